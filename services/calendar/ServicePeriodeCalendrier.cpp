@@ -5,6 +5,8 @@
 #include "data/settings/ParametresBrv_Grille.h"
 #include "declarations/NotifieurCSCache.h"
 #include "declarations/ServicesEnProcessus.h"
+#include "declarations/calendar/ServicesCalendrier.h"
+#include "declarations/studentlife/ServicesSessionsRencontre.h"
 #include "foundation/calendar/MethodesCalendrier.h"
 #include "queries/calendrier/RequetesDomaines.h"
 #include "queries/schema/BaseXiBrv.h"
@@ -611,11 +613,17 @@ void TServicePeriodeCalendrier::Supprimer(uint32_t ANumeroPeriodeCalendrier) {
     TXiPeriodeCalendrier* t = b->XiPeriodeCalendrier();
     VerifierSuppressionAutorisee(t, ANumeroPeriodeCalendrier);
     EnOperationPeriodes([&] {
-        // The meeting sessions of the period go to the whole year through their own service,
-        // which this server does not serve yet: a period that has any is not deleted.
-        if (b->XiSessionRencontre() &&
-            !b->XiSessionRencontre()->NumerosSessionsDeLaPeriode(ANumeroPeriodeCalendrier).empty())
-            LeverOperationNonDisponible(u"ModifierPeriodeCalendrierTableau");
+        // The meeting sessions of the period go to the whole year through their own service.
+        if (b->XiSessionRencontre()) {
+            const std::vector<uint32_t> sessions =
+                b->XiSessionRencontre()->NumerosSessionsDeLaPeriode(ANumeroPeriodeCalendrier);
+            if (!sessions.empty()) {
+                ComPtr<IServiceSessionRencontre> rencontres;
+                GetServiceSessionRencontre(GetListeProxiesServices(), rencontres);
+                rencontres->ModifierPeriodeCalendrierTableau(
+                    sessions, b->XiPeriodeCalendrier()->NumeroPeriodeAnneeComplete(), OOT_AnnulerSiErreur);
+            }
+        }
         TXiRelationAlternancePeriodeCalendrierCalendrier* rel =
             b->XiRelationAlternancePeriodeCalendrierCalendrier();
         const auto lignes = rel->NumerosRelationsDeLaPeriode(ANumeroPeriodeCalendrier);
@@ -913,10 +921,25 @@ void TServicePeriodeCalendrier::DetacherCalendriersPresqueVides(bool ASaufHebdo)
     }
 }
 
-// The weekly calendar is rebuilt by the calendar service, which this server does not serve yet:
-// a year that has one is refused whole.
-static void VerifierSansCalendrierHebdoPeriodes(uint32_t AHebdo) {
-    if (AHebdo != 0) LeverOperationNonDisponible(u"ReinitialiserDeModele");
+void TServicePeriodeCalendrier::ReconstruireCalendrierHebdo(TDateTime APremiereDate, TDateTime ADerniereDate,
+                                                            const TypeDomainesFrequences& AFrequences) {
+    const TDomaineDynArray domaines{AFrequences[H], AFrequences[QZ1], AFrequences[QZ2]};
+    ComPtr<IServiceCalendrier> calendriers;
+    GetServiceCalendrier(GetListeProxiesServices(), calendriers);
+    calendriers->ReinitialiserDeModele(TypeModeleCalendrier::Hebdomadaire, APremiereDate, ADerniereDate, domaines);
+}
+
+bool TServicePeriodeCalendrier::PeriodeADecaler(uint32_t APeriode, uint32_t AHebdo) {
+    const std::vector<uint32_t> calendriers = CalendriersDeLaPeriode(APeriode);
+    if (calendriers.empty()) return false;
+    const bool deLHebdo = AHebdo != 0 && std::ranges::find(calendriers, AHebdo) != calendriers.end();
+    if (calendriers.size() == 1) return !deLHebdo;
+    // The weekly calendar was rebuilt from the new dates: the other calendars get their own copy.
+    if (deLHebdo) {
+        DetacherDesAutresCalendriers(APeriode, AHebdo);
+        return false;
+    }
+    return true;
 }
 
 void TServicePeriodeCalendrier::MettreAJourSurModificationAnneeScolaireEnCours(
@@ -934,25 +957,35 @@ void TServicePeriodeCalendrier::MettreAJourSurModificationAnneeScolaireEnCours(
     const TUtilitaireAnneeScolaire decaleur(true, ancienneDerniere, decalage, nouvelleDerniere);
     EnOperationPeriodes([&] {
         const uint32_t hebdo = CalendrierHebdo();
-        VerifierSansCalendrierHebdoPeriodes(hebdo);
+        if (hebdo != 0) ReconstruireCalendrierHebdo(annee->DateDebutPremiereSemaine(), annee->DateFinDerniereSemaine(),
+                                                    annee->DomainesFrequences());
         const uint32_t anneeComplete = b->XiPeriodeCalendrier()->NumeroPeriodeAnneeComplete();
         std::vector<uint32_t> periodes;
         b->XiPeriodeCalendrier()->NumerosParIdent(periodes);
         for (uint32_t p : periodes) {
             if (p == anneeComplete || !b->XiPeriodeCalendrier()->Existe(p)) continue;
-            if (CalendriersDeLaPeriode(p).empty()) continue;
+            if (!PeriodeADecaler(p, hebdo)) continue;
             TypeDomaine d = Periode(p).DomainePeriode;
             if (decaleur.DecalerDomaineSiPossible(d, true, false))
                 ModifierDomaine(p, d);
             else
                 Supprimer(p);
         }
+        TXiRelationAlternancePeriodeCalendrierCalendrier* rel = b->XiRelationAlternancePeriodeCalendrierCalendrier();
         std::vector<uint32_t> alternances;
         b->XiAlternance()->NumerosParIdent(alternances);
         for (uint32_t a : alternances) {
             if (!b->XiAlternance()->Existe(a)) continue;
             TypeDomaine d = Alternance(a).DomaineAlternance;
             if (d.EstVide() || d == DomainePeriodesPlein()) continue;
+            // An alternation of the rebuilt weekly calendar leaves the other calendars.
+            if (hebdo != 0 && !rel->NumerosRelationsDeLAlternanceDansLeCalendrier(a, hebdo).empty()) {
+                std::vector<uint32_t> ailleurs;
+                for (uint32_t l : rel->NumerosRelationsDeLAlternance(a))
+                    if (rel->GetArticleExistant(l)->Contenu().NumeroCalendrier != hebdo) ailleurs.push_back(l);
+                if (!ailleurs.empty()) Liens()->SupprimerTableau(ailleurs, OOT_AnnulerSiErreur);
+                continue;
+            }
             if (decaleur.DecalerDomaineSiPossible(d, true, false))
                 Alternances()->ModifierDomaineAlternance(a, d);
         }
@@ -986,7 +1019,8 @@ void TServicePeriodeCalendrier::SupprimerTousCalendriers() {
 
 void TServicePeriodeCalendrier::MettreAJourSurChangementAnneeScolaire(
     bool AConserverLesPeriodes, uint32_t ANombreSemaines, uint32_t AAncienNombreSemaines,
-    TPassageEntree<TDateTime>, TPassageEntree<TDateTime>, TPassageEntree<TDomaineDynArray>) {
+    TPassageEntree<TDateTime> ANouvellePremiereDate, TPassageEntree<TDateTime> ANouvelleDerniereDate,
+    TPassageEntree<TDomaineDynArray> ADomainesFrequences) {
     TBaseXiBrv* b = Base();
     // Weeks past 52 do not exist in a domain: a year counted longer stops there.
     const uint32_t nb = std::min<uint32_t>(ANombreSemaines, 52);
@@ -995,13 +1029,30 @@ void TServicePeriodeCalendrier::MettreAJourSurChangementAnneeScolaire(
             SupprimerTousCalendriers();
             return;
         }
-        VerifierSansCalendrierHebdoPeriodes(CalendrierHebdo());
+        const uint32_t hebdo = CalendrierHebdo();
+        if (hebdo != 0) {
+            // The weekly calendar runs over whole weeks: from the grid's first weekday on or
+            // before the new first date to the day before it, on or after the new last date.
+            const int32_t premierJour = int32_t(b->ParametresGrille()->PremierJourSemaine());
+            TDateTime debut = ANouvellePremiereDate, fin = ANouvelleDerniereDate;
+            if (premierJour >= 1 && premierJour <= 7) {
+                const int32_t veille = premierJour == 1 ? 7 : premierJour - 1;
+                while (DayOfWeek(debut) != premierJour) debut = debut - 1;
+                while (DayOfWeek(fin) != veille) fin = fin + 1;
+            }
+            const TDomaineDynArray& f = ADomainesFrequences;
+            TypeDomainesFrequences frequences{};
+            if (f.size() > size_t(H)) frequences[H] = f[H];
+            if (f.size() > size_t(QZ1)) frequences[QZ1] = f[QZ1];
+            if (f.size() > size_t(QZ2)) frequences[QZ2] = f[QZ2];
+            ReconstruireCalendrierHebdo(debut, fin, frequences);
+        }
         const uint32_t anneeComplete = b->XiPeriodeCalendrier()->NumeroPeriodeAnneeComplete();
         std::vector<uint32_t> periodes;
         b->XiPeriodeCalendrier()->NumerosParIdent(periodes);
         for (uint32_t p : periodes) {
             if (p == anneeComplete || !b->XiPeriodeCalendrier()->Existe(p)) continue;
-            if (CalendriersDeLaPeriode(p).empty()) continue;
+            if (!PeriodeADecaler(p, hebdo)) continue;
             const TypeDomaine d = Periode(p).DomainePeriode;
             const uint32_t f = d.PremiereSemaine(), l = d.DerniereSemaine();
             if (nb < f) {

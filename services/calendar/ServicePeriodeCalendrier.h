@@ -132,6 +132,12 @@ private:
     void CreerSemestres(uint32_t ACalendrier, uint32_t AN);
     void CreerHebdo(uint32_t ACalendrier, uint32_t AN, const TDomaineDynArray& AFrequences);
     void CreerPourTestAuto(uint32_t ACalendrier, TDateTime APremiereDate, TDateTime ADerniereDate);
+    // The weekly calendar made anew by the calendar service over those dates.
+    void ReconstruireCalendrierHebdo(TDateTime APremiereDate, TDateTime ADerniereDate,
+                                     const TypeDomainesFrequences& AFrequences);
+    // Whether a year update shifts the period: not one of no calendar nor the weekly calendar's
+    // alone; one the weekly calendar shares is detached from the others, which keep a copy.
+    bool PeriodeADecaler(uint32_t APeriode, uint32_t AHebdo);
     // A calendar with fewer than three periods keeps only the whole year.
     void DetacherCalendriersPresqueVides(bool ASaufHebdo);
     void SupprimerTousCalendriers();

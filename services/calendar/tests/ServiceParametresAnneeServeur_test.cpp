@@ -8,7 +8,18 @@
 #include "declarations/courses/ServicesCours.h"
 #include "declarations/lessonbook/ServicesCahierDeTexte.h"
 #include "declarations/mirrors/ServicesServicesGEP.h"
+#include "queries/calendrier/RequetesDomaines.h"
+#include "services/calendar/ServiceAlternance.h"
+#include "services/calendar/ServiceCalendrier.h"
 #include "services/calendar/ServiceParametresAnnee.h"
+#include "services/calendar/ServicePeriodeCalendrier.h"
+#include "services/calendar/ServiceRelationAlternancePeriodeCalendrierCalendrier.h"
+#include "services/meetings/ServiceSessionRencontre.h"
+#include "tables/meetings/TableBrv_SessionRencontre.h"
+#include "tables/timetable/TableBrv_Alternance.h"
+#include "tables/timetable/TableBrv_Calendrier.h"
+#include "tables/timetable/TableBrv_PeriodeCalendrier.h"
+#include "tables/timetable/TableBrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "services/courses/tests/CoursEssai.h"
 #include "services/documents/ServiceInformationBase.h"
 #include "services/parametres/ServicesParametres.h"
@@ -42,6 +53,61 @@ struct TBaseAnneeServeurEssai : TBaseCoursEssai {
 };
 
 class ParametresAnneeServeur : public essai_services::TServeurBaseEssai<TBaseAnneeServeurEssai> {};
+
+// The same with the real calendar services: the periods, the calendars, their alternations and
+// links; a weekly calendar and a trimester calendar holding a period of the user's.
+struct TBaseAnneeCalendriersEssai : TBaseCoursEssai {
+    TBaseAnneeCalendriersEssai() {
+        TBaseXiBrv* b = Base();
+        TServiceInvocable::Creer<TServiceParametresAnnee>(Liste.get(), b);
+        if (!ServiceDeListe<IServiceParametresConfiguration>(Liste.get()))
+            TServiceInvocable::Creer<TServiceParametresConfiguration>(Liste.get(), b);
+        if (!ServiceDeListe<IServiceInformationBase>(Liste.get()))
+            TServiceInvocable::Creer<TServiceInformationBase>(Liste.get(), b, b->XiInformationBase());
+        Remplacer<IServiceJourFerie>();
+        Remplacer<IServiceDisponibilite>();
+        TServiceInvocable::Creer<TServicePeriodeCalendrier>(Liste.get(), b);
+        TServiceInvocable::Creer<TServiceCalendrier>(Liste.get(), b);
+        TServiceInvocable::Creer<TServiceAlternance>(Liste.get(), b);
+        TServiceInvocable::Creer<TServiceRelationAlternancePeriodeCalendrierCalendrier>(Liste.get(), b);
+        Base()->Grille->SetPremierJourSemaine(2);
+        Base()->Annee->SetPremiereEtDerniereDate(true, EncodeDate(2025, 7, 4), EncodeDate(2024, 9, 2));
+        b->RequetesDomaines()->InvaliderDomaineAnnee();
+        if (b->XiPeriodeCalendrier()->NumeroPeriodeAnneeComplete() == 0) b->XiPeriodeCalendrier()->CreerPeriodeAnneeComplete();
+        if (b->XiAlternance()->NumeroAlternancePredefinie(OCA_Vide) == 0)
+            b->XiAlternance()->CreerAlternancesInitiales(uint32_t(b->ParametresAnnee()->NombreSemaines()));
+        auto* liens = b->XiRelationAlternancePeriodeCalendrierCalendrier();
+        if (liens->NumeroRelationVide() == 0) liens->CreerRelationVide();
+        Hebdo = Calendrier(u"Semaines", TypeModeleCalendrier::Hebdomadaire, 1);
+        Trimestres = Calendrier(u"Trimestres", TypeModeleCalendrier::Trimestriel, 2);
+        ComPtr<IServicePeriodeCalendrier> periodes = Service<IServicePeriodeCalendrier>();
+        const TParametresAnnee* annee = b->ParametresAnnee();
+        const TypeDomainesFrequences& f = annee->DomainesFrequences();
+        periodes->CreerPourCalendrier(TypeModeleCalendrier::Hebdomadaire, Hebdo, annee->DateDebutPremiereSemaine(),
+                                      annee->DateFinDerniereSemaine(), {f[H], f[QZ1], f[QZ2]});
+        // Three periods, so that the calendar keeps them (fewer would be detached).
+        periodes->Creer(OCPC_Utilisateur, u"Stage", Semaines(5, 10), Trimestres, Stage);
+        uint32_t autre = 0;
+        periodes->Creer(OCPC_Utilisateur, u"Voyage", Semaines(12, 13), Trimestres, autre);
+        periodes->Creer(OCPC_Utilisateur, u"Examens", Semaines(30, 31), Trimestres, autre);
+    }
+    uint32_t Calendrier(const String& ALibelle, TypeModeleCalendrier AModele, uint32_t ARang) {
+        TypeCalendrier c{};
+        Base()->XiCalendrier()->RemplirArticleDefaut(c);
+        c.Libelle = ALibelle;
+        c.ModeleCalendrier = AModele;
+        c.Rang = ARang;
+        const uint32_t n = Base()->XiCalendrier()->CreerArticle(c);
+        Service<IServiceRelationAlternancePeriodeCalendrierCalendrier>()->CreerAnnuellesCalendrier(n);
+        return n;
+    }
+    size_t PeriodesDuCalendrier(uint32_t ACalendrier) const {
+        return Base()->XiRelationAlternancePeriodeCalendrierCalendrier()->NombrePeriodesDuCalendrier(ACalendrier, mpcToutes);
+    }
+    uint32_t Hebdo = 0, Trimestres = 0, Stage = 0;
+};
+
+class ParametresAnneeCalendriersServeur : public essai_services::TServeurBaseEssai<TBaseAnneeCalendriersEssai> {};
 
 } // namespace
 
@@ -81,4 +147,56 @@ TEST_F(ParametresAnneeServeur, AMovedFirstDateIsCommittedBroadcastAndReplayed) {
     ASSERT_NE(c, 0u);
     EXPECT_EQ(relue->BaseXi->XiCours()->GetArticleExistant(c)->Contenu().DomainePotentiel.ToString(),
               TBaseCoursEssai::Semaines(3, 18).ToString());
+}
+
+// With a weekly calendar, moved dates rebuild it through the calendar service over the new weeks,
+// and the trimester calendar's own period is shifted, all in the one commit.
+TEST_F(ParametresAnneeCalendriersServeur, AMovedFirstDateRebuildsTheWeeklyCalendarAndShiftsThePeriods) {
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    essaitcp::Traiter(50);
+    const size_t vues = Notifications(autre);
+    const TDateTime p0 = B.Base()->Annee->PremiereDate();
+    // A period a week of the 44 from 2 September to 4 July, and the whole year.
+    ASSERT_EQ(B.PeriodesDuCalendrier(B.Hebdo), 45u);
+
+    Distant<IServiceParametresAnnee>(auteur)->AffecterPremiereDate(p0 + 14, false, false, false, false, false);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 1; })) << "one commit";
+    EXPECT_EQ(B.PeriodesDuCalendrier(B.Hebdo), 43u) << "rebuilt over the 42 weeks left";
+    EXPECT_EQ(B.Base()->XiPeriodeCalendrier()->GetArticleExistant(B.Stage)->Contenu().DomainePeriode.ToString(),
+              TBaseCoursEssai::Semaines(3, 8).ToString());
+    EXPECT_FALSE(B.Base()->EnTransaction());
+
+    auto relue = Relue("copie.tlx");
+    const uint32_t stage = relue->BaseXi->XiPeriodeCalendrier()->NumeroDeIdent(B.Base()->XiPeriodeCalendrier()->IdentDeNumero(B.Stage));
+    ASSERT_NE(stage, 0u);
+    EXPECT_EQ(relue->BaseXi->XiPeriodeCalendrier()->GetArticleExistant(stage)->Contenu().DomainePeriode.ToString(),
+              TBaseCoursEssai::Semaines(3, 8).ToString());
+    EXPECT_EQ(relue->BaseXi->XiPeriodeCalendrier()->NombreArticles(), B.Base()->XiPeriodeCalendrier()->NombreArticles());
+}
+
+// A deleted period's meeting sessions pass to the whole year through their own service.
+TEST_F(ParametresAnneeCalendriersServeur, ADeletedPeriodsMeetingSessionsPassToTheWholeYear) {
+    TBaseXiBrv* b = B.Base();
+    TServiceInvocable::Creer<TServiceSessionRencontre>(B.Liste.get(), b);
+    TypeSessionRencontre r{};
+    b->XiSessionRencontre()->RemplirArticleDefaut(r);
+    r.Libelle = u"Réunion parents";
+    r.Jour = b->ParametresAnnee()->PremiereDate() + 30;
+    r.NumeroPeriodeCalendrier = B.Stage;
+    const uint32_t session = b->XiSessionRencontre()->CreerArticle(r);
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    essaitcp::Traiter(50);
+    const size_t vues = Notifications(autre);
+
+    Distant<IServicePeriodeCalendrier>(auteur)->Supprimer(B.Stage);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 1; })) << "one commit";
+    EXPECT_FALSE(b->XiPeriodeCalendrier()->Existe(B.Stage));
+    EXPECT_EQ(b->XiSessionRencontre()->GetArticleExistant(session)->Contenu().NumeroPeriodeCalendrier,
+              b->XiPeriodeCalendrier()->NumeroPeriodeAnneeComplete());
 }

@@ -1,5 +1,6 @@
 #include "services/parametres/ServicesParametres.h"
 
+#include "declarations/assessment/ServicesConseils.h"
 #include "declarations/calendar/ServicesCalendrier.h"
 #include "declarations/staff/ServicesPersonnels.h"
 #include "declarations/subjects/ServicesMatieres.h"
@@ -21,6 +22,7 @@
 #include "queries/schema/BaseXiBrv.h"
 #include "foundation/rtl/Format.h"
 #include "tables/establishment/TableBrv_EtablissementBase.h"
+#include "tables/marks/TableBrv_Bulletin.h"
 
 TLX_CLASS_IMPL(TServiceParametresConfiguration)
 TLX_CLASS_IMPL(TServiceParametresTachesAuto)
@@ -124,7 +126,24 @@ void TServiceParametresConfiguration::ModifierGestionB2I(bool AGestionB2I) {
 }
 
 void TServiceParametresConfiguration::ModifierGestionECTS(bool AGestionECTS) {
-    GroupeServicesParametres(Base()->ParametresConfiguration())->SetGestionECTS(AGestionECTS);
+    // Without ECTS, no report-card layout shows them any more: the setting and the layouts in
+    // one commit.
+    EnTransaction([&] {
+        GroupeServicesParametres(Base()->ParametresConfiguration())->SetGestionECTS(AGestionECTS);
+        if (AGestionECTS) return;
+        TXiBulletin* bulletins = Base()->XiBulletin();
+        std::vector<uint32_t> avecECTS;
+        for (uint32_t n : bulletins->TousLesNumeros())
+            if (bulletins->GetArticleExistant(n)->Contenu().AfficherECTS) avecECTS.push_back(n);
+        if (avecECTS.empty()) return;
+        ComPtr<IServiceBulletin> service;
+        GetServiceBulletin(GetListeProxiesServices(), service);
+        for (uint32_t n : avecECTS) {
+            TypeBulletin b = bulletins->GetArticleExistant(n)->Contenu();
+            b.AfficherECTS = false;
+            service->Modifier(n, b);
+        }
+    });
 }
 
 void TServiceParametresConfiguration::ModifierMiseAJourBrevet(bool AMiseAJourBrevet) {

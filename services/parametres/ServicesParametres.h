@@ -48,8 +48,6 @@ public:
     void ModifierGestionENTActive(bool AGestionENTActive) override;
     void ModifierGestionAppelsNonFaits(bool AGestionAppelsNonFaits) override;
     void ModifierActivationParGenreRepas(bool AActivation, TypeGenreRepasEleve AGenreRepasEleve) override;
-    // The services not customised would take the new defaults through the services' own
-    // service, which the base does not offer yet.
     void ModifierParametresServiceParDefaut(bool AAvecSousServices, bool AAvecMoyennesSousServices,
                                             bool AAvecMoyenneMatiere, bool AAppreciationParSousService,
                                             bool AProfResponsable, bool AAfficherProfServiceSansSousServices,
@@ -61,8 +59,6 @@ public:
     void ModifierVerrouillerCDTVises(bool AVerrouillerCDTVises) override;
     void ModifierSemainesCalendaires(bool ASemainesCalendaires) override;
     void ModifierGestionB2I(bool AGestionB2I) override;
-    // The report-card layouts showing ECTS would follow through the report-card service, which
-    // the base does not offer yet.
     void ModifierGestionECTS(bool AGestionECTS) override;
     void ModifierMiseAJourBrevet(bool AMiseAJourBrevet) override;
     void ModifierTailleMinMotDePasse(int32_t ATailleMini) override;
@@ -304,8 +300,8 @@ public:
 };
 
 // The international telephone prefix, changed inside a transaction of the base: a failure
-// leaves nothing changed. Rewriting the stored numbers to the new prefix (AMiseAjourDonnees)
-// belongs to the contact details' service, which the base does not offer yet.
+// leaves nothing changed. The stored numbers take the new prefix (AMiseAjourDonnees) through
+// the contact details' service.
 class TServiceParametresContact : public TServiceBrivel, public virtual IServiceParametresContact {
     TLX_CLASS(TServiceParametresContact, TServiceBrivel)
     TLX_INTERFACES(IServiceParametresContact)

@@ -7,6 +7,8 @@
 #include "engine/constraints/Assouplissement.h"
 #include "engine/violations/GestionViolationsBase.h"
 #include "services/parametres/ServicesParametres.h"
+#include "services/reports/ServiceBulletin.h"
+#include "tables/marks/TableBrv_Bulletin.h"
 #include "foundation/serialisation/tests/Octets.h"
 #include "storedtables/tests/BaseBrvEssai.h"
 #include "tables/establishment/TableBrv_Etablissement.h"
@@ -380,5 +382,44 @@ TEST(ServicesParametresTachesAuto, TheExportByProductIdentifierNeedsThePrincipal
     base->XiEtablissement()->ModifierArticle(numeroEntree, entree);
     service->ModifierInfoExportCasIdProduit(info);
     EXPECT_EQ(base->ParametresTachesAuto()->Valeurs().InfoExportCasIdProduit, info);
+    liste->Vider();
+}
+
+// ECTS given up: every report-card layout showing them stops, through the report-card service;
+// taken up again, no layout is touched.
+TEST(ServicesParametresConfiguration, WithoutEctsNoReportCardLayoutShowsThem) {
+    TDossierBrvEssai dossier;
+    auto liste = std::make_unique<TListeProxiesServicesInvocables>();
+    TCoupleBrvEssai couple;
+    couple.Creer(dossier.Nom("base.tlx"));
+    couple.Net->SetListeServicesPropre(liste.get());
+    CreerServicesParametres(liste.get(), couple.BaseXi.get());
+    TServiceInvocable::Creer<TServiceBulletin>(liste.get(), couple.BaseXi.get());
+    TXiBulletin* bulletins = couple.BaseXi->XiBulletin();
+    std::vector<uint32_t> avec;
+    for (const char16_t* nom : {u"Trimestre", u"Semestre", u"Annuel"}) {
+        TypeBulletin b{};
+        bulletins->RemplirArticleDefaut(b);
+        b.Nom = nom;
+        b.AfficherECTS = nom != std::u16string_view(u"Annuel");
+        const uint32_t n = bulletins->CreerArticle(b);
+        if (b.AfficherECTS) avec.push_back(n);
+    }
+    ASSERT_EQ(avec.size(), 2u);
+    auto service = GetServiceParametresConfiguration(liste.get());
+    ASSERT_TRUE(service);
+    auto ects = [&] {
+        std::vector<uint32_t> r;
+        for (uint32_t n : bulletins->TousLesNumeros())
+            if (bulletins->GetArticleExistant(n)->Contenu().AfficherECTS) r.push_back(n);
+        return r;
+    };
+
+    service->ModifierGestionECTS(true);
+    EXPECT_EQ(ects(), avec);
+    service->ModifierGestionECTS(false);
+    EXPECT_TRUE(ects().empty());
+    EXPECT_FALSE(couple.BaseXi->EnTransaction());
+    couple.Net->SetListeServicesPropre(nullptr);
     liste->Vider();
 }

@@ -24,6 +24,7 @@
 #include "services/calendar/ServiceParametresAnnee.h"
 #include "services/calendar/ServicePeriodeCalendrier.h"
 #include "services/calendar/ServiceRelationAlternancePeriodeCalendrierCalendrier.h"
+#include "services/companies/ServiceMaitreDeStage.h"
 #include "services/competences/EcrituresReferentielServices.h"
 #include "services/competences/ServiceCompetence.h"
 #include "services/competences/ServiceElementPilierDeCompetence.h"
@@ -483,6 +484,7 @@ struct TDeclarationServicesBaseServeur {
                 TServiceInvocable::Creer<TServiceMatiere>(AListe, ANetBase, base);
         });
         DeclarerServiceBrivel<TServiceLV1>(156, u"TServiceLV1");
+        DeclarerServiceBrivel<TServiceMaitreDeStage>(157, u"TServiceMaitreDeStage");
         DeclarerServiceBrivel<TServiceMaquetteReleve>(158, u"TServiceMaquetteReleve");
         DeclarerServiceBrivel<TServiceMasqueNote>(159, u"TServiceMasqueNote");
         DeclarerServiceBrivel<TServiceMatiereGEP>(161, u"TServiceMatiereGEP");

@@ -472,10 +472,10 @@ TEST_F(MaitreDeStageServeur, RefusalsComeBackDecodedAndChangeNothing) {
         {"a workspace login for no tutor, from the server's own code",
          [&] { local->ModifierLoginENT(999999, TBaseMaitresDeStageEssai::LoginHexa(u"ent-personne-0001")); },
          u"Modification impossible"},
-        {"a deletion undone by its first failing element",
+        {"a deletion undone by its first failing element, from the server's own code",
          [&] {
-             const uint32_t deux[] = {identClaes, 999999};
-             brut->SupprimerTableau(deux, OOT_AnnulerSiErreur);
+             const uint32_t deux[] = {claes, 999999};
+             local->SupprimerTableau(deux, OOT_AnnulerSiErreur);
          }},
     };
     for (const Cas& k : cas) {

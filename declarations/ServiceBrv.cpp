@@ -4,9 +4,14 @@
 #include "foundation/rtl/Format.h"
 #include "transport/invocation/MessagesInvocation.h"
 
-ComPtr<IInterface> ServiceRecense(IListeServicesInvocables* AListe, const TGUID& AGuid) {
+ComPtr<IInterface> ServiceRecenseOuNil(IListeServicesInvocables* AListe, const TGUID& AGuid) {
     ComPtr<IInterface> service;
     if (AListe) AListe->GetService(AGuid, service);
+    return service;
+}
+
+ComPtr<IInterface> ServiceRecense(IListeServicesInvocables* AListe, const TGUID& AGuid) {
+    ComPtr<IInterface> service = ServiceRecenseOuNil(AListe, AGuid);
     if (!service) throw EExceptionSerialisable(Format(LoadResString(RS_ServiceNonRecense), GUIDToString(AGuid)));
     return service;
 }

@@ -32,3 +32,20 @@ void GetServiceDeListe(IListeServicesInvocables* AListe, ComPtr<I>& AService) {
     inline void GetService##Entite(IListeServicesInvocables* AListe, ComPtr<IService##Entite>& AService) {   \
         GetServiceDeListe(AListe, AService);                                                                  \
     }
+
+// The getter of a provider a caller may do without: nil when the list serves nothing under the
+// interface's GUID (or there is no list), the interface-cast error as above otherwise.
+ComPtr<IInterface> ServiceRecenseOuNil(IListeServicesInvocables* AListe, const TGUID& AGuid);
+
+template <class I>
+void GetServiceFacultatifDeListe(IListeServicesInvocables* AListe, ComPtr<I>& AService) {
+    ComPtr<IInterface> recense = ServiceRecenseOuNil(AListe, I::IID);
+    ComPtr<I> service = recense ? Supports<I>(recense) : ComPtr<I>();
+    if (recense && !service) LeverTranstypageService(I::IID);
+    AService = std::move(service);
+}
+
+#define TLX_GETTER_SERVICE_FACULTATIF(Entite)                                                                 \
+    inline void GetService##Entite(IListeServicesInvocables* AListe, ComPtr<IService##Entite>& AService) {   \
+        GetServiceFacultatifDeListe(AListe, AService);                                                        \
+    }

@@ -136,7 +136,7 @@ TLX_SERVICE(IServiceRelationStageMaitreDeStage, "{247A61B5-D8A9-457A-9987-D7EDF6
     (void, Supprimer, (Entree, uint32_t, ANumeroRelationStageMaitreDeStage)),
     (ComPtr<IResultat>, SupprimerTableau, (Const, std::span<const uint32_t>, ATableauRelationsStageMaitreDeStage),
         (Entree, TypeOptionOperationTableau, AOption)))
-TLX_GETTER_SERVICE(RelationStageMaitreDeStage)
+TLX_GETTER_SERVICE_FACULTATIF(RelationStageMaitreDeStage)
 
 TLX_SERVICE(IServiceRelationStageProfesseur, "{C3FD9D04-B9AF-43AF-BCC2-43587F1CCAEA}",
     (void, Creer, (Entree, uint32_t, ANumeroStage), (Entree, uint32_t, ANumeroProfesseur),
@@ -209,7 +209,7 @@ TLX_SERVICE(IServiceSiegeSocial, "{4BCD9F33-5361-41FC-A5BA-97CF8218EF8A}",
     (void, Supprimer, (Entree, uint32_t, ANumeroSiegeSocial)),
     (ComPtr<IResultat>, SupprimerTableau, (Const, std::span<const uint32_t>, ATableauSiegeSocial),
         (Entree, TypeOptionOperationTableau, AOption)))
-TLX_GETTER_SERVICE(SiegeSocial)
+TLX_GETTER_SERVICE_FACULTATIF(SiegeSocial)
 
 TLX_SERVICE(IServiceRelationEntrepriseMetier, "{CE4ED841-434A-4B47-A6C4-CEE8EB26757A}",
     (void, Creer, (Entree, uint32_t, ANumeroEntreprise), (Entree, uint32_t, ANumeroMetier),
@@ -220,4 +220,4 @@ TLX_SERVICE(IServiceRelationEntrepriseMetier, "{CE4ED841-434A-4B47-A6C4-CEE8EB26
     (void, Supprimer, (Entree, uint32_t, ANumeroRelationEntrepriseMetier)),
     (ComPtr<IResultat>, SupprimerTableau, (Const, std::span<const uint32_t>, ATableauRelations),
         (Entree, TypeOptionOperationTableau, AOption)))
-TLX_GETTER_SERVICE(RelationEntrepriseMetier)
+TLX_GETTER_SERVICE_FACULTATIF(RelationEntrepriseMetier)

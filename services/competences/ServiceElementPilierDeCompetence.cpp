@@ -4,7 +4,10 @@
 #include "services/competences/EvaluationsCompetences.h"
 #include "services/competences/RangsCompetences.h"
 #include "services/people/ServicesPersonnes.h"
+#include "tables/competences/TableBrv_ElementPilierDeCompetence.h"
+#include "tables/competences/TableBrv_Palier.h"
 #include "tables/competences/TableBrv_RelationEleveElementPilier.h"
+#include "tables/pedagogy/TableBrv_PilierDeCompetence.h"
 
 TLX_CLASS_IMPL(TServiceElementPilierDeCompetence)
 

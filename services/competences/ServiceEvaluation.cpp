@@ -5,6 +5,8 @@
 #include "services/teaching/LiensModifies.h"
 #include "tables/competences/TableBrv_Evaluation.h"
 #include "tables/competences/TableBrv_RelationEvaluationSousItem.h"
+#include "tables/timetable/TableBrv_Matiere.h"
+#include "tables/timetable/TableBrv_Service.h"
 
 TLX_CLASS_IMPL(TServiceEvaluation)
 

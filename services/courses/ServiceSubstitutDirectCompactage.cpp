@@ -21,6 +21,7 @@
 #include "queries/schema/BaseXiBrv.h"
 #include "services/courses/DroitCours.h"
 #include "tables/common/ExceptionsServices.h"
+#include "tables/people/TableBrv_Professeur.h"
 #include "tables/timetable/TableBrv_AbsenceRessource.h"
 #include "tables/timetable/TableBrv_AnnulationCours.h"
 #include "tables/timetable/TableBrv_Cours.h"

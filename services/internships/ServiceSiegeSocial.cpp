@@ -1,5 +1,6 @@
 #include "services/internships/ServiceSiegeSocial.h"
 
+#include "declarations/internships/ServicesEntreprises.h"
 #include "declarations/staff/ServicesPersonnels.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "services/people/ServicesPersonnes.h"
@@ -7,6 +8,8 @@
 #include "tables/references/TableBrv_CompagnieAssurance.h"
 #include "tables/references/TableBrv_Pays.h"
 #include "tables/references/TableBrv_Ville.h"
+
+#include <vector>
 
 TLX_CLASS_IMPL(TServiceSiegeSocial)
 
@@ -136,13 +139,16 @@ void TServiceSiegeSocial::ModifierCoordonnees(uint32_t ANumeroSiegeSocial,
     });
 }
 
-// The companies' service is not served here yet: a head office some company names is refused whole.
+// The companies it is the head office of lose it, through the companies' service.
 void TServiceSiegeSocial::Supprimer(uint32_t ANumeroSiegeSocial) {
     TBaseXiBrv* b = Base();
     VerifierSuppressionAutorisee(b->XiSiegeSocial(), ANumeroSiegeSocial);
     EnTransaction([&] {
-        if (!b->XiEntreprise()->EntreprisesDuSiegeSocial(ANumeroSiegeSocial).empty())
-            LeverOperationNonDisponible(u"IServiceEntreprise.ModifierSiegeSocial");
+        const std::vector<uint32_t> entreprises = b->XiEntreprise()->EntreprisesDuSiegeSocial(ANumeroSiegeSocial);
+        if (!entreprises.empty()) {
+            ComPtr<IServiceEntreprise> service = Fournisseur<IServiceEntreprise>();
+            for (uint32_t e : entreprises) service->ModifierSiegeSocial(e, 0);
+        }
         b->XiSiegeSocial()->Supprimer(ANumeroSiegeSocial);
     });
 }

@@ -1,5 +1,6 @@
 #include "services/internships/ServiceSujetDeStage.h"
 
+#include "declarations/internships/ServicesEntreprises.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "services/people/ServicesPersonnes.h"
 #include "tables/internships/TableBrv_OffreDeStage.h"
@@ -32,13 +33,12 @@ void TServiceSujetDeStage::ModifierLibelle(uint32_t ANumeroSujetDeStage, const S
                                        [&](TypeSujetDeStage& s) { s.Libelle = ALibelle; });
 }
 
-// The offers' service is not served here yet: a subject some offer names is refused whole.
+// The subject's offers and internships go with it.
 void TServiceSujetDeStage::Supprimer(uint32_t ANumeroSujetDeStage) {
     TBaseXiBrv* b = Base();
     b->XiSujetDeStage()->VerifierArticle(ANumeroSujetDeStage, false);
     EnTransaction([&] {
-        if (!b->XiOffreDeStage()->OffresDuSujet(ANumeroSujetDeStage).empty())
-            LeverOperationNonDisponible(u"IServiceOffreDeStage.SupprimerTableau");
+        SupprimerParLeurService<IServiceOffreDeStage>(*this, b->XiOffreDeStage()->OffresDuSujet(ANumeroSujetDeStage));
         SupprimerParLeurService<IServiceStage>(*this, b->XiStage()->StagesDuSujet(ANumeroSujetDeStage));
         b->XiSujetDeStage()->Supprimer(ANumeroSujetDeStage);
     });

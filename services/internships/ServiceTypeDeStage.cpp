@@ -1,6 +1,7 @@
 #include "services/internships/ServiceTypeDeStage.h"
 
 #include "declarations/internships/ServicesStagesEleves.h"
+#include "declarations/internships/ServicesEntreprises.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "services/people/ServicesPersonnes.h"
 #include "tables/internships/TableBrv_OffreDeStage.h"
@@ -35,15 +36,15 @@ void TServiceTypeDeStage::ModifierLibelle(uint32_t ANumeroTypeDeStage, const Str
                                       [&](TypeTypeDeStage& r) { r.Libelle = ALibelle; });
 }
 
-// The offers' service is not served here yet: a kind some offer names is refused whole.
+// The kind's sessions and offers go with it.
 void TServiceTypeDeStage::Supprimer(uint32_t ANumeroTypeDeStage) {
     TBaseXiBrv* b = Base();
     VerifierSuppressionAutorisee(b->XiTypeDeStage(), ANumeroTypeDeStage);
     EnTransaction([&] {
         SupprimerParLeurService<IServiceSessionDeStage>(
             *this, b->XiSessionDeStage()->SessionsDuTypeDeStage(ANumeroTypeDeStage));
-        if (!b->XiOffreDeStage()->OffresDuTypeDeStage(ANumeroTypeDeStage).empty())
-            LeverOperationNonDisponible(u"IServiceOffreDeStage.SupprimerTableau");
+        SupprimerParLeurService<IServiceOffreDeStage>(*this,
+                                                      b->XiOffreDeStage()->OffresDuTypeDeStage(ANumeroTypeDeStage));
         b->XiTypeDeStage()->Supprimer(ANumeroTypeDeStage);
     });
 }

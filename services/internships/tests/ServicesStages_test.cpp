@@ -250,38 +250,50 @@ TEST_F(ServicesStages, CascadingDeletionsOfSubjectsKindsAndHeadOffices) {
         std::function<bool()> Apres;
         bool Refuse;
     };
-    uint32_t stage = 0, genre = 0, siege = 0;
+    uint32_t stage = 0, genre = 0, siege = 0, offre = 0, offreDuGenre = 0;
+    ComPtr<IServiceOffreDeStage> offres = B.Service<IServiceOffreDeStage>();
+    auto siegeDe = [&](uint32_t AEntreprise) {
+        TypeEntreprise e{};
+        b->XiEntreprise()->LireArticle(AEntreprise, e);
+        return e.NumeroSiegeSocial;
+    };
     const Cas cas[] = {
-        {"a subject with its internships", [&] { stage = StageGarni(B.SessionJuin, 0); },
+        {"a subject with its offers and internships",
+         [&] {
+             stage = StageGarni(B.SessionJuin, 0);
+             offres->Creer(B.Entreprise, B.Genre, B.Sujet, offre);
+         },
          [&] { B.Service<IServiceSujetDeStage>()->Supprimer(B.Sujet); },
          [&] {
              return !b->XiSujetDeStage()->Existe(B.Sujet) && !Stages()->Existe(stage) &&
-                    b->XiDatesStage()->NombreArticles() == 0;
+                    !b->XiOffreDeStage()->Existe(offre) && b->XiDatesStage()->NombreArticles() == 0;
          },
          false},
-        {"a kind with its sessions",
+        {"a kind with its sessions and offers",
          [&] {
              genre = B.Creer(*b->XiTypeDeStage(), TypeTypeDeStage{0, OCTDS_Utilisateur, u"Observation"});
              B.Service<IServiceSessionDeStage>()->ModifierTypeDeStage(B.SessionMai, genre);
+             const uint32_t sujet = B.Creer(*b->XiSujetDeStage(), TypeSujetDeStage{0, u"Vente"});
+             offres->Creer(B.Entreprise, genre, sujet, offreDuGenre);
          },
          [&] { B.Service<IServiceTypeDeStage>()->Supprimer(genre); },
-         [&] { return !b->XiTypeDeStage()->Existe(genre) && !b->XiSessionDeStage()->Existe(B.SessionMai); },
+         [&] {
+             return !b->XiTypeDeStage()->Existe(genre) && !b->XiSessionDeStage()->Existe(B.SessionMai) &&
+                    !b->XiOffreDeStage()->Existe(offreDuGenre);
+         },
          false},
         {"a predefined kind", [] {}, [&] { B.Service<IServiceTypeDeStage>()->Supprimer(B.Genre); },
          [&] { return b->XiTypeDeStage()->Existe(B.Genre); }, true},
         {"a head office no company names", [&] { B.Service<IServiceSiegeSocial>()->Creer(u"Siège", siege); },
          [&] { B.Service<IServiceSiegeSocial>()->Supprimer(siege); },
          [&] { return !b->XiSiegeSocial()->Existe(siege); }, false},
-        {"a head office a company names while the companies' service is not served",
+        {"a head office a company names",
          [&] {
              B.Service<IServiceSiegeSocial>()->Creer(u"Siège", siege);
-             TypeEntreprise e{};
-             b->XiEntreprise()->LireArticle(B.Entreprise, e);
-             e.NumeroSiegeSocial = siege;
-             b->XiEntreprise()->ModifierArticle(B.Entreprise, e);
+             B.Service<IServiceEntreprise>()->ModifierSiegeSocial(B.Entreprise, siege);
          },
          [&] { B.Service<IServiceSiegeSocial>()->Supprimer(siege); },
-         [&] { return b->XiSiegeSocial()->Existe(siege); }, true},
+         [&] { return !b->XiSiegeSocial()->Existe(siege) && siegeDe(B.Entreprise) == 0; }, false},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Libelle);

@@ -1,12 +1,15 @@
 #pragma once
 // What the internship tests share: the school-life base (its grid, its school year from Monday
-// 1 September 2025, the meal-absence service) with every internship service, the sanction and
-// speciality services, and the rows the cases build on: classes with pupils in them over the
-// year, a pupil who takes lunch on Mondays only, a company with a tutor, a subject, sessions,
-// follow-up kinds and places, grading periods with report-card layouts.
+// 1 September 2025, the meal-absence service) with every internship service, the companies' and
+// offers' services, the sanction and speciality services, and the rows the cases build on:
+// classes with pupils in them over the year, a pupil who takes lunch on Mondays only, a company
+// with a tutor, a subject, sessions, follow-up kinds and places, grading periods with
+// report-card layouts.
 
 #include "data/settings/ParametresBrv_Annee.h"
 #include "data/settings/ParametresBrv_Configuration.h"
+#include "services/companies/ServiceEntreprise.h"
+#include "services/companies/ServiceOffreDeStage.h"
 #include "services/internships/ServiceRelationEntrepriseMetier.h"
 #include "services/internships/ServiceRelationSessionDeStageRessource.h"
 #include "services/internships/ServiceRelationStageMaitreDeStage.h"
@@ -70,6 +73,8 @@ struct TBaseStagesEssai : TBaseVieScolaireEssai {
         TServiceInvocable::Creer<TServiceRelationEntrepriseMetier>(Liste.get(), b);
         TServiceInvocable::Creer<TServiceSanction>(Liste.get(), b);
         TServiceInvocable::Creer<TServiceSpecialite>(Liste.get(), b);
+        TServiceInvocable::Creer<TServiceEntreprise>(Liste.get(), b);
+        TServiceInvocable::Creer<TServiceOffreDeStage>(Liste.get(), b);
         b->ParametresConfiguration()->SetActivationGestionRepas(RepasMidi, true);
         b->ParametresConfiguration()->SetActivationGestionRepas(RepasSoir, true);
         TypeRegimeEleve r{};

@@ -1,0 +1,11 @@
+#include "declarations/internships/ServicesEntreprises.h"
+
+TLX_SERVICE_IMPL(IServiceEntreprise)
+TLX_SERVICE_IMPL(IServiceOffreDeStage)
+TLX_SERVICE_IMPL(IServiceMetier)
+TLX_SERVICE_IMPL(IServiceDomaineProfessionnel)
+
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceEntreprise, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceOffreDeStage, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceMetier, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceDomaineProfessionnel, NAC_Modification)

@@ -1,0 +1,200 @@
+// Companies and their offers behind the data server, called by logged-in clients over real
+// loopback connections: a company given an address, trades and a head office, an offer whose
+// topic its internships follow, and the company deleted with what depends on it, each one commit
+// the other logged-in client receives and a copy of the base file replays; refusals come back
+// decoded with the base unchanged.
+
+#include "services/companies/tests/EntreprisesEssai.h"
+#include "services/tests/ServeurServicesEssai.h"
+#include "tables/references/TableBrv_Coordonnees.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace essai_serveur;
+
+class EntreprisesServeur : public essai_services::TServeurBaseEssai<TBaseEntreprisesEssai> {
+protected:
+    void SetUp() override {
+        essai_services::TServeurBaseEssai<TBaseEntreprisesEssai>::SetUp();
+        Auteur = &NouveauClient();
+        Autre = &NouveauClient();
+        ASSERT_EQ(Auteur->SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+        ASSERT_EQ(Autre->SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+        essaitcp::Traiter(50);
+        Vues = Notifications(*Autre);
+    }
+    // One commit more has reached the other client, and no second one.
+    void UnCommit(const char* AQuoi) {
+        EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(*Autre) == Vues + 1; })) << AQuoi;
+        essaitcp::Traiter(20);
+        EXPECT_EQ(Notifications(*Autre), Vues + 1) << AQuoi;
+        Vues = Notifications(*Autre);
+    }
+    // The rows the fixture writes straight to the tables commit too: counted once arrived.
+    void RangeesDirectes() {
+        essaitcp::Traiter(100);
+        Vues = Notifications(*Autre);
+    }
+
+    TClientServeurEssai* Auteur = nullptr;
+    TClientServeurEssai* Autre = nullptr;
+    size_t Vues = 0;
+};
+
+TEST_F(EntreprisesServeur, ACompanyItsOfferAndItsDeletionAreOneCommitEachAndReplayed) {
+    TBaseXiBrv* b = B.Base();
+    ComPtr<IServiceEntreprise> entreprises = Distant<IServiceEntreprise>(*Auteur);
+    ComPtr<IServiceOffreDeStage> offres = Distant<IServiceOffreDeStage>(*Auteur);
+
+    uint32_t durand = 0;
+    entreprises->Creer(u"Durand SA", durand);
+    UnCommit("a company");
+    ASSERT_TRUE(b->XiEntreprise()->Existe(durand));
+    entreprises->ModifierAdresse1(durand, u"1 rue Haute");
+    UnCommit("its address, made");
+    entreprises->ModifierEMail(durand, u"contact@durand.example");
+    UnCommit("its e-mail, in the same address");
+    entreprises->ModifierMetiers(durand, std::vector<uint32_t>{B.Soudeur, 0, B.Cuisinier});
+    UnCommit("its trades");
+    EXPECT_EQ(B.MetiersDe(durand), (std::vector<uint32_t>{B.Soudeur, B.Cuisinier}));
+    entreprises->ModifierSiegeSocial(durand, B.Siege);
+    UnCommit("its head office");
+
+    uint32_t offre = 0;
+    offres->Creer(durand, B.Genre, B.Sujet, offre);
+    UnCommit("an offer");
+    const std::vector<uint32_t> stages = {B.StageDeLOffre(offre), B.StageDeLOffre(offre), B.StageDeLOffre(offre)};
+    const uint32_t vente = B.Creer(*b->XiSujetDeStage(), TypeSujetDeStage{0, u"Vente"});
+    RangeesDirectes();
+    offres->ModifierSujetDeStage(offre, vente);
+    UnCommit("the offer's topic, with its three internships");
+    EXPECT_EQ(B.SujetsDesStages(stages), (std::vector<uint32_t>{vente, vente, vente}));
+
+    {
+        auto relue = Relue("copie-entreprise.tlx");
+        TBaseXiBrv* r = relue->BaseXi.get();
+        const uint32_t e = r->XiEntreprise()->NumeroDeIdent(b->XiEntreprise()->IdentDeNumero(durand));
+        ASSERT_NE(e, 0u);
+        TypeEntreprise lue{};
+        r->XiEntreprise()->LireArticle(e, lue);
+        EXPECT_EQ(lue.RaisonSociale, String(u"Durand SA"));
+        EXPECT_EQ(r->XiSiegeSocial()->IdentDeNumero(lue.NumeroSiegeSocial), b->XiSiegeSocial()->IdentDeNumero(B.Siege));
+        TypeCoordonnees c{};
+        r->XiCoordonnees()->LireArticle(lue.NumeroCoordonnees, c);
+        EXPECT_EQ(c.Adresse1, String(u"1 rue Haute"));
+        EXPECT_EQ(c.Email, String(u"contact@durand.example"));
+        EXPECT_EQ(r->XiRelationEntrepriseMetier()->MetiersDeLEntreprise(e).size(), 2u);
+        const uint32_t o = r->XiOffreDeStage()->NumeroDeIdent(b->XiOffreDeStage()->IdentDeNumero(offre));
+        EXPECT_EQ(r->XiStage()->StagesDeLOffre(o).size(), 3u);
+        for (uint32_t s : r->XiStage()->StagesDeLOffre(o)) {
+            TypeStage lu{};
+            r->XiStage()->LireArticle(s, lu);
+            EXPECT_EQ(r->XiSujetDeStage()->IdentDeNumero(lu.NumeroSujetDeStage), b->XiSujetDeStage()->IdentDeNumero(vente));
+        }
+    }
+
+    const uint32_t tuteur = B.TuteurDe(durand, u"Lenoir");
+    const uint32_t adresse = B.LireEntreprise(durand).NumeroCoordonnees;
+    const uint32_t identDurand = b->XiEntreprise()->IdentDeNumero(durand);
+    const uint32_t identTuteur = b->XiMaitreDeStage()->IdentDeNumero(tuteur);
+    RangeesDirectes();
+    entreprises->Supprimer(durand);
+    UnCommit("the company deleted with its offer, internships, tutor, trades and address");
+    EXPECT_FALSE(b->XiEntreprise()->Existe(durand));
+    EXPECT_FALSE(b->XiOffreDeStage()->Existe(offre));
+    for (uint32_t s : stages) EXPECT_FALSE(b->XiStage()->Existe(s));
+    EXPECT_FALSE(b->XiMaitreDeStage()->Existe(tuteur));
+    EXPECT_FALSE(b->XiCoordonnees()->Existe(adresse));
+    EXPECT_TRUE(B.MetiersDe(durand).empty());
+    EXPECT_TRUE(b->XiSiegeSocial()->Existe(B.Siege));
+
+    auto relue = Relue("copie-entreprise-supprimee.tlx");
+    TBaseXiBrv* r = relue->BaseXi.get();
+    EXPECT_EQ(r->XiEntreprise()->NumeroDeIdent(identDurand), 0u);
+    EXPECT_EQ(r->XiOffreDeStage()->NombreArticles(), b->XiOffreDeStage()->NombreArticles());
+    EXPECT_EQ(r->XiStage()->NombreArticles(), b->XiStage()->NombreArticles());
+    EXPECT_EQ(r->XiMaitreDeStage()->NumeroDeIdent(identTuteur), 0u);
+    EXPECT_EQ(r->XiRelationEntrepriseMetier()->NombreArticles(), b->XiRelationEntrepriseMetier()->NombreArticles());
+    EXPECT_EQ(r->XiCoordonnees()->NombreArticles(), b->XiCoordonnees()->NombreArticles());
+}
+
+TEST_F(EntreprisesServeur, TradesAndDomainsAnswerAClientInOneCommitEach) {
+    TBaseXiBrv* b = B.Base();
+    ComPtr<IServiceEntreprise> entreprises = Distant<IServiceEntreprise>(*Auteur);
+    entreprises->ModifierMetiers(B.Entreprise, std::vector<uint32_t>{B.Soudeur, B.Vendeur});
+    UnCommit("trades");
+    entreprises->ModifierDomaineProfessionnel(B.Entreprise, B.Industrie);
+    UnCommit("a domain");
+    uint32_t plombier = 0, commerce = 0;
+    Distant<IServiceMetier>(*Auteur)->Creer(u"Plombier", plombier);
+    UnCommit("a trade made");
+    Distant<IServiceDomaineProfessionnel>(*Auteur)->Creer(u"Commerce", commerce);
+    UnCommit("a domain made");
+    Distant<IServiceMetier>(*Autre)->Supprimer(B.Soudeur);
+    UnCommit("a trade deleted with its link");
+    EXPECT_EQ(B.MetiersDe(B.Entreprise), std::vector<uint32_t>{B.Vendeur});
+    Distant<IServiceDomaineProfessionnel>(*Autre)->Supprimer(B.Industrie);
+    UnCommit("a domain deleted, its company left without");
+    EXPECT_EQ(B.LireEntreprise(B.Entreprise).NumeroDomaineProfessionnel, 0u);
+    EXPECT_TRUE(b->XiMetier()->Existe(plombier) && b->XiDomaineProfessionnel()->Existe(commerce));
+}
+
+TEST_F(EntreprisesServeur, RefusalsComeBackDecodedAndChangeNothing) {
+    TBaseXiBrv* b = B.Base();
+    TClientServeurEssai& lecteur = NouveauClient();
+    ASSERT_EQ(lecteur.SeConnecter(u"paul", u"mdp-paul", DemandeConsult), AutoriseConsult);
+    ComPtr<IServiceEntreprise> entreprises = Distant<IServiceEntreprise>(*Auteur);
+    ComPtr<IServiceEntreprise> brut = Distant<IServiceEntreprise>(*Auteur, true);
+    ComPtr<IServiceOffreDeStage> offres = Distant<IServiceOffreDeStage>(*Auteur);
+    entreprises->ModifierMetiers(B.Entreprise, std::vector<uint32_t>{B.Vendeur});
+    UnCommit("a first trade");
+    uint32_t offre = 0;
+    offres->Creer(B.Entreprise, B.Genre, B.Sujet, offre);
+    UnCommit("an offer");
+    const uint32_t identOffre = b->XiOffreDeStage()->IdentDeNumero(offre);
+    Distant<IServiceOffreDeStage>(*Autre)->Supprimer(offre);
+    UnCommit("the offer deleted by another client");
+    essaitcp::Traiter(50);
+    Vues = Notifications(*Autre);
+
+    const uintmax_t taille = TailleBase();
+    const size_t nbEntreprises = b->XiEntreprise()->NombreArticles(), nbOffres = b->XiOffreDeStage()->NombreArticles(),
+                 nbLiens = b->XiRelationEntrepriseMetier()->NombreArticles();
+    uint32_t refuse = 0;
+    const std::pair<const char*, std::function<void()>> cas[] = {
+        {"a consulting user", [&] { Distant<IServiceEntreprise>(lecteur)->ModifierRaisonSociale(B.Entreprise, u"Lu"); }},
+        {"a trade twice", [&] { entreprises->ModifierMetiers(B.Entreprise, std::vector<uint32_t>{B.Soudeur, B.Soudeur}); }},
+        {"an unknown company", [&] { brut->ModifierRaisonSociale(999999, u"?"); }},
+        {"an offer of an unknown company",
+         [&] {
+             Distant<IServiceOffreDeStage>(*Auteur, true)
+                 ->Creer(999999, b->XiTypeDeStage()->IdentDeNumero(B.Genre), b->XiSujetDeStage()->IdentDeNumero(B.Sujet),
+                         refuse);
+         }},
+        {"an array option beyond its enumeration",
+         [&] {
+             brut->SupprimerTableau(std::vector<uint32_t>{b->XiEntreprise()->IdentDeNumero(B.Entreprise)},
+                                    TypeOptionOperationTableau(9));
+         }},
+        {"an offer another client just deleted",
+         [&] { Distant<IServiceOffreDeStage>(*Auteur, true)->ModifierCommentaire(identOffre, u"?"); }},
+        {"an offer without topic", [&] { offres->Creer(B.Entreprise, B.Genre, 0, refuse); }},
+    };
+    for (const auto& [libelle, appel] : cas) {
+        SCOPED_TRACE(libelle);
+        EXPECT_FALSE(MessageDuRefus(appel).empty());
+    }
+    essaitcp::Traiter(50);
+    EXPECT_EQ(Notifications(*Autre), Vues) << "nothing committed";
+    EXPECT_EQ(TailleBase(), taille) << "nothing journaled";
+    EXPECT_EQ(b->XiEntreprise()->NombreArticles(), nbEntreprises);
+    EXPECT_EQ(b->XiOffreDeStage()->NombreArticles(), nbOffres);
+    EXPECT_EQ(b->XiRelationEntrepriseMetier()->NombreArticles(), nbLiens);
+    EXPECT_EQ(B.MetiersDe(B.Entreprise), std::vector<uint32_t>{B.Vendeur}) << "the previous trades kept";
+    EXPECT_EQ(B.LireEntreprise(B.Entreprise).RaisonSociale, String(u"Acme"));
+}
+
+} // namespace

@@ -121,7 +121,7 @@ TEST_F(EntreprisesServeur, ACompanyItsOfferAndItsDeletionAreOneCommitEachAndRepl
     EXPECT_EQ(r->XiCoordonnees()->NombreArticles(), b->XiCoordonnees()->NombreArticles());
 }
 
-TEST_F(EntreprisesServeur, TradesAndDomainsAnswerAClientInOneCommitEach) {
+TEST_F(EntreprisesServeur, TradesDomainsHeadOfficesAndTopicsReachTheCompaniesInOneCommitEach) {
     TBaseXiBrv* b = B.Base();
     ComPtr<IServiceEntreprise> entreprises = Distant<IServiceEntreprise>(*Auteur);
     entreprises->ModifierMetiers(B.Entreprise, std::vector<uint32_t>{B.Soudeur, B.Vendeur});
@@ -140,6 +140,19 @@ TEST_F(EntreprisesServeur, TradesAndDomainsAnswerAClientInOneCommitEach) {
     UnCommit("a domain deleted, its company left without");
     EXPECT_EQ(B.LireEntreprise(B.Entreprise).NumeroDomaineProfessionnel, 0u);
     EXPECT_TRUE(b->XiMetier()->Existe(plombier) && b->XiDomaineProfessionnel()->Existe(commerce));
+
+    entreprises->ModifierSiegeSocial(B.Entreprise, B.Siege);
+    UnCommit("a head office");
+    Distant<IServiceSiegeSocial>(*Autre)->Supprimer(B.Siege);
+    UnCommit("the head office deleted, its company left without");
+    EXPECT_FALSE(b->XiSiegeSocial()->Existe(B.Siege));
+    EXPECT_EQ(B.LireEntreprise(B.Entreprise).NumeroSiegeSocial, 0u);
+    uint32_t offre = 0;
+    Distant<IServiceOffreDeStage>(*Auteur)->Creer(B.Entreprise, B.Genre, B.Sujet, offre);
+    UnCommit("an offer");
+    Distant<IServiceSujetDeStage>(*Autre)->Supprimer(B.Sujet);
+    UnCommit("its topic deleted with it");
+    EXPECT_FALSE(b->XiOffreDeStage()->Existe(offre));
 }
 
 TEST_F(EntreprisesServeur, RefusalsComeBackDecodedAndChangeNothing) {

@@ -4,7 +4,8 @@
 // years) and the resources they concern, the subjects, the tutors, referent teachers and
 // follow-ups of an internship, and the host structures, head offices and company trades.
 // GUIDs and operation order are the wire contract: an invocation carries the operation's
-// position (3 for the first).
+// position (3 for the first). The getters of the tutors' links, head offices and company trades
+// answer nil when the base serves no such service.
 
 #include "data/valuetypes/GenreIndividu.h"
 #include "data/valuetypes/GenreRessource.h"

@@ -103,6 +103,17 @@ TEST_F(ServicesEntreprises, TradesAreReplacedAsASetAndATradeTwiceChangesNothing)
     EXPECT_ANY_THROW(Entreprises->ModifierMetiers(Durand, std::vector<uint32_t>{B.Cuisinier, B.Cuisinier}));
     EXPECT_EQ(B.MetiersDe(Durand), (std::vector<uint32_t>{B.Soudeur, B.Vendeur})) << "rolled back whole";
     EXPECT_EQ(B.Base()->XiRelationEntrepriseMetier()->NombreArticles(), liens);
+
+    const uint32_t martin = B.NouvelleEntreprise(u"Martin");
+    const std::vector<uint32_t> deux = {Durand, martin}, doublon = {B.Cuisinier, B.Cuisinier};
+    ComPtr<IResultat> r = Entreprises->ModifierMetiersTableau(deux, doublon, OOT_ContinuerSiErreur);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(EnErreur(r.get()), deux);
+    EXPECT_EQ(B.MetiersDe(Durand), (std::vector<uint32_t>{B.Soudeur, B.Vendeur})) << "each company rolled back";
+    EXPECT_EQ(Entreprises->ModifierMetiersTableau(deux, std::vector<uint32_t>{B.Cuisinier}, OOT_ContinuerSiErreur).get(),
+              nullptr);
+    EXPECT_EQ(B.MetiersDe(Durand), std::vector<uint32_t>{B.Cuisinier});
+    EXPECT_EQ(B.MetiersDe(martin), std::vector<uint32_t>{B.Cuisinier});
     Entreprises->ModifierMetiers(Durand, std::vector<uint32_t>{});
     EXPECT_TRUE(B.MetiersDe(Durand).empty());
 }

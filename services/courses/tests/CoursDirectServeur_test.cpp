@@ -11,6 +11,8 @@
 #include "data/settings/ParametresBrv_Annee.h"
 #include "data/settings/ParametresBrv_Grille.h"
 #include "data/xi/TransactionBase.h"
+#include "declarations/calendar/ServiceDisponibilite.h"
+#include "declarations/courses/ServiceCoursGenantSession.h"
 #include "declarations/lessonbook/ServicesCahierDeTexte.h"
 #include "declarations/staff/ServicesPersonnels.h"
 #include "server/core/GestionUtilisateurConnecte.h"

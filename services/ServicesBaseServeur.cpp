@@ -147,6 +147,7 @@
 #include "services/people/ServiceEleve.h"
 #include "services/people/ServiceEtablissement.h"
 #include "services/people/ServiceEtablissementBase.h"
+#include "services/people/ServiceGestionExportDonneesVersENT.h"
 #include "services/people/ServiceIPR.h"
 #include "services/people/ServicePersonnel.h"
 #include "services/people/ServicePersonnelHistorique.h"
@@ -448,6 +449,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceFonctionProf>(117, u"TServiceFonctionProf");
         DeclarerServiceBrivel<TServiceGenreEtablissement>(118, u"TServiceGenreEtablissement");
         DeclarerServiceBrivel<TServiceGestionChangementAnneeScolaire>(119, u"TServiceGestionChangementAnneeScolaire");
+        DeclarerServiceBrivel<TServiceGestionExportDonneesVersENT>(120, u"TServiceGestionExportDonneesVersENT");
         DeclarerServiceBrivel<TServiceGestionFrequences>(121, u"TServiceGestionFrequences");
         DeclarerServiceBrivel<TServiceGestionGAEV>(122, u"TServiceGestionGAEV");
         DeclarerServiceBrivel<TServiceGestionGroupe>(123, u"TServiceGestionGroupe");

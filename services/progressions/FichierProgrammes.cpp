@@ -1,32 +1,16 @@
 #include "services/progressions/FichierProgrammes.h"
 
 #include "foundation/rtl/Exceptions.h"
+#include "foundation/xml/LectureXMLBornee.h"
 #include "host/ParametresProcessus.h"
 
 #include <fstream>
-#include <utility>
 #include <vector>
 
 namespace fichier_programmes {
 String& DossierEssai() {
     static String dossier;
     return dossier;
-}
-
-// Within the depth limit, no document type anywhere.
-bool DocumentAdmis(const TDocumentXML& ADocument, int32_t AProfondeur) {
-    for (TNoeudXML n = ADocument.Node().FirstChild(); n; n = n.NextSibling())
-        if (n.NodeType() == ntTypeDocument) return false;
-    std::vector<std::pair<TNoeudXML, int32_t>> pile{{ADocument.DocumentElement(), 1}};
-    while (!pile.empty()) {
-        auto [noeud, profondeur] = pile.back();
-        pile.pop_back();
-        if (!noeud) continue;
-        if (profondeur > AProfondeur) return false;
-        for (TNoeudXML e = noeud.FirstChild(); e; e = e.NextSibling())
-            if (e.NodeType() == ntElement) pile.emplace_back(e, profondeur + 1);
-    }
-    return true;
 }
 } // namespace fichier_programmes
 
@@ -51,11 +35,7 @@ TDocumentXML TFichierProgrammes::Charger(const TLimitesFichierProgrammes& ALimit
     f.seekg(0);
     std::string octets(size_t(taille), '\0');
     if (!f.read(octets.data(), taille)) return {};
-    // An internal subset may declare entities that expand without bound: refused before parsing.
-    if (octets.find("<!DOCTYPE") != std::string::npos || octets.find("<!ENTITY") != std::string::npos) return {};
-    TDocumentXML document = TDocumentXML::Creer();
-    if (!document.LoadOctets(octets) || !fichier_programmes::DocumentAdmis(document, ALimites.Profondeur)) return {};
-    return document;
+    return TLectureXMLBornee::Charger(octets, {ALimites.TailleFichier, ALimites.Profondeur});
 }
 
 String TFichierProgrammes::LitteralXPath(const String& ATexte) {

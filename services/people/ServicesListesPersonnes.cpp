@@ -63,8 +63,15 @@ void TServiceFonctionPersonnel::DeclarerProxies() {
                                        u"AFonctionPersonnel", u"ATableauFonctionsPersonnel.Elements"));
 }
 
+void TServiceFonctionPersonnel::VerifierGenres(TypeOrigineCreationFonctionPersonnel AOrigineCreation,
+                                               TypeGenreFonctionPersonnel AGenreFonction) {
+    VerifierEnumeration(AOrigineCreation, TypeOrigineCreationFonctionPersonnel::OCFP_CPE);
+    VerifierEnumeration(AGenreFonction, FP_Autre);
+}
+
 void TServiceFonctionPersonnel::CreerSurModele(TypeFonctionPersonnel& AFonctionPersonnel,
                                                uint32_t& ANumeroCree) {
+    VerifierGenres(AFonctionPersonnel.OrigineCreation, AFonctionPersonnel.GenreFonction);
     ANumeroCree = Base()->XiFonctionPersonnel()->CreerArticle(AFonctionPersonnel);
 }
 
@@ -81,6 +88,7 @@ void TServiceFonctionPersonnel::ModifierTousLesChamps(uint32_t ANumeroFonctionPe
                                                       TypeOrigineCreationFonctionPersonnel AOrigineCreation,
                                                       const String& ANom,
                                                       TypeGenreFonctionPersonnel AGenreFonction) {
+    VerifierGenres(AOrigineCreation, AGenreFonction);
     TXiFonctionPersonnel* t = Base()->XiFonctionPersonnel();
     VerifierModificationAutorisee(t, ANumeroFonctionPersonnel);
     ModifierLigneLue<TypeFonctionPersonnel>(t, ANumeroFonctionPersonnel,
@@ -100,6 +108,7 @@ void TServiceFonctionPersonnel::ModifierNom(uint32_t ANumeroFonctionPersonnel, c
 
 void TServiceFonctionPersonnel::ModifierGenre(uint32_t ANumeroFonctionPersonnel,
                                               TypeGenreFonctionPersonnel AGenreFonction) {
+    VerifierEnumeration(AGenreFonction, FP_Autre);
     TXiFonctionPersonnel* t = Base()->XiFonctionPersonnel();
     VerifierModificationAutorisee(t, ANumeroFonctionPersonnel);
     ModifierLigneLue<TypeFonctionPersonnel>(

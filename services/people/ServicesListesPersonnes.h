@@ -27,6 +27,11 @@ public:
     void Supprimer(uint32_t ANumeroFonctionPersonnel) override;
     ComPtr<IResultat> SupprimerTableau(std::span<const uint32_t> ATableauFonctionsPersonnel,
                                        TypeOptionOperationTableau AOption) override;
+
+private:
+    // A kind a peer sent beyond its enumeration would be stored as one no reader knows.
+    static void VerifierGenres(TypeOrigineCreationFonctionPersonnel AOrigineCreation,
+                               TypeGenreFonctionPersonnel AGenreFonction);
 };
 
 class TServiceFonctionProf : public TServiceBrivel, public virtual IServiceFonctionProf {

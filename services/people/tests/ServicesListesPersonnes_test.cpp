@@ -310,4 +310,70 @@ TEST_F(ServicesListesPersonnesServeur, ListsChangedByAClientReachTheOthersAndRef
     EXPECT_EQ(relue->BaseXi->XiPays()->NumeroDeIdent(pays), 0u);
 }
 
+// Staff functions through the server: a new one is the table's default with the given name and
+// kind; a predefined one is not renamed, and a kind or origin beyond its enumeration is refused,
+// each refusal writing nothing.
+TEST_F(ServicesListesPersonnesServeur, StaffFunctionsRefuseWhatTheirRowsCannotHold) {
+    using namespace essai_serveur;
+    TBaseXiBrvEssai* b = B.Base();
+    ASSERT_FALSE(b->XiFonctionPersonnel()->FonctionsPredefinies().Count() == 0);
+    const uint32_t predefinie = b->XiFonctionPersonnel()->FonctionsPredefinies().GetItems().front();
+    const uint32_t identPredefinie = b->XiFonctionPersonnel()->IdentDeNumero(predefinie);
+    const TypeFonctionPersonnel avant = LireListeEssai<TXiFonctionPersonnel, TypeFonctionPersonnel>(
+        b->XiFonctionPersonnel(), predefinie);
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"paul", u"mdp-paul", DemandeConsult), AutoriseConsult);
+    ComPtr<IServiceFonctionPersonnel> fonctions = Distant<IServiceFonctionPersonnel>(auteur);
+
+    uint32_t cree = 0;
+    fonctions->Creer(u"Intendant", FP_Administratif, cree);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == 1; }));
+    const uint32_t numero = b->XiFonctionPersonnel()->NumeroDeIdent(cree);
+    TypeFonctionPersonnel defaut{};
+    b->XiFonctionPersonnel()->RemplirArticleDefaut(defaut);
+    const TypeFonctionPersonnel f = LireListeEssai<TXiFonctionPersonnel, TypeFonctionPersonnel>(
+        b->XiFonctionPersonnel(), numero);
+    EXPECT_EQ(f.Nom, u"Intendant");
+    EXPECT_EQ(f.GenreFonction, FP_Administratif);
+    EXPECT_EQ(f.OrigineCreation, defaut.OrigineCreation);
+    const auto taille = std::filesystem::file_size(B.Dossier.Chemin + "/ecole.tlx");
+    const size_t nombre = b->XiFonctionPersonnel()->NombreArticles();
+
+    struct Cas {
+        const char* Libelle;
+        std::function<void()> Appel;
+        const char* Message;
+    };
+    const auto horsGenre = TypeGenreFonctionPersonnel(int(FP_Autre) + 1);
+    const auto horsOrigine = TypeOrigineCreationFonctionPersonnel(int(TypeOrigineCreationFonctionPersonnel::OCFP_CPE) + 1);
+    const Cas refus[] = {
+        {"a predefined function renamed", [&] { fonctions->ModifierNom(identPredefinie, u"X"); }, "article par défaut"},
+        {"a predefined function's kind", [&] { fonctions->ModifierGenre(identPredefinie, FP_Autre); },
+         "article par défaut"},
+        {"a kind beyond its enumeration", [&] { fonctions->ModifierGenre(cree, horsGenre); }, "hors limites"},
+        {"created with a kind beyond it", [&] { fonctions->Creer(u"X", horsGenre, cree); }, "hors limites"},
+        {"an origin beyond its enumeration",
+         [&] { fonctions->ModifierTousLesChamps(cree, horsOrigine, u"X", FP_Autre); }, "hors limites"},
+        {"an unknown function", [&] { fonctions->ModifierNom(999999, u"X"); }, ""},
+    };
+    for (const Cas& c : refus) {
+        SCOPED_TRACE(c.Libelle);
+        const std::string message = ToUtf8(MessageDuRefus(c.Appel));
+        EXPECT_FALSE(message.empty());
+        EXPECT_NE(message.find(c.Message), std::string::npos) << message;
+    }
+    essaitcp::Traiter(20);
+    EXPECT_EQ(Notifications(autre), 1u);
+    EXPECT_EQ(std::filesystem::file_size(B.Dossier.Chemin + "/ecole.tlx"), taille);
+    EXPECT_EQ(b->XiFonctionPersonnel()->NombreArticles(), nombre);
+    const TypeFonctionPersonnel apres = LireListeEssai<TXiFonctionPersonnel, TypeFonctionPersonnel>(
+        b->XiFonctionPersonnel(), predefinie);
+    EXPECT_EQ(apres.Nom, avant.Nom);
+    EXPECT_EQ(apres.GenreFonction, avant.GenreFonction);
+    EXPECT_EQ((LireListeEssai<TXiFonctionPersonnel, TypeFonctionPersonnel>(b->XiFonctionPersonnel(), numero).GenreFonction),
+              FP_Administratif);
+}
+
 } // namespace

@@ -269,3 +269,35 @@ TEST_F(ServicesFilieresPonderationsServeur,
     EXPECT_EQ(relue.BaseXi->XiStructureClassePrev()->GetArticleExistant(n)->Contenu().NumeroDiscipline, 0u);
     EXPECT_EQ(relue.BaseXi->XiDiscipline()->NombreArticles(), B.Base()->XiDiscipline()->NombreArticles());
 }
+
+// An option rewritten whole by a client keeps its own ident whatever the record carries, in one
+// commit that a copy of the base file replays; an unknown option is refused with nothing written.
+TEST_F(ServicesFilieresPonderationsServeur, AnOptionRewrittenWholeKeepsItsOwnIdent) {
+    uint32_t option = 0;
+    B.Service<IServiceOption>()->Creer(u"Latin", u"Grec", u"", option);
+    const uint32_t ident = B.Base()->XiOption()->IdentDeNumero(option);
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    ComPtr<IServiceOption> options = Distant<IServiceOption>(auteur, true);
+    essaitcp::Traiter(50);
+    const size_t vues = Notifications(autre);
+
+    TypeOption o{ident + 1000, u"Latin", u"Grec", u"Théâtre"};
+    options->Modifier(option, o);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 1; })) << "one commit";
+    const TypeOption apres = B.Base()->XiOption()->GetArticleExistant(option)->Contenu();
+    EXPECT_EQ(apres.Ident, ident);
+    EXPECT_EQ(apres.Option3, u"Théâtre");
+    const auto relue = Relue("options");
+    const uint32_t relu = relue->BaseXi->XiOption()->NumeroDeIdent(ident);
+    ASSERT_NE(relu, 0u);
+    EXPECT_EQ(relue->BaseXi->XiOption()->GetArticleExistant(relu)->Contenu().Option3, u"Théâtre");
+
+    const auto taille = TailleBase();
+    EXPECT_FALSE(MessageDuRefus([&] { options->Modifier(999999, o); }).empty());
+    essaitcp::Traiter(20);
+    EXPECT_EQ(Notifications(autre), vues + 1);
+    EXPECT_EQ(TailleBase(), taille);
+}

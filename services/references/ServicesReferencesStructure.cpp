@@ -115,6 +115,8 @@ void TServiceModalite::DeclarerProxies() {
 }
 
 void TServiceModalite::CreerSurModele(TypeModalite& AModalite, uint32_t& ANumeroCree) {
+    // An origin a peer sent beyond its enumeration would be stored as one no reader knows.
+    VerifierEnumeration(AModalite.OrigineCreation, OCMod_Pre_CG);
     ANumeroCree = Base()->XiModalite()->CreerArticle(AModalite);
 }
 
@@ -163,12 +165,6 @@ void TServiceModalite::TraiterCorrespondances() {
     TBaseXiBrv* b = Base();
     TXiModalite* t = b->XiModalite();
     TXiModaliteGEP* gep = b->XiModaliteGEP();
-    // Marks the imported modalities processed through their service, when there are any.
-    auto marquerTraitees = [&](const std::vector<uint32_t>& AImportees) {
-        AppelerSiReferencants<IServiceModaliteGEP>(*this, AImportees, [&](IServiceModaliteGEP* s) {
-            s->ModifierTraiteTableau(AImportees, true, OOT_ContinuerSiErreur);
-        });
-    };
     EnTransaction([&] {
         std::vector<uint32_t> modalites, importees;
         t->NumerosParIdent(modalites);
@@ -201,9 +197,13 @@ void TServiceModalite::TraiterCorrespondances() {
             ModifierModaliteGEP(n, trouvee);
             if (std::find(notees.begin(), notees.end(), trouvee) == notees.end()) notees.push_back(trouvee);
         }
-        marquerTraitees(notees);
+        // The imported modalities matched here are marked processed through their service.
+        AppelerSiReferencants<IServiceModaliteGEP>(*this, notees, [&](IServiceModaliteGEP* s) {
+            s->ModifierTraiteTableau(notees, true, OOT_ContinuerSiErreur);
+        });
         if (!sansCorrespondance.empty()) ModifierModaliteGEPTableau(sansCorrespondance, 0, OOT_ContinuerSiErreur);
-        std::vector<uint32_t> traitees;
+        // The imported modalities still unprocessed get a modality of their code; their flag is
+        // the transfer's to set, not this matching's.
         for (uint32_t i : importees) {
             TypeModaliteGEP g;
             gep->LireArticle(i, g);
@@ -218,9 +218,7 @@ void TServiceModalite::TraiterCorrespondances() {
                 if (m.NumeroModaliteGEP != 0) continue;
                 ModifierModaliteGEP(n, i);
             }
-            traitees.push_back(i);
         }
-        marquerTraitees(traitees);
     });
 }
 

@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <tuple>
 
 namespace {
 
@@ -179,8 +180,8 @@ TEST_F(ServicesReferencesServeur, ImportedModalitiesAreTransferredAndMatchedInOn
     ASSERT_NE(modaliteTD, 0u);
     EXPECT_EQ(t->GetArticleExistant(modaliteTD)->Contenu().NumeroModaliteGEP, td);
     EXPECT_EQ(t->GetArticleExistant(t->NumeroModaliteCG())->Contenu().NumeroModaliteGEP, cg);
-    // A new imported modality left unprocessed: the correspondences give it a modality and mark it
-    // through the imported modalities' service.
+    // A new imported modality left unprocessed: the correspondences give it a modality; marking it
+    // processed is the transfer's.
     const uint32_t ap = B.NouvelleModaliteGEP(u"AP");
     essaitcp::Traiter(50);
     const size_t avant = Notifications(autre);
@@ -189,7 +190,7 @@ TEST_F(ServicesReferencesServeur, ImportedModalitiesAreTransferredAndMatchedInOn
     const uint32_t modaliteAP = t->ChercherModaliteParCode(u"AP");
     ASSERT_NE(modaliteAP, 0u);
     EXPECT_EQ(t->GetArticleExistant(modaliteAP)->Contenu().NumeroModaliteGEP, ap);
-    EXPECT_TRUE((B.Ligne<TypeModaliteGEP>(B.Base()->XiModaliteGEP(), ap).Traite));
+    EXPECT_FALSE((B.Ligne<TypeModaliteGEP>(B.Base()->XiModaliteGEP(), ap).Traite));
     EXPECT_FALSE(B.Base()->EnTransaction());
 
     const std::string copie = B.Dossier.Chemin + "/copie.tlx";
@@ -197,12 +198,95 @@ TEST_F(ServicesReferencesServeur, ImportedModalitiesAreTransferredAndMatchedInOn
     TCoupleBrvEssai relue;
     relue.Lire(FromUtf8(copie));
     TBaseXiBrv* r = relue.BaseXi.get();
-    for (const auto& [code, importee] : {std::pair{u"TD", td}, std::pair{u"AP", ap}}) {
+    for (const auto& [code, importee, traitee] : {std::tuple{u"TD", td, true}, std::tuple{u"AP", ap, false}}) {
         SCOPED_TRACE(ToUtf8(code));
         const uint32_t m = r->XiModalite()->ChercherModaliteParCode(code);
         ASSERT_NE(m, 0u);
         const uint32_t g = r->XiModalite()->GetArticleExistant(m)->Contenu().NumeroModaliteGEP;
         EXPECT_EQ(r->XiModaliteGEP()->IdentDeNumero(g), B.Base()->XiModaliteGEP()->IdentDeNumero(importee));
-        EXPECT_TRUE(r->XiModaliteGEP()->GetArticleExistant(g)->Contenu().Traite);
+        EXPECT_EQ(r->XiModaliteGEP()->GetArticleExistant(g)->Contenu().Traite, traitee);
     }
+}
+
+// The matching by code through the server, each run one commit: a match that differs from its
+// modality's code only in case is kept, one to a code no imported modality has is dropped while no
+// imported "CG" exists and goes to it once one does (then marked processed), an unprocessed
+// imported modality gives a modality of its code and a processed one nothing; the empty modality's
+// label changes, its code does not.
+TEST_F(ServicesReferencesServeur, CorrespondencesFollowTheCodesCaseAside) {
+    TXiModaliteGEP* gep = B.Base()->XiModaliteGEP();
+    TXiModalite* t = B.Base()->XiModalite();
+    const auto traitee = [&](const String& ACode) {
+        const uint32_t g = B.NouvelleModaliteGEP(ACode);
+        TypeModaliteGEP l = B.Ligne<TypeModaliteGEP>(gep, g);
+        l.Traite = true;
+        gep->ModifierArticle(g, l);
+        return g;
+    };
+    const uint32_t td = traitee(u"TD");
+    traitee(u"XX");
+    const uint32_t ap = B.NouvelleModaliteGEP(u"AP");
+    const auto modalite = [&](const String& ACode, uint32_t AGep) {
+        TypeModalite m{};
+        t->RemplirArticleDefaut(m);
+        m.Code = ACode;
+        m.NumeroModaliteGEP = AGep;
+        return t->CreerArticle(m);
+    };
+    const uint32_t casse = modalite(u"td", td), autreCode = modalite(u"QQ", td), libre = modalite(u"ZZ", 0);
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    ComPtr<IServiceModalite> modalites = Distant<IServiceModalite>(auteur);
+    essaitcp::Traiter(50);
+    size_t vues = Notifications(autre);
+    const auto lien = [&](uint32_t AModalite) { return B.Ligne<TypeModalite>(t, AModalite).NumeroModaliteGEP; };
+
+    modalites->TraiterCorrespondances();
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == ++vues; })) << "one commit";
+    const uint32_t faite = t->ChercherModaliteParCode(u"AP");
+    ASSERT_NE(faite, 0u);
+    const TypeModalite nouvelle = B.Ligne<TypeModalite>(t, faite);
+    struct Cas {
+        const char* Libelle;
+        uint32_t Obtenu, Attendu;
+    };
+    const size_t nombre = t->NombreArticles();
+    const Cas sansCG[] = {
+        {"a match differing in case only", lien(casse), td},
+        {"a match to another code, no imported CG", lien(autreCode), 0},
+        {"no code, no imported CG", lien(libre), 0},
+        {"the unprocessed imported modality's new one", nouvelle.NumeroModaliteGEP, ap},
+        {"no modality for a processed one", t->ChercherModaliteParCode(u"XX"), 0},
+    };
+    for (const Cas& c : sansCG) EXPECT_EQ(c.Obtenu, c.Attendu) << c.Libelle;
+    EXPECT_EQ(nouvelle.Libelle, String());
+    EXPECT_EQ(nouvelle.OrigineCreation, OCMod_Utilisateur);
+
+    const uint32_t cg = B.NouvelleModaliteGEP(u"CG");
+    essaitcp::Traiter(50);
+    vues = Notifications(autre);
+    modalites->TraiterCorrespondances();
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == ++vues; })) << "one commit";
+    EXPECT_EQ(lien(libre), cg);
+    EXPECT_EQ(lien(casse), td);
+    EXPECT_TRUE(B.Ligne<TypeModaliteGEP>(gep, cg).Traite);
+    EXPECT_EQ(t->NombreArticles(), nombre);
+
+    const uint32_t vide = t->IdentDeNumero(t->NumeroModaliteVide());
+    modalites->ModifierLibelle(vide, u"Aucune");
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == ++vues; })) << "one commit";
+    EXPECT_EQ(B.Ligne<TypeModalite>(t, t->NumeroModaliteVide()).Libelle, u"Aucune");
+    const auto taille = TailleBase();
+    EXPECT_NE(ToUtf8(MessageDuRefus([&] { modalites->ModifierCode(vide, u"X"); })).find("article par défaut"),
+              std::string::npos);
+    uint32_t cree = 0;
+    EXPECT_NE(ToUtf8(MessageDuRefus([&] {
+                  modalites->Creer(0, TypeOrigineCreationModalite(int(OCMod_Pre_CG) + 1), u"K", u"", cree);
+              })).find("hors limites"),
+              std::string::npos);
+    essaitcp::Traiter(20);
+    EXPECT_EQ(Notifications(autre), vues);
+    EXPECT_EQ(TailleBase(), taille);
 }

@@ -99,6 +99,13 @@ void TServiceCoursConseilDeClasse::ModifieEtatPlaceEtDuree(uint32_t ANumeroCours
 void TServiceCoursConseilDeClasse::ModifierDerniereModif(uint32_t ANumeroCours, const TDateTime& ADerniereModif) {
     TypeCours k;
     if (!LireCoursConseil(ANumeroCours, k)) return;
-    k.DerniereModif = ADerniereModif;
-    ModifierCours(ANumeroCours, k);
+    // The course write path stamps every change with the current time: the date asked for is
+    // put back on the record it wrote, in the same transaction.
+    EnTransaction([&] {
+        ModifierCours(ANumeroCours, k);
+        TypeCours ecrit;
+        LireCours(ANumeroCours, ecrit);
+        ecrit.DerniereModif = ADerniereModif;
+        Base()->XiCours()->ModifierArticle(ANumeroCours, ecrit);
+    });
 }

@@ -50,9 +50,8 @@ void TServiceLibelleCours::Supprimer(uint32_t ANumeroLibelleCours) {
             // keeps the label.
             ComPtr<IServiceCours> cours;
             GetServiceDeListe(GetListeProxiesServices(), cours);
-            TypeDomaine annee;
-            annee.AjouterIntervalle(1, 52);
-            if (!cours->ModifierLibelle(porteurs, annee, 0).empty()) {
+            // Every week: a course kept on weeks beyond the year's would still name the label.
+            if (!cours->ModifierLibelle(porteurs, CDomainePlein, 0).empty()) {
                 ComPtr<IResultat> r(new TResultatBaseSuppressionElementImpossible);
                 r->Declencher();
             }

@@ -3,10 +3,12 @@
 // removed and switched, and a set deleted with what names it.
 
 #include "services/marks/tests/NotesEssai.h"
+#include "services/tests/ServeurServicesEssai.h"
 #include "tables/marks/TableBrv_CoefficientGeneral.h"
 #include "tables/marks/TableBrv_JeuCoefficient.h"
 #include "tables/marks/TableBrv_RelationEleveJeuCoefficient.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -110,6 +112,70 @@ TEST_F(ServicesCoefficients, ASetIsDeletedWithItsPupilsLinksAndCoefficients) {
     EXPECT_EQ(b->XiCoefficientGeneral()->TousLesNumeros(), (std::vector<uint32_t>{autre}));
     EXPECT_EQ(b->XiEleve()->NombreArticles(), eleves);
     EXPECT_THROW(Jeux()->Supprimer(jeu), EExceptionArticleInexistant);
+}
+
+// Through the server: a set two pupils follow and three coefficients use goes with them in one
+// commit the other client receives and a copy replays, the pupils staying; a set made without a
+// grading period, or for an unknown class, and an unknown set are refused with nothing written.
+class ServicesCoefficientsServeur : public essai_services::TServeurBaseEssai<TBaseNotesEssai> {};
+
+TEST_F(ServicesCoefficientsServeur, ASetGoesWithItsLinksInOneCommitAndRefusalsWriteNothing) {
+    using namespace essai_serveur;
+    TBaseXiBrv* b = B.Base();
+    const uint32_t t1 = B.Trimestre(PremierTrimestre);
+    uint32_t jeu = 0;
+    B.Service<IServiceJeuCoefficient>()->Creer(B.Classe, u"A", t1, jeu);
+    for (uint32_t e : {B.Eleves[0], B.Eleves[1]})
+        B.Service<IServiceRelationEleveJeuCoefficient>()->ModifierJeuCoefficientEleve(e, jeu, t1);
+    for (int32_t k = 0; k < 3; ++k) {
+        uint32_t c = 0;
+        B.Service<IServiceCoefficientGeneral>()->Creer(
+            B.NouvelleMatiere(String(u"MATIERE ") + String(1, char16_t(u'A' + k))), 0, jeu, B.Classe, 512, t1, c);
+    }
+    ASSERT_EQ(b->XiCoefficientGeneral()->CoefficientsDuJeu(jeu).size(), 3u);
+    const uint32_t identJeu = b->XiJeuCoefficient()->IdentDeNumero(jeu);
+    const uint32_t eleves = b->XiEleve()->NombreArticles();
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& lecteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(lecteur.SeConnecter(u"paul", u"mdp-paul", DemandeConsult), AutoriseConsult);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    ComPtr<IServiceJeuCoefficient> jeux = Distant<IServiceJeuCoefficient>(auteur);
+    ComPtr<IServiceJeuCoefficient> bruts = Distant<IServiceJeuCoefficient>(auteur, true);
+    essaitcp::Traiter(50);
+    const size_t vues = Notifications(autre);
+    const uintmax_t taille = TailleBase();
+    const size_t nombreJeux = b->XiJeuCoefficient()->NombreArticles();
+
+    uint32_t cree = 0;
+    const struct {
+        const char* Libelle;
+        std::function<void()> Appel;
+    } refus[] = {
+        {"no grading period", [&] { bruts->Creer(B.Classe, u"B", 0, cree); }},
+        {"an unknown class", [&] { bruts->Creer(999999, u"B", t1, cree); }},
+        {"an unknown set", [&] { bruts->Supprimer(999999); }},
+        {"a consulting user", [&] { Distant<IServiceJeuCoefficient>(lecteur)->Supprimer(identJeu); }},
+    };
+    for (const auto& c : refus) EXPECT_FALSE(MessageDuRefus(c.Appel).empty()) << c.Libelle;
+    essaitcp::Traiter(50);
+    EXPECT_EQ(Notifications(autre), vues) << "nothing committed";
+    EXPECT_EQ(TailleBase(), taille) << "nothing journaled";
+    EXPECT_EQ(b->XiJeuCoefficient()->NombreArticles(), nombreJeux);
+
+    jeux->Supprimer(identJeu);
+    EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 1; })) << "one commit";
+    essaitcp::Traiter(20);
+    EXPECT_EQ(Notifications(autre), vues + 1);
+    EXPECT_FALSE(b->XiJeuCoefficient()->Existe(jeu));
+    EXPECT_TRUE(b->XiRelationEleveJeuCoefficient()->RelationsDuJeu(jeu).empty());
+    EXPECT_EQ(b->XiEleve()->NombreArticles(), eleves);
+    const auto relue = Relue("jeux");
+    EXPECT_EQ(relue->BaseXi->XiJeuCoefficient()->NumeroDeIdent(identJeu), 0u);
+    EXPECT_EQ(relue->BaseXi->XiRelationEleveJeuCoefficient()->NombreArticles(),
+              b->XiRelationEleveJeuCoefficient()->NombreArticles());
+    EXPECT_EQ(relue->BaseXi->XiCoefficientGeneral()->NombreArticles(), b->XiCoefficientGeneral()->NombreArticles());
 }
 
 } // namespace

@@ -218,6 +218,14 @@ TEST_F(ServicesBulletinsServeur, RefusalsComeBackDecodedAndChangeNothing) {
         {"the predefined template renamed", [&] { maquettes->ModifierLibelle(B.MaquetteStandard, u"Autre"); },
          parDefaut},
         {"the predefined template deleted", [&] { maquettes->Supprimer(B.MaquetteStandard); }, parDefaut},
+        {"the predefined template's ranking",
+         [&] { maquettes->ModifierAfficherClassement(B.MaquetteStandard, true); }, parDefaut},
+        {"the predefined template's competences",
+         [&] { maquettes->ModifierAfficherCompetences(B.MaquetteStandard, true); }, parDefaut},
+        {"the predefined template's validated items",
+         [&] { maquettes->ModifierAfficherItemsValides(B.MaquetteStandard, true); }, parDefaut},
+        {"the predefined template's evaluations",
+         [&] { maquettes->ModifierAfficherEvaluations(B.MaquetteStandard, true); }, parDefaut},
         {"the predefined layout renamed",
          [&] { Distant<IServiceBulletin>(auteur)->ModifierNom(B.BulletinStandard, u"Autre"); }, parDefaut},
         {"the predefined layout deleted", [&] { Distant<IServiceBulletin>(auteur)->Supprimer(B.BulletinStandard); },
@@ -245,4 +253,10 @@ TEST_F(ServicesBulletinsServeur, RefusalsComeBackDecodedAndChangeNothing) {
     EXPECT_EQ(b->XiMasqueNote()->NombreArticles(), 1u);
     EXPECT_EQ(b->XiMention()->NombreArticles(), mentionsAvant);
     EXPECT_FALSE(b->EnTransaction());
+
+    // The predefined template's other options stay open.
+    const bool moyenneClasse = B.Maquette(B.MaquetteStandard).AfficherMoyenneClasse;
+    maquettes->ModifierAfficherMoyenneClasse(B.MaquetteStandard, !moyenneClasse);
+    EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 1; })) << "one commit";
+    EXPECT_EQ(B.Maquette(B.MaquetteStandard).AfficherMoyenneClasse, !moyenneClasse);
 }

@@ -153,6 +153,7 @@
 #include "services/people/ServicePersonnelHistorique.h"
 #include "services/people/ServicePrecisionDroit.h"
 #include "services/people/ServiceProfesseur.h"
+#include "services/people/ServiceRazeVerUtilisateur.h"
 #include "services/people/ServiceRelationEleveResponsable.h"
 #include "services/people/ServiceResponsable.h"
 #include "services/people/ServicesAutorisations.h"
@@ -487,6 +488,12 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceLieuDossier>(156, u"TServiceLieuDossier");
         // The subjects, made with their own maker (the net base too).
         TRegistreServicesBase::Declarer(162, u"TServiceMatiere", [](TListe* AListe, TNetBase* ANetBase, TBaseXi* ABase) {
+        // The kinships' rank: the places are made right after them.
+        DeclarerServiceBrivel<TServiceLieuDossier>(155, u"TServiceLieuDossier");
+        // Right after the places: the people's online-platform accounts.
+        DeclarerServiceBrivel<TServiceRazeVerUtilisateur>(155, u"TServiceRazeVerUtilisateur");
+        // 160: the subjects, made with their own maker (the net base too).
+        TRegistreServicesBase::Declarer(160, u"TServiceMatiere", [](TListe* AListe, TNetBase* ANetBase, TBaseXi* ABase) {
             if (TBaseXiBrv* base = BaseServicesServeur(ABase))
                 TServiceInvocable::Creer<TServiceMatiere>(AListe, ANetBase, base);
         });

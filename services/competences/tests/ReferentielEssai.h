@@ -2,8 +2,8 @@
 // The marks fixture (a class of three pupils over the year, a teacher) with the server's whole
 // list of services over it, and a competence framework: stages P3 and P4, pillars ranked 1 and
 // 2 with their links to P3, an element of each pillar at P3, items and sub-items, and the
-// predefined acquisition levels. The pupils' validations and brevet information are kept by
-// stand-ins acting on their tables while the list serves no such provider.
+// predefined acquisition levels. The pupils' validations and brevet information go through the
+// list's own services.
 
 #include "declarations/assessment/ServicesCompetences.h"
 #include "declarations/assessment/ServicesEvaluation.h"
@@ -22,14 +22,12 @@
 #include "tables/competences/TableBrv_SousItem.h"
 #include "tables/pedagogy/TableBrv_PilierDeCompetence.h"
 
-#include <span>
 #include <vector>
 
 struct TBaseReferentielEssai : TBaseNotesEssai {
     TBaseReferentielEssai() {
         Liste->Vider();
         TRegistreServicesBase::CreerServices(Liste.get(), Couple.Net.get(), Base(), false);
-        RemplacerValidations();
         TBaseXiBrv* b = Base();
         Niveaux = b->XiNiveauDAcquisition()->TrouverOuCreerNiveauxPredefinis(false);
         P3 = Palier(u"Palier 3", u"P3", 3);
@@ -147,82 +145,4 @@ struct TBaseReferentielEssai : TBaseNotesEssai {
     uint32_t P3 = 0, P4 = 0, Maths = 0, Francais = 0, LienMaths = 0, LienFrancais = 0, ElementMaths = 0,
              ElementFrancais = 0;
     std::vector<uint32_t> Items, SousItems;
-
-private:
-    template <class T>
-    static T& Parametre(TCadreAppel ACadre, int32_t AIndice) {
-        return *static_cast<T*>(ACadre[AIndice]);
-    }
-    // Each stand-in does on its table what its provider's operation does to the row itself.
-    void RemplacerValidations() {
-        TBaseXiBrv* b = Base();
-        using S = std::span<const uint32_t>;
-        if (!b->GetService<IServiceRelationElevePilierDeCompetence>()) {
-            using I = IServiceRelationElevePilierDeCompetence;
-            TRemplacantEssai& r = Remplacer<I>();
-            r.Actions[I::kNumero_Creer] = [this](TCadreAppel c) {
-                Parametre<uint32_t>(c, 5) = ValidationPilier(
-                    Parametre<uint32_t>(c, 1), Parametre<uint32_t>(c, 2), Parametre<uint32_t>(c, 3));
-                TypeRelationElevePilierDeCompetence v{};
-                Base()->XiRelationElevePilierDeCompetence()->LireArticle(Parametre<uint32_t>(c, 5), v);
-                v.NumeroService = Parametre<uint32_t>(c, 4);
-                Base()->XiRelationElevePilierDeCompetence()->ModifierArticle(Parametre<uint32_t>(c, 5), v);
-            };
-            auto niveau = [b](uint32_t n, uint32_t ANiveau) {
-                ModifierLigneLue<TypeRelationElevePilierDeCompetence>(
-                    b->XiRelationElevePilierDeCompetence(), n,
-                    [&](TypeRelationElevePilierDeCompetence& v) { v.NumeroNiveauDAcquisition = ANiveau; });
-            };
-            r.Actions[I::kNumero_ModifierNiveauDAcquisition] = [niveau](TCadreAppel c) {
-                niveau(Parametre<uint32_t>(c, 1), Parametre<uint32_t>(c, 2));
-            };
-            r.Actions[I::kNumero_ModifierNiveauDAcquisitionTableau] = [niveau](TCadreAppel c) {
-                for (uint32_t n : Parametre<S>(c, 1)) niveau(n, Parametre<uint32_t>(c, 2));
-            };
-            // A validation goes with the results that hang from it.
-            r.Actions[I::kNumero_SupprimerTableau] = [b](TCadreAppel c) {
-                for (uint32_t n : Parametre<S>(c, 1)) {
-                    for (uint32_t i : b->XiRelationEleveCompetence()->NumerosResultatsDeLaValidation(n))
-                        b->XiRelationEleveCompetence()->Supprimer(i);
-                    for (uint32_t i : b->XiRelationEleveSousItem()->NumerosResultatsDeLaValidation(n))
-                        b->XiRelationEleveSousItem()->Supprimer(i);
-                    b->XiRelationElevePilierDeCompetence()->Supprimer(n);
-                }
-            };
-        }
-        if (!b->GetService<IServiceRelationEleveCompetence>()) {
-            using I = IServiceRelationEleveCompetence;
-            TRemplacantEssai& r = Remplacer<I>();
-            r.Actions[I::kNumero_ModifierNumeroRelElevePilier] = [b](TCadreAppel c) {
-                ModifierLigneLue<TypeRelationEleveCompetence>(
-                    b->XiRelationEleveCompetence(), Parametre<uint32_t>(c, 1),
-                    [&](TypeRelationEleveCompetence& v) {
-                        v.NumeroRelationElevePilier = Parametre<uint32_t>(c, 2);
-                    });
-            };
-            r.Actions[I::kNumero_SupprimerTableau] = [b](TCadreAppel c) {
-                for (uint32_t n : Parametre<S>(c, 1)) b->XiRelationEleveCompetence()->Supprimer(n);
-            };
-        }
-        if (!b->GetService<IServiceRelationEleveSousItem>()) {
-            using I = IServiceRelationEleveSousItem;
-            Remplacer<I>().Actions[I::kNumero_SupprimerTableau] = [b](TCadreAppel c) {
-                for (uint32_t n : Parametre<S>(c, 1)) b->XiRelationEleveSousItem()->Supprimer(n);
-            };
-        }
-        if (!b->GetService<IServiceInfosBrevetEleve>()) {
-            using I = IServiceInfosBrevetEleve;
-            TRemplacantEssai& r = Remplacer<I>();
-            r.Actions[I::kNumero_Supprimer] = [b](TCadreAppel c) {
-                b->XiInfosBrevetEleve()->Supprimer(Parametre<uint32_t>(c, 1));
-            };
-            r.Actions[I::kNumero_ModifierNiveauDAcquisitionSocleTableau] = [b](TCadreAppel c) {
-                for (uint32_t n : Parametre<S>(c, 1))
-                    ModifierLigneLue<TypeInfosBrevetEleve>(
-                        b->XiInfosBrevetEleve(), n, [&](TypeInfosBrevetEleve& v) {
-                            v.NumeroNiveauDAcquisitionSocle = Parametre<uint32_t>(c, 2);
-                        });
-            };
-        }
-    }
 };

@@ -76,9 +76,11 @@ TEST_F(ValidationsEleves, TheBrevetRecordFollowsTheCreationsAndDeletionsOfTheSta
 TEST_F(ValidationsEleves, ARefusedBrevetStepUndoesTheCreationOrTheDeletion) {
     const uint32_t v = Creer(B.Eleves[0], B.PilierA);
     B.ResultatSurTable(B.Eleves[0], B.ItemsA[0], v);
+    // The brevet records' service refusing, in place of the real one.
+    TRemplacantEssai& brevets = B.Remplacer<IServiceInfosBrevetEleve>();
     auto refuser = [](TCadreAppel) { throw Exception(u"refusé"); };
-    B.Brevets->Actions[IServiceInfosBrevetEleve::kNumero_Creer] = refuser;
-    B.Brevets->Actions[IServiceInfosBrevetEleve::kNumero_Supprimer] = refuser;
+    brevets.Actions[IServiceInfosBrevetEleve::kNumero_Creer] = refuser;
+    brevets.Actions[IServiceInfosBrevetEleve::kNumero_Supprimer] = refuser;
     EXPECT_THROW(Creer(B.Eleves[1], B.PilierA), Exception);
     EXPECT_EQ(Validations->NombreArticles(), 1u);
     EXPECT_THROW(Piliers->Supprimer(v), Exception);
@@ -94,9 +96,11 @@ TEST_F(ValidationsEleves, AChangeOfClassKeepsWhatTheOldClassWorkedOnAndALeavingP
     B.LienClasse(nouvelle, B.PilierA, B.Palier);
     Creer(eleve, B.PilierA);
     const uint32_t vb = Creer(eleve, B.PilierB);
+    TXiRelationClassePilierDeCompetence* liens = b->XiRelationClassePilierDeCompetence();
+    const uint32_t nombreLiens = liens->NombreArticles();
 
     Piliers->ModifierLesCompetencesDEleveNumeroSuiteAChangmentClasse(eleve, nouvelle, B.Classe);
-    EXPECT_EQ(B.LiensClasses->Nombre(IServiceRelationClassePilierDeCompetence::kNumero_Creer), 1u);
+    EXPECT_EQ(liens->NombreArticles(), nombreLiens + 1) << "one link made";
     EXPECT_NE(b->XiRelationClassePilierDeCompetence()->ChercherRelation(nouvelle, B.PilierB, B.Palier), 0u)
         << "the new class works on pillar B too";
     EXPECT_TRUE(Validations->Existe(vb)) << "the pupil keeps his validation of B";
@@ -119,6 +123,7 @@ TEST_F(ValidationsEleves, AChangeOfClassMovesThePupilsLanguageValidationToHisNew
     B.LienClasse(B.Classe, B.PilierLVE, B.Palier);
     B.LienClasse(nouvelle, B.PilierLVE, B.Palier);
     const uint32_t avant = Creer(eleve, B.PilierLVE, ancien);
+    const uint32_t nombreLiens = b->XiRelationClassePilierDeCompetence()->NombreArticles();
     // The pupil's membership moves to the new class.
     TXiRelationRessourceEleve* membres = b->XiRelationRessourceEleve();
     for (uint32_t n : membres->TousLesNumeros())
@@ -131,7 +136,7 @@ TEST_F(ValidationsEleves, AChangeOfClassMovesThePupilsLanguageValidationToHisNew
     const std::vector<uint32_t> apres = Validations->NumerosValidationsLVEA2DeLEleve(eleve);
     ASSERT_EQ(apres.size(), 1u);
     EXPECT_EQ(B.Validation(apres[0]).NumeroService, nouveau);
-    EXPECT_EQ(B.LiensClasses->Nombre(IServiceRelationClassePilierDeCompetence::kNumero_Creer), 0u)
+    EXPECT_EQ(b->XiRelationClassePilierDeCompetence()->NombreArticles(), nombreLiens)
         << "the new class works on the pillar already";
 }
 

@@ -3,10 +3,10 @@
 // services) with the pupils' validation services and the evaluation services over it, the
 // predefined acquisition levels, one stage, the pillars A, B and the modern-language pillar each
 // linked to it with one element, competences and sub-items made on the tables' checked writes,
-// and stand-ins of the brevet records and of the classes' pillar links, which this server does
-// not serve yet, acting on their tables.
+// and the services of the brevet records and of the classes' pillar links they call.
 
 #include "services/competences/ServiceEvaluation.h"
+#include "services/competences/ServiceRelationClassePilierDeCompetence.h"
 #include "services/competences/ServiceRelationEleveCompetence.h"
 #include "services/competences/ServiceRelationEleveElementPilier.h"
 #include "services/competences/ServiceRelationElevePilierDeCompetence.h"
@@ -14,6 +14,7 @@
 #include "services/competences/ServiceRelationEvaluationEleve.h"
 #include "services/competences/ServiceRelationEvaluationSousItem.h"
 #include "declarations/assessment/ServicesEvaluation.h"
+#include "services/marks/ServiceInfosBrevetEleve.h"
 #include "services/marks/tests/NotesEssai.h"
 #include "tables/competences/TableBrv_Competence.h"
 #include "tables/competences/TableBrv_ElementPilierDeCompetence.h"
@@ -44,8 +45,8 @@ struct TBaseValidationsEssai : TBaseNotesEssai {
         TServiceInvocable::Creer<TServiceEvaluation>(Liste.get(), b);
         TServiceInvocable::Creer<TServiceRelationEvaluationSousItem>(Liste.get(), b);
         TServiceInvocable::Creer<TServiceRelationEvaluationEleve>(Liste.get(), b);
-        RemplacerBrevets();
-        RemplacerLiensClasses();
+        TServiceInvocable::Creer<TServiceInfosBrevetEleve>(Liste.get(), b);
+        TServiceInvocable::Creer<TServiceRelationClassePilierDeCompetence>(Liste.get(), b);
         Niveaux = b->XiNiveauDAcquisition()->TrouverOuCreerNiveauxPredefinis(false);
         Acquis = b->XiNiveauDAcquisition()->NiveauAcquis();
         Palier = NouveauPalier(u"Cycle 4", u"C4", 1);
@@ -57,37 +58,6 @@ struct TBaseValidationsEssai : TBaseNotesEssai {
         ItemsA = {NouvelItem(ElementA, u"A1"), NouvelItem(ElementA, u"A2")};
         ItemB = NouvelItem(ElementB, u"B1");
         SousItemA = NouveauSousItem(ItemsA[0], u"A1.1");
-    }
-
-    // The brevet records' writes on their table; their calls are noted.
-    void RemplacerBrevets() {
-        TBaseXiBrv* b = Base();
-        Brevets = &Remplacer<IServiceInfosBrevetEleve>();
-        Brevets->Actions[IServiceInfosBrevetEleve::kNumero_Creer] = [b](TCadreAppel c) {
-            TypeInfosBrevetEleve i{};
-            b->XiInfosBrevetEleve()->RemplirArticleDefaut(i);
-            i.NumeroEleve = *static_cast<uint32_t*>(c[1]);
-            i.NumeroPalier = *static_cast<uint32_t*>(c[2]);
-            i.NumeroRelationElevePilier = *static_cast<uint32_t*>(c[3]);
-            *static_cast<uint32_t*>(c[4]) = b->XiInfosBrevetEleve()->CreerArticle(i);
-        };
-        Brevets->Actions[IServiceInfosBrevetEleve::kNumero_ModifierRelationElevePilier] = [b](TCadreAppel c) {
-            ModifierLigneLue<TypeInfosBrevetEleve>(b->XiInfosBrevetEleve(), *static_cast<uint32_t*>(c[1]),
-                                                   [&](TypeInfosBrevetEleve& i) {
-                                                       i.NumeroRelationElevePilier = *static_cast<uint32_t*>(c[2]);
-                                                   });
-        };
-        Brevets->Actions[IServiceInfosBrevetEleve::kNumero_Supprimer] = [b](TCadreAppel c) {
-            b->XiInfosBrevetEleve()->Supprimer(*static_cast<uint32_t*>(c[1]));
-        };
-    }
-    // The link of a class with a pillar at a stage, made on its table.
-    void RemplacerLiensClasses() {
-        LiensClasses = &Remplacer<IServiceRelationClassePilierDeCompetence>();
-        LiensClasses->Actions[IServiceRelationClassePilierDeCompetence::kNumero_Creer] = [this](TCadreAppel c) {
-            *static_cast<uint32_t*>(c[4]) = LienClasse(*static_cast<uint32_t*>(c[1]), *static_cast<uint32_t*>(c[2]),
-                                                       *static_cast<uint32_t*>(c[3]));
-        };
     }
 
     uint32_t NouveauPalier(const String& ALibelle, const String& ACode, int32_t AOrdre) {
@@ -197,8 +167,6 @@ struct TBaseValidationsEssai : TBaseNotesEssai {
                                           Base()->XiInfosBrevetEleve()->ChercherInfos(AEleve, Palier));
     }
 
-    TRemplacantEssai* Brevets = nullptr;
-    TRemplacantEssai* LiensClasses = nullptr;
     std::vector<uint32_t> Niveaux;
     uint32_t Acquis = 0, Palier = 0, PilierA = 0, PilierB = 0, PilierLVE = 0, ElementA = 0, ElementB = 0, ItemB = 0,
              SousItemA = 0;

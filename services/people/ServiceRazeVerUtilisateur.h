@@ -14,11 +14,13 @@ public:
     using TServiceBrivel::TServiceBrivel;
     void DeclarerProxies() override;
 
-    void CreerRazeVerProfesseur(uint32_t ANumeroProfesseur, const String& AEmail, const String& AMotDePasse) override;
+    void CreerRazeVerProfesseur(uint32_t ANumeroProfesseur, const String& AEmail,
+                                const String& AMotDePasse) override;
     void CreerRazeVerEleve(uint32_t ANumeroEleve, const String& AEmail, const String& AMotDePasse) override;
     void CreerRazeVerResponsable(uint32_t ANumeroResponsable, const String& AEmail,
                                  const String& AMotDePasse) override;
-    void CreerRazeVerPersonnel(uint32_t ANumeroPersonnel, const String& AEmail, const String& AMotDePasse) override;
+    void CreerRazeVerPersonnel(uint32_t ANumeroPersonnel, const String& AEmail,
+                               const String& AMotDePasse) override;
 
 private:
     // The person checked (it exists and may change), then the account made and named on it.

@@ -28,7 +28,8 @@ struct TBaseParcoursCompetencesEssai : TBaseValidationsEssai {
 
 class ParcoursCompetencesServeur : public essai_services::TServeurBaseEssai<TBaseParcoursCompetencesEssai> {};
 
-TEST_F(ParcoursCompetencesServeur, AClassPillarBulkValidationsAndAnEvaluationAcquiredByDefaultCommitOneByOne) {
+TEST_F(ParcoursCompetencesServeur,
+       AClassPillarBulkValidationsAndAnEvaluationAcquiredByDefaultCommitOneByOne) {
     TBaseXiBrv* b = B.Base();
     TClientServeurEssai& auteur = NouveauClient();
     TClientServeurEssai& autre = NouveauClient();
@@ -122,7 +123,8 @@ TEST_F(ParcoursCompetencesServeur, AClassPillarBulkValidationsAndAnEvaluationAcq
     EXPECT_EQ(x->XiRelationEleveCompetence()->NombreArticles(), 6u);
     EXPECT_EQ(x->XiRelationEvaluationSousItem()->NombreArticles(), 2u);
     EXPECT_EQ(x->XiRelationEvaluationEleve()->NombreArticles(), 6u);
-    const uint32_t relueEvaluation = x->XiEvaluation()->NumeroDeIdent(b->XiEvaluation()->IdentDeNumero(evaluation));
+    const uint32_t relueEvaluation =
+        x->XiEvaluation()->NumeroDeIdent(b->XiEvaluation()->IdentDeNumero(evaluation));
     ASSERT_NE(relueEvaluation, 0u);
     EXPECT_TRUE(B.Lire<TypeEvaluation>(x->XiEvaluation(), relueEvaluation).AcquiseParDefaut);
 }

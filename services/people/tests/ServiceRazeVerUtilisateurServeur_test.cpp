@@ -58,14 +58,14 @@ protected:
     }
     // The administrator and a modifying client logged in; the latter's count of commits taken.
     void Connecter() {
-        Administrateur = &NouveauClient();
+        ClientAdministrateur = &NouveauClient();
         Autre = &NouveauClient();
-        ASSERT_EQ(Administrateur->SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+        ASSERT_EQ(ClientAdministrateur->SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
         ASSERT_EQ(Autre->SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
         essaitcp::Traiter(50);
         Vues = Notifications(*Autre);
     }
-    TClientServeurEssai* Administrateur = nullptr;
+    TClientServeurEssai* ClientAdministrateur = nullptr;
     TClientServeurEssai* Autre = nullptr;
     size_t Vues = 0;
 };
@@ -75,7 +75,7 @@ protected:
 TEST_F(RazeVerUtilisateurServeur, EachKindOfPersonGetsItsAccountInOneCommitAndACopyReplaysIt) {
     TBaseXiBrv* b = B.Base();
     Connecter();
-    ComPtr<IServiceRazeVerUtilisateur> service = Distant<IServiceRazeVerUtilisateur>(*Administrateur);
+    ComPtr<IServiceRazeVerUtilisateur> service = Distant<IServiceRazeVerUtilisateur>(*ClientAdministrateur);
     struct Cas {
         const char* Libelle;
         std::function<void()> Appel;
@@ -84,14 +84,23 @@ TEST_F(RazeVerUtilisateurServeur, EachKindOfPersonGetsItsAccountInOneCommitAndAC
     };
     const Cas cas[] = {
         {"a teacher", [&] { service->CreerRazeVerProfesseur(B.Professeur, u"prof@ecole.fr", u"p1"); },
-         [&](TBaseXiBrv* x) { return B.CompteDe<TypeProfesseur>(x->XiProfesseur(), B.Professeur, b->XiProfesseur()); }, u"prof@ecole.fr"},
+         [&](TBaseXiBrv* x) {
+             return B.CompteDe<TypeProfesseur>(x->XiProfesseur(), B.Professeur, b->XiProfesseur());
+         },
+         u"prof@ecole.fr"},
         {"a pupil", [&] { service->CreerRazeVerEleve(B.Eleve, u"eleve@ecole.fr", u"p2"); },
-         [&](TBaseXiBrv* x) { return B.CompteDe<TypeEleve>(x->XiEleve(), B.Eleve, b->XiEleve()); }, u"eleve@ecole.fr"},
+         [&](TBaseXiBrv* x) { return B.CompteDe<TypeEleve>(x->XiEleve(), B.Eleve, b->XiEleve()); },
+         u"eleve@ecole.fr"},
         {"a guardian", [&] { service->CreerRazeVerResponsable(B.Responsable, u"parent@ecole.fr", u"p3"); },
-         [&](TBaseXiBrv* x) { return B.CompteDe<TypeResponsable>(x->XiResponsable(), B.Responsable, b->XiResponsable()); },
+         [&](TBaseXiBrv* x) {
+             return B.CompteDe<TypeResponsable>(x->XiResponsable(), B.Responsable, b->XiResponsable());
+         },
          u"parent@ecole.fr"},
         {"a staff member", [&] { service->CreerRazeVerPersonnel(B.Personnel, u"cpe@ecole.fr", u"p4"); },
-         [&](TBaseXiBrv* x) { return B.CompteDe<TypePersonnel>(x->XiPersonnel(), B.Personnel, b->XiPersonnel()); }, u"cpe@ecole.fr"},
+         [&](TBaseXiBrv* x) {
+             return B.CompteDe<TypePersonnel>(x->XiPersonnel(), B.Personnel, b->XiPersonnel());
+         },
+         u"cpe@ecole.fr"},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Libelle);
@@ -140,7 +149,8 @@ TEST_F(RazeVerUtilisateurServeur, UsersBelowAdministrationAndBadPersonsAreRefuse
     TClientServeurEssai& lecteur = NouveauClient();
     ASSERT_EQ(lecteur.SeConnecter(u"paul", u"mdp-paul", DemandeConsult), AutoriseConsult);
     Connecter();
-    ComPtr<IServiceRazeVerUtilisateur> brut = Distant<IServiceRazeVerUtilisateur>(*Administrateur, true);
+    ComPtr<IServiceRazeVerUtilisateur> brut =
+        Distant<IServiceRazeVerUtilisateur>(*ClientAdministrateur, true);
     const uint32_t identProfesseur = b->XiProfesseur()->IdentDeNumero(B.Professeur);
     ASSERT_EQ(b->XiEleve()->NumeroDeIdent(identProfesseur), 0u) << "no pupil has the teacher's ident";
     const uintmax_t taille = TailleBase();
@@ -152,15 +162,22 @@ TEST_F(RazeVerUtilisateurServeur, UsersBelowAdministrationAndBadPersonsAreRefuse
     };
     const Cas cas[] = {
         {"a modifying user",
-         [&] { Distant<IServiceRazeVerUtilisateur>(*Autre)->CreerRazeVerEleve(B.Eleve, u"e@ecole.fr", u"x"); }},
+         [&] {
+             Distant<IServiceRazeVerUtilisateur>(*Autre)->CreerRazeVerEleve(B.Eleve, u"e@ecole.fr", u"x");
+         }},
         {"a consulting user",
-         [&] { Distant<IServiceRazeVerUtilisateur>(lecteur)->CreerRazeVerPersonnel(B.Personnel, u"e@ecole.fr", u"x"); }},
+         [&] {
+             Distant<IServiceRazeVerUtilisateur>(lecteur)->CreerRazeVerPersonnel(B.Personnel, u"e@ecole.fr",
+                                                                                 u"x");
+         }},
         {"an unknown pupil", [&] { brut->CreerRazeVerEleve(999999, u"e@ecole.fr", u"x"); }},
-        {"a teacher's ident for a pupil", [&] { brut->CreerRazeVerEleve(identProfesseur, u"e@ecole.fr", u"x"); }},
+        {"a teacher's ident for a pupil",
+         [&] { brut->CreerRazeVerEleve(identProfesseur, u"e@ecole.fr", u"x"); }},
         {"no guardian", [&] { brut->CreerRazeVerResponsable(0, u"e@ecole.fr", u"x"); }},
         {"the reserved teacher",
          [&] {
-             Distant<IServiceRazeVerUtilisateur>(*Administrateur)->CreerRazeVerProfesseur(reserve, u"e@ecole.fr", u"x");
+             Distant<IServiceRazeVerUtilisateur>(*ClientAdministrateur)
+                 ->CreerRazeVerProfesseur(reserve, u"e@ecole.fr", u"x");
          },
          u"Le traitement n'est pas autorisé sur un article par défaut"},
     };

@@ -122,7 +122,6 @@
 #include "services/marks/ServiceExamenScolaire.h"
 #include "services/marks/ServiceInfosBrevetEleve.h"
 #include "services/marks/ServiceCoefficientGeneral.h"
-#include "services/marks/ServiceDevoir.h"
 #include "services/marks/ServiceJeuCoefficient.h"
 #include "services/marks/ServiceNoteDEleve.h"
 #include "services/marks/ServiceNoteExamen.h"
@@ -486,21 +485,16 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceLibelleCours>(154, u"TServiceLibelleCours");
         DeclarerServiceBrivel<TServiceLienParente>(155, u"TServiceLienParente");
         DeclarerServiceBrivel<TServiceLieuDossier>(156, u"TServiceLieuDossier");
-        // The subjects, made with their own maker (the net base too).
-        TRegistreServicesBase::Declarer(162, u"TServiceMatiere", [](TListe* AListe, TNetBase* ANetBase, TBaseXi* ABase) {
-        // The kinships' rank: the places are made right after them.
-        DeclarerServiceBrivel<TServiceLieuDossier>(155, u"TServiceLieuDossier");
-        // Right after the places: the people's online-platform accounts.
-        DeclarerServiceBrivel<TServiceRazeVerUtilisateur>(155, u"TServiceRazeVerUtilisateur");
-        // 160: the subjects, made with their own maker (the net base too).
-        TRegistreServicesBase::Declarer(160, u"TServiceMatiere", [](TListe* AListe, TNetBase* ANetBase, TBaseXi* ABase) {
-            if (TBaseXiBrv* base = BaseServicesServeur(ABase))
-                TServiceInvocable::Creer<TServiceMatiere>(AListe, ANetBase, base);
-        });
+        DeclarerServiceBrivel<TServiceRazeVerUtilisateur>(157, u"TServiceRazeVerUtilisateur");
         DeclarerServiceBrivel<TServiceLV1>(158, u"TServiceLV1");
         DeclarerServiceBrivel<TServiceMaitreDeStage>(159, u"TServiceMaitreDeStage");
         DeclarerServiceBrivel<TServiceMaquetteReleve>(160, u"TServiceMaquetteReleve");
         DeclarerServiceBrivel<TServiceMasqueNote>(161, u"TServiceMasqueNote");
+        // The subjects, made with their own maker (the net base too).
+        TRegistreServicesBase::Declarer(162, u"TServiceMatiere", [](TListe* AListe, TNetBase* ANetBase, TBaseXi* ABase) {
+            if (TBaseXiBrv* base = BaseServicesServeur(ABase))
+                TServiceInvocable::Creer<TServiceMatiere>(AListe, ANetBase, base);
+        });
         DeclarerServiceBrivel<TServiceMatiereGEP>(163, u"TServiceMatiereGEP");
         DeclarerServiceBrivel<TServiceMedia>(164, u"TServiceMedia");
         DeclarerServiceBrivel<TServiceMEF>(165, u"TServiceMEF");

@@ -4,6 +4,7 @@
 // (sessions, subjects, kinds, head offices, host structures, sectors), the link a pupil's
 // internship still holds, tutors' ranks and the follow-ups' optional references.
 
+#include "foundation/rtl/Format.h"
 #include "data/persistence/ResultatBase.h"
 #include "declarations/assessment/ServicesConseils.h"
 #include "declarations/staff/ServicesPersonnels.h"

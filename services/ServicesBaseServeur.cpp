@@ -92,6 +92,7 @@
 #include "services/letters/ServiceCommunication.h"
 #include "services/letters/ServiceCorrespondance.h"
 #include "services/letters/ServiceEntete.h"
+#include "services/letters/ServiceLettreEnvoyee.h"
 #include "services/letters/ServiceMailType.h"
 #include "services/letters/ServiceMedia.h"
 #include "services/lessonbook/ServiceCahierDeTexte.h"
@@ -333,6 +334,11 @@ struct TDeclarationServicesBaseServeur {
         TRegistreServicesBase::Declarer(23, u"TServiceMailType", [](TListe* AListe, TNetBase*, TBaseXi* ABase) {
             if (TBaseXiBrv* base = BaseServicesServeur(ABase))
                 TServiceInvocable::Creer<TServiceMailType>(AListe, base);
+        });
+        // 24: the second, the letters sent.
+        TRegistreServicesBase::Declarer(24, u"TServiceLettreEnvoyee", [](TListe* AListe, TNetBase*, TBaseXi* ABase) {
+            if (TBaseXiBrv* base = BaseServicesServeur(ABase))
+                TServiceInvocable::Creer<TServiceLettreEnvoyee>(AListe, base);
         });
         // 26: the fourth of the services with their own makers.
         TRegistreServicesBase::Declarer(26, u"TServiceRapportDImport", [](TListe* AListe, TNetBase*, TBaseXi* ABase) {

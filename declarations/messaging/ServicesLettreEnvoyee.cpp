@@ -1,0 +1,12 @@
+#include "declarations/messaging/ServicesLettreEnvoyee.h"
+
+TLX_SERVICE_IMPL(IServiceLettreEnvoyeeCP)
+TLX_SERVICE_IMPL(IServiceLettreEnvoyee)
+TLX_SERVICE_IMPL(IServiceLettreEnvoyeeServeur)
+TLX_SERVICE_IMPL(IServiceLettreEnvoyeeLocal)
+
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceLettreEnvoyeeCP, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceLettreEnvoyee, NAC_Modification)
+// Fetching a letter's document is a read.
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceLettreEnvoyeeServeur, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceLettreEnvoyeeLocal, NAC_Modification)

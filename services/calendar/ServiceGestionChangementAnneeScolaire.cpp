@@ -1,4 +1,5 @@
 #include "declarations/messaging/ServicesCourriers.h"
+#include "declarations/messaging/ServicesLettreEnvoyee.h"
 #include "services/calendar/ServiceGestionChangementAnneeScolaire.h"
 #include "declarations/studentlife/ServicesSMSEnvoyes.h"
 #include "declarations/subjects/ServicesMatieres.h"
@@ -200,8 +201,20 @@ void TServiceGestionChangementAnneeScolaire::ChangerAnnee(const TypeChangementAn
     }
 
     SupprimerVieScolaire();
-    if (!AParametres.ConserverLettresEnvoyes)
-        SansProprietaireChangementAnnee(Base()->XiLettreEnvoyee(), u"IServiceLettreEnvoyee.SupprimerToutesAvant");
+    if (!AParametres.ConserverLettresEnvoyes && !VideChangementAnnee(Base()->XiLettreEnvoyee())) {
+        // The old letters' rows go, their files stay on disk; the mode comes back even on failure.
+        ComPtr<IServiceLettreEnvoyee> lettres;
+        GetServiceLettreEnvoyee(GetListeProxiesServices(), lettres);
+        bool precedent = true, ignore = false;
+        lettres->ChangeModeSuppressionFichierExterne(false, precedent);
+        try {
+            lettres->SupprimerToutesAvant(AParametres.DateLimiteSuppressionLettresEnvoyes, OOT_AnnulerSiErreur);
+        } catch (...) {
+            lettres->ChangeModeSuppressionFichierExterne(precedent, ignore);
+            throw;
+        }
+        lettres->ChangeModeSuppressionFichierExterne(precedent, ignore);
+    }
     if (!AParametres.ConserverSMSEnvoyes && !VideChangementAnnee(Base()->XiSMSEnvoye())) {
         ComPtr<IServiceSMSEnvoye> sms;
         GetServiceSMSEnvoye(GetListeProxiesServices(), sms);

@@ -96,6 +96,9 @@ ComPtr<IResultat> TServiceLettreEnvoyeeCP::Supprimer(uint32_t N) {
 ComPtr<IResultat> TServiceLettreEnvoyeeCP::SupprimerTableau(std::span<const uint32_t> ANumeros,
                                                             TypeOptionOperationTableau AOption) {
     VerifierOptionTableau(AOption);
+    // An unknown letter would leave the array at its place, after earlier letters' files are gone
+    // from the disk (a rollback brings back their rows, not always their files): it leaves first.
+    for (uint32_t n : ANumeros) FLettres->VerifierArticle(n, false);
     ComPtr<IResultat> r;
     EnTransaction([&] {
         r = ExecuterTableau(FLettres, true, ANumeros, AOption, CT_ResultatsSeulement,
@@ -203,6 +206,8 @@ ComPtr<IResultat> TServiceLettreEnvoyee::Creer(const String& ANomFichier, TFluxS
                                            ANomCible, ANomClasseCible, ANumeroCible, ACategorie, ADateEnvoi,
                                            ALibelleLettreType, ANumeroLettreType, AMedia, AProduitEnvoyeur);
     l.NumeroEntete = ANumeroEntete;
+    // The row's references are checked before its file is written.
+    FLettres->VerifierReferences(&l);
     EnTransaction([&] {
         uint32_t fichier = 0;
         Fichiers()->CreerFichier(TXiLettreEnvoyeeCP::NomFichierLettreEnvoyee(ANomFichier), GenreFichierLettre,
@@ -221,6 +226,7 @@ ComPtr<IResultat> TServiceLettreEnvoyee::CreerSansFichier(
     TypeLettreEnvoyeeCP l = NouvelleLettre(AGenreDestinataire, ANomDestinataire, ANumeroDestinataire, AGenreCible,
                                            ANomCible, ANomClasseCible, ANumeroCible, ACategorie, ADateEnvoi,
                                            ALibelleLettreType, ANumeroLettreType, AMedia, AProduitEnvoyeur);
+    FLettres->VerifierReferences(&l);
     EnTransaction([&] {
         TXiFichierExterne* fichiers = FLettres->FichiersExternes();
         String nom;

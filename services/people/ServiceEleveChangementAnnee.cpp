@@ -9,6 +9,7 @@
 #include "declarations/assessment/ServicesCoefficients.h"
 #include "declarations/classes/ServicesGroupes.h"
 #include "declarations/courses/ServicesCours.h"
+#include "declarations/messaging/ServicesLettreEnvoyee.h"
 #include "declarations/studentlife/ServicePublication.h"
 #include "declarations/studentlife/ServiceRencontre.h"
 #include "declarations/subjects/ServicesMatieresEleves.h"
@@ -29,8 +30,6 @@
 #include "tables/timetable/TableBrv_RelationRessourceEleve.h"
 
 namespace {
-
-constexpr TGUID IIDServiceLettreEnvoyee = TGUID::Parse("{38A4B43E-6D70-4341-9A53-C84DB226E520}");
 
 TTraitementAppartenancesSurChangementAnnee& TraitementAppartenances() {
     static TTraitementAppartenancesSurChangementAnnee traitement;
@@ -178,7 +177,7 @@ bool TServiceEleve::ChangerAnneeScolaire(uint32_t ANumeroEleve, bool AConserverL
         SupprimerParTableau<IServiceRencontre>(ANumeroEleve, b->XiRencontre());
         SupprimerParTableau<IServiceModificationRessource>(ANumeroEleve, b->XiModificationRessource());
         SupprimerParTableau<IServicePublication>(ANumeroEleve, b->XiPublication());
-        AucunDependantNonServi(ANumeroEleve, b->XiLettreEnvoyee(), IIDServiceLettreEnvoyee);
+        SupprimerParLeurService<IServiceLettreEnvoyee>(*this, b->XiLettreEnvoyee()->LettresDeLaCible(ANumeroEleve, GIM_Eleve));
     });
     return gaevVides;
 }

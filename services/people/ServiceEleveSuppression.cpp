@@ -10,6 +10,7 @@
 #include "declarations/messaging/ServicesCourriers.h"
 #include "services/people/ServiceEleve.h"
 
+#include "declarations/messaging/ServicesLettreEnvoyee.h"
 #include "declarations/studentlife/ServicesSMSEnvoyes.h"
 #include "services/people/ReferencantsPersonne.h"
 #include "data/settings/ParametresBrv_Configuration.h"
@@ -96,9 +97,6 @@
 #include "tables/web/TableBrv_InternetReponseQuest.h"
 
 namespace {
-
-// The owners of dependants this server does not serve yet, by the GUID of their interface.
-constexpr TGUID IIDLettreEnvoyee = TGUID::Parse("{38A4B43E-6D70-4341-9A53-C84DB226E520}");
 
 // The pupil's medical file deleted through its owner (its links go with it).
 void SupprimerDossierMedicalDeLEleve(const TServicesBase& AService, uint32_t ADossier) {
@@ -254,8 +252,10 @@ void TServiceEleve::Supprimer(uint32_t ANumeroEleve, bool ASupprimerResponsables
             for (uint32_t n : entrees) service->ModifierNumeroEleve(n, EH_EleveHistorique, ancien);
         }
         if (e.NumeroDossierMedical != 0) SupprimerDossierMedicalDeLEleve(*this, e.NumeroDossierMedical);
-        AucunDependantNonServi(ANumeroEleve, b->XiLettreEnvoyee(), IIDLettreEnvoyee);
-        // His messages stay in the log, without his number.
+        // His letters and messages stay in the archives, without his number.
+        AppelerSiReferencants<IServiceLettreEnvoyee>(
+            *this, Dependants(ANumeroEleve, b->XiLettreEnvoyee()),
+            [&](IServiceLettreEnvoyee* s) { s->GererSuppressionCibleOuDestinataire(GIM_Eleve, ANumeroEleve); });
         const std::vector<uint32_t> sms = Dependants(ANumeroEleve, b->XiSMSEnvoye());
         AppelerSiReferencants<IServiceSMSEnvoye>(*this, sms, [&](IServiceSMSEnvoye* s) {
             s->GererSuppressionCibleOuDestinataire(GIM_Eleve, ANumeroEleve);

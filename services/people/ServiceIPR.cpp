@@ -1,5 +1,6 @@
 #include "services/people/ServiceIPR.h"
 
+#include "declarations/messaging/ServicesLettreEnvoyee.h"
 #include "declarations/studentlife/ServicesSMSEnvoyes.h"
 #include "declarations/studentlife/ServicesStatsInternet.h"
 #include "declarations/lessonbook/ServicesContenusCahierDeTexte.h"
@@ -359,7 +360,9 @@ void TServiceInspecteurPedagogique::Supprimer(uint32_t ANumeroInspecteurPedagogi
                 for (uint32_t n : evenements) service->ModifierIndividu(n, tGI_Administratif, 0);
             });
         }
-        RefuserSansServiceSiReferencants(de(b->XiLettreEnvoyee()), u"IServiceLettreEnvoyee");
+        AppelerSiReferencants<IServiceLettreEnvoyee>(*this, de(b->XiLettreEnvoyee()), [&](IServiceLettreEnvoyee* service) {
+            service->GererSuppressionCibleOuDestinataire(GIM_IPR, s);
+        });
         AppelerSiReferencants<IServiceSMSEnvoye>(*this, de(b->XiSMSEnvoye()), [&](IServiceSMSEnvoye* service) {
             service->GererSuppressionCibleOuDestinataire(GIM_IPR, s);
         });

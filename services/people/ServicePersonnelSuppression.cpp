@@ -7,6 +7,7 @@
 
 #include "declarations/messaging/ServicesCourriers.h"
 #include "services/people/ServicePersonnel.h"
+#include "declarations/messaging/ServicesLettreEnvoyee.h"
 #include "declarations/studentlife/ServicesSMSEnvoyes.h"
 #include "services/people/ServicePersonnelHistorique.h"
 
@@ -74,9 +75,6 @@ void TServicePersonnel::Supprimer(uint32_t ANumeroPersonnel) {
         const TypePersonnel p = Lire(s);
         auto de = [&](TXiClientServeur_* ATable, const char16_t* AChamp = nullptr) {
             return ReferencantsDeLaPersonne(Table(), s, ATable, AChamp);
-        };
-        auto nonServi = [](const std::vector<uint32_t>& ANumeros, const char16_t* AInterface) {
-            RefuserSansServiceSiReferencants(ANumeros, AInterface);
         };
         constexpr TypeOptionOperationTableau annuler = OOT_AnnulerSiErreur, continuer = OOT_ContinuerSiErreur;
         auto supprimerTableau = [&]<class I>(std::type_identity<I>, const std::vector<uint32_t>& AListe,
@@ -157,7 +155,9 @@ void TServicePersonnel::Supprimer(uint32_t ANumeroPersonnel) {
         supprimerTableau(std::type_identity<IServiceInternetRelationActualitePublic>{},
                          de(b->XiInternetRelationActualitePublic()), annuler);
         supprimerTableau(std::type_identity<IServiceModificationRessource>{}, de(b->XiModificationRessource()), annuler);
-        nonServi(de(b->XiLettreEnvoyee()), u"IServiceLettreEnvoyee");
+        AppelerSiReferencants<IServiceLettreEnvoyee>(*this, de(b->XiLettreEnvoyee()), [&](IServiceLettreEnvoyee* service) {
+            service->GererSuppressionCibleOuDestinataire(GIM_Personnel, s);
+        });
         AppelerSiReferencants<IServiceSMSEnvoye>(*this, de(b->XiSMSEnvoye()), [&](IServiceSMSEnvoye* service) {
             service->GererSuppressionCibleOuDestinataire(GIM_Personnel, s);
         });

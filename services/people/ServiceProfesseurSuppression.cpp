@@ -9,6 +9,7 @@
 
 #include "services/letters/ServiceCorrespondance.h"
 #include "services/people/ServiceProfesseur.h"
+#include "declarations/messaging/ServicesLettreEnvoyee.h"
 #include "declarations/studentlife/ServicesSMSEnvoyes.h"
 #include "declarations/studentlife/ServicesStatsInternet.h"
 #include "declarations/subjects/ServicesMatieres.h"
@@ -328,7 +329,9 @@ void TServiceProfesseur::SupprimerDependants(uint32_t ANumeroProfesseur, const T
     }
     supprimerTableau(std::type_identity<IServiceSimulation>{}, b->XiSimulation(), annuler);
     ArchiverEvaluations(t, AProfesseur);
-    nonServi(de(b->XiLettreEnvoyee()), u"IServiceLettreEnvoyee");
+    AppelerSiReferencants<IServiceLettreEnvoyee>(*this, de(b->XiLettreEnvoyee()), [&](IServiceLettreEnvoyee* service) {
+        service->GererSuppressionCibleOuDestinataire(GIM_Professeur, t);
+    });
     AppelerSiReferencants<IServiceSMSEnvoye>(*this, de(b->XiSMSEnvoye()), [&](IServiceSMSEnvoye* service) {
         service->GererSuppressionCibleOuDestinataire(GIM_Professeur, t);
     });

@@ -7,6 +7,7 @@
 #include "declarations/assessment/ServiceIndisponibiliteParticipantConseil.h"
 #include "declarations/assessment/ServicesConseils.h"
 #include "declarations/courses/ServicesCours.h"
+#include "declarations/messaging/ServicesLettreEnvoyee.h"
 #include "declarations/staff/ServicesPersonnels.h"
 #include "declarations/studentlife/ServicePublication.h"
 #include "declarations/studentlife/ServiceRencontre.h"
@@ -192,7 +193,9 @@ void TServiceResponsable::Supprimer(uint32_t ANumeroResponsable) {
             *this, b->XiModificationRessource() ? de(b->XiModificationRessource()) : std::vector<uint32_t>{});
         SupprimerParLeurService<IServicePublication>(
             *this, b->XiPublication()->PublicationsDeRessource(g, ResponsableEx));
-        RefuserSansServiceSiReferencants(de(b->XiLettreEnvoyee()), u"IServiceLettreEnvoyee");
+        AppelerSiReferencants<IServiceLettreEnvoyee>(*this, de(b->XiLettreEnvoyee()), [&](IServiceLettreEnvoyee* service) {
+            service->GererSuppressionCibleOuDestinataire(GIM_Responsable, g);
+        });
         AppelerSiReferencants<IServiceSMSEnvoye>(*this, de(b->XiSMSEnvoye()), [&](IServiceSMSEnvoye* s) {
             s->GererSuppressionCibleOuDestinataire(GIM_Responsable, g);
         });

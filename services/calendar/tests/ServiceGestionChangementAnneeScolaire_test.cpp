@@ -287,7 +287,7 @@ TEST_F(ChangementAnnee, ARefusalLeavesEveryTableAndSettingAsBeforePlusOneErrorRe
          u"refusé"},
         {"an exemption, whose owner this base's list lacks", [&] { ligne = dispense(); },
          [&] { B.Base()->XiDispense()->Supprimer(ligne); }, u"Service non recensé"},
-        {"a letter sent, not kept",
+        {"a letter sent, not kept, whose owner this base's list lacks",
          [&] {
              ligne = lettre();
              Options.ConserverLettresEnvoyes = false;
@@ -296,7 +296,7 @@ TEST_F(ChangementAnnee, ARefusalLeavesEveryTableAndSettingAsBeforePlusOneErrorRe
              B.Base()->XiLettreEnvoyee()->Supprimer(ligne);
              Options.ConserverLettresEnvoyes = true;
          },
-         u"IServiceLettreEnvoyee.SupprimerToutesAvant"},
+         u"Service non recensé"},
     };
     for (const TCas& c : cas) {
         SCOPED_TRACE(c.Nom);

@@ -4,6 +4,7 @@
 // detached; refusals decoded with nothing changed on disk or in the tables.
 
 #include "declarations/pupils/ServicesResponsables.h"
+#include "server/core/ModeExclusif.h"
 #include "services/letters/tests/LettresEnvoyeesEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
 #include "tables/people/TableBrv_Responsable.h"
@@ -292,4 +293,20 @@ TEST_F(LettresEnvoyeesServeur, ArrayFormsCollectOrLeaveAsTheirKindSays) {
     EXPECT_FALSE(s->SupprimerToutes(OOT_AnnulerSiErreur));
     EXPECT_EQ(B.Base()->XiLettreEnvoyee()->NombreArticles(), 0u);
     EXPECT_FALSE(fs::exists(B.Racine() / "C.pdf"));
+}
+
+// While another connection holds the base in exclusive mode, a letter's document is still
+// fetched, but no letter changes.
+TEST_F(LettresEnvoyeesServeur, ADocumentIsFetchedWhileAnotherConnectionHoldsTheBase) {
+    const uint32_t lettre = B.NouvelleLettre(u"Exclusif.pdf", kRentree, GIM_Eleve, 0, 0, "%PDF-x");
+    Connecter();
+    TClientServeurEssai& detenteur = NouveauClient();
+    ASSERT_EQ(detenteur.SeConnecter(u"SPR", u"secret"), AutoriseModif);
+    TDemanderModeExclusif demande(nullptr, 1);
+    ASSERT_TRUE(detenteur.EnvoyerOrdre(demande));
+    ASSERT_TRUE(demande.Accepte);
+    EXPECT_EQ(Document(*Auteur, lettre), "%PDF-x");
+    EXPECT_EQ(MessageDuRefus([&] { Lettres()->ModifierDateEnvoi(lettre, kRentree + 1); }),
+              u"Opération impossible : un autre utilisateur travaille en mode exclusif.");
+    EXPECT_EQ(B.Lettre(lettre).DateEnvoi, kRentree);
 }

@@ -3,6 +3,7 @@
 // deletion takes with it; the file-deletion mode; letters without a document; a deleted guardian
 // detached; refusals decoded with nothing changed on disk or in the tables.
 
+#include "declarations/pupils/ServiceEleve.h"
 #include "declarations/pupils/ServicesResponsables.h"
 #include "server/core/ModeExclusif.h"
 #include "services/letters/tests/LettresEnvoyeesEssai.h"
@@ -309,4 +310,18 @@ TEST_F(LettresEnvoyeesServeur, ADocumentIsFetchedWhileAnotherConnectionHoldsTheB
     EXPECT_EQ(MessageDuRefus([&] { Lettres()->ModifierDateEnvoi(lettre, kRentree + 1); }),
               u"Opération impossible : un autre utilisateur travaille en mode exclusif.");
     EXPECT_EQ(B.Lettre(lettre).DateEnvoi, kRentree);
+}
+
+// A pupil carried into the new year loses the letters about him; those he received stay.
+TEST_F(LettresEnvoyeesServeur, APupilsChangeOfYearDeletesTheLettersAboutHim) {
+    TBaseXiBrv* b = B.Base();
+    const uint32_t eleve = B.NouvelEleve(u"Durand");
+    const uint32_t sur = B.NouvelleLettre(u"Sur.pdf", kRentree, GIM_Eleve, 0, eleve);
+    const uint32_t a = B.NouvelleLettre(u"A.pdf", kRentree, GIM_Eleve, eleve, 0);
+    const double p = b->ParametresAnnee()->PremiereDate(), d = b->ParametresAnnee()->DerniereDate();
+    B.Service<IServiceEleve>()->TtSurChangementAnneeScolaire(eleve, true, false, false, false, false,
+                                                             TDateTime(p - 364), TDateTime(d - 364));
+    EXPECT_FALSE(b->XiLettreEnvoyee()->Existe(sur));
+    EXPECT_FALSE(fs::exists(B.Racine() / "Sur.pdf"));
+    EXPECT_EQ(B.Lettre(a).NumeroDestinataire, eleve);
 }

@@ -13,6 +13,7 @@
 #include "declarations/family/ServicesCoursDirects.h"
 #include "declarations/lessonbook/ServicesCahierDeTexte.h"
 #include "declarations/lessonbook/ServicesProgressions.h"
+#include "declarations/messaging/ServicesLettreEnvoyee.h"
 #include "declarations/pupils/ServicesEleves.h"
 #include "declarations/staff/ServicesPersonnels.h"
 #include "foundation/rtl/Encoding.h"
@@ -392,6 +393,7 @@ TEST_F(ServeurBoutEnBout, ClientsReceiveEachOperationsOwnAuthorisationsAndNoLoca
         {IServicePhotoProfesseur::IID, nullptr, AutorisationsLecturePhoto},
         {IServicePhotoPersonnel::IID, nullptr, AutorisationsLecturePhoto},
         {IServiceQuestionnaireServeur::IID, u"RecupererContenuSurLeClient", 0x0C},
+        {IServiceLettreEnvoyeeServeur::IID, u"RecupererStreamFichier", AS_AutoriseTous},
     };
     auto attendue = [&](const TGUID& AService, const String& AMethode) {
         for (const Attendue& a : attendues)

@@ -151,7 +151,16 @@ TEST_F(LettresEnvoyeesServeur, LettersWithoutDocumentNameTheirRowAfterTheTemplat
     EXPECT_EQ(B.Lettre(a).NumeroEntete, 0u);
     EXPECT_FALSE(fs::exists(B.Racine())) << "no file written";
     TFluxSerialisable* flux = nullptr;
-    EXPECT_THROW(B.Service<IServiceLettreEnvoyeeServeur>()->RecupererStreamFichier(a, flux), Exception);
+    try {
+        B.Service<IServiceLettreEnvoyeeServeur>()->RecupererStreamFichier(a, flux);
+        ADD_FAILURE() << "a document read without a file";
+    } catch (EResultat& e) {
+        ComPtr<IResultat> r;
+        e.GetResultat(r);
+        const auto* fichier = ObjetDe<TResultatFichierExterne>(r.get());
+        ASSERT_TRUE(fichier);
+        EXPECT_EQ(fichier->Code(), CodeFichierExterneInexistant);
+    }
     delete flux;
 
     Connecter();

@@ -17,7 +17,6 @@
 #include "tables/establishment/TableCP_FichierExterne.h"
 
 #include <benchmark/benchmark.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -56,8 +55,8 @@ struct TEcoleCourriersBanc {
                 flux->SetPosition(0);
                 Lettres->Creer(FromUtf8("lettre" + std::to_string(++FNumero) + ".pdf"), flux.get(), GIM_Eleve,
                                u"Mme Durand", 0, GIM_Eleve, u"Léa Durand", u"4A", 0, CM_Absence,
-                               kLimiteCourriersBanc - 1 - double(i % 200), u"Absence", 0, B.Principal, {MLE_Lettre},
-                               PVQ_TLX, n);
+                               kLimiteCourriersBanc - 1 - double(i % 200), u"Absence", 0, B.Principal,
+                               {MLE_Lettre}, PVQ_TLX, n);
             }
         });
     }
@@ -76,8 +75,8 @@ struct TEcoleCourriersBanc {
                 if (!(double(l.DateEnvoi) < double(kLimiteCourriersBanc))) continue;
                 lettres->Supprimer(n);
                 std::error_code erreur;
-                std::filesystem::remove(std::filesystem::path(ToUtf8(fichiers->CheminComplet(l.NumeroFichierExterne))),
-                                        erreur);
+                std::filesystem::remove(
+                    std::filesystem::path(ToUtf8(fichiers->CheminComplet(l.NumeroFichierExterne))), erreur);
                 fichiers->Supprimer(l.NumeroFichierExterne);
             }
         });

@@ -208,7 +208,8 @@ void TServiceGestionChangementAnneeScolaire::ChangerAnnee(const TypeChangementAn
         bool precedent = true, ignore = false;
         lettres->ChangeModeSuppressionFichierExterne(false, precedent);
         try {
-            lettres->SupprimerToutesAvant(AParametres.DateLimiteSuppressionLettresEnvoyes, OOT_AnnulerSiErreur);
+            lettres->SupprimerToutesAvant(AParametres.DateLimiteSuppressionLettresEnvoyes,
+                                          OOT_AnnulerSiErreur);
         } catch (...) {
             lettres->ChangeModeSuppressionFichierExterne(precedent, ignore);
             throw;

@@ -23,7 +23,9 @@ TServiceLettreEnvoyeeCP::TServiceLettreEnvoyeeCP(TListeProxiesServicesInvocables
                                                  TXiLettreEnvoyeeCP* ALettres, TBaseXiBrv* ABase)
     : TServiceBrivel(AListe, ABase), FLettres(ALettres) {}
 
-ComPtr<IServiceFichierExterne> TServiceLettreEnvoyeeCP::Fichiers() const { return Fournisseur<IServiceFichierExterne>(); }
+ComPtr<IServiceFichierExterne> TServiceLettreEnvoyeeCP::Fichiers() const {
+    return Fournisseur<IServiceFichierExterne>();
+}
 
 template <class F>
 void TServiceLettreEnvoyeeCP::ModifierAutorise(uint32_t ANumero, F&& AChangement) {
@@ -86,8 +88,10 @@ ComPtr<IResultat> TServiceLettreEnvoyeeCP::Supprimer(uint32_t N) {
         FLettres->LireArticle(N, l);
         FLettres->Supprimer(N);
         if (FLettres->FichiersExternes() && FLettres->FichiersExternes()->Existe(l.NumeroFichierExterne)) {
-            if (FSupprimerFichiers) Fichiers()->SupprimerFichier(l.NumeroFichierExterne, true);
-            else Fichiers()->SupprimerArticle(l.NumeroFichierExterne);
+            if (FSupprimerFichiers)
+                Fichiers()->SupprimerFichier(l.NumeroFichierExterne, true);
+            else
+                Fichiers()->SupprimerArticle(l.NumeroFichierExterne);
         }
     });
     return nullptr;
@@ -124,7 +128,8 @@ ComPtr<IResultat> TServiceLettreEnvoyeeCP::SupprimerToutesAvant(const TDateTime&
     return SupprimerTableau(avant, AOption);
 }
 
-ComPtr<IResultat> TServiceLettreEnvoyeeCP::RecupererStreamFichier(uint32_t N, TFluxSerialisable*& AStreamFichier) {
+ComPtr<IResultat> TServiceLettreEnvoyeeCP::RecupererStreamFichier(uint32_t N,
+                                                                  TFluxSerialisable*& AStreamFichier) {
     AStreamFichier = nullptr;
     TypeLettreEnvoyeeCP l{};
     FLettres->LireArticle(N, l);
@@ -140,15 +145,17 @@ TServiceLettreEnvoyee::TServiceLettreEnvoyee(TListeProxiesServicesInvocables* AL
 void TServiceLettreEnvoyee::DeclarerProxies() {
     TBaseXiBrv* b = Base();
     const TDeclarationService& d = IServiceLettreEnvoyee::Declaration();
-    std::vector<TParametreArticle> articles = ParametresArticlesParNom(d,
-                                                                       {{u"ANumeroLettreEnvoyee", FLettres},
-                                                                        {u"ATableauLettresEnvoyees", FLettres},
-                                                                        {u"ANumeroCree", FLettres},
-                                                                        {u"ANumeroLettreType", b->XiLettreType()},
-                                                                        {u"ANumeroEntete", b->XiEntete()}},
-                                                                       {});
+    std::vector<TParametreArticle> articles =
+        ParametresArticlesParNom(d,
+                                 {{u"ANumeroLettreEnvoyee", FLettres},
+                                  {u"ATableauLettresEnvoyees", FLettres},
+                                  {u"ANumeroCree", FLettres},
+                                  {u"ANumeroLettreType", b->XiLettreType()},
+                                  {u"ANumeroEntete", b->XiEntete()}},
+                                 {});
     std::vector<TXiClientServeur_*> individus;
-    if (const auto* tables = b->AssocGenre()->TablesDeGenre(TypeInfo<TypeGenreIndividuMessage>())) individus = *tables;
+    if (const auto* tables = b->AssocGenre()->TablesDeGenre(TypeInfo<TypeGenreIndividuMessage>()))
+        individus = *tables;
     articles.push_back({u"Creer", u"ANumeroDestinataire", nullptr, false, u"AGenreDestinataire", individus});
     articles.push_back({u"Creer", u"ANumeroCible", nullptr, false, u"AGenreCible", individus});
     articles.push_back({u"GererSuppressionCibleOuDestinataire", u"ANumeroCibleOuDestinataire", nullptr, false,
@@ -202,9 +209,10 @@ ComPtr<IResultat> TServiceLettreEnvoyee::Creer(const String& ANomFichier, TFluxS
                                                uint32_t ANumeroEntete, const TypeMediaLettreEnvoyee& AMedia,
                                                TypeProduitMessage AProduitEnvoyeur, uint32_t& ANumeroCree) {
     if (ANomFichier.empty() || !AStreamFichier) LeverContexteIncorrect();
-    TypeLettreEnvoyeeCP l = NouvelleLettre(AGenreDestinataire, ANomDestinataire, ANumeroDestinataire, AGenreCible,
-                                           ANomCible, ANomClasseCible, ANumeroCible, ACategorie, ADateEnvoi,
-                                           ALibelleLettreType, ANumeroLettreType, AMedia, AProduitEnvoyeur);
+    TypeLettreEnvoyeeCP l =
+        NouvelleLettre(AGenreDestinataire, ANomDestinataire, ANumeroDestinataire, AGenreCible, ANomCible,
+                       ANomClasseCible, ANumeroCible, ACategorie, ADateEnvoi, ALibelleLettreType,
+                       ANumeroLettreType, AMedia, AProduitEnvoyeur);
     l.NumeroEntete = ANumeroEntete;
     // The row's references are checked before its file is written.
     FLettres->VerifierReferences(&l);
@@ -223,9 +231,10 @@ ComPtr<IResultat> TServiceLettreEnvoyee::CreerSansFichier(
     uint32_t ANumeroCible, TypeCategorieMessage ACategorie, const TDateTime& ADateEnvoi,
     const String& ALibelleLettreType, uint32_t ANumeroLettreType, const TypeMediaLettreEnvoyee& AMedia,
     TypeProduitMessage AProduitEnvoyeur, uint32_t& ANumeroCree) {
-    TypeLettreEnvoyeeCP l = NouvelleLettre(AGenreDestinataire, ANomDestinataire, ANumeroDestinataire, AGenreCible,
-                                           ANomCible, ANomClasseCible, ANumeroCible, ACategorie, ADateEnvoi,
-                                           ALibelleLettreType, ANumeroLettreType, AMedia, AProduitEnvoyeur);
+    TypeLettreEnvoyeeCP l =
+        NouvelleLettre(AGenreDestinataire, ANomDestinataire, ANumeroDestinataire, AGenreCible, ANomCible,
+                       ANomClasseCible, ANumeroCible, ACategorie, ADateEnvoi, ALibelleLettreType,
+                       ANumeroLettreType, AMedia, AProduitEnvoyeur);
     FLettres->VerifierReferences(&l);
     EnTransaction([&] {
         TXiFichierExterne* fichiers = FLettres->FichiersExternes();
@@ -241,14 +250,15 @@ ComPtr<IResultat> TServiceLettreEnvoyee::CreerSansFichier(
     return nullptr;
 }
 
-void TServiceLettreEnvoyee::GererSuppressionCibleOuDestinataire(TypeGenreIndividuMessage AGenre, uint32_t ANumero) {
+void TServiceLettreEnvoyee::GererSuppressionCibleOuDestinataire(TypeGenreIndividuMessage AGenre,
+                                                                uint32_t ANumero) {
     auto* lettres = static_cast<TXiLettreEnvoyee*>(FLettres);
     // The kind is checked by the lookups, before anything changes.
     const std::vector<uint32_t> destinataire = lettres->LettresDuDestinataire(ANumero, AGenre);
     const std::vector<uint32_t> cible = lettres->LettresDeLaCible(ANumero, AGenre);
     if (destinataire.empty() && cible.empty()) return;
     // The person is about to go: its number is cleared as it is, without the table's checks.
-    auto effacer = [&](uint32_t n, uint32_t TypeLettreEnvoyeeCP::* AChamp) {
+    auto effacer = [&](uint32_t n, uint32_t TypeLettreEnvoyeeCP::*AChamp) {
         TypeLettreEnvoyeeCP l{};
         lettres->LireArticle(n, l);
         l.*AChamp = 0;
@@ -268,8 +278,9 @@ void TServiceLettreEnvoyee::AvantSuppression(uint32_t N) {
     });
     if (TXiInfosDemandeRemplacement* demandes = b->XiInfosDemandeRemplacement()) {
         const std::vector<uint32_t> liees = demandes->DemandesDeLaLettre(N);
-        AppelerSiReferencants<IServiceInfosDemandeRemplacement>(*this, liees, [&](IServiceInfosDemandeRemplacement* s) {
-            s->ModifierLettreEnvoyeeTableau(liees, 0, OOT_ContinuerSiErreur);
-        });
+        AppelerSiReferencants<IServiceInfosDemandeRemplacement>(
+            *this, liees, [&](IServiceInfosDemandeRemplacement* s) {
+                s->ModifierLettreEnvoyeeTableau(liees, 0, OOT_ContinuerSiErreur);
+            });
     }
 }

@@ -27,7 +27,8 @@ public:
     // The kind of the letters' files in the external file store.
     static constexpr uint32_t GenreFichierLettre = 3;
 
-    TServiceLettreEnvoyeeCP(TListeProxiesServicesInvocables* AListe, TXiLettreEnvoyeeCP* ALettres, TBaseXiBrv* ABase);
+    TServiceLettreEnvoyeeCP(TListeProxiesServicesInvocables* AListe, TXiLettreEnvoyeeCP* ALettres,
+                            TBaseXiBrv* ABase);
 
     ComPtr<IResultat> ModifierLettreType(uint32_t ANumeroLettreEnvoyee, uint32_t ANumeroLettreType) override;
     // Only failures that carry a result are collected; an unknown letter leaves at once.
@@ -35,20 +36,23 @@ public:
                                                 uint32_t ANumeroLettreType,
                                                 TypeOptionOperationTableau AOption) override;
     ComPtr<IResultat> ModifierDateEnvoi(uint32_t ANumeroLettreEnvoyee, const TDateTime& ADateEnvoi) override;
-    ComPtr<IResultat> ModifierMedia(uint32_t ANumeroLettreEnvoyee, const TypeMediaLettreEnvoyee& AMedia) override;
+    ComPtr<IResultat> ModifierMedia(uint32_t ANumeroLettreEnvoyee,
+                                    const TypeMediaLettreEnvoyee& AMedia) override;
     ComPtr<IResultat> ModifierMediaTableau(std::span<const uint32_t> ATableauLettresEnvoyees,
                                            const TypeMediaLettreEnvoyee& AMedia,
                                            TypeOptionOperationTableau AOption) override;
     ComPtr<IResultat> ChangeModeSuppressionFichierExterne(bool AOn, bool& AOnPrecedent) override;
     // The letters sent strictly before the date, in ascending number, as SupprimerTableau.
-    ComPtr<IResultat> SupprimerToutesAvant(const TDateTime& ADateLimite, TypeOptionOperationTableau AOption) override;
+    ComPtr<IResultat> SupprimerToutesAvant(const TDateTime& ADateLimite,
+                                           TypeOptionOperationTableau AOption) override;
     ComPtr<IResultat> Supprimer(uint32_t ANumeroLettreEnvoyee) override;
     // Only failures that carry a result are collected; an unknown letter leaves at once.
     ComPtr<IResultat> SupprimerTableau(std::span<const uint32_t> ATableauLettresEnvoyees,
                                        TypeOptionOperationTableau AOption) override;
     ComPtr<IResultat> SupprimerToutes(TypeOptionOperationTableau AOption) override;
     // A letter made without a document has no file: the store's read code 2.
-    ComPtr<IResultat> RecupererStreamFichier(uint32_t ANumeroLettreEnvoyee, TFluxSerialisable*& AStreamFichier) override;
+    ComPtr<IResultat> RecupererStreamFichier(uint32_t ANumeroLettreEnvoyee,
+                                             TFluxSerialisable*& AStreamFichier) override;
 
     bool ModeSuppressionFichierExterne() const { return FSupprimerFichiers; }
 
@@ -80,22 +84,23 @@ public:
                             uint32_t ANumeroDestinataire, TypeGenreIndividuMessage AGenreCible,
                             const String& ANomCible, const String& ANomClasseCible, uint32_t ANumeroCible,
                             TypeCategorieMessage ACategorie, const TDateTime& ADateEnvoi,
-                            const String& ALibelleLettreType, uint32_t ANumeroLettreType, uint32_t ANumeroEntete,
-                            const TypeMediaLettreEnvoyee& AMedia, TypeProduitMessage AProduitEnvoyeur,
-                            uint32_t& ANumeroCree) override;
+                            const String& ALibelleLettreType, uint32_t ANumeroLettreType,
+                            uint32_t ANumeroEntete, const TypeMediaLettreEnvoyee& AMedia,
+                            TypeProduitMessage AProduitEnvoyeur, uint32_t& ANumeroCree) override;
     // The letters to, then about, that person lose its number (not their names), in one
     // transaction.
     void GererSuppressionCibleOuDestinataire(TypeGenreIndividuMessage AGenreCibleOuDestinataire,
                                              uint32_t ANumeroCibleOuDestinataire) override;
     // The file row only, named after the template: "<label>_SansFichier_<n>", the first n free
     // among the rows of kind 3.
-    ComPtr<IResultat> CreerSansFichier(TypeGenreIndividuMessage AGenreDestinataire, const String& ANomDestinataire,
-                                       uint32_t ANumeroDestinataire, TypeGenreIndividuMessage AGenreCible,
-                                       const String& ANomCible, const String& ANomClasseCible, uint32_t ANumeroCible,
+    ComPtr<IResultat> CreerSansFichier(TypeGenreIndividuMessage AGenreDestinataire,
+                                       const String& ANomDestinataire, uint32_t ANumeroDestinataire,
+                                       TypeGenreIndividuMessage AGenreCible, const String& ANomCible,
+                                       const String& ANomClasseCible, uint32_t ANumeroCible,
                                        TypeCategorieMessage ACategorie, const TDateTime& ADateEnvoi,
                                        const String& ALibelleLettreType, uint32_t ANumeroLettreType,
-                                       const TypeMediaLettreEnvoyee& AMedia, TypeProduitMessage AProduitEnvoyeur,
-                                       uint32_t& ANumeroCree) override;
+                                       const TypeMediaLettreEnvoyee& AMedia,
+                                       TypeProduitMessage AProduitEnvoyeur, uint32_t& ANumeroCree) override;
 
 protected:
     // The communications naming the letter are deleted, the replacement requests lose it.
@@ -103,11 +108,13 @@ protected:
 
 private:
     // The row from the parameters, kinds and category checked, with its file row.
-    TypeLettreEnvoyeeCP NouvelleLettre(TypeGenreIndividuMessage AGenreDestinataire, const String& ANomDestinataire,
-                                       uint32_t ANumeroDestinataire, TypeGenreIndividuMessage AGenreCible,
-                                       const String& ANomCible, const String& ANomClasseCible, uint32_t ANumeroCible,
+    TypeLettreEnvoyeeCP NouvelleLettre(TypeGenreIndividuMessage AGenreDestinataire,
+                                       const String& ANomDestinataire, uint32_t ANumeroDestinataire,
+                                       TypeGenreIndividuMessage AGenreCible, const String& ANomCible,
+                                       const String& ANomClasseCible, uint32_t ANumeroCible,
                                        TypeCategorieMessage ACategorie, const TDateTime& ADateEnvoi,
                                        const String& ALibelleLettreType, uint32_t ANumeroLettreType,
-                                       const TypeMediaLettreEnvoyee& AMedia, TypeProduitMessage AProduitEnvoyeur);
+                                       const TypeMediaLettreEnvoyee& AMedia,
+                                       TypeProduitMessage AProduitEnvoyeur);
     uint32_t CreerLettre(TypeLettreEnvoyeeCP& ALettre, uint32_t AFichier);
 };

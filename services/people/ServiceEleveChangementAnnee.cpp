@@ -177,7 +177,8 @@ bool TServiceEleve::ChangerAnneeScolaire(uint32_t ANumeroEleve, bool AConserverL
         SupprimerParTableau<IServiceRencontre>(ANumeroEleve, b->XiRencontre());
         SupprimerParTableau<IServiceModificationRessource>(ANumeroEleve, b->XiModificationRessource());
         SupprimerParTableau<IServicePublication>(ANumeroEleve, b->XiPublication());
-        SupprimerParLeurService<IServiceLettreEnvoyee>(*this, b->XiLettreEnvoyee()->LettresDeLaCible(ANumeroEleve, GIM_Eleve));
+        const std::vector<uint32_t> lettres = b->XiLettreEnvoyee()->LettresDeLaCible(ANumeroEleve, GIM_Eleve);
+        SupprimerParLeurService<IServiceLettreEnvoyee>(*this, lettres);
     });
     return gaevVides;
 }

@@ -255,7 +255,9 @@ void TServiceEleve::Supprimer(uint32_t ANumeroEleve, bool ASupprimerResponsables
         // His letters and messages stay in the archives, without his number.
         AppelerSiReferencants<IServiceLettreEnvoyee>(
             *this, Dependants(ANumeroEleve, b->XiLettreEnvoyee()),
-            [&](IServiceLettreEnvoyee* s) { s->GererSuppressionCibleOuDestinataire(GIM_Eleve, ANumeroEleve); });
+            [&](IServiceLettreEnvoyee* s) {
+                s->GererSuppressionCibleOuDestinataire(GIM_Eleve, ANumeroEleve);
+            });
         const std::vector<uint32_t> sms = Dependants(ANumeroEleve, b->XiSMSEnvoye());
         AppelerSiReferencants<IServiceSMSEnvoye>(*this, sms, [&](IServiceSMSEnvoye* s) {
             s->GererSuppressionCibleOuDestinataire(GIM_Eleve, ANumeroEleve);

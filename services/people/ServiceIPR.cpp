@@ -360,9 +360,9 @@ void TServiceInspecteurPedagogique::Supprimer(uint32_t ANumeroInspecteurPedagogi
                 for (uint32_t n : evenements) service->ModifierIndividu(n, tGI_Administratif, 0);
             });
         }
-        AppelerSiReferencants<IServiceLettreEnvoyee>(*this, de(b->XiLettreEnvoyee()), [&](IServiceLettreEnvoyee* service) {
-            service->GererSuppressionCibleOuDestinataire(GIM_IPR, s);
-        });
+        AppelerSiReferencants<IServiceLettreEnvoyee>(
+            *this, de(b->XiLettreEnvoyee()),
+            [&](IServiceLettreEnvoyee* l) { l->GererSuppressionCibleOuDestinataire(GIM_IPR, s); });
         AppelerSiReferencants<IServiceSMSEnvoye>(*this, de(b->XiSMSEnvoye()), [&](IServiceSMSEnvoye* service) {
             service->GererSuppressionCibleOuDestinataire(GIM_IPR, s);
         });

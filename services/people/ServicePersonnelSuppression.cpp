@@ -155,9 +155,9 @@ void TServicePersonnel::Supprimer(uint32_t ANumeroPersonnel) {
         supprimerTableau(std::type_identity<IServiceInternetRelationActualitePublic>{},
                          de(b->XiInternetRelationActualitePublic()), annuler);
         supprimerTableau(std::type_identity<IServiceModificationRessource>{}, de(b->XiModificationRessource()), annuler);
-        AppelerSiReferencants<IServiceLettreEnvoyee>(*this, de(b->XiLettreEnvoyee()), [&](IServiceLettreEnvoyee* service) {
-            service->GererSuppressionCibleOuDestinataire(GIM_Personnel, s);
-        });
+        AppelerSiReferencants<IServiceLettreEnvoyee>(
+            *this, de(b->XiLettreEnvoyee()),
+            [&](IServiceLettreEnvoyee* l) { l->GererSuppressionCibleOuDestinataire(GIM_Personnel, s); });
         AppelerSiReferencants<IServiceSMSEnvoye>(*this, de(b->XiSMSEnvoye()), [&](IServiceSMSEnvoye* service) {
             service->GererSuppressionCibleOuDestinataire(GIM_Personnel, s);
         });

@@ -329,9 +329,9 @@ void TServiceProfesseur::SupprimerDependants(uint32_t ANumeroProfesseur, const T
     }
     supprimerTableau(std::type_identity<IServiceSimulation>{}, b->XiSimulation(), annuler);
     ArchiverEvaluations(t, AProfesseur);
-    AppelerSiReferencants<IServiceLettreEnvoyee>(*this, de(b->XiLettreEnvoyee()), [&](IServiceLettreEnvoyee* service) {
-        service->GererSuppressionCibleOuDestinataire(GIM_Professeur, t);
-    });
+    AppelerSiReferencants<IServiceLettreEnvoyee>(
+        *this, de(b->XiLettreEnvoyee()),
+        [&](IServiceLettreEnvoyee* l) { l->GererSuppressionCibleOuDestinataire(GIM_Professeur, t); });
     AppelerSiReferencants<IServiceSMSEnvoye>(*this, de(b->XiSMSEnvoye()), [&](IServiceSMSEnvoye* service) {
         service->GererSuppressionCibleOuDestinataire(GIM_Professeur, t);
     });

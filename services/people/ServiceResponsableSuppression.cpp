@@ -193,9 +193,9 @@ void TServiceResponsable::Supprimer(uint32_t ANumeroResponsable) {
             *this, b->XiModificationRessource() ? de(b->XiModificationRessource()) : std::vector<uint32_t>{});
         SupprimerParLeurService<IServicePublication>(
             *this, b->XiPublication()->PublicationsDeRessource(g, ResponsableEx));
-        AppelerSiReferencants<IServiceLettreEnvoyee>(*this, de(b->XiLettreEnvoyee()), [&](IServiceLettreEnvoyee* service) {
-            service->GererSuppressionCibleOuDestinataire(GIM_Responsable, g);
-        });
+        AppelerSiReferencants<IServiceLettreEnvoyee>(
+            *this, de(b->XiLettreEnvoyee()),
+            [&](IServiceLettreEnvoyee* l) { l->GererSuppressionCibleOuDestinataire(GIM_Responsable, g); });
         AppelerSiReferencants<IServiceSMSEnvoye>(*this, de(b->XiSMSEnvoye()), [&](IServiceSMSEnvoye* s) {
             s->GererSuppressionCibleOuDestinataire(GIM_Responsable, g);
         });

@@ -59,17 +59,21 @@ struct TBaseLettresEnvoyeesEssai : TBaseCourriersEssai {
     }
 
     std::filesystem::path Racine() const {
-        return std::filesystem::path(
-            ToUtf8(Base()->XiFichierExterne()->GetRepertoireRacine(TServiceLettreEnvoyee::GenreFichierLettre)));
+        return std::filesystem::path(ToUtf8(
+            Base()->XiFichierExterne()->GetRepertoireRacine(TServiceLettreEnvoyee::GenreFichierLettre)));
     }
-    TypeLettreEnvoyeeCP Lettre(uint32_t N) const { return Ligne<TypeLettreEnvoyeeCP>(Base()->XiLettreEnvoyee(), N); }
+    TypeLettreEnvoyeeCP Lettre(uint32_t N) const {
+        return Ligne<TypeLettreEnvoyeeCP>(Base()->XiLettreEnvoyee(), N);
+    }
     // A letter to AGenre's ADestinataire about AGenre's ACible, its document "ANom" holding AContenu.
     uint32_t NouvelleLettre(const String& ANom, TDateTime ADate, TypeGenreIndividuMessage AGenre = GIM_Eleve,
-                            uint32_t ADestinataire = 0, uint32_t ACible = 0, const std::string& AContenu = "%PDF") {
+                            uint32_t ADestinataire = 0, uint32_t ACible = 0,
+                            const std::string& AContenu = "%PDF") {
         uint32_t n = 0;
-        Service<IServiceLettreEnvoyee>()->Creer(ANom, FluxDocumentsEssai(AContenu).get(), AGenre, u"Mme Durand",
-                                                ADestinataire, AGenre, u"Léa Durand", u"4A", ACible, CM_Absence,
-                                                ADate, u"Absence", 0, Principal, {MLE_Lettre}, PVQ_TLX, n);
+        Service<IServiceLettreEnvoyee>()->Creer(ANom, FluxDocumentsEssai(AContenu).get(), AGenre,
+                                                u"Mme Durand", ADestinataire, AGenre, u"Léa Durand", u"4A",
+                                                ACible, CM_Absence, ADate, u"Absence", 0, Principal,
+                                                {MLE_Lettre}, PVQ_TLX, n);
         return n;
     }
     // A replacement request (over a cancellation written straight) that names ALettre.

@@ -39,7 +39,9 @@ protected:
         ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(*Autre) == Vues + 1; }));
         Vues = Notifications(*Autre);
     }
-    ComPtr<IServiceLettreEnvoyee> Lettres(bool ABrut = false) { return Distant<IServiceLettreEnvoyee>(*Auteur, ABrut); }
+    ComPtr<IServiceLettreEnvoyee> Lettres(bool ABrut = false) {
+        return Distant<IServiceLettreEnvoyee>(*Auteur, ABrut);
+    }
     uint32_t Creer(const String& ANom, TDateTime ADate, const std::string& AContenu = "%PDF") {
         uint32_t n = 0;
         Lettres()->Creer(ANom, FluxDocumentsEssai(AContenu).get(), GIM_Eleve, u"Mme Durand", 0, GIM_Eleve,
@@ -66,9 +68,9 @@ TEST_F(LettresEnvoyeesServeur, LettersAreRecordedWithTheirDocumentAndDeletedBefo
     uint32_t ancienne = 0, limite = 0, recente = 0;
     const uintmax_t taille = TailleBase();
     UnCommit("an old letter", [&] {
-        Lettres()->Creer(u"Absence Durand.pdf", FluxDocumentsEssai("%PDF-1").get(), GIM_Eleve, u"Léa Durand", eleve,
-                         GIM_Eleve, u"Léa Durand", u"4A", eleve, CM_Absence, kRentree - 10, u"Absence", 0,
-                         B.Principal, {MLE_Courriel}, PVQ_TLX, ancienne);
+        Lettres()->Creer(u"Absence Durand.pdf", FluxDocumentsEssai("%PDF-1").get(), GIM_Eleve, u"Léa Durand",
+                         eleve, GIM_Eleve, u"Léa Durand", u"4A", eleve, CM_Absence, kRentree - 10, u"Absence",
+                         0, B.Principal, {MLE_Courriel}, PVQ_TLX, ancienne);
     });
     EXPECT_GT(TailleBase(), taille) << "journaled";
     UnCommit("one sent on the date", [&] { limite = Creer(u"Retard.pdf", kRentree); });
@@ -143,8 +145,8 @@ TEST_F(LettresEnvoyeesServeur, LettersWithoutDocumentNameTheirRowAfterTheTemplat
     ComPtr<IServiceLettreEnvoyeeLocal> local = B.Service<IServiceLettreEnvoyeeLocal>();
     uint32_t a = 0, b = 0;
     for (uint32_t* n : {&a, &b})
-        local->CreerSansFichier(GIM_Eleve, u"Mme Durand", 0, GIM_Eleve, u"Léa", u"4A", 0, CM_Conseil, kRentree,
-                                u"Convocation", 0, {MLE_Lettre}, PVQ_TLX, *n);
+        local->CreerSansFichier(GIM_Eleve, u"Mme Durand", 0, GIM_Eleve, u"Léa", u"4A", 0, CM_Conseil,
+                                kRentree, u"Convocation", 0, {MLE_Lettre}, PVQ_TLX, *n);
     TXiFichierExterne* fichiers = B.Base()->XiFichierExterne();
     EXPECT_EQ(fichiers->NomFichier(B.Lettre(a).NumeroFichierExterne), u"Convocation_SansFichier_1");
     EXPECT_EQ(fichiers->NomFichier(B.Lettre(b).NumeroFichierExterne), u"Convocation_SansFichier_2");
@@ -168,8 +170,8 @@ TEST_F(LettresEnvoyeesServeur, LettersWithoutDocumentNameTheirRowAfterTheTemplat
     uint32_t n = 0;
     EXPECT_EQ(MessageDuRefus([&] {
                   Distant<IServiceLettreEnvoyeeLocal>(*Auteur, true)
-                      ->CreerSansFichier(GIM_Eleve, u"x", 0, GIM_Eleve, u"x", u"x", 0, CM_Absence, kRentree, u"T", 0,
-                                         {}, PVQ_TLX, n);
+                      ->CreerSansFichier(GIM_Eleve, u"x", 0, GIM_Eleve, u"x", u"x", 0, CM_Absence, kRentree,
+                                         u"T", 0, {}, PVQ_TLX, n);
               }),
               u"L'invocation à distance n'est pas autorisée pour ce type de service");
     EXPECT_EQ(TailleBase(), taille);
@@ -213,11 +215,11 @@ TEST_F(LettresEnvoyeesServeur, RefusalsComeBackDecodedAndChangeNothing) {
     ASSERT_EQ(B.Base()->XiLettreEnvoyee()->NumeroDeIdent(etranger), 0u);
 
     auto creer = [&](IServiceLettreEnvoyee* AService, const String& ANom, TFluxSerialisable* AFlux,
-                     TypeGenreIndividuMessage AGenre = GIM_Eleve, TypeCategorieMessage ACategorie = CM_Absence,
-                     TypeProduitMessage AProduit = PVQ_TLX) {
+                     TypeGenreIndividuMessage AGenre = GIM_Eleve,
+                     TypeCategorieMessage ACategorie = CM_Absence, TypeProduitMessage AProduit = PVQ_TLX) {
         uint32_t n = 0;
-        AService->Creer(ANom, AFlux, AGenre, u"x", 0, GIM_Eleve, u"x", u"x", 0, ACategorie, kRentree, u"T", 0, 0, {},
-                        AProduit, n);
+        AService->Creer(ANom, AFlux, AGenre, u"x", 0, GIM_Eleve, u"x", u"x", 0, ACategorie, kRentree, u"T", 0,
+                        0, {}, AProduit, n);
     };
     const auto flux = FluxDocumentsEssai("%PDF");
     const String contexte = u"Contexte d'appel incorrect";
@@ -227,12 +229,15 @@ TEST_F(LettresEnvoyeesServeur, RefusalsComeBackDecodedAndChangeNothing) {
         String Attendu = {};
     };
     const Cas cas[] = {
-        {"a consulting user's letter", [&] { creer(Distant<IServiceLettreEnvoyee>(lecteur).get(), u"L.pdf", flux.get()); }},
+        {"a consulting user's letter",
+         [&] { creer(Distant<IServiceLettreEnvoyee>(lecteur).get(), u"L.pdf", flux.get()); }},
         {"a consulting user's deletion", [&] { Distant<IServiceLettreEnvoyee>(lecteur)->Supprimer(lettre); }},
         {"no file name", [&] { creer(lettres.get(), u"", flux.get()); }, contexte},
         {"no stream", [&] { creer(lettres.get(), u"L.pdf", nullptr); }, contexte},
-        {"a name climbing out of the root", [&] { creer(lettres.get(), u"..\\..\\evade.pdf", flux.get()); }, contexte},
-        {"a name with a parent part", [&] { creer(lettres.get(), u"a/../../evade.pdf", flux.get()); }, contexte},
+        {"a name climbing out of the root", [&] { creer(lettres.get(), u"..\\..\\evade.pdf", flux.get()); },
+         contexte},
+        {"a name with a parent part", [&] { creer(lettres.get(), u"a/../../evade.pdf", flux.get()); },
+         contexte},
         {"an absolute name", [&] { creer(lettres.get(), u"/tmp/evade.pdf", flux.get()); }, contexte},
         {"a category beyond its range",
          [&] { creer(lettres.get(), u"L.pdf", flux.get(), GIM_Eleve, TypeCategorieMessage(60)); },
@@ -255,7 +260,9 @@ TEST_F(LettresEnvoyeesServeur, RefusalsComeBackDecodedAndChangeNothing) {
         {"another table's ident", [&] { brut->ModifierDateEnvoi(etranger, kRentree); }},
         {"a letter another client just deleted", [&] { lettres->ModifierMedia(supprimee, {MLE_Lettre}); }},
         {"an unknown letter in an array deletion",
-         [&] { lettres->SupprimerTableau(std::vector<uint32_t>{lettre, supprimee}, OOT_ContinuerSiErreur); }},
+         [&] {
+             lettres->SupprimerTableau(std::vector<uint32_t>{lettre, supprimee}, OOT_ContinuerSiErreur);
+         }},
         {"an unknown template", [&] { brut->ModifierLettreType(B.Lettre(lettre).Ident, 999999); }},
     };
     for (const Cas& c : cas) {
@@ -268,9 +275,9 @@ TEST_F(LettresEnvoyeesServeur, RefusalsComeBackDecodedAndChangeNothing) {
     }
     // The server's own code is refused an unknown template before the document is written.
     uint32_t n = 0;
-    EXPECT_THROW(B.Service<IServiceLettreEnvoyee>()->Creer(u"L.pdf", flux.get(), GIM_Eleve, u"x", 0, GIM_Eleve, u"x",
-                                                           u"x", 0, CM_Absence, kRentree, u"T", 999999, 0, {},
-                                                           PVQ_TLX, n),
+    EXPECT_THROW(B.Service<IServiceLettreEnvoyee>()->Creer(u"L.pdf", flux.get(), GIM_Eleve, u"x", 0,
+                                                           GIM_Eleve, u"x", u"x", 0, CM_Absence, kRentree,
+                                                           u"T", 999999, 0, {}, PVQ_TLX, n),
                  Exception);
     EXPECT_FALSE(fs::exists(B.Racine() / "L.pdf"));
     essaitcp::Traiter(50);

@@ -4,6 +4,7 @@
 // teacher, and the refusals that leave the base as it was (reserved teacher, history row of the
 // same names, a course service that refuses a link, an owner not served yet).
 
+#include "declarations/pupils/ServiceEleve.h"
 #include "data/settings/ParametresBrv_Annee.h"
 #include "declarations/assessment/ServicesCompetences.h"
 #include "declarations/calendar/ServiceDisponibilite.h"

@@ -79,6 +79,8 @@
 #include "services/courses/ServiceSubstitutDirect.h"
 #include "services/courses/ServicesRelationsSubstitution.h"
 #include "services/courses/ServicesSuiviRessources.h"
+#include "services/documents/ServiceDocJointEtablissement.h"
+#include "services/documents/ServiceDocumentJoint.h"
 #include "services/documents/ServiceFichierExterne.h"
 #include "services/documents/ServiceInformationBase.h"
 #include "services/documents/ServiceRapportDImport.h"
@@ -431,6 +433,8 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceDisponibiliteRencontre>(90, u"TServiceDisponibiliteRencontre");
         DeclarerServiceBrivel<TServiceDivisionGEP>(91, u"TServiceDivisionGEP");
         DeclarerServiceBrivel<TServiceDomaineProfessionnel>(94, u"TServiceDomaineProfessionnel");
+        DeclarerServiceBrivel<TServiceDocJointEtablissement>(92, u"TServiceDocJointEtablissement");
+        DeclarerServiceBrivel<TServiceDocumentJoint>(93, u"TServiceDocumentJoint");
         DeclarerServiceBrivel<TServiceDossier>(95, u"TServiceDossier");
         DeclarerServiceBrivel<TServiceDossierMedical>(96, u"TServiceDossierMedical");
         DeclarerServiceBrivel<TServiceECTSEleve>(98, u"TServiceECTSEleve");

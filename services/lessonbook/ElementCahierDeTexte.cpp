@@ -2,6 +2,7 @@
 
 #include "declarations/lessonbook/ServicesCahierDeTexte.h"
 #include "declarations/lessonbook/ServicesContenusCahierDeTexte.h"
+#include "declarations/lessonbook/ServicesDocumentsJoints.h"
 #include "declarations/lessonbook/ServicesProgressions.h"
 #include "declarations/lessonbook/ServicesTravailAFaire.h"
 #include "queries/schema/BaseXiBrv.h"
@@ -31,7 +32,8 @@ void TElementCahierDeTexte::CopierDocuments(const TServicesBase& AService, TBase
 }
 
 void TElementCahierDeTexte::SupprimerDocuments(const TServicesBase& AService, TBaseXiBrv* ABase,
-                                               TypeGenreElementCDT AGenre, uint32_t AElement, bool) {
+                                               TypeGenreElementCDT AGenre, uint32_t AElement,
+                                               bool ASuppressionFichierExterne) {
     TXiRelationDocumentJointTAF* liens = ABase->XiRelationDocumentJointTAF();
     for (uint32_t n : liens->RelationsDeLElement(AElement, AGenre)) {
         TypeRelationDocumentJointTAF l{};
@@ -41,8 +43,11 @@ void TElementCahierDeTexte::SupprimerDocuments(const TServicesBase& AService, TB
             GetServiceRelationDocumentJointTAF(AService.GetListeProxiesServices(), service);
             service->Supprimer(n, false);
         } else {
-            // The document goes with its last holder, through the documents' service.
-            LeverServiceNonRecense(GuidServiceDocumentJoint);
+            // The document goes with its last holder, through the documents' service; the
+            // element itself is being deleted by the caller.
+            ComPtr<IServiceDocumentJoint> documents;
+            GetServiceDocumentJoint(AService.GetListeProxiesServices(), documents);
+            documents->Supprimer(l.NumeroDocumentJoint, ASuppressionFichierExterne, false);
         }
     }
 }

@@ -3,12 +3,9 @@
 // of their document links onto a copy, the deletion of their documents, and their removal from
 // the lesson-book entries (an entry left with nothing goes with them) and from progression folders.
 //
-// The attached documents have no service on this server yet: a step that must delete one refuses
-// as its typed getter would ("Service non recensé" and the interface's GUID), the whole operation
-// rolling back; a step with nothing of that kind calls nobody.
+// A document goes through the documents' service; a step with nothing of that kind calls nobody.
 
 #include "foundation/calendar/Domaine.h"
-#include "foundation/rtl/Guid.h"
 #include "tables/homework/Type_GenreElementCDT.h"
 
 #include <cstdint>
@@ -20,9 +17,6 @@ struct TypeCoursDomaine;
 
 class TElementCahierDeTexte {
 public:
-    // The provider not served yet.
-    static constexpr TGUID GuidServiceDocumentJoint = TGUID::Parse("{0B3ACFAB-2DF0-4805-AE59-B9DCFF021167}");
-
     // Every document of the source element linked to the copy, of the same genre (the documents
     // are shared, not duplicated); a link that cannot be read is skipped.
     static void CopierDocuments(const TServicesBase& AService, TBaseXiBrv* ABase, TypeGenreElementCDT AGenre,

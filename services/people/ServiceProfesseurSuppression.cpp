@@ -31,6 +31,7 @@
 #include "declarations/forecast/ServicesPrevisions.h"
 #include "declarations/lessonbook/ServiceModeleTravailAFaire.h"
 #include "declarations/lessonbook/ServicesContenusCahierDeTexte.h"
+#include "declarations/lessonbook/ServicesDocumentsJoints.h"
 #include "declarations/lessonbook/ServicesProgressions.h"
 #include "declarations/mirrors/ServiceRelationProfesseurProfesseurGEP.h"
 #include "declarations/staff/ServiceBasesProfesseurs.h"
@@ -285,7 +286,12 @@ void TServiceProfesseur::SupprimerDependants(uint32_t ANumeroProfesseur, const T
             }
         });
     }
-    nonServi(de(b->XiDocumentJoint()), u"IServiceDocumentJoint");
+    {
+        // His documents go with their files and the homework-book elements they leave empty.
+        const auto documents = de(b->XiDocumentJoint());
+        AppelerSiReferencants<IServiceDocumentJoint>(
+            *this, documents, [&](auto* s) { s->SupprimerTableau(documents, true, true, annuler); });
+    }
     supprimerTableau(std::type_identity<IServiceModeleTravailAFaire>{}, b->XiModeleTravailAFaire(), annuler);
     {
         // A progression the teacher alone holds goes with its files; a shared one loses his link.

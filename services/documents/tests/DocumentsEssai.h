@@ -1,6 +1,6 @@
 #pragma once
 // What the document-service tests share: a school base over a real file, its external-file
-// configuration (kinds 1, 8 and 10, the people's photos, under "<base>.fichiers", kind 8 purged
+// configuration (kinds 1, 7, 8 and 10, the people's photos, under "<base>.fichiers", kind 8 purged
 // of obsolete files), a base control whose journal the test switches, and the document services
 // registered in the base's own list of proxies. The class descriptors are defined in
 // ServiceFichierExterne_test.cpp.
@@ -28,11 +28,14 @@ public:
     void Initialiser(const String& AChemin) override {
         FPrincipal = AChemin + u".fichiers";
         FGenres.clear();
-        for (uint32_t genre : {1u, 8u, 10u}) {
+        for (uint32_t genre : {1u, 7u, 8u, 10u}) {
             auto infos = std::make_unique<TInfosGenreFichierExterne>();
             infos->Genre = genre;
             infos->RepertoireRacinePrincipal = FPrincipal;
-            infos->SousRepertoireGenre = genre == 1 ? u"Documents" : genre == 8 ? u"Rapports" : u"Photos";
+            infos->SousRepertoireGenre = genre == 1   ? u"Documents"
+                                         : genre == 7 ? u"Etablissement"
+                                         : genre == 8 ? u"Rapports"
+                                                      : u"Photos";
             if (genre == 8) infos->Options = {OGFEX_ASynchroniser, OGFEX_SuppressionFichiersObsoletes};
             FGenres.push_back(std::move(infos));
         }

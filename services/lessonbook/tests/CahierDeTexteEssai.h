@@ -1,13 +1,14 @@
 #pragma once
 // What the lesson-book tests share: a base with the course services and the lesson-book
-// services (entries, visas, categories, contents, element links, homework, templates, completions
-// and document links) with the progression folders' items, a grid of ten places a day from Monday to Friday, and the rows the cases
-// build on (courses, pupils, staff, attached documents, progression folders) written straight to
-// the tables.
+// services (entries, visas, categories, contents, element links, homework, templates, completions,
+// document links and the attached documents) with the progression folders' items, a grid of ten
+// places a day from Monday to Friday, and the rows the cases build on (courses, pupils, staff,
+// attached documents, progression folders) written straight to the tables.
 
 #include "data/settings/ParametresBrv_Annee.h"
 #include "data/settings/ParametresBrv_Grille.h"
 #include "services/courses/tests/CoursEssai.h"
+#include "services/documents/ServiceDocumentJoint.h"
 #include "services/lessonbook/ServiceCahierDeTexte.h"
 #include "services/lessonbook/ServiceCategorieCahierDeTexte.h"
 #include "services/lessonbook/ServiceContenuDeCours.h"
@@ -43,6 +44,7 @@ struct TBaseCahierDeTexteEssai : TBaseCoursEssai {
         TServiceInvocable::Creer<TServiceModeleTravailAFaire>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceRelationTravailAFaireEleve>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceRelationDocumentJointTAF>(Liste.get(), Base());
+        TServiceInvocable::Creer<TServiceDocumentJoint>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceRelationDossierProgressionElement>(Liste.get(), Base());
     }
 

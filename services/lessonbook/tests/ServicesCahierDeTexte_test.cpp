@@ -280,8 +280,7 @@ TEST_F(ServicesCahierDeTexte, CategoriesPredefinedRefusedAndDeletedOnesLeaveThei
 }
 
 // A content's documents: a document shared with another element loses only this link; one held by
-// the content alone goes through the documents' service, not served here, so the deletion is
-// refused whole. Copies share the documents.
+// the content alone goes with it, through the documents' service. Copies share the documents.
 TEST_F(ServicesCahierDeTexte, ContentDocumentsAreSharedByCopiesAndOnlyTheirLinksGo) {
     const uint32_t cours = B.NouveauCours();
     const uint32_t cahier = NouveauCahier(cours, B.Semaine(5)), autre = NouveauCahier(cours, B.Semaine(6));
@@ -301,10 +300,10 @@ TEST_F(ServicesCahierDeTexte, ContentDocumentsAreSharedByCopiesAndOnlyTheirLinks
     EXPECT_EQ(liens->DocumentsDeLElement(contenu, tGECDT_ContenuDeCours).size(), 2u);
     EXPECT_EQ(b->XiDocumentJoint()->NombreArticles(), 2u);
 
-    const String refus = Refus([&] { Contenus->Supprimer(contenu, true); });
-    EXPECT_NE(ToUtf8(refus).find("0B3ACFAB-2DF0-4805-AE59-B9DCFF021167"), std::string::npos) << ToUtf8(refus);
-    EXPECT_TRUE(b->XiContenuDeCours()->Existe(contenu));
-    EXPECT_EQ(liens->NombreArticles(), 2u);
+    Contenus->Supprimer(contenu, true);
+    EXPECT_FALSE(b->XiContenuDeCours()->Existe(contenu));
+    EXPECT_EQ(b->XiDocumentJoint()->NombreArticles(), 0u) << "their last holder gone";
+    EXPECT_EQ(liens->NombreArticles(), 0u);
 }
 
 // Contents and homework made or copied in a folder come last in it through the folder items'

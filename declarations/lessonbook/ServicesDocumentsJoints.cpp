@@ -1,0 +1,11 @@
+#include "declarations/lessonbook/ServicesDocumentsJoints.h"
+
+TLX_SERVICE_IMPL(IServiceDocumentJoint)
+TLX_SERVICE_IMPL(IServiceDocumentJointServeur)
+TLX_SERVICE_IMPL(IServiceDocJointEtablissement)
+TLX_SERVICE_IMPL(IServiceDocJointEtablissementServeur)
+
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceDocumentJoint, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceDocumentJointServeur, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceDocJointEtablissement, NAC_Modification)
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceDocJointEtablissementServeur, NAC_Modification)

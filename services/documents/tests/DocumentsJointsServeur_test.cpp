@@ -1,0 +1,431 @@
+// The teachers' and the establishment's attached documents behind the data server, called by
+// logged-in clients over real loopback connections: each modifying call is one commit the other
+// client receives and a copy of the base file replays, files lie where the store says, and
+// refusals come back decoded with nothing changed in the tables or on disk.
+
+#include "declarations/calendar/ServiceDisponibilite.h"
+#include "declarations/lessonbook/ServicesCahierDeTexte.h"
+#include "declarations/lessonbook/ServicesDocumentsJoints.h"
+#include "declarations/lessonbook/ServicesInternet.h"
+#include "declarations/lessonbook/ServicesTravailAFaire.h"
+#include "declarations/staff/ServicesLiensProfesseurs.h"
+#include "declarations/staff/ServicesPersonnels.h"
+#include "declarations/staff/ServicesPersonnesEtablissement.h"
+#include "server/core/ModeExclusif.h"
+#include "server/donnees/IdentificationPersonnes.h"
+#include "server/results/ResultatsStandards.h"
+#include "services/documents/tests/DocumentsJointsEssai.h"
+#include "services/tests/ServeurServicesEssai.h"
+#include "tables/homework/TableBrv_RelationDocumentJointTAF.h"
+#include "tables/web/TableBrv_InternetRelationActualiteDocJointEtablissement.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+using namespace essai_serveur;
+
+class DocumentsJointsServeur : public essai_services::TServeurBaseEssai<TBaseDocumentsJointsEssai> {
+protected:
+    void SetUp() override {
+        TServeurBaseEssai::SetUp();
+        Auteur = &NouveauClient();
+        Autre = &NouveauClient();
+        ASSERT_EQ(Auteur->SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+        ASSERT_EQ(Autre->SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+        Documents = Distant<IServiceDocumentJoint>(*Auteur);
+        essaitcp::Traiter(50);
+        Vues = Notifications(*Autre);
+    }
+    void TearDown() override {
+        Documents = nullptr;
+        TIdentificationPersonnes::Retirer(*Serveur);
+        TServeurBaseEssai::TearDown();
+    }
+    // The last modifying call was one commit, and it reached the other client.
+    void UnCommit(const char* AQuoi) {
+        EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(*Autre) == Vues + 1; })) << AQuoi;
+        essaitcp::Traiter(20);
+        EXPECT_EQ(Notifications(*Autre), Vues + 1) << AQuoi;
+        Vues = Notifications(*Autre);
+    }
+    // After rows written straight to the tables: their commits have arrived.
+    void Resynchroniser() {
+        essaitcp::Traiter(100);
+        Vues = Notifications(*Autre);
+    }
+    // A lesson-book entry with one homework item, made by the clients.
+    void EntreeAvecTravail(uint32_t& ACahier, uint32_t& ATravail) {
+        const uint32_t cours = B.NouveauCours();
+        Resynchroniser();
+        Distant<IServiceCahierDeTexte>(*Auteur)->Creer(cours, B.Semaine(5), ACahier);
+        UnCommit("an entry");
+        Distant<IServiceTravailAFaire>(*Auteur)->CreerDeCahierDeTexte(ACahier, G2_AFaire, u"Exercices",
+                                                                      B.LundiDeLaSemaine(5), ATravail);
+        UnCommit("its homework");
+    }
+    uint32_t PieceJointe(const String& ALibelle, const std::string& AContenu, uint32_t ATravail, uint32_t ACahier,
+                         uint32_t AProfesseur = 0) {
+        auto flux = FluxDocumentsEssai(AContenu);
+        uint32_t d = 0;
+        Documents->CreerPieceJointe(AProfesseur ? AProfesseur : B.Professeur, u"", ALibelle, flux.get(), DJ_Fichier,
+                                    ATravail, ACahier, d);
+        return d;
+    }
+    std::string Recupere(TClientServeurEssai& AClient, uint32_t ADocument) {
+        TFluxSerialisable* lu = nullptr;
+        Distant<IServiceDocumentJointServeur>(AClient)->RecupererSurLeClient(ADocument, lu);
+        std::unique_ptr<TFluxSerialisable> garde(lu);
+        return lu ? ContenuDocumentsEssai(*lu) : std::string("(none)");
+    }
+    static TypeClasseurEdition CahierExistant(uint32_t ACahier) {
+        TypeClasseurEdition c{};
+        c.Genre = GCE_CahierDeTexte;
+        c.NumeroClasseur = ACahier;
+        return c;
+    }
+
+    TIdentificationPersonnes Identification;
+    TClientServeurEssai* Auteur = nullptr;
+    TClientServeurEssai* Autre = nullptr;
+    ComPtr<IServiceDocumentJoint> Documents;
+    size_t Vues = 0;
+};
+
+} // namespace
+
+// A teacher's file attached to homework: the file in his folder of kind 1, read back by another
+// client even while a third holds the exclusive mode, renamed and rewritten in place, replayed by
+// a copy of the base file, then deleted with its file; each change one commit.
+TEST_F(DocumentsJointsServeur, ATeachersFileAttachedToHomeworkLivesInHisFolderAndIsReplayed) {
+    TBaseXiBrv* b = B.Base();
+    uint32_t cahier = 0, travail = 0;
+    EntreeAvecTravail(cahier, travail);
+
+    const uint32_t d = PieceJointe(u"Exercices.pdf", "%PDF-1", travail, cahier);
+    UnCommit("the document with its file and its homework link");
+    const TypeDocumentJoint lu = B.Document(d);
+    EXPECT_EQ(lu.NumeroProfesseur, B.Professeur);
+    EXPECT_EQ(lu.LienExterne.NatureDocument, DJ_Fichier);
+    EXPECT_EQ(lu.LienExterne.AdressePhysique, u"Exercices.pdf") << "the label stands for an empty address";
+    EXPECT_EQ(LireFichierDocumentsEssai(B.DossierDe(B.Professeur) / "Exercices.pdf"), "%PDF-1");
+    EXPECT_EQ(b->XiRelationDocumentJointTAF()->DocumentsDeLElement(travail, tGECDT_TravailAFaire),
+              std::vector<uint32_t>{d});
+
+    TClientServeurEssai& detenteur = NouveauClient();
+    ASSERT_EQ(detenteur.SeConnecter(u"SPR", u"secret"), AutoriseModif);
+    TDemanderModeExclusif demande(nullptr, 1);
+    ASSERT_TRUE(detenteur.EnvoyerOrdre(demande));
+    ASSERT_TRUE(demande.Accepte);
+    EXPECT_EQ(Recupere(*Autre, d), "%PDF-1") << "read while another connection holds the base";
+    TLibererModeExclusif fin(nullptr, false, 1);
+    ASSERT_TRUE(detenteur.EnvoyerOrdre(fin));
+    ASSERT_TRUE(fin.Libere);
+    Resynchroniser();
+
+    Documents->ModifierLibellePublie(d, u"Corrigé.pdf");
+    UnCommit("the label and the file's name together");
+    EXPECT_FALSE(std::filesystem::exists(B.DossierDe(B.Professeur) / "Exercices.pdf"));
+    EXPECT_EQ(LireFichierDocumentsEssai(B.DossierDe(B.Professeur) / "Corrigé.pdf"), "%PDF-1");
+    auto nouveau = FluxDocumentsEssai("%PDF-2");
+    Documents->Modifier(d, u"C:\\poste\\corrige.pdf", nouveau.get());
+    UnCommit("the content and the address");
+    EXPECT_EQ(Recupere(*Autre, d), "%PDF-2");
+    EXPECT_EQ(B.Document(d).LienExterne.AdressePhysique, u"C:\\poste\\corrige.pdf") << "an address is only data";
+
+    const auto relue = Relue("copie.tlx");
+    const uint32_t identDocument = b->XiDocumentJoint()->IdentDeNumero(d);
+    const uint32_t r = relue->BaseXi->XiDocumentJoint()->NumeroDeIdent(identDocument);
+    ASSERT_NE(r, 0u);
+    TypeDocumentJoint rd{};
+    relue->BaseXi->XiDocumentJoint()->LireArticle(r, rd);
+    EXPECT_EQ(rd.LienExterne.LibellePublie, u"Corrigé.pdf");
+    EXPECT_TRUE(relue->BaseXi->XiFichierExterne()->Existe(rd.LienExterne.NumeroFichierExterne));
+    EXPECT_EQ(relue->BaseXi->XiRelationDocumentJointTAF()->RelationsDuDocument(r).size(), 1u);
+
+    const uint32_t fichier = B.Document(d).LienExterne.NumeroFichierExterne;
+    Documents->Supprimer(d, true, false);
+    UnCommit("the document, its link and its file");
+    EXPECT_FALSE(b->XiDocumentJoint()->Existe(d));
+    EXPECT_FALSE(b->XiFichierExterne()->Existe(fichier));
+    EXPECT_FALSE(std::filesystem::exists(B.DossierDe(B.Professeur) / "Corrigé.pdf"));
+    EXPECT_TRUE(b->XiRelationDocumentJointTAF()->RelationsDuDocument(d).empty());
+    EXPECT_TRUE(b->XiTravailAFaire()->Existe(travail)) << "homework with text stays";
+}
+
+// Where a document is filed and what is made for it, one commit each.
+TEST_F(DocumentsJointsServeur, DocumentsAreFiledUnderElementsAndTheirContainers) {
+    TBaseXiBrv* b = B.Base();
+    uint32_t cahier = 0, travail = 0;
+    EntreeAvecTravail(cahier, travail);
+    TXiRelationCahierDeTexteElement* elements = b->XiRelationCahierDeTexteElement();
+
+    // An existing entry is returned by the creation, and the homework made for the document is
+    // filed in it.
+    uint32_t contenu = 0, nouveauTravail = 0, cahierRendu = 99, dossier = 99, d = 0;
+    Documents->CreerAvecElement(B.Professeur, u"https://example.org/a", u"Lien A", nullptr, DJ_URL,
+                                tGECDT_TravailAFaire, contenu, nouveauTravail, CahierExistant(cahier), cahierRendu,
+                                dossier, d);
+    UnCommit("a link with its new homework");
+    EXPECT_EQ(cahierRendu, cahier);
+    EXPECT_EQ(dossier, 0u);
+    ASSERT_NE(nouveauTravail, 0u);
+    EXPECT_EQ(B.Travaux(cahier), (std::vector<uint32_t>{travail, nouveauTravail}));
+    EXPECT_EQ(b->XiRelationDocumentJointTAF()->DocumentsDeLElement(nouveauTravail, tGECDT_TravailAFaire),
+              std::vector<uint32_t>{d});
+    EXPECT_EQ(B.Document(d).LienExterne.NumeroFichierExterne, 0u);
+
+    // Filing an existing document the same way returns no entry and leaves the new homework out of
+    // the existing entry.
+    uint32_t autreTravail = 0;
+    Documents->AjouterAElement(d, tGECDT_TravailAFaire, contenu, autreTravail, CahierExistant(cahier), cahierRendu,
+                               dossier);
+    UnCommit("the document filed under a new homework");
+    EXPECT_EQ(cahierRendu, 0u);
+    ASSERT_NE(autreTravail, 0u);
+    EXPECT_TRUE(elements->RelationsDeLElement(tGECDT_TravailAFaire, autreTravail).empty());
+    EXPECT_EQ(b->XiRelationDocumentJointTAF()->RelationsDuDocument(d).size(), 2u);
+
+    // No entry yet: one is made on the course and weeks given, returned, and holds the new content.
+    TypeClasseurEdition nouveau{};
+    nouveau.Genre = GCE_CahierDeTexte;
+    nouveau.CoursCDT = B.NouveauCours(30);
+    nouveau.DomaineCDT = B.Semaine(7);
+    Resynchroniser();
+    uint32_t d2 = 0, sansTravail = 0;
+    contenu = 0;
+    Documents->CreerAvecElement(B.Professeur, u"", u"Lien B", nullptr, DJ_URL, tGECDT_ContenuDeCours, contenu,
+                                sansTravail, nouveau, cahierRendu, dossier, d2);
+    UnCommit("a link with a new entry and content");
+    ASSERT_TRUE(B.ExisteCahier(cahierRendu));
+    EXPECT_EQ(B.Cahier(cahierRendu).NumeroCours, nouveau.CoursCDT);
+    EXPECT_EQ(B.Contenus(cahierRendu), std::vector<uint32_t>{contenu});
+    EXPECT_EQ(sansTravail, 0u);
+
+    // The plain creation: a file record with an empty address stores the label as the address;
+    // without a file record an empty address stays empty.
+    uint32_t fichier = 0;
+    {
+        ComPtr<IServiceFichierExterne> store;
+        GetServiceFichierExterne(B.Liste.get(), store);
+        auto flux = FluxDocumentsEssai("texte");
+        store->CreerFichier(u"commun.txt", TServiceDocumentJoint::GenreFichierDocument, flux.get(), fichier);
+    }
+    Resynchroniser();
+    uint32_t avecFichier = 0, sansFichier = 0;
+    Documents->Creer(B.Professeur, u"", u"Commun", DJ_Fichier, fichier, travail, cahier, avecFichier);
+    UnCommit("a document over an existing file");
+    Documents->Creer(B.Professeur, u"", u"Adresse vide", DJ_URL, 0, 0, cahier, sansFichier);
+    UnCommit("an address left empty");
+    EXPECT_EQ(B.Document(avecFichier).LienExterne.AdressePhysique, u"Commun");
+    EXPECT_EQ(B.Document(sansFichier).LienExterne.AdressePhysique, u"");
+    EXPECT_EQ(b->XiRelationDocumentJointTAF()->DocumentsDeLElement(travail, tGECDT_TravailAFaire),
+              std::vector<uint32_t>{avecFichier});
+
+    // Kept on disk without its record when asked; an emptied element goes with its last document
+    // when asked.
+    Documents->Supprimer(avecFichier, false, false);
+    UnCommit("the document and its record, the file kept");
+    EXPECT_FALSE(b->XiFichierExterne()->Existe(fichier));
+    EXPECT_TRUE(std::filesystem::exists(B.Racine(TServiceDocumentJoint::GenreFichierDocument) / "commun.txt"));
+    const uint32_t tableau[] = {d, d2};
+    EXPECT_EQ(Documents->SupprimerTableau(tableau, true, true, OOT_AnnulerSiErreur), nullptr);
+    UnCommit("two documents and the elements they leave empty, at once");
+    EXPECT_FALSE(b->XiTravailAFaire()->Existe(nouveauTravail));
+    EXPECT_FALSE(b->XiTravailAFaire()->Existe(autreTravail));
+    EXPECT_FALSE(b->XiContenuDeCours()->Existe(contenu));
+    EXPECT_TRUE(b->XiTravailAFaire()->Existe(travail));
+}
+
+// Refusals come back decoded, with nothing committed, journaled or written on disk: no file ever
+// lands outside the kind's root.
+TEST_F(DocumentsJointsServeur, RefusalsChangeNothingAndNoFileLeavesItsRoot) {
+    TBaseXiBrv* b = B.Base();
+    uint32_t cahier = 0, travail = 0;
+    EntreeAvecTravail(cahier, travail);
+    const uint32_t d = PieceJointe(u"Cours.pdf", "cours", 0, cahier);
+    UnCommit("a document");
+    const uint32_t adresse = B.NouveauDocument(B.Professeur);
+    Resynchroniser();
+    TClientServeurEssai& lecteur = NouveauClient();
+    ASSERT_EQ(lecteur.SeConnecter(u"paul", u"mdp-paul", DemandeConsult), AutoriseConsult);
+    ComPtr<IServiceDocumentJoint> brut = Distant<IServiceDocumentJoint>(*Auteur, true);
+    const uint32_t autreTable = uint32_t(b->XiProfesseur()->NombreArticles());
+    ASSERT_TRUE(b->XiProfesseur()->Existe(autreTable));
+    ASSERT_FALSE(b->XiDocumentJoint()->Existe(autreTable)) << "a number of another table only";
+
+    const String droits = u"droits suffisants", contexte = u"Contexte d'appel incorrect",
+                 inexistant = u"Article inexistant";
+    uint32_t n = 0, m = 0, o = 0;
+    TypeClasseurEdition classeur = CahierExistant(cahier);
+    struct Cas {
+        const char* Libelle;
+        std::function<void()> Appel;
+        String Message;
+    };
+    auto piece = [&](const String& ALibelle) { return [&, ALibelle] { PieceJointe(ALibelle, "x", 0, cahier); }; };
+    const Cas cas[] = {
+        {"a consulting user", [&] { Distant<IServiceDocumentJoint>(lecteur)->Supprimer(d, true, false); }, droits},
+        {"a label climbing out", piece(u"..\\..\\evasion.txt"), contexte},
+        {"a label with a slash", piece(u"sous/evasion.txt"), contexte},
+        {"an absolute label", piece(u"/tmp/evasion.txt"), contexte},
+        {"a drive", piece(u"c:evasion.txt"), contexte},
+        {"a UNC name", piece(u"\\\\serveur\\partage\\evasion.txt"), contexte},
+        {"a dot-dot label", piece(u".."), contexte},
+        {"an empty label", piece(u""), contexte},
+        {"a label with a NUL", piece(String(u"a\0b", 3)), contexte},
+        {"a rename climbing out", [&] { Documents->ModifierLibellePublie(d, u"..\\evasion.txt"); }, contexte},
+        {"a second document of the label", piece(u"Cours.pdf"), u"création de l'article impossible"},
+        {"a file without content",
+         [&] { Documents->CreerPieceJointe(B.Professeur, u"", u"Vide.pdf", nullptr, DJ_Fichier, 0, cahier, n); },
+         contexte},
+        {"an unknown ident", [&] { brut->Supprimer(999999, true, false); }, inexistant},
+        {"a lesson book that is not one", [&] { Documents->Creer(B.Professeur, u"", u"X", DJ_URL, 0, 0, 0, n); },
+         inexistant},
+        {"another table's number for a document", [&] { Documents->ModifierLibellePublie(autreTable, u"X"); },
+         inexistant},
+        {"a nature beyond its range",
+         [&] { brut->Creer(b->XiProfesseur()->IdentDeNumero(B.Professeur), u"", u"X", TypeNatureLienExterne(2), 0,
+                           0, b->XiCahierDeTexte()->IdentDeNumero(cahier), n); },
+         u"Valeur hors limites : 2"},
+        {"an element kind beyond its range",
+         [&] { Documents->AjouterAElement(d, TypeGenreElementCDT(5), n, m, classeur, o, o); },
+         u"Valeur hors limites : 5"},
+        {"an address's content changed", [&] {
+             auto flux = FluxDocumentsEssai("y");
+             Documents->Modifier(adresse, u"", flux.get());
+         }, u"Article Inexistant"},  // the store's own refusal of record 0
+    };
+    const auto fichiers = B.Fichiers();
+    const uintmax_t taille = TailleBase();
+    const size_t nombre = b->XiDocumentJoint()->NombreArticles(), nombreFichiers = b->XiFichierExterne()->NombreArticles();
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Libelle);
+        const String message = MessageDuRefus(c.Appel);
+        EXPECT_NE(message.find(c.Message), String::npos) << ToUtf8(message);
+    }
+    essaitcp::Traiter(50);
+    EXPECT_EQ(Notifications(*Autre), Vues) << "nothing committed";
+    EXPECT_EQ(TailleBase(), taille) << "nothing journaled";
+    EXPECT_EQ(b->XiDocumentJoint()->NombreArticles(), nombre);
+    EXPECT_EQ(b->XiFichierExterne()->NombreArticles(), nombreFichiers);
+    EXPECT_EQ(B.Fichiers(), fichiers) << "no file written anywhere";
+    EXPECT_EQ(B.Document(d).LienExterne.LibellePublie, u"Cours.pdf");
+}
+
+// A teacher logged in as himself writes his own documents; another teacher's are refused, and so
+// is acting in another teacher's name.
+TEST_F(DocumentsJointsServeur, ATeachersConnectionActsOnlyForItself) {
+    B.Remplacer<IServiceDisponibilite>();
+    B.Remplacer<IServiceRelationProfNiveau>();
+    TBaseXiUtilisateurs& utilisateurs = FGestion.Base();
+    const uint32_t compte = essai_utilisateurs::AjouterUtilisateur(utilisateurs, u"PERSONNES", u"Personnes", false, u"");
+    essai_utilisateurs::Affecter(utilisateurs, compte, GroupeModification, Profil);
+    Serveur->NumeroComptePersonnes = compte;
+    Identification.DefinirBase(B.Base());
+    Identification.Installer(*Serveur);
+    TBaseXiBrv* b = B.Base();
+    ComPtr<IServiceProfesseur> profs = Distant<IServiceProfesseur>(*Auteur);
+    uint32_t moi = 0;
+    profs->Creer(u"Durand", u"Jean", moi);
+    profs->ModifierLoginInternet(moi, B.LoginHexa(u"jdupont"));
+    profs->ModifierMotDePasseInternet(moi, B.MotDePasseHexa(u"mdp-jean"), true);
+    Resynchroniser();
+    uint32_t cahier = 0, travail = 0;
+    EntreeAvecTravail(cahier, travail);
+    const uint32_t sien = PieceJointe(u"Sien.pdf", "sien", 0, cahier, B.Collegue);
+    UnCommit("a colleague's document");
+
+    TClientServeurEssai& prof = NouveauClient();
+    ASSERT_EQ(prof.SeConnecterPersonne(ML_ModeEnseignant, u"PERSONNES", u"jdupont", u"mdp-jean"), AutoriseModif);
+    ComPtr<IServiceDocumentJoint> documents = Distant<IServiceDocumentJoint>(prof);
+    auto flux = FluxDocumentsEssai("mien");
+    uint32_t mien = 0;
+    documents->CreerPieceJointe(moi, u"", u"Mien.pdf", flux.get(), DJ_Fichier, travail, cahier, mien);
+    UnCommit("his own document");
+    EXPECT_EQ(B.Document(mien).NumeroProfesseur, moi);
+
+    const uintmax_t taille = TailleBase();
+    const auto fichiers = B.Fichiers();
+    uint32_t n = 0, m = 0, o = 0;
+    const std::function<void()> refus[] = {
+        [&] { documents->CreerPieceJointe(B.Collegue, u"", u"X.pdf", flux.get(), DJ_Fichier, 0, cahier, n); },
+        [&] { documents->Creer(B.Collegue, u"https://x", u"X", DJ_URL, 0, 0, cahier, n); },
+        [&] { documents->CreerAvecElement(B.Collegue, u"", u"X", nullptr, DJ_URL, tGECDT_TravailAFaire, n, m,
+                                          CahierExistant(cahier), o, o, n); },
+        [&] { documents->ModifierLibellePublie(sien, u"Volé.pdf"); },
+        [&] { documents->Modifier(sien, u"", flux.get()); },
+        [&] { documents->Supprimer(sien, true, true); },
+        [&] { documents->AjouterAElement(sien, tGECDT_TravailAFaire, n, m, CahierExistant(cahier), o, o); },
+    };
+    for (size_t i = 0; i < std::size(refus); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(LeveResultat<TResultatBaseDroitsInsuffisants>(refus[i]));
+    }
+    essaitcp::Traiter(50);
+    EXPECT_EQ(Notifications(*Autre), Vues) << "nothing committed";
+    EXPECT_EQ(TailleBase(), taille) << "nothing journaled";
+    EXPECT_EQ(B.Fichiers(), fichiers);
+    EXPECT_EQ(B.Document(sien).LienExterne.LibellePublie, u"Sien.pdf");
+    EXPECT_EQ(b->XiDocumentJoint()->NombreArticles(), 2u);
+}
+
+// The establishment's documents: a file of kind 7 named by its label, attached to a news item,
+// renamed, rewritten and deleted with its links and its file; an address touches no file.
+TEST_F(DocumentsJointsServeur, TheEstablishmentsDocumentsAndTheirLinks) {
+    TBaseXiBrv* b = B.Base();
+    ComPtr<IServiceDocJointEtablissement> etablissement = Distant<IServiceDocJointEtablissement>(*Auteur);
+    const std::filesystem::path racine = B.Racine(TServiceDocJointEtablissement::GenreFichierDocument);
+    auto flux = FluxDocumentsEssai("menu");
+    uint32_t d = 0;
+    etablissement->CreerPieceJointe(u"", u"Menu.pdf", flux.get(), d);
+    UnCommit("a document with its file");
+    EXPECT_EQ(B.DocumentEtablissement(d).LienExterne.AdressePhysique, u"Menu.pdf");
+    EXPECT_EQ(LireFichierDocumentsEssai(racine / "Menu.pdf"), "menu");
+    TFluxSerialisable* lu = nullptr;
+    Distant<IServiceDocJointEtablissementServeur>(*Autre)->RecupererSurLeClient(d, lu);
+    std::unique_ptr<TFluxSerialisable> garde(lu);
+    ASSERT_NE(lu, nullptr);
+    EXPECT_EQ(ContenuDocumentsEssai(*lu), "menu");
+
+    const uint32_t info = B.NouvelleActualite();
+    Resynchroniser();
+    uint32_t lien = 0;
+    Distant<IServiceInternetRelationActualiteDocJointEtablissement>(*Auteur)->Creer(d, info, lien);
+    UnCommit("the document on a news item");
+
+    etablissement->ModifierLibellePublie(d, u"Menus.pdf");
+    UnCommit("renamed with its file");
+    EXPECT_TRUE(std::filesystem::exists(racine / "Menus.pdf"));
+    EXPECT_FALSE(std::filesystem::exists(racine / "Menu.pdf"));
+    auto nouveau = FluxDocumentsEssai("menu 2");
+    etablissement->Modifier(d, u"", nouveau.get());
+    UnCommit("rewritten");
+    EXPECT_EQ(B.DocumentEtablissement(d).LienExterne.AdressePhysique, u"Menus.pdf") << "the file's own name";
+    EXPECT_EQ(LireFichierDocumentsEssai(racine / "Menus.pdf"), "menu 2");
+
+    TypeLienExterne adresse;
+    adresse.NatureDocument = DJ_URL;
+    adresse.LibellePublie = u"Site";
+    adresse.AdressePhysique = u"https://ecole.example";
+    uint32_t a = 0;
+    etablissement->Creer(adresse, a);
+    UnCommit("an address");
+    const size_t fichiers = b->XiFichierExterne()->NombreArticles();
+    etablissement->ModifierLibellePublie(a, u"Le site");
+    UnCommit("an address renamed");
+    EXPECT_EQ(b->XiFichierExterne()->NombreArticles(), fichiers) << "the store untouched";
+
+    EXPECT_TRUE(MessageDuRefus([&] { etablissement->CreerPieceJointe(u"", u"../Menu.pdf", flux.get(), a); })
+                    .find(u"Contexte d'appel incorrect") != String::npos);
+    const uint32_t tableau[] = {d, a};
+    EXPECT_EQ(etablissement->SupprimerTableau(tableau, OOT_AnnulerSiErreur), nullptr);
+    UnCommit("both documents, the link and the file at once");
+    EXPECT_FALSE(b->XiInternetRelationActualiteDocJointEtablissement()->Existe(lien));
+    EXPECT_FALSE(std::filesystem::exists(racine / "Menus.pdf"));
+    EXPECT_EQ(b->XiFichierExterne()->NombreArticles(), fichiers - 1);
+    EXPECT_TRUE(b->XiInternetInfosDiverses()->Existe(info));
+}

@@ -278,6 +278,9 @@ TEST_F(DocumentsJointsServeur, RefusalsChangeNothingAndNoFileLeavesItsRoot) {
         {"an empty label", piece(u""), contexte},
         {"a label with a NUL", piece(String(u"a\0b", 3)), contexte},
         {"a rename climbing out", [&] { Documents->ModifierLibellePublie(d, u"..\\evasion.txt"); }, contexte},
+        {"a rename to another document's label",
+         [&] { Documents->ModifierLibellePublie(d, B.Document(adresse).LienExterne.LibellePublie); },
+         u"Modification impossible"},
         {"a second document of the label", piece(u"Cours.pdf"), u"création de l'article impossible"},
         {"a file without content",
          [&] { Documents->CreerPieceJointe(B.Professeur, u"", u"Vide.pdf", nullptr, DJ_Fichier, 0, cahier, n); },
@@ -314,6 +317,30 @@ TEST_F(DocumentsJointsServeur, RefusalsChangeNothingAndNoFileLeavesItsRoot) {
     EXPECT_EQ(b->XiFichierExterne()->NombreArticles(), nombreFichiers);
     EXPECT_EQ(B.Fichiers(), fichiers) << "no file written anywhere";
     EXPECT_EQ(B.Document(d).LienExterne.LibellePublie, u"Cours.pdf");
+
+    // A stored record whose name leaves the root: read and rename refused by the store, nothing
+    // reached outside it, the label kept with the record's name.
+    EcrireFichierDocumentsEssai(std::filesystem::path(B.Dossier.Chemin) / "evasion.txt", "dehors");
+    TypeFichierExterne f{};
+    b->XiFichierExterne()->RemplirArticleDefaut(f);
+    f.Genre = TServiceDocumentJoint::GenreFichierDocument;
+    f.CheminRelatif = u"../../evasion.txt";
+    f.Ident = b->XiFichierExterne()->ProchainIdent();
+    TypeDocumentJoint evade = B.Document(d);
+    evade.LienExterne.LibellePublie = u"Evasion";
+    evade.LienExterne.NumeroFichierExterne = b->XiFichierExterne()->CreerArticleSansControle(f);
+    evade.Ident = b->XiDocumentJoint()->ProchainIdent();
+    const uint32_t e = b->XiDocumentJoint()->CreerArticleSansControle(evade);
+    Resynchroniser();
+    const auto avant = B.Fichiers();
+    EXPECT_NE(MessageDuRefus([&] { Recupere(*Autre, e); }).find(u"Le fichier externe n'existe pas"), String::npos);
+    EXPECT_FALSE(MessageDuRefus([&] { Documents->ModifierLibellePublie(e, u"Ailleurs"); }).empty());
+    essaitcp::Traiter(50);
+    EXPECT_EQ(Notifications(*Autre), Vues) << "nothing committed";
+    EXPECT_EQ(B.Document(e).LienExterne.LibellePublie, u"Evasion");
+    EXPECT_EQ(B.NomStocke(evade.LienExterne.NumeroFichierExterne), u"../../evasion.txt");
+    EXPECT_EQ(B.Fichiers(), avant);
+    EXPECT_EQ(LireFichierDocumentsEssai(std::filesystem::path(B.Dossier.Chemin) / "evasion.txt"), "dehors");
 }
 
 // A teacher logged in as himself writes his own documents; another teacher's are refused, and so

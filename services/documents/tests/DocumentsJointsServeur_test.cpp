@@ -3,6 +3,7 @@
 // client receives and a copy of the base file replays, files lie where the store says, and
 // refusals come back decoded with nothing changed in the tables or on disk.
 
+#include "declarations/assessment/ServicesCompetences.h"
 #include "declarations/calendar/ServiceDisponibilite.h"
 #include "declarations/lessonbook/ServicesCahierDeTexte.h"
 #include "declarations/lessonbook/ServicesDocumentsJoints.h"
@@ -455,4 +456,33 @@ TEST_F(DocumentsJointsServeur, TheEstablishmentsDocumentsAndTheirLinks) {
     EXPECT_FALSE(std::filesystem::exists(racine / "Menus.pdf"));
     EXPECT_EQ(b->XiFichierExterne()->NombreArticles(), fichiers - 1);
     EXPECT_TRUE(b->XiInternetInfosDiverses()->Existe(info));
+}
+
+// A teacher's deletion takes his documents with their files and the homework they alone held, in
+// the deletion's one commit; his colleague's document stays.
+TEST_F(DocumentsJointsServeur, ATeachersDeletionTakesHisDocumentsAndTheirFiles) {
+    // The deletion's steps that reach the competence results, which this fixture does not serve.
+    B.Remplacer<IServiceRelationEleveCompetence>();
+    B.Remplacer<IServiceRelationEleveSousItem>();
+    TBaseXiBrv* b = B.Base();
+    uint32_t cahier = 0, travail = 0;
+    EntreeAvecTravail(cahier, travail);
+    const uint32_t sien = PieceJointe(u"Sien.pdf", "sien", 0, cahier, B.Collegue);
+    UnCommit("a colleague's document");
+    uint32_t contenu = 0, vide = 0, rendu = 0, dossier = 0, d = 0;
+    auto flux = FluxDocumentsEssai("a lui");
+    Documents->CreerAvecElement(B.Professeur, u"", u"A lui.pdf", flux.get(), DJ_Fichier, tGECDT_TravailAFaire,
+                                contenu, vide, CahierExistant(cahier), rendu, dossier, d);
+    UnCommit("his document on new homework");
+    const std::filesystem::path fichier = B.DossierDe(B.Professeur) / "A lui.pdf";
+    ASSERT_TRUE(std::filesystem::exists(fichier));
+
+    Distant<IServiceProfesseur>(*Auteur)->Supprimer(B.Professeur);
+    UnCommit("the teacher with his documents");
+    EXPECT_FALSE(b->XiProfesseur()->Existe(B.Professeur));
+    EXPECT_FALSE(b->XiDocumentJoint()->Existe(d));
+    EXPECT_FALSE(std::filesystem::exists(fichier));
+    EXPECT_FALSE(b->XiTravailAFaire()->Existe(vide)) << "the homework made for it held nothing else";
+    EXPECT_TRUE(b->XiTravailAFaire()->Existe(travail));
+    EXPECT_TRUE(b->XiDocumentJoint()->Existe(sien));
 }

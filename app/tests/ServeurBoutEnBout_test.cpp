@@ -12,6 +12,7 @@
 #include "declarations/assessment/ServicesQuestionnaires.h"
 #include "declarations/family/ServicesCoursDirects.h"
 #include "declarations/lessonbook/ServicesCahierDeTexte.h"
+#include "declarations/lessonbook/ServicesDocumentsJoints.h"
 #include "declarations/lessonbook/ServicesProgressions.h"
 #include "declarations/messaging/ServicesLettreEnvoyee.h"
 #include "declarations/pupils/ServicesEleves.h"
@@ -394,6 +395,8 @@ TEST_F(ServeurBoutEnBout, ClientsReceiveEachOperationsOwnAuthorisationsAndNoLoca
         {IServicePhotoPersonnel::IID, nullptr, AutorisationsLecturePhoto},
         {IServiceQuestionnaireServeur::IID, u"RecupererContenuSurLeClient", 0x0C},
         {IServiceLettreEnvoyeeServeur::IID, u"RecupererStreamFichier", AS_AutoriseTous},
+        {IServiceDocumentJointServeur::IID, u"RecupererSurLeClient", 0x0C},
+        {IServiceDocJointEtablissementServeur::IID, u"RecupererSurLeClient", 0x0C},
     };
     auto attendue = [&](const TGUID& AService, const String& AMethode) {
         for (const Attendue& a : attendues)

@@ -2,13 +2,15 @@
 // The lesson-book fixture with the document services over the external-file configuration of the
 // document tests (teachers' documents under kind 1, the establishment's under kind 7), the
 // establishment's attached documents and the news-item and event links of them (the teachers'
-// documents come with the lesson-book fixture). The class descriptors are defined in ServiceFichierExterne_test.cpp.
+// documents come with the lesson-book fixture), the progression folders and a progression. The class descriptors are defined in ServiceFichierExterne_test.cpp.
 
 #include "services/documents/ServiceDocJointEtablissement.h"
 #include "services/documents/tests/DocumentsEssai.h"
 #include "services/lessonbook/tests/CahierDeTexteEssai.h"
+#include "services/progressions/ServiceDossierProgression.h"
 #include "services/web/ServiceInternetRelationActualiteDocJointEtablissement.h"
 #include "services/web/ServiceInternetRelationEvenementDocJointEtablissement.h"
+#include "tables/homework/TableBrv_Progression.h"
 #include "tables/web/TableBrv_InternetInfosDiverses.h"
 
 #include <filesystem>
@@ -22,10 +24,16 @@ struct TBaseDocumentsJointsEssai : TBaseCahierDeTexteEssai {
         b->XiFichierExterne()->InitialiserConfiguration(Dossier.Nom("ecole"));
         CreerServicesDocuments(Liste.get(), b, Controle.get());
         TServiceInvocable::Creer<TServiceDocJointEtablissement>(Liste.get(), b);
+        TServiceInvocable::Creer<TServiceDossierProgression>(Liste.get(), b);
         TServiceInvocable::Creer<TServiceInternetRelationActualiteDocJointEtablissement>(Liste.get(), b);
         TServiceInvocable::Creer<TServiceInternetRelationEvenementDocJointEtablissement>(Liste.get(), b);
         Professeur = NouveauProfesseur(u"Dupont");
         Collegue = NouveauProfesseur(u"Martin");
+        TypeProgression p{};
+        b->XiProgression()->RemplirArticleDefaut(p);
+        p.Titre = u"Nombres";
+        p.Ident = b->XiProgression()->ProchainIdent();
+        Progression = b->XiProgression()->CreerArticleSansControle(p);
     }
 
     std::filesystem::path Racine(uint32_t AGenre) const {
@@ -69,5 +77,5 @@ struct TBaseDocumentsJointsEssai : TBaseCahierDeTexteEssai {
 
     ComPtr<TInstanciateurDocumentsEssai> Instanciateur{new TInstanciateurDocumentsEssai};
     ComPtr<TControleBaseDocumentsEssai> Controle{new TControleBaseDocumentsEssai};
-    uint32_t Professeur = 0, Collegue = 0;
+    uint32_t Professeur = 0, Collegue = 0, Progression = 0;
 };

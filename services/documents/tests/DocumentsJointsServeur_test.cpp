@@ -206,6 +206,20 @@ TEST_F(DocumentsJointsServeur, DocumentsAreFiledUnderElementsAndTheirContainers)
     EXPECT_EQ(B.Contenus(cahierRendu), std::vector<uint32_t>{contenu});
     EXPECT_EQ(sansTravail, 0u);
 
+    // In a progression: a folder made on the progression given, returned, holding the new content.
+    TypeClasseurEdition progression{};
+    progression.Genre = GCE_Progression;
+    progression.ProgressionDOS = B.Progression;
+    uint32_t d3 = 0, contenuDossier = 0;
+    Documents->CreerAvecElement(B.Professeur, u"", u"Lien C", nullptr, DJ_URL, tGECDT_ContenuDeCours, contenuDossier,
+                                sansTravail, progression, cahierRendu, dossier, d3);
+    UnCommit("a link with a new folder and content");
+    EXPECT_EQ(cahierRendu, 0u);
+    ASSERT_TRUE(b->XiDossierProgression()->Existe(dossier));
+    EXPECT_EQ(b->XiDossierProgression()->GetArticleExistant(dossier)->Contenu().NumeroProgression, B.Progression);
+    EXPECT_EQ(b->XiRelationDossierProgressionElement()->DossierDeLElement(contenuDossier, tGECDT_ContenuDeCours),
+              dossier);
+
     // The plain creation: a file record with an empty address stores the label as the address;
     // without a file record an empty address stays empty.
     uint32_t fichier = 0;
@@ -232,9 +246,15 @@ TEST_F(DocumentsJointsServeur, DocumentsAreFiledUnderElementsAndTheirContainers)
     UnCommit("the document and its record, the file kept");
     EXPECT_FALSE(b->XiFichierExterne()->Existe(fichier));
     EXPECT_TRUE(std::filesystem::exists(B.Racine(TServiceDocumentJoint::GenreFichierDocument) / "commun.txt"));
-    const uint32_t tableau[] = {d, d2};
-    EXPECT_EQ(Documents->SupprimerTableau(tableau, true, true, OOT_AnnulerSiErreur), nullptr);
+    // Over an array whose second element designates nothing: the others go, the missing one is
+    // listed.
+    const uint32_t tableau[] = {d, 0, d2};
+    ComPtr<IResultat> r = Documents->SupprimerTableau(tableau, true, true, OOT_ContinuerSiErreur);
     UnCommit("two documents and the elements they leave empty, at once");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(Supports<IResultatOperationTableau>(r)->NombreErreurs(), 1);
+    EXPECT_FALSE(b->XiDocumentJoint()->Existe(d));
+    EXPECT_FALSE(b->XiDocumentJoint()->Existe(d2));
     EXPECT_FALSE(b->XiTravailAFaire()->Existe(nouveauTravail));
     EXPECT_FALSE(b->XiTravailAFaire()->Existe(autreTravail));
     EXPECT_FALSE(b->XiContenuDeCours()->Existe(contenu));

@@ -240,12 +240,21 @@ TEST_F(DocumentsJointsServeur, DocumentsAreFiledUnderElementsAndTheirContainers)
     EXPECT_EQ(b->XiRelationDocumentJointTAF()->DocumentsDeLElement(travail, tGECDT_TravailAFaire),
               std::vector<uint32_t>{avecFichier});
 
-    // Kept on disk without its record when asked; an emptied element goes with its last document
-    // when asked.
-    Documents->Supprimer(avecFichier, false, false);
-    UnCommit("the document and its record, the file kept");
+    // A record another document still names stays with it, file and all; the last document's
+    // deletion takes the record and, unless asked, keeps the file on disk. An emptied element goes
+    // with its last document when asked.
+    const std::filesystem::path commun = B.Racine(TServiceDocumentJoint::GenreFichierDocument) / "commun.txt";
+    uint32_t partage = 0;
+    Documents->Creer(B.Collegue, u"", u"Commun", DJ_Fichier, fichier, 0, cahier, partage);
+    UnCommit("a colleague's document over the same file");
+    Documents->Supprimer(avecFichier, true, false);
+    UnCommit("one of the two documents");
+    EXPECT_TRUE(b->XiFichierExterne()->Existe(fichier));
+    EXPECT_TRUE(std::filesystem::exists(commun));
+    Documents->Supprimer(partage, false, false);
+    UnCommit("the last document and its record, the file kept");
     EXPECT_FALSE(b->XiFichierExterne()->Existe(fichier));
-    EXPECT_TRUE(std::filesystem::exists(B.Racine(TServiceDocumentJoint::GenreFichierDocument) / "commun.txt"));
+    EXPECT_TRUE(std::filesystem::exists(commun));
     // Over an array whose second element designates nothing: the others go, the missing one is
     // listed.
     const uint32_t tableau[] = {d, 0, d2};

@@ -122,6 +122,10 @@ void TServiceDocumentJoint::Creer(uint32_t ANumeroProfesseur, const String& AAdr
     VerifierReferenceOuZero(b->XiTravailAFaire(), ANumeroTAF);
     VerifierReferenceObligatoire(b->XiCahierDeTexte(), ANumeroCahier);
     TDroitProgression::VerifierProfesseur(b, ANumeroProfesseur);
+    // The document would read, rename and delete the record's file: only a documents' file.
+    if (ANumeroFichierExterne != 0 &&
+        b->XiFichierExterne()->GetArticleExistant(ANumeroFichierExterne)->Contenu().Genre != GenreFichierDocument)
+        LeverContexteIncorrect();
     EnTransaction([&] {
         ANumeroCree = CreerDocument(ANumeroProfesseur, AAdressePhysique, ALibellePublie, ANatureDocument,
                                     ANumeroFichierExterne);

@@ -4,6 +4,7 @@
 // that each teacher has a folder of his own. A label that cannot be one part of a file name
 // (empty, ".", "..", a separator, a NUL or a drive colon) is refused for a file ("Contexte d'appel
 // incorrect") before anything changes; the store's one path rule then applies to the whole name.
+// A document made over an existing file record takes only a record of the documents' kind.
 //
 // A teacher's connection acts only for itself: creating a document for another teacher, or
 // filing, changing, renaming or deleting another teacher's document, is refused ("Vous n'avez

@@ -280,6 +280,14 @@ TEST_F(DocumentsJointsServeur, RefusalsChangeNothingAndNoFileLeavesItsRoot) {
     UnCommit("a document");
     const uint32_t adresse = B.NouveauDocument(B.Professeur);
     Resynchroniser();
+    // A pupil's photo's record, which no document may take over.
+    TypeFichierExterne photoEleve{};
+    b->XiFichierExterne()->RemplirArticleDefaut(photoEleve);
+    photoEleve.Genre = 10;
+    photoEleve.CheminRelatif = u"Eleves/1.jpg";
+    photoEleve.Ident = b->XiFichierExterne()->ProchainIdent();
+    const uint32_t photo = b->XiFichierExterne()->CreerArticleSansControle(photoEleve);
+    Resynchroniser();
     TClientServeurEssai& lecteur = NouveauClient();
     ASSERT_EQ(lecteur.SeConnecter(u"paul", u"mdp-paul", DemandeConsult), AutoriseConsult);
     ComPtr<IServiceDocumentJoint> brut = Distant<IServiceDocumentJoint>(*Auteur, true);
@@ -315,6 +323,8 @@ TEST_F(DocumentsJointsServeur, RefusalsChangeNothingAndNoFileLeavesItsRoot) {
         {"a file without content",
          [&] { Documents->CreerPieceJointe(B.Professeur, u"", u"Vide.pdf", nullptr, DJ_Fichier, 0, cahier, n); },
          contexte},
+        {"another kind's file record",
+         [&] { Documents->Creer(B.Professeur, u"", u"Photo", DJ_Fichier, photo, 0, cahier, n); }, contexte},
         {"an unknown ident", [&] { brut->Supprimer(999999, true, false); }, inexistant},
         {"a lesson book that is not one", [&] { Documents->Creer(B.Professeur, u"", u"X", DJ_URL, 0, 0, 0, n); },
          inexistant},

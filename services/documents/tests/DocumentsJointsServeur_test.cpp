@@ -304,22 +304,22 @@ TEST_F(DocumentsJointsServeur, RefusalsChangeNothingAndNoFileLeavesItsRoot) {
         std::function<void()> Appel;
         String Message;
     };
-    auto piece = [&](const String& ALibelle) { return [&, ALibelle] { PieceJointe(ALibelle, "x", 0, cahier); }; };
+    auto jointe = [&](const String& ALibelle) { return [&, ALibelle] { PieceJointe(ALibelle, "x", 0, cahier); }; };
     const Cas cas[] = {
         {"a consulting user", [&] { Distant<IServiceDocumentJoint>(lecteur)->Supprimer(d, true, false); }, droits},
-        {"a label climbing out", piece(u"..\\..\\evasion.txt"), contexte},
-        {"a label with a slash", piece(u"sous/evasion.txt"), contexte},
-        {"an absolute label", piece(u"/tmp/evasion.txt"), contexte},
-        {"a drive", piece(u"c:evasion.txt"), contexte},
-        {"a UNC name", piece(u"\\\\serveur\\partage\\evasion.txt"), contexte},
-        {"a dot-dot label", piece(u".."), contexte},
-        {"an empty label", piece(u""), contexte},
-        {"a label with a NUL", piece(String(u"a\0b", 3)), contexte},
+        {"a label climbing out", jointe(u"..\\..\\evasion.txt"), contexte},
+        {"a label with a slash", jointe(u"sous/evasion.txt"), contexte},
+        {"an absolute label", jointe(u"/tmp/evasion.txt"), contexte},
+        {"a drive", jointe(u"c:evasion.txt"), contexte},
+        {"a UNC name", jointe(u"\\\\serveur\\partage\\evasion.txt"), contexte},
+        {"a dot-dot label", jointe(u".."), contexte},
+        {"an empty label", jointe(u""), contexte},
+        {"a label with a NUL", jointe(String(u"a\0b", 3)), contexte},
         {"a rename climbing out", [&] { Documents->ModifierLibellePublie(d, u"..\\evasion.txt"); }, contexte},
         {"a rename to another document's label",
          [&] { Documents->ModifierLibellePublie(d, B.Document(adresse).LienExterne.LibellePublie); },
          u"Modification impossible"},
-        {"a second document of the label", piece(u"Cours.pdf"), u"création de l'article impossible"},
+        {"a second document of the label", jointe(u"Cours.pdf"), u"création de l'article impossible"},
         {"a file without content",
          [&] { Documents->CreerPieceJointe(B.Professeur, u"", u"Vide.pdf", nullptr, DJ_Fichier, 0, cahier, n); },
          contexte},

@@ -95,6 +95,7 @@
 #include "services/letters/ServiceCorrespondance.h"
 #include "services/letters/ServiceEntete.h"
 #include "services/letters/ServiceLettreEnvoyee.h"
+#include "services/letters/ServiceLettreType.h"
 #include "services/letters/ServiceMailType.h"
 #include "services/letters/ServiceMedia.h"
 #include "services/lessonbook/ServiceCahierDeTexte.h"
@@ -341,6 +342,10 @@ struct TDeclarationServicesBaseServeur {
         TRegistreServicesBase::Declarer(24, u"TServiceLettreEnvoyee", [](TListe* AListe, TNetBase*, TBaseXi* ABase) {
             if (TBaseXiBrv* base = BaseServicesServeur(ABase))
                 TServiceInvocable::Creer<TServiceLettreEnvoyee>(AListe, base);
+        // 25: the third of the services with their own makers, the letter templates.
+        TRegistreServicesBase::Declarer(25, u"TServiceLettreType", [](TListe* AListe, TNetBase*, TBaseXi* ABase) {
+            if (TBaseXiBrv* base = BaseServicesServeur(ABase))
+                TServiceInvocable::Creer<TServiceLettreType>(AListe, base);
         });
         // 26: the fourth of the services with their own makers.
         TRegistreServicesBase::Declarer(26, u"TServiceRapportDImport", [](TListe* AListe, TNetBase*, TBaseXi* ABase) {

@@ -16,6 +16,8 @@
 #include "declarations/courses/ServicesPlacementCours.h"
 #include "declarations/family/ServiceRessourceCoursDirect.h"
 #include "declarations/family/ServicesCoursDirects.h"
+#include "declarations/family/ServicesFamille.h"
+#include "declarations/lessonbook/ServicesCahierDeTexte.h"
 #include "declarations/mirrors/ServicesGEP.h"
 #include "declarations/mirrors/ServicesServicesGEP.h"
 #include "declarations/pupils/ServiceEleve.h"
@@ -90,6 +92,8 @@ TEST_F(ServicesBaseServeur, LaBasePublieeEtUneAutreBase) {
     EXPECT_TRUE(publiee->ProxyRecense(IServiceParametresTachesAuto::IID));
     EXPECT_TRUE(publiee->ProxyRecense(IServiceParametresPropriete::IID));
     EXPECT_TRUE(publiee->ProxyRecense(IServiceFichierExterne::IID));
+    EXPECT_TRUE(publiee->ProxyRecense(IServiceLettreType::IID));
+    EXPECT_TRUE(publiee->ProxyRecense(IServiceLettreTypeServeur::IID));
     for (const TGUID& guid : {IServiceAuthentifiant::IID, IServiceCivilite::IID, IServiceCoordonnees::IID,
                               IServiceCoordonneesMemoire::IID, IServiceDepartement::IID, IServiceEleve::IID,
                               IServicePhotoEleve::IID, IServiceEleveGEP::IID, IServiceEleveGEPDirect::IID,

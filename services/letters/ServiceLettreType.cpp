@@ -9,6 +9,7 @@
 #include "server/results/ResultatsStandards.h"
 #include "services/documents/ServiceFichierExterne.h"
 #include "services/people/ReferencantsPersonne.h"
+#include "storedtables/tables/NetTableBrv_LettreType.h"
 #include "tables/establishment/CheminFichierExterne.h"
 #include "tables/establishment/TableBrv_Entete.h"
 #include "tables/establishment/TableCP_FichierExterne.h"
@@ -371,3 +372,38 @@ void TServiceLettreType::AvantSuppression(uint32_t N) {
     Detacher<IServiceSuiviStage>(*this, suivis,
                                  [&](IServiceSuiviStage* s, auto t) { s->ModifierLettreTypeTableau(t, 0, O); });
 }
+
+// The stored letter templates of older bases and the predefined templates write through this
+// service and the file store.
+namespace service_lettre_type {
+
+const bool AppelsInstalles = [] {
+    TypeAppelsServicesLettreType appels;
+    appels.CreerEnregistrement = [](IInterface* AFichiers, const String& ANomRelatif, uint32_t AGenre) {
+        uint32_t n = 0;
+        Supports<IServiceFichierExterne>(AFichiers)->CreerEnregistrement(ANomRelatif, AGenre, 0, String(), n);
+        return n;
+    };
+    appels.ModifierEnregistrement = [](IInterface* AFichiers, uint32_t AFichier, TFluxSerialisable* AFlux) {
+        return Supports<IServiceFichierExterne>(AFichiers)->ModifierEnregistrement(AFichier, AFlux);
+    };
+    appels.ModifierLibelle = [](IInterface* ALettres, uint32_t ALettre, const String& ALibelle) {
+        Supports<IServiceLettreType>(ALettres)->ModifierLibelle(ALettre, ALibelle);
+    };
+    appels.ModifierEnregistrementStreamFichier = [](IInterface* ALettres, uint32_t ALettre, TFluxSerialisable* AFlux) {
+        Supports<IServiceLettreType>(ALettres)->ModifierEnregistrementStreamFichier(ALettre, AFlux);
+    };
+    appels.CreerPredefinie = [](IInterface* ALettres, const TLettreTypePredefinie& AModele, TFluxSerialisable* AFlux,
+                                const TDateTime& ADateCreation) {
+        uint32_t n = 0;
+        Supports<IServiceLettreType>(ALettres)->Creer(
+            AModele.NomFichier, AFlux, AModele.Origine, AModele.Libelle, AModele.Categorie, 0, 0, ADateCreation,
+            AModele.Destinataire, AModele.Cible, true, TypeProduitsMessage{AModele.Produit},
+            TMethodesEnsembleOptionVisibiliteMessage::CardinalEnEnsemble(AModele.OptionsVisibilite), n);
+        return n;
+    };
+    InstallerAppelsServicesLettreType(appels);
+    return true;
+}();
+
+} // namespace service_lettre_type

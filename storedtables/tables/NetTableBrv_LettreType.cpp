@@ -99,6 +99,30 @@ void MettreAJourDocumentLettre(TXiFichierExterne& AFichiers, uint32_t ANumero, T
 
 } // namespace
 
+// The base's services -----------------------------------------------------------------------------
+
+namespace net_lettre_type {
+
+TypeAppelsServicesLettreType& Appels() {
+    static TypeAppelsServicesLettreType appels;
+    return appels;
+}
+
+// The service the base's list holds under that interface, when the call that needs it is
+// installed; nil otherwise.
+template <class Appel>
+ComPtr<IInterface> Service(TBaseXi* ABase, const TGUID& AGuid, Appel AAppel) {
+    ComPtr<IInterface> service;
+    if (AAppel && ABase && ABase->ListeServices()) ABase->ListeServices()->GetService(AGuid, service);
+    return service;
+}
+
+} // namespace net_lettre_type
+
+void InstallerAppelsServicesLettreType(const TypeAppelsServicesLettreType& AAppels) {
+    net_lettre_type::Appels() = AAppels;
+}
+
 // What the stored messages share ------------------------------------------------------------------
 
 int32_t GenreIndividuMessageAvant20(int64_t AGenre) {
@@ -210,7 +234,11 @@ uint32_t FichierExterneDeNomAncien(TNetXi* ANetTable, const String& ANom, uint32
     TXiFichierExterne* fichiers = TableDeBase<TXiFichierExterne>(ANetTable);
     if (!fichiers || CheminFichierExterneDansRacine(fichiers->GetRepertoireRacine(AGenre), nom).empty())
         return 0;
+    const auto& appels = net_lettre_type::Appels();
     try {
+        if (ComPtr<IInterface> store = net_lettre_type::Service(ANetTable->BaseXi(), IIDServiceFichierExterneStocke,
+                                                                appels.CreerEnregistrement))
+            return appels.CreerEnregistrement(store.get(), nom, AGenre);
         TypeFichierExterne f;
         fichiers->RemplirArticleDefaut(f);
         f.Genre = AGenre;
@@ -434,8 +462,14 @@ void TNetLettreTypeVRTAvant12_0_0::StockeVersArticle(const TypeNetLettreTypeVRTA
                 TFileStream source(chemin, fmOpenRead | fmShareDenyWrite);
                 TFluxSerialisable flux;
                 flux.CopyFrom(source, 0);
-                MettreAJourDocumentLettre(*fichiers, fichier, flux);
-                AArticle.FichierPresent = true;
+                const auto& appels = net_lettre_type::Appels();
+                if (ComPtr<IInterface> store = net_lettre_type::Service(BaseXi(), IIDServiceFichierExterneStocke,
+                                                                        appels.ModifierEnregistrement))
+                    AArticle.FichierPresent = appels.ModifierEnregistrement(store.get(), fichier, &flux);
+                else {
+                    MettreAJourDocumentLettre(*fichiers, fichier, flux);
+                    AArticle.FichierPresent = true;
+                }
             }
         } catch (const Exception&) {
             AArticle.FichierPresent = false;
@@ -496,8 +530,16 @@ void TGestionnaireArticlesInitiauxLettreType::Creer(bool ARechercheSeule) {
 void TGestionnaireArticlesInitiauxLettreType::RendreLibelle(TXiLettreType& ATable, uint32_t ANumero,
                                                             const String& ALibelle,
                                                             TypeGenreIndividuMessage ADestinataire) {
-    auto modifierLibelle = [&ATable](uint32_t ANumeroLettre, const String& ANouveau) {
+    const auto& appels = net_lettre_type::Appels();
+    const ComPtr<IInterface> service =
+        net_lettre_type::Service(BaseXiBrv(), IIDServiceLettreTypeStocke, appels.ModifierLibelle);
+    auto modifierLibelle = [&ATable, &appels, &service](uint32_t ANumeroLettre, const String& ANouveau) {
         try {
+            if (service) {
+                if (ANumeroLettre == 0) return false;
+                appels.ModifierLibelle(service.get(), ANumeroLettre, ANouveau);
+                return true;
+            }
             TypeLettreTypeCP ligne;
             if (!ATable.TryLireArticle(ANumeroLettre, ligne)) return false;
             ligne.Libelle = ANouveau;
@@ -541,14 +583,24 @@ uint32_t TGestionnaireArticlesInitiauxLettreType::Assurer(TXiLettreType& ATable,
         std::unique_ptr<TFluxSerialisable> flux = ChargerFichierLettreType(ATable, AModele.NomFichier);
         if (flux && fichiers) {
             const String racine = fichiers->GetRepertoireRacine(TXiLettreType::GenreFichierLettresTypes);
+            const auto& appels = net_lettre_type::Appels();
             if (numero != 0 && ATable.TryLireArticle(numero, ligne)) {
                 // A document gone from the disk is put back.
                 const String chemin = fichiers->CheminComplet(ligne.NumeroFichierExterne);
                 std::error_code erreur;
-                if (!chemin.empty() && !fs::exists(fs::path(CheminSysteme(chemin)), erreur) &&
-                    EcrireDocumentLettre(chemin, *flux))
-                    MettreAJourDocumentLettre(*fichiers, ligne.NumeroFichierExterne, *flux);
-            } else if (numero == 0) {
+                if (!chemin.empty() && !fs::exists(fs::path(CheminSysteme(chemin)), erreur)) {
+                    if (ComPtr<IInterface> service = net_lettre_type::Service(
+                            BaseXiBrv(), IIDServiceLettreTypeStocke, appels.ModifierEnregistrementStreamFichier))
+                        appels.ModifierEnregistrementStreamFichier(service.get(), numero, flux.get());
+                    else if (EcrireDocumentLettre(chemin, *flux))
+                        MettreAJourDocumentLettre(*fichiers, ligne.NumeroFichierExterne, *flux);
+                }
+            } else if (numero != 0) {
+                // A number found but unreadable: left as it is.
+            } else if (ComPtr<IInterface> service =
+                           net_lettre_type::Service(BaseXiBrv(), IIDServiceLettreTypeStocke, appels.CreerPredefinie)) {
+                numero = appels.CreerPredefinie(service.get(), AModele, flux.get(), Now());
+            } else {
                 const String chemin = CheminFichierExterneDansRacine(racine, AModele.NomFichier);
                 if (!chemin.empty()) {
                     TypeFichierExterne f;

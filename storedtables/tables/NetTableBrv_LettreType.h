@@ -23,17 +23,42 @@
 // the template of the same recipient and origin keeps its number and gets its label back (a
 // user's template holding that label first takes the label followed by "_1", "_2"...); a
 // missing one is made from its document, found in the folder of letters, else of originals (a
-// missing document leaves it unmade). Until the letter-template service exists the table's
-// checked operations stand in for it, and the external-file table for the external-file store.
+// missing document leaves it unmade).
+//
+// Records of files, and the predefined templates' labels, documents and creation, go through the
+// base's external-file store and letter-template service when the base's list of service
+// proxies holds them. A base read before its services are made (or with the calls below not
+// installed) has the table's checked operations do the same writes, so nothing is lost.
 
 #include "foundation/text/ChaineCourte.h"
 #include "storedtables/pattern/NetXiBrv.h"
+#include "storedtables/tables/NetTableBrv_FichierExterne.h"
 #include "tables/schoollife/TableBrv_LettreType.h"
 
 #include <memory>
 
 class TFluxSerialisable;
 class TXiFichierExterne;
+
+// The calls to the base's services the stored letter templates make, each given the service
+// the base's list holds under its interface (the store under IIDServiceFichierExterneStocke, the
+// templates under IIDServiceLettreTypeStocke). The services lie above the stored tables: their
+// unit installs the calls. A call raises when the service refuses.
+struct TypeAppelsServicesLettreType {
+    // A record of a file of that kind without content: its number.
+    uint32_t (*CreerEnregistrement)(IInterface* AFichiers, const String& ANomRelatif, uint32_t AGenre) = nullptr;
+    // The record's size and checksum from the content; the store's answer.
+    bool (*ModifierEnregistrement)(IInterface* AFichiers, uint32_t AFichier, TFluxSerialisable* AFlux) = nullptr;
+    void (*ModifierLibelle)(IInterface* ALettres, uint32_t ALettre, const String& ALibelle) = nullptr;
+    // The template's file rewritten with its record.
+    void (*ModifierEnregistrementStreamFichier)(IInterface* ALettres, uint32_t ALettre,
+                                                TFluxSerialisable* AFlux) = nullptr;
+    // A predefined template made with its document: its number.
+    uint32_t (*CreerPredefinie)(IInterface* ALettres, const TLettreTypePredefinie& AModele, TFluxSerialisable* AFlux,
+                                const TDateTime& ADateCreation) = nullptr;
+};
+void InstallerAppelsServicesLettreType(const TypeAppelsServicesLettreType& AAppels);
+inline constexpr TGUID IIDServiceLettreTypeStocke = TGUID::Parse("{03D0FE5C-6DBD-4565-9432-513B787B8AC8}");
 
 #define TLX_MEMBRES_LETTRETYPE(TypeOptions)                                                                  \
     uint32_t Ident;                                                                                          \
@@ -108,8 +133,9 @@ TXiClientServeur_* TablePersonnesMessage(TNetXi* ANetTable, int64_t AGenre);
 // "Name First-name" of the person of that kind and number; empty when there is none.
 String NomPrenomPersonneMessage(TNetXi* ANetTable, int64_t AGenre, uint32_t ANumero);
 // The record of an external file of that kind that an older layout names by its file name
-// (trimmed of blanks and control characters): 0 when none could be made (no external-file
-// table, or no folder for the kind). A name the path rule refuses raises
+// (trimmed of blanks and control characters), made by the base's file store when its list holds
+// it: 0 when none could be made (no external-file table, no folder for the kind, or the store
+// refused). A name the path rule refuses raises
 // EExceptionDeserialisationArticle: the article is left out and the name reported.
 uint32_t FichierExterneDeNomAncien(TNetXi* ANetTable, const String& ANom, uint32_t AGenre);
 

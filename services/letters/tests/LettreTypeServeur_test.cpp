@@ -9,6 +9,7 @@
 #include "services/letters/ServiceLettreType.h"
 #include "services/letters/tests/CourriersEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
+#include "storedtables/tables/NetTableBrv_LettreType.h"
 #include "tables/schoollife/TableBrv_AbsenceEleve.h"
 #include "tables/schoollife/TableBrv_LettreEnvoyee.h"
 
@@ -401,4 +402,40 @@ TEST_F(LettreTypeServeur, TheReferenceCopyMustExistToRestoreAndArrayDeletionsSto
     essaitcp::Traiter(50);
     EXPECT_EQ(Notifications(*Autre), Vues);
     EXPECT_EQ(TailleBase(), taille);
+}
+
+// The predefined templates, made and refreshed by the base's initial articles, go through this
+// service and the file store: made with their document, their label given back, a document gone
+// from the disk put back from its reference copy.
+TEST(LettresTypesPredefinies, AreMadeAndRefreshedThroughTheService) {
+    TBaseLettresTypesEssai B;
+    EcrireFichierDocumentsEssai(B.Racine(TXiLettreType::GenreFichierLettresTypes) / "PROF_MDP.COU", "mot de passe");
+    const ComPtr<IGestionnaireArticlesInitiaux> gestionnaire(
+        new TGestionnaireArticlesInitiauxLettreType(B.Base(), PVQ_TLX));
+    gestionnaire->Creer(false);
+    const uint32_t mdp = B.Lettres()->LettreTypeDeDestinataireEtOrigine(GIM_Professeur, OCLT_Pre_ProfMotDePasse);
+    ASSERT_NE(mdp, 0u);
+    TypeLettreTypeCP l = B.Lettre(mdp);
+    EXPECT_EQ(l.Libelle, u"Mot de passe");
+    EXPECT_EQ(l._Categorie, int32_t(CM_MotDePasse));
+    EXPECT_EQ(l._OptionsVisibilite, 2u);
+    EXPECT_EQ(l.ProduitsUtilisateurs, TypeProduitsMessage{PVQ_TLX});
+    EXPECT_TRUE(l.ProposeeParDefaut);
+    EXPECT_TRUE(l.FichierPresent);
+    TypeFichierExterne f{};
+    B.Base()->FichiersExternes->LireArticle(l.NumeroFichierExterne, f);
+    EXPECT_EQ(f.CheminRelatif, u"PROF_MDP.COU");
+    EXPECT_EQ(f.Taille, 12);
+
+    l.Libelle = u"Mot de passe (ancien)";
+    B.Lettres()->ModifierArticle(mdp, l);
+    fs::remove(B.FichierDe(mdp));
+    EcrireFichierDocumentsEssai(B.Racine(TXiLettreType::GenreFichierOriginaux) / "PROF_MDP.COU", "originale");
+    gestionnaire->Creer(false);
+    EXPECT_EQ(B.Lettre(mdp).Libelle, u"Mot de passe");
+    EXPECT_EQ(LireFichierDocumentsEssai(B.FichierDe(mdp)), "originale");
+    B.Base()->FichiersExternes->LireArticle(l.NumeroFichierExterne, f);
+    EXPECT_EQ(f.Taille, 9);
+    EXPECT_EQ(B.Lettres()->NombreArticles(), 1u);
+    EXPECT_FALSE(B.Base()->EnTransaction());
 }

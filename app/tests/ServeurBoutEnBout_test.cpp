@@ -11,6 +11,7 @@
 #include "app/tests/ServeurReel.h"
 #include "declarations/assessment/ServicesQuestionnaires.h"
 #include "declarations/family/ServicesCoursDirects.h"
+#include "declarations/family/ServicesFamille.h"
 #include "declarations/lessonbook/ServicesCahierDeTexte.h"
 #include "declarations/lessonbook/ServicesDocumentsJoints.h"
 #include "declarations/lessonbook/ServicesProgressions.h"
@@ -373,9 +374,10 @@ TEST_F(ServeurBoutEnBout, HostileUploadsLeaveTheServerSmallAndServing) {
 
 // The proxies a client of type 2 receives, of the server's own list and of the published base:
 // every operation travels with no special authorisation but the file fetches, the photos, the
-// programme's subjects and the news categories' pictures that must pass while another connection
-// works alone. The store of files, local-only, is not among them; a client of every type receives
-// it as its service alone, with no descriptor, and a call of it from the client is refused.
+// programme's subjects, the news categories' pictures and the letter templates' files that must
+// pass while another connection works alone. The store of files, local-only, is not among them;
+// a client of every type receives it as its service alone, with no descriptor, and a call of it
+// from the client is refused.
 TEST_F(ServeurBoutEnBout, ClientsReceiveEachOperationsOwnAuthorisationsAndNoLocalOnlyService) {
     struct Attendue {
         TGUID Service;
@@ -397,6 +399,7 @@ TEST_F(ServeurBoutEnBout, ClientsReceiveEachOperationsOwnAuthorisationsAndNoLoca
         {IServiceLettreEnvoyeeServeur::IID, u"RecupererStreamFichier", AS_AutoriseTous},
         {IServiceDocumentJointServeur::IID, u"RecupererSurLeClient", 0x0C},
         {IServiceDocJointEtablissementServeur::IID, u"RecupererSurLeClient", 0x0C},
+        {IServiceLettreTypeServeur::IID, u"RecupererStreamFichier", AS_AutoriseTous},
     };
     auto attendue = [&](const TGUID& AService, const String& AMethode) {
         for (const Attendue& a : attendues)

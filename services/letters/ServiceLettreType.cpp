@@ -272,7 +272,7 @@ ComPtr<IResultat> TServiceLettreType::Creer(const String& ANomFichier, TFluxSeri
                                             const TypeProduitsMessage& AProduitsUtilisateurs,
                                             const TypeOptionsVisibiliteMessage& AOptionsVisibilite,
                                             uint32_t& ANumeroCree) {
-    if (ANomFichier.empty() || !AStreamFichier) LeverContexteIncorrect();
+    if (!AStreamFichier) LeverContexteIncorrect();
     VerifierNomFichier(ANomFichier);
     VerifierEnumeration(AOrigineCreation, OCLT_Pre_ModeVS);
     VerifierEnumeration(ACategorie, CM_StageReferent);

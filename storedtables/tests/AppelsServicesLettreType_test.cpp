@@ -85,7 +85,7 @@ struct TAppelsLettresTypesEssai {
     ~TAppelsLettresTypesEssai() { InstallerAppelsServicesLettreType({}); }
 };
 
-void EcrireDocumentEssai(const String& AChemin, const std::string& AContenu) {
+void EcrireDocumentLettreTypeEssai(const String& AChemin, const std::string& AContenu) {
     std::filesystem::create_directories(std::filesystem::path(CheminSysteme(AChemin)).parent_path());
     std::ofstream(CheminSysteme(AChemin), std::ios::binary) << AContenu;
 }
@@ -100,7 +100,7 @@ TEST(AppelsServicesLettreType, OlderTemplatesRecordTheirDocumentsThroughTheStore
     ComPtr<TListeServicesLettresTypesEssai> liste(new TListeServicesLettresTypesEssai);
     TDossierBrvEssai dossier;
     const String racine = FromUtf8(dossier.Chemin);
-    EcrireDocumentEssai(racine + u"/Courrier/ABS_MDS.COU", "modele");
+    EcrireDocumentLettreTypeEssai(racine + u"/Courrier/ABS_MDS.COU", "modele");
     TCoupleBrvEssai c;
     VersionEssai(c, PVQ_VARENTA, {11, 0, 0, 0});
     ConfigurerCourriersEssai(*c.BaseXi, racine);
@@ -134,7 +134,7 @@ TEST(AppelsServicesLettreType, PredefinedTemplatesAreMadeRenamedAndPutBackThroug
     ComPtr<TListeServicesLettresTypesEssai> liste(new TListeServicesLettresTypesEssai);
     TDossierBrvEssai dossier;
     const String racine = FromUtf8(dossier.Chemin);
-    EcrireDocumentEssai(racine + u"/Courrier/PROF_MDP.COU", "mot de passe");
+    EcrireDocumentLettreTypeEssai(racine + u"/Courrier/PROF_MDP.COU", "mot de passe");
     TCoupleBrvEssai c;
     TBaseXiBrvEssai& B = *c.BaseXi;
     ConfigurerCourriersEssai(B, racine);
@@ -158,7 +158,7 @@ TEST(AppelsServicesLettreType, PredefinedTemplatesAreMadeRenamedAndPutBackThroug
     l.Libelle = u"Mot de passe (ancien)";
     lettres.ModifierArticle(mdp, l);
     std::filesystem::remove(CheminSysteme(B.FichiersExternes->CheminComplet(l.NumeroFichierExterne)));
-    EcrireDocumentEssai(racine + u"/Originaux/PROF_MDP.COU", "mot de passe"); // the reference copy
+    EcrireDocumentLettreTypeEssai(racine + u"/Originaux/PROF_MDP.COU", "mot de passe"); // the reference copy
     B.SetListeServices(liste.get());
     gestionnaire->Creer(false);
     EXPECT_EQ(g_traceLettresTypes.Libelles, (std::vector<std::pair<uint32_t, String>>{{mdp, u"Mot de passe"}}));

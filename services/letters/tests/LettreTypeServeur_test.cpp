@@ -373,7 +373,7 @@ TEST_F(LettreTypeServeur, RefusalsComeBackDecodedAndChangeNothing) {
     EXPECT_FALSE(B.Base()->EnTransaction());
 }
 
-TEST_F(LettreTypeServeur, TheReferenceCopyMustExistToRestoreAndArrayDeletionsStopAtAnUnknownNumber) {
+TEST_F(LettreTypeServeur, TheReferenceCopyMustExistToRestoreAndArrayFormsStopOnlyAtAnUnknownNumber) {
     const uint32_t lettre = B.NouvelleLettre(u"Sanction", "a moi");
     const uint32_t seconde = B.NouvelleLettre(u"Blame");
     fs::create_directories(B.Racine(TXiLettreType::GenreFichierOriginaux));
@@ -402,6 +402,17 @@ TEST_F(LettreTypeServeur, TheReferenceCopyMustExistToRestoreAndArrayDeletionsSto
     essaitcp::Traiter(50);
     EXPECT_EQ(Notifications(*Autre), Vues);
     EXPECT_EQ(TailleBase(), taille);
+
+    // A refusal that carries a result is collected: the other elements go on.
+    B.Lettres()->AjouterLettreTypeProtegee(seconde);
+    UnCommit("one deleted, the predefined one refused", [&] {
+        const uint32_t deux[] = {seconde, lettre};
+        const ComPtr<IResultat> r = lettres->SupprimerTableau(deux, OOT_ContinuerSiErreur);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->NombreResultats(), 1);
+    });
+    EXPECT_FALSE(B.Lettres()->Existe(lettre));
+    EXPECT_TRUE(B.Lettres()->Existe(seconde));
 }
 
 // The predefined templates, made and refreshed by the base's initial articles, go through this

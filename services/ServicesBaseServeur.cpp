@@ -342,6 +342,7 @@ struct TDeclarationServicesBaseServeur {
         TRegistreServicesBase::Declarer(24, u"TServiceLettreEnvoyee", [](TListe* AListe, TNetBase*, TBaseXi* ABase) {
             if (TBaseXiBrv* base = BaseServicesServeur(ABase))
                 TServiceInvocable::Creer<TServiceLettreEnvoyee>(AListe, base);
+        });
         // 25: the third of the services with their own makers, the letter templates.
         TRegistreServicesBase::Declarer(25, u"TServiceLettreType", [](TListe* AListe, TNetBase*, TBaseXi* ABase) {
             if (TBaseXiBrv* base = BaseServicesServeur(ABase))

@@ -1,3 +1,4 @@
+#include "declarations/messaging/ServicesLettreEnvoyee.h"
 #include "services/letters/ServiceLettreType.h"
 
 #include "declarations/internships/ServicesStagesEleves.h"
@@ -330,10 +331,8 @@ void TServiceLettreType::AvantSuppression(uint32_t N) {
     TServiceLettreTypeCP::AvantSuppression(N);
     TBaseXiBrv* b = Base();
     constexpr auto O = OOT_ContinuerSiErreur;
-    // The sent letters' service is not served here yet: a template some letter names is refused
-    // whole, as the typed getter refuses a provider missing from the list.
-    RefuserSansServiceSiReferencants(Referencants(FLettres, N, b->XiLettreEnvoyee(), u"NumeroLettreType"),
-                                     u"IServiceLettreEnvoyee");
+    Detacher<IServiceLettreEnvoyee>(*this, Referencants(FLettres, N, b->XiLettreEnvoyee(), u"NumeroLettreType"),
+                                    [&](IServiceLettreEnvoyee* s, auto t) { s->ModifierLettreTypeTableau(t, 0, O); });
     Detacher<IServiceAbsenceEleve>(*this, Referencants(FLettres, N, b->XiAbsenceEleve(), u"NumeroLettreType"),
                                    [&](IServiceAbsenceEleve* s, auto t) { s->ModifierLettreTypeTableau(t, 0, O); });
     Detacher<IServiceAbsenceEleve>(

@@ -141,9 +141,6 @@ void TServiceProfesseur::SupprimerDependants(uint32_t ANumeroProfesseur, const T
     auto de = [&](TXiClientServeur_* ATable, const char16_t* AChamp = nullptr) {
         return ReferencantsDeLaPersonne(Table(), t, ATable, AChamp);
     };
-    auto nonServi = [](const std::vector<uint32_t>& ANumeros, const char16_t* AInterface) {
-        RefuserSansServiceSiReferencants(ANumeros, AInterface);
-    };
     constexpr TypeOptionOperationTableau annuler = OOT_AnnulerSiErreur, continuer = OOT_ContinuerSiErreur;
 
     {

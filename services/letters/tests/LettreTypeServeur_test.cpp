@@ -5,6 +5,7 @@
 // of the base file replays; refusals come back decoded with nothing written, on disk or in the
 // tables.
 
+#include "services/letters/ServiceLettreEnvoyee.h"
 #include "services/documents/tests/DocumentsEssai.h"
 #include "services/letters/ServiceLettreType.h"
 #include "services/letters/tests/CourriersEssai.h"
@@ -75,6 +76,7 @@ struct TBaseLettresTypesEssai : TBaseCourriersEssai {
         Base()->FichiersExternes->InitialiserConfiguration(Dossier.Nom("ecole"));
         CreerServicesDocuments(Liste.get(), Base(), Controle.get());
         TServiceInvocable::Creer<TServiceLettreType>(Liste.get(), Base());
+        TServiceInvocable::Creer<TServiceLettreEnvoyee>(Liste.get(), Base());
     }
     TXiLettreType* Lettres() const { return Base()->XiLettreType(); }
     TypeLettreTypeCP Lettre(uint32_t N) const { return Ligne<TypeLettreTypeCP>(Lettres(), N); }
@@ -293,7 +295,7 @@ TEST_F(LettreTypeServeur, RefusalsComeBackDecodedAndChangeNothing) {
     for (uint32_t s = 1; s <= 5; ++s) absence = B.Absence(eleve, B.Place(s, 0, 0), B.Place(s, 0, 1));
     ASSERT_FALSE(B.Lettres()->Existe(absence)) << "a number of another table only";
     {
-        // A sent letter names one template; the sent letters' owner is not served yet.
+        // A sent letter names one template.
         TypeLettreEnvoyeeCP e{};
         B.Base()->XiLettreEnvoyee()->RemplirArticleDefaut(e);
         e.NumeroLettreType = nommee;
@@ -348,7 +350,6 @@ TEST_F(LettreTypeServeur, RefusalsComeBackDecodedAndChangeNothing) {
         {"a duplicate name for one recipient", [&] { lettres->ModifierLibelle(nommee, u"Absence"); }},
         {"a user's template without reference copy", [&] { lettres->RestaurerLettreOriginale(lettre); },
          u"Le répertoire contenant les lettres types originales n'existe pas."},
-        {"a template a sent letter names", [&] { lettres->Supprimer(nommee); }},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Libelle);
@@ -358,7 +359,6 @@ TEST_F(LettreTypeServeur, RefusalsComeBackDecodedAndChangeNothing) {
             EXPECT_EQ(message, c.Attendu);
         }
     }
-    EXPECT_NE(MessageDuRefus([&] { lettres->Supprimer(nommee); }).find(u"IServiceLettreEnvoyee"), String::npos);
     essaitcp::Traiter(50);
     EXPECT_EQ(Notifications(*Autre), Vues) << "nothing committed";
     EXPECT_EQ(TailleBase(), taille) << "nothing journaled";
@@ -371,6 +371,15 @@ TEST_F(LettreTypeServeur, RefusalsComeBackDecodedAndChangeNothing) {
     EXPECT_FALSE(fs::exists(courrier / "sous"));
     EXPECT_FALSE(fs::exists("/tmp/Hors.COU"));
     EXPECT_FALSE(B.Base()->EnTransaction());
+
+    // The template a sent letter names goes: the letter keeps its label and loses the template.
+    UnCommit("a template a sent letter names", [&] { lettres->Supprimer(nommee); });
+    EXPECT_FALSE(B.Lettres()->Existe(nommee));
+    const std::vector<uint32_t> envoyees = B.Base()->XiLettreEnvoyee()->TousLesNumeros();
+    ASSERT_EQ(envoyees.size(), 1u);
+    const TypeLettreEnvoyeeCP envoyee = B.Ligne<TypeLettreEnvoyeeCP>(B.Base()->XiLettreEnvoyee(), envoyees[0]);
+    EXPECT_EQ(envoyee.NumeroLettreType, 0u);
+    EXPECT_EQ(envoyee.LibelleLettreType, u"Envoyee");
 }
 
 TEST_F(LettreTypeServeur, TheReferenceCopyMustExistToRestoreAndArrayFormsStopOnlyAtAnUnknownNumber) {

@@ -28,6 +28,7 @@
 #include "declarations/studentlife/ServicesSessionsRencontre.h"
 #include "declarations/studentlife/ServicesSante.h"
 #include "declarations/studentlife/ServicesStatsInternet.h"
+#include "declarations/internships/ServicesEntreprises.h"
 #include "declarations/internships/ServicesStagesEleves.h"
 #include "declarations/subjects/ServicesPeriodesNotationLiens.h"
 #include "declarations/assessment/ServiceSessionConseil.h"
@@ -103,11 +104,6 @@ namespace {
 
 bool VideChangementAnnee(const TXi* ATable) { return TXi::NombreArticles(ATable) == 0; }
 
-// A kind of record whose owner this server does not serve yet: nothing to do when the base holds
-// none, else the whole change is refused.
-void SansProprietaireChangementAnnee(const TXi* ATable, const char16_t* AOperation) {
-    if (!VideChangementAnnee(ATable)) LeverOperationNonDisponible(AOperation);
-}
 
 // Each row of the table deleted by its owner's Supprimer, for the steps that go one by one;
 // nobody called when the table is empty.
@@ -337,7 +333,7 @@ void TServiceGestionChangementAnneeScolaire::SupprimerVieScolaire() {
 
 void TServiceGestionChangementAnneeScolaire::SupprimerStagesEtEvaluations() {
     SupprimerParLeurService<IServiceStage>(*this, Base()->XiStage()->TousLesNumeros());
-    SansProprietaireChangementAnnee(Base()->XiOffreDeStage(), u"IServiceOffreDeStage.SupprimerTableau");
+    SupprimerParLeurService<IServiceOffreDeStage>(*this, Base()->XiOffreDeStage()->TousLesNumeros());
     SupprimerParLeurService<IServiceSessionDeStage>(*this, Base()->XiSessionDeStage()->TousLesNumeros());
     if (!VideChangementAnnee(Base()->XiRelationElevePilierDeCompetence())) {
         ComPtr<IServiceRelationElevePilierDeCompetence> s;

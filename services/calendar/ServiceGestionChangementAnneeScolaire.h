@@ -7,8 +7,7 @@
 // the failed attempt is then logged in the base information.
 //
 // Each kind of record is handed to its owner's service; a step whose table holds nothing of its
-// kind calls nobody, and one whose owner this server does not serve yet refuses the whole
-// change. Declared at the administration level (the caller is the new-year dialog of an
+// kind calls nobody, and an owner missing from the base's list refuses the whole change. Declared at the administration level (the caller is the new-year dialog of an
 // administrator).
 
 #include "declarations/calendar/ServiceChangementAnneeScolaire.h"

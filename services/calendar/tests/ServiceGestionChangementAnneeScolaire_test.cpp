@@ -1,6 +1,6 @@
 // The change of school year over a school base with courses: the new dates, fortnights and
 // unlocked weeks, the holidays handed to their owner, the availabilities kept, reset or deleted
-// as asked; a refusal of any called service, or a record whose owner this server does not serve,
+// as asked; a refusal of any called service, or a record whose owner the base's list lacks,
 // leaves every table and setting as before plus one error record.
 
 #include "services/calendar/ServiceGestionChangementAnneeScolaire.h"
@@ -24,6 +24,7 @@
 #include "services/courses/ServiceRelationCoursEtiquette.h"
 #include "services/courses/ServiceRelationCoursServiceGEP.h"
 #include "services/courses/tests/CoursEssai.h"
+#include "services/companies/ServiceOffreDeStage.h"
 #include "services/competences/ServiceEvaluation.h"
 #include "services/documents/ServiceInformationBase.h"
 #include "services/internships/ServiceSessionDeStage.h"
@@ -33,6 +34,7 @@
 #include "services/parametres/ServicesParametres.h"
 #include "tables/common/ExceptionsServices.h"
 #include "tables/competences/TableBrv_Evaluation.h"
+#include "tables/internships/TableBrv_OffreDeStage.h"
 #include "tables/internships/TableBrv_SessionDeStage.h"
 #include "tables/internships/TableBrv_Stage.h"
 #include "tables/meetings/TableBrv_SessionRencontre.h"
@@ -392,7 +394,7 @@ TEST_F(ChangementAnnee, AppraisalsAndOrientationWishesGoThroughTheirServices) {
     EXPECT_EQ(b->XiOrientationEleve()->NombreArticles(), 0u);
 }
 
-TEST_F(ChangementAnnee, InternshipsEvaluationsMeetingSessionsAndWebStatisticsGoThroughTheirServices) {
+TEST_F(ChangementAnnee, InternshipsOffersEvaluationsMeetingSessionsAndWebStatisticsGoThroughTheirServices) {
     TBaseXiBrv* b = B.Base();
     TServiceInvocable::Creer<TServiceStage>(B.Liste.get(), b);
     TServiceInvocable::Creer<TServiceSessionDeStage>(B.Liste.get(), b);
@@ -400,6 +402,11 @@ TEST_F(ChangementAnnee, InternshipsEvaluationsMeetingSessionsAndWebStatisticsGoT
     TServiceInvocable::Creer<TServiceStatsPageInternet>(B.Liste.get(), b);
     TServiceInvocable::Creer<TServiceStatsUtilisateurInternet>(B.Liste.get(), b);
     TServiceInvocable::Creer<TServiceSessionRencontre>(B.Liste.get(), b);
+    TServiceInvocable::Creer<TServiceOffreDeStage>(B.Liste.get(), b);
+    TypeOffreDeStage offre{};
+    offre.Ident = b->XiOffreDeStage()->ProchainIdent();
+    offre.Nombre = 1;
+    b->XiOffreDeStage()->CreerArticleSansControle(offre);
     // A parents' evening of the year that ends goes; one dated in the new year stays.
     uint32_t rencontres[2] = {};
     for (int i = 0; i < 2; ++i) {
@@ -431,6 +438,7 @@ TEST_F(ChangementAnnee, InternshipsEvaluationsMeetingSessionsAndWebStatisticsGoT
 
     EXPECT_EQ(b->XiSessionDeStage()->NombreArticles(), 0u);
     EXPECT_EQ(b->XiStage()->NombreArticles(), 0u);
+    EXPECT_EQ(b->XiOffreDeStage()->NombreArticles(), 0u);
     EXPECT_EQ(b->XiEvaluation()->NombreArticles(), 0u);
     EXPECT_EQ(b->XiStatsPageInternet()->NombreArticles(), 0u);
     EXPECT_EQ(b->XiStatsUtilisateurInternet()->NombreArticles(), 0u);

@@ -43,6 +43,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <map>
+#include <string>
+
 namespace {
 
 class TVersionServicesBaseServeur : public TObjetInterfacable, public virtual IVersionApplication {
@@ -125,6 +129,34 @@ TEST_F(ServicesBaseServeur, LaBasePublieeEtUneAutreBase) {
     EXPECT_TRUE(autre->ProxyRecense(IServiceInformationBase::IID));
     EXPECT_TRUE(autre->ProxyRecense(IServiceRazeVer::IID));
     EXPECT_FALSE(autre->ProxyRecense(IServiceFichierExterne::IID));
+}
+
+// Every service of a loaded base is declared at its place in the creation order of the checked-in
+// list (the family's from 1, the timetable's from 5000), so that the registry creates them in that
+// order; the published base's own services come after them all.
+TEST(OrdreServicesBase, EachServiceIsDeclaredAtItsPlaceInTheCreationOrder) {
+    std::ifstream fichier(TLX_TEST_DATA "/tests/data/ordre-services.txt");
+    ASSERT_TRUE(fichier) << "services/tests/data/ordre-services.txt";
+    std::map<String, int32_t> places;
+    int32_t place = 1;
+    for (std::string ligne; std::getline(fichier, ligne);) {
+        if (ligne == "# timetable") place = 5000;
+        if (ligne.empty() || ligne[0] == '#') continue;
+        ASSERT_TRUE(places.emplace(FromUtf8(ligne), place++).second) << ligne << " twice in the list";
+    }
+    ASSERT_EQ(places.size(), 380u) << "372 of the family and 8 of the timetable";
+    int32_t precedent = 0;
+    for (const TRegistreServicesBase::TypeServiceDeclare& s : TRegistreServicesBase::Services()) {
+        EXPECT_GT(s.Rang, precedent) << ToUtf8(s.Nom) << " shares or breaks the order";
+        precedent = s.Rang;
+        if (s.BasePublieeSeulement) {
+            EXPECT_GT(s.Rang, 5007) << ToUtf8(s.Nom) << ": the published base's own come last";
+            continue;
+        }
+        const auto p = places.find(s.Nom);
+        ASSERT_NE(p, places.end()) << ToUtf8(s.Nom) << " is not in the creation order";
+        EXPECT_EQ(s.Rang, p->second) << ToUtf8(s.Nom);
+    }
 }
 
 } // namespace

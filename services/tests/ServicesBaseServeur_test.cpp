@@ -32,6 +32,7 @@
 #include "declarations/studentlife/ServicesSante.h"
 #include "declarations/studentlife/ServicesVieScolaire.h"
 #include "foundation/objects/DictionnaireExtensions.h"
+#include "foundation/rtl/Guid.h"
 #include "server/donnees/InstanciateurBaseServeur.h"
 #include "server/taches/tests/TachesEssai.h"
 #include "services/documents/ServiceFichierExterne.h"
@@ -45,6 +46,8 @@
 
 #include <fstream>
 #include <map>
+#include <set>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -129,6 +132,34 @@ TEST_F(ServicesBaseServeur, LaBasePublieeEtUneAutreBase) {
     EXPECT_TRUE(autre->ProxyRecense(IServiceInformationBase::IID));
     EXPECT_TRUE(autre->ProxyRecense(IServiceRazeVer::IID));
     EXPECT_FALSE(autre->ProxyRecense(IServiceFichierExterne::IID));
+}
+
+// Every interface of the checked-in table reaches a service on the published base, but the
+// parents the family's services share (…CP), the notifications the clients serve, and the few
+// not served yet, named here.
+TEST_F(ServicesBaseServeur, EveryInterfaceOfTheTableIsServedOnThePublishedBase) {
+    TListeProxiesServicesInvocables* publiee = Ouvrir(0);
+    ASSERT_TRUE(publiee);
+    const std::set<std::string> nonServis = {"INotifieurCSSubstitut", "IServiceCompagnieAssurance",
+                                             "IServiceFonctionEntreprise", "IServiceProfilsMessagerie"};
+    std::ifstream fichier(TLX_TEST_DATA "/tests/data/declarations.txt");
+    ASSERT_TRUE(fichier);
+    size_t servis = 0;
+    for (std::string ligne; std::getline(fichier, ligne);) {
+        if (ligne.empty() || ligne[0] != 'I') continue;
+        std::istringstream mots(ligne);
+        std::string nom, guid;
+        mots >> nom >> guid;
+        const bool parent = nom.size() > 2 && nom.compare(nom.size() - 2, 2, "CP") == 0;
+        const bool recense = publiee->ProxyRecense(StringToGUID(FromUtf8(guid)));
+        if (parent || nonServis.count(nom)) {
+            EXPECT_FALSE(recense) << nom << " is served now: take it off the list";
+            continue;
+        }
+        EXPECT_TRUE(recense) << nom;
+        servis += recense;
+    }
+    EXPECT_GT(servis, 350u);
 }
 
 // Every service of a loaded base is declared at its place in the creation order of the checked-in

@@ -24,7 +24,9 @@
 #include "services/calendar/ServiceParametresAnnee.h"
 #include "services/calendar/ServicePeriodeCalendrier.h"
 #include "services/calendar/ServiceRelationAlternancePeriodeCalendrierCalendrier.h"
+#include "services/companies/ServiceCompagnieAssurance.h"
 #include "services/companies/ServiceMaitreDeStage.h"
+#include "services/companies/ServiceFonctionEntreprise.h"
 #include "services/companies/ServiceDomaineProfessionnel.h"
 #include "services/companies/ServiceEntreprise.h"
 #include "services/companies/ServiceMetier.h"
@@ -414,6 +416,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceCompetence>(67, u"TServiceCompetence");
         DeclarerServiceBrivel<TServiceCommentaireOrientation>(64, u"TServiceCommentaireOrientation");
         DeclarerServiceBrivel<TServiceCommunication>(65, u"TServiceCommunication");
+        DeclarerServiceBrivel<TServiceCompagnieAssurance>(66, u"TServiceCompagnieAssurance");
         DeclarerServiceBrivel<TServiceConseilDeClasse>(68, u"TServiceConseilDeClasse");
         DeclarerServiceBrivel<TServiceContenuDeCours>(69, u"TServiceContenuDeCours");
         DeclarerServiceBrivel<TServiceContrainteMatiereClasse>(70, u"TServiceContrainteMatiereClasse");
@@ -461,6 +464,7 @@ struct TDeclarationServicesBaseServeur {
         DeclarerServiceBrivel<TServiceFamille>(112, u"TServiceFamille");
         DeclarerServiceBrivel<TServiceFamilleGenerique>(113, u"TServiceFamilleGenerique");
         DeclarerServiceBrivel<TServiceFiliere>(114, u"TServiceFiliere");
+        DeclarerServiceBrivel<TServiceFonctionEntreprise>(115, u"TServiceFonctionEntreprise");
         DeclarerServiceBrivel<TServiceFonctionPersonnel>(116, u"TServiceFonctionPersonnel");
         DeclarerServiceBrivel<TServiceFonctionProf>(117, u"TServiceFonctionProf");
         DeclarerServiceBrivel<TServiceGenreEtablissement>(118, u"TServiceGenreEtablissement");

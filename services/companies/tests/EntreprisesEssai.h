@@ -1,11 +1,13 @@
 #pragma once
-// What the company tests share: the internship base with the trades' and professional domains'
-// services, a stand-in of the tutors' service (its array deletion deletes the rows it is given),
-// and the rows the cases build on: trades, a professional domain, a head office, a company of
-// their own with a tutor.
+// What the company tests share: the internship base with the services of the tutors, trades,
+// professional domains, insurance companies and contacts' functions, and the rows the cases
+// build on: trades, a professional domain, a head office, a company of their own with a tutor.
 
 #include "declarations/internships/ServicesStages.h"
+#include "services/companies/ServiceCompagnieAssurance.h"
 #include "services/companies/ServiceDomaineProfessionnel.h"
+#include "services/companies/ServiceFonctionEntreprise.h"
+#include "services/companies/ServiceMaitreDeStage.h"
 #include "services/companies/ServiceMetier.h"
 #include "services/internships/tests/StagesEssai.h"
 #include "tables/internships/TableBrv_DomaineProfessionnel.h"
@@ -22,10 +24,9 @@ struct TBaseEntreprisesEssai : TBaseStagesEssai {
         TBaseXiBrv* b = Base();
         TServiceInvocable::Creer<TServiceMetier>(Liste.get(), b);
         TServiceInvocable::Creer<TServiceDomaineProfessionnel>(Liste.get(), b);
-        Maitres = &Remplacer<IServiceMaitreDeStage>();
-        Maitres->Actions[IServiceMaitreDeStage::kNumero_SupprimerTableau] = [this](TCadreAppel c) {
-            for (uint32_t n : *static_cast<const std::span<const uint32_t>*>(c[1])) Base()->XiMaitreDeStage()->Supprimer(n);
-        };
+        TServiceInvocable::Creer<TServiceMaitreDeStage>(Liste.get(), b);
+        TServiceInvocable::Creer<TServiceCompagnieAssurance>(Liste.get(), b);
+        TServiceInvocable::Creer<TServiceFonctionEntreprise>(Liste.get(), b);
         Soudeur = Creer(*b->XiMetier(), TypeMetier{0, u"Soudeur"});
         Vendeur = Creer(*b->XiMetier(), TypeMetier{0, u"Vendeur"});
         Cuisinier = Creer(*b->XiMetier(), TypeMetier{0, u"Cuisinier"});
@@ -90,6 +91,5 @@ struct TBaseEntreprisesEssai : TBaseStagesEssai {
         return r;
     }
 
-    TRemplacantEssai* Maitres = nullptr;
     uint32_t Soudeur = 0, Vendeur = 0, Cuisinier = 0, Industrie = 0, Siege = 0;
 };

@@ -6,6 +6,10 @@
 
 #include "services/companies/tests/EntreprisesEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
+#include "tables/internships/TableBrv_FonctionEntreprise.h"
+#include "tables/internships/TableBrv_MaitreDeStage.h"
+#include "tables/people/TableBrv_Eleve.h"
+#include "tables/references/TableBrv_CompagnieAssurance.h"
 #include "tables/references/TableBrv_Coordonnees.h"
 
 #include <functional>
@@ -208,6 +212,141 @@ TEST_F(EntreprisesServeur, RefusalsComeBackDecodedAndChangeNothing) {
     EXPECT_EQ(b->XiRelationEntrepriseMetier()->NombreArticles(), nbLiens);
     EXPECT_EQ(B.MetiersDe(B.Entreprise), std::vector<uint32_t>{B.Vendeur}) << "the previous trades kept";
     EXPECT_EQ(B.LireEntreprise(B.Entreprise).RaisonSociale, String(u"Acme"));
+}
+
+TEST_F(EntreprisesServeur, InsuranceCompaniesAndContactFunctionsAreOneCommitPerOperationAndReplayed) {
+    TBaseXiBrv* b = B.Base();
+    ComPtr<IServiceCompagnieAssurance> assurances = Distant<IServiceCompagnieAssurance>(*Auteur);
+    ComPtr<IServiceFonctionEntreprise> fonctions = Distant<IServiceFonctionEntreprise>(*Auteur);
+
+    uint32_t maaf = 0, macif = 0, axa = 0;
+    assurances->Creer(u"Maaf", maaf);
+    UnCommit("an insurance company made from its name");
+    TypeCompagnieAssurance modele{0, u"Macif"};
+    assurances->CreerSurModele(modele, macif);
+    UnCommit("an insurance company made from a record");
+    assurances->Creer(u"Axx", axa);
+    UnCommit("a third one");
+    assurances->ModifierNom(axa, u"Axa");
+    UnCommit("renamed");
+    TypeCompagnieAssurance lue{};
+    b->XiCompagnieAssurance()->LireArticle(axa, lue);
+    EXPECT_EQ(lue.Nom, String(u"Axa"));
+
+    const uint32_t durand = B.NouvelleEntreprise(u"Durand SA");
+    for (uint32_t e : {B.Entreprise, durand}) {
+        TypeEntreprise r = B.LireEntreprise(e);
+        r.NumeroCompagnieAssurance = maaf;
+        b->XiEntreprise()->ModifierArticle(e, r);
+    }
+    TypeEleve eleve{};
+    b->XiEleve()->LireArticle(B.Stevens, eleve);
+    eleve.NumeroCompagnieAssurance = maaf;
+    b->XiEleve()->ModifierArticle(B.Stevens, eleve);
+    RangeesDirectes();
+    Distant<IServiceCompagnieAssurance>(*Autre)->Supprimer(maaf);
+    UnCommit("deleted, its two companies and its pupil left without");
+    EXPECT_FALSE(b->XiCompagnieAssurance()->Existe(maaf));
+    EXPECT_EQ(B.LireEntreprise(B.Entreprise).NumeroCompagnieAssurance, 0u);
+    EXPECT_EQ(B.LireEntreprise(durand).NumeroCompagnieAssurance, 0u);
+    b->XiEleve()->LireArticle(B.Stevens, eleve);
+    EXPECT_EQ(eleve.NumeroCompagnieAssurance, 0u);
+    assurances->SupprimerTableau(std::vector<uint32_t>{macif, axa}, OOT_AnnulerSiErreur);
+    UnCommit("two deleted in one array call");
+    EXPECT_EQ(b->XiCompagnieAssurance()->NombreArticles(), 0u);
+
+    uint32_t gerant = 0, tuteur = 0, chef = 0;
+    fonctions->Creer(u"Gérant", gerant);
+    UnCommit("a function");
+    fonctions->Creer(u"Tuteur", tuteur);
+    UnCommit("a second function");
+    fonctions->Creer(u"Chef", chef);
+    UnCommit("a third function");
+    fonctions->ModifierNom(chef, u"Chef d'atelier");
+    UnCommit("a function renamed");
+    fonctions->Supprimer(gerant);
+    UnCommit("a function deleted");
+    fonctions->SupprimerTableau(std::vector<uint32_t>{tuteur}, OOT_AnnulerSiErreur);
+    UnCommit("a function deleted in an array call");
+    EXPECT_FALSE(b->XiFonctionEntreprise()->Existe(gerant) || b->XiFonctionEntreprise()->Existe(tuteur));
+
+    auto relue = Relue("copie-listes-entreprises.tlx");
+    TBaseXiBrv* r = relue->BaseXi.get();
+    EXPECT_EQ(r->XiCompagnieAssurance()->NombreArticles(), 0u);
+    const uint32_t e = r->XiEntreprise()->NumeroDeIdent(b->XiEntreprise()->IdentDeNumero(durand));
+    ASSERT_NE(e, 0u);
+    TypeEntreprise relueDurand{};
+    r->XiEntreprise()->LireArticle(e, relueDurand);
+    EXPECT_EQ(relueDurand.NumeroCompagnieAssurance, 0u);
+    ASSERT_EQ(r->XiFonctionEntreprise()->NombreArticles(), 1u);
+    TypeFonctionEntreprise f{};
+    r->XiFonctionEntreprise()->LireArticle(r->XiFonctionEntreprise()->NumeroDeIdent(b->XiFonctionEntreprise()->IdentDeNumero(chef)), f);
+    EXPECT_EQ(f.Nom, String(u"Chef d'atelier"));
+}
+
+TEST_F(EntreprisesServeur, InsuranceCompanyAndFunctionRefusalsChangeNothing) {
+    TBaseXiBrv* b = B.Base();
+    TClientServeurEssai& lecteur = NouveauClient();
+    ASSERT_EQ(lecteur.SeConnecter(u"paul", u"mdp-paul", DemandeConsult), AutoriseConsult);
+    ComPtr<IServiceCompagnieAssurance> assurances = Distant<IServiceCompagnieAssurance>(*Auteur);
+    ComPtr<IServiceCompagnieAssurance> assurancesBrut = Distant<IServiceCompagnieAssurance>(*Auteur, true);
+    ComPtr<IServiceFonctionEntreprise> fonctions = Distant<IServiceFonctionEntreprise>(*Auteur);
+    ComPtr<IServiceFonctionEntreprise> fonctionsBrut = Distant<IServiceFonctionEntreprise>(*Auteur, true);
+    uint32_t maaf = 0, macif = 0, gerant = 0, tuteur = 0;
+    assurances->Creer(u"Maaf", maaf);
+    assurances->Creer(u"Macif", macif);
+    fonctions->Creer(u"Gérant", gerant);
+    fonctions->Creer(u"Tuteur", tuteur);
+    // Macif covers a company and the head office; the tutor holds the function "Tuteur".
+    TypeEntreprise entreprise = B.LireEntreprise(B.Entreprise);
+    entreprise.NumeroCompagnieAssurance = macif;
+    b->XiEntreprise()->ModifierArticle(B.Entreprise, entreprise);
+    TypeSiegeSocial siege{};
+    b->XiSiegeSocial()->LireArticle(B.Siege, siege);
+    siege.NumeroCompagnieAssurance = macif;
+    b->XiSiegeSocial()->ModifierArticle(B.Siege, siege);
+    TypeMaitreDeStage maitre{};
+    b->XiMaitreDeStage()->LireArticle(B.Maitre, maitre);
+    maitre.NumeroFonctionEntreprise = tuteur;
+    b->XiMaitreDeStage()->ModifierArticle(B.Maitre, maitre);
+    RangeesDirectes();
+
+    const uintmax_t taille = TailleBase();
+    const size_t nbAssurances = b->XiCompagnieAssurance()->NombreArticles(),
+                 nbFonctions = b->XiFonctionEntreprise()->NombreArticles();
+    const uint32_t identMaaf = b->XiCompagnieAssurance()->IdentDeNumero(maaf);
+    uint32_t refuse = 0;
+    const std::pair<const char*, std::function<void()>> cas[] = {
+        {"a consulting user creating an insurance company",
+         [&] { Distant<IServiceCompagnieAssurance>(lecteur)->Creer(u"Axa", refuse); }},
+        {"a consulting user renaming a function",
+         [&] { Distant<IServiceFonctionEntreprise>(lecteur)->ModifierNom(gerant, u"Lu"); }},
+        {"an insurance company named like another", [&] { assurances->Creer(u"Maaf", refuse); }},
+        {"an insurance company renamed like another", [&] { assurances->ModifierNom(macif, u"Maaf"); }},
+        {"a function named like another", [&] { fonctions->Creer(u"Tuteur", refuse); }},
+        {"a function renamed like another", [&] { fonctions->ModifierNom(gerant, u"Tuteur"); }},
+        {"an unknown insurance company renamed", [&] { assurancesBrut->ModifierNom(999999, u"?"); }},
+        {"an unknown insurance company deleted", [&] { assurancesBrut->Supprimer(999999); }},
+        {"an unknown function deleted", [&] { fonctionsBrut->Supprimer(999999); }},
+        {"an insurance company a head office still names, its company kept",
+         [&] { assurances->Supprimer(macif); }},
+        {"a function a tutor holds", [&] { fonctions->Supprimer(tuteur); }},
+        {"an array stopping at an unknown insurance company",
+         [&] { assurancesBrut->SupprimerTableau(std::vector<uint32_t>{identMaaf, 999999}, OOT_AnnulerSiErreur); }},
+    };
+    for (const auto& [libelle, appel] : cas) {
+        SCOPED_TRACE(libelle);
+        EXPECT_FALSE(MessageDuRefus(appel).empty());
+    }
+    essaitcp::Traiter(50);
+    EXPECT_EQ(Notifications(*Autre), Vues) << "nothing committed";
+    EXPECT_EQ(TailleBase(), taille) << "nothing journaled";
+    EXPECT_EQ(b->XiCompagnieAssurance()->NombreArticles(), nbAssurances);
+    EXPECT_EQ(b->XiFonctionEntreprise()->NombreArticles(), nbFonctions);
+    EXPECT_EQ(B.LireEntreprise(B.Entreprise).NumeroCompagnieAssurance, macif) << "the company's clearing undone";
+    TypeFonctionEntreprise f{};
+    b->XiFonctionEntreprise()->LireArticle(gerant, f);
+    EXPECT_EQ(f.Nom, String(u"Gérant"));
 }
 
 } // namespace

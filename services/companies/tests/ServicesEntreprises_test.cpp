@@ -172,7 +172,6 @@ TEST_F(ServicesEntreprises, DeletingACompanyTakesWhatDependsOnItAndLeavesItsHead
     EXPECT_FALSE(b->XiStage()->Existe(stage));
     EXPECT_FALSE(b->XiRelationStageMaitreDeStage()->Existe(lienTuteur));
     EXPECT_FALSE(b->XiMaitreDeStage()->Existe(tuteur));
-    EXPECT_EQ(B.Maitres->Nombre(IServiceMaitreDeStage::kNumero_SupprimerTableau), 1u) << "through the tutors' service";
     EXPECT_TRUE(B.MetiersDe(Durand).empty());
     EXPECT_EQ(b->XiRelationEntrepriseMetier()->NombreArticles(), liens - 2);
     EXPECT_FALSE(b->XiCoordonnees()->Existe(adresse));

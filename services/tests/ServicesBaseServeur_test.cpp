@@ -140,8 +140,7 @@ TEST_F(ServicesBaseServeur, LaBasePublieeEtUneAutreBase) {
 TEST_F(ServicesBaseServeur, EveryInterfaceOfTheTableIsServedOnThePublishedBase) {
     TListeProxiesServicesInvocables* publiee = Ouvrir(0);
     ASSERT_TRUE(publiee);
-    const std::set<std::string> nonServis = {"INotifieurCSSubstitut", "IServiceCompagnieAssurance",
-                                             "IServiceFonctionEntreprise", "IServiceProfilsMessagerie"};
+    const std::set<std::string> nonServis = {"INotifieurCSSubstitut", "IServiceProfilsMessagerie"};
     std::ifstream fichier(TLX_TEST_DATA "/tests/data/declarations.txt");
     ASSERT_TRUE(fichier);
     size_t servis = 0;

@@ -1,7 +1,7 @@
 #pragma once
 // What the document-service tests share: a school base over a real file, its external-file
 // configuration (kinds 1, 7, 8 and 10, the people's photos, under "<base>.fichiers", kind 8 purged
-// of obsolete files), a base control whose journal the test switches, and the document services
+// of obsolete files; or the kinds a test names), a base control whose journal the test switches, and the document services
 // registered in the base's own list of proxies. The class descriptors are defined in
 // ServiceFichierExterne_test.cpp.
 
@@ -20,23 +20,30 @@
 #include <fstream>
 #include <sstream>
 
+// A kind of the test store: its number, its folder under the root, its options.
+struct TGenreDocumentsEssai {
+    uint32_t Genre;
+    String SousRepertoire;
+    TypeOptionsGenreFichierExterne Options = {};
+};
+
 class TConfigurationDocumentsEssai : public TObjetInterfacable, public virtual IConfigurationFichierExterne {
     TLX_CLASS(TConfigurationDocumentsEssai, TObjetInterfacable)
     TLX_INTERFACES(IConfigurationFichierExterne)
 public:
-    TConfigurationDocumentsEssai() : TObjetInterfacable(true) {}
+    // The documents' kinds by default.
+    TConfigurationDocumentsEssai() : TConfigurationDocumentsEssai(GenresParDefaut()) {}
+    explicit TConfigurationDocumentsEssai(std::vector<TGenreDocumentsEssai> AGenres)
+        : TObjetInterfacable(true), FGenresVoulus(std::move(AGenres)) {}
     void Initialiser(const String& AChemin) override {
         FPrincipal = AChemin + u".fichiers";
         FGenres.clear();
-        for (uint32_t genre : {1u, 7u, 8u, 10u}) {
+        for (const TGenreDocumentsEssai& g : FGenresVoulus) {
             auto infos = std::make_unique<TInfosGenreFichierExterne>();
-            infos->Genre = genre;
+            infos->Genre = g.Genre;
             infos->RepertoireRacinePrincipal = FPrincipal;
-            infos->SousRepertoireGenre = genre == 1   ? u"Documents"
-                                         : genre == 7 ? u"Etablissement"
-                                         : genre == 8 ? u"Rapports"
-                                                      : u"Photos";
-            if (genre == 8) infos->Options = {OGFEX_ASynchroniser, OGFEX_SuppressionFichiersObsoletes};
+            infos->SousRepertoireGenre = g.SousRepertoire;
+            infos->Options = g.Options;
             FGenres.push_back(std::move(infos));
         }
     }
@@ -50,8 +57,15 @@ public:
         AGenres.clear();
         for (auto& g : FGenres) AGenres.push_back(g.get());
     }
+    static std::vector<TGenreDocumentsEssai> GenresParDefaut() {
+        return {{1, u"Documents"},
+                {7, u"Etablissement"},
+                {8, u"Rapports", {OGFEX_ASynchroniser, OGFEX_SuppressionFichiersObsoletes}},
+                {10, u"Photos"}};
+    }
 
 private:
+    std::vector<TGenreDocumentsEssai> FGenresVoulus;
     String FPrincipal;
     std::vector<std::unique_ptr<TInfosGenreFichierExterne>> FGenres;
 };
@@ -59,10 +73,15 @@ private:
 class TInstanciateurDocumentsEssai : public TInstanciateurConfigurationFichierExterne {
     TLX_CLASS(TInstanciateurDocumentsEssai, TInstanciateurConfigurationFichierExterne)
 public:
-    TInstanciateurDocumentsEssai() : TInstanciateurConfigurationFichierExterne(nullptr) {}
+    TInstanciateurDocumentsEssai() : TInstanciateurDocumentsEssai(TConfigurationDocumentsEssai::GenresParDefaut()) {}
+    explicit TInstanciateurDocumentsEssai(std::vector<TGenreDocumentsEssai> AGenres)
+        : TInstanciateurConfigurationFichierExterne(nullptr), FGenres(std::move(AGenres)) {}
     void CreerConfiguration(ComPtr<IConfigurationFichierExterne>& AConfiguration) override {
-        AConfiguration = new TConfigurationDocumentsEssai;
+        AConfiguration = new TConfigurationDocumentsEssai(FGenres);
     }
+
+private:
+    std::vector<TGenreDocumentsEssai> FGenres;
 };
 
 // Whether the base journals its changes (no rollback copies then), as the test says.

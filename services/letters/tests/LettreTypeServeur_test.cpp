@@ -20,51 +20,6 @@
 
 namespace fs = std::filesystem;
 
-// The file store's kinds of the templates and of their reference copies, under "<base>.fichiers".
-class TConfigurationLettresTypesEssai : public TObjetInterfacable, public virtual IConfigurationFichierExterne {
-    TLX_CLASS(TConfigurationLettresTypesEssai, TObjetInterfacable)
-    TLX_INTERFACES(IConfigurationFichierExterne)
-public:
-    TConfigurationLettresTypesEssai() : TObjetInterfacable(true) {}
-    void Initialiser(const String& AChemin) override {
-        FPrincipal = AChemin + u".fichiers";
-        FGenres.clear();
-        for (uint32_t genre : {TXiLettreType::GenreFichierLettresTypes, TXiLettreType::GenreFichierOriginaux}) {
-            auto infos = std::make_unique<TInfosGenreFichierExterne>();
-            infos->Genre = genre;
-            infos->RepertoireRacinePrincipal = FPrincipal;
-            infos->SousRepertoireGenre = genre == TXiLettreType::GenreFichierLettresTypes ? u"Courrier" : u"Originaux";
-            FGenres.push_back(std::move(infos));
-        }
-    }
-    String GetRepertoirePrincipal() override { return FPrincipal; }
-    TInfosGenreFichierExterne* GetInfosGenre(uint32_t AGenre) override {
-        for (auto& g : FGenres)
-            if (g->Genre == AGenre) return g.get();
-        return nullptr;
-    }
-    void GetGenres(std::vector<TInfosGenreFichierExterne*>& AGenres) override {
-        AGenres.clear();
-        for (auto& g : FGenres) AGenres.push_back(g.get());
-    }
-
-private:
-    String FPrincipal;
-    std::vector<std::unique_ptr<TInfosGenreFichierExterne>> FGenres;
-};
-
-class TInstanciateurLettresTypesEssai : public TInstanciateurConfigurationFichierExterne {
-    TLX_CLASS(TInstanciateurLettresTypesEssai, TInstanciateurConfigurationFichierExterne)
-public:
-    TInstanciateurLettresTypesEssai() : TInstanciateurConfigurationFichierExterne(nullptr) {}
-    void CreerConfiguration(ComPtr<IConfigurationFichierExterne>& AConfiguration) override {
-        AConfiguration = new TConfigurationLettresTypesEssai;
-    }
-};
-
-TLX_CLASS_IMPL(TConfigurationLettresTypesEssai)
-TLX_CLASS_IMPL(TInstanciateurLettresTypesEssai)
-
 namespace {
 
 using namespace essai_serveur;
@@ -95,7 +50,9 @@ struct TBaseLettresTypesEssai : TBaseCourriersEssai {
         return n;
     }
 
-    ComPtr<TInstanciateurLettresTypesEssai> Instanciateur{new TInstanciateurLettresTypesEssai};
+    // The templates' kind and their reference copies', under "<base>.fichiers".
+    ComPtr<TInstanciateurDocumentsEssai> Instanciateur{new TInstanciateurDocumentsEssai(
+        {{TXiLettreType::GenreFichierLettresTypes, u"Courrier"}, {TXiLettreType::GenreFichierOriginaux, u"Originaux"}})};
     ComPtr<TControleBaseDocumentsEssai> Controle{new TControleBaseDocumentsEssai};
 };
 

@@ -1,0 +1,178 @@
+// Making a loaded base's list of service proxies: every service of the registry of a base's
+// services (TRegistreServicesBase::CreerServices, as the server's base instantiator does once a
+// base is read, here for a base other than the published one), on a school base of 1,000 pupils
+// (40 classes; each pupil with both logins and an address) read from its file.
+//
+//   - "liste_sur_lecture": the whole list made on the loaded base against reading the same base
+//     from its file (TNetBase::LireBase of a fresh couple), the two timed in turn in each round.
+//     Goal: at most 0.25.
+//   - "par_service": the cost per service of the whole list against that of a list of ten of its
+//     services (every tenth of the registry's order, so that the ten mix the families as the
+//     whole list does), made the same way on the same base. Goal: at most 1.5 (a list's cost
+//     grows with its services, not faster).
+//
+// Each side is timed in the thread's processor time and keeps its lowest of alternating passes
+// (RatiosBanc.h); a list is emptied and freed outside the timed part.
+
+#include "bench/RatiosBanc.h"
+#include "bench/TransactionBanc.h"
+#include "foundation/rtl/Format.h"
+#include "server/donnees/InstanciateurBaseServeur.h"
+#include "storedtables/tests/BaseBrvEssai.h"
+#include "tables/people/TableBrv_Authentifiant.h"
+#include "tables/people/TableBrv_Eleve.h"
+#include "tables/references/TableBrv_Coordonnees.h"
+#include "tables/timetable/TableBrv_Classe.h"
+#include "transport/invocation/ListeProxiesServices.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+TLX_CLASS_IMPL(TBaseXiBrvEssai)
+TLX_CLASS_IMPL(TPersonnalisationBrvEssai)
+TLX_CLASS_IMPL(TNetBaseBrvEssai)
+
+namespace cablage_banc {
+
+constexpr uint32_t kEleves = 1000, kElevesParClasse = 25;
+
+template <class TTable, class T>
+uint32_t Inserer(TTable* ATable, T ARecord) {
+    ARecord.Ident = ATable->ProchainIdent();
+    return ATable->CreerArticleSansControle(ARecord);
+}
+
+// The 1,000-pupil base, written once to its file, and the same base read back from it: the
+// loaded base the lists are made on.
+struct TBaseCablageBanc {
+    TBaseCablageBanc() : Fichier(Dossier.Nom("ecole.tlx")) {
+        {
+            TCoupleBrvEssai ecriture;
+            ecriture.Creer(Fichier);
+            TBaseXiBrvEssai* b = ecriture.BaseXi.get();
+            EnUneTransactionBanc(b, [&] {
+                std::vector<uint32_t> classes;
+                for (uint32_t i = 0; i < kEleves / kElevesParClasse; ++i) {
+                    TypeClasse c{};
+                    b->XiClasse()->RemplirArticleDefaut(c);
+                    c.Nom = Format(u"C%u", i);
+                    classes.push_back(Inserer(b->XiClasse(), c));
+                }
+                TXiAuthentifiant* logins = b->XiAuthentifiant();
+                for (uint32_t i = 0; i < kEleves; ++i) {
+                    TypeEleve e{};
+                    b->XiEleve()->RemplirArticleDefaut(e);
+                    e.Nom = NomDuRangBanc(i);
+                    e.Prenom = u"Léa";
+                    for (TypeGenreAuthentifiant genre : {GAut_Brivel, GAut_ENT}) {
+                        TypeAuthentifiant a = logins->InitialiserAuthentifiant(GConnex_Eleves, genre);
+                        a.Login.DeChaine(Format(u"e%u-%d", i, int32_t(genre)));
+                        (genre == GAut_Brivel ? e.NumeroAuthentifiant : e.NumeroAuthentifiantENT) =
+                            logins->CreerArticle(a);
+                    }
+                    TypeCoordonnees c{};
+                    b->XiCoordonnees()->RemplirArticleDefaut(c);
+                    c.Adresse1 = u"1 rue des Écoles";
+                    e.NumeroCoordonnees = Inserer(b->XiCoordonnees(), c);
+                    b->XiEleve()->CreerArticle(e);
+                }
+            });
+            ecriture.Enregistrer();
+        }
+        Lire(Chargee);
+        Services = TRegistreServicesBase::Services();
+        std::erase_if(Services, [](const auto& AService) { return AService.BasePublieeSeulement; });
+        for (size_t i = 0; i < Services.size(); i += Services.size() / 10)
+            if (Dix.size() < 10) Dix.push_back(Services[i]);
+    }
+
+    void Lire(TCoupleBrvEssai& ACouple) const {
+        ComPtr<IResultat> r = ACouple.Lire(Fichier);
+        if (r && r->EstErreur()) throw Exception(u"the bench's base could not be read back");
+        if (ACouple.BaseXi->XiEleve()->NombreArticles() != kEleves)
+            throw Exception(u"the bench's base lost its pupils");
+    }
+
+    // Seconds to read the base from its file into a fresh couple (made and freed untimed).
+    double TempsLecture() const {
+        auto couple = std::make_unique<TCoupleBrvEssai>();
+        const double t0 = TempsProcesseur();
+        Lire(*couple);
+        return TempsProcesseur() - t0;
+    }
+
+    // Seconds to make the whole list on the loaded base, as the server's instantiator does.
+    double TempsListeComplete() {
+        auto liste = std::make_unique<TListeProxiesServicesInvocables>();
+        const double t0 = TempsProcesseur();
+        TRegistreServicesBase::CreerServices(liste.get(), Chargee.Net.get(), Chargee.BaseXi.get(), false);
+        const double t = TempsProcesseur() - t0;
+        liste->Vider();
+        return t;
+    }
+
+    // Seconds to make a list of the given services, one after the other in their order.
+    double TempsListe(const std::vector<TRegistreServicesBase::TypeServiceDeclare>& AServices) {
+        auto liste = std::make_unique<TListeProxiesServicesInvocables>();
+        const double t0 = TempsProcesseur();
+        for (const auto& s : AServices) s.Creer(liste.get(), Chargee.Net.get(), Chargee.BaseXi.get());
+        const double t = TempsProcesseur() - t0;
+        liste->Vider();
+        return t;
+    }
+
+    TDossierBrvEssai Dossier;
+    String Fichier;
+    TCoupleBrvEssai Chargee;
+    std::vector<TRegistreServicesBase::TypeServiceDeclare> Services, Dix;
+};
+
+TBaseCablageBanc& BaseCablage() {
+    static TBaseCablageBanc base;
+    return base;
+}
+
+void BM_Cablage_ListeCompleteSurLecture(benchmark::State& AEtat) {
+    TBaseCablageBanc& b = BaseCablage();
+    for (auto _ : AEtat) {
+        TRatiosAlternes ratios;
+        double liste = 0, lecture = 0;
+        const int tours = ToursBanc(15);
+        for (int tour = 0; tour < tours; ++tour) {
+            const auto [l, r] = MinimumsAlternes(5, [&] { return b.TempsListeComplete(); }, [&] { return b.TempsLecture(); });
+            ratios.Ajouter(l, r);
+            liste += l;
+            lecture += r;
+        }
+        AEtat.counters["services"] = double(b.Services.size());
+        AEtat.counters["liste_s"] = liste / tours;
+        AEtat.counters["lecture_s"] = lecture / tours;
+        ratios.Publier(AEtat, "liste_sur_lecture", 0.25);
+    }
+}
+BENCHMARK(BM_Cablage_ListeCompleteSurLecture)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_Cablage_ParService(benchmark::State& AEtat) {
+    TBaseCablageBanc& b = BaseCablage();
+    const double n = double(b.Services.size()), dix = double(b.Dix.size());
+    for (auto _ : AEtat) {
+        TRatiosAlternes ratios;
+        double complete = 0, reduite = 0;
+        const int tours = ToursBanc(15);
+        for (int tour = 0; tour < tours; ++tour) {
+            const auto [c, r] =
+                MinimumsAlternes(5, [&] { return b.TempsListe(b.Services) / n; }, [&] { return b.TempsListe(b.Dix) / dix; });
+            ratios.Ajouter(c, r);
+            complete += c;
+            reduite += r;
+        }
+        AEtat.counters["par_service_liste_complete_s"] = complete / tours;
+        AEtat.counters["par_service_dix_s"] = reduite / tours;
+        ratios.Publier(AEtat, "par_service", 1.5);
+    }
+}
+BENCHMARK(BM_Cablage_ParService)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace cablage_banc

@@ -1,7 +1,7 @@
 // Making a loaded base's list of service proxies: every service of the registry of a base's
 // services (TRegistreServicesBase::CreerServices, as the server's base instantiator does once a
 // base is read, here for a base other than the published one), on a school base of 1,000 pupils
-// (40 classes; each pupil with both logins and an address) read from its file.
+// (each with both logins and an address) read from its file.
 //
 //   - "liste_sur_lecture": the whole list made on the loaded base against reading the same base
 //     from its file (TNetBase::LireBase of a fresh couple), the two timed in turn in each round.
@@ -16,17 +16,18 @@
 
 #include "bench/RatiosBanc.h"
 #include "bench/TransactionBanc.h"
+#include "data/persistence/tests/OctetsEssai.h"
 #include "foundation/rtl/Format.h"
 #include "server/donnees/InstanciateurBaseServeur.h"
 #include "storedtables/tests/BaseBrvEssai.h"
 #include "tables/people/TableBrv_Authentifiant.h"
 #include "tables/people/TableBrv_Eleve.h"
 #include "tables/references/TableBrv_Coordonnees.h"
-#include "tables/timetable/TableBrv_Classe.h"
 #include "transport/invocation/ListeProxiesServices.h"
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -36,7 +37,7 @@ TLX_CLASS_IMPL(TNetBaseBrvEssai)
 
 namespace cablage_banc {
 
-constexpr uint32_t kEleves = 1000, kElevesParClasse = 25;
+constexpr uint32_t kEleves = 1000;
 
 template <class TTable, class T>
 uint32_t Inserer(TTable* ATable, T ARecord) {
@@ -53,13 +54,6 @@ struct TBaseCablageBanc {
             ecriture.Creer(Fichier);
             TBaseXiBrvEssai* b = ecriture.BaseXi.get();
             EnUneTransactionBanc(b, [&] {
-                std::vector<uint32_t> classes;
-                for (uint32_t i = 0; i < kEleves / kElevesParClasse; ++i) {
-                    TypeClasse c{};
-                    b->XiClasse()->RemplirArticleDefaut(c);
-                    c.Nom = Format(u"C%u", i);
-                    classes.push_back(Inserer(b->XiClasse(), c));
-                }
                 TXiAuthentifiant* logins = b->XiAuthentifiant();
                 for (uint32_t i = 0; i < kEleves; ++i) {
                     TypeEleve e{};
@@ -81,16 +75,19 @@ struct TBaseCablageBanc {
             });
             ecriture.Enregistrer();
         }
-        Lire(Chargee);
+        // A base holds its file while it is open: the lists' base is read from a copy.
+        const String copie = Dossier.Nom("chargee.tlx");
+        std::filesystem::copy_file(ToUtf8(Fichier), ToUtf8(copie));
+        Lire(Chargee, copie);
         Services = TRegistreServicesBase::Services();
         std::erase_if(Services, [](const auto& AService) { return AService.BasePublieeSeulement; });
         for (size_t i = 0; i < Services.size(); i += Services.size() / 10)
             if (Dix.size() < 10) Dix.push_back(Services[i]);
     }
 
-    void Lire(TCoupleBrvEssai& ACouple) const {
-        ComPtr<IResultat> r = ACouple.Lire(Fichier);
-        if (r && r->EstErreur()) throw Exception(u"the bench's base could not be read back");
+    static void Lire(TCoupleBrvEssai& ACouple, const String& AFichier) {
+        ComPtr<IResultat> r = ACouple.Lire(AFichier);
+        if (r && r->EstErreur()) throw Exception(u"the bench's base could not be read back: " + net_essai::Arbre(r.get()));
         if (ACouple.BaseXi->XiEleve()->NombreArticles() != kEleves)
             throw Exception(u"the bench's base lost its pupils");
     }
@@ -99,7 +96,7 @@ struct TBaseCablageBanc {
     double TempsLecture() const {
         auto couple = std::make_unique<TCoupleBrvEssai>();
         const double t0 = TempsProcesseur();
-        Lire(*couple);
+        Lire(*couple, Fichier);
         return TempsProcesseur() - t0;
     }
 

@@ -100,6 +100,24 @@ private:
     std::vector<double> FRatios;
 };
 
+// ATours rounds of the lowest of five alternated measures of each side: their ratio (A over B) as
+// <ANom> with its goal, the mean seconds of each side as the counters ACompteurA and ACompteurB.
+template <class FA, class FB>
+void PublierRatioAlterne(benchmark::State& AEtat, int ATours, FA&& AMesurerA, FB&& AMesurerB, const std::string& ANom,
+                         double AObjectif, const std::string& ACompteurA, const std::string& ACompteurB) {
+    TRatiosAlternes ratios;
+    double sommeA = 0, sommeB = 0;
+    for (int tour = 0; tour < ATours; ++tour) {
+        const auto [x, y] = MinimumsAlternes(5, AMesurerA, AMesurerB);
+        ratios.Ajouter(x, y);
+        sommeA += x;
+        sommeB += y;
+    }
+    AEtat.counters[ACompteurA] = sommeA / ATours;
+    AEtat.counters[ACompteurB] = sommeB / ATours;
+    ratios.Publier(AEtat, ANom, AObjectif);
+}
+
 // A path measured at two sizes against a reference doing the same rows, each round timing the
 // path and the reference at the smaller size then the reference and the path at the larger:
 // the growth of the path's cost per row (larger over smaller, <growth name>) and its ratio to the

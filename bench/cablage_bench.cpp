@@ -39,12 +39,6 @@ namespace cablage_banc {
 
 constexpr uint32_t kEleves = 1000;
 
-template <class TTable, class T>
-uint32_t Inserer(TTable* ATable, T ARecord) {
-    ARecord.Ident = ATable->ProchainIdent();
-    return ATable->CreerArticleSansControle(ARecord);
-}
-
 // The 1,000-pupil base, written once to its file, and the same base read back from it: the
 // loaded base the lists are made on.
 struct TBaseCablageBanc {
@@ -69,7 +63,7 @@ struct TBaseCablageBanc {
                     TypeCoordonnees c{};
                     b->XiCoordonnees()->RemplirArticleDefaut(c);
                     c.Adresse1 = u"1 rue des Écoles";
-                    e.NumeroCoordonnees = Inserer(b->XiCoordonnees(), c);
+                    e.NumeroCoordonnees = b->XiCoordonnees()->CreerArticle(c);
                     b->XiEleve()->CreerArticle(e);
                 }
             });
@@ -102,19 +96,24 @@ struct TBaseCablageBanc {
 
     // Seconds to make the whole list on the loaded base, as the server's instantiator does.
     double TempsListeComplete() {
-        auto liste = std::make_unique<TListeProxiesServicesInvocables>();
-        const double t0 = TempsProcesseur();
-        TRegistreServicesBase::CreerServices(liste.get(), Chargee.Net.get(), Chargee.BaseXi.get(), false);
-        const double t = TempsProcesseur() - t0;
-        liste->Vider();
-        return t;
+        return TempsSurListe([&](TListeProxiesServicesInvocables* AListe) {
+            TRegistreServicesBase::CreerServices(AListe, Chargee.Net.get(), Chargee.BaseXi.get(), false);
+        });
     }
 
     // Seconds to make a list of the given services, one after the other in their order.
     double TempsListe(const std::vector<TRegistreServicesBase::TypeServiceDeclare>& AServices) {
+        return TempsSurListe([&](TListeProxiesServicesInvocables* AListe) {
+            for (const auto& s : AServices) s.Creer(AListe, Chargee.Net.get(), Chargee.BaseXi.get());
+        });
+    }
+
+    // Seconds AFaire takes on a new list (freed untimed).
+    template <class F>
+    static double TempsSurListe(F&& AFaire) {
         auto liste = std::make_unique<TListeProxiesServicesInvocables>();
         const double t0 = TempsProcesseur();
-        for (const auto& s : AServices) s.Creer(liste.get(), Chargee.Net.get(), Chargee.BaseXi.get());
+        AFaire(liste.get());
         const double t = TempsProcesseur() - t0;
         liste->Vider();
         return t;
@@ -134,19 +133,10 @@ TBaseCablageBanc& BaseCablage() {
 void BM_Cablage_ListeCompleteSurLecture(benchmark::State& AEtat) {
     TBaseCablageBanc& b = BaseCablage();
     for (auto _ : AEtat) {
-        TRatiosAlternes ratios;
-        double liste = 0, lecture = 0;
-        const int tours = ToursBanc(15);
-        for (int tour = 0; tour < tours; ++tour) {
-            const auto [l, r] = MinimumsAlternes(5, [&] { return b.TempsListeComplete(); }, [&] { return b.TempsLecture(); });
-            ratios.Ajouter(l, r);
-            liste += l;
-            lecture += r;
-        }
         AEtat.counters["services"] = double(b.Services.size());
-        AEtat.counters["liste_s"] = liste / tours;
-        AEtat.counters["lecture_s"] = lecture / tours;
-        ratios.Publier(AEtat, "liste_sur_lecture", 0.25);
+        PublierRatioAlterne(
+            AEtat, ToursBanc(15), [&] { return b.TempsListeComplete(); }, [&] { return b.TempsLecture(); },
+            "liste_sur_lecture", 0.25, "liste_s", "lecture_s");
     }
 }
 BENCHMARK(BM_Cablage_ListeCompleteSurLecture)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -154,21 +144,10 @@ BENCHMARK(BM_Cablage_ListeCompleteSurLecture)->Iterations(1)->Unit(benchmark::kM
 void BM_Cablage_ParService(benchmark::State& AEtat) {
     TBaseCablageBanc& b = BaseCablage();
     const double n = double(b.Services.size()), dix = double(b.Dix.size());
-    for (auto _ : AEtat) {
-        TRatiosAlternes ratios;
-        double complete = 0, reduite = 0;
-        const int tours = ToursBanc(15);
-        for (int tour = 0; tour < tours; ++tour) {
-            const auto [c, r] =
-                MinimumsAlternes(5, [&] { return b.TempsListe(b.Services) / n; }, [&] { return b.TempsListe(b.Dix) / dix; });
-            ratios.Ajouter(c, r);
-            complete += c;
-            reduite += r;
-        }
-        AEtat.counters["par_service_liste_complete_s"] = complete / tours;
-        AEtat.counters["par_service_dix_s"] = reduite / tours;
-        ratios.Publier(AEtat, "par_service", 1.5);
-    }
+    for (auto _ : AEtat)
+        PublierRatioAlterne(
+            AEtat, ToursBanc(15), [&] { return b.TempsListe(b.Services) / n; }, [&] { return b.TempsListe(b.Dix) / dix; },
+            "par_service", 1.5, "par_service_liste_complete_s", "par_service_dix_s");
 }
 BENCHMARK(BM_Cablage_ParService)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -151,27 +151,29 @@ void TServiceService::DonnerDevoirsDuGroupeALaPartie(uint32_t AServiceGroupe, ui
         uint32_t q = APeriode;
         return requetes->PeriodeEquivalente(q, c.GenreNotation, ADate) ? q : APeriode;
     };
-    std::vector<uint32_t> traites;
+    // The assignments linked already first, each with the periods of its first link; then the
+    // others, with the class's period in force at their date (a link needs a period: none then,
+    // no link).
+    std::vector<uint32_t> sansLien;
     for (uint32_t d : devoirs) {
-        TypeDevoir devoir{};
-        b->XiDevoir()->LireArticle(d, devoir);
-        for (uint32_t l : b->XiRelationDevoirService()->RelationsDuDevoir(d)) {
-            TypeRelationDevoirService r{};
-            b->XiRelationDevoirService()->LireArticle(l, r);
-            if (std::find(traites.begin(), traites.end(), d) != traites.end()) break;
-            const uint32_t principale = periodeDeLaClasse(r.NumeroPeriodeNotationPrincipale, devoir.DateDevoir);
-            uint32_t secondaire = periodeDeLaClasse(r.NumeroPeriodeNotationSecondaire, devoir.DateDevoir);
-            if (secondaire == principale) secondaire = 0;
-            uint32_t cree = 0;
-            relations->AffecterDevoirAuService(d, APartie, principale, secondaire, cree);
-            traites.push_back(d);
+        const std::vector<uint32_t> liens = b->XiRelationDevoirService()->RelationsDuDevoir(d);
+        if (liens.empty()) {
+            sansLien.push_back(d);
+            continue;
         }
-    }
-    for (uint32_t d : devoirs) {
-        if (std::find(traites.begin(), traites.end(), d) != traites.end()) continue;
         TypeDevoir devoir{};
         b->XiDevoir()->LireArticle(d, devoir);
-        // A link needs a period: without one for the class at that date, the part gets none.
+        TypeRelationDevoirService r{};
+        b->XiRelationDevoirService()->LireArticle(liens.front(), r);
+        const uint32_t principale = periodeDeLaClasse(r.NumeroPeriodeNotationPrincipale, devoir.DateDevoir);
+        uint32_t secondaire = periodeDeLaClasse(r.NumeroPeriodeNotationSecondaire, devoir.DateDevoir);
+        if (secondaire == principale) secondaire = 0;
+        uint32_t cree = 0;
+        relations->AffecterDevoirAuService(d, APartie, principale, secondaire, cree);
+    }
+    for (uint32_t d : sansLien) {
+        TypeDevoir devoir{};
+        b->XiDevoir()->LireArticle(d, devoir);
         const uint32_t periode = requetes->PeriodeCouranteDeLaClasse(classe, devoir.DateDevoir);
         if (periode == 0) continue;
         uint32_t cree = 0;

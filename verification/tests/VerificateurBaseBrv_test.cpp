@@ -1,0 +1,37 @@
+#include "verification/VerificateurBaseBrv.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+std::vector<String> Noms(std::span<const char16_t* const> ANoms) { return {ANoms.begin(), ANoms.end()}; }
+
+String Minuscules(const String& ANom) {
+    String s = ANom;
+    for (auto& c : s) c = char16_t(c >= u'A' && c <= u'Z' ? c - u'A' + u'a' : c);
+    return s;
+}
+
+} // namespace
+
+// The school tables' list keeps its published order (ascending, case ignored), and the common
+// tables' six come first, so a newly built verifier cannot change when the others run.
+TEST(VerificateurBaseBrv, TheListsKeepTheirOrderAndEveryBuiltVerifierHasItsPlace) {
+    const std::vector<String> cp = Noms(TVerificateurBaseCP::OrdreVerificateurs());
+    const std::vector<String> brv = Noms(TVerificateurBaseBrv::OrdreVerificateurs());
+    ASSERT_EQ(cp.size(), 6u);
+    ASSERT_EQ(brv.size(), 260u);
+    EXPECT_EQ(cp.front(), u"TVerificateurEnteteCP");
+    EXPECT_EQ(cp.back(), u"TVerificateurSMSEnvoyeCP");
+    EXPECT_EQ(brv.front(), u"TVerificateurAbsenceEleve");
+    EXPECT_EQ(brv[37], u"TVerificateurCours");
+    EXPECT_EQ(brv.back(), u"TVerificateurVisaCahierDeTexte");
+    for (size_t i = 1; i < brv.size(); ++i)
+        EXPECT_LT(Minuscules(brv[i - 1]), Minuscules(brv[i])) << ToUtf8(brv[i]);
+    std::set<String> places(cp.begin(), cp.end());
+    places.insert(brv.begin(), brv.end());
+    for (const String& nom : TRegistreVerificateursTables::Noms())
+        EXPECT_TRUE(places.count(nom)) << ToUtf8(nom) << " has no place in the list";
+}

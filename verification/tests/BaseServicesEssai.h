@@ -1,0 +1,41 @@
+#pragma once
+// A school base over a real file with every service of a loaded base in its list, as the
+// server's instantiator makes it: what the verification's corrections call. Damage is written
+// straight into the tables, past the services.
+
+#include "queries/schema/BaseXiBrv.h"
+#include "server/donnees/InstanciateurBaseServeur.h"
+#include "storedtables/tests/BaseBrvEssai.h"
+#include "transport/invocation/ListeProxiesServices.h"
+
+#include <memory>
+
+struct TBaseServicesEssai {
+    TBaseServicesEssai() {
+        Couple.Creer(Dossier.Nom("ecole.tlx"));
+        Couple.Net->SetListeServicesPropre(Liste.get());
+        Couple.BaseXi->SetListeServices(Liste.get());
+        TRegistreServicesBase::CreerServices(Liste.get(), Couple.Net.get(), Couple.BaseXi.get(), false);
+    }
+    ~TBaseServicesEssai() {
+        Couple.BaseXi->SetListeServices(nullptr);
+        Couple.Net->SetListeServicesPropre(nullptr);
+        Liste->Vider();
+    }
+    TBaseXiBrvEssai* Base() const { return Couple.BaseXi.get(); }
+    template <class I>
+    ComPtr<I> Service() const {
+        return Base()->GetService<I>();
+    }
+    // The base as its file holds it now (journal replayed), in a couple of its own.
+    std::unique_ptr<TCoupleBrvEssai> Relire() {
+        Couple.Net->Fermer(false);
+        auto relue = std::make_unique<TCoupleBrvEssai>();
+        relue->Lire(Dossier.Nom("ecole.tlx"));
+        return relue;
+    }
+
+    TDossierBrvEssai Dossier;
+    TCoupleBrvEssai Couple;
+    std::unique_ptr<TListeProxiesServicesInvocables> Liste{new TListeProxiesServicesInvocables};
+};

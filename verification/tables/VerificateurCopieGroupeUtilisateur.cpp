@@ -1,0 +1,77 @@
+#include "verification/tables/VerificateurCopieGroupeUtilisateur.h"
+
+#include "tables/people/TableBrv_CopieUtilisateur.h"
+#include "users/AccesBaseUtilisateurs.h"
+#include "users/TablesUtilisateurs.h"
+#include "verification/RegistreVerificateursTables.h"
+
+TLX_CLASS_IMPL(TVerificateurCopieGroupeUtilisateur_Base)
+TLX_CLASS_IMPL(TVerificateurCopieGroupeUtilisateur)
+TLX_CLASS_IMPL(TVerificateurCopieGroupeUtilisateurNumeroOriginal)
+TLX_CLASS_IMPL(TVerificateurCopieGroupeUtilisateurNom)
+TLX_VERIFICATEUR_TABLE(TVerificateurCopieGroupeUtilisateur, TXiCopieGroupeUtilisateur)
+
+void TVerificateurCopieGroupeUtilisateur_Base::Initialiser() {
+    TVerificateurTable::Initialiser();
+    AjouterVerificateurs();
+}
+
+void TVerificateurCopieGroupeUtilisateur::AjouterVerificateurs() {
+    TVerificateurCopieGroupeUtilisateur_Base::AjouterVerificateurs();
+    AjouterVerificationArticle(new TVerificateurCopieGroupeUtilisateurNumeroOriginal);
+    AjouterVerificationArticle(new TVerificateurCopieGroupeUtilisateurNom);
+}
+
+namespace verificateur_copie_groupe_utilisateur {
+
+TypeCopieGroupeUtilisateur Lire(TXiClientServeur_* ATable, uint32_t ANumero) {
+    TypeCopieGroupeUtilisateur copie{};
+    static_cast<TXiCopieGroupeUtilisateur*>(ATable)->TryLireArticle(ANumero, copie);
+    return copie;
+}
+
+// The copied group, when the user base holds it.
+bool LireGroupe(uint32_t ANumeroOriginal, TypeGroupeUtilisateurs& AGroupe) {
+    TXiGroupeUtilisateurs* groupes = GetXiGroupeUtilisateurs();
+    return ANumeroOriginal != 0 && groupes && groupes->LireGroupeUtilisateurs(ANumeroOriginal, AGroupe);
+}
+
+} // namespace verificateur_copie_groupe_utilisateur
+
+void TVerificateurCopieGroupeUtilisateurNumeroOriginal::Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
+                                                               ComPtr<IErreur>& AResultat) {
+    const TypeCopieGroupeUtilisateur copie = verificateur_copie_groupe_utilisateur::Lire(FXiObj, ANumeroArticle);
+    TXiGroupeUtilisateurs* groupes = GetXiGroupeUtilisateurs();
+    if (copie.NumeroOriginal == 0 || !groupes || groupes->Existe(copie.NumeroOriginal)) return;
+    GenerationErreurStandard(u"NumeroOriginal incorrect", ANumeroArticle, AResultat);
+}
+
+void TVerificateurCopieGroupeUtilisateurNumeroOriginal::CorrigerArticle(void* ARecord) {
+    static_cast<TypeCopieGroupeUtilisateur*>(ARecord)->NumeroOriginal = 0;
+}
+
+void TVerificateurCopieGroupeUtilisateurNom::Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
+                                                    ComPtr<IErreur>& AResultat) {
+    const TypeCopieGroupeUtilisateur copie = verificateur_copie_groupe_utilisateur::Lire(FXiObj, ANumeroArticle);
+    const String debut = u"La copie groupe utilisateur n°" + IntToStr(int32_t(ANumeroArticle));
+    TypeGroupeUtilisateurs groupe;
+    if (verificateur_copie_groupe_utilisateur::LireGroupe(copie.NumeroOriginal, groupe) && groupe.Nom != copie.Nom)
+        AResultat = new TErreur(debut + u" a un champ nom pas à jour.");
+    else if (copie.Nom.empty())
+        AResultat = new TErreur(debut + u" a un champ nom non renseigné.");
+}
+
+void TVerificateurCopieGroupeUtilisateurNom::Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+                                                      ComPtr<IErreur>& AResultat) {
+    AOptions.SetArretDemande(true);
+    AResultat = nullptr;
+    TypeCopieGroupeUtilisateur copie = verificateur_copie_groupe_utilisateur::Lire(FXiObj, ANumeroArticle);
+    TypeGroupeUtilisateurs groupe;
+    ComPtr<IErreur> ecriture;
+    if (verificateur_copie_groupe_utilisateur::LireGroupe(copie.NumeroOriginal, groupe) && groupe.Nom != copie.Nom) {
+        copie.Nom = groupe.Nom;
+        ModificationArticle(ANumeroArticle, &copie, ecriture);
+    } else if (copie.Nom.empty() && copie.NumeroOriginal == 0) {
+        SuppressionArticle(ANumeroArticle, ecriture);
+    }
+}

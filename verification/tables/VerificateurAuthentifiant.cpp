@@ -11,11 +11,6 @@ TLX_CLASS_IMPL(TVerificateurCoherenceAuthentifiant)
 TLX_CLASS_IMPL(TVerificateurTestCoherenceGenreConnexionDeAuthentifiant)
 TLX_VERIFICATEUR_TABLE(TVerificateurAuthentifiant, TXiAuthentifiant)
 
-void TVerificateurAuthentifiant_Base::Initialiser() {
-    TVerificateurTable::Initialiser();
-    AjouterVerificateurs();
-}
-
 void TVerificateurAuthentifiant::AjouterVerificateurs() {
     TVerificateurAuthentifiant_Base::AjouterVerificateurs();
     AjouterVerificationArticle(new TVerificateurUnSeulReferencementDeAuthentifiant);

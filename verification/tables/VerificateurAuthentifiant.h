@@ -3,20 +3,16 @@
 // an unused one deleted), holds values in range, and carries the kind of connection of the
 // people that use it.
 
-#include "data/verification/VerificateurTable.h"
+#include "verification/tables/VerificateurTableBrv.h"
 #include "tables/people/TableBrv_Authentifiant.h"
 #include "verification/correcteurs/DuplicateurAuthentifiant.h"
 #include "verification/rules/VerificationArticleBrv.h"
 
-class TVerificateurAuthentifiant_Base : public TVerificateurTable {
-    TLX_CLASS(TVerificateurAuthentifiant_Base, TVerificateurTable)
+class TVerificateurAuthentifiant_Base : public TVerificateurTableBrv {
+    TLX_CLASS(TVerificateurAuthentifiant_Base, TVerificateurTableBrv)
 public:
-    using TVerificateurTable::TVerificateurTable;
-    void Initialiser() override;
-
-protected:
-    // No field of a login record refers to another table.
-    virtual void AjouterVerificateurs() {}
+    // No field of the table refers to another.
+    using TVerificateurTableBrv::TVerificateurTableBrv;
 };
 
 class TVerificateurAuthentifiant : public TVerificateurAuthentifiant_Base {

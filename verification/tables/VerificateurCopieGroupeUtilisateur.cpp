@@ -11,11 +11,6 @@ TLX_CLASS_IMPL(TVerificateurCopieGroupeUtilisateurNumeroOriginal)
 TLX_CLASS_IMPL(TVerificateurCopieGroupeUtilisateurNom)
 TLX_VERIFICATEUR_TABLE(TVerificateurCopieGroupeUtilisateur, TXiCopieGroupeUtilisateur)
 
-void TVerificateurCopieGroupeUtilisateur_Base::Initialiser() {
-    TVerificateurTable::Initialiser();
-    AjouterVerificateurs();
-}
-
 void TVerificateurCopieGroupeUtilisateur::AjouterVerificateurs() {
     TVerificateurCopieGroupeUtilisateur_Base::AjouterVerificateurs();
     AjouterVerificationArticle(new TVerificateurCopieGroupeUtilisateurNumeroOriginal);

@@ -2,17 +2,14 @@
 // The verifier of the base's copies of the user base's groups: a copy names an existing group,
 // or none, and carries that group's name.
 
-#include "data/verification/VerificateurTable.h"
+#include "verification/tables/VerificateurTableBrv.h"
 #include "verification/rules/VerificationArticleBrv.h"
 
-class TVerificateurCopieGroupeUtilisateur_Base : public TVerificateurTable {
-    TLX_CLASS(TVerificateurCopieGroupeUtilisateur_Base, TVerificateurTable)
+class TVerificateurCopieGroupeUtilisateur_Base : public TVerificateurTableBrv {
+    TLX_CLASS(TVerificateurCopieGroupeUtilisateur_Base, TVerificateurTableBrv)
 public:
-    using TVerificateurTable::TVerificateurTable;
-    void Initialiser() override;
-
-protected:
-    virtual void AjouterVerificateurs() {}
+    // No field of the table refers to another.
+    using TVerificateurTableBrv::TVerificateurTableBrv;
 };
 
 class TVerificateurCopieGroupeUtilisateur : public TVerificateurCopieGroupeUtilisateur_Base {

@@ -1,6 +1,5 @@
 #include "verification/tables/VerificateurCopieUtilisateur.h"
 
-#include "data/verification/CorrecteurArticle.h"
 #include "tables/people/TableBrv_CopieUtilisateur.h"
 #include "users/AccesBaseUtilisateurs.h"
 #include "users/TablesUtilisateurs.h"
@@ -14,14 +13,7 @@ TLX_CLASS_IMPL(TVerificateurCopieUtilisateurPrenom)
 TLX_CLASS_IMPL(TVerificateurCopieUtilisateurNumeroCopieGroupe)
 TLX_VERIFICATEUR_TABLE(TVerificateurCopieUtilisateur, TXiCopieUtilisateur)
 
-void TVerificateurCopieUtilisateur_Base::Initialiser() {
-    TVerificateurTable::Initialiser();
-    AjouterVerificateurs();
-}
-
-void TVerificateurCopieUtilisateur_Base::AjouterVerificateurs() {
-    DeclarerCorrecteurReference(ComPtr<ICorrecteurArticle>(new TCorrecteurModification(u"NumeroCopieGroupe", 0)).get());
-}
+void TVerificateurCopieUtilisateur_Base::AjouterVerificateurs() { DeclarerModifications({u"NumeroCopieGroupe"}); }
 
 void TVerificateurCopieUtilisateur::AjouterVerificateurs() {
     TVerificateurCopieUtilisateur_Base::AjouterVerificateurs();

@@ -3,18 +3,17 @@
 // none, carries that user's name and first name, and points to the copy of the group the user
 // belongs to under this server's profile.
 
-#include "data/verification/VerificateurTable.h"
+#include "verification/tables/VerificateurTableBrv.h"
 #include "verification/rules/VerificationArticleBrv.h"
 
-class TVerificateurCopieUtilisateur_Base : public TVerificateurTable {
-    TLX_CLASS(TVerificateurCopieUtilisateur_Base, TVerificateurTable)
+class TVerificateurCopieUtilisateur_Base : public TVerificateurTableBrv {
+    TLX_CLASS(TVerificateurCopieUtilisateur_Base, TVerificateurTableBrv)
 public:
-    using TVerificateurTable::TVerificateurTable;
-    void Initialiser() override;
+    using TVerificateurTableBrv::TVerificateurTableBrv;
 
 protected:
     // A group copy that is gone is no longer pointed to.
-    virtual void AjouterVerificateurs();
+    void AjouterVerificateurs() override;
 };
 
 class TVerificateurCopieUtilisateur : public TVerificateurCopieUtilisateur_Base {

@@ -13,6 +13,7 @@
 // A deletion asks the other rules of the table to leave the article alone (the stop request).
 
 #include "data/verification/VerificationUnitaire.h"
+#include "data/xi/XiClientServeur.h"
 
 class TBaseXiBrv;
 
@@ -20,6 +21,15 @@ class TVerificationArticleBrv : public TVerificationArticle {
     TLX_CLASS(TVerificationArticleBrv, TVerificationArticle)
 public:
     TBaseXiBrv* BaseXiBrv() const;
+
+protected:
+    // The article's record, the blank one when it is no article.
+    template <class T>
+    T Article(uint32_t ANumeroArticle) const {
+        T record{};
+        FXiObj->TryLireArticle(ANumeroArticle, &record);
+        return record;
+    }
 };
 
 class TVerificationArticleBrvCorrectionSuppression : public TVerificationArticleBrv {

@@ -51,8 +51,8 @@ constexpr double JoursMaxDateModifMDP = 365000;
 
 void TVerificateurCoherenceAuthentifiant::Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
                                                  ComPtr<IErreur>& AResultat) {
-    TypeAuthentifiant a{};
-    if (!static_cast<TXiAuthentifiant*>(FXiObj)->TryLireArticle(ANumeroArticle, a)) return;
+    if (!FXiObj->Existe(ANumeroArticle)) return;
+    const auto a = Article<TypeAuthentifiant>(ANumeroArticle);
     if (uint32_t(a.GenreAuthentifiant) < 4 && uint32_t(a.GenreConnexion) < 5 && uint32_t(a.GenreModifMDP) < 3 &&
         double(a.DateModifMDP) <= double(Now()) + verificateur_authentifiant::JoursMaxDateModifMDP)
         return;
@@ -71,8 +71,8 @@ void TVerificateurTestCoherenceGenreConnexionDeAuthentifiant::Tester(uint32_t AN
                                                                      TOptionsVerificationArticle&,
                                                                      ComPtr<IErreur>& AResultat) {
     if (FXiObj->NombreReferences(ANumeroArticle) != 1) return;
-    TypeAuthentifiant a{};
-    if (!static_cast<TXiAuthentifiant*>(FXiObj)->TryLireArticle(ANumeroArticle, a)) return;
+    if (!FXiObj->Existe(ANumeroArticle)) return;
+    const auto a = Article<TypeAuthentifiant>(ANumeroArticle);
     TBaseXiBrv* base = BaseXiBrv();
     const std::pair<TXiClientServeur_*, TypeGenreConnexion> tables[] = {
         {base->XiProfesseur(), GConnex_PersonnelProfs}, {base->XiPersonnel(), GConnex_PersonnelProfs},

@@ -19,12 +19,6 @@ void TVerificateurCopieGroupeUtilisateur::AjouterVerificateurs() {
 
 namespace verificateur_copie_groupe_utilisateur {
 
-TypeCopieGroupeUtilisateur Lire(TXiClientServeur_* ATable, uint32_t ANumero) {
-    TypeCopieGroupeUtilisateur copie{};
-    static_cast<TXiCopieGroupeUtilisateur*>(ATable)->TryLireArticle(ANumero, copie);
-    return copie;
-}
-
 // The copied group, when the user base holds it.
 bool LireGroupe(uint32_t ANumeroOriginal, TypeGroupeUtilisateurs& AGroupe) {
     TXiGroupeUtilisateurs* groupes = GetXiGroupeUtilisateurs();
@@ -35,7 +29,7 @@ bool LireGroupe(uint32_t ANumeroOriginal, TypeGroupeUtilisateurs& AGroupe) {
 
 void TVerificateurCopieGroupeUtilisateurNumeroOriginal::Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
                                                                ComPtr<IErreur>& AResultat) {
-    const TypeCopieGroupeUtilisateur copie = verificateur_copie_groupe_utilisateur::Lire(FXiObj, ANumeroArticle);
+    const TypeCopieGroupeUtilisateur copie = Article<TypeCopieGroupeUtilisateur>(ANumeroArticle);
     TXiGroupeUtilisateurs* groupes = GetXiGroupeUtilisateurs();
     if (copie.NumeroOriginal == 0 || !groupes || groupes->Existe(copie.NumeroOriginal)) return;
     GenerationErreurStandard(u"NumeroOriginal incorrect", ANumeroArticle, AResultat);
@@ -47,7 +41,7 @@ void TVerificateurCopieGroupeUtilisateurNumeroOriginal::CorrigerArticle(void* AR
 
 void TVerificateurCopieGroupeUtilisateurNom::Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
                                                     ComPtr<IErreur>& AResultat) {
-    const TypeCopieGroupeUtilisateur copie = verificateur_copie_groupe_utilisateur::Lire(FXiObj, ANumeroArticle);
+    const TypeCopieGroupeUtilisateur copie = Article<TypeCopieGroupeUtilisateur>(ANumeroArticle);
     const String debut = u"La copie groupe utilisateur n°" + IntToStr(int32_t(ANumeroArticle));
     TypeGroupeUtilisateurs groupe;
     if (verificateur_copie_groupe_utilisateur::LireGroupe(copie.NumeroOriginal, groupe) && groupe.Nom != copie.Nom)
@@ -60,7 +54,7 @@ void TVerificateurCopieGroupeUtilisateurNom::Corriger(uint32_t ANumeroArticle, T
                                                       ComPtr<IErreur>& AResultat) {
     AOptions.SetArretDemande(true);
     AResultat = nullptr;
-    TypeCopieGroupeUtilisateur copie = verificateur_copie_groupe_utilisateur::Lire(FXiObj, ANumeroArticle);
+    TypeCopieGroupeUtilisateur copie = Article<TypeCopieGroupeUtilisateur>(ANumeroArticle);
     TypeGroupeUtilisateurs groupe;
     ComPtr<IErreur> ecriture;
     if (verificateur_copie_groupe_utilisateur::LireGroupe(copie.NumeroOriginal, groupe) && groupe.Nom != copie.Nom) {

@@ -25,12 +25,6 @@ void TVerificateurCopieUtilisateur::AjouterVerificateurs() {
 
 namespace verificateur_copie_utilisateur {
 
-TypeCopieUtilisateur Lire(TXiClientServeur_* ATable, uint32_t ANumero) {
-    TypeCopieUtilisateur copie{};
-    static_cast<TXiCopieUtilisateur*>(ATable)->TryLireArticle(ANumero, copie);
-    return copie;
-}
-
 // The copied user, when the user base holds it.
 bool LireUtilisateur(uint32_t ANumeroOriginal, TypeUtilisateur& AUtilisateur) {
     TXiUtilisateur* utilisateurs = GetXiUtilisateur();
@@ -41,11 +35,9 @@ String Debut(uint32_t ANumero) { return u"La copie utilisateur n°" + IntToStr(i
 
 } // namespace verificateur_copie_utilisateur
 
-using namespace verificateur_copie_utilisateur;
-
 void TVerificateurCopieUtilisateurNumeroOriginal::Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
                                                          ComPtr<IErreur>& AResultat) {
-    const TypeCopieUtilisateur copie = Lire(FXiObj, ANumeroArticle);
+    const TypeCopieUtilisateur copie = Article<TypeCopieUtilisateur>(ANumeroArticle);
     TXiUtilisateur* utilisateurs = GetXiUtilisateur();
     if (copie.NumeroOriginal == 0 || !utilisateurs || utilisateurs->Existe(copie.NumeroOriginal)) return;
     GenerationErreurStandard(u"NumeroOriginal incorrect", ANumeroArticle, AResultat);
@@ -57,22 +49,22 @@ void TVerificateurCopieUtilisateurNumeroOriginal::CorrigerArticle(void* ARecord)
 
 void TVerificateurCopieUtilisateurNom::Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
                                               ComPtr<IErreur>& AResultat) {
-    const TypeCopieUtilisateur copie = Lire(FXiObj, ANumeroArticle);
+    const TypeCopieUtilisateur copie = Article<TypeCopieUtilisateur>(ANumeroArticle);
     TypeUtilisateur utilisateur;
-    if (LireUtilisateur(copie.NumeroOriginal, utilisateur) && utilisateur.Nom != copie.Nom)
-        AResultat = new TErreur(Debut(ANumeroArticle) + u" a un champ nom pas à jour.");
+    if (verificateur_copie_utilisateur::LireUtilisateur(copie.NumeroOriginal, utilisateur) && utilisateur.Nom != copie.Nom)
+        AResultat = new TErreur(verificateur_copie_utilisateur::Debut(ANumeroArticle) + u" a un champ nom pas à jour.");
     else if (copie.Nom.empty())
-        AResultat = new TErreur(Debut(ANumeroArticle) + u" a un champ nom non renseigné.");
+        AResultat = new TErreur(verificateur_copie_utilisateur::Debut(ANumeroArticle) + u" a un champ nom non renseigné.");
 }
 
 void TVerificateurCopieUtilisateurNom::Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
                                                 ComPtr<IErreur>& AResultat) {
     AOptions.SetArretDemande(true);
     AResultat = nullptr;
-    TypeCopieUtilisateur copie = Lire(FXiObj, ANumeroArticle);
+    TypeCopieUtilisateur copie = Article<TypeCopieUtilisateur>(ANumeroArticle);
     TypeUtilisateur utilisateur;
     ComPtr<IErreur> ecriture;
-    if (LireUtilisateur(copie.NumeroOriginal, utilisateur) && utilisateur.Nom != copie.Nom) {
+    if (verificateur_copie_utilisateur::LireUtilisateur(copie.NumeroOriginal, utilisateur) && utilisateur.Nom != copie.Nom) {
         copie.Nom = utilisateur.Nom;
         ModificationArticle(ANumeroArticle, &copie, ecriture);
     } else if (copie.Nom.empty() && copie.NumeroOriginal == 0) {
@@ -82,19 +74,19 @@ void TVerificateurCopieUtilisateurNom::Corriger(uint32_t ANumeroArticle, TOption
 
 void TVerificateurCopieUtilisateurPrenom::Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
                                                  ComPtr<IErreur>& AResultat) {
-    const TypeCopieUtilisateur copie = Lire(FXiObj, ANumeroArticle);
+    const TypeCopieUtilisateur copie = Article<TypeCopieUtilisateur>(ANumeroArticle);
     TypeUtilisateur utilisateur;
-    if (LireUtilisateur(copie.NumeroOriginal, utilisateur) && utilisateur.Prenom != copie.Prenom)
-        AResultat = new TErreur(Debut(ANumeroArticle) + u" a un champ prenom pas à jour.");
+    if (verificateur_copie_utilisateur::LireUtilisateur(copie.NumeroOriginal, utilisateur) && utilisateur.Prenom != copie.Prenom)
+        AResultat = new TErreur(verificateur_copie_utilisateur::Debut(ANumeroArticle) + u" a un champ prenom pas à jour.");
 }
 
 void TVerificateurCopieUtilisateurPrenom::Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
                                                    ComPtr<IErreur>& AResultat) {
     AOptions.SetArretDemande(true);
     AResultat = nullptr;
-    TypeCopieUtilisateur copie = Lire(FXiObj, ANumeroArticle);
+    TypeCopieUtilisateur copie = Article<TypeCopieUtilisateur>(ANumeroArticle);
     TypeUtilisateur utilisateur;
-    if (!LireUtilisateur(copie.NumeroOriginal, utilisateur) || utilisateur.Prenom == copie.Prenom) return;
+    if (!verificateur_copie_utilisateur::LireUtilisateur(copie.NumeroOriginal, utilisateur) || utilisateur.Prenom == copie.Prenom) return;
     copie.Prenom = utilisateur.Prenom;
     ComPtr<IErreur> ecriture;
     ModificationArticle(ANumeroArticle, &copie, ecriture);
@@ -102,7 +94,7 @@ void TVerificateurCopieUtilisateurPrenom::Corriger(uint32_t ANumeroArticle, TOpt
 
 void TVerificateurCopieUtilisateurNumeroCopieGroupe::Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
                                                             ComPtr<IErreur>& AResultat) {
-    const TypeCopieUtilisateur copie = Lire(FXiObj, ANumeroArticle);
+    const TypeCopieUtilisateur copie = Article<TypeCopieUtilisateur>(ANumeroArticle);
     TXiAffectationUtilisateur* affectations = GetXiAffectationUtilisateur();
     TXiProfilServeur* profils = GetXiProfilServeur();
     if (copie.NumeroOriginal == 0 || copie.NumeroCopieGroupe == 0 || !affectations || !profils) return;
@@ -112,7 +104,7 @@ void TVerificateurCopieUtilisateurNumeroCopieGroupe::Tester(uint32_t ANumeroArti
     if (copiesGroupes->TryLireArticle(copie.NumeroCopieGroupe, copieGroupe) && copieGroupe.NumeroOriginal == groupe)
         return;
     FCopieGroupeAttendue = copiesGroupes->ChercherParNumeroOriginal(groupe);
-    AResultat = new TErreur(Debut(ANumeroArticle) + u" a un champ NumeroCopieGroupe pas à jour.");
+    AResultat = new TErreur(verificateur_copie_utilisateur::Debut(ANumeroArticle) + u" a un champ NumeroCopieGroupe pas à jour.");
 }
 
 void TVerificateurCopieUtilisateurNumeroCopieGroupe::CorrigerArticle(void* ARecord) {

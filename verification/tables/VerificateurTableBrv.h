@@ -6,6 +6,8 @@
 
 #include "data/verification/VerificateurTable.h"
 
+class TCorrecteurArticle;
+
 #include <initializer_list>
 
 class TVerificateurTableBrv : public TVerificateurTable {
@@ -20,4 +22,6 @@ protected:
     void DeclarerModifications(std::initializer_list<const char16_t*> AChamps, uint32_t AValeur = 0);
     // A broken reference in one of these fields makes the article meaningless: it is deleted.
     void DeclarerSuppressions(std::initializer_list<const char16_t*> AChamps);
+    // Raises when the corrector's field is not a reference field of the table.
+    void DeclarerCorrecteur(TCorrecteurArticle* ACorrecteur);
 };

@@ -3,6 +3,8 @@
 // server's instantiator makes it: what the verification's corrections call. Damage is written
 // straight into the tables, past the services.
 
+#include "data/verification/VerificateurTable.h"
+#include "foundation/serialisation/Resultat.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "server/donnees/InstanciateurBaseServeur.h"
 #include "storedtables/tests/BaseBrvEssai.h"
@@ -26,6 +28,23 @@ struct TBaseServicesEssai {
     template <class I>
     ComPtr<I> Service() const {
         return Base()->GetService<I>();
+    }
+    // The report of one table verifier on its table: the references, then the rules, checked
+    // or corrected; empty when nothing was found.
+    template <class V>
+    String Verifier(TXiClientServeur_* ATable, bool ACorriger) {
+        auto verificateur = TVerificateurTable::Creer<V>(Base(), true, ATable);
+        TypeOptionsVerification options{OV_AvecMessage, OV_InvocationManuelle};
+        if (ACorriger) options.Include(OV_AvecCorrection);
+        const ComPtr<IOptionsVerification> o = CreerOptionsVerification(options);
+        ComPtr<IErreur> references, regles;
+        TDictionnaireNumerosEnErreur enErreur;
+        verificateur->VerifierReferencements(o.get(), &enErreur, references);
+        verificateur->VerifierSpecifiques(o.get(), enErreur[ATable->ClassName()], regles);
+        String texte = TexteResultats(references.get(), false, u"\r\n");
+        const String suite = TexteResultats(regles.get(), false, u"\r\n");
+        if (!texte.empty() && !suite.empty()) texte += u"\r\n";
+        return texte + suite;
     }
     // The base as its file holds it now (journal replayed), in a couple of its own.
     std::unique_ptr<TCoupleBrvEssai> Relire() {

@@ -59,15 +59,7 @@ public:
         AChangement(a);
         Logins()->ModifierArticle(ANumero, a);
     }
-    // The rules' report on the login table, checked or corrected.
-    String Verifier(bool ACorriger) {
-        auto verificateur = TVerificateurTable::Creer<TVerificateurAuthentifiant>(B.Base(), true, Logins());
-        TypeOptionsVerification options{OV_AvecMessage, OV_InvocationManuelle};
-        if (ACorriger) options.Include(OV_AvecCorrection);
-        ComPtr<IErreur> resultat;
-        verificateur->VerifierSpecifiques(CreerOptionsVerification(options).get(), {}, resultat);
-        return TexteResultats(resultat.get(), false, u"\r\n");
-    }
+    String Verifier(bool ACorriger) { return B.Verifier<TVerificateurAuthentifiant>(Logins(), ACorriger); }
     static String Erreur(const String& ATexte, uint32_t ANumero) {
         return Format(u"%s (Table TXiAuthentifiant ArticleNumero %d)", ATexte, ANumero);
     }

@@ -1,7 +1,11 @@
 #include "verification/VerificateurBaseBrv.h"
+#include "verification/tests/BaseServicesEssai.h"
+
+#include "foundation/serialisation/Resultat.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 
 namespace {
@@ -34,4 +38,24 @@ TEST(VerificateurBaseBrv, TheListsKeepTheirOrderAndEveryBuiltVerifierHasItsPlace
     places.insert(brv.begin(), brv.end());
     for (const String& nom : TRegistreVerificateursTables::Noms())
         EXPECT_TRUE(places.count(nom)) << ToUtf8(nom) << " has no place in the list";
+}
+
+// Every built table verifier on a new base: its correctors name fields of its table, and a
+// correcting run over the whole base finds nothing and writes nothing.
+TEST(VerificateurBaseBrv, ANewBaseIsCleanAndACorrectingRunWritesNothing) {
+    TBaseServicesEssai b;
+    auto verificateur =
+        TVerificateurBase::Creer<TVerificateurBaseBrv>(b.Base(), false, TypeOptionsVerification{OV_AvecMessage});
+    for (const String& nom : TRegistreVerificateursTables::Noms()) {
+        const TEnregistrementVerificateurTable* e = TRegistreVerificateursTables::Trouver(nom);
+        EXPECT_TRUE(verificateur->GetVerificateurTable(b.Base()->GetTableDeClasse(e->Table))) << ToUtf8(nom);
+    }
+    const uint64_t taille = std::filesystem::file_size(ToUtf8(b.Dossier.Nom("ecole.tlx")));
+    ComPtr<IErreur> resultat;
+    verificateur->Verifier(CreerOptionsVerification({OV_AvecMessage, OV_InvocationManuelle}).get(), resultat);
+    EXPECT_FALSE(resultat) << ToUtf8(TexteResultats(resultat.get(), true, u"\r\n"));
+    verificateur->Verifier(
+        CreerOptionsVerification({OV_AvecCorrection, OV_AvecMessage, OV_InvocationManuelle}).get(), resultat);
+    EXPECT_FALSE(resultat) << ToUtf8(TexteResultats(resultat.get(), true, u"\r\n"));
+    EXPECT_EQ(std::filesystem::file_size(ToUtf8(b.Dossier.Nom("ecole.tlx"))), taille);
 }

@@ -49,12 +49,7 @@ protected:
     }
     template <class V>
     String Verifier(TXiClientServeur_* ATable, bool ACorriger) {
-        auto verificateur = TVerificateurTable::Creer<V>(B.Base(), true, ATable);
-        TypeOptionsVerification options{OV_AvecMessage, OV_InvocationManuelle};
-        if (ACorriger) options.Include(OV_AvecCorrection);
-        ComPtr<IErreur> resultat;
-        verificateur->VerifierSpecifiques(CreerOptionsVerification(options).get(), {}, resultat);
-        return TexteResultats(resultat.get(), false, u"\r\n");
+        return B.Verifier<V>(ATable, ACorriger);
     }
 
     TEnregistrementGestionEssai Utilisateurs;

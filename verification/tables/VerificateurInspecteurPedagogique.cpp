@@ -1,0 +1,16 @@
+#include "verification/tables/VerificateurInspecteurPedagogique.h"
+
+#include "verification/correcteurs/CorrecteurAuthentifiantDePersonne.h"
+#include "tables/people/TableBrv_IPR.h"
+#include "verification/RegistreVerificateursTables.h"
+
+TLX_CLASS_IMPL(TVerificateurInspecteurPedagogique_Base)
+TLX_CLASS_IMPL(TVerificateurInspecteurPedagogique)
+TLX_VERIFICATEUR_TABLE(TVerificateurInspecteurPedagogique, TXiInspecteurPedagogique)
+
+void TVerificateurInspecteurPedagogique_Base::AjouterVerificateurs() {
+    TVerificateurTableBrv::AjouterVerificateurs();
+    DeclarerModifications({u"NumeroCivilite", u"NumeroAuthentifiantCAS", u"NumeroCoordonnees"});
+    for (const char16_t* champ : {u"NumeroAuthentifiant", u"NumeroAuthentifiantENT"})
+        DeclarerCorrecteur(new TCorrecteurAuthentifiantDInspecteur(champ));
+}

@@ -10,6 +10,7 @@
 #include "storedtables/tests/BaseBrvEssai.h"
 #include "transport/invocation/ListeProxiesServices.h"
 
+#include <functional>
 #include <memory>
 
 struct TBaseServicesEssai {
@@ -28,6 +29,20 @@ struct TBaseServicesEssai {
     template <class I>
     ComPtr<I> Service() const {
         return Base()->GetService<I>();
+    }
+    // Damage: the article rewritten past every check of its table (references, keys).
+    template <class T, class X>
+    void Abimer(X* ATable, uint32_t ANumero, const std::function<void(T&)>& AChangement) {
+        T record{};
+        ATable->LireArticle(ANumero, record);
+        AChangement(record);
+        ATable->ModifierArticleSansControle(ANumero, record);
+    }
+    template <class T, class X>
+    T Lire(X* ATable, uint32_t ANumero) const {
+        T record{};
+        ATable->TryLireArticle(ANumero, record);
+        return record;
     }
     // The report of one table verifier on its table: the references, then the rules, checked
     // or corrected; empty when nothing was found.

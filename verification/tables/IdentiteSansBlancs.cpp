@@ -2,13 +2,16 @@
 
 #include "foundation/rtl/Format.h"
 
-void TIdentiteSansBlancs::Rendre(String& ANom, String& APrenom,
-                                 const std::function<bool(const String& ANom, const String& APrenom)>& ALibre) {
-    ANom = Trim(ANom);
-    APrenom = Trim(APrenom);
+bool TIdentiteSansBlancs::AvecBlancs(std::initializer_list<const String*> ATextes) {
+    for (const String* texte : ATextes)
+        if (Trim(*texte) != *texte) return true;
+    return false;
+}
+
+void TIdentiteSansBlancs::Rendre(std::initializer_list<String*> ATextes,
+                                 const std::function<bool(const String& ASuffixe)>& ALibre) {
+    for (String* texte : ATextes) *texte = Trim(*texte);
     String suffixe;
-    for (int32_t essai = 1; essai <= 100 && !ALibre(ANom + suffixe, APrenom + suffixe); ++essai)
-        suffixe = Format(u"_%d", essai);
-    ANom += suffixe;
-    APrenom += suffixe;
+    for (int32_t essai = 1; essai <= 100 && !ALibre(suffixe); ++essai) suffixe = Format(u"_%d", essai);
+    for (String* texte : ATextes) *texte += suffixe;
 }

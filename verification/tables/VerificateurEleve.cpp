@@ -58,7 +58,7 @@ String Numero(uint32_t ANumero) { return IntToStr(int32_t(ANumero)); }
 void TVerificateurNomPrenomEleveSansTrim::Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
                                                  ComPtr<IErreur>& AResultat) {
     const TypeEleve e = Article<TypeEleve>(ANumeroArticle);
-    if (!TIdentiteSansBlancs::AvecBlancs(e.Nom, e.Prenom)) return;
+    if (!TIdentiteSansBlancs::AvecBlancs({&e.Nom, &e.Prenom})) return;
     if (BaseXiBrv()->XiEleve()->ChercherParIdentite(Trim(e.Nom), Trim(e.Prenom), e.InfoNaissance.Date) != 0)
         AResultat = new TErreur(u"L'élève numéro " + verificateur_eleve::Numero(ANumeroArticle) + u" existe déjà sans espace");
     else
@@ -71,8 +71,8 @@ void TVerificateurNomPrenomEleveSansTrim::Corriger(uint32_t ANumeroArticle, TOpt
     if (AOptions.NombreCorrections == 1) {
         TypeEleve e = Article<TypeEleve>(ANumeroArticle);
         TXiEleve* table = BaseXiBrv()->XiEleve();
-        TIdentiteSansBlancs::Rendre(e.Nom, e.Prenom, [&](const String& ANom, const String& APrenom) {
-            return table->ChercherParIdentite(ANom, APrenom, e.InfoNaissance.Date) == 0;
+        TIdentiteSansBlancs::Rendre({&e.Nom, &e.Prenom}, [&](const String& ASuffixe) {
+            return table->ChercherParIdentite(e.Nom + ASuffixe, e.Prenom + ASuffixe, e.InfoNaissance.Date) == 0;
         });
         eleves->ModifierSurModele(ANumeroArticle, e, false, false, false, false, false);
         AResultat = new TErreur(u"Correction nom et prénom de l'élève numéro " + verificateur_eleve::Numero(ANumeroArticle));

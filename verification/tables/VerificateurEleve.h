@@ -4,7 +4,7 @@
 // trimming meets another pupil), national division names that exist, one class at a time, and
 // an exit date not before the last class ends.
 
-#include "verification/correcteurs/CorrecteurAuthentifiantDePersonne.h"
+#include "verification/correcteurs/CorrecteurParService.h"
 #include "verification/rules/VerificationArticleBrv.h"
 #include "verification/tables/VerificateurTableBrv.h"
 

@@ -35,7 +35,7 @@ void TVerificateurNomPrenomEleveGEPSansTrim::Tester(uint32_t ANumeroArticle, TOp
                                                     ComPtr<IErreur>& AResultat) {
     const auto g = Article<TypeEleveGEP>(ANumeroArticle);
     const String numero = IntToStr(int32_t(ANumeroArticle));
-    if (!TIdentiteSansBlancs::AvecBlancs(g.Nom, g.Prenom)) return;
+    if (!TIdentiteSansBlancs::AvecBlancs({&g.Nom, &g.Prenom})) return;
     if (BaseXiBrv()->XiEleveGEP()->ChercherParIdentite(Trim(g.Nom), Trim(g.Prenom), g.InfoNaissance.Date) != 0)
         AResultat = new TErreur(u"L'élève GEP numéro " + numero + u" existe déjà sans espace");
     else
@@ -49,8 +49,8 @@ void TVerificateurNomPrenomEleveGEPSansTrim::Corriger(uint32_t ANumeroArticle, T
     if (AOptions.NombreCorrections == 1) {
         auto g = Article<TypeEleveGEP>(ANumeroArticle);
         TXiEleveGEP* table = BaseXiBrv()->XiEleveGEP();
-        TIdentiteSansBlancs::Rendre(g.Nom, g.Prenom, [&](const String& ANom, const String& APrenom) {
-            return table->ChercherParIdentite(ANom, APrenom, g.InfoNaissance.Date) == 0;
+        TIdentiteSansBlancs::Rendre({&g.Nom, &g.Prenom}, [&](const String& ASuffixe) {
+            return table->ChercherParIdentite(g.Nom + ASuffixe, g.Prenom + ASuffixe, g.InfoNaissance.Date) == 0;
         });
         eleves->ModifierSurModele(ANumeroArticle, g);
         AResultat = new TErreur(u"Correction nom et prénom de l'élève GEP numéro " + numero);

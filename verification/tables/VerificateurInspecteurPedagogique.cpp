@@ -1,6 +1,6 @@
 #include "verification/tables/VerificateurInspecteurPedagogique.h"
 
-#include "verification/correcteurs/CorrecteurAuthentifiantDePersonne.h"
+#include "verification/correcteurs/CorrecteurParService.h"
 #include "tables/people/TableBrv_IPR.h"
 #include "verification/RegistreVerificateursTables.h"
 

@@ -1,6 +1,6 @@
 #include "verification/tables/VerificateurMaitreDeStage.h"
 
-#include "verification/correcteurs/CorrecteurAuthentifiantDePersonne.h"
+#include "verification/correcteurs/CorrecteurParService.h"
 #include "tables/internships/TableBrv_MaitreDeStage.h"
 #include "verification/RegistreVerificateursTables.h"
 

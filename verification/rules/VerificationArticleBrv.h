@@ -30,6 +30,13 @@ protected:
         FXiObj->TryLireArticle(ANumeroArticle, &record);
         return record;
     }
+    // A record of another table, the blank one when it is no article.
+    template <class T>
+    static T ArticleDe(const TXi* ATable, uint32_t ANumeroArticle) {
+        T record{};
+        ATable->TryLireArticle(ANumeroArticle, &record);
+        return record;
+    }
 };
 
 class TVerificationArticleBrvCorrectionSuppression : public TVerificationArticleBrv {

@@ -1,0 +1,54 @@
+#include "verification/tables/VerificateurSalle.h"
+
+#include "declarations/calendar/ServicesCalendrier.h"
+#include "foundation/rtl/Format.h"
+#include "tables/timetable/TableBrv_Salle.h"
+#include "tables/timetable/TableBrv_Site.h"
+#include "queries/schema/BaseXiBrv.h"
+#include "verification/RegistreVerificateursTables.h"
+
+TLX_CLASS_IMPL(TVerificateurSalle_Base)
+TLX_CLASS_IMPL(TVerificateurSalle)
+TLX_CLASS_IMPL(TVerificateurClesUniquesSansTrimDeSalle)
+TLX_VERIFICATEUR_TABLE(TVerificateurSalle, TXiSalle)
+
+void TVerificateurSalle_Base::AjouterVerificateurs() {
+    TVerificateurTableBrv::AjouterVerificateurs();
+    DeclarerModifications({u"NumeroSite"}, static_cast<TBaseXiBrv*>(FBaseXi)->XiSite()->NumeroSitePrincipal());
+}
+
+void TVerificateurSalle::AjouterVerificateurs() {
+    TVerificateurSalle_Base::AjouterVerificateurs();
+    AjouterVerificationArticle(new TVerificateurClesUniquesSansTrimDeSalle);
+}
+
+void TVerificateurClesUniquesSansTrimDeSalle::Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
+                                                     ComPtr<IErreur>& AResultat) {
+    const auto salle = Article<TypeSalle>(ANumeroArticle);
+    if (Trim(salle.Nom) == salle.Nom) return;
+    const String numero = IntToStr(int32_t(ANumeroArticle));
+    if (BaseXiBrv()->XiSalle()->ChercherParNom(Trim(salle.Nom)) != 0)
+        AResultat = new TErreur(u"La salle numéro " + numero + u" existe déjà sans espace");
+    else
+        AResultat = new TErreur(u"Le nom de la salle numéro " + numero + u" contient des espaces");
+}
+
+void TVerificateurClesUniquesSansTrimDeSalle::Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+                                                       ComPtr<IErreur>& AResultat) {
+    ComPtr<IServiceSalle> salles = BaseXiBrv()->GetService<IServiceSalle>();
+    const String numero = IntToStr(int32_t(ANumeroArticle));
+    if (AOptions.NombreCorrections == 1) {
+        const String nom = Trim(Article<TypeSalle>(ANumeroArticle).Nom);
+        String suffixe;
+        // Rooms stop one short of the people's hundred candidates.
+        for (int32_t essai = 1; essai <= 98 && BaseXiBrv()->XiSalle()->ChercherParNom(nom + suffixe) != 0; ++essai)
+            suffixe = Format(u"_%d", essai);
+        salles->ModifierNom(ANumeroArticle, nom + suffixe);
+        AResultat = new TErreur(u"Correction Nom pour la salle numéro " + numero);
+        AOptions.Continuer = true;
+        return;
+    }
+    AOptions.SetArretDemande(true);
+    salles->Supprimer(ANumeroArticle);
+    AResultat = new TErreur(u"Suppression de la Salle numéro " + numero);
+}

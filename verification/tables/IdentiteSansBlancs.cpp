@@ -9,9 +9,9 @@ bool TIdentiteSansBlancs::AvecBlancs(std::initializer_list<const String*> ATexte
 }
 
 void TIdentiteSansBlancs::Rendre(std::initializer_list<String*> ATextes,
-                                 const std::function<bool(const String& ASuffixe)>& ALibre) {
+                                 const std::function<bool(const String& ASuffixe)>& ALibre, int32_t ADernier) {
     for (String* texte : ATextes) *texte = Trim(*texte);
     String suffixe;
-    for (int32_t essai = 1; essai <= 100 && !ALibre(suffixe); ++essai) suffixe = Format(u"_%d", essai);
+    for (int32_t essai = 1; essai <= ADernier && !ALibre(suffixe); ++essai) suffixe = Format(u"_%d", essai);
     for (String* texte : ATextes) *texte += suffixe;
 }

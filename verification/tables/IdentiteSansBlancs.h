@@ -1,7 +1,8 @@
 #pragma once
-// A person's unique keys (name, first name, and so on) without leading or trailing blanks, made
-// unique with a suffix when another person already holds the trimmed keys: none first, then
-// "_1" up to "_99"; when all are taken, "_100" untested.
+// An article's unique keys (a person's name and first name, a room's or a class's name...)
+// without leading or trailing blanks, made unique with a suffix when another article already
+// holds the trimmed keys: none first, then "_1", "_2"...; the last suffix ("_100" for people,
+// "_98" for names of things) is used untested.
 
 #include "foundation/rtl/String.h"
 
@@ -14,5 +15,6 @@ public:
     static bool AvecBlancs(std::initializer_list<const String*> ATextes);
     // Trims the texts, then appends to each the first suffix for which ALibre, given the
     // suffix, tells the suffixed keys are free.
-    static void Rendre(std::initializer_list<String*> ATextes, const std::function<bool(const String& ASuffixe)>& ALibre);
+    static void Rendre(std::initializer_list<String*> ATextes, const std::function<bool(const String& ASuffixe)>& ALibre,
+                       int32_t ADernier = 100);
 };

@@ -1,11 +1,11 @@
 #include "verification/tables/VerificateurSalle.h"
 
 #include "declarations/calendar/ServicesCalendrier.h"
-#include "foundation/rtl/Format.h"
 #include "tables/timetable/TableBrv_Salle.h"
 #include "tables/timetable/TableBrv_Site.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "verification/RegistreVerificateursTables.h"
+#include "verification/tables/IdentiteSansBlancs.h"
 
 TLX_CLASS_IMPL(TVerificateurSalle_Base)
 TLX_CLASS_IMPL(TVerificateurSalle)
@@ -38,12 +38,10 @@ void TVerificateurClesUniquesSansTrimDeSalle::Corriger(uint32_t ANumeroArticle, 
     ComPtr<IServiceSalle> salles = BaseXiBrv()->GetService<IServiceSalle>();
     const String numero = IntToStr(int32_t(ANumeroArticle));
     if (AOptions.NombreCorrections == 1) {
-        const String nom = Trim(Article<TypeSalle>(ANumeroArticle).Nom);
-        String suffixe;
-        // Rooms stop one short of the people's hundred candidates.
-        for (int32_t essai = 1; essai <= 98 && BaseXiBrv()->XiSalle()->ChercherParNom(nom + suffixe) != 0; ++essai)
-            suffixe = Format(u"_%d", essai);
-        salles->ModifierNom(ANumeroArticle, nom + suffixe);
+        String nom = Article<TypeSalle>(ANumeroArticle).Nom;
+        TXiSalle* table = BaseXiBrv()->XiSalle();
+        TIdentiteSansBlancs::Rendre({&nom}, [&](const String& ASuffixe) { return table->ChercherParNom(nom + ASuffixe) == 0; }, 98);
+        salles->ModifierNom(ANumeroArticle, nom);
         AResultat = new TErreur(u"Correction Nom pour la salle numéro " + numero);
         AOptions.Continuer = true;
         return;

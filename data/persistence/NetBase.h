@@ -20,7 +20,8 @@
 //      2 loaded flag off, publisher suspended, LectureDonnees on
 //      3 the file's LireTout: header, every data block, journal commands
 //      4 initial articles of the tables not read; forbidden values
-//      5 post-read converters             6 LectureDonnees off, evt_FinLectureDonnees
+//      5 AvantCorrections (when offered), post-read converters
+//                                         6 LectureDonnees off, evt_FinLectureDonnees
 //      7 verifier installed               8 step 4, patchers, ApresCorrections, ApresLecture
 //      9 end-of-read verification        10 loaded, publisher resumed, evt_ChargementBaseChange,
 //                                            cNotifApresOuverture

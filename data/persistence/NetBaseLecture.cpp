@@ -271,6 +271,8 @@ void TNetBase::LireDonnees(IFournisseurFluxLecture* AFournisseur, IProgression* 
             }
             FBaseXi->DeclarerValeursInterditesTables();
         }
+        if (auto preparation = Supports<IPreparationCorrectionsLecture>(FPersonnalisation.get()))
+            preparation->AvantCorrections(this);
         if (FConvertisseurs) {
             FConvertisseurs->TraiterPostLecture(resultat);
             ajouter(resultat.get());

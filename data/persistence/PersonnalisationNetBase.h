@@ -38,6 +38,14 @@ struct IListePatcheursNetBase : virtual IInterface {
     virtual void Appliquer(const TypeVersion& AVersion, bool AConversion, ComPtr<IErreur>& AErreur) = 0;
 };
 
+// Asked of the customisation, when it offers it, once the data of a read are in the tables and
+// before the post-read converters and the patchers: what those corrections call (the base's
+// services) is put in place here.
+struct IPreparationCorrectionsLecture : virtual IInterface {
+    static constexpr TGUID IID = TGUID::Parse("{25EEDA50-A332-428E-8030-A32469D7B468}");
+    virtual void AvantCorrections(TNetBase* ANetBase) = 0;
+};
+
 // Refuse the base just read, or the write about to be made, by raising.
 struct IControleurPostLecture : virtual IInterface {
     static constexpr TGUID IID = TGUID::Parse("{C7FE1FAE-89C2-4D99-A65A-44CC21B744CF}");

@@ -187,14 +187,44 @@ void TInstanciateurBaseServeur::CreerBase(const String&, std::unique_ptr<TBaseXi
     ANetBase.reset(couple.NetBase);
 }
 
-void TInstanciateurBaseServeur::InstallerBase(TNetBase* ANetBase) {
+namespace instanciateur_base_serveur {
+
+TInstanciateurBaseServeur::TCreationPatcheurs& CreationPatcheurs() {
+    static TInstanciateurBaseServeur::TCreationPatcheurs creation;
+    return creation;
+}
+
+void InstallerServices(TNetBase* ANetBase) {
     if (ANetBase->ListeServicesPropre()) return;
     auto liste = std::make_unique<TListeServicesBaseServeur>();
     TRegistreServicesBase::CreerServices(liste->Liste.get(), ANetBase, ANetBase->BaseXi(), ANetBase->NumeroBase() == 0);
     ANetBase->SetListeServicesPropre(liste->Liste.get());
     ANetBase->AttacherObjet(std::move(liste));
     if (ANetBase->NumeroBase() == 0) DeclarerProxiesNotifications(ANetBase);
+}
+
+} // namespace instanciateur_base_serveur
+
+void TInstanciateurBaseServeur::InstallerCreationPatcheurs(TCreationPatcheurs ACreation) {
+    instanciateur_base_serveur::CreationPatcheurs() = std::move(ACreation);
+}
+
+void TInstanciateurBaseServeur::InstallerBase(TNetBase* ANetBase) {
+    instanciateur_base_serveur::InstallerServices(ANetBase);
     if (IGestionSqueletteNetBase* squelette = GestionSqueletteDe(ANetBase)) squelette->ActualiserSquelette();
+}
+
+void TInstanciateurBaseServeur::AvantCorrections(TNetBase* ANetBase) {
+    instanciateur_base_serveur::InstallerServices(ANetBase);
+}
+
+void TInstanciateurBaseServeur::GetPatcheurs(TNetBase* ANetBase, std::vector<ComPtr<IListePatcheursNetBase>>& APatcheurs) {
+    APatcheurs.clear();
+    const auto& creation = instanciateur_base_serveur::CreationPatcheurs();
+    if (!creation || !ANetBase) return;
+    const TypeProduitVeltrane produit = ANetBase->ProduitEcriture();
+    if (produit != PVQ_BRIVEL && produit != PVQ_TLX) return;
+    if (ComPtr<IListePatcheursNetBase> liste = creation(ANetBase)) APatcheurs.push_back(liste);
 }
 
 void TInstanciateurBaseServeur::ApresOuverture(TNetBase* ANetBase) {

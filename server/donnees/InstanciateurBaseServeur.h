@@ -57,10 +57,17 @@ public:
     std::unique_ptr<TListeProxiesServicesInvocables> Liste;
 };
 
-class TInstanciateurBaseServeur : public TCustomInstanciateurBase, public virtual IInstanciateurBase {
+class TInstanciateurBaseServeur : public TCustomInstanciateurBase,
+                                  public virtual IInstanciateurBase,
+                                  public virtual IPreparationCorrectionsLecture {
     TLX_CLASS(TInstanciateurBaseServeur, TCustomInstanciateurBase)
-    TLX_INTERFACES(IInstanciateurBase)
+    TLX_INTERFACES(IInstanciateurBase, IPreparationCorrectionsLecture)
 public:
+    // Makes the patcher list of a school or timetable base being read; a layer above the server
+    // installs it at start-up.
+    using TCreationPatcheurs = std::function<ComPtr<IListePatcheursNetBase>(TNetBase* ANetBase)>;
+    static void InstallerCreationPatcheurs(TCreationPatcheurs ACreation);
+
     // AEvenements: the application's event manager (it raises exclusive-mode changes and is the
     // net bases'); AControleur and ADernieresBases may be nil. Not counted: the application
     // frees it after the list of open bases.
@@ -75,8 +82,14 @@ public:
     void CreerBase(const String& ANomServeur, std::unique_ptr<TBaseXi>& ABaseXi,
                    std::unique_ptr<TNetBase>& ANetBase) override;
 
-    // Once read: its list of service proxies; the published base's notification proxies.
+    // Once read: its list of service proxies and the published base's notification proxies (once
+    // per read), then its skeleton brought up to date.
     void InstallerBase(TNetBase* ANetBase);
+    // Once the data are read, before the converters and the patchers that call them: the services.
+    void AvantCorrections(TNetBase* ANetBase) override;
+    // One list, made by the installed maker, for a file of this product or of the timetable
+    // product; none for any other or without a maker.
+    void GetPatcheurs(TNetBase* ANetBase, std::vector<ComPtr<IListePatcheursNetBase>>& APatcheurs) override;
 
     // The product's file object and formatters; one opening mode: 3 for the published base,
     // 1 for another.

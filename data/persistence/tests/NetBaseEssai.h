@@ -48,7 +48,7 @@ public:
         AControleur = this;
     }
     void GetPatcheurs(TNetBase*, std::vector<ComPtr<IListePatcheursNetBase>>& APatcheurs) override {
-        APatcheurs.clear();
+        APatcheurs = Patcheurs;
     }
     void GetListeNetFormatterClass(ComPtr<IListeNetFormatterClass>& AListe) override {
         Journal.push_back(u"Formats");
@@ -78,6 +78,7 @@ public:
     int32_t FichiersCrees = 0;
     ComPtr<IListeNetFormatterClass> Formats = TListeNetFormatterClass::Creer<TListeFormatsEssai>();
     std::vector<String> Journal;
+    std::vector<ComPtr<IListePatcheursNetBase>> Patcheurs; // given to every read
     bool Modifiee = false;
     bool AvecVerificateur = false;
 };

@@ -1,0 +1,214 @@
+// The patchers of a school base read by the server: older base files written by the test at a
+// version, damaged through the tables (bypassing the services), then read back by the program.
+
+#include "data/persistence/ListeNetBases.h"
+#include "data/settings/ParametresBrv_Configuration.h"
+#include "foundation/objects/DictionnaireExtensions.h"
+#include "queries/schema/BaseXiBrv.h"
+#include "server/donnees/InstanciateurBaseServeur.h"
+#include "server/taches/tests/TachesEssai.h"
+#include "storedtables/tests/BaseBrvEssai.h"
+#include "tables/common/ServicesBase.h"
+#include "tables/timetable/TableBrv_Alternance.h"
+#include "tables/timetable/TableBrv_Cours.h"
+#include "verification/ListePatcheursNetBaseTLX.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class TVersionPatcheurs : public TObjetInterfacable, public virtual IVersionApplication {
+    using inherited = TObjetInterfacable;
+    TLX_INTERFACES(IVersionApplication)
+public:
+    TVersionPatcheurs() : TObjetInterfacable(false) {}
+    void GetVersion(TypeVersion& AVersion) override { AVersion = Version; }
+    TypeVersion Version;
+};
+
+// The labels of a result's children.
+std::vector<String> Libelles(IResultat* AResultat) {
+    std::vector<String> libelles;
+    if (!AResultat) return libelles;
+    IResultats enfants;
+    AResultat->GetResultats(enfants);
+    for (auto& enfant : enfants) {
+        String s;
+        enfant->GetLibelle(s);
+        libelles.push_back(s);
+    }
+    return libelles;
+}
+
+// The child of that label, searched depth first; null when none.
+IResultat* Enfant(IResultat* AResultat, const String& ALibelle) {
+    if (!AResultat) return nullptr;
+    IResultats enfants;
+    AResultat->GetResultats(enfants);
+    for (auto& enfant : enfants) {
+        String s;
+        enfant->GetLibelle(s);
+        if (s == ALibelle) return enfant.get();
+        if (IResultat* trouve = Enfant(enfant.get(), ALibelle)) return trouve;
+    }
+    return nullptr;
+}
+
+// What the list's own repairs reported on the read, in order.
+std::vector<String> Corrections(IResultat* ALecture) {
+    return Libelles(Enfant(Enfant(Enfant(ALecture, u"PATCHS CORRECTIFS"), u"------------------------------------"),
+                           u"TListePatcheursNetBaseTLX"));
+}
+
+class ListePatcheursNetBaseTLX : public essaitaches::TachesEssai {
+protected:
+    void SetUp() override {
+        TachesEssai::SetUp();
+        TSingletonDictionnaireExtensions::AjouterExtension(IVersionApplication::IID, &Version);
+        Liste = new TListeNetBases(&Instanciateur);
+        TSingletonDictionnaireExtensions::AjouterExtension(IListeNetBases::IID, Liste.get());
+        Nom = Dossier.Nom("ancienne.tlx");
+    }
+    void TearDown() override {
+        if (TNetBase* net = Liste->GetNetBase(0)) net->Fermer(false);
+        Liste->Vider();
+        TSingletonDictionnaireExtensions::SupprimerExtension(IListeNetBases::IID);
+        TSingletonDictionnaireExtensions::SupprimerExtension(IVersionApplication::IID);
+        Liste = nullptr;
+        TachesEssai::TearDown();
+    }
+
+    // A new base written by a program of version AVersion, damaged by ADommages, saved and closed.
+    template <class F>
+    void EcrireBase(TypeVersion AVersion, F ADommages) {
+        Version.Version = std::move(AVersion);
+        TNetBase* net = Liste->CreerBase(0, nullptr);
+        net->InitialiserBaseVide({}, false);
+        net->CreerFichier(Nom, {2}, nullptr);
+        ADommages(*dynamic_cast<TBaseXiBrv*>(net->BaseXi()));
+        ComPtr<IResultat> resultat;
+        net->Enregistrer(nullptr, resultat);
+        net->Fermer(false);
+    }
+    // The base read back by a program of version AVersion; its read result.
+    ComPtr<IResultat> LireBase(TypeVersion AVersion) {
+        Version.Version = std::move(AVersion);
+        TNetBase* net = Liste->GetNetBase(0);
+        ComPtr<IResultat> resultat;
+        net->LireBase(Nom, {2}, nullptr, resultat);
+        return resultat;
+    }
+    TBaseXiBrv& Base() { return *dynamic_cast<TBaseXiBrv*>(Liste->GetNetBase(0)->BaseXi()); }
+
+    // A simple course with both distribution modes given; its number.
+    static uint32_t CreerCoursSimple(TBaseXiBrv& ABase, TypeModeRepartition AMode, TypeModeRepartition AModeReel) {
+        TXiCours* cours = ABase.XiCours();
+        TypeCours c;
+        cours->RemplirArticleDefaut(c);
+        c.Parente = CoursSimple;
+        c.ModeRepartition = AMode;
+        c.ModeRepartitionReel = AModeReel;
+        c.Ident = cours->ProchainIdent();
+        const uint32_t numero = cours->CreerArticleSansControle(c);
+        c.NumeroCoursPere = numero;
+        cours->ModifierArticleSansControle(numero, c);
+        return numero;
+    }
+    static void RemplirAlternanceVide(TBaseXiBrv& ABase) {
+        TXiAlternance* alternances = ABase.XiAlternance();
+        const uint32_t vide = alternances->NumeroAlternancePredefinie(OCA_Vide);
+        TypeAlternance a;
+        alternances->LireArticle(vide, a);
+        a.DomaineAlternance.AjouterSemaine(3);
+        alternances->ModifierArticleSansControle(vide, a);
+    }
+
+    TVersionPatcheurs Version;
+    TGestionnaireInvocateursMultiples Evenements;
+    TInstanciateurBaseServeur Instanciateur{&Evenements, nullptr, nullptr};
+    ComPtr<TListeNetBases> Liste;
+    TDossierBrvEssai Dossier;
+    String Nom;
+};
+
+struct TCasVersion {
+    const char* Cas;
+    TypeVersion Fichier;
+    TypeVersion Programme;
+    std::vector<String> Corrections;
+};
+
+} // namespace
+
+// The rows a base's version calls for: those without versions always, those below the program's
+// version when the file is older, the bounded ones below their maximum; a row whose verifier is
+// not built is named.
+TEST_F(ListePatcheursNetBaseTLX, TheRowsThatRunFollowTheVersionOfTheFileAndOfTheProgram) {
+    const String modeIncorrect = u"Mode répartition incorrect sur cours simple 1";
+    const TCasVersion cas[] = {
+        {"22.0.1.9 by 22.0.1.11",
+         {22, 0, 1, 9},
+         {22, 0, 1, 11},
+         {u"Domaine non vide dans AlternanceVide", modeIncorrect,
+          u"Correction TVerificateurAnnulationCours.VerifierSiAnnulationsInvalides non disponible"}},
+        {"22.0.1.10 by 22.0.1.11", {22, 0, 1, 10}, {22, 0, 1, 11}, {u"Domaine non vide dans AlternanceVide", modeIncorrect}},
+        {"22.0.1.10 by 22.0.1.10", {22, 0, 1, 10}, {22, 0, 1, 10}, {modeIncorrect}},
+        {"22.0.1.11 by 22.0.1.10", {22, 0, 1, 11}, {22, 0, 1, 10}, {modeIncorrect}},
+    };
+    for (const TCasVersion& c : cas) {
+        uint32_t cours = 0;
+        EcrireBase(c.Fichier, [&](TBaseXiBrv& ABase) {
+            RemplirAlternanceVide(ABase);
+            cours = CreerCoursSimple(ABase, TypeModeRepartition::Aucun, TypeModeRepartition::Alterne);
+        });
+        ComPtr<IResultat> lecture = LireBase(c.Programme);
+        EXPECT_EQ(Corrections(lecture.get()), c.Corrections) << c.Cas;
+        // The course's modes are repaired on every read, reported once.
+        TypeCours repare;
+        Base().XiCours()->LireArticle(cours, repare);
+        EXPECT_EQ(repare.ModeRepartition, TypeModeRepartition::Aucun) << c.Cas;
+        EXPECT_EQ(repare.ModeRepartitionReel, TypeModeRepartition::Aucun) << c.Cas;
+        Liste->GetNetBase(0)->Fermer(false);
+    }
+}
+
+// A base read without damage reports nothing under the patchers' heading.
+TEST_F(ListePatcheursNetBaseTLX, ACleanBaseOfTheProgramsVersionGetsNoReport) {
+    EcrireBase({22, 0, 1, 11}, [](TBaseXiBrv&) {});
+    ComPtr<IResultat> lecture = LireBase({22, 0, 1, 11});
+    EXPECT_EQ(Enfant(lecture.get(), u"PATCHS CORRECTIFS"), nullptr);
+}
+
+// Near the end of the ident counter (2^32 - 101 and above) the courses are renumbered 1 to N in
+// their former order; one short of it, nothing moves.
+TEST_F(ListePatcheursNetBaseTLX, AnIdentCounterNearItsEndRenumbersTheIdentsInTheirOrder) {
+    for (uint32_t compteur : {4294967194u, 4294967195u}) {
+        // Told apart by a marker the read keeps: the read may give them other numbers.
+        const std::vector<uint32_t> idents = {4294967000u, 70u, 4294967100u};
+        EcrireBase({22, 0, 1, 11}, [&](TBaseXiBrv& ABase) {
+            TXiCours* cours = ABase.XiCours();
+            for (size_t i = 0; i < idents.size(); ++i) {
+                cours->SetCompteurIdent(idents[i] - 1);
+                const uint32_t numero = CreerCoursSimple(ABase, TypeModeRepartition::Aucun, TypeModeRepartition::Aucun);
+                TypeCours c;
+                cours->LireArticle(numero, c);
+                c.IdentifiantCours = uint32_t(i + 1);
+                cours->ModifierArticleSansControle(numero, c);
+            }
+            cours->SetCompteurIdent(compteur);
+        });
+        LireBase({22, 0, 1, 11});
+        TXiCours* cours = Base().XiCours();
+        const bool renumerote = compteur >= TListePatcheursNetBaseTLX::SeuilCompteurIdents;
+        const std::vector<uint32_t> attendus = renumerote ? std::vector<uint32_t>{2, 1, 3} : idents;
+        std::vector<uint32_t> lus(idents.size());
+        for (uint32_t numero : cours->TousLesNumeros()) {
+            TypeCours c;
+            cours->LireArticle(numero, c);
+            if (c.IdentifiantCours >= 1 && c.IdentifiantCours <= lus.size()) lus[c.IdentifiantCours - 1] = c.Ident;
+        }
+        EXPECT_EQ(lus, attendus) << compteur;
+        EXPECT_EQ(cours->CompteurIdent(), renumerote ? 4u : compteur);
+        Liste->GetNetBase(0)->Fermer(false);
+    }
+}

@@ -4,16 +4,22 @@
 #include "data/persistence/ListeNetBases.h"
 #include "data/settings/ParametresBrv_Configuration.h"
 #include "foundation/objects/DictionnaireExtensions.h"
+#include "foundation/objects/JournauxEvenements.h"
+#include "foundation/rtl/Format.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "server/donnees/InstanciateurBaseServeur.h"
+#include "server/miseenservice/LancementServeur.h"
 #include "server/taches/tests/TachesEssai.h"
 #include "storedtables/tests/BaseBrvEssai.h"
 #include "tables/common/ServicesBase.h"
 #include "tables/timetable/TableBrv_Alternance.h"
 #include "tables/timetable/TableBrv_Cours.h"
+#include "tables/timetable/TableBrv_RelationCoursSubstitut.h"
 #include "verification/ListePatcheursNetBaseTLX.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -211,4 +217,107 @@ TEST_F(ListePatcheursNetBaseTLX, AnIdentCounterNearItsEndRenumbersTheIdentsInThe
         EXPECT_EQ(cours->CompteurIdent(), renumerote ? 4u : compteur);
         Liste->GetNetBase(0)->Fermer(false);
     }
+}
+
+// A course whose family fields disagree with the family links, and a substitute course without
+// any resource, are deleted through the course service on every read, each reported.
+TEST_F(ListePatcheursNetBaseTLX, GhostAndEmptySubstituteCoursesAreDeletedThroughTheCourseService) {
+    uint32_t fantome = 0, substitut = 0, sain = 0;
+    EcrireBase({22, 0, 1, 11}, [&](TBaseXiBrv& ABase) {
+        TXiCours* cours = ABase.XiCours();
+        sain = CreerCoursSimple(ABase, TypeModeRepartition::Aucun, TypeModeRepartition::Aucun);
+        fantome = CreerCoursSimple(ABase, TypeModeRepartition::Aucun, TypeModeRepartition::Aucun);
+        TypeCours c;
+        cours->LireArticle(fantome, c);
+        c.Parente = CoursPere; // a father without any child
+        cours->ModifierArticleSansControle(fantome, c);
+        substitut = CreerCoursSimple(ABase, TypeModeRepartition::Aucun, TypeModeRepartition::Aucun);
+        cours->LireArticle(substitut, c);
+        c.StatutCours = EnseignementRemplacement;
+        cours->ModifierArticleSansControle(substitut, c);
+    });
+    ComPtr<IResultat> lecture = LireBase({22, 0, 1, 11});
+    EXPECT_EQ(Corrections(lecture.get()),
+              (std::vector<String>{Format(u"Cours fantôme %u détecté, supprimé", fantome),
+                                   Format(u"Cours substitut sans ressource %u détecté, supprimé", substitut)}));
+    TXiCours* cours = Base().XiCours();
+    EXPECT_TRUE(cours->Existe(sain));
+    EXPECT_FALSE(cours->Existe(fantome));
+    EXPECT_FALSE(cours->Existe(substitut));
+}
+
+// A substitution relation whose normal course is gone is reported, not followed.
+TEST_F(ListePatcheursNetBaseTLX, ASubstitutionWithoutItsNormalCourseIsReportedNotFollowed) {
+    EcrireBase({22, 0, 1, 8}, [&](TBaseXiBrv& ABase) {
+        const uint32_t normal = CreerCoursSimple(ABase, TypeModeRepartition::Aucun, TypeModeRepartition::Aucun);
+        TXiRelationCoursSubstitut* relations = ABase.XiRelationCoursSubstitut();
+        TypeRelationCoursSubstitut r;
+        relations->RemplirArticleDefaut(r);
+        r.Ident = relations->ProchainIdent();
+        r.NumeroCoursNormal = normal;
+        r.NumeroCoursSubstitut = normal;
+        r.Domaine.AjouterSemaine(5);
+        relations->CreerArticleSansControle(r);
+        ABase.XiCours()->Retirer(normal);
+    });
+    ComPtr<IResultat> lecture = LireBase({22, 0, 1, 11});
+    const std::vector<String> corrections = Corrections(lecture.get());
+    EXPECT_NE(std::find_if(corrections.begin(), corrections.end(),
+                           [](const String& ALigne) { return ALigne.starts_with(u"Relation de substitution "); }),
+              corrections.end())
+        << ToUtf8(TexteResultats(lecture.get(), false, u"\n"));
+}
+
+// Only the files of this product and of the timetable product get a list.
+TEST_F(ListePatcheursNetBaseTLX, OnlySchoolAndTimetableFilesGetTheList) {
+    EcrireBase({22, 0, 1, 11}, [](TBaseXiBrv&) {});
+    TNetBase* net = Liste->GetNetBase(0);
+    for (auto [produit, listes] : {std::pair{PVQ_BRIVEL, 1u}, {PVQ_TLX, 1u}, {PVQ_VARENTA, 0u}}) {
+        net->SetProduitEcriture(produit);
+        std::vector<ComPtr<IListePatcheursNetBase>> patcheurs;
+        Instanciateur.GetPatcheurs(net, patcheurs);
+        EXPECT_EQ(patcheurs.size(), listes) << int(produit);
+    }
+}
+
+namespace {
+
+class TJournauxPatcheursEssai : public TObjetInterfacable, public virtual IJournauxEvenements {
+    TLX_CLASS(TJournauxPatcheursEssai, TObjetInterfacable)
+    TLX_INTERFACES(IJournauxEvenements)
+public:
+    TJournauxPatcheursEssai() : TObjetInterfacable(false) {}
+    void Initialiser() override {}
+    void Ecrire(const String&, const String&, const String&, const String& ADetail, uint32_t) override {
+        Entrees.push_back(ADetail);
+    }
+    void AjouterCategorie(const String&, const String&, const String&, int32_t, bool, uint32_t, uint32_t) override {}
+    void SetNiveauActivation(const String&, uint32_t) override {}
+    void SetJournalActif(uint8_t, bool) override {}
+    void GetJournal(uint8_t, ComPtr<IJournalEvenements>&) override {}
+    void GetNomFichier(uint8_t, String&) override {}
+    TStream* GetFlux(uint8_t) override { return nullptr; }
+    void Afficher(uint8_t) override {}
+    std::vector<String> Entrees;
+};
+
+} // namespace
+
+TLX_CLASS_IMPL(TJournauxPatcheursEssai)
+
+// The start base read by the server: what the patchers repaired reaches the start-up journal.
+TEST_F(ListePatcheursNetBaseTLX, TheRepairsOfTheStartBaseReachTheStartUpJournal) {
+    EcrireBase({22, 0, 1, 11}, [](TBaseXiBrv& ABase) {
+        CreerCoursSimple(ABase, TypeModeRepartition::Alterne, TypeModeRepartition::Aucun);
+    });
+    TJournauxPatcheursEssai journaux;
+    TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID,
+                                                       static_cast<IJournauxEvenements*>(&journaux));
+    ASSERT_TRUE(OuvrirBaseServeur(Nom));
+    TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);
+    EXPECT_NE(std::find_if(journaux.Entrees.begin(), journaux.Entrees.end(),
+                           [](const String& AEntree) {
+                               return AEntree.ends_with(u"Mode répartition incorrect sur cours simple 1");
+                           }),
+              journaux.Entrees.end());
 }

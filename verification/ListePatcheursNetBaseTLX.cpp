@@ -12,12 +12,16 @@
 #include "declarations/courses/ServicesPlacementCours.h"
 #include "declarations/forecast/ServicesPrevisions.h"
 #include "declarations/pupils/ServicesResponsables.h"
+#include "engine/constraints/AnalyseurSuperposition.h"
+#include "data/settings/ParametresBrv_Annee.h"
 #include "foundation/rtl/Format.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "server/donnees/InstanciateurBaseServeur.h"
 #include "tables/common/ServicesBase.h"
 #include "tables/establishment/TableBrv_Entete.h"
 #include "tables/timetable/TableBrv_Alternance.h"
+#include "tables/timetable/TableBrv_PeriodeCalendrier.h"
+#include "tables/timetable/TableBrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "tables/timetable/TableBrv_RelationCours.h"
 #include "tables/timetable/TableBrv_RelationCoursSubstitut.h"
 #include "tables/timetable/TableBrv_Salle.h"
@@ -98,13 +102,12 @@ void TListePatcheursNetBaseTLX::DeclarerPatcheurs() {
     avant({20, 0, 1, 9}, operation(u"TVerificateurRelationMatiereMEF.VerifierCoherenceRelationStructureMatiereMEF"));
     entre({20}, {22}, [this] { CorrigerEntetesBulletins(); });
     toujours([this] { SupprimerSubstitutsSansRessource(); });
-    // The class parts wrongly linked, the room distribution of single-week periods and the weekly
-    // courses over single-fortnight periods unplace courses or move rooms through course
-    // operations that are not served yet.
-    avant({15, 0, 1, 4}, [this] { SignalerIndisponible(u"VerifierPartiesMalLieesEtSuperposition"); });
+    // The room distribution of single-week periods moves rooms through a course operation that
+    // is not served yet.
+    avant({15, 0, 1, 4}, [this] { DepositionnerCoursPartiesMalLiees(); });
     avant({15, 0, 1, 5}, [this] { VerifierLiensPartiesGroupes(); });
     avant({16, 0, 2, 1}, [this] { SignalerIndisponible(u"CorrigerRepartitionSallePeriodesMonosemaines"); });
-    entre({16}, {16, 0, 3, 5}, [this] { SignalerIndisponible(u"CorrigerSuperpositionCoursHMonoQuinzaine"); });
+    entre({16}, {16, 0, 3, 5}, [this] { DepositionnerCoursHebdomadairesSurMonoQuinzaines(); });
     avant({22}, [this] { ActualiserGenreNotationGroupes(); });
     avant({22}, operation(u"TVerificateurJourFerie.VerifierAnnulationsSousFerie"));
     avant({22, 0, 1, 7}, [this] { FairePlaceTousSubstitutsSansVerrou(); });
@@ -418,4 +421,97 @@ void TListePatcheursNetBaseTLX::FairePlaceTousSubstituts() {
         service->FairePlaceTousSubstituts(liste_patcheurs_netbase_tlx::ToutesSemaines());
     } catch (const Exception&) {
     }
+}
+
+// Overlapping courses ---------------------------------------------------------------------------
+
+bool TListePatcheursNetBaseTLX::DepositionnerCoursBloque(uint32_t ACours) {
+    TXiCours* cours = FBaseXiBrv ? FBaseXiBrv->XiCours() : nullptr;
+    if (!cours || !cours->Existe(ACours)) return false;
+    const TypeCours c = liste_patcheurs_netbase_tlx::Ligne(cours, ACours);
+    const bool substitution = c.StatutCours == EnseignementRemplacement || c.StatutCours == EnseignementAnnule ||
+                              c.StatutCours == EnseignementPermanence;
+    if ((!substitution && c.StatutCours != EnseignementNormal) || c.Parente == CoursFils ||
+        (c.Etat != Impose && c.Etat != Pose))
+        return false;
+    TAnalyseurSuperposition analyseur(FBaseXiBrv, substitution ? cAnalyseTlxSemaine : cAnalyseNormauxTlxAnnuel,
+                                      cAnnulationsModeNormal);
+    const TypePlaceEtDuree place{c.Place, c.Duree, c.Periode, c.DomaineCours};
+    const bool genants = analyseur.GenantsExistent(ACours, place, {rasGenantsSimples, rasGenantsFreres});
+    if (genants) {
+        auto placement = Base()->GetService<IServicePlacementCoursDirect>();
+        if (!placement) {
+            SignalerIndisponible(u"IServicePlacementCoursDirect.Deposer");
+            return genants;
+        }
+        const uint32_t liste[] = {ACours};
+        placement->Deposer(liste, liste_patcheurs_netbase_tlx::ToutesSemaines(), TypeDomaine(),
+                           {cAutoriserDeposeVerrouilles, cAutoriserDeposeCloture});
+    }
+    return genants;
+}
+
+void TListePatcheursNetBaseTLX::DepositionnerCoursPartiesMalLiees() {
+    std::vector<uint32_t> parties;
+    AppliquerOperation(u"TVerificateurPartieDeClasse.VerifierLiensSiEleveCommunEntreParties", &parties);
+    TXiRelationCoursRessource* relations = FBaseXiBrv ? FBaseXiBrv->XiRelationCoursRessource() : nullptr;
+    if (!relations) return;
+    const TypeEnsembleStatut tousStatuts{EnseignementNormal, ConseilDeClasse, EnseignementRemplacement,
+                                         EnseignementAnnule, EnseignementPermanence};
+    TypeEnsembleCardinal deposes;
+    for (uint32_t partie : parties)
+        for (uint32_t c : relations->NumerosCoursDeLaRessource(PartieDivision, partie, tousStatuts,
+                                                               liste_patcheurs_netbase_tlx::ToutesSemaines(), {}, true))
+            if (DepositionnerCoursBloque(c)) deposes.Add(c);
+    if (deposes.Count() > 0)
+        Rapport().Add(u"Des cours ont été dépositionnés.", u"VerifierPartiesMalLieesEtSuperposition", deposes.Items(),
+                      FBaseXiBrv->XiCours());
+}
+
+void TListePatcheursNetBaseTLX::DepositionnerCoursHebdomadairesSurMonoQuinzaines() {
+    TXiCours* cours = FBaseXiBrv ? FBaseXiBrv->XiCours() : nullptr;
+    TXiPeriodeCalendrier* periodes = FBaseXiBrv ? FBaseXiBrv->XiPeriodeCalendrier() : nullptr;
+    auto* liens = FBaseXiBrv ? FBaseXiBrv->XiRelationAlternancePeriodeCalendrierCalendrier() : nullptr;
+    if (!cours || !periodes || !liens || !FBaseXiBrv->ParametresAnnee()) return;
+    const TypeDomaine toutes = liste_patcheurs_netbase_tlx::ToutesSemaines();
+    const TypeDomainesFrequences& frequences = FBaseXiBrv->ParametresAnnee()->DomainesFrequences();
+    // The periods lying wholly in one fortnight (an empty one counts), with their weeks.
+    std::vector<std::pair<uint32_t, TypeDomaine>> monoQuinzaines;
+    for (uint32_t p : periodes->TousLesNumeros()) {
+        if (!periodes->Existe(p)) continue;
+        const TypeDomaine domaine = liste_patcheurs_netbase_tlx::Ligne(periodes, p).DomainePeriode * toutes;
+        if (domaine <= frequences[QZ1] * toutes || domaine <= frequences[QZ2] * toutes)
+            monoQuinzaines.emplace_back(p, domaine);
+    }
+    if (monoQuinzaines.empty()) return;
+    TypeEnsembleCardinal deposes;
+    for (uint32_t numero : cours->TousLesNumeros()) {
+        if (!cours->Existe(numero)) continue;
+        const TypeCours c = liste_patcheurs_netbase_tlx::Ligne(cours, numero);
+        if (c.StatutCours != EnseignementNormal || c.Parente == CoursFils || (c.Etat != Impose && c.Etat != Pose) ||
+            c.Periode != SemaineAB || c.DomainePotentiel * toutes == toutes)
+            continue;
+        const bool candidat = std::any_of(monoQuinzaines.begin(), monoQuinzaines.end(), [&](const auto& APeriode) {
+            return liens->ExisteRelationPeriodeCalendrier(APeriode.first, c.NumeroCalendrier) &&
+                   APeriode.second <= c.DomaineCours;
+        });
+        if (!candidat) continue;
+        TAnalyseurSuperposition analyseur(FBaseXiBrv, cAnalyseNormauxTlxAnnuel, cAnnulationsModeNormal);
+        TypePlaceEtDuree place;
+        cours->GetPlaceEtDuree(numero, place);
+        analyseur.ChercherGenants(numero, place, {});
+        cours->GetPlaceEtDuree(numero, place);
+        if (!analyseur.GenantsExistent(numero, place, {rasGenantsSimples})) continue;
+        deposes.Add(numero);
+        try {
+            if (auto placement = Base()->GetService<IServicePlacementCoursDirect>()) {
+                const uint32_t liste[] = {numero};
+                placement->Deposer(liste, toutes, TypeDomaine(), {cAutoriserDeposeVerrouilles, cAutoriserDeposeCloture});
+            }
+        } catch (const Exception&) {
+        }
+    }
+    if (deposes.Count() > 0)
+        Rapport().Add(u"Des cours ont été dépositionnés.", u"CorrigerSuperpositionCoursHMonoQuinzaine", deposes.Items(),
+                      cours);
 }

@@ -34,6 +34,8 @@ public:
     void CorrigerEntetesBulletins();
     void SupprimerSubstitutsSansRessource();
     void VerifierLiensPartiesGroupes();
+    void DepositionnerCoursPartiesMalLiees();
+    void DepositionnerCoursHebdomadairesSurMonoQuinzaines();
     void ActualiserGenreNotationGroupes();
     void FairePlaceTousSubstitutsSansVerrou();
     void CreerAnnulationsManquantesSansVerrou();
@@ -50,6 +52,9 @@ private:
     void AppliquerOperation(const String& ANom, std::vector<uint32_t>* AConcernes = nullptr);
     // A table verifier with all its rules, corrected at once; a line when not built.
     void CorrigerTable(const String& ANomVerificateur);
+    // A placed course that simple or sibling courses overlap is unplaced over all weeks; whether
+    // such courses were found (also when the course service refused).
+    bool DepositionnerCoursBloque(uint32_t ACours);
     // A line in the errors telling that a repair could not run.
     void SignalerIndisponible(const String& ANom);
     // Runs AOperation with the configuration's week lock lifted, restored on every path.

@@ -198,6 +198,12 @@ void TVerificateurTable::VerifierTable(TOptionsVerificationArticle& AOptions, St
                 AOptions.Continuer = false;
                 break;
             }
+            if (AOptions.NombreCorrections >= NombreMaximalCorrections) {
+                ComPtr<IErreur> abandon(new TErreur(
+                    Format(SCorrectionAbandonneeTable, v->ClassName(), GetClassXi(), NombreMaximalCorrections)));
+                ChainerErreurEtDetruireErreurFille(ATexte, abandon);
+                break;
+            }
             ++AOptions.NombreCorrections;
             ComPtr<IErreur> correction;
             v->Corriger(AOptions, correction);

@@ -117,6 +117,13 @@ void VerifierLArticleNumero(TVerificationArticle* AVerificateur, uint32_t ANumer
             AOptions.Continuer = false;
             continue;
         }
+        if (AOptions.NombreCorrections >= NombreMaximalCorrections) {
+            ComPtr<IErreur> abandon(new TErreur(Format(SCorrectionAbandonneeArticle, AVerificateur->ClassName(),
+                                                       ANumeroArticle, NombreMaximalCorrections)));
+            ChainerErreurEtDetruireErreurFille(AStrErreur, abandon);
+            AOptions.Continuer = false;
+            return;
+        }
         ++AOptions.NombreCorrections;
         ComPtr<IErreur> correction;
         try {

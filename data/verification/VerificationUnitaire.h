@@ -13,13 +13,24 @@
 //       +-- otherwise: end
 //
 // A Corriger that fixes the article lets the next Tester pass; one that cannot must leave
-// Continuer False (the default Corriger does).
+// Continuer False (the default Corriger does). A rule whose corrections never cure the article
+// is given up after NombreMaximalCorrections of them, with a line saying so, so that no
+// correction loops for ever; a table rule likewise.
 
 #include "data/verification/OptionsVerification.h"
 #include "foundation/serialisation/Erreur.h"
 
 class TBaseXi;
 class TXiClientServeur_;
+
+// The corrections of one article (or one table) by one rule in one run, at most.
+inline constexpr int32_t NombreMaximalCorrections = 3;
+// The line that ends them: Format(SCorrectionAbandonneeArticle, [rule's class, number, max]), or
+// Format(SCorrectionAbandonneeTable, [rule's class, table's class, max]).
+inline constexpr const char16_t* SCorrectionAbandonneeArticle =
+    u"%s : correction abandonnée, article n°%d toujours en erreur après %d corrections";
+inline constexpr const char16_t* SCorrectionAbandonneeTable =
+    u"%s : correction abandonnée, table %s toujours en erreur après %d corrections";
 
 class TVerificationUnitaire : public TObject {
     TLX_CLASS(TVerificationUnitaire, TObject)

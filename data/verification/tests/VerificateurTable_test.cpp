@@ -471,6 +471,31 @@ TEST_F(VerificateurTable, TableRulesCorrectUntilTheirTestPassesAndRaiseTheirExce
     EXPECT_THROW(v->VerifierSpecifiques(Options({OV_AvecMessage}).get(), {}, r), Exception);
 }
 
+// A correction that never cures: three corrections, then a line, for an article rule and for a
+// table rule alike; the other articles are still checked.
+TEST_F(VerificateurTable, CorrectionsThatNeverCureEndAfterThreeWithALine) {
+    auto v = Verificateur();
+    auto* article = new TRegleArticle(
+        [](TRegleArticle&, uint32_t n) { return n == 2 ? String(u"Hugo") : String(); },
+        [](TRegleArticle&, uint32_t, TOptionsVerificationArticle&, ComPtr<IErreur>& e) { e = new TErreur(u"essai"); });
+    auto* table = new TRegleTable([](TRegleTable&) { return String(u"Toujours"); },
+                                  [](TRegleTable&, TOptionsVerificationArticle&, ComPtr<IErreur>& e) {
+                                      e = new TErreur(u"essai");
+                                  });
+    v->AjouterVerificationArticle(article);
+    v->AjouterVerificationTable(table);
+    const String hugo = u"Hugo (Table TXiEleveVerif ArticleNumero 2)\r\nessai\r\n";
+    const String toujours = u"Toujours (Table TXiEleveVerif)\r\nessai\r\n";
+    EXPECT_EQ(Specifiques(*v, {OV_AvecCorrection}),
+              hugo + hugo + hugo + u"Hugo (Table TXiEleveVerif ArticleNumero 2)\r\n" +
+                  u"TRegleArticle : correction abandonnée, article n°2 toujours en erreur après 3 corrections\r\n" +
+                  toujours + toujours + toujours + u"Toujours (Table TXiEleveVerif)\r\n" +
+                  u"TRegleTable : correction abandonnée, table TXiEleveVerif toujours en erreur après 3 corrections");
+    EXPECT_EQ(article->Corrections, 3);
+    EXPECT_EQ(article->Tests, 3 + 4);
+    EXPECT_EQ(table->Tests, 4);
+}
+
 TEST_F(VerificateurTable, AnIdleCheckGivesWayToInputEvery150Articles) {
     for (int i = 0; i < 300; ++i) base->Eleve(u"Élève", c6A);
     int questions = 0;

@@ -1,7 +1,14 @@
 #include "verification/VerificateurBaseBrv.h"
 
+#include "data/verification/VerificationUnitaire.h"
 #include "data/xi/BaseXi.h"
 #include "data/xi/XiClientServeur.h"
+#include "foundation/product/OptionsLibrairies.h"
+#include "queries/schema/BaseXiBrv.h"
+#include "server/donnees/InstanciateurBaseServeur.h"
+#include "tables/establishment/TableBrv_Entete.h"
+#include "tables/messaging/TableBrv_SMSEnvoye.h"
+#include "tables/schoollife/TableBrv_LettreEnvoyee.h"
 
 TLX_CLASS_IMPL(TVerificateurBaseCP)
 TLX_CLASS_IMPL(TVerificateurBaseBrv)
@@ -276,6 +283,15 @@ constexpr const char16_t* OrdreBrv[] = {
     u"TVerificateurVisaCahierDeTexte",
 };
 
+// The server's instantiator gives every school base it reads this verifier.
+const bool g_createurVerificateurServeur = [] {
+    TInstanciateurBaseServeur::SetCreateurVerificateur([](TBaseXi* ABaseXi) -> TVerificateurBase* {
+        if (!dynamic_cast<TBaseXiBrv*>(ABaseXi)) return nullptr;
+        return TVerificateurBaseBrv::CreerPourServeur(ABaseXi).release();
+    });
+    return true;
+}();
+
 } // namespace verificateur_base_brv
 
 std::span<const char16_t* const> TVerificateurBaseCP::OrdreVerificateurs() { return verificateur_base_brv::OrdreCP; }
@@ -300,4 +316,32 @@ void TVerificateurBaseCP::AjouterVerificateursTables() { AjouterVerificateursNom
 void TVerificateurBaseBrv::AjouterVerificateursTables() {
     TVerificateurBaseCP::AjouterVerificateursTables();
     AjouterVerificateursNommes(OrdreVerificateurs());
+}
+
+void TVerificateurBaseBrv::CompleterVerificateurs() {
+    TVerificateurBaseCP::CompleterVerificateurs();
+    TVerificateurTable* lettres = GetVerificateurTable(BaseXi()->GetTableDeClasse(ClassOf<TXiLettreEnvoyee>()));
+    TVerificateurTable* sms = GetVerificateurTable(BaseXi()->GetTableDeClasse(ClassOf<TXiSMSEnvoye>()));
+    TVerificateurTable* entetes = GetVerificateurTable(BaseXi()->GetTableDeClasse(ClassOf<TXiEntete>()));
+    if (!lettres || !sms || !entetes) return;
+    const auto ajouter = [&](TVerificateurTable* AVerificateur, std::initializer_list<const char16_t*> ANoms) {
+        for (const char16_t* nom : ANoms)
+            if (std::unique_ptr<TVerificationUnitaire> regle = CreerRegle(nom))
+                AVerificateur->AjouterVerificationUnitaire(regle.release());
+    };
+    ajouter(lettres, {u"TVerificateurDestinataireDeLettreEnvoyee", u"TVerificateurCibleDeLettreEnvoyee"});
+    ajouter(sms, {u"TVerificateurDestinataireDeSMSEnvoye", u"TVerificateurCibleDeSMSEnvoye"});
+    ajouter(entetes, {u"TVerificateurExistenceEntetePrincipal"});
+}
+
+std::unique_ptr<TVerificationUnitaire> TVerificateurBaseBrv::CreerRegle(const String& ANom) {
+    return TRegistreVerificateursTables::CreerRegle(ANom);
+}
+
+bool TVerificateurBaseBrv::VerificationFinLectureDemandee() {
+    return OptionsLibrairies.netbase.verificationpostlecture;
+}
+
+bool TVerificateurBaseBrv::VerificationActiveInitiale(const TBaseXi* ABaseXi) {
+    return ABaseXi && ABaseXi->NumeroBase() == 0 && OptionsLibrairies.netbase.affichageTrace;
 }

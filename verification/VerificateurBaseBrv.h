@@ -30,4 +30,27 @@ public:
     // The school tables' verifiers' names, in their order (after the common ones).
     static std::span<const char16_t* const> OrdreVerificateurs();
     void AjouterVerificateursTables() override;
+    // The family's rules on three common tables, once their three verifiers exist: to the sent
+    // letters' TVerificateurDestinataireDeLettreEnvoyee then TVerificateurCibleDeLettreEnvoyee, to
+    // the sent SMS' TVerificateurDestinataireDeSMSEnvoye then TVerificateurCibleDeSMSEnvoye, to
+    // the letterheads' the table rule TVerificateurExistenceEntetePrincipal (each rule as it is
+    // built).
+    void CompleterVerificateurs() override;
+
+    // The verifier of a base the server reads: the end-of-read check as the library option
+    // netbase.verificationpostlecture says, {OV_AvecMessage} by default, and automatic checks
+    // only on the server's own base (number 0) while netbase.affichageTrace is on.
+    template <class T = TVerificateurBaseBrv>
+    static std::unique_ptr<T> CreerPourServeur(TBaseXi* ABaseXi) {
+        std::unique_ptr<T> verificateur = Creer<T>(ABaseXi, VerificationFinLectureDemandee(), OptionsParDefautServeur());
+        verificateur->SetVerificationActive(VerificationActiveInitiale(ABaseXi));
+        return verificateur;
+    }
+    static bool VerificationFinLectureDemandee();
+    static TypeOptionsVerification OptionsParDefautServeur() { return {OV_AvecMessage}; }
+    static bool VerificationActiveInitiale(const TBaseXi* ABaseXi);
+
+protected:
+    // A new rule of that class name (from the rules' registry); null when it is not built.
+    virtual std::unique_ptr<TVerificationUnitaire> CreerRegle(const String& ANom);
 };

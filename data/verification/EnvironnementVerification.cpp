@@ -1,5 +1,8 @@
 #include "data/verification/EnvironnementVerification.h"
 
+#include "foundation/rtl/String.h"
+#include "host/ModeCommit.h"
+
 #include <chrono>
 
 namespace {
@@ -15,7 +18,8 @@ bool TEnvironnementVerification::MessagesEnAttenteCourants() {
 }
 
 bool TEnvironnementVerification::ToucheControle() {
-    return g_environnement.ToucheControleEnfoncee && g_environnement.ToucheControleEnfoncee();
+    if (g_environnement.ToucheControleEnfoncee) return g_environnement.ToucheControleEnfoncee();
+    return SameText(Trim(LireReglageApplicatif(SSectionVerificationBase, SReglageToucheControle, u"false")), u"true");
 }
 
 uint32_t TEnvironnementVerification::Ticks() {

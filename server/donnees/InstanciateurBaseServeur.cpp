@@ -26,6 +26,7 @@
 #include "transport/Serveur.h"
 
 #include <algorithm>
+#include <utility>
 
 TLX_CLASS_IMPL(TInstanciateurBaseServeur)
 TLX_CLASS_IMPL(TListeServicesBaseServeur)
@@ -176,6 +177,25 @@ void TInstanciateurBaseServeur::CreerCouple(int32_t ANumeroBase, TBaseXi*& ABase
     ABaseXi = base.get();
     ACouple.BaseXi = base.release();
     ACouple.NetBase = net.release();
+}
+
+namespace instanciateur_base_serveur {
+
+TInstanciateurBaseServeur::TCreerVerificateur& CreateurVerificateur() {
+    static TInstanciateurBaseServeur::TCreerVerificateur createur;
+    return createur;
+}
+
+} // namespace instanciateur_base_serveur
+
+TVerificateurBase* TInstanciateurBaseServeur::CreerVerificateur(TBaseXi* ABaseXi) {
+    const TCreerVerificateur& creer = instanciateur_base_serveur::CreateurVerificateur();
+    return creer ? creer(ABaseXi) : nullptr;
+}
+
+TInstanciateurBaseServeur::TCreerVerificateur
+TInstanciateurBaseServeur::SetCreateurVerificateur(TCreerVerificateur ACreer) {
+    return std::exchange(instanciateur_base_serveur::CreateurVerificateur(), std::move(ACreer));
 }
 
 void TInstanciateurBaseServeur::CreerBase(const String&, std::unique_ptr<TBaseXi>& ABaseXi,

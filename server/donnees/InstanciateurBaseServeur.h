@@ -78,6 +78,13 @@ public:
     // The list's maker of a base number.
     void CreerCouple(int32_t ANumeroBase, TBaseXi*& ABaseXi, TypeCoupleBaseXiNetBase& ACouple) override;
     int32_t GetValeur() override { return 0; }
+    // The base's verifier, from the maker that the verification layer installs at start-up
+    // (the server does not link it); none without one.
+    TVerificateurBase* CreerVerificateur(TBaseXi* ABaseXi) override;
+    using TCreerVerificateur = std::function<TVerificateurBase*(TBaseXi* ABaseXi)>;
+    // Answers the maker it replaces.
+    static TCreerVerificateur SetCreateurVerificateur(TCreerVerificateur ACreer);
+
     // The network side's maker: a base 0 of this server's kind.
     void CreerBase(const String& ANomServeur, std::unique_ptr<TBaseXi>& ABaseXi,
                    std::unique_ptr<TNetBase>& ANetBase) override;

@@ -1,0 +1,307 @@
+// The school base's verifier on the server: what the server's instantiator gives the bases it
+// reads, the end-of-read check in the read result, the verify-base order of the test client, the
+// internal-use menu's commands, and the family's rules added to three common verifiers. A
+// stand-in table verifier on the towns (an empty name deletes the town) gives the checks
+// something to find.
+
+#include "data/verification/EnvironnementVerification.h"
+#include "data/verification/ServiceVerifiables.h"
+#include "foundation/product/OptionsLibrairies.h"
+#include "foundation/rtl/Format.h"
+#include "server/donnees/OrdresBaseClientTest.h"
+#include "server/donnees/ParametrageCreationBase.h"
+#include "server/miseenservice/tests/ServeurFichiersEssai.h"
+#include "tables/messaging/TableBrv_SMSEnvoye.h"
+#include "tables/references/TableBrv_Ville.h"
+#include "tables/schoollife/TableBrv_LettreEnvoyee.h"
+#include "verification/MenuVeltraneApplicationAvecBase.h"
+#include "verification/VerificateurBaseBrv.h"
+#include "verification/rules/VerificationArticleBrv.h"
+
+#include <gtest/gtest.h>
+
+TLX_SERVICE_IMPL(IServiceEssaiServeur)
+TLX_SERVICE_NIVEAUX(IServiceEssaiServeur, NAC_Modification, (Lire, NAC_Consultation), (Administrer, NAC_Administration))
+TLX_CLASS_IMPL(essai_serveur::TServiceEssaiServeur)
+TLX_CLASS_IMPL(TGestionBaseUtilisateursEssai)
+TLX_CLASS_IMPL(TBaseXiBrvEssai)
+TLX_CLASS_IMPL(TPersonnalisationBrvEssai)
+TLX_CLASS_IMPL(TNetBaseBrvEssai)
+
+namespace verificateur_base_brv_serveur_test {
+
+using namespace essai_fichiers_serveur;
+
+class TRegleVilleSansLibelle : public TVerificationArticleBrvCorrectionSuppression {
+    TLX_CLASS(TRegleVilleSansLibelle, TVerificationArticleBrvCorrectionSuppression)
+public:
+    void Tester(uint32_t ANumero, TOptionsVerificationArticle&, ComPtr<IErreur>& AResultat) override {
+        AResultat = nullptr;
+        if (static_cast<TXiVille*>(FXiObj)->GetArticleExistant(ANumero)->Contenu().Libelle.empty())
+            GenerationErreurStandard(u"Ville sans libellé", ANumero, AResultat);
+    }
+};
+
+class TVerificateurVilleEssai : public TVerificateurTable {
+    TLX_CLASS(TVerificateurVilleEssai, TVerificateurTable)
+public:
+    using TVerificateurTable::TVerificateurTable;
+    void Initialiser() override {
+        TVerificateurTable::Initialiser();
+        AjouterVerificationArticle(new TRegleVilleSansLibelle);
+    }
+};
+
+// The school base's verifier with the stand-in on the towns.
+class TVerificateurBaseBrvEssai : public TVerificateurBaseBrv {
+    TLX_CLASS(TVerificateurBaseBrvEssai, TVerificateurBaseBrv)
+public:
+    using TVerificateurBaseBrv::TVerificateurBaseBrv;
+    void AjouterVerificateursTables() override {
+        TVerificateurBaseBrv::AjouterVerificateursTables();
+        auto* base = static_cast<TBaseXiBrv*>(BaseXi());
+        AjouterVerificateurTable(
+            TVerificateurTable::Creer<TVerificateurVilleEssai>(base, true, base->XiVille()).release());
+    }
+};
+
+String Texte(IResultat* AResultat) { return AResultat ? TexteResultats(AResultat, true, u"\r\n") : String(); }
+
+class VerificateurBaseBrvServeur : public ServeurFichiersEssai {
+protected:
+    void TearDown() override {
+        if (Remplace) TInstanciateurBaseServeur::SetCreateurVerificateur(*Remplace);
+        TEnvironnementVerification::Definir(nullptr);
+        TSingletonVerifiables::SetServiceActif(false);
+        OptionsLibrairies = TypeOptionsLibrairies{};
+        ServeurFichiersEssai::TearDown();
+    }
+    // The bases read from now on get the verifier with the stand-in.
+    void AvecVerificateurEssai() {
+        Remplace = TInstanciateurBaseServeur::SetCreateurVerificateur([](TBaseXi* ABaseXi) -> TVerificateurBase* {
+            return TVerificateurBaseBrv::CreerPourServeur<TVerificateurBaseBrvEssai>(ABaseXi).release();
+        });
+    }
+    // Base 2 of the list, read from a file holding Paris and a town without a name, written as a
+    // damaged base holds it; ARapport receives the read result.
+    TNetBase* LireBaseAbimee(String* ARapport = nullptr) {
+        const String fichier = Dossier.Nom("abimee.tlx");
+        {
+            TNetBase* base = Bases->CreerBase(2, nullptr);
+            base->InitialiserBaseVide({}, false);
+            base->CreerFichier(fichier, {2}, nullptr);
+            TXiVille* villes = static_cast<TBaseXiBrv*>(base->BaseXi())->XiVille();
+            for (const char16_t* libelle : {u"Paris", u""}) {
+                TypeVille v{};
+                villes->RemplirArticleDefaut(v);
+                v.Ident = 700 + villes->NombreArticles();
+                v.Libelle = libelle;
+                EXPECT_NE(villes->CreerArticleSansControle(v), 0u);
+            }
+            ComPtr<IResultat> r;
+            base->Enregistrer(nullptr, r);
+            base->Fermer(false);
+            Bases->SupprimerBase(2);
+        }
+        TNetBase* base = Bases->CreerBase(2, nullptr);
+        ComPtr<IResultat> rapport;
+        base->LireBase(fichier, {2}, nullptr, rapport);
+        if (ARapport) *ARapport = Texte(rapport.get());
+        return base;
+    }
+    static uint32_t NombreVilles(TNetBase* ABase) {
+        return static_cast<TBaseXiBrv*>(ABase->BaseXi())->XiVille()->NombreArticles();
+    }
+
+    std::optional<TInstanciateurBaseServeur::TCreerVerificateur> Remplace;
+};
+
+const String SProblemeVille = u"Ville sans libellé (Table TXiVille ArticleNumero 2)";
+const String SMetiers =
+    u"DETECTION PROBLEMES VERIFICATIONS METIERS (" + TVerificateurVilleEssai::ClassInfo.ClassName() + u")";
+const String SFinLecture = u"Erreur lecture base\r\n---------------------------------------\r\n"
+                           u"ERREURS VERIFICATIONS FIN LECTURE\r\n";
+
+// What the library options make of the verifier: the end-of-read check, and automatic checks on
+// the server's own base only while traces are shown.
+TEST_F(VerificateurBaseBrvServeur, TheServersBasesGetTheSchoolVerifierAsTheOptionsSay) {
+    const struct {
+        bool PostLecture, Trace;
+        int32_t Base;
+        bool FinLecture, Active;
+    } cas[] = {
+        {false, false, 0, false, false}, {true, false, 0, true, false}, {false, true, 0, false, true},
+        {true, true, 2, true, false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.PostLecture << c.Trace << c.Base);
+        OptionsLibrairies.netbase.verificationpostlecture = c.PostLecture;
+        OptionsLibrairies.netbase.affichageTrace = c.Trace;
+        std::unique_ptr<TBaseXiTlx> base = TBaseXi::Creer<TBaseXiTlx>(c.Base);
+        std::unique_ptr<TVerificateurBase> v(Instanciateur->CreerVerificateur(base.get()));
+        ASSERT_TRUE(dynamic_cast<TVerificateurBaseBrv*>(v.get()));
+        EXPECT_EQ(v->VerificationFinLecture(), c.FinLecture);
+        EXPECT_EQ(v->GetVerificationActive(), c.Active);
+        EXPECT_EQ(v->OptionsParDefaut(), TypeOptionsVerification{OV_AvecMessage});
+    }
+    // A base read by the server gets it, and so does the idle-time service.
+    TNetBase* lue = LireBaseAbimee();
+    ASSERT_TRUE(dynamic_cast<TVerificateurBaseBrv*>(lue->Verificateur()));
+    EXPECT_TRUE(TSingletonVerifiables::Enlever(static_cast<IVerifiable*>(lue->Verificateur())))
+        << "registered with the idle-time service";
+}
+
+TEST_F(VerificateurBaseBrvServeur, EndOfReadReportsInTheReadResultAndCorrectsWithTheSetting) {
+    AvecVerificateurEssai();
+    String rapport;
+    TNetBase* base = LireBaseAbimee(&rapport);
+    EXPECT_EQ(rapport, u"") << "off unless the library option asks for it";
+    EXPECT_EQ(NombreVilles(base), 2u);
+
+    OptionsLibrairies.netbase.verificationpostlecture = true;
+    base = LireBaseAbimee(&rapport);
+    EXPECT_EQ(rapport, SFinLecture + SMetiers + u"\r\n" + SProblemeVille);
+    EXPECT_EQ(NombreVilles(base), 2u) << "a check only";
+
+    // The Control key held down, as the server's setting says: the check corrects.
+    Parametres.Definir(SSectionVerificationBase, SReglageToucheControle, u"true");
+    base = LireBaseAbimee(&rapport);
+    EXPECT_EQ(rapport, SFinLecture + SMetiers + u"\r\n" + SProblemeVille + u"\r\nSuppression article effectuée");
+    EXPECT_EQ(NombreVilles(base), 1u);
+}
+
+TEST_F(VerificateurBaseBrvServeur, TheVerifyOrderAnswersNothingForACreatedBaseAndIsRefusedOtherwise) {
+    Parametres.Definir(SSectionOrdresClientTest, u"Actif", u"true");
+    TClientServeurEssai& client = Connecte(u"SPR", u"secret", PVQ_CSTEST);
+    TOrdreCreerBaseVide creation(1, false, std::make_unique<TParametrageCreationBaseTlx>(false));
+    ASSERT_TRUE(client.EnvoyerOrdre(creation));
+    ASSERT_TRUE(dynamic_cast<TVerificateurBaseBrv*>(Bases->GetNetBase(1)->Verificateur()));
+    TOrdreVerifierBase verification(1u);
+    verification.Rapport = u"rien";
+    ASSERT_TRUE(client.EnvoyerOrdre(verification));
+    EXPECT_EQ(verification.Rapport, u"");
+
+    TClientServeurEssai& autre = Connecte(u"SPR", u"secret", PVQ_TLX);
+    TOrdreVerifierBase refusee(1u);
+    EXPECT_FALSE(autre.EnvoyerOrdre(refusee));
+}
+
+TEST_F(VerificateurBaseBrvServeur, TheVerifyOrderGivesWhatTheCheckFinds) {
+    AvecVerificateurEssai();
+    Parametres.Definir(SSectionOrdresClientTest, u"Actif", u"true");
+    TNetBase* base = LireBaseAbimee();
+    TClientServeurEssai& client = Connecte(u"SPR", u"secret", PVQ_CSTEST);
+    TOrdreVerifierBase verification(2u);
+    ASSERT_TRUE(client.EnvoyerOrdre(verification));
+    EXPECT_EQ(verification.Rapport, SMetiers + u"\r\n" + SProblemeVille);
+    EXPECT_EQ(NombreVilles(base), 2u);
+}
+
+TEST_F(VerificateurBaseBrvServeur, TheMenuCommandsReportAndSwitchTheVerifier) {
+    AvecVerificateurEssai();
+    TEnvironnementVerification environnement;
+    uint32_t ticks = 0;
+    environnement.TickCount = [&] { return ticks += 5; };
+    TEnvironnementVerification::Definir(&environnement);
+    TNetBase* base = LireBaseAbimee();
+    TVerificateurBase* verificateur = base->Verificateur();
+    verificateur->SetVerificationActive(true);
+    TMenuVeltraneApplicationAvecBase menu(base);
+
+    TMessageCommandeMenu m = menu.VerifierBaseManuellement();
+    EXPECT_EQ(m.Message, u"Erreur base de données (5 ms)");
+    EXPECT_EQ(m.Detail, SMetiers + u"\r\n" + SProblemeVille);
+    EXPECT_FALSE(verificateur->GetVerificationActive()) << "found problems: no more automatic checks";
+
+    menu.ActiverDesactiverVerificateurBase();
+    EXPECT_TRUE(menu.VerificationBaseActiveCochee());
+    EXPECT_TRUE(verificateur->GetVerificationActive());
+    EXPECT_TRUE(TSingletonVerifiables::GetServiceActif());
+    menu.ActiverDesactiverVerificateurBase();
+    EXPECT_FALSE(menu.VerificationBaseActiveCochee());
+    EXPECT_FALSE(TSingletonVerifiables::GetServiceActif());
+    EXPECT_TRUE(verificateur->GetVerificationActive());
+
+    m = menu.CorrigerBase();
+    EXPECT_EQ(m.Message, u"Correction base de données");
+    EXPECT_EQ(m.Detail, SMetiers + u"\r\n" + SProblemeVille + u"\r\nSuppression article effectuée");
+    EXPECT_EQ(NombreVilles(base), 1u);
+    m = menu.CorrigerBase();
+    EXPECT_EQ(m.Message, u"Aucune correction nécessaire de la base de données !");
+    EXPECT_EQ(m.Detail, u"");
+    verificateur->SetVerificationActive(false);
+    m = menu.VerifierBaseManuellement();
+    EXPECT_EQ(m.Message, u"Aucune erreur base de données détectée ! (5 ms)");
+    EXPECT_TRUE(verificateur->GetVerificationActive());
+
+    TMenuVeltraneApplicationAvecBase sansBase;
+    EXPECT_EQ(sansBase.VerifierBaseManuellement().Message, u"");
+    EXPECT_FALSE(sansBase.ActiverDesactiverVerificateurBase().Message.size());
+}
+
+// The family's rules on the sent letters, the sent SMS and the letterheads, added only when the
+// three verifiers exist; stand-ins for the verifiers and the rules.
+class TVerificateurCommunEssai : public TVerificateurTable {
+    TLX_CLASS(TVerificateurCommunEssai, TVerificateurTable)
+public:
+    using TVerificateurTable::TVerificateurTable;
+};
+
+class TRegleArticleEssai : public TVerificationArticleBrv {
+public:
+    explicit TRegleArticleEssai(String ANom) : Nom(std::move(ANom)) {}
+    String Nom;
+};
+class TRegleTableEssai : public TVerificationTable {
+public:
+    explicit TRegleTableEssai(String ANom) : Nom(std::move(ANom)) {}
+    String Nom;
+};
+
+class TVerificateurBaseBrvCommunsEssai : public TVerificateurBaseBrv {
+    TLX_CLASS(TVerificateurBaseBrvCommunsEssai, TVerificateurBaseBrv)
+public:
+    TVerificateurBaseBrvCommunsEssai(TBaseXi* ABase, std::vector<TClass> ATables)
+        : TVerificateurBaseBrv(ABase, false, {OV_AvecMessage}), FTables(std::move(ATables)) {}
+    void AjouterVerificateursTables() override {
+        for (TClass table : FTables)
+            AjouterVerificateurTable(new TVerificateurCommunEssai(BaseXi(), BaseXi()->GetTableDeClasse(table)));
+    }
+    std::unique_ptr<TVerificationUnitaire> CreerRegle(const String& ANom) override {
+        if (ANom == u"TVerificateurExistenceEntetePrincipal") return std::make_unique<TRegleTableEssai>(ANom);
+        return std::make_unique<TRegleArticleEssai>(ANom);
+    }
+    std::vector<String> Regles(TClass ATable) const {
+        std::vector<String> noms;
+        TVerificateurTable* v = GetVerificateurTable(BaseXi()->GetTableDeClasse(ATable));
+        for (const auto& r : v->VerificationsArticles()) noms.push_back(static_cast<TRegleArticleEssai&>(*r).Nom);
+        for (const auto& r : v->VerificationsTable()) noms.push_back(static_cast<TRegleTableEssai&>(*r).Nom);
+        return noms;
+    }
+
+private:
+    std::vector<TClass> FTables;
+};
+
+TEST(VerificateurBaseBrvCommuns, TheFamilysRulesGoToTheThreeCommonVerifiersOnlyWhenAllExist) {
+    std::unique_ptr<TBaseXiTlx> base = TBaseXi::Creer<TBaseXiTlx>(0);
+    const TClass lettres = ClassOf<TXiLettreEnvoyee>(), sms = ClassOf<TXiSMSEnvoye>(), entetes = ClassOf<TXiEntete>();
+    auto trois = TVerificateurBase::Creer<TVerificateurBaseBrvCommunsEssai>(base.get(), std::vector{lettres, sms, entetes});
+    EXPECT_EQ(trois->Regles(lettres),
+              (std::vector<String>{u"TVerificateurDestinataireDeLettreEnvoyee", u"TVerificateurCibleDeLettreEnvoyee"}));
+    EXPECT_EQ(trois->Regles(sms),
+              (std::vector<String>{u"TVerificateurDestinataireDeSMSEnvoye", u"TVerificateurCibleDeSMSEnvoye"}));
+    EXPECT_EQ(trois->Regles(entetes), (std::vector<String>{u"TVerificateurExistenceEntetePrincipal"}));
+
+    auto deux = TVerificateurBase::Creer<TVerificateurBaseBrvCommunsEssai>(base.get(), std::vector{lettres, sms});
+    EXPECT_TRUE(deux->Regles(lettres).empty());
+    EXPECT_TRUE(deux->Regles(sms).empty());
+}
+
+} // namespace verificateur_base_brv_serveur_test
+
+TLX_CLASS_IMPL(verificateur_base_brv_serveur_test::TRegleVilleSansLibelle)
+TLX_CLASS_IMPL(verificateur_base_brv_serveur_test::TVerificateurVilleEssai)
+TLX_CLASS_IMPL(verificateur_base_brv_serveur_test::TVerificateurBaseBrvEssai)
+TLX_CLASS_IMPL(verificateur_base_brv_serveur_test::TVerificateurCommunEssai)
+TLX_CLASS_IMPL(verificateur_base_brv_serveur_test::TVerificateurBaseBrvCommunsEssai)

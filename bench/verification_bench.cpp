@@ -1,7 +1,7 @@
 // A check-only verification of a loaded school base (the school verifier with every table
 // verifier registered in this build, {OV_AvecMessage, OV_InvocationManuelle}: what the
-// verify-base order runs), on generated schools of 10,000 courses (1,000 pupils, 100 teachers,
-// one teacher link per course) and of 1,000 courses (a tenth of each), every course placed.
+// verify-base order runs), on generated schools of 10,000 courses (1,000 pupils, 100 rooms,
+// one room link per course) and of 1,000 courses (a tenth of each), every course placed.
 //
 //   - "verification_sur_lecture": the check of the larger school against reading the same base
 //     from its file (TNetBase::LireBase of a fresh couple, which makes no verifier), the two
@@ -16,11 +16,13 @@
 #include "bench/RatiosBanc.h"
 #include "bench/TransactionBanc.h"
 #include "data/persistence/tests/OctetsEssai.h"
+#include "foundation/rtl/Format.h"
 #include "storedtables/tests/BaseBrvEssai.h"
+#include "tables/people/TableBrv_Authentifiant.h"
 #include "tables/people/TableBrv_Eleve.h"
-#include "tables/people/TableBrv_Professeur.h"
 #include "tables/timetable/TableBrv_Cours.h"
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
+#include "tables/timetable/TableBrv_Salle.h"
 #include "tables/timetable/TableBrv_Site.h"
 #include "verification/RegistreVerificateursTables.h"
 #include "verification/VerificateurBaseBrv.h"
@@ -62,18 +64,24 @@ struct TEcoleVerificationBanc {
 
     void Remplir(TBaseXiBrvEssai* B) {
         EnUneTransactionBanc(B, [&] {
-            std::vector<uint32_t> professeurs;
+            std::vector<uint32_t> salles;
             for (uint32_t i = 0; i < Cours / 100; ++i) {
-                TypeProfesseur p{};
-                B->XiProfesseur()->RemplirArticleDefaut(p);
-                p.Nom = NomDuRangBanc(i);
-                professeurs.push_back(B->XiProfesseur()->CreerArticle(p));
+                TypeSalle s{};
+                B->XiSalle()->RemplirArticleDefaut(s);
+                s.Nom = NomDuRangBanc(i);
+                salles.push_back(B->XiSalle()->CreerArticle(s));
             }
             for (uint32_t i = 0; i < Cours / 10; ++i) {
                 TypeEleve e{};
                 B->XiEleve()->RemplirArticleDefaut(e);
                 e.Nom = NomDuRangBanc(i);
                 e.Prenom = u"Léa";
+                for (TypeGenreAuthentifiant genre : {GAut_Brivel, GAut_ENT}) {
+                    TypeAuthentifiant a = B->XiAuthentifiant()->InitialiserAuthentifiant(GConnex_Eleves, genre);
+                    a.Login.DeChaine(Format(u"e%u-%d", i, int32_t(genre)));
+                    (genre == GAut_Brivel ? e.NumeroAuthentifiant : e.NumeroAuthentifiantENT) =
+                        B->XiAuthentifiant()->CreerArticle(a);
+                }
                 B->XiEleve()->CreerArticle(e);
             }
             TypeDomaine semaines;
@@ -92,8 +100,8 @@ struct TEcoleVerificationBanc {
                 TypeRelationCoursRessource r{};
                 B->XiRelationCoursRessource()->RemplirArticleDefaut(r);
                 r.NumeroCours = n;
-                r.NumeroRessource = professeurs[i % professeurs.size()];
-                r.GenreRessource = Professeur;
+                r.NumeroRessource = salles[i % salles.size()];
+                r.GenreRessource = Salle;
                 r.DomaineRelation = semaines;
                 B->XiRelationCoursRessource()->CreerArticle(r);
             }

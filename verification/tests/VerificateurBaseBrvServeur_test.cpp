@@ -106,6 +106,8 @@ protected:
         TNetBase* base = Bases->CreerBase(2, nullptr);
         ComPtr<IResultat> rapport;
         base->LireBase(fichier, {2}, nullptr, rapport);
+        // Its changes go to its journal, as those of a base in service.
+        base->SetCommandesActives(true);
         if (ARapport) *ARapport = Texte(rapport.get());
         return base;
     }
@@ -226,6 +228,20 @@ TEST_F(VerificateurBaseBrvServeur, TheMenuCommandsReportAndSwitchTheVerifier) {
     EXPECT_EQ(m.Message, u"Correction base de données");
     EXPECT_EQ(m.Detail, SMetiers + u"\r\n" + SProblemeVille + u"\r\nSuppression article effectuée");
     EXPECT_EQ(NombreVilles(base), 1u);
+    {
+        // The correction is in the base's journal: the base read again has it.
+        const String fichier = base->NomFichier();
+        base->Fermer(false);
+        Bases->SupprimerBase(2);
+        TNetBase* relue = Bases->CreerBase(2, nullptr);
+        ComPtr<IResultat> r;
+        relue->LireBase(fichier, {2}, nullptr, r);
+        relue->SetCommandesActives(true);
+        EXPECT_EQ(NombreVilles(relue), 1u);
+        base = relue;
+        verificateur = base->Verificateur();
+        menu.SetBaseOuverte(base);
+    }
     m = menu.CorrigerBase();
     EXPECT_EQ(m.Message, u"Aucune correction nécessaire de la base de données !");
     EXPECT_EQ(m.Detail, u"");

@@ -124,14 +124,14 @@ TEST_F(VerificationArticleBrv, CheckOnlyReportsEachProblemAndChangesNothing) {
 }
 
 TEST_F(VerificationArticleBrv, EachVariantCorrectsAsItSays) {
-    const String modifie = u"\r\nModification article effectuée\r\n";
+    const String modifieSeul = u"\r\nModification article effectuée", modifie = modifieSeul + u"\r\n";
     const String supprime = u"\r\nSuppression article effectuée";
     EXPECT_EQ(Verifier({OV_AvecCorrection, OV_AvecMessage}),
               Format(SMinuscules, 2) + modifie +                                   // cured
                   u"Libellé vide (Table TXiVille ArticleNumero 3)" + supprime + u"\r\n" + //
                   Format(SMinuscules, 4) + modifie + Format(SMinuscules, 4) + supprime + u"\r\n" + // not cured
                   Format(SMinuscules, 5) + supprime + u"\r\n" +                   // the hook declines
-                  u"Libellé en capitales (Table TXiVille ArticleNumero 6)" + modifie.substr(0, modifie.size() - 2));
+                  u"Libellé en capitales (Table TXiVille ArticleNumero 6)" + modifieSeul);
     EXPECT_EQ(Libelles(), (std::vector<String>{u"Paris", u"Lyon", u"-", u"-", u"-", u"Nice"}));
     EXPECT_EQ(Minuscule->Tests[Numeros[1]], 2);
     EXPECT_EQ(Minuscule->Tests[Numeros[3]], 2) << "tested at most twice by a rule that does not cure";

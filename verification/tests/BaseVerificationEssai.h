@@ -49,6 +49,12 @@ struct TBaseVerificationEssai : TBasePrevisionnelEssai {
         if (!ligne.empty()) lignes.push_back(ligne);
         return lignes;
     }
+    // N, at the end or before a closing parenthesis, stands for the article's number.
+    static std::string Numero(std::string ALigne, uint32_t N) {
+        if (ALigne.ends_with(" N)")) ALigne.replace(ALigne.size() - 2, 1, std::to_string(N));
+        else if (ALigne.ends_with(" N")) ALigne.replace(ALigne.size() - 1, 1, std::to_string(N));
+        return ALigne;
+    }
     static std::vector<std::string> Lignes(const ComPtr<IErreur>& AErreur) {
         String texte;
         ComPtr<IErreur> e = AErreur;

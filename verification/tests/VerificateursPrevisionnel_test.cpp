@@ -40,12 +40,6 @@ struct TBaseRelationsEssai : TBaseVerificationEssai {
     uint32_t Mef = MEF(u"5G", 24);
 };
 
-// N, at the end or before the closing parenthesis, stands for the article's number.
-std::string Numero(std::string ALigne, uint32_t N) {
-    if (ALigne.ends_with(" N)")) ALigne.replace(ALigne.size() - 2, 1, std::to_string(N));
-    else if (ALigne.ends_with(" N")) ALigne.replace(ALigne.size() - 1, 1, std::to_string(N));
-    return ALigne;
-}
 
 } // namespace
 
@@ -96,8 +90,8 @@ TEST(VerificateurRelationMatiereMEF, DamagedRelationsAreReportedThenRepaired) {
         const uint32_t n = c.Abimer(b);
         const TypeRelationMatiereMEF avant = b.Lire(n);
         Lignes verification, correction;
-        for (const auto& l : c.Verification) verification.push_back(Numero(l, n));
-        for (const auto& l : c.Correction) correction.push_back(Numero(l, n));
+        for (const auto& l : c.Verification) verification.push_back(TBaseVerificationEssai::Numero(l, n));
+        for (const auto& l : c.Correction) correction.push_back(TBaseVerificationEssai::Numero(l, n));
         const Lignes lues = TBaseVerificationEssai::Lignes(b.Verifier(false));
         // The reference phase's own lines come first; the rules' lines close the report.
         if (!verification.empty()) EXPECT_EQ(Lignes(lues.end() - long(std::min(lues.size(), verification.size())), lues.end()), verification);

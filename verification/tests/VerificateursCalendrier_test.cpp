@@ -1,7 +1,9 @@
 #include "verification/tests/BaseVerificationEssai.h"
 
 #include "data/settings/ParametresBrv_Annee.h"
+#include "data/settings/ParametresBrv_Configuration.h"
 #include "declarations/calendar/ServicesCalendrier.h"
+#include "tables/common/ServicesBase.h"
 #include "tables/establishment/TableBrv_EtablissementBase.h"
 #include "tables/meetings/TableBrv_IndisponibiliteConseil.h"
 #include "tables/timetable/TableBrv_Alternance.h"
@@ -219,4 +221,30 @@ TEST(VerificateurCalendrier, AMissingWholeYearLinkIsReportedThenMade) {
               (Lignes{"RÉSUMÉ CORRECTIONS", manque,
                       "Correction ajout periode annee complete dans calendrier numéro " + std::to_string(calendrier)}));
     EXPECT_EQ(b.Verifier<TVerificateurCalendrier>(base->XiCalendrier(), false), u"");
+}
+
+// A cancellation of the course on the Monday of week 2, a holiday: the first correction removes
+// the cancellation through the substitute service, the week locks being lifted meanwhile and
+// put back after.
+TEST(VerificateurJourFerie, ACancellationUnderAHolidayIsRemovedThroughTheSubstituteService) {
+    TBaseAnnulationsEssai b;
+    TBaseXiBrv* base = b.Base();
+    const uint32_t annulation = b.Annulation(cacManuelle, TBaseAnnulationsEssai::Semaines(2, 2));
+    const double p = base->ParametresAnnee()->PremiereDate();
+    const uint32_t ferie = b.Ecrire(base->XiJourFerie(), TypeJourFerie{0, p + 7, p + 7, u"Férié"});
+    const TypeDomaine verrous = TBaseAnnulationsEssai::Semaines(40, 41);
+    b.Service<IServiceParametresConfiguration>()->ModifierDomaineVerrouillageSemaines(verrous);
+    const std::string sous = "Amenagements à la semaine sous le jour férié numéro " + std::to_string(ferie);
+    EXPECT_EQ(TBaseVerificationEssai::Lignes(b.TBaseVerificationEssai::Verifier<TVerificateurJourFerie>(base->XiJourFerie(), false)),
+              Lignes{sous});
+    EXPECT_TRUE(base->XiAnnulationCours()->Existe(annulation));
+    ComPtr<IErreur> rapport;
+    TVerificateurJourFerie::VerifierAnnulationsSousFerie(base, rapport);
+    EXPECT_EQ(TBaseVerificationEssai::Lignes(rapport),
+              (Lignes{"RÉSUMÉ CORRECTIONS", sous,
+                      "Supression cours de subsitution et annulations sous le jour férié numéro " +
+                          std::to_string(ferie)}));
+    EXPECT_FALSE(base->XiAnnulationCours()->Existe(annulation));
+    EXPECT_TRUE(base->XiJourFerie()->Existe(ferie));
+    EXPECT_TRUE(TypeDomaine(base->ParametresConfiguration()->Valeurs().VerrouSemaines.FDomaineVerrouillage) == verrous);
 }

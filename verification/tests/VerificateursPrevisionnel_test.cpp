@@ -94,7 +94,10 @@ TEST(VerificateurRelationMatiereMEF, DamagedRelationsAreReportedThenRepaired) {
         for (const auto& l : c.Correction) correction.push_back(TBaseVerificationEssai::Numero(l, n));
         const Lignes lues = TBaseVerificationEssai::Lignes(b.Verifier(false));
         // The reference phase's own lines come first; the rules' lines close the report.
-        if (!verification.empty()) EXPECT_EQ(Lignes(lues.end() - long(std::min(lues.size(), verification.size())), lues.end()), verification);
+        if (!verification.empty()) {
+            const auto debut = lues.end() - long(std::min(lues.size(), verification.size()));
+            EXPECT_EQ(Lignes(debut, lues.end()), verification);
+        }
         EXPECT_EQ(b.Lire(n).NumeroRelationMere, avant.NumeroRelationMere);
         EXPECT_EQ(double(b.Lire(n).DureeMaximum), double(avant.DureeMaximum));
         const Lignes corrigees = TBaseVerificationEssai::Lignes(b.Verifier(true));

@@ -13,7 +13,10 @@
 #include "tables/timetable/TableBrv_StructurePRV.h"
 #include "tables/timetable/TableBrv_AnnulationCours.h"
 #include "tables/timetable/TableBrv_Calendrier.h"
+#include "tables/timetable/TableBrv_AbsenceRessource.h"
 #include "tables/timetable/TableBrv_Cours.h"
+#include "tables/timetable/TableBrv_PartieDeClasse.h"
+#include "tables/timetable/TableBrv_RelationCoursRessource.h"
 #include "tables/timetable/TableBrv_JourFerie.h"
 #include "tables/timetable/TableBrv_PeriodeCalendrier.h"
 #include "tables/timetable/TableBrv_RelationAlternancePeriodeCalendrierCalendrier.h"
@@ -247,4 +250,77 @@ TEST(VerificateurJourFerie, ACancellationUnderAHolidayIsRemovedThroughTheSubstit
     EXPECT_FALSE(base->XiAnnulationCours()->Existe(annulation));
     EXPECT_TRUE(base->XiJourFerie()->Existe(ferie));
     EXPECT_TRUE(TypeDomaine(base->ParametresConfiguration()->Valeurs().VerrouSemaines.FDomaineVerrouillage) == verrous);
+}
+
+namespace {
+
+// The course of weeks 1 to 4 with, over those weeks, a class and a part of another class.
+struct TBaseCausesEssai : TBaseAnnulationsEssai {
+    TBaseCausesEssai() {
+        Relier(::Classe, K);
+        Relier(PartieDivision, PartieDeL);
+    }
+    void Relier(TypeGenreRessource AGenre, uint32_t ARessource) {
+        TypeRelationCoursRessource r{};
+        r.NumeroCours = Cours;
+        r.NumeroRessource = ARessource;
+        r.GenreRessource = AGenre;
+        r.DomaineRelation = Semaines(1, 4);
+        Ecrire(Base()->XiRelationCoursRessource(), r);
+    }
+    uint32_t Partie(uint32_t AClasse, const String& ANom) {
+        TypePartieDeClasse p{};
+        p.Nom = ANom;
+        p.NumeroClasse = AClasse;
+        return Ecrire(Base()->XiPartieDeClasse(), p);
+    }
+    // An absence of the resource over the whole year, and the cancellation of week 2 it causes.
+    uint32_t AnnulationParAbsence(TypeGenreRessource AGenre, uint32_t ARessource) {
+        TypeAbsenceRessource a{};
+        a.PlaceFin = 1000;
+        a.GenreRessource = AGenre;
+        a.NumeroRessource = ARessource;
+        const uint32_t absence = Ecrire(Base()->XiAbsenceRessource(), a);
+        return Ecrire(Base()->XiAnnulationCours(), TypeAnnulationCours{0, Cours, cacAbsence, absence, Semaines(2, 2)});
+    }
+
+    uint32_t K = Classe(u"5A");
+    uint32_t PartieDeK = Partie(K, u"5A1");
+    uint32_t L = Classe(u"5B");
+    uint32_t PartieDeL = Partie(L, u"5B1");
+    uint32_t M = Classe(u"5C");
+};
+
+} // namespace
+
+// An absence stays a valid cause while its resource, a part of its class or the class of its
+// part is in the course over the cancelled weeks.
+TEST(VerificateurAnnulationCours, AnAbsenceStaysACauseThroughTheClassOrItsParts) {
+    struct Cas {
+        const char* Nom;
+        TypeGenreRessource Genre;
+        uint32_t TBaseCausesEssai::*Ressource;
+        bool Valable;
+    };
+    const Cas cas[] = {
+        {"the class in the course", Classe, &TBaseCausesEssai::K, true},
+        {"a part whose class is in the course", PartieDivision, &TBaseCausesEssai::PartieDeK, true},
+        {"a class whose part is in the course", Classe, &TBaseCausesEssai::L, true},
+        {"a class out of the course", Classe, &TBaseCausesEssai::M, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        TBaseCausesEssai b;
+        const uint32_t n = b.AnnulationParAbsence(c.Genre, b.*c.Ressource);
+        ComPtr<IErreur> rapport;
+        TVerificateurAnnulationCours::VerifierSiAnnulationsInvalides(b.Base(), rapport);
+        if (c.Valable) {
+            EXPECT_FALSE(rapport) << ::testing::PrintToString(TBaseVerificationEssai::Lignes(rapport));
+        } else {
+            EXPECT_EQ(TBaseVerificationEssai::Lignes(rapport),
+                      (Lignes{"RÉSUMÉ CORRECTIONS", "NumeroAnnulation a probleme de validite numéro " + std::to_string(n),
+                              "Suppression article effectuée"}));
+        }
+        EXPECT_EQ(b.Base()->XiAnnulationCours()->Existe(n), c.Valable);
+    }
 }

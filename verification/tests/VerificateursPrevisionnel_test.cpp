@@ -2,6 +2,7 @@
 
 #include "tables/references/TableBrv_Discipline.h"
 #include "tables/timetable/TableBrv_RelationDisciplineStructurePRV.h"
+#include "tables/timetable/TableBrv_RelationServicePrevisionnelMatiereMEF.h"
 #include "tables/timetable/TableBrv_RelationStructureMatiereMEF.h"
 #include "tables/timetable/TableBrv_RelationStructureServiceClassePrev.h"
 #include "tables/timetable/TableBrv_ServicePrevisionnel.h"
@@ -78,6 +79,41 @@ TEST(VerificateurRelationMatiereMEF, DamagedRelationsAreReportedThenRepaired) {
          {"RelationMatiereMEF ni mère ni fille numéro N"},
          {"RelationMatiereMEF ni mère ni fille numéro N", "Correction RelationMere pour la RelationMatiereMEF numéro N"},
          [](TBaseRelationsEssai& b, uint32_t n) { EXPECT_EQ(b.Lire(n).NumeroRelationMere, n); }},
+        {"a relation that cannot be used, with a forecast structure",
+         [](TBaseRelationsEssai& b) {
+             const uint32_t n = b.Relation();
+             TypeStructurePRV s{};
+             s.NumeroNiveau = b.Base()->XiNiveau()->Niveau5EME();
+             s.NumeroMatiere = s.NumeroSousMatiere = b.M;
+             s.NumeroPonderation = b.Lire(n).NumeroPonderation;
+             const uint32_t structure = b.Ecrire(b.Base()->XiStructurePRV(), s);
+             b.Ecrire(b.Base()->XiRelationStructureMatiereMEF(), TypeRelationStructureMatiereMEF{0, structure, n});
+             return n;
+         },
+         {"Incohérence, RelationMatiereMEF avec RelationsStructureMatiereMEF pour la RelationMatiereMEF numéro N"},
+         {"Incohérence, RelationMatiereMEF avec RelationsStructureMatiereMEF pour la RelationMatiereMEF numéro N",
+          "Correction suppression RelationsStructureMatiereMEF pour la RelationMatiereMEF numéro N"},
+         [](TBaseRelationsEssai& b, uint32_t n) {
+             EXPECT_TRUE(b.Base()->XiRelationStructureMatiereMEF()->NumerosRelationsDeLaRelationMatiereMEF(n).empty());
+         }},
+        {"a deactivated relation with a forecast service",
+         [](TBaseRelationsEssai& b) {
+             const uint32_t n = b.Relation();
+             TypeServicePrevisionnel service{};
+             service.NumeroClassePrev = b.ClassePrev(u"5P");
+             service.NumeroMatiere = b.M;
+             service.EstPere = true;
+             const uint32_t sp = b.Ecrire(b.Base()->XiServicePrevisionnel(), service);
+             b.Ecrire(b.Base()->XiRelationServicePrevisionnelMatiereMEF(),
+                      TypeRelationServicePrevisionnelMatiereMEF{0, sp, n});
+             return n;
+         },
+         {"Incohérence, RelationMatiereMEF avec RelationsServiceMatiereMEF (et servicePrev) pour la RelationMatiereMEF "
+          "numéro N"},
+         {"Incohérence, RelationMatiereMEF avec RelationsServiceMatiereMEF (et servicePrev) pour la RelationMatiereMEF "
+          "numéro N",
+          "Correction suppression ServicePrevisionnel et RelationsServiceMatiereMEF pour la RelationMatiereMEF numéro N"},
+         [](TBaseRelationsEssai& b, uint32_t) { EXPECT_EQ(b.Base()->XiServicePrevisionnel()->NombreArticles(), 0u); }},
         {"a mother that does not exist",
          [](TBaseRelationsEssai& b) { return b.Relation([](auto& r) { r.NumeroRelationMere = 999999; }); },
          {},
@@ -275,4 +311,27 @@ TEST(VerificateurStructurePRV, AMissingSubSubjectIsResetToTheNoSubSubjectValue) 
               lignes.end())
         << ::testing::PrintToString(lignes);
     EXPECT_TRUE(b.Base()->XiStructurePRV()->Existe(s));
+}
+
+// A structure grouping services of two subjects is no grouping: the first correction undoes it
+// through the class-structure service. A structure of one service is never a grouping.
+TEST(VerificateurStructureClassePrev, AnIncoherentGroupingIsUndone) {
+    TBaseStructuresClasseEssai b;
+    const uint32_t regroupement = b.Structure(gdpClasse, 1, true);
+    b.Structure(gdpClasse, 1, true);
+    TypeServicePrevisionnel autre{};
+    autre.NumeroClassePrev = b.ClassePrev(u"5Z");
+    autre.NumeroMatiere = b.Matiere(u"AUTRE");
+    autre.EstPere = true;
+    const uint32_t service = b.Ecrire(b.Base()->XiServicePrevisionnel(), autre);
+    b.Ecrire(b.Base()->XiRelationStructureServiceClassePrev(),
+             TypeRelationStructureServiceClassePrev{0, regroupement, service});
+    const std::string R = std::to_string(regroupement);
+    EXPECT_EQ(TBaseVerificationEssai::Lignes(b.Verifier(false)),
+              Lignes{"Incohérence dans le regroupement pour la StructureClassePrev numéro " + R});
+    const Lignes lignes = TBaseVerificationEssai::Lignes(b.Verifier(true));
+    ASSERT_GE(lignes.size(), 2u);
+    EXPECT_EQ(lignes[0], "Incohérence dans le regroupement pour la StructureClassePrev numéro " + R);
+    EXPECT_EQ(lignes[1], "Suppression du regroupement pour la StructureClassePrev numéro  " + R);
+    EXPECT_LE(b.Base()->XiRelationStructureServiceClassePrev()->NumerosServicesDeLaStructure(regroupement).size(), 1u);
 }

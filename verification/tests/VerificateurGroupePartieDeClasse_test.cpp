@@ -238,3 +238,26 @@ TEST(VerificateurPartieDeClasse, AGaevPartKeepsOnlyMandatoryLinksOutsideItsParti
 }
 
 } // namespace
+
+namespace {
+
+// The links' rule alone, as the class operation runs it: each part found missing a mandatory link
+// is handed back and linked.
+TEST(VerificateurPartieDeClasse, TheSharedPupilsOperationHandsBackThePartsItLinked) {
+    TGroupesVerifiesEssai f;
+    const uint32_t a = f.NouvellePartie(f.NouvellePartition(f.Classe5A, u"GAEV", true), u"A");
+    f.LierParties(a, f.G2, true);
+    std::vector<uint32_t> concernees;
+    ComPtr<IErreur> mere;
+    TVerificateurPartieDeClasse::VerifierLiensSiEleveCommunEntreParties(f.Base(), mere, &concernees);
+    ASSERT_TRUE(mere);
+    EXPECT_EQ(TexteResultats(mere.get(), true, u"\r\n"),
+              u"RÉSUMÉ CORRECTIONS\r\nLes parties A et G1 de partitions différentes n'ont pas de lien obligatoire "
+              u"alors que l'une d'elle est GAEV\r\nCorrection des liens de parties pour la partie A");
+    EXPECT_EQ(concernees, std::vector<uint32_t>{a});
+    bool obligatoire = false;
+    EXPECT_TRUE(f.Lies(a, f.G1, &obligatoire));
+    EXPECT_TRUE(obligatoire);
+}
+
+} // namespace

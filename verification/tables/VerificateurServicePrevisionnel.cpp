@@ -108,7 +108,11 @@ public:
                     TypeServicePrevisionnel fils{};
                     if (!Services()->TryLireArticle(f, fils) || fils.EstPere) continue;
                     services->Supprimer(f);
+                    // The new father takes neither the deleted leaf's alignment, gone with it, nor
+                    // its count: a father is not aligned and its children are made below.
                     fils.EstPere = true;
+                    fils.NumeroAlignementMatiere = 0;
+                    fils.NombreDeFils = 0;
                     uint32_t pere = 0, lien = 0;
                     services->CreerSurModele(fils, pere);
                     liens->Creer(ANumeroArticle, pere, lien);

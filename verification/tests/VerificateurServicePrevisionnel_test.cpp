@@ -159,4 +159,33 @@ TEST(VerificateurServicePrevisionnel, EachDamageIsReportedAndRepaired) {
     }
 }
 
+// A leaf moved straight under a grouping is deleted and made again as a father of the grouping,
+// without the deleted leaf's alignment.
+TEST(VerificateurServicePrevisionnel, ALeafUnderAGroupingBecomesAFather) {
+    TPrevisionnelVerifieEssai f;
+    f.B.Service<IServiceServicePrevisionnel>()->CreerRegroupement(f.Racine);
+    const uint32_t pere = f.B.Fils(f.Racine).at(0);
+    const uint32_t feuille = f.B.FilsDuGenre(pere, gdpClasse);
+    ASSERT_NE(feuille, 0u);
+    ASSERT_EQ(f.Verifier(false), u"");
+    TXiRelationServicesPrevisionnels* liens = f.B.Base()->XiRelationServicesPrevisionnels();
+    const uint32_t lien = liens->RelationDuFils(feuille);
+    TypeRelationServicesPrevisionnels l;
+    liens->LireArticle(lien, l);
+    l.NumeroServicePere = f.Racine;
+    liens->ModifierArticle(lien, l);
+    f.Abimer(feuille, [&](TypeServicePrevisionnel& s) { s.NumeroServicePere = f.Racine; });
+    f.Abimer(f.Racine, [](TypeServicePrevisionnel& s) { s.NombreDeFils = 2; });
+    f.Abimer(pere, [](TypeServicePrevisionnel& s) { --s.NombreDeFils; });
+    EXPECT_EQ(f.Verifier(false), u"Un descendant du regroupement n'est pas père numéro " + N(f.Racine));
+    EXPECT_EQ(f.Verifier(true), u"Un descendant du regroupement n'est pas père numéro " + N(f.Racine) +
+                                    u"\r\nCorrection descendants du regroupement numéro " + N(f.Racine));
+    const std::vector<uint32_t> peres = f.B.Fils(f.Racine);
+    ASSERT_EQ(peres.size(), 2u);
+    for (uint32_t p : peres) EXPECT_TRUE(f.B.ServicePrev(p).EstPere);
+    // The leaf's deletion took one off the grouping's count, its father put one back.
+    EXPECT_EQ(f.B.ServicePrev(f.Racine).NombreDeFils, 2u);
+    EXPECT_EQ(f.Verifier(false), u"");
+}
+
 } // namespace

@@ -60,6 +60,9 @@ public:
     void CalculerDomainesCloturesVisu() { CalculerDomainesClotures(); }
     // Entry ARang of the closed weeks (0: the union); empty for a rank without calendar.
     TypeDomaine DomaineClotures(uint32_t ARang) const;
+    // Every entry, for a caller that sets them aside and puts them back.
+    const std::vector<TypeDomaine>& DomainesClotures() const { return FDomainesClotures; }
+    void SetDomainesClotures(std::vector<TypeDomaine> ADomaines) { FDomainesClotures = std::move(ADomaines); }
 
     // The two fortnights moved by AN weeks (towards earlier weeks when positive) over the weeks
     // with school.

@@ -2,6 +2,7 @@
 
 #include "data/settings/ParametresBrv_Annee.h"
 #include "data/settings/ParametresBrv_Grille.h"
+#include "data/verification/ChainageErreurs.h"
 #include "data/xi/TransactionBase.h"
 #include "declarations/ServicesEnProcessus.h"
 #include "declarations/calendar/ServicesCalendrier.h"
@@ -28,6 +29,7 @@
 #include <algorithm>
 
 TLX_CLASS_IMPL(TOutilsVerificationCours)
+TLX_CLASS_IMPL(TVerificationCoursSuppression)
 TLX_CLASS_IMPL(TVerificateurReferencementCorrigeableDeCours)
 TLX_CLASS_IMPL(TVerificateurParenteEtCoursPereDeCours)
 TLX_CLASS_IMPL(TVerificateurDureeNulleDeCours)
@@ -127,6 +129,24 @@ bool CoursALaRessource(TBaseXiBrv* ABase, uint32_t ACours, TypeGenreRessource AG
 } // namespace verifications_cours
 
 using namespace verifications_cours;
+
+void TVerificationCoursSuppression::Corriger(uint32_t ANumero, TOptionsVerificationArticle& AOptions,
+                                             ComPtr<IErreur>& AResultat) {
+    AOptions.SetArretDemande(true);
+    SupprimerCours(BaseXiBrv(), ANumero, AResultat);
+}
+
+void TVerificationCoursSuppression::SupprimerCours(TBaseXiBrv* ABase, uint32_t ANumero, ComPtr<IErreur>& AResultat) {
+    try {
+        TypeOptionsSuppressionCours options;
+        options.Include(cAutoriserSuppressionVerrouilles).Include(cSupprimerAussiSurDomaineCloture);
+        const TypeRefus refus = Service<IServiceCours>(ABase)->SupprimerCours(ANumero, options);
+        AResultat = new TErreur(refus.Empty() && !ABase->XiCours()->Existe(ANumero) ? u"Suppression article effectuée"
+                                                                           : u"Suppression article impossible");
+    } catch (const Exception& e) {
+        AResultat = new TErreur(Format(u"Suppression article impossible (%s)", e.Message()));
+    }
+}
 
 // 1 -------------------------------------------------------------------------------------------
 
@@ -299,12 +319,13 @@ void TVerificateurRessourcesDeCoursFils::Corriger(uint32_t ANumero, TOptionsVeri
                                                   ComPtr<IErreur>& AResultat) {
     AResultat = nullptr;
     if (AOptions.NombreCorrections != 1) {
-        SuppressionArticle(ANumero, AResultat);
+        TVerificationCoursSuppression::SupprimerCours(BaseXiBrv(), ANumero, AResultat);
         AOptions.SetArretDemande(true);
         return;
     }
     TBaseXiBrv* b = BaseXiBrv();
     bool reussi = true;
+    String cause;
     try {
         ComPtr<IServiceCours> cours = Service<IServiceCours>(b);
         const TypeCours c = O::Lire(b, ANumero);
@@ -325,11 +346,15 @@ void TVerificateurRessourcesDeCoursFils::Corriger(uint32_t ANumero, TOptionsVeri
                 break;
             }
         }
-    } catch (const Exception&) {
+    } catch (const Exception& e) {
         reussi = false;
+        cause = e.Message();
     }
     FGenreNumeroErreurs.clear();
-    if (!reussi) O::Erreur(u"Erreur à la correction TVerificateurRessourcesDeCoursFils", AResultat);
+    if (!reussi) {
+        O::Erreur(u"Erreur à la correction TVerificateurRessourcesDeCoursFils", AResultat);
+        if (!cause.empty()) AjouterErreurResultat(ComPtr<IErreur>(new TErreur(cause)).get(), AResultat, u"");
+    }
     AOptions.Continuer = true;
 }
 

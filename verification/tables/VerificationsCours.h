@@ -34,6 +34,15 @@ public:
     static void Erreur(const String& ATexte, ComPtr<IErreur>& AResultat);
 };
 
+// A course rule that deletes the course: through the course service, which takes its links and
+// dependants with it (the table's own deletion refuses a course that links still name).
+class TVerificationCoursSuppression : public TVerificationArticleBrvCorrectionSuppression {
+    TLX_CLASS(TVerificationCoursSuppression, TVerificationArticleBrvCorrectionSuppression)
+public:
+    void Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions, ComPtr<IErreur>& AResultat) override;
+    static void SupprimerCours(TBaseXiBrv* ABase, uint32_t ANumero, ComPtr<IErreur>& AResultat);
+};
+
 #define TLX_REGLE_COURS(Classe, Variante)                                                                     \
     class Classe : public Variante {                                                                          \
         TLX_CLASS(Classe, Variante)                                                                           \
@@ -47,7 +56,7 @@ TLX_REGLE_COURS(TVerificateurReferencementCorrigeableDeCours, TVerificationArtic
 TLX_REGLE_COURS(TVerificateurParenteEtCoursPereDeCours, TVerificationArticleBrvCorrectionModificationAvecNumero)
     bool CorrigerArticleNumero(void* ARecord, uint32_t ANumeroArticle) override;
 };
-TLX_REGLE_COURS(TVerificateurDureeNulleDeCours, TVerificationArticleBrvCorrectionSuppression)
+TLX_REGLE_COURS(TVerificateurDureeNulleDeCours, TVerificationCoursSuppression)
 };
 TLX_REGLE_COURS(TVerificateurNumeroCalendrierDeCours, TVerificationArticleBrvCorrectionModificationAvecNumero)
     bool CorrigerArticleNumero(void* ARecord, uint32_t ANumeroArticle) override;
@@ -77,11 +86,11 @@ TLX_REGLE_COURS(TVerificateurNonPlaceDeCours, TVerificationArticleBrvCorrectionM
 TLX_REGLE_COURS(TVerificateurPeriodeEtDomaineDeCoursPlace, TVerificationArticleBrvCorrectionModificationAvecNumero)
     bool CorrigerArticleNumero(void* ARecord, uint32_t ANumeroArticle) override;
 };
-TLX_REGLE_COURS(TVerificateurCoursSansRessource, TVerificationArticleBrvCorrectionSuppression)
+TLX_REGLE_COURS(TVerificateurCoursSansRessource, TVerificationCoursSuppression)
 };
-TLX_REGLE_COURS(TVerificateurConseilDeCours, TVerificationArticleBrvCorrectionSuppression)
+TLX_REGLE_COURS(TVerificateurConseilDeCours, TVerificationCoursSuppression)
 };
-TLX_REGLE_COURS(TVerificateurCoursFilsNonPlace, TVerificationArticleBrvCorrectionSuppression)
+TLX_REGLE_COURS(TVerificateurCoursFilsNonPlace, TVerificationCoursSuppression)
 };
 TLX_REGLE_COURS(TVerificateurDepassementGrilleDeCours, TVerificationArticleBrvCorrectionModificationAvecNumero)
     bool CorrigerArticleNumero(void* ARecord, uint32_t ANumeroArticle) override;
@@ -106,9 +115,9 @@ TLX_REGLE_COURS(TVerificateurPrecisionDeGroupeUnSeulProfesseur, TVerificationArt
 TLX_REGLE_COURS(TVerificateurCoursPlaceDansGrille, TVerificationArticleBrv)
     void Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions, ComPtr<IErreur>& AResultat) override;
 };
-TLX_REGLE_COURS(TVerificateurCoursNormalDeCoursSubstitut, TVerificationArticleBrvCorrectionSuppression)
+TLX_REGLE_COURS(TVerificateurCoursNormalDeCoursSubstitut, TVerificationCoursSuppression)
 };
-TLX_REGLE_COURS(TVerificateurEtatDeCoursSubstitut, TVerificationArticleBrvCorrectionSuppression)
+TLX_REGLE_COURS(TVerificateurEtatDeCoursSubstitut, TVerificationCoursSuppression)
 };
 TLX_REGLE_COURS(TVerificateurIdentifiantCoursFils, TVerificationArticleBrv)
     void Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions, ComPtr<IErreur>& AResultat) override;

@@ -1,0 +1,330 @@
+#include "verification/tables/VerificateurCours.h"
+
+#include "data/settings/ParametresBrv_Annee.h"
+#include "data/settings/ParametresBrv_Grille.h"
+#include "data/verification/OptionsVerification.h"
+#include "data/xi/TransactionBase.h"
+#include "engine/foundations/CompteursVerrouillagesBrivel.h"
+#include "engine/foundations/GestionCompteurVerrouillage.h"
+#include "foundation/rtl/Format.h"
+#include "foundation/serialisation/Resultat.h"
+#include "queries/schema/BaseXiBrv.h"
+#include "server/donnees/InstanciateurBaseServeur.h"
+#include "storedtables/tests/BaseBrvEssai.h"
+#include "tables/people/TableBrv_Professeur.h"
+#include "tables/timetable/TableBrv_Cours.h"
+#include "tables/timetable/TableBrv_RelationCours.h"
+#include "tables/timetable/TableBrv_RelationCoursRessource.h"
+#include "tables/timetable/TableBrv_RelationCoursSubstitut.h"
+#include "transport/invocation/ListeProxiesServices.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+TLX_CLASS_IMPL(TBaseXiBrvEssai)
+TLX_CLASS_IMPL(TPersonnalisationBrvEssai)
+TLX_CLASS_IMPL(TNetBaseBrvEssai)
+
+namespace essai_verificateur_cours {
+
+// A school base over a file with the server's whole list of services; courses are damaged by
+// writing their records without the table's checks, as a loaded base may hold them.
+struct TBaseCoursVerifiee {
+    TBaseCoursVerifiee() {
+        Couple.Creer(Dossier.Nom("ecole.tlx"));
+        Couple.Net->SetListeServicesPropre(Liste.get());
+        Couple.BaseXi->SetListeServices(Liste.get());
+        TRegistreServicesBase::CreerServices(Liste.get(), Couple.Net.get(), Base(), false);
+        TCompteursVerrouillagesBrivel::Creer(Base(), std::make_unique<TGestionCompteurVerrouillage>(),
+                                             std::make_unique<TGestionCompteurVerrouillage>());
+        Base()->ParametresAnnee()->SetDomaineFrequence(H, CDomainePlein);
+        TypeProfesseur p{};
+        Base()->XiProfesseur()->RemplirArticleDefaut(p);
+        p.Nom = u"Dupont";
+        p.Ident = Base()->XiProfesseur()->ProchainIdent();
+        Prof = Base()->XiProfesseur()->CreerArticleSansControle(p);
+        p.Nom = u"Martin";
+        p.Ident = Base()->XiProfesseur()->ProchainIdent();
+        Prof2 = Base()->XiProfesseur()->CreerArticleSansControle(p);
+        ParJour = Base()->ParametresGrille()->PlacesParJour();
+    }
+    ~TBaseCoursVerifiee() {
+        Couple.BaseXi->SetListeServices(nullptr);
+        Couple.Net->SetListeServicesPropre(nullptr);
+        Liste->Vider();
+    }
+    TBaseXiBrvEssai* Base() const { return Couple.BaseXi.get(); }
+    TXiCours* Cours() const { return Base()->XiCours(); }
+
+    // A simple course of every week, placed at APlace with the teacher: it passes every rule.
+    uint32_t CoursSain(uint32_t APlace = 0, uint32_t ADuree = 1, uint32_t AProf = 0) {
+        TypeCours c;
+        Cours()->RemplirArticleDefaut(c);
+        c.Etat = Pose;
+        c.Place = APlace;
+        c.Duree = ADuree;
+        c.Periode = SemaineAB;
+        c.DomainePotentiel = CDomainePlein;
+        c.DomaineCours = CDomainePlein;
+        c.Ident = Cours()->ProchainIdent();
+        c.IdentifiantCours = Cours()->NouvelIdentifiantCours();
+        const uint32_t n = Cours()->CreerArticleSansControle(c);
+        c.NumeroCoursPere = n;
+        Cours()->ModifierArticleSansControle(n, c);
+        Lier(n, AProf ? AProf : Prof);
+        return n;
+    }
+    uint32_t Lier(uint32_t ACours, uint32_t AProf) {
+        TypeRelationCoursRessource r{};
+        Base()->XiRelationCoursRessource()->RemplirArticleDefaut(r);
+        r.NumeroCours = ACours;
+        r.NumeroRessource = AProf;
+        r.GenreRessource = Professeur;
+        r.DomaineRelation = CDomainePlein;
+        r.Ident = Base()->XiRelationCoursRessource()->ProchainIdent();
+        return Base()->XiRelationCoursRessource()->CreerArticleSansControle(r);
+    }
+    // A child at its offset inside the father.
+    uint32_t Fils(uint32_t APere, uint32_t AOffset, uint32_t AProf) {
+        TypeCours c = Lire(APere);
+        c.Parente = CoursFils;
+        c.NumeroCoursPere = APere;
+        c.Place = AOffset;
+        c.Duree = 1;
+        c.ModeRepartitionReel = TypeModeRepartition::Aucun;
+        c.Ident = Cours()->ProchainIdent();
+        c.IdentifiantCours = Cours()->NouvelIdentifiantCours();
+        const uint32_t n = Cours()->CreerArticleSansControle(c);
+        TypeRelationCours r{Base()->XiRelationCours()->ProchainIdent(), APere, n};
+        Base()->XiRelationCours()->CreerArticleSansControle(r);
+        Lier(n, AProf);
+        return n;
+    }
+    void Abimer(uint32_t ACours, const std::function<void(TypeCours&)>& AChangement) {
+        TypeCours c = Lire(ACours);
+        AChangement(c);
+        Cours()->ModifierArticleSansControle(ACours, c);
+    }
+    TypeCours Lire(uint32_t ACours) const {
+        TypeCours c;
+        Cours()->LireArticle(ACours, c);
+        return c;
+    }
+
+    // The course rules over the table (no reference check), as a run with those options does.
+    String Verifier(TypeOptionsVerification AOptions) {
+        auto verificateur = TVerificateurTable::Creer<TVerificateurCours>(Base(), true, Cours());
+        ComPtr<IOptionsVerification> options = CreerOptionsVerification(AOptions);
+        ComPtr<IErreur> resultat;
+        verificateur->VerifierSpecifiques(options.get(), {}, resultat);
+        return resultat ? TexteResultats(resultat.get(), false, u"\n") : String();
+    }
+    String Controler() { return Verifier({OV_AvecMessage, OV_InvocationManuelle}); }
+    String Corriger() {
+        ComPtr<ITransactionBase> transaction;
+        Base()->DebuterTransaction(false, transaction);
+        const String texte = Verifier({OV_AvecCorrection, OV_AvecMessage, OV_InvocationManuelle});
+        transaction->Valider();
+        return texte;
+    }
+    // Every course record, by number.
+    std::map<uint32_t, TypeCours> Tous() const {
+        std::map<uint32_t, TypeCours> tous;
+        for (uint32_t n : Cours()->TousLesNumeros()) tous[n] = Lire(n);
+        return tous;
+    }
+
+    TDossierBrvEssai Dossier;
+    TCoupleBrvEssai Couple;
+    std::unique_ptr<TListeProxiesServicesInvocables> Liste{new TListeProxiesServicesInvocables};
+    uint32_t Prof = 0, Prof2 = 0, ParJour = 0;
+};
+
+bool MemeCours(const TypeCours& A, const TypeCours& B) {
+    return A.Place == B.Place && A.Duree == B.Duree && A.Etat == B.Etat && A.Parente == B.Parente &&
+           A.NumeroCoursPere == B.NumeroCoursPere && A.DomaineCours == B.DomaineCours &&
+           A.VerrouJaune == B.VerrouJaune && A.StatutCours == B.StatutCours;
+}
+
+class VerificateurCours : public ::testing::Test {
+protected:
+    TBaseCoursVerifiee B;
+};
+
+TEST_F(VerificateurCours, ACleanBaseGivesNothingAndWritesNothing) {
+    const uint32_t a = B.CoursSain(0), b = B.CoursSain(B.ParJour + 1, 2, B.Prof2);
+    const auto avant = B.Tous();
+    EXPECT_EQ(ToUtf8(B.Controler()), "");
+    EXPECT_EQ(ToUtf8(B.Corriger()), "");
+    const auto apres = B.Tous();
+    ASSERT_EQ(apres.size(), avant.size());
+    EXPECT_TRUE(MemeCours(apres.at(a), avant.at(a)));
+    EXPECT_TRUE(MemeCours(apres.at(b), avant.at(b)));
+}
+
+// One damaged course beside a sound one: the check gives the rule's messages and changes nothing;
+// the correction repairs that course only.
+struct TCasAbime {
+    const char* Nom;
+    std::function<uint32_t(TBaseCoursVerifiee&)> Abimer;
+    std::vector<std::string> Messages;
+    std::function<void(TBaseCoursVerifiee&, uint32_t)> Repare;
+};
+
+TEST_F(VerificateurCours, EachDamageIsReportedByItsRuleAndRepaired) {
+    const std::vector<TCasAbime> cas = {
+        {"duration 0",
+         [](TBaseCoursVerifiee& b) {
+             const uint32_t n = b.CoursSain(3);
+             b.Abimer(n, [](TypeCours& c) { c.Duree = 0; });
+             return n;
+         },
+         {"Duree 0"},
+         [](TBaseCoursVerifiee& b, uint32_t n) { EXPECT_FALSE(b.Cours()->Existe(n)); }},
+        {"overflow on the third day",
+         [](TBaseCoursVerifiee& b) {
+             const uint32_t n = b.CoursSain(2 * b.ParJour + b.ParJour - 1, 1);
+             b.Abimer(n, [](TypeCours& c) { c.Duree = 3; });
+             return n;
+         },
+         {"Cours débordant de la grille"},
+         [](TBaseCoursVerifiee& b, uint32_t n) {
+             ASSERT_TRUE(b.Cours()->Existe(n));
+             EXPECT_EQ(b.Lire(n).Duree, 1u);
+             EXPECT_EQ(b.Lire(n).Place, 3 * b.ParJour - 1);
+         }},
+        {"father without child",
+         [](TBaseCoursVerifiee& b) {
+             const uint32_t n = b.CoursSain(5);
+             b.Abimer(n, [](TypeCours& c) {
+                 c.Parente = CoursPere;
+                 c.ModeRepartitionReel = TypeModeRepartition::Personnalise;
+             });
+             return n;
+         },
+         {"Désynchronisation entre Parente / NumeroCoursPere et les relations cours ", "Cours père sans fils"},
+         [](TBaseCoursVerifiee& b, uint32_t n) { EXPECT_EQ(b.Lire(n).Parente, CoursSimple); }},
+        {"yellow lock on an unplaced course",
+         [](TBaseCoursVerifiee& b) {
+             const uint32_t n = b.CoursSain(6);
+             b.Abimer(n, [&](TypeCours& c) {
+                 c.Etat = EnEchec;
+                 c.Place = b.Base()->ParametresGrille()->PlacesParSemaine();
+                 c.DomaineCours.Vider();
+                 c.VerrouJaune = true;
+             });
+             return n;
+         },
+         {"Verrou jaune sur cours non placé"},
+         [](TBaseCoursVerifiee& b, uint32_t n) { EXPECT_FALSE(b.Lire(n).VerrouJaune); }},
+        {"unplaced course keeping its weeks and place",
+         [](TBaseCoursVerifiee& b) {
+             const uint32_t n = b.CoursSain(7);
+             b.Abimer(n, [](TypeCours& c) { c.Etat = APoser; });
+             return n;
+         },
+         {"DomaineCours non vide", "Place < NONPLACE pour état non placé"},
+         [](TBaseCoursVerifiee& b, uint32_t n) {
+             EXPECT_TRUE(b.Lire(n).DomaineCours.EstVide());
+             EXPECT_EQ(b.Lire(n).Place, b.Base()->ParametresGrille()->PlacesParSemaine());
+         }},
+        {"orphan substitute",
+         [](TBaseCoursVerifiee& b) {
+             const uint32_t normal = b.CoursSain(8);
+             b.Abimer(normal, [](TypeCours& c) { c.DomaineCours.Vider(); c.Etat = EnEchec; c.Place = 0; });
+             b.Abimer(normal, [&](TypeCours& c) { c.Place = b.Base()->ParametresGrille()->PlacesParSemaine(); });
+             const uint32_t s = b.CoursSain(9, 1, b.Prof2);
+             b.Abimer(s, [](TypeCours& c) {
+                 c.StatutCours = EnseignementRemplacement;
+                 c.DomaineCours = TypeDomaine();
+                 c.DomaineCours.AjouterSemaine(10);
+             });
+             TypeRelationCoursSubstitut r{};
+             b.Base()->XiRelationCoursSubstitut()->RemplirArticleDefaut(r);
+             r.NumeroCoursNormal = normal;
+             r.NumeroCoursSubstitut = s;
+             r.Domaine.AjouterSemaine(10);
+             r.Ident = b.Base()->XiRelationCoursSubstitut()->ProchainIdent();
+             b.Base()->XiRelationCoursSubstitut()->CreerArticleSansControle(r);
+             return s;
+         },
+         {"Cours normal %N de substitut %S: pas annulable sur le domaine substitué"},
+         [](TBaseCoursVerifiee& b, uint32_t n) { EXPECT_FALSE(b.Cours()->Existe(n)); }},
+    };
+    for (const TCasAbime& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        TBaseCoursVerifiee b;
+        const uint32_t sain = b.CoursSain(0);
+        const uint32_t abime = c.Abimer(b);
+        const auto avant = b.Tous();
+        const std::string controle = ToUtf8(b.Controler());
+        for (std::string m : c.Messages) {
+            if (auto p = m.find("%S"); p != std::string::npos) m.replace(p, 2, std::to_string(abime));
+            if (auto p = m.find("%N"); p != std::string::npos) m.replace(p, 2, std::to_string(abime - 1));
+            EXPECT_NE(controle.find(m), std::string::npos) << controle;
+        }
+        const auto apresControle = b.Tous();
+        ASSERT_EQ(apresControle.size(), avant.size());
+        for (const auto& [n, cours] : avant) EXPECT_TRUE(MemeCours(apresControle.at(n), cours)) << n;
+        const std::string correction = ToUtf8(b.Corriger());
+        SCOPED_TRACE(correction);
+        c.Repare(b, abime);
+        EXPECT_TRUE(MemeCours(b.Lire(sain), avant.at(sain)));
+        EXPECT_EQ(ToUtf8(b.Controler()), "") << "repaired";
+    }
+}
+
+// A child holding a teacher its father lacks: the repair goes through the course service; when
+// the service refuses it, the child is tested again and then deleted, through the service too.
+TEST_F(VerificateurCours, AChildsMissingResourceIsRepairedOrTheChildDeleted) {
+    const uint32_t pere = B.CoursSain(0, 2);
+    B.Abimer(pere, [](TypeCours& c) {
+        c.Parente = CoursPere;
+        c.ModeRepartitionReel = TypeModeRepartition::Personnalise;
+        c.Etat = EnEchec;
+        c.Place = 0;
+        c.DomaineCours.Vider();
+    });
+    B.Abimer(pere, [&](TypeCours& c) { c.Place = B.Base()->ParametresGrille()->PlacesParSemaine(); });
+    const uint32_t fils = B.Fils(pere, 0, B.Prof);
+    B.Fils(pere, 1, B.Prof);
+    B.Lier(fils, B.Prof2);
+    const std::string controle = ToUtf8(B.Controler());
+    EXPECT_NE(controle.find("Cours fils avec ressources pas dans le père"), std::string::npos) << controle;
+    const std::string correction = ToUtf8(B.Corriger());
+    const bool dansLePere =
+        !B.Base()->XiRelationCoursRessource()->NumerosRelationsDuCoursEtDeLaRessource(pere, Professeur, B.Prof2).empty();
+    EXPECT_TRUE(dansLePere || !B.Cours()->Existe(fils)) << correction;
+    EXPECT_EQ(correction.find("impossible"), std::string::npos) << correction;
+}
+
+TEST_F(VerificateurCours, SharedFortnightWeeksAreReported) {
+    TypeDomaine q1, q2;
+    q1.AjouterIntervalle(1, 10);
+    q2.AjouterIntervalle(9, 20);
+    B.Base()->ParametresAnnee()->SetDomaineFrequence(QZ1, q1);
+    B.Base()->ParametresAnnee()->SetDomaineFrequence(QZ2, q2);
+    TypeDomaine commun;
+    commun.AjouterIntervalle(9, 10);
+    EXPECT_EQ(ToUtf8(B.Controler()),
+              ToUtf8(Format(u"Erreur domaine fréquences : %s est à la fois Qz1 et Qz2", commun.ToString())));
+}
+
+// The repair is journalled: the base read back from its file has it.
+TEST_F(VerificateurCours, ARestartReplaysTheRepair) {
+    const uint32_t n = B.CoursSain(2 * B.ParJour + B.ParJour - 1, 1);
+    B.Abimer(n, [](TypeCours& c) { c.Duree = 3; });
+    B.Couple.Enregistrer();
+    B.Corriger();
+    const std::string copie = B.Dossier.Chemin + "/relue.tlx";
+    std::filesystem::copy_file(B.Dossier.Chemin + "/ecole.tlx", copie);
+    TCoupleBrvEssai relue;
+    relue.Lire(FromUtf8(copie));
+    TypeCours c;
+    ASSERT_TRUE(relue.BaseXi->XiCours()->TryLireArticle(n, c));
+    EXPECT_EQ(c.Duree, 1u);
+}
+
+} // namespace essai_verificateur_cours

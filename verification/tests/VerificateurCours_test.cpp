@@ -12,6 +12,7 @@
 #include "server/donnees/InstanciateurBaseServeur.h"
 #include "storedtables/tests/BaseBrvEssai.h"
 #include "tables/people/TableBrv_Professeur.h"
+#include "tables/timetable/TableBrv_Salle.h"
 #include "tables/timetable/TableBrv_Cours.h"
 #include "tables/timetable/TableBrv_RelationCours.h"
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
@@ -76,12 +77,19 @@ struct TBaseCoursVerifiee {
         Lier(n, AProf ? AProf : Prof);
         return n;
     }
-    uint32_t Lier(uint32_t ACours, uint32_t AProf) {
+    uint32_t Salle(const String& ANom) {
+        TypeSalle s{};
+        Base()->XiSalle()->RemplirArticleDefaut(s);
+        s.Nom = ANom;
+        s.Ident = Base()->XiSalle()->ProchainIdent();
+        return Base()->XiSalle()->CreerArticleSansControle(s);
+    }
+    uint32_t Lier(uint32_t ACours, uint32_t ARessource, TypeGenreRessource AGenre = Professeur) {
         TypeRelationCoursRessource r{};
         Base()->XiRelationCoursRessource()->RemplirArticleDefaut(r);
         r.NumeroCours = ACours;
-        r.NumeroRessource = AProf;
-        r.GenreRessource = Professeur;
+        r.NumeroRessource = ARessource;
+        r.GenreRessource = AGenre;
         r.DomaineRelation = CDomainePlein;
         r.Ident = Base()->XiRelationCoursRessource()->ProchainIdent();
         return Base()->XiRelationCoursRessource()->CreerArticleSansControle(r);
@@ -276,9 +284,8 @@ TEST_F(VerificateurCours, EachDamageIsReportedByItsRuleAndRepaired) {
     }
 }
 
-// A child holding a teacher its father lacks: the repair goes through the course service; when
-// the service refuses it, the child is tested again and then deleted, through the service too.
-TEST_F(VerificateurCours, AChildsMissingResourceIsRepairedOrTheChildDeleted) {
+// A child holding a room its father lacks: the father gets it, through the course service.
+TEST_F(VerificateurCours, AChildsMissingResourceIsPutIntoItsFather) {
     const uint32_t pere = B.CoursSain(0, 2);
     B.Abimer(pere, [](TypeCours& c) {
         c.Parente = CoursPere;
@@ -290,14 +297,15 @@ TEST_F(VerificateurCours, AChildsMissingResourceIsRepairedOrTheChildDeleted) {
     B.Abimer(pere, [&](TypeCours& c) { c.Place = B.Base()->ParametresGrille()->PlacesParSemaine(); });
     const uint32_t fils = B.Fils(pere, 0, B.Prof);
     B.Fils(pere, 1, B.Prof);
-    B.Lier(fils, B.Prof2);
+    const uint32_t salle = B.Salle(u"S1");
+    B.Lier(fils, salle, Salle);
     const std::string controle = ToUtf8(B.Controler());
     EXPECT_NE(controle.find("Cours fils avec ressources pas dans le père"), std::string::npos) << controle;
     const std::string correction = ToUtf8(B.Corriger());
-    const bool dansLePere =
-        !B.Base()->XiRelationCoursRessource()->NumerosRelationsDuCoursEtDeLaRessource(pere, Professeur, B.Prof2).empty();
-    EXPECT_TRUE(dansLePere || !B.Cours()->Existe(fils)) << correction;
-    EXPECT_EQ(correction.find("impossible"), std::string::npos) << correction;
+    EXPECT_FALSE(B.Base()->XiRelationCoursRessource()->NumerosRelationsDuCoursEtDeLaRessource(pere, Salle, salle).empty())
+        << correction;
+    EXPECT_TRUE(B.Cours()->Existe(fils));
+    EXPECT_EQ(ToUtf8(B.Controler()), "") << "repaired";
 }
 
 TEST_F(VerificateurCours, SharedFortnightWeeksAreReported) {

@@ -1,4 +1,9 @@
 #include "verification/tables/VerificateurCours.h"
+#include "verification/tables/VerificateurRelationCoursEtiquette.h"
+#include "data/settings/OptionsBrivel.h"
+#include "tables/timetable/TableBrv_AnnulationCours.h"
+#include "tables/timetable/TableBrv_EtiquetteCours.h"
+#include "tables/timetable/TableBrv_RelationCoursEtiquette.h"
 
 #include "data/settings/ParametresBrv_Annee.h"
 #include "data/settings/ParametresBrv_Grille.h"
@@ -333,6 +338,96 @@ TEST_F(VerificateurCours, ARestartReplaysTheRepair) {
     TypeCours c;
     ASSERT_TRUE(relue.BaseXi->XiCours()->TryLireArticle(n, c));
     EXPECT_EQ(c.Duree, 1u);
+}
+
+// A label sits on a week in which its normal course is cancelled; elsewhere it is deleted.
+TEST_F(VerificateurCours, ALabelOnAWeekTheCourseRunsNormallyIsDeleted) {
+    const uint32_t n = B.CoursSain(0);
+    TypeAnnulationCours a{};
+    a.Ident = B.Base()->XiAnnulationCours()->ProchainIdent();
+    a.NumeroCours = n;
+    a.GenreCauseAnnulation = cacManuelle;
+    a.DomaineAnnulation.AjouterSemaine(7);
+    B.Base()->XiAnnulationCours()->CreerArticleSansControle(a);
+    TypeEtiquetteCours e{};
+    B.Base()->XiEtiquetteCours()->RemplirArticleDefaut(e);
+    e.Ident = B.Base()->XiEtiquetteCours()->ProchainIdent();
+    e.Code = u"ANN";
+    const uint32_t etiquette = B.Base()->XiEtiquetteCours()->CreerArticleSansControle(e);
+    TXiRelationCoursEtiquette* labels = B.Base()->XiRelationCoursEtiquette();
+    const auto Poser = [&](uint32_t ASemaine) {
+        TypeRelationCoursEtiquette r{labels->ProchainIdent(), n, etiquette, ASemaine};
+        return labels->CreerArticleSansControle(r);
+    };
+    const uint32_t annulee = Poser(7), normale = Poser(8);
+    ASSERT_NE(annulee, 0u);
+    ASSERT_NE(normale, 0u);
+    ComPtr<IErreur> rapport;
+    TVerificateurRelationCoursEtiquette::VerifierSemaineDeRelationCoursEtiquette(B.Base(), rapport);
+    ASSERT_TRUE(rapport);
+    const std::string texte = ToUtf8(TexteResultats(rapport.get(), false, u"\n"));
+    EXPECT_NE(texte.find(ToUtf8(Format(u"Etiquette sur cours normal non annulé pour RelationCoursEtiquette numéro %d",
+                                       normale))),
+              std::string::npos)
+        << texte;
+    EXPECT_TRUE(labels->Existe(annulee));
+    EXPECT_FALSE(labels->Existe(normale));
+}
+
+// Two children of the same identifier and calendar: one in week A and one in week B with the
+// same teachers are the two halves of one session; otherwise the second loses its identifier.
+TEST_F(VerificateurCours, SiblingsOfTheSameIdentifier) {
+    struct TCas {
+        const char* Nom;
+        TypeGenrePeriode Premier, Second;
+        bool MemeProf;
+        bool Signale;
+    };
+    for (const TCas& c : {TCas{"A and B, same teacher", SemaineA, SemaineB, true, false},
+                          TCas{"A and B, other teacher", SemaineA, SemaineB, false, true},
+                          TCas{"both every week", SemaineAB, SemaineAB, true, true}}) {
+        SCOPED_TRACE(c.Nom);
+        TBaseCoursVerifiee b;
+        const uint32_t pere = b.CoursSain(0, 2);
+        b.Abimer(pere, [](TypeCours& p) {
+            p.Parente = CoursPere;
+            p.ModeRepartitionReel = TypeModeRepartition::Personnalise;
+        });
+        const uint32_t f1 = b.Fils(pere, 0, b.Prof), f2 = b.Fils(pere, 1, c.MemeProf ? b.Prof : b.Prof2);
+        b.Lier(pere, b.Prof2);
+        b.Abimer(f1, [&](TypeCours& f) { f.Periode = c.Premier; });
+        b.Abimer(f2, [&](TypeCours& f) {
+            f.Periode = c.Second;
+            f.IdentifiantCours = b.Lire(f1).IdentifiantCours;
+        });
+        ComPtr<IErreur> rapport;
+        TVerificateurCours::VerifierIdentifiantCoursFils(b.Base(), rapport);
+        const std::string texte = rapport ? ToUtf8(TexteResultats(rapport.get(), false, u"\n")) : "";
+        EXPECT_EQ(texte.find("Frère de même identifiant (") != std::string::npos, c.Signale) << texte;
+        // Cleared through the course service, which may give the course a fresh identifier.
+        EXPECT_EQ(b.Lire(f1).IdentifiantCours != b.Lire(f2).IdentifiantCours, c.Signale) << texte;
+    }
+}
+
+// The overlap rule runs from a manual check and not at the end of reading, when so set.
+TEST_F(VerificateurCours, OverlapsAreLookedForOnlyOnManualChecksWhenSoSet) {
+    const TypeActivationVerificateur avant = OptionsBrivel().VerificateurSuperpositionCours;
+    OptionsBrivel().VerificateurSuperpositionCours = TAV_ActifEnVerificationManuelle;
+    const uint32_t a = B.CoursSain(0), b = B.CoursSain(0);
+    const auto tous = B.Tous();
+    const std::string manuel = ToUtf8(B.Verifier({OV_AvecMessage, OV_InvocationManuelle}));
+    const std::string finLecture = ToUtf8(B.Verifier({OV_AvecMessage, OV_InvocationManuelle, OV_FinDeLecture}));
+    OptionsBrivel().VerificateurSuperpositionCours = avant;
+    EXPECT_NE(manuel.find("**** SUPERPOSITION DE COURS"), std::string::npos) << manuel;
+    // The first course is cancelled, in the simulation, where it meets the second: the second
+    // is then in nobody's way.
+    EXPECT_NE(manuel.find(ToUtf8(Format(u"Cours %d sur le domaine [1..52]", a))), std::string::npos) << manuel;
+    EXPECT_EQ(manuel.find(ToUtf8(Format(u"Cours %d sur le domaine", b))), std::string::npos) << manuel;
+    EXPECT_EQ(finLecture.find("SUPERPOSITION"), std::string::npos) << finLecture;
+    // The analysis is a simulation: nothing is left cancelled.
+    EXPECT_TRUE(B.Base()->XiAnnulationCours()->NombreArticles() == 0);
+    EXPECT_TRUE(MemeCours(B.Lire(a), tous.at(a)));
+    EXPECT_TRUE(MemeCours(B.Lire(b), tous.at(b)));
 }
 
 } // namespace essai_verificateur_cours

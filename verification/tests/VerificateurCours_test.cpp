@@ -6,6 +6,7 @@
 #include "tables/timetable/TableBrv_RelationCoursEtiquette.h"
 
 #include "data/settings/ParametresBrv_Annee.h"
+#include "data/settings/ParametresBrv_Configuration.h"
 #include "data/settings/ParametresBrv_Grille.h"
 #include "data/verification/OptionsVerification.h"
 #include "data/xi/TransactionBase.h"
@@ -428,6 +429,30 @@ TEST_F(VerificateurCours, OverlapsAreLookedForOnlyOnManualChecksWhenSoSet) {
     EXPECT_TRUE(B.Base()->XiAnnulationCours()->NombreArticles() == 0);
     EXPECT_TRUE(MemeCours(B.Lire(a), tous.at(a)));
     EXPECT_TRUE(MemeCours(B.Lire(b), tous.at(b)));
+}
+
+// Correcting makes the analysis real: the course in the way is cancelled on its weeks, the locked
+// weeks of the configuration come back as they were.
+TEST_F(VerificateurCours, CorrectingOverlapsCancelsTheCourseInTheWay) {
+    const TypeActivationVerificateur avant = OptionsBrivel().VerificateurSuperpositionCours;
+    OptionsBrivel().VerificateurSuperpositionCours = TAV_ActifSurTouteVerificationBase;
+    const uint32_t a = B.CoursSain(0);
+    B.CoursSain(0);
+    TypeParametresVerrouSemaines verrou;
+    verrou.FDomaineVerrouillage.AjouterSemaine(3);
+    B.Base()->ParametresConfiguration()->SetVerrouSemaines(verrou);
+    ComPtr<IErreur> rapport;
+    TVerificateurCours::VerifierSuperpositionCoursPourVA(B.Base(), rapport);
+    OptionsBrivel().VerificateurSuperpositionCours = avant;
+    ASSERT_TRUE(rapport);
+    const std::string texte = ToUtf8(TexteResultats(rapport.get(), false, u"\n"));
+    EXPECT_NE(texte.find("**** ANNULATION OU SUPPRESSION DE COURS"), std::string::npos) << texte;
+    EXPECT_NE(texte.find(ToUtf8(Format(u"Cours %d sur le domaine [1..52]", a))), std::string::npos) << texte;
+    EXPECT_EQ(texte.find("impossible"), std::string::npos) << texte;
+    const uint32_t annulation = B.Base()->XiAnnulationCours()->ChercherAnnulation(a, cacVarentaSuperposition, 0);
+    ASSERT_NE(annulation, 0u) << texte;
+    EXPECT_TRUE(B.Base()->ParametresConfiguration()->Valeurs().VerrouSemaines.FDomaineVerrouillage ==
+                verrou.FDomaineVerrouillage);
 }
 
 } // namespace essai_verificateur_cours

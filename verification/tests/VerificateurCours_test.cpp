@@ -455,4 +455,44 @@ TEST_F(VerificateurCours, CorrectingOverlapsCancelsTheCourseInTheWay) {
                 verrou.FDomaineVerrouillage);
 }
 
+// Two children of one father at the same offset with the same teacher: the analysis names the
+// father and changes nothing; the correction turns the children into simple courses.
+TEST_F(VerificateurCours, OverlappingSiblingsBecomeSimpleCourses) {
+    const uint32_t pere = B.CoursSain(0, 2);
+    B.Abimer(pere, [](TypeCours& p) {
+        p.Parente = CoursPere;
+        p.ModeRepartitionReel = TypeModeRepartition::Personnalise;
+    });
+    const uint32_t f1 = B.Fils(pere, 0, B.Prof2), f2 = B.Fils(pere, 0, B.Prof2);
+    B.Lier(pere, B.Prof2);
+    std::vector<uint32_t> peres;
+    TDicCoursDomaine substituts, normaux;
+    ComPtr<IErreur> analyse;
+    uint32_t lignes = 0;
+    const auto avant = B.Tous();
+    TVerificateurCours::TrouverSuperpositionCoursPourVA(B.Base(), 200, peres, substituts, normaux, analyse, lignes);
+    ASSERT_TRUE(analyse);
+    const std::string texte = ToUtf8(TexteResultats(analyse.get(), false, u"\n"));
+    EXPECT_EQ(peres, std::vector<uint32_t>{pere});
+    EXPECT_NE(texte.find(ToUtf8(Format(u"Cours père %d pour les fils %d, %d.", pere, f1, f2))), std::string::npos)
+        << texte;
+    EXPECT_GE(lignes, 1u);
+    const auto apres = B.Tous();
+    ASSERT_EQ(apres.size(), avant.size());
+    for (const auto& [n, c] : avant) EXPECT_TRUE(MemeCours(apres.at(n), c)) << n;
+    EXPECT_TRUE(B.Base()->XiAnnulationCours()->NombreArticles() == 0);
+
+    const TypeActivationVerificateur option = OptionsBrivel().VerificateurSuperpositionCours;
+    OptionsBrivel().VerificateurSuperpositionCours = TAV_ActifSurTouteVerificationBase;
+    ComPtr<IErreur> rapport;
+    TVerificateurCours::VerifierSuperpositionCoursPourVA(B.Base(), rapport);
+    OptionsBrivel().VerificateurSuperpositionCours = option;
+    ASSERT_TRUE(rapport);
+    const std::string correction = ToUtf8(TexteResultats(rapport.get(), false, u"\n"));
+    EXPECT_NE(correction.find("** Transformation de cours fils en cours simples et indépendants"), std::string::npos)
+        << correction;
+    EXPECT_EQ(correction.find("impossible"), std::string::npos) << correction;
+    EXPECT_TRUE(B.Base()->XiRelationCours()->CoursFils(pere).empty()) << correction;
+}
+
 } // namespace essai_verificateur_cours

@@ -30,10 +30,12 @@ void TVerificateurCours_Base::AjouterVerificateurs() {
     DeclarerCorrecteurReference(new TCorrecteurModification(u"NumeroLibelle", 0));
     DeclarerCorrecteurReference(new TCorrecteurModification(u"NumeroSite", 0));
     DeclarerCorrecteurReference(new TCorrecteurModification(u"NumeroCalendrier", 0));
-    DeclarerCorrecteurReference(new TCorrecteurModification(u"NumeroMatiere", b->XiMatiere()->NumeroMatiereVide()));
+    DeclarerCorrecteurReference(
+        new TCorrecteurModification(u"NumeroMatiere", b->XiMatiere()->NumeroMatiereVide()));
     DeclarerCorrecteurReference(
         new TCorrecteurModification(u"NumeroPonderation", b->XiPonderation()->NumeroPonderationStandard()));
-    DeclarerCorrecteurReference(new TCorrecteurModification(u"NumeroModalite", b->XiModalite()->NumeroModaliteCG()));
+    DeclarerCorrecteurReference(
+        new TCorrecteurModification(u"NumeroModalite", b->XiModalite()->NumeroModaliteCG()));
 }
 
 void TVerificateurCours::AjouterVerificateurs() {
@@ -73,8 +75,8 @@ void TVerificateurCours::AjouterVerificateurs() {
 
 namespace verificateur_cours {
 void CorrigerAvec(TBaseXi* ABaseXi, TVerificationUnitaire* ARegle, ComPtr<IErreur>& AErreurMere) {
-    TVerificateurTable::CorrigerUnitaire<TVerificateurCours>(ABaseXi, static_cast<TBaseXiBrv*>(ABaseXi)->XiCours(),
-                                                             AErreurMere, {ARegle});
+    TVerificateurTable::CorrigerUnitaire<TVerificateurCours>(
+        ABaseXi, static_cast<TBaseXiBrv*>(ABaseXi)->XiCours(), AErreurMere, {ARegle});
 }
 } // namespace verificateur_cours
 
@@ -82,8 +84,10 @@ void TVerificateurCours::VerifierRessourcesDeCoursFils(TBaseXi* ABaseXi, ComPtr<
     verificateur_cours::CorrigerAvec(ABaseXi, new TVerificateurRessourcesDeCoursFils, AErreurMere);
 }
 
-void TVerificateurCours::VerifierPrecisionDeGroupeSiUnSeulProfesseur(TBaseXi* ABaseXi, ComPtr<IErreur>& AErreurMere) {
-    verificateur_cours::CorrigerAvec(ABaseXi, new TVerificateurPrecisionDeGroupeUnSeulProfesseur, AErreurMere);
+void TVerificateurCours::VerifierPrecisionDeGroupeSiUnSeulProfesseur(TBaseXi* ABaseXi,
+                                                                     ComPtr<IErreur>& AErreurMere) {
+    verificateur_cours::CorrigerAvec(ABaseXi, new TVerificateurPrecisionDeGroupeUnSeulProfesseur,
+                                     AErreurMere);
 }
 
 void TVerificateurCours::VerifierIdentifiantCoursFils(TBaseXi* ABaseXi, ComPtr<IErreur>& AErreurMere) {
@@ -106,20 +110,11 @@ String Numeros(const std::vector<uint32_t>& ANumeros) {
 
 // Where the course starts in the week: a placed child at its father's place plus its offset.
 uint32_t PlaceDuCours(TXiCours* ACours, const TypeCours& ACoursLu) {
-    if (ACoursLu.Parente != CoursFils || !(ACoursLu.Etat == Impose || ACoursLu.Etat == Pose)) return ACoursLu.Place;
+    if (ACoursLu.Parente != CoursFils || !(ACoursLu.Etat == Impose || ACoursLu.Etat == Pose))
+        return ACoursLu.Place;
     TypeCours pere;
-    return ACours->TryLireArticle(ACoursLu.NumeroCoursPere, pere) ? pere.Place + ACoursLu.Place : ACoursLu.Place;
-}
-
-bool EstSubstitution(TypeStatutCours AStatut) {
-    return AStatut == EnseignementRemplacement || AStatut == EnseignementAnnule || AStatut == EnseignementPermanence;
-}
-
-TypeCausesAnnulationCours Causes(uint16_t AMasque) {
-    TypeCausesAnnulationCours causes;
-    for (uint8_t c = 0; c < 10; ++c)
-        if (AMasque >> c & 1) causes.Include(TypeCauseAnnulationCours(c));
-    return causes;
+    return ACours->TryLireArticle(ACoursLu.NumeroCoursPere, pere) ? pere.Place + ACoursLu.Place
+                                                                  : ACoursLu.Place;
 }
 
 enum class TypePasse { NormauxDejaAnnules, Normaux, Substituts, NormauxApresSubstituts };
@@ -131,7 +126,8 @@ struct TAnalyse {
 
     // Passes 3 to 6: the weeks of each course where something stands in its way, cancelled (or,
     // for substitutes, removed) at once so that the next passes see it.
-    void Passe(TypePasse APasse, const String& ATitre, TDicCoursDomaine& ADictionnaire, ComPtr<IErreur>& ANoeud) {
+    void Passe(TypePasse APasse, const String& ATitre, TDicCoursDomaine& ADictionnaire,
+               ComPtr<IErreur>& ANoeud) {
         TXiCours* cours = Base->XiCours();
         const bool substituts = APasse == TypePasse::Substituts;
         ComPtr<IServiceSubstitut> service = Base->GetService<IServiceSubstitut>();
@@ -140,15 +136,17 @@ struct TAnalyse {
         for (uint32_t n : cours->TousLesNumeros()) {
             TypeCours c;
             if (!cours->TryLireArticle(n, c)) continue;
-            if (substituts ? !EstSubstitution(c.StatutCours)
+            if (substituts ? !TOutilsVerificationCours::EstSubstitution(c)
                            : c.StatutCours != EnseignementNormal || c.Parente == CoursPere)
                 continue;
             TypeDomaine semaines = c.DomaineCours;
             if (!substituts) {
                 TRequetesSubstituts* requetes = Base->RequetesSubstituts();
-                const TypeDomaine touche = requetes->DomaineCoursTouche(n, c.DomaineCours, Causes(0x03FF));
+                const TypeDomaine touche =
+                    requetes->DomaineCoursTouche(n, c.DomaineCours, TOutilsVerificationCours::Causes(0x03FF));
                 semaines = APasse == TypePasse::NormauxDejaAnnules
-                               ? touche - requetes->DomaineCoursTouche(n, c.DomaineCours, Causes(0x0300))
+                               ? touche - requetes->DomaineCoursTouche(
+                                              n, c.DomaineCours, TOutilsVerificationCours::Causes(0x0300))
                                : c.DomaineCours - touche;
             }
             TypeDomaine genantes;
@@ -168,7 +166,8 @@ struct TAnalyse {
                 if (!service) continue;
                 if (substituts) {
                     const uint32_t liste[] = {n};
-                    service->AnnulerOuSupprimer(liste, genantes, cacVarentaSuperposition, 0, OOT_AnnulerSiErreur);
+                    service->AnnulerOuSupprimer(liste, genantes, cacVarentaSuperposition, 0,
+                                                OOT_AnnulerSiErreur);
                 } else {
                     service->AnnulerCours(n, genantes, cacVarentaSuperposition, 0, {});
                 }
@@ -192,10 +191,12 @@ void TVerificateurCours::TrouverSuperpositionCoursPourVA(TBaseXi* ABaseXi, uint3
     TCompteurLignesRapport rapport(ANbErreurMax, ANbErreur);
     const String titres[] = {
         u"** Cours fils en superposition avec un frère.",
-        u"** Cours d'enseignement normal en superposition sur l'TLX annuel et déjà annulés sur l'TLX à la semaine.",
+        u"** Cours d'enseignement normal en superposition sur l'TLX annuel et déjà annulés sur l'TLX à la "
+        u"semaine.",
         u"** Cours d'enseignement normal en superposition sur l'TLX annuel ou à la semaine.",
         u"** Cours de substitution en superposition avec un autre cours de substitution",
-        u"** Cours d'enseignement normal en superposition de substituts (après la suppression des substituts en "
+        u"** Cours d'enseignement normal en superposition de substituts (après la suppression des substituts "
+        u"en "
         u"superposition).",
     };
     ComPtr<IErreur> noeuds[5];
@@ -211,11 +212,13 @@ void TVerificateurCours::TrouverSuperpositionCoursPourVA(TBaseXi* ABaseXi, uint3
             freres.Include(rasGenantsFreres);
             for (uint32_t n : cours->TousLesNumeros()) {
                 TypeCours c;
-                if (!cours->TryLireArticle(n, c) || c.StatutCours != EnseignementNormal || c.Parente != CoursFils)
+                if (!cours->TryLireArticle(n, c) || c.StatutCours != EnseignementNormal ||
+                    c.Parente != CoursFils)
                     continue;
                 analyseur.SetPereEnPersonnalisation(c.NumeroCoursPere);
                 analyseur.ChercherGenants(
-                    n, InitPlaceEtDuree(PlaceDuCours(cours, c), c.Duree, c.Periode, c.DomainePotentiel), freres);
+                    n, InitPlaceEtDuree(PlaceDuCours(cours, c), c.Duree, c.Periode, c.DomainePotentiel),
+                    freres);
                 TypeEnsembleCardinal normaux, substituts, genantsFreres;
                 analyseur.GetDetailGenantsSimples(normaux, substituts, genantsFreres);
                 if (genantsFreres.Count() == 0) continue;
@@ -246,5 +249,6 @@ void TVerificateurCours::TrouverSuperpositionCoursPourVA(TBaseXi* ABaseXi, uint3
         }
         simulation->Annuler();
     }
-    for (auto& noeud : noeuds) AjouterErreurResultat(noeud.get(), AErreurMere, u"**** SUPERPOSITION DE COURS");
+    for (auto& noeud : noeuds)
+        AjouterErreurResultat(noeud.get(), AErreurMere, u"**** SUPERPOSITION DE COURS");
 }

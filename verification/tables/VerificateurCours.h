@@ -40,6 +40,6 @@ public:
     static void TrouverSuperpositionCoursPourVA(TBaseXi* ABaseXi, uint32_t ANbErreurMax,
                                                 std::vector<uint32_t>& APeresASuperpositionInterne,
                                                 TDicCoursDomaine& ASubstitutsASupprimer,
-                                                TDicCoursDomaine& ACoursNormauxAAnnuler, ComPtr<IErreur>& AErreurMere,
-                                                uint32_t& ANbErreur);
+                                                TDicCoursDomaine& ACoursNormauxAAnnuler,
+                                                ComPtr<IErreur>& AErreurMere, uint32_t& ANbErreur);
 };

@@ -27,5 +27,6 @@ public:
 class TVerificateurSemaineDeRelationCoursEtiquette : public TVerificationArticleBrvCorrectionSuppression {
     TLX_CLASS(TVerificateurSemaineDeRelationCoursEtiquette, TVerificationArticleBrvCorrectionSuppression)
 public:
-    void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions, ComPtr<IErreur>& AResultat) override;
+    void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+                ComPtr<IErreur>& AResultat) override;
 };

@@ -31,7 +31,8 @@ void ModifierVerrouillage(TBaseXiBrv* ABase, const TypeDomaine& ADomaine) {
 } // namespace semaines_protegees
 
 TSemainesProtegeesSuspendues::TSemainesProtegeesSuspendues(TBaseXiBrv* ABase)
-    : FBase(ABase), FVerrouillage(ABase->ParametresConfiguration()->Valeurs().VerrouSemaines.FDomaineVerrouillage),
+    : FBase(ABase),
+      FVerrouillage(ABase->ParametresConfiguration()->Valeurs().VerrouSemaines.FDomaineVerrouillage),
       FClotures(ABase->RequetesDomaines()->DomainesClotures()) {
     FBase->RequetesDomaines()->SetDomainesClotures(std::vector<TypeDomaine>(FClotures.size()));
     semaines_protegees::ModifierVerrouillage(FBase, TypeDomaine());
@@ -70,14 +71,16 @@ void TVerificateurSuperpositionVA::Tester(TOptionsVerificationArticle& AOptions,
         return;
     Vider();
     uint32_t nombre = 0;
-    TVerificateurCours::TrouverSuperpositionCoursPourVA(FBaseXi, NombreErreursMax, FPeresASuperpositionInterne,
-                                                        FSubsitutsASupprimer, FCoursNormauxAAnnuler, AResultat, nombre);
-    const bool trouve =
-        !FPeresASuperpositionInterne.empty() || !FSubsitutsASupprimer.empty() || !FCoursNormauxAAnnuler.empty();
+    TVerificateurCours::TrouverSuperpositionCoursPourVA(FBaseXi, NombreErreursMax,
+                                                        FPeresASuperpositionInterne, FSubsitutsASupprimer,
+                                                        FCoursNormauxAAnnuler, AResultat, nombre);
+    const bool trouve = !FPeresASuperpositionInterne.empty() || !FSubsitutsASupprimer.empty() ||
+                        !FCoursNormauxAAnnuler.empty();
     if (!AOptions.Contient(OV_AvecCorrection) || !trouve) Vider();
 }
 
-void TVerificateurSuperpositionVA::Corriger(TOptionsVerificationArticle& AOptions, ComPtr<IErreur>& AResultat) {
+void TVerificateurSuperpositionVA::Corriger(TOptionsVerificationArticle& AOptions,
+                                            ComPtr<IErreur>& AResultat) {
     AResultat = nullptr;
     TBaseXiBrv* b = static_cast<TBaseXiBrv*>(FBaseXi);
     TXiCours* cours = b->XiCours();
@@ -90,7 +93,8 @@ void TVerificateurSuperpositionVA::Corriger(TOptionsVerificationArticle& AOption
         ComPtr<IServiceSubstitut> substituts = b->GetService<IServiceSubstitut>();
         for (uint32_t pere : FPeresASuperpositionInterne) {
             String fils;
-            for (uint32_t f : cours->NumerosCoursFils(pere)) fils += (fils.empty() ? u"" : u", ") + Format(u"%d", f);
+            for (uint32_t f : cours->NumerosCoursFils(pere))
+                fils += (fils.empty() ? u"" : u", ") + Format(u"%d", f);
             try {
                 TCardinalDynArray crees;
                 const uint32_t peres[] = {pere};
@@ -99,12 +103,14 @@ void TVerificateurSuperpositionVA::Corriger(TOptionsVerificationArticle& AOption
                 if (!refus.empty()) throw Exception(u"refus");
                 String noms;
                 for (uint32_t c : crees) noms += (noms.empty() ? u"" : u", ") + Format(u"%d", c);
-                rapport.Ajouter(transformes, u"** Transformation de cours fils en cours simples et indépendants",
+                rapport.Ajouter(transformes,
+                                u"** Transformation de cours fils en cours simples et indépendants",
                                 Format(u"Cours père %d pour les fils %s.", pere, noms));
             } catch (const Exception&) {
-                rapport.Ajouter(nonTransformes,
-                                u"** Transformation de cours fils en cours simples et indépendants impossible",
-                                Format(u"Cours père %d pour les fils %s.", pere, fils));
+                rapport.Ajouter(
+                    nonTransformes,
+                    u"** Transformation de cours fils en cours simples et indépendants impossible",
+                    Format(u"Cours père %d pour les fils %s.", pere, fils));
             }
         }
         for (const auto& [numero, semaines] : FCoursNormauxAAnnuler) {
@@ -114,7 +120,8 @@ void TVerificateurSuperpositionVA::Corriger(TOptionsVerificationArticle& AOption
                 substituts->AnnulerCours(numero, semaines, cacVarentaSuperposition, 0, {});
                 rapport.Ajouter(annules, u"** Annulation de cours d'enseignement normal", ligne);
             } catch (const Exception&) {
-                rapport.Ajouter(nonAnnules, u"** Annulation impossible de cours d'enseignement normal", ligne);
+                rapport.Ajouter(nonAnnules, u"** Annulation impossible de cours d'enseignement normal",
+                                ligne);
             }
         }
         for (const auto& [numero, semaines] : FSubsitutsASupprimer) {
@@ -122,7 +129,8 @@ void TVerificateurSuperpositionVA::Corriger(TOptionsVerificationArticle& AOption
             try {
                 if (!substituts) throw Exception(u"IServiceSubstitut");
                 const uint32_t liste[] = {numero};
-                substituts->AnnulerOuSupprimer(liste, semaines, cacVarentaSuperposition, 0, OOT_AnnulerSiErreur);
+                substituts->AnnulerOuSupprimer(liste, semaines, cacVarentaSuperposition, 0,
+                                               OOT_AnnulerSiErreur);
                 rapport.Ajouter(supprimes, u"** Suppression de cours de substitution", ligne);
             } catch (const Exception&) {
                 rapport.Ajouter(nonSupprimes, u"** Suppression impossible de cours de substitution", ligne);
@@ -131,7 +139,7 @@ void TVerificateurSuperpositionVA::Corriger(TOptionsVerificationArticle& AOption
     }
     AOptions.Continuer = false;
     Vider();
-    for (IErreur* noeud : {transformes.get(), nonTransformes.get(), annules.get(), nonAnnules.get(), supprimes.get(),
-                           nonSupprimes.get()})
+    for (IErreur* noeud : {transformes.get(), nonTransformes.get(), annules.get(), nonAnnules.get(),
+                           supprimes.get(), nonSupprimes.get()})
         AjouterErreurResultat(noeud, AResultat, u"**** ANNULATION OU SUPPRESSION DE COURS");
 }

@@ -62,15 +62,28 @@ using O = TOutilsVerificationCours;
 
 // What the rules share ------------------------------------------------------------------------
 
-uint32_t TOutilsVerificationCours::NonPlace(TBaseXiBrv* ABase) { return ABase->ParametresGrille()->PlacesParSemaine(); }
+uint32_t TOutilsVerificationCours::NonPlace(TBaseXiBrv* ABase) {
+    return ABase->ParametresGrille()->PlacesParSemaine();
+}
 
-uint32_t TOutilsVerificationCours::PlacesParJour(TBaseXiBrv* ABase) { return ABase->ParametresGrille()->PlacesParJour(); }
+uint32_t TOutilsVerificationCours::PlacesParJour(TBaseXiBrv* ABase) {
+    return ABase->ParametresGrille()->PlacesParJour();
+}
 
-bool TOutilsVerificationCours::EstPlace(const TypeCours& ACours) { return ACours.Etat == Impose || ACours.Etat == Pose; }
+bool TOutilsVerificationCours::EstPlace(const TypeCours& ACours) {
+    return ACours.Etat == Impose || ACours.Etat == Pose;
+}
 
 bool TOutilsVerificationCours::EstSubstitution(const TypeCours& ACours) {
     return ACours.StatutCours == EnseignementRemplacement || ACours.StatutCours == EnseignementAnnule ||
            ACours.StatutCours == EnseignementPermanence;
+}
+
+TypeCausesAnnulationCours TOutilsVerificationCours::Causes(uint16_t AMasque) {
+    TypeCausesAnnulationCours causes;
+    for (uint8_t c = 0; c <= uint8_t(cacVarentaSuperposition); ++c)
+        if (AMasque >> c & 1) causes.Include(TypeCauseAnnulationCours(c));
+    return causes;
 }
 
 const TypeCours& TOutilsVerificationCours::Lire(TBaseXiBrv* ABase, uint32_t ANumero) {
@@ -98,11 +111,17 @@ void TOutilsVerificationCours::DeplacerEnNonPlace(TBaseXiBrv* ABase, uint32_t AN
 
 namespace verifications_cours {
 
-TypeCours& Record(void* ARecord) { return *static_cast<TypeCours*>(ARecord); }
+TypeCours& Record(void* ARecord) {
+    return *static_cast<TypeCours*>(ARecord);
+}
 
-bool EstNonPlace(const TypeCours& ACours) { return ACours.Etat == EnEchec || ACours.Etat == APoser; }
+bool EstNonPlace(const TypeCours& ACours) {
+    return ACours.Etat == EnEchec || ACours.Etat == APoser;
+}
 
-bool EstVide(const TypeDomaine& ADomaine) { return O::Semaines(ADomaine).EstVide(); }
+bool EstVide(const TypeDomaine& ADomaine) {
+    return O::Semaines(ADomaine).EstVide();
+}
 
 // The father and the number of children of a course by the family relations.
 struct TypeFamille {
@@ -123,7 +142,9 @@ ComPtr<I> Service(TBaseXiBrv* ABase) {
 
 // The resources of a course of one genre over the whole year.
 bool CoursALaRessource(TBaseXiBrv* ABase, uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARessource) {
-    return !ABase->XiRelationCoursRessource()->NumerosRelationsDuCoursEtDeLaRessource(ACours, AGenre, ARessource).empty();
+    return !ABase->XiRelationCoursRessource()
+                ->NumerosRelationsDuCoursEtDeLaRessource(ACours, AGenre, ARessource)
+                .empty();
 }
 
 } // namespace verifications_cours
@@ -136,13 +157,15 @@ void TVerificationCoursSuppression::Corriger(uint32_t ANumero, TOptionsVerificat
     SupprimerCours(BaseXiBrv(), ANumero, AResultat);
 }
 
-void TVerificationCoursSuppression::SupprimerCours(TBaseXiBrv* ABase, uint32_t ANumero, ComPtr<IErreur>& AResultat) {
+void TVerificationCoursSuppression::SupprimerCours(TBaseXiBrv* ABase, uint32_t ANumero,
+                                                   ComPtr<IErreur>& AResultat) {
     try {
         TypeOptionsSuppressionCours options;
         options.Include(cAutoriserSuppressionVerrouilles).Include(cSupprimerAussiSurDomaineCloture);
         const TypeRefus refus = Service<IServiceCours>(ABase)->SupprimerCours(ANumero, options);
-        AResultat = new TErreur(refus.Empty() && !ABase->XiCours()->Existe(ANumero) ? u"Suppression article effectuée"
-                                                                           : u"Suppression article impossible");
+        AResultat = new TErreur(refus.Empty() && !ABase->XiCours()->Existe(ANumero)
+                                    ? u"Suppression article effectuée"
+                                    : u"Suppression article impossible");
     } catch (const Exception& e) {
         AResultat = new TErreur(Format(u"Suppression article impossible (%s)", e.Message()));
     }
@@ -157,13 +180,15 @@ void TVerificateurReferencementCorrigeableDeCours::Tester(uint32_t ANumero, TOpt
     const TypeCours& c = O::Lire(b, ANumero);
     const bool normal = c.StatutCours == EnseignementNormal;
     String champs;
-    if ((normal || O::EstSubstitution(c)) && !b->XiMatiere()->Existe(c.NumeroMatiere)) champs += u"NumeroMatiere ";
+    if ((normal || O::EstSubstitution(c)) && !b->XiMatiere()->Existe(c.NumeroMatiere))
+        champs += u"NumeroMatiere ";
     if (c.NumeroSite != 0 && !b->XiSite()->Existe(c.NumeroSite)) champs += u"NumeroSite ";
     if (!b->XiPonderation()->Existe(c.NumeroPonderation)) champs += u"NumeroPonderation ";
     if (!b->XiAlternance()->Existe(c.NumeroAlternance)) champs += u"NumeroAlternance ";
     if (normal && !b->XiModalite()->Existe(c.NumeroModalite)) champs += u"NumeroModalite ";
     if (!champs.empty())
-        O::Erreur(champs + Format(u" : référencement incorrrect pour le cours numero = %d", ANumero), AResultat);
+        O::Erreur(champs + Format(u" : référencement incorrrect pour le cours numero = %d", ANumero),
+                  AResultat);
 }
 
 void TVerificateurReferencementCorrigeableDeCours::CorrigerArticle(void* ARecord) {
@@ -221,7 +246,8 @@ void TVerificateurNumeroCalendrierDeCours::Tester(uint32_t ANumero, TOptionsVeri
     TXiCalendrier* calendriers = BaseXiBrv()->XiCalendrier();
     const TypeCours& c = O::Lire(BaseXiBrv(), ANumero);
     if (c.StatutCours != EnseignementNormal) return;
-    const bool valide = c.NumeroCalendrier == 0 ? !calendriers->ExisteCalendrier() : calendriers->Existe(c.NumeroCalendrier);
+    const bool valide =
+        c.NumeroCalendrier == 0 ? !calendriers->ExisteCalendrier() : calendriers->Existe(c.NumeroCalendrier);
     if (!valide) O::Erreur(u"NumeroCalendrier", AResultat);
 }
 
@@ -241,7 +267,8 @@ bool TVerificateurNumeroCalendrierDeCours::CorrigerArticleNumero(void* ARecord, 
 
 // 5 -------------------------------------------------------------------------------------------
 
-void TVerificateurEtatDeCoursFils::Tester(uint32_t ANumero, TOptionsVerificationArticle&, ComPtr<IErreur>& AResultat) {
+void TVerificateurEtatDeCoursFils::Tester(uint32_t ANumero, TOptionsVerificationArticle&,
+                                          ComPtr<IErreur>& AResultat) {
     AResultat = nullptr;
     const TypeCours& c = O::Lire(BaseXiBrv(), ANumero);
     if (c.Parente != CoursFils || c.StatutCours == EnseignementNormal) return;
@@ -263,10 +290,12 @@ void TVerificateurEtatDeCoursFils::CorrigerArticle(void* ARecord) {
 
 // 6 -------------------------------------------------------------------------------------------
 
-void TVerificateurCoursPereSansFils::Tester(uint32_t ANumero, TOptionsVerificationArticle&, ComPtr<IErreur>& AResultat) {
+void TVerificateurCoursPereSansFils::Tester(uint32_t ANumero, TOptionsVerificationArticle&,
+                                            ComPtr<IErreur>& AResultat) {
     AResultat = nullptr;
     const TypeCours& c = O::Lire(BaseXiBrv(), ANumero);
-    if (c.StatutCours == EnseignementNormal && c.Parente == CoursPere && Famille(BaseXiBrv(), ANumero).NombreFils == 0)
+    if (c.StatutCours == EnseignementNormal && c.Parente == CoursPere &&
+        Famille(BaseXiBrv(), ANumero).NombreFils == 0)
         O::Erreur(u"Cours père sans fils", AResultat);
 }
 
@@ -287,7 +316,8 @@ constexpr TypeGenreRessource GenresFils[] = {Professeur, Classe, Salle, PartieDi
 
 // Whether the father holds a resource linked to this one: the class of a class part and, with
 // AMembres, the parts of a class.
-bool LieeDansLePere(TBaseXiBrv* ABase, uint32_t APere, TypeGenreRessource AGenre, uint32_t ARessource, bool AMembres) {
+bool LieeDansLePere(TBaseXiBrv* ABase, uint32_t APere, TypeGenreRessource AGenre, uint32_t ARessource,
+                    bool AMembres) {
     TypeListeGenreRessourceEtNumero liees;
     ABase->RequetesRessource()->RessourcesLiees(AGenre, ARessource, AMembres, true, false, false, liees);
     for (const TypeGenreRessourceEtNumero& l : liees)
@@ -338,9 +368,9 @@ void TVerificateurRessourcesDeCoursFils::Corriger(uint32_t ANumero, TOptionsVeri
                 cours->DeposerCours(pere, CDomainePlein, options);
             }
             const bool dansLePere = LieeDansLePere(b, pere, genre, ressource, true);
-            const TypeRefus refus = dansLePere
-                                        ? cours->ModifierRessourceCours(ANumero, genre, ressource, 0, CDomainePlein, {})
-                                        : cours->ModifierRessourceCours(pere, genre, 0, ressource, CDomainePlein, {});
+            const TypeRefus refus =
+                dansLePere ? cours->ModifierRessourceCours(ANumero, genre, ressource, 0, CDomainePlein, {})
+                           : cours->ModifierRessourceCours(pere, genre, 0, ressource, CDomainePlein, {});
             if (!refus.Empty()) {
                 reussi = false;
                 break;
@@ -362,7 +392,8 @@ void TVerificateurRessourcesDeCoursFils::Corriger(uint32_t ANumero, TOptionsVeri
 
 namespace verifications_cours {
 TypeDomaine DomainePotentielElargi(TBaseXiBrv* ABase, const TypeCours& ACours) {
-    return ABase->RequetesDomaines()->DomainePeriodesCalendrier(ACours.DomainePotentiel, ACours.NumeroCalendrier);
+    return ABase->RequetesDomaines()->DomainePeriodesCalendrier(ACours.DomainePotentiel,
+                                                                ACours.NumeroCalendrier);
 }
 } // namespace verifications_cours
 
@@ -370,7 +401,8 @@ void TVerificateurDomainePotentielDeCours::Tester(uint32_t ANumero, TOptionsVeri
                                                   ComPtr<IErreur>& AResultat) {
     AResultat = nullptr;
     const TypeCours& c = O::Lire(BaseXiBrv(), ANumero);
-    if (c.StatutCours == EnseignementNormal && !(c.DomainePotentiel == DomainePotentielElargi(BaseXiBrv(), c)))
+    if (c.StatutCours == EnseignementNormal &&
+        !(c.DomainePotentiel == DomainePotentielElargi(BaseXiBrv(), c)))
         O::Erreur(Format(u"DomainePotentiel non conforme pour le cours numéro %d", ANumero), AResultat);
 }
 
@@ -394,8 +426,8 @@ void TVerificateurDomaineCoursDeCours::Tester(uint32_t ANumero, TOptionsVerifica
     if (EstNonPlace(c) && !EstVide(c.DomaineCours))
         O::Erreur(u"DomaineCours non vide", AResultat);
     else if (O::EstPlace(c) && !(c.DomaineCours == DomaineAttendu(c)))
-        O::Erreur(Format(u"DomaineCours %s non conforme aux périodes (cours %u père %u)", c.DomaineCours.ToString(),
-                         ANumero, c.NumeroCoursPere),
+        O::Erreur(Format(u"DomaineCours %s non conforme aux périodes (cours %u père %u)",
+                         c.DomaineCours.ToString(), ANumero, c.NumeroCoursPere),
                   AResultat);
 }
 
@@ -409,7 +441,8 @@ void TVerificateurDomaineCoursDeCours::CorrigerArticle(void* ARecord) {
 
 // 10 ------------------------------------------------------------------------------------------
 
-void TVerificateurNonPlaceDeCours::Tester(uint32_t ANumero, TOptionsVerificationArticle&, ComPtr<IErreur>& AResultat) {
+void TVerificateurNonPlaceDeCours::Tester(uint32_t ANumero, TOptionsVerificationArticle&,
+                                          ComPtr<IErreur>& AResultat) {
     AResultat = nullptr;
     const TypeCours& c = O::Lire(BaseXiBrv(), ANumero);
     if (c.StatutCours == EnseignementNormal && c.Parente != CoursFils && EstNonPlace(c) &&
@@ -417,7 +450,9 @@ void TVerificateurNonPlaceDeCours::Tester(uint32_t ANumero, TOptionsVerification
         O::Erreur(u"Place < NONPLACE pour état non placé", AResultat);
 }
 
-void TVerificateurNonPlaceDeCours::CorrigerArticle(void* ARecord) { Record(ARecord).Place = O::NonPlace(BaseXiBrv()); }
+void TVerificateurNonPlaceDeCours::CorrigerArticle(void* ARecord) {
+    Record(ARecord).Place = O::NonPlace(BaseXiBrv());
+}
 
 // 11 ------------------------------------------------------------------------------------------
 
@@ -441,7 +476,8 @@ bool TVerificateurPeriodeEtDomaineDeCoursPlace::CorrigerArticleNumero(void* ARec
 
 // 12 ------------------------------------------------------------------------------------------
 
-void TVerificateurCoursSansRessource::Tester(uint32_t ANumero, TOptionsVerificationArticle&, ComPtr<IErreur>& AResultat) {
+void TVerificateurCoursSansRessource::Tester(uint32_t ANumero, TOptionsVerificationArticle&,
+                                             ComPtr<IErreur>& AResultat) {
     AResultat = nullptr;
     const TypeCours& c = O::Lire(BaseXiBrv(), ANumero);
     const TypeFamille f = Famille(BaseXiBrv(), ANumero);
@@ -452,7 +488,8 @@ void TVerificateurCoursSansRessource::Tester(uint32_t ANumero, TOptionsVerificat
 
 // 13 ------------------------------------------------------------------------------------------
 
-void TVerificateurConseilDeCours::Tester(uint32_t ANumero, TOptionsVerificationArticle&, ComPtr<IErreur>& AResultat) {
+void TVerificateurConseilDeCours::Tester(uint32_t ANumero, TOptionsVerificationArticle&,
+                                         ComPtr<IErreur>& AResultat) {
     AResultat = nullptr;
     if (O::Lire(BaseXiBrv(), ANumero).StatutCours == ConseilDeClasse &&
         BaseXiBrv()->XiConseilDeClasse()->ConseilDuCours(ANumero) == 0)
@@ -461,10 +498,12 @@ void TVerificateurConseilDeCours::Tester(uint32_t ANumero, TOptionsVerificationA
 
 // 14 ------------------------------------------------------------------------------------------
 
-void TVerificateurCoursFilsNonPlace::Tester(uint32_t ANumero, TOptionsVerificationArticle&, ComPtr<IErreur>& AResultat) {
+void TVerificateurCoursFilsNonPlace::Tester(uint32_t ANumero, TOptionsVerificationArticle&,
+                                            ComPtr<IErreur>& AResultat) {
     AResultat = nullptr;
     const TypeCours& c = O::Lire(BaseXiBrv(), ANumero);
-    if (c.Parente == CoursFils && c.Place >= O::NonPlace(BaseXiBrv())) O::Erreur(u"Cours fils en place NONPLACE", AResultat);
+    if (c.Parente == CoursFils && c.Place >= O::NonPlace(BaseXiBrv()))
+        O::Erreur(u"Cours fils en place NONPLACE", AResultat);
 }
 
 // 15 ------------------------------------------------------------------------------------------
@@ -520,7 +559,9 @@ void TVerificateurChampsDeCoursFilsOuSimple::Tester(uint32_t ANumero, TOptionsVe
         O::Erreur(u"InfosCours (pour cours fils ou simple)", AResultat);
 }
 
-void TVerificateurChampsDeCoursFilsOuSimple::CorrigerArticle(void* ARecord) { Record(ARecord).InfosCours.Exclude(0); }
+void TVerificateurChampsDeCoursFilsOuSimple::CorrigerArticle(void* ARecord) {
+    Record(ARecord).InfosCours.Exclude(0);
+}
 
 // 17 ------------------------------------------------------------------------------------------
 
@@ -528,11 +569,14 @@ void TVerificateurCoenseignementDeCours::Tester(uint32_t ANumero, TOptionsVerifi
                                                 ComPtr<IErreur>& AResultat) {
     AResultat = nullptr;
     const TypeCours& c = O::Lire(BaseXiBrv(), ANumero);
-    if (c.CoEnseignement && !BaseXiBrv()->RequetesCours()->CoEnseignementPossible(ANumero, c.DomainePotentiel))
+    if (c.CoEnseignement &&
+        !BaseXiBrv()->RequetesCours()->CoEnseignementPossible(ANumero, c.DomainePotentiel))
         O::Erreur(u"CoEnseignement", AResultat);
 }
 
-void TVerificateurCoenseignementDeCours::CorrigerArticle(void* ARecord) { Record(ARecord).CoEnseignement = false; }
+void TVerificateurCoenseignementDeCours::CorrigerArticle(void* ARecord) {
+    Record(ARecord).CoEnseignement = false;
+}
 
 // 18 ------------------------------------------------------------------------------------------
 
@@ -546,7 +590,8 @@ void TVerificateurModeRepartitionReelDeCours::Tester(uint32_t ANumero, TOptionsV
 
 void TVerificateurModeRepartitionReelDeCours::CorrigerArticle(void* ARecord) {
     TypeCours& c = Record(ARecord);
-    c.ModeRepartitionReel = c.Parente == CoursPere ? TypeModeRepartition::Personnalise : TypeModeRepartition::Aucun;
+    c.ModeRepartitionReel =
+        c.Parente == CoursPere ? TypeModeRepartition::Personnalise : TypeModeRepartition::Aucun;
     c.CoEnseignement = false;
 }
 
@@ -597,7 +642,8 @@ void TVerificateurNomDeGroupePreciseDeCours::Corriger(uint32_t ANumero, TOptions
         ComPtr<IServiceRessourceCoursDirect> ressources = Service<IServiceRessourceCoursDirect>(b);
         TypePrecisionsRelation precisions;
         precisions.Include(cccNomGroupeRelation);
-        for (uint32_t r : FRelationsDupliquees) ressources->ModifierPrecisionDeRelation(r, precisions, 0, 0, 0, u"");
+        for (uint32_t r : FRelationsDupliquees)
+            ressources->ModifierPrecisionDeRelation(r, precisions, 0, 0, 0, u"");
         const TypeCours c = O::Lire(b, ANumero);
         if (FilsEnCollision(b, ANumero, c.Duree)) {
             if (c.Parente != CoursPere) return;
@@ -608,7 +654,8 @@ void TVerificateurNomDeGroupePreciseDeCours::Corriger(uint32_t ANumero, TOptions
             Service<IServiceCorrectionCoursDirect>(b)->DoModifierCours_Corr(ANumero, sansMode);
         }
     } catch (const Exception&) {
-        O::Erreur(Format(u"Suppression du mode de répartition impossible pour le cours numéro %d", ANumero), AResultat);
+        O::Erreur(Format(u"Suppression du mode de répartition impossible pour le cours numéro %d", ANumero),
+                  AResultat);
     }
     FRelationsDupliquees.Clear();
     AOptions.Continuer = false;
@@ -624,15 +671,18 @@ void TVerificateurPrecisionDeGroupeUnSeulProfesseur::Tester(uint32_t ANumero, TO
     TBaseXiBrv* b = BaseXiBrv();
     const TypeCours& c = O::Lire(b, ANumero);
     if (c.StatutCours != EnseignementNormal || c.Parente == CoursFils) return;
-    const std::vector<uint32_t> profs = b->XiRelationCoursRessource()->NumerosRelationsDuCoursParGenre(ANumero, Professeur);
+    const std::vector<uint32_t> profs =
+        b->XiRelationCoursRessource()->NumerosRelationsDuCoursParGenre(ANumero, Professeur);
     if (profs.size() != 1) return;
     const String& nom = b->XiRelationCoursRessource()->GetArticleExistant(profs[0])->Contenu().NomGroupe;
     if (nom.empty() || nom == b->RequetesServiceGEP()->NomGroupeGEPDuCours(ANumero)) return;
     FNumeroRelation = profs[0];
-    O::Erreur(u"Cours à un seul prof non fils avec une précision de Groupe non issue des services GEP", AResultat);
+    O::Erreur(u"Cours à un seul prof non fils avec une précision de Groupe non issue des services GEP",
+              AResultat);
 }
 
-void TVerificateurPrecisionDeGroupeUnSeulProfesseur::Corriger(uint32_t ANumero, TOptionsVerificationArticle& AOptions,
+void TVerificateurPrecisionDeGroupeUnSeulProfesseur::Corriger(uint32_t ANumero,
+                                                              TOptionsVerificationArticle& AOptions,
                                                               ComPtr<IErreur>& AResultat) {
     AResultat = nullptr;
     if (AOptions.NombreCorrections != 1) {
@@ -654,11 +704,12 @@ void TVerificateurPrecisionDeGroupeUnSeulProfesseur::Corriger(uint32_t ANumero, 
 
 // 21 ------------------------------------------------------------------------------------------
 
-void TVerificateurCoursPlaceDansGrille::Tester(uint32_t ANumero, TOptionsVerificationArticle&, ComPtr<IErreur>& AResultat) {
+void TVerificateurCoursPlaceDansGrille::Tester(uint32_t ANumero, TOptionsVerificationArticle&,
+                                               ComPtr<IErreur>& AResultat) {
     AResultat = nullptr;
     const TypeCours& c = O::Lire(BaseXiBrv(), ANumero);
-    if (c.Parente != CoursFils && (c.StatutCours == EnseignementNormal || O::EstSubstitution(c)) && O::EstPlace(c) &&
-        c.Place >= O::NonPlace(BaseXiBrv()))
+    if (c.Parente != CoursFils && (c.StatutCours == EnseignementNormal || O::EstSubstitution(c)) &&
+        O::EstPlace(c) && c.Place >= O::NonPlace(BaseXiBrv()))
         O::Erreur(u"Début cours placé hors grille", AResultat);
 }
 
@@ -700,8 +751,8 @@ void TVerificateurCoursNormalDeCoursSubstitut::Tester(uint32_t ANumero, TOptions
     for (uint32_t r : substitutions->NumerosRelationsDuCoursSubstitut(ANumero)) {
         const TypeRelationCoursSubstitut& s = substitutions->GetArticleExistant(r)->Contenu();
         if (b->XiCours()->EstAnnulableSurDomaine(s.NumeroCoursNormal, s.Domaine)) continue;
-        O::Erreur(Format(u"Cours normal %d de substitut %d: pas annulable sur le domaine substitué", s.NumeroCoursNormal,
-                         ANumero),
+        O::Erreur(Format(u"Cours normal %d de substitut %d: pas annulable sur le domaine substitué",
+                         s.NumeroCoursNormal, ANumero),
                   AResultat);
         return;
     }
@@ -714,7 +765,8 @@ namespace verifications_cours {
 // courses hold.
 bool DansSuiteIdentifiantsReserves(TXiCours* ACours, uint32_t AIdentifiant) {
     std::set<uint32_t> identifiants;
-    for (uint32_t n : ACours->TousLesNumeros()) identifiants.insert(ACours->GetArticleExistant(n)->Contenu().IdentifiantCours);
+    for (uint32_t n : ACours->TousLesNumeros())
+        identifiants.insert(ACours->GetArticleExistant(n)->Contenu().IdentifiantCours);
     for (uint32_t id = 0xFFFFFFFFu; identifiants.count(id); --id)
         if (id == AIdentifiant) return true;
     return false;
@@ -725,7 +777,8 @@ void TVerificateurEtatDeCoursSubstitut::Tester(uint32_t ANumero, TOptionsVerific
                                                ComPtr<IErreur>& AResultat) {
     AResultat = nullptr;
     const TypeCours& c = O::Lire(BaseXiBrv(), ANumero);
-    if (O::EstSubstitution(c) && EstNonPlace(c) && !DansSuiteIdentifiantsReserves(BaseXiBrv()->XiCours(), c.IdentifiantCours))
+    if (O::EstSubstitution(c) && EstNonPlace(c) &&
+        !DansSuiteIdentifiantsReserves(BaseXiBrv()->XiCours(), c.IdentifiantCours))
         O::Erreur(u"Cours substitut non placé", AResultat);
 }
 
@@ -741,7 +794,8 @@ std::set<uint32_t> Professeurs(TBaseXiBrv* ABase, uint32_t ACours) {
 }
 } // namespace verifications_cours
 
-void TVerificateurIdentifiantCoursFils::Tester(uint32_t ANumero, TOptionsVerificationArticle&, ComPtr<IErreur>& AResultat) {
+void TVerificateurIdentifiantCoursFils::Tester(uint32_t ANumero, TOptionsVerificationArticle&,
+                                               ComPtr<IErreur>& AResultat) {
     AResultat = nullptr;
     TBaseXiBrv* b = BaseXiBrv();
     const TypeCours& c = O::Lire(b, ANumero);
@@ -750,7 +804,8 @@ void TVerificateurIdentifiantCoursFils::Tester(uint32_t ANumero, TOptionsVerific
         TypeCours f;
         if (frere == ANumero || !b->XiCours()->TryLireArticle(frere, f)) continue;
         if (f.IdentifiantCours != c.IdentifiantCours || f.NumeroCalendrier != c.NumeroCalendrier) continue;
-        const bool quinzaines = (c.Periode == SemaineA && f.Periode == SemaineB) || (c.Periode == SemaineB && f.Periode == SemaineA);
+        const bool quinzaines = (c.Periode == SemaineA && f.Periode == SemaineB) ||
+                                (c.Periode == SemaineB && f.Periode == SemaineA);
         if (quinzaines && Professeurs(b, ANumero) == Professeurs(b, frere)) continue;
         O::Erreur(Format(u"Frère de même identifiant (%d)", frere), AResultat);
         return;
@@ -766,7 +821,8 @@ void TVerificateurIdentifiantCoursFils::Corriger(uint32_t ANumero, TOptionsVerif
         Service<IServiceCorrectionCoursDirect>(BaseXiBrv())->DoModifierCours_Corr(ANumero, c);
     } catch (const Exception& e) {
         ComPtr<IErreur> detail(new TErreur(u"Erreur lors de la correction : " + e.Message()));
-        AjouterErreurResultat(detail.get(), AResultat, u"Erreur à la correction TVerificateurIdentifiantCoursFils");
+        AjouterErreurResultat(detail.get(), AResultat,
+                              u"Erreur à la correction TVerificateurIdentifiantCoursFils");
     }
     AOptions.Continuer = false;
     AOptions.SetArretDemande(true);
@@ -774,14 +830,17 @@ void TVerificateurIdentifiantCoursFils::Corriger(uint32_t ANumero, TOptionsVerif
 
 // 25 ------------------------------------------------------------------------------------------
 
-void TVerificateurDureeDeCoursTropGrande::Tester(uint32_t ANumero, TOptionsVerificationArticle&, ComPtr<IErreur>& AResultat) {
+void TVerificateurDureeDeCoursTropGrande::Tester(uint32_t ANumero, TOptionsVerificationArticle&,
+                                                 ComPtr<IErreur>& AResultat) {
     AResultat = nullptr;
     const TypeCours& c = O::Lire(BaseXiBrv(), ANumero);
     if (c.StatutCours == EnseignementNormal && EstNonPlace(c) && c.Duree > O::PlacesParJour(BaseXiBrv()))
         O::Erreur(u"Duree > Places Par Jour", AResultat);
 }
 
-void TVerificateurDureeDeCoursTropGrande::CorrigerArticle(void* ARecord) { Record(ARecord).Duree = O::PlacesParJour(BaseXiBrv()); }
+void TVerificateurDureeDeCoursTropGrande::CorrigerArticle(void* ARecord) {
+    Record(ARecord).Duree = O::PlacesParJour(BaseXiBrv());
+}
 
 // 26 ------------------------------------------------------------------------------------------
 
@@ -792,20 +851,24 @@ void TVerificateurVerrouJauneSurCoursPlace::Tester(uint32_t ANumero, TOptionsVer
     if (c.VerrouJaune && EstNonPlace(c)) O::Erreur(u"Verrou jaune sur cours non placé", AResultat);
 }
 
-void TVerificateurVerrouJauneSurCoursPlace::CorrigerArticle(void* ARecord) { Record(ARecord).VerrouJaune = false; }
+void TVerificateurVerrouJauneSurCoursPlace::CorrigerArticle(void* ARecord) {
+    Record(ARecord).VerrouJaune = false;
+}
 
 // The year's fortnights -----------------------------------------------------------------------
 
 void TVerificateurDomaineFrequence::Tester(TOptionsVerificationArticle&, ComPtr<IErreur>& AResultat) {
     AResultat = nullptr;
-    const TypeDomainesFrequences& f = static_cast<TBaseXiBrv*>(FBaseXi)->ParametresAnnee()->DomainesFrequences();
+    const TypeDomainesFrequences& f =
+        static_cast<TBaseXiBrv*>(FBaseXi)->ParametresAnnee()->DomainesFrequences();
     FDomaineCommun = O::Semaines(f[QZ1] * f[QZ2]);
     if (!FDomaineCommun.EstVide())
         AResultat = new TErreur(
             Format(u"Erreur domaine fréquences : %s est à la fois Qz1 et Qz2", FDomaineCommun.ToString()));
 }
 
-void TVerificateurDomaineFrequence::Corriger(TOptionsVerificationArticle& AOptions, ComPtr<IErreur>& AResultat) {
+void TVerificateurDomaineFrequence::Corriger(TOptionsVerificationArticle& AOptions,
+                                             ComPtr<IErreur>& AResultat) {
     AResultat = nullptr;
     AOptions.Continuer = false;
     if (FDomaineCommun.EstVide()) return;
@@ -822,8 +885,8 @@ void TVerificateurDomaineFrequence::Corriger(TOptionsVerificationArticle& AOptio
             AResultat = new TErreur(u"La correction dépositionne des cours. Faire celle-ci à la main");
         } else {
             transaction->Valider();
-            AResultat = new TErreur(
-                Format(u"Correction domaine fréquences : %s est passé en Qz1 uniquement", FDomaineCommun.ToString()));
+            AResultat = new TErreur(Format(u"Correction domaine fréquences : %s est passé en Qz1 uniquement",
+                                           FDomaineCommun.ToString()));
         }
     } catch (const Exception& e) {
         AResultat = new TErreur(e.Message());

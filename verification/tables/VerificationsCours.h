@@ -6,6 +6,7 @@
 
 #include "foundation/calendar/Domaine.h"
 #include "foundation/collections/EnsembleDe.h"
+#include "tables/timetable/TableBrv_AnnulationCours.h"
 #include "verification/rules/VerificationArticleBrv.h"
 
 #include <map>
@@ -24,8 +25,12 @@ public:
     static uint32_t PlacesParJour(TBaseXiBrv* ABase);
     static bool EstPlace(const TypeCours& ACours);
     static bool EstSubstitution(const TypeCours& ACours);
+    // The causes of a cancellation whose bits the mask sets (bit n for the cause of ordinal n).
+    static TypeCausesAnnulationCours Causes(uint16_t AMasque);
     // The weeks 1 to 52 only.
-    static TypeDomaine Semaines(const TypeDomaine& ADomaine) { return ADomaine * TypeDomaine::DepuisBits(MasqueBitsDomaine); }
+    static TypeDomaine Semaines(const TypeDomaine& ADomaine) {
+        return ADomaine * TypeDomaine::DepuisBits(MasqueBitsDomaine);
+    }
     // Makes the record not placed (APoser, NONPLACE, no weeks, SemaineQ unless a child or of
     // SemaineAB); a father's children are made so too and written with the table's modification.
     static void DeplacerEnNonPlace(TBaseXiBrv* ABase, uint32_t ANumero, TypeCours& ACours);
@@ -39,97 +44,226 @@ public:
 class TVerificationCoursSuppression : public TVerificationArticleBrvCorrectionSuppression {
     TLX_CLASS(TVerificationCoursSuppression, TVerificationArticleBrvCorrectionSuppression)
 public:
-    void Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions, ComPtr<IErreur>& AResultat) override;
+    void Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+                  ComPtr<IErreur>& AResultat) override;
     static void SupprimerCours(TBaseXiBrv* ABase, uint32_t ANumero, ComPtr<IErreur>& AResultat);
 };
 
-#define TLX_REGLE_COURS(Classe, Variante)                                                                     \
-    class Classe : public Variante {                                                                          \
-        TLX_CLASS(Classe, Variante)                                                                           \
-    public:                                                                                                   \
-        void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,                           \
-                    ComPtr<IErreur>& AResultat) override;
+class TVerificateurReferencementCorrigeableDeCours : public TVerificationArticleBrvCorrectionModification {
+    TLX_CLASS(TVerificateurReferencementCorrigeableDeCours, TVerificationArticleBrvCorrectionModification)
+public:
+    void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+                ComPtr<IErreur>& AResultat) override;
+    void CorrigerArticle(void* ARecord) override;
+};
 
-TLX_REGLE_COURS(TVerificateurReferencementCorrigeableDeCours, TVerificationArticleBrvCorrectionModification)
-    void CorrigerArticle(void* ARecord) override;
-};
-TLX_REGLE_COURS(TVerificateurParenteEtCoursPereDeCours, TVerificationArticleBrvCorrectionModificationAvecNumero)
+class TVerificateurParenteEtCoursPereDeCours
+    : public TVerificationArticleBrvCorrectionModificationAvecNumero {
+    TLX_CLASS(TVerificateurParenteEtCoursPereDeCours, TVerificationArticleBrvCorrectionModificationAvecNumero)
+public:
+    void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+                ComPtr<IErreur>& AResultat) override;
     bool CorrigerArticleNumero(void* ARecord, uint32_t ANumeroArticle) override;
 };
-TLX_REGLE_COURS(TVerificateurDureeNulleDeCours, TVerificationCoursSuppression)
+
+class TVerificateurDureeNulleDeCours : public TVerificationCoursSuppression {
+    TLX_CLASS(TVerificateurDureeNulleDeCours, TVerificationCoursSuppression)
+public:
+    void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+                ComPtr<IErreur>& AResultat) override;
 };
-TLX_REGLE_COURS(TVerificateurNumeroCalendrierDeCours, TVerificationArticleBrvCorrectionModificationAvecNumero)
+
+class TVerificateurNumeroCalendrierDeCours : public TVerificationArticleBrvCorrectionModificationAvecNumero {
+    TLX_CLASS(TVerificateurNumeroCalendrierDeCours, TVerificationArticleBrvCorrectionModificationAvecNumero)
+public:
+    void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+                ComPtr<IErreur>& AResultat) override;
     bool CorrigerArticleNumero(void* ARecord, uint32_t ANumeroArticle) override;
 };
-TLX_REGLE_COURS(TVerificateurEtatDeCoursFils, TVerificationArticleBrvCorrectionModification)
+
+class TVerificateurEtatDeCoursFils : public TVerificationArticleBrvCorrectionModification {
+    TLX_CLASS(TVerificateurEtatDeCoursFils, TVerificationArticleBrvCorrectionModification)
+public:
+    void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+                ComPtr<IErreur>& AResultat) override;
     void CorrigerArticle(void* ARecord) override;
 };
-TLX_REGLE_COURS(TVerificateurCoursPereSansFils, TVerificationArticleBrvCorrectionModification)
+
+class TVerificateurCoursPereSansFils : public TVerificationArticleBrvCorrectionModification {
+    TLX_CLASS(TVerificateurCoursPereSansFils, TVerificationArticleBrvCorrectionModification)
+public:
+    void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+                ComPtr<IErreur>& AResultat) override;
     void CorrigerArticle(void* ARecord) override;
 };
-TLX_REGLE_COURS(TVerificateurRessourcesDeCoursFils, TVerificationArticleBrv)
-    void Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions, ComPtr<IErreur>& AResultat) override;
+
+class TVerificateurRessourcesDeCoursFils : public TVerificationArticleBrv {
+    TLX_CLASS(TVerificateurRessourcesDeCoursFils, TVerificationArticleBrv)
+public:
+    void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+                ComPtr<IErreur>& AResultat) override;
+    void Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+                  ComPtr<IErreur>& AResultat) override;
     // (genre, number) of the resources found in the child and not in its father.
     std::set<std::pair<uint8_t, uint32_t>> FGenreNumeroErreurs;
 };
-TLX_REGLE_COURS(TVerificateurDomainePotentielDeCours, TVerificationArticleBrvCorrectionModification)
+
+class TVerificateurDomainePotentielDeCours : public TVerificationArticleBrvCorrectionModification {
+    TLX_CLASS(TVerificateurDomainePotentielDeCours, TVerificationArticleBrvCorrectionModification)
+public:
+    void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+                ComPtr<IErreur>& AResultat) override;
     void CorrigerArticle(void* ARecord) override;
 };
-TLX_REGLE_COURS(TVerificateurDomaineCoursDeCours, TVerificationArticleBrvCorrectionModification)
+
+class TVerificateurDomaineCoursDeCours : public TVerificationArticleBrvCorrectionModification {
+    TLX_CLASS(TVerificateurDomaineCoursDeCours, TVerificationArticleBrvCorrectionModification)
+public:
+    void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+                ComPtr<IErreur>& AResultat) override;
     void CorrigerArticle(void* ARecord) override;
     // The weeks a placed course should have.
     TypeDomaine DomaineAttendu(const TypeCours& ACours) const;
 };
-TLX_REGLE_COURS(TVerificateurNonPlaceDeCours, TVerificationArticleBrvCorrectionModification)
-    void CorrigerArticle(void* ARecord) override;
-};
-TLX_REGLE_COURS(TVerificateurPeriodeEtDomaineDeCoursPlace, TVerificationArticleBrvCorrectionModificationAvecNumero)
-    bool CorrigerArticleNumero(void* ARecord, uint32_t ANumeroArticle) override;
-};
-TLX_REGLE_COURS(TVerificateurCoursSansRessource, TVerificationCoursSuppression)
-};
-TLX_REGLE_COURS(TVerificateurConseilDeCours, TVerificationCoursSuppression)
-};
-TLX_REGLE_COURS(TVerificateurCoursFilsNonPlace, TVerificationCoursSuppression)
-};
-TLX_REGLE_COURS(TVerificateurDepassementGrilleDeCours, TVerificationArticleBrvCorrectionModificationAvecNumero)
-    bool CorrigerArticleNumero(void* ARecord, uint32_t ANumeroArticle) override;
-};
-TLX_REGLE_COURS(TVerificateurChampsDeCoursFilsOuSimple, TVerificationArticleBrvCorrectionModification)
-    void CorrigerArticle(void* ARecord) override;
-};
-TLX_REGLE_COURS(TVerificateurCoenseignementDeCours, TVerificationArticleBrvCorrectionModification)
-    void CorrigerArticle(void* ARecord) override;
-};
-TLX_REGLE_COURS(TVerificateurModeRepartitionReelDeCours, TVerificationArticleBrvCorrectionModification)
-    void CorrigerArticle(void* ARecord) override;
-};
-TLX_REGLE_COURS(TVerificateurNomDeGroupePreciseDeCours, TVerificationArticleBrv)
-    void Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions, ComPtr<IErreur>& AResultat) override;
-    TypeEnsembleCardinal FRelationsDupliquees;
-};
-TLX_REGLE_COURS(TVerificateurPrecisionDeGroupeUnSeulProfesseur, TVerificationArticleBrv)
-    void Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions, ComPtr<IErreur>& AResultat) override;
-    uint32_t FNumeroRelation = 0;
-};
-TLX_REGLE_COURS(TVerificateurCoursPlaceDansGrille, TVerificationArticleBrv)
-    void Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions, ComPtr<IErreur>& AResultat) override;
-};
-TLX_REGLE_COURS(TVerificateurCoursNormalDeCoursSubstitut, TVerificationCoursSuppression)
-};
-TLX_REGLE_COURS(TVerificateurEtatDeCoursSubstitut, TVerificationCoursSuppression)
-};
-TLX_REGLE_COURS(TVerificateurIdentifiantCoursFils, TVerificationArticleBrv)
-    void Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions, ComPtr<IErreur>& AResultat) override;
-};
-TLX_REGLE_COURS(TVerificateurDureeDeCoursTropGrande, TVerificationArticleBrvCorrectionModification)
-    void CorrigerArticle(void* ARecord) override;
-};
-TLX_REGLE_COURS(TVerificateurVerrouJauneSurCoursPlace, TVerificationArticleBrvCorrectionModification)
+
+class TVerificateurNonPlaceDeCours : public TVerificationArticleBrvCorrectionModification {
+    TLX_CLASS(TVerificateurNonPlaceDeCours, TVerificationArticleBrvCorrectionModification)
+public:
+    void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+                ComPtr<IErreur>& AResultat) override;
     void CorrigerArticle(void* ARecord) override;
 };
 
-#undef TLX_REGLE_COURS
+class TVerificateurPeriodeEtDomaineDeCoursPlace
+    : public TVerificationArticleBrvCorrectionModificationAvecNumero {
+    TLX_CLASS(TVerificateurPeriodeEtDomaineDeCoursPlace,
+              TVerificationArticleBrvCorrectionModificationAvecNumero)
+public:
+    void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+                ComPtr<IErreur>& AResultat) override;
+    bool CorrigerArticleNumero(void* ARecord, uint32_t ANumeroArticle) override;
+};
+
+class TVerificateurCoursSansRessource : public TVerificationCoursSuppression {
+    TLX_CLASS(TVerificateurCoursSansRessource, TVerificationCoursSuppression)
+public:
+    void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+                ComPtr<IErreur>& AResultat) override;
+};
+
+class TVerificateurConseilDeCours : public TVerificationCoursSuppression {
+    TLX_CLASS(TVerificateurConseilDeCours, TVerificationCoursSuppression)
+public:
+    void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+                ComPtr<IErreur>& AResultat) override;
+};
+
+class TVerificateurCoursFilsNonPlace : public TVerificationCoursSuppression {
+    TLX_CLASS(TVerificateurCoursFilsNonPlace, TVerificationCoursSuppression)
+public:
+    void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+                ComPtr<IErreur>& AResultat) override;
+};
+
+class TVerificateurDepassementGrilleDeCours : public TVerificationArticleBrvCorrectionModificationAvecNumero {
+    TLX_CLASS(TVerificateurDepassementGrilleDeCours, TVerificationArticleBrvCorrectionModificationAvecNumero)
+public:
+    void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+                ComPtr<IErreur>& AResultat) override;
+    bool CorrigerArticleNumero(void* ARecord, uint32_t ANumeroArticle) override;
+};
+
+class TVerificateurChampsDeCoursFilsOuSimple : public TVerificationArticleBrvCorrectionModification {
+    TLX_CLASS(TVerificateurChampsDeCoursFilsOuSimple, TVerificationArticleBrvCorrectionModification)
+public:
+    void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+                ComPtr<IErreur>& AResultat) override;
+    void CorrigerArticle(void* ARecord) override;
+};
+
+class TVerificateurCoenseignementDeCours : public TVerificationArticleBrvCorrectionModification {
+    TLX_CLASS(TVerificateurCoenseignementDeCours, TVerificationArticleBrvCorrectionModification)
+public:
+    void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+                ComPtr<IErreur>& AResultat) override;
+    void CorrigerArticle(void* ARecord) override;
+};
+
+class TVerificateurModeRepartitionReelDeCours : public TVerificationArticleBrvCorrectionModification {
+    TLX_CLASS(TVerificateurModeRepartitionReelDeCours, TVerificationArticleBrvCorrectionModification)
+public:
+    void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+                ComPtr<IErreur>& AResultat) override;
+    void CorrigerArticle(void* ARecord) override;
+};
+
+class TVerificateurNomDeGroupePreciseDeCours : public TVerificationArticleBrv {
+    TLX_CLASS(TVerificateurNomDeGroupePreciseDeCours, TVerificationArticleBrv)
+public:
+    void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+                ComPtr<IErreur>& AResultat) override;
+    void Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+                  ComPtr<IErreur>& AResultat) override;
+    TypeEnsembleCardinal FRelationsDupliquees;
+};
+
+class TVerificateurPrecisionDeGroupeUnSeulProfesseur : public TVerificationArticleBrv {
+    TLX_CLASS(TVerificateurPrecisionDeGroupeUnSeulProfesseur, TVerificationArticleBrv)
+public:
+    void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+                ComPtr<IErreur>& AResultat) override;
+    void Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+                  ComPtr<IErreur>& AResultat) override;
+    uint32_t FNumeroRelation = 0;
+};
+
+class TVerificateurCoursPlaceDansGrille : public TVerificationArticleBrv {
+    TLX_CLASS(TVerificateurCoursPlaceDansGrille, TVerificationArticleBrv)
+public:
+    void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+                ComPtr<IErreur>& AResultat) override;
+    void Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+                  ComPtr<IErreur>& AResultat) override;
+};
+
+class TVerificateurCoursNormalDeCoursSubstitut : public TVerificationCoursSuppression {
+    TLX_CLASS(TVerificateurCoursNormalDeCoursSubstitut, TVerificationCoursSuppression)
+public:
+    void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+                ComPtr<IErreur>& AResultat) override;
+};
+
+class TVerificateurEtatDeCoursSubstitut : public TVerificationCoursSuppression {
+    TLX_CLASS(TVerificateurEtatDeCoursSubstitut, TVerificationCoursSuppression)
+public:
+    void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+                ComPtr<IErreur>& AResultat) override;
+};
+
+class TVerificateurIdentifiantCoursFils : public TVerificationArticleBrv {
+    TLX_CLASS(TVerificateurIdentifiantCoursFils, TVerificationArticleBrv)
+public:
+    void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+                ComPtr<IErreur>& AResultat) override;
+    void Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+                  ComPtr<IErreur>& AResultat) override;
+};
+
+class TVerificateurDureeDeCoursTropGrande : public TVerificationArticleBrvCorrectionModification {
+    TLX_CLASS(TVerificateurDureeDeCoursTropGrande, TVerificationArticleBrvCorrectionModification)
+public:
+    void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+                ComPtr<IErreur>& AResultat) override;
+    void CorrigerArticle(void* ARecord) override;
+};
+
+class TVerificateurVerrouJauneSurCoursPlace : public TVerificationArticleBrvCorrectionModification {
+    TLX_CLASS(TVerificateurVerrouJauneSurCoursPlace, TVerificationArticleBrvCorrectionModification)
+public:
+    void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+                ComPtr<IErreur>& AResultat) override;
+    void CorrigerArticle(void* ARecord) override;
+};
 
 // The year's two fortnights must not share weeks.
 class TVerificateurDomaineFrequence : public TVerificationTable {

@@ -1,10 +1,4 @@
-#include "verification/tables/VerificateurCours.h"
-#include "verification/tables/VerificateurRelationCoursEtiquette.h"
 #include "data/settings/OptionsBrivel.h"
-#include "tables/timetable/TableBrv_AnnulationCours.h"
-#include "tables/timetable/TableBrv_EtiquetteCours.h"
-#include "tables/timetable/TableBrv_RelationCoursEtiquette.h"
-
 #include "data/settings/ParametresBrv_Annee.h"
 #include "data/settings/ParametresBrv_Configuration.h"
 #include "data/settings/ParametresBrv_Grille.h"
@@ -18,17 +12,21 @@
 #include "server/donnees/InstanciateurBaseServeur.h"
 #include "storedtables/tests/BaseBrvEssai.h"
 #include "tables/people/TableBrv_Professeur.h"
-#include "tables/timetable/TableBrv_Salle.h"
+#include "tables/timetable/TableBrv_AnnulationCours.h"
 #include "tables/timetable/TableBrv_Cours.h"
+#include "tables/timetable/TableBrv_EtiquetteCours.h"
 #include "tables/timetable/TableBrv_RelationCours.h"
+#include "tables/timetable/TableBrv_RelationCoursEtiquette.h"
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
 #include "tables/timetable/TableBrv_RelationCoursSubstitut.h"
+#include "tables/timetable/TableBrv_Salle.h"
 #include "transport/invocation/ListeProxiesServices.h"
-
-#include <gtest/gtest.h>
+#include "verification/tables/VerificateurCours.h"
+#include "verification/tables/VerificateurRelationCoursEtiquette.h"
 
 #include <filesystem>
 #include <functional>
+#include <gtest/gtest.h>
 
 TLX_CLASS_IMPL(TBaseXiBrvEssai)
 TLX_CLASS_IMPL(TPersonnalisationBrvEssai)
@@ -218,7 +216,8 @@ TEST_F(VerificateurCours, EachDamageIsReportedByItsRuleAndRepaired) {
              });
              return n;
          },
-         {"Désynchronisation entre Parente / NumeroCoursPere et les relations cours ", "Cours père sans fils"},
+         {"Désynchronisation entre Parente / NumeroCoursPere et les relations cours ",
+          "Cours père sans fils"},
          [](TBaseCoursVerifiee& b, uint32_t n) { EXPECT_EQ(b.Lire(n).Parente, CoursSimple); }},
         {"yellow lock on an unplaced course",
          [](TBaseCoursVerifiee& b) {
@@ -247,8 +246,13 @@ TEST_F(VerificateurCours, EachDamageIsReportedByItsRuleAndRepaired) {
         {"orphan substitute",
          [](TBaseCoursVerifiee& b) {
              const uint32_t normal = b.CoursSain(8);
-             b.Abimer(normal, [](TypeCours& c) { c.DomaineCours.Vider(); c.Etat = EnEchec; c.Place = 0; });
-             b.Abimer(normal, [&](TypeCours& c) { c.Place = b.Base()->ParametresGrille()->PlacesParSemaine(); });
+             b.Abimer(normal, [](TypeCours& c) {
+                 c.DomaineCours.Vider();
+                 c.Etat = EnEchec;
+                 c.Place = 0;
+             });
+             b.Abimer(normal,
+                      [&](TypeCours& c) { c.Place = b.Base()->ParametresGrille()->PlacesParSemaine(); });
              const uint32_t s = b.CoursSain(9, 1, b.Prof2);
              b.Abimer(s, [](TypeCours& c) {
                  c.StatutCours = EnseignementRemplacement;
@@ -308,7 +312,10 @@ TEST_F(VerificateurCours, AChildsMissingResourceIsPutIntoItsFather) {
     const std::string controle = ToUtf8(B.Controler());
     EXPECT_NE(controle.find("Cours fils avec ressources pas dans le père"), std::string::npos) << controle;
     const std::string correction = ToUtf8(B.Corriger());
-    EXPECT_FALSE(B.Base()->XiRelationCoursRessource()->NumerosRelationsDuCoursEtDeLaRessource(pere, Salle, salle).empty())
+    EXPECT_FALSE(B.Base()
+                     ->XiRelationCoursRessource()
+                     ->NumerosRelationsDuCoursEtDeLaRessource(pere, Salle, salle)
+                     .empty())
         << correction;
     EXPECT_TRUE(B.Cours()->Existe(fils));
     EXPECT_EQ(ToUtf8(B.Controler()), "") << "repaired";
@@ -367,8 +374,8 @@ TEST_F(VerificateurCours, ALabelOnAWeekTheCourseRunsNormallyIsDeleted) {
     TVerificateurRelationCoursEtiquette::VerifierSemaineDeRelationCoursEtiquette(B.Base(), rapport);
     ASSERT_TRUE(rapport);
     const std::string texte = ToUtf8(TexteResultats(rapport.get(), false, u"\n"));
-    EXPECT_NE(texte.find(ToUtf8(Format(u"Etiquette sur cours normal non annulé pour RelationCoursEtiquette numéro %d",
-                                       normale))),
+    EXPECT_NE(texte.find(ToUtf8(Format(
+                  u"Etiquette sur cours normal non annulé pour RelationCoursEtiquette numéro %d", normale))),
               std::string::npos)
         << texte;
     EXPECT_TRUE(labels->Existe(annulee));
@@ -417,12 +424,14 @@ TEST_F(VerificateurCours, OverlapsAreLookedForOnlyOnManualChecksWhenSoSet) {
     const uint32_t a = B.CoursSain(0), b = B.CoursSain(0);
     const auto tous = B.Tous();
     const std::string manuel = ToUtf8(B.Verifier({OV_AvecMessage, OV_InvocationManuelle}));
-    const std::string finLecture = ToUtf8(B.Verifier({OV_AvecMessage, OV_InvocationManuelle, OV_FinDeLecture}));
+    const std::string finLecture =
+        ToUtf8(B.Verifier({OV_AvecMessage, OV_InvocationManuelle, OV_FinDeLecture}));
     OptionsBrivel().VerificateurSuperpositionCours = avant;
     EXPECT_NE(manuel.find("**** SUPERPOSITION DE COURS"), std::string::npos) << manuel;
     // The first course is cancelled, in the simulation, where it meets the second: the second
     // is then in nobody's way.
-    EXPECT_NE(manuel.find(ToUtf8(Format(u"Cours %d sur le domaine [1..52]", a))), std::string::npos) << manuel;
+    EXPECT_NE(manuel.find(ToUtf8(Format(u"Cours %d sur le domaine [1..52]", a))), std::string::npos)
+        << manuel;
     EXPECT_EQ(manuel.find(ToUtf8(Format(u"Cours %d sur le domaine", b))), std::string::npos) << manuel;
     EXPECT_EQ(finLecture.find("SUPERPOSITION"), std::string::npos) << finLecture;
     // The analysis is a simulation: nothing is left cancelled.
@@ -449,7 +458,8 @@ TEST_F(VerificateurCours, CorrectingOverlapsCancelsTheCourseInTheWay) {
     EXPECT_NE(texte.find("**** ANNULATION OU SUPPRESSION DE COURS"), std::string::npos) << texte;
     EXPECT_NE(texte.find(ToUtf8(Format(u"Cours %d sur le domaine [1..52]", a))), std::string::npos) << texte;
     EXPECT_EQ(texte.find("impossible"), std::string::npos) << texte;
-    const uint32_t annulation = B.Base()->XiAnnulationCours()->ChercherAnnulation(a, cacVarentaSuperposition, 0);
+    const uint32_t annulation =
+        B.Base()->XiAnnulationCours()->ChercherAnnulation(a, cacVarentaSuperposition, 0);
     ASSERT_NE(annulation, 0u) << texte;
     EXPECT_TRUE(B.Base()->ParametresConfiguration()->Valeurs().VerrouSemaines.FDomaineVerrouillage ==
                 verrou.FDomaineVerrouillage);
@@ -470,11 +480,13 @@ TEST_F(VerificateurCours, OverlappingSiblingsBecomeSimpleCourses) {
     ComPtr<IErreur> analyse;
     uint32_t lignes = 0;
     const auto avant = B.Tous();
-    TVerificateurCours::TrouverSuperpositionCoursPourVA(B.Base(), 200, peres, substituts, normaux, analyse, lignes);
+    TVerificateurCours::TrouverSuperpositionCoursPourVA(B.Base(), 200, peres, substituts, normaux, analyse,
+                                                        lignes);
     ASSERT_TRUE(analyse);
     const std::string texte = ToUtf8(TexteResultats(analyse.get(), false, u"\n"));
     EXPECT_EQ(peres, std::vector<uint32_t>{pere});
-    EXPECT_NE(texte.find(ToUtf8(Format(u"Cours père %d pour les fils %d, %d.", pere, f1, f2))), std::string::npos)
+    EXPECT_NE(texte.find(ToUtf8(Format(u"Cours père %d pour les fils %d, %d.", pere, f1, f2))),
+              std::string::npos)
         << texte;
     EXPECT_GE(lignes, 1u);
     const auto apres = B.Tous();
@@ -489,7 +501,8 @@ TEST_F(VerificateurCours, OverlappingSiblingsBecomeSimpleCourses) {
     OptionsBrivel().VerificateurSuperpositionCours = option;
     ASSERT_TRUE(rapport);
     const std::string correction = ToUtf8(TexteResultats(rapport.get(), false, u"\n"));
-    EXPECT_NE(correction.find("** Transformation de cours fils en cours simples et indépendants"), std::string::npos)
+    EXPECT_NE(correction.find("** Transformation de cours fils en cours simples et indépendants"),
+              std::string::npos)
         << correction;
     EXPECT_EQ(correction.find("impossible"), std::string::npos) << correction;
     EXPECT_TRUE(B.Base()->XiRelationCours()->CoursFils(pere).empty()) << correction;

@@ -723,21 +723,26 @@ void TVerificateurCoursPlaceDansGrille::Corriger(uint32_t ANumero, TOptionsVerif
         return;
     }
     try {
+        TypeRefus refus;
         ComPtr<IServiceCours> cours = Service<IServiceCours>(BaseXiBrv());
         if (O::EstSubstitution(O::Lire(BaseXiBrv(), ANumero))) {
             TypeOptionsSuppressionCours options;
             options.Include(cAutoriserSuppressionVerrouilles).Include(cSupprimerAussiSurDomaineCloture);
-            cours->SupprimerCours(ANumero, options);
+            refus = cours->SupprimerCours(ANumero, options);
         } else {
             TypeOptionsDeposeCours options;
             options.Include(cAutoriserDeposeVerrouilles);
-            cours->DeposerCours(ANumero, CDomainePlein, options);
+            refus = cours->DeposerCours(ANumero, CDomainePlein, options);
         }
-        AOptions.Continuer = true;
+        if (refus.Empty()) {
+            AOptions.Continuer = true;
+            return;
+        }
     } catch (const Exception&) {
-        GenerationErreurStandard(u"Réparation cours hors grille impossible", ANumero, AResultat);
-        AOptions.Continuer = false;
     }
+    // Refused or raised: reported, not tested again.
+    GenerationErreurStandard(u"Réparation cours hors grille impossible", ANumero, AResultat);
+    AOptions.Continuer = false;
 }
 
 // 22 ------------------------------------------------------------------------------------------

@@ -104,7 +104,8 @@ TEST_F(VerificateurCoursServeur, TheRepairReachesAClientAndARestart) {
     ASSERT_TRUE(resultat);
     EXPECT_EQ(cours->GetDuree(n), 1u);
 
-    EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(temoin) >= vues + 1; })) << "the client is told";
+    EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(temoin) >= vues + 1; }))
+        << "the client is told";
     essaitcp::Traiter(20);
     EXPECT_EQ(Notifications(temoin), vues + 1) << "one commit";
 

@@ -183,6 +183,8 @@ struct TCasAbime {
     std::function<uint32_t(TBaseCoursVerifiee&)> Abimer;
     std::vector<std::string> Messages;
     std::function<void(TBaseCoursVerifiee&, uint32_t)> Repare;
+    // A repair that a rule earlier in the order completes gets a second run.
+    int Passes = 1;
 };
 
 TEST_F(VerificateurCours, EachDamageIsReportedByItsRuleAndRepaired) {
@@ -243,6 +245,18 @@ TEST_F(VerificateurCours, EachDamageIsReportedByItsRuleAndRepaired) {
              EXPECT_TRUE(b.Lire(n).DomaineCours.EstVide());
              EXPECT_EQ(b.Lire(n).Place, b.Base()->ParametresGrille()->PlacesParSemaine());
          }},
+        {"placed beyond the grid",
+         [](TBaseCoursVerifiee& b) {
+             const uint32_t n = b.CoursSain(10);
+             b.Abimer(n, [&](TypeCours& c) { c.Place = b.Base()->ParametresGrille()->PlacesParSemaine(); });
+             return n;
+         },
+         {"Début cours placé hors grille"},
+         [](TBaseCoursVerifiee& b, uint32_t n) {
+             ASSERT_TRUE(b.Cours()->Existe(n));
+             EXPECT_FALSE(b.Lire(n).Etat == Pose || b.Lire(n).Etat == Impose);
+         },
+         2},
         {"orphan substitute",
          [](TBaseCoursVerifiee& b) {
              const uint32_t normal = b.CoursSain(8);
@@ -289,6 +303,7 @@ TEST_F(VerificateurCours, EachDamageIsReportedByItsRuleAndRepaired) {
         const std::string correction = ToUtf8(b.Corriger());
         SCOPED_TRACE(correction);
         c.Repare(b, abime);
+        for (int passe = 1; passe < c.Passes; ++passe) b.Corriger();
         EXPECT_TRUE(MemeCours(b.Lire(sain), avant.at(sain)));
         EXPECT_EQ(ToUtf8(b.Controler()), "") << "repaired";
     }

@@ -20,13 +20,6 @@
 
 #include <gtest/gtest.h>
 
-TLX_SERVICE_IMPL(IServiceEssaiServeur)
-TLX_SERVICE_NIVEAUX(IServiceEssaiServeur, NAC_Modification, (Lire, NAC_Consultation), (Administrer, NAC_Administration))
-TLX_CLASS_IMPL(essai_serveur::TServiceEssaiServeur)
-TLX_CLASS_IMPL(TGestionBaseUtilisateursEssai)
-TLX_CLASS_IMPL(TBaseXiBrvEssai)
-TLX_CLASS_IMPL(TPersonnalisationBrvEssai)
-TLX_CLASS_IMPL(TNetBaseBrvEssai)
 
 namespace verificateur_base_brv_serveur_test {
 

@@ -21,12 +21,7 @@
 #include <gtest/gtest.h>
 
 // The bodies of the services' server fixture, which this program does not otherwise link.
-#include "services/tests/ServeurServicesEssai_test.cpp"
 
-TLX_SERVICE_IMPL(IServiceEssaiServeur)
-TLX_CLASS_IMPL(essai_serveur::TServiceEssaiServeur)
-TLX_CLASS_IMPL(TGestionBaseUtilisateursEssai)
-TLX_CLASS_IMPL(TServiceUtilisateurEssai)
 
 namespace essai_verificateur_cours_serveur {
 

@@ -14,9 +14,6 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-TLX_CLASS_IMPL(TBaseXiBrvEssai)
-TLX_CLASS_IMPL(TPersonnalisationBrvEssai)
-TLX_CLASS_IMPL(TNetBaseBrvEssai)
 
 namespace {
 

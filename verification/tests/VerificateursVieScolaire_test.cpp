@@ -15,9 +15,6 @@
 
 #include <gtest/gtest.h>
 
-TLX_CLASS_IMPL(TBaseXiBrvEssai)
-TLX_CLASS_IMPL(TPersonnalisationBrvEssai)
-TLX_CLASS_IMPL(TNetBaseBrvEssai)
 
 namespace {
 

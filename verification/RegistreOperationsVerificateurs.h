@@ -40,6 +40,5 @@ public:
         TRegistreOperationsVerificateurs::Enregistrer(                                                         \
             TLX_UTF16(#Verificateur) u"." TLX_UTF16(#Operation),                                              \
             [](TBaseXi* ABaseXi, ComPtr<IErreur>& AErreurMere, std::vector<uint32_t>* AConcernes) {           \
-                std::vector<uint32_t> concernes;                                                               \
-                Verificateur::Operation(ABaseXi, AErreurMere, AConcernes ? *AConcernes : concernes);           \
+                Verificateur::Operation(ABaseXi, AErreurMere, AConcernes);                                     \
             });

@@ -8,6 +8,7 @@
 #include "tables/timetable/TableBrv_AnnulationCours.h"
 #include "tables/timetable/TableBrv_Cours.h"
 #include "tables/timetable/TableBrv_PartieDeClasse.h"
+#include "verification/RegistreOperationsVerificateurs.h"
 #include "verification/RegistreVerificateursTables.h"
 #include "verification/rules/MessageVerification.h"
 
@@ -18,6 +19,7 @@ TLX_CLASS_IMPL(TVerificateurCoursAnnulableDAnnulation)
 TLX_CLASS_IMPL(TVerificateurDomaineDAnnulation)
 TLX_CLASS_IMPL(TVerificateurCauseAnnulationTjsValable)
 TLX_VERIFICATEUR_TABLE(TVerificateurAnnulationCours, TXiAnnulationCours)
+TLX_OPERATION_VERIFICATEUR(TVerificateurAnnulationCours, VerifierSiAnnulationsInvalides)
 
 void TVerificateurAnnulationCours_Base::Initialiser() {
     TVerificateurTable::Initialiser();

@@ -6,6 +6,7 @@
 #include "tables/timetable/TableBrv_Calendrier.h"
 #include "tables/timetable/TableBrv_PeriodeCalendrier.h"
 #include "tables/timetable/TableBrv_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "verification/RegistreOperationsVerificateurs.h"
 #include "verification/RegistreVerificateursTables.h"
 #include "verification/rules/FournisseurVerification.h"
 #include "verification/rules/MessageVerification.h"
@@ -14,6 +15,7 @@ TLX_CLASS_IMPL(TVerificateurCalendrier_Base)
 TLX_CLASS_IMPL(TVerificateurCalendrier)
 TLX_CLASS_IMPL(TVerificateurPresenceToutesRelationsAnneeCompleteAvecCalendrier)
 TLX_VERIFICATEUR_TABLE(TVerificateurCalendrier, TXiCalendrier)
+TLX_OPERATION_VERIFICATEUR(TVerificateurCalendrier, VerifierRelationsOKAvecAnneeComplete)
 
 void TVerificateurCalendrier_Base::Initialiser() {
     TVerificateurTable::Initialiser();

@@ -13,12 +13,16 @@
 #include "tables/timetable/TableBrv_Matiere.h"
 #include "tables/timetable/TableBrv_Modalite.h"
 #include "tables/timetable/TableBrv_Ponderation.h"
+#include "verification/RegistreOperationsVerificateurs.h"
 #include "verification/RegistreVerificateursTables.h"
 #include "verification/tables/VerificationsCours.h"
 
 TLX_CLASS_IMPL(TVerificateurCours_Base)
 TLX_CLASS_IMPL(TVerificateurCours)
 TLX_VERIFICATEUR_TABLE(TVerificateurCours, TXiCours)
+TLX_OPERATION_VERIFICATEUR(TVerificateurCours, VerifierIdentifiantCoursFils)
+TLX_OPERATION_VERIFICATEUR(TVerificateurCours, VerifierPrecisionDeGroupeSiUnSeulProfesseur)
+TLX_OPERATION_VERIFICATEUR(TVerificateurCours, VerifierRessourcesDeCoursFils)
 
 void TVerificateurCours_Base::Initialiser() {
     TVerificateurTable::Initialiser();

@@ -16,6 +16,7 @@
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
 #include "tables/timetable/TableBrv_RelationGroupeComposante.h"
 #include "tables/timetable/TableBrv_RelationPartiesDeClasse.h"
+#include "verification/RegistreOperationsVerificateurs.h"
 #include "verification/RegistreVerificateursTables.h"
 #include "verification/rules/ServicesDeVerification.h"
 #include "verification/rules/VerificationArticleBrv.h"
@@ -277,3 +278,4 @@ void TVerificateurGroupe::VerifierGenreNotationCalculee(TBaseXi* ABaseXi, ComPtr
 }
 
 TLX_VERIFICATEUR_TABLE(TVerificateurGroupe, TXiGroupe)
+TLX_OPERATION_VERIFICATEUR_CONCERNES(TVerificateurGroupe, VerifierLiensPartiesDeGroupe)

@@ -5,6 +5,7 @@
 #include "tables/marks/TableBrv_ConseilDeClasse.h"
 #include "tables/marks/TableBrv_SessionConseil.h"
 #include "tables/meetings/TableBrv_IndisponibiliteConseil.h"
+#include "verification/RegistreOperationsVerificateurs.h"
 #include "verification/RegistreVerificateursTables.h"
 #include "verification/rules/FournisseurVerification.h"
 #include "verification/rules/MessageVerification.h"
@@ -17,6 +18,7 @@ TLX_CLASS_IMPL(TVerificateurIndisponibiliteConseil)
 TLX_CLASS_IMPL(TVerificateurPlacesDeIndisponibiliteConseil)
 TLX_CLASS_IMPL(TVerificateurDoublonIndisponibiliteConseil)
 TLX_VERIFICATEUR_TABLE(TVerificateurIndisponibiliteConseil, TXiIndisponibiliteConseil)
+TLX_OPERATION_VERIFICATEUR(TVerificateurIndisponibiliteConseil, VerifierPlacesEtDoublonIndisponibiliteConseil)
 
 void TVerificateurIndisponibiliteConseil_Base::Initialiser() {
     TVerificateurTable::Initialiser();

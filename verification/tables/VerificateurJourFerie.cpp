@@ -8,6 +8,7 @@
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/common/ServicesBase.h"
 #include "tables/timetable/TableBrv_JourFerie.h"
+#include "verification/RegistreOperationsVerificateurs.h"
 #include "verification/RegistreVerificateursTables.h"
 #include "verification/rules/FournisseurVerification.h"
 #include "verification/rules/MessageVerification.h"
@@ -19,6 +20,8 @@ TLX_CLASS_IMPL(TVerificateurDateFinDeJourFerie)
 TLX_CLASS_IMPL(TVerificateurDateDebutEtFinDeJourFerie)
 TLX_CLASS_IMPL(TVerificateurPasDAmenagementsALaSemaineSousJourFerie)
 TLX_VERIFICATEUR_TABLE(TVerificateurJourFerie, TXiJourFerie)
+TLX_OPERATION_VERIFICATEUR(TVerificateurJourFerie, VerifierAnnulationsSousFerie)
+TLX_OPERATION_VERIFICATEUR(TVerificateurJourFerie, VerifierJoursFeriesDansAnneeScolaire)
 
 namespace verificateur_jour_ferie {
 

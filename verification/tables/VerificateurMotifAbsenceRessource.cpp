@@ -2,6 +2,7 @@
 
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/timetable/TableBrv_MotifAbsenceRessource.h"
+#include "verification/RegistreOperationsVerificateurs.h"
 #include "verification/RegistreVerificateursTables.h"
 #include "verification/rules/MessageVerification.h"
 
@@ -9,6 +10,7 @@ TLX_CLASS_IMPL(TVerificateurMotifAbsenceRessource_Base)
 TLX_CLASS_IMPL(TVerificateurMotifAbsenceRessource)
 TLX_CLASS_IMPL(TVerificateurStatutMotifDeMotifAbsence)
 TLX_VERIFICATEUR_TABLE(TVerificateurMotifAbsenceRessource, TXiMotifAbsenceRessource)
+TLX_OPERATION_VERIFICATEUR(TVerificateurMotifAbsenceRessource, VerifierStatutMotifClasseDeMotifAbsence)
 
 void TVerificateurMotifAbsenceRessource_Base::Initialiser() {
     TVerificateurTable::Initialiser();

@@ -14,6 +14,7 @@
 #include "tables/timetable/TableBrv_PartieDeClasse.h"
 #include "tables/timetable/TableBrv_Partition.h"
 #include "tables/timetable/TableBrv_RelationPartiesDeClasse.h"
+#include "verification/RegistreOperationsVerificateurs.h"
 #include "verification/RegistreVerificateursTables.h"
 #include "verification/rules/ServicesDeVerification.h"
 #include "verification/rules/VerificationArticleBrv.h"
@@ -316,3 +317,4 @@ void TVerificateurPartieDeClasse::VerifierPartiesGenereesPourVA(TBaseXi* ABaseXi
 }
 
 TLX_VERIFICATEUR_TABLE(TVerificateurPartieDeClasse, TXiPartieDeClasse)
+TLX_OPERATION_VERIFICATEUR_CONCERNES(TVerificateurPartieDeClasse, VerifierLiensSiEleveCommunEntreParties)

@@ -7,6 +7,7 @@
 #include "tables/timetable/TableBrv_Cours.h"
 #include "tables/timetable/TableBrv_RelationCoursEtiquette.h"
 #include "tables/timetable/TableBrv_RelationCoursSubstitut.h"
+#include "verification/RegistreOperationsVerificateurs.h"
 #include "verification/RegistreVerificateursTables.h"
 #include "verification/tables/VerificationsCours.h"
 
@@ -14,6 +15,7 @@ TLX_CLASS_IMPL(TVerificateurRelationCoursEtiquette_Base)
 TLX_CLASS_IMPL(TVerificateurRelationCoursEtiquette)
 TLX_CLASS_IMPL(TVerificateurSemaineDeRelationCoursEtiquette)
 TLX_VERIFICATEUR_TABLE(TVerificateurRelationCoursEtiquette, TXiRelationCoursEtiquette)
+TLX_OPERATION_VERIFICATEUR(TVerificateurRelationCoursEtiquette, VerifierSemaineDeRelationCoursEtiquette)
 
 void TVerificateurRelationCoursEtiquette_Base::Initialiser() {
     TVerificateurTable::Initialiser();

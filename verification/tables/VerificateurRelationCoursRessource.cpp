@@ -14,6 +14,7 @@
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
 #include "tables/timetable/TableBrv_RelationGroupeComposante.h"
 #include "tables/timetable/TableBrv_Salle.h"
+#include "verification/RegistreOperationsVerificateurs.h"
 #include "verification/RegistreVerificateursTables.h"
 #include "verification/rules/ServicesDeVerification.h"
 #include "verification/rules/VerificationArticleBrv.h"
@@ -361,3 +362,5 @@ void TVerificateurRelationCoursRessource::VerifierPeriodeDomaineDeRelationCoursR
 }
 
 TLX_VERIFICATEUR_TABLE(TVerificateurRelationCoursRessource, TXiRelationCoursRessource)
+TLX_OPERATION_VERIFICATEUR(TVerificateurRelationCoursRessource, VerifierDoublonsRelationsCoursRessource)
+TLX_OPERATION_VERIFICATEUR(TVerificateurRelationCoursRessource, VerifierPeriodeDomaineDeRelationCoursRessource)

@@ -11,6 +11,7 @@
 #include "tables/timetable/TableBrv_RelationRelationsMatiereMEF.h"
 #include "tables/timetable/TableBrv_RelationServicePrevisionnelMatiereMEF.h"
 #include "tables/timetable/TableBrv_RelationStructureMatiereMEF.h"
+#include "verification/RegistreOperationsVerificateurs.h"
 #include "verification/RegistreVerificateursTables.h"
 #include "verification/rules/FournisseurVerification.h"
 #include "verification/rules/MessageVerification.h"
@@ -24,6 +25,7 @@ TLX_CLASS_IMPL(TVerificateurDureesRelationMatiereMEF)
 TLX_CLASS_IMPL(TVerificateurCoherenceRelationStructureMatiereMEF)
 TLX_CLASS_IMPL(TVerificateurCoherenceRelationServicePrevisionnelMatiereMEF)
 TLX_VERIFICATEUR_TABLE(TVerificateurRelationMatiereMEF, TXiRelationMatiereMEF)
+TLX_OPERATION_VERIFICATEUR(TVerificateurRelationMatiereMEF, VerifierCoherenceRelationStructureMatiereMEF)
 
 namespace verificateur_relation_matiere_mef {
 

@@ -11,6 +11,7 @@
 #include "tables/timetable/TableBrv_RelationStructureServiceClassePrev.h"
 #include "tables/timetable/TableBrv_ServicePrevisionnel.h"
 #include "tables/timetable/TableBrv_StructureClassePrev.h"
+#include "verification/RegistreOperationsVerificateurs.h"
 #include "verification/RegistreVerificateursTables.h"
 #include "verification/rules/ServicesDeVerification.h"
 #include "verification/rules/VerificationArticleBrv.h"
@@ -387,3 +388,4 @@ void TVerificateurServicePrevisionnel::CorrigerAlignementInexistantPourFils(TBas
 }
 
 TLX_VERIFICATEUR_TABLE(TVerificateurServicePrevisionnel, TXiServicePrevisionnel)
+TLX_OPERATION_VERIFICATEUR(TVerificateurServicePrevisionnel, CorrigerAlignementInexistantPourFils)

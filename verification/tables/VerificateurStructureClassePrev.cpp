@@ -7,6 +7,7 @@
 #include "tables/timetable/TableBrv_RelationStructureServiceClassePrev.h"
 #include "tables/timetable/TableBrv_ServicePrevisionnel.h"
 #include "tables/timetable/TableBrv_StructureClassePrev.h"
+#include "verification/RegistreOperationsVerificateurs.h"
 #include "verification/RegistreVerificateursTables.h"
 #include "verification/rules/FournisseurVerification.h"
 #include "verification/rules/MessageVerification.h"
@@ -20,6 +21,7 @@ TLX_CLASS_IMPL(TVerificationStructureClassePrev)
 TLX_CLASS_IMPL(TVerificateurNbStructuresDedStructureClassePrev)
 TLX_CLASS_IMPL(TVerificateurRegroupementStructureClassePrev)
 TLX_VERIFICATEUR_TABLE(TVerificateurStructureClassePrev, TXiStructureClassePrev)
+TLX_OPERATION_VERIFICATEUR(TVerificateurStructureClassePrev, VerifierNbStructuresDedStructureClassePrev)
 
 namespace verificateur_structure_classe_prev {
 

@@ -10,6 +10,7 @@
 #include "tables/timetable/TableBrv_RelationMatiereMEF.h"
 #include "tables/timetable/TableBrv_RelationStructureMatiereMEF.h"
 #include "tables/timetable/TableBrv_StructurePRV.h"
+#include "verification/RegistreOperationsVerificateurs.h"
 #include "verification/RegistreVerificateursTables.h"
 #include "verification/rules/FournisseurVerification.h"
 #include "verification/rules/MessageVerification.h"
@@ -25,6 +26,7 @@ TLX_CLASS_IMPL(TVerificateurCoherenceDureeDeStructurePRV)
 TLX_CLASS_IMPL(TVerificateurMatiereDeStrcuturePrevisionnelle)
 TLX_CLASS_IMPL(TVerificateurSousMatiereDeStrcuturePrevisionnelle)
 TLX_VERIFICATEUR_TABLE(TVerificateurStructurePRV, TXiStructurePRV)
+TLX_OPERATION_VERIFICATEUR(TVerificateurStructurePRV, VerifierCoherenceDureeDesStructuresPRV)
 
 namespace verificateur_structure_prv {
 

@@ -147,16 +147,15 @@ struct TCasVersion {
 } // namespace
 
 // The rows a base's version calls for: those without versions always, those below the program's
-// version when the file is older, the bounded ones below their maximum; a row whose verifier is
-// not built is named.
+// version when the file is older, the bounded ones below their maximum.
 TEST_F(ListePatcheursNetBaseTLX, TheRowsThatRunFollowTheVersionOfTheFileAndOfTheProgram) {
     const String modeIncorrect = u"Mode répartition incorrect sur cours simple 1";
     const TCasVersion cas[] = {
         {"22.0.1.9 by 22.0.1.11",
          {22, 0, 1, 9},
          {22, 0, 1, 11},
-         {u"Domaine non vide dans AlternanceVide", modeIncorrect,
-          u"Correction TVerificateurAnnulationCours.VerifierSiAnnulationsInvalides non disponible"}},
+         // The cancellations' check runs too, on a base where it finds nothing.
+         {u"Domaine non vide dans AlternanceVide", modeIncorrect}},
         {"22.0.1.10 by 22.0.1.11", {22, 0, 1, 10}, {22, 0, 1, 11}, {u"Domaine non vide dans AlternanceVide", modeIncorrect}},
         {"22.0.1.10 by 22.0.1.10", {22, 0, 1, 10}, {22, 0, 1, 10}, {modeIncorrect}},
         {"22.0.1.11 by 22.0.1.10", {22, 0, 1, 11}, {22, 0, 1, 10}, {modeIncorrect}},

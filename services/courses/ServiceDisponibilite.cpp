@@ -1,7 +1,6 @@
 #include "services/courses/ServiceDisponibilite.h"
 
 #include "data/settings/ParametresBrv_Annee.h"
-#include "foundation/rtl/Format.h"
 #include "queries/calendrier/RequetesDomaines.h"
 #include "queries/disponibilite/RequetesCalculDisponibilite.h"
 #include "queries/disponibilite/RequetesDisponibilite.h"
@@ -90,10 +89,6 @@ TypeGenreDisponibilite GenreDesDrapeauxDisponibilite(uint32_t ADrapeaux) {
     if (ADrapeaux & CDispoIndispoSouple) return GD_IndisponibiliteSouple;
     if (ADrapeaux & CDispoVoeu) return GD_Voeu;
     return GD_IndisponibiliteDure;
-}
-
-[[noreturn]] void LeverDisponibiliteIndisponible(const char16_t* AOperation) {
-    throw EExceptionSerialisable(Format(u"L'opération %s n'est pas disponible sur ce serveur", AOperation));
 }
 
 } // namespace
@@ -472,9 +467,18 @@ void TServiceDisponibilite::ReconstruireDisponibilitesRessource(TypeGenreRessour
     });
 }
 
-void TServiceDisponibilite::MAJDisposRessourcesSurModifAnneeScolaireEnCours(int32_t, const TypeDomaine&,
-                                                                            const TypeDomainesFrequences&) {
-    LeverDisponibiliteIndisponible(u"MAJDisposRessourcesSurModifAnneeScolaireEnCours");
+void TServiceDisponibilite::MAJDisposRessourcesSurModifAnneeScolaireEnCours(
+    int32_t ADecalage, const TypeDomaine& ANouvellesSemainesFeriees, const TypeDomainesFrequences& AAncienDomainesFrequences) {
+    TRequetesDomaines* requetes = Base()->RequetesDomaines();
+    const TypeDomainesFrequences& f0 = AAncienDomainesFrequences;
+    // Each fortnight's part of the weeks moves with the year as the fortnights themselves do;
+    // weeks in neither old fortnight are not carried over.
+    RecalculerDomaines([&](const TypeDomaine& W) {
+        TypeDomaine q1, q2;
+        requetes->DecalerQuinzaines(ADecalage, ANouvellesSemainesFeriees, f0[H], f0[QZ1], f0[QZ2], W * f0[QZ1],
+                                    W * f0[QZ2], q1, q2);
+        return q1 + q2;
+    });
 }
 
 void TServiceDisponibilite::MAJDomainesDisposRessourcesSurModificationPeriode(uint32_t, bool AOnDeplaceVersLaDroite,

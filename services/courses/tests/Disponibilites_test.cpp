@@ -220,3 +220,41 @@ TEST_F(Disponibilites, AChangeOfYearCarriesTheWeeksOfEachFortnight) {
     EXPECT_EQ(domaine(b), sansFin);
     EXPECT_EQ(domaine(a), S(30, 34));
 }
+
+// A modification of the current year moves each fortnight's part of the weeks as the fortnights
+// move: weeks shifted off the year go, weeks in neither old fortnight go, the weeks a year
+// starting earlier opens are dealt to the fortnights whose first week the availability held.
+TEST_F(Disponibilites, AModificationOfTheCurrentYearMovesEachFortnightsWeeks) {
+    // A 36-week year, odd weeks in the first fortnight, even weeks in the second.
+    TypeDomainesFrequences f0{};
+    f0[H] = S(1, 36);
+    for (uint32_t w = 1; w <= 36; ++w) (w % 2 ? f0[QZ1] : f0[QZ2]).AjouterSemaine(w);
+    TXiDisponibilite* t = B.Base()->XiDisponibilite();
+    auto domaine = [&](uint32_t n) {
+        TypeDisponibilite d;
+        t->LireArticle(n, d);
+        return d.DomaineDisponibilite;
+    };
+    const uint32_t milieu = Creer(GD_Voeu, 0, 0, S(5, 7));
+    const uint32_t debut = Creer(GD_Voeu, 1, 1, S(1, 2));
+    const uint32_t horsQuinzaines = Creer(GD_Voeu, 2, 2, S(40, 40));
+    const uint32_t cours = B.NouveauCoursPlace(S(1, 52));
+    Creer(GD_Voeu, 3, 3, S(40, 41), cours, GA_Cours);
+
+    // Two weeks later: weeks move two weeks earlier, the year's school weeks are 1 to 34.
+    Service->MAJDisposRessourcesSurModifAnneeScolaireEnCours(2, S(35, 52), f0);
+    EXPECT_EQ(domaine(milieu), S(3, 5));
+    EXPECT_FALSE(t->Existe(debut)) << "weeks moved before week 1 go, and the availability with them";
+    EXPECT_FALSE(t->Existe(horsQuinzaines));
+    EXPECT_EQ(std::get<3>(Etat(cours, GA_Cours).front()), S(40, 41));
+
+    // Two weeks earlier over 38 school weeks: weeks 1 and 2 open at the start.
+    const uint32_t premiere = Creer(GD_Voeu, 4, 4, S(1, 1));
+    const uint32_t deux = Creer(GD_Voeu, 5, 5, S(1, 3));
+    Service->MAJDisposRessourcesSurModifAnneeScolaireEnCours(-2, S(39, 52), f0);
+    TypeDomaine attenduPremiere = S(1, 1);
+    attenduPremiere.AjouterSemaine(3);
+    EXPECT_EQ(domaine(premiere), attenduPremiere) << "week 1 opened to the first fortnight only";
+    EXPECT_EQ(domaine(deux), S(1, 5));
+    EXPECT_EQ(domaine(milieu), S(5, 7)) << "not holding week 1, it gains no opened week";
+}

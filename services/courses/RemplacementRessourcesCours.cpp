@@ -1,10 +1,12 @@
 #include "services/courses/RemplacementRessourcesCours.h"
 
 #include "data/settings/ParametresBrv_Annee.h"
+#include "data/xi/TransactionBase.h"
 #include "declarations/ErreursServicesCours.h"
 #include "declarations/ServicesEnProcessus.h"
 #include "declarations/courses/ServiceSubstitut.h"
 #include "engine/constraints/AnalyseurSuperposition.h"
+#include "engine/foundations/UtilitaireCoursTemporaires.h"
 #include "queries/calendrier/RequetesDomaines.h"
 #include "queries/cours/RequetesCours.h"
 #include "queries/cours/RequetesSubstituts.h"
@@ -13,6 +15,7 @@
 #include "queries/schema/BaseXiBrv.h"
 #include "services/courses/ServiceRessourceCoursDirect.h"
 #include "tables/common/ExceptionsServices.h"
+#include "tables/timetable/TableBrv_AnnulationCours.h"
 #include "tables/timetable/TableBrv_Cours.h"
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
 #include "tables/timetable/TableBrv_RelationGroupeComposante.h"
@@ -301,21 +304,18 @@ void TRemplacementRessourcesCours::AjouterRessourceAuCours(uint32_t ACours, uint
         lien = FServiceAppelant->CreerRelation(l);
         cree = true;
     }
-    // The course now holds the resource: what gets in its way there is what the new resource
-    // meets, the course's other resources having been checked when they came.
     const bool analyser = c.Parente == CoursFils ||
                           (EstPlaceRemplacement(c) &&
                            !(c.Parente == CoursPere && FGenreRessources != Professeur &&
                              semainesTenues(FGenreRessources, ARessource).EstDisjoint(ADomaine - nouveau) && cree));
-    if (analyser && !EstFeriePurAutorise(nouveau)) SansGenantsAuxSemaines(ACours, c, nouveau);
+    if (analyser && !EstFeriePurAutorise(nouveau)) SansGenantsAuxSemaines(ACours, c, ARessource, nouveau);
     CompleterApresAjout(ACours, c, lien, cree, AOptions);
 }
 
 void TRemplacementRessourcesCours::SansGenantsAuxSemaines(uint32_t ACours, const TypeCours& AContenu,
-                                                          const TypeDomaine& ASemaines) {
+                                                          uint32_t ARessource, const TypeDomaine& ASemaines) {
     TBaseXiBrv* b = Base();
     TypePlaceEtDuree emplacement;
-    TAnalyseurSuperposition analyseur(b, cAnalyseNormauxTlxAnnuel, cAnnulationsModeNormal);
     if (EstPlaceRemplacement(AContenu)) {
         b->XiCours()->GetPlaceEtDuree(ACours, emplacement);
         emplacement.Domaine = AContenu.DomaineCours * ASemaines;
@@ -324,12 +324,40 @@ void TRemplacementRessourcesCours::SansGenantsAuxSemaines(uint32_t ACours, const
         emplacement.Duree = AContenu.Duree;
         emplacement.Periode = AContenu.Periode;
         emplacement.Domaine = AContenu.DomainePotentiel * ASemaines;
-        analyseur.SetPereEnPersonnalisation(AContenu.NumeroCoursPere);
     }
+    // The weeks the marks product cancelled the course on stay cancelled for the resource.
+    emplacement.Domaine = emplacement.Domaine - b->RequetesSubstituts()->DomaineCoursTouche(
+                                                    ACours, emplacement.Domaine,
+                                                    TypeCausesAnnulationCours{cacVarenta, cacVarentaSuperposition});
     if (emplacement.Domaine.EstVide()) return;
+
+    // The course's other resources were checked when they came: only what the new one meets
+    // is in its way.
+    TypeObstaclesSuperposition trouves;
     const TypeObstaclesSuperposition cherches{rasGenantsCollectifs, rasGenantsFreres, rasGenantsSimplesDontNormaux,
                                               rasJourFerie};
-    const TypeObstaclesSuperposition trouves = analyseur.ChercherGenants(ACours, emplacement, cherches) * cherches;
+    ComPtr<ITransactionBase> simulation;
+    FServiceAppelant->CreerTransaction(simulation, true);
+    try {
+        TypeCours modele = AContenu;
+        modele.Parente = CoursSimple;
+        modele.NumeroCoursPere = 0;
+        modele.Etat = APoser;
+        modele.DomaineCours.Vider();
+        modele.DomainePotentiel = ASemaines;
+        const uint32_t tmp = CreerCoursTemporaire(b, modele);
+        if (tmp == 0) throw ETransmetteurRefus(CODE_REFUS_DOMAINE_INVALIDE);
+        AjouterRelationTemporaire(b, tmp, ARessource, ASemaines, FGenreRessources);
+        TAnalyseurSuperposition analyseur(b, cAnalyseNormauxTlxAnnuel, cAnnulationsModeNormal);
+        analyseur.SetCousinAIgnorer(ACours);
+        // The course's siblings are met as siblings, not as other courses.
+        if (AContenu.Parente == CoursFils) analyseur.SetPereEnPersonnalisation(AContenu.NumeroCoursPere);
+        trouves = analyseur.ChercherGenants(tmp, emplacement, cherches) * cherches;
+    } catch (...) {
+        simulation->Annuler();
+        throw;
+    }
+    simulation->Annuler();
     if (trouves.Empty()) return;
     TypeObstaclesSuperposition autres = trouves;
     autres.Exclude(rasGenantsFreres);

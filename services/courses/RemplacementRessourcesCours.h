@@ -43,7 +43,10 @@ private:
     // Raises ETransmetteurRefus (possibly without a code: the addition is dropped).
     void AjouterRessourceAuCours(uint32_t ACours, uint32_t ARessource, const TypeDomaine& ADomaine,
                                  const TypeOptionsModifRessource& AOptions);
-    void SansGenantsAuxSemaines(uint32_t ACours, const TypeCours& AContenu, const TypeDomaine& ASemaines);
+    // What the resource alone meets at the course's place on the weeks, studied on a temporary
+    // simple course that holds only it, in a simulation always undone.
+    void SansGenantsAuxSemaines(uint32_t ACours, const TypeCours& AContenu, uint32_t ARessource,
+                                const TypeDomaine& ASemaines);
     void CompleterApresAjout(uint32_t ACours, const TypeCours& AContenu, uint32_t ARelation, bool ACree,
                              const TypeOptionsModifRessource& AOptions);
     void AjouterRessourceAuPere(const TypeCours& AFils, uint32_t ARelation);

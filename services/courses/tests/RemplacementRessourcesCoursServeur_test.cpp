@@ -406,3 +406,39 @@ TEST_F(RemplacementRessourcesCoursServeur, TheOnlyTeacherCarriesTheAdministratio
         EXPECT_EQ(B.Lien(lien).NomGroupe, String(c.Attendu));
     }
 }
+
+// The replacing teacher is studied alone at the course's place: a course already meeting
+// another one through its room still takes a free teacher, a busy teacher is refused.
+TEST_F(RemplacementRessourcesCoursServeur, OnlyWhatTheReplacingTeacherMeetsStandsInTheWay) {
+    ComPtr<IServiceRessourceCoursDirect> service;
+    GetServiceDeListe(B.Liste.get(), service);
+    const uint32_t salle = B.NouvelleSalle(u"S1", 9101);
+    struct Cas {
+        const char* Libelle;
+        bool MartinOccupe; // Martin teaches elsewhere at the same place
+        TypeRefus Attendu;
+    };
+    const Cas cas[] = {
+        {"a free teacher into a course whose room is double-booked", false, {}},
+        {"a teacher busy at that place", true, {CODE_REFUS_SUPERPOSITION}},
+    };
+    uint32_t place = 2;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Libelle);
+        const uint32_t cours = CoursDuProf(Dupont, place, Ouvert);
+        B.Lier(cours, salle, Salle, CDomainePlein);
+        B.Lier(CoursDuProf(B.NouveauProfesseur(u"Autre" + UIntToStr(place)), place, Ouvert), salle, Salle, CDomainePlein);
+        if (c.MartinOccupe) CoursDuProf(Martin, place, Ouvert);
+        const size_t cours0 = B.Base()->XiCours()->NombreArticles();
+        const uint32_t liste[] = {cours};
+        const TypeRefusMultiple refus = service->ModifierRessources(liste, Professeur, {Dupont}, {Martin},
+                                                                    TypeDomaineHebdomadaire(CDomainePlein), {});
+        const TypeRefus codes = EnsembleRefusDeRefusMultiple(refus);
+        EXPECT_EQ(codes, c.Attendu) << ToUtf8(CodesRefusEnChaine(codes));
+        EXPECT_EQ(SemainesDu(cours, Martin), c.Attendu.Empty() ? CDomainePlein : CDomaineVide);
+        EXPECT_EQ(SemainesDu(cours, Dupont), c.Attendu.Empty() ? CDomaineVide : CDomainePlein);
+        EXPECT_EQ(B.Base()->XiCours()->NombreArticles(), cours0) << "the temporary course leaves nothing";
+        EXPECT_FALSE(B.Base()->EnTransaction());
+        ++place;
+    }
+}

@@ -13,6 +13,7 @@
 #include "queries/eleves/RequetesRessource.h"
 #include "queries/etablissement/RequetesStructuresGEP.h"
 #include "queries/schema/BaseXiBrv.h"
+#include "services/courses/ChevauchementCours.h"
 #include "services/courses/ServiceRessourceCoursDirect.h"
 #include "tables/common/ExceptionsServices.h"
 #include "tables/timetable/TableBrv_AnnulationCours.h"
@@ -278,6 +279,20 @@ void TRemplacementRessourcesCours::AjouterRessourceAuCours(uint32_t ACours, uint
                                                 nouveau))
             throw ETransmetteurRefus(CODE_REFUS_GAEV_INCOMPATIBLE);
     }
+    // A child's siblings that meet it in time are pieces of the same lesson: a resource that can
+    // be in one course at a time cannot be in two of them on the same weeks. Siblings at other
+    // hours (the sessions of a complex course) share their resources freely.
+    if (c.Parente == CoursFils && !ContientRemplacement(FRessourcesRemplacees, ARessource) &&
+        !((FGenreRessources == Professeur || FGenreRessources == Salle) &&
+          b->RequetesRessource()->NombreDOccurences(FGenreRessources, ARessource) > 1))
+        for (uint32_t frere : b->XiCours()->NumerosCoursFils(c.NumeroCoursPere)) {
+            if (frere == ACours || !TChevauchementCours::Existe(b, ACours, frere)) continue;
+            for (uint32_t lien : relations->NumerosRelationsDuCoursEtDeLaRessource(frere, FGenreRessources, ARessource)) {
+                TypeRelationCoursRessource l;
+                relations->LireArticle(lien, l);
+                if (!l.DomaineRelation.EstDisjoint(nouveau)) throw ETransmetteurRefus(CODE_REFUS_SUPERPOSITION_MEME_COURS);
+            }
+        }
     if (FGenreRessources == Groupe && AOptions.Contains(cSansGererComposantes))
         for (const TypeGenreRessourceEtNumero& comp : composantes->ComposantesDuGroupe(ARessource))
             if ((comp.Genre == Classe || comp.Genre == PartieDivision) &&

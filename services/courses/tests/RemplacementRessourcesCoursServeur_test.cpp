@@ -442,3 +442,45 @@ TEST_F(RemplacementRessourcesCoursServeur, OnlyWhatTheReplacingTeacherMeetsStand
         ++place;
     }
 }
+
+// A child's siblings at the same hour are pieces of one lesson: a teacher of one of them is
+// refused in another; at another hour of the father (sessions) he may teach both.
+TEST_F(RemplacementRessourcesCoursServeur, ATeacherOfOneChildIsRefusedInASiblingAtTheSameHourOnly) {
+    B.Remplacer<IServiceRelationCoursEtiquette>();
+    ComPtr<IServiceCoursDirect> direct(TServiceInvocable::Creer<TServiceCoursDirect>(B.Liste.get(), B.Base()));
+    ComPtr<IServiceRessourceCoursDirect> service;
+    GetServiceDeListe(B.Liste.get(), service);
+    TBaseXiBrv* b = B.Base();
+    const uint32_t pere = CoursDuProf(Dupont, 0, Ouvert);
+    TypeCours p = B.Cours(pere);
+    p.Duree = 2;
+    b->XiCours()->ModifierArticle(pere, p);
+    const uint32_t premier = direct->CreerFils(pere, SemaineAB, 0, 1, 0, 0, 0);
+    ASSERT_NE(premier, 0u);
+    B.Lier(premier, Martin, Professeur, CDomainePlein);
+    B.Lier(pere, Martin, Professeur, CDomainePlein);
+    struct Cas {
+        const char* Libelle;
+        uint32_t Decalage; // the sibling's place in the father
+        TypeRefus Attendu;
+    };
+    const Cas cas[] = {
+        {"a sibling at another hour", 1, {}},
+        {"a sibling at the same hour", 0, {CODE_REFUS_SUPERPOSITION_MEME_COURS}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Libelle);
+        const uint32_t frere = direct->CreerFils(pere, SemaineAB, c.Decalage, 1, 0, 0, 0);
+        ASSERT_NE(frere, 0u);
+        const size_t liens = b->XiRelationCoursRessource()->NombreArticles();
+        const uint32_t liste[] = {frere};
+        const TypeRefus codes = EnsembleRefusDeRefusMultiple(service->ModifierRessources(
+            liste, Professeur, {}, {Martin}, TypeDomaineHebdomadaire(CDomainePlein), {}));
+        EXPECT_EQ(codes, c.Attendu) << ToUtf8(CodesRefusEnChaine(codes));
+        EXPECT_EQ(SemainesDu(frere, Martin), c.Attendu.Empty() ? CDomainePlein : CDomaineVide);
+        if (!c.Attendu.Empty()) {
+            EXPECT_EQ(b->XiRelationCoursRessource()->NombreArticles(), liens);
+        }
+        EXPECT_FALSE(b->EnTransaction());
+    }
+}

@@ -42,6 +42,16 @@ namespace {
 bool EstStatutEnseignementAccesCours(TypeStatutCours AStatut) { return AStatut != ConseilDeClasse; }
 bool EstPlaceAccesCours(const TypeCours& ACours) { return ACours.Etat == Impose || ACours.Etat == Pose; }
 
+// A course's and a link's weeks are weeks 1 to 52: a set read from a peer may carry the bits of
+// weeks 53 to 63, which every query ignores but the stored record would keep.
+void RognerSemainesAccesCours(TypeCours& ACours) {
+    ACours.DomaineCours = ACours.DomaineCours * CDomainePlein;
+    ACours.DomainePotentiel = ACours.DomainePotentiel * CDomainePlein;
+}
+void RognerSemainesAccesCours(TypeRelationCoursRessource& ARelation) {
+    ARelation.DomaineRelation = ARelation.DomaineRelation * CDomainePlein;
+}
+
 // The next course identifier when the record has none.
 void AttribuerIdentifiantCours(TXiCours* ATable, TypeCours& ACours) {
     if (ACours.IdentifiantCours == 0) ACours.IdentifiantCours = ATable->NouvelIdentifiantCours();
@@ -140,6 +150,7 @@ uint32_t TServiceAccesCoursDirect::CreerCours(TypeCours& AContenuCours, bool ALo
         TBaseXiBrv* b = Base();
         TXiCours* cours = b->XiCours();
         VerifierReferencesCours(AContenuCours);
+        RognerSemainesAccesCours(AContenuCours);
         AttribuerIdentifiantCours(cours, AContenuCours);
         AContenuCours.AlternanceAutomatique =
             b->RequetesAlternance()->AlternanceDuCours(AContenuCours) == AContenuCours.NumeroAlternance;
@@ -173,6 +184,7 @@ void TServiceAccesCoursDirect::ModifierCours(uint32_t ANumeroCours, TypeCours& A
         TypeCours stocke;
         LireCours(ANumeroCours, stocke);
         TypeCours& nouveau = AContenuCours;
+        RognerSemainesAccesCours(nouveau);
 
         if (stocke.Parente == CoursFils && nouveau.Parente != CoursFils) {
             TXiRelationCours* liens = b->XiRelationCours();
@@ -339,6 +351,7 @@ uint32_t TServiceAccesCoursDirect::CreerRelation(TypeRelationCoursRessource& ACo
     uint32_t numero = 0;
     EnTransaction([&] {
         VerifierReferencesRelation(AContenuRelation);
+        RognerSemainesAccesCours(AContenuRelation);
         numero = Base()->XiRelationCoursRessource()->CreerArticle(AContenuRelation);
         if (numero == 0) throw EExceptionCreationImpossible(Base()->XiRelationCoursRessource());
         ActualiserCoursSurModificationRelation(AContenuRelation.NumeroCours, AContenuRelation.DomaineRelation);
@@ -352,6 +365,7 @@ void TServiceAccesCoursDirect::ModifierRelation(uint32_t ANumeroRelation, TypeRe
         TXiRelationCoursRessource* relations = Base()->XiRelationCoursRessource();
         relations->VerifierArticle(ANumeroRelation, false);
         VerifierReferencesRelation(AContenuRelation);
+        RognerSemainesAccesCours(AContenuRelation);
         AjusterAnnulationsSurReductionRelation(ANumeroRelation, AContenuRelation.DomaineRelation);
         relations->ModifierArticle(ANumeroRelation, AContenuRelation);
         ActualiserCoursSurModificationRelation(AContenuRelation.NumeroCours, AContenuRelation.DomaineRelation);

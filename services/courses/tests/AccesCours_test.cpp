@@ -1000,3 +1000,33 @@ TEST_F(AbsencesGrille, AHoleTakesOffTheSubstitutesOfTheCoursesUnderIt) {
         ToutSupprimer();
     }
 }
+
+// Weeks past 52 that a set may carry are not written: the stored course and link hold weeks 1 to
+// 52 only, on creation and on a rewrite.
+TEST_F(AccesCours, WeeksPast52AreClippedFromTheCourseAndItsLinks) {
+    TypeDomaine auDela = TBaseCoursEssai::Semaines(50, 52);
+    for (uint32_t w : {53u, 54u, 55u}) auDela.AjouterSemaine(w);
+    ASSERT_NE(auDela.Bits(), (auDela * CDomainePlein).Bits());
+    const uint64_t attendu = TBaseCoursEssai::Semaines(50, 52).Bits();
+
+    TypeCours c = B.ModeleCours();
+    c.DomaineCours = auDela;
+    c.DomainePotentiel = auDela;
+    const uint32_t n = Bas->DoCreerCours(c);
+    EXPECT_EQ(B.Cours(n).DomaineCours.Bits(), attendu);
+    EXPECT_EQ(B.Cours(n).DomainePotentiel.Bits(), attendu);
+    TypeRelationCoursRessource l = B.ModeleLien(n, Prof, Professeur, auDela);
+    const uint32_t lien = Bas->DoCreerRelationCoursRessource(l);
+    EXPECT_EQ(B.Lien(lien).DomaineRelation.Bits(), attendu);
+
+    TypeCours relu = B.Cours(n);
+    relu.DomainePotentiel = auDela;
+    relu.DomaineCours = auDela;
+    Bas->DoModifierCours(n, relu);
+    EXPECT_EQ(B.Cours(n).DomainePotentiel.Bits(), attendu);
+    EXPECT_EQ(B.Cours(n).DomaineCours.Bits(), attendu);
+    l = B.Lien(lien);
+    l.DomaineRelation = auDela;
+    Bas->DoModifierRelationCoursRessource(lien, l);
+    EXPECT_EQ(B.Lien(lien).DomaineRelation.Bits(), attendu);
+}

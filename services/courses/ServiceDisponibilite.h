@@ -7,10 +7,8 @@
 // carry every availability (those of courses excepted) over a change of the year's weeks.
 // A change of year that drops the periods rebuilds the availabilities of every teacher, class
 // and room from the grids computed over the representative weeks of the fortnights.
-//
-// The shift of the current year needs a query this server does not have yet (how the weeks the
-// shift opens are dealt to the fortnights): it answers "L'opération … n'est pas disponible sur
-// ce serveur" and changes nothing.
+// A shift of the current year moves each availability's part on each old fortnight as the
+// fortnights move (the query that shifts the fortnights deals the weeks the shift opens).
 
 #include "data/valuetypes/GenreRessource.h"
 #include "declarations/calendar/ServiceDisponibilite.h"

@@ -1,8 +1,8 @@
 #pragma once
 // The course labels: short texts a course names through its label field (predefined rows for
-// general, tutorial and practical classes). A label that courses still name can only go once
-// the course service clears it from them; that service is not in this server yet, so such a
-// deletion answers "L'opération … n'est pas disponible sur ce serveur" and keeps the label.
+// general, tutorial and practical classes). A label that courses still name goes once the course
+// service has cleared it from them on every week; when a course refuses, the deletion is refused
+// and the label kept.
 
 #include "declarations/courses/ServicesCours.h"
 #include "services/ServiceBrivel.h"

@@ -30,6 +30,8 @@
 #include "declarations/subjects/ServicesFamillesPeriodesNotation.h"
 #include "services/calendar/ServiceGestionChangementAnneeScolaire.h"
 #include "services/calendar/ServiceParametresAnnee.h"
+#include "services/courses/APICoursNormal.h"
+#include "services/courses/ServiceCoursDirect.h"
 #include "services/courses/tests/CoursEssai.h"
 #include "services/documents/ServiceInformationBase.h"
 #include "services/parametres/ServicesParametres.h"
@@ -64,6 +66,9 @@ struct TBaseAnneeBanc {
         B.Remplacer<IServiceRelationCoursServiceGEP>();
         B.Remplacer<IServiceCoursGenantSession>();
         B.Remplacer<IServiceCahierDeTexte>();
+        // The course API through which the change holds the compaction of the courses.
+        TServiceInvocable::Creer<TServiceCoursDirect>(B.Liste.get(), B.Base());
+        TServiceInvocable::Creer<TAPICoursNormal>(B.Liste.get(), B.Base());
         B.Base()->Grille->SetPremierJourSemaine(2); // Monday
         B.Base()->Annee->SetPremiereEtDerniereDate(true, EncodeDate(2025, 7, 4), EncodeDate(2024, 9, 2));
         B.Base()->Configuration->SetGestionParEleves(true);

@@ -1,11 +1,16 @@
 #include "services/calendar/MiseAJourCoursAnnee.h"
 
 #include "data/settings/ParametresBrv_Configuration.h"
+#include "data/xi/TransactionBase.h"
+#include "declarations/ServicesEnProcessus.h"
 #include "declarations/courses/ServiceSubstitut.h"
 #include "declarations/courses/ServicesPlacementCours.h"
 #include "declarations/family/ServicesCoursDirects.h"
+#include "engine/constraints/AnalyseurSuperposition.h"
 #include "foundation/calendar/MethodesCalendrier.h"
+#include "queries/cours/RequetesCours.h"
 #include "queries/schema/BaseXiBrv.h"
+#include "services/ServiceBrivel.h"
 #include "services/calendar/UtilitaireAnneeScolaire.h"
 #include "tables/common/ServicesBase.h"
 #include "tables/timetable/TableBrv_AnnulationCours.h"
@@ -13,6 +18,8 @@
 #include "tables/timetable/TableBrv_Cours.h"
 #include "tables/timetable/TableBrv_MemoCours.h"
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
+#include "tables/timetable/TableBrv_PeriodeCalendrier.h"
+#include "tables/timetable/TableBrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "tables/timetable/TableBrv_RelationCoursSubstitut.h"
 
 #include <algorithm>
@@ -344,12 +351,28 @@ void MettreAJourCoursSurChangementAnnee(TBaseXiBrv* ABase, bool AConserverLesCou
         }
     }
 
-    // Pass 3: the weeks of every course and of its relations.
+    // Pass 3: the weeks of every course and of its relations. Fathers are first made simple
+    // when asked, so that the courses they leave are carried like every other.
+    ComPtr<IServiceCours> api;
+    const auto API = [&] {
+        if (!api) GetServiceCours(ABase->ListeServices(), api);
+        return api.get();
+    };
+    if (C.DepersonnaliserCoursComplexes)
+        for (uint32_t n : cours->TousLesNumeros()) {
+            TypeCours c;
+            if (aTraiter(n, c) && c.Parente == CoursPere) API()->CoursPereEnSimple(n, false);
+        }
+    const bool replacer = C.SupprimerLesPeriodes && ABase->XiCalendrier() && ABase->XiCalendrier()->NombreArticles() > 1;
     for (uint32_t n : cours->TousLesNumeros()) {
         TypeCours c;
         if (!aTraiter(n, c)) continue;
-        if (c.Parente == CoursPere) {
-            bool filsADeposer = false;
+        // Where the course stood, to place it back once its weeks are those of its calendar.
+        const TypeEtatCours etat = c.Etat;
+        const uint32_t place = c.Place;
+        const TypeGenrePeriode periode = c.Periode;
+        bool filsADeposer = false;
+        if (c.Parente == CoursPere)
             for (uint32_t nf : cours->NumerosCoursFils(n)) {
                 TypeCours cf;
                 if (ops.Lire(nf, cf) && FilsADeposerChangement(C, cf)) {
@@ -357,21 +380,30 @@ void MettreAJourCoursSurChangementAnnee(TBaseXiBrv* ABase, bool AConserverLesCou
                     break;
                 }
             }
-            if (C.SupprimerLesPeriodes && cours->NombreArticles() && ABase->XiCalendrier() &&
-                ABase->XiCalendrier()->NombreArticles() > 1) {
-                ops.Deposer(n, c);
-            } else if (filsADeposer) {
-                if (C.SupprimerCoursDeDomaineVide) {
-                    ops.Supprimer(c.NumeroCoursPere);
-                    continue;
-                }
-                ops.Deposer(n, c);
+        if (replacer) {
+            ops.Deposer(n, c);
+        } else if (filsADeposer) {
+            if (C.SupprimerCoursDeDomaineVide) {
+                ops.Supprimer(c.NumeroCoursPere);
+                continue;
             }
-            for (uint32_t nf : cours->NumerosCoursFils(n)) MettreAJourUnCoursChangement(ABase, ops, C, nf);
-        } else if (C.SupprimerLesPeriodes && ABase->XiCalendrier() && ABase->XiCalendrier()->NombreArticles() > 1) {
             ops.Deposer(n, c);
         }
+        if (c.Parente == CoursPere)
+            for (uint32_t nf : cours->NumerosCoursFils(n)) MettreAJourUnCoursChangement(ABase, ops, C, nf);
         MettreAJourUnCoursChangement(ABase, ops, C, n);
+        if (!replacer || C.DepositionnerLesCours || (etat != Impose && etat != Pose) || !ops.Lire(n, c))
+            continue;
+        const TypeDomaine semaines = c.DomainePotentiel * C.DomainesFrequences[GenrePeriodeEnFrequencePlace(periode)];
+        if (semaines.EstVide()) continue;
+        TAnalyseurSuperposition analyseur(ABase, cAnalyseNormauxTlxAnnuel, cAnnulationsModeNormal);
+        if (analyseur.GenantsExistent(n, InitPlaceEtDuree(place, c.Duree, periode, semaines),
+                                      {rasGenantsCollectifs, rasGenantsSimples}))
+            continue;
+        TypeResultatPlacement resultat;
+        API()->Placer(n, place, periode, c.Duree, c.DomainePotentiel,
+                      TypeOptionsPlacementCours{cReorganiserSiFilsVolatiles}, resultat);
+        if (etat == Impose) API()->ModifierVerrouCours(n, VerrouilleMemePlace);
     }
 }
 
@@ -448,4 +480,119 @@ void DecalerSubstitutionsEtAnnulations(TBaseXiBrv* ABase, bool AChangementAnnee,
     }
 
     configuration->ModifierDomaineVerrouillageSemaines(verrouillees);
+}
+
+void AvecCompactageDiffere(TBaseXiBrv* ABase, const std::function<void()>& AOperation) {
+    if (ABase->XiCours()->NombreArticles() == 0) {
+        AOperation();
+        return;
+    }
+    ComPtr<IServiceCours> api;
+    GetServiceCours(ABase->ListeServices(), api);
+    ComPtr<IServiceSubstitut> substitut;
+    if (ABase->XiRelationCoursSubstitut() && ABase->XiRelationCoursSubstitut()->NombreArticles() != 0)
+        GetServiceSubstitut(ABase->ListeServices(), substitut);
+    api->VerrouillerCompactage();
+    if (substitut) substitut->VerrouillerMajAnnulationsPourFairePlace();
+    const auto terminer = [&] {
+        api->DeverrouillerCompactage();
+        api->RecompacterTousCours();
+        if (substitut) substitut->DeverrouillerMajAnnulationsPourFairePlace();
+    };
+    try {
+        AOperation();
+    } catch (...) {
+        terminer();
+        throw;
+    }
+    terminer();
+}
+
+std::vector<size_t> PeriodesParCalendrier(TBaseXiBrv* ABase) {
+    std::vector<size_t> r;
+    TXiCalendrier* calendriers = ABase->XiCalendrier();
+    TXiRelationAlternancePeriodeCalendrierCalendrier* liens = ABase->XiRelationAlternancePeriodeCalendrierCalendrier();
+    if (!calendriers || !liens) return r;
+    for (uint32_t rang = 1; rang <= calendriers->NombreArticles(); ++rang)
+        r.push_back(size_t(liens->NumerosPeriodesDuCalendrier(calendriers->CalendrierDeRang(rang), mpcToutes).Count()));
+    return r;
+}
+
+void ActualiserAlternancesDesCalendriersChanges(TBaseXiBrv* ABase, const std::vector<size_t>& AAvant) {
+    const std::vector<size_t> apres = PeriodesParCalendrier(ABase);
+    ComPtr<IServiceCours> api;
+    for (size_t i = 0; i < apres.size(); ++i) {
+        if (i < AAvant.size() && AAvant[i] == apres[i]) continue;
+        if (!api) GetServiceCours(ABase->ListeServices(), api);
+        api->MajAlternancesCoursDuCalendrier(CDomainePlein, ABase->XiCalendrier()->CalendrierDeRang(uint32_t(i + 1)),
+                                             true);
+    }
+}
+
+int32_t VerifierCoursSurChangementFrequences(TServiceBrivel& AService, const TypeDomainesFrequences& AAnciens,
+                                             const TypeDomainesFrequences& ANouveaux,
+                                             bool ASupprimerCoursDeDomaineVide) {
+    const TypeDomaine qz1 = ANouveaux[QZ1] - AAnciens[QZ1], qz2 = ANouveaux[QZ2] - AAnciens[QZ2];
+    TXiPeriodeCalendrier* t = AService.Base()->XiPeriodeCalendrier();
+    std::vector<uint32_t> periodes;
+    for (uint32_t p : t->TousLesNumeros()) {
+        const TypeDomaine d = t->GetArticleExistant(p)->Contenu().DomainePeriode;
+        if (!d.EstDisjoint(qz1) || !d.EstDisjoint(qz2)) periodes.push_back(p);
+    }
+    return periodes.empty() ? 0 : VerifierCoursDesPeriodes(AService, periodes, ASupprimerCoursDeDomaineVide);
+}
+
+int32_t VerifierCoursDesPeriodes(TServiceBrivel& AService, const std::vector<uint32_t>& APeriodes,
+                                 bool ASupprimerCoursDeDomaineVide) {
+    TBaseXiBrv* b = AService.Base();
+    TXiCours* table = b->XiCours();
+    std::vector<uint32_t> candidats;
+    for (uint32_t n : table->TousLesNumeros()) {
+        const TypeCours& c = table->GetArticleExistant(n)->Contenu();
+        if (c.StatutCours != EnseignementNormal || c.Parente == CoursFils || !EstPlaceMiseAJourCours(c) ||
+            c.Periode != SemaineAB)
+            continue;
+        if (b->RequetesCours()->CoursAlignesSurCalendrier(n, 0)) continue;
+        const bool concerne = std::any_of(APeriodes.begin(), APeriodes.end(), [&](uint32_t p) {
+            TypePeriodeCalendrier periode;
+            if (!b->XiPeriodeCalendrier()->TryLireArticle(p, periode)) return false;
+            return b->RequetesCours()->CoursActifALaDate(n, p) && (periode.DomainePeriode - c.DomainePotentiel).EstVide();
+        });
+        if (concerne) candidats.push_back(n);
+    }
+    if (candidats.empty()) return 0;
+    ComPtr<IServiceCours> api;
+    GetServiceCours(AService.GetListeProxiesServices(), api);
+    int32_t nombre = 0;
+    for (uint32_t n : candidats) {
+        TypeCours c{};
+        if (!table->TryLireArticle(n, c) || !EstPlaceMiseAJourCours(c)) continue;
+        // The course taken off its weeks in a trial that is always rolled back: what then stands
+        // at its place on those weeks is in its way.
+        bool genants = false;
+        {
+            ComPtr<ITransactionBase> essai;
+            AService.CreerTransaction(essai, true);
+            try {
+                api->DeposerCours(n, c.DomaineCours, TypeOptionsDeposeCours{cAutoriserDeposeVerrouilles});
+                TAnalyseurSuperposition analyseur(b, cAnalyseNormauxTlxAnnuel, cAnnulationsModeNormal);
+                genants = analyseur.GenantsExistent(n, InitPlaceEtDuree(c.Place, c.Duree, c.Periode, c.DomaineCours),
+                                                    {rasGenantsCollectifs, rasGenantsSimples});
+            } catch (...) {
+                essai->Annuler();
+                throw;
+            }
+            essai->Annuler();
+        }
+        if (!genants) continue;
+        // A course the course service refuses to let go stays as it is and is not counted, so
+        // that the caller is not told of courses taken off that were not.
+        const TypeRefus refus =
+            ASupprimerCoursDeDomaineVide
+                ? api->SupprimerCours(n, TypeOptionsSuppressionCours{cAutoriserSuppressionVerrouilles,
+                                                                     cSupprimerAussiSurDomaineCloture})
+                : api->DeposerCours(n, c.DomaineCours, TypeOptionsDeposeCours{cAutoriserDeposeVerrouilles});
+        if (refus.Empty()) ++nombre;
+    }
+    return nombre;
 }

@@ -10,16 +10,21 @@
 //     weeks with the year utility (DecalerCoursSurModificationAnnee,
 //     DecalerSubstitutionsEtAnnulations).
 //
-// The course service of this server has no named operations yet: a course is deleted through
-// the low-level path and unplaced by writing it back not placed on no week.
+// A course is deleted through the low-level path and unplaced by writing it back not placed on
+// no week; the steps the low-level path has no form for (fathers made simple, a course placed
+// back, the trial of a course's place) go through the course API.
 
 #include "data/settings/ParametresBrv_Annee.h"
 #include "foundation/calendar/Domaine.h"
 #include "foundation/rtl/DateTime.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 class TBaseXiBrv;
+class TServiceBrivel;
 class TUtilitaireAnneeScolaire;
 
 // The utility of a modification of the current year: from the former first week start L0 and
@@ -43,3 +48,28 @@ void DecalerCoursSurModificationAnnee(TBaseXiBrv* ABase, bool ASupprimerCoursDeD
 // The locked weeks, substitutions, cancellations and course memos carried by the shift.
 void DecalerSubstitutionsEtAnnulations(TBaseXiBrv* ABase, bool AChangementAnnee, TDateTime AAncienPremierLundi,
                                        TDateTime AAncienneDerniereDate);
+
+// Runs AOperation with the compaction of the courses held (and, when the base has substitutions,
+// the substitutes' updates of the cancellations made for room), so that the many course changes
+// of a year's move are compacted once at the end; the holds are given back and the courses
+// compacted whatever happened. Nothing is called when the base has no course.
+void AvecCompactageDiffere(TBaseXiBrv* ABase, const std::function<void()>& AOperation);
+
+// The number of periods linked to each calendar, by rank.
+std::vector<size_t> PeriodesParCalendrier(TBaseXiBrv* ABase);
+// The automatic courses of each calendar whose number of periods is no longer the one noted take
+// their alternations again, over the whole year.
+void ActualiserAlternancesDesCalendriersChanges(TBaseXiBrv* ABase, const std::vector<size_t>& AAvant);
+
+// The placed weekly courses of the periods whose weeks changed fortnight from AAnciens to
+// ANouveaux, that something now stands in the way of, deleted or taken off their weeks through
+// the course API; their count. AService gives the transactions and the list of services.
+int32_t VerifierCoursSurChangementFrequences(TServiceBrivel& AService, const TypeDomainesFrequences& AAnciens,
+                                             const TypeDomainesFrequences& ANouveaux,
+                                             bool ASupprimerCoursDeDomaineVide);
+// The same for the given periods: the normal weekly courses placed over the whole weeks of one of
+// them in their calendar, unless aligned on the whole year. Each candidate is taken off its weeks
+// in a trial that is always rolled back; when something then stands at its place, it goes. A
+// course the course API refuses to let go stays and is not counted.
+int32_t VerifierCoursDesPeriodes(TServiceBrivel& AService, const std::vector<uint32_t>& APeriodes,
+                                 bool ASupprimerCoursDeDomaineVide);

@@ -15,6 +15,7 @@
 #include "declarations/calendar/ServicesAbsencesRessources.h"
 #include "declarations/calendar/ServicesCalendrier.h"
 #include "declarations/classes/ServicesClasses.h"
+#include "declarations/ServicesEnProcessus.h"
 #include "declarations/courses/ServicesContraintesMatieres.h"
 #include "declarations/lessonbook/ServicesCahierDeTexte.h"
 #include "declarations/pupils/ServiceEleve.h"
@@ -236,7 +237,8 @@ void TServiceGestionChangementAnneeScolaire::ChangerAnnee(const TypeChangementAn
         SupprimerParLeurService<IServiceSessionRencontre>(*this, horsAnnee);
     }
     NettoyerSubstitutionsEtAnnulations(Base());
-    TraiterCoursEtPeriodes(AParametres, n, a0);
+    // Nothing compacts the courses while they are carried; they are compacted once at the end.
+    AvecCompactageDiffere(Base(), [&] { TraiterCoursEtPeriodes(AParametres, n, a0, f0); });
     TraiterDisponibilites(AParametres, n, a0);
     TraiterServicesDEnseignement(AParametres);
     SupprimerPublicationInternet();
@@ -395,9 +397,11 @@ void TServiceGestionChangementAnneeScolaire::SupprimerAppreciationsEtLiens() {
 
 void TServiceGestionChangementAnneeScolaire::TraiterCoursEtPeriodes(const TypeChangementAnneeScolaire& AParametres,
                                                                    int32_t ANombreSemaines,
-                                                                   int32_t AAncienNombreSemaines) {
+                                                                   int32_t AAncienNombreSemaines,
+                                                                   const TypeDomainesFrequences& AAnciennesFrequences) {
     TParametresAnnee* annee = Base()->ParametresAnnee();
     const TypeDomainesFrequences f = annee->DomainesFrequences();
+    const std::vector<size_t> periodesParCalendrier = PeriodesParCalendrier(Base());
     ComPtr<IServicePeriodeCalendrier> periodes;
     GetServicePeriodeCalendrier(GetListeProxiesServices(), periodes);
     const TDomaineDynArray domaines{f[H], f[QZ1], f[QZ2]};
@@ -414,6 +418,15 @@ void TServiceGestionChangementAnneeScolaire::TraiterCoursEtPeriodes(const TypeCh
         ComPtr<IServiceService> services;
         GetServiceDeListe(GetListeProxiesServices(), services);
         for (uint32_t s : Base()->XiService()->TousLesNumeros()) services->ModifierVolumeHoraire(s, 0);
+    }
+    VerifierCoursSurChangementFrequences(*this, AAnciennesFrequences, f, AParametres.SupprimerCoursDeDomaineVide);
+    if (AParametres.ConserverLesPeriodes) {
+        ActualiserAlternancesDesCalendriersChanges(Base(), periodesParCalendrier);
+    } else if (Base()->XiCours()->NombreArticles() != 0) {
+        // Every calendar went: the courses, now of none, take their alternations again.
+        ComPtr<IServiceCours> api;
+        GetServiceCours(GetListeProxiesServices(), api);
+        api->MajAlternancesCoursDuCalendrier(CDomainePlein, 0, false);
     }
 }
 

@@ -32,7 +32,7 @@ private:
                                      TDateTime AAncienneDerniereDate);
     void SupprimerAppreciationsEtLiens();
     void TraiterCoursEtPeriodes(const TypeChangementAnneeScolaire& AParametres, int32_t ANombreSemaines,
-                                int32_t AAncienNombreSemaines);
+                                int32_t AAncienNombreSemaines, const TypeDomainesFrequences& AAnciennesFrequences);
     void TraiterDisponibilites(const TypeChangementAnneeScolaire& AParametres, int32_t ANombreSemaines,
                                int32_t AAncienNombreSemaines);
     void TraiterServicesDEnseignement(const TypeChangementAnneeScolaire& AParametres);

@@ -1,20 +1,15 @@
 #include "services/calendar/ServiceGestionFrequences.h"
 
-#include "data/xi/TransactionBase.h"
 #include "declarations/NotifieurCSCache.h"
-#include "declarations/ServicesEnProcessus.h"
 #include "declarations/calendar/ServiceDisponibilite.h"
 #include "declarations/calendar/ServicesAbsencesRessources.h"
 #include "declarations/courses/ServiceSubstitut.h"
-#include "engine/constraints/AnalyseurSuperposition.h"
-#include "queries/cours/RequetesCours.h"
 #include "queries/schema/BaseXiBrv.h"
+#include "services/calendar/MiseAJourCoursAnnee.h"
 #include "services/people/ReferencantsPersonne.h"
-#include "tables/timetable/TableBrv_Cours.h"
-#include "tables/timetable/TableBrv_PeriodeCalendrier.h"
 #include "tables/timetable/TableBrv_RelationCoursSubstitut.h"
 
-#include <algorithm>
+#include <vector>
 
 TLX_CLASS_IMPL(TServiceGestionFrequences)
 
@@ -57,76 +52,6 @@ void TServiceGestionFrequences::DeclarerProxies() {
     EnregistrerService(IServiceGestionFrequences::Declaration(), 10);
 }
 
-int32_t
-TServiceGestionFrequences::VerifierCoursSurChangementFrequences(const TypeDomainesFrequences& AAnciens,
-                                                                const TypeDomainesFrequences& ANouveaux,
-                                                                bool ASupprimerCoursDeDomaineVide) {
-    const TypeDomaine qz1 = ANouveaux[QZ1] - AAnciens[QZ1], qz2 = ANouveaux[QZ2] - AAnciens[QZ2];
-    TXiPeriodeCalendrier* t = Base()->XiPeriodeCalendrier();
-    std::vector<uint32_t> periodes;
-    for (uint32_t p : t->TousLesNumeros()) {
-        const TypeDomaine d = t->GetArticleExistant(p)->Contenu().DomainePeriode;
-        if (!d.EstDisjoint(qz1) || !d.EstDisjoint(qz2)) periodes.push_back(p);
-    }
-    return periodes.empty() ? 0 : VerifierCoursDesPeriodes(periodes, ASupprimerCoursDeDomaineVide);
-}
-
-int32_t TServiceGestionFrequences::VerifierCoursDesPeriodes(const std::vector<uint32_t>& APeriodes,
-                                                            bool ASupprimerCoursDeDomaineVide) {
-    TBaseXiBrv* b = Base();
-    TXiCours* table = b->XiCours();
-    const auto estPlace = [](const TypeCours& c) { return c.Etat == Impose || c.Etat == Pose; };
-    std::vector<uint32_t> candidats;
-    for (uint32_t n : table->TousLesNumeros()) {
-        const TypeCours& c = table->GetArticleExistant(n)->Contenu();
-        if (c.StatutCours != EnseignementNormal || c.Parente == CoursFils || !estPlace(c) ||
-            c.Periode != SemaineAB)
-            continue;
-        if (b->RequetesCours()->CoursAlignesSurCalendrier(n, 0)) continue;
-        const bool concerne = std::any_of(APeriodes.begin(), APeriodes.end(), [&](uint32_t p) {
-            const TypeDomaine d = b->XiPeriodeCalendrier()->GetArticleExistant(p)->Contenu().DomainePeriode;
-            return b->RequetesCours()->CoursActifALaDate(n, p) && (d - c.DomainePotentiel).EstVide();
-        });
-        if (concerne) candidats.push_back(n);
-    }
-    if (candidats.empty()) return 0;
-    ComPtr<IServiceCours> api;
-    GetServiceCours(GetListeProxiesServices(), api);
-    int32_t nombre = 0;
-    for (uint32_t n : candidats) {
-        TypeCours c{};
-        if (!table->TryLireArticle(n, c) || !estPlace(c)) continue;
-        // The course taken off its weeks in a trial that is always rolled back: what then stands
-        // at its place on those weeks is in its way.
-        bool genants = false;
-        {
-            ComPtr<ITransactionBase> essai;
-            CreerTransaction(essai, true);
-            try {
-                api->DeposerCours(n, c.DomaineCours, TypeOptionsDeposeCours{cAutoriserDeposeVerrouilles});
-                TAnalyseurSuperposition analyseur(b, cAnalyseNormauxTlxAnnuel, cAnnulationsModeNormal);
-                genants = analyseur.GenantsExistent(
-                    n, InitPlaceEtDuree(c.Place, c.Duree, c.Periode, c.DomaineCours),
-                    {rasGenantsCollectifs, rasGenantsSimples});
-            } catch (...) {
-                essai->Annuler();
-                throw;
-            }
-            essai->Annuler();
-        }
-        if (!genants) continue;
-        // A course the course service refuses to let go stays as it is and is not counted, so
-        // that the caller is not told of courses taken off that were not.
-        const TypeRefus refus =
-            ASupprimerCoursDeDomaineVide
-                ? api->SupprimerCours(n, TypeOptionsSuppressionCours{cAutoriserSuppressionVerrouilles,
-                                                                     cSupprimerAussiSurDomaineCloture})
-                : api->DeposerCours(n, c.DomaineCours, TypeOptionsDeposeCours{cAutoriserDeposeVerrouilles});
-        if (refus.Empty()) ++nombre;
-    }
-    return nombre;
-}
-
 void TServiceGestionFrequences::AffecterDomainesFrequences(const TypeDomainesFrequences& ADomaineFrequences,
                                                            bool ASupprimerCoursAdomaineCoursVide,
                                                            bool& ACoursDepositionnes) {
@@ -151,7 +76,7 @@ void TServiceGestionFrequences::AffecterDomainesFrequences(const TypeDomainesFre
         GetServiceCalendrier(GetListeProxiesServices(), calendriers);
         calendriers->MettreAJourHebdomadaireSurChangementFrequences();
         ACoursDepositionnes =
-            VerifierCoursSurChangementFrequences(anciens, nouveaux, ASupprimerCoursAdomaineCoursVide) > 0;
+            VerifierCoursSurChangementFrequences(*this, anciens, nouveaux, ASupprimerCoursAdomaineCoursVide) > 0;
         ComPtr<IServiceAbsenceRessource> absences;
         GetServiceAbsenceRessource(GetListeProxiesServices(), absences);
         absences->CreerLesAnnulationsCoursManquantesDues();

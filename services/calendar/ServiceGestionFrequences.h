@@ -7,8 +7,6 @@
 #include "declarations/calendar/ServicesCalendrier.h"
 #include "services/ServiceBrivel.h"
 
-#include <vector>
-
 // The frequencies once the closed weeks went from AAnciennes to ANouvelles: closed weeks leave
 // every frequency, reopened ones join H and the fortnight opposite to the last week before them
 // in H. With ARepercuter every week after a changed one alternates again; otherwise only the
@@ -31,13 +29,4 @@ public:
                                                         bool AAvecRepercussionAlternanceFrequences,
                                                         bool ASupprimerCoursAdomaineCoursVide,
                                                         bool& ACoursDepositionnes) override;
-
-private:
-    // The placed weekly courses of the periods whose weeks changed fortnight, that something now
-    // stands in the way of, deleted or taken off their weeks; their count.
-    int32_t VerifierCoursSurChangementFrequences(const TypeDomainesFrequences& AAnciens,
-                                                 const TypeDomainesFrequences& ANouveaux,
-                                                 bool ASupprimerCoursDeDomaineVide);
-    int32_t VerifierCoursDesPeriodes(const std::vector<uint32_t>& APeriodes,
-                                     bool ASupprimerCoursDeDomaineVide);
 };

@@ -20,6 +20,7 @@
 #include "tables/schoollife/TableBrv_AbsenceEleve.h"
 #include "tables/timetable/TableBrv_Calendrier.h"
 #include "tables/timetable/TableBrv_Cours.h"
+#include "tables/timetable/TableBrv_PeriodeCalendrier.h"
 
 #include <cmath>
 #include <map>
@@ -211,6 +212,19 @@ void TServiceParametresAnnee::RecalculerDomainesFrequences(int32_t ADecalage) {
         if (nouvelles[f] != actuelles[f]) ModifierDomainesFrequences(f, nouvelles[f], false);
 }
 
+std::vector<uint32_t> TServiceParametresAnnee::PeriodesDUneQuinzaineOuFeriees(const TypeDomaine& AFeriees) const {
+    const TypeDomainesFrequences f = Annee()->DomainesFrequences();
+    std::vector<uint32_t> r;
+    TXiPeriodeCalendrier* t = Base()->XiPeriodeCalendrier();
+    for (uint32_t p : t->TousLesNumeros()) {
+        TypePeriodeCalendrier periode;
+        if (!t->TryLireArticle(p, periode)) continue;
+        const TypeDomaine d = periode.DomainePeriode * CMasqueDomaine;
+        if (!d.EstVide() && (d <= f[QZ1] || d <= f[QZ2] || d <= AFeriees)) r.push_back(p);
+    }
+    return r;
+}
+
 void TServiceParametresAnnee::DecalerAbsencesEleves(TDateTime AAncienPremierLundi) {
     TXiAbsenceEleve* absences = Base()->XiAbsenceEleve();
     if (!absences || absences->NombreArticles() == 0) return;
@@ -282,22 +296,24 @@ void TServiceParametresAnnee::DeplacerAnnee(const TDateTime& APremiereDate, cons
     if (uint32_t(n) > 52) throw EOperationNonApplicable(u"Plage de dates pour l'année scolaire trop grande");
     const bool changementAnnee = d0 < APremiereDate || ADerniereDate < p0;
 
-    TRequetesDomaines* requetes = Base()->RequetesDomaines();
-    const TypeDomaine h0 = requetes ? requetes->DomaineAnneeScolaire() : CDomaineVide;
-    ModifierPremiereEtDerniereDate(APremiereDate, ADerniereDate, AForcer);
-    const bool datesChangees = a->PremiereDate() != p0 || a->DerniereDate() != d0;
-    if (datesChangees) {
-        ComPtr<IServiceJourFerie> feries;
-        GetServiceJourFerie(GetListeProxiesServices(), feries);
-        feries->VerifierPourAnnee(changementAnnee, ASupprimerCoursDeDomaineVide, h0);
-        if (requetes) requetes->InvaliderDomaineAnnee();
-    }
-
-    if (!APourConstructionBaseExemple) {
+    // Nothing compacts the courses while the year moves; they are compacted once at the end.
+    AvecCompactageDiffere(Base(), [&] {
+        TRequetesDomaines* requetes = Base()->RequetesDomaines();
+        const TypeDomaine h0 = requetes ? requetes->DomaineAnneeScolaire() : CDomaineVide;
+        ModifierPremiereEtDerniereDate(APremiereDate, ADerniereDate, AForcer);
+        const bool datesChangees = a->PremiereDate() != p0 || a->DerniereDate() != d0;
+        if (datesChangees) {
+            ComPtr<IServiceJourFerie> feries;
+            GetServiceJourFerie(GetListeProxiesServices(), feries);
+            feries->VerifierPourAnnee(changementAnnee, ASupprimerCoursDeDomaineVide, h0);
+            if (requetes) requetes->InvaliderDomaineAnnee();
+        }
+        if (APourConstructionBaseExemple) return;
         ComPtr<IServicePeriodeCalendrier> periodes;
         ComPtr<IServiceDisponibilite> disponibilites;
         GetServicePeriodeCalendrier(GetListeProxiesServices(), periodes);
         GetServiceDisponibilite(GetListeProxiesServices(), disponibilites);
+        const std::vector<size_t> periodesParCalendrier = PeriodesParCalendrier(Base());
         if (changementAnnee) {
             const TypeDomainesFrequences f = a->DomainesFrequences();
             MettreAJourCoursSurChangementAnnee(Base(), true, false, false, false, false, true, CDomaineVide,
@@ -307,16 +323,20 @@ void TServiceParametresAnnee::DeplacerAnnee(const TDateTime& APremiereDate, cons
             const TDomaineDynArray domaines{f[H], f[QZ1], f[QZ2]};
             periodes->MettreAJourSurChangementAnneeScolaire(true, uint32_t(n), uint32_t(a0), a->PremiereDate(),
                                                             a->DerniereDate(), domaines);
+            VerifierCoursSurChangementFrequences(*this, f0, a->DomainesFrequences(), ASupprimerCoursDeDomaineVide);
         } else {
             RecalculerDomainesFrequences(s);
             DecalerCoursSurModificationAnnee(Base(), ASupprimerCoursDeDomaineVide, l0, d0);
             const TypeDomaine h1 = requetes ? requetes->DomaineAnneeScolaire() : CDomaineVide;
             disponibilites->MAJDisposRessourcesSurModifAnneeScolaireEnCours(s, h1, f0);
+            const std::vector<uint32_t> aVerifier = PeriodesDUneQuinzaineOuFeriees(h1);
             periodes->MettreAJourSurModificationAnneeScolaireEnCours(l0, d0);
+            VerifierCoursDesPeriodes(*this, aVerifier, ASupprimerCoursDeDomaineVide);
         }
+        ActualiserAlternancesDesCalendriersChanges(Base(), periodesParCalendrier);
         DecalerAbsencesEleves(l0);
         DecalerSubstitutionsEtAnnulations(Base(), changementAnnee, l0, d0);
-    }
+    });
     if (AForcerAnneeScolaire || AnneeCivileParametresAnnee(p0) != AnneeCivileParametresAnnee(a->PremiereDate()))
         ModifierAnneeScolaire(TMethodesCalendrier::StrAnneeScolaire(a->PremiereDate()));
 }

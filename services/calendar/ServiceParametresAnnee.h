@@ -9,6 +9,8 @@
 #include "declarations/calendar/ServicesCalendrier.h"
 #include "services/ServiceBrivel.h"
 
+#include <vector>
+
 class TServiceParametresAnnee : public TServiceBrivel, public virtual IServiceParametresAnnee {
     TLX_CLASS(TServiceParametresAnnee, TServiceBrivel)
     TLX_INTERFACES(IServiceParametresAnnee)
@@ -46,5 +48,7 @@ private:
     void DeplacerAnnee(const TDateTime& APremiereDate, const TDateTime& ADerniereDate, bool AForcerAnneeScolaire,
                        bool APourConstructionBaseExemple, bool AForcer, bool ASupprimerCoursDeDomaineVide);
     void RecalculerDomainesFrequences(int32_t ADecalage);
+    // The calendar periods lying wholly within one fortnight or within the closed weeks.
+    std::vector<uint32_t> PeriodesDUneQuinzaineOuFeriees(const TypeDomaine& AFeriees) const;
     void DecalerAbsencesEleves(TDateTime AAncienPremierLundi);
 };

@@ -46,10 +46,12 @@ private:
     }
 };
 
-// Serves the course API over that direct service on the base's list, as the base's wiring does.
+// Serves the course API over that direct service on the base's list, as the base's wiring does
+// (the course tags a course's deletion reaches too, unless the list has them already).
 template <class F>
 TCoursDirectRefusCalendrierEssai* ServirCoursCalendrierEssai(F& AFixture) {
-    TServiceInvocable::Creer<TServiceRelationCoursEtiquette>(AFixture.Liste.get(), AFixture.Base());
+    if (!ServiceDeListe<IServiceRelationCoursEtiquette>(AFixture.Liste.get()))
+        TServiceInvocable::Creer<TServiceRelationCoursEtiquette>(AFixture.Liste.get(), AFixture.Base());
     auto* direct = TServiceInvocable::Creer<TCoursDirectRefusCalendrierEssai>(AFixture.Liste.get(), AFixture.Base());
     TServiceInvocable::Creer<TAPICoursNormal>(AFixture.Liste.get(), AFixture.Base());
     return direct;

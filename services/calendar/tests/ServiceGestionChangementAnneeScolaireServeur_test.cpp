@@ -10,6 +10,7 @@
 #include "declarations/subjects/ServicesFamillesPeriodesNotation.h"
 #include "services/calendar/ServiceGestionChangementAnneeScolaire.h"
 #include "services/calendar/ServiceParametresAnnee.h"
+#include "services/calendar/tests/CoursCalendrierEssai.h"
 #include "services/courses/tests/CoursEssai.h"
 #include "services/documents/ServiceInformationBase.h"
 #include "services/parametres/ServicesParametres.h"
@@ -34,6 +35,7 @@ struct TBaseChangementAnneeServeurEssai : TBaseCoursEssai {
         Remplacer<IServicePeriodeCalendrier>();
         Remplacer<IServiceDisponibilite>();
         Remplacer<IServicePeriodeNotation>();
+        ServirCoursCalendrierEssai(*this);
         Base()->Grille->SetPremierJourSemaine(2);
         Base()->Annee->SetPremiereEtDerniereDate(true, EncodeDate(2025, 7, 4), EncodeDate(2024, 9, 2));
         TParametresConfiguration* configuration = Base()->Configuration;

@@ -23,6 +23,7 @@
 #include "services/calendar/ServiceParametresAnnee.h"
 #include "services/courses/ServiceRelationCoursEtiquette.h"
 #include "services/courses/ServiceRelationCoursServiceGEP.h"
+#include "services/calendar/tests/CoursCalendrierEssai.h"
 #include "services/courses/tests/CoursEssai.h"
 #include "services/companies/ServiceOffreDeStage.h"
 #include "services/competences/ServiceEvaluation.h"
@@ -78,6 +79,7 @@ protected:
         Dispos = &B.Remplacer<IServiceDisponibilite>();
         TServiceInvocable::Creer<TServiceRelationCoursEtiquette>(B.Liste.get(), B.Base());
         TServiceInvocable::Creer<TServiceRelationCoursServiceGEP>(B.Liste.get(), B.Base());
+        ServirCoursCalendrierEssai(B);
         B.Remplacer<IServiceCoursGenantSession>();
         B.Remplacer<IServiceCahierDeTexte>();
         PeriodesNotation = &B.Remplacer<IServicePeriodeNotation>();

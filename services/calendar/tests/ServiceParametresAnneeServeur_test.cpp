@@ -20,6 +20,8 @@
 #include "tables/timetable/TableBrv_Calendrier.h"
 #include "tables/timetable/TableBrv_PeriodeCalendrier.h"
 #include "tables/timetable/TableBrv_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "services/calendar/tests/CoursCalendrierEssai.h"
+#include "services/calendar/tests/CoursCalendrierEssai.h"
 #include "services/courses/tests/CoursEssai.h"
 #include "services/documents/ServiceInformationBase.h"
 #include "services/parametres/ServicesParametres.h"
@@ -42,6 +44,7 @@ struct TBaseAnneeServeurEssai : TBaseCoursEssai {
         Remplacer<IServiceJourFerie>();
         Remplacer<IServicePeriodeCalendrier>();
         Remplacer<IServiceDisponibilite>();
+        ServirCoursCalendrierEssai(*this);
         Base()->Grille->SetPremierJourSemaine(2);
         Base()->Annee->SetPremiereEtDerniereDate(true, EncodeDate(2025, 7, 4), EncodeDate(2024, 9, 2));
         Hebdo = NouveauCoursPlace(Semaines(5, 20));
@@ -70,6 +73,7 @@ struct TBaseAnneeCalendriersEssai : TBaseCoursEssai {
         TServiceInvocable::Creer<TServiceCalendrier>(Liste.get(), b);
         TServiceInvocable::Creer<TServiceAlternance>(Liste.get(), b);
         TServiceInvocable::Creer<TServiceRelationAlternancePeriodeCalendrierCalendrier>(Liste.get(), b);
+        ServirCoursCalendrierEssai(*this);
         Base()->Grille->SetPremierJourSemaine(2);
         Base()->Annee->SetPremiereEtDerniereDate(true, EncodeDate(2025, 7, 4), EncodeDate(2024, 9, 2));
         b->RequetesDomaines()->InvaliderDomaineAnnee();

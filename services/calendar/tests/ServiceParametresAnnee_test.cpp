@@ -22,6 +22,7 @@
 #include "declarations/lessonbook/ServicesCahierDeTexte.h"
 #include "declarations/mirrors/ServicesServicesGEP.h"
 #include "declarations/studentlife/ServicesAbsencesPunitions.h"
+#include "services/calendar/tests/CoursCalendrierEssai.h"
 #include "services/courses/tests/CoursEssai.h"
 #include "services/documents/ServiceInformationBase.h"
 #include "services/parametres/ServicesParametres.h"
@@ -51,6 +52,7 @@ protected:
         // What a course's deletion hands its dependants to.
         TServiceInvocable::Creer<TServiceRelationCoursEtiquette>(B.Liste.get(), B.Base());
         TServiceInvocable::Creer<TServiceRelationCoursServiceGEP>(B.Liste.get(), B.Base());
+        ServirCoursCalendrierEssai(B);
         B.Remplacer<IServiceCoursGenantSession>();
         B.Remplacer<IServiceCahierDeTexte>();
         GetServiceDeListe(liste, Service);

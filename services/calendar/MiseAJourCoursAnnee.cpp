@@ -1,6 +1,7 @@
 #include "services/calendar/MiseAJourCoursAnnee.h"
 
 #include "data/settings/ParametresBrv_Configuration.h"
+#include "data/settings/ParametresBrv_Grille.h"
 #include "data/xi/TransactionBase.h"
 #include "declarations/ServicesEnProcessus.h"
 #include "declarations/courses/ServiceSubstitut.h"
@@ -49,10 +50,11 @@ public:
         FBasNiveau->DoSupprimerCours(ANumero);
         return true;
     }
-    // Not placed on any week; the course is read back.
+    // Not placed on any week, at no place; the course is read back.
     void Deposer(uint32_t ANumero, TypeCours& ACours) {
         ACours.Etat = APoser;
         ACours.DomaineCours = CDomaineVide;
+        if (const TParametresGrille* grille = FBase->ParametresGrille()) ACours.Place = grille->PlacesParSemaine();
         FBasNiveau->DoModifierCours(ANumero, ACours);
         Lire(ANumero, ACours);
     }

@@ -17,6 +17,7 @@
 #include "declarations/studentlife/ServicesRepasInternat.h"
 #include "declarations/subjects/ServicesFamillesPeriodesNotation.h"
 #include "foundation/calendar/MethodesCalendrier.h"
+#include "foundation/rtl/Format.h"
 #include "services/appraisals/ServiceAppreciation.h"
 #include "services/appraisals/ServiceAppreciationAnnuelle.h"
 #include "services/appraisals/ServiceOrientationEleve.h"
@@ -446,4 +447,30 @@ TEST_F(ChangementAnnee, InternshipsOffersEvaluationsMeetingSessionsAndWebStatist
     EXPECT_EQ(b->XiStatsUtilisateurInternet()->NombreArticles(), 0u);
     EXPECT_FALSE(b->XiSessionRencontre()->Existe(rencontres[0]));
     EXPECT_TRUE(b->XiSessionRencontre()->Existe(rencontres[1]));
+}
+
+// Asked to, a change of year makes the fathers simple before it carries the courses: no complex
+// course is left, and the sessions go with the father's structure.
+TEST_F(ChangementAnnee, FathersAreMadeSimpleWhenAsked) {
+    const uint32_t pere = B.NouveauCoursPlace(S(1, 30));
+    TypeCours c = B.Cours(pere);
+    c.Duree = 2;
+    c.Etat = APoser;
+    B.Base()->XiCours()->ModifierArticleSansControle(pere, c);
+    ComPtr<IServiceCours> api;
+    GetServiceCours(B.Liste.get(), api);
+    const uint32_t fils = api->CreerFils(pere, SemaineAB, 1, 1, 0, 0, 0);
+    ASSERT_EQ(B.Cours(pere).Parente, CoursPere);
+
+    for (bool depersonnaliser : {false, true}) {
+        SCOPED_TRACE(depersonnaliser);
+        Options.DepersonnaliserCoursComplexes = depersonnaliser;
+        Service->MettreAJourLaBaseSurChangementAnneeScolaire(Options);
+        EXPECT_EQ(B.Cours(pere).Parente, depersonnaliser ? CoursSimple : CoursPere);
+        EXPECT_EQ(B.Base()->XiCours()->Existe(fils), !depersonnaliser);
+        EXPECT_EQ(Journal().back(), std::make_pair(IBO_ChangementAnneeScolaire, IBR_Ok));
+        // The next change starts from the year just made.
+        Options.DateDebut = P1 + 364;
+        Options.DateFin = D1 + 364;
+    }
 }

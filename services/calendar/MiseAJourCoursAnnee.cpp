@@ -588,12 +588,14 @@ int32_t VerifierCoursDesPeriodes(TServiceBrivel& AService, const std::vector<uin
         }
         if (!genants) continue;
         // A course the course service refuses to let go stays as it is and is not counted, so
-        // that the caller is not told of courses taken off that were not.
+        // that the caller is not told of courses taken off that were not. It is taken off every
+        // week: taken off only those it is placed on, what is left of it would stay at its place
+        // on its other weeks, and the course service refuses that split as an overlap.
         const TypeRefus refus =
             ASupprimerCoursDeDomaineVide
                 ? api->SupprimerCours(n, TypeOptionsSuppressionCours{cAutoriserSuppressionVerrouilles,
                                                                      cSupprimerAussiSurDomaineCloture})
-                : api->DeposerCours(n, c.DomaineCours, TypeOptionsDeposeCours{cAutoriserDeposeVerrouilles});
+                : api->DeposerCours(n, CDomainePlein, TypeOptionsDeposeCours{cAutoriserDeposeVerrouilles});
         if (refus.Empty()) ++nombre;
     }
     return nombre;

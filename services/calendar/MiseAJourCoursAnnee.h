@@ -69,7 +69,7 @@ int32_t VerifierCoursSurChangementFrequences(TServiceBrivel& AService, const Typ
                                              bool ASupprimerCoursDeDomaineVide);
 // The same for the given periods: the normal weekly courses placed over the whole weeks of one of
 // them in their calendar, unless aligned on the whole year. Each candidate is taken off its weeks
-// in a trial that is always rolled back; when something then stands at its place, it goes. A
-// course the course API refuses to let go stays and is not counted.
+// in a trial that is always rolled back; when something then stands at its place, it is deleted
+// or taken off every week. A course the course API refuses to let go stays and is not counted.
 int32_t VerifierCoursDesPeriodes(TServiceBrivel& AService, const std::vector<uint32_t>& APeriodes,
                                  bool ASupprimerCoursDeDomaineVide);

@@ -17,7 +17,6 @@
 #include "declarations/studentlife/ServicesRepasInternat.h"
 #include "declarations/subjects/ServicesFamillesPeriodesNotation.h"
 #include "foundation/calendar/MethodesCalendrier.h"
-#include "foundation/rtl/Format.h"
 #include "services/appraisals/ServiceAppreciation.h"
 #include "services/appraisals/ServiceAppreciationAnnuelle.h"
 #include "services/appraisals/ServiceOrientationEleve.h"

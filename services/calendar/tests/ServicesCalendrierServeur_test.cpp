@@ -235,7 +235,11 @@ TEST_F(CoursCalendrierServeur, ACalendarDeletedMovesItsCoursesToTheOtherOne) {
 // Fortnights swapped on weeks 10 to 19: a weekly course on the former weeks B of a period meets
 // the weeks-A course of its teacher and goes, as asked, in the one commit of the change, read back
 // from the journal; the same course with another teacher stays where it was.
-TEST_F(CoursCalendrierServeur, AFortnightChangeDeletesTheWeeklyCoursesNowInTheWay) {
+// Asked to delete (true) or to unplace (false) the courses a fortnight change puts in the way.
+class FrequencesCoursCalendrierServeur : public CoursCalendrierServeur, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(FrequencesCoursCalendrierServeur, AFortnightChangeDeletesOrUnplacesTheWeeklyCoursesNowInTheWay) {
+    const bool supprimer = GetParam();
     TServiceInvocable::Creer<TServiceMemoCours>(B.Liste.get(), B.Base());
     TServiceInvocable::Creer<TServicePlacementCoursDirect>(B.Liste.get(), B.Base());
     const uint32_t calendrier = B.NouveauCalendrier(u"Semaines", 1);
@@ -280,13 +284,17 @@ TEST_F(CoursCalendrierServeur, AFortnightChangeDeletesTheWeeklyCoursesNowInTheWa
     essaitcp::Traiter(50);
     const size_t vues = Notifications(autre);
 
-    Distant<IServiceGestionFrequences>(auteur)->AffecterDomainesFrequences(apres, true, depositionnes);
+    Distant<IServiceGestionFrequences>(auteur)->AffecterDomainesFrequences(apres, supprimer, depositionnes);
     ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 1; })) << "one commit";
     essaitcp::Traiter(50);
     EXPECT_EQ(Notifications(autre), vues + 1);
     EXPECT_TRUE(depositionnes);
     EXPECT_EQ(B.Frequences()[QZ1], apres[QZ1]);
-    EXPECT_FALSE(B.Base()->XiCours()->Existe(gene));
+    EXPECT_EQ(B.Base()->XiCours()->Existe(gene), !supprimer);
+    if (!supprimer) {
+        EXPECT_EQ(Cours(gene).Etat, APoser);
+        EXPECT_EQ(Cours(gene).DomainePotentiel, potentiel) << "kept, only taken off its weeks";
+    }
     for (uint32_t c : {quinzaine, libre}) {
         EXPECT_EQ(Cours(c).Etat, Pose);
         EXPECT_EQ(Cours(c).Place, 0u);
@@ -299,6 +307,8 @@ TEST_F(CoursCalendrierServeur, AFortnightChangeDeletesTheWeeklyCoursesNowInTheWa
     TCoupleBrvEssai relue;
     relue.Lire(FromUtf8(copie));
     EXPECT_EQ(relue.BaseXi->ParametresAnnee()->DomainesFrequences()[QZ2], apres[QZ2]);
-    EXPECT_FALSE(relue.BaseXi->XiCours()->Existe(gene));
+    EXPECT_EQ(relue.BaseXi->XiCours()->Existe(gene), !supprimer);
     EXPECT_TRUE(relue.BaseXi->XiCours()->Existe(libre));
 }
+
+INSTANTIATE_TEST_SUITE_P(SupprimerOuDeposer, FrequencesCoursCalendrierServeur, ::testing::Bool());

@@ -204,3 +204,33 @@ TEST_F(ParametresAnneeCalendriersServeur, ADeletedPeriodsMeetingSessionsPassToTh
     EXPECT_EQ(b->XiSessionRencontre()->GetArticleExistant(session)->Contenu().NumeroPeriodeCalendrier,
               b->XiPeriodeCalendrier()->NumeroPeriodeAnneeComplete());
 }
+
+// Automatic courses carrying an alternation that is not theirs: once the year moved, that of the
+// calendar whose periods changed in number takes its own again; the other calendar's is left.
+TEST_F(ParametresAnneeCalendriersServeur, CoursesOfACalendarWhosePeriodsChangedTakeTheirAlternationsAgain) {
+    TClientServeurEssai& auteur = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    const size_t trimestres = B.PeriodesDuCalendrier(B.Trimestres);
+    const uint32_t perimee = B.Base()->XiAlternance()->NumeroAlternancePredefinie(OCA_Pre_Q1);
+    const auto automatique = [&](uint32_t ACalendrier) {
+        const uint32_t n = B.NouveauCoursPlace(TBaseCoursEssai::Semaines(5, 20));
+        TypeCours c = B.Cours(n);
+        c.NumeroCalendrier = ACalendrier;
+        c.Periode = SemaineAB;
+        c.AlternanceAutomatique = true;
+        c.NumeroAlternance = perimee;
+        B.Base()->XiCours()->ModifierArticleSansControle(n, c);
+        return n;
+    };
+    const uint32_t hebdomadaire = automatique(B.Hebdo), trimestriel = automatique(B.Trimestres);
+
+    Distant<IServiceParametresAnnee>(auteur)->AffecterPremiereDate(B.Base()->Annee->PremiereDate() + 14, false, false,
+                                                                   false, false, false);
+    ASSERT_FALSE(B.Base()->EnTransaction());
+    ASSERT_NE(B.PeriodesDuCalendrier(B.Hebdo), 45u);
+    ASSERT_EQ(B.PeriodesDuCalendrier(B.Trimestres), trimestres);
+    const TypeCours h = B.Cours(hebdomadaire);
+    EXPECT_NE(h.NumeroAlternance, perimee);
+    EXPECT_EQ(h.NumeroAlternance, B.Base()->RequetesAlternance()->AlternanceDuCours(h));
+    EXPECT_EQ(B.Cours(trimestriel).NumeroAlternance, perimee);
+}

@@ -365,7 +365,8 @@ void MettreAJourCoursSurChangementAnnee(TBaseXiBrv* ABase, bool AConserverLesCou
             TypeCours c;
             if (aTraiter(n, c) && c.Parente == CoursPere) API()->CoursPereEnSimple(n, false);
         }
-    const bool replacer = C.SupprimerLesPeriodes && ABase->XiCalendrier() && ABase->XiCalendrier()->NombreArticles() > 1;
+    const bool replacer =
+        C.SupprimerLesPeriodes && ABase->XiCalendrier() && ABase->XiCalendrier()->NombreArticles() > 1;
     for (uint32_t n : cours->TousLesNumeros()) {
         TypeCours c;
         if (!aTraiter(n, c)) continue;
@@ -558,7 +559,8 @@ int32_t VerifierCoursDesPeriodes(TServiceBrivel& AService, const std::vector<uin
         const bool concerne = std::any_of(APeriodes.begin(), APeriodes.end(), [&](uint32_t p) {
             TypePeriodeCalendrier periode;
             if (!b->XiPeriodeCalendrier()->TryLireArticle(p, periode)) return false;
-            return b->RequetesCours()->CoursActifALaDate(n, p) && (periode.DomainePeriode - c.DomainePotentiel).EstVide();
+            return b->RequetesCours()->CoursActifALaDate(n, p) &&
+                   (periode.DomainePeriode - c.DomainePotentiel).EstVide();
         });
         if (concerne) candidats.push_back(n);
     }

@@ -6,10 +6,12 @@
 //   - "liste_sur_lecture": the whole list made on the loaded base against reading the same base
 //     from its file (TNetBase::LireBase of a fresh couple), the two timed in turn in each round.
 //     Goal: at most 0.25.
-//   - "par_service": the cost per service of the whole list against that of a list of ten of its
-//     services (every tenth of the registry's order, so that the ten mix the families as the
-//     whole list does), made the same way on the same base. Goal: at most 1.5 (a list's cost
-//     grows with its services, not faster).
+//   - "par_service": the cost per service of the whole list against that of a list of ten
+//     representative services, made the same way on the same base: the registry's services
+//     ordered by the size of what they register (operations and parameters of their
+//     descriptors), the middle one of each tenth, created in the registry's order, so that the
+//     ten weigh as the whole list does rather than being the light ones. Goal: at most 1.5 (a
+//     list's cost grows with its services, not faster).
 //
 // Each side is timed in the thread's processor time and keeps its lowest of alternating passes
 // (RatiosBanc.h); a list is emptied and freed outside the timed part.
@@ -27,8 +29,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <utility>
 #include <vector>
 
 TLX_CLASS_IMPL(TBaseXiBrvEssai)
@@ -75,8 +79,37 @@ struct TBaseCablageBanc {
         Lire(Chargee, copie);
         Services = TRegistreServicesBase::Services();
         std::erase_if(Services, [](const auto& AService) { return AService.BasePublieeSeulement; });
-        for (size_t i = 0; i < Services.size(); i += Services.size() / 10)
-            if (Dix.size() < 10) Dix.push_back(Services[i]);
+        ChoisirDix();
+    }
+
+    // The size of what a service registers: the operations and parameters of its descriptors.
+    size_t Poids(const TRegistreServicesBase::TypeServiceDeclare& AService) {
+        TListeProxiesServicesInvocables liste;
+        AService.Creer(&liste, Chargee.Net.get(), Chargee.BaseXi.get());
+        size_t poids = 0;
+        for (const ComPtr<IProxyServiceInvocable>& proxy : liste.TableauProxies(-1)) {
+            ComPtr<IInfoServiceInvocable> info;
+            if (auto avecInfo = Supports<IAvecInfoServiceInvocable>(proxy)) avecInfo->GetInfoServiceInvocable(info);
+            for (int32_t m = 0; info && m < info->NombreMethodes(); ++m)
+                poids += 1 + size_t(info->GetInfoMethodeLue(m)->GetNombreParametres());
+        }
+        liste.Vider();
+        return poids;
+    }
+
+    void ChoisirDix() {
+        std::vector<std::pair<size_t, size_t>> parPoids; // weight, place in the registry's order
+        for (size_t i = 0; i < Services.size(); ++i) parPoids.emplace_back(Poids(Services[i]), i);
+        std::sort(parPoids.begin(), parPoids.end());
+        for (const auto& [poids, place] : parPoids) PoidsMoyen += double(poids) / double(parPoids.size());
+        std::vector<size_t> places;
+        for (size_t k = 0; k < 10; ++k) {
+            const auto& [poids, place] = parPoids[(2 * k + 1) * parPoids.size() / 20];
+            PoidsDix += double(poids) / 10;
+            places.push_back(place);
+        }
+        std::sort(places.begin(), places.end());
+        for (size_t place : places) Dix.push_back(Services[place]);
     }
 
     static void Lire(TCoupleBrvEssai& ACouple, const String& AFichier) {
@@ -123,6 +156,8 @@ struct TBaseCablageBanc {
     String Fichier;
     TCoupleBrvEssai Chargee;
     std::vector<TRegistreServicesBase::TypeServiceDeclare> Services, Dix;
+    // The mean weight of a service of the whole list and of the ten.
+    double PoidsMoyen = 0, PoidsDix = 0;
 };
 
 TBaseCablageBanc& BaseCablage() {
@@ -144,6 +179,8 @@ BENCHMARK(BM_Cablage_ListeCompleteSurLecture)->Iterations(1)->Unit(benchmark::kM
 void BM_Cablage_ParService(benchmark::State& AEtat) {
     TBaseCablageBanc& b = BaseCablage();
     const double n = double(b.Services.size()), dix = double(b.Dix.size());
+    AEtat.counters["poids_moyen"] = b.PoidsMoyen;
+    AEtat.counters["poids_dix"] = b.PoidsDix;
     for (auto _ : AEtat)
         PublierRatioAlterne(
             AEtat, ToursBanc(15), [&] { return b.TempsListe(b.Services) / n; }, [&] { return b.TempsListe(b.Dix) / dix; },

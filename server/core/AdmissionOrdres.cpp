@@ -45,7 +45,7 @@ bool LireDeclarationMethode(TListeProxiesServicesInvocables* AListe, const TGUID
     ComPtr<IInfoServiceInvocable> info;
     avecInfo->GetInfoServiceInvocable(info);
     if (!info || ANumeroMethode < 3 || ANumeroMethode >= info->NombreMethodes()) return false;
-    const TInfoMethodeServiceInvocable* methode = info->GetInfoMethodeDIndice(ANumeroMethode);
+    const TInfoMethodeServiceInvocable* methode = info->GetInfoMethodeLue(ANumeroMethode);
     ANiveau = methode->FNiveauAcces;
     AAutorisations = methode->FAutorisationsSpeciales;
     return true;

@@ -21,7 +21,7 @@ void TServiceInvocable::EnregistrerProxy(IProxyServiceInvocable* AProxy) {
 }
 
 ComPtr<IInfoServiceInvocable> TServiceInvocable::CreerInfoService(const TDeclarationService& ADeclaration) {
-    return ComPtr<IInfoServiceInvocable>(new TInfoServiceInvocableAuto(ADeclaration));
+    return TInfoServiceInvocableAuto::DeDeclaration(ADeclaration);
 }
 
 void TServiceInvocable::DeclarerAutorisationsSpeciales(IInfoServiceInvocable* AInfo,

@@ -62,7 +62,8 @@ public:
     void EnregistrerProxy(IProxyServiceInvocable* AProxy);
     TListeProxiesServicesInvocables* ListeProxies() const { return FListe; }
 
-    // The descriptor of a declared interface, without special authorisations.
+    // The descriptor of a declared interface, without special authorisations: a copy of the one
+    // built once for the interface, whose operations the service may change as its own.
     static ComPtr<IInfoServiceInvocable> CreerInfoService(const TDeclarationService& ADeclaration);
     // The special authorisations that a service's registration names for one of its operations.
     struct TAutorisationMethode {

@@ -14,6 +14,10 @@
 #include "transport/invocation/MessagesInvocation.h"
 #include "users/AccesBaseUtilisateurs.h"
 
+#include <string_view>
+#include <utility>
+#include <vector>
+
 void LeverOperationNonDisponible(const char16_t* AOperation) {
     throw EExceptionSerialisable(Format(u"L'opération %s n'est pas disponible sur ce serveur", AOperation));
 }
@@ -77,7 +81,9 @@ std::vector<TServiceBrivel::TParametreArticle>
 ParametresArticlesParNom(const TDeclarationService& ADeclaration,
                          std::initializer_list<std::pair<const char16_t*, TXiClientServeur_*>> ANumeros,
                          std::initializer_list<std::pair<const char16_t*, TXiClientServeur_*>> ALignes) {
-    auto table = [](const auto& AListe, const String& ANom) -> TXiClientServeur_* {
+    using TNoms = std::vector<std::pair<std::u16string_view, TXiClientServeur_*>>;
+    const TNoms numeros(ANumeros.begin(), ANumeros.end()), lignes(ALignes.begin(), ALignes.end());
+    auto table = [](const TNoms& AListe, std::u16string_view ANom) -> TXiClientServeur_* {
         for (const auto& [nom, t] : AListe)
             if (ANom == nom) return t;
         return nullptr;
@@ -93,12 +99,12 @@ ParametresArticlesParNom(const TDeclarationService& ADeclaration,
     for (const TDeclarationMethode& m : ADeclaration.Methodes) {
         for (int32_t k = 0; k < m.NombreParametres; ++k) {
             const TDeclarationParametre& p = ADeclaration.Parametres[premier + size_t(k)];
-            const String nom = p.Nom;
-            if (TXiClientServeur_* t = table(ANumeros, nom)) {
+            const std::u16string_view nom = p.Nom;
+            if (TXiClientServeur_* t = table(numeros, nom)) {
                 const bool tableau = p.Type->Genre == gtpTableauOuvert;
-                articles.push_back({m.Nom, tableau ? nom + u".Elements" : nom, t});
-            } else if (TXiClientServeur_* t = table(ALignes, nom); t && !Ordinal(p)) {
-                articles.push_back({m.Nom, nom, t, true});
+                articles.push_back({m.Nom, tableau ? String(nom) + u".Elements" : String(nom), t});
+            } else if (TXiClientServeur_* t = table(lignes, nom); t && !Ordinal(p)) {
+                articles.push_back({m.Nom, String(nom), t, true});
             }
         }
         premier += size_t(m.NombreParametres);

@@ -9,6 +9,11 @@
 #include "transport/invocation/MessagesInvocation.h"
 #include "transport/invocation/SerialisateursParametres.h"
 
+#include <algorithm>
+#include <map>
+#include <mutex>
+#include <string_view>
+
 TLX_CLASS_IMPL(TInfoParametreServiceInvocable)
 TLX_CLASS_IMPL(TInfoMethodeServiceInvocable)
 TLX_CLASS_IMPL(TInfoServiceInvocable)
@@ -49,13 +54,52 @@ void CouperChemin(const String& AChemin, String& ATete, String& AReste) {
     AReste = point == String::npos ? String() : AChemin.substr(point + 1);
 }
 
+// A character of plain identifiers (letters, digits, underscore), whose comparison ignoring case
+// is that of ASCII.
+bool CaractereSimpleInfoService(char16_t c) {
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_';
+}
+
+char16_t MinusculeInfoService(char16_t c) {
+    return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
+}
+
+bool SimpleInfoService(std::u16string_view ANom) {
+    for (char16_t c : ANom)
+        if (!CaractereSimpleInfoService(c)) return false;
+    return true;
+}
+
 } // namespace
+
+bool MemesNomsInfoService(const String& A, const String& B) {
+    // Plain characters that differ, after a common plain start, differ for the locale too; the
+    // first other character hands the whole comparison to the locale.
+    const size_t n = std::min(A.size(), B.size());
+    for (size_t i = 0; i < n; ++i) {
+        if (!CaractereSimpleInfoService(A[i]) || !CaractereSimpleInfoService(B[i])) return ComparerChainesLocales(A, B, 1) == 0;
+        if (MinusculeInfoService(A[i]) != MinusculeInfoService(B[i])) return false;
+    }
+    if (A.size() == B.size()) return true;
+    const std::u16string_view reste = A.size() > n ? std::u16string_view(A).substr(n) : std::u16string_view(B).substr(n);
+    return SimpleInfoService(reste) ? false : ComparerChainesLocales(A, B, 1) == 0;
+}
 
 // TInfoParametreServiceInvocable ------------------------------------------------------------------
 
 TInfoParametreServiceInvocable::TInfoParametreServiceInvocable(String ANom, TypeModesParametre AModes,
                                                                ISerialisateurParametre* ASerialisateur)
     : FNom(std::move(ANom)), FModes(AModes), FSerialisateur(ASerialisateur) {}
+
+void TInfoParametreServiceInvocable::CopierDe(const TInfoParametreServiceInvocable& AAutre) {
+    FNom = AAutre.FNom;
+    FOffset = AAutre.FOffset;
+    FOffsetMemoire = AAutre.FOffsetMemoire;
+    FModes = AAutre.FModes;
+    FSerialisateur = AAutre.FSerialisateur;
+    FNePasLibererLaValeur = AAutre.FNePasLibererLaValeur;
+    FPlusieursParametres = AAutre.FPlusieursParametres;
+}
 
 bool TInfoParametreServiceInvocable::RetourSurPlace() const {
     return FModes == TypeModesParametre{mpEntrant, mpSortant};
@@ -152,7 +196,7 @@ const TPorteeCadreAppel* TPorteeCadreAppel::Courante() {
 
 void* TPorteeCadreAppel::AdresseParametre(const String& ANom) const {
     for (int32_t k = 0; k < FMethode->GetNombreParametres(); ++k)
-        if (ComparerChainesLocales(FMethode->GetIEmeInfoParametre(k)->FNom, ANom, 1) == 0)
+        if (MemesNomsInfoService(FMethode->GetIEmeInfoParametre(k)->FNom, ANom))
             return FMethode->Adresse(FCadre, k);
     return nullptr;
 }
@@ -184,7 +228,7 @@ bool TypeListeInfoParametresServiceInvocable::GetListeInfoParametreDeNom(
     String tete, reste;
     CouperChemin(AChemin, tete, reste);
     for (const auto& parametre : FInfoParametres) {
-        if (ComparerChainesLocales(parametre->FNom, tete, 1) != 0) continue;
+        if (!MemesNomsInfoService(parametre->FNom, tete)) continue;
         if (!reste.empty()) {
             ComPtr<ISerialisateurAvecSousParametres> sous =
                 Supports<ISerialisateurAvecSousParametres>(parametre->FSerialisateur);
@@ -198,6 +242,24 @@ bool TypeListeInfoParametresServiceInvocable::GetListeInfoParametreDeNom(
 
 // TInfoMethodeServiceInvocable ------------------------------------------------------------------
 
+std::shared_ptr<TInfoMethodeServiceInvocable> TInfoMethodeServiceInvocable::Copie() const {
+    auto copie = std::make_shared<TInfoMethodeServiceInvocable>();
+    copie->FNom = FNom;
+    copie->FTaillePile = FTaillePile;
+    copie->FResultatDansEax = FResultatDansEax;
+    copie->FAutorisationsSpeciales = FAutorisationsSpeciales;
+    copie->FOffsetInterface = FOffsetInterface;
+    copie->FNiveauAcces = FNiveauAcces;
+    copie->FDecalageCadre = FDecalageCadre;
+    copie->FAppeler = FAppeler;
+    copie->FInfoParametres.FInfoParametres.reserve(FInfoParametres.FInfoParametres.size());
+    for (const auto& parametre : FInfoParametres.FInfoParametres) {
+        copie->FInfoParametres.FInfoParametres.push_back(std::make_unique<TInfoParametreServiceInvocable>());
+        copie->FInfoParametres.FInfoParametres.back()->CopierDe(*parametre);
+    }
+    return copie;
+}
+
 int32_t TInfoMethodeServiceInvocable::CreerInfoParametres(int32_t ANombre) {
     const int32_t premier = GetNombreParametres();
     for (int32_t i = 0; i < ANombre; ++i)
@@ -210,10 +272,32 @@ bool TInfoMethodeServiceInvocable::GetListeInfoParametreDeNom(
     return FInfoParametres.GetListeInfoParametreDeNom(AChemin, AListe);
 }
 
-TInfoParametreServiceInvocable* TInfoMethodeServiceInvocable::GetInfoParametre(const String& AChemin) const {
+const TInfoParametreServiceInvocable* TInfoMethodeServiceInvocable::GetInfoParametre(const String& AChemin) const {
     std::vector<TInfoParametreServiceInvocable*> liste;
     if (!GetListeInfoParametreDeNom(AChemin, liste)) throw Exception(Format(LoadResString(RS_ParametreInconnu), AChemin, FNom));
     return liste.front();
+}
+
+TInfoParametreServiceInvocable* TInfoMethodeServiceInvocable::GetInfoParametre(const String& AChemin) {
+    String tete, reste;
+    CouperChemin(AChemin, tete, reste);
+    TInfoParametreServiceInvocable* parametre = nullptr;
+    for (const auto& p : FInfoParametres.FInfoParametres)
+        if (MemesNomsInfoService(p->FNom, tete)) {
+            parametre = p.get();
+            break;
+        }
+    while (parametre && !reste.empty()) {
+        parametre->FSerialisateur = DupliquerSerialisateur(parametre->FSerialisateur.get());
+        ComPtr<ISerialisateurAvecSousParametres> sous = Supports<ISerialisateurAvecSousParametres>(parametre->FSerialisateur);
+        String suite;
+        CouperChemin(reste, tete, suite);
+        std::vector<TInfoParametreServiceInvocable*> liste;
+        parametre = sous && sous->GetListeInfoParametreDeNom(tete, liste) ? liste.back() : nullptr;
+        reste = std::move(suite);
+    }
+    if (!parametre) throw Exception(Format(LoadResString(RS_ParametreInconnu), AChemin, FNom));
+    return parametre;
 }
 
 ComPtr<ISerialisateurParametre> TInfoMethodeServiceInvocable::GetSerialisateurParametre(const String& AChemin) const {
@@ -266,16 +350,36 @@ void TInfoMethodeServiceInvocable::TracerInfoInvocation(IFormatter* AFormateur) 
 
 TInfoServiceInvocable::TInfoServiceInvocable() : TObjetInterfacable(true) {}
 
-TInfoMethodeServiceInvocable* TInfoServiceInvocable::GetInfoMethodeDIndice(int32_t ANumero) {
+const TInfoMethodeServiceInvocable* TInfoServiceInvocable::GetInfoMethodeLue(int32_t ANumero) {
     if (ANumero < 0 || ANumero >= NombreMethodes())
         throw Exception(Format(LoadResString(RS_MethodeInconnue), ANumero, GUIDToString(FGuidService)));
     return FMethodes[size_t(ANumero)].get();
 }
 
+TInfoMethodeServiceInvocable* TInfoServiceInvocable::GetInfoMethodeDIndice(int32_t ANumero) {
+    GetInfoMethodeLue(ANumero);
+    return MethodePropre(size_t(ANumero));
+}
+
 TInfoMethodeServiceInvocable* TInfoServiceInvocable::GetInfoMethodeDeNom(const String& ANom) {
-    for (const auto& methode : FMethodes)
-        if (ComparerChainesLocales(methode->FNom, ANom, 1) == 0) return methode.get();
+    if (FIndexNoms && SimpleInfoService(ANom)) {
+        String cle(ANom);
+        for (char16_t& c : cle) c = MinusculeInfoService(c);
+        const auto trouve = FIndexNoms->find(cle);
+        // The index holds every name, which nothing changes once built from the declaration.
+        if (trouve == FIndexNoms->end()) return nullptr;
+        if (trouve->second < FMethodes.size() && MemesNomsInfoService(FMethodes[trouve->second]->FNom, ANom))
+            return MethodePropre(trouve->second);
+    }
+    for (size_t i = 0; i < FMethodes.size(); ++i)
+        if (MemesNomsInfoService(FMethodes[i]->FNom, ANom)) return MethodePropre(i);
     return nullptr;
+}
+
+TInfoMethodeServiceInvocable* TInfoServiceInvocable::MethodePropre(size_t AIndice) {
+    std::shared_ptr<TInfoMethodeServiceInvocable>& methode = FMethodes[AIndice];
+    if (methode.use_count() > 1) methode = methode->Copie();
+    return methode.get();
 }
 
 bool TInfoServiceInvocable::AsynchronePossible(bool AStrict) {
@@ -301,10 +405,11 @@ void TInfoServiceInvocable::Deserialiser(IFormatter* AFormateur, TypeClasseForma
     const int32_t nombre = LireNombreInfoService(AFormateur);
     FMethodes.resize(size_t(nombre));
     for (auto& methode : FMethodes) {
-        if (!methode) methode = std::make_unique<TInfoMethodeServiceInvocable>();
+        if (!methode || methode.use_count() > 1) methode = std::make_shared<TInfoMethodeServiceInvocable>();
         methode->Deserialiser(AFormateur);
     }
     FDeclaration = nullptr;
+    FIndexNoms.reset();
 }
 
 void TInfoServiceInvocable::TracerInfoInvocation(IFormatter* AFormateur, TypeClasseFormatSerialisation) {
@@ -370,13 +475,13 @@ TInfoServiceInvocableAuto::TInfoServiceInvocableAuto(const TDeclarationService& 
         int32_t TaillePile;
     } kIInterface[kNombreMethodesIInterface] = {{u"QueryInterface", 12}, {u"_AddRef", 4}, {u"_Release", 4}};
     for (const auto& m : kIInterface) {
-        FMethodes.push_back(std::make_unique<TInfoMethodeServiceInvocable>());
+        FMethodes.push_back(std::make_shared<TInfoMethodeServiceInvocable>());
         FMethodes.back()->FNom = m.Nom;
         FMethodes.back()->FTaillePile = m.TaillePile;
     }
     size_t premierParametre = 0;
     for (const TDeclarationMethode& declaree : ADeclaration.Methodes) {
-        auto methode = std::make_unique<TInfoMethodeServiceInvocable>();
+        auto methode = std::make_shared<TInfoMethodeServiceInvocable>();
         methode->FNom = declaree.Nom;
         methode->FAppeler = declaree.Appeler;
         methode->FNiveauAcces = NiveauAccesService(FGuidService, int32_t(FMethodes.size()));
@@ -406,10 +511,44 @@ TInfoServiceInvocableAuto::TInfoServiceInvocableAuto(const TDeclarationService& 
         premierParametre += size_t(declaree.NombreParametres);
         FMethodes.push_back(std::move(methode));
     }
+    auto index = std::make_shared<std::unordered_map<String, size_t>>();
+    for (size_t i = 0; i < FMethodes.size() && index; ++i) {
+        String cle = FMethodes[i]->FNom;
+        if (!SimpleInfoService(cle)) index.reset();
+        else {
+            for (char16_t& c : cle) c = MinusculeInfoService(c);
+            index->emplace(std::move(cle), i);
+        }
+    }
+    FIndexNoms = std::move(index);
+}
+
+TInfoServiceInvocableAuto::TInfoServiceInvocableAuto(const TInfoServiceInvocableAuto* AModele) {
+    FDeclaration = AModele->FDeclaration;
+    FGuidService = AModele->FGuidService;
+    FNomService = AModele->FNomService;
+    FMethodes = AModele->FMethodes;
+    FIndexNoms = AModele->FIndexNoms;
+}
+
+ComPtr<IInfoServiceInvocable> TInfoServiceInvocableAuto::DeDeclaration(const TDeclarationService& ADeclaration) {
+    // Built on first use, never freed: the services of every base copy them until the end.
+    static std::mutex verrou;
+    static auto* modeles = new std::map<TGUID, ComPtr<TInfoServiceInvocableAuto>>();
+    const TInfoServiceInvocableAuto* modele = nullptr;
+    {
+        std::lock_guard<std::mutex> garde(verrou);
+        ComPtr<TInfoServiceInvocableAuto>& place = (*modeles)[ADeclaration.Guid];
+        if (!place) place = ComPtr<TInfoServiceInvocableAuto>(new TInfoServiceInvocableAuto(ADeclaration));
+        modele = place.get();
+    }
+    if (modele->FDeclaration != &ADeclaration)
+        return ComPtr<IInfoServiceInvocable>(new TInfoServiceInvocableAuto(ADeclaration));
+    return ComPtr<IInfoServiceInvocable>(new TInfoServiceInvocableAuto(modele));
 }
 
 ComPtr<IInfoServiceInvocable> TInfoServiceInvocableAuto::Creer(const TGUID& AGuid) {
     const TDeclarationService* declaration = DeclarationServiceDe(AGuid);
     if (!declaration) throw Exception(Format(LoadResString(RS_ServiceNonRecense), GUIDToString(AGuid)));
-    return ComPtr<IInfoServiceInvocable>(new TInfoServiceInvocableAuto(*declaration));
+    return DeDeclaration(*declaration);
 }

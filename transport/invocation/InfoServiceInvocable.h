@@ -20,6 +20,12 @@
 //               Byte stands for several values
 //
 // The method number is not written: it is the position.
+//
+// A descriptor built from a declaration is built once per interface and kept (see
+// TInfoServiceInvocableAuto::DeDeclaration); every service of every base gets a copy of it that
+// shares its operations' descriptors. An operation's descriptor is copied, within the copy that
+// asks for it, the first time it is asked for to be changed (GetInfoMethodeDIndice,
+// GetInfoMethodeDeNom); reading goes through GetInfoMethodeLue and copies nothing.
 
 #include "data/persistence/SerialiseurParametre.h"
 #include "foundation/objects/DeclarationService.h"
@@ -28,6 +34,7 @@
 #include "transport/orders/ModesSerialisation.h"
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 enum TypeModeParametre : uint8_t { mpEntrant, mpSortant, mpParReference };
@@ -35,6 +42,10 @@ TLX_ENUM(TypeModeParametre, mpEntrant, mpSortant, mpParReference)
 using TypeModesParametre = TSet<TypeModeParametre>;
 
 class TInfoParametreServiceInvocable;
+
+// Whether two names of operations or parameters are the same, ignoring case (the locale's
+// comparison, with a direct path for plain identifiers).
+bool MemesNomsInfoService(const String& A, const String& B);
 
 // Writes, reads, copies and frees the values of one type. The operations of the interface keep
 // their order; EcrireValeur and LireValeur of TSerialisateurParametre work on any address.
@@ -72,6 +83,8 @@ public:
     // Both in and out, not by reference: objects and interfaces passed by value, whose content
     // comes back into the same object.
     bool RetourSurPlace() const;
+    // Takes every field of AAutre, sharing its serialiser.
+    void CopierDe(const TInfoParametreServiceInvocable& AAutre);
     int32_t TailleMemoireEx() const;
     // TailleMemoireEx rounded up to a multiple of 4.
     int32_t TailleSurPile() const;
@@ -116,13 +129,20 @@ struct TypeListeInfoParametresServiceInvocable {
 class TInfoMethodeServiceInvocable : public TObject {
     TLX_CLASS(TInfoMethodeServiceInvocable, TObject)
 public:
+    // A descriptor of its own with the same fields and parameters (CopierDe: the serialisers
+    // shared).
+    std::shared_ptr<TInfoMethodeServiceInvocable> Copie() const;
     // Appends ANombre descriptors; answers the position of the first.
     int32_t CreerInfoParametres(int32_t ANombre);
     int32_t GetNombreParametres() const { return FInfoParametres.Nombre(); }
     TInfoParametreServiceInvocable* GetIEmeInfoParametre(int32_t AIndice) const { return FInfoParametres[AIndice]; }
     bool GetListeInfoParametreDeNom(const String& AChemin, std::vector<TInfoParametreServiceInvocable*>& AListe) const;
-    // Raises for a path that names no parameter (a fault of the declaring service).
-    TInfoParametreServiceInvocable* GetInfoParametre(const String& AChemin) const;
+    // Raises for a path that names no parameter (a fault of the declaring service). To be
+    // changed: along a path below a parameter, each serialiser made of sub-parameters is first
+    // made the method's own (TSerialisateurParametre::Dupliquer), as it may be shared.
+    TInfoParametreServiceInvocable* GetInfoParametre(const String& AChemin);
+    // The same, to be read only.
+    const TInfoParametreServiceInvocable* GetInfoParametre(const String& AChemin) const;
     ComPtr<ISerialisateurParametre> GetSerialisateurParametre(const String& AChemin) const;
     void SetSerialisateurParametre(const String& AChemin, ISerialisateurParametre* ASerialisateur);
     // The interface reference takes the next 4 bytes of the frame.
@@ -177,9 +197,9 @@ private:
 struct IInfoServiceInvocable : virtual IInterface {
     static constexpr TGUID IID = TGUID::Parse("{9CD0A60C-5742-45A3-9147-B151E1CAF5DB}");
     virtual void GetGuidService(TGUID& AGuid) = 0;
-    // Raises for a number outside the descriptor.
+    // Raises for a number outside the descriptor. To be changed: the descriptor's own.
     virtual TInfoMethodeServiceInvocable* GetInfoMethodeDIndice(int32_t ANumero) = 0;
-    // The first method of that name, ignoring case; null when none.
+    // The first method of that name, ignoring case; null when none. To be changed, as above.
     virtual TInfoMethodeServiceInvocable* GetInfoMethodeDeNom(const String& ANom) = 0;
     virtual int32_t NombreMethodes() = 0;
     virtual void GetNomService(String& ANom) = 0;
@@ -188,6 +208,8 @@ struct IInfoServiceInvocable : virtual IInterface {
     virtual void Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) = 0;
     virtual void Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) = 0;
     virtual void TracerInfoInvocation(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) = 0;
+    // As GetInfoMethodeDIndice, to be read only: what calls and checks use.
+    virtual const TInfoMethodeServiceInvocable* GetInfoMethodeLue(int32_t ANumero) = 0;
 };
 
 class TInfoServiceInvocable : public TObjetInterfacable, public virtual IInfoServiceInvocable {
@@ -200,6 +222,7 @@ public:
     void GetGuidService(TGUID& AGuid) override { AGuid = FGuidService; }
     TInfoMethodeServiceInvocable* GetInfoMethodeDIndice(int32_t ANumero) override;
     TInfoMethodeServiceInvocable* GetInfoMethodeDeNom(const String& ANom) override;
+    const TInfoMethodeServiceInvocable* GetInfoMethodeLue(int32_t ANumero) override;
     int32_t NombreMethodes() override { return int32_t(FMethodes.size()); }
     void GetNomService(String& ANom) override { ANom = FNomService; }
     bool AsynchronePossible(bool AStrict) override;
@@ -211,10 +234,17 @@ public:
     const TDeclarationService* Declaration() const { return FDeclaration; }
 
 protected:
+    // The descriptor's own method AIndice, copied first when another descriptor shares it.
+    TInfoMethodeServiceInvocable* MethodePropre(size_t AIndice);
+
     TGUID FGuidService{};
     String FNomService;
-    std::vector<std::unique_ptr<TInfoMethodeServiceInvocable>> FMethodes;
+    // Shared with the copies of the same descriptor until changed.
+    std::vector<std::shared_ptr<TInfoMethodeServiceInvocable>> FMethodes;
     const TDeclarationService* FDeclaration = nullptr;
+    // The methods' names in lower case to their first position, when every name is a plain
+    // identifier (see MemesNomsInfoService); shared with the copies, null otherwise.
+    std::shared_ptr<const std::unordered_map<String, size_t>> FIndexNoms;
 };
 
 // Built from a service's declaration (foundation/objects/DeclarationService.h): the three operations of
@@ -224,6 +254,15 @@ class TInfoServiceInvocableAuto : public TInfoServiceInvocable {
     TLX_CLASS(TInfoServiceInvocableAuto, TInfoServiceInvocable)
 public:
     explicit TInfoServiceInvocableAuto(const TDeclarationService& ADeclaration);
-    // The declaration registered for AGuid; raises "Service non recensé %s" when there is none.
+    // A descriptor of the declaration: a copy of the one built once for its interface (kept for
+    // the process's life), sharing its operations until one is changed. A declaration other than
+    // the one registered for its GUID gets a descriptor built for it alone.
+    static ComPtr<IInfoServiceInvocable> DeDeclaration(const TDeclarationService& ADeclaration);
+    // The same for the declaration registered for AGuid; raises "Service non recensé %s" when
+    // there is none.
     static ComPtr<IInfoServiceInvocable> Creer(const TGUID& AGuid);
+
+private:
+    // A copy sharing AModele's operations.
+    explicit TInfoServiceInvocableAuto(const TInfoServiceInvocableAuto* AModele);
 };

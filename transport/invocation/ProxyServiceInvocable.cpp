@@ -25,7 +25,7 @@ struct TDeclarationProxies {
 // The containers of one executed call, destroyed in reverse order, freeing their values.
 class TConteneursAppel {
 public:
-    explicit TConteneursAppel(TInfoMethodeServiceInvocable* AMethode) : FMethode(AMethode) {
+    explicit TConteneursAppel(const TInfoMethodeServiceInvocable* AMethode) : FMethode(AMethode) {
         const int32_t n = AMethode->GetNombreParametres();
         FConteneurs.reserve(size_t(n));
         for (int32_t k = 0; k < n; ++k) FConteneurs.push_back(AMethode->GetIEmeInfoParametre(k)->CreerConteneurEx());
@@ -47,7 +47,7 @@ public:
     TCadreAppel Cadre() const { return FCadre.data(); }
 
 private:
-    TInfoMethodeServiceInvocable* FMethode;
+    const TInfoMethodeServiceInvocable* FMethode;
     std::vector<TConteneurParametre*> FConteneurs;
     std::vector<void*> FCadre;
 };
@@ -58,7 +58,7 @@ bool StubCompatible(const TDeclarationService& ADeclaration, IInfoServiceInvocab
     if (AInfo->NombreMethodes() != int32_t(ADeclaration.Methodes.size()) + 3) return false;
     for (size_t i = 0; i < ADeclaration.Methodes.size(); ++i) {
         const TDeclarationMethode& declaree = ADeclaration.Methodes[i];
-        TInfoMethodeServiceInvocable* methode = AInfo->GetInfoMethodeDIndice(int32_t(i) + 3);
+        const TInfoMethodeServiceInvocable* methode = AInfo->GetInfoMethodeLue(int32_t(i) + 3);
         const int32_t valeurs = declaree.NombreParametres + (declaree.Resultat ? 1 : 0);
         if (methode->GetNombreParametres() != valeurs || methode->FDecalageCadre != (declaree.Resultat ? 0 : 1))
             return false;
@@ -80,7 +80,10 @@ void TConcentrateurDInterface::Lier(IInfoServiceInvocable* AInfo) {
     if (!AInfo) return;
     AInfo->GetGuidService(FGuidService);
     const TDeclarationService* declaration = DeclarationServiceDe(FGuidService);
-    if (declaration && StubCompatible(*declaration, AInfo)) FSouche.reset(declaration->CreerSouche(this));
+    // A descriptor built from that very declaration fits its stub.
+    const auto* construit = ObjetDe<TInfoServiceInvocable>(AInfo);
+    if (declaration && ((construit && construit->Declaration() == declaration) || StubCompatible(*declaration, AInfo)))
+        FSouche.reset(declaration->CreerSouche(this));
 }
 
 void TConcentrateurDInterface::GetInterface(ComPtr<IInterface>& AInterface) {
@@ -98,7 +101,7 @@ bool TConcentrateurDInterface::ChercherInterface(const TGUID& IID, void** Obj) {
 }
 
 void TConcentrateurDInterface::AppelerCible(IInterface* ACible, int32_t ANumero, TCadreAppel ACadre) {
-    TInfoMethodeServiceInvocable* methode = FInfo->GetInfoMethodeDIndice(ANumero);
+    const TInfoMethodeServiceInvocable* methode = FInfo->GetInfoMethodeLue(ANumero);
     if (!methode->FAppeler) {
         String service;
         FInfo->GetNomService(service);
@@ -118,7 +121,7 @@ void TConcentrateurDInterface::AppelerCible(IInterface* ACible, int32_t ANumero,
 // TConcentrateurServiceInvocable ---------------------------------------------------------------
 
 void TConcentrateurServiceInvocable::Invoquer(int32_t ANumero, TCadreAppel ACadre) {
-    TInfoMethodeServiceInvocable* methode = Info()->GetInfoMethodeDIndice(ANumero);
+    const TInfoMethodeServiceInvocable* methode = Info()->GetInfoMethodeLue(ANumero);
     ComPtr<IInvocateurService> transport = FProxy->Invocateur();
     if (!transport) throw EInvalidOperation(Format(LoadResString(RS_SansTransport), GUIDToString(GuidService())));
     ComPtr<IContexteSerialisation> contexte;
@@ -130,7 +133,7 @@ void TConcentrateurServiceInvocable::Invoquer(int32_t ANumero, TCadreAppel ACadr
         TBinaryFormatter formateur(nullptr, true, &requete, false);
         formateur.SetContexte(contexte.get());
         for (int32_t k = 0; k < methode->GetNombreParametres(); ++k) {
-            TInfoParametreServiceInvocable* parametre = methode->GetIEmeInfoParametre(k);
+            const TInfoParametreServiceInvocable* parametre = methode->GetIEmeInfoParametre(k);
             if (parametre->FModes.Contains(mpEntrant)) parametre->EcrireValeurEx(methode->Adresse(ACadre, k), &formateur, false);
         }
     }
@@ -146,7 +149,7 @@ void TConcentrateurServiceInvocable::Invoquer(int32_t ANumero, TCadreAppel ACadr
     TBinaryFormatter formateur(nullptr, true, &flux, false);
     formateur.SetContexte(contexte.get());
     for (int32_t k = methode->GetNombreParametres(); k-- > 0;) {
-        TInfoParametreServiceInvocable* parametre = methode->GetIEmeInfoParametre(k);
+        const TInfoParametreServiceInvocable* parametre = methode->GetIEmeInfoParametre(k);
         if (parametre->FModes.Contains(mpSortant))
             parametre->LireValeurEx(methode->Adresse(ACadre, k), &formateur, parametre->RetourSurPlace());
     }
@@ -223,7 +226,7 @@ void TProxyGeneriqueServiceInvocable::Invoquer(int32_t ANumeroMethode, IContexte
     // IInterface's own operations would let a peer change the implementation's counts.
     if (!FInfo || ANumeroMethode < 3 || ANumeroMethode >= FInfo->NombreMethodes())
         throw EExceptionSerialisable(Format(LoadResString(RS_MethodeRefusee), ANumeroMethode, GUIDToString(FGuidService)));
-    TInfoMethodeServiceInvocable* methode = FInfo->GetInfoMethodeDIndice(ANumeroMethode);
+    const TInfoMethodeServiceInvocable* methode = FInfo->GetInfoMethodeLue(ANumeroMethode);
     if (!FService) throw EExceptionSerialisable(Format(LoadResString(RS_SansImplementation), GUIDToString(FGuidService)));
 
     TConteneursAppel conteneurs(methode);
@@ -232,7 +235,7 @@ void TProxyGeneriqueServiceInvocable::Invoquer(int32_t ANumeroMethode, IContexte
         TBinaryFormatter formateur(nullptr, true, &flux, false);
         formateur.SetContexte(AContexte);
         for (int32_t k = 0; k < methode->GetNombreParametres(); ++k) {
-            TInfoParametreServiceInvocable* parametre = methode->GetIEmeInfoParametre(k);
+            const TInfoParametreServiceInvocable* parametre = methode->GetIEmeInfoParametre(k);
             if (parametre->FModes.Contains(mpEntrant)) parametre->LireValeurEx(conteneurs[k]->Valeur(), &formateur, false);
         }
     }
@@ -243,7 +246,7 @@ void TProxyGeneriqueServiceInvocable::Invoquer(int32_t ANumeroMethode, IContexte
     TBinaryFormatter formateur(nullptr, true, &reponse, false);
     formateur.SetContexte(AContexte);
     for (int32_t k = methode->GetNombreParametres(); k-- > 0;) {
-        TInfoParametreServiceInvocable* parametre = methode->GetIEmeInfoParametre(k);
+        const TInfoParametreServiceInvocable* parametre = methode->GetIEmeInfoParametre(k);
         if (parametre->FModes.Contains(mpSortant))
             parametre->EcrireValeurEx(conteneurs[k]->Valeur(), &formateur, parametre->RetourSurPlace());
     }

@@ -260,6 +260,19 @@ TSerialisateurParametreRecord::TSerialisateurParametreRecord(int32_t ATaille,
                                                              TypeListeInfoParametresServiceInvocable AChamps)
     : TSerialisateurParametre(true), FTaille(ATaille), FChamps(std::move(AChamps)) {}
 
+ComPtr<ISerialisateurParametre> TSerialisateurParametreRecord::Dupliquer() {
+    TypeListeInfoParametresServiceInvocable champs;
+    champs.FInfoParametres.reserve(FChamps.FInfoParametres.size());
+    for (const auto& champ : FChamps.FInfoParametres) {
+        champs.FInfoParametres.push_back(std::make_unique<TInfoParametreServiceInvocable>());
+        champs.FInfoParametres.back()->CopierDe(*champ);
+    }
+    auto* copie = new TSerialisateurParametreRecord(FTaille, std::move(champs));
+    ComPtr<ISerialisateurParametre> resultat(copie);
+    copie->ReprendreTypeValeur(*this);
+    return resultat;
+}
+
 void TSerialisateurParametreRecord::CopierMemoire(const void* ASource, void* ADestination, bool ALibererDestination) {
     for (const auto& champ : FChamps.FInfoParametres)
         champ->CopierMemoireEx(OctetsDe(ASource) + champ->FOffsetMemoire, OctetsDe(ADestination) + champ->FOffsetMemoire,
@@ -327,6 +340,14 @@ TSerialisateurParametreTableau::TSerialisateurParametreTableau(ISerialisateurPar
     FTailleElement = ATailleElement;
 }
 
+ComPtr<ISerialisateurParametre> TSerialisateurParametreTableau::CopierTableauVers(TSerialisateurParametreTableau* ACopie) const {
+    ComPtr<ISerialisateurParametre> resultat(ACopie);
+    ACopie->FElements.CopierDe(FElements);
+    ACopie->FTailleElement = FTailleElement;
+    ACopie->ReprendreTypeValeur(*this);
+    return resultat;
+}
+
 void TSerialisateurParametreTableau::Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation) {
     FElements.Serialiser(AFormateur);
 }
@@ -362,6 +383,12 @@ void TSerialisateurParametreTableau::VerifierNombreLu(int64_t ANombre, IFormatte
 TSerialisateurParametreTableauDynamique::TSerialisateurParametreTableauDynamique(ISerialisateurParametre* AElement,
                                                                                  const TTypeInfo* ATableau)
     : TSerialisateurParametreTableau(AElement, ATableau->ElSize), FTableau(ATableau) {}
+
+ComPtr<ISerialisateurParametre> TSerialisateurParametreTableauDynamique::Dupliquer() {
+    auto* copie = new TSerialisateurParametreTableauDynamique(true);
+    copie->FTableau = FTableau;
+    return CopierTableauVers(copie);
+}
 
 const TTypeInfo& TSerialisateurParametreTableauDynamique::Tableau() const {
     if (!FTableau) throw EInvalidOperation(Format(SSansTypeSerialisateur, ClassName()));
@@ -413,6 +440,12 @@ TSerialisateurParametreTableauOuvert::TSerialisateurParametreTableauOuvert(ISeri
     SetTypeValeur(AType.Operations, AType.Taille);
 }
 
+ComPtr<ISerialisateurParametre> TSerialisateurParametreTableauOuvert::Dupliquer() {
+    auto* copie = new TSerialisateurParametreTableauOuvert(true);
+    copie->FType = FType;
+    return CopierTableauVers(copie);
+}
+
 void TSerialisateurParametreTableauOuvert::CopierMemoire(const void*, void*, bool) {
     throw EInvalidOperation(SCopieTableauOuvert);
 }
@@ -453,6 +486,12 @@ TSerialisateurParametreTableauTailleFixe::TSerialisateurParametreTableauTailleFi
                                                                                    size_t ATailleElement,
                                                                                    int32_t ANombre)
     : TSerialisateurParametreTableau(AElement, ATailleElement), FNombre(ANombre) {}
+
+ComPtr<ISerialisateurParametre> TSerialisateurParametreTableauTailleFixe::Dupliquer() {
+    auto* copie = new TSerialisateurParametreTableauTailleFixe(true);
+    copie->FNombre = FNombre;
+    return CopierTableauVers(copie);
+}
 
 int32_t TSerialisateurParametreTableauTailleFixe::TailleMemoire() {
     return FNombre * FElements.TailleMemoireEx();
@@ -615,6 +654,11 @@ ComPtr<ISerialisateurParametre> CreerSerialisateurDeType(const TTypeInfo* AType)
     default:
         throw Exception(Format(SGenreSansSerialisateur, AType->Name, TypeKindName(AType->Kind)));
     }
+}
+
+ComPtr<ISerialisateurParametre> DupliquerSerialisateur(ISerialisateurParametre* ASerialisateur) {
+    if (auto* serialisateur = ObjetDe<TSerialisateurParametre>(ASerialisateur)) return serialisateur->Dupliquer();
+    return ComPtr<ISerialisateurParametre>(ASerialisateur);
 }
 
 ComPtr<ISerialisateurParametre> CreerSerialisateur(const TDescriptionType& AType) {

@@ -46,6 +46,10 @@ public:
 
     virtual void EcrireValeur(const void* AValeur, IFormatter* AFormateur, bool ASurPlace) = 0;
     virtual void LireValeur(void* AValeur, IFormatter* AFormateur, bool ASurPlace) = 0;
+    // A serialiser of the same values whose sub-parameters' descriptors are its own (records,
+    // arrays; their serialisers shared); any other, which nothing changes once made, answers
+    // itself.
+    virtual ComPtr<ISerialisateurParametre> Dupliquer() { return ComPtr<ISerialisateurParametre>(this); }
 
     // The C++ type of the values, for containers.
     void SetTypeValeur(const TOperationsValeur& AOperations, size_t ATaille);
@@ -177,6 +181,7 @@ public:
     bool GetListeInfoParametreDeNom(const String& AChemin,
                                     std::vector<TInfoParametreServiceInvocable*>& AListe) override;
     const TypeListeInfoParametresServiceInvocable& Champs() const { return FChamps; }
+    ComPtr<ISerialisateurParametre> Dupliquer() override;
 
 protected:
     void TracerElements(IFormatter* AFormateur) override;
@@ -206,6 +211,9 @@ public:
 
 protected:
     void TracerElements(IFormatter* AFormateur) override;
+    // The element descriptor (its serialiser duplicated), the element's size and the values' type
+    // go to ACopie; answers it.
+    ComPtr<ISerialisateurParametre> CopierTableauVers(TSerialisateurParametreTableau* ACopie) const;
     // Raises "Erreur de lecture du flux" when the count is negative or its elements cannot fit.
     void VerifierNombreLu(int64_t ANombre, IFormatter* AFormateur) const;
 
@@ -225,6 +233,7 @@ public:
     int32_t TailleMemoire() override { return 4; }
     void EcrireValeur(const void* AValeur, IFormatter* AFormateur, bool ASurPlace) override;
     void LireValeur(void* AValeur, IFormatter* AFormateur, bool ASurPlace) override;
+    ComPtr<ISerialisateurParametre> Dupliquer() override;
 
 private:
     const TTypeInfo& Tableau() const;
@@ -243,6 +252,7 @@ public:
     int32_t TailleMemoire() override { return 8; }
     void EcrireValeur(const void* AValeur, IFormatter* AFormateur, bool ASurPlace) override;
     void LireValeur(void* AValeur, IFormatter* AFormateur, bool ASurPlace) override;
+    ComPtr<ISerialisateurParametre> Dupliquer() override;
 
 private:
     const TDescriptionType* FType = nullptr;
@@ -262,6 +272,7 @@ public:
     void LireValeur(void* AValeur, IFormatter* AFormateur, bool ASurPlace) override;
     void Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
     void Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
+    ComPtr<ISerialisateurParametre> Dupliquer() override;
 
 protected:
     void TracerElements(IFormatter* AFormateur) override;
@@ -275,5 +286,7 @@ private:
 // (a record named "TypeQuantiteViolation" raw); static and dynamic arrays over their element's
 // serialiser; open arrays; interfaces; objects. A kind with no serialiser raises.
 ComPtr<ISerialisateurParametre> CreerSerialisateur(const TDescriptionType& AType);
+// TSerialisateurParametre::Dupliquer of a serialiser of this process; any other one itself.
+ComPtr<ISerialisateurParametre> DupliquerSerialisateur(ISerialisateurParametre* ASerialisateur);
 // The same for a value described by its type information alone (record fields, elements).
 ComPtr<ISerialisateurParametre> CreerSerialisateurDeType(const TTypeInfo* AType);

@@ -1,7 +1,9 @@
 #include "transport/invocation/tests/ServiceEssai.h"
+#include "transport/invocation/SerialisateursParametres.h"
 #include "transport/orders/tests/OctetsOrdres.h"
 
 #include <functional>
+#include <tuple>
 
 TLX_SERVICE_IMPL(IServiceEssaiInvocation)
 TLX_CLASS_IMPL(TObjetEssaiInvocation)
@@ -292,6 +294,40 @@ TEST(ServiceInvocation, AProxyIsSerialisedWithItsDescriptor) {
     TMemoryStream encore;
     TBinaryFormatter(nullptr, true, &encore, false).WriteInterface(lu.get(), &TFSComplet::ClassInfo);
     EXPECT_EQ(Contenu(encore), octets);
+}
+
+// The descriptors made from a declaration copy the one built for its interface: the same bytes
+// as a descriptor built alone, their operations shared until one copy changes one, which then
+// has its own (down to the fields of an array's records) and leaves the others as they were.
+TEST(ServiceInvocation, CopiesOfAnInterfacesDescriptorShareItUntilOneChanges) {
+    const TDeclarationService& declaration = IServiceEssaiInvocation::Declaration();
+    auto octets = [](IInfoServiceInvocable* AInfo) {
+        TMemoryStream flux;
+        TBinaryFormatter formateur(nullptr, true, &flux, false);
+        AInfo->Serialiser(&formateur, &TFSComplet::ClassInfo);
+        return Contenu(flux);
+    };
+    ComPtr<IInfoServiceInvocable> seul(new TInfoServiceInvocableAuto(declaration));
+    ComPtr<IInfoServiceInvocable> change = TInfoServiceInvocableAuto::DeDeclaration(declaration);
+    ComPtr<IInfoServiceInvocable> autre = TInfoServiceInvocableAuto::DeDeclaration(declaration);
+    EXPECT_EQ(octets(change.get()), octets(seul.get()));
+    EXPECT_EQ(change->GetInfoMethodeLue(5), autre->GetInfoMethodeLue(5));
+
+    MethodeEssai(change.get(), u"Renommer")->FAutorisationsSpeciales = 0xC;
+    ComPtr<ISerialisateurParametre> brut(new TSerialisateurParametreRaw(4, 4));
+    change->GetInfoMethodeDIndice(5)->SetSerialisateurParametre(u"AFiches.Elements.Numero", brut.get());
+    EXPECT_NE(change->GetInfoMethodeLue(4), autre->GetInfoMethodeLue(4));
+    EXPECT_EQ(change->GetInfoMethodeLue(3), autre->GetInfoMethodeLue(3));
+    EXPECT_EQ(change->GetInfoMethodeLue(4)->FAutorisationsSpeciales, 0xC);
+    EXPECT_EQ(change->GetInfoMethodeLue(5)->GetInfoParametre(u"AFiches.Elements.Numero")->FSerialisateur, brut);
+    EXPECT_NE(octets(change.get()), octets(seul.get()));
+    EXPECT_EQ(octets(autre.get()), octets(seul.get()));
+    EXPECT_EQ(octets(TInfoServiceInvocableAuto::DeDeclaration(declaration).get()), octets(seul.get()));
+
+    // Names are found ignoring case, accented ones too.
+    for (const auto& [a, b, memes] : {std::tuple{u"Renommer", u"rENOMMER", true}, {u"AFiche", u"AFiches", false},
+                                      {u"A_b1", u"a_B1", true}, {u"Élève", u"éLÈVE", true}})
+        EXPECT_EQ(MemesNomsInfoService(a, b), memes) << ToUtf8(a) << " " << ToUtf8(b);
 }
 
 TEST(ServiceInvocation, ProxyListsAnswerServicesByGuid) {

@@ -33,6 +33,10 @@ protected:
     ComPtr<I> Distant(TClientServeurEssai& AClient, bool ABrut = false) {
         return Supports<I>(ABrut ? ProxyDistant(AClient, I::Declaration()) : ProxyDistantAvecDescripteur(AClient, I::IID));
     }
+    // The same over the bare declaration of any interface.
+    ComPtr<IProxyServiceInvocable> DistantDe(TClientServeurEssai& AClient, const TDeclarationService& ADeclaration) {
+        return ProxyDistant(AClient, ADeclaration);
+    }
     // An in-process service called by a peer as by a client that knows its GUID.
     void AppelerEnProcessusADistance(TClientServeurEssai& AClient, const TGUID& AService);
     uintmax_t TailleBase() const;

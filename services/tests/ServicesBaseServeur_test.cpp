@@ -37,6 +37,7 @@
 #include "server/taches/tests/TachesEssai.h"
 #include "services/documents/ServiceFichierExterne.h"
 #include "services/parametres/ServicesParametres.h"
+#include "services/people/ServicesCopiesUtilisateurs.h"
 #include "storedtables/tests/BaseBrvEssai.h"
 #include "tables/common/ServicesBase.h"
 #include "transport/invocation/ListeProxiesServices.h"
@@ -132,6 +133,15 @@ TEST_F(ServicesBaseServeur, LaBasePublieeEtUneAutreBase) {
     EXPECT_TRUE(autre->ProxyRecense(IServiceInformationBase::IID));
     EXPECT_TRUE(autre->ProxyRecense(IServiceRazeVer::IID));
     EXPECT_FALSE(autre->ProxyRecense(IServiceFichierExterne::IID));
+}
+
+// The published base's list answers the copy-of-user interface with the service itself.
+TEST_F(ServicesBaseServeur, ThePublishedBaseFindsTheCopyOfUserService) {
+    TListeProxiesServicesInvocables* publiee = Ouvrir(0);
+    ASSERT_TRUE(publiee);
+    ComPtr<IInterface> service;
+    publiee->GetService(IServiceCopieUtilisateur::IID, service);
+    EXPECT_TRUE(ObjetDe<TServiceCopieUtilisateur>(service.get()));
 }
 
 // Every interface of the checked-in table reaches a service on the published base, but the

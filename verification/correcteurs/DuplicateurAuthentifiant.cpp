@@ -1,6 +1,7 @@
 #include "verification/correcteurs/DuplicateurAuthentifiant.h"
 
 #include "declarations/internships/ServicesStages.h"
+#include "verification/rules/FournisseurVerification.h"
 #include "declarations/pupils/ServiceEleve.h"
 #include "declarations/pupils/ServicesResponsables.h"
 #include "declarations/staff/ServicesPersonnels.h"
@@ -94,16 +95,13 @@ void TDuplicateurAuthentifiant::DupliquerLAuthentifiant(uint32_t ANumeroAuthenti
     FAuthentifiant = TypeAuthentifiant{};
     if (!logins->TryLireArticle(ANumeroAuthentifiant, FAuthentifiant)) logins->RemplirArticleDefaut(FAuthentifiant);
 
-    const auto eleves = ABaseXiBrv->GetService<IServiceEleve>();
-    const auto inspecteurs = ABaseXiBrv->GetService<IServiceInspecteurPedagogique>();
-    const auto maitres = ABaseXiBrv->GetService<IServiceMaitreDeStage>();
-    const auto personnels = ABaseXiBrv->GetService<IServicePersonnel>();
-    const auto professeurs = ABaseXiBrv->GetService<IServiceProfesseur>();
-    const auto responsables = ABaseXiBrv->GetService<IServiceResponsable>();
-
-    if (!eleves || !inspecteurs || !maitres || !personnels || !professeurs || !responsables ||
-        !ABaseXiBrv->GetService<IServiceAuthentifiant>())
-        throw Exception(u"Duplication d'authentifiant impossible : un service des personnes manque");
+    // The provider raises for a service the base does not serve, before anything is changed.
+    const auto eleves = TFournisseurVerification::Service<IServiceEleve>(ABaseXiBrv);
+    const auto inspecteurs = TFournisseurVerification::Service<IServiceInspecteurPedagogique>(ABaseXiBrv);
+    const auto maitres = TFournisseurVerification::Service<IServiceMaitreDeStage>(ABaseXiBrv);
+    const auto personnels = TFournisseurVerification::Service<IServicePersonnel>(ABaseXiBrv);
+    const auto professeurs = TFournisseurVerification::Service<IServiceProfesseur>(ABaseXiBrv);
+    const auto responsables = TFournisseurVerification::Service<IServiceResponsable>(ABaseXiBrv);
 
     TTablePersonnes tEleves, tInspecteurs, tMaitres, tPersonnels, tProfesseurs, tResponsables;
     Decrire<TypeEleve>(tEleves, ABaseXiBrv->XiEleve(), eleves, ANumeroAuthentifiant);
@@ -135,7 +133,7 @@ void TDuplicateurAuthentifiant::DupliquerLAuthentifiant(uint32_t ANumeroAuthenti
     for (const TTablePersonnes* t : {&tInspecteurs, &tResponsables, &tProfesseurs, &tPersonnels, &tMaitres, &tEleves})
         Rassembler(*t);
     try {
-        ABaseXiBrv->GetService<IServiceAuthentifiant>()->Supprimer(ANumeroAuthentifiant);
+        TFournisseurVerification::Service<IServiceAuthentifiant>(ABaseXiBrv)->Supprimer(ANumeroAuthentifiant);
     } catch (const Exception&) {
         // Still named somewhere or already gone: the people have their own records now.
     }
@@ -210,7 +208,7 @@ void TDuplicateurAuthentifiant::Recreer(const TTablePersonnes& ATable) {
         } else if (possede) {
             const uint32_t trouve =
                 FBaseXiBrv->XiAuthentifiant()->ChercherParLogin(w.Login, w.GenreAuthentifiant, w.GenreConnexion);
-            FBaseXiBrv->GetService<IServiceAuthentifiant>()->ModifierMotDePasseEnHexa(trouve, w.MotDePasse.EnChaineHexa());
+            TFournisseurVerification::Service<IServiceAuthentifiant>(FBaseXiBrv)->ModifierMotDePasseEnHexa(trouve, w.MotDePasse.EnChaineHexa());
         } else {
             fait = essayer([&] { ATable.ModifierAuthentifiant(personne, w); });
         }

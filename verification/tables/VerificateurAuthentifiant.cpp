@@ -1,6 +1,7 @@
 #include "verification/tables/VerificateurAuthentifiant.h"
 
 #include "declarations/staff/ServicesPersonnels.h"
+#include "verification/rules/FournisseurVerification.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "verification/RegistreVerificateursTables.h"
 
@@ -34,7 +35,7 @@ void TVerificateurUnSeulReferencementDeAuthentifiant::Corriger(uint32_t ANumeroA
                                                               ComPtr<IErreur>& AResultat) {
     AResultat = nullptr;
     if (FNbreReferencants == 0) {
-        BaseXiBrv()->GetService<IServiceAuthentifiant>()->Supprimer(ANumeroArticle);
+        TFournisseurVerification::Service<IServiceAuthentifiant>(BaseXiBrv())->Supprimer(ANumeroArticle);
     } else {
         FDuplicateur.DupliquerLAuthentifiant(ANumeroArticle, BaseXiBrv());
         if (!FDuplicateur.Rapport().empty()) AResultat = new TErreur(FDuplicateur.Rapport());

@@ -1,6 +1,7 @@
 #include "verification/tables/VerificateurCivilite.h"
 
 #include "declarations/references/ServicesReferences.h"
+#include "verification/rules/FournisseurVerification.h"
 #include "tables/references/TableBrv_Civilite.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "verification/RegistreVerificateursTables.h"
@@ -31,7 +32,7 @@ void TVerificateurDesOriginesCreationsUniques::Tester(uint32_t ANumeroArticle, T
 void TVerificateurDesOriginesCreationsUniques::Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
                                                          ComPtr<IErreur>& AResultat) {
     AResultat = nullptr;
-    BaseXiBrv()->GetService<IServiceCivilite>()->ModifierOrigineCreation(ANumeroArticle, OCC_Utilisateur);
+    TFournisseurVerification::Service<IServiceCivilite>(BaseXiBrv())->ModifierOrigineCreation(ANumeroArticle, OCC_Utilisateur);
 }
 
 } // namespace verificateur_civilite

@@ -1,6 +1,7 @@
 #include "verification/tables/VerificateurCoordonnees.h"
 
 #include "declarations/staff/ServicesPersonnels.h"
+#include "verification/rules/FournisseurVerification.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/references/TableBrv_Coordonnees.h"
 #include "verification/RegistreVerificateursTables.h"
@@ -36,7 +37,7 @@ void TVerificateurUnSeulReferencementDeCoordonnees::Corriger(uint32_t ANumeroArt
                                                              ComPtr<IErreur>& AResultat) {
     AResultat = nullptr;
     if (FNbreReferencants == 0) {
-        BaseXiBrv()->GetService<IServiceCoordonnees>()->Supprimer(ANumeroArticle);
+        TFournisseurVerification::Service<IServiceCoordonnees>(BaseXiBrv())->Supprimer(ANumeroArticle);
         AOptions.SetArretDemande(true);
     } else {
         AOptions.Continuer = false;

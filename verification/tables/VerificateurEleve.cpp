@@ -1,6 +1,7 @@
 #include "verification/tables/VerificateurEleve.h"
 
 #include "data/settings/ParametresBrv_Annee.h"
+#include "verification/rules/FournisseurVerification.h"
 #include "declarations/pupils/ServiceEleve.h"
 #include "foundation/rtl/Format.h"
 #include "queries/eleves/RequetesEleve.h"
@@ -67,7 +68,7 @@ void TVerificateurNomPrenomEleveSansTrim::Tester(uint32_t ANumeroArticle, TOptio
 
 void TVerificateurNomPrenomEleveSansTrim::Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
                                                    ComPtr<IErreur>& AResultat) {
-    ComPtr<IServiceEleve> eleves = BaseXiBrv()->GetService<IServiceEleve>();
+    ComPtr<IServiceEleve> eleves = TFournisseurVerification::Service<IServiceEleve>(BaseXiBrv());
     if (AOptions.NombreCorrections == 1) {
         TypeEleve e = Article<TypeEleve>(ANumeroArticle);
         TXiEleve* table = BaseXiBrv()->XiEleve();
@@ -169,7 +170,7 @@ void TVerificateurDateSortieEtabDEleve::Corriger(uint32_t ANumeroArticle, TOptio
         return;
     }
     try {
-        base->GetService<IServiceEleve>()->ModifierDateSortieEtablissement(ANumeroArticle, e.DateSortieEtablissement, true);
+        TFournisseurVerification::Service<IServiceEleve>(base)->ModifierDateSortieEtablissement(ANumeroArticle, e.DateSortieEtablissement, true);
         GenerationErreurStandard(Format(u"date de sortie de classe corriée pour l'élève %s",
                                         base->RequetesVisuEleve()->LibelleEleve(ANumeroArticle, MNP_Nom_Prenom)),
                                  ANumeroArticle, AResultat);

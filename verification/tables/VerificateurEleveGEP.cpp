@@ -1,6 +1,7 @@
 #include "verification/tables/VerificateurEleveGEP.h"
 
 #include "declarations/mirrors/ServicesGEP.h"
+#include "verification/rules/FournisseurVerification.h"
 #include "foundation/rtl/Format.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/establishment/TableBrv_EtablissementBase.h"
@@ -44,7 +45,7 @@ void TVerificateurNomPrenomEleveGEPSansTrim::Tester(uint32_t ANumeroArticle, TOp
 
 void TVerificateurNomPrenomEleveGEPSansTrim::Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
                                                       ComPtr<IErreur>& AResultat) {
-    ComPtr<IServiceEleveGEP> eleves = BaseXiBrv()->GetService<IServiceEleveGEP>();
+    ComPtr<IServiceEleveGEP> eleves = TFournisseurVerification::Service<IServiceEleveGEP>(BaseXiBrv());
     const String numero = IntToStr(int32_t(ANumeroArticle));
     if (AOptions.NombreCorrections == 1) {
         auto g = Article<TypeEleveGEP>(ANumeroArticle);

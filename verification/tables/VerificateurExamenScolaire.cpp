@@ -1,6 +1,7 @@
 #include "verification/tables/VerificateurExamenScolaire.h"
 
 #include "declarations/assessment/ServicesEvaluation.h"
+#include "verification/rules/FournisseurVerification.h"
 #include "tables/references/TableBrv_ExamenScolaire.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "verification/RegistreVerificateursTables.h"
@@ -32,7 +33,7 @@ void TVerificateurDesOriginesCreationsUniques::Corriger(uint32_t ANumeroArticle,
                                                          ComPtr<IErreur>& AResultat) {
     const char16_t* texte = u"Modification article effectuée";
     try {
-        BaseXiBrv()->GetService<IServiceExamenScolaire>()->ModifierOrigineCreation(ANumeroArticle, OCES_Utilisateur);
+        TFournisseurVerification::Service<IServiceExamenScolaire>(BaseXiBrv())->ModifierOrigineCreation(ANumeroArticle, OCES_Utilisateur);
     } catch (const Exception&) {
         texte = u"Modification article impossible";
     }

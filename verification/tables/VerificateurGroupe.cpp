@@ -18,7 +18,8 @@
 #include "tables/timetable/TableBrv_RelationPartiesDeClasse.h"
 #include "verification/RegistreOperationsVerificateurs.h"
 #include "verification/RegistreVerificateursTables.h"
-#include "verification/rules/ServicesDeVerification.h"
+#include "verification/rules/FournisseurVerification.h"
+#include "verification/rules/MessageVerification.h"
 #include "verification/rules/VerificationArticleBrv.h"
 
 #include <set>
@@ -33,7 +34,7 @@ public:
         AResultat = nullptr;
         if (!BaseXiBrv()->RequetesContrat()->ContratDuGroupe(ANumeroArticle, FNumeroContrat) &&
             FNumeroContrat != BaseXiBrv()->XiContrat()->NumeroContratParDefaut())
-            AResultat = TServicesDeVerification::ErreurNumero(
+            AResultat = TMessageVerification::AvecNumero(
                 u"NumeroContrat incorrect vis à vis des composants du groupe numéro ", ANumeroArticle);
     }
     void CorrigerArticle(void* ARecord) override { static_cast<TypeGroupe*>(ARecord)->NumeroContrat = FNumeroContrat; }
@@ -63,11 +64,11 @@ public:
                                 (Chercher(t) != 0 ? u" existe déjà sans espace" : u" contient des espaces"));
     }
     void Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions, ComPtr<IErreur>& AResultat) override {
-        ComPtr<IServiceGroupe> service = TServicesDeVerification::Fournisseur<IServiceGroupe>(FBaseXi);
+        ComPtr<IServiceGroupe> service = TFournisseurVerification::Service<IServiceGroupe>(FBaseXi);
         if (AOptions.NombreCorrections != 1) {
             AOptions.SetArretDemande(true);
             service->Supprimer(ANumeroArticle);
-            AResultat = TServicesDeVerification::ErreurNumero(u"Suppression du groupe numéro ", ANumeroArticle);
+            AResultat = TMessageVerification::AvecNumero(u"Suppression du groupe numéro ", ANumeroArticle);
             return;
         }
         const String t = SansBlancs(Nom(ANumeroArticle));
@@ -175,7 +176,7 @@ private:
             switch (c.StatutCours) {
             case EnseignementNormal:
                 try {
-                    TServicesDeVerification::Fournisseur<IServiceCours>(FBaseXi)->ModifierRessourceCours(
+                    TFournisseurVerification::Service<IServiceCours>(FBaseXi)->ModifierRessourceCours(
                         l.NumeroCours, PartieDivision, APartie, 0, CDomainePlein, {});
                 } catch (const Exception&) {
                     // The part stays in that course; the group loses it all the same.
@@ -185,7 +186,7 @@ private:
             case EnseignementAnnule:
             case EnseignementPermanence:
                 try {
-                    TServicesDeVerification::Fournisseur<IServiceSubstitut>(FBaseXi)->ModifierRessourceSubstitut(
+                    TFournisseurVerification::Service<IServiceSubstitut>(FBaseXi)->ModifierRessourceSubstitut(
                         l.NumeroCours, PartieDivision, APartie, 0, 0, CDomainePlein, CDomainePlein,
                         cours->PlaceEffectiveDuCours(l.NumeroCours), cours->GetDuree(l.NumeroCours), false, {});
                 } catch (const EErreurPoseSubstitutFairePlace&) {
@@ -195,7 +196,7 @@ private:
                 break;
             }
         }
-        TServicesDeVerification::Fournisseur<IServiceGestionGroupe>(FBaseXi)->SupprimerUneComposanteDuGroupe(
+        TFournisseurVerification::Service<IServiceGestionGroupe>(FBaseXi)->SupprimerUneComposanteDuGroupe(
             AGroupe, APartie, PartieDivision, false, true);
     }
 
@@ -212,7 +213,7 @@ public:
         TypeGroupe g{};
         if (!Calculer(ANumeroArticle, calcule) || !BaseXiBrv()->XiGroupe()->TryLireArticle(ANumeroArticle, g)) return;
         if (calcule != g.GenreNotation)
-            AResultat = TServicesDeVerification::ErreurNumero(u"GenreNotationCalculee incorrect du groupe numéro ",
+            AResultat = TMessageVerification::AvecNumero(u"GenreNotationCalculee incorrect du groupe numéro ",
                                                               ANumeroArticle);
     }
     // The group is tested again, unless the service left its kind as it was: the same failure
@@ -220,8 +221,8 @@ public:
     void Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions, ComPtr<IErreur>& AResultat) override {
         TypeGenreNotation calcule = TypeGenreNotation::Aucun;
         Calculer(ANumeroArticle, calcule);
-        TServicesDeVerification::Fournisseur<IServiceGroupe>(FBaseXi)->ModifierGenreNotation(ANumeroArticle, calcule);
-        AResultat = TServicesDeVerification::ErreurNumero(u"GenreNotationCalculee affectée au groupe numéro ",
+        TFournisseurVerification::Service<IServiceGroupe>(FBaseXi)->ModifierGenreNotation(ANumeroArticle, calcule);
+        AResultat = TMessageVerification::AvecNumero(u"GenreNotationCalculee affectée au groupe numéro ",
                                                           ANumeroArticle);
         TypeGroupe g{};
         if (BaseXiBrv()->XiGroupe()->TryLireArticle(ANumeroArticle, g) && g.GenreNotation != calcule)

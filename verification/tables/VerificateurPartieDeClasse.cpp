@@ -16,7 +16,8 @@
 #include "tables/timetable/TableBrv_RelationPartiesDeClasse.h"
 #include "verification/RegistreOperationsVerificateurs.h"
 #include "verification/RegistreVerificateursTables.h"
-#include "verification/rules/ServicesDeVerification.h"
+#include "verification/rules/FournisseurVerification.h"
+#include "verification/rules/MessageVerification.h"
 #include "verification/rules/VerificationArticleBrv.h"
 
 #include <set>
@@ -69,8 +70,8 @@ public:
     }
     void Supprimer(uint32_t ANumero, TOptionsVerificationArticle& AOptions, ComPtr<IErreur>& AResultat) {
         AOptions.SetArretDemande(true);
-        TServicesDeVerification::Fournisseur<IServicePartieDeClasse>(FBaseXi)->Supprimer(ANumero, true);
-        AResultat = TServicesDeVerification::ErreurNumero(u"Suppression de la PartieDeClasse numéro ", ANumero);
+        TFournisseurVerification::Service<IServicePartieDeClasse>(FBaseXi)->Supprimer(ANumero, true);
+        AResultat = TMessageVerification::AvecNumero(u"Suppression de la PartieDeClasse numéro ", ANumero);
     }
     static String Lignes(const std::vector<String>& ALignes) {
         String texte;
@@ -88,7 +89,7 @@ public:
         TypePartieDeClasse p{};
         if (BaseXiBrv()->XiPartieDeClasse()->TryLireArticle(ANumeroArticle, p) &&
             p.NumeroClasse == BaseXiBrv()->XiClasse()->NumeroClasseVide() && !p.Nom.empty())
-            AResultat = TServicesDeVerification::ErreurNumero(u"NumeroClasse incorrect pour la PartieDeClasse numéro ",
+            AResultat = TMessageVerification::AvecNumero(u"NumeroClasse incorrect pour la PartieDeClasse numéro ",
                                                               ANumeroArticle);
     }
 };
@@ -103,7 +104,7 @@ public:
         TXiPartition* partitions = BaseXiBrv()->XiPartition();
         if (BaseXiBrv()->XiPartieDeClasse()->TryLireArticle(ANumeroArticle, p) && p.NumeroPartition != 0 &&
             partitions->Existe(p.NumeroPartition) && partitions->GetNumeroClasse(p.NumeroPartition) != p.NumeroClasse)
-            AResultat = TServicesDeVerification::ErreurNumero(
+            AResultat = TMessageVerification::AvecNumero(
                 u"NumeroPartition incorrect pour la PartieDeClasse numéro ", ANumeroArticle);
     }
     void CorrigerArticle(void* ARecord) override {
@@ -120,7 +121,7 @@ public:
         AResultat = nullptr;
         TypePartieDeClasse p{};
         if (BaseXiBrv()->XiPartieDeClasse()->TryLireArticle(ANumeroArticle, p) && !Acceptee(p))
-            AResultat = TServicesDeVerification::ErreurNumero(
+            AResultat = TMessageVerification::AvecNumero(
                 u"GenerationAutomatique incorrect pour la PartieDeClasse numéro ", ANumeroArticle);
     }
     void CorrigerArticle(void* ARecord) override {
@@ -189,7 +190,7 @@ public:
             Supprimer(ANumeroArticle, AOptions, AResultat);
             return;
         }
-        ComPtr<IServiceGestionParties> service = TServicesDeVerification::Fournisseur<IServiceGestionParties>(FBaseXi);
+        ComPtr<IServiceGestionParties> service = TFournisseurVerification::Service<IServiceGestionParties>(FBaseXi);
         for (uint32_t q : FPartiesMalLiees)
             service->LierLesParties(ANumeroArticle, q, true, CreationManuelle(ANumeroArticle, q), true);
         AResultat = new TErreur(u"Correction des liens de parties pour la partie " + Partie(ANumeroArticle).Nom);
@@ -239,14 +240,14 @@ public:
         if (!lignes.empty()) AResultat = new TErreur(Lignes(lignes));
     }
     void Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions, ComPtr<IErreur>& AResultat) override {
-        ComPtr<IServiceSubstitut> substituts = TServicesDeVerification::Fournisseur<IServiceSubstitut>(FBaseXi);
+        ComPtr<IServiceSubstitut> substituts = TFournisseurVerification::Service<IServiceSubstitut>(FBaseXi);
         substituts->VerrouillerMajAnnulationsPourFairePlace();
         try {
             if (AOptions.NombreCorrections != 1) {
                 Supprimer(ANumeroArticle, AOptions, AResultat);
             } else {
                 ComPtr<IServiceGestionParties> service =
-                    TServicesDeVerification::Fournisseur<IServiceGestionParties>(FBaseXi);
+                    TFournisseurVerification::Service<IServiceGestionParties>(FBaseXi);
                 for (uint32_t q : FPartiesManqueLien) service->LierLesParties(ANumeroArticle, q, true, false, true);
                 for (uint32_t q : FPartiesLienPasObliogatoire)
                     service->LierLesParties(ANumeroArticle, q, true, CreationManuelle(ANumeroArticle, q), true);

@@ -1,6 +1,7 @@
 #include "verification/tables/VerificateurProfesseur.h"
 
 #include "declarations/staff/ServicesPersonnesEtablissement.h"
+#include "verification/rules/FournisseurVerification.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/establishment/TableBrv_EtablissementBase.h"
 #include "tables/history/TableBrv_ListesHistoriques.h"
@@ -56,7 +57,7 @@ void TVerificateurClesUniquesSansTrimDeProfesseur::Tester(uint32_t ANumeroArticl
 
 void TVerificateurClesUniquesSansTrimDeProfesseur::Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
                                                             ComPtr<IErreur>& AResultat) {
-    ComPtr<IServiceProfesseur> professeurs = BaseXiBrv()->GetService<IServiceProfesseur>();
+    ComPtr<IServiceProfesseur> professeurs = TFournisseurVerification::Service<IServiceProfesseur>(BaseXiBrv());
     const String numero = IntToStr(int32_t(ANumeroArticle));
     if (AOptions.NombreCorrections == 1) {
         auto p = Article<TypeProfesseur>(ANumeroArticle);
@@ -94,7 +95,7 @@ void TVerificateurNumeroIndividuDeProfesseur::Corriger(uint32_t ANumeroArticle, 
     }
     auto p = Article<TypeProfesseur>(ANumeroArticle);
     p.NumeroIndividu.clear();
-    BaseXiBrv()->GetService<IServiceProfesseur>()->ModifierSurModele(ANumeroArticle, p, false);
+    TFournisseurVerification::Service<IServiceProfesseur>(BaseXiBrv())->ModifierSurModele(ANumeroArticle, p, false);
     AResultat = new TErreur(u"Correction NumeroIndividu pour  numéro " + IntToStr(int32_t(ANumeroArticle)));
     AOptions.Continuer = true;
 }

@@ -1,6 +1,7 @@
 #include "verification/tables/VerificateurProfesseurGEP.h"
 
 #include "declarations/mirrors/ServicesGEP.h"
+#include "verification/rules/FournisseurVerification.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/establishment/TableBrv_EtablissementBase.h"
 #include "tables/mirrors/TableBrv_ProfesseurGEP.h"
@@ -35,7 +36,7 @@ void TVerificateurNomPrenomSansTrimDeProfesseurGEP::Tester(uint32_t ANumeroArtic
 void TVerificateurNomPrenomSansTrimDeProfesseurGEP::Corriger(uint32_t ANumeroArticle,
                                                              TOptionsVerificationArticle& AOptions,
                                                              ComPtr<IErreur>& AResultat) {
-    ComPtr<IServiceProfesseurGEP> professeurs = BaseXiBrv()->GetService<IServiceProfesseurGEP>();
+    ComPtr<IServiceProfesseurGEP> professeurs = TFournisseurVerification::Service<IServiceProfesseurGEP>(BaseXiBrv());
     const String numero = IntToStr(int32_t(ANumeroArticle));
     if (AOptions.NombreCorrections == 1) {
         const auto p = Article<TypeProfesseurGEP>(ANumeroArticle);

@@ -1,6 +1,7 @@
 #include "verification/tables/VerificateurRelationAlternancePeriodeCalendrierCalendrier.h"
 
 #include "declarations/calendar/ServicesCalendrier.h"
+#include "verification/rules/FournisseurVerification.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/timetable/TableBrv_Alternance.h"
 #include "tables/timetable/TableBrv_PeriodeCalendrier.h"
@@ -38,7 +39,7 @@ void TVerificateurQueLaPeriodeEtLeCalendrierSontAussiLiesParLAlternanceParDefaut
                                                                                          TOptionsVerificationArticle& AOptions,
                                                                                          ComPtr<IErreur>& AResultat) {
     TBaseXiBrv* base = BaseXiBrv();
-    ComPtr<IServiceRelationAlternancePeriodeCalendrierCalendrier> liens = base->GetService<IServiceRelationAlternancePeriodeCalendrierCalendrier>();
+    ComPtr<IServiceRelationAlternancePeriodeCalendrierCalendrier> liens = TFournisseurVerification::Service<IServiceRelationAlternancePeriodeCalendrierCalendrier>(base);
     const String numero = IntToStr(int32_t(ANumeroArticle));
     if (AOptions.NombreCorrections == 1) {
         const auto lien = Article<TypeRelationAlternancePeriodeCalendrierCalendrier>(ANumeroArticle);

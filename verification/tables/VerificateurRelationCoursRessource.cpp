@@ -16,7 +16,8 @@
 #include "tables/timetable/TableBrv_Salle.h"
 #include "verification/RegistreOperationsVerificateurs.h"
 #include "verification/RegistreVerificateursTables.h"
-#include "verification/rules/ServicesDeVerification.h"
+#include "verification/rules/FournisseurVerification.h"
+#include "verification/rules/MessageVerification.h"
 #include "verification/rules/VerificationArticleBrv.h"
 
 #include <set>
@@ -227,7 +228,7 @@ public:
         TypeRelationCoursRessource r{};
         TypeCours c{};
         if (!TLectureRelationCoursRessource::Lire(BaseXiBrv(), ANumeroArticle, r, c)) return;
-        ComPtr<IServiceCours> service = TServicesDeVerification::Fournisseur<IServiceCours>(FBaseXi);
+        ComPtr<IServiceCours> service = TFournisseurVerification::Service<IServiceCours>(FBaseXi);
         bool coursCree = false;
         service->VerrouillerCompactage();
         try {

@@ -1,6 +1,7 @@
 #include "verification/tables/VerificateurRelationPartiesDeClasse.h"
 
 #include "declarations/classes/ServicesClasses.h"
+#include "verification/rules/FournisseurVerification.h"
 #include "tables/timetable/TableBrv_PartieDeClasse.h"
 #include "tables/timetable/TableBrv_RelationPartiesDeClasse.h"
 #include "queries/schema/BaseXiBrv.h"
@@ -50,7 +51,7 @@ void TVerificateurReciproqueDeRelationPartiesDeClasse::Tester(uint32_t ANumeroAr
 
 void TVerificateurReciproqueDeRelationPartiesDeClasse::Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
                                                                 ComPtr<IErreur>& AResultat) {
-    ComPtr<IServiceRelationPartiesDeClasse> liens = BaseXiBrv()->GetService<IServiceRelationPartiesDeClasse>();
+    ComPtr<IServiceRelationPartiesDeClasse> liens = TFournisseurVerification::Service<IServiceRelationPartiesDeClasse>(BaseXiBrv());
     const String numero = IntToStr(int32_t(ANumeroArticle));
     if (AOptions.NombreCorrections == 1) {
         auto lien = Article<TypeRelationPartiesDeClasse>(ANumeroArticle);

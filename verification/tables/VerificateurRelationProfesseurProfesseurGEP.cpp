@@ -1,6 +1,7 @@
 #include "verification/tables/VerificateurRelationProfesseurProfesseurGEP.h"
 
 #include "declarations/mirrors/ServiceRelationProfesseurProfesseurGEP.h"
+#include "verification/rules/FournisseurVerification.h"
 #include "foundation/rtl/Format.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/mirrors/TableBrv_ProfesseurGEP.h"
@@ -40,7 +41,7 @@ void TVerificateurUniciteProfesseurGEPDeRelationProfesseurProfesseurGEP::Corrige
                                                                                  ComPtr<IErreur>& AResultat) {
     AResultat = nullptr;
     TBaseXiBrv* base = BaseXiBrv();
-    ComPtr<IServiceRelationProfesseurProfesseurGEP> relations = base->GetService<IServiceRelationProfesseurProfesseurGEP>();
+    ComPtr<IServiceRelationProfesseurProfesseurGEP> relations = TFournisseurVerification::Service<IServiceRelationProfesseurProfesseurGEP>(base);
     for (uint32_t n : FTableauRelation) {
         TypeRelationProfesseurProfesseurGEP r{};
         TypeProfesseurGEP gep{};

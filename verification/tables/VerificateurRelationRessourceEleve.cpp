@@ -1,6 +1,7 @@
 #include "verification/tables/VerificateurRelationRessourceEleve.h"
 
 #include "data/valuetypes/ListeIntervalDateTime.h"
+#include "verification/rules/FournisseurVerification.h"
 #include "declarations/classes/ServicesGroupes.h"
 #include "queries/eleves/RequetesEleve.h"
 #include "queries/partitions/RequetesPartieDeClasse.h"
@@ -68,7 +69,7 @@ void TVerificateurParenteRessourceDeRelationRessourceEleve::Corriger(uint32_t AN
                                                                      ComPtr<IErreur>& AResultat) {
     AResultat = nullptr;
     const auto lien = Article<TypeRelationRessourceEleve>(ANumeroArticle);
-    ComPtr<IServiceGestionRessourcesDeleve> inscriptions = BaseXiBrv()->GetService<IServiceGestionRessourcesDeleve>();
+    ComPtr<IServiceGestionRessourcesDeleve> inscriptions = TFournisseurVerification::Service<IServiceGestionRessourcesDeleve>(BaseXiBrv());
     for (const TypeIntervalDateTime& trou : verificateur_relation_ressource_eleve::HorsDeLaClasse(BaseXiBrv(), lien))
         inscriptions->EnleverLEleveDeLaPartieEntreLesDates(lien.NumeroEleve, lien.NumeroRessource, trou.DateDebut,
                                                             trou.DateFin, true, false);

@@ -1,6 +1,7 @@
 #include "verification/tables/VerificateurResponsable.h"
 
 #include "declarations/pupils/ServicesResponsables.h"
+#include "verification/rules/FournisseurVerification.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/people/TableBrv_Responsable.h"
 #include "tables/references/TableBrv_Coordonnees.h"
@@ -51,7 +52,7 @@ void TVerificateurSMSAutorise::Tester(uint32_t ANumeroArticle, TOptionsVerificat
 
 void TVerificateurSMSAutorise::Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
                                         ComPtr<IErreur>& AResultat) {
-    ComPtr<IServiceResponsable> responsables = BaseXiBrv()->GetService<IServiceResponsable>();
+    ComPtr<IServiceResponsable> responsables = TFournisseurVerification::Service<IServiceResponsable>(BaseXiBrv());
     const String numero = IntToStr(int32_t(ANumeroArticle));
     if (AOptions.NombreCorrections == 1) {
         TypeCoordonnees c{};
@@ -82,7 +83,7 @@ void TVerificateurClesUniquesDeResponsableSansTrim::Tester(uint32_t ANumeroArtic
 void TVerificateurClesUniquesDeResponsableSansTrim::Corriger(uint32_t ANumeroArticle,
                                                              TOptionsVerificationArticle& AOptions,
                                                              ComPtr<IErreur>& AResultat) {
-    ComPtr<IServiceResponsable> responsables = BaseXiBrv()->GetService<IServiceResponsable>();
+    ComPtr<IServiceResponsable> responsables = TFournisseurVerification::Service<IServiceResponsable>(BaseXiBrv());
     const String numero = IntToStr(int32_t(ANumeroArticle));
     if (AOptions.NombreCorrections == 1) {
         TXiResponsable* table = BaseXiBrv()->XiResponsable();

@@ -1,6 +1,7 @@
 #include "verification/tables/VerificateurResponsableGEP.h"
 
 #include "declarations/mirrors/ServicesGEP.h"
+#include "verification/rules/FournisseurVerification.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/mirrors/TableBrv_ResponsableGEP.h"
 #include "verification/RegistreVerificateursTables.h"
@@ -36,7 +37,7 @@ void TVerificateurClesUniquesDeResponsableGEPSansTrim::Tester(uint32_t ANumeroAr
 void TVerificateurClesUniquesDeResponsableGEPSansTrim::Corriger(uint32_t ANumeroArticle,
                                                                 TOptionsVerificationArticle& AOptions,
                                                                 ComPtr<IErreur>& AResultat) {
-    ComPtr<IServiceResponsableGEP> responsables = BaseXiBrv()->GetService<IServiceResponsableGEP>();
+    ComPtr<IServiceResponsableGEP> responsables = TFournisseurVerification::Service<IServiceResponsableGEP>(BaseXiBrv());
     const String numero = IntToStr(int32_t(ANumeroArticle));
     if (AOptions.NombreCorrections == 1) {
         auto r = Article<TypeResponsableGEP>(ANumeroArticle);

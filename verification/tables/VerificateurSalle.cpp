@@ -1,6 +1,7 @@
 #include "verification/tables/VerificateurSalle.h"
 
 #include "declarations/calendar/ServicesCalendrier.h"
+#include "verification/rules/FournisseurVerification.h"
 #include "tables/timetable/TableBrv_Salle.h"
 #include "tables/timetable/TableBrv_Site.h"
 #include "queries/schema/BaseXiBrv.h"
@@ -35,7 +36,7 @@ void TVerificateurClesUniquesSansTrimDeSalle::Tester(uint32_t ANumeroArticle, TO
 
 void TVerificateurClesUniquesSansTrimDeSalle::Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
                                                        ComPtr<IErreur>& AResultat) {
-    ComPtr<IServiceSalle> salles = BaseXiBrv()->GetService<IServiceSalle>();
+    ComPtr<IServiceSalle> salles = TFournisseurVerification::Service<IServiceSalle>(BaseXiBrv());
     const String numero = IntToStr(int32_t(ANumeroArticle));
     if (AOptions.NombreCorrections == 1) {
         String nom = Article<TypeSalle>(ANumeroArticle).Nom;

@@ -13,7 +13,8 @@
 #include "tables/timetable/TableBrv_StructureClassePrev.h"
 #include "verification/RegistreOperationsVerificateurs.h"
 #include "verification/RegistreVerificateursTables.h"
-#include "verification/rules/ServicesDeVerification.h"
+#include "verification/rules/FournisseurVerification.h"
+#include "verification/rules/MessageVerification.h"
 #include "verification/rules/VerificationArticleBrv.h"
 
 #include <set>
@@ -38,13 +39,13 @@ public:
         return fils.GetItems();
     }
     ComPtr<IServiceServicePrevisionnel> ServiceServices() const {
-        return TServicesDeVerification::Fournisseur<IServiceServicePrevisionnel>(FBaseXi);
+        return TFournisseurVerification::Service<IServiceServicePrevisionnel>(FBaseXi);
     }
     // The stop, the service deleted through its service.
     void Supprimer(uint32_t ANumero, TOptionsVerificationArticle& AOptions, ComPtr<IErreur>& AResultat) {
         AOptions.SetArretDemande(true);
         ServiceServices()->Supprimer(ANumero);
-        AResultat = TServicesDeVerification::ErreurNumero(u"Suppression du ServicePrevisionnel numéro ", ANumero);
+        AResultat = TMessageVerification::AvecNumero(u"Suppression du ServicePrevisionnel numéro ", ANumero);
     }
     // The correction of a first pass, else the deletion.
     void CorrigerOuSupprimer(uint32_t ANumero, TOptionsVerificationArticle& AOptions, ComPtr<IErreur>& AResultat,
@@ -54,7 +55,7 @@ public:
             return;
         }
         ACorrection();
-        AResultat = TServicesDeVerification::ErreurNumero(AMessage, ANumero);
+        AResultat = TMessageVerification::AvecNumero(AMessage, ANumero);
         AOptions.Continuer = true;
     }
 };
@@ -71,7 +72,7 @@ public:
         TypeServicePrevisionnel s{};
         BaseXiBrv()->XiServicePrevisionnel()->TryLireArticle(ANumeroArticle, s);
         if (uint32_t(FNombreRelation) != s.NombreDeFils)
-            AResultat = TServicesDeVerification::ErreurNumero(
+            AResultat = TMessageVerification::AvecNumero(
                 u"Nombre de fils incohérent pour le ServicePrevisionnel numéro ", ANumeroArticle);
     }
     void CorrigerArticle(void* ARecord) override {
@@ -92,7 +93,7 @@ public:
         for (uint32_t f : Fils(ANumeroArticle)) {
             TypeServicePrevisionnel fils{};
             if (Services()->TryLireArticle(f, fils) && !fils.EstPere) {
-                AResultat = TServicesDeVerification::ErreurNumero(
+                AResultat = TMessageVerification::AvecNumero(
                     u"Un descendant du regroupement n'est pas père numéro ", ANumeroArticle);
                 return;
             }
@@ -104,7 +105,7 @@ public:
             [&] {
                 ComPtr<IServiceServicePrevisionnel> services = ServiceServices();
                 ComPtr<IServiceRelationServicesPrevisionnels> liens =
-                    TServicesDeVerification::Fournisseur<IServiceRelationServicesPrevisionnels>(FBaseXi);
+                    TFournisseurVerification::Service<IServiceRelationServicesPrevisionnels>(FBaseXi);
                 for (uint32_t f : Fils(ANumeroArticle)) {
                     TypeServicePrevisionnel fils{};
                     if (!Services()->TryLireArticle(f, fils) || fils.EstPere) continue;
@@ -135,7 +136,7 @@ public:
         AResultat = nullptr;
         const TypeServicePrevisionnel s = Service(ANumeroArticle);
         if (s.NumeroAlignementMatiere == 0 && TXiServicePrevisionnel::EstServicePrevisionnelFeuilleAvecDuree(s))
-            AResultat = TServicesDeVerification::ErreurNumero(
+            AResultat = TMessageVerification::AvecNumero(
                 u"Incohérence, pas d'alignement du ServicePrevisionnel numéro ", ANumeroArticle);
     }
     void Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions, ComPtr<IErreur>& AResultat) override {
@@ -153,7 +154,7 @@ public:
         AResultat = nullptr;
         const TypeServicePrevisionnel s = Service(ANumeroArticle);
         if (s.EstPere && (s.NumeroAlignementMatiere != 0 || Cours(ANumeroArticle) != 0))
-            AResultat = TServicesDeVerification::ErreurNumero(u"Incohérence du ServicePrevisionnel père numéro ",
+            AResultat = TMessageVerification::AvecNumero(u"Incohérence du ServicePrevisionnel père numéro ",
                                                               ANumeroArticle);
     }
     void Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions, ComPtr<IErreur>& AResultat) override {
@@ -166,7 +167,7 @@ public:
                     services->SupprimerAlignement(ANumeroArticle);
                 }
                 if (const uint32_t cours = Cours(ANumeroArticle))
-                    TServicesDeVerification::Fournisseur<IServiceCoursPrevisionnel>(FBaseXi)->Supprimer(cours);
+                    TFournisseurVerification::Service<IServiceCoursPrevisionnel>(FBaseXi)->Supprimer(cours);
                 const TypeServicePrevisionnel s = Service(ANumeroArticle);
                 if (s.NombreDeFils == 0 && TXiServicePrevisionnel::EstPereActifAvecDuree(s))
                     services->CreerFilsDePere(ANumeroArticle, false);
@@ -186,7 +187,7 @@ public:
         AResultat = nullptr;
         if (TXiServicePrevisionnel::EstFeuilleAvecDuree(Service(ANumeroArticle)) &&
             BaseXiBrv()->RequetesPrevisionnels()->CoursPrevisionnelsDuService(ANumeroArticle) == 0)
-            AResultat = TServicesDeVerification::ErreurNumero(
+            AResultat = TMessageVerification::AvecNumero(
                 u"Incohérence, pas de CoursPrevisionnel pour le ServicePrevisionnel numéro ", ANumeroArticle);
     }
     void Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions, ComPtr<IErreur>& AResultat) override {
@@ -194,7 +195,7 @@ public:
             ANumeroArticle, AOptions, AResultat,
             [&] {
                 uint32_t cours = 0;
-                TServicesDeVerification::Fournisseur<IServiceCoursPrevisionnel>(FBaseXi)->CreerPourService(
+                TFournisseurVerification::Service<IServiceCoursPrevisionnel>(FBaseXi)->CreerPourService(
                     ANumeroArticle, 0, cours);
             },
             u"Correction ajout CoursPrevisionnel pour le ServicePrevisionnel numéro ");
@@ -222,7 +223,7 @@ public:
             pere = BaseXiBrv()->XiRelationServicesPrevisionnels()->ServicePere(ANumeroArticle);
             message = u"Correction NumeroServicePere du ServicePrevisionnel fils numéro ";
             if (!Services()->Existe(pere)) {
-                AResultat = TServicesDeVerification::ErreurNumero(
+                AResultat = TMessageVerification::AvecNumero(
                     u"Correction impossible NumeroServicePere du ServicePrevisionnel fils numéro ", ANumeroArticle);
                 AOptions.Continuer = false;
                 return;
@@ -230,7 +231,7 @@ public:
         }
         s.NumeroServicePere = pere;
         ServiceServices()->ModifierSurModele(ANumeroArticle, s);
-        AResultat = TServicesDeVerification::ErreurNumero(message, ANumeroArticle);
+        AResultat = TMessageVerification::AvecNumero(message, ANumeroArticle);
         AOptions.Continuer = true;
     }
 };
@@ -243,7 +244,7 @@ public:
         AResultat = nullptr;
         if (Services()->EstServiceRacine(ANumeroArticle) &&
             BaseXiBrv()->XiRelationServicePrevisionnelMatiereMEF()->NumerosLiensDuServicePrev(ANumeroArticle).empty())
-            AResultat = TServicesDeVerification::ErreurNumero(u"Pas de RelationsServiceMatiereMEF numéro ",
+            AResultat = TMessageVerification::AvecNumero(u"Pas de RelationsServiceMatiereMEF numéro ",
                                                               ANumeroArticle);
     }
     void Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions, ComPtr<IErreur>& AResultat) override {
@@ -269,14 +270,14 @@ public:
         AOptions.Continuer = true;
         TypeServicePrevisionnel s = Service(ANumeroArticle);
         if (!(s.DureeClasse > 0.0) && !(s.DureeDedoublee > 0.0) && !(s.DureeReduite > 0.0)) {
-            AResultat = TServicesDeVerification::ErreurNumero(
+            AResultat = TMessageVerification::AvecNumero(
                 u"Correction impossible sur durée négative du ServicePrevisionnel numéro ", ANumeroArticle);
             return;
         }
         for (TypeDuree* d : {&s.DureeClasse, &s.DureeDedoublee, &s.DureeReduite})
             if (*d < 0.0) *d = TypeDuree(0);
         ServiceServices()->ModifierSurModele(ANumeroArticle, s);
-        AResultat = TServicesDeVerification::ErreurNumero(
+        AResultat = TMessageVerification::AvecNumero(
             u"Correction des durée négatives  du ServicePrevisionnel numéro ", ANumeroArticle);
     }
 };
@@ -291,7 +292,7 @@ public:
         if (s.EstPere || !(s.DureeTotale() > 0.0)) return;
         const int positives = int(s.DureeClasse > 0.0) + int(s.DureeDedoublee > 0.0) + int(s.DureeReduite > 0.0);
         if (positives != 1)
-            AResultat = TServicesDeVerification::ErreurNumero(
+            AResultat = TMessageVerification::AvecNumero(
                 u"Durées de genre différents pour servicePrevisionnel Fils numéro ", ANumeroArticle);
     }
     void Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions, ComPtr<IErreur>& AResultat) override {
@@ -329,7 +330,7 @@ public:
         for (auto& [genre, numeros] : parGenre)
             FStructuresASupprimer.insert(numeros.begin(), std::prev(numeros.end()));
         if (!FStructuresASupprimer.empty())
-            AResultat = TServicesDeVerification::ErreurNumero(
+            AResultat = TMessageVerification::AvecNumero(
                 u"Trop de structures prev pour service previsionnel numéro ", ANumeroArticle);
     }
     void Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions, ComPtr<IErreur>& AResultat) override {
@@ -337,7 +338,7 @@ public:
             ANumeroArticle, AOptions, AResultat,
             [&] {
                 ComPtr<IServiceStructureClassePrev> service =
-                    TServicesDeVerification::Fournisseur<IServiceStructureClassePrev>(FBaseXi);
+                    TFournisseurVerification::Service<IServiceStructureClassePrev>(FBaseXi);
                 for (uint32_t st : FStructuresASupprimer) service->Supprimer(st);
             },
             u"Correction StructurePrev du ServicePrevisionnel numéro ");

@@ -9,18 +9,26 @@
 //   - "par_cours": the check's cost per course at 10,000 courses over that at 1,000. Goal: at
 //     most 1.3 (a check grows with the rows, not faster).
 //
-// The overlap analysis of the courses belongs to the course verifier's own row. Each side is
+//   - "superposition_sur_verification": the same check with the courses' overlap analysis
+//     against it without, on the larger school (reported).
+//
+// The two first rows run without the overlap analysis. Each side is
 // timed in the thread's processor time and keeps its lowest of alternating passes (RatiosBanc.h);
 // the verifier is made once per base, untimed, as the server makes it once per base.
 
 #include "bench/RatiosBanc.h"
 #include "bench/TransactionBanc.h"
 #include "data/persistence/tests/OctetsEssai.h"
+#include "data/settings/OptionsBrivel.h"
 #include "foundation/rtl/Format.h"
 #include "storedtables/tests/BaseBrvEssai.h"
 #include "tables/people/TableBrv_Authentifiant.h"
 #include "tables/people/TableBrv_Eleve.h"
+#include "data/settings/ParametresBrv_Annee.h"
+#include "data/settings/ParametresBrv_Grille.h"
+#include "data/valuetypes/PlaceEtDuree.h"
 #include "tables/timetable/TableBrv_Cours.h"
+#include "tables/timetable/TableBrv_PeriodeCalendrier.h"
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
 #include "tables/timetable/TableBrv_Salle.h"
 #include "tables/timetable/TableBrv_Site.h"
@@ -30,6 +38,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <memory>
 
@@ -84,16 +93,25 @@ struct TEcoleVerificationBanc {
                 }
                 B->XiEleve()->CreerArticle(e);
             }
-            TypeDomaine semaines;
-            semaines.AjouterIntervalle(1, 40);
+            // The weeks of the whole-year period, so that courses and links follow the calendar;
+            // each room holds at most one course per place, so that nothing overlaps.
+            TXiPeriodeCalendrier* periodes = B->XiPeriodeCalendrier();
+            TypePeriodeCalendrier annee{};
+            periodes->LireArticle(periodes->NumeroPeriodeAnneeComplete(), annee);
+            const TypeDomaine semaines = annee.DomainePeriode;
+            const uint32_t places = B->ParametresGrille()->PlacesParSemaine();
+            if (places * salles.size() < Cours) throw Exception(u"the bench's grid is too small for its courses");
             for (uint32_t i = 0; i < Cours; ++i) {
                 TypeCours c;
                 B->XiCours()->RemplirArticleDefaut(c);
                 c.NumeroSite = B->XiSite()->NumeroSitePrincipal();
                 c.Etat = Pose;
-                c.Place = i % 40;
+                c.Place = i / uint32_t(salles.size());
                 c.Duree = 1;
-                c.DomaineCours = c.DomainePotentiel = semaines;
+                // Placed on the weeks of its fortnight among the year's (weeks 1 to 52).
+                c.DomainePotentiel = semaines;
+                c.DomaineCours = semaines * B->ParametresAnnee()->DomainesFrequences()[GenrePeriodeEnFrequencePlace(c.Periode)] *
+                                 TypeDomaine::DepuisBits(MasqueBitsDomaine);
                 const uint32_t n = B->XiCours()->CreerArticle(c);
                 c.NumeroCoursPere = n;
                 B->XiCours()->ModifierArticle(n, c);
@@ -126,13 +144,19 @@ struct TEcoleVerificationBanc {
         return TempsProcesseur() - t0;
     }
 
-    // Seconds of one check-only run of the loaded base.
-    double TempsVerification() {
+    // Seconds of one check-only run of the loaded base, with or without the courses' overlap
+    // analysis (an option of the course verifier).
+    double TempsVerification(bool AAvecSuperposition = false) {
+        TypeActivationVerificateur& option = OptionsBrivel().VerificateurSuperpositionCours;
+        const TypeActivationVerificateur avant = option;
+        option = AAvecSuperposition ? TAV_ActifEnVerificationManuelle : TAV_Inactif;
         ComPtr<IOptionsVerification> options = Options();
         ComPtr<IErreur> resultat;
         const double t0 = TempsProcesseur();
         Verificateur->Verifier(options.get(), resultat);
-        return TempsProcesseur() - t0;
+        const double t = TempsProcesseur() - t0;
+        option = avant;
+        return t;
     }
 
     uint32_t Cours;
@@ -170,5 +194,16 @@ void BM_Verification_ParCours(benchmark::State& AEtat) {
             "par_cours_1000_s");
 }
 BENCHMARK(BM_Verification_ParCours)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The overlap analysis of the courses alone: the check with it against the check without it, on
+// the larger school (reported; no goal).
+void BM_Verification_Superposition(benchmark::State& AEtat) {
+    TEcoleVerificationBanc& e = Ecole(kGrande);
+    for (auto _ : AEtat)
+        PublierRatioAlterne(
+            AEtat, ToursBanc(5), [&] { return e.TempsVerification(true); }, [&] { return e.TempsVerification(false); },
+            "superposition_sur_verification", std::numeric_limits<double>::infinity(), "avec_superposition_s", "sans_superposition_s");
+}
+BENCHMARK(BM_Verification_Superposition)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace verification_banc

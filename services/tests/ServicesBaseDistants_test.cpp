@@ -106,7 +106,9 @@ TEST_F(ServicesBaseDistants, EveryInterfaceOfTheTableAnswersARemoteClient) {
         }
         const TDeclarationService* declaration = DeclarationServiceDe(i.Guid);
         ASSERT_TRUE(declaration);
-        const auto [numero, lecture] = OperationAAppeler(*declaration);
+        const auto operation = OperationAAppeler(*declaration);
+        const auto numero = operation.first;
+        const bool lecture = operation.second;
         if (!numero) continue;
         ComPtr<IProxyServiceInvocable> proxy = DistantDe(client, *declaration);
         const bool localSeulement = ObjetDe<TProxyServiceLocal>(B.Liste->GetProxy(i.Guid).get()) != nullptr;

@@ -187,7 +187,9 @@ void TDuplicateurAuthentifiant::Recreer(const TTablePersonnes& ATable) {
             }
         }
     };
-    for (const auto& [personne, genre] : it->second) {
+    for (const auto& filee : it->second) {
+        const uint32_t personne = filee.first;
+        const TypeGenreAuthentifiant genre = filee.second;
         w.GenreAuthentifiant = genre;
         const TTablePersonnes::TModification* secondaire =
             genre == GAut_ENT ? &ATable.ENT : genre == GAut_CAS ? &ATable.CAS : genre == GAut_Kelvora ? &ATable.Kelvora : nullptr;

@@ -226,36 +226,35 @@ void TVerificateurCoherenceDureeDeStructurePRV::Tester(uint32_t ANumeroArticle, 
                                                      ANumeroArticle);
 }
 
-void TVerificateurMatiereDeStrcuturePrevisionnelle::Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
-                                                           ComPtr<IErreur>& AResultat) {
+namespace verificateur_structure_prv {
+
+// The structure's relations whose subject (their mother's, or their own sub-subject) is not the
+// structure's; the message when some are.
+void TesterMatieresDesLiens(TVerificationLiensDeStructurePRV& ARegle, uint32_t ANumeroArticle, bool ASousMatiere,
+                            const char16_t* ATexte, ComPtr<IErreur>& AResultat) {
     AResultat = nullptr;
-    FRelationsStructuresMatiereMef.clear();
-    TBaseXiBrv* base = BaseXiBrv();
+    ARegle.FRelationsStructuresMatiereMef.clear();
+    TBaseXiBrv* base = ARegle.BaseXiBrv();
     TypeStructurePRV s;
     if (!LireStructure(base, ANumeroArticle, s)) return;
-    FRelationsStructuresMatiereMef = LiensIncoherents(base, ANumeroArticle, [&](uint32_t ARelation) {
+    ARegle.FRelationsStructuresMatiereMef = LiensIncoherents(base, ANumeroArticle, [&](uint32_t ARelation) {
         uint32_t matiere = 0, sousMatiere = 0;
         base->XiRelationMatiereMEF()->MatieresDeLaRelation(ARelation, matiere, sousMatiere);
-        return matiere != s.NumeroMatiere;
+        return ASousMatiere ? sousMatiere != s.NumeroSousMatiere : matiere != s.NumeroMatiere;
     });
-    if (!FRelationsStructuresMatiereMef.empty())
-        AResultat = TMessageVerification::AvecNumero(u"Matière incohérente avec MatiereMef pour la structurePRV ",
-                                                     ANumeroArticle);
+    if (!ARegle.FRelationsStructuresMatiereMef.empty()) AResultat = TMessageVerification::AvecNumero(ATexte, ANumeroArticle);
+}
+
+} // namespace verificateur_structure_prv
+
+void TVerificateurMatiereDeStrcuturePrevisionnelle::Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
+                                                           ComPtr<IErreur>& AResultat) {
+    TesterMatieresDesLiens(*this, ANumeroArticle, false, u"Matière incohérente avec MatiereMef pour la structurePRV ",
+                           AResultat);
 }
 
 void TVerificateurSousMatiereDeStrcuturePrevisionnelle::Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
                                                                ComPtr<IErreur>& AResultat) {
-    AResultat = nullptr;
-    FRelationsStructuresMatiereMef.clear();
-    TBaseXiBrv* base = BaseXiBrv();
-    TypeStructurePRV s;
-    if (!LireStructure(base, ANumeroArticle, s)) return;
-    FRelationsStructuresMatiereMef = LiensIncoherents(base, ANumeroArticle, [&](uint32_t ARelation) {
-        uint32_t matiere = 0, sousMatiere = 0;
-        base->XiRelationMatiereMEF()->MatieresDeLaRelation(ARelation, matiere, sousMatiere);
-        return sousMatiere != s.NumeroSousMatiere;
-    });
-    if (!FRelationsStructuresMatiereMef.empty())
-        AResultat = TMessageVerification::AvecNumero(u"Sous-matière incohérente avec MatiereMef pour la structurePRV ",
-                                                     ANumeroArticle);
+    TesterMatieresDesLiens(*this, ANumeroArticle, true, u"Sous-matière incohérente avec MatiereMef pour la structurePRV ",
+                           AResultat);
 }

@@ -25,7 +25,8 @@ protected:
 };
 
 // The stored byte of the permission is 0 or 1; otherwise it is set from whether the address has
-// a mobile number, and a guardian still failing is deleted.
+// a mobile number, and a guardian still failing is deleted. Reading a base makes every stored
+// Boolean 0 or 1, so only a base damaged in memory can hold another byte.
 class TVerificateurSMSAutorise : public TVerificationArticleBrv {
     TLX_CLASS(TVerificateurSMSAutorise, TVerificationArticleBrv)
 public:

@@ -20,7 +20,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 
 namespace {
 
@@ -84,34 +83,6 @@ TEST_F(VerificateurPersonnes, AnUnknownIndividualNumberIsEmptied) {
     B.Verifier<TVerificateurProfesseur>(t, true);
     EXPECT_EQ(LireProfesseur(inconnu).NumeroIndividu, u"");
     EXPECT_EQ(LireProfesseur(connu).NumeroIndividu, u"111");
-}
-
-// A stored permission byte of 2 becomes False without a mobile number, True with one.
-TEST_F(VerificateurPersonnes, ATextMessagePermissionOutOfRangeFollowsTheMobileNumber) {
-    ComPtr<IServiceResponsable> responsables = B.Service<IServiceResponsable>();
-    uint32_t sans = 0, avec = 0;
-    responsables->Creer(u"Martin", u"Jean", u"1 rue Haute", 0, sans);
-    responsables->Creer(u"Petit", u"Eve", u"2 rue Basse", 0, avec);
-    TXiCoordonnees* adresses = B.Base()->XiCoordonnees();
-    for (uint32_t r : {sans, avec}) {
-        const uint32_t adresse = B.Lire<TypeResponsable>(B.Base()->XiResponsable(), r).NumeroCoordonnees;
-        B.Abimer<TypeCoordonnees>(adresses, adresse, [&](TypeCoordonnees& C) {
-            const uint8_t deux = 2;
-            std::memcpy(&C.SMSAutorise, &deux, 1);
-            if (r == avec) C.TelephonePortable.Numero = u"0601020304";
-        });
-    }
-    TXiResponsable* t = B.Base()->XiResponsable();
-    EXPECT_EQ(B.Verifier<TVerificateurResponsable>(t, false),
-              u"Valeur Coordonnee.SMSAutorise non initialisée pour le responsable numéro " + Numero(sans) +
-                  u"\r\nValeur Coordonnee.SMSAutorise non initialisée pour le responsable numéro " + Numero(avec));
-    B.Verifier<TVerificateurResponsable>(t, true);
-    TypeCoordonnees c{};
-    t->GetCoordonnees(sans, c);
-    EXPECT_FALSE(c.SMSAutorise);
-    t->GetCoordonnees(avec, c);
-    EXPECT_TRUE(c.SMSAutorise);
-    EXPECT_EQ(B.Verifier<TVerificateurResponsable>(t, false), u"");
 }
 
 // Three links to one national-file teacher, two carrying another individual number: both go

@@ -1,4 +1,4 @@
-#include "verification/tables/VerificateurInspecteurPedagogique.h"
+#include "verification/tables/VerificateurIPR.h"
 
 #include "verification/correcteurs/CorrecteurParService.h"
 #include "tables/people/TableBrv_IPR.h"

@@ -1,4 +1,4 @@
-#include "verification/tables/VerificateurRelationInspecteurDiscipline.h"
+#include "verification/tables/VerificateurRelationIPRDiscipline.h"
 
 #include "tables/people/TableBrv_RelationIPRDiscipline.h"
 #include "verification/RegistreVerificateursTables.h"

@@ -16,7 +16,9 @@ TLX_VERIFICATEUR_TABLE(TVerificateurContrainteMatiereClasse, TXiContrainteMatier
 
 namespace verificateur_contrainte_matiere_classe {
 
-bool EstHoraire(TypeIncompatibiliteMatiereClasse AGenre) { return AGenre == MaxHDemiJournee || AGenre == MaxHJournee; }
+bool EstHoraire(TypeIncompatibiliteMatiereClasse AGenre) {
+    return AGenre == MaxHDemiJournee || AGenre == MaxHJournee;
+}
 
 bool LireContrainte(TBaseXiBrv* ABase, uint32_t ANumero, TypeContrainteMatiereClasse& AContrainte) {
     return ABase->XiContrainteMatiereClasse()->TryLireArticle(ANumero, AContrainte);
@@ -31,8 +33,6 @@ void SupprimerAvecSymetrique(TBaseXiBrv* ABase, uint32_t ANumero, TOptionsVerifi
 }
 
 } // namespace verificateur_contrainte_matiere_classe
-
-using namespace verificateur_contrainte_matiere_classe;
 
 void TVerificateurContrainteMatiereClasse_Base::Initialiser() {
     TVerificateurTable::Initialiser();
@@ -52,8 +52,8 @@ void TVerificateurContrainteMatiereClasse::AjouterVerificateurs() {
     AjouterVerificationArticle(new TVerificateurContrainteMatiereClasseAucuneSuccessionImposee);
 }
 
-void TVerificateurContrainteMatiereClasse::VerifierMaxHeuresNullEtGenreSuccessionAucune(TBaseXi* ABaseXi,
-                                                                                        ComPtr<IErreur>& AErreurMere) {
+void TVerificateurContrainteMatiereClasse::VerifierMaxHeuresNullEtGenreSuccessionAucune(
+    TBaseXi* ABaseXi, ComPtr<IErreur>& AErreurMere) {
     auto* base = static_cast<TBaseXiBrv*>(ABaseXi);
     CorrigerUnitaire<TVerificateurContrainteMatiereClasse>(
         base, base->XiContrainteMatiereClasse(), AErreurMere,
@@ -61,42 +61,49 @@ void TVerificateurContrainteMatiereClasse::VerifierMaxHeuresNullEtGenreSuccessio
          new TVerificateurContrainteMatiereClasseAucuneSuccessionImposee});
 }
 
-void TVerificateurSymetriqueDeContrainteMatiereClasse::Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
+void TVerificateurSymetriqueDeContrainteMatiereClasse::Tester(uint32_t ANumeroArticle,
+                                                              TOptionsVerificationArticle&,
                                                               ComPtr<IErreur>& AResultat) {
     AResultat = nullptr;
     TypeContrainteMatiereClasse c;
-    if (!LireContrainte(BaseXiBrv(), ANumeroArticle, c)) return;
+    if (!verificateur_contrainte_matiere_classe::LireContrainte(BaseXiBrv(), ANumeroArticle, c)) return;
     if (c.NumeroMatiere1 == c.NumeroMatiere2 || c.Incompatibilite == SuccessionInterdite ||
         c.Incompatibilite == OrdreHebdo || c.Incompatibilite == SuccessionImposee)
         return;
     uint32_t numero = 0;
     TypeContrainteMatiereClasse symetrique;
-    if (BaseXiBrv()->XiContrainteMatiereClasse()->ChercherContrainte(c.NumeroClasse, c.NumeroMatiere2, c.NumeroMatiere1,
-                                                                     c.Incompatibilite, numero) &&
-        LireContrainte(BaseXiBrv(), numero, symetrique) &&
-        (c.Incompatibilite == MemeDemiJournee || c.Incompatibilite == MemeJournee || c.Incompatibilite == DeuxJours ||
-         symetrique.MaxHeures == c.MaxHeures))
+    if (BaseXiBrv()->XiContrainteMatiereClasse()->ChercherContrainte(
+            c.NumeroClasse, c.NumeroMatiere2, c.NumeroMatiere1, c.Incompatibilite, numero) &&
+        verificateur_contrainte_matiere_classe::LireContrainte(BaseXiBrv(), numero, symetrique) &&
+        (c.Incompatibilite == MemeDemiJournee || c.Incompatibilite == MemeJournee ||
+         c.Incompatibilite == DeuxJours || symetrique.MaxHeures == c.MaxHeures))
         return;
-    AResultat = TMessageVerification::AvecNumero(u"Contrainte symétrique incorrect pour le ContrainteMatiereClasse numéro ",
-                                                 ANumeroArticle);
+    AResultat = TMessageVerification::AvecNumero(
+        u"Contrainte symétrique incorrect pour le ContrainteMatiereClasse numéro ", ANumeroArticle);
 }
 
-void TVerificateurContrainteMatiereClasseMaxHeuresNull::Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
+void TVerificateurContrainteMatiereClasseMaxHeuresNull::Tester(uint32_t ANumeroArticle,
+                                                               TOptionsVerificationArticle&,
                                                                ComPtr<IErreur>& AResultat) {
     AResultat = nullptr;
     TypeContrainteMatiereClasse c;
-    if (LireContrainte(BaseXiBrv(), ANumeroArticle, c) && c.MaxHeures != 0 && !EstHoraire(c.Incompatibilite))
+    if (verificateur_contrainte_matiere_classe::LireContrainte(BaseXiBrv(), ANumeroArticle, c) &&
+        c.MaxHeures != 0 && !verificateur_contrainte_matiere_classe::EstHoraire(c.Incompatibilite))
         AResultat = TMessageVerification::AvecNumero(
-            u"ContrainteMatiereClasse avec MaxHeures sur contrainte de type non horaire numéro ", ANumeroArticle);
+            u"ContrainteMatiereClasse avec MaxHeures sur contrainte de type non horaire numéro ",
+            ANumeroArticle);
 }
 
 void TVerificateurContrainteMatiereClasseMaxHeuresNull::Corriger(uint32_t ANumeroArticle,
                                                                  TOptionsVerificationArticle& AOptions,
                                                                  ComPtr<IErreur>& AResultat) {
-    if (AOptions.NombreCorrections != 1) return SupprimerAvecSymetrique(BaseXiBrv(), ANumeroArticle, AOptions, AResultat);
-    TFournisseurVerification::Service<IServiceContrainteMatiereClasse>(BaseXiBrv())->ModifierMaxHeures(ANumeroArticle, 0);
-    AResultat = TMessageVerification::AvecNumero(u"Correction MaxHeure pour la ContrainteMatiereClasse numéro ",
-                                                 ANumeroArticle);
+    if (AOptions.NombreCorrections != 1)
+        return verificateur_contrainte_matiere_classe::SupprimerAvecSymetrique(BaseXiBrv(), ANumeroArticle,
+                                                                               AOptions, AResultat);
+    TFournisseurVerification::Service<IServiceContrainteMatiereClasse>(BaseXiBrv())
+        ->ModifierMaxHeures(ANumeroArticle, 0);
+    AResultat = TMessageVerification::AvecNumero(
+        u"Correction MaxHeure pour la ContrainteMatiereClasse numéro ", ANumeroArticle);
     AOptions.Continuer = true;
 }
 
@@ -105,17 +112,18 @@ void TVerificateurContrainteMatiereClasseAucuneSuccessionImposee::Tester(uint32_
                                                                          ComPtr<IErreur>& AResultat) {
     AResultat = nullptr;
     TypeContrainteMatiereClasse c;
-    if (LireContrainte(BaseXiBrv(), ANumeroArticle, c) && c.GenreSuccessionImposee != gsiAucune &&
-        c.Incompatibilite != SuccessionImposee)
-        AResultat = TMessageVerification::AvecNumero(
-            u"ContrainteMatiereClasse avec GenreSuccessionImposee sur contrainte de type non SuccessionImposee numéro ",
-            ANumeroArticle);
+    if (verificateur_contrainte_matiere_classe::LireContrainte(BaseXiBrv(), ANumeroArticle, c) &&
+        c.GenreSuccessionImposee != gsiAucune && c.Incompatibilite != SuccessionImposee)
+        AResultat = TMessageVerification::AvecNumero(u"ContrainteMatiereClasse avec GenreSuccessionImposee "
+                                                     u"sur contrainte de type non SuccessionImposee numéro ",
+                                                     ANumeroArticle);
 }
 
-void TVerificateurContrainteMatiereClasseAucuneSuccessionImposee::Corriger(uint32_t ANumeroArticle,
-                                                                           TOptionsVerificationArticle& AOptions,
-                                                                           ComPtr<IErreur>& AResultat) {
-    if (AOptions.NombreCorrections != 1) return SupprimerAvecSymetrique(BaseXiBrv(), ANumeroArticle, AOptions, AResultat);
+void TVerificateurContrainteMatiereClasseAucuneSuccessionImposee::Corriger(
+    uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions, ComPtr<IErreur>& AResultat) {
+    if (AOptions.NombreCorrections != 1)
+        return verificateur_contrainte_matiere_classe::SupprimerAvecSymetrique(BaseXiBrv(), ANumeroArticle,
+                                                                               AOptions, AResultat);
     TFournisseurVerification::Service<IServiceContrainteMatiereClasse>(BaseXiBrv())
         ->ModifierGenreSuccessionImposee(ANumeroArticle, gsiAucune);
     AResultat = TMessageVerification::AvecNumero(

@@ -67,8 +67,6 @@ private:
 
 } // namespace verificateur_jour_ferie
 
-using namespace verificateur_jour_ferie;
-
 void TVerificateurJourFerie_Base::Initialiser() {
     TVerificateurTable::Initialiser();
     AjouterVerificateurs();
@@ -82,10 +80,12 @@ void TVerificateurJourFerie::AjouterVerificateurs() {
     AjouterVerificationArticle(new TVerificateurPasDAmenagementsALaSemaineSousJourFerie);
 }
 
-void TVerificateurJourFerie::VerifierJoursFeriesDansAnneeScolaire(TBaseXi* ABaseXi, ComPtr<IErreur>& AErreurMere) {
+void TVerificateurJourFerie::VerifierJoursFeriesDansAnneeScolaire(TBaseXi* ABaseXi,
+                                                                  ComPtr<IErreur>& AErreurMere) {
     auto* base = static_cast<TBaseXiBrv*>(ABaseXi);
-    CorrigerUnitaire<TVerificateurJourFerie>(base, base->XiJourFerie(), AErreurMere,
-                                             {new TVerificateurDateDebutDeJourFerie, new TVerificateurDateFinDeJourFerie});
+    CorrigerUnitaire<TVerificateurJourFerie>(
+        base, base->XiJourFerie(), AErreurMere,
+        {new TVerificateurDateDebutDeJourFerie, new TVerificateurDateFinDeJourFerie});
 }
 
 void TVerificateurJourFerie::VerifierAnnulationsSousFerie(TBaseXi* ABaseXi, ComPtr<IErreur>& AErreurMere) {
@@ -96,21 +96,24 @@ void TVerificateurJourFerie::VerifierAnnulationsSousFerie(TBaseXi* ABaseXi, ComP
 
 void TVerificateurDateDebutDeJourFerie::Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
                                                ComPtr<IErreur>& AResultat) {
-    TesterDate(BaseXiBrv(), ANumeroArticle, true, u"DateDebut incorrect pour le JourFerie numéro ", AResultat);
+    verificateur_jour_ferie::TesterDate(BaseXiBrv(), ANumeroArticle, true,
+                                        u"DateDebut incorrect pour le JourFerie numéro ", AResultat);
 }
 
 void TVerificateurDateFinDeJourFerie::Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
                                              ComPtr<IErreur>& AResultat) {
-    TesterDate(BaseXiBrv(), ANumeroArticle, false, u"DateFin incorrect pour le JourFerie numéro ", AResultat);
+    verificateur_jour_ferie::TesterDate(BaseXiBrv(), ANumeroArticle, false,
+                                        u"DateFin incorrect pour le JourFerie numéro ", AResultat);
 }
 
 void TVerificateurDateDebutEtFinDeJourFerie::Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
                                                     ComPtr<IErreur>& AResultat) {
     AResultat = nullptr;
     TypeJourFerie jour;
-    if (LireJourFerie(BaseXiBrv(), ANumeroArticle, jour) && double(jour.DateDebut) > double(jour.DateFin))
-        AResultat =
-            TMessageVerification::AvecNumero(u"DateDebut > DateFin incorrect pour le JourFerie numéro ", ANumeroArticle);
+    if (verificateur_jour_ferie::LireJourFerie(BaseXiBrv(), ANumeroArticle, jour) &&
+        double(jour.DateDebut) > double(jour.DateFin))
+        AResultat = TMessageVerification::AvecNumero(
+            u"DateDebut > DateFin incorrect pour le JourFerie numéro ", ANumeroArticle);
 }
 
 void TVerificateurPasDAmenagementsALaSemaineSousJourFerie::Tester(uint32_t ANumeroArticle,
@@ -120,16 +123,17 @@ void TVerificateurPasDAmenagementsALaSemaineSousJourFerie::Tester(uint32_t ANume
     FAnnulationsSousFerie.Vider();
     FAnnulationsParSubstitutSousFerie.Vider();
     TypeJourFerie jour;
-    if (!LireJourFerie(BaseXiBrv(), ANumeroArticle, jour)) return;
+    if (!verificateur_jour_ferie::LireJourFerie(BaseXiBrv(), ANumeroArticle, jour)) return;
     TypeAssociationCoursDomaine annulations, substituts;
-    BaseXiBrv()->RequetesSubstituts()->DomainesTouchesEntreDates(nullptr, &annulations, &substituts,
-                                                                 CToutesCausesAnnulation, jour.DateDebut, jour.DateFin);
+    BaseXiBrv()->RequetesSubstituts()->DomainesTouchesEntreDates(
+        nullptr, &annulations, &substituts, CToutesCausesAnnulation, jour.DateDebut, jour.DateFin);
     // Keys whose weeks fall outside the holiday are left out.
     for (const auto& [numero, domaine] : annulations) FAnnulationsSousFerie.UnirValeur(numero, domaine);
-    for (const auto& [numero, domaine] : substituts) FAnnulationsParSubstitutSousFerie.UnirValeur(numero, domaine);
+    for (const auto& [numero, domaine] : substituts)
+        FAnnulationsParSubstitutSousFerie.UnirValeur(numero, domaine);
     if (FAnnulationsSousFerie.NombreCles() > 0 || FAnnulationsParSubstitutSousFerie.NombreCles() > 0)
-        AResultat =
-            TMessageVerification::AvecNumero(u"Amenagements à la semaine sous le jour férié numéro ", ANumeroArticle);
+        AResultat = TMessageVerification::AvecNumero(u"Amenagements à la semaine sous le jour férié numéro ",
+                                                     ANumeroArticle);
 }
 
 void TVerificateurPasDAmenagementsALaSemaineSousJourFerie::Corriger(uint32_t ANumeroArticle,
@@ -137,7 +141,7 @@ void TVerificateurPasDAmenagementsALaSemaineSousJourFerie::Corriger(uint32_t ANu
                                                                     ComPtr<IErreur>& AResultat) {
     AResultat = nullptr;
     TBaseXiBrv* base = BaseXiBrv();
-    TVerrousSemainesLeves verrous(base);
+    verificateur_jour_ferie::TVerrousSemainesLeves verrous(base);
     if (AOptions.NombreCorrections == 1) {
         auto substitut = TFournisseurVerification::Service<IServiceSubstitut>(base);
         TAssociationCardinalDomaine aucunCours;
@@ -150,7 +154,7 @@ void TVerificateurPasDAmenagementsALaSemaineSousJourFerie::Corriger(uint32_t ANu
     }
     AOptions.SetArretDemande(true);
     TypeJourFerie jour;
-    if (!LireJourFerie(base, ANumeroArticle, jour)) return;
+    if (!verificateur_jour_ferie::LireJourFerie(base, ANumeroArticle, jour)) return;
     const TypeIntervalDateTime dates{jour.DateDebut, jour.DateFin};
     bool deposition = false;
     TFournisseurVerification::Service<IServiceJourFerie>(base)->ModifierLesDatesFeriees(

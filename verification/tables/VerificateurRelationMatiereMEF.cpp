@@ -34,11 +34,11 @@ ComPtr<IServiceRelationMatiereMEF> ServiceRelations(const TBaseXi* ABase) {
 }
 
 // At least 0 and strictly below 3 hours.
-bool DureeAcceptable(TypeDuree ADuree) { return ADuree >= 0.0 && ADuree < 3.0 / 24; }
+bool DureeAcceptable(TypeDuree ADuree) {
+    return ADuree >= 0.0 && ADuree < 3.0 / 24;
+}
 
 } // namespace verificateur_relation_matiere_mef
-
-using namespace verificateur_relation_matiere_mef;
 
 void TVerificateurRelationMatiereMEF_Base::Initialiser() {
     TVerificateurTable::Initialiser();
@@ -49,8 +49,8 @@ void TVerificateurRelationMatiereMEF_Base::AjouterVerificateurs() {
     auto* base = static_cast<TBaseXiBrv*>(FBaseXi);
     DeclarerCorrecteurReference(new TCorrecteurSuppression(u"NumeroMatiere"));
     DeclarerCorrecteurReference(new TCorrecteurSuppression(u"NumeroMEF"));
-    DeclarerCorrecteurReference(
-        new TCorrecteurModification(u"NumeroPonderation", base->XiPonderation()->NumeroPonderationStandard()));
+    DeclarerCorrecteurReference(new TCorrecteurModification(
+        u"NumeroPonderation", base->XiPonderation()->NumeroPonderationStandard()));
     DeclarerCorrecteurReference(new TCorrecteurModification(u"NumeroDiscipline", 0));
     DeclarerCorrecteurReference(new TCorrecteurRelationMereDeRelationMatiereMEF);
 }
@@ -66,18 +66,21 @@ void TVerificateurRelationMatiereMEF::AjouterVerificateurs() {
 void TVerificateurRelationMatiereMEF::VerifierCoherenceRelationServicePrevisionnelMatiereMEFAvant15013(
     TBaseXi* ABaseXi, ComPtr<IErreur>& AErreurMere) {
     auto* base = static_cast<TBaseXiBrv*>(ABaseXi);
-    CorrigerUnitaire<TVerificateurRelationMatiereMEF>(base, base->XiRelationMatiereMEF(), AErreurMere,
-                                                      {new TVerificateurCoherenceRelationServicePrevisionnelMatiereMEF});
+    CorrigerUnitaire<TVerificateurRelationMatiereMEF>(
+        base, base->XiRelationMatiereMEF(), AErreurMere,
+        {new TVerificateurCoherenceRelationServicePrevisionnelMatiereMEF});
 }
 
-void TVerificateurRelationMatiereMEF::VerifierCoherenceRelationStructureMatiereMEF(TBaseXi* ABaseXi,
-                                                                                  ComPtr<IErreur>& AErreurMere) {
+void TVerificateurRelationMatiereMEF::VerifierCoherenceRelationStructureMatiereMEF(
+    TBaseXi* ABaseXi, ComPtr<IErreur>& AErreurMere) {
     auto* base = static_cast<TBaseXiBrv*>(ABaseXi);
-    CorrigerUnitaire<TVerificateurRelationMatiereMEF>(base, base->XiRelationMatiereMEF(), AErreurMere,
-                                                      {new TVerificateurCoherenceRelationStructureMatiereMEF});
+    CorrigerUnitaire<TVerificateurRelationMatiereMEF>(
+        base, base->XiRelationMatiereMEF(), AErreurMere,
+        {new TVerificateurCoherenceRelationStructureMatiereMEF});
 }
 
-void TCorrecteurRelationMereDeRelationMatiereMEF::Corriger(uint32_t ANumeroArticle, ComPtr<IErreur>& AResultat) {
+void TCorrecteurRelationMereDeRelationMatiereMEF::Corriger(uint32_t ANumeroArticle,
+                                                           ComPtr<IErreur>& AResultat) {
     String texte = u"Modification article effectuée";
     try {
         auto* base = static_cast<TBaseXiBrv*>(FBaseXi);
@@ -87,7 +90,7 @@ void TCorrecteurRelationMereDeRelationMatiereMEF::Corriger(uint32_t ANumeroArtic
                 base->XiRelationRelationsMatiereMEF()->NumeroRelationDeLaFille(ANumeroArticle), lien) &&
             base->XiRelationMatiereMEF()->Existe(lien.NumeroRelationMere))
             mere = lien.NumeroRelationMere;
-        ServiceRelations(base)->ModifierRelationMere(ANumeroArticle, mere);
+        verificateur_relation_matiere_mef::ServiceRelations(base)->ModifierRelationMere(ANumeroArticle, mere);
     } catch (const Exception&) {
         texte = u"Modification article impossible";
     }
@@ -95,11 +98,13 @@ void TCorrecteurRelationMereDeRelationMatiereMEF::Corriger(uint32_t ANumeroArtic
         Format(u"%s (Table %s ArticleNumero %d)", texte, FXiObj->ClassName(), ANumeroArticle));
 }
 
-void TVerificationRelationMatiereMEF::SupprimerRelation(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+void TVerificationRelationMatiereMEF::SupprimerRelation(uint32_t ANumeroArticle,
+                                                        TOptionsVerificationArticle& AOptions,
                                                         ComPtr<IErreur>& AResultat) {
     AOptions.SetArretDemande(true);
-    ServiceRelations(BaseXiBrv())->Supprimer(ANumeroArticle);
-    AResultat = TMessageVerification::AvecNumero(u"Suppression de la RelationMatiereMEF numéro ", ANumeroArticle);
+    verificateur_relation_matiere_mef::ServiceRelations(BaseXiBrv())->Supprimer(ANumeroArticle);
+    AResultat =
+        TMessageVerification::AvecNumero(u"Suppression de la RelationMatiereMEF numéro ", ANumeroArticle);
 }
 
 void TVerificateurParenteRelationMatiereMEF::Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
@@ -115,19 +120,22 @@ void TVerificateurParenteRelationMatiereMEF::Tester(uint32_t ANumeroArticle, TOp
         AResultat = TMessageVerification::AvecNumero(
             u"RelationMatiereMEF avec filles et non mère pour la RelationMatiereMEF numéro ", ANumeroArticle);
     else if (!meresFilles->Existe(meresFilles->NumeroRelationDeLaFille(ANumeroArticle)))
-        AResultat = TMessageVerification::AvecNumero(u"RelationMatiereMEF ni mère ni fille numéro ", ANumeroArticle);
+        AResultat =
+            TMessageVerification::AvecNumero(u"RelationMatiereMEF ni mère ni fille numéro ", ANumeroArticle);
 }
 
-void TVerificateurParenteRelationMatiereMEF::Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+void TVerificateurParenteRelationMatiereMEF::Corriger(uint32_t ANumeroArticle,
+                                                      TOptionsVerificationArticle& AOptions,
                                                       ComPtr<IErreur>& AResultat) {
     if (AOptions.NombreCorrections != 1) return SupprimerRelation(ANumeroArticle, AOptions, AResultat);
     TBaseXiBrv* base = BaseXiBrv();
-    ServiceRelations(base)->ModifierRelationMere(ANumeroArticle, ANumeroArticle);
+    verificateur_relation_matiere_mef::ServiceRelations(base)->ModifierRelationMere(ANumeroArticle,
+                                                                                    ANumeroArticle);
     const uint32_t lien = base->XiRelationRelationsMatiereMEF()->NumeroRelationDeLaFille(ANumeroArticle);
     if (base->XiRelationRelationsMatiereMEF()->Existe(lien))
         TFournisseurVerification::Service<IServiceRelationRelationsMatiereMEF>(base)->Supprimer(lien);
-    AResultat =
-        TMessageVerification::AvecNumero(u"Correction RelationMere pour la RelationMatiereMEF numéro ", ANumeroArticle);
+    AResultat = TMessageVerification::AvecNumero(
+        u"Correction RelationMere pour la RelationMatiereMEF numéro ", ANumeroArticle);
     AOptions.Continuer = true;
 }
 
@@ -138,32 +146,40 @@ void TVerificateurDureesRelationMatiereMEF::Tester(uint32_t ANumeroArticle, TOpt
     if (!BaseXiBrv()->XiRelationMatiereMEF()->TryLireArticle(ANumeroArticle, r)) return;
     for (TypeDuree d : {r.DureeMinimum, r.DureeMaximum, r.DureeDedoublee, r.DureeClasseEtablissement,
                         r.DureeDedoubleeEtablissement, r.DureeReduiteEtablissement})
-        if (!DureeAcceptable(d)) {
+        if (!verificateur_relation_matiere_mef::DureeAcceptable(d)) {
             AResultat = TMessageVerification::AvecNumero(
                 u"Au moins une durée suspecte incorrecte pour la relationMatiereMEF numéro ", ANumeroArticle);
             return;
         }
 }
 
-void TVerificateurDureesRelationMatiereMEF::Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+void TVerificateurDureesRelationMatiereMEF::Corriger(uint32_t ANumeroArticle,
+                                                     TOptionsVerificationArticle& AOptions,
                                                      ComPtr<IErreur>& AResultat) {
     if (AOptions.NombreCorrections != 1) return SupprimerRelation(ANumeroArticle, AOptions, AResultat);
     TypeRelationMatiereMEF r;
     BaseXiBrv()->XiRelationMatiereMEF()->LireArticle(ANumeroArticle, r);
-    auto service = ServiceRelations(BaseXiBrv());
+    auto service = verificateur_relation_matiere_mef::ServiceRelations(BaseXiBrv());
     const TypeDuree zero;
-    if (!DureeAcceptable(r.DureeMinimum)) service->ModifierDureeMinimum(ANumeroArticle, zero);
-    if (!DureeAcceptable(r.DureeMaximum)) service->ModifierDureeMaximum(ANumeroArticle, zero);
-    if (!DureeAcceptable(r.DureeDedoublee)) service->ModifierDureeDedoublee(ANumeroArticle, zero);
-    if (!DureeAcceptable(r.DureeClasseEtablissement)) service->ModifierDureeClasseEtablissement(ANumeroArticle, zero);
-    if (!DureeAcceptable(r.DureeDedoubleeEtablissement))
+    if (!verificateur_relation_matiere_mef::DureeAcceptable(r.DureeMinimum))
+        service->ModifierDureeMinimum(ANumeroArticle, zero);
+    if (!verificateur_relation_matiere_mef::DureeAcceptable(r.DureeMaximum))
+        service->ModifierDureeMaximum(ANumeroArticle, zero);
+    if (!verificateur_relation_matiere_mef::DureeAcceptable(r.DureeDedoublee))
+        service->ModifierDureeDedoublee(ANumeroArticle, zero);
+    if (!verificateur_relation_matiere_mef::DureeAcceptable(r.DureeClasseEtablissement))
+        service->ModifierDureeClasseEtablissement(ANumeroArticle, zero);
+    if (!verificateur_relation_matiere_mef::DureeAcceptable(r.DureeDedoubleeEtablissement))
         service->ModifierDureeDedoubleeEtablissement(ANumeroArticle, zero);
-    if (!DureeAcceptable(r.DureeReduiteEtablissement)) service->ModifierDureeReduiteEtablissement(ANumeroArticle, zero);
-    AResultat = TMessageVerification::AvecNumero(u"Correction Duree pour le RelationMatiereMEF numéro ", ANumeroArticle);
+    if (!verificateur_relation_matiere_mef::DureeAcceptable(r.DureeReduiteEtablissement))
+        service->ModifierDureeReduiteEtablissement(ANumeroArticle, zero);
+    AResultat = TMessageVerification::AvecNumero(u"Correction Duree pour le RelationMatiereMEF numéro ",
+                                                 ANumeroArticle);
     AOptions.Continuer = true;
 }
 
-void TVerificateurCoherenceRelationStructureMatiereMEF::Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
+void TVerificateurCoherenceRelationStructureMatiereMEF::Tester(uint32_t ANumeroArticle,
+                                                               TOptionsVerificationArticle&,
                                                                ComPtr<IErreur>& AResultat) {
     AResultat = nullptr;
     TBaseXiBrv* base = BaseXiBrv();
@@ -172,11 +188,13 @@ void TVerificateurCoherenceRelationStructureMatiereMEF::Tester(uint32_t ANumeroA
     FExploitable = base->RequetesRelationMatiereMEF()->RelationMatiereMEFUtilisable(ANumeroArticle);
     if (!FExploitable && !FLiens.empty())
         AResultat = TMessageVerification::AvecNumero(
-            u"Incohérence, RelationMatiereMEF avec RelationsStructureMatiereMEF pour la RelationMatiereMEF numéro ",
+            u"Incohérence, RelationMatiereMEF avec RelationsStructureMatiereMEF pour la RelationMatiereMEF "
+            u"numéro ",
             ANumeroArticle);
     else if (FExploitable && FLiens.empty())
         AResultat = TMessageVerification::AvecNumero(
-            u"Incohérence, RelationMatiereMEF sans RelationsStructureMatiereMEF pour la RelationMatiereMEF numéro ",
+            u"Incohérence, RelationMatiereMEF sans RelationsStructureMatiereMEF pour la RelationMatiereMEF "
+            u"numéro ",
             ANumeroArticle);
 }
 
@@ -186,15 +204,18 @@ void TVerificateurCoherenceRelationStructureMatiereMEF::Corriger(uint32_t ANumer
     if (AOptions.NombreCorrections != 1) return SupprimerRelation(ANumeroArticle, AOptions, AResultat);
     TBaseXiBrv* base = BaseXiBrv();
     if (!FExploitable) {
-        TFournisseurVerification::Service<IServiceRelationStructureMatiereMEF>(base)->DetacherStructuresTableau(
-            FLiens, OOT_ContinuerSiErreur);
+        TFournisseurVerification::Service<IServiceRelationStructureMatiereMEF>(base)
+            ->DetacherStructuresTableau(FLiens, OOT_ContinuerSiErreur);
         AResultat = TMessageVerification::AvecNumero(
-            u"Correction suppression RelationsStructureMatiereMEF pour la RelationMatiereMEF numéro ", ANumeroArticle);
+            u"Correction suppression RelationsStructureMatiereMEF pour la RelationMatiereMEF numéro ",
+            ANumeroArticle);
     } else {
-        ServiceRelations(base)->CreerSiNecessaireStructurePRVPourDureesDuGenre(ANumeroArticle,
-                                                                              {gdpClasse, gdpDedoublee, gdpReduite});
+        verificateur_relation_matiere_mef::ServiceRelations(base)
+            ->CreerSiNecessaireStructurePRVPourDureesDuGenre(ANumeroArticle,
+                                                             {gdpClasse, gdpDedoublee, gdpReduite});
         AResultat = TMessageVerification::AvecNumero(
-            u"Correction creation RelationsStructureMatiereMEF pour la RelationMatiereMEF numéro ", ANumeroArticle);
+            u"Correction creation RelationsStructureMatiereMEF pour la RelationMatiereMEF numéro ",
+            ANumeroArticle);
     }
     AOptions.Continuer = true;
 }
@@ -205,21 +226,24 @@ void TVerificateurCoherenceRelationServicePrevisionnelMatiereMEF::Tester(uint32_
     AResultat = nullptr;
     TBaseXiBrv* base = BaseXiBrv();
     FServicesPrev =
-        base->XiRelationServicePrevisionnelMatiereMEF()->NumerosServicesPrevDeLaRelationMatiereMEF(ANumeroArticle);
-    if (!FServicesPrev.empty() && !base->XiRelationRelationsMatiereMEF()->EstRelationFeuilleActive(ANumeroArticle))
-        AResultat = TMessageVerification::AvecNumero(u"Incohérence, RelationMatiereMEF avec RelationsServiceMatiereMEF "
-                                                     u"(et servicePrev) pour la RelationMatiereMEF numéro ",
-                                                     ANumeroArticle);
+        base->XiRelationServicePrevisionnelMatiereMEF()->NumerosServicesPrevDeLaRelationMatiereMEF(
+            ANumeroArticle);
+    if (!FServicesPrev.empty() &&
+        !base->XiRelationRelationsMatiereMEF()->EstRelationFeuilleActive(ANumeroArticle))
+        AResultat = TMessageVerification::AvecNumero(
+            u"Incohérence, RelationMatiereMEF avec RelationsServiceMatiereMEF "
+            u"(et servicePrev) pour la RelationMatiereMEF numéro ",
+            ANumeroArticle);
 }
 
-void TVerificateurCoherenceRelationServicePrevisionnelMatiereMEF::Corriger(uint32_t ANumeroArticle,
-                                                                           TOptionsVerificationArticle& AOptions,
-                                                                           ComPtr<IErreur>& AResultat) {
+void TVerificateurCoherenceRelationServicePrevisionnelMatiereMEF::Corriger(
+    uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions, ComPtr<IErreur>& AResultat) {
     if (AOptions.NombreCorrections != 1) return SupprimerRelation(ANumeroArticle, AOptions, AResultat);
-    TFournisseurVerification::Service<IServiceServicePrevisionnel>(BaseXiBrv())->SupprimerTableau(FServicesPrev,
-                                                                                                 OOT_ContinuerSiErreur);
-    AResultat = TMessageVerification::AvecNumero(
-        u"Correction suppression ServicePrevisionnel et RelationsServiceMatiereMEF pour la RelationMatiereMEF numéro ",
-        ANumeroArticle);
+    TFournisseurVerification::Service<IServiceServicePrevisionnel>(BaseXiBrv())
+        ->SupprimerTableau(FServicesPrev, OOT_ContinuerSiErreur);
+    AResultat =
+        TMessageVerification::AvecNumero(u"Correction suppression ServicePrevisionnel et "
+                                         u"RelationsServiceMatiereMEF pour la RelationMatiereMEF numéro ",
+                                         ANumeroArticle);
     AOptions.Continuer = true;
 }

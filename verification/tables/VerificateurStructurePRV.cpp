@@ -48,17 +48,18 @@ std::vector<uint32_t> LiensIncoherents(TBaseXiBrv* ABase, uint32_t AStructure, F
 
 TypeDuree DureeEtablissementDuGenre(const TypeRelationMatiereMEF& ARelation, TypeGenreDureePrev AGenre) {
     switch (AGenre) {
-    case gdpDedoublee: return ARelation.DureeDedoubleeEtablissement;
-    case gdpReduite: return ARelation.DureeReduiteEtablissement;
-    default: return ARelation.DureeClasseEtablissement;
+    case gdpDedoublee:
+        return ARelation.DureeDedoubleeEtablissement;
+    case gdpReduite:
+        return ARelation.DureeReduiteEtablissement;
+    default:
+        return ARelation.DureeClasseEtablissement;
     }
 }
 
 constexpr TypeGenreStructure GenresStructure[] = {GS_Classe, GS_Groupe};
 
 } // namespace verificateur_structure_prv
-
-using namespace verificateur_structure_prv;
 
 void TVerificateurStructurePRV_Base::Initialiser() {
     TVerificateurTable::Initialiser();
@@ -71,8 +72,8 @@ void TVerificateurStructurePRV_Base::AjouterVerificateurs() {
     DeclarerCorrecteurReference(new TCorrecteurModification(u"NumeroNiveau", 0));
     DeclarerCorrecteurReference(new TCorrecteurModification(u"NumeroSousMatiere", SansSousMatiere));
     DeclarerCorrecteurReference(new TCorrecteurModification(u"NumeroDiscipline", 0));
-    DeclarerCorrecteurReference(
-        new TCorrecteurModification(u"NumeroPonderation", base->XiPonderation()->NumeroPonderationStandard()));
+    DeclarerCorrecteurReference(new TCorrecteurModification(
+        u"NumeroPonderation", base->XiPonderation()->NumeroPonderationStandard()));
 }
 
 void TVerificateurStructurePRV::AjouterVerificateurs() {
@@ -85,13 +86,15 @@ void TVerificateurStructurePRV::AjouterVerificateurs() {
     AjouterVerificationArticle(new TVerificateurSousMatiereDeStrcuturePrevisionnelle);
 }
 
-void TVerificateurStructurePRV::VerifierCoherenceDureeDesStructuresPRV(TBaseXi* ABaseXi, ComPtr<IErreur>& AErreurMere) {
+void TVerificateurStructurePRV::VerifierCoherenceDureeDesStructuresPRV(TBaseXi* ABaseXi,
+                                                                       ComPtr<IErreur>& AErreurMere) {
     auto* base = static_cast<TBaseXiBrv*>(ABaseXi);
     CorrigerUnitaire<TVerificateurStructurePRV>(base, base->XiStructurePRV(), AErreurMere,
                                                 {new TVerificateurCoherenceDureeDeStructurePRV});
 }
 
-void TVerificationStructurePRV::SupprimerStructure(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+void TVerificationStructurePRV::SupprimerStructure(uint32_t ANumeroArticle,
+                                                   TOptionsVerificationArticle& AOptions,
                                                    ComPtr<IErreur>& AResultat) {
     AOptions.SetArretDemande(true);
     TFournisseurVerification::Service<IServiceStructurePRV>(BaseXiBrv())->Supprimer(ANumeroArticle);
@@ -103,7 +106,7 @@ void TVerificateurCoherenceNiveauDeStructurePRV::Tester(uint32_t ANumeroArticle,
     AResultat = nullptr;
     TBaseXiBrv* base = BaseXiBrv();
     TypeStructurePRV s;
-    if (!LireStructure(base, ANumeroArticle, s)) return;
+    if (!verificateur_structure_prv::LireStructure(base, ANumeroArticle, s)) return;
     for (uint32_t mef : base->XiRelationMatiereMEF()->MEFsDeLaMatiere(s.NumeroMatiere)) {
         TypeMEF m;
         if (base->XiMEF()->TryLireArticle(mef, m) && m.NumeroNiveau == s.NumeroNiveau) return;
@@ -112,16 +115,18 @@ void TVerificateurCoherenceNiveauDeStructurePRV::Tester(uint32_t ANumeroArticle,
                                                  ANumeroArticle);
 }
 
-void TVerificateurCoherenceNiveauDeStructurePRV::Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+void TVerificateurCoherenceNiveauDeStructurePRV::Corriger(uint32_t ANumeroArticle,
+                                                          TOptionsVerificationArticle& AOptions,
                                                           ComPtr<IErreur>& AResultat) {
     SupprimerStructure(ANumeroArticle, AOptions, AResultat);
 }
 
-TVerificateurCoherenceRelationsDisciplineDeStructurePRV::TVerificateurCoherenceRelationsDisciplineDeStructurePRV()
+TVerificateurCoherenceRelationsDisciplineDeStructurePRV::
+    TVerificateurCoherenceRelationsDisciplineDeStructurePRV()
     : FListeRelationsParGenre(std::make_unique<std::map<TypeGenreStructure, std::vector<uint32_t>>>()) {}
 
-TVerificateurCoherenceRelationsDisciplineDeStructurePRV::~TVerificateurCoherenceRelationsDisciplineDeStructurePRV() =
-    default;
+TVerificateurCoherenceRelationsDisciplineDeStructurePRV::
+    ~TVerificateurCoherenceRelationsDisciplineDeStructurePRV() = default;
 
 void TVerificateurCoherenceRelationsDisciplineDeStructurePRV::Tester(uint32_t ANumeroArticle,
                                                                      TOptionsVerificationArticle&,
@@ -130,17 +135,21 @@ void TVerificateurCoherenceRelationsDisciplineDeStructurePRV::Tester(uint32_t AN
     FListeRelationsParGenre->clear();
     TBaseXiBrv* base = BaseXiBrv();
     if (!base->XiStructurePRV()->Existe(ANumeroArticle)) return;
-    const String texte = u"Le nombre de Relations DisciplineStructurePRV n'est pas cohérent pour la StructurePRV numéro ";
+    const String texte =
+        u"Le nombre de Relations DisciplineStructurePRV n'est pas cohérent pour la StructurePRV numéro ";
     std::vector<ComPtr<IErreur>> erreurs;
-    for (TypeGenreStructure genre : GenresStructure) {
+    for (TypeGenreStructure genre : verificateur_structure_prv::GenresStructure) {
         auto& liens = (*FListeRelationsParGenre)[genre] =
             base->XiRelationDisciplineStructurePRV()->LiensDeStructureDeGenre(ANumeroArticle, genre);
-        if (liens.size() != base->XiStructurePRV()->NombreClassesOuGroupes(ANumeroArticle, genre == GS_Groupe))
+        if (liens.size() !=
+            base->XiStructurePRV()->NombreClassesOuGroupes(ANumeroArticle, genre == GS_Groupe))
             erreurs.push_back(TMessageVerification::AvecNumero(texte, ANumeroArticle));
     }
-    if (erreurs.size() == 1) AResultat = erreurs.front();
+    if (erreurs.size() == 1)
+        AResultat = erreurs.front();
     else if (erreurs.size() == 2)
-        for (auto& erreur : erreurs) AjouterErreurResultat(erreur.get(), AResultat, texte + IntToStr(ANumeroArticle));
+        for (auto& erreur : erreurs)
+            AjouterErreurResultat(erreur.get(), AResultat, texte + IntToStr(ANumeroArticle));
 }
 
 void TVerificateurCoherenceRelationsDisciplineDeStructurePRV::Corriger(uint32_t ANumeroArticle,
@@ -150,9 +159,10 @@ void TVerificateurCoherenceRelationsDisciplineDeStructurePRV::Corriger(uint32_t 
     if (AOptions.NombreCorrections != 1) return SupprimerStructure(ANumeroArticle, AOptions, AResultat);
     TBaseXiBrv* base = BaseXiBrv();
     auto service = TFournisseurVerification::Service<IServiceRelationDisciplineStructurePRV>(base);
-    for (TypeGenreStructure genre : GenresStructure) {
+    for (TypeGenreStructure genre : verificateur_structure_prv::GenresStructure) {
         const std::vector<uint32_t>& liens = (*FListeRelationsParGenre)[genre];
-        const uint32_t attendus = base->XiStructurePRV()->NombreClassesOuGroupes(ANumeroArticle, genre == GS_Groupe);
+        const uint32_t attendus =
+            base->XiStructurePRV()->NombreClassesOuGroupes(ANumeroArticle, genre == GS_Groupe);
         if (liens.size() < attendus) {
             const std::vector<uint32_t> disciplines =
                 base->XiRelationStructureMatiereMEF()->DisciplinesDeLaStructure(ANumeroArticle);
@@ -175,12 +185,12 @@ void TVerificateurRelationsStructureMatiereMEFDeStrcuturePrevisionnelle::Tester(
     if (base->XiStructurePRV()->Existe(ANumeroArticle) &&
         base->XiRelationStructureMatiereMEF()->NumerosRelationsDeLaStructure(ANumeroArticle).empty())
         AResultat = TMessageVerification::AvecNumero(
-            u"Aucune RelationMatiereMEF n'est attachée à la structure prévisionnelle numéro ", ANumeroArticle);
+            u"Aucune RelationMatiereMEF n'est attachée à la structure prévisionnelle numéro ",
+            ANumeroArticle);
 }
 
-void TVerificateurRelationsStructureMatiereMEFDeStrcuturePrevisionnelle::Corriger(uint32_t ANumeroArticle,
-                                                                                  TOptionsVerificationArticle& AOptions,
-                                                                                  ComPtr<IErreur>& AResultat) {
+void TVerificateurRelationsStructureMatiereMEFDeStrcuturePrevisionnelle::Corriger(
+    uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions, ComPtr<IErreur>& AResultat) {
     if (AOptions.NombreCorrections != 1) return SupprimerStructure(ANumeroArticle, AOptions, AResultat);
     TBaseXiBrv* base = BaseXiBrv();
     TypeStructurePRV s;
@@ -189,23 +199,27 @@ void TVerificateurRelationsStructureMatiereMEFDeStrcuturePrevisionnelle::Corrige
     for (uint32_t mef : base->XiMEF()->NumerosParNiveau(s.NumeroNiveau)) {
         for (uint32_t relation : base->XiRelationMatiereMEF()->NumerosRelationsMatiereDuMEF(mef)) {
             TypeRelationMatiereMEF r;
-            if (!base->XiRelationMatiereMEF()->TryLireArticle(relation, r) || r.NumeroMatiere != s.NumeroMatiere ||
-                r.ModaliteDElection != s.Modalite || !base->RequetesRelationMatiereMEF()->RelationMatiereMEFUtilisable(relation))
+            if (!base->XiRelationMatiereMEF()->TryLireArticle(relation, r) ||
+                r.NumeroMatiere != s.NumeroMatiere || r.ModaliteDElection != s.Modalite ||
+                !base->RequetesRelationMatiereMEF()->RelationMatiereMEFUtilisable(relation))
                 continue;
             uint32_t cree = 0;
             service->Creer(ANumeroArticle, relation, cree);
         }
     }
-    AResultat = TMessageVerification::AvecNumero(u"Création relation pour la StructurePRV numéro ", ANumeroArticle);
+    AResultat =
+        TMessageVerification::AvecNumero(u"Création relation pour la StructurePRV numéro ", ANumeroArticle);
     AOptions.Continuer = true;
 }
 
-void TVerificationLiensDeStructurePRV::Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+void TVerificationLiensDeStructurePRV::Corriger(uint32_t ANumeroArticle,
+                                                TOptionsVerificationArticle& AOptions,
                                                 ComPtr<IErreur>& AResultat) {
     if (AOptions.NombreCorrections != 1) return SupprimerStructure(ANumeroArticle, AOptions, AResultat);
     TFournisseurVerification::Service<IServiceRelationStructureMatiereMEF>(BaseXiBrv())
         ->DetacherStructuresTableau(FRelationsStructuresMatiereMef, OOT_ContinuerSiErreur);
-    AResultat = TMessageVerification::AvecNumero(u"Detachement/Suppression de la StructurePRV ", ANumeroArticle);
+    AResultat =
+        TMessageVerification::AvecNumero(u"Detachement/Suppression de la StructurePRV ", ANumeroArticle);
     AOptions.Continuer = true;
 }
 
@@ -215,23 +229,24 @@ void TVerificateurCoherenceDureeDeStructurePRV::Tester(uint32_t ANumeroArticle, 
     FRelationsStructuresMatiereMef.clear();
     TBaseXiBrv* base = BaseXiBrv();
     TypeStructurePRV s;
-    if (!LireStructure(base, ANumeroArticle, s)) return;
-    FRelationsStructuresMatiereMef = LiensIncoherents(base, ANumeroArticle, [&](uint32_t ARelation) {
-        TypeRelationMatiereMEF r;
-        return base->XiRelationMatiereMEF()->TryLireArticle(ARelation, r) &&
-               !(DureeEtablissementDuGenre(r, s.GenreDuree) == s.DureeMEF);
-    });
+    if (!verificateur_structure_prv::LireStructure(base, ANumeroArticle, s)) return;
+    FRelationsStructuresMatiereMef =
+        verificateur_structure_prv::LiensIncoherents(base, ANumeroArticle, [&](uint32_t ARelation) {
+            TypeRelationMatiereMEF r;
+            return base->XiRelationMatiereMEF()->TryLireArticle(ARelation, r) &&
+                   !(verificateur_structure_prv::DureeEtablissementDuGenre(r, s.GenreDuree) == s.DureeMEF);
+        });
     if (!FRelationsStructuresMatiereMef.empty())
-        AResultat = TMessageVerification::AvecNumero(u"DureeMEF incohérente avec MatiereMef pour la structurePRV ",
-                                                     ANumeroArticle);
+        AResultat = TMessageVerification::AvecNumero(
+            u"DureeMEF incohérente avec MatiereMef pour la structurePRV ", ANumeroArticle);
 }
 
 namespace verificateur_structure_prv {
 
 // The structure's relations whose subject (their mother's, or their own sub-subject) is not the
 // structure's; the message when some are.
-void TesterMatieresDesLiens(TVerificationLiensDeStructurePRV& ARegle, uint32_t ANumeroArticle, bool ASousMatiere,
-                            const char16_t* ATexte, ComPtr<IErreur>& AResultat) {
+void TesterMatieresDesLiens(TVerificationLiensDeStructurePRV& ARegle, uint32_t ANumeroArticle,
+                            bool ASousMatiere, const char16_t* ATexte, ComPtr<IErreur>& AResultat) {
     AResultat = nullptr;
     ARegle.FRelationsStructuresMatiereMef.clear();
     TBaseXiBrv* base = ARegle.BaseXiBrv();
@@ -242,19 +257,24 @@ void TesterMatieresDesLiens(TVerificationLiensDeStructurePRV& ARegle, uint32_t A
         base->XiRelationMatiereMEF()->MatieresDeLaRelation(ARelation, matiere, sousMatiere);
         return ASousMatiere ? sousMatiere != s.NumeroSousMatiere : matiere != s.NumeroMatiere;
     });
-    if (!ARegle.FRelationsStructuresMatiereMef.empty()) AResultat = TMessageVerification::AvecNumero(ATexte, ANumeroArticle);
+    if (!ARegle.FRelationsStructuresMatiereMef.empty())
+        AResultat = TMessageVerification::AvecNumero(ATexte, ANumeroArticle);
 }
 
 } // namespace verificateur_structure_prv
 
-void TVerificateurMatiereDeStrcuturePrevisionnelle::Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
+void TVerificateurMatiereDeStrcuturePrevisionnelle::Tester(uint32_t ANumeroArticle,
+                                                           TOptionsVerificationArticle&,
                                                            ComPtr<IErreur>& AResultat) {
-    TesterMatieresDesLiens(*this, ANumeroArticle, false, u"Matière incohérente avec MatiereMef pour la structurePRV ",
-                           AResultat);
+    verificateur_structure_prv::TesterMatieresDesLiens(
+        *this, ANumeroArticle, false, u"Matière incohérente avec MatiereMef pour la structurePRV ",
+        AResultat);
 }
 
-void TVerificateurSousMatiereDeStrcuturePrevisionnelle::Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
+void TVerificateurSousMatiereDeStrcuturePrevisionnelle::Tester(uint32_t ANumeroArticle,
+                                                               TOptionsVerificationArticle&,
                                                                ComPtr<IErreur>& AResultat) {
-    TesterMatieresDesLiens(*this, ANumeroArticle, true, u"Sous-matière incohérente avec MatiereMef pour la structurePRV ",
-                           AResultat);
+    verificateur_structure_prv::TesterMatieresDesLiens(
+        *this, ANumeroArticle, true, u"Sous-matière incohérente avec MatiereMef pour la structurePRV ",
+        AResultat);
 }

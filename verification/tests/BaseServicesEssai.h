@@ -10,7 +10,9 @@
 #include "storedtables/tests/BaseBrvEssai.h"
 #include "transport/invocation/ListeProxiesServices.h"
 
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 
 struct TBaseServicesEssai {
@@ -60,6 +62,11 @@ struct TBaseServicesEssai {
         const String suite = TexteResultats(regles.get(), false, u"\r\n");
         if (!texte.empty() && !suite.empty()) texte += u"\r\n";
         return texte + suite;
+    }
+    // The base file's bytes: a check-only run leaves them as they were.
+    std::string OctetsFichier() const {
+        std::ifstream f(ToUtf8(Dossier.Nom("ecole.tlx")), std::ios::binary);
+        return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
     }
     // The base as its file holds it now (journal replayed), in a couple of its own.
     std::unique_ptr<TCoupleBrvEssai> Relire() {

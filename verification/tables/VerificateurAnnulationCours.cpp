@@ -21,14 +21,8 @@ TLX_CLASS_IMPL(TVerificateurCauseAnnulationTjsValable)
 TLX_VERIFICATEUR_TABLE(TVerificateurAnnulationCours, TXiAnnulationCours)
 TLX_OPERATION_VERIFICATEUR(TVerificateurAnnulationCours, VerifierSiAnnulationsInvalides)
 
-void TVerificateurAnnulationCours_Base::Initialiser() {
-    TVerificateurTable::Initialiser();
-    AjouterVerificateurs();
-}
-
 void TVerificateurAnnulationCours_Base::AjouterVerificateurs() {
-    DeclarerCorrecteurReference(new TCorrecteurSuppression(u"NumeroCours"));
-    DeclarerCorrecteurReference(new TCorrecteurSuppression(u"NumeroCauseAnnulation"));
+    DeclarerSuppressions({u"NumeroCours", u"NumeroCauseAnnulation"});
 }
 
 void TVerificateurAnnulationCours::AjouterVerificateurs() {

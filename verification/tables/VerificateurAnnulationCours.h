@@ -4,15 +4,14 @@
 // effective ones, and an absence still concerns the course. A faulty cancellation is deleted.
 
 #include "verification/rules/VerificationArticleBrv.h"
-#include "data/verification/VerificateurTable.h"
+#include "verification/tables/VerificateurTableBrv.h"
 
-class TVerificateurAnnulationCours_Base : public TVerificateurTable {
-    TLX_CLASS(TVerificateurAnnulationCours_Base, TVerificateurTable)
+class TVerificateurAnnulationCours_Base : public TVerificateurTableBrv {
+    TLX_CLASS(TVerificateurAnnulationCours_Base, TVerificateurTableBrv)
 public:
-    using TVerificateurTable::TVerificateurTable;
-    void Initialiser() override;
+    using TVerificateurTableBrv::TVerificateurTableBrv;
     // A cancellation of a missing course or cause is deleted.
-    virtual void AjouterVerificateurs();
+    void AjouterVerificateurs() override;
 };
 
 class TVerificateurAnnulationCours : public TVerificateurAnnulationCours_Base {

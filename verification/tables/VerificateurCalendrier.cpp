@@ -17,11 +17,6 @@ TLX_CLASS_IMPL(TVerificateurPresenceToutesRelationsAnneeCompleteAvecCalendrier)
 TLX_VERIFICATEUR_TABLE(TVerificateurCalendrier, TXiCalendrier)
 TLX_OPERATION_VERIFICATEUR(TVerificateurCalendrier, VerifierRelationsOKAvecAnneeComplete)
 
-void TVerificateurCalendrier_Base::Initialiser() {
-    TVerificateurTable::Initialiser();
-    AjouterVerificateurs();
-}
-
 void TVerificateurCalendrier::AjouterVerificateurs() {
     TVerificateurCalendrier_Base::AjouterVerificateurs();
     AjouterVerificationArticle(new TVerificateurPresenceToutesRelationsAnneeCompleteAvecCalendrier);

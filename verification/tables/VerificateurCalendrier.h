@@ -3,15 +3,12 @@
 // alternation and through each predefined alternation that covers the whole year or nothing.
 
 #include "verification/rules/VerificationArticleBrv.h"
-#include "data/verification/VerificateurTable.h"
+#include "verification/tables/VerificateurTableBrv.h"
 
-class TVerificateurCalendrier_Base : public TVerificateurTable {
-    TLX_CLASS(TVerificateurCalendrier_Base, TVerificateurTable)
+class TVerificateurCalendrier_Base : public TVerificateurTableBrv {
+    TLX_CLASS(TVerificateurCalendrier_Base, TVerificateurTableBrv)
 public:
-    using TVerificateurTable::TVerificateurTable;
-    void Initialiser() override;
-    // No reference to correct.
-    virtual void AjouterVerificateurs() {}
+    using TVerificateurTableBrv::TVerificateurTableBrv;
 };
 
 class TVerificateurCalendrier : public TVerificateurCalendrier_Base {

@@ -34,15 +34,8 @@ void SupprimerAvecSymetrique(TBaseXiBrv* ABase, uint32_t ANumero, TOptionsVerifi
 
 } // namespace verificateur_contrainte_matiere_classe
 
-void TVerificateurContrainteMatiereClasse_Base::Initialiser() {
-    TVerificateurTable::Initialiser();
-    AjouterVerificateurs();
-}
-
 void TVerificateurContrainteMatiereClasse_Base::AjouterVerificateurs() {
-    DeclarerCorrecteurReference(new TCorrecteurSuppression(u"NumeroClasse"));
-    DeclarerCorrecteurReference(new TCorrecteurSuppression(u"NumeroMatiere1"));
-    DeclarerCorrecteurReference(new TCorrecteurSuppression(u"NumeroMatiere2"));
+    DeclarerSuppressions({u"NumeroClasse", u"NumeroMatiere1", u"NumeroMatiere2"});
 }
 
 void TVerificateurContrainteMatiereClasse::AjouterVerificateurs() {

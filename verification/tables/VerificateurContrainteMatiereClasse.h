@@ -4,15 +4,14 @@
 // succession.
 
 #include "verification/rules/VerificationArticleBrv.h"
-#include "data/verification/VerificateurTable.h"
+#include "verification/tables/VerificateurTableBrv.h"
 
-class TVerificateurContrainteMatiereClasse_Base : public TVerificateurTable {
-    TLX_CLASS(TVerificateurContrainteMatiereClasse_Base, TVerificateurTable)
+class TVerificateurContrainteMatiereClasse_Base : public TVerificateurTableBrv {
+    TLX_CLASS(TVerificateurContrainteMatiereClasse_Base, TVerificateurTableBrv)
 public:
-    using TVerificateurTable::TVerificateurTable;
-    void Initialiser() override;
+    using TVerificateurTableBrv::TVerificateurTableBrv;
     // A constraint of a missing class or subject is deleted.
-    virtual void AjouterVerificateurs();
+    void AjouterVerificateurs() override;
 };
 
 class TVerificateurContrainteMatiereClasse : public TVerificateurContrainteMatiereClasse_Base {

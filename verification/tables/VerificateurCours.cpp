@@ -24,27 +24,17 @@ TLX_OPERATION_VERIFICATEUR(TVerificateurCours, VerifierIdentifiantCoursFils)
 TLX_OPERATION_VERIFICATEUR(TVerificateurCours, VerifierPrecisionDeGroupeSiUnSeulProfesseur)
 TLX_OPERATION_VERIFICATEUR(TVerificateurCours, VerifierRessourcesDeCoursFils)
 
-void TVerificateurCours_Base::Initialiser() {
-    TVerificateurTable::Initialiser();
-    AjouterVerificateurs();
-}
-
 void TVerificateurCours_Base::AjouterVerificateurs() {
     TBaseXiBrv* b = static_cast<TBaseXiBrv*>(FBaseXi);
-    DeclarerCorrecteurReference(new TCorrecteurModification(u"NumeroLibelle", 0));
-    DeclarerCorrecteurReference(new TCorrecteurModification(u"NumeroSite", 0));
-    DeclarerCorrecteurReference(new TCorrecteurModification(u"NumeroCalendrier", 0));
-    DeclarerCorrecteurReference(
-        new TCorrecteurModification(u"NumeroMatiere", b->XiMatiere()->NumeroMatiereVide()));
-    DeclarerCorrecteurReference(
-        new TCorrecteurModification(u"NumeroPonderation", b->XiPonderation()->NumeroPonderationStandard()));
-    DeclarerCorrecteurReference(
-        new TCorrecteurModification(u"NumeroModalite", b->XiModalite()->NumeroModaliteCG()));
+    DeclarerModifications({u"NumeroLibelle", u"NumeroSite", u"NumeroCalendrier"});
+    DeclarerCorrecteur(new TCorrecteurModification(u"NumeroMatiere", b->XiMatiere()->NumeroMatiereVide()));
+    DeclarerCorrecteur(new TCorrecteurModification(u"NumeroPonderation", b->XiPonderation()->NumeroPonderationStandard()));
+    DeclarerCorrecteur(new TCorrecteurModification(u"NumeroModalite", b->XiModalite()->NumeroModaliteCG()));
 }
 
 void TVerificateurCours::AjouterVerificateurs() {
     // Only the label: the other references are the first rule's, which knows the statuses.
-    DeclarerCorrecteurReference(new TCorrecteurModification(u"NumeroLibelle", 0));
+    DeclarerCorrecteur(new TCorrecteurModification(u"NumeroLibelle", 0));
     AjouterVerificationArticle(new TVerificateurReferencementCorrigeableDeCours);
     AjouterVerificationArticle(new TVerificateurParenteEtCoursPereDeCours);
     AjouterVerificationArticle(new TVerificateurDureeNulleDeCours);

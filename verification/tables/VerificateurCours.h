@@ -5,19 +5,18 @@
 // overlaps the export to the marks product refuses). Several rules can also be run alone, with
 // correction, by the class operations below.
 
-#include "data/verification/VerificateurTable.h"
+#include "verification/tables/VerificateurTableBrv.h"
 #include "verification/tables/VerificateurSuperpositionVA.h"
 
 #include <vector>
 
 class TBaseXiBrv;
 
-class TVerificateurCours_Base : public TVerificateurTable {
-    TLX_CLASS(TVerificateurCours_Base, TVerificateurTable)
+class TVerificateurCours_Base : public TVerificateurTableBrv {
+    TLX_CLASS(TVerificateurCours_Base, TVerificateurTableBrv)
 public:
-    using TVerificateurTable::TVerificateurTable;
-    void Initialiser() override;
-    virtual void AjouterVerificateurs();
+    using TVerificateurTableBrv::TVerificateurTableBrv;
+    void AjouterVerificateurs() override;
 };
 
 class TVerificateurCours : public TVerificateurCours_Base {

@@ -17,16 +17,11 @@ TLX_CLASS_IMPL(TCorrecteurEtablissementDEtablissementBase)
 TLX_CLASS_IMPL(TVerificateurPresenceEtablissementPrincipal)
 TLX_VERIFICATEUR_TABLE(TVerificateurEtablissementBase, TXiEtablissementBase)
 
-void TVerificateurEtablissementBase_Base::Initialiser() {
-    TVerificateurTable::Initialiser();
-    AjouterVerificateurs();
-}
-
 void TVerificateurEtablissementBase_Base::AjouterVerificateurs() {
     auto* base = static_cast<TBaseXiBrv*>(FBaseXi);
-    DeclarerCorrecteurReference(new TCorrecteurModification(u"NumeroEnteteParDefaut",
+    DeclarerCorrecteur(new TCorrecteurModification(u"NumeroEnteteParDefaut",
                                                             base->XiEntete()->NumeroEntetePrincipal()));
-    DeclarerCorrecteurReference(new TCorrecteurEtablissementDEtablissementBase);
+    DeclarerCorrecteur(new TCorrecteurEtablissementDEtablissementBase);
 }
 
 void TVerificateurEtablissementBase::AjouterVerificateurs() {

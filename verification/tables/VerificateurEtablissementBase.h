@@ -4,16 +4,15 @@
 
 #include "verification/rules/VerificationArticleBrv.h"
 #include "data/verification/CorrecteurArticle.h"
-#include "data/verification/VerificateurTable.h"
+#include "verification/tables/VerificateurTableBrv.h"
 
-class TVerificateurEtablissementBase_Base : public TVerificateurTable {
-    TLX_CLASS(TVerificateurEtablissementBase_Base, TVerificateurTable)
+class TVerificateurEtablissementBase_Base : public TVerificateurTableBrv {
+    TLX_CLASS(TVerificateurEtablissementBase_Base, TVerificateurTableBrv)
 public:
-    using TVerificateurTable::TVerificateurTable;
-    void Initialiser() override;
+    using TVerificateurTableBrv::TVerificateurTableBrv;
     // A missing letter header becomes the principal one; a missing directory entry a new blank
     // one.
-    virtual void AjouterVerificateurs();
+    void AjouterVerificateurs() override;
 };
 
 class TVerificateurEtablissementBase : public TVerificateurEtablissementBase_Base {

@@ -249,15 +249,12 @@ private:
 };
 TLX_CLASS_IMPL(TVerificateurGenreNotationCalculeeDeGroupe)
 
-void TVerificateurGroupe_Base::Initialiser() {
-    TVerificateurTable::Initialiser();
-    DeclarerCorrecteurReference(new TCorrecteurModification(u"NumeroNiveau", 0));
-    DeclarerCorrecteurReference(new TCorrecteurModification(u"NumeroContrat", 0));
-    DeclarerCorrecteurReference(new TCorrecteurModification(u"NumeroGroupeGEP", 0));
+void TVerificateurGroupe_Base::AjouterVerificateurs() {
+    DeclarerModifications({u"NumeroNiveau", u"NumeroContrat", u"NumeroGroupeGEP"});
 }
 
-void TVerificateurGroupe::Initialiser() {
-    TVerificateurGroupe_Base::Initialiser();
+void TVerificateurGroupe::AjouterVerificateurs() {
+    TVerificateurGroupe_Base::AjouterVerificateurs();
     AjouterVerificationArticle(new TVerificateurValiditeContratDeGroupe);
     AjouterVerificationArticle(new TVerificateurClesUniquesNomTLXSansTrimDeGroupe);
     AjouterVerificationArticle(new TVerificateurClesUniquesNomVARENTASansTrimDeGroupe);

@@ -20,13 +20,8 @@ TLX_CLASS_IMPL(TVerificateurDoublonIndisponibiliteConseil)
 TLX_VERIFICATEUR_TABLE(TVerificateurIndisponibiliteConseil, TXiIndisponibiliteConseil)
 TLX_OPERATION_VERIFICATEUR(TVerificateurIndisponibiliteConseil, VerifierPlacesEtDoublonIndisponibiliteConseil)
 
-void TVerificateurIndisponibiliteConseil_Base::Initialiser() {
-    TVerificateurTable::Initialiser();
-    AjouterVerificateurs();
-}
-
 void TVerificateurIndisponibiliteConseil_Base::AjouterVerificateurs() {
-    DeclarerCorrecteurReference(new TCorrecteurSuppression(u"NumeroConseil"));
+    DeclarerCorrecteur(new TCorrecteurSuppression(u"NumeroConseil"));
 }
 
 void TVerificateurIndisponibiliteConseil::AjouterVerificateurs() {

@@ -3,17 +3,16 @@
 // session, and the spans of one council must not overlap (touching spans overlap).
 
 #include "verification/rules/VerificationArticleBrv.h"
-#include "data/verification/VerificateurTable.h"
+#include "verification/tables/VerificateurTableBrv.h"
 
 #include <set>
 
-class TVerificateurIndisponibiliteConseil_Base : public TVerificateurTable {
-    TLX_CLASS(TVerificateurIndisponibiliteConseil_Base, TVerificateurTable)
+class TVerificateurIndisponibiliteConseil_Base : public TVerificateurTableBrv {
+    TLX_CLASS(TVerificateurIndisponibiliteConseil_Base, TVerificateurTableBrv)
 public:
-    using TVerificateurTable::TVerificateurTable;
-    void Initialiser() override;
+    using TVerificateurTableBrv::TVerificateurTableBrv;
     // A span of a missing council is deleted.
-    virtual void AjouterVerificateurs();
+    void AjouterVerificateurs() override;
 };
 
 class TVerificateurIndisponibiliteConseil : public TVerificateurIndisponibiliteConseil_Base {

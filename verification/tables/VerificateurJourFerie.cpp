@@ -67,11 +67,6 @@ private:
 
 } // namespace verificateur_jour_ferie
 
-void TVerificateurJourFerie_Base::Initialiser() {
-    TVerificateurTable::Initialiser();
-    AjouterVerificateurs();
-}
-
 void TVerificateurJourFerie::AjouterVerificateurs() {
     TVerificateurJourFerie_Base::AjouterVerificateurs();
     AjouterVerificationArticle(new TVerificateurDateDebutDeJourFerie);

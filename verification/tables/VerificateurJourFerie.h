@@ -5,15 +5,12 @@
 
 #include "verification/rules/VerificationArticleBrv.h"
 #include "data/valuetypes/AssociationsCardinal.h"
-#include "data/verification/VerificateurTable.h"
+#include "verification/tables/VerificateurTableBrv.h"
 
-class TVerificateurJourFerie_Base : public TVerificateurTable {
-    TLX_CLASS(TVerificateurJourFerie_Base, TVerificateurTable)
+class TVerificateurJourFerie_Base : public TVerificateurTableBrv {
+    TLX_CLASS(TVerificateurJourFerie_Base, TVerificateurTableBrv)
 public:
-    using TVerificateurTable::TVerificateurTable;
-    void Initialiser() override;
-    // No reference to correct.
-    virtual void AjouterVerificateurs() {}
+    using TVerificateurTableBrv::TVerificateurTableBrv;
 };
 
 class TVerificateurJourFerie : public TVerificateurJourFerie_Base {

@@ -12,11 +12,6 @@ TLX_CLASS_IMPL(TVerificateurStatutMotifDeMotifAbsence)
 TLX_VERIFICATEUR_TABLE(TVerificateurMotifAbsenceRessource, TXiMotifAbsenceRessource)
 TLX_OPERATION_VERIFICATEUR(TVerificateurMotifAbsenceRessource, VerifierStatutMotifClasseDeMotifAbsence)
 
-void TVerificateurMotifAbsenceRessource_Base::Initialiser() {
-    TVerificateurTable::Initialiser();
-    AjouterVerificateurs();
-}
-
 void TVerificateurMotifAbsenceRessource::AjouterVerificateurs() {
     TVerificateurMotifAbsenceRessource_Base::AjouterVerificateurs();
     AjouterVerificationArticle(new TVerificateurStatutMotifDeMotifAbsence);

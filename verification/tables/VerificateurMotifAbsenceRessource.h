@@ -3,15 +3,12 @@
 // for class parts and groups too.
 
 #include "verification/rules/VerificationArticleBrv.h"
-#include "data/verification/VerificateurTable.h"
+#include "verification/tables/VerificateurTableBrv.h"
 
-class TVerificateurMotifAbsenceRessource_Base : public TVerificateurTable {
-    TLX_CLASS(TVerificateurMotifAbsenceRessource_Base, TVerificateurTable)
+class TVerificateurMotifAbsenceRessource_Base : public TVerificateurTableBrv {
+    TLX_CLASS(TVerificateurMotifAbsenceRessource_Base, TVerificateurTableBrv)
 public:
-    using TVerificateurTable::TVerificateurTable;
-    void Initialiser() override;
-    // No reference to correct.
-    virtual void AjouterVerificateurs() {}
+    using TVerificateurTableBrv::TVerificateurTableBrv;
 };
 
 class TVerificateurMotifAbsenceRessource : public TVerificateurMotifAbsenceRessource_Base {

@@ -285,16 +285,14 @@ public:
 };
 TLX_CLASS_IMPL(TVerificateurPartiesVA)
 
-void TVerificateurPartieDeClasse_Base::Initialiser() {
-    TVerificateurTable::Initialiser();
-    DeclarerCorrecteurReference(new TCorrecteurSuppression(u"NumeroClasse"));
-    DeclarerCorrecteurReference(new TCorrecteurSuppression(u"NumeroPartition"));
-    DeclarerCorrecteurReference(new TCorrecteurModification(u"NumeroDivisionGEP", 0));
-    DeclarerCorrecteurReference(new TCorrecteurValeurGenerationDePartieDeClasse);
+void TVerificateurPartieDeClasse_Base::AjouterVerificateurs() {
+    DeclarerSuppressions({u"NumeroClasse", u"NumeroPartition"});
+    DeclarerCorrecteur(new TCorrecteurModification(u"NumeroDivisionGEP", 0));
+    DeclarerCorrecteur(new TCorrecteurValeurGenerationDePartieDeClasse);
 }
 
-void TVerificateurPartieDeClasse::Initialiser() {
-    TVerificateurPartieDeClasse_Base::Initialiser();
+void TVerificateurPartieDeClasse::AjouterVerificateurs() {
+    TVerificateurPartieDeClasse_Base::AjouterVerificateurs();
     AjouterVerificationArticle(new TVerificateurClasseParDefautDePartieDeClasse);
     AjouterVerificationArticle(new TVerificateurClasseDePartitionDePartieDeClasse);
     AjouterVerificationArticle(new TVerificateurGenerationAutomatiqueDePartieDeClasse);

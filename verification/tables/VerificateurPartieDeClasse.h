@@ -4,7 +4,7 @@
 // parts sharing pupils need, and no part generated for the marks product left without pupils.
 // Its corrections go through the class-part services.
 
-#include "data/verification/VerificateurTable.h"
+#include "verification/tables/VerificateurTableBrv.h"
 
 #include <vector>
 
@@ -19,18 +19,18 @@ public:
 };
 
 // The reference correctors of the parts' fields.
-class TVerificateurPartieDeClasse_Base : public TVerificateurTable {
-    TLX_CLASS(TVerificateurPartieDeClasse_Base, TVerificateurTable)
+class TVerificateurPartieDeClasse_Base : public TVerificateurTableBrv {
+    TLX_CLASS(TVerificateurPartieDeClasse_Base, TVerificateurTableBrv)
 public:
-    using TVerificateurTable::TVerificateurTable;
-    void Initialiser() override;
+    using TVerificateurTableBrv::TVerificateurTableBrv;
+    void AjouterVerificateurs() override;
 };
 
 class TVerificateurPartieDeClasse : public TVerificateurPartieDeClasse_Base {
     TLX_CLASS(TVerificateurPartieDeClasse, TVerificateurPartieDeClasse_Base)
 public:
     using TVerificateurPartieDeClasse_Base::TVerificateurPartieDeClasse_Base;
-    void Initialiser() override;
+    void AjouterVerificateurs() override;
 
     // Each runs one rule alone, with correction, on the base's parts. APartiesConcernees, when
     // given, receives the number of every part found missing mandatory links.

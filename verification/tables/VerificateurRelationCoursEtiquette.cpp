@@ -17,14 +17,8 @@ TLX_CLASS_IMPL(TVerificateurSemaineDeRelationCoursEtiquette)
 TLX_VERIFICATEUR_TABLE(TVerificateurRelationCoursEtiquette, TXiRelationCoursEtiquette)
 TLX_OPERATION_VERIFICATEUR(TVerificateurRelationCoursEtiquette, VerifierSemaineDeRelationCoursEtiquette)
 
-void TVerificateurRelationCoursEtiquette_Base::Initialiser() {
-    TVerificateurTable::Initialiser();
-    AjouterVerificateurs();
-}
-
 void TVerificateurRelationCoursEtiquette_Base::AjouterVerificateurs() {
-    DeclarerCorrecteurReference(new TCorrecteurSuppression(u"NumeroCours"));
-    DeclarerCorrecteurReference(new TCorrecteurSuppression(u"NumeroEtiquetteCours"));
+    DeclarerSuppressions({u"NumeroCours", u"NumeroEtiquetteCours"});
 }
 
 void TVerificateurRelationCoursEtiquette::AjouterVerificateurs() {

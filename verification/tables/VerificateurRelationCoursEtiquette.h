@@ -3,15 +3,14 @@
 // is touched (cancelled, moved...) or, for a substitute, to one of its own weeks unless the
 // substitute is an exceptional course; other labels are deleted.
 
-#include "data/verification/VerificateurTable.h"
+#include "verification/tables/VerificateurTableBrv.h"
 #include "verification/rules/VerificationArticleBrv.h"
 
-class TVerificateurRelationCoursEtiquette_Base : public TVerificateurTable {
-    TLX_CLASS(TVerificateurRelationCoursEtiquette_Base, TVerificateurTable)
+class TVerificateurRelationCoursEtiquette_Base : public TVerificateurTableBrv {
+    TLX_CLASS(TVerificateurRelationCoursEtiquette_Base, TVerificateurTableBrv)
 public:
-    using TVerificateurTable::TVerificateurTable;
-    void Initialiser() override;
-    virtual void AjouterVerificateurs();
+    using TVerificateurTableBrv::TVerificateurTableBrv;
+    void AjouterVerificateurs() override;
 };
 
 class TVerificateurRelationCoursEtiquette : public TVerificateurRelationCoursEtiquette_Base {

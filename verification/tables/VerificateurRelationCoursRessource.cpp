@@ -324,19 +324,15 @@ private:
 };
 TLX_CLASS_IMPL(TVerificateurDoublonDeRelation)
 
-void TVerificateurRelationCoursRessource_Base::Initialiser() {
-    TVerificateurTable::Initialiser();
+void TVerificateurRelationCoursRessource_Base::AjouterVerificateurs() {
     TBaseXiBrv* base = static_cast<TBaseXiBrv*>(FBaseXi);
-    DeclarerCorrecteurReference(new TCorrecteurSuppression(u"NumeroCours"));
-    DeclarerCorrecteurReference(new TCorrecteurSuppression(u"NumeroRessource"));
-    DeclarerCorrecteurReference(
-        new TCorrecteurModification(u"NumeroAlternance", TLectureRelationCoursRessource::AlternanceVide(base)));
-    DeclarerCorrecteurReference(new TCorrecteurModification(u"NumeroPonderation", 0));
-    DeclarerCorrecteurReference(new TCorrecteurModification(u"NumeroMatiere", 0));
+    DeclarerSuppressions({u"NumeroCours", u"NumeroRessource"});
+    DeclarerCorrecteur(new TCorrecteurModification(u"NumeroAlternance", TLectureRelationCoursRessource::AlternanceVide(base)));
+    DeclarerModifications({u"NumeroPonderation", u"NumeroMatiere"});
 }
 
-void TVerificateurRelationCoursRessource::Initialiser() {
-    TVerificateurRelationCoursRessource_Base::Initialiser();
+void TVerificateurRelationCoursRessource::AjouterVerificateurs() {
+    TVerificateurRelationCoursRessource_Base::AjouterVerificateurs();
     AjouterVerificationArticle(new TVerificateurPresenceGroupeAyantUnEleveEnCommunAvecGroupeDeRelation);
     AjouterVerificationArticle(new TVerificateurComposantesGroupeDeRelation);
     AjouterVerificationArticle(new TVerificateurClasseDePartieDeRelation);

@@ -5,21 +5,21 @@
 // weeks fitting the course's calendar periods and potential weeks, and no link repeated beyond
 // what a resource's occurrences allow.
 
-#include "data/verification/VerificateurTable.h"
+#include "verification/tables/VerificateurTableBrv.h"
 
 // The reference correctors of the links' fields.
-class TVerificateurRelationCoursRessource_Base : public TVerificateurTable {
-    TLX_CLASS(TVerificateurRelationCoursRessource_Base, TVerificateurTable)
+class TVerificateurRelationCoursRessource_Base : public TVerificateurTableBrv {
+    TLX_CLASS(TVerificateurRelationCoursRessource_Base, TVerificateurTableBrv)
 public:
-    using TVerificateurTable::TVerificateurTable;
-    void Initialiser() override;
+    using TVerificateurTableBrv::TVerificateurTableBrv;
+    void AjouterVerificateurs() override;
 };
 
 class TVerificateurRelationCoursRessource : public TVerificateurRelationCoursRessource_Base {
     TLX_CLASS(TVerificateurRelationCoursRessource, TVerificateurRelationCoursRessource_Base)
 public:
     using TVerificateurRelationCoursRessource_Base::TVerificateurRelationCoursRessource_Base;
-    void Initialiser() override;
+    void AjouterVerificateurs() override;
 
     // Each runs one rule alone, with correction, on the base's links: the repeated links, and
     // the links whose weeks do not cover whole calendar periods.

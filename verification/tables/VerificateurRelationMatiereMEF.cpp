@@ -40,19 +40,13 @@ bool DureeAcceptable(TypeDuree ADuree) {
 
 } // namespace verificateur_relation_matiere_mef
 
-void TVerificateurRelationMatiereMEF_Base::Initialiser() {
-    TVerificateurTable::Initialiser();
-    AjouterVerificateurs();
-}
-
 void TVerificateurRelationMatiereMEF_Base::AjouterVerificateurs() {
     auto* base = static_cast<TBaseXiBrv*>(FBaseXi);
-    DeclarerCorrecteurReference(new TCorrecteurSuppression(u"NumeroMatiere"));
-    DeclarerCorrecteurReference(new TCorrecteurSuppression(u"NumeroMEF"));
-    DeclarerCorrecteurReference(new TCorrecteurModification(
+    DeclarerSuppressions({u"NumeroMatiere", u"NumeroMEF"});
+    DeclarerCorrecteur(new TCorrecteurModification(
         u"NumeroPonderation", base->XiPonderation()->NumeroPonderationStandard()));
-    DeclarerCorrecteurReference(new TCorrecteurModification(u"NumeroDiscipline", 0));
-    DeclarerCorrecteurReference(new TCorrecteurRelationMereDeRelationMatiereMEF);
+    DeclarerCorrecteur(new TCorrecteurModification(u"NumeroDiscipline", 0));
+    DeclarerCorrecteur(new TCorrecteurRelationMereDeRelationMatiereMEF);
 }
 
 void TVerificateurRelationMatiereMEF::AjouterVerificateurs() {

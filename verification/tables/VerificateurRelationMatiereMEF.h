@@ -5,18 +5,17 @@
 
 #include "verification/rules/VerificationArticleBrv.h"
 #include "data/verification/CorrecteurArticle.h"
-#include "data/verification/VerificateurTable.h"
+#include "verification/tables/VerificateurTableBrv.h"
 
 #include <vector>
 
-class TVerificateurRelationMatiereMEF_Base : public TVerificateurTable {
-    TLX_CLASS(TVerificateurRelationMatiereMEF_Base, TVerificateurTable)
+class TVerificateurRelationMatiereMEF_Base : public TVerificateurTableBrv {
+    TLX_CLASS(TVerificateurRelationMatiereMEF_Base, TVerificateurTableBrv)
 public:
-    using TVerificateurTable::TVerificateurTable;
-    void Initialiser() override;
+    using TVerificateurTableBrv::TVerificateurTableBrv;
     // A relation of a missing subject or MEF is deleted; a missing weighting becomes the
     // standard one, a missing discipline none, a missing mother the recorded one or itself.
-    virtual void AjouterVerificateurs();
+    void AjouterVerificateurs() override;
 };
 
 class TVerificateurRelationMatiereMEF : public TVerificateurRelationMatiereMEF_Base {

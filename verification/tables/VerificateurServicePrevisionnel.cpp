@@ -349,19 +349,15 @@ private:
 };
 TLX_CLASS_IMPL(TVerificateurStructurePrevServicePrevisionnel)
 
-void TVerificateurServicePrevisionnel_Base::Initialiser() {
-    TVerificateurTable::Initialiser();
+void TVerificateurServicePrevisionnel_Base::AjouterVerificateurs() {
     const TBaseXiBrv* base = static_cast<TBaseXiBrv*>(FBaseXi);
-    DeclarerCorrecteurReference(new TCorrecteurModification(u"NumeroAlignementMatiere", 0));
-    DeclarerCorrecteurReference(new TCorrecteurModification(u"NumeroDiscipline", 0));
-    DeclarerCorrecteurReference(
-        new TCorrecteurModification(u"NumeroPonderation", base->XiPonderation()->NumeroPonderationStandard()));
-    DeclarerCorrecteurReference(new TCorrecteurSuppression(u"NumeroClassePrev"));
-    DeclarerCorrecteurReference(new TCorrecteurSuppression(u"NumeroMatiere"));
+    DeclarerModifications({u"NumeroAlignementMatiere", u"NumeroDiscipline"});
+    DeclarerCorrecteur(new TCorrecteurModification(u"NumeroPonderation", base->XiPonderation()->NumeroPonderationStandard()));
+    DeclarerSuppressions({u"NumeroClassePrev", u"NumeroMatiere"});
 }
 
-void TVerificateurServicePrevisionnel::Initialiser() {
-    TVerificateurServicePrevisionnel_Base::Initialiser();
+void TVerificateurServicePrevisionnel::AjouterVerificateurs() {
+    TVerificateurServicePrevisionnel_Base::AjouterVerificateurs();
     AjouterVerificationArticle(new TVerificateurCoherenceNombreDeFilsDuServicePrevisionnel);
     AjouterVerificationArticle(new TVerificateurRegroupementServicePrevisionnel);
     AjouterVerificationArticle(new TVerificateurCoherenceAlignementDuServicePrevisionnel);

@@ -5,21 +5,21 @@
 // its subject-MEF relations, durations positive and of one kind, one class structure per kind of
 // duration). Its corrections go through the forecast services of the base.
 
-#include "data/verification/VerificateurTable.h"
+#include "verification/tables/VerificateurTableBrv.h"
 
 // The reference correctors of the forecast services' fields.
-class TVerificateurServicePrevisionnel_Base : public TVerificateurTable {
-    TLX_CLASS(TVerificateurServicePrevisionnel_Base, TVerificateurTable)
+class TVerificateurServicePrevisionnel_Base : public TVerificateurTableBrv {
+    TLX_CLASS(TVerificateurServicePrevisionnel_Base, TVerificateurTableBrv)
 public:
-    using TVerificateurTable::TVerificateurTable;
-    void Initialiser() override;
+    using TVerificateurTableBrv::TVerificateurTableBrv;
+    void AjouterVerificateurs() override;
 };
 
 class TVerificateurServicePrevisionnel : public TVerificateurServicePrevisionnel_Base {
     TLX_CLASS(TVerificateurServicePrevisionnel, TVerificateurServicePrevisionnel_Base)
 public:
     using TVerificateurServicePrevisionnel_Base::TVerificateurServicePrevisionnel_Base;
-    void Initialiser() override;
+    void AjouterVerificateurs() override;
 
     // Each runs one rule alone, with correction, on the base's forecast services: the fathers
     // that are aligned or realised, and the leaves without an alignment.

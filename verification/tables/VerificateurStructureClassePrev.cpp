@@ -48,13 +48,8 @@ bool RegroupementCoherent(TBaseXiBrv* ABase, const std::vector<uint32_t>& AServi
 
 } // namespace verificateur_structure_classe_prev
 
-void TVerificateurStructureClassePrev_Base::Initialiser() {
-    TVerificateurTable::Initialiser();
-    AjouterVerificateurs();
-}
-
 void TVerificateurStructureClassePrev_Base::AjouterVerificateurs() {
-    DeclarerCorrecteurReference(new TCorrecteurModification(u"NumeroDiscipline", 0));
+    DeclarerCorrecteur(new TCorrecteurModification(u"NumeroDiscipline", 0));
 }
 
 void TVerificateurStructureClassePrev::AjouterVerificateurs() {

@@ -3,15 +3,14 @@
 // a split one has two structures, and the services of a grouping agree with each other.
 
 #include "verification/rules/VerificationArticleBrv.h"
-#include "data/verification/VerificateurTable.h"
+#include "verification/tables/VerificateurTableBrv.h"
 
-class TVerificateurStructureClassePrev_Base : public TVerificateurTable {
-    TLX_CLASS(TVerificateurStructureClassePrev_Base, TVerificateurTable)
+class TVerificateurStructureClassePrev_Base : public TVerificateurTableBrv {
+    TLX_CLASS(TVerificateurStructureClassePrev_Base, TVerificateurTableBrv)
 public:
-    using TVerificateurTable::TVerificateurTable;
-    void Initialiser() override;
+    using TVerificateurTableBrv::TVerificateurTableBrv;
     // A missing discipline becomes none.
-    virtual void AjouterVerificateurs();
+    void AjouterVerificateurs() override;
 };
 
 class TVerificateurStructureClassePrev : public TVerificateurStructureClassePrev_Base {

@@ -61,18 +61,13 @@ constexpr TypeGenreStructure GenresStructure[] = {GS_Classe, GS_Groupe};
 
 } // namespace verificateur_structure_prv
 
-void TVerificateurStructurePRV_Base::Initialiser() {
-    TVerificateurTable::Initialiser();
-    AjouterVerificateurs();
-}
-
 void TVerificateurStructurePRV_Base::AjouterVerificateurs() {
     auto* base = static_cast<TBaseXiBrv*>(FBaseXi);
-    DeclarerCorrecteurReference(new TCorrecteurSuppression(u"NumeroMatiere"));
-    DeclarerCorrecteurReference(new TCorrecteurModification(u"NumeroNiveau", 0));
-    DeclarerCorrecteurReference(new TCorrecteurModification(u"NumeroSousMatiere", SansSousMatiere));
-    DeclarerCorrecteurReference(new TCorrecteurModification(u"NumeroDiscipline", 0));
-    DeclarerCorrecteurReference(new TCorrecteurModification(
+    DeclarerCorrecteur(new TCorrecteurSuppression(u"NumeroMatiere"));
+    DeclarerCorrecteur(new TCorrecteurModification(u"NumeroNiveau", 0));
+    DeclarerCorrecteur(new TCorrecteurModification(u"NumeroSousMatiere", SansSousMatiere));
+    DeclarerCorrecteur(new TCorrecteurModification(u"NumeroDiscipline", 0));
+    DeclarerCorrecteur(new TCorrecteurModification(
         u"NumeroPonderation", base->XiPonderation()->NumeroPonderationStandard()));
 }
 

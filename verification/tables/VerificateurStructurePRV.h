@@ -4,21 +4,20 @@
 // relations have its duration, its subject and its sub-subject.
 
 #include "verification/rules/VerificationArticleBrv.h"
-#include "data/verification/VerificateurTable.h"
+#include "verification/tables/VerificateurTableBrv.h"
 #include "tables/timetable/TableBrv_RelationDisciplineStructurePRV.h"
 
 #include <map>
 #include <memory>
 #include <vector>
 
-class TVerificateurStructurePRV_Base : public TVerificateurTable {
-    TLX_CLASS(TVerificateurStructurePRV_Base, TVerificateurTable)
+class TVerificateurStructurePRV_Base : public TVerificateurTableBrv {
+    TLX_CLASS(TVerificateurStructurePRV_Base, TVerificateurTableBrv)
 public:
-    using TVerificateurTable::TVerificateurTable;
-    void Initialiser() override;
+    using TVerificateurTableBrv::TVerificateurTableBrv;
     // A structure of a missing subject is deleted; a missing level, discipline or weighting
     // becomes none (the standard weighting), a missing sub-subject the "no sub-subject" value.
-    virtual void AjouterVerificateurs();
+    void AjouterVerificateurs() override;
 
     static constexpr uint32_t SansSousMatiere = 0xFFFFFFF0u;
 };

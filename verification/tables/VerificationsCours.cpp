@@ -25,6 +25,7 @@
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
 #include "tables/timetable/TableBrv_RelationCoursSubstitut.h"
 #include "tables/timetable/TableBrv_Site.h"
+#include "verification/rules/FournisseurVerification.h"
 
 #include <algorithm>
 
@@ -132,14 +133,6 @@ TypeFamille Famille(TBaseXiBrv* ABase, uint32_t ACours) {
     return {ABase->XiRelationCours()->PereDeCours(ACours), ABase->XiRelationCours()->NombreFils(ACours)};
 }
 
-// A service of the base's list, or the refusal naming it.
-template <class I>
-ComPtr<I> Service(TBaseXiBrv* ABase) {
-    ComPtr<I> service = ABase->GetService<I>();
-    if (!service) throw Exception(Format(u"Service %s non servi", GUIDToString(I::IID)));
-    return service;
-}
-
 // The resources of a course of one genre over the whole year.
 bool CoursALaRessource(TBaseXiBrv* ABase, uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARessource) {
     return !ABase->XiRelationCoursRessource()
@@ -148,8 +141,6 @@ bool CoursALaRessource(TBaseXiBrv* ABase, uint32_t ACours, TypeGenreRessource AG
 }
 
 } // namespace verifications_cours
-
-using namespace verifications_cours;
 
 void TVerificationCoursSuppression::Corriger(uint32_t ANumero, TOptionsVerificationArticle& AOptions,
                                              ComPtr<IErreur>& AResultat) {
@@ -162,7 +153,7 @@ void TVerificationCoursSuppression::SupprimerCours(TBaseXiBrv* ABase, uint32_t A
     try {
         TypeOptionsSuppressionCours options;
         options.Include(cAutoriserSuppressionVerrouilles).Include(cSupprimerAussiSurDomaineCloture);
-        const TypeRefus refus = Service<IServiceCours>(ABase)->SupprimerCours(ANumero, options);
+        const TypeRefus refus = TFournisseurVerification::Service<IServiceCours>(ABase)->SupprimerCours(ANumero, options);
         AResultat = new TErreur(refus.Empty() && !ABase->XiCours()->Existe(ANumero)
                                     ? u"Suppression article effectuée"
                                     : u"Suppression article impossible");
@@ -193,7 +184,7 @@ void TVerificateurReferencementCorrigeableDeCours::Tester(uint32_t ANumero, TOpt
 
 void TVerificateurReferencementCorrigeableDeCours::CorrigerArticle(void* ARecord) {
     TBaseXiBrv* b = BaseXiBrv();
-    TypeCours& c = Record(ARecord);
+    TypeCours& c = verifications_cours::Record(ARecord);
     TypeCours defaut;
     b->XiCours()->RemplirArticleDefaut(defaut);
     if (!b->XiMatiere()->Existe(c.NumeroMatiere)) c.NumeroMatiere = defaut.NumeroMatiere;
@@ -217,16 +208,16 @@ void TVerificateurParenteEtCoursPereDeCours::Tester(uint32_t ANumero, TOptionsVe
                                                     ComPtr<IErreur>& AResultat) {
     AResultat = nullptr;
     const TypeCours& c = O::Lire(BaseXiBrv(), ANumero);
-    const TypeFamille f = Famille(BaseXiBrv(), ANumero);
-    if (c.Parente != ParenteAttendue(ANumero, f) || c.NumeroCoursPere != f.Pere ||
+    const verifications_cours::TypeFamille f = verifications_cours::Famille(BaseXiBrv(), ANumero);
+    if (c.Parente != verifications_cours::ParenteAttendue(ANumero, f) || c.NumeroCoursPere != f.Pere ||
         (f.Pere != ANumero && f.NombreFils > 0))
         O::Erreur(u"Désynchronisation entre Parente / NumeroCoursPere et les relations cours ", AResultat);
 }
 
 bool TVerificateurParenteEtCoursPereDeCours::CorrigerArticleNumero(void* ARecord, uint32_t ANumero) {
-    const TypeFamille f = Famille(BaseXiBrv(), ANumero);
-    Record(ARecord).Parente = ParenteAttendue(ANumero, f);
-    Record(ARecord).NumeroCoursPere = f.Pere;
+    const verifications_cours::TypeFamille f = verifications_cours::Famille(BaseXiBrv(), ANumero);
+    verifications_cours::Record(ARecord).Parente = verifications_cours::ParenteAttendue(ANumero, f);
+    verifications_cours::Record(ARecord).NumeroCoursPere = f.Pere;
     return true;
 }
 
@@ -261,7 +252,7 @@ bool TVerificateurNumeroCalendrierDeCours::CorrigerArticleNumero(void* ARecord, 
         }
     if (choisi == 0) choisi = calendriers->CalendrierDeRang(1);
     if (choisi == 0) return false;
-    Record(ARecord).NumeroCalendrier = choisi;
+    verifications_cours::Record(ARecord).NumeroCalendrier = choisi;
     return true;
 }
 
@@ -278,11 +269,11 @@ void TVerificateurEtatDeCoursFils::Tester(uint32_t ANumero, TOptionsVerification
 }
 
 void TVerificateurEtatDeCoursFils::CorrigerArticle(void* ARecord) {
-    TypeCours& c = Record(ARecord);
+    TypeCours& c = verifications_cours::Record(ARecord);
     TypeCours pere;
     if (!BaseXiBrv()->XiCours()->TryLireArticle(c.NumeroCoursPere, pere)) return;
     c.Etat = pere.Etat;
-    if (EstNonPlace(c)) {
+    if (verifications_cours::EstNonPlace(c)) {
         c.DomaineCours.Vider();
         c.Place = O::NonPlace(BaseXiBrv());
     }
@@ -295,12 +286,12 @@ void TVerificateurCoursPereSansFils::Tester(uint32_t ANumero, TOptionsVerificati
     AResultat = nullptr;
     const TypeCours& c = O::Lire(BaseXiBrv(), ANumero);
     if (c.StatutCours == EnseignementNormal && c.Parente == CoursPere &&
-        Famille(BaseXiBrv(), ANumero).NombreFils == 0)
+        verifications_cours::Famille(BaseXiBrv(), ANumero).NombreFils == 0)
         O::Erreur(u"Cours père sans fils", AResultat);
 }
 
 void TVerificateurCoursPereSansFils::CorrigerArticle(void* ARecord) {
-    TypeCours& c = Record(ARecord);
+    TypeCours& c = verifications_cours::Record(ARecord);
     c.Parente = CoursSimple;
     c.Place = O::NonPlace(BaseXiBrv());
     c.Etat = EnEchec;
@@ -335,11 +326,11 @@ void TVerificateurRessourcesDeCoursFils::Tester(uint32_t ANumero, TOptionsVerifi
     if (c.StatutCours != EnseignementNormal || c.Parente != CoursFils) return;
     const uint32_t pere = c.NumeroCoursPere;
     TXiRelationCoursRessource* relations = b->XiRelationCoursRessource();
-    for (TypeGenreRessource genre : GenresFils)
+    for (TypeGenreRessource genre : verifications_cours::GenresFils)
         for (uint32_t r : relations->NumerosRelationsDuCoursParGenre(ANumero, genre)) {
             const uint32_t ressource = relations->GetArticleExistant(r)->Contenu().NumeroRessource;
-            if (CoursALaRessource(b, pere, genre, ressource)) continue;
-            if (genre == PartieDivision && LieeDansLePere(b, pere, genre, ressource, false)) continue;
+            if (verifications_cours::CoursALaRessource(b, pere, genre, ressource)) continue;
+            if (genre == PartieDivision && verifications_cours::LieeDansLePere(b, pere, genre, ressource, false)) continue;
             FGenreNumeroErreurs.insert({uint8_t(genre), ressource});
         }
     if (!FGenreNumeroErreurs.empty()) O::Erreur(u"Cours fils avec ressources pas dans le père", AResultat);
@@ -357,7 +348,7 @@ void TVerificateurRessourcesDeCoursFils::Corriger(uint32_t ANumero, TOptionsVeri
     bool reussi = true;
     String cause;
     try {
-        ComPtr<IServiceCours> cours = Service<IServiceCours>(b);
+        ComPtr<IServiceCours> cours = TFournisseurVerification::Service<IServiceCours>(b);
         const TypeCours c = O::Lire(b, ANumero);
         const uint32_t pere = c.NumeroCoursPere;
         for (const auto& [g, ressource] : FGenreNumeroErreurs) {
@@ -367,7 +358,7 @@ void TVerificateurRessourcesDeCoursFils::Corriger(uint32_t ANumero, TOptionsVeri
                 options.Include(cAutoriserDeposeVerrouilles).Include(cExtraireCoursDepose);
                 cours->DeposerCours(pere, CDomainePlein, options);
             }
-            const bool dansLePere = LieeDansLePere(b, pere, genre, ressource, true);
+            const bool dansLePere = verifications_cours::LieeDansLePere(b, pere, genre, ressource, true);
             const TypeRefus refus =
                 dansLePere ? cours->ModifierRessourceCours(ANumero, genre, ressource, 0, CDomainePlein, {})
                            : cours->ModifierRessourceCours(pere, genre, 0, ressource, CDomainePlein, {});
@@ -402,12 +393,12 @@ void TVerificateurDomainePotentielDeCours::Tester(uint32_t ANumero, TOptionsVeri
     AResultat = nullptr;
     const TypeCours& c = O::Lire(BaseXiBrv(), ANumero);
     if (c.StatutCours == EnseignementNormal &&
-        !(c.DomainePotentiel == DomainePotentielElargi(BaseXiBrv(), c)))
+        !(c.DomainePotentiel == verifications_cours::DomainePotentielElargi(BaseXiBrv(), c)))
         O::Erreur(Format(u"DomainePotentiel non conforme pour le cours numéro %d", ANumero), AResultat);
 }
 
 void TVerificateurDomainePotentielDeCours::CorrigerArticle(void* ARecord) {
-    Record(ARecord).DomainePotentiel = DomainePotentielElargi(BaseXiBrv(), Record(ARecord));
+    verifications_cours::Record(ARecord).DomainePotentiel = verifications_cours::DomainePotentielElargi(BaseXiBrv(), verifications_cours::Record(ARecord));
 }
 
 // 9 -------------------------------------------------------------------------------------------
@@ -415,7 +406,7 @@ void TVerificateurDomainePotentielDeCours::CorrigerArticle(void* ARecord) {
 TypeDomaine TVerificateurDomaineCoursDeCours::DomaineAttendu(const TypeCours& ACours) const {
     const TypeDomaine annee =
         BaseXiBrv()->ParametresAnnee()->DomainesFrequences()[GenrePeriodeEnFrequencePlace(ACours.Periode)];
-    return O::Semaines(DomainePotentielElargi(BaseXiBrv(), ACours) * annee);
+    return O::Semaines(verifications_cours::DomainePotentielElargi(BaseXiBrv(), ACours) * annee);
 }
 
 void TVerificateurDomaineCoursDeCours::Tester(uint32_t ANumero, TOptionsVerificationArticle&,
@@ -423,7 +414,7 @@ void TVerificateurDomaineCoursDeCours::Tester(uint32_t ANumero, TOptionsVerifica
     AResultat = nullptr;
     const TypeCours& c = O::Lire(BaseXiBrv(), ANumero);
     if (c.StatutCours != EnseignementNormal) return;
-    if (EstNonPlace(c) && !EstVide(c.DomaineCours))
+    if (verifications_cours::EstNonPlace(c) && !verifications_cours::EstVide(c.DomaineCours))
         O::Erreur(u"DomaineCours non vide", AResultat);
     else if (O::EstPlace(c) && !(c.DomaineCours == DomaineAttendu(c)))
         O::Erreur(Format(u"DomaineCours %s non conforme aux périodes (cours %u père %u)",
@@ -432,7 +423,7 @@ void TVerificateurDomaineCoursDeCours::Tester(uint32_t ANumero, TOptionsVerifica
 }
 
 void TVerificateurDomaineCoursDeCours::CorrigerArticle(void* ARecord) {
-    TypeCours& c = Record(ARecord);
+    TypeCours& c = verifications_cours::Record(ARecord);
     if (O::EstPlace(c))
         c.DomaineCours = DomaineAttendu(c);
     else
@@ -445,13 +436,13 @@ void TVerificateurNonPlaceDeCours::Tester(uint32_t ANumero, TOptionsVerification
                                           ComPtr<IErreur>& AResultat) {
     AResultat = nullptr;
     const TypeCours& c = O::Lire(BaseXiBrv(), ANumero);
-    if (c.StatutCours == EnseignementNormal && c.Parente != CoursFils && EstNonPlace(c) &&
+    if (c.StatutCours == EnseignementNormal && c.Parente != CoursFils && verifications_cours::EstNonPlace(c) &&
         c.Place != O::NonPlace(BaseXiBrv()))
         O::Erreur(u"Place < NONPLACE pour état non placé", AResultat);
 }
 
 void TVerificateurNonPlaceDeCours::CorrigerArticle(void* ARecord) {
-    Record(ARecord).Place = O::NonPlace(BaseXiBrv());
+    verifications_cours::Record(ARecord).Place = O::NonPlace(BaseXiBrv());
 }
 
 // 11 ------------------------------------------------------------------------------------------
@@ -462,15 +453,15 @@ void TVerificateurPeriodeEtDomaineDeCoursPlace::Tester(uint32_t ANumero, TOption
     const TypeCours& c = O::Lire(BaseXiBrv(), ANumero);
     if (c.StatutCours != EnseignementNormal || c.Parente == CoursFils || !O::EstPlace(c)) return;
     const TypeDomaine sansCours = BaseXiBrv()->RequetesDomaines()->DomaineAnneeScolaire();
-    if (EstVide(c.DomainePotentiel - sansCours)) return;
+    if (verifications_cours::EstVide(c.DomainePotentiel - sansCours)) return;
     if (c.Periode == SemaineQ)
         O::Erreur(Format(u"Cours PeriodeQ et placé %d", ANumero), AResultat);
-    else if (EstVide(c.DomaineCours))
+    else if (verifications_cours::EstVide(c.DomaineCours))
         O::Erreur(Format(u"Cours placé avec domaine vide %d", ANumero), AResultat);
 }
 
 bool TVerificateurPeriodeEtDomaineDeCoursPlace::CorrigerArticleNumero(void* ARecord, uint32_t ANumero) {
-    O::DeplacerEnNonPlace(BaseXiBrv(), ANumero, Record(ARecord));
+    O::DeplacerEnNonPlace(BaseXiBrv(), ANumero, verifications_cours::Record(ARecord));
     return true;
 }
 
@@ -480,7 +471,7 @@ void TVerificateurCoursSansRessource::Tester(uint32_t ANumero, TOptionsVerificat
                                              ComPtr<IErreur>& AResultat) {
     AResultat = nullptr;
     const TypeCours& c = O::Lire(BaseXiBrv(), ANumero);
-    const TypeFamille f = Famille(BaseXiBrv(), ANumero);
+    const verifications_cours::TypeFamille f = verifications_cours::Famille(BaseXiBrv(), ANumero);
     if (c.StatutCours == EnseignementNormal && f.Pere == ANumero && f.NombreFils == 0 &&
         BaseXiBrv()->XiRelationCoursRessource()->NumerosRelationsDuCours(ANumero).empty())
         O::Erreur(u"Cours sans ressource", AResultat);
@@ -526,7 +517,7 @@ void TVerificateurDepassementGrilleDeCours::Tester(uint32_t ANumero, TOptionsVer
 
 bool TVerificateurDepassementGrilleDeCours::CorrigerArticleNumero(void* ARecord, uint32_t ANumero) {
     TBaseXiBrv* b = BaseXiBrv();
-    TypeCours& c = Record(ARecord);
+    TypeCours& c = verifications_cours::Record(ARecord);
     const uint32_t parJour = O::PlacesParJour(b);
     if (c.Parente != CoursFils) {
         c.Duree = parJour - c.Place % parJour;
@@ -560,7 +551,7 @@ void TVerificateurChampsDeCoursFilsOuSimple::Tester(uint32_t ANumero, TOptionsVe
 }
 
 void TVerificateurChampsDeCoursFilsOuSimple::CorrigerArticle(void* ARecord) {
-    Record(ARecord).InfosCours.Exclude(0);
+    verifications_cours::Record(ARecord).InfosCours.Exclude(0);
 }
 
 // 17 ------------------------------------------------------------------------------------------
@@ -575,7 +566,7 @@ void TVerificateurCoenseignementDeCours::Tester(uint32_t ANumero, TOptionsVerifi
 }
 
 void TVerificateurCoenseignementDeCours::CorrigerArticle(void* ARecord) {
-    Record(ARecord).CoEnseignement = false;
+    verifications_cours::Record(ARecord).CoEnseignement = false;
 }
 
 // 18 ------------------------------------------------------------------------------------------
@@ -589,7 +580,7 @@ void TVerificateurModeRepartitionReelDeCours::Tester(uint32_t ANumero, TOptionsV
 }
 
 void TVerificateurModeRepartitionReelDeCours::CorrigerArticle(void* ARecord) {
-    TypeCours& c = Record(ARecord);
+    TypeCours& c = verifications_cours::Record(ARecord);
     c.ModeRepartitionReel =
         c.Parente == CoursPere ? TypeModeRepartition::Personnalise : TypeModeRepartition::Aucun;
     c.CoEnseignement = false;
@@ -639,19 +630,19 @@ void TVerificateurNomDeGroupePreciseDeCours::Corriger(uint32_t ANumero, TOptions
     AResultat = nullptr;
     TBaseXiBrv* b = BaseXiBrv();
     try {
-        ComPtr<IServiceRessourceCoursDirect> ressources = Service<IServiceRessourceCoursDirect>(b);
+        ComPtr<IServiceRessourceCoursDirect> ressources = TFournisseurVerification::Service<IServiceRessourceCoursDirect>(b);
         TypePrecisionsRelation precisions;
         precisions.Include(cccNomGroupeRelation);
         for (uint32_t r : FRelationsDupliquees)
             ressources->ModifierPrecisionDeRelation(r, precisions, 0, 0, 0, u"");
         const TypeCours c = O::Lire(b, ANumero);
-        if (FilsEnCollision(b, ANumero, c.Duree)) {
+        if (verifications_cours::FilsEnCollision(b, ANumero, c.Duree)) {
             if (c.Parente != CoursPere) return;
             // Without a distribution mode the children may start together.
             TypeCours sansMode = c;
             sansMode.ModeRepartition = TypeModeRepartition::Aucun;
             if (sansMode.Periode == SemaineA || sansMode.Periode == SemaineB) sansMode.Periode = SemaineQ;
-            Service<IServiceCorrectionCoursDirect>(b)->DoModifierCours_Corr(ANumero, sansMode);
+            TFournisseurVerification::Service<IServiceCorrectionCoursDirect>(b)->DoModifierCours_Corr(ANumero, sansMode);
         }
     } catch (const Exception&) {
         O::Erreur(Format(u"Suppression du mode de répartition impossible pour le cours numéro %d", ANumero),
@@ -693,7 +684,7 @@ void TVerificateurPrecisionDeGroupeUnSeulProfesseur::Corriger(uint32_t ANumero,
     try {
         TypePrecisionsRelation precisions;
         precisions.Include(cccNomGroupeRelation);
-        Service<IServiceRessourceCoursDirect>(BaseXiBrv())
+        TFournisseurVerification::Service<IServiceRessourceCoursDirect>(BaseXiBrv())
             ->ModifierPrecisionDeRelation(FNumeroRelation, precisions, 0, 0, 0, u"");
         AOptions.Continuer = true;
     } catch (const Exception&) {
@@ -724,7 +715,7 @@ void TVerificateurCoursPlaceDansGrille::Corriger(uint32_t ANumero, TOptionsVerif
     }
     try {
         TypeRefus refus;
-        ComPtr<IServiceCours> cours = Service<IServiceCours>(BaseXiBrv());
+        ComPtr<IServiceCours> cours = TFournisseurVerification::Service<IServiceCours>(BaseXiBrv());
         if (O::EstSubstitution(O::Lire(BaseXiBrv(), ANumero))) {
             TypeOptionsSuppressionCours options;
             options.Include(cAutoriserSuppressionVerrouilles).Include(cSupprimerAussiSurDomaineCloture);
@@ -782,8 +773,8 @@ void TVerificateurEtatDeCoursSubstitut::Tester(uint32_t ANumero, TOptionsVerific
                                                ComPtr<IErreur>& AResultat) {
     AResultat = nullptr;
     const TypeCours& c = O::Lire(BaseXiBrv(), ANumero);
-    if (O::EstSubstitution(c) && EstNonPlace(c) &&
-        !DansSuiteIdentifiantsReserves(BaseXiBrv()->XiCours(), c.IdentifiantCours))
+    if (O::EstSubstitution(c) && verifications_cours::EstNonPlace(c) &&
+        !verifications_cours::DansSuiteIdentifiantsReserves(BaseXiBrv()->XiCours(), c.IdentifiantCours))
         O::Erreur(u"Cours substitut non placé", AResultat);
 }
 
@@ -811,7 +802,7 @@ void TVerificateurIdentifiantCoursFils::Tester(uint32_t ANumero, TOptionsVerific
         if (f.IdentifiantCours != c.IdentifiantCours || f.NumeroCalendrier != c.NumeroCalendrier) continue;
         const bool quinzaines = (c.Periode == SemaineA && f.Periode == SemaineB) ||
                                 (c.Periode == SemaineB && f.Periode == SemaineA);
-        if (quinzaines && Professeurs(b, ANumero) == Professeurs(b, frere)) continue;
+        if (quinzaines && verifications_cours::Professeurs(b, ANumero) == verifications_cours::Professeurs(b, frere)) continue;
         O::Erreur(Format(u"Frère de même identifiant (%d)", frere), AResultat);
         return;
     }
@@ -823,7 +814,7 @@ void TVerificateurIdentifiantCoursFils::Corriger(uint32_t ANumero, TOptionsVerif
     try {
         TypeCours c = O::Lire(BaseXiBrv(), ANumero);
         c.IdentifiantCours = 0;
-        Service<IServiceCorrectionCoursDirect>(BaseXiBrv())->DoModifierCours_Corr(ANumero, c);
+        TFournisseurVerification::Service<IServiceCorrectionCoursDirect>(BaseXiBrv())->DoModifierCours_Corr(ANumero, c);
     } catch (const Exception& e) {
         ComPtr<IErreur> detail(new TErreur(u"Erreur lors de la correction : " + e.Message()));
         AjouterErreurResultat(detail.get(), AResultat,
@@ -839,12 +830,12 @@ void TVerificateurDureeDeCoursTropGrande::Tester(uint32_t ANumero, TOptionsVerif
                                                  ComPtr<IErreur>& AResultat) {
     AResultat = nullptr;
     const TypeCours& c = O::Lire(BaseXiBrv(), ANumero);
-    if (c.StatutCours == EnseignementNormal && EstNonPlace(c) && c.Duree > O::PlacesParJour(BaseXiBrv()))
+    if (c.StatutCours == EnseignementNormal && verifications_cours::EstNonPlace(c) && c.Duree > O::PlacesParJour(BaseXiBrv()))
         O::Erreur(u"Duree > Places Par Jour", AResultat);
 }
 
 void TVerificateurDureeDeCoursTropGrande::CorrigerArticle(void* ARecord) {
-    Record(ARecord).Duree = O::PlacesParJour(BaseXiBrv());
+    verifications_cours::Record(ARecord).Duree = O::PlacesParJour(BaseXiBrv());
 }
 
 // 26 ------------------------------------------------------------------------------------------
@@ -853,11 +844,11 @@ void TVerificateurVerrouJauneSurCoursPlace::Tester(uint32_t ANumero, TOptionsVer
                                                    ComPtr<IErreur>& AResultat) {
     AResultat = nullptr;
     const TypeCours& c = O::Lire(BaseXiBrv(), ANumero);
-    if (c.VerrouJaune && EstNonPlace(c)) O::Erreur(u"Verrou jaune sur cours non placé", AResultat);
+    if (c.VerrouJaune && verifications_cours::EstNonPlace(c)) O::Erreur(u"Verrou jaune sur cours non placé", AResultat);
 }
 
 void TVerificateurVerrouJauneSurCoursPlace::CorrigerArticle(void* ARecord) {
-    Record(ARecord).VerrouJaune = false;
+    verifications_cours::Record(ARecord).VerrouJaune = false;
 }
 
 // The year's fortnights -----------------------------------------------------------------------
@@ -884,7 +875,7 @@ void TVerificateurDomaineFrequence::Corriger(TOptionsVerificationArticle& AOptio
         TypeDomainesFrequences f = b->ParametresAnnee()->DomainesFrequences();
         f[QZ2] = f[QZ2] - FDomaineCommun;
         bool depositionnes = false;
-        Service<IServiceGestionFrequences>(b)->AffecterDomainesFrequences(f, true, depositionnes);
+        TFournisseurVerification::Service<IServiceGestionFrequences>(b)->AffecterDomainesFrequences(f, true, depositionnes);
         if (depositionnes) {
             transaction->Annuler();
             AResultat = new TErreur(u"La correction dépositionne des cours. Faire celle-ci à la main");

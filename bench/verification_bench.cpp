@@ -12,6 +12,14 @@
 //   - "superposition_sur_verification": the same check with the courses' overlap analysis
 //     against it without, on the larger school (reported).
 //
+//   - "par_eleve": the verifiers of the people, structure and timetable tables (logins, pupils,
+//     teachers, guardians, classes, partitions, forecast, availabilities, enrolments...) on
+//     schools of 10,000 and 1,000 pupils (one course, a class membership and a guardian per
+//     pupil; a class per 25 pupils, a teacher per 20), their cost per pupil at 10,000 over that
+//     at 1,000. Goal: at most 1.3 (no rule scans a table per article).
+//   - "verification_eleves_sur_lecture": the whole check of the 10,000-pupil school against
+//     reading it (reported).
+//
 // The two first rows run without the overlap analysis. Each side is
 // timed in the thread's processor time and keeps its lowest of alternating passes (RatiosBanc.h);
 // the verifier is made once per base, untimed, as the server makes it once per base.
@@ -24,12 +32,19 @@
 #include "storedtables/tests/BaseBrvEssai.h"
 #include "tables/people/TableBrv_Authentifiant.h"
 #include "tables/people/TableBrv_Eleve.h"
+#include "tables/people/TableBrv_Professeur.h"
+#include "tables/people/TableBrv_RelationEleveResponsable.h"
+#include "tables/people/TableBrv_Responsable.h"
 #include "data/settings/ParametresBrv_Annee.h"
 #include "data/settings/ParametresBrv_Grille.h"
 #include "data/valuetypes/PlaceEtDuree.h"
+#include "tables/timetable/TableBrv_Classe.h"
+#include "tables/timetable/TableBrv_ContraintesClasse.h"
+#include "tables/timetable/TableBrv_ContraintesProfesseur.h"
 #include "tables/timetable/TableBrv_Cours.h"
 #include "tables/timetable/TableBrv_PeriodeCalendrier.h"
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
+#include "tables/timetable/TableBrv_RelationRessourceEleve.h"
 #include "tables/timetable/TableBrv_Salle.h"
 #include "tables/timetable/TableBrv_Site.h"
 #include "verification/RegistreVerificateursTables.h"
@@ -50,10 +65,58 @@ namespace verification_banc {
 
 constexpr uint32_t kGrande = 10000, kPetite = 1000;
 
-// A school of ACours courses written once to its file, and the same base read back from it: the
-// loaded base the verifier checks.
+// The verifiers of the people, structure and timetable tables; those not built are skipped.
+constexpr const char16_t* kVerificateursPersonnesStructure[] = {
+    u"TVerificateurAlignementMatierePrevisionnel", u"TVerificateurAlignementPrevisionnel", u"TVerificateurAlternance",
+    u"TVerificateurAuthentifiant", u"TVerificateurBasesProfesseurs", u"TVerificateurCahierDeTexte",
+    u"TVerificateurCivilite", u"TVerificateurClasse", u"TVerificateurClassePrev", u"TVerificateurConseilDeClasse",
+    u"TVerificateurContenuDeCours", u"TVerificateurContraintesClasse", u"TVerificateurContraintesProfesseur",
+    u"TVerificateurConvocationConseil", u"TVerificateurCoordonnees", u"TVerificateurCoordonneesMemoire",
+    u"TVerificateurCopieGroupeUtilisateur", u"TVerificateurCopieUtilisateur", u"TVerificateurCoursGenantSession",
+    u"TVerificateurCoursPrevisionnel", u"TVerificateurDatesSession", u"TVerificateurDatesStage",
+    u"TVerificateurDiscipline", u"TVerificateurDisponibilite", u"TVerificateurDisponibiliteRencontre",
+    u"TVerificateurDivisionGEP", u"TVerificateurEleve", u"TVerificateurEleveGEP", u"TVerificateurEntreprise",
+    u"TVerificateurEtablissement", u"TVerificateurExamenScolaire", u"TVerificateurFamille",
+    u"TVerificateurFamilleGenerique", u"TVerificateurGroupeGEP", u"TVerificateurHoraireSession",
+    u"TVerificateurHorsEquipePedagogiqueRestreinte", u"TVerificateurIndisponibiliteParticipantConseil",
+    u"TVerificateurInfosDemandeRemplacement", u"TVerificateurIPR", u"TVerificateurMaitreDeStage",
+    u"TVerificateurMatiere", u"TVerificateurMatiereGEP", u"TVerificateurMEF", u"TVerificateurMEFGEP",
+    u"TVerificateurMemoCours", u"TVerificateurMetaMatiere", u"TVerificateurModalite",
+    u"TVerificateurModificationRessource", u"TVerificateurPartition", u"TVerificateurPeriodeCalendrier",
+    u"TVerificateurPersonnel", u"TVerificateurPersonnelHistorique", u"TVerificateurPoleDisciplinaire",
+    u"TVerificateurPrecisionDroit", u"TVerificateurPrefsOptim", u"TVerificateurPrioriteRessourceGroupeDeSalles",
+    u"TVerificateurProfesseur", u"TVerificateurProfesseurGEP", u"TVerificateurProfesseurHistorique",
+    u"TVerificateurProfesseurPrevisionnel", u"TVerificateurPublication", u"TVerificateurRelationAbsenceRessourceProf",
+    u"TVerificateurRelationAlternancePeriodeCalendrierCalendrier", u"TVerificateurRelationAssouplissementMatiereRessource",
+    u"TVerificateurRelationClasseMatiere", u"TVerificateurRelationClasseMEF", u"TVerificateurRelationClassePrevMEF",
+    u"TVerificateurRelationClasseSessionRencontre", u"TVerificateurRelationClasseSimulation",
+    u"TVerificateurRelationCoursServiceGEP", u"TVerificateurRelationCoursSubstitut",
+    u"TVerificateurRelationDisciplineStructurePRV", u"TVerificateurRelationDivisionMEFGEP",
+    u"TVerificateurRelationEleveGEPResponsableGEP", u"TVerificateurRelationEleveResponsable",
+    u"TVerificateurRelationGroupeComposante", u"TVerificateurRelationGroupeDivisionGEP",
+    u"TVerificateurRelationGroupeEleveGEP", u"TVerificateurRelationInspecteurDiscipline",
+    u"TVerificateurRelationMatiereEleve", u"TVerificateurRelationMatiereEleveGEP", u"TVerificateurRelationMatiereMatiereGEP",
+    u"TVerificateurRelationMatiereMEFGEP", u"TVerificateurRelationMetaMatiereEleve",
+    u"TVerificateurRelationNiveauMetaMatiere", u"TVerificateurRelationPartiesDeClasse",
+    u"TVerificateurRelationPersonnelRessource", u"TVerificateurRelationProfAHE", u"TVerificateurRelationProfesseurEtablissementVS",
+    u"TVerificateurRelationProfesseurPrevisionnel", u"TVerificateurRelationProfesseurProfesseurGEP",
+    u"TVerificateurRelationProfessionSituation", u"TVerificateurRelationProfMatiere", u"TVerificateurRelationProfMetaMatiere",
+    u"TVerificateurRelationProfNiveau", u"TVerificateurRelationProfPoleDisciplinaire",
+    u"TVerificateurRelationProfsIncompatibles", u"TVerificateurRelationRelationsMatiereMEF",
+    u"TVerificateurRelationRemplacantMatiere", u"TVerificateurRelationRencontreMatiere",
+    u"TVerificateurRelationRencontreResponsable", u"TVerificateurRelationRessourceEleve", u"TVerificateurRelationSalles",
+    u"TVerificateurRelationServicePrevisionnelMatiereMEF", u"TVerificateurRelationServicesPrevisionnels",
+    u"TVerificateurRelationSessionRencontreProfSalle", u"TVerificateurRelationStructureMatiereMEF",
+    u"TVerificateurRelationStructureServiceClassePrev", u"TVerificateurRelationTravailAFaireEleve",
+    u"TVerificateurRelationViolationCours", u"TVerificateurRencontre", u"TVerificateurResponsable",
+    u"TVerificateurResponsableGEP", u"TVerificateurSaisiePrecision", u"TVerificateurSalle", u"TVerificateurService",
+};
+
+// A school of ACours courses and AEleves pupils written once to its file, and the same base read
+// back from it: the loaded base the verifier checks.
 struct TEcoleVerificationBanc {
-    explicit TEcoleVerificationBanc(uint32_t ACours) : Cours(ACours), Fichier(Dossier.Nom("ecole.tlx")) {
+    TEcoleVerificationBanc(uint32_t ACours, uint32_t AEleves)
+        : Cours(ACours), Eleves(AEleves), Fichier(Dossier.Nom("ecole.tlx")) {
         {
             TCoupleBrvEssai ecriture;
             ecriture.Creer(Fichier);
@@ -80,19 +143,7 @@ struct TEcoleVerificationBanc {
                 s.Nom = NomDuRangBanc(i);
                 salles.push_back(B->XiSalle()->CreerArticle(s));
             }
-            for (uint32_t i = 0; i < Cours / 10; ++i) {
-                TypeEleve e{};
-                B->XiEleve()->RemplirArticleDefaut(e);
-                e.Nom = NomDuRangBanc(i);
-                e.Prenom = u"Léa";
-                for (TypeGenreAuthentifiant genre : {GAut_Brivel, GAut_ENT}) {
-                    TypeAuthentifiant a = B->XiAuthentifiant()->InitialiserAuthentifiant(GConnex_Eleves, genre);
-                    a.Login.DeChaine(Format(u"e%u-%d", i, int32_t(genre)));
-                    (genre == GAut_Brivel ? e.NumeroAuthentifiant : e.NumeroAuthentifiantENT) =
-                        B->XiAuthentifiant()->CreerArticle(a);
-                }
-                B->XiEleve()->CreerArticle(e);
-            }
+            RemplirPersonnes(B);
             // The weeks of the whole-year period, so that courses and links follow the calendar;
             // each room holds at most one course per place, so that nothing overlaps.
             TXiPeriodeCalendrier* periodes = B->XiPeriodeCalendrier();
@@ -124,6 +175,73 @@ struct TEcoleVerificationBanc {
                 B->XiRelationCoursRessource()->CreerArticle(r);
             }
         });
+    }
+
+    // A person's login of one kind, named after him.
+    static uint32_t Authentifiant(TBaseXiBrvEssai* B, TypeGenreConnexion AConnexion, TypeGenreAuthentifiant AGenre,
+                                  const String& APrefixe) {
+        TypeAuthentifiant a = B->XiAuthentifiant()->InitialiserAuthentifiant(AConnexion, AGenre);
+        a.Login.DeChaine(Format(u"%s-%d", APrefixe.c_str(), int32_t(AGenre)));
+        return B->XiAuthentifiant()->CreerArticle(a);
+    }
+    static void Authentifiants(TBaseXiBrvEssai* B, TypeGenreConnexion AConnexion, const String& APrefixe,
+                               uint32_t& ALogin, uint32_t& ALoginENT) {
+        ALogin = Authentifiant(B, AConnexion, GAut_Brivel, APrefixe);
+        ALoginENT = Authentifiant(B, AConnexion, GAut_ENT, APrefixe);
+    }
+
+    // Pupils, each in a class of 25 over the year and with a guardian; a teacher per 20 pupils.
+    void RemplirPersonnes(TBaseXiBrvEssai* B) {
+        std::vector<uint32_t> classes;
+        for (uint32_t i = 0; i < std::max(1u, Eleves / 25); ++i) {
+            TypeContraintesClasse contraintes{};
+            B->XiContraintesClasse()->RemplirArticleDefaut(contraintes);
+            TypeClasse c{};
+            B->XiClasse()->RemplirArticleDefaut(c);
+            c.Nom = NomDuRangBanc(i);
+            c.NumeroContraintes = B->XiContraintesClasse()->CreerArticle(contraintes);
+            classes.push_back(B->XiClasse()->CreerArticle(c));
+        }
+        for (uint32_t i = 0; i < Eleves / 20; ++i) {
+            TypeProfesseur p{};
+            B->XiProfesseur()->RemplirArticleDefaut(p);
+            p.Nom = NomDuRangBanc(i);
+            p.Prenom = u"Paul";
+            TypeContraintesProfesseur contraintes{};
+            B->XiContraintesProfesseur()->InitialiserArticle(&contraintes);
+            p.NumeroContraintes = B->XiContraintesProfesseur()->CreerArticle(contraintes);
+            Authentifiants(B, GConnex_PersonnelProfs, Format(u"p%u", i), p.NumeroAuthentifiant, p.NumeroAuthentifiantENT);
+            p.NumeroAuthentifiantKelvora = Authentifiant(B, GConnex_PersonnelProfs, GAut_Kelvora, Format(u"p%u", i));
+            B->XiProfesseur()->CreerArticle(p);
+        }
+        const TDateTime debut = B->ParametresAnnee()->PremiereDate(), fin = B->ParametresAnnee()->DerniereDate();
+        for (uint32_t i = 0; i < Eleves; ++i) {
+            TypeEleve e{};
+            B->XiEleve()->RemplirArticleDefaut(e);
+            e.Nom = NomDuRangBanc(i);
+            e.Prenom = u"Léa";
+            Authentifiants(B, GConnex_Eleves, Format(u"e%u", i), e.NumeroAuthentifiant, e.NumeroAuthentifiantENT);
+            const uint32_t eleve = B->XiEleve()->CreerArticle(e);
+            TypeRelationRessourceEleve inscription{};
+            B->XiRelationRessourceEleve()->RemplirArticleDefaut(inscription);
+            inscription.GenreRessource = Classe;
+            inscription.NumeroRessource = classes[i % classes.size()];
+            inscription.NumeroEleve = eleve;
+            inscription.DateDebut = debut;
+            inscription.DateFin = fin;
+            B->XiRelationRessourceEleve()->CreerArticle(inscription);
+            TypeResponsable r{};
+            B->XiResponsable()->RemplirArticleDefaut(r);
+            r.Nom = NomDuRangBanc(i);
+            r.Prenoms = u"Anne";
+            Authentifiants(B, GConnex_Resp, Format(u"r%u", i), r.NumeroAuthentifiant, r.NumeroAuthentifiantENT);
+            TypeRelationEleveResponsable lien{};
+            lien.NumeroEleve = eleve;
+            lien.NumeroResponsable = B->XiResponsable()->CreerArticle(r);
+            lien.ResponsableLegal = 1;
+            lien.DestinataireBulletin = true;
+            B->XiRelationEleveResponsable()->CreerArticle(lien);
+        }
     }
 
     static ComPtr<IOptionsVerification> Options() {
@@ -159,19 +277,43 @@ struct TEcoleVerificationBanc {
         return t;
     }
 
-    uint32_t Cours;
+    // Seconds of one check-only run of the people and structure verifiers alone (made once,
+    // untimed): their references, then their rules, as the base verifier runs each.
+    double TempsVerificationPersonnes() {
+        if (Personnes.empty())
+            for (const char16_t* nom : kVerificateursPersonnesStructure)
+                if (const TEnregistrementVerificateurTable* e = TRegistreVerificateursTables::Trouver(nom))
+                    Personnes.push_back(TVerificateurTable::Creer(e->Verificateur, Chargee.BaseXi.get(), true,
+                                                                  Chargee.BaseXi->GetTableDeClasse(e->Table)));
+        ComPtr<IOptionsVerification> options = Options();
+        const double t0 = TempsProcesseur();
+        for (const std::unique_ptr<TVerificateurTable>& v : Personnes) {
+            ComPtr<IErreur> references, regles;
+            TDictionnaireNumerosEnErreur enErreur;
+            v->VerifierReferencements(options.get(), &enErreur, references);
+            v->VerifierSpecifiques(options.get(), enErreur[v->GetClassXi()], regles);
+            if (references || regles) throw Exception(u"the bench's school is not clean for " + v->ClassName() + u": " + TexteResultats(references ? references.get() : regles.get(), true, u"\r\n"));
+        }
+        return TempsProcesseur() - t0;
+    }
+
+    uint32_t Cours, Eleves;
     TDossierBrvEssai Dossier;
     String Fichier;
     TCoupleBrvEssai Chargee;
     std::unique_ptr<TVerificateurBaseBrv> Verificateur;
+    std::vector<std::unique_ptr<TVerificateurTable>> Personnes;
 };
 
-TEcoleVerificationBanc& Ecole(uint32_t ACours) {
-    static std::map<uint32_t, std::unique_ptr<TEcoleVerificationBanc>> ecoles;
-    std::unique_ptr<TEcoleVerificationBanc>& e = ecoles[ACours];
-    if (!e) e = std::make_unique<TEcoleVerificationBanc>(ACours);
+// The course schools hold a pupil per ten courses; the pupil schools a course per pupil.
+TEcoleVerificationBanc& Ecole(uint32_t ACours, uint32_t AEleves) {
+    static std::map<std::pair<uint32_t, uint32_t>, std::unique_ptr<TEcoleVerificationBanc>> ecoles;
+    std::unique_ptr<TEcoleVerificationBanc>& e = ecoles[{ACours, AEleves}];
+    if (!e) e = std::make_unique<TEcoleVerificationBanc>(ACours, AEleves);
     return *e;
 }
+TEcoleVerificationBanc& Ecole(uint32_t ACours) { return Ecole(ACours, ACours / 10); }
+TEcoleVerificationBanc& EcoleEleves(uint32_t AEleves) { return Ecole(AEleves, AEleves); }
 
 void BM_Verification_SurLecture(benchmark::State& AEtat) {
     TEcoleVerificationBanc& e = Ecole(kGrande);
@@ -205,5 +347,27 @@ void BM_Verification_Superposition(benchmark::State& AEtat) {
             "superposition_sur_verification", std::numeric_limits<double>::infinity(), "avec_superposition_s", "sans_superposition_s");
 }
 BENCHMARK(BM_Verification_Superposition)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_Verification_ParEleve(benchmark::State& AEtat) {
+    TEcoleVerificationBanc& grande = EcoleEleves(kGrande);
+    TEcoleVerificationBanc& petite = EcoleEleves(kPetite);
+    for (auto _ : AEtat) {
+        PublierRatioAlterne(
+            AEtat, ToursBanc(9), [&] { return grande.TempsVerificationPersonnes() / kGrande; },
+            [&] { return petite.TempsVerificationPersonnes() / kPetite; }, "par_eleve", 1.3, "par_eleve_10000_s",
+            "par_eleve_1000_s");
+        AEtat.counters["verificateurs_personnes"] = double(grande.Personnes.size());
+    }
+}
+BENCHMARK(BM_Verification_ParEleve)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_Verification_ElevesSurLecture(benchmark::State& AEtat) {
+    TEcoleVerificationBanc& e = EcoleEleves(kGrande);
+    for (auto _ : AEtat)
+        PublierRatioAlterne(
+            AEtat, ToursBanc(5), [&] { return e.TempsVerification(); }, [&] { return e.TempsLecture(); },
+            "verification_eleves_sur_lecture", std::numeric_limits<double>::infinity(), "verification_s", "lecture_s");
+}
+BENCHMARK(BM_Verification_ElevesSurLecture)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace verification_banc

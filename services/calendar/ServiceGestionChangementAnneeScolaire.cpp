@@ -224,18 +224,8 @@ void TServiceGestionChangementAnneeScolaire::ChangerAnnee(const TypeChangementAn
     if (const std::vector<uint32_t> sessions = Base()->XiSessionConseil()->TousLesNumeros(); !sessions.empty())
         Fournisseur<IServiceSessionConseil>()->TraiterTableauSurChangementAnneeScolaire(
             sessions, AParametres.ConserverLesConseils, AParametres.DepositionnerLesConseils, p0, OOT_AnnulerSiErreur);
-    if (TXiSessionRencontre* rencontres = Base()->XiSessionRencontre()) {
-        // The meeting sessions outside the new year, by their day.
-        std::vector<uint32_t> horsAnnee;
-        for (uint32_t r : rencontres->TousLesNumeros()) {
-            TypeSessionRencontre s;
-            if (!rencontres->TryLireArticle(r, s)) continue;
-            const double jour = std::trunc(double(s.Jour));
-            if (jour < std::trunc(double(annee->PremiereDate())) || jour > std::trunc(double(annee->DerniereDate())))
-                horsAnnee.push_back(r);
-        }
-        SupprimerParLeurService<IServiceSessionRencontre>(*this, horsAnnee);
-    }
+    SupprimerParLeurService<IServiceSessionRencontre>(
+        *this, SessionsRencontreHorsAnnee(Base(), annee->PremiereDate(), annee->DerniereDate()));
     NettoyerSubstitutionsEtAnnulations(Base());
     // Nothing compacts the courses while they are carried; they are compacted once at the end.
     AvecCompactageDiffere(Base(), [&] { TraiterCoursEtPeriodes(AParametres, n, a0, f0); });

@@ -2,9 +2,11 @@
 
 #include "data/settings/ParametresBrv_Grille.h"
 #include "declarations/NotifieurCSCache.h"
+#include "declarations/assessment/ServiceSessionConseil.h"
 #include "declarations/calendar/ServiceDisponibilite.h"
 #include "declarations/courses/ServicesPlacementCours.h"
 #include "declarations/studentlife/ServicesAbsencesPunitions.h"
+#include "declarations/studentlife/ServicesSessionsRencontre.h"
 #include "declarations/subjects/ServicesFamillesPeriodesNotation.h"
 #include "foundation/calendar/MethodesCalendrier.h"
 #include "foundation/rtl/Format.h"
@@ -16,6 +18,7 @@
 #include "tables/common/ExceptionsServices.h"
 #include "tables/marks/TableBrv_PeriodeNotation.h"
 #include "tables/marks/TableBrv_RelationPeriodeNotationClasse.h"
+#include "tables/marks/TableBrv_SessionConseil.h"
 #include "tables/remaining/Type_InformationBase.h"
 #include "tables/schoollife/TableBrv_AbsenceEleve.h"
 #include "tables/timetable/TableBrv_Calendrier.h"
@@ -280,6 +283,23 @@ void TServiceParametresAnnee::DecalerAbsencesEleves(TDateTime AAncienPremierLund
     }
 }
 
+void TServiceParametresAnnee::AjusterSessionsALAnnee() {
+    const TDateTime premiere = Annee()->PremiereDate(), derniere = Annee()->DerniereDate();
+    TXiSessionConseil* conseils = Base()->XiSessionConseil();
+    for (uint32_t n : conseils->TousLesNumeros()) {
+        TypeSessionConseil s;
+        if (!conseils->TryLireArticle(n, s)) continue;
+        if (s.DateFin < premiere || s.DateDebut > derniere)
+            Fournisseur<IServiceSessionConseil>()->Supprimer(n);
+        else if (s.DateDebut < premiere)
+            Fournisseur<IServiceSessionConseil>()->TraiterSurModificationPlageDates(n, premiere, s.DateFin, true);
+        else if (s.DateFin > derniere)
+            Fournisseur<IServiceSessionConseil>()->TraiterSurModificationPlageDates(n, s.DateDebut, derniere, true);
+    }
+    if (const std::vector<uint32_t> horsAnnee = SessionsRencontreHorsAnnee(Base(), premiere, derniere); !horsAnnee.empty())
+        Fournisseur<IServiceSessionRencontre>()->SupprimerTableau(horsAnnee, OOT_ContinuerSiErreur);
+}
+
 void TServiceParametresAnnee::DeplacerAnnee(const TDateTime& APremiereDate, const TDateTime& ADerniereDate,
                                             bool AForcerAnneeScolaire, bool APourConstructionBaseExemple, bool AForcer,
                                             bool ASupprimerCoursDeDomaineVide) {
@@ -309,6 +329,7 @@ void TServiceParametresAnnee::DeplacerAnnee(const TDateTime& APremiereDate, cons
             if (requetes) requetes->InvaliderDomaineAnnee();
         }
         if (APourConstructionBaseExemple) return;
+        AjusterSessionsALAnnee();
         ComPtr<IServicePeriodeCalendrier> periodes;
         ComPtr<IServiceDisponibilite> disponibilites;
         GetServicePeriodeCalendrier(GetListeProxiesServices(), periodes);

@@ -51,4 +51,7 @@ private:
     // The calendar periods lying wholly within one fortnight or within the closed weeks.
     std::vector<uint32_t> PeriodesDUneQuinzaineOuFeriees(const TypeDomaine& AFeriees) const;
     void DecalerAbsencesEleves(TDateTime AAncienPremierLundi);
+    // The council sessions fitted into the year (outside it, deleted), then the meeting sessions
+    // outside it deleted.
+    void AjusterSessionsALAnnee();
 };

@@ -6,6 +6,7 @@
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/establishment/TableBrv_Etablissement.h"
 #include "tables/establishment/TableBrv_EtablissementBase.h"
+#include "tables/meetings/TableBrv_SessionRencontre.h"
 #include "tables/timetable/TableBrv_Calendrier.h"
 #include "tables/timetable/TableBrv_PeriodeCalendrier.h"
 
@@ -124,4 +125,18 @@ TEtatApresChangementAnnee ActualiserApresChangementAnneeScolaire(TBaseXiBrv* ABa
     }
     if (ABase->ParametresAnnee()) etat.SemainesSelectionnees = ABase->ParametresAnnee()->DomaineAnnee();
     return etat;
+}
+
+std::vector<uint32_t> SessionsRencontreHorsAnnee(TBaseXiBrv* ABase, TDateTime APremiere, TDateTime ADerniere) {
+    std::vector<uint32_t> horsAnnee;
+    TXiSessionRencontre* rencontres = ABase->XiSessionRencontre();
+    if (!rencontres) return horsAnnee;
+    const double premier = std::trunc(double(APremiere)), dernier = std::trunc(double(ADerniere));
+    for (uint32_t r : rencontres->TousLesNumeros()) {
+        TypeSessionRencontre s;
+        if (!rencontres->TryLireArticle(r, s)) continue;
+        const double jour = std::trunc(double(s.Jour));
+        if (jour < premier || jour > dernier) horsAnnee.push_back(r);
+    }
+    return horsAnnee;
 }

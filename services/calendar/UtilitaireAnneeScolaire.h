@@ -20,7 +20,12 @@
 #include <cstdint>
 #include <functional>
 
+#include <vector>
+
 class TBaseXiBrv;
+
+// The meeting sessions whose day lies outside the year from APremiere to ADerniere (by the day).
+std::vector<uint32_t> SessionsRencontreHorsAnnee(TBaseXiBrv* ABase, TDateTime APremiere, TDateTime ADerniere);
 
 class TUtilitaireAnneeScolaire {
 public:

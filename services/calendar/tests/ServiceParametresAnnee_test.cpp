@@ -16,6 +16,8 @@
 #include "foundation/calendar/MethodesCalendrier.h"
 #include "foundation/rtl/Format.h"
 #include "declarations/NotifieurCSCache.h"
+#include "declarations/assessment/ServiceSessionConseil.h"
+#include "declarations/studentlife/ServicesSessionsRencontre.h"
 #include "declarations/calendar/ServiceDisponibilite.h"
 #include "declarations/courses/ServiceCoursGenantSession.h"
 #include "declarations/courses/ServicesCours.h"
@@ -27,6 +29,8 @@
 #include "services/documents/ServiceInformationBase.h"
 #include "services/parametres/ServicesParametres.h"
 #include "tables/common/ExceptionsServices.h"
+#include "tables/marks/TableBrv_SessionConseil.h"
+#include "tables/meetings/TableBrv_SessionRencontre.h"
 #include "tables/remaining/TableBrv_InformationBase.h"
 #include "tables/schoollife/TableBrv_AbsenceEleve.h"
 #include "tables/timetable/TableBrv_AnnulationCours.h"
@@ -170,6 +174,71 @@ TEST_F(ParametresAnnee, AYearStartingTwoWeeksLaterShiftsWhatHangsOnTheCourses) {
     EXPECT_EQ(Periodes->Nombre(IServicePeriodeCalendrier::kNumero_MettreAJourSurModificationAnneeScolaireEnCours), 1u);
     EXPECT_EQ(Dispos->Nombre(IServiceDisponibilite::kNumero_MAJDisposRessourcesSurModifAnneeScolaireEnCours), 1u);
     EXPECT_EQ(Journal().back(), std::make_pair(IBO_ModificationAnneeScolaire, IBR_Ok));
+}
+
+// A council session overlapping one end of the moved year is fitted into it, one outside it
+// deleted; a meeting session whose day is outside it deleted, one within it kept.
+TEST_F(ParametresAnnee, CouncilAndMeetingSessionsFollowTheMovedYear) {
+    TRemplacantEssai& conseils = B.Remplacer<IServiceSessionConseil>();
+    TRemplacantEssai& rencontres = B.Remplacer<IServiceSessionRencontre>();
+    struct TPlage {
+        uint32_t Session;
+        TDateTime Debut, Fin;
+    };
+    std::vector<TPlage> ajustees;
+    std::vector<uint32_t> supprimees, rencontresSupprimees;
+    TypeOptionOperationTableau option{};
+    conseils.Actions[IServiceSessionConseil::kNumero_TraiterSurModificationPlageDates] = [&](TCadreAppel c) {
+        ajustees.push_back({*static_cast<uint32_t*>(c[1]), *static_cast<TDateTime*>(c[2]), *static_cast<TDateTime*>(c[3])});
+    };
+    conseils.Actions[IServiceSessionConseil::kNumero_Supprimer] = [&](TCadreAppel c) {
+        supprimees.push_back(*static_cast<uint32_t*>(c[1]));
+    };
+    rencontres.Actions[IServiceSessionRencontre::kNumero_SupprimerTableau] = [&](TCadreAppel c) {
+        const auto& tableau = *static_cast<std::span<const uint32_t>*>(c[1]);
+        rencontresSupprimees.assign(tableau.begin(), tableau.end());
+        option = *static_cast<TypeOptionOperationTableau*>(c[2]);
+    };
+    auto conseil = [&](const char16_t* ALibelle, TDateTime ADebut, TDateTime AFin) {
+        TypeSessionConseil s{};
+        B.Base()->XiSessionConseil()->RemplirArticleDefaut(s);
+        s.Libelle = ALibelle;
+        s.DateDebut = ADebut;
+        s.DateFin = AFin;
+        return B.Base()->XiSessionConseil()->CreerArticle(s);
+    };
+    auto rencontre = [&](const char16_t* ALibelle, TDateTime AJour) {
+        TypeSessionRencontre s{};
+        B.Base()->XiSessionRencontre()->RemplirArticleDefaut(s);
+        s.Libelle = ALibelle;
+        s.Jour = AJour;
+        return B.Base()->XiSessionRencontre()->CreerArticle(s);
+    };
+    const uint32_t debut = conseil(u"avant", P0 + 7, P0 + 21), avant = conseil(u"dehors", P0, P0 + 7),
+                   dedans = conseil(u"dedans", P0 + 30, P0 + 40), fin = conseil(u"après", D0 + 10, D0 + 20);
+    const uint32_t horsAnnee = rencontre(u"septembre", P0 + 3.5);
+    rencontre(u"octobre", P0 + 40.5);
+
+    Service->AffecterPremiereDateEtDerniere(P0 + 14, D0 + 14, false, false, false, false);
+
+    ASSERT_EQ(ajustees.size(), 2u);
+    EXPECT_EQ(ajustees[0].Session, debut);
+    EXPECT_EQ(double(ajustees[0].Debut), double(P0 + 14));
+    EXPECT_EQ(double(ajustees[0].Fin), double(P0 + 21));
+    EXPECT_EQ(ajustees[1].Session, fin);
+    EXPECT_EQ(double(ajustees[1].Debut), double(D0 + 10));
+    EXPECT_EQ(double(ajustees[1].Fin), double(D0 + 14));
+    EXPECT_EQ(supprimees, std::vector<uint32_t>{avant});
+    EXPECT_NE(dedans, 0u);
+    EXPECT_EQ(rencontresSupprimees, std::vector<uint32_t>{horsAnnee});
+    EXPECT_EQ(option, OOT_ContinuerSiErreur);
+
+    // A base built as an example touches no session.
+    ajustees.clear();
+    supprimees.clear();
+    Service->AffecterPremiereDateEtDerniere(P0 + 28, D0 + 28, false, true, false, false);
+    EXPECT_TRUE(ajustees.empty());
+    EXPECT_TRUE(supprimees.empty());
 }
 
 TEST_F(ParametresAnnee, RefusedDatesChangeNothingAndLogTheFailedAttempt) {

@@ -2,6 +2,7 @@
 
 #include "data/xi/BaseXi.h"
 #include "data/xi/XiClientServeur.h"
+#include "declarations/classes/ServicesClasses.h"
 #include "declarations/internships/ServicesStages.h"
 #include "declarations/pupils/ServiceEleve.h"
 #include "declarations/pupils/ServicesResponsables.h"
@@ -19,6 +20,7 @@ TLX_CLASS_IMPL(TCorrecteurAuthentifiantKelvoraDeProfesseur)
 TLX_CLASS_IMPL(TCorrecteurAuthentifiantDeResponsable)
 TLX_CLASS_IMPL(TCorrecteurAuthentifiantENTDeResponsable)
 TLX_CLASS_IMPL(TCorrecteurContraintesDeProfesseur)
+TLX_CLASS_IMPL(TCorrecteurContraintesDeClasse)
 
 namespace correcteur_par_service {
 
@@ -80,5 +82,10 @@ bool TCorrecteurAuthentifiantENTDeResponsable::Appeler(uint32_t ANumeroArticle) 
 
 bool TCorrecteurContraintesDeProfesseur::Appeler(uint32_t ANumeroArticle) {
     correcteur_par_service::Service<IServiceProfesseur>(FBaseXi)->AffecterContraintesInitiales(ANumeroArticle);
+    return true;
+}
+
+bool TCorrecteurContraintesDeClasse::Appeler(uint32_t ANumeroArticle) {
+    correcteur_par_service::Service<IServiceClasse>(FBaseXi)->AffecterContraintesInitiales(ANumeroArticle);
     return true;
 }

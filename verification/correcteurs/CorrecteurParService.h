@@ -2,7 +2,7 @@
 // Correctors that repair a person's broken reference through the person's service: a login
 // field naming no login gets a fresh initial login of that field's kind (the product's own for
 // NumeroAuthentifiant, the workspace's for NumeroAuthentifiantENT, the teacher-side product's
-// for NumeroAuthentifiantKelvora), a teacher's missing constraints their initial ones.
+// for NumeroAuthentifiantKelvora), a teacher's or a class's missing constraints their initial ones.
 // Each answers "Modification article effectuée" or, when the service raises, "Modification
 // article impossible", with the table's suffix.
 
@@ -75,6 +75,15 @@ protected:
 
 class TCorrecteurContraintesDeProfesseur : public TCorrecteurParService {
     TLX_CLASS(TCorrecteurContraintesDeProfesseur, TCorrecteurParService)
+public:
+    using TCorrecteurParService::TCorrecteurParService;
+
+protected:
+    bool Appeler(uint32_t ANumeroArticle) override;
+};
+
+class TCorrecteurContraintesDeClasse : public TCorrecteurParService {
+    TLX_CLASS(TCorrecteurContraintesDeClasse, TCorrecteurParService)
 public:
     using TCorrecteurParService::TCorrecteurParService;
 

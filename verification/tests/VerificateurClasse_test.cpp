@@ -11,7 +11,9 @@
 #include "declarations/classes/ServicesClasses.h"
 #include "declarations/staff/ServicesPersonnesEtablissement.h"
 #include "foundation/rtl/Format.h"
+#include "tables/establishment/TableBrv_EtablissementBase.h"
 #include "tables/history/TableBrv_ListesHistoriques.h"
+#include "tables/marks/TableBrv_MaquetteReleve.h"
 #include "tables/people/TableBrv_Professeur.h"
 #include "tables/references/TableBrv_Niveau.h"
 #include "tables/timetable/TableBrv_Calendrier.h"
@@ -202,4 +204,25 @@ TEST(VerificateurContraintes, AConstraintSetOfNobodyIsDeletedAndASharedOneReport
     e.B.Verifier<TVerificateurContraintesProfesseur>(cp, true);
     EXPECT_FALSE(cp->Existe(libere));
     EXPECT_TRUE(cp->Existe(commun));
+}
+
+// A class's establishment and mark-sheet template that are gone are replaced by the principal
+// establishment and the standard template, a level that is gone cleared.
+TEST_F(VerificateurClasse, BrokenReferencesTakeThePrincipalEstablishmentAndTheStandardTemplate) {
+    const uint32_t k = Classe(u"1S");
+    Abimer(k, [](TypeClasse& K) {
+        K.NumeroEtablissementBase = 777;
+        K.NumeroMaquetteReleve = 778;
+        K.NumeroNiveau = 779;
+    });
+    EXPECT_NE(Verifier(false), u"");
+    Verifier(true);
+    const uint32_t principal = B.Base()->XiEtablissementBase()->NumeroEtablissementPrincipal();
+    const uint32_t standard = B.Base()->XiMaquetteReleve()->NumeroMaquetteStandard();
+    ASSERT_NE(principal, 0u);
+    ASSERT_NE(standard, 0u);
+    EXPECT_EQ(LireClasse(k).NumeroEtablissementBase, principal);
+    EXPECT_EQ(LireClasse(k).NumeroMaquetteReleve, standard);
+    EXPECT_EQ(LireClasse(k).NumeroNiveau, 0u);
+    EXPECT_EQ(Verifier(false), u"");
 }

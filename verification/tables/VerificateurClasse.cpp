@@ -29,6 +29,9 @@ void TVerificateurClasse_Base::AjouterVerificateurs() {
     DeclarerModifications({u"NumeroEtablissementBase"}, base->XiEtablissementBase()->NumeroEtablissementPrincipal());
     DeclarerCorrecteur(new TCorrecteurContraintesDeClasse(u"NumeroContraintes"));
     DeclarerModifications({u"NumeroMaquetteReleve"}, base->XiMaquetteReleve()->NumeroMaquetteStandard());
+    // A class whose calendar is gone is in error for its references, which its rules then skip:
+    // the calendar rule's repair (the first calendar) is made here.
+    DeclarerModifications({u"NumeroCalendrierPreferentiel"}, base->XiCalendrier()->PremierCalendrier());
 }
 
 void TVerificateurClasse::AjouterVerificateurs() {

@@ -122,6 +122,12 @@ TEST_F(VerificateurClasse, AClassWithoutCalendarGetsTheFirstOnceCalendarsExist) 
     EXPECT_EQ(LireClasse(k).NumeroCalendrierPreferentiel, premier);
     EXPECT_EQ(LireClasse(vide).NumeroCalendrierPreferentiel, 0u);
     EXPECT_EQ(Verifier(false), u"");
+    // A calendar that is gone fails the class's references: the same repair.
+    Abimer(k, [](TypeClasse& K) { K.NumeroCalendrierPreferentiel = 9999; });
+    EXPECT_NE(Verifier(false), u"");
+    Verifier(true);
+    EXPECT_EQ(LireClasse(k).NumeroCalendrierPreferentiel, premier);
+    EXPECT_EQ(Verifier(false), u"");
 }
 
 // The same teacher twice as main teacher: the second place is cleared, the first kept.

@@ -8,7 +8,9 @@
 #include "foundation/rtl/Format.h"
 #include "tables/marks/TableBrv_RelationNiveauMetaMatiere.h"
 #include "tables/marks/TableBrv_RelationProfMetaMatiere.h"
+#include "tables/mirrors/TableBrv_RelationMatiereMatiereGEP.h"
 #include "tables/people/TableBrv_Professeur.h"
+#include "tables/timetable/TableBrv_CoursPrevisionnel.h"
 #include "tables/timetable/TableBrv_MetaMatiere.h"
 #include "tables/timetable/TableBrv_ProfesseurPrevisionnel.h"
 #include "tables/timetable/TableBrv_RelationClassePrevMEF.h"
@@ -287,6 +289,26 @@ TEST(VerificateursPrevisionnelRelations, DamagedRowsAreReportedThenRepaired) {
          {"La durée ProfesseurPrevisionnel ne correspond pas à la durée de son CoursPrevisionnel numéro #N",
           "Correction durée du ProfesseurPrevisionnel numéro #N"},
          [&](TBasePrevisionsEssai& b, uint32_t n) { EXPECT_EQ(b.Professeur(n).Duree, heure * 2); }},
+        {"an assignment whose course has a negative length: the service cannot give it, the second pass deletes it",
+         professeurs,
+         [&](TBasePrevisionsEssai& b) {
+             TXiCoursPrevisionnel* cours = b.Base()->XiCoursPrevisionnel();
+             const uint32_t c = b.Base()->RequetesPrevisionnels()->CoursPrevisionnelDuProfesseurPrevisionnel(b.Prof);
+             TypeCoursPrevisionnel x{};
+             cours->LireArticle(c, x);
+             TypeCompositionCoursPrev composition;
+             composition.NombreCours = 1;
+             composition.DureeCours = heure * -1;
+             x.ListeCompositions.Assign({composition});
+             cours->ModifierArticleSansControle(c, x);
+             return b.Prof;
+         },
+         {"La durée ProfesseurPrevisionnel ne correspond pas à la durée de son CoursPrevisionnel numéro #N"},
+         {"La durée ProfesseurPrevisionnel ne correspond pas à la durée de son CoursPrevisionnel numéro #N",
+          "Correction durée du ProfesseurPrevisionnel numéro #N",
+          "La durée ProfesseurPrevisionnel ne correspond pas à la durée de son CoursPrevisionnel numéro #N",
+          "Suppression du ProfesseurPrevisionnel numéro #N"},
+         supprimee(&TBaseXiBrv::XiProfesseurPrevisionnel)},
         {"two assignments of one alignment wishing the same teacher: the lower-numbered one goes", professeurs,
          [](TBasePrevisionsEssai& b) {
              const uint32_t t = b.Enseignant();
@@ -468,5 +490,94 @@ TEST(VerificateursPrevisionnelRelations, DamagedRowsAreReportedThenRepaired) {
         c.Apres(b, n);
         EXPECT_EQ(c.Verifier(b, false), u"") << "nothing left";
         EXPECT_EQ(b.VerifierTout(), ListeLignes{}) << "nor for the other verifiers";
+    }
+}
+
+// A repair goes through the services' transactions: the base read back from its file holds it.
+TEST(VerificateursPrevisionnelRelations, ARepairIsReadBackFromTheBaseFile) {
+    TBasePrevisionsEssai b;
+    const uint32_t pere = b.Pere({b.Prof, b.Collegue(0)}, HeurePrevisionnel * 3);
+    b.Couple.Enregistrer();
+    b.Verifier<TVerificateurProfesseurPrevisionnel>(b.Base()->XiProfesseurPrevisionnel(), true);
+    std::unique_ptr<TCoupleBrvEssai> relue = b.Relire();
+    TypeProfesseurPrevisionnel p{};
+    ASSERT_TRUE(relue->BaseXi->XiProfesseurPrevisionnel()->TryLireArticle(pere, p));
+    EXPECT_EQ(p.Duree, HeurePrevisionnel * 4);
+}
+
+// A reference to a row that is gone: the link is deleted, or the field reset where the link
+// still means something without it; a check alone changes nothing.
+TEST(VerificateursPrevisionnelRelations, BrokenReferencesDeleteTheLinkOrResetTheField) {
+    struct Cas {
+        const char* Nom;
+        TVerification Verifier;
+        std::function<uint32_t(TBasePrevisionsEssai&)> Abimer;
+        std::function<bool(TBasePrevisionsEssai&, uint32_t)> Existe;
+        std::function<uint32_t(TBasePrevisionsEssai&, uint32_t)> Champ; // the field after the run
+        bool Supprime;
+    };
+    auto professeur = [](TBasePrevisionsEssai& b, uint32_t n) { return b.Base()->XiProfesseurPrevisionnel()->Existe(n); };
+    const std::vector<Cas> cas = {
+        {"an assignment wishing a teacher that is gone",
+         Par<TVerificateurProfesseurPrevisionnel>(&TBaseXiBrv::XiProfesseurPrevisionnel),
+         [](TBasePrevisionsEssai& b) {
+             b.ModifierProfesseur(b.Prof, [](auto& p) { p.NumeroProfSouhaite = 999999; });
+             return b.Prof;
+         },
+         professeur, [](TBasePrevisionsEssai& b, uint32_t n) { return b.Professeur(n).NumeroProfSouhaite; }, false},
+        {"an assignment of an alignment that is gone",
+         Par<TVerificateurProfesseurPrevisionnel>(&TBaseXiBrv::XiProfesseurPrevisionnel),
+         [](TBasePrevisionsEssai& b) {
+             b.ModifierProfesseur(b.Prof, [](auto& p) { p.NumeroAlignementMatiere = 999999; });
+             return b.Prof;
+         },
+         professeur, [](TBasePrevisionsEssai& b, uint32_t n) { return b.Professeur(n).NumeroAlignementMatiere; }, true},
+        {"a father-child assignment link whose child is gone",
+         Par<TVerificateurRelationProfesseurPrevisionnel>(&TBaseXiBrv::XiRelationProfesseurPrevisionnel),
+         [](TBasePrevisionsEssai& b) {
+             return b.Ecrire(b.Base()->XiRelationProfesseurPrevisionnel(),
+                             TypeRelationProfesseurPrevisionnel{0, b.Prof, 999999});
+         },
+         [](TBasePrevisionsEssai& b, uint32_t n) { return b.Base()->XiRelationProfesseurPrevisionnel()->Existe(n); },
+         [](TBasePrevisionsEssai&, uint32_t) { return 0u; }, true},
+        {"a structure's discipline that is gone",
+         Par<TVerificateurRelationDisciplineStructurePRV>(&TBaseXiBrv::XiRelationDisciplineStructurePRV),
+         [](TBasePrevisionsEssai& b) {
+             return b.Ecrire(b.Base()->XiRelationDisciplineStructurePRV(),
+                             TypeRelationDisciplineStructurePRV{0, b.StructurePRV(), 1, 999999, GS_Classe});
+         },
+         [](TBasePrevisionsEssai& b, uint32_t n) { return b.Base()->XiRelationDisciplineStructurePRV()->Existe(n); },
+         [](TBasePrevisionsEssai& b, uint32_t n) {
+             TypeRelationDisciplineStructurePRV r{};
+             b.Base()->XiRelationDisciplineStructurePRV()->TryLireArticle(n, r);
+             return r.NumeroDiscipline;
+         },
+         false},
+        {"a link of a subject to a national-file subject that is gone",
+         Par<TVerificateurRelationMatiereMatiereGEP>(&TBaseXiBrv::XiRelationMatiereMatiereGEP),
+         [](TBasePrevisionsEssai& b) {
+             TypeRelationMatiereMatiereGEP r{};
+             b.Base()->XiRelationMatiereMatiereGEP()->RemplirArticleDefaut(r);
+             r.NumeroMatiere = b.M;
+             r.NumeroMatiereGEP = 999999;
+             return b.Ecrire(b.Base()->XiRelationMatiereMatiereGEP(), r);
+         },
+         [](TBasePrevisionsEssai& b, uint32_t n) { return b.Base()->XiRelationMatiereMatiereGEP()->Existe(n); },
+         [](TBasePrevisionsEssai&, uint32_t) { return 0u; }, true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        TBasePrevisionsEssai b;
+        const uint32_t n = c.Abimer(b);
+        EXPECT_NE(c.Verifier(b, false), u"");
+        ASSERT_TRUE(c.Existe(b, n)) << "a check changes nothing";
+        const uint32_t avant = c.Champ(b, n);
+        c.Verifier(b, true);
+        EXPECT_EQ(c.Existe(b, n), !c.Supprime);
+        if (!c.Supprime) {
+            EXPECT_NE(avant, 0u);
+            EXPECT_EQ(c.Champ(b, n), 0u);
+        }
+        EXPECT_EQ(c.Verifier(b, false), u"");
     }
 }

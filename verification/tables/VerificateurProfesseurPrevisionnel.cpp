@@ -46,8 +46,8 @@ bool EstPereSansFils(TBaseXiBrv* ABase, uint32_t ANumero) {
 } // namespace verificateur_professeur_previsionnel
 
 void TVerificateurRegroupementDeProfesseurPrevisionnel::Tester(uint32_t ANumeroArticle,
-                                                                TOptionsVerificationArticle&,
-                                                                ComPtr<IErreur>& AResultat) {
+                                                               TOptionsVerificationArticle&,
+                                                               ComPtr<IErreur>& AResultat) {
     AResultat = nullptr;
     if (verificateur_professeur_previsionnel::EstPereSansFils(BaseXiBrv(), ANumeroArticle))
         AResultat = TMessageVerification::AvecNumero(
@@ -55,18 +55,18 @@ void TVerificateurRegroupementDeProfesseurPrevisionnel::Tester(uint32_t ANumeroA
 }
 
 void TVerificateurRelationDeProfesseurPrevisionnelPere::Tester(uint32_t ANumeroArticle,
-                                                                TOptionsVerificationArticle&,
-                                                                ComPtr<IErreur>& AResultat) {
+                                                               TOptionsVerificationArticle&,
+                                                               ComPtr<IErreur>& AResultat) {
     AResultat = nullptr;
     if (verificateur_professeur_previsionnel::EstPereSansFils(BaseXiBrv(), ANumeroArticle))
-        AResultat =
-            TMessageVerification::AvecNumero(u"Pas de Fils pour le ProfesseurPrevisionnel père numéro ", ANumeroArticle);
+        AResultat = TMessageVerification::AvecNumero(
+            u"Pas de Fils pour le ProfesseurPrevisionnel père numéro ", ANumeroArticle);
 }
 
 void TVerificationDureeProfesseurPrevisionnel::CorrigerDuree(uint32_t ANumeroArticle, TypeDuree ADuree,
-                                                            const char16_t* AMessage,
-                                                            TOptionsVerificationArticle& AOptions,
-                                                            ComPtr<IErreur>& AResultat) {
+                                                             const char16_t* AMessage,
+                                                             TOptionsVerificationArticle& AOptions,
+                                                             ComPtr<IErreur>& AResultat) {
     ComPtr<IServiceProfesseurPrevisionnel> service =
         TFournisseurVerification::Service<IServiceProfesseurPrevisionnel>(BaseXiBrv());
     if (AOptions.NombreCorrections == 1) {
@@ -77,18 +77,20 @@ void TVerificationDureeProfesseurPrevisionnel::CorrigerDuree(uint32_t ANumeroArt
     }
     AOptions.SetArretDemande(true);
     service->Supprimer(ANumeroArticle);
-    AResultat = TMessageVerification::AvecNumero(u"Suppression du ProfesseurPrevisionnel numéro ", ANumeroArticle);
+    AResultat =
+        TMessageVerification::AvecNumero(u"Suppression du ProfesseurPrevisionnel numéro ", ANumeroArticle);
 }
 
 void TVerificateurDureeDeProfesseurPrevisionnel::Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
                                                         ComPtr<IErreur>& AResultat) {
     AResultat = nullptr;
     TypeProfesseurPrevisionnel p{};
-    if (!BaseXiBrv()->XiProfesseurPrevisionnel()->TryLireArticle(ANumeroArticle, p) || p.NumeroAlignementMatiere == 0)
+    if (!BaseXiBrv()->XiProfesseurPrevisionnel()->TryLireArticle(ANumeroArticle, p) ||
+        p.NumeroAlignementMatiere == 0)
         return;
     TRequetesPrevisionnels* requetes = BaseXiBrv()->RequetesPrevisionnels();
-    FDureeCoursPrev =
-        requetes->DureeCoursPrevisionnel(requetes->CoursPrevisionnelDuProfesseurPrevisionnel(ANumeroArticle), true);
+    FDureeCoursPrev = requetes->DureeCoursPrevisionnel(
+        requetes->CoursPrevisionnelDuProfesseurPrevisionnel(ANumeroArticle), true);
     if (p.Duree != FDureeCoursPrev)
         AResultat = TMessageVerification::AvecNumero(
             u"La durée ProfesseurPrevisionnel ne correspond pas à la durée de son CoursPrevisionnel numéro ",
@@ -98,11 +100,12 @@ void TVerificateurDureeDeProfesseurPrevisionnel::Tester(uint32_t ANumeroArticle,
 void TVerificateurDureeDeProfesseurPrevisionnel::Corriger(uint32_t ANumeroArticle,
                                                           TOptionsVerificationArticle& AOptions,
                                                           ComPtr<IErreur>& AResultat) {
-    CorrigerDuree(ANumeroArticle, FDureeCoursPrev, u"Correction durée du ProfesseurPrevisionnel numéro ", AOptions,
-                  AResultat);
+    CorrigerDuree(ANumeroArticle, FDureeCoursPrev, u"Correction durée du ProfesseurPrevisionnel numéro ",
+                  AOptions, AResultat);
 }
 
-void TVerificateurDureePereDeProfesseurPrevisionnel::Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
+void TVerificateurDureePereDeProfesseurPrevisionnel::Tester(uint32_t ANumeroArticle,
+                                                            TOptionsVerificationArticle&,
                                                             ComPtr<IErreur>& AResultat) {
     AResultat = nullptr;
     TXiProfesseurPrevisionnel* professeurs = BaseXiBrv()->XiProfesseurPrevisionnel();
@@ -125,21 +128,23 @@ void TVerificateurDureePereDeProfesseurPrevisionnel::Corriger(uint32_t ANumeroAr
                   AOptions, AResultat);
 }
 
-void TVerificateurDoublonDeProfesseurPrevisionnel::Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
+void TVerificateurDoublonDeProfesseurPrevisionnel::Tester(uint32_t ANumeroArticle,
+                                                          TOptionsVerificationArticle&,
                                                           ComPtr<IErreur>& AResultat) {
     AResultat = nullptr;
     TXiProfesseurPrevisionnel* professeurs = BaseXiBrv()->XiProfesseurPrevisionnel();
     TypeProfesseurPrevisionnel p{};
-    if (!professeurs->TryLireArticle(ANumeroArticle, p) || p.NumeroAlignementMatiere == 0 || p.NumeroProfSouhaite == 0)
+    if (!professeurs->TryLireArticle(ANumeroArticle, p) || p.NumeroAlignementMatiere == 0 ||
+        p.NumeroProfSouhaite == 0)
         return;
     TypeProfesseurPrevisionnel autre{};
     for (uint32_t n : professeurs->NumerosProfesseursDeLAlignement(p.NumeroAlignementMatiere))
         if (n != ANumeroArticle && professeurs->TryLireArticle(n, autre) &&
             autre.NumeroProfSouhaite == p.NumeroProfSouhaite) {
-            AResultat = TMessageVerification::AvecNumero(
-                u"Doublon de professeur prévisionnel, prof souhaité (renseigné) déjà présent pour l'alignement "
-                u"matière numéro ",
-                ANumeroArticle);
+            AResultat = TMessageVerification::AvecNumero(u"Doublon de professeur prévisionnel, prof souhaité "
+                                                         u"(renseigné) déjà présent pour l'alignement "
+                                                         u"matière numéro ",
+                                                         ANumeroArticle);
             return;
         }
 }

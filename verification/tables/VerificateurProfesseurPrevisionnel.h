@@ -27,10 +27,12 @@ protected:
 };
 
 // A father without any descendant is deleted.
-class TVerificateurRegroupementDeProfesseurPrevisionnel : public TVerificationArticleBrvCorrectionSuppression {
+class TVerificateurRegroupementDeProfesseurPrevisionnel
+    : public TVerificationArticleBrvCorrectionSuppression {
     TLX_CLASS(TVerificateurRegroupementDeProfesseurPrevisionnel, TVerificationArticleBrvCorrectionSuppression)
 public:
-    void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions, ComPtr<IErreur>& AResultat) override;
+    void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+                ComPtr<IErreur>& AResultat) override;
 };
 
 // What the two duration rules share: the duration found by Tester given once through the
@@ -47,26 +49,32 @@ protected:
 class TVerificateurDureeDeProfesseurPrevisionnel : public TVerificationDureeProfesseurPrevisionnel {
     TLX_CLASS(TVerificateurDureeDeProfesseurPrevisionnel, TVerificationDureeProfesseurPrevisionnel)
 public:
-    void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions, ComPtr<IErreur>& AResultat) override;
-    void Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions, ComPtr<IErreur>& AResultat) override;
+    void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+                ComPtr<IErreur>& AResultat) override;
+    void Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+                  ComPtr<IErreur>& AResultat) override;
 
     TypeDuree FDureeCoursPrev;
 };
 
 // The same condition as the grouping rule, reported in its own words (a correcting run never
 // reaches it: the grouping rule has deleted the father).
-class TVerificateurRelationDeProfesseurPrevisionnelPere : public TVerificationArticleBrvCorrectionSuppression {
+class TVerificateurRelationDeProfesseurPrevisionnelPere
+    : public TVerificationArticleBrvCorrectionSuppression {
     TLX_CLASS(TVerificateurRelationDeProfesseurPrevisionnelPere, TVerificationArticleBrvCorrectionSuppression)
 public:
-    void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions, ComPtr<IErreur>& AResultat) override;
+    void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+                ComPtr<IErreur>& AResultat) override;
 };
 
 // A father lasts as long as all its descendants together.
 class TVerificateurDureePereDeProfesseurPrevisionnel : public TVerificationDureeProfesseurPrevisionnel {
     TLX_CLASS(TVerificateurDureePereDeProfesseurPrevisionnel, TVerificationDureeProfesseurPrevisionnel)
 public:
-    void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions, ComPtr<IErreur>& AResultat) override;
-    void Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions, ComPtr<IErreur>& AResultat) override;
+    void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+                ComPtr<IErreur>& AResultat) override;
+    void Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+                  ComPtr<IErreur>& AResultat) override;
 
     TypeDuree FDureeTotalFils;
 };
@@ -76,5 +84,6 @@ public:
 class TVerificateurDoublonDeProfesseurPrevisionnel : public TVerificationArticleBrvCorrectionSuppression {
     TLX_CLASS(TVerificateurDoublonDeProfesseurPrevisionnel, TVerificationArticleBrvCorrectionSuppression)
 public:
-    void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions, ComPtr<IErreur>& AResultat) override;
+    void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+                ComPtr<IErreur>& AResultat) override;
 };

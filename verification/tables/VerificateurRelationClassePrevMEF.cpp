@@ -35,11 +35,13 @@ void TVerificateurServicesPrevSelonMef::Tester(uint32_t ANumeroArticle, TOptions
     if (!base->XiRelationClassePrevMEF()->TryLireArticle(ANumeroArticle, lien)) return;
     FClassePrev = lien.NumeroClassePrev;
     base->XiRelationRelationsMatiereMEF()->EnsembleRelationsMatiereMEFDuMEF(lien.NumeroMEF, false, false,
-                                                                             FRelationsMatiereMef);
+                                                                            FRelationsMatiereMef);
     TXiRelationServicePrevisionnelMatiereMEF* liens = base->XiRelationServicePrevisionnelMatiereMEF();
-    for (uint32_t service : base->XiServicePrevisionnel()->NumerosServicesPrevDeLaClassePrev(lien.NumeroClassePrev)) {
+    for (uint32_t service :
+         base->XiServicePrevisionnel()->NumerosServicesPrevDeLaClassePrev(lien.NumeroClassePrev)) {
         if (FRelationsMatiereMef.Count() == 0) break;
-        for (uint32_t relation : liens->NumerosRelationsMatiereMEFDuService(service)) FRelationsMatiereMef.Remove(relation);
+        for (uint32_t relation : liens->NumerosRelationsMatiereMEFDuService(service))
+            FRelationsMatiereMef.Remove(relation);
     }
     String texte;
     for (uint32_t relation : FRelationsMatiereMef) {
@@ -50,12 +52,13 @@ void TVerificateurServicesPrevSelonMef::Tester(uint32_t ANumeroArticle, TOptions
     if (!texte.empty()) AResultat = TMessageVerification::Texte(texte);
 }
 
-void TVerificateurServicesPrevSelonMef::Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+void TVerificateurServicesPrevSelonMef::Corriger(uint32_t ANumeroArticle,
+                                                 TOptionsVerificationArticle& AOptions,
                                                  ComPtr<IErreur>& AResultat) {
     if (AOptions.NombreCorrections != 1) {
         AOptions.SetArretDemande(true);
-        AResultat =
-            TMessageVerification::AvecNumero(u"Correction impossible pour la RelationClassePrevMef numéro ", ANumeroArticle);
+        AResultat = TMessageVerification::AvecNumero(
+            u"Correction impossible pour la RelationClassePrevMef numéro ", ANumeroArticle);
         return;
     }
     ComPtr<IServiceServicePrevisionnel> services =
@@ -64,7 +67,7 @@ void TVerificateurServicesPrevSelonMef::Corriger(uint32_t ANumeroArticle, TOptio
         uint32_t cree = 0;
         services->CreerSelonRelationMatiereMEFPourClassePrev(relation, FClassePrev, false, cree);
     }
-    AResultat = TMessageVerification::AvecNumero(u"Création service manquants pour la RelationClassePrevMef numéro ",
-                                                 ANumeroArticle);
+    AResultat = TMessageVerification::AvecNumero(
+        u"Création service manquants pour la RelationClassePrevMef numéro ", ANumeroArticle);
     AOptions.Continuer = true;
 }

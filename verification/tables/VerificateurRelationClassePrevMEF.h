@@ -30,8 +30,10 @@ protected:
 class TVerificateurServicesPrevSelonMef : public TVerificationArticleBrv {
     TLX_CLASS(TVerificateurServicesPrevSelonMef, TVerificationArticleBrv)
 public:
-    void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions, ComPtr<IErreur>& AResultat) override;
-    void Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions, ComPtr<IErreur>& AResultat) override;
+    void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+                ComPtr<IErreur>& AResultat) override;
+    void Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+                  ComPtr<IErreur>& AResultat) override;
 
     TypeEnsembleCardinal FRelationsMatiereMef;
 

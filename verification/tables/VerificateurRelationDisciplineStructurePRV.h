@@ -1,5 +1,6 @@
 #pragma once
-// The verifier of the disciplines of national forecast structures: a link of a structure that is gone is deleted, a discipline that is gone becomes none.
+// The verifier of the disciplines of national forecast structures: a link of a structure that is gone is
+// deleted, a discipline that is gone becomes none.
 
 #include "verification/tables/VerificateurTableBrv.h"
 

@@ -1,5 +1,6 @@
 #pragma once
-// The verifier of the links of subjects to the national file's subjects: a link to a row that is gone is deleted.
+// The verifier of the links of subjects to the national file's subjects: a link to a row that is gone is
+// deleted.
 
 #include "verification/tables/VerificateurTableBrv.h"
 

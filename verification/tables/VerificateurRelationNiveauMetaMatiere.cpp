@@ -23,7 +23,8 @@ void TVerificateurRelationNiveauMetaMatiere::AjouterVerificateurs() {
     AjouterVerificationArticle(new TVerificateurLiaisonServiceDeRelationNiveauMetaMatiere);
 }
 
-void TVerificateurNiveauRelationNiveauMetaMatiere::Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
+void TVerificateurNiveauRelationNiveauMetaMatiere::Tester(uint32_t ANumeroArticle,
+                                                          TOptionsVerificationArticle&,
                                                           ComPtr<IErreur>& AResultat) {
     AResultat = nullptr;
     TXiNiveau* niveaux = BaseXiBrv()->XiNiveau();
@@ -38,6 +39,9 @@ void TVerificateurLiaisonServiceDeRelationNiveauMetaMatiere::Tester(uint32_t ANu
     AResultat = nullptr;
     TypeRelationNiveauMetaMatiere lien{};
     if (FXiObj->TryLireArticle(ANumeroArticle, &lien) &&
-        BaseXiBrv()->RequetesServiceNotation()->ServicesDuNiveauEtDeLaMetaMatiere(lien.NumeroNiveau, lien.NumeroMetaMatiere).empty())
+        BaseXiBrv()
+            ->RequetesServiceNotation()
+            ->ServicesDuNiveauEtDeLaMetaMatiere(lien.NumeroNiveau, lien.NumeroMetaMatiere)
+            .empty())
         GenerationErreurStandard(u"RelationNiveauMetaMatiere sans service lié", ANumeroArticle, AResultat);
 }

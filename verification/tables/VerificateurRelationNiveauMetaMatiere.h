@@ -26,11 +26,15 @@ protected:
 class TVerificateurNiveauRelationNiveauMetaMatiere : public TVerificationArticleBrvCorrectionSuppression {
     TLX_CLASS(TVerificateurNiveauRelationNiveauMetaMatiere, TVerificationArticleBrvCorrectionSuppression)
 public:
-    void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions, ComPtr<IErreur>& AResultat) override;
+    void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+                ComPtr<IErreur>& AResultat) override;
 };
 
-class TVerificateurLiaisonServiceDeRelationNiveauMetaMatiere : public TVerificationArticleBrvCorrectionSuppression {
-    TLX_CLASS(TVerificateurLiaisonServiceDeRelationNiveauMetaMatiere, TVerificationArticleBrvCorrectionSuppression)
+class TVerificateurLiaisonServiceDeRelationNiveauMetaMatiere
+    : public TVerificationArticleBrvCorrectionSuppression {
+    TLX_CLASS(TVerificateurLiaisonServiceDeRelationNiveauMetaMatiere,
+              TVerificationArticleBrvCorrectionSuppression)
 public:
-    void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions, ComPtr<IErreur>& AResultat) override;
+    void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+                ComPtr<IErreur>& AResultat) override;
 };

@@ -27,8 +27,8 @@ void TVerificateurLiaisonServiceDeRelationProfMetaMatiere::Tester(uint32_t ANume
     AResultat = nullptr;
     TypeRelationProfMetaMatiere lien{};
     if (FXiObj->TryLireArticle(ANumeroArticle, &lien) &&
-        !BaseXiBrv()->RequetesServiceNotation()->EnseigneLaMetaMatiereAuNiveau(lien.NumeroProfesseur,
-                                                                               lien.NumeroMetaMatiere, lien.NumeroNiveau))
-        AResultat = TMessageVerification::AvecNumero(u"Vérification : RelationProfMetaMatiere sans service lié numéro ",
-                                                     ANumeroArticle);
+        !BaseXiBrv()->RequetesServiceNotation()->EnseigneLaMetaMatiereAuNiveau(
+            lien.NumeroProfesseur, lien.NumeroMetaMatiere, lien.NumeroNiveau))
+        AResultat = TMessageVerification::AvecNumero(
+            u"Vérification : RelationProfMetaMatiere sans service lié numéro ", ANumeroArticle);
 }

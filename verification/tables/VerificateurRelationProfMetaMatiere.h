@@ -23,8 +23,11 @@ protected:
     void AjouterVerificateurs() override;
 };
 
-class TVerificateurLiaisonServiceDeRelationProfMetaMatiere : public TVerificationArticleBrvCorrectionSuppression {
-    TLX_CLASS(TVerificateurLiaisonServiceDeRelationProfMetaMatiere, TVerificationArticleBrvCorrectionSuppression)
+class TVerificateurLiaisonServiceDeRelationProfMetaMatiere
+    : public TVerificationArticleBrvCorrectionSuppression {
+    TLX_CLASS(TVerificateurLiaisonServiceDeRelationProfMetaMatiere,
+              TVerificationArticleBrvCorrectionSuppression)
 public:
-    void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions, ComPtr<IErreur>& AResultat) override;
+    void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+                ComPtr<IErreur>& AResultat) override;
 };

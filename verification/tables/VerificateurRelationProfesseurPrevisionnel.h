@@ -1,5 +1,6 @@
 #pragma once
-// The verifier of the father-child links of forecast teacher assignments: a link to an assignment that is gone is deleted.
+// The verifier of the father-child links of forecast teacher assignments: a link to an assignment that is
+// gone is deleted.
 
 #include "verification/tables/VerificateurTableBrv.h"
 

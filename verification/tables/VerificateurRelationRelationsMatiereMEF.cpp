@@ -26,8 +26,8 @@ void TVerificateurRelationRelationsMatiereMEF::AjouterVerificateurs() {
 }
 
 void TVerificateurRelationMereDeRelationRelationsMatiereMEF_Specifique::Tester(uint32_t ANumeroArticle,
-                                                                                TOptionsVerificationArticle&,
-                                                                                ComPtr<IErreur>& AResultat) {
+                                                                               TOptionsVerificationArticle&,
+                                                                               ComPtr<IErreur>& AResultat) {
     AResultat = nullptr;
     TBaseXiBrv* base = BaseXiBrv();
     TypeRelationRelationsMatiereMEF lien{};
@@ -36,14 +36,14 @@ void TVerificateurRelationMereDeRelationRelationsMatiereMEF_Specifique::Tester(u
     TypeRelationMatiereMEF fille{};
     // A daughter that names no relation is the reference phase's to report.
     if (!relations->Existe(lien.NumeroRelationMere) ||
-        (relations->TryLireArticle(lien.NumeroRelationFille, fille) && fille.NumeroRelationMere != lien.NumeroRelationMere))
+        (relations->TryLireArticle(lien.NumeroRelationFille, fille) &&
+         fille.NumeroRelationMere != lien.NumeroRelationMere))
         AResultat = TMessageVerification::AvecNumero(
             u"NumeroRelationMere incorrect pour la RelationRelationsMatiereMEF numéro ", ANumeroArticle);
 }
 
-void TVerificateurRelationMereDeRelationRelationsMatiereMEF_Specifique::Corriger(uint32_t ANumeroArticle,
-                                                                                  TOptionsVerificationArticle& AOptions,
-                                                                                  ComPtr<IErreur>& AResultat) {
+void TVerificateurRelationMereDeRelationRelationsMatiereMEF_Specifique::Corriger(
+    uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions, ComPtr<IErreur>& AResultat) {
     TBaseXiBrv* base = BaseXiBrv();
     ComPtr<IServiceRelationRelationsMatiereMEF> service =
         TFournisseurVerification::Service<IServiceRelationRelationsMatiereMEF>(base);
@@ -64,17 +64,18 @@ void TVerificateurRelationMereDeRelationRelationsMatiereMEF_Specifique::Corriger
         uint32_t cree = 0;
         service->Creer(mere, fille, cree);
     }
-    AResultat = TMessageVerification::AvecNumero(u"Correction NumeroMatiereMere pour la RelationRelationsMatiereMEF ",
-                                                 ANumeroArticle);
+    AResultat = TMessageVerification::AvecNumero(
+        u"Correction NumeroMatiereMere pour la RelationRelationsMatiereMEF ", ANumeroArticle);
     AOptions.Continuer = true;
 }
 
 void TVerificateurRelationsMereEtFilleDeRelationRelationsMatiereMEF::Tester(uint32_t ANumeroArticle,
-                                                                             TOptionsVerificationArticle&,
-                                                                             ComPtr<IErreur>& AResultat) {
+                                                                            TOptionsVerificationArticle&,
+                                                                            ComPtr<IErreur>& AResultat) {
     AResultat = nullptr;
     TypeRelationRelationsMatiereMEF lien{};
     if (FXiObj->TryLireArticle(ANumeroArticle, &lien) && lien.NumeroRelationMere == lien.NumeroRelationFille)
         AResultat = TMessageVerification::AvecNumero(
-            u"NumeroRelationMere = NumeroRelationFille pour la RelationRelationsMatiereMEF numéro ", ANumeroArticle);
+            u"NumeroRelationMere = NumeroRelationFille pour la RelationRelationsMatiereMEF numéro ",
+            ANumeroArticle);
 }

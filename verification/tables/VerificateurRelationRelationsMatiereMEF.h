@@ -30,8 +30,10 @@ protected:
 class TVerificateurRelationMereDeRelationRelationsMatiereMEF_Specifique : public TVerificationArticleBrv {
     TLX_CLASS(TVerificateurRelationMereDeRelationRelationsMatiereMEF_Specifique, TVerificationArticleBrv)
 public:
-    void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions, ComPtr<IErreur>& AResultat) override;
-    void Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions, ComPtr<IErreur>& AResultat) override;
+    void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+                ComPtr<IErreur>& AResultat) override;
+    void Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+                  ComPtr<IErreur>& AResultat) override;
 };
 
 class TVerificateurRelationsMereEtFilleDeRelationRelationsMatiereMEF
@@ -39,5 +41,6 @@ class TVerificateurRelationsMereEtFilleDeRelationRelationsMatiereMEF
     TLX_CLASS(TVerificateurRelationsMereEtFilleDeRelationRelationsMatiereMEF,
               TVerificationArticleBrvCorrectionSuppression)
 public:
-    void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions, ComPtr<IErreur>& AResultat) override;
+    void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+                ComPtr<IErreur>& AResultat) override;
 };

@@ -13,7 +13,8 @@ TLX_CLASS_IMPL(TVerificateurRelationServicePrevisionnelMatiereMEF)
 TLX_CLASS_IMPL(TVerificateurExistanceServicePrevDeRelationServicePrevisionnelMatiereMEF)
 TLX_CLASS_IMPL(TVerificateurRelationDeRelationServicePrevisionnelMatiereMEF)
 TLX_CLASS_IMPL(TVerificateurRelationServicePrevisionnelMatiereMEFNonConforme)
-TLX_VERIFICATEUR_TABLE(TVerificateurRelationServicePrevisionnelMatiereMEF, TXiRelationServicePrevisionnelMatiereMEF)
+TLX_VERIFICATEUR_TABLE(TVerificateurRelationServicePrevisionnelMatiereMEF,
+                       TXiRelationServicePrevisionnelMatiereMEF)
 
 void TVerificateurRelationServicePrevisionnelMatiereMEF_Base::AjouterVerificateurs() {
     TVerificateurTableBrv::AjouterVerificateurs();
@@ -27,17 +28,17 @@ void TVerificateurRelationServicePrevisionnelMatiereMEF::AjouterVerificateurs() 
     AjouterVerificationArticle(new TVerificateurRelationServicePrevisionnelMatiereMEFNonConforme);
 }
 
-void TVerificateurExistanceServicePrevDeRelationServicePrevisionnelMatiereMEF::Tester(uint32_t ANumeroArticle,
-                                                                                      TOptionsVerificationArticle&,
-                                                                                      ComPtr<IErreur>& AResultat) {
+void TVerificateurExistanceServicePrevDeRelationServicePrevisionnelMatiereMEF::Tester(
+    uint32_t ANumeroArticle, TOptionsVerificationArticle&, ComPtr<IErreur>& AResultat) {
     AResultat = nullptr;
     TypeRelationServicePrevisionnelMatiereMEF lien{};
     if (FXiObj->TryLireArticle(ANumeroArticle, &lien) &&
         !BaseXiBrv()->XiServicePrevisionnel()->EstServiceRacine(lien.NumeroServicePrev))
-        AResultat = TMessageVerification::AvecNumero(
-            u"ServicePrev incorrect (ne doit pas avoir de relations) pour la RelationServicePrevisionnelMatiereMef "
-            u"numéro ",
-            ANumeroArticle);
+        AResultat =
+            TMessageVerification::AvecNumero(u"ServicePrev incorrect (ne doit pas avoir de relations) pour "
+                                             u"la RelationServicePrevisionnelMatiereMef "
+                                             u"numéro ",
+                                             ANumeroArticle);
 }
 
 void TVerificateurRelationDeRelationServicePrevisionnelMatiereMEF::Tester(uint32_t ANumeroArticle,
@@ -45,9 +46,11 @@ void TVerificateurRelationDeRelationServicePrevisionnelMatiereMEF::Tester(uint32
                                                                           ComPtr<IErreur>& AResultat) {
     AResultat = nullptr;
     const auto lien = Article<TypeRelationServicePrevisionnelMatiereMEF>(ANumeroArticle);
-    if (ArticleDe<TypeRelationMatiereMEF>(BaseXiBrv()->XiRelationMatiereMEF(), lien.NumeroRelationMatiereMEF).Desactivee)
+    if (ArticleDe<TypeRelationMatiereMEF>(BaseXiBrv()->XiRelationMatiereMEF(), lien.NumeroRelationMatiereMEF)
+            .Desactivee)
         AResultat = TMessageVerification::AvecNumero(
-            u"RelationMatiereMEF incorrects pour la RelationServicePrevisionnelMatiereMef numéro ", ANumeroArticle);
+            u"RelationMatiereMEF incorrects pour la RelationServicePrevisionnelMatiereMef numéro ",
+            ANumeroArticle);
 }
 
 void TVerificateurRelationServicePrevisionnelMatiereMEFNonConforme::Tester(uint32_t ANumeroArticle,
@@ -63,8 +66,9 @@ void TVerificateurRelationServicePrevisionnelMatiereMEFNonConforme::Tester(uint3
         !base->XiServicePrevisionnel()->TryLireArticle(lien.NumeroServicePrev, service) ||
         !base->XiRelationMatiereMEF()->TryLireArticle(lien.NumeroRelationMatiereMEF, relation))
         return;
-    if (base->XiRelationClassePrevMEF()->ChercherRelationClassePrevMEF(service.NumeroClassePrev, relation.NumeroMEF) == 0)
-        AResultat = TMessageVerification::AvecNumero(
-            u"RelationServicePrevisionnelMatiereMef non conforme au MEFs de la classePrev du ServicePrev numéro ",
-            ANumeroArticle);
+    if (base->XiRelationClassePrevMEF()->ChercherRelationClassePrevMEF(service.NumeroClassePrev,
+                                                                       relation.NumeroMEF) == 0)
+        AResultat = TMessageVerification::AvecNumero(u"RelationServicePrevisionnelMatiereMef non conforme au "
+                                                     u"MEFs de la classePrev du ServicePrev numéro ",
+                                                     ANumeroArticle);
 }

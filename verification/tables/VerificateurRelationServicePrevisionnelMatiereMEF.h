@@ -14,10 +14,13 @@ protected:
     void AjouterVerificateurs() override;
 };
 
-class TVerificateurRelationServicePrevisionnelMatiereMEF : public TVerificateurRelationServicePrevisionnelMatiereMEF_Base {
-    TLX_CLASS(TVerificateurRelationServicePrevisionnelMatiereMEF, TVerificateurRelationServicePrevisionnelMatiereMEF_Base)
+class TVerificateurRelationServicePrevisionnelMatiereMEF
+    : public TVerificateurRelationServicePrevisionnelMatiereMEF_Base {
+    TLX_CLASS(TVerificateurRelationServicePrevisionnelMatiereMEF,
+              TVerificateurRelationServicePrevisionnelMatiereMEF_Base)
 public:
-    using TVerificateurRelationServicePrevisionnelMatiereMEF_Base::TVerificateurRelationServicePrevisionnelMatiereMEF_Base;
+    using TVerificateurRelationServicePrevisionnelMatiereMEF_Base::
+        TVerificateurRelationServicePrevisionnelMatiereMEF_Base;
 
 protected:
     void AjouterVerificateurs() override;
@@ -29,19 +32,26 @@ class TVerificateurExistanceServicePrevDeRelationServicePrevisionnelMatiereMEF
     TLX_CLASS(TVerificateurExistanceServicePrevDeRelationServicePrevisionnelMatiereMEF,
               TVerificationArticleBrvCorrectionSuppression)
 public:
-    void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions, ComPtr<IErreur>& AResultat) override;
+    void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+                ComPtr<IErreur>& AResultat) override;
 };
 
 // The relation is not deactivated.
-class TVerificateurRelationDeRelationServicePrevisionnelMatiereMEF : public TVerificationArticleBrvCorrectionSuppression {
-    TLX_CLASS(TVerificateurRelationDeRelationServicePrevisionnelMatiereMEF, TVerificationArticleBrvCorrectionSuppression)
+class TVerificateurRelationDeRelationServicePrevisionnelMatiereMEF
+    : public TVerificationArticleBrvCorrectionSuppression {
+    TLX_CLASS(TVerificateurRelationDeRelationServicePrevisionnelMatiereMEF,
+              TVerificationArticleBrvCorrectionSuppression)
 public:
-    void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions, ComPtr<IErreur>& AResultat) override;
+    void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+                ComPtr<IErreur>& AResultat) override;
 };
 
 // The service's forecast class holds the relation's MEF.
-class TVerificateurRelationServicePrevisionnelMatiereMEFNonConforme : public TVerificationArticleBrvCorrectionSuppression {
-    TLX_CLASS(TVerificateurRelationServicePrevisionnelMatiereMEFNonConforme, TVerificationArticleBrvCorrectionSuppression)
+class TVerificateurRelationServicePrevisionnelMatiereMEFNonConforme
+    : public TVerificationArticleBrvCorrectionSuppression {
+    TLX_CLASS(TVerificateurRelationServicePrevisionnelMatiereMEFNonConforme,
+              TVerificationArticleBrvCorrectionSuppression)
 public:
-    void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions, ComPtr<IErreur>& AResultat) override;
+    void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+                ComPtr<IErreur>& AResultat) override;
 };

@@ -21,12 +21,13 @@ void TVerificateurRelationStructureMatiereMEF::AjouterVerificateurs() {
     AjouterVerificationArticle(new TVerificateurActivationRelationMatiereMEFDeRelationStructureMatiereMEF);
 }
 
-void TVerificateurActivationRelationMatiereMEFDeRelationStructureMatiereMEF::Tester(uint32_t ANumeroArticle,
-                                                                                    TOptionsVerificationArticle&,
-                                                                                    ComPtr<IErreur>& AResultat) {
+void TVerificateurActivationRelationMatiereMEFDeRelationStructureMatiereMEF::Tester(
+    uint32_t ANumeroArticle, TOptionsVerificationArticle&, ComPtr<IErreur>& AResultat) {
     AResultat = nullptr;
     const auto lien = Article<TypeRelationStructureMatiereMEF>(ANumeroArticle);
-    if (ArticleDe<TypeRelationMatiereMEF>(BaseXiBrv()->XiRelationMatiereMEF(), lien.NumeroRelationMatiereMEF).Desactivee)
+    if (ArticleDe<TypeRelationMatiereMEF>(BaseXiBrv()->XiRelationMatiereMEF(), lien.NumeroRelationMatiereMEF)
+            .Desactivee)
         AResultat = TMessageVerification::AvecNumero(
-            u"La RelationMatiereMEF n'est pas active pour la RelationStructureMatiereMEF numéro ", ANumeroArticle);
+            u"La RelationMatiereMEF n'est pas active pour la RelationStructureMatiereMEF numéro ",
+            ANumeroArticle);
 }

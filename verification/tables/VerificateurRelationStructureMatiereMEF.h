@@ -28,5 +28,6 @@ class TVerificateurActivationRelationMatiereMEFDeRelationStructureMatiereMEF
     TLX_CLASS(TVerificateurActivationRelationMatiereMEFDeRelationStructureMatiereMEF,
               TVerificationArticleBrvCorrectionSuppression)
 public:
-    void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions, ComPtr<IErreur>& AResultat) override;
+    void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+                ComPtr<IErreur>& AResultat) override;
 };

@@ -31,6 +31,6 @@ void TVerificateurServicePrevDeRelationStructureServiceClassePrev::Tester(uint32
     if (FXiObj->TryLireArticle(ANumeroArticle, &lien) &&
         BaseXiBrv()->XiServicePrevisionnel()->TryLireArticle(lien.NumeroService, service) &&
         !TXiServicePrevisionnel::EstPereActifAvecDuree(service))
-        AResultat = TMessageVerification::AvecNumero(u"NumeroService incorrect pour le RelationStructureServiceClassePrev numéro ",
-                                                     ANumeroArticle);
+        AResultat = TMessageVerification::AvecNumero(
+            u"NumeroService incorrect pour le RelationStructureServiceClassePrev numéro ", ANumeroArticle);
 }

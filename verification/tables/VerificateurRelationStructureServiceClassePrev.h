@@ -14,17 +14,23 @@ protected:
     void AjouterVerificateurs() override;
 };
 
-class TVerificateurRelationStructureServiceClassePrev : public TVerificateurRelationStructureServiceClassePrev_Base {
-    TLX_CLASS(TVerificateurRelationStructureServiceClassePrev, TVerificateurRelationStructureServiceClassePrev_Base)
+class TVerificateurRelationStructureServiceClassePrev
+    : public TVerificateurRelationStructureServiceClassePrev_Base {
+    TLX_CLASS(TVerificateurRelationStructureServiceClassePrev,
+              TVerificateurRelationStructureServiceClassePrev_Base)
 public:
-    using TVerificateurRelationStructureServiceClassePrev_Base::TVerificateurRelationStructureServiceClassePrev_Base;
+    using TVerificateurRelationStructureServiceClassePrev_Base::
+        TVerificateurRelationStructureServiceClassePrev_Base;
 
 protected:
     void AjouterVerificateurs() override;
 };
 
-class TVerificateurServicePrevDeRelationStructureServiceClassePrev : public TVerificationArticleBrvCorrectionSuppression {
-    TLX_CLASS(TVerificateurServicePrevDeRelationStructureServiceClassePrev, TVerificationArticleBrvCorrectionSuppression)
+class TVerificateurServicePrevDeRelationStructureServiceClassePrev
+    : public TVerificationArticleBrvCorrectionSuppression {
+    TLX_CLASS(TVerificateurServicePrevDeRelationStructureServiceClassePrev,
+              TVerificationArticleBrvCorrectionSuppression)
 public:
-    void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions, ComPtr<IErreur>& AResultat) override;
+    void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+                ComPtr<IErreur>& AResultat) override;
 };

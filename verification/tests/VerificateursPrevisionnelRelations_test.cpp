@@ -2,10 +2,10 @@
 // links and the subject groups by level and by teacher, verified over a base with its services:
 // each damage's exact report on a check that leaves the base file as it was, then the repair.
 
-#include "verification/tests/BaseVerificationEssai.h"
-
+#include "data/xi/TransactionBase.h"
 #include "declarations/forecast/ServicesPrevisions.h"
 #include "foundation/rtl/Format.h"
+#include "services/tests/ServeurServicesEssai.h"
 #include "tables/marks/TableBrv_RelationNiveauMetaMatiere.h"
 #include "tables/marks/TableBrv_RelationProfMetaMatiere.h"
 #include "tables/mirrors/TableBrv_RelationMatiereMatiereGEP.h"
@@ -38,11 +38,11 @@
 #include "verification/tables/VerificateurRelationServicesPrevisionnels.h"
 #include "verification/tables/VerificateurRelationStructureMatiereMEF.h"
 #include "verification/tables/VerificateurRelationStructureServiceClassePrev.h"
+#include "verification/tests/BaseVerificationEssai.h"
 #include "verification/tests/VerificationTablesEssai.h"
 
-#include <gtest/gtest.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
 
 namespace verificateurs_previsionnel_relations_test {
@@ -67,7 +67,8 @@ struct TBasePrevisionsEssai : TBaseVerificationEssai {
     // The forecast class's root service for the relation.
     uint32_t Servir(uint32_t ARelation) {
         uint32_t s = 0;
-        Service<IServiceServicePrevisionnel>()->CreerSelonRelationMatiereMEFPourClassePrev(ARelation, C, false, s);
+        Service<IServiceServicePrevisionnel>()->CreerSelonRelationMatiereMEFPourClassePrev(ARelation, C,
+                                                                                           false, s);
         return s;
     }
     TypeProfesseurPrevisionnel Professeur(uint32_t N) const {
@@ -87,7 +88,8 @@ struct TBasePrevisionsEssai : TBaseVerificationEssai {
         p.Duree = ADuree;
         const uint32_t pere = Ecrire(Base()->XiProfesseurPrevisionnel(), p);
         for (uint32_t f : AFils)
-            Ecrire(Base()->XiRelationProfesseurPrevisionnel(), TypeRelationProfesseurPrevisionnel{0, pere, f});
+            Ecrire(Base()->XiRelationProfesseurPrevisionnel(),
+                   TypeRelationProfesseurPrevisionnel{0, pere, f});
         return pere;
     }
     TypeRelationMatiereMEF Relation(uint32_t N) const {
@@ -169,14 +171,21 @@ struct TBasePrevisionsEssai : TBaseVerificationEssai {
         };
         TBaseXiBrv* b = Base();
         ajouter(Verifier<TVerificateurProfesseurPrevisionnel>(b->XiProfesseurPrevisionnel(), false));
-        ajouter(Verifier<TVerificateurRelationProfesseurPrevisionnel>(b->XiRelationProfesseurPrevisionnel(), false));
+        ajouter(Verifier<TVerificateurRelationProfesseurPrevisionnel>(b->XiRelationProfesseurPrevisionnel(),
+                                                                      false));
         ajouter(Verifier<TVerificateurRelationClassePrevMEF>(b->XiRelationClassePrevMEF(), false));
-        ajouter(Verifier<TVerificateurRelationRelationsMatiereMEF>(b->XiRelationRelationsMatiereMEF(), false));
-        ajouter(Verifier<TVerificateurRelationServicePrevisionnelMatiereMEF>(b->XiRelationServicePrevisionnelMatiereMEF(), false));
-        ajouter(Verifier<TVerificateurRelationServicesPrevisionnels>(b->XiRelationServicesPrevisionnels(), false));
-        ajouter(Verifier<TVerificateurRelationStructureMatiereMEF>(b->XiRelationStructureMatiereMEF(), false));
-        ajouter(Verifier<TVerificateurRelationStructureServiceClassePrev>(b->XiRelationStructureServiceClassePrev(), false));
-        ajouter(Verifier<TVerificateurRelationDisciplineStructurePRV>(b->XiRelationDisciplineStructurePRV(), false));
+        ajouter(
+            Verifier<TVerificateurRelationRelationsMatiereMEF>(b->XiRelationRelationsMatiereMEF(), false));
+        ajouter(Verifier<TVerificateurRelationServicePrevisionnelMatiereMEF>(
+            b->XiRelationServicePrevisionnelMatiereMEF(), false));
+        ajouter(Verifier<TVerificateurRelationServicesPrevisionnels>(b->XiRelationServicesPrevisionnels(),
+                                                                     false));
+        ajouter(
+            Verifier<TVerificateurRelationStructureMatiereMEF>(b->XiRelationStructureMatiereMEF(), false));
+        ajouter(Verifier<TVerificateurRelationStructureServiceClassePrev>(
+            b->XiRelationStructureServiceClassePrev(), false));
+        ajouter(Verifier<TVerificateurRelationDisciplineStructurePRV>(b->XiRelationDisciplineStructurePRV(),
+                                                                      false));
         ajouter(Verifier<TVerificateurRelationNiveauMetaMatiere>(b->XiRelationNiveauMetaMatiere(), false));
         ajouter(Verifier<TVerificateurRelationProfMetaMatiere>(b->XiRelationProfMetaMatiere(), false));
         return l;
@@ -233,7 +242,8 @@ TEST(VerificateursPrevisionnelRelations, AForecastMadeByTheServicesIsClean) {
     const uint32_t prof = b.Enseignant();
     b.ServiceDeNotation(prof);
     const uint32_t niveau = b.Base()->XiNiveau()->Niveau5EME();
-    b.Ecrire(b.Base()->XiRelationNiveauMetaMatiere(), TypeRelationNiveauMetaMatiere{0, niveau, meta, 0, true});
+    b.Ecrire(b.Base()->XiRelationNiveauMetaMatiere(),
+             TypeRelationNiveauMetaMatiere{0, niveau, meta, 0, true});
     TypeRelationProfMetaMatiere pm{};
     b.Base()->XiRelationProfMetaMatiere()->RemplirArticleDefaut(pm);
     pm.NumeroProfesseur = prof;
@@ -257,22 +267,28 @@ TEST(VerificateursPrevisionnelRelations, DamagedRowsAreReportedThenRepaired) {
         std::function<void(TBasePrevisionsEssai&, uint32_t)> Apres;
     };
     auto professeurs = Par<TVerificateurProfesseurPrevisionnel>(&TBaseXiBrv::XiProfesseurPrevisionnel);
-    auto liensMeres = Par<TVerificateurRelationRelationsMatiereMEF>(&TBaseXiBrv::XiRelationRelationsMatiereMEF);
-    auto liensServices =
-        Par<TVerificateurRelationServicePrevisionnelMatiereMEF>(&TBaseXiBrv::XiRelationServicePrevisionnelMatiereMEF);
+    auto liensMeres =
+        Par<TVerificateurRelationRelationsMatiereMEF>(&TBaseXiBrv::XiRelationRelationsMatiereMEF);
+    auto liensServices = Par<TVerificateurRelationServicePrevisionnelMatiereMEF>(
+        &TBaseXiBrv::XiRelationServicePrevisionnelMatiereMEF);
     auto niveaux = Par<TVerificateurRelationNiveauMetaMatiere>(&TBaseXiBrv::XiRelationNiveauMetaMatiere);
     auto supprimee = [](auto ATable) {
-        return [ATable](TBasePrevisionsEssai& b, uint32_t n) { EXPECT_FALSE((b.Base()->*ATable)()->Existe(n)); };
+        return
+            [ATable](TBasePrevisionsEssai& b, uint32_t n) { EXPECT_FALSE((b.Base()->*ATable)()->Existe(n)); };
     };
     const std::vector<Cas> cas = {
-        {"a father assignment without children: both rules report it, the first deletes it", professeurs,
+        {"a father assignment without children: both rules report it, the first deletes it",
+         professeurs,
          [](TBasePrevisionsEssai& b) { return b.Pere({}, TypeDuree()); },
          {"ProfesseurPrevisionnel père fantôme (utilisé dans aucune relation) numéro #N",
           "Pas de Fils pour le ProfesseurPrevisionnel père numéro #N"},
          {"ProfesseurPrevisionnel père fantôme (utilisé dans aucune relation) numéro #N", supprime},
          supprimee(&TBaseXiBrv::XiProfesseurPrevisionnel)},
-        {"a father holding three hours over children of two hours each", professeurs,
-         [&](TBasePrevisionsEssai& b) { return b.Pere({b.Prof, b.Collegue(0)}, heure * 3); },
+        {"a father holding three hours over children of two hours each",
+         professeurs,
+         [&](TBasePrevisionsEssai& b) {
+             return b.Pere({b.Prof, b.Collegue(0)}, heure * 3);
+         },
          {"La durée ProfesseurPrevisionnel père ne correspond pas à la durée totale de ses fils numéro #N"},
          {"La durée ProfesseurPrevisionnel père ne correspond pas à la durée totale de ses fils numéro #N",
           "Correction durée du ProfesseurPrevisionnel père numéro #N"},
@@ -280,7 +296,8 @@ TEST(VerificateursPrevisionnelRelations, DamagedRowsAreReportedThenRepaired) {
              EXPECT_EQ(b.Professeur(n).Duree, heure * 4);
              EXPECT_EQ(b.Professeur(b.Prof).Duree, heure * 2);
          }},
-        {"an aligned assignment not lasting as long as its course", professeurs,
+        {"an aligned assignment not lasting as long as its course",
+         professeurs,
          [&](TBasePrevisionsEssai& b) {
              b.ModifierProfesseur(b.Prof, [&](auto& p) { p.Duree = heure * 5; });
              return b.Prof;
@@ -289,11 +306,13 @@ TEST(VerificateursPrevisionnelRelations, DamagedRowsAreReportedThenRepaired) {
          {"La durée ProfesseurPrevisionnel ne correspond pas à la durée de son CoursPrevisionnel numéro #N",
           "Correction durée du ProfesseurPrevisionnel numéro #N"},
          [&](TBasePrevisionsEssai& b, uint32_t n) { EXPECT_EQ(b.Professeur(n).Duree, heure * 2); }},
-        {"an assignment whose course has a negative length: the service cannot give it, the second pass deletes it",
+        {"an assignment whose course has a negative length: the service cannot give it, the second pass "
+         "deletes it",
          professeurs,
          [&](TBasePrevisionsEssai& b) {
              TXiCoursPrevisionnel* cours = b.Base()->XiCoursPrevisionnel();
-             const uint32_t c = b.Base()->RequetesPrevisionnels()->CoursPrevisionnelDuProfesseurPrevisionnel(b.Prof);
+             const uint32_t c =
+                 b.Base()->RequetesPrevisionnels()->CoursPrevisionnelDuProfesseurPrevisionnel(b.Prof);
              TypeCoursPrevisionnel x{};
              cours->LireArticle(c, x);
              TypeCompositionCoursPrev composition;
@@ -309,16 +328,20 @@ TEST(VerificateursPrevisionnelRelations, DamagedRowsAreReportedThenRepaired) {
           "La durée ProfesseurPrevisionnel ne correspond pas à la durée de son CoursPrevisionnel numéro #N",
           "Suppression du ProfesseurPrevisionnel numéro #N"},
          supprimee(&TBaseXiBrv::XiProfesseurPrevisionnel)},
-        {"two assignments of one alignment wishing the same teacher: the lower-numbered one goes", professeurs,
+        {"two assignments of one alignment wishing the same teacher: the lower-numbered one goes",
+         professeurs,
          [](TBasePrevisionsEssai& b) {
              const uint32_t t = b.Enseignant();
              b.ModifierProfesseur(b.Prof, [&](auto& p) { p.NumeroProfSouhaite = t; });
              b.Autre = b.Collegue(t);
              return b.Prof;
          },
-         {"Doublon de professeur prévisionnel, prof souhaité (renseigné) déjà présent pour l'alignement matière numéro #N",
-          "Doublon de professeur prévisionnel, prof souhaité (renseigné) déjà présent pour l'alignement matière numéro #A"},
-         {"Doublon de professeur prévisionnel, prof souhaité (renseigné) déjà présent pour l'alignement matière numéro #N",
+         {"Doublon de professeur prévisionnel, prof souhaité (renseigné) déjà présent pour l'alignement "
+          "matière numéro #N",
+          "Doublon de professeur prévisionnel, prof souhaité (renseigné) déjà présent pour l'alignement "
+          "matière numéro #A"},
+         {"Doublon de professeur prévisionnel, prof souhaité (renseigné) déjà présent pour l'alignement "
+          "matière numéro #N",
           supprime},
          [](TBasePrevisionsEssai& b, uint32_t n) {
              EXPECT_FALSE(b.Base()->XiProfesseurPrevisionnel()->Existe(n));
@@ -329,15 +352,17 @@ TEST(VerificateursPrevisionnelRelations, DamagedRowsAreReportedThenRepaired) {
          [](TBasePrevisionsEssai& b) {
              b.Servir(b.MatiereMEF(b.Matiere(u"FR"), b.Mef, 3, 0, 0));
              b.Autre = b.MatiereMEF(b.Matiere(u"HG"), b.Mef, 1, 0, 0);
-             b.ModifierRelation(b.MatiereMEF(b.Matiere(u"EPS"), b.Mef, 1, 0, 0), [](auto& r) { r.Desactivee = true; });
+             b.ModifierRelation(b.MatiereMEF(b.Matiere(u"EPS"), b.Mef, 1, 0, 0),
+                                [](auto& r) { r.Desactivee = true; });
              return b.Base()->XiRelationClassePrevMEF()->ChercherRelationClassePrevMEF(b.C, b.Mef);
          },
          {"Aucun service de la classe prev n°#C n'est rattaché à la RelationMatiereMef n°#A"},
          {"Aucun service de la classe prev n°#C n'est rattaché à la RelationMatiereMef n°#A",
           "Création service manquants pour la RelationClassePrevMef numéro #N"},
          [](TBasePrevisionsEssai& b, uint32_t) {
-             const auto services =
-                 b.Base()->XiRelationServicePrevisionnelMatiereMEF()->NumerosServicesPrevDeLaRelationMatiereMEF(b.Autre);
+             const auto services = b.Base()
+                                       ->XiRelationServicePrevisionnelMatiereMEF()
+                                       ->NumerosServicesPrevDeLaRelationMatiereMEF(b.Autre);
              ASSERT_EQ(services.size(), 1u);
              EXPECT_EQ(b.ServicePrev(services[0]).NumeroClassePrev, b.C);
          }},
@@ -348,7 +373,8 @@ TEST(VerificateursPrevisionnelRelations, DamagedRowsAreReportedThenRepaired) {
              b.Autre = b.MatiereMEF(b.Matiere(u"FR"), mef, 1, 0, 0);
              const uint32_t fille = b.MatiereMEF(b.Matiere(u"LATIN"), mef, 1, 0, 0);
              b.ModifierRelation(fille, [&](auto& r) { r.NumeroRelationMere = b.Autre; });
-             return b.Ecrire(b.Base()->XiRelationRelationsMatiereMEF(), TypeRelationRelationsMatiereMEF{0, 999999, fille});
+             return b.Ecrire(b.Base()->XiRelationRelationsMatiereMEF(),
+                             TypeRelationRelationsMatiereMEF{0, 999999, fille});
          },
          {"NumeroRelationMere incorrect pour la RelationRelationsMatiereMEF numéro #N"},
          {"NumeroRelationMere incorrect pour la RelationRelationsMatiereMEF numéro #N",
@@ -363,14 +389,16 @@ TEST(VerificateursPrevisionnelRelations, DamagedRowsAreReportedThenRepaired) {
              EXPECT_NE(lien.NumeroRelationFille, b.Autre);
              EXPECT_EQ(b.Relation(lien.NumeroRelationFille).NumeroRelationMere, b.Autre);
          }},
-        {"a mother-daughter link whose daughter records another mother", liensMeres,
+        {"a mother-daughter link whose daughter records another mother",
+         liensMeres,
          [](TBasePrevisionsEssai& b) {
              const uint32_t mef = b.MEF(u"5H", 20);
              const uint32_t mere = b.MatiereMEF(b.Matiere(u"FR"), mef, 1, 0, 0);
              const uint32_t autre = b.MatiereMEF(b.Matiere(u"HG"), mef, 1, 0, 0);
              b.Autre = b.MatiereMEF(b.Matiere(u"SVT"), mef, 1, 0, 0);
              b.ModifierRelation(b.Autre, [&](auto& r) { r.NumeroRelationMere = autre; });
-             return b.Ecrire(b.Base()->XiRelationRelationsMatiereMEF(), TypeRelationRelationsMatiereMEF{0, mere, b.Autre});
+             return b.Ecrire(b.Base()->XiRelationRelationsMatiereMEF(),
+                             TypeRelationRelationsMatiereMEF{0, mere, b.Autre});
          },
          {"NumeroRelationMere incorrect pour la RelationRelationsMatiereMEF numéro #N"},
          {"NumeroRelationMere incorrect pour la RelationRelationsMatiereMEF numéro #N",
@@ -379,43 +407,58 @@ TEST(VerificateursPrevisionnelRelations, DamagedRowsAreReportedThenRepaired) {
              EXPECT_FALSE(b.Base()->XiRelationRelationsMatiereMEF()->Existe(n));
              EXPECT_EQ(b.Relation(b.Autre).NumeroRelationMere, b.Autre) << "the daughter is a root again";
          }},
-        {"a relation linked as its own daughter", liensMeres,
+        {"a relation linked as its own daughter",
+         liensMeres,
          [](TBasePrevisionsEssai& b) {
              const uint32_t r = b.MatiereMEF(b.Matiere(u"FR"), b.MEF(u"5H", 20), 1, 0, 0);
-             return b.Ecrire(b.Base()->XiRelationRelationsMatiereMEF(), TypeRelationRelationsMatiereMEF{0, r, r});
+             return b.Ecrire(b.Base()->XiRelationRelationsMatiereMEF(),
+                             TypeRelationRelationsMatiereMEF{0, r, r});
          },
          {"NumeroRelationMere = NumeroRelationFille pour la RelationRelationsMatiereMEF numéro #N"},
          {"NumeroRelationMere = NumeroRelationFille pour la RelationRelationsMatiereMEF numéro #N", supprime},
          supprimee(&TBaseXiBrv::XiRelationRelationsMatiereMEF)},
-        {"a subject-MEF relation linked to a leaf service", liensServices,
+        {"a subject-MEF relation linked to a leaf service",
+         liensServices,
          [](TBasePrevisionsEssai& b) {
              return b.Ecrire(b.Base()->XiRelationServicePrevisionnelMatiereMEF(),
                              TypeRelationServicePrevisionnelMatiereMEF{0, b.Feuille, b.R});
          },
-         {"ServicePrev incorrect (ne doit pas avoir de relations) pour la RelationServicePrevisionnelMatiereMef numéro #N"},
-         {"ServicePrev incorrect (ne doit pas avoir de relations) pour la RelationServicePrevisionnelMatiereMef numéro #N",
+         {"ServicePrev incorrect (ne doit pas avoir de relations) pour la "
+          "RelationServicePrevisionnelMatiereMef numéro #N"},
+         {"ServicePrev incorrect (ne doit pas avoir de relations) pour la "
+          "RelationServicePrevisionnelMatiereMef numéro #N",
           supprime},
          [](TBasePrevisionsEssai& b, uint32_t n) {
              EXPECT_FALSE(b.Base()->XiRelationServicePrevisionnelMatiereMEF()->Existe(n));
-             EXPECT_EQ(b.Base()->XiRelationServicePrevisionnelMatiereMEF()->NumerosRelationsMatiereMEFDuService(b.Racine),
-                       std::vector<uint32_t>{b.R});
+             EXPECT_EQ(
+                 b.Base()->XiRelationServicePrevisionnelMatiereMEF()->NumerosRelationsMatiereMEFDuService(
+                     b.Racine),
+                 std::vector<uint32_t>{b.R});
          }},
-        {"a service linked to a deactivated relation", liensServices,
+        {"a service linked to a deactivated relation",
+         liensServices,
          [](TBasePrevisionsEssai& b) {
              b.ModifierRelation(b.R, [](auto& r) { r.Desactivee = true; });
-             return b.Base()->XiRelationServicePrevisionnelMatiereMEF()->NumerosLiensDuServicePrev(b.Racine).at(0);
+             return b.Base()
+                 ->XiRelationServicePrevisionnelMatiereMEF()
+                 ->NumerosLiensDuServicePrev(b.Racine)
+                 .at(0);
          },
          {"RelationMatiereMEF incorrects pour la RelationServicePrevisionnelMatiereMef numéro #N"},
          {"RelationMatiereMEF incorrects pour la RelationServicePrevisionnelMatiereMef numéro #N", supprime},
          supprimee(&TBaseXiBrv::XiRelationServicePrevisionnelMatiereMEF)},
-        {"a service linked to a relation of an MEF its class does not hold", liensServices,
+        {"a service linked to a relation of an MEF its class does not hold",
+         liensServices,
          [](TBasePrevisionsEssai& b) {
              const uint32_t r = b.MatiereMEF(b.Matiere(u"FR"), b.MEF(u"5H", 20), 1, 0, 0);
              return b.Ecrire(b.Base()->XiRelationServicePrevisionnelMatiereMEF(),
                              TypeRelationServicePrevisionnelMatiereMEF{0, b.Racine, r});
          },
-         {"RelationServicePrevisionnelMatiereMef non conforme au MEFs de la classePrev du ServicePrev numéro #N"},
-         {"RelationServicePrevisionnelMatiereMef non conforme au MEFs de la classePrev du ServicePrev numéro #N", supprime},
+         {"RelationServicePrevisionnelMatiereMef non conforme au MEFs de la classePrev du ServicePrev numéro "
+          "#N"},
+         {"RelationServicePrevisionnelMatiereMef non conforme au MEFs de la classePrev du ServicePrev numéro "
+          "#N",
+          supprime},
          supprimee(&TBaseXiBrv::XiRelationServicePrevisionnelMatiereMEF)},
         {"a national structure linked to a deactivated relation",
          Par<TVerificateurRelationStructureMatiereMEF>(&TBaseXiBrv::XiRelationStructureMatiereMEF),
@@ -429,7 +472,8 @@ TEST(VerificateursPrevisionnelRelations, DamagedRowsAreReportedThenRepaired) {
          {"La RelationMatiereMEF n'est pas active pour la RelationStructureMatiereMEF numéro #N", supprime},
          supprimee(&TBaseXiBrv::XiRelationStructureMatiereMEF)},
         {"a class structure linked to a leaf service",
-         Par<TVerificateurRelationStructureServiceClassePrev>(&TBaseXiBrv::XiRelationStructureServiceClassePrev),
+         Par<TVerificateurRelationStructureServiceClassePrev>(
+             &TBaseXiBrv::XiRelationStructureServiceClassePrev),
          [](TBasePrevisionsEssai& b) {
              b.Autre = b.StructureDuGenre(b.Racine, gdpClasse);
              EXPECT_NE(b.Autre, 0u);
@@ -442,7 +486,8 @@ TEST(VerificateursPrevisionnelRelations, DamagedRowsAreReportedThenRepaired) {
              EXPECT_FALSE(b.Base()->XiRelationStructureServiceClassePrev()->Existe(n));
              EXPECT_EQ(b.StructureDuGenre(b.Racine, gdpClasse), b.Autre) << "the father's link stays";
          }},
-        {"a subject group at the level without a label", niveaux,
+        {"a subject group at the level without a label",
+         niveaux,
          [](TBasePrevisionsEssai& b) {
              TypeNiveau n{};
              b.Base()->XiNiveau()->RemplirArticleDefaut(n);
@@ -455,13 +500,16 @@ TEST(VerificateursPrevisionnelRelations, DamagedRowsAreReportedThenRepaired) {
           "RelationNiveauMetaMatiere sans service lié (Table TXiRelationNiveauMetaMatiere ArticleNumero #N)"},
          {"Référénce NumeroNiveau Bidon (Table TXiRelationNiveauMetaMatiere ArticleNumero #N)", supprime},
          supprimee(&TBaseXiBrv::XiRelationNiveauMetaMatiere)},
-        {"a subject group no service teaches at the level", niveaux,
+        {"a subject group no service teaches at the level",
+         niveaux,
          [](TBasePrevisionsEssai& b) {
              return b.Ecrire(b.Base()->XiRelationNiveauMetaMatiere(),
-                             TypeRelationNiveauMetaMatiere{0, b.Base()->XiNiveau()->Niveau5EME(), b.MetaMatiere(), 0, true});
+                             TypeRelationNiveauMetaMatiere{0, b.Base()->XiNiveau()->Niveau5EME(),
+                                                           b.MetaMatiere(), 0, true});
          },
          {"RelationNiveauMetaMatiere sans service lié (Table TXiRelationNiveauMetaMatiere ArticleNumero #N)"},
-         {"RelationNiveauMetaMatiere sans service lié (Table TXiRelationNiveauMetaMatiere ArticleNumero #N)", supprime},
+         {"RelationNiveauMetaMatiere sans service lié (Table TXiRelationNiveauMetaMatiere ArticleNumero #N)",
+          supprime},
          supprimee(&TBaseXiBrv::XiRelationNiveauMetaMatiere)},
         {"a teacher linked to a subject group whose service at the level another teacher gives",
          Par<TVerificateurRelationProfMetaMatiere>(&TBaseXiBrv::XiRelationProfMetaMatiere),
@@ -505,6 +553,44 @@ TEST(VerificateursPrevisionnelRelations, ARepairIsReadBackFromTheBaseFile) {
     EXPECT_EQ(p.Duree, HeurePrevisionnel * 4);
 }
 
+namespace verificateurs_previsionnel_relations_test {
+
+class VerificateursPrevisionnelRelationsServeur
+    : public essai_services::TServeurBaseEssai<TBasePrevisionsEssai> {};
+
+} // namespace verificateurs_previsionnel_relations_test
+
+// On a base the data server serves, the services created for a forecast class's missing relation
+// travel as the commit of the transaction the run is in, which a logged-in client receives.
+TEST_F(VerificateursPrevisionnelRelationsServeur, TheRepairReachesAClientAndARestart) {
+    TBaseXiBrv* base = B.Base();
+    const uint32_t manquante = B.MatiereMEF(B.Matiere(u"FR"), B.Mef, 1, 0, 0);
+    B.Couple.Enregistrer();
+    essai_serveur::TClientServeurEssai& temoin = NouveauClient();
+    ASSERT_EQ(temoin.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    essaitcp::Traiter(50);
+    const size_t vues = Notifications(temoin);
+
+    ComPtr<ITransactionBase> transaction;
+    base->DebuterTransaction(false, transaction);
+    B.Verifier<TVerificateurRelationClassePrevMEF>(base->XiRelationClassePrevMEF(), true);
+    transaction->Valider();
+    ASSERT_EQ(base->XiRelationServicePrevisionnelMatiereMEF()
+                  ->NumerosServicesPrevDeLaRelationMatiereMEF(manquante)
+                  .size(),
+              1u);
+
+    EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(temoin) >= vues + 1; }))
+        << "the client is told";
+    essaitcp::Traiter(20);
+    EXPECT_EQ(Notifications(temoin), vues + 1) << "one commit";
+    std::unique_ptr<TCoupleBrvEssai> relue = Relue("relue.tlx");
+    EXPECT_EQ(relue->BaseXi->XiRelationServicePrevisionnelMatiereMEF()
+                  ->NumerosServicesPrevDeLaRelationMatiereMEF(manquante)
+                  .size(),
+              1u);
+}
+
 // A reference to a row that is gone: the link is deleted, or the field reset where the link
 // still means something without it; a check alone changes nothing.
 TEST(VerificateursPrevisionnelRelations, BrokenReferencesDeleteTheLinkOrResetTheField) {
@@ -516,7 +602,9 @@ TEST(VerificateursPrevisionnelRelations, BrokenReferencesDeleteTheLinkOrResetThe
         std::function<uint32_t(TBasePrevisionsEssai&, uint32_t)> Champ; // the field after the run
         bool Supprime;
     };
-    auto professeur = [](TBasePrevisionsEssai& b, uint32_t n) { return b.Base()->XiProfesseurPrevisionnel()->Existe(n); };
+    auto professeur = [](TBasePrevisionsEssai& b, uint32_t n) {
+        return b.Base()->XiProfesseurPrevisionnel()->Existe(n);
+    };
     const std::vector<Cas> cas = {
         {"an assignment wishing a teacher that is gone",
          Par<TVerificateurProfesseurPrevisionnel>(&TBaseXiBrv::XiProfesseurPrevisionnel),
@@ -524,21 +612,25 @@ TEST(VerificateursPrevisionnelRelations, BrokenReferencesDeleteTheLinkOrResetThe
              b.ModifierProfesseur(b.Prof, [](auto& p) { p.NumeroProfSouhaite = 999999; });
              return b.Prof;
          },
-         professeur, [](TBasePrevisionsEssai& b, uint32_t n) { return b.Professeur(n).NumeroProfSouhaite; }, false},
+         professeur, [](TBasePrevisionsEssai& b, uint32_t n) { return b.Professeur(n).NumeroProfSouhaite; },
+         false},
         {"an assignment of an alignment that is gone",
          Par<TVerificateurProfesseurPrevisionnel>(&TBaseXiBrv::XiProfesseurPrevisionnel),
          [](TBasePrevisionsEssai& b) {
              b.ModifierProfesseur(b.Prof, [](auto& p) { p.NumeroAlignementMatiere = 999999; });
              return b.Prof;
          },
-         professeur, [](TBasePrevisionsEssai& b, uint32_t n) { return b.Professeur(n).NumeroAlignementMatiere; }, true},
+         professeur,
+         [](TBasePrevisionsEssai& b, uint32_t n) { return b.Professeur(n).NumeroAlignementMatiere; }, true},
         {"a father-child assignment link whose child is gone",
          Par<TVerificateurRelationProfesseurPrevisionnel>(&TBaseXiBrv::XiRelationProfesseurPrevisionnel),
          [](TBasePrevisionsEssai& b) {
              return b.Ecrire(b.Base()->XiRelationProfesseurPrevisionnel(),
                              TypeRelationProfesseurPrevisionnel{0, b.Prof, 999999});
          },
-         [](TBasePrevisionsEssai& b, uint32_t n) { return b.Base()->XiRelationProfesseurPrevisionnel()->Existe(n); },
+         [](TBasePrevisionsEssai& b, uint32_t n) {
+             return b.Base()->XiRelationProfesseurPrevisionnel()->Existe(n);
+         },
          [](TBasePrevisionsEssai&, uint32_t) { return 0u; }, true},
         {"a structure's discipline that is gone",
          Par<TVerificateurRelationDisciplineStructurePRV>(&TBaseXiBrv::XiRelationDisciplineStructurePRV),
@@ -546,7 +638,9 @@ TEST(VerificateursPrevisionnelRelations, BrokenReferencesDeleteTheLinkOrResetThe
              return b.Ecrire(b.Base()->XiRelationDisciplineStructurePRV(),
                              TypeRelationDisciplineStructurePRV{0, b.StructurePRV(), 1, 999999, GS_Classe});
          },
-         [](TBasePrevisionsEssai& b, uint32_t n) { return b.Base()->XiRelationDisciplineStructurePRV()->Existe(n); },
+         [](TBasePrevisionsEssai& b, uint32_t n) {
+             return b.Base()->XiRelationDisciplineStructurePRV()->Existe(n);
+         },
          [](TBasePrevisionsEssai& b, uint32_t n) {
              TypeRelationDisciplineStructurePRV r{};
              b.Base()->XiRelationDisciplineStructurePRV()->TryLireArticle(n, r);
@@ -562,7 +656,9 @@ TEST(VerificateursPrevisionnelRelations, BrokenReferencesDeleteTheLinkOrResetThe
              r.NumeroMatiereGEP = 999999;
              return b.Ecrire(b.Base()->XiRelationMatiereMatiereGEP(), r);
          },
-         [](TBasePrevisionsEssai& b, uint32_t n) { return b.Base()->XiRelationMatiereMatiereGEP()->Existe(n); },
+         [](TBasePrevisionsEssai& b, uint32_t n) {
+             return b.Base()->XiRelationMatiereMatiereGEP()->Existe(n);
+         },
          [](TBasePrevisionsEssai&, uint32_t) { return 0u; }, true},
     };
     for (const Cas& c : cas) {

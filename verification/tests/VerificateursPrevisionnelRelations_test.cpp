@@ -102,7 +102,7 @@ struct TBasePrevisionsEssai : TBaseVerificationEssai {
         AChangement(r);
         Base()->XiRelationMatiereMEF()->ModifierArticleSansControle(N, r);
     }
-    // A subject group with a subject, and a class of 5th form.
+    // A subject group holding the subject.
     uint32_t MetaMatiere() {
         TypeMetaMatiere m{};
         Base()->XiMetaMatiere()->RemplirArticleDefaut(m);

@@ -113,6 +113,12 @@ struct TEcole {
         B.Abimer<TypeService>(Services(), AService, AChangement);
     }
     String Verifier(bool ACorriger) { return B.Verifier<TVerificateurService>(Services(), ACorriger); }
+    // The report of one rule run alone with correction, as the single-rule operations run it.
+    String CorrigerSeule(TVerificationUnitaire* ARegle) {
+        ComPtr<IErreur> resultat;
+        TVerificateurTable::CorrigerUnitaire<TVerificateurService>(B.Base(), Services(), resultat, {ARegle});
+        return TexteResultats(resultat.get(), true, u"\r\n");
+    }
     String D(uint32_t AService) const { return B.Base()->RequetesVisuServiceNotation()->LibelleService(AService); }
     // A rule's message in its standard form.
     static String Standard(const String& ATexte, uint32_t AService) {
@@ -221,6 +227,16 @@ TEST(VerificateurServiceDommages, ACheckReportsEachDamageAndChangesNothing) {
              return u"Vérification : service en coenseignement incohérent " + E.D(s) +
                     u" > Sous-service manquant pour le professeur Martin";
          }},
+        {"a class part with another teacher than its group service",
+         [](TEcole& E) {
+             const uint32_t g = E.Service(E.Francais, 0, E.Groupe, E.P1);
+             const uint32_t partie = E.Partie(g, E.A);
+             E.Abimer(partie, [&](TypeService& S) { S.NumeroProfesseur = E.P2; });
+             return E.StandardDe(u"Service partie manquant pour le service", g) + u"\r\n" +
+                    u"Professeur différent du service en groupe pour le service partie" + E.D(g) + u"\r\n" +
+                    E.StandardDe(u"Vérification : Erreur de référencement service père du service partie", partie) +
+                    u"\r\n" + TEcole::Standard(u"Le professeur du service n'est pas lié à la méta-matière du service", partie);
+         }},
         {"a sub-service on another subject's sub-subject",
          [](TEcole& E) {
              const uint32_t s = E.Service(E.Francais, E.A, 0, E.P1);
@@ -301,6 +317,186 @@ TEST(VerificateurServiceDommages, ACheckReportsEachDamageAndChangesNothing) {
         const std::string octets = e.B.OctetsFichier();
         EXPECT_EQ(e.Verifier(false), attendu);
         EXPECT_EQ(e.B.OctetsFichier(), octets) << "a check writes nothing";
+    }
+}
+
+// Each damage repaired by a correcting run through the services, with the line the repair
+// reports; most leave a clean base behind.
+TEST(VerificateurServiceDommages, ACorrectingRunRepairsEachDamage) {
+    struct TCas {
+        const char* Nom;
+        // Damages the school and answers the check of the repair, given the correcting run's report.
+        std::function<std::function<void(const String&)>(TEcole&)> Abimer;
+        bool PropreEnsuite = true;
+        // The correcting run; the whole verifier's when not given.
+        std::function<String(TEcole&)> Corriger = nullptr;
+    };
+    const TCas cas[] = {
+        {"a whole-class service fathered by another",
+         [](TEcole& E) -> std::function<void(const String&)> {
+             const uint32_t s = E.Service(E.Francais, E.A, 0, E.P1), autre = E.Service(E.Francais, E.C, 0, E.P1);
+             E.Abimer(s, [&](TypeService& S) { S.IdentServicePere = E.Lire(autre).Ident; });
+             return [&E, s](const String& R) {
+                 EXPECT_TRUE(Contient(R, TEcole::Standard(u"Correction de l'ident pére du service effectué", s))) << ToUtf8(R);
+                 EXPECT_EQ(E.Lire(s).IdentServicePere, E.Lire(s).Ident);
+             };
+         }},
+        {"a sub-service whose class's subject service is gone",
+         [](TEcole& E) -> std::function<void(const String&)> {
+             const uint32_t s = E.Service(E.Francais, E.A, 0, E.P1);
+             const uint32_t sous = E.SousService(s, u"Oral");
+             E.Abimer(s, [&](TypeService& S) { S.NumeroClasse = E.C; });
+             return [&E, sous](const String& R) {
+                 EXPECT_TRUE(Contient(R, TEcole::Standard(u"Correction de l'ident pére du service effectué", sous)));
+                 const uint32_t pere = E.Services()->ChercherService(GS_Matiere, E.Francais, E.A, 0, E.P1);
+                 ASSERT_NE(pere, 0u) << "the subject service is made from the sub-service";
+                 EXPECT_EQ(E.Lire(sous).IdentServicePere, E.Lire(pere).Ident);
+                 EXPECT_EQ(E.Lire(pere).IdentServicePere, E.Lire(pere).Ident);
+             };
+         }},
+        {"a class part without a whole-group service, and no marks",
+         [](TEcole& E) -> std::function<void(const String&)> {
+             const uint32_t g = E.Service(E.Francais, 0, E.Groupe, E.P1);
+             const uint32_t partie = E.Partie(g, E.A);
+             E.Abimer(partie, [&](TypeService& S) { S.NumeroMatiere = E.Anglais; });
+             return [&E, partie, g](const String& R) {
+                 EXPECT_TRUE(Contient(R, TEcole::Standard(u"Non Correction et non suppression de l'ident pére du service",
+                                                          partie)))
+                     << ToUtf8(R);
+                 EXPECT_TRUE(E.Services()->Existe(partie));
+                 EXPECT_EQ(E.Lire(partie).IdentServicePere, 0u);
+                 EXPECT_NE(E.Partie(g, E.A), 0u) << "the group gets its part for the class again";
+             };
+         },
+         false},
+        {"a class part of a class outside its group",
+         [](TEcole& E) -> std::function<void(const String&)> {
+             const uint32_t g = E.Service(E.Francais, 0, E.Groupe, E.P1);
+             const uint32_t autre = E.Classe(u"6D"), partie = E.Partie(g, E.C);
+             E.Abimer(partie, [&](TypeService& S) { S.NumeroClasse = autre; });
+             return [&E, partie, g](const String&) {
+                 EXPECT_FALSE(E.Services()->Existe(partie));
+                 EXPECT_NE(E.Partie(g, E.C), 0u);
+             };
+         }},
+        {"a group of two classes with a class part for one",
+         [](TEcole& E) -> std::function<void(const String&)> {
+             const uint32_t g = E.Service(E.Francais, 0, E.Groupe, E.P1);
+             E.SupprimerSansSuite(E.Partie(g, E.C));
+             return [&E, g](const String& R) {
+                 const uint32_t cree = E.Partie(g, E.C);
+                 ASSERT_NE(cree, 0u);
+                 EXPECT_TRUE(Contient(R, TEcole::Standard(u"Création du service partie depuis un service en groupe entier " +
+                                                              E.D(cree),
+                                                          g)))
+                     << ToUtf8(R);
+                 EXPECT_EQ(E.Lire(cree).IdentServicePere, E.Lire(g).Ident);
+             };
+         }},
+        {"a level without its subject-group link",
+         [](TEcole& E) -> std::function<void(const String&)> {
+             E.Service(E.Francais, E.A, 0, E.P1);
+             E.B.Service<IServiceRelationNiveauMetaMatiere>()->Supprimer(
+                 E.B.Base()->XiRelationNiveauMetaMatiere()->NumeroDeRelation(E.Meta, E.Niveau));
+             return [&E](const String&) {
+                 EXPECT_NE(E.B.Base()->XiRelationNiveauMetaMatiere()->NumeroDeRelation(E.Meta, E.Niveau), 0u);
+             };
+         }},
+        {"a co-taught service whose sub-services are all another teacher's",
+         [](TEcole& E) -> std::function<void(const String&)> {
+             const uint32_t s = E.Service(E.Francais, E.A, 0, E.P1, {E.P2});
+             for (uint32_t sous : E.Services()->EnsembleSousServicesDuProfesseur(s, E.P1).Items()) E.SupprimerSansSuite(sous);
+             return [&E, s](const String& R) {
+                 EXPECT_TRUE(Contient(R, u"Correction du service en co-enseignement " + E.D(s))) << ToUtf8(R);
+                 EXPECT_EQ(E.Services()->EnsembleSousServicesDuProfesseur(s, E.P1).Count(), 1) << "its teacher's made";
+                 EXPECT_EQ(E.Lire(s).NumeroProfesseur, E.P2) << "the other teacher responsible";
+                 EXPECT_FALSE(E.Lire(s).EstEnCoEnseignement);
+             };
+         }},
+        {"a sub-service on another subject's sub-subject",
+         [](TEcole& E) -> std::function<void(const String&)> {
+             const uint32_t s = E.Service(E.Francais, E.A, 0, E.P1);
+             const uint32_t sous = E.SousService(s, u"Oral");
+             uint32_t etrangere = 0;
+             E.B.Service<IServiceSousMatiere>()->Creer(E.Anglais, u"Ecrit", etrangere);
+             E.Abimer(sous, [&](TypeService& S) { S.NumeroMatiere = etrangere; });
+             return [&E, sous, etrangere](const String&) {
+                 const uint32_t sm = E.Lire(sous).NumeroMatiere;
+                 EXPECT_NE(sm, etrangere);
+                 EXPECT_EQ(E.B.Base()->XiSousMatiere()->GetNumeroMatiereMere(sm), E.Francais);
+                 EXPECT_EQ(E.B.Base()->XiSousMatiere()->GetLibelle(sm), u"Ecrit");
+             };
+         }},
+        // Run alone: in a whole run the group's missing part of its own teacher is made first.
+        {"a class part with another teacher than its group service",
+         [](TEcole& E) -> std::function<void(const String&)> {
+             const uint32_t g = E.Service(E.Francais, 0, E.Groupe, E.P1);
+             const uint32_t partie = E.Partie(g, E.A);
+             E.Abimer(partie, [&](TypeService& S) { S.NumeroProfesseur = E.P2; });
+             return [&E, partie](const String&) { EXPECT_EQ(E.Lire(partie).NumeroProfesseur, E.P1); };
+         },
+         true, [](TEcole& E) { return E.CorrigerSeule(new TVerificateurProfesseurServicesPartiesDeServiceEnGroupe); }},
+        {"a sub-service active where its father is not",
+         [](TEcole& E) -> std::function<void(const String&)> {
+             const uint32_t s = E.Service(E.Francais, E.A, 0, E.P1);
+             const uint32_t sous = E.SousService(s, u"Oral");
+             const uint32_t lien = E.Liens()->NumeroDeRelation(E.Periode(), s);
+             E.B.Abimer<TypeRelationPeriodeNotationService>(E.Liens(), lien, [](auto& L) { L.PeriodeActive = false; });
+             return [&E, sous, lien](const String& R) {
+                 EXPECT_TRUE(Contient(R, TEcole::Standard(u"Activations de 1 période(s) de notation(s). ", sous))) << ToUtf8(R);
+                 EXPECT_TRUE(E.B.Lire<TypeRelationPeriodeNotationService>(E.Liens(), lien).PeriodeActive);
+             };
+         }},
+        {"a sub-service with a period its father lacks",
+         [](TEcole& E) -> std::function<void(const String&)> {
+             const uint32_t s = E.Service(E.Francais, E.A, 0, E.P1);
+             const uint32_t sous = E.SousService(s, u"Oral");
+             E.B.Service<IServiceRelationPeriodeNotationService>()->Supprimer(E.Liens()->NumeroDeRelation(E.Periode(), s));
+             return [&E, s, sous](const String& R) {
+                 EXPECT_TRUE(Contient(R, TEcole::Standard(u"Créations de 1 RelationPeriodeNotation. ", sous))) << ToUtf8(R);
+                 EXPECT_NE(E.Liens()->NumeroDeRelation(E.Periode(), s), 0u);
+             };
+         }},
+        {"a class part attached to a whole-group service",
+         [](TEcole& E) -> std::function<void(const String&)> {
+             const uint32_t g = E.Service(E.Francais, 0, E.Groupe, E.P1), autre = E.Service(E.Anglais, 0, E.Groupe, E.P1);
+             const uint32_t partie = E.Partie(g, E.A);
+             E.Abimer(partie, [&](TypeService& S) { S.IdentServiceRattachement = E.Lire(autre).Ident; });
+             return [&E, partie](const String&) { EXPECT_EQ(E.Lire(partie).IdentServiceRattachement, 0u); };
+         }},
+        {"a teacher not linked to the subject group",
+         [](TEcole& E) -> std::function<void(const String&)> {
+             const uint32_t s = E.Service(E.Francais, E.A, 0, E.P1);
+             E.B.Service<IServiceRelationProfMetaMatiere>()->Supprimer(
+                 E.B.Base()->XiRelationProfMetaMatiere()->NumeroDeRelation(E.Meta, E.Niveau, E.P1));
+             return [&E, s](const String& R) {
+                 EXPECT_TRUE(Contient(R, TEcole::Standard(u"Créations de 1 relations prof-méta-matières", s))) << ToUtf8(R);
+                 EXPECT_NE(E.B.Base()->XiRelationProfMetaMatiere()->NumeroDeRelation(E.Meta, E.Niveau, E.P1), 0u);
+             };
+         }},
+        // The level link cannot be made for a level that is gone: the rule tests the service again
+        // after each attempt, and the loop's bound ends it with its line.
+        {"a class whose level is gone",
+         [](TEcole& E) -> std::function<void(const String&)> {
+             const uint32_t s = E.Service(E.Francais, E.A, 0, E.P1);
+             E.B.Abimer<TypeClasse>(E.B.Base()->XiClasse(), E.A, [](TypeClasse& C) { C.NumeroNiveau = 999; });
+             return [s](const String& R) {
+                 EXPECT_TRUE(Contient(R, Format(SCorrectionAbandonneeArticle,
+                                                u"TVerificateurExistenceRelationNiveauMetaMatiereDeService", s,
+                                                NombreMaximalCorrections)))
+                     << ToUtf8(R);
+             };
+         },
+         false},
+    };
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        TEcole e;
+        const std::function<void(const String&)> verifier = c.Abimer(e);
+        verifier(c.Corriger ? c.Corriger(e) : e.Verifier(true));
+        if (c.PropreEnsuite) {
+            EXPECT_EQ(e.Verifier(false), u"");
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 // service, then damaged past the table's checks; a check reports each damage and changes nothing,
 // a correcting run repairs it through the services.
 
+#include "verification/RegistreOperationsVerificateurs.h"
 #include "verification/tables/VerificateurService.h"
 #include "verification/tests/BaseServicesEssai.h"
 
@@ -28,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 
 namespace essai_verificateur_service {
 
@@ -498,6 +500,91 @@ TEST(VerificateurServiceDommages, ACorrectingRunRepairsEachDamage) {
             EXPECT_EQ(e.Verifier(false), u"");
         }
     }
+}
+
+// The single-rule operations are found by name; the missing grading-period links are made by
+// theirs, a sub-service's following its father's link (activity, marks above 10 only), and a
+// class part, which holds none, is left alone.
+TEST_F(VerificateurService, TheMissingPeriodLinksOperationMakesThemLikeTheFathers) {
+    for (const char16_t* nom : {u"VerifierServicePereDeService", u"VerifierClasseDeServicePartie",
+                                u"VerifierServicesPartiesDeServiceEnGroupe", u"VerifierSousMatiereDeSousService",
+                                u"VerifierPeriodeNotationActive", u"VerifierRelationPeriodeNotationService",
+                                u"VerifierRelationProfMetaMatiere"})
+        EXPECT_TRUE(TRegistreOperationsVerificateurs::Trouver(u"TVerificateurService." + String(nom))) << ToUtf8(nom);
+    const uint32_t s = E.Service(E.Francais, E.A, 0, E.P1);
+    const uint32_t sous = E.SousService(s, u"Oral");
+    E.Service(E.Anglais, 0, E.Groupe, E.P1);
+    const uint32_t p = E.Periode();
+    auto liens = E.B.Service<IServiceRelationPeriodeNotationService>();
+    liens->Supprimer(E.Liens()->NumeroDeRelation(0, s));
+    liens->Supprimer(E.Liens()->NumeroDeRelation(p, sous));
+    E.B.Abimer<TypeRelationPeriodeNotationService>(E.Liens(), E.Liens()->NumeroDeRelation(p, s), [](auto& L) {
+        L.PeriodeActive = false;
+        L.UniquementNotesSupA10 = true;
+    });
+    const TRegistreOperationsVerificateurs::TOperation* operation =
+        TRegistreOperationsVerificateurs::Trouver(u"TVerificateurService.VerifierRelationPeriodeNotationService");
+    ComPtr<IErreur> resultat;
+    (*operation)(E.B.Base(), resultat, nullptr);
+    ASSERT_TRUE(resultat);
+    const String texte = TexteResultats(resultat.get(), true, u"\r\n");
+    EXPECT_TRUE(Contient(texte, TEcole::Standard(u"Creation de 1 relation(s) périodes(s) notation(s) service(s)", s)))
+        << ToUtf8(texte);
+    EXPECT_TRUE(Contient(texte, TEcole::Standard(u"Creation de 1 relation(s) périodes(s) notation(s) service(s)", sous)));
+    EXPECT_NE(E.Liens()->NumeroDeRelation(0, s), 0u);
+    const TypeRelationPeriodeNotationService lien =
+        E.B.Lire<TypeRelationPeriodeNotationService>(E.Liens(), E.Liens()->NumeroDeRelation(p, sous));
+    EXPECT_EQ(lien.NumeroService, sous);
+    EXPECT_FALSE(lien.PeriodeActive);
+    EXPECT_TRUE(lien.UniquementNotesSupA10);
+    ComPtr<IErreur> ensuite;
+    (*operation)(E.B.Base(), ensuite, nullptr);
+    EXPECT_FALSE(ensuite) << ToUtf8(TexteResultats(ensuite.get(), true, u"\r\n"));
+}
+
+// A link that cannot be made (here, the base serving no period-link service) leaves the service
+// failing after each repair: the loop's bound ends it with its line.
+TEST_F(VerificateurService, AnUnmadePeriodLinkEndsWithTheLoopsBound) {
+    const uint32_t s = E.Service(E.Francais, E.A, 0, E.P1);
+    const uint32_t p = E.Periode();
+    E.B.Service<IServiceRelationPeriodeNotationService>()->Supprimer(E.Liens()->NumeroDeRelation(p, s));
+    E.B.Liste->SetProxy(IServiceRelationPeriodeNotationService::IID, nullptr);
+    ComPtr<IErreur> resultat;
+    TVerificateurService::VerifierRelationPeriodeNotationService(E.B.Base(), resultat);
+    const String texte = TexteResultats(resultat.get(), true, u"\r\n");
+    EXPECT_TRUE(Contient(texte, Format(SCorrectionAbandonneeArticle, u"TVerificateurServicePeriodeNotationManquante", s,
+                                       NombreMaximalCorrections)))
+        << ToUtf8(texte);
+    EXPECT_EQ(E.Liens()->NumeroDeRelation(p, s), 0u);
+}
+
+// A repair is journaled: the base read back from its file holds it; the other services are as
+// they were.
+TEST_F(VerificateurService, ARepairIsReadBackFromTheFileAndLeavesTheOthers) {
+    const uint32_t s = E.Service(E.Francais, E.A, 0, E.P1), autre = E.Service(E.Francais, E.C, 0, E.P1);
+    E.SousService(autre, u"Oral");
+    E.Service(E.Anglais, 0, E.Groupe, E.P2);
+    const uint32_t ident = E.Lire(s).Ident;
+    E.Abimer(s, [&](TypeService& S) { S.IdentServicePere = E.Lire(autre).Ident; });
+    E.B.Couple.Enregistrer();
+    const auto cle = [](const TypeService& S) {
+        return std::vector<uint32_t>{S.Ident, S.IdentServicePere, S.IdentServiceRattachement, S.NumeroMatiere,
+                                     S.NumeroProfesseur, S.NumeroClasse, S.NumeroGroupe,
+                                     uint32_t(S.GenreService), uint32_t(S.EstEnCoEnseignement)};
+    };
+    std::map<uint32_t, std::vector<uint32_t>> avant;
+    for (uint32_t n : E.Services()->TousLesNumeros())
+        if (n != s) avant[n] = cle(E.Lire(n));
+    E.Verifier(true);
+    EXPECT_EQ(E.Lire(s).IdentServicePere, ident);
+    std::map<uint32_t, std::vector<uint32_t>> apres;
+    for (uint32_t n : E.Services()->TousLesNumeros())
+        if (n != s) apres[n] = cle(E.Lire(n));
+    EXPECT_EQ(apres, avant);
+    std::unique_ptr<TCoupleBrvEssai> relue = E.B.Relire();
+    TypeService lu{};
+    ASSERT_TRUE(relue->BaseXi->XiService()->TryLireArticle(s, lu));
+    EXPECT_EQ(lu.IdentServicePere, ident);
 }
 
 } // namespace essai_verificateur_service

@@ -148,8 +148,8 @@ protected:
     TEcole E;
 };
 
-// Whole-class, whole-group (with its class parts), co-taught and divided services as the teaching
-// service makes them hold together.
+// Whole-class, whole-group (with its class parts), co-taught (of a class, of a group) and divided
+// services as the teaching service makes them hold together.
 TEST_F(VerificateurService, ServicesMadeByTheTeachingServiceAreClean) {
     ASSERT_NE(E.Periode(), 0u) << "a base has grading periods";
     const uint32_t classe = E.Service(E.Francais, E.A, 0, E.P1);
@@ -158,6 +158,9 @@ TEST_F(VerificateurService, ServicesMadeByTheTeachingServiceAreClean) {
     ASSERT_NE(E.Partie(groupe, E.A), 0u);
     ASSERT_NE(E.Partie(groupe, E.C), 0u);
     E.Service(E.Anglais, E.C, 0, E.P1, {E.P2});
+    const uint32_t coGroupe = E.Service(E.Francais, 0, E.Groupe, E.P2, {E.P1});
+    E.SousService(groupe, u"Oral");
+    ASSERT_EQ(E.Services()->EnsembleSousServices(E.Partie(coGroupe, E.A)).Count(), 2);
     EXPECT_EQ(E.Verifier(false), u"");
     EXPECT_EQ(E.Verifier(true), u"");
 }

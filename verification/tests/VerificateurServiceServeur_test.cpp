@@ -1,0 +1,88 @@
+// The teaching services' verifier on a base the data server serves: its repair through the
+// teaching service travels as the commit of the transaction it runs in, which a logged-in client
+// receives and the base's journal replays.
+
+#include "data/verification/OptionsVerification.h"
+#include "data/xi/TransactionBase.h"
+#include "declarations/classes/ServicesClasses.h"
+#include "declarations/staff/ServicesPersonnesEtablissement.h"
+#include "declarations/subjects/ServicesMatieres.h"
+#include "server/core/tests/ServeurEssai.h"
+#include "services/tests/ServeurServicesEssai.h"
+#include "tables/timetable/TableBrv_Matiere.h"
+#include "tables/timetable/TableBrv_Service.h"
+#include "verification/tables/VerificateurService.h"
+
+#include <gtest/gtest.h>
+
+namespace essai_verificateur_service_serveur {
+
+using namespace essai_serveur;
+
+struct TBaseServicesServeur : TBasePersonnesEssai {
+    TBaseServicesServeur() {
+        Liste->Vider();
+        TRegistreServicesBase::CreerServices(Liste.get(), Couple.Net.get(), Base(), false);
+    }
+};
+
+class VerificateurServiceServeur : public essai_services::TServeurBaseEssai<TBaseServicesServeur> {};
+
+TEST_F(VerificateurServiceServeur, TheRepairReachesAClientAndARestart) {
+    TBaseXiBrv* b = B.Base();
+    TXiService* services = b->XiService();
+    uint32_t classe = 0, professeur = 0, service = 0, autre = 0;
+    B.Service<IServiceClasse>()->Creer(u"6A", false, classe);
+    B.Service<IServiceProfesseur>()->Creer(u"Martin", u"Anne", professeur);
+    TypeMatiere m{};
+    b->XiMatiere()->RemplirArticleDefaut(m);
+    m.Libelle = m.Code = u"Français";
+    const uint32_t matiere = b->XiMatiere()->CreerArticle(m);
+    m.Libelle = m.Code = u"Anglais";
+    const uint32_t anglais = b->XiMatiere()->CreerArticle(m);
+    for (auto [numero, sujet] : {std::pair{&service, matiere}, std::pair{&autre, anglais}}) {
+        TypeService s{};
+        services->RemplirArticleDefaut(s);
+        s.NumeroMatiere = sujet;
+        s.NumeroClasse = classe;
+        s.NumeroProfesseur = professeur;
+        B.Service<IServiceService>()->Creer(s, {}, *numero);
+    }
+    // A whole-class service fathered by another.
+    TypeService s{};
+    services->LireArticle(service, s);
+    const uint32_t ident = s.Ident;
+    TypeService a{};
+    services->LireArticle(autre, a);
+    s.IdentServicePere = a.Ident;
+    services->ModifierArticleSansControle(service, s);
+    B.Couple.Enregistrer();
+
+    TClientServeurEssai& temoin = NouveauClient();
+    ASSERT_EQ(temoin.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    essaitcp::Traiter(50);
+    const size_t vues = Notifications(temoin);
+
+    auto verificateur = TVerificateurTable::Creer<TVerificateurService>(b, true, services);
+    ComPtr<IOptionsVerification> options =
+        CreerOptionsVerification({OV_AvecCorrection, OV_AvecMessage, OV_InvocationManuelle});
+    ComPtr<IErreur> resultat;
+    ComPtr<ITransactionBase> transaction;
+    b->DebuterTransaction(false, transaction);
+    verificateur->VerifierSpecifiques(options.get(), {}, resultat);
+    transaction->Valider();
+    ASSERT_TRUE(resultat);
+    services->LireArticle(service, s);
+    EXPECT_EQ(s.IdentServicePere, ident);
+
+    EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(temoin) >= vues + 1; })) << "the client is told";
+    essaitcp::Traiter(20);
+    EXPECT_EQ(Notifications(temoin), vues + 1) << "one commit";
+
+    std::unique_ptr<TCoupleBrvEssai> relue = Relue("relue.tlx");
+    TypeService lu{};
+    ASSERT_TRUE(relue->BaseXi->XiService()->TryLireArticle(service, lu));
+    EXPECT_EQ(lu.IdentServicePere, ident);
+}
+
+} // namespace essai_verificateur_service_serveur

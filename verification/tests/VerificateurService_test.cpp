@@ -13,7 +13,10 @@
 #include "foundation/rtl/Format.h"
 #include "foundation/serialisation/Resultat.h"
 #include "queries/visu/RequetesVisuNotes.h"
+#include "tables/marks/TableBrv_Devoir.h"
+#include "tables/marks/TableBrv_NoteDEleve.h"
 #include "tables/marks/TableBrv_PeriodeNotation.h"
+#include "tables/marks/TableBrv_RelationDevoirService.h"
 #include "tables/marks/TableBrv_RelationNiveauMetaMatiere.h"
 #include "tables/marks/TableBrv_RelationPeriodeNotationService.h"
 #include "tables/marks/TableBrv_RelationProfMetaMatiere.h"
@@ -371,6 +374,39 @@ TEST(VerificateurServiceDommages, ACorrectingRunRepairsEachDamage) {
                  EXPECT_TRUE(E.Services()->Existe(partie));
                  EXPECT_EQ(E.Lire(partie).IdentServicePere, 0u);
                  EXPECT_NE(E.Partie(g, E.A), 0u) << "the group gets its part for the class again";
+             };
+         },
+         false},
+        {"a class part without a whole-group service, with marks",
+         [](TEcole& E) -> std::function<void(const String&)> {
+             TBaseXiBrv* b = E.B.Base();
+             const uint32_t g = E.Service(E.Francais, 0, E.Groupe, E.P1);
+             const uint32_t partie = E.Partie(g, E.A);
+             TypeDevoir d{};
+             b->XiDevoir()->RemplirArticleDefaut(d);
+             d.Ident = b->XiDevoir()->ProchainIdent();
+             d.NumeroService = g;
+             const uint32_t devoir = b->XiDevoir()->CreerArticleSansControle(d);
+             TypeRelationDevoirService r{};
+             b->XiRelationDevoirService()->RemplirArticleDefaut(r);
+             r.Ident = b->XiRelationDevoirService()->ProchainIdent();
+             r.NumeroDevoir = devoir;
+             r.NumeroService = partie;
+             r.NumeroPeriodeNotationPrincipale = E.Periode();
+             b->XiRelationDevoirService()->CreerArticleSansControle(r);
+             TypeNoteDEleve n{};
+             b->XiNoteDEleve()->RemplirArticleDefaut(n);
+             n.Ident = b->XiNoteDEleve()->ProchainIdent();
+             n.NumeroDevoir = devoir;
+             n.Note = 1200;
+             b->XiNoteDEleve()->CreerArticleSansControle(n);
+             E.Abimer(partie, [&](TypeService& S) { S.NumeroMatiere = E.Anglais; });
+             return [&E, partie](const String& R) {
+                 EXPECT_TRUE(Contient(R, TEcole::Standard(u"Suppression du service car non correction de l'ident pére du "
+                                                          u"service",
+                                                          partie)))
+                     << ToUtf8(R);
+                 EXPECT_FALSE(E.Services()->Existe(partie));
              };
          },
          false},

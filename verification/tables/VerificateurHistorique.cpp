@@ -5,6 +5,7 @@
 #include "queries/notes/RequetesCalculMoyenne.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "queries/visu/RequetesVisuPersonnes.h"
+#include "queries/visu/RequetesVisuEleve.h"
 #include "tables/history/TableBrv_Historique.h"
 #include "tables/history/TableBrv_ListesHistoriques.h"
 #include "tables/timetable/TableBrv_Matiere.h"

@@ -7,6 +7,7 @@
 
 #include "foundation/rtl/Format.h"
 #include "queries/visu/RequetesVisuPersonnes.h"
+#include "queries/visu/RequetesVisuEleve.h"
 #include "storedtables/tests/BasesLiensEssai.h"
 #include "tables/history/TableBrv_Historique.h"
 #include "tables/history/TableBrv_ListesHistoriques.h"

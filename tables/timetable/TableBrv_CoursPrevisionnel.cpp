@@ -46,22 +46,23 @@ uint32_t TXiCoursPrevisionnel::NumeroPonderationDuCoursPrev(const TypeCoursPrevi
     return FServices->TryGetArticle(service, article) ? article->Contenu().NumeroPonderation : 0;
 }
 
+void TXiCoursPrevisionnel::AjouterComposition(std::vector<TypeCompositionCoursPrev>& AListe,
+                                              const TypeCompositionCoursPrev& AComposition) {
+    if (AComposition.NombreCours == 0 || !(AComposition.DureeCours > 0.0)) return;
+    for (TypeCompositionCoursPrev& c : AListe)
+        if (c.Compatible(AComposition)) {
+            c.NombreCours += AComposition.NombreCours;
+            return;
+        }
+    AListe.push_back(AComposition);
+}
+
 void TXiCoursPrevisionnel::CalculerCompositions(const TypeListeCompositionCoursPrev& AListe1,
                                                 const TypeListeCompositionCoursPrev& AListe2,
                                                 const TypeListeCompositionCoursPrev& AListe3,
                                                 TypeCoursPrevisionnel& ACoursPrev) {
     std::vector<TypeCompositionCoursPrev> resultat;
     for (const TypeListeCompositionCoursPrev* liste : {&AListe1, &AListe2, &AListe3})
-        for (const TypeCompositionCoursPrev& x : *liste) {
-            if (x.NombreCours == 0 || !(x.DureeCours > 0.0)) continue;
-            bool ajoute = false;
-            for (TypeCompositionCoursPrev& c : resultat)
-                if (c.Compatible(x)) {
-                    c.NombreCours += x.NombreCours;
-                    ajoute = true;
-                    break;
-                }
-            if (!ajoute) resultat.push_back(x);
-        }
+        for (const TypeCompositionCoursPrev& x : *liste) AjouterComposition(resultat, x);
     ACoursPrev.ListeCompositions.Assign(std::span<const TypeCompositionCoursPrev>(resultat));
 }

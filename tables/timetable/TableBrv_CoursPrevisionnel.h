@@ -69,6 +69,9 @@ public:
     // The weighting of its service, or of the first service of its alignment; 0 when that
     // service cannot be read.
     uint32_t NumeroPonderationDuCoursPrev(const TypeCoursPrevisionnel& ACoursPrev) const;
+    // Adds one composition to a course's list: dropped when it has no course or no length,
+    // added to a compatible one, else appended.
+    static void AjouterComposition(std::vector<TypeCompositionCoursPrev>& AListe, const TypeCompositionCoursPrev& AComposition);
     // The course's compositions rebuilt from the three lists, in order: compatible
     // compositions add up, those of no course or no length are dropped.
     static void CalculerCompositions(const TypeListeCompositionCoursPrev& AListe1,

@@ -9,6 +9,7 @@
 #include "verification/RegistreVerificateursTables.h"
 #include "verification/rules/FournisseurVerification.h"
 #include "verification/rules/MessageVerification.h"
+#include "verification/rules/SuppressionParService.h"
 
 TLX_CLASS_IMPL(TVerificateurAlignementMatierePrevisionnel_Base)
 TLX_CLASS_IMPL(TVerificateurAlignementMatierePrevisionnel)
@@ -32,6 +33,12 @@ void TVerificateurUtilisationServicePrevDAlignementMatierePrevisionnel::Tester(u
                                                                               ComPtr<IErreur>& AResultat) {
     if (BaseXiBrv()->XiServicePrevisionnel()->NombreServicesDeLAlignementMatiere(ANumeroArticle) == 0)
         GenerationErreurStandard(u"AlignementMatierePrevisionnel fantôme", ANumeroArticle, AResultat);
+}
+
+void TVerificateurUtilisationServicePrevDAlignementMatierePrevisionnel::Corriger(uint32_t ANumeroArticle,
+                                                                                TOptionsVerificationArticle& AOptions,
+                                                                                ComPtr<IErreur>& AResultat) {
+    TSuppressionParService::Supprimer<IServiceAlignementMatierePrevisionnel>(FBaseXi, ANumeroArticle, AOptions, AResultat);
 }
 
 void TVerificateurExistanceProfesseurPrevDAlignementMatierePrevisionnel::Tester(uint32_t ANumeroArticle,

@@ -28,6 +28,8 @@ class TVerificateurUtilisationServicePrevDAlignementMatierePrevisionnel : public
     TLX_CLASS(TVerificateurUtilisationServicePrevDAlignementMatierePrevisionnel, TVerificationArticleBrvCorrectionSuppression)
 public:
     void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions, ComPtr<IErreur>& AResultat) override;
+    // Through the subject alignments' service: its forecast teachers still point to it.
+    void Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions, ComPtr<IErreur>& AResultat) override;
 };
 
 class TVerificateurExistanceProfesseurPrevDAlignementMatierePrevisionnel : public TVerificationArticleBrv {

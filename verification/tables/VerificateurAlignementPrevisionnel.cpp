@@ -1,5 +1,6 @@
 #include "verification/tables/VerificateurAlignementPrevisionnel.h"
 
+#include "declarations/forecast/ServicesPrevisions.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/timetable/TableBrv_AlignementPrevisionnel.h"
 #include "tables/timetable/TableBrv_CoursPrevisionnel.h"
@@ -7,6 +8,7 @@
 #include "tables/timetable/TableBrv_ServicePrevisionnel.h"
 #include "verification/RegistreVerificateursTables.h"
 #include "verification/rules/MessageVerification.h"
+#include "verification/rules/SuppressionParService.h"
 
 TLX_CLASS_IMPL(TVerificateurAlignementPrevisionnel_Base)
 TLX_CLASS_IMPL(TVerificateurAlignementPrevisionnel)
@@ -78,4 +80,12 @@ void TVerificateurUtilisationParServicePrevisionnelDAlignementPrevisionnel::Test
     if (verificateur_alignement_previsionnel::Services(BaseXiBrv(), ANumeroArticle).Count() == 0)
         AResultat = TMessageVerification::AvecNumero(
             u"AlignementPrevisionnel fantôme (utilisé par aucun service prévisionnel) Numéro = ", ANumeroArticle);
+}
+
+void TVerificateurUtilisationParCoursPrevisionnelDAlignementPrevisionnel::Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions, ComPtr<IErreur>& AResultat) {
+    TSuppressionParService::Supprimer<IServiceAlignementPrevisionnel>(FBaseXi, ANumeroArticle, AOptions, AResultat);
+}
+
+void TVerificateurUtilisationParServicePrevisionnelDAlignementPrevisionnel::Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions, ComPtr<IErreur>& AResultat) {
+    TSuppressionParService::Supprimer<IServiceAlignementPrevisionnel>(FBaseXi, ANumeroArticle, AOptions, AResultat);
 }

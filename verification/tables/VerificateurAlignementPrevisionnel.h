@@ -45,10 +45,14 @@ class TVerificateurUtilisationParCoursPrevisionnelDAlignementPrevisionnel : publ
     TLX_CLASS(TVerificateurUtilisationParCoursPrevisionnelDAlignementPrevisionnel, TVerificationArticleBrvCorrectionSuppression)
 public:
     void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions, ComPtr<IErreur>& AResultat) override;
+    // Through the alignments' service: the alignment's subjects and course still point to it.
+    void Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions, ComPtr<IErreur>& AResultat) override;
 };
 
 class TVerificateurUtilisationParServicePrevisionnelDAlignementPrevisionnel : public TVerificationArticleBrvCorrectionSuppression {
     TLX_CLASS(TVerificateurUtilisationParServicePrevisionnelDAlignementPrevisionnel, TVerificationArticleBrvCorrectionSuppression)
 public:
     void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions, ComPtr<IErreur>& AResultat) override;
+    // Through the alignments' service: the alignment's subjects and course still point to it.
+    void Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions, ComPtr<IErreur>& AResultat) override;
 };

@@ -1,0 +1,3 @@
+#include "verification/rules/SuppressionParService.h"
+
+TLX_CLASS_IMPL(TSuppressionParService)

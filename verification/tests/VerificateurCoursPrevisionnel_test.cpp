@@ -7,14 +7,18 @@
 #include "verification/tests/BaseVerificationEssai.h"
 
 #include "data/xi/TransactionBase.h"
+#include "server/core/tests/ServeurEssai.h"
+#include "services/tests/ServeurServicesEssai.h"
 #include "queries/previsions/RequetesPrevisionnels.h"
 #include "tables/timetable/TableBrv_CoursPrevisionnel.h"
 #include "tables/timetable/TableBrv_ProfesseurPrevisionnel.h"
 
 #include <fstream>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <map>
 
 namespace essai_verificateur_cours_previsionnel {
 
@@ -77,6 +81,10 @@ struct TCoursPrevisionnelsEssai : TBaseVerificationEssai {
         std::vector<TypeCompositionCoursPrev> l;
         for (const TypeCompositionCoursPrev& c : LireCours(ACours).ListeCompositions) l.push_back(c);
         return l;
+    }
+    static bool MemeCours(const TypeCoursPrevisionnel& A, const TypeCoursPrevisionnel& AB) {
+        return A.NumeroNiveau == AB.NumeroNiveau && A.NumeroServicePrev == AB.NumeroServicePrev &&
+               A.NumeroAlignementPrev == AB.NumeroAlignementPrev && A.ListeCompositions == AB.ListeCompositions;
     }
     String Verifier(bool ACorriger) {
         return TBaseVerificationEssai::Verifier<TVerificateurCoursPrevisionnel>(Cours(), ACorriger);
@@ -271,6 +279,7 @@ std::vector<CasCours> CasCoursPrevisionnels() {
 }
 
 TEST(VerificateurCoursPrevisionnel, EachDamageIsReportedThenRepaired) {
+    using B = TCoursPrevisionnelsEssai;
     for (const CasCours& c : CasCoursPrevisionnels()) {
         SCOPED_TRACE(c.Nom);
         TCoursPrevisionnelsEssai b;
@@ -279,10 +288,65 @@ TEST(VerificateurCoursPrevisionnel, EachDamageIsReportedThenRepaired) {
         const std::string octets = b.OctetsFichier();
         EXPECT_EQ(TCoursPrevisionnelsEssai::Lignes(b.Verifier(false)), c.Verification(n));
         EXPECT_EQ(b.OctetsFichier(), octets) << "check-only writes nothing";
+        std::map<uint32_t, TypeCoursPrevisionnel> autres;
+        for (uint32_t k : b.Cours()->TousLesNumeros())
+            if (k != n) autres[k] = b.LireCours(k);
         EXPECT_EQ(TCoursPrevisionnelsEssai::Lignes(b.Verifier(true)), c.Correction(n));
         c.Apres(b, n);
+        for (const auto& [k, avant] : autres)
+            if (b.Cours()->Existe(k)) EXPECT_TRUE(B::MemeCours(b.LireCours(k), avant)) << "course " << k << " unchanged";
         EXPECT_EQ(b.Verifier(false), u"") << "repaired";
     }
+}
+
+// The compositions' rule alone, as a course without compositions meets it (the whole verifier
+// deletes such a course for its zero duration first): a service's course is given its service's
+// compositions; an alignment's course, having no service to take them from, is deleted on the
+// second pass.
+TEST(VerificateurCoursPrevisionnel, ACourseWithoutCompositionsTakesItsServicesOrGoes) {
+    TCoursPrevisionnelsEssai b;
+    const uint32_t duService = b.EcrireCours(b.Entiere, 0);
+    b.Compositions(duService, {});
+    b.Compositions(b.CoursDedoublee, {});
+    ComPtr<IErreur> rapport;
+    TVerificateurTable::CorrigerUnitaire<TVerificateurCoursPrevisionnel>(b.Base(), b.Cours(), rapport,
+                                                                         {new TVerificateurCompositionCoursPrevisionnel});
+    const std::vector<std::string> lignes = TCoursPrevisionnelsEssai::Lignes(rapport);
+    const auto contient = [&](const std::string& ALigne) {
+        return std::find(lignes.begin(), lignes.end(), ALigne) != lignes.end();
+    };
+    EXPECT_TRUE(contient("Correction compositions pour le CoursPrevisionnel numéro " + N(duService)));
+    EXPECT_TRUE(contient("le CoursPrevisionnel n'a pas de services numéro " + N(b.CoursDedoublee)));
+    EXPECT_TRUE(contient("Suppression du CoursPrevisionnel numéro " + N(b.CoursDedoublee)));
+    EXPECT_FALSE(b.Cours()->Existe(b.CoursDedoublee));
+    // The whole-class hours split as the service's own course was made.
+    EXPECT_EQ(b.CompositionsDe(duService), b.CompositionsDe(b.CoursEntiere));
+}
+
+// The repair travels as the commit of the transaction it runs in: a logged-in client receives it
+// and the base file's journal replays it.
+class VerificateurCoursPrevisionnelServeur : public essai_services::TServeurBaseEssai<TCoursPrevisionnelsEssai> {};
+
+TEST_F(VerificateurCoursPrevisionnelServeur, TheRepairReachesAClientAndARestart) {
+    const uint32_t n = B.CoursEntiere;
+    B.AbimerCours(n, [&](TypeCoursPrevisionnel& c) { c.NumeroNiveau = B.Base()->XiNiveau()->Niveau4EME(); });
+    B.Couple.Enregistrer();
+    essai_serveur::TClientServeurEssai& temoin = NouveauClient();
+    ASSERT_EQ(temoin.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    essaitcp::Traiter(50);
+    const size_t vues = Notifications(temoin);
+
+    ComPtr<ITransactionBase> transaction;
+    B.Base()->DebuterTransaction(false, transaction);
+    EXPECT_EQ(TCoursPrevisionnelsEssai::Lignes(B.Verifier(true)),
+              (Lignes{"Niveau incohérent pour le CoursPrevisionnel numéro " + N(n), Modification}));
+    transaction->Valider();
+
+    EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(temoin) >= vues + 1; })) << "the client is told";
+    std::unique_ptr<TCoupleBrvEssai> relue = Relue("relue.tlx");
+    TypeCoursPrevisionnel lu{};
+    ASSERT_TRUE(relue->BaseXi->XiCoursPrevisionnel()->TryLireArticle(n, lu));
+    EXPECT_EQ(lu.NumeroNiveau, relue->BaseXi->XiNiveau()->Niveau5EME());
 }
 
 } // namespace essai_verificateur_cours_previsionnel

@@ -1,6 +1,8 @@
 #include "storedtables/tables/NetTableBrv_RelationAlternance.h"
 
 #include "data/persistence/NetBase.h"
+#include "data/settings/ParametresBrv_Annee.h"
+#include "queries/schema/BaseXiBrv.h"
 #include "storedtables/pattern/ConversionsBrv.h"
 #include "tables/timetable/TableBrv_Alternance.h"
 #include "tables/timetable/TableBrv_Calendrier.h"
@@ -99,6 +101,35 @@ void TGestionnaireArticlesInitiauxRelationAlternancePeriodeCalendrierCalendrier:
     }
     table->SetNumeroRelationVide(numero);
     ArticleInitialTraite(ARechercheSeule, numero);
+}
+
+void TGestionnaireArticlesInitiauxRelationAlternancePeriodeCalendrierCalendrier::Creer(bool ARechercheSeule) {
+    auto* base = dynamic_cast<TBaseXiBrv*>(BaseXiBrv());
+    auto* table = base ? base->GetTableDeClasse<TXiRelationAlternancePeriodeCalendrierCalendrier>() : nullptr;
+    auto* alternances = base ? base->GetTableDeClasse<TXiAlternance>() : nullptr;
+    auto* periodes = base ? base->GetTableDeClasse<TXiPeriodeCalendrier>() : nullptr;
+    if (ARechercheSeule || !table || !alternances || !periodes || !base->ParametresAnnee()) return;
+    const uint32_t annee = periodes->NumeroPeriodeAnneeComplete();
+    if (annee == 0) return;
+    const TypeDomaine semaines = base->ParametresAnnee()->DomaineAnnee();
+    for (TypeOrigineCreationAlternance origine : {OCA_Pre_H, OCA_Pre_Q, OCA_Pre_Q1, OCA_Pre_Q2}) {
+        const uint32_t alternance = alternances->NumeroAlternancePredefinie(origine);
+        if (alternance == 0 || !alternances->Existe(alternance) || table->ChercherRelationAPCC(alternance, 0, annee) != 0)
+            continue;
+        try {
+            const TypeDomaine domaine = table->DomaineDeLAlternance(alternance) * semaines;
+            if (!domaine.EstVide() && !(domaine == semaines)) continue;
+            TypeRelationAlternancePeriodeCalendrierCalendrier relation;
+            table->RemplirArticleDefaut(relation);
+            relation.OrigineCreation = OCRAPCC_Expl_AltAnnuellesPeAnnuelle;
+            relation.NumeroAlternance = alternance;
+            relation.NumeroPeriodeCalendrier = annee;
+            relation.NumeroCalendrier = 0;
+            table->CreerArticle(relation);
+        } catch (const Exception&) {
+            // Refused: this alternation stays unlinked, the others are still tried.
+        }
+    }
 }
 
 TNetXi* TInstanciateurRelationAlternancePeriodeCalendrierCalendrier::Instancier(TNetBase* ANetBase) {

@@ -57,6 +57,9 @@ class TGestionnaireArticlesInitiauxRelationAlternancePeriodeCalendrierCalendrier
 public:
     using TGestionnaireArticlesInitiauxBrivel::TGestionnaireArticlesInitiauxBrivel;
     void Preparer(bool ARechercheSeule) override;
+    // The yearly alternations (H, Q, Q1, Q2) linked to the whole year outside any calendar, as a
+    // new calendar links them: those over no week or over every week of the year.
+    void Creer(bool ARechercheSeule) override;
 };
 
 struct TInstanciateurRelationAlternancePeriodeCalendrierCalendrier {

@@ -218,7 +218,8 @@ TEST(NetTablesRelationsRessources, ANewBaseHoldsTheEmptyAlternationLink) {
     TCoupleBrvEssai b;
     EXPECT_EQ(Arbre(b.Lire(nom).get()), u"nil");
     TXiRelationAlternancePeriodeCalendrierCalendrier& liens = *b.BaseXi->XiRelationAlternancePeriodeCalendrierCalendrier();
-    EXPECT_EQ(liens.NombreArticles(), 1u);
+    // The empty link and the yearly alternations' links to the whole year.
+    EXPECT_EQ(liens.NombreArticles(), 5u);
     EXPECT_EQ(liens.NumeroRelationVide(), liens.NumeroRelationDeLOrigine(OCRAPCC_Vide));
     liens.Vider();
     b.BaseXi->CreerArticlesInitiaux(nullptr, true);

@@ -215,7 +215,10 @@ TEST_F(ServicesPlanification, APeriodDetachedFromOneOfItsCalendarsKeepsTheOtherO
     const uint32_t c1 = B.NouveauCalendrier(u"C1"), c2 = B.NouveauCalendrier(u"C2");
     const uint32_t partagee = B.NouvellePeriode(u"P", TBaseCoursEssai::Semaines(1, 10));
     const uint32_t propre = B.NouvellePeriode(u"Q", TBaseCoursEssai::Semaines(11, 20));
-    const uint32_t alternance = B.Alternance(OCA_Pre_Q1);
+    // A user's alternation: the predefined ones are also linked to the whole year.
+    uint32_t alternance = 0;
+    B.Service<IServiceAlternance>()->Creer(OCA_Utilisateur, u"Z", 10, TypeChoixFrequencePlace{H},
+                                           TBaseCoursEssai::Semaines(11, 20), alternance);
     uint32_t n = 0, lienPropre = 0;
     s->Creer(OCRAPCC_Utilisateur, B.Alternance(OCA_Vide), partagee, c1, n);
     s->Creer(OCRAPCC_Utilisateur, B.Alternance(OCA_Vide), partagee, c2, n);

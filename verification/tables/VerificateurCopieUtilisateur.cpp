@@ -1,5 +1,6 @@
 #include "verification/tables/VerificateurCopieUtilisateur.h"
 
+#include "data/xi/BaseXi.h"
 #include "tables/people/TableBrv_CopieUtilisateur.h"
 #include "users/AccesBaseUtilisateurs.h"
 #include "users/TablesUtilisateurs.h"

@@ -293,8 +293,11 @@ TEST(VerificateurCoursPrevisionnel, EachDamageIsReportedThenRepaired) {
             if (k != n) autres[k] = b.LireCours(k);
         EXPECT_EQ(TCoursPrevisionnelsEssai::Lignes(b.Verifier(true)), c.Correction(n));
         c.Apres(b, n);
-        for (const auto& [k, avant] : autres)
-            if (b.Cours()->Existe(k)) EXPECT_TRUE(B::MemeCours(b.LireCours(k), avant)) << "course " << k << " unchanged";
+        for (const auto& [k, avant] : autres) {
+            if (b.Cours()->Existe(k)) {
+                EXPECT_TRUE(B::MemeCours(b.LireCours(k), avant)) << "course " << k << " unchanged";
+            }
+        }
         EXPECT_EQ(b.Verifier(false), u"") << "repaired";
     }
 }

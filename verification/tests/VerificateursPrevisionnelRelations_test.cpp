@@ -5,6 +5,7 @@
 #include "data/xi/TransactionBase.h"
 #include "declarations/forecast/ServicesPrevisions.h"
 #include "foundation/rtl/Format.h"
+#include "queries/previsions/RequetesPrevisionnels.h"
 #include "services/tests/ServeurServicesEssai.h"
 #include "tables/marks/TableBrv_RelationNiveauMetaMatiere.h"
 #include "tables/marks/TableBrv_RelationProfMetaMatiere.h"

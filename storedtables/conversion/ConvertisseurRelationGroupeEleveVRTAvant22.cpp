@@ -165,11 +165,7 @@ void RecenserFabriqueOperationsRelationGroupeEleveVA(TFabriqueOperationsRelation
 
 TConvertisseurRelationGroupeEleveVRTAvant22::TConvertisseurRelationGroupeEleveVRTAvant22(
     TBaseXiBrv* ABase, std::unique_ptr<IOperationsRelationGroupeEleveVA> AOperations)
-    : TObjetInterfacable(false), FBase(ABase), FOperations(std::move(AOperations)) {
-    if (!FOperations && g_fabriqueOperationsRelationGroupeEleveVA)
-        FOperations = g_fabriqueOperationsRelationGroupeEleveVA(ABase);
-    if (!FOperations) FOperations = std::make_unique<TOperationsRelationGroupeEleveVAParTables>(ABase);
-}
+    : TObjetInterfacable(false), FBase(ABase), FOperations(std::move(AOperations)) {}
 
 TConvertisseurRelationGroupeEleveVRTAvant22::~TConvertisseurRelationGroupeEleveVRTAvant22() = default;
 
@@ -193,6 +189,9 @@ TConvertisseurRelationGroupeEleveVRTAvant22::Enregistre(TDictionnaireConvertisse
 void TConvertisseurRelationGroupeEleveVRTAvant22::TraiterPostLecture(ComPtr<IResultat>& AResultat) {
     AResultat = nullptr;
     if (!FBase) return;
+    if (!FOperations && g_fabriqueOperationsRelationGroupeEleveVA)
+        FOperations = g_fabriqueOperationsRelationGroupeEleveVA(FBase);
+    if (!FOperations) FOperations = std::make_unique<TOperationsRelationGroupeEleveVAParTables>(FBase);
     ComPtr<IResultat> erreurMere, affectations;
     // Locked weeks would refuse the changes; a base that cannot unlock them still goes on.
     const TypeDomaine verrouillage = FOperations->DomaineVerrouillageSemaines();
@@ -202,25 +201,36 @@ void TConvertisseurRelationGroupeEleveVRTAvant22::TraiterPostLecture(ComPtr<IRes
             deverrouille = true;
         } catch (const Exception&) {
         }
-    if (FOperations->CorrigerDomainesFrequences()) FMessages.Noter(erreurMere, cSuperpositionDeCours, cFrequencesDeposees);
-    FOperations->NettoyerSuperpositionsCoursGroupes(erreurMere, FMessages);
-    FOperations->VerifierAnnulationsSousFerie(erreurMere);
+    auto rendreVerrouillage = [&] {
+        if (deverrouille) try {
+                FOperations->ModifierDomaineVerrouillageSemaines(verrouillage);
+            } catch (const Exception&) {
+            }
+    };
+    try {
+        if (FOperations->CorrigerDomainesFrequences())
+            FMessages.Noter(erreurMere, cSuperpositionDeCours, cFrequencesDeposees);
+        FOperations->NettoyerSuperpositionsCoursGroupes(erreurMere, FMessages);
+        FOperations->VerifierAnnulationsSousFerie(erreurMere);
 
-    TRequetesVisuEleve* visu = FBase->RequetesVisuEleve();
-    for (uint32_t eleve : FListe.NumerosEleves()) {
-        ComPtr<IResultat> noeudEleve;
-        const String titre = Format(cTitreEleve, eleve, visu ? visu->LibelleEleve(eleve, MNP_Nom_Prenom) : String());
-        for (uint32_t groupe : FListe.NumerosGroupesDEleve(eleve)) AffecterPaire(eleve, groupe, noeudEleve, titre);
-        AjouterResultatSous(affectations, noeudEleve.get(), cAjoutElevesAuxGroupes);
+        TRequetesVisuEleve* visu = FBase->RequetesVisuEleve();
+        for (uint32_t eleve : FListe.NumerosEleves()) {
+            ComPtr<IResultat> noeudEleve;
+            const String titre =
+                Format(cTitreEleve, eleve, visu ? visu->LibelleEleve(eleve, MNP_Nom_Prenom) : String());
+            for (uint32_t groupe : FListe.NumerosGroupesDEleve(eleve)) AffecterPaire(eleve, groupe, noeudEleve, titre);
+            AjouterResultatSous(affectations, noeudEleve.get(), cAjoutElevesAuxGroupes);
+        }
+        for (uint32_t groupe : FListe.NumerosGroupes()) try {
+                FOperations->ActualiserGenreNotation(groupe);
+            } catch (const Exception&) {
+            }
+    } catch (...) {
+        // The weeks the base had locked stay locked, whatever stopped the conversion.
+        rendreVerrouillage();
+        throw;
     }
-    for (uint32_t groupe : FListe.NumerosGroupes()) try {
-            FOperations->ActualiserGenreNotation(groupe);
-        } catch (const Exception&) {
-        }
-    if (deverrouille) try {
-            FOperations->ModifierDomaineVerrouillageSemaines(verrouillage);
-        } catch (const Exception&) {
-        }
+    rendreVerrouillage();
 
     if (!erreurMere && !affectations) return;
     const uint32_t compteur = FMessages.Compteur();

@@ -55,6 +55,8 @@ public:
     static constexpr uint32_t cNombreMaxMessages = 300;
     void Noter(ComPtr<IResultat>& ANoeud, const String& ATitre, const String& AMessage);
     uint32_t Compteur() const { return FCompteur; }
+    // Messages another report kept (or left out past the cap) under the same count.
+    void Compter(uint32_t ANombre) { FCompteur += ANombre; }
 
 private:
     uint32_t FCompteur = 0;
@@ -84,9 +86,10 @@ public:
     virtual void ActualiserGenreNotation(uint32_t ANumeroGroupe) = 0;
 };
 
-// Until the timetable services are wired to the readers: the week locks are the configuration's,
-// an assignment is the link table's checked creation of the group link in a transaction of its
-// own, and the frequency, overlap, holiday, repair and marking steps find nothing to do.
+// For a base read without its services (tools, the stored tables' tests): the week locks are the
+// configuration's, an assignment is the link table's checked creation of the group link in a
+// transaction of its own, and the frequency, overlap, holiday, repair and marking steps find
+// nothing to do. Never the operations of a base that has services (see the maker below).
 class TOperationsRelationGroupeEleveVAParTables : public IOperationsRelationGroupeEleveVA {
 public:
     explicit TOperationsRelationGroupeEleveVAParTables(TBaseXiBrv* ABase) : FBase(ABase) {}
@@ -105,8 +108,9 @@ private:
     TBaseXiBrv* FBase;
 };
 
-// The operations over the base's services: the layer of the services (which this one may not
-// call) registers their maker; without one the converter works over the tables.
+// The operations over the base's services and verifiers: the verification layer (which this one
+// may not call) registers their maker, which answers none for a base without those services;
+// then the converter works over the tables.
 using TFabriqueOperationsRelationGroupeEleveVA = std::unique_ptr<IOperationsRelationGroupeEleveVA> (*)(TBaseXiBrv*);
 void RecenserFabriqueOperationsRelationGroupeEleveVA(TFabriqueOperationsRelationGroupeEleveVA AFabrique);
 
@@ -122,7 +126,8 @@ class TConvertisseurRelationGroupeEleveVRTAvant22 : public TObjetInterfacable, p
     TLX_CLASS(TConvertisseurRelationGroupeEleveVRTAvant22, TObjetInterfacable)
     TLX_INTERFACES(IConvertisseurPostLecture)
 public:
-    // Without operations, those of the registered maker, else the stand-in over the tables.
+    // Without operations, those of the registered maker when the base is read (its services are
+    // in its list by then), else the stand-in over the tables.
     explicit TConvertisseurRelationGroupeEleveVRTAvant22(TBaseXiBrv* ABase,
                                                          std::unique_ptr<IOperationsRelationGroupeEleveVA> AOperations = {});
     ~TConvertisseurRelationGroupeEleveVRTAvant22() override;

@@ -427,11 +427,22 @@ TIntervalDatetimeDynArray TRequetesEleve::PeriodesDeLEleveDansLaPartie(uint32_t 
 TIntervalDatetimeDynArray TRequetesEleve::PeriodesDeLEleveDansLeGroupe(uint32_t AEleve, uint32_t AGroupe,
                                                                        TDateTime AD1, TDateTime AD2,
                                                                        bool AReduire) {
+    // A pupil holds a few links while a group may hold a part of every class: the group's
+    // components are looked for among the pupil's classes and parts.
     TIntervalDatetimeDynArray tout;
-    for (const TypeGenreRessourceEtNumero& c : FComposantes->ComposantesDuGroupe(AGroupe))
+    std::vector<std::pair<TypeGenreRessource, uint32_t>> siennes;
+    for (const TLien& l : FLiens->RelationsDeLEleve(AEleve))
+        if (l.GenreRessource == Classe || l.GenreRessource == PartieDivision)
+            siennes.emplace_back(l.GenreRessource, l.NumeroRessource);
+    std::sort(siennes.begin(), siennes.end());
+    siennes.erase(std::unique(siennes.begin(), siennes.end()), siennes.end());
+    for (const auto& [genre, numero] : siennes) {
+        std::vector<uint32_t> vus;
+        if (!EstDansLeGroupe(AGroupe, genre, numero, vus)) continue;
         for (const TypeIntervalDateTime& i :
-             PeriodesDeLEleveDansLaRessource(AEleve, c.Genre, c.Numero, 0, ToutTemps, AReduire))
+             PeriodesDeLEleveDansLaRessource(AEleve, genre, numero, 0, ToutTemps, AReduire))
             tout.push_back(i);
+    }
     tout = FusionnerIntervalles(tout);
     if (AReduire) {
         const TypeIntervalDateTime periode = Intervalle(AD1, AD2);
@@ -441,6 +452,17 @@ TIntervalDatetimeDynArray TRequetesEleve::PeriodesDeLEleveDansLeGroupe(uint32_t 
     for (const TypeIntervalDateTime& i : tout)
         if (i.DateDebut <= AD2 && i.DateFin >= AD1) r.push_back(i);
     return r;
+}
+
+bool TRequetesEleve::EstDansLeGroupe(uint32_t AGroupe, TypeGenreRessource AGenre, uint32_t ANumero,
+                                     std::vector<uint32_t>& AVus) {
+    for (uint32_t g : FComposantes->NumerosGroupesContenant(AGenre, ANumero)) {
+        if (g == AGroupe) return true;
+        if (std::find(AVus.begin(), AVus.end(), g) != AVus.end()) continue;
+        AVus.push_back(g);
+        if (EstDansLeGroupe(AGroupe, Groupe, g, AVus)) return true;
+    }
+    return false;
 }
 
 bool TRequetesEleve::BornesDeLEleveDansLaPartie(uint32_t AEleve, uint32_t APartie, TDateTime AD1,

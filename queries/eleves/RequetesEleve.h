@@ -232,6 +232,9 @@ private:
     uint32_t ParcourirCandidatsNom(const TypeEleve& AEleve, bool AUnSeul, bool& AAmbigu, F&& ACompte);
 
     uint32_t ClasseDeLaPartie(uint32_t APartie) const;
+    // Whether the class or part is a component of the group, itself or through groups it makes;
+    // AVus holds the groups already walked.
+    bool EstDansLeGroupe(uint32_t AGroupe, TypeGenreRessource AGenre, uint32_t ANumero, std::vector<uint32_t>& AVus);
     // The week of a date: 0 before the first week, the last week after the year.
     uint32_t SemaineDeLaDate(TDateTime ADate) const;
     // The weeks of the pupil's links to the resource that meet [AD1, AD2].

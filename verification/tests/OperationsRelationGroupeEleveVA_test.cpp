@@ -305,4 +305,21 @@ TEST(OperationsRelationGroupeEleveVA, EachPairsReport) {
     }
 }
 
+// The groups' overlap report counts with the pupils' messages: one line of it and 300 pupils who
+// are not in the school make 301, of which 300 are kept.
+TEST(OperationsRelationGroupeEleveVA, TheOverlapLinesCountWithThePupilsMessages) {
+    TLatinEssai f;
+    f.Couple.Enregistrer();
+    for (uint32_t e = 1000; e < 1300; ++e) f.Convertisseur().AjouterRelation(e, f.Latin, f.D0 + 1, f.D0 + 2);
+    const String rapport = f.Convertir();
+    EXPECT_EQ(rapport.find(u"******\r\nExtrait des erreurs TCONVERTISSEURRELATIONGROUPEELEVEVRTAVANT22 (300 / 301) {"
+                           u"**** SUPERPOSITION DE COURS{"),
+              0u)
+        << ToUtf8(rapport.substr(0, 300));
+    size_t n = 0;
+    for (size_t p = rapport.find(u"Elève non présent"); p != String::npos; p = rapport.find(u"Elève non présent", p + 1))
+        ++n;
+    EXPECT_EQ(n, 299u);
+}
+
 } // namespace essai_operations_relation_groupe_eleve_va

@@ -36,7 +36,6 @@
 #include "transport/invocation/ListeProxiesServices.h"
 
 #include <benchmark/benchmark.h>
-
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -101,7 +100,8 @@ struct TEcoleGroupesBanc {
                     e.Nom = NomDuRangBanc(i);
                     e.Prenom = u"Léa";
                     for (TypeGenreAuthentifiant genre : {GAut_Brivel, GAut_ENT}) {
-                        TypeAuthentifiant a = B->XiAuthentifiant()->InitialiserAuthentifiant(GConnex_Eleves, genre);
+                        TypeAuthentifiant a =
+                            B->XiAuthentifiant()->InitialiserAuthentifiant(GConnex_Eleves, genre);
                         a.Login.DeChaine(Format(u"e%u-%d", i, int32_t(genre)));
                         (genre == GAut_Brivel ? e.NumeroAuthentifiant : e.NumeroAuthentifiantENT) =
                             B->XiAuthentifiant()->CreerArticle(a);
@@ -152,7 +152,8 @@ struct TEcoleGroupesBanc {
         std::unique_ptr<TListeProxiesServicesInvocables> liste(new TListeProxiesServicesInvocables);
         const double t0 = TempsProcesseur();
         ComPtr<IResultat> lu = couple->Lire(copie);
-        if (lu && lu->EstErreur()) throw Exception(u"the bench's base could not be read: " + net_essai::Arbre(lu.get()));
+        if (lu && lu->EstErreur())
+            throw Exception(u"the bench's base could not be read: " + net_essai::Arbre(lu.get()));
         couple->Net->SetListeServicesPropre(liste.get());
         couple->BaseXi->SetListeServices(liste.get());
         TRegistreServicesBase::CreerServices(liste.get(), couple->Net.get(), couple->BaseXi.get(), false);

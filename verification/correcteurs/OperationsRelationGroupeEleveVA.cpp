@@ -87,8 +87,8 @@ bool TOperationsRelationGroupeEleveVA::CorrigerDomainesFrequences() {
 
 // Overlaps of the groups' courses --------------------------------------------------------------
 
-void TOperationsRelationGroupeEleveVA::NettoyerSuperpositionsCoursGroupes(ComPtr<IResultat>& AErreurMere,
-                                                                          TMessagesRelationGroupeEleveVA& AMessages) {
+void TOperationsRelationGroupeEleveVA::NettoyerSuperpositionsCoursGroupes(
+    ComPtr<IResultat>& AErreurMere, TMessagesRelationGroupeEleveVA& AMessages) {
     using O = TOperationsRelationGroupeEleveVAOutils;
     std::vector<uint32_t> peres;
     TDicCoursDomaine substituts, normaux;
@@ -103,9 +103,8 @@ void TOperationsRelationGroupeEleveVA::NettoyerSuperpositionsCoursGroupes(ComPtr
         for (uint32_t groupe : FBase->XiGroupe()->TousLesNumeros()) {
             uint32_t classe = 0;
             classes->Creer(Format(u"___ClassePourTestSuperpositionGroupe%d", groupe), false, classe);
-            for (uint32_t r : relations->NumerosRelationsDeLaRessourceParStatut(Groupe, groupe,
-                                                                                 O::StatutsCoursDesGroupes(),
-                                                                                 CDomainePlein, false)) {
+            for (uint32_t r : relations->NumerosRelationsDeLaRessourceParStatut(
+                     Groupe, groupe, O::StatutsCoursDesGroupes(), CDomainePlein, false)) {
                 TypeRelationCoursRessource copie{};
                 if (!relations->TryLireArticle(r, copie)) continue;
                 copie.GenreRessource = Classe;
@@ -113,8 +112,8 @@ void TOperationsRelationGroupeEleveVA::NettoyerSuperpositionsCoursGroupes(ComPtr
                 basNiveau->DoCreerRelationCoursRessource(copie);
             }
         }
-        TVerificateurCours::TrouverSuperpositionCoursPourVA(FBase, cNombreMaxAnalyse, peres, substituts, normaux,
-                                                            mere, nombre);
+        TVerificateurCours::TrouverSuperpositionCoursPourVA(FBase, cNombreMaxAnalyse, peres, substituts,
+                                                            normaux, mere, nombre);
     });
     AMessages.Compter(nombre - AMessages.Compteur());
     AErreurMere = mere;
@@ -143,21 +142,24 @@ void TOperationsRelationGroupeEleveVA::VerifierAnnulationsSousFerie(ComPtr<IResu
 // Assignments -----------------------------------------------------------------------------------
 
 void TOperationsRelationGroupeEleveVA::AffecterLEleveAuGroupeEntreLesDates(uint32_t ANumeroEleve,
-                                                                           uint32_t ANumeroGroupe, TDateTime ADebut,
-                                                                           TDateTime AFin) {
+                                                                           uint32_t ANumeroGroupe,
+                                                                           TDateTime ADebut, TDateTime AFin) {
     // A part of the pupil's classes accepted, the group's parts made when missing, no mark
     // deleted, substitutes in the way refusing.
     TOperationsRelationGroupeEleveVAOutils::Service<IServiceGestionRessourcesDeleve>(FBase)
-        ->AffecterLEleveAuGroupeEntreLesDates(ANumeroEleve, ANumeroGroupe, ADebut, AFin, true, true, false, false);
+        ->AffecterLEleveAuGroupeEntreLesDates(ANumeroEleve, ANumeroGroupe, ADebut, AFin, true, true, false,
+                                              false);
 }
 
 void TOperationsRelationGroupeEleveVA::ActualiserGenreNotation(uint32_t ANumeroGroupe) {
-    TOperationsRelationGroupeEleveVAOutils::Service<IServiceGroupe>(FBase)->ActualiserGenreNotation(ANumeroGroupe);
+    TOperationsRelationGroupeEleveVAOutils::Service<IServiceGroupe>(FBase)->ActualiserGenreNotation(
+        ANumeroGroupe);
 }
 
 // The pupil's repair ----------------------------------------------------------------------------
 
-uint32_t TOperationsRelationGroupeEleveVA::CreerPartieDEssai(uint32_t ANumeroEleve, uint32_t AClasse, bool AGAEV,
+uint32_t TOperationsRelationGroupeEleveVA::CreerPartieDEssai(uint32_t ANumeroEleve, uint32_t AClasse,
+                                                             bool AGAEV,
                                                              const TIntervalDatetimeDynArray& APeriodes) {
     using O = TOperationsRelationGroupeEleveVAOutils;
     ComPtr<IServicePartition> partitions = O::Service<IServicePartition>(FBase);
@@ -165,14 +167,14 @@ uint32_t TOperationsRelationGroupeEleveVA::CreerPartieDEssai(uint32_t ANumeroEle
     uint32_t partition = 0, partie = 0;
     if (AGAEV) {
         partitions->Creer(u"_PartitionBidonPourTestSuperposition", AClasse, GAVarentaGAEV, true, partition);
-        parties->CreerParGenerationAuto(u"_PartieBidonPourTestSuperposition", AClasse, partition, GAVarentaGAEV, 0,
-                                        partie);
+        parties->CreerParGenerationAuto(u"_PartieBidonPourTestSuperposition", AClasse, partition,
+                                        GAVarentaGAEV, 0, partie);
         return partie;
     }
     partition = FBase->XiPartition()->PartitionVarentaNonGaevDeLaClasse(AClasse);
     if (!partition) partitions->Creer(u"Varenta", AClasse, GAPVarentaNonGAEV, false, partition);
-    parties->CreerParGenerationAuto(u"_PartieBidonPourTestSuperposition", AClasse, partition, GAPVarentaNonGAEV, 0,
-                                    partie);
+    parties->CreerParGenerationAuto(u"_PartieBidonPourTestSuperposition", AClasse, partition,
+                                    GAPVarentaNonGAEV, 0, partie);
     // The test part shares the pupil with his own parts (those of partitions whose pupils stay).
     TypeEnsembleCardinal siennes;
     for (const TypeIntervalDateTime& p : APeriodes)
@@ -189,9 +191,11 @@ uint32_t TOperationsRelationGroupeEleveVA::CreerPartieDEssai(uint32_t ANumeroEle
     return partie;
 }
 
-void TOperationsRelationGroupeEleveVA::EtudierClasse(uint32_t ANumeroEleve, uint32_t ANumeroGroupe, uint32_t AClasse,
-                                                     bool AGAEV, const TIntervalDatetimeDynArray& APeriodes,
-                                                     TAnalyseurSuperposition& AAnalyseur, TDicCoursDomaine& AAnnuler,
+void TOperationsRelationGroupeEleveVA::EtudierClasse(uint32_t ANumeroEleve, uint32_t ANumeroGroupe,
+                                                     uint32_t AClasse, bool AGAEV,
+                                                     const TIntervalDatetimeDynArray& APeriodes,
+                                                     TAnalyseurSuperposition& AAnalyseur,
+                                                     TDicCoursDomaine& AAnnuler,
                                                      TDicCoursDomaine& ASupprimer) {
     using O = TOperationsRelationGroupeEleveVAOutils;
     const uint32_t partie = CreerPartieDEssai(ANumeroEleve, AClasse, AGAEV, APeriodes);
@@ -202,12 +206,12 @@ void TOperationsRelationGroupeEleveVA::EtudierClasse(uint32_t ANumeroEleve, uint
     TypeCausesAnnulationCours causesVA;
     causesVA.Include(cacVarenta);
     causesVA.Include(cacVarentaSuperposition);
-    for (uint32_t r : relations->NumerosRelationsDeLaRessourceParStatut(Groupe, ANumeroGroupe,
-                                                                         O::StatutsCoursDesGroupes(), CDomainePlein,
-                                                                         true)) {
+    for (uint32_t r : relations->NumerosRelationsDeLaRessourceParStatut(
+             Groupe, ANumeroGroupe, O::StatutsCoursDesGroupes(), CDomainePlein, true)) {
         TypeRelationCoursRessource relation{};
         TypeCours k{};
-        if (!relations->TryLireArticle(r, relation) || !tableCours->TryLireArticle(relation.NumeroCours, k)) continue;
+        if (!relations->TryLireArticle(r, relation) || !tableCours->TryLireArticle(relation.NumeroCours, k))
+            continue;
         const uint32_t numero = relation.NumeroCours;
         // A father is studied through its children; an unplaced course has no place to try.
         if (k.Parente == CoursPere || k.Etat == EnEchec || k.Etat == APoser) continue;
@@ -223,8 +227,8 @@ void TOperationsRelationGroupeEleveVA::EtudierClasse(uint32_t ANumeroEleve, uint
         actives.EnleverDomaine(touchees);
         if (actives.EstVide()) continue;
         const uint32_t parties[] = {partie};
-        const uint32_t essai = serviceCours->CreerCoursSimple(k.Periode, CDomainePlein, k.Duree, k.NumeroMatiere,
-                                                              parties, PartieDivision, 0, false, 0);
+        const uint32_t essai = serviceCours->CreerCoursSimple(
+            k.Periode, CDomainePlein, k.Duree, k.NumeroMatiere, parties, PartieDivision, 0, false, 0);
         if (!essai) continue;
         if (!touchees.EstVide()) substituts->AnnulerCours(essai, touchees, cacVarentaSuperposition, 0, {});
         TypePlaceEtDuree place;
@@ -250,9 +254,9 @@ void TOperationsRelationGroupeEleveVA::EtudierClasse(uint32_t ANumeroEleve, uint
     }
 }
 
-void TOperationsRelationGroupeEleveVA::ReparerSuperpositionsEleve(uint32_t ANumeroEleve, uint32_t ANumeroGroupe,
-                                                                  TDateTime ADebut, TDateTime AFin,
-                                                                  ComPtr<IResultat>& ARapport,
+void TOperationsRelationGroupeEleveVA::ReparerSuperpositionsEleve(uint32_t ANumeroEleve,
+                                                                  uint32_t ANumeroGroupe, TDateTime ADebut,
+                                                                  TDateTime AFin, ComPtr<IResultat>& ARapport,
                                                                   TMessagesRelationGroupeEleveVA& AMessages) {
     using O = TOperationsRelationGroupeEleveVAOutils;
     const TDateTime d1 = O::JourEntier(ADebut), d2 = O::JourEntier(AFin);
@@ -268,7 +272,8 @@ void TOperationsRelationGroupeEleveVA::ReparerSuperpositionsEleve(uint32_t ANume
             if (periodes.empty()) continue;
             // A class whose test cannot be built is left out; the others are still tried.
             try {
-                EtudierClasse(ANumeroEleve, ANumeroGroupe, classe, gaev, periodes, analyseur, annuler, supprimer);
+                EtudierClasse(ANumeroEleve, ANumeroGroupe, classe, gaev, periodes, analyseur, annuler,
+                              supprimer);
             } catch (...) {
             }
         }
@@ -300,7 +305,8 @@ void TOperationsRelationGroupeEleveVA::ReparerSuperpositionsEleve(uint32_t ANume
 
 // Registration ----------------------------------------------------------------------------------
 
-std::unique_ptr<IOperationsRelationGroupeEleveVA> TOperationsRelationGroupeEleveVA::Fabriquer(TBaseXiBrv* ABase) {
+std::unique_ptr<IOperationsRelationGroupeEleveVA>
+TOperationsRelationGroupeEleveVA::Fabriquer(TBaseXiBrv* ABase) {
     if (!ABase || !ABase->ListeServices()) return nullptr;
     try {
         TFournisseurVerification::Service<IServiceGestionRessourcesDeleve>(ABase);

@@ -26,7 +26,6 @@
 #include "verification/tests/BaseServicesEssai.h"
 
 #include <gtest/gtest.h>
-
 #include <set>
 
 namespace essai_operations_relation_groupe_eleve_va {
@@ -77,7 +76,8 @@ struct TBaseGroupesVAEssai : TBaseServicesEssai {
         r.GenreComposante = AGenre;
         B().XiRelationGroupeComposante()->CreerArticle(r);
     }
-    void Inscrire(uint32_t AEleve, TypeGenreRessource AGenre, uint32_t ARessource, double ADebut, double AFin) {
+    void Inscrire(uint32_t AEleve, TypeGenreRessource AGenre, uint32_t ARessource, double ADebut,
+                  double AFin) {
         TypeRelationRessourceEleve lien{};
         B().XiRelationRessourceEleve()->RemplirArticleDefaut(lien);
         lien.GenreRessource = AGenre;
@@ -93,7 +93,7 @@ struct TBaseGroupesVAEssai : TBaseServicesEssai {
     };
     // A course of two places at the place, every week, placed unless said.
     uint32_t NouveauCours(uint32_t APlace, std::initializer_list<Ressource> ARessources,
-                   TypeParenteCours AParente = CoursSimple, TypeEtatCours AEtat = Pose) {
+                          TypeParenteCours AParente = CoursSimple, TypeEtatCours AEtat = Pose) {
         TXiCours* cours = Base()->XiCours();
         TypeCours c;
         cours->RemplirArticleDefaut(c);
@@ -133,7 +133,8 @@ struct TBaseGroupesVAEssai : TBaseServicesEssai {
         return d;
     }
     TConvertisseurRelationGroupeEleveVRTAvant22& Convertisseur() {
-        if (!FConvertisseur) FConvertisseur = std::make_unique<TConvertisseurRelationGroupeEleveVRTAvant22>(Base());
+        if (!FConvertisseur)
+            FConvertisseur = std::make_unique<TConvertisseurRelationGroupeEleveVRTAvant22>(Base());
         return *FConvertisseur;
     }
     String Convertir() {
@@ -150,8 +151,8 @@ private:
 
 // The numbers of rows the conversion's test work would leave if it were not undone.
 std::vector<uint32_t> Effectifs(TBaseXiBrv* ABase) {
-    return {ABase->XiClasse()->NombreArticles(),          ABase->XiPartition()->NombreArticles(),
-            ABase->XiPartieDeClasse()->NombreArticles(),  ABase->XiCours()->NombreArticles(),
+    return {ABase->XiClasse()->NombreArticles(), ABase->XiPartition()->NombreArticles(),
+            ABase->XiPartieDeClasse()->NombreArticles(), ABase->XiCours()->NombreArticles(),
             ABase->XiRelationCoursRessource()->NombreArticles()};
 }
 
@@ -189,7 +190,8 @@ struct TLatinEssai : TBaseGroupesVAEssai {
         for (uint32_t n : liens->TousLesNumeros()) {
             TypeRelationRessourceEleve l{};
             liens->TryLireArticle(n, l);
-            if (l.NumeroEleve == AEleve && l.GenreRessource == PartieDivision && l.NumeroRessource == Latinistes)
+            if (l.NumeroEleve == AEleve && l.GenreRessource == PartieDivision &&
+                l.NumeroRessource == Latinistes)
                 lignes.emplace_back(double(l.DateDebut) - D0, double(l.DateFin) - D0);
         }
         return lignes;
@@ -216,14 +218,16 @@ TEST(OperationsRelationGroupeEleveVA, OverlapsAreCancelledAndAPupilIsRepairedThe
     f.Convertisseur().AjouterRelation(lou, f.Latin, f.D0 + 10, f.D0 + 30.5);
     f.Convertisseur().AjouterRelation(lou, f.Latin, f.D0 + 25, f.D0 + 40);
 
-    EXPECT_EQ(f.Convertir(),
-              Format(u"******\r\nErreurs TCONVERTISSEURRELATIONGROUPEELEVEVRTAVANT22 (2) {"
-                     u"**** SUPERPOSITION DE COURS{** Cours d'enseignement normal en superposition sur l'TLX annuel "
-                     u"ou à la semaine.{Cours %d sur le domaine [1..52]}}, "
-                     u"**** PB AJOUT ELEVES AUX GROUPES{*** Pb d'ajout de l'élève %d de nom Lou aux groupes{"
-                     u"** Pour le groupe %d de nom LAT{* Superposition de cours de l'élève{"
-                     u"- Annulation de cours d'enseignement normal.{Cours %d sur le domaine [1..52]}}}}}}",
-                     f.K1, lou, f.Latin, f.K3));
+    EXPECT_EQ(
+        f.Convertir(),
+        Format(
+            u"******\r\nErreurs TCONVERTISSEURRELATIONGROUPEELEVEVRTAVANT22 (2) {"
+            u"**** SUPERPOSITION DE COURS{** Cours d'enseignement normal en superposition sur l'TLX annuel "
+            u"ou à la semaine.{Cours %d sur le domaine [1..52]}}, "
+            u"**** PB AJOUT ELEVES AUX GROUPES{*** Pb d'ajout de l'élève %d de nom Lou aux groupes{"
+            u"** Pour le groupe %d de nom LAT{* Superposition de cours de l'élève{"
+            u"- Annulation de cours d'enseignement normal.{Cours %d sur le domaine [1..52]}}}}}}",
+            f.K1, lou, f.Latin, f.K3));
     const TypeDomaine annee = CDomainePlein;
     EXPECT_EQ(f.Annule(f.Base(), f.K1), annee);
     EXPECT_EQ(f.Annule(f.Base(), f.K3), annee);
@@ -235,14 +239,16 @@ TEST(OperationsRelationGroupeEleveVA, OverlapsAreCancelledAndAPupilIsRepairedThe
     TXiRelationPartiesDeClasse* liens = f.Base()->XiRelationPartiesDeClasse();
     for (uint32_t n : liens->TousLesNumeros()) {
         const TypeRelationPartiesDeClasse l = liens->GetArticleExistant(n)->Contenu();
-        EXPECT_EQ(std::set<uint32_t>({l.NumeroPartie1, l.NumeroPartie2}), std::set<uint32_t>({f.Anglais, f.Latinistes}));
+        EXPECT_EQ(std::set<uint32_t>({l.NumeroPartie1, l.NumeroPartie2}),
+                  std::set<uint32_t>({f.Anglais, f.Latinistes}));
     }
 
     std::unique_ptr<TCoupleBrvEssai> relue = f.Relire();
     EXPECT_EQ(f.Annule(relue->BaseXi.get(), f.K1), annee);
     EXPECT_EQ(f.Annule(relue->BaseXi.get(), f.K3), annee);
     EXPECT_EQ(f.DansLatinistes(relue->BaseXi.get(), lou), (std::vector<std::pair<double, double>>{{10, 40}}));
-    EXPECT_EQ(relue->BaseXi->ParametresConfiguration()->Valeurs().VerrouSemaines.FDomaineVerrouillage, verrous);
+    EXPECT_EQ(relue->BaseXi->ParametresConfiguration()->Valeurs().VerrouSemaines.FDomaineVerrouillage,
+              verrous);
 }
 
 // With nothing gathered the groups' courses are still cleaned and nobody is assigned.
@@ -250,23 +256,26 @@ TEST(OperationsRelationGroupeEleveVA, WithoutLinksTheGroupsCoursesAreStillCleane
     TLatinEssai f;
     const uint32_t lou = f.Angliciste(u"Lou");
     f.Couple.Enregistrer();
-    EXPECT_EQ(f.Convertir(),
-              Format(u"******\r\nErreurs TCONVERTISSEURRELATIONGROUPEELEVEVRTAVANT22 (1) {"
-                     u"**** SUPERPOSITION DE COURS{** Cours d'enseignement normal en superposition sur l'TLX annuel "
-                     u"ou à la semaine.{Cours %d sur le domaine [1..52]}}}",
-                     f.K1));
+    EXPECT_EQ(
+        f.Convertir(),
+        Format(
+            u"******\r\nErreurs TCONVERTISSEURRELATIONGROUPEELEVEVRTAVANT22 (1) {"
+            u"**** SUPERPOSITION DE COURS{** Cours d'enseignement normal en superposition sur l'TLX annuel "
+            u"ou à la semaine.{Cours %d sur le domaine [1..52]}}}",
+            f.K1));
     EXPECT_TRUE(f.Annule(f.Base(), f.K3).EstVide());
     EXPECT_TRUE(f.DansLatinistes(f.Base(), lou).empty());
 }
 
 // What each pupil's assignment reports, after the groups' courses were cleaned.
 TEST(OperationsRelationGroupeEleveVA, EachPairsReport) {
-    const String nettoyage = u"**** SUPERPOSITION DE COURS{** Cours d'enseignement normal en superposition sur "
-                             u"l'TLX annuel ou à la semaine.{Cours 1 sur le domaine [1..52]}}";
+    const String nettoyage =
+        u"**** SUPERPOSITION DE COURS{** Cours d'enseignement normal en superposition sur "
+        u"l'TLX annuel ou à la semaine.{Cours 1 sur le domaine [1..52]}}";
     struct Cas {
         const char* Libelle;
         std::function<uint32_t(TLatinEssai&)> Eleve; // gathers the links, answers the pupil
-        const char16_t* Attendu;                      // under the pupil's node
+        const char16_t* Attendu;                     // under the pupil's node
         std::vector<std::pair<double, double>> Latinistes;
     };
     const Cas cas[] = {
@@ -279,15 +288,18 @@ TEST(OperationsRelationGroupeEleveVA, EachPairsReport) {
              f.Convertisseur().AjouterRelation(e, f.Latin, f.D0 + 10, f.D0 + 40);
              return e;
          },
-         u"Elève non présent dans l'établissement pour ses dates de groupe, ou dates de groupe incohérentes", {}},
+         u"Elève non présent dans l'établissement pour ses dates de groupe, ou dates de groupe incohérentes",
+         {}},
         {"a pupil whose class covers part of the group's dates",
          [](TLatinEssai& f) {
              const uint32_t e = f.Angliciste(u"Lou", f.D0 + 10, f.D0 + 20);
              f.Convertisseur().AjouterRelation(e, f.Latin, f.D0 + 10, f.D0 + 40);
              return e;
          },
-         u"** Pour le groupe 2 de nom LAT{* Superposition de cours de l'élève{- Annulation de cours d'enseignement "
-         u"normal.{Cours 3 sur le domaine [1..52]}}, Elève n'a pas de classe sur une partie des dates du groupe}",
+         u"** Pour le groupe 2 de nom LAT{* Superposition de cours de l'élève{- Annulation de cours "
+         u"d'enseignement "
+         u"normal.{Cours 3 sur le domaine [1..52]}}, Elève n'a pas de classe sur une partie des dates du "
+         u"groupe}",
          {{10, 20}}},
     };
     for (const Cas& c : cas) {
@@ -298,7 +310,8 @@ TEST(OperationsRelationGroupeEleveVA, EachPairsReport) {
         const uint32_t e = c.Eleve(f);
         f.Couple.Enregistrer();
         const String rapport = f.Convertir();
-        const String attendu = Format(u"*** Pb d'ajout de l'élève %d de nom Lou aux groupes{%s}", e, String(c.Attendu));
+        const String attendu =
+            Format(u"*** Pb d'ajout de l'élève %d de nom Lou aux groupes{%s}", e, String(c.Attendu));
         EXPECT_NE(rapport.find(nettoyage), String::npos) << ToUtf8(rapport);
         EXPECT_NE(rapport.find(attendu), String::npos) << ToUtf8(rapport);
         EXPECT_EQ(f.DansLatinistes(f.Base(), e), c.Latinistes);
@@ -312,12 +325,14 @@ TEST(OperationsRelationGroupeEleveVA, TheOverlapLinesCountWithThePupilsMessages)
     f.Couple.Enregistrer();
     for (uint32_t e = 1000; e < 1300; ++e) f.Convertisseur().AjouterRelation(e, f.Latin, f.D0 + 1, f.D0 + 2);
     const String rapport = f.Convertir();
-    EXPECT_EQ(rapport.find(u"******\r\nExtrait des erreurs TCONVERTISSEURRELATIONGROUPEELEVEVRTAVANT22 (300 / 301) {"
-                           u"**** SUPERPOSITION DE COURS{"),
+    EXPECT_EQ(rapport.find(
+                  u"******\r\nExtrait des erreurs TCONVERTISSEURRELATIONGROUPEELEVEVRTAVANT22 (300 / 301) {"
+                  u"**** SUPERPOSITION DE COURS{"),
               0u)
         << ToUtf8(rapport.substr(0, 300));
     size_t n = 0;
-    for (size_t p = rapport.find(u"Elève non présent"); p != String::npos; p = rapport.find(u"Elève non présent", p + 1))
+    for (size_t p = rapport.find(u"Elève non présent"); p != String::npos;
+         p = rapport.find(u"Elève non présent", p + 1))
         ++n;
     EXPECT_EQ(n, 299u);
 }

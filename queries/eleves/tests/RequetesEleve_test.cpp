@@ -306,6 +306,33 @@ TEST_F(Appartenances, WeeksOfAPupil) {
     EXPECT_EQ(R()->PeriodesDeLEleveDansLeGroupe(2, g, semaine(5), semaine(6), false).size(), 1u);
 }
 
+// A group's periods gather those of each of its components the pupil is in: a class, a part of
+// another class, a group made of a class; a class of no component of the group counts for nothing.
+TEST_F(Appartenances, PeriodsOfAPupilInAGroupFollowItsComponents) {
+    const double d = EncodeDate(2025, 10, 1);
+    const uint32_t c1 = UneClasse(), c2 = UneClasse(), c3 = UneClasse(), c4 = UneClasse();
+    const uint32_t p = Partie(c2, false);
+    const uint32_t g = UnGroupe({{Classe, c1}});
+    const uint32_t h = UnGroupe({{Groupe, g}, {PartieDivision, p}, {Classe, c4}});
+    Lien(Classe, c1, 1, d, d + 10);
+    Lien(Classe, c2, 1, d + 20, d + 40);
+    Lien(PartieDivision, p, 1, d + 20, d + 30);
+    Lien(Classe, c3, 1, d + 50, d + 60);
+    auto paires = [](const TIntervalDatetimeDynArray& AIntervalles) {
+        std::vector<std::pair<double, double>> v;
+        for (const auto& i : AIntervalles) v.emplace_back(i.DateDebut, i.DateFin);
+        return v;
+    };
+    using Paires = std::vector<std::pair<double, double>>;
+    EXPECT_EQ(paires(R()->PeriodesDeLEleveDansLeGroupe(1, g, 0, TRequetesEleve::ToutTemps, false)),
+              (Paires{{d, d + 10}}));
+    EXPECT_EQ(paires(R()->PeriodesDeLEleveDansLeGroupe(1, h, 0, TRequetesEleve::ToutTemps, false)),
+              (Paires{{d, d + 10}, {d + 20, d + 30}}));
+    EXPECT_EQ(paires(R()->PeriodesDeLEleveDansLeGroupe(1, h, d + 5, d + 25, true)),
+              (Paires{{d + 5, d + 10}, {d + 20, d + 25}}));
+    EXPECT_TRUE(R()->PeriodesDeLEleveDansLeGroupe(2, h, 0, TRequetesEleve::ToutTemps, false).empty());
+}
+
 TEST_F(Appartenances, ReferenceDatesAndEstablishments) {
     const double d = EncodeDate(2025, 10, 1);
     TypeIntervalDateTime i1, i2;

@@ -16,6 +16,7 @@
 #include "tables/timetable/TableBrv_ContraintesClasse.h"
 #include "tables/timetable/TableBrv_Cours.h"
 #include "tables/timetable/TableBrv_Groupe.h"
+#include "tables/timetable/TableBrv_JourFerie.h"
 #include "tables/timetable/TableBrv_PartieDeClasse.h"
 #include "tables/timetable/TableBrv_Partition.h"
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
@@ -27,6 +28,7 @@
 
 #include <gtest/gtest.h>
 #include <set>
+#include <tuple>
 
 namespace essai_operations_relation_groupe_eleve_va {
 
@@ -251,18 +253,40 @@ TEST(OperationsRelationGroupeEleveVA, OverlapsAreCancelledAndAPupilIsRepairedThe
               verrous);
 }
 
-// With nothing gathered the groups' courses are still cleaned and nobody is assigned.
+// With nothing gathered the groups' courses are still cleaned, the cancellations under a public
+// holiday removed, and nobody is assigned.
 TEST(OperationsRelationGroupeEleveVA, WithoutLinksTheGroupsCoursesAreStillCleaned) {
     TLatinEssai f;
     const uint32_t lou = f.Angliciste(u"Lou");
+    // A holiday on the day of a group's course in week 10, and that course cancelled by hand on
+    // that week.
+    const double jourDuCours = double(f.Base()->ParametresAnnee()->DateDebutPremiereSemaine()) + 7 * 9 +
+                               10 / f.Base()->ParametresGrille()->PlacesParJour();
+    TypeJourFerie ferie{};
+    f.Base()->XiJourFerie()->RemplirArticleDefaut(ferie);
+    ferie.DateDebut = ferie.DateFin = jourDuCours;
+    ferie.Libelle = u"Férié";
+    const uint32_t jour = f.Base()->XiJourFerie()->CreerArticle(ferie);
+    TypeAnnulationCours annulation{};
+    f.Base()->XiAnnulationCours()->RemplirArticleDefaut(annulation);
+    annulation.NumeroCours = f.K2;
+    annulation.GenreCauseAnnulation = cacManuelle;
+    annulation.DomaineAnnulation.AjouterSemaine(10);
+    f.Base()->XiAnnulationCours()->CreerArticleSansControle(annulation);
     f.Couple.Enregistrer();
+    // K2 is cancelled in week 10 when the overlaps are looked for: K1 is cancelled on the others.
     EXPECT_EQ(
         f.Convertir(),
         Format(
             u"******\r\nErreurs TCONVERTISSEURRELATIONGROUPEELEVEVRTAVANT22 (1) {"
             u"**** SUPERPOSITION DE COURS{** Cours d'enseignement normal en superposition sur l'TLX annuel "
-            u"ou à la semaine.{Cours %d sur le domaine [1..52]}}}",
-            f.K1));
+            u"ou à la semaine.{Cours %d sur le domaine [1..9,11..52]}, "
+            u"Amenagements à la semaine sous le jour férié numéro %d\r\n"
+            u"Supression cours de subsitution et annulations sous le jour férié numéro %d}}",
+            f.K1, jour, jour));
+    for (uint32_t n : f.Base()->XiAnnulationCours()->TousLesNumeros())
+        EXPECT_NE(f.Base()->XiAnnulationCours()->GetArticleExistant(n)->Contenu().NumeroCours, f.K2)
+            << "the cancellation under the holiday is gone";
     EXPECT_TRUE(f.Annule(f.Base(), f.K3).EstVide());
     EXPECT_TRUE(f.DansLatinistes(f.Base(), lou).empty());
 }
@@ -316,6 +340,31 @@ TEST(OperationsRelationGroupeEleveVA, EachPairsReport) {
         EXPECT_NE(rapport.find(attendu), String::npos) << ToUtf8(rapport);
         EXPECT_EQ(f.DansLatinistes(f.Base(), e), c.Latinistes);
     }
+}
+
+// A group without a part in the pupil's class: the enrolment engine makes the group's part of the
+// class and puts the pupil in it over his dates; the pupil gets no group row of his own.
+TEST(OperationsRelationGroupeEleveVA, AGroupWithoutPartGetsTheClasssGeneratedPart) {
+    TBaseGroupesVAEssai f;
+    const uint32_t classe = f.NouvelleClasse(u"6A"), e = f.NouvelEleve(u"Martin"),
+                   g = f.NouveauGroupe(u"Latin");
+    f.Inscrire(e, Classe, classe, f.D0, f.DN);
+    f.Couple.Enregistrer();
+    f.Convertisseur().AjouterRelation(e, g, f.D0 + 30, f.D0 + 60);
+    EXPECT_EQ(f.Convertir(), u"nil");
+    const std::vector<uint32_t> parties =
+        f.Base()->XiRelationGroupeComposante()->NumerosPartiesDeClasseDuGroupeDansLaClasse(g, classe);
+    ASSERT_EQ(parties.size(), 1u) << "the group's part of the class made";
+    std::vector<std::tuple<TypeGenreRessource, uint32_t, double, double>> lignes;
+    TXiRelationRessourceEleve* liens = f.Base()->XiRelationRessourceEleve();
+    for (uint32_t n : liens->TousLesNumeros()) {
+        const TypeRelationRessourceEleve l = liens->GetArticleExistant(n)->Contenu();
+        if (l.NumeroEleve == e && l.GenreRessource != Classe)
+            lignes.emplace_back(l.GenreRessource, l.NumeroRessource, double(l.DateDebut) - f.D0,
+                                double(l.DateFin) - f.D0);
+    }
+    EXPECT_EQ(lignes, (std::vector<std::tuple<TypeGenreRessource, uint32_t, double, double>>{
+                          {PartieDivision, parties[0], 30, 60}}));
 }
 
 // The groups' overlap report counts with the pupils' messages: one line of it and 300 pupils who

@@ -3,7 +3,6 @@
 // small base with the membership rows it starts from.
 
 #include "declarations/ErreursServicesCours.h"
-#include "storedtables/conversion/ConvertisseurRelationGroupeEleveVRTAvant22.h"
 #include "services/marks/ServiceDevoir.h"
 #include "services/marks/ServiceNoteDEleve.h"
 #include "services/structure/tests/InscriptionsEssai.h"
@@ -268,23 +267,6 @@ TEST_F(GestionRessourcesDeleve, GroupRefusalCauses) {
 }
 
 } // namespace
-
-// The reader of older bases' group memberships goes through the engine once the base has it.
-TEST(ConversionsParServices, OlderGroupMembershipsGoThroughTheEnrolmentEngine) {
-    TBaseInscriptionsEssai B;
-    TRemplacantEssai& groupes = B.Remplacer<IServiceGroupe>();
-    const uint32_t a = B.NouvelleClasse(u"6A"), e = B.NouvelEleve(u"Martin"), g = B.NouveauGroupe(u"Latin");
-    B.Inscrire(e, Classe, a, B.Premiere(), DateFinOuverte);
-    TConvertisseurRelationGroupeEleveVRTAvant22 convertisseur(B.Base());
-    convertisseur.AjouterRelation(e, g, TDateTime(B.Premiere() + 30), TDateTime(B.Premiere() + 60));
-    ComPtr<IResultat> rapport;
-    convertisseur.TraiterPostLecture(rapport);
-    const std::vector<uint32_t> parties = B.Base()->XiRelationGroupeComposante()->NumerosPartiesDeClasseDuGroupeDansLaClasse(g, a);
-    ASSERT_EQ(parties.size(), 1u) << "the group's part of the class made";
-    EXPECT_EQ(B.LignesDe(e, PartieDivision), (Lignes{{parties[0], B.Premiere() + 30, B.Premiere() + 60}}));
-    EXPECT_TRUE(B.LignesDe(e, Groupe).empty()) << "no group row of its own";
-    EXPECT_EQ(groupes.Nombre(IServiceGroupe::kNumero_ActualiserGenreNotation), 1u);
-}
 
 TEST_F(GestionRessourcesDeleve, TheCompetenceLinksFollowTheLastClassOfTheYear) {
     TRemplacantEssai& competences = B.Remplacer<IServiceRelationElevePilierDeCompetence>();

@@ -9,10 +9,10 @@
 #include "server/donnees/InstanciateurBaseServeur.h"
 #include "storedtables/tests/BaseBrvEssai.h"
 #include "transport/invocation/ListeProxiesServices.h"
+#include "verification/tests/OctetsFichierEssai.h"
 
-#include <fstream>
 #include <functional>
-#include <iterator>
+#include <gtest/gtest.h>
 #include <memory>
 
 struct TBaseServicesEssai {
@@ -47,9 +47,10 @@ struct TBaseServicesEssai {
         return record;
     }
     // The report of one table verifier on its table: the references, then the rules, checked
-    // or corrected; empty when nothing was found.
+    // or corrected; empty when nothing was found. A check leaves the file's bytes unchanged.
     template <class V>
     String Verifier(TXiClientServeur_* ATable, bool ACorriger) {
+        const std::string octets = ACorriger ? std::string() : OctetsFichier();
         auto verificateur = TVerificateurTable::Creer<V>(Base(), true, ATable);
         TypeOptionsVerification options{OV_AvecMessage, OV_InvocationManuelle};
         if (ACorriger) options.Include(OV_AvecCorrection);
@@ -61,13 +62,13 @@ struct TBaseServicesEssai {
         String texte = TexteResultats(references.get(), false, u"\r\n");
         const String suite = TexteResultats(regles.get(), false, u"\r\n");
         if (!texte.empty() && !suite.empty()) texte += u"\r\n";
+        if (!ACorriger) {
+            EXPECT_TRUE(OctetsFichier() == octets) << "a check-only run wrote to the base file";
+        }
         return texte + suite;
     }
     // The base file's bytes: a check-only run leaves them as they were.
-    std::string OctetsFichier() const {
-        std::ifstream f(ToUtf8(Dossier.Nom("ecole.tlx")), std::ios::binary);
-        return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-    }
+    std::string OctetsFichier() const { return OctetsFichierEssai(Dossier.Nom("ecole.tlx")); }
     // The base as its file holds it now (journal replayed), in a couple of its own.
     std::unique_ptr<TCoupleBrvEssai> Relire() {
         Couple.Net->Fermer(false);

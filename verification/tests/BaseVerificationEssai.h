@@ -9,6 +9,9 @@
 #include "services/forecast/tests/PrevisionnelEssai.h"
 #include "tables/references/TableBrv_Discipline.h"
 #include "tables/timetable/TableBrv_Classe.h"
+#include "verification/tests/OctetsFichierEssai.h"
+
+#include <gtest/gtest.h>
 
 #include <vector>
 
@@ -18,9 +21,14 @@ struct TBaseVerificationEssai : TBasePrevisionnelEssai {
         TRegistreServicesBase::CreerServices(Liste.get(), Couple.Net.get(), Base(), false);
     }
 
-    // The report of the verifier of class V on the table: its references, then its rules.
+    // The report of the verifier of class V on the table: its references, then its rules. A
+    // check leaves the file's bytes unchanged.
     template <class V>
     String Verifier(TXiClientServeur_* ATable, bool ACorriger) {
+        const std::string octets = ACorriger ? std::string() : OctetsFichierEssai(Couple.Net->NomFichier());
+        if (!ACorriger) {
+            EXPECT_FALSE(octets.empty()) << "no base file";
+        }
         std::unique_ptr<V> verificateur = TVerificateurTable::Creer<V>(Base(), true, ATable);
         ComPtr<IOptionsVerification> options = CreerOptionsVerification(
             ACorriger ? TypeOptionsVerification{OV_AvecCorrection, OV_AvecMessage, OV_InvocationManuelle}
@@ -32,6 +40,9 @@ struct TBaseVerificationEssai : TBasePrevisionnelEssai {
         String texte;
         ChainerErreurEtDetruireErreurFille(texte, references);
         ChainerErreurEtDetruireErreurFille(texte, regles);
+        if (!ACorriger) {
+            EXPECT_TRUE(OctetsFichierEssai(Couple.Net->NomFichier()) == octets) << "a check-only run wrote to the base file";
+        }
         return texte;
     }
     // The report's non-empty lines.

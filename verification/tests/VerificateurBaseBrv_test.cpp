@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <set>
 
 namespace {
@@ -50,12 +49,13 @@ TEST(VerificateurBaseBrv, ANewBaseIsCleanAndACorrectingRunWritesNothing) {
         const TEnregistrementVerificateurTable* e = TRegistreVerificateursTables::Trouver(nom);
         EXPECT_TRUE(verificateur->GetVerificateurTable(b.Base()->GetTableDeClasse(e->Table))) << ToUtf8(nom);
     }
-    const uint64_t taille = std::filesystem::file_size(ToUtf8(b.Dossier.Nom("ecole.tlx")));
+    const std::string octets = b.OctetsFichier();
+    ASSERT_FALSE(octets.empty());
     ComPtr<IErreur> resultat;
     verificateur->Verifier(CreerOptionsVerification({OV_AvecMessage, OV_InvocationManuelle}).get(), resultat);
     EXPECT_FALSE(resultat) << ToUtf8(TexteResultats(resultat.get(), true, u"\r\n"));
     verificateur->Verifier(
         CreerOptionsVerification({OV_AvecCorrection, OV_AvecMessage, OV_InvocationManuelle}).get(), resultat);
     EXPECT_FALSE(resultat) << ToUtf8(TexteResultats(resultat.get(), true, u"\r\n"));
-    EXPECT_EQ(std::filesystem::file_size(ToUtf8(b.Dossier.Nom("ecole.tlx"))), taille);
+    EXPECT_TRUE(b.OctetsFichier() == octets) << "the base file's bytes changed";
 }

@@ -23,6 +23,7 @@
 #include "transport/invocation/ListeProxiesServices.h"
 #include "verification/tables/VerificateurCours.h"
 #include "verification/tables/VerificateurRelationCoursEtiquette.h"
+#include "verification/tests/OctetsFichierEssai.h"
 
 #include <filesystem>
 #include <functional>
@@ -123,11 +124,20 @@ struct TBaseCoursVerifiee {
     }
 
     // The course rules over the table (no reference check), as a run with those options does.
+    // A check leaves the file's bytes unchanged, its overlap simulation included.
     String Verifier(TypeOptionsVerification AOptions) {
+        const bool controle = !AOptions.Contains(OV_AvecCorrection);
+        const std::string octets = controle ? OctetsFichierEssai(Couple.Net->NomFichier()) : std::string();
+        if (controle) {
+            EXPECT_FALSE(octets.empty());
+        }
         auto verificateur = TVerificateurTable::Creer<TVerificateurCours>(Base(), true, Cours());
         ComPtr<IOptionsVerification> options = CreerOptionsVerification(AOptions);
         ComPtr<IErreur> resultat;
         verificateur->VerifierSpecifiques(options.get(), {}, resultat);
+        if (controle) {
+            EXPECT_TRUE(OctetsFichierEssai(Couple.Net->NomFichier()) == octets) << "a check-only run wrote to the base file";
+        }
         return resultat ? TexteResultats(resultat.get(), false, u"\n") : String();
     }
     String Controler() { return Verifier({OV_AvecMessage, OV_InvocationManuelle}); }

@@ -38,10 +38,11 @@ struct TGroupesVerifiesEssai : TBaseGroupesEssai {
         G2 = NouvellePartie(Partition, u"G2");
     }
     String VerifierGroupes(bool ACorriger) {
-        return VerifierTableEssai<TVerificateurGroupe>(Base(), Base()->XiGroupe(), ACorriger);
+        return VerifierTableEssai<TVerificateurGroupe>(Base(), Base()->XiGroupe(), ACorriger, Couple.Net->NomFichier());
     }
     String VerifierParties(bool ACorriger) {
-        return VerifierTableEssai<TVerificateurPartieDeClasse>(Base(), Base()->XiPartieDeClasse(), ACorriger);
+        return VerifierTableEssai<TVerificateurPartieDeClasse>(Base(), Base()->XiPartieDeClasse(), ACorriger,
+                                                         Couple.Net->NomFichier());
     }
     uint32_t GroupeNomme(const String& ANomTlx, const String& ANomVarenta) {
         const uint32_t g = NouveauGroupe(ANomVarenta);

@@ -37,7 +37,7 @@ struct TLiensCoursVerifiesEssai : TBaseGroupesEssai {
     }
     String Verifier(bool ACorriger) {
         return VerifierTableEssai<TVerificateurRelationCoursRessource>(Base(), Base()->XiRelationCoursRessource(),
-                                                                       ACorriger);
+                                                                       ACorriger, Couple.Net->NomFichier());
     }
     static String Standard(const String& ATexte, uint32_t ALien) {
         return ATexte + u" (Table TXiRelationCoursRessource ArticleNumero " + IntToStr(ALien) + u")";

@@ -33,7 +33,8 @@ struct TPrevisionnelVerifieEssai {
     }
     TXiServicePrevisionnel* Services() const { return B.Base()->XiServicePrevisionnel(); }
     String Verifier(bool ACorriger) {
-        return VerifierTableEssai<TVerificateurServicePrevisionnel>(B.Base(), Services(), ACorriger);
+        return VerifierTableEssai<TVerificateurServicePrevisionnel>(B.Base(), Services(), ACorriger,
+                                                              B.Couple.Net->NomFichier());
     }
     // The service's record changed straight in the table.
     void Abimer(uint32_t AService, const std::function<void(TypeServicePrevisionnel&)>& AChangement) {

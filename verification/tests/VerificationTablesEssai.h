@@ -6,6 +6,9 @@
 
 #include "data/verification/VerificateurTable.h"
 #include "foundation/serialisation/Resultat.h"
+#include "verification/tests/OctetsFichierEssai.h"
+
+#include <gtest/gtest.h>
 
 template <class TVerificateur>
 String VerifierTableEssai(TBaseXi* ABase, TXiClientServeur_* ATable, bool ACorriger) {
@@ -18,5 +21,17 @@ String VerifierTableEssai(TBaseXi* ABase, TXiClientServeur_* ATable, bool ACorri
     if (!resultat) return String();
     String texte;
     resultat->GetLibelle(texte);
+    return texte;
+}
+
+// The same over a base held in the file AFichier: a check leaves the file's bytes unchanged.
+template <class TVerificateur>
+String VerifierTableEssai(TBaseXi* ABase, TXiClientServeur_* ATable, bool ACorriger, const String& AFichier) {
+    const std::string octets = OctetsFichierEssai(AFichier);
+    EXPECT_FALSE(octets.empty()) << "no base file at " << ToUtf8(AFichier);
+    const String texte = VerifierTableEssai<TVerificateur>(ABase, ATable, ACorriger);
+    if (!ACorriger) {
+        EXPECT_TRUE(OctetsFichierEssai(AFichier) == octets) << "a check-only run wrote to the base file";
+    }
     return texte;
 }

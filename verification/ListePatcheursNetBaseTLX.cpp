@@ -90,7 +90,7 @@ void TListePatcheursNetBaseTLX::DeclarerPatcheurs() {
     avant({15, 0, 1, 2}, operation(u"TVerificateurCours.VerifierIdentifiantCoursFils"));
     avant({15, 0, 1, 7}, operation(u"TVerificateurMotifAbsenceRessource.VerifierStatutMotifClasseDeMotifAbsence"));
     avant({16, 0, 1, 1},
-          operation(u"TVerificateurContrainteMatiereClasse.VerifierMaxHeuresNullEtGenreSuccessionTypeModeRepartition::Aucune"));
+          operation(u"TVerificateurContrainteMatiereClasse.VerifierMaxHeuresNullEtGenreSuccessionAucune"));
     avant({16, 0, 1, 1}, operation(u"TVerificateurCalendrier.VerifierRelationsOKAvecAnneeComplete"));
     entre({16}, {16, 0, 1, 3}, [this] { RenouvelerMotsDePasseResponsables(); });
     entre({16}, {16, 0, 3, 1}, operation(u"TVerificateurJourFerie.VerifierJoursFeriesDansAnneeScolaire"));

@@ -3,6 +3,7 @@
 #include "declarations/courses/ServicesContraintesMatieres.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/timetable/TableBrv_ContrainteMatiereClasse.h"
+#include "verification/RegistreOperationsVerificateurs.h"
 #include "verification/RegistreVerificateursTables.h"
 #include "verification/rules/FournisseurVerification.h"
 #include "verification/rules/MessageVerification.h"
@@ -13,6 +14,7 @@ TLX_CLASS_IMPL(TVerificateurSymetriqueDeContrainteMatiereClasse)
 TLX_CLASS_IMPL(TVerificateurContrainteMatiereClasseMaxHeuresNull)
 TLX_CLASS_IMPL(TVerificateurContrainteMatiereClasseAucuneSuccessionImposee)
 TLX_VERIFICATEUR_TABLE(TVerificateurContrainteMatiereClasse, TXiContrainteMatiereClasse)
+TLX_OPERATION_VERIFICATEUR(TVerificateurContrainteMatiereClasse, VerifierMaxHeuresNullEtGenreSuccessionAucune)
 
 namespace verificateur_contrainte_matiere_classe {
 

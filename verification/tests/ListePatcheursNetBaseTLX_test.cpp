@@ -13,8 +13,12 @@
 #include "storedtables/tests/BaseBrvEssai.h"
 #include "tables/common/ServicesBase.h"
 #include "tables/timetable/TableBrv_Alternance.h"
+#include "tables/timetable/TableBrv_AbsenceRessource.h"
+#include "tables/timetable/TableBrv_AnnulationCours.h"
 #include "tables/timetable/TableBrv_Cours.h"
+#include "tables/timetable/TableBrv_MotifAbsenceRessource.h"
 #include "tables/timetable/TableBrv_RelationCoursSubstitut.h"
+#include "tables/timetable/TableBrv_Salle.h"
 #include "verification/ListePatcheursNetBaseTLX.h"
 
 #include <gtest/gtest.h>
@@ -120,6 +124,34 @@ protected:
         cours->ModifierArticleSansControle(numero, c);
         return numero;
     }
+    // A cancellation of the course for the absence of a room that the course does not use: no
+    // longer a cause.
+    static uint32_t CreerAnnulationSansCause(TBaseXiBrv& ABase, uint32_t ACours) {
+        TypeSalle salle{};
+        ABase.XiSalle()->RemplirArticleDefaut(salle);
+        salle.Nom = u"S1";
+        salle.Ident = ABase.XiSalle()->ProchainIdent();
+        TypeMotifAbsenceRessource motif{};
+        ABase.XiMotifAbsenceRessource()->RemplirArticleDefaut(motif);
+        motif.Ident = ABase.XiMotifAbsenceRessource()->ProchainIdent();
+        motif.Libelle = u"Travaux";
+        TypeAbsenceRessource absence{};
+        ABase.XiAbsenceRessource()->RemplirArticleDefaut(absence);
+        absence.Ident = ABase.XiAbsenceRessource()->ProchainIdent();
+        absence.NumeroMotif = ABase.XiMotifAbsenceRessource()->CreerArticleSansControle(motif);
+        absence.GenreRessource = Salle;
+        absence.NumeroRessource = ABase.XiSalle()->CreerArticleSansControle(salle);
+        absence.PlaceFin = 10;
+        TXiAnnulationCours* annulations = ABase.XiAnnulationCours();
+        TypeAnnulationCours a{};
+        annulations->RemplirArticleDefaut(a);
+        a.Ident = annulations->ProchainIdent();
+        a.NumeroCours = ACours;
+        a.GenreCauseAnnulation = cacAbsence;
+        a.NumeroCauseAnnulation = ABase.XiAbsenceRessource()->CreerArticleSansControle(absence);
+        a.DomaineAnnulation.AjouterSemaine(2);
+        return annulations->CreerArticleSansControle(a);
+    }
     static void RemplirAlternanceVide(TBaseXiBrv& ABase) {
         TXiAlternance* alternances = ABase.XiAlternance();
         const uint32_t vide = alternances->NumeroAlternancePredefinie(OCA_Vide);
@@ -154,17 +186,20 @@ TEST_F(ListePatcheursNetBaseTLX, TheRowsThatRunFollowTheVersionOfTheFileAndOfThe
         {"22.0.1.9 by 22.0.1.11",
          {22, 0, 1, 9},
          {22, 0, 1, 11},
-         // The cancellations' check runs too, on a base where it finds nothing.
-         {u"Domaine non vide dans AlternanceVide", modeIncorrect}},
+         // The cancellations' check of the bases before 22.0.1.10 too.
+         {u"Domaine non vide dans AlternanceVide", modeIncorrect,
+          u"NumeroAnnulation a probleme de validite numéro 1\r\nSuppression article effectuée"}},
         {"22.0.1.10 by 22.0.1.11", {22, 0, 1, 10}, {22, 0, 1, 11}, {u"Domaine non vide dans AlternanceVide", modeIncorrect}},
         {"22.0.1.10 by 22.0.1.10", {22, 0, 1, 10}, {22, 0, 1, 10}, {modeIncorrect}},
         {"22.0.1.11 by 22.0.1.10", {22, 0, 1, 11}, {22, 0, 1, 10}, {modeIncorrect}},
     };
     for (const TCasVersion& c : cas) {
         uint32_t cours = 0;
+        uint32_t annulation = 0;
         EcrireBase(c.Fichier, [&](TBaseXiBrv& ABase) {
             RemplirAlternanceVide(ABase);
             cours = CreerCoursSimple(ABase, TypeModeRepartition::Aucun, TypeModeRepartition::Alterne);
+            annulation = CreerAnnulationSansCause(ABase, cours);
         });
         ComPtr<IResultat> lecture = LireBase(c.Programme);
         EXPECT_EQ(Corrections(lecture.get()), c.Corrections) << c.Cas;
@@ -173,6 +208,7 @@ TEST_F(ListePatcheursNetBaseTLX, TheRowsThatRunFollowTheVersionOfTheFileAndOfThe
         Base().XiCours()->LireArticle(cours, repare);
         EXPECT_EQ(repare.ModeRepartition, TypeModeRepartition::Aucun) << c.Cas;
         EXPECT_EQ(repare.ModeRepartitionReel, TypeModeRepartition::Aucun) << c.Cas;
+        EXPECT_EQ(Base().XiAnnulationCours()->Existe(annulation), (c.Fichier >= TypeVersion{22, 0, 1, 10})) << c.Cas;
         Liste->GetNetBase(0)->Fermer(false);
     }
 }

@@ -17,7 +17,9 @@
 #include "tables/timetable/TableBrv_AnnulationCours.h"
 #include "tables/timetable/TableBrv_Cours.h"
 #include "tables/timetable/TableBrv_MotifAbsenceRessource.h"
+#include "tables/timetable/TableBrv_RelationCoursRessource.h"
 #include "tables/timetable/TableBrv_RelationCoursSubstitut.h"
+#include "tables/timetable/TableBrv_SaisiePrecision.h"
 #include "tables/timetable/TableBrv_Salle.h"
 #include "verification/ListePatcheursNetBaseTLX.h"
 
@@ -279,6 +281,49 @@ TEST_F(ListePatcheursNetBaseTLX, GhostAndEmptySubstituteCoursesAreDeletedThrough
     EXPECT_TRUE(cours->Existe(sain));
     EXPECT_FALSE(cours->Existe(fantome));
     EXPECT_FALSE(cours->Existe(substitut));
+}
+
+// A room's link given an exclusive precision, as a group's would be, becomes its primary resource
+// through the precision service on every read; a precision of another form stays.
+TEST_F(ListePatcheursNetBaseTLX, ARoomPrecisedAsForAGroupBecomesPrimary) {
+    uint32_t cours = 0, salle = 0, exclusive = 0, autre = 0;
+    EcrireBase({22, 0, 1, 11}, [&](TBaseXiBrv& ABase) {
+        cours = CreerCoursSimple(ABase, TypeModeRepartition::Aucun, TypeModeRepartition::Aucun);
+        const auto creerSalle = [&](const String& ANom) {
+            TypeSalle s{};
+            ABase.XiSalle()->RemplirArticleDefaut(s);
+            s.Nom = ANom;
+            s.Ident = ABase.XiSalle()->ProchainIdent();
+            return ABase.XiSalle()->CreerArticleSansControle(s);
+        };
+        salle = creerSalle(u"LABO");
+        TXiRelationCoursRessource* liens = ABase.XiRelationCoursRessource();
+        TXiSaisiePrecision* precisions = ABase.XiSaisiePrecision();
+        const auto preciser = [&](uint32_t ASalle, TypeFormePrecision AForme) {
+            TypeRelationCoursRessource r{};
+            liens->RemplirArticleDefaut(r);
+            r.Ident = liens->ProchainIdent();
+            r.NumeroCours = cours;
+            r.GenreRessource = Salle;
+            r.NumeroRessource = ASalle;
+            r.DomaineRelation = CDomainePlein;
+            TypeSaisiePrecision p{};
+            precisions->RemplirArticleDefaut(p);
+            p.Ident = precisions->ProchainIdent();
+            p.NumeroRelationCoursRessource = liens->CreerArticleSansControle(r);
+            p.FormePrecision = AForme;
+            return precisions->CreerArticleSansControle(p);
+        };
+        exclusive = preciser(salle, fpRessourceExclusive);
+        autre = preciser(creerSalle(u"S2"), fpClasseAPartager);
+    });
+    ComPtr<IResultat> lecture = LireBase({22, 0, 1, 11});
+    EXPECT_EQ(Corrections(lecture.get()),
+              (std::vector<String>{Format(u"REPARE : !!! SALLE %u (LABO) PRECISEE POUR GROUPE dans cours %u répartition 0",
+                                          salle, cours)}));
+    TXiSaisiePrecision* precisions = Base().XiSaisiePrecision();
+    EXPECT_EQ(precisions->GetArticleExistant(exclusive)->Contenu().FormePrecision, fpRessourcePrimaire);
+    EXPECT_EQ(precisions->GetArticleExistant(autre)->Contenu().FormePrecision, fpClasseAPartager);
 }
 
 // A substitution relation whose normal course is gone is reported, not followed.

@@ -326,6 +326,54 @@ TEST_F(ListePatcheursNetBaseTLX, ARoomPrecisedAsForAGroupBecomesPrimary) {
     EXPECT_EQ(precisions->GetArticleExistant(autre)->Contenu().FormePrecision, fpClasseAPartager);
 }
 
+// A room absent at the first place of the year, whose course is not cancelled there: a base
+// before 22.0.1.5 gets the cancellation it is due through the absence service, past the weeks'
+// lock (every week locked), which is then put back as it was.
+TEST_F(ListePatcheursNetBaseTLX, ABaseBeforeTheDueCancellationsGetsThemPastTheWeeksLock) {
+    TypeDomaine verrou;
+    verrou.AjouterIntervalle(1, 52);
+    for (const TypeVersion& version : {TypeVersion{22, 0, 1, 4}, TypeVersion{22, 0, 1, 5}}) {
+        uint32_t cours = 0;
+        EcrireBase(version, [&](TBaseXiBrv& ABase) {
+            cours = CreerCoursSimple(ABase, TypeModeRepartition::Aucun, TypeModeRepartition::Aucun);
+            TypeCours c;
+            ABase.XiCours()->LireArticle(cours, c);
+            c.Etat = Pose;
+            c.Place = 0;
+            c.Duree = 1;
+            c.Periode = SemaineAB;
+            c.DomaineCours = c.DomainePotentiel = CDomainePlein;
+            ABase.XiCours()->ModifierArticleSansControle(cours, c);
+            TypeRelationCoursRessource r{};
+            ABase.XiRelationCoursRessource()->RemplirArticleDefaut(r);
+            r.Ident = ABase.XiRelationCoursRessource()->ProchainIdent();
+            r.NumeroCours = cours;
+            r.GenreRessource = Salle;
+            r.DomaineRelation = CDomainePlein;
+            const uint32_t annulation = CreerAnnulationSansCause(ABase, cours);
+            const TypeAnnulationCours a = ABase.XiAnnulationCours()->GetArticleExistant(annulation)->Contenu();
+            const TypeAbsenceRessource absence = ABase.XiAbsenceRessource()->GetArticleExistant(a.NumeroCauseAnnulation)->Contenu();
+            r.NumeroRessource = absence.NumeroRessource;
+            ABase.XiRelationCoursRessource()->CreerArticleSansControle(r);
+            ABase.XiAnnulationCours()->Retirer(annulation);
+            TypeParametresVerrouSemaines v;
+            v.FDomaineVerrouillage = verrou;
+            ABase.ParametresConfiguration()->SetVerrouSemaines(v);
+        });
+        LireBase({22, 0, 1, 11});
+        const std::vector<uint32_t> annulations = Base().XiAnnulationCours()->TousLesNumeros();
+        const bool due = version < TypeVersion{22, 0, 1, 5};
+        ASSERT_EQ(annulations.size(), due ? 1u : 0u) << ToUtf8(version.EnChaine(u"."));
+        if (due) {
+            const TypeAnnulationCours a = Base().XiAnnulationCours()->GetArticleExistant(annulations[0])->Contenu();
+            EXPECT_EQ(a.NumeroCours, cours);
+            EXPECT_EQ(a.GenreCauseAnnulation, cacAbsence);
+        }
+        EXPECT_TRUE(Base().ParametresConfiguration()->Valeurs().VerrouSemaines.FDomaineVerrouillage == verrou);
+        Liste->GetNetBase(0)->Fermer(false);
+    }
+}
+
 // A substitution relation whose normal course is gone is reported, not followed.
 TEST_F(ListePatcheursNetBaseTLX, ASubstitutionWithoutItsNormalCourseIsReportedNotFollowed) {
     EcrireBase({22, 0, 1, 8}, [&](TBaseXiBrv& ABase) {

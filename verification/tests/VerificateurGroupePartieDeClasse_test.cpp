@@ -171,6 +171,17 @@ TEST(VerificateurPartieDeClasse, EachDamageIsReportedAndRepaired) {
              EXPECT_EQ(f.VerifierParties(true), test + u"\r\nSuppression article effectuée");
              EXPECT_FALSE(f.Base()->XiPartieDeClasse()->Existe(f.G2));
          }},
+        {"a part of another class than its partition's takes the partition's class",
+         [](F& f) {
+             TypePartieDeClasse p = f.Partie(f.G2);
+             p.NumeroClasse = f.Classe5B;
+             f.Base()->XiPartieDeClasse()->ModifierArticleSansControle(f.G2, p);
+             const String test = u"NumeroPartition incorrect pour la PartieDeClasse numéro " + F::Numero(f.G2);
+             EXPECT_EQ(f.VerifierParties(false), test);
+             EXPECT_EQ(f.Partie(f.G2).NumeroClasse, f.Classe5B);
+             EXPECT_EQ(f.VerifierParties(true), test + u"\r\nModification article effectuée");
+             EXPECT_EQ(f.Partie(f.G2).NumeroClasse, f.Classe5A);
+         }},
         {"a split part of value 3 loses its generation",
          [](F& f) {
              TypePartieDeClasse p = f.Partie(f.G1);

@@ -105,6 +105,20 @@ TEST(VerificateurRelationCoursRessource, EachDamageIsReportedAndRepaired) {
                                              u"\r\nModification article effectuée");
              EXPECT_TRUE(f.Lien(f.LienProf).DomaineRelation == F::Semaines(1, 8));
          }},
+        {"of two groups sharing a part in one course, the first link goes",
+         [](F& f) {
+             const uint32_t gr1 = f.NouveauGroupe(u"GR1"), gr2 = f.NouveauGroupe(u"GR2");
+             f.Composer(gr1, f.Partie, PartieDivision);
+             f.Composer(gr2, f.Partie, PartieDivision);
+             f.Lier(f.Cours2, f.Partie, PartieDivision, F::Semaines(1, 8));
+             const uint32_t l1 = f.Lier(f.Cours2, gr1, Groupe, F::Semaines(1, 8));
+             const uint32_t l2 = f.Lier(f.Cours2, gr2, Groupe, F::Semaines(1, 8));
+             const String commun = u"Le cours contient un groupe ayant un élève en commun avec un autre groupe du cours";
+             EXPECT_EQ(f.Verifier(false), F::Standard(commun, l1) + u"\r\n" + F::Standard(commun, l2));
+             EXPECT_EQ(f.Verifier(true), F::Standard(commun, l1) + u"\r\nSuppression article effectuée");
+             EXPECT_FALSE(f.Existe(l1));
+             EXPECT_TRUE(f.Existe(l2));
+         }},
         {"a group without all its components in the course goes",
          [](F& f) {
              const uint32_t groupe = f.NouveauGroupe(u"GR");

@@ -120,6 +120,17 @@ std::vector<std::pair<const char*, std::function<void(TPrevisionnelVerifieEssai&
              EXPECT_EQ(f.B.ServicePrev(f.Racine).NumeroAlignementMatiere, 0u);
              EXPECT_EQ(f.Cours(f.Racine), 0u);
          }},
+        {"a leaf naming a father that does not exist gets its father from the links",
+         [](F& f) {
+             TypeServicePrevisionnel s = f.B.ServicePrev(f.Entiere);
+             s.NumeroServicePere = 999999;
+             f.Services()->ModifierArticleSansControle(f.Entiere, s);
+             const String test = u"NumeroServicePere incorrect (Table TXiServicePrevisionnel ArticleNumero " + N(f.Entiere) + u")";
+             EXPECT_EQ(f.Verifier(false), test);
+             EXPECT_EQ(f.Verifier(true),
+                       test + u"\r\nCorrection NumeroServicePere du ServicePrevisionnel fils numéro " + N(f.Entiere));
+             EXPECT_EQ(f.B.ServicePrev(f.Entiere).NumeroServicePere, f.Racine);
+         }},
         {"a root without any subject-MEF link is deleted at once",
          [](F& f) {
              TXiRelationServicePrevisionnelMatiereMEF* liens = f.B.Base()->XiRelationServicePrevisionnelMatiereMEF();

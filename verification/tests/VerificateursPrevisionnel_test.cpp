@@ -270,6 +270,69 @@ TEST(VerificateurStructurePRV, DisciplineLinksFollowTheNumberOfClasses) {
     EXPECT_EQ(b.Verifier(false), u"");
 }
 
+// A structure of a level that none of its subject's study codes has goes at once; one without a
+// relation gets the usable relations of its level, subject and modality; one whose relation
+// teaches another subject loses that link.
+TEST(VerificateurStructurePRV, LevelSubjectAndRelationFaultsAreRepaired) {
+    struct Cas {
+        const char* Nom;
+        std::function<uint32_t(TBaseStructuresEssai&, uint32_t)> Abimer;
+        std::string Message, Correction;
+        std::function<void(TBaseStructuresEssai&, uint32_t, uint32_t)> Apres;
+    };
+    const std::vector<Cas> cas = {
+        {"another level",
+         [](TBaseStructuresEssai& b, uint32_t s) {
+             TypeStructurePRV st = b.Base()->XiStructurePRV()->GetArticleExistant(s)->Contenu();
+             st.NumeroNiveau = b.Base()->XiNiveau()->Niveau3EME();
+             b.Base()->XiStructurePRV()->ModifierArticleSansControle(s, st);
+             return s;
+         },
+         "Cohérence niveau incorrecte  pour la StructurePRV numéro N", "Suppression de la StructurePRV numéro N",
+         [](TBaseStructuresEssai& b, uint32_t s, uint32_t) { EXPECT_FALSE(b.Base()->XiStructurePRV()->Existe(s)); }},
+        {"no relation",
+         [](TBaseStructuresEssai& b, uint32_t s) {
+             for (uint32_t l : b.Base()->XiRelationStructureMatiereMEF()->NumerosRelationsDeLaStructure(s))
+                 b.Base()->XiRelationStructureMatiereMEF()->Retirer(l);
+             return s;
+         },
+         "Aucune RelationMatiereMEF n'est attachée à la structure prévisionnelle numéro N",
+         "Création relation pour la StructurePRV numéro N",
+         [](TBaseStructuresEssai& b, uint32_t s, uint32_t relation) {
+             EXPECT_EQ(b.Base()->XiRelationStructureMatiereMEF()->RelationsMatiereMEFDeLaStructure(s),
+                       std::vector<uint32_t>{relation});
+         }},
+        {"a relation of another subject",
+         [](TBaseStructuresEssai& b, uint32_t s) {
+             // The other subject is taught at the structure's level too, so only the subject differs.
+             const uint32_t autre = b.Matiere(u"HG");
+             b.MatiereMEF(autre, b.MEF(u"5H", 24), 2, 0, 0);
+             TypeStructurePRV st = b.Base()->XiStructurePRV()->GetArticleExistant(s)->Contenu();
+             st.NumeroMatiere = autre;
+             b.Base()->XiStructurePRV()->ModifierArticleSansControle(s, st);
+             return s;
+         },
+         "Matière incohérente avec MatiereMef pour la structurePRV N", "Detachement/Suppression de la StructurePRV N",
+         [](TBaseStructuresEssai& b, uint32_t s, uint32_t relation) {
+             const auto relations = b.Base()->XiRelationStructureMatiereMEF()->RelationsMatiereMEFDeLaStructure(s);
+             EXPECT_EQ(std::count(relations.begin(), relations.end(), relation), 0);
+         }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        TBaseStructuresEssai b;
+        const uint32_t relation = b.MatiereMEF(b.Matiere(u"FR"), b.MEF(u"5G", 24), 2, 0, 0);
+        const uint32_t s = c.Abimer(b, b.Structure(relation, 0));
+        const std::string message = TBaseVerificationEssai::Numero(c.Message, s);
+        EXPECT_EQ(TBaseVerificationEssai::Lignes(b.Verifier(false)), Lignes{message});
+        const Lignes corrigees = TBaseVerificationEssai::Lignes(b.Verifier(true));
+        ASSERT_GE(corrigees.size(), 2u);
+        EXPECT_EQ(Lignes(corrigees.begin(), corrigees.begin() + 2),
+                  (Lignes{message, TBaseVerificationEssai::Numero(c.Correction, s)}));
+        c.Apres(b, s, relation);
+    }
+}
+
 // A structure whose relation's class duration differs from its MEF duration loses that link
 // (and, having no other, gets the usable relations of its level, subject and modality again).
 TEST(VerificateurStructurePRV, TheDurationOperationDetachesRelationsOfAnotherDuration) {

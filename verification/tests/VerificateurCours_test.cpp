@@ -264,6 +264,54 @@ TEST_F(VerificateurCours, EachDamageIsReportedByItsRuleAndRepaired) {
              EXPECT_FALSE(b.Lire(n).Etat == Pose || b.Lire(n).Etat == Impose);
          },
          2},
+        {"a course without any resource",
+         [](TBaseCoursVerifiee& b) {
+             const uint32_t n = b.CoursSain(11);
+             for (uint32_t r : b.Base()->XiRelationCoursRessource()->NumerosRelationsDuCours(n))
+                 b.Base()->XiRelationCoursRessource()->Retirer(r);
+             return n;
+         },
+         {"Cours sans ressource"},
+         [](TBaseCoursVerifiee& b, uint32_t n) { EXPECT_FALSE(b.Cours()->Existe(n)); }},
+        {"a class-council course of no council",
+         [](TBaseCoursVerifiee& b) {
+             const uint32_t n = b.CoursSain(12);
+             b.Abimer(n, [](TypeCours& c) { c.StatutCours = ConseilDeClasse; });
+             return n;
+         },
+         {"ConseilDeClasse inexistant"},
+         [](TBaseCoursVerifiee& b, uint32_t n) { EXPECT_FALSE(b.Cours()->Existe(n)); }},
+        {"a simple course flagged as a father's",
+         [](TBaseCoursVerifiee& b) {
+             const uint32_t n = b.CoursSain(13);
+             b.Abimer(n, [](TypeCours& c) { c.InfosCours.Include(0); });
+             return n;
+         },
+         {"InfosCours (pour cours fils ou simple)"},
+         [](TBaseCoursVerifiee& b, uint32_t n) { EXPECT_FALSE(b.Lire(n).InfosCours.Contains(0)); }},
+        {"a simple course with a distribution mode",
+         [](TBaseCoursVerifiee& b) {
+             const uint32_t n = b.CoursSain(14);
+             b.Abimer(n, [](TypeCours& c) { c.ModeRepartitionReel = TypeModeRepartition::Alterne; });
+             return n;
+         },
+         {"ModeRepartitionReel"},
+         [](TBaseCoursVerifiee& b, uint32_t n) {
+             EXPECT_EQ(b.Lire(n).ModeRepartitionReel, TypeModeRepartition::Aucun);
+         }},
+        {"an unplaced course longer than a day",
+         [](TBaseCoursVerifiee& b) {
+             const uint32_t n = b.CoursSain(15);
+             b.Abimer(n, [&](TypeCours& c) {
+                 c.Etat = APoser;
+                 c.Place = b.Base()->ParametresGrille()->PlacesParSemaine();
+                 c.DomaineCours.Vider();
+                 c.Duree = b.ParJour + 1;
+             });
+             return n;
+         },
+         {"Duree > Places Par Jour"},
+         [](TBaseCoursVerifiee& b, uint32_t n) { EXPECT_EQ(b.Lire(n).Duree, b.ParJour); }},
         {"orphan substitute",
          [](TBaseCoursVerifiee& b) {
              const uint32_t normal = b.CoursSain(8);

@@ -12,14 +12,21 @@
 #include "server/taches/tests/TachesEssai.h"
 #include "storedtables/tests/BaseBrvEssai.h"
 #include "tables/common/ServicesBase.h"
+#include "tables/references/TableBrv_Niveau.h"
+#include "tables/timetable/TableBrv_AlignementMatierePrevisionnel.h"
+#include "tables/timetable/TableBrv_AlignementPrevisionnel.h"
 #include "tables/timetable/TableBrv_Alternance.h"
 #include "tables/timetable/TableBrv_AbsenceRessource.h"
 #include "tables/timetable/TableBrv_AnnulationCours.h"
+#include "tables/timetable/TableBrv_ClassePrev.h"
 #include "tables/timetable/TableBrv_Cours.h"
+#include "tables/timetable/TableBrv_CoursPrevisionnel.h"
+#include "tables/timetable/TableBrv_Matiere.h"
 #include "tables/timetable/TableBrv_MotifAbsenceRessource.h"
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
 #include "tables/timetable/TableBrv_RelationCoursSubstitut.h"
 #include "tables/timetable/TableBrv_SaisiePrecision.h"
+#include "tables/timetable/TableBrv_ServicePrevisionnel.h"
 #include "tables/timetable/TableBrv_Salle.h"
 #include "verification/ListePatcheursNetBaseTLX.h"
 
@@ -372,6 +379,59 @@ TEST_F(ListePatcheursNetBaseTLX, ABaseBeforeTheDueCancellationsGetsThemPastTheWe
         EXPECT_TRUE(Base().ParametresConfiguration()->Valeurs().VerrouSemaines.FDomaineVerrouillage == verrou);
         Liste->GetNetBase(0)->Fermer(false);
     }
+}
+
+// A service aligned through its subject's alignment also keeping a forecast course of its own:
+// a base older than the program loses that second course through the forecast-course service.
+TEST_F(ListePatcheursNetBaseTLX, AnAlignedServicesOwnForecastCourseIsDeletedOnAnOlderBase) {
+    uint32_t duAlignement = 0, doublon = 0;
+    EcrireBase({22, 0, 1, 10}, [&](TBaseXiBrv& ABase) {
+        const auto ecrire = [](auto* ATable, auto ARecord) {
+            ATable->RemplirArticleDefaut(ARecord);
+            return ARecord;
+        };
+        TypeMatiere m = ecrire(ABase.XiMatiere(), TypeMatiere{});
+        m.Code = m.Libelle = u"MATHS";
+        m.Ident = ABase.XiMatiere()->ProchainIdent();
+        const uint32_t matiere = ABase.XiMatiere()->CreerArticleSansControle(m);
+        TypeAlignementPrevisionnel a = ecrire(ABase.XiAlignementPrevisionnel(), TypeAlignementPrevisionnel{});
+        a.Ident = ABase.XiAlignementPrevisionnel()->ProchainIdent();
+        a.NumeroMatiere = matiere;
+        const uint32_t alignement = ABase.XiAlignementPrevisionnel()->CreerArticleSansControle(a);
+        TypeAlignementMatierePrevisionnel am = ecrire(ABase.XiAlignementMatierePrevisionnel(), TypeAlignementMatierePrevisionnel{});
+        am.Ident = ABase.XiAlignementMatierePrevisionnel()->ProchainIdent();
+        am.NumeroMatiere = matiere;
+        am.NumeroAlignementPrev = alignement;
+        const uint32_t alignementMatiere = ABase.XiAlignementMatierePrevisionnel()->CreerArticleSansControle(am);
+        TypeClassePrev c = ecrire(ABase.XiClassePrev(), TypeClassePrev{});
+        c.Ident = ABase.XiClassePrev()->ProchainIdent();
+        c.Nom = u"5A";
+        c.NumeroNiveau = ABase.XiNiveau()->Niveau5EME();
+        TypeServicePrevisionnel sp = ecrire(ABase.XiServicePrevisionnel(), TypeServicePrevisionnel{});
+        sp.Ident = ABase.XiServicePrevisionnel()->ProchainIdent();
+        sp.NumeroClassePrev = ABase.XiClassePrev()->CreerArticleSansControle(c);
+        sp.NumeroMatiere = matiere;
+        sp.NumeroAlignementMatiere = alignementMatiere;
+        const uint32_t service = ABase.XiServicePrevisionnel()->CreerArticleSansControle(sp);
+        sp.NumeroServicePere = service;
+        ABase.XiServicePrevisionnel()->ModifierArticleSansControle(service, sp);
+        TXiCoursPrevisionnel* cours = ABase.XiCoursPrevisionnel();
+        const auto coursPrev = [&](uint32_t AService, uint32_t AAlignement) {
+            TypeCoursPrevisionnel k = ecrire(cours, TypeCoursPrevisionnel{});
+            k.Ident = cours->ProchainIdent();
+            k.NumeroServicePrev = AService;
+            k.NumeroAlignementPrev = AAlignement;
+            return cours->CreerArticleSansControle(k);
+        };
+        duAlignement = coursPrev(0, alignement);
+        doublon = coursPrev(service, 0);
+    });
+    ComPtr<IResultat> lecture = LireBase({22, 0, 1, 11});
+    const std::vector<String> corrections = Corrections(lecture.get());
+    ASSERT_FALSE(corrections.empty()) << ToUtf8(TexteResultats(lecture.get(), true, u"\n"));
+    EXPECT_EQ(corrections.front(), Format(u"Doublon service prévisionnel pour le CoursPrevisionnel %d", int32_t(doublon)));
+    EXPECT_TRUE(Base().XiCoursPrevisionnel()->Existe(duAlignement));
+    EXPECT_FALSE(Base().XiCoursPrevisionnel()->Existe(doublon));
 }
 
 // A substitution relation whose normal course is gone is reported, not followed.

@@ -2,6 +2,7 @@
 // the tables: check-only reports the exact messages and changes nothing; correcting deletes or
 // mends the links as each rule says.
 
+#include "foundation/rtl/Format.h"
 #include "services/structure/tests/GroupesEssai.h"
 #include "verification/tables/VerificateurRelationCoursRessource.h"
 #include "verification/tests/VerificationTablesEssai.h"
@@ -148,6 +149,26 @@ TEST(VerificateurRelationCoursRessource, EachDamageIsReportedAndRepaired) {
              EXPECT_EQ(f.Verifier(false), message);
              EXPECT_EQ(f.Verifier(true), message + u"\r\nModification article effectuée");
              EXPECT_EQ(f.Lien(lien).NumeroPonderation, 0u);
+         }},
+        {"a fortnight child's partial link, beside its sibling of the other fortnight, goes",
+         [](F& f) {
+             const uint32_t fils = f.CoursFils();
+             TypeCours c = f.Cours(fils);
+             c.Periode = SemaineA;
+             f.Base()->XiCours()->ModifierArticle(fils, c);
+             TypeCours frere = c;
+             frere.Ident = 0;
+             frere.Periode = SemaineB;
+             f.Base()->XiCours()->CreerArticle(frere);
+             const uint32_t lien = f.Lier(fils, f.Prof, Professeur, F::Semaines(1, 4));
+             const String bug = F::Standard(
+                 Format(u"Cours fils %u (père %u) avec ressource partielle (%s pour cours %s) dûe à bug 11241", fils,
+                        c.NumeroCoursPere, F::Semaines(1, 4).ToString(), c.DomainePotentiel.ToString()),
+                 lien);
+             EXPECT_EQ(f.Verifier(false),
+                       bug + u"\r\n" + F::Standard(u"Cours père ou fils avec ressources partielles", lien));
+             EXPECT_EQ(f.Verifier(true), bug + u"\r\nSuppression article effectuée");
+             EXPECT_FALSE(f.Existe(lien));
          }},
         {"a teacher of one occurrence twice in a course loses the later link",
          [](F& f) {

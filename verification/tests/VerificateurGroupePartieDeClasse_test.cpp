@@ -6,6 +6,8 @@
 #include "services/structure/ServiceGestionParties.h"
 #include "services/structure/ServicePartieDeClasse.h"
 #include "services/structure/tests/GroupesEssai.h"
+#include "tables/mirrors/TableBrv_DivisionGEP.h"
+#include "tables/references/TableBrv_Contrat.h"
 #include "tables/timetable/TableBrv_RelationPartiesDeClasse.h"
 #include "verification/tables/VerificateurGroupe.h"
 #include "verification/tables/VerificateurPartieDeClasse.h"
@@ -94,6 +96,31 @@ TEST(VerificateurGroupe, ACleanBaseGivesNothing) {
 TEST(VerificateurGroupe, EachDamageIsReportedAndRepaired) {
     using F = TGroupesVerifiesEssai;
     const std::vector<TCasGroupes> cas = {
+        {"a group of a class of the national file's contract gets that contract",
+         [](F& f) {
+             TypeContrat k{};
+             f.Base()->XiContrat()->RemplirArticleDefaut(k);
+             k.Code = u"1";
+             k.LabelCourt = k.LabelLong = u"PUBLIC";
+             const uint32_t contrat = f.Base()->XiContrat()->CreerArticle(k);
+             TypeDivisionGEP d{};
+             f.Base()->XiDivisionGEP()->RemplirArticleDefaut(d);
+             d.Nom = u"5A";
+             d.NumeroContrat = contrat;
+             TypeClasse c;
+             f.Base()->XiClasse()->LireArticle(f.Classe5A, c);
+             c.NumeroDivisionGEP = f.Base()->XiDivisionGEP()->CreerArticle(d);
+             f.Base()->XiClasse()->ModifierArticle(f.Classe5A, c);
+             const uint32_t g = f.NouveauGroupe(u"GR");
+             f.Composer(g, f.Classe5A, Classe);
+             TypeGroupe r = f.Groupe(g);
+             r.GenreNotation = c.GenreNotation;
+             f.Base()->XiGroupe()->ModifierArticle(g, r);
+             const String test = u"NumeroContrat incorrect vis à vis des composants du groupe numéro " + F::Numero(g);
+             EXPECT_EQ(f.VerifierGroupes(false), test);
+             EXPECT_EQ(f.VerifierGroupes(true), test + u"\r\nModification article effectuée");
+             EXPECT_EQ(f.Groupe(g).NumeroContrat, contrat);
+         }},
         {"a name with leading blanks taken by another group gets the first free suffix",
          [](F& f) {
              f.NouveauGroupe(u"A");

@@ -312,6 +312,24 @@ TEST_F(VerificateurCours, EachDamageIsReportedByItsRuleAndRepaired) {
          },
          {"Duree > Places Par Jour"},
          [](TBaseCoursVerifiee& b, uint32_t n) { EXPECT_EQ(b.Lire(n).Duree, b.ParJour); }},
+        {"a child out of the grid",
+         [](TBaseCoursVerifiee& b) {
+             const uint32_t nonPlace = b.Base()->ParametresGrille()->PlacesParSemaine();
+             const uint32_t pere = b.CoursSain(16, 2);
+             b.Abimer(pere, [&](TypeCours& c) {
+                 c.Parente = CoursPere;
+                 c.ModeRepartitionReel = TypeModeRepartition::Personnalise;
+                 c.Etat = EnEchec;
+                 c.Place = nonPlace;
+                 c.DomaineCours.Vider();
+             });
+             const uint32_t n = b.Fils(pere, 0, b.Prof);
+             b.Fils(pere, 1, b.Prof);
+             b.Abimer(n, [&](TypeCours& c) { c.Place = nonPlace; });
+             return n;
+         },
+         {"Cours fils en place NONPLACE"},
+         [](TBaseCoursVerifiee& b, uint32_t n) { EXPECT_FALSE(b.Cours()->Existe(n)); }},
         {"orphan substitute",
          [](TBaseCoursVerifiee& b) {
              const uint32_t normal = b.CoursSain(8);

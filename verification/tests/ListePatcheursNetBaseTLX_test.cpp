@@ -15,6 +15,8 @@
 #include "tables/references/TableBrv_Niveau.h"
 #include "tables/timetable/TableBrv_AlignementMatierePrevisionnel.h"
 #include "tables/timetable/TableBrv_AlignementPrevisionnel.h"
+#include "tables/timetable/TableBrv_ContraintesProfesseur.h"
+#include "tables/people/TableBrv_Professeur.h"
 #include "tables/timetable/TableBrv_Alternance.h"
 #include "tables/timetable/TableBrv_AbsenceRessource.h"
 #include "tables/timetable/TableBrv_AnnulationCours.h"
@@ -432,6 +434,59 @@ TEST_F(ListePatcheursNetBaseTLX, AnAlignedServicesOwnForecastCourseIsDeletedOnAn
     EXPECT_EQ(corrections.front(), Format(u"Doublon service prévisionnel pour le CoursPrevisionnel %d", int32_t(doublon)));
     EXPECT_TRUE(Base().XiCoursPrevisionnel()->Existe(duAlignement));
     EXPECT_FALSE(Base().XiCoursPrevisionnel()->Existe(doublon));
+}
+
+// A substitute course of week 5 over the normal course of its teacher, which was not cancelled
+// for it: a base before 22.0.1.9 gets that week of the normal course cancelled through the
+// substitute service.
+TEST_F(ListePatcheursNetBaseTLX, ABaseBeforeTheSubstitutesRoomGetsTheNormalCourseInTheWayCancelled) {
+    for (const TypeVersion& version : {TypeVersion{22, 0, 1, 8}, TypeVersion{22, 0, 1, 9}}) {
+        uint32_t normal = 0;
+        EcrireBase(version, [&](TBaseXiBrv& ABase) {
+            TypeProfesseur p{};
+            ABase.XiProfesseur()->RemplirArticleDefaut(p);
+            p.Nom = u"MARTIN";
+            p.Ident = ABase.XiProfesseur()->ProchainIdent();
+            TypeContraintesProfesseur contraintes;
+            ABase.XiContraintesProfesseur()->InitialiserArticle(&contraintes);
+            p.NumeroContraintes = ABase.XiContraintesProfesseur()->CreerArticle(contraintes);
+            const uint32_t prof = ABase.XiProfesseur()->CreerArticleSansControle(p);
+            const auto placer = [&](TypeStatutCours AStatut, const TypeDomaine& ASemaines) {
+                const uint32_t n = CreerCoursSimple(ABase, TypeModeRepartition::Aucun, TypeModeRepartition::Aucun);
+                TypeCours c;
+                ABase.XiCours()->LireArticle(n, c);
+                c.StatutCours = AStatut;
+                c.Etat = Pose;
+                c.Place = 0;
+                c.Duree = 1;
+                c.Periode = SemaineAB;
+                c.DomaineCours = c.DomainePotentiel = ASemaines;
+                ABase.XiCours()->ModifierArticleSansControle(n, c);
+                TypeRelationCoursRessource r{};
+                ABase.XiRelationCoursRessource()->RemplirArticleDefaut(r);
+                r.Ident = ABase.XiRelationCoursRessource()->ProchainIdent();
+                r.NumeroCours = n;
+                r.GenreRessource = Professeur;
+                r.NumeroRessource = prof;
+                r.DomaineRelation = ASemaines;
+                ABase.XiRelationCoursRessource()->CreerArticleSansControle(r);
+                return n;
+            };
+            TypeDomaine semaine5;
+            semaine5.AjouterSemaine(5);
+            normal = placer(EnseignementNormal, CDomainePlein);
+            placer(EnseignementRemplacement, semaine5);
+        });
+        ComPtr<IResultat> lecture = LireBase({22, 0, 1, 11});
+        bool annule = false;
+        for (uint32_t a : Base().XiAnnulationCours()->TousLesNumeros()) {
+            const TypeAnnulationCours& an = Base().XiAnnulationCours()->GetArticleExistant(a)->Contenu();
+            annule = annule || (an.NumeroCours == normal && an.DomaineAnnulation.Contient(5));
+        }
+        EXPECT_EQ(annule, (version < TypeVersion{22, 0, 1, 9}))
+            << ToUtf8(version.EnChaine(u".")) << "\n" << ToUtf8(TexteResultats(lecture.get(), true, u"\n"));
+        Liste->GetNetBase(0)->Fermer(false);
+    }
 }
 
 // A substitution relation whose normal course is gone is reported, not followed.

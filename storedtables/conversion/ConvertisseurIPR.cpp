@@ -2,6 +2,7 @@
 
 #include "queries/personnes/RequetesAuthentifiant.h"
 #include "queries/schema/BaseXiBrv.h"
+#include "storedtables/conversion/OperationsConversionsAnciennes.h"
 #include "storedtables/pattern/LoginsLecture.h"
 #include "tables/people/TableBrv_IPR.h"
 
@@ -22,8 +23,11 @@ void TConvertisseurInspecteurPedagogique::ConvertirDepuisNom(const String& ANomI
     if (!inspecteurs) return;
     ANumeroInspecteur = inspecteurs->ChercherParNomEtPrenom(famille, prenom);
     if (ANumeroInspecteur != 0) return;
-    // As the inspectors' service makes one: its own login and its web-space login.
     try {
+        if (IOperationsConversionsAnciennes* services = OperationsConversionsAnciennes();
+            services && services->CreerInspecteurNomme(FBaseXi, famille, prenom, ANumeroInspecteur))
+            return;
+        // As the inspectors' service makes one: its own login and its web-space login.
         TypeInspecteurPedagogique inspecteur;
         inspecteurs->RemplirArticleDefaut(inspecteur);
         inspecteur.Nom = famille;

@@ -10,6 +10,7 @@
 #include "queries/calendrier/RequetesPlaces.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "storedtables/catalogue/NetBaseBrv.h"
+#include "storedtables/conversion/OperationsConversionsAnciennes.h"
 #include "storedtables/pattern/ConversionsBrv.h"
 #include "storedtables/pattern/NetXiBrv.h"
 #include "tables/competences/TableBrv_Competence.h"
@@ -44,8 +45,12 @@ namespace {
 // The row that the search finds deleted in a transaction of its own; none found or a refusal
 // leaves the table as it was.
 template <class X>
-void SupprimerSiExiste(TBaseXiBrv* ABase, X* ATable, uint32_t ANumero) {
-    if (ATable && ANumero != 0) ExecuterDansTransactionPropre(ABase, [&] { ATable->Supprimer(ANumero); });
+void SupprimerSiExiste(TBaseXiBrv* ABase, X* ATable, TypeArticleVideObsolete AGenre, uint32_t ANumero) {
+    if (ATable && ANumero != 0)
+        ExecuterDansTransactionPropre(ABase, [&] {
+            IOperationsConversionsAnciennes* services = OperationsConversionsAnciennes();
+            if (!services || !services->SupprimerArticleVide(ABase, AGenre, ANumero)) ATable->Supprimer(ANumero);
+        });
 }
 
 } // namespace
@@ -57,12 +62,12 @@ void TConvertisseurSuppressionArticlesVidesObsoletes::TraiterPostLecture(ComPtr<
     if (!FBaseXiBrv || !(FVersion < TypeVersion{16})) return;
     TBaseXiBrv* B = FBaseXiBrv;
     if (FProduit == PVQ_TLX) {
-        if (TXiCivilite* t = B->XiCivilite()) SupprimerSiExiste(B, t, t->ChercherParNom(String()));
-        if (TXiRegimeEleve* t = B->XiRegimeEleve()) SupprimerSiExiste(B, t, t->RegimeSansLibelle());
-        if (TXiDiscipline* t = B->XiDiscipline()) SupprimerSiExiste(B, t, t->ChercherDisciplineSansNom());
+        if (TXiCivilite* t = B->XiCivilite()) SupprimerSiExiste(B, t, AVO_Civilite, t->ChercherParNom(String()));
+        if (TXiRegimeEleve* t = B->XiRegimeEleve()) SupprimerSiExiste(B, t, AVO_RegimeEleve, t->RegimeSansLibelle());
+        if (TXiDiscipline* t = B->XiDiscipline()) SupprimerSiExiste(B, t, AVO_Discipline, t->ChercherDisciplineSansNom());
     } else if (FProduit == PVQ_VARENTA) {
-        if (TXiCivilite* t = B->XiCivilite()) SupprimerSiExiste(B, t, t->ChercherParNom(String()));
-        if (TXiNiveau* t = B->XiNiveau()) SupprimerSiExiste(B, t, t->NiveauSansLibelle());
+        if (TXiCivilite* t = B->XiCivilite()) SupprimerSiExiste(B, t, AVO_Civilite, t->ChercherParNom(String()));
+        if (TXiNiveau* t = B->XiNiveau()) SupprimerSiExiste(B, t, AVO_Niveau, t->NiveauSansLibelle());
     }
 }
 
@@ -92,9 +97,14 @@ void TConvertisseurGestionAbsenceEleveOuverte::TraiterPostLecture(ComPtr<IResult
     TypeAbsenceEleve absence;
     for (uint32_t numero : *absences)
         if (absences->TryLireArticle(numero, absence) && absence.PlaceFin == PlaceFinOuverte) ouvertes.push_back(numero);
+    IOperationsConversionsAnciennes* services = OperationsConversionsAnciennes();
     for (uint32_t numero : ouvertes)
         ExecuterDansTransactionPropre(B, [&] {
             if (!absences->TryLireArticle(numero, absence)) return;
+            if (services && (anneeFinie ? services->ModifierPlaceFinAbsence(B, numero, uint32_t(placeFin))
+                                        : services->ModifierDemiJourneesAbsence(
+                                              B, numero, B->RequetesAbsenceEleve()->DecompteAbsence(numero))))
+                return;
             if (anneeFinie)
                 absence.PlaceFin = uint32_t(placeFin);
             else
@@ -126,7 +136,9 @@ void TConvertisseurSousItemB2ISelonConsignesNov2010::TraiterPostLecture(ComPtr<I
             TypeSousItem ligne;
             if (!sousItems->TryLireArticle(sousItem, ligne)) return;
             ligne.NumeroCompetence = competence;
-            sousItems->ModifierArticle(sousItem, ligne);
+            if (IOperationsConversionsAnciennes* services = OperationsConversionsAnciennes();
+                !services || !services->ModifierSousItem(FBaseXiBrv, sousItem, ligne))
+                sousItems->ModifierArticle(sousItem, ligne);
         });
     }
 }
@@ -151,7 +163,16 @@ void TConvertisseurMiseAJourBrevet2012::TraiterPostLecture(ComPtr<IResultat>& AR
             const uint32_t ancien = examens->ExamenPredefini(deplacement[0]);
             const uint32_t nouveau = examens->ExamenPredefini(deplacement[1]);
             if (ancien == 0 || nouveau == 0) continue;
-            for (uint32_t eleve : B->XiEleve()->NumerosElevesDeLExamenScolaire(ancien))
+            const std::vector<uint32_t> eleves = B->XiEleve()->NumerosElevesDeLExamenScolaire(ancien);
+            if (eleves.empty()) continue;
+            // Through the pupils' service, all of them in one call (a refusal is left).
+            bool parService = false;
+            const bool passe = ExecuterDansTransactionPropre(B, [&] {
+                IOperationsConversionsAnciennes* services = OperationsConversionsAnciennes();
+                parService = services && services->ModifierExamenEleves(B, eleves, nouveau);
+            });
+            if (parService || !passe) continue;
+            for (uint32_t eleve : eleves)
                 ExecuterDansTransactionPropre(B, [&] {
                     TypeEleve ligne;
                     if (!B->XiEleve()->TryLireArticle(eleve, ligne)) return;
@@ -165,7 +186,11 @@ void TConvertisseurMiseAJourBrevet2012::TraiterPostLecture(ComPtr<IResultat>& AR
     if (TXiRelationExamenScolaireMetaMatiere* liens = B->XiRelationExamenScolaireMetaMatiere()) {
         std::vector<uint32_t> numeros;
         for (uint32_t numero : *liens) numeros.push_back(numero);
-        for (uint32_t numero : numeros) ExecuterDansTransactionPropre(B, [&] { liens->Supprimer(numero); });
+        for (uint32_t numero : numeros)
+            ExecuterDansTransactionPropre(B, [&] {
+                IOperationsConversionsAnciennes* services = OperationsConversionsAnciennes();
+                if (!services || !services->SupprimerLienExamenMetaMatiere(B, numero)) liens->Supprimer(numero);
+            });
         B->CreerArticlesInitiaux(liens->ClassType(), false);
     }
 
@@ -189,7 +214,9 @@ void TConvertisseurMiseAJourBrevet2012::TraiterPostLecture(ComPtr<IResultat>& AR
                 if (!metas->TryLireArticle(numero, ligne)) return;
                 if (*l.Libelle) ligne.Libelle = l.Libelle;
                 ligne.LibelleLong = l.LibelleLong;
-                metas->ModifierArticle(numero, ligne);
+                if (IOperationsConversionsAnciennes* services = OperationsConversionsAnciennes();
+                    !services || !services->ModifierMetaMatiere(B, numero, ligne))
+                    metas->ModifierArticle(numero, ligne);
             });
         }
     }
@@ -202,6 +229,17 @@ TObject* TConvertisseurMiseAJourBrevet2012::Creer(TNetBaseBrv* ANetBase) {
 // Photos kept as loose files ----------------------------------------------------------------------
 
 namespace {
+
+// The person written back by the service of its kind.
+bool ModifierPersonneConvertie(TBaseXi* B, IOperationsConversionsAnciennes& S, uint32_t N, TypeEleve& P) {
+    return S.ModifierEleve(B, N, P);
+}
+bool ModifierPersonneConvertie(TBaseXi* B, IOperationsConversionsAnciennes& S, uint32_t N, TypeProfesseur& P) {
+    return S.ModifierProfesseur(B, N, P);
+}
+bool ModifierPersonneConvertie(TBaseXi* B, IOperationsConversionsAnciennes& S, uint32_t N, TypePersonnel& P) {
+    return S.ModifierPersonnel(B, N, P);
+}
 
 // The photo of each person of the table, as the file of the kind's folder named after its ident:
 // an external file made of it, named by the person. A missing file, a person who cannot be read
@@ -226,6 +264,12 @@ void PhotosDeLaTable(TBaseXiBrv* ABase, X* ATable, const char16_t* ADossier) {
             const TBytes contenu((std::istreambuf_iterator<char>(flux)), std::istreambuf_iterator<char>());
             TypeEmpreinteMD5 empreinte;
             Md5DeOctets(contenu, empreinte);
+            IOperationsConversionsAnciennes* services = OperationsConversionsAnciennes();
+            if (services && services->CreerFichierExterne(ABase, relatif, TConvertisseurPhotosAvant22_0_0::cGenrePhotos,
+                                                          int64_t(contenu.size()), DigestEnHexa(empreinte),
+                                                          personne.NumeroFichierExternePhoto) &&
+                ModifierPersonneConvertie(ABase, *services, numero, personne))
+                return;
             TypeFichierExterne fichier;
             fichiers->RemplirArticleDefaut(fichier);
             fichier.Genre = TConvertisseurPhotosAvant22_0_0::cGenrePhotos;

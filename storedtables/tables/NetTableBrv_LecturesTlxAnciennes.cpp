@@ -6,6 +6,7 @@
 #include "queries/schema/BaseXiBrv.h"
 #include "queries/etablissement/RequetesEtablissement.h"
 #include "storedtables/conversion/ConvertisseurVilleDepartement.h"
+#include "storedtables/conversion/OperationsConversionsAnciennes.h"
 #include "storedtables/pattern/ConversionsBrv.h"
 #include "tables/establishment/TableBrv_EtablissementBase.h"
 #include "tables/establishment/TableBrv_GenreEtablissement.h"
@@ -93,7 +94,10 @@ void ResponsablesEleveVersBase(TNetXi* ANet, const S& AStocke, const bool (&AInf
             relation.DestinataireInfosEleve = AInfosEleve[r];
             relation.DestinataireInfosRencontre = convoque[r];
             relation.ResponsableLegal = uint32_t(r + 1);
-            relations->CreerArticle(relation);
+            uint32_t cree = 0;
+            if (IOperationsConversionsAnciennes* services = OperationsConversionsAnciennes();
+                !services || !services->CreerRelationEleveResponsable(ANet->BaseXi(), relation, cree))
+                relations->CreerArticle(relation);
         } catch (const Exception&) {
         }
     }
@@ -131,6 +135,15 @@ void EcrireCoordonneesEtablissement(TXiEtablissement& AEtablissements, TXiCoordo
     AEtablissements.ModifierArticle(AEtablissement, etablissement);
 }
 
+// The address through the establishments' service when the base serves it.
+void EcrireCoordonneesEtablissementConverties(TBaseXiBrv& ABase, uint32_t AEtablissement,
+                                              const TypeCoordonneesEtablissement& A) {
+    if (IOperationsConversionsAnciennes* services = OperationsConversionsAnciennes();
+        services && services->ModifierCoordonneesEtablissement(&ABase, AEtablissement, A))
+        return;
+    EcrireCoordonneesEtablissement(*ABase.XiEtablissement(), *ABase.XiCoordonnees(), AEtablissement, A);
+}
+
 } // namespace
 
 // Establishments of the base ------------------------------------------------------------------------
@@ -166,8 +179,7 @@ void TConvertisseurEtablissementTLXAvantBrivel::TraiterPostLecture(ComPtr<IResul
                 requetes->CoordonneesEtablissement(etablissement, c);
             c.NumeroVille = ville;
             c.NumeroDepartement = departement;
-            if (etablissement != 0)
-                EcrireCoordonneesEtablissement(*base->XiEtablissement(), *base->XiCoordonnees(), etablissement, c);
+            if (etablissement != 0) EcrireCoordonneesEtablissementConverties(*base, etablissement, c);
         });
     }
 }
@@ -189,7 +201,10 @@ void TNetEtablissementTLXAvantBrivel::StockeVersArticle(const TypeNetEtablisseme
         e.NumeroGenreEtablissement = LireReference(this, TableDeBase<TXiGenreEtablissement>(this),
                                                    AStocke.IdentGenreEtablissement, false, AErreur);
         e.Academie = TexteStocke(AStocke.Academie);
-        const uint32_t etablissement = etablissements->CreerArticle(e);
+        uint32_t etablissement = 0;
+        if (IOperationsConversionsAnciennes* services = OperationsConversionsAnciennes();
+            !services || !services->CreerEtablissement(base, e, etablissement))
+            etablissement = etablissements->CreerArticle(e);
 
         TypeCoordonneesEtablissement c{};
         if (TRequetesEtablissement* requetes = base->RequetesEtablissement())
@@ -199,7 +214,7 @@ void TNetEtablissementTLXAvantBrivel::StockeVersArticle(const TypeNetEtablisseme
         c.TelSecretariat = TexteStocke(AStocke.TelSecretariat);
         c.TelScolarite = TexteStocke(AStocke.TelScolarite);
         c.Fax = TexteStocke(AStocke.Fax);
-        EcrireCoordonneesEtablissement(*etablissements, *coordonnees, etablissement, c);
+        EcrireCoordonneesEtablissementConverties(*base, etablissement, c);
 
         // Its default letter header is the principal one, made when the base has none yet.
         if (auto* entetes = TableDeBase<TXiEnteteCP>(this); entetes && entetes->NumeroEntetePrincipal() == 0)
@@ -249,15 +264,20 @@ TNetXi* TInstanciateurEtablissementTLXAvantBrivel::Instancier(TNetBase* ANetBase
 void TNetEtablissementVSTLXAvant1600::StockeVersArticle(const TypeNetEtablissementVSTLXAvant1600& AStocke,
                                                         TypeArticleConvertiTlxAvantBrivel&, uint8_t,
                                                         ComPtr<IResultat>& AErreur) {
-    // As the establishments' service makes one: a name, no number, its use.
     try {
         if (auto* etablissements = TableDeBase<TXiEtablissement>(this)) {
-            TypeEtablissement etablissement;
-            etablissements->RemplirArticleDefaut(etablissement);
-            etablissement.Nom = TexteStocke(AStocke.Nom);
-            etablissement.NumeroRNE.clear();
-            etablissement.Utilisation = TypeUtilisationsEtablissement{UE_VSprof};
-            const uint32_t numero = etablissements->CreerArticle(etablissement);
+            uint32_t numero = 0;
+            if (IOperationsConversionsAnciennes* services = OperationsConversionsAnciennes();
+                !services || !services->CreerEtablissementNomme(BaseXi(), TexteStocke(AStocke.Nom), String(),
+                                                                TypeUtilisationsEtablissement{UE_VSprof}, numero)) {
+                // As the establishments' service makes one: a name, no number, its use.
+                TypeEtablissement etablissement;
+                etablissements->RemplirArticleDefaut(etablissement);
+                etablissement.Nom = TexteStocke(AStocke.Nom);
+                etablissement.NumeroRNE.clear();
+                etablissement.Utilisation = TypeUtilisationsEtablissement{UE_VSprof};
+                numero = etablissements->CreerArticle(etablissement);
+            }
             if (TDictionnaireConvertisseurs* dictionnaire = DictionnaireConvertisseurs())
                 dictionnaire->AjouterTranslation(STranslationEtablissementVSAvantBrivel, AStocke.Ident,
                                                  etablissements->IdentDeNumero(numero));
@@ -362,6 +382,13 @@ void TNetInfosProfesseurTLXAvant1600::StockeVersArticle(const TypeNetInfosProfes
             login.MasquerMDP = AStocke.MasquerMDPInternet;
         }
 
+        if (IOperationsConversionsAnciennes* services = OperationsConversionsAnciennes();
+            avecLogin && services &&
+            services->ModifierProfesseurAvecAuthentifiant(BaseXi(), professeur, article,
+                                                          avecAdresse && coordonnees ? &c : nullptr, login)) {
+            AbandonnerSansErreur(AErreur);
+            return;
+        }
         // As the teachers' service writes them together.
         if (avecAdresse && coordonnees) {
             if (article.NumeroCoordonnees != 0 && coordonnees->Existe(article.NumeroCoordonnees))

@@ -9,6 +9,7 @@
 #include "queries/personnes/RequetesAuthentifiant.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "storedtables/conversion/ConvertisseurVilleDepartement.h"
+#include "storedtables/conversion/OperationsConversionsAnciennes.h"
 #include "storedtables/pattern/ConversionsBrv.h"
 #include "storedtables/pattern/LoginsLecture.h"
 #include "tables/establishment/TableBrv_Etablissement.h"
@@ -140,13 +141,17 @@ TypeOrigineCreationPersonnel OrigineAgent(const String& ANom) {
 void TNetFonctionVRTAvant12_0_0::StockeVersArticle(const TypeNetFonctionVRTAvant12_0_0& AStocke,
                                                    TypeFonctionVrtAvant12_0_0&, uint8_t, ComPtr<IResultat>& AErreur) {
     ComPtr<IResultat> traduction;
+    IOperationsConversionsAnciennes* services = OperationsConversionsAnciennes();
     try {
         uint32_t ident = 0;
         switch (AStocke.GenrePersonnel) {
         case TP_PersonnelEtablissement:
             if (auto* fonctions = TableDeBase<TXiFonctionPersonnel>(this)) {
                 TypeFonctionPersonnel fonction = FonctionPersonnelVrtAvant12(*fonctions, AStocke);
-                ident = fonctions->IdentDeNumero(fonctions->CreerArticle(fonction));
+                uint32_t numero = 0;
+                if (!services || !services->CreerFonctionPersonnelSurModele(BaseXi(), fonction, numero))
+                    numero = fonctions->CreerArticle(fonction);
+                ident = fonctions->IdentDeNumero(numero);
             }
             break;
         case TP_IPR:
@@ -154,10 +159,14 @@ void TNetFonctionVRTAvant12_0_0::StockeVersArticle(const TypeNetFonctionVRTAvant
             break;
         case TP_Entreprise:
             if (auto* fonctions = TableDeBase<TXiFonctionEntreprise>(this)) {
-                TypeFonctionEntreprise fonction;
-                fonctions->RemplirArticleDefaut(fonction);
-                fonction.Nom = TexteStocke(AStocke.Nom);
-                ident = fonctions->IdentDeNumero(fonctions->CreerArticle(fonction));
+                uint32_t numero = 0;
+                if (!services || !services->CreerFonctionEntreprise(BaseXi(), TexteStocke(AStocke.Nom), numero)) {
+                    TypeFonctionEntreprise fonction;
+                    fonctions->RemplirArticleDefaut(fonction);
+                    fonction.Nom = TexteStocke(AStocke.Nom);
+                    numero = fonctions->CreerArticle(fonction);
+                }
+                ident = fonctions->IdentDeNumero(numero);
             }
             break;
         default:
@@ -206,11 +215,14 @@ void TXiLieu::VilleEtPaysDeLieu(uint32_t AIdentLieu, TBaseXi* ABase, uint32_t& A
     if (auto* villes = ABase ? ABase->GetTableDeClasse<TXiVille>() : nullptr) {
         ANumeroVille = villes->ChercherParLibelleEtDepartement(lieu.Libelle, lieu.NumeroDepartement);
         if (ANumeroVille == 0) try {
-                TypeVille ville;
-                villes->RemplirArticleDefaut(ville);
-                ville.Libelle = lieu.Libelle;
-                ville.NumeroDepartement = lieu.NumeroDepartement;
-                ANumeroVille = villes->CreerArticle(ville);
+                IOperationsConversionsAnciennes* services = OperationsConversionsAnciennes();
+                if (!services || !services->CreerVille(ABase, lieu.Libelle, lieu.NumeroDepartement, ANumeroVille)) {
+                    TypeVille ville;
+                    villes->RemplirArticleDefaut(ville);
+                    ville.Libelle = lieu.Libelle;
+                    ville.NumeroDepartement = lieu.NumeroDepartement;
+                    ANumeroVille = villes->CreerArticle(ville);
+                }
             } catch (const Exception&) {
                 ANumeroVille = 0;
             }
@@ -312,6 +324,19 @@ void VilleDepartementDeLibelles(TNetXi* ANet, const String& ADepartement, const 
         convertisseur->ConvertirDepuisLibelles(ADepartement, AVille, ANumeroVille, ANumeroDepartement);
 }
 
+// A new establishment of the directory for the old row.
+TypeEtablissement NouvelEtablissementAncien(TXiEtablissement& AEtablissements, const TypeEtablissementLu& ALu) {
+    TypeEtablissement etablissement;
+    AEtablissements.RemplirArticleDefaut(etablissement);
+    etablissement.Nom = ALu.Nom;
+    etablissement.Sigle = ALu.Sigle;
+    etablissement.Utilisation = TypeUtilisationsEtablissement{ALu.Utilisation};
+    etablissement.NumeroRNE = ALu.Code;
+    etablissement.NumeroZone = ALu.NumeroZone;
+    etablissement.Statut = SE_Public;
+    return etablissement;
+}
+
 // The establishment of the directory that the old row names, given its use, or made; its ident
 // is translated by the translator of that name. A refusal raises out as the article's error.
 void ConvertirEtablissementAncien(TNetXi* ANet, const TypeEtablissementLu& ALu, const char16_t* ATranslateur,
@@ -326,20 +351,25 @@ void ConvertirEtablissementAncien(TNetXi* ANet, const TypeEtablissementLu& ALu, 
             numero = requetes->ChercherEtablissement(ALu.Code, ALu.Nom, ALu.NumeroVille);
         else if (!ALu.Code.empty())
             numero = etablissements->ChercherParRNE(ALu.Code);
+        IOperationsConversionsAnciennes* services = OperationsConversionsAnciennes();
         TypeEtablissement etablissement;
         if (numero != 0 && etablissements->TryLireArticle(numero, etablissement)) {
             if (!etablissement.Utilisation.Contains(ALu.Utilisation)) {
                 etablissement.Utilisation.Include(ALu.Utilisation);
-                etablissements->ModifierArticle(numero, etablissement);
+                if (!services || !services->ModifierUtilisationEtablissement(base, numero, etablissement.Utilisation))
+                    etablissements->ModifierArticle(numero, etablissement);
+            }
+        } else if (services && services->CreerEtablissement(base, etablissement = NouvelEtablissementAncien(*etablissements, ALu), numero)) {
+            if (ALu.NumeroVille != 0 || ALu.NumeroDepartement != 0) {
+                TypeCoordonneesEtablissement adresse{};
+                if (TRequetesEtablissement* r = base->RequetesEtablissement()) r->CoordonneesEtablissementVides(adresse);
+                adresse.NumeroVille = ALu.NumeroVille;
+                adresse.NumeroDepartement = ALu.NumeroDepartement;
+                if (!services->ModifierCoordonneesEtablissement(base, numero, adresse))
+                    throw Exception(u"Service des établissements absent");
             }
         } else {
-            etablissements->RemplirArticleDefaut(etablissement);
-            etablissement.Nom = ALu.Nom;
-            etablissement.Sigle = ALu.Sigle;
-            etablissement.Utilisation = TypeUtilisationsEtablissement{ALu.Utilisation};
-            etablissement.NumeroRNE = ALu.Code;
-            etablissement.NumeroZone = ALu.NumeroZone;
-            etablissement.Statut = SE_Public;
+            etablissement = NouvelEtablissementAncien(*etablissements, ALu);
             numero = etablissements->CreerArticle(etablissement);
             if (ALu.NumeroVille != 0 || ALu.NumeroDepartement != 0) {
                 TXiCoordonnees* coordonnees = base->XiCoordonnees();
@@ -537,7 +567,7 @@ void TNetInfosAgentVRTAvant12_0_0::StockeVersArticle(const TypeNetInfosAgentAvan
     c.Email = AArticle.Email;
     c.EmailAutorise = !AArticle.Email.empty();
     try {
-        const uint32_t numero = coordonnees->CreerArticle(c);
+        const uint32_t numero = CreerCoordonneesConverties(BaseXi(), *coordonnees, c);
         ComPtr<IResultat> traduction;
         AjouterTranslationLecture(this, STranslationInfosAgentEnCoordonnees, AStocke.Ident,
                                   coordonnees->IdentDeNumero(numero), traduction);
@@ -578,6 +608,7 @@ void TNetAgentVRTAvant12_0_0::StockeVersArticle(const TypeNetAgentVRTAvant12_0_0
     const uint32_t autorisation =
         base->XiAutorisationPersonnel() ? base->XiAutorisationPersonnel()->NumeroProfilParDefaut() : 0;
     ComPtr<IResultat> conversion;
+    IOperationsConversionsAnciennes* services = OperationsConversionsAnciennes();
     try {
         // The own login of the details, as the logins' service makes it; an agent without
         // details has none to keep.
@@ -593,17 +624,21 @@ void TNetAgentVRTAvant12_0_0::StockeVersArticle(const TypeNetAgentVRTAvant12_0_0
             login.MotDePasse.FModeComparaison = 3;
             login.MD5MotDePasse = {};
             login.MasquerMDP = details.MasquerMDPInternet;
-            numeroLogin = base->XiAuthentifiant()->CreerArticle(login);
+            if (!services || !services->CreerAuthentifiant(base, login, numeroLogin))
+                numeroLogin = base->XiAuthentifiant()->CreerArticle(login);
         }
-        // The web-space login (and the own one an agent without details lacks), as the services
-        // of inspectors and staff make them.
+        // Without the services: the web-space login (and the own one an agent without details
+        // lacks), as the services of inspectors and staff make them.
         TRequetesAuthentifiant* requetes =
             inspecteur ? static_cast<TRequetesAuthentifiant*>(base->RequetesAuthentifiantInspecteur())
                        : static_cast<TRequetesAuthentifiant*>(base->RequetesAuthentifiantPersonnel());
         const String nom = TexteStocke(AStocke.Nom), prenom = TexteStocke(AStocke.Prenoms);
-        if (numeroLogin == 0)
-            numeroLogin = CreerLoginDePersonne(requetes, base->XiAuthentifiant(), GAut_Brivel, nom, prenom);
-        const uint32_t numeroLoginENT = CreerLoginDePersonne(requetes, base->XiAuthentifiant(), GAut_ENT, nom, prenom);
+        uint32_t numeroLoginENT = 0;
+        auto loginsSansServices = [&] {
+            if (numeroLogin == 0)
+                numeroLogin = CreerLoginDePersonne(requetes, base->XiAuthentifiant(), GAut_Brivel, nom, prenom);
+            numeroLoginENT = CreerLoginDePersonne(requetes, base->XiAuthentifiant(), GAut_ENT, nom, prenom);
+        };
         const uint32_t numeroCoordonnees =
             avecDetails && base->XiCoordonnees()
                 ? base->XiCoordonnees()->NumeroDeIdent(
@@ -621,7 +656,13 @@ void TNetAgentVRTAvant12_0_0::StockeVersArticle(const TypeNetAgentVRTAvant12_0_0
             i.NumeroAuthentifiantENT = numeroLoginENT;
             i.NumeroAuthentifiantCAS = 0;
             i.NumeroCoordonnees = numeroCoordonnees;
-            const uint32_t numero = inspecteurs.CreerArticle(i);
+            uint32_t numero = 0;
+            if (!services || !services->CreerInspecteur(base, i, numero)) {
+                loginsSansServices();
+                i.NumeroAuthentifiant = numeroLogin;
+                i.NumeroAuthentifiantENT = numeroLoginENT;
+                numero = inspecteurs.CreerArticle(i);
+            }
             AjouterTranslationLecture(this, STranslationAgentVrtEnInspecteurPedagogique, AStocke.Ident,
                                       inspecteurs.IdentDeNumero(numero), conversion);
         } else {
@@ -644,7 +685,20 @@ void TNetAgentVRTAvant12_0_0::StockeVersArticle(const TypeNetAgentVRTAvant12_0_0
             p.DestinataireInfosGenerales = details.EmailAutorise;
             p.DestinataireInfosParent = (details.ExpediteursAutorises >> MAIL_FROM_ParentsDEleve) & 1;
             p.EstExtrait = extrait;
-            const uint32_t numero = personnels.CreerArticle(p);
+            uint32_t numero = 0;
+            if (services && services->CreerPersonnel(base, p, numero)) {
+                // The staff service makes no extracted member: the flag is the reader's own.
+                TypePersonnel cree;
+                if (personnels.TryLireArticle(numero, cree) && cree.EstExtrait != extrait) {
+                    cree.EstExtrait = extrait;
+                    personnels.ModifierArticle(numero, cree);
+                }
+            } else {
+                loginsSansServices();
+                p.NumeroAuthentifiant = numeroLogin;
+                p.NumeroAuthentifiantENT = numeroLoginENT;
+                numero = personnels.CreerArticle(p);
+            }
             AjouterTranslationLecture(this, STranslationAgentVrtEnPersonnel, AStocke.Ident,
                                       personnels.IdentDeNumero(numero), conversion);
         }

@@ -3,6 +3,7 @@
 #include "data/persistence/NetBase.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "queries/personnes/RequetesAuthentifiant.h"
+#include "storedtables/conversion/OperationsConversionsAnciennes.h"
 #include "storedtables/pattern/ConversionsBrv.h"
 #include "storedtables/pattern/LoginsLecture.h"
 #include "storedtables/tables/NetTableBrv_ConseilDeClasse.h"
@@ -45,8 +46,12 @@ uint32_t TConvertisseurPersonnelConseilsTLXAvantBrivel::Fonction(const String& A
     if (const uint32_t numero = fonctions->ChercherParNom(ALibelle)) return numero;
     if (const uint32_t numero = fonctions->ChercherParNom(Trim(ALibelle))) return numero;
     if (ALibelle.empty()) return 0;
-    // As the functions' service makes one: the label and the kind.
     try {
+        uint32_t numero = 0;
+        if (IOperationsConversionsAnciennes* services = OperationsConversionsAnciennes();
+            services && services->CreerFonctionPersonnel(FBaseXi, ALibelle, GenreFonctionACreer(), numero))
+            return numero;
+        // As the functions' service makes one: the label and the kind.
         TypeFonctionPersonnel fonction;
         fonctions->RemplirArticleDefaut(fonction);
         fonction.Nom = ALibelle;
@@ -63,13 +68,20 @@ void TConvertisseurPersonnelConseilsTLXAvantBrivel::Convertir(uint32_t AIdentAnc
     auto* base = dynamic_cast<TBaseXiBrv*>(FBaseXi);
     TXiPersonnel* personnels = base ? base->XiPersonnel() : nullptr;
     if (!personnels) return;
+    IOperationsConversionsAnciennes* services = OperationsConversionsAnciennes();
     // The example staff of a new base give way to the base's own participants.
+    std::vector<uint32_t> exemples;
     for (TypeOrigineCreationPersonnel origine :
          {OCPe_Expl_ChefDEtab, OCPe_Expl_CPE, OCPe_Expl_AssSociale, OCPe_Expl_Surveillant, OCPe_Expl_ConseilDiscipline})
-        if (const uint32_t exemple = personnels->ChercherPersonnelPredefini(origine)) try {
-                personnels->Supprimer(exemple);
-            } catch (const Exception&) {
-            }
+        if (const uint32_t exemple = personnels->ChercherPersonnelPredefini(origine)) exemples.push_back(exemple);
+    if (!exemples.empty()) try {
+            if (!services || !services->SupprimerPersonnels(FBaseXi, exemples))
+                for (uint32_t exemple : exemples) try {
+                        personnels->Supprimer(exemple);
+                    } catch (const Exception&) {
+                    }
+        } catch (const Exception&) {
+        }
 
     uint32_t numero = personnels->ChercherParNomEtPrenom(ANom, APrenom);
     TypePersonnel homonyme;
@@ -84,6 +96,10 @@ void TConvertisseurPersonnelConseilsTLXAvantBrivel::Convertir(uint32_t AIdentAnc
         personnel.NumeroFonction = Fonction(AFonction);
         personnel.NumeroCoordonnees = ANumeroCoordonnees;
         try {
+            uint32_t cree = 0;
+            if (services && services->CreerPersonnel(FBaseXi, personnel, cree))
+                numero = cree;
+            else {
             // As the staff service makes a member: its own login and its web-space login.
             TRequetesAuthentifiant* requetes = base->RequetesAuthentifiantPersonnel();
             personnel.NumeroAuthentifiant =
@@ -91,6 +107,7 @@ void TConvertisseurPersonnelConseilsTLXAvantBrivel::Convertir(uint32_t AIdentAnc
             personnel.NumeroAuthentifiantENT =
                 CreerLoginDePersonne(requetes, base->XiAuthentifiant(), GAut_ENT, personnel.Nom, personnel.Prenom);
             numero = personnels->CreerArticle(personnel);
+            }
         } catch (const Exception&) {
             numero = incompatible ? 0 : numero;
         }
@@ -113,8 +130,12 @@ void TConvertisseurPresidentsConseilsTLXAvantBrivel::TraiterPostLecture(ComPtr<I
         if (personnel == 0 || !base->XiPersonnel()->Existe(personnel)) continue;
         for (uint32_t identCours : cours) {
             const uint32_t conseil = base->XiConseilDeClasse()->ConseilDuCours(base->XiCours()->NumeroDeIdent(identCours));
-            // As the convocations' service makes a mandatory one.
             ExecuterDansTransactionPropre(FBaseXi, [&] {
+                uint32_t cree = 0;
+                if (IOperationsConversionsAnciennes* services = OperationsConversionsAnciennes();
+                    services && services->CreerConvocationObligatoire(FBaseXi, conseil, GCC_President, personnel, cree))
+                    return;
+                // As the convocations' service makes a mandatory one.
                 TypeConvocationConseil convocation;
                 base->XiConvocationConseil()->RemplirArticleDefaut(convocation);
                 convocation.NumeroConseil = conseil;
@@ -169,11 +190,11 @@ void ConvertirAvant16(TNetXi* ANet, const char16_t* ANom, const S& AStocke, cons
         c.SMSAutorise = AStocke.AvecSMS;
         c.EmailAutorise = !Trim(textes[5]).empty();
         if (ACreationProtegee) try {
-                numeroCoordonnees = coordonnees->CreerArticle(c);
+                numeroCoordonnees = CreerCoordonneesConverties(ANet->BaseXi(), *coordonnees, c);
             } catch (const Exception&) {
             }
         else
-            numeroCoordonnees = coordonnees->CreerArticle(c);
+            numeroCoordonnees = CreerCoordonneesConverties(ANet->BaseXi(), *coordonnees, c);
     }
     if (auto* convertisseur = Convertisseur(ANet, ANom))
         convertisseur->Convertir(AStocke.Ident, TexteStocke(AStocke.Nom), numeroCoordonnees, civilite, AFonction,

@@ -1,0 +1,97 @@
+#pragma once
+// What the converters of older bases ask of the base's services when they make or change a row
+// of a current table: staff and their functions, addresses, logins, inspectors, council
+// convocations, teachers, pupils' guardians, establishments and towns, and the whole-base
+// clean-ups run after the read. The services live in a layer above this one: it registers the
+// operations from a static initialiser, and each converter asks them first.
+//
+// Every operation answers False when there is none to give: no operations registered (the
+// tools reading a base without services) or the base has no such service in its list. The
+// converter then keeps its write into the tables. A refusal of the service raises, as the
+// service raises it; what the converter does with it is the converter's own rule.
+
+#include "tables/competences/TableBrv_SousItem.h"
+#include "tables/establishment/TableBrv_Etablissement.h"
+#include "tables/marks/TableBrv_ConvocationConseil.h"
+#include "tables/people/TableBrv_Authentifiant.h"
+#include "tables/people/TableBrv_Eleve.h"
+#include "tables/people/TableBrv_FonctionPersonnel.h"
+#include "tables/people/TableBrv_IPR.h"
+#include "tables/people/TableBrv_Personnel.h"
+#include "tables/people/TableBrv_Professeur.h"
+#include "tables/people/TableBrv_RelationEleveResponsable.h"
+#include "tables/references/TableBrv_Coordonnees.h"
+#include "tables/timetable/TableBrv_MetaMatiere.h"
+
+#include <cstdint>
+#include <vector>
+
+class TBaseXi;
+
+// The nameless reference rows that bases of early versions held and today's bases do not.
+enum TypeArticleVideObsolete : uint8_t { AVO_Civilite, AVO_RegimeEleve, AVO_Discipline, AVO_Niveau };
+
+class IOperationsConversionsAnciennes {
+public:
+    virtual ~IOperationsConversionsAnciennes() = default;
+
+    // People and what they refer to.
+    virtual bool CreerCoordonnees(TBaseXi* ABase, TypeCoordonnees& ACoordonnees, uint32_t& ANumero) = 0;
+    virtual bool CreerAuthentifiant(TBaseXi* ABase, TypeAuthentifiant& AAuthentifiant, uint32_t& ANumero) = 0;
+    virtual bool CreerFonctionPersonnel(TBaseXi* ABase, const String& ANom, TypeGenreFonctionPersonnel AGenre,
+                                        uint32_t& ANumero) = 0;
+    virtual bool CreerFonctionPersonnelSurModele(TBaseXi* ABase, TypeFonctionPersonnel& AFonction,
+                                                 uint32_t& ANumero) = 0;
+    virtual bool CreerFonctionEntreprise(TBaseXi* ABase, const String& ANom, uint32_t& ANumero) = 0;
+    // Every field the staff service takes when it makes a member whole.
+    virtual bool CreerPersonnel(TBaseXi* ABase, const TypePersonnel& APersonnel, uint32_t& ANumero) = 0;
+    // The members given are deleted, each refusal going on to the next.
+    virtual bool SupprimerPersonnels(TBaseXi* ABase, const std::vector<uint32_t>& ANumeros) = 0;
+    virtual bool ModifierPersonnel(TBaseXi* ABase, uint32_t ANumero, TypePersonnel& APersonnel) = 0;
+    virtual bool CreerInspecteur(TBaseXi* ABase, TypeInspecteurPedagogique& AInspecteur, uint32_t& ANumero) = 0;
+    virtual bool CreerInspecteurNomme(TBaseXi* ABase, const String& ANom, const String& APrenom,
+                                      uint32_t& ANumero) = 0;
+    // With its address too when ACoordonnees is given; the login's date left as it is.
+    virtual bool ModifierProfesseurAvecAuthentifiant(TBaseXi* ABase, uint32_t ANumero, TypeProfesseur& AProfesseur,
+                                                     TypeCoordonnees* ACoordonnees,
+                                                     TypeAuthentifiant& AAuthentifiant) = 0;
+    virtual bool ModifierProfesseur(TBaseXi* ABase, uint32_t ANumero, TypeProfesseur& AProfesseur) = 0;
+    virtual bool ModifierEleve(TBaseXi* ABase, uint32_t ANumero, TypeEleve& AEleve) = 0;
+    // The link with every flag the guardians' service takes when it makes one whole.
+    virtual bool CreerRelationEleveResponsable(TBaseXi* ABase, const TypeRelationEleveResponsable& ARelation,
+                                               uint32_t& ANumero) = 0;
+    virtual bool CreerConvocationObligatoire(TBaseXi* ABase, uint32_t AConseil, TypeGenreConvocationConseil AGenre,
+                                             uint32_t AConvoque, uint32_t& ANumero) = 0;
+
+    // Establishments and towns.
+    virtual bool CreerEtablissement(TBaseXi* ABase, TypeEtablissement& AEtablissement, uint32_t& ANumero) = 0;
+    virtual bool CreerEtablissementNomme(TBaseXi* ABase, const String& ANom, const String& ANumeroRNE,
+                                         TypeUtilisationsEtablissement AUtilisation, uint32_t& ANumero) = 0;
+    virtual bool ModifierCoordonneesEtablissement(TBaseXi* ABase, uint32_t ANumero,
+                                                  const TypeCoordonneesEtablissement& ACoordonnees) = 0;
+    virtual bool ModifierUtilisationEtablissement(TBaseXi* ABase, uint32_t ANumero,
+                                                  TypeUtilisationsEtablissement AUtilisation) = 0;
+    virtual bool CreerVille(TBaseXi* ABase, const String& ALibelle, uint32_t ANumeroDepartement,
+                            uint32_t& ANumero) = 0;
+
+    // The whole base once read.
+    virtual bool SupprimerArticleVide(TBaseXi* ABase, TypeArticleVideObsolete AGenre, uint32_t ANumero) = 0;
+    virtual bool ModifierPlaceFinAbsence(TBaseXi* ABase, uint32_t ANumero, uint32_t APlaceFin) = 0;
+    virtual bool ModifierDemiJourneesAbsence(TBaseXi* ABase, uint32_t ANumero, uint32_t ADemiJournees) = 0;
+    virtual bool ModifierSousItem(TBaseXi* ABase, uint32_t ANumero, TypeSousItem& ASousItem) = 0;
+    // Each pupil given, each refusal going on to the next.
+    virtual bool ModifierExamenEleves(TBaseXi* ABase, const std::vector<uint32_t>& AEleves, uint32_t AExamen) = 0;
+    virtual bool SupprimerLienExamenMetaMatiere(TBaseXi* ABase, uint32_t ANumero) = 0;
+    virtual bool ModifierMetaMatiere(TBaseXi* ABase, uint32_t ANumero, TypeMetaMatiere& AMetaMatiere) = 0;
+    virtual bool CreerFichierExterne(TBaseXi* ABase, const String& ACheminRelatif, uint32_t AGenre, int64_t ATaille,
+                                     const String& AChecksum, uint32_t& ANumero) = 0;
+};
+
+// The operations of the layer above (one object for every base, kept by its layer); nil
+// unregisters them.
+void RecenserOperationsConversionsAnciennes(IOperationsConversionsAnciennes* AOperations);
+// The registered operations, nil when none.
+IOperationsConversionsAnciennes* OperationsConversionsAnciennes();
+
+// The address made by the addresses' service when the base serves it, else in the table.
+uint32_t CreerCoordonneesConverties(TBaseXi* ABase, TXiCoordonnees& ATable, TypeCoordonnees& ACoordonnees);

@@ -5,6 +5,7 @@
 
 #include "data/persistence/DictionnaireConvertisseurs.h"
 #include "tables/establishment/TableBrv_EtablissementBase.h"
+#include "tables/references/TableBrv_Civilite.h"
 #include "tables/timetable/TableBrv_RelationPersonnelRessource.h"
 #include "tables/timetable/TableBrv_Classe.h"
 #include "storedtables/tests/BasesAnciennesEssai.h"
@@ -37,12 +38,21 @@ TypeNombresLignes NombresLignes(TBaseXi& ABase) {
     return nombres;
 }
 
+// The couple made ready to read a file of that product and version, as a base reads one: its
+// journal and commands off until the read ends (the changes of a read reach the disk with the
+// save that follows it).
+void VersionLueEssai(TCoupleBrvEssai& ACouple, TypeProduitVeltrane AProduit, const TypeVersion& AVersion) {
+    ACouple.Net->SetJournalActif(false);
+    ACouple.Net->SetCommandesActives(false);
+    stockees_essai::VersionEssai(ACouple, AProduit, AVersion);
+}
+
 // The older base's sections read by the couple in their order, then the converters run once the
 // whole base is read; the reports that are not nil.
 std::vector<std::string> LireBaseAncienne(TCoupleBrvEssai& ACouple, const TypeBaseAncienne& ABase) {
-    stockees_essai::VersionEssai(ACouple, ABase.Produit,
-                                 TypeVersion({uint8_t(ABase.Version[0]), uint8_t(ABase.Version[1]),
-                                              uint8_t(ABase.Version[2]), uint8_t(ABase.Version[3])}));
+    VersionLueEssai(ACouple, ABase.Produit,
+                    TypeVersion({uint8_t(ABase.Version[0]), uint8_t(ABase.Version[1]), uint8_t(ABase.Version[2]),
+                                 uint8_t(ABase.Version[3])}));
     std::vector<std::string> rapports;
     for (const TypeSectionAncienne& s : ABase.Sections)
         if (const ComPtr<IResultat> r = stockees_essai::LireSection(ACouple, FromUtf8(s.Nom), s.Contenu))
@@ -121,7 +131,12 @@ TEST(ConversionsAnciennesParServices, EveryOlderFixtureKeepsItsRowsThroughTheSer
             }
         }
         EXPECT_EQ(avec.Enregistrement, sans.Enregistrement);
-        for (const auto& [table, nombre] : avec.Relues) EXPECT_EQ(avec.Lues.at(table), nombre) << table;
+        // Read again, each table has the rows it was saved with, give or take the predefined rows a
+        // read makes when the file lacks them, as the base converted by the tables' writes.
+        for (const auto& [table, nombre] : avec.Relues)
+            EXPECT_EQ(int64_t(nombre) - int64_t(avec.Lues.at(table)),
+                      int64_t(sans.Relues.at(table)) - int64_t(sans.Lues.at(table)))
+                << table;
     }
 }
 
@@ -169,6 +184,204 @@ TEST(ConversionsAnciennesParServices, ConvertedRowsAreMadeByTheServices) {
     S.Couple.Enregistrer();
     const std::unique_ptr<TCoupleBrvEssai> relue = S.Relire();
     verifier(*relue->BaseXi, true);
+}
+
+// The converting readers, given a base with its services, still refuse a record cut short, a
+// count beyond the section, a negative count and a short string's length beyond its capacity.
+TEST(ConversionsAnciennesParServices, BrokenSectionsAreStillRefused) {
+    using stockes_essai::OctetsEnregistrement;
+    TypeNetAutreParticipantConseilTLXAvant16 autre{};
+    autre.Ident = 1;
+    autre.Nom = u"Roux";
+    TypeNetPresidentConseilTLXAvant1600 president{};
+    president.Ident = 1;
+    president.Nom = u"Durand";
+    TypeNetEtablissementTLXAvantBrivel etablissement{};
+    etablissement.Ident = 1;
+    etablissement.Nom = u"Lycée";
+    TypeNetEtablissementVSTLXAvant1600 vs{};
+    vs.Ident = 1;
+    vs.Nom = u"Collège";
+    TypeNetFonctionVRTAvant12_0_0 fonction{};
+    fonction.Ident = 1;
+    fonction.Nom = u"Proviseur";
+    TypeNetInfosAgentAvant12_0_0 infos{};
+    infos.Ident = 1;
+    TypeNetAgentVRTAvant12_0_0 agent{};
+    agent.Ident = 1;
+    agent.Nom = u"CPE";
+    TypeNetEtablissementVrtAvantBrivel eleves{};
+    eleves.Ident = 1;
+    eleves.Nom = u"Collège";
+    const struct {
+        const char* Nom;
+        TypeProduitVeltrane Produit;
+        TypeVersion Version;
+        const char16_t* Table;
+        TBytes Article;
+        size_t PlaceLongueur;
+    } lecteurs[] = {
+        {"other participants", PVQ_TLX, {15, 0, 0, 0}, u"AUTREPARTICIPANTCONSEIL", OctetsEnregistrement(autre), 8},
+        {"presidents", PVQ_TLX, {15, 0, 0, 0}, u"PRESIDENTCONSEILTLXAVANTBRIVEL", OctetsEnregistrement(president), 8},
+        {"base establishments", PVQ_TLX, {15, 0, 0, 0}, u"ETABLISSEMENTTLXAVANTBRIVEL",
+         OctetsEnregistrement(etablissement), 4},
+        {"school-life establishments", PVQ_TLX, {15, 0, 0, 0}, u"ETABLISSEMENTVSTLXAVANTBRIVEL",
+         OctetsEnregistrement(vs), 4},
+        {"guardians", PVQ_TLX, {19, 0, 0, 0}, u"RESPONSABLESELEVE",
+         OctetsEnregistrement(TypeNetResponsablesEleveTLXAvantBrivel{}), 0},
+        {"functions", PVQ_VARENTA, {11, 0, 0, 0}, u"FONCTION", OctetsEnregistrement(fonction), 4},
+        {"agent details", PVQ_VARENTA, {11, 0, 0, 0}, u"INFOSAGENT", OctetsEnregistrement(infos), 4},
+        {"agents", PVQ_VARENTA, {11, 0, 0, 0}, u"AGENT", OctetsEnregistrement(agent), 8},
+        {"pupils' establishments", PVQ_VARENTA, {11, 0, 0, 0}, u"ETABLISSEMENTVRTAVANTBRIVEL",
+         OctetsEnregistrement(eleves), 4},
+    };
+    for (const auto& l : lecteurs) {
+        SCOPED_TRACE(l.Nom);
+        stockes_essai::VerifierSectionsCasseesEssai(
+            l.Article, 3, l.PlaceLongueur,
+            [&](const TBytes& AContenu) {
+                TBaseServicesEssai S;
+                VersionLueEssai(S.Couple, l.Produit, l.Version);
+                return net_essai::Arbre(stockees_essai::LireSection(S.Couple, l.Table, AContenu).get());
+            },
+            TNetXiCommunProduits::AvecCanaris(l.Produit, l.Version));
+    }
+}
+
+// The converters' own rules hold when the services make the rows: a table of older sections read
+// into a base with its services, each case with what it must give.
+TEST(ConversionsAnciennesParServices, ConvertersRulesHoldThroughTheServices) {
+    using stockes_essai::OctetsEnregistrement;
+    using stockees_essai::Section;
+    auto participant = [](uint32_t AIdent, const char16_t* ANom) {
+        TypeNetAutreParticipantConseilTLXAvant16 r{};
+        r.Ident = AIdent;
+        r.Nom = ANom;
+        return OctetsEnregistrement(r);
+    };
+    auto president = [](uint32_t AIdent, const char16_t* ANom) {
+        TypeNetPresidentConseilTLXAvant1600 r{};
+        r.Ident = AIdent;
+        r.Nom = ANom;
+        return OctetsEnregistrement(r);
+    };
+    auto fonction = [](uint32_t AIdent, const char16_t* ANom, TypeGenrePersonnelAvantBrivel AGenre) {
+        TypeNetFonctionVRTAvant12_0_0 r{};
+        r.Ident = AIdent;
+        r.Nom = ANom;
+        r.GenrePersonnel = AGenre;
+        r.GenreFonction = FCT_Encadrement;
+        return OctetsEnregistrement(r);
+    };
+    auto agent = [](uint32_t AIdent, const char16_t* ANom, uint32_t AFonction) {
+        TypeNetAgentVRTAvant12_0_0 r{};
+        r.Ident = AIdent;
+        r.Nom = ANom;
+        r.IdentFonction = AFonction;
+        return OctetsEnregistrement(r);
+    };
+    auto accueil = [](uint32_t AIdent, const char16_t* ACode) {
+        TypeNetEtablissementAccueilAvant12_0_0 r{};
+        r.Ident = AIdent;
+        r.Code = ACode;
+        r.Nom = u"Lycée de la Mer";
+        return OctetsEnregistrement(r);
+    };
+    const bool canarisTlx = TNetXiCommunProduits::AvecCanaris(PVQ_TLX, {15});
+    const bool canarisVrt = TNetXiCommunProduits::AvecCanaris(PVQ_VARENTA, {11});
+    using TSections = std::vector<std::pair<const char16_t*, TBytes>>;
+    const struct {
+        const char* Nom;
+        TypeProduitVeltrane Produit;
+        TypeVersion Version;
+        std::function<void(TBaseXiBrv&)> Preparer;
+        TSections Sections;
+        std::function<void(TBaseXiBrv&, TDictionnaireConvertisseurs&)> Verifier;
+    } cas[] = {
+        {"a participant named as a president is made anew with '_'", PVQ_TLX, {15, 0, 0, 0}, nullptr,
+         {{u"PRESIDENTCONSEILTLXAVANTBRIVEL", Section({president(1, u"Durand")}, canarisTlx, -1, 1)},
+          {u"AUTREPARTICIPANTCONSEIL", Section({participant(1, u"Durand")}, canarisTlx, -1, 1)}},
+         [](TBaseXiBrv& B, TDictionnaireConvertisseurs& D) {
+             const uint32_t souligne = B.XiPersonnel()->ChercherParNomEtPrenom(u"_Durand", u"");
+             ASSERT_NE(souligne, 0u);
+             EXPECT_FALSE(B.XiPersonnel()->GetArticleExistant(souligne)->Contenu().PresidentConseil);
+             EXPECT_EQ(D.Translater(cTranslationAutreParticipantConseil, 1), souligne);
+             const uint32_t chef = D.Translater(cTranslationPresidentConseil, 1);
+             ASSERT_NE(chef, 0u);
+             EXPECT_TRUE(B.XiPersonnel()->GetArticleExistant(chef)->Contenu().PresidentConseil);
+         }},
+        {"two participants of one name are one staff member", PVQ_TLX, {15, 0, 0, 0}, nullptr,
+         {{u"AUTREPARTICIPANTCONSEIL", Section({participant(1, u"Roux"), participant(2, u"Roux")}, canarisTlx, -1, 2)}},
+         [](TBaseXiBrv& B, TDictionnaireConvertisseurs& D) {
+             const uint32_t roux = B.XiPersonnel()->ChercherParNomEtPrenom(u"Roux", u"");
+             ASSERT_NE(roux, 0u);
+             EXPECT_EQ(D.Translater(cTranslationAutreParticipantConseil, 1), roux);
+             EXPECT_EQ(D.Translater(cTranslationAutreParticipantConseil, 2), roux);
+         }},
+        {"an agent named cpe in any case is staff of that origin; an inspector's agent is an inspector",
+         PVQ_VARENTA, {11, 0, 0, 0},
+         // A base read from a file has no example staff member, whose origin this agent takes.
+         [](TBaseXiBrv& B) { B.XiPersonnel()->Supprimer(B.XiPersonnel()->ChercherPersonnelPredefini(OCPe_Expl_CPE)); },
+         {{u"FONCTION", Section({fonction(1, u"Inspection", TP_IPR), fonction(2, u"Gestion", TP_PersonnelEtablissement)},
+                                 canarisVrt, -1, 2)},
+          {u"AGENT", Section({agent(1, u"cpe", 2), agent(2, u"Martin", 1)}, canarisVrt, -1, 2)}},
+         [](TBaseXiBrv& B, TDictionnaireConvertisseurs& D) {
+             const uint32_t cpe = B.XiPersonnel()->NumeroDeIdent(D.Translater(STranslationAgentVrtEnPersonnel, 1));
+             ASSERT_NE(cpe, 0u);
+             const TypePersonnel p = B.XiPersonnel()->GetArticleExistant(cpe)->Contenu();
+             EXPECT_EQ(p.OrigineCreation, OCPe_Expl_CPE);
+             ASSERT_NE(p.NumeroFonction, 0u);
+             const TypeFonctionPersonnel f = B.XiFonctionPersonnel()->GetArticleExistant(p.NumeroFonction)->Contenu();
+             EXPECT_EQ(f.Nom, u"Gestion");
+             EXPECT_EQ(f.GenreFonction, FP_Encadrement);
+             EXPECT_EQ(D.Translater(STranslationAgentVrtEnPersonnel, 2), 0u);
+             const uint32_t ipr =
+                 B.XiInspecteurPedagogique()->NumeroDeIdent(D.Translater(STranslationAgentVrtEnInspecteurPedagogique, 2));
+             ASSERT_NE(ipr, 0u);
+             EXPECT_EQ(B.XiInspecteurPedagogique()->GetArticleExistant(ipr)->Contenu().Nom, u"Martin");
+         }},
+        {"a host establishment of a pupils' one's code gains the host use and keeps the other", PVQ_VARENTA,
+         {11, 0, 0, 0},
+         [](TBaseXiBrv& B) {
+             TypeEtablissement e;
+             B.XiEtablissement()->RemplirArticleDefaut(e);
+             e.Nom = u"Collège";
+             e.NumeroRNE = u"0290001A";
+             e.Utilisation = TypeUtilisationsEtablissement{UE_Eleve};
+             B.XiEtablissement()->CreerArticle(e);
+         },
+         {{u"ETABLISSEMENTACCUEIL", Section({accueil(1, u"0290001A"), accueil(2, u"0290009Z")}, canarisVrt, -1, 2)}},
+         [](TBaseXiBrv& B, TDictionnaireConvertisseurs&) {
+             const uint32_t trouve = B.XiEtablissement()->ChercherParRNE(u"0290001A");
+             EXPECT_EQ(B.XiEtablissement()->GetArticleExistant(trouve)->Contenu().Utilisation,
+                       (TypeUtilisationsEtablissement{UE_Eleve, UE_Accueil}));
+             const uint32_t cree = B.XiEtablissement()->ChercherParRNE(u"0290009Z");
+             ASSERT_NE(cree, 0u);
+             EXPECT_EQ(B.XiEtablissement()->GetArticleExistant(cree)->Contenu().Utilisation,
+                       TypeUtilisationsEtablissement{UE_Accueil});
+         }},
+        {"a timetable base of 15 loses its nameless civility", PVQ_TLX, {15, 0, 0, 0},
+         [](TBaseXiBrv& B) {
+             TypeCivilite c;
+             B.XiCivilite()->RemplirArticleDefaut(c);
+             c.Nom.clear();
+             B.XiCivilite()->CreerArticle(c);
+         },
+         {}, [](TBaseXiBrv& B, TDictionnaireConvertisseurs&) { EXPECT_EQ(B.XiCivilite()->ChercherParNom(String()), 0u); }},
+    };
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.Nom);
+        TBaseServicesEssai S;
+        if (k.Preparer) k.Preparer(*S.Base());
+        VersionLueEssai(S.Couple, k.Produit, k.Version);
+        for (const auto& [table, contenu] : k.Sections)
+            EXPECT_EQ(net_essai::Arbre(stockees_essai::LireSection(S.Couple, table, contenu).get()), u"nil")
+                << ToUtf8(table);
+        TDictionnaireConvertisseurs& dictionnaire = *S.Couple.Net->DictionnaireConvertisseurs();
+        ComPtr<IResultat> apres;
+        dictionnaire.TraiterPostLecture(apres);
+        k.Verifier(*S.Base(), dictionnaire);
+    }
 }
 
 } // namespace

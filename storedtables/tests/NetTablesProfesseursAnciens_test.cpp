@@ -357,6 +357,8 @@ TEST(NetTablesProfesseursAnciens, MarksTeachersSeparatePastOnesAndTakeTheirInfor
     EXPECT_EQ(martin.TentativeConnexionCompteAvecEchec[3], 9);
     EXPECT_EQ(martin.NumeroAutorisation, C.XiAutorisationProfesseur()->NumeroProfil1());
     EXPECT_NE(martin.NumeroContraintes, 0u);
+    // The layout names no subject: the teacher refers to none, so none that is not read yet.
+    EXPECT_EQ(martin.NumeroMatierePref, 0u);
     const TypeAuthentifiant renouvele = b.Logins().GetArticleExistant(raz)->Contenu();
     EXPECT_TRUE(renouvele.Login.EnChaine().starts_with(u"MARTIN")) << ToUtf8(renouvele.Login.EnChaine());
     EXPECT_EQ(renouvele.GenreModifMDP, TMMDP_Initialisation);

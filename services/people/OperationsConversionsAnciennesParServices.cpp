@@ -52,7 +52,8 @@ public:
         });
     }
     bool SupprimerPersonnels(TBaseXi* B, const std::vector<uint32_t>& ANumeros) override {
-        return Appeler<IServicePersonnel>(B, [&](auto& s) { s.SupprimerTableau(ANumeros, OOT_ContinuerSiErreur); });
+        return Appeler<IServicePersonnel>(
+            B, [&](auto& s) { s.SupprimerTableau(ANumeros, OOT_ContinuerSiErreur); });
     }
     bool ModifierPersonnel(TBaseXi* B, uint32_t ANumero, TypePersonnel& P) override {
         return Appeler<IServicePersonnel>(B, [&](auto& s) { s.ModifierSurModele(ANumero, P); });
@@ -63,8 +64,8 @@ public:
     bool CreerInspecteurNomme(TBaseXi* B, const String& ANom, const String& APrenom, uint32_t& N) override {
         return Appeler<IServiceInspecteurPedagogique>(B, [&](auto& s) { s.Creer(ANom, APrenom, N); });
     }
-    bool ModifierProfesseurAvecAuthentifiant(TBaseXi* B, uint32_t ANumero, TypeProfesseur& P, TypeCoordonnees* C,
-                                             TypeAuthentifiant& A) override {
+    bool ModifierProfesseurAvecAuthentifiant(TBaseXi* B, uint32_t ANumero, TypeProfesseur& P,
+                                             TypeCoordonnees* C, TypeAuthentifiant& A) override {
         return Appeler<IServiceProfesseur>(B, [&](auto& s) {
             if (C)
                 s.ModifierSurModeleAvecCoordonneesEtAuthentifiant(ANumero, P, *C, A, false);
@@ -76,18 +77,22 @@ public:
         return Appeler<IServiceProfesseur>(B, [&](auto& s) { s.ModifierSurModele(ANumero, P, true); });
     }
     bool ModifierEleve(TBaseXi* B, uint32_t ANumero, TypeEleve& E) override {
-        return Appeler<IServiceEleve>(B, [&](auto& s) { s.ModifierSurModele(ANumero, E, true, true, false, false, false); });
+        return Appeler<IServiceEleve>(
+            B, [&](auto& s) { s.ModifierSurModele(ANumero, E, true, true, false, false, false); });
     }
-    bool CreerRelationEleveResponsable(TBaseXi* B, const TypeRelationEleveResponsable& R, uint32_t& N) override {
+    bool CreerRelationEleveResponsable(TBaseXi* B, const TypeRelationEleveResponsable& R,
+                                       uint32_t& N) override {
         return Appeler<IServiceRelationEleveResponsable>(B, [&](auto& s) {
-            s.CreerAvecInfosComplet(R.NumeroEleve, R.NumeroResponsable, R.NumeroLienParente, R.DestinataireBulletin,
-                                    R.DestinataireInfosEleve, R.DestinataireInfosProfesseur,
-                                    R.DestinataireInfosRencontre, R.ResponsableLegal, N);
+            s.CreerAvecInfosComplet(R.NumeroEleve, R.NumeroResponsable, R.NumeroLienParente,
+                                    R.DestinataireBulletin, R.DestinataireInfosEleve,
+                                    R.DestinataireInfosProfesseur, R.DestinataireInfosRencontre,
+                                    R.ResponsableLegal, N);
         });
     }
     bool CreerConvocationObligatoire(TBaseXi* B, uint32_t AConseil, TypeGenreConvocationConseil AGenre,
                                      uint32_t AConvoque, uint32_t& N) override {
-        return Appeler<IServiceConvocationConseil>(B, [&](auto& s) { s.CreerObligatoire(AConseil, AGenre, AConvoque, N); });
+        return Appeler<IServiceConvocationConseil>(
+            B, [&](auto& s) { s.CreerObligatoire(AConseil, AGenre, AConvoque, N); });
     }
 
     bool CreerEtablissement(TBaseXi* B, TypeEtablissement& E, uint32_t& N) override {
@@ -97,10 +102,12 @@ public:
                                  TypeUtilisationsEtablissement AUtilisation, uint32_t& N) override {
         return Appeler<IServiceEtablissement>(B, [&](auto& s) { s.Creer(ANom, ARNE, AUtilisation, N); });
     }
-    bool ModifierCoordonneesEtablissement(TBaseXi* B, uint32_t ANumero, const TypeCoordonneesEtablissement& C) override {
+    bool ModifierCoordonneesEtablissement(TBaseXi* B, uint32_t ANumero,
+                                          const TypeCoordonneesEtablissement& C) override {
         return Appeler<IServiceEtablissement>(B, [&](auto& s) { s.ModifierCoordonnees(ANumero, C); });
     }
-    bool ModifierUtilisationEtablissement(TBaseXi* B, uint32_t ANumero, TypeUtilisationsEtablissement U) override {
+    bool ModifierUtilisationEtablissement(TBaseXi* B, uint32_t ANumero,
+                                          TypeUtilisationsEtablissement U) override {
         return Appeler<IServiceEtablissement>(B, [&](auto& s) { s.ModifierUtilisation(ANumero, U); });
     }
     bool CreerVille(TBaseXi* B, const String& ALibelle, uint32_t ADepartement, uint32_t& N) override {
@@ -109,10 +116,14 @@ public:
 
     bool SupprimerArticleVide(TBaseXi* B, TypeArticleVideObsolete AGenre, uint32_t ANumero) override {
         switch (AGenre) {
-        case AVO_Civilite: return Appeler<IServiceCivilite>(B, [&](auto& s) { s.Supprimer(ANumero); });
-        case AVO_RegimeEleve: return Appeler<IServiceRegimeEleve>(B, [&](auto& s) { s.Supprimer(ANumero); });
-        case AVO_Discipline: return Appeler<IServiceDiscipline>(B, [&](auto& s) { s.Supprimer(ANumero); });
-        case AVO_Niveau: return Appeler<IServiceNiveau>(B, [&](auto& s) { s.Supprimer(ANumero); });
+        case AVO_Civilite:
+            return Appeler<IServiceCivilite>(B, [&](auto& s) { s.Supprimer(ANumero); });
+        case AVO_RegimeEleve:
+            return Appeler<IServiceRegimeEleve>(B, [&](auto& s) { s.Supprimer(ANumero); });
+        case AVO_Discipline:
+            return Appeler<IServiceDiscipline>(B, [&](auto& s) { s.Supprimer(ANumero); });
+        case AVO_Niveau:
+            return Appeler<IServiceNiveau>(B, [&](auto& s) { s.Supprimer(ANumero); });
         }
         return false;
     }
@@ -120,13 +131,15 @@ public:
         return Appeler<IServiceAbsenceEleve>(B, [&](auto& s) { s.ModifierPlaceFin(ANumero, APlaceFin); });
     }
     bool ModifierDemiJourneesAbsence(TBaseXi* B, uint32_t ANumero, uint32_t ADemiJournees) override {
-        return Appeler<IServiceAbsenceEleve>(B, [&](auto& s) { s.ModifierDJBulletin(ANumero, ADemiJournees); });
+        return Appeler<IServiceAbsenceEleve>(B,
+                                             [&](auto& s) { s.ModifierDJBulletin(ANumero, ADemiJournees); });
     }
     bool ModifierSousItem(TBaseXi* B, uint32_t ANumero, TypeSousItem& S) override {
         return Appeler<IServiceSousItem>(B, [&](auto& s) { s.Modifier(ANumero, S); });
     }
     bool ModifierExamenEleves(TBaseXi* B, const std::vector<uint32_t>& AEleves, uint32_t AExamen) override {
-        return Appeler<IServiceEleve>(B, [&](auto& s) { s.ModifierExamenScolaireTableau(AEleves, AExamen, OOT_ContinuerSiErreur); });
+        return Appeler<IServiceEleve>(
+            B, [&](auto& s) { s.ModifierExamenScolaireTableau(AEleves, AExamen, OOT_ContinuerSiErreur); });
     }
     bool SupprimerLienExamenMetaMatiere(TBaseXi* B, uint32_t ANumero) override {
         return Appeler<IServiceRelationExamenScolaireMetaMatiere>(B, [&](auto& s) { s.Supprimer(ANumero); });
@@ -136,7 +149,8 @@ public:
     }
     bool CreerFichierExterne(TBaseXi* B, const String& ARelatif, uint32_t AGenre, int64_t ATaille,
                              const String& AChecksum, uint32_t& N) override {
-        return Appeler<IServiceFichierExterne>(B, [&](auto& s) { s.CreerEnregistrement(ARelatif, AGenre, ATaille, AChecksum, N); });
+        return Appeler<IServiceFichierExterne>(
+            B, [&](auto& s) { s.CreerEnregistrement(ARelatif, AGenre, ATaille, AChecksum, N); });
     }
 
 private:

@@ -48,11 +48,13 @@ public:
     // The members given are deleted, each refusal going on to the next.
     virtual bool SupprimerPersonnels(TBaseXi* ABase, const std::vector<uint32_t>& ANumeros) = 0;
     virtual bool ModifierPersonnel(TBaseXi* ABase, uint32_t ANumero, TypePersonnel& APersonnel) = 0;
-    virtual bool CreerInspecteur(TBaseXi* ABase, TypeInspecteurPedagogique& AInspecteur, uint32_t& ANumero) = 0;
+    virtual bool CreerInspecteur(TBaseXi* ABase, TypeInspecteurPedagogique& AInspecteur,
+                                 uint32_t& ANumero) = 0;
     virtual bool CreerInspecteurNomme(TBaseXi* ABase, const String& ANom, const String& APrenom,
                                       uint32_t& ANumero) = 0;
     // With its address too when ACoordonnees is given; the login's date left as it is.
-    virtual bool ModifierProfesseurAvecAuthentifiant(TBaseXi* ABase, uint32_t ANumero, TypeProfesseur& AProfesseur,
+    virtual bool ModifierProfesseurAvecAuthentifiant(TBaseXi* ABase, uint32_t ANumero,
+                                                     TypeProfesseur& AProfesseur,
                                                      TypeCoordonnees* ACoordonnees,
                                                      TypeAuthentifiant& AAuthentifiant) = 0;
     virtual bool ModifierProfesseur(TBaseXi* ABase, uint32_t ANumero, TypeProfesseur& AProfesseur) = 0;
@@ -60,8 +62,9 @@ public:
     // The link with every flag the guardians' service takes when it makes one whole.
     virtual bool CreerRelationEleveResponsable(TBaseXi* ABase, const TypeRelationEleveResponsable& ARelation,
                                                uint32_t& ANumero) = 0;
-    virtual bool CreerConvocationObligatoire(TBaseXi* ABase, uint32_t AConseil, TypeGenreConvocationConseil AGenre,
-                                             uint32_t AConvoque, uint32_t& ANumero) = 0;
+    virtual bool CreerConvocationObligatoire(TBaseXi* ABase, uint32_t AConseil,
+                                             TypeGenreConvocationConseil AGenre, uint32_t AConvoque,
+                                             uint32_t& ANumero) = 0;
 
     // Establishments and towns.
     virtual bool CreerEtablissement(TBaseXi* ABase, TypeEtablissement& AEtablissement, uint32_t& ANumero) = 0;
@@ -80,11 +83,12 @@ public:
     virtual bool ModifierDemiJourneesAbsence(TBaseXi* ABase, uint32_t ANumero, uint32_t ADemiJournees) = 0;
     virtual bool ModifierSousItem(TBaseXi* ABase, uint32_t ANumero, TypeSousItem& ASousItem) = 0;
     // Each pupil given, each refusal going on to the next.
-    virtual bool ModifierExamenEleves(TBaseXi* ABase, const std::vector<uint32_t>& AEleves, uint32_t AExamen) = 0;
+    virtual bool ModifierExamenEleves(TBaseXi* ABase, const std::vector<uint32_t>& AEleves,
+                                      uint32_t AExamen) = 0;
     virtual bool SupprimerLienExamenMetaMatiere(TBaseXi* ABase, uint32_t ANumero) = 0;
     virtual bool ModifierMetaMatiere(TBaseXi* ABase, uint32_t ANumero, TypeMetaMatiere& AMetaMatiere) = 0;
-    virtual bool CreerFichierExterne(TBaseXi* ABase, const String& ACheminRelatif, uint32_t AGenre, int64_t ATaille,
-                                     const String& AChecksum, uint32_t& ANumero) = 0;
+    virtual bool CreerFichierExterne(TBaseXi* ABase, const String& ACheminRelatif, uint32_t AGenre,
+                                     int64_t ATaille, const String& AChecksum, uint32_t& ANumero) = 0;
 };
 
 // The operations of the layer above (one object for every base, kept by its layer); nil

@@ -359,27 +359,30 @@ void ConvertirEtablissementAncien(TNetXi* ANet, const TypeEtablissementLu& ALu, 
                 if (!services || !services->ModifierUtilisationEtablissement(base, numero, etablissement.Utilisation))
                     etablissements->ModifierArticle(numero, etablissement);
             }
-        } else if (services && services->CreerEtablissement(base, etablissement = NouvelEtablissementAncien(*etablissements, ALu), numero)) {
-            if (ALu.NumeroVille != 0 || ALu.NumeroDepartement != 0) {
-                TypeCoordonneesEtablissement adresse{};
-                if (TRequetesEtablissement* r = base->RequetesEtablissement()) r->CoordonneesEtablissementVides(adresse);
-                adresse.NumeroVille = ALu.NumeroVille;
-                adresse.NumeroDepartement = ALu.NumeroDepartement;
-                if (!services->ModifierCoordonneesEtablissement(base, numero, adresse))
-                    throw Exception(u"Service des établissements absent");
-            }
         } else {
             etablissement = NouvelEtablissementAncien(*etablissements, ALu);
-            numero = etablissements->CreerArticle(etablissement);
-            if (ALu.NumeroVille != 0 || ALu.NumeroDepartement != 0) {
-                TXiCoordonnees* coordonnees = base->XiCoordonnees();
-                TypeCoordonnees adresse;
-                coordonnees->RemplirArticleDefaut(adresse);
-                adresse.NumeroVille = ALu.NumeroVille;
-                adresse.NumeroDepartement = ALu.NumeroDepartement;
-                etablissement = etablissements->GetArticleExistant(numero)->Contenu();
-                etablissement.NumeroCoordonnees = coordonnees->CreerArticle(adresse);
-                etablissements->ModifierArticle(numero, etablissement);
+            const bool situe = ALu.NumeroVille != 0 || ALu.NumeroDepartement != 0;
+            if (services && services->CreerEtablissement(base, etablissement, numero)) {
+                if (situe) {
+                    TypeCoordonneesEtablissement adresse{};
+                    if (TRequetesEtablissement* r = base->RequetesEtablissement())
+                        r->CoordonneesEtablissementVides(adresse);
+                    adresse.NumeroVille = ALu.NumeroVille;
+                    adresse.NumeroDepartement = ALu.NumeroDepartement;
+                    services->ModifierCoordonneesEtablissement(base, numero, adresse);
+                }
+            } else {
+                numero = etablissements->CreerArticle(etablissement);
+                if (situe) {
+                    TXiCoordonnees* coordonnees = base->XiCoordonnees();
+                    TypeCoordonnees adresse;
+                    coordonnees->RemplirArticleDefaut(adresse);
+                    adresse.NumeroVille = ALu.NumeroVille;
+                    adresse.NumeroDepartement = ALu.NumeroDepartement;
+                    etablissement = etablissements->GetArticleExistant(numero)->Contenu();
+                    etablissement.NumeroCoordonnees = coordonnees->CreerArticle(adresse);
+                    etablissements->ModifierArticle(numero, etablissement);
+                }
             }
         }
         AjouterTranslationLecture(ANet, ATranslateur, ALu.Ident, etablissements->IdentDeNumero(numero), AErreur);

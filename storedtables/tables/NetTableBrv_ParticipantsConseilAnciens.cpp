@@ -97,16 +97,16 @@ void TConvertisseurPersonnelConseilsTLXAvantBrivel::Convertir(uint32_t AIdentAnc
         personnel.NumeroCoordonnees = ANumeroCoordonnees;
         try {
             uint32_t cree = 0;
-            if (services && services->CreerPersonnel(FBaseXi, personnel, cree))
+            if (services && services->CreerPersonnel(FBaseXi, personnel, cree)) {
                 numero = cree;
-            else {
-            // As the staff service makes a member: its own login and its web-space login.
-            TRequetesAuthentifiant* requetes = base->RequetesAuthentifiantPersonnel();
-            personnel.NumeroAuthentifiant =
-                CreerLoginDePersonne(requetes, base->XiAuthentifiant(), GAut_Brivel, personnel.Nom, personnel.Prenom);
-            personnel.NumeroAuthentifiantENT =
-                CreerLoginDePersonne(requetes, base->XiAuthentifiant(), GAut_ENT, personnel.Nom, personnel.Prenom);
-            numero = personnels->CreerArticle(personnel);
+            } else {
+                // As the staff service makes a member: its own login and its web-space login.
+                TRequetesAuthentifiant* requetes = base->RequetesAuthentifiantPersonnel();
+                personnel.NumeroAuthentifiant = CreerLoginDePersonne(requetes, base->XiAuthentifiant(), GAut_Brivel,
+                                                                     personnel.Nom, personnel.Prenom);
+                personnel.NumeroAuthentifiantENT = CreerLoginDePersonne(requetes, base->XiAuthentifiant(), GAut_ENT,
+                                                                        personnel.Nom, personnel.Prenom);
+                numero = personnels->CreerArticle(personnel);
             }
         } catch (const Exception&) {
             numero = incompatible ? 0 : numero;

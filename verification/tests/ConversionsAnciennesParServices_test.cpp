@@ -4,10 +4,6 @@
 // again holds the same rows, and broken sections are still refused.
 
 #include "data/persistence/DictionnaireConvertisseurs.h"
-#include "tables/establishment/TableBrv_EtablissementBase.h"
-#include "tables/references/TableBrv_Civilite.h"
-#include "tables/timetable/TableBrv_RelationPersonnelRessource.h"
-#include "tables/timetable/TableBrv_Classe.h"
 #include "storedtables/tests/BasesAnciennesEssai.h"
 #include "storedtables/tests/BasesCompetencesEssai.h"
 #include "storedtables/tests/BasesLecturesAnciennesEssai.h"
@@ -16,10 +12,13 @@
 #include "storedtables/tests/BasesStagesEssai.h"
 #include "storedtables/tests/BasesVieScolaireEssai.h"
 #include "storedtables/tests/BasesWebEssai.h"
+#include "tables/establishment/TableBrv_EtablissementBase.h"
+#include "tables/references/TableBrv_Civilite.h"
+#include "tables/timetable/TableBrv_Classe.h"
+#include "tables/timetable/TableBrv_RelationPersonnelRessource.h"
 #include "verification/tests/BaseServicesEssai.h"
 
 #include <gtest/gtest.h>
-
 #include <map>
 
 namespace {
@@ -51,8 +50,8 @@ void VersionLueEssai(TCoupleBrvEssai& ACouple, TypeProduitVeltrane AProduit, con
 // whole base is read; the reports that are not nil.
 std::vector<std::string> LireBaseAncienne(TCoupleBrvEssai& ACouple, const TypeBaseAncienne& ABase) {
     VersionLueEssai(ACouple, ABase.Produit,
-                    TypeVersion({uint8_t(ABase.Version[0]), uint8_t(ABase.Version[1]), uint8_t(ABase.Version[2]),
-                                 uint8_t(ABase.Version[3])}));
+                    TypeVersion({uint8_t(ABase.Version[0]), uint8_t(ABase.Version[1]),
+                                 uint8_t(ABase.Version[2]), uint8_t(ABase.Version[3])}));
     std::vector<std::string> rapports;
     for (const TypeSectionAncienne& s : ABase.Sections)
         if (const ComPtr<IResultat> r = stockees_essai::LireSection(ACouple, FromUtf8(s.Nom), s.Contenu))
@@ -221,19 +220,45 @@ TEST(ConversionsAnciennesParServices, BrokenSectionsAreStillRefused) {
         TBytes Article;
         size_t PlaceLongueur;
     } lecteurs[] = {
-        {"other participants", PVQ_TLX, {15, 0, 0, 0}, u"AUTREPARTICIPANTCONSEIL", OctetsEnregistrement(autre), 8},
-        {"presidents", PVQ_TLX, {15, 0, 0, 0}, u"PRESIDENTCONSEILTLXAVANTBRIVEL", OctetsEnregistrement(president), 8},
-        {"base establishments", PVQ_TLX, {15, 0, 0, 0}, u"ETABLISSEMENTTLXAVANTBRIVEL",
-         OctetsEnregistrement(etablissement), 4},
-        {"school-life establishments", PVQ_TLX, {15, 0, 0, 0}, u"ETABLISSEMENTVSTLXAVANTBRIVEL",
-         OctetsEnregistrement(vs), 4},
-        {"guardians", PVQ_TLX, {19, 0, 0, 0}, u"RESPONSABLESELEVE",
-         OctetsEnregistrement(TypeNetResponsablesEleveTLXAvantBrivel{}), 0},
+        {"other participants",
+         PVQ_TLX,
+         {15, 0, 0, 0},
+         u"AUTREPARTICIPANTCONSEIL",
+         OctetsEnregistrement(autre),
+         8},
+        {"presidents",
+         PVQ_TLX,
+         {15, 0, 0, 0},
+         u"PRESIDENTCONSEILTLXAVANTBRIVEL",
+         OctetsEnregistrement(president),
+         8},
+        {"base establishments",
+         PVQ_TLX,
+         {15, 0, 0, 0},
+         u"ETABLISSEMENTTLXAVANTBRIVEL",
+         OctetsEnregistrement(etablissement),
+         4},
+        {"school-life establishments",
+         PVQ_TLX,
+         {15, 0, 0, 0},
+         u"ETABLISSEMENTVSTLXAVANTBRIVEL",
+         OctetsEnregistrement(vs),
+         4},
+        {"guardians",
+         PVQ_TLX,
+         {19, 0, 0, 0},
+         u"RESPONSABLESELEVE",
+         OctetsEnregistrement(TypeNetResponsablesEleveTLXAvantBrivel{}),
+         0},
         {"functions", PVQ_VARENTA, {11, 0, 0, 0}, u"FONCTION", OctetsEnregistrement(fonction), 4},
         {"agent details", PVQ_VARENTA, {11, 0, 0, 0}, u"INFOSAGENT", OctetsEnregistrement(infos), 4},
         {"agents", PVQ_VARENTA, {11, 0, 0, 0}, u"AGENT", OctetsEnregistrement(agent), 8},
-        {"pupils' establishments", PVQ_VARENTA, {11, 0, 0, 0}, u"ETABLISSEMENTVRTAVANTBRIVEL",
-         OctetsEnregistrement(eleves), 4},
+        {"pupils' establishments",
+         PVQ_VARENTA,
+         {11, 0, 0, 0},
+         u"ETABLISSEMENTVRTAVANTBRIVEL",
+         OctetsEnregistrement(eleves),
+         4},
     };
     for (const auto& l : lecteurs) {
         SCOPED_TRACE(l.Nom);
@@ -251,8 +276,8 @@ TEST(ConversionsAnciennesParServices, BrokenSectionsAreStillRefused) {
 // The converters' own rules hold when the services make the rows: a table of older sections read
 // into a base with its services, each case with what it must give.
 TEST(ConversionsAnciennesParServices, ConvertersRulesHoldThroughTheServices) {
-    using stockes_essai::OctetsEnregistrement;
     using stockees_essai::Section;
+    using stockes_essai::OctetsEnregistrement;
     auto participant = [](uint32_t AIdent, const char16_t* ANom) {
         TypeNetAutreParticipantConseilTLXAvant16 r{};
         r.Ident = AIdent;
@@ -298,7 +323,10 @@ TEST(ConversionsAnciennesParServices, ConvertersRulesHoldThroughTheServices) {
         TSections Sections;
         std::function<void(TBaseXiBrv&, TDictionnaireConvertisseurs&)> Verifier;
     } cas[] = {
-        {"a participant named as a president is made anew with '_'", PVQ_TLX, {15, 0, 0, 0}, nullptr,
+        {"a participant named as a president is made anew with '_'",
+         PVQ_TLX,
+         {15, 0, 0, 0},
+         nullptr,
          {{u"PRESIDENTCONSEILTLXAVANTBRIVEL", Section({president(1, u"Durand")}, canarisTlx, -1, 1)},
           {u"AUTREPARTICIPANTCONSEIL", Section({participant(1, u"Durand")}, canarisTlx, -1, 1)}},
          [](TBaseXiBrv& B, TDictionnaireConvertisseurs& D) {
@@ -310,8 +338,12 @@ TEST(ConversionsAnciennesParServices, ConvertersRulesHoldThroughTheServices) {
              ASSERT_NE(chef, 0u);
              EXPECT_TRUE(B.XiPersonnel()->GetArticleExistant(chef)->Contenu().PresidentConseil);
          }},
-        {"two participants of one name are one staff member", PVQ_TLX, {15, 0, 0, 0}, nullptr,
-         {{u"AUTREPARTICIPANTCONSEIL", Section({participant(1, u"Roux"), participant(2, u"Roux")}, canarisTlx, -1, 2)}},
+        {"two participants of one name are one staff member",
+         PVQ_TLX,
+         {15, 0, 0, 0},
+         nullptr,
+         {{u"AUTREPARTICIPANTCONSEIL",
+           Section({participant(1, u"Roux"), participant(2, u"Roux")}, canarisTlx, -1, 2)}},
          [](TBaseXiBrv& B, TDictionnaireConvertisseurs& D) {
              const uint32_t roux = B.XiPersonnel()->ChercherParNomEtPrenom(u"Roux", u"");
              ASSERT_NE(roux, 0u);
@@ -319,28 +351,35 @@ TEST(ConversionsAnciennesParServices, ConvertersRulesHoldThroughTheServices) {
              EXPECT_EQ(D.Translater(cTranslationAutreParticipantConseil, 2), roux);
          }},
         {"an agent named cpe in any case is staff of that origin; an inspector's agent is an inspector",
-         PVQ_VARENTA, {11, 0, 0, 0},
+         PVQ_VARENTA,
+         {11, 0, 0, 0},
          // A base read from a file has no example staff member, whose origin this agent takes.
-         [](TBaseXiBrv& B) { B.XiPersonnel()->Supprimer(B.XiPersonnel()->ChercherPersonnelPredefini(OCPe_Expl_CPE)); },
-         {{u"FONCTION", Section({fonction(1, u"Inspection", TP_IPR), fonction(2, u"Gestion", TP_PersonnelEtablissement)},
-                                 canarisVrt, -1, 2)},
+         [](TBaseXiBrv& B) {
+             B.XiPersonnel()->Supprimer(B.XiPersonnel()->ChercherPersonnelPredefini(OCPe_Expl_CPE));
+         },
+         {{u"FONCTION",
+           Section({fonction(1, u"Inspection", TP_IPR), fonction(2, u"Gestion", TP_PersonnelEtablissement)},
+                   canarisVrt, -1, 2)},
           {u"AGENT", Section({agent(1, u"cpe", 2), agent(2, u"Martin", 1)}, canarisVrt, -1, 2)}},
          [](TBaseXiBrv& B, TDictionnaireConvertisseurs& D) {
-             const uint32_t cpe = B.XiPersonnel()->NumeroDeIdent(D.Translater(STranslationAgentVrtEnPersonnel, 1));
+             const uint32_t cpe =
+                 B.XiPersonnel()->NumeroDeIdent(D.Translater(STranslationAgentVrtEnPersonnel, 1));
              ASSERT_NE(cpe, 0u);
              const TypePersonnel p = B.XiPersonnel()->GetArticleExistant(cpe)->Contenu();
              EXPECT_EQ(p.OrigineCreation, OCPe_Expl_CPE);
              ASSERT_NE(p.NumeroFonction, 0u);
-             const TypeFonctionPersonnel f = B.XiFonctionPersonnel()->GetArticleExistant(p.NumeroFonction)->Contenu();
+             const TypeFonctionPersonnel f =
+                 B.XiFonctionPersonnel()->GetArticleExistant(p.NumeroFonction)->Contenu();
              EXPECT_EQ(f.Nom, u"Gestion");
              EXPECT_EQ(f.GenreFonction, FP_Encadrement);
              EXPECT_EQ(D.Translater(STranslationAgentVrtEnPersonnel, 2), 0u);
-             const uint32_t ipr =
-                 B.XiInspecteurPedagogique()->NumeroDeIdent(D.Translater(STranslationAgentVrtEnInspecteurPedagogique, 2));
+             const uint32_t ipr = B.XiInspecteurPedagogique()->NumeroDeIdent(
+                 D.Translater(STranslationAgentVrtEnInspecteurPedagogique, 2));
              ASSERT_NE(ipr, 0u);
              EXPECT_EQ(B.XiInspecteurPedagogique()->GetArticleExistant(ipr)->Contenu().Nom, u"Martin");
          }},
-        {"a host establishment of a pupils' one's code gains the host use and keeps the other", PVQ_VARENTA,
+        {"a host establishment of a pupils' one's code gains the host use and keeps the other",
+         PVQ_VARENTA,
          {11, 0, 0, 0},
          [](TBaseXiBrv& B) {
              TypeEtablissement e;
@@ -350,7 +389,8 @@ TEST(ConversionsAnciennesParServices, ConvertersRulesHoldThroughTheServices) {
              e.Utilisation = TypeUtilisationsEtablissement{UE_Eleve};
              B.XiEtablissement()->CreerArticle(e);
          },
-         {{u"ETABLISSEMENTACCUEIL", Section({accueil(1, u"0290001A"), accueil(2, u"0290009Z")}, canarisVrt, -1, 2)}},
+         {{u"ETABLISSEMENTACCUEIL",
+           Section({accueil(1, u"0290001A"), accueil(2, u"0290009Z")}, canarisVrt, -1, 2)}},
          [](TBaseXiBrv& B, TDictionnaireConvertisseurs&) {
              const uint32_t trouve = B.XiEtablissement()->ChercherParRNE(u"0290001A");
              EXPECT_EQ(B.XiEtablissement()->GetArticleExistant(trouve)->Contenu().Utilisation,
@@ -360,14 +400,19 @@ TEST(ConversionsAnciennesParServices, ConvertersRulesHoldThroughTheServices) {
              EXPECT_EQ(B.XiEtablissement()->GetArticleExistant(cree)->Contenu().Utilisation,
                        TypeUtilisationsEtablissement{UE_Accueil});
          }},
-        {"a timetable base of 15 loses its nameless civility", PVQ_TLX, {15, 0, 0, 0},
+        {"a timetable base of 15 loses its nameless civility",
+         PVQ_TLX,
+         {15, 0, 0, 0},
          [](TBaseXiBrv& B) {
              TypeCivilite c;
              B.XiCivilite()->RemplirArticleDefaut(c);
              c.Nom.clear();
              B.XiCivilite()->CreerArticle(c);
          },
-         {}, [](TBaseXiBrv& B, TDictionnaireConvertisseurs&) { EXPECT_EQ(B.XiCivilite()->ChercherParNom(String()), 0u); }},
+         {},
+         [](TBaseXiBrv& B, TDictionnaireConvertisseurs&) {
+             EXPECT_EQ(B.XiCivilite()->ChercherParNom(String()), 0u);
+         }},
     };
     for (const auto& k : cas) {
         SCOPED_TRACE(k.Nom);

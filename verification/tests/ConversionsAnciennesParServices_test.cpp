@@ -4,6 +4,7 @@
 // again holds the same rows, and broken sections are still refused.
 
 #include "data/persistence/DictionnaireConvertisseurs.h"
+#include "declarations/staff/ServicesPersonnesEtablissement.h"
 #include "storedtables/tests/BasesAnciennesEssai.h"
 #include "storedtables/tests/BasesCompetencesEssai.h"
 #include "storedtables/tests/BasesLecturesAnciennesEssai.h"
@@ -14,6 +15,7 @@
 #include "storedtables/tests/BasesWebEssai.h"
 #include "tables/establishment/TableBrv_EtablissementBase.h"
 #include "tables/references/TableBrv_Civilite.h"
+#include "tables/references/TableBrv_Discipline.h"
 #include "tables/timetable/TableBrv_Classe.h"
 #include "tables/timetable/TableBrv_RelationPersonnelRessource.h"
 #include "verification/tests/BaseServicesEssai.h"
@@ -426,6 +428,62 @@ TEST(ConversionsAnciennesParServices, ConvertersRulesHoldThroughTheServices) {
         ComPtr<IResultat> apres;
         dictionnaire.TraiterPostLecture(apres);
         k.Verifier(*S.Base(), dictionnaire);
+    }
+}
+
+// Teachers' details of this product's early bases written by the teachers' service: the career
+// field, the address and the own login kept, or computed when another person holds it; the old
+// password kept either way.
+TEST(ConversionsAnciennesParServices, TeacherDetailsGoThroughTheTeachersService) {
+    TBaseServicesEssai S;
+    TBaseXiBrv& B = *S.Base();
+    uint32_t martin = 0, petit = 0;
+    S.Service<IServiceProfesseur>()->Creer(u"Martin", u"Luc", martin);
+    S.Service<IServiceProfesseur>()->Creer(u"Petit", u"Eva", petit);
+    TypeDiscipline maths{0, u"MATHS", 0, u"Mathématiques"};
+    const uint32_t discipline = B.XiDiscipline()->CreerArticle(maths);
+    // Martin's own login is the one both records carry.
+    uint32_t loginV1[17], motDePasseV1[7];
+    for (size_t i = 0; i < 17; ++i) loginV1[i] = uint32_t(0x01010101u * (i + 2));
+    for (size_t i = 0; i < 7; ++i) motDePasseV1[i] = uint32_t(0x01010101u * (i + 5));
+    const uint32_t loginMartin = B.XiProfesseur()->GetArticleExistant(martin)->Contenu().NumeroAuthentifiant;
+    TypeAuthentifiant l = B.XiAuthentifiant()->GetArticleExistant(loginMartin)->Contenu();
+    l.Login = TypeLoginChiffre(loginV1);
+    B.XiAuthentifiant()->ModifierArticle(loginMartin, l);
+
+    VersionLueEssai(S.Couple, PVQ_TLX, {15, 0, 0, 0});
+    auto record = [&](uint32_t AIdent, uint32_t AProfesseur, const char16_t* AAdresse) {
+        TypeNetInfosProfesseurTLXAvant1600 r{};
+        r.Ident = AIdent;
+        r.IdentProfesseur = B.XiProfesseur()->IdentDeNumero(AProfesseur);
+        r.NomJeuneFille = u"Roux";
+        r.Adresse1 = AAdresse;
+        r.IdentDisciplineRecrut = B.XiDiscipline()->IdentDeNumero(discipline);
+        std::copy(std::begin(loginV1), std::end(loginV1), std::begin(r.Login));
+        std::copy(std::begin(motDePasseV1), std::end(motDePasseV1), std::begin(r.MotDePasseInternet));
+        return stockes_essai::OctetsEnregistrement(r);
+    };
+    EXPECT_EQ(net_essai::Arbre(
+                  stockees_essai::LireSection(
+                      S.Couple, u"INFOSPROFESSEUR",
+                      stockees_essai::Section({record(1, martin, u"3 quai"), record(2, petit, u"")}, false))
+                      .get()),
+              u"nil");
+    for (const auto& [numero, adresse, loginGarde] :
+         {std::tuple{martin, u"3 quai", true}, std::tuple{petit, u"", false}}) {
+        const TypeProfesseur p = B.XiProfesseur()->GetArticleExistant(numero)->Contenu();
+        SCOPED_TRACE(ToUtf8(p.Nom));
+        EXPECT_EQ(p.NomJeuneFille, u"Roux");
+        EXPECT_EQ(p.NumeroDisciplineRecrut, discipline);
+        if (*adresse) {
+            ASSERT_NE(p.NumeroCoordonnees, 0u);
+            EXPECT_EQ(B.XiCoordonnees()->GetArticleExistant(p.NumeroCoordonnees)->Contenu().Adresse1,
+                      adresse);
+        }
+        const TypeAuthentifiant login =
+            B.XiAuthentifiant()->GetArticleExistant(p.NumeroAuthentifiant)->Contenu();
+        EXPECT_EQ(login.Login.EnChaine() == TypeLoginChiffre(loginV1).EnChaine(), loginGarde);
+        EXPECT_EQ(login.MotDePasse.EnChaine(), TypeMotDePasseChiffre(motDePasseV1).EnChaine());
     }
 }
 

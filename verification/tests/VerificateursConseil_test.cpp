@@ -9,6 +9,7 @@
 
 #include "data/xi/TransactionBase.h"
 #include "declarations/staff/ServicesPersonnesEtablissement.h"
+#include "foundation/rtl/Format.h"
 #include "tables/marks/TableBrv_ConseilDeClasse.h"
 #include "tables/marks/TableBrv_ConvocationConseil.h"
 #include "tables/marks/TableBrv_CoursGenantSession.h"

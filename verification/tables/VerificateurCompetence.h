@@ -1,0 +1,19 @@
+#pragma once
+// The verifier of the competences: one whose pillar element is gone is deleted.
+
+#include "verification/tables/VerificateurTableBrv.h"
+
+class TVerificateurCompetence_Base : public TVerificateurTableBrv {
+    TLX_CLASS(TVerificateurCompetence_Base, TVerificateurTableBrv)
+public:
+    using TVerificateurTableBrv::TVerificateurTableBrv;
+
+protected:
+    void AjouterVerificateurs() override;
+};
+
+class TVerificateurCompetence : public TVerificateurCompetence_Base {
+    TLX_CLASS(TVerificateurCompetence, TVerificateurCompetence_Base)
+public:
+    using TVerificateurCompetence_Base::TVerificateurCompetence_Base;
+};

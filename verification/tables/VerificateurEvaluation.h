@@ -1,0 +1,20 @@
+#pragma once
+// The verifier of the evaluations: one whose person, service, resource or subject is gone is
+// deleted.
+
+#include "verification/tables/VerificateurTableBrv.h"
+
+class TVerificateurEvaluation_Base : public TVerificateurTableBrv {
+    TLX_CLASS(TVerificateurEvaluation_Base, TVerificateurTableBrv)
+public:
+    using TVerificateurTableBrv::TVerificateurTableBrv;
+
+protected:
+    void AjouterVerificateurs() override;
+};
+
+class TVerificateurEvaluation : public TVerificateurEvaluation_Base {
+    TLX_CLASS(TVerificateurEvaluation, TVerificateurEvaluation_Base)
+public:
+    using TVerificateurEvaluation_Base::TVerificateurEvaluation_Base;
+};

@@ -26,6 +26,7 @@
 #include "tables/marks/TableBrv_RelationDevoirService.h"
 #include "tables/timetable/TableBrv_Groupe.h"
 #include "tables/timetable/TableBrv_RelationGroupeComposante.h"
+#include "tables/timetable/TableBrv_RelationRessourceEleve.h"
 #include "tables/timetable/TableBrv_Service.h"
 #include "tables/timetable/TableBrv_Matiere.h"
 #include "tables/timetable/TableBrv_Simulation.h"
@@ -278,5 +279,71 @@ TEST_P(VerificateursEvaluation, CheckedThenRepaired) {
 
 INSTANTIATE_TEST_SUITE_P(Cas, VerificateursEvaluation, ::testing::ValuesIn(Cas),
                          [](const auto& AInfo) { return "Cas" + std::to_string(AInfo.index); });
+
+} // namespace essai_verificateurs_evaluation
+
+namespace essai_verificateurs_evaluation {
+
+// The rule run with correction on the homework given, past the references (the single-rule
+// operation leaves a homework with a broken reference unchecked).
+String CorrigerServiceDeDevoir(TEcole& E, std::initializer_list<uint32_t> ADevoirs) {
+    TVerificateurServiceDeDevoir regle;
+    regle.Init(E.B.Base(), E.B.Base()->XiDevoir());
+    ComPtr<TOptionsVerificationArticle> options(
+        new TOptionsVerificationArticle(TypeOptionsVerification{OV_AvecCorrection, OV_AvecMessage}));
+    String texte;
+    for (uint32_t d : ADevoirs) {
+        options->SetArretDemande(false);
+        VerifierLArticleNumero(&regle, d, texte, *options);
+    }
+    return texte;
+}
+
+bool Contient(const String& ATexte, const String& AMorceau) { return ATexte.find(AMorceau) != String::npos; }
+
+// A homework whose service is gone goes to the first linked service whose class holds every
+// pupil marked on its date (a service of another class is passed over); one without marks fits
+// no service and is deleted. The move is journaled.
+TEST(VerificateurServiceDeDevoir, AHomeworkWithoutItsServiceIsMovedOrDeleted) {
+    TEcole E;
+    TBaseXiBrv* b = E.B.Base();
+    uint32_t autre = 0;
+    E.B.Service<IServiceClasse>()->Creer(u"6B", false, autre);
+    const uint32_t ailleurs = E.Service(autre, 0), ici = E.Service(E.Classe, 0);
+    TypeRelationRessourceEleve membre{0, Classe, E.Classe, E.Eleve, TDateTime(45901), TDateTime(46206)};
+    b->XiRelationRessourceEleve()->CreerArticle(membre);
+    const auto devoir = [&](bool ANote) {
+        const uint32_t d = E.Devoir(ici);
+        E.B.Abimer<TypeDevoir>(b->XiDevoir(), d, [](TypeDevoir& A) { A.DateDevoir = TDateTime(46000); });
+        E.Lier(d, ailleurs);
+        E.Lier(d, ici);
+        if (ANote) {
+            TypeNoteDEleve n{};
+            b->XiNoteDEleve()->RemplirArticleDefaut(n);
+            n.NumeroDevoir = d;
+            n.NumeroEleve = E.Eleve;
+            b->XiNoteDEleve()->CreerArticle(n);
+        }
+        E.B.Abimer<TypeDevoir>(b->XiDevoir(), d, [](TypeDevoir& A) { A.NumeroService = 9999; });
+        return d;
+    };
+    const uint32_t note = devoir(true), sansNote = devoir(false);
+
+    EXPECT_NE(TRegistreOperationsVerificateurs::Trouver(u"TVerificateurDevoir.VerifierServiceDeDevoir"), nullptr);
+    EXPECT_NE(TRegistreOperationsVerificateurs::Trouver(u"TVerificateurDevoir.VerifierRelationDevoirServiceDeDevoir"),
+              nullptr);
+    const String rapport = CorrigerServiceDeDevoir(E, {note, sansNote});
+    EXPECT_TRUE(Contient(rapport, TEcole::Standard(u"Le champs NumeroService a été corrigé pour le devoir", u"TXiDevoir", note)))
+        << ToUtf8(rapport);
+    EXPECT_TRUE(Contient(rapport, TEcole::Standard(u"Suppression du devoir.", u"TXiDevoir", sansNote))) << ToUtf8(rapport);
+    EXPECT_EQ(E.B.Lire<TypeDevoir>(b->XiDevoir(), note).NumeroService, ici);
+    EXPECT_FALSE(b->XiDevoir()->Existe(sansNote));
+
+    auto relue = E.B.Relire();
+    TypeDevoir d{};
+    ASSERT_TRUE(relue->BaseXi->XiDevoir()->TryLireArticle(note, d));
+    EXPECT_EQ(d.NumeroService, ici) << "replayed from the journal";
+    EXPECT_FALSE(relue->BaseXi->XiDevoir()->Existe(sansNote));
+}
 
 } // namespace essai_verificateurs_evaluation

@@ -346,4 +346,18 @@ TEST(VerificateurServiceDeDevoir, AHomeworkWithoutItsServiceIsMovedOrDeleted) {
     EXPECT_FALSE(relue->BaseXi->XiDevoir()->Existe(sansNote));
 }
 
+// A level that may not be modified refuses the activation: the loop ends on the refusal's line,
+// the level and the certificate data stay as they were.
+TEST(VerificateurInfosBrevetEleve, AFixedLevelEndsTheCorrectionOnTheRefusal) {
+    TEcole E;
+    TXiNiveauDAcquisition* niveaux = E.B.Base()->XiNiveauDAcquisition();
+    const uint32_t niveau = E.Niveau(TypeChoixValidationCompetence{tGVC_Evaluation});
+    E.B.Abimer<TypeNiveauDAcquisition>(niveaux, niveau, [](TypeNiveauDAcquisition& A) { A.Modifiable = false; });
+    const uint32_t infos = E.InfosBrevet(niveau);
+    const String rapport = E.B.Verifier<TVerificateurInfosBrevetEleve>(E.B.Base()->XiInfosBrevetEleve(), true);
+    EXPECT_TRUE(Contient(rapport, u"EXCEPTION SUR CORRECTION VÉRIFICATEUR : ")) << ToUtf8(rapport);
+    EXPECT_EQ(niveaux->ActifPourDuNiveau(niveau), TypeChoixValidationCompetence{tGVC_Evaluation});
+    EXPECT_TRUE(E.B.Base()->XiInfosBrevetEleve()->Existe(infos));
+}
+
 } // namespace essai_verificateurs_evaluation

@@ -1,0 +1,12 @@
+#include "verification/tables/VerificateurRelationActeMedicalPassageInfirmerie.h"
+
+#include "tables/schoollife/TableBrv_RelationActeMedicalPassageInfirmerie.h"
+#include "verification/RegistreVerificateursTables.h"
+
+TLX_CLASS_IMPL(TVerificateurRelationActeMedicalPassageInfirmerie_Base)
+TLX_CLASS_IMPL(TVerificateurRelationActeMedicalPassageInfirmerie)
+TLX_VERIFICATEUR_TABLE(TVerificateurRelationActeMedicalPassageInfirmerie, TXiRelationActeMedicalPassageInfirmerie)
+
+void TVerificateurRelationActeMedicalPassageInfirmerie_Base::AjouterVerificateurs() {
+    DeclarerSuppressions({u"NumeroPassageInfirmerie", u"NumeroActeMedical"});
+}

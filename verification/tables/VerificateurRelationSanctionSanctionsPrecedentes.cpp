@@ -1,0 +1,12 @@
+#include "verification/tables/VerificateurRelationSanctionSanctionsPrecedentes.h"
+
+#include "tables/schoollife/TableBrv_RelationSanctionSanctionsPrecedentes.h"
+#include "verification/RegistreVerificateursTables.h"
+
+TLX_CLASS_IMPL(TVerificateurRelationSanctionSanctionsPrecedentes_Base)
+TLX_CLASS_IMPL(TVerificateurRelationSanctionSanctionsPrecedentes)
+TLX_VERIFICATEUR_TABLE(TVerificateurRelationSanctionSanctionsPrecedentes, TXiRelationSanctionSanctionsPrecedentes)
+
+void TVerificateurRelationSanctionSanctionsPrecedentes_Base::AjouterVerificateurs() {
+    DeclarerSuppressions({u"NumeroSanction", u"NumeroSanctionPrecedente"});
+}

@@ -1,0 +1,12 @@
+#include "verification/tables/VerificateurRelationSymptomeMedicalPassageInfirmerie.h"
+
+#include "tables/schoollife/TableBrv_RelationSymptomeMedicalPassageInfirmerie.h"
+#include "verification/RegistreVerificateursTables.h"
+
+TLX_CLASS_IMPL(TVerificateurRelationSymptomeMedicalPassageInfirmerie_Base)
+TLX_CLASS_IMPL(TVerificateurRelationSymptomeMedicalPassageInfirmerie)
+TLX_VERIFICATEUR_TABLE(TVerificateurRelationSymptomeMedicalPassageInfirmerie, TXiRelationSymptomeMedicalPassageInfirmerie)
+
+void TVerificateurRelationSymptomeMedicalPassageInfirmerie_Base::AjouterVerificateurs() {
+    DeclarerSuppressions({u"NumeroPassageInfirmerie", u"NumeroSymptomeMedical"});
+}

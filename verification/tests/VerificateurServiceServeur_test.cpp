@@ -8,6 +8,7 @@
 #include "declarations/staff/ServicesPersonnesEtablissement.h"
 #include "declarations/subjects/ServicesMatieres.h"
 #include "server/core/tests/ServeurEssai.h"
+#include "server/donnees/InstanciateurBaseServeur.h"
 #include "services/tests/ServeurServicesEssai.h"
 #include "tables/timetable/TableBrv_Matiere.h"
 #include "tables/timetable/TableBrv_Service.h"

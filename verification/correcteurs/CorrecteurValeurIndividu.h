@@ -1,23 +1,23 @@
 #pragma once
-// A broken reference to a person of the staff (GenreIndividu, NumeroIndividu): the number
-// alone cannot be reset, it would leave a kind without a person, so the article is made the
-// administration's (tGI_Administratif, 0) and written back through the table's modification.
+// The corrector of a polymorphic person reference (GenreIndividu + NumeroIndividu): resetting
+// the number alone would leave a kind without a person, so both are reset (no person, the
+// administration's kind) through the table's checked modification. Each table gives its own
+// success and failure texts; the answer ends with the table's suffix.
 
 #include "data/verification/CorrecteurArticle.h"
 
 class TCorrecteurValeurIndividu : public TCorrecteurArticle {
     TLX_CLASS(TCorrecteurValeurIndividu, TCorrecteurArticle)
 public:
-    // The texts answer a done or failed modification; the table and article follow them.
-    TCorrecteurValeurIndividu(String AEffectuee, String AImpossible)
-        : TCorrecteurArticle(u"NumeroIndividu"), FEffectuee(std::move(AEffectuee)),
-          FImpossible(std::move(AImpossible)) {}
+    explicit TCorrecteurValeurIndividu(String ATexteReussite = u"Modification article effectuée",
+                                       String ATexteEchec = u"Modification article impossible")
+        : TCorrecteurArticle(u"NumeroIndividu"), FTexteReussite(std::move(ATexteReussite)),
+          FTexteEchec(std::move(ATexteEchec)) {}
+    // False as well when the table has no GenreIndividu beside its NumeroIndividu.
     bool Preparer(TBaseXi* ABaseXi, TXiClientServeur_* AXi) override;
-    // Format("%s (Table %s ArticleNumero %d)", [text, table's class, n]); never raises.
     void Corriger(uint32_t ANumeroArticle, ComPtr<IErreur>& AResultat) override;
 
 private:
-    String FEffectuee;
-    String FImpossible;
-    TChampXi FGenre;
+    String FTexteReussite, FTexteEchec;
+    TChampXi FInfoGenre;
 };

@@ -1,0 +1,16 @@
+#include "verification/tables/VerificateurRelationPeriodeNotationClasse.h"
+
+#include "queries/schema/BaseXiBrv.h"
+#include "tables/marks/TableBrv_Bulletin.h"
+#include "tables/marks/TableBrv_RelationPeriodeNotationClasse.h"
+#include "verification/RegistreVerificateursTables.h"
+
+TLX_CLASS_IMPL(TVerificateurRelationPeriodeNotationClasse_Base)
+TLX_CLASS_IMPL(TVerificateurRelationPeriodeNotationClasse)
+TLX_VERIFICATEUR_TABLE(TVerificateurRelationPeriodeNotationClasse, TXiRelationPeriodeNotationClasse)
+
+void TVerificateurRelationPeriodeNotationClasse_Base::AjouterVerificateurs() {
+    TVerificateurTableBrv::AjouterVerificateurs();
+    DeclarerSuppressions({u"NumeroClasse", u"NumeroPeriodeNotation"});
+    DeclarerModifications({u"NumeroBulletin"}, static_cast<TBaseXiBrv*>(FBaseXi)->XiBulletin()->NumeroBulletinStandard());
+}

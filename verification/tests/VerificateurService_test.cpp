@@ -7,6 +7,7 @@
 #include "verification/tests/BaseServicesEssai.h"
 
 #include "declarations/classes/ServicesClasses.h"
+#include "declarations/staff/ServicesLiensProfesseurs.h"
 #include "declarations/staff/ServicesPersonnesEtablissement.h"
 #include "declarations/subjects/ServicesMatieres.h"
 #include "declarations/subjects/ServicesPeriodesNotationLiens.h"

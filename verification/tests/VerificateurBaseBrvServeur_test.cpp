@@ -17,6 +17,7 @@
 #include "verification/MenuVeltraneApplicationAvecBase.h"
 #include "verification/VerificateurBaseBrv.h"
 #include "verification/rules/VerificationArticleBrv.h"
+#include "verification/tables/VerificateurVille.h"
 
 #include <gtest/gtest.h>
 
@@ -35,26 +36,15 @@ public:
     }
 };
 
-class TVerificateurVilleEssai : public TVerificateurTable {
-    TLX_CLASS(TVerificateurVilleEssai, TVerificateurTable)
-public:
-    using TVerificateurTable::TVerificateurTable;
-    void Initialiser() override {
-        TVerificateurTable::Initialiser();
-        AjouterVerificationArticle(new TRegleVilleSansLibelle);
-    }
-};
-
-// The school base's verifier with the stand-in on the towns.
+// The school base's verifier with the stand-in rule added to the towns' verifier.
 class TVerificateurBaseBrvEssai : public TVerificateurBaseBrv {
     TLX_CLASS(TVerificateurBaseBrvEssai, TVerificateurBaseBrv)
 public:
     using TVerificateurBaseBrv::TVerificateurBaseBrv;
-    void AjouterVerificateursTables() override {
-        TVerificateurBaseBrv::AjouterVerificateursTables();
-        auto* base = static_cast<TBaseXiBrv*>(BaseXi());
-        AjouterVerificateurTable(
-            TVerificateurTable::Creer<TVerificateurVilleEssai>(base, true, base->XiVille()).release());
+    void CompleterVerificateurs() override {
+        TVerificateurBaseBrv::CompleterVerificateurs();
+        GetVerificateurTable(static_cast<TBaseXiBrv*>(BaseXi())->XiVille())
+            ->AjouterVerificationArticle(new TRegleVilleSansLibelle);
     }
 };
 
@@ -113,7 +103,7 @@ protected:
 
 const String SProblemeVille = u"Ville sans libellé (Table TXiVille ArticleNumero 2)";
 const String SMetiers =
-    u"DETECTION PROBLEMES VERIFICATIONS METIERS (" + TVerificateurVilleEssai::ClassInfo.ClassName() + u")";
+    u"DETECTION PROBLEMES VERIFICATIONS METIERS (" + TVerificateurVille::ClassInfo.ClassName() + u")";
 const String SFinLecture = u"Erreur lecture base\r\n---------------------------------------\r\n"
                            u"ERREURS VERIFICATIONS FIN LECTURE\r\n";
 
@@ -310,7 +300,6 @@ TEST(VerificateurBaseBrvCommuns, TheFamilysRulesGoToTheThreeCommonVerifiersOnlyW
 } // namespace verificateur_base_brv_serveur_test
 
 TLX_CLASS_IMPL(verificateur_base_brv_serveur_test::TRegleVilleSansLibelle)
-TLX_CLASS_IMPL(verificateur_base_brv_serveur_test::TVerificateurVilleEssai)
 TLX_CLASS_IMPL(verificateur_base_brv_serveur_test::TVerificateurBaseBrvEssai)
 TLX_CLASS_IMPL(verificateur_base_brv_serveur_test::TVerificateurCommunEssai)
 TLX_CLASS_IMPL(verificateur_base_brv_serveur_test::TVerificateurBaseBrvCommunsEssai)

@@ -1,0 +1,13 @@
+#include "verification/tables/VerificateurSessionDeStage.h"
+
+#include "tables/internships/TableBrv_SessionDeStage.h"
+#include "verification/RegistreVerificateursTables.h"
+
+TLX_CLASS_IMPL(TVerificateurSessionDeStage_Base)
+TLX_CLASS_IMPL(TVerificateurSessionDeStage)
+TLX_VERIFICATEUR_TABLE(TVerificateurSessionDeStage, TXiSessionDeStage)
+
+void TVerificateurSessionDeStage_Base::AjouterVerificateurs() {
+    TVerificateurTableBrv::AjouterVerificateurs();
+    DeclarerSuppressions({u"NumeroTypeDeStage"});
+}

@@ -1,0 +1,13 @@
+#include "verification/tables/VerificateurSessionDeStageHistorique.h"
+
+#include "tables/internships/TableBrv_SessionDeStageHistorique.h"
+#include "verification/RegistreVerificateursTables.h"
+
+TLX_CLASS_IMPL(TVerificateurSessionDeStageHistorique_Base)
+TLX_CLASS_IMPL(TVerificateurSessionDeStageHistorique)
+TLX_VERIFICATEUR_TABLE(TVerificateurSessionDeStageHistorique, TXiSessionDeStageHistorique)
+
+void TVerificateurSessionDeStageHistorique_Base::AjouterVerificateurs() {
+    TVerificateurTableBrv::AjouterVerificateurs();
+    DeclarerSuppressions({u"NumeroTypeDeStage"});
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The verifier of the past internship sessions: one of a missing internship type is deleted.
+
+#include "verification/tables/VerificateurTableBrv.h"
+
+class TVerificateurSessionDeStageHistorique_Base : public TVerificateurTableBrv {
+    TLX_CLASS(TVerificateurSessionDeStageHistorique_Base, TVerificateurTableBrv)
+public:
+    using TVerificateurTableBrv::TVerificateurTableBrv;
+
+protected:
+    void AjouterVerificateurs() override;
+};
+
+class TVerificateurSessionDeStageHistorique : public TVerificateurSessionDeStageHistorique_Base {
+    TLX_CLASS(TVerificateurSessionDeStageHistorique, TVerificateurSessionDeStageHistorique_Base)
+public:
+    using TVerificateurSessionDeStageHistorique_Base::TVerificateurSessionDeStageHistorique_Base;
+};

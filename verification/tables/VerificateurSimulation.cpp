@@ -1,0 +1,13 @@
+#include "verification/tables/VerificateurSimulation.h"
+
+#include "tables/timetable/TableBrv_Simulation.h"
+#include "verification/RegistreVerificateursTables.h"
+
+TLX_CLASS_IMPL(TVerificateurSimulation_Base)
+TLX_CLASS_IMPL(TVerificateurSimulation)
+TLX_VERIFICATEUR_TABLE(TVerificateurSimulation, TXiSimulation)
+
+void TVerificateurSimulation_Base::AjouterVerificateurs() {
+    TVerificateurTableBrv::AjouterVerificateurs();
+    DeclarerSuppressions({u"NumeroProfesseur"});
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The verifier of the sub-families: one of a missing family is deleted.
+
+#include "verification/tables/VerificateurTableBrv.h"
+
+class TVerificateurSousFamille_Base : public TVerificateurTableBrv {
+    TLX_CLASS(TVerificateurSousFamille_Base, TVerificateurTableBrv)
+public:
+    using TVerificateurTableBrv::TVerificateurTableBrv;
+
+protected:
+    void AjouterVerificateurs() override;
+};
+
+class TVerificateurSousFamille : public TVerificateurSousFamille_Base {
+    TLX_CLASS(TVerificateurSousFamille, TVerificateurSousFamille_Base)
+public:
+    using TVerificateurSousFamille_Base::TVerificateurSousFamille_Base;
+};

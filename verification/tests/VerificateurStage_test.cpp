@@ -133,3 +133,19 @@ TEST_F(VerificateurStage, TheInternshipOfAPupilWithoutAClassIsDeleted) {
     EXPECT_TRUE(ClassesDeLaSession().empty());
     EXPECT_EQ(Verifier(false), u"");
 }
+
+// Without a session the class cannot be linked: the attempts end at the bound on corrections,
+// with its report line, and the internship is left as it was.
+TEST_F(VerificateurStage, ARefusedLinkEndsAtTheBoundOnCorrections) {
+    DansLaClasse();
+    const uint32_t n = Stage();
+    B.Abimer<TypeStage>(B.Base()->XiStage(), n, [](TypeStage& s) { s.NumeroSessionDeStage = 0; });
+    const String rapport = Verifier(true);
+    EXPECT_NE(rapport.find(u"La classe 6B n'a pas été ajoutée à la session  du stage."), String::npos) << ToUtf8(rapport);
+    EXPECT_NE(rapport.find(Format(SCorrectionAbandonneeArticle, TVerificateurElevePresentRessourceSession::ClassInfo.ClassName(),
+                                  n, NombreMaximalCorrections)),
+              String::npos)
+        << ToUtf8(rapport);
+    EXPECT_TRUE(B.Base()->XiStage()->Existe(n));
+    EXPECT_TRUE(B.Base()->XiRelationSessionDeStageRessource()->RelationsDeLaSession(0).empty());
+}

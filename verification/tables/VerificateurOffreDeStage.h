@@ -1,0 +1,19 @@
+#pragma once
+// The verifier of the internship offers: one of a missing company, internship type or subject is deleted.
+
+#include "verification/tables/VerificateurTableBrv.h"
+
+class TVerificateurOffreDeStage_Base : public TVerificateurTableBrv {
+    TLX_CLASS(TVerificateurOffreDeStage_Base, TVerificateurTableBrv)
+public:
+    using TVerificateurTableBrv::TVerificateurTableBrv;
+
+protected:
+    void AjouterVerificateurs() override;
+};
+
+class TVerificateurOffreDeStage : public TVerificateurOffreDeStage_Base {
+    TLX_CLASS(TVerificateurOffreDeStage, TVerificateurOffreDeStage_Base)
+public:
+    using TVerificateurOffreDeStage_Base::TVerificateurOffreDeStage_Base;
+};

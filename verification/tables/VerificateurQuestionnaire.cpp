@@ -1,0 +1,13 @@
+#include "verification/tables/VerificateurQuestionnaire.h"
+
+#include "tables/questionnaires/TableBrv_Questionnaire.h"
+#include "verification/RegistreVerificateursTables.h"
+
+TLX_CLASS_IMPL(TVerificateurQuestionnaire_Base)
+TLX_CLASS_IMPL(TVerificateurQuestionnaire)
+TLX_VERIFICATEUR_TABLE(TVerificateurQuestionnaire, TXiQuestionnaire)
+
+void TVerificateurQuestionnaire_Base::AjouterVerificateurs() {
+    TVerificateurTableBrv::AjouterVerificateurs();
+    DeclarerSuppressions({u"NumeroProprietaire", u"NumeroFichierExterne"});
+}

@@ -21,7 +21,7 @@
 #include <functional>
 #include <optional>
 
-namespace {
+namespace verificateur_session_conseil_test {
 
 constexpr uint32_t Absent = 999;
 
@@ -36,7 +36,6 @@ uint32_t Ecrire(X* ATable, const std::function<void(T&)>& ARemplir) {
     return n;
 }
 
-} // namespace
 
 TEST(VerificateursDeReferencesSeules, ARowNamingAMissingArticleIsDeletedOrGetsItsReplacement) {
     struct Cas {
@@ -119,3 +118,5 @@ TEST(VerificateursDeReferencesSeules, ARowNamingAMissingArticleIsDeletedOrGetsIt
         EXPECT_EQ(ToUtf8(c.Verifier(b, false)), "");
     }
 }
+
+} // namespace verificateur_session_conseil_test

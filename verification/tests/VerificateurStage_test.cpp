@@ -19,7 +19,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace verificateur_stage_test {
 
 class VerificateurStage : public ::testing::Test {
 protected:
@@ -84,7 +84,6 @@ protected:
     uint32_t Eleve = 0, Classe = 0, Groupe = 0, Session = 0, Entreprise = 0, Sujet = 0;
 };
 
-} // namespace
 
 TEST_F(VerificateurStage, AnInternshipOfAPupilInItsSessionsResourcesPasses) {
     DansLaClasse();
@@ -149,3 +148,5 @@ TEST_F(VerificateurStage, ARefusedLinkEndsAtTheBoundOnCorrections) {
     EXPECT_TRUE(B.Base()->XiStage()->Existe(n));
     EXPECT_TRUE(B.Base()->XiRelationSessionDeStageRessource()->RelationsDeLaSession(0).empty());
 }
+
+} // namespace verificateur_stage_test

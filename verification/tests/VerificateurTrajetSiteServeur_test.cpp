@@ -4,6 +4,7 @@
 #include "data/verification/OptionsVerification.h"
 #include "data/xi/TransactionBase.h"
 #include "server/core/tests/ServeurEssai.h"
+#include "server/donnees/InstanciateurBaseServeur.h"
 #include "services/tests/ServeurServicesEssai.h"
 #include "tables/timetable/TableBrv_Site.h"
 #include "tables/timetable/TableBrv_TrajetSite.h"

@@ -15,7 +15,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace verificateur_trajet_site_test {
 
 template <class T, class X>
 uint32_t EcrireSansControle(X* ATable, T ARecord) {
@@ -32,7 +32,6 @@ uint32_t Site(TBaseServicesEssai& B, const String& ANom) {
     return EcrireSansControle(B.Base()->XiSite(), s);
 }
 
-} // namespace
 
 TEST(VerificateurTrajetSite, AJourneyFromASiteToItselfIsDeleted) {
     TBaseServicesEssai B;
@@ -41,6 +40,7 @@ TEST(VerificateurTrajetSite, AJourneyFromASiteToItselfIsDeleted) {
     const uint32_t sain = EcrireSansControle(t, TypeTrajetSite{0, nord, sud, {}});
     EXPECT_EQ(B.Verifier<TVerificateurTrajetSite>(t, false), u"");
     const uint32_t boucle = EcrireSansControle(t, TypeTrajetSite{0, sud, sud, {}});
+    B.Couple.Enregistrer(); // the rows written past the checks are in the file before the repair
     const std::string octets = B.OctetsFichier();
     EXPECT_EQ(B.Verifier<TVerificateurTrajetSite>(t, false),
               Format(u"NumeroSiteA et NumeroSiteB identiques (Table TXiTrajetSite ArticleNumero %d)", boucle));
@@ -51,6 +51,7 @@ TEST(VerificateurTrajetSite, AJourneyFromASiteToItselfIsDeleted) {
     EXPECT_EQ(B.Verifier<TVerificateurTrajetSite>(t, false), u"");
     auto relue = B.Relire();
     EXPECT_FALSE(relue->BaseXi->XiTrajetSite()->Existe(boucle)) << "replayed from the journal";
+    EXPECT_TRUE(relue->BaseXi->XiTrajetSite()->Existe(sain));
 }
 
 // Letter templates a follow-up may name: none, the free letter or one of the table; the rule
@@ -96,3 +97,5 @@ TEST(VerificateurSuiviStage, NoLetterTheFreeLetterOrAKnownTemplatePassAnyOtherIs
     regle.CorrigerArticle(&copie);
     EXPECT_EQ(copie.NumeroLettreType, 0u);
 }
+
+} // namespace verificateur_trajet_site_test

@@ -15,7 +15,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace verificateur_violation_test {
 
 class TCorrecteurViolationEssai : public TObjetInterfacable, public virtual ICorrecteurViolation {
 public:
@@ -77,7 +77,6 @@ protected:
     int FJours = 0;
 };
 
-} // namespace
 
 TEST_F(VerificateurViolation, EachDamageIsReportedAndACheckWritesNothing) {
     Violation(DiagOccupe, 0);
@@ -114,3 +113,5 @@ TEST_F(VerificateurViolation, ACorrectionHandsOverToTheCorrectorOnceAndStopsTheT
     EXPECT_EQ(B.Lire<TypeViolation>(B.Base()->XiViolation(), occupe).FIdentite.FNumeroContrainteMatiere, Contrainte);
     EXPECT_TRUE(B.Base()->XiViolation()->Existe(sansCours));
 }
+
+} // namespace verificateur_violation_test

@@ -5,10 +5,6 @@
 TLX_CLASS_IMPL(TXiEnteteCP_Base)
 TLX_CLASS_IMPL(TXiEnteteCP)
 
-namespace {
-TLX_RESOURCESTRING(TableCP_Entete, RS_EntetePrincipal, u"Principal")
-} // namespace
-
 TXiEnteteCP_Base::TXiEnteteCP_Base() {
     IndexLibelle = DeclarerIndex(true, {u"Libelle"});
     IndexOrigine = DeclarerIndexFiltre({u"OrigineCreation"});

@@ -2,9 +2,13 @@
 // The letter headers (a logo and up to five text lines) used when letters and reports are
 // printed, with one predefined principal header, which cannot be deleted.
 
+#include "foundation/text/ChainesRessources.h"
 #include "tables/pattern/TablePattern.h"
 
 #include <vector>
+
+// The principal header's name when it is made.
+TLX_RESOURCESTRING(TableCP_Entete, RS_EntetePrincipal, u"Principal")
 
 enum TypeOrigineCreationEntete : uint8_t { OCE_Utilisateur, OCE_Pre_Principal };
 TLX_ENUM(TypeOrigineCreationEntete, OCE_Utilisateur, OCE_Pre_Principal)
@@ -70,6 +74,8 @@ public:
     // Finds the principal header, or (unless only looking) creates it with the default
     // values and the name "Principal"; remembers its number (0 when none).
     uint32_t TrouverOuCreerEntetePrincipal(bool ARechercheSeule);
+    // The verification's repair names another principal header.
+    void SetNumeroEntetePrincipal(uint32_t ANumero) { FNumeroEntetePrincipal = ANumero; }
 
 private:
     uint32_t FNumeroEntetePrincipal = 0;

@@ -9,10 +9,12 @@
 #include "server/donnees/InstanciateurBaseServeur.h"
 #include "storedtables/tests/BaseBrvEssai.h"
 #include "transport/invocation/ListeProxiesServices.h"
+#include "verification/RegistreVerificateursTables.h"
 #include "verification/tests/OctetsFichierEssai.h"
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <memory>
 
 struct TBaseServicesEssai {
@@ -48,10 +50,13 @@ struct TBaseServicesEssai {
     }
     // The report of one table verifier on its table: the references, then the rules, checked
     // or corrected; empty when nothing was found. A check leaves the file's bytes unchanged.
+    // ARegles: rules the base verifier adds by name.
     template <class V>
-    String Verifier(TXiClientServeur_* ATable, bool ACorriger) {
+    String Verifier(TXiClientServeur_* ATable, bool ACorriger, std::initializer_list<const char16_t*> ARegles = {}) {
         const std::string octets = ACorriger ? std::string() : OctetsFichier();
         auto verificateur = TVerificateurTable::Creer<V>(Base(), true, ATable);
+        for (const char16_t* regle : ARegles)
+            verificateur->AjouterVerificationUnitaire(TRegistreVerificateursTables::CreerRegle(regle).release());
         TypeOptionsVerification options{OV_AvecMessage, OV_InvocationManuelle};
         if (ACorriger) options.Include(OV_AvecCorrection);
         const ComPtr<IOptionsVerification> o = CreerOptionsVerification(options);

@@ -1,0 +1,37 @@
+#pragma once
+// The verifier of the SMS sent: a missing SMS template is forgotten (0); an SMS whose recipient
+// or target is missing from the table of its kind is deleted, both by the references the school
+// table declares and by the rules the school base adds.
+
+#include "verification/rules/VerificationArticleBrv.h"
+#include "verification/tables/VerificateurTableBrv.h"
+
+class TVerificateurSMSEnvoyeCP_Base : public TVerificateurTableBrv {
+    TLX_CLASS(TVerificateurSMSEnvoyeCP_Base, TVerificateurTableBrv)
+public:
+    using TVerificateurTableBrv::TVerificateurTableBrv;
+
+protected:
+    void AjouterVerificateurs() override;
+};
+
+class TVerificateurSMSEnvoyeCP : public TVerificateurSMSEnvoyeCP_Base {
+    TLX_CLASS(TVerificateurSMSEnvoyeCP, TVerificateurSMSEnvoyeCP_Base)
+public:
+    using TVerificateurSMSEnvoyeCP_Base::TVerificateurSMSEnvoyeCP_Base;
+};
+
+// Once the SMS has a target, its recipient exists in the table of its kind; the SMS is
+// deleted otherwise.
+class TVerificateurDestinataireDeSMSEnvoye : public TVerificationArticleBrvCorrectionSuppression {
+    TLX_CLASS(TVerificateurDestinataireDeSMSEnvoye, TVerificationArticleBrvCorrectionSuppression)
+public:
+    void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions, ComPtr<IErreur>& AResultat) override;
+};
+
+// A SMS with a target names one that exists in the table of its kind; it is deleted otherwise.
+class TVerificateurCibleDeSMSEnvoye : public TVerificationArticleBrvCorrectionSuppression {
+    TLX_CLASS(TVerificateurCibleDeSMSEnvoye, TVerificationArticleBrvCorrectionSuppression)
+public:
+    void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions, ComPtr<IErreur>& AResultat) override;
+};

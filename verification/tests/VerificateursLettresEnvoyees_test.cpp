@@ -15,12 +15,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 namespace {
 
-constexpr uint32_t Absent = 999;
-
 struct TBaseLettresEssai : TBaseServicesEssai {
+    static constexpr uint32_t Absent = 999;
+
     TBaseLettresEssai() {
         Service<IServiceEleve>()->Creer(u"Martin", u"Anne", TDateTime(40000), Eleve);
         Service<IServiceResponsable>()->Creer(u"Martin", u"Jean", u"1 rue Haute", 0, Responsable);
@@ -66,17 +67,17 @@ struct TBaseLettresEssai : TBaseServicesEssai {
 
 namespace {
 
-enum class Rapport { Aucun, Reference, Destinataire };
+enum class RapportLettre { Aucun, Reference, Destinataire };
 
-String Attendu(Rapport ARapport, const String& ATable, const String& AVerificateur, uint32_t ANumero) {
+String RapportLettreAttendu(RapportLettre ARapport, const String& ATable, const String& AVerificateur, uint32_t ANumero) {
     const String tirets = u"---------------------------";
     switch (ARapport) {
-    case Rapport::Aucun: return {};
-    case Rapport::Reference:
+    case RapportLettre::Aucun: return {};
+    case RapportLettre::Reference:
         return tirets + u"\r\nTABLE " + ATable + u"\r\n" + tirets + u"\r\n" +
                Format(u"Article numéro %d : Erreur de référencement\r\n\r\n", ANumero) + AVerificateur +
                Format(u" - Article n°%d non vérifié à cause d'erreurs de référencements\r\n", ANumero);
-    case Rapport::Destinataire:
+    case RapportLettre::Destinataire:
         return Format(u"NumeroDestinataire incorrect (Table %s ArticleNumero %d)", ATable, ANumero);
     }
     return {};
@@ -94,18 +95,18 @@ TEST(VerificateursLettresEnvoyees, AMissingRecipientOrTargetDeletesTheLetterOrSM
         int32_t GenreCible;
         bool CibleExiste;
         uint32_t NumeroCible; // used when the target is not the pupil made
-        Rapport Attendu;
+        RapportLettre Attendu;
     };
     const std::vector<Cas> cas = {
-        {"letter to a deleted guardian about a pupil", false, GIM_Responsable, false, Absent, GIM_Eleve, true, 0,
-         Rapport::Reference},
-        {"letter to a recipient of kind 9 about a pupil", false, 9, true, 0, GIM_Eleve, true, 0, Rapport::Reference},
-        {"letter about a target of kind 9", false, GIM_Responsable, true, 0, 9, false, 1, Rapport::Reference},
-        {"letter to nobody about a pupil", false, GIM_Responsable, false, 0, GIM_Eleve, true, 0, Rapport::Destinataire},
-        {"letter to nobody about nobody", false, 9, false, 0, GIM_Eleve, false, 0, Rapport::Aucun},
-        {"SMS about a deleted pupil", true, GIM_Responsable, true, 0, GIM_Eleve, false, Absent, Rapport::Reference},
-        {"SMS to nobody about a pupil", true, GIM_Responsable, false, 0, GIM_Eleve, true, 0, Rapport::Destinataire},
-        {"SMS to a recipient of kind 9 about a pupil", true, 9, true, 0, GIM_Eleve, true, 0, Rapport::Reference},
+        {"letter to a deleted guardian about a pupil", false, GIM_Responsable, false, TBaseLettresEssai::Absent, GIM_Eleve, true, 0,
+         RapportLettre::Reference},
+        {"letter to a recipient of kind 9 about a pupil", false, 9, true, 0, GIM_Eleve, true, 0, RapportLettre::Reference},
+        {"letter about a target of kind 9", false, GIM_Responsable, true, 0, 9, false, 1, RapportLettre::Reference},
+        {"letter to nobody about a pupil", false, GIM_Responsable, false, 0, GIM_Eleve, true, 0, RapportLettre::Destinataire},
+        {"letter to nobody about nobody", false, 9, false, 0, GIM_Eleve, false, 0, RapportLettre::Aucun},
+        {"SMS about a deleted pupil", true, GIM_Responsable, true, 0, GIM_Eleve, false, TBaseLettresEssai::Absent, RapportLettre::Reference},
+        {"SMS to nobody about a pupil", true, GIM_Responsable, false, 0, GIM_Eleve, true, 0, RapportLettre::Destinataire},
+        {"SMS to a recipient of kind 9 about a pupil", true, 9, true, 0, GIM_Eleve, true, 0, RapportLettre::Reference},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Nom);
@@ -126,24 +127,29 @@ TEST(VerificateursLettresEnvoyees, AMissingRecipientOrTargetDeletesTheLetterOrSM
         ASSERT_NE(n, 0u);
         const std::string octets = b.OctetsFichier();
         EXPECT_EQ(ToUtf8(verifier(false)),
-                  ToUtf8(Attendu(c.Attendu, table->ClassName(),
+                  ToUtf8(RapportLettreAttendu(c.Attendu, table->ClassName(),
                                  c.EstSMS ? u"TVerificateurSMSEnvoyeCP" : u"TVerificateurLettreEnvoyeeCP", n)));
         EXPECT_EQ(b.OctetsFichier(), octets) << "a check writes nothing";
         verifier(true);
         EXPECT_TRUE(table->Existe(sain));
-        EXPECT_EQ(table->Existe(n), c.Attendu == Rapport::Aucun);
+        EXPECT_EQ(table->Existe(n), c.Attendu == RapportLettre::Aucun);
         EXPECT_EQ(ToUtf8(verifier(false)), "");
     }
 }
 
-// The deletion is journaled: the base read again from its file no longer holds the letter.
+// The deletion is journaled: the base read again from its file (which numbers its rows afresh)
+// holds the sound letter only.
 TEST(VerificateursLettresEnvoyees, TheDeletionReachesTheFile) {
     TBaseLettresEssai b;
-    const uint32_t sain = b.Lettre(GIM_Responsable, b.Responsable, GIM_Eleve, b.Eleve);
-    const uint32_t n = b.Lettre(GIM_Responsable, 0, GIM_Eleve, b.Eleve);
+    b.Lettre(GIM_Responsable, b.Responsable, GIM_Eleve, b.Eleve);
+    b.Lettre(GIM_Responsable, 0, GIM_Eleve, b.Eleve);
     b.Couple.Enregistrer();
     b.VerifierLettres(true);
     const auto relue = b.Relire();
-    EXPECT_TRUE(relue->BaseXi->XiLettreEnvoyee()->Existe(sain));
-    EXPECT_FALSE(relue->BaseXi->XiLettreEnvoyee()->Existe(n));
+    TXiLettreEnvoyee* lettres = relue->BaseXi->XiLettreEnvoyee();
+    const std::vector<uint32_t> restantes = lettres->TousLesNumeros();
+    ASSERT_EQ(restantes.size(), 1u);
+    TypeLettreEnvoyeeCP l{};
+    ASSERT_TRUE(lettres->TryLireArticle(restantes[0], l));
+    EXPECT_NE(l.NumeroDestinataire, 0u);
 }

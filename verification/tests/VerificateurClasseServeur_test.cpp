@@ -2,13 +2,10 @@
 // travels as the commit of the transaction the run is in, which a logged-in client receives and
 // the base's journal replays.
 
-#include "data/verification/OptionsVerification.h"
-#include "data/xi/TransactionBase.h"
 #include "declarations/classes/ServicesClasses.h"
-#include "server/donnees/InstanciateurBaseServeur.h"
-#include "services/tests/ServeurServicesEssai.h"
 #include "tables/timetable/TableBrv_Classe.h"
 #include "verification/tables/VerificateurClasse.h"
+#include "verification/tests/VerificationServeurEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -16,14 +13,7 @@ namespace essai_verificateur_classe_serveur {
 
 using namespace essai_serveur;
 
-struct TBaseClassesServeur : TBasePersonnesEssai {
-    TBaseClassesServeur() {
-        Liste->Vider();
-        TRegistreServicesBase::CreerServices(Liste.get(), Couple.Net.get(), Base(), false);
-    }
-};
-
-class VerificateurClasseServeur : public essai_services::TServeurBaseEssai<TBaseClassesServeur> {};
+class VerificateurClasseServeur : public TVerificationServeurEssai<> {};
 
 TEST_F(VerificateurClasseServeur, TheRenamedClassReachesAClientAndARestart) {
     TBaseXiBrv* b = B.Base();
@@ -37,27 +27,16 @@ TEST_F(VerificateurClasseServeur, TheRenamedClassReachesAClientAndARestart) {
     classes->ModifierArticleSansControle(k, c);
     B.Couple.Enregistrer();
 
-    TClientServeurEssai& temoin = NouveauClient();
-    ASSERT_EQ(temoin.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
-    essaitcp::Traiter(50);
-    const size_t vues = Notifications(temoin);
+    size_t vues = 0;
+    TClientServeurEssai& temoin = Temoin(vues);
 
-    auto verificateur = TVerificateurTable::Creer<TVerificateurClasse>(b, true, classes);
-    ComPtr<IOptionsVerification> options =
-        CreerOptionsVerification({OV_AvecCorrection, OV_AvecMessage, OV_InvocationManuelle});
-    ComPtr<IErreur> resultat;
-    ComPtr<ITransactionBase> transaction;
-    b->DebuterTransaction(false, transaction);
-    verificateur->VerifierSpecifiques(options.get(), {}, resultat);
-    transaction->Valider();
+    const ComPtr<IErreur> resultat = Corriger<TVerificateurClasse>(classes);
     ASSERT_TRUE(resultat);
     TypeClasse lue;
     classes->LireArticle(k, lue);
     EXPECT_EQ(lue.Nom, u"2A_1");
 
-    EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(temoin) >= vues + 1; })) << "the client is told";
-    essaitcp::Traiter(20);
-    EXPECT_EQ(Notifications(temoin), vues + 1) << "one commit";
+    VerifierUnCommit(temoin, vues);
 
     std::unique_ptr<TCoupleBrvEssai> relue = Relue("relue.tlx");
     ASSERT_TRUE(relue->BaseXi->XiClasse()->TryLireArticle(k, lue));

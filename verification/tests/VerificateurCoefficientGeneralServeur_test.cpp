@@ -1,19 +1,13 @@
 // A general coefficient's repair on a base the data server serves: the deletion travels as the
 // commit of the transaction it runs in, which a logged-in client receives and the journal replays.
 
-#include "data/verification/OptionsVerification.h"
-#include "data/xi/TransactionBase.h"
-#include "engine/foundations/CompteursVerrouillagesBrivel.h"
-#include "engine/foundations/GestionCompteurVerrouillage.h"
-#include "server/core/tests/ServeurEssai.h"
-#include "server/donnees/InstanciateurBaseServeur.h"
-#include "services/tests/ServeurServicesEssai.h"
 #include "tables/marks/TableBrv_CoefficientGeneral.h"
 #include "tables/marks/TableBrv_PeriodeNotation.h"
 #include "tables/timetable/TableBrv_Matiere.h"
 #include "tables/timetable/TableBrv_Simulation.h"
 #include "transport/invocation/NotificationsReseau.h"
 #include "verification/tables/VerificateurCoefficientGeneral.h"
+#include "verification/tests/VerificationServeurEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -21,28 +15,7 @@ namespace essai_verificateur_coefficient_serveur {
 
 using namespace essai_serveur;
 
-struct TBaseVerifieeServeur : TBasePersonnesEssai {
-    TBaseVerifieeServeur() {
-        Liste->Vider();
-        TRegistreServicesBase::CreerServices(Liste.get(), Couple.Net.get(), Base(), false);
-    }
-};
-
-class VerificateurCoefficientGeneralServeur : public essai_services::TServeurBaseEssai<TBaseVerifieeServeur> {
-protected:
-    void SetUp() override {
-        TServeurBaseEssai::SetUp();
-        TGestionnaireInvocateursMultiples* connexions = Serveur->GetGestionnaireInvocateursMultiples();
-        Compteurs = TCompteursVerrouillagesBrivel::Creer(
-            B.Base(), std::make_unique<TGestionCompteurVerrouillageServeur>(connexions, nullptr),
-            std::make_unique<TGestionCompteurVerrouillageServeur>(connexions, nullptr));
-    }
-    void TearDown() override {
-        Compteurs->OublierServeur();
-        TServeurBaseEssai::TearDown();
-    }
-    TCompteursVerrouillagesBrivel* Compteurs = nullptr;
-};
+class VerificateurCoefficientGeneralServeur : public TVerificationServeurEssai<> {};
 
 // A coefficient of a simulation holding the reserved value $FFFE is deleted; its neighbour of
 // $FFFD stays.
@@ -73,26 +46,15 @@ TEST_F(VerificateurCoefficientGeneralServeur, TheDeletionReachesAClientAndAResta
     const uint32_t garde = coefficient(u"MA", 0xFFFD), reserve = coefficient(u"FR", 0xFFFE);
     B.Couple.Enregistrer();
 
-    TClientServeurEssai& temoin = NouveauClient();
-    ASSERT_EQ(temoin.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
-    essaitcp::Traiter(50);
-    const size_t vues = Notifications(temoin);
+    size_t vues = 0;
+    TClientServeurEssai& temoin = Temoin(vues);
 
-    auto verificateur = TVerificateurTable::Creer<TVerificateurCoefficientGeneral>(b, true, t);
-    ComPtr<IOptionsVerification> options =
-        CreerOptionsVerification({OV_AvecCorrection, OV_AvecMessage, OV_InvocationManuelle});
-    ComPtr<IErreur> resultat;
-    ComPtr<ITransactionBase> transaction;
-    b->DebuterTransaction(false, transaction);
-    verificateur->VerifierSpecifiques(options.get(), {}, resultat);
-    transaction->Valider();
+    const ComPtr<IErreur> resultat = Corriger<TVerificateurCoefficientGeneral>(t);
     ASSERT_TRUE(resultat);
     EXPECT_FALSE(t->Existe(reserve));
     EXPECT_TRUE(t->Existe(garde));
 
-    EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(temoin) >= vues + 1; })) << "the client is told";
-    essaitcp::Traiter(20);
-    EXPECT_EQ(Notifications(temoin), vues + 1) << "one commit";
+    VerifierUnCommit(temoin, vues);
 
     std::unique_ptr<TCoupleBrvEssai> relue = Relue("relue.tlx");
     EXPECT_FALSE(relue->BaseXi->XiCoefficientGeneral()->Existe(reserve));

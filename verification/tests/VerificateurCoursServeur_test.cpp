@@ -3,53 +3,28 @@
 
 #include "data/settings/ParametresBrv_Annee.h"
 #include "data/settings/ParametresBrv_Grille.h"
-#include "data/verification/OptionsVerification.h"
-#include "data/xi/TransactionBase.h"
-#include "engine/foundations/CompteursVerrouillagesBrivel.h"
-#include "engine/foundations/GestionCompteurVerrouillage.h"
-#include "server/core/tests/ServeurEssai.h"
-#include "server/donnees/InstanciateurBaseServeur.h"
 #include "server/userbase/ServicesUtilisateurs.h"
-#include "services/tests/ServeurServicesEssai.h"
 #include "tables/people/TableBrv_Professeur.h"
 #include "tables/timetable/TableBrv_Cours.h"
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
 #include "transport/invocation/NotificationsReseau.h"
 #include "users/TablesUtilisateurs.h"
 #include "verification/tables/VerificateurCours.h"
+#include "verification/tests/VerificationServeurEssai.h"
 
 #include <gtest/gtest.h>
-
-// The bodies of the services' server fixture, which this program does not otherwise link.
-
 
 namespace essai_verificateur_cours_serveur {
 
 using namespace essai_serveur;
 
-struct TBaseVerifieeServeur : TBasePersonnesEssai {
+struct TBaseVerifieeServeur : TBaseVerificationServeurEssai {
     TBaseVerifieeServeur() {
-        Liste->Vider();
-        TRegistreServicesBase::CreerServices(Liste.get(), Couple.Net.get(), Base(), false);
         Base()->ParametresAnnee()->SetDomaineFrequence(H, CDomainePlein);
     }
 };
 
-class VerificateurCoursServeur : public essai_services::TServeurBaseEssai<TBaseVerifieeServeur> {
-protected:
-    void SetUp() override {
-        TServeurBaseEssai::SetUp();
-        TGestionnaireInvocateursMultiples* connexions = Serveur->GetGestionnaireInvocateursMultiples();
-        Compteurs = TCompteursVerrouillagesBrivel::Creer(
-            B.Base(), std::make_unique<TGestionCompteurVerrouillageServeur>(connexions, nullptr),
-            std::make_unique<TGestionCompteurVerrouillageServeur>(connexions, nullptr));
-    }
-    void TearDown() override {
-        Compteurs->OublierServeur();
-        TServeurBaseEssai::TearDown();
-    }
-    TCompteursVerrouillagesBrivel* Compteurs = nullptr;
-};
+class VerificateurCoursServeur : public TVerificationServeurEssai<TBaseVerifieeServeur> {};
 
 TEST_F(VerificateurCoursServeur, TheRepairReachesAClientAndARestart) {
     TBaseXiBrv* b = B.Base();
@@ -83,26 +58,14 @@ TEST_F(VerificateurCoursServeur, TheRepairReachesAClientAndARestart) {
     b->XiRelationCoursRessource()->CreerArticleSansControle(r);
     B.Couple.Enregistrer();
 
-    TClientServeurEssai& temoin = NouveauClient();
-    ASSERT_EQ(temoin.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
-    essaitcp::Traiter(50);
-    const size_t vues = Notifications(temoin);
+    size_t vues = 0;
+    TClientServeurEssai& temoin = Temoin(vues);
 
-    auto verificateur = TVerificateurTable::Creer<TVerificateurCours>(b, true, cours);
-    ComPtr<IOptionsVerification> options =
-        CreerOptionsVerification({OV_AvecCorrection, OV_AvecMessage, OV_InvocationManuelle});
-    ComPtr<IErreur> resultat;
-    ComPtr<ITransactionBase> transaction;
-    b->DebuterTransaction(false, transaction);
-    verificateur->VerifierSpecifiques(options.get(), {}, resultat);
-    transaction->Valider();
+    const ComPtr<IErreur> resultat = Corriger<TVerificateurCours>(cours);
     ASSERT_TRUE(resultat);
     EXPECT_EQ(cours->GetDuree(n), 1u);
 
-    EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(temoin) >= vues + 1; }))
-        << "the client is told";
-    essaitcp::Traiter(20);
-    EXPECT_EQ(Notifications(temoin), vues + 1) << "one commit";
+    VerifierUnCommit(temoin, vues);
 
     std::unique_ptr<TCoupleBrvEssai> relue = Relue("relue.tlx");
     TypeCours lu;

@@ -2,17 +2,14 @@
 // travels as the commit of the transaction the run is in, which a logged-in client receives and
 // the base's journal replays.
 
-#include "data/verification/OptionsVerification.h"
-#include "data/xi/TransactionBase.h"
 #include "declarations/assessment/ServicesCompetences.h"
 #include "declarations/pupils/ServiceEleve.h"
-#include "server/donnees/InstanciateurBaseServeur.h"
-#include "services/tests/ServeurServicesEssai.h"
 #include "tables/competences/TableBrv_NiveauDAcquisition.h"
 #include "tables/competences/TableBrv_Palier.h"
 #include "tables/competences/TableBrv_RelationElevePilierDeCompetence.h"
 #include "tables/pedagogy/TableBrv_PilierDeCompetence.h"
 #include "verification/tables/VerificateurRelationElevePilierDeCompetence.h"
+#include "verification/tests/VerificationServeurEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -20,15 +17,8 @@ namespace essai_verificateur_pilier_eleve_serveur {
 
 using namespace essai_serveur;
 
-struct TBaseCompetencesServeur : TBasePersonnesEssai {
-    TBaseCompetencesServeur() {
-        Liste->Vider();
-        TRegistreServicesBase::CreerServices(Liste.get(), Couple.Net.get(), Base(), false);
-    }
-};
-
 class VerificateurRelationElevePilierDeCompetenceServeur
-    : public essai_services::TServeurBaseEssai<TBaseCompetencesServeur> {};
+    : public TVerificationServeurEssai<> {};
 
 TEST_F(VerificateurRelationElevePilierDeCompetenceServeur, TheActivatedLevelReachesAClientAndARestart) {
     TBaseXiBrv* b = B.Base();
@@ -55,26 +45,15 @@ TEST_F(VerificateurRelationElevePilierDeCompetenceServeur, TheActivatedLevelReac
     t->CreerArticleSansControle(r);
     B.Couple.Enregistrer();
 
-    TClientServeurEssai& temoin = NouveauClient();
-    ASSERT_EQ(temoin.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
-    essaitcp::Traiter(50);
-    const size_t vues = Notifications(temoin);
+    size_t vues = 0;
+    TClientServeurEssai& temoin = Temoin(vues);
 
-    auto verificateur = TVerificateurTable::Creer<TVerificateurRelationElevePilierDeCompetence>(b, true, t);
-    ComPtr<IOptionsVerification> options =
-        CreerOptionsVerification({OV_AvecCorrection, OV_AvecMessage, OV_InvocationManuelle});
-    ComPtr<IErreur> resultat;
-    ComPtr<ITransactionBase> transaction;
-    b->DebuterTransaction(false, transaction);
-    verificateur->VerifierSpecifiques(options.get(), {}, resultat);
-    transaction->Valider();
+    const ComPtr<IErreur> resultat = Corriger<TVerificateurRelationElevePilierDeCompetence>(t);
     ASSERT_TRUE(resultat);
     const TypeChoixValidationCompetence attendu{tGVC_Item, tGVC_Competence};
     EXPECT_EQ(b->XiNiveauDAcquisition()->ActifPourDuNiveau(niveau), attendu);
 
-    EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(temoin) >= vues + 1; })) << "the client is told";
-    essaitcp::Traiter(20);
-    EXPECT_EQ(Notifications(temoin), vues + 1) << "one commit";
+    VerifierUnCommit(temoin, vues);
 
     std::unique_ptr<TCoupleBrvEssai> relue = Relue("relue.tlx");
     EXPECT_EQ(relue->BaseXi->XiNiveauDAcquisition()->ActifPourDuNiveau(niveau), attendu);

@@ -2,17 +2,13 @@
 // teaching service travels as the commit of the transaction it runs in, which a logged-in client
 // receives and the base's journal replays.
 
-#include "data/verification/OptionsVerification.h"
-#include "data/xi/TransactionBase.h"
 #include "declarations/classes/ServicesClasses.h"
 #include "declarations/staff/ServicesPersonnesEtablissement.h"
 #include "declarations/subjects/ServicesMatieres.h"
-#include "server/core/tests/ServeurEssai.h"
-#include "server/donnees/InstanciateurBaseServeur.h"
-#include "services/tests/ServeurServicesEssai.h"
 #include "tables/timetable/TableBrv_Matiere.h"
 #include "tables/timetable/TableBrv_Service.h"
 #include "verification/tables/VerificateurService.h"
+#include "verification/tests/VerificationServeurEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -20,14 +16,7 @@ namespace essai_verificateur_service_serveur {
 
 using namespace essai_serveur;
 
-struct TBaseServicesServeur : TBasePersonnesEssai {
-    TBaseServicesServeur() {
-        Liste->Vider();
-        TRegistreServicesBase::CreerServices(Liste.get(), Couple.Net.get(), Base(), false);
-    }
-};
-
-class VerificateurServiceServeur : public essai_services::TServeurBaseEssai<TBaseServicesServeur> {};
+class VerificateurServiceServeur : public TVerificationServeurEssai<> {};
 
 TEST_F(VerificateurServiceServeur, TheRepairReachesAClientAndARestart) {
     TBaseXiBrv* b = B.Base();
@@ -59,26 +48,15 @@ TEST_F(VerificateurServiceServeur, TheRepairReachesAClientAndARestart) {
     services->ModifierArticleSansControle(service, s);
     B.Couple.Enregistrer();
 
-    TClientServeurEssai& temoin = NouveauClient();
-    ASSERT_EQ(temoin.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
-    essaitcp::Traiter(50);
-    const size_t vues = Notifications(temoin);
+    size_t vues = 0;
+    TClientServeurEssai& temoin = Temoin(vues);
 
-    auto verificateur = TVerificateurTable::Creer<TVerificateurService>(b, true, services);
-    ComPtr<IOptionsVerification> options =
-        CreerOptionsVerification({OV_AvecCorrection, OV_AvecMessage, OV_InvocationManuelle});
-    ComPtr<IErreur> resultat;
-    ComPtr<ITransactionBase> transaction;
-    b->DebuterTransaction(false, transaction);
-    verificateur->VerifierSpecifiques(options.get(), {}, resultat);
-    transaction->Valider();
+    const ComPtr<IErreur> resultat = Corriger<TVerificateurService>(services);
     ASSERT_TRUE(resultat);
     services->LireArticle(service, s);
     EXPECT_EQ(s.IdentServicePere, ident);
 
-    EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(temoin) >= vues + 1; })) << "the client is told";
-    essaitcp::Traiter(20);
-    EXPECT_EQ(Notifications(temoin), vues + 1) << "one commit";
+    VerifierUnCommit(temoin, vues);
 
     std::unique_ptr<TCoupleBrvEssai> relue = Relue("relue.tlx");
     TypeService lu{};

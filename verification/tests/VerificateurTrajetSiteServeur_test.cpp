@@ -1,14 +1,10 @@
 // The journeys' repair on a base the data server serves: the deletion of a journey from a site
 // to itself travels as one commit that a logged-in client receives.
 
-#include "data/verification/OptionsVerification.h"
-#include "data/xi/TransactionBase.h"
-#include "server/core/tests/ServeurEssai.h"
-#include "server/donnees/InstanciateurBaseServeur.h"
-#include "services/tests/ServeurServicesEssai.h"
 #include "tables/timetable/TableBrv_Site.h"
 #include "tables/timetable/TableBrv_TrajetSite.h"
 #include "verification/tables/VerificateurTrajetSite.h"
+#include "verification/tests/VerificationServeurEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -16,14 +12,7 @@ namespace essai_verificateur_trajet_site_serveur {
 
 using namespace essai_serveur;
 
-struct TBaseTrajetsServeur : TBasePersonnesEssai {
-    TBaseTrajetsServeur() {
-        Liste->Vider();
-        TRegistreServicesBase::CreerServices(Liste.get(), Couple.Net.get(), Base(), false);
-    }
-};
-
-using VerificateurTrajetSiteServeur = essai_services::TServeurBaseEssai<TBaseTrajetsServeur>;
+using VerificateurTrajetSiteServeur = TVerificationServeurEssai<>;
 
 TEST_F(VerificateurTrajetSiteServeur, TheDeletionReachesAClient) {
     TBaseXiBrv* b = B.Base();
@@ -38,25 +27,14 @@ TEST_F(VerificateurTrajetSiteServeur, TheDeletionReachesAClient) {
     ASSERT_NE(boucle, 0u);
     B.Couple.Enregistrer();
 
-    TClientServeurEssai& temoin = NouveauClient();
-    ASSERT_EQ(temoin.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
-    essaitcp::Traiter(50);
-    const size_t vues = Notifications(temoin);
+    size_t vues = 0;
+    TClientServeurEssai& temoin = Temoin(vues);
 
-    auto verificateur = TVerificateurTable::Creer<TVerificateurTrajetSite>(b, true, trajets);
-    ComPtr<IOptionsVerification> options =
-        CreerOptionsVerification({OV_AvecCorrection, OV_AvecMessage, OV_InvocationManuelle});
-    ComPtr<IErreur> resultat;
-    ComPtr<ITransactionBase> transaction;
-    b->DebuterTransaction(false, transaction);
-    verificateur->VerifierSpecifiques(options.get(), {}, resultat);
-    transaction->Valider();
+    const ComPtr<IErreur> resultat = Corriger<TVerificateurTrajetSite>(trajets);
     ASSERT_TRUE(resultat);
     EXPECT_FALSE(trajets->Existe(boucle));
 
-    EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(temoin) >= vues + 1; })) << "the client is told";
-    essaitcp::Traiter(20);
-    EXPECT_EQ(Notifications(temoin), vues + 1) << "one commit";
+    VerifierUnCommit(temoin, vues);
 }
 
 } // namespace essai_verificateur_trajet_site_serveur

@@ -6,9 +6,6 @@
 #include "data/verification/OptionsVerification.h"
 #include "data/xi/TransactionBase.h"
 #include "declarations/forecast/ServicesPrevisions.h"
-#include "engine/foundations/CompteursVerrouillagesBrivel.h"
-#include "engine/foundations/GestionCompteurVerrouillage.h"
-#include "services/tests/ServeurServicesEssai.h"
 #include "tables/people/TableBrv_Professeur.h"
 #include "tables/timetable/TableBrv_AnnulationCours.h"
 #include "tables/timetable/TableBrv_Cours.h"
@@ -27,6 +24,7 @@
 #include "verification/tables/VerificateurRelationMatiereMEF.h"
 #include "verification/tables/VerificateurServicePrevisionnel.h"
 #include "verification/tests/BaseVerificationEssai.h"
+#include "verification/tests/VerificationServeurEssai.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -73,21 +71,7 @@ struct TBaseVerifieeServeur : TBaseVerificationEssai {
     }
 };
 
-class VerificateursTablesServeur : public essai_services::TServeurBaseEssai<TBaseVerifieeServeur> {
-protected:
-    void SetUp() override {
-        TServeurBaseEssai::SetUp();
-        TGestionnaireInvocateursMultiples* connexions = Serveur->GetGestionnaireInvocateursMultiples();
-        Compteurs = TCompteursVerrouillagesBrivel::Creer(
-            B.Base(), std::make_unique<TGestionCompteurVerrouillageServeur>(connexions, nullptr),
-            std::make_unique<TGestionCompteurVerrouillageServeur>(connexions, nullptr));
-    }
-    void TearDown() override {
-        Compteurs->OublierServeur();
-        TServeurBaseEssai::TearDown();
-    }
-    TCompteursVerrouillagesBrivel* Compteurs = nullptr;
-};
+class VerificateursTablesServeur : public TVerificationServeurEssai<TBaseVerifieeServeur> {};
 
 // One damage per verifier: what makes it (on the served base) and tells the repair on any base
 // (the served one after its run, the one read back from the file), and the correcting run.

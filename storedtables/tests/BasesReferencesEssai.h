@@ -37,17 +37,17 @@ inline TypeSequencesEssai RemplirSequencesEssai(TBaseXiBrvEssai& B) {
     TypeSequenceGrille grille{0, u"Après-midi", {}};
     grille.AffichageSequence[PourImpression] = true;
     r.Grille = B.XiSequenceGrille()->IdentDeNumero(B.XiSequenceGrille()->CreerArticle(grille));
-    TXiSequenceAbsence& slots = *B.XiSequenceAbsence();
+    TXiSequenceAbsence& sequencesAbsence = *B.XiSequenceAbsence();
     TypeSequenceAbsence& nuit = r.LigneNuit;
-    slots.RemplirArticleDefaut(nuit);
+    sequencesAbsence.RemplirArticleDefaut(nuit);
     nuit.CodeSequence = u"N1";
     nuit.HeureDebutSequence = TDateTime(0.875);
     nuit.HeureFinSequence = TDateTime(0.9375);
     nuit.ChaineHeureDebut = u"21H00";
     nuit.ChaineHeureFin = u"22H30";
     nuit.GenreSequence = SeqNuit;
-    r.Nuit = slots.IdentDeNumero(slots.CreerArticle(nuit));
-    r.S3 = slots.IdentDeNumero(slots.SequenceDeCode(u"S3"));
+    r.Nuit = sequencesAbsence.IdentDeNumero(sequencesAbsence.CreerArticle(nuit));
+    r.S3 = sequencesAbsence.IdentDeNumero(sequencesAbsence.SequenceDeCode(u"S3"));
     return r;
 }
 

@@ -286,15 +286,19 @@ void TServiceParametresAnnee::DecalerAbsencesEleves(TDateTime AAncienPremierLund
 void TServiceParametresAnnee::AjusterSessionsALAnnee() {
     const TDateTime premiere = Annee()->PremiereDate(), derniere = Annee()->DerniereDate();
     TXiSessionConseil* conseils = Base()->XiSessionConseil();
-    for (uint32_t n : conseils->TousLesNumeros()) {
-        TypeSessionConseil s;
-        if (!conseils->TryLireArticle(n, s)) continue;
-        if (s.DateFin < premiere || s.DateDebut > derniere)
-            Fournisseur<IServiceSessionConseil>()->Supprimer(n);
-        else if (s.DateDebut < premiere)
-            Fournisseur<IServiceSessionConseil>()->TraiterSurModificationPlageDates(n, premiere, s.DateFin, true);
-        else if (s.DateFin > derniere)
-            Fournisseur<IServiceSessionConseil>()->TraiterSurModificationPlageDates(n, s.DateDebut, derniere, true);
+    const std::vector<uint32_t> numeros = conseils->TousLesNumeros();
+    if (!numeros.empty()) {
+        ComPtr<IServiceSessionConseil> sessions = Fournisseur<IServiceSessionConseil>();
+        for (uint32_t n : numeros) {
+            TypeSessionConseil s;
+            if (!conseils->TryLireArticle(n, s)) continue;
+            if (s.DateFin < premiere || s.DateDebut > derniere)
+                sessions->Supprimer(n);
+            else if (s.DateDebut < premiere)
+                sessions->TraiterSurModificationPlageDates(n, premiere, s.DateFin, true);
+            else if (s.DateFin > derniere)
+                sessions->TraiterSurModificationPlageDates(n, s.DateDebut, derniere, true);
+        }
     }
     if (const std::vector<uint32_t> horsAnnee = SessionsRencontreHorsAnnee(Base(), premiere, derniere); !horsAnnee.empty())
         Fournisseur<IServiceSessionRencontre>()->SupprimerTableau(horsAnnee, OOT_ContinuerSiErreur);

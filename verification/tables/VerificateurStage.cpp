@@ -1,5 +1,6 @@
 #include "verification/tables/VerificateurStage.h"
 
+#include "data/settings/ParametresBrv_Annee.h"
 #include "data/valuetypes/IntervalDateTime.h"
 #include "declarations/internships/ServicesStagesEleves.h"
 #include "foundation/rtl/Format.h"

@@ -1,0 +1,12 @@
+#include "verification/tables/VerificateurInternetRelationActualiteDocJointEtablissement.h"
+
+#include "tables/web/TableBrv_InternetRelationActualiteDocJointEtablissement.h"
+#include "verification/RegistreVerificateursTables.h"
+
+TLX_CLASS_IMPL(TVerificateurInternetRelationActualiteDocJointEtablissement_Base)
+TLX_CLASS_IMPL(TVerificateurInternetRelationActualiteDocJointEtablissement)
+TLX_VERIFICATEUR_TABLE(TVerificateurInternetRelationActualiteDocJointEtablissement, TXiInternetRelationActualiteDocJointEtablissement)
+
+void TVerificateurInternetRelationActualiteDocJointEtablissement_Base::AjouterVerificateurs() {
+    DeclarerSuppressions({u"NumeroDocJointEtablissement", u"NumeroInternetActualite"});
+}

@@ -1,0 +1,12 @@
+#include "verification/tables/VerificateurInternetRelationEvenementDocJointEtablissement.h"
+
+#include "tables/web/TableBrv_InternetRelationEvenementDocJointEtablissement.h"
+#include "verification/RegistreVerificateursTables.h"
+
+TLX_CLASS_IMPL(TVerificateurInternetRelationEvenementDocJointEtablissement_Base)
+TLX_CLASS_IMPL(TVerificateurInternetRelationEvenementDocJointEtablissement)
+TLX_VERIFICATEUR_TABLE(TVerificateurInternetRelationEvenementDocJointEtablissement, TXiInternetRelationEvenementDocJointEtablissement)
+
+void TVerificateurInternetRelationEvenementDocJointEtablissement_Base::AjouterVerificateurs() {
+    DeclarerSuppressions({u"NumeroDocJointEtablissement", u"NumeroInternetEvenement"});
+}

@@ -3,6 +3,7 @@
 #include "data/verification/VerificationUnitaire.h"
 #include "data/xi/BaseXi.h"
 #include "data/xi/XiClientServeur.h"
+#include "foundation/rtl/Assert.h"
 #include "foundation/product/OptionsLibrairies.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "server/donnees/InstanciateurBaseServeur.h"
@@ -320,18 +321,37 @@ void TVerificateurBaseBrv::AjouterVerificateursTables() {
 
 void TVerificateurBaseBrv::CompleterVerificateurs() {
     TVerificateurBaseCP::CompleterVerificateurs();
-    TVerificateurTable* lettres = GetVerificateurTable(BaseXi()->GetTableDeClasse(ClassOf<TXiLettreEnvoyee>()));
-    TVerificateurTable* sms = GetVerificateurTable(BaseXi()->GetTableDeClasse(ClassOf<TXiSMSEnvoye>()));
-    TVerificateurTable* entetes = GetVerificateurTable(BaseXi()->GetTableDeClasse(ClassOf<TXiEntete>()));
-    if (!lettres || !sms || !entetes) return;
-    const auto ajouter = [&](TVerificateurTable* AVerificateur, std::initializer_list<const char16_t*> ANoms) {
-        for (const char16_t* nom : ANoms)
-            if (std::unique_ptr<TVerificationUnitaire> regle = CreerRegle(nom))
-                AVerificateur->AjouterVerificationUnitaire(regle.release());
-    };
-    ajouter(lettres, {u"TVerificateurDestinataireDeLettreEnvoyee", u"TVerificateurCibleDeLettreEnvoyee"});
-    ajouter(sms, {u"TVerificateurDestinataireDeSMSEnvoye", u"TVerificateurCibleDeSMSEnvoye"});
-    ajouter(entetes, {u"TVerificateurExistenceEntetePrincipal"});
+    AjouterReglesArticle(ClassOf<TXiLettreEnvoyee>(),
+                         {u"TVerificateurDestinataireDeLettreEnvoyee", u"TVerificateurCibleDeLettreEnvoyee"});
+    AjouterReglesArticle(ClassOf<TXiSMSEnvoye>(), {u"TVerificateurDestinataireDeSMSEnvoye", u"TVerificateurCibleDeSMSEnvoye"});
+    AjouterRegleTable(ClassOf<TXiEntete>(), u"TVerificateurExistenceEntetePrincipal");
+}
+
+TVerificateurTable* TVerificateurBaseBrv::VerificateurDeClasse(TClass ATable) const {
+    const TXiClientServeur_* table = BaseXi()->GetTableDeClasse(ATable);
+    return table ? GetVerificateurTable(table) : nullptr;
+}
+
+void TVerificateurBaseBrv::AjouterReglesArticle(TClass ATable, std::initializer_list<const char16_t*> ANoms) {
+    TVerificateurTable* verificateur = VerificateurDeClasse(ATable);
+    if (!verificateur) return;
+    for (const char16_t* nom : ANoms) {
+        std::unique_ptr<TVerificationUnitaire> regle = CreerRegle(nom);
+        if (!regle) continue;
+        auto* article = dynamic_cast<TVerificationArticle*>(regle.get());
+        TLX_ASSERT(article != nullptr, u"Règle d'article attendue");
+        if (article) verificateur->AjouterVerificationArticle(static_cast<TVerificationArticle*>(regle.release()));
+    }
+}
+
+void TVerificateurBaseBrv::AjouterRegleTable(TClass ATable, const char16_t* ANom) {
+    TVerificateurTable* verificateur = VerificateurDeClasse(ATable);
+    if (!verificateur) return;
+    std::unique_ptr<TVerificationUnitaire> regle = CreerRegle(ANom);
+    if (!regle) return;
+    auto* table = dynamic_cast<TVerificationTable*>(regle.get());
+    TLX_ASSERT(table != nullptr, u"Règle de table attendue");
+    if (table) verificateur->AjouterVerificationTable(static_cast<TVerificationTable*>(regle.release()));
 }
 
 std::unique_ptr<TVerificationUnitaire> TVerificateurBaseBrv::CreerRegle(const String& ANom) {

@@ -8,6 +8,7 @@
 #include "data/verification/VerificateurBase.h"
 #include "verification/RegistreVerificateursTables.h"
 
+#include <initializer_list>
 #include <span>
 
 class TVerificateurBaseCP : public TVerificateurBase {
@@ -30,11 +31,12 @@ public:
     // The school tables' verifiers' names, in their order (after the common ones).
     static std::span<const char16_t* const> OrdreVerificateurs();
     void AjouterVerificateursTables() override;
-    // The family's rules on three common tables, once their three verifiers exist: to the sent
-    // letters' TVerificateurDestinataireDeLettreEnvoyee then TVerificateurCibleDeLettreEnvoyee, to
-    // the sent SMS' TVerificateurDestinataireDeSMSEnvoye then TVerificateurCibleDeSMSEnvoye, to
-    // the letterheads' the table rule TVerificateurExistenceEntetePrincipal (each rule as it is
-    // built).
+    // The family's rules on three common tables, each added to its table's verifier when that
+    // verifier exists (a table without one is skipped alone): to the sent letters' the article
+    // rules TVerificateurDestinataireDeLettreEnvoyee then TVerificateurCibleDeLettreEnvoyee, to the
+    // sent SMS' TVerificateurDestinataireDeSMSEnvoye then TVerificateurCibleDeSMSEnvoye, to the
+    // letterheads' the table rule TVerificateurExistenceEntetePrincipal, which runs once per
+    // verification after the table's article rules (each rule as it is built).
     void CompleterVerificateurs() override;
 
     // The verifier of a base the server reads: the end-of-read check as the library option
@@ -53,4 +55,11 @@ public:
 protected:
     // A new rule of that class name (from the rules' registry); null when it is not built.
     virtual std::unique_ptr<TVerificationUnitaire> CreerRegle(const String& ANom);
+
+private:
+    // The verifier of the base's table of that class; null when the base has no such table or
+    // the table no verifier.
+    TVerificateurTable* VerificateurDeClasse(TClass ATable) const;
+    void AjouterReglesArticle(TClass ATable, std::initializer_list<const char16_t*> ANoms);
+    void AjouterRegleTable(TClass ATable, const char16_t* ANom);
 };

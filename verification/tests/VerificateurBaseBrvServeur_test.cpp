@@ -238,68 +238,62 @@ TEST_F(VerificateurBaseBrvServeur, TheMenuCommandsReportAndSwitchTheVerifier) {
     EXPECT_FALSE(sansBase.ActiverDesactiverVerificateurBase().Message.size());
 }
 
-// The family's rules on the sent letters, the sent SMS and the letterheads, added only when the
-// three verifiers exist; stand-ins for the verifiers and the rules.
-class TVerificateurCommunEssai : public TVerificateurTable {
-    TLX_CLASS(TVerificateurCommunEssai, TVerificateurTable)
-public:
-    using TVerificateurTable::TVerificateurTable;
-};
-
-class TRegleArticleEssai : public TVerificationArticleBrv {
-public:
-    explicit TRegleArticleEssai(String ANom) : Nom(std::move(ANom)) {}
-    String Nom;
-};
-class TRegleTableEssai : public TVerificationTable {
-public:
-    explicit TRegleTableEssai(String ANom) : Nom(std::move(ANom)) {}
-    String Nom;
-};
-
+// The family's rules on the sent letters, the sent SMS and the letterheads, each added to its
+// table's verifier when that verifier exists: the real verifiers of the names given, and the real
+// rules.
 class TVerificateurBaseBrvCommunsEssai : public TVerificateurBaseBrv {
     TLX_CLASS(TVerificateurBaseBrvCommunsEssai, TVerificateurBaseBrv)
 public:
-    TVerificateurBaseBrvCommunsEssai(TBaseXi* ABase, std::vector<TClass> ATables)
-        : TVerificateurBaseBrv(ABase, false, {OV_AvecMessage}), FTables(std::move(ATables)) {}
-    void AjouterVerificateursTables() override {
-        for (TClass table : FTables)
-            AjouterVerificateurTable(new TVerificateurCommunEssai(BaseXi(), BaseXi()->GetTableDeClasse(table)));
-    }
-    std::unique_ptr<TVerificationUnitaire> CreerRegle(const String& ANom) override {
-        if (ANom == u"TVerificateurExistenceEntetePrincipal") return std::make_unique<TRegleTableEssai>(ANom);
-        return std::make_unique<TRegleArticleEssai>(ANom);
-    }
+    TVerificateurBaseBrvCommunsEssai(TBaseXi* ABase, std::vector<const char16_t*> AVerificateurs)
+        : TVerificateurBaseBrv(ABase, false, {OV_AvecMessage}), FVerificateurs(std::move(AVerificateurs)) {}
+    void AjouterVerificateursTables() override { AjouterVerificateursNommes(FVerificateurs); }
+    // The rules of the table's verifier, article rules first, each table rule marked "table ";
+    // "-" when the table has no verifier.
     std::vector<String> Regles(TClass ATable) const {
-        std::vector<String> noms;
         TVerificateurTable* v = GetVerificateurTable(BaseXi()->GetTableDeClasse(ATable));
-        for (const auto& r : v->VerificationsArticles()) noms.push_back(static_cast<TRegleArticleEssai&>(*r).Nom);
-        for (const auto& r : v->VerificationsTable()) noms.push_back(static_cast<TRegleTableEssai&>(*r).Nom);
+        if (!v) return {u"-"};
+        std::vector<String> noms;
+        for (const auto& r : v->VerificationsArticles()) noms.push_back(r->ClassName());
+        for (const auto& r : v->VerificationsTable()) noms.push_back(u"table " + r->ClassName());
         return noms;
     }
 
 private:
-    std::vector<TClass> FTables;
+    std::vector<const char16_t*> FVerificateurs;
 };
 
-TEST(VerificateurBaseBrvCommuns, TheFamilysRulesGoToTheThreeCommonVerifiersOnlyWhenAllExist) {
+TEST(VerificateurBaseBrvCommuns, TheFamilysRulesGoToEachCommonVerifierThatExists) {
     std::unique_ptr<TBaseXiTlx> base = TBaseXi::Creer<TBaseXiTlx>(0);
     const TClass lettres = ClassOf<TXiLettreEnvoyee>(), sms = ClassOf<TXiSMSEnvoye>(), entetes = ClassOf<TXiEntete>();
-    auto trois = TVerificateurBase::Creer<TVerificateurBaseBrvCommunsEssai>(base.get(), std::vector{lettres, sms, entetes});
-    EXPECT_EQ(trois->Regles(lettres),
-              (std::vector<String>{u"TVerificateurDestinataireDeLettreEnvoyee", u"TVerificateurCibleDeLettreEnvoyee"}));
-    EXPECT_EQ(trois->Regles(sms),
-              (std::vector<String>{u"TVerificateurDestinataireDeSMSEnvoye", u"TVerificateurCibleDeSMSEnvoye"}));
-    EXPECT_EQ(trois->Regles(entetes), (std::vector<String>{u"TVerificateurExistenceEntetePrincipal"}));
-
-    auto deux = TVerificateurBase::Creer<TVerificateurBaseBrvCommunsEssai>(base.get(), std::vector{lettres, sms});
-    EXPECT_TRUE(deux->Regles(lettres).empty());
-    EXPECT_TRUE(deux->Regles(sms).empty());
+    const std::vector<String> reglesLettres = {u"TVerificateurDestinataireDeLettreEnvoyee",
+                                               u"TVerificateurCibleDeLettreEnvoyee"};
+    const std::vector<String> reglesSMS = {u"TVerificateurDestinataireDeSMSEnvoye", u"TVerificateurCibleDeSMSEnvoye"};
+    const std::vector<String> regleEntetes = {u"table TVerificateurExistenceEntetePrincipal"};
+    const std::vector<String> aucun = {u"-"};
+    const char16_t* const vLettres = u"TVerificateurLettreEnvoyeeCP";
+    const char16_t* const vSMS = u"TVerificateurSMSEnvoyeCP";
+    const char16_t* const vEntetes = u"TVerificateurEnteteCP";
+    const struct {
+        const char* Nom;
+        std::vector<const char16_t*> Verificateurs;
+        std::vector<String> Lettres, SMS, Entetes;
+    } cas[] = {
+        {"all three", {vEntetes, vLettres, vSMS}, reglesLettres, reglesSMS, regleEntetes},
+        {"no letterheads' verifier", {vLettres, vSMS}, reglesLettres, reglesSMS, aucun},
+        {"no sent letters' verifier", {vEntetes, vSMS}, aucun, reglesSMS, regleEntetes},
+        {"no sent SMS' verifier", {vEntetes, vLettres}, reglesLettres, aucun, regleEntetes},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        auto v = TVerificateurBase::Creer<TVerificateurBaseBrvCommunsEssai>(base.get(), c.Verificateurs);
+        EXPECT_EQ(v->Regles(lettres), c.Lettres);
+        EXPECT_EQ(v->Regles(sms), c.SMS);
+        EXPECT_EQ(v->Regles(entetes), c.Entetes);
+    }
 }
 
 } // namespace verificateur_base_brv_serveur_test
 
 TLX_CLASS_IMPL(verificateur_base_brv_serveur_test::TRegleVilleSansLibelle)
 TLX_CLASS_IMPL(verificateur_base_brv_serveur_test::TVerificateurBaseBrvEssai)
-TLX_CLASS_IMPL(verificateur_base_brv_serveur_test::TVerificateurCommunEssai)
 TLX_CLASS_IMPL(verificateur_base_brv_serveur_test::TVerificateurBaseBrvCommunsEssai)

@@ -13,7 +13,11 @@ TLX_VERIFICATEUR_TABLE(TVerificateurSuiviStage, TXiSuiviStage)
 void TVerificateurSuiviStage_Base::AjouterVerificateurs() {
     TVerificateurTableBrv::AjouterVerificateurs();
     DeclarerSuppressions({u"NumeroStage", u"NumeroObjetDossier"});
-    DeclarerModifications({u"NumeroLieuDossier", u"NumeroSMSType", u"NumeroMaitreDeStage", u"NumeroIndividu"});
+    // The table's own reference check already flags a missing letter template, and an article
+    // in error never reaches the rules: without its corrector here the template rule's repair
+    // would never run.
+    DeclarerModifications(
+        {u"NumeroLieuDossier", u"NumeroSMSType", u"NumeroMaitreDeStage", u"NumeroIndividu", u"NumeroLettreType"});
 }
 
 void TVerificateurSuiviStage::AjouterVerificateurs() {

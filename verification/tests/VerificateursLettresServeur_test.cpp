@@ -77,7 +77,7 @@ struct TBaseLettresServeur : TBaseVerificationServeurEssai {
 };
 
 class VerificateursLettresServeur : public TVerificationServeurEssai<TBaseLettresServeur> {
-protected:
+public:
     // A whole-base verification, in one transaction when it corrects; its report.
     String VerifierBase(bool ACorriger) {
         auto verificateur =
@@ -182,6 +182,109 @@ TEST_F(VerificateursLettresServeur, AWholeVerificationPromotesThePrincipalLetter
     TypeEnteteCP relu{};
     r->XiEntete()->LireArticle(principalRelu, relu);
     EXPECT_EQ(relu.Libelle, u"Ancienne");
+}
+
+// One damage per letters' verifier: what makes it on the served base and tells the repair on any
+// base (the served one after its run, the one read back from the file, which numbers its rows
+// afresh), and the correcting run.
+struct TCasLettreServeur {
+    const char* Nom;
+    std::function<std::function<bool(TBaseXiBrv*)>(TBaseLettresServeur&)> Abimer;
+    std::function<String(VerificateursLettresServeur&, TBaseXiBrv*)> Corriger;
+};
+
+// The communication of that comment; a zero-filled one when there is none.
+TypeCommunication CommunicationDe(TBaseXiBrv* ABase, const String& ACommentaire) {
+    for (uint32_t n : ABase->XiCommunication()->TousLesNumeros()) {
+        TypeCommunication c{};
+        if (ABase->XiCommunication()->TryLireArticle(n, c) && c.Commentaire == ACommentaire) return c;
+    }
+    return {};
+}
+
+TEST_F(VerificateursLettresServeur, EachLettersRepairReachesAClientAndARestart) {
+    using F = TBaseLettresServeur;
+    using V = VerificateursLettresServeur;
+    const std::vector<TCasLettreServeur> cas = {
+        {"a letter to a deleted guardian about a pupil is deleted",
+         [](F& b) {
+             b.Lettre(GIM_Responsable, b.Responsable, GIM_Eleve, b.Eleve);
+             b.Lettre(GIM_Responsable, Absent, GIM_Eleve, b.Eleve);
+             return [](TBaseXiBrv* ABase) { return ABase->XiLettreEnvoyee()->NombreArticles() == 1; };
+         },
+         [](V& v, TBaseXiBrv* b) {
+             return v.CorrigerTable<TVerificateurLettreEnvoyeeCP>(
+                 b->XiLettreEnvoyee(),
+                 {u"TVerificateurDestinataireDeLettreEnvoyee", u"TVerificateurCibleDeLettreEnvoyee"});
+         }},
+        {"an SMS about a deleted pupil is deleted",
+         [](F& b) {
+             b.SMS(GIM_Responsable, b.Responsable, GIM_Eleve, b.Eleve);
+             b.SMS(GIM_Responsable, b.Responsable, GIM_Eleve, Absent);
+             return [](TBaseXiBrv* ABase) { return ABase->XiSMSEnvoye()->NombreArticles() == 1; };
+         },
+         [](V& v, TBaseXiBrv* b) {
+             return v.CorrigerTable<TVerificateurSMSEnvoyeCP>(
+                 b->XiSMSEnvoye(), {u"TVerificateurDestinataireDeSMSEnvoye", u"TVerificateurCibleDeSMSEnvoye"});
+         }},
+        {"a communication of a deleted staff member forgets them and keeps its pupil",
+         [](F& b) {
+             TypeCommunication c{};
+             b.Base()->XiCommunication()->RemplirArticleDefaut(c);
+             c.NumeroEleve = b.Eleve;
+             c.NumeroPersonnel = Absent;
+             c.Commentaire = u"Appel";
+             b.Ecrire(b.Base()->XiCommunication(), c);
+             return [](TBaseXiBrv* ABase) {
+                 const TypeCommunication lue = CommunicationDe(ABase, u"Appel");
+                 return lue.NumeroEleve != 0 && lue.NumeroPersonnel == 0;
+             };
+         },
+         [](V& v, TBaseXiBrv* b) { return v.CorrigerTable<TVerificateurCommunication>(b->XiCommunication()); }},
+        {"an internship follow-up naming a deleted letter template forgets it",
+         [](F& b) {
+             TBaseXiBrv* base = b.Base();
+             TypeStage s{};
+             base->XiStage()->RemplirArticleDefaut(s);
+             s.NumeroEleve = b.Eleve;
+             TypeObjetDossier o{};
+             base->XiObjetDossier()->RemplirArticleDefaut(o);
+             o.Libelle = u"Convention";
+             TypeSuiviStage suivi{};
+             base->XiSuiviStage()->RemplirArticleDefaut(suivi);
+             suivi.NumeroStage = b.Ecrire(base->XiStage(), s);
+             suivi.NumeroObjetDossier = b.Ecrire(base->XiObjetDossier(), o);
+             suivi.NumeroLettreType = Absent;
+             b.Ecrire(base->XiSuiviStage(), suivi);
+             return [](TBaseXiBrv* ABase) {
+                 const std::vector<uint32_t> suivis = ABase->XiSuiviStage()->TousLesNumeros();
+                 TypeSuiviStage lu{};
+                 return suivis.size() == 1 && ABase->XiSuiviStage()->TryLireArticle(suivis[0], lu) &&
+                        lu.NumeroLettreType == 0;
+             };
+         },
+         [](V& v, TBaseXiBrv* b) { return v.CorrigerTable<TVerificateurSuiviStage>(b->XiSuiviStage()); }},
+    };
+    std::vector<std::function<bool(TBaseXiBrv*)>> repares;
+    for (const TCasLettreServeur& c : cas) {
+        repares.push_back(c.Abimer(B));
+        EXPECT_FALSE(repares.back()(B.Base())) << c.Nom << ": damaged";
+    }
+    B.Couple.Enregistrer();
+
+    size_t vues = 0;
+    TClientServeurEssai& temoin = Temoin(vues);
+    for (size_t i = 0; i < cas.size(); ++i) {
+        SCOPED_TRACE(cas[i].Nom);
+        vues = Notifications(temoin);
+        const String rapport = cas[i].Corriger(*this, B.Base());
+        EXPECT_FALSE(rapport.empty());
+        EXPECT_TRUE(repares[i](B.Base())) << ToUtf8(rapport);
+        VerifierUnCommit(temoin, vues);
+    }
+
+    std::unique_ptr<TCoupleBrvEssai> relue = Relue("relue.tlx");
+    for (size_t i = 0; i < cas.size(); ++i) EXPECT_TRUE(repares[i](relue->BaseXi.get())) << cas[i].Nom << ": replayed";
 }
 
 } // namespace essai_verificateurs_lettres_serveur

@@ -5,7 +5,7 @@
 #include "verification/tables/VerificateurAlignementMatierePrevisionnel.h"
 #include "verification/tables/VerificateurAlignementPrevisionnel.h"
 #include "verification/tables/VerificateurClassePrev.h"
-#include "verification/tests/BaseVerificationEssai.h"
+#include "verification/tests/BaseServicesEssai.h"
 
 #include "queries/previsions/RequetesPrevisionnels.h"
 #include "tables/timetable/TableBrv_CoursPrevisionnel.h"

@@ -4,7 +4,7 @@
 // operations, and the repair is in the file once the transaction is committed.
 
 #include "verification/tables/VerificateurCoursPrevisionnel.h"
-#include "verification/tests/BaseVerificationEssai.h"
+#include "verification/tests/BaseServicesEssai.h"
 
 #include "data/xi/TransactionBase.h"
 #include "server/core/tests/ServeurEssai.h"

@@ -11,7 +11,7 @@
 #include "tables/timetable/TableBrv_RelationPartiesDeClasse.h"
 #include "verification/tables/VerificateurGroupe.h"
 #include "verification/tables/VerificateurPartieDeClasse.h"
-#include "verification/tests/VerificationTablesEssai.h"
+#include "verification/tests/BaseServicesEssai.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -37,14 +37,8 @@ uint32_t NouveauProfesseur(TBaseServicesEssai& B) {
 
 TEST(VerificateursDeLiensDeContenus, ARowNamingAMissingArticleIsDeleted) {
     constexpr uint32_t Absent = 999;
-    struct Cas {
-        const char* Nom;
-        std::function<TXiClientServeur_*(TBaseServicesEssai&)> Table;
-        std::function<uint32_t(TBaseServicesEssai&, bool)> Ligne;
-        std::function<String(TBaseServicesEssai&, bool)> Verifier;
-    };
     int modeles = 0;
-    const std::vector<Cas> cas = {
+    const std::vector<TCasReferenceEssai<>> cas = {
         {"homework template of a missing teacher", [](auto& b) { return b.Base()->XiModeleTravailAFaire(); },
          [&](auto& b, bool absent) {
              const uint32_t professeur = absent ? Absent : NouveauProfesseur(b);
@@ -55,7 +49,8 @@ TEST(VerificateursDeLiensDeContenus, ARowNamingAMissingArticleIsDeleted) {
          },
          [](auto& b, bool c) {
              return b.template Verifier<TVerificateurModeleTravailAFaire>(b.Base()->XiModeleTravailAFaire(), c);
-         }},
+         },
+         nullptr},
         {"teacher of a missing internship", [](auto& b) { return b.Base()->XiRelationStageProfesseur(); },
          [](auto& b, bool absent) {
              const uint32_t stage =
@@ -69,24 +64,10 @@ TEST(VerificateursDeLiensDeContenus, ARowNamingAMissingArticleIsDeleted) {
          },
          [](auto& b, bool c) {
              return b.template Verifier<TVerificateurRelationStageProfesseur>(b.Base()->XiRelationStageProfesseur(), c);
-         }},
+         },
+         nullptr},
     };
-    for (const Cas& c : cas) {
-        SCOPED_TRACE(c.Nom);
-        TBaseServicesEssai b;
-        const uint32_t sain = c.Ligne(b, false);
-        EXPECT_EQ(ToUtf8(c.Verifier(b, false)), "");
-        const uint32_t n = c.Ligne(b, true);
-        const std::string octets = b.OctetsFichier();
-        const String rapport = c.Verifier(b, false);
-        EXPECT_NE(rapport.find(u"Article numéro " + IntToStr(int32_t(n)) + u" : Erreur de référencement"), String::npos)
-            << ToUtf8(rapport);
-        EXPECT_EQ(b.OctetsFichier(), octets) << "a check writes nothing";
-        c.Verifier(b, true);
-        EXPECT_TRUE(c.Table(b)->Existe(sain));
-        EXPECT_FALSE(c.Table(b)->Existe(n));
-        EXPECT_EQ(ToUtf8(c.Verifier(b, false)), "");
-    }
+    VerifierCasReferencesEssai(cas, Absent);
 }
 
 } // namespace verificateur_modele_travail_afaire_test

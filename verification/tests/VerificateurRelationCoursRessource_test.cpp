@@ -5,7 +5,7 @@
 #include "foundation/rtl/Format.h"
 #include "services/structure/tests/GroupesEssai.h"
 #include "verification/tables/VerificateurRelationCoursRessource.h"
-#include "verification/tests/VerificationTablesEssai.h"
+#include "verification/tests/BaseServicesEssai.h"
 
 #include "tables/timetable/TableBrv_PeriodeCalendrier.h"
 #include "tables/timetable/TableBrv_Ponderation.h"

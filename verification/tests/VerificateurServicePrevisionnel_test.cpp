@@ -9,7 +9,7 @@
 #include "tables/timetable/TableBrv_RelationStructureServiceClassePrev.h"
 #include "tables/timetable/TableBrv_StructureClassePrev.h"
 #include "verification/tables/VerificateurServicePrevisionnel.h"
-#include "verification/tests/VerificationTablesEssai.h"
+#include "verification/tests/BaseServicesEssai.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -19,7 +19,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <optional>
 
 namespace verificateur_session_conseil_test {
 
@@ -38,17 +37,8 @@ uint32_t Ecrire(X* ATable, const std::function<void(T&)>& ARemplir) {
 
 
 TEST(VerificateursDeReferencesSeules, ARowNamingAMissingArticleIsDeletedOrGetsItsReplacement) {
-    struct Cas {
-        const char* Nom;
-        std::function<TXiClientServeur_*(TBaseServicesEssai&)> Table;
-        std::function<uint32_t(TBaseServicesEssai&, bool)> Ligne;
-        std::function<String(TBaseServicesEssai&, bool)> Verifier;
-        // What the reset field holds after the repair; none when the row is deleted.
-        std::function<std::optional<uint32_t>(TBaseServicesEssai&, uint32_t)> Champ;
-        std::function<uint32_t(TBaseServicesEssai&)> Attendu;
-    };
     int sessions = 0;
-    const std::vector<Cas> cas = {
+    const std::vector<TCasReferenceEssai<>> cas = {
         {"council session of a missing marking period", [](auto& b) { return b.Base()->XiSessionConseil(); },
          [&](auto& b, bool absent) {
              return Ecrire<TypeSessionConseil>(b.Base()->XiSessionConseil(), [&](TypeSessionConseil& s) {
@@ -58,9 +48,9 @@ TEST(VerificateursDeReferencesSeules, ARowNamingAMissingArticleIsDeletedOrGetsIt
          },
          [](auto& b, bool c) { return b.template Verifier<TVerificateurSessionConseil>(b.Base()->XiSessionConseil(), c); },
          [](auto& b, uint32_t n) {
-             return std::optional<uint32_t>(b.template Lire<TypeSessionConseil>(b.Base()->XiSessionConseil(), n).NumeroPeriodeNotation);
-         },
-         [](auto& b) { return b.Base()->XiPeriodeNotation()->GetPeriodeOfficielle(PeriodeContinue); }},
+             return std::pair(b.template Lire<TypeSessionConseil>(b.Base()->XiSessionConseil(), n).NumeroPeriodeNotation,
+                              b.Base()->XiPeriodeNotation()->GetPeriodeOfficielle(PeriodeContinue));
+         }},
         {"meeting session of a missing calendar period", [](auto& b) { return b.Base()->XiSessionRencontre(); },
          [&](auto& b, bool absent) {
              return Ecrire<TypeSessionRencontre>(b.Base()->XiSessionRencontre(), [&](TypeSessionRencontre& s) {
@@ -70,9 +60,9 @@ TEST(VerificateursDeReferencesSeules, ARowNamingAMissingArticleIsDeletedOrGetsIt
          },
          [](auto& b, bool c) { return b.template Verifier<TVerificateurSessionRencontre>(b.Base()->XiSessionRencontre(), c); },
          [](auto& b, uint32_t n) {
-             return std::optional<uint32_t>(b.template Lire<TypeSessionRencontre>(b.Base()->XiSessionRencontre(), n).NumeroPeriodeCalendrier);
-         },
-         [](auto& b) { return b.Base()->XiPeriodeCalendrier()->NumeroPeriodeAnneeComplete(); }},
+             return std::pair(b.template Lire<TypeSessionRencontre>(b.Base()->XiSessionRencontre(), n).NumeroPeriodeCalendrier,
+                              b.Base()->XiPeriodeCalendrier()->NumeroPeriodeAnneeComplete());
+         }},
         {"town of a missing department", [](auto& b) { return b.Base()->XiVille(); },
          [&](auto& b, bool absent) {
              return Ecrire<TypeVille>(b.Base()->XiVille(), [&](TypeVille& v) {
@@ -82,9 +72,8 @@ TEST(VerificateursDeReferencesSeules, ARowNamingAMissingArticleIsDeletedOrGetsIt
          },
          [](auto& b, bool c) { return b.template Verifier<TVerificateurVille>(b.Base()->XiVille(), c); },
          [](auto& b, uint32_t n) {
-             return std::optional<uint32_t>(b.template Lire<TypeVille>(b.Base()->XiVille(), n).NumeroDepartement);
-         },
-         [](auto&) { return 0u; }},
+             return std::pair(b.template Lire<TypeVille>(b.Base()->XiVille(), n).NumeroDepartement, 0u);
+         }},
         {"simulation of a missing teacher", [](auto& b) { return b.Base()->XiSimulation(); },
          [&](auto& b, bool absent) {
              uint32_t professeur = Absent;
@@ -95,28 +84,9 @@ TEST(VerificateursDeReferencesSeules, ARowNamingAMissingArticleIsDeletedOrGetsIt
              });
          },
          [](auto& b, bool c) { return b.template Verifier<TVerificateurSimulation>(b.Base()->XiSimulation(), c); },
-         nullptr, nullptr},
+         nullptr},
     };
-    for (const Cas& c : cas) {
-        SCOPED_TRACE(c.Nom);
-        TBaseServicesEssai b;
-        const uint32_t sain = c.Ligne(b, false);
-        EXPECT_EQ(ToUtf8(c.Verifier(b, false)), "");
-        const uint32_t n = c.Ligne(b, true);
-        const std::string octets = b.OctetsFichier();
-        const String rapport = c.Verifier(b, false);
-        EXPECT_NE(rapport.find(u"Article numéro " + IntToStr(int32_t(n)) + u" : Erreur de référencement"), String::npos)
-            << ToUtf8(rapport);
-        EXPECT_EQ(b.OctetsFichier(), octets) << "a check writes nothing";
-        c.Verifier(b, true);
-        EXPECT_TRUE(c.Table(b)->Existe(sain));
-        EXPECT_EQ(c.Table(b)->Existe(n), bool(c.Champ));
-        if (c.Champ) {
-            EXPECT_EQ(c.Champ(b, n), c.Attendu(b));
-            EXPECT_NE(c.Champ(b, n), std::optional<uint32_t>(Absent));
-        }
-        EXPECT_EQ(ToUtf8(c.Verifier(b, false)), "");
-    }
+    VerifierCasReferencesEssai(cas, Absent);
 }
 
 } // namespace verificateur_session_conseil_test

@@ -1,4 +1,4 @@
-#include "verification/tests/BaseVerificationEssai.h"
+#include "verification/tests/BaseServicesEssai.h"
 
 #include "data/settings/ParametresBrv_Annee.h"
 #include "data/settings/ParametresBrv_Configuration.h"

@@ -84,16 +84,7 @@ private:
 } // namespace
 
 TEST(VerificateursDeReferences, ARowNamingAMissingArticleIsDeletedOrLosesTheReference) {
-    struct Cas {
-        const char* Nom;
-        std::function<TXiClientServeur_*(TBaseReferencesEssai&)> Table;
-        // The row with its reference to an article that is there (false) or missing (true).
-        std::function<uint32_t(TBaseReferencesEssai&, bool)> Ligne;
-        std::function<String(TBaseReferencesEssai&, bool)> Verifier;
-        // The reference reset instead of the row deleted: what the field now holds.
-        std::function<uint32_t(TBaseReferencesEssai&, uint32_t)> Remise;
-    };
-    const std::vector<Cas> cas = {
+    const std::vector<TCasReferenceEssai<TBaseReferencesEssai>> cas = {
         {"council of a missing session", [](auto& b) { return b.Base()->XiConseilDeClasse(); },
          [](auto& b, bool absent) {
              return b.template EcrireDefaut<TypeConseilDeClasse>(b.Base()->XiConseilDeClasse(), [&](TypeConseilDeClasse& c) {
@@ -149,35 +140,20 @@ TEST(VerificateursDeReferences, ARowNamingAMissingArticleIsDeletedOrLosesTheRefe
              return b.Ecrire(b.Base()->XiContenuDeCours(), TypeContenuDeCours{0, categorie, u"Titre", u"Texte"});
          },
          [](auto& b, bool c) { return b.template Verifier<TVerificateurContenuDeCours>(b.Base()->XiContenuDeCours(), c); },
-         [](auto& b, uint32_t n) { return b.template Lire<TypeContenuDeCours>(b.Base()->XiContenuDeCours(), n).NumeroCategorie; }},
+         [](auto& b, uint32_t n) {
+             return std::pair(b.template Lire<TypeContenuDeCours>(b.Base()->XiContenuDeCours(), n).NumeroCategorie, 0u);
+         }},
         {"replacement request of a missing letter", [](auto& b) { return b.Base()->XiInfosDemandeRemplacement(); },
          [](auto& b, bool absent) { return b.Demande(absent ? 4 : 3, absent ? Absent : 0); },
          [](auto& b, bool c) {
              return b.template Verifier<TVerificateurInfosDemandeRemplacement>(b.Base()->XiInfosDemandeRemplacement(), c);
          },
          [](auto& b, uint32_t n) {
-             return b.template Lire<TypeInfosDemandeRemplacement>(b.Base()->XiInfosDemandeRemplacement(), n).NumeroLettreEnvoyee;
+             return std::pair(
+                 b.template Lire<TypeInfosDemandeRemplacement>(b.Base()->XiInfosDemandeRemplacement(), n).NumeroLettreEnvoyee, 0u);
          }},
     };
-    for (const Cas& c : cas) {
-        SCOPED_TRACE(c.Nom);
-        TBaseReferencesEssai b;
-        const uint32_t sain = c.Ligne(b, false);
-        EXPECT_EQ(ToUtf8(c.Verifier(b, false)), "");
-        const uint32_t n = c.Ligne(b, true);
-        const std::string octets = b.OctetsFichier();
-        const String rapport = c.Verifier(b, false);
-        EXPECT_NE(rapport.find(u"Article numéro " + IntToStr(int32_t(n)) + u" : Erreur de référencement"), String::npos)
-            << ToUtf8(rapport);
-        EXPECT_EQ(b.OctetsFichier(), octets) << "a check writes nothing";
-        c.Verifier(b, true);
-        EXPECT_TRUE(c.Table(b)->Existe(sain));
-        EXPECT_EQ(c.Table(b)->Existe(n), bool(c.Remise));
-        if (c.Remise) {
-            EXPECT_EQ(c.Remise(b, n), 0u);
-        }
-        EXPECT_EQ(ToUtf8(c.Verifier(b, false)), "");
-    }
+    VerifierCasReferencesEssai(cas, Absent);
 }
 
 // A request for a week the cancellation does not cover, or for no week of the year, is deleted.

@@ -39,8 +39,7 @@
 #include "verification/tables/VerificateurRelationServicesPrevisionnels.h"
 #include "verification/tables/VerificateurRelationStructureMatiereMEF.h"
 #include "verification/tables/VerificateurRelationStructureServiceClassePrev.h"
-#include "verification/tests/BaseVerificationEssai.h"
-#include "verification/tests/VerificationTablesEssai.h"
+#include "verification/tests/BaseServicesEssai.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "verification/tests/BaseVerificationEssai.h"
+#include "verification/tests/BaseServicesEssai.h"
 
 #include "tables/references/TableBrv_Discipline.h"
 #include "tables/timetable/TableBrv_RelationDisciplineStructurePRV.h"

@@ -23,7 +23,7 @@
 #include "verification/tables/VerificateurRelationCoursRessource.h"
 #include "verification/tables/VerificateurRelationMatiereMEF.h"
 #include "verification/tables/VerificateurServicePrevisionnel.h"
-#include "verification/tests/BaseVerificationEssai.h"
+#include "verification/tests/BaseServicesEssai.h"
 #include "verification/tests/VerificationServeurEssai.h"
 
 #include <functional>

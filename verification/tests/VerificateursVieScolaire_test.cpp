@@ -1,4 +1,4 @@
-#include "verification/tests/BaseVerificationEssai.h"
+#include "verification/tests/BaseServicesEssai.h"
 
 #include "tables/common/ServicesBase.h"
 #include "tables/establishment/TableBrv_Etablissement.h"

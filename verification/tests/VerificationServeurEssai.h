@@ -10,15 +10,11 @@
 #include "server/core/tests/ServeurEssai.h"
 #include "server/donnees/InstanciateurBaseServeur.h"
 #include "services/tests/ServeurServicesEssai.h"
+#include "verification/tests/BaseServicesEssai.h"
 
 #include <gtest/gtest.h>
 
-struct TBaseVerificationServeurEssai : TBasePersonnesEssai {
-    TBaseVerificationServeurEssai() {
-        Liste->Vider();
-        TRegistreServicesBase::CreerServices(Liste.get(), Couple.Net.get(), Base(), false);
-    }
-};
+struct TBaseVerificationServeurEssai : TAvecTousServicesEssai<TBasePersonnesEssai> {};
 
 // The base's lock counters go through the server, as a served base's do.
 template <class TBase = TBaseVerificationServeurEssai>

@@ -13,10 +13,10 @@
 #include "server/donnees/InstanciateurBaseServeur.h"
 #include "storedtables/tests/BaseBrvEssai.h"
 #include "transport/invocation/ListeProxiesServices.h"
-#include "verification/RegistreVerificateursTables.h"
 #include "services/forecast/tests/PrevisionnelEssai.h"
 #include "tables/references/TableBrv_Discipline.h"
 #include "tables/timetable/TableBrv_Classe.h"
+#include "verification/RegistreVerificateursTables.h"
 #include "verification/tests/OctetsFichierEssai.h"
 
 #include <functional>

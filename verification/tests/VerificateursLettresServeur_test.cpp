@@ -20,13 +20,12 @@
 #include "tables/schoollife/TableBrv_LettreEnvoyee.h"
 #include "tables/schoollife/TableBrv_LettreType.h"
 #include "tables/schoollife/TableBrv_ObjetDossier.h"
-#include "verification/RegistreVerificateursTables.h"
 #include "verification/VerificateurBaseBrv.h"
 #include "verification/tables/VerificateurCommunication.h"
 #include "verification/tables/VerificateurLettreEnvoyeeCP.h"
 #include "verification/tables/VerificateurSMSEnvoyeCP.h"
 #include "verification/tables/VerificateurSuiviStage.h"
-#include "verification/tests/OctetsFichierEssai.h"
+#include "verification/tests/BaseServicesEssai.h"
 #include "verification/tests/VerificationServeurEssai.h"
 
 #include <functional>
@@ -95,19 +94,11 @@ public:
     // table in one transaction: its references, then its rules.
     template <class V>
     String CorrigerTable(TXiClientServeur_* ATable, std::initializer_list<const char16_t*> ARegles = {}) {
-        auto verificateur = TVerificateurTable::Creer<V>(B.Base(), true, ATable);
-        for (const char16_t* regle : ARegles)
-            verificateur->AjouterVerificationUnitaire(TRegistreVerificateursTables::CreerRegle(regle).release());
-        const ComPtr<IOptionsVerification> options =
-            CreerOptionsVerification({OV_AvecCorrection, OV_AvecMessage, OV_InvocationManuelle});
         ComPtr<ITransactionBase> transaction;
         B.Base()->DebuterTransaction(false, transaction);
-        TDictionnaireNumerosEnErreur enErreur;
-        ComPtr<IErreur> references, regles;
-        verificateur->VerifierReferencements(options.get(), &enErreur, references);
-        verificateur->VerifierSpecifiques(options.get(), enErreur[ATable->ClassName()], regles);
+        const String rapport = RapportVerificateurEssai<V>(B.Base(), ATable, true, {}, true, ARegles);
         transaction->Valider();
-        return TexteResultats(references.get(), false, u"\r\n") + TexteResultats(regles.get(), false, u"\r\n");
+        return rapport;
     }
 };
 

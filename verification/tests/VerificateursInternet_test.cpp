@@ -12,7 +12,7 @@
 #include "verification/tables/VerificateurInternetRelationEvenementPublic.h"
 #include "verification/tables/VerificateurInternetRelationRepasAliment.h"
 #include "verification/tables/VerificateurInternetReponseQuest.h"
-#include "verification/tests/BaseVerificationEssai.h"
+#include "verification/tests/BaseServicesEssai.h"
 
 #include "foundation/rtl/Format.h"
 #include "tables/people/TableBrv_Eleve.h"

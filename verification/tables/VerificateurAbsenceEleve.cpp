@@ -35,15 +35,6 @@ void TVerificateurAbsenceEleve::AjouterVerificateurs() {
     AjouterVerificationArticle(new TVerificateurChevauchementAbsenceEleve);
 }
 
-TVerificateurChevauchementAbsenceEleve::TVerificateurChevauchementAbsenceEleve()
-    : FDictionnairePlaceFinAbsencesParAbsence(new std::map<uint32_t, TFusion>) {
-    FEnsembleAbsences.clear();
-}
-
-TVerificateurChevauchementAbsenceEleve::~TVerificateurChevauchementAbsenceEleve() {
-    delete FDictionnairePlaceFinAbsencesParAbsence;
-}
-
 void TVerificateurChevauchementAbsenceEleve::Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
                                                     ComPtr<IErreur>& AResultat) {
     AResultat = nullptr;
@@ -65,7 +56,7 @@ void TVerificateurChevauchementAbsenceEleve::Tester(uint32_t ANumeroArticle, TOp
     }
     if (chevauchantes.empty()) return;
     const size_t nombre = chevauchantes.size();
-    (*FDictionnairePlaceFinAbsencesParAbsence)[ANumeroArticle] = {fin, std::move(chevauchantes)};
+    FDictionnairePlaceFinAbsencesParAbsence[ANumeroArticle] = {fin, std::move(chevauchantes)};
     GenerationErreurStandard(Format(String(verificateur_absence_eleve::RS_AbsencesChevauchantes), int32_t(nombre)),
                              ANumeroArticle, AResultat);
 }
@@ -75,13 +66,13 @@ void TVerificateurChevauchementAbsenceEleve::Corriger(uint32_t ANumeroArticle, T
     // The merged absence is done with for this pass: no later rule looks at it.
     AOptions.SetArretDemande(true);
     AResultat = nullptr;
-    const auto entree = FDictionnairePlaceFinAbsencesParAbsence->find(ANumeroArticle);
-    if (entree == FDictionnairePlaceFinAbsencesParAbsence->end()) {
+    const auto entree = FDictionnairePlaceFinAbsencesParAbsence.find(ANumeroArticle);
+    if (entree == FDictionnairePlaceFinAbsencesParAbsence.end()) {
         GenerationErreurStandard(verificateur_absence_eleve::RS_AbsenceNonCorrigee, ANumeroArticle, AResultat);
         return;
     }
     const TFusion fusion = std::move(entree->second);
-    FDictionnairePlaceFinAbsencesParAbsence->erase(entree);
+    FDictionnairePlaceFinAbsencesParAbsence.erase(entree);
     const ComPtr<IServiceAbsenceEleve> service = TFournisseurVerification::Service<IServiceAbsenceEleve>(BaseXiBrv());
     service->ModifierPlaceFin(ANumeroArticle, fusion.first);
     // A refused deletion leaves the others to go; the count is that of the swallowed absences.

@@ -42,16 +42,15 @@ public:
 class TVerificateurChevauchementAbsenceEleve : public TVerificationArticleBrv {
     TLX_CLASS(TVerificateurChevauchementAbsenceEleve, TVerificationArticleBrv)
 public:
-    TVerificateurChevauchementAbsenceEleve();
-    ~TVerificateurChevauchementAbsenceEleve() override;
-
     void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions, ComPtr<IErreur>& AResultat) override;
     void Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions, ComPtr<IErreur>& AResultat) override;
 
 private:
-    // The reported absence's merged end place and the absences it swallows.
+    // Both live as long as the rule, carrying what one article's test found to the next ones and
+    // to its correction. Under each reported absence, its merged end place and the absences it
+    // swallows.
     using TFusion = std::pair<uint32_t, std::set<uint32_t>>;
-    std::map<uint32_t, TFusion>* FDictionnairePlaceFinAbsencesParAbsence = nullptr;
+    std::map<uint32_t, TFusion> FDictionnairePlaceFinAbsencesParAbsence;
     // The absences swallowed by the last one reported.
     std::set<uint32_t> FEnsembleAbsences;
 };

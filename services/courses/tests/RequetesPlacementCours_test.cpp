@@ -13,10 +13,10 @@
 #include "engine/tests/ContraintesEssai.h"
 #include "engine/tests/EcoleAleatoireEssai.h"
 #include "engine/tests/RessourcesLieesEssai.h"
-#include "engine/tests/ServiceCoursLocalEssai.h"
 #include "engine/tests/TraceCalculEssai.h"
 #include "foundation/collections/Associations.h"
 #include "foundation/options/WinOptions.h"
+#include "services/courses/tests/ServiceCoursLocalEssai.h"
 #include "tables/common/TableauIndices.h"
 #include "tables/timetable/TableBrv_Site.h"
 
@@ -110,7 +110,7 @@ protected:
     std::unique_ptr<TValeursPlaces> Grille;
     TJeuContraintesEssai Jeu;
     TypeOptionsVeltrane Options;
-    std::optional<TServiceCoursLocalEssai> Service;
+    std::optional<TServicesCoursLocalEssai> Service;
     int32_t FSites = 0;
 };
 
@@ -466,7 +466,6 @@ TEST_F(RequetesPlacement, AMinimalCourseIsCreatableWhenOnlyWishesStandAgainstIt)
         // Nothing is left of the temporary course; the collector and the current course are back.
         EXPECT_EQ(B->XiCours()->NombreArticles(), cours);
         EXPECT_EQ(B->XiRelationCoursRessource()->NombreArticles(), liens);
-        EXPECT_EQ(Service->Crees.size(), Service->Supprimes.size());
         EXPECT_EQ(G_Diagnostics.get(), collecteur);
         EXPECT_EQ(CoursCourant(), reel);
     }
@@ -475,11 +474,13 @@ TEST_F(RequetesPlacement, AMinimalCourseIsCreatableWhenOnlyWishesStandAgainstIt)
 TEST_F(RequetesPlacement, AMinimalCourseTheServiceRefusesIsNotCreatable) {
     const uint32_t prof = Prof();
     Creer();
-    Service->RefuserCreation = true;
+    const size_t cours = B->XiCours()->NombreArticles(), liens = B->XiRelationCoursRessource()->NombreArticles();
     TypeDiagnostics resultat{DiagOccupe};
-    EXPECT_FALSE(Jeu->CoursMinimalCreable(Professeur, prof, 0, 3, 1, SemaineAB, CDomainePlein, {}, resultat));
+    // The service refuses a course of a subject the base does not hold.
+    EXPECT_FALSE(Jeu->CoursMinimalCreable(Professeur, prof, 12345, 3, 1, SemaineAB, CDomainePlein, {}, resultat));
     EXPECT_TRUE(resultat.Empty());
-    EXPECT_TRUE(Service->Supprimes.empty());
+    EXPECT_EQ(B->XiCours()->NombreArticles(), cours);
+    EXPECT_EQ(B->XiRelationCoursRessource()->NombreArticles(), liens);
 }
 
 // ---------------------------------------------------------------------------------------------

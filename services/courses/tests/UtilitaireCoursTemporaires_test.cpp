@@ -1,11 +1,11 @@
 // Temporary courses, links and rights precisions: the run of idents from the top of the range,
-// creation through the local course service, and the links of a course to a group kept with
-// those to the group's components.
+// creation and deletion through the server's local course service, and the links of a course to
+// a group kept with those to the group's components.
 
 #include "engine/foundations/UtilitaireCoursTemporaires.h"
 
 #include "engine/tests/BaseMoteurEssai.h"
-#include "engine/tests/ServiceCoursLocalEssai.h"
+#include "services/courses/tests/ServiceCoursLocalEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -22,15 +22,19 @@ protected:
     void SetUp() override {
         BaseMoteurEssai::SetUp();
         Service.emplace(B);
+        Matiere = UneMatiere();
     }
     void TearDown() override {
         Service.reset();
         BaseMoteurEssai::TearDown();
     }
-    uint32_t Temporaire() {
+    // The course service wants a subject the base holds.
+    uint32_t Temporaire() { return TemporaireDeMatiere(Matiere); }
+    uint32_t TemporaireDeMatiere(uint32_t AMatiere) {
         TypeCours c;
         B->XiCours()->InitialiserArticle(&c);
         c.DomaineCours = c.DomainePotentiel = CDomainePlein;
+        c.NumeroMatiere = AMatiere;
         return CreerCoursTemporaire(B, c);
     }
     uint32_t Ident(uint32_t ACours) { return B->XiCours()->IdentDeNumero(ACours); }
@@ -45,7 +49,8 @@ protected:
         return r;
     }
 
-    std::optional<TServiceCoursLocalEssai> Service;
+    std::optional<TServicesCoursLocalEssai> Service;
+    uint32_t Matiere = 0;
 };
 
 TEST_F(CoursTemporaires, IdentsRunDownFromTheTopAndTheFirstFreeOneIsReused) {
@@ -55,15 +60,24 @@ TEST_F(CoursTemporaires, IdentsRunDownFromTheTopAndTheFirstFreeOneIsReused) {
     EXPECT_EQ(Ident(premier), CHaut);
     EXPECT_EQ(Ident(second), CHaut - 1);
     EXPECT_EQ(PremierIdentTemporaireLibre(B, B->XiCours()), CHaut - 2);
-    EXPECT_EQ(Service->Crees, (std::vector<uint32_t>{premier, second}));
+    // Made by the service, which gives a course that is not a child its own number as father.
+    for (uint32_t cours : {premier, second}) {
+        TypeCours c;
+        B->XiCours()->LireArticle(cours, c);
+        EXPECT_EQ(c.NumeroCoursPere, cours);
+    }
 
     EXPECT_FALSE(EstCoursTemporaire(B, reel));
     EXPECT_TRUE(EstCoursTemporaire(B, premier));
     EXPECT_TRUE(EstCoursTemporaire(B, second));
     EXPECT_FALSE(EstCoursTemporaire(B, second + 100)); // no such course
 
+    Lien(premier, Professeur, Prof());
     SupprimerCoursTemporaire(B, premier);
-    EXPECT_EQ(Service->Supprimes, std::vector<uint32_t>{premier});
+    // Gone with its links; the other stays.
+    EXPECT_FALSE(B->XiCours()->Existe(premier));
+    EXPECT_TRUE(B->XiRelationCoursRessource()->NumerosRelationsDuCours(premier).empty());
+    EXPECT_TRUE(B->XiCours()->Existe(second));
     EXPECT_EQ(PremierIdentTemporaireLibre(B, B->XiCours()), CHaut);
     // The walk stops at the first free ident: the second is no longer seen.
     EXPECT_FALSE(EstCoursTemporaire(B, second));
@@ -112,8 +126,11 @@ TEST_F(CoursTemporaires, LinksAndPrecisionsTakeTemporaryIdentsOfTheirOwnTable) {
 }
 
 TEST_F(CoursTemporaires, ARefusedCourseRaisesFromTheService) {
-    Service->RefuserCreation = true;
-    EXPECT_ANY_THROW(Temporaire());
+    const uint32_t cours = B->XiCours()->NombreArticles();
+    EXPECT_ANY_THROW(TemporaireDeMatiere(0));
+    EXPECT_ANY_THROW(TemporaireDeMatiere(Matiere + 100));
+    EXPECT_EQ(B->XiCours()->NombreArticles(), cours);
+    EXPECT_EQ(PremierIdentTemporaireLibre(B, B->XiCours()), CHaut);
 }
 
 // A course, a group of two classes and a part of a third, and a second group sharing the first

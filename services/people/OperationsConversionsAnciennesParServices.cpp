@@ -80,6 +80,10 @@ public:
         return Appeler<IServiceEleve>(
             B, [&](auto& s) { s.ModifierSurModele(ANumero, E, true, true, false, false, false); });
     }
+    bool ModifierRencontresSepareesEleve(TBaseXi* B, uint32_t ANumero, bool ARencontresSeparees) override {
+        return Appeler<IServiceEleve>(
+            B, [&](auto& s) { s.ModifierRencontresSepareesDesResponsables(ANumero, ARencontresSeparees); });
+    }
     bool CreerRelationEleveResponsable(TBaseXi* B, const TypeRelationEleveResponsable& R,
                                        uint32_t& N) override {
         return Appeler<IServiceRelationEleveResponsable>(B, [&](auto& s) {

@@ -61,8 +61,9 @@ bool UnTexteRempliAncien(std::initializer_list<const String*> ATextes) {
     return false;
 }
 
-// The guardians of one pupil: its separate-meetings flag, then a link per guardian given, as the
-// link service makes it from the default link (what the older layout has replaces its flags).
+// The guardians of one pupil: its separate-meetings flag through the pupils' service, then a link
+// per guardian given, as the link service makes it from the default link (what the older layout
+// has replaces its flags). A refused flag or link leaves the rest of the record to be read.
 template <class S>
 void ResponsablesEleveVersBase(TNetXi* ANet, const S& AStocke, const bool (&AInfosEleve)[2],
                                ComPtr<IResultat>& AErreur) {
@@ -76,13 +77,17 @@ void ResponsablesEleveVersBase(TNetXi* ANet, const S& AStocke, const bool (&AInf
     const uint32_t lien[2] = {LireReference(ANet, liens, AStocke.IdentLienParente1, false, AErreur),
                               LireReference(ANet, liens, AStocke.IdentLienParente2, false, AErreur)};
     const bool convoque[2] = {AStocke.Responsable1Convoque, AStocke.Responsable2Convoque};
-    if (eleve != 0) {
-        TypeEleve article;
-        if (eleves->TryLireArticle(eleve, article)) {
-            article.RencontresSepareesDesResponsables = AStocke.RencontresSeparees;
-            eleves->ModifierArticle(eleve, article);
+    IOperationsConversionsAnciennes* services = OperationsConversionsAnciennes();
+    if (eleve != 0) try {
+            if (!services || !services->ModifierRencontresSepareesEleve(ANet->BaseXi(), eleve, AStocke.RencontresSeparees)) {
+                TypeEleve article;
+                if (eleves->TryLireArticle(eleve, article)) {
+                    article.RencontresSepareesDesResponsables = AStocke.RencontresSeparees;
+                    eleves->ModifierArticle(eleve, article);
+                }
+            }
+        } catch (const Exception&) {
         }
-    }
     for (int r = 0; r < 2; ++r) {
         if (eleve == 0 || responsable[r] == 0 || !relations) continue;
         try {
@@ -95,8 +100,7 @@ void ResponsablesEleveVersBase(TNetXi* ANet, const S& AStocke, const bool (&AInf
             relation.DestinataireInfosRencontre = convoque[r];
             relation.ResponsableLegal = uint32_t(r + 1);
             uint32_t cree = 0;
-            if (IOperationsConversionsAnciennes* services = OperationsConversionsAnciennes();
-                !services || !services->CreerRelationEleveResponsable(ANet->BaseXi(), relation, cree))
+            if (!services || !services->CreerRelationEleveResponsable(ANet->BaseXi(), relation, cree))
                 relations->CreerArticle(relation);
         } catch (const Exception&) {
         }

@@ -7,6 +7,8 @@
 #include "declarations/staff/ServicesPersonnesEtablissement.h"
 #include "storedtables/tests/BasesAnciennesEssai.h"
 #include "storedtables/tests/BasesCompetencesEssai.h"
+#include "storedtables/tests/BasesConseilsEssai.h"
+#include "storedtables/tests/BasesLiensEssai.h"
 #include "storedtables/tests/BasesLecturesAnciennesEssai.h"
 #include "storedtables/tests/BasesNotationEssai.h"
 #include "storedtables/tests/BasesOrientationEssai.h"
@@ -14,6 +16,8 @@
 #include "storedtables/tests/BasesVieScolaireEssai.h"
 #include "storedtables/tests/BasesWebEssai.h"
 #include "tables/establishment/TableBrv_EtablissementBase.h"
+#include "tables/people/TableBrv_RelationEleveResponsable.h"
+#include "tables/references/TableBrv_LienParente.h"
 #include "tables/references/TableBrv_Civilite.h"
 #include "tables/references/TableBrv_Discipline.h"
 #include "tables/timetable/TableBrv_Classe.h"
@@ -484,6 +488,80 @@ TEST(ConversionsAnciennesParServices, TeacherDetailsGoThroughTheTeachersService)
             B.XiAuthentifiant()->GetArticleExistant(p.NumeroAuthentifiant)->Contenu();
         EXPECT_EQ(login.Login.EnChaine() == TypeLoginChiffre(loginV1).EnChaine(), loginGarde);
         EXPECT_EQ(login.MotDePasse.EnChaine(), TypeMotDePasseChiffre(motDePasseV1).EnChaine());
+    }
+}
+
+// The guardians of pupils of this product's early layouts, read into a base without services and
+// into one with them: the same report (the unknown pupil), the pupil's separate-meetings flag and
+// the same links, field by field.
+TEST(ConversionsAnciennesParServices, GuardiansOfPupilsAreTheSameThroughTheServices) {
+    using stockes_essai::OctetsEnregistrement;
+    struct TypeGuardiansLus {
+        String Rapport;
+        bool Separees = false;
+        std::vector<std::string> Liens;
+        bool operator==(const TypeGuardiansLus&) const = default;
+    };
+    auto lire = [](TCoupleBrvEssai& C, const TypeVersion& AVersion) {
+        TBaseXiBrvEssai& B = *C.BaseXi;
+        const uint32_t eleve = liens_essai::EleveLiens(B, u"Leroy");
+        const uint32_t seul = liens_essai::EleveLiens(B, u"Morel");
+        const uint32_t pere = conseils_essai::Responsable(B, u"Leroy Paul");
+        const uint32_t mere = conseils_essai::Responsable(B, u"Leroy Anne");
+        TypeLienParente parente;
+        B.XiLienParente()->RemplirArticleDefaut(parente);
+        parente.LibelleLong = u"Mère";
+        const uint32_t lienMere = B.XiLienParente()->CreerArticle(parente);
+        VersionLueEssai(C, PVQ_TLX, AVersion);
+        auto id = [](TXiClientServeur_* T, uint32_t N) { return N ? T->IdentDeNumero(N) : 0; };
+        auto record = [&](uint32_t AIdent, uint32_t AEleve, uint32_t AResp1, uint32_t AResp2) {
+            const TypeNetResponsablesEleveTLXAvantBrivel r{AIdent, 0,    id(B.XiResponsable(), AResp1), 0,
+                                                           true,   id(B.XiResponsable(), AResp2),
+                                                           id(B.XiLienParente(), lienMere), false,
+                                                           AEleve, true, false, true};
+            if (AVersion >= TypeVersion{16}) return OctetsEnregistrement(r);
+            return OctetsEnregistrement(TypeNetResponsablesEleveTLXAvant1600{
+                r.Ident, 0, r.IdentResponsable1, r.IdentLienParente1, r.Responsable1Convoque, r.IdentResponsable2,
+                r.IdentLienParente2, r.Responsable2Convoque, r.IdentEleve, r.RencontresSeparees});
+        };
+        TypeGuardiansLus lu;
+        lu.Rapport = net_essai::Arbre(
+            stockees_essai::LireSection(C, u"RESPONSABLESELEVE",
+                                        stockees_essai::Section(
+                                            {record(1, id(B.XiEleve(), eleve), pere, mere),
+                                             record(2, id(B.XiEleve(), seul), 0, mere), record(3, 999, pere, 0)},
+                                            TNetXiCommunProduits::AvecCanaris(PVQ_TLX, AVersion)))
+                .get());
+        lu.Separees = B.XiEleve()->GetArticleExistant(eleve)->Contenu().RencontresSepareesDesResponsables;
+        auto nom = [](auto* T, uint32_t N) { return N ? ToUtf8(T->GetArticleExistant(N)->Contenu().Nom) : "-"; };
+        for (auto p = B.XiRelationEleveResponsable()->GetEnumerator(); p.Suivant();) {
+            const TypeRelationEleveResponsable& r = p.Article();
+            lu.Liens.push_back(
+                nom(B.XiEleve(), r.NumeroEleve) + " " + nom(B.XiResponsable(), r.NumeroResponsable) + " " +
+                (r.NumeroLienParente ? ToUtf8(B.XiLienParente()->GetArticleExistant(r.NumeroLienParente)->Contenu().LibelleLong)
+                                     : "-") +
+                " legal " + std::to_string(r.ResponsableLegal) + " flags " +
+                std::to_string(r.DestinataireBulletin) + std::to_string(r.DestinataireInfosEleve) +
+                std::to_string(r.DestinataireInfosProfesseur) + std::to_string(r.DestinataireInfosRencontre) +
+                std::to_string(r.AccesEspaceParents));
+        }
+        std::sort(lu.Liens.begin(), lu.Liens.end());
+        return lu;
+    };
+    for (const TypeVersion& version : {TypeVersion{15, 0, 0, 0}, TypeVersion{19, 0, 0, 0}}) {
+        SCOPED_TRACE(ToUtf8(version.EnChaine(u".")));
+        TDossierBrvEssai dossier;
+        TCoupleBrvEssai tables;
+        tables.Creer(dossier.Nom("tables.tlx"));
+        const TypeGuardiansLus sans = lire(tables, version);
+        TBaseServicesEssai S;
+        const TypeGuardiansLus avec = lire(S.Couple, version);
+        EXPECT_NE(sans.Rapport.find(u"999"), String::npos) << ToUtf8(sans.Rapport);
+        EXPECT_TRUE(sans.Separees);
+        EXPECT_EQ(sans.Liens.size(), 3u);
+        EXPECT_EQ(avec.Rapport, sans.Rapport);
+        EXPECT_EQ(avec.Separees, sans.Separees);
+        EXPECT_EQ(avec.Liens, sans.Liens);
     }
 }
 

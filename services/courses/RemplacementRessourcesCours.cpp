@@ -281,12 +281,15 @@ void TRemplacementRessourcesCours::AjouterRessourceAuCours(uint32_t ACours, uint
     }
     // A child's siblings that meet it in time are pieces of the same lesson: a resource that can
     // be in one course at a time cannot be in two of them on the same weeks. Siblings at other
-    // hours (the sessions of a complex course) share their resources freely.
+    // hours (the sessions of a complex course) share their resources freely, and so do the
+    // siblings that took it in the place of the resource they shared with the child.
+    const std::vector<uint32_t> changes = FreresDejaChanges(ACours, c);
     if (c.Parente == CoursFils && !ContientRemplacement(FRessourcesRemplacees, ARessource) &&
         !((FGenreRessources == Professeur || FGenreRessources == Salle) &&
           b->RequetesRessource()->NombreDOccurences(FGenreRessources, ARessource) > 1))
         for (uint32_t frere : b->XiCours()->NumerosCoursFils(c.NumeroCoursPere)) {
-            if (frere == ACours || !TChevauchementCours::Existe(b, ACours, frere)) continue;
+            if (frere == ACours || ContientRemplacement(changes, frere) || !TChevauchementCours::Existe(b, ACours, frere))
+                continue;
             for (uint32_t lien : relations->NumerosRelationsDuCoursEtDeLaRessource(frere, FGenreRessources, ARessource)) {
                 TypeRelationCoursRessource l;
                 relations->LireArticle(lien, l);
@@ -327,24 +330,45 @@ void TRemplacementRessourcesCours::AjouterRessourceAuCours(uint32_t ACours, uint
     CompleterApresAjout(ACours, c, lien, cree, AOptions);
 }
 
+std::vector<uint32_t> TRemplacementRessourcesCours::FreresDejaChanges(uint32_t ACours, const TypeCours& AContenu) const {
+    std::vector<uint32_t> freres;
+    if (AContenu.Parente != CoursFils || FRessourcesRemplacees.empty() || !FCoursFilsTraites.Contains(ACours))
+        return freres;
+    for (uint32_t frere : Base()->XiCours()->NumerosCoursFils(AContenu.NumeroCoursPere))
+        if (frere != ACours && FCoursFilsTraites.Contains(frere)) freres.push_back(frere);
+    return freres;
+}
+
 void TRemplacementRessourcesCours::SansGenantsAuxSemaines(uint32_t ACours, const TypeCours& AContenu,
                                                           uint32_t ARessource, const TypeDomaine& ASemaines) {
     TBaseXiBrv* b = Base();
-    TypePlaceEtDuree emplacement;
-    if (EstPlaceRemplacement(AContenu)) {
-        b->XiCours()->GetPlaceEtDuree(ACours, emplacement);
-        emplacement.Domaine = AContenu.DomaineCours * ASemaines;
-    } else {
-        emplacement.Place = AContenu.Place;
-        emplacement.Duree = AContenu.Duree;
-        emplacement.Periode = AContenu.Periode;
-        emplacement.Domaine = AContenu.DomainePotentiel * ASemaines;
+    // Where a course lies on the weeks for the resource: a placed one at its effective place on
+    // its weeks, another at its own place on its potential weeks; the weeks the marks product
+    // cancelled it on stay cancelled for the resource.
+    auto emplacementDe = [&](uint32_t ANumero, const TypeCours& ACours) {
+        TypePlaceEtDuree e;
+        if (EstPlaceRemplacement(ACours)) {
+            b->XiCours()->GetPlaceEtDuree(ANumero, e);
+            e.Domaine = ACours.DomaineCours * ASemaines;
+        } else {
+            e.Place = ACours.Place;
+            e.Duree = ACours.Duree;
+            e.Periode = ACours.Periode;
+            e.Domaine = ACours.DomainePotentiel * ASemaines;
+        }
+        e.Domaine = e.Domaine - b->RequetesSubstituts()->DomaineCoursTouche(
+                                    ANumero, e.Domaine, TypeCausesAnnulationCours{cacVarenta, cacVarentaSuperposition});
+        return e;
+    };
+    std::vector<TypePlaceEtDuree> emplacements{emplacementDe(ACours, AContenu)};
+    const std::vector<uint32_t> changes = FreresDejaChanges(ACours, AContenu);
+    for (uint32_t frere : changes) {
+        TypeCours f;
+        FServiceAppelant->LireCours(frere, f);
+        emplacements.push_back(emplacementDe(frere, f));
     }
-    // The weeks the marks product cancelled the course on stay cancelled for the resource.
-    emplacement.Domaine = emplacement.Domaine - b->RequetesSubstituts()->DomaineCoursTouche(
-                                                    ACours, emplacement.Domaine,
-                                                    TypeCausesAnnulationCours{cacVarenta, cacVarentaSuperposition});
-    if (emplacement.Domaine.EstVide()) return;
+    std::erase_if(emplacements, [](const TypePlaceEtDuree& e) { return e.Domaine.EstVide(); });
+    if (emplacements.empty()) return;
 
     // The course's other resources were checked when they came: only what the new one meets
     // is in its way.
@@ -354,6 +378,10 @@ void TRemplacementRessourcesCours::SansGenantsAuxSemaines(uint32_t ACours, const
     ComPtr<ITransactionBase> simulation;
     FServiceAppelant->CreerTransaction(simulation, true);
     try {
+        TXiRelationCoursRessource* relations = b->XiRelationCoursRessource();
+        for (uint32_t frere : changes)
+            for (uint32_t lien : relations->NumerosRelationsDuCoursEtDeLaRessource(frere, FGenreRessources, ARessource))
+                FServiceAppelant->SupprimerRelation(lien);
         TypeCours modele = AContenu;
         modele.Parente = CoursSimple;
         modele.NumeroCoursPere = 0;
@@ -367,7 +395,8 @@ void TRemplacementRessourcesCours::SansGenantsAuxSemaines(uint32_t ACours, const
         analyseur.SetCousinAIgnorer(ACours);
         // The course's siblings are met as siblings, not as other courses.
         if (AContenu.Parente == CoursFils) analyseur.SetPereEnPersonnalisation(AContenu.NumeroCoursPere);
-        trouves = analyseur.ChercherGenants(tmp, emplacement, cherches) * cherches;
+        for (const TypePlaceEtDuree& emplacement : emplacements)
+            trouves += analyseur.ChercherGenants(tmp, emplacement, cherches) * cherches;
     } catch (...) {
         simulation->Annuler();
         throw;

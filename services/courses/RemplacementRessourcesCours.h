@@ -43,8 +43,14 @@ private:
     // Raises ETransmetteurRefus (possibly without a code: the addition is dropped).
     void AjouterRessourceAuCours(uint32_t ACours, uint32_t ARessource, const TypeDomaine& ADomaine,
                                  const TypeOptionsModifRessource& AOptions);
+    // The siblings of a child changed earlier in this call the way the child is being changed:
+    // a resource replaced in their father left them all, and the replacing one comes to each.
+    // None when no resource is replaced or the child is not one of them.
+    std::vector<uint32_t> FreresDejaChanges(uint32_t ACours, const TypeCours& AContenu) const;
     // What the resource alone meets at the course's place on the weeks, studied on a temporary
-    // simple course that holds only it, in a simulation always undone.
+    // simple course that holds only it, in a simulation always undone. The siblings already
+    // changed are pieces of the same replacement: the temporary course takes their places
+    // instead of them.
     void SansGenantsAuxSemaines(uint32_t ACours, const TypeCours& AContenu, uint32_t ARessource,
                                 const TypeDomaine& ASemaines);
     void CompleterApresAjout(uint32_t ACours, const TypeCours& AContenu, uint32_t ARelation, bool ACree,

@@ -484,3 +484,76 @@ TEST_F(RemplacementRessourcesCoursServeur, ATeacherOfOneChildIsRefusedInASibling
         EXPECT_FALSE(b->EnTransaction());
     }
 }
+
+// A teacher replaced in a father comes to each of its children the old one taught: children at
+// the same hour that shared the old teacher share the new one, while what he meets elsewhere at
+// any child's hour refuses the father whole. A child given him directly is still refused beside
+// a sibling of the same hour that has him. Each call through a logged-in client; an accepted one
+// is one commit the other client receives.
+TEST_F(RemplacementRessourcesCoursServeur, ATeacherReplacedInAFatherIsSharedByTheChildrenThatSharedTheOldOne) {
+    B.Remplacer<IServiceRelationCoursEtiquette>();
+    ComPtr<IServiceCoursDirect> direct(TServiceInvocable::Creer<TServiceCoursDirect>(B.Liste.get(), B.Base()));
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    TBaseXiBrv* b = B.Base();
+    struct Cas {
+        const char* Libelle;
+        uint32_t Decalage;   // the second child's hour in the father
+        bool Occupe;         // the new teacher teaches elsewhere at the second child's hour
+        bool DansLeFils;     // the first child has him already; the second is given him directly
+        TypeRefus Attendu;
+    };
+    const Cas cas[] = {
+        {"children at the same hour, a free teacher", 0, false, false, {}},
+        {"children at the same hour, a busy teacher", 0, true, false, {CODE_REFUS_SUPERPOSITION}},
+        {"children at two hours, a free teacher", 1, false, false, {}},
+        {"children at two hours, busy at the second", 1, true, false, {CODE_REFUS_SUPERPOSITION}},
+        {"a child given the teacher its sibling of the same hour has", 0, false, true,
+         {CODE_REFUS_SUPERPOSITION_MEME_COURS}},
+    };
+    uint32_t place = 0;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Libelle);
+        const uint32_t ancien = B.NouveauProfesseur(u"Ancien" + UIntToStr(place));
+        const uint32_t nouveau = B.NouveauProfesseur(u"Nouveau" + UIntToStr(place));
+        const uint32_t pere = CoursDuProf(ancien, place, Ouvert);
+        TypeCours p = B.Cours(pere);
+        p.Duree = 2;
+        b->XiCours()->ModifierArticle(pere, p);
+        const uint32_t premier = direct->CreerFils(pere, SemaineAB, 0, 1, 0, 0, 0);
+        const uint32_t second = direct->CreerFils(pere, SemaineAB, c.Decalage, 1, 0, 0, 0);
+        ASSERT_NE(premier, 0u);
+        ASSERT_NE(second, 0u);
+        B.Lier(premier, ancien, Professeur, CDomainePlein);
+        B.Lier(second, ancien, Professeur, CDomainePlein);
+        if (c.Occupe) CoursDuProf(nouveau, place + c.Decalage, Ouvert);
+        if (c.DansLeFils) {
+            B.Lier(premier, nouveau, Professeur, CDomainePlein);
+            B.Lier(pere, nouveau, Professeur, CDomainePlein);
+        }
+        place += 3;
+        essaitcp::Traiter(20);
+        const size_t vues = Notifications(autre);
+        const size_t cours = b->XiCours()->NombreArticles(), liens = b->XiRelationCoursRessource()->NombreArticles();
+
+        const uint32_t liste[] = {c.DansLeFils ? second : pere};
+        const TypeRefus codes = EnsembleRefusDeRefusMultiple(Distant<IServiceRessourceCoursDirect>(auteur)->ModifierRessources(
+            liste, Professeur, {ancien}, {nouveau}, TypeDomaineHebdomadaire(CDomainePlein), {}));
+        EXPECT_EQ(codes, c.Attendu) << ToUtf8(CodesRefusEnChaine(codes));
+        const bool change = c.Attendu.Empty();
+        for (uint32_t fils : {premier, second}) {
+            EXPECT_EQ(SemainesDu(fils, nouveau), change || (c.DansLeFils && fils == premier) ? CDomainePlein : CDomaineVide);
+            EXPECT_EQ(SemainesDu(fils, ancien), change ? CDomaineVide : CDomainePlein);
+        }
+        EXPECT_EQ(b->XiCours()->NombreArticles(), cours) << "no temporary course left";
+        if (change) {
+            EXPECT_EQ(SemainesDu(pere, nouveau), CDomainePlein);
+            ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 1; })) << "one commit";
+        } else {
+            EXPECT_EQ(b->XiRelationCoursRessource()->NombreArticles(), liens);
+        }
+        EXPECT_FALSE(b->EnTransaction());
+    }
+}

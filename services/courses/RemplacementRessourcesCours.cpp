@@ -288,7 +288,8 @@ void TRemplacementRessourcesCours::AjouterRessourceAuCours(uint32_t ACours, uint
         !((FGenreRessources == Professeur || FGenreRessources == Salle) &&
           b->RequetesRessource()->NombreDOccurences(FGenreRessources, ARessource) > 1))
         for (uint32_t frere : b->XiCours()->NumerosCoursFils(c.NumeroCoursPere)) {
-            if (frere == ACours || ContientRemplacement(changes, frere) || !TChevauchementCours::Existe(b, ACours, frere))
+            if (frere == ACours || ContientRemplacement(changes, frere) ||
+                !TChevauchementCours::Existe(b, ACours, frere))
                 continue;
             for (uint32_t lien : relations->NumerosRelationsDuCoursEtDeLaRessource(frere, FGenreRessources, ARessource)) {
                 TypeRelationCoursRessource l;
@@ -330,7 +331,8 @@ void TRemplacementRessourcesCours::AjouterRessourceAuCours(uint32_t ACours, uint
     CompleterApresAjout(ACours, c, lien, cree, AOptions);
 }
 
-std::vector<uint32_t> TRemplacementRessourcesCours::FreresDejaChanges(uint32_t ACours, const TypeCours& AContenu) const {
+std::vector<uint32_t> TRemplacementRessourcesCours::FreresDejaChanges(uint32_t ACours,
+                                                                      const TypeCours& AContenu) const {
     std::vector<uint32_t> freres;
     if (AContenu.Parente != CoursFils || FRessourcesRemplacees.empty() || !FCoursFilsTraites.Contains(ACours))
         return freres;
@@ -356,8 +358,9 @@ void TRemplacementRessourcesCours::SansGenantsAuxSemaines(uint32_t ACours, const
             e.Periode = ACours.Periode;
             e.Domaine = ACours.DomainePotentiel * ASemaines;
         }
-        e.Domaine = e.Domaine - b->RequetesSubstituts()->DomaineCoursTouche(
-                                    ANumero, e.Domaine, TypeCausesAnnulationCours{cacVarenta, cacVarentaSuperposition});
+        e.Domaine = e.Domaine -
+                    b->RequetesSubstituts()->DomaineCoursTouche(
+                        ANumero, e.Domaine, TypeCausesAnnulationCours{cacVarenta, cacVarentaSuperposition});
         return e;
     };
     std::vector<TypePlaceEtDuree> emplacements{emplacementDe(ACours, AContenu)};
@@ -380,7 +383,8 @@ void TRemplacementRessourcesCours::SansGenantsAuxSemaines(uint32_t ACours, const
     try {
         TXiRelationCoursRessource* relations = b->XiRelationCoursRessource();
         for (uint32_t frere : changes)
-            for (uint32_t lien : relations->NumerosRelationsDuCoursEtDeLaRessource(frere, FGenreRessources, ARessource))
+            for (uint32_t lien :
+                 relations->NumerosRelationsDuCoursEtDeLaRessource(frere, FGenreRessources, ARessource))
                 FServiceAppelant->SupprimerRelation(lien);
         TypeCours modele = AContenu;
         modele.Parente = CoursSimple;

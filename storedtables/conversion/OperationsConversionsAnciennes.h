@@ -59,7 +59,8 @@ public:
                                                      TypeAuthentifiant& AAuthentifiant) = 0;
     virtual bool ModifierProfesseur(TBaseXi* ABase, uint32_t ANumero, TypeProfesseur& AProfesseur) = 0;
     virtual bool ModifierEleve(TBaseXi* ABase, uint32_t ANumero, TypeEleve& AEleve) = 0;
-    virtual bool ModifierRencontresSepareesEleve(TBaseXi* ABase, uint32_t ANumero, bool ARencontresSeparees) = 0;
+    virtual bool ModifierRencontresSepareesEleve(TBaseXi* ABase, uint32_t ANumero,
+                                                 bool ARencontresSeparees) = 0;
     // The link with every flag the guardians' service takes when it makes one whole.
     virtual bool CreerRelationEleveResponsable(TBaseXi* ABase, const TypeRelationEleveResponsable& ARelation,
                                                uint32_t& ANumero) = 0;

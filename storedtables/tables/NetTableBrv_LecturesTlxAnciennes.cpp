@@ -79,7 +79,8 @@ void ResponsablesEleveVersBase(TNetXi* ANet, const S& AStocke, const bool (&AInf
     const bool convoque[2] = {AStocke.Responsable1Convoque, AStocke.Responsable2Convoque};
     IOperationsConversionsAnciennes* services = OperationsConversionsAnciennes();
     if (eleve != 0) try {
-            if (!services || !services->ModifierRencontresSepareesEleve(ANet->BaseXi(), eleve, AStocke.RencontresSeparees)) {
+            if (!services || !services->ModifierRencontresSepareesEleve(ANet->BaseXi(), eleve,
+                                                                        AStocke.RencontresSeparees)) {
                 TypeEleve article;
                 if (eleves->TryLireArticle(eleve, article)) {
                     article.RencontresSepareesDesResponsables = AStocke.RencontresSeparees;

@@ -8,8 +8,8 @@
 #include "storedtables/tests/BasesAnciennesEssai.h"
 #include "storedtables/tests/BasesCompetencesEssai.h"
 #include "storedtables/tests/BasesConseilsEssai.h"
-#include "storedtables/tests/BasesLiensEssai.h"
 #include "storedtables/tests/BasesLecturesAnciennesEssai.h"
+#include "storedtables/tests/BasesLiensEssai.h"
 #include "storedtables/tests/BasesNotationEssai.h"
 #include "storedtables/tests/BasesOrientationEssai.h"
 #include "storedtables/tests/BasesStagesEssai.h"
@@ -17,9 +17,9 @@
 #include "storedtables/tests/BasesWebEssai.h"
 #include "tables/establishment/TableBrv_EtablissementBase.h"
 #include "tables/people/TableBrv_RelationEleveResponsable.h"
-#include "tables/references/TableBrv_LienParente.h"
 #include "tables/references/TableBrv_Civilite.h"
 #include "tables/references/TableBrv_Discipline.h"
+#include "tables/references/TableBrv_LienParente.h"
 #include "tables/timetable/TableBrv_Classe.h"
 #include "tables/timetable/TableBrv_RelationPersonnelRessource.h"
 #include "verification/tests/BaseServicesEssai.h"
@@ -515,31 +515,41 @@ TEST(ConversionsAnciennesParServices, GuardiansOfPupilsAreTheSameThroughTheServi
         VersionLueEssai(C, PVQ_TLX, AVersion);
         auto id = [](TXiClientServeur_* T, uint32_t N) { return N ? T->IdentDeNumero(N) : 0; };
         auto record = [&](uint32_t AIdent, uint32_t AEleve, uint32_t AResp1, uint32_t AResp2) {
-            const TypeNetResponsablesEleveTLXAvantBrivel r{AIdent, 0,    id(B.XiResponsable(), AResp1), 0,
-                                                           true,   id(B.XiResponsable(), AResp2),
-                                                           id(B.XiLienParente(), lienMere), false,
-                                                           AEleve, true, false, true};
+            TypeNetResponsablesEleveTLXAvantBrivel r{};
+            r.Ident = AIdent;
+            r.IdentResponsable1 = id(B.XiResponsable(), AResp1);
+            r.Responsable1Convoque = true;
+            r.IdentResponsable2 = id(B.XiResponsable(), AResp2);
+            r.IdentLienParente2 = id(B.XiLienParente(), lienMere);
+            r.IdentEleve = AEleve;
+            r.RencontresSeparees = true;
+            r.DestinataireInfosEleve2 = true;
             if (AVersion >= TypeVersion{16}) return OctetsEnregistrement(r);
             return OctetsEnregistrement(TypeNetResponsablesEleveTLXAvant1600{
-                r.Ident, 0, r.IdentResponsable1, r.IdentLienParente1, r.Responsable1Convoque, r.IdentResponsable2,
-                r.IdentLienParente2, r.Responsable2Convoque, r.IdentEleve, r.RencontresSeparees});
+                r.Ident, 0, r.IdentResponsable1, r.IdentLienParente1, r.Responsable1Convoque,
+                r.IdentResponsable2, r.IdentLienParente2, r.Responsable2Convoque, r.IdentEleve,
+                r.RencontresSeparees});
         };
         TypeGuardiansLus lu;
         lu.Rapport = net_essai::Arbre(
-            stockees_essai::LireSection(C, u"RESPONSABLESELEVE",
-                                        stockees_essai::Section(
-                                            {record(1, id(B.XiEleve(), eleve), pere, mere),
-                                             record(2, id(B.XiEleve(), seul), 0, mere), record(3, 999, pere, 0)},
-                                            TNetXiCommunProduits::AvecCanaris(PVQ_TLX, AVersion)))
+            stockees_essai::LireSection(
+                C, u"RESPONSABLESELEVE",
+                stockees_essai::Section({record(1, id(B.XiEleve(), eleve), pere, mere),
+                                         record(2, id(B.XiEleve(), seul), 0, mere), record(3, 999, pere, 0)},
+                                        TNetXiCommunProduits::AvecCanaris(PVQ_TLX, AVersion)))
                 .get());
         lu.Separees = B.XiEleve()->GetArticleExistant(eleve)->Contenu().RencontresSepareesDesResponsables;
-        auto nom = [](auto* T, uint32_t N) { return N ? ToUtf8(T->GetArticleExistant(N)->Contenu().Nom) : "-"; };
+        auto nom = [](auto* T, uint32_t N) {
+            return N ? ToUtf8(T->GetArticleExistant(N)->Contenu().Nom) : "-";
+        };
         for (auto p = B.XiRelationEleveResponsable()->GetEnumerator(); p.Suivant();) {
             const TypeRelationEleveResponsable& r = p.Article();
             lu.Liens.push_back(
                 nom(B.XiEleve(), r.NumeroEleve) + " " + nom(B.XiResponsable(), r.NumeroResponsable) + " " +
-                (r.NumeroLienParente ? ToUtf8(B.XiLienParente()->GetArticleExistant(r.NumeroLienParente)->Contenu().LibelleLong)
-                                     : "-") +
+                (r.NumeroLienParente
+                     ? ToUtf8(
+                           B.XiLienParente()->GetArticleExistant(r.NumeroLienParente)->Contenu().LibelleLong)
+                     : "-") +
                 " legal " + std::to_string(r.ResponsableLegal) + " flags " +
                 std::to_string(r.DestinataireBulletin) + std::to_string(r.DestinataireInfosEleve) +
                 std::to_string(r.DestinataireInfosProfesseur) + std::to_string(r.DestinataireInfosRencontre) +

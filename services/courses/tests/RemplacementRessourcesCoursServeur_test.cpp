@@ -490,9 +490,11 @@ TEST_F(RemplacementRessourcesCoursServeur, ATeacherOfOneChildIsRefusedInASibling
 // any child's hour refuses the father whole. A child given him directly is still refused beside
 // a sibling of the same hour that has him. Each call through a logged-in client; an accepted one
 // is one commit the other client receives.
-TEST_F(RemplacementRessourcesCoursServeur, ATeacherReplacedInAFatherIsSharedByTheChildrenThatSharedTheOldOne) {
+TEST_F(RemplacementRessourcesCoursServeur,
+       ATeacherReplacedInAFatherIsSharedByTheChildrenThatSharedTheOldOne) {
     B.Remplacer<IServiceRelationCoursEtiquette>();
-    ComPtr<IServiceCoursDirect> direct(TServiceInvocable::Creer<TServiceCoursDirect>(B.Liste.get(), B.Base()));
+    ComPtr<IServiceCoursDirect> direct(
+        TServiceInvocable::Creer<TServiceCoursDirect>(B.Liste.get(), B.Base()));
     TClientServeurEssai& auteur = NouveauClient();
     TClientServeurEssai& autre = NouveauClient();
     ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
@@ -500,9 +502,9 @@ TEST_F(RemplacementRessourcesCoursServeur, ATeacherReplacedInAFatherIsSharedByTh
     TBaseXiBrv* b = B.Base();
     struct Cas {
         const char* Libelle;
-        uint32_t Decalage;   // the second child's hour in the father
-        bool Occupe;         // the new teacher teaches elsewhere at the second child's hour
-        bool DansLeFils;     // the first child has him already; the second is given him directly
+        uint32_t Decalage; // the second child's hour in the father
+        bool Occupe;       // the new teacher teaches elsewhere at the second child's hour
+        bool DansLeFils;   // the first child has him already; the second is given him directly
         TypeRefus Attendu;
     };
     const Cas cas[] = {
@@ -510,7 +512,10 @@ TEST_F(RemplacementRessourcesCoursServeur, ATeacherReplacedInAFatherIsSharedByTh
         {"children at the same hour, a busy teacher", 0, true, false, {CODE_REFUS_SUPERPOSITION}},
         {"children at two hours, a free teacher", 1, false, false, {}},
         {"children at two hours, busy at the second", 1, true, false, {CODE_REFUS_SUPERPOSITION}},
-        {"a child given the teacher its sibling of the same hour has", 0, false, true,
+        {"a child given the teacher its sibling of the same hour has",
+         0,
+         false,
+         true,
          {CODE_REFUS_SUPERPOSITION_MEME_COURS}},
     };
     uint32_t place = 0;
@@ -536,15 +541,18 @@ TEST_F(RemplacementRessourcesCoursServeur, ATeacherReplacedInAFatherIsSharedByTh
         place += 3;
         essaitcp::Traiter(20);
         const size_t vues = Notifications(autre);
-        const size_t cours = b->XiCours()->NombreArticles(), liens = b->XiRelationCoursRessource()->NombreArticles();
+        const size_t cours = b->XiCours()->NombreArticles(),
+                     liens = b->XiRelationCoursRessource()->NombreArticles();
 
         const uint32_t liste[] = {c.DansLeFils ? second : pere};
-        const TypeRefus codes = EnsembleRefusDeRefusMultiple(Distant<IServiceRessourceCoursDirect>(auteur)->ModifierRessources(
-            liste, Professeur, {ancien}, {nouveau}, TypeDomaineHebdomadaire(CDomainePlein), {}));
+        const TypeRefus codes =
+            EnsembleRefusDeRefusMultiple(Distant<IServiceRessourceCoursDirect>(auteur)->ModifierRessources(
+                liste, Professeur, {ancien}, {nouveau}, TypeDomaineHebdomadaire(CDomainePlein), {}));
         EXPECT_EQ(codes, c.Attendu) << ToUtf8(CodesRefusEnChaine(codes));
         const bool change = c.Attendu.Empty();
         for (uint32_t fils : {premier, second}) {
-            EXPECT_EQ(SemainesDu(fils, nouveau), change || (c.DansLeFils && fils == premier) ? CDomainePlein : CDomaineVide);
+            EXPECT_EQ(SemainesDu(fils, nouveau),
+                      change || (c.DansLeFils && fils == premier) ? CDomainePlein : CDomaineVide);
             EXPECT_EQ(SemainesDu(fils, ancien), change ? CDomaineVide : CDomainePlein);
         }
         EXPECT_EQ(b->XiCours()->NombreArticles(), cours) << "no temporary course left";

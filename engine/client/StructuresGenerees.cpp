@@ -16,10 +16,10 @@ namespace {
 const TypeEnsembleStatut CTousStatuts =
     TypeEnsembleStatut::Range(EnseignementNormal, EnseignementPermanence);
 
-bool RessourceSansCours(TBaseXiBrv* ABase, TypeGenreRessource AGenre, uint32_t ANumero) {
+bool RessourceSansCours(TBaseXiBrv* ABase, TypeGenreRessource AGenre, uint32_t ANumero, const TypeDomaine& ASemaines) {
     TypeEnsembleCardinal cours;
     ABase->RequetesCoursDeRessource()->CoursDeLaRessource(cours, AGenre, ANumero, CTousStatuts, false, false, false,
-                                                          G_DomaineSemainesClient);
+                                                          ASemaines);
     return cours.Count() == 0;
 }
 
@@ -37,39 +37,45 @@ bool PartieGenereeAPurger(const TypePartieDeClasse& APartie) {
 
 } // namespace
 
-bool PurgerStructuresGenereesInutilisees() {
-    TBaseXiBrv* base = BaseCouranteClient();
-    if (!base) return false;
+bool PurgerStructuresGenereesInutilisees(TBaseXiBrv* ABase, const TypeDomaine& ASemaines,
+                                         const TSuppressionsStructuresGenerees& ASuppressions) {
     bool reussi = true;
 
     std::vector<uint32_t> tous, groupes;
-    base->XiGroupe()->TousLesNumeros(tous);
+    ABase->XiGroupe()->TousLesNumeros(tous);
     for (uint32_t g : tous) {
-        if (g == base->XiGroupe()->NumeroGroupeVide()) continue;
-        if (base->XiGroupe()->GetArticleExistant(g)->Contenu().CreeParRepartition &&
-            RessourceSansCours(base, Groupe, g))
+        if (g == ABase->XiGroupe()->NumeroGroupeVide()) continue;
+        if (ABase->XiGroupe()->GetArticleExistant(g)->Contenu().CreeParRepartition &&
+            RessourceSansCours(ABase, Groupe, g, ASemaines))
             groupes.push_back(g);
     }
-    if (!groupes.empty()) reussi = SupprimerGroupes(groupes) && reussi;
+    if (!groupes.empty()) reussi = ASuppressions.Groupes(groupes) && reussi;
 
-    const bool parEleve = base->ParametresConfiguration() && base->ParametresConfiguration()->Valeurs().GestionParEleves;
+    const bool parEleve = ABase->ParametresConfiguration() && ABase->ParametresConfiguration()->Valeurs().GestionParEleves;
     std::vector<uint32_t> parties;
-    base->XiPartieDeClasse()->TousLesNumeros(tous);
+    ABase->XiPartieDeClasse()->TousLesNumeros(tous);
     for (uint32_t p : tous) {
-        if (!PartieGenereeAPurger(base->XiPartieDeClasse()->GetArticleExistant(p)->Contenu())) continue;
-        if (!RessourceSansCours(base, PartieDivision, p)) continue;
+        if (!PartieGenereeAPurger(ABase->XiPartieDeClasse()->GetArticleExistant(p)->Contenu())) continue;
+        if (!RessourceSansCours(ABase, PartieDivision, p, ASemaines)) continue;
         TypeEnsembleCardinal eleves;
-        base->RequetesEleve()->ElevesDeLaRessourceSurLAnnee(eleves, PartieDivision, p, 0);
+        ABase->RequetesEleve()->ElevesDeLaRessourceSurLAnnee(eleves, PartieDivision, p, 0);
         if (eleves.Count() == 0) parties.push_back(p);
     }
-    if (!parties.empty()) reussi = SupprimerPartiesDeClasse(parties, parEleve) && reussi;
+    if (!parties.empty()) reussi = ASuppressions.Parties(parties, parEleve) && reussi;
 
     std::vector<uint32_t> partitions, ordre;
-    base->XiPartition()->IndexClasseNom->NumerosDansOrdre(ordre);
+    ABase->XiPartition()->IndexClasseNom->NumerosDansOrdre(ordre);
     for (uint32_t p : ordre)
-        if (!base->RequetesPartition()->PartitionUtilisee(p)) partitions.push_back(p);
-    if (!partitions.empty()) reussi = SupprimerPartitions(partitions, parEleve) && reussi;
+        if (!ABase->RequetesPartition()->PartitionUtilisee(p)) partitions.push_back(p);
+    if (!partitions.empty()) reussi = ASuppressions.Partitions(partitions, parEleve) && reussi;
     return reussi;
+}
+
+bool PurgerStructuresGenereesInutilisees() {
+    TBaseXiBrv* base = BaseCouranteClient();
+    if (!base) return false;
+    return PurgerStructuresGenereesInutilisees(base, G_DomaineSemainesClient,
+                                               {SupprimerGroupes, SupprimerPartiesDeClasse, SupprimerPartitions});
 }
 
 bool MettreAJourCouleursDesClasses() {

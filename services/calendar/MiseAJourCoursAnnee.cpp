@@ -4,9 +4,12 @@
 #include "data/settings/ParametresBrv_Grille.h"
 #include "data/xi/TransactionBase.h"
 #include "declarations/ServicesEnProcessus.h"
+#include "declarations/classes/ServicesClasses.h"
+#include "declarations/classes/ServicesGroupes.h"
 #include "declarations/courses/ServiceSubstitut.h"
 #include "declarations/courses/ServicesPlacementCours.h"
 #include "declarations/family/ServicesCoursDirects.h"
+#include "engine/client/StructuresGenerees.h"
 #include "engine/constraints/AnalyseurSuperposition.h"
 #include "foundation/calendar/MethodesCalendrier.h"
 #include "queries/cours/RequetesCours.h"
@@ -219,6 +222,31 @@ void MettreAJourUnCoursChangement(TBaseXiBrv* ABase, TOperationsCoursAnnee& AOps
         MettreAJourRelationChangement(ABase, AOps, C, c, n);
 }
 
+// The groups, generated class parts and partitions that the complex courses made simple leave
+// unused go through their services. A deletion one of them refuses leaves that row: the tidy-up
+// does not undo the change of year.
+void PurgerStructuresDesCoursComplexes(TBaseXiBrv* ABase) {
+    IListeServicesInvocables* liste = ABase->ListeServices();
+    const auto reussi = [](const ComPtr<IResultat>& AResultat) { return !AResultat || !AResultat->EstErreur(); };
+    PurgerStructuresGenereesInutilisees(
+        ABase, CDomainePlein,
+        {[&](std::span<const uint32_t> AGroupes) {
+             ComPtr<IServiceGroupe> s;
+             GetServiceDeListe(liste, s);
+             return reussi(s->SupprimerTableau(AGroupes, OOT_ContinuerSiErreur));
+         },
+         [&](std::span<const uint32_t> AParties, bool AParEleve) {
+             ComPtr<IServicePartieDeClasse> s;
+             GetServiceDeListe(liste, s);
+             return reussi(s->SupprimerTableau(AParties, AParEleve, OOT_ContinuerSiErreur));
+         },
+         [&](std::span<const uint32_t> APartitions, bool AParEleve) {
+             ComPtr<IServicePartition> s;
+             GetServiceDeListe(liste, s);
+             return reussi(s->SupprimerTableau(APartitions, AParEleve, OOT_ContinuerSiErreur));
+         }});
+}
+
 } // namespace
 
 TUtilitaireAnneeScolaire UtilitaireModificationAnnee(TBaseXiBrv* ABase, TDateTime AAncienPremierLundi,
@@ -360,11 +388,17 @@ void MettreAJourCoursSurChangementAnnee(TBaseXiBrv* ABase, bool AConserverLesCou
         if (!api) GetServiceCours(ABase->ListeServices(), api);
         return api.get();
     };
-    if (C.DepersonnaliserCoursComplexes)
+    if (C.DepersonnaliserCoursComplexes) {
+        bool simplifies = false;
         for (uint32_t n : cours->TousLesNumeros()) {
             TypeCours c;
-            if (aTraiter(n, c) && c.Parente == CoursPere) API()->CoursPereEnSimple(n, false);
+            if (aTraiter(n, c) && c.Parente == CoursPere) {
+                API()->CoursPereEnSimple(n, false);
+                simplifies = true;
+            }
         }
+        if (simplifies) PurgerStructuresDesCoursComplexes(ABase);
+    }
     const bool replacer =
         C.SupprimerLesPeriodes && ABase->XiCalendrier() && ABase->XiCalendrier()->NombreArticles() > 1;
     for (uint32_t n : cours->TousLesNumeros()) {

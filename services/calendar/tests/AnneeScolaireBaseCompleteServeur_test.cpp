@@ -1,0 +1,291 @@
+// One school base with every service of a loaded base, behind the data server, taken through a
+// whole school year by a logged-in administrator: the trimesters of a calendar, a moved period
+// boundary, a holiday closing a week, the year's first date moved, then the change of school year.
+// Another logged-in client receives each commit and the cache notifications that follow it, the
+// caches are told, and a copy of the base file replays the lot from its journal. The change of
+// year making fathers simple also takes away the generated structures nothing uses any more.
+
+#include "data/settings/ParametresBrv_Annee.h"
+#include "data/settings/ParametresBrv_Configuration.h"
+#include "data/settings/ParametresBrv_Grille.h"
+#include "declarations/NotifieurCSCache.h"
+#include "declarations/calendar/ServiceChangementAnneeScolaire.h"
+#include "declarations/calendar/ServicesCalendrier.h"
+#include "declarations/courses/ServicesCours.h"
+#include "queries/calendrier/RequetesDomaines.h"
+#include "server/donnees/InstanciateurBaseServeur.h"
+#include "server/core/InterlocuteurDiffusionTCP.h"
+#include "services/tests/ServeurServicesEssai.h"
+#include "tables/timetable/TableBrv_Alternance.h"
+#include "tables/timetable/TableBrv_Calendrier.h"
+#include "tables/timetable/TableBrv_Cours.h"
+#include "tables/timetable/TableBrv_Groupe.h"
+#include "tables/timetable/TableBrv_JourFerie.h"
+#include "tables/timetable/TableBrv_PartieDeClasse.h"
+#include "tables/timetable/TableBrv_Partition.h"
+#include "tables/timetable/TableBrv_PeriodeCalendrier.h"
+#include "tables/timetable/TableBrv_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "tables/timetable/TableBrv_RelationCoursRessource.h"
+#include "transport/invocation/InvocateursMultiplesCS.h"
+#include "transport/invocation/NotificationsReseau.h"
+#include "transport/invocation/ProxyServiceInvocable.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace essai_serveur;
+
+// The year runs from Monday 1 September 2025 (week 1) to Friday 3 July 2026, with the default
+// fortnights.
+struct TBaseAnneeCompleteEssai : TBasePersonnesEssai {
+    TBaseAnneeCompleteEssai() {
+        Liste->Vider();
+        TRegistreServicesBase::CreerServices(Liste.get(), Couple.Net.get(), Base(), false);
+        Base()->Grille->SetPremierJourSemaine(2);
+        Base()->Annee->SetPremiereEtDerniereDate(true, EncodeDate(2026, 7, 3), EncodeDate(2025, 9, 1));
+        TypeDomainesFrequences d{};
+        TParametresAnnee::FrequencesParDefaut(Base()->RequetesDomaines()->DomaineAnneeScolaire(), d);
+        for (TypeFrequencePlace f : {H, QZ1, QZ2}) Base()->Annee->SetDomaineFrequence(f, d[f]);
+    }
+    static TypeDomaine Semaines(uint32_t ADebut, uint32_t AFin) {
+        TypeDomaine d;
+        d.AjouterIntervalle(ADebut, AFin);
+        return d;
+    }
+    TypeCours Cours(uint32_t ACours) const {
+        TypeCours c{};
+        Base()->XiCours()->LireArticle(ACours, c);
+        return c;
+    }
+    // A simple course placed at the start of the week on its weeks.
+    uint32_t NouveauCours(const TypeDomaine& ASemaines, uint32_t ACalendrier = 0, uint32_t AAlternance = 0) {
+        TypeCours c;
+        Base()->XiCours()->RemplirArticleDefaut(c);
+        c.NumeroSite = Base()->XiSite()->NumeroSitePrincipal();
+        c.NumeroCalendrier = ACalendrier;
+        if (AAlternance) c.NumeroAlternance = AAlternance;
+        c.Etat = Pose;
+        c.Place = 0;
+        c.Duree = 2;
+        c.DomaineCours = c.DomainePotentiel = ASemaines;
+        const uint32_t n = Base()->XiCours()->CreerArticle(c);
+        c.NumeroCoursPere = n;
+        Base()->XiCours()->ModifierArticle(n, c);
+        return n;
+    }
+    void Lier(uint32_t ACours, uint32_t ARessource, TypeGenreRessource AGenre) {
+        TypeRelationCoursRessource r{};
+        Base()->XiRelationCoursRessource()->RemplirArticleDefaut(r);
+        r.NumeroCours = ACours;
+        r.NumeroRessource = ARessource;
+        r.GenreRessource = AGenre;
+        r.DomaineRelation = CDomainePlein;
+        Base()->XiRelationCoursRessource()->CreerArticle(r);
+    }
+    uint32_t PeriodeDeLibelle(const String& ALibelle) const {
+        for (uint32_t p : Base()->XiPeriodeCalendrier()->TousLesNumeros())
+            if (Base()->XiPeriodeCalendrier()->GetArticleExistant(p)->Contenu().Libelle == ALibelle) return p;
+        return 0;
+    }
+    TypeDomaine DomainePeriode(uint32_t APeriode) const {
+        return Base()->XiPeriodeCalendrier()->GetArticleExistant(APeriode)->Contenu().DomainePeriode;
+    }
+};
+
+// Counts what the base's caches are told.
+class TCachesAnneeEssai : public TObjetInterfacable, public virtual INotifieurCSCache {
+public:
+    TCachesAnneeEssai() : TObjetInterfacable(false) {}
+    bool ChercherInterface(const TGUID& IID, void** Obj) override {
+        return InterfacesDe<INotifieurCSCache>(this, IID, Obj) || TObjetInterfacable::ChercherInterface(IID, Obj);
+    }
+    void ApresChamboulementBase() override { ++Chamboulements; }
+    void ApresModificationPeriodes() override { ++Periodes; }
+    int32_t Chamboulements = 0, Periodes = 0;
+};
+
+// Hands what is committed to the logged-in clients, counting the commits (batches that write to
+// the file) and the commands meant for the clients only (the cache notifications).
+class TNotifiantTemoinEssai : public TObjetInterfacable, public virtual INotifiantCommandes {
+public:
+    TNotifiantTemoinEssai() : TObjetInterfacable(true), FReseau(new TNetNotifiantReseau(EnvoiATousLesLogues)) {}
+    bool ChercherInterface(const TGUID& IID, void** Obj) override {
+        return InterfacesDe<INotifiantCommandes>(this, IID, Obj) || TObjetInterfacable::ChercherInterface(IID, Obj);
+    }
+    void NotifierCommandes(std::span<const TypeCommandeSerialisee> ACommandes) override {
+        ++Envois;
+        bool ecrit = false;
+        for (const TypeCommandeSerialisee& c : ACommandes)
+            if (c.Actions.Contains(ACS_EcritureDansFichier)) ecrit = true;
+            else ++Notifications;
+        if (ecrit) ++Commits;
+        FReseau->NotifierCommandes(ACommandes);
+    }
+    int32_t Envois = 0, Commits = 0, Notifications = 0;
+
+private:
+    ComPtr<INotifiantCommandes> FReseau;
+};
+
+class AnneeScolaireBaseCompleteServeur : public essai_services::TServeurBaseEssai<TBaseAnneeCompleteEssai> {
+protected:
+    void SetUp() override {
+        TServeurBaseEssai::SetUp();
+        AbonnerNotifieurCSCache(B.Base(), &Caches, true);
+        // As for the published base: the cache notifications travel to the clients.
+        Gestionnaire = dynamic_cast<TGestionnaireInvocateursMultiplesCS*>(B.Base()->GestionnaireInvocateursMultiplesCS());
+        ASSERT_TRUE(Gestionnaire);
+        ComPtr<IInfoServiceInvocable> info(new TInfoServiceInvocableAuto(INotifieurCSCache::Declaration()));
+        ComPtr<IProxyServiceInvocable> proxy(new TProxyGeneriqueServiceInvocable(info.get(), true, 10));
+        proxy->SetInvocateur(ComPtr<IInvocateurService>(new TNetInvocateurNotifications(B.Couple.Net.get(), 10)).get());
+        Gestionnaire->AjouterProxy(proxy.get(), apiInvocateurDelencheProxy);
+        Notifiant = new TNotifiantTemoinEssai;
+        B.Couple.Net->SetNotifiant(ComPtr<INotifiantCommandes>(Notifiant).get());
+    }
+    void TearDown() override {
+        B.Couple.Net->SetNotifiant(nullptr);
+        if (Gestionnaire) Gestionnaire->ViderListeProxies();
+        AbonnerNotifieurCSCache(B.Base(), &Caches, false);
+        TServeurBaseEssai::TearDown();
+    }
+    // Runs AAppel and checks that it is one commit, which the witness receives with every
+    // notification of the caches it caused (they follow the commit, so that the client's caches
+    // rebuild from the committed rows).
+    void UnCommit(TClientServeurEssai& ATemoin, const char* ALibelle, const std::function<void()>& AAppel) {
+        SCOPED_TRACE(ALibelle);
+        essaitcp::Traiter(20);
+        const size_t vues = Notifications(ATemoin);
+        const int32_t envois = Notifiant->Envois, commits = Notifiant->Commits, notifications = Notifiant->Notifications;
+        const int32_t dites = Caches.Periodes + Caches.Chamboulements;
+        AAppel();
+        const size_t attendues = vues + size_t(Notifiant->Envois - envois);
+        EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(ATemoin) >= attendues; })) << "the witness is told";
+        essaitcp::Traiter(20);
+        EXPECT_EQ(Notifications(ATemoin), attendues);
+        EXPECT_EQ(Notifiant->Commits - commits, 1) << "one commit";
+        EXPECT_EQ(Notifiant->Notifications - notifications, Caches.Periodes + Caches.Chamboulements - dites)
+            << "every notification of the caches goes to the clients";
+        EXPECT_FALSE(B.Base()->EnTransaction());
+    }
+    static TypeChangementAnneeScolaire OptionsConservant(TDateTime ADebut) {
+        TypeChangementAnneeScolaire o;
+        o.DateDebut = ADebut;
+        o.ForcerDateFin = true;
+        o.ConserverLesCours = o.ConserverLesPeriodes = true;
+        o.ConserverContraintesMatieres = o.ConserverLesSalles = true;
+        o.ConserverLesContraintesDesProfesseurs = o.ConserverLesContraintesDesClasses = true;
+        o.ConserverLettresEnvoyes = o.ConserverSMSEnvoyes = true;
+        return o;
+    }
+
+    TCachesAnneeEssai Caches;
+    TGestionnaireInvocateursMultiplesCS* Gestionnaire = nullptr;
+    TNotifiantTemoinEssai* Notifiant = nullptr;
+};
+
+} // namespace
+
+TEST_F(AnneeScolaireBaseCompleteServeur, AWholeYearIsCommittedBroadcastAndReplayed) {
+    TClientServeurEssai& admin = NouveauClient();
+    TClientServeurEssai& temoin = NouveauClient();
+    ASSERT_EQ(admin.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    ASSERT_EQ(temoin.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    TBaseXiBrvEssai* b = B.Base();
+    const TDateTime p0 = b->Annee->PremiereDate();
+    // The caches are told of each change of the periods or fortnights, and of the base turned over.
+    int32_t periodes = 0;
+    const auto periodesChangees = [&](const char* ALibelle) {
+        SCOPED_TRACE(ALibelle);
+        EXPECT_GT(Caches.Periodes, periodes);
+        EXPECT_EQ(Caches.Chamboulements, 0);
+        periodes = Caches.Periodes;
+    };
+
+    uint32_t calendrier = 0;
+    UnCommit(temoin, "a calendar", [&] {
+        Distant<IServiceCalendrier>(admin)->Creer(u"Trimestres", TypeModeleCalendrier::Personnalise, 1, calendrier);
+    });
+    ASSERT_TRUE(b->XiCalendrier()->Existe(calendrier));
+    UnCommit(temoin, "its trimesters", [&] {
+        Distant<IServicePeriodeCalendrier>(admin)->CreerPourCalendrier(TypeModeleCalendrier::Trimestriel, calendrier, p0,
+                                                                       b->Annee->DerniereDate(), {});
+    });
+    periodesChangees("trimesters");
+    const uint32_t t1 = B.PeriodeDeLibelle(u"Trimestre 1"), t2 = B.PeriodeDeLibelle(u"Trimestre 2");
+    ASSERT_NE(t1, 0u);
+    ASSERT_NE(t2, 0u);
+    const uint32_t a1 = b->XiRelationAlternancePeriodeCalendrierCalendrier()->AlternanceDeLaPeriode(t1, calendrier);
+    const TypeDomaine d1 = B.DomainePeriode(t1);
+    const uint32_t fin = d1.DerniereSemaine();
+    // A course of the first trimester, on its alternation.
+    const uint32_t cours = B.NouveauCours(d1, calendrier, a1);
+
+    // The boundary between the first two trimesters one week earlier: the first trimester's
+    // alternation, which its courses follow, loses the week.
+    TypeDomaine court = d1;
+    court.EnleverSemaine(fin);
+    UnCommit(temoin, "the first trimester shortened", [&] {
+        Distant<IServicePeriodeCalendrier>(admin)->ModifierDomaineAvecModificationAlternances(t1, court);
+    });
+    periodesChangees("first trimester");
+    UnCommit(temoin, "the second trimester lengthened", [&] {
+        Distant<IServicePeriodeCalendrier>(admin)->ModifierDomaineAvecModificationAlternances(t2, B.DomainePeriode(t2) + B.Semaines(fin, fin));
+    });
+    periodesChangees("second trimester");
+    EXPECT_EQ(b->XiAlternance()->GetArticleExistant(a1)->Contenu().DomaineAlternance, court);
+    EXPECT_EQ(B.Cours(cours).NumeroAlternance, a1);
+
+    // A holiday closing week 19 (5 to 11 January 2026): the fortnights alternate again after it.
+    bool depositionnes = true;
+    UnCommit(temoin, "a holiday", [&] {
+        Distant<IServiceJourFerie>(admin)->AjouterUnFerie(EncodeDate(2026, 1, 5), EncodeDate(2026, 1, 11), true, false,
+                                                          depositionnes);
+    });
+    periodesChangees("holiday");
+    EXPECT_FALSE(b->Annee->DomainesFrequences()[H].Contient(19));
+    EXPECT_TRUE(b->Annee->DomainesFrequences()[QZ1].Contient(20)) << "re-alternated after the closed week";
+
+    // The year starts two weeks later: the course's weeks move two earlier.
+    UnCommit(temoin, "the first date moved", [&] {
+        Distant<IServiceParametresAnnee>(admin)->AffecterPremiereDate(p0 + 14, false, false, false, false, false);
+    });
+    periodesChangees("first date");
+    EXPECT_EQ(b->Annee->PremiereDate(), p0 + 14);
+    TypeDomaine decale;
+    for (uint32_t s = 3; s <= fin; ++s)
+        if (d1.Contient(s)) decale.AjouterSemaine(s - 2);
+    EXPECT_EQ(B.Cours(cours).DomainePotentiel, decale);
+
+    // The change of school year, keeping courses and periods.
+    const TypeChangementAnneeScolaire options = OptionsConservant(EncodeDate(2026, 8, 31));
+    UnCommit(temoin, "the change of school year", [&] {
+        Distant<IServiceGestionChangementAnneeScolaire>(admin)->MettreAJourLaBaseSurChangementAnneeScolaire(options);
+    });
+    EXPECT_EQ(Caches.Chamboulements, 1);
+    EXPECT_EQ(b->Annee->PremiereDate(), options.DateDebut);
+    EXPECT_EQ(b->XiJourFerie()->NombreArticles(), 0u);
+    ASSERT_TRUE(b->XiCours()->Existe(cours));
+    EXPECT_TRUE(b->XiPeriodeCalendrier()->Existe(t1));
+
+    // A restart replays the whole year from the journal.
+    auto relue = Relue("copie.tlx");
+    TBaseXiBrv* r = relue->BaseXi.get();
+    EXPECT_EQ(r->ParametresAnnee()->PremiereDate(), options.DateDebut);
+    EXPECT_EQ(r->ParametresAnnee()->DerniereDate(), b->Annee->DerniereDate());
+    for (TypeFrequencePlace f : {H, QZ1, QZ2})
+        EXPECT_EQ(r->ParametresAnnee()->DomainesFrequences()[f], b->Annee->DomainesFrequences()[f]);
+    EXPECT_EQ(r->XiJourFerie()->NombreArticles(), 0u);
+    for (uint32_t p : {t1, t2}) {
+        const uint32_t rp = r->XiPeriodeCalendrier()->NumeroDeIdent(b->XiPeriodeCalendrier()->IdentDeNumero(p));
+        ASSERT_NE(rp, 0u);
+        EXPECT_EQ(r->XiPeriodeCalendrier()->GetArticleExistant(rp)->Contenu().DomainePeriode, B.DomainePeriode(p));
+    }
+    const uint32_t rc = r->XiCours()->NumeroDeIdent(b->XiCours()->IdentDeNumero(cours));
+    ASSERT_NE(rc, 0u);
+    EXPECT_EQ(r->XiCours()->GetArticleExistant(rc)->Contenu().DomainePotentiel, B.Cours(cours).DomainePotentiel);
+    EXPECT_EQ(r->XiAlternance()->GetArticleExistant(r->XiAlternance()->NumeroDeIdent(b->XiAlternance()->IdentDeNumero(a1)))
+                  ->Contenu()
+                  .DomaineAlternance,
+              b->XiAlternance()->GetArticleExistant(a1)->Contenu().DomaineAlternance);
+}

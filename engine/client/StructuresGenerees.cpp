@@ -9,6 +9,7 @@
 #include "tables/timetable/TableBrv_PartieDeClasse.h"
 #include "tables/timetable/TableBrv_Partition.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -21,6 +22,12 @@ bool RessourceSansCours(TBaseXiBrv* ABase, TypeGenreRessource AGenre, uint32_t A
     ABase->RequetesCoursDeRessource()->CoursDeLaRessource(cours, AGenre, ANumero, CTousStatuts, false, false, false,
                                                           ASemaines);
     return cours.Count() == 0;
+}
+
+bool PartieSansEleve(TBaseXiBrv* ABase, uint32_t APartie) {
+    TypeEnsembleCardinal eleves;
+    ABase->RequetesEleve()->ElevesDeLaRessourceSurLAnnee(eleves, PartieDivision, APartie, 0);
+    return eleves.Count() == 0;
 }
 
 bool PartieGenereeAPurger(const TypePartieDeClasse& APartie) {
@@ -38,7 +45,8 @@ bool PartieGenereeAPurger(const TypePartieDeClasse& APartie) {
 } // namespace
 
 bool PurgerStructuresGenereesInutilisees(TBaseXiBrv* ABase, const TypeDomaine& ASemaines,
-                                         const TSuppressionsStructuresGenerees& ASuppressions) {
+                                         const TSuppressionsStructuresGenerees& ASuppressions,
+                                         bool AGarderPartitionsAvecEleves) {
     bool reussi = true;
 
     std::vector<uint32_t> tous, groupes;
@@ -56,17 +64,21 @@ bool PurgerStructuresGenereesInutilisees(TBaseXiBrv* ABase, const TypeDomaine& A
     ABase->XiPartieDeClasse()->TousLesNumeros(tous);
     for (uint32_t p : tous) {
         if (!PartieGenereeAPurger(ABase->XiPartieDeClasse()->GetArticleExistant(p)->Contenu())) continue;
-        if (!RessourceSansCours(ABase, PartieDivision, p, ASemaines)) continue;
-        TypeEnsembleCardinal eleves;
-        ABase->RequetesEleve()->ElevesDeLaRessourceSurLAnnee(eleves, PartieDivision, p, 0);
-        if (eleves.Count() == 0) parties.push_back(p);
+        if (RessourceSansCours(ABase, PartieDivision, p, ASemaines) && PartieSansEleve(ABase, p)) parties.push_back(p);
     }
     if (!parties.empty()) reussi = ASuppressions.Parties(parties, parEleve) && reussi;
 
     std::vector<uint32_t> partitions, ordre;
     ABase->XiPartition()->IndexClasseNom->NumerosDansOrdre(ordre);
-    for (uint32_t p : ordre)
-        if (!ABase->RequetesPartition()->PartitionUtilisee(p)) partitions.push_back(p);
+    for (uint32_t p : ordre) {
+        if (ABase->RequetesPartition()->PartitionUtilisee(p)) continue;
+        if (AGarderPartitionsAvecEleves) {
+            const std::vector<uint32_t> siennes = ABase->XiPartieDeClasse()->NumerosPartiesDeLaPartition(p);
+            if (!std::all_of(siennes.begin(), siennes.end(), [&](uint32_t APartie) { return PartieSansEleve(ABase, APartie); }))
+                continue;
+        }
+        partitions.push_back(p);
+    }
     if (!partitions.empty()) reussi = ASuppressions.Partitions(partitions, parEleve) && reussi;
     return reussi;
 }

@@ -24,10 +24,12 @@ struct TSuppressionsStructuresGenerees {
 // 1. groups created by a distribution (never the table's default group) with no course over
 //    ASemaines; 2. class parts generated for a subject, by hand-made generation or by the
 //    administration import, with no course over those weeks and no pupil over the school year;
-//    3. partitions none of whose parts is used by a course. Each deletion runs only when it has
-//    something to delete. True when every deletion that ran succeeded.
+//    3. partitions none of whose parts is used by a course (nor, with AGarderPartitionsAvecEleves,
+//    has a pupil over the school year). Each deletion runs only when it has something to delete.
+//    True when every deletion that ran succeeded.
 bool PurgerStructuresGenereesInutilisees(TBaseXiBrv* ABase, const TypeDomaine& ASemaines,
-                                         const TSuppressionsStructuresGenerees& ASuppressions);
+                                         const TSuppressionsStructuresGenerees& ASuppressions,
+                                         bool AGarderPartitionsAvecEleves = false);
 // The same on the current base over G_DomaineSemainesClient, through the service helpers.
 bool PurgerStructuresGenereesInutilisees();
 

@@ -223,8 +223,8 @@ void MettreAJourUnCoursChangement(TBaseXiBrv* ABase, TOperationsCoursAnnee& AOps
 }
 
 // The groups, generated class parts and partitions that the complex courses made simple leave
-// unused go through their services. A deletion one of them refuses leaves that row: the tidy-up
-// does not undo the change of year.
+// unused by any course or pupil go through their services. A deletion one of them refuses leaves
+// that row: the tidy-up does not undo the change of year.
 void PurgerStructuresDesCoursComplexes(TBaseXiBrv* ABase) {
     IListeServicesInvocables* liste = ABase->ListeServices();
     const auto reussi = [](const ComPtr<IResultat>& AResultat) { return !AResultat || !AResultat->EstErreur(); };
@@ -244,7 +244,8 @@ void PurgerStructuresDesCoursComplexes(TBaseXiBrv* ABase) {
              ComPtr<IServicePartition> s;
              GetServiceDeListe(liste, s);
              return reussi(s->SupprimerTableau(APartitions, AParEleve, OOT_ContinuerSiErreur));
-         }});
+         }},
+        true);
 }
 
 } // namespace

@@ -9,8 +9,11 @@
 #include "data/settings/ParametresBrv_Configuration.h"
 #include "data/settings/ParametresBrv_Grille.h"
 #include "declarations/NotifieurCSCache.h"
+#include "declarations/ServicesEnProcessus.h"
 #include "declarations/calendar/ServiceChangementAnneeScolaire.h"
 #include "declarations/calendar/ServicesCalendrier.h"
+#include "declarations/classes/ServicesClasses.h"
+#include "declarations/classes/ServicesGroupes.h"
 #include "declarations/courses/ServicesCours.h"
 #include "queries/calendrier/RequetesDomaines.h"
 #include "server/donnees/InstanciateurBaseServeur.h"
@@ -25,7 +28,9 @@
 #include "tables/timetable/TableBrv_Partition.h"
 #include "tables/timetable/TableBrv_PeriodeCalendrier.h"
 #include "tables/timetable/TableBrv_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "tables/people/TableBrv_Eleve.h"
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
+#include "tables/timetable/TableBrv_RelationRessourceEleve.h"
 #include "transport/invocation/InvocateursMultiplesCS.h"
 #include "transport/invocation/NotificationsReseau.h"
 #include "transport/invocation/ProxyServiceInvocable.h"
@@ -288,4 +293,104 @@ TEST_F(AnneeScolaireBaseCompleteServeur, AWholeYearIsCommittedBroadcastAndReplay
                   ->Contenu()
                   .DomaineAlternance,
               b->XiAlternance()->GetArticleExistant(a1)->Contenu().DomaineAlternance);
+}
+
+// Fathers made simple by a change of year leave the groups of their distribution, the class parts
+// generated for them and the partitions of those parts unused: they go in the same commit, while
+// a distribution group another course uses, a group made by hand, and a generated part that has
+// a pupil (with its partition) stay.
+TEST_F(AnneeScolaireBaseCompleteServeur, FathersMadeSimpleLeaveNoUnusedGeneratedStructure) {
+    TBaseXiBrvEssai* b = B.Base();
+    const auto groupe = [&](const String& ANom, bool AParRepartition) {
+        uint32_t n = 0;
+        if (AParRepartition) B.Service<IServiceGroupe>()->CreerParRepartition(ANom, n);
+        else B.Service<IServiceGroupe>()->Creer(ANom, true, false, n);
+        return n;
+    };
+    const uint32_t inutile = groupe(u"Rep 1", true), utilise = groupe(u"Rep 2", true), mainGroupe = groupe(u"Main", false);
+    uint32_t classe = 0;
+    B.Service<IServiceClasse>()->Creer(u"6A", false, classe);
+    // A partition holding one part generated for a subject.
+    const auto partieGeneree = [&](const String& ANom, uint32_t& APartition) {
+        B.Service<IServicePartition>()->Creer(ANom, classe, GAPMatiere, false, APartition);
+        uint32_t partie = 0;
+        B.Service<IServicePartieDeClasse>()->Creer(ANom + u" 1", classe, APartition, false, partie);
+        TypePartieDeClasse p{};
+        b->XiPartieDeClasse()->LireArticle(partie, p);
+        p.GenerationAutomatique = GAPMatiere;
+        b->XiPartieDeClasse()->ModifierArticleSansControle(partie, p);
+        return partie;
+    };
+    uint32_t partitionInutile = 0, partitionAvecEleve = 0;
+    const uint32_t partieInutile = partieGeneree(u"Options", partitionInutile);
+    const uint32_t partieAvecEleve = partieGeneree(u"Langues", partitionAvecEleve);
+    TypeEleve e{};
+    b->XiEleve()->RemplirArticleDefaut(e);
+    e.Nom = u"Durand";
+    e.Ident = b->XiEleve()->ProchainIdent();
+    TypeRelationRessourceEleve membre{};
+    b->XiRelationRessourceEleve()->RemplirArticleDefaut(membre);
+    membre.GenreRessource = PartieDivision;
+    membre.NumeroRessource = partieAvecEleve;
+    membre.NumeroEleve = b->XiEleve()->CreerArticleSansControle(e);
+    membre.DateDebut = EncodeDate(2025, 9, 1);
+    membre.DateFin = EncodeDate(2027, 7, 2);
+    b->XiRelationRessourceEleve()->CreerArticleSansControle(membre);
+
+    // A father whose one session takes the distribution group and the generated part.
+    const uint32_t pere = B.NouveauCours(B.Semaines(1, 30));
+    TypeCours c = B.Cours(pere);
+    c.Etat = APoser;
+    b->XiCours()->ModifierArticleSansControle(pere, c);
+    ComPtr<IServiceCours> api;
+    GetServiceCours(B.Liste.get(), api);
+    const uint32_t fils = api->CreerFils(pere, SemaineAB, 1, 1, 0, 0, 0);
+    ASSERT_EQ(B.Cours(pere).Parente, CoursPere);
+    B.Lier(fils, inutile, Groupe);
+    B.Lier(fils, partieInutile, PartieDivision);
+    B.Lier(B.NouveauCours(B.Semaines(1, 30)), utilise, Groupe);
+
+    using TTable = std::function<TXiClientServeur_*(TBaseXiBrv*)>;
+    const TTable groupes = [](TBaseXiBrv* AB) { return AB->XiGroupe(); };
+    const TTable parties = [](TBaseXiBrv* AB) { return AB->XiPartieDeClasse(); };
+    const TTable partitions = [](TBaseXiBrv* AB) { return AB->XiPartition(); };
+    const TTable classes = [](TBaseXiBrv* AB) { return AB->XiClasse(); };
+    struct TCas {
+        const char* Libelle;
+        TTable Table;
+        uint32_t Numero;
+        bool Garde;
+        uint32_t Ident = 0;
+    };
+    TCas cas[] = {
+        {"the unused distribution group", groupes, inutile, false},
+        {"the unused generated part", parties, partieInutile, false},
+        {"its partition", partitions, partitionInutile, false},
+        {"a distribution group a course uses", groupes, utilise, true},
+        {"a group made by hand", groupes, mainGroupe, true},
+        {"a generated part with a pupil", parties, partieAvecEleve, true},
+        {"its partition", partitions, partitionAvecEleve, true},
+        {"the class", classes, classe, true},
+    };
+    for (TCas& x : cas) x.Ident = x.Table(b)->IdentDeNumero(x.Numero);
+
+    TClientServeurEssai& admin = NouveauClient();
+    TClientServeurEssai& temoin = NouveauClient();
+    ASSERT_EQ(admin.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    ASSERT_EQ(temoin.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    TypeChangementAnneeScolaire options = OptionsConservant(EncodeDate(2026, 8, 31));
+    options.DepersonnaliserCoursComplexes = options.ConserverLesEleves = true;
+    UnCommit(temoin, "the change of school year", [&] {
+        Distant<IServiceGestionChangementAnneeScolaire>(admin)->MettreAJourLaBaseSurChangementAnneeScolaire(options);
+    });
+    EXPECT_EQ(B.Cours(pere).Parente, CoursSimple);
+    EXPECT_FALSE(b->XiCours()->Existe(fils));
+
+    auto relue = Relue("copie.tlx");
+    for (const TCas& x : cas) {
+        SCOPED_TRACE(x.Libelle);
+        ASSERT_NE(x.Ident, 0u);
+        EXPECT_EQ(x.Table(b)->Existe(x.Numero), x.Garde);
+        EXPECT_EQ(x.Table(relue->BaseXi.get())->NumeroDeIdent(x.Ident) != 0, x.Garde) << "replayed";
+    }
 }

@@ -2,6 +2,8 @@
 // loopback connections: an administrator's change commits once, reaches the other logged-in
 // client, tells the caches the base was turned over, and is read back from the base file's
 // journal; a consulting user and a modifying non-administrator are refused with nothing changed.
+// Without the periods, with two calendars, the courses it unplaced are placed back where they
+// stood when nothing is in their way there.
 
 #include "data/settings/ParametresBrv_Configuration.h"
 #include "data/settings/ParametresBrv_Grille.h"
@@ -11,11 +13,16 @@
 #include "services/calendar/ServiceGestionChangementAnneeScolaire.h"
 #include "services/calendar/ServiceParametresAnnee.h"
 #include "services/calendar/tests/CoursCalendrierEssai.h"
+#include "services/courses/ServiceMemoCours.h"
+#include "services/courses/ServicePlacementCoursDirect.h"
 #include "services/courses/tests/CoursEssai.h"
 #include "services/documents/ServiceInformationBase.h"
 #include "services/parametres/ServicesParametres.h"
 #include "services/tests/ServeurServicesEssai.h"
 #include "tables/remaining/TableBrv_InformationBase.h"
+#include "tables/timetable/TableBrv_Calendrier.h"
+#include "tables/timetable/TableBrv_PeriodeCalendrier.h"
+#include "tables/timetable/TableBrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 
 #include <gtest/gtest.h>
 
@@ -127,4 +134,87 @@ TEST_F(ChangementAnneeServeur, AnAdministratorsChangeIsCommittedBroadcastAndRepl
         journalise |= relue->BaseXi->XiInformationBase()->GetArticleExistant(i)->Contenu().Operation ==
                       IBO_ChangementAnneeScolaire;
     EXPECT_TRUE(journalise);
+}
+
+// The period step stands in here and keeps both calendars (the base's own period service deletes
+// them when the periods are not kept): the courses' weeks become those of their calendar's
+// reference, and each course that stood placed is placed back at its place, locked again when it
+// was, unless another course stands in its way there on its new weeks.
+TEST_F(ChangementAnneeServeur, CoursesUnplacedForTheirCalendarsWeeksArePlacedBackWhereTheyStood) {
+    TServiceInvocable::Creer<TServiceMemoCours>(B.Liste.get(), B.Base());
+    TServiceInvocable::Creer<TServicePlacementCoursDirect>(B.Liste.get(), B.Base());
+    TBaseXiBrv* b = B.Base();
+    const auto calendrier = [&](const String& ALibelle, uint32_t ARang) {
+        TypeCalendrier c{};
+        b->XiCalendrier()->RemplirArticleDefaut(c);
+        c.Libelle = ALibelle;
+        c.Rang = ARang;
+        const uint32_t n = b->XiCalendrier()->CreerArticle(c);
+        // Linked to the whole year, as a new calendar is.
+        TypeRelationAlternancePeriodeCalendrierCalendrier r{};
+        b->XiRelationAlternancePeriodeCalendrierCalendrier()->RemplirArticleDefaut(r);
+        r.NumeroPeriodeCalendrier = b->XiPeriodeCalendrier()->NumeroPeriodeAnneeComplete();
+        r.NumeroCalendrier = n;
+        b->XiRelationAlternancePeriodeCalendrierCalendrier()->CreerArticle(r);
+        return n;
+    };
+    const uint32_t premier = calendrier(u"Trimestres", 1), second = calendrier(u"Semestres", 2);
+    const uint32_t martin = B.NouveauProfesseur(u"Martin"), petit = B.NouveauProfesseur(u"Petit");
+    const auto cours = [&](uint32_t ACalendrier, TypeEtatCours AEtat, uint32_t APlace, const TypeDomaine& ASemaines,
+                           uint32_t AProf) {
+        const uint32_t n = B.NouveauCoursPlace(ASemaines);
+        TypeCours c = B.TBaseCoursEssai::Cours(n);
+        c.NumeroCalendrier = ACalendrier;
+        c.Etat = AEtat;
+        c.Place = APlace;
+        b->XiCours()->ModifierArticle(n, c);
+        B.Lier(n, AProf, Professeur, CDomainePlein);
+        return n;
+    };
+    const TypeDomaine automne = TBaseCoursEssai::Semaines(1, 20), printemps = TBaseCoursEssai::Semaines(21, 40);
+    // Martin's spring course, on the whole year, meets his autumn one at the same place.
+    const uint32_t gene = cours(second, Pose, 3, printemps, martin);
+    const uint32_t impose = cours(premier, Impose, 3, automne, martin);
+    const uint32_t libre = cours(second, Pose, 5, printemps, petit);
+    TClientServeurEssai& admin = NouveauClient();
+    TClientServeurEssai& temoin = NouveauClient();
+    ASSERT_EQ(admin.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    ASSERT_EQ(temoin.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    essaitcp::Traiter(50);
+    const size_t vues = Notifications(temoin);
+    TypeChangementAnneeScolaire options;
+    options.DateDebut = EncodeDate(2025, 9, 1);
+    options.ForcerDateFin = true;
+    options.ConserverLesCours = true;
+    options.ConserverContraintesMatieres = options.ConserverLesSalles = true;
+    options.ConserverLesContraintesDesProfesseurs = options.ConserverLesContraintesDesClasses = true;
+    options.DomaineReferenceCalendrier1 = options.DomaineReferenceCalendrier2 = TBaseCoursEssai::Semaines(1, 52);
+    options.ConserverLettresEnvoyes = options.ConserverSMSEnvoyes = true;
+
+    Distant<IServiceGestionChangementAnneeScolaire>(admin)->MettreAJourLaBaseSurChangementAnneeScolaire(options);
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(temoin) == vues + 1; })) << "one commit";
+    ASSERT_EQ(b->XiCalendrier()->NombreArticles(), 2u);
+    struct TCas {
+        const char* Libelle;
+        uint32_t Cours;
+        TypeEtatCours Etat;
+        uint32_t Place;
+    };
+    const uint32_t aucune = b->ParametresGrille()->PlacesParSemaine();
+    const TCas cas[] = {
+        {"locked, placed back and locked again", impose, Impose, 3},
+        {"the other course at its place", gene, APoser, aucune},
+        {"placed back", libre, Pose, 5},
+    };
+    auto relue = Relue("copie.tlx");
+    for (const TCas& x : cas) {
+        SCOPED_TRACE(x.Libelle);
+        const TypeCours c = B.TBaseCoursEssai::Cours(x.Cours);
+        EXPECT_EQ(c.DomainePotentiel, CDomainePlein) << "the whole year of its calendar";
+        EXPECT_EQ(c.Etat, x.Etat);
+        EXPECT_EQ(c.Place, x.Place);
+        const TypeCours r = relue->BaseXi->XiCours()->GetArticleExistant(x.Cours)->Contenu();
+        EXPECT_EQ(r.Etat, x.Etat) << "replayed";
+        EXPECT_EQ(r.Place, x.Place) << "replayed";
+    }
 }

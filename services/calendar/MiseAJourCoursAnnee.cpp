@@ -1,5 +1,6 @@
 #include "services/calendar/MiseAJourCoursAnnee.h"
 
+#include "data/settings/ParametresBrv_Annee.h"
 #include "data/settings/ParametresBrv_Configuration.h"
 #include "data/settings/ParametresBrv_Grille.h"
 #include "data/xi/TransactionBase.h"
@@ -7,12 +8,14 @@
 #include "declarations/classes/ServicesClasses.h"
 #include "declarations/classes/ServicesGroupes.h"
 #include "declarations/courses/ServiceSubstitut.h"
+#include "declarations/courses/ServicesCours.h"
 #include "declarations/courses/ServicesPlacementCours.h"
 #include "declarations/family/ServicesCoursDirects.h"
 #include "engine/client/StructuresGenerees.h"
 #include "engine/constraints/AnalyseurSuperposition.h"
 #include "foundation/calendar/MethodesCalendrier.h"
 #include "queries/cours/RequetesCours.h"
+#include "queries/cours/RequetesSubstituts.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "services/ServiceBrivel.h"
 #include "services/calendar/UtilitaireAnneeScolaire.h"
@@ -20,6 +23,8 @@
 #include "tables/timetable/TableBrv_AnnulationCours.h"
 #include "tables/timetable/TableBrv_Calendrier.h"
 #include "tables/timetable/TableBrv_Cours.h"
+#include "tables/timetable/TableBrv_InfosDemandeRemplacement.h"
+#include "tables/timetable/TableBrv_RelationCoursEtiquette.h"
 #include "tables/timetable/TableBrv_MemoCours.h"
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
 #include "tables/timetable/TableBrv_PeriodeCalendrier.h"
@@ -478,6 +483,54 @@ void DecalerSubstitutionsEtAnnulations(TBaseXiBrv* ABase, bool AChangementAnnee,
         }
     }
 
+    // Substitute, cancelled and permanence courses: one of a single week, or a substitute no
+    // substitution links, is carried like the rest; the others take the weeks of the
+    // substitution they stand in.
+    {
+        TXiRelationCoursSubstitut* substitutions = ABase->XiRelationCoursSubstitut();
+        ComPtr<IServiceSubstitut> substitut;
+        for (uint32_t n : ABase->XiCours()->TousLesNumeros()) {
+            TypeCours c;
+            if (!ops.Lire(n, c) || (c.StatutCours != EnseignementRemplacement && c.StatutCours != EnseignementAnnule &&
+                                    c.StatutCours != EnseignementPermanence))
+                continue;
+            TypeRelationCoursSubstitut s{};
+            bool lie = false;
+            if (substitutions)
+                for (uint32_t r : substitutions->NumerosRelationsDuCoursSubstitut(n))
+                    if (substitutions->TryLireArticle(r, s)) {
+                        lie = true;
+                        break;
+                    }
+            TypeDomaine d = c.DomaineCours;
+            if (!lie || d.NombreSemaines() <= 1) {
+                if (!u.DecalerDomaineSiPossible(d, false, false)) {
+                    if (!substitut) GetServiceSubstitut(ABase->ListeServices(), substitut);
+                    substitut->EnleverDomaineSubstitut(n, c.DomaineCours, 0);
+                    continue;
+                }
+                u.DecalerDomaineSiPossible(c.DomaineAppel, false, false);
+                u.DecalerDomaineSiPossible(c.DomaineAppelSaisieProf, false, false);
+            } else {
+                d = s.Domaine;
+                u.DecalerDomaineSiPossible(c.DomaineAppel, false, false);
+                u.DecalerDomaineSiPossible(c.DomaineAppelSaisieProf, false, false);
+                c.DomaineAppel = c.DomaineAppel * d;
+                c.DomaineAppelSaisieProf = c.DomaineAppelSaisieProf * d;
+            }
+            c.DomaineCours = c.DomainePotentiel = d;
+            ops.EcrireDirectement(n, c);
+            TXiRelationCoursRessource* relations = ABase->XiRelationCoursRessource();
+            for (uint32_t nr : relations->NumerosRelationsDuCours(n)) {
+                TypeRelationCoursRessource r;
+                if (!relations->TryLireArticle(nr, r)) continue;
+                if (!u.DecalerDomaineSiPossible(r.DomaineRelation, false, false)) r.DomaineRelation = CDomaineVide;
+                r.DomaineRelation = r.DomaineRelation * d;
+                ops.ModifierRelation(nr, r);
+            }
+        }
+    }
+
     // Cancellations (those of the marks product follow their own pass on a change of year).
     if (TXiAnnulationCours* annulations = ABase->XiAnnulationCours()) {
         ComPtr<IServiceAnnulationCoursDirect> direct;
@@ -516,6 +569,87 @@ void DecalerSubstitutionsEtAnnulations(TBaseXiBrv* ABase, bool AChangementAnnee,
             }
         }
     }
+
+    // The course tags, by course and week, walked so that a tag moves to a week already left.
+    if (TXiRelationCoursEtiquette* etiquettes = ABase->XiRelationCoursEtiquette()) {
+        std::vector<uint32_t> numeros;
+        etiquettes->IndexCoursSemaine->NumerosDansOrdre(numeros);
+        if (u.Decalage() < 1) std::reverse(numeros.begin(), numeros.end());
+        ComPtr<IServiceRelationCoursEtiquette> service;
+        const TypeCausesAnnulationCours toutes = TypeCausesAnnulationCours::Range(cacAbsence, cacVarentaSuperposition);
+        for (uint32_t n : numeros) {
+            TypeRelationCoursEtiquette e;
+            TypeCours c;
+            if (!etiquettes->TryLireArticle(n, e)) continue;
+            TypeDomaine semaine;
+            if (e.Semaine >= 1 && e.Semaine <= 52) semaine.AjouterSemaine(e.Semaine);
+            bool garde = u.DecalerDomaineSiPossible(semaine, false, false) && ops.Lire(e.NumeroCours, c);
+            if (garde) {
+                // A normal course keeps the tag of a week it is cancelled in; the others one of
+                // their weeks.
+                garde = c.StatutCours == EnseignementNormal
+                            ? ABase->RequetesSubstituts()->CoursEstTouche(e.NumeroCours, semaine, toutes)
+                            : !(semaine * c.DomaineCours).EstVide();
+            }
+            if (garde) {
+                e.Semaine = semaine.PremiereSemaine();
+                etiquettes->ModifierArticle(n, e);
+            } else {
+                if (!service) GetServiceRelationCoursEtiquette(ABase->ListeServices(), service);
+                service->Supprimer(n);
+            }
+        }
+    }
+
+    // Replacement requests follow their week while it stays a week of their cancellation.
+    if (TXiInfosDemandeRemplacement* demandes = ABase->XiInfosDemandeRemplacement()) {
+        std::vector<uint32_t> numeros;
+        demandes->IndexAnnulationSemaineProfesseur->NumerosDansOrdre(numeros);
+        if (u.Decalage() < 1) std::reverse(numeros.begin(), numeros.end());
+        ComPtr<IServiceInfosDemandeRemplacement> service;
+        for (uint32_t n : numeros) {
+            TypeInfosDemandeRemplacement d;
+            if (!demandes->TryLireArticle(n, d)) continue;
+            if (!service) GetServiceInfosDemandeRemplacement(ABase->ListeServices(), service);
+            TypeDomaine semaine;
+            if (d.SemaineRemplacement >= 1 && d.SemaineRemplacement <= 52) semaine.AjouterSemaine(d.SemaineRemplacement);
+            TypeAnnulationCours a;
+            if (u.DecalerDomaineSiPossible(semaine, false, false) && ABase->XiAnnulationCours() &&
+                ABase->XiAnnulationCours()->TryLireArticle(d.NumeroAnnulation, a) &&
+                !(semaine * a.DomaineAnnulation).EstVide()) {
+                d.SemaineRemplacement = semaine.PremiereSemaine();
+                service->ModifierSurModele(n, d);
+            } else {
+                service->Supprimer(n);
+            }
+        }
+    }
+
+    // The days of the grid's first and last weeks outside the year lose their substitutes and
+    // the cancellations of absences and by hand (the service is asked only when there are some).
+    const TParametresAnnee* annee = ABase->ParametresAnnee();
+    const TypeCausesAnnulationCours causes{cacAbsence, cacManuelle};
+    ComPtr<IServiceSubstitut> substitut;
+    const auto nettoyerEntre = [&](TDateTime ADebut, TDateTime AFin) {
+        if (ADebut > AFin) return;
+        TRequetesSubstituts* requetes = ABase->RequetesSubstituts();
+        bool present = std::ranges::any_of(ABase->XiCours()->TousLesNumeros(), [&](uint32_t n) {
+            TypeCours c;
+            return ops.Lire(n, c) && c.StatutCours != EnseignementNormal &&
+                   !requetes->DomaineCoursEntreDates(n, ADebut, AFin).EstVide();
+        });
+        if (!present && ABase->XiAnnulationCours())
+            present = std::ranges::any_of(ABase->XiAnnulationCours()->TousLesNumeros(), [&](uint32_t n) {
+                TypeAnnulationCours a;
+                return ABase->XiAnnulationCours()->TryLireArticle(n, a) && causes.Contains(a.GenreCauseAnnulation) &&
+                       !requetes->DomaineAnnulationEntreDates(n, ADebut, AFin).EstVide();
+            });
+        if (!present) return;
+        if (!substitut) GetServiceSubstitut(ABase->ListeServices(), substitut);
+        substitut->SupprimerCoursDeSubstitutionEtAnnulationsEntreLesDates(ADebut, AFin, causes);
+    };
+    nettoyerEntre(annee->DateDebutPremiereSemaine(), annee->PremiereDate() - 1);
+    nettoyerEntre(annee->DerniereDate() + 1, annee->DateFinDerniereSemaine());
 
     configuration->ModifierDomaineVerrouillageSemaines(verrouillees);
 }

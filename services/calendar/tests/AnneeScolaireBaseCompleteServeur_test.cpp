@@ -251,7 +251,13 @@ TEST_F(AnneeScolaireBaseCompleteServeur, AWholeYearIsCommittedBroadcastAndReplay
     EXPECT_FALSE(b->Annee->DomainesFrequences()[H].Contient(19));
     EXPECT_TRUE(b->Annee->DomainesFrequences()[QZ1].Contient(20)) << "re-alternated after the closed week";
 
-    // The year starts two weeks later: the course's weeks move two earlier.
+    // A substitute course of week 12, which no substitution links.
+    const uint32_t substitut = B.NouveauCours(B.Semaines(12, 12));
+    TypeCours sc = B.Cours(substitut);
+    sc.StatutCours = EnseignementRemplacement;
+    b->XiCours()->ModifierArticle(substitut, sc);
+
+    // The year starts two weeks later: the courses' weeks move two earlier.
     UnCommit(temoin, "the first date moved", [&] {
         Distant<IServiceParametresAnnee>(admin)->AffecterPremiereDate(p0 + 14, false, false, false, false, false);
     });
@@ -261,6 +267,8 @@ TEST_F(AnneeScolaireBaseCompleteServeur, AWholeYearIsCommittedBroadcastAndReplay
     for (uint32_t s = 3; s <= fin; ++s)
         if (d1.Contient(s)) decale.AjouterSemaine(s - 2);
     EXPECT_EQ(B.Cours(cours).DomainePotentiel, decale);
+    EXPECT_EQ(B.Cours(substitut).DomaineCours, B.Semaines(10, 10));
+    EXPECT_EQ(B.Cours(substitut).DomainePotentiel, B.Semaines(10, 10));
 
     // The change of school year, keeping courses and periods.
     const TypeChangementAnneeScolaire options = OptionsConservant(EncodeDate(2026, 8, 31));

@@ -34,6 +34,9 @@
 #include "tables/remaining/TableBrv_InformationBase.h"
 #include "tables/schoollife/TableBrv_AbsenceEleve.h"
 #include "tables/timetable/TableBrv_AnnulationCours.h"
+#include "tables/timetable/TableBrv_EtiquetteCours.h"
+#include "tables/timetable/TableBrv_InfosDemandeRemplacement.h"
+#include "tables/timetable/TableBrv_RelationCoursEtiquette.h"
 #include "tables/timetable/TableBrv_MemoCours.h"
 
 #include <gtest/gtest.h>
@@ -173,6 +176,64 @@ TEST_F(ParametresAnnee, AYearStartingTwoWeeksLaterShiftsWhatHangsOnTheCourses) {
     EXPECT_EQ(Feries->Nombre(IServiceJourFerie::kNumero_VerifierPourAnnee), 1u);
     EXPECT_EQ(Periodes->Nombre(IServicePeriodeCalendrier::kNumero_MettreAJourSurModificationAnneeScolaireEnCours), 1u);
     EXPECT_EQ(Dispos->Nombre(IServiceDisponibilite::kNumero_MAJDisposRessourcesSurModifAnneeScolaireEnCours), 1u);
+    EXPECT_EQ(Journal().back(), std::make_pair(IBO_ModificationAnneeScolaire, IBR_Ok));
+}
+
+// Two weeks later: a course's tag moves with its week only where the course is cancelled that
+// week, and a replacement request only while its week stays one of its cancellation's.
+TEST_F(ParametresAnnee, TagsAndReplacementRequestsFollowTheirCancellations) {
+    TBaseXiBrv* b = B.Base();
+    const uint32_t k = B.NouveauCoursPlace(S(5, 20));
+    TypeAnnulationCours a{};
+    a.NumeroCours = k;
+    a.GenreCauseAnnulation = cacManuelle;
+    a.DomaineAnnulation = S(8, 9);
+    const uint32_t annulation = b->XiAnnulationCours()->CreerArticleSansControle(a);
+    TypeEtiquetteCours e{};
+    b->XiEtiquetteCours()->RemplirArticleDefaut(e);
+    e.Code = u"X";
+    e.Ident = b->XiEtiquetteCours()->ProchainIdent();
+    const uint32_t etiquette = b->XiEtiquetteCours()->CreerArticleSansControle(e);
+    const auto tag = [&](uint32_t ASemaine, uint32_t ACours) {
+        TypeRelationCoursEtiquette r{};
+        r.NumeroCours = ACours;
+        r.NumeroEtiquetteCours = etiquette;
+        r.Semaine = ASemaine;
+        r.Ident = b->XiRelationCoursEtiquette()->ProchainIdent();
+        return b->XiRelationCoursEtiquette()->CreerArticleSansControle(r);
+    };
+    const auto demande = [&](uint32_t ASemaine) {
+        TypeInfosDemandeRemplacement d{};
+        d.NumeroAnnulation = annulation;
+        d.SemaineRemplacement = ASemaine;
+        d.Ident = b->XiInfosDemandeRemplacement()->ProchainIdent();
+        return b->XiInfosDemandeRemplacement()->CreerArticleSansControle(d);
+    };
+    struct TCas {
+        const char* Libelle;
+        TXiClientServeur_* Table;
+        uint32_t Numero;
+        uint32_t Semaine; // 0: deleted
+    };
+    const TCas cas[] = {
+        {"a tag of a cancelled week", b->XiRelationCoursEtiquette(), tag(9, k), 7},
+        {"a tag of a week not cancelled", b->XiRelationCoursEtiquette(), tag(12, k), 0},
+        {"a tag of a week the year drops", b->XiRelationCoursEtiquette(), tag(2, k), 0},
+        {"a request of a cancelled week", b->XiInfosDemandeRemplacement(), demande(9), 7},
+        {"a request of another week", b->XiInfosDemandeRemplacement(), demande(12), 0},
+    };
+
+    Service->AffecterPremiereDateEtDerniere(P0 + 14, D0 + 14, false, false, false, false);
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.Libelle);
+        ASSERT_EQ(c.Table->Existe(c.Numero), c.Semaine != 0);
+        if (c.Semaine == 0) continue;
+        if (c.Table == b->XiRelationCoursEtiquette())
+            EXPECT_EQ(b->XiRelationCoursEtiquette()->GetArticleExistant(c.Numero)->Contenu().Semaine, c.Semaine);
+        else
+            EXPECT_EQ(b->XiInfosDemandeRemplacement()->GetArticleExistant(c.Numero)->Contenu().SemaineRemplacement,
+                      c.Semaine);
+    }
     EXPECT_EQ(Journal().back(), std::make_pair(IBO_ModificationAnneeScolaire, IBR_Ok));
 }
 

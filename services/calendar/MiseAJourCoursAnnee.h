@@ -33,6 +33,8 @@ TUtilitaireAnneeScolaire UtilitaireModificationAnnee(TBaseXiBrv* ABase, TDateTim
                                                      TDateTime AAncienneDerniereDate);
 
 // Course update of a change of year. N: weeks of the new year, A0: weeks of the former one.
+// Fathers made simple (when asked) leave their unused distribution groups, generated class parts
+// and the partitions no course or pupil uses to be deleted through their services.
 void MettreAJourCoursSurChangementAnnee(TBaseXiBrv* ABase, bool AConserverLesCours,
                                         bool AConserverUniquementCoursSimples, bool ADepositionnerLesCours,
                                         bool AEnleverLesSalles, bool ADepersonnaliserCoursComplexes,
@@ -45,7 +47,9 @@ void MettreAJourCoursSurChangementAnnee(TBaseXiBrv* ABase, bool AConserverLesCou
 void DecalerCoursSurModificationAnnee(TBaseXiBrv* ABase, bool ASupprimerCoursDeDomaineVide,
                                       TDateTime AAncienPremierLundi, TDateTime AAncienneDerniereDate);
 
-// The locked weeks, substitutions, cancellations and course memos carried by the shift.
+// The locked weeks, substitutions, substitute-like courses, cancellations, course memos, course
+// tags and replacement requests carried by the shift; the substitutes and cancellations (of
+// absences and by hand) of the grid days outside the year are then removed.
 void DecalerSubstitutionsEtAnnulations(TBaseXiBrv* ABase, bool AChangementAnnee, TDateTime AAncienPremierLundi,
                                        TDateTime AAncienneDerniereDate);
 

@@ -1,0 +1,13 @@
+#pragma once
+// Sites, matched by name. The predefined main site meets the destination's main site first,
+// whatever their names; a conversion then gives it the source's record.
+
+#include "merge/FusionBases.h"
+#include "tables/timetable/TableBrv_Site.h"
+
+class TFusionSite : public TFusionTable<TypeSite, TXiSite> {
+public:
+    explicit TFusionSite(TypeModesFusion AModes) : TFusionTable(AModes) {}
+
+    void FusionnerArticleType(uint32_t ANumeroSrc, const TypeSite& AArticle, ComPtr<IErreur>& AErreur) override;
+};

@@ -1,6 +1,7 @@
 #include "merge/tables/FusionAHE.h"
 
-void TFusionAHE::FusionnerArticleType(uint32_t ANumeroSrc, const TypeAHE& AArticle, ComPtr<IErreur>& AErreur) {
+void TFusionAHE::FusionnerArticleType(uint32_t ANumeroSrc, const TypeAHE& AArticle,
+                                      ComPtr<IErreur>& AErreur) {
     AErreur = nullptr;
     TrouverOuCreer(FTableDestT->IndexCodeLibelle, ANumeroSrc, AArticle, 0, AErreur);
 }

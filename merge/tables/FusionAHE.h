@@ -8,5 +8,6 @@ class TFusionAHE : public TFusionTable<TypeAHE, TXiAHE> {
 public:
     explicit TFusionAHE(TypeModesFusion AModes) : TFusionTable(AModes) {}
 
-    void FusionnerArticleType(uint32_t ANumeroSrc, const TypeAHE& AArticle, ComPtr<IErreur>& AErreur) override;
+    void FusionnerArticleType(uint32_t ANumeroSrc, const TypeAHE& AArticle,
+                              ComPtr<IErreur>& AErreur) override;
 };

@@ -22,26 +22,27 @@ void TFusionProfesseur::FusionnerArticleType(uint32_t ANumeroSrc, const TypeProf
     AErreur = nullptr;
     TypeProfesseur p = AArticle;
     TFusionBases* f = FusionBases();
-    const bool traduit = f->TranslaterCle(ClassOf<TXiCivilite>(), p.NumeroCivilite, false) &&
-                         f->TranslaterCle(ClassOf<TXiDiscipline>(), p.NumeroDiscipline, false) &&
-                         f->TranslaterCle(ClassOf<TXiStatut>(), p.NumeroStatut, true) &&
-                         f->TranslaterCle(ClassOf<TXiMatiere>(), p.NumeroMatierePref, true) &&
-                         f->TranslaterCle(ClassOf<TXiAutorisationProfesseur>(), p.NumeroAutorisation, true) &&
-                         f->TranslaterCle(ClassOf<TXiContraintesProfesseur>(), p.NumeroContraintes, true) &&
-                         f->TranslaterCle(ClassOf<TXiCoordonnees>(), p.NumeroCoordonnees, false) &&
-                         f->TranslaterCle(ClassOf<TXiAuthentifiant>(), p.NumeroAuthentifiant, true) &&
-                         f->TranslaterCle(ClassOf<TXiAuthentifiant>(), p.NumeroAuthentifiantENT, true) &&
-                         f->TranslaterCle(ClassOf<TXiAuthentifiant>(), p.NumeroAuthentifiantKelvora, true) &&
-                         f->TranslaterCle(ClassOf<TXiAuthentifiant>(), p.NumeroAuthentifiantCAS, false) &&
-                         f->TranslaterCle(ClassOf<TXiGrade>(), p.NumeroGrade, false) &&
-                         f->TranslaterCle(ClassOf<TXiModaliteAffectation>(), p.NumeroModaliteAffectation, false) &&
-                         f->TranslaterCle(ClassOf<TXiModaliteService>(), p.NumeroModaliteService, false) &&
-                         f->TranslaterCle(ClassOf<TXiFonctionProf>(), p.NumeroFonctionProf, false) &&
-                         f->TranslaterCle(ClassOf<TXiNatureSupport>(), p.NumeroNatureSupport, false) &&
-                         f->TranslaterCle(ClassOf<TXiDiscipline>(), p.NumeroDisciplineRecrut, false) &&
-                         f->TranslaterCle(ClassOf<TXiInspecteurPedagogique>(), p.NumeroInspecteur, false) &&
-                         f->TranslaterCle(ClassOf<TXiSalle>(), p.NumeroSallePreferentielle, false) &&
-                         f->TranslaterCle(ClassOf<TXiVille>(), p.NumeroVilleNaissance, false);
+    const bool traduit =
+        f->TranslaterCle(ClassOf<TXiCivilite>(), p.NumeroCivilite, false) &&
+        f->TranslaterCle(ClassOf<TXiDiscipline>(), p.NumeroDiscipline, false) &&
+        f->TranslaterCle(ClassOf<TXiStatut>(), p.NumeroStatut, true) &&
+        f->TranslaterCle(ClassOf<TXiMatiere>(), p.NumeroMatierePref, true) &&
+        f->TranslaterCle(ClassOf<TXiAutorisationProfesseur>(), p.NumeroAutorisation, true) &&
+        f->TranslaterCle(ClassOf<TXiContraintesProfesseur>(), p.NumeroContraintes, true) &&
+        f->TranslaterCle(ClassOf<TXiCoordonnees>(), p.NumeroCoordonnees, false) &&
+        f->TranslaterCle(ClassOf<TXiAuthentifiant>(), p.NumeroAuthentifiant, true) &&
+        f->TranslaterCle(ClassOf<TXiAuthentifiant>(), p.NumeroAuthentifiantENT, true) &&
+        f->TranslaterCle(ClassOf<TXiAuthentifiant>(), p.NumeroAuthentifiantKelvora, true) &&
+        f->TranslaterCle(ClassOf<TXiAuthentifiant>(), p.NumeroAuthentifiantCAS, false) &&
+        f->TranslaterCle(ClassOf<TXiGrade>(), p.NumeroGrade, false) &&
+        f->TranslaterCle(ClassOf<TXiModaliteAffectation>(), p.NumeroModaliteAffectation, false) &&
+        f->TranslaterCle(ClassOf<TXiModaliteService>(), p.NumeroModaliteService, false) &&
+        f->TranslaterCle(ClassOf<TXiFonctionProf>(), p.NumeroFonctionProf, false) &&
+        f->TranslaterCle(ClassOf<TXiNatureSupport>(), p.NumeroNatureSupport, false) &&
+        f->TranslaterCle(ClassOf<TXiDiscipline>(), p.NumeroDisciplineRecrut, false) &&
+        f->TranslaterCle(ClassOf<TXiInspecteurPedagogique>(), p.NumeroInspecteur, false) &&
+        f->TranslaterCle(ClassOf<TXiSalle>(), p.NumeroSallePreferentielle, false) &&
+        f->TranslaterCle(ClassOf<TXiVille>(), p.NumeroVilleNaissance, false);
     if (!traduit) return;
     p.EstExtrait = true;
     TrouverOuCreer(FTableDestT->IndexNomPrenom, ANumeroSrc, p, 0, AErreur);

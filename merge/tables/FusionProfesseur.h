@@ -11,5 +11,6 @@ public:
 
     // A teacher whose status, preferred subject, rights, constraints or one of the three
     // required logins has no translation is left out, and with him whatever names him.
-    void FusionnerArticleType(uint32_t ANumeroSrc, const TypeProfesseur& AArticle, ComPtr<IErreur>& AErreur) override;
+    void FusionnerArticleType(uint32_t ANumeroSrc, const TypeProfesseur& AArticle,
+                              ComPtr<IErreur>& AErreur) override;
 };

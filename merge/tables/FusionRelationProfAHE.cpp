@@ -2,7 +2,8 @@
 
 #include "tables/people/TableBrv_Professeur.h"
 
-void TFusionRelationProfAHE::FusionnerArticleType(uint32_t ANumeroSrc, const TypeRelationProfAHE& AArticle, ComPtr<IErreur>& AErreur) {
+void TFusionRelationProfAHE::FusionnerArticleType(uint32_t ANumeroSrc, const TypeRelationProfAHE& AArticle,
+                                                  ComPtr<IErreur>& AErreur) {
     AErreur = nullptr;
     TypeRelationProfAHE r = AArticle;
     if (!FusionBases()->TranslaterCle(ClassOf<TXiProfesseur>(), r.NumeroProfesseur, true) ||

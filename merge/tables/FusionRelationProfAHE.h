@@ -9,5 +9,6 @@ class TFusionRelationProfAHE : public TFusionTable<TypeRelationProfAHE, TXiRelat
 public:
     explicit TFusionRelationProfAHE(TypeModesFusion AModes) : TFusionTable(AModes) {}
 
-    void FusionnerArticleType(uint32_t ANumeroSrc, const TypeRelationProfAHE& AArticle, ComPtr<IErreur>& AErreur) override;
+    void FusionnerArticleType(uint32_t ANumeroSrc, const TypeRelationProfAHE& AArticle,
+                              ComPtr<IErreur>& AErreur) override;
 };

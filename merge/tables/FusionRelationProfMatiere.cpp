@@ -3,7 +3,9 @@
 #include "tables/people/TableBrv_Professeur.h"
 #include "tables/timetable/TableBrv_Matiere.h"
 
-void TFusionRelationProfMatiere::FusionnerArticleType(uint32_t ANumeroSrc, const TypeRelationProfMatiere& AArticle, ComPtr<IErreur>& AErreur) {
+void TFusionRelationProfMatiere::FusionnerArticleType(uint32_t ANumeroSrc,
+                                                      const TypeRelationProfMatiere& AArticle,
+                                                      ComPtr<IErreur>& AErreur) {
     AErreur = nullptr;
     TypeRelationProfMatiere r = AArticle;
     if (!FusionBases()->TranslaterCle(ClassOf<TXiProfesseur>(), r.NumeroProf, true) ||

@@ -8,5 +8,6 @@ class TFusionRelationProfMatiere : public TFusionTable<TypeRelationProfMatiere, 
 public:
     explicit TFusionRelationProfMatiere(TypeModesFusion AModes) : TFusionTable(AModes) {}
 
-    void FusionnerArticleType(uint32_t ANumeroSrc, const TypeRelationProfMatiere& AArticle, ComPtr<IErreur>& AErreur) override;
+    void FusionnerArticleType(uint32_t ANumeroSrc, const TypeRelationProfMatiere& AArticle,
+                              ComPtr<IErreur>& AErreur) override;
 };

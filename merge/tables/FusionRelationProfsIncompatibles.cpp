@@ -2,7 +2,9 @@
 
 #include "tables/people/TableBrv_Professeur.h"
 
-void TFusionRelationProfsIncompatibles::FusionnerArticleType(uint32_t ANumeroSrc, const TypeRelationProfsIncompatibles& AArticle, ComPtr<IErreur>& AErreur) {
+void TFusionRelationProfsIncompatibles::FusionnerArticleType(uint32_t ANumeroSrc,
+                                                             const TypeRelationProfsIncompatibles& AArticle,
+                                                             ComPtr<IErreur>& AErreur) {
     AErreur = nullptr;
     TypeRelationProfsIncompatibles r = AArticle;
     if (!FusionBases()->TranslaterCle(ClassOf<TXiProfesseur>(), r.NumeroProf1, true) ||

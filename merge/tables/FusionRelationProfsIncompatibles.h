@@ -4,9 +4,11 @@
 #include "merge/FusionBases.h"
 #include "tables/people/TableBrv_RelationProfsIncompatibles.h"
 
-class TFusionRelationProfsIncompatibles : public TFusionTable<TypeRelationProfsIncompatibles, TXiRelationProfsIncompatibles> {
+class TFusionRelationProfsIncompatibles
+    : public TFusionTable<TypeRelationProfsIncompatibles, TXiRelationProfsIncompatibles> {
 public:
     explicit TFusionRelationProfsIncompatibles(TypeModesFusion AModes) : TFusionTable(AModes) {}
 
-    void FusionnerArticleType(uint32_t ANumeroSrc, const TypeRelationProfsIncompatibles& AArticle, ComPtr<IErreur>& AErreur) override;
+    void FusionnerArticleType(uint32_t ANumeroSrc, const TypeRelationProfsIncompatibles& AArticle,
+                              ComPtr<IErreur>& AErreur) override;
 };

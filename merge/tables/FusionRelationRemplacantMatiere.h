@@ -4,9 +4,11 @@
 #include "merge/FusionBases.h"
 #include "tables/people/TableBrv_RelationRemplacantMatiere.h"
 
-class TFusionRelationRemplacantMatiere : public TFusionTable<TypeRelationRemplacantMatiere, TXiRelationRemplacantMatiere> {
+class TFusionRelationRemplacantMatiere
+    : public TFusionTable<TypeRelationRemplacantMatiere, TXiRelationRemplacantMatiere> {
 public:
     explicit TFusionRelationRemplacantMatiere(TypeModesFusion AModes) : TFusionTable(AModes) {}
 
-    void FusionnerArticleType(uint32_t ANumeroSrc, const TypeRelationRemplacantMatiere& AArticle, ComPtr<IErreur>& AErreur) override;
+    void FusionnerArticleType(uint32_t ANumeroSrc, const TypeRelationRemplacantMatiere& AArticle,
+                              ComPtr<IErreur>& AErreur) override;
 };

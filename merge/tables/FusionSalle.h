@@ -8,5 +8,6 @@ class TFusionSalle : public TFusionTable<TypeSalle, TXiSalle> {
 public:
     explicit TFusionSalle(TypeModesFusion AModes) : TFusionTable(AModes) {}
 
-    void FusionnerArticleType(uint32_t ANumeroSrc, const TypeSalle& AArticle, ComPtr<IErreur>& AErreur) override;
+    void FusionnerArticleType(uint32_t ANumeroSrc, const TypeSalle& AArticle,
+                              ComPtr<IErreur>& AErreur) override;
 };

@@ -19,7 +19,8 @@ void TFusionTrajetSite::FusionnerArticleType(uint32_t ANumeroSrc, const TypeTraj
         !FusionBases()->TranslaterCle(ClassOf<TXiSite>(), t.NumeroSiteB, true))
         return;
     if (!(t.DureeTrajet == 0.0)) {
-        const TypeDuree place = static_cast<TBaseXiBrv*>(FusionBases()->BaseXiDest())->ParametresGrille()->DureePlace();
+        const TypeDuree place =
+            static_cast<TBaseXiBrv*>(FusionBases()->BaseXiDest())->ParametresGrille()->DureePlace();
         const int32_t places = ExtensionDe<IOutilDuree>()->NombreDeFois(
             t.DureeTrajet, place, fusion_trajet_site::ArrondiInferieurAuMoinsUnePlace);
         t.DureeTrajet = place * double(places);

@@ -9,5 +9,6 @@ class TFusionTrajetSite : public TFusionTable<TypeTrajetSite, TXiTrajetSite> {
 public:
     explicit TFusionTrajetSite(TypeModesFusion AModes) : TFusionTable(AModes) {}
 
-    void FusionnerArticleType(uint32_t ANumeroSrc, const TypeTrajetSite& AArticle, ComPtr<IErreur>& AErreur) override;
+    void FusionnerArticleType(uint32_t ANumeroSrc, const TypeTrajetSite& AArticle,
+                              ComPtr<IErreur>& AErreur) override;
 };

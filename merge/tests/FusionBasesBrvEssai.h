@@ -15,8 +15,8 @@
 #include "transport/invocation/ListeProxiesServices.h"
 
 #include <functional>
-#include <string>
 #include <memory>
+#include <string>
 #include <vector>
 
 // A school base in a folder of its own with every service of a loaded base.
@@ -54,8 +54,10 @@ struct TBaseBrvFusionEssai {
 template <class T, class X>
 class TFusionAppuiEssai : public TFusionTable<T, X> {
 public:
-    TFusionAppuiEssai(std::function<TIndexComparaison_*(X*)> AIndex, std::function<bool(const T&)> AIgnorer = {})
-        : TFusionTable<T, X>({MF_Fusion, MF_Conversion}), FIndex(std::move(AIndex)), FIgnorer(std::move(AIgnorer)) {}
+    TFusionAppuiEssai(std::function<TIndexComparaison_*(X*)> AIndex,
+                      std::function<bool(const T&)> AIgnorer = {})
+        : TFusionTable<T, X>({MF_Fusion, MF_Conversion}), FIndex(std::move(AIndex)),
+          FIgnorer(std::move(AIgnorer)) {}
 
     void FusionnerArticleType(uint32_t ANumeroSrc, const T& AArticle, ComPtr<IErreur>& AErreur) override {
         AErreur = nullptr;
@@ -84,7 +86,8 @@ inline ComPtr<IErreur> FusionnerBasesEssai(TBaseBrvFusionEssai& ASource, TBaseBr
                                            TypeModeFusion AMode,
                                            const std::function<void(TFusionBases&)>& AEnregistrer) {
     TOutilDuree::Installer();
-    auto fusion = TFusionBases::Creer<TFusionBasesBrvEssai>(ASource.Couple.Net.get(), ADestination.Couple.Net.get());
+    auto fusion =
+        TFusionBases::Creer<TFusionBasesBrvEssai>(ASource.Couple.Net.get(), ADestination.Couple.Net.get());
     AEnregistrer(*fusion);
     TNetParametresFusion parametres(AMode, nullptr);
     ComPtr<IErreur> resultat;

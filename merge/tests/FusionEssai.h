@@ -30,7 +30,8 @@ TLX_RECORD(TypeCoursFusionEssai, Ident, NumeroMatiere, NumeroSuivant, Duree)
 class TXiMatiereFusionEssai : public TXiClientServeur<TypeMatiereFusionEssai> {
     TLX_CLASS(TXiMatiereFusionEssai, TXiClientServeur<TypeMatiereFusionEssai>)
 public:
-    explicit TXiMatiereFusionEssai(TypeModeIndexation AModeIdent = modeUnique) : TXiClientServeur(AModeIdent) {
+    explicit TXiMatiereFusionEssai(TypeModeIndexation AModeIdent = modeUnique)
+        : TXiClientServeur(AModeIdent) {
         IndexNom = DeclarerIndex(true, {u"Nom"});
         IndexCode = DeclarerIndex(false, {u"Code", u"Nom"});
     }
@@ -42,7 +43,9 @@ public:
         TypeMatiereFusionEssai m{0, ANom, ACode};
         return CreerArticle(m);
     }
-    const TypeMatiereFusionEssai& Lire(uint32_t ANumero) const { return GetArticleExistant(ANumero)->Contenu(); }
+    const TypeMatiereFusionEssai& Lire(uint32_t ANumero) const {
+        return GetArticleExistant(ANumero)->Contenu();
+    }
 
     TIndexComparaison<TypeMatiereFusionEssai>* IndexNom;
     TIndexComparaison<TypeMatiereFusionEssai>* IndexCode;
@@ -61,7 +64,9 @@ public:
         TypeCoursFusionEssai c{0, AMatiere, ASuivant, ADuree};
         return CreerArticle(c);
     }
-    const TypeCoursFusionEssai& Lire(uint32_t ANumero) const { return GetArticleExistant(ANumero)->Contenu(); }
+    const TypeCoursFusionEssai& Lire(uint32_t ANumero) const {
+        return GetArticleExistant(ANumero)->Contenu();
+    }
 
 private:
     TXiMatiereFusionEssai* FMatieres;

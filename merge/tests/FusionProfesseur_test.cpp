@@ -24,7 +24,8 @@ protected:
         B.Service<IServiceProfesseur>()->Creer(ANom, APrenom, n);
         return n;
     }
-    static void ModifierProfesseur(TBaseBrvFusionEssai& B, uint32_t N, const std::function<void(TypeProfesseur&)>& AF) {
+    static void ModifierProfesseur(TBaseBrvFusionEssai& B, uint32_t N,
+                                   const std::function<void(TypeProfesseur&)>& AF) {
         TypeProfesseur p = B.Lire<TypeProfesseur>(B.Base()->XiProfesseur(), N);
         AF(p);
         B.Base()->XiProfesseur()->ModifierArticle(N, p);
@@ -55,8 +56,9 @@ protected:
         b->XiRelationProfAHE()->CreerArticle(donne);
     }
     ComPtr<IErreur> Fusionner(std::function<bool(const TypeStatut&)> AIgnorerStatut = {}) {
-        return FusionnerBasesEssai(Source, Destination, MF_Fusion,
-                                   [&](TFusionBases& f) { AjouterFusionsRessourcesEssai(f, AIgnorerStatut); });
+        return FusionnerBasesEssai(Source, Destination, MF_Fusion, [&](TFusionBases& f) {
+            AjouterFusionsRessourcesEssai(f, AIgnorerStatut);
+        });
     }
 
     // A base's teachers (the reserved ones too) and links, by keys.

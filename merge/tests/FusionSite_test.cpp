@@ -42,7 +42,8 @@ protected:
         return B.Lire<TypeSite>(B.Base()->XiSite(), B.Base()->XiSite()->NumeroSitePrincipal());
     }
     ComPtr<IErreur> Fusionner(TypeModeFusion AMode = MF_Fusion) {
-        return FusionnerBasesEssai(Source, Destination, AMode, [](TFusionBases& f) { AjouterFusionsRessourcesEssai(f); });
+        return FusionnerBasesEssai(Source, Destination, AMode,
+                                   [](TFusionBases& f) { AjouterFusionsRessourcesEssai(f); });
     }
 
     // A base's sites, rooms (with their site) and journeys (in minutes), by names.
@@ -104,7 +105,8 @@ TEST_F(FusionSite, UneBaseVideRecoitSitesSallesEtTrajetsArrondisAuxPlacesPuisRie
     for (const Cas& c : cas) EXPECT_TRUE(lignes.count(c.Attendu)) << c.Attendu;
     for (const char* l : {"site Principal", "site Nord", "site Sud", "salle B12 Nord", "salle A01 Principal"})
         EXPECT_TRUE(lignes.count(l)) << l;
-    for (const std::string& l : lignes) EXPECT_EQ(l.find("Hors site"), std::string::npos) << "a room on no site";
+    for (const std::string& l : lignes)
+        EXPECT_EQ(l.find("Hors site"), std::string::npos) << "a room on no site";
     EXPECT_EQ(Destination.Base()->XiSite()->NombreArticles(), 3u);
 
     EXPECT_EQ(TexteFusionEssai(Fusionner()), "");
@@ -119,7 +121,7 @@ TEST_F(FusionSite, LeSitePrincipalDeLaSourceRejointCeluiDeLaDestinationQuelQueSo
     };
     const Cas cas[] = {
         {MF_Fusion, u"Campus central", TXiSite::CouleurSitePrincipal}, // the destination's record is kept
-        {MF_Conversion, u"Principal", 255},                          // the source's record comes over it
+        {MF_Conversion, u"Principal", 255},                            // the source's record comes over it
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(ToUtf8(GetEnumName(c.Mode)));
@@ -134,9 +136,10 @@ TEST_F(FusionSite, LeSitePrincipalDeLaSourceRejointCeluiDeLaDestinationQuelQueSo
         d.Nom = u"Campus central";
         sites->ModifierArticle(principal, d);
 
-        EXPECT_EQ(TexteFusionEssai(FusionnerBasesEssai(source, destination, c.Mode,
-                                                       [](TFusionBases& f) { AjouterFusionsRessourcesEssai(f); })),
-                  "");
+        EXPECT_EQ(
+            TexteFusionEssai(FusionnerBasesEssai(source, destination, c.Mode,
+                                                 [](TFusionBases& f) { AjouterFusionsRessourcesEssai(f); })),
+            "");
         EXPECT_EQ(sites->NombreArticles(), 1u);
         const TypeSite apres = SitePrincipal(destination);
         EXPECT_EQ(sites->NumeroSitePrincipal(), principal);

@@ -1,9 +1,10 @@
 #pragma once
 // The mergers of teachers and their links, rooms, sites and journeys registered on a run, with
-// stand-ins for the tables a teacher refers to (statuses, rights, subjects, constraints,
-// logins). AIgnorerStatut leaves the source statuses it accepts out of the run.
+// the subjects' merger and stand-ins for the other tables a teacher refers to (statuses,
+// rights, constraints, logins). AIgnorerStatut leaves the source statuses it accepts out of the run.
 
 #include "merge/tables/FusionAHE.h"
+#include "merge/tables/FusionMatiere.h"
 #include "merge/tables/FusionProfesseur.h"
 #include "merge/tables/FusionRelationProfAHE.h"
 #include "merge/tables/FusionRelationProfMatiere.h"
@@ -17,7 +18,6 @@
 #include "tables/people/TableBrv_AutorisationProfesseur.h"
 #include "tables/people/TableBrv_Statut.h"
 #include "tables/timetable/TableBrv_ContraintesProfesseur.h"
-#include "tables/timetable/TableBrv_Matiere.h"
 
 inline void AjouterFusionsRessourcesEssai(TFusionBases& AFusion,
                                           std::function<bool(const TypeStatut&)> AIgnorerStatut = {}) {
@@ -26,10 +26,11 @@ inline void AjouterFusionsRessourcesEssai(TFusionBases& AFusion,
         [](TXiStatut* t) { return t->IndexLibelle; }, std::move(AIgnorerStatut)));
     AFusion.AjouterFusionTable(new TFusionAppuiEssai<TypeAutorisationProfesseur, TXiAutorisationProfesseur>(
         [](TXiAutorisationProfesseur* t) { return t->IndexLibelle; }));
+    AFusion.AjouterFusionTable(new TFusionMatiere(modes));
     AFusion.AjouterFusionTable(
-        new TFusionAppuiEssai<TypeMatiere, TXiMatiere>([](TXiMatiere* t) { return t->IndexLibelleCode; }));
-    AFusion.AjouterFusionTable(new TFusionAppuiEssai<TypeContraintesProfesseur, TXiContraintesProfesseur>({}));
-    AFusion.AjouterFusionTable(new TFusionAppuiEssai<TypeAuthentifiant, TXiAuthentifiant>([](TXiAuthentifiant* t) { return t->IndexLogin; }));
+        new TFusionAppuiEssai<TypeContraintesProfesseur, TXiContraintesProfesseur>({}));
+    AFusion.AjouterFusionTable(new TFusionAppuiEssai<TypeAuthentifiant, TXiAuthentifiant>(
+        [](TXiAuthentifiant* t) { return t->IndexLogin; }));
     AFusion.AjouterFusionTable(new TFusionProfesseur(modes));
     AFusion.AjouterFusionTable(new TFusionRelationProfMatiere(modes));
     AFusion.AjouterFusionTable(new TFusionRelationProfsIncompatibles(modes));

@@ -94,7 +94,15 @@ protected:
     TBaseBrvFusionEssai Destination;
 };
 
-TEST_F(FusionMatiere, UneBaseVideRecoitLesListesAvecLeursReferencesPuisRienDePlus) {
+// The destination holds a family and a subject of its own first, so that no source number is
+// its destination number.
+TEST_F(FusionMatiere, LaDestinationRecoitLesListesAvecLeursReferencesPuisRienDePlus) {
+    const uint32_t lettres =
+        Creer<TypeMetaMatiere>(Destination.Base()->XiMetaMatiere(), [](TypeMetaMatiere& f) {
+            f.OrigineCreation = OCMM_Utilisateur;
+            f.Libelle = u"Lettres";
+        });
+    Matiere(Destination, u"Grec", u"GRE", lettres);
     TBaseXiBrv* b = Source.Base();
     const uint32_t sciences = Creer<TypeMetaMatiere>(b->XiMetaMatiere(), [](TypeMetaMatiere& f) {
         f.OrigineCreation = OCMM_Utilisateur;
@@ -116,8 +124,9 @@ TEST_F(FusionMatiere, UneBaseVideRecoitLesListesAvecLeursReferencesPuisRienDePlu
         p.Libelle = u"Premier trimestre";
         p.Domaine.AjouterIntervalle(36, 51);
     });
-    const std::set<std::string> source = Lignes(b);
+    std::set<std::string> source = Lignes(b);
     ASSERT_TRUE(source.count("matiere Physique/PHY Sciences"));
+    source.merge(Lignes(Destination.Base()));
 
     EXPECT_EQ(TexteFusionEssai(Fusionner()), "");
     EXPECT_EQ(Lignes(Destination.Base()), source);

@@ -113,20 +113,28 @@ protected:
     uint32_t Martin = 0;
 };
 
-TEST_F(FusionProfesseur, UneBaseVideRecoitLesProfesseursEtLeursLiensPuisRienDePlus) {
+// The destination holds rows of its own first, so that no source number is its destination
+// number: every reference has to be translated to land on the right row.
+TEST_F(FusionProfesseur, LaDestinationRecoitLesProfesseursEtLeursLiensPuisRienDePlus) {
     RemplirSource();
-    const std::set<std::string> source = Lignes(Source.Base());
-    ASSERT_TRUE(source.count("donne Durand Paul COORD 120"));
+    Professeur(Destination, u"Autre", u"Zoé");
+    Matiere(Destination, u"Autre", u"AUT");
+    TypeAHE autre{0, u"AUTRE", u"Autre", u"", Etablissement, false};
+    Destination.Base()->XiAHE()->CreerArticle(autre);
+    std::set<std::string> attendu = Lignes(Source.Base());
+    ASSERT_TRUE(attendu.count("donne Durand Paul COORD 120"));
+    attendu.merge(Lignes(Destination.Base()));
 
     EXPECT_EQ(TexteFusionEssai(Fusionner()), "");
-    EXPECT_EQ(Lignes(Destination.Base()), source);
+    EXPECT_EQ(Lignes(Destination.Base()), attendu);
     TXiProfesseur* profs = Destination.Base()->XiProfesseur();
     const uint32_t durand = profs->ChercherParNomEtPrenom(u"Durand", u"Paul");
     ASSERT_NE(durand, 0u);
+    EXPECT_NE(durand, Durand);
     EXPECT_TRUE(Destination.Lire<TypeProfesseur>(profs, durand).EstExtrait);
 
     EXPECT_EQ(TexteFusionEssai(Fusionner()), "");
-    EXPECT_EQ(Lignes(Destination.Base()), source) << "merged again: nothing added";
+    EXPECT_EQ(Lignes(Destination.Base()), attendu) << "merged again: nothing added";
 }
 
 TEST_F(FusionProfesseur, UnProfesseurDesDeuxBasesGardeSaFicheEtRecoitLesLiensDeLaSource) {

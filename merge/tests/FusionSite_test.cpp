@@ -73,8 +73,12 @@ protected:
     TBaseBrvFusionEssai Destination;
 };
 
-TEST_F(FusionSite, UneBaseVideRecoitSitesSallesEtTrajetsArrondisAuxPlacesPuisRienDePlus) {
+// The destination holds a site and a room of its own first, so that no source number is its
+// destination number.
+TEST_F(FusionSite, LaDestinationRecoitSitesSallesEtTrajetsArrondisAuxPlacesPuisRienDePlus) {
     ASSERT_EQ(Destination.Base()->Grille->DureePlaceEnMinutes(), 30);
+    Salle(Destination, u"Z99", Site(Destination, u"Annexe"));
+    const std::set<std::string> avant = Lignes(Destination.Base());
     const uint32_t principal = Source.Base()->XiSite()->NumeroSitePrincipal();
     const uint32_t nord = Site(Source, u"Nord");
     const uint32_t sud = Site(Source, u"Sud");
@@ -107,7 +111,8 @@ TEST_F(FusionSite, UneBaseVideRecoitSitesSallesEtTrajetsArrondisAuxPlacesPuisRie
         EXPECT_TRUE(lignes.count(l)) << l;
     for (const std::string& l : lignes)
         EXPECT_EQ(l.find("Hors site"), std::string::npos) << "a room on no site";
-    EXPECT_EQ(Destination.Base()->XiSite()->NombreArticles(), 3u);
+    for (const std::string& l : avant) EXPECT_TRUE(lignes.count(l)) << l;
+    EXPECT_EQ(lignes.size(), avant.size() + 8) << "two sites, two rooms and four journeys added";
 
     EXPECT_EQ(TexteFusionEssai(Fusionner()), "");
     EXPECT_EQ(Lignes(Destination.Base()), lignes) << "merged again: nothing added";

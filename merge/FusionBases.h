@@ -227,6 +227,11 @@ public:
     TNetBase* NetBaseDest() const { return FNetBaseDest; }
     TTranslateurCle* Translateur() const { return FTranslateur.get(); }
 
+protected:
+    // The parameters the conversions read, for work done outside Fusionner (which sets them
+    // for its run and clears them after).
+    void SetParametresFusion(TNetParametresFusion* AParametres) { FParametres = AParametres; }
+
 private:
     // The source net tables in table order, each through its merger; True when a conformity
     // test failed, which ends the run.

@@ -40,7 +40,8 @@ TCustomFusionBasesTlx::TCustomFusionBasesTlx(TNetBase* ANetBaseSrc, TNetBase* AN
     : TFusionBases(ANetBaseSrc, ANetBaseDest), FRapportPourConversionDuree(1.0) {}
 
 TypeParametreTlxFusion* TCustomFusionBasesTlx::ParametreTlxFusion() const {
-    return ParametresFusion() ? static_cast<TypeParametreTlxFusion*>(ParametresFusion()->Parametres()) : nullptr;
+    return ParametresFusion() ? static_cast<TypeParametreTlxFusion*>(ParametresFusion()->Parametres())
+                              : nullptr;
 }
 
 TBaseXiBrv* TCustomFusionBasesTlx::BaseBrvSrc() const {
@@ -183,11 +184,13 @@ bool TCustomFusionBasesTlx::ConvertirPlacesIndisponibilite(uint32_t& APlaceDebut
     return fin >= debut || AChevalSur2Semaines;
 }
 
-void TCustomFusionBasesTlx::TtFusionDisponibilite(uint32_t ANumeroArticleDest, TypeGenreArticleDispo AGenreArticleDest,
+void TCustomFusionBasesTlx::TtFusionDisponibilite(uint32_t ANumeroArticleDest,
+                                                  TypeGenreArticleDispo AGenreArticleDest,
                                                   const TypeDisponibilite& AModeleSrc) {
     TypeDisponibilite dispo = AModeleSrc;
     const TypeParametreTlxFusion* p = ParametreTlxFusion();
-    if (p && (p->ContextesFusion.Contains(cfAvecDatesIncompatibles) || p->ContextesFusion.Contains(cfDansPeriode))) {
+    if (p && (p->ContextesFusion.Contains(cfAvecDatesIncompatibles) ||
+              p->ContextesFusion.Contains(cfDansPeriode))) {
         const TypeDomainesFrequences& src = BaseBrvSrc()->ParametresAnnee()->DomainesFrequences();
         const TypeDomainesFrequences& dest = BaseBrvDest()->ParametresAnnee()->DomainesFrequences();
         for (TypeFrequencePlace f : {H, QZ1, QZ2})
@@ -216,13 +219,14 @@ void TCustomFusionBasesTlx::TtFusionDisponibilite(uint32_t ANumeroArticleDest, T
     }
 }
 
-int32_t TCustomFusionBasesTlx::JoursOuvresCorrespondants(TBaseXiBrv* ASrc, TBaseXiBrv* ADest, TDateTime ADateDebut,
-                                                         TDateTime ADate) {
+int32_t TCustomFusionBasesTlx::JoursOuvresCorrespondants(TBaseXiBrv* ASrc, TBaseXiBrv* ADest,
+                                                         TDateTime ADateDebut, TDateTime ADate) {
     using custom_fusion_bases_tlx::Jour;
     const TParametresGrille& s = *ASrc->ParametresGrille();
     const TParametresGrille& d = *ADest->ParametresGrille();
     const TParametresAnnee& annee = *ADest->ParametresAnnee();
-    TDateTime e = Jour(std::clamp(double(ADate), double(Jour(annee.PremiereDate())), double(Jour(annee.DerniereDate()))));
+    TDateTime e = Jour(
+        std::clamp(double(ADate), double(Jour(annee.PremiereDate())), double(Jour(annee.DerniereDate()))));
     for (int32_t i = 0; i < 7 && !d.EstJourOuvre(e); ++i) e += 1;
     const TDateTime g = Jour(std::max(double(ADateDebut), double(annee.PremiereDate())));
     int32_t h = s.NombreJoursOuvresEntre(g, e);
@@ -235,12 +239,10 @@ int32_t TCustomFusionBasesTlx::JoursOuvresCorrespondants(TBaseXiBrv* ASrc, TBase
     return h;
 }
 
-bool TCustomFusionBasesTlx::PlageCorrespondanteDansSessionConseil(uint32_t ADureeParJourSrc,
-                                                                  uint32_t APlaceParSequenceSrc,
-                                                                  uint32_t ADureeParJourDest,
-                                                                  uint32_t APlaceParSequenceDest,
-                                                                  TDateTime ADateDebutSession, uint32_t& APlaceDebut,
-                                                                  uint32_t& APlaceFin) const {
+bool TCustomFusionBasesTlx::PlageCorrespondanteDansSessionConseil(
+    uint32_t ADureeParJourSrc, uint32_t APlaceParSequenceSrc, uint32_t ADureeParJourDest,
+    uint32_t APlaceParSequenceDest, TDateTime ADateDebutSession, uint32_t& APlaceDebut,
+    uint32_t& APlaceFin) const {
     using custom_fusion_bases_tlx::cParDefaut;
     using custom_fusion_bases_tlx::cParExces;
     using custom_fusion_bases_tlx::PlacesDansUnite;
@@ -264,23 +266,22 @@ bool TCustomFusionBasesTlx::PlageCorrespondanteDansSessionConseil(uint32_t ADure
     r = int32_t(APlaceFin % ADureeParJourSrc);
     if (!d.EstJourOuvre(jour)) r = -1;
     n = JoursOuvresCorrespondants(BaseBrvSrc(), BaseBrvDest(), ADateDebutSession, jour);
-    const int64_t fin = n > 1 || (n == 1 && r >= 0)
-                            ? PlacesDansUnite(r + 1, uS, cParDefaut, uD) + int64_t(ADureeParJourDest) * (n - 1) - 1
-                            : -1;
+    const int64_t fin = n > 1 || (n == 1 && r >= 0) ? PlacesDansUnite(r + 1, uS, cParDefaut, uD) +
+                                                          int64_t(ADureeParJourDest) * (n - 1) - 1
+                                                    : -1;
     // An end before the first destination place (a place of the destination longer than the
     // source's) has no destination place either.
     if (fin < 0)
         APlaceDebut = cPlaceSessionHorsGrille;
     else
         APlaceFin = uint32_t(fin);
-    return APlaceFin >= APlaceDebut && APlaceDebut != cPlaceSessionHorsGrille && APlaceFin != cPlaceSessionHorsGrille;
+    return APlaceFin >= APlaceDebut && APlaceDebut != cPlaceSessionHorsGrille &&
+           APlaceFin != cPlaceSessionHorsGrille;
 }
 
-uint32_t TCustomFusionBasesTlx::PlaceCorrespondanteDansSessionConseil(uint32_t ADureeParJourSrc,
-                                                                      uint32_t APlaceParSequenceSrc, uint32_t APlace,
-                                                                      TDateTime ADateDebutSession,
-                                                                      uint32_t APlaceParSequenceDest,
-                                                                      uint32_t ADureeParJourDest) const {
+uint32_t TCustomFusionBasesTlx::PlaceCorrespondanteDansSessionConseil(
+    uint32_t ADureeParJourSrc, uint32_t APlaceParSequenceSrc, uint32_t APlace, TDateTime ADateDebutSession,
+    uint32_t APlaceParSequenceDest, uint32_t ADureeParJourDest) const {
     using custom_fusion_bases_tlx::cParExces;
     using custom_fusion_bases_tlx::Jour;
     using custom_fusion_bases_tlx::PlacesDansUnite;
@@ -290,7 +291,8 @@ uint32_t TCustomFusionBasesTlx::PlaceCorrespondanteDansSessionConseil(uint32_t A
     const TParametresGrille& d = GrilleDest();
     const TParametresAnnee& annee = *BaseBrvDest()->ParametresAnnee();
     const TDateTime jour = s.AjouterJoursOuvres(int32_t(APlace / ADureeParJourSrc), ADateDebutSession);
-    if (!d.EstJourOuvre(jour) || Jour(jour) < Jour(annee.PremiereDate()) || Jour(jour) > Jour(annee.DerniereDate()))
+    if (!d.EstJourOuvre(jour) || Jour(jour) < Jour(annee.PremiereDate()) ||
+        Jour(jour) > Jour(annee.DerniereDate()))
         return cPlaceSessionHorsGrille;
     // The session's days before the destination year are left out; a day of the session is a
     // worked day of the source, so those are the days counted.
@@ -301,8 +303,8 @@ uint32_t TCustomFusionBasesTlx::PlaceCorrespondanteDansSessionConseil(uint32_t A
     const TypeDuree uS = s.DureeSequence() / double(APlaceParSequenceSrc);
     const TypeDuree uD = d.DureeSequence() / double(APlaceParSequenceDest);
     int64_t resultat = PlacesDansUnite(int32_t(place), uS, cParExces, uD);
-    for (TDateTime x = Jour(std::max(double(ADateDebutSession), double(annee.PremiereDate()))); x < Jour(jour);
-         x += 1) {
+    for (TDateTime x = Jour(std::max(double(ADateDebutSession), double(annee.PremiereDate())));
+         x < Jour(jour); x += 1) {
         const bool ouvreSrc = s.EstJourOuvre(x);
         const bool ouvreDest = d.EstJourOuvre(x);
         if (ouvreSrc && !ouvreDest) resultat -= ADureeParJourDest;

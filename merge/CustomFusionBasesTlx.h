@@ -60,7 +60,8 @@ public:
     // conversion mode, a range that began before the destination week's first day and now
     // ends after it is to be stored as two ranges, [0 .. APlaceFin] and [APlaceDebut .. end of
     // week]. False: the range has no destination place.
-    bool ConvertirPlacesIndisponibilite(uint32_t& APlaceDebut, uint32_t& APlaceFin, bool& AChevalSur2Semaines) const;
+    bool ConvertirPlacesIndisponibilite(uint32_t& APlaceDebut, uint32_t& APlaceFin,
+                                        bool& AChevalSur2Semaines) const;
     // One source availability carried onto a destination article through the destination's
     // availability service: its week set brought into the run's weeks (a fortnight of the
     // source year as the same fortnight of the destination's), its places converted. Nothing is
@@ -85,11 +86,14 @@ public:
     // destination or lies outside the destination year.
     uint32_t PlaceCorrespondanteDansSessionConseil(uint32_t ADureeParJourSrc, uint32_t APlaceParSequenceSrc,
                                                    uint32_t APlace, TDateTime ADateDebutSession,
-                                                   uint32_t APlaceParSequenceDest, uint32_t ADureeParJourDest) const;
+                                                   uint32_t APlaceParSequenceDest,
+                                                   uint32_t ADureeParJourDest) const;
 
-protected:
+    // The two bases as school bases.
     TBaseXiBrv* BaseBrvSrc() const;
     TBaseXiBrv* BaseBrvDest() const;
+
+protected:
     const TParametresGrille& GrilleSrc() const;
     const TParametresGrille& GrilleDest() const;
 

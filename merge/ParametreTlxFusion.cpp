@@ -7,8 +7,8 @@ template struct _TEMPLATE_MAPPING<TypeInfosPositionCours, TOrdreInfosPositionCou
 namespace contextes_fusion {
 
 // The establishment and optional-data contexts, which every check keeps.
-constexpr TypeContextesFusion cConserves{cfChoixEtablissement, cfEtablissementSource, cfEtablissementDestination,
-                                         cfAmenagements};
+constexpr TypeContextesFusion cConserves{cfChoixEtablissement, cfEtablissementSource,
+                                         cfEtablissementDestination, cfAmenagements};
 
 TypeContextesFusion AvecDatesIncompatibles(TypeContextesFusion AContextes) {
     return (AContextes * cConserves).Include(cfAvecDatesIncompatibles);

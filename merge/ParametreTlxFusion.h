@@ -24,8 +24,8 @@ enum TypeContexteFusion : uint8_t {
     cfEtablissementDestination, // the destination's establishment is kept
     cfAmenagements              // the source holds data whose merge is optional (absences)
 };
-TLX_ENUM(TypeContexteFusion, cfNormal, cfAvecDatesIncompatibles, cfAvecPeriode, cfDansPeriode, cfChoixEtablissement,
-         cfEtablissementSource, cfEtablissementDestination, cfAmenagements)
+TLX_ENUM(TypeContexteFusion, cfNormal, cfAvecDatesIncompatibles, cfAvecPeriode, cfDansPeriode,
+         cfChoixEtablissement, cfEtablissementSource, cfEtablissementDestination, cfAmenagements)
 
 // One byte: bit n is context n.
 using TypeContextesFusion = TSet<TypeContexteFusion>;
@@ -59,15 +59,16 @@ struct TOrdreInfosPositionCours {
     static int32_t Comparer(const TypeInfosPositionCours&, const TypeInfosPositionCours&) { return -1; }
     static TypeInfosPositionCours Defaut() { return {}; }
 };
-using TypeMappingCardinalInfosPositionCours = _TEMPLATE_MAPPING<TypeInfosPositionCours, TOrdreInfosPositionCours>;
+using TypeMappingCardinalInfosPositionCours =
+    _TEMPLATE_MAPPING<TypeInfosPositionCours, TOrdreInfosPositionCours>;
 extern template struct _TEMPLATE_MAPPING<TypeInfosPositionCours, TOrdreInfosPositionCours>;
 
 // The options, choices and results of one run; the member initialisers are the values each
 // run starts from (Initialiser).
 struct TypeParametreTlxFusion {
     TypeContextesFusion ContextesFusion{cfNormal};
-    uint32_t NumeroCalendrierFusion = 0; // destination period division receiving the source; 0: none
-    String NumeroRNE;                    // the establishment kept
+    uint32_t NumeroCalendrierFusion = 0;       // destination period division receiving the source; 0: none
+    String NumeroRNE;                          // the establishment kept
     TypeDomaine DomaineFusion = CDomainePlein; // destination weeks receiving the source
     bool AvecAbsences = true;
     TypeEnsembleCardinal TableauSessionsConseils;   // source council sessions to merge

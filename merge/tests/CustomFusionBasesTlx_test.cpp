@@ -10,7 +10,6 @@
 #include "services/courses/tests/CoursEssai.h"
 
 #include <gtest/gtest.h>
-
 #include <initializer_list>
 #include <tuple>
 #include <vector>
@@ -57,9 +56,11 @@ protected:
         TServiceInvocable::Creer<TServiceDisponibilite>(Dest.Liste.get(), Dest.Base());
         // Both years from Monday 1 September 2025 to Friday 3 July 2026; the source's grid is
         // Monday-first, Monday to Friday, 8 places of one hour.
-        for (TBasePersonnesEssai* b : {static_cast<TBasePersonnesEssai*>(&Src), static_cast<TBasePersonnesEssai*>(&Dest)}) {
+        for (TBasePersonnesEssai* b :
+             {static_cast<TBasePersonnesEssai*>(&Src), static_cast<TBasePersonnesEssai*>(&Dest)}) {
             AppliquerGrille(b->Base(), {});
-            b->Base()->ParametresAnnee()->SetPremiereEtDerniereDate(true, EncodeDate(2026, 7, 3), EncodeDate(2025, 9, 1));
+            b->Base()->ParametresAnnee()->SetPremiereEtDerniereDate(true, EncodeDate(2026, 7, 3),
+                                                                    EncodeDate(2025, 9, 1));
         }
         Record.Initialiser();
         Parametres = std::make_unique<TNetParametresFusion>(MF_Fusion, &Record);
@@ -124,7 +125,7 @@ TEST_F(CustomFusionBasesTlx, PlacesAndDurationsGoToTheSameTimeOfTheSameWeekday) 
         uint32_t Duree;
         int32_t Attendu;
     } durees[] = {{cMemeGrille, 1, 3, 3}, {cCinquanteCinq, 1, 2, 2}, {cCinquanteCinq, 1, 11, 12},
-                  {cDemiHeures, 1, 3, 6},  {cDemiHeures, 0.5, 3, 3},  {cMemeGrille, 1, 0, 0}};
+                  {cDemiHeures, 1, 3, 6}, {cDemiHeures, 0.5, 3, 3},  {cMemeGrille, 1, 0, 0}};
     for (const auto& d : durees) {
         SCOPED_TRACE(d.Duree);
         GrilleDest(d.Grille);
@@ -145,17 +146,21 @@ TEST_F(CustomFusionBasesTlx, UnavailabilityRangesStartAndEndOnWorkedDaysOfTheDes
         bool Cheval;
     } cas[] = {
         {"same grid", cMemeGrille, MF_Fusion, 0, 10, 13, true, 10, 13, false},
-        {"one sequence more: from the first place keeps place 0", cDixPlaces, MF_Fusion, 1, 8, 11, true, 10, 14, false},
+        {"one sequence more: from the first place keeps place 0", cDixPlaces, MF_Fusion, 1, 8, 11, true, 10,
+         14, false},
         {"one sequence more: from a later place", cDixPlaces, MF_Fusion, 1, 9, 11, true, 12, 14, false},
         {"one sequence more: to the end of the day", cDixPlaces, MF_Fusion, 1, 8, 15, true, 10, 19, false},
         {"start past the day: the next worked day", cSixPlaces, MF_Fusion, 0, 7, 9, true, 6, 7, false},
         {"start on a day not worked: the next one", cSansMercredi, MF_Fusion, 0, 18, 26, true, 16, 18, false},
-        {"end on a day not worked: the end of the one before", cSansMercredi, MF_Fusion, 0, 8, 20, true, 8, 15, false},
+        {"end on a day not worked: the end of the one before", cSansMercredi, MF_Fusion, 0, 8, 20, true, 8,
+         15, false},
         {"only on a day not worked", cSansMercredi, MF_Fusion, 0, 17, 19, false, 0, 0, false},
-        {"one sequence less: the range ends before the day", cDixPlaces, MF_Fusion, -1, 8, 8, false, 10, 8, false},
+        {"one sequence less: the range ends before the day", cDixPlaces, MF_Fusion, -1, 8, 8, false, 10, 8,
+         false},
         {"over two weeks in the conversion mode", cMercredi, MF_Conversion, 0, 2, 17, true, 26, 1, true},
         {"over two weeks outside it: refused", cMercredi, MF_Fusion, 0, 2, 17, false, 26, 1, false},
-        {"conversion mode, after the week's first day", cMercredi, MF_Conversion, 0, 18, 25, true, 2, 9, false},
+        {"conversion mode, after the week's first day", cMercredi, MF_Conversion, 0, 18, 25, true, 2, 9,
+         false},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.Cas);
@@ -182,7 +187,8 @@ TEST_F(CustomFusionBasesTlx, UnavailabilityRangesStartAndEndOnWorkedDaysOfTheDes
 
 TEST_F(CustomFusionBasesTlx, WeekSetsShiftOnlyWhenTheYearsDiffer) {
     // The destination's year starts two weeks later: source week w is destination week w - 2.
-    Dest.Base()->ParametresAnnee()->SetPremiereEtDerniereDate(true, EncodeDate(2026, 7, 3), EncodeDate(2025, 9, 15));
+    Dest.Base()->ParametresAnnee()->SetPremiereEtDerniereDate(true, EncodeDate(2026, 7, 3),
+                                                              EncodeDate(2025, 9, 15));
     const TypeDomaine semaines = Semaines({1, 5, 6, 10});
     for (const TypeDomaine& d : {semaines, CDomaineVide, CDomainePlein}) {
         TypeDomaine copie = d;
@@ -262,14 +268,15 @@ TEST_F(CustomFusionBasesTlx, AFortnightOfTheSourceBecomesTheSameFortnightOfTheDe
         uint32_t Place;
         TypeDomaine Semaines, Attendu;
     } cas[] = {
-        {0, src[QZ1], Semaines({2, 4})},          // the destination's QZ1, within the merge's weeks
-        {3, Semaines({1, 3}), Semaines({1, 3})},  // no fortnight: only limited to the merge's weeks
-        {6, Semaines({6, 7}), CDomaineVide},      // outside the merge's weeks
+        {0, src[QZ1], Semaines({2, 4})},         // the destination's QZ1, within the merge's weeks
+        {3, Semaines({1, 3}), Semaines({1, 3})}, // no fortnight: only limited to the merge's weeks
+        {6, Semaines({6, 7}), CDomaineVide},     // outside the merge's weeks
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.Place);
         Fusion->TtFusionDisponibilite(
-            prof, GA_Professeur, TypeDisponibilite{1, GA_Professeur, 1, c.Place, c.Place, GD_Voeu, c.Semaines});
+            prof, GA_Professeur,
+            TypeDisponibilite{1, GA_Professeur, 1, c.Place, c.Place, GD_Voeu, c.Semaines});
         TypeDisponibilite d{};
         bool trouve = false;
         TXiDisponibilite* t = Dest.Base()->XiDisponibilite();
@@ -302,7 +309,13 @@ TEST_F(CustomFusionBasesTlx, CouncilRangesMoveOffDaysTheDestinationDoesNotWork) 
     } plages[] = {
         {"same grid", cMemeGrille, 2, 5, true, 2, 5},
         {"start on a day not worked: the next worked day", cSansMercredi, 18, 26, true, 16, 18},
-        {"end on a day not worked: the end of the day before", {2, 8, 1, 60, {0, 2, 3, 4}}, 0, 10, true, 0, 7},
+        {"end on a day not worked: the end of the day before",
+         {2, 8, 1, 60, {0, 2, 3, 4}},
+         0,
+         10,
+         true,
+         0,
+         7},
         {"end on a day not worked of rank 1: refused", {2, 8, 1, 60, {1, 2, 3, 4}}, 0, 5, false, hors, 5},
     };
     for (const auto& c : plages) {
@@ -329,7 +342,8 @@ TEST_F(CustomFusionBasesTlx, CouncilRangesMoveOffDaysTheDestinationDoesNotWork) 
     for (const auto& c : places) {
         SCOPED_TRACE(c.Cas);
         GrilleDest(c.Grille);
-        EXPECT_EQ(Fusion->PlaceCorrespondanteDansSessionConseil(8, 1, c.Place, c.DebutSession, 1, 8), c.Attendu);
+        EXPECT_EQ(Fusion->PlaceCorrespondanteDansSessionConseil(8, 1, c.Place, c.DebutSession, 1, 8),
+                  c.Attendu);
     }
 
     // Half-hour places in the destination: a session day of 16 places.
@@ -370,7 +384,8 @@ TEST(ParametreTlxFusion, ARunStartsFromTheInitialValuesAndContextsKeepTheirOwnBi
     const TypeInfosPositionCours lu = p.MappingInfosCours.GetValue(9);
     EXPECT_EQ(std::make_tuple(lu.Place, lu.Etat, lu.Semaine), std::make_tuple(30u, Impose, SemaineQ));
     const TypeInfosPositionCours absent = p.MappingInfosCours.GetValue(8);
-    EXPECT_EQ(std::make_tuple(absent.Place, absent.Etat, absent.Semaine), std::make_tuple(0u, EnEchec, SemaineA));
+    EXPECT_EQ(std::make_tuple(absent.Place, absent.Etat, absent.Semaine),
+              std::make_tuple(0u, EnEchec, SemaineA));
     EXPECT_FALSE(p.MappingInfosCours.HasValue(lu));
 
     // The set's byte: bit n for context n; each check keeps bits 4 to 7.

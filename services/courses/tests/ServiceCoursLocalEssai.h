@@ -9,6 +9,8 @@
 #include "services/courses/ServiceCoursLocal.h"
 #include "transport/invocation/ListeProxiesServices.h"
 
+#include <memory>
+
 class TServicesCoursLocalEssai {
 public:
     explicit TServicesCoursLocalEssai(TBaseXiBrv* ABase) : FBase(ABase), FTransaction(ABase) {
@@ -25,5 +27,5 @@ public:
 private:
     TBaseXiBrv* FBase;
     TTransactionOuverteEssai FTransaction;
-    ComPtr<TListeProxiesServicesInvocables> FListe{new TListeProxiesServicesInvocables};
+    std::unique_ptr<TListeProxiesServicesInvocables> FListe{new TListeProxiesServicesInvocables};
 };

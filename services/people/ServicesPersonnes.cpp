@@ -14,7 +14,10 @@
 #include "transport/invocation/MessagesInvocation.h"
 #include "users/AccesBaseUtilisateurs.h"
 
+#include <algorithm>
+#include <mutex>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -77,16 +80,39 @@ uint32_t CreerAuthentifiantInitial(TServicesBase& AService, TXiAuthentifiant* AA
     return numero;
 }
 
-std::vector<TServiceBrivel::TParametreArticle>
-ParametresArticlesParNom(const TDeclarationService& ADeclaration,
-                         std::initializer_list<std::pair<const char16_t*, TXiClientServeur_*>> ANumeros,
-                         std::initializer_list<std::pair<const char16_t*, TXiClientServeur_*>> ALignes) {
-    using TNoms = std::vector<std::pair<std::u16string_view, TXiClientServeur_*>>;
-    const TNoms numeros(ANumeros.begin(), ANumeros.end()), lignes(ALignes.begin(), ALignes.end());
-    auto table = [](const TNoms& AListe, std::u16string_view ANom) -> TXiClientServeur_* {
-        for (const auto& [nom, t] : AListe)
-            if (ANom == nom) return t;
-        return nullptr;
+namespace services_personnes {
+
+// Where the article parameters of a declaration are, for one pair of lists of names: the same for
+// every base (only the tables change), so found once per process.
+struct TPlacesArticles {
+    // A parameter named in either list: its rank in each (the list's size when absent; never a
+    // whole article when it is an ordinal), as an article is taken only when its table is given.
+    struct TPlace {
+        String Methode, Nom;
+        bool Tableau;
+        size_t Numero, Ligne;
+    };
+    const TDeclarationService* Declaration;
+    std::vector<std::u16string> Numeros, Lignes;
+    std::vector<TPlace> Places;
+
+    using TNoms = std::initializer_list<std::pair<const char16_t*, TXiClientServeur_*>>;
+    bool Pour(const TDeclarationService& ADeclaration, TNoms ANumeros, TNoms ALignes) const {
+        auto memes = [](const std::vector<std::u16string>& AConnus, TNoms ANoms) {
+            return std::equal(AConnus.begin(), AConnus.end(), ANoms.begin(), ANoms.end(),
+                              [](const std::u16string& A, const auto& B) { return A == B.first; });
+        };
+        return Declaration == &ADeclaration && memes(Numeros, ANumeros) && memes(Lignes, ALignes);
+    }
+};
+
+TPlacesArticles PlacesArticles(const TDeclarationService& ADeclaration, TPlacesArticles::TNoms ANumeros,
+                               TPlacesArticles::TNoms ALignes) {
+    TPlacesArticles places{&ADeclaration, {}, {}, {}};
+    for (const auto& [nom, table] : ANumeros) places.Numeros.emplace_back(nom);
+    for (const auto& [nom, table] : ALignes) places.Lignes.emplace_back(nom);
+    auto rang = [](const std::vector<std::u16string>& ANoms, std::u16string_view ANom) {
+        return size_t(std::find(ANoms.begin(), ANoms.end(), ANom) - ANoms.begin());
     };
     // A whole article is never an ordinal: an enumeration sharing the article's name (a status
     // kind named like the status record) stays a plain value.
@@ -94,20 +120,47 @@ ParametresArticlesParNom(const TDeclarationService& ADeclaration,
         const TTypeInfo* info = AParametre.Type->Info;
         return info && (info->Kind == tkEnumeration || info->Kind == tkInteger);
     };
-    std::vector<TServiceBrivel::TParametreArticle> articles;
     size_t premier = 0;
     for (const TDeclarationMethode& m : ADeclaration.Methodes) {
         for (int32_t k = 0; k < m.NombreParametres; ++k) {
             const TDeclarationParametre& p = ADeclaration.Parametres[premier + size_t(k)];
             const std::u16string_view nom = p.Nom;
-            if (TXiClientServeur_* t = table(numeros, nom)) {
-                const bool tableau = p.Type->Genre == gtpTableauOuvert;
-                articles.push_back({m.Nom, tableau ? String(nom) + u".Elements" : String(nom), t});
-            } else if (TXiClientServeur_* t = table(lignes, nom); t && !Ordinal(p)) {
-                articles.push_back({m.Nom, String(nom), t, true});
-            }
+            const size_t n = rang(places.Numeros, nom);
+            const size_t l = Ordinal(p) ? places.Lignes.size() : rang(places.Lignes, nom);
+            if (n < places.Numeros.size() || l < places.Lignes.size())
+                places.Places.push_back({m.Nom, String(nom), p.Type->Genre == gtpTableauOuvert, n, l});
         }
         premier += size_t(m.NombreParametres);
+    }
+    return places;
+}
+
+} // namespace services_personnes
+
+std::vector<TServiceBrivel::TParametreArticle>
+ParametresArticlesParNom(const TDeclarationService& ADeclaration,
+                         std::initializer_list<std::pair<const char16_t*, TXiClientServeur_*>> ANumeros,
+                         std::initializer_list<std::pair<const char16_t*, TXiClientServeur_*>> ALignes) {
+    using services_personnes::TPlacesArticles;
+    // Kept for the process's life, as the descriptors of the interfaces are.
+    static std::mutex verrou;
+    static auto* connues = new std::unordered_multimap<const TDeclarationService*, TPlacesArticles>();
+    const TPlacesArticles* places = nullptr;
+    {
+        std::lock_guard<std::mutex> garde(verrou);
+        for (auto [i, fin] = connues->equal_range(&ADeclaration); i != fin && !places; ++i)
+            if (i->second.Pour(ADeclaration, ANumeros, ALignes)) places = &i->second;
+        if (!places)
+            places = &connues->emplace(&ADeclaration, services_personnes::PlacesArticles(ADeclaration, ANumeros, ALignes))
+                          ->second;
+    }
+    std::vector<TServiceBrivel::TParametreArticle> articles;
+    articles.reserve(places->Places.size());
+    for (const TPlacesArticles::TPlace& p : places->Places) {
+        if (TXiClientServeur_* t = p.Numero < ANumeros.size() ? (ANumeros.begin() + p.Numero)->second : nullptr)
+            articles.push_back({p.Methode, p.Tableau ? p.Nom + u".Elements" : p.Nom, t});
+        else if (TXiClientServeur_* t = p.Ligne < ALignes.size() ? (ALignes.begin() + p.Ligne)->second : nullptr)
+            articles.push_back({p.Methode, p.Nom, t, true});
     }
     return articles;
 }

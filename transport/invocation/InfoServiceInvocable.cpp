@@ -10,6 +10,8 @@
 #include "transport/invocation/SerialisateursParametres.h"
 
 #include <algorithm>
+#include <functional>
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <string_view>
@@ -212,7 +214,7 @@ void TypeListeInfoParametresServiceInvocable::Deserialiser(IFormatter* AFormateu
     FInfoParametres.clear();
     const int32_t nombre = LireNombreInfoService(AFormateur);
     for (int32_t i = 0; i < nombre; ++i) {
-        FInfoParametres.push_back(std::make_unique<TInfoParametreServiceInvocable>());
+        FInfoParametres.push_back(std::make_shared<TInfoParametreServiceInvocable>());
         FInfoParametres.back()->Deserialiser(AFormateur);
     }
 }
@@ -221,6 +223,16 @@ void TypeListeInfoParametresServiceInvocable::TracerInfoInvocation(IFormatter* A
     AFormateur->BeginWriteSection(u"Parametres");
     for (const auto& parametre : FInfoParametres) parametre->TracerInfoInvocation(AFormateur);
     AFormateur->EndWriteSection();
+}
+
+TInfoParametreServiceInvocable* TypeListeInfoParametresServiceInvocable::Propre(size_t AIndice) {
+    std::shared_ptr<TInfoParametreServiceInvocable>& parametre = FInfoParametres[AIndice];
+    if (parametre.use_count() > 1) {
+        auto copie = std::make_shared<TInfoParametreServiceInvocable>();
+        copie->CopierDe(*parametre);
+        parametre = std::move(copie);
+    }
+    return parametre.get();
 }
 
 bool TypeListeInfoParametresServiceInvocable::GetListeInfoParametreDeNom(
@@ -252,18 +264,14 @@ std::shared_ptr<TInfoMethodeServiceInvocable> TInfoMethodeServiceInvocable::Copi
     copie->FNiveauAcces = FNiveauAcces;
     copie->FDecalageCadre = FDecalageCadre;
     copie->FAppeler = FAppeler;
-    copie->FInfoParametres.FInfoParametres.reserve(FInfoParametres.FInfoParametres.size());
-    for (const auto& parametre : FInfoParametres.FInfoParametres) {
-        copie->FInfoParametres.FInfoParametres.push_back(std::make_unique<TInfoParametreServiceInvocable>());
-        copie->FInfoParametres.FInfoParametres.back()->CopierDe(*parametre);
-    }
+    copie->FInfoParametres = FInfoParametres;
     return copie;
 }
 
 int32_t TInfoMethodeServiceInvocable::CreerInfoParametres(int32_t ANombre) {
     const int32_t premier = GetNombreParametres();
     for (int32_t i = 0; i < ANombre; ++i)
-        FInfoParametres.FInfoParametres.push_back(std::make_unique<TInfoParametreServiceInvocable>());
+        FInfoParametres.FInfoParametres.push_back(std::make_shared<TInfoParametreServiceInvocable>());
     return premier;
 }
 
@@ -282,9 +290,9 @@ TInfoParametreServiceInvocable* TInfoMethodeServiceInvocable::GetInfoParametre(c
     String tete, reste;
     CouperChemin(AChemin, tete, reste);
     TInfoParametreServiceInvocable* parametre = nullptr;
-    for (const auto& p : FInfoParametres.FInfoParametres)
-        if (MemesNomsInfoService(p->FNom, tete)) {
-            parametre = p.get();
+    for (size_t i = 0; i < FInfoParametres.FInfoParametres.size(); ++i)
+        if (MemesNomsInfoService(FInfoParametres.FInfoParametres[i]->FNom, tete)) {
+            parametre = FInfoParametres.Propre(i);
             break;
         }
     while (parametre && !reste.empty()) {
@@ -362,10 +370,10 @@ TInfoMethodeServiceInvocable* TInfoServiceInvocable::GetInfoMethodeDIndice(int32
 }
 
 TInfoMethodeServiceInvocable* TInfoServiceInvocable::GetInfoMethodeDeNom(const String& ANom) {
-    if (FIndexNoms && SimpleInfoService(ANom)) {
-        String cle(ANom);
-        for (char16_t& c : cle) c = MinusculeInfoService(c);
-        const auto trouve = FIndexNoms->find(cle);
+    char16_t cle[64];
+    if (FIndexNoms && ANom.size() <= std::size(cle) && SimpleInfoService(ANom)) {
+        std::transform(ANom.begin(), ANom.end(), cle, MinusculeInfoService);
+        const auto trouve = FIndexNoms->find(std::u16string_view(cle, ANom.size()));
         // The index holds every name, which nothing changes once built from the declaration.
         if (trouve == FIndexNoms->end()) return nullptr;
         if (trouve->second < FMethodes.size() && MemesNomsInfoService(FMethodes[trouve->second]->FNom, ANom))
@@ -511,7 +519,7 @@ TInfoServiceInvocableAuto::TInfoServiceInvocableAuto(const TDeclarationService& 
         premierParametre += size_t(declaree.NombreParametres);
         FMethodes.push_back(std::move(methode));
     }
-    auto index = std::make_shared<std::unordered_map<String, size_t>>();
+    auto index = std::make_shared<TIndexNomsMethodes>();
     for (size_t i = 0; i < FMethodes.size() && index; ++i) {
         String cle = FMethodes[i]->FNom;
         if (!SimpleInfoService(cle)) index.reset();

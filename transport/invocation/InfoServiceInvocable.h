@@ -34,6 +34,7 @@
 #include "transport/orders/ModesSerialisation.h"
 
 #include <memory>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -111,12 +112,16 @@ public:
     bool FPlusieursParametres = false;
 };
 
-// A list of parameter descriptors that owns them.
+// A list of parameter descriptors. A copy of a method's list shares its descriptors (a service
+// changes a few parameters of an operation, and copying the others is most of the cost of making
+// a base's services): Propre makes one the list's own before it is changed.
 struct TypeListeInfoParametresServiceInvocable {
-    std::vector<std::unique_ptr<TInfoParametreServiceInvocable>> FInfoParametres;
+    std::vector<std::shared_ptr<TInfoParametreServiceInvocable>> FInfoParametres;
 
     int32_t Nombre() const { return int32_t(FInfoParametres.size()); }
     TInfoParametreServiceInvocable* operator[](int32_t AIndice) const { return FInfoParametres[size_t(AIndice)].get(); }
+    // Descriptor AIndice, copied first (CopierDe) when another list shares it.
+    TInfoParametreServiceInvocable* Propre(size_t AIndice);
     // Integer count, then each descriptor; reading replaces the list.
     void Serialiser(IFormatter* AFormateur) const;
     void Deserialiser(IFormatter* AFormateur);
@@ -129,8 +134,8 @@ struct TypeListeInfoParametresServiceInvocable {
 class TInfoMethodeServiceInvocable : public TObject {
     TLX_CLASS(TInfoMethodeServiceInvocable, TObject)
 public:
-    // A descriptor of its own with the same fields and parameters (CopierDe: the serialisers
-    // shared).
+    // A descriptor of its own with the same fields, sharing the parameters' descriptors until
+    // one is changed (GetInfoParametre).
     std::shared_ptr<TInfoMethodeServiceInvocable> Copie() const;
     // Appends ANombre descriptors; answers the position of the first.
     int32_t CreerInfoParametres(int32_t ANombre);
@@ -138,7 +143,7 @@ public:
     TInfoParametreServiceInvocable* GetIEmeInfoParametre(int32_t AIndice) const { return FInfoParametres[AIndice]; }
     bool GetListeInfoParametreDeNom(const String& AChemin, std::vector<TInfoParametreServiceInvocable*>& AListe) const;
     // Raises for a path that names no parameter (a fault of the declaring service). To be
-    // changed: along a path below a parameter, each serialiser made of sub-parameters is first
+    // changed: the parameter named first is made the method's own; along a path below it, each serialiser made of sub-parameters is first
     // made the method's own (TSerialisateurParametre::Dupliquer), as it may be shared.
     TInfoParametreServiceInvocable* GetInfoParametre(const String& AChemin);
     // The same, to be read only.
@@ -242,9 +247,15 @@ protected:
     // Shared with the copies of the same descriptor until changed.
     std::vector<std::shared_ptr<TInfoMethodeServiceInvocable>> FMethodes;
     const TDeclarationService* FDeclaration = nullptr;
+    // Looked up by a view of the name in lower case, made without allocating.
+    struct THachageNomMethode {
+        using is_transparent = void;
+        size_t operator()(std::u16string_view ANom) const { return std::hash<std::u16string_view>()(ANom); }
+    };
+    using TIndexNomsMethodes = std::unordered_map<String, size_t, THachageNomMethode, std::equal_to<>>;
     // The methods' names in lower case to their first position, when every name is a plain
     // identifier (see MemesNomsInfoService); shared with the copies, null otherwise.
-    std::shared_ptr<const std::unordered_map<String, size_t>> FIndexNoms;
+    std::shared_ptr<const TIndexNomsMethodes> FIndexNoms;
 };
 
 // Built from a service's declaration (foundation/objects/DeclarationService.h): the three operations of

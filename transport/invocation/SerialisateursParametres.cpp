@@ -264,7 +264,7 @@ ComPtr<ISerialisateurParametre> TSerialisateurParametreRecord::Dupliquer() {
     TypeListeInfoParametresServiceInvocable champs;
     champs.FInfoParametres.reserve(FChamps.FInfoParametres.size());
     for (const auto& champ : FChamps.FInfoParametres) {
-        champs.FInfoParametres.push_back(std::make_unique<TInfoParametreServiceInvocable>());
+        champs.FInfoParametres.push_back(std::make_shared<TInfoParametreServiceInvocable>());
         champs.FInfoParametres.back()->CopierDe(*champ);
     }
     auto* copie = new TSerialisateurParametreRecord(FTaille, std::move(champs));
@@ -360,11 +360,10 @@ void TSerialisateurParametreTableau::Deserialiser(IFormatter* AFormateur, TypeCl
 
 bool TSerialisateurParametreTableau::GetListeInfoParametreDeNom(const String& AChemin,
                                                                 std::vector<TInfoParametreServiceInvocable*>& AListe) {
+    // A list that names the elements without owning them.
     TypeListeInfoParametresServiceInvocable liste;
-    liste.FInfoParametres.emplace_back(&FElements);
-    const bool trouve = liste.GetListeInfoParametreDeNom(AChemin, AListe);
-    liste.FInfoParametres.front().release();
-    return trouve;
+    liste.FInfoParametres.emplace_back(std::shared_ptr<TInfoParametreServiceInvocable>(), &FElements);
+    return liste.GetListeInfoParametreDeNom(AChemin, AListe);
 }
 
 void TSerialisateurParametreTableau::TracerElements(IFormatter* AFormateur) {

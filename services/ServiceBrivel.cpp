@@ -10,6 +10,10 @@
 #include "server/results/ResultatsStandards.h"
 #include "tables/common/ExceptionsServices.h"
 #include "transport/base/SerialisateursArticles.h"
+#include "transport/invocation/InfoServiceInvocable.h"
+
+#include <utility>
+#include <vector>
 
 TLX_CLASS_IMPL(TProxyServiceLocal)
 TLX_CLASS_IMPL(TServiceBrivel)
@@ -35,22 +39,30 @@ TServiceBrivel::TServiceBrivel(TListeProxiesServicesInvocables* AListe, TBaseXiB
     : TServicesBaseTransactionnel(AListe, ABase), FBase(ABase) {}
 
 void TServiceBrivel::EnregistrerService(const TDeclarationService& ADeclaration, int32_t ATypesDeClient,
-                                        const std::vector<TParametreArticle>& AArticles,
+                                        std::vector<TParametreArticle> AArticles,
                                         std::initializer_list<TAutorisationMethode> AAutorisations, bool ALocal) {
     if (ALocal) {
         EnregistrerServiceLocal(ADeclaration.Guid);
         return;
     }
     ComPtr<IInfoServiceInvocable> info = CreerInfoService(ADeclaration);
-    for (const TParametreArticle& a : AArticles) {
-        if (!a.CheminGenre.empty())
-            DeclarerParametreNumeroEtGenreArticle(info.get(), a.Methode, a.Chemin, a.Tables, a.CheminGenre);
-        else if (a.Ligne)
-            DeclarerSerialisateurArticle(info.get(), a.Methode, a.Chemin, a.Table);
-        else
-            DeclarerParametreNumeroArticle(info.get(), a.Methode, a.Chemin, a.Table);
-    }
-    DeclarerAutorisationsSpeciales(info.get(), AAutorisations);
+    auto changements = [articles = std::move(AArticles),
+                        autorisations = std::vector<TAutorisationMethode>(AAutorisations)](IInfoServiceInvocable* AInfo) {
+        for (const TParametreArticle& a : articles) {
+            if (!a.CheminGenre.empty())
+                DeclarerParametreNumeroEtGenreArticle(AInfo, a.Methode, a.Chemin, a.Tables, a.CheminGenre);
+            else if (a.Ligne)
+                DeclarerSerialisateurArticle(AInfo, a.Methode, a.Chemin, a.Table);
+            else
+                DeclarerParametreNumeroArticle(AInfo, a.Methode, a.Chemin, a.Table);
+        }
+        for (const TAutorisationMethode& a : autorisations) DeclarerAutorisationsSpeciales(AInfo, {a});
+    };
+    // Most of a base's services are never called: their operations change when first used.
+    if (auto* descripteur = ObjetDe<TInfoServiceInvocable>(info.get()))
+        descripteur->ChangerAuPremierUsage(std::move(changements));
+    else
+        changements(info.get());
     EnregistrerProxy(CreerProxy(info.get(), false, ATypesDeClient).get());
 }
 

@@ -57,10 +57,12 @@ public:
     };
     // Registers the interface: its descriptor, its article parameters, the special
     // authorisations of the operations that have any (every other one has none), then a
-    // marshalling proxy bound to this service. With ALocal, a local-only proxy instead, which
-    // needs neither the descriptor nor the client types.
+    // marshalling proxy bound to this service. The descriptor's operations take the article
+    // parameters and authorisations when first used (TInfoServiceInvocable::ChangerAuPremierUsage).
+    // With ALocal, a local-only proxy instead, which needs neither the descriptor nor the client
+    // types.
     void EnregistrerService(const TDeclarationService& ADeclaration, int32_t ATypesDeClient,
-                            const std::vector<TParametreArticle>& AArticles = {},
+                            std::vector<TParametreArticle> AArticles = {},
                             std::initializer_list<TAutorisationMethode> AAutorisations = {}, bool ALocal = false);
     // A local-only proxy of the interface bound to this service; also the registration of an
     // interface declared without descriptor (in process only).

@@ -358,10 +358,34 @@ void TInfoMethodeServiceInvocable::TracerInfoInvocation(IFormatter* AFormateur) 
 
 TInfoServiceInvocable::TInfoServiceInvocable() : TObjetInterfacable(true) {}
 
+void TInfoServiceInvocable::ChangerAuPremierUsage(std::function<void(IInfoServiceInvocable*)> AChangements) {
+    std::lock_guard<std::recursive_mutex> garde(FVerrouChangements);
+    FChangements = std::move(AChangements);
+    FEchecChangements = nullptr;
+    FChangementsEnAttente.store(bool(FChangements), std::memory_order_release);
+}
+
+void TInfoServiceInvocable::FaireChangements() {
+    std::lock_guard<std::recursive_mutex> garde(FVerrouChangements);
+    if (FEchecChangements) std::rethrow_exception(FEchecChangements);
+    // Null once made, and while this thread makes them.
+    if (!FChangements) return;
+    const auto changements = std::move(FChangements);
+    FChangements = nullptr;
+    try {
+        changements(this);
+    } catch (...) {
+        FEchecChangements = std::current_exception();
+        throw;
+    }
+    FChangementsEnAttente.store(false, std::memory_order_release);
+}
+
 const TInfoMethodeServiceInvocable* TInfoServiceInvocable::GetInfoMethodeLue(int32_t ANumero) {
+    FaireChangementsEnAttente();
     if (ANumero < 0 || ANumero >= NombreMethodes())
         throw Exception(Format(LoadResString(RS_MethodeInconnue), ANumero, GUIDToString(FGuidService)));
-    return FMethodes[size_t(ANumero)].get();
+    return (*FMethodes)[size_t(ANumero)].get();
 }
 
 TInfoMethodeServiceInvocable* TInfoServiceInvocable::GetInfoMethodeDIndice(int32_t ANumero) {
@@ -370,28 +394,40 @@ TInfoMethodeServiceInvocable* TInfoServiceInvocable::GetInfoMethodeDIndice(int32
 }
 
 TInfoMethodeServiceInvocable* TInfoServiceInvocable::GetInfoMethodeDeNom(const String& ANom) {
+    FaireChangementsEnAttente();
     char16_t cle[64];
     if (FIndexNoms && ANom.size() <= std::size(cle) && SimpleInfoService(ANom)) {
         std::transform(ANom.begin(), ANom.end(), cle, MinusculeInfoService);
         const auto trouve = FIndexNoms->find(std::u16string_view(cle, ANom.size()));
         // The index holds every name, which nothing changes once built from the declaration.
         if (trouve == FIndexNoms->end()) return nullptr;
-        if (trouve->second < FMethodes.size() && MemesNomsInfoService(FMethodes[trouve->second]->FNom, ANom))
+        if (trouve->second < FMethodes->size() && MemesNomsInfoService((*FMethodes)[trouve->second]->FNom, ANom))
             return MethodePropre(trouve->second);
     }
-    for (size_t i = 0; i < FMethodes.size(); ++i)
-        if (MemesNomsInfoService(FMethodes[i]->FNom, ANom)) return MethodePropre(i);
+    for (size_t i = 0; i < FMethodes->size(); ++i)
+        if (MemesNomsInfoService((*FMethodes)[i]->FNom, ANom)) return MethodePropre(i);
     return nullptr;
 }
 
+std::shared_ptr<TInfoServiceInvocable::TMethodes> TInfoServiceInvocable::AucuneMethode() {
+    static const auto aucune = std::make_shared<TMethodes>();
+    return aucune;
+}
+
+TInfoServiceInvocable::TMethodes& TInfoServiceInvocable::MethodesPropres() {
+    if (FMethodes.use_count() > 1) FMethodes = std::make_shared<TMethodes>(*FMethodes);
+    return *FMethodes;
+}
+
 TInfoMethodeServiceInvocable* TInfoServiceInvocable::MethodePropre(size_t AIndice) {
-    std::shared_ptr<TInfoMethodeServiceInvocable>& methode = FMethodes[AIndice];
+    std::shared_ptr<TInfoMethodeServiceInvocable>& methode = MethodesPropres()[AIndice];
     if (methode.use_count() > 1) methode = methode->Copie();
     return methode.get();
 }
 
 bool TInfoServiceInvocable::AsynchronePossible(bool AStrict) {
-    for (const auto& methode : FMethodes)
+    FaireChangementsEnAttente();
+    for (const auto& methode : *FMethodes)
         for (int32_t k = 0; k < methode->GetNombreParametres(); ++k) {
             const TypeModesParametre modes = methode->GetIEmeInfoParametre(k)->FModes;
             if (!modes.Contains(mpSortant)) continue;
@@ -401,18 +437,21 @@ bool TInfoServiceInvocable::AsynchronePossible(bool AStrict) {
 }
 
 void TInfoServiceInvocable::Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation) {
+    FaireChangementsEnAttente();
     AFormateur->WriteGUID(FGuidService);
     AFormateur->WriteString(FNomService);
     AFormateur->WriteInteger(NombreMethodes());
-    for (const auto& methode : FMethodes) methode->Serialiser(AFormateur);
+    for (const auto& methode : *FMethodes) methode->Serialiser(AFormateur);
 }
 
 void TInfoServiceInvocable::Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation) {
+    ChangerAuPremierUsage(nullptr);
     AFormateur->ReadGUID(FGuidService);
     AFormateur->ReadString(FNomService);
     const int32_t nombre = LireNombreInfoService(AFormateur);
-    FMethodes.resize(size_t(nombre));
-    for (auto& methode : FMethodes) {
+    TMethodes& methodes = MethodesPropres();
+    methodes.resize(size_t(nombre));
+    for (auto& methode : methodes) {
         if (!methode || methode.use_count() > 1) methode = std::make_shared<TInfoMethodeServiceInvocable>();
         methode->Deserialiser(AFormateur);
     }
@@ -421,12 +460,13 @@ void TInfoServiceInvocable::Deserialiser(IFormatter* AFormateur, TypeClasseForma
 }
 
 void TInfoServiceInvocable::TracerInfoInvocation(IFormatter* AFormateur, TypeClasseFormatSerialisation) {
+    FaireChangementsEnAttente();
     AFormateur->BeginWriteSection(u"GuidService");
     AFormateur->WriteGUID(FGuidService);
     AFormateur->EndWriteSection();
     TracerChaineInfoService(AFormateur, u"NomService", FNomService);
     AFormateur->BeginWriteSection(u"Methodes");
-    for (const auto& methode : FMethodes) methode->TracerInfoInvocation(AFormateur);
+    for (const auto& methode : *FMethodes) methode->TracerInfoInvocation(AFormateur);
     AFormateur->EndWriteSection();
 }
 
@@ -478,21 +518,22 @@ TInfoServiceInvocableAuto::TInfoServiceInvocableAuto(const TDeclarationService& 
     FDeclaration = &ADeclaration;
     FGuidService = ADeclaration.Guid;
     FNomService = ADeclaration.Nom;
+    TMethodes& methodes = MethodesPropres();
     static constexpr struct {
         const char16_t* Nom;
         int32_t TaillePile;
     } kIInterface[kNombreMethodesIInterface] = {{u"QueryInterface", 12}, {u"_AddRef", 4}, {u"_Release", 4}};
     for (const auto& m : kIInterface) {
-        FMethodes.push_back(std::make_shared<TInfoMethodeServiceInvocable>());
-        FMethodes.back()->FNom = m.Nom;
-        FMethodes.back()->FTaillePile = m.TaillePile;
+        methodes.push_back(std::make_shared<TInfoMethodeServiceInvocable>());
+        methodes.back()->FNom = m.Nom;
+        methodes.back()->FTaillePile = m.TaillePile;
     }
     size_t premierParametre = 0;
     for (const TDeclarationMethode& declaree : ADeclaration.Methodes) {
         auto methode = std::make_shared<TInfoMethodeServiceInvocable>();
         methode->FNom = declaree.Nom;
         methode->FAppeler = declaree.Appeler;
-        methode->FNiveauAcces = NiveauAccesService(FGuidService, int32_t(FMethodes.size()));
+        methode->FNiveauAcces = NiveauAccesService(FGuidService, int32_t(methodes.size()));
         if (declaree.Resultat) {
             methode->FDecalageCadre = 0;
             TInfoParametreServiceInvocable* resultat = methode->GetIEmeInfoParametre(methode->CreerInfoParametres(1));
@@ -517,11 +558,11 @@ TInfoServiceInvocableAuto::TInfoServiceInvocableAuto(const TDeclarationService& 
             methode->FTaillePile += parametre->FModes.Contains(mpParReference) ? 4 : parametre->TailleSurPile();
         }
         premierParametre += size_t(declaree.NombreParametres);
-        FMethodes.push_back(std::move(methode));
+        methodes.push_back(std::move(methode));
     }
     auto index = std::make_shared<TIndexNomsMethodes>();
-    for (size_t i = 0; i < FMethodes.size() && index; ++i) {
-        String cle = FMethodes[i]->FNom;
+    for (size_t i = 0; i < FMethodes->size() && index; ++i) {
+        String cle = (*FMethodes)[i]->FNom;
         if (!SimpleInfoService(cle)) index.reset();
         else {
             for (char16_t& c : cle) c = MinusculeInfoService(c);

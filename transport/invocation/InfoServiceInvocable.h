@@ -33,7 +33,11 @@
 #include "foundation/serialisation/ObjetSerialisable.h"
 #include "transport/orders/ModesSerialisation.h"
 
+#include <atomic>
+#include <exception>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -228,7 +232,7 @@ public:
     TInfoMethodeServiceInvocable* GetInfoMethodeDIndice(int32_t ANumero) override;
     TInfoMethodeServiceInvocable* GetInfoMethodeDeNom(const String& ANom) override;
     const TInfoMethodeServiceInvocable* GetInfoMethodeLue(int32_t ANumero) override;
-    int32_t NombreMethodes() override { return int32_t(FMethodes.size()); }
+    int32_t NombreMethodes() override { return int32_t(FMethodes->size()); }
     void GetNomService(String& ANom) override { ANom = FNomService; }
     bool AsynchronePossible(bool AStrict) override;
     void Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
@@ -238,14 +242,28 @@ public:
     // The declaration the descriptor was built from; null for one read from a stream.
     const TDeclarationService* Declaration() const { return FDeclaration; }
 
+    // Changes of the descriptor (the parameters of a service's operations) made the first time
+    // its operations are asked for, read or written, rather than now: a base makes every
+    // service's descriptor, most of which no client ever calls. A failure of the changes is
+    // raised then, and again at every later use. Replaces changes not yet made.
+    void ChangerAuPremierUsage(std::function<void(IInfoServiceInvocable*)> AChangements);
+
 protected:
+    // Makes the changes waiting, once (the other threads wait for them).
+    void FaireChangementsEnAttente() {
+        if (FChangementsEnAttente.load(std::memory_order_acquire)) FaireChangements();
+    }
     // The descriptor's own method AIndice, copied first when another descriptor shares it.
     TInfoMethodeServiceInvocable* MethodePropre(size_t AIndice);
 
     TGUID FGuidService{};
     String FNomService;
-    // Shared with the copies of the same descriptor until changed.
-    std::vector<std::shared_ptr<TInfoMethodeServiceInvocable>> FMethodes;
+    using TMethodes = std::vector<std::shared_ptr<TInfoMethodeServiceInvocable>>;
+    // The list of methods of its own (copied first when shared), each still shared until changed.
+    TMethodes& MethodesPropres();
+
+    // Shared with the copies of the same descriptor until one changes; each method, too.
+    std::shared_ptr<TMethodes> FMethodes = AucuneMethode();
     const TDeclarationService* FDeclaration = nullptr;
     // Looked up by a view of the name in lower case, made without allocating.
     struct THachageNomMethode {
@@ -256,6 +274,17 @@ protected:
     // The methods' names in lower case to their first position, when every name is a plain
     // identifier (see MemesNomsInfoService); shared with the copies, null otherwise.
     std::shared_ptr<const TIndexNomsMethodes> FIndexNoms;
+
+private:
+    void FaireChangements();
+    // The empty list that descriptors start with.
+    static std::shared_ptr<TMethodes> AucuneMethode();
+
+    std::atomic<bool> FChangementsEnAttente = false;
+    // Recursive: the changes use the descriptor's own operations.
+    std::recursive_mutex FVerrouChangements;
+    std::function<void(IInfoServiceInvocable*)> FChangements;
+    std::exception_ptr FEchecChangements;
 };
 
 // Built from a service's declaration (foundation/objects/DeclarationService.h): the three operations of

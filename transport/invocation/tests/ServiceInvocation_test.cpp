@@ -320,6 +320,11 @@ TEST(ServiceInvocation, CopiesOfAnInterfacesDescriptorShareItUntilOneChanges) {
     EXPECT_EQ(change->GetInfoMethodeLue(3), autre->GetInfoMethodeLue(3));
     EXPECT_EQ(change->GetInfoMethodeLue(4)->FAutorisationsSpeciales, 0xC);
     EXPECT_EQ(change->GetInfoMethodeLue(5)->GetInfoParametre(u"AFiches.Elements.Numero")->FSerialisateur, brut);
+    // Within the changed operation, only the parameter changed is its own.
+    EXPECT_NE(change->GetInfoMethodeLue(5)->GetInfoParametre(u"AFiches"), autre->GetInfoMethodeLue(5)->GetInfoParametre(u"AFiches"));
+    EXPECT_EQ(change->GetInfoMethodeLue(5)->GetInfoParametre(u"AScores"), autre->GetInfoMethodeLue(5)->GetInfoParametre(u"AScores"));
+    change->GetInfoMethodeDIndice(5)->SetSerialisateurParametre(u"AScores", brut.get());
+    EXPECT_NE(autre->GetInfoMethodeLue(5)->GetInfoParametre(u"AScores")->FSerialisateur, brut);
     EXPECT_NE(octets(change.get()), octets(seul.get()));
     EXPECT_EQ(octets(autre.get()), octets(seul.get()));
     EXPECT_EQ(octets(TInfoServiceInvocableAuto::DeDeclaration(declaration).get()), octets(seul.get()));
@@ -328,6 +333,45 @@ TEST(ServiceInvocation, CopiesOfAnInterfacesDescriptorShareItUntilOneChanges) {
     for (const auto& [a, b, memes] : {std::tuple{u"Renommer", u"rENOMMER", true}, {u"AFiche", u"AFiches", false},
                                       {u"A_b1", u"a_B1", true}, {u"Élève", u"éLÈVE", true}})
         EXPECT_EQ(MemesNomsInfoService(a, b), memes) << ToUtf8(a) << " " << ToUtf8(b);
+}
+
+// Changes asked to be made on first use are made once, before the descriptor is first read,
+// changed or written; a failing one is raised at every use.
+TEST(ServiceInvocation, ChangesMadeOnFirstUseComeBeforeAnyReading) {
+    const TDeclarationService& declaration = IServiceEssaiInvocation::Declaration();
+    auto octets = [](IInfoServiceInvocable* AInfo) {
+        TMemoryStream flux;
+        TBinaryFormatter formateur(nullptr, true, &flux, false);
+        AInfo->Serialiser(&formateur, &TFSComplet::ClassInfo);
+        return Contenu(flux);
+    };
+    auto changer = [](IInfoServiceInvocable* AInfo) { MethodeEssai(AInfo, u"Renommer")->FAutorisationsSpeciales = 0xC; };
+    ComPtr<IInfoServiceInvocable> attendu = TInfoServiceInvocableAuto::DeDeclaration(declaration);
+    changer(attendu.get());
+
+    using TUsage = std::function<void(IInfoServiceInvocable*)>;
+    for (const auto& [nom, usage] : {std::pair<const char*, TUsage>{"read", [](IInfoServiceInvocable* A) { A->GetInfoMethodeLue(4); }},
+                                     {"changed", [](IInfoServiceInvocable* A) { A->GetInfoMethodeDIndice(3); }},
+                                     {"found by name", [](IInfoServiceInvocable* A) { A->GetInfoMethodeDeNom(u"Vider"); }},
+                                     {"written", [&](IInfoServiceInvocable* A) { octets(A); }}}) {
+        ComPtr<IInfoServiceInvocable> info = TInfoServiceInvocableAuto::DeDeclaration(declaration);
+        int32_t faits = 0;
+        ObjetDe<TInfoServiceInvocable>(info.get())->ChangerAuPremierUsage([&](IInfoServiceInvocable* AInfo) {
+            ++faits;
+            changer(AInfo);
+        });
+        EXPECT_EQ(faits, 0) << nom;
+        usage(info.get());
+        EXPECT_EQ(faits, 1) << nom;
+        EXPECT_EQ(octets(info.get()), octets(attendu.get())) << nom;
+        EXPECT_EQ(faits, 1) << nom;
+    }
+
+    ComPtr<IInfoServiceInvocable> faux = TInfoServiceInvocableAuto::DeDeclaration(declaration);
+    ObjetDe<TInfoServiceInvocable>(faux.get())->ChangerAuPremierUsage(
+        [](IInfoServiceInvocable* AInfo) { AInfo->GetInfoMethodeDIndice(5)->GetInfoParametre(u"AInconnu"); });
+    EXPECT_THROW(faux->GetInfoMethodeLue(3), Exception);
+    EXPECT_THROW(faux->GetInfoMethodeLue(3), Exception);
 }
 
 TEST(ServiceInvocation, ProxyListsAnswerServicesByGuid) {

@@ -1,0 +1,247 @@
+// The verification of a whole school base: every table the registry verifies holds rows; a clean
+// base gives nothing and a run of it writes nothing; a base damaged in many tables at once gives
+// exactly those faults, and a correcting run repairs them in one commit that a logged-in client
+// receives and the journal replays.
+
+#include "data/settings/ParametresBrv_Annee.h"
+#include "foundation/rtl/Format.h"
+#include "foundation/serialisation/Resultat.h"
+#include "verification/RegistreVerificateursTables.h"
+#include "verification/VerificateurBaseBrv.h"
+#include "verification/tests/BaseEcoleCompleteEssai.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace essai_verification_base_complete {
+
+using namespace essai_serveur;
+
+// The whole base's report, as lines, without the headers that name the verifier of a group.
+std::vector<std::string> Rapport(TBaseXiBrv* ABase, bool ACorriger) {
+    auto verificateur = TVerificateurBase::Creer<TVerificateurBaseBrv>(ABase, false, TypeOptionsVerification{OV_AvecMessage});
+    TypeOptionsVerification options{OV_AvecMessage, OV_InvocationManuelle};
+    if (ACorriger) options.Include(OV_AvecCorrection);
+    ComPtr<IErreur> resultat;
+    verificateur->Verifier(CreerOptionsVerification(options).get(), resultat);
+    std::vector<std::string> lignes;
+    for (const std::string& l : TBaseVerificationEssai::Lignes(resultat))
+        if (!l.starts_with("DETECTION PROBLEMES")) lignes.push_back(l);
+    return lignes;
+}
+
+std::string Texte(const std::vector<std::string>& ALignes) {
+    std::string t;
+    for (const std::string& l : ALignes) t += l + "\n";
+    return t;
+}
+
+// The verified tables the whole base leaves empty: national-file guardians and their links and
+// the addresses kept in memory only (no fill makes them), the links the forecast services make
+// only for the older forecast (disciplines of a structure, relations between subject-MEF
+// relations, forecast teachers' links), and the meta-subject links, which stand only for a
+// service of a level that the base's services do not give.
+const std::set<String> cTablesVidesAttendues = {
+    u"TVerificateurCoordonneesMemoire",          u"TVerificateurRelationDisciplineStructurePRV",
+    u"TVerificateurRelationEleveGEPResponsableGEP", u"TVerificateurRelationNiveauMetaMatiere",
+    u"TVerificateurRelationProfMetaMatiere",     u"TVerificateurRelationProfesseurPrevisionnel",
+    u"TVerificateurRelationRelationsMatiereMEF", u"TVerificateurResponsableGEP",
+};
+
+TEST(VerificationBaseComplete, AWholeSchoolBaseIsCleanAndNeitherRunWritesToItsFile) {
+    TBaseEcoleCompleteEssai b;
+    std::set<String> vides;
+    for (const String& nom : TRegistreVerificateursTables::Noms()) {
+        const TEnregistrementVerificateurTable* e = TRegistreVerificateursTables::Trouver(nom);
+        if (b.Base()->GetTableDeClasse(e->Table)->NombreArticles() == 0) vides.insert(nom);
+    }
+    // A verifier switched on later whose table the fill leaves empty shows here.
+    for (const String& nom : vides) EXPECT_TRUE(cTablesVidesAttendues.count(nom)) << ToUtf8(nom) << " has no rows";
+
+    const std::string octets = OctetsFichierEssai(b.Couple.Net->NomFichier());
+    ASSERT_FALSE(octets.empty());
+    EXPECT_EQ(Texte(Rapport(b.Base(), false)), "");
+    EXPECT_TRUE(OctetsFichierEssai(b.Couple.Net->NomFichier()) == octets) << "a check wrote to the base file";
+    EXPECT_EQ(Texte(Rapport(b.Base(), true)), "");
+    EXPECT_TRUE(OctetsFichierEssai(b.Couple.Net->NomFichier()) == octets) << "a correcting run committed";
+}
+
+class VerificationBaseCompleteServeur : public TVerificationServeurEssai<TBaseEcoleCompleteEssai> {};
+
+// One damage: what it does to the clean base, the lines a check gives for it, and how its repair
+// shows on any base (the served one, the one read back from the file, whose numbers differ: the
+// row is found by its ident; 0 when it is gone).
+struct TDegat {
+    std::vector<std::string> Lignes;
+    uint32_t Ident;
+    std::function<bool(TBaseXiBrv*, uint32_t)> Repare;
+};
+struct TCasDegat {
+    const char* Table;
+    std::function<TXiClientServeur_*(TBaseXiBrv*)> Xi;
+    std::function<TDegat(TBaseEcoleCompleteEssai&)> Abimer;
+};
+template <class X>
+std::function<TXiClientServeur_*(TBaseXiBrv*)> Xi() {
+    return [](TBaseXiBrv* ABase) -> TXiClientServeur_* { return ABase->GetTableDeClasse<X>(); };
+}
+
+template <class T, class X>
+uint32_t Premier(X* ATable) {
+    for (uint32_t n : *ATable) return n;
+    return 0;
+}
+
+bool Supprime(TBaseXiBrv*, uint32_t ANumero) { return ANumero == 0; }
+
+TEST_F(VerificationBaseCompleteServeur, DamageInManyTablesIsListedThenRepairedInOneCommit) {
+    using F = TBaseEcoleCompleteEssai;
+    auto ligne = [](const char16_t* AFormat, auto... AValeurs) { return ToUtf8(Format(AFormat, AValeurs...)); };
+    const std::vector<TCasDegat> cas = {
+        {"TXiAuthentifiant", Xi<TXiAuthentifiant>(),
+         [&](F& b) {
+             TypeAuthentifiant a = b.Base()->XiAuthentifiant()->InitialiserAuthentifiant(GConnex_Eleves, GAut_Brivel);
+             a.Login.DeChaine(u"personne");
+             const uint32_t n = b.Ecrire(b.Base()->XiAuthentifiant(), a);
+             return TDegat{{ligne(u"Article n'est pas référencé !!! (Table TXiAuthentifiant ArticleNumero %d)", n)},
+                           b.Base()->XiAuthentifiant()->IdentDeNumero(n), Supprime};
+         }},
+        {"TXiContraintesClasse", Xi<TXiContraintesClasse>(),
+         [&](F& b) {
+             TypeContraintesClasse c{};
+             b.Base()->XiContraintesClasse()->RemplirArticleDefaut(c);
+             const uint32_t n = b.Ecrire(b.Base()->XiContraintesClasse(), c);
+             return TDegat{{ligne(u"Article n'est pas référencé !!! (Table TXiContraintesClasse ArticleNumero %d)", n)},
+                           b.Base()->XiContraintesClasse()->IdentDeNumero(n), Supprime};
+         }},
+        {"TXiContraintesProfesseur", Xi<TXiContraintesProfesseur>(),
+         [&](F& b) {
+             TypeContraintesProfesseur c{};
+             b.Base()->XiContraintesProfesseur()->InitialiserArticle(&c);
+             const uint32_t n = b.Ecrire(b.Base()->XiContraintesProfesseur(), c);
+             return TDegat{{ligne(u"Article n'est pas reference!!! (Table TXiContraintesProfesseur ArticleNumero %d)", n)},
+                           b.Base()->XiContraintesProfesseur()->IdentDeNumero(n), Supprime};
+         }},
+        {"TXiJourFerie", Xi<TXiJourFerie>(),
+         [&](F& b) {
+             const double p = b.Base()->ParametresAnnee()->PremiereDate();
+             const uint32_t n = b.Ecrire(b.Base()->XiJourFerie(), TypeJourFerie{0, p + 365, p + 365, u"Après"});
+             return TDegat{{ligne(u"DateDebut incorrect pour le JourFerie numéro %d", n),
+                            ligne(u"DateFin incorrect pour le JourFerie numéro %d", n)},
+                           b.Base()->XiJourFerie()->IdentDeNumero(n), Supprime};
+         }},
+        {"TXiMasqueNote", Xi<TXiMasqueNote>(),
+         [&](F& b) {
+             const uint32_t n = Premier<TypeMasqueNote>(b.Base()->XiMasqueNote());
+             TypeMasqueNote m = b.Base()->XiMasqueNote()->GetArticleExistant(n)->Contenu();
+             m.Masque = 1;
+             b.Base()->XiMasqueNote()->ModifierArticleSansControle(n, m);
+             return TDegat{{ligne(u"Valuer du masque incorrect (Table TXiMasqueNote ArticleNumero %d)", n)},
+                           b.Base()->XiMasqueNote()->IdentDeNumero(n), [](TBaseXiBrv* B, uint32_t n) {
+                               TypeMasqueNote m{};
+                               return !B->XiMasqueNote()->TryLireArticle(n, m) || m.Masque != 1;
+                           }};
+         }},
+        {"TXiPunition", Xi<TXiPunition>(),
+         [&](F& b) {
+             const uint32_t n = Premier<TypePunition>(b.Base()->XiPunition());
+             TypePunition p = b.Base()->XiPunition()->GetArticleExistant(n)->Contenu();
+             p.DateDemande = TDateTime(double(p.DateDemande) + 0.5);
+             b.Base()->XiPunition()->ModifierArticleSansControle(n, p);
+             return TDegat{
+                 {ligne(u"Vérification Punition : la date ne doit pas contenir de partie fractionnaire pour la punition %d", n)},
+                 b.Base()->XiPunition()->IdentDeNumero(n), [](TBaseXiBrv* B, uint32_t n) {
+                     TypePunition p{};
+                     return !B->XiPunition()->TryLireArticle(n, p) || double(p.DateDemande) == std::floor(double(p.DateDemande));
+                 }};
+         }},
+        {"TXiIndisponibiliteParticipantConseil", Xi<TXiIndisponibiliteParticipantConseil>(),
+         [&](F& b) {
+             TXiIndisponibiliteParticipantConseil* t = b.Base()->XiIndisponibiliteParticipantConseil();
+             const uint32_t n = Premier<TypeIndisponibiliteParticipantConseil>(t);
+             TypeIndisponibiliteParticipantConseil i = t->GetArticleExistant(n)->Contenu();
+             i.PlaceFin = 1000;
+             t->ModifierArticleSansControle(n, i);
+             return TDegat{{ligne(u"Débordement de session dans IndisponibiliteParticipantConseil numéro %d", n)},
+                           t->IdentDeNumero(n), [](TBaseXiBrv* B, uint32_t n) {
+                               TypeIndisponibiliteParticipantConseil i{};
+                               return !B->XiIndisponibiliteParticipantConseil()->TryLireArticle(n, i) || i.PlaceFin != 1000;
+                           }};
+         }},
+        {"TXiPrioriteRessourceGroupeDeSalles", Xi<TXiPrioriteRessourceGroupeDeSalles>(),
+         [&](F& b) {
+             TypeSalle s{};
+             b.Base()->XiSalle()->RemplirArticleDefaut(s);
+             s.Nom = u"Seule";
+             s.NombreDOccurences = 1;
+             const uint32_t salle = b.Ecrire(b.Base()->XiSalle(), s);
+             TXiPrioriteRessourceGroupeDeSalles* t = b.Base()->XiPrioriteRessourceGroupeDeSalles();
+             const uint32_t n = Premier<TypePrioriteRessourceGroupeDeSalles>(t);
+             TypePrioriteRessourceGroupeDeSalles p = t->GetArticleExistant(n)->Contenu();
+             p.NumeroGroupeDeSalles = salle;
+             t->ModifierArticleSansControle(n, p);
+             return TDegat{{ligne(u"NumeroGroupeDeSalles incorrect pour le PrioriteRessourceGroupeDeSalles numéro %d", n)},
+                           t->IdentDeNumero(n), [](TBaseXiBrv* B, uint32_t n) {
+                               TypePrioriteRessourceGroupeDeSalles p{};
+                               return !B->XiPrioriteRessourceGroupeDeSalles()->TryLireArticle(n, p) ||
+                                      B->XiSalle()->GetArticleExistant(p.NumeroGroupeDeSalles)->Contenu().NombreDOccurences > 1;
+                           }};
+         }},
+        {"TXiClasse", Xi<TXiClasse>(),
+         [&](F& b) {
+             uint32_t n = 0;
+             for (uint32_t c : *b.Base()->XiClasse())
+                 if (!n && b.Base()->XiClasse()->GetArticleExistant(c)->Contenu().OrigineCreation != OCCL_Vide) n = c;
+             TypeClasse c = b.Base()->XiClasse()->GetArticleExistant(n)->Contenu();
+             c.NumeroCalendrierPreferentiel = 0;
+             b.Base()->XiClasse()->ModifierArticleSansControle(n, c);
+             return TDegat{{ligne(u"NumeroCalendrier incorrect pour la classe %d (calendrier 0)", n)},
+                           b.Base()->XiClasse()->IdentDeNumero(n), [](TBaseXiBrv* B, uint32_t n) {
+                               TypeClasse c{};
+                               return B->XiClasse()->TryLireArticle(n, c) && B->XiCalendrier()->Existe(c.NumeroCalendrierPreferentiel);
+                           }};
+         }},
+    };
+    std::vector<std::string> attendues;
+    std::vector<TDegat> degats;
+    // Is the damage of case i repaired on the base?
+    auto repare = [&](size_t i, TBaseXiBrv* ABase) {
+        return degats[i].Repare(ABase, cas[i].Xi(ABase)->NumeroDeIdent(degats[i].Ident));
+    };
+    for (const TCasDegat& c : cas) {
+        degats.push_back(c.Abimer(B));
+        attendues.insert(attendues.end(), degats.back().Lignes.begin(), degats.back().Lignes.end());
+        EXPECT_FALSE(repare(degats.size() - 1, B.Base())) << c.Table << ": damaged";
+    }
+    B.Couple.Enregistrer();
+
+    const std::string octets = OctetsFichierEssai(B.Couple.Net->NomFichier());
+    std::vector<std::string> trouvees = Rapport(B.Base(), false);
+    EXPECT_TRUE(OctetsFichierEssai(B.Couple.Net->NomFichier()) == octets) << "a check wrote to the base file";
+    std::sort(attendues.begin(), attendues.end());
+    std::sort(trouvees.begin(), trouvees.end());
+    EXPECT_EQ(Texte(trouvees), Texte(attendues));
+
+    size_t vues = 0;
+    TClientServeurEssai& temoin = Temoin(vues);
+    {
+        ComPtr<ITransactionBase> transaction;
+        B.Base()->DebuterTransaction(false, transaction);
+        const std::vector<std::string> corrections = Rapport(B.Base(), true);
+        transaction->Valider();
+        EXPECT_FALSE(corrections.empty());
+    }
+    VerifierUnCommit(temoin, vues);
+    for (size_t i = 0; i < cas.size(); ++i) EXPECT_TRUE(repare(i, B.Base())) << cas[i].Table << ": repaired";
+    EXPECT_EQ(Texte(Rapport(B.Base(), false)), "") << "a second check";
+
+    std::unique_ptr<TCoupleBrvEssai> relue = Relue("relue.tlx");
+    for (size_t i = 0; i < cas.size(); ++i) EXPECT_TRUE(repare(i, relue->BaseXi.get())) << cas[i].Table << ": replayed";
+}
+
+} // namespace essai_verification_base_complete

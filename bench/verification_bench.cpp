@@ -19,6 +19,9 @@
 //     at 1,000. Goal: at most 1.3 (no rule scans a table per article).
 //   - "verification_eleves_sur_lecture": the whole check of the 10,000-pupil school against
 //     reading it (reported).
+//   - "verification_complete_sur_lecture": the whole check of a school with a row in every table
+//     the verifiers check (the tests' whole school base, its rows consistent, below the larger
+//     course school) against reading it. Goal: at most 1.5.
 //
 // The two first rows run without the overlap analysis. Each side is
 // timed in the thread's processor time and keeps its lowest of alternating passes (RatiosBanc.h);
@@ -49,6 +52,7 @@
 #include "tables/timetable/TableBrv_Site.h"
 #include "verification/RegistreVerificateursTables.h"
 #include "verification/VerificateurBaseBrv.h"
+#include "verification/tests/BaseEcoleCompleteEssai.h"
 
 #include <benchmark/benchmark.h>
 
@@ -114,14 +118,23 @@ constexpr const char16_t* kVerificateursPersonnesStructure[] = {
 
 // A school of ACours courses and AEleves pupils written once to its file, and the same base read
 // back from it: the loaded base the verifier checks.
+// AComplete: the generated rows are added to the whole school base, which fills every other table.
 struct TEcoleVerificationBanc {
-    TEcoleVerificationBanc(uint32_t ACours, uint32_t AEleves)
+    TEcoleVerificationBanc(uint32_t ACours, uint32_t AEleves, bool AComplete = false)
         : Cours(ACours), Eleves(AEleves), Fichier(Dossier.Nom("ecole.tlx")) {
-        {
+        if (AComplete) {
+            TEcoleCompleteEssai ecole;
+            for (uint32_t n : *ecole.Base()->XiCalendrier()) Calendrier = Calendrier ? Calendrier : n;
+            Remplir(ecole.Base());
+            ecole.Couple.Enregistrer();
+            NombreCours = ecole.Base()->XiCours()->NombreArticles();
+            std::filesystem::copy_file(ToUtf8(ecole.Couple.Net->NomFichier()), ToUtf8(Fichier));
+        } else {
             TCoupleBrvEssai ecriture;
             ecriture.Creer(Fichier);
             Remplir(ecriture.BaseXi.get());
             ecriture.Enregistrer();
+            NombreCours = Cours;
         }
         // A base holds its file while it is open: the checked base is read from a copy.
         const String copie = Dossier.Nom("chargee.tlx");
@@ -156,6 +169,7 @@ struct TEcoleVerificationBanc {
                 TypeCours c;
                 B->XiCours()->RemplirArticleDefaut(c);
                 c.NumeroSite = B->XiSite()->NumeroSitePrincipal();
+                c.NumeroCalendrier = Calendrier;
                 c.Etat = Pose;
                 c.Place = i / uint32_t(salles.size());
                 c.Duree = 1;
@@ -199,6 +213,7 @@ struct TEcoleVerificationBanc {
             TypeClasse c{};
             B->XiClasse()->RemplirArticleDefaut(c);
             c.Nom = NomDuRangBanc(i);
+            c.NumeroCalendrierPreferentiel = Calendrier;
             c.NumeroContraintes = B->XiContraintesClasse()->CreerArticle(contraintes);
             classes.push_back(B->XiClasse()->CreerArticle(c));
         }
@@ -251,7 +266,7 @@ struct TEcoleVerificationBanc {
     void Lire(TCoupleBrvEssai& ACouple, const String& AFichier) const {
         ComPtr<IResultat> r = ACouple.Lire(AFichier);
         if (r && r->EstErreur()) throw Exception(u"the bench's base could not be read back: " + net_essai::Arbre(r.get()));
-        if (ACouple.BaseXi->XiCours()->NombreArticles() != Cours) throw Exception(u"the bench's base lost its courses");
+        if (ACouple.BaseXi->XiCours()->NombreArticles() != NombreCours) throw Exception(u"the bench's base lost its courses");
     }
 
     // Seconds to read the base from its file into a fresh couple (made and freed untimed).
@@ -297,7 +312,19 @@ struct TEcoleVerificationBanc {
         return TempsProcesseur() - t0;
     }
 
+    // The tables of the registered verifiers that hold no row.
+    size_t TablesVerifieesVides() {
+        size_t vides = 0;
+        for (const String& nom : TRegistreVerificateursTables::Noms())
+            if (Chargee.BaseXi->GetTableDeClasse(TRegistreVerificateursTables::Trouver(nom)->Table)->NombreArticles() == 0)
+                ++vides;
+        return vides;
+    }
+
     uint32_t Cours, Eleves;
+    // The calendar of the generated classes and courses (0 when the base has none), and the
+    // courses the written base holds.
+    uint32_t Calendrier = 0, NombreCours = 0;
     TDossierBrvEssai Dossier;
     String Fichier;
     TCoupleBrvEssai Chargee;
@@ -313,6 +340,10 @@ TEcoleVerificationBanc& Ecole(uint32_t ACours, uint32_t AEleves) {
     return *e;
 }
 TEcoleVerificationBanc& Ecole(uint32_t ACours) { return Ecole(ACours, ACours / 10); }
+TEcoleVerificationBanc& EcoleComplete() {
+    static std::unique_ptr<TEcoleVerificationBanc> e = std::make_unique<TEcoleVerificationBanc>(kGrande, kGrande / 10, true);
+    return *e;
+}
 TEcoleVerificationBanc& EcoleEleves(uint32_t AEleves) { return Ecole(AEleves, AEleves); }
 
 void BM_Verification_SurLecture(benchmark::State& AEtat) {
@@ -369,5 +400,16 @@ void BM_Verification_ElevesSurLecture(benchmark::State& AEtat) {
             "verification_eleves_sur_lecture", std::numeric_limits<double>::infinity(), "verification_s", "lecture_s");
 }
 BENCHMARK(BM_Verification_ElevesSurLecture)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_Verification_CompleteSurLecture(benchmark::State& AEtat) {
+    TEcoleVerificationBanc& e = EcoleComplete();
+    for (auto _ : AEtat) {
+        AEtat.counters["tables_verifiees_vides"] = double(e.TablesVerifieesVides());
+        PublierRatioAlterne(
+            AEtat, ToursBanc(9), [&] { return e.TempsVerification(); }, [&] { return e.TempsLecture(); },
+            "verification_complete_sur_lecture", 1.5, "verification_s", "lecture_s");
+    }
+}
+BENCHMARK(BM_Verification_CompleteSurLecture)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace verification_banc

@@ -58,8 +58,8 @@
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
 #include "declarations/forecast/ServicesPrevisions.h"
 #include "declarations/subjects/ServicesMatieresMEF.h"
-#include "verification/tests/BaseVerificationEssai.h"
-#include "verification/tests/VerificationServeurEssai.h"
+#include "server/donnees/InstanciateurBaseServeur.h"
+#include "services/forecast/tests/PrevisionnelEssai.h"
 
 #include <algorithm>
 #include <functional>
@@ -434,7 +434,7 @@ inline void AssainirStages(TBaseXiBrvEssai& B) {
 // The forecast the whole base's fill leaves is rows of each table on their own: it is made
 // again, as the forecast services make it (a class of next year with its study code, whose
 // subject's services, structures and alignments follow).
-inline void RefaireLePrevisionnel(TBaseVerificationEssai& AEcole) {
+inline void RefaireLePrevisionnel(TBasePrevisionnelEssai& AEcole) {
     TBaseXiBrvEssai& B = *AEcole.Base();
     TXiClientServeur_* tables[] = {B.XiCoursPrevisionnel(), B.XiProfesseurPrevisionnel(), B.XiRelationProfesseurPrevisionnel(),
                                    B.XiAlignementMatierePrevisionnel(), B.XiAlignementPrevisionnel(),
@@ -503,11 +503,20 @@ inline void AssainirBaseEcoleEssai(TBaseXiBrvEssai& B) {
 
 } // namespace base_ecole_complete_essai
 
-struct TBaseEcoleCompleteEssai : TBaseVerificationEssai {
-    TBaseEcoleCompleteEssai() {
-        RemplirBaseCatalogueEssai(*Base());
-        base_ecole_complete_essai::AssainirBaseEcoleEssai(*Base());
-        base_ecole_complete_essai::RefaireLePrevisionnel(*this);
+// The whole school on a base that has the forecast helpers: its rows, made consistent.
+inline void RemplirEcoleCompleteEssai(TBasePrevisionnelEssai& AEcole) {
+    RemplirBaseCatalogueEssai(*AEcole.Base());
+    base_ecole_complete_essai::AssainirBaseEcoleEssai(*AEcole.Base());
+    base_ecole_complete_essai::RefaireLePrevisionnel(AEcole);
+}
+
+// The whole school over a real file with every service of a loaded base, as the server's
+// instantiator makes it.
+struct TEcoleCompleteEssai : TBasePrevisionnelEssai {
+    TEcoleCompleteEssai() {
+        Liste->Vider();
+        TRegistreServicesBase::CreerServices(Liste.get(), Couple.Net.get(), Base(), false);
+        RemplirEcoleCompleteEssai(*this);
         Couple.Enregistrer();
     }
 };

@@ -9,6 +9,8 @@
 #include "verification/RegistreVerificateursTables.h"
 #include "verification/VerificateurBaseBrv.h"
 #include "verification/tests/BaseEcoleCompleteEssai.h"
+#include "verification/tests/BaseVerificationEssai.h"
+#include "verification/tests/VerificationServeurEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +23,14 @@
 namespace essai_verification_base_complete {
 
 using namespace essai_serveur;
+
+// The whole school with the verification tests' helpers (rows written past the tables' checks).
+struct TBaseEcoleCompleteEssai : TBaseVerificationEssai {
+    TBaseEcoleCompleteEssai() {
+        RemplirEcoleCompleteEssai(*this);
+        Couple.Enregistrer();
+    }
+};
 
 // The whole base's report, as lines, without the headers that name the verifier of a group.
 std::vector<std::string> Rapport(TBaseXiBrv* ABase, bool ACorriger) {
@@ -102,6 +112,10 @@ bool Supprime(TBaseXiBrv*, uint32_t ANumero) { return ANumero == 0; }
 TEST_F(VerificationBaseCompleteServeur, DamageInManyTablesIsListedThenRepairedInOneCommit) {
     using F = TBaseEcoleCompleteEssai;
     auto ligne = [](const char16_t* AFormat, auto... AValeurs) { return ToUtf8(Format(AFormat, AValeurs...)); };
+    // The violation whose only link is damaged: the link is deleted, and the violation left
+    // without links is the engine's to compute again, which a base without the engine's
+    // violations does not do (a second check still finds it).
+    uint32_t violation = 0;
     const std::vector<TCasDegat> cas = {
         {"TXiAuthentifiant", Xi<TXiAuthentifiant>(),
          [&](F& b) {
@@ -192,6 +206,81 @@ TEST_F(VerificationBaseCompleteServeur, DamageInManyTablesIsListedThenRepairedIn
                                       B->XiSalle()->GetArticleExistant(p.NumeroGroupeDeSalles)->Contenu().NombreDOccurences > 1;
                            }};
          }},
+        {"TXiRelationCoursEtiquette", Xi<TXiRelationCoursEtiquette>(),
+         [&](F& b) {
+             TXiRelationCoursEtiquette* t = b.Base()->XiRelationCoursEtiquette();
+             const uint32_t n = Premier<TypeRelationCoursEtiquette>(t);
+             TypeRelationCoursEtiquette e = t->GetArticleExistant(n)->Contenu();
+             e.Semaine = base_ecole_complete_essai::PremiereSemaine(b.Base()->XiCours()->GetArticleExistant(e.NumeroCours)->Contenu().DomaineCours);
+             t->ModifierArticleSansControle(n, e);
+             const uint32_t semaine = e.Semaine;
+             return TDegat{{ligne(u"Etiquette sur cours normal non annulé pour RelationCoursEtiquette numéro %d", n)},
+                           t->IdentDeNumero(n), [semaine](TBaseXiBrv* B, uint32_t n) {
+                               TypeRelationCoursEtiquette e{};
+                               return !B->XiRelationCoursEtiquette()->TryLireArticle(n, e) || e.Semaine != semaine;
+                           }};
+         }},
+        {"TXiInfosDemandeRemplacement", Xi<TXiInfosDemandeRemplacement>(),
+         [&](F& b) {
+             TXiInfosDemandeRemplacement* t = b.Base()->XiInfosDemandeRemplacement();
+             const uint32_t n = Premier<TypeInfosDemandeRemplacement>(t);
+             TypeInfosDemandeRemplacement d = t->GetArticleExistant(n)->Contenu();
+             d.SemaineRemplacement = 60;
+             t->ModifierArticleSansControle(n, d);
+             return TDegat{{ligne(u"Semaine de demande de remplacement hors domaine d'annulation du cours ! (Table "
+                                  u"TXiInfosDemandeRemplacement ArticleNumero %d)",
+                                  n)},
+                           t->IdentDeNumero(n), [](TBaseXiBrv* B, uint32_t n) {
+                               TypeInfosDemandeRemplacement d{};
+                               return !B->XiInfosDemandeRemplacement()->TryLireArticle(n, d) || d.SemaineRemplacement != 60;
+                           }};
+         }},
+        {"TXiRelationViolationCours", Xi<TXiRelationViolationCours>(),
+         [&](F& b) {
+             TXiRelationViolationCours* t = b.Base()->XiRelationViolationCours();
+             const uint32_t n = Premier<TypeRelationViolationCours>(t);
+             TypeRelationViolationCours r = t->GetArticleExistant(n)->Contenu();
+             const uint32_t juste = r.FNumeroCoursPere;
+             violation = r.FNumeroViolation;
+             for (uint32_t c : *b.Base()->XiCours())
+                 if (r.FNumeroCoursPere == juste && c != juste) r.FNumeroCoursPere = c;
+             t->ModifierArticleSansControle(n, r);
+             return TDegat{{ligne(u"FNumeroCoursPere incorrect (Table TXiRelationViolationCours ArticleNumero %d)", n)},
+                           t->IdentDeNumero(n), [](TBaseXiBrv* B, uint32_t n) {
+                               TypeRelationViolationCours r{};
+                               TypeCours c{};
+                               return !B->XiRelationViolationCours()->TryLireArticle(n, r) ||
+                                      (B->XiCours()->TryLireArticle(r.FNumeroCours, c) && c.NumeroCoursPere == r.FNumeroCoursPere);
+                           }};
+         }},
+        {"TXiIndisponibiliteConseil", Xi<TXiIndisponibiliteConseil>(),
+         [&](F& b) {
+             TXiIndisponibiliteConseil* t = b.Base()->XiIndisponibiliteConseil();
+             const uint32_t n = Premier<TypeIndisponibiliteConseil>(t);
+             TypeIndisponibiliteConseil i = t->GetArticleExistant(n)->Contenu();
+             i.PlaceFin = 1000;
+             t->ModifierArticleSansControle(n, i);
+             return TDegat{{ligne(u"Débordement de session dans indisponibiliteConseil numéro %d", n)},
+                           t->IdentDeNumero(n), [](TBaseXiBrv* B, uint32_t n) {
+                               TypeIndisponibiliteConseil i{};
+                               return !B->XiIndisponibiliteConseil()->TryLireArticle(n, i) || i.PlaceFin != 1000;
+                           }};
+         }},
+        {"TXiRelationCoursSubstitut", Xi<TXiRelationCoursSubstitut>(),
+         [&](F& b) {
+             TXiRelationCoursSubstitut* t = b.Base()->XiRelationCoursSubstitut();
+             const uint32_t n = Premier<TypeRelationCoursSubstitut>(t);
+             TypeRelationCoursSubstitut r = t->GetArticleExistant(n)->Contenu();
+             const uint32_t normal = r.NumeroCoursNormal;
+             r.NumeroCoursSubstitut = normal;
+             t->ModifierArticleSansControle(n, r);
+             return TDegat{{ligne(u"NumeroCoursSubstitut incorrect (Table TXiRelationCoursSubstitut ArticleNumero %d)", n)},
+                           t->IdentDeNumero(n), [](TBaseXiBrv* B, uint32_t n) {
+                               TypeRelationCoursSubstitut r{};
+                               return !B->XiRelationCoursSubstitut()->TryLireArticle(n, r) ||
+                                      r.NumeroCoursSubstitut != r.NumeroCoursNormal;
+                           }};
+         }},
         {"TXiClasse", Xi<TXiClasse>(),
          [&](F& b) {
              uint32_t n = 0;
@@ -238,7 +327,9 @@ TEST_F(VerificationBaseCompleteServeur, DamageInManyTablesIsListedThenRepairedIn
     }
     VerifierUnCommit(temoin, vues);
     for (size_t i = 0; i < cas.size(); ++i) EXPECT_TRUE(repare(i, B.Base())) << cas[i].Table << ": repaired";
-    EXPECT_EQ(Texte(Rapport(B.Base(), false)), "") << "a second check";
+    EXPECT_EQ(Texte(Rapport(B.Base(), false)),
+              ligne(u"Violation sans relations (Table TXiViolation ArticleNumero %d)\n", violation))
+        << "a second check";
 
     std::unique_ptr<TCoupleBrvEssai> relue = Relue("relue.tlx");
     for (size_t i = 0; i < cas.size(); ++i) EXPECT_TRUE(repare(i, relue->BaseXi.get())) << cas[i].Table << ": replayed";

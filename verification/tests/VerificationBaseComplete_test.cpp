@@ -11,6 +11,8 @@
 #include "verification/tests/BaseEcoleCompleteEssai.h"
 #include "verification/tests/BaseVerificationEssai.h"
 #include "verification/tests/VerificationServeurEssai.h"
+#include "queries/visu/RequetesVisuNotes.h"
+#include "tables/timetable/TableBrv_Alternance.h"
 
 #include <gtest/gtest.h>
 
@@ -279,6 +281,81 @@ TEST_F(VerificationBaseCompleteServeur, DamageInManyTablesIsListedThenRepairedIn
                                TypeRelationCoursSubstitut r{};
                                return !B->XiRelationCoursSubstitut()->TryLireArticle(n, r) ||
                                       r.NumeroCoursSubstitut != r.NumeroCoursNormal;
+                           }};
+         }},
+        {"TXiAlternance", Xi<TXiAlternance>(),
+         [&](F& b) {
+             TXiAlternance* t = b.Base()->XiAlternance();
+             uint32_t n = 0;
+             for (uint32_t a : *t)
+                 if (!n && !t->GetArticleExistant(a)->Contenu().Code.empty()) n = a;
+             TypeAlternance a = t->GetArticleExistant(n)->Contenu();
+             a.Numerateur = 99;
+             t->ModifierArticleSansControle(n, a);
+             return TDegat{{ligne(u"Numérateur incorrect pour l'alternance numéro %d", n)}, t->IdentDeNumero(n),
+                           [](TBaseXiBrv* B, uint32_t n) {
+                               TypeAlternance a{};
+                               return !B->XiAlternance()->TryLireArticle(n, a) || a.Numerateur != 99;
+                           }};
+         }},
+        {"TXiMemoCours", Xi<TXiMemoCours>(),
+         [&](F& b) {
+             TXiMemoCours* t = b.Base()->XiMemoCours();
+             const uint32_t n = Premier<TypeMemoCours>(t);
+             TypeMemoCours m = t->GetArticleExistant(n)->Contenu();
+             m.Domaine.Vider();
+             t->ModifierArticleSansControle(n, m);
+             return TDegat{{ligne(u"Domaine du Mémo %d vide ", n)}, t->IdentDeNumero(n), [](TBaseXiBrv* B, uint32_t n) {
+                               TypeMemoCours m{};
+                               return !B->XiMemoCours()->TryLireArticle(n, m) || !m.Domaine.EstVide();
+                           }};
+         }},
+        {"TXiRelationDevoirService", Xi<TXiDevoir>(),
+         [&](F& b) {
+             TXiRelationDevoirService* t = b.Base()->XiRelationDevoirService();
+             const TypeRelationDevoirService r = t->GetArticleExistant(Premier<TypeRelationDevoirService>(t))->Contenu();
+             t->Supprimer(Premier<TypeRelationDevoirService>(t));
+             const uint32_t service = r.NumeroService;
+             // The rule stands on both sides of the homework's inherited correctors: a check reports twice.
+             const std::string manque = ligne(u"1 RelationsDevoirService manquantes (Table TXiDevoir ArticleNumero %d)", r.NumeroDevoir);
+             return TDegat{{manque, manque},
+                           b.Base()->XiDevoir()->IdentDeNumero(r.NumeroDevoir), [service](TBaseXiBrv* B, uint32_t n) {
+                               return n == 0 || B->XiRelationDevoirService()->NumeroDeRelation(n, service) != 0;
+                           }};
+         }},
+        {"TXiSaisiePrecision", Xi<TXiSaisiePrecision>(),
+         [&](F& b) {
+             TXiSaisiePrecision* t = b.Base()->XiSaisiePrecision();
+             const uint32_t n = Premier<TypeSaisiePrecision>(t);
+             TypeSaisiePrecision p = t->GetArticleExistant(n)->Contenu();
+             p.FormePrecision = fpRessourceExclusive;
+             t->ModifierArticleSansControle(n, p);
+             return TDegat{{ligne(u"Précision d'indice %d pour lequel aucun prof primaire (Table TXiSaisiePrecision ArticleNumero %d)",
+                                  p.IndiceGroupePrecision, n)},
+                           t->IdentDeNumero(n), [](TBaseXiBrv* B, uint32_t n) {
+                               TypeSaisiePrecision p{};
+                               return !B->XiSaisiePrecision()->TryLireArticle(n, p) || p.FormePrecision == fpRessourcePrimaire;
+                           }};
+         }},
+        {"TXiService", Xi<TXiService>(),
+         [&](F& b) {
+             TXiService* t = b.Base()->XiService();
+             uint32_t n = 0;
+             for (uint32_t s : *t) {
+                 const TypeService c = t->GetArticleExistant(s)->Contenu();
+                 if (!n && TXiService::ServiceEstDeGenreMatiere(c) && c.IdentServicePere == c.Ident &&
+                     (c.NumeroClasse != 0) != (c.NumeroGroupe != 0))
+                     n = s;
+             }
+             TypeService c = t->GetArticleExistant(n)->Contenu();
+             c.IdentServicePere = 0;
+             t->ModifierArticleSansControle(n, c);
+             return TDegat{{ligne(u"Vérification : Erreur d'autoréférencement service père pour un service classe / groupe "
+                                  u"entier(e) %s (Table TXiService ArticleNumero %d)",
+                                  b.Base()->RequetesVisuServiceNotation()->LibelleService(n).c_str(), n)},
+                           t->IdentDeNumero(n), [](TBaseXiBrv* B, uint32_t n) {
+                               TypeService c{};
+                               return !B->XiService()->TryLireArticle(n, c) || c.IdentServicePere == c.Ident;
                            }};
          }},
         {"TXiClasse", Xi<TXiClasse>(),

@@ -12,6 +12,8 @@
 #include "verification/tests/BaseVerificationEssai.h"
 #include "verification/tests/VerificationServeurEssai.h"
 #include "queries/visu/RequetesVisuNotes.h"
+#include "tables/marks/TableBrv_ConvocationConseil.h"
+#include "tables/meetings/TableBrv_DisponibiliteRencontre.h"
 #include "tables/timetable/TableBrv_Alternance.h"
 
 #include <gtest/gtest.h>
@@ -101,6 +103,15 @@ struct TCasDegat {
 template <class X>
 std::function<TXiClientServeur_*(TBaseXiBrv*)> Xi() {
     return [](TBaseXiBrv* ABase) -> TXiClientServeur_* { return ABase->GetTableDeClasse<X>(); };
+}
+
+// The lines of a row whose reference a damaged genre sends to the wrong table: the table's block
+// of reference faults, and its rules skipped for the row.
+std::vector<std::string> Referencement(const char* ATable, const char* AVerificateur, uint32_t N) {
+    const std::string n = std::to_string(N);
+    return {"---------------------------", std::string("TABLE ") + ATable, "---------------------------",
+            "Article numéro " + n + " : Erreur de référencement",
+            std::string(AVerificateur) + " - Article n°" + n + " non vérifié à cause d'erreurs de référencements"};
 }
 
 template <class T, class X>
@@ -356,6 +367,35 @@ TEST_F(VerificationBaseCompleteServeur, DamageInManyTablesIsListedThenRepairedIn
                            t->IdentDeNumero(n), [](TBaseXiBrv* B, uint32_t n) {
                                TypeService c{};
                                return !B->XiService()->TryLireArticle(n, c) || c.IdentServicePere == c.Ident;
+                           }};
+         }},
+        {"TXiConvocationConseil", Xi<TXiConvocationConseil>(),
+         [&](F& b) {
+             TXiConvocationConseil* t = b.Base()->XiConvocationConseil();
+             const uint32_t n = Premier<TypeConvocationConseil>(t);
+             TypeConvocationConseil c = t->GetArticleExistant(n)->Contenu();
+             c.GenreConvoque = TypeGenreConvocationConseil(9);
+             t->ModifierArticleSansControle(n, c);
+             // The report's reference faults come under one heading.
+             std::vector<std::string> lignes = Referencement("TXiConvocationConseil", "TVerificateurConvocationConseil", n);
+             lignes.push_back("DETECTION DE PROBLEMES DE REFERENCEMENTS");
+             return TDegat{lignes, t->IdentDeNumero(n),
+                           [](TBaseXiBrv* B, uint32_t n) {
+                               TypeConvocationConseil c{};
+                               return !B->XiConvocationConseil()->TryLireArticle(n, c) || uint32_t(c.GenreConvoque) != 9;
+                           }};
+         }},
+        {"TXiDisponibiliteRencontre", Xi<TXiDisponibiliteRencontre>(),
+         [&](F& b) {
+             TXiDisponibiliteRencontre* t = b.Base()->XiDisponibiliteRencontre();
+             const uint32_t n = Premier<TypeDisponibiliteRencontre>(t);
+             TypeDisponibiliteRencontre d = t->GetArticleExistant(n)->Contenu();
+             d.GenreElement = TypeGenreRencontre(99);
+             t->ModifierArticleSansControle(n, d);
+             return TDegat{Referencement("TXiDisponibiliteRencontre", "TVerificateurDisponibiliteRencontre", n), t->IdentDeNumero(n),
+                           [](TBaseXiBrv* B, uint32_t n) {
+                               TypeDisponibiliteRencontre d{};
+                               return !B->XiDisponibiliteRencontre()->TryLireArticle(n, d) || uint32_t(d.GenreElement) != 99;
                            }};
          }},
         {"TXiClasse", Xi<TXiClasse>(),

@@ -14,6 +14,7 @@
 #include "queries/visu/RequetesVisuNotes.h"
 #include "tables/marks/TableBrv_ConvocationConseil.h"
 #include "tables/meetings/TableBrv_DisponibiliteRencontre.h"
+#include "tables/schoollife/TableBrv_PassageInfirmerie.h"
 #include "tables/timetable/TableBrv_Alternance.h"
 
 #include <gtest/gtest.h>
@@ -105,13 +106,15 @@ std::function<TXiClientServeur_*(TBaseXiBrv*)> Xi() {
     return [](TBaseXiBrv* ABase) -> TXiClientServeur_* { return ABase->GetTableDeClasse<X>(); };
 }
 
-// The lines of a row whose reference a damaged genre sends to the wrong table: the table's block
-// of reference faults, and its rules skipped for the row.
+// The lines of a row with a broken reference: the table's block of reference faults, and, when
+// its verifier has rules (AVerificateur), those rules skipped for the row.
 std::vector<std::string> Referencement(const char* ATable, const char* AVerificateur, uint32_t N) {
     const std::string n = std::to_string(N);
-    return {"---------------------------", std::string("TABLE ") + ATable, "---------------------------",
-            "Article numéro " + n + " : Erreur de référencement",
-            std::string(AVerificateur) + " - Article n°" + n + " non vérifié à cause d'erreurs de référencements"};
+    std::vector<std::string> lignes = {"---------------------------", std::string("TABLE ") + ATable,
+                                       "---------------------------", "Article numéro " + n + " : Erreur de référencement"};
+    if (AVerificateur)
+        lignes.push_back(std::string(AVerificateur) + " - Article n°" + n + " non vérifié à cause d'erreurs de référencements");
+    return lignes;
 }
 
 template <class T, class X>
@@ -397,6 +400,16 @@ TEST_F(VerificationBaseCompleteServeur, DamageInManyTablesIsListedThenRepairedIn
                                TypeDisponibiliteRencontre d{};
                                return !B->XiDisponibiliteRencontre()->TryLireArticle(n, d) || uint32_t(d.GenreElement) != 99;
                            }};
+         }},
+        {"TXiPassageInfirmerie", Xi<TXiPassageInfirmerie>(),
+         [&](F& b) {
+             TXiPassageInfirmerie* t = b.Base()->XiPassageInfirmerie();
+             const uint32_t n = Premier<TypePassageInfirmerie>(t);
+             TypePassageInfirmerie p = t->GetArticleExistant(n)->Contenu();
+             p.NumeroEleve = 999;
+             t->ModifierArticleSansControle(n, p);
+             return TDegat{Referencement("TXiPassageInfirmerie", nullptr, n), t->IdentDeNumero(n),
+                           Supprime};
          }},
         {"TXiClasse", Xi<TXiClasse>(),
          [&](F& b) {

@@ -14,7 +14,10 @@
 #include "queries/visu/RequetesVisuNotes.h"
 #include "tables/marks/TableBrv_ConvocationConseil.h"
 #include "tables/meetings/TableBrv_DisponibiliteRencontre.h"
+#include "tables/people/TableBrv_RelationEleveResponsable.h"
+#include "tables/schoollife/TableBrv_Communication.h"
 #include "tables/schoollife/TableBrv_PassageInfirmerie.h"
+#include "tables/schoollife/TableBrv_Sanction.h"
 #include "tables/timetable/TableBrv_Alternance.h"
 
 #include <gtest/gtest.h>
@@ -410,6 +413,33 @@ TEST_F(VerificationBaseCompleteServeur, DamageInManyTablesIsListedThenRepairedIn
              t->ModifierArticleSansControle(n, p);
              return TDegat{Referencement("TXiPassageInfirmerie", nullptr, n), t->IdentDeNumero(n),
                            Supprime};
+         }},
+        {"TXiRelationEleveResponsable", Xi<TXiRelationEleveResponsable>(),
+         [&](F& b) {
+             TXiRelationEleveResponsable* t = b.Base()->XiRelationEleveResponsable();
+             const uint32_t n = Premier<TypeRelationEleveResponsable>(t);
+             TypeRelationEleveResponsable r = t->GetArticleExistant(n)->Contenu();
+             r.NumeroResponsable = 999;
+             t->ModifierArticleSansControle(n, r);
+             return TDegat{Referencement("TXiRelationEleveResponsable", nullptr, n), t->IdentDeNumero(n), Supprime};
+         }},
+        {"TXiCommunication", Xi<TXiCommunication>(),
+         [&](F& b) {
+             TXiCommunication* t = b.Base()->XiCommunication();
+             const uint32_t n = Premier<TypeCommunication>(t);
+             TypeCommunication r = t->GetArticleExistant(n)->Contenu();
+             r.NumeroEleve = 999;
+             t->ModifierArticleSansControle(n, r);
+             return TDegat{Referencement("TXiCommunication", nullptr, n), t->IdentDeNumero(n), Supprime};
+         }},
+        {"TXiSanction", Xi<TXiSanction>(),
+         [&](F& b) {
+             TXiSanction* t = b.Base()->XiSanction();
+             const uint32_t n = Premier<TypeSanction>(t);
+             TypeSanction r = t->GetArticleExistant(n)->Contenu();
+             r.NumeroEleve = 999;
+             t->ModifierArticleSansControle(n, r);
+             return TDegat{Referencement("TXiSanction", nullptr, n), t->IdentDeNumero(n), Supprime};
          }},
         {"TXiClasse", Xi<TXiClasse>(),
          [&](F& b) {

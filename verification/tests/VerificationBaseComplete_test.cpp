@@ -12,6 +12,12 @@
 #include "verification/tests/BaseVerificationEssai.h"
 #include "verification/tests/VerificationServeurEssai.h"
 #include "queries/visu/RequetesVisuNotes.h"
+#include "tables/competences/TableBrv_InfosBrevetEleve.h"
+#include "tables/marks/TableBrv_Appreciation.h"
+#include "tables/marks/TableBrv_ECTSEleve.h"
+#include "tables/marks/TableBrv_RelationEleveJeuCoefficient.h"
+#include "tables/marks/TableBrv_RelationEleveService.h"
+#include "tables/orientation/TableBrv_OrientationEleve.h"
 #include "tables/marks/TableBrv_ConvocationConseil.h"
 #include "tables/meetings/TableBrv_DisponibiliteRencontre.h"
 #include "tables/people/TableBrv_RelationEleveResponsable.h"
@@ -440,6 +446,60 @@ TEST_F(VerificationBaseCompleteServeur, DamageInManyTablesIsListedThenRepairedIn
              r.NumeroEleve = 999;
              t->ModifierArticleSansControle(n, r);
              return TDegat{Referencement("TXiSanction", nullptr, n), t->IdentDeNumero(n), Supprime};
+         }},
+        {"TXiAppreciation", Xi<TXiAppreciation>(),
+         [&](F& b) {
+             TXiAppreciation* t = b.Base()->XiAppreciation();
+             const uint32_t n = Premier<TypeAppreciation>(t);
+             TypeAppreciation r = t->GetArticleExistant(n)->Contenu();
+             r.NumeroEleve = 999;
+             t->ModifierArticleSansControle(n, r);
+             return TDegat{Referencement("TXiAppreciation", nullptr, n), t->IdentDeNumero(n), Supprime};
+         }},
+        {"TXiECTSEleve", Xi<TXiECTSEleve>(),
+         [&](F& b) {
+             TXiECTSEleve* t = b.Base()->XiECTSEleve();
+             const uint32_t n = Premier<TypeECTSEleve>(t);
+             TypeECTSEleve r = t->GetArticleExistant(n)->Contenu();
+             r.NumeroEleve = 999;
+             t->ModifierArticleSansControle(n, r);
+             return TDegat{Referencement("TXiECTSEleve", nullptr, n), t->IdentDeNumero(n), Supprime};
+         }},
+        {"TXiInfosBrevetEleve", Xi<TXiInfosBrevetEleve>(),
+         [&](F& b) {
+             TXiInfosBrevetEleve* t = b.Base()->XiInfosBrevetEleve();
+             const uint32_t n = Premier<TypeInfosBrevetEleve>(t);
+             TypeInfosBrevetEleve r = t->GetArticleExistant(n)->Contenu();
+             r.NumeroEleve = 999;
+             t->ModifierArticleSansControle(n, r);
+             return TDegat{Referencement("TXiInfosBrevetEleve", "TVerificateurInfosBrevetEleve", n), t->IdentDeNumero(n), Supprime};
+         }},
+        {"TXiOrientationEleve", Xi<TXiOrientationEleve>(),
+         [&](F& b) {
+             TXiOrientationEleve* t = b.Base()->XiOrientationEleve();
+             const uint32_t n = Premier<TypeOrientationEleve>(t);
+             TypeOrientationEleve r = t->GetArticleExistant(n)->Contenu();
+             r.NumeroEleve = 999;
+             t->ModifierArticleSansControle(n, r);
+             return TDegat{Referencement("TXiOrientationEleve", nullptr, n), t->IdentDeNumero(n), Supprime};
+         }},
+        {"TXiRelationEleveJeuCoefficient", Xi<TXiRelationEleveJeuCoefficient>(),
+         [&](F& b) {
+             TXiRelationEleveJeuCoefficient* t = b.Base()->XiRelationEleveJeuCoefficient();
+             const uint32_t n = Premier<TypeRelationEleveJeuCoefficient>(t);
+             TypeRelationEleveJeuCoefficient r = t->GetArticleExistant(n)->Contenu();
+             r.NumeroEleve = 999;
+             t->ModifierArticleSansControle(n, r);
+             return TDegat{Referencement("TXiRelationEleveJeuCoefficient", nullptr, n), t->IdentDeNumero(n), Supprime};
+         }},
+        {"TXiRelationEleveService", Xi<TXiRelationEleveService>(),
+         [&](F& b) {
+             TXiRelationEleveService* t = b.Base()->XiRelationEleveService();
+             const uint32_t n = Premier<TypeRelationEleveService>(t);
+             TypeRelationEleveService r = t->GetArticleExistant(n)->Contenu();
+             r.NumeroEleve = 999;
+             t->ModifierArticleSansControle(n, r);
+             return TDegat{Referencement("TXiRelationEleveService", nullptr, n), t->IdentDeNumero(n), Supprime};
          }},
         {"TXiClasse", Xi<TXiClasse>(),
          [&](F& b) {

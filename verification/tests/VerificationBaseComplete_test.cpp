@@ -18,6 +18,12 @@
 #include "tables/marks/TableBrv_RelationEleveJeuCoefficient.h"
 #include "tables/marks/TableBrv_RelationEleveService.h"
 #include "tables/orientation/TableBrv_OrientationEleve.h"
+#include "tables/competences/TableBrv_RelationEleveCompetence.h"
+#include "tables/competences/TableBrv_RelationEleveElementPilier.h"
+#include "tables/competences/TableBrv_RelationEleveSousItem.h"
+#include "tables/homework/TableBrv_ModeleTravailAFaire.h"
+#include "tables/marks/TableBrv_AppreciationAnnuelle.h"
+#include "tables/marks/TableBrv_NoteExamen.h"
 #include "tables/marks/TableBrv_ConvocationConseil.h"
 #include "tables/meetings/TableBrv_DisponibiliteRencontre.h"
 #include "tables/people/TableBrv_RelationEleveResponsable.h"
@@ -500,6 +506,60 @@ TEST_F(VerificationBaseCompleteServeur, DamageInManyTablesIsListedThenRepairedIn
              r.NumeroEleve = 999;
              t->ModifierArticleSansControle(n, r);
              return TDegat{Referencement("TXiRelationEleveService", nullptr, n), t->IdentDeNumero(n), Supprime};
+         }},
+        {"TXiAppreciationAnnuelle", Xi<TXiAppreciationAnnuelle>(),
+         [&](F& b) {
+             TXiAppreciationAnnuelle* t = b.Base()->XiAppreciationAnnuelle();
+             const uint32_t n = Premier<TypeAppreciationAnnuelle>(t);
+             TypeAppreciationAnnuelle r = t->GetArticleExistant(n)->Contenu();
+             r.NumeroEleve = 999;
+             t->ModifierArticleSansControle(n, r);
+             return TDegat{Referencement("TXiAppreciationAnnuelle", nullptr, n), t->IdentDeNumero(n), Supprime};
+         }},
+        {"TXiNoteExamen", Xi<TXiNoteExamen>(),
+         [&](F& b) {
+             TXiNoteExamen* t = b.Base()->XiNoteExamen();
+             const uint32_t n = Premier<TypeNoteExamen>(t);
+             TypeNoteExamen r = t->GetArticleExistant(n)->Contenu();
+             r.NumeroEleve = 999;
+             t->ModifierArticleSansControle(n, r);
+             return TDegat{Referencement("TXiNoteExamen", nullptr, n), t->IdentDeNumero(n), Supprime};
+         }},
+        {"TXiRelationEleveCompetence", Xi<TXiRelationEleveCompetence>(),
+         [&](F& b) {
+             TXiRelationEleveCompetence* t = b.Base()->XiRelationEleveCompetence();
+             const uint32_t n = Premier<TypeRelationEleveCompetence>(t);
+             TypeRelationEleveCompetence r = t->GetArticleExistant(n)->Contenu();
+             r.NumeroEleve = 999;
+             t->ModifierArticleSansControle(n, r);
+             return TDegat{Referencement("TXiRelationEleveCompetence", "TVerificateurRelationEleveCompetence", n), t->IdentDeNumero(n), Supprime};
+         }},
+        {"TXiRelationEleveElementPilier", Xi<TXiRelationEleveElementPilier>(),
+         [&](F& b) {
+             TXiRelationEleveElementPilier* t = b.Base()->XiRelationEleveElementPilier();
+             const uint32_t n = Premier<TypeRelationEleveElementPilier>(t);
+             TypeRelationEleveElementPilier r = t->GetArticleExistant(n)->Contenu();
+             r.NumeroEleve = 999;
+             t->ModifierArticleSansControle(n, r);
+             return TDegat{Referencement("TXiRelationEleveElementPilier", "TVerificateurRelationEleveElementPilier", n), t->IdentDeNumero(n), Supprime};
+         }},
+        {"TXiRelationEleveSousItem", Xi<TXiRelationEleveSousItem>(),
+         [&](F& b) {
+             TXiRelationEleveSousItem* t = b.Base()->XiRelationEleveSousItem();
+             const uint32_t n = Premier<TypeRelationEleveSousItem>(t);
+             TypeRelationEleveSousItem r = t->GetArticleExistant(n)->Contenu();
+             r.NumeroEleve = 999;
+             t->ModifierArticleSansControle(n, r);
+             return TDegat{Referencement("TXiRelationEleveSousItem", "TVerificateurRelationEleveSousItem", n), t->IdentDeNumero(n), Supprime};
+         }},
+        {"TXiModeleTravailAFaire", Xi<TXiModeleTravailAFaire>(),
+         [&](F& b) {
+             TXiModeleTravailAFaire* t = b.Base()->XiModeleTravailAFaire();
+             const uint32_t n = Premier<TypeModeleTravailAFaire>(t);
+             TypeModeleTravailAFaire r = t->GetArticleExistant(n)->Contenu();
+             r.NumeroProfesseur = 999;
+             t->ModifierArticleSansControle(n, r);
+             return TDegat{Referencement("TXiModeleTravailAFaire", nullptr, n), t->IdentDeNumero(n), Supprime};
          }},
         {"TXiClasse", Xi<TXiClasse>(),
          [&](F& b) {

@@ -24,6 +24,18 @@
 #include "tables/homework/TableBrv_ModeleTravailAFaire.h"
 #include "tables/marks/TableBrv_AppreciationAnnuelle.h"
 #include "tables/marks/TableBrv_NoteExamen.h"
+#include "tables/marks/TableBrv_AppreciationGenerique.h"
+#include "tables/remaining/TableBrv_BasesProfesseurs.h"
+#include "tables/internships/TableBrv_DatesStage.h"
+#include "tables/timetable/TableBrv_HorsEquipePedagogiqueRestreinte.h"
+#include "tables/homework/TableBrv_RelationCahierDeTexteElement.h"
+#include "tables/timetable/TableBrv_RelationClasseMEF.h"
+#include "tables/marks/TableBrv_RelationClasseMatiere.h"
+#include "tables/competences/TableBrv_RelationClassePilierDeCompetence.h"
+#include "tables/meetings/TableBrv_RelationClasseSessionRencontre.h"
+#include "tables/internships/TableBrv_RelationEntrepriseMetier.h"
+#include "tables/references/TableBrv_RelationEtablissementLV1.h"
+#include "tables/homework/TableBrv_RelationDocumentJointTAF.h"
 #include "tables/marks/TableBrv_ConvocationConseil.h"
 #include "tables/meetings/TableBrv_DisponibiliteRencontre.h"
 #include "tables/people/TableBrv_RelationEleveResponsable.h"
@@ -560,6 +572,114 @@ TEST_F(VerificationBaseCompleteServeur, DamageInManyTablesIsListedThenRepairedIn
              r.NumeroProfesseur = 999;
              t->ModifierArticleSansControle(n, r);
              return TDegat{Referencement("TXiModeleTravailAFaire", nullptr, n), t->IdentDeNumero(n), Supprime};
+         }},
+        {"TXiAppreciationGenerique", Xi<TXiAppreciationGenerique>(),
+         [&](F& b) {
+             TXiAppreciationGenerique* t = b.Base()->XiAppreciationGenerique();
+             const uint32_t n = Premier<TypeAppreciationGenerique>(t);
+             TypeAppreciationGenerique r = t->GetArticleExistant(n)->Contenu();
+             r.NumeroFamilleGenerique = 999;
+             t->ModifierArticleSansControle(n, r);
+             return TDegat{Referencement("TXiAppreciationGenerique", nullptr, n), t->IdentDeNumero(n), Supprime};
+         }},
+        {"TXiBasesProfesseurs", Xi<TXiBasesProfesseurs>(),
+         [&](F& b) {
+             TXiBasesProfesseurs* t = b.Base()->XiBasesProfesseurs();
+             const uint32_t n = Premier<TypeBasesProfesseurs>(t);
+             TypeBasesProfesseurs r = t->GetArticleExistant(n)->Contenu();
+             r.NumeroProfesseur = 999;
+             t->ModifierArticleSansControle(n, r);
+             return TDegat{Referencement("TXiBasesProfesseurs", nullptr, n), t->IdentDeNumero(n), Supprime};
+         }},
+        {"TXiDatesStage", Xi<TXiDatesStage>(),
+         [&](F& b) {
+             TXiDatesStage* t = b.Base()->XiDatesStage();
+             const uint32_t n = Premier<TypeDatesStage>(t);
+             TypeDatesStage r = t->GetArticleExistant(n)->Contenu();
+             r.NumeroStage = 999;
+             t->ModifierArticleSansControle(n, r);
+             return TDegat{Referencement("TXiDatesStage", nullptr, n), t->IdentDeNumero(n), Supprime};
+         }},
+        {"TXiHorsEquipePedagogiqueRestreinte", Xi<TXiHorsEquipePedagogiqueRestreinte>(),
+         [&](F& b) {
+             TXiHorsEquipePedagogiqueRestreinte* t = b.Base()->XiHorsEquipePedagogiqueRestreinte();
+             const uint32_t n = Premier<TypeHorsEquipePedagogiqueRestreinte>(t);
+             TypeHorsEquipePedagogiqueRestreinte r = t->GetArticleExistant(n)->Contenu();
+             r.NumeroProfesseur = 999;
+             t->ModifierArticleSansControle(n, r);
+             return TDegat{Referencement("TXiHorsEquipePedagogiqueRestreinte", nullptr, n), t->IdentDeNumero(n), Supprime};
+         }},
+        {"TXiRelationCahierDeTexteElement", Xi<TXiRelationCahierDeTexteElement>(),
+         [&](F& b) {
+             TXiRelationCahierDeTexteElement* t = b.Base()->XiRelationCahierDeTexteElement();
+             const uint32_t n = Premier<TypeRelationCahierDeTexteElement>(t);
+             TypeRelationCahierDeTexteElement r = t->GetArticleExistant(n)->Contenu();
+             r.NumeroCahierDeTexte = 999;
+             t->ModifierArticleSansControle(n, r);
+             return TDegat{Referencement("TXiRelationCahierDeTexteElement", nullptr, n), t->IdentDeNumero(n), Supprime};
+         }},
+        {"TXiRelationClasseMEF", Xi<TXiRelationClasseMEF>(),
+         [&](F& b) {
+             TXiRelationClasseMEF* t = b.Base()->XiRelationClasseMEF();
+             const uint32_t n = Premier<TypeRelationClasseMEF>(t);
+             TypeRelationClasseMEF r = t->GetArticleExistant(n)->Contenu();
+             r.NumeroClasse = 999;
+             t->ModifierArticleSansControle(n, r);
+             return TDegat{Referencement("TXiRelationClasseMEF", nullptr, n), t->IdentDeNumero(n), Supprime};
+         }},
+        {"TXiRelationClasseMatiere", Xi<TXiRelationClasseMatiere>(),
+         [&](F& b) {
+             TXiRelationClasseMatiere* t = b.Base()->XiRelationClasseMatiere();
+             const uint32_t n = Premier<TypeRelationClasseMatiere>(t);
+             TypeRelationClasseMatiere r = t->GetArticleExistant(n)->Contenu();
+             r.NumeroClasse = 999;
+             t->ModifierArticleSansControle(n, r);
+             return TDegat{Referencement("TXiRelationClasseMatiere", nullptr, n), t->IdentDeNumero(n), Supprime};
+         }},
+        {"TXiRelationClassePilierDeCompetence", Xi<TXiRelationClassePilierDeCompetence>(),
+         [&](F& b) {
+             TXiRelationClassePilierDeCompetence* t = b.Base()->XiRelationClassePilierDeCompetence();
+             const uint32_t n = Premier<TypeRelationClassePilierDeCompetence>(t);
+             TypeRelationClassePilierDeCompetence r = t->GetArticleExistant(n)->Contenu();
+             r.NumeroClasse = 999;
+             t->ModifierArticleSansControle(n, r);
+             return TDegat{Referencement("TXiRelationClassePilierDeCompetence", nullptr, n), t->IdentDeNumero(n), Supprime};
+         }},
+        {"TXiRelationClasseSessionRencontre", Xi<TXiRelationClasseSessionRencontre>(),
+         [&](F& b) {
+             TXiRelationClasseSessionRencontre* t = b.Base()->XiRelationClasseSessionRencontre();
+             const uint32_t n = Premier<TypeRelationClasseSessionRencontre>(t);
+             TypeRelationClasseSessionRencontre r = t->GetArticleExistant(n)->Contenu();
+             r.NumeroClasse = 999;
+             t->ModifierArticleSansControle(n, r);
+             return TDegat{Referencement("TXiRelationClasseSessionRencontre", nullptr, n), t->IdentDeNumero(n), Supprime};
+         }},
+        {"TXiRelationEntrepriseMetier", Xi<TXiRelationEntrepriseMetier>(),
+         [&](F& b) {
+             TXiRelationEntrepriseMetier* t = b.Base()->XiRelationEntrepriseMetier();
+             const uint32_t n = Premier<TypeRelationEntrepriseMetier>(t);
+             TypeRelationEntrepriseMetier r = t->GetArticleExistant(n)->Contenu();
+             r.NumeroEntreprise = 999;
+             t->ModifierArticleSansControle(n, r);
+             return TDegat{Referencement("TXiRelationEntrepriseMetier", nullptr, n), t->IdentDeNumero(n), Supprime};
+         }},
+        {"TXiRelationEtablissementLV1", Xi<TXiRelationEtablissementLV1>(),
+         [&](F& b) {
+             TXiRelationEtablissementLV1* t = b.Base()->XiRelationEtablissementLV1();
+             const uint32_t n = Premier<TypeRelationEtablissementLV1>(t);
+             TypeRelationEtablissementLV1 r = t->GetArticleExistant(n)->Contenu();
+             r.NumeroEtablissement = 999;
+             t->ModifierArticleSansControle(n, r);
+             return TDegat{Referencement("TXiRelationEtablissementLV1", nullptr, n), t->IdentDeNumero(n), Supprime};
+         }},
+        {"TXiRelationDocumentJointTAF", Xi<TXiRelationDocumentJointTAF>(),
+         [&](F& b) {
+             TXiRelationDocumentJointTAF* t = b.Base()->XiRelationDocumentJointTAF();
+             const uint32_t n = Premier<TypeRelationDocumentJointTAF>(t);
+             TypeRelationDocumentJointTAF r = t->GetArticleExistant(n)->Contenu();
+             r.NumeroDocumentJoint = 999;
+             t->ModifierArticleSansControle(n, r);
+             return TDegat{Referencement("TXiRelationDocumentJointTAF", nullptr, n), t->IdentDeNumero(n), Supprime};
          }},
         {"TXiClasse", Xi<TXiClasse>(),
          [&](F& b) {

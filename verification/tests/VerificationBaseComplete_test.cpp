@@ -36,6 +36,38 @@
 #include "tables/internships/TableBrv_RelationEntrepriseMetier.h"
 #include "tables/references/TableBrv_RelationEtablissementLV1.h"
 #include "tables/homework/TableBrv_RelationDocumentJointTAF.h"
+#include "tables/marks/TableBrv_RelationExamenScolaireMetaMatiere.h"
+#include "tables/mirrors/TableBrv_RelationGroupeEleveGEP.h"
+#include "tables/competences/TableBrv_RelationItemNiveauPersonnel.h"
+#include "tables/competences/TableBrv_RelationItemNiveauProfesseur.h"
+#include "tables/timetable/TableBrv_RelationMatiereEleve.h"
+#include "tables/mirrors/TableBrv_RelationMatiereEleveGEP.h"
+#include "tables/schoollife/TableBrv_RelationObservationProfesseur.h"
+#include "tables/marks/TableBrv_RelationPeriodeNotationEleve.h"
+#include "tables/timetable/TableBrv_RelationPersonnelRessource.h"
+#include "tables/people/TableBrv_RelationProfAHE.h"
+#include "tables/people/TableBrv_RelationProfMatiere.h"
+#include "tables/people/TableBrv_RelationProfNiveau.h"
+#include "tables/people/TableBrv_RelationProfPoleDisciplinaire.h"
+#include "tables/people/TableBrv_RelationProfesseurEtablissementVS.h"
+#include "tables/references/TableBrv_RelationProfessionSituation.h"
+#include "tables/homework/TableBrv_RelationProgressionProfesseur.h"
+#include "tables/questionnaires/TableBrv_RelationQuestionnaireExploitant.h"
+#include "tables/questionnaires/TableBrv_RelationQuestionnaireRepondant.h"
+#include "tables/people/TableBrv_RelationRemplacantMatiere.h"
+#include "tables/meetings/TableBrv_RelationRencontreMatiere.h"
+#include "tables/meetings/TableBrv_RelationRencontreResponsable.h"
+#include "tables/schoollife/TableBrv_RelationSanctionSanctionsPrecedentes.h"
+#include "tables/meetings/TableBrv_RelationSessionRencontreProfSalle.h"
+#include "tables/competences/TableBrv_RelationSousItemNiveauPersonnel.h"
+#include "tables/competences/TableBrv_RelationSousItemNiveauProfesseur.h"
+#include "tables/internships/TableBrv_RelationStageMaitreDeStage.h"
+#include "tables/internships/TableBrv_RelationStagePeriodeNotation.h"
+#include "tables/internships/TableBrv_RelationStageProfesseur.h"
+#include "tables/schoollife/TableBrv_RelationSymptomeMedicalPassageInfirmerie.h"
+#include "tables/homework/TableBrv_RelationTravailAFaireEleve.h"
+#include "tables/homework/TableBrv_VisaCahierDeTexte.h"
+#include "tables/people/TableBrv_StatsUtilisateurInternet.h"
 #include "tables/marks/TableBrv_ConvocationConseil.h"
 #include "tables/meetings/TableBrv_DisponibiliteRencontre.h"
 #include "tables/people/TableBrv_RelationEleveResponsable.h"
@@ -680,6 +712,294 @@ TEST_F(VerificationBaseCompleteServeur, DamageInManyTablesIsListedThenRepairedIn
              r.NumeroDocumentJoint = 999;
              t->ModifierArticleSansControle(n, r);
              return TDegat{Referencement("TXiRelationDocumentJointTAF", nullptr, n), t->IdentDeNumero(n), Supprime};
+         }},
+        {"TXiRelationExamenScolaireMetaMatiere", Xi<TXiRelationExamenScolaireMetaMatiere>(),
+         [&](F& b) {
+             TXiRelationExamenScolaireMetaMatiere* t = b.Base()->XiRelationExamenScolaireMetaMatiere();
+             const uint32_t n = Premier<TypeRelationExamenScolaireMetaMatiere>(t);
+             TypeRelationExamenScolaireMetaMatiere r = t->GetArticleExistant(n)->Contenu();
+             r.NumeroExamenScolaire = 999;
+             t->ModifierArticleSansControle(n, r);
+             return TDegat{Referencement("TXiRelationExamenScolaireMetaMatiere", nullptr, n), t->IdentDeNumero(n), Supprime};
+         }},
+        {"TXiRelationGroupeEleveGEP", Xi<TXiRelationGroupeEleveGEP>(),
+         [&](F& b) {
+             TXiRelationGroupeEleveGEP* t = b.Base()->XiRelationGroupeEleveGEP();
+             const uint32_t n = Premier<TypeRelationGroupeEleveGEP>(t);
+             TypeRelationGroupeEleveGEP r = t->GetArticleExistant(n)->Contenu();
+             r.NumeroEleveGEP = 999;
+             t->ModifierArticleSansControle(n, r);
+             return TDegat{Referencement("TXiRelationGroupeEleveGEP", nullptr, n), t->IdentDeNumero(n), Supprime};
+         }},
+        {"TXiRelationItemNiveauPersonnel", Xi<TXiRelationItemNiveauPersonnel>(),
+         [&](F& b) {
+             TXiRelationItemNiveauPersonnel* t = b.Base()->XiRelationItemNiveauPersonnel();
+             const uint32_t n = Premier<TypeRelationItemNiveauPersonnel>(t);
+             TypeRelationItemNiveauPersonnel r = t->GetArticleExistant(n)->Contenu();
+             r.NumeroPersonnel = 999;
+             t->ModifierArticleSansControle(n, r);
+             return TDegat{Referencement("TXiRelationItemNiveauPersonnel", nullptr, n), t->IdentDeNumero(n), Supprime};
+         }},
+        {"TXiRelationItemNiveauProfesseur", Xi<TXiRelationItemNiveauProfesseur>(),
+         [&](F& b) {
+             TXiRelationItemNiveauProfesseur* t = b.Base()->XiRelationItemNiveauProfesseur();
+             const uint32_t n = Premier<TypeRelationItemNiveauProfesseur>(t);
+             TypeRelationItemNiveauProfesseur r = t->GetArticleExistant(n)->Contenu();
+             r.NumeroProfesseur = 999;
+             t->ModifierArticleSansControle(n, r);
+             return TDegat{Referencement("TXiRelationItemNiveauProfesseur", nullptr, n), t->IdentDeNumero(n), Supprime};
+         }},
+        {"TXiRelationMatiereEleve", Xi<TXiRelationMatiereEleve>(),
+         [&](F& b) {
+             TXiRelationMatiereEleve* t = b.Base()->XiRelationMatiereEleve();
+             const uint32_t n = Premier<TypeRelationMatiereEleve>(t);
+             TypeRelationMatiereEleve r = t->GetArticleExistant(n)->Contenu();
+             r.NumeroMatiere = 999;
+             t->ModifierArticleSansControle(n, r);
+             return TDegat{Referencement("TXiRelationMatiereEleve", nullptr, n), t->IdentDeNumero(n), Supprime};
+         }},
+        {"TXiRelationMatiereEleveGEP", Xi<TXiRelationMatiereEleveGEP>(),
+         [&](F& b) {
+             TXiRelationMatiereEleveGEP* t = b.Base()->XiRelationMatiereEleveGEP();
+             const uint32_t n = Premier<TypeRelationMatiereEleveGEP>(t);
+             TypeRelationMatiereEleveGEP r = t->GetArticleExistant(n)->Contenu();
+             r.NumeroEleveGEP = 999;
+             t->ModifierArticleSansControle(n, r);
+             return TDegat{Referencement("TXiRelationMatiereEleveGEP", nullptr, n), t->IdentDeNumero(n), Supprime};
+         }},
+        {"TXiRelationObservationProfesseur", Xi<TXiRelationObservationProfesseur>(),
+         [&](F& b) {
+             TXiRelationObservationProfesseur* t = b.Base()->XiRelationObservationProfesseur();
+             const uint32_t n = Premier<TypeRelationObservationProfesseur>(t);
+             TypeRelationObservationProfesseur r = t->GetArticleExistant(n)->Contenu();
+             r.NumeroObservation = 999;
+             t->ModifierArticleSansControle(n, r);
+             return TDegat{Referencement("TXiRelationObservationProfesseur", nullptr, n), t->IdentDeNumero(n), Supprime};
+         }},
+        {"TXiRelationPeriodeNotationEleve", Xi<TXiRelationPeriodeNotationEleve>(),
+         [&](F& b) {
+             TXiRelationPeriodeNotationEleve* t = b.Base()->XiRelationPeriodeNotationEleve();
+             const uint32_t n = Premier<TypeRelationPeriodeNotationEleve>(t);
+             TypeRelationPeriodeNotationEleve r = t->GetArticleExistant(n)->Contenu();
+             r.NumeroPeriodeNotation = 999;
+             t->ModifierArticleSansControle(n, r);
+             return TDegat{Referencement("TXiRelationPeriodeNotationEleve", nullptr, n), t->IdentDeNumero(n), Supprime};
+         }},
+        {"TXiRelationPersonnelRessource", Xi<TXiRelationPersonnelRessource>(),
+         [&](F& b) {
+             TXiRelationPersonnelRessource* t = b.Base()->XiRelationPersonnelRessource();
+             const uint32_t n = Premier<TypeRelationPersonnelRessource>(t);
+             TypeRelationPersonnelRessource r = t->GetArticleExistant(n)->Contenu();
+             r.NumeroPersonnel = 999;
+             t->ModifierArticleSansControle(n, r);
+             return TDegat{Referencement("TXiRelationPersonnelRessource", nullptr, n), t->IdentDeNumero(n), Supprime};
+         }},
+        {"TXiRelationProfAHE", Xi<TXiRelationProfAHE>(),
+         [&](F& b) {
+             TXiRelationProfAHE* t = b.Base()->XiRelationProfAHE();
+             const uint32_t n = Premier<TypeRelationProfAHE>(t);
+             TypeRelationProfAHE r = t->GetArticleExistant(n)->Contenu();
+             r.NumeroAHE = 999;
+             t->ModifierArticleSansControle(n, r);
+             return TDegat{Referencement("TXiRelationProfAHE", nullptr, n), t->IdentDeNumero(n), Supprime};
+         }},
+        {"TXiRelationProfMatiere", Xi<TXiRelationProfMatiere>(),
+         [&](F& b) {
+             TXiRelationProfMatiere* t = b.Base()->XiRelationProfMatiere();
+             const uint32_t n = Premier<TypeRelationProfMatiere>(t);
+             TypeRelationProfMatiere r = t->GetArticleExistant(n)->Contenu();
+             r.NumeroProf = 999;
+             t->ModifierArticleSansControle(n, r);
+             return TDegat{Referencement("TXiRelationProfMatiere", nullptr, n), t->IdentDeNumero(n), Supprime};
+         }},
+        {"TXiRelationProfNiveau", Xi<TXiRelationProfNiveau>(),
+         [&](F& b) {
+             TXiRelationProfNiveau* t = b.Base()->XiRelationProfNiveau();
+             const uint32_t n = Premier<TypeRelationProfNiveau>(t);
+             TypeRelationProfNiveau r = t->GetArticleExistant(n)->Contenu();
+             r.NumeroProf = 999;
+             t->ModifierArticleSansControle(n, r);
+             return TDegat{Referencement("TXiRelationProfNiveau", nullptr, n), t->IdentDeNumero(n), Supprime};
+         }},
+        {"TXiRelationProfPoleDisciplinaire", Xi<TXiRelationProfPoleDisciplinaire>(),
+         [&](F& b) {
+             TXiRelationProfPoleDisciplinaire* t = b.Base()->XiRelationProfPoleDisciplinaire();
+             const uint32_t n = Premier<TypeRelationProfPoleDisciplinaire>(t);
+             TypeRelationProfPoleDisciplinaire r = t->GetArticleExistant(n)->Contenu();
+             r.NumeroProf = 999;
+             t->ModifierArticleSansControle(n, r);
+             return TDegat{Referencement("TXiRelationProfPoleDisciplinaire", nullptr, n), t->IdentDeNumero(n), Supprime};
+         }},
+        {"TXiRelationProfesseurEtablissementVS", Xi<TXiRelationProfesseurEtablissementVS>(),
+         [&](F& b) {
+             TXiRelationProfesseurEtablissementVS* t = b.Base()->XiRelationProfesseurEtablissementVS();
+             const uint32_t n = Premier<TypeRelationProfesseurEtablissementVS>(t);
+             TypeRelationProfesseurEtablissementVS r = t->GetArticleExistant(n)->Contenu();
+             r.NumeroProfesseur = 999;
+             t->ModifierArticleSansControle(n, r);
+             return TDegat{Referencement("TXiRelationProfesseurEtablissementVS", nullptr, n), t->IdentDeNumero(n), Supprime};
+         }},
+        {"TXiRelationProfessionSituation", Xi<TXiRelationProfessionSituation>(),
+         [&](F& b) {
+             TXiRelationProfessionSituation* t = b.Base()->XiRelationProfessionSituation();
+             const uint32_t n = Premier<TypeRelationProfessionSituation>(t);
+             TypeRelationProfessionSituation r = t->GetArticleExistant(n)->Contenu();
+             r.NumeroProfession = 999;
+             t->ModifierArticleSansControle(n, r);
+             return TDegat{Referencement("TXiRelationProfessionSituation", nullptr, n), t->IdentDeNumero(n), Supprime};
+         }},
+        {"TXiRelationProgressionProfesseur", Xi<TXiRelationProgressionProfesseur>(),
+         [&](F& b) {
+             TXiRelationProgressionProfesseur* t = b.Base()->XiRelationProgressionProfesseur();
+             const uint32_t n = Premier<TypeRelationProgressionProfesseur>(t);
+             TypeRelationProgressionProfesseur r = t->GetArticleExistant(n)->Contenu();
+             r.NumeroProgression = 999;
+             t->ModifierArticleSansControle(n, r);
+             return TDegat{Referencement("TXiRelationProgressionProfesseur", nullptr, n), t->IdentDeNumero(n), Supprime};
+         }},
+        {"TXiRelationQuestionnaireExploitant", Xi<TXiRelationQuestionnaireExploitant>(),
+         [&](F& b) {
+             TXiRelationQuestionnaireExploitant* t = b.Base()->XiRelationQuestionnaireExploitant();
+             const uint32_t n = Premier<TypeRelationQuestionnaireExploitant>(t);
+             TypeRelationQuestionnaireExploitant r = t->GetArticleExistant(n)->Contenu();
+             r.NumeroQuestionnaire = 999;
+             t->ModifierArticleSansControle(n, r);
+             return TDegat{Referencement("TXiRelationQuestionnaireExploitant", nullptr, n), t->IdentDeNumero(n), Supprime};
+         }},
+        {"TXiRelationQuestionnaireRepondant", Xi<TXiRelationQuestionnaireRepondant>(),
+         [&](F& b) {
+             TXiRelationQuestionnaireRepondant* t = b.Base()->XiRelationQuestionnaireRepondant();
+             const uint32_t n = Premier<TypeRelationQuestionnaireRepondant>(t);
+             TypeRelationQuestionnaireRepondant r = t->GetArticleExistant(n)->Contenu();
+             r.NumeroQuestionnaire = 999;
+             t->ModifierArticleSansControle(n, r);
+             return TDegat{Referencement("TXiRelationQuestionnaireRepondant", nullptr, n), t->IdentDeNumero(n), Supprime};
+         }},
+        {"TXiRelationRemplacantMatiere", Xi<TXiRelationRemplacantMatiere>(),
+         [&](F& b) {
+             TXiRelationRemplacantMatiere* t = b.Base()->XiRelationRemplacantMatiere();
+             const uint32_t n = Premier<TypeRelationRemplacantMatiere>(t);
+             TypeRelationRemplacantMatiere r = t->GetArticleExistant(n)->Contenu();
+             r.NumeroRemplacant = 999;
+             t->ModifierArticleSansControle(n, r);
+             return TDegat{Referencement("TXiRelationRemplacantMatiere", nullptr, n), t->IdentDeNumero(n), Supprime};
+         }},
+        {"TXiRelationRencontreMatiere", Xi<TXiRelationRencontreMatiere>(),
+         [&](F& b) {
+             TXiRelationRencontreMatiere* t = b.Base()->XiRelationRencontreMatiere();
+             const uint32_t n = Premier<TypeRelationRencontreMatiere>(t);
+             TypeRelationRencontreMatiere r = t->GetArticleExistant(n)->Contenu();
+             r.NumeroRencontre = 999;
+             t->ModifierArticleSansControle(n, r);
+             return TDegat{Referencement("TXiRelationRencontreMatiere", nullptr, n), t->IdentDeNumero(n), Supprime};
+         }},
+        {"TXiRelationRencontreResponsable", Xi<TXiRelationRencontreResponsable>(),
+         [&](F& b) {
+             TXiRelationRencontreResponsable* t = b.Base()->XiRelationRencontreResponsable();
+             const uint32_t n = Premier<TypeRelationRencontreResponsable>(t);
+             TypeRelationRencontreResponsable r = t->GetArticleExistant(n)->Contenu();
+             r.NumeroRencontre = 999;
+             t->ModifierArticleSansControle(n, r);
+             return TDegat{Referencement("TXiRelationRencontreResponsable", nullptr, n), t->IdentDeNumero(n), Supprime};
+         }},
+        {"TXiRelationSanctionSanctionsPrecedentes", Xi<TXiRelationSanctionSanctionsPrecedentes>(),
+         [&](F& b) {
+             TXiRelationSanctionSanctionsPrecedentes* t = b.Base()->XiRelationSanctionSanctionsPrecedentes();
+             const uint32_t n = Premier<TypeRelationSanctionSanctionsPrecedentes>(t);
+             TypeRelationSanctionSanctionsPrecedentes r = t->GetArticleExistant(n)->Contenu();
+             r.NumeroSanction = 999;
+             t->ModifierArticleSansControle(n, r);
+             return TDegat{Referencement("TXiRelationSanctionSanctionsPrecedentes", nullptr, n), t->IdentDeNumero(n), Supprime};
+         }},
+        {"TXiRelationSessionRencontreProfSalle", Xi<TXiRelationSessionRencontreProfSalle>(),
+         [&](F& b) {
+             TXiRelationSessionRencontreProfSalle* t = b.Base()->XiRelationSessionRencontreProfSalle();
+             const uint32_t n = Premier<TypeRelationSessionRencontreProfSalle>(t);
+             TypeRelationSessionRencontreProfSalle r = t->GetArticleExistant(n)->Contenu();
+             r.NumeroProfesseur = 999;
+             t->ModifierArticleSansControle(n, r);
+             return TDegat{Referencement("TXiRelationSessionRencontreProfSalle", nullptr, n), t->IdentDeNumero(n), Supprime};
+         }},
+        {"TXiRelationSousItemNiveauPersonnel", Xi<TXiRelationSousItemNiveauPersonnel>(),
+         [&](F& b) {
+             TXiRelationSousItemNiveauPersonnel* t = b.Base()->XiRelationSousItemNiveauPersonnel();
+             const uint32_t n = Premier<TypeRelationSousItemNiveauPersonnel>(t);
+             TypeRelationSousItemNiveauPersonnel r = t->GetArticleExistant(n)->Contenu();
+             r.NumeroPersonnel = 999;
+             t->ModifierArticleSansControle(n, r);
+             return TDegat{Referencement("TXiRelationSousItemNiveauPersonnel", nullptr, n), t->IdentDeNumero(n), Supprime};
+         }},
+        {"TXiRelationSousItemNiveauProfesseur", Xi<TXiRelationSousItemNiveauProfesseur>(),
+         [&](F& b) {
+             TXiRelationSousItemNiveauProfesseur* t = b.Base()->XiRelationSousItemNiveauProfesseur();
+             const uint32_t n = Premier<TypeRelationSousItemNiveauProfesseur>(t);
+             TypeRelationSousItemNiveauProfesseur r = t->GetArticleExistant(n)->Contenu();
+             r.NumeroProfesseur = 999;
+             t->ModifierArticleSansControle(n, r);
+             return TDegat{Referencement("TXiRelationSousItemNiveauProfesseur", nullptr, n), t->IdentDeNumero(n), Supprime};
+         }},
+        {"TXiRelationStageMaitreDeStage", Xi<TXiRelationStageMaitreDeStage>(),
+         [&](F& b) {
+             TXiRelationStageMaitreDeStage* t = b.Base()->XiRelationStageMaitreDeStage();
+             const uint32_t n = Premier<TypeRelationStageMaitreDeStage>(t);
+             TypeRelationStageMaitreDeStage r = t->GetArticleExistant(n)->Contenu();
+             r.NumeroStage = 999;
+             t->ModifierArticleSansControle(n, r);
+             return TDegat{Referencement("TXiRelationStageMaitreDeStage", nullptr, n), t->IdentDeNumero(n), Supprime};
+         }},
+        {"TXiRelationStagePeriodeNotation", Xi<TXiRelationStagePeriodeNotation>(),
+         [&](F& b) {
+             TXiRelationStagePeriodeNotation* t = b.Base()->XiRelationStagePeriodeNotation();
+             const uint32_t n = Premier<TypeRelationStagePeriodeNotation>(t);
+             TypeRelationStagePeriodeNotation r = t->GetArticleExistant(n)->Contenu();
+             r.NumeroStage = 999;
+             t->ModifierArticleSansControle(n, r);
+             return TDegat{Referencement("TXiRelationStagePeriodeNotation", nullptr, n), t->IdentDeNumero(n), Supprime};
+         }},
+        {"TXiRelationStageProfesseur", Xi<TXiRelationStageProfesseur>(),
+         [&](F& b) {
+             TXiRelationStageProfesseur* t = b.Base()->XiRelationStageProfesseur();
+             const uint32_t n = Premier<TypeRelationStageProfesseur>(t);
+             TypeRelationStageProfesseur r = t->GetArticleExistant(n)->Contenu();
+             r.NumeroStage = 999;
+             t->ModifierArticleSansControle(n, r);
+             return TDegat{Referencement("TXiRelationStageProfesseur", nullptr, n), t->IdentDeNumero(n), Supprime};
+         }},
+        {"TXiRelationSymptomeMedicalPassageInfirmerie", Xi<TXiRelationSymptomeMedicalPassageInfirmerie>(),
+         [&](F& b) {
+             TXiRelationSymptomeMedicalPassageInfirmerie* t = b.Base()->XiRelationSymptomeMedicalPassageInfirmerie();
+             const uint32_t n = Premier<TypeRelationSymptomeMedicalPassageInfirmerie>(t);
+             TypeRelationSymptomeMedicalPassageInfirmerie r = t->GetArticleExistant(n)->Contenu();
+             r.NumeroPassageInfirmerie = 999;
+             t->ModifierArticleSansControle(n, r);
+             return TDegat{Referencement("TXiRelationSymptomeMedicalPassageInfirmerie", nullptr, n), t->IdentDeNumero(n), Supprime};
+         }},
+        {"TXiRelationTravailAFaireEleve", Xi<TXiRelationTravailAFaireEleve>(),
+         [&](F& b) {
+             TXiRelationTravailAFaireEleve* t = b.Base()->XiRelationTravailAFaireEleve();
+             const uint32_t n = Premier<TypeRelationTravailAFaireEleve>(t);
+             TypeRelationTravailAFaireEleve r = t->GetArticleExistant(n)->Contenu();
+             r.NumeroEleve = 999;
+             t->ModifierArticleSansControle(n, r);
+             return TDegat{Referencement("TXiRelationTravailAFaireEleve", nullptr, n), t->IdentDeNumero(n), Supprime};
+         }},
+        {"TXiVisaCahierDeTexte", Xi<TXiVisaCahierDeTexte>(),
+         [&](F& b) {
+             TXiVisaCahierDeTexte* t = b.Base()->XiVisaCahierDeTexte();
+             const uint32_t n = Premier<TypeVisaCahierDeTexte>(t);
+             TypeVisaCahierDeTexte r = t->GetArticleExistant(n)->Contenu();
+             r.NumeroCahierDeTexte = 999;
+             t->ModifierArticleSansControle(n, r);
+             return TDegat{Referencement("TXiVisaCahierDeTexte", nullptr, n), t->IdentDeNumero(n), Supprime};
+         }},
+        {"TXiStatsUtilisateurInternet", Xi<TXiStatsUtilisateurInternet>(),
+         [&](F& b) {
+             TXiStatsUtilisateurInternet* t = b.Base()->XiStatsUtilisateurInternet();
+             const uint32_t n = Premier<TypeStatsUtilisateurInternet>(t);
+             TypeStatsUtilisateurInternet r = t->GetArticleExistant(n)->Contenu();
+             r.NumeroUtilisateur = 999;
+             t->ModifierArticleSansControle(n, r);
+             return TDegat{Referencement("TXiStatsUtilisateurInternet", nullptr, n), t->IdentDeNumero(n), Supprime};
          }},
         {"TXiClasse", Xi<TXiClasse>(),
          [&](F& b) {

@@ -68,6 +68,14 @@
 #include "tables/homework/TableBrv_RelationTravailAFaireEleve.h"
 #include "tables/homework/TableBrv_VisaCahierDeTexte.h"
 #include "tables/people/TableBrv_StatsUtilisateurInternet.h"
+#include "tables/internships/TableBrv_DatesSession.h"
+#include "tables/marks/TableBrv_HoraireSession.h"
+#include "tables/timetable/TableBrv_RelationAbsenceRessourceProf.h"
+#include "tables/schoollife/TableBrv_RelationActeMedicalPassageInfirmerie.h"
+#include "tables/timetable/TableBrv_RelationClasseSimulation.h"
+#include "tables/mirrors/TableBrv_RelationCoursServiceGEP.h"
+#include "tables/mirrors/TableBrv_RelationDivisionMEFGEP.h"
+#include "tables/schoollife/TableBrv_RelationDossierInfoMedical.h"
 #include "tables/marks/TableBrv_ConvocationConseil.h"
 #include "tables/meetings/TableBrv_DisponibiliteRencontre.h"
 #include "tables/people/TableBrv_RelationEleveResponsable.h"
@@ -1000,6 +1008,78 @@ TEST_F(VerificationBaseCompleteServeur, DamageInManyTablesIsListedThenRepairedIn
              r.NumeroUtilisateur = 999;
              t->ModifierArticleSansControle(n, r);
              return TDegat{Referencement("TXiStatsUtilisateurInternet", nullptr, n), t->IdentDeNumero(n), Supprime};
+         }},
+        {"TXiDatesSession", Xi<TXiDatesSession>(),
+         [&](F& b) {
+             TXiDatesSession* t = b.Base()->XiDatesSession();
+             const uint32_t n = Premier<TypeDatesSession>(t);
+             TypeDatesSession r = t->GetArticleExistant(n)->Contenu();
+             r.NumeroSession = 999;
+             t->ModifierArticleSansControle(n, r);
+             return TDegat{Referencement("TXiDatesSession", nullptr, n), t->IdentDeNumero(n), Supprime};
+         }},
+        {"TXiHoraireSession", Xi<TXiHoraireSession>(),
+         [&](F& b) {
+             TXiHoraireSession* t = b.Base()->XiHoraireSession();
+             const uint32_t n = Premier<TypeHoraireSession>(t);
+             TypeHoraireSession r = t->GetArticleExistant(n)->Contenu();
+             r.NumeroSession = 999;
+             t->ModifierArticleSansControle(n, r);
+             return TDegat{Referencement("TXiHoraireSession", nullptr, n), t->IdentDeNumero(n), Supprime};
+         }},
+        {"TXiRelationAbsenceRessourceProf", Xi<TXiRelationAbsenceRessourceProf>(),
+         [&](F& b) {
+             TXiRelationAbsenceRessourceProf* t = b.Base()->XiRelationAbsenceRessourceProf();
+             const uint32_t n = Premier<TypeRelationAbsenceRessourceProf>(t);
+             TypeRelationAbsenceRessourceProf r = t->GetArticleExistant(n)->Contenu();
+             r.NumeroAbsenceRessource = 999;
+             t->ModifierArticleSansControle(n, r);
+             return TDegat{Referencement("TXiRelationAbsenceRessourceProf", nullptr, n), t->IdentDeNumero(n), Supprime};
+         }},
+        {"TXiRelationActeMedicalPassageInfirmerie", Xi<TXiRelationActeMedicalPassageInfirmerie>(),
+         [&](F& b) {
+             TXiRelationActeMedicalPassageInfirmerie* t = b.Base()->XiRelationActeMedicalPassageInfirmerie();
+             const uint32_t n = Premier<TypeRelationActeMedicalPassageInfirmerie>(t);
+             TypeRelationActeMedicalPassageInfirmerie r = t->GetArticleExistant(n)->Contenu();
+             r.NumeroPassageInfirmerie = 999;
+             t->ModifierArticleSansControle(n, r);
+             return TDegat{Referencement("TXiRelationActeMedicalPassageInfirmerie", nullptr, n), t->IdentDeNumero(n), Supprime};
+         }},
+        {"TXiRelationClasseSimulation", Xi<TXiRelationClasseSimulation>(),
+         [&](F& b) {
+             TXiRelationClasseSimulation* t = b.Base()->XiRelationClasseSimulation();
+             const uint32_t n = Premier<TypeRelationClasseSimulation>(t);
+             TypeRelationClasseSimulation r = t->GetArticleExistant(n)->Contenu();
+             r.NumeroSimulation = 999;
+             t->ModifierArticleSansControle(n, r);
+             return TDegat{Referencement("TXiRelationClasseSimulation", nullptr, n), t->IdentDeNumero(n), Supprime};
+         }},
+        {"TXiRelationCoursServiceGEP", Xi<TXiRelationCoursServiceGEP>(),
+         [&](F& b) {
+             TXiRelationCoursServiceGEP* t = b.Base()->XiRelationCoursServiceGEP();
+             const uint32_t n = Premier<TypeRelationCoursServiceGEP>(t);
+             TypeRelationCoursServiceGEP r = t->GetArticleExistant(n)->Contenu();
+             r.NumeroCoursTlx = 999;
+             t->ModifierArticleSansControle(n, r);
+             return TDegat{Referencement("TXiRelationCoursServiceGEP", nullptr, n), t->IdentDeNumero(n), Supprime};
+         }},
+        {"TXiRelationDivisionMEFGEP", Xi<TXiRelationDivisionMEFGEP>(),
+         [&](F& b) {
+             TXiRelationDivisionMEFGEP* t = b.Base()->XiRelationDivisionMEFGEP();
+             const uint32_t n = Premier<TypeRelationDivisionMEFGEP>(t);
+             TypeRelationDivisionMEFGEP r = t->GetArticleExistant(n)->Contenu();
+             r.NumeroDivision = 999;
+             t->ModifierArticleSansControle(n, r);
+             return TDegat{Referencement("TXiRelationDivisionMEFGEP", nullptr, n), t->IdentDeNumero(n), Supprime};
+         }},
+        {"TXiRelationDossierInfoMedical", Xi<TXiRelationDossierInfoMedical>(),
+         [&](F& b) {
+             TXiRelationDossierInfoMedical* t = b.Base()->XiRelationDossierInfoMedical();
+             const uint32_t n = Premier<TypeRelationDossierInfoMedical>(t);
+             TypeRelationDossierInfoMedical r = t->GetArticleExistant(n)->Contenu();
+             r.NumeroDossierMedical = 999;
+             t->ModifierArticleSansControle(n, r);
+             return TDegat{Referencement("TXiRelationDossierInfoMedical", nullptr, n), t->IdentDeNumero(n), Supprime};
          }},
         {"TXiClasse", Xi<TXiClasse>(),
          [&](F& b) {

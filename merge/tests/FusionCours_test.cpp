@@ -16,13 +16,19 @@
 #include "merge/tables/FusionSaisiePrecision.h"
 #include "merge/tests/FusionBasesBrvEssai.h"
 #include "queries/calendrier/RequetesDomaines.h"
+#include "tables/marks/TableBrv_ConseilDeClasse.h"
+#include "tables/marks/TableBrv_SessionConseil.h"
 #include "tables/people/TableBrv_Professeur.h"
 #include "tables/timetable/TableBrv_Alternance.h"
 #include "tables/timetable/TableBrv_Calendrier.h"
 #include "tables/timetable/TableBrv_EtiquetteCours.h"
 #include "tables/timetable/TableBrv_Matiere.h"
 #include "tables/timetable/TableBrv_MemoCours.h"
+#include "tables/timetable/TableBrv_Classe.h"
 #include "tables/timetable/TableBrv_Modalite.h"
+#include "tables/timetable/TableBrv_PartieDeClasse.h"
+#include "tables/timetable/TableBrv_Partition.h"
+#include "tables/timetable/TableBrv_SaisiePrecision.h"
 #include "tables/timetable/TableBrv_Ponderation.h"
 
 #include <gtest/gtest.h>
@@ -157,12 +163,13 @@ protected:
             c.Duree = ADuree;
         });
     }
-    uint32_t LienProf(uint32_t ACours) {
+    uint32_t LienProf(uint32_t ACours) { return Lien(ACours, Professeur, Durand); }
+    uint32_t Lien(uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARessource) {
         TypeRelationCoursRessource r{};
         Src.Base()->XiRelationCoursRessource()->RemplirArticleDefaut(r);
         r.NumeroCours = ACours;
-        r.NumeroRessource = Durand;
-        r.GenreRessource = Professeur;
+        r.NumeroRessource = ARessource;
+        r.GenreRessource = AGenre;
         r.DomaineRelation = Semaines(1, 52);
         r.NumeroMatiere = Maths;
         r.Ident = Src.Base()->XiRelationCoursRessource()->ProchainIdent();
@@ -364,4 +371,101 @@ TEST_F(FusionCours, AMergeIntoOnePeriodTakesItsWeeksCalendarAndAlternation) {
                                                                          Dans<TXiRelationCoursRessource>(lien));
     EXPECT_EQ(r.DomaineRelation, Semaines(10, 20));
     EXPECT_EQ(r.NumeroAlternance, Dest.Base()->XiAlternance()->NumeroAlternancePredefinie(OCA_Vide));
+}
+
+TEST_F(FusionCours, CouncilCoursesFollowTheChosenSessionsAndTheirPlaces) {
+    // Source sessions count one-hour places, the destination's half-hour ones.
+    auto session = [](TBaseBrvFusionEssai& B, const String& ALibelle, uint32_t APlacesParSequence) {
+        TypeSessionConseil s{};
+        B.Base()->XiSessionConseil()->RemplirArticleDefaut(s);
+        s.Ident = B.Base()->XiSessionConseil()->ProchainIdent();
+        s.Libelle = ALibelle;
+        s.DateDebut = TDateTime();
+        s.PlacesParSequence = APlacesParSequence;
+        s.DureeParJour = 8;
+        return B.Base()->XiSessionConseil()->CreerArticleSansControle(s);
+    };
+    auto conseil = [&](uint32_t ASession) {
+        const uint32_t c = Cours([](TypeCours& x) {
+            x.StatutCours = ConseilDeClasse;
+            x.Etat = Pose;
+            x.Place = 3;
+            x.Duree = 2;
+        });
+        TypeConseilDeClasse k{};
+        Src.Base()->XiConseilDeClasse()->RemplirArticleDefaut(k);
+        k.Ident = Src.Base()->XiConseilDeClasse()->ProchainIdent();
+        k.NumeroSession = ASession;
+        k.NumeroCours = c;
+        Src.Base()->XiConseilDeClasse()->CreerArticleSansControle(k);
+        return c;
+    };
+    session(Dest, u"Autre", 2);
+    const uint32_t choisie = session(Src, u"Trimestre 1", 1);
+    Fusion->AjouterTranslation(ClassOf<TXiSessionConseil>(), choisie, session(Dest, u"Trimestre 1", 2));
+    const uint32_t ecartee = session(Src, u"Trimestre 2", 1);
+    const uint32_t sansDate = conseil(choisie);
+    const uint32_t horsSession = conseil(ecartee);
+    Record.TableauSessionsConseils.Add({choisie});
+    Fusionner();
+
+    EXPECT_EQ(Dans<TXiCours>(horsSession), 0u) << "its session was not chosen";
+    const TypeCours c = CoursDest(sansDate);
+    EXPECT_EQ(c.Place, TCustomFusionBasesTlx::cPlaceSessionHorsGrille) << "a session with no start date has no place";
+    EXPECT_EQ(c.Etat, EnEchec);
+    EXPECT_EQ(c.Duree, 4u);
+    EXPECT_FALSE(c.EstExtrait);
+}
+
+TEST_F(FusionCours, ALinkTheDestinationsIntegrityCheckRefusesIsLeftOutWithItsPrecisions) {
+    // In the destination the class's part belongs to a partition whose pupils change during
+    // the year: a course that already has the whole class may not take it too.
+    const uint32_t classe = Paire<TXiClasse>([](TBaseBrvFusionEssai& B) -> uint32_t {
+        TypeClasse k{};
+        B.Base()->XiClasse()->RemplirArticleDefaut(k);
+        k.Ident = B.Base()->XiClasse()->ProchainIdent();
+        k.Nom = u"3A";
+        return B.Base()->XiClasse()->CreerArticleSansControle(k);
+    });
+    const uint32_t partie = Paire<TXiPartieDeClasse>([&](TBaseBrvFusionEssai& B) -> uint32_t {
+        uint32_t numeroClasse = classe;
+        if (&B == &Dest) Fusion->TranslaterCle(ClassOf<TXiClasse>(), numeroClasse, true);
+        TypePartition t{};
+        B.Base()->XiPartition()->RemplirArticleDefaut(t);
+        t.Ident = B.Base()->XiPartition()->ProchainIdent();
+        t.Nom = u"Langues";
+        t.NumeroClasse = numeroClasse;
+        t.Gaev = &B == &Dest;
+        TypePartieDeClasse p{};
+        B.Base()->XiPartieDeClasse()->RemplirArticleDefaut(p);
+        p.Ident = B.Base()->XiPartieDeClasse()->ProchainIdent();
+        p.Nom = u"Allemand";
+        p.NumeroClasse = numeroClasse;
+        p.NumeroPartition = B.Base()->XiPartition()->CreerArticleSansControle(t);
+        return B.Base()->XiPartieDeClasse()->CreerArticleSansControle(p);
+    });
+    const uint32_t c = Place(2, 1);
+    const uint32_t lienClasse = Lien(c, Classe, classe);
+    const uint32_t lienPartie = Lien(c, PartieDivision, partie);
+    auto precision = [&](uint32_t ALien) {
+        TypeSaisiePrecision p{};
+        Src.Base()->XiSaisiePrecision()->RemplirArticleDefaut(p);
+        p.Ident = Src.Base()->XiSaisiePrecision()->ProchainIdent();
+        p.NumeroRelationCoursRessource = ALien;
+        p.NumeroMatierePrecisee = Maths;
+        p.NumeroAlternancePrecisee = Src.Base()->XiAlternance()->NumeroAlternancePredefinie(OCA_Vide);
+        p.NumeroPonderationPrecisee = Src.Base()->XiPonderation()->NumeroPonderationStandard();
+        return Src.Base()->XiSaisiePrecision()->CreerArticleSansControle(p);
+    };
+    const uint32_t precisionClasse = precision(lienClasse);
+    const uint32_t precisionPartie = precision(lienPartie);
+    Fusionner();
+
+    EXPECT_NE(Dans<TXiRelationCoursRessource>(lienClasse), 0u);
+    EXPECT_EQ(Dans<TXiRelationCoursRessource>(lienPartie), 0u);
+    EXPECT_EQ(Dans<TXiSaisiePrecision>(precisionPartie), 0u);
+    const auto p = TBaseBrvFusionEssai::Lire<TypeSaisiePrecision>(Dest.Base()->XiSaisiePrecision(),
+                                                                  Dans<TXiSaisiePrecision>(precisionClasse));
+    EXPECT_EQ(p.NumeroRelationCoursRessource, Dans<TXiRelationCoursRessource>(lienClasse));
+    EXPECT_EQ(p.NumeroMatierePrecisee, Dans<TXiMatiere>(Maths));
 }

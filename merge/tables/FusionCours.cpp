@@ -27,7 +27,9 @@ bool EstStatutAbsence(TypeStatutCours AStatut) {
     return AStatut == EnseignementRemplacement || AStatut == EnseignementAnnule ||
            AStatut == EnseignementPermanence;
 }
-bool EstPlace(TypeEtatCours AEtat) { return AEtat == Impose || AEtat == Pose; }
+bool EstPlace(TypeEtatCours AEtat) {
+    return AEtat == Impose || AEtat == Pose;
+}
 // Within weeks 1 to 52, the merge's weeks are not the whole year.
 bool PeriodePartielle(const TypeParametreTlxFusion& AParametre) {
     return AParametre.ContextesFusion.Contains(cfDansPeriode) && !(AParametre.DomaineFusion == CDomainePlein);
@@ -45,7 +47,8 @@ void TFusionCours::PreparerFusion(ComPtr<IErreur>& AErreur) {
         FTableDestT->IdentifiantCoursMax();
 }
 
-void TFusionCours::FusionnerArticleType(uint32_t ANumeroSrc, const TypeCours& AArticle, ComPtr<IErreur>& AErreur) {
+void TFusionCours::FusionnerArticleType(uint32_t ANumeroSrc, const TypeCours& AArticle,
+                                        ComPtr<IErreur>& AErreur) {
     namespace f = fusion_cours;
     AErreur = nullptr;
     auto* fusion = static_cast<TCustomFusionBasesTlx*>(FusionBases());
@@ -79,7 +82,8 @@ void TFusionCours::FusionnerArticleType(uint32_t ANumeroSrc, const TypeCours& AA
         return;
     // Within a period the alternation is chosen again from the course's weeks (below).
     const bool alternanceRecalculee = normal && f::PeriodePartielle(parametre);
-    if (!b->TranslaterCle(ClassOf<TXiAlternance>(), c.NumeroAlternance, true) && !alternanceRecalculee) return;
+    if (!b->TranslaterCle(ClassOf<TXiAlternance>(), c.NumeroAlternance, true) && !alternanceRecalculee)
+        return;
     if (!b->TranslaterCle(ClassOf<TXiModalite>(), c.NumeroModalite, true) ||
         !b->TranslaterCle(ClassOf<TXiCalendrier>(), c.NumeroCalendrier, false))
         return;
@@ -116,7 +120,8 @@ void TFusionCours::FusionnerArticleType(uint32_t ANumeroSrc, const TypeCours& AA
             } else {
                 const uint32_t place = fusion->PlaceCorrespondante(c.Place, parametre.NbSequencesDebut);
                 position.Place = place;
-                if (place < sansPlace && int64_t(place % placesParJour) + int64_t(c.Duree) - 1 < placesParJour)
+                if (place < sansPlace &&
+                    int64_t(place % placesParJour) + int64_t(c.Duree) - 1 < placesParJour)
                     c.Etat = APoser;
                 else if (absence)
                     return;
@@ -133,8 +138,7 @@ void TFusionCours::FusionnerArticleType(uint32_t ANumeroSrc, const TypeCours& AA
         parametre.MappingInfosCours.SetValue(ANumeroSrc, position);
     }
 
-    if (c.StatutCours == ConseilDeClasse && f::EstPlace(c.Etat))
-        ConvertirCoursConseil(ANumeroSrc, c);
+    if (c.StatutCours == ConseilDeClasse && f::EstPlace(c.Etat)) ConvertirCoursConseil(ANumeroSrc, c);
     if (c.StatutCours != ConseilDeClasse) c.EstExtrait = true;
 
     if (dansPeriode && normal) {
@@ -172,15 +176,17 @@ void TFusionCours::ConvertirCoursConseil(uint32_t ANumeroSrc, TypeCours& ACours)
             const bool fusionSimple = ParametresFusion()->ModeEnCours() == MF_Fusion;
             if (double(source.DateDebut) != 0 && source.DureeParJour != 0 &&
                 (fusionSimple || !parametre.TableauSessionsConseils.Contains(conseil.NumeroSession)))
-                place = fusion->PlaceCorrespondanteDansSessionConseil(source.DureeParJour, source.PlacesParSequence,
-                                                                      ACours.Place, source.DateDebut,
-                                                                      cible.PlacesParSequence, cible.DureeParJour);
+                place = fusion->PlaceCorrespondanteDansSessionConseil(
+                    source.DureeParJour, source.PlacesParSequence, ACours.Place, source.DateDebut,
+                    cible.PlacesParSequence, cible.DureeParJour);
             if (source.PlacesParSequence != 0 && cible.PlacesParSequence != 0) {
-                const TypeDuree placeSrc = src->ParametresGrille()->DureeSequence() / double(source.PlacesParSequence);
-                const TypeDuree placeDest = dest->ParametresGrille()->DureeSequence() / double(cible.PlacesParSequence);
+                const TypeDuree placeSrc =
+                    src->ParametresGrille()->DureeSequence() / double(source.PlacesParSequence);
+                const TypeDuree placeDest =
+                    dest->ParametresGrille()->DureeSequence() / double(cible.PlacesParSequence);
                 ACours.Duree = uint32_t(std::max(0, ExtensionDe<IOutilDuree>()->NombreDeFois(
-                                                         placeSrc * double(ACours.Duree), placeDest,
-                                                         fusion_cours::ArrondiInferieurAuMoinsUnePlace)));
+                                                        placeSrc * double(ACours.Duree), placeDest,
+                                                        fusion_cours::ArrondiInferieurAuMoinsUnePlace)));
             }
         }
     }

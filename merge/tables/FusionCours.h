@@ -19,7 +19,8 @@ public:
     TIndexXi* GetIndexParcours() override;
     // Merged courses' identifiers start above the destination's highest one at this point.
     void PreparerFusion(ComPtr<IErreur>& AErreur) override;
-    void FusionnerArticleType(uint32_t ANumeroSrc, const TypeCours& AArticle, ComPtr<IErreur>& AErreur) override;
+    void FusionnerArticleType(uint32_t ANumeroSrc, const TypeCours& AArticle,
+                              ComPtr<IErreur>& AErreur) override;
 
 private:
     // A class-council course's place and duration in the destination session; unplaced

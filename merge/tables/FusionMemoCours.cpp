@@ -8,7 +8,8 @@ void TFusionMemoCours::FusionnerArticleType(uint32_t ANumeroSrc, const TypeMemoC
     AErreur = nullptr;
     auto* fusion = static_cast<TCustomFusionBasesTlx*>(FusionBases());
     TypeMemoCours m = AArticle;
-    if (!fusion->TranslaterCle(ClassOf<TXiCours>(), m.NumeroCours, false) || !fusion->ConvertirDomaineSurFusion(m.Domaine))
+    if (!fusion->TranslaterCle(ClassOf<TXiCours>(), m.NumeroCours, false) ||
+        !fusion->ConvertirDomaineSurFusion(m.Domaine))
         return;
     TrouverOuCreer(FTableDestT->IndexCoursDomaine, ANumeroSrc, m, 0, AErreur);
 }

@@ -8,5 +8,6 @@ class TFusionMemoCours : public TFusionTable<TypeMemoCours, TXiMemoCours> {
 public:
     explicit TFusionMemoCours(TypeModesFusion AModes) : TFusionTable(AModes) {}
 
-    void FusionnerArticleType(uint32_t ANumeroSrc, const TypeMemoCours& AArticle, ComPtr<IErreur>& AErreur) override;
+    void FusionnerArticleType(uint32_t ANumeroSrc, const TypeMemoCours& AArticle,
+                              ComPtr<IErreur>& AErreur) override;
 };

@@ -1,6 +1,6 @@
 #pragma once
-// The father-child links of courses: the child's father, cleared when the course was carried over, is
-// given back through the destination's course service.
+// The father-child links of courses: the child's father, cleared when the course was carried
+// over, is given back through the destination's course service.
 
 #include "merge/FusionBases.h"
 #include "tables/timetable/TableBrv_RelationCours.h"
@@ -9,5 +9,6 @@ class TFusionRelationCours : public TFusionTable<TypeRelationCours, TXiRelationC
 public:
     explicit TFusionRelationCours(TypeModesFusion AModes) : TFusionTable(AModes) {}
 
-    void FusionnerArticleType(uint32_t ANumeroSrc, const TypeRelationCours& AArticle, ComPtr<IErreur>& AErreur) override;
+    void FusionnerArticleType(uint32_t ANumeroSrc, const TypeRelationCours& AArticle,
+                              ComPtr<IErreur>& AErreur) override;
 };

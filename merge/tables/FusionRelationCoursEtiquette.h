@@ -4,9 +4,11 @@
 #include "merge/FusionBases.h"
 #include "tables/timetable/TableBrv_RelationCoursEtiquette.h"
 
-class TFusionRelationCoursEtiquette : public TFusionTable<TypeRelationCoursEtiquette, TXiRelationCoursEtiquette> {
+class TFusionRelationCoursEtiquette
+    : public TFusionTable<TypeRelationCoursEtiquette, TXiRelationCoursEtiquette> {
 public:
     explicit TFusionRelationCoursEtiquette(TypeModesFusion AModes) : TFusionTable(AModes) {}
 
-    void FusionnerArticleType(uint32_t ANumeroSrc, const TypeRelationCoursEtiquette& AArticle, ComPtr<IErreur>& AErreur) override;
+    void FusionnerArticleType(uint32_t ANumeroSrc, const TypeRelationCoursEtiquette& AArticle,
+                              ComPtr<IErreur>& AErreur) override;
 };

@@ -24,7 +24,8 @@ void TFusionRelationCoursRessource::FusionnerArticleType(uint32_t ANumeroSrc,
         return;
     const bool dansPeriode = parametre.ContextesFusion.Contains(cfDansPeriode);
     // Within a period a link follows its course's weeks: it gets the empty alternation.
-    if (ParametresFusion()->ModeEnCours() == MF_Fusion && dansPeriode && !(parametre.DomaineFusion == CDomainePlein))
+    if (ParametresFusion()->ModeEnCours() == MF_Fusion && dansPeriode &&
+        !(parametre.DomaineFusion == CDomainePlein))
         r.NumeroAlternance = dest->XiAlternance()->NumeroAlternancePredefinie(OCA_Vide);
     else if (!fusion->TranslaterCle(ClassOf<TXiAlternance>(), r.NumeroAlternance, true))
         return;

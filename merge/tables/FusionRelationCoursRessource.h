@@ -5,9 +5,11 @@
 #include "merge/FusionBases.h"
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
 
-class TFusionRelationCoursRessource : public TFusionTable<TypeRelationCoursRessource, TXiRelationCoursRessource> {
+class TFusionRelationCoursRessource
+    : public TFusionTable<TypeRelationCoursRessource, TXiRelationCoursRessource> {
 public:
     explicit TFusionRelationCoursRessource(TypeModesFusion AModes) : TFusionTable(AModes) {}
 
-    void FusionnerArticleType(uint32_t ANumeroSrc, const TypeRelationCoursRessource& AArticle, ComPtr<IErreur>& AErreur) override;
+    void FusionnerArticleType(uint32_t ANumeroSrc, const TypeRelationCoursRessource& AArticle,
+                              ComPtr<IErreur>& AErreur) override;
 };

@@ -4,9 +4,11 @@
 #include "merge/FusionBases.h"
 #include "tables/timetable/TableBrv_RelationCoursSubstitut.h"
 
-class TFusionRelationCoursSubstitut : public TFusionTable<TypeRelationCoursSubstitut, TXiRelationCoursSubstitut> {
+class TFusionRelationCoursSubstitut
+    : public TFusionTable<TypeRelationCoursSubstitut, TXiRelationCoursSubstitut> {
 public:
     explicit TFusionRelationCoursSubstitut(TypeModesFusion AModes) : TFusionTable(AModes) {}
 
-    void FusionnerArticleType(uint32_t ANumeroSrc, const TypeRelationCoursSubstitut& AArticle, ComPtr<IErreur>& AErreur) override;
+    void FusionnerArticleType(uint32_t ANumeroSrc, const TypeRelationCoursSubstitut& AArticle,
+                              ComPtr<IErreur>& AErreur) override;
 };

@@ -8,5 +8,6 @@ class TFusionSaisiePrecision : public TFusionTable<TypeSaisiePrecision, TXiSaisi
 public:
     explicit TFusionSaisiePrecision(TypeModesFusion AModes) : TFusionTable(AModes) {}
 
-    void FusionnerArticleType(uint32_t ANumeroSrc, const TypeSaisiePrecision& AArticle, ComPtr<IErreur>& AErreur) override;
+    void FusionnerArticleType(uint32_t ANumeroSrc, const TypeSaisiePrecision& AArticle,
+                              ComPtr<IErreur>& AErreur) override;
 };

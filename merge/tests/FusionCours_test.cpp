@@ -21,15 +21,15 @@
 #include "tables/people/TableBrv_Professeur.h"
 #include "tables/timetable/TableBrv_Alternance.h"
 #include "tables/timetable/TableBrv_Calendrier.h"
+#include "tables/timetable/TableBrv_Classe.h"
 #include "tables/timetable/TableBrv_EtiquetteCours.h"
 #include "tables/timetable/TableBrv_Matiere.h"
 #include "tables/timetable/TableBrv_MemoCours.h"
-#include "tables/timetable/TableBrv_Classe.h"
 #include "tables/timetable/TableBrv_Modalite.h"
 #include "tables/timetable/TableBrv_PartieDeClasse.h"
 #include "tables/timetable/TableBrv_Partition.h"
-#include "tables/timetable/TableBrv_SaisiePrecision.h"
 #include "tables/timetable/TableBrv_Ponderation.h"
+#include "tables/timetable/TableBrv_SaisiePrecision.h"
 
 #include <gtest/gtest.h>
 
@@ -75,9 +75,11 @@ protected:
         propre.IdentifiantCours = 500;
         propre.NumeroCoursPere = Dest.Base()->XiCours()->CreerArticleSansControle(propre);
         Dest.Base()->XiCours()->ModifierArticleSansControle(propre.NumeroCoursPere, propre);
-        Fusion->AjouterTranslation(ClassOf<TXiPonderation>(), Src.Base()->XiPonderation()->NumeroPonderationStandard(),
+        Fusion->AjouterTranslation(ClassOf<TXiPonderation>(),
+                                   Src.Base()->XiPonderation()->NumeroPonderationStandard(),
                                    Dest.Base()->XiPonderation()->NumeroPonderationStandard());
-        Fusion->AjouterTranslation(ClassOf<TXiAlternance>(), Src.Base()->XiAlternance()->NumeroAlternancePredefinie(OCA_Vide),
+        Fusion->AjouterTranslation(ClassOf<TXiAlternance>(),
+                                   Src.Base()->XiAlternance()->NumeroAlternancePredefinie(OCA_Vide),
                                    Dest.Base()->XiAlternance()->NumeroAlternancePredefinie(OCA_Vide));
         Fusion->AjouterTranslation(ClassOf<TXiModalite>(), Src.Base()->XiModalite()->NumeroModaliteCG(),
                                    Dest.Base()->XiModalite()->NumeroModaliteCG());
@@ -153,7 +155,8 @@ protected:
             c.DomaineCours = c.DomainePotentiel;
         });
     }
-    uint32_t Fils(uint32_t APere, uint32_t ADecalage, uint32_t ADuree, TypeStatutCours AStatut = EnseignementNormal) {
+    uint32_t Fils(uint32_t APere, uint32_t ADecalage, uint32_t ADuree,
+                  TypeStatutCours AStatut = EnseignementNormal) {
         return Cours([&](TypeCours& c) {
             c.StatutCours = AStatut;
             c.Parente = CoursFils;
@@ -286,7 +289,8 @@ TEST_F(FusionCours, ChildrenAreCutToTheirFatherAndGetExactlyOneFatherLink) {
         EXPECT_EQ(f.NumeroCoursPere, Dans<TXiCours>(pere));
         const std::vector<uint32_t> lien = liens->LiensDeCoursFils(Dans<TXiCours>(fils[i]));
         ASSERT_EQ(lien.size(), 1u);
-        EXPECT_EQ(TBaseBrvFusionEssai::Lire<TypeRelationCours>(liens, lien[0]).NumeroCoursPere, Dans<TXiCours>(pere));
+        EXPECT_EQ(TBaseBrvFusionEssai::Lire<TypeRelationCours>(liens, lien[0]).NumeroCoursPere,
+                  Dans<TXiCours>(pere));
     }
     EXPECT_EQ(liens->CoursFils(Dans<TXiCours>(pere)).size(), 2u);
 }
@@ -319,20 +323,21 @@ TEST_F(FusionCours, LinksSubstitutesTagsAndMemosFollowTheirCourses) {
 
     EXPECT_EQ(Dans<TXiCours>(annule), 0u) << "no absence course without absences";
     EXPECT_EQ(Dans<TXiRelationCoursRessource>(lienAnnule), 0u);
-    const auto r = TBaseBrvFusionEssai::Lire<TypeRelationCoursRessource>(Dest.Base()->XiRelationCoursRessource(),
-                                                                         Dans<TXiRelationCoursRessource>(lien));
+    const auto r = TBaseBrvFusionEssai::Lire<TypeRelationCoursRessource>(
+        Dest.Base()->XiRelationCoursRessource(), Dans<TXiRelationCoursRessource>(lien));
     EXPECT_EQ(r.NumeroCours, Dans<TXiCours>(normal));
     EXPECT_EQ(r.NumeroRessource, Dans<TXiProfesseur>(Durand));
     EXPECT_EQ(r.NumeroMatiere, Dans<TXiMatiere>(Maths));
 
     TXiRelationCoursSubstitut* substituts = Dest.Base()->XiRelationCoursSubstitut();
-    const uint32_t ns = substituts->ChercherRelationSubstitut(Dans<TXiCours>(normal), Dans<TXiCours>(substitut));
+    const uint32_t ns =
+        substituts->ChercherRelationSubstitut(Dans<TXiCours>(normal), Dans<TXiCours>(substitut));
     ASSERT_NE(ns, 0u);
     EXPECT_EQ(TBaseBrvFusionEssai::Lire<TypeRelationCoursSubstitut>(substituts, ns).Domaine, Semaines(3, 4));
     EXPECT_EQ(Dest.Base()->XiRelationCoursEtiquette()->EtiquetteDuCoursEnSemaine(Dans<TXiCours>(normal), 12),
               etiquetteDest);
-    const std::vector<uint32_t> memos = Dest.Base()->XiMemoCours()->MemosDeCoursSurDomaine(Dans<TXiCours>(normal),
-                                                                                           Semaines(1, 52));
+    const std::vector<uint32_t> memos =
+        Dest.Base()->XiMemoCours()->MemosDeCoursSurDomaine(Dans<TXiCours>(normal), Semaines(1, 52));
     ASSERT_EQ(memos.size(), 1u);
     EXPECT_EQ(TBaseBrvFusionEssai::Lire<TypeMemoCours>(Dest.Base()->XiMemoCours(), memos[0]).Libelle,
               u"Salle informatique");
@@ -358,7 +363,8 @@ TEST_F(FusionCours, AMergeIntoOnePeriodTakesItsWeeksCalendarAndAlternation) {
     Record.ContextesFusion = contextes_fusion::DansPeriode(Record.ContextesFusion);
     Record.DomaineFusion = Semaines(10, 20);
     Record.NumeroCalendrierFusion = calendrier;
-    const uint32_t alternanceSansTraduction = Src.Base()->XiAlternance()->NumeroAlternancePredefinie(OCA_Pre_Q1);
+    const uint32_t alternanceSansTraduction =
+        Src.Base()->XiAlternance()->NumeroAlternancePredefinie(OCA_Pre_Q1);
     const uint32_t c = Cours([&](TypeCours& x) { x.NumeroAlternance = alternanceSansTraduction; });
     const uint32_t lien = LienProf(c);
     Fusionner();
@@ -367,8 +373,8 @@ TEST_F(FusionCours, AMergeIntoOnePeriodTakesItsWeeksCalendarAndAlternation) {
     EXPECT_EQ(merged.DomainePotentiel, Semaines(10, 20));
     EXPECT_EQ(merged.NumeroCalendrier, calendrier);
     EXPECT_EQ(merged.NumeroAlternance, Dest.Base()->RequetesAlternance()->AlternanceDuCours(merged));
-    const auto r = TBaseBrvFusionEssai::Lire<TypeRelationCoursRessource>(Dest.Base()->XiRelationCoursRessource(),
-                                                                         Dans<TXiRelationCoursRessource>(lien));
+    const auto r = TBaseBrvFusionEssai::Lire<TypeRelationCoursRessource>(
+        Dest.Base()->XiRelationCoursRessource(), Dans<TXiRelationCoursRessource>(lien));
     EXPECT_EQ(r.DomaineRelation, Semaines(10, 20));
     EXPECT_EQ(r.NumeroAlternance, Dest.Base()->XiAlternance()->NumeroAlternancePredefinie(OCA_Vide));
 }
@@ -411,7 +417,8 @@ TEST_F(FusionCours, CouncilCoursesFollowTheChosenSessionsAndTheirPlaces) {
 
     EXPECT_EQ(Dans<TXiCours>(horsSession), 0u) << "its session was not chosen";
     const TypeCours c = CoursDest(sansDate);
-    EXPECT_EQ(c.Place, TCustomFusionBasesTlx::cPlaceSessionHorsGrille) << "a session with no start date has no place";
+    EXPECT_EQ(c.Place, TCustomFusionBasesTlx::cPlaceSessionHorsGrille)
+        << "a session with no start date has no place";
     EXPECT_EQ(c.Etat, EnEchec);
     EXPECT_EQ(c.Duree, 4u);
     EXPECT_FALSE(c.EstExtrait);

@@ -9,7 +9,7 @@
 #include "verification/RegistreVerificateursTables.h"
 #include "verification/VerificateurBaseBrv.h"
 #include "verification/tests/BaseEcoleCompleteEssai.h"
-#include "verification/tests/BaseVerificationEssai.h"
+#include "verification/tests/BaseServicesEssai.h"
 #include "verification/tests/VerificationServeurEssai.h"
 #include "queries/visu/RequetesVisuNotes.h"
 #include "tables/competences/TableBrv_InfosBrevetEleve.h"

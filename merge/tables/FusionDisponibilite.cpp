@@ -1,0 +1,40 @@
+#include "merge/tables/FusionDisponibilite.h"
+
+#include "merge/CustomFusionBasesTlx.h"
+#include "queries/schema/BaseXiBrv.h"
+#include "tables/people/TableBrv_Professeur.h"
+#include "tables/timetable/TableBrv_Classe.h"
+#include "tables/timetable/TableBrv_Cours.h"
+#include "tables/timetable/TableBrv_RelationSalles.h"
+#include "tables/timetable/TableBrv_Salle.h"
+
+namespace fusion_disponibilite {
+
+// Of GenreSalleDansGroupes: the room belongs to a group.
+constexpr uint32_t cDansUnGroupe = 4;
+
+TClassXiCS ClasseDuGenre(TypeGenreArticleDispo AGenre) {
+    switch (AGenre) {
+    case GA_Professeur: return ClassOf<TXiProfesseur>();
+    case GA_Classe: return ClassOf<TXiClasse>();
+    case GA_Salle: return ClassOf<TXiSalle>();
+    case GA_Cours: return ClassOf<TXiCours>();
+    }
+    return nullptr;
+}
+
+} // namespace fusion_disponibilite
+
+void TFusionDisponibilite::FusionnerArticleType(uint32_t, const TypeDisponibilite& AArticle,
+                                                ComPtr<IErreur>& AErreur) {
+    AErreur = nullptr;
+    auto* fusion = static_cast<TCustomFusionBasesTlx*>(FusionBases());
+    uint32_t article = AArticle.NumeroArticle;
+    const TClassXiCS classe = fusion_disponibilite::ClasseDuGenre(AArticle.GenreArticle);
+    if (!classe || !fusion->TranslaterCle(classe, article, true)) return;
+    if (AArticle.GenreArticle == GA_Salle &&
+        (fusion->BaseBrvDest()->XiRelationSalles()->GenreSalleDansGroupes(article) &
+         fusion_disponibilite::cDansUnGroupe) != 0)
+        return;
+    fusion->TtFusionDisponibilite(article, AArticle.GenreArticle, AArticle);
+}

@@ -1,0 +1,208 @@
+// The mergers of calendar periods and public holidays on two small school bases: the periods'
+// conformity test, periods met by weeks and label (the whole-year one whatever its label), and
+// holidays carried only by a conversion, then regrouped by the destination.
+
+#include "merge/CustomFusionBasesTlx.h"
+#include "merge/tables/FusionJourFerie.h"
+#include "merge/tables/FusionPeriodeCalendrier.h"
+#include "queries/schema/BaseXiBrv.h"
+#include "services/calendar/ServiceJourFerie.h"
+#include "services/courses/tests/CoursEssai.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace fusion_calendriers_essai {
+
+class TFusionCalendriersEssai : public TCustomFusionBasesTlx {
+public:
+    using TCustomFusionBasesTlx::TCustomFusionBasesTlx;
+    void InitialiserFusionsTables() override {
+        const TypeModesFusion modes{MF_TestConformite, MF_Fusion, MF_Conversion};
+        AjouterFusionTable(new TFusionPeriodeCalendrier(modes));
+        AjouterFusionTable(new TFusionJourFerie(modes));
+    }
+    using TCustomFusionBasesTlx::SetParametresFusion;
+};
+
+// A source, a destination and a run of the requested mode.
+struct TCoupleCalendriersEssai {
+    explicit TCoupleCalendriersEssai(TypeModeFusion AMode) : Parametres(AMode, &Record) {
+        TServiceInvocable::Creer<TServiceJourFerie>(Dest.Liste.get(), Dest.Base());
+        Record.Initialiser();
+        Parametres.SetModeEnCours(AMode);
+        Fusion = TFusionBases::Creer<TFusionCalendriersEssai>(Src.Couple.Net.get(), Dest.Couple.Net.get());
+        Fusion->SetParametresFusion(&Parametres);
+    }
+    ~TCoupleCalendriersEssai() { Fusion->SetParametresFusion(nullptr); }
+
+    template <class X>
+    TFusionTable_* Fusion_() {
+        TFusionTable_* m = Fusion->FusionTable(ClassOf<X>());
+        m->InitialiserTables();
+        return m;
+    }
+    // The conformity test of table X: its message, empty when it passes.
+    template <class X>
+    std::string Tester() {
+        ComPtr<IErreur> erreur;
+        Fusion_<X>()->TesterConformite(erreur);
+        return erreur ? ToUtf8(TexteResultats(erreur.get(), false, u"\n")) : std::string();
+    }
+    template <class X>
+    void Fusionner() {
+        TFusionTable_* m = Fusion_<X>();
+        ComPtr<IErreur> erreur;
+        m->FusionnerArticles(erreur);
+        EXPECT_EQ(erreur.get(), nullptr);
+        m->TerminerFusion(erreur);
+        EXPECT_EQ(erreur.get(), nullptr);
+    }
+
+    static uint32_t Periode(TBaseCoursEssai& ABase, const String& ALibelle, uint32_t ADebut, uint32_t AFin,
+                            bool ACloturee = false) {
+        TXiPeriodeCalendrier* t = ABase.Base()->XiPeriodeCalendrier();
+        TypePeriodeCalendrier p{};
+        t->RemplirArticleDefaut(p);
+        p.OrigineCreation = OCPC_Utilisateur;
+        p.Libelle = ALibelle;
+        p.DomainePeriode = TBaseCoursEssai::Semaines(ADebut, AFin);
+        p.EstCloturee = ACloturee;
+        p.Ident = t->ProchainIdent();
+        return t->CreerArticleSansControle(p);
+    }
+    static uint32_t Ferie(TBaseCoursEssai& ABase, TDateTime ADebut, TDateTime AFin) {
+        TXiJourFerie* t = ABase.Base()->XiJourFerie();
+        TypeJourFerie j{t->ProchainIdent(), ADebut, AFin, u"Ferie"};
+        return t->CreerArticleSansControle(j);
+    }
+    static std::vector<std::pair<TDateTime, TDateTime>> Feries(TBaseCoursEssai& ABase) {
+        std::vector<std::pair<TDateTime, TDateTime>> r;
+        TXiJourFerie* t = ABase.Base()->XiJourFerie();
+        for (uint32_t n : t->TousLesNumeros()) {
+            TypeJourFerie j{};
+            t->LireArticle(n, j);
+            r.emplace_back(j.DateDebut, j.DateFin);
+        }
+        std::sort(r.begin(), r.end(), [](const auto& A, const auto& B) { return A.first < B.first; });
+        return r;
+    }
+
+    TBaseCoursEssai Src;
+    TBaseCoursEssai Dest;
+    TypeParametreTlxFusion Record;
+    TNetParametresFusion Parametres;
+    std::unique_ptr<TFusionCalendriersEssai> Fusion;
+};
+
+// The whole-year period of a base (0 when none).
+uint32_t AnneeComplete(TBaseCoursEssai& ABase) {
+    TXiPeriodeCalendrier* t = ABase.Base()->XiPeriodeCalendrier();
+    for (uint32_t n : t->TousLesNumeros()) {
+        TypePeriodeCalendrier p{};
+        t->LireArticle(n, p);
+        if (p.OrigineCreation == OCPC_Pre_AnneeComplete) return n;
+    }
+    return 0;
+}
+
+} // namespace fusion_calendriers_essai
+
+using namespace fusion_calendriers_essai;
+
+TEST(FusionCalendriers, PeriodsMustAgreeInAMergeWhenBothBasesDivideTheYear) {
+    const std::string differentes = "les périodes de chaque base doivent être identiques";
+    const std::string cloturees = "les périodes de chaque base doivent être clôturées de façon identique";
+    struct Periode {
+        const char16_t* Libelle;
+        uint32_t Debut, Fin;
+        bool Cloturee;
+    };
+    struct {
+        const char* Cas;
+        TypeModeFusion Mode;
+        std::vector<Periode> Src, Dest;
+        std::string Attendu;
+    } cas[] = {
+        {"the same periods", MF_Fusion, {{u"T1", 1, 12, true}, {u"T2", 13, 24, false}},
+         {{u"T1", 1, 12, true}, {u"T2", 13, 24, false}}, ""},
+        {"closed differently", MF_Fusion, {{u"T1", 1, 12, true}, {u"T2", 13, 24, false}},
+         {{u"T1", 1, 12, false}, {u"T2", 13, 24, false}}, cloturees},
+        {"closed differently, converted", MF_Conversion, {{u"T1", 1, 12, true}, {u"T2", 13, 24, false}},
+         {{u"T1", 1, 12, false}, {u"T2", 13, 24, false}}, ""},
+        {"other weeks", MF_Fusion, {{u"T1", 1, 12, false}, {u"T2", 13, 24, false}},
+         {{u"T1", 1, 11, false}, {u"T2", 12, 24, false}}, differentes},
+        {"more periods on one side", MF_Fusion, {{u"T1", 1, 12, false}, {u"T2", 13, 24, false}},
+         {{u"T1", 1, 12, false}}, differentes},
+        {"no division on one side", MF_Fusion, {{u"T1", 1, 12, false}, {u"T2", 13, 24, false}}, {}, ""},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Cas);
+        TCoupleCalendriersEssai b(c.Mode);
+        // The bases' own whole-year periods stand for one period each.
+        for (auto [base, periodes] : {std::pair{&b.Src, &c.Src}, std::pair{&b.Dest, &c.Dest}})
+            for (const Periode& p : *periodes)
+                TCoupleCalendriersEssai::Periode(*base, p.Libelle, p.Debut, p.Fin, p.Cloturee);
+        EXPECT_EQ(b.Tester<TXiPeriodeCalendrier>(), c.Attendu);
+    }
+}
+
+TEST(FusionCalendriers, PeriodsMeetByWeeksAndLabelAndTheWholeYearWhateverItsLabel) {
+    TCoupleCalendriersEssai b(MF_Fusion);
+    TCoupleCalendriersEssai::Periode(b.Dest, u"Autre", 30, 40);
+    const uint32_t t1Dest = TCoupleCalendriersEssai::Periode(b.Dest, u"T1", 1, 12);
+    const uint32_t t1 = TCoupleCalendriersEssai::Periode(b.Src, u"T1", 1, 12);
+    const uint32_t t2 = TCoupleCalendriersEssai::Periode(b.Src, u"T2", 13, 24);
+    const uint32_t annee = AnneeComplete(b.Src), anneeDest = AnneeComplete(b.Dest);
+    ASSERT_NE(annee, 0u);
+    ASSERT_NE(anneeDest, 0u);
+    {
+        TXiPeriodeCalendrier* t = b.Dest.Base()->XiPeriodeCalendrier();
+        TypePeriodeCalendrier p{};
+        t->LireArticle(anneeDest, p);
+        p.Libelle = u"Toute l'année (renommée)";
+        t->ModifierArticleSansControle(anneeDest, p);
+    }
+    const uint32_t avant = b.Dest.Base()->XiPeriodeCalendrier()->NombreArticles();
+
+    b.Fusionner<TXiPeriodeCalendrier>();
+
+    const auto traduit = [&](uint32_t ANumero) {
+        return b.Fusion->TranslaterCle(ClassOf<TXiPeriodeCalendrier>(), ANumero, true) ? ANumero : 0;
+    };
+    EXPECT_EQ(traduit(annee), anneeDest);
+    EXPECT_EQ(traduit(t1), t1Dest);
+    const uint32_t t2Dest = traduit(t2);
+    ASSERT_NE(t2Dest, 0u);
+    TypePeriodeCalendrier p{};
+    b.Dest.Base()->XiPeriodeCalendrier()->LireArticle(t2Dest, p);
+    EXPECT_EQ(p.Libelle, u"T2");
+    EXPECT_EQ(p.DomainePeriode, TBaseCoursEssai::Semaines(13, 24));
+    EXPECT_EQ(b.Dest.Base()->XiPeriodeCalendrier()->NombreArticles(), avant + 1);
+    b.Fusionner<TXiPeriodeCalendrier>();
+    EXPECT_EQ(b.Dest.Base()->XiPeriodeCalendrier()->NombreArticles(), avant + 1);
+}
+
+TEST(FusionCalendriers, HolidaysAreCarriedByAConversionOnlyThenRegrouped) {
+    for (TypeModeFusion mode : {MF_Fusion, MF_Conversion}) {
+        SCOPED_TRACE(int(mode));
+        TCoupleCalendriersEssai b(mode);
+        TCoupleCalendriersEssai::Ferie(b.Dest, EncodeDate(2026, 1, 1), EncodeDate(2026, 1, 1));
+        TCoupleCalendriersEssai::Ferie(b.Src, EncodeDate(2025, 12, 24), EncodeDate(2025, 12, 24));
+        TCoupleCalendriersEssai::Ferie(b.Src, EncodeDate(2025, 12, 25), EncodeDate(2025, 12, 25));
+        TCoupleCalendriersEssai::Ferie(b.Src, EncodeDate(2026, 1, 1), EncodeDate(2026, 1, 1));
+        b.Fusionner<TXiJourFerie>();
+        using Feries = std::vector<std::pair<TDateTime, TDateTime>>;
+        if (mode == MF_Fusion) {
+            EXPECT_EQ(TCoupleCalendriersEssai::Feries(b.Dest),
+                      (Feries{{EncodeDate(2026, 1, 1), EncodeDate(2026, 1, 1)}}));
+        } else {
+            EXPECT_EQ(TCoupleCalendriersEssai::Feries(b.Dest),
+                      (Feries{{EncodeDate(2025, 12, 24), EncodeDate(2025, 12, 25)},
+                              {EncodeDate(2026, 1, 1), EncodeDate(2026, 1, 1)}}));
+        }
+    }
+}

@@ -27,11 +27,16 @@ int64_t Jour(TDateTime ADate) {
 
 TClassXiCS TFusionAbsenceRessource::ClasseDuGenre(TypeGenreRessource AGenre) {
     switch (AGenre) {
-    case Professeur: return ClassOf<TXiProfesseur>();
-    case Groupe: return ClassOf<TXiGroupe>();
-    case Classe: return ClassOf<TXiClasse>();
-    case PartieDivision: return ClassOf<TXiPartieDeClasse>();
-    case Salle: return ClassOf<TXiSalle>();
+    case Professeur:
+        return ClassOf<TXiProfesseur>();
+    case Groupe:
+        return ClassOf<TXiGroupe>();
+    case Classe:
+        return ClassOf<TXiClasse>();
+    case PartieDivision:
+        return ClassOf<TXiPartieDeClasse>();
+    case Salle:
+        return ClassOf<TXiSalle>();
     }
     return nullptr;
 }
@@ -80,8 +85,7 @@ bool TFusionAbsenceRessource::ConvertirPlaces(uint32_t& APlaceDebut, uint32_t& A
     for (; jDeb <= dernier && chome(jDeb); ++jDeb) pDeb = 0;
     if (jDeb > dernier) return false;
 
-    int64_t v = pFin == ppjS - 1 ? ppjD - 1
-                                 : fusion->DureeCorrespondante(uint32_t(pFin + 1)) + decalage - 1;
+    int64_t v = pFin == ppjS - 1 ? ppjD - 1 : fusion->DureeCorrespondante(uint32_t(pFin + 1)) + decalage - 1;
     if (v < 0) {
         if (--jFin < premier) return false;
         v = ppjD - 1;
@@ -102,7 +106,8 @@ void TFusionAbsenceRessource::Placer(uint32_t ANumeroSrc, const TypeAbsenceResso
     const uint32_t debut = AAbsence.PlaceDebut, fin = AAbsence.PlaceFin;
     std::vector<bool> libre(size_t(fin - debut) + 1, true);
     bool couvert = false;
-    for (uint32_t n : FTableDestT->NumerosAbsencesDeLaRessource(AAbsence.NumeroRessource, AAbsence.GenreRessource)) {
+    for (uint32_t n :
+         FTableDestT->NumerosAbsencesDeLaRessource(AAbsence.NumeroRessource, AAbsence.GenreRessource)) {
         TypeAbsenceRessource a{};
         FTableDestT->LireArticle(n, a);
         for (uint32_t place = std::max(a.PlaceDebut, debut); place <= std::min(a.PlaceFin, fin); ++place) {
@@ -143,7 +148,8 @@ void TFusionAbsenceRessource::FusionnerArticleType(uint32_t ANumeroSrc, const Ty
     const uint32_t ppj = grille.PlacesParJour();
     const TDateTime semaine1 = FusionTlx()->BaseBrvDest()->ParametresAnnee()->DateDebutPremiereSemaine();
     const auto jour = [&](uint32_t APlace) { return TDateTime(double(semaine1) + double(APlace / ppj)); };
-    const TypeDomaine semaines = TMethodesDomaine::CreerDepuisDates(jour(a.PlaceDebut), jour(a.PlaceFin), semaine1);
+    const TypeDomaine semaines =
+        TMethodesDomaine::CreerDepuisDates(jour(a.PlaceDebut), jour(a.PlaceFin), semaine1);
     const TypeDomaine retenues = semaines * p->DomaineFusion;
     if (retenues.EstVide()) return;
     if (retenues == semaines) {

@@ -15,10 +15,14 @@ constexpr uint32_t cDansUnGroupe = 4;
 
 TClassXiCS ClasseDuGenre(TypeGenreArticleDispo AGenre) {
     switch (AGenre) {
-    case GA_Professeur: return ClassOf<TXiProfesseur>();
-    case GA_Classe: return ClassOf<TXiClasse>();
-    case GA_Salle: return ClassOf<TXiSalle>();
-    case GA_Cours: return ClassOf<TXiCours>();
+    case GA_Professeur:
+        return ClassOf<TXiProfesseur>();
+    case GA_Classe:
+        return ClassOf<TXiClasse>();
+    case GA_Salle:
+        return ClassOf<TXiSalle>();
+    case GA_Cours:
+        return ClassOf<TXiCours>();
     }
     return nullptr;
 }

@@ -9,6 +9,7 @@ class TFusionJourFerie : public TFusionTable<TypeJourFerie, TXiJourFerie> {
 public:
     explicit TFusionJourFerie(TypeModesFusion AModes) : TFusionTable(AModes) {}
 
-    void FusionnerArticleType(uint32_t ANumeroSrc, const TypeJourFerie& AArticle, ComPtr<IErreur>& AErreur) override;
+    void FusionnerArticleType(uint32_t ANumeroSrc, const TypeJourFerie& AArticle,
+                              ComPtr<IErreur>& AErreur) override;
     void TerminerFusion(ComPtr<IErreur>& AErreur) override;
 };

@@ -13,20 +13,29 @@ namespace fusion_modification_ressource {
 // Nil for the kinds that are not merged.
 TClassXiCS ClasseDuGenre(TypeGenreRessourceEx AGenre) {
     switch (AGenre) {
-    case ProfesseurEx: return ClassOf<TXiProfesseur>();
-    case GroupeEx: return ClassOf<TXiGroupe>();
-    case ClasseEx: return ClassOf<TXiClasse>();
-    case PartieEx: return ClassOf<TXiPartieDeClasse>();
-    case SalleEx: return ClassOf<TXiSalle>();
-    case EleveEx: return ClassOf<TXiEleve>();
-    case ResponsableEx: return ClassOf<TXiResponsable>();
-    default: return nullptr;
+    case ProfesseurEx:
+        return ClassOf<TXiProfesseur>();
+    case GroupeEx:
+        return ClassOf<TXiGroupe>();
+    case ClasseEx:
+        return ClassOf<TXiClasse>();
+    case PartieEx:
+        return ClassOf<TXiPartieDeClasse>();
+    case SalleEx:
+        return ClassOf<TXiSalle>();
+    case EleveEx:
+        return ClassOf<TXiEleve>();
+    case ResponsableEx:
+        return ClassOf<TXiResponsable>();
+    default:
+        return nullptr;
     }
 }
 
 } // namespace fusion_modification_ressource
 
-void TFusionModificationRessource::FusionnerArticleType(uint32_t ANumeroSrc, const TypeModificationRessource& AArticle,
+void TFusionModificationRessource::FusionnerArticleType(uint32_t ANumeroSrc,
+                                                        const TypeModificationRessource& AArticle,
                                                         ComPtr<IErreur>& AErreur) {
     AErreur = nullptr;
     TypeModificationRessource m = AArticle;

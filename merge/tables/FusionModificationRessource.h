@@ -5,7 +5,8 @@
 #include "merge/FusionBases.h"
 #include "tables/timetable/TableBrv_ModificationRessource.h"
 
-class TFusionModificationRessource : public TFusionTable<TypeModificationRessource, TXiModificationRessource> {
+class TFusionModificationRessource
+    : public TFusionTable<TypeModificationRessource, TXiModificationRessource> {
 public:
     explicit TFusionModificationRessource(TypeModesFusion AModes) : TFusionTable(AModes) {}
 

@@ -1,6 +1,7 @@
 #include "merge/tables/FusionMotifAbsenceRessource.h"
 
-void TFusionMotifAbsenceRessource::FusionnerArticleType(uint32_t ANumeroSrc, const TypeMotifAbsenceRessource& AArticle,
+void TFusionMotifAbsenceRessource::FusionnerArticleType(uint32_t ANumeroSrc,
+                                                        const TypeMotifAbsenceRessource& AArticle,
                                                         ComPtr<IErreur>& AErreur) {
     AErreur = nullptr;
     TypeMotifAbsenceRessource trouve{};

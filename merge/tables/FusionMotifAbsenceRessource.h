@@ -6,7 +6,8 @@
 #include "merge/FusionBases.h"
 #include "tables/timetable/TableBrv_MotifAbsenceRessource.h"
 
-class TFusionMotifAbsenceRessource : public TFusionTable<TypeMotifAbsenceRessource, TXiMotifAbsenceRessource> {
+class TFusionMotifAbsenceRessource
+    : public TFusionTable<TypeMotifAbsenceRessource, TXiMotifAbsenceRessource> {
 public:
     explicit TFusionMotifAbsenceRessource(TypeModesFusion AModes) : TFusionTable(AModes) {}
 

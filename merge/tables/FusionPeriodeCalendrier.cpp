@@ -12,8 +12,8 @@ constexpr const char16_t* RS_CloturesDifferentes =
 } // namespace fusion_periode_calendrier
 
 void TFusionPeriodeCalendrier::RefuserFusion(const String& AMessage, ComPtr<IErreur>& AErreur) {
-    MessageSimple(true, AMessage, fusion_periode_calendrier::RS_FusionImpossible, GMS_Erreur, {BMS_OK}, nullptr,
-                  false, true);
+    MessageSimple(true, AMessage, fusion_periode_calendrier::RS_FusionImpossible, GMS_Erreur, {BMS_OK},
+                  nullptr, false, true);
     AErreur = ComPtr<IErreur>(new TErreur(AMessage));
 }
 
@@ -43,13 +43,14 @@ void TFusionPeriodeCalendrier::TesterConformite(ComPtr<IErreur>& AErreur) {
     }
 }
 
-void TFusionPeriodeCalendrier::FusionnerArticleType(uint32_t ANumeroSrc, const TypePeriodeCalendrier& AArticle,
+void TFusionPeriodeCalendrier::FusionnerArticleType(uint32_t ANumeroSrc,
+                                                    const TypePeriodeCalendrier& AArticle,
                                                     ComPtr<IErreur>& AErreur) {
     AErreur = nullptr;
     if (AArticle.OrigineCreation == OCPC_Pre_AnneeComplete) {
         uint32_t dest = 0;
-        TrouverOuCreerMultiIndex({FTableDestT->IndexOrigine, FTableDestT->IndexDomaineLibelle}, AErreur, dest, {1, 0},
-                                 AArticle, ANumeroSrc);
+        TrouverOuCreerMultiIndex({FTableDestT->IndexOrigine, FTableDestT->IndexDomaineLibelle}, AErreur, dest,
+                                 {1, 0}, AArticle, ANumeroSrc);
     } else
         TrouverOuCreer(FTableDestT->IndexDomaineLibelle, ANumeroSrc, AArticle, 0, AErreur);
 }

@@ -3,9 +3,8 @@
 #include "tables/people/TableBrv_Professeur.h"
 #include "tables/timetable/TableBrv_AbsenceRessource.h"
 
-void TFusionRelationAbsenceRessourceProf::FusionnerArticleType(uint32_t ANumeroSrc,
-                                                               const TypeRelationAbsenceRessourceProf& AArticle,
-                                                               ComPtr<IErreur>& AErreur) {
+void TFusionRelationAbsenceRessourceProf::FusionnerArticleType(
+    uint32_t ANumeroSrc, const TypeRelationAbsenceRessourceProf& AArticle, ComPtr<IErreur>& AErreur) {
     AErreur = nullptr;
     TypeRelationAbsenceRessourceProf r = AArticle;
     if (!FusionBases()->TranslaterCle(ClassOf<TXiProfesseur>(), r.NumeroProf, true) ||

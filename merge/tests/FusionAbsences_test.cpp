@@ -233,11 +233,25 @@ TEST_F(FusionAbsences, AbsencesAreCutToTheWeeksOfTheMergePeriod) {
         uint32_t Debut, Fin;
         Plages Attendu;
     } cas[] = {
-        {"begun before the period", dixVingt, Place(8, 0, 2), Place(12, 2, 5), {{Place(10, 0, 0), Place(12, 2, 5)}}},
-        {"inside the period", dixVingt, Place(11, 0, 1), Place(11, 0, 5), {{Place(11, 0, 1), Place(11, 0, 5)}}},
-        {"over both runs and beyond", deuxRuns, Place(9, 0, 0), Place(25, 4, 7),
+        {"begun before the period",
+         dixVingt,
+         Place(8, 0, 2),
+         Place(12, 2, 5),
+         {{Place(10, 0, 0), Place(12, 2, 5)}}},
+        {"inside the period",
+         dixVingt,
+         Place(11, 0, 1),
+         Place(11, 0, 5),
+         {{Place(11, 0, 1), Place(11, 0, 5)}}},
+        {"over both runs and beyond",
+         deuxRuns,
+         Place(9, 0, 0),
+         Place(25, 4, 7),
          {{Place(10, 0, 0), Place(13, 0, 0) - 1}, {Place(15, 0, 0), Place(21, 0, 0) - 1}}},
-        {"from the first run to the last", deuxRuns, Place(10, 1, 3), Place(20, 3, 4),
+        {"from the first run to the last",
+         deuxRuns,
+         Place(10, 1, 3),
+         Place(20, 3, 4),
          {{Place(10, 1, 3), Place(13, 0, 0) - 1}, {Place(15, 0, 0), Place(20, 3, 4)}}},
         {"between the runs", deuxRuns, Place(13, 0, 0), Place(14, 4, 7), {}},
     };
@@ -362,7 +376,8 @@ TEST_F(FusionAbsences, EveryTableIsMergedWithItsReferencesTranslatedAndOnceOnly)
         TXiDisponibilite* t = s->XiDisponibilite();
         for (auto [genre, article] : {std::pair{GA_Professeur, prof}, std::pair{GA_Salle, salle},
                                       std::pair{GA_Salle, salleGroupee}, std::pair{GA_Cours, cours}}) {
-            TypeDisponibilite dispo{t->ProchainIdent(), genre, article, 2, 5, GD_IndisponibiliteDure, CDomainePlein};
+            TypeDisponibilite dispo{t->ProchainIdent(),     genre,        article, 2, 5,
+                                    GD_IndisponibiliteDure, CDomainePlein};
             t->CreerArticleSansControle(dispo);
         }
     }
@@ -393,14 +408,17 @@ TEST_F(FusionAbsences, EveryTableIsMergedWithItsReferencesTranslatedAndOnceOnly)
     EXPECT_EQ(Traduit(ClassOf<TXiAnnulationCours>(), manuelle), manuelleDest);
     EXPECT_EQ(annulations->GetDomaineAnnulation(manuelleDest), Semaines({{8, 8}}));
     EXPECT_EQ(annulations->NombreArticles(), 2u);
-    const std::vector<uint32_t> demandes = d->XiInfosDemandeRemplacement()->DemandesDeLAnnulation(manuelleDest);
+    const std::vector<uint32_t> demandes =
+        d->XiInfosDemandeRemplacement()->DemandesDeLAnnulation(manuelleDest);
     ASSERT_EQ(demandes.size(), 1u);
     const auto demande =
         TBaseBrvFusionEssai::Lire<TypeInfosDemandeRemplacement>(d->XiInfosDemandeRemplacement(), demandes[0]);
-    EXPECT_EQ(std::make_pair(demande.SemaineRemplacement, demande.NumeroProfesseur), std::make_pair(3u, profDest));
+    EXPECT_EQ(std::make_pair(demande.SemaineRemplacement, demande.NumeroProfesseur),
+              std::make_pair(3u, profDest));
 
     ASSERT_EQ(d->XiModificationRessource()->NombreArticles(), 1u);
-    const uint32_t modification = d->XiModificationRessource()->ChercherModification(ProfesseurEx, profDest, gmrTlx);
+    const uint32_t modification =
+        d->XiModificationRessource()->ChercherModification(ProfesseurEx, profDest, gmrTlx);
     ASSERT_NE(modification, 0u);
     EXPECT_EQ(TBaseBrvFusionEssai::Lire<TypeModificationRessource>(d->XiModificationRessource(), modification)
                   .DateModification(3),
@@ -451,7 +469,8 @@ TEST_F(FusionAbsences, WithoutAbsencesNeitherAbsencesNorCancellationsAreMerged) 
     }
     {
         TXiDisponibilite* t = Src.Base()->XiDisponibilite();
-        TypeDisponibilite dispo{t->ProchainIdent(), GA_Professeur, prof, 2, 5, GD_IndisponibiliteDure, CDomainePlein};
+        TypeDisponibilite dispo{t->ProchainIdent(),     GA_Professeur, prof, 2, 5,
+                                GD_IndisponibiliteDure, CDomainePlein};
         t->CreerArticleSansControle(dispo);
     }
 

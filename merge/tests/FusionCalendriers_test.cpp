@@ -3,11 +3,17 @@
 // holidays carried only by a conversion, then regrouped by the destination.
 
 #include "merge/CustomFusionBasesTlx.h"
+#include "merge/tables/FusionCalendrier.h"
 #include "merge/tables/FusionJourFerie.h"
 #include "merge/tables/FusionPeriodeCalendrier.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "services/calendar/ServiceJourFerie.h"
+#include "services/courses/APICoursNormal.h"
+#include "services/courses/ServiceCoursDirect.h"
 #include "services/courses/tests/CoursEssai.h"
+#include "services/structure/ServiceClasse.h"
+#include "tables/timetable/TableBrv_Classe.h"
+#include "tables/timetable/TableBrv_Cours.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -22,6 +28,7 @@ public:
     using TCustomFusionBasesTlx::TCustomFusionBasesTlx;
     void InitialiserFusionsTables() override {
         const TypeModesFusion modes{MF_TestConformite, MF_Fusion, MF_Conversion};
+        AjouterFusionTable(new TFusionCalendrier(modes));
         AjouterFusionTable(new TFusionPeriodeCalendrier(modes));
         AjouterFusionTable(new TFusionJourFerie(modes));
     }
@@ -32,6 +39,9 @@ public:
 struct TCoupleCalendriersEssai {
     explicit TCoupleCalendriersEssai(TypeModeFusion AMode) : Parametres(AMode, &Record) {
         TServiceInvocable::Creer<TServiceJourFerie>(Dest.Liste.get(), Dest.Base());
+        TServiceInvocable::Creer<TServiceClasse>(Dest.Liste.get(), Dest.Base());
+        TServiceInvocable::Creer<TServiceCoursDirect>(Dest.Liste.get(), Dest.Base());
+        TServiceInvocable::Creer<TAPICoursNormal>(Dest.Liste.get(), Dest.Base());
         Record.Initialiser();
         Parametres.SetModeEnCours(AMode);
         Fusion = TFusionBases::Creer<TFusionCalendriersEssai>(Src.Couple.Net.get(), Dest.Couple.Net.get());
@@ -73,6 +83,12 @@ struct TCoupleCalendriersEssai {
         p.EstCloturee = ACloturee;
         p.Ident = t->ProchainIdent();
         return t->CreerArticleSansControle(p);
+    }
+    static uint32_t Calendrier(TBaseCoursEssai& ABase, const String& ALibelle, TypeModeleCalendrier AModele,
+                               uint32_t ARang) {
+        TXiCalendrier* t = ABase.Base()->XiCalendrier();
+        TypeCalendrier c{t->ProchainIdent(), ALibelle, AModele, ARang};
+        return t->CreerArticleSansControle(c);
     }
     static uint32_t Ferie(TBaseCoursEssai& ABase, TDateTime ADebut, TDateTime AFin) {
         TXiJourFerie* t = ABase.Base()->XiJourFerie();
@@ -127,16 +143,31 @@ TEST(FusionCalendriers, PeriodsMustAgreeInAMergeWhenBothBasesDivideTheYear) {
         std::vector<Periode> Src, Dest;
         std::string Attendu;
     } cas[] = {
-        {"the same periods", MF_Fusion, {{u"T1", 1, 12, true}, {u"T2", 13, 24, false}},
-         {{u"T1", 1, 12, true}, {u"T2", 13, 24, false}}, ""},
-        {"closed differently", MF_Fusion, {{u"T1", 1, 12, true}, {u"T2", 13, 24, false}},
-         {{u"T1", 1, 12, false}, {u"T2", 13, 24, false}}, cloturees},
-        {"closed differently, converted", MF_Conversion, {{u"T1", 1, 12, true}, {u"T2", 13, 24, false}},
-         {{u"T1", 1, 12, false}, {u"T2", 13, 24, false}}, ""},
-        {"other weeks", MF_Fusion, {{u"T1", 1, 12, false}, {u"T2", 13, 24, false}},
-         {{u"T1", 1, 11, false}, {u"T2", 12, 24, false}}, differentes},
-        {"more periods on one side", MF_Fusion, {{u"T1", 1, 12, false}, {u"T2", 13, 24, false}},
-         {{u"T1", 1, 12, false}}, differentes},
+        {"the same periods",
+         MF_Fusion,
+         {{u"T1", 1, 12, true}, {u"T2", 13, 24, false}},
+         {{u"T1", 1, 12, true}, {u"T2", 13, 24, false}},
+         ""},
+        {"closed differently",
+         MF_Fusion,
+         {{u"T1", 1, 12, true}, {u"T2", 13, 24, false}},
+         {{u"T1", 1, 12, false}, {u"T2", 13, 24, false}},
+         cloturees},
+        {"closed differently, converted",
+         MF_Conversion,
+         {{u"T1", 1, 12, true}, {u"T2", 13, 24, false}},
+         {{u"T1", 1, 12, false}, {u"T2", 13, 24, false}},
+         ""},
+        {"other weeks",
+         MF_Fusion,
+         {{u"T1", 1, 12, false}, {u"T2", 13, 24, false}},
+         {{u"T1", 1, 11, false}, {u"T2", 12, 24, false}},
+         differentes},
+        {"more periods on one side",
+         MF_Fusion,
+         {{u"T1", 1, 12, false}, {u"T2", 13, 24, false}},
+         {{u"T1", 1, 12, false}},
+         differentes},
         {"no division on one side", MF_Fusion, {{u"T1", 1, 12, false}, {u"T2", 13, 24, false}}, {}, ""},
     };
     for (const auto& c : cas) {
@@ -205,4 +236,105 @@ TEST(FusionCalendriers, HolidaysAreCarriedByAConversionOnlyThenRegrouped) {
                               {EncodeDate(2026, 1, 1), EncodeDate(2026, 1, 1)}}));
         }
     }
+}
+
+TEST(FusionCalendriers, TheCalendarsTestChoosesHowWeeksAreMerged) {
+    using M = TypeModeleCalendrier;
+    const std::string decoupages = "Les découpages en période de chaque base doivent être identiques.";
+    struct Calendrier {
+        const char16_t* Libelle;
+        M Modele;
+    };
+    const std::vector<Calendrier> trimestres{{u"Trimestres", M::Trimestriel}};
+    const std::vector<Calendrier> semestres{{u"Semestres", M::Semestriel}};
+    const std::vector<Calendrier> deux{{u"Trimestres", M::Trimestriel}, {u"Semestres", M::Semestriel}};
+    const TypeContextesFusion normal{cfNormal}, datesIncompatibles{cfAvecDatesIncompatibles};
+    struct {
+        const char* Cas;
+        TypeModeFusion Mode;
+        std::vector<Calendrier> Src, Dest;
+        TypeContextesFusion Avant;
+        std::string Attendu;
+        TypeContextesFusion Apres;
+    } cas[] = {
+        {"no calendar on either side", MF_Fusion, {}, {}, normal, "", normal},
+        {"the same calendar", MF_Fusion, trimestres, trimestres, normal, "", normal},
+        {"terms against half-years", MF_Fusion, semestres, trimestres, normal, decoupages, normal},
+        {"terms against half-years, converted", MF_Conversion, semestres, trimestres, normal, "", normal},
+        {"a division into a base with none", MF_Fusion, trimestres, {}, normal, "", {cfAvecPeriode}},
+        {"a division into a base with none, other dates",
+         MF_Fusion,
+         trimestres,
+         {},
+         datesIncompatibles,
+         "Les calendriers (dates, fériés et définition des semaines A et B) de chaque base doivent être "
+         "identiques.",
+         datesIncompatibles},
+        {"two divisions into a base with none",
+         MF_Fusion,
+         deux,
+         {},
+         normal,
+         "Une base avec 2 découpages ne peut pas être fusionnée avec une base sans découpage.",
+         normal},
+        {"no division into a divided base",
+         MF_Fusion,
+         {},
+         trimestres,
+         datesIncompatibles,
+         "",
+         {cfAvecDatesIncompatibles, cfDansPeriode}},
+        {"one calendar against two", MF_Fusion, trimestres, deux, normal, decoupages, normal},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Cas);
+        TCoupleCalendriersEssai b(c.Mode);
+        b.Parametres.SetModeEnCours(MF_TestConformite);
+        b.Record.ContextesFusion = c.Avant;
+        for (auto [base, calendriers] : {std::pair{&b.Src, &c.Src}, std::pair{&b.Dest, &c.Dest}}) {
+            uint32_t rang = 0;
+            for (const Calendrier& k : *calendriers)
+                TCoupleCalendriersEssai::Calendrier(*base, k.Libelle, k.Modele, ++rang);
+        }
+        EXPECT_EQ(b.Tester<TXiCalendrier>(), c.Attendu);
+        EXPECT_EQ(b.Record.ContextesFusion, c.Apres);
+    }
+}
+
+TEST(FusionCalendriers, ACarriedDivisionGivesItsFirstCalendarToWhatHadNone) {
+    TCoupleCalendriersEssai b(MF_Fusion);
+    const uint32_t trimestres =
+        TCoupleCalendriersEssai::Calendrier(b.Src, u"Trimestres", TypeModeleCalendrier::Trimestriel, 1);
+    TBaseXiBrv* d = b.Dest.Base();
+    const auto nouvelleClasse = [&](const String& ANom) {
+        TypeClasse k{};
+        d->XiClasse()->RemplirArticleDefaut(k);
+        k.Nom = ANom;
+        k.Ident = d->XiClasse()->ProchainIdent();
+        return d->XiClasse()->CreerArticleSansControle(k);
+    };
+    const uint32_t classe = nouvelleClasse(u"6A");
+    const uint32_t cours = b.Dest.NouveauCoursPlace(TBaseCoursEssai::Semaines(1, 10));
+    ASSERT_EQ(d->XiCours()->NumerosCoursDuCalendrier(0).size(), 1u);
+
+    b.Parametres.SetModeEnCours(MF_TestConformite);
+    ASSERT_EQ(b.Tester<TXiCalendrier>(), "");
+    b.Parametres.SetModeEnCours(MF_Fusion);
+    b.Fusionner<TXiCalendrier>();
+
+    uint32_t premier = trimestres;
+    ASSERT_TRUE(b.Fusion->TranslaterCle(ClassOf<TXiCalendrier>(), premier, true));
+    EXPECT_EQ(
+        [&] {
+            TypeClasse k{};
+            d->XiClasse()->LireArticle(classe, k);
+            return k.NumeroCalendrierPreferentiel;
+        }(),
+        premier);
+    TypeCours c{};
+    d->XiCours()->LireArticle(cours, c);
+    EXPECT_EQ(c.NumeroCalendrier, premier);
+    // Merged again: the calendar is met by its rank.
+    b.Fusionner<TXiCalendrier>();
+    EXPECT_EQ(d->XiCalendrier()->NombreArticles(), 1u);
 }

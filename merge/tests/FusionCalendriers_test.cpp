@@ -2,12 +2,16 @@
 // conformity test, periods met by weeks and label (the whole-year one whatever its label), and
 // holidays carried only by a conversion, then regrouped by the destination.
 
+#include "data/settings/ParametresBrv_Annee.h"
 #include "merge/CustomFusionBasesTlx.h"
+#include "merge/tables/FusionAlternance.h"
 #include "merge/tables/FusionCalendrier.h"
 #include "merge/tables/FusionJourFerie.h"
 #include "merge/tables/FusionPeriodeCalendrier.h"
+#include "merge/tables/FusionRelationAlternancePeriodeCalendrierCalendrier.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "services/calendar/ServiceJourFerie.h"
+#include "services/calendar/ServiceRelationAlternancePeriodeCalendrierCalendrier.h"
 #include "services/courses/APICoursNormal.h"
 #include "services/courses/ServiceCoursDirect.h"
 #include "services/courses/tests/CoursEssai.h"
@@ -31,6 +35,8 @@ public:
         AjouterFusionTable(new TFusionCalendrier(modes));
         AjouterFusionTable(new TFusionPeriodeCalendrier(modes));
         AjouterFusionTable(new TFusionJourFerie(modes));
+        AjouterFusionTable(new TFusionAlternance(modes));
+        AjouterFusionTable(new TFusionRelationAlternancePeriodeCalendrierCalendrier(modes));
     }
     using TCustomFusionBasesTlx::SetParametresFusion;
 };
@@ -42,6 +48,8 @@ struct TCoupleCalendriersEssai {
         TServiceInvocable::Creer<TServiceClasse>(Dest.Liste.get(), Dest.Base());
         TServiceInvocable::Creer<TServiceCoursDirect>(Dest.Liste.get(), Dest.Base());
         TServiceInvocable::Creer<TAPICoursNormal>(Dest.Liste.get(), Dest.Base());
+        TServiceInvocable::Creer<TServiceRelationAlternancePeriodeCalendrierCalendrier>(Dest.Liste.get(),
+                                                                                        Dest.Base());
         Record.Initialiser();
         Parametres.SetModeEnCours(AMode);
         Fusion = TFusionBases::Creer<TFusionCalendriersEssai>(Src.Couple.Net.get(), Dest.Couple.Net.get());
@@ -89,6 +97,33 @@ struct TCoupleCalendriersEssai {
         TXiCalendrier* t = ABase.Base()->XiCalendrier();
         TypeCalendrier c{t->ProchainIdent(), ALibelle, AModele, ARang};
         return t->CreerArticleSansControle(c);
+    }
+    static uint32_t Alternance(TBaseCoursEssai& ABase, const String& ACode, uint32_t ANumerateur,
+                               const TypeDomaine& ASemaines) {
+        TXiAlternance* t = ABase.Base()->XiAlternance();
+        TypeAlternance a{};
+        t->RemplirArticleDefaut(a);
+        a.Code = ACode;
+        a.Numerateur = ANumerateur;
+        a.DomaineAlternance = ASemaines;
+        a.Ident = t->ProchainIdent();
+        return t->CreerArticleSansControle(a);
+    }
+    static TypeAlternance LireAlternance(TBaseCoursEssai& ABase, uint32_t ANumero) {
+        TypeAlternance a{};
+        ABase.Base()->XiAlternance()->LireArticle(ANumero, a);
+        return a;
+    }
+    static uint32_t Relation(TBaseCoursEssai& ABase, uint32_t AAlternance, uint32_t APeriode,
+                             uint32_t ACalendrier) {
+        TXiRelationAlternancePeriodeCalendrierCalendrier* t =
+            ABase.Base()->XiRelationAlternancePeriodeCalendrierCalendrier();
+        TypeRelationAlternancePeriodeCalendrierCalendrier r{t->ProchainIdent(), OCRAPCC_Utilisateur,
+                                                            AAlternance, APeriode, ACalendrier};
+        return t->CreerArticleSansControle(r);
+    }
+    uint32_t Traduit(TClass AClasse, uint32_t ANumero) {
+        return Fusion->TranslaterCle(AClasse, ANumero, true) ? ANumero : 0;
     }
     static uint32_t Ferie(TBaseCoursEssai& ABase, TDateTime ADebut, TDateTime AFin) {
         TXiJourFerie* t = ABase.Base()->XiJourFerie();
@@ -337,4 +372,85 @@ TEST(FusionCalendriers, ACarriedDivisionGivesItsFirstCalendarToWhatHadNone) {
     // Merged again: the calendar is met by its rank.
     b.Fusionner<TXiCalendrier>();
     EXPECT_EQ(d->XiCalendrier()->NombreArticles(), 1u);
+}
+
+TEST(FusionCalendriers, AlternationsMeetByOriginOrCodeAndCountNoMoreWeeksThanTheYear) {
+    TCoupleCalendriersEssai b(MF_Fusion);
+    // A destination year of 36 weeks: Monday 1 September 2025 to Friday 8 May 2026.
+    b.Dest.Base()->ParametresAnnee()->SetPremiereEtDerniereDate(true, EncodeDate(2026, 5, 8),
+                                                                EncodeDate(2025, 9, 1));
+    ASSERT_EQ(b.Dest.Base()->ParametresAnnee()->NombreSemaines(), 36);
+    const uint32_t longue =
+        TCoupleCalendriersEssai::Alternance(b.Src, u"LONGUE", 40, TBaseCoursEssai::Semaines(1, 40));
+    const uint32_t h = b.Src.Base()->XiAlternance()->NumeroAlternancePredefinie(OCA_Pre_H);
+    const uint32_t hDest = b.Dest.Base()->XiAlternance()->NumeroAlternancePredefinie(OCA_Pre_H);
+    ASSERT_NE(h, 0u);
+    b.Fusionner<TXiAlternance>();
+    const uint32_t longueDest = b.Traduit(ClassOf<TXiAlternance>(), longue);
+    ASSERT_NE(longueDest, 0u);
+    EXPECT_EQ(TCoupleCalendriersEssai::LireAlternance(b.Dest, longueDest).Numerateur, 36u);
+    EXPECT_EQ(b.Traduit(ClassOf<TXiAlternance>(), h), hDest);
+    const uint32_t avant = b.Dest.Base()->XiAlternance()->NombreArticles();
+    b.Fusionner<TXiAlternance>();
+    EXPECT_EQ(b.Dest.Base()->XiAlternance()->NombreArticles(), avant);
+
+    // Into one period of the destination's division: the destination's alternations serve.
+    TCoupleCalendriersEssai p(MF_Fusion);
+    p.Record.ContextesFusion = contextes_fusion::DansPeriode(p.Record.ContextesFusion);
+    p.Record.DomaineFusion = TBaseCoursEssai::Semaines(1, 12);
+    TCoupleCalendriersEssai::Alternance(p.Src, u"LONGUE", 40, TBaseCoursEssai::Semaines(1, 40));
+    const uint32_t alternances = p.Dest.Base()->XiAlternance()->NombreArticles();
+    p.Fusionner<TXiAlternance>();
+    EXPECT_EQ(p.Dest.Base()->XiAlternance()->NombreArticles(), alternances);
+}
+
+TEST(FusionCalendriers, AfterTheRelationsEveryAlternationCoversTheWeeksOfItsPeriods) {
+    TCoupleCalendriersEssai b(MF_Fusion);
+    const uint32_t t1 = TCoupleCalendriersEssai::Periode(b.Src, u"T1", 1, 12);
+    const uint32_t t2 = TCoupleCalendriersEssai::Periode(b.Src, u"T2", 13, 24);
+    const uint32_t alt = TCoupleCalendriersEssai::Alternance(b.Src, u"T12", 24, CDomaineVide);
+    TCoupleCalendriersEssai::Relation(b.Src, alt, t1, 0);
+    TCoupleCalendriersEssai::Relation(b.Src, alt, t2, 0);
+    // The destination's empty alternation (no code), made to claim weeks.
+    const uint32_t sansCode = b.Dest.Base()->XiAlternance()->NumeroAlternancePredefinie(OCA_Vide);
+    {
+        TypeAlternance a = TCoupleCalendriersEssai::LireAlternance(b.Dest, sansCode);
+        ASSERT_TRUE(a.Code.empty());
+        a.DomaineAlternance = TBaseCoursEssai::Semaines(3, 4);
+        b.Dest.Base()->XiAlternance()->ModifierArticleSansControle(sansCode, a);
+    }
+        TCoupleCalendriersEssai::Alternance(b.Dest, u"", 0, TBaseCoursEssai::Semaines(3, 4));
+    b.Fusionner<TXiPeriodeCalendrier>();
+    b.Fusionner<TXiAlternance>();
+    const uint32_t altDest = b.Traduit(ClassOf<TXiAlternance>(), alt);
+    ASSERT_NE(altDest, 0u);
+    // The source's alternation covers weeks 1-24, the destination's copy none yet: its
+    // relations are left out in a merge...
+    b.Fusionner<TXiRelationAlternancePeriodeCalendrierCalendrier>();
+    TXiRelationAlternancePeriodeCalendrierCalendrier* relations =
+        b.Dest.Base()->XiRelationAlternancePeriodeCalendrierCalendrier();
+    EXPECT_TRUE(relations->NumerosRelationsDeLAlternance(altDest).empty());
+    EXPECT_EQ(TCoupleCalendriersEssai::LireAlternance(b.Dest, sansCode).DomaineAlternance, CDomaineVide);
+    EXPECT_EQ(TCoupleCalendriersEssai::LireAlternance(b.Dest, altDest).DomaineAlternance, CDomaineVide);
+
+    // ...and carried in a conversion, the weeks following.
+    b.Parametres.SetModeEnCours(MF_Conversion);
+    b.Fusionner<TXiRelationAlternancePeriodeCalendrierCalendrier>();
+    EXPECT_EQ(relations->NumerosRelationsDeLAlternance(altDest).size(), 2u);
+    EXPECT_EQ(TCoupleCalendriersEssai::LireAlternance(b.Dest, altDest).DomaineAlternance,
+              TBaseCoursEssai::Semaines(1, 24));
+}
+
+TEST(FusionCalendriers, AConversionCarriesTheSourcesFortnightPattern) {
+    TCoupleCalendriersEssai b(MF_Conversion);
+    const uint32_t q1 = b.Src.Base()->XiAlternance()->NumeroAlternancePredefinie(OCA_Pre_Q1);
+    const uint32_t q1Dest = b.Dest.Base()->XiAlternance()->NumeroAlternancePredefinie(OCA_Pre_Q1);
+    ASSERT_NE(q1, 0u);
+    TypeAlternance a = TCoupleCalendriersEssai::LireAlternance(b.Src, q1);
+    a.DomaineAlternance = TBaseCoursEssai::Semaines(2, 2);
+    b.Src.Base()->XiAlternance()->ModifierArticleSansControle(q1, a);
+    b.Fusionner<TXiAlternance>();
+    EXPECT_EQ(b.Traduit(ClassOf<TXiAlternance>(), q1), q1Dest);
+    EXPECT_EQ(TCoupleCalendriersEssai::LireAlternance(b.Dest, q1Dest).DomaineAlternance,
+              TBaseCoursEssai::Semaines(2, 2));
 }

@@ -3,19 +3,7 @@
 // its origin, a group whose name stands for another composition renamed, nothing added by a
 // second run.
 
-#include "merge/tables/FusionClasse.h"
-#include "merge/tables/FusionGroupe.h"
-#include "merge/tables/FusionMatiere.h"
-#include "merge/tables/FusionPartieDeClasse.h"
-#include "merge/tables/FusionPartition.h"
-#include "merge/tables/FusionRelationClasseMatiere.h"
-#include "merge/tests/FusionBasesBrvEssai.h"
-#include "tables/establishment/TableBrv_EtablissementBase.h"
-#include "tables/marks/TableBrv_MaquetteReleve.h"
-#include "tables/mirrors/TableBrv_DivisionGEP.h"
-#include "tables/references/TableBrv_Contrat.h"
-#include "tables/timetable/TableBrv_ContraintesClasse.h"
-#include "tables/timetable/TableBrv_RelationGroupeComposante.h"
+#include "merge/tests/FusionsClassesEssai.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -23,102 +11,11 @@
 
 namespace essai_fusion_classe {
 
-// The components of groups, whose own merger is not under test: both ends translated.
-class TFusionComposantesEssai : public TFusionTable<TypeRelationGroupeComposante, TXiRelationGroupeComposante> {
-public:
-    TFusionComposantesEssai() : TFusionTable({MF_Fusion, MF_Conversion}) {}
-    void FusionnerArticleType(uint32_t ANumeroSrc, const TypeRelationGroupeComposante& AArticle,
-                              ComPtr<IErreur>& AErreur) override {
-        AErreur = nullptr;
-        TypeRelationGroupeComposante r = AArticle;
-        const TClassXiCS composante =
-            r.GenreComposante == Classe ? ClassOf<TXiClasse>() : ClassOf<TXiPartieDeClasse>();
-        if (!FusionBases()->TranslaterCle(ClassOf<TXiGroupe>(), r.NumeroGroupe, true) ||
-            !FusionBases()->TranslaterCle(composante, r.NumeroComposante, true))
-            return;
-        TrouverOuCreer(FTableDestT->IndexGroupeComposante, ANumeroSrc, r, 0, AErreur);
-    }
-};
-
-class FusionClasse : public ::testing::Test {
+class FusionClasse : public ::testing::Test, protected TClassesEssai {
 protected:
-    static uint32_t Classe(TBaseBrvFusionEssai& B, const String& ANom, uint32_t ADivision = 0) {
-        TBaseXiBrv* b = B.Base();
-        TypeContraintesClasse contraintes;
-        b->XiContraintesClasse()->RemplirArticleDefaut(contraintes);
-        TypeClasse c;
-        b->XiClasse()->RemplirArticleDefaut(c);
-        c.Nom = ANom;
-        c.NumeroDivisionGEP = ADivision;
-        c.NumeroContraintes = b->XiContraintesClasse()->CreerArticle(contraintes);
-        return b->XiClasse()->CreerArticle(c);
-    }
-    static uint32_t Partition(TBaseBrvFusionEssai& B, uint32_t AClasse, const String& ANom) {
-        TypePartition p{};
-        B.Base()->XiPartition()->RemplirArticleDefaut(p);
-        p.Nom = ANom;
-        p.NumeroClasse = AClasse;
-        return B.Base()->XiPartition()->CreerArticle(p);
-    }
-    static uint32_t Partie(TBaseBrvFusionEssai& B, uint32_t APartition, const String& ANom, uint32_t AMatiere = 0) {
-        TypePartieDeClasse p{};
-        B.Base()->XiPartieDeClasse()->RemplirArticleDefaut(p);
-        p.Nom = ANom;
-        p.NumeroPartition = APartition;
-        p.NumeroClasse = B.Base()->XiPartition()->GetNumeroClasse(APartition);
-        if (AMatiere != 0) {
-            p.GenerationAutomatique = GAPMatiere;
-            p.ValeurGeneration = AMatiere;
-        }
-        return B.Base()->XiPartieDeClasse()->CreerArticle(p);
-    }
-    static uint32_t Matiere(TBaseBrvFusionEssai& B, const String& ALibelle) {
-        TypeMatiere m{};
-        B.Base()->XiMatiere()->RemplirArticleDefaut(m);
-        m.Libelle = ALibelle;
-        m.Code = ALibelle;
-        return B.Base()->XiMatiere()->CreerArticle(m);
-    }
-    // A group of the class parts given.
-    static uint32_t Groupe(TBaseBrvFusionEssai& B, const String& ANom, std::initializer_list<uint32_t> AParties) {
-        TXiGroupe* groupes = B.Base()->XiGroupe();
-        TypeGroupe g{};
-        groupes->RemplirArticleDefaut(g);
-        g.NomTlx = ANom;
-        g.NomVarenta = groupes->NomVarentaLibre(ANom, 0);
-        const uint32_t n = groupes->CreerArticle(g);
-        for (uint32_t partie : AParties) {
-            TypeRelationGroupeComposante r{0, n, partie, PartieDivision};
-            B.Base()->XiRelationGroupeComposante()->CreerArticle(r);
-        }
-        return n;
-    }
-    static uint32_t Division(TBaseBrvFusionEssai& B, const String& ANom) {
-        TypeDivisionGEP d{};
-        B.Base()->XiDivisionGEP()->RemplirArticleDefaut(d);
-        d.Nom = ANom;
-        return B.Base()->XiDivisionGEP()->CreerArticle(d);
-    }
-
     static ComPtr<IErreur> Fusionner(TBaseBrvFusionEssai& ASource, TBaseBrvFusionEssai& ADestination,
                                      TypeModeFusion AMode = MF_Fusion) {
-        return FusionnerBasesEssai(ASource, ADestination, AMode, [](TFusionBases& f) {
-            const TypeModesFusion modes{MF_Fusion, MF_Conversion};
-            f.AjouterFusionTable(new TFusionAppuiEssai<TypeEtablissementBase, TXiEtablissementBase>(
-                [](TXiEtablissementBase* t) { return t->IndexRang; }));
-            f.AjouterFusionTable(new TFusionAppuiEssai<TypeMaquetteReleve, TXiMaquetteReleve>(
-                [](TXiMaquetteReleve* t) { return t->IndexLibelle; }));
-            f.AjouterFusionTable(new TFusionAppuiEssai<TypeContrat, TXiContrat>(
-                [](TXiContrat* t) { return t->IndexCode; }));
-            f.AjouterFusionTable(new TFusionAppuiEssai<TypeContraintesClasse, TXiContraintesClasse>({}));
-            f.AjouterFusionTable(new TFusionMatiere(modes));
-            f.AjouterFusionTable(new TFusionClasse(modes));
-            f.AjouterFusionTable(new TFusionGroupe(modes));
-            f.AjouterFusionTable(new TFusionPartition(modes));
-            f.AjouterFusionTable(new TFusionPartieDeClasse(modes));
-            f.AjouterFusionTable(new TFusionRelationClasseMatiere(modes));
-            f.AjouterFusionTable(new TFusionComposantesEssai);
-        });
+        return FusionnerClassesEssai(ASource, ADestination, AMode);
     }
     ComPtr<IErreur> Fusionner(TypeModeFusion AMode = MF_Fusion) { return Fusionner(Source, Destination, AMode); }
 

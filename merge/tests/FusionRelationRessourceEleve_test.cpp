@@ -1,0 +1,140 @@
+// Pupils' memberships and the links between class parts carried into a destination that has
+// classes, parts and pupils of its own: written through the destination's services after its
+// checks, met again by a second run.
+
+#include "data/settings/ParametresBrv_Annee.h"
+#include "merge/tables/FusionRelationPartiesDeClasse.h"
+#include "merge/tables/FusionRelationRessourceEleve.h"
+#include "merge/tests/FusionsClassesEssai.h"
+#include "storedtables/tests/BasesConseilsEssai.h"
+#include "tables/people/TableBrv_Eleve.h"
+#include "tables/timetable/TableBrv_RelationPartiesDeClasse.h"
+
+#include <gtest/gtest.h>
+#include <set>
+#include <string>
+
+namespace essai_fusion_relation_ressource_eleve {
+
+class FusionRelationRessourceEleve : public ::testing::Test, protected TClassesEssai {
+protected:
+    // In both bases: pupils Ana and Bob, class 3A split into halves (D1, D2) and languages
+    // (Anglais, Espagnol), and class 3B.
+    FusionRelationRessourceEleve() {
+        for (TBaseBrvFusionEssai* b : {&Source, &Destination}) {
+            TParties& p = b == &Source ? Src : Dest;
+            p.Ana = conseils_essai::Eleve(*b->Base(), u"Ana");
+            p.Bob = conseils_essai::Eleve(*b->Base(), u"Bob");
+            p.TroisA = Classe(*b, u"3A");
+            p.TroisB = Classe(*b, u"3B");
+            const uint32_t demi = Partition(*b, p.TroisA, u"Demi");
+            const uint32_t langues = Partition(*b, p.TroisA, u"Langues");
+            p.D1 = Partie(*b, demi, u"D1");
+            p.D2 = Partie(*b, demi, u"D2");
+            p.Anglais = Partie(*b, langues, u"Anglais");
+            p.Espagnol = Partie(*b, langues, u"Espagnol");
+        }
+        Source.Base()->ParametresAnnee()->DatesDuDomaine(CDomainePlein, Debut, Fin);
+    }
+    ComPtr<IErreur> Fusionner() {
+        return FusionnerClassesEssai(Source, Destination, MF_Fusion, [](TFusionBases& f) {
+            const TypeModesFusion modes{MF_Fusion, MF_Conversion};
+            f.AjouterFusionTable(new TFusionAppuiEssai<TypeEleve, TXiEleve>(
+                [](TXiEleve* t) { return t->IndexIdentite; }));
+            f.AjouterFusionTable(new TFusionRelationPartiesDeClasse(modes));
+            f.AjouterFusionTable(new TFusionRelationRessourceEleve(modes));
+        });
+    }
+    static void Inscrire(TBaseBrvFusionEssai& B, uint32_t AEleve, TypeGenreRessource AGenre, uint32_t ARessource,
+                         TDateTime ADebut, TDateTime AFin) {
+        TypeRelationRessourceEleve l{};
+        B.Base()->XiRelationRessourceEleve()->RemplirArticleDefaut(l);
+        l.GenreRessource = AGenre;
+        l.NumeroRessource = ARessource;
+        l.NumeroEleve = AEleve;
+        l.DateDebut = ADebut;
+        l.DateFin = AFin;
+        ASSERT_NE(B.Base()->XiRelationRessourceEleve()->CreerArticle(l), 0u);
+    }
+    static void Lier(TBaseBrvFusionEssai& B, uint32_t AP1, uint32_t AP2) {
+        TypeRelationPartiesDeClasse r{};
+        B.Base()->XiRelationPartiesDeClasse()->RemplirArticleDefaut(r);
+        r.NumeroPartie1 = AP1;
+        r.NumeroPartie2 = AP2;
+        ASSERT_NE(B.Base()->XiRelationPartiesDeClasse()->CreerArticle(r), 0u);
+    }
+    // A base's memberships and class-part links, by names.
+    static std::set<std::string> Lignes(TBaseXiBrv* B) {
+        auto partie = [&](uint32_t n) { return ToUtf8(B->XiPartieDeClasse()->GetArticle(n, 2)->Contenu().Nom); };
+        std::set<std::string> lignes;
+        for (uint32_t n : *B->XiRelationRessourceEleve()) {
+            TypeRelationRessourceEleve r{};
+            B->XiRelationRessourceEleve()->LireArticle(n, r);
+            TypeEleve e{};
+            B->XiEleve()->LireArticle(r.NumeroEleve, e);
+            std::string ressource;
+            if (r.GenreRessource == ::Classe) {
+                TypeClasse k{};
+                B->XiClasse()->LireArticle(r.NumeroRessource, k);
+                ressource = "classe " + ToUtf8(k.Nom);
+            } else if (r.GenreRessource == PartieDivision)
+                ressource = "partie " + partie(r.NumeroRessource);
+            else
+                ressource = "groupe";
+            lignes.insert(ToUtf8(e.Nom) + " " + ressource);
+        }
+        for (uint32_t n : *B->XiRelationPartiesDeClasse()) {
+            TypeRelationPartiesDeClasse r{};
+            B->XiRelationPartiesDeClasse()->LireArticle(n, r);
+            lignes.insert("lien " + partie(r.NumeroPartie1) + " " + partie(r.NumeroPartie2));
+        }
+        return lignes;
+    }
+
+    struct TParties {
+        uint32_t Ana, Bob, TroisA, TroisB, D1, D2, Anglais, Espagnol;
+    };
+    TBaseBrvFusionEssai Source;
+    TBaseBrvFusionEssai Destination;
+    TParties Src{}, Dest{};
+    TDateTime Debut, Fin;
+};
+
+TEST_F(FusionRelationRessourceEleve, UnEleveDejaDansUneClasseNEnRecoitPasUneAutre) {
+    Inscrire(Destination, Dest.Bob, ::Classe, Dest.TroisB, Debut, Fin);
+    Inscrire(Source, Src.Ana, ::Classe, Src.TroisA, Debut, Fin);
+    Inscrire(Source, Src.Bob, ::Classe, Src.TroisA, Debut, Fin);
+    Inscrire(Source, Src.Ana, PartieDivision, Src.D1, Debut, Fin);
+
+    EXPECT_EQ(TexteFusionEssai(Fusionner()), "");
+    const std::set<std::string> apres = Lignes(Destination.Base());
+    EXPECT_TRUE(apres.count("Ana classe 3A"));
+    EXPECT_TRUE(apres.count("Ana partie D1"));
+    EXPECT_TRUE(apres.count("Bob classe 3B"));
+    EXPECT_FALSE(apres.count("Bob classe 3A")) << "Bob is already in 3B over those dates";
+
+    EXPECT_EQ(TexteFusionEssai(Fusionner()), "");
+    EXPECT_EQ(Lignes(Destination.Base()), apres) << "merged again: nothing added";
+    EXPECT_EQ(Destination.Base()->XiRelationRessourceEleve()->NombreArticles(),
+              uint32_t(std::count_if(apres.begin(), apres.end(),
+                                     [](const std::string& l) { return l.rfind("lien", 0) != 0; })));
+}
+
+TEST_F(FusionRelationRessourceEleve, UnLienEntreDeuxPartiesQuiPartagentUnGroupeNEstPasFusionne) {
+    Groupe(Destination, u"Mixte", {Dest.D2, Dest.Espagnol});
+    Lier(Source, Src.D1, Src.Anglais);
+    Lier(Source, Src.D2, Src.Espagnol);
+    // Linked the other way in the destination: the checks are not asked, the link is made.
+    Lier(Destination, Dest.Anglais, Dest.D2);
+    Lier(Source, Src.D2, Src.Anglais);
+
+    EXPECT_EQ(TexteFusionEssai(Fusionner()), "");
+    const std::set<std::string> apres = Lignes(Destination.Base());
+    EXPECT_EQ(apres, (std::set<std::string>{"lien D1 Anglais", "lien D2 Anglais", "lien Anglais D2"}))
+        << "D2 and Espagnol share a group";
+
+    EXPECT_EQ(TexteFusionEssai(Fusionner()), "");
+    EXPECT_EQ(Lignes(Destination.Base()), apres) << "merged again: nothing added";
+}
+
+} // namespace essai_fusion_relation_ressource_eleve

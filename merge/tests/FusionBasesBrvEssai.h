@@ -81,15 +81,17 @@ public:
 };
 
 // One merge of ASource into ADestination in the mode, in one transaction of the destination;
-// AEnregistrer registers the mergers. The run's result.
+// AEnregistrer registers the mergers, AParametres is the run's record (none by default). The
+// run's result.
 inline ComPtr<IErreur> FusionnerBasesEssai(TBaseBrvFusionEssai& ASource, TBaseBrvFusionEssai& ADestination,
                                            TypeModeFusion AMode,
-                                           const std::function<void(TFusionBases&)>& AEnregistrer) {
+                                           const std::function<void(TFusionBases&)>& AEnregistrer,
+                                           void* AParametres = nullptr) {
     TOutilDuree::Installer();
     auto fusion =
         TFusionBases::Creer<TFusionBasesBrvEssai>(ASource.Couple.Net.get(), ADestination.Couple.Net.get());
     AEnregistrer(*fusion);
-    TNetParametresFusion parametres(AMode, nullptr);
+    TNetParametresFusion parametres(AMode, AParametres);
     ComPtr<IErreur> resultat;
     ComPtr<ITransactionBase> transaction;
     ADestination.Base()->DebuterTransaction(false, transaction);

@@ -3,11 +3,13 @@
 // checks, met again by a second run.
 
 #include "data/settings/ParametresBrv_Annee.h"
+#include "merge/ParametreTlxFusion.h"
 #include "merge/tables/FusionRelationPartiesDeClasse.h"
 #include "merge/tables/FusionRelationRessourceEleve.h"
 #include "merge/tests/FusionsClassesEssai.h"
 #include "storedtables/tests/BasesConseilsEssai.h"
 #include "tables/people/TableBrv_Eleve.h"
+#include "tables/timetable/TableBrv_Calendrier.h"
 #include "tables/timetable/TableBrv_RelationPartiesDeClasse.h"
 
 #include <gtest/gtest.h>
@@ -36,14 +38,14 @@ protected:
         }
         Source.Base()->ParametresAnnee()->DatesDuDomaine(CDomainePlein, Debut, Fin);
     }
-    ComPtr<IErreur> Fusionner() {
+    ComPtr<IErreur> Fusionner(TypeParametreTlxFusion* ARecord = nullptr) {
         return FusionnerClassesEssai(Source, Destination, MF_Fusion, [](TFusionBases& f) {
             const TypeModesFusion modes{MF_Fusion, MF_Conversion};
             f.AjouterFusionTable(new TFusionAppuiEssai<TypeEleve, TXiEleve>(
                 [](TXiEleve* t) { return t->IndexIdentite; }));
             f.AjouterFusionTable(new TFusionRelationPartiesDeClasse(modes));
             f.AjouterFusionTable(new TFusionRelationRessourceEleve(modes));
-        });
+        }, ARecord);
     }
     static void Inscrire(TBaseBrvFusionEssai& B, uint32_t AEleve, TypeGenreRessource AGenre, uint32_t ARessource,
                          TDateTime ADebut, TDateTime AFin) {
@@ -135,6 +137,48 @@ TEST_F(FusionRelationRessourceEleve, UnLienEntreDeuxPartiesQuiPartagentUnGroupeN
 
     EXPECT_EQ(TexteFusionEssai(Fusionner()), "");
     EXPECT_EQ(Lignes(Destination.Base()), apres) << "merged again: nothing added";
+}
+
+// Merged into weeks 10 to 19 of the destination: a new class takes the receiving calendar, and
+// memberships of a part whose pupils change are cut to those weeks, or left out outside them.
+TEST_F(FusionRelationRessourceEleve, UneFusionDansUnePeriodeCoupeLesInscriptionsAuxPartiesChangeantes) {
+    TypeCalendrier calendrier{};
+    Destination.Base()->XiCalendrier()->RemplirArticleDefaut(calendrier);
+    calendrier.Libelle = u"Semestre 2";
+    TypeParametreTlxFusion record;
+    record.ContextesFusion = {cfDansPeriode};
+    record.NumeroCalendrierFusion = Destination.Base()->XiCalendrier()->CreerArticle(calendrier);
+    record.DomaineFusion = TypeDomaine::DepuisBits(TypeDomaine::BitsIntervalle(10, 19));
+    TDateTime premiere, derniere;
+    Destination.Base()->ParametresAnnee()->DatesDuDomaine(record.DomaineFusion, premiere, derniere);
+    ASSERT_LT(Debut.Valeur, premiere.Valeur);
+    ASSERT_LT(derniere.Valeur, Fin.Valeur);
+    uint32_t options[2] = {};
+    for (TBaseBrvFusionEssai* b : {&Source, &Destination}) {
+        TParties& p = b == &Source ? Src : Dest;
+        options[b == &Source ? 0 : 1] = Partie(*b, Partition(*b, p.TroisA, u"Options", true), u"Latin");
+    }
+    Classe(Source, u"4D");
+    Inscrire(Source, Src.Ana, ::Classe, Src.TroisA, Debut, Fin);
+    Inscrire(Source, Src.Bob, ::Classe, Src.TroisA, Debut, Fin);
+    Inscrire(Source, Src.Ana, PartieDivision, options[0], Debut, Fin);
+    Inscrire(Source, Src.Bob, PartieDivision, options[0], TDateTime(derniere.Valeur + 1), Fin);
+
+    EXPECT_EQ(TexteFusionEssai(Fusionner(&record)), "");
+    TXiClasse* classes = Destination.Base()->XiClasse();
+    EXPECT_EQ(TBaseBrvFusionEssai::Lire<TypeClasse>(classes, classes->ChercherParNom(u"4D")).NumeroCalendrierPreferentiel,
+              record.NumeroCalendrierFusion);
+    TXiRelationRessourceEleve* liens = Destination.Base()->XiRelationRessourceEleve();
+    const std::vector<uint32_t> ana = liens->NumerosRelationsEleveRessourceSurPeriode(
+        Dest.Ana, PartieDivision, options[1], TDateTime(0), TDateTime(DateFinOuverte));
+    ASSERT_EQ(ana.size(), 1u);
+    const auto latin = TBaseBrvFusionEssai::Lire<TypeRelationRessourceEleve>(liens, ana[0]);
+    EXPECT_EQ(latin.DateDebut.Valeur, premiere.Valeur);
+    EXPECT_EQ(latin.DateFin.Valeur, derniere.Valeur);
+    EXPECT_TRUE(liens->NumerosRelationsEleveRessourceSurPeriode(Dest.Bob, PartieDivision, options[1], TDateTime(0),
+                                                                TDateTime(DateFinOuverte))
+                    .empty())
+        << "Bob joins Latin after the period";
 }
 
 } // namespace essai_fusion_relation_ressource_eleve

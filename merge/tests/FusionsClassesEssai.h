@@ -48,11 +48,13 @@ struct TClassesEssai {
         c.NumeroContraintes = b->XiContraintesClasse()->CreerArticle(contraintes);
         return b->XiClasse()->CreerArticle(c);
     }
-    static uint32_t Partition(TBaseBrvFusionEssai& B, uint32_t AClasse, const String& ANom) {
+    // AGaev: the parts' pupils change during the year.
+    static uint32_t Partition(TBaseBrvFusionEssai& B, uint32_t AClasse, const String& ANom, bool AGaev = false) {
         TypePartition p{};
         B.Base()->XiPartition()->RemplirArticleDefaut(p);
         p.Nom = ANom;
         p.NumeroClasse = AClasse;
+        p.Gaev = AGaev;
         return B.Base()->XiPartition()->CreerArticle(p);
     }
     static uint32_t Partie(TBaseBrvFusionEssai& B, uint32_t APartition, const String& ANom, uint32_t AMatiere = 0) {
@@ -97,10 +99,12 @@ struct TClassesEssai {
 };
 
 // The mergers of classes, groups, partitions, parts and class subjects, with stand-ins for the
-// tables they refer to and the groups' components; AAutres registers more.
+// tables they refer to and the groups' components; AAutres registers more, AParametres is the
+// run's record.
 inline ComPtr<IErreur> FusionnerClassesEssai(TBaseBrvFusionEssai& ASource, TBaseBrvFusionEssai& ADestination,
                                              TypeModeFusion AMode = MF_Fusion,
-                                             const std::function<void(TFusionBases&)>& AAutres = {}) {
+                                             const std::function<void(TFusionBases&)>& AAutres = {},
+                                             void* AParametres = nullptr) {
     return FusionnerBasesEssai(ASource, ADestination, AMode, [&](TFusionBases& f) {
         const TypeModesFusion modes{MF_Fusion, MF_Conversion};
         f.AjouterFusionTable(new TFusionAppuiEssai<TypeEtablissementBase, TXiEtablissementBase>(
@@ -118,5 +122,5 @@ inline ComPtr<IErreur> FusionnerClassesEssai(TBaseBrvFusionEssai& ASource, TBase
         f.AjouterFusionTable(new TFusionRelationClasseMatiere(modes));
         f.AjouterFusionTable(new TFusionComposantesEssai);
         if (AAutres) AAutres(f);
-    });
+    }, AParametres);
 }

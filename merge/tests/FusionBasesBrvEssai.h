@@ -11,6 +11,7 @@
 #include "merge/FusionBases.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "server/donnees/InstanciateurBaseServeur.h"
+#include "services/tests/BaseEcoleServicesEssai.h"
 #include "storedtables/tests/BaseBrvEssai.h"
 #include "transport/invocation/ListeProxiesServices.h"
 
@@ -20,33 +21,13 @@
 #include <vector>
 
 // A school base in a folder of its own with every service of a loaded base.
-struct TBaseBrvFusionEssai {
-    TBaseBrvFusionEssai() {
-        Couple.Creer(Dossier.Nom("ecole.tlx"));
-        Couple.Net->SetListeServicesPropre(Liste.get());
-        Couple.BaseXi->SetListeServices(Liste.get());
-        TRegistreServicesBase::CreerServices(Liste.get(), Couple.Net.get(), Couple.BaseXi.get(), false);
-    }
-    ~TBaseBrvFusionEssai() {
-        Couple.BaseXi->SetListeServices(nullptr);
-        Couple.Net->SetListeServicesPropre(nullptr);
-        Liste->Vider();
-    }
-    TBaseXiBrvEssai* Base() const { return Couple.BaseXi.get(); }
-    template <class I>
-    ComPtr<I> Service() const {
-        return Base()->GetService<I>();
-    }
+struct TBaseBrvFusionEssai : TBaseEcoleServicesEssai {
     template <class T, class X>
     static T Lire(X* ATable, uint32_t ANumero) {
         T record{};
         ATable->LireArticle(ANumero, record);
         return record;
     }
-
-    TDossierBrvEssai Dossier;
-    TCoupleBrvEssai Couple;
-    std::unique_ptr<TListeProxiesServicesInvocables> Liste{new TListeProxiesServicesInvocables};
 };
 
 // A referred table's stand-in: the destination article equal on the index's key, else a copy;

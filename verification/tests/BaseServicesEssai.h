@@ -11,6 +11,7 @@
 #include "foundation/serialisation/Resultat.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "server/donnees/InstanciateurBaseServeur.h"
+#include "services/tests/BaseEcoleServicesEssai.h"
 #include "storedtables/tests/BaseBrvEssai.h"
 #include "transport/invocation/ListeProxiesServices.h"
 #include "services/forecast/tests/PrevisionnelEssai.h"
@@ -75,23 +76,7 @@ struct TAvecTousServicesEssai : TBase {
     }
 };
 
-struct TBaseServicesEssai {
-    TBaseServicesEssai() {
-        Couple.Creer(Dossier.Nom("ecole.tlx"));
-        Couple.Net->SetListeServicesPropre(Liste.get());
-        Couple.BaseXi->SetListeServices(Liste.get());
-        TRegistreServicesBase::CreerServices(Liste.get(), Couple.Net.get(), Couple.BaseXi.get(), false);
-    }
-    ~TBaseServicesEssai() {
-        Couple.BaseXi->SetListeServices(nullptr);
-        Couple.Net->SetListeServicesPropre(nullptr);
-        Liste->Vider();
-    }
-    TBaseXiBrvEssai* Base() const { return Couple.BaseXi.get(); }
-    template <class I>
-    ComPtr<I> Service() const {
-        return Base()->GetService<I>();
-    }
+struct TBaseServicesEssai : TBaseEcoleServicesEssai {
     // Damage: the article rewritten past every check of its table (references, keys).
     template <class T, class X>
     void Abimer(X* ATable, uint32_t ANumero, const std::function<void(T&)>& AChangement) {
@@ -122,10 +107,6 @@ struct TBaseServicesEssai {
         relue->Lire(Dossier.Nom("ecole.tlx"));
         return relue;
     }
-
-    TDossierBrvEssai Dossier;
-    TCoupleBrvEssai Couple;
-    std::unique_ptr<TListeProxiesServicesInvocables> Liste{new TListeProxiesServicesInvocables};
 };
 
 // A row that names another table's article: the verifier reports the row that names a missing

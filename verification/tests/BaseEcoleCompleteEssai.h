@@ -6,6 +6,8 @@
 // where one makes the row, past the tables' checks where the fill left a row half made).
 
 #include "declarations/calendar/ServicesCalendrier.h"
+#include "declarations/studentlife/ServicesAbsencesPunitions.h"
+#include "declarations/subjects/ServicesPeriodesNotationLiens.h"
 #include "storedtables/tests/BaseCompleteEssai.h"
 #include "tables/establishment/TableBrv_Etablissement.h"
 #include "tables/internships/TableBrv_Entreprise.h"
@@ -21,7 +23,9 @@
 #include "tables/people/TableBrv_Personnel.h"
 #include "tables/people/TableBrv_Professeur.h"
 #include "tables/people/TableBrv_Responsable.h"
+#include "tables/schoollife/TableBrv_AbsenceInternat.h"
 #include "tables/schoollife/TableBrv_Punition.h"
+#include "tables/schoollife/TableBrv_SuiviAbsenceRetard.h"
 #include "tables/schoollife/TableBrv_StructureAccueil.h"
 #include "tables/timetable/TableBrv_AnnulationCours.h"
 #include "tables/timetable/TableBrv_MemoCours.h"
@@ -30,6 +34,7 @@
 #include "tables/timetable/TableBrv_Salle.h"
 #include "tables/marks/TableBrv_Devoir.h"
 #include "tables/marks/TableBrv_RelationDevoirService.h"
+#include "tables/marks/TableBrv_RelationPeriodeNotationService.h"
 #include "tables/timetable/TableBrv_ContrainteMatiereClasse.h"
 #include "tables/timetable/TableBrv_RelationCoursSubstitut.h"
 #include "tables/timetable/TableBrv_Service.h"
@@ -308,6 +313,30 @@ inline void AssainirEnseignement(TBaseXiBrvEssai& B) {
                 B.XiRelationDevoirService()->CreerArticle(r);
             }
     }
+    // A homework's service is marked over the homework's principal period: the service has its
+    // settings for that period, as the marking-period service makes them.
+    TXiRelationPeriodeNotationService* reglages = B.XiRelationPeriodeNotationService();
+    for (uint32_t n : *B.XiRelationDevoirService()) {
+        const TypeRelationDevoirService lien = B.XiRelationDevoirService()->GetArticleExistant(n)->Contenu();
+        const uint32_t periode = lien.NumeroPeriodeNotationPrincipale;
+        if (periode == 0 || reglages->NumeroDeRelationEffective(periode, lien.NumeroService) != 0) continue;
+        uint32_t cree = 0;
+        B.GetService<IServiceRelationPeriodeNotationService>()->Creer(periode, lien.NumeroService, cree);
+    }
+}
+
+// Every boarding absence with its follow-up, as the follow-up service makes it when the
+// absence is entered.
+inline void AssainirAbsences(TBaseXiBrvEssai& B) {
+    for (uint32_t n : *B.XiAbsenceInternat()) {
+        if (B.XiSuiviAbsenceRetard()->ASuiviSansMediaEnvoi(n, GAR_AbsenceInternat)) continue;
+        TypeSuiviAbsenceRetard suivi{};
+        B.XiSuiviAbsenceRetard()->RemplirArticleDefaut(suivi);
+        suivi.GenreAbsenceRetard = GAR_AbsenceInternat;
+        suivi.NumeroElement = n;
+        uint32_t cree = 0;
+        B.GetService<IServiceSuiviAbsenceRetard>()->Creer(suivi, cree);
+    }
 }
 
 // The levels and teachers a meta-subject is given for are those of a service teaching it.
@@ -490,6 +519,7 @@ inline void AssainirBaseEcoleEssai(TBaseXiBrvEssai& B) {
     AssainirAutourDesCours(B);
     AssainirConseils(B);
     AssainirVieScolaireEtNotes(B);
+    AssainirAbsences(B);
     AssainirCoordonnees(B);
     AssainirEnseignement(B);
     AssainirStages(B);

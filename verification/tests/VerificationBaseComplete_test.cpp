@@ -13,6 +13,25 @@
 #include "verification/tests/VerificationServeurEssai.h"
 #include "queries/visu/RequetesVisuNotes.h"
 #include "tables/competences/TableBrv_InfosBrevetEleve.h"
+#include "tables/remaining/TableBrv_AbsenceFormatGEP.h"
+#include "tables/schoollife/TableBrv_AbsenceEleve.h"
+#include "tables/schoollife/TableBrv_AbsenceInternat.h"
+#include "tables/schoollife/TableBrv_AbsenceRepas.h"
+#include "tables/schoollife/TableBrv_ConvocationVieScolaire.h"
+#include "tables/schoollife/TableBrv_ConvocationVieScolaireEvenement.h"
+#include "tables/schoollife/TableBrv_Dispense.h"
+#include "tables/schoollife/TableBrv_Dossier.h"
+#include "tables/schoollife/TableBrv_ElementDossier.h"
+#include "tables/schoollife/TableBrv_SuiviAbsenceRetard.h"
+#include "tables/timetable/TableBrv_AbsenceRessource.h"
+#include "tables/web/TableBrv_InternetInfosDiverses.h"
+#include "tables/web/TableBrv_InternetListeReponse.h"
+#include "tables/web/TableBrv_InternetRelationActualiteDocJointEtablissement.h"
+#include "tables/web/TableBrv_InternetRelationActualitePublic.h"
+#include "tables/web/TableBrv_InternetRelationEvenementDocJointEtablissement.h"
+#include "tables/web/TableBrv_InternetRelationEvenementPublic.h"
+#include "tables/web/TableBrv_InternetRelationRepasAliment.h"
+#include "tables/web/TableBrv_InternetReponseQuest.h"
 #include "tables/marks/TableBrv_Appreciation.h"
 #include "tables/marks/TableBrv_ECTSEleve.h"
 #include "tables/marks/TableBrv_RelationEleveJeuCoefficient.h"
@@ -191,6 +210,20 @@ uint32_t Premier(X* ATable) {
 }
 
 bool Supprime(TBaseXiBrv*, uint32_t ANumero) { return ANumero == 0; }
+
+// The table's first row with one reference broken (ACasser points it nowhere): reported in the
+// table's block of reference faults, and deleted by the correcting run.
+template <class X, class T>
+TCasDegat ReferenceCassee(const char* ATable, const char* AVerificateur, void (*ACasser)(T&)) {
+    return {ATable, Xi<X>(), [=](TBaseVerificationEssai& b) {
+                X* t = b.Base()->template GetTableDeClasse<X>();
+                const uint32_t n = Premier<T>(t);
+                T r = t->GetArticleExistant(n)->Contenu();
+                ACasser(r);
+                t->ModifierArticleSansControle(n, r);
+                return TDegat{Referencement(ATable, AVerificateur, n), t->IdentDeNumero(n), Supprime};
+            }};
+}
 
 TEST_F(VerificationBaseCompleteServeur, DamageInManyTablesIsListedThenRepairedInOneCommit) {
     using F = TBaseEcoleCompleteEssai;
@@ -1080,6 +1113,72 @@ TEST_F(VerificationBaseCompleteServeur, DamageInManyTablesIsListedThenRepairedIn
              r.NumeroDossierMedical = 999;
              t->ModifierArticleSansControle(n, r);
              return TDegat{Referencement("TXiRelationDossierInfoMedical", nullptr, n), t->IdentDeNumero(n), Supprime};
+         }},
+        ReferenceCassee<TXiAbsenceEleve>("TXiAbsenceEleve", "TVerificateurAbsenceEleve",
+                                         +[](TypeAbsenceEleve& R) { R.NumeroEleve = 999; }),
+        ReferenceCassee<TXiAbsenceFormatGEP>("TXiAbsenceFormatGEP", nullptr,
+                                             +[](TypeAbsenceFormatGEP& R) { R.NumeroEleve = 999; }),
+        ReferenceCassee<TXiAbsenceRepas>("TXiAbsenceRepas", "TVerificateurAbsenceRepas",
+                                         +[](TypeAbsenceRepas& R) { R.NumeroEleve = 999; }),
+        ReferenceCassee<TXiAbsenceRessource>("TXiAbsenceRessource", "TVerificateurAbsenceRessource",
+                                             +[](TypeAbsenceRessource& R) { R.NumeroMotif = 999; }),
+        ReferenceCassee<TXiConvocationVieScolaire>("TXiConvocationVieScolaire", nullptr,
+                                                   +[](TypeConvocationVieScolaire& R) { R.NumeroEleve = 999; }),
+        ReferenceCassee<TXiConvocationVieScolaireEvenement>(
+            "TXiConvocationVieScolaireEvenement", nullptr,
+            +[](TypeConvocationVieScolaireEvenement& R) { R.NumeroConvocationVS = 999; }),
+        ReferenceCassee<TXiDispense>("TXiDispense", nullptr, +[](TypeDispense& R) { R.NumeroMatiere = 999; }),
+        ReferenceCassee<TXiDossier>("TXiDossier", nullptr, +[](TypeDossier& R) { R.NumeroEleve = 999; }),
+        ReferenceCassee<TXiElementDossier>("TXiElementDossier", nullptr, +[](TypeElementDossier& R) { R.NumeroDossier = 999; }),
+        // The info has answers, which keep it: its list of values is the reference broken, and
+        // the correcting run forgets it.
+        {"TXiInternetInfosDiverses", Xi<TXiInternetInfosDiverses>(),
+         [&](F& b) {
+             TXiInternetInfosDiverses* t = b.Base()->XiInternetInfosDiverses();
+             const uint32_t n = Premier<TypeInternetInfosDiverses>(t);
+             TypeInternetInfosDiverses r = t->GetArticleExistant(n)->Contenu();
+             r.NumeroEnumere = 999;
+             t->ModifierArticleSansControle(n, r);
+             return TDegat{Referencement("TXiInternetInfosDiverses", nullptr, n), t->IdentDeNumero(n),
+                           [](TBaseXiBrv* B, uint32_t n) {
+                               TypeInternetInfosDiverses r{};
+                               return B->XiInternetInfosDiverses()->TryLireArticle(n, r) && r.NumeroEnumere == 0;
+                           }};
+         }},
+        ReferenceCassee<TXiInternetListeReponse>("TXiInternetListeReponse", nullptr,
+                                                 +[](TypeInternetListeReponse& R) { R.NumeroEnumere = 999; }),
+        ReferenceCassee<TXiInternetRelationActualiteDocJointEtablissement>(
+            "TXiInternetRelationActualiteDocJointEtablissement", nullptr,
+            +[](TypeInternetRelationActualiteDocJointEtablissement& R) { R.NumeroInternetActualite = 999; }),
+        ReferenceCassee<TXiInternetRelationActualitePublic>(
+            "TXiInternetRelationActualitePublic", nullptr,
+            +[](TypeInternetRelationActualitePublic& R) { R.NumeroPublic = 999; }),
+        ReferenceCassee<TXiInternetRelationEvenementDocJointEtablissement>(
+            "TXiInternetRelationEvenementDocJointEtablissement", nullptr,
+            +[](TypeInternetRelationEvenementDocJointEtablissement& R) { R.NumeroInternetEvenement = 999; }),
+        ReferenceCassee<TXiInternetRelationEvenementPublic>(
+            "TXiInternetRelationEvenementPublic", nullptr,
+            +[](TypeInternetRelationEvenementPublic& R) { R.NumeroPublic = 999; }),
+        ReferenceCassee<TXiInternetRelationRepasAliment>(
+            "TXiInternetRelationRepasAliment", nullptr,
+            +[](TypeInternetRelationRepasAliment& R) { R.NumeroInternetAliment = 999; }),
+        ReferenceCassee<TXiInternetReponseQuest>("TXiInternetReponseQuest", nullptr,
+                                                 +[](TypeInternetReponseQuest& R) { R.NumeroEleve = 999; }),
+        ReferenceCassee<TXiSuiviAbsenceRetard>("TXiSuiviAbsenceRetard", nullptr,
+                                               +[](TypeSuiviAbsenceRetard& R) { R.NumeroElement = 999; }),
+        // The boarding absence whose follow-up is gone gets it again from the follow-up service.
+        {"TXiAbsenceInternat", Xi<TXiAbsenceInternat>(),
+         [&](F& b) {
+             const uint32_t n = Premier<TypeAbsenceInternat>(b.Base()->XiAbsenceInternat());
+             TXiSuiviAbsenceRetard* suivis = b.Base()->XiSuiviAbsenceRetard();
+             for (uint32_t s : suivis->TousLesNumeros()) {
+                 const TypeSuiviAbsenceRetard suivi = suivis->GetArticleExistant(s)->Contenu();
+                 if (suivi.GenreAbsenceRetard == GAR_AbsenceInternat && suivi.NumeroElement == n) suivis->Supprimer(s);
+             }
+             return TDegat{{ligne(u"Suivi AbsenceInternat manquant (Table TXiAbsenceInternat ArticleNumero %d)", n)},
+                           b.Base()->XiAbsenceInternat()->IdentDeNumero(n), [](TBaseXiBrv* B, uint32_t n) {
+                               return n != 0 && B->XiSuiviAbsenceRetard()->ASuiviSansMediaEnvoi(n, GAR_AbsenceInternat);
+                           }};
          }},
         {"TXiClasse", Xi<TXiClasse>(),
          [&](F& b) {

@@ -1,6 +1,7 @@
 #include "verification/tables/VerificateurRetard.h"
 
 #include "declarations/studentlife/ServicesAbsencesPunitions.h"
+#include "foundation/rtl/Format.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/schoollife/TableBrv_Retard.h"
 #include "tables/schoollife/TableBrv_SuiviAbsenceRetard.h"
@@ -10,10 +11,11 @@
 TLX_CLASS_IMPL(TVerificateurRetard_Base)
 TLX_CLASS_IMPL(TVerificateurRetard)
 TLX_CLASS_IMPL(TVerificateurSuivisDeRetard)
+TLX_CLASS_IMPL(TCorrecteurSuppressionDeRetard)
 TLX_VERIFICATEUR_TABLE(TVerificateurRetard, TXiRetard)
 
 void TVerificateurRetard_Base::AjouterVerificateurs() {
-    DeclarerSuppressions({u"NumeroEleve"});
+    DeclarerCorrecteur(new TCorrecteurSuppressionDeRetard(u"NumeroEleve"));
     DeclarerModifications({u"NumeroMotif", u"NumeroLettreType", u"NumeroLettreTypeEntreprise", u"NumeroSMSType",
                            u"NumeroProfesseur", u"NumeroPunition"});
 }
@@ -21,6 +23,15 @@ void TVerificateurRetard_Base::AjouterVerificateurs() {
 void TVerificateurRetard::AjouterVerificateurs() {
     TVerificateurRetard_Base::AjouterVerificateurs();
     AjouterVerificationArticle(new TVerificateurSuivisDeRetard);
+}
+
+void TCorrecteurSuppressionDeRetard::Corriger(uint32_t ANumeroArticle, ComPtr<IErreur>& AResultat) {
+    try {
+        TFournisseurVerification::Service<IServiceRetard>(FBaseXi)->Supprimer(ANumeroArticle);
+        AResultat = new TErreur(u"Suppression article effectuée");
+    } catch (const Exception& e) {
+        AResultat = new TErreur(Format(u"Suppression article impossible (%s)", e.Message()));
+    }
 }
 
 void TVerificateurSuivisDeRetard::Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,

@@ -1,7 +1,10 @@
 #pragma once
 // The verifier of the lateness: deleted with their pupil (reason, templates, teacher and
 // punishment reset); every lateness has its follow-up, created through the follow-up service.
+// A lateness is deleted through its service: its follow-ups, file elements and summons events
+// name it and would keep the table from deleting it alone.
 
+#include "data/verification/CorrecteurArticle.h"
 #include "verification/rules/VerificationArticleBrv.h"
 #include "verification/tables/VerificateurTableBrv.h"
 
@@ -21,6 +24,13 @@ public:
 
 protected:
     void AjouterVerificateurs() override;
+};
+
+class TCorrecteurSuppressionDeRetard : public TCorrecteurArticle {
+    TLX_CLASS(TCorrecteurSuppressionDeRetard, TCorrecteurArticle)
+public:
+    using TCorrecteurArticle::TCorrecteurArticle;
+    void Corriger(uint32_t ANumeroArticle, ComPtr<IErreur>& AResultat) override;
 };
 
 class TVerificateurSuivisDeRetard : public TVerificationArticleBrv {

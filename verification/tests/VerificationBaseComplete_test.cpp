@@ -13,6 +13,7 @@
 #include "verification/tests/VerificationServeurEssai.h"
 #include "queries/visu/RequetesVisuNotes.h"
 #include "tables/competences/TableBrv_InfosBrevetEleve.h"
+#include "tables/schoollife/TableBrv_Retard.h"
 #include "tables/remaining/TableBrv_AbsenceFormatGEP.h"
 #include "tables/schoollife/TableBrv_AbsenceEleve.h"
 #include "tables/schoollife/TableBrv_AbsenceInternat.h"
@@ -1180,6 +1181,8 @@ TEST_F(VerificationBaseCompleteServeur, DamageInManyTablesIsListedThenRepairedIn
                                return n != 0 && B->XiSuiviAbsenceRetard()->ASuiviSansMediaEnvoi(n, GAR_AbsenceInternat);
                            }};
          }},
+        // The lateness has its follow-up, which goes with it.
+        ReferenceCassee<TXiRetard>("TXiRetard", "TVerificateurRetard", +[](TypeRetard& R) { R.NumeroEleve = 999; }),
         {"TXiClasse", Xi<TXiClasse>(),
          [&](F& b) {
              uint32_t n = 0;

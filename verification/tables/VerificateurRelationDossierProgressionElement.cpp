@@ -5,9 +5,11 @@
 
 TLX_CLASS_IMPL(TVerificateurRelationDossierProgressionElement_Base)
 TLX_CLASS_IMPL(TVerificateurRelationDossierProgressionElement)
+TLX_CLASS_IMPL(TCorrecteurSuppressionDeRelationDossierProgressionElement)
 TLX_VERIFICATEUR_TABLE(TVerificateurRelationDossierProgressionElement, TXiRelationDossierProgressionElement)
 
 void TVerificateurRelationDossierProgressionElement_Base::AjouterVerificateurs() {
     TVerificateurTableBrv::AjouterVerificateurs();
-    DeclarerSuppressions({u"NumeroDossierProgression", u"NumeroElementCDT"});
+    DeclarerSuppressions({u"NumeroDossierProgression"});
+    DeclarerCorrecteur(new TCorrecteurSuppressionDeRelationDossierProgressionElement(u"NumeroElementCDT"));
 }

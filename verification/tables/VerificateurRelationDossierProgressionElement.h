@@ -1,6 +1,8 @@
 #pragma once
 // The verifier of the elements of progression folders: one of a missing folder or element is deleted.
 
+#include "declarations/lessonbook/ServicesProgressions.h"
+#include "verification/correcteurs/CorrecteurSuppressionParService.h"
 #include "verification/tables/VerificateurTableBrv.h"
 
 class TVerificateurRelationDossierProgressionElement_Base : public TVerificateurTableBrv {
@@ -17,3 +19,6 @@ class TVerificateurRelationDossierProgressionElement : public TVerificateurRelat
 public:
     using TVerificateurRelationDossierProgressionElement_Base::TVerificateurRelationDossierProgressionElement_Base;
 };
+
+// Deleted with the rows that name it, through its service.
+TLX_CORRECTEUR_SUPPRESSION_PAR_SERVICE(TCorrecteurSuppressionDeRelationDossierProgressionElement, IServiceRelationDossierProgressionElement)

@@ -1,7 +1,6 @@
 #include "verification/tables/VerificateurRetard.h"
 
 #include "declarations/studentlife/ServicesAbsencesPunitions.h"
-#include "foundation/rtl/Format.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/schoollife/TableBrv_Retard.h"
 #include "tables/schoollife/TableBrv_SuiviAbsenceRetard.h"
@@ -23,15 +22,6 @@ void TVerificateurRetard_Base::AjouterVerificateurs() {
 void TVerificateurRetard::AjouterVerificateurs() {
     TVerificateurRetard_Base::AjouterVerificateurs();
     AjouterVerificationArticle(new TVerificateurSuivisDeRetard);
-}
-
-void TCorrecteurSuppressionDeRetard::Corriger(uint32_t ANumeroArticle, ComPtr<IErreur>& AResultat) {
-    try {
-        TFournisseurVerification::Service<IServiceRetard>(FBaseXi)->Supprimer(ANumeroArticle);
-        AResultat = new TErreur(u"Suppression article effectuée");
-    } catch (const Exception& e) {
-        AResultat = new TErreur(Format(u"Suppression article impossible (%s)", e.Message()));
-    }
 }
 
 void TVerificateurSuivisDeRetard::Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,

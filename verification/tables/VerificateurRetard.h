@@ -4,7 +4,8 @@
 // A lateness is deleted through its service: its follow-ups, file elements and summons events
 // name it and would keep the table from deleting it alone.
 
-#include "data/verification/CorrecteurArticle.h"
+#include "declarations/studentlife/ServicesAbsencesPunitions.h"
+#include "verification/correcteurs/CorrecteurSuppressionParService.h"
 #include "verification/rules/VerificationArticleBrv.h"
 #include "verification/tables/VerificateurTableBrv.h"
 
@@ -26,12 +27,7 @@ protected:
     void AjouterVerificateurs() override;
 };
 
-class TCorrecteurSuppressionDeRetard : public TCorrecteurArticle {
-    TLX_CLASS(TCorrecteurSuppressionDeRetard, TCorrecteurArticle)
-public:
-    using TCorrecteurArticle::TCorrecteurArticle;
-    void Corriger(uint32_t ANumeroArticle, ComPtr<IErreur>& AResultat) override;
-};
+TLX_CORRECTEUR_SUPPRESSION_PAR_SERVICE(TCorrecteurSuppressionDeRetard, IServiceRetard)
 
 class TVerificateurSuivisDeRetard : public TVerificationArticleBrv {
     TLX_CLASS(TVerificateurSuivisDeRetard, TVerificationArticleBrv)

@@ -5,9 +5,10 @@
 
 TLX_CLASS_IMPL(TVerificateurSousFamille_Base)
 TLX_CLASS_IMPL(TVerificateurSousFamille)
+TLX_CLASS_IMPL(TCorrecteurSuppressionDeSousFamille)
 TLX_VERIFICATEUR_TABLE(TVerificateurSousFamille, TXiSousFamille)
 
 void TVerificateurSousFamille_Base::AjouterVerificateurs() {
     TVerificateurTableBrv::AjouterVerificateurs();
-    DeclarerSuppressions({u"NumeroFamille"});
+    DeclarerCorrecteur(new TCorrecteurSuppressionDeSousFamille(u"NumeroFamille"));
 }

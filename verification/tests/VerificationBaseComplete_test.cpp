@@ -13,6 +13,9 @@
 #include "verification/tests/VerificationServeurEssai.h"
 #include "queries/visu/RequetesVisuNotes.h"
 #include "tables/competences/TableBrv_InfosBrevetEleve.h"
+#include "tables/homework/TableBrv_RelationDossierProgressionElement.h"
+#include "tables/references/TableBrv_RelationFamille.h"
+#include "tables/references/TableBrv_SousFamille.h"
 #include "tables/schoollife/TableBrv_Retard.h"
 #include "tables/remaining/TableBrv_AbsenceFormatGEP.h"
 #include "tables/schoollife/TableBrv_AbsenceEleve.h"
@@ -1183,6 +1186,24 @@ TEST_F(VerificationBaseCompleteServeur, DamageInManyTablesIsListedThenRepairedIn
          }},
         // The lateness has its follow-up, which goes with it.
         ReferenceCassee<TXiRetard>("TXiRetard", "TVerificateurRetard", +[](TypeRetard& R) { R.NumeroEleve = 999; }),
+        // The sub-family is named by its family relations, and the progression link by copies
+        // in the lesson book: their services delete those with them.
+        {"TXiSousFamille", Xi<TXiSousFamille>(),
+         [&](F& b) {
+             TXiSousFamille* t = b.Base()->XiSousFamille();
+             const uint32_t n = Premier<TypeSousFamille>(t);
+             TypeSousFamille r = t->GetArticleExistant(n)->Contenu();
+             r.NumeroFamille = 999;
+             t->ModifierArticleSansControle(n, r);
+             // Its relations then name a family their sub-family is not of.
+             std::vector<std::string> lignes = Referencement("TXiSousFamille", nullptr, n);
+             for (uint32_t relation : b.Base()->XiRelationFamille()->RelationsDeLaSousFamille(n))
+                 lignes.push_back(ligne(u"Incohérence numeroFamille pour la Relation Famille numéro %d", relation));
+             return TDegat{lignes, t->IdentDeNumero(n), Supprime};
+         }},
+        ReferenceCassee<TXiRelationDossierProgressionElement>(
+            "TXiRelationDossierProgressionElement", nullptr,
+            +[](TypeRelationDossierProgressionElement& R) { R.NumeroElementCDT = 999; }),
         {"TXiClasse", Xi<TXiClasse>(),
          [&](F& b) {
              uint32_t n = 0;

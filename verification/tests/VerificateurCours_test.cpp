@@ -12,6 +12,9 @@
 #include "server/donnees/InstanciateurBaseServeur.h"
 #include "storedtables/tests/BaseBrvEssai.h"
 #include "tables/people/TableBrv_Professeur.h"
+#include "tables/timetable/TableBrv_Calendrier.h"
+#include "tables/timetable/TableBrv_PeriodeCalendrier.h"
+#include "tables/timetable/TableBrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "tables/timetable/TableBrv_AnnulationCours.h"
 #include "tables/timetable/TableBrv_Cours.h"
 #include "tables/timetable/TableBrv_EtiquetteCours.h"
@@ -330,6 +333,75 @@ TEST_F(VerificateurCours, EachDamageIsReportedByItsRuleAndRepaired) {
          },
          {"Cours fils en place NONPLACE"},
          [](TBaseCoursVerifiee& b, uint32_t n) { EXPECT_FALSE(b.Cours()->Existe(n)); }},
+        {"a course of no calendar once the base has one",
+         [](TBaseCoursVerifiee& b) {
+             TypeCalendrier cal{};
+             b.Base()->XiCalendrier()->RemplirArticleDefaut(cal);
+             cal.Ident = b.Base()->XiCalendrier()->ProchainIdent();
+             cal.Libelle = u"C1";
+             cal.Rang = 1;
+             const uint32_t calendrier = b.Base()->XiCalendrier()->CreerArticleSansControle(cal);
+             // The calendar runs over the whole year, so that its courses keep their weeks.
+             uint32_t annee = b.Base()->XiPeriodeCalendrier()->NumeroPeriodeAnneeComplete();
+             if (annee == 0) annee = b.Base()->XiPeriodeCalendrier()->CreerPeriodeAnneeComplete();
+             TXiRelationAlternancePeriodeCalendrierCalendrier* liens =
+                 b.Base()->XiRelationAlternancePeriodeCalendrierCalendrier();
+             TypeRelationAlternancePeriodeCalendrierCalendrier lien{};
+             liens->RemplirArticleDefaut(lien);
+             lien.Ident = liens->ProchainIdent();
+             lien.NumeroPeriodeCalendrier = annee;
+             lien.NumeroCalendrier = calendrier;
+             liens->CreerArticleSansControle(lien);
+             for (uint32_t n : b.Cours()->TousLesNumeros())
+                 b.Abimer(n, [&](TypeCours& c) { c.NumeroCalendrier = calendrier; });
+             const uint32_t n = b.CoursSain(17);
+             b.Abimer(n, [](TypeCours& c) { c.NumeroCalendrier = 0; });
+             return n;
+         },
+         {"NumeroCalendrier"},
+         [](TBaseCoursVerifiee& b, uint32_t n) {
+             EXPECT_EQ(b.Lire(n).NumeroCalendrier, b.Base()->XiCalendrier()->CalendrierDeRang(1));
+         }},
+        {"a substitute child placed otherwise than its father",
+         [](TBaseCoursVerifiee& b) {
+             const uint32_t pere = b.CoursSain(18, 2);
+             b.Abimer(pere, [](TypeCours& c) {
+                 c.Parente = CoursPere;
+                 c.ModeRepartitionReel = TypeModeRepartition::Personnalise;
+             });
+             b.Fils(pere, 0, b.Prof);
+             const uint32_t n = b.Fils(pere, 1, b.Prof);
+             b.Abimer(n, [](TypeCours& c) {
+                 c.StatutCours = EnseignementRemplacement;
+                 c.Etat = Impose;
+             });
+             return n;
+         },
+         {"Etat de cours fils différent du père"},
+         [](TBaseCoursVerifiee& b, uint32_t n) {
+             ASSERT_TRUE(b.Cours()->Existe(n));
+             EXPECT_EQ(b.Lire(n).Etat, Pose);
+             EXPECT_FALSE(b.Lire(n).DomaineCours.EstVide());
+         }},
+        {"two teachers of a course under the same group name",
+         [](TBaseCoursVerifiee& b) {
+             const uint32_t n = b.CoursSain(19);
+             b.Lier(n, b.Prof2);
+             TXiRelationCoursRessource* relations = b.Base()->XiRelationCoursRessource();
+             for (uint32_t r : relations->NumerosRelationsDuCours(n)) {
+                 TypeRelationCoursRessource rel = relations->GetArticleExistant(r)->Contenu();
+                 rel.NomGroupe = u"G1";
+                 relations->ModifierArticleSansControle(r, rel);
+             }
+             return n;
+         },
+         {"Duplication de nom(s) de groupe précisé : \"G1\""},
+         [](TBaseCoursVerifiee& b, uint32_t n) {
+             TXiRelationCoursRessource* relations = b.Base()->XiRelationCoursRessource();
+             const std::vector<uint32_t> liees = relations->NumerosRelationsDuCours(n);
+             EXPECT_EQ(liees.size(), 2u);
+             for (uint32_t r : liees) EXPECT_TRUE(relations->GetArticleExistant(r)->Contenu().NomGroupe.empty());
+         }},
         {"orphan substitute",
          [](TBaseCoursVerifiee& b) {
              const uint32_t normal = b.CoursSain(8);

@@ -1,0 +1,88 @@
+#include "merge/tables/FusionRelationSalles.h"
+
+#include "merge/CustomFusionBasesTlx.h"
+#include "queries/schema/BaseXiBrv.h"
+#include "tables/timetable/TableBrv_Disponibilite.h"
+#include "tables/timetable/TableBrv_Salle.h"
+
+TAssociationCardinalCardinal* TFusionRelationSalles::PrioritesMaximales() const {
+    const TypeParametreTlxFusion* p = static_cast<TCustomFusionBasesTlx*>(FusionBases())->ParametreTlxFusion();
+    return p ? static_cast<TAssociationCardinalCardinal*>(p->ParametreLocal) : nullptr;
+}
+
+void TFusionRelationSalles::PreparerFusion(ComPtr<IErreur>& AErreur) {
+    TFusionTable::PreparerFusion(AErreur);
+    if (AErreur) return;
+    TypeParametreTlxFusion* p = static_cast<TCustomFusionBasesTlx*>(FusionBases())->ParametreTlxFusion();
+    if (!p) return;
+    auto* map = new TAssociationCardinalCardinal(0, false);
+    for (uint32_t n : *FTableDestT) {
+        TypeRelationSalles r{};
+        FTableDestT->LireArticle(n, r);
+        if (map->GetValeur(r.NumeroGroupe) < r.PrioriteSalle) map->SetValeur(r.NumeroGroupe, r.PrioriteSalle);
+    }
+    p->ParametreLocal = map;
+}
+
+void TFusionRelationSalles::TerminerFusion(ComPtr<IErreur>& AErreur) {
+    AErreur = nullptr;
+    TypeParametreTlxFusion* p = static_cast<TCustomFusionBasesTlx*>(FusionBases())->ParametreTlxFusion();
+    if (!p) return;
+    delete static_cast<TAssociationCardinalCardinal*>(p->ParametreLocal);
+    p->ParametreLocal = nullptr;
+}
+
+bool TFusionRelationSalles::SalleAdmissibleDansGroupe(TBaseXiBrv* ABase, uint32_t ASalle, uint32_t AGroupe) {
+    TXiSalle* salles = ABase->XiSalle();
+    TXiRelationSalles* relations = ABase->XiRelationSalles();
+    TypeSalle groupe{}, salle{};
+    if (ASalle == 0 || ASalle == AGroupe || !salles->TryLireArticle(AGroupe, groupe) ||
+        !salles->TryLireArticle(ASalle, salle))
+        return false;
+    if (salle.NumeroSite != 0 && salle.NumeroSite != groupe.NumeroSite) return false;
+    if (salle.Capacite != 0 && salle.Capacite < groupe.Capacite) return false;
+    if (relations->GroupeDeLaSalle(ASalle) != 0) return false;
+    if (salle.NombreDOccurences > groupe.NombreDOccurences ||
+        relations->NombreDOccurencesDuGroupe(AGroupe, SallesSimplesDuGroupe | SousGroupesDuGroupe) +
+                salle.NombreDOccurences >
+            groupe.NombreDOccurences)
+        return false;
+    if (salle.NombreDOccurences > 1 && relations->GroupeDeLaSalle(AGroupe) != 0) return false;
+    if (!relations->NumerosSallesDuGroupe(ASalle, SousGroupesDuGroupe).empty()) return false;
+    return true;
+}
+
+void TFusionRelationSalles::ReporterDisponibilitesDuGroupe(uint32_t ASalleSrc, uint32_t ASalleDest) {
+    auto* fusion = static_cast<TCustomFusionBasesTlx*>(FusionBases());
+    TBaseXiBrv* src = fusion->BaseBrvSrc();
+    const uint32_t groupe = src->XiRelationSalles()->GroupeRacineDeLaSalle(ASalleSrc);
+    if (groupe == 0) return;
+    TXiDisponibilite* dispos = src->XiDisponibilite();
+    for (uint32_t n : dispos->NumerosDisponibilitesDeLArticle(groupe, GA_Salle)) {
+        TypeDisponibilite d{};
+        dispos->LireArticle(n, d);
+        fusion->TtFusionDisponibilite(ASalleDest, GA_Salle, d);
+    }
+}
+
+void TFusionRelationSalles::FusionnerArticleType(uint32_t ANumeroSrc, const TypeRelationSalles& AArticle,
+                                                 ComPtr<IErreur>& AErreur) {
+    AErreur = nullptr;
+    TypeRelationSalles r = AArticle;
+    const uint32_t salleSrc = r.NumeroSalle;
+    if (!FusionBases()->TranslaterCle(ClassOf<TXiSalle>(), r.NumeroGroupe, true) ||
+        !FusionBases()->TranslaterCle(ClassOf<TXiSalle>(), r.NumeroSalle, true))
+        return;
+    auto* fusion = static_cast<TCustomFusionBasesTlx*>(FusionBases());
+    TBaseXiBrv* dest = fusion->BaseBrvDest();
+    if (FTableDestT->ChercherRelation(r.NumeroGroupe, r.NumeroSalle) != 0 ||
+        (dest->XiSalle()->EstMultiOccurrence(r.NumeroGroupe) &&
+         SalleAdmissibleDansGroupe(dest, r.NumeroSalle, r.NumeroGroupe))) {
+        if (TAssociationCardinalCardinal* map = PrioritesMaximales())
+            if (const uint32_t p = map->GetValeur(r.NumeroGroupe); p != 0) r.PrioriteSalle += p + 1;
+        TrouverOuCreer(FTableDestT->IndexGroupeSalle, ANumeroSrc, r, 0, AErreur);
+        return;
+    }
+    if (TypeParametreTlxFusion* p = fusion->ParametreTlxFusion()) p->ResultatsFusion.FusionRelationSallesEnErreur = true;
+    ReporterDisponibilitesDuGroupe(salleSrc, r.NumeroSalle);
+}

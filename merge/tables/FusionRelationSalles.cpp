@@ -5,6 +5,8 @@
 #include "tables/timetable/TableBrv_Disponibilite.h"
 #include "tables/timetable/TableBrv_Salle.h"
 
+#include <vector>
+
 TAssociationCardinalCardinal* TFusionRelationSalles::PrioritesMaximales() const {
     const TypeParametreTlxFusion* p = static_cast<TCustomFusionBasesTlx*>(FusionBases())->ParametreTlxFusion();
     return p ? static_cast<TAssociationCardinalCardinal*>(p->ParametreLocal) : nullptr;
@@ -49,7 +51,28 @@ bool TFusionRelationSalles::SalleAdmissibleDansGroupe(TBaseXiBrv* ABase, uint32_
         return false;
     if (salle.NombreDOccurences > 1 && relations->GroupeDeLaSalle(AGroupe) != 0) return false;
     if (!relations->NumerosSallesDuGroupe(ASalle, SousGroupesDuGroupe).empty()) return false;
-    return true;
+    return !DisponibilitesEnConflit(ABase, ASalle, AGroupe);
+}
+
+bool TFusionRelationSalles::DisponibilitesEnConflit(TBaseXiBrv* ABase, uint32_t ASalle, uint32_t AGroupe) {
+    TXiDisponibilite* dispos = ABase->XiDisponibilite();
+    std::vector<TypeDisponibilite> indisponibilites;
+    for (uint32_t n : dispos->NumerosDisponibilitesDeLArticle(AGroupe, GA_Salle)) {
+        TypeDisponibilite d{};
+        dispos->LireArticle(n, d);
+        if (d.GenreDisponibilite == GD_IndisponibiliteSouple || d.GenreDisponibilite == GD_IndisponibiliteDure)
+            indisponibilites.push_back(d);
+    }
+    if (indisponibilites.empty()) return false;
+    for (uint32_t n : dispos->NumerosDisponibilitesDeLArticle(ASalle, GA_Salle)) {
+        TypeDisponibilite d{};
+        dispos->LireArticle(n, d);
+        if (d.GenreDisponibilite == GD_Voeu) continue;
+        // Over all weeks at once: a place the group cannot use in some week refuses the room.
+        for (const TypeDisponibilite& g : indisponibilites)
+            if (d.PlaceDebut <= g.PlaceFin && g.PlaceDebut <= d.PlaceFin) return true;
+    }
+    return false;
 }
 
 void TFusionRelationSalles::ReporterDisponibilitesDuGroupe(uint32_t ASalleSrc, uint32_t ASalleDest) {

@@ -24,10 +24,13 @@ public:
     // Whether room ASalle may join group AGroupe of ABase: it exists and is not the group, has
     // no other site, no smaller non-zero capacity, belongs to no group, fits in the occurrences
     // the group has left, is not a multi-occurrence room going into a group that is itself in a
-    // group, and holds no multi-occurrence room as a group of its own.
+    // group, holds no multi-occurrence room as a group of its own, and none of its availabilities
+    // other than wishes meets a place where the group is unavailable.
     static bool SalleAdmissibleDansGroupe(TBaseXiBrv* ABase, uint32_t ASalle, uint32_t AGroupe);
 
 private:
+    // A non-wish availability of the room meets an unavailability of the group, in any week.
+    static bool DisponibilitesEnConflit(TBaseXiBrv* ABase, uint32_t ASalle, uint32_t AGroupe);
     // Destination group -> the highest priority of its rooms; the run's local parameter for
     // the pass, owned here.
     TAssociationCardinalCardinal* PrioritesMaximales() const;

@@ -173,6 +173,14 @@ TEST_F(FusionRelationSalles, LeTestDAdmission) {
     const uint32_t porteur = Creer(Dest, {u"Porteur", 2});
     const uint32_t interne = Creer(Dest, {u"Interne", 2});
     Relier(Dest, porteur, interne, 1);
+    // The group is unavailable at places 10 to 12; wishes never conflict.
+    auto dispo = [&](uint32_t ASalle, uint32_t ADebut, uint32_t AFin, TypeGenreDisponibilite AGenre) {
+        TXiDisponibilite* t = b->XiDisponibilite();
+        TypeDisponibilite d{t->ProchainIdent(), GA_Salle, ASalle, ADebut, AFin, AGenre, TBaseCoursEssai::Semaines(1, 30)};
+        EXPECT_NE(t->CreerArticleSansControle(d), 0u);
+        return ASalle;
+    };
+    dispo(groupe, 10, 12, GD_IndisponibiliteSouple);
     struct Cas {
         const char* Nom;
         uint32_t Salle;
@@ -191,6 +199,11 @@ TEST_F(FusionRelationSalles, LeTestDAdmission) {
         {"more occurrences than are left", Creer(Dest, {u"Trois", 3}), groupe, false},
         {"several occurrences into a group in a group", Creer(Dest, {u"D2", 2}), sousGroupe, false},
         {"a group holding a multi-occurrence room", porteur, autre, false},
+        {"a wish where the group is unavailable", dispo(Creer(Dest, {u"Voeu", 1}), 11, 11, GD_Voeu), groupe, true},
+        {"unavailable elsewhere", dispo(Creer(Dest, {u"Ailleurs2", 1}), 13, 15, GD_IndisponibiliteDure), groupe,
+         true},
+        {"unavailable where the group is", dispo(Creer(Dest, {u"Dure", 1}), 12, 14, GD_IndisponibiliteDure), groupe,
+         false},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Nom);

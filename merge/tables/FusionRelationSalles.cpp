@@ -2,13 +2,16 @@
 
 #include "merge/CustomFusionBasesTlx.h"
 #include "queries/schema/BaseXiBrv.h"
+#include "tables/timetable/TableBrv_Cours.h"
 #include "tables/timetable/TableBrv_Disponibilite.h"
+#include "tables/timetable/TableBrv_RelationCoursRessource.h"
 #include "tables/timetable/TableBrv_Salle.h"
 
 #include <vector>
 
 TAssociationCardinalCardinal* TFusionRelationSalles::PrioritesMaximales() const {
-    const TypeParametreTlxFusion* p = static_cast<TCustomFusionBasesTlx*>(FusionBases())->ParametreTlxFusion();
+    const TypeParametreTlxFusion* p =
+        static_cast<TCustomFusionBasesTlx*>(FusionBases())->ParametreTlxFusion();
     return p ? static_cast<TAssociationCardinalCardinal*>(p->ParametreLocal) : nullptr;
 }
 
@@ -51,7 +54,46 @@ bool TFusionRelationSalles::SalleAdmissibleDansGroupe(TBaseXiBrv* ABase, uint32_
         return false;
     if (salle.NombreDOccurences > 1 && relations->GroupeDeLaSalle(AGroupe) != 0) return false;
     if (!relations->NumerosSallesDuGroupe(ASalle, SousGroupesDuGroupe).empty()) return false;
-    return !DisponibilitesEnConflit(ABase, ASalle, AGroupe);
+    return !DisponibilitesEnConflit(ABase, ASalle, AGroupe) &&
+           !OccupationDepassee(ABase, ASalle, AGroupe, salle.NombreDOccurences, groupe.NombreDOccurences);
+}
+
+std::map<std::pair<uint32_t, uint32_t>, int32_t>
+TFusionRelationSalles::Occupation(TBaseXiBrv* ABase, const std::vector<uint32_t>& ASalles) {
+    std::map<std::pair<uint32_t, uint32_t>, int32_t> r;
+    TXiCours* cours = ABase->XiCours();
+    TXiRelationCoursRessource* liens = ABase->XiRelationCoursRessource();
+    for (uint32_t salle : ASalles)
+        for (uint32_t n : liens->NumerosRelationsDeLaRessource(salle, ::Salle)) {
+            TypeRelationCoursRessource l{};
+            liens->LireArticle(n, l);
+            TypeCours c{};
+            if (!cours->TryLireArticle(l.NumeroCours, c) || c.StatutCours != EnseignementNormal ||
+                (c.Etat != Impose && c.Etat != Pose) || c.Parente == CoursPere)
+                continue;
+            const uint64_t semaines = l.DomaineRelation.Bits() & c.DomaineCours.Bits();
+            const uint32_t debut = cours->PlaceEffective(c);
+            for (uint32_t s = 0; s < 64; ++s)
+                if (semaines >> s & 1)
+                    for (uint32_t p = debut; p < debut + c.Duree; ++p) ++r[{s, p}];
+        }
+    return r;
+}
+
+bool TFusionRelationSalles::OccupationDepassee(TBaseXiBrv* ABase, uint32_t ASalle, uint32_t AGroupe,
+                                               int32_t AOccurrencesSalle, int32_t AOccurrencesGroupe) {
+    std::vector<uint32_t> salles{ASalle};
+    if (AOccurrencesSalle > 1)
+        for (uint32_t s : ABase->XiRelationSalles()->NumerosSallesDuGroupe(
+                 ASalle, SallesSimplesDuGroupe | SousGroupesDuGroupe | SallesSimplesDesSousGroupes))
+            salles.push_back(s);
+    const auto groupe = Occupation(ABase, {AGroupe});
+    for (const auto& [semainePlace, nombre] : Occupation(ABase, salles)) {
+        const auto g = groupe.find(semainePlace);
+        const int32_t deLaSalle = AOccurrencesSalle > 1 ? nombre : 1;
+        if ((g == groupe.end() ? 0 : g->second) + deLaSalle > AOccurrencesGroupe) return true;
+    }
+    return false;
 }
 
 bool TFusionRelationSalles::DisponibilitesEnConflit(TBaseXiBrv* ABase, uint32_t ASalle, uint32_t AGroupe) {
@@ -60,7 +102,8 @@ bool TFusionRelationSalles::DisponibilitesEnConflit(TBaseXiBrv* ABase, uint32_t 
     for (uint32_t n : dispos->NumerosDisponibilitesDeLArticle(AGroupe, GA_Salle)) {
         TypeDisponibilite d{};
         dispos->LireArticle(n, d);
-        if (d.GenreDisponibilite == GD_IndisponibiliteSouple || d.GenreDisponibilite == GD_IndisponibiliteDure)
+        if (d.GenreDisponibilite == GD_IndisponibiliteSouple ||
+            d.GenreDisponibilite == GD_IndisponibiliteDure)
             indisponibilites.push_back(d);
     }
     if (indisponibilites.empty()) return false;
@@ -106,6 +149,7 @@ void TFusionRelationSalles::FusionnerArticleType(uint32_t ANumeroSrc, const Type
         TrouverOuCreer(FTableDestT->IndexGroupeSalle, ANumeroSrc, r, 0, AErreur);
         return;
     }
-    if (TypeParametreTlxFusion* p = fusion->ParametreTlxFusion()) p->ResultatsFusion.FusionRelationSallesEnErreur = true;
+    if (TypeParametreTlxFusion* p = fusion->ParametreTlxFusion())
+        p->ResultatsFusion.FusionRelationSallesEnErreur = true;
     ReporterDisponibilitesDuGroupe(salleSrc, r.NumeroSalle);
 }

@@ -10,6 +10,10 @@
 #include "merge/FusionBases.h"
 #include "tables/timetable/TableBrv_RelationSalles.h"
 
+#include <map>
+#include <utility>
+#include <vector>
+
 class TBaseXiBrv;
 
 class TFusionRelationSalles : public TFusionTable<TypeRelationSalles, TXiRelationSalles> {
@@ -25,11 +29,20 @@ public:
     // no other site, no smaller non-zero capacity, belongs to no group, fits in the occurrences
     // the group has left, is not a multi-occurrence room going into a group that is itself in a
     // group, holds no multi-occurrence room as a group of its own, and none of its availabilities
-    // other than wishes meets a place where the group is unavailable.
+    // other than wishes meets a place where the group is unavailable, and its placed courses do
+    // not make the group hold more courses than its occurrences at some week and place.
     static bool SalleAdmissibleDansGroupe(TBaseXiBrv* ABase, uint32_t ASalle, uint32_t AGroupe);
 
 private:
     // A non-wish availability of the room meets an unavailability of the group, in any week.
+    // Placed courses of normal teaching (fathers aside) of the rooms: (week, place) -> count.
+    static std::map<std::pair<uint32_t, uint32_t>, int32_t> Occupation(TBaseXiBrv* ABase,
+                                                                       const std::vector<uint32_t>& ASalles);
+    // At some week and place, the group's placed courses and the room's exceed the group's
+    // occurrences (the room counts as one course unless it has several occurrences, then its
+    // own and its members' courses count).
+    static bool OccupationDepassee(TBaseXiBrv* ABase, uint32_t ASalle, uint32_t AGroupe,
+                                   int32_t AOccurrencesSalle, int32_t AOccurrencesGroupe);
     static bool DisponibilitesEnConflit(TBaseXiBrv* ABase, uint32_t ASalle, uint32_t AGroupe);
     // Destination group -> the highest priority of its rooms; the run's local parameter for
     // the pass, owned here.

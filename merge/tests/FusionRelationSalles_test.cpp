@@ -86,12 +86,11 @@ protected:
     uint32_t Commune(const Salle& AS) { return Commune(AS, AS); }
     static void Relier(TBaseCoursEssai& B, uint32_t AGroupe, uint32_t ASalle, uint32_t APriorite) {
         TXiRelationSalles* t = B.Base()->XiRelationSalles();
-        ASSERT_NE(t->CreerArticleSansControle(TypeRelationSalles{t->ProchainIdent(), AGroupe, ASalle, APriorite}),
-                  0u);
+        ASSERT_NE(
+            t->CreerArticleSansControle(TypeRelationSalles{t->ProchainIdent(), AGroupe, ASalle, APriorite}),
+            0u);
     }
-    uint32_t Dst(uint32_t ASrc) {
-        return Fusion->TranslaterCle(ClassOf<TXiSalle>(), ASrc, true) ? ASrc : 0;
-    }
+    uint32_t Dst(uint32_t ASrc) { return Fusion->TranslaterCle(ClassOf<TXiSalle>(), ASrc, true) ? ASrc : 0; }
     void Passe() {
         TFusionTable_* m = Fusion->FusionTable(ClassOf<TXiRelationSalles>());
         m->InitialiserTables();
@@ -125,7 +124,8 @@ protected:
     std::unique_ptr<TFusionRelationSallesEssai> Fusion;
 };
 
-TEST_F(FusionRelationSalles, UneSalleAdmiseVientApresLesPrioritesDeLaDestinationUneRefuseePrendLesDisponibilitesDuGroupe) {
+TEST_F(FusionRelationSalles,
+       UneSalleAdmiseVientApresLesPrioritesDeLaDestinationUneRefuseePrendLesDisponibilitesDuGroupe) {
     const uint32_t labos = Commune({u"Labos", 5});
     const uint32_t vide = Commune({u"Vide", 2});
     for (auto [nom, priorite] : {std::pair{u"L1", 1u}, {u"L2", 2u}, {u"L3", 3u}})
@@ -139,7 +139,7 @@ TEST_F(FusionRelationSalles, UneSalleAdmiseVientApresLesPrioritesDeLaDestination
     Relier(Src, labos, gros, 2);
     // The source group's availability, given to the room that stays out.
     TXiDisponibilite* dispos = Src.Base()->XiDisponibilite();
-    TypeDisponibilite d{dispos->ProchainIdent(), GA_Salle, labos, 2, 4, GD_IndisponibiliteDure,
+    TypeDisponibilite d{dispos->ProchainIdent(),         GA_Salle, labos, 2, 4, GD_IndisponibiliteDure,
                         TBaseCoursEssai::Semaines(1, 30)};
     ASSERT_NE(dispos->CreerArticleSansControle(d), 0u);
 
@@ -176,11 +176,25 @@ TEST_F(FusionRelationSalles, LeTestDAdmission) {
     // The group is unavailable at places 10 to 12; wishes never conflict.
     auto dispo = [&](uint32_t ASalle, uint32_t ADebut, uint32_t AFin, TypeGenreDisponibilite AGenre) {
         TXiDisponibilite* t = b->XiDisponibilite();
-        TypeDisponibilite d{t->ProchainIdent(), GA_Salle, ASalle, ADebut, AFin, AGenre, TBaseCoursEssai::Semaines(1, 30)};
+        TypeDisponibilite d{
+            t->ProchainIdent(), GA_Salle, ASalle, ADebut, AFin, AGenre, TBaseCoursEssai::Semaines(1, 30)};
         EXPECT_NE(t->CreerArticleSansControle(d), 0u);
         return ASalle;
     };
     dispo(groupe, 10, 12, GD_IndisponibiliteSouple);
+    // A group of two occurrences with two placed courses at the first place on weeks 1 to 10,
+    // one of them up to week 30.
+    const uint32_t plein = Creer(Dest, {u"Plein", 2});
+    Dest.Lier(Dest.NouveauCoursPlace(TBaseCoursEssai::Semaines(1, 30)), plein, ::Salle,
+              TBaseCoursEssai::Semaines(1, 30));
+    Dest.Lier(Dest.NouveauCoursPlace(TBaseCoursEssai::Semaines(1, 10)), plein, ::Salle,
+              TBaseCoursEssai::Semaines(1, 10));
+    auto avecCours = [&](const char16_t* ANom, uint32_t ADebut, uint32_t AFin) {
+        const uint32_t salle = Creer(Dest, {ANom, 1});
+        Dest.Lier(Dest.NouveauCoursPlace(TBaseCoursEssai::Semaines(ADebut, AFin)), salle, ::Salle,
+                  TBaseCoursEssai::Semaines(ADebut, AFin));
+        return salle;
+    };
     struct Cas {
         const char* Nom;
         uint32_t Salle;
@@ -199,11 +213,14 @@ TEST_F(FusionRelationSalles, LeTestDAdmission) {
         {"more occurrences than are left", Creer(Dest, {u"Trois", 3}), groupe, false},
         {"several occurrences into a group in a group", Creer(Dest, {u"D2", 2}), sousGroupe, false},
         {"a group holding a multi-occurrence room", porteur, autre, false},
-        {"a wish where the group is unavailable", dispo(Creer(Dest, {u"Voeu", 1}), 11, 11, GD_Voeu), groupe, true},
-        {"unavailable elsewhere", dispo(Creer(Dest, {u"Ailleurs2", 1}), 13, 15, GD_IndisponibiliteDure), groupe,
+        {"a wish where the group is unavailable", dispo(Creer(Dest, {u"Voeu", 1}), 11, 11, GD_Voeu), groupe,
          true},
-        {"unavailable where the group is", dispo(Creer(Dest, {u"Dure", 1}), 12, 14, GD_IndisponibiliteDure), groupe,
-         false},
+        {"unavailable elsewhere", dispo(Creer(Dest, {u"Ailleurs2", 1}), 13, 15, GD_IndisponibiliteDure),
+         groupe, true},
+        {"a placed course where the group has an occurrence left", avecCours(u"Libre", 20, 25), plein, true},
+        {"a placed course where the group is full", avecCours(u"Occupee", 5, 6), plein, false},
+        {"unavailable where the group is", dispo(Creer(Dest, {u"Dure", 1}), 12, 14, GD_IndisponibiliteDure),
+         groupe, false},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Nom);

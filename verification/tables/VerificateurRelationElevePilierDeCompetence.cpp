@@ -6,12 +6,14 @@
 
 TLX_CLASS_IMPL(TVerificateurRelationElevePilierDeCompetence_Base)
 TLX_CLASS_IMPL(TVerificateurRelationElevePilierDeCompetence)
+TLX_CLASS_IMPL(TCorrecteurSuppressionDeRelationElevePilierDeCompetence)
 TLX_CLASS_IMPL(TVerificateurNiveauDAcquisitionDeRelationElevePilierDeCompetence)
 TLX_VERIFICATEUR_TABLE(TVerificateurRelationElevePilierDeCompetence, TXiRelationElevePilierDeCompetence)
 
 void TVerificateurRelationElevePilierDeCompetence_Base::AjouterVerificateurs() {
     TVerificateurTableBrv::AjouterVerificateurs();
-    DeclarerSuppressions({u"NumeroEleve", u"NumeroPilierDeCompetence", u"NumeroPalier", u"NumeroService"});
+    for (const char16_t* champ : {u"NumeroEleve", u"NumeroPilierDeCompetence", u"NumeroPalier", u"NumeroService"})
+        DeclarerCorrecteur(new TCorrecteurSuppressionDeRelationElevePilierDeCompetence(champ));
     DeclarerModifications({u"NumeroNiveauDAcquisition"});
 }
 

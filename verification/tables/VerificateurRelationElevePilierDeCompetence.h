@@ -1,7 +1,10 @@
 #pragma once
 // The verifier of the pupils' pillars: one of a pupil, pillar, stage or service that is gone is
-// deleted; a level that is gone is cleared; the level given must be active for competences.
+// deleted through its service, with the results and certificate links that name it; a level that
+// is gone is cleared; the level given must be active for competences.
 
+#include "declarations/assessment/ServicesCompetences.h"
+#include "verification/correcteurs/CorrecteurSuppressionParService.h"
 #include "verification/rules/VerificationArticleBrv.h"
 #include "verification/tables/VerificateurTableBrv.h"
 
@@ -29,3 +32,6 @@ public:
     void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions, ComPtr<IErreur>& AResultat) override;
     void Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions, ComPtr<IErreur>& AResultat) override;
 };
+
+// Deleted with the rows that name it, through its service.
+TLX_CORRECTEUR_SUPPRESSION_PAR_SERVICE(TCorrecteurSuppressionDeRelationElevePilierDeCompetence, IServiceRelationElevePilierDeCompetence)

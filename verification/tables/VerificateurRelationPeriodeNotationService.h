@@ -1,7 +1,9 @@
 #pragma once
 // The verifier of the services' marking periods: a link to a service or period that is gone is
-// deleted.
+// deleted through its service, with the pupils' bonuses and credits that name it.
 
+#include "declarations/subjects/ServicesPeriodesNotationLiens.h"
+#include "verification/correcteurs/CorrecteurSuppressionParService.h"
 #include "verification/tables/VerificateurTableBrv.h"
 
 class TVerificateurRelationPeriodeNotationService_Base : public TVerificateurTableBrv {
@@ -19,3 +21,6 @@ class TVerificateurRelationPeriodeNotationService : public TVerificateurRelation
 public:
     using TVerificateurRelationPeriodeNotationService_Base::TVerificateurRelationPeriodeNotationService_Base;
 };
+
+// Deleted with the rows that name it, through its service.
+TLX_CORRECTEUR_SUPPRESSION_PAR_SERVICE(TCorrecteurSuppressionDeRelationPeriodeNotationService, IServiceRelationPeriodeNotationService)

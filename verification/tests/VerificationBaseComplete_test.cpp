@@ -106,6 +106,24 @@
 #include "tables/schoollife/TableBrv_PassageInfirmerie.h"
 #include "tables/schoollife/TableBrv_Sanction.h"
 #include "tables/timetable/TableBrv_Alternance.h"
+#include "tables/competences/TableBrv_RelationElevePilierDeCompetence.h"
+#include "tables/marks/TableBrv_RelationPeriodeNotationService.h"
+#include "tables/timetable/TableBrv_RelationAssouplissementMatiereRessource.h"
+#include "tables/homework/TableBrv_RelationDossierProgression.h"
+#include "tables/competences/TableBrv_RelationEvaluationEleve.h"
+#include "tables/mirrors/TableBrv_RelationMatiereMEFGEP.h"
+#include "tables/mirrors/TableBrv_RelationMatiereMatiereGEP.h"
+#include "tables/marks/TableBrv_RelationMetaMatiereEleve.h"
+#include "tables/marks/TableBrv_RelationNiveauPeriodeNotation.h"
+#include "tables/orientation/TableBrv_RelationOptionEtablissement.h"
+#include "tables/orientation/TableBrv_RelationOrientationEtablissement.h"
+#include "tables/orientation/TableBrv_RelationOrientationNiveau.h"
+#include "tables/competences/TableBrv_RelationPalierPilierDeCompetence.h"
+#include "tables/marks/TableBrv_RelationPeriodeNotationClasse.h"
+#include "tables/people/TableBrv_RelationProfesseurProfesseurGEP.h"
+#include "tables/people/TableBrv_RelationProfsIncompatibles.h"
+#include "tables/timetable/TableBrv_RelationRessourceEleve.h"
+#include "tables/timetable/TableBrv_RelationSalles.h"
 
 #include <gtest/gtest.h>
 
@@ -1204,6 +1222,29 @@ TEST_F(VerificationBaseCompleteServeur, DamageInManyTablesIsListedThenRepairedIn
         ReferenceCassee<TXiRelationDossierProgressionElement>(
             "TXiRelationDossierProgressionElement", nullptr,
             +[](TypeRelationDossierProgressionElement& R) { R.NumeroElementCDT = 999; }),
+        ReferenceCassee<TXiRelationAssouplissementMatiereRessource>("TXiRelationAssouplissementMatiereRessource", "TVerificateurRelationAssouplissementMatiereRessource", +[](TypeRelationAssouplissementMatiereRessource& R) { R.NumeroMatiere = 999; }),
+        ReferenceCassee<TXiRelationDossierProgression>("TXiRelationDossierProgression", nullptr, +[](TypeRelationDossierProgression& R) { R.NumeroPere = 999; }),
+        ReferenceCassee<TXiRelationEvaluationEleve>("TXiRelationEvaluationEleve", "TVerificateurRelationEvaluationEleve", +[](TypeRelationEvaluationEleve& R) { R.NumeroEleve = 999; }),
+        ReferenceCassee<TXiRelationMatiereMEFGEP>("TXiRelationMatiereMEFGEP", nullptr, +[](TypeRelationMatiereMEFGEP& R) { R.NumeroMEFGEP = 999; }),
+        ReferenceCassee<TXiRelationMatiereMatiereGEP>("TXiRelationMatiereMatiereGEP", nullptr, +[](TypeRelationMatiereMatiereGEP& R) { R.NumeroMatiereGEP = 999; }),
+        ReferenceCassee<TXiRelationMetaMatiereEleve>("TXiRelationMetaMatiereEleve", "TVerificateurRelationMetaMatiereEleve", +[](TypeRelationMetaMatiereEleve& R) { R.NumeroEleve = 999; }),
+        ReferenceCassee<TXiRelationNiveauPeriodeNotation>("TXiRelationNiveauPeriodeNotation", nullptr, +[](TypeRelationNiveauPeriodeNotation& R) { R.NumeroPeriodeNotation = 999; }),
+        ReferenceCassee<TXiRelationOptionEtablissement>("TXiRelationOptionEtablissement", nullptr, +[](TypeRelationOptionEtablissement& R) { R.NumeroEtablissement = 999; }),
+        ReferenceCassee<TXiRelationOrientationEtablissement>("TXiRelationOrientationEtablissement", nullptr, +[](TypeRelationOrientationEtablissement& R) { R.NumeroEtablissement = 999; }),
+        ReferenceCassee<TXiRelationOrientationNiveau>("TXiRelationOrientationNiveau", nullptr, +[](TypeRelationOrientationNiveau& R) { R.NumeroNiveau = 999; }),
+        ReferenceCassee<TXiRelationPalierPilierDeCompetence>("TXiRelationPalierPilierDeCompetence", nullptr, +[](TypeRelationPalierPilierDeCompetence& R) { R.NumeroPalier = 999; }),
+        ReferenceCassee<TXiRelationPeriodeNotationClasse>("TXiRelationPeriodeNotationClasse", nullptr, +[](TypeRelationPeriodeNotationClasse& R) { R.NumeroClasse = 999; }),
+        ReferenceCassee<TXiRelationProfesseurProfesseurGEP>("TXiRelationProfesseurProfesseurGEP", "TVerificateurRelationProfesseurProfesseurGEP", +[](TypeRelationProfesseurProfesseurGEP& R) { R.NumeroProfesseur = 999; }),
+        ReferenceCassee<TXiRelationProfsIncompatibles>("TXiRelationProfsIncompatibles", nullptr, +[](TypeRelationProfsIncompatibles& R) { R.NumeroProf1 = 999; }),
+        ReferenceCassee<TXiRelationRessourceEleve>("TXiRelationRessourceEleve", "TVerificateurRelationRessourceEleve", +[](TypeRelationRessourceEleve& R) { R.NumeroEleve = 999; }),
+        ReferenceCassee<TXiRelationSalles>("TXiRelationSalles", "TVerificateurRelationSalles", +[](TypeRelationSalles& R) { R.NumeroSalle = 999; }),
+        // Both are named by pupils' results (validations, bonuses, credits): their services delete
+        // those with them.
+        ReferenceCassee<TXiRelationElevePilierDeCompetence>(
+            "TXiRelationElevePilierDeCompetence", "TVerificateurRelationElevePilierDeCompetence",
+            +[](TypeRelationElevePilierDeCompetence& R) { R.NumeroEleve = 999; }),
+        ReferenceCassee<TXiRelationPeriodeNotationService>(
+            "TXiRelationPeriodeNotationService", nullptr, +[](TypeRelationPeriodeNotationService& R) { R.NumeroService = 999; }),
         {"TXiClasse", Xi<TXiClasse>(),
          [&](F& b) {
              uint32_t n = 0;

@@ -106,6 +106,24 @@
 #include "tables/schoollife/TableBrv_PassageInfirmerie.h"
 #include "tables/schoollife/TableBrv_Sanction.h"
 #include "tables/timetable/TableBrv_Alternance.h"
+#include "tables/competences/TableBrv_EvaluationHistorique.h"
+#include "tables/history/TableBrv_ListesHistoriques.h"
+#include "tables/homework/TableBrv_DocumentJoint.h"
+#include "tables/internships/TableBrv_SuiviStage.h"
+#include "tables/marks/TableBrv_CoursGenantSession.h"
+#include "tables/meetings/TableBrv_Rencontre.h"
+#include "tables/messaging/TableCP_SMSEnvoye.h"
+#include "tables/people/TableBrv_CopieUtilisateur.h"
+#include "tables/people/TableBrv_RelationIPRDiscipline.h"
+#include "tables/remaining/TableCP_RapportDImport.h"
+#include "tables/schoollife/TableBrv_ObservationProfesseurEleve.h"
+#include "tables/schoollife/TableBrv_ProgrammationPunition.h"
+#include "tables/schoollife/TableBrv_ReportPunition.h"
+#include "tables/schoollife/TableCP_LettreEnvoyee.h"
+#include "tables/timetable/TableBrv_ModificationRessource.h"
+#include "tables/timetable/TableBrv_PrefsOptim.h"
+#include "tables/timetable/TableBrv_RelationGroupeComposante.h"
+#include "tables/timetable/TableBrv_TrajetSite.h"
 #include "tables/competences/TableBrv_RelationElevePilierDeCompetence.h"
 #include "tables/marks/TableBrv_RelationPeriodeNotationService.h"
 #include "tables/timetable/TableBrv_RelationAssouplissementMatiereRessource.h"
@@ -244,6 +262,23 @@ TCasDegat ReferenceCassee(const char* ATable, const char* AVerificateur, void (*
                 ACasser(r);
                 t->ModifierArticleSansControle(n, r);
                 return TDegat{Referencement(ATable, AVerificateur, n), t->IdentDeNumero(n), Supprime};
+            }};
+}
+
+// The table's first row with one reference broken, which the correcting run clears (the row
+// stays, naming nothing).
+template <class X, class T>
+TCasDegat ReferenceEffacee(const char* ATable, const char* AVerificateur, uint32_t T::*AChamp) {
+    return {ATable, Xi<X>(), [=](TBaseVerificationEssai& b) {
+                X* t = b.Base()->template GetTableDeClasse<X>();
+                const uint32_t n = Premier<T>(t);
+                T r = t->GetArticleExistant(n)->Contenu();
+                r.*AChamp = 999;
+                t->ModifierArticleSansControle(n, r);
+                return TDegat{Referencement(ATable, AVerificateur, n), t->IdentDeNumero(n), [=](TBaseXiBrv* B, uint32_t n) {
+                                  T r{};
+                                  return B->template GetTableDeClasse<X>()->TryLireArticle(n, r) && r.*AChamp == 0;
+                              }};
             }};
 }
 
@@ -1245,6 +1280,26 @@ TEST_F(VerificationBaseCompleteServeur, DamageInManyTablesIsListedThenRepairedIn
             +[](TypeRelationElevePilierDeCompetence& R) { R.NumeroEleve = 999; }),
         ReferenceCassee<TXiRelationPeriodeNotationService>(
             "TXiRelationPeriodeNotationService", nullptr, +[](TypeRelationPeriodeNotationService& R) { R.NumeroService = 999; }),
+        ReferenceCassee<TXiCoursGenantSession>("TXiCoursGenantSession", "TVerificateurCoursGenantSession", +[](TypeCoursGenantSession& R) { R.NumeroSession = 999; }),
+        ReferenceCassee<TXiObservationProfesseurEleve>("TXiObservationProfesseurEleve", nullptr, +[](TypeObservationProfesseurEleve& R) { R.NumeroEleve = 999; }),
+        ReferenceCassee<TXiSuiviStage>("TXiSuiviStage", "TVerificateurSuiviStage", +[](TypeSuiviStage& R) { R.NumeroStage = 999; }),
+        ReferenceCassee<TXiTrajetSite>("TXiTrajetSite", "TVerificateurTrajetSite", +[](TypeTrajetSite& R) { R.NumeroSiteA = 999; }),
+        // The sent letters and text messages are reported under their tables' own names.
+        ReferenceCassee<TXiLettreEnvoyeeCP>("TXiLettreEnvoyee", "TVerificateurLettreEnvoyeeCP", +[](TypeLettreEnvoyeeCP& R) { R.NumeroDestinataire = 999; }),
+        ReferenceCassee<TXiSMSEnvoyeCP>("TXiSMSEnvoye", "TVerificateurSMSEnvoyeCP", +[](TypeSMSEnvoyeCP& R) { R.NumeroDestinataire = 999; }),
+        ReferenceCassee<TXiModificationRessource>("TXiModificationRessource", nullptr, +[](TypeModificationRessource& R) { R.NumeroRessource = 999; }),
+        ReferenceCassee<TXiEvaluationHistorique>("TXiEvaluationHistorique", nullptr, +[](TypeEvaluationHistorique& R) { R.NumeroMatiere = 999; }),
+        ReferenceCassee<TXiPrefsOptim>("TXiPrefsOptim", nullptr, +[](TypePrefsOptim& R) { R.NumeroRessource = 999; }),
+        ReferenceCassee<TXiRencontre>("TXiRencontre", "TVerificateurRencontre", +[](TypeRencontre& R) { R.NumeroEleve = 999; }),
+        ReferenceCassee<TXiRelationInspecteurDiscipline>("TXiRelationInspecteurDiscipline", nullptr, +[](TypeRelationInspecteurDiscipline& R) { R.NumeroDiscipline = 999; }),
+        ReferenceCassee<TXiRelationGroupeComposante>("TXiRelationGroupeComposante", "TVerificateurRelationGroupeComposante", +[](TypeRelationGroupeComposante& R) { R.NumeroComposante = 999; }),
+        ReferenceCassee<TXiDocumentJoint>("TXiDocumentJoint", nullptr, +[](TypeDocumentJoint& R) { R.NumeroProfesseur = 999; }),
+        ReferenceEffacee<TXiReportPunition>("TXiReportPunition", nullptr, &TypeReportPunition::NumeroLieuDossier),
+        ReferenceEffacee<TXiCopieUtilisateur>("TXiCopieUtilisateur", "TVerificateurCopieUtilisateur", &TypeCopieUtilisateur::NumeroCopieGroupe),
+        ReferenceEffacee<TXiRapportDImport>("TXiRapportDImport", nullptr, &TypeRapportDImport::NumeroFichierExterne),
+        ReferenceEffacee<TXiPersonnelHistorique>("TXiPersonnelHistorique", nullptr, &TypePersonnelHistorique::NumeroCivilite),
+        ReferenceEffacee<TXiProfesseurHistorique>("TXiProfesseurHistorique", nullptr, &TypeProfesseurHistorique::NumeroCivilite),
+        ReferenceEffacee<TXiProgrammationPunition>("TXiProgrammationPunition", nullptr, &TypeProgrammationPunition::NumeroLieuDossier),
         {"TXiClasse", Xi<TXiClasse>(),
          [&](F& b) {
              uint32_t n = 0;

@@ -5,9 +5,11 @@
 
 TLX_CLASS_IMPL(TVerificateurOffreDeStage_Base)
 TLX_CLASS_IMPL(TVerificateurOffreDeStage)
+TLX_CLASS_IMPL(TCorrecteurSuppressionDeOffreDeStage)
 TLX_VERIFICATEUR_TABLE(TVerificateurOffreDeStage, TXiOffreDeStage)
 
 void TVerificateurOffreDeStage_Base::AjouterVerificateurs() {
     TVerificateurTableBrv::AjouterVerificateurs();
-    DeclarerSuppressions({u"NumeroEntreprise", u"NumeroTypeDeStage", u"NumeroSujetDeStage"});
+    for (const char16_t* champ : {u"NumeroEntreprise", u"NumeroTypeDeStage", u"NumeroSujetDeStage"})
+        DeclarerCorrecteur(new TCorrecteurSuppressionDeOffreDeStage(champ));
 }

@@ -1,6 +1,9 @@
 #pragma once
-// The verifier of the internship offers: one of a missing company, internship type or subject is deleted.
+// The verifier of the internship offers: one of a missing company, internship type or subject is deleted
+// through its service, which first detaches the internships that name it.
 
+#include "declarations/internships/ServicesEntreprises.h"
+#include "verification/correcteurs/CorrecteurSuppressionParService.h"
 #include "verification/tables/VerificateurTableBrv.h"
 
 class TVerificateurOffreDeStage_Base : public TVerificateurTableBrv {
@@ -17,3 +20,6 @@ class TVerificateurOffreDeStage : public TVerificateurOffreDeStage_Base {
 public:
     using TVerificateurOffreDeStage_Base::TVerificateurOffreDeStage_Base;
 };
+
+// Deleted with the rows that name it, through its service.
+TLX_CORRECTEUR_SUPPRESSION_PAR_SERVICE(TCorrecteurSuppressionDeOffreDeStage, IServiceOffreDeStage)

@@ -1,7 +1,9 @@
 #pragma once
 // The verifier of the evaluations' sub-items: a link to an evaluation, sub-item or competence
-// that is gone is deleted.
+// that is gone is deleted through its service, with the pupils' results that name it.
 
+#include "declarations/assessment/ServicesCompetences.h"
+#include "verification/correcteurs/CorrecteurSuppressionParService.h"
 #include "verification/tables/VerificateurTableBrv.h"
 
 class TVerificateurRelationEvaluationSousItem_Base : public TVerificateurTableBrv {
@@ -19,3 +21,6 @@ class TVerificateurRelationEvaluationSousItem : public TVerificateurRelationEval
 public:
     using TVerificateurRelationEvaluationSousItem_Base::TVerificateurRelationEvaluationSousItem_Base;
 };
+
+// Deleted with the rows that name it, through its service.
+TLX_CORRECTEUR_SUPPRESSION_PAR_SERVICE(TCorrecteurSuppressionDeRelationEvaluationSousItem, IServiceRelationEvaluationSousItem)

@@ -5,9 +5,10 @@
 
 TLX_CLASS_IMPL(TVerificateurSessionDeStageHistorique_Base)
 TLX_CLASS_IMPL(TVerificateurSessionDeStageHistorique)
+TLX_CLASS_IMPL(TCorrecteurSuppressionDeSessionDeStageHistorique)
 TLX_VERIFICATEUR_TABLE(TVerificateurSessionDeStageHistorique, TXiSessionDeStageHistorique)
 
 void TVerificateurSessionDeStageHistorique_Base::AjouterVerificateurs() {
     TVerificateurTableBrv::AjouterVerificateurs();
-    DeclarerSuppressions({u"NumeroTypeDeStage"});
+    DeclarerCorrecteur(new TCorrecteurSuppressionDeSessionDeStageHistorique(u"NumeroTypeDeStage"));
 }

@@ -1,6 +1,9 @@
 #pragma once
-// The verifier of the past internship sessions: one of a missing internship type is deleted.
+// The verifier of the past internship sessions: one of a missing internship type is deleted
+// through its service, which first detaches the internships that name it.
 
+#include "declarations/internships/ServicesStagesEleves.h"
+#include "verification/correcteurs/CorrecteurSuppressionParService.h"
 #include "verification/tables/VerificateurTableBrv.h"
 
 class TVerificateurSessionDeStageHistorique_Base : public TVerificateurTableBrv {
@@ -17,3 +20,6 @@ class TVerificateurSessionDeStageHistorique : public TVerificateurSessionDeStage
 public:
     using TVerificateurSessionDeStageHistorique_Base::TVerificateurSessionDeStageHistorique_Base;
 };
+
+// Deleted with the rows that name it, through its service.
+TLX_CORRECTEUR_SUPPRESSION_PAR_SERVICE(TCorrecteurSuppressionDeSessionDeStageHistorique, IServiceSessionDeStageHistorique)

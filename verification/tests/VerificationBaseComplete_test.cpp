@@ -106,6 +106,9 @@
 #include "tables/schoollife/TableBrv_PassageInfirmerie.h"
 #include "tables/schoollife/TableBrv_Sanction.h"
 #include "tables/timetable/TableBrv_Alternance.h"
+#include "tables/competences/TableBrv_RelationEvaluationSousItem.h"
+#include "tables/internships/TableBrv_OffreDeStage.h"
+#include "tables/internships/TableBrv_SessionDeStageHistorique.h"
 #include "tables/competences/TableBrv_EvaluationHistorique.h"
 #include "tables/history/TableBrv_ListesHistoriques.h"
 #include "tables/homework/TableBrv_DocumentJoint.h"
@@ -1300,6 +1303,13 @@ TEST_F(VerificationBaseCompleteServeur, DamageInManyTablesIsListedThenRepairedIn
         ReferenceEffacee<TXiPersonnelHistorique>("TXiPersonnelHistorique", nullptr, &TypePersonnelHistorique::NumeroCivilite),
         ReferenceEffacee<TXiProfesseurHistorique>("TXiProfesseurHistorique", nullptr, &TypeProfesseurHistorique::NumeroCivilite),
         ReferenceEffacee<TXiProgrammationPunition>("TXiProgrammationPunition", nullptr, &TypeProgrammationPunition::NumeroLieuDossier),
+        // Named by pupils' results or by internships: their services delete those results, or detach
+        // the internships, with them.
+        ReferenceCassee<TXiRelationEvaluationSousItem>("TXiRelationEvaluationSousItem", nullptr,
+                                                       +[](TypeRelationEvaluationSousItem& R) { R.NumeroCompetence = 999; }),
+        ReferenceCassee<TXiOffreDeStage>("TXiOffreDeStage", nullptr, +[](TypeOffreDeStage& R) { R.NumeroTypeDeStage = 999; }),
+        ReferenceCassee<TXiSessionDeStageHistorique>("TXiSessionDeStageHistorique", nullptr,
+                                                     +[](TypeSessionDeStageHistorique& R) { R.NumeroTypeDeStage = 999; }),
         {"TXiClasse", Xi<TXiClasse>(),
          [&](F& b) {
              uint32_t n = 0;

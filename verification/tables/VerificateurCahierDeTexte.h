@@ -1,6 +1,9 @@
 #pragma once
-// The verifier of the lesson-book entries: an entry of a missing course is deleted.
+// The verifier of the lesson-book entries: an entry of a missing course is deleted through its
+// service, with the links to its contents and homework (its attached files are kept: others may
+// share them).
 
+#include "data/verification/CorrecteurArticle.h"
 #include "verification/tables/VerificateurTableBrv.h"
 
 class TVerificateurCahierDeTexte_Base : public TVerificateurTableBrv {
@@ -16,4 +19,11 @@ class TVerificateurCahierDeTexte : public TVerificateurCahierDeTexte_Base {
     TLX_CLASS(TVerificateurCahierDeTexte, TVerificateurCahierDeTexte_Base)
 public:
     using TVerificateurCahierDeTexte_Base::TVerificateurCahierDeTexte_Base;
+};
+
+class TCorrecteurSuppressionDeCahierDeTexte : public TCorrecteurArticle {
+    TLX_CLASS(TCorrecteurSuppressionDeCahierDeTexte, TCorrecteurArticle)
+public:
+    using TCorrecteurArticle::TCorrecteurArticle;
+    void Corriger(uint32_t ANumeroArticle, ComPtr<IErreur>& AResultat) override;
 };

@@ -106,6 +106,10 @@
 #include "tables/schoollife/TableBrv_PassageInfirmerie.h"
 #include "tables/schoollife/TableBrv_Sanction.h"
 #include "tables/timetable/TableBrv_Alternance.h"
+#include "tables/establishment/TableBrv_Entete.h"
+#include "tables/history/TableBrv_Historique.h"
+#include "tables/homework/TableBrv_CahierDeTexte.h"
+#include "tables/marks/TableBrv_Bulletin.h"
 #include "tables/competences/TableBrv_RelationEvaluationSousItem.h"
 #include "tables/internships/TableBrv_OffreDeStage.h"
 #include "tables/internships/TableBrv_SessionDeStageHistorique.h"
@@ -1310,6 +1314,23 @@ TEST_F(VerificationBaseCompleteServeur, DamageInManyTablesIsListedThenRepairedIn
         ReferenceCassee<TXiOffreDeStage>("TXiOffreDeStage", nullptr, +[](TypeOffreDeStage& R) { R.NumeroTypeDeStage = 999; }),
         ReferenceCassee<TXiSessionDeStageHistorique>("TXiSessionDeStageHistorique", nullptr,
                                                      +[](TypeSessionDeStageHistorique& R) { R.NumeroTypeDeStage = 999; }),
+        ReferenceCassee<TXiHistorique>("TXiHistorique", "TVerificateurHistorique", +[](TypeHistorique& R) { R.NumeroEleve = 999; }),
+        // The entry is named by its links to contents and homework, which its service deletes with it.
+        ReferenceCassee<TXiCahierDeTexte>("TXiCahierDeTexte", nullptr, +[](TypeCahierDeTexte& R) { R.NumeroCours = 999; }),
+        // A report card's lost header becomes the school's main one.
+        {"TXiBulletin", Xi<TXiBulletin>(),
+         [&](F& b) {
+             TXiBulletin* t = b.Base()->XiBulletin();
+             const uint32_t n = Premier<TypeBulletin>(t);
+             TypeBulletin r = t->GetArticleExistant(n)->Contenu();
+             r.NumeroEntete = 999;
+             t->ModifierArticleSansControle(n, r);
+             return TDegat{Referencement("TXiBulletin", nullptr, n), t->IdentDeNumero(n), [](TBaseXiBrv* B, uint32_t n) {
+                               TypeBulletin r{};
+                               return B->XiBulletin()->TryLireArticle(n, r) && r.NumeroEntete != 0 &&
+                                      r.NumeroEntete == B->XiEntete()->NumeroEntetePrincipal();
+                           }};
+         }},
         {"TXiClasse", Xi<TXiClasse>(),
          [&](F& b) {
              uint32_t n = 0;

@@ -3,7 +3,8 @@
 // service, with the links to its contents and homework (its attached files are kept: others may
 // share them).
 
-#include "data/verification/CorrecteurArticle.h"
+#include "declarations/lessonbook/ServicesCahierDeTexte.h"
+#include "verification/correcteurs/CorrecteurSuppressionParService.h"
 #include "verification/tables/VerificateurTableBrv.h"
 
 class TVerificateurCahierDeTexte_Base : public TVerificateurTableBrv {
@@ -21,9 +22,5 @@ public:
     using TVerificateurCahierDeTexte_Base::TVerificateurCahierDeTexte_Base;
 };
 
-class TCorrecteurSuppressionDeCahierDeTexte : public TCorrecteurArticle {
-    TLX_CLASS(TCorrecteurSuppressionDeCahierDeTexte, TCorrecteurArticle)
-public:
-    using TCorrecteurArticle::TCorrecteurArticle;
-    void Corriger(uint32_t ANumeroArticle, ComPtr<IErreur>& AResultat) override;
-};
+// Deleting an entry keeps its attached files (false).
+TLX_CORRECTEUR_SUPPRESSION_PAR_SERVICE(TCorrecteurSuppressionDeCahierDeTexte, IServiceCahierDeTexte, false)

@@ -59,10 +59,7 @@ void TServiceBrivel::EnregistrerService(const TDeclarationService& ADeclaration,
         for (const TAutorisationMethode& a : autorisations) DeclarerAutorisationsSpeciales(AInfo, {a});
     };
     // Most of a base's services are never called: their operations change when first used.
-    if (auto* descripteur = ObjetDe<TInfoServiceInvocable>(info.get()))
-        descripteur->ChangerAuPremierUsage(std::move(changements));
-    else
-        changements(info.get());
+    ObjetDe<TInfoServiceInvocable>(info.get())->ChangerAuPremierUsage(std::move(changements));
     EnregistrerProxy(CreerProxy(info.get(), false, ATypesDeClient).get());
 }
 

@@ -327,7 +327,7 @@ void TRemplacementRessourcesCours::AjouterRessourceAuCours(uint32_t ACours, uint
                           (EstPlaceRemplacement(c) &&
                            !(c.Parente == CoursPere && FGenreRessources != Professeur &&
                              semainesTenues(FGenreRessources, ARessource).EstDisjoint(ADomaine - nouveau) && cree));
-    if (analyser && !EstFeriePurAutorise(nouveau)) SansGenantsAuxSemaines(ACours, c, ARessource, nouveau);
+    if (analyser && !EstFeriePurAutorise(nouveau)) SansGenantsAuxSemaines(ACours, c, ARessource, nouveau, changes);
     CompleterApresAjout(ACours, c, lien, cree, AOptions);
 }
 
@@ -342,7 +342,8 @@ std::vector<uint32_t> TRemplacementRessourcesCours::FreresDejaChanges(uint32_t A
 }
 
 void TRemplacementRessourcesCours::SansGenantsAuxSemaines(uint32_t ACours, const TypeCours& AContenu,
-                                                          uint32_t ARessource, const TypeDomaine& ASemaines) {
+                                                          uint32_t ARessource, const TypeDomaine& ASemaines,
+                                                          const std::vector<uint32_t>& AFreresChanges) {
     TBaseXiBrv* b = Base();
     // Where a course lies on the weeks for the resource: a placed one at its effective place on
     // its weeks, another at its own place on its potential weeks; the weeks the marks product
@@ -364,8 +365,7 @@ void TRemplacementRessourcesCours::SansGenantsAuxSemaines(uint32_t ACours, const
         return e;
     };
     std::vector<TypePlaceEtDuree> emplacements{emplacementDe(ACours, AContenu)};
-    const std::vector<uint32_t> changes = FreresDejaChanges(ACours, AContenu);
-    for (uint32_t frere : changes) {
+    for (uint32_t frere : AFreresChanges) {
         TypeCours f;
         FServiceAppelant->LireCours(frere, f);
         emplacements.push_back(emplacementDe(frere, f));
@@ -382,7 +382,7 @@ void TRemplacementRessourcesCours::SansGenantsAuxSemaines(uint32_t ACours, const
     FServiceAppelant->CreerTransaction(simulation, true);
     try {
         TXiRelationCoursRessource* relations = b->XiRelationCoursRessource();
-        for (uint32_t frere : changes)
+        for (uint32_t frere : AFreresChanges)
             for (uint32_t lien :
                  relations->NumerosRelationsDuCoursEtDeLaRessource(frere, FGenreRessources, ARessource))
                 FServiceAppelant->SupprimerRelation(lien);

@@ -52,7 +52,7 @@ private:
     // changed are pieces of the same replacement: the temporary course takes their places
     // instead of them.
     void SansGenantsAuxSemaines(uint32_t ACours, const TypeCours& AContenu, uint32_t ARessource,
-                                const TypeDomaine& ASemaines);
+                                const TypeDomaine& ASemaines, const std::vector<uint32_t>& AFreresChanges);
     void CompleterApresAjout(uint32_t ACours, const TypeCours& AContenu, uint32_t ARelation, bool ACree,
                              const TypeOptionsModifRessource& AOptions);
     void AjouterRessourceAuPere(const TypeCours& AFils, uint32_t ARelation);

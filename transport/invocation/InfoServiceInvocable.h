@@ -232,7 +232,10 @@ public:
     TInfoMethodeServiceInvocable* GetInfoMethodeDIndice(int32_t ANumero) override;
     TInfoMethodeServiceInvocable* GetInfoMethodeDeNom(const String& ANom) override;
     const TInfoMethodeServiceInvocable* GetInfoMethodeLue(int32_t ANumero) override;
-    int32_t NombreMethodes() override { return int32_t(FMethodes->size()); }
+    int32_t NombreMethodes() override {
+        FaireChangementsEnAttente();
+        return int32_t(FMethodes->size());
+    }
     void GetNomService(String& ANom) override { ANom = FNomService; }
     bool AsynchronePossible(bool AStrict) override;
     void Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;

@@ -25,22 +25,6 @@ int64_t Jour(TDateTime ADate) {
 
 } // namespace fusion_absence_ressource
 
-TClassXiCS TFusionAbsenceRessource::ClasseDuGenre(TypeGenreRessource AGenre) {
-    switch (AGenre) {
-    case Professeur:
-        return ClassOf<TXiProfesseur>();
-    case Groupe:
-        return ClassOf<TXiGroupe>();
-    case Classe:
-        return ClassOf<TXiClasse>();
-    case PartieDivision:
-        return ClassOf<TXiPartieDeClasse>();
-    case Salle:
-        return ClassOf<TXiSalle>();
-    }
-    return nullptr;
-}
-
 TCustomFusionBasesTlx* TFusionAbsenceRessource::FusionTlx() const {
     return static_cast<TCustomFusionBasesTlx*>(FusionBases());
 }
@@ -136,7 +120,8 @@ void TFusionAbsenceRessource::FusionnerArticleType(uint32_t ANumeroSrc, const Ty
     if (p && !p->AvecAbsences) return;
     TypeAbsenceRessource a = AArticle;
     if (!FusionBases()->TranslaterCle(ClassOf<TXiMotifAbsenceRessource>(), a.NumeroMotif, true)) return;
-    const TClassXiCS classe = ClasseDuGenre(a.GenreRessource);
+    const TClassXiCS classe =
+        a.GenreRessource <= Salle ? TBaseXiBrv::ClasseTableRessource(a.GenreRessource) : nullptr;
     if (!classe || !FusionBases()->TranslaterCle(classe, a.NumeroRessource, true)) return;
     if (!ConvertirPlaces(a.PlaceDebut, a.PlaceFin)) return;
     if (!p || !p->ContextesFusion.Contains(cfDansPeriode)) {

@@ -26,8 +26,6 @@ public:
     // A source range of places as a destination range; False when nothing of it falls on a
     // worked day of the destination year.
     bool ConvertirPlaces(uint32_t& APlaceDebut, uint32_t& APlaceFin) const;
-    // The table class of a resource kind.
-    static TClassXiCS ClasseDuGenre(TypeGenreRessource AGenre);
 
 private:
     TCustomFusionBasesTlx* FusionTlx() const;

@@ -13,20 +13,6 @@ namespace fusion_disponibilite {
 // Of GenreSalleDansGroupes: the room belongs to a group.
 constexpr uint32_t cDansUnGroupe = 4;
 
-TClassXiCS ClasseDuGenre(TypeGenreArticleDispo AGenre) {
-    switch (AGenre) {
-    case GA_Professeur:
-        return ClassOf<TXiProfesseur>();
-    case GA_Classe:
-        return ClassOf<TXiClasse>();
-    case GA_Salle:
-        return ClassOf<TXiSalle>();
-    case GA_Cours:
-        return ClassOf<TXiCours>();
-    }
-    return nullptr;
-}
-
 } // namespace fusion_disponibilite
 
 void TFusionDisponibilite::FusionnerArticleType(uint32_t, const TypeDisponibilite& AArticle,
@@ -34,7 +20,7 @@ void TFusionDisponibilite::FusionnerArticleType(uint32_t, const TypeDisponibilit
     AErreur = nullptr;
     auto* fusion = static_cast<TCustomFusionBasesTlx*>(FusionBases());
     uint32_t article = AArticle.NumeroArticle;
-    const TClassXiCS classe = fusion_disponibilite::ClasseDuGenre(AArticle.GenreArticle);
+    const TClassXiCS classe = TBaseXiBrv::ClasseTableArticleDispo(AArticle.GenreArticle);
     if (!classe || !fusion->TranslaterCle(classe, article, true)) return;
     if (AArticle.GenreArticle == GA_Salle &&
         (fusion->BaseBrvDest()->XiRelationSalles()->GenreSalleDansGroupes(article) &

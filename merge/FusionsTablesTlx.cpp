@@ -1,0 +1,107 @@
+#include "merge/FusionsTablesTlx.h"
+
+#include "merge/tables/FusionAHE.h"
+#include "merge/tables/FusionAbsenceRessource.h"
+#include "merge/tables/FusionAlternance.h"
+#include "merge/tables/FusionAnnulationCours.h"
+#include "merge/tables/FusionCalendrier.h"
+#include "merge/tables/FusionClasse.h"
+#include "merge/tables/FusionContrainteMatiereClasse.h"
+#include "merge/tables/FusionContraintesClasse.h"
+#include "merge/tables/FusionContraintesProfesseur.h"
+#include "merge/tables/FusionCours.h"
+#include "merge/tables/FusionDisponibilite.h"
+#include "merge/tables/FusionEtiquetteCours.h"
+#include "merge/tables/FusionGroupe.h"
+#include "merge/tables/FusionInfosDemandeRemplacement.h"
+#include "merge/tables/FusionJourFerie.h"
+#include "merge/tables/FusionLibelleCours.h"
+#include "merge/tables/FusionMatiere.h"
+#include "merge/tables/FusionMemoCours.h"
+#include "merge/tables/FusionMetaMatiere.h"
+#include "merge/tables/FusionModalite.h"
+#include "merge/tables/FusionModificationRessource.h"
+#include "merge/tables/FusionMotifAbsenceRessource.h"
+#include "merge/tables/FusionPartieDeClasse.h"
+#include "merge/tables/FusionPartition.h"
+#include "merge/tables/FusionPeriodeCalendrier.h"
+#include "merge/tables/FusionPonderation.h"
+#include "merge/tables/FusionPrefsOptim.h"
+#include "merge/tables/FusionPreselectionSemaine.h"
+#include "merge/tables/FusionPrioriteRessourceGroupeDeSalles.h"
+#include "merge/tables/FusionProfesseur.h"
+#include "merge/tables/FusionRelationAbsenceRessourceProf.h"
+#include "merge/tables/FusionRelationAlternancePeriodeCalendrierCalendrier.h"
+#include "merge/tables/FusionRelationAssouplissementMatiereRessource.h"
+#include "merge/tables/FusionRelationClasseMatiere.h"
+#include "merge/tables/FusionRelationCours.h"
+#include "merge/tables/FusionRelationCoursEtiquette.h"
+#include "merge/tables/FusionRelationCoursRessource.h"
+#include "merge/tables/FusionRelationCoursSubstitut.h"
+#include "merge/tables/FusionRelationPartiesDeClasse.h"
+#include "merge/tables/FusionRelationProfAHE.h"
+#include "merge/tables/FusionRelationProfMatiere.h"
+#include "merge/tables/FusionRelationProfsIncompatibles.h"
+#include "merge/tables/FusionRelationRemplacantMatiere.h"
+#include "merge/tables/FusionRelationRessourceEleve.h"
+#include "merge/tables/FusionRelationSalles.h"
+#include "merge/tables/FusionSaisiePrecision.h"
+#include "merge/tables/FusionSalle.h"
+#include "merge/tables/FusionSite.h"
+#include "merge/tables/FusionTrajetSite.h"
+
+void AjouterFusionsTablesTlx(TFusionBases& AFusion) {
+    const TypeModesFusion modes{MF_Fusion, MF_Conversion};
+    // The calendars and their periods also check in the conformity test that the two bases'
+    // divisions of the year can meet.
+    const TypeModesFusion avecConformite{MF_TestConformite, MF_Fusion, MF_Conversion};
+    AFusion.AjouterFusionTable(new TFusionAHE(modes));
+    AFusion.AjouterFusionTable(new TFusionAbsenceRessource(modes));
+    AFusion.AjouterFusionTable(new TFusionAlternance(modes));
+    AFusion.AjouterFusionTable(new TFusionAnnulationCours(modes));
+    AFusion.AjouterFusionTable(new TFusionCalendrier(avecConformite));
+    AFusion.AjouterFusionTable(new TFusionClasse(modes));
+    AFusion.AjouterFusionTable(new TFusionContrainteMatiereClasse(modes));
+    AFusion.AjouterFusionTable(new TFusionContraintesClasse(modes));
+    AFusion.AjouterFusionTable(new TFusionContraintesProfesseur(modes));
+    AFusion.AjouterFusionTable(new TFusionCours(modes));
+    AFusion.AjouterFusionTable(new TFusionDisponibilite(modes));
+    AFusion.AjouterFusionTable(new TFusionEtiquetteCours(modes));
+    AFusion.AjouterFusionTable(new TFusionGroupe(modes));
+    AFusion.AjouterFusionTable(new TFusionInfosDemandeRemplacement(modes));
+    AFusion.AjouterFusionTable(new TFusionJourFerie(modes));
+    AFusion.AjouterFusionTable(new TFusionLibelleCours(modes));
+    AFusion.AjouterFusionTable(new TFusionMatiere(modes));
+    AFusion.AjouterFusionTable(new TFusionMemoCours(modes));
+    AFusion.AjouterFusionTable(new TFusionMetaMatiere(modes));
+    AFusion.AjouterFusionTable(new TFusionModalite(modes));
+    AFusion.AjouterFusionTable(new TFusionModificationRessource(modes));
+    AFusion.AjouterFusionTable(new TFusionMotifAbsenceRessource(modes));
+    AFusion.AjouterFusionTable(new TFusionPartieDeClasse(modes));
+    AFusion.AjouterFusionTable(new TFusionPartition(modes));
+    AFusion.AjouterFusionTable(new TFusionPeriodeCalendrier(avecConformite));
+    AFusion.AjouterFusionTable(new TFusionPonderation(modes));
+    AFusion.AjouterFusionTable(new TFusionPrefsOptim(modes));
+    AFusion.AjouterFusionTable(new TFusionPreselectionSemaine(modes));
+    AFusion.AjouterFusionTable(new TFusionPrioriteRessourceGroupeDeSalles(modes));
+    AFusion.AjouterFusionTable(new TFusionProfesseur(modes));
+    AFusion.AjouterFusionTable(new TFusionRelationAbsenceRessourceProf(modes));
+    AFusion.AjouterFusionTable(new TFusionRelationAlternancePeriodeCalendrierCalendrier(modes));
+    AFusion.AjouterFusionTable(new TFusionRelationAssouplissementMatiereRessource(modes));
+    AFusion.AjouterFusionTable(new TFusionRelationClasseMatiere(modes));
+    AFusion.AjouterFusionTable(new TFusionRelationCours(modes));
+    AFusion.AjouterFusionTable(new TFusionRelationCoursEtiquette(modes));
+    AFusion.AjouterFusionTable(new TFusionRelationCoursRessource(modes));
+    AFusion.AjouterFusionTable(new TFusionRelationCoursSubstitut(modes));
+    AFusion.AjouterFusionTable(new TFusionRelationPartiesDeClasse(modes));
+    AFusion.AjouterFusionTable(new TFusionRelationProfAHE(modes));
+    AFusion.AjouterFusionTable(new TFusionRelationProfMatiere(modes));
+    AFusion.AjouterFusionTable(new TFusionRelationProfsIncompatibles(modes));
+    AFusion.AjouterFusionTable(new TFusionRelationRemplacantMatiere(modes));
+    AFusion.AjouterFusionTable(new TFusionRelationRessourceEleve(modes));
+    AFusion.AjouterFusionTable(new TFusionRelationSalles(modes));
+    AFusion.AjouterFusionTable(new TFusionSaisiePrecision(modes));
+    AFusion.AjouterFusionTable(new TFusionSalle(modes));
+    AFusion.AjouterFusionTable(new TFusionSite(modes));
+    AFusion.AjouterFusionTable(new TFusionTrajetSite(modes));
+}

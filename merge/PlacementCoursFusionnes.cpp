@@ -1,0 +1,5 @@
+#include "merge/PlacementCoursFusionnes.h"
+
+#include "merge/CustomFusionBasesTlx.h"
+
+void PlacerCoursFusionnes(TCustomFusionBasesTlx& /*AFusion*/) {}

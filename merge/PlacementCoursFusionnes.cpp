@@ -4,6 +4,7 @@
 #include "data/xi/TransactionBase.h"
 #include "declarations/ServicesEnProcessus.h"
 #include "declarations/courses/ServiceSubstitut.h"
+#include "declarations/courses/ServiceSubstitutDirect.h"
 #include "declarations/courses/ServicesCours.h"
 #include "engine/constraints/AnalyseurSuperposition.h"
 #include "engine/evaluation/WinCoursVolatils.h"
@@ -20,8 +21,8 @@ namespace placement_cours_fusionnes {
 // What keeps a merged course from its former place: a course that would have to move out of
 // its way (imposed, in a closed period, counted in a room of several occurrences, simply
 // there, or leaving an illicit remainder), or a place off the grid.
-const TypeObstaclesSuperposition CGenantsRefuses{rasGenantsVerrouillesRouges, rasGenantsClotures,
-                                                 rasGenantsCollectifs,        rasGenantsSimples,
+const TypeObstaclesSuperposition CGenantsRefuses{rasGenantsVerrouillesRouges,  rasGenantsClotures,
+                                                 rasGenantsCollectifs,         rasGenantsSimples,
                                                  rasGenantsAvecResiduIllicite, rasHorsGrille};
 
 bool EstStatutSubstitut(TypeStatutCours AStatut) {
@@ -38,6 +39,7 @@ public:
         IListeServicesInvocables* liste = FDest->ListeServices();
         GetServiceCours(liste, FCours);
         GetServiceSubstitut(liste, FSubstituts);
+        GetServiceSubstitutDirect(liste, FSubstitutsDirect);
         GetServiceRelationCoursEtiquette(liste, FEtiquettes);
     }
 
@@ -68,7 +70,8 @@ private:
         source->IndexMatierePlace->NumerosDansOrdre(numeros);
         for (uint32_t numeroSrc : numeros) {
             TypeCours s;
-            if (!source->TryLireArticle(numeroSrc, s) || s.StatutCours == ConseilDeClasse || s.Parente == CoursFils)
+            if (!source->TryLireArticle(numeroSrc, s) || s.StatutCours == ConseilDeClasse ||
+                s.Parente == CoursFils)
                 continue;
             uint32_t numero = numeroSrc;
             if (!FFusion.TranslaterCle(ClassOf<TXiCours>(), numero, true)) continue;
@@ -113,11 +116,13 @@ private:
         }
     }
 
-    void ReplacerALaPlace(uint32_t ACours, const TypeCours& ACoursLu, const TypeInfosPositionCours& APosition) {
+    void ReplacerALaPlace(uint32_t ACours, const TypeCours& ACoursLu,
+                          const TypeInfosPositionCours& APosition) {
         TAnalyseurSuperposition analyseur(FDest, cAnalyseNormauxTlxAnnuel, cAnnulationsModeNormal);
-        if (analyseur.GenantsExistent(
-                ACours, InitPlaceEtDuree(APosition.Place, ACoursLu.Duree, APosition.Semaine, ACoursLu.DomainePotentiel),
-                CGenantsRefuses)) {
+        if (analyseur.GenantsExistent(ACours,
+                                      InitPlaceEtDuree(APosition.Place, ACoursLu.Duree, APosition.Semaine,
+                                                       ACoursLu.DomainePotentiel),
+                                      CGenantsRefuses)) {
             FCours->ModifierRaisonEchecCours(ACours, Indetermine);
             RetirerAmenagements(ACours);
             return;
@@ -128,13 +133,16 @@ private:
         if (resultat.EstUnRefus())
             FCours->ModifierRaisonEchecCours(ACours, Indetermine);
         else
-            FCours->ModifierVerrouCours(ACours, APosition.Etat == Impose ? VerrouilleMemePlace : NonVerrouille);
+            FCours->ModifierVerrouCours(ACours,
+                                        APosition.Etat == Impose ? VerrouilleMemePlace : NonVerrouille);
     }
 
     // A course that was waiting to be placed waits again; one that had a place the destination
     // week lacks has failed.
-    void LaisserHorsGrille(uint32_t ACours, const TypeCours& ACoursLu, const TypeInfosPositionCours& APosition) {
-        FCours->DeposerCours(ACours, ACoursLu.DomainePotentiel, TypeOptionsDeposeCours{cAutoriserDeposeVerrouilles});
+    void LaisserHorsGrille(uint32_t ACours, const TypeCours& ACoursLu,
+                           const TypeInfosPositionCours& APosition) {
+        FCours->DeposerCours(ACours, ACoursLu.DomainePotentiel,
+                             TypeOptionsDeposeCours{cAutoriserDeposeVerrouilles});
         FCours->ModifierRaisonEchecCours(ACours, APosition.Etat == APoser ? PasEnEchec : Indetermine);
         RetirerAmenagements(ACours);
     }
@@ -157,10 +165,14 @@ private:
         Ecrire(ACours, c);
     }
 
-    // A substitute, cancellation or permanence is put back as a substitute placed on the merged
-    // course's model, which then gives up its weeks. One without a length or whose place the
-    // destination week lacks is not placed; a refusal of the placement does not stop the walk.
-    void PlacerSubstitut(uint32_t ACours, const TypeCours& ACoursLu, const TypeInfosPositionCours& APosition) {
+    // A substitute, cancellation or permanence is put back as a new substitute placed on the
+    // merged course's model. One without a length or whose place the destination week lacks is
+    // not placed; a refusal of the placement does not stop the walk. The model then gives up its
+    // weeks, which takes it out of the destination: it was never placed, and the substitute
+    // interface only takes from a substitute the weeks it is placed in, so the direct service
+    // does it.
+    void PlacerSubstitut(uint32_t ACours, const TypeCours& ACoursLu,
+                         const TypeInfosPositionCours& APosition) {
         if (ACoursLu.Duree != 0 && APosition.Place < FPlacesParSemaine) {
             try {
                 FSubstituts->PlacerSubstitut(ACours, ACoursLu.DomainePotentiel, ACoursLu.DomainePotentiel,
@@ -170,7 +182,7 @@ private:
         }
         TypeCours c;
         if (FDest->XiCours()->TryLireArticle(ACours, c))
-            FSubstituts->EnleverDomaineSubstitut(ACours, c.DomainePotentiel, 0);
+            FSubstitutsDirect->EnleverDomaineSubstitut(ACours, c.DomainePotentiel, 0, false);
     }
 
     // A write that keeps the table's checks out, journaled and sent like the services' own.
@@ -191,6 +203,7 @@ private:
     uint32_t FPlacesParSemaine;
     ComPtr<IServiceCours> FCours;
     ComPtr<IServiceSubstitut> FSubstituts;
+    ComPtr<IServiceSubstitutDirect> FSubstitutsDirect;
     ComPtr<IServiceRelationCoursEtiquette> FEtiquettes;
 };
 

@@ -6,6 +6,7 @@
 
 #include "data/settings/ParametresBrv_Grille.h"
 #include "engine/foundations/CompteursVerrouillagesBrivel.h"
+#include "engine/foundations/GestionCompteurVerrouillage.h"
 #include "merge/CustomFusionBasesTlx.h"
 #include "merge/PlacementCoursFusionnes.h"
 #include "merge/tables/FusionCours.h"
@@ -24,7 +25,6 @@
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
 
 #include <gtest/gtest.h>
-
 #include <optional>
 
 namespace placement_cours_fusionnes_test {
@@ -57,6 +57,9 @@ protected:
         Grille(Src.Base(), true);
         Grille(Dest.Base(), false);
         EnService.emplace(Dest.Base(), 3);
+        // The lock counters the server gives every base it loads.
+        TCompteursVerrouillagesBrivel::Creer(Dest.Base(), std::make_unique<TGestionCompteurVerrouillage>(),
+                                             std::make_unique<TGestionCompteurVerrouillage>());
         Record.Initialiser();
         Fusion = TFusionBases::Creer<TFusionPlacementEssai>(Src.Couple.Net.get(), Dest.Couple.Net.get());
         Fusion->AjouterTranslation(ClassOf<TXiPonderation>(),
@@ -268,4 +271,107 @@ TEST_F(PlacementCoursFusionnes, CoursesWithoutTheirPlaceEndUnplacedWithTheReason
     const TypeCours p = TBaseBrvFusionEssai::Lire<TypeCours>(Dest.Base()->XiCours(), propre);
     EXPECT_EQ(p.Etat, Pose) << "the destination's own course keeps its place";
     EXPECT_EQ(p.Place, 12u);
+}
+
+TEST_F(PlacementCoursFusionnes, SubstituteCoursesArePlacedAnewAndTheirMergedModelsLeave) {
+    struct {
+        const char* Cas;
+        TypeStatutCours Statut;
+        uint32_t Place;
+        bool SansDuree;
+        bool AvecSubstitut;
+    } cas[] = {
+        {"replacement", EnseignementRemplacement, 11, false, true},
+        {"permanence", EnseignementPermanence, 13, false, true},
+        {"cancellation of no length", EnseignementAnnule, 14, true, false},
+    };
+    std::vector<uint32_t> cours;
+    for (const auto& c : cas) cours.push_back(Source(Pose, c.Place, 1, c.Statut));
+    Fusionner();
+    std::vector<uint32_t> modeles;
+    for (size_t i = 0; i < cours.size(); ++i) {
+        modeles.push_back(Dans(cours[i]));
+        if (!cas[i].SansDuree) continue;
+        TypeCours vide = CoursDest(cours[i]);
+        vide.Duree = 0;
+        Dest.Base()->XiCours()->ModifierArticleSansControle(modeles.back(), vide);
+    }
+    Placer();
+
+    TXiCours* t = Dest.Base()->XiCours();
+    for (size_t i = 0; i < cours.size(); ++i) {
+        SCOPED_TRACE(cas[i].Cas);
+        EXPECT_FALSE(t->Existe(modeles[i])) << "the merged model gave up every week";
+        std::vector<TypeCours> places;
+        for (uint32_t n : *t) {
+            const TypeCours c = TBaseBrvFusionEssai::Lire<TypeCours>(t, n);
+            if (c.StatutCours == cas[i].Statut) places.push_back(c);
+        }
+        ASSERT_EQ(places.size(), cas[i].AvecSubstitut ? 1u : 0u);
+        if (places.empty()) continue;
+        EXPECT_EQ(places[0].Etat, Pose);
+        EXPECT_EQ(places[0].Place, cas[i].Place);
+        EXPECT_EQ(places[0].DomaineCours, Annee());
+    }
+}
+
+TEST_F(PlacementCoursFusionnes, AFatherKeepsItsVolatileChildrenUnlessTheyHaveTooManyArrangements) {
+    struct {
+        const char* Cas;
+        uint32_t Place, Duree, NombreFils;
+        bool VolatilesAttendus;
+    } cas[] = {
+        {"8 places for each of 3 children: 512 arrangements", 0, 8, 3, false},
+        {"2 places for each of 2 children: 4 arrangements", 16, 2, 2, true},
+    };
+    std::vector<uint32_t> peres;
+    for (const auto& k : cas) {
+        const uint32_t pere = Cours(Src, Maths, 0, [&](TypeCours& c) {
+            c.Parente = CoursPere;
+            c.Etat = Pose;
+            c.Place = k.Place;
+            c.Duree = k.Duree;
+            c.CoursFilsVolatiles = true;
+        });
+        for (uint32_t f = 0; f < k.NombreFils; ++f)
+            Cours(Src, Maths, 0, [&](TypeCours& c) {
+                c.Parente = CoursFils;
+                c.NumeroCoursPere = pere;
+                c.Etat = Pose;
+                c.Place = f;
+            });
+        peres.push_back(pere);
+    }
+    Fusionner();
+    Placer();
+
+    for (size_t i = 0; i < peres.size(); ++i) {
+        SCOPED_TRACE(cas[i].Cas);
+        const TypeCours p = CoursDest(peres[i]);
+        EXPECT_EQ(p.Etat, Pose);
+        EXPECT_EQ(p.Place, cas[i].Place);
+        EXPECT_EQ(p.CoursFilsVolatiles, cas[i].VolatilesAttendus);
+        const std::vector<uint32_t> fils = Dest.Base()->XiCours()->NumerosCoursFils(Dans(peres[i]));
+        EXPECT_EQ(fils.size(), cas[i].NombreFils);
+        for (uint32_t f : fils)
+            EXPECT_FALSE(
+                TBaseBrvFusionEssai::Lire<TypeCours>(Dest.Base()->XiCours(), f).DomaineCours.EstVide())
+                << "a child goes with its father";
+    }
+}
+
+TEST_F(PlacementCoursFusionnes, TheSeriesAndTheLockOfCancellationUpdatesCloseAfterAnException) {
+    const uint32_t place = Cours(Src, Maths, 0, [](TypeCours& c) {
+        c.Etat = Pose;
+        c.Place = 10;
+    });
+    Fusionner();
+    // The merged course is gone before the placing reads it.
+    Dest.Base()->XiCours()->Supprimer(Dans(place));
+    EXPECT_ANY_THROW(Placer());
+
+    TCompteursVerrouillagesBrivel* compteurs = GetCompteursVerrouillages(Dest.Base());
+    ASSERT_NE(compteurs, nullptr);
+    EXPECT_FALSE(compteurs->FPourCompactageCours->EstVerrouille());
+    EXPECT_FALSE(compteurs->FPourMajAnnulations->EstVerrouille());
 }

@@ -75,8 +75,9 @@ private:
                 continue;
             uint32_t numero = numeroSrc;
             if (!FFusion.TranslaterCle(ClassOf<TXiCours>(), numero, true)) continue;
+            // Removing a course's arrangements may have taken a merged substitute along.
             TypeCours c;
-            FDest->XiCours()->LireArticle(numero, c);
+            if (!FDest->XiCours()->TryLireArticle(numero, c)) continue;
             const TypeInfosPositionCours position = Position(numeroSrc);
             if (c.StatutCours == EnseignementNormal)
                 PlacerNormal(numero, c, position);

@@ -12,6 +12,7 @@
 #include "merge/tables/FusionCours.h"
 #include "merge/tables/FusionRelationCours.h"
 #include "merge/tables/FusionRelationCoursRessource.h"
+#include "merge/tables/FusionRelationCoursSubstitut.h"
 #include "merge/tests/FusionBasesBrvEssai.h"
 #include "tables/common/tests/BaseEnServiceEssai.h"
 #include "tables/people/TableBrv_Professeur.h"
@@ -23,6 +24,7 @@
 #include "tables/timetable/TableBrv_RelationCours.h"
 #include "tables/timetable/TableBrv_RelationCoursEtiquette.h"
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
+#include "tables/timetable/TableBrv_RelationCoursSubstitut.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -360,16 +362,48 @@ TEST_F(PlacementCoursFusionnes, AFatherKeepsItsVolatileChildrenUnlessTheyHaveToo
     }
 }
 
-TEST_F(PlacementCoursFusionnes, TheSeriesAndTheLockOfCancellationUpdatesCloseAfterAnException) {
-    const uint32_t place = Cours(Src, Maths, 0, [](TypeCours& c) {
+TEST_F(PlacementCoursFusionnes, ACourseInConflictTakesItsMergedSubstitutesAlongAndTheWalkGoesOn) {
+    Cours(Dest, MathsDest, DurandDest, [](TypeCours& c) {
+        c.Etat = Pose;
+        c.Place = 12;
+    });
+    // The subject orders the walk: the normal course comes before its substitute.
+    const uint32_t normal = Source(Pose, 12);
+    const uint32_t substitut = Cours(Src, Maths, 0, [](TypeCours& c) {
+        c.StatutCours = EnseignementRemplacement;
+        c.Etat = Pose;
+        c.Place = 20;
+    });
+    TypeDomaine semaines;
+    semaines.AjouterIntervalle(3, 4);
+    TypeRelationCoursSubstitut lien{1, normal, substitut, semaines};
+    Src.Base()->XiRelationCoursSubstitut()->CreerArticleSansControle(lien);
+    const uint32_t suivant = Source(Pose, 30);
+    Fusion->AjouterFusionTable(new TFusionRelationCoursSubstitut({MF_Fusion}));
+    Fusionner();
+    const uint32_t modele = Dans(substitut);
+    Placer();
+
+    EXPECT_EQ(CoursDest(normal).Etat, EnEchec);
+    EXPECT_FALSE(Dest.Base()->XiCours()->Existe(modele));
+    EXPECT_EQ(CoursDest(suivant).Etat, Pose) << "the walk went on";
+}
+
+TEST_F(PlacementCoursFusionnes, AfterAnExceptionTheCourseIsRestoredAndTheSeriesAndLockClose) {
+    // Weeks Q are no week kind a course is placed in: the placement raises.
+    const uint32_t pere = Cours(Src, Maths, 0, [](TypeCours& c) {
+        c.Parente = CoursPere;
         c.Etat = Pose;
         c.Place = 10;
+        c.Periode = SemaineQ;
+        c.CoursFilsVolatiles = true;
     });
     Fusionner();
-    // The merged course is gone before the placing reads it.
-    Dest.Base()->XiCours()->Supprimer(Dans(place));
     EXPECT_ANY_THROW(Placer());
 
+    const TypeCours p = CoursDest(pere);
+    EXPECT_TRUE(p.CoursFilsVolatiles);
+    EXPECT_TRUE(p.EstExtrait);
     TCompteursVerrouillagesBrivel* compteurs = GetCompteursVerrouillages(Dest.Base());
     ASSERT_NE(compteurs, nullptr);
     EXPECT_FALSE(compteurs->FPourCompactageCours->EstVerrouille());

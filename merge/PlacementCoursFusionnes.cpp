@@ -108,6 +108,7 @@ private:
             throw;
         }
         Restaurer(ACours, filsVolatiles);
+        // The count of arrangements reads the engine's base, the destination during a run.
         TypeCours c;
         FDest->XiCours()->LireArticle(ACours, c);
         if (c.Parente == CoursPere && c.CoursFilsVolatiles && BaseXiMoteur() == FDest &&

@@ -1,0 +1,359 @@
+#include "merge/FusionBasesTlx.h"
+
+#include "data/persistence/ListeNetBases.h"
+#include "data/settings/ParametresBrv_Annee.h"
+#include "data/settings/ParametresBrv_Grille.h"
+#include "declarations/calendar/ServiceTrajetSite.h"
+#include "declarations/calendar/ServicesAbsencesRessources.h"
+#include "declarations/calendar/ServicesCalendrier.h"
+#include "engine/grid/PoidsCours.h"
+#include "foundation/memory/Stockage.h"
+#include "foundation/objects/GestionMessageSimple.h"
+#include "merge/BaseSourceFusion.h"
+#include "merge/ConversionsGrilleFusion.h"
+#include "merge/FusionsTablesTlx.h"
+#include "merge/PlacementCoursFusionnes.h"
+#include "queries/calendrier/RequetesDomaines.h"
+#include "queries/schema/BaseXiBrv.h"
+#include "server/parametres/ServicesParametresDeclares.h"
+#include "tables/common/ServicesBase.h"
+#include "tables/timetable/TableBrv_AbsenceRessource.h"
+#include "tables/timetable/TableBrv_Cours.h"
+
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+TLX_CLASS_IMPL(TFusionBasesTlx)
+
+namespace fusion_bases_tlx {
+
+// The current base number for the guard's life.
+class TBaseCourante {
+public:
+    explicit TBaseCourante(int32_t ANumero) {
+        EmpilerNumeroBaseCourante();
+        if (ANumero >= 0) SetNumeroBaseCourante(uint32_t(ANumero));
+    }
+    ~TBaseCourante() { DepilerNumeroBaseCourante(); }
+    TBaseCourante(const TBaseCourante&) = delete;
+    TBaseCourante& operator=(const TBaseCourante&) = delete;
+};
+
+// A step whose failure must not stop the ones after it.
+template <class F>
+void SansEchec(F&& AEtape) {
+    try {
+        AEtape();
+    } catch (...) {
+    }
+}
+
+bool EstStatutAmenagement(TypeStatutCours AStatut) {
+    return AStatut == EnseignementRemplacement || AStatut == EnseignementAnnule ||
+           AStatut == EnseignementPermanence;
+}
+
+IResultats TousLesResultats(IErreur* AErreur) {
+    IResultats resultats;
+    if (!AErreur) return resultats;
+    resultats.push_back(ComPtr<IResultat>(AErreur));
+    IResultats descendants;
+    AErreur->GetTousResultats(descendants);
+    resultats.insert(resultats.end(), descendants.begin(), descendants.end());
+    return resultats;
+}
+
+bool EstErreurArticle(IResultat* AResultat) {
+    auto* objet = dynamic_cast<TObject*>(AResultat);
+    return objet && objet->InheritsFrom(ClassOf<TErreurFusionArticle>());
+}
+
+// Structural-forecast bases: their last eight characters, without case.
+bool EstBaseStructures(const String& AFichier) {
+    static const String extension = u".Str.Tlx";
+    return AFichier.size() >= extension.size() &&
+           SameText(StringView(AFichier).substr(AFichier.size() - extension.size()), extension);
+}
+
+bool EstFichierDeLaBase(const String& AFichier, int32_t ABase) {
+    TNetBase* base = GetNetBase(ABase);
+    if (!base || base->NomFichier().empty()) return false;
+    std::error_code erreur;
+    const auto a = std::filesystem::weakly_canonical(ToUtf8(AFichier), erreur);
+    const auto b = std::filesystem::weakly_canonical(ToUtf8(base->NomFichier()), erreur);
+    return !erreur && a == b;
+}
+
+void Signaler(const String& AMessage) {
+    MessageSimple(true, AMessage, u"", GMS_Erreur, {BMS_OK}, nullptr, false, true);
+}
+
+// A file the entry points refuse before opening anything: the message, empty when accepted.
+String RefusFichier(const String& AFichier, int32_t ADestination) {
+    if (EstBaseStructures(AFichier)) return RS_BaseStructures;
+    if (EstFichierDeLaBase(AFichier, ADestination)) return RS_BaseOuverte;
+    return {};
+}
+
+TBaseXiBrv* BaseBrv(int32_t ANumero) {
+    TNetBase* base = GetNetBase(ANumero);
+    return base ? dynamic_cast<TBaseXiBrv*>(base->BaseXi()) : nullptr;
+}
+
+// The run in the open base's information log, success or failure; never fails.
+void EnregistrerOperation(TBaseXiBrv* ABase, TypeInfoBaseOperation AOperation, bool AReussie) {
+    if (!ABase) return;
+    SansEchec([&] {
+        ComPtr<IServiceInformationBase> service = ABase->GetService<IServiceInformationBase>();
+        if (!service) return;
+        uint32_t numero = 0;
+        if (AReussie)
+            service->Creer(AOperation, numero);
+        else
+            service->CreerEnErreur(AOperation, numero);
+    });
+}
+
+} // namespace fusion_bases_tlx
+
+// TFusionBasesTlx ------------------------------------------------------------------------------
+
+void TFusionBasesTlx::InitialiserFusionsTables() {
+    AjouterFusionsTablesTlx(*this);
+}
+
+void TFusionBasesTlx::FaireAvantFusionnerAvec(ComPtr<IErreur>& AErreur) {
+    AErreur = nullptr;
+    TNetParametresFusion* parametres = ParametresFusion();
+    bool reussi = true;
+    switch (parametres->ModeEnCours()) {
+    case MF_TestConformite:
+        if (parametres->Mode() == MF_Fusion) reussi = DetecterAmenagements() && VerifierCompatibiliteBases();
+        break;
+    case MF_Fusion:     // the options keep the record's initial values
+    case MF_Conversion: // the parameter groups come with the caller's grid
+    case MF_FusionClient:
+        break;
+    }
+    if (reussi) return;
+    AErreur = ComPtr<IErreur>(new TErreur(fusion_bases_tlx::RS_ErreurAvant));
+    parametres->AddErreur(AErreur.get());
+}
+
+void TFusionBasesTlx::FaireApresFusionnerAvec(ComPtr<IErreur>& AErreur) {
+    AErreur = nullptr;
+    TNetParametresFusion* parametres = ParametresFusion();
+    const TypeModeFusion mode = parametres->ModeEnCours();
+    if (mode == MF_Fusion || mode == MF_Conversion) TerminerFusionCours();
+    if (mode == parametres->Mode()) FModeDemandeAcheve = true;
+}
+
+bool TFusionBasesTlx::DetecterAmenagements() {
+    namespace f = fusion_bases_tlx;
+    TBaseXiBrv* source = BaseBrvSrc();
+    bool amenagements = TXi::NombreArticles(source->XiAbsenceRessource()) > 0;
+    if (!amenagements) {
+        TXiCours* cours = source->XiCours();
+        std::vector<uint32_t> numeros;
+        cours->TousLesNumeros(numeros);
+        for (uint32_t n : numeros) {
+            TypeCours c;
+            if (cours->TryLireArticle(n, c) && f::EstStatutAmenagement(c.StatutCours)) {
+                amenagements = true;
+                break;
+            }
+        }
+    }
+    if (amenagements) ParametreTlxFusion()->ContextesFusion.Include(cfAmenagements);
+    return true;
+}
+
+bool TFusionBasesTlx::VerifierCompatibiliteBases() {
+    return VerifierPremierJourSemaine() && VerifierGrilleHoraire() && VerifierDatesAnnee() &&
+           VerifierDomainesAnnee();
+}
+
+bool TFusionBasesTlx::VerifierPremierJourSemaine() {
+    if (GrilleSrc().PremierJourSemaine() == GrilleDest().PremierJourSemaine()) return true;
+    SignalerFusionImpossible(ParametresFusion()->IBaseDest(), fusion_bases_tlx::RS_PremiersJoursDifferents);
+    return false;
+}
+
+bool TFusionBasesTlx::VerifierGrilleHoraire() {
+    const TParametresGrille& src = GrilleSrc();
+    const TParametresGrille& dest = GrilleDest();
+    if (src.PlacesParSequence() == dest.PlacesParSequence() && src.SequencesParJour() == dest.SequencesParJour() &&
+        src.DureeSequenceEnMinutes() == dest.DureeSequenceEnMinutes())
+        return true;
+    SignalerFusionImpossible(ParametresFusion()->IBaseDest(), fusion_bases_tlx::RS_GrillesDifferentes);
+    return false;
+}
+
+bool TFusionBasesTlx::VerifierDatesAnnee() {
+    const TParametresAnnee& src = *BaseBrvSrc()->ParametresAnnee();
+    const TParametresAnnee& dest = *BaseBrvDest()->ParametresAnnee();
+    if (dest.DateDebutPremiereSemaine() != src.DateDebutPremiereSemaine() ||
+        dest.DateFinDerniereSemaine() != src.DateFinDerniereSemaine()) {
+        TypeContextesFusion& contextes = ParametreTlxFusion()->ContextesFusion;
+        contextes = contextes_fusion::AvecDatesIncompatibles(contextes);
+    }
+    return true;
+}
+
+bool TFusionBasesTlx::VerifierDomainesAnnee() {
+    TRequetesDomaines* src = BaseBrvSrc()->RequetesDomaines();
+    TRequetesDomaines* dest = BaseBrvDest()->RequetesDomaines();
+    if (src && dest && !(src->DomaineAnneeScolaire() == dest->DomaineAnneeScolaire())) {
+        TypeContextesFusion& contextes = ParametreTlxFusion()->ContextesFusion;
+        contextes = contextes_fusion::AvecDatesIncompatibles(contextes);
+    }
+    return true;
+}
+
+void TFusionBasesTlx::TerminerFusionCours() {
+    namespace f = fusion_bases_tlx;
+    TBaseXiBrv* dest = BaseBrvDest();
+    f::TBaseCourante courante(NumeroDeNetBase(NetBaseDest()));
+    if (ComPtr<IServiceGestionImportation> importation = dest->GetService<IServiceGestionImportation>())
+        importation->SupprimerLesArticlesOrphelins();
+    PlacerCoursFusionnes(*this);
+    MaJPointeurRelationClasseMatiere(dest, false);
+    ComPtr<IServiceAbsenceRessource> absences = dest->GetService<IServiceAbsenceRessource>();
+    if (absences) f::SansEchec([&] { absences->CreerLesAnnulationsCoursManquantesDues(); });
+    if (TRequetesDomaines* domaines = dest->RequetesDomaines()) {
+        f::SansEchec([&] {
+            TypeDomaine ancien, nouveau;
+            domaines->RecalculerDomaineAnnee(ancien, nouveau);
+            if (ancien == nouveau) return;
+            ComPtr<IServiceGestionFrequences> frequences = dest->GetService<IServiceGestionFrequences>();
+            bool deposes = false;
+            if (frequences) frequences->MajDomainesFrequencesApresModifSemainesFeriees(ancien, nouveau, false, false, deposes);
+        });
+    }
+}
+
+bool TFusionBasesTlx::AvecErreursArticles(IErreur* AErreur) {
+    for (const ComPtr<IResultat>& r : fusion_bases_tlx::TousLesResultats(AErreur))
+        if (fusion_bases_tlx::EstErreurArticle(r.get())) return true;
+    return false;
+}
+
+bool TFusionBasesTlx::AvecAutresErreurs(IErreur* AErreur) {
+    for (const ComPtr<IResultat>& r : fusion_bases_tlx::TousLesResultats(AErreur))
+        if (!fusion_bases_tlx::EstErreurArticle(r.get())) return true;
+    return false;
+}
+
+void TFusionBasesTlx::SignalerFusionImpossible(int32_t ABase, const String& AMessage) {
+    fusion_bases_tlx::TBaseCourante courante(ABase);
+    MessageSimple(true, AMessage, fusion_bases_tlx::RS_FusionImpossible, GMS_Erreur, {BMS_OK}, nullptr, false, true);
+}
+
+// The refresh after a run ------------------------------------------------------------------------
+
+void RafraichirApresFusion(TBaseXiBrv* ABase) {
+    namespace f = fusion_bases_tlx;
+    if (!ABase) return;
+    if (ComPtr<IServiceTrajetSite> trajets = ABase->GetService<IServiceTrajetSite>())
+        f::SansEchec([&] { trajets->CreerDesSitesExistants(); });
+    if (ComPtr<IServiceAbsenceRessource> absences = ABase->GetService<IServiceAbsenceRessource>())
+        f::SansEchec([&] { absences->RegrouperDeTouslesProfesseurs(); });
+}
+
+// The entry points ---------------------------------------------------------------------------------
+
+bool FusionnerBaseOuverte(const String& AFichier) {
+    namespace f = fusion_bases_tlx;
+    const int32_t destination = int32_t(NumeroBaseCourante);
+    if (const String refus = f::RefusFichier(AFichier, destination); !refus.empty()) {
+        f::Signaler(refus);
+        return false;
+    }
+    TNetBase* netDestination = GetNetBase(destination);
+    if (!netDestination || TBaseSourceFusion::PremierNumeroLibreSource(destination) < 0) return false;
+    TBaseXiBrv* dest = f::BaseBrv(destination);
+
+    TypeParametreTlxFusion record;
+    record.Initialiser();
+    bool lancee = false, reussie = false, erreursArticles = false;
+    try {
+        TBaseSourceFusion source(destination);
+        f::TBaseCourante surSource(source.Numero());
+        if (source.Ouvrir(AFichier, {TBaseSourceFusion::cEtatSourceFusion, TBaseSourceFusion::cEtatLectureSeule})) {
+            auto fusion = TFusionBases::Creer<TFusionBasesTlx>(source.NetBase(), netDestination);
+            TNetParametresFusion parametres(MF_Fusion, &record);
+            lancee = true;
+            ComPtr<IErreur> resultat;
+            fusion->Fusionner(&parametres, resultat);
+            erreursArticles = TFusionBasesTlx::AvecErreursArticles(resultat.get());
+            reussie = fusion->ModeDemandeAcheve() && !TFusionBasesTlx::AvecAutresErreurs(resultat.get());
+        }
+        // Leaving the block closes the source and puts the current base back.
+    } catch (...) {
+        f::TBaseCourante surDestination(destination);
+        if (lancee) f::EnregistrerOperation(dest, IBO_Fusion, false);
+        throw;
+    }
+    f::TBaseCourante surDestination(destination);
+    if (lancee) f::EnregistrerOperation(dest, IBO_Fusion, reussie);
+    RafraichirApresFusion(dest);
+    if (erreursArticles) f::Signaler(f::RS_DoublonsNonFusionnes);
+    return reussie;
+}
+
+bool ConvertirBaseOuverte(const String& AFichier, double ARapportConversionDuree, int32_t ANbSequencesDebut) {
+    namespace f = fusion_bases_tlx;
+    namespace c = conversions_grille_fusion;
+    const int32_t destination = int32_t(NumeroBaseCourante);
+    if (const String refus = f::RefusFichier(AFichier, destination); !refus.empty()) {
+        f::Signaler(refus);
+        return false;
+    }
+    TNetBase* netDestination = GetNetBase(destination);
+    if (!netDestination || TBaseSourceFusion::PremierNumeroLibreSource(destination) < 0) return true;
+    TBaseXiBrv* dest = f::BaseBrv(destination);
+
+    TypeParametreTlxFusion record;
+    record.Initialiser();
+    record.NbSequencesDebut = ANbSequencesDebut;
+    bool convertie = false, erreursArticles = false;
+    try {
+        TBaseSourceFusion source(destination);
+        f::TBaseCourante surSource(source.Numero());
+        if (!source.Ouvrir(AFichier, {})) return false;
+        source.NetBase()->InclureEtat(TBaseSourceFusion::cEtatSourceFusion);
+        auto* src = dynamic_cast<TBaseXiBrv*>(source.NetBase()->BaseXi());
+        f::TBaseCourante surDestination(destination);
+
+        if (ComPtr<IServiceInformationBase> informations = dest->GetService<IServiceInformationBase>())
+            informations->SupprimerToutes(OOT_ContinuerSiErreur);
+        if (src && src->ParametresAnnee()) {
+            const TDateTime premiere = src->ParametresAnnee()->PremiereDate();
+            TDateTime derniere = src->ParametresAnnee()->DerniereDate();
+            if (double(derniere) - double(premiere) > 363) derniere -= 7;
+            if (ComPtr<IServiceParametresAnnee> annee = dest->GetService<IServiceParametresAnnee>())
+                annee->ModifierPremiereEtDerniereDate(premiere, derniere, false);
+        }
+        convertie = true;
+        struct TRapportUnitaire {
+            ~TRapportUnitaire() { c::DefinirRapportConversionDuree(1.0); }
+        } rapportUnitaire;
+        auto fusion = TFusionBases::Creer<TFusionBasesTlx>(source.NetBase(), netDestination);
+        fusion->SetRapportConversionDuree(ARapportConversionDuree);
+        c::DefinirRapportConversionDuree(ARapportConversionDuree);
+        TNetParametresFusion parametres(MF_Conversion, &record);
+        ComPtr<IErreur> resultat;
+        fusion->Fusionner(&parametres, resultat);
+        erreursArticles = TFusionBasesTlx::AvecErreursArticles(resultat.get());
+        RafraichirApresFusion(dest);
+    } catch (...) {
+        f::TBaseCourante surDestination(destination);
+        if (convertie) f::EnregistrerOperation(dest, IBO_ConversionGrilleHoraire, true);
+        throw;
+    }
+    f::TBaseCourante surDestination(destination);
+    if (erreursArticles) f::Signaler(f::RS_DonneesNonConverties);
+    if (convertie) f::EnregistrerOperation(dest, IBO_ConversionGrilleHoraire, true);
+    return true;
+}

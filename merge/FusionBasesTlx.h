@@ -1,0 +1,88 @@
+#pragma once
+// The timetable's merge run: every table merger registered, and around the mode hooks the
+// timetable-wide work no table merger can do.
+//
+//   conformity mode (before the tables, when a merge is asked):
+//       optional data of the source (absences, substitutions...) -> cfAmenagements
+//       first day of the week, grid (places a sequence, sequences a day, sequence length):
+//           must agree, else "Fusion impossible !" and the run stops
+//       first week's start or last week's end, school-year weeks differ -> cfAvecDatesIncompatibles
+//   merge or conversion mode, after the tables:
+//       orphans deleted, merged courses placed again, class-subject links refreshed,
+//       cancellations due to absences created, frequencies follow the holiday weeks
+//
+// The entry points open the source read-only as a second open base (TBaseSourceFusion), run
+// the engine into the open base, close the source whatever happens and record the run in the
+// open base's information log (IBO_Fusion, IBO_ConversionGrilleHoraire), failed or not. No
+// transaction of their own: each service called commits, journaled and sent to the clients.
+
+#include "merge/CustomFusionBasesTlx.h"
+
+class TBaseXiBrv;
+
+class TFusionBasesTlx : public TCustomFusionBasesTlx {
+    TLX_CLASS(TFusionBasesTlx, TCustomFusionBasesTlx)
+public:
+    using TCustomFusionBasesTlx::TCustomFusionBasesTlx;
+
+    void FaireAvantFusionnerAvec(ComPtr<IErreur>& AErreur) override;
+    void FaireApresFusionnerAvec(ComPtr<IErreur>& AErreur) override;
+    void InitialiserFusionsTables() override;
+
+    // Whether the requested mode went to its end (its closing hook ran). A conformity test
+    // that refuses stops the run without an error in its result: this tells it apart.
+    bool ModeDemandeAcheve() const { return FModeDemandeAcheve; }
+
+    // Adds cfAmenagements when the source holds substituted, cancelled or standing-in courses
+    // or any absence of a resource. Always succeeds.
+    bool DetecterAmenagements();
+    // The four checks in order, the first failure stopping them.
+    bool VerifierCompatibiliteBases();
+    bool VerifierPremierJourSemaine();
+    bool VerifierGrilleHoraire();
+    bool VerifierDatesAnnee();
+    bool VerifierDomainesAnnee();
+    // The destination's clean-up once the tables are in (always succeeds).
+    void TerminerFusionCours();
+
+    // Over every result under AErreur: one is an article's failure / one is another error.
+    // Nil gives False for both.
+    static bool AvecErreursArticles(IErreur* AErreur);
+    static bool AvecAutresErreurs(IErreur* AErreur);
+    // AMessage under the title "Fusion impossible !", with ABase current meanwhile.
+    static void SignalerFusionImpossible(int32_t ABase, const String& AMessage);
+
+private:
+    bool FModeDemandeAcheve = false;
+};
+
+// The refresh of the open base after a run (ABase current).
+void RafraichirApresFusion(TBaseXiBrv* ABase);
+
+// Merges the base file into the open base (the current base). Refused before anything opens,
+// with a message: a structural-forecast base (".Str.Tlx", any case), the open base's own file,
+// a missing file. True when the merge ran to its end without any error but articles' failures.
+bool FusionnerBaseOuverte(const String& AFichier);
+
+// Converts the base file into the open base, whose grid the caller set: ARapportConversionDuree
+// multiplies a source time into the destination's, ANbSequencesDebut sequences are added at
+// the start of the day (removed when negative). The open base's information log then holds
+// the one conversion entry. False only when the file could not be opened.
+bool ConvertirBaseOuverte(const String& AFichier, double ARapportConversionDuree, int32_t ANbSequencesDebut);
+
+namespace fusion_bases_tlx {
+inline constexpr const char16_t* RS_FusionImpossible = u"Fusion impossible !";
+inline constexpr const char16_t* RS_PremiersJoursDifferents =
+    u"les premiers jours de la semaine de chaque base doivent être identiques";
+inline constexpr const char16_t* RS_GrillesDifferentes =
+    u"Les paramètres de la grille horaire (jours ouvrés, séquences horaires et  pas horaire) des deux bases "
+    u"doivent être identiques.";
+inline constexpr const char16_t* RS_ErreurAvant = u"TFusionBasesTlx.FaireAvantFusionnerAvec : Erreur à remplir";
+inline constexpr const char16_t* RS_ErreurApres = u"TFusionBasesTlx.FaireApresFusionnerAvec : Erreur à remplir";
+inline constexpr const char16_t* RS_BaseStructures =
+    u"Fusion impossible avec une base de prévisionnel de structures (.Str.Tlx).";
+inline constexpr const char16_t* RS_BaseOuverte = u"Fusion impossible avec la base ouverte elle-même.";
+inline constexpr const char16_t* RS_DoublonsNonFusionnes =
+    u"Des données en doublon n'ont pas pu être fusionnées.\r\nVeuillez contacter le SAV.";
+inline constexpr const char16_t* RS_DonneesNonConverties = u"Des données n'ont pas pu être converties.";
+} // namespace fusion_bases_tlx

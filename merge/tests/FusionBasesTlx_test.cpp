@@ -1,0 +1,219 @@
+// The timetable merge run as the administrator's commands drive it, without windows: a source
+// base file merged or converted into the open base (number 0 of the list of open bases), the
+// source opened at the next free number and closed on every path, refusals with nothing
+// written and the run recorded in the open base's information log.
+
+#include "data/persistence/ListeNetBases.h"
+#include "data/settings/ParametresBrv_Annee.h"
+#include "data/settings/ParametresBrv_Grille.h"
+#include "foundation/memory/Stockage.h"
+#include "foundation/objects/DictionnaireExtensions.h"
+#include "foundation/objects/GestionMessageSimple.h"
+#include "merge/BaseSourceFusion.h"
+#include "merge/FusionBasesTlx.h"
+#include "merge/tests/FusionBasesBrvEssai.h"
+#include "tables/timetable/TableBrv_AbsenceRessource.h"
+#include "tables/timetable/TableBrv_Calendrier.h"
+#include "tables/timetable/TableBrv_Cours.h"
+#include "tables/timetable/TableBrv_Matiere.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace essai_fusion_bases_tlx {
+
+// The messages shown, as "title: message"; a handler that raises when asked to.
+std::vector<std::string> g_Messages;
+bool g_MessageLeve = false;
+int32_t ReponseMessage(const String& AMessage, const String& ATitre, TypeGenreMessageSimple) {
+    g_Messages.push_back(ToUtf8(ATitre) + ": " + ToUtf8(AMessage));
+    if (g_MessageLeve) throw Exception(u"fenêtre fermée");
+    return cReponseMessageSimpleOui;
+}
+
+// The open bases: the destination at 0, a source the run opens at the number it asks for.
+class TListeBasesDriverEssai : public TObjetInterfacable, public virtual IListeNetBases {
+    TLX_CLASS(TListeBasesDriverEssai, TObjetInterfacable)
+    TLX_INTERFACES(IListeNetBases)
+public:
+    explicit TListeBasesDriverEssai(TNetBase* ADestination) : TObjetInterfacable(false) { FBases[0] = ADestination; }
+
+    TNetBase* CreerBase(int32_t ANumero, IInstanciateurBase*) override {
+        ++Creations;
+        if (ANumero <= 0 || ANumero >= 4) return nullptr;
+        FSource = std::make_unique<TCoupleBrvEssai>();
+        FBases[ANumero] = FSource->Net.get();
+        return FBases[ANumero];
+    }
+    void SupprimerBase(int32_t ANumero) override {
+        if (ANumero <= 0 || ANumero >= 4 || !FBases[ANumero]) return;
+        FBases[ANumero] = nullptr;
+        FSource.reset();
+    }
+    TNetBase* GetNetBase(int32_t ANumero) override { return ANumero >= 0 && ANumero < 4 ? FBases[ANumero] : nullptr; }
+    TBaseXi* GetBaseXi(int32_t ANumero) override {
+        TNetBase* base = GetNetBase(ANumero);
+        return base ? base->BaseXi() : nullptr;
+    }
+    int32_t IndiceDeNetBase(TNetBase* ANetBase) override {
+        for (int32_t i = 0; i < 4; ++i)
+            if (ANetBase && FBases[i] == ANetBase) return i;
+        return -1;
+    }
+    bool NetBaseExiste(int32_t ANumero) override { return GetNetBase(ANumero) != nullptr; }
+    bool NetBaseChargee(int32_t ANumero) override { return NetBaseExiste(ANumero); }
+    int32_t GetValeurInstanciateur() override { return 0; }
+    IInstanciateurBase* GetInstanciateur() override { return nullptr; }
+    TPublisherListeBases* GetPublisher() override { return nullptr; }
+    bool NetBaseModifiee(int32_t) override { return false; }
+    String NomCourtNetBase(int32_t) override { return {}; }
+    String NomAffichageNetBase(int32_t) override { return {}; }
+    String RepertoireNetBase(int32_t) override { return {}; }
+    int32_t PremierNumeroLibre() override { return 1; }
+    void Vider() override {}
+
+    // Another open base holding a number.
+    void Occuper(int32_t ANumero, TNetBase* ABase) { FBases[ANumero] = ABase; }
+    bool SourceOuverte() const { return FSource != nullptr || FBases[1] || FBases[2] || FBases[3]; }
+
+    int32_t Creations = 0;
+
+private:
+    TNetBase* FBases[4] = {};
+    std::unique_ptr<TCoupleBrvEssai> FSource;
+};
+inline TLX_CLASS_IMPL(TListeBasesDriverEssai)
+
+using TJournalEssai = std::vector<std::pair<TypeInfoBaseOperation, TypeInfoBaseResultatOperation>>;
+
+// A source and an open base in a list of open bases registered for the object's life, the
+// open base current and the messages caught.
+struct TBasesDriverEssai {
+    TBasesDriverEssai() {
+        g_Messages.clear();
+        g_MessageLeve = false;
+        TSingletonDictionnaireExtensions::AjouterExtension(IListeNetBases::IID, &Liste);
+        TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID, Pile.get());
+        EmpilerNumeroBaseCourante();
+        SetNumeroBaseCourante(0);
+    }
+    ~TBasesDriverEssai() {
+        DepilerNumeroBaseCourante();
+        TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
+        TSingletonDictionnaireExtensions::SupprimerExtension(IListeNetBases::IID);
+        g_MessageLeve = false;
+    }
+    TBasesDriverEssai(const TBasesDriverEssai&) = delete;
+    TBasesDriverEssai& operator=(const TBasesDriverEssai&) = delete;
+
+    // The source written to its file and closed, ready to be opened by a run.
+    String FichierSource() {
+        Source.Couple.Enregistrer();
+        Source.Couple.Net->Fermer(false);
+        return Source.Dossier.Nom("ecole.tlx");
+    }
+    // The open base's articles, table by table, but for its information log.
+    std::vector<uint32_t> Contenu() const {
+        std::vector<uint32_t> nombres;
+        TNetBase* net = Destination.Couple.Net.get();
+        for (int32_t i = 0; i < net->NombreNetTables(); ++i) {
+            TXiClientServeur_* table = net->GetNetTableParNum(i)->Table();
+            if (table && table != Destination.Base()->Informations) nombres.push_back(TXi::NombreArticles(table));
+        }
+        return nombres;
+    }
+    TJournalEssai Journal() const {
+        TJournalEssai lignes;
+        TXiInformationBase* t = Destination.Base()->Informations;
+        std::vector<uint32_t> numeros;
+        t->TousLesNumeros(numeros);
+        for (uint32_t n : numeros) {
+            TypeInformationBase i{};
+            t->LireArticle(n, i);
+            lignes.emplace_back(i.Operation, i.ResultatOperation);
+        }
+        return lignes;
+    }
+
+    TBaseBrvFusionEssai Source;
+    TBaseBrvFusionEssai Destination;
+    TListeBasesDriverEssai Liste{Destination.Couple.Net.get()};
+    ComPtr<IPileGestionMessageSimple> Pile{new TPileGestionMessageSimple(
+        ComPtr<IGestionMessageSimple>(new TGestionMessageSimpleCallback(&ReponseMessage, false, nullptr)).get())};
+};
+
+uint32_t Matiere(TBaseBrvFusionEssai& B, const String& ALibelle) {
+    TypeMatiere m{};
+    B.Base()->XiMatiere()->RemplirArticleDefaut(m);
+    m.Libelle = ALibelle;
+    m.Code = ALibelle;
+    return B.Base()->XiMatiere()->CreerArticle(m);
+}
+bool AMatiere(TBaseBrvFusionEssai& B, const String& ALibelle) {
+    TypeMatiere m{};
+    m.Libelle = ALibelle;
+    m.Code = ALibelle;
+    return B.Base()->XiMatiere()->IndexLibelleCode->ChercherPremier(m, 0) != 0;
+}
+void Calendrier(TBaseBrvFusionEssai& B, TypeModeleCalendrier AModele) {
+    TXiCalendrier* t = B.Base()->XiCalendrier();
+    TypeCalendrier c{t->ProchainIdent(), u"Découpage", AModele, 1};
+    t->CreerArticleSansControle(c);
+}
+
+} // namespace essai_fusion_bases_tlx
+
+using namespace essai_fusion_bases_tlx;
+
+TEST(FusionBasesTlx, AMergeCarriesTheSourceAndRecordsItsSuccess) {
+    TBasesDriverEssai b;
+    Matiere(b.Source, u"Latin");
+    ASSERT_TRUE(FusionnerBaseOuverte(b.FichierSource())) << (g_Messages.empty() ? "" : g_Messages.back());
+    EXPECT_TRUE(AMatiere(b.Destination, u"Latin"));
+    EXPECT_EQ(b.Journal(), (TJournalEssai{{IBO_Fusion, IBR_Ok}}));
+    EXPECT_FALSE(b.Liste.SourceOuverte());
+    EXPECT_EQ(NumeroBaseCourante, 0u);
+}
+
+TEST(FusionBasesTlx, IncompatibleBasesAreRefusedWithNothingWrittenAndAFailedMergeRecorded) {
+    const std::string impossible = "Fusion impossible !: ";
+    struct {
+        const char* Cas;
+        std::function<void(TBaseBrvFusionEssai&, TBaseBrvFusionEssai&)> Preparer;
+        std::string Message;
+    } cas[] = {
+        {"other first day of the week",
+         [](TBaseBrvFusionEssai& S, TBaseBrvFusionEssai& D) {
+             S.Base()->Grille->SetPremierJourSemaine((D.Base()->Grille->PremierJourSemaine() + 1) % 7);
+         },
+         impossible + ToUtf8(fusion_bases_tlx::RS_PremiersJoursDifferents)},
+        {"other grid",
+         [](TBaseBrvFusionEssai& S, TBaseBrvFusionEssai&) {
+             S.Base()->Grille->SetDureeSequence(DureeDepuisEntierSurEntier(55, 1440));
+         },
+         impossible + ToUtf8(fusion_bases_tlx::RS_GrillesDifferentes)},
+        {"terms against half-years",
+         [](TBaseBrvFusionEssai& S, TBaseBrvFusionEssai& D) {
+             Calendrier(S, TypeModeleCalendrier::Semestriel);
+             Calendrier(D, TypeModeleCalendrier::Trimestriel);
+         },
+         impossible + "Les découpages en période de chaque base doivent être identiques."},
+    };
+    for (auto& c : cas) {
+        SCOPED_TRACE(c.Cas);
+        TBasesDriverEssai b;
+        Matiere(b.Source, u"Latin");
+        c.Preparer(b.Source, b.Destination);
+        const String fichier = b.FichierSource();
+        const std::vector<uint32_t> avant = b.Contenu();
+        EXPECT_FALSE(FusionnerBaseOuverte(fichier));
+        EXPECT_EQ(g_Messages, std::vector<std::string>{c.Message});
+        EXPECT_EQ(b.Contenu(), avant);
+        EXPECT_FALSE(AMatiere(b.Destination, u"Latin"));
+        EXPECT_EQ(b.Journal(), (TJournalEssai{{IBO_Fusion, IBR_Echec}}));
+        EXPECT_FALSE(b.Liste.SourceOuverte());
+    }
+}

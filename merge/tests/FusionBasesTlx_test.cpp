@@ -10,6 +10,8 @@
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/objects/GestionMessageSimple.h"
 #include "merge/BaseSourceFusion.h"
+#include "merge/ConversionsGrilleFusion.h"
+#include "tables/common/ServicesBase.h"
 #include "merge/FusionBasesTlx.h"
 #include "merge/tests/FusionBasesBrvEssai.h"
 #include "tables/timetable/TableBrv_AbsenceRessource.h"
@@ -215,5 +217,140 @@ TEST(FusionBasesTlx, IncompatibleBasesAreRefusedWithNothingWrittenAndAFailedMerg
         EXPECT_FALSE(AMatiere(b.Destination, u"Latin"));
         EXPECT_EQ(b.Journal(), (TJournalEssai{{IBO_Fusion, IBR_Echec}}));
         EXPECT_FALSE(b.Liste.SourceOuverte());
+    }
+}
+
+TEST(FusionBasesTlx, FilesRefusedBeforeAnythingOpens) {
+    TBasesDriverEssai b;
+    const String propre = b.Destination.Couple.Net->NomFichier();
+    const String structures = b.Source.Dossier.Nom("prevision.str.tlx");
+    const String absente = b.Source.Dossier.Nom("absente.tlx");
+    const struct {
+        const char* Cas;
+        String Fichier;
+        std::string Message;
+    } cas[] = {
+        {"the open base's own file", propre, ToUtf8(fusion_bases_tlx::RS_BaseOuverte)},
+        {"a structural forecast, in lower case", structures, ToUtf8(fusion_bases_tlx::RS_BaseStructures)},
+        {"a missing file", absente, "La base " + ToUtf8(absente) + " n'existe pas"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Cas);
+        g_Messages.clear();
+        EXPECT_FALSE(FusionnerBaseOuverte(c.Fichier));
+        EXPECT_EQ(g_Messages, std::vector<std::string>{": " + c.Message});
+    }
+    EXPECT_EQ(b.Liste.Creations, 0);
+    EXPECT_TRUE(b.Journal().empty());
+}
+
+TEST(FusionBasesTlx, ARunThatRaisesStillClosesTheSourceAndRecordsTheFailure) {
+    TBasesDriverEssai b;
+    Calendrier(b.Source, TypeModeleCalendrier::Semestriel);
+    Calendrier(b.Destination, TypeModeleCalendrier::Trimestriel);
+    const String fichier = b.FichierSource();
+    g_MessageLeve = true; // the calendars' merger raises while it refuses
+    EXPECT_THROW(FusionnerBaseOuverte(fichier), Exception);
+    EXPECT_EQ(b.Liste.Creations, 1);
+    EXPECT_FALSE(b.Liste.SourceOuverte());
+    EXPECT_EQ(NumeroBaseCourante, 0u);
+    EXPECT_EQ(b.Journal(), (TJournalEssai{{IBO_Fusion, IBR_Echec}}));
+}
+
+TEST(FusionBasesTlx, WithEveryNumberTakenNothingOpens) {
+    TBasesDriverEssai b;
+    TBaseBrvFusionEssai autres[3];
+    for (int32_t n = 1; n < 4; ++n) b.Liste.Occuper(n, autres[n - 1].Couple.Net.get());
+    EXPECT_FALSE(FusionnerBaseOuverte(b.FichierSource()));
+    EXPECT_EQ(b.Liste.Creations, 0);
+    for (int32_t n = 1; n < 4; ++n) b.Liste.Occuper(n, nullptr);
+}
+
+TEST(FusionBasesTlx, AConversionLeavesOnlyItsOwnEntryInTheInformationLog) {
+    TBasesDriverEssai b;
+    uint32_t numero = 0;
+    b.Destination.Service<IServiceInformationBase>()->Creer(IBO_Fusion, numero);
+    Matiere(b.Source, u"Latin");
+    ASSERT_TRUE(ConvertirBaseOuverte(b.FichierSource(), 1.0, 1));
+    EXPECT_TRUE(AMatiere(b.Destination, u"Latin"));
+    EXPECT_EQ(b.Journal(), (TJournalEssai{{IBO_ConversionGrilleHoraire, IBR_Ok}}));
+    EXPECT_FALSE(b.Liste.SourceOuverte());
+    EXPECT_DOUBLE_EQ(conversions_grille_fusion::RapportConversionDureeEnCours(), 1.0);
+}
+
+namespace essai_fusion_bases_tlx {
+// The checks of the conformity mode on two bases, without files.
+class TFusionBasesTlxEssai : public TFusionBasesTlx {
+public:
+    using TFusionBasesTlx::SetParametresFusion;
+    using TFusionBasesTlx::TFusionBasesTlx;
+};
+struct TVerificationEssai {
+    explicit TVerificationEssai(TypeContextesFusion AContextes) : Parametres(MF_Fusion, &Record) {
+        Record.Initialiser();
+        Record.ContextesFusion = AContextes;
+        Parametres.SetModeEnCours(MF_TestConformite);
+    }
+    TypeContextesFusion Verifier(bool AAmenagements) {
+        auto fusion = TFusionBases::Creer<TFusionBasesTlxEssai>(Source.Couple.Net.get(), Destination.Couple.Net.get());
+        fusion->SetParametresFusion(&Parametres);
+        EXPECT_TRUE(AAmenagements ? fusion->DetecterAmenagements() : fusion->VerifierCompatibiliteBases());
+        fusion->SetParametresFusion(nullptr);
+        return Record.ContextesFusion;
+    }
+    TBaseBrvFusionEssai Source;
+    TBaseBrvFusionEssai Destination;
+    TypeParametreTlxFusion Record;
+    TNetParametresFusion Parametres;
+};
+} // namespace essai_fusion_bases_tlx
+
+TEST(FusionBasesTlx, OtherSchoolYearsAreMergedWithIncompatibleDates) {
+    const TypeContextesFusion avant{cfNormal, cfEtablissementSource, cfAmenagements};
+    {
+        TVerificationEssai v(avant);
+        EXPECT_EQ(v.Verifier(false), avant);
+    }
+    TVerificationEssai v(avant);
+    TParametresAnnee* annee = v.Source.Base()->Annee;
+    annee->SetPremiereEtDerniereDate(true, annee->DerniereDate() + 364, annee->PremiereDate() + 364);
+    EXPECT_EQ(v.Verifier(false), (TypeContextesFusion{cfAvecDatesIncompatibles, cfEtablissementSource, cfAmenagements}));
+}
+
+TEST(FusionBasesTlx, OptionalDataOfTheSourceAreDetected) {
+    struct {
+        const char* Cas;
+        std::function<void(TBaseXiBrv*)> Remplir;
+        bool Attendu;
+    } cas[] = {
+        {"only normal courses",
+         [](TBaseXiBrv* B) {
+             TypeCours c;
+             B->XiCours()->RemplirArticleDefaut(c);
+             B->XiCours()->CreerArticleSansControle(c);
+         },
+         false},
+        {"a cancelled course",
+         [](TBaseXiBrv* B) {
+             TypeCours c;
+             B->XiCours()->RemplirArticleDefaut(c);
+             c.StatutCours = EnseignementAnnule;
+             B->XiCours()->CreerArticleSansControle(c);
+         },
+         true},
+        {"an absence of a resource",
+         [](TBaseXiBrv* B) {
+             TypeAbsenceRessource a{};
+             B->XiAbsenceRessource()->RemplirArticleDefaut(a);
+             a.PlaceFin = 1;
+             B->XiAbsenceRessource()->CreerArticleSansControle(a);
+         },
+         true},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Cas);
+        TVerificationEssai v({cfNormal});
+        c.Remplir(v.Source.Base());
+        EXPECT_EQ(v.Verifier(true).Contains(cfAmenagements), c.Attendu);
     }
 }

@@ -19,7 +19,9 @@
 #include "tables/timetable/TableBrv_Cours.h"
 #include "tables/timetable/TableBrv_Matiere.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
@@ -352,5 +354,39 @@ TEST(FusionBasesTlx, OptionalDataOfTheSourceAreDetected) {
         TVerificationEssai v({cfNormal});
         c.Remplir(v.Source.Base());
         EXPECT_EQ(v.Verifier(true).Contains(cfAmenagements), c.Attendu);
+    }
+}
+
+TEST(FusionBasesTlx, ADamagedSourceFileIsRefusedWithTheOpenBaseUnchanged) {
+    const struct {
+        const char* Cas;
+        std::function<void(std::string&)> Abimer;
+    } cas[] = {
+        {"cut in half", [](std::string& AOctets) { AOctets.resize(AOctets.size() / 2); }},
+        {"counts beyond its bytes",
+         [](std::string& AOctets) {
+             // Past the header, every count and length read becomes huge.
+             for (size_t i = AOctets.size() / 4; i < AOctets.size(); ++i) AOctets[i] = char(0xFF);
+         }},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Cas);
+        TBasesDriverEssai b;
+        Matiere(b.Source, u"Latin");
+        const String fichier = b.FichierSource();
+        std::string octets;
+        {
+            std::ifstream lu(ToUtf8(fichier), std::ios::binary);
+            octets.assign(std::istreambuf_iterator<char>(lu), {});
+        }
+        c.Abimer(octets);
+        std::ofstream(ToUtf8(fichier), std::ios::binary | std::ios::trunc) << octets;
+        const std::vector<uint32_t> avant = b.Contenu();
+        EXPECT_FALSE(FusionnerBaseOuverte(fichier));
+        EXPECT_EQ(g_Messages.size(), 1u);
+        EXPECT_EQ(b.Contenu(), avant);
+        EXPECT_FALSE(AMatiere(b.Destination, u"Latin"));
+        EXPECT_TRUE(b.Journal().empty());
+        EXPECT_FALSE(b.Liste.SourceOuverte());
     }
 }

@@ -14,6 +14,7 @@
 #include "tables/common/ServicesBase.h"
 #include "merge/FusionBasesTlx.h"
 #include "merge/tests/FusionBasesBrvEssai.h"
+#include "services/tests/ServeurServicesEssai.h"
 #include "tables/timetable/TableBrv_AbsenceRessource.h"
 #include "tables/timetable/TableBrv_Calendrier.h"
 #include "tables/timetable/TableBrv_Cours.h"
@@ -93,10 +94,10 @@ inline TLX_CLASS_IMPL(TListeBasesDriverEssai)
 
 using TJournalEssai = std::vector<std::pair<TypeInfoBaseOperation, TypeInfoBaseResultatOperation>>;
 
-// A source and an open base in a list of open bases registered for the object's life, the
-// open base current and the messages caught.
-struct TBasesDriverEssai {
-    TBasesDriverEssai() {
+// The open base in a list of open bases registered for the object's life, current, and the
+// messages caught.
+struct TOuvertureDriverEssai {
+    explicit TOuvertureDriverEssai(TCoupleBrvEssai& ADestination) : Destination(ADestination) {
         g_Messages.clear();
         g_MessageLeve = false;
         TSingletonDictionnaireExtensions::AjouterExtension(IListeNetBases::IID, &Liste);
@@ -104,34 +105,34 @@ struct TBasesDriverEssai {
         EmpilerNumeroBaseCourante();
         SetNumeroBaseCourante(0);
     }
-    ~TBasesDriverEssai() {
+    ~TOuvertureDriverEssai() {
         DepilerNumeroBaseCourante();
         TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
         TSingletonDictionnaireExtensions::SupprimerExtension(IListeNetBases::IID);
         g_MessageLeve = false;
     }
-    TBasesDriverEssai(const TBasesDriverEssai&) = delete;
-    TBasesDriverEssai& operator=(const TBasesDriverEssai&) = delete;
+    TOuvertureDriverEssai(const TOuvertureDriverEssai&) = delete;
+    TOuvertureDriverEssai& operator=(const TOuvertureDriverEssai&) = delete;
 
-    // The source written to its file and closed, ready to be opened by a run.
-    String FichierSource() {
-        Source.Couple.Enregistrer();
-        Source.Couple.Net->Fermer(false);
-        return Source.Dossier.Nom("ecole.tlx");
+    // A base written to its file and closed, ready to be opened by a run.
+    static String Fichier(TBaseBrvFusionEssai& ASource) {
+        ASource.Couple.Enregistrer();
+        ASource.Couple.Net->Fermer(false);
+        return ASource.Dossier.Nom("ecole.tlx");
     }
     // The open base's articles, table by table, but for its information log.
     std::vector<uint32_t> Contenu() const {
         std::vector<uint32_t> nombres;
-        TNetBase* net = Destination.Couple.Net.get();
+        TNetBase* net = Destination.Net.get();
         for (int32_t i = 0; i < net->NombreNetTables(); ++i) {
             TXiClientServeur_* table = net->GetNetTableParNum(i)->Table();
-            if (table && table != Destination.Base()->Informations) nombres.push_back(TXi::NombreArticles(table));
+            if (table && table != Destination.BaseXi->Informations) nombres.push_back(TXi::NombreArticles(table));
         }
         return nombres;
     }
-    TJournalEssai Journal() const {
+    static TJournalEssai JournalDe(TBaseXiBrvEssai* ABase) {
         TJournalEssai lignes;
-        TXiInformationBase* t = Destination.Base()->Informations;
+        TXiInformationBase* t = ABase->Informations;
         std::vector<uint32_t> numeros;
         t->TousLesNumeros(numeros);
         for (uint32_t n : numeros) {
@@ -141,26 +142,38 @@ struct TBasesDriverEssai {
         }
         return lignes;
     }
+    TJournalEssai Journal() const { return JournalDe(Destination.BaseXi.get()); }
 
-    TBaseBrvFusionEssai Source;
-    TBaseBrvFusionEssai Destination;
-    TListeBasesDriverEssai Liste{Destination.Couple.Net.get()};
+    TCoupleBrvEssai& Destination;
+    TListeBasesDriverEssai Liste{Destination.Net.get()};
     ComPtr<IPileGestionMessageSimple> Pile{new TPileGestionMessageSimple(
         ComPtr<IGestionMessageSimple>(new TGestionMessageSimpleCallback(&ReponseMessage, false, nullptr)).get())};
 };
 
-uint32_t Matiere(TBaseBrvFusionEssai& B, const String& ALibelle) {
+// A source and an open base, both with every service of a loaded base.
+struct TBasesDriverEssai {
+    String FichierSource() { return TOuvertureDriverEssai::Fichier(Source); }
+    std::vector<uint32_t> Contenu() const { return Ouverture.Contenu(); }
+    TJournalEssai Journal() const { return Ouverture.Journal(); }
+
+    TBaseBrvFusionEssai Source;
+    TBaseBrvFusionEssai Destination;
+    TOuvertureDriverEssai Ouverture{Destination.Couple};
+    TListeBasesDriverEssai& Liste = Ouverture.Liste;
+};
+
+uint32_t Matiere(TBaseXiBrv* B, const String& ALibelle) {
     TypeMatiere m{};
-    B.Base()->XiMatiere()->RemplirArticleDefaut(m);
+    B->XiMatiere()->RemplirArticleDefaut(m);
     m.Libelle = ALibelle;
     m.Code = ALibelle;
-    return B.Base()->XiMatiere()->CreerArticle(m);
+    return B->XiMatiere()->CreerArticle(m);
 }
-bool AMatiere(TBaseBrvFusionEssai& B, const String& ALibelle) {
+bool AMatiere(TBaseXiBrv* B, const String& ALibelle) {
     TypeMatiere m{};
     m.Libelle = ALibelle;
     m.Code = ALibelle;
-    return B.Base()->XiMatiere()->IndexLibelleCode->ChercherPremier(m, 0) != 0;
+    return B->XiMatiere()->IndexLibelleCode->ChercherPremier(m, 0) != 0;
 }
 void Calendrier(TBaseBrvFusionEssai& B, TypeModeleCalendrier AModele) {
     TXiCalendrier* t = B.Base()->XiCalendrier();
@@ -174,9 +187,9 @@ using namespace essai_fusion_bases_tlx;
 
 TEST(FusionBasesTlx, AMergeCarriesTheSourceAndRecordsItsSuccess) {
     TBasesDriverEssai b;
-    Matiere(b.Source, u"Latin");
+    Matiere(b.Source.Base(), u"Latin");
     ASSERT_TRUE(FusionnerBaseOuverte(b.FichierSource())) << (g_Messages.empty() ? "" : g_Messages.back());
-    EXPECT_TRUE(AMatiere(b.Destination, u"Latin"));
+    EXPECT_TRUE(AMatiere(b.Destination.Base(), u"Latin"));
     EXPECT_EQ(b.Journal(), (TJournalEssai{{IBO_Fusion, IBR_Ok}}));
     EXPECT_FALSE(b.Liste.SourceOuverte());
     EXPECT_EQ(NumeroBaseCourante, 0u);
@@ -209,14 +222,14 @@ TEST(FusionBasesTlx, IncompatibleBasesAreRefusedWithNothingWrittenAndAFailedMerg
     for (auto& c : cas) {
         SCOPED_TRACE(c.Cas);
         TBasesDriverEssai b;
-        Matiere(b.Source, u"Latin");
+        Matiere(b.Source.Base(), u"Latin");
         c.Preparer(b.Source, b.Destination);
         const String fichier = b.FichierSource();
         const std::vector<uint32_t> avant = b.Contenu();
         EXPECT_FALSE(FusionnerBaseOuverte(fichier));
         EXPECT_EQ(g_Messages, std::vector<std::string>{c.Message});
         EXPECT_EQ(b.Contenu(), avant);
-        EXPECT_FALSE(AMatiere(b.Destination, u"Latin"));
+        EXPECT_FALSE(AMatiere(b.Destination.Base(), u"Latin"));
         EXPECT_EQ(b.Journal(), (TJournalEssai{{IBO_Fusion, IBR_Echec}}));
         EXPECT_FALSE(b.Liste.SourceOuverte());
     }
@@ -272,9 +285,9 @@ TEST(FusionBasesTlx, AConversionLeavesOnlyItsOwnEntryInTheInformationLog) {
     TBasesDriverEssai b;
     uint32_t numero = 0;
     b.Destination.Service<IServiceInformationBase>()->Creer(IBO_Fusion, numero);
-    Matiere(b.Source, u"Latin");
+    Matiere(b.Source.Base(), u"Latin");
     ASSERT_TRUE(ConvertirBaseOuverte(b.FichierSource(), 1.0, 1));
-    EXPECT_TRUE(AMatiere(b.Destination, u"Latin"));
+    EXPECT_TRUE(AMatiere(b.Destination.Base(), u"Latin"));
     EXPECT_EQ(b.Journal(), (TJournalEssai{{IBO_ConversionGrilleHoraire, IBR_Ok}}));
     EXPECT_FALSE(b.Liste.SourceOuverte());
     EXPECT_DOUBLE_EQ(conversions_grille_fusion::RapportConversionDureeEnCours(), 1.0);
@@ -293,6 +306,14 @@ struct TVerificationEssai {
         Record.ContextesFusion = AContextes;
         Parametres.SetModeEnCours(MF_TestConformite);
     }
+    // True when the two grids may be merged.
+    bool GrillesCompatibles() {
+        auto fusion = TFusionBases::Creer<TFusionBasesTlxEssai>(Source.Couple.Net.get(), Destination.Couple.Net.get());
+        fusion->SetParametresFusion(&Parametres);
+        const bool compatibles = fusion->VerifierPremierJourSemaine() && fusion->VerifierGrilleHoraire();
+        fusion->SetParametresFusion(nullptr);
+        return compatibles;
+    }
     TypeContextesFusion Verifier(bool AAmenagements) {
         auto fusion = TFusionBases::Creer<TFusionBasesTlxEssai>(Source.Couple.Net.get(), Destination.Couple.Net.get());
         fusion->SetParametresFusion(&Parametres);
@@ -306,6 +327,31 @@ struct TVerificationEssai {
     TNetParametresFusion Parametres;
 };
 } // namespace essai_fusion_bases_tlx
+
+TEST(FusionBasesTlx, TheGridsMustShareTheirFirstDayPlacesSequencesAndSequenceLength) {
+    struct {
+        const char* Cas;
+        std::function<void(TParametresGrille*)> Changer;
+        bool Attendu;
+    } cas[] = {
+        {"the same grid", [](TParametresGrille*) {}, true},
+        {"another first day", [](TParametresGrille* G) { G->ChargerPremierJourSemaine(G->PremierJourSemaine() % 7 + 1); },
+         false},
+        {"more sequences a day", [](TParametresGrille* G) { G->ChargerDecoupage(G->SequencesParJour() + 1, G->PlacesParSequence()); },
+         false},
+        {"other places a sequence",
+         [](TParametresGrille* G) { G->ChargerDecoupage(G->SequencesParJour(), G->PlacesParSequence() == 1 ? 2 : 1); },
+         false},
+        {"shorter sequences", [](TParametresGrille* G) { G->ChargerDureeSequence(DureeDepuisEntierSurEntier(50, 1440)); },
+         false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Cas);
+        TVerificationEssai v({cfNormal});
+        c.Changer(v.Source.Base()->Grille);
+        EXPECT_EQ(v.GrillesCompatibles(), c.Attendu);
+    }
+}
 
 TEST(FusionBasesTlx, OtherSchoolYearsAreMergedWithIncompatibleDates) {
     const TypeContextesFusion avant{cfNormal, cfEtablissementSource, cfAmenagements};
@@ -372,7 +418,7 @@ TEST(FusionBasesTlx, ADamagedSourceFileIsRefusedWithTheOpenBaseUnchanged) {
     for (const auto& c : cas) {
         SCOPED_TRACE(c.Cas);
         TBasesDriverEssai b;
-        Matiere(b.Source, u"Latin");
+        Matiere(b.Source.Base(), u"Latin");
         const String fichier = b.FichierSource();
         std::string octets;
         {
@@ -385,8 +431,37 @@ TEST(FusionBasesTlx, ADamagedSourceFileIsRefusedWithTheOpenBaseUnchanged) {
         EXPECT_FALSE(FusionnerBaseOuverte(fichier));
         EXPECT_EQ(g_Messages.size(), 1u);
         EXPECT_EQ(b.Contenu(), avant);
-        EXPECT_FALSE(AMatiere(b.Destination, u"Latin"));
+        EXPECT_FALSE(AMatiere(b.Destination.Base(), u"Latin"));
         EXPECT_TRUE(b.Journal().empty());
         EXPECT_FALSE(b.Liste.SourceOuverte());
     }
+}
+
+namespace essai_fusion_bases_tlx {
+// The open base served with every service of a loaded base.
+struct TBaseServieFusionEssai : TBasePersonnesEssai {
+    TBaseServieFusionEssai() {
+        Liste->Vider();
+        TRegistreServicesBase::CreerServices(Liste.get(), Couple.Net.get(), Base(), false);
+    }
+};
+class FusionBasesTlxServeur : public essai_services::TServeurBaseEssai<TBaseServieFusionEssai> {};
+} // namespace essai_fusion_bases_tlx
+
+TEST_F(FusionBasesTlxServeur, ALoggedInClientReceivesTheMergeAndARestartReplaysIt) {
+    TOuvertureDriverEssai ouverture(B.Couple);
+    TBaseBrvFusionEssai source;
+    Matiere(source.Base(), u"Latin");
+    const String fichier = TOuvertureDriverEssai::Fichier(source);
+    B.Couple.Enregistrer();
+    essai_serveur::TClientServeurEssai& temoin = NouveauClient();
+    ASSERT_EQ(temoin.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    essaitcp::Traiter(50);
+    const size_t vues = Notifications(temoin);
+
+    ASSERT_TRUE(FusionnerBaseOuverte(fichier));
+    EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(temoin) > vues; })) << "the client is told";
+    std::unique_ptr<TCoupleBrvEssai> relue = Relue("relue.tlx");
+    EXPECT_TRUE(AMatiere(relue->BaseXi.get(), u"Latin"));
+    EXPECT_EQ(TOuvertureDriverEssai::JournalDe(relue->BaseXi.get()), (TJournalEssai{{IBO_Fusion, IBR_Ok}}));
 }

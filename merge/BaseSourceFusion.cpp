@@ -46,7 +46,8 @@ bool TBaseSourceFusion::Ouvrir(const String& AFichier, std::initializer_list<int
     if (!liste || FNumero < 0 || FNetBase) return false;
     std::error_code erreur;
     if (!std::filesystem::is_regular_file(ToUtf8(AFichier), erreur)) {
-        MessageSimple(true, MessageBaseInexistante(AFichier), u"", GMS_Erreur, {BMS_OK}, nullptr, false, true);
+        MessageSimple(true, MessageBaseInexistante(AFichier), u"", GMS_Erreur, {BMS_OK}, nullptr, false,
+                      true);
         return false;
     }
     EmpilerNumeroBaseCourante();

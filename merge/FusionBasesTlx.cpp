@@ -6,7 +6,9 @@
 #include "declarations/calendar/ServiceTrajetSite.h"
 #include "declarations/calendar/ServicesAbsencesRessources.h"
 #include "declarations/calendar/ServicesCalendrier.h"
+#include "engine/constraints/Utilitaire_MAJRessource.h"
 #include "engine/grid/PoidsCours.h"
+#include "engine/violations/GestionViolationsBase.h"
 #include "foundation/memory/Stockage.h"
 #include "foundation/objects/GestionMessageSimple.h"
 #include "merge/BaseSourceFusion.h"
@@ -183,7 +185,8 @@ bool TFusionBasesTlx::VerifierPremierJourSemaine() {
 bool TFusionBasesTlx::VerifierGrilleHoraire() {
     const TParametresGrille& src = GrilleSrc();
     const TParametresGrille& dest = GrilleDest();
-    if (src.PlacesParSequence() == dest.PlacesParSequence() && src.SequencesParJour() == dest.SequencesParJour() &&
+    if (src.PlacesParSequence() == dest.PlacesParSequence() &&
+        src.SequencesParJour() == dest.SequencesParJour() &&
         src.DureeSequenceEnMinutes() == dest.DureeSequenceEnMinutes())
         return true;
     SignalerFusionImpossible(ParametresFusion()->IBaseDest(), fusion_bases_tlx::RS_GrillesDifferentes);
@@ -228,7 +231,9 @@ void TFusionBasesTlx::TerminerFusionCours() {
             if (ancien == nouveau) return;
             ComPtr<IServiceGestionFrequences> frequences = dest->GetService<IServiceGestionFrequences>();
             bool deposes = false;
-            if (frequences) frequences->MajDomainesFrequencesApresModifSemainesFeriees(ancien, nouveau, false, false, deposes);
+            if (frequences)
+                frequences->MajDomainesFrequencesApresModifSemainesFeriees(ancien, nouveau, false, false,
+                                                                           deposes);
         });
     }
 }
@@ -247,7 +252,8 @@ bool TFusionBasesTlx::AvecAutresErreurs(IErreur* AErreur) {
 
 void TFusionBasesTlx::SignalerFusionImpossible(int32_t ABase, const String& AMessage) {
     fusion_bases_tlx::TBaseCourante courante(ABase);
-    MessageSimple(true, AMessage, fusion_bases_tlx::RS_FusionImpossible, GMS_Erreur, {BMS_OK}, nullptr, false, true);
+    MessageSimple(true, AMessage, fusion_bases_tlx::RS_FusionImpossible, GMS_Erreur, {BMS_OK}, nullptr, false,
+                  true);
 }
 
 // The refresh after a run ------------------------------------------------------------------------
@@ -259,6 +265,9 @@ void RafraichirApresFusion(TBaseXiBrv* ABase) {
         f::SansEchec([&] { trajets->CreerDesSitesExistants(); });
     if (ComPtr<IServiceAbsenceRessource> absences = ABase->GetService<IServiceAbsenceRessource>())
         f::SansEchec([&] { absences->RegrouperDeTouslesProfesseurs(); });
+    // Every teacher's occupation is counted again on its next use.
+    MarquerToutesRessourcesDuGenre(Professeur);
+    if (G_Violations && G_Violations->GestionActive()) G_Violations->ApresChargementBase();
 }
 
 // The entry points ---------------------------------------------------------------------------------
@@ -280,7 +289,8 @@ bool FusionnerBaseOuverte(const String& AFichier) {
     try {
         TBaseSourceFusion source(destination);
         f::TBaseCourante surSource(source.Numero());
-        if (source.Ouvrir(AFichier, {TBaseSourceFusion::cEtatSourceFusion, TBaseSourceFusion::cEtatLectureSeule})) {
+        if (source.Ouvrir(AFichier,
+                          {TBaseSourceFusion::cEtatSourceFusion, TBaseSourceFusion::cEtatLectureSeule})) {
             auto fusion = TFusionBases::Creer<TFusionBasesTlx>(source.NetBase(), netDestination);
             TNetParametresFusion parametres(MF_Fusion, &record);
             lancee = true;

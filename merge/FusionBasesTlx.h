@@ -77,8 +77,10 @@ inline constexpr const char16_t* RS_PremiersJoursDifferents =
 inline constexpr const char16_t* RS_GrillesDifferentes =
     u"Les paramètres de la grille horaire (jours ouvrés, séquences horaires et  pas horaire) des deux bases "
     u"doivent être identiques.";
-inline constexpr const char16_t* RS_ErreurAvant = u"TFusionBasesTlx.FaireAvantFusionnerAvec : Erreur à remplir";
-inline constexpr const char16_t* RS_ErreurApres = u"TFusionBasesTlx.FaireApresFusionnerAvec : Erreur à remplir";
+inline constexpr const char16_t* RS_ErreurAvant =
+    u"TFusionBasesTlx.FaireAvantFusionnerAvec : Erreur à remplir";
+inline constexpr const char16_t* RS_ErreurApres =
+    u"TFusionBasesTlx.FaireApresFusionnerAvec : Erreur à remplir";
 inline constexpr const char16_t* RS_BaseStructures =
     u"Fusion impossible avec une base de prévisionnel de structures (.Str.Tlx).";
 inline constexpr const char16_t* RS_BaseOuverte = u"Fusion impossible avec la base ouverte elle-même.";

@@ -11,10 +11,10 @@
 #include "foundation/objects/GestionMessageSimple.h"
 #include "merge/BaseSourceFusion.h"
 #include "merge/ConversionsGrilleFusion.h"
-#include "tables/common/ServicesBase.h"
 #include "merge/FusionBasesTlx.h"
 #include "merge/tests/FusionBasesBrvEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
+#include "tables/common/ServicesBase.h"
 #include "tables/timetable/TableBrv_AbsenceRessource.h"
 #include "tables/timetable/TableBrv_Calendrier.h"
 #include "tables/timetable/TableBrv_Cours.h"
@@ -44,7 +44,9 @@ class TListeBasesDriverEssai : public TObjetInterfacable, public virtual IListeN
     TLX_CLASS(TListeBasesDriverEssai, TObjetInterfacable)
     TLX_INTERFACES(IListeNetBases)
 public:
-    explicit TListeBasesDriverEssai(TNetBase* ADestination) : TObjetInterfacable(false) { FBases[0] = ADestination; }
+    explicit TListeBasesDriverEssai(TNetBase* ADestination) : TObjetInterfacable(false) {
+        FBases[0] = ADestination;
+    }
 
     TNetBase* CreerBase(int32_t ANumero, IInstanciateurBase*) override {
         ++Creations;
@@ -58,7 +60,9 @@ public:
         FBases[ANumero] = nullptr;
         FSource.reset();
     }
-    TNetBase* GetNetBase(int32_t ANumero) override { return ANumero >= 0 && ANumero < 4 ? FBases[ANumero] : nullptr; }
+    TNetBase* GetNetBase(int32_t ANumero) override {
+        return ANumero >= 0 && ANumero < 4 ? FBases[ANumero] : nullptr;
+    }
     TBaseXi* GetBaseXi(int32_t ANumero) override {
         TNetBase* base = GetNetBase(ANumero);
         return base ? base->BaseXi() : nullptr;
@@ -92,7 +96,7 @@ private:
 };
 inline TLX_CLASS_IMPL(TListeBasesDriverEssai)
 
-using TJournalEssai = std::vector<std::pair<TypeInfoBaseOperation, TypeInfoBaseResultatOperation>>;
+    using TJournalEssai = std::vector<std::pair<TypeInfoBaseOperation, TypeInfoBaseResultatOperation>>;
 
 // The open base in a list of open bases registered for the object's life, current, and the
 // messages caught.
@@ -126,7 +130,8 @@ struct TOuvertureDriverEssai {
         TNetBase* net = Destination.Net.get();
         for (int32_t i = 0; i < net->NombreNetTables(); ++i) {
             TXiClientServeur_* table = net->GetNetTableParNum(i)->Table();
-            if (table && table != Destination.BaseXi->Informations) nombres.push_back(TXi::NombreArticles(table));
+            if (table && table != Destination.BaseXi->Informations)
+                nombres.push_back(TXi::NombreArticles(table));
         }
         return nombres;
     }
@@ -147,7 +152,8 @@ struct TOuvertureDriverEssai {
     TCoupleBrvEssai& Destination;
     TListeBasesDriverEssai Liste{Destination.Net.get()};
     ComPtr<IPileGestionMessageSimple> Pile{new TPileGestionMessageSimple(
-        ComPtr<IGestionMessageSimple>(new TGestionMessageSimpleCallback(&ReponseMessage, false, nullptr)).get())};
+        ComPtr<IGestionMessageSimple>(new TGestionMessageSimpleCallback(&ReponseMessage, false, nullptr))
+            .get())};
 };
 
 // A source and an open base, both with every service of a loaded base.
@@ -162,20 +168,20 @@ struct TBasesDriverEssai {
     TListeBasesDriverEssai& Liste = Ouverture.Liste;
 };
 
-uint32_t Matiere(TBaseXiBrv* B, const String& ALibelle) {
+uint32_t NouvelleMatiere(TBaseXiBrv* B, const String& ALibelle) {
     TypeMatiere m{};
     B->XiMatiere()->RemplirArticleDefaut(m);
     m.Libelle = ALibelle;
     m.Code = ALibelle;
     return B->XiMatiere()->CreerArticle(m);
 }
-bool AMatiere(TBaseXiBrv* B, const String& ALibelle) {
+bool AvecMatiere(TBaseXiBrv* B, const String& ALibelle) {
     TypeMatiere m{};
     m.Libelle = ALibelle;
     m.Code = ALibelle;
     return B->XiMatiere()->IndexLibelleCode->ChercherPremier(m, 0) != 0;
 }
-void Calendrier(TBaseBrvFusionEssai& B, TypeModeleCalendrier AModele) {
+void NouveauDecoupage(TBaseBrvFusionEssai& B, TypeModeleCalendrier AModele) {
     TXiCalendrier* t = B.Base()->XiCalendrier();
     TypeCalendrier c{t->ProchainIdent(), u"Découpage", AModele, 1};
     t->CreerArticleSansControle(c);
@@ -187,9 +193,9 @@ using namespace essai_fusion_bases_tlx;
 
 TEST(FusionBasesTlx, AMergeCarriesTheSourceAndRecordsItsSuccess) {
     TBasesDriverEssai b;
-    Matiere(b.Source.Base(), u"Latin");
+    NouvelleMatiere(b.Source.Base(), u"Latin");
     ASSERT_TRUE(FusionnerBaseOuverte(b.FichierSource())) << (g_Messages.empty() ? "" : g_Messages.back());
-    EXPECT_TRUE(AMatiere(b.Destination.Base(), u"Latin"));
+    EXPECT_TRUE(AvecMatiere(b.Destination.Base(), u"Latin"));
     EXPECT_EQ(b.Journal(), (TJournalEssai{{IBO_Fusion, IBR_Ok}}));
     EXPECT_FALSE(b.Liste.SourceOuverte());
     EXPECT_EQ(NumeroBaseCourante, 0u);
@@ -214,22 +220,22 @@ TEST(FusionBasesTlx, IncompatibleBasesAreRefusedWithNothingWrittenAndAFailedMerg
          impossible + ToUtf8(fusion_bases_tlx::RS_GrillesDifferentes)},
         {"terms against half-years",
          [](TBaseBrvFusionEssai& S, TBaseBrvFusionEssai& D) {
-             Calendrier(S, TypeModeleCalendrier::Semestriel);
-             Calendrier(D, TypeModeleCalendrier::Trimestriel);
+             NouveauDecoupage(S, TypeModeleCalendrier::Semestriel);
+             NouveauDecoupage(D, TypeModeleCalendrier::Trimestriel);
          },
          impossible + "Les découpages en période de chaque base doivent être identiques."},
     };
     for (auto& c : cas) {
         SCOPED_TRACE(c.Cas);
         TBasesDriverEssai b;
-        Matiere(b.Source.Base(), u"Latin");
+        NouvelleMatiere(b.Source.Base(), u"Latin");
         c.Preparer(b.Source, b.Destination);
         const String fichier = b.FichierSource();
         const std::vector<uint32_t> avant = b.Contenu();
         EXPECT_FALSE(FusionnerBaseOuverte(fichier));
         EXPECT_EQ(g_Messages, std::vector<std::string>{c.Message});
         EXPECT_EQ(b.Contenu(), avant);
-        EXPECT_FALSE(AMatiere(b.Destination.Base(), u"Latin"));
+        EXPECT_FALSE(AvecMatiere(b.Destination.Base(), u"Latin"));
         EXPECT_EQ(b.Journal(), (TJournalEssai{{IBO_Fusion, IBR_Echec}}));
         EXPECT_FALSE(b.Liste.SourceOuverte());
     }
@@ -261,8 +267,8 @@ TEST(FusionBasesTlx, FilesRefusedBeforeAnythingOpens) {
 
 TEST(FusionBasesTlx, ARunThatRaisesStillClosesTheSourceAndRecordsTheFailure) {
     TBasesDriverEssai b;
-    Calendrier(b.Source, TypeModeleCalendrier::Semestriel);
-    Calendrier(b.Destination, TypeModeleCalendrier::Trimestriel);
+    NouveauDecoupage(b.Source, TypeModeleCalendrier::Semestriel);
+    NouveauDecoupage(b.Destination, TypeModeleCalendrier::Trimestriel);
     const String fichier = b.FichierSource();
     g_MessageLeve = true; // the calendars' merger raises while it refuses
     EXPECT_THROW(FusionnerBaseOuverte(fichier), Exception);
@@ -285,9 +291,9 @@ TEST(FusionBasesTlx, AConversionLeavesOnlyItsOwnEntryInTheInformationLog) {
     TBasesDriverEssai b;
     uint32_t numero = 0;
     b.Destination.Service<IServiceInformationBase>()->Creer(IBO_Fusion, numero);
-    Matiere(b.Source.Base(), u"Latin");
+    NouvelleMatiere(b.Source.Base(), u"Latin");
     ASSERT_TRUE(ConvertirBaseOuverte(b.FichierSource(), 1.0, 1));
-    EXPECT_TRUE(AMatiere(b.Destination.Base(), u"Latin"));
+    EXPECT_TRUE(AvecMatiere(b.Destination.Base(), u"Latin"));
     EXPECT_EQ(b.Journal(), (TJournalEssai{{IBO_ConversionGrilleHoraire, IBR_Ok}}));
     EXPECT_FALSE(b.Liste.SourceOuverte());
     EXPECT_DOUBLE_EQ(conversions_grille_fusion::RapportConversionDureeEnCours(), 1.0);
@@ -308,14 +314,16 @@ struct TVerificationEssai {
     }
     // True when the two grids may be merged.
     bool GrillesCompatibles() {
-        auto fusion = TFusionBases::Creer<TFusionBasesTlxEssai>(Source.Couple.Net.get(), Destination.Couple.Net.get());
+        auto fusion =
+            TFusionBases::Creer<TFusionBasesTlxEssai>(Source.Couple.Net.get(), Destination.Couple.Net.get());
         fusion->SetParametresFusion(&Parametres);
         const bool compatibles = fusion->VerifierPremierJourSemaine() && fusion->VerifierGrilleHoraire();
         fusion->SetParametresFusion(nullptr);
         return compatibles;
     }
     TypeContextesFusion Verifier(bool AAmenagements) {
-        auto fusion = TFusionBases::Creer<TFusionBasesTlxEssai>(Source.Couple.Net.get(), Destination.Couple.Net.get());
+        auto fusion =
+            TFusionBases::Creer<TFusionBasesTlxEssai>(Source.Couple.Net.get(), Destination.Couple.Net.get());
         fusion->SetParametresFusion(&Parametres);
         EXPECT_TRUE(AAmenagements ? fusion->DetecterAmenagements() : fusion->VerifierCompatibiliteBases());
         fusion->SetParametresFusion(nullptr);
@@ -335,15 +343,18 @@ TEST(FusionBasesTlx, TheGridsMustShareTheirFirstDayPlacesSequencesAndSequenceLen
         bool Attendu;
     } cas[] = {
         {"the same grid", [](TParametresGrille*) {}, true},
-        {"another first day", [](TParametresGrille* G) { G->ChargerPremierJourSemaine(G->PremierJourSemaine() % 7 + 1); },
-         false},
-        {"more sequences a day", [](TParametresGrille* G) { G->ChargerDecoupage(G->SequencesParJour() + 1, G->PlacesParSequence()); },
+        {"another first day",
+         [](TParametresGrille* G) { G->ChargerPremierJourSemaine(G->PremierJourSemaine() % 7 + 1); }, false},
+        {"more sequences a day",
+         [](TParametresGrille* G) { G->ChargerDecoupage(G->SequencesParJour() + 1, G->PlacesParSequence()); },
          false},
         {"other places a sequence",
-         [](TParametresGrille* G) { G->ChargerDecoupage(G->SequencesParJour(), G->PlacesParSequence() == 1 ? 2 : 1); },
+         [](TParametresGrille* G) {
+             G->ChargerDecoupage(G->SequencesParJour(), G->PlacesParSequence() == 1 ? 2 : 1);
+         },
          false},
-        {"shorter sequences", [](TParametresGrille* G) { G->ChargerDureeSequence(DureeDepuisEntierSurEntier(50, 1440)); },
-         false},
+        {"shorter sequences",
+         [](TParametresGrille* G) { G->ChargerDureeSequence(DureeDepuisEntierSurEntier(50, 1440)); }, false},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.Cas);
@@ -362,7 +373,8 @@ TEST(FusionBasesTlx, OtherSchoolYearsAreMergedWithIncompatibleDates) {
     TVerificationEssai v(avant);
     TParametresAnnee* annee = v.Source.Base()->Annee;
     annee->SetPremiereEtDerniereDate(true, annee->DerniereDate() + 364, annee->PremiereDate() + 364);
-    EXPECT_EQ(v.Verifier(false), (TypeContextesFusion{cfAvecDatesIncompatibles, cfEtablissementSource, cfAmenagements}));
+    EXPECT_EQ(v.Verifier(false),
+              (TypeContextesFusion{cfAvecDatesIncompatibles, cfEtablissementSource, cfAmenagements}));
 }
 
 TEST(FusionBasesTlx, OptionalDataOfTheSourceAreDetected) {
@@ -418,7 +430,7 @@ TEST(FusionBasesTlx, ADamagedSourceFileIsRefusedWithTheOpenBaseUnchanged) {
     for (const auto& c : cas) {
         SCOPED_TRACE(c.Cas);
         TBasesDriverEssai b;
-        Matiere(b.Source.Base(), u"Latin");
+        NouvelleMatiere(b.Source.Base(), u"Latin");
         const String fichier = b.FichierSource();
         std::string octets;
         {
@@ -431,7 +443,7 @@ TEST(FusionBasesTlx, ADamagedSourceFileIsRefusedWithTheOpenBaseUnchanged) {
         EXPECT_FALSE(FusionnerBaseOuverte(fichier));
         EXPECT_EQ(g_Messages.size(), 1u);
         EXPECT_EQ(b.Contenu(), avant);
-        EXPECT_FALSE(AMatiere(b.Destination.Base(), u"Latin"));
+        EXPECT_FALSE(AvecMatiere(b.Destination.Base(), u"Latin"));
         EXPECT_TRUE(b.Journal().empty());
         EXPECT_FALSE(b.Liste.SourceOuverte());
     }
@@ -451,7 +463,7 @@ class FusionBasesTlxServeur : public essai_services::TServeurBaseEssai<TBaseServ
 TEST_F(FusionBasesTlxServeur, ALoggedInClientReceivesTheMergeAndARestartReplaysIt) {
     TOuvertureDriverEssai ouverture(B.Couple);
     TBaseBrvFusionEssai source;
-    Matiere(source.Base(), u"Latin");
+    NouvelleMatiere(source.Base(), u"Latin");
     const String fichier = TOuvertureDriverEssai::Fichier(source);
     B.Couple.Enregistrer();
     essai_serveur::TClientServeurEssai& temoin = NouveauClient();
@@ -462,6 +474,6 @@ TEST_F(FusionBasesTlxServeur, ALoggedInClientReceivesTheMergeAndARestartReplaysI
     ASSERT_TRUE(FusionnerBaseOuverte(fichier));
     EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(temoin) > vues; })) << "the client is told";
     std::unique_ptr<TCoupleBrvEssai> relue = Relue("relue.tlx");
-    EXPECT_TRUE(AMatiere(relue->BaseXi.get(), u"Latin"));
+    EXPECT_TRUE(AvecMatiere(relue->BaseXi.get(), u"Latin"));
     EXPECT_EQ(TOuvertureDriverEssai::JournalDe(relue->BaseXi.get()), (TJournalEssai{{IBO_Fusion, IBR_Ok}}));
 }

@@ -8,6 +8,7 @@
 #include "declarations/calendar/ServicesCalendrier.h"
 #include "engine/constraints/Utilitaire_MAJRessource.h"
 #include "engine/grid/PoidsCours.h"
+#include "engine/placement/PlacementCours.h"
 #include "engine/violations/GestionViolationsBase.h"
 #include "foundation/memory/Stockage.h"
 #include "foundation/objects/GestionMessageSimple.h"
@@ -220,6 +221,8 @@ void TFusionBasesTlx::TerminerFusionCours() {
     f::TBaseCourante courante(NumeroDeNetBase(NetBaseDest()));
     if (ComPtr<IServiceGestionImportation> importation = dest->GetService<IServiceGestionImportation>())
         importation->SupprimerLesArticlesOrphelins();
+    // Placing again reads the lunch services' occupation.
+    InvaliderCacheOccupationDemiPension(dest);
     PlacerCoursFusionnes(*this);
     MaJPointeurRelationClasseMatiere(dest, false);
     ComPtr<IServiceAbsenceRessource> absences = dest->GetService<IServiceAbsenceRessource>();
@@ -267,6 +270,7 @@ void RafraichirApresFusion(TBaseXiBrv* ABase) {
         f::SansEchec([&] { absences->RegrouperDeTouslesProfesseurs(); });
     // Every teacher's occupation is counted again on its next use.
     MarquerToutesRessourcesDuGenre(Professeur);
+    InvaliderCacheOccupationDemiPension(ABase);
     if (G_Violations && G_Violations->GestionActive()) G_Violations->ApresChargementBase();
 }
 

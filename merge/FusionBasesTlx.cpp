@@ -248,8 +248,10 @@ bool TFusionBasesTlx::AvecErreursArticles(IErreur* AErreur) {
 }
 
 bool TFusionBasesTlx::AvecAutresErreurs(IErreur* AErreur) {
+    // The run gathers each table's errors under a parent of its own, nested table after
+    // table: a result that only groups others is no error of its own.
     for (const ComPtr<IResultat>& r : fusion_bases_tlx::TousLesResultats(AErreur))
-        if (!fusion_bases_tlx::EstErreurArticle(r.get())) return true;
+        if (r->NombreResultats() == 0 && !fusion_bases_tlx::EstErreurArticle(r.get())) return true;
     return false;
 }
 

@@ -45,8 +45,8 @@ public:
     // The destination's clean-up once the tables are in (always succeeds).
     void TerminerFusionCours();
 
-    // Over every result under AErreur: one is an article's failure / one is another error.
-    // Nil gives False for both.
+    // Over AErreur and every result under it: one is an article's failure / one is another
+    // error (a result grouping others is none). Nil gives False for both.
     static bool AvecErreursArticles(IErreur* AErreur);
     static bool AvecAutresErreurs(IErreur* AErreur);
     // AMessage under the title "Fusion impossible !", with ABase current meanwhile.

@@ -477,3 +477,33 @@ TEST_F(FusionBasesTlxServeur, ALoggedInClientReceivesTheMergeAndARestartReplaysI
     EXPECT_TRUE(AvecMatiere(relue->BaseXi.get(), u"Latin"));
     EXPECT_EQ(TOuvertureDriverEssai::JournalDe(relue->BaseXi.get()), (TJournalEssai{{IBO_Fusion, IBR_Ok}}));
 }
+
+TEST(FusionBasesTlx, ArticlesFailuresAreToldApartFromOtherErrorsWhateverTheirNesting) {
+    const auto article = [] {
+        return ComPtr<IErreur>(
+            new TErreurFusionArticle(fusion_messages::RS_ArticleNonFusionne, 3, ClassOf<TXiMatiere>()));
+    };
+    const auto groupe = [](std::initializer_list<ComPtr<IErreur>> AEnfants) {
+        ComPtr<IErreur> parent(new TErreur(fusion_messages::RS_ErreurPendantFusion));
+        for (const ComPtr<IErreur>& e : AEnfants) parent->AjouterResultat(e.get());
+        return parent;
+    };
+    const ComPtr<IErreur> autre(new TErreur(fusion_bases_tlx::RS_ErreurAvant));
+    const struct {
+        const char* Cas;
+        ComPtr<IErreur> Resultat;
+        bool Articles, Autres;
+    } cas[] = {
+        {"nothing", nullptr, false, false},
+        {"one table's failed articles", groupe({article(), article()}), true, false},
+        {"two tables' failed articles", groupe({article(), groupe({article()})}), true, false},
+        {"a hook's error collected", groupe({autre}), false, true},
+        {"a hook's error alone", autre, false, true},
+        {"both", groupe({article(), groupe({autre})}), true, true},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Cas);
+        EXPECT_EQ(TFusionBasesTlx::AvecErreursArticles(c.Resultat.get()), c.Articles);
+        EXPECT_EQ(TFusionBasesTlx::AvecAutresErreurs(c.Resultat.get()), c.Autres);
+    }
+}

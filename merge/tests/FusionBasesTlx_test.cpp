@@ -20,6 +20,7 @@
 #include "tables/timetable/TableBrv_Cours.h"
 #include "tables/timetable/TableBrv_Matiere.h"
 
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
@@ -292,7 +293,7 @@ TEST(FusionBasesTlx, AConversionLeavesOnlyItsOwnEntryInTheInformationLog) {
     uint32_t numero = 0;
     b.Destination.Service<IServiceInformationBase>()->Creer(IBO_Fusion, numero);
     NouvelleMatiere(b.Source.Base(), u"Latin");
-    ASSERT_TRUE(ConvertirBaseOuverte(b.FichierSource(), 1.0, 1));
+    ASSERT_TRUE(ConvertirBaseOuverte(b.FichierSource(), 1.5, 1));
     EXPECT_TRUE(AvecMatiere(b.Destination.Base(), u"Latin"));
     EXPECT_EQ(b.Journal(), (TJournalEssai{{IBO_ConversionGrilleHoraire, IBR_Ok}}));
     EXPECT_FALSE(b.Liste.SourceOuverte());
@@ -506,4 +507,26 @@ TEST(FusionBasesTlx, ArticlesFailuresAreToldApartFromOtherErrorsWhateverTheirNes
         EXPECT_EQ(TFusionBasesTlx::AvecErreursArticles(c.Resultat.get()), c.Articles);
         EXPECT_EQ(TFusionBasesTlx::AvecAutresErreurs(c.Resultat.get()), c.Autres);
     }
+}
+
+TEST_F(FusionBasesTlxServeur, ACutSourceFileSendsNothingAndLeavesTheJournalAsItWas) {
+    TOuvertureDriverEssai ouverture(B.Couple);
+    TBaseBrvFusionEssai source;
+    NouvelleMatiere(source.Base(), u"Latin");
+    const String fichier = TOuvertureDriverEssai::Fichier(source);
+    std::filesystem::resize_file(ToUtf8(fichier), std::filesystem::file_size(ToUtf8(fichier)) / 2);
+    B.Couple.Enregistrer();
+    const uintmax_t taille = TailleBase();
+    essai_serveur::TClientServeurEssai& temoin = NouveauClient();
+    ASSERT_EQ(temoin.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    essaitcp::Traiter(50);
+    const size_t vues = Notifications(temoin);
+
+    EXPECT_FALSE(FusionnerBaseOuverte(fichier));
+    essaitcp::Traiter(100);
+    EXPECT_EQ(Notifications(temoin), vues);
+    EXPECT_EQ(TailleBase(), taille);
+    std::unique_ptr<TCoupleBrvEssai> relue = Relue("relue.tlx");
+    EXPECT_FALSE(AvecMatiere(relue->BaseXi.get(), u"Latin"));
+    EXPECT_TRUE(TOuvertureDriverEssai::JournalDe(relue->BaseXi.get()).empty());
 }

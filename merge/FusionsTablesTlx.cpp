@@ -49,6 +49,14 @@
 #include "merge/tables/FusionSalle.h"
 #include "merge/tables/FusionSite.h"
 #include "merge/tables/FusionTrajetSite.h"
+#include "merge/tables/FusionCoordonnees.h"
+#include "merge/tables/FusionEleve.h"
+#include "merge/tables/FusionEntete.h"
+#include "merge/tables/FusionEtablissement.h"
+#include "merge/tables/FusionEtablissementBase.h"
+#include "merge/tables/FusionRelationEleveResponsable.h"
+#include "merge/tables/FusionRelationMatiereEleve.h"
+#include "merge/tables/FusionResponsable.h"
 
 void AjouterFusionsTablesTlx(TFusionBases& AFusion) {
     const TypeModesFusion modes{MF_Fusion, MF_Conversion};
@@ -104,4 +112,14 @@ void AjouterFusionsTablesTlx(TFusionBases& AFusion) {
     AFusion.AjouterFusionTable(new TFusionSalle(modes));
     AFusion.AjouterFusionTable(new TFusionSite(modes));
     AFusion.AjouterFusionTable(new TFusionTrajetSite(modes));
+    // Establishments, pupils and guardians; the managed establishments also reconcile the two
+    // bases' establishment numbers in the conformity test.
+    AFusion.AjouterFusionTable(new TFusionCoordonnees(modes));
+    AFusion.AjouterFusionTable(new TFusionEleve(modes));
+    AFusion.AjouterFusionTable(new TFusionEntete(modes));
+    AFusion.AjouterFusionTable(new TFusionEtablissement(modes));
+    AFusion.AjouterFusionTable(new TFusionEtablissementBase(avecConformite));
+    AFusion.AjouterFusionTable(new TFusionRelationEleveResponsable(modes));
+    AFusion.AjouterFusionTable(new TFusionRelationMatiereEleve(modes));
+    AFusion.AjouterFusionTable(new TFusionResponsable(modes));
 }

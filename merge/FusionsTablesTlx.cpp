@@ -57,6 +57,32 @@
 #include "merge/tables/FusionRelationEleveResponsable.h"
 #include "merge/tables/FusionRelationMatiereEleve.h"
 #include "merge/tables/FusionResponsable.h"
+#include "merge/tables/FusionCivilite.h"
+#include "merge/tables/FusionCompagnieAssurance.h"
+#include "merge/tables/FusionContrat.h"
+#include "merge/tables/FusionDepartement.h"
+#include "merge/tables/FusionFamille.h"
+#include "merge/tables/FusionFonctionPersonnel.h"
+#include "merge/tables/FusionFonctionProf.h"
+#include "merge/tables/FusionGenreEtablissement.h"
+#include "merge/tables/FusionGrade.h"
+#include "merge/tables/FusionLienParente.h"
+#include "merge/tables/FusionMotifDeSortie.h"
+#include "merge/tables/FusionMutuelle.h"
+#include "merge/tables/FusionPays.h"
+#include "merge/tables/FusionProfession.h"
+#include "merge/tables/FusionProvenance.h"
+#include "merge/tables/FusionRaisonNonCotisationMutuelle.h"
+#include "merge/tables/FusionRegimeEleve.h"
+#include "merge/tables/FusionRegimeSortie.h"
+#include "merge/tables/FusionRelationFamille.h"
+#include "merge/tables/FusionRelationProfessionSituation.h"
+#include "merge/tables/FusionSituation.h"
+#include "merge/tables/FusionSousFamille.h"
+#include "merge/tables/FusionStatut.h"
+#include "merge/tables/FusionStatutEleve.h"
+#include "merge/tables/FusionVille.h"
+#include "merge/tables/FusionZone.h"
 
 void AjouterFusionsTablesTlx(TFusionBases& AFusion) {
     const TypeModesFusion modes{MF_Fusion, MF_Conversion};
@@ -122,4 +148,31 @@ void AjouterFusionsTablesTlx(TFusionBases& AFusion) {
     AFusion.AjouterFusionTable(new TFusionRelationEleveResponsable(modes));
     AFusion.AjouterFusionTable(new TFusionRelationMatiereEleve(modes));
     AFusion.AjouterFusionTable(new TFusionResponsable(modes));
+    // Reference lists, by label or code (predefined rows by origin first).
+    AFusion.AjouterFusionTable(new TFusionCivilite(modes));
+    AFusion.AjouterFusionTable(new TFusionCompagnieAssurance(modes));
+    AFusion.AjouterFusionTable(new TFusionContrat(modes));
+    AFusion.AjouterFusionTable(new TFusionDepartement(modes));
+    AFusion.AjouterFusionTable(new TFusionFamille(modes));
+    AFusion.AjouterFusionTable(new TFusionFonctionPersonnel(modes));
+    AFusion.AjouterFusionTable(new TFusionFonctionProf(modes));
+    AFusion.AjouterFusionTable(new TFusionGenreEtablissement(modes));
+    AFusion.AjouterFusionTable(new TFusionGrade(modes));
+    AFusion.AjouterFusionTable(new TFusionLienParente(modes));
+    AFusion.AjouterFusionTable(new TFusionMotifDeSortie(modes));
+    AFusion.AjouterFusionTable(new TFusionMutuelle(modes));
+    AFusion.AjouterFusionTable(new TFusionPays(modes));
+    AFusion.AjouterFusionTable(new TFusionProfession(modes));
+    AFusion.AjouterFusionTable(new TFusionProvenance(modes));
+    AFusion.AjouterFusionTable(new TFusionRaisonNonCotisationMutuelle(modes));
+    AFusion.AjouterFusionTable(new TFusionRegimeEleve(modes));
+    AFusion.AjouterFusionTable(new TFusionRegimeSortie(modes));
+    AFusion.AjouterFusionTable(new TFusionRelationFamille(modes));
+    AFusion.AjouterFusionTable(new TFusionRelationProfessionSituation(modes));
+    AFusion.AjouterFusionTable(new TFusionSituation(modes));
+    AFusion.AjouterFusionTable(new TFusionSousFamille(modes));
+    AFusion.AjouterFusionTable(new TFusionStatut(modes));
+    AFusion.AjouterFusionTable(new TFusionStatutEleve(modes));
+    AFusion.AjouterFusionTable(new TFusionVille(modes));
+    AFusion.AjouterFusionTable(new TFusionZone(modes));
 }

@@ -424,8 +424,22 @@ TEST_F(FusionEtablissementEleve, UneDivisionAbsenteSEfaceEnFusionEtLaisseLEleveE
     EXPECT_EQ(B::Lire<TypeEleve>(Dst().Base()->XiEleve(), dest).NomDivisionGEP, u"");
 
     FDestination = std::make_unique<B>();
+    Eleve(Src(), u"Martin", u"Léa", Naissance);
     EXPECT_EQ(TexteFusionEssai(Fusionner(MF_Conversion)), "");
-    EXPECT_EQ(Dst().Base()->XiEleve()->NombreArticles(), 0u);
+    EXPECT_EQ(Personnes(Dst()), std::set<std::string>{"eleve Martin Léa nn= div= etab="});
+}
+
+// A conversion builds the destination's tables afresh: the source's principal establishment
+// comes in as principal, with its number and whatever refers to it.
+TEST_F(FusionEtablissementEleve, EnConversionLePrincipalArriveCommePrincipal) {
+    RNEPrincipal(Src(), u"0750001A");
+    Secondaire(Src(), u"0750002B");
+    Eleve(Src(), u"Durand", u"Paul", Naissance);
+    Dst().Base()->XiEtablissementBase()->Vider();
+
+    EXPECT_EQ(TexteFusionEssai(Fusionner(MF_Conversion)), "");
+    EXPECT_EQ(Etablissements(Dst()), (std::set<std::string>{"P:0750001A", "S:0750002B"}));
+    EXPECT_EQ(Personnes(Dst()), std::set<std::string>{"eleve Durand Paul nn= div= etab=0750001A"});
 }
 
 TEST_F(FusionEtablissementEleve, CeQuiNArrivePasLaisseDeCoteLEleveOuLeResponsable) {

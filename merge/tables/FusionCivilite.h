@@ -9,5 +9,6 @@ class TFusionCivilite : public TFusionListePredefinie<TypeCivilite, TXiCivilite>
 public:
     explicit TFusionCivilite(TypeModesFusion AModes) : TFusionListePredefinie(AModes) {}
 
-    void FusionnerArticleType(uint32_t ANumeroSrc, const TypeCivilite& AArticle, ComPtr<IErreur>& AErreur) override;
+    void FusionnerArticleType(uint32_t ANumeroSrc, const TypeCivilite& AArticle,
+                              ComPtr<IErreur>& AErreur) override;
 };

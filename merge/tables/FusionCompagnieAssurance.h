@@ -8,5 +8,6 @@ class TFusionCompagnieAssurance : public TFusionTable<TypeCompagnieAssurance, TX
 public:
     explicit TFusionCompagnieAssurance(TypeModesFusion AModes) : TFusionTable(AModes) {}
 
-    void FusionnerArticleType(uint32_t ANumeroSrc, const TypeCompagnieAssurance& AArticle, ComPtr<IErreur>& AErreur) override;
+    void FusionnerArticleType(uint32_t ANumeroSrc, const TypeCompagnieAssurance& AArticle,
+                              ComPtr<IErreur>& AErreur) override;
 };

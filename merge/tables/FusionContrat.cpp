@@ -1,6 +1,7 @@
 #include "merge/tables/FusionContrat.h"
 
-void TFusionContrat::FusionnerArticleType(uint32_t ANumeroSrc, const TypeContrat& AArticle, ComPtr<IErreur>& AErreur) {
+void TFusionContrat::FusionnerArticleType(uint32_t ANumeroSrc, const TypeContrat& AArticle,
+                                          ComPtr<IErreur>& AErreur) {
     AErreur = nullptr;
     TrouverOuCreer(FTableDestT->IndexCode, ANumeroSrc, AArticle, 0, AErreur);
 }

@@ -9,5 +9,6 @@ class TFusionContrat : public TFusionTable<TypeContrat, TXiContrat> {
 public:
     explicit TFusionContrat(TypeModesFusion AModes) : TFusionTable(AModes) {}
 
-    void FusionnerArticleType(uint32_t ANumeroSrc, const TypeContrat& AArticle, ComPtr<IErreur>& AErreur) override;
+    void FusionnerArticleType(uint32_t ANumeroSrc, const TypeContrat& AArticle,
+                              ComPtr<IErreur>& AErreur) override;
 };

@@ -9,5 +9,6 @@ class TFusionDepartement : public TFusionTable<TypeDepartement, TXiDepartement> 
 public:
     explicit TFusionDepartement(TypeModesFusion AModes) : TFusionTable(AModes) {}
 
-    void FusionnerArticleType(uint32_t ANumeroSrc, const TypeDepartement& AArticle, ComPtr<IErreur>& AErreur) override;
+    void FusionnerArticleType(uint32_t ANumeroSrc, const TypeDepartement& AArticle,
+                              ComPtr<IErreur>& AErreur) override;
 };

@@ -25,18 +25,21 @@
 
 uint16_t TFusionEleve::CriteresIdentification(const TypeEleve& AEleve) {
     using R = TRequetesEleve;
-    uint16_t criteres = R::CorrNomPrenomNaissance | R::CorrNomPremierPrenomNaissance | R::CorrSansNaissanceExistante |
-                        R::CorrSansPrenomExistant;
+    uint16_t criteres = R::CorrNomPrenomNaissance | R::CorrNomPremierPrenomNaissance |
+                        R::CorrSansNaissanceExistante | R::CorrSansPrenomExistant;
     if (!AEleve.NumeroNational.empty()) criteres |= R::CorrNumeroNational;
     if (AEleve.InfoNaissance.Date == 0) criteres |= R::CorrNomPrenom;
     return criteres;
 }
 
-void TFusionEleve::FusionnerArticleType(uint32_t ANumeroSrc, const TypeEleve& AArticle, ComPtr<IErreur>& AErreur) {
+void TFusionEleve::FusionnerArticleType(uint32_t ANumeroSrc, const TypeEleve& AArticle,
+                                        ComPtr<IErreur>& AErreur) {
     AErreur = nullptr;
     TypeEleve e = AArticle;
     TFusionBases* f = FusionBases();
-    auto optionnel = [&](TClassXiCS AClasse, uint32_t& ANumero) { return f->TranslaterCle(AClasse, ANumero, false); };
+    auto optionnel = [&](TClassXiCS AClasse, uint32_t& ANumero) {
+        return f->TranslaterCle(AClasse, ANumero, false);
+    };
     const bool traduit =
         optionnel(ClassOf<TXiCivilite>(), e.NumeroCivilite) &&
         optionnel(ClassOf<TXiVille>(), e.InfoNaissance.NumeroVilleNaissance) &&
@@ -70,11 +73,13 @@ void TFusionEleve::FusionnerArticleType(uint32_t ANumeroSrc, const TypeEleve& AA
         e.NumeroEleveGEP = 0;
     }
     auto* dest = static_cast<TBaseXiBrv*>(f->BaseXiDest());
-    if (!e.NomDivisionGEP.empty() && dest->XiDivisionGEP()->PremiereDivisionParNomEtPartie(e.NomDivisionGEP, false) == 0) {
+    if (!e.NomDivisionGEP.empty() &&
+        dest->XiDivisionGEP()->PremiereDivisionParNomEtPartie(e.NomDivisionGEP, false) == 0) {
         if (conversion) return;
         e.NomDivisionGEP.clear();
     }
-    if (const uint32_t trouve = dest->RequetesEleve()->ChercherEleveCorrespondant(e, CriteresIdentification(e), false)) {
+    if (const uint32_t trouve =
+            dest->RequetesEleve()->ChercherEleveCorrespondant(e, CriteresIdentification(e), false)) {
         CreerTranslationIdent(ANumeroSrc, trouve);
         return;
     }

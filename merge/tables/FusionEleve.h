@@ -12,7 +12,8 @@ class TFusionEleve : public TFusionTable<TypeEleve, TXiEleve> {
 public:
     explicit TFusionEleve(TypeModesFusion AModes) : TFusionTable(AModes) {}
 
-    void FusionnerArticleType(uint32_t ANumeroSrc, const TypeEleve& AArticle, ComPtr<IErreur>& AErreur) override;
+    void FusionnerArticleType(uint32_t ANumeroSrc, const TypeEleve& AArticle,
+                              ComPtr<IErreur>& AErreur) override;
 
     // The identification criteria tried for a pupil.
     static uint16_t CriteresIdentification(const TypeEleve& AEleve);

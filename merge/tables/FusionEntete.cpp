@@ -8,8 +8,8 @@ void TFusionEntete::FusionnerArticleType(uint32_t ANumeroSrc, const TypeEnteteCP
         return;
     }
     uint32_t dest = 0;
-    TrouverOuCreerMultiIndex({FTableDestT->IndexOrigine, FTableDestT->IndexLibelle}, AErreur, dest, {1, 0}, AArticle,
-                             ANumeroSrc);
+    TrouverOuCreerMultiIndex({FTableDestT->IndexOrigine, FTableDestT->IndexLibelle}, AErreur, dest, {1, 0},
+                             AArticle, ANumeroSrc);
     if (AErreur || dest == 0 || ParametresFusion()->ModeEnCours() != MF_Conversion) return;
     TypeEnteteCP copie = AArticle;
     ModifierArticleDest(dest, copie, AErreur);

@@ -10,5 +10,6 @@ class TFusionEntete : public TFusionTable<TypeEnteteCP, TXiEntete> {
 public:
     explicit TFusionEntete(TypeModesFusion AModes) : TFusionTable(AModes) {}
 
-    void FusionnerArticleType(uint32_t ANumeroSrc, const TypeEnteteCP& AArticle, ComPtr<IErreur>& AErreur) override;
+    void FusionnerArticleType(uint32_t ANumeroSrc, const TypeEnteteCP& AArticle,
+                              ComPtr<IErreur>& AErreur) override;
 };

@@ -24,7 +24,8 @@ TBaseXiBrv* TFusionEtablissementBase::BaseDest() const {
 }
 
 TypeParametreTlxFusion* TFusionEtablissementBase::ParametreTlx() const {
-    return ParametresFusion() ? static_cast<TypeParametreTlxFusion*>(ParametresFusion()->Parametres()) : nullptr;
+    return ParametresFusion() ? static_cast<TypeParametreTlxFusion*>(ParametresFusion()->Parametres())
+                              : nullptr;
 }
 
 std::set<String> TFusionEtablissementBase::NumerosRNE(TBaseXiBrv* ABase) {
@@ -38,7 +39,8 @@ std::set<String> TFusionEtablissementBase::NumerosRNE(TBaseXiBrv* ABase) {
 }
 
 void TFusionEtablissementBase::AnalyseFaisabiliteFusionEtablissements(TypeParametreTlxFusion* AParametres,
-                                                                      String* AMessage, ComPtr<IErreur>& AErreur) {
+                                                                      String* AMessage,
+                                                                      ComPtr<IErreur>& AErreur) {
     namespace m = fusion_etablissement_base;
     AErreur = nullptr;
     const std::set<String> S = NumerosRNE(BaseSrc()), D = NumerosRNE(BaseDest());
@@ -47,8 +49,10 @@ void TFusionEtablissementBase::AnalyseFaisabiliteFusionEtablissements(TypeParame
     };
     const bool dVide = D.size() == 1 && D.begin()->empty(), sVide = S.size() == 1 && S.begin()->empty();
     if (D.size() == 1 && S.size() == 1) {
-        if (dVide && !sVide) ajouter(cfEtablissementSource);
-        else if (!dVide && sVide) ajouter(cfEtablissementDestination);
+        if (dVide && !sVide)
+            ajouter(cfEtablissementSource);
+        else if (!dVide && sVide)
+            ajouter(cfEtablissementDestination);
         return;
     }
     if (S.size() >= 2 && dVide) {
@@ -88,7 +92,8 @@ void TFusionEtablissementBase::PreparerFusion(ComPtr<IErreur>& AErreur) {
     if (!p) return;
     if (p->ContextesFusion.Contains(cfEtablissementSource)) {
         const uint32_t principalSrc = FTableSrcT->NumeroEtablissementPrincipal();
-        const String R = principalSrc ? BaseSrc()->RequetesEtablissementBase()->NumeroRNE(principalSrc) : String();
+        const String R =
+            principalSrc ? BaseSrc()->RequetesEtablissementBase()->NumeroRNE(principalSrc) : String();
         const uint32_t principal = FTableDestT->NumeroEtablissementPrincipal();
         if (principal == 0) return;
         TypeEtablissementBase base{};
@@ -104,7 +109,8 @@ void TFusionEtablissementBase::PreparerFusion(ComPtr<IErreur>& AErreur) {
     }
 }
 
-void TFusionEtablissementBase::FusionnerArticleType(uint32_t ANumeroSrc, const TypeEtablissementBase& AArticle,
+void TFusionEtablissementBase::FusionnerArticleType(uint32_t ANumeroSrc,
+                                                    const TypeEtablissementBase& AArticle,
                                                     ComPtr<IErreur>& AErreur) {
     AErreur = nullptr;
     TypeEtablissementBase e = AArticle;

@@ -9,5 +9,6 @@ class TFusionFamille : public TFusionTable<TypeFamille, TXiFamille> {
 public:
     explicit TFusionFamille(TypeModesFusion AModes) : TFusionTable(AModes) {}
 
-    void FusionnerArticleType(uint32_t ANumeroSrc, const TypeFamille& AArticle, ComPtr<IErreur>& AErreur) override;
+    void FusionnerArticleType(uint32_t ANumeroSrc, const TypeFamille& AArticle,
+                              ComPtr<IErreur>& AErreur) override;
 };

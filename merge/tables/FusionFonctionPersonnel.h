@@ -9,5 +9,6 @@ class TFusionFonctionPersonnel : public TFusionTable<TypeFonctionPersonnel, TXiF
 public:
     explicit TFusionFonctionPersonnel(TypeModesFusion AModes) : TFusionTable(AModes) {}
 
-    void FusionnerArticleType(uint32_t ANumeroSrc, const TypeFonctionPersonnel& AArticle, ComPtr<IErreur>& AErreur) override;
+    void FusionnerArticleType(uint32_t ANumeroSrc, const TypeFonctionPersonnel& AArticle,
+                              ComPtr<IErreur>& AErreur) override;
 };

@@ -9,5 +9,6 @@ class TFusionFonctionProf : public TFusionListePredefinie<TypeFonctionProf, TXiF
 public:
     explicit TFusionFonctionProf(TypeModesFusion AModes) : TFusionListePredefinie(AModes) {}
 
-    void FusionnerArticleType(uint32_t ANumeroSrc, const TypeFonctionProf& AArticle, ComPtr<IErreur>& AErreur) override;
+    void FusionnerArticleType(uint32_t ANumeroSrc, const TypeFonctionProf& AArticle,
+                              ComPtr<IErreur>& AErreur) override;
 };

@@ -5,9 +5,11 @@
 #include "merge/tables/FusionListePredefinie.h"
 #include "tables/establishment/TableBrv_GenreEtablissement.h"
 
-class TFusionGenreEtablissement : public TFusionListePredefinie<TypeGenreEtablissement, TXiGenreEtablissement> {
+class TFusionGenreEtablissement
+    : public TFusionListePredefinie<TypeGenreEtablissement, TXiGenreEtablissement> {
 public:
     explicit TFusionGenreEtablissement(TypeModesFusion AModes) : TFusionListePredefinie(AModes) {}
 
-    void FusionnerArticleType(uint32_t ANumeroSrc, const TypeGenreEtablissement& AArticle, ComPtr<IErreur>& AErreur) override;
+    void FusionnerArticleType(uint32_t ANumeroSrc, const TypeGenreEtablissement& AArticle,
+                              ComPtr<IErreur>& AErreur) override;
 };

@@ -9,5 +9,6 @@ class TFusionGrade : public TFusionListePredefinie<TypeGrade, TXiGrade> {
 public:
     explicit TFusionGrade(TypeModesFusion AModes) : TFusionListePredefinie(AModes) {}
 
-    void FusionnerArticleType(uint32_t ANumeroSrc, const TypeGrade& AArticle, ComPtr<IErreur>& AErreur) override;
+    void FusionnerArticleType(uint32_t ANumeroSrc, const TypeGrade& AArticle,
+                              ComPtr<IErreur>& AErreur) override;
 };

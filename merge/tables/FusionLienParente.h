@@ -8,5 +8,6 @@ class TFusionLienParente : public TFusionTable<TypeLienParente, TXiLienParente> 
 public:
     explicit TFusionLienParente(TypeModesFusion AModes) : TFusionTable(AModes) {}
 
-    void FusionnerArticleType(uint32_t ANumeroSrc, const TypeLienParente& AArticle, ComPtr<IErreur>& AErreur) override;
+    void FusionnerArticleType(uint32_t ANumeroSrc, const TypeLienParente& AArticle,
+                              ComPtr<IErreur>& AErreur) override;
 };

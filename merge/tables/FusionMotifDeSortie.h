@@ -8,5 +8,6 @@ class TFusionMotifDeSortie : public TFusionTable<TypeMotifDeSortie, TXiMotifDeSo
 public:
     explicit TFusionMotifDeSortie(TypeModesFusion AModes) : TFusionTable(AModes) {}
 
-    void FusionnerArticleType(uint32_t ANumeroSrc, const TypeMotifDeSortie& AArticle, ComPtr<IErreur>& AErreur) override;
+    void FusionnerArticleType(uint32_t ANumeroSrc, const TypeMotifDeSortie& AArticle,
+                              ComPtr<IErreur>& AErreur) override;
 };

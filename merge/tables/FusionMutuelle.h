@@ -8,5 +8,6 @@ class TFusionMutuelle : public TFusionTable<TypeMutuelle, TXiMutuelle> {
 public:
     explicit TFusionMutuelle(TypeModesFusion AModes) : TFusionTable(AModes) {}
 
-    void FusionnerArticleType(uint32_t ANumeroSrc, const TypeMutuelle& AArticle, ComPtr<IErreur>& AErreur) override;
+    void FusionnerArticleType(uint32_t ANumeroSrc, const TypeMutuelle& AArticle,
+                              ComPtr<IErreur>& AErreur) override;
 };

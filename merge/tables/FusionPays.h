@@ -8,5 +8,6 @@ class TFusionPays : public TFusionTable<TypePays, TXiPays> {
 public:
     explicit TFusionPays(TypeModesFusion AModes) : TFusionTable(AModes) {}
 
-    void FusionnerArticleType(uint32_t ANumeroSrc, const TypePays& AArticle, ComPtr<IErreur>& AErreur) override;
+    void FusionnerArticleType(uint32_t ANumeroSrc, const TypePays& AArticle,
+                              ComPtr<IErreur>& AErreur) override;
 };

@@ -8,5 +8,6 @@ class TFusionProfession : public TFusionTable<TypeProfession, TXiProfession> {
 public:
     explicit TFusionProfession(TypeModesFusion AModes) : TFusionTable(AModes) {}
 
-    void FusionnerArticleType(uint32_t ANumeroSrc, const TypeProfession& AArticle, ComPtr<IErreur>& AErreur) override;
+    void FusionnerArticleType(uint32_t ANumeroSrc, const TypeProfession& AArticle,
+                              ComPtr<IErreur>& AErreur) override;
 };

@@ -8,5 +8,6 @@ class TFusionProvenance : public TFusionTable<TypeProvenance, TXiProvenance> {
 public:
     explicit TFusionProvenance(TypeModesFusion AModes) : TFusionTable(AModes) {}
 
-    void FusionnerArticleType(uint32_t ANumeroSrc, const TypeProvenance& AArticle, ComPtr<IErreur>& AErreur) override;
+    void FusionnerArticleType(uint32_t ANumeroSrc, const TypeProvenance& AArticle,
+                              ComPtr<IErreur>& AErreur) override;
 };

@@ -1,6 +1,8 @@
 #include "merge/tables/FusionRaisonNonCotisationMutuelle.h"
 
-void TFusionRaisonNonCotisationMutuelle::FusionnerArticleType(uint32_t ANumeroSrc, const TypeRaisonNonCotisationMutuelle& AArticle, ComPtr<IErreur>& AErreur) {
+void TFusionRaisonNonCotisationMutuelle::FusionnerArticleType(uint32_t ANumeroSrc,
+                                                              const TypeRaisonNonCotisationMutuelle& AArticle,
+                                                              ComPtr<IErreur>& AErreur) {
     AErreur = nullptr;
     TrouverOuCreer(FTableDestT->IndexLibelle, ANumeroSrc, AArticle, 0, AErreur);
 }

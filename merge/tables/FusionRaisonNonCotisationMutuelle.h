@@ -4,9 +4,11 @@
 #include "merge/FusionBases.h"
 #include "tables/references/TableBrv_RaisonNonCotisationMutuelle.h"
 
-class TFusionRaisonNonCotisationMutuelle : public TFusionTable<TypeRaisonNonCotisationMutuelle, TXiRaisonNonCotisationMutuelle> {
+class TFusionRaisonNonCotisationMutuelle
+    : public TFusionTable<TypeRaisonNonCotisationMutuelle, TXiRaisonNonCotisationMutuelle> {
 public:
     explicit TFusionRaisonNonCotisationMutuelle(TypeModesFusion AModes) : TFusionTable(AModes) {}
 
-    void FusionnerArticleType(uint32_t ANumeroSrc, const TypeRaisonNonCotisationMutuelle& AArticle, ComPtr<IErreur>& AErreur) override;
+    void FusionnerArticleType(uint32_t ANumeroSrc, const TypeRaisonNonCotisationMutuelle& AArticle,
+                              ComPtr<IErreur>& AErreur) override;
 };

@@ -8,5 +8,6 @@ class TFusionRegimeEleve : public TFusionTable<TypeRegimeEleve, TXiRegimeEleve> 
 public:
     explicit TFusionRegimeEleve(TypeModesFusion AModes) : TFusionTable(AModes) {}
 
-    void FusionnerArticleType(uint32_t ANumeroSrc, const TypeRegimeEleve& AArticle, ComPtr<IErreur>& AErreur) override;
+    void FusionnerArticleType(uint32_t ANumeroSrc, const TypeRegimeEleve& AArticle,
+                              ComPtr<IErreur>& AErreur) override;
 };

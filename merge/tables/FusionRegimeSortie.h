@@ -8,5 +8,6 @@ class TFusionRegimeSortie : public TFusionTable<TypeRegimeSortie, TXiRegimeSorti
 public:
     explicit TFusionRegimeSortie(TypeModesFusion AModes) : TFusionTable(AModes) {}
 
-    void FusionnerArticleType(uint32_t ANumeroSrc, const TypeRegimeSortie& AArticle, ComPtr<IErreur>& AErreur) override;
+    void FusionnerArticleType(uint32_t ANumeroSrc, const TypeRegimeSortie& AArticle,
+                              ComPtr<IErreur>& AErreur) override;
 };

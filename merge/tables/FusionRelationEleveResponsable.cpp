@@ -16,8 +16,8 @@ void TFusionRelationEleveResponsable::FusionnerArticleType(uint32_t ANumeroSrc,
         return;
     if (r.ResponsableLegal != 0) {
         uint32_t dest = 0;
-        TrouverOuCreerMultiIndex({FTableDestT->IndexEleveResponsable, FTableDestT->IndexEleveRang}, AErreur, dest,
-                                 {0, 0}, r, ANumeroSrc);
+        TrouverOuCreerMultiIndex({FTableDestT->IndexEleveResponsable, FTableDestT->IndexEleveRang}, AErreur,
+                                 dest, {0, 0}, r, ANumeroSrc);
     } else {
         TrouverOuCreer(FTableDestT->IndexEleveResponsable, ANumeroSrc, r, 0, AErreur);
     }

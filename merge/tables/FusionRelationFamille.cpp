@@ -11,14 +11,22 @@
 
 TClassXiCS TFusionRelationFamille::ClasseDuGenre(TypeGenreFamille AGenre) {
     switch (AGenre) {
-    case FAM_Classe: return ClassOf<TXiClasse>();
-    case FAM_Eleve: return ClassOf<TXiEleve>();
-    case FAM_Matiere: return ClassOf<TXiMatiere>();
-    case FAM_Professeur: return ClassOf<TXiProfesseur>();
-    case FAM_Groupe: return ClassOf<TXiGroupe>();
-    case FAM_Salle: return ClassOf<TXiSalle>();
-    case FAM_Cours: return ClassOf<TXiCours>();
-    case FAM_Aucun: break;
+    case FAM_Classe:
+        return ClassOf<TXiClasse>();
+    case FAM_Eleve:
+        return ClassOf<TXiEleve>();
+    case FAM_Matiere:
+        return ClassOf<TXiMatiere>();
+    case FAM_Professeur:
+        return ClassOf<TXiProfesseur>();
+    case FAM_Groupe:
+        return ClassOf<TXiGroupe>();
+    case FAM_Salle:
+        return ClassOf<TXiSalle>();
+    case FAM_Cours:
+        return ClassOf<TXiCours>();
+    case FAM_Aucun:
+        break;
     }
     return nullptr;
 }

@@ -3,7 +3,8 @@
 #include "tables/people/TableBrv_Eleve.h"
 #include "tables/timetable/TableBrv_Matiere.h"
 
-void TFusionRelationMatiereEleve::FusionnerArticleType(uint32_t ANumeroSrc, const TypeRelationMatiereEleve& AArticle,
+void TFusionRelationMatiereEleve::FusionnerArticleType(uint32_t ANumeroSrc,
+                                                       const TypeRelationMatiereEleve& AArticle,
                                                        ComPtr<IErreur>& AErreur) {
     AErreur = nullptr;
     TypeRelationMatiereEleve r = AArticle;
@@ -12,6 +13,6 @@ void TFusionRelationMatiereEleve::FusionnerArticleType(uint32_t ANumeroSrc, cons
           f->TranslaterCle(ClassOf<TXiEleve>(), r.NumeroEleve, true)))
         return;
     uint32_t dest = 0;
-    TrouverOuCreerMultiIndex({FTableDestT->IndexAnneeEleveMatiere, FTableDestT->IndexAnneeEleveOrdre}, AErreur, dest,
-                             {0, 0}, r, ANumeroSrc);
+    TrouverOuCreerMultiIndex({FTableDestT->IndexAnneeEleveMatiere, FTableDestT->IndexAnneeEleveOrdre},
+                             AErreur, dest, {0, 0}, r, ANumeroSrc);
 }

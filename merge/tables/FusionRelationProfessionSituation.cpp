@@ -1,8 +1,11 @@
 #include "merge/tables/FusionRelationProfessionSituation.h"
+
 #include "tables/references/TableBrv_Profession.h"
 #include "tables/references/TableBrv_Situation.h"
 
-void TFusionRelationProfessionSituation::FusionnerArticleType(uint32_t ANumeroSrc, const TypeRelationProfessionSituation& AArticle, ComPtr<IErreur>& AErreur) {
+void TFusionRelationProfessionSituation::FusionnerArticleType(uint32_t ANumeroSrc,
+                                                              const TypeRelationProfessionSituation& AArticle,
+                                                              ComPtr<IErreur>& AErreur) {
     AErreur = nullptr;
     TypeRelationProfessionSituation r = AArticle;
     if (!(FusionBases()->TranslaterCle(ClassOf<TXiProfession>(), r.NumeroProfession, true) &&

@@ -5,9 +5,11 @@
 #include "merge/FusionBases.h"
 #include "tables/references/TableBrv_RelationProfessionSituation.h"
 
-class TFusionRelationProfessionSituation : public TFusionTable<TypeRelationProfessionSituation, TXiRelationProfessionSituation> {
+class TFusionRelationProfessionSituation
+    : public TFusionTable<TypeRelationProfessionSituation, TXiRelationProfessionSituation> {
 public:
     explicit TFusionRelationProfessionSituation(TypeModesFusion AModes) : TFusionTable(AModes) {}
 
-    void FusionnerArticleType(uint32_t ANumeroSrc, const TypeRelationProfessionSituation& AArticle, ComPtr<IErreur>& AErreur) override;
+    void FusionnerArticleType(uint32_t ANumeroSrc, const TypeRelationProfessionSituation& AArticle,
+                              ComPtr<IErreur>& AErreur) override;
 };

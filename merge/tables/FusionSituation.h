@@ -8,5 +8,6 @@ class TFusionSituation : public TFusionTable<TypeSituation, TXiSituation> {
 public:
     explicit TFusionSituation(TypeModesFusion AModes) : TFusionTable(AModes) {}
 
-    void FusionnerArticleType(uint32_t ANumeroSrc, const TypeSituation& AArticle, ComPtr<IErreur>& AErreur) override;
+    void FusionnerArticleType(uint32_t ANumeroSrc, const TypeSituation& AArticle,
+                              ComPtr<IErreur>& AErreur) override;
 };

@@ -1,7 +1,9 @@
 #include "merge/tables/FusionSousFamille.h"
+
 #include "tables/references/TableBrv_Famille.h"
 
-void TFusionSousFamille::FusionnerArticleType(uint32_t ANumeroSrc, const TypeSousFamille& AArticle, ComPtr<IErreur>& AErreur) {
+void TFusionSousFamille::FusionnerArticleType(uint32_t ANumeroSrc, const TypeSousFamille& AArticle,
+                                              ComPtr<IErreur>& AErreur) {
     AErreur = nullptr;
     TypeSousFamille s = AArticle;
     if (!FusionBases()->TranslaterCle(ClassOf<TXiFamille>(), s.NumeroFamille, true)) return;

@@ -8,5 +8,6 @@ class TFusionSousFamille : public TFusionTable<TypeSousFamille, TXiSousFamille> 
 public:
     explicit TFusionSousFamille(TypeModesFusion AModes) : TFusionTable(AModes) {}
 
-    void FusionnerArticleType(uint32_t ANumeroSrc, const TypeSousFamille& AArticle, ComPtr<IErreur>& AErreur) override;
+    void FusionnerArticleType(uint32_t ANumeroSrc, const TypeSousFamille& AArticle,
+                              ComPtr<IErreur>& AErreur) override;
 };

@@ -1,6 +1,8 @@
 #include "merge/tables/FusionStatut.h"
 
-void TFusionStatut::FusionnerArticleType(uint32_t ANumeroSrc, const TypeStatut& AArticle, ComPtr<IErreur>& AErreur) {
+void TFusionStatut::FusionnerArticleType(uint32_t ANumeroSrc, const TypeStatut& AArticle,
+                                         ComPtr<IErreur>& AErreur) {
     AErreur = nullptr;
-    TrouverOuCreerPredefini(FTableDestT->IndexOrigine, FTableDestT->IndexLibelle, ANumeroSrc, AArticle, AErreur);
+    TrouverOuCreerPredefini(FTableDestT->IndexOrigine, FTableDestT->IndexLibelle, ANumeroSrc, AArticle,
+                            AErreur);
 }

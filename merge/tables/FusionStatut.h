@@ -9,5 +9,6 @@ class TFusionStatut : public TFusionListePredefinie<TypeStatut, TXiStatut> {
 public:
     explicit TFusionStatut(TypeModesFusion AModes) : TFusionListePredefinie(AModes) {}
 
-    void FusionnerArticleType(uint32_t ANumeroSrc, const TypeStatut& AArticle, ComPtr<IErreur>& AErreur) override;
+    void FusionnerArticleType(uint32_t ANumeroSrc, const TypeStatut& AArticle,
+                              ComPtr<IErreur>& AErreur) override;
 };

@@ -8,5 +8,6 @@ class TFusionStatutEleve : public TFusionTable<TypeStatutEleve, TXiStatutEleve> 
 public:
     explicit TFusionStatutEleve(TypeModesFusion AModes) : TFusionTable(AModes) {}
 
-    void FusionnerArticleType(uint32_t ANumeroSrc, const TypeStatutEleve& AArticle, ComPtr<IErreur>& AErreur) override;
+    void FusionnerArticleType(uint32_t ANumeroSrc, const TypeStatutEleve& AArticle,
+                              ComPtr<IErreur>& AErreur) override;
 };

@@ -10,5 +10,6 @@ class TFusionVille : public TFusionTable<TypeVille, TXiVille> {
 public:
     explicit TFusionVille(TypeModesFusion AModes) : TFusionTable(AModes) {}
 
-    void FusionnerArticleType(uint32_t ANumeroSrc, const TypeVille& AArticle, ComPtr<IErreur>& AErreur) override;
+    void FusionnerArticleType(uint32_t ANumeroSrc, const TypeVille& AArticle,
+                              ComPtr<IErreur>& AErreur) override;
 };

@@ -9,5 +9,6 @@ class TFusionZone : public TFusionListePredefinie<TypeZone, TXiZone> {
 public:
     explicit TFusionZone(TypeModesFusion AModes) : TFusionListePredefinie(AModes) {}
 
-    void FusionnerArticleType(uint32_t ANumeroSrc, const TypeZone& AArticle, ComPtr<IErreur>& AErreur) override;
+    void FusionnerArticleType(uint32_t ANumeroSrc, const TypeZone& AArticle,
+                              ComPtr<IErreur>& AErreur) override;
 };

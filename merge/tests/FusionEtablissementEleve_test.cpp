@@ -3,8 +3,8 @@
 // guardians recognised in the destination, the links kept to the destination's legal guardians,
 // and a round trip into an empty base that a second run leaves unchanged.
 
-#include "foundation/objects/GestionMessageSimple.h"
 #include "foundation/objects/DictionnaireExtensions.h"
+#include "foundation/objects/GestionMessageSimple.h"
 #include "merge/ParametreTlxFusion.h"
 #include "merge/tables/FusionCoordonnees.h"
 #include "merge/tables/FusionEleve.h"
@@ -31,12 +31,12 @@
 #include "tables/timetable/TableBrv_Matiere.h"
 #include "tables/timetable/TableBrv_RelationMatiereEleve.h"
 
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
-#include <tuple>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace essai_fusion_etablissement_eleve {
@@ -98,8 +98,9 @@ protected:
         std::set<std::string> lignes;
         TXiEtablissementBase* bases = ABase.Base()->XiEtablissementBase();
         for (uint32_t n : bases->TousLesNumeros())
-            lignes.insert(std::string(B::Lire<TypeEtablissementBase>(bases, n).Rang == Et_Principal ? "P:" : "S:") +
-                          ToUtf8(ABase.Base()->RequetesEtablissementBase()->NumeroRNE(n)));
+            lignes.insert(
+                std::string(B::Lire<TypeEtablissementBase>(bases, n).Rang == Et_Principal ? "P:" : "S:") +
+                ToUtf8(ABase.Base()->RequetesEtablissementBase()->NumeroRNE(n)));
         return lignes;
     }
 
@@ -110,7 +111,8 @@ protected:
     }
 
     // --- Pupils and guardians
-    static uint32_t Login(B& ABase, const String& ATexte, TypeGenreAuthentifiant AGenre, TypeGenreConnexion AConnexion) {
+    static uint32_t Login(B& ABase, const String& ATexte, TypeGenreAuthentifiant AGenre,
+                          TypeGenreConnexion AConnexion) {
         TXiAuthentifiant* t = ABase.Base()->XiAuthentifiant();
         TypeAuthentifiant a{};
         t->RemplirArticleDefaut(a);
@@ -151,7 +153,8 @@ protected:
         t->RemplirArticleDefaut(r);
         r.Nom = ANom;
         r.Prenoms = APrenoms;
-        r.NumeroCivilite = ABase.Base()->XiCivilite()->IndexOrigine->ChercherPremier(TypeCivilite{0, OCC_Pre_Madame, {}}, 1);
+        r.NumeroCivilite =
+            ABase.Base()->XiCivilite()->IndexOrigine->ChercherPremier(TypeCivilite{0, OCC_Pre_Madame, {}}, 1);
         r.NumeroCoordonnees = Adresse(ABase, AAdresse1);
         const String login = u"r" + IntToStr(++FLogins);
         r.NumeroAuthentifiant = Login(ABase, login, GAut_Brivel, GConnex_Resp);
@@ -187,7 +190,8 @@ protected:
             *FSource, *FDestination, AMode,
             [&](TFusionBases& f) {
                 const TypeModesFusion modes{MF_Fusion, MF_Conversion};
-                f.AjouterFusionTable(new TFusionEtablissementBase({MF_TestConformite, MF_Fusion, MF_Conversion}));
+                f.AjouterFusionTable(
+                    new TFusionEtablissementBase({MF_TestConformite, MF_Fusion, MF_Conversion}));
                 f.AjouterFusionTable(new TFusionEtablissement(modes));
                 f.AjouterFusionTable(new TFusionEntete(modes));
                 f.AjouterFusionTable(new TFusionCoordonnees(modes));
@@ -216,21 +220,24 @@ protected:
     }
     static std::string NomResponsable(B& ABase, uint32_t N) {
         const auto r = B::Lire<TypeResponsable>(ABase.Base()->XiResponsable(), N);
-        return ToUtf8(r.Nom + u" " + r.Prenoms + u" / " + ABase.Base()->XiResponsable()->GetPremiereLigneAdresse(N));
+        return ToUtf8(r.Nom + u" " + r.Prenoms + u" / " +
+                      ABase.Base()->XiResponsable()->GetPremiereLigneAdresse(N));
     }
     static std::set<std::string> Personnes(B& ABase) {
         std::set<std::string> lignes;
         TBaseXiBrv* b = ABase.Base();
         for (uint32_t n : b->XiEleve()->TousLesNumeros()) {
             const auto e = B::Lire<TypeEleve>(b->XiEleve(), n);
-            lignes.insert("eleve " + NomEleve(ABase, n) + " nn=" + ToUtf8(e.NumeroNational) + " div=" +
-                          ToUtf8(e.NomDivisionGEP) + " etab=" +
+            lignes.insert("eleve " + NomEleve(ABase, n) + " nn=" + ToUtf8(e.NumeroNational) +
+                          " div=" + ToUtf8(e.NomDivisionGEP) + " etab=" +
                           ToUtf8(b->RequetesEtablissementBase()->NumeroRNE(e.NumeroDefautEtablissementBase)));
         }
-        for (uint32_t n : b->XiResponsable()->TousLesNumeros()) lignes.insert("resp " + NomResponsable(ABase, n));
+        for (uint32_t n : b->XiResponsable()->TousLesNumeros())
+            lignes.insert("resp " + NomResponsable(ABase, n));
         for (uint32_t n : b->XiRelationEleveResponsable()->TousLesNumeros()) {
             const auto r = B::Lire<TypeRelationEleveResponsable>(b->XiRelationEleveResponsable(), n);
-            lignes.insert("lien " + NomEleve(ABase, r.NumeroEleve) + " -> " + NomResponsable(ABase, r.NumeroResponsable) +
+            lignes.insert("lien " + NomEleve(ABase, r.NumeroEleve) + " -> " +
+                          NomResponsable(ABase, r.NumeroResponsable) +
                           " legal=" + std::to_string(r.ResponsableLegal));
         }
         for (uint32_t n : b->XiRelationMatiereEleve()->TousLesNumeros()) {
@@ -271,13 +278,35 @@ TEST_F(FusionEtablissementEleve, LesNumerosDEtablissementDesDeuxBasesSeRapproche
         std::string RNEDuPrincipalSource; // of the destination establishment it translates to
     };
     const std::vector<Cas> cas = {
-        {"destination without number", {u""}, {u"0750001A"}, {}, cfEtablissementSource, {"P:0750001A"}, "0750001A"},
-        {"source without number", {u"0750002B"}, {u""}, {}, cfEtablissementDestination, {"P:0750002B"}, "0750002B"},
-        {"several in the destination", {u"0750003C", u"0750004D"}, {u""}, u"0750004D", cfChoixEtablissement,
-         {"P:0750003C", "S:0750004D"}, "0750004D"},
+        {"destination without number",
+         {u""},
+         {u"0750001A"},
+         {},
+         cfEtablissementSource,
+         {"P:0750001A"},
+         "0750001A"},
+        {"source without number",
+         {u"0750002B"},
+         {u""},
+         {},
+         cfEtablissementDestination,
+         {"P:0750002B"},
+         "0750002B"},
+        {"several in the destination",
+         {u"0750003C", u"0750004D"},
+         {u""},
+         u"0750004D",
+         cfChoixEtablissement,
+         {"P:0750003C", "S:0750004D"},
+         "0750004D"},
         {"the same number", {u"0750005E"}, {u"0750005E"}, {}, cfNormal, {"P:0750005E"}, "0750005E"},
-        {"a number the destination lacks", {u"0750006F"}, {u"0750007G", u"0750008H"}, {}, cfNormal,
-         {"P:0750006F", "S:0750007G", "S:0750008H"}, "0750007G"},
+        {"a number the destination lacks",
+         {u"0750006F"},
+         {u"0750007G", u"0750008H"},
+         {},
+         cfNormal,
+         {"P:0750006F", "S:0750007G", "S:0750008H"},
+         "0750007G"},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Nom);
@@ -312,7 +341,8 @@ TEST_F(FusionEtablissementEleve, DeuxNumerosVersUneDestinationSansNumeroSontRefu
     // The refusal ends the run in the conformity pass: no table is merged.
     Fusionner();
     EXPECT_EQ(messages.Messages,
-              std::vector<std::string>{"Fusion de ces deux bases impossible !\r\nVotre numero RNE doit être renseigné."});
+              std::vector<std::string>{
+                  "Fusion de ces deux bases impossible !\r\nVotre numero RNE doit être renseigné."});
     EXPECT_EQ(Etablissements(Dst()), avant);
     EXPECT_EQ(Dst().Base()->XiEleve()->NombreArticles(), 0u);
     EXPECT_EQ(Dst().Base()->XiEtablissement()->NombreArticles(), 1u);
@@ -323,12 +353,13 @@ TEST_F(FusionEtablissementEleve, DeuxNumerosVersUneDestinationSansNumeroSontRefu
 // never refused.
 TEST_F(FusionEtablissementEleve, LeTestDeConformiteRefuseEtLAnalyseDonneSonMessageAQuiLeDemande) {
     struct TFusionExposee : TFusionBasesBrvEssai {
-        using TFusionBasesBrvEssai::TFusionBasesBrvEssai;
         using TFusionBasesBrvEssai::SetParametresFusion;
+        using TFusionBasesBrvEssai::TFusionBasesBrvEssai;
     };
     RNEPrincipal(Src(), u"0750001A");
     Secondaire(Src(), u"0750002B");
-    const std::string attendu = "Fusion de ces deux bases impossible !\r\nVotre numero RNE doit être renseigné.";
+    const std::string attendu =
+        "Fusion de ces deux bases impossible !\r\nVotre numero RNE doit être renseigné.";
     for (TypeModeFusion mode : {MF_Fusion, MF_Conversion}) {
         SCOPED_TRACE(int(mode));
         auto fusion = TFusionBases::Creer<TFusionExposee>(Src().Couple.Net.get(), Dst().Couple.Net.get());
@@ -340,8 +371,10 @@ TEST_F(FusionEtablissementEleve, LeTestDeConformiteRefuseEtLAnalyseDonneSonMessa
         TMessagesFusionEssai messages;
         ComPtr<IErreur> erreur;
         m->TesterConformite(erreur);
-        EXPECT_EQ(TexteFusionEssai(erreur), mode == MF_Fusion ? "AnalyseFaisabiliteFusionEtablissements : Pas faisable" : "");
-        EXPECT_EQ(messages.Messages, mode == MF_Fusion ? std::vector<std::string>{attendu} : std::vector<std::string>{});
+        EXPECT_EQ(TexteFusionEssai(erreur),
+                  mode == MF_Fusion ? "AnalyseFaisabiliteFusionEtablissements : Pas faisable" : "");
+        EXPECT_EQ(messages.Messages,
+                  mode == MF_Fusion ? std::vector<std::string>{attendu} : std::vector<std::string>{});
 
         String texte;
         messages.Messages.clear();
@@ -384,11 +417,15 @@ TEST_F(FusionEtablissementEleve, UnEleveEstReconnuOuCree) {
     };
     const TDateTime d = Naissance, autre = EncodeDate(2011, 1, 2);
     const std::vector<Cas> cas = {
-        {"national number over names", {{u"Dupont", u"Marc", autre, u"123456789AB"}},
-         {u"Durand", u"Paul", d, u"123456789AB"}, 0},
+        {"national number over names",
+         {{u"Dupont", u"Marc", autre, u"123456789AB"}},
+         {u"Durand", u"Paul", d, u"123456789AB"},
+         0},
         {"names and birth date", {{u"Durand", u"Paul", d, u""}}, {u"Durand", u"Paul", d, u""}, 0},
-        {"first word ambiguous", {{u"Durand", u"Jean Marc", d, u""}, {u"Durand", u"Jean Luc", d, u""}},
-         {u"Durand", u"Jean Pierre", d, u""}, -1},
+        {"first word ambiguous",
+         {{u"Durand", u"Jean Marc", d, u""}, {u"Durand", u"Jean Luc", d, u""}},
+         {u"Durand", u"Jean Pierre", d, u""},
+         -1},
         {"first word alone", {{u"Durand", u"Jean Marc", d, u""}}, {u"Durand", u"Jean Pierre", d, u""}, 0},
         {"no birth date: names alone", {{u"Durand", u"Paul", autre, u""}}, {u"Durand", u"Paul", 0, u""}, 0},
         {"another birth date", {{u"Durand", u"Paul", autre, u""}}, {u"Durand", u"Paul", d, u""}, -1},
@@ -397,7 +434,8 @@ TEST_F(FusionEtablissementEleve, UnEleveEstReconnuOuCree) {
         SCOPED_TRACE(c.Nom);
         Nouvelles();
         std::vector<uint32_t> dest;
-        for (const auto& [nom, prenom, date, nn] : c.Dest) dest.push_back(Eleve(Dst(), nom, prenom, date, nn));
+        for (const auto& [nom, prenom, date, nn] : c.Dest)
+            dest.push_back(Eleve(Dst(), nom, prenom, date, nn));
         const auto& [nom, prenom, date, nn] = c.Src;
         Eleve(Src(), nom, prenom, date, nn);
 
@@ -455,14 +493,18 @@ TEST_F(FusionEtablissementEleve, CeQuiNArrivePasLaisseDeCoteLEleveOuLeResponsabl
 
     EXPECT_EQ(TexteFusionEssai(Fusionner(
                   MF_Fusion, [](const TypeRegimeSortie& r) { return r.Code == u"LIBRE"; },
-                  [&](const TypeAuthentifiant& a) { return a.Login.MemeValeurQue(loginPere) && a.GenreAuthentifiant == GAut_ENT; })),
+                  [&](const TypeAuthentifiant& a) {
+                      return a.Login.MemeValeurQue(loginPere) && a.GenreAuthentifiant == GAut_ENT;
+                  })),
               "");
     const std::set<std::string> lignes = Personnes(Dst());
-    EXPECT_EQ(lignes, (std::set<std::string>{"eleve Durand Paul nn= div= etab=", "resp Martin Anne / 1 rue Haute"}));
+    EXPECT_EQ(lignes,
+              (std::set<std::string>{"eleve Durand Paul nn= div= etab=", "resp Martin Anne / 1 rue Haute"}));
     (void)pere;
 }
 
-TEST_F(FusionEtablissementEleve, LesResponsablesSeDistinguentParLeurAdresseEtLeRangLegalDeLaDestinationGagne) {
+TEST_F(FusionEtablissementEleve,
+       LesResponsablesSeDistinguentParLeurAdresseEtLeRangLegalDeLaDestinationGagne) {
     // In the destination, Paul's legal guardian of rank 1 is his mother.
     const uint32_t paulDest = Eleve(Dst(), u"Durand", u"Paul", Naissance);
     const uint32_t mereDest = Responsable(Dst(), u"Durand", u"Anne", u"1 rue Haute");
@@ -479,12 +521,12 @@ TEST_F(FusionEtablissementEleve, LesResponsablesSeDistinguentParLeurAdresseEtLeR
     const uint32_t adresses = Dst().Base()->XiCoordonnees()->NombreArticles();
     EXPECT_EQ(TexteFusionEssai(Fusionner()), "");
     EXPECT_EQ(Personnes(Dst()), (std::set<std::string>{
-                                          "eleve Durand Paul nn= div= etab=",
-                                          "resp Durand Anne / 1 rue Haute",
-                                          "resp Durand Anne / 5 place Basse",
-                                          "resp Durand Marc / 1 rue Haute",
-                                          "lien Durand Paul -> Durand Anne / 1 rue Haute legal=1",
-                                      }));
+                                    "eleve Durand Paul nn= div= etab=",
+                                    "resp Durand Anne / 1 rue Haute",
+                                    "resp Durand Anne / 5 place Basse",
+                                    "resp Durand Marc / 1 rue Haute",
+                                    "lien Durand Paul -> Durand Anne / 1 rue Haute legal=1",
+                                }));
     // Every source address became an address of its own, the destination's kept.
     EXPECT_EQ(Dst().Base()->XiCoordonnees()->NombreArticles(),
               adresses + Src().Base()->XiCoordonnees()->NombreArticles());
@@ -546,9 +588,12 @@ TEST_F(FusionEtablissementEleve, AllerRetourDansUneBaseVidePuisRienDePlus) {
     EXPECT_NE(Dst().Base()->XiEtablissement()->ChercherParRNE(u"0750009Z"), 0u);
     const auto compter = [&] {
         TBaseXiBrv* b = Dst().Base();
-        return std::vector<uint32_t>{b->XiEtablissementBase()->NombreArticles(), b->XiEtablissement()->NombreArticles(),
-                                     b->XiEntete()->NombreArticles(),           b->XiEleve()->NombreArticles(),
-                                     b->XiResponsable()->NombreArticles(),      b->XiRelationEleveResponsable()->NombreArticles(),
+        return std::vector<uint32_t>{b->XiEtablissementBase()->NombreArticles(),
+                                     b->XiEtablissement()->NombreArticles(),
+                                     b->XiEntete()->NombreArticles(),
+                                     b->XiEleve()->NombreArticles(),
+                                     b->XiResponsable()->NombreArticles(),
+                                     b->XiRelationEleveResponsable()->NombreArticles(),
                                      b->XiRelationMatiereEleve()->NombreArticles()};
     };
     const std::vector<uint32_t> apres = compter();

@@ -32,9 +32,9 @@
 #include "merge/tests/FusionBasesBrvEssai.h"
 #include "tables/timetable/TableBrv_Matiere.h"
 
-#include <gtest/gtest.h>
 #include <algorithm>
 #include <functional>
+#include <gtest/gtest.h>
 #include <map>
 #include <memory>
 #include <set>
@@ -80,8 +80,8 @@ inline void AjouterFusionsListesEssai(TFusionBases& f,
     f.AjouterFusionTable(new TFusionStatutEleve(modes));
     f.AjouterFusionTable(new TFusionVille(modes));
     f.AjouterFusionTable(new TFusionZone(modes));
-    f.AjouterFusionTable(new TFusionAppuiEssai<TypeMatiere, TXiMatiere>(
-        [](TXiMatiere* X) { return X->IndexLibelleCode; }));
+    f.AjouterFusionTable(
+        new TFusionAppuiEssai<TypeMatiere, TXiMatiere>([](TXiMatiere* X) { return X->IndexLibelleCode; }));
 }
 
 class FusionListesReference : public ::testing::Test {
@@ -104,8 +104,8 @@ public:
         uint32_t n = ANumeroSrc;
         return Fusion->Translateur()->Translater(ClassOf<X>(), n) ? n : 0;
     }
-    template <class T, class X>
-    static uint32_t Creer(X* ATable, const std::function<void(T&)>& ARemplir) {
+    template <class T, class X, class F>
+    static uint32_t Creer(X* ATable, F&& ARemplir) {
         T r{};
         ATable->RemplirArticleDefaut(r);
         ARemplir(r);
@@ -118,17 +118,16 @@ public:
         return ATable->IndexOrigine->ChercherPremier(cle, 1);
     }
     static uint32_t Departement(B& ABase, const String& ACode, const String& ALibelle) {
-        return Creer<TypeDepartement>(ABase.Base()->XiDepartement(), std::function<void(TypeDepartement&)>(
-                                                                         [&](TypeDepartement& d) {
-                                                                             d.Code = ACode;
-                                                                             d.Libelle = ALibelle;
-                                                                         }));
+        return Creer<TypeDepartement>(ABase.Base()->XiDepartement(), [&](TypeDepartement& d) {
+            d.Code = ACode;
+            d.Libelle = ALibelle;
+        });
     }
     static uint32_t Ville(B& ABase, const String& ALibelle, uint32_t ADepartement) {
-        return Creer<TypeVille>(ABase.Base()->XiVille(), std::function<void(TypeVille&)>([&](TypeVille& v) {
-                                    v.Libelle = ALibelle;
-                                    v.NumeroDepartement = ADepartement;
-                                }));
+        return Creer<TypeVille>(ABase.Base()->XiVille(), [&](TypeVille& v) {
+            v.Libelle = ALibelle;
+            v.NumeroDepartement = ADepartement;
+        });
     }
     // A base's towns as "label/department code".
     static std::set<std::string> Villes(B& ABase) {
@@ -136,8 +135,10 @@ public:
         for (uint32_t n : ABase.Base()->XiVille()->TousLesNumeros()) {
             const auto v = B::Lire<TypeVille>(ABase.Base()->XiVille(), n);
             const std::string dep =
-                v.NumeroDepartement ? ToUtf8(B::Lire<TypeDepartement>(ABase.Base()->XiDepartement(), v.NumeroDepartement).Code)
-                                    : "-";
+                v.NumeroDepartement
+                    ? ToUtf8(
+                          B::Lire<TypeDepartement>(ABase.Base()->XiDepartement(), v.NumeroDepartement).Code)
+                    : "-";
             lignes.insert(ToUtf8(v.Libelle) + "/" + dep);
         }
         return lignes;
@@ -200,43 +201,63 @@ TEST_F(FusionListesReference, UneLigneSeRencontreParSaCleSeulement) {
     };
     auto contrat = [](const String& ACode, const String& ALabel) {
         return [=](B& ABase) {
-            return Creer<TypeContrat>(ABase.Base()->XiContrat(), std::function<void(TypeContrat&)>([&](TypeContrat& c) {
-                                          c.Code = ACode;
-                                          c.LabelLong = ALabel;
-                                      }));
+            return Creer<TypeContrat>(ABase.Base()->XiContrat(), [&](TypeContrat& c) {
+                c.Code = ACode;
+                c.LabelLong = ALabel;
+            });
         };
     };
     auto pays = [](const String& ANom, const String& ANationalite) {
         return [=](B& ABase) {
-            return Creer<TypePays>(ABase.Base()->XiPays(), std::function<void(TypePays&)>([&](TypePays& p) {
-                                       p.Nom = ANom;
-                                       p.Nationalite = ANationalite;
-                                       p.Code = ANom.substr(0, 3);
-                                   }));
+            return Creer<TypePays>(ABase.Base()->XiPays(), [&](TypePays& p) {
+                p.Nom = ANom;
+                p.Nationalite = ANationalite;
+                p.Code = ANom.substr(0, 3);
+            });
         };
     };
     auto departement = [](const String& ACode, const String& ALibelle) {
         return [=](B& ABase) { return Departement(ABase, ACode, ALibelle); };
     };
     const std::vector<Cas> cas = {
-        {"contract by code, other label", [&](B& b) { return std::vector<uint32_t>{contrat(u"C1", u"Externat")(b)}; },
-         contrat(u"C1", u"Internat"), {}, 0,
+        {"contract by code, other label",
+         [&](B& b) { return std::vector<uint32_t>{contrat(u"C1", u"Externat")(b)}; },
+         contrat(u"C1", u"Internat"),
+         {},
+         0,
          [](FusionListesReference& t, uint32_t n) { return t.Traduit<TXiContrat>(n); }},
-        {"contract, same label, other code", [&](B& b) { return std::vector<uint32_t>{contrat(u"C1", u"Externat")(b)}; },
-         contrat(u"C2", u"Externat"), {}, -1,
+        {"contract, same label, other code",
+         [&](B& b) { return std::vector<uint32_t>{contrat(u"C1", u"Externat")(b)}; },
+         contrat(u"C2", u"Externat"),
+         {},
+         -1,
          [](FusionListesReference& t, uint32_t n) { return t.Traduit<TXiContrat>(n); }},
-        {"department by code", [&](B& b) { return std::vector<uint32_t>{departement(u"069", u"Rhône")(b)}; },
-         departement(u"069", u"Rhone"), {}, 0,
+        {"department by code",
+         [&](B& b) { return std::vector<uint32_t>{departement(u"069", u"Rhône")(b)}; },
+         departement(u"069", u"Rhone"),
+         {},
+         0,
          [](FusionListesReference& t, uint32_t n) { return t.Traduit<TXiDepartement>(n); }},
-        {"department, same label, other code", [&](B& b) { return std::vector<uint32_t>{departement(u"069", u"Rhône")(b)}; },
-         departement(u"070", u"Rhône"), {}, -1,
+        {"department, same label, other code",
+         [&](B& b) { return std::vector<uint32_t>{departement(u"069", u"Rhône")(b)}; },
+         departement(u"070", u"Rhône"),
+         {},
+         -1,
          [](FusionListesReference& t, uint32_t n) { return t.Traduit<TXiDepartement>(n); }},
-        {"country by nationality", [&](B& b) { return std::vector<uint32_t>{pays(u"Allemagne", u"allemande")(b)}; },
-         pays(u"RFA", u"allemande"), {}, 0,
+        {"country by nationality",
+         [&](B& b) { return std::vector<uint32_t>{pays(u"Allemagne", u"allemande")(b)}; },
+         pays(u"RFA", u"allemande"),
+         {},
+         0,
          [](FusionListesReference& t, uint32_t n) { return t.Traduit<TXiPays>(n); }},
         {"country by name first",
-         [&](B& b) { return std::vector<uint32_t>{pays(u"Autriche", u"allemande")(b), pays(u"Allemagne", u"germanique")(b)}; },
-         pays(u"Allemagne", u"allemande"), {}, 1,
+         [&](B& b) {
+             return std::vector<uint32_t>{pays(u"Autriche", u"allemande")(b),
+                                          pays(u"Allemagne", u"germanique")(b)};
+         },
+         pays(u"Allemagne", u"allemande"),
+         {},
+         1,
          [](FusionListesReference& t, uint32_t n) { return t.Traduit<TXiPays>(n); }},
     };
     for (const Cas& c : cas) {
@@ -258,15 +279,14 @@ TEST_F(FusionListesReference, UneLigneSeRencontreParSaCleSeulement) {
 
 // A found contract keeps the destination's labels; a found zone its order.
 TEST_F(FusionListesReference, UneLigneTrouveeGardeSesAutresChamps) {
-    const uint32_t dest = Creer<TypeContrat>(Dst().Base()->XiContrat(), std::function<void(TypeContrat&)>(
-                                                                                   [](TypeContrat& c) {
-                                                                                       c.Code = u"C1";
-                                                                                       c.LabelLong = u"Externat";
-                                                                                   }));
-    Creer<TypeContrat>(Src().Base()->XiContrat(), std::function<void(TypeContrat&)>([](TypeContrat& c) {
-                           c.Code = u"C1";
-                           c.LabelLong = u"Internat";
-                       }));
+    const uint32_t dest = Creer<TypeContrat>(Dst().Base()->XiContrat(), [](TypeContrat& c) {
+        c.Code = u"C1";
+        c.LabelLong = u"Externat";
+    });
+    Creer<TypeContrat>(Src().Base()->XiContrat(), [](TypeContrat& c) {
+        c.Code = u"C1";
+        c.LabelLong = u"Internat";
+    });
     TypeZone zs{0, OCZ_Utilisateur, 1, u"Zone A"}, zd{0, OCZ_Utilisateur, 7, u"Zone A"};
     const uint32_t zoneSrc = Src().Base()->XiZone()->CreerArticle(zs);
     const uint32_t zoneDest = Dst().Base()->XiZone()->CreerArticle(zd);
@@ -358,26 +378,20 @@ TEST_F(FusionListesReference, AllerRetourDansUneBaseVidePuisRienDePlus) {
     s->XiGrade()->CreerArticle(grade);
     TypeFonctionProf fonction{0, OCFP_Utilisateur, u"Référent"};
     s->XiFonctionProf()->CreerArticle(fonction);
-    Creer<TypeFonctionPersonnel>(s->XiFonctionPersonnel(), std::function<void(TypeFonctionPersonnel&)>(
-                                                              [](TypeFonctionPersonnel& f) { f.Nom = u"Intendant"; }));
-    Creer<TypeStatut>(s->XiStatut(), std::function<void(TypeStatut&)>([](TypeStatut& st) {
-                          st.OrigineCreation = OCST_Utilisateur;
-                          st.Libelle = u"Vacataire";
-                      }));
-    for (auto* t : {s->XiLienParente()}) {
-        TypeLienParente l{};
-        t->RemplirArticleDefaut(l);
-        l.LibelleLong = u"Tante";
-        t->CreerArticle(l);
-    }
+    Creer<TypeFonctionPersonnel>(s->XiFonctionPersonnel(),
+                                 [](TypeFonctionPersonnel& f) { f.Nom = u"Intendant"; });
+    Creer<TypeStatut>(s->XiStatut(), [](TypeStatut& st) {
+        st.OrigineCreation = OCST_Utilisateur;
+        st.Libelle = u"Vacataire";
+    });
+    Creer<TypeLienParente>(s->XiLienParente(), [](TypeLienParente& x) { x.LibelleLong = u"Tante"; });
     Creer<TypeMotifDeSortie>(s->XiMotifDeSortie(),
-                             std::function<void(TypeMotifDeSortie&)>([](TypeMotifDeSortie& x) { x.LibelleLong = u"Déménagement"; }));
-    Creer<TypeProvenance>(s->XiProvenance(),
-                          std::function<void(TypeProvenance&)>([](TypeProvenance& x) { x.LibelleLong = u"Privé"; }));
+
+                             [](TypeMotifDeSortie& x) { x.LibelleLong = u"Déménagement"; });
+    Creer<TypeProvenance>(s->XiProvenance(), [](TypeProvenance& x) { x.LibelleLong = u"Privé"; });
     Creer<TypeRegimeEleve>(s->XiRegimeEleve(),
-                           std::function<void(TypeRegimeEleve&)>([](TypeRegimeEleve& x) { x.LibelleLong = u"Interne du dimanche"; }));
-    Creer<TypeStatutEleve>(s->XiStatutEleve(),
-                           std::function<void(TypeStatutEleve&)>([](TypeStatutEleve& x) { x.LibelleLong = u"Apprenti"; }));
+                           [](TypeRegimeEleve& x) { x.LibelleLong = u"Interne du dimanche"; });
+    Creer<TypeStatutEleve>(s->XiStatutEleve(), [](TypeStatutEleve& x) { x.LibelleLong = u"Apprenti"; });
     Ville(Src(), u"Lyon", Departement(Src(), u"069", u"Rhône"));
     TypePays pays{0, u"ITA", u"Italie", u"italienne"};
     s->XiPays()->CreerArticle(pays);
@@ -387,7 +401,8 @@ TEST_F(FusionListesReference, AllerRetourDansUneBaseVidePuisRienDePlus) {
     s->XiContrat()->CreerArticle(contrat);
     TypeProfession cadre{0, u"Cadre", u"CAD", u"23"};
     TypeSituation emploi{0, u"Occupe un emploi", u"EMP", u"1"};
-    TypeRelationProfessionSituation ps{0, s->XiProfession()->CreerArticle(cadre), s->XiSituation()->CreerArticle(emploi)};
+    TypeRelationProfessionSituation ps{0, s->XiProfession()->CreerArticle(cadre),
+                                       s->XiSituation()->CreerArticle(emploi)};
     s->XiRelationProfessionSituation()->CreerArticle(ps);
     TypeFamille famille{0, u"Options", TypeGenresFamille{FAM_Matiere}};
     TypeSousFamille langues{0, u"Langues", s->XiFamille()->CreerArticle(famille)};
@@ -397,13 +412,32 @@ TEST_F(FusionListesReference, AllerRetourDansUneBaseVidePuisRienDePlus) {
     auto compter = [](B& ABase) {
         TBaseXiBrv* b = ABase.Base();
         std::map<std::string, uint32_t> n;
-        for (TXiClientServeur_* t : std::initializer_list<TXiClientServeur_*>{
-                 b->XiCivilite(), b->XiCompagnieAssurance(), b->XiContrat(), b->XiDepartement(), b->XiPays(),
-                 b->XiVille(), b->XiZone(), b->XiGenreEtablissement(), b->XiFamille(), b->XiSousFamille(),
-                 b->XiFonctionPersonnel(), b->XiFonctionProf(), b->XiGrade(), b->XiStatut(), b->XiLienParente(),
-                 b->XiMotifDeSortie(), b->XiMutuelle(), b->XiProfession(), b->XiProvenance(),
-                 b->XiRaisonNonCotisationMutuelle(), b->XiRegimeEleve(), b->XiRegimeSortie(), b->XiSituation(),
-                 b->XiRelationProfessionSituation(), b->XiStatutEleve()})
+        for (TXiClientServeur_* t :
+             std::initializer_list<TXiClientServeur_*>{b->XiCivilite(),
+                                                       b->XiCompagnieAssurance(),
+                                                       b->XiContrat(),
+                                                       b->XiDepartement(),
+                                                       b->XiPays(),
+                                                       b->XiVille(),
+                                                       b->XiZone(),
+                                                       b->XiGenreEtablissement(),
+                                                       b->XiFamille(),
+                                                       b->XiSousFamille(),
+                                                       b->XiFonctionPersonnel(),
+                                                       b->XiFonctionProf(),
+                                                       b->XiGrade(),
+                                                       b->XiStatut(),
+                                                       b->XiLienParente(),
+                                                       b->XiMotifDeSortie(),
+                                                       b->XiMutuelle(),
+                                                       b->XiProfession(),
+                                                       b->XiProvenance(),
+                                                       b->XiRaisonNonCotisationMutuelle(),
+                                                       b->XiRegimeEleve(),
+                                                       b->XiRegimeSortie(),
+                                                       b->XiSituation(),
+                                                       b->XiRelationProfessionSituation(),
+                                                       b->XiStatutEleve()})
             n[ToUtf8(t->ClassType()->ClassName())] = t->NombreArticles();
         return n;
     };

@@ -9,10 +9,10 @@ void TFusionCoordonnees::FusionnerArticleType(uint32_t ANumeroSrc, const TypeCoo
     AErreur = nullptr;
     TypeCoordonnees c = AArticle;
     TFusionBases* f = FusionBases();
-    // A reference named but not merged leaves the row out rather than pointing elsewhere.
-    if (!(f->TranslaterCle(ClassOf<TXiPays>(), c.NumeroPays, false) &&
-          f->TranslaterCle(ClassOf<TXiDepartement>(), c.NumeroDepartement, false) &&
-          f->TranslaterCle(ClassOf<TXiVille>(), c.NumeroVille, false)))
-        return;
+    // The row always comes in: a reference whose row did not come with it is dropped rather than
+    // left pointing at whatever the destination holds under that number.
+    if (!f->TranslaterCle(ClassOf<TXiPays>(), c.NumeroPays, false)) c.NumeroPays = 0;
+    if (!f->TranslaterCle(ClassOf<TXiDepartement>(), c.NumeroDepartement, false)) c.NumeroDepartement = 0;
+    if (!f->TranslaterCle(ClassOf<TXiVille>(), c.NumeroVille, false)) c.NumeroVille = 0;
     CreerArticleDest(ANumeroSrc, c, AErreur);
 }

@@ -9,10 +9,11 @@ void TFusionEtablissement::FusionnerArticleType(uint32_t ANumeroSrc, const TypeE
     AErreur = nullptr;
     TypeEtablissement e = AArticle;
     TFusionBases* f = FusionBases();
-    // A reference named but not merged leaves the row out rather than pointing elsewhere.
-    if (!(f->TranslaterCle(ClassOf<TXiCoordonnees>(), e.NumeroCoordonnees, false) &&
-          f->TranslaterCle(ClassOf<TXiGenreEtablissement>(), e.NumeroGenreEtablissement, false) &&
-          f->TranslaterCle(ClassOf<TXiZone>(), e.NumeroZone, false)))
-        return;
+    // The row always comes in: a reference whose row did not come with it is dropped rather than
+    // left pointing at whatever the destination holds under that number.
+    if (!f->TranslaterCle(ClassOf<TXiCoordonnees>(), e.NumeroCoordonnees, false)) e.NumeroCoordonnees = 0;
+    if (!f->TranslaterCle(ClassOf<TXiGenreEtablissement>(), e.NumeroGenreEtablissement, false))
+        e.NumeroGenreEtablissement = 0;
+    if (!f->TranslaterCle(ClassOf<TXiZone>(), e.NumeroZone, false)) e.NumeroZone = 0;
     TrouverOuCreer(FTableDestT->IndexRNE, ANumeroSrc, e, 0, AErreur);
 }

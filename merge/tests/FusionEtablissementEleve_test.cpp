@@ -28,6 +28,7 @@
 #include "tables/references/TableBrv_Coordonnees.h"
 #include "tables/references/TableBrv_LienParente.h"
 #include "tables/references/TableBrv_RegimeSortie.h"
+#include "tables/references/TableBrv_Ville.h"
 #include "tables/timetable/TableBrv_Matiere.h"
 #include "tables/timetable/TableBrv_RelationMatiereEleve.h"
 
@@ -530,6 +531,30 @@ TEST_F(FusionEtablissementEleve,
     // Every source address became an address of its own, the destination's kept.
     EXPECT_EQ(Dst().Base()->XiCoordonnees()->NombreArticles(),
               adresses + Src().Base()->XiCoordonnees()->NombreArticles());
+}
+
+// An address or establishment comes in even when a list it names did not (no town merger is
+// registered here): the reference is dropped, the rest kept.
+TEST_F(FusionEtablissementEleve, UneAdresseArriveSansLaVilleQuiNEstPasVenue) {
+    TypeVille ville{0, u"Lyon", 0, u"69123"};
+    const uint32_t lyon = Src().Base()->XiVille()->CreerArticle(ville);
+    const uint32_t mere = Responsable(Src(), u"Durand", u"Anne", u"1 rue Haute");
+    auto r = B::Lire<TypeResponsable>(Src().Base()->XiResponsable(), mere);
+    auto c = B::Lire<TypeCoordonnees>(Src().Base()->XiCoordonnees(), r.NumeroCoordonnees);
+    c.NumeroVille = lyon;
+    c.CodePostal = u"69001";
+    Src().Base()->XiCoordonnees()->ModifierArticle(r.NumeroCoordonnees, c);
+
+    EXPECT_EQ(TexteFusionEssai(Fusionner()), "");
+    TXiResponsable* responsables = Dst().Base()->XiResponsable();
+    const std::vector<uint32_t> trouves =
+        responsables->NumerosResponsablesParNomEtPrenoms(u"Durand", u"Anne", false);
+    ASSERT_EQ(trouves.size(), 1u);
+    const auto d = B::Lire<TypeCoordonnees>(
+        Dst().Base()->XiCoordonnees(), B::Lire<TypeResponsable>(responsables, trouves[0]).NumeroCoordonnees);
+    EXPECT_EQ(d.Adresse1, u"1 rue Haute");
+    EXPECT_EQ(d.CodePostal, u"69001");
+    EXPECT_EQ(d.NumeroVille, 0u);
 }
 
 TEST_F(FusionEtablissementEleve, LEnteteprincipalPrendLeContenuDeLaSourceEnConversionSeulement) {

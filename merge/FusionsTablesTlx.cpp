@@ -83,6 +83,20 @@
 #include "merge/tables/FusionStatutEleve.h"
 #include "merge/tables/FusionVille.h"
 #include "merge/tables/FusionZone.h"
+#include "merge/tables/FusionAuthentifiant.h"
+#include "merge/tables/FusionPersonnel.h"
+#include "merge/tables/FusionInspecteurPedagogique.h"
+#include "merge/tables/FusionAutorisationPersonnel.h"
+#include "merge/tables/FusionAutorisationProfesseur.h"
+#include "merge/tables/FusionCopieGroupeUtilisateur.h"
+#include "merge/tables/FusionCopieUtilisateur.h"
+#include "merge/tables/FusionRelationPersonnelRessource.h"
+#include "merge/tables/FusionRelationProfesseurEtablissementVS.h"
+#include "merge/tables/FusionRelationProfNiveau.h"
+#include "merge/tables/FusionHorsEquipePedagogiqueRestreinte.h"
+#include "merge/tables/FusionInformationBase.h"
+#include "merge/tables/FusionPrecisionDroit.h"
+#include "merge/tables/FusionPublication.h"
 
 void AjouterFusionsTablesTlx(TFusionBases& AFusion) {
     const TypeModesFusion modes{MF_Fusion, MF_Conversion};
@@ -175,4 +189,18 @@ void AjouterFusionsTablesTlx(TFusionBases& AFusion) {
     AFusion.AjouterFusionTable(new TFusionStatutEleve(modes));
     AFusion.AjouterFusionTable(new TFusionVille(modes));
     AFusion.AjouterFusionTable(new TFusionZone(modes));
+    AFusion.AjouterFusionTable(new TFusionAuthentifiant(modes));
+    AFusion.AjouterFusionTable(new TFusionPersonnel(modes));
+    AFusion.AjouterFusionTable(new TFusionInspecteurPedagogique(modes));
+    AFusion.AjouterFusionTable(new TFusionAutorisationPersonnel(modes));
+    AFusion.AjouterFusionTable(new TFusionAutorisationProfesseur(modes));
+    AFusion.AjouterFusionTable(new TFusionCopieGroupeUtilisateur(modes));
+    AFusion.AjouterFusionTable(new TFusionCopieUtilisateur(modes));
+    AFusion.AjouterFusionTable(new TFusionRelationPersonnelRessource(modes));
+    AFusion.AjouterFusionTable(new TFusionRelationProfesseurEtablissementVS(modes));
+    AFusion.AjouterFusionTable(new TFusionRelationProfNiveau(modes));
+    AFusion.AjouterFusionTable(new TFusionHorsEquipePedagogiqueRestreinte(modes));
+    AFusion.AjouterFusionTable(new TFusionInformationBase(modes));
+    AFusion.AjouterFusionTable(new TFusionPrecisionDroit(modes));
+    AFusion.AjouterFusionTable(new TFusionPublication(modes));
 }

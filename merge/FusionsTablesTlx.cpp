@@ -97,6 +97,13 @@
 #include "merge/tables/FusionInformationBase.h"
 #include "merge/tables/FusionPrecisionDroit.h"
 #include "merge/tables/FusionPublication.h"
+#include "merge/tables/FusionSessionConseil.h"
+#include "merge/tables/FusionConseilDeClasse.h"
+#include "merge/tables/FusionConvocationConseil.h"
+#include "merge/tables/FusionCoursGenantSession.h"
+#include "merge/tables/FusionHoraireSession.h"
+#include "merge/tables/FusionIndisponibiliteConseil.h"
+#include "merge/tables/FusionIndisponibiliteParticipantConseil.h"
 
 void AjouterFusionsTablesTlx(TFusionBases& AFusion) {
     const TypeModesFusion modes{MF_Fusion, MF_Conversion};
@@ -203,4 +210,11 @@ void AjouterFusionsTablesTlx(TFusionBases& AFusion) {
     AFusion.AjouterFusionTable(new TFusionInformationBase(modes));
     AFusion.AjouterFusionTable(new TFusionPrecisionDroit(modes));
     AFusion.AjouterFusionTable(new TFusionPublication(modes));
+    AFusion.AjouterFusionTable(new TFusionSessionConseil(modes));
+    AFusion.AjouterFusionTable(new TFusionConseilDeClasse(modes));
+    AFusion.AjouterFusionTable(new TFusionConvocationConseil(modes));
+    AFusion.AjouterFusionTable(new TFusionCoursGenantSession(modes));
+    AFusion.AjouterFusionTable(new TFusionHoraireSession(modes));
+    AFusion.AjouterFusionTable(new TFusionIndisponibiliteConseil(modes));
+    AFusion.AjouterFusionTable(new TFusionIndisponibiliteParticipantConseil(modes));
 }

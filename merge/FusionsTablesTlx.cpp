@@ -104,6 +104,13 @@
 #include "merge/tables/FusionHoraireSession.h"
 #include "merge/tables/FusionIndisponibiliteConseil.h"
 #include "merge/tables/FusionIndisponibiliteParticipantConseil.h"
+#include "merge/tables/FusionSessionRencontre.h"
+#include "merge/tables/FusionRencontre.h"
+#include "merge/tables/FusionDisponibiliteRencontre.h"
+#include "merge/tables/FusionRelationClasseSessionRencontre.h"
+#include "merge/tables/FusionRelationRencontreMatiere.h"
+#include "merge/tables/FusionRelationRencontreResponsable.h"
+#include "merge/tables/FusionRelationSessionRencontreProfSalle.h"
 
 void AjouterFusionsTablesTlx(TFusionBases& AFusion) {
     const TypeModesFusion modes{MF_Fusion, MF_Conversion};
@@ -217,4 +224,11 @@ void AjouterFusionsTablesTlx(TFusionBases& AFusion) {
     AFusion.AjouterFusionTable(new TFusionHoraireSession(modes));
     AFusion.AjouterFusionTable(new TFusionIndisponibiliteConseil(modes));
     AFusion.AjouterFusionTable(new TFusionIndisponibiliteParticipantConseil(modes));
+    AFusion.AjouterFusionTable(new TFusionSessionRencontre(modes));
+    AFusion.AjouterFusionTable(new TFusionRencontre(modes));
+    AFusion.AjouterFusionTable(new TFusionDisponibiliteRencontre(modes));
+    AFusion.AjouterFusionTable(new TFusionRelationClasseSessionRencontre(modes));
+    AFusion.AjouterFusionTable(new TFusionRelationRencontreMatiere(modes));
+    AFusion.AjouterFusionTable(new TFusionRelationRencontreResponsable(modes));
+    AFusion.AjouterFusionTable(new TFusionRelationSessionRencontreProfSalle(modes));
 }

@@ -3,6 +3,7 @@
 // byte, a taken one renamed from its owner's names in the destination with the owner's
 // reference following, the example staff and predefined profiles met by their kind.
 
+#include "declarations/pupils/ServiceEleve.h"
 #include "declarations/pupils/ServicesResponsables.h"
 #include "declarations/staff/ServicesPersonnesEtablissement.h"
 #include "declarations/studentlife/ServicePublication.h"
@@ -20,6 +21,7 @@
 #include "merge/tables/FusionRelationProfNiveau.h"
 #include "merge/tests/FusionsRessourcesEssai.h"
 #include "tables/people/TableBrv_CopieUtilisateur.h"
+#include "tables/people/TableBrv_Eleve.h"
 #include "tables/people/TableBrv_FonctionPersonnel.h"
 #include "tables/people/TableBrv_IPR.h"
 #include "tables/people/TableBrv_Personnel.h"
@@ -167,12 +169,16 @@ TEST_F(FusionPersonnels, AFreeLoginIsKeptByteForByteAndATakenOneIsRenamedFromIts
     Renommer(Source, LoginDuPersonnel(Source, personnel), u"pris.personnel");
     const uint32_t responsable = Responsable(Source, u"Moreau", u"Jean");
     Renommer(Source, LoginDuResponsable(Source, responsable), u"pris.responsable");
+    uint32_t eleve = 0;
+    Source.Service<IServiceEleve>()->Creer(u"Lemaire", u"Zoé", EncodeDate(2010, 3, 4), eleve);
+    const uint32_t loginEleve = Source.Lire<TypeEleve>(Source.Base()->XiEleve(), eleve).NumeroAuthentifiant;
+    Renommer(Source, loginEleve, u"pris.eleve");
     const uint32_t tuteur = LoginSeul(Source, GConnex_MaitresStages, u"pris.tuteur");
     const uint32_t sansProprietaire = LoginSeul(Source, GConnex_PersonnelProfs, u"pris.personne");
     for (auto [connexion, texte] :
          {std::pair{GConnex_PersonnelProfs, u"PRIS.prof"},
           std::pair{GConnex_PersonnelProfs, u"pris.personnel"}, std::pair{GConnex_Resp, u"pris.responsable"},
-          std::pair{GConnex_MaitresStages, u"pris.tuteur"},
+          std::pair{GConnex_Eleves, u"pris.eleve"}, std::pair{GConnex_MaitresStages, u"pris.tuteur"},
           std::pair{GConnex_PersonnelProfs, u"pris.personne"}})
         LoginSeul(Destination, connexion, texte);
     const TypeAuthentifiant libreSrc = Login(Source, LoginDuProfesseur(Source, libre));
@@ -200,6 +206,7 @@ TEST_F(FusionPersonnels, AFreeLoginIsKeptByteForByteAndATakenOneIsRenamedFromIts
         {"a staff member's", LoginDuPersonnel(Destination, Traduit<TXiPersonnel>(personnel)), "GARNIER"},
         {"a guardian's, by the source translation",
          Traduit<TXiAuthentifiant>(LoginDuResponsable(Source, responsable)), "MOREAU"},
+        {"a pupil's", Traduit<TXiAuthentifiant>(loginEleve), "LEMAIRE"},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.Cas);

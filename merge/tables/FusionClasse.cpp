@@ -1,7 +1,9 @@
 #include "merge/tables/FusionClasse.h"
 
 #include "merge/ParametreTlxFusion.h"
+#include "merge/tables/FusionContraintesRessource.h"
 #include "merge/tables/FusionMiroirGEP.h"
+#include "queries/schema/BaseXiBrv.h"
 #include "tables/establishment/TableBrv_EtablissementBase.h"
 #include "tables/marks/TableBrv_MaquetteReleve.h"
 #include "tables/mirrors/TableBrv_DivisionGEP.h"
@@ -33,5 +35,10 @@ void TFusionClasse::FusionnerArticleType(uint32_t ANumeroSrc, const TypeClasse& 
         !fusion_miroir_gep::TranslaterMiroir(*this, ClassOf<TXiDivisionGEP>(), k.NumeroDivisionGEP))
         return;
     k.EstExtrait = true;
-    TrouverOuCreerPredefini(FTableDestT->IndexOrigine, FTableDestT->IndexNom, ANumeroSrc, k, AErreur);
+    const uint32_t dest =
+        TrouverOuCreerPredefini(FTableDestT->IndexOrigine, FTableDestT->IndexNom, ANumeroSrc, k, AErreur);
+    if (dest != 0)
+        fusion_contraintes_ressource::SupprimerContraintesInutilisees(
+            static_cast<TBaseXiBrv*>(f->BaseXiDest())->XiContraintesClasse(), k.NumeroContraintes,
+            FTableDestT->GetArticleExistant(dest)->Contenu().NumeroContraintes);
 }

@@ -1,5 +1,7 @@
 #include "merge/tables/FusionProfesseur.h"
 
+#include "merge/tables/FusionContraintesRessource.h"
+#include "queries/schema/BaseXiBrv.h"
 #include "tables/people/TableBrv_Authentifiant.h"
 #include "tables/people/TableBrv_AutorisationProfesseur.h"
 #include "tables/people/TableBrv_FonctionProf.h"
@@ -45,5 +47,10 @@ void TFusionProfesseur::FusionnerArticleType(uint32_t ANumeroSrc, const TypeProf
         f->TranslaterCle(ClassOf<TXiVille>(), p.NumeroVilleNaissance, false);
     if (!traduit) return;
     p.EstExtrait = true;
-    TrouverOuCreer(FTableDestT->IndexNomPrenom, ANumeroSrc, p, 0, AErreur);
+    uint32_t dest = 0;
+    TrouverOuCreer(FTableDestT->IndexNomPrenom, ANumeroSrc, p, dest, 0, AErreur);
+    if (!AErreur && dest != 0)
+        fusion_contraintes_ressource::SupprimerContraintesInutilisees(
+            static_cast<TBaseXiBrv*>(f->BaseXiDest())->XiContraintesProfesseur(), p.NumeroContraintes,
+            FTableDestT->GetArticleExistant(dest)->Contenu().NumeroContraintes);
 }

@@ -1,0 +1,70 @@
+#pragma once
+// A whole timetable in a school base of the merge tests (TBaseBrvFusionEssai), and a comparison
+// of two bases "by keys".
+//
+// The timetable holds one or more rows in each table a timetable run merges: subjects with a
+// family, teachers with their constraints and subjects, sites and a journey, rooms, a room group
+// with its rooms and the priorities of its resources, a calendar with periods and an
+// alternation, classes with constraints, partitions, parts and their subjects, a group, placed
+// courses (a father with two children, a course with its substitute), their resources, tags
+// and memos, absences with their reason, a cancellation, availabilities and subject
+// constraints. The courses and their links are written through the low-level course service,
+// as a client's changes are; the rest through the tables' checked creations.
+//
+// The comparison matches the rows of a table through their identifying keys (names, labels,
+// codes; a table without any is identified by all its fields) and writes every reference field
+// as the key of the row it points to, so that two bases whose numbers differ compare equal
+// when they hold the same rows pointing to the same rows.
+
+#include "merge/tests/FusionBasesBrvEssai.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+class TBaseXiBrv;
+
+struct TBaseEmploiDuTempsEssai {
+    // Both bases' grid and year: Monday to Friday, eight places of one hour, from Monday
+    // 1 September 2025 to Friday 3 July 2026.
+    static void GrilleEtAnnee(TBaseXiBrv* ABase);
+    // The timetable, in one transaction of the base (grid and year included).
+    static void Remplir(TBaseBrvFusionEssai& ABase);
+};
+
+// What identifies the rows of a table, and the fields left out of the comparison.
+class TComparaisonParClesEssai {
+public:
+    // The tables compared, each with its identifying fields (empty: every field).
+    TComparaisonParClesEssai();
+
+    // A field of the table (with its own fields and elements) left out of the comparison;
+    // "Ident" and the extraction marks always are.
+    void Ignorer(TClass ATable, const String& AChamp);
+    // The table left out of the comparison altogether.
+    void Retirer(TClass ATable);
+
+    // The differences of the compared tables, table by table, at most AMax lines for each:
+    // "TXiMatiere: missing in B: [Code=MATHS, Libelle=Maths, ...]", "added in B: [...]", or
+    // "differs: [key]" followed by the fields that differ on each side ("A: Duree=2", "B:
+    // Duree=1"); empty when the bases hold the same rows.
+    std::string Differences(TBaseXi* AA, TBaseXi* AB, size_t AMax = 8) const;
+
+private:
+    struct TTable {
+        std::vector<String> Cles;
+        std::vector<String> Ignores;
+        bool Comparee = true; // false: a table the compared ones refer to, known by its keys
+    };
+    std::string Cle(TXiClientServeur_* ATable, uint32_t ANumero, int32_t AProfondeur) const;
+    // "Nom=texte" of each field compared (ACles: of each key field), references as keys.
+    std::vector<std::string> Champs(TXiClientServeur_* ATable, uint32_t ANumero, int32_t AProfondeur,
+                                    bool ACles) const;
+    std::string Texte(TXiClientServeur_* ATable, uint32_t ANumero, int32_t AProfondeur, bool ACles) const;
+    std::string ValeurChamp(TXiClientServeur_* ATable, uint32_t ANumero, const void* AChamp,
+                            int32_t AProfondeur) const;
+    bool Ignore(TClass ATable, const String& AChamp) const;
+    const TTable* Decrire(TClass ATable) const;
+
+    std::vector<std::pair<TClass, TTable>> FTables;
+};

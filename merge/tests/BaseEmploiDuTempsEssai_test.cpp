@@ -1,0 +1,595 @@
+#include "merge/tests/BaseEmploiDuTempsEssai.h"
+
+#include "data/settings/ParametresBrv_Annee.h"
+#include "data/settings/ParametresBrv_Grille.h"
+#include "data/xi/Referencements.h"
+#include "declarations/calendar/ServicesCalendrier.h"
+#include "declarations/courses/ServicesPlacementCours.h"
+#include "declarations/staff/ServicesPersonnesEtablissement.h"
+#include "foundation/serialisation/InfosChamps.h"
+#include "tables/establishment/TableBrv_EtablissementBase.h"
+#include "tables/marks/TableBrv_MaquetteReleve.h"
+#include "tables/people/TableBrv_Authentifiant.h"
+#include "tables/people/TableBrv_AutorisationProfesseur.h"
+#include "tables/people/TableBrv_Professeur.h"
+#include "tables/people/TableBrv_Statut.h"
+#include "tables/references/TableBrv_Contrat.h"
+#include "tables/timetable/TableBrv_Modalite.h"
+#include "tables/timetable/TableBrv_Ponderation.h"
+#include "tables/people/TableBrv_RelationProfMatiere.h"
+#include "tables/marks/TableBrv_RelationClasseMatiere.h"
+#include "tables/timetable/TableBrv_AbsenceRessource.h"
+#include "tables/timetable/TableBrv_Alternance.h"
+#include "tables/timetable/TableBrv_AnnulationCours.h"
+#include "tables/timetable/TableBrv_Calendrier.h"
+#include "tables/timetable/TableBrv_Classe.h"
+#include "tables/timetable/TableBrv_ContrainteMatiereClasse.h"
+#include "tables/timetable/TableBrv_ContraintesClasse.h"
+#include "tables/timetable/TableBrv_ContraintesProfesseur.h"
+#include "tables/timetable/TableBrv_Cours.h"
+#include "tables/timetable/TableBrv_Disponibilite.h"
+#include "tables/timetable/TableBrv_EtiquetteCours.h"
+#include "tables/timetable/TableBrv_Groupe.h"
+#include "tables/timetable/TableBrv_Matiere.h"
+#include "tables/timetable/TableBrv_MemoCours.h"
+#include "tables/timetable/TableBrv_MetaMatiere.h"
+#include "tables/timetable/TableBrv_MotifAbsenceRessource.h"
+#include "tables/timetable/TableBrv_PartieDeClasse.h"
+#include "tables/timetable/TableBrv_Partition.h"
+#include "tables/timetable/TableBrv_PeriodeCalendrier.h"
+#include "tables/timetable/TableBrv_PrioriteRessourceGroupeDeSalles.h"
+#include "tables/timetable/TableBrv_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "tables/timetable/TableBrv_RelationCours.h"
+#include "tables/timetable/TableBrv_RelationCoursEtiquette.h"
+#include "tables/timetable/TableBrv_RelationCoursRessource.h"
+#include "tables/timetable/TableBrv_RelationCoursSubstitut.h"
+#include "tables/timetable/TableBrv_RelationSalles.h"
+#include "tables/timetable/TableBrv_Salle.h"
+#include "tables/timetable/TableBrv_Site.h"
+#include "tables/timetable/TableBrv_TrajetSite.h"
+
+#include <algorithm>
+#include <memory>
+#include <unordered_map>
+
+namespace base_emploi_du_temps_essai {
+
+TypeDomaine Semaines(uint32_t ADebut, uint32_t AFin) {
+    TypeDomaine d;
+    d.AjouterIntervalle(ADebut, AFin);
+    return d;
+}
+
+// The rows of the timetable, made one table at a time.
+class TRemplissage {
+public:
+    explicit TRemplissage(TBaseBrvFusionEssai& ABase) : B(ABase.Base()), FBase(ABase) {}
+
+    template <class T, class X>
+    uint32_t Creer(X* ATable, const std::function<void(T&)>& ARemplir) {
+        T r{};
+        ATable->RemplirArticleDefaut(r);
+        ARemplir(r);
+        return ATable->CreerArticle(r);
+    }
+
+    void Tout() {
+        Matieres();
+        Ressources();
+        Calendrier();
+        Structure();
+        Cours();
+        AbsencesEtContraintes();
+    }
+
+private:
+    void Matieres() {
+        const uint32_t sciences = Creer<TypeMetaMatiere>(B->XiMetaMatiere(), [](TypeMetaMatiere& m) {
+            m.Libelle = u"Sciences";
+            m.LibelleLong = u"Sciences exactes";
+        });
+        const auto matiere = [&](const String& ALibelle, const String& ACode, uint32_t AFamille) {
+            return Creer<TypeMatiere>(B->XiMatiere(), [&](TypeMatiere& m) {
+                m.Libelle = ALibelle;
+                m.Code = ACode;
+                m.LibelleLong = ALibelle + u" (long)";
+                m.NumeroMetaMatiere = AFamille;
+            });
+        };
+        Maths = matiere(u"Mathématiques", u"MATHS", sciences);
+        Francais = matiere(u"Français", u"FRANC", 0);
+        Anglais = matiere(u"Anglais", u"ANGL", 0);
+    }
+
+    void Ressources() {
+        // Through the teachers' service, which gives each his logins and constraints.
+        const auto professeur = [&](const String& ANom, const String& APrenom, int32_t AMaxHeures) {
+            uint32_t n = 0;
+            FBase.Service<IServiceProfesseur>()->Creer(ANom, APrenom, n);
+            const uint32_t contraintes = TBaseBrvFusionEssai::Lire<TypeProfesseur>(B->XiProfesseur(), n).NumeroContraintes;
+            auto c = TBaseBrvFusionEssai::Lire<TypeContraintesProfesseur>(B->XiContraintesProfesseur(), contraintes);
+            c.MaxHeuresParJour = AMaxHeures;
+            B->XiContraintesProfesseur()->ModifierArticle(contraintes, c);
+            return n;
+        };
+        Durand = professeur(u"DURAND", u"Anne", 6);
+        Martin = professeur(u"MARTIN", u"Paul", 5);
+        Petit = professeur(u"PETIT", u"Lou", 4);
+        for (auto [prof, matiere] : {std::pair{Durand, Maths}, {Martin, Francais}, {Petit, Anglais}, {Petit, Maths}})
+            Creer<TypeRelationProfMatiere>(B->XiRelationProfMatiere(), [&](TypeRelationProfMatiere& r) {
+                r.NumeroProf = prof;
+                r.NumeroMatiere = matiere;
+            });
+
+        const uint32_t principal = B->XiSite()->NumeroSitePrincipal();
+        const uint32_t annexe = Creer<TypeSite>(B->XiSite(), [](TypeSite& s) {
+            s.OrigineCreation = OCS_Utilisateur;
+            s.Nom = u"Annexe";
+        });
+        Creer<TypeTrajetSite>(B->XiTrajetSite(), [&](TypeTrajetSite& t) {
+            t.NumeroSiteA = principal;
+            t.NumeroSiteB = annexe;
+            t.DureeTrajet = DureeDepuisEntierSurEntier(120, 1440);
+        });
+        const auto salle = [&](const String& ANom, uint32_t ASite, int32_t ACapacite, int32_t AOccurrences = 1) {
+            return Creer<TypeSalle>(B->XiSalle(), [&](TypeSalle& s) {
+                s.Nom = ANom;
+                s.NumeroSite = ASite;
+                s.Capacite = ACapacite;
+                s.NombreDOccurences = AOccurrences;
+            });
+        };
+        S101 = salle(u"S101", principal, 30);
+        S102 = salle(u"S102", principal, 24);
+        Labo = salle(u"Labo", annexe, 18);
+        // A room group: a room of two occurrences whose members are rooms, the teachers who use
+        // it first.
+        GroupeSalles = salle(u"Sciences (groupe)", principal, 24, 2);
+        int32_t priorite = 1;
+        for (uint32_t s : {S101, S102})
+            Creer<TypeRelationSalles>(B->XiRelationSalles(), [&](TypeRelationSalles& r) {
+                r.NumeroGroupe = GroupeSalles;
+                r.NumeroSalle = s;
+                r.PrioriteSalle = priorite++;
+            });
+        priorite = 1;
+        for (uint32_t p : {Durand, Petit})
+            Creer<TypePrioriteRessourceGroupeDeSalles>(
+                B->XiPrioriteRessourceGroupeDeSalles(), [&](TypePrioriteRessourceGroupeDeSalles& r) {
+                    r.NumeroGroupeDeSalles = GroupeSalles;
+                    r.NumeroRessource = p;
+                    r.GenreRessource = Professeur;
+                    r.PrioriteRessource = priorite++;
+                });
+    }
+
+    // Through the calendar services, which give the calendar its whole year and each period its
+    // alternation.
+    void Calendrier() {
+        FBase.Service<IServiceCalendrier>()->Creer(u"Trimestres", TypeModeleCalendrier::Trimestriel, 1, Trimestres);
+        ComPtr<IServicePeriodeCalendrier> periodes = FBase.Service<IServicePeriodeCalendrier>();
+        uint32_t n = 0;
+        periodes->Creer(OCPC_Utilisateur, u"Trimestre 1", Semaines(1, 15), Trimestres, n);
+        periodes->Creer(OCPC_Utilisateur, u"Trimestre 2", Semaines(16, 28), Trimestres, n);
+        periodes->Creer(OCPC_Utilisateur, u"Trimestre 3", Semaines(29, 44), Trimestres, n);
+    }
+
+    void Structure() {
+        const auto classe = [&](const String& ANom, int32_t AMaxHeures) {
+            const uint32_t contraintes =
+                Creer<TypeContraintesClasse>(B->XiContraintesClasse(), [&](TypeContraintesClasse& c) {
+                    c.MaxHeuresParJour = AMaxHeures;
+                });
+            return Creer<TypeClasse>(B->XiClasse(), [&](TypeClasse& c) {
+                c.Nom = ANom;
+                c.NumeroContraintes = contraintes;
+                c.NumeroCalendrierPreferentiel = Trimestres;
+            });
+        };
+        SixiemeA = classe(u"6A", 7);
+        SixiemeB = classe(u"6B", 6);
+        const uint32_t langues = Creer<TypePartition>(B->XiPartition(), [&](TypePartition& p) {
+            p.Nom = u"Langues";
+            p.NumeroClasse = SixiemeA;
+        });
+        const auto partie = [&](const String& ANom) {
+            return Creer<TypePartieDeClasse>(B->XiPartieDeClasse(), [&](TypePartieDeClasse& p) {
+                p.Nom = ANom;
+                p.NumeroPartition = langues;
+                p.NumeroClasse = SixiemeA;
+            });
+        };
+        PartieA = partie(u"Groupe A");
+        partie(u"Groupe B");
+        Latin = Creer<TypeGroupe>(B->XiGroupe(), [&](TypeGroupe& g) {
+            g.NomTlx = u"Latin";
+            g.NomVarenta = B->XiGroupe()->NomVarentaLibre(g.NomTlx, 0);
+        });
+        for (auto [classe, matiere] : {std::pair{SixiemeA, Maths}, {SixiemeA, Francais}, {SixiemeB, Anglais}})
+            Creer<TypeRelationClasseMatiere>(B->XiRelationClasseMatiere(), [&](TypeRelationClasseMatiere& r) {
+                r.NumeroClasse = classe;
+                r.NumeroMatiere = matiere;
+            });
+    }
+
+    // A course through the low-level course service, with its resources.
+    uint32_t UnCours(const std::function<void(TypeCours&)>& ARemplir,
+                     std::initializer_list<std::pair<TypeGenreRessource, uint32_t>> ARessources) {
+        TypeCours c;
+        B->XiCours()->RemplirArticleDefaut(c);
+        c.NumeroSite = B->XiSite()->NumeroSitePrincipal();
+        c.Etat = Pose;
+        c.Duree = 1;
+        c.DomainePotentiel = Semaines(1, 44);
+        c.DomaineCours = c.DomainePotentiel;
+        c.NumeroCalendrier = Trimestres;
+        ARemplir(c);
+        const uint32_t n = FCours->DoCreerCours(c);
+        for (auto [genre, ressource] : ARessources) {
+            TypeRelationCoursRessource r{};
+            B->XiRelationCoursRessource()->RemplirArticleDefaut(r);
+            r.NumeroCours = n;
+            r.GenreRessource = genre;
+            r.NumeroRessource = ressource;
+            r.DomaineRelation = c.DomainePotentiel;
+            r.NumeroMatiere = c.NumeroMatiere;
+            FCours->DoCreerRelationCoursRessource(r);
+        }
+        return n;
+    }
+
+    void Cours() {
+        FCours = FBase.Service<IServiceCoursBasNiveau>();
+        bool deja = false;
+        FCours->BufferiserMajCours(deja);
+        // Monday 9:00, two hours: maths of 6A with Durand in S101.
+        CoursMaths = UnCours(
+            [&](TypeCours& c) {
+                c.NumeroMatiere = Maths;
+                c.Place = 1;
+                c.Duree = 2;
+            },
+            {{Professeur, Durand}, {Classe, SixiemeA}, {TypeGenreRessource::Salle, S101}});
+        // Tuesday: French of 6A, a father course of three places with two children.
+        const uint32_t pere = UnCours(
+            [&](TypeCours& c) {
+                c.NumeroMatiere = Francais;
+                c.Parente = CoursPere;
+                c.Place = 8 + 2;
+                c.Duree = 3;
+            },
+            {{Classe, SixiemeA}});
+        for (auto [decalage, partie] : {std::pair{0u, PartieA}, {1u, 0u}}) {
+            const std::pair<TypeGenreRessource, uint32_t> eleves =
+                partie ? std::pair{PartieDivision, partie} : std::pair{Classe, SixiemeA};
+            UnCours(
+                [&](TypeCours& c) {
+                    c.NumeroMatiere = Francais;
+                    c.Parente = CoursFils;
+                    c.NumeroCoursPere = pere;
+                    c.Place = decalage;
+                    c.Duree = 2;
+                },
+                {{Professeur, Martin}, eleves});
+        }
+        // Wednesday: English of 6B and of the group in the lab, a fortnight.
+        UnCours(
+            [&](TypeCours& c) {
+                c.NumeroMatiere = Anglais;
+                c.Place = 16 + 3;
+                c.Periode = SemaineA;
+            },
+            {{Professeur, Petit}, {Classe, SixiemeB}, {TypeGenreRessource::Groupe, Latin}, {TypeGenreRessource::Salle, Labo}});
+        // A substitute of the maths course on week 5, Thursday, with Petit.
+        const uint32_t substitut = UnCours(
+            [&](TypeCours& c) {
+                c.NumeroMatiere = Maths;
+                c.StatutCours = EnseignementRemplacement;
+                c.Place = 24 + 1;
+                c.DomainePotentiel = Semaines(5, 5);
+                c.DomaineCours = c.DomainePotentiel;
+            },
+            {{Professeur, Petit}, {Classe, SixiemeA}});
+        // An unplaced course.
+        UnCours(
+            [&](TypeCours& c) {
+                c.NumeroMatiere = Anglais;
+                c.Etat = EnEchec;
+                c.Place = B->ParametresGrille()->PlacesParSemaine();
+                c.DomaineCours = TypeDomaine();
+            },
+            {{Professeur, Petit}, {Classe, SixiemeA}});
+        FCours->LibererBufferMajCours(deja);
+
+        Creer<TypeRelationCoursSubstitut>(B->XiRelationCoursSubstitut(), [&](TypeRelationCoursSubstitut& r) {
+            r.NumeroCoursNormal = CoursMaths;
+            r.NumeroCoursSubstitut = substitut;
+            r.Domaine = Semaines(5, 5);
+        });
+        const uint32_t etiquette = Creer<TypeEtiquetteCours>(B->XiEtiquetteCours(), [](TypeEtiquetteCours& e) {
+            e.Raison = u"Sortie";
+            e.Code = u"SO";
+        });
+        Creer<TypeRelationCoursEtiquette>(B->XiRelationCoursEtiquette(), [&](TypeRelationCoursEtiquette& r) {
+            r.NumeroCours = CoursMaths;
+            r.NumeroEtiquetteCours = etiquette;
+            r.Semaine = 3;
+        });
+        Creer<TypeMemoCours>(B->XiMemoCours(), [&](TypeMemoCours& m) {
+            m.Libelle = u"Apporter la calculatrice";
+            m.NumeroCours = CoursMaths;
+            m.Domaine = Semaines(2, 3);
+        });
+    }
+
+    void AbsencesEtContraintes() {
+        const uint32_t motif = Creer<TypeMotifAbsenceRessource>(
+            B->XiMotifAbsenceRessource(), [](TypeMotifAbsenceRessource& m) {
+                m.OrigineCreation = OCMAR_Utilisateur;
+                m.Libelle = u"Jury d'examen";
+            });
+        // Durand away on the Thursday and Friday of week 6.
+        const uint32_t semaine6 = 5 * 7 * 8;
+        Creer<TypeAbsenceRessource>(B->XiAbsenceRessource(), [&](TypeAbsenceRessource& a) {
+            a.PlaceDebut = semaine6 + 3 * 8;
+            a.PlaceFin = semaine6 + 5 * 8 - 1;
+            a.NumeroMotif = motif;
+            a.GenreRessource = Professeur;
+            a.NumeroRessource = Durand;
+        });
+        Creer<TypeAnnulationCours>(B->XiAnnulationCours(), [&](TypeAnnulationCours& a) {
+            a.NumeroCours = CoursMaths;
+            a.GenreCauseAnnulation = cacManuelle;
+            a.DomaineAnnulation = Semaines(7, 7);
+        });
+        // Martin not on Friday afternoons; 6B prefers Monday mornings.
+        Creer<TypeDisponibilite>(B->XiDisponibilite(), [&](TypeDisponibilite& d) {
+            d.GenreArticle = GA_Professeur;
+            d.NumeroArticle = Martin;
+            d.PlaceDebut = 4 * 8 + 4;
+            d.PlaceFin = 4 * 8 + 7;
+            d.GenreDisponibilite = GD_IndisponibiliteDure;
+            d.DomaineDisponibilite = Semaines(1, 44);
+        });
+        Creer<TypeDisponibilite>(B->XiDisponibilite(), [&](TypeDisponibilite& d) {
+            d.GenreArticle = GA_Classe;
+            d.NumeroArticle = SixiemeB;
+            d.PlaceDebut = 0;
+            d.PlaceFin = 3;
+            d.GenreDisponibilite = GD_Voeu;
+            d.DomaineDisponibilite = Semaines(1, 44);
+        });
+        Creer<TypeContrainteMatiereClasse>(B->XiContrainteMatiereClasse(), [&](TypeContrainteMatiereClasse& c) {
+            c.NumeroClasse = SixiemeA;
+            c.NumeroMatiere1 = Maths;
+            c.NumeroMatiere2 = Francais;
+            c.MaxHeures = 3;
+        });
+    }
+
+    TBaseXiBrv* B;
+    TBaseBrvFusionEssai& FBase;
+    ComPtr<IServiceCoursBasNiveau> FCours;
+    uint32_t Maths = 0, Francais = 0, Anglais = 0;
+    uint32_t Durand = 0, Martin = 0, Petit = 0;
+    uint32_t S101 = 0, S102 = 0, Labo = 0, GroupeSalles = 0;
+    uint32_t Trimestres = 0;
+    uint32_t SixiemeA = 0, SixiemeB = 0, PartieA = 0, Latin = 0;
+    uint32_t CoursMaths = 0;
+};
+
+// The field descriptors of a row type, made once.
+const TInfosChamps& InfosChamps(const TTypeInfo* AType) {
+    static std::unordered_map<const TTypeInfo*, std::unique_ptr<TInfosChamps>> infos;
+    std::unique_ptr<TInfosChamps>& i = infos[AType];
+    if (!i) i = std::make_unique<TInfosChamps>(AType);
+    return *i;
+}
+
+// The fields a dump shows: not covered by an enclosing text form, with a text form or not records.
+std::vector<const TInfoChamp*> ChampsAffiches(const TTypeInfo* AType) {
+    std::vector<const TInfoChamp*> champs;
+    for (const TInfoChamp* c : InfosChamps(AType).GetListeChamps())
+        if (!c->Parent_Has_Repr() && (c->StringRepr() || c->TypeKind() != tkRecord)) champs.push_back(c);
+    return champs;
+}
+
+// "[a, b]" of the texts.
+std::string Liste(const std::vector<std::string>& ATextes) {
+    std::string s = "[";
+    for (size_t i = 0; i < ATextes.size(); ++i) s += (i ? ", " : "") + ATextes[i];
+    return s + "]";
+}
+
+} // namespace base_emploi_du_temps_essai
+
+void TBaseEmploiDuTempsEssai::GrilleEtAnnee(TBaseXiBrv* ABase) {
+    TParametresGrille* g = ABase->ParametresGrille();
+    g->ChargerPremierJourSemaine(2);
+    g->ChargerDecoupage(8, 1);
+    g->ChargerDureeSequence(DureeDepuisEntierSurEntier(60, 1440));
+    g->ChargerJoursOuvres({true, true, true, true, true, false, false});
+    ABase->ParametresAnnee()->SetPremiereEtDerniereDate(true, EncodeDate(2026, 7, 3), EncodeDate(2025, 9, 1));
+}
+
+void TBaseEmploiDuTempsEssai::Remplir(TBaseBrvFusionEssai& ABase) {
+    GrilleEtAnnee(ABase.Base());
+    ComPtr<ITransactionBase> transaction;
+    ABase.Base()->DebuterTransaction(false, transaction);
+    base_emploi_du_temps_essai::TRemplissage(ABase).Tout();
+    transaction->Valider();
+}
+
+// Comparison --------------------------------------------------------------------------------
+
+TComparaisonParClesEssai::TComparaisonParClesEssai() {
+    const auto table = [&](TClass AClasse, std::vector<String> ACles, bool AComparee = true) {
+        FTables.push_back({AClasse, TTable{std::move(ACles), {}, AComparee}});
+    };
+    // Rows the compared ones refer to, known by their keys only.
+    table(ClassOf<TXiStatut>(), {u"Libelle"}, false);
+    table(ClassOf<TXiAutorisationProfesseur>(), {u"Libelle"}, false);
+    table(ClassOf<TXiAuthentifiant>(), {u"GenreAuthentifiant", u"GenreConnexion"}, false);
+    table(ClassOf<TXiEtablissementBase>(), {u"Rang"}, false);
+    table(ClassOf<TXiMaquetteReleve>(), {u"Libelle"}, false);
+    table(ClassOf<TXiContrat>(), {u"Code"}, false);
+    table(ClassOf<TXiPonderation>(), {u"Numerateur", u"Denominateur"}, false);
+    table(ClassOf<TXiModalite>(), {u"OrigineCreation", u"Code"}, false);
+    table(ClassOf<TXiMetaMatiere>(), {u"Libelle"});
+    table(ClassOf<TXiMatiere>(), {u"Libelle", u"Code"});
+    table(ClassOf<TXiContraintesProfesseur>(), {});
+    table(ClassOf<TXiProfesseur>(), {u"Nom", u"Prenom"});
+    table(ClassOf<TXiRelationProfMatiere>(), {});
+    table(ClassOf<TXiSite>(), {u"Nom"});
+    table(ClassOf<TXiTrajetSite>(), {});
+    table(ClassOf<TXiSalle>(), {u"Nom"});
+    table(ClassOf<TXiRelationSalles>(), {});
+    table(ClassOf<TXiPrioriteRessourceGroupeDeSalles>(), {});
+    table(ClassOf<TXiCalendrier>(), {u"Libelle"});
+    table(ClassOf<TXiPeriodeCalendrier>(), {u"Libelle"});
+    table(ClassOf<TXiAlternance>(), {u"Code", u"OrigineCreation"});
+    table(ClassOf<TXiRelationAlternancePeriodeCalendrierCalendrier>(), {});
+    table(ClassOf<TXiContraintesClasse>(), {});
+    table(ClassOf<TXiClasse>(), {u"Nom"});
+    table(ClassOf<TXiPartition>(), {u"NumeroClasse", u"Nom"});
+    table(ClassOf<TXiPartieDeClasse>(), {u"NumeroPartition", u"Nom"});
+    table(ClassOf<TXiGroupe>(), {u"NomTlx"});
+    table(ClassOf<TXiRelationClasseMatiere>(), {});
+    table(ClassOf<TXiCours>(), {u"StatutCours", u"NumeroMatiere", u"Parente", u"NumeroCoursPere", u"Duree",
+                                 u"DomainePotentiel", u"IdentifiantCours"});
+    table(ClassOf<TXiRelationCours>(), {});
+    table(ClassOf<TXiRelationCoursRessource>(), {});
+    table(ClassOf<TXiRelationCoursSubstitut>(), {});
+    table(ClassOf<TXiEtiquetteCours>(), {u"Raison"});
+    table(ClassOf<TXiRelationCoursEtiquette>(), {});
+    table(ClassOf<TXiMemoCours>(), {});
+    table(ClassOf<TXiMotifAbsenceRessource>(), {u"Libelle"});
+    table(ClassOf<TXiAbsenceRessource>(), {});
+    table(ClassOf<TXiAnnulationCours>(), {});
+    table(ClassOf<TXiDisponibilite>(), {});
+    table(ClassOf<TXiContrainteMatiereClasse>(), {});
+}
+
+void TComparaisonParClesEssai::Ignorer(TClass ATable, const String& AChamp) {
+    for (auto& [classe, table] : FTables)
+        if (classe == ATable) table.Ignores.push_back(AChamp);
+}
+
+void TComparaisonParClesEssai::Retirer(TClass ATable) {
+    std::erase_if(FTables, [&](const auto& ATable_) { return ATable_.first == ATable; });
+}
+
+const TComparaisonParClesEssai::TTable* TComparaisonParClesEssai::Decrire(TClass ATable) const {
+    for (const auto& [classe, table] : FTables)
+        if (classe == ATable) return &table;
+    return nullptr;
+}
+
+bool TComparaisonParClesEssai::Ignore(TClass ATable, const String& AChamp) const {
+    if (SameText(AChamp, u"Ident") || SameText(AChamp, u"EstExtrait") || SameText(AChamp, u"EstExtraite"))
+        return true;
+    if (const TTable* t = Decrire(ATable))
+        for (const String& i : t->Ignores)
+            if (SameText(AChamp, i) || (AChamp.size() > i.size() && SameText(AChamp.substr(0, i.size()), i) &&
+                                        (AChamp[i.size()] == u'.' || AChamp[i.size()] == u'[')))
+                return true;
+    return false;
+}
+
+std::string TComparaisonParClesEssai::ValeurChamp(TXiClientServeur_* ATable, uint32_t ANumero,
+                                                  const void* AChamp, int32_t AProfondeur) const {
+    const void* ARecord = ATable->RecordDe(ANumero);
+    const auto* champ = static_cast<const TInfoChamp*>(AChamp);
+    for (const std::unique_ptr<TReferencement>& r : ATable->Referencements()) {
+        if (!SameText(r->Champ().Nom, champ->NomChamp())) continue;
+        const uint32_t n = r->NumeroReference(ARecord);
+        TXiClientServeur_* cible = r->TableDest(ARecord);
+        if (n == 0) return "0";
+        if (!cible || !cible->Existe(n)) return "?" + std::to_string(n);
+        if (cible == ATable && n == ANumero) return "(itself)";
+        return ToUtf8(cible->ClassName()) + "{" + Cle(cible, n, AProfondeur + 1) + "}";
+    }
+    return ToUtf8(champ->StrContenuChamp(ARecord));
+}
+
+std::string TComparaisonParClesEssai::Texte(TXiClientServeur_* ATable, uint32_t ANumero, int32_t AProfondeur,
+                                            bool ACles) const {
+    return base_emploi_du_temps_essai::Liste(Champs(ATable, ANumero, AProfondeur, ACles));
+}
+
+std::vector<std::string> TComparaisonParClesEssai::Champs(TXiClientServeur_* ATable, uint32_t ANumero,
+                                                          int32_t AProfondeur, bool ACles) const {
+    const TTable* t = Decrire(ATable->ClassType());
+    std::vector<std::string> textes;
+    for (const TInfoChamp* c : base_emploi_du_temps_essai::ChampsAffiches(ATable->InfosArticle().TypeInfo)) {
+        if (ACles && t && !t->Cles.empty()) {
+            if (std::none_of(t->Cles.begin(), t->Cles.end(),
+                             [&](const String& ACle) { return SameText(ACle, c->NomChamp()); }))
+                continue;
+        } else if (Ignore(ATable->ClassType(), c->NomChamp()))
+            continue;
+        textes.push_back(ToUtf8(c->NomChamp()) + "=" + ValeurChamp(ATable, ANumero, c, AProfondeur));
+    }
+    return textes;
+}
+
+std::string TComparaisonParClesEssai::Cle(TXiClientServeur_* ATable, uint32_t ANumero, int32_t AProfondeur) const {
+    if (AProfondeur > 4) return "...";
+    if (!Decrire(ATable->ClassType())) {
+        // A table the comparison does not know: its first fields stand for its key.
+        const void* record = ATable->RecordDe(ANumero);
+        std::vector<std::string> textes;
+        for (const TInfoChamp* c : base_emploi_du_temps_essai::ChampsAffiches(ATable->InfosArticle().TypeInfo))
+            if (!Ignore(ATable->ClassType(), c->NomChamp()) && textes.size() < 3)
+                textes.push_back(ToUtf8(c->NomChamp()) + "=" + ToUtf8(c->StrContenuChamp(record)));
+        return base_emploi_du_temps_essai::Liste(textes);
+    }
+    return Texte(ATable, ANumero, AProfondeur, true);
+}
+
+std::string TComparaisonParClesEssai::Differences(TBaseXi* AA, TBaseXi* AB, size_t AMax) const {
+    std::string resultat;
+    for (const auto& [classe, description] : FTables) {
+        if (!description.Comparee) continue;
+        TXiClientServeur_* ta = AA->GetTableDeClasse(classe);
+        TXiClientServeur_* tb = AB->GetTableDeClasse(classe);
+        // Key -> the rows' texts, on each side.
+        const auto lignes = [&](TXiClientServeur_* ATable) {
+            std::multimap<std::string, std::vector<std::string>> m;
+            for (uint32_t n : ATable->TousLesNumeros()) m.emplace(Cle(ATable, n, 0), Champs(ATable, n, 0, false));
+            return m;
+        };
+        std::multimap<std::string, std::vector<std::string>> a = lignes(ta), b = lignes(tb);
+        std::vector<std::string> ecarts;
+        // Rows equal on both sides are set aside first.
+        for (auto i = a.begin(); i != a.end();) {
+            auto [debut, fin] = b.equal_range(i->first);
+            auto j = std::find_if(debut, fin, [&](const auto& AB_) { return AB_.second == i->second; });
+            if (j != fin) {
+                b.erase(j);
+                i = a.erase(i);
+            } else
+                ++i;
+        }
+        using base_emploi_du_temps_essai::Liste;
+        for (const auto& [cle, champs] : a) {
+            auto j = b.find(cle);
+            if (j == b.end()) {
+                ecarts.push_back("missing in B: " + Liste(champs));
+                continue;
+            }
+            // The same fields in the same order on both sides: only those that differ.
+            std::string ecart = "differs: " + cle;
+            for (size_t k = 0; k < champs.size() && k < j->second.size(); ++k)
+                if (champs[k] != j->second[k]) ecart += "\n      A: " + champs[k] + "\n      B: " + j->second[k];
+            ecarts.push_back(ecart);
+            b.erase(j);
+        }
+        for (const auto& [cle, champs] : b) ecarts.push_back("added in B: " + Liste(champs));
+        for (size_t i = 0; i < ecarts.size() && i < AMax; ++i)
+            resultat += ToUtf8(ta->ClassName()) + ": " + ecarts[i] + "\n";
+        if (ecarts.size() > AMax)
+            resultat += ToUtf8(ta->ClassName()) + ": ... " + std::to_string(ecarts.size() - AMax) + " more\n";
+    }
+    return resultat;
+}

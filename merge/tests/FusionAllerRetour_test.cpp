@@ -2,16 +2,9 @@
 // year comes out with the same rows, compared by keys; merged a second time, it adds no subject,
 // teacher, room, class, group or calendar, nor constraints that nothing points to.
 
-#include "merge/CustomFusionBasesTlx.h"
-#include "merge/FusionsTablesTlx.h"
 #include "merge/tests/BaseEmploiDuTempsEssai.h"
-#include "tables/establishment/TableBrv_EtablissementBase.h"
-#include "tables/marks/TableBrv_MaquetteReleve.h"
-#include "tables/people/TableBrv_Authentifiant.h"
-#include "tables/people/TableBrv_AutorisationProfesseur.h"
+#include "merge/tests/FusionEmploiDuTempsEssai.h"
 #include "tables/people/TableBrv_Professeur.h"
-#include "tables/people/TableBrv_Statut.h"
-#include "tables/references/TableBrv_Contrat.h"
 #include "tables/timetable/TableBrv_Calendrier.h"
 #include "tables/timetable/TableBrv_Classe.h"
 #include "tables/timetable/TableBrv_ContraintesClasse.h"
@@ -29,45 +22,8 @@ namespace fusion_aller_retour_test {
 // that step compares here, the courses' places, states and placed weeks are left out.
 constexpr bool cComparerPlacesDesCours = false;
 
-class TFusionAllerRetourEssai : public TCustomFusionBasesTlx {
-public:
-    using TCustomFusionBasesTlx::TCustomFusionBasesTlx;
-    void InitialiserFusionsTables() override {
-        AjouterFusionsTablesTlx(*this);
-        // What a teacher refers to and no timetable merger carries: met on its key, as their
-        // own mergers would, where the run has none of its own.
-        Appui<TypeStatut, TXiStatut>([](TXiStatut* t) { return t->IndexLibelle; });
-        Appui<TypeAutorisationProfesseur, TXiAutorisationProfesseur>(
-            [](TXiAutorisationProfesseur* t) { return t->IndexLibelle; });
-        Appui<TypeAuthentifiant, TXiAuthentifiant>([](TXiAuthentifiant* t) { return t->IndexLogin; });
-        // And what a class or a group refers to.
-        Appui<TypeEtablissementBase, TXiEtablissementBase>([](TXiEtablissementBase* t) { return t->IndexRang; });
-        Appui<TypeMaquetteReleve, TXiMaquetteReleve>([](TXiMaquetteReleve* t) { return t->IndexLibelle; });
-        Appui<TypeContrat, TXiContrat>([](TXiContrat* t) { return t->IndexCode; });
-    }
-
-private:
-    template <class T, class X>
-    void Appui(std::function<TIndexComparaison_*(X*)> AIndex) {
-        if (!FusionTable(ClassOf<X>())) AjouterFusionTable(new TFusionAppuiEssai<T, X>(std::move(AIndex)));
-    }
-};
-
-// One timetable merge of ASource into ADestination, in one transaction of the destination: the
-// run's errors, one a line.
 std::string Fusionner(TBaseBrvFusionEssai& ASource, TBaseBrvFusionEssai& ADestination) {
-    TOutilDuree::Installer();
-    auto fusion = TFusionBases::Creer<TFusionAllerRetourEssai>(ASource.Couple.Net.get(),
-                                                              ADestination.Couple.Net.get());
-    TypeParametreTlxFusion record;
-    record.Initialiser();
-    TNetParametresFusion parametres(MF_Fusion, &record);
-    ComPtr<IErreur> resultat;
-    ComPtr<ITransactionBase> transaction;
-    ADestination.Base()->DebuterTransaction(false, transaction);
-    fusion->Fusionner(&parametres, resultat);
-    transaction->Valider();
-    return TexteFusionEssai(resultat);
+    return TFusionEmploiDuTempsEssai::Executer(ASource, ADestination);
 }
 
 TComparaisonParClesEssai Comparaison() {

@@ -3,13 +3,19 @@
 // of two bases "by keys".
 //
 // The timetable holds one or more rows in each table a timetable run merges: subjects with a
-// family, teachers with their constraints and subjects, sites and a journey, rooms, a room group
-// with its rooms and the priorities of its resources, a calendar with periods and an
-// alternation, classes with constraints, partitions, parts and their subjects, a group, placed
-// courses (a father with two children, a course with its substitute), their resources, tags
-// and memos, absences with their reason, a cancellation, availabilities and subject
-// constraints. The courses and their links are written through the low-level course service,
-// as a client's changes are; the rest through the tables' checked creations.
+// family, a course label, a weighting and a saved week selection; teachers with their
+// constraints, subjects, subjects to substitute in, an incompatible colleague and an activity
+// outside teaching; sites and a journey, rooms, a room group with its rooms and the priorities
+// of its resources; a calendar with periods and their alternations; classes with constraints,
+// partitions, parts linked across partitions and their subjects, a group (of no components: no
+// timetable merger carries them); placed courses (a
+// father with two children, a course with its substitute, an unplaced one), their resources, a
+// precision, a tag and a memo; absences with their reason and an accompanying teacher, a
+// cancellation with its replacement request, availabilities, preferences, relaxations and
+// subject constraints. Teachers, calendars and periods, courses, their links and the precision
+// are written through their services, as a client's changes are; the rest through the tables'
+// checked creations. Pupils (and so their memberships), public holidays (merged only by a
+// conversion) and the resources' change marks (dates of the writing) are not in it.
 //
 // The comparison matches the rows of a table through their identifying keys (names, labels,
 // codes; a table without any is identified by all its fields) and writes every reference field
@@ -18,8 +24,8 @@
 
 #include "merge/tests/FusionBasesBrvEssai.h"
 
-#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 class TBaseXiBrv;

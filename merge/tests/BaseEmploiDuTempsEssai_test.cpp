@@ -17,6 +17,17 @@
 #include "tables/timetable/TableBrv_Modalite.h"
 #include "tables/timetable/TableBrv_Ponderation.h"
 #include "tables/people/TableBrv_RelationProfMatiere.h"
+#include "tables/people/TableBrv_RelationProfAHE.h"
+#include "tables/people/TableBrv_RelationProfsIncompatibles.h"
+#include "tables/people/TableBrv_RelationRemplacantMatiere.h"
+#include "tables/remaining/TableBrv_AHE.h"
+#include "tables/timetable/TableBrv_InfosDemandeRemplacement.h"
+#include "tables/timetable/TableBrv_LibelleCours.h"
+#include "tables/timetable/TableBrv_PrefsOptim.h"
+#include "tables/timetable/TableBrv_PreselectionSemaine.h"
+#include "tables/timetable/TableBrv_RelationAbsenceRessourceProf.h"
+#include "tables/timetable/TableBrv_RelationAssouplissementMatiereRessource.h"
+#include "tables/timetable/TableBrv_RelationPartiesDeClasse.h"
 #include "tables/marks/TableBrv_RelationClasseMatiere.h"
 #include "tables/timetable/TableBrv_AbsenceRessource.h"
 #include "tables/timetable/TableBrv_Alternance.h"
@@ -45,11 +56,14 @@
 #include "tables/timetable/TableBrv_RelationCoursSubstitut.h"
 #include "tables/timetable/TableBrv_RelationSalles.h"
 #include "tables/timetable/TableBrv_Salle.h"
+#include "tables/timetable/TableBrv_SaisiePrecision.h"
 #include "tables/timetable/TableBrv_Site.h"
 #include "tables/timetable/TableBrv_TrajetSite.h"
 
 #include <algorithm>
 #include <memory>
+#include <functional>
+#include <map>
 #include <unordered_map>
 
 namespace base_emploi_du_temps_essai {
@@ -99,6 +113,18 @@ private:
         Maths = matiere(u"Mathématiques", u"MATHS", sciences);
         Francais = matiere(u"Français", u"FRANC", 0);
         Anglais = matiere(u"Anglais", u"ANGL", 0);
+        Atelier = Creer<TypeLibelleCours>(B->XiLibelleCours(), [](TypeLibelleCours& l) {
+            l.OrigineCreation = OCLC_Utilisateur;
+            l.Libelle = u"Atelier";
+        });
+        Trois2 = Creer<TypePonderation>(B->XiPonderation(), [](TypePonderation& p) {
+            p.Numerateur = 3;
+            p.Denominateur = 2;
+        });
+        Creer<TypePreselectionSemaine>(B->XiPreselectionSemaine(), [](TypePreselectionSemaine& p) {
+            p.Libelle = u"Avant la Toussaint";
+            p.Domaine = Semaines(1, 7);
+        });
     }
 
     void Ressources() {
@@ -120,6 +146,24 @@ private:
                 r.NumeroProf = prof;
                 r.NumeroMatiere = matiere;
             });
+        Creer<TypeRelationProfsIncompatibles>(B->XiRelationProfsIncompatibles(),
+                                              [&](TypeRelationProfsIncompatibles& r) {
+                                                  r.NumeroProf1 = Durand;
+                                                  r.NumeroProf2 = Martin;
+                                              });
+        Creer<TypeRelationRemplacantMatiere>(B->XiRelationRemplacantMatiere(), [&](TypeRelationRemplacantMatiere& r) {
+            r.NumeroRemplacant = Petit;
+            r.NumeroMatiere = Francais;
+        });
+        const uint32_t coordination = Creer<TypeAHE>(B->XiAHE(), [](TypeAHE& a) {
+            a.Code = u"COORD";
+            a.Libelle = u"Coordination";
+        });
+        Creer<TypeRelationProfAHE>(B->XiRelationProfAHE(), [&](TypeRelationProfAHE& r) {
+            r.NumeroAHE = coordination;
+            r.NumeroProfesseur = Durand;
+            r.DureeAHE = DureeDepuisEntierSurEntier(60, 1440);
+        });
 
         const uint32_t principal = B->XiSite()->NumeroSitePrincipal();
         const uint32_t annexe = Creer<TypeSite>(B->XiSite(), [](TypeSite& s) {
@@ -188,19 +232,35 @@ private:
         };
         SixiemeA = classe(u"6A", 7);
         SixiemeB = classe(u"6B", 6);
-        const uint32_t langues = Creer<TypePartition>(B->XiPartition(), [&](TypePartition& p) {
+        Langues = Creer<TypePartition>(B->XiPartition(), [&](TypePartition& p) {
             p.Nom = u"Langues";
             p.NumeroClasse = SixiemeA;
         });
         const auto partie = [&](const String& ANom) {
             return Creer<TypePartieDeClasse>(B->XiPartieDeClasse(), [&](TypePartieDeClasse& p) {
                 p.Nom = ANom;
-                p.NumeroPartition = langues;
+                p.NumeroPartition = Langues;
                 p.NumeroClasse = SixiemeA;
             });
         };
         PartieA = partie(u"Groupe A");
-        partie(u"Groupe B");
+        const uint32_t partieB = partie(u"Groupe B");
+        const uint32_t options = Creer<TypePartition>(B->XiPartition(), [&](TypePartition& p) {
+            p.Nom = u"Options";
+            p.NumeroClasse = SixiemeA;
+        });
+        const uint32_t latin = Creer<TypePartieDeClasse>(B->XiPartieDeClasse(), [&](TypePartieDeClasse& p) {
+            p.Nom = u"Latinistes";
+            p.NumeroPartition = options;
+            p.NumeroClasse = SixiemeA;
+        });
+        // The latinists are all in group B.
+        Creer<TypeRelationPartiesDeClasse>(B->XiRelationPartiesDeClasse(), [&](TypeRelationPartiesDeClasse& r) {
+            r.NumeroPartie1 = partieB;
+            r.NumeroPartie2 = latin;
+            r.Obligatoire = true;
+            r.CreationManuelle = true;
+        });
         Latin = Creer<TypeGroupe>(B->XiGroupe(), [&](TypeGroupe& g) {
             g.NomTlx = u"Latin";
             g.NomVarenta = B->XiGroupe()->NomVarentaLibre(g.NomTlx, 0);
@@ -225,6 +285,7 @@ private:
         c.NumeroCalendrier = Trimestres;
         ARemplir(c);
         const uint32_t n = FCours->DoCreerCours(c);
+        DerniersLiens.clear();
         for (auto [genre, ressource] : ARessources) {
             TypeRelationCoursRessource r{};
             B->XiRelationCoursRessource()->RemplirArticleDefaut(r);
@@ -233,7 +294,7 @@ private:
             r.NumeroRessource = ressource;
             r.DomaineRelation = c.DomainePotentiel;
             r.NumeroMatiere = c.NumeroMatiere;
-            FCours->DoCreerRelationCoursRessource(r);
+            DerniersLiens.push_back(FCours->DoCreerRelationCoursRessource(r));
         }
         return n;
     }
@@ -246,6 +307,8 @@ private:
         CoursMaths = UnCours(
             [&](TypeCours& c) {
                 c.NumeroMatiere = Maths;
+                c.NumeroLibelle = Atelier;
+                c.NumeroPonderation = Trois2;
                 c.Place = 1;
                 c.Duree = 2;
             },
@@ -259,6 +322,16 @@ private:
                 c.Duree = 3;
             },
             {{Classe, SixiemeA}});
+        // The class of the French course is shared out by its language groups.
+        TypeSaisiePrecision precision{};
+        B->XiSaisiePrecision()->RemplirArticleDefaut(precision);
+        precision.NumeroRelationCoursRessource = DerniersLiens.front();
+        precision.FormePrecision = fpClasseAPartager;
+        precision.NumeroPartitionImposee = Langues;
+        precision.NumeroMatierePrecisee = Francais;
+        precision.DomainePrecise = Semaines(1, 44);
+        uint32_t creee = 0;
+        FBase.Service<IServiceSaisiePrecision>()->CreerSurModele(precision, creee);
         for (auto [decalage, partie] : {std::pair{0u, PartieA}, {1u, 0u}}) {
             const std::pair<TypeGenreRessource, uint32_t> eleves =
                 partie ? std::pair{PartieDivision, partie} : std::pair{Classe, SixiemeA};
@@ -337,10 +410,28 @@ private:
             a.GenreRessource = Professeur;
             a.NumeroRessource = Durand;
         });
-        Creer<TypeAnnulationCours>(B->XiAnnulationCours(), [&](TypeAnnulationCours& a) {
+        // 6B out on the Tuesday morning of week 8, Martin with them.
+        const uint32_t sortie = Creer<TypeAbsenceRessource>(B->XiAbsenceRessource(), [&](TypeAbsenceRessource& a) {
+            a.PlaceDebut = 7 * 7 * 8 + 8;
+            a.PlaceFin = 7 * 7 * 8 + 8 + 3;
+            a.NumeroMotif = motif;
+            a.GenreRessource = Classe;
+            a.NumeroRessource = SixiemeB;
+        });
+        Creer<TypeRelationAbsenceRessourceProf>(B->XiRelationAbsenceRessourceProf(),
+                                                [&](TypeRelationAbsenceRessourceProf& r) {
+                                                    r.NumeroAbsenceRessource = sortie;
+                                                    r.NumeroProf = Martin;
+                                                });
+        const uint32_t annulation = Creer<TypeAnnulationCours>(B->XiAnnulationCours(), [&](TypeAnnulationCours& a) {
             a.NumeroCours = CoursMaths;
             a.GenreCauseAnnulation = cacManuelle;
             a.DomaineAnnulation = Semaines(7, 7);
+        });
+        Creer<TypeInfosDemandeRemplacement>(B->XiInfosDemandeRemplacement(), [&](TypeInfosDemandeRemplacement& d) {
+            d.NumeroAnnulation = annulation;
+            d.SemaineRemplacement = 7;
+            d.NumeroProfesseur = Petit;
         });
         // Martin not on Friday afternoons; 6B prefers Monday mornings.
         Creer<TypeDisponibilite>(B->XiDisponibilite(), [&](TypeDisponibilite& d) {
@@ -365,16 +456,32 @@ private:
             c.NumeroMatiere2 = Francais;
             c.MaxHeures = 3;
         });
+        // Durand's mornings; Martin's French free of his wishes.
+        Creer<TypePrefsOptim>(B->XiPrefsOptim(), [&](TypePrefsOptim& p) {
+            p.GenreRessource = Professeur;
+            p.NumeroRessource = Durand;
+            p.Preference = paoMatin;
+            p.NbTrous = 1;
+        });
+        Creer<TypeRelationAssouplissementMatiereRessource>(
+            B->XiRelationAssouplissementMatiereRessource(), [&](TypeRelationAssouplissementMatiereRessource& r) {
+                r.OrigineCreation = OCRAMR_Utilisateur;
+                r.Diagnostic = DiagVoeuRessource;
+                r.GenreRessource = Professeur;
+                r.NumeroRessource = Martin;
+                r.NumeroMatiere = Francais;
+            });
     }
 
     TBaseXiBrv* B;
     TBaseBrvFusionEssai& FBase;
     ComPtr<IServiceCoursBasNiveau> FCours;
-    uint32_t Maths = 0, Francais = 0, Anglais = 0;
+    uint32_t Maths = 0, Francais = 0, Anglais = 0, Atelier = 0, Trois2 = 0;
     uint32_t Durand = 0, Martin = 0, Petit = 0;
     uint32_t S101 = 0, S102 = 0, Labo = 0, GroupeSalles = 0;
     uint32_t Trimestres = 0;
-    uint32_t SixiemeA = 0, SixiemeB = 0, PartieA = 0, Latin = 0;
+    uint32_t SixiemeA = 0, SixiemeB = 0, Langues = 0, PartieA = 0, Latin = 0;
+    std::vector<uint32_t> DerniersLiens; // of the last course made
     uint32_t CoursMaths = 0;
 };
 
@@ -433,13 +540,19 @@ TComparaisonParClesEssai::TComparaisonParClesEssai() {
     table(ClassOf<TXiEtablissementBase>(), {u"Rang"}, false);
     table(ClassOf<TXiMaquetteReleve>(), {u"Libelle"}, false);
     table(ClassOf<TXiContrat>(), {u"Code"}, false);
-    table(ClassOf<TXiPonderation>(), {u"Numerateur", u"Denominateur"}, false);
-    table(ClassOf<TXiModalite>(), {u"OrigineCreation", u"Code"}, false);
+    table(ClassOf<TXiPonderation>(), {u"Numerateur", u"Denominateur"});
+    table(ClassOf<TXiModalite>(), {u"OrigineCreation", u"Code"});
+    table(ClassOf<TXiLibelleCours>(), {u"OrigineCreation", u"Libelle"});
+    table(ClassOf<TXiPreselectionSemaine>(), {u"Libelle"});
+    table(ClassOf<TXiAHE>(), {u"Code"});
     table(ClassOf<TXiMetaMatiere>(), {u"Libelle"});
     table(ClassOf<TXiMatiere>(), {u"Libelle", u"Code"});
     table(ClassOf<TXiContraintesProfesseur>(), {});
     table(ClassOf<TXiProfesseur>(), {u"Nom", u"Prenom"});
     table(ClassOf<TXiRelationProfMatiere>(), {});
+    table(ClassOf<TXiRelationProfsIncompatibles>(), {});
+    table(ClassOf<TXiRelationRemplacantMatiere>(), {});
+    table(ClassOf<TXiRelationProfAHE>(), {});
     table(ClassOf<TXiSite>(), {u"Nom"});
     table(ClassOf<TXiTrajetSite>(), {});
     table(ClassOf<TXiSalle>(), {u"Nom"});
@@ -455,19 +568,25 @@ TComparaisonParClesEssai::TComparaisonParClesEssai() {
     table(ClassOf<TXiPartieDeClasse>(), {u"NumeroPartition", u"Nom"});
     table(ClassOf<TXiGroupe>(), {u"NomTlx"});
     table(ClassOf<TXiRelationClasseMatiere>(), {});
+    table(ClassOf<TXiRelationPartiesDeClasse>(), {});
     table(ClassOf<TXiCours>(), {u"StatutCours", u"NumeroMatiere", u"Parente", u"NumeroCoursPere", u"Duree",
                                  u"DomainePotentiel", u"IdentifiantCours"});
     table(ClassOf<TXiRelationCours>(), {});
     table(ClassOf<TXiRelationCoursRessource>(), {});
+    table(ClassOf<TXiSaisiePrecision>(), {});
     table(ClassOf<TXiRelationCoursSubstitut>(), {});
     table(ClassOf<TXiEtiquetteCours>(), {u"Raison"});
     table(ClassOf<TXiRelationCoursEtiquette>(), {});
     table(ClassOf<TXiMemoCours>(), {});
     table(ClassOf<TXiMotifAbsenceRessource>(), {u"Libelle"});
     table(ClassOf<TXiAbsenceRessource>(), {});
+    table(ClassOf<TXiRelationAbsenceRessourceProf>(), {});
     table(ClassOf<TXiAnnulationCours>(), {});
+    table(ClassOf<TXiInfosDemandeRemplacement>(), {});
     table(ClassOf<TXiDisponibilite>(), {});
     table(ClassOf<TXiContrainteMatiereClasse>(), {});
+    table(ClassOf<TXiPrefsOptim>(), {});
+    table(ClassOf<TXiRelationAssouplissementMatiereRessource>(), {});
 }
 
 void TComparaisonParClesEssai::Ignorer(TClass ATable, const String& AChamp) {

@@ -24,11 +24,15 @@
 
 #include "merge/tests/FusionBasesBrvEssai.h"
 
+#include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 class TBaseXiBrv;
+class TInfoChamp;
+class TInfosChamps;
 
 struct TBaseEmploiDuTempsEssai {
     // Both bases' grid and year: Monday to Friday, eight places of one hour, from Monday
@@ -38,17 +42,17 @@ struct TBaseEmploiDuTempsEssai {
     static void Remplir(TBaseBrvFusionEssai& ABase);
 };
 
-// What identifies the rows of a table, and the fields left out of the comparison.
+// Two bases compared by keys: which tables, what identifies their rows, which fields are left out.
 class TComparaisonParClesEssai {
 public:
     // The tables compared, each with its identifying fields (empty: every field).
     TComparaisonParClesEssai();
+    ~TComparaisonParClesEssai();
+    TComparaisonParClesEssai(TComparaisonParClesEssai&&) noexcept;
 
     // A field of the table (with its own fields and elements) left out of the comparison;
     // "Ident" and the extraction marks always are.
     void Ignorer(TClass ATable, const String& AChamp);
-    // The table left out of the comparison altogether.
-    void Retirer(TClass ATable);
 
     // The differences of the compared tables, table by table, at most AMax lines for each:
     // "TXiMatiere: missing in B: [Code=MATHS, Libelle=Maths, ...]", "added in B: [...]", or
@@ -72,5 +76,13 @@ private:
     bool Ignore(TClass ATable, const String& AChamp) const;
     const TTable* Decrire(TClass ATable) const;
 
+    // The field descriptors of a row type and the fields compared, made at their first use.
+    struct TChamps {
+        std::unique_ptr<TInfosChamps> Infos;
+        std::vector<const TInfoChamp*> Affiches;
+    };
+    const std::vector<const TInfoChamp*>& ChampsAffiches(const TTypeInfo* AType) const;
+
     std::vector<std::pair<TClass, TTable>> FTables;
+    mutable std::map<const TTypeInfo*, std::unique_ptr<TChamps>> FChamps;
 };

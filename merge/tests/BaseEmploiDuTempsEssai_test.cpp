@@ -64,7 +64,6 @@
 #include <memory>
 #include <functional>
 #include <map>
-#include <unordered_map>
 
 namespace base_emploi_du_temps_essai {
 
@@ -485,22 +484,6 @@ private:
     uint32_t CoursMaths = 0;
 };
 
-// The field descriptors of a row type, made once.
-const TInfosChamps& InfosChamps(const TTypeInfo* AType) {
-    static std::unordered_map<const TTypeInfo*, std::unique_ptr<TInfosChamps>> infos;
-    std::unique_ptr<TInfosChamps>& i = infos[AType];
-    if (!i) i = std::make_unique<TInfosChamps>(AType);
-    return *i;
-}
-
-// The fields a dump shows: not covered by an enclosing text form, with a text form or not records.
-std::vector<const TInfoChamp*> ChampsAffiches(const TTypeInfo* AType) {
-    std::vector<const TInfoChamp*> champs;
-    for (const TInfoChamp* c : InfosChamps(AType).GetListeChamps())
-        if (!c->Parent_Has_Repr() && (c->StringRepr() || c->TypeKind() != tkRecord)) champs.push_back(c);
-    return champs;
-}
-
 // "[a, b]" of the texts.
 std::string Liste(const std::vector<std::string>& ATextes) {
     std::string s = "[";
@@ -528,6 +511,9 @@ void TBaseEmploiDuTempsEssai::Remplir(TBaseBrvFusionEssai& ABase) {
 }
 
 // Comparison --------------------------------------------------------------------------------
+
+TComparaisonParClesEssai::~TComparaisonParClesEssai() = default;
+TComparaisonParClesEssai::TComparaisonParClesEssai(TComparaisonParClesEssai&&) noexcept = default;
 
 TComparaisonParClesEssai::TComparaisonParClesEssai() {
     const auto table = [&](TClass AClasse, std::vector<String> ACles, bool AComparee = true) {
@@ -594,8 +580,16 @@ void TComparaisonParClesEssai::Ignorer(TClass ATable, const String& AChamp) {
         if (classe == ATable) table.Ignores.push_back(AChamp);
 }
 
-void TComparaisonParClesEssai::Retirer(TClass ATable) {
-    std::erase_if(FTables, [&](const auto& ATable_) { return ATable_.first == ATable; });
+// The fields a dump shows: not covered by an enclosing text form, with a text form or not records.
+const std::vector<const TInfoChamp*>& TComparaisonParClesEssai::ChampsAffiches(const TTypeInfo* AType) const {
+    std::unique_ptr<TChamps>& champs = FChamps[AType];
+    if (!champs) {
+        champs = std::make_unique<TChamps>();
+        champs->Infos = std::make_unique<TInfosChamps>(AType);
+        for (const TInfoChamp* c : champs->Infos->GetListeChamps())
+            if (!c->Parent_Has_Repr() && (c->StringRepr() || c->TypeKind() != tkRecord)) champs->Affiches.push_back(c);
+    }
+    return champs->Affiches;
 }
 
 const TComparaisonParClesEssai::TTable* TComparaisonParClesEssai::Decrire(TClass ATable) const {
@@ -640,7 +634,7 @@ std::vector<std::string> TComparaisonParClesEssai::Champs(TXiClientServeur_* ATa
                                                           int32_t AProfondeur, bool ACles) const {
     const TTable* t = Decrire(ATable->ClassType());
     std::vector<std::string> textes;
-    for (const TInfoChamp* c : base_emploi_du_temps_essai::ChampsAffiches(ATable->InfosArticle().TypeInfo)) {
+    for (const TInfoChamp* c : ChampsAffiches(ATable->InfosArticle().TypeInfo)) {
         if (ACles && t && !t->Cles.empty()) {
             if (std::none_of(t->Cles.begin(), t->Cles.end(),
                              [&](const String& ACle) { return SameText(ACle, c->NomChamp()); }))
@@ -658,7 +652,7 @@ std::string TComparaisonParClesEssai::Cle(TXiClientServeur_* ATable, uint32_t AN
         // A table the comparison does not know: its first fields stand for its key.
         const void* record = ATable->RecordDe(ANumero);
         std::vector<std::string> textes;
-        for (const TInfoChamp* c : base_emploi_du_temps_essai::ChampsAffiches(ATable->InfosArticle().TypeInfo))
+        for (const TInfoChamp* c : ChampsAffiches(ATable->InfosArticle().TypeInfo))
             if (!Ignore(ATable->ClassType(), c->NomChamp()) && textes.size() < 3)
                 textes.push_back(ToUtf8(c->NomChamp()) + "=" + ToUtf8(c->StrContenuChamp(record)));
         return base_emploi_du_temps_essai::Liste(textes);

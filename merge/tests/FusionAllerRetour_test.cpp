@@ -15,16 +15,14 @@
 #include "tables/timetable/TableBrv_Salle.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace fusion_aller_retour_test {
 
 // Merged courses are taken out of the timetable and placed again by the run's last step; until
 // that step compares here, the courses' places, states and placed weeks are left out.
 constexpr bool cComparerPlacesDesCours = false;
-
-std::string Fusionner(TBaseBrvFusionEssai& ASource, TBaseBrvFusionEssai& ADestination) {
-    return TFusionEmploiDuTempsEssai::Executer(ASource, ADestination);
-}
 
 TComparaisonParClesEssai Comparaison() {
     TComparaisonParClesEssai c;
@@ -38,15 +36,14 @@ TComparaisonParClesEssai Comparaison() {
 
 } // namespace fusion_aller_retour_test
 
-using namespace fusion_aller_retour_test;
-
 TEST(FusionAllerRetour, AWholeTimetableMergedIntoAnEmptyBaseGivesTheSameRows) {
     TBaseBrvFusionEssai source, destination;
     TBaseEmploiDuTempsEssai::Remplir(source);
     TBaseEmploiDuTempsEssai::GrilleEtAnnee(destination.Base());
 
-    EXPECT_EQ(Fusionner(source, destination), "");
-    const std::string differences = Comparaison().Differences(source.Base(), destination.Base());
+    EXPECT_EQ(TFusionEmploiDuTempsEssai::Executer(source, destination), "");
+    const std::string differences =
+        fusion_aller_retour_test::Comparaison().Differences(source.Base(), destination.Base());
     EXPECT_TRUE(differences.empty()) << differences;
 }
 
@@ -54,7 +51,7 @@ TEST(FusionAllerRetour, MergedAgainItAddsNoResourceNorCalendar) {
     TBaseBrvFusionEssai source, destination;
     TBaseEmploiDuTempsEssai::Remplir(source);
     TBaseEmploiDuTempsEssai::GrilleEtAnnee(destination.Base());
-    ASSERT_EQ(Fusionner(source, destination), "");
+    ASSERT_EQ(TFusionEmploiDuTempsEssai::Executer(source, destination), "");
     TBaseXiBrv* d = destination.Base();
     const auto compter = [&] {
         return std::vector<size_t>{d->XiMatiere()->NombreArticles(),
@@ -68,7 +65,7 @@ TEST(FusionAllerRetour, MergedAgainItAddsNoResourceNorCalendar) {
     };
     const std::vector<size_t> apresUne = compter();
 
-    EXPECT_EQ(Fusionner(source, destination), "");
+    EXPECT_EQ(TFusionEmploiDuTempsEssai::Executer(source, destination), "");
     EXPECT_EQ(compter(), apresUne)
         << "subjects, teachers, rooms, classes, groups, calendars, teachers' and classes' constraints";
 }
@@ -77,7 +74,7 @@ TEST(FusionAllerRetour, TheComparisonNamesARowChangedLostOrAddedAfterTheMerge) {
     TBaseBrvFusionEssai source, destination;
     TBaseEmploiDuTempsEssai::Remplir(source);
     TBaseEmploiDuTempsEssai::GrilleEtAnnee(destination.Base());
-    ASSERT_EQ(Fusionner(source, destination), "");
+    ASSERT_EQ(TFusionEmploiDuTempsEssai::Executer(source, destination), "");
     TBaseXiBrv* d = destination.Base();
     {
         ComPtr<ITransactionBase> transaction;
@@ -98,7 +95,8 @@ TEST(FusionAllerRetour, TheComparisonNamesARowChangedLostOrAddedAfterTheMerge) {
         d->XiMatiere()->CreerArticle(m);
         transaction->Valider();
     }
-    const std::string differences = Comparaison().Differences(source.Base(), destination.Base());
+    const std::string differences =
+        fusion_aller_retour_test::Comparaison().Differences(source.Base(), destination.Base());
     EXPECT_NE(differences.find("TXiSalle: differs: [Nom=S101]\n      A: Capacite=30\n      B: Capacite=31"),
               std::string::npos)
         << differences;

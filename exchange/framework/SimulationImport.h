@@ -106,6 +106,7 @@ public:
     // correspondence checked, then the source read into the lines.
     void Previsualiser(TImport* AImport, TCorrespondanceImport* ACorrespondance, const String& ATexteClipboard = {});
 
+    TypeSourceImport TypeSource() const { return FTypeSource; }
     TViewSourceImportTxt* ViewSourceTxt() const { return FViewSource.get(); }
     TViewImportSource* ViewSource() const { return FViewSource.get(); }
     TViewImportExportTable* ViewTable() const { return FViewTable; }

@@ -1,0 +1,196 @@
+#include "exchange/timetable/ImportAvecRapportDetaille.h"
+
+#include "exchange/framework/ChampsStandards.h"
+#include "exchange/framework/SourcesCiblesTexte.h"
+#include "exchange/timetable/RapportDetaille.h"
+#include "foundation/files/Path.h"
+
+TLX_CLASS_IMPL(TImportAvecRapportDetaille)
+
+namespace import_avec_rapport_detaille {
+
+// The separator a source joins its values with again.
+String SeparateurDe(TSourceImport* ASource) {
+    const auto* texte = dynamic_cast<TSourceImportTxt*>(ASource);
+    return String(1, texte ? texte->SeparateurChamps() : u';');
+}
+
+String Joindre(const std::vector<String>& AValeurs, const String& ASeparateur) {
+    String ligne;
+    for (size_t i = 0; i < AValeurs.size(); ++i) ligne += (i ? ASeparateur : String()) + AValeurs[i];
+    return ligne;
+}
+
+// One part of a file name: separators, NUL, colons and a leading dot become "_".
+String PartieNomFichier(const String& ANom) {
+    String r = ANom;
+    for (char16_t& c : r)
+        if (c == u'/' || c == u'\\' || c == u':' || c == 0) c = u'_';
+    if (!r.empty() && r.front() == u'.') r.front() = u'_';
+    return r;
+}
+
+} // namespace import_avec_rapport_detaille
+
+void TImportAvecRapportDetaille::InitialiserImport(TCorrespondanceImport*) {}
+
+void TImportAvecRapportDetaille::FinaliserImport() {
+    EnregistrerRapportImport();
+}
+
+void TImportAvecRapportDetaille::EnregistrerRapportImport() {
+    if (!FRapportDetaille) return;
+    FRapportDetaille->EnregistrerRapport(
+        TPath::CheminTemporaire() + Format(u"Import_%s.Xml", import_avec_rapport_detaille::PartieNomFichier(
+                                                                 FRapportDetaille->TableContenue())));
+}
+
+bool TImportAvecRapportDetaille::ValiderTuple(int32_t ANumeroLigne, TCorrespondanceImport*,
+                                              const TypeHandlerImportExport&) {
+    if (!FEnSimulation && FRapportDetaille) {
+        FRapportDetaille->SetNumeroLigne(ANumeroLigne);
+        FRapportDetaille->ChampsModifies().Clear();
+    }
+    return true;
+}
+
+void TImportAvecRapportDetaille::InitialiserTuple(int32_t ANumeroTuple, TSourceImport* ASource,
+                                                  TCorrespondanceImport* ACorresp) {
+    if (!FRapportDetaille) return;
+    InitialiserChamps();
+    const std::vector<String> entree = ASource->GetEntreeCourante();
+    const TNoeudXML ligne = FRapportDetaille->AjouterLigneLue(
+        ANumeroTuple,
+        import_avec_rapport_detaille::Joindre(entree, import_avec_rapport_detaille::SeparateurDe(ASource)));
+    const int32_t colonnes = ACorresp->NbChampsSources();
+    for (int32_t i = 0; i < colonnes; ++i) {
+        TChampImport* champ = ACorresp->GetAssocie(ASource->GetChampSource(i));
+        if (!champ) continue;
+        EnregistrerValeurLue(ligne, champ, size_t(i) < entree.size() ? entree[size_t(i)] : String(), ASource);
+    }
+    const TypeHandlerImportExport handler = [this](TypeCodeValidationImportExport ACode, TObject* ASender,
+                                                   EExceptionImportExport* AExcept, int32_t ANumero,
+                                                   const std::vector<String>& AChamps) {
+        ErreurDependance(ACode, ASender, AExcept, ANumero, AChamps);
+    };
+    for (int32_t i = 0; i < colonnes; ++i)
+        if (TChampImport* champ = ACorresp->GetAssocie(ASource->GetChampSource(i)))
+            champ->VerificationDependances(handler, ANumeroTuple);
+}
+
+void TImportAvecRapportDetaille::EnregistrerValeurLue(const TNoeudXML& ALigne, TChampImport* AChamp,
+                                                      const String& AValeur, TSourceImport* ASource) {
+    TOptionsFormatImportExport* options = ASource->GetOptionsFormat();
+    try {
+        AChamp->SetFrom(AValeur, options, false);
+        FRapportDetaille->AjouterValeurLigneLue(ALigne, AChamp->Nom(), AValeur);
+    } catch (const EExceptionImportExportChaineObligatoireVide&) {
+        FRapportDetaille->AjouterValeurLigneLue(ALigne, AChamp->Nom(), AValeur, SEI_PasDeSolution,
+                                                Format(import_rapport_messages::RS_ChampObligatoireVide,
+                                                       FRapportDetaille->GetLibelleColonne(AChamp->Nom())));
+    } catch (const EExceptionImportStatut& e) {
+        if (e.FSolution < SEI_Modification || e.FSolution > SEI_ValeurDefaut) {
+            FRapportDetaille->AjouterValeurLigneLue(ALigne, AChamp->Nom(), AValeur, SEI_PasDeSolution,
+                                                    e.Message());
+            return;
+        }
+        AChamp->InitialiserValeur();
+        try {
+            AChamp->SetFrom(AValeur, options, true);
+        } catch (const Exception&) {
+            // The corrected value is whatever the field kept.
+        }
+        FRapportDetaille->AjouterValeurLigneLue(ALigne, AChamp->Nom(), AValeur, e.FSolution, e.Message(),
+                                                AChamp->StrValeur());
+    } catch (const Exception& e) {
+        FRapportDetaille->AjouterValeurLigneLue(ALigne, AChamp->Nom(), AValeur, SEI_PasDeSolution,
+                                                e.Message());
+    }
+}
+
+void TImportAvecRapportDetaille::ErreurDependance(TypeCodeValidationImportExport ACode, TObject* ASender,
+                                                  EExceptionImportExport*, int32_t ANumeroTuple,
+                                                  const std::vector<String>& AListeChamps) {
+    auto* champ = dynamic_cast<TChampImportExport*>(ASender);
+    if (!FRapportDetaille || !champ) return;
+    const String libelle = FRapportDetaille->GetLibelleColonne(champ->Nom());
+    switch (ACode) {
+    case 1:
+        FRapportDetaille->AjouterValeurLigneLue(
+            ANumeroTuple, champ->Nom(), SEI_PasDeSolution,
+            Format(import_rapport_messages::RS_ChampObligatoireVide, libelle));
+        break;
+    case 2: {
+        String libelles;
+        for (const String& path : AListeChamps) {
+            TChampImportExport* manquant = ChercherChampParPath(path);
+            const String nom = manquant ? manquant->Nom() : path;
+            libelles +=
+                (libelles.empty() ? String() : String(u", ")) + FRapportDetaille->GetLibelleColonne(nom);
+        }
+        FRapportDetaille->AjouterValeurLigneLue(
+            ANumeroTuple, champ->Nom(), SEI_AIgnorer,
+            Format(import_rapport_messages::RS_ComplementairesManquants, libelles));
+        break;
+    }
+    case 3:
+        FRapportDetaille->AjouterValeurLigneLue(
+            ANumeroTuple, champ->Nom(), SEI_AIgnorer,
+            Format(import_rapport_messages::RS_ChampObligatoireVide, libelle));
+        break;
+    default:
+        break;
+    }
+}
+
+void TImportAvecRapportDetaille::AjouterCreationEntite(const String& AEntite) {
+    FRapportDetaille->AjouterCreationEntite(AEntite, 0, TListeChampRapport());
+}
+
+void TImportAvecRapportDetaille::AjouterCreationEntite(const String& AEntite, uint32_t ANumeroArticle) {
+    FRapportDetaille->AjouterCreationEntite(AEntite, ANumeroArticle, TListeChampRapport());
+}
+
+void TImportAvecRapportDetaille::AjouterCreationEntite(const String& AEntite, uint32_t ANumeroArticle,
+                                                       std::initializer_list<String> ADetail) {
+    FRapportDetaille->AjouterCreationEntite(AEntite, ANumeroArticle, ADetail);
+}
+
+void TImportAvecRapportDetaille::AjouterModificationEntite(const String& AEntite, uint32_t ANumeroArticle) {
+    FRapportDetaille->AjouterModificationEntite(AEntite, ANumeroArticle);
+}
+
+void TImportAvecRapportDetaille::AjouterModificationEntite(const String& AEntite, uint32_t ANumeroArticle,
+                                                           std::initializer_list<String> ADetail) {
+    FRapportDetaille->AjouterModificationEntite(AEntite, ANumeroArticle, ADetail);
+}
+
+void TImportAvecRapportDetaille::AJouterChampModifie(TChampImport* AChamp) {
+    FRapportDetaille->ChampsModifies().Ajouter(AChamp->Nom(), AChamp->StrValeur(), true);
+}
+
+void TImportAvecRapportDetaille::AJouterChampModifie(std::initializer_list<String> AChamps) {
+    for (auto i = AChamps.begin(); i != AChamps.end() && std::next(i) != AChamps.end(); i += 2)
+        FRapportDetaille->ChampsModifies().Ajouter(*i, *std::next(i), true);
+}
+
+bool TImportAvecRapportDetaille::AuMoinsUnChampModifie() const {
+    return FRapportDetaille->ChampsModifies().NombreElements() > 0;
+}
+
+void TImportAvecRapportDetaille::AjouterErreurLigne(const String& AMessage) {
+    FRapportDetaille->AjouterValeurLigneLue(FRapportDetaille->NumeroLigne(), String(), SEI_PasDeSolution,
+                                            AMessage);
+}
+
+void TImportAvecRapportDetaille::AjouterErreurChamp(const String& AChamp, const String& AMessage) {
+    FRapportDetaille->AjouterValeurLigneLue(FRapportDetaille->NumeroLigne(), AChamp, SEI_AIgnorer, AMessage);
+}
+
+void TImportAvecRapportDetaille::AjouterErreurModificationChamp(TChampImport* AChamp) {
+    AjouterErreurChamp(AChamp->Nom(), import_rapport_messages::RS_EchecMiseAJour);
+}
+
+void TImportAvecRapportDetaille::AjouterErreurCreationChamp(TChampImport* AChamp) {
+    AjouterErreurChamp(AChamp->Nom(), import_rapport_messages::RS_EchecCreation);
+}

@@ -26,46 +26,6 @@ struct TRapportDeuxMatieres {
     std::unique_ptr<TImportMatiereRapport> Essai;
 };
 
-// The example and more lines, as the later steps of an import write them: a corrected
-// creation with classes and parts created on the side (levels, a coloured sort), a
-// modification, data already present with a teacher changed, an ignored blank value, a
-// deletion and an entity created without article.
-void CompleterRapport(TRapportDetaille& R) {
-    R.DefinirEntiteAutre(u"Classe et partie", u"Classes et parties", false);
-    R.DefinirEntiteAutre(u"Professeur", u"Professeurs", true);
-    R.DefinirEntiteAutre(u"Famille", u"", true);
-    TNoeudXML l = R.AjouterLigneLue(3, u"PHYSIQUE;Physique");
-    R.AjouterValeurLigneLue(l, u"CODE", u"PHYSIQUE", SEI_Modification, u"Trop longue", u"PHYSIQ");
-    R.AjouterValeurLigneLue(l, u"LIBELLE", u"Physique");
-    R.AjouterCreationEntite(u"Matière", 13, {u"CODE", u"PHYSIQ", u"LIBELLE", u"Physique"});
-    R.AjouterCreationEntite(u"Classe et partie", 40, 3,
-                            {u"Classe", u"3A", u"Partie", u"G1", u"Groupe", u"Latin"});
-    R.AjouterCreationEntiteAvecTri(u"Classe et partie", 43, 2, u"G3", 7,
-                                   {u"Classe", u"4B", u"Partie", u"G3"});
-    l = R.AjouterLigneLue(4, u"HIST;Histoire-géo");
-    R.AjouterValeurLigneLue(l, u"CODE", u"HIST");
-    R.AjouterValeurLigneLue(l, u"LIBELLE", u"Histoire-géo");
-    R.ChampsModifies().Ajouter(u"LIBELLE", u"Histoire-géo", true);
-    R.AjouterModificationEntite(u"Matière", 5);
-    R.AjouterCreationEntite(u"Classe et partie", 41, 3,
-                            {u"Classe", u"3A", u"Partie", u"G2", u"Groupe", u"Grec"});
-    l = R.AjouterLigneLue(5, u"EPS;Sport;Durand");
-    R.AjouterValeurLigneLue(l, u"CODE", u"EPS");
-    R.AjouterValeurLigneLue(l, u"PROF", u"Durand");
-    R.AjouterModificationEntite(u"Professeur", 8, {u"PROF", u"Durand"});
-    l = R.AjouterLigneLue(6, u"ART;  ");
-    R.AjouterValeurLigneLue(l, u"CODE", u"ART");
-    R.AjouterValeurLigneLue(l, u"LIBELLE", u"  ", SEI_AIgnorer, u"Libellé ignoré", u"");
-    R.AjouterLigneLue(7, u"VIEUX;");
-    R.AjouterSuppressionEntite(u"Matière", 9);
-    R.AjouterCreationEntite(u"Famille", 0, {u"Nom", u"Langues"});
-    TListeChampRapport champs, alias;
-    champs.Ajouter(u"NOM", u"Nom du professeur");
-    alias.Ajouter(u"PROF", u"");
-    R.AjouterAssociationEntite(u"Professeur", champs, alias);
-    R.AjouterCouleurTri(7, u"16711935");
-}
-
 struct TFichierRapportEssai {
     String Nom = TPath::CheminTemporaire() + u"rapport_" + IntToStr(getpid()) + u".xml";
     ~TFichierRapportEssai() { std::remove(ToUtf8(Nom).c_str()); }

@@ -145,6 +145,7 @@ void TRapportDetaille::DefinitionTable(TViewImportSimulation* AViewSimul, TViewI
                                        TCorrespondanceImport* ACorresp) {
     FDoc = TDocumentXML::Creer();
     FLignesParNumero.clear();
+    FTrisParNumero.clear();
     FDoc.SetDeclaration(u"1.0", u"UTF-8");
     FDoc.SetDocumentElement(FDoc.CreateElement(u"Import"));
     const TNoeudXML racine = Racine();
@@ -354,6 +355,7 @@ void TRapportDetaille::AjouterCreationEntiteAvecTri(const String& AEntite, uint3
     if (!element) return;
     TNoeudXML tri = rapport_detaille::AjouterTexte(element, u"Tri", ATexteTri);
     tri.SetAttribute(u"numero", UIntToStr(ANumeroTri));
+    FTrisParNumero.emplace(UIntToStr(ANumeroTri), tri);
 }
 
 void TRapportDetaille::AjouterModificationEntite(const String& AEntite, uint32_t ANumeroArticle) {
@@ -409,10 +411,8 @@ void TRapportDetaille::AjouterAssociationEntite(const String& AEntite, const TLi
 }
 
 void TRapportDetaille::AjouterCouleurTri(uint32_t ANumeroTri, const String& ACouleur) {
-    const String numero = UIntToStr(ANumeroTri);
-    for (const TNoeudXML& tri : FDoc.Node().SelectNodes(u"//Tri"))
-        if (rapport_detaille::AttributDe(tri, u"numero") == numero)
-            rapport_detaille::AffecterAttribut(tri, u"couleur", ACouleur);
+    const auto [debut, fin] = FTrisParNumero.equal_range(UIntToStr(ANumeroTri));
+    for (auto i = debut; i != fin; ++i) rapport_detaille::AffecterAttribut(i->second, u"couleur", ACouleur);
 }
 
 // Saving and reading back ------------------------------------------------------------------------
@@ -456,6 +456,7 @@ void TRapportDetaille::Vider() {
     FDoc = TDocumentXML::Creer();
     FLecture = {};
     FLignesParNumero.clear();
+    FTrisParNumero.clear();
     FNomTable.clear();
     FNomEntite.clear();
     FEntitesAutre.clear();
@@ -484,6 +485,10 @@ bool TRapportDetaille::Charger(const std::string& AOctets) {
         int32_t numero;
         if (!TryStrToInt(rapport_detaille::AttributDe(ligne, u"numero"), numero)) return false;
         FLignesParNumero.try_emplace(numero, ligne);
+        for (TNoeudXML e = ligne.FirstChild(); e; e = e.NextSibling())
+            if (e.NodeType() == ntElement)
+                for (const TNoeudXML& tri : rapport_detaille::Enfants(e, u"Tri"))
+                    FTrisParNumero.emplace(rapport_detaille::AttributDe(tri, u"numero"), tri);
     }
     return true;
 }

@@ -248,4 +248,6 @@ private:
     TNoeudXML FLecture;
     // The first line of each number: the current line is found without a walk over the lines.
     std::unordered_map<int32_t, TNoeudXML> FLignesParNumero;
+    // The sort elements by their number's text, coloured without a walk over the document.
+    std::unordered_multimap<String, TNoeudXML> FTrisParNumero;
 };

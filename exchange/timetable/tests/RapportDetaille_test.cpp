@@ -174,6 +174,9 @@ TEST(RapportDetaille, RequetesDUnRapportComplet) {
     EXPECT_EQ(partie.Occurence, 2u);
     R.DeployerAutreEntite(tlrCreationAutre, classes, false);
     EXPECT_EQ(R.GetNombrePourTypeLigne(tlrCreationAutre, classes, true), 2);
+    // A report read back is coloured again like a new one.
+    R.AjouterCouleurTri(7, u"65280");
+    EXPECT_NE(R.Octets().find("<Tri numero=\"7\" couleur=\"65280\">G3</Tri>"), std::string::npos);
 
     // The teacher changed on the side: his column read through its alias, marked changed.
     EXPECT_EQ(R.GetNomAutreEntiteLigne(tlrModificationAutre, 0), u"Professeur");

@@ -220,3 +220,26 @@ TEST(ImportAvecRapportDetaille, LeRapportParDefautVaDansLeDossierTemporaire) {
     else
         unsetenv("TMPDIR");
 }
+
+TEST(ImportAvecRapportDetaille, EntreesHostiles) {
+    // A 1 MB value (over the source's cap: the line is refused and the value never copied whole),
+    // a NUL (written as the document model's refusal, removed by the correction), a lone CR that
+    // ends its line.
+    std::string texte = "Long" + std::string(1 << 20, 'x') + ";Jean;1;Paul;\r\n";
+    texte += std::string("Ni\0l;Jean;2;Paul;\r\n", 19);
+    texte += "Cr;Jean;3;Paul;\rCr2;Luc;4;Paul;\r\n";
+    TImportElevesRapport essai(texte);
+    EXPECT_EQ(essai.Lancer(), 3);
+    const std::string octets = essai.Rapport.Octets();
+    EXPECT_LT(octets.size(), 16000u);
+    TRapportDetaille relu;
+    ASSERT_TRUE(relu.RestaurerDepuisOctets(octets));
+    EXPECT_EQ(relu.GetNombrePourTypeLigne(tlrRefus), 1);
+    EXPECT_EQ(relu.GetNombrePourTypeLigne(tlrCreationAvecCorrection), 1);
+    EXPECT_EQ(relu.GetNombrePourTypeLigne(tlrCreation), 2);
+    EXPECT_EQ(relu.GetValeurLigneColonne(tlrCreationAvecCorrection, 1, u"NOM"),
+              u"Le texte contient un caractère interdit (code 0)");
+    EXPECT_EQ(relu.GetValeurCorrigeeLigneColonne(tlrCreationAvecCorrection, 1, u"NOM"), u"Nil");
+    EXPECT_EQ(relu.GetValeurLigneColonne(tlrCreation, 1, u"NOM"), u"Cr");
+    EXPECT_EQ(relu.GetValeurLigneColonne(tlrCreation, 2, u"NOM"), u"Cr2");
+}

@@ -4,6 +4,7 @@
 #include "exchange/framework/SourcesCiblesTexte.h"
 #include "exchange/timetable/RapportDetaille.h"
 #include "foundation/files/Path.h"
+#include "foundation/rtl/Format.h"
 
 TLX_CLASS_IMPL(TImportAvecRapportDetaille)
 

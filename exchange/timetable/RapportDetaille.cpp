@@ -4,9 +4,14 @@
 #include "exchange/framework/SourcesCiblesTexte.h"
 #include "exchange/framework/VuesImportExport.h"
 #include "foundation/files/NomsFichiers.h"
+#include "foundation/objects/DictionnaireExtensions.h"
+#include "foundation/rtl/Format.h"
 #include "foundation/rtl/FormatSettings.h"
 #include "foundation/xml/LectureXMLBornee.h"
 #include "platform/FileSystem.h"
+#include "queries/schema/BaseXiBrv.h"
+#include "services/documents/ServiceRapportDImport.h"
+#include "users/AccesBaseUtilisateurs.h"
 
 #include <cerrno>
 
@@ -436,6 +441,71 @@ bool TRapportDetaille::RestaurerDepuisFichier(const String& ANomFichier) {
         return false;
     }
     return RestaurerDepuisOctets(octets);
+}
+
+namespace rapport_detaille {
+
+// The import reports of the base and their service; false without either.
+bool RapportsDe(TBaseXi* ABase, TXiRapportDImport*& ATable, ComPtr<IServiceRapportDImport>& AService) {
+    auto* base = dynamic_cast<TBaseXiBrv*>(ABase);
+    if (!base || !base->XiRapportDImport() || !base->ListeServices()) return false;
+    ATable = base->XiRapportDImport();
+    GetServiceRapportDImport(base->ListeServices(), AService);
+    return AService != nullptr;
+}
+
+} // namespace rapport_detaille
+
+bool TRapportDetaille::EnregistrerRapport(TBaseXi* ABase, const String& ANomFichier,
+                                          const TSet<TypeProduitVeltrane, PVQ_BRIVEL, PVQ_STV>& AProduits) {
+    try {
+        TXiRapportDImport* table = nullptr;
+        ComPtr<IServiceRapportDImport> service;
+        if (!rapport_detaille::RapportsDe(ABase, table, service)) return false;
+        const std::string octets = Octets();
+        TFluxSerialisable flux;
+        flux.WriteBuffer(octets.data(), int32_t(octets.size()));
+        flux.SetPosition(0);
+        ComPtr<IGestionUtilisateurConnecte> connecte = ExtensionDe<IGestionUtilisateurConnecte>();
+        const uint32_t createur = connecte ? connecte->GetNumeroUtilisateur() : 0;
+        if (const uint32_t existant = table->PremierRapportDeLibelle(ANomFichier)) {
+            service->Modifier(existant, Now(), createur, &flux);
+        } else {
+            uint32_t cree = 0;
+            service->Creer(ANomFichier, Now(), createur, &flux, AProduits, cree);
+        }
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool TRapportDetaille::RestaurerDepuisFichier(TBaseXi* ABase, const String& ANomFichier) {
+    try {
+        TXiRapportDImport* table = nullptr;
+        ComPtr<IServiceRapportDImport> service;
+        const uint32_t numero = rapport_detaille::RapportsDe(ABase, table, service)
+                                    ? table->PremierRapportDeLibelle(ANomFichier)
+                                    : 0;
+        if (numero == 0) {
+            Vider();
+            return false;
+        }
+        TFluxSerialisable* recu = nullptr;
+        service->RecupererStreamFichier(numero, recu);
+        std::unique_ptr<TFluxSerialisable> flux(recu);
+        if (!flux || uint64_t(flux->Size()) > TailleMaximale) {
+            Vider();
+            return false;
+        }
+        std::string octets(size_t(flux->Size()), '\0');
+        flux->SetPosition(0);
+        if (!octets.empty()) flux->ReadBuffer(octets.data(), int32_t(octets.size()));
+        return RestaurerDepuisOctets(octets);
+    } catch (const std::exception&) {
+        Vider();
+        return false;
+    }
 }
 
 bool TRapportDetaille::RestaurerDepuisOctets(const std::string& AOctets) {

@@ -39,6 +39,8 @@
 
 #include "exchange/timetable/AffichageRapport.h"
 #include "exchange/timetable/ListeChampRapport.h"
+#include "foundation/product/TypesProduit.h"
+#include "foundation/rtl/Set.h"
 #include "foundation/xml/DocumentXML.h"
 
 #include <initializer_list>
@@ -48,6 +50,7 @@
 #include <unordered_map>
 #include <vector>
 
+class TBaseXi;
 class TCorrespondanceImport;
 class TViewImportExportTable;
 class TViewImportSimulation;
@@ -150,10 +153,16 @@ public:
     // Nothing without a main entity (true); else the file created or replaced, its creation
     // error raised.
     bool EnregistrerRapport(const String& ANomFichier);
+    // Into the base's import reports through their service: the report of that label replaced,
+    // else created, by the connected user, now. False on any failure.
+    bool EnregistrerRapport(TBaseXi* ABase, const String& ANomFichier,
+                            const TSet<TypeProduitVeltrane, PVQ_BRIVEL, PVQ_STV>& AProduits);
     // The saved form.
     std::string Octets() const;
     // False on any failure; the queries then answer an empty report.
     bool RestaurerDepuisFichier(const String& ANomFichier);
+    // The base's report of that label, fetched through the service.
+    bool RestaurerDepuisFichier(TBaseXi* ABase, const String& ANomFichier);
     bool RestaurerDepuisOctets(const std::string& AOctets);
 
     // Queries ------------------------------------------------------------------------------

@@ -1,0 +1,152 @@
+// The timetable imports' parent and the detailed report stored with the base: saved through the
+// import-report service (created, then replaced under the same label), read back through it,
+// a label the store's path rule refuses and a stored report a client replaced by bad bytes
+// answering false.
+
+#include "exchange/timetable/ImportTlx.h"
+#include "exchange/timetable/tests/RapportDetailleEssai.h"
+#include "services/documents/tests/DocumentsEssai.h"
+#include "tables/common/tests/BaseEnServiceEssai.h"
+
+#include <gtest/gtest.h>
+
+TLX_CLASS_IMPL(TBaseXiBrvEssai)
+TLX_CLASS_IMPL(TPersonnalisationBrvEssai)
+TLX_CLASS_IMPL(TNetBaseBrvEssai)
+TLX_CLASS_IMPL(TConfigurationDocumentsEssai)
+TLX_CLASS_IMPL(TInstanciateurDocumentsEssai)
+TLX_CLASS_IMPL(TControleBaseDocumentsEssai)
+
+namespace {
+
+// A subject import of the timetable base: codes and labels, each line a subject.
+class TImportMatiereTlxEssai : public TImportTlx {
+    TLX_CLASS(TImportMatiereTlxEssai, TImportTlx)
+public:
+    void DeclarerChamps() override {
+        TImportTlx::DeclarerChamps();
+        AjouterChamp(Code = new TChampImportString(u"CODE", true, 6));
+        AjouterChamp(Libelle = new TChampImportString(u"LIBELLE", true, 40));
+    }
+    void ValiderEtTransfererImport(const TypeHandlerImportExport&, TCorrespondanceImport*) override {}
+    bool ValiderTuple(int32_t ANumeroLigne, TCorrespondanceImport* ACorresp,
+                      const TypeHandlerImportExport& AHandlerErreur) override {
+        TImportTlx::ValiderTuple(ANumeroLigne, ACorresp, AHandlerErreur);
+        AjouterCreationEntite(u"Matière", uint32_t(ANumeroLigne), {u"CODE", Code->FVal});
+        return true;
+    }
+    TChampImportString* Code = nullptr;
+    TChampImportString* Libelle = nullptr;
+};
+
+class ImportTlx : public ::testing::Test {
+protected:
+    TBaseDocumentsEssai B;
+    TBaseEnServiceEssai EnService{B.Couple.BaseXi.get(), 3};
+
+    std::string Stocke(const String& ALibelle) {
+        const uint32_t n = B.Couple.BaseXi->XiRapportDImport()->PremierRapportDeLibelle(ALibelle);
+        if (!n) return {};
+        TFluxSerialisable* flux = nullptr;
+        B.Rapports->RecupererStreamFichier(n, flux);
+        std::unique_ptr<TFluxSerialisable> garde(flux);
+        return ContenuDocumentsEssai(*flux);
+    }
+};
+
+} // namespace
+
+TLX_CLASS_IMPL(TImportMatiereTlxEssai)
+
+TEST_F(ImportTlx, LeRapportEstStockeAvecLaBasePuisRelu) {
+    TImportMatiereRapport essai(TexteDeuxMatieres());
+    TRapportDetaille& R = essai.Rapport;
+    TBaseXi* base = B.Couple.BaseXi.get();
+    ASSERT_TRUE(R.EnregistrerRapport(base, u"Matières", {PVQ_TLX}));
+    EXPECT_EQ(Stocke(u"Matières"), R.Octets());
+    TypeRapportDImport article;
+    B.Couple.BaseXi->XiRapportDImport()->LireArticle(
+        B.Couple.BaseXi->XiRapportDImport()->PremierRapportDeLibelle(u"Matières"), article);
+    EXPECT_TRUE(article.ProduitsUtilisateurs.Contains(PVQ_TLX));
+
+    // Saved again: the same report replaced.
+    CompleterRapport(R);
+    ASSERT_TRUE(R.EnregistrerRapport(base, u"Matières", {PVQ_TLX}));
+    EXPECT_EQ(B.Couple.BaseXi->XiRapportDImport()->NombreArticles(), 1u);
+    TRapportDetaille relu;
+    ASSERT_TRUE(relu.RestaurerDepuisFichier(base, u"Matières"));
+    EXPECT_EQ(relu.Octets(), R.Octets());
+    EXPECT_EQ(relu.GetNombrePourTypeLigne(tlrModification), 1);
+
+    // A client replaces the stream by bad bytes: refused, as an unknown label.
+    const uint32_t n = B.Couple.BaseXi->XiRapportDImport()->PremierRapportDeLibelle(u"Matières");
+    B.Rapports->Modifier(
+        n, 2.0, 1, FluxDocumentsEssai("<Import><Lecture><Ligne numero=\"x\"/></Lecture></Import>").get());
+    EXPECT_FALSE(relu.RestaurerDepuisFichier(base, u"Matières"));
+    EXPECT_FALSE(relu.RestaurerDepuisFichier(base, u"Inconnu"));
+    EXPECT_FALSE(relu.RestaurerDepuisFichier(nullptr, u"Matières"));
+
+    // A label the store's path rule refuses stores nothing, and raises nothing.
+    EXPECT_FALSE(R.EnregistrerRapport(base, u"..", {PVQ_TLX}));
+    EXPECT_FALSE(R.EnregistrerRapport(base, u"a/../../b", {PVQ_TLX}));
+    EXPECT_EQ(B.Couple.BaseXi->XiRapportDImport()->NombreArticles(), 1u);
+}
+
+TEST_F(ImportTlx, UnImportDeLaBaseDeclareSesEntitesEtStockeSonRapport) {
+    TMemoryStream flux;
+    const std::string texte = "MATH;Maths\r\nFR;Français\r\n";
+    flux.WriteBuffer(texte.data(), int32_t(texte.size()));
+    flux.SetPosition(0);
+    TViewImportSimulation vue(tsiTexteAvecSeparateur);
+    vue.ViewSourceTxt()->FSeparateurChamps = u';';
+    vue.ViewSourceTxt()->FAvecEntete = false;
+    vue.SetFichier(&flux, u"matieres.txt");
+    TViewImportExportTable table(u"Matières", ClassOf<TImportMatiereTlxEssai>(), {{u"CODE", u"Code", 6}}, {});
+    auto* import = dynamic_cast<TImportMatiereTlxEssai*>(table.Table());
+    ASSERT_TRUE(import);
+    EXPECT_EQ(static_cast<TBaseXi*>(import->XiBase()), B.Couple.BaseXi.get());
+    std::unique_ptr<TSourceImport> source = vue.InitSourceImport(false);
+    TCorrespondanceImport correspondance(true);
+    TCorrespondanceImport* c = &correspondance;
+    source->InitialiserCorrespondance(c);
+    correspondance.Associer(u"1", import->Code);
+    correspondance.Associer(u"2", import->Libelle);
+    TRapportDetaille rapport;
+    rapport.DefinitionTable(&vue, &table, &correspondance);
+    rapport.DefinirEntitePrincipale(u"Matière", u"MATIERE");
+    import->SetRapportDetaille(&rapport);
+    EXPECT_EQ(import->LancerImport(source.get(), &correspondance, nullptr), 2);
+
+    TRapportDetaille relu;
+    ASSERT_TRUE(relu.RestaurerDepuisFichier(B.Couple.BaseXi.get(), u"Matières"));
+    EXPECT_EQ(relu.GetNombrePourTypeLigne(tlrCreation), 2);
+    const TListeNoeudsXML entites = relu.Document().DocumentElement().SelectNodes(u"Parametres/Entite");
+    ASSERT_EQ(entites.size(), 11u);
+    EXPECT_EQ(entites[0].GetAttribute(u"nom"), u"Matière");
+    EXPECT_EQ(relu.GetEntitePluriel(u"MEF"), u"MEFs");
+    EXPECT_TRUE(relu.EstEntiteMasculin(u"Groupe de salles"));
+    EXPECT_FALSE(relu.EstEntiteMasculin(u"Famille"));
+
+    // A preview declares nothing.
+    TRapportDetaille apercu;
+    apercu.DefinitionTable(&vue, &table, &correspondance);
+    import->SetRapportDetaille(&apercu);
+    import->FEnSimulation = true;
+    import->InitialiserImport(&correspondance);
+    EXPECT_TRUE(apercu.Document().DocumentElement().SelectNodes(u"Parametres/Entite").empty());
+}
+
+TEST(ImportTlxEmail, AutorisationSelonLEmail) {
+    struct Cas {
+        const char16_t* Stocke;
+        const char16_t* Nouveau;
+        bool Avant, Apres;
+    } cas[] = {
+        {u"", u"a@b.fr", false, true},      {u"", u"", true, false},
+        {u"a@b.fr", u"", true, false},      {u"a@b.fr", u"c@d.fr", false, false},
+        {u"a@b.fr", u"c@d.fr", true, true},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(TImportTlx::ChangerAutorisationSelonEmail(c.Stocke, c.Nouveau, c.Avant), c.Apres)
+            << ToUtf8(c.Stocke) << " -> " << ToUtf8(c.Nouveau);
+}

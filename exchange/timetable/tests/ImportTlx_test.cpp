@@ -6,7 +6,11 @@
 #include "exchange/timetable/ImportTlx.h"
 #include "exchange/timetable/tests/RapportDetailleEssai.h"
 #include "services/documents/tests/DocumentsEssai.h"
+#include "services/structure/ServicePartition.h"
 #include "tables/common/tests/BaseEnServiceEssai.h"
+#include "tables/references/TableBrv_Niveau.h"
+#include "tables/timetable/TableBrv_Classe.h"
+#include "tables/timetable/TableBrv_Partition.h"
 
 #include <gtest/gtest.h>
 
@@ -149,4 +153,39 @@ TEST(ImportTlxEmail, AutorisationSelonLEmail) {
     for (const Cas& c : cas)
         EXPECT_EQ(TImportTlx::ChangerAutorisationSelonEmail(c.Stocke, c.Nouveau, c.Avant), c.Apres)
             << ToUtf8(c.Stocke) << " -> " << ToUtf8(c.Nouveau);
+}
+
+TEST_F(ImportTlx, LesTrisDesPartiesPrennentLaCouleurDeLeurPartition) {
+    TBaseXiBrv* base = B.Couple.BaseXi.get();
+    TypeClasse classe;
+    base->XiClasse()->RemplirArticleDefaut(classe);
+    classe.Nom = u"3A";
+    TypeContraintesClasse contraintes;
+    base->XiContraintesClasse()->RemplirArticleDefaut(contraintes);
+    classe.NumeroContraintes = base->XiContraintesClasse()->CreerArticle(contraintes);
+    classe.NumeroNiveau = ChercherParOrigine(base->XiNiveau()->IndexOrigine, OCN_Pre_2ND);
+    const uint32_t numeroClasse = base->XiClasse()->CreerArticle(classe);
+    TypePartition reference{0, u"Langues", numeroClasse, TServicePartition::CouleurPaire, GAPAucun, false};
+    TypePartition autre{0, u"Sport", numeroClasse, 0x123456, GAPAucun, false};
+    const uint32_t langues = base->XiPartition()->CreerArticle(reference);
+    const uint32_t sport = base->XiPartition()->CreerArticle(autre);
+    auto import = TImportExport::Creer<TImportMatiereTlxEssai>();
+    TImportMatiereRapport essai(TexteDeuxMatieres());
+    TRapportDetaille& R = essai.Rapport;
+    R.AjouterLigneLue(3, u"3A;Grec;Foot");
+    R.AjouterCreationEntiteAvecTri(u"Classe et partie", 7, 2, u"Grec", langues,
+                                   {u"Classe", u"3A", u"Partie", u"Grec"});
+    R.AjouterCreationEntiteAvecTri(u"Classe et partie", 8, 2, u"Foot", sport,
+                                   {u"Classe", u"3A", u"Partie", u"Foot"});
+    import->SetRapportDetaille(&R);
+    import->FinaliserRapportImportClasse();
+    TRapportDetaille relu;
+    ASSERT_TRUE(relu.RestaurerDepuisOctets(R.Octets()));
+    relu.DeployerAutreEntite(tlrCreationAutre, u"Classe et partie", true);
+    std::vector<std::pair<String, uint32_t>> couleurs;
+    TypeAffichageRapport rang;
+    for (int32_t i = 1; relu.GetElementAutreEntite(tlrCreationAutre, u"Classe et partie", i, rang); ++i)
+        if (rang.EstCree) couleurs.emplace_back(rang.ValeurTriChaine, rang.CouleurTri);
+    EXPECT_EQ(couleurs, (std::vector<std::pair<String, uint32_t>>{{u"3AFootFoot", 0x00FF00},
+                                                                  {u"3AGrecGrec", 0xFF00FF}}));
 }

@@ -93,6 +93,7 @@ TEST_F(ImportTlx, LeRapportEstStockeAvecLaBasePuisRelu) {
     // A label the store's path rule refuses stores nothing, and raises nothing.
     EXPECT_FALSE(R.EnregistrerRapport(base, u"..", {PVQ_TLX}));
     EXPECT_FALSE(R.EnregistrerRapport(base, u"a/../../b", {PVQ_TLX}));
+    EXPECT_FALSE(R.EnregistrerRapport(base, u"..\\rapport", {PVQ_TLX}));
     EXPECT_EQ(B.Couple.BaseXi->XiRapportDImport()->NombreArticles(), 1u);
 }
 

@@ -111,6 +111,19 @@
 #include "merge/tables/FusionRelationRencontreMatiere.h"
 #include "merge/tables/FusionRelationRencontreResponsable.h"
 #include "merge/tables/FusionRelationSessionRencontreProfSalle.h"
+#include "merge/tables/FusionDiscipline.h"
+#include "merge/tables/FusionFiliere.h"
+#include "merge/tables/FusionMEF.h"
+#include "merge/tables/FusionModaliteAffectation.h"
+#include "merge/tables/FusionModaliteService.h"
+#include "merge/tables/FusionNatureSupport.h"
+#include "merge/tables/FusionNiveau.h"
+#include "merge/tables/FusionPoleDisciplinaire.h"
+#include "merge/tables/FusionRelationClasseMEF.h"
+#include "merge/tables/FusionRelationGroupeComposante.h"
+#include "merge/tables/FusionRelationMatiereMEF.h"
+#include "merge/tables/FusionRelationProfPoleDisciplinaire.h"
+#include "merge/tables/FusionRelationRelationsMatiereMEF.h"
 
 void AjouterFusionsTablesTlx(TFusionBases& AFusion) {
     const TypeModesFusion modes{MF_Fusion, MF_Conversion};
@@ -231,4 +244,18 @@ void AjouterFusionsTablesTlx(TFusionBases& AFusion) {
     AFusion.AjouterFusionTable(new TFusionRelationRencontreMatiere(modes));
     AFusion.AjouterFusionTable(new TFusionRelationRencontreResponsable(modes));
     AFusion.AjouterFusionTable(new TFusionRelationSessionRencontreProfSalle(modes));
+    // Study codes and the teaching organisation's reference lists.
+    AFusion.AjouterFusionTable(new TFusionDiscipline(modes));
+    AFusion.AjouterFusionTable(new TFusionFiliere(modes));
+    AFusion.AjouterFusionTable(new TFusionMEF(modes));
+    AFusion.AjouterFusionTable(new TFusionModaliteAffectation(modes));
+    AFusion.AjouterFusionTable(new TFusionModaliteService(modes));
+    AFusion.AjouterFusionTable(new TFusionNatureSupport(modes));
+    AFusion.AjouterFusionTable(new TFusionNiveau(modes));
+    AFusion.AjouterFusionTable(new TFusionPoleDisciplinaire(modes));
+    AFusion.AjouterFusionTable(new TFusionRelationClasseMEF(modes));
+    AFusion.AjouterFusionTable(new TFusionRelationGroupeComposante(modes));
+    AFusion.AjouterFusionTable(new TFusionRelationMatiereMEF(modes));
+    AFusion.AjouterFusionTable(new TFusionRelationProfPoleDisciplinaire(modes));
+    AFusion.AjouterFusionTable(new TFusionRelationRelationsMatiereMEF(modes));
 }

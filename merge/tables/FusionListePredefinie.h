@@ -24,6 +24,17 @@ protected:
             this->TrouverOuCreer(AIndexNom, ANumeroSrc, AArticle, dest, 0, AErreur);
         return AErreur ? 0 : dest;
     }
+    // As above for a list of AOrigineMax predefined rows: a row of a higher origin, which no
+    // predefined row has, counts as a user's.
+    uint32_t TrouverOuCreerPredefini(TIndexComparaison_* AIndexOrigine, TIndexComparaison_* AIndexNom,
+                                     uint32_t ANumeroSrc, const T& AArticle, uint32_t AOrigineMax,
+                                     ComPtr<IErreur>& AErreur) {
+        if (uint32_t(AArticle.OrigineCreation) <= AOrigineMax)
+            return TrouverOuCreerPredefini(AIndexOrigine, AIndexNom, ANumeroSrc, AArticle, AErreur);
+        uint32_t dest = 0;
+        this->TrouverOuCreer(AIndexNom, ANumeroSrc, AArticle, dest, 0, AErreur);
+        return AErreur ? 0 : dest;
+    }
     // In a conversion, the destination row found or made for a predefined source row takes the
     // source's record under its own identifier.
     void EcraserPredefiniEnConversion(uint32_t ANumeroDest, const T& AArticle, ComPtr<IErreur>& AErreur) {

@@ -4,27 +4,43 @@
 #include "merge/tables/FusionAbsenceRessource.h"
 #include "merge/tables/FusionAlternance.h"
 #include "merge/tables/FusionAnnulationCours.h"
+#include "merge/tables/FusionBulletin.h"
 #include "merge/tables/FusionCalendrier.h"
 #include "merge/tables/FusionClasse.h"
+#include "merge/tables/FusionCompetence.h"
 #include "merge/tables/FusionContrainteMatiereClasse.h"
 #include "merge/tables/FusionContraintesClasse.h"
 #include "merge/tables/FusionContraintesProfesseur.h"
 #include "merge/tables/FusionCours.h"
+#include "merge/tables/FusionDiscipline.h"
 #include "merge/tables/FusionDisponibilite.h"
+#include "merge/tables/FusionElementPilierDeCompetence.h"
 #include "merge/tables/FusionEtiquetteCours.h"
+#include "merge/tables/FusionExamenScolaire.h"
+#include "merge/tables/FusionFiliere.h"
 #include "merge/tables/FusionGroupe.h"
 #include "merge/tables/FusionInfosDemandeRemplacement.h"
 #include "merge/tables/FusionJourFerie.h"
 #include "merge/tables/FusionLibelleCours.h"
+#include "merge/tables/FusionMEF.h"
+#include "merge/tables/FusionMaquetteReleve.h"
 #include "merge/tables/FusionMatiere.h"
 #include "merge/tables/FusionMemoCours.h"
 #include "merge/tables/FusionMetaMatiere.h"
 #include "merge/tables/FusionModalite.h"
+#include "merge/tables/FusionModaliteAffectation.h"
+#include "merge/tables/FusionModaliteService.h"
 #include "merge/tables/FusionModificationRessource.h"
 #include "merge/tables/FusionMotifAbsenceRessource.h"
+#include "merge/tables/FusionNatureSupport.h"
+#include "merge/tables/FusionNiveau.h"
+#include "merge/tables/FusionPalier.h"
 #include "merge/tables/FusionPartieDeClasse.h"
 #include "merge/tables/FusionPartition.h"
 #include "merge/tables/FusionPeriodeCalendrier.h"
+#include "merge/tables/FusionPeriodeNotation.h"
+#include "merge/tables/FusionPilierDeCompetence.h"
+#include "merge/tables/FusionPoleDisciplinaire.h"
 #include "merge/tables/FusionPonderation.h"
 #include "merge/tables/FusionPrefsOptim.h"
 #include "merge/tables/FusionPreselectionSemaine.h"
@@ -33,21 +49,29 @@
 #include "merge/tables/FusionRelationAbsenceRessourceProf.h"
 #include "merge/tables/FusionRelationAlternancePeriodeCalendrierCalendrier.h"
 #include "merge/tables/FusionRelationAssouplissementMatiereRessource.h"
+#include "merge/tables/FusionRelationClasseMEF.h"
 #include "merge/tables/FusionRelationClasseMatiere.h"
 #include "merge/tables/FusionRelationCours.h"
 #include "merge/tables/FusionRelationCoursEtiquette.h"
 #include "merge/tables/FusionRelationCoursRessource.h"
 #include "merge/tables/FusionRelationCoursSubstitut.h"
+#include "merge/tables/FusionRelationGroupeComposante.h"
+#include "merge/tables/FusionRelationMatiereMEF.h"
+#include "merge/tables/FusionRelationPalierPilierDeCompetence.h"
 #include "merge/tables/FusionRelationPartiesDeClasse.h"
+#include "merge/tables/FusionRelationPeriodeNotationClasse.h"
 #include "merge/tables/FusionRelationProfAHE.h"
 #include "merge/tables/FusionRelationProfMatiere.h"
+#include "merge/tables/FusionRelationProfPoleDisciplinaire.h"
 #include "merge/tables/FusionRelationProfsIncompatibles.h"
+#include "merge/tables/FusionRelationRelationsMatiereMEF.h"
 #include "merge/tables/FusionRelationRemplacantMatiere.h"
 #include "merge/tables/FusionRelationRessourceEleve.h"
 #include "merge/tables/FusionRelationSalles.h"
 #include "merge/tables/FusionSaisiePrecision.h"
 #include "merge/tables/FusionSalle.h"
 #include "merge/tables/FusionSite.h"
+#include "merge/tables/FusionSousItem.h"
 #include "merge/tables/FusionTrajetSite.h"
 #include "merge/tables/FusionCoordonnees.h"
 #include "merge/tables/FusionEleve.h"
@@ -258,4 +282,16 @@ void AjouterFusionsTablesTlx(TFusionBases& AFusion) {
     AFusion.AjouterFusionTable(new TFusionRelationMatiereMEF(modes));
     AFusion.AjouterFusionTable(new TFusionRelationProfPoleDisciplinaire(modes));
     AFusion.AjouterFusionTable(new TFusionRelationRelationsMatiereMEF(modes));
+    // Assessment templates, grading periods, exams and the competence reference.
+    AFusion.AjouterFusionTable(new TFusionBulletin(modes));
+    AFusion.AjouterFusionTable(new TFusionCompetence(modes));
+    AFusion.AjouterFusionTable(new TFusionElementPilierDeCompetence(modes));
+    AFusion.AjouterFusionTable(new TFusionExamenScolaire(modes));
+    AFusion.AjouterFusionTable(new TFusionMaquetteReleve(modes));
+    AFusion.AjouterFusionTable(new TFusionPalier(modes));
+    AFusion.AjouterFusionTable(new TFusionPeriodeNotation(modes));
+    AFusion.AjouterFusionTable(new TFusionPilierDeCompetence(modes));
+    AFusion.AjouterFusionTable(new TFusionRelationPalierPilierDeCompetence(modes));
+    AFusion.AjouterFusionTable(new TFusionRelationPeriodeNotationClasse(modes));
+    AFusion.AjouterFusionTable(new TFusionSousItem(modes));
 }

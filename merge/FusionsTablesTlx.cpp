@@ -13,22 +13,30 @@
 #include "merge/tables/FusionContraintesProfesseur.h"
 #include "merge/tables/FusionCours.h"
 #include "merge/tables/FusionDiscipline.h"
+#include "merge/tables/FusionDisciplineGEP.h"
 #include "merge/tables/FusionDisponibilite.h"
+#include "merge/tables/FusionDivisionGEP.h"
 #include "merge/tables/FusionElementPilierDeCompetence.h"
+#include "merge/tables/FusionEleveGEP.h"
 #include "merge/tables/FusionEtiquetteCours.h"
 #include "merge/tables/FusionExamenScolaire.h"
 #include "merge/tables/FusionFiliere.h"
 #include "merge/tables/FusionGroupe.h"
+#include "merge/tables/FusionGroupeGEP.h"
 #include "merge/tables/FusionInfosDemandeRemplacement.h"
 #include "merge/tables/FusionJourFerie.h"
 #include "merge/tables/FusionLibelleCours.h"
 #include "merge/tables/FusionMEF.h"
+#include "merge/tables/FusionMEFGEP.h"
+#include "merge/tables/FusionMEFStat4GEP.h"
 #include "merge/tables/FusionMaquetteReleve.h"
 #include "merge/tables/FusionMatiere.h"
+#include "merge/tables/FusionMatiereGEP.h"
 #include "merge/tables/FusionMemoCours.h"
 #include "merge/tables/FusionMetaMatiere.h"
 #include "merge/tables/FusionModalite.h"
 #include "merge/tables/FusionModaliteAffectation.h"
+#include "merge/tables/FusionModaliteGEP.h"
 #include "merge/tables/FusionModaliteService.h"
 #include "merge/tables/FusionModificationRessource.h"
 #include "merge/tables/FusionMotifAbsenceRessource.h"
@@ -46,6 +54,7 @@
 #include "merge/tables/FusionPreselectionSemaine.h"
 #include "merge/tables/FusionPrioriteRessourceGroupeDeSalles.h"
 #include "merge/tables/FusionProfesseur.h"
+#include "merge/tables/FusionProfesseurGEP.h"
 #include "merge/tables/FusionRelationAbsenceRessourceProf.h"
 #include "merge/tables/FusionRelationAlternancePeriodeCalendrierCalendrier.h"
 #include "merge/tables/FusionRelationAssouplissementMatiereRessource.h"
@@ -54,15 +63,23 @@
 #include "merge/tables/FusionRelationCours.h"
 #include "merge/tables/FusionRelationCoursEtiquette.h"
 #include "merge/tables/FusionRelationCoursRessource.h"
+#include "merge/tables/FusionRelationCoursServiceGEP.h"
 #include "merge/tables/FusionRelationCoursSubstitut.h"
+#include "merge/tables/FusionRelationDivisionMEFGEP.h"
 #include "merge/tables/FusionRelationGroupeComposante.h"
+#include "merge/tables/FusionRelationGroupeDivisionGEP.h"
+#include "merge/tables/FusionRelationGroupeEleveGEP.h"
+#include "merge/tables/FusionRelationMatiereEleveGEP.h"
 #include "merge/tables/FusionRelationMatiereMEF.h"
+#include "merge/tables/FusionRelationMatiereMEFGEP.h"
+#include "merge/tables/FusionRelationMatiereMatiereGEP.h"
 #include "merge/tables/FusionRelationPalierPilierDeCompetence.h"
 #include "merge/tables/FusionRelationPartiesDeClasse.h"
 #include "merge/tables/FusionRelationPeriodeNotationClasse.h"
 #include "merge/tables/FusionRelationProfAHE.h"
 #include "merge/tables/FusionRelationProfMatiere.h"
 #include "merge/tables/FusionRelationProfPoleDisciplinaire.h"
+#include "merge/tables/FusionRelationProfesseurProfesseurGEP.h"
 #include "merge/tables/FusionRelationProfsIncompatibles.h"
 #include "merge/tables/FusionRelationRelationsMatiereMEF.h"
 #include "merge/tables/FusionRelationRemplacantMatiere.h"
@@ -70,6 +87,7 @@
 #include "merge/tables/FusionRelationSalles.h"
 #include "merge/tables/FusionSaisiePrecision.h"
 #include "merge/tables/FusionSalle.h"
+#include "merge/tables/FusionServiceGEP.h"
 #include "merge/tables/FusionSite.h"
 #include "merge/tables/FusionSousItem.h"
 #include "merge/tables/FusionTrajetSite.h"
@@ -294,4 +312,23 @@ void AjouterFusionsTablesTlx(TFusionBases& AFusion) {
     AFusion.AjouterFusionTable(new TFusionRelationPalierPilierDeCompetence(modes));
     AFusion.AjouterFusionTable(new TFusionRelationPeriodeNotationClasse(modes));
     AFusion.AjouterFusionTable(new TFusionSousItem(modes));
+    // The mirrors of the national administration's data and their links.
+    AFusion.AjouterFusionTable(new TFusionDisciplineGEP(modes));
+    AFusion.AjouterFusionTable(new TFusionDivisionGEP(modes));
+    AFusion.AjouterFusionTable(new TFusionEleveGEP(modes));
+    AFusion.AjouterFusionTable(new TFusionGroupeGEP(modes));
+    AFusion.AjouterFusionTable(new TFusionMEFGEP(modes));
+    AFusion.AjouterFusionTable(new TFusionMEFStat4GEP(modes));
+    AFusion.AjouterFusionTable(new TFusionMatiereGEP(modes));
+    AFusion.AjouterFusionTable(new TFusionModaliteGEP(modes));
+    AFusion.AjouterFusionTable(new TFusionProfesseurGEP(modes));
+    AFusion.AjouterFusionTable(new TFusionRelationCoursServiceGEP(modes));
+    AFusion.AjouterFusionTable(new TFusionRelationDivisionMEFGEP(modes));
+    AFusion.AjouterFusionTable(new TFusionRelationGroupeDivisionGEP(modes));
+    AFusion.AjouterFusionTable(new TFusionRelationGroupeEleveGEP(modes));
+    AFusion.AjouterFusionTable(new TFusionRelationMatiereEleveGEP(modes));
+    AFusion.AjouterFusionTable(new TFusionRelationMatiereMEFGEP(modes));
+    AFusion.AjouterFusionTable(new TFusionRelationMatiereMatiereGEP(modes));
+    AFusion.AjouterFusionTable(new TFusionRelationProfesseurProfesseurGEP(modes));
+    AFusion.AjouterFusionTable(new TFusionServiceGEP(modes));
 }

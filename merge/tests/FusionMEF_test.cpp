@@ -13,6 +13,7 @@
 #include "merge/tables/FusionRelationMatiereMEF.h"
 #include "merge/tables/FusionRelationRelationsMatiereMEF.h"
 #include "merge/tests/FusionsClassesEssai.h"
+#include "queries/partitions/RequetesPrecisions.h"
 #include "tables/mirrors/TableBrv_MEFGEP.h"
 #include "tables/references/TableBrv_Discipline.h"
 #include "tables/references/TableBrv_MEF.h"
@@ -21,6 +22,8 @@
 #include "tables/timetable/TableBrv_RelationClasseMEF.h"
 #include "tables/timetable/TableBrv_RelationMatiereMEF.h"
 #include "tables/timetable/TableBrv_RelationRelationsMatiereMEF.h"
+#include "tables/timetable/TableBrv_RelationStructureMatiereMEF.h"
+#include "tables/timetable/TableBrv_StructurePRV.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -321,6 +324,40 @@ TEST_F(FusionMEF, UneComposanteQueLaDestinationRefuseEstLaissee) {
                                                          composantes[0]);
     EXPECT_EQ(B::Lire<TypePartieDeClasse>(Destination.Base()->XiPartieDeClasse(), r.NumeroComposante).Nom,
               u"Allemand");
+}
+
+// A destination relation that the merged pairs give a daughter is no longer fit for structures:
+// its structure is detached; a relation still fit keeps its own.
+TEST_F(FusionMEF, UneRelationDevenueMereEstDetacheeDeSaStructure) {
+    const auto structure = [&](uint32_t ARelation) {
+        TBaseXiBrv* b = Destination.Base();
+        const TypeRelationMatiereMEF r =
+            B::Lire<TypeRelationMatiereMEF>(b->XiRelationMatiereMEF(), ARelation);
+        TypeStructurePRV s{};
+        b->XiStructurePRV()->RemplirArticleDefaut(s);
+        s.NumeroNiveau = B::Lire<TypeMEF>(b->XiMEF(), r.NumeroMEF).NumeroNiveau;
+        s.NumeroMatiere = r.NumeroMatiere;
+        s.NumeroSousMatiere = r.NumeroMatiere;
+        s.NumeroPonderation = r.NumeroPonderation;
+        TypeRelationStructureMatiereMEF lien{0, b->XiStructurePRV()->CreerArticle(s), ARelation};
+        return b->XiRelationStructureMatiereMEF()->CreerArticle(lien);
+    };
+    const uint32_t niveau = Destination.Base()->XiNiveau()->NiveauPredefini(OCN_Pre_2ND);
+    const uint32_t mefDest = MEF(Destination, u"2GT", niveau);
+    const uint32_t lettres = Relation(Destination, mefDest, TClassesEssai::Matiere(Destination, u"Lettres"));
+    const uint32_t histoire =
+        Relation(Destination, mefDest, TClassesEssai::Matiere(Destination, u"Histoire"));
+    structure(lettres);
+    const uint32_t gardee = structure(histoire);
+    ASSERT_TRUE(Destination.Base()->RequetesRelationMatiereMEF()->RelationMatiereMEFUtilisable(lettres));
+    const uint32_t mef = MEF(Source, u"2GT", Source.Base()->XiNiveau()->NiveauPredefini(OCN_Pre_2ND));
+    Relation(Source, mef, TClassesEssai::Matiere(Source, u"Français"),
+             Relation(Source, mef, TClassesEssai::Matiere(Source, u"Lettres")));
+
+    EXPECT_EQ(TexteFusionEssai(Fusionner(Source, Destination)), "");
+    TXiRelationStructureMatiereMEF* liens = Destination.Base()->XiRelationStructureMatiereMEF();
+    EXPECT_TRUE(liens->NumerosRelationsDeLaRelationMatiereMEF(lettres).empty());
+    EXPECT_EQ(liens->NumerosRelationsDeLaRelationMatiereMEF(histoire), std::vector<uint32_t>{gardee});
 }
 
 } // namespace essai_fusion_mef

@@ -9,13 +9,14 @@
 
 TLX_CLASS_IMPL(TVerificateurPartition_Base)
 TLX_CLASS_IMPL(TVerificateurPartition)
+TLX_CLASS_IMPL(TCorrecteurSuppressionDePartition)
 TLX_CLASS_IMPL(TVerificateurUniciteVarentaNonGAEVParClasse)
 TLX_CLASS_IMPL(TVerificateurUniciteSconetParClasse)
 TLX_VERIFICATEUR_TABLE(TVerificateurPartition, TXiPartition)
 
 void TVerificateurPartition_Base::AjouterVerificateurs() {
     TVerificateurTableBrv::AjouterVerificateurs();
-    DeclarerSuppressions({u"NumeroClasse"});
+    DeclarerCorrecteur(new TCorrecteurSuppressionDePartition(u"NumeroClasse"));
 }
 
 void TVerificateurPartition::AjouterVerificateurs() {

@@ -2,6 +2,8 @@
 // The verifier of the partitions: one of a class that is gone is deleted; a class with several
 // partitions generated for the marks product (not varying) or for the national files is reported.
 
+#include "declarations/classes/ServicesClasses.h"
+#include "verification/correcteurs/CorrecteurSuppressionParService.h"
 #include "verification/rules/VerificationArticleBrv.h"
 #include "verification/tables/VerificateurTableBrv.h"
 
@@ -34,3 +36,6 @@ class TVerificateurUniciteSconetParClasse : public TVerificationTable {
 public:
     void Tester(TOptionsVerificationArticle& AOptions, ComPtr<IErreur>& AResultat) override;
 };
+
+// Deleted through its service, which takes its class parts along.
+TLX_CORRECTEUR_SUPPRESSION_PAR_SERVICE(TCorrecteurSuppressionDePartition, IServicePartition, false)

@@ -5,9 +5,11 @@
 
 TLX_CLASS_IMPL(TVerificateurProgression_Base)
 TLX_CLASS_IMPL(TVerificateurProgression)
+TLX_CLASS_IMPL(TCorrecteurSuppressionDeProgression)
 TLX_VERIFICATEUR_TABLE(TVerificateurProgression, TXiProgression)
 
 void TVerificateurProgression_Base::AjouterVerificateurs() {
     TVerificateurTableBrv::AjouterVerificateurs();
-    DeclarerSuppressions({u"NumeroNiveau", u"NumeroMatiere"});
+    for (const char16_t* champ : {u"NumeroNiveau", u"NumeroMatiere"})
+        DeclarerCorrecteur(new TCorrecteurSuppressionDeProgression(champ));
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The verifier of the progressions: one of a missing level or subject is deleted.
 
+#include "declarations/lessonbook/ServicesContenusCahierDeTexte.h"
+#include "verification/correcteurs/CorrecteurSuppressionParService.h"
 #include "verification/tables/VerificateurTableBrv.h"
 
 class TVerificateurProgression_Base : public TVerificateurTableBrv {
@@ -17,3 +19,6 @@ class TVerificateurProgression : public TVerificateurProgression_Base {
 public:
     using TVerificateurProgression_Base::TVerificateurProgression_Base;
 };
+
+// Deleted through its service, which takes the folders that name it along.
+TLX_CORRECTEUR_SUPPRESSION_PAR_SERVICE(TCorrecteurSuppressionDeProgression, IServiceProgression, false)

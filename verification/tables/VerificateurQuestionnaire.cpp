@@ -5,9 +5,11 @@
 
 TLX_CLASS_IMPL(TVerificateurQuestionnaire_Base)
 TLX_CLASS_IMPL(TVerificateurQuestionnaire)
+TLX_CLASS_IMPL(TCorrecteurSuppressionDeQuestionnaire)
 TLX_VERIFICATEUR_TABLE(TVerificateurQuestionnaire, TXiQuestionnaire)
 
 void TVerificateurQuestionnaire_Base::AjouterVerificateurs() {
     TVerificateurTableBrv::AjouterVerificateurs();
-    DeclarerSuppressions({u"NumeroProprietaire", u"NumeroFichierExterne"});
+    for (const char16_t* champ : {u"NumeroProprietaire", u"NumeroFichierExterne"})
+        DeclarerCorrecteur(new TCorrecteurSuppressionDeQuestionnaire(champ));
 }

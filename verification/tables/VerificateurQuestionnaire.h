@@ -1,6 +1,8 @@
 #pragma once
 // The verifier of the questionnaires: one of a missing owner or external file is deleted.
 
+#include "declarations/assessment/ServicesQuestionnaires.h"
+#include "verification/correcteurs/CorrecteurSuppressionParService.h"
 #include "verification/tables/VerificateurTableBrv.h"
 
 class TVerificateurQuestionnaire_Base : public TVerificateurTableBrv {
@@ -17,3 +19,6 @@ class TVerificateurQuestionnaire : public TVerificateurQuestionnaire_Base {
 public:
     using TVerificateurQuestionnaire_Base::TVerificateurQuestionnaire_Base;
 };
+
+// Deleted through its service, which takes its users and respondents along.
+TLX_CORRECTEUR_SUPPRESSION_PAR_SERVICE(TCorrecteurSuppressionDeQuestionnaire, IServiceQuestionnaire)

@@ -5,9 +5,10 @@
 
 TLX_CLASS_IMPL(TVerificateurSessionDeStage_Base)
 TLX_CLASS_IMPL(TVerificateurSessionDeStage)
+TLX_CLASS_IMPL(TCorrecteurSuppressionDeSessionDeStage)
 TLX_VERIFICATEUR_TABLE(TVerificateurSessionDeStage, TXiSessionDeStage)
 
 void TVerificateurSessionDeStage_Base::AjouterVerificateurs() {
     TVerificateurTableBrv::AjouterVerificateurs();
-    DeclarerSuppressions({u"NumeroTypeDeStage"});
+    DeclarerCorrecteur(new TCorrecteurSuppressionDeSessionDeStage(u"NumeroTypeDeStage"));
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The verifier of the head offices: one of missing contact details or insurer is deleted.
 
+#include "declarations/internships/ServicesStagesEleves.h"
+#include "verification/correcteurs/CorrecteurSuppressionParService.h"
 #include "verification/tables/VerificateurTableBrv.h"
 
 class TVerificateurSiegeSocial_Base : public TVerificateurTableBrv {
@@ -17,3 +19,6 @@ class TVerificateurSiegeSocial : public TVerificateurSiegeSocial_Base {
 public:
     using TVerificateurSiegeSocial_Base::TVerificateurSiegeSocial_Base;
 };
+
+// Deleted through its service, which first detaches the companies that name it.
+TLX_CORRECTEUR_SUPPRESSION_PAR_SERVICE(TCorrecteurSuppressionDeSiegeSocial, IServiceSiegeSocial)

@@ -5,9 +5,10 @@
 
 TLX_CLASS_IMPL(TVerificateurSimulation_Base)
 TLX_CLASS_IMPL(TVerificateurSimulation)
+TLX_CLASS_IMPL(TCorrecteurSuppressionDeSimulation)
 TLX_VERIFICATEUR_TABLE(TVerificateurSimulation, TXiSimulation)
 
 void TVerificateurSimulation_Base::AjouterVerificateurs() {
     TVerificateurTableBrv::AjouterVerificateurs();
-    DeclarerSuppressions({u"NumeroProfesseur"});
+    DeclarerCorrecteur(new TCorrecteurSuppressionDeSimulation(u"NumeroProfesseur"));
 }

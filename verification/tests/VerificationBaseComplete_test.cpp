@@ -10,6 +10,7 @@
 #include "verification/VerificateurBaseBrv.h"
 #include "verification/tests/BaseEcoleCompleteEssai.h"
 #include "verification/tests/BaseServicesEssai.h"
+#include "verification/tests/VerificationBaseCompleteEssai.h"
 #include "verification/tests/VerificationServeurEssai.h"
 #include "queries/visu/RequetesVisuNotes.h"
 #include "tables/competences/TableBrv_InfosBrevetEleve.h"
@@ -162,33 +163,6 @@ namespace essai_verification_base_complete {
 
 using namespace essai_serveur;
 
-// The whole school with the verification tests' helpers (rows written past the tables' checks).
-struct TBaseEcoleCompleteEssai : TBaseVerificationEssai {
-    TBaseEcoleCompleteEssai() {
-        RemplirEcoleCompleteEssai(*this);
-        Couple.Enregistrer();
-    }
-};
-
-// The whole base's report, as lines, without the headers that name the verifier of a group.
-std::vector<std::string> Rapport(TBaseXiBrv* ABase, bool ACorriger) {
-    auto verificateur = TVerificateurBase::Creer<TVerificateurBaseBrv>(ABase, false, TypeOptionsVerification{OV_AvecMessage});
-    TypeOptionsVerification options{OV_AvecMessage, OV_InvocationManuelle};
-    if (ACorriger) options.Include(OV_AvecCorrection);
-    ComPtr<IErreur> resultat;
-    verificateur->Verifier(CreerOptionsVerification(options).get(), resultat);
-    std::vector<std::string> lignes;
-    for (const std::string& l : TBaseVerificationEssai::Lignes(resultat))
-        if (!l.starts_with("DETECTION PROBLEMES")) lignes.push_back(l);
-    return lignes;
-}
-
-std::string Texte(const std::vector<std::string>& ALignes) {
-    std::string t;
-    for (const std::string& l : ALignes) t += l + "\n";
-    return t;
-}
-
 // The verified tables the whole base leaves empty: national-file guardians and their links and
 // the addresses kept in memory only (no fill makes them), the links the forecast services make
 // only for the older forecast (disciplines of a structure, relations between subject-MEF
@@ -219,75 +193,7 @@ TEST(VerificationBaseComplete, AWholeSchoolBaseIsCleanAndNeitherRunWritesToItsFi
     EXPECT_TRUE(OctetsFichierEssai(b.Couple.Net->NomFichier()) == octets) << "a correcting run committed";
 }
 
-class VerificationBaseCompleteServeur : public TVerificationServeurEssai<TBaseEcoleCompleteEssai> {};
-
-// One damage: what it does to the clean base, the lines a check gives for it, and how its repair
-// shows on any base (the served one, the one read back from the file, whose numbers differ: the
-// row is found by its ident; 0 when it is gone).
-struct TDegat {
-    std::vector<std::string> Lignes;
-    uint32_t Ident;
-    std::function<bool(TBaseXiBrv*, uint32_t)> Repare;
-};
-struct TCasDegat {
-    const char* Table;
-    std::function<TXiClientServeur_*(TBaseXiBrv*)> Xi;
-    std::function<TDegat(TBaseEcoleCompleteEssai&)> Abimer;
-};
-template <class X>
-std::function<TXiClientServeur_*(TBaseXiBrv*)> Xi() {
-    return [](TBaseXiBrv* ABase) -> TXiClientServeur_* { return ABase->GetTableDeClasse<X>(); };
-}
-
-// The lines of a row with a broken reference: the table's block of reference faults, and, when
-// its verifier has rules (AVerificateur), those rules skipped for the row.
-std::vector<std::string> Referencement(const char* ATable, const char* AVerificateur, uint32_t N) {
-    const std::string n = std::to_string(N);
-    std::vector<std::string> lignes = {"---------------------------", std::string("TABLE ") + ATable,
-                                       "---------------------------", "Article numéro " + n + " : Erreur de référencement"};
-    if (AVerificateur)
-        lignes.push_back(std::string(AVerificateur) + " - Article n°" + n + " non vérifié à cause d'erreurs de référencements");
-    return lignes;
-}
-
-template <class T, class X>
-uint32_t Premier(X* ATable) {
-    for (uint32_t n : *ATable) return n;
-    return 0;
-}
-
-bool Supprime(TBaseXiBrv*, uint32_t ANumero) { return ANumero == 0; }
-
-// The table's first row with one reference broken (ACasser points it nowhere): reported in the
-// table's block of reference faults, and deleted by the correcting run.
-template <class X, class T>
-TCasDegat ReferenceCassee(const char* ATable, const char* AVerificateur, void (*ACasser)(T&)) {
-    return {ATable, Xi<X>(), [=](TBaseVerificationEssai& b) {
-                X* t = b.Base()->template GetTableDeClasse<X>();
-                const uint32_t n = Premier<T>(t);
-                T r = t->GetArticleExistant(n)->Contenu();
-                ACasser(r);
-                t->ModifierArticleSansControle(n, r);
-                return TDegat{Referencement(ATable, AVerificateur, n), t->IdentDeNumero(n), Supprime};
-            }};
-}
-
-// The table's first row with one reference broken, which the correcting run clears (the row
-// stays, naming nothing).
-template <class X, class T>
-TCasDegat ReferenceEffacee(const char* ATable, const char* AVerificateur, uint32_t T::*AChamp) {
-    return {ATable, Xi<X>(), [=](TBaseVerificationEssai& b) {
-                X* t = b.Base()->template GetTableDeClasse<X>();
-                const uint32_t n = Premier<T>(t);
-                T r = t->GetArticleExistant(n)->Contenu();
-                r.*AChamp = 999;
-                t->ModifierArticleSansControle(n, r);
-                return TDegat{Referencement(ATable, AVerificateur, n), t->IdentDeNumero(n), [=](TBaseXiBrv* B, uint32_t n) {
-                                  T r{};
-                                  return B->template GetTableDeClasse<X>()->TryLireArticle(n, r) && r.*AChamp == 0;
-                              }};
-            }};
-}
+class VerificationBaseCompleteServeur : public TVerificationBaseCompleteEssai {};
 
 TEST_F(VerificationBaseCompleteServeur, DamageInManyTablesIsListedThenRepairedInOneCommit) {
     using F = TBaseEcoleCompleteEssai;
@@ -1346,43 +1252,7 @@ TEST_F(VerificationBaseCompleteServeur, DamageInManyTablesIsListedThenRepairedIn
                            }};
          }},
     };
-    std::vector<std::string> attendues;
-    std::vector<TDegat> degats;
-    // Is the damage of case i repaired on the base?
-    auto repare = [&](size_t i, TBaseXiBrv* ABase) {
-        return degats[i].Repare(ABase, cas[i].Xi(ABase)->NumeroDeIdent(degats[i].Ident));
-    };
-    for (const TCasDegat& c : cas) {
-        degats.push_back(c.Abimer(B));
-        attendues.insert(attendues.end(), degats.back().Lignes.begin(), degats.back().Lignes.end());
-        EXPECT_FALSE(repare(degats.size() - 1, B.Base())) << c.Table << ": damaged";
-    }
-    B.Couple.Enregistrer();
-
-    const std::string octets = OctetsFichierEssai(B.Couple.Net->NomFichier());
-    std::vector<std::string> trouvees = Rapport(B.Base(), false);
-    EXPECT_TRUE(OctetsFichierEssai(B.Couple.Net->NomFichier()) == octets) << "a check wrote to the base file";
-    std::sort(attendues.begin(), attendues.end());
-    std::sort(trouvees.begin(), trouvees.end());
-    EXPECT_EQ(Texte(trouvees), Texte(attendues));
-
-    size_t vues = 0;
-    TClientServeurEssai& temoin = Temoin(vues);
-    {
-        ComPtr<ITransactionBase> transaction;
-        B.Base()->DebuterTransaction(false, transaction);
-        const std::vector<std::string> corrections = Rapport(B.Base(), true);
-        transaction->Valider();
-        EXPECT_FALSE(corrections.empty());
-    }
-    VerifierUnCommit(temoin, vues);
-    for (size_t i = 0; i < cas.size(); ++i) EXPECT_TRUE(repare(i, B.Base())) << cas[i].Table << ": repaired";
-    EXPECT_EQ(Texte(Rapport(B.Base(), false)),
-              ligne(u"Violation sans relations (Table TXiViolation ArticleNumero %d)\n", violation))
-        << "a second check";
-
-    std::unique_ptr<TCoupleBrvEssai> relue = Relue("relue.tlx");
-    for (size_t i = 0; i < cas.size(); ++i) EXPECT_TRUE(repare(i, relue->BaseXi.get())) << cas[i].Table << ": replayed";
+    AbimerPuisReparer(cas, [&] { return ligne(u"Violation sans relations (Table TXiViolation ArticleNumero %d)\n", violation); });
 }
 
 } // namespace essai_verification_base_complete

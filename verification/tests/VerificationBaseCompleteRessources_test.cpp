@@ -383,6 +383,40 @@ TEST_F(VerificationBaseCompleteRessources, DamageInEveryTableIsListedThenRepaire
              return TDegat{Referencement("TXiPublicationSurInternet", nullptr, n), t->IdentDeNumero(n),
                            Supprime};
          }},
+        // A reason of a class's absence with none for its parts and groups gets the class's.
+        {"TXiMotifAbsenceRessource", Xi<TXiMotifAbsenceRessource>(),
+         [](F& b) {
+             TXiMotifAbsenceRessource* t = b.Base()->XiMotifAbsenceRessource();
+             const uint32_t n = Premier<TypeMotifAbsenceRessource>(t);
+             auto m = Lire<TypeMotifAbsenceRessource>(t, n);
+             m.StatutMotif[Classe] = Administratif;
+             m.StatutMotif[Groupe] = SMAucun;
+             t->ModifierArticleSansControle(n, m);
+             return TDegat{
+                 {Ligne(
+                     u"StatutMotif de partie ou de groupe manquant pour le MotifAbsenceRessource numéro %d",
+                     n)},
+                 t->IdentDeNumero(n),
+                 [](TBaseXiBrv* B, uint32_t n) {
+                     TypeMotifAbsenceRessource m{};
+                     return B->XiMotifAbsenceRessource()->TryLireArticle(n, m) &&
+                            m.StatutMotif[Groupe] == Administratif &&
+                            m.StatutMotif[PartieDivision] == Administratif;
+                 }};
+         }},
+        // A period of the school year's weeks in no calendar is deleted.
+        {"TXiPeriodeCalendrier", Xi<TXiPeriodeCalendrier>(),
+         [](F& b) {
+             TXiPeriodeCalendrier* t = b.Base()->XiPeriodeCalendrier();
+             auto p = Lire<TypePeriodeCalendrier>(t, t->NumeroPeriodeAnneeComplete());
+             p.OrigineCreation = TypeOrigineCreationPeriodeCalendrier{};
+             p.Libelle = p.Abreviation = p.LibelleRacine = u"Seule";
+             p.DomainePeriode = b.Base()->ParametresAnnee()->DomaineAnnee();
+             const uint32_t n = b.Ecrire(t, p);
+             return TDegat{{Ligne(u"Aucun calendrier n'existe pour le Periode numéro %d", n)},
+                           t->IdentDeNumero(n),
+                           Supprime};
+         }},
         // The structure then has no service left, and goes with its link.
         OuSupprime(ReferenceEffacee<TXiStructureClassePrev>("TXiStructureClassePrev",
                                                             "TVerificateurStructureClassePrev",

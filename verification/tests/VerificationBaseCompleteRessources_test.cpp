@@ -36,6 +36,7 @@
 #include "tables/questionnaires/TableBrv_Questionnaire.h"
 #include "tables/references/TableBrv_Coordonnees.h"
 #include "tables/references/TableBrv_MEF.h"
+#include "tables/references/TableBrv_Niveau.h"
 #include "tables/references/TableBrv_PoleDisciplinaire.h"
 #include "tables/references/TableBrv_RelationFamille.h"
 #include "tables/references/TableBrv_Ville.h"
@@ -103,6 +104,21 @@ TCasDegat ReferenceRemplacee(const char* ATable, const char* AVerificateur, uint
                                   return B->template GetTableDeClasse<X>()->TryLireArticle(n, r) &&
                                          r.*AChamp == AValeur(B);
                               }};
+            }};
+}
+
+// A row the whole base lacks, written past the table's checks with one reference broken
+// (ARemplir fills it): reported in the table's block of reference faults, deleted by the
+// correcting run.
+template <class X, class T>
+TCasDegat NouvelleLigne(const char* ATable, const char* AVerificateur, void (*ARemplir)(F&, T&)) {
+    return {ATable, Xi<X>(), [=](F& b) {
+                X* t = b.Base()->template GetTableDeClasse<X>();
+                T r{};
+                t->RemplirArticleDefaut(r);
+                ARemplir(b, r);
+                const uint32_t n = b.Ecrire(t, r);
+                return TDegat{Referencement(ATable, AVerificateur, n), t->IdentDeNumero(n), Supprime};
             }};
 }
 
@@ -417,6 +433,35 @@ TEST_F(VerificationBaseCompleteRessources, DamageInEveryTableIsListedThenRepaire
                            t->IdentDeNumero(n),
                            Supprime};
          }},
+        // The tables the whole base leaves empty, each given one broken row.
+        NouvelleLigne<TXiRelationProfMetaMatiere>(
+            "TXiRelationProfMetaMatiere", "TVerificateurRelationProfMetaMatiere",
+            +[](F& b, TypeRelationProfMetaMatiere& R) {
+                R.NumeroProfesseur = 999;
+                R.NumeroMetaMatiere = Premier<TypeMetaMatiere>(b.Base()->XiMetaMatiere());
+                R.NumeroNiveau = Premier<TypeNiveau>(b.Base()->XiNiveau());
+            }),
+        NouvelleLigne<TXiRelationNiveauMetaMatiere>(
+            "TXiRelationNiveauMetaMatiere", "TVerificateurRelationNiveauMetaMatiere",
+            +[](F& b, TypeRelationNiveauMetaMatiere& R) {
+                R.NumeroNiveau = 999;
+                R.NumeroMetaMatiere = Premier<TypeMetaMatiere>(b.Base()->XiMetaMatiere());
+            }),
+        NouvelleLigne<TXiRelationRelationsMatiereMEF>(
+            "TXiRelationRelationsMatiereMEF", "TVerificateurRelationRelationsMatiereMEF",
+            +[](F& b, TypeRelationRelationsMatiereMEF& R) {
+                R.NumeroRelationMere = Premier<TypeRelationMatiereMEF>(b.Base()->XiRelationMatiereMEF());
+                R.NumeroRelationFille = 999;
+            }),
+        NouvelleLigne<TXiRelationProfesseurPrevisionnel>(
+            "TXiRelationProfesseurPrevisionnel", nullptr,
+            +[](F& b, TypeRelationProfesseurPrevisionnel& R) {
+                R.NumeroPere = Premier<TypeProfesseurPrevisionnel>(b.Base()->XiProfesseurPrevisionnel());
+                R.NumeroFils = 999;
+            }),
+        NouvelleLigne<TXiRelationDisciplineStructurePRV>(
+            "TXiRelationDisciplineStructurePRV", nullptr,
+            +[](F&, TypeRelationDisciplineStructurePRV& R) { R.NumeroStructure = 999; }),
         // The structure then has no service left, and goes with its link.
         OuSupprime(ReferenceEffacee<TXiStructureClassePrev>("TXiStructureClassePrev",
                                                             "TVerificateurStructureClassePrev",

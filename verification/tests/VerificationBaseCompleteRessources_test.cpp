@@ -4,7 +4,6 @@
 // then one correcting run that repairs them in one commit, and a second check that finds only
 // what the verifiers leave.
 
-#include "tables/competences/TableBrv_NiveauDAcquisition.h"
 #include "tables/competences/TableBrv_RelationItemNiveau.h"
 #include "tables/competences/TableBrv_RelationSousItemNiveau.h"
 #include "tables/competences/TableBrv_SousItem.h"
@@ -21,13 +20,10 @@
 #include "tables/marks/TableBrv_RelationProfMetaMatiere.h"
 #include "tables/marks/TableBrv_SessionConseil.h"
 #include "tables/meetings/TableBrv_SessionRencontre.h"
-#include "tables/messaging/TableCP_Signature.h"
 #include "tables/mirrors/TableBrv_MEFGEP.h"
 #include "tables/mirrors/TableBrv_MatiereGEP.h"
 #include "tables/mirrors/TableBrv_ProfesseurGEP.h"
-#include "tables/mirrors/TableBrv_RelationEleveGEPResponsableGEP.h"
 #include "tables/mirrors/TableBrv_RelationGroupeDivisionGEP.h"
-#include "tables/mirrors/TableBrv_ResponsableGEP.h"
 #include "tables/mirrors/TableBrv_ServiceGEP.h"
 #include "tables/people/TableBrv_Personnel.h"
 #include "tables/people/TableBrv_PrecisionDroit.h"
@@ -173,7 +169,7 @@ TEST_F(VerificationBaseCompleteRessources, DamageInEveryTableIsListedThenRepaire
     // forecast service whose subject-MEF link went with its class's study code after its own
     // verifier had run.
     uint32_t itemNiveau = 0, sousItemNiveau = 0, note = 0, violation = 0, servicePrevisionnel = 0;
-    const std::vector<TCasDegat> simples = {
+    std::vector<TCasDegat> cas = {
         ReferenceEffacee<TXiMEFGEP>("TXiMEFGEP", nullptr, &TypeMEFGEP::NumeroMEFStat4),
         ReferenceEffacee<TXiMaitreDeStage>("TXiMaitreDeStage", nullptr, &TypeMaitreDeStage::NumeroCivilite),
         ReferenceRemplacee<TXiMaquetteReleve>(
@@ -272,7 +268,6 @@ TEST_F(VerificationBaseCompleteRessources, DamageInEveryTableIsListedThenRepaire
                                           &TypeStructurePRV::NumeroDiscipline),
         ReferenceEffacee<TXiVille>("TXiVille", nullptr, &TypeVille::NumeroDepartement),
     };
-    std::vector<TCasDegat> cas(simples.begin(), simples.end());
     const std::vector<TCasDegat> autres = {
         // The report's reference faults come under one heading.
         AvecLignes(ReferenceEffacee<TXiMEF>("TXiMEF", nullptr, &TypeMEF::NumeroNiveau),

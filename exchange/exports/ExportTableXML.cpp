@@ -1,0 +1,126 @@
+#include "exchange/exports/ExportTableXML.h"
+
+#include "exchange/exports/FluxImportExport.h"
+#include "foundation/rtl/Encoding.h"
+#include "foundation/rtl/Format.h"
+#include "foundation/rtl/Streams.h"
+#include "foundation/text/EntitesSgml.h"
+
+#include <algorithm>
+
+TLX_CLASS_IMPL(TInfoChampExport)
+TLX_CLASS_IMPL(TExportTableXML)
+
+TInfoChampExport::TInfoChampExport(const String& ANom, const String& ADescription, TypeGenreChampExport AGenre,
+                                   uint8_t ADecimales)
+    : TObjetInterfacable(false), FNom(ANom), FDescription(ADescription), FDecimales(ADecimales), FGenre(AGenre) {}
+
+void TInfoChampExport::SetValeur(double AValeur) { FValeur = TexteNombreExport(AValeur, FDecimales); }
+void TInfoChampExport::SetValeur(const String& AValeur, bool) { FValeur = AValeur; }
+void TInfoChampExport::SetValeur(bool AValeur) { FValeur = AValeur ? u"1" : u"0"; }
+
+void TInfoChampExport::SetDate(TDateTime AValeur) {
+    FValeur = AValeur.Valeur > 0 ? FormatDateTime(u"yyyymmdd", AValeur) : String();
+}
+
+void TInfoChampExport::SetDateHeure(TDateTime AValeur) {
+    FValeur = AValeur.Valeur > 0 ? FormatDateTime(u"yyyymmddhhnnsszzz", AValeur) : String();
+}
+
+TExportTableXML::TExportTableXML(const String& ANomFichier)
+    : TObjetInterfacable(true), FNomFichier(ANomFichier), FNomTable(ANomFichier) {
+    const size_t point = FNomTable.rfind(u'.');
+    if (point != String::npos) FNomTable.erase(point);
+}
+
+TExportTableXML::~TExportTableXML() = default;
+
+String TExportTableXML::NomElement(const String& ANom) {
+    String nom;
+    nom.reserve(ANom.size());
+    for (const char16_t c : ANom) {
+        if (c == u'(' || c == u')') continue;
+        nom += c == u' ' ? u'_' : c > 0x7F ? u'?' : c;
+    }
+    return nom;
+}
+
+TInfoChampExport* TExportTableXML::Ajouter(const String& ANom, const String& ADescription,
+                                           TypeGenreChampExport AGenre, int32_t ADecimales) {
+    FChamps.push_back(
+        std::make_unique<TInfoChampExport>(ANom, ADescription, AGenre, static_cast<uint8_t>(std::clamp(ADecimales, 0, 255))));
+    return FChamps.back().get();
+}
+
+void TExportTableXML::AjouterChampDate(const String& ANom, int32_t, ComPtr<IChampExportDate>& AChamp,
+                                       const String& ADescription) {
+    AChamp = static_cast<IChampExportDate*>(Ajouter(ANom, ADescription, GCE_Date, 0));
+}
+
+void TExportTableXML::AjouterChampBool(const String& ANom, int32_t, ComPtr<IChampExportBool>& AChamp,
+                                       const String& ADescription) {
+    AChamp = static_cast<IChampExportBool*>(Ajouter(ANom, ADescription, GCE_Bool, 0));
+}
+
+void TExportTableXML::AjouterChampChaine(const String& ANom, int32_t, ComPtr<IChampExportChaine>& AChamp,
+                                         const String& ADescription) {
+    AChamp = static_cast<IChampExportChaine*>(Ajouter(ANom, ADescription, GCE_Chaine, 0));
+}
+
+void TExportTableXML::AjouterChampNum(const String& ANom, int32_t, ComPtr<IChampExportNum>& AChamp,
+                                      const String& ADescription, int32_t ADecimales) {
+    AChamp = static_cast<IChampExportNum*>(Ajouter(ANom, ADescription, GCE_Num, ADecimales));
+}
+
+void TExportTableXML::EcrireLigne(const String& ALigne) {
+    const TBytes octets = TEncoding::UTF8()->GetBytes(ALigne + u"\r\n");
+    FFlux->WriteBuffer(octets.data(), static_cast<int32_t>(octets.size()));
+}
+
+void TExportTableXML::DebuterEcriture() {
+    FNumero = 1;
+    FFlux = std::make_unique<TMemoryStream>();
+    const TBytes bom = TEncoding::UTF8()->GetPreamble();
+    FFlux->WriteBuffer(bom.data(), static_cast<int32_t>(bom.size()));
+    EcrireLigne(u"<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>");
+    String attribut = FNomTable;
+    std::replace(attribut.begin(), attribut.end(), u' ', u'_');
+    EcrireLigne(Format(u"<TABLE nom=\"%s\">", attribut));
+}
+
+void TExportTableXML::NouvelEnregistrement() {
+    if (!FFlux) DebuterEcriture();
+}
+
+void TExportTableXML::EcrireEnregistrement() {
+    if (!FFlux) DebuterEcriture();
+    const String element = NomElement(FNomTable);
+    String texte = Format(u"<%s numero=\"%d\">\r\n", element, FNumero);
+    for (const auto& c : FChamps) {
+        const String nom = NomElement(c->Nom());
+        texte += c->Valeur().empty() ? Format(u"<%s/>\r\n", nom)
+                                     : Format(u"<%s>%s</%s>\r\n", nom, EncoderEntitesXml(c->Valeur(), false), nom);
+    }
+    texte += Format(u"</%s>", element);
+    EcrireLigne(texte);
+    ++FNumero;
+}
+
+String TExportTableXML::Description() const {
+    String texte = LigneDescriptionExport(NomCourtTableExport(FNomFichier), u"Nom", u"Genre", u"Description");
+    for (const auto& c : FChamps) {
+        static constexpr const char16_t* noms[] = {u"Date", u"Boolean", u"", u"Chaîne de Caractère", u"Numérique"};
+        texte += LigneDescriptionExport(String(), c->Nom(), noms[c->Genre()], c->Description());
+    }
+    return texte;
+}
+
+void TExportTableXML::Terminer(ComPtr<IFluxImportExport>& AFlux) {
+    if (!FFlux) DebuterEcriture();
+    EcrireLigne(u"</TABLE>");
+    AFlux = ComPtr<IFluxImportExport>(new TFluxImportExport(FNomFichier, Description(), 0.0, true, FFlux.release()));
+}
+
+ComPtr<IExportTable> CreerExportTableXML(const String& ANomFichier) {
+    return ComPtr<IExportTable>(new TExportTableXML(ANomFichier));
+}

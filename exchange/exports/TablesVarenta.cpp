@@ -23,6 +23,15 @@ void AjouterAvecSeparateur(const String& ATexte, const String& ASeparateur, Stri
     AListe += ATexte;
 }
 
+int32_t TypeMinutesGrilleVarenta::MinutesDePlaces(int32_t ANbPlaces) const {
+    return ANbPlaces < 0 ? 0 : ANbPlaces * MinutesParPlace;
+}
+
+int32_t TypeMinutesGrilleVarenta::MinutesDePlace(int32_t APlace) const {
+    if (APlace < 0 || APlace >= NbPlaces || PlacesParJour <= 0) return -1;
+    return (APlace % PlacesParJour) * MinutesParPlace + (APlace / PlacesParJour) * 1440 + MinutesPremiereHeure;
+}
+
 String TexteEtatCours(TypeEtatCours AEtat) { return TexteDe(AEtat, {u"Echec", u"Impose", u"Pose", u"APoser"}); }
 
 String TexteGenrePeriode(TypeGenrePeriode AGenre) {

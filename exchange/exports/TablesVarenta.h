@@ -47,6 +47,21 @@ ComPtr<IExportTable> CreerExportTable(const String& ANomTable, uint8_t AGenre);
 // Appends ASeparateur to a non-empty AListe, then ATexte.
 void AjouterAvecSeparateur(const String& ATexte, const String& ASeparateur, String& AListe);
 
+// Places of the grid as the marks product counts them, in minutes. Filled once per run from
+// the grid: places per day, places in the week, minutes per place (the place's duration,
+// rounded) and the minutes of the first hour label (hours × 60 + minutes).
+struct TypeMinutesGrilleVarenta {
+    int32_t PlacesParJour = 0;
+    int32_t NbPlaces = 0;
+    int32_t MinutesParPlace = 0;
+    int32_t MinutesPremiereHeure = 0;
+
+    // A number of places, or a constraint given in places: 0 when unset (-1).
+    int32_t MinutesDePlaces(int32_t ANbPlaces) const;
+    // A place in the week: minutes from Monday 00:00; -1 for a place outside the grid.
+    int32_t MinutesDePlace(int32_t APlace) const;
+};
+
 // "Echec", "Impose", "Pose", "APoser".
 String TexteEtatCours(TypeEtatCours AEtat);
 // "SemaineA", "SemaineB", "SemaineAB", "SemaineQ".

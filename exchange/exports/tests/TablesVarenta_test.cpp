@@ -47,3 +47,15 @@ TEST(TablesVarenta, ClosedListsHaveTheirTextsAndOutOfRangeValuesTheirFallback) {
 TEST(TablesVarenta, ReasonsOfACourseFitInTwoBytes) {
     EXPECT_EQ(sizeof(TypeInfosComplementairesVarenta), 2u);
 }
+
+TEST(TablesVarenta, GridPlacesBecomeMinutesOfTheWeek) {
+    // Five days of 20 half-hour places from 08:00.
+    const TypeMinutesGrilleVarenta grille{20, 100, 30, 8 * 60};
+    EXPECT_EQ(grille.MinutesDePlaces(3), 90);
+    EXPECT_EQ(grille.MinutesDePlaces(-1), 0);
+    EXPECT_EQ(grille.MinutesDePlace(0), 480);
+    EXPECT_EQ(grille.MinutesDePlace(21), 1440 + 480 + 30); // Tuesday 08:30
+    EXPECT_EQ(grille.MinutesDePlace(99), 4 * 1440 + 480 + 19 * 30);
+    EXPECT_EQ(grille.MinutesDePlace(100), -1);
+    EXPECT_EQ(grille.MinutesDePlace(-1), -1);
+}

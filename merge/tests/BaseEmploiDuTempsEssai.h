@@ -24,6 +24,7 @@
 
 #include "merge/tests/FusionBasesBrvEssai.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -53,6 +54,8 @@ public:
     // A field of the table (with its own fields and elements) left out of the comparison;
     // "Ident" and the extraction marks always are.
     void Ignorer(TClass ATable, const String& AChamp);
+    // The field left out of the rows ASi accepts (given the row's record), in their keys too.
+    void IgnorerSi(TClass ATable, const String& AChamp, std::function<bool(const void*)> ASi);
 
     // The differences of the compared tables, table by table, at most AMax lines for each:
     // "TXiMatiere: missing in B: [Code=MATHS, Libelle=Maths, ...]", "added in B: [...]", or
@@ -64,6 +67,7 @@ private:
     struct TTable {
         std::vector<String> Cles;
         std::vector<String> Ignores;
+        std::vector<std::pair<String, std::function<bool(const void*)>>> IgnoresSi;
         bool Comparee = true; // false: a table the compared ones refer to, known by its keys
     };
     std::string Cle(TXiClientServeur_* ATable, uint32_t ANumero, int32_t AProfondeur) const;
@@ -74,6 +78,7 @@ private:
     std::string ValeurChamp(TXiClientServeur_* ATable, uint32_t ANumero, const void* AChamp,
                             int32_t AProfondeur) const;
     bool Ignore(TClass ATable, const String& AChamp) const;
+    bool IgnoreDansLaLigne(TClass ATable, const String& AChamp, const void* ARecord) const;
     const TTable* Decrire(TClass ATable) const;
 
     // The field descriptors of a row type and the fields compared, made at their first use.

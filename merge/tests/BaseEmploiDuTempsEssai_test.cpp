@@ -3,10 +3,17 @@
 #include "data/settings/ParametresBrv_Annee.h"
 #include "data/settings/ParametresBrv_Grille.h"
 #include "data/xi/Referencements.h"
+#include "declarations/ServicesEnProcessus.h"
 #include "declarations/calendar/ServicesCalendrier.h"
+#include "declarations/courses/ServiceSubstitut.h"
 #include "declarations/courses/ServicesPlacementCours.h"
 #include "declarations/staff/ServicesPersonnesEtablissement.h"
+#include "engine/foundations/CompteursVerrouillagesBrivel.h"
+#include "engine/foundations/GestionCompteurVerrouillage.h"
+#include "engine/grid/PoidsCours.h"
+#include "engine/occupation/WinTauxOccupation.h"
 #include "foundation/serialisation/InfosChamps.h"
+#include "tables/common/tests/BaseEnServiceEssai.h"
 #include "tables/establishment/TableBrv_EtablissementBase.h"
 #include "tables/marks/TableBrv_MaquetteReleve.h"
 #include "tables/people/TableBrv_Authentifiant.h"
@@ -60,6 +67,8 @@
 #include "tables/timetable/TableBrv_Site.h"
 #include "tables/timetable/TableBrv_TrajetSite.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <memory>
 #include <functional>
@@ -91,8 +100,19 @@ public:
         Ressources();
         Calendrier();
         Structure();
+        // The base in service, with the lock counters the server gives every base: the courses
+        // are placed through the course service on it as the engine's base.
+        TBaseEnServiceEssai enService(B, 3);
+        if (!GetCompteursVerrouillages(B))
+            TCompteursVerrouillagesBrivel::Creer(B, std::make_unique<TGestionCompteurVerrouillage>(),
+                                                 std::make_unique<TGestionCompteurVerrouillage>());
         Cours();
         AbsencesEtContraintes();
+        // What the base derives from its courses and absences, as a loaded base holds it: the
+        // class-subject links its courses call for, each teacher's occupation and absences
+        // counted again.
+        MaJPointeurRelationClasseMatiere(B, false);
+        for (uint32_t p : B->XiProfesseur()->TousLesNumeros()) MettreAJourRessource(Professeur, p);
     }
 
 private:
@@ -271,16 +291,22 @@ private:
             });
     }
 
-    // A course through the low-level course service, with its resources.
+    // A course through the low-level course service, with its resources, made unplaced as a
+    // client makes it; APlace (none: PlacesParSemaine) is where Placer puts it afterwards, on
+    // the fortnight weeks APeriode. A child's Place is its offset in its father.
     uint32_t UnCours(const std::function<void(TypeCours&)>& ARemplir,
-                     std::initializer_list<std::pair<TypeGenreRessource, uint32_t>> ARessources) {
+                     std::initializer_list<std::pair<TypeGenreRessource, uint32_t>> ARessources,
+                     uint32_t APlace = UINT32_MAX, TypeGenrePeriode APeriode = SemaineAB) {
         TypeCours c;
         B->XiCours()->RemplirArticleDefaut(c);
         c.NumeroSite = B->XiSite()->NumeroSitePrincipal();
-        c.Etat = Pose;
+        c.Etat = APoser;
+        c.Place = B->ParametresGrille()->PlacesParSemaine();
+        c.Periode = SemaineAB;
+        c.ChoixSemaine = {S1, S2};
         c.Duree = 1;
         c.DomainePotentiel = Semaines(1, 44);
-        c.DomaineCours = c.DomainePotentiel;
+        c.DomaineCours = TypeDomaine();
         c.NumeroCalendrier = Trimestres;
         ARemplir(c);
         const uint32_t n = FCours->DoCreerCours(c);
@@ -292,10 +318,28 @@ private:
             r.GenreRessource = genre;
             r.NumeroRessource = ressource;
             r.DomaineRelation = c.DomainePotentiel;
-            r.NumeroMatiere = c.NumeroMatiere;
             DerniersLiens.push_back(FCours->DoCreerRelationCoursRessource(r));
         }
+        if (APlace != UINT32_MAX) APlacer.push_back({n, APlace, APeriode});
         return n;
+    }
+
+    // The courses placed through the course service, as a client places them; then the
+    // substitute of the maths course, through the substitute service.
+    void PlacerCours() {
+        ComPtr<IServiceCours> cours;
+        GetServiceCours(B->ListeServices(), cours);
+        for (const TAPlacer& p : APlacer) {
+            TypeResultatPlacement resultat;
+            cours->Placer(p.Cours, p.Place, p.Periode, 0, Semaines(1, 44), TypeOptionsPlacementCours{}, resultat);
+            EXPECT_FALSE(resultat.EstUnRefus()) << "course " << p.Cours << " at " << p.Place;
+        }
+        // Petit stands in for Durand on the Thursday of week 5.
+        ComPtr<IServiceSubstitut> substituts;
+        GetServiceSubstitut(B->ListeServices(), substituts);
+        EXPECT_NE(substituts->ModifierRessourceSubstitut(CoursMaths, Professeur, Durand, Petit, 0, Semaines(5, 5),
+                                                          Semaines(5, 5), 24 + 1, 1, false, {}),
+                  0u);
     }
 
     void Cours() {
@@ -308,19 +352,17 @@ private:
                 c.NumeroMatiere = Maths;
                 c.NumeroLibelle = Atelier;
                 c.NumeroPonderation = Trois2;
-                c.Place = 1;
                 c.Duree = 2;
             },
-            {{Professeur, Durand}, {Classe, SixiemeA}, {TypeGenreRessource::Salle, S101}});
+            {{Professeur, Durand}, {Classe, SixiemeA}, {TypeGenreRessource::Salle, S101}}, 1);
         // Tuesday: French of 6A, a father course of three places with two children.
         const uint32_t pere = UnCours(
             [&](TypeCours& c) {
                 c.NumeroMatiere = Francais;
                 c.Parente = CoursPere;
-                c.Place = 8 + 2;
                 c.Duree = 3;
             },
-            {{Classe, SixiemeA}});
+            {{Classe, SixiemeA}}, 8 + 2);
         // The class of the French course is shared out by its language groups.
         TypeSaisiePrecision precision{};
         B->XiSaisiePrecision()->RemplirArticleDefaut(precision);
@@ -345,39 +387,19 @@ private:
                 {{Professeur, Martin}, eleves});
         }
         // Wednesday: English of 6B and of the group in the lab, a fortnight.
-        UnCours(
-            [&](TypeCours& c) {
-                c.NumeroMatiere = Anglais;
-                c.Place = 16 + 3;
-                c.Periode = SemaineA;
-            },
-            {{Professeur, Petit}, {Classe, SixiemeB}, {TypeGenreRessource::Groupe, Latin}, {TypeGenreRessource::Salle, Labo}});
-        // A substitute of the maths course on week 5, Thursday, with Petit.
-        const uint32_t substitut = UnCours(
-            [&](TypeCours& c) {
-                c.NumeroMatiere = Maths;
-                c.StatutCours = EnseignementRemplacement;
-                c.Place = 24 + 1;
-                c.DomainePotentiel = Semaines(5, 5);
-                c.DomaineCours = c.DomainePotentiel;
-            },
-            {{Professeur, Petit}, {Classe, SixiemeA}});
+        UnCours([&](TypeCours& c) { c.NumeroMatiere = Anglais; },
+                {{Professeur, Petit}, {Classe, SixiemeB}, {TypeGenreRessource::Groupe, Latin}, {TypeGenreRessource::Salle, Labo}},
+                16 + 3, SemaineA);
         // An unplaced course.
         UnCours(
             [&](TypeCours& c) {
                 c.NumeroMatiere = Anglais;
                 c.Etat = EnEchec;
-                c.Place = B->ParametresGrille()->PlacesParSemaine();
-                c.DomaineCours = TypeDomaine();
             },
             {{Professeur, Petit}, {Classe, SixiemeA}});
         FCours->LibererBufferMajCours(deja);
+        PlacerCours();
 
-        Creer<TypeRelationCoursSubstitut>(B->XiRelationCoursSubstitut(), [&](TypeRelationCoursSubstitut& r) {
-            r.NumeroCoursNormal = CoursMaths;
-            r.NumeroCoursSubstitut = substitut;
-            r.Domaine = Semaines(5, 5);
-        });
         const uint32_t etiquette = Creer<TypeEtiquetteCours>(B->XiEtiquetteCours(), [](TypeEtiquetteCours& e) {
             e.Raison = u"Sortie";
             e.Code = u"SO";
@@ -481,6 +503,11 @@ private:
     uint32_t Trimestres = 0;
     uint32_t SixiemeA = 0, SixiemeB = 0, Langues = 0, PartieA = 0, Latin = 0;
     std::vector<uint32_t> DerniersLiens; // of the last course made
+    struct TAPlacer {
+        uint32_t Cours, Place;
+        TypeGenrePeriode Periode;
+    };
+    std::vector<TAPlacer> APlacer;
     uint32_t CoursMaths = 0;
 };
 
@@ -517,7 +544,7 @@ TComparaisonParClesEssai::TComparaisonParClesEssai(TComparaisonParClesEssai&&) n
 
 TComparaisonParClesEssai::TComparaisonParClesEssai() {
     const auto table = [&](TClass AClasse, std::vector<String> ACles, bool AComparee = true) {
-        FTables.push_back({AClasse, TTable{std::move(ACles), {}, AComparee}});
+        FTables.push_back({AClasse, TTable{std::move(ACles), {}, {}, AComparee}});
     };
     // Rows the compared ones refer to, known by their keys only.
     table(ClassOf<TXiStatut>(), {u"Libelle"}, false);
@@ -598,6 +625,18 @@ const TComparaisonParClesEssai::TTable* TComparaisonParClesEssai::Decrire(TClass
     return nullptr;
 }
 
+void TComparaisonParClesEssai::IgnorerSi(TClass ATable, const String& AChamp, std::function<bool(const void*)> ASi) {
+    for (auto& [classe, table] : FTables)
+        if (classe == ATable) table.IgnoresSi.emplace_back(AChamp, ASi);
+}
+
+bool TComparaisonParClesEssai::IgnoreDansLaLigne(TClass ATable, const String& AChamp, const void* ARecord) const {
+    if (const TTable* t = Decrire(ATable))
+        for (const auto& [champ, si] : t->IgnoresSi)
+            if (SameText(AChamp, champ) && si(ARecord)) return true;
+    return false;
+}
+
 bool TComparaisonParClesEssai::Ignore(TClass ATable, const String& AChamp) const {
     if (SameText(AChamp, u"Ident") || SameText(AChamp, u"EstExtrait") || SameText(AChamp, u"EstExtraite"))
         return true;
@@ -634,7 +673,9 @@ std::vector<std::string> TComparaisonParClesEssai::Champs(TXiClientServeur_* ATa
                                                           int32_t AProfondeur, bool ACles) const {
     const TTable* t = Decrire(ATable->ClassType());
     std::vector<std::string> textes;
+    const void* record = ATable->RecordDe(ANumero);
     for (const TInfoChamp* c : ChampsAffiches(ATable->InfosArticle().TypeInfo)) {
+        if (IgnoreDansLaLigne(ATable->ClassType(), c->NomChamp(), record)) continue;
         if (ACles && t && !t->Cles.empty()) {
             if (std::none_of(t->Cles.begin(), t->Cles.end(),
                              [&](const String& ACle) { return SameText(ACle, c->NomChamp()); }))

@@ -22,12 +22,18 @@ namespace fusion_aller_retour_test {
 
 // Merged courses are taken out of the timetable and placed again by the run's last step; until
 // that step compares here, the courses' places, states and placed weeks are left out.
-constexpr bool cComparerPlacesDesCours = false;
+constexpr bool cComparerPlacesDesCours = true;
 
 TComparaisonParClesEssai Comparaison() {
     TComparaisonParClesEssai c;
     // The time of a course's last change is the time it was written.
     c.Ignorer(ClassOf<TXiCours>(), u"DerniereModif");
+    // A substitute is placed anew on its merged model, which then leaves: a new course with an
+    // identifier of its own, known by what it is (subject, resources, place and weeks).
+    c.IgnorerSi(ClassOf<TXiCours>(), u"IdentifiantCours", [](const void* ARecord) {
+        const TypeStatutCours statut = static_cast<const TypeCours*>(ARecord)->StatutCours;
+        return statut == EnseignementRemplacement || statut == EnseignementAnnule || statut == EnseignementPermanence;
+    });
     if (!cComparerPlacesDesCours)
         for (const char16_t* champ : {u"Place", u"Etat", u"DomaineCours", u"Periode", u"AnciennePlace"})
             c.Ignorer(ClassOf<TXiCours>(), champ);

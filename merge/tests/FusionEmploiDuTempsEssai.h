@@ -1,12 +1,15 @@
 #pragma once
-// A timetable run with every timetable merger (AjouterFusionsTablesTlx), and stand-ins for the
+// A timetable run of the driver (TFusionBasesTlx: every merger, the checks and the placing
+// again of the merged courses), and stand-ins for the
 // tables a teacher, a class or a group refers to that no timetable merger carries (statuses,
 // rights profiles, logins, the base's establishments, mark-sheet templates, contracts): each
 // met on its key, as its own merger would, wherever the run has no merger of its own for it.
 
-#include "merge/CustomFusionBasesTlx.h"
-#include "merge/FusionsTablesTlx.h"
+#include "engine/foundations/CompteursVerrouillagesBrivel.h"
+#include "engine/foundations/GestionCompteurVerrouillage.h"
+#include "merge/FusionBasesTlx.h"
 #include "merge/tests/FusionBasesBrvEssai.h"
+#include "tables/common/tests/BaseEnServiceEssai.h"
 #include "tables/establishment/TableBrv_EtablissementBase.h"
 #include "tables/marks/TableBrv_MaquetteReleve.h"
 #include "tables/people/TableBrv_Authentifiant.h"
@@ -16,11 +19,11 @@
 
 #include <string>
 
-class TFusionEmploiDuTempsEssai : public TCustomFusionBasesTlx {
+class TFusionEmploiDuTempsEssai : public TFusionBasesTlx {
 public:
-    using TCustomFusionBasesTlx::TCustomFusionBasesTlx;
+    using TFusionBasesTlx::TFusionBasesTlx;
     void InitialiserFusionsTables() override {
-        AjouterFusionsTablesTlx(*this);
+        TFusionBasesTlx::InitialiserFusionsTables();
         Appui<TypeStatut, TXiStatut>([](TXiStatut* t) { return t->IndexLibelle; });
         Appui<TypeAutorisationProfesseur, TXiAutorisationProfesseur>(
             [](TXiAutorisationProfesseur* t) { return t->IndexLibelle; });
@@ -34,6 +37,12 @@ public:
     // destination: the run's errors, one a line.
     static std::string Executer(TBaseBrvFusionEssai& ASource, TBaseBrvFusionEssai& ADestination) {
         TOutilDuree::Installer();
+        // The destination in service, with the lock counters the server gives every base: the
+        // placing again runs on it as the engine's base.
+        TBaseEnServiceEssai enService(ADestination.Base(), 3);
+        if (!GetCompteursVerrouillages(ADestination.Base()))
+            TCompteursVerrouillagesBrivel::Creer(ADestination.Base(), std::make_unique<TGestionCompteurVerrouillage>(),
+                                                 std::make_unique<TGestionCompteurVerrouillage>());
         auto fusion = TFusionBases::Creer<TFusionEmploiDuTempsEssai>(ASource.Couple.Net.get(),
                                                                     ADestination.Couple.Net.get());
         TypeParametreTlxFusion record;

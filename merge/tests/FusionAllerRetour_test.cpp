@@ -53,6 +53,17 @@ TEST(FusionAllerRetour, AWholeTimetableMergedIntoAnEmptyBaseGivesTheSameRows) {
     EXPECT_TRUE(differences.empty()) << differences;
 }
 
+TEST(FusionAllerRetour, AWholeTimetableConvertedIntoAnEmptyBaseOfTheSameGridGivesTheSameRows) {
+    TBaseBrvFusionEssai source, destination;
+    TBaseEmploiDuTempsEssai::Remplir(source);
+    TBaseEmploiDuTempsEssai::GrilleEtAnnee(destination.Base());
+
+    EXPECT_EQ(TFusionEmploiDuTempsEssai::Executer(source, destination, MF_Conversion), "");
+    const std::string differences =
+        fusion_aller_retour_test::Comparaison().Differences(source.Base(), destination.Base());
+    EXPECT_TRUE(differences.empty()) << differences;
+}
+
 TEST(FusionAllerRetour, MergedAgainItAddsNoResourceNorCalendar) {
     TBaseBrvFusionEssai source, destination;
     TBaseEmploiDuTempsEssai::Remplir(source);

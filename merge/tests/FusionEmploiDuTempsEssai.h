@@ -33,9 +33,11 @@ public:
         Appui<TypeContrat, TXiContrat>([](TXiContrat* t) { return t->IndexCode; });
     }
 
-    // One merge of ASource into ADestination in MF_Fusion, in one transaction of the
-    // destination: the run's errors, one a line.
-    static std::string Executer(TBaseBrvFusionEssai& ASource, TBaseBrvFusionEssai& ADestination) {
+    // One run of ASource into ADestination, a merge or a conversion (of the duration ratio 1,
+    // from the grid's first sequence), in one transaction of the destination: the run's errors,
+    // one a line.
+    static std::string Executer(TBaseBrvFusionEssai& ASource, TBaseBrvFusionEssai& ADestination,
+                                TypeModeFusion AMode = MF_Fusion) {
         TOutilDuree::Installer();
         // The destination in service, with the lock counters the server gives every base: the
         // placing again runs on it as the engine's base.
@@ -47,7 +49,8 @@ public:
                                                                     ADestination.Couple.Net.get());
         TypeParametreTlxFusion record;
         record.Initialiser();
-        TNetParametresFusion parametres(MF_Fusion, &record);
+        fusion->SetRapportConversionDuree(1.0);
+        TNetParametresFusion parametres(AMode, &record);
         ComPtr<IErreur> resultat;
         ComPtr<ITransactionBase> transaction;
         ADestination.Base()->DebuterTransaction(false, transaction);

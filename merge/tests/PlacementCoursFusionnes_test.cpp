@@ -317,6 +317,45 @@ TEST_F(PlacementCoursFusionnes, SubstituteCoursesArePlacedAnewAndTheirMergedMode
     }
 }
 
+TEST_F(PlacementCoursFusionnes, ASubstitutePlacedAnewKeepsTheSubjectItsTeacherLinkNamed) {
+    // A replacement in sciences whose teacher teaches maths in it; its class takes the course's.
+    const auto sciences = [](TBaseBrvFusionEssai& B) {
+        TypeMatiere m{};
+        m.Ident = B.Base()->XiMatiere()->ProchainIdent();
+        B.Base()->XiMatiere()->RemplirArticleDefaut(m);
+        m.Libelle = u"Sciences";
+        m.Code = u"SCI";
+        return B.Base()->XiMatiere()->CreerArticle(m);
+    };
+    const uint32_t sciencesSrc = sciences(Src);
+    Fusion->AjouterTranslation(ClassOf<TXiMatiere>(), sciencesSrc, sciences(Dest));
+    const uint32_t remplacement = Cours(Src, sciencesSrc, Durand, [](TypeCours& c) {
+        c.Etat = Pose;
+        c.Place = 11;
+        c.StatutCours = EnseignementRemplacement;
+    });
+    TXiRelationCoursRessource* liensSrc = Src.Base()->XiRelationCoursRessource();
+    for (uint32_t l : liensSrc->NumerosRelationsDuCours(remplacement)) {
+        auto r = TBaseBrvFusionEssai::Lire<TypeRelationCoursRessource>(liensSrc, l);
+        r.NumeroMatiere = Maths;
+        liensSrc->ModifierArticleSansControle(l, r);
+    }
+    Fusionner();
+    Placer();
+
+    TXiCours* t = Dest.Base()->XiCours();
+    uint32_t place = 0;
+    for (uint32_t n : *t)
+        if (TBaseBrvFusionEssai::Lire<TypeCours>(t, n).StatutCours == EnseignementRemplacement) place = n;
+    ASSERT_NE(place, 0u);
+    TXiRelationCoursRessource* liens = Dest.Base()->XiRelationCoursRessource();
+    const std::vector<uint32_t> siens = liens->NumerosRelationsDuCours(place);
+    ASSERT_EQ(siens.size(), 1u);
+    const auto lien = TBaseBrvFusionEssai::Lire<TypeRelationCoursRessource>(liens, siens[0]);
+    EXPECT_EQ(lien.NumeroRessource, DurandDest);
+    EXPECT_EQ(lien.NumeroMatiere, MathsDest);
+}
+
 TEST_F(PlacementCoursFusionnes, AFatherKeepsItsVolatileChildrenUnlessTheyHaveTooManyArrangements) {
     struct {
         const char* Cas;

@@ -13,8 +13,10 @@
 // precision, a tag and a memo; absences with their reason and an accompanying teacher, a
 // cancellation with its replacement request, availabilities, preferences, relaxations and
 // subject constraints. Teachers, calendars and periods, courses, their links and the precision
-// are written through their services, as a client's changes are; the rest through the tables'
-// checked creations. Pupils (and so their memberships), public holidays (merged only by a
+// are written through their services, as a client's changes are; the courses are placed through
+// the course service and the substitute made by the substitute service, the base in service;
+// the class-subject links and each teacher's counts are then derived as a loaded base holds
+// them. The rest goes through the tables' checked creations. Pupils (and so their memberships), public holidays (merged only by a
 // conversion) and the resources' change marks (dates of the writing) are not in it.
 //
 // The comparison matches the rows of a table through their identifying keys (names, labels,

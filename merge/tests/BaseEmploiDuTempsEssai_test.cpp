@@ -8,8 +8,6 @@
 #include "declarations/courses/ServiceSubstitut.h"
 #include "declarations/courses/ServicesPlacementCours.h"
 #include "declarations/staff/ServicesPersonnesEtablissement.h"
-#include "engine/foundations/CompteursVerrouillagesBrivel.h"
-#include "engine/foundations/GestionCompteurVerrouillage.h"
 #include "engine/grid/PoidsCours.h"
 #include "engine/occupation/WinTauxOccupation.h"
 #include "foundation/serialisation/InfosChamps.h"
@@ -103,9 +101,7 @@ public:
         // The base in service, with the lock counters the server gives every base: the courses
         // are placed through the course service on it as the engine's base.
         TBaseEnServiceEssai enService(B, 3);
-        if (!GetCompteursVerrouillages(B))
-            TCompteursVerrouillagesBrivel::Creer(B, std::make_unique<TGestionCompteurVerrouillage>(),
-                                                 std::make_unique<TGestionCompteurVerrouillage>());
+        CompteursVerrouillagesEssai(B);
         Cours();
         AbsencesEtContraintes();
         // What the base derives from its courses and absences, as a loaded base holds it: the

@@ -6,6 +6,8 @@
 // The class descriptors of the stored-table test classes are defined in ClassesEssai_test.cpp.
 
 #include "data/valuetypes/OutilDuree.h"
+#include "engine/foundations/CompteursVerrouillagesBrivel.h"
+#include "engine/foundations/GestionCompteurVerrouillage.h"
 #include "data/xi/TransactionBase.h"
 #include "foundation/serialisation/Resultat.h"
 #include "merge/FusionBases.h"
@@ -29,6 +31,14 @@ struct TBaseBrvFusionEssai : TBaseEcoleServicesEssai {
         return record;
     }
 };
+
+// The lock counters the server gives every base it loads, made once for the base: what the
+// course services need to place courses on a base in service.
+inline void CompteursVerrouillagesEssai(TBaseXiBrv* ABase) {
+    if (!GetCompteursVerrouillages(ABase))
+        TCompteursVerrouillagesBrivel::Creer(ABase, std::make_unique<TGestionCompteurVerrouillage>(),
+                                             std::make_unique<TGestionCompteurVerrouillage>());
+}
 
 // A referred table's stand-in: the destination article equal on the index's key, else a copy;
 // without an index, always a copy. A source article that Ignorer accepts is left out.

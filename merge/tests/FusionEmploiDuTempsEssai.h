@@ -5,8 +5,6 @@
 // rights profiles, logins, the base's establishments, mark-sheet templates, contracts): each
 // met on its key, as its own merger would, wherever the run has no merger of its own for it.
 
-#include "engine/foundations/CompteursVerrouillagesBrivel.h"
-#include "engine/foundations/GestionCompteurVerrouillage.h"
 #include "merge/FusionBasesTlx.h"
 #include "merge/tests/FusionBasesBrvEssai.h"
 #include "tables/common/tests/BaseEnServiceEssai.h"
@@ -42,9 +40,7 @@ public:
         // The destination in service, with the lock counters the server gives every base: the
         // placing again runs on it as the engine's base.
         TBaseEnServiceEssai enService(ADestination.Base(), 3);
-        if (!GetCompteursVerrouillages(ADestination.Base()))
-            TCompteursVerrouillagesBrivel::Creer(ADestination.Base(), std::make_unique<TGestionCompteurVerrouillage>(),
-                                                 std::make_unique<TGestionCompteurVerrouillage>());
+        CompteursVerrouillagesEssai(ADestination.Base());
         auto fusion = TFusionBases::Creer<TFusionEmploiDuTempsEssai>(ASource.Couple.Net.get(),
                                                                     ADestination.Couple.Net.get());
         TypeParametreTlxFusion record;

@@ -1,5 +1,3 @@
-#include "merge/tests/BaseEmploiDuTempsEssai.h"
-
 #include "data/settings/ParametresBrv_Annee.h"
 #include "data/settings/ParametresBrv_Grille.h"
 #include "data/xi/Referencements.h"
@@ -11,29 +9,21 @@
 #include "engine/grid/PoidsCours.h"
 #include "engine/occupation/WinTauxOccupation.h"
 #include "foundation/serialisation/InfosChamps.h"
+#include "merge/tests/BaseEmploiDuTempsEssai.h"
 #include "tables/common/tests/BaseEnServiceEssai.h"
 #include "tables/establishment/TableBrv_EtablissementBase.h"
 #include "tables/marks/TableBrv_MaquetteReleve.h"
+#include "tables/marks/TableBrv_RelationClasseMatiere.h"
 #include "tables/people/TableBrv_Authentifiant.h"
 #include "tables/people/TableBrv_AutorisationProfesseur.h"
 #include "tables/people/TableBrv_Professeur.h"
-#include "tables/people/TableBrv_Statut.h"
-#include "tables/references/TableBrv_Contrat.h"
-#include "tables/timetable/TableBrv_Modalite.h"
-#include "tables/timetable/TableBrv_Ponderation.h"
-#include "tables/people/TableBrv_RelationProfMatiere.h"
 #include "tables/people/TableBrv_RelationProfAHE.h"
+#include "tables/people/TableBrv_RelationProfMatiere.h"
 #include "tables/people/TableBrv_RelationProfsIncompatibles.h"
 #include "tables/people/TableBrv_RelationRemplacantMatiere.h"
+#include "tables/people/TableBrv_Statut.h"
+#include "tables/references/TableBrv_Contrat.h"
 #include "tables/remaining/TableBrv_AHE.h"
-#include "tables/timetable/TableBrv_InfosDemandeRemplacement.h"
-#include "tables/timetable/TableBrv_LibelleCours.h"
-#include "tables/timetable/TableBrv_PrefsOptim.h"
-#include "tables/timetable/TableBrv_PreselectionSemaine.h"
-#include "tables/timetable/TableBrv_RelationAbsenceRessourceProf.h"
-#include "tables/timetable/TableBrv_RelationAssouplissementMatiereRessource.h"
-#include "tables/timetable/TableBrv_RelationPartiesDeClasse.h"
-#include "tables/marks/TableBrv_RelationClasseMatiere.h"
 #include "tables/timetable/TableBrv_AbsenceRessource.h"
 #include "tables/timetable/TableBrv_Alternance.h"
 #include "tables/timetable/TableBrv_AnnulationCours.h"
@@ -46,31 +36,39 @@
 #include "tables/timetable/TableBrv_Disponibilite.h"
 #include "tables/timetable/TableBrv_EtiquetteCours.h"
 #include "tables/timetable/TableBrv_Groupe.h"
+#include "tables/timetable/TableBrv_InfosDemandeRemplacement.h"
+#include "tables/timetable/TableBrv_LibelleCours.h"
 #include "tables/timetable/TableBrv_Matiere.h"
 #include "tables/timetable/TableBrv_MemoCours.h"
 #include "tables/timetable/TableBrv_MetaMatiere.h"
+#include "tables/timetable/TableBrv_Modalite.h"
 #include "tables/timetable/TableBrv_MotifAbsenceRessource.h"
 #include "tables/timetable/TableBrv_PartieDeClasse.h"
 #include "tables/timetable/TableBrv_Partition.h"
 #include "tables/timetable/TableBrv_PeriodeCalendrier.h"
+#include "tables/timetable/TableBrv_Ponderation.h"
+#include "tables/timetable/TableBrv_PrefsOptim.h"
+#include "tables/timetable/TableBrv_PreselectionSemaine.h"
 #include "tables/timetable/TableBrv_PrioriteRessourceGroupeDeSalles.h"
+#include "tables/timetable/TableBrv_RelationAbsenceRessourceProf.h"
 #include "tables/timetable/TableBrv_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "tables/timetable/TableBrv_RelationAssouplissementMatiereRessource.h"
 #include "tables/timetable/TableBrv_RelationCours.h"
 #include "tables/timetable/TableBrv_RelationCoursEtiquette.h"
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
 #include "tables/timetable/TableBrv_RelationCoursSubstitut.h"
+#include "tables/timetable/TableBrv_RelationPartiesDeClasse.h"
 #include "tables/timetable/TableBrv_RelationSalles.h"
-#include "tables/timetable/TableBrv_Salle.h"
 #include "tables/timetable/TableBrv_SaisiePrecision.h"
+#include "tables/timetable/TableBrv_Salle.h"
 #include "tables/timetable/TableBrv_Site.h"
 #include "tables/timetable/TableBrv_TrajetSite.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
-#include <memory>
 #include <functional>
+#include <gtest/gtest.h>
 #include <map>
+#include <memory>
 
 namespace base_emploi_du_temps_essai {
 
@@ -147,8 +145,10 @@ private:
         const auto professeur = [&](const String& ANom, const String& APrenom, int32_t AMaxHeures) {
             uint32_t n = 0;
             FBase.Service<IServiceProfesseur>()->Creer(ANom, APrenom, n);
-            const uint32_t contraintes = TBaseBrvFusionEssai::Lire<TypeProfesseur>(B->XiProfesseur(), n).NumeroContraintes;
-            auto c = TBaseBrvFusionEssai::Lire<TypeContraintesProfesseur>(B->XiContraintesProfesseur(), contraintes);
+            const uint32_t contraintes =
+                TBaseBrvFusionEssai::Lire<TypeProfesseur>(B->XiProfesseur(), n).NumeroContraintes;
+            auto c = TBaseBrvFusionEssai::Lire<TypeContraintesProfesseur>(B->XiContraintesProfesseur(),
+                                                                          contraintes);
             c.MaxHeuresParJour = AMaxHeures;
             B->XiContraintesProfesseur()->ModifierArticle(contraintes, c);
             return n;
@@ -156,20 +156,23 @@ private:
         Durand = professeur(u"DURAND", u"Anne", 6);
         Martin = professeur(u"MARTIN", u"Paul", 5);
         Petit = professeur(u"PETIT", u"Lou", 4);
-        for (auto [prof, matiere] : {std::pair{Durand, Maths}, {Martin, Francais}, {Petit, Anglais}, {Petit, Maths}})
-            Creer<TypeRelationProfMatiere>(B->XiRelationProfMatiere(), [&](TypeRelationProfMatiere& r) {
-                r.NumeroProf = prof;
-                r.NumeroMatiere = matiere;
-            });
+        for (auto [prof, matiere] :
+             {std::pair{Durand, Maths}, {Martin, Francais}, {Petit, Anglais}, {Petit, Maths}})
+            Creer<TypeRelationProfMatiere>(B->XiRelationProfMatiere(),
+                                           [&, prof = prof, matiere = matiere](TypeRelationProfMatiere& r) {
+                                               r.NumeroProf = prof;
+                                               r.NumeroMatiere = matiere;
+                                           });
         Creer<TypeRelationProfsIncompatibles>(B->XiRelationProfsIncompatibles(),
                                               [&](TypeRelationProfsIncompatibles& r) {
                                                   r.NumeroProf1 = Durand;
                                                   r.NumeroProf2 = Martin;
                                               });
-        Creer<TypeRelationRemplacantMatiere>(B->XiRelationRemplacantMatiere(), [&](TypeRelationRemplacantMatiere& r) {
-            r.NumeroRemplacant = Petit;
-            r.NumeroMatiere = Francais;
-        });
+        Creer<TypeRelationRemplacantMatiere>(B->XiRelationRemplacantMatiere(),
+                                             [&](TypeRelationRemplacantMatiere& r) {
+                                                 r.NumeroRemplacant = Petit;
+                                                 r.NumeroMatiere = Francais;
+                                             });
         const uint32_t coordination = Creer<TypeAHE>(B->XiAHE(), [](TypeAHE& a) {
             a.Code = u"COORD";
             a.Libelle = u"Coordination";
@@ -190,7 +193,8 @@ private:
             t.NumeroSiteB = annexe;
             t.DureeTrajet = DureeDepuisEntierSurEntier(120, 1440);
         });
-        const auto salle = [&](const String& ANom, uint32_t ASite, int32_t ACapacite, int32_t AOccurrences = 1) {
+        const auto salle = [&](const String& ANom, uint32_t ASite, int32_t ACapacite,
+                               int32_t AOccurrences = 1) {
             return Creer<TypeSalle>(B->XiSalle(), [&](TypeSalle& s) {
                 s.Nom = ANom;
                 s.NumeroSite = ASite;
@@ -213,19 +217,20 @@ private:
             });
         priorite = 1;
         for (uint32_t p : {Durand, Petit})
-            Creer<TypePrioriteRessourceGroupeDeSalles>(
-                B->XiPrioriteRessourceGroupeDeSalles(), [&](TypePrioriteRessourceGroupeDeSalles& r) {
-                    r.NumeroGroupeDeSalles = GroupeSalles;
-                    r.NumeroRessource = p;
-                    r.GenreRessource = Professeur;
-                    r.PrioriteRessource = priorite++;
-                });
+            Creer<TypePrioriteRessourceGroupeDeSalles>(B->XiPrioriteRessourceGroupeDeSalles(),
+                                                       [&](TypePrioriteRessourceGroupeDeSalles& r) {
+                                                           r.NumeroGroupeDeSalles = GroupeSalles;
+                                                           r.NumeroRessource = p;
+                                                           r.GenreRessource = Professeur;
+                                                           r.PrioriteRessource = priorite++;
+                                                       });
     }
 
     // Through the calendar services, which give the calendar its whole year and each period its
     // alternation.
     void Calendrier() {
-        FBase.Service<IServiceCalendrier>()->Creer(u"Trimestres", TypeModeleCalendrier::Trimestriel, 1, Trimestres);
+        FBase.Service<IServiceCalendrier>()->Creer(u"Trimestres", TypeModeleCalendrier::Trimestriel, 1,
+                                                   Trimestres);
         ComPtr<IServicePeriodeCalendrier> periodes = FBase.Service<IServicePeriodeCalendrier>();
         uint32_t n = 0;
         periodes->Creer(OCPC_Utilisateur, u"Trimestre 1", Semaines(1, 15), Trimestres, n);
@@ -235,10 +240,8 @@ private:
 
     void Structure() {
         const auto classe = [&](const String& ANom, int32_t AMaxHeures) {
-            const uint32_t contraintes =
-                Creer<TypeContraintesClasse>(B->XiContraintesClasse(), [&](TypeContraintesClasse& c) {
-                    c.MaxHeuresParJour = AMaxHeures;
-                });
+            const uint32_t contraintes = Creer<TypeContraintesClasse>(
+                B->XiContraintesClasse(), [&](TypeContraintesClasse& c) { c.MaxHeuresParJour = AMaxHeures; });
             return Creer<TypeClasse>(B->XiClasse(), [&](TypeClasse& c) {
                 c.Nom = ANom;
                 c.NumeroContraintes = contraintes;
@@ -270,21 +273,24 @@ private:
             p.NumeroClasse = SixiemeA;
         });
         // The latinists are all in group B.
-        Creer<TypeRelationPartiesDeClasse>(B->XiRelationPartiesDeClasse(), [&](TypeRelationPartiesDeClasse& r) {
-            r.NumeroPartie1 = partieB;
-            r.NumeroPartie2 = latin;
-            r.Obligatoire = true;
-            r.CreationManuelle = true;
-        });
+        Creer<TypeRelationPartiesDeClasse>(B->XiRelationPartiesDeClasse(),
+                                           [&](TypeRelationPartiesDeClasse& r) {
+                                               r.NumeroPartie1 = partieB;
+                                               r.NumeroPartie2 = latin;
+                                               r.Obligatoire = true;
+                                               r.CreationManuelle = true;
+                                           });
         Latin = Creer<TypeGroupe>(B->XiGroupe(), [&](TypeGroupe& g) {
             g.NomTlx = u"Latin";
             g.NomVarenta = B->XiGroupe()->NomVarentaLibre(g.NomTlx, 0);
         });
         for (auto [classe, matiere] : {std::pair{SixiemeA, Maths}, {SixiemeA, Francais}, {SixiemeB, Anglais}})
-            Creer<TypeRelationClasseMatiere>(B->XiRelationClasseMatiere(), [&](TypeRelationClasseMatiere& r) {
-                r.NumeroClasse = classe;
-                r.NumeroMatiere = matiere;
-            });
+            Creer<TypeRelationClasseMatiere>(
+                B->XiRelationClasseMatiere(),
+                [&, classe = classe, matiere = matiere](TypeRelationClasseMatiere& r) {
+                    r.NumeroClasse = classe;
+                    r.NumeroMatiere = matiere;
+                });
     }
 
     // A course through the low-level course service, with its resources, made unplaced as a
@@ -327,14 +333,16 @@ private:
         GetServiceCours(B->ListeServices(), cours);
         for (const TAPlacer& p : APlacer) {
             TypeResultatPlacement resultat;
-            cours->Placer(p.Cours, p.Place, p.Periode, 0, Semaines(1, 44), TypeOptionsPlacementCours{}, resultat);
+            cours->Placer(p.Cours, p.Place, p.Periode, 0, Semaines(1, 44), TypeOptionsPlacementCours{},
+                          resultat);
             EXPECT_FALSE(resultat.EstUnRefus()) << "course " << p.Cours << " at " << p.Place;
         }
         // Petit stands in for Durand on the Thursday of week 5.
         ComPtr<IServiceSubstitut> substituts;
         GetServiceSubstitut(B->ListeServices(), substituts);
-        EXPECT_NE(substituts->ModifierRessourceSubstitut(CoursMaths, Professeur, Durand, Petit, 0, Semaines(5, 5),
-                                                          Semaines(5, 5), 24 + 1, 1, false, {}),
+        EXPECT_NE(substituts->ModifierRessourceSubstitut(CoursMaths, Professeur, Durand, Petit, 0,
+                                                         Semaines(5, 5), Semaines(5, 5), 24 + 1, 1, false,
+                                                         {}),
                   0u);
     }
 
@@ -373,7 +381,7 @@ private:
             const std::pair<TypeGenreRessource, uint32_t> eleves =
                 partie ? std::pair{PartieDivision, partie} : std::pair{Classe, SixiemeA};
             UnCours(
-                [&](TypeCours& c) {
+                [&, decalage = decalage](TypeCours& c) {
                     c.NumeroMatiere = Francais;
                     c.Parente = CoursFils;
                     c.NumeroCoursPere = pere;
@@ -384,7 +392,10 @@ private:
         }
         // Wednesday: English of 6B and of the group in the lab, a fortnight.
         UnCours([&](TypeCours& c) { c.NumeroMatiere = Anglais; },
-                {{Professeur, Petit}, {Classe, SixiemeB}, {TypeGenreRessource::Groupe, Latin}, {TypeGenreRessource::Salle, Labo}},
+                {{Professeur, Petit},
+                 {Classe, SixiemeB},
+                 {TypeGenreRessource::Groupe, Latin},
+                 {TypeGenreRessource::Salle, Labo}},
                 16 + 3, SemaineA);
         // An unplaced course.
         UnCours(
@@ -396,10 +407,11 @@ private:
         FCours->LibererBufferMajCours(deja);
         PlacerCours();
 
-        const uint32_t etiquette = Creer<TypeEtiquetteCours>(B->XiEtiquetteCours(), [](TypeEtiquetteCours& e) {
-            e.Raison = u"Sortie";
-            e.Code = u"SO";
-        });
+        const uint32_t etiquette =
+            Creer<TypeEtiquetteCours>(B->XiEtiquetteCours(), [](TypeEtiquetteCours& e) {
+                e.Raison = u"Sortie";
+                e.Code = u"SO";
+            });
         Creer<TypeRelationCoursEtiquette>(B->XiRelationCoursEtiquette(), [&](TypeRelationCoursEtiquette& r) {
             r.NumeroCours = CoursMaths;
             r.NumeroEtiquetteCours = etiquette;
@@ -413,8 +425,8 @@ private:
     }
 
     void AbsencesEtContraintes() {
-        const uint32_t motif = Creer<TypeMotifAbsenceRessource>(
-            B->XiMotifAbsenceRessource(), [](TypeMotifAbsenceRessource& m) {
+        const uint32_t motif =
+            Creer<TypeMotifAbsenceRessource>(B->XiMotifAbsenceRessource(), [](TypeMotifAbsenceRessource& m) {
                 m.OrigineCreation = OCMAR_Utilisateur;
                 m.Libelle = u"Jury d'examen";
             });
@@ -428,28 +440,31 @@ private:
             a.NumeroRessource = Durand;
         });
         // 6B out on the Tuesday morning of week 8, Martin with them.
-        const uint32_t sortie = Creer<TypeAbsenceRessource>(B->XiAbsenceRessource(), [&](TypeAbsenceRessource& a) {
-            a.PlaceDebut = 7 * 7 * 8 + 8;
-            a.PlaceFin = 7 * 7 * 8 + 8 + 3;
-            a.NumeroMotif = motif;
-            a.GenreRessource = Classe;
-            a.NumeroRessource = SixiemeB;
-        });
+        const uint32_t sortie =
+            Creer<TypeAbsenceRessource>(B->XiAbsenceRessource(), [&](TypeAbsenceRessource& a) {
+                a.PlaceDebut = 7 * 7 * 8 + 8;
+                a.PlaceFin = 7 * 7 * 8 + 8 + 3;
+                a.NumeroMotif = motif;
+                a.GenreRessource = Classe;
+                a.NumeroRessource = SixiemeB;
+            });
         Creer<TypeRelationAbsenceRessourceProf>(B->XiRelationAbsenceRessourceProf(),
                                                 [&](TypeRelationAbsenceRessourceProf& r) {
                                                     r.NumeroAbsenceRessource = sortie;
                                                     r.NumeroProf = Martin;
                                                 });
-        const uint32_t annulation = Creer<TypeAnnulationCours>(B->XiAnnulationCours(), [&](TypeAnnulationCours& a) {
-            a.NumeroCours = CoursMaths;
-            a.GenreCauseAnnulation = cacManuelle;
-            a.DomaineAnnulation = Semaines(7, 7);
-        });
-        Creer<TypeInfosDemandeRemplacement>(B->XiInfosDemandeRemplacement(), [&](TypeInfosDemandeRemplacement& d) {
-            d.NumeroAnnulation = annulation;
-            d.SemaineRemplacement = 7;
-            d.NumeroProfesseur = Petit;
-        });
+        const uint32_t annulation =
+            Creer<TypeAnnulationCours>(B->XiAnnulationCours(), [&](TypeAnnulationCours& a) {
+                a.NumeroCours = CoursMaths;
+                a.GenreCauseAnnulation = cacManuelle;
+                a.DomaineAnnulation = Semaines(7, 7);
+            });
+        Creer<TypeInfosDemandeRemplacement>(B->XiInfosDemandeRemplacement(),
+                                            [&](TypeInfosDemandeRemplacement& d) {
+                                                d.NumeroAnnulation = annulation;
+                                                d.SemaineRemplacement = 7;
+                                                d.NumeroProfesseur = Petit;
+                                            });
         // Martin not on Friday afternoons; 6B prefers Monday mornings.
         Creer<TypeDisponibilite>(B->XiDisponibilite(), [&](TypeDisponibilite& d) {
             d.GenreArticle = GA_Professeur;
@@ -467,12 +482,13 @@ private:
             d.GenreDisponibilite = GD_Voeu;
             d.DomaineDisponibilite = Semaines(1, 44);
         });
-        Creer<TypeContrainteMatiereClasse>(B->XiContrainteMatiereClasse(), [&](TypeContrainteMatiereClasse& c) {
-            c.NumeroClasse = SixiemeA;
-            c.NumeroMatiere1 = Maths;
-            c.NumeroMatiere2 = Francais;
-            c.MaxHeures = 3;
-        });
+        Creer<TypeContrainteMatiereClasse>(B->XiContrainteMatiereClasse(),
+                                           [&](TypeContrainteMatiereClasse& c) {
+                                               c.NumeroClasse = SixiemeA;
+                                               c.NumeroMatiere1 = Maths;
+                                               c.NumeroMatiere2 = Francais;
+                                               c.MaxHeures = 3;
+                                           });
         // Durand's mornings; Martin's French free of his wishes.
         Creer<TypePrefsOptim>(B->XiPrefsOptim(), [&](TypePrefsOptim& p) {
             p.GenreRessource = Professeur;
@@ -481,7 +497,8 @@ private:
             p.NbTrous = 1;
         });
         Creer<TypeRelationAssouplissementMatiereRessource>(
-            B->XiRelationAssouplissementMatiereRessource(), [&](TypeRelationAssouplissementMatiereRessource& r) {
+            B->XiRelationAssouplissementMatiereRessource(),
+            [&](TypeRelationAssouplissementMatiereRessource& r) {
                 r.OrigineCreation = OCRAMR_Utilisateur;
                 r.Diagnostic = DiagVoeuRessource;
                 r.GenreRessource = Professeur;
@@ -579,7 +596,7 @@ TComparaisonParClesEssai::TComparaisonParClesEssai() {
     table(ClassOf<TXiRelationClasseMatiere>(), {});
     table(ClassOf<TXiRelationPartiesDeClasse>(), {});
     table(ClassOf<TXiCours>(), {u"StatutCours", u"NumeroMatiere", u"Parente", u"NumeroCoursPere", u"Duree",
-                                 u"DomainePotentiel", u"IdentifiantCours"});
+                                u"DomainePotentiel", u"IdentifiantCours"});
     table(ClassOf<TXiRelationCours>(), {});
     table(ClassOf<TXiRelationCoursRessource>(), {});
     table(ClassOf<TXiSaisiePrecision>(), {});
@@ -610,7 +627,8 @@ const std::vector<const TInfoChamp*>& TComparaisonParClesEssai::ChampsAffiches(c
         champs = std::make_unique<TChamps>();
         champs->Infos = std::make_unique<TInfosChamps>(AType);
         for (const TInfoChamp* c : champs->Infos->GetListeChamps())
-            if (!c->Parent_Has_Repr() && (c->StringRepr() || c->TypeKind() != tkRecord)) champs->Affiches.push_back(c);
+            if (!c->Parent_Has_Repr() && (c->StringRepr() || c->TypeKind() != tkRecord))
+                champs->Affiches.push_back(c);
     }
     return champs->Affiches;
 }
@@ -621,12 +639,14 @@ const TComparaisonParClesEssai::TTable* TComparaisonParClesEssai::Decrire(TClass
     return nullptr;
 }
 
-void TComparaisonParClesEssai::IgnorerSi(TClass ATable, const String& AChamp, std::function<bool(const void*)> ASi) {
+void TComparaisonParClesEssai::IgnorerSi(TClass ATable, const String& AChamp,
+                                         std::function<bool(const void*)> ASi) {
     for (auto& [classe, table] : FTables)
         if (classe == ATable) table.IgnoresSi.emplace_back(AChamp, ASi);
 }
 
-bool TComparaisonParClesEssai::IgnoreDansLaLigne(TClass ATable, const String& AChamp, const void* ARecord) const {
+bool TComparaisonParClesEssai::IgnoreDansLaLigne(TClass ATable, const String& AChamp,
+                                                 const void* ARecord) const {
     if (const TTable* t = Decrire(ATable))
         for (const auto& [champ, si] : t->IgnoresSi)
             if (SameText(AChamp, champ) && si(ARecord)) return true;
@@ -683,7 +703,8 @@ std::vector<std::string> TComparaisonParClesEssai::Champs(TXiClientServeur_* ATa
     return textes;
 }
 
-std::string TComparaisonParClesEssai::Cle(TXiClientServeur_* ATable, uint32_t ANumero, int32_t AProfondeur) const {
+std::string TComparaisonParClesEssai::Cle(TXiClientServeur_* ATable, uint32_t ANumero,
+                                          int32_t AProfondeur) const {
     if (AProfondeur > 4) return "...";
     if (!Decrire(ATable->ClassType())) {
         // A table the comparison does not know: its first fields stand for its key.
@@ -706,7 +727,8 @@ std::string TComparaisonParClesEssai::Differences(TBaseXi* AA, TBaseXi* AB, size
         // Key -> the rows' texts, on each side.
         const auto lignes = [&](TXiClientServeur_* ATable) {
             std::multimap<std::string, std::vector<std::string>> m;
-            for (uint32_t n : ATable->TousLesNumeros()) m.emplace(Cle(ATable, n, 0), Champs(ATable, n, 0, false));
+            for (uint32_t n : ATable->TousLesNumeros())
+                m.emplace(Cle(ATable, n, 0), Champs(ATable, n, 0, false));
             return m;
         };
         std::multimap<std::string, std::vector<std::string>> a = lignes(ta), b = lignes(tb);
@@ -731,7 +753,8 @@ std::string TComparaisonParClesEssai::Differences(TBaseXi* AA, TBaseXi* AB, size
             // The same fields in the same order on both sides: only those that differ.
             std::string ecart = "differs: " + cle;
             for (size_t k = 0; k < champs.size() && k < j->second.size(); ++k)
-                if (champs[k] != j->second[k]) ecart += "\n      A: " + champs[k] + "\n      B: " + j->second[k];
+                if (champs[k] != j->second[k])
+                    ecart += "\n      A: " + champs[k] + "\n      B: " + j->second[k];
             ecarts.push_back(ecart);
             b.erase(j);
         }

@@ -153,6 +153,16 @@
 #include "merge/tables/FusionTrajetSite.h"
 #include "merge/tables/FusionVille.h"
 #include "merge/tables/FusionZone.h"
+#include "merge/tables/FusionAlignementMatierePrevisionnel.h"
+#include "merge/tables/FusionAlignementPrevisionnel.h"
+#include "merge/tables/FusionClassePrev.h"
+#include "merge/tables/FusionCoursPrevisionnel.h"
+#include "merge/tables/FusionProfesseurPrevisionnel.h"
+#include "merge/tables/FusionRelationClassePrevMef.h"
+#include "merge/tables/FusionRelationProfesseurPrevisionnel.h"
+#include "merge/tables/FusionRelationServicePrevisionnelMatiereMEF.h"
+#include "merge/tables/FusionRelationServicesPrevisionnels.h"
+#include "merge/tables/FusionServicePrevisionnel.h"
 
 void AjouterFusionsTablesTlx(TFusionBases& AFusion) {
     const TypeModesFusion modes{MF_Fusion, MF_Conversion};
@@ -318,4 +328,16 @@ void AjouterFusionsTablesTlx(TFusionBases& AFusion) {
     AFusion.AjouterFusionTable(new TFusionRelationMatiereMatiereGEP(modes));
     AFusion.AjouterFusionTable(new TFusionRelationProfesseurProfesseurGEP(modes));
     AFusion.AjouterFusionTable(new TFusionServiceGEP(modes));
+    // Next year's forecast: classes, alignments, services matched on their content, courses
+    // and teachers, with the clean-ups of the forecast services after their tables.
+    AFusion.AjouterFusionTable(new TFusionAlignementMatierePrevisionnel(modes));
+    AFusion.AjouterFusionTable(new TFusionAlignementPrevisionnel(modes));
+    AFusion.AjouterFusionTable(new TFusionClassePrev(modes));
+    AFusion.AjouterFusionTable(new TFusionCoursPrevisionnel(modes));
+    AFusion.AjouterFusionTable(new TFusionProfesseurPrevisionnel(modes));
+    AFusion.AjouterFusionTable(new TFusionRelationClassePrevMef(modes));
+    AFusion.AjouterFusionTable(new TFusionRelationProfesseurPrevisionnel(modes));
+    AFusion.AjouterFusionTable(new TFusionRelationServicePrevisionnelMatiereMEF(modes));
+    AFusion.AjouterFusionTable(new TFusionRelationServicesPrevisionnels(modes));
+    AFusion.AjouterFusionTable(new TFusionServicePrevisionnel(modes));
 }

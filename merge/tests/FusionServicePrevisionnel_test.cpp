@@ -5,6 +5,9 @@
 
 #include "merge/tests/FusionsPrevisionnelEssai.h"
 #include "queries/schema/BaseXiBrv.h"
+#include "tables/timetable/TableBrv_RelationRelationsMatiereMEF.h"
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -245,6 +248,50 @@ TEST_F(FusionServicePrevisionnel, UneSecondeFusionNAjouteRien) {
     EXPECT_EQ(TexteFusionEssai(Fusionner()), "");
     EXPECT_EQ(compter(), apres);
     EXPECT_EQ(TBaseBrvFusionEssai::Lire<TypeServicePrevisionnel>(d->XiServicePrevisionnel(), pereD).NombreDeFils, 1u);
+}
+
+TEST_F(FusionServicePrevisionnel, RelationsNonFeuillesDetacheesEtServicesManquantsCrees) {
+    Matiere(Destination, u"Histoire");
+    const uint32_t mathsD = Matiere(Destination, u"Maths");
+    const uint32_t physiqueD = Matiere(Destination, u"Physique");
+    const uint32_t maths = Matiere(Source, u"Maths");
+    const uint32_t physique = Matiere(Source, u"Physique");
+    const uint32_t mef = Mef(Source, u"M1");
+    const uint32_t desactivee = RelationMatiereMef(Source, maths, mef);
+    {
+        TypeRelationMatiereMEF r = TBaseBrvFusionEssai::Lire<TypeRelationMatiereMEF>(Source.Base()->XiRelationMatiereMEF(), desactivee);
+        r.Desactivee = true;
+        Source.Base()->XiRelationMatiereMEF()->ModifierArticleSansControle(desactivee, r);
+    }
+    RelationMatiereMef(Source, physique, mef);
+    const uint32_t classe = Classe(Source, u"2A");
+    TypeRelationClassePrevMEF lien{};
+    lien.NumeroClassePrev = classe;
+    lien.NumeroMEF = mef;
+    Source.Base()->XiRelationClassePrevMEF()->CreerArticle(lien);
+    Lier(Source, Service(Source, classe, maths, 0, 120), desactivee);
+
+    EXPECT_EQ(TexteFusionEssai(Fusionner()), "");
+
+    TBaseXiBrv* d = Destination.Base();
+    // The deactivated relation gets a daughter that takes the service's link.
+    TXiRelationRelationsMatiereMEF* paires = d->XiRelationRelationsMatiereMEF();
+    ASSERT_EQ(paires->NombreArticles(), 1u);
+    const auto paire = TBaseBrvFusionEssai::Lire<TypeRelationRelationsMatiereMEF>(paires, paires->TousLesNumeros().front());
+    const auto fille = TBaseBrvFusionEssai::Lire<TypeRelationMatiereMEF>(d->XiRelationMatiereMEF(), paire.NumeroRelationFille);
+    EXPECT_EQ(fille.NumeroRelationMere, paire.NumeroRelationMere);
+    EXPECT_EQ(fille.NumeroMatiere, mathsD);
+    TXiRelationServicePrevisionnelMatiereMEF* liens = d->XiRelationServicePrevisionnelMatiereMEF();
+    ASSERT_EQ(liens->NombreArticles(), 2u);
+    std::vector<uint32_t> matieres;
+    for (uint32_t n : liens->TousLesNumeros()) {
+        const auto l = TBaseBrvFusionEssai::Lire<TypeRelationServicePrevisionnelMatiereMEF>(liens, n);
+        EXPECT_NE(l.NumeroRelationMatiereMEF, paire.NumeroRelationMere);
+        matieres.push_back(TBaseBrvFusionEssai::Lire<TypeServicePrevisionnel>(d->XiServicePrevisionnel(), l.NumeroServicePrev).NumeroMatiere);
+    }
+    std::sort(matieres.begin(), matieres.end());
+    // Physique, which no service of the class covered, has a service of its own now.
+    EXPECT_EQ(matieres, (std::vector<uint32_t>{mathsD, physiqueD}));
 }
 
 } // namespace essai_fusion_service_previsionnel

@@ -37,6 +37,26 @@
 #include <functional>
 #include <initializer_list>
 
+// Subject-MEF relations carried as lone relations (their own mothers), subject and MEF code
+// translated; their own merger is not under test.
+class TFusionRelationMatiereMEFEssai : public TFusionTable<TypeRelationMatiereMEF, TXiRelationMatiereMEF> {
+public:
+    TFusionRelationMatiereMEFEssai() : TFusionTable({MF_Fusion, MF_Conversion}) {}
+    void FusionnerArticleType(uint32_t ANumeroSrc, const TypeRelationMatiereMEF& AArticle,
+                              ComPtr<IErreur>& AErreur) override {
+        AErreur = nullptr;
+        TypeRelationMatiereMEF r = AArticle;
+        if (!FusionBases()->TranslaterCle(ClassOf<TXiMatiere>(), r.NumeroMatiere, true) ||
+            !FusionBases()->TranslaterCle(ClassOf<TXiMEF>(), r.NumeroMEF, true))
+            return;
+        r.Ident = 2000 + FTableDestT->NombreLogique();
+        const uint32_t numero = FTableDestT->CreerArticleSansControle(r);
+        r.NumeroRelationMere = numero;
+        FTableDestT->ModifierArticleSansControle(numero, r);
+        CreerTranslationIdent(ANumeroSrc, numero);
+    }
+};
+
 struct TPrevisionnelEssai {
     // A duration of so many minutes.
     static TypeDuree Minutes(int32_t AMinutes) { return DureeDepuisEntierSurEntier(AMinutes, 1440); }
@@ -175,8 +195,7 @@ struct TPrevisionnelEssai {
                 [](TXiDiscipline* t) { return t->IndexNom; }));
             f.AjouterFusionTable(new TFusionAppuiEssai<TypeProfesseur, TXiProfesseur>(
                 [](TXiProfesseur* t) { return t->IndexNomPrenom; }));
-            f.AjouterFusionTable(new TFusionAppuiEssai<TypeRelationMatiereMEF, TXiRelationMatiereMEF>(
-                [](TXiRelationMatiereMEF* t) { return t->IndexMEFMatiereModaliteMere; }));
+            f.AjouterFusionTable(new TFusionRelationMatiereMEFEssai);
             f.AjouterFusionTable(new TFusionClassePrev(modes));
             f.AjouterFusionTable(new TFusionRelationClassePrevMef(modes));
             f.AjouterFusionTable(new TFusionAlignementPrevisionnel(modes));

@@ -163,6 +163,11 @@
 #include "merge/tables/FusionRelationServicePrevisionnelMatiereMEF.h"
 #include "merge/tables/FusionRelationServicesPrevisionnels.h"
 #include "merge/tables/FusionServicePrevisionnel.h"
+#include "merge/tables/FusionRelationDisciplineStructurePRV.h"
+#include "merge/tables/FusionRelationStructureMatiereMEF.h"
+#include "merge/tables/FusionRelationStructureServiceClassePrev.h"
+#include "merge/tables/FusionStructureClassePrev.h"
+#include "merge/tables/FusionStructurePRV.h"
 
 void AjouterFusionsTablesTlx(TFusionBases& AFusion) {
     const TypeModesFusion modes{MF_Fusion, MF_Conversion};
@@ -340,4 +345,10 @@ void AjouterFusionsTablesTlx(TFusionBases& AFusion) {
     AFusion.AjouterFusionTable(new TFusionRelationServicePrevisionnelMatiereMEF(modes));
     AFusion.AjouterFusionTable(new TFusionRelationServicesPrevisionnels(modes));
     AFusion.AjouterFusionTable(new TFusionServicePrevisionnel(modes));
+    // Forecast structures of subjects and of forecast classes.
+    AFusion.AjouterFusionTable(new TFusionRelationDisciplineStructurePRV(modes));
+    AFusion.AjouterFusionTable(new TFusionRelationStructureMatiereMEF(modes));
+    AFusion.AjouterFusionTable(new TFusionRelationStructureServiceClassePrev(modes));
+    AFusion.AjouterFusionTable(new TFusionStructureClassePrev(modes));
+    AFusion.AjouterFusionTable(new TFusionStructurePRV(modes));
 }

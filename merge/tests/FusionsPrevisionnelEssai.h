@@ -17,6 +17,11 @@
 #include "merge/tables/FusionRelationServicePrevisionnelMatiereMEF.h"
 #include "merge/tables/FusionRelationServicesPrevisionnels.h"
 #include "merge/tables/FusionServicePrevisionnel.h"
+#include "merge/tables/FusionRelationDisciplineStructurePRV.h"
+#include "merge/tables/FusionRelationStructureMatiereMEF.h"
+#include "merge/tables/FusionRelationStructureServiceClassePrev.h"
+#include "merge/tables/FusionStructureClassePrev.h"
+#include "merge/tables/FusionStructurePRV.h"
 #include "merge/tests/FusionBasesBrvEssai.h"
 #include "tables/common/tests/BaseEnServiceEssai.h"
 #include "tables/people/TableBrv_Professeur.h"
@@ -175,7 +180,7 @@ struct TPrevisionnelEssai {
         return B.Base()->XiProfesseurPrevisionnel()->CreerArticle(p);
     }
 
-    // Every forecast merger and the stand-ins; a subject that AIgnorerMatiere accepts is left
+    // Every forecast and forecast-structure merger and the stand-ins; a subject that AIgnorerMatiere accepts is left
     // out. The destination is the base in service during the run.
     static ComPtr<IErreur> FusionnerPrevisionnel(TBaseBrvFusionEssai& ASource, TBaseBrvFusionEssai& ADestination,
                                                  const std::function<bool(const TypeMatiere&)>& AIgnorerMatiere = {}) {
@@ -206,6 +211,11 @@ struct TPrevisionnelEssai {
             f.AjouterFusionTable(new TFusionCoursPrevisionnel(modes));
             f.AjouterFusionTable(new TFusionProfesseurPrevisionnel(modes));
             f.AjouterFusionTable(new TFusionRelationProfesseurPrevisionnel(modes));
+            f.AjouterFusionTable(new TFusionStructurePRV(modes));
+            f.AjouterFusionTable(new TFusionStructureClassePrev(modes));
+            f.AjouterFusionTable(new TFusionRelationDisciplineStructurePRV(modes));
+            f.AjouterFusionTable(new TFusionRelationStructureMatiereMEF(modes));
+            f.AjouterFusionTable(new TFusionRelationStructureServiceClassePrev(modes));
         }, &parametre);
     }
 };

@@ -40,6 +40,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <sstream>
 
 TLX_CLASS_IMPL(TBaseXiBrvEssai)
@@ -471,6 +472,25 @@ TEST(CatalogueBrv, EveryTableOfTheWholeBaseHasRows) {
         if (NombreLignesSectionEssai(section) == 0) videsLues += ToUtf8(table) + " ";
     }
     EXPECT_EQ(videsLues, "");
+}
+
+// Every table of the base is written into the file, but those whose rows only an import
+// works with: the addresses read from the administration's pupil files, which no stored pupil
+// points to, and the administration's guardians with their pupil links, whose rows carry no
+// persistent ident for a stored reference to name.
+TEST(CatalogueBrv, EveryTableOfTheBaseHasItsStoredFormButTheImportsWorkingTables) {
+    TDossierBrvEssai dossier;
+    TCoupleBrvEssai a;
+    a.Creer(dossier.Nom("neuve.tlx"));
+    std::set<const TXiClientServeur_*> stockees;
+    for (int32_t i = 0; i < a.Net->NombreNetTables(); ++i) stockees.insert(a.Net->GetNetTableParNum(i)->Table());
+    std::set<std::string> nonStockees;
+    for (int32_t i = 0; i < a.BaseXi->NombreTables(); ++i) {
+        const TXiClientServeur_* table = a.BaseXi->GetTableFromIndex(i);
+        if (!stockees.count(table)) nonStockees.insert(ToUtf8(table->ClassName()));
+    }
+    EXPECT_EQ(nonStockees, (std::set<std::string>{"TXiCoordonneesMemoire", "TXiRelationEleveGEPResponsableGEP",
+                                                   "TXiResponsableGEP"}));
 }
 
 // Every write describes the base in its properties: the date of the write and the identity

@@ -1,0 +1,186 @@
+#pragma once
+// The import base of a set of XML files: the files to read (TFichierXML), the definitions of
+// its tables, a journal, and the import procedure: choose the files, create the tables, read
+// every file in one SAX pass (DbXMLReader.h), check, transfer table by table, report. What one
+// national format reads and what the product does with it belong to subclasses.
+//
+// Results are status errors (TErreurStatut): bit 4 an error, 8 a warning, 16 a cancellation;
+// a code of 64 or more is written to the journal, with 128 also shown in the wait window.
+// Headless, the wait window only keeps its text, progress and lines.
+
+#include "exchange/importdb/Base.h"
+#include "exchange/importdb/Table.h"
+#include "foundation/diagnostics/CustomTraceur.h"
+#include "foundation/serialisation/Erreur.h"
+
+#include <memory>
+#include <vector>
+
+class TArticleDbXML;
+class TBaseDbXML;
+class TDbXMLReader;
+
+namespace statut_db_xml {
+inline constexpr uint8_t Erreur = 4;
+inline constexpr uint8_t ErreurJournalisee = 68;
+inline constexpr uint8_t AvertissementJournalise = 72;
+inline constexpr uint8_t ErreurAffichee = 132;
+inline constexpr uint8_t AvertissementAffiche = 136;
+inline constexpr uint8_t BitErreur = 4;
+inline constexpr uint8_t BitAvertissement = 8;
+inline constexpr uint8_t BitAnnulation = 16;
+inline constexpr uint8_t BitJournal = 64;
+inline constexpr uint8_t BitAffichage = 128;
+} // namespace statut_db_xml
+
+namespace base_db_xml_messages {
+inline constexpr const char16_t* RS_FichierInexistant = u"Le fichier %s n'existe pas !";
+inline constexpr const char16_t* RS_ImportationFichier = u"Importation du fichier %s";
+inline constexpr const char16_t* RS_ImportTermine = u"Import terminé";
+inline constexpr const char16_t* RS_TraitementImpossible = u"Traitement impossible !";
+inline constexpr const char16_t* RS_TraitementReussi = u"Le traitement a réussi.";
+inline constexpr const char16_t* RS_ErreurTransfert = u"%s - Erreur lors du transfert vers RavuravoDIR - %s";
+inline constexpr const char16_t* RS_ChampInconnu = u"%s.Convertir : Champ inconnu !";
+} // namespace base_db_xml_messages
+
+// A status error of that code; null for an empty message.
+ComPtr<IErreurStatut> ErreurStatutDbXML(const String& AMessage, uint8_t AStatut);
+uint8_t StatutDe(IErreurStatut* AErreur);
+String MessageDe(IErreurStatut* AErreur);
+
+// The descriptor of one file.
+class TFichierXML : public TObject {
+public:
+    using TDescripteur = TClassInfoAvec<TFichierXML>;
+    TLX_CLASS(TFichierXML, TObject)
+public:
+    // Declares to the reader the root element and the elements directly under it.
+    virtual void InitialisationAssociationCleBase1erNiveau(TDbXMLReader* AReader) = 0;
+    // The folder to remember for the next import: FChemin's, up to its last separator.
+    virtual String CheminAMemoriser();
+
+    String FChemin;
+    String FSchema; // carried, never used for validation
+    bool FAImporter = false;
+    String FNoeudRacine;
+};
+using TClasseFichierXML = const TFichierXML::TDescripteur*;
+
+class TTableDbXML;
+using TClasseTableDbXML = const TTable::TDescripteur*;
+
+struct TDefinitionTable {
+    TClasseTableDbXML FClasseTable;
+    TClasseArticle FClasseArticle;
+};
+
+// The wait window of an import, headless: its text, its progress and its lines.
+class TEcranPatienceImport {
+public:
+    virtual ~TEcranPatienceImport() = default;
+    String Texte;
+    int32_t Maximum = 100;
+    int32_t Position = 0;
+    std::vector<String> Lignes;
+    bool Visible = false;
+};
+
+class TBaseDbXML : public TBase {
+    TLX_CLASS(TBaseDbXML, TBase)
+public:
+    TBaseDbXML();
+    ~TBaseDbXML() override;
+
+    virtual void DeclarerFichiers(std::vector<TClasseFichierXML>& AClasses) = 0;
+    virtual void DeclarerTables(std::vector<TDefinitionTable>& ADefinitions) = 0;
+    virtual String GetRepertoireMemorise() { return {}; }
+    virtual void MemoriserRepertoire(const String&) {}
+    virtual void ApresLecture() {}
+    // Sets FChemin and FAImporter of the descriptors; False abandons the import.
+    virtual bool ChoisirFichiers(std::vector<std::unique_ptr<TFichierXML>>& AFichiers, const String& ARepertoire) = 0;
+    virtual bool TransfertDemande() = 0;
+    virtual bool ImportPossible() = 0;
+    virtual void TerminerImport(ComPtr<IErreurStatut>& AErreur) = 0;
+    virtual void AdapterDefinitionTable(TDefinitionTable& ADefinition, ComPtr<IErreurStatut>& AErreur) = 0;
+    virtual void VerifierAvantTransfert(ComPtr<IErreurStatut>& AErreur) { AErreur = nullptr; }
+    virtual void TransfererTables(ComPtr<IErreurStatut>& AErreur);
+    virtual void ApresTransfert(ComPtr<IErreurStatut>& AErreur) { AErreur = nullptr; }
+    virtual void LireFichiers(bool& AAbandon, ComPtr<IErreurStatut>& AErreur);
+    // The outcome is reported to the user (journal or message): only AAbandon comes back.
+    virtual void Importer(bool& AAbandon, ComPtr<IErreurStatut>& AErreur);
+    // Made on first use, freed with the base.
+    virtual TEcranPatienceImport* EcranPatience();
+    // A message box titled ATitre (MessageSimple).
+    virtual void AfficherMessage(const String& AMessage, const String& ATitre);
+
+    void CreerFichiers();
+    void LibererFichiers();
+    static void AjouterClasseFichier(std::vector<TClasseFichierXML>& AClasses, TClasseFichierXML AClasse);
+    void CreerTables(ComPtr<IErreurStatut>& AErreur);
+    void AjouterDefinitionTable(std::vector<TDefinitionTable>& ADefinitions, TClasseTableDbXML AClasseTable,
+                                TClasseArticle AClasseArticle);
+    TTableDbXML* TableDeClasse(TClasseArticle AClasseArticle);
+    TFichierXML* FichierDeRacine(const String& ANom);
+    bool TableExclue(TClasseTableDbXML AClasseTable) const;
+
+    // Level 0 information, 1 "WARNING : ", 2 "ERREUR : "; nothing without AvecTraces.
+    void Journaliser(int32_t ANiveau, const String& ATexte, bool AAfficher);
+    void JournaliserLigneVide() { Journaliser(0, String(), true); }
+    void JournaliserResultat(IErreurStatut* AResultat);
+    void AvancerProgression();
+
+    bool AvecTraces = false;
+    std::unique_ptr<TCustomTraceur> Traceur;
+    // The journal's lines as traced, in order.
+    std::vector<String> LignesJournal;
+    String DernierMessage;
+    TDateTime DateFichier;
+    std::vector<TClasseTableDbXML> TablesExclues;
+    std::unique_ptr<std::vector<TClasseTableDbXML>> TablesRetenues;
+    std::vector<std::unique_ptr<TFichierXML>> Fichiers;
+    String UAJ;
+
+protected:
+    std::unique_ptr<TEcranPatienceImport> FEcranPatience;
+};
+
+class TTableDbXML : public TTable {
+    TLX_CLASS(TTableDbXML, TTable)
+public:
+    using TTable::TTable;
+    virtual void AvantTransfert(TBaseDbXML*, ComPtr<IErreurStatut>& AErreur) { AErreur = nullptr; }
+    virtual void Transferer(TBaseDbXML* ABase, ComPtr<IErreurStatut>& AErreur) = 0;
+    virtual void ApresTransfert(TBaseDbXML*, ComPtr<IErreurStatut>& AErreur) { AErreur = nullptr; }
+};
+
+// An article read from an element. Field 0 is the number of the product-side article made
+// from it; a record class numbers its own fields from 1.
+class TArticleDbXML : public TArticleAvecChamp {
+    TLX_CLASS(TArticleDbXML, TArticleAvecChamp)
+    TLX_CHAMPS_ARTICLE((0, NumeroArticleTableXi, uint32_t))
+public:
+    using TArticleAvecChamp::TArticleAvecChamp;
+    static void DeclarerIndexArticle(TClasseArticle Self, TTable* ATable);
+
+    // What the reader asks of the class (called on a fresh transient article of it).
+    virtual void DeclarerAssociations(TDbXMLReader* AReader) = 0;
+    virtual void DeclarerChamps(TDbXMLReader* AReader) = 0;
+    // Field ANumeroChamp from the element's text; an unknown number: code 68
+    // "<class>.Convertir : Champ inconnu !".
+    virtual void Convertir(int32_t ANumeroChamp, const String& ATexte, ComPtr<IErreurStatut>& AErreur) = 0;
+    virtual void ControlerArticle(ComPtr<IErreurStatut>& AErreur) { AErreur = nullptr; }
+    virtual String GetCle() = 0;
+    // Stores the key text and gives the number of the index by key (IndiceArticleNul without).
+    virtual void SetCle(const String& ATexte, int32_t& ANumeroIndex) = 0;
+    virtual void Transferer(ComPtr<IErreurStatut>& AErreur) { AErreur = nullptr; }
+    virtual void LierAuParent(ComPtr<IErreurStatut>& AErreur) { AErreur = nullptr; }
+    virtual void Terminer(ComPtr<IErreurStatut>& AErreur) { AErreur = nullptr; }
+    virtual void SetNoeudRacine(const String&) {}
+
+    // Code 72 "<class> - Erreur lors du transfert vers RavuravoDIR - <summary>".
+    void ErreurTransfert(ComPtr<IErreurStatut>& AErreur);
+    void ErreurChampInconnu(ComPtr<IErreurStatut>& AErreur);
+
+    TArticleDbXML* ArticleParent = nullptr;
+    TBaseDbXML* Base = nullptr;
+};

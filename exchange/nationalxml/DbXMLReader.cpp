@@ -1,0 +1,282 @@
+#include "exchange/nationalxml/DbXMLReader.h"
+
+#include "exchange/importdb/TablesTransitoires.h"
+#include "foundation/files/NomsFichiers.h"
+#include "foundation/rtl/Format.h"
+#include "platform/FileSystem.h"
+
+using namespace db_xml_reader_messages;
+
+TLX_CLASS_IMPL(TDbXMLReader)
+
+namespace db_xml_reader {
+// Characters below 33 removed at both ends.
+String Rogner(const String& ATexte) {
+    size_t debut = 0, fin = ATexte.size();
+    while (debut < fin && ATexte[debut] < 33) ++debut;
+    while (fin > debut && ATexte[fin - 1] < 33) --fin;
+    return ATexte.substr(debut, fin - debut);
+}
+
+TArticleDbXML* NouvelArticle(TClasseArticle AClasse) {
+    TArticle_* a = CreerArticleTransitoire(AClasse, nullptr, IndiceArticleNul);
+    auto* article = dynamic_cast<TArticleDbXML*>(a);
+    if (!article && a) a->Recycler();
+    return article;
+}
+
+TDateTime DateDeMillisecondes(int64_t AMillisecondes) {
+    return TDateTime(25569.0 + double(AMillisecondes) / 86400000.0);
+}
+} // namespace db_xml_reader
+
+TDbXMLReader::TDbXMLReader(TBaseDbXML* ABase, TDbXMLReader* AParent, TClasseArticle AClasseArticle,
+                           TTableDbXML* ATable)
+    : Base(ABase), Table(ATable), Parent(AParent) {
+    if (AParent) {
+        Lecteur = AParent->Lecteur;
+        Profondeur = 1;
+    }
+    if (AClasseArticle) {
+        if (TArticleDbXML* modele = db_xml_reader::NouvelArticle(AClasseArticle)) {
+            modele->DeclarerAssociations(this);
+            modele->DeclarerChamps(this);
+            modele->Recycler();
+        }
+    }
+    if (AParent) InitialiserNoeudRacine();
+}
+
+TDbXMLReader::~TDbXMLReader() {
+    Fils.clear();
+    LibererArticle();
+}
+
+void TDbXMLReader::InitialiserNoeudRacine() {
+    if (Parent) {
+        NoeudRacine = Parent->NoeudRacine;
+        return;
+    }
+    for (const auto& a : Associations)
+        if (a.FType == TN_NoeudRacine) {
+            NoeudRacine = a.FNom;
+            return;
+        }
+}
+
+void TDbXMLReader::AjouterAssociation(const String& ANom, TypeNoeud AType, TClasseArticle AClasseArticle) {
+    Associations.push_back({ANom, AType, AClasseArticle});
+    if (AType == TN_NoeudRacine) NoeudRacine = ANom;
+}
+
+void TDbXMLReader::DefinirNombreChamps(int32_t ANombre) {
+    NomsChamps.assign(size_t(std::max(ANombre, 0)), String());
+}
+
+void TDbXMLReader::DefinirNomChamp(int32_t ANumero, const String& ANom) {
+    if (ANumero >= 0 && size_t(ANumero) < NomsChamps.size()) NomsChamps[size_t(ANumero)] = ANom;
+}
+
+void TDbXMLReader::ViderAssociations() {
+    Associations.clear();
+    NomsChamps.clear();
+}
+
+const TAssociationCleBaseDbXML* TDbXMLReader::Association(const String& ANom) const {
+    for (const auto& a : Associations)
+        if (a.FNom == ANom) return &a;
+    return nullptr;
+}
+
+int32_t TDbXMLReader::NumeroChamp(const String& ANom) const {
+    if (ANom.empty()) return -1;
+    for (size_t i = 0; i < NomsChamps.size(); ++i)
+        if (NomsChamps[i] == ANom) return int32_t(i);
+    return -1;
+}
+
+TypeNoeud TDbXMLReader::TypeDuNoeud(const String& ANom) {
+    if (const auto* a = Association(ANom)) return a->FType;
+    if (NumeroChamp(ANom) >= 0) return TN_NoeudChamp;
+    if (Table)
+        Base->Journaliser(1, Format(RS_NoeudTableNonConnu, String(Table->ClasseArticle()->Name), ANom), false);
+    else
+        Base->Journaliser(1, Format(RS_NoeudNonConnu, ANom), false);
+    return TN_Aucun;
+}
+
+void TDbXMLReader::startElement(const String& ALocalName, const TAttributsSax& AAttributs) {
+    TTraitementSax::startElement(ALocalName, AAttributs);
+    TNoeudDbXML noeud{ALocalName, String(), AAttributs};
+    Texte.clear();
+    TraiterDebut(noeud);
+    if (Parent) ++Profondeur;
+}
+
+void TDbXMLReader::endElement(const String& ALocalName) {
+    TTraitementSax::endElement(ALocalName);
+    Base->AvancerProgression();
+    TDbXMLReader* traitant = this;
+    if (Parent) {
+        --Profondeur;
+        if (Profondeur == 0) {
+            traitant = Parent;
+            --Parent->Profondeur;
+        }
+    }
+    const TNoeudDbXML noeud{ALocalName, Texte, {}};
+    traitant->TraiterFin(noeud);
+    Texte.clear();
+    if (Profondeur == 0 && Parent) {
+        TDbXMLReader* parent = Parent;
+        Lecteur->SetContentHandler(parent);
+        parent->LibererFils(this); // this is gone
+    }
+}
+
+void TDbXMLReader::characters(const String& AChunk) {
+    if (db_xml_reader::Rogner(AChunk).empty()) return;
+    Texte += AChunk;
+}
+
+void TDbXMLReader::TraiterDebut(const TNoeudDbXML& ANoeud) {
+    ComPtr<IErreurStatut> erreur;
+    switch (TypeDuNoeud(ANoeud.FNodeName)) {
+    case TN_NoeudTable: OuvrirTable(ANoeud, false, erreur); break;
+    case TN_NoeudTableArticle: OuvrirTable(ANoeud, true, erreur); break;
+    case TN_NoeudArticle: CreerArticle(ANoeud, erreur); break;
+    default: break;
+    }
+    if (erreur) Base->JournaliserResultat(erreur.get());
+}
+
+void TDbXMLReader::TraiterFin(const TNoeudDbXML& ANoeud) {
+    ComPtr<IErreurStatut> erreur;
+    switch (TypeDuNoeud(ANoeud.FNodeName)) {
+    case TN_NoeudArticle: TerminerArticle(); break;
+    case TN_NoeudChamp: AffecterChamp(ANoeud.FNodeName, ANoeud.FText, erreur); break;
+    case TN_NoeudTableArticle:
+        if (!Fils.empty()) Fils.front()->TerminerArticle();
+        break;
+    default: break;
+    }
+    if (erreur) Base->JournaliserResultat(erreur.get());
+}
+
+void TDbXMLReader::OuvrirTable(const TNoeudDbXML& ANoeud, bool AUnArticle, ComPtr<IErreurStatut>& AErreur) {
+    const auto* association = Association(ANoeud.FNodeName);
+    TTableDbXML* table = association ? Base->TableDeClasse(association->FArticleDbXML) : nullptr;
+    if (!table) {
+        const String message = Format(RS_TableNonOuverte, ANoeud.FNodeName);
+        Base->Journaliser(2, message, false);
+        AErreur = ErreurStatutDbXML(message, statut_db_xml::ErreurJournalisee);
+        return;
+    }
+    if (!AUnArticle && !Parent) Base->Journaliser(0, Format(RS_LectureDonnees, ANoeud.FNodeName), true);
+    Fils.push_back(std::make_unique<TDbXMLReader>(Base, this, association->FArticleDbXML, table));
+    TDbXMLReader* fils = Fils.back().get();
+    if (AUnArticle) fils->CreerArticle(ANoeud, AErreur);
+    Lecteur->SetContentHandler(fils);
+}
+
+void TDbXMLReader::CreerArticle(const TNoeudDbXML& ANoeud, ComPtr<IErreurStatut>& AErreur) {
+    if (!Table) return;
+    LibererArticle();
+    ArticleCourant = db_xml_reader::NouvelArticle(Table->ClasseArticle());
+    if (!ArticleCourant) return;
+    ArticleCourant->ArticleParent = Parent ? Parent->ArticleCourant : nullptr;
+    ArticleCourant->Base = Base;
+    ArticleCourant->LierAuParent(AErreur);
+    if (AErreur) return;
+    ArticleCourant->SetNoeudRacine(NoeudRacine);
+    ComPtr<IErreur> erreurCreation;
+    ArticleCourant->Creer(Table, erreurCreation);
+    if (erreurCreation) {
+        AErreur = ErreurStatutDbXML(resultat_messages::RS_DepuisSystemeBaseDeDonnees, statut_db_xml::Erreur);
+        return;
+    }
+    for (const auto& [nom, valeur] : ANoeud.FListeAttributs) {
+        Base->AvancerProgression();
+        ComPtr<IErreurStatut> erreur;
+        if (TypeDuNoeud(nom) == TN_NoeudChamp)
+            AffecterChamp(nom, valeur, erreur);
+        else
+            Base->Journaliser(1, Format(RS_AttributNonGere, nom), false);
+        if (erreur) Base->JournaliserResultat(erreur.get());
+    }
+}
+
+void TDbXMLReader::AffecterChamp(const String& ANom, const String& ATexte, ComPtr<IErreurStatut>& AErreur) {
+    if (!ArticleCourant || !ArticleCourant->EstValide()) {
+        Base->Journaliser(1, Format(RS_ChampSansArticle, ANom), false);
+        return;
+    }
+    ArticleCourant->Convertir(NumeroChamp(ANom), db_xml_reader::Rogner(ATexte), AErreur);
+    if (AErreur) return;
+    ComPtr<IErreur> erreurModification;
+    ArticleCourant->Modifier(nullptr, erreurModification);
+    if (erreurModification)
+        AErreur = ErreurStatutDbXML(resultat_messages::RS_DepuisSystemeBaseDeDonnees, statut_db_xml::Erreur);
+}
+
+void TDbXMLReader::TerminerArticle() {
+    if (!ArticleCourant) return;
+    ComPtr<IErreurStatut> erreur;
+    ArticleCourant->Terminer(erreur);
+    if (erreur) Base->JournaliserResultat(erreur.get());
+    LibererArticle();
+}
+
+void TDbXMLReader::LibererArticle() {
+    if (ArticleCourant && ArticleCourant->EstValide()) ArticleCourant->Recycler();
+    ArticleCourant = nullptr;
+}
+
+void TDbXMLReader::LibererFils(TDbXMLReader* AFils) {
+    for (auto it = Fils.begin(); it != Fils.end(); ++it)
+        if (it->get() == AFils) {
+            std::unique_ptr<TDbXMLReader> fils = std::move(*it);
+            Fils.erase(it);
+            return;
+        }
+}
+
+void TDbXMLReader::LireFichier(const String& AChemin, const String&, ComPtr<IErreurStatut>& AErreur) {
+    AErreur = nullptr;
+    String message;
+    std::unique_ptr<TLecteurSax> lecteur = TUtilitairesSAX::GetXMLReader(TUtilitairesSAX::VendeurGenerique, message);
+    Lecteur = lecteur.get();
+    platform::FileInfo infos;
+    if (platform::GetFileInfo(CheminSysteme(AChemin), infos))
+        Base->DateFichier = db_xml_reader::DateDeMillisecondes(platform::UtcToLocalMs(infos.creationUtcMs));
+    const String nom = ExtractFileName(AChemin);
+    if (!lecteur) {
+        AErreur = ErreurStatutDbXML(message, statut_db_xml::Erreur);
+        return;
+    }
+    TGestionnaireErreurSax erreurs;
+    lecteur->SetErrorHandler(&erreurs);
+    TEcranPatienceImport* ecran = Base->EcranPatience();
+    ecran->Position = 0;
+    ecran->Texte = Format(RS_OuvertureFichier, nom);
+    try {
+        TCompteurNoeuds compteur;
+        lecteur->SetContentHandler(&compteur);
+        lecteur->Parser(AChemin);
+        ecran->Texte = Format(RS_LectureFichier, nom);
+        ecran->Maximum = compteur.Total;
+        lecteur->SetContentHandler(this);
+        lecteur->Parser(AChemin);
+    } catch (const Exception& e) {
+        // Sub-readers left open by a file that stopped half-way go with it.
+        Fils.clear();
+        LibererArticle();
+        const String cause = erreurs.Erreur() ? erreurs.Erreur()->Message() : e.Message();
+        Base->Journaliser(2, cause, false);
+        AErreur = ErreurStatutDbXML(Format(RS_FichierCorrompu, nom), statut_db_xml::Erreur);
+    }
+    lecteur->SetContentHandler(nullptr);
+    lecteur->SetErrorHandler(nullptr);
+    Lecteur = nullptr;
+    if (!AErreur) ecran->Position = ecran->Maximum;
+}

@@ -1,0 +1,107 @@
+#pragma once
+// Turns one XML file into articles of the tables of an import base in one SAX pass, without a
+// document tree. What an element means is declared to the reader element name by element name:
+// by the file descriptor (the root and the elements under it) and by the article classes
+// (their own element, their nested tables, the element of each field). A nested table gets a
+// sub-reader, which takes the SAX events over until the table's element closes.
+//
+// Unknown elements and attributes, tables the base lacks and refused values are journaled and
+// skipped; only a fatal XML error (or a limit of the SAX reader) stops the file, as
+// "%s est corrompu.".
+
+#include "exchange/nationalxml/BaseDbXML.h"
+#include "exchange/nationalxml/LecteurSax.h"
+
+#include <memory>
+#include <vector>
+
+enum TypeNoeud : uint8_t {
+    TN_Aucun,
+    TN_NoeudRacine,
+    TN_NoeudTable,
+    TN_NoeudArticle,
+    TN_NoeudConteneur,
+    TN_NoeudChamp,
+    TN_NoeudTableChamp,
+    TN_NoeudTableArticle,
+    TN_NoeudValeurConstante
+};
+
+// One declared element; names compare case-sensitively.
+struct TAssociationCleBaseDbXML {
+    String FNom;
+    TypeNoeud FType = TN_Aucun;
+    TClasseArticle FArticleDbXML = nullptr; // kinds TN_NoeudTable and TN_NoeudTableArticle
+    static String GetNomTypeArticle(TClasseArticle AClasse) { return AClasse ? String(AClasse->Name) : String(); }
+};
+
+// An element as the reader handles it: its local name, its text, its attributes.
+struct TNoeudDbXML {
+    String FNodeName;
+    String FText;
+    TAttributsSax FListeAttributs;
+    int32_t NombreAttributs() const { return int32_t(FListeAttributs.size()); }
+    // Null outside 0..count-1.
+    const std::pair<String, String>* GetAttributFromIndex(int32_t AIndice) const {
+        return AIndice >= 0 && AIndice < NombreAttributs() ? &FListeAttributs[size_t(AIndice)] : nullptr;
+    }
+};
+
+namespace db_xml_reader_messages {
+inline constexpr const char16_t* RS_NoeudTableNonConnu = u"Table %s = Noeud %s non connu";
+inline constexpr const char16_t* RS_NoeudNonConnu = u"Noeud %s non connu";
+inline constexpr const char16_t* RS_LectureDonnees = u"Lecture des données %s.";
+inline constexpr const char16_t* RS_TableNonOuverte = u"La Table %s n'est pas ouverte";
+inline constexpr const char16_t* RS_AttributNonGere = u"Attribut non géré %s";
+inline constexpr const char16_t* RS_ChampSansArticle = u"Champ %s hors d'un article";
+inline constexpr const char16_t* RS_OuvertureFichier = u"Ouverture du fichier %s. Patientez...";
+inline constexpr const char16_t* RS_LectureFichier = u"Lecture du fichier %s";
+inline constexpr const char16_t* RS_FichierCorrompu = u"%s est corrompu.";
+} // namespace db_xml_reader_messages
+
+class TDbXMLReader : public TTraitementSax {
+    TLX_CLASS(TDbXMLReader, TTraitementSax)
+public:
+    // With AParent: shares its SAX reader, depth 1, joins its Fils and takes its root name.
+    // With AClasseArticle: the class declares its elements and fields.
+    TDbXMLReader(TBaseDbXML* ABase, TDbXMLReader* AParent, TClasseArticle AClasseArticle, TTableDbXML* ATable);
+    // Frees the sub-readers still open; the current article is released unfinished.
+    ~TDbXMLReader() override;
+
+    void InitialiserNoeudRacine();
+    void AjouterAssociation(const String& ANom, TypeNoeud AType, TClasseArticle AClasseArticle);
+    void DefinirNombreChamps(int32_t ANombre);
+    void DefinirNomChamp(int32_t ANumero, const String& ANom);
+    void ViderAssociations();
+    // ASchema is accepted and not used: no validation.
+    void LireFichier(const String& AChemin, const String& ASchema, ComPtr<IErreurStatut>& AErreur);
+
+    void startElement(const String& ALocalName, const TAttributsSax& AAttributs) override;
+    void endElement(const String& ALocalName) override;
+    void characters(const String& AChunk) override;
+
+    TBaseDbXML* Base;
+    TTableDbXML* Table;
+    String NoeudRacine;
+    String Texte;
+    int32_t Profondeur = 0;
+    TLecteurSax* Lecteur = nullptr;
+    TDbXMLReader* Parent;
+    std::vector<std::unique_ptr<TDbXMLReader>> Fils;
+    TArticleDbXML* ArticleCourant = nullptr;
+    std::vector<TAssociationCleBaseDbXML> Associations;
+    std::vector<String> NomsChamps;
+
+private:
+    const TAssociationCleBaseDbXML* Association(const String& ANom) const;
+    int32_t NumeroChamp(const String& ANom) const;
+    TypeNoeud TypeDuNoeud(const String& ANom);
+    void TraiterDebut(const TNoeudDbXML& ANoeud);
+    void TraiterFin(const TNoeudDbXML& ANoeud);
+    void OuvrirTable(const TNoeudDbXML& ANoeud, bool AUnArticle, ComPtr<IErreurStatut>& AErreur);
+    void CreerArticle(const TNoeudDbXML& ANoeud, ComPtr<IErreurStatut>& AErreur);
+    void AffecterChamp(const String& ANom, const String& ATexte, ComPtr<IErreurStatut>& AErreur);
+    void TerminerArticle();
+    void LibererArticle();
+    void LibererFils(TDbXMLReader* AFils);
+};

@@ -1,0 +1,219 @@
+#include "exchange/nationalxml/LecteurSax.h"
+
+#include "foundation/files/NomsFichiers.h"
+#include "foundation/rtl/Format.h"
+#include "platform/FileSystem.h"
+
+#include <libxml/parser.h>
+#include <libxml/parserInternals.h>
+#include <libxml/xmlerror.h>
+
+#include <cstdio>
+#include <exception>
+#include <string_view>
+
+using namespace lecteur_sax_messages;
+
+// The state of one parse, handed to libxml2's callbacks. No exception crosses libxml2: one
+// a handler raises is kept, the parser stopped, and it is raised again once the parse is over.
+struct TLecteurSaxEvenements {
+    TLecteurSax* Lecteur = nullptr;
+    xmlParserCtxtPtr Contexte = nullptr;
+    std::exception_ptr Exception;
+    String Erreur;
+    bool Arrete = false;
+    int32_t Profondeur = 0;
+    int64_t LongueurTexte = 0;
+
+    static TLecteurSaxEvenements* De(void* AUtilisateur) { return static_cast<TLecteurSaxEvenements*>(AUtilisateur); }
+    static String Texte(const xmlChar* ADebut, size_t ALongueur) {
+        return FromUtf8(std::string_view(reinterpret_cast<const char*>(ADebut), ALongueur));
+    }
+    static String Texte(const xmlChar* ATexte) {
+        return ATexte ? FromUtf8(reinterpret_cast<const char*>(ATexte)) : String();
+    }
+
+    void Arreter() {
+        Arrete = true;
+        if (Contexte) xmlStopParser(Contexte);
+    }
+    void Echouer(const String& AMessage) {
+        if (Arrete) return;
+        Erreur = AMessage;
+        Arreter();
+    }
+    template <class F>
+    void Appeler(F&& AAppel) {
+        if (Arrete || !Lecteur->FContenu) return;
+        try {
+            AAppel(Lecteur->FContenu);
+        } catch (...) {
+            Exception = std::current_exception();
+            Arreter();
+        }
+    }
+
+    static void DebutDocument(void* U) {
+        De(U)->Appeler([](TTraitementSax* h) { h->startDocument(); });
+    }
+    static void FinDocument(void* U) {
+        De(U)->Appeler([](TTraitementSax* h) { h->endDocument(); });
+    }
+    static void DebutElement(void* U, const xmlChar* ALocal, const xmlChar*, const xmlChar*, int, const xmlChar**,
+                             int ANombreAttributs, int, const xmlChar** AAttributs) {
+        auto* e = De(U);
+        if (e->Arrete) return;
+        if (++e->Profondeur > TLecteurSax::ProfondeurMaximale) {
+            e->Echouer(Format(RS_TropProfond, TLecteurSax::ProfondeurMaximale));
+            return;
+        }
+        e->LongueurTexte = 0;
+        const String nom = Texte(ALocal);
+        TAttributsSax attributs;
+        attributs.reserve(size_t(ANombreAttributs));
+        for (int i = 0; i < ANombreAttributs; ++i) {
+            const xmlChar** a = AAttributs + 5 * i;
+            attributs.emplace_back(Texte(a[0]), Texte(a[3], size_t(a[4] - a[3])));
+        }
+        e->Appeler([&](TTraitementSax* h) { h->startElement(nom, attributs); });
+    }
+    static void FinElement(void* U, const xmlChar* ALocal, const xmlChar*, const xmlChar*) {
+        auto* e = De(U);
+        if (e->Arrete) return;
+        --e->Profondeur;
+        e->LongueurTexte = 0;
+        const String nom = Texte(ALocal);
+        e->Appeler([&](TTraitementSax* h) { h->endElement(nom); });
+    }
+    static void Caracteres(void* U, const xmlChar* ATexte, int ALongueur) {
+        auto* e = De(U);
+        if (e->Arrete) return;
+        const String texte = Texte(ATexte, size_t(ALongueur));
+        e->LongueurTexte += int64_t(texte.size());
+        if (e->LongueurTexte > TLecteurSax::LongueurMaximaleTexte) {
+            e->Echouer(Format(RS_TexteTropLong, TLecteurSax::LongueurMaximaleTexte));
+            return;
+        }
+        e->Appeler([&](TTraitementSax* h) { h->characters(texte); });
+    }
+    static void Instruction(void* U, const xmlChar* ACible, const xmlChar* ADonnees) {
+        const String cible = Texte(ACible), donnees = Texte(ADonnees);
+        De(U)->Appeler([&](TTraitementSax* h) { h->processingInstruction(cible, donnees); });
+    }
+    // A document type could declare entities (expanded or external): none is admitted.
+    static void SousEnsembleInterne(void* U, const xmlChar*, const xmlChar*, const xmlChar*) {
+        De(U)->Echouer(RS_DTDRefusee);
+    }
+    static void DeclarationEntite(void* U, const xmlChar*, int, const xmlChar*, const xmlChar*, xmlChar*) {
+        De(U)->Echouer(RS_DTDRefusee);
+    }
+    static xmlEntityPtr Entite(void* U, const xmlChar* ANom) {
+        if (xmlEntityPtr predefinie = xmlGetPredefinedEntity(ANom)) return predefinie;
+        De(U)->Echouer(Format(RS_EntiteRefusee, Texte(ANom)));
+        return nullptr;
+    }
+    static void ErreurStructuree(void* U, xmlErrorPtr AErreur) {
+        if (!AErreur || AErreur->level != XML_ERR_FATAL) return;
+        String message = Texte(reinterpret_cast<const xmlChar*>(AErreur->message));
+        while (!message.empty() && message.back() <= u' ') message.pop_back();
+        De(U)->Echouer(Format(u"%s (ligne %d)", message, AErreur->line));
+    }
+
+    static xmlSAXHandler Gestionnaire() {
+        xmlSAXHandler sax{};
+        sax.initialized = XML_SAX2_MAGIC;
+        sax.startDocument = DebutDocument;
+        sax.endDocument = FinDocument;
+        sax.startElementNs = DebutElement;
+        sax.endElementNs = FinElement;
+        sax.characters = Caracteres;
+        sax.cdataBlock = Caracteres;
+        sax.processingInstruction = Instruction;
+        sax.internalSubset = SousEnsembleInterne;
+        sax.externalSubset = SousEnsembleInterne;
+        sax.entityDecl = DeclarationEntite;
+        sax.getEntity = Entite;
+        sax.getParameterEntity = Entite;
+        sax.serror = ErreurStructuree;
+        return sax;
+    }
+};
+
+void TLecteurSax::Parser(const String& AChemin) {
+    TLecteurSaxEvenements evenements;
+    evenements.Lecteur = this;
+    auto echouer = [&](const String& AMessage) {
+        if (FErreurs) FErreurs->fatalError(AMessage);
+        throw ESaxParseException(AMessage);
+    };
+
+    const std::string chemin = CheminSysteme(AChemin);
+    platform::FileInfo infos;
+    if (!platform::GetFileInfo(chemin, infos) || infos.directory)
+        echouer(Format(RS_FichierIlisible, AChemin));
+    if (infos.size > TailleMaximaleFichier) echouer(Format(RS_FichierTropGros, TailleMaximaleFichier));
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> fichier(std::fopen(chemin.c_str(), "rb"), &std::fclose);
+    if (!fichier) echouer(Format(RS_FichierIlisible, AChemin));
+
+    xmlSAXHandler sax = TLecteurSaxEvenements::Gestionnaire();
+    std::unique_ptr<xmlParserCtxt, void (*)(xmlParserCtxtPtr)> contexte(
+        xmlCreatePushParserCtxt(&sax, &evenements, nullptr, 0, nullptr), &xmlFreeParserCtxt);
+    if (!contexte) throw EOutOfMemory(u"xmlCreatePushParserCtxt");
+    // Never NOENT nor DTDLOAD: entities stay unexpanded and no outside resource is opened.
+    xmlCtxtUseOptions(contexte.get(), XML_PARSE_NONET);
+    evenements.Contexte = contexte.get();
+
+    char bloc[64 * 1024];
+    int64_t lus = 0;
+    while (!evenements.Arrete) {
+        const size_t n = std::fread(bloc, 1, sizeof bloc, fichier.get());
+        lus += int64_t(n);
+        // The file may have grown since its size was checked.
+        if (lus > TailleMaximaleFichier) {
+            evenements.Echouer(Format(RS_FichierTropGros, TailleMaximaleFichier));
+            break;
+        }
+        const bool fin = n < sizeof bloc;
+        xmlParseChunk(contexte.get(), bloc, int(n), fin ? 1 : 0);
+        if (fin) break;
+    }
+    if (!evenements.Exception && evenements.Erreur.empty() && !contexte->wellFormed) {
+        const xmlError* derniere = xmlCtxtGetLastError(contexte.get());
+        evenements.Erreur = derniere && derniere->message
+                                ? TLecteurSaxEvenements::Texte(reinterpret_cast<const xmlChar*>(derniere->message))
+                                : String(u"Document XML mal formé");
+    }
+    contexte.reset();
+    if (evenements.Exception) std::rethrow_exception(evenements.Exception);
+    if (!evenements.Erreur.empty()) echouer(evenements.Erreur);
+}
+
+std::unique_ptr<TLecteurSax> TUtilitairesSAX::GetXMLReader(const String& AVendor, String& AMessage) {
+    if (AVendor != VendeurGenerique) {
+        AMessage = Format(RS_NonInstalle, AVendor);
+        return nullptr;
+    }
+    return std::make_unique<TLecteurSax>();
+}
+
+void TUtilitairesSAX::NoeudRacine(const String& AFile, String& AMessageErreur, String& ANoeud, TLecteurSax* AReader) {
+    ANoeud.clear();
+    std::unique_ptr<TLecteurSax> propre;
+    if (!AReader) {
+        propre = GetXMLReader(VendeurGenerique, AMessageErreur);
+        AReader = propre.get();
+        if (!AReader) return;
+    }
+    TGestionnaireErreurSax erreurs;
+    TTrouveNoeudRacine racine;
+    AReader->SetErrorHandler(&erreurs);
+    AReader->SetContentHandler(&racine);
+    try {
+        AReader->Parser(AFile);
+    } catch (...) {
+        // The abort at the first element among them.
+    }
+    AReader->SetContentHandler(nullptr);
+    AReader->SetErrorHandler(nullptr);
+    ANoeud = racine.NomRacine;
+}

@@ -1,0 +1,62 @@
+#pragma once
+// The SAX reader of the national XML files, on libxml2's SAX2 interface, and the utilities
+// that hand one out. The files come from outside: the reader never loads a document type
+// (any DTD is a fatal error, so no entity can be declared, expanded or fetched), never opens
+// the network, and stops with a fatal error at the first of its limits (static settings a
+// caller may change): the file's size, the elements nested, the characters of one text.
+// A fatal error is kept by the error handler and raised by Parser as ESaxParseException;
+// an exception a content handler raises (EAbort among them) stops the parse and passes.
+
+#include "exchange/nationalxml/TraitementSax.h"
+
+#include <cstdint>
+#include <memory>
+
+class TLecteurSax {
+public:
+    // Bytes of one file at most.
+    static inline int64_t TailleMaximaleFichier = int64_t(256) << 20;
+    // Elements open at once at most.
+    static inline int32_t ProfondeurMaximale = 256;
+    // Characters of one text (between two tags) at most.
+    static inline int32_t LongueurMaximaleTexte = 1 << 20;
+
+    // The handler may change while the parse runs: every event goes to the current one.
+    void SetContentHandler(TTraitementSax* AHandler) { FContenu = AHandler; }
+    TTraitementSax* ContentHandler() const { return FContenu; }
+    void SetErrorHandler(TGestionnaireErreurSax* AHandler) { FErreurs = AHandler; }
+    TGestionnaireErreurSax* ErrorHandler() const { return FErreurs; }
+
+    // Parses the file: ESaxParseException for a file that cannot be read, is over a limit or
+    // is no well-formed XML (the error handler receives it first).
+    void Parser(const String& AChemin);
+
+private:
+    friend struct TLecteurSaxEvenements;
+    TTraitementSax* FContenu = nullptr;
+    TGestionnaireErreurSax* FErreurs = nullptr;
+};
+
+// The one SAX reader vendor: the system asks for it by its generic name.
+class TUtilitairesSAX {
+public:
+    static constexpr const char16_t* VendeurGenerique = u"MSXML";
+    // What the generic name stands for here.
+    static constexpr const char16_t* VendeurEffectif = u"libxml2";
+
+    // A new reader of the vendor; null with "%s n'est pas installé" for another name.
+    static std::unique_ptr<TLecteurSax> GetXMLReader(const String& AVendor, String& AMessage);
+    // The name of the file's first element, empty when the file has none or cannot be read;
+    // AReader, or else one of the generic vendor.
+    static void NoeudRacine(const String& AFile, String& AMessageErreur, String& ANoeud, TLecteurSax* AReader);
+};
+
+namespace lecteur_sax_messages {
+inline constexpr const char16_t* RS_NonInstalle = u"%s n'est pas installé";
+inline constexpr const char16_t* RS_FichierIlisible = u"Le fichier %s ne peut pas être lu";
+inline constexpr const char16_t* RS_FichierTropGros = u"Le fichier dépasse la taille admise (%d octets)";
+inline constexpr const char16_t* RS_DTDRefusee = u"Une déclaration de type de document n'est pas admise";
+inline constexpr const char16_t* RS_EntiteRefusee = u"L'entité %s n'est pas admise";
+inline constexpr const char16_t* RS_TropProfond = u"Plus de %d éléments imbriqués";
+inline constexpr const char16_t* RS_TexteTropLong = u"Un texte dépasse %d caractères";
+} // namespace lecteur_sax_messages

@@ -1,0 +1,334 @@
+// The seven national pupil exports read into an import base: articles of every record class,
+// references resolved by key, the journal of what was not understood, the one-establishment
+// check, the probe, and hostile files stopping the import before any transfer.
+
+#include "exchange/nationalxml/ArticlesDbSconetBEE.h"
+#include "exchange/nationalxml/ConversionBaseDbXML.h"
+#include "exchange/nationalxml/LecteurSax.h"
+#include "exchange/nationalxml/tests/FichiersNationauxEssai.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace fichiers_nationaux_essai;
+
+namespace {
+
+class ImportSconet : public ::testing::Test {
+protected:
+    // Writes the files and runs the import with traces.
+    void Importer(const std::vector<std::pair<std::string, std::string>>& AFichiers, bool ATraces = true) {
+        for (const auto& [racine, octets] : AFichiers)
+            Base->Chemins[FromUtf8(racine)] = Dossier.Ecrire(racine + ".xml", octets);
+        Base->AvecTraces = ATraces;
+        bool abandon = true;
+        ComPtr<IErreurStatut> erreur;
+        Base->Importer(abandon, erreur);
+        EXPECT_FALSE(abandon);
+        EXPECT_EQ(erreur, nullptr);
+    }
+    bool Journalise(const String& ALigne) const {
+        return std::count(Base->LignesJournal.begin(), Base->LignesJournal.end(), ALigne) > 0;
+    }
+    int32_t Nombre(TClasseArticle AClasse) const {
+        TTableDbXML* t = Base->TableDeClasse(AClasse);
+        return t ? t->NombreArticles() : -1;
+    }
+    // The article of that class and key (a transient copy recycled at the end of the test).
+    template <class C>
+    C* Article(const String& ACle) {
+        ComPtr<IErreurStatut> erreur;
+        auto* a = static_cast<C*>(TConversionBaseDbXML::GetArticle(ACle, &C::ClassInfo, erreur, Base.get(), false));
+        if (a) FTransitoires.push_back(a);
+        return a;
+    }
+    // Every article of the class in reading order.
+    template <class C>
+    std::vector<C*> Articles() {
+        std::vector<C*> liste;
+        TTableDbXML* t = Base->TableDeClasse(&C::ClassInfo);
+        for (int32_t p = 1; t && p <= t->NombreArticles(); ++p)
+            if (auto* a = static_cast<C*>(t->GetArticleALaPosition(t->NumeroIndex0, p, 1))) {
+                FTransitoires.push_back(a);
+                liste.push_back(a);
+            }
+        return liste;
+    }
+    void TearDown() override {
+        for (TArticle_* a : FTransitoires)
+            if (a->EstValide()) a->Recycler();
+    }
+
+    TDossierEssai Dossier;
+    std::unique_ptr<TBaseSconetEssai> Base = std::make_unique<TBaseSconetEssai>();
+
+private:
+    std::vector<TArticle_*> FTransitoires;
+};
+
+#define BEE(Classe) (&TArticleDbSconetBEE##Classe::ClassInfo)
+
+TEST_F(ImportSconet, TheSevenFilesFillEveryRecordClass) {
+    Importer(SeptFichiers());
+    const std::pair<TClasseArticle, int32_t> attendus[] = {
+        {BEE(Parametres), 7}, {BEE(GeoPaysNationalite), 1}, {BEE(GeoDepartement), 1}, {BEE(GeoCommune), 1},
+        {BEE(CommunUAJ), 1}, {BEE(CommunAnneeScolaire), 1}, {BEE(CommunPeriodePedagogique), 1},
+        {BEE(CommunCalendrierFermeture), 1}, {BEE(NomencMEF), 1}, {BEE(NomencMatiere), 1}, {BEE(NomencProgramme), 2},
+        {BEE(NomencOptionObligatoire), 1}, {BEE(NomencModaliteElection), 1}, {BEE(NomencRegime), 1},
+        {BEE(NomencLienParente), 1}, {BEE(NomencBourse), 1}, {BEE(NomencProfession), 1},
+        {BEE(NomencSituationEmploi), 1}, {BEE(NomencPCSSituation), 1}, {BEE(NomencProvenance), 1},
+        {BEE(NomencMotifSortie), 1}, {BEE(NomencStatutEleve), 1}, {BEE(NomencContrat), 1},
+        {BEE(NomencTypeEtablissement), 1}, {BEE(StructDivision), 1}, {BEE(StructMEFAppartenace), 2},
+        {BEE(StructGroupe), 1}, {BEE(StructDivisionsAppartenance), 1}, {BEE(EtabmtAcademie), 1},
+        {BEE(EtabmtEtablissement), 2}, {BEE(EleveAdresse), 2}, {BEE(EleveBourse), 1}, {BEE(EleveEleve), 3},
+        {BEE(EleveScolariteAnDernier), 1}, {BEE(EleveOption), 2}, {BEE(EleveOptionEleve), 1},
+        {BEE(EleveStructuresEleve), 1}, {BEE(EleveStructures), 1}, {BEE(RespPersonne), 1},
+        {BEE(RespResponsableEleve), 2}, {BEE(RespAdresse), 1}};
+    for (const auto& [classe, nombre] : attendus) EXPECT_EQ(Nombre(classe), nombre) << ToUtf8(classe->Name);
+    EXPECT_EQ(Base->UAJ, u"0750001A");
+    EXPECT_EQ(Base->Transferts, 1);
+    EXPECT_EQ(Base->Terminaisons, 1);
+    EXPECT_EQ(Base->LignesJournal.back(), u"Le traitement a réussi.");
+    EXPECT_EQ(Base->LignesJournal.front(), u"Importation du fichier " + Base->Chemins[u"BEE_GEOGRAPHIQUE"]);
+}
+
+TEST_F(ImportSconet, FieldsAndReferencesAreResolvedByKey) {
+    Importer(SeptFichiers());
+    auto* dupont = Article<TArticleDbSconetBEEEleveEleve>(u"1001");
+    ASSERT_NE(dupont, nullptr);
+    EXPECT_EQ(dupont->GetNom(), u"Dupont");     // spaces and line breaks around it removed
+    EXPECT_EQ(dupont->GetPrenom(), u"Jean");    // a field under an unknown element still counts
+    EXPECT_EQ(dupont->GetElenoet(), u"5");      // from an attribute
+    EXPECT_EQ(dupont->GetDateNaiss().Valeur, EncodeDate(2000, 9, 15).Valeur);
+    ASSERT_NE(dupont->GetMEF(), nullptr);
+    EXPECT_EQ(dupont->GetMEF()->GetFormation(), u"3EME");
+    ASSERT_NE(dupont->GetPays(), nullptr);
+    EXPECT_EQ(dupont->GetPays()->GetCodePays(), u"100");
+    ASSERT_NE(dupont->GetAdresse(), nullptr);
+    EXPECT_EQ(dupont->GetAdresse()->GetLigne1Adresse(), u"1 RUE A");
+
+    auto* martin = Article<TArticleDbSconetBEEEleveEleve>(u"1002");
+    ASSERT_NE(martin, nullptr);
+    EXPECT_EQ(martin->GetNom(), u"Martin & Fils");
+    EXPECT_EQ(martin->GetDateNaiss().Valeur, 0.0); // an ISO date is no day/month/year date
+    EXPECT_EQ(martin->GetMEF(), nullptr);
+    ASSERT_NE(martin->GetAdresse(), nullptr);
+    EXPECT_EQ(martin->GetAdresse()->GetAdresseId(), u"12");
+    auto* durand = Article<TArticleDbSconetBEEEleveEleve>(u"1003");
+    ASSERT_NE(durand, nullptr);
+    ASSERT_NE(durand->GetAdresse(), nullptr);
+    EXPECT_EQ(durand->GetAdresse()->GetAdresseId(), u"1");
+
+    auto scolarites = Articles<TArticleDbSconetBEEEleveScolariteAnDernier>();
+    ASSERT_EQ(scolarites.size(), 1u);
+    ASSERT_NE(scolarites[0]->GetEleve(), nullptr);
+    EXPECT_EQ(scolarites[0]->GetEleve()->GetEleveId(), u"1001");
+    EXPECT_EQ(scolarites[0]->GetCodeStructure(), u"4B");
+
+    auto options = Articles<TArticleDbSconetBEEEleveOptionEleve>();
+    ASSERT_EQ(options.size(), 1u);
+    ASSERT_NE(options[0]->GetEleve(), nullptr);
+    EXPECT_EQ(options[0]->GetEleve()->GetEleveId(), u"1001");
+    ASSERT_NE(options[0]->GetMatiere(), nullptr);
+    auto structures = Articles<TArticleDbSconetBEEEleveStructures>();
+    ASSERT_EQ(structures.size(), 1u);
+    ASSERT_NE(structures[0]->GetEleve(), nullptr);
+
+    auto programmes = Articles<TArticleDbSconetBEENomencProgramme>();
+    ASSERT_EQ(programmes.size(), 2u);
+    EXPECT_NE(programmes[0]->GetMEF(), nullptr);
+    EXPECT_EQ(programmes[0]->GetHoraire(), 1.5);
+    EXPECT_EQ(programmes[1]->GetMEF(), nullptr); // kept, without its unknown MEF
+    EXPECT_EQ(programmes[1]->GetHoraire(), 0.0); // "1,5" is no number here
+
+    auto appartenances = Articles<TArticleDbSconetBEEStructMEFAppartenace>();
+    ASSERT_EQ(appartenances.size(), 2u);
+    EXPECT_FALSE(appartenances[0]->GetEstGroupe());
+    EXPECT_TRUE(appartenances[1]->GetEstGroupe());
+    ASSERT_NE(appartenances[1]->GetStructure(), nullptr);
+    EXPECT_EQ(appartenances[1]->GetStructure()->GetChampString(1), u"G1");
+    auto divisions = Articles<TArticleDbSconetBEEStructDivisionsAppartenance>();
+    ASSERT_EQ(divisions.size(), 1u);
+    ASSERT_NE(divisions[0]->GetGroupe(), nullptr);
+    ASSERT_NE(divisions[0]->GetStructure(), nullptr);
+    EXPECT_EQ(divisions[0]->GetStructure()->GetCodeStructure(), u"3A");
+
+    auto etablissements = Articles<TArticleDbSconetBEEEtabmtEtablissement>();
+    ASSERT_EQ(etablissements.size(), 2u);
+    EXPECT_EQ(etablissements[0]->GetNumeroAcademie(), 1u); // read under its academy
+    EXPECT_EQ(etablissements[1]->GetNumeroAcademie(), 0u);
+
+    auto uaj = Articles<TArticleDbSconetBEECommunUAJ>();
+    ASSERT_EQ(uaj.size(), 1u);
+    EXPECT_NE(uaj[0]->GetCommuneInsee(), nullptr);
+    EXPECT_EQ(uaj[0]->GetPays(), nullptr);
+
+    auto* personne = Article<TArticleDbSconetBEERespPersonne>(u"501");
+    ASSERT_NE(personne, nullptr);
+    ASSERT_NE(personne->GetAdresse(), nullptr);
+    EXPECT_EQ(personne->GetAdresse()->GetLigne1Adresse(), u"3 RUE C");
+    auto liens = Articles<TArticleDbSconetBEERespResponsableEleve>();
+    ASSERT_EQ(liens.size(), 2u);
+    EXPECT_NE(liens[0]->GetEleve(), nullptr);
+    EXPECT_NE(liens[0]->GetPersonne(), nullptr);
+    EXPECT_NE(liens[1]->GetEleve(), nullptr);
+    EXPECT_EQ(liens[1]->GetPersonne(), nullptr);
+
+    for (auto* p : Articles<TArticleDbSconetBEEParametres>()) {
+        EXPECT_TRUE(p->GetNoeudRacineParam().starts_with(u"BEE_"));
+        EXPECT_EQ(p->GetParametresDateExport().Valeur, EncodeDate(2010, 9, 14).Valeur);
+    }
+}
+
+TEST_F(ImportSconet, TheJournalTellsWhatWasNotUnderstood) {
+    Importer(SeptFichiers());
+    const char16_t* lignes[] = {
+        u"WARNING : Table TArticleDbSconetBEEEleveEleve = Noeud AUTRE non connu",
+        u"WARNING : Attribut non géré AUTRE",
+        u"WARNING : Table TArticleDbSconetBEEEleveEleve = Noeud INCONNU non connu",
+        u"WARNING : L'article de type TArticleDbSconetBEENomencMEF et de clé primaire 555 n'existe pas !",
+        u"ERREUR : L'article de type TArticleDbSconetBEENomencMEF et de clé primaire 999 n'existe pas !",
+        u"WARNING : L'article de type TArticleDbSconetBEEGeoPaysNationalite et de clé primaire 999 n'existe pas !",
+        u"WARNING : L'article de type TArticleDbSconetBEEEleveEleve et de clé primaire 9999 n'existe pas !",
+        u"ERREUR : TArticleDbSconetBEEEleveOptionEleve - Impossible de lier au parent",
+        u"WARNING : L'article de type TArticleDbSconetBEERespPersonne et de clé primaire 777 n'existe pas !",
+        u"Lecture des données ELEVES.",
+    };
+    for (const char16_t* l : lignes) EXPECT_TRUE(Journalise(l)) << ToUtf8(l);
+    // An unknown element is classified at its start and at its end.
+    EXPECT_EQ(std::count(Base->LignesJournal.begin(), Base->LignesJournal.end(),
+                         u"WARNING : Table TArticleDbSconetBEEEleveEleve = Noeud INCONNU non connu"),
+              2);
+    // An empty code element leaves the reference empty without a word.
+    for (const String& l : Base->LignesJournal) EXPECT_EQ(l.find(u"clé primaire  n'existe"), String::npos);
+    // A line shown twice in a row is shown once and traced twice.
+    const auto& ecran = Base->EcranPatience()->Lignes;
+    EXPECT_EQ(std::count(ecran.begin(), ecran.end(), String(u"Lecture des données ELEVES.\r\n")), 1);
+}
+
+TEST_F(ImportSconet, ATableTheBaseLacksIsJournaledTwiceAndReadingGoesOn) {
+    Base->TablesOmises = {BEE(EleveBourse)};
+    Importer({{"BEE_ELEVES", Eleves()}});
+    EXPECT_EQ(std::count(Base->LignesJournal.begin(), Base->LignesJournal.end(),
+                         u"ERREUR : La Table BOURSES n'est pas ouverte"),
+              2);
+    EXPECT_EQ(Nombre(BEE(EleveAdresse)), 2);
+    EXPECT_EQ(Nombre(BEE(EleveEleve)), 3);
+}
+
+TEST_F(ImportSconet, FilesOfTwoEstablishmentsAreRefusedBeforeTransfer) {
+    Importer({{"BEE_ELEVES", Eleves("0750001A")}, {"BEE_STRUCTURES", Structures("0750009Z")}});
+    EXPECT_EQ(Base->Terminaisons, 0);
+    EXPECT_EQ(Base->LignesJournal.back(), u"ERREUR : Traitement impossible !");
+
+    // Without traces the failure is a message; the geography takes no part in the check.
+    Base = std::make_unique<TBaseSconetEssai>();
+    Importer({{"BEE_ELEVES", Eleves("0750001A")}, {"BEE_STRUCTURES", Structures("0750009Z")}}, false);
+    ASSERT_EQ(Base->Messages.size(), 1u);
+    EXPECT_EQ(Base->Messages[0], std::make_pair(String(u"Tous les fichiers ne concernent pas le même établissement !"),
+                                                String(u"Traitement impossible !")));
+    EXPECT_TRUE(Base->LignesJournal.empty());
+
+    Base = std::make_unique<TBaseSconetEssai>();
+    Importer({{"BEE_ELEVES", Eleves()}, {"BEE_GEOGRAPHIQUE", Geographie()}}, false);
+    EXPECT_TRUE(Base->Messages.empty());
+    EXPECT_EQ(Base->Terminaisons, 1);
+    EXPECT_EQ(Base->UAJ, u"0750001A");
+}
+
+TEST_F(ImportSconet, AMissingFileStopsTheImport) {
+    Base->Chemins[u"BEE_GEOGRAPHIQUE"] = Dossier.Ecrire("g.xml", Geographie());
+    Base->Chemins[u"BEE_COMMUN"] = CheminDeSysteme(Dossier.Chemin + "/absent.xml");
+    Base->Chemins[u"BEE_ELEVES"] = Dossier.Ecrire("e.xml", Eleves());
+    bool abandon;
+    ComPtr<IErreurStatut> erreur;
+    Base->Importer(abandon, erreur);
+    ASSERT_EQ(Base->Messages.size(), 1u);
+    EXPECT_EQ(Base->Messages[0].first, u"Le fichier " + Base->Chemins[u"BEE_COMMUN"] + u" n'existe pas !");
+    EXPECT_EQ(Nombre(BEE(EleveEleve)), 0); // no later file read
+    EXPECT_EQ(Nombre(BEE(GeoCommune)), 1);
+    EXPECT_EQ(Base->Transferts, 0);
+}
+
+TEST_F(ImportSconet, AHostileFileIsCorruptedAndNothingIsTransferred) {
+    const String secret = Dossier.Ecrire("secret.txt", "SECRET-7731");
+    const std::string entete = "<?xml version=\"1.0\"?><!DOCTYPE BEE_ELEVES [";
+    std::string laughs = entete + "<!ENTITY a \"lollollollollol\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;\">";
+    laughs += "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;\">]><BEE_ELEVES><X>&c;</X></BEE_ELEVES>";
+    std::string profond = "<BEE_ELEVES>";
+    for (int i = 0; i < 10000; ++i) profond += "<DONNEES>";
+    const std::string valide = Eleves();
+    const std::pair<const char*, std::string> cas[] = {
+        {"external entity",
+         entete + "<!ENTITY s SYSTEM \"file://" + CheminSysteme(secret) +
+             "\">]><BEE_ELEVES>" + Parametres("0750001A") + "<DONNEES><ELEVES><ELEVE ELEVE_ID=\"1\"><NOM>&s;</NOM>"
+             "</ELEVE></ELEVES></DONNEES></BEE_ELEVES>"},
+        {"billion laughs", laughs},
+        {"wrong declared encoding", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><BEE_ELEVES><X>\xE9t\xE9</X></BEE_ELEVES>"},
+        {"truncated", valide.substr(0, valide.size() / 2)},
+        {"10,000 nested levels", profond},
+        {"over the size cap", valide},
+    };
+    const int64_t taille = TLecteurSax::TailleMaximaleFichier;
+    for (const auto& [nom, octets] : cas) {
+        SCOPED_TRACE(nom);
+        TLecteurSax::TailleMaximaleFichier = std::string_view(nom) == "over the size cap" ? 1024 : taille;
+        Base = std::make_unique<TBaseSconetEssai>();
+        Importer({{"BEE_ELEVES", octets}});
+        TLecteurSax::TailleMaximaleFichier = taille;
+        EXPECT_EQ(Base->Transferts, 0);
+        EXPECT_EQ(Base->Terminaisons, 0);
+        EXPECT_EQ(Base->LignesJournal.back(), u"ERREUR : Traitement impossible !");
+        for (const String& l : Base->LignesJournal) EXPECT_EQ(l.find(u"SECRET"), String::npos) << ToUtf8(l);
+        EXPECT_EQ(Nombre(BEE(EleveEleve)), 0);
+
+        Base = std::make_unique<TBaseSconetEssai>();
+        TLecteurSax::TailleMaximaleFichier = std::string_view(nom) == "over the size cap" ? 1024 : taille;
+        Importer({{"BEE_ELEVES", octets}}, false);
+        TLecteurSax::TailleMaximaleFichier = taille;
+        ASSERT_EQ(Base->Messages.size(), 1u);
+        EXPECT_EQ(Base->Messages[0].first, u"BEE_ELEVES.xml est corrompu.");
+        EXPECT_EQ(Base->Messages[0].second, u"Traitement impossible !");
+    }
+}
+
+TEST_F(ImportSconet, TheProbeReadsOnlyTheHeadOfAFile) {
+    TBaseSconetEssai base;
+    base.CreerFichiers();
+    std::vector<TFichierXML*> candidats;
+    for (auto& f : base.Fichiers) candidats.push_back(f.get());
+    struct Cas {
+        const char* Nom;
+        std::string Octets;
+        const char16_t* Racine;
+        const char16_t* UAJ;
+        bool Date;
+        bool Adresse;
+    };
+    const Cas cas[] = {
+        // Stops at DATE_EXPORT: what follows is never read.
+        {"pupils", Fichier("BEE_ELEVES", "0750001A", "").substr(0, 200) + "<<<", u"BEE_ELEVES", u"0750001A", true,
+         false},
+        {"guardians with an address", Responsables(), u"BEE_RESPONSABLES", u"0750001A", true, true},
+        {"guardians without", Fichier("BEE_RESPONSABLES", "0750001A", "<PERSONNES/>"), u"BEE_RESPONSABLES",
+         u"0750001A", true, false},
+        {"not a national file", "<AUTRE><PARAMETRES><UAJ>X</UAJ><DATE_EXPORT>14/09/2010</DATE_EXPORT></PARAMETRES></AUTRE>",
+         u"AUTRE", u"", false, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        TInfosFichierSconet infos;
+        String message;
+        ASSERT_TRUE(TBaseDbXMLSconet::LireInfosFichier(Dossier.Ecrire("p.xml", c.Octets), candidats, nullptr, message,
+                                                       infos));
+        EXPECT_EQ(infos.Racine, c.Racine);
+        EXPECT_EQ(infos.UAJ, c.UAJ);
+        EXPECT_EQ(infos.DateExport.Valeur, c.Date ? EncodeDate(2010, 9, 14).Valeur : 0.0);
+        EXPECT_EQ(infos.PresenceAdresse, c.Adresse);
+    }
+}
+
+#undef BEE
+
+} // namespace

@@ -1,0 +1,160 @@
+// The SAX reader of outside XML files: handler events, counting and root finding, and the
+// hostile files refused before any content reaches a handler that could misuse it.
+
+#include "exchange/nationalxml/LecteurSax.h"
+#include "exchange/nationalxml/tests/FichiersNationauxEssai.h"
+
+#include <gtest/gtest.h>
+
+using namespace fichiers_nationaux_essai;
+
+namespace {
+
+// Everything the parser hands out, as text.
+class TTraceSaxEssai : public TTraitementSax {
+public:
+    void startElement(const String& ANom, const TAttributsSax& AAttributs) override {
+        TTraitementSax::startElement(ANom, AAttributs);
+        Trace += u"<" + ANom;
+        for (const auto& [n, v] : AAttributs) Trace += u" " + n + u"=" + v;
+        Trace += u">";
+    }
+    void endElement(const String& ANom) override {
+        TTraitementSax::endElement(ANom);
+        Trace += u"</" + ANom + u">";
+    }
+    void characters(const String& AChunk) override { Trace += AChunk; }
+    String Trace;
+};
+
+// The limits of the reader, restored at the end of each test.
+class LecteurSax : public ::testing::Test {
+protected:
+    void TearDown() override {
+        TLecteurSax::TailleMaximaleFichier = FTaille;
+        TLecteurSax::LongueurMaximaleTexte = FTexte;
+        TLecteurSax::ProfondeurMaximale = FProfondeur;
+    }
+    TDossierEssai Dossier;
+
+private:
+    int64_t FTaille = TLecteurSax::TailleMaximaleFichier;
+    int32_t FTexte = TLecteurSax::LongueurMaximaleTexte;
+    int32_t FProfondeur = TLecteurSax::ProfondeurMaximale;
+};
+
+TEST_F(LecteurSax, EventsCarryLocalNamesAttributesAndJoinedText) {
+    const String chemin =
+        Dossier.Ecrire("a.xml", "<?xml version=\"1.0\"?><r xmlns:p=\"urn:x\"><p:a k=\"v\" p:l=\"w\">x &amp; y</p:a>"
+                                "<![CDATA[<z>]]></r>");
+    TTraceSaxEssai trace;
+    TGestionnaireErreurSax erreurs;
+    TLecteurSax lecteur;
+    lecteur.SetContentHandler(&trace);
+    lecteur.SetErrorHandler(&erreurs);
+    lecteur.Parser(chemin);
+    EXPECT_EQ(trace.Trace, u"<r><a k=v l=w>x & y</a><z></r>");
+    EXPECT_EQ(trace.Profondeur(), 0);
+    EXPECT_EQ(erreurs.Erreur(), nullptr);
+}
+
+TEST_F(LecteurSax, CountsElementsAndAttributesAndFindsTheRoot) {
+    const String chemin = Dossier.Ecrire("c.xml", "<BEE_ELEVES><a x=\"1\" y=\"2\"/><b/></BEE_ELEVES>");
+    TCompteurNoeuds compteur;
+    TLecteurSax lecteur;
+    lecteur.SetContentHandler(&compteur);
+    lecteur.Parser(chemin);
+    EXPECT_EQ(compteur.Total, 5);
+
+    String message, racine;
+    TUtilitairesSAX::NoeudRacine(chemin, message, racine, nullptr);
+    EXPECT_EQ(racine, u"BEE_ELEVES");
+    // The rest of the file is never read: what follows the first tag may be anything.
+    TUtilitairesSAX::NoeudRacine(Dossier.Ecrire("t.xml", "<BEE_ELEVES><<<"), message, racine, nullptr);
+    EXPECT_EQ(racine, u"BEE_ELEVES");
+    for (const char* illisible : {"", "pas du XML"}) {
+        TUtilitairesSAX::NoeudRacine(Dossier.Ecrire("v.xml", illisible), message, racine, nullptr);
+        EXPECT_EQ(racine, u"") << illisible;
+    }
+    TUtilitairesSAX::NoeudRacine(u"/nonexistent/x.xml", message, racine, nullptr);
+    EXPECT_EQ(racine, u"");
+}
+
+TEST_F(LecteurSax, OnlyTheGenericVendorIsInstalled) {
+    String message;
+    EXPECT_NE(TUtilitairesSAX::GetXMLReader(u"MSXML", message), nullptr);
+    EXPECT_EQ(TUtilitairesSAX::GetXMLReader(u"MSXML60", message), nullptr);
+    EXPECT_EQ(message, u"MSXML60 n'est pas installé");
+}
+
+TEST_F(LecteurSax, HostileFilesAreFatalErrorsAndNeverReadOutsideBytes) {
+    const String secret = Dossier.Ecrire("secret.txt", "SECRET-7731");
+    const std::string urlSecret = "file://" + CheminSysteme(secret);
+    std::string laughs = "<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY a0 \"lol\">";
+    for (int i = 1; i < 10; ++i)
+        laughs += "<!ENTITY a" + std::to_string(i) + " \"" +
+                  [&] {
+                      std::string s;
+                      for (int k = 0; k < 10; ++k) s += "&a" + std::to_string(i - 1) + ";";
+                      return s;
+                  }() +
+                  "\">";
+    laughs += "]><r>&a9;</r>";
+    std::string profond;
+    for (int i = 0; i < 10000; ++i) profond += "<a>";
+    for (int i = 0; i < 10000; ++i) profond += "</a>";
+    TLecteurSax::TailleMaximaleFichier = 4096;
+    TLecteurSax::LongueurMaximaleTexte = 1000;
+
+    struct Cas {
+        const char* Nom;
+        std::string Octets;
+    };
+    const Cas cas[] = {
+        {"external entity", "<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY s SYSTEM \"" + urlSecret +
+                                "\">]><r>&s;</r>"},
+        {"external DTD", "<?xml version=\"1.0\"?><!DOCTYPE r SYSTEM \"" + urlSecret + "\"><r/>"},
+        {"parameter entity", "<!DOCTYPE r [<!ENTITY % p SYSTEM \"" + urlSecret + "\"> %p;]><r/>"},
+        {"billion laughs", laughs},
+        {"undeclared entity", "<r>&nope;</r>"},
+        {"wrong declared encoding", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><r>caf\xE9</r>"},
+        {"unknown encoding", "<?xml version=\"1.0\" encoding=\"X-NONE\"?><r/>"},
+        {"truncated", "<BEE_ELEVES><PARAMETRES><UAJ>07"},
+        {"10,000 nested levels", profond},
+        {"over the size cap", "<r>" + std::string(5000, ' ') + "</r>"},
+        {"text over the cap", "<r>" + std::string(1001, 'x') + "</r>"},
+        {"empty", ""},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        const String chemin = Dossier.Ecrire("h.xml", c.Octets);
+        TTraceSaxEssai trace;
+        TGestionnaireErreurSax erreurs;
+        TLecteurSax lecteur;
+        lecteur.SetContentHandler(&trace);
+        lecteur.SetErrorHandler(&erreurs);
+        EXPECT_THROW(lecteur.Parser(chemin), ESaxParseException);
+        ASSERT_NE(erreurs.Erreur(), nullptr);
+        EXPECT_FALSE(erreurs.Erreur()->Message().empty());
+        EXPECT_EQ(trace.Trace.find(u"SECRET"), String::npos);
+        EXPECT_EQ(trace.Trace.find(u"lollol"), String::npos);
+    }
+    // Just under the limits reads.
+    TTraceSaxEssai trace;
+    TLecteurSax lecteur;
+    lecteur.SetContentHandler(&trace);
+    lecteur.Parser(Dossier.Ecrire("ok.xml", "<r>" + std::string(1000, 'x') + "</r>"));
+    TLecteurSax::ProfondeurMaximale = 3;
+    lecteur.Parser(Dossier.Ecrire("p3.xml", "<a><b><c/></b></a>"));
+    EXPECT_THROW(lecteur.Parser(Dossier.Ecrire("p4.xml", "<a><b><c><d/></c></b></a>")), ESaxParseException);
+}
+
+TEST_F(LecteurSax, AnExceptionOfAHandlerStopsTheParseAndPasses) {
+    TTrouveNoeudRacine racine;
+    TLecteurSax lecteur;
+    lecteur.SetContentHandler(&racine);
+    EXPECT_THROW(lecteur.Parser(Dossier.Ecrire("r.xml", "<x><y/></x>")), EAbort);
+    EXPECT_EQ(racine.NomRacine, u"x");
+}
+
+} // namespace

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <utility>
 
 TLX_CLASS_IMPL(TImplCustomTraiterInstance)
 TLX_CLASS_IMPL(TNoeudReferentiel)
@@ -27,7 +28,10 @@ TLX_CLASS_IMPL(TVerifierReferentiel)
 
 namespace {
 
-std::unique_ptr<TNoeudReferentiel> g_racineReferentiel;
+// Freed by its class finaliser only: a static destructor could run before the finalisers in a
+// program whose modules initialise in another order, and the transient tables freed by theirs
+// still leave the referential.
+TNoeudReferentiel* g_racineReferentiel = nullptr;
 // The classes being declared (a class referencing itself, or a cycle of classes, ends there).
 std::vector<TClasseArticle> g_classesEnDeclaration;
 
@@ -331,22 +335,22 @@ bool TNoeudReferentiel::EnleverReferencant(TChampReference* AChamp) {
 
 TNoeudReferentiel* TReferentielManager::Racine() {
     if (!g_racineReferentiel) {
-        g_racineReferentiel = std::make_unique<TNoeudReferentiel>(nullptr, &TArticle_::ClassInfo);
+        g_racineReferentiel = new TNoeudReferentiel(nullptr, &TArticle_::ClassInfo);
         g_racineReferentiel->Verifiable = std::make_unique<TVerifierReferentiel>();
         TSingletonVerifiables::Ajouter(static_cast<IVerifiable*>(g_racineReferentiel->Verifiable.get()));
         DeclarerFinaliseur(&TReferentielManager::Finaliser);
     }
-    return g_racineReferentiel.get();
+    return g_racineReferentiel;
 }
 
 TNoeudReferentiel* TReferentielManager::RacineExistante() {
-    return g_racineReferentiel.get();
+    return g_racineReferentiel;
 }
 
 void TReferentielManager::Finaliser() {
     if (!g_racineReferentiel) return;
     TSingletonVerifiables::Enlever(static_cast<IVerifiable*>(g_racineReferentiel->Verifiable.get()));
-    std::unique_ptr<TNoeudReferentiel> racine = std::move(g_racineReferentiel);
+    std::unique_ptr<TNoeudReferentiel> racine(std::exchange(g_racineReferentiel, nullptr));
 }
 
 // TVerifierReferentiel ------------------------------------------------------------------------

@@ -217,6 +217,19 @@ TEST_F(ImportSconet, ATableTheBaseLacksIsJournaledTwiceAndReadingGoesOn) {
     EXPECT_EQ(Nombre(BEE(EleveEleve)), 3);
 }
 
+TEST_F(ImportSconet, AddressesLinkOnlyThePupilsReadBeforeThem) {
+    Importer({{"BEE_ELEVES",
+               Fichier("BEE_ELEVES", "0750001A",
+                       "<ADRESSES><ADRESSE ADRESSE_ID=\"12\"/></ADRESSES><ELEVES><NOM>Orphelin</NOM>"
+                       "<ELEVE ELEVE_ID=\"1\"><ADRESSE_ID>12</ADRESSE_ID></ELEVE></ELEVES>")}});
+    auto* eleve = Article<TArticleDbSconetBEEEleveEleve>(u"1");
+    ASSERT_NE(eleve, nullptr);
+    EXPECT_EQ(eleve->GetAdresse(), nullptr);
+    EXPECT_EQ(Nombre(BEE(EleveAdresse)), 1);
+    // A field element where no article is open is journaled and skipped.
+    EXPECT_TRUE(Journalise(u"WARNING : Champ NOM hors d'un article"));
+}
+
 TEST_F(ImportSconet, FilesOfTwoEstablishmentsAreRefusedBeforeTransfer) {
     Importer({{"BEE_ELEVES", Eleves("0750001A")}, {"BEE_STRUCTURES", Structures("0750009Z")}});
     EXPECT_EQ(Base->Terminaisons, 0);

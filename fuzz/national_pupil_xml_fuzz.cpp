@@ -8,9 +8,9 @@
 #include "fuzz/FichierFuzz.h"
 
 namespace {
-constexpr const char16_t* RacinesNationalesFuzz[] = {u"BEE_GEOGRAPHIQUE", u"BEE_ETABLISSEMENTS", u"BEE_COMMUN",
-                                                     u"BEE_NOMENCLATURES", u"BEE_STRUCTURES",    u"BEE_ELEVES",
-                                                     u"BEE_RESPONSABLES"};
+constexpr const char16_t* RacinesNationalesFuzz[] = {
+    u"BEE_GEOGRAPHIQUE", u"BEE_ETABLISSEMENTS", u"BEE_COMMUN",      u"BEE_NOMENCLATURES",
+    u"BEE_STRUCTURES",   u"BEE_ELEVES",         u"BEE_RESPONSABLES"};
 } // namespace
 
 extern "C" int TLX_FUZZ_ENTREE(national_pupil_xml)(const uint8_t* AData, size_t ATaille) {

@@ -4,10 +4,13 @@
 #include "exchange/nationalxml/ConversionBaseDbXML.h"
 #include "exchange/nationalxml/DbXMLReader.h"
 
+#include <algorithm>
+
 TLX_CLASS_IMPL(TArticleDbXMLSconet)
 
 void TArticleDbXMLSconet::DeclarerAssociations(TDbXMLReader* AReader) {
-    if (const char16_t* element = ElementArticle()) AReader->AjouterAssociation(element, TN_NoeudArticle, nullptr);
+    if (const char16_t* element = ElementArticle())
+        AReader->AjouterAssociation(element, TN_NoeudArticle, nullptr);
     for (const TTableImbriqueeSconet& t : TablesImbriquees())
         AReader->AjouterAssociation(t.Element, t.UnArticle ? TN_NoeudTableArticle : TN_NoeudTable, t.Classe);
 }
@@ -20,20 +23,29 @@ void TArticleDbXMLSconet::DeclarerChamps(TDbXMLReader* AReader) {
         if (c.Element) AReader->DefinirNomChamp(c.Numero, c.Element);
 }
 
-void TArticleDbXMLSconet::Convertir(int32_t ANumeroChamp, const String& ATexte, ComPtr<IErreurStatut>& AErreur) {
+void TArticleDbXMLSconet::Convertir(int32_t ANumeroChamp, const String& ATexte,
+                                    ComPtr<IErreurStatut>& AErreur) {
     AErreur = nullptr;
     for (const TDescriptionChampSconet& c : DescriptionChamps()) {
         if (c.Numero != ANumeroChamp) continue;
         switch (c.Genre) {
-        case VS_Texte: SetChampString(c.Numero, ATexte); break;
-        case VS_Date: SetChampDateTime(c.Numero, TConversionBaseDbXML::ConvertirEnDate(ATexte)); break;
-        case VS_Reel: SetChampReal(c.Numero, TConversionBaseDbXML::ConvertirEnReel(ATexte)); break;
+        case VS_Texte:
+            SetChampString(c.Numero, ATexte);
+            break;
+        case VS_Date:
+            SetChampDateTime(c.Numero, TConversionBaseDbXML::ConvertirEnDate(ATexte));
+            break;
+        case VS_Reel:
+            SetChampReal(c.Numero, TConversionBaseDbXML::ConvertirEnReel(ATexte));
+            break;
         case VS_Cardinal: {
             const int32_t v = TConversionBaseDbXML::ConvertirEnEntier(ATexte);
             SetChampCardinal(c.Numero, v < 0 ? 0 : uint32_t(v));
             break;
         }
-        case VS_Booleen: SetChampBooleen(c.Numero, TConversionBaseDbXML::ConvertirEnBooleen(ATexte)); break;
+        case VS_Booleen:
+            SetChampBooleen(c.Numero, TConversionBaseDbXML::ConvertirEnBooleen(ATexte));
+            break;
         case VS_Reference: {
             TArticleDbXML* cible = TConversionBaseDbXML::GetArticle(ATexte, c.Cible, AErreur, Base, c.Grave);
             SetChampReference(c.Numero, cible);

@@ -8,11 +8,11 @@
 //         TLX_CHAMPS_ARTICLE((1, CodeCommuneInsee, String), ...)
 //     public:
 //         using TArticleDbXMLSconet::TArticleDbXMLSconet;
-//         static void DeclarerIndexArticle(TClasseArticle Self, TTable* ATable); // adds "CommuneParCodeInsee"
-//         TDescriptionsChampsSconet DescriptionChamps() const override;         // {1, u"CODE_COMMUNE_INSEE", VS_Texte}...
-//         const char16_t* ElementArticle() const override { return u"COMMUNE"; }
-//         int32_t ChampCle() const override { return 1; }
-//         const char16_t* NomIndexCle() const override { return u"CommuneParCodeInsee"; }
+//         static void DeclarerIndexArticle(TClasseArticle Self, TTable* ATable); // adds
+//         "CommuneParCodeInsee" TDescriptionsChampsSconet DescriptionChamps() const override;         // {1,
+//         u"CODE_COMMUNE_INSEE", VS_Texte}... const char16_t* ElementArticle() const override { return
+//         u"COMMUNE"; } int32_t ChampCle() const override { return 1; } const char16_t* NomIndexCle() const
+//         override { return u"CommuneParCodeInsee"; }
 //     };
 
 #include "exchange/nationalxml/BaseDbXML.h"
@@ -59,4 +59,3 @@ public:
     String GetCle() override;
     void SetCle(const String& ATexte, int32_t& ANumeroIndex) override;
 };
-

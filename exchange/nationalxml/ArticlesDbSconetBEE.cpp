@@ -52,11 +52,8 @@ void TArticleDbSconetBEEParametres::DeclarerIndexArticle(TClasseArticle Self, TT
 
 TDescriptionsChampsSconet TArticleDbSconetBEEParametres::DescriptionChamps() const {
     static const TDescriptionChampSconet kChamps[] = {
-        {1, nullptr, VS_Texte},
-        {2, u"UAJ", VS_Texte},
-        {3, u"ANNEE_SCOLAIRE", VS_Date},
-        {4, u"DATE_EXPORT", VS_Date},
-        {5, u"HORODATAGE", VS_Date},
+        {1, nullptr, VS_Texte},       {2, u"UAJ", VS_Texte},       {3, u"ANNEE_SCOLAIRE", VS_Date},
+        {4, u"DATE_EXPORT", VS_Date}, {5, u"HORODATAGE", VS_Date},
     };
     return kChamps;
 }
@@ -155,12 +152,8 @@ void TArticleDbSconetBEECommunPeriodePedagogique::DeclarerIndexArticle(TClasseAr
 
 TDescriptionsChampsSconet TArticleDbSconetBEECommunPeriodePedagogique::DescriptionChamps() const {
     static const TDescriptionChampSconet kChamps[] = {
-        {1, u"CODE_PERIODE", VS_Texte},
-        {2, u"DATE_DEBUT", VS_Date},
-        {3, u"DATE_FIN", VS_Date},
-        {4, u"LL_PERIODE", VS_Texte},
-        {5, u"LL_ORIENTATION", VS_Texte},
-        {6, u"INDICE", VS_Texte},
+        {1, u"CODE_PERIODE", VS_Texte},      {2, u"DATE_DEBUT", VS_Date},      {3, u"DATE_FIN", VS_Date},
+        {4, u"LL_PERIODE", VS_Texte},        {5, u"LL_ORIENTATION", VS_Texte}, {6, u"INDICE", VS_Texte},
         {7, u"CODE_TYPE_PERIODE", VS_Texte},
     };
     return kChamps;
@@ -172,11 +165,8 @@ void TArticleDbSconetBEECommunCalendrierFermeture::DeclarerIndexArticle(TClasseA
 
 TDescriptionsChampsSconet TArticleDbSconetBEECommunCalendrierFermeture::DescriptionChamps() const {
     static const TDescriptionChampSconet kChamps[] = {
-        {1, u"LC_MOTIF", VS_Texte},
-        {2, u"LL_MOTIF", VS_Texte},
-        {3, u"DATE_DEBUT", VS_Date},
-        {4, u"DATE_FIN", VS_Date},
-        {5, u"LL_FERMETURE", VS_Texte},
+        {1, u"LC_MOTIF", VS_Texte}, {2, u"LL_MOTIF", VS_Texte},     {3, u"DATE_DEBUT", VS_Date},
+        {4, u"DATE_FIN", VS_Date},  {5, u"LL_FERMETURE", VS_Texte},
     };
     return kChamps;
 }
@@ -421,12 +411,8 @@ void TArticleDbSconetBEENomencMatiere::DeclarerIndexArticle(TClasseArticle Self,
 
 TDescriptionsChampsSconet TArticleDbSconetBEENomencMatiere::DescriptionChamps() const {
     static const TDescriptionChampSconet kChamps[] = {
-        {1, u"CODE_MATIERE", VS_Texte},
-        {2, u"CODE_GESTION", VS_Texte},
-        {3, u"LIBELLE_COURT", VS_Texte},
-        {4, u"LIBELLE_LONG", VS_Texte},
-        {5, u"LIBELLE_EDITION", VS_Texte},
-        {6, u"MATIERE_ETP", VS_Texte},
+        {1, u"CODE_MATIERE", VS_Texte}, {2, u"CODE_GESTION", VS_Texte},    {3, u"LIBELLE_COURT", VS_Texte},
+        {4, u"LIBELLE_LONG", VS_Texte}, {5, u"LIBELLE_EDITION", VS_Texte}, {6, u"MATIERE_ETP", VS_Texte},
     };
     return kChamps;
 }
@@ -528,7 +514,8 @@ TTablesImbriqueesSconet TArticleDbSconetBEEStructGroupe::TablesImbriquees() cons
     return kTables;
 }
 
-void TArticleDbSconetBEEStructDivisionsAppartenance::DeclarerIndexArticle(TClasseArticle Self, TTable* ATable) {
+void TArticleDbSconetBEEStructDivisionsAppartenance::DeclarerIndexArticle(TClasseArticle Self,
+                                                                          TTable* ATable) {
     TArticleDbXML::DeclarerIndexArticle(Self, ATable);
 }
 
@@ -547,18 +534,12 @@ void TArticleDbSconetBEEEleveAdresse::DeclarerIndexArticle(TClasseArticle Self, 
 
 TDescriptionsChampsSconet TArticleDbSconetBEEEleveAdresse::DescriptionChamps() const {
     static const TDescriptionChampSconet kChamps[] = {
-        {1, u"ADRESSE_ID", VS_Texte},
-        {2, u"LIGNE1_ADRESSE", VS_Texte},
-        {3, u"LIGNE2_ADRESSE", VS_Texte},
-        {4, u"LIGNE3_ADRESSE", VS_Texte},
-        {5, u"LIGNE4_ADRESSE", VS_Texte},
-        {6, u"BOITE_POSTALE", VS_Texte},
-        {7, u"COMMUNE_ETRANGERE", VS_Texte},
-        {8, u"CODE_POSTAL", VS_Texte},
-        {9, u"CODE_PAYS", VS_Texte},
-        {10, u"CODE_COMMUNE_INSEE", VS_Texte},
-        {11, u"LL_PAYS", VS_Texte},
-        {12, u"CODE_DEPARTEMENT", VS_Texte},
+        {1, u"ADRESSE_ID", VS_Texte},        {2, u"LIGNE1_ADRESSE", VS_Texte},
+        {3, u"LIGNE2_ADRESSE", VS_Texte},    {4, u"LIGNE3_ADRESSE", VS_Texte},
+        {5, u"LIGNE4_ADRESSE", VS_Texte},    {6, u"BOITE_POSTALE", VS_Texte},
+        {7, u"COMMUNE_ETRANGERE", VS_Texte}, {8, u"CODE_POSTAL", VS_Texte},
+        {9, u"CODE_PAYS", VS_Texte},         {10, u"CODE_COMMUNE_INSEE", VS_Texte},
+        {11, u"LL_PAYS", VS_Texte},          {12, u"CODE_DEPARTEMENT", VS_Texte},
         {13, u"LIBELLE_POSTAL", VS_Texte},
     };
     return kChamps;
@@ -651,7 +632,8 @@ TDescriptionsChampsSconet TArticleDbSconetBEEEleveOptionEleve::DescriptionChamps
     static const TDescriptionChampSconet kChamps[] = {
         {1, nullptr, VS_Reference, &TArticleDbSconetBEEEleveEleve::ClassInfo, false},
         {2, u"NUM_OPTION", VS_Texte},
-        {3, u"CODE_MODALITE_ELECT", VS_Reference, &TArticleDbSconetBEENomencModaliteElection::ClassInfo, false},
+        {3, u"CODE_MODALITE_ELECT", VS_Reference, &TArticleDbSconetBEENomencModaliteElection::ClassInfo,
+         false},
         {4, u"CODE_MATIERE", VS_Reference, &TArticleDbSconetBEENomencMatiere::ClassInfo, false},
     };
     return kChamps;
@@ -729,18 +711,12 @@ void TArticleDbSconetBEERespAdresse::DeclarerIndexArticle(TClasseArticle Self, T
 
 TDescriptionsChampsSconet TArticleDbSconetBEERespAdresse::DescriptionChamps() const {
     static const TDescriptionChampSconet kChamps[] = {
-        {1, u"ADRESSE_ID", VS_Texte},
-        {2, u"LIGNE1_ADRESSE", VS_Texte},
-        {3, u"LIGNE2_ADRESSE", VS_Texte},
-        {4, u"LIGNE3_ADRESSE", VS_Texte},
-        {5, u"LIGNE4_ADRESSE", VS_Texte},
-        {6, u"BOITE_POSTALE", VS_Texte},
-        {7, u"COMMUNE_ETRANGERE", VS_Texte},
-        {8, u"CODE_POSTAL", VS_Texte},
-        {9, u"CODE_PAYS", VS_Texte},
-        {10, u"CODE_COMMUNE_INSEE", VS_Texte},
-        {11, u"LL_PAYS", VS_Texte},
-        {12, u"CODE_DEPARTEMENT", VS_Texte},
+        {1, u"ADRESSE_ID", VS_Texte},        {2, u"LIGNE1_ADRESSE", VS_Texte},
+        {3, u"LIGNE2_ADRESSE", VS_Texte},    {4, u"LIGNE3_ADRESSE", VS_Texte},
+        {5, u"LIGNE4_ADRESSE", VS_Texte},    {6, u"BOITE_POSTALE", VS_Texte},
+        {7, u"COMMUNE_ETRANGERE", VS_Texte}, {8, u"CODE_POSTAL", VS_Texte},
+        {9, u"CODE_PAYS", VS_Texte},         {10, u"CODE_COMMUNE_INSEE", VS_Texte},
+        {11, u"LL_PAYS", VS_Texte},          {12, u"CODE_DEPARTEMENT", VS_Texte},
         {13, u"LIBELLE_POSTAL", VS_Texte},
     };
     return kChamps;
@@ -804,7 +780,8 @@ void LierParAdresse(TArticleDbXML* AArticle, TClasseArticle AClasseLiee, const c
     if (index == IndiceArticleNul) return;
     const String identifiant = AArticle->GetChampString(1);
     if (identifiant.empty()) return;
-    auto* lie = static_cast<TArticleAvecChamp*>(CreerArticleTransitoire(AClasseLiee, nullptr, IndiceArticleNul));
+    auto* lie =
+        static_cast<TArticleAvecChamp*>(CreerArticleTransitoire(AClasseLiee, nullptr, IndiceArticleNul));
     if (!lie) return;
     lie->SetChampString(AChampId, identifiant);
     TypeResultatRecherche r = lie->Chercher(table, index);
@@ -822,7 +799,8 @@ TArticleDbXML* EleveDuParent(TArticleDbXML* AArticle, ComPtr<IErreurStatut>& AEr
     AErreur = nullptr;
     if (!AArticle->ArticleParent) return nullptr;
     return TConversionBaseDbXML::GetArticle(AArticle->ArticleParent->GetChampString(1),
-                                            &TArticleDbSconetBEEEleveEleve::ClassInfo, AErreur, AArticle->Base, false);
+                                            &TArticleDbSconetBEEEleveEleve::ClassInfo, AErreur,
+                                            AArticle->Base, false);
 }
 } // namespace articles_db_sconet_bee
 
@@ -885,12 +863,12 @@ void TArticleDbSconetBEEEleveStructures::LierAuParent(ComPtr<IErreurStatut>& AEr
 
 void TArticleDbSconetBEEEleveAdresse::Terminer(ComPtr<IErreurStatut>& AErreur) {
     AErreur = nullptr;
-    articles_db_sconet_bee::LierParAdresse(this, &TArticleDbSconetBEEEleveEleve::ClassInfo, u"EleveParAdresseId", 21,
-                                           22);
+    articles_db_sconet_bee::LierParAdresse(this, &TArticleDbSconetBEEEleveEleve::ClassInfo,
+                                           u"EleveParAdresseId", 21, 22);
 }
 
 void TArticleDbSconetBEERespAdresse::Terminer(ComPtr<IErreurStatut>& AErreur) {
     AErreur = nullptr;
-    articles_db_sconet_bee::LierParAdresse(this, &TArticleDbSconetBEERespPersonne::ClassInfo, u"PersonneParAdresseId",
-                                           13, 14);
+    articles_db_sconet_bee::LierParAdresse(this, &TArticleDbSconetBEERespPersonne::ClassInfo,
+                                           u"PersonneParAdresseId", 13, 14);
 }

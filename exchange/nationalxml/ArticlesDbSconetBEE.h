@@ -51,7 +51,9 @@ class TArticleDbSconetBEERespResponsableEleve;
 
 class TArticleDbSconetBEEParametres : public TArticleDbXMLSconet {
     TLX_CLASS(TArticleDbSconetBEEParametres, TArticleDbXMLSconet)
-    TLX_CHAMPS_ARTICLE((1, NoeudRacineParam, String), (2, ParametresUAJ, String), (3, ParametresAnneeScolaire, TDateTime), (4, ParametresDateExport, TDateTime), (5, ParametresHorodatage, TDateTime))
+    TLX_CHAMPS_ARTICLE((1, NoeudRacineParam, String), (2, ParametresUAJ, String),
+                       (3, ParametresAnneeScolaire, TDateTime), (4, ParametresDateExport, TDateTime),
+                       (5, ParametresHorodatage, TDateTime))
 public:
     using TArticleDbXMLSconet::TArticleDbXMLSconet;
     static void DeclarerIndexArticle(TClasseArticle Self, TTable* ATable);
@@ -74,7 +76,8 @@ public:
 
 class TArticleDbSconetBEEGeoDepartement : public TArticleDbXMLSconet {
     TLX_CLASS(TArticleDbSconetBEEGeoDepartement, TArticleDbXMLSconet)
-    TLX_CHAMPS_ARTICLE((1, CodeDepartementInsee, String), (2, CodeDepartementMen, String), (3, CodeAcademie, String), (4, LibelleLong, String))
+    TLX_CHAMPS_ARTICLE((1, CodeDepartementInsee, String), (2, CodeDepartementMen, String),
+                       (3, CodeAcademie, String), (4, LibelleLong, String))
 public:
     using TArticleDbXMLSconet::TArticleDbXMLSconet;
     static void DeclarerIndexArticle(TClasseArticle Self, TTable* ATable);
@@ -86,7 +89,8 @@ public:
 
 class TArticleDbSconetBEEGeoCommune : public TArticleDbXMLSconet {
     TLX_CLASS(TArticleDbSconetBEEGeoCommune, TArticleDbXMLSconet)
-    TLX_CHAMPS_ARTICLE((1, CodeCommuneInsee, String), (2, CodeDepartementInsee, String), (3, LibelleLong, String))
+    TLX_CHAMPS_ARTICLE((1, CodeCommuneInsee, String), (2, CodeDepartementInsee, String),
+                       (3, LibelleLong, String))
 public:
     using TArticleDbXMLSconet::TArticleDbXMLSconet;
     static void DeclarerIndexArticle(TClasseArticle Self, TTable* ATable);
@@ -98,7 +102,14 @@ public:
 
 class TArticleDbSconetBEECommunUAJ : public TArticleDbXMLSconet {
     TLX_CLASS(TArticleDbSconetBEECommunUAJ, TArticleDbXMLSconet)
-    TLX_CHAMPS_ARTICLE((1, EtabUAJId, String), (2, NumSiren, String), (3, DenomPrinc, String), (4, DenomCompl, String), (5, NomResp, String), (6, QualResp, String), (7, Ligne1Adresse, String), (8, Ligne2Adresse, String), (9, Ligne3Adresse, String), (10, Ligne4Adresse, String), (11, BoitePost, String), (12, CommuneEtrangere, String), (13, Telephone, String), (14, Telecopie, String), (15, Mel1, String), (16, Mel2, String), (17, CodeTypeEtab, String), (18, SecteurCode, String), (19, CodePostal, String), (20, CommuneInsee, TArticleDbSconetBEEGeoCommune*), (21, Pays, TArticleDbSconetBEEGeoPaysNationalite*))
+    TLX_CHAMPS_ARTICLE((1, EtabUAJId, String), (2, NumSiren, String), (3, DenomPrinc, String),
+                       (4, DenomCompl, String), (5, NomResp, String), (6, QualResp, String),
+                       (7, Ligne1Adresse, String), (8, Ligne2Adresse, String), (9, Ligne3Adresse, String),
+                       (10, Ligne4Adresse, String), (11, BoitePost, String), (12, CommuneEtrangere, String),
+                       (13, Telephone, String), (14, Telecopie, String), (15, Mel1, String),
+                       (16, Mel2, String), (17, CodeTypeEtab, String), (18, SecteurCode, String),
+                       (19, CodePostal, String), (20, CommuneInsee, TArticleDbSconetBEEGeoCommune*),
+                       (21, Pays, TArticleDbSconetBEEGeoPaysNationalite*))
 public:
     using TArticleDbXMLSconet::TArticleDbXMLSconet;
     static void DeclarerIndexArticle(TClasseArticle Self, TTable* ATable);
@@ -107,7 +118,8 @@ public:
 
 class TArticleDbSconetBEECommunAnneeScolaire : public TArticleDbXMLSconet {
     TLX_CLASS(TArticleDbSconetBEECommunAnneeScolaire, TArticleDbXMLSconet)
-    TLX_CHAMPS_ARTICLE((1, DateDebutEleve, TDateTime), (2, DateFinEleve, TDateTime), (3, DateDebutProf, TDateTime), (4, DateFinProf, TDateTime))
+    TLX_CHAMPS_ARTICLE((1, DateDebutEleve, TDateTime), (2, DateFinEleve, TDateTime),
+                       (3, DateDebutProf, TDateTime), (4, DateFinProf, TDateTime))
 public:
     using TArticleDbXMLSconet::TArticleDbXMLSconet;
     static void DeclarerIndexArticle(TClasseArticle Self, TTable* ATable);
@@ -116,7 +128,9 @@ public:
 
 class TArticleDbSconetBEECommunPeriodePedagogique : public TArticleDbXMLSconet {
     TLX_CLASS(TArticleDbSconetBEECommunPeriodePedagogique, TArticleDbXMLSconet)
-    TLX_CHAMPS_ARTICLE((1, CodePeriode, String), (2, DateDebut, TDateTime), (3, DateFin, TDateTime), (4, LLPeriode, String), (5, LLOrientation, String), (6, Indice, String), (7, CodeTypePeriode, String))
+    TLX_CHAMPS_ARTICLE((1, CodePeriode, String), (2, DateDebut, TDateTime), (3, DateFin, TDateTime),
+                       (4, LLPeriode, String), (5, LLOrientation, String), (6, Indice, String),
+                       (7, CodeTypePeriode, String))
 public:
     using TArticleDbXMLSconet::TArticleDbXMLSconet;
     static void DeclarerIndexArticle(TClasseArticle Self, TTable* ATable);
@@ -126,7 +140,8 @@ public:
 
 class TArticleDbSconetBEECommunCalendrierFermeture : public TArticleDbXMLSconet {
     TLX_CLASS(TArticleDbSconetBEECommunCalendrierFermeture, TArticleDbXMLSconet)
-    TLX_CHAMPS_ARTICLE((1, MotifLibelleCourt, String), (2, MotifLibelleLong, String), (3, DateDebut, TDateTime), (4, DateFin, TDateTime), (5, LibelleFermeture, String))
+    TLX_CHAMPS_ARTICLE((1, MotifLibelleCourt, String), (2, MotifLibelleLong, String),
+                       (3, DateDebut, TDateTime), (4, DateFin, TDateTime), (5, LibelleFermeture, String))
 public:
     using TArticleDbXMLSconet::TArticleDbXMLSconet;
     static void DeclarerIndexArticle(TClasseArticle Self, TTable* ATable);
@@ -136,7 +151,14 @@ public:
 
 class TArticleDbSconetBEEEtabmtEtablissement : public TArticleDbXMLSconet {
     TLX_CLASS(TArticleDbSconetBEEEtabmtEtablissement, TArticleDbXMLSconet)
-    TLX_CHAMPS_ARTICLE((1, NumeroAcademie, uint32_t), (2, CodeRNE, String), (3, CodeNature, String), (4, CodeTypeEtab, String), (5, CodeSecteur, String), (6, Sigle, String), (7, CodePays, String), (8, DenomPrinc, String), (9, DenomCompl, String), (10, Ministere, String), (11, Ligne1Adresse, String), (12, Ligne2Adresse, String), (13, Ligne3Adresse, String), (14, Ligne4Adresse, String), (15, BoitePostale, String), (16, CodeCommuneInsee, String), (17, CodePostal, String), (18, CommuneEtrangere, String), (19, DateOuverture, TDateTime), (20, DateFermeture, TDateTime), (21, Mel, String), (22, Telephone, String))
+    TLX_CHAMPS_ARTICLE((1, NumeroAcademie, uint32_t), (2, CodeRNE, String), (3, CodeNature, String),
+                       (4, CodeTypeEtab, String), (5, CodeSecteur, String), (6, Sigle, String),
+                       (7, CodePays, String), (8, DenomPrinc, String), (9, DenomCompl, String),
+                       (10, Ministere, String), (11, Ligne1Adresse, String), (12, Ligne2Adresse, String),
+                       (13, Ligne3Adresse, String), (14, Ligne4Adresse, String), (15, BoitePostale, String),
+                       (16, CodeCommuneInsee, String), (17, CodePostal, String),
+                       (18, CommuneEtrangere, String), (19, DateOuverture, TDateTime),
+                       (20, DateFermeture, TDateTime), (21, Mel, String), (22, Telephone, String))
 public:
     using TArticleDbXMLSconet::TArticleDbXMLSconet;
     static void DeclarerIndexArticle(TClasseArticle Self, TTable* ATable);
@@ -268,7 +290,8 @@ public:
 
 class TArticleDbSconetBEENomencBourse : public TArticleDbXMLSconet {
     TLX_CLASS(TArticleDbSconetBEENomencBourse, TArticleDbXMLSconet)
-    TLX_CHAMPS_ARTICLE((1, CodeBourse, String), (2, LibelleCourt, String), (3, LibelleLong, String), (4, BourseNationale, String))
+    TLX_CHAMPS_ARTICLE((1, CodeBourse, String), (2, LibelleCourt, String), (3, LibelleLong, String),
+                       (4, BourseNationale, String))
 public:
     using TArticleDbXMLSconet::TArticleDbXMLSconet;
     static void DeclarerIndexArticle(TClasseArticle Self, TTable* ATable);
@@ -280,7 +303,8 @@ public:
 
 class TArticleDbSconetBEENomencSituationEmploi : public TArticleDbXMLSconet {
     TLX_CLASS(TArticleDbSconetBEENomencSituationEmploi, TArticleDbXMLSconet)
-    TLX_CHAMPS_ARTICLE((1, CodeSituation, String), (2, LibelleCourt, String), (3, LibelleLong, String), (4, TransSituation, String))
+    TLX_CHAMPS_ARTICLE((1, CodeSituation, String), (2, LibelleCourt, String), (3, LibelleLong, String),
+                       (4, TransSituation, String))
 public:
     using TArticleDbXMLSconet::TArticleDbXMLSconet;
     static void DeclarerIndexArticle(TClasseArticle Self, TTable* ATable);
@@ -292,7 +316,12 @@ public:
 
 class TArticleDbSconetBEENomencMEF : public TArticleDbXMLSconet {
     TLX_CLASS(TArticleDbSconetBEENomencMEF, TArticleDbXMLSconet)
-    TLX_CHAMPS_ARTICLE((1, CodeMEF, String), (2, Formation, String), (3, Specialite, String), (4, LibelleLong, String), (5, LibelleEdition, String), (6, StatutMEF, String), (7, MEFRattachement, String), (8, CodeMEFStat, String), (9, NbOptOblig, String), (10, NbOptMini, String), (11, RenforcementLangues, String), (12, InscriptionEtab, String), (13, MEFOrigine, String), (14, DateOuverture, TDateTime), (15, DateFermeture, TDateTime))
+    TLX_CHAMPS_ARTICLE((1, CodeMEF, String), (2, Formation, String), (3, Specialite, String),
+                       (4, LibelleLong, String), (5, LibelleEdition, String), (6, StatutMEF, String),
+                       (7, MEFRattachement, String), (8, CodeMEFStat, String), (9, NbOptOblig, String),
+                       (10, NbOptMini, String), (11, RenforcementLangues, String),
+                       (12, InscriptionEtab, String), (13, MEFOrigine, String),
+                       (14, DateOuverture, TDateTime), (15, DateFermeture, TDateTime))
 public:
     using TArticleDbXMLSconet::TArticleDbXMLSconet;
     static void DeclarerIndexArticle(TClasseArticle Self, TTable* ATable);
@@ -304,7 +333,8 @@ public:
 
 class TArticleDbSconetBEENomencMatiere : public TArticleDbXMLSconet {
     TLX_CLASS(TArticleDbSconetBEENomencMatiere, TArticleDbXMLSconet)
-    TLX_CHAMPS_ARTICLE((1, CodeMatiere, String), (2, CodeGestion, String), (3, LibelleCourt, String), (4, LibelleLong, String), (5, LibelleEdition, String), (6, MatiereETP, String))
+    TLX_CHAMPS_ARTICLE((1, CodeMatiere, String), (2, CodeGestion, String), (3, LibelleCourt, String),
+                       (4, LibelleLong, String), (5, LibelleEdition, String), (6, MatiereETP, String))
 public:
     using TArticleDbXMLSconet::TArticleDbXMLSconet;
     static void DeclarerIndexArticle(TClasseArticle Self, TTable* ATable);
@@ -316,7 +346,9 @@ public:
 
 class TArticleDbSconetBEENomencProgramme : public TArticleDbXMLSconet {
     TLX_CLASS(TArticleDbSconetBEENomencProgramme, TArticleDbXMLSconet)
-    TLX_CHAMPS_ARTICLE((1, MEF, TArticleDbSconetBEENomencMEF*), (2, Matiere, TArticleDbSconetBEENomencMatiere*), (3, CodeModaliteElection, String), (4, Horaire, double))
+    TLX_CHAMPS_ARTICLE((1, MEF, TArticleDbSconetBEENomencMEF*),
+                       (2, Matiere, TArticleDbSconetBEENomencMatiere*), (3, CodeModaliteElection, String),
+                       (4, Horaire, double))
 public:
     using TArticleDbXMLSconet::TArticleDbXMLSconet;
     static void DeclarerIndexArticle(TClasseArticle Self, TTable* ATable);
@@ -336,7 +368,8 @@ public:
 
 class TArticleDbSconetBEENomencPCSSituation : public TArticleDbXMLSconet {
     TLX_CLASS(TArticleDbSconetBEENomencPCSSituation, TArticleDbXMLSconet)
-    TLX_CHAMPS_ARTICLE((1, Profession, TArticleDbSconetBEENomencProfession*), (2, Situation, TArticleDbSconetBEENomencSituationEmploi*))
+    TLX_CHAMPS_ARTICLE((1, Profession, TArticleDbSconetBEENomencProfession*),
+                       (2, Situation, TArticleDbSconetBEENomencSituationEmploi*))
 public:
     using TArticleDbXMLSconet::TArticleDbXMLSconet;
     static void DeclarerIndexArticle(TClasseArticle Self, TTable* ATable);
@@ -346,7 +379,8 @@ public:
 
 class TArticleDbSconetBEEStructMEFAppartenace : public TArticleDbXMLSconet {
     TLX_CLASS(TArticleDbSconetBEEStructMEFAppartenace, TArticleDbXMLSconet)
-    TLX_CHAMPS_ARTICLE((1, MEF, TArticleDbSconetBEENomencMEF*), (2, Structure, TArticleDbXMLSconet*), (3, EstGroupe, bool))
+    TLX_CHAMPS_ARTICLE((1, MEF, TArticleDbSconetBEENomencMEF*), (2, Structure, TArticleDbXMLSconet*),
+                       (3, EstGroupe, bool))
 public:
     using TArticleDbXMLSconet::TArticleDbXMLSconet;
     static void DeclarerIndexArticle(TClasseArticle Self, TTable* ATable);
@@ -357,7 +391,8 @@ public:
 
 class TArticleDbSconetBEEStructDivision : public TArticleDbXMLSconet {
     TLX_CLASS(TArticleDbSconetBEEStructDivision, TArticleDbXMLSconet)
-    TLX_CHAMPS_ARTICLE((1, CodeStructure, String), (2, LibelleLong, String), (3, Contrat, TArticleDbSconetBEENomencContrat*), (4, CodeRNE, String))
+    TLX_CHAMPS_ARTICLE((1, CodeStructure, String), (2, LibelleLong, String),
+                       (3, Contrat, TArticleDbSconetBEENomencContrat*), (4, CodeRNE, String))
 public:
     using TArticleDbXMLSconet::TArticleDbXMLSconet;
     static void DeclarerIndexArticle(TClasseArticle Self, TTable* ATable);
@@ -370,7 +405,8 @@ public:
 
 class TArticleDbSconetBEEStructGroupe : public TArticleDbXMLSconet {
     TLX_CLASS(TArticleDbSconetBEEStructGroupe, TArticleDbXMLSconet)
-    TLX_CHAMPS_ARTICLE((1, CodeStructure, String), (2, LibelleLong, String), (3, Contrat, TArticleDbSconetBEENomencContrat*), (4, CodeRNE, String))
+    TLX_CHAMPS_ARTICLE((1, CodeStructure, String), (2, LibelleLong, String),
+                       (3, Contrat, TArticleDbSconetBEENomencContrat*), (4, CodeRNE, String))
 public:
     using TArticleDbXMLSconet::TArticleDbXMLSconet;
     static void DeclarerIndexArticle(TClasseArticle Self, TTable* ATable);
@@ -383,7 +419,8 @@ public:
 
 class TArticleDbSconetBEEStructDivisionsAppartenance : public TArticleDbXMLSconet {
     TLX_CLASS(TArticleDbSconetBEEStructDivisionsAppartenance, TArticleDbXMLSconet)
-    TLX_CHAMPS_ARTICLE((1, Structure, TArticleDbSconetBEEStructDivision*), (2, Groupe, TArticleDbSconetBEEStructGroupe*))
+    TLX_CHAMPS_ARTICLE((1, Structure, TArticleDbSconetBEEStructDivision*),
+                       (2, Groupe, TArticleDbSconetBEEStructGroupe*))
 public:
     using TArticleDbXMLSconet::TArticleDbXMLSconet;
     static void DeclarerIndexArticle(TClasseArticle Self, TTable* ATable);
@@ -394,7 +431,11 @@ public:
 
 class TArticleDbSconetBEEEleveAdresse : public TArticleDbXMLSconet {
     TLX_CLASS(TArticleDbSconetBEEEleveAdresse, TArticleDbXMLSconet)
-    TLX_CHAMPS_ARTICLE((1, AdresseId, String), (2, Ligne1Adresse, String), (3, Ligne2Adresse, String), (4, Ligne3Adresse, String), (5, Ligne4Adresse, String), (6, BoitePostale, String), (7, CommuneEtrangere, String), (8, CodePostal, String), (9, CodePays, String), (10, CodeCommuneInsee, String), (11, LLPays, String), (12, CodeDepartement, String), (13, LibellePostal, String))
+    TLX_CHAMPS_ARTICLE((1, AdresseId, String), (2, Ligne1Adresse, String), (3, Ligne2Adresse, String),
+                       (4, Ligne3Adresse, String), (5, Ligne4Adresse, String), (6, BoitePostale, String),
+                       (7, CommuneEtrangere, String), (8, CodePostal, String), (9, CodePays, String),
+                       (10, CodeCommuneInsee, String), (11, LLPays, String), (12, CodeDepartement, String),
+                       (13, LibellePostal, String))
 public:
     using TArticleDbXMLSconet::TArticleDbXMLSconet;
     static void DeclarerIndexArticle(TClasseArticle Self, TTable* ATable);
@@ -407,7 +448,22 @@ public:
 
 class TArticleDbSconetBEEEleveEleve : public TArticleDbXMLSconet {
     TLX_CLASS(TArticleDbSconetBEEEleveEleve, TArticleDbXMLSconet)
-    TLX_CHAMPS_ARTICLE((1, EleveId, String), (2, Elenoet, String), (3, IdNational, String), (4, IdPrv, String), (5, IdEleveEtab, String), (6, Nom, String), (7, Prenom, String), (8, Prenom2, String), (9, Prenom3, String), (10, DateNaiss, TDateTime), (11, Doublement, String), (12, TelProfessionnel, String), (13, Pays, TArticleDbSconetBEEGeoPaysNationalite*), (14, AccepteSMS, String), (15, DateModification, TDateTime), (16, DateSortie, TDateTime), (17, Mel, String), (18, Regime, TArticleDbSconetBEENomencRegime*), (19, DateEntree, TDateTime), (20, VilleNaissance, String), (21, AdresseId, String), (22, Adresse, TArticleDbSconetBEEEleveAdresse*), (23, MotifSortie, TArticleDbSconetBEENomencMotifSortie*), (24, TelPersonnel, String), (25, CodeSexe, String), (26, TelPortable, String), (27, PaysNat, TArticleDbSconetBEEGeoPaysNationalite*), (28, MEF, TArticleDbSconetBEENomencMEF*), (29, DepartementNaiss, TArticleDbSconetBEEGeoDepartement*), (30, CommuneNaiss, TArticleDbSconetBEEGeoCommune*), (31, AdhesionTransport, String), (32, Provenance, TArticleDbSconetBEENomencProvenance*))
+    TLX_CHAMPS_ARTICLE((1, EleveId, String), (2, Elenoet, String), (3, IdNational, String),
+                       (4, IdPrv, String), (5, IdEleveEtab, String), (6, Nom, String), (7, Prenom, String),
+                       (8, Prenom2, String), (9, Prenom3, String), (10, DateNaiss, TDateTime),
+                       (11, Doublement, String), (12, TelProfessionnel, String),
+                       (13, Pays, TArticleDbSconetBEEGeoPaysNationalite*), (14, AccepteSMS, String),
+                       (15, DateModification, TDateTime), (16, DateSortie, TDateTime), (17, Mel, String),
+                       (18, Regime, TArticleDbSconetBEENomencRegime*), (19, DateEntree, TDateTime),
+                       (20, VilleNaissance, String), (21, AdresseId, String),
+                       (22, Adresse, TArticleDbSconetBEEEleveAdresse*),
+                       (23, MotifSortie, TArticleDbSconetBEENomencMotifSortie*), (24, TelPersonnel, String),
+                       (25, CodeSexe, String), (26, TelPortable, String),
+                       (27, PaysNat, TArticleDbSconetBEEGeoPaysNationalite*),
+                       (28, MEF, TArticleDbSconetBEENomencMEF*),
+                       (29, DepartementNaiss, TArticleDbSconetBEEGeoDepartement*),
+                       (30, CommuneNaiss, TArticleDbSconetBEEGeoCommune*), (31, AdhesionTransport, String),
+                       (32, Provenance, TArticleDbSconetBEENomencProvenance*))
 public:
     using TArticleDbXMLSconet::TArticleDbXMLSconet;
     static void DeclarerIndexArticle(TClasseArticle Self, TTable* ATable);
@@ -420,7 +476,13 @@ public:
 
 class TArticleDbSconetBEEEleveScolariteAnDernier : public TArticleDbXMLSconet {
     TLX_CLASS(TArticleDbSconetBEEEleveScolariteAnDernier, TArticleDbXMLSconet)
-    TLX_CHAMPS_ARTICLE((1, Eleve, TArticleDbSconetBEEEleveEleve*), (2, MEF, TArticleDbSconetBEENomencMEF*), (3, CodeStructure, String), (4, CodeRNE, String), (5, CodeNature, String), (6, Sigle, String), (7, DenomPrinc, String), (8, DenomCompl, String), (9, Ligne1Adresse, String), (10, Ligne2Adresse, String), (11, Ligne3Adresse, String), (12, Ligne4Adresse, String), (13, BoitePostale, String), (14, CommuneEtrangere, String), (15, Mel, String), (16, Telephone, String), (17, CodeCommuneInsee, String), (18, LLCommuneInsee, String))
+    TLX_CHAMPS_ARTICLE((1, Eleve, TArticleDbSconetBEEEleveEleve*), (2, MEF, TArticleDbSconetBEENomencMEF*),
+                       (3, CodeStructure, String), (4, CodeRNE, String), (5, CodeNature, String),
+                       (6, Sigle, String), (7, DenomPrinc, String), (8, DenomCompl, String),
+                       (9, Ligne1Adresse, String), (10, Ligne2Adresse, String), (11, Ligne3Adresse, String),
+                       (12, Ligne4Adresse, String), (13, BoitePostale, String),
+                       (14, CommuneEtrangere, String), (15, Mel, String), (16, Telephone, String),
+                       (17, CodeCommuneInsee, String), (18, LLCommuneInsee, String))
 public:
     using TArticleDbXMLSconet::TArticleDbXMLSconet;
     static void DeclarerIndexArticle(TClasseArticle Self, TTable* ATable);
@@ -430,7 +492,9 @@ public:
 
 class TArticleDbSconetBEEEleveOptionEleve : public TArticleDbXMLSconet {
     TLX_CLASS(TArticleDbSconetBEEEleveOptionEleve, TArticleDbXMLSconet)
-    TLX_CHAMPS_ARTICLE((1, Eleve, TArticleDbSconetBEEEleveEleve*), (2, NumOption, String), (3, ModaliteElect, TArticleDbSconetBEENomencModaliteElection*), (4, Matiere, TArticleDbSconetBEENomencMatiere*))
+    TLX_CHAMPS_ARTICLE((1, Eleve, TArticleDbSconetBEEEleveEleve*), (2, NumOption, String),
+                       (3, ModaliteElect, TArticleDbSconetBEENomencModaliteElection*),
+                       (4, Matiere, TArticleDbSconetBEENomencMatiere*))
 public:
     using TArticleDbXMLSconet::TArticleDbXMLSconet;
     static void DeclarerIndexArticle(TClasseArticle Self, TTable* ATable);
@@ -451,7 +515,8 @@ public:
 
 class TArticleDbSconetBEEEleveStructures : public TArticleDbXMLSconet {
     TLX_CLASS(TArticleDbSconetBEEEleveStructures, TArticleDbXMLSconet)
-    TLX_CHAMPS_ARTICLE((1, Eleve, TArticleDbSconetBEEEleveEleve*), (2, CodeStructure, String), (3, TypeStructure, String))
+    TLX_CHAMPS_ARTICLE((1, Eleve, TArticleDbSconetBEEEleveEleve*), (2, CodeStructure, String),
+                       (3, TypeStructure, String))
 public:
     using TArticleDbXMLSconet::TArticleDbXMLSconet;
     static void DeclarerIndexArticle(TClasseArticle Self, TTable* ATable);
@@ -472,7 +537,8 @@ public:
 
 class TArticleDbSconetBEEEleveBourse : public TArticleDbXMLSconet {
     TLX_CLASS(TArticleDbSconetBEEEleveBourse, TArticleDbXMLSconet)
-    TLX_CHAMPS_ARTICLE((1, EleveId, String), (2, Elenoet, String), (3, Bourse, TArticleDbSconetBEENomencBourse*))
+    TLX_CHAMPS_ARTICLE((1, EleveId, String), (2, Elenoet, String),
+                       (3, Bourse, TArticleDbSconetBEENomencBourse*))
 public:
     using TArticleDbXMLSconet::TArticleDbXMLSconet;
     static void DeclarerIndexArticle(TClasseArticle Self, TTable* ATable);
@@ -482,7 +548,11 @@ public:
 
 class TArticleDbSconetBEERespAdresse : public TArticleDbXMLSconet {
     TLX_CLASS(TArticleDbSconetBEERespAdresse, TArticleDbXMLSconet)
-    TLX_CHAMPS_ARTICLE((1, AdresseId, String), (2, Ligne1Adresse, String), (3, Ligne2Adresse, String), (4, Ligne3Adresse, String), (5, Ligne4Adresse, String), (6, BoitePostale, String), (7, CommuneEtrangere, String), (8, CodePostal, String), (9, CodePays, String), (10, CodeCommuneInsee, String), (11, LLPays, String), (12, CodeDepartement, String), (13, LibellePostal, String))
+    TLX_CHAMPS_ARTICLE((1, AdresseId, String), (2, Ligne1Adresse, String), (3, Ligne2Adresse, String),
+                       (4, Ligne3Adresse, String), (5, Ligne4Adresse, String), (6, BoitePostale, String),
+                       (7, CommuneEtrangere, String), (8, CodePostal, String), (9, CodePays, String),
+                       (10, CodeCommuneInsee, String), (11, LLPays, String), (12, CodeDepartement, String),
+                       (13, LibellePostal, String))
 public:
     using TArticleDbXMLSconet::TArticleDbXMLSconet;
     static void DeclarerIndexArticle(TClasseArticle Self, TTable* ATable);
@@ -495,7 +565,12 @@ public:
 
 class TArticleDbSconetBEERespPersonne : public TArticleDbXMLSconet {
     TLX_CLASS(TArticleDbSconetBEERespPersonne, TArticleDbXMLSconet)
-    TLX_CHAMPS_ARTICLE((1, PersonneId, String), (2, IdPrv, String), (3, LCCivilite, String), (4, LLCivilite, String), (5, Nom, String), (6, Prenom, String), (7, TelPersonnel, String), (8, TelPortable, String), (9, AccepteSMS, String), (10, TelProfessionnel, String), (11, Mel, String), (12, CommunicationAdresse, String), (13, AdresseId, String), (14, Adresse, TArticleDbSconetBEERespAdresse*), (15, Profession, TArticleDbSconetBEENomencProfession*))
+    TLX_CHAMPS_ARTICLE((1, PersonneId, String), (2, IdPrv, String), (3, LCCivilite, String),
+                       (4, LLCivilite, String), (5, Nom, String), (6, Prenom, String),
+                       (7, TelPersonnel, String), (8, TelPortable, String), (9, AccepteSMS, String),
+                       (10, TelProfessionnel, String), (11, Mel, String), (12, CommunicationAdresse, String),
+                       (13, AdresseId, String), (14, Adresse, TArticleDbSconetBEERespAdresse*),
+                       (15, Profession, TArticleDbSconetBEENomencProfession*))
 public:
     using TArticleDbXMLSconet::TArticleDbXMLSconet;
     static void DeclarerIndexArticle(TClasseArticle Self, TTable* ATable);
@@ -507,7 +582,10 @@ public:
 
 class TArticleDbSconetBEERespResponsableEleve : public TArticleDbXMLSconet {
     TLX_CLASS(TArticleDbSconetBEERespResponsableEleve, TArticleDbXMLSconet)
-    TLX_CHAMPS_ARTICLE((1, Eleve, TArticleDbSconetBEEEleveEleve*), (2, Personne, TArticleDbSconetBEERespPersonne*), (3, RespLegal, String), (4, Parente, TArticleDbSconetBEENomencLienParente*), (5, RespFinancier, String), (6, PersPaiement, String), (7, PersContact, String))
+    TLX_CHAMPS_ARTICLE((1, Eleve, TArticleDbSconetBEEEleveEleve*),
+                       (2, Personne, TArticleDbSconetBEERespPersonne*), (3, RespLegal, String),
+                       (4, Parente, TArticleDbSconetBEENomencLienParente*), (5, RespFinancier, String),
+                       (6, PersPaiement, String), (7, PersContact, String))
 public:
     using TArticleDbXMLSconet::TArticleDbXMLSconet;
     static void DeclarerIndexArticle(TClasseArticle Self, TTable* ATable);

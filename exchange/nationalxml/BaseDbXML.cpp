@@ -7,6 +7,8 @@
 #include "foundation/rtl/Format.h"
 #include "platform/FileSystem.h"
 
+#include <algorithm>
+
 using namespace base_db_xml_messages;
 
 TLX_CLASS_IMPL(TFichierXML)
@@ -72,8 +74,8 @@ void TBaseDbXML::CreerTables(ComPtr<IErreurStatut>& AErreur) {
     for (const TDefinitionTable& d : definitions) d.FClasseTable->Construire(d.FClasseArticle, true, this);
 }
 
-void TBaseDbXML::AjouterDefinitionTable(std::vector<TDefinitionTable>& ADefinitions, TClasseTableDbXML AClasseTable,
-                                        TClasseArticle AClasseArticle) {
+void TBaseDbXML::AjouterDefinitionTable(std::vector<TDefinitionTable>& ADefinitions,
+                                        TClasseTableDbXML AClasseTable, TClasseArticle AClasseArticle) {
     ADefinitions.push_back({AClasseTable, AClasseArticle});
     ComPtr<IErreurStatut> erreur;
     AdapterDefinitionTable(ADefinitions.back(), erreur);
@@ -138,7 +140,8 @@ void TBaseDbXML::LireFichiers(bool& AAbandon, ComPtr<IErreurStatut>& AErreur) {
         if (!fichier->FAImporter) continue;
         platform::FileInfo infos;
         if (!platform::GetFileInfo(CheminSysteme(fichier->FChemin), infos) || infos.directory) {
-            AErreur = ErreurStatutDbXML(Format(RS_FichierInexistant, fichier->FChemin), statut_db_xml::Erreur);
+            AErreur =
+                ErreurStatutDbXML(Format(RS_FichierInexistant, fichier->FChemin), statut_db_xml::Erreur);
             interrompu = true;
             break;
         }

@@ -97,7 +97,8 @@ public:
     virtual void MemoriserRepertoire(const String&) {}
     virtual void ApresLecture() {}
     // Sets FChemin and FAImporter of the descriptors; False abandons the import.
-    virtual bool ChoisirFichiers(std::vector<std::unique_ptr<TFichierXML>>& AFichiers, const String& ARepertoire) = 0;
+    virtual bool ChoisirFichiers(std::vector<std::unique_ptr<TFichierXML>>& AFichiers,
+                                 const String& ARepertoire) = 0;
     virtual bool TransfertDemande() = 0;
     virtual bool ImportPossible() = 0;
     virtual void TerminerImport(ComPtr<IErreurStatut>& AErreur) = 0;

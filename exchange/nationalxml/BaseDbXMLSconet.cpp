@@ -32,7 +32,8 @@ String TFichierXMLSconet::CheminAMemoriser() {
     return ExtractFilePath(FCheminZIP);
 }
 
-void TFichierXMLSconet::Initialiser(const char16_t* ARacine, const char16_t* ASchema, bool ACoherence, bool AAdresse) {
+void TFichierXMLSconet::Initialiser(const char16_t* ARacine, const char16_t* ASchema, bool ACoherence,
+                                    bool AAdresse) {
     FNoeudRacine = ARacine;
     FSchema = ASchema;
     FTestCoherence = ACoherence;
@@ -69,7 +70,8 @@ std::vector<TFichierXMLSconet::TTablePremierNiveau> TFichierXMLSconetCommun::Tab
 TFichierXMLSconetNomenclature::TFichierXMLSconetNomenclature() {
     Initialiser(u"BEE_NOMENCLATURES", u"BEE_Nomenclature.xsd", true, false);
 }
-std::vector<TFichierXMLSconet::TTablePremierNiveau> TFichierXMLSconetNomenclature::TablesPremierNiveau() const {
+std::vector<TFichierXMLSconet::TTablePremierNiveau>
+TFichierXMLSconetNomenclature::TablesPremierNiveau() const {
     return {{u"MEFS", TLX_BEE_(NomencMEF), false},
             {u"MATIERES", TLX_BEE_(NomencMatiere), false},
             {u"PROGRAMMES", TLX_BEE_(NomencProgramme), false},
@@ -102,7 +104,8 @@ std::vector<TFichierXMLSconet::TTablePremierNiveau> TFichierXMLSconetEleve::Tabl
 TFichierXMLSconetResponsable::TFichierXMLSconetResponsable() {
     Initialiser(u"BEE_RESPONSABLES", u"BEE_Responsable.xsd", true, true);
 }
-std::vector<TFichierXMLSconet::TTablePremierNiveau> TFichierXMLSconetResponsable::TablesPremierNiveau() const {
+std::vector<TFichierXMLSconet::TTablePremierNiveau>
+TFichierXMLSconetResponsable::TablesPremierNiveau() const {
     return {{u"PERSONNES", TLX_BEE_(RespPersonne), false},
             {u"RESPONSABLES", TLX_BEE_(RespResponsableEleve), false},
             {u"ADRESSES", TLX_BEE_(RespAdresse), false}};
@@ -111,7 +114,8 @@ std::vector<TFichierXMLSconet::TTablePremierNiveau> TFichierXMLSconetResponsable
 TFichierXMLSconetEtablissement::TFichierXMLSconetEtablissement() {
     Initialiser(u"BEE_ETABLISSEMENTS", u"BEE_Etablissement.xsd", false, false);
 }
-std::vector<TFichierXMLSconet::TTablePremierNiveau> TFichierXMLSconetEtablissement::TablesPremierNiveau() const {
+std::vector<TFichierXMLSconet::TTablePremierNiveau>
+TFichierXMLSconetEtablissement::TablesPremierNiveau() const {
     return {{u"ACADEMIES", TLX_BEE_(EtabmtAcademie), false},
             {u"ETABLISSEMENTS", TLX_BEE_(EtabmtEtablissement), false}};
 }
@@ -160,28 +164,56 @@ void TTrouveInfosSconet::characters(const String& AChunk) {
 }
 
 void TBaseDbXMLSconet::DeclarerFichiers(std::vector<TClasseFichierXML>& AClasses) {
-    for (TClasseFichierXML c : {&TFichierXMLSconetGeographie::ClassInfo, &TFichierXMLSconetEtablissement::ClassInfo,
-                                &TFichierXMLSconetCommun::ClassInfo, &TFichierXMLSconetNomenclature::ClassInfo,
-                                &TFichierXMLSconetStructures::ClassInfo, &TFichierXMLSconetEleve::ClassInfo,
-                                &TFichierXMLSconetResponsable::ClassInfo})
+    for (TClasseFichierXML c :
+         {&TFichierXMLSconetGeographie::ClassInfo, &TFichierXMLSconetEtablissement::ClassInfo,
+          &TFichierXMLSconetCommun::ClassInfo, &TFichierXMLSconetNomenclature::ClassInfo,
+          &TFichierXMLSconetStructures::ClassInfo, &TFichierXMLSconetEleve::ClassInfo,
+          &TFichierXMLSconetResponsable::ClassInfo})
         AjouterClasseFichier(AClasses, c);
 }
 
 void TBaseDbXMLSconet::DeclarerTables(std::vector<TDefinitionTable>& ADefinitions) {
-    for (TClasseArticle c :
-         {TLX_BEE_(Parametres), TLX_BEE_(GeoPaysNationalite), TLX_BEE_(GeoDepartement), TLX_BEE_(GeoCommune),
-          TLX_BEE_(CommunUAJ), TLX_BEE_(CommunAnneeScolaire), TLX_BEE_(CommunPeriodePedagogique),
-          TLX_BEE_(CommunCalendrierFermeture), TLX_BEE_(NomencMEF), TLX_BEE_(NomencMatiere),
-          TLX_BEE_(NomencProgramme), TLX_BEE_(NomencOptionObligatoire), TLX_BEE_(NomencModaliteElection),
-          TLX_BEE_(NomencRegime), TLX_BEE_(NomencLienParente), TLX_BEE_(NomencBourse), TLX_BEE_(NomencProfession),
-          TLX_BEE_(NomencSituationEmploi), TLX_BEE_(NomencPCSSituation), TLX_BEE_(NomencProvenance),
-          TLX_BEE_(NomencMotifSortie), TLX_BEE_(NomencStatutEleve), TLX_BEE_(NomencContrat),
-          TLX_BEE_(NomencTypeEtablissement), TLX_BEE_(StructDivision), TLX_BEE_(StructMEFAppartenace),
-          TLX_BEE_(StructGroupe), TLX_BEE_(StructDivisionsAppartenance), TLX_BEE_(EtabmtAcademie),
-          TLX_BEE_(EtabmtEtablissement), TLX_BEE_(EleveAdresse), TLX_BEE_(EleveBourse), TLX_BEE_(EleveEleve),
-          TLX_BEE_(EleveScolariteAnDernier), TLX_BEE_(EleveOption), TLX_BEE_(EleveOptionEleve),
-          TLX_BEE_(EleveStructuresEleve), TLX_BEE_(EleveStructures), TLX_BEE_(RespPersonne),
-          TLX_BEE_(RespResponsableEleve), TLX_BEE_(RespAdresse)})
+    for (TClasseArticle c : {TLX_BEE_(Parametres),
+                             TLX_BEE_(GeoPaysNationalite),
+                             TLX_BEE_(GeoDepartement),
+                             TLX_BEE_(GeoCommune),
+                             TLX_BEE_(CommunUAJ),
+                             TLX_BEE_(CommunAnneeScolaire),
+                             TLX_BEE_(CommunPeriodePedagogique),
+                             TLX_BEE_(CommunCalendrierFermeture),
+                             TLX_BEE_(NomencMEF),
+                             TLX_BEE_(NomencMatiere),
+                             TLX_BEE_(NomencProgramme),
+                             TLX_BEE_(NomencOptionObligatoire),
+                             TLX_BEE_(NomencModaliteElection),
+                             TLX_BEE_(NomencRegime),
+                             TLX_BEE_(NomencLienParente),
+                             TLX_BEE_(NomencBourse),
+                             TLX_BEE_(NomencProfession),
+                             TLX_BEE_(NomencSituationEmploi),
+                             TLX_BEE_(NomencPCSSituation),
+                             TLX_BEE_(NomencProvenance),
+                             TLX_BEE_(NomencMotifSortie),
+                             TLX_BEE_(NomencStatutEleve),
+                             TLX_BEE_(NomencContrat),
+                             TLX_BEE_(NomencTypeEtablissement),
+                             TLX_BEE_(StructDivision),
+                             TLX_BEE_(StructMEFAppartenace),
+                             TLX_BEE_(StructGroupe),
+                             TLX_BEE_(StructDivisionsAppartenance),
+                             TLX_BEE_(EtabmtAcademie),
+                             TLX_BEE_(EtabmtEtablissement),
+                             TLX_BEE_(EleveAdresse),
+                             TLX_BEE_(EleveBourse),
+                             TLX_BEE_(EleveEleve),
+                             TLX_BEE_(EleveScolariteAnDernier),
+                             TLX_BEE_(EleveOption),
+                             TLX_BEE_(EleveOptionEleve),
+                             TLX_BEE_(EleveStructuresEleve),
+                             TLX_BEE_(EleveStructures),
+                             TLX_BEE_(RespPersonne),
+                             TLX_BEE_(RespResponsableEleve),
+                             TLX_BEE_(RespAdresse)})
         AjouterDefinitionTable(ADefinitions, &TTableDbXMLSconet::ClassInfo, c);
 }
 

@@ -103,7 +103,9 @@ public:
     void MemoriserRepertoire(const String& ARepertoire) override;
     // Deletes the registered temporary folders that still exist, then forgets them.
     void ApresLecture() override;
-    void AdapterDefinitionTable(TDefinitionTable&, ComPtr<IErreurStatut>& AErreur) override { AErreur = nullptr; }
+    void AdapterDefinitionTable(TDefinitionTable&, ComPtr<IErreurStatut>& AErreur) override {
+        AErreur = nullptr;
+    }
     // Every file of the one-establishment check carries the same UAJ; UAJ takes it.
     void VerifierAvantTransfert(ComPtr<IErreurStatut>& AErreur) override;
 

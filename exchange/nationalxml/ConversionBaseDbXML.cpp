@@ -63,7 +63,8 @@ double TConversionBaseDbXML::ConvertirEnReel(const String& ATexte) {
     if (ATexte.empty() || ATexte.size() > 64) return 0;
     std::string octets;
     for (char16_t c : ATexte) {
-        if (!((c >= u'0' && c <= u'9') || c == u'.' || c == u'-' || c == u'+' || c == u'e' || c == u'E')) return 0;
+        if (!((c >= u'0' && c <= u'9') || c == u'.' || c == u'-' || c == u'+' || c == u'e' || c == u'E'))
+            return 0;
         octets.push_back(char(c));
     }
     double valeur = 0;
@@ -110,7 +111,8 @@ String TConversionBaseDbXML::DureeDeMinutesEnChaineSTS(int32_t ADureeMinutes) {
 }
 
 TArticleDbXML* TConversionBaseDbXML::GetArticle(const String& AChaine, TClasseArticle AClasseArticle,
-                                                 ComPtr<IErreurStatut>& AErreur, TBaseDbXML* ABase, bool AGrave) {
+                                                ComPtr<IErreurStatut>& AErreur, TBaseDbXML* ABase,
+                                                bool AGrave) {
     AErreur = nullptr;
     if (AChaine.empty() || !ABase) return nullptr;
     TTableDbXML* table = ABase->TableDeClasse(AClasseArticle);

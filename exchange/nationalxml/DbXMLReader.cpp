@@ -5,6 +5,8 @@
 #include "foundation/rtl/Format.h"
 #include "platform/FileSystem.h"
 
+#include <algorithm>
+
 using namespace db_xml_reader_messages;
 
 TLX_CLASS_IMPL(TDbXMLReader)
@@ -99,7 +101,8 @@ TypeNoeud TDbXMLReader::TypeDuNoeud(const String& ANom) {
     if (const auto* a = Association(ANom)) return a->FType;
     if (NumeroChamp(ANom) >= 0) return TN_NoeudChamp;
     if (Table)
-        Base->Journaliser(1, Format(RS_NoeudTableNonConnu, String(Table->ClasseArticle()->Name), ANom), false);
+        Base->Journaliser(1, Format(RS_NoeudTableNonConnu, String(Table->ClasseArticle()->Name), ANom),
+                          false);
     else
         Base->Journaliser(1, Format(RS_NoeudNonConnu, ANom), false);
     return TN_Aucun;
@@ -142,10 +145,17 @@ void TDbXMLReader::characters(const String& AChunk) {
 void TDbXMLReader::TraiterDebut(const TNoeudDbXML& ANoeud) {
     ComPtr<IErreurStatut> erreur;
     switch (TypeDuNoeud(ANoeud.FNodeName)) {
-    case TN_NoeudTable: OuvrirTable(ANoeud, false, erreur); break;
-    case TN_NoeudTableArticle: OuvrirTable(ANoeud, true, erreur); break;
-    case TN_NoeudArticle: CreerArticle(ANoeud, erreur); break;
-    default: break;
+    case TN_NoeudTable:
+        OuvrirTable(ANoeud, false, erreur);
+        break;
+    case TN_NoeudTableArticle:
+        OuvrirTable(ANoeud, true, erreur);
+        break;
+    case TN_NoeudArticle:
+        CreerArticle(ANoeud, erreur);
+        break;
+    default:
+        break;
     }
     if (erreur) Base->JournaliserResultat(erreur.get());
 }
@@ -153,12 +163,17 @@ void TDbXMLReader::TraiterDebut(const TNoeudDbXML& ANoeud) {
 void TDbXMLReader::TraiterFin(const TNoeudDbXML& ANoeud) {
     ComPtr<IErreurStatut> erreur;
     switch (TypeDuNoeud(ANoeud.FNodeName)) {
-    case TN_NoeudArticle: TerminerArticle(); break;
-    case TN_NoeudChamp: AffecterChamp(ANoeud.FNodeName, ANoeud.FText, erreur); break;
+    case TN_NoeudArticle:
+        TerminerArticle();
+        break;
+    case TN_NoeudChamp:
+        AffecterChamp(ANoeud.FNodeName, ANoeud.FText, erreur);
+        break;
     case TN_NoeudTableArticle:
         if (!Fils.empty()) Fils.front()->TerminerArticle();
         break;
-    default: break;
+    default:
+        break;
     }
     if (erreur) Base->JournaliserResultat(erreur.get());
 }
@@ -244,7 +259,8 @@ void TDbXMLReader::LibererFils(TDbXMLReader* AFils) {
 void TDbXMLReader::LireFichier(const String& AChemin, const String&, ComPtr<IErreurStatut>& AErreur) {
     AErreur = nullptr;
     String message;
-    std::unique_ptr<TLecteurSax> lecteur = TUtilitairesSAX::GetXMLReader(TUtilitairesSAX::VendeurGenerique, message);
+    std::unique_ptr<TLecteurSax> lecteur =
+        TUtilitairesSAX::GetXMLReader(TUtilitairesSAX::VendeurGenerique, message);
     Lecteur = lecteur.get();
     platform::FileInfo infos;
     if (platform::GetFileInfo(CheminSysteme(AChemin), infos))

@@ -32,7 +32,9 @@ struct TAssociationCleBaseDbXML {
     String FNom;
     TypeNoeud FType = TN_Aucun;
     TClasseArticle FArticleDbXML = nullptr; // kinds TN_NoeudTable and TN_NoeudTableArticle
-    static String GetNomTypeArticle(TClasseArticle AClasse) { return AClasse ? String(AClasse->Name) : String(); }
+    static String GetNomTypeArticle(TClasseArticle AClasse) {
+        return AClasse ? String(AClasse->Name) : String();
+    }
 };
 
 // An element as the reader handles it: its local name, its text, its attributes.
@@ -64,7 +66,8 @@ class TDbXMLReader : public TTraitementSax {
 public:
     // With AParent: shares its SAX reader, depth 1, joins its Fils and takes its root name.
     // With AClasseArticle: the class declares its elements and fields.
-    TDbXMLReader(TBaseDbXML* ABase, TDbXMLReader* AParent, TClasseArticle AClasseArticle, TTableDbXML* ATable);
+    TDbXMLReader(TBaseDbXML* ABase, TDbXMLReader* AParent, TClasseArticle AClasseArticle,
+                 TTableDbXML* ATable);
     // Frees the sub-readers still open; the current article is released unfinished.
     ~TDbXMLReader() override;
 

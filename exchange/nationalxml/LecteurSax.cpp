@@ -4,12 +4,11 @@
 #include "foundation/rtl/Format.h"
 #include "platform/FileSystem.h"
 
+#include <cstdio>
+#include <exception>
 #include <libxml/parser.h>
 #include <libxml/parserInternals.h>
 #include <libxml/xmlerror.h>
-
-#include <cstdio>
-#include <exception>
 #include <string_view>
 
 using namespace lecteur_sax_messages;
@@ -25,7 +24,9 @@ struct TLecteurSaxEvenements {
     int32_t Profondeur = 0;
     int64_t LongueurTexte = 0;
 
-    static TLecteurSaxEvenements* De(void* AUtilisateur) { return static_cast<TLecteurSaxEvenements*>(AUtilisateur); }
+    static TLecteurSaxEvenements* De(void* AUtilisateur) {
+        return static_cast<TLecteurSaxEvenements*>(AUtilisateur);
+    }
     static String Texte(const xmlChar* ADebut, size_t ALongueur) {
         return FromUtf8(std::string_view(reinterpret_cast<const char*>(ADebut), ALongueur));
     }
@@ -59,8 +60,8 @@ struct TLecteurSaxEvenements {
     static void FinDocument(void* U) {
         De(U)->Appeler([](TTraitementSax* h) { h->endDocument(); });
     }
-    static void DebutElement(void* U, const xmlChar* ALocal, const xmlChar*, const xmlChar*, int, const xmlChar**,
-                             int ANombreAttributs, int, const xmlChar** AAttributs) {
+    static void DebutElement(void* U, const xmlChar* ALocal, const xmlChar*, const xmlChar*, int,
+                             const xmlChar**, int ANombreAttributs, int, const xmlChar** AAttributs) {
         auto* e = De(U);
         if (e->Arrete) return;
         if (++e->Profondeur > TLecteurSax::ProfondeurMaximale) {
@@ -179,9 +180,10 @@ void TLecteurSax::Parser(const String& AChemin) {
     }
     if (!evenements.Exception && evenements.Erreur.empty() && !contexte->wellFormed) {
         const xmlError* derniere = xmlCtxtGetLastError(contexte.get());
-        evenements.Erreur = derniere && derniere->message
-                                ? TLecteurSaxEvenements::Texte(reinterpret_cast<const xmlChar*>(derniere->message))
-                                : String(u"Document XML mal formé");
+        evenements.Erreur =
+            derniere && derniere->message
+                ? TLecteurSaxEvenements::Texte(reinterpret_cast<const xmlChar*>(derniere->message))
+                : String(u"Document XML mal formé");
     }
     contexte.reset();
     if (evenements.Exception) std::rethrow_exception(evenements.Exception);
@@ -196,7 +198,8 @@ std::unique_ptr<TLecteurSax> TUtilitairesSAX::GetXMLReader(const String& AVendor
     return std::make_unique<TLecteurSax>();
 }
 
-void TUtilitairesSAX::NoeudRacine(const String& AFile, String& AMessageErreur, String& ANoeud, TLecteurSax* AReader) {
+void TUtilitairesSAX::NoeudRacine(const String& AFile, String& AMessageErreur, String& ANoeud,
+                                  TLecteurSax* AReader) {
     ANoeud.clear();
     std::unique_ptr<TLecteurSax> propre;
     if (!AReader) {

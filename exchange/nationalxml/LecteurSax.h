@@ -48,7 +48,8 @@ public:
     static std::unique_ptr<TLecteurSax> GetXMLReader(const String& AVendor, String& AMessage);
     // The name of the file's first element, empty when the file has none or cannot be read;
     // AReader, or else one of the generic vendor.
-    static void NoeudRacine(const String& AFile, String& AMessageErreur, String& ANoeud, TLecteurSax* AReader);
+    static void NoeudRacine(const String& AFile, String& AMessageErreur, String& ANoeud,
+                            TLecteurSax* AReader);
 };
 
 namespace lecteur_sax_messages {

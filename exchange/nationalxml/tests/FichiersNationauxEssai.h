@@ -6,10 +6,12 @@
 #include "exchange/nationalxml/BaseDbXMLSconet.h"
 #include "foundation/files/NomsFichiers.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,23 +29,25 @@ inline std::string Fichier(const char* ARacine, const char* AUAJ, const std::str
 }
 
 inline std::string Geographie() {
-    return Fichier("BEE_GEOGRAPHIQUE", "9999999Z",
-                   "<PAYS_NATIONALITES><PAYS_NATIONALITE><CODE_PAYS>100</CODE_PAYS><LIBELLE_COURT>FRANCE</LIBELLE_COURT>"
-                   "<LIBELLE_LONG>FRANCE</LIBELLE_LONG></PAYS_NATIONALITE></PAYS_NATIONALITES>"
-                   "<DEPARTEMENTS><DEPARTEMENT><CODE_DEPARTEMENT_INSEE>075</CODE_DEPARTEMENT_INSEE>"
-                   "<CODE_DEPARTEMENT_MEN>075</CODE_DEPARTEMENT_MEN><CODE_ACADEMIE>01</CODE_ACADEMIE>"
-                   "<LIBELLE_LONG>PARIS</LIBELLE_LONG></DEPARTEMENT></DEPARTEMENTS>"
-                   "<COMMUNES><COMMUNE><CODE_COMMUNE_INSEE>75056</CODE_COMMUNE_INSEE>"
-                   "<CODE_DEPARTEMENT_INSEE>075</CODE_DEPARTEMENT_INSEE><LIBELLE_LONG>PARIS</LIBELLE_LONG></COMMUNE>"
-                   "</COMMUNES>");
+    return Fichier(
+        "BEE_GEOGRAPHIQUE", "9999999Z",
+        "<PAYS_NATIONALITES><PAYS_NATIONALITE><CODE_PAYS>100</CODE_PAYS><LIBELLE_COURT>FRANCE</LIBELLE_COURT>"
+        "<LIBELLE_LONG>FRANCE</LIBELLE_LONG></PAYS_NATIONALITE></PAYS_NATIONALITES>"
+        "<DEPARTEMENTS><DEPARTEMENT><CODE_DEPARTEMENT_INSEE>075</CODE_DEPARTEMENT_INSEE>"
+        "<CODE_DEPARTEMENT_MEN>075</CODE_DEPARTEMENT_MEN><CODE_ACADEMIE>01</CODE_ACADEMIE>"
+        "<LIBELLE_LONG>PARIS</LIBELLE_LONG></DEPARTEMENT></DEPARTEMENTS>"
+        "<COMMUNES><COMMUNE><CODE_COMMUNE_INSEE>75056</CODE_COMMUNE_INSEE>"
+        "<CODE_DEPARTEMENT_INSEE>075</CODE_DEPARTEMENT_INSEE><LIBELLE_LONG>PARIS</LIBELLE_LONG></COMMUNE>"
+        "</COMMUNES>");
 }
 
 inline std::string Etablissements() {
-    return Fichier("BEE_ETABLISSEMENTS", "9999999Z",
-                   "<ACADEMIES><ACADEMIE><CODE_ACADEMIE>01</CODE_ACADEMIE><ETABLISSEMENTS><ETABLISSEMENT>"
-                   "<CODE_RNE>0750001A</CODE_RNE><DENOM_PRINC>COLLEGE A</DENOM_PRINC>"
-                   "<DATE_OUVERTURE>01/09/1970</DATE_OUVERTURE></ETABLISSEMENT></ETABLISSEMENTS></ACADEMIE></ACADEMIES>"
-                   "<ETABLISSEMENTS><ETABLISSEMENT><CODE_RNE>0750002B</CODE_RNE></ETABLISSEMENT></ETABLISSEMENTS>");
+    return Fichier(
+        "BEE_ETABLISSEMENTS", "9999999Z",
+        "<ACADEMIES><ACADEMIE><CODE_ACADEMIE>01</CODE_ACADEMIE><ETABLISSEMENTS><ETABLISSEMENT>"
+        "<CODE_RNE>0750001A</CODE_RNE><DENOM_PRINC>COLLEGE A</DENOM_PRINC>"
+        "<DATE_OUVERTURE>01/09/1970</DATE_OUVERTURE></ETABLISSEMENT></ETABLISSEMENTS></ACADEMIE></ACADEMIES>"
+        "<ETABLISSEMENTS><ETABLISSEMENT><CODE_RNE>0750002B</CODE_RNE></ETABLISSEMENT></ETABLISSEMENTS>");
 }
 
 inline std::string Commun(const char* AUAJ = "0750001A") {
@@ -61,32 +65,34 @@ inline std::string Commun(const char* AUAJ = "0750001A") {
 inline std::string Nomenclatures(const char* AUAJ = "0750001A") {
     auto code = [](const char* ATable, const char* AElement, const char* ACode, const char* AValeur) {
         return std::string("<") + ATable + "><" + AElement + "><" + ACode + ">" + AValeur + "</" + ACode +
-               "><LIBELLE_COURT>C</LIBELLE_COURT><LIBELLE_LONG>L</LIBELLE_LONG></" + AElement + "></" + ATable + ">";
+               "><LIBELLE_COURT>C</LIBELLE_COURT><LIBELLE_LONG>L</LIBELLE_LONG></" + AElement + "></" +
+               ATable + ">";
     };
-    return Fichier("BEE_NOMENCLATURES", AUAJ,
-                   "<MEFS><MEF><CODE_MEF>100</CODE_MEF><FORMATION>3EME</FORMATION>"
-                   "<DATE_OUVERTURE>01/09/2000</DATE_OUVERTURE></MEF></MEFS>"
-                   "<MATIERES><MATIERE><CODE_MATIERE>0300</CODE_MATIERE><LIBELLE_COURT>FRANC</LIBELLE_COURT>"
-                   "</MATIERE></MATIERES>"
-                   "<PROGRAMMES><PROGRAMME><CODE_MEF>100</CODE_MEF><CODE_MATIERE>0300</CODE_MATIERE>"
-                   "<HORAIRE>1.5</HORAIRE></PROGRAMME><PROGRAMME><CODE_MEF>999</CODE_MEF>"
-                   "<CODE_MATIERE>0300</CODE_MATIERE><HORAIRE>1,5</HORAIRE></PROGRAMME></PROGRAMMES>"
-                   "<OPTIONS_OBLIGATOIRES><OPTION_OBLIGATOIRE><CODE_MEF>100</CODE_MEF><CODE_MATIERE>0300</CODE_MATIERE>"
-                   "</OPTION_OBLIGATOIRE></OPTIONS_OBLIGATOIRES>" +
-                       code("MODALITES_ELECTION", "MODALITE_ELECTION", "CODE_MODALITE_ELECT", "O") +
-                       code("REGIMES", "REGIME", "CODE_REGIME", "2") +
-                       code("LIENS_PARENTE", "LIEN_PARENTE", "CODE_PARENTE", "10") +
-                       "<BOURSES><BOURSE><CODE_BOURSE>B1</CODE_BOURSE></BOURSE></BOURSES>" +
-                       code("PROFESSIONS", "PROFESSION", "CODE_PROFESSION", "23") +
-                       "<SITUATIONS_EMPLOI><SITUATION_EMPLOI><CODE_SITUATION>1</CODE_SITUATION></SITUATION_EMPLOI>"
-                       "</SITUATIONS_EMPLOI>"
-                       "<PCS_SITUATIONS_EMPLOI><PCS_SITUATION><CODE_PROFESSION>23</CODE_PROFESSION>"
-                       "<CODE_SITUATION>1</CODE_SITUATION></PCS_SITUATION></PCS_SITUATIONS_EMPLOI>" +
-                       code("PROVENANCES", "PROVENANCE", "CODE_PROVENANCE", "P") +
-                       code("MOTIFS_SORTIE", "MOTIF_SORTIE", "CODE_MOTIF_SORTIE", "M") +
-                       code("STATUTS_ELEVE", "STATUT_ELEVE", "CODE_STATUT", "ST") +
-                       code("CONTRATS", "CONTRAT", "CODE_CONTRAT", "10") +
-                       code("TYPES_ETABLISSEMENT", "TYPE_ETABLISSEMENT", "CODE_TYPE_ETAB", "CLG"));
+    return Fichier(
+        "BEE_NOMENCLATURES", AUAJ,
+        "<MEFS><MEF><CODE_MEF>100</CODE_MEF><FORMATION>3EME</FORMATION>"
+        "<DATE_OUVERTURE>01/09/2000</DATE_OUVERTURE></MEF></MEFS>"
+        "<MATIERES><MATIERE><CODE_MATIERE>0300</CODE_MATIERE><LIBELLE_COURT>FRANC</LIBELLE_COURT>"
+        "</MATIERE></MATIERES>"
+        "<PROGRAMMES><PROGRAMME><CODE_MEF>100</CODE_MEF><CODE_MATIERE>0300</CODE_MATIERE>"
+        "<HORAIRE>1.5</HORAIRE></PROGRAMME><PROGRAMME><CODE_MEF>999</CODE_MEF>"
+        "<CODE_MATIERE>0300</CODE_MATIERE><HORAIRE>1,5</HORAIRE></PROGRAMME></PROGRAMMES>"
+        "<OPTIONS_OBLIGATOIRES><OPTION_OBLIGATOIRE><CODE_MEF>100</CODE_MEF><CODE_MATIERE>0300</CODE_MATIERE>"
+        "</OPTION_OBLIGATOIRE></OPTIONS_OBLIGATOIRES>" +
+            code("MODALITES_ELECTION", "MODALITE_ELECTION", "CODE_MODALITE_ELECT", "O") +
+            code("REGIMES", "REGIME", "CODE_REGIME", "2") +
+            code("LIENS_PARENTE", "LIEN_PARENTE", "CODE_PARENTE", "10") +
+            "<BOURSES><BOURSE><CODE_BOURSE>B1</CODE_BOURSE></BOURSE></BOURSES>" +
+            code("PROFESSIONS", "PROFESSION", "CODE_PROFESSION", "23") +
+            "<SITUATIONS_EMPLOI><SITUATION_EMPLOI><CODE_SITUATION>1</CODE_SITUATION></SITUATION_EMPLOI>"
+            "</SITUATIONS_EMPLOI>"
+            "<PCS_SITUATIONS_EMPLOI><PCS_SITUATION><CODE_PROFESSION>23</CODE_PROFESSION>"
+            "<CODE_SITUATION>1</CODE_SITUATION></PCS_SITUATION></PCS_SITUATIONS_EMPLOI>" +
+            code("PROVENANCES", "PROVENANCE", "CODE_PROVENANCE", "P") +
+            code("MOTIFS_SORTIE", "MOTIF_SORTIE", "CODE_MOTIF_SORTIE", "M") +
+            code("STATUTS_ELEVE", "STATUT_ELEVE", "CODE_STATUT", "ST") +
+            code("CONTRATS", "CONTRAT", "CODE_CONTRAT", "10") +
+            code("TYPES_ETABLISSEMENT", "TYPE_ETABLISSEMENT", "CODE_TYPE_ETAB", "CLG"));
 }
 
 inline std::string Structures(const char* AUAJ = "0750001A") {
@@ -107,14 +113,17 @@ inline std::string Eleves(const char* AUAJ = "0750001A") {
         "<ELEVES><ELEVE ELEVE_ID=\"1001\" ELENOET=\"5\" AUTRE=\"x\"><NOM>\n   Dupont  \n</NOM>"
         "<INCONNU><PRENOM>Jean</PRENOM></INCONNU><DATE_NAISS>15/09/2000</DATE_NAISS><CODE_MEF>100</CODE_MEF>"
         "<CODE_PAYS>100</CODE_PAYS><ADRESSE_ID>12</ADRESSE_ID>"
-        "<SCOLARITE_AN_DERNIER><CODE_STRUCTURE>4B</CODE_STRUCTURE><CODE_MEF>100</CODE_MEF></SCOLARITE_AN_DERNIER>"
+        "<SCOLARITE_AN_DERNIER><CODE_STRUCTURE>4B</CODE_STRUCTURE><CODE_MEF>100</CODE_MEF></"
+        "SCOLARITE_AN_DERNIER>"
         "</ELEVE>"
         "<ELEVE ELEVE_ID=\"1002\"><NOM>Martin &amp; Fils</NOM><DATE_NAISS>2000-09-15</DATE_NAISS>"
         "<CODE_MEF>555</CODE_MEF><ADRESSE_ID>12</ADRESSE_ID></ELEVE>"
-        "<ELEVE ELEVE_ID=\"1003\"><NOM>Durand</NOM><ADRESSE_ID>1</ADRESSE_ID><CODE_MEF></CODE_MEF></ELEVE></ELEVES>"
+        "<ELEVE "
+        "ELEVE_ID=\"1003\"><NOM>Durand</NOM><ADRESSE_ID>1</ADRESSE_ID><CODE_MEF></CODE_MEF></ELEVE></ELEVES>"
         "<OPTIONS><OPTION ELEVE_ID=\"1001\"><OPTIONS_ELEVE><NUM_OPTION>1</NUM_OPTION>"
         "<CODE_MATIERE>0300</CODE_MATIERE></OPTIONS_ELEVE></OPTION>"
-        "<OPTION ELEVE_ID=\"9999\"><OPTIONS_ELEVE><NUM_OPTION>2</NUM_OPTION></OPTIONS_ELEVE></OPTION></OPTIONS>"
+        "<OPTION "
+        "ELEVE_ID=\"9999\"><OPTIONS_ELEVE><NUM_OPTION>2</NUM_OPTION></OPTIONS_ELEVE></OPTION></OPTIONS>"
         "<STRUCTURES><STRUCTURES_ELEVE ELEVE_ID=\"1001\"><STRUCTURE><CODE_STRUCTURE>3A</CODE_STRUCTURE>"
         "<TYPE_STRUCTURE>D</TYPE_STRUCTURE></STRUCTURE></STRUCTURES_ELEVE></STRUCTURES>"
         "<BOURSES><BOURSE ELEVE_ID=\"1001\"><CODE_BOURSE>B1</CODE_BOURSE></BOURSE></BOURSES>"
@@ -123,22 +132,26 @@ inline std::string Eleves(const char* AUAJ = "0750001A") {
 }
 
 inline std::string Responsables(const char* AUAJ = "0750001A") {
-    return Fichier("BEE_RESPONSABLES", AUAJ,
-                   "<PERSONNES><PERSONNE PERSONNE_ID=\"501\"><NOM>Dupont</NOM><ADRESSE_ID>7</ADRESSE_ID>"
-                   "<CODE_PROFESSION>23</CODE_PROFESSION></PERSONNE></PERSONNES>"
-                   "<RESPONSABLES><RESPONSABLE_ELEVE><ELEVE_ID>1001</ELEVE_ID><PERSONNE_ID>501</PERSONNE_ID>"
-                   "<CODE_PARENTE>10</CODE_PARENTE><RESP_LEGAL>1</RESP_LEGAL></RESPONSABLE_ELEVE>"
-                   "<RESPONSABLE_ELEVE><ELEVE_ID>1002</ELEVE_ID><PERSONNE_ID>777</PERSONNE_ID></RESPONSABLE_ELEVE>"
-                   "</RESPONSABLES>"
-                   "<ADRESSES><ADRESSE><ADRESSE_ID>7</ADRESSE_ID><LIGNE1_ADRESSE>3 RUE C</LIGNE1_ADRESSE></ADRESSE>"
-                   "</ADRESSES>");
+    return Fichier(
+        "BEE_RESPONSABLES", AUAJ,
+        "<PERSONNES><PERSONNE PERSONNE_ID=\"501\"><NOM>Dupont</NOM><ADRESSE_ID>7</ADRESSE_ID>"
+        "<CODE_PROFESSION>23</CODE_PROFESSION></PERSONNE></PERSONNES>"
+        "<RESPONSABLES><RESPONSABLE_ELEVE><ELEVE_ID>1001</ELEVE_ID><PERSONNE_ID>501</PERSONNE_ID>"
+        "<CODE_PARENTE>10</CODE_PARENTE><RESP_LEGAL>1</RESP_LEGAL></RESPONSABLE_ELEVE>"
+        "<RESPONSABLE_ELEVE><ELEVE_ID>1002</ELEVE_ID><PERSONNE_ID>777</PERSONNE_ID></RESPONSABLE_ELEVE>"
+        "</RESPONSABLES>"
+        "<ADRESSES><ADRESSE><ADRESSE_ID>7</ADRESSE_ID><LIGNE1_ADRESSE>3 RUE C</LIGNE1_ADRESSE></ADRESSE>"
+        "</ADRESSES>");
 }
 
 // The seven files by root element, in the order of their descriptors.
 inline std::vector<std::pair<std::string, std::string>> SeptFichiers() {
-    return {{"BEE_GEOGRAPHIQUE", Geographie()}, {"BEE_ETABLISSEMENTS", Etablissements()},
-            {"BEE_COMMUN", Commun()},           {"BEE_NOMENCLATURES", Nomenclatures()},
-            {"BEE_STRUCTURES", Structures()},   {"BEE_ELEVES", Eleves()},
+    return {{"BEE_GEOGRAPHIQUE", Geographie()},
+            {"BEE_ETABLISSEMENTS", Etablissements()},
+            {"BEE_COMMUN", Commun()},
+            {"BEE_NOMENCLATURES", Nomenclatures()},
+            {"BEE_STRUCTURES", Structures()},
+            {"BEE_ELEVES", Eleves()},
             {"BEE_RESPONSABLES", Responsables()}};
 }
 
@@ -201,10 +214,13 @@ public:
     void DeclarerTables(std::vector<TDefinitionTable>& ADefinitions) override {
         TBaseDbXMLSconet::DeclarerTables(ADefinitions);
         std::erase_if(ADefinitions, [&](const TDefinitionTable& d) {
-            return std::find(TablesOmises.begin(), TablesOmises.end(), d.FClasseArticle) != TablesOmises.end();
+            return std::find(TablesOmises.begin(), TablesOmises.end(), d.FClasseArticle) !=
+                   TablesOmises.end();
         });
     }
     String GetRepertoireMemorise() override { return {}; }
     void MemoriserRepertoire(const String&) override {}
-    void AfficherMessage(const String& AMessage, const String& ATitre) override { Messages.emplace_back(AMessage, ATitre); }
+    void AfficherMessage(const String& AMessage, const String& ATitre) override {
+        Messages.emplace_back(AMessage, ATitre);
+    }
 };

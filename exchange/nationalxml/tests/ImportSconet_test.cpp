@@ -7,11 +7,10 @@
 #include "exchange/nationalxml/LecteurSax.h"
 #include "exchange/nationalxml/tests/FichiersNationauxEssai.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
-using namespace fichiers_nationaux_essai;
+namespace fne = fichiers_nationaux_essai;
 
 namespace {
 
@@ -39,7 +38,8 @@ protected:
     template <class C>
     C* Article(const String& ACle) {
         ComPtr<IErreurStatut> erreur;
-        auto* a = static_cast<C*>(TConversionBaseDbXML::GetArticle(ACle, &C::ClassInfo, erreur, Base.get(), false));
+        auto* a =
+            static_cast<C*>(TConversionBaseDbXML::GetArticle(ACle, &C::ClassInfo, erreur, Base.get(), false));
         if (a) FTransitoires.push_back(a);
         return a;
     }
@@ -60,7 +60,7 @@ protected:
             if (a->EstValide()) a->Recycler();
     }
 
-    TDossierEssai Dossier;
+    fne::TDossierEssai Dossier;
     std::unique_ptr<TBaseSconetEssai> Base = std::make_unique<TBaseSconetEssai>();
 
 private:
@@ -70,21 +70,48 @@ private:
 #define BEE(Classe) (&TArticleDbSconetBEE##Classe::ClassInfo)
 
 TEST_F(ImportSconet, TheSevenFilesFillEveryRecordClass) {
-    Importer(SeptFichiers());
-    const std::pair<TClasseArticle, int32_t> attendus[] = {
-        {BEE(Parametres), 7}, {BEE(GeoPaysNationalite), 1}, {BEE(GeoDepartement), 1}, {BEE(GeoCommune), 1},
-        {BEE(CommunUAJ), 1}, {BEE(CommunAnneeScolaire), 1}, {BEE(CommunPeriodePedagogique), 1},
-        {BEE(CommunCalendrierFermeture), 1}, {BEE(NomencMEF), 1}, {BEE(NomencMatiere), 1}, {BEE(NomencProgramme), 2},
-        {BEE(NomencOptionObligatoire), 1}, {BEE(NomencModaliteElection), 1}, {BEE(NomencRegime), 1},
-        {BEE(NomencLienParente), 1}, {BEE(NomencBourse), 1}, {BEE(NomencProfession), 1},
-        {BEE(NomencSituationEmploi), 1}, {BEE(NomencPCSSituation), 1}, {BEE(NomencProvenance), 1},
-        {BEE(NomencMotifSortie), 1}, {BEE(NomencStatutEleve), 1}, {BEE(NomencContrat), 1},
-        {BEE(NomencTypeEtablissement), 1}, {BEE(StructDivision), 1}, {BEE(StructMEFAppartenace), 2},
-        {BEE(StructGroupe), 1}, {BEE(StructDivisionsAppartenance), 1}, {BEE(EtabmtAcademie), 1},
-        {BEE(EtabmtEtablissement), 2}, {BEE(EleveAdresse), 2}, {BEE(EleveBourse), 1}, {BEE(EleveEleve), 3},
-        {BEE(EleveScolariteAnDernier), 1}, {BEE(EleveOption), 2}, {BEE(EleveOptionEleve), 1},
-        {BEE(EleveStructuresEleve), 1}, {BEE(EleveStructures), 1}, {BEE(RespPersonne), 1},
-        {BEE(RespResponsableEleve), 2}, {BEE(RespAdresse), 1}};
+    Importer(fne::SeptFichiers());
+    const std::pair<TClasseArticle, int32_t> attendus[] = {{BEE(Parametres), 7},
+                                                           {BEE(GeoPaysNationalite), 1},
+                                                           {BEE(GeoDepartement), 1},
+                                                           {BEE(GeoCommune), 1},
+                                                           {BEE(CommunUAJ), 1},
+                                                           {BEE(CommunAnneeScolaire), 1},
+                                                           {BEE(CommunPeriodePedagogique), 1},
+                                                           {BEE(CommunCalendrierFermeture), 1},
+                                                           {BEE(NomencMEF), 1},
+                                                           {BEE(NomencMatiere), 1},
+                                                           {BEE(NomencProgramme), 2},
+                                                           {BEE(NomencOptionObligatoire), 1},
+                                                           {BEE(NomencModaliteElection), 1},
+                                                           {BEE(NomencRegime), 1},
+                                                           {BEE(NomencLienParente), 1},
+                                                           {BEE(NomencBourse), 1},
+                                                           {BEE(NomencProfession), 1},
+                                                           {BEE(NomencSituationEmploi), 1},
+                                                           {BEE(NomencPCSSituation), 1},
+                                                           {BEE(NomencProvenance), 1},
+                                                           {BEE(NomencMotifSortie), 1},
+                                                           {BEE(NomencStatutEleve), 1},
+                                                           {BEE(NomencContrat), 1},
+                                                           {BEE(NomencTypeEtablissement), 1},
+                                                           {BEE(StructDivision), 1},
+                                                           {BEE(StructMEFAppartenace), 2},
+                                                           {BEE(StructGroupe), 1},
+                                                           {BEE(StructDivisionsAppartenance), 1},
+                                                           {BEE(EtabmtAcademie), 1},
+                                                           {BEE(EtabmtEtablissement), 2},
+                                                           {BEE(EleveAdresse), 2},
+                                                           {BEE(EleveBourse), 1},
+                                                           {BEE(EleveEleve), 3},
+                                                           {BEE(EleveScolariteAnDernier), 1},
+                                                           {BEE(EleveOption), 2},
+                                                           {BEE(EleveOptionEleve), 1},
+                                                           {BEE(EleveStructuresEleve), 1},
+                                                           {BEE(EleveStructures), 1},
+                                                           {BEE(RespPersonne), 1},
+                                                           {BEE(RespResponsableEleve), 2},
+                                                           {BEE(RespAdresse), 1}};
     for (const auto& [classe, nombre] : attendus) EXPECT_EQ(Nombre(classe), nombre) << ToUtf8(classe->Name);
     EXPECT_EQ(Base->UAJ, u"0750001A");
     EXPECT_EQ(Base->Transferts, 1);
@@ -94,12 +121,12 @@ TEST_F(ImportSconet, TheSevenFilesFillEveryRecordClass) {
 }
 
 TEST_F(ImportSconet, FieldsAndReferencesAreResolvedByKey) {
-    Importer(SeptFichiers());
+    Importer(fne::SeptFichiers());
     auto* dupont = Article<TArticleDbSconetBEEEleveEleve>(u"1001");
     ASSERT_NE(dupont, nullptr);
-    EXPECT_EQ(dupont->GetNom(), u"Dupont");     // spaces and line breaks around it removed
-    EXPECT_EQ(dupont->GetPrenom(), u"Jean");    // a field under an unknown element still counts
-    EXPECT_EQ(dupont->GetElenoet(), u"5");      // from an attribute
+    EXPECT_EQ(dupont->GetNom(), u"Dupont");  // spaces and line breaks around it removed
+    EXPECT_EQ(dupont->GetPrenom(), u"Jean"); // a field under an unknown element still counts
+    EXPECT_EQ(dupont->GetElenoet(), u"5");   // from an attribute
     EXPECT_EQ(dupont->GetDateNaiss().Valeur, EncodeDate(2000, 9, 15).Valeur);
     ASSERT_NE(dupont->GetMEF(), nullptr);
     EXPECT_EQ(dupont->GetMEF()->GetFormation(), u"3EME");
@@ -182,14 +209,15 @@ TEST_F(ImportSconet, FieldsAndReferencesAreResolvedByKey) {
 }
 
 TEST_F(ImportSconet, TheJournalTellsWhatWasNotUnderstood) {
-    Importer(SeptFichiers());
+    Importer(fne::SeptFichiers());
     const char16_t* lignes[] = {
         u"WARNING : Table TArticleDbSconetBEEEleveEleve = Noeud AUTRE non connu",
         u"WARNING : Attribut non géré AUTRE",
         u"WARNING : Table TArticleDbSconetBEEEleveEleve = Noeud INCONNU non connu",
         u"WARNING : L'article de type TArticleDbSconetBEENomencMEF et de clé primaire 555 n'existe pas !",
         u"ERREUR : L'article de type TArticleDbSconetBEENomencMEF et de clé primaire 999 n'existe pas !",
-        u"WARNING : L'article de type TArticleDbSconetBEEGeoPaysNationalite et de clé primaire 999 n'existe pas !",
+        u"WARNING : L'article de type TArticleDbSconetBEEGeoPaysNationalite et de clé primaire 999 n'existe "
+        u"pas !",
         u"WARNING : L'article de type TArticleDbSconetBEEEleveEleve et de clé primaire 9999 n'existe pas !",
         u"ERREUR : TArticleDbSconetBEEEleveOptionEleve - Impossible de lier au parent",
         u"WARNING : L'article de type TArticleDbSconetBEERespPersonne et de clé primaire 777 n'existe pas !",
@@ -209,7 +237,7 @@ TEST_F(ImportSconet, TheJournalTellsWhatWasNotUnderstood) {
 
 TEST_F(ImportSconet, ATableTheBaseLacksIsJournaledTwiceAndReadingGoesOn) {
     Base->TablesOmises = {BEE(EleveBourse)};
-    Importer({{"BEE_ELEVES", Eleves()}});
+    Importer({{"BEE_ELEVES", fne::Eleves()}});
     EXPECT_EQ(std::count(Base->LignesJournal.begin(), Base->LignesJournal.end(),
                          u"ERREUR : La Table BOURSES n'est pas ouverte"),
               2);
@@ -219,9 +247,9 @@ TEST_F(ImportSconet, ATableTheBaseLacksIsJournaledTwiceAndReadingGoesOn) {
 
 TEST_F(ImportSconet, AddressesLinkOnlyThePupilsReadBeforeThem) {
     Importer({{"BEE_ELEVES",
-               Fichier("BEE_ELEVES", "0750001A",
-                       "<ADRESSES><ADRESSE ADRESSE_ID=\"12\"/></ADRESSES><ELEVES><NOM>Orphelin</NOM>"
-                       "<ELEVE ELEVE_ID=\"1\"><ADRESSE_ID>12</ADRESSE_ID></ELEVE></ELEVES>")}});
+               fne::Fichier("BEE_ELEVES", "0750001A",
+                            "<ADRESSES><ADRESSE ADRESSE_ID=\"12\"/></ADRESSES><ELEVES><NOM>Orphelin</NOM>"
+                            "<ELEVE ELEVE_ID=\"1\"><ADRESSE_ID>12</ADRESSE_ID></ELEVE></ELEVES>")}});
     auto* eleve = Article<TArticleDbSconetBEEEleveEleve>(u"1");
     ASSERT_NE(eleve, nullptr);
     EXPECT_EQ(eleve->GetAdresse(), nullptr);
@@ -231,29 +259,31 @@ TEST_F(ImportSconet, AddressesLinkOnlyThePupilsReadBeforeThem) {
 }
 
 TEST_F(ImportSconet, FilesOfTwoEstablishmentsAreRefusedBeforeTransfer) {
-    Importer({{"BEE_ELEVES", Eleves("0750001A")}, {"BEE_STRUCTURES", Structures("0750009Z")}});
+    Importer({{"BEE_ELEVES", fne::Eleves("0750001A")}, {"BEE_STRUCTURES", fne::Structures("0750009Z")}});
     EXPECT_EQ(Base->Terminaisons, 0);
     EXPECT_EQ(Base->LignesJournal.back(), u"ERREUR : Traitement impossible !");
 
     // Without traces the failure is a message; the geography takes no part in the check.
     Base = std::make_unique<TBaseSconetEssai>();
-    Importer({{"BEE_ELEVES", Eleves("0750001A")}, {"BEE_STRUCTURES", Structures("0750009Z")}}, false);
+    Importer({{"BEE_ELEVES", fne::Eleves("0750001A")}, {"BEE_STRUCTURES", fne::Structures("0750009Z")}},
+             false);
     ASSERT_EQ(Base->Messages.size(), 1u);
-    EXPECT_EQ(Base->Messages[0], std::make_pair(String(u"Tous les fichiers ne concernent pas le même établissement !"),
-                                                String(u"Traitement impossible !")));
+    EXPECT_EQ(Base->Messages[0],
+              std::make_pair(String(u"Tous les fichiers ne concernent pas le même établissement !"),
+                             String(u"Traitement impossible !")));
     EXPECT_TRUE(Base->LignesJournal.empty());
 
     Base = std::make_unique<TBaseSconetEssai>();
-    Importer({{"BEE_ELEVES", Eleves()}, {"BEE_GEOGRAPHIQUE", Geographie()}}, false);
+    Importer({{"BEE_ELEVES", fne::Eleves()}, {"BEE_GEOGRAPHIQUE", fne::Geographie()}}, false);
     EXPECT_TRUE(Base->Messages.empty());
     EXPECT_EQ(Base->Terminaisons, 1);
     EXPECT_EQ(Base->UAJ, u"0750001A");
 }
 
 TEST_F(ImportSconet, AMissingFileStopsTheImport) {
-    Base->Chemins[u"BEE_GEOGRAPHIQUE"] = Dossier.Ecrire("g.xml", Geographie());
+    Base->Chemins[u"BEE_GEOGRAPHIQUE"] = Dossier.Ecrire("g.xml", fne::Geographie());
     Base->Chemins[u"BEE_COMMUN"] = CheminDeSysteme(Dossier.Chemin + "/absent.xml");
-    Base->Chemins[u"BEE_ELEVES"] = Dossier.Ecrire("e.xml", Eleves());
+    Base->Chemins[u"BEE_ELEVES"] = Dossier.Ecrire("e.xml", fne::Eleves());
     bool abandon;
     ComPtr<IErreurStatut> erreur;
     Base->Importer(abandon, erreur);
@@ -271,14 +301,15 @@ TEST_F(ImportSconet, AHostileFileIsCorruptedAndNothingIsTransferred) {
     laughs += "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;\">]><BEE_ELEVES><X>&c;</X></BEE_ELEVES>";
     std::string profond = "<BEE_ELEVES>";
     for (int i = 0; i < 10000; ++i) profond += "<DONNEES>";
-    const std::string valide = Eleves();
+    const std::string valide = fne::Eleves();
     const std::pair<const char*, std::string> cas[] = {
-        {"external entity",
-         entete + "<!ENTITY s SYSTEM \"file://" + CheminSysteme(secret) +
-             "\">]><BEE_ELEVES>" + Parametres("0750001A") + "<DONNEES><ELEVES><ELEVE ELEVE_ID=\"1\"><NOM>&s;</NOM>"
-             "</ELEVE></ELEVES></DONNEES></BEE_ELEVES>"},
+        {"external entity", entete + "<!ENTITY s SYSTEM \"file://" + CheminSysteme(secret) +
+                                "\">]><BEE_ELEVES>" + fne::Parametres("0750001A") +
+                                "<DONNEES><ELEVES><ELEVE ELEVE_ID=\"1\"><NOM>&s;</NOM>"
+                                "</ELEVE></ELEVES></DONNEES></BEE_ELEVES>"},
         {"billion laughs", laughs},
-        {"wrong declared encoding", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><BEE_ELEVES><X>\xE9t\xE9</X></BEE_ELEVES>"},
+        {"wrong declared encoding",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?><BEE_ELEVES><X>\xE9t\xE9</X></BEE_ELEVES>"},
         {"truncated", valide.substr(0, valide.size() / 2)},
         {"10,000 nested levels", profond},
         {"over the size cap", valide},
@@ -321,20 +352,21 @@ TEST_F(ImportSconet, TheProbeReadsOnlyTheHeadOfAFile) {
     };
     const Cas cas[] = {
         // Stops at DATE_EXPORT: what follows is never read.
-        {"pupils", Fichier("BEE_ELEVES", "0750001A", "").substr(0, 200) + "<<<", u"BEE_ELEVES", u"0750001A", true,
-         false},
-        {"guardians with an address", Responsables(), u"BEE_RESPONSABLES", u"0750001A", true, true},
-        {"guardians without", Fichier("BEE_RESPONSABLES", "0750001A", "<PERSONNES/>"), u"BEE_RESPONSABLES",
+        {"pupils", fne::Fichier("BEE_ELEVES", "0750001A", "").substr(0, 200) + "<<<", u"BEE_ELEVES",
          u"0750001A", true, false},
-        {"not a national file", "<AUTRE><PARAMETRES><UAJ>X</UAJ><DATE_EXPORT>14/09/2010</DATE_EXPORT></PARAMETRES></AUTRE>",
+        {"guardians with an address", fne::Responsables(), u"BEE_RESPONSABLES", u"0750001A", true, true},
+        {"guardians without", fne::Fichier("BEE_RESPONSABLES", "0750001A", "<PERSONNES/>"),
+         u"BEE_RESPONSABLES", u"0750001A", true, false},
+        {"not a national file",
+         "<AUTRE><PARAMETRES><UAJ>X</UAJ><DATE_EXPORT>14/09/2010</DATE_EXPORT></PARAMETRES></AUTRE>",
          u"AUTRE", u"", false, false},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Nom);
         TInfosFichierSconet infos;
         String message;
-        ASSERT_TRUE(TBaseDbXMLSconet::LireInfosFichier(Dossier.Ecrire("p.xml", c.Octets), candidats, nullptr, message,
-                                                       infos));
+        ASSERT_TRUE(TBaseDbXMLSconet::LireInfosFichier(Dossier.Ecrire("p.xml", c.Octets), candidats, nullptr,
+                                                       message, infos));
         EXPECT_EQ(infos.Racine, c.Racine);
         EXPECT_EQ(infos.UAJ, c.UAJ);
         EXPECT_EQ(infos.DateExport.Valeur, c.Date ? EncodeDate(2010, 9, 14).Valeur : 0.0);

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace fichiers_nationaux_essai;
+namespace fne = fichiers_nationaux_essai;
 
 namespace {
 
@@ -35,7 +35,7 @@ protected:
         TLecteurSax::LongueurMaximaleTexte = FTexte;
         TLecteurSax::ProfondeurMaximale = FProfondeur;
     }
-    TDossierEssai Dossier;
+    fne::TDossierEssai Dossier;
 
 private:
     int64_t FTaille = TLecteurSax::TailleMaximaleFichier;
@@ -44,9 +44,9 @@ private:
 };
 
 TEST_F(LecteurSax, EventsCarryLocalNamesAttributesAndJoinedText) {
-    const String chemin =
-        Dossier.Ecrire("a.xml", "<?xml version=\"1.0\"?><r xmlns:p=\"urn:x\"><p:a k=\"v\" p:l=\"w\">x &amp; y</p:a>"
-                                "<![CDATA[<z>]]></r>");
+    const String chemin = Dossier.Ecrire(
+        "a.xml", "<?xml version=\"1.0\"?><r xmlns:p=\"urn:x\"><p:a k=\"v\" p:l=\"w\">x &amp; y</p:a>"
+                 "<![CDATA[<z>]]></r>");
     TTraceSaxEssai trace;
     TGestionnaireErreurSax erreurs;
     TLecteurSax lecteur;
@@ -92,13 +92,11 @@ TEST_F(LecteurSax, HostileFilesAreFatalErrorsAndNeverReadOutsideBytes) {
     const std::string urlSecret = "file://" + CheminSysteme(secret);
     std::string laughs = "<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY a0 \"lol\">";
     for (int i = 1; i < 10; ++i)
-        laughs += "<!ENTITY a" + std::to_string(i) + " \"" +
-                  [&] {
-                      std::string s;
-                      for (int k = 0; k < 10; ++k) s += "&a" + std::to_string(i - 1) + ";";
-                      return s;
-                  }() +
-                  "\">";
+        laughs += "<!ENTITY a" + std::to_string(i) + " \"" + [&] {
+            std::string s;
+            for (int k = 0; k < 10; ++k) s += "&a" + std::to_string(i - 1) + ";";
+            return s;
+        }() + "\">";
     laughs += "]><r>&a9;</r>";
     std::string profond;
     for (int i = 0; i < 10000; ++i) profond += "<a>";
@@ -111,8 +109,8 @@ TEST_F(LecteurSax, HostileFilesAreFatalErrorsAndNeverReadOutsideBytes) {
         std::string Octets;
     };
     const Cas cas[] = {
-        {"external entity", "<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY s SYSTEM \"" + urlSecret +
-                                "\">]><r>&s;</r>"},
+        {"external entity",
+         "<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY s SYSTEM \"" + urlSecret + "\">]><r>&s;</r>"},
         {"external DTD", "<?xml version=\"1.0\"?><!DOCTYPE r SYSTEM \"" + urlSecret + "\"><r/>"},
         {"parameter entity", "<!DOCTYPE r [<!ENTITY % p SYSTEM \"" + urlSecret + "\"> %p;]><r/>"},
         {"billion laughs", laughs},

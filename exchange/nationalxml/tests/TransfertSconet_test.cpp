@@ -4,9 +4,8 @@
 #include "exchange/nationalxml/ArticlesDbSconetBEE.h"
 #include "exchange/nationalxml/tests/FichiersNationauxEssai.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 
 // A regime transferred as its code says: "W" a hidden warning, "E" an error.
 class TArticleRegimeTransfertEssai : public TArticleDbSconetBEENomencRegime {
@@ -37,7 +36,7 @@ TLX_CLASS_IMPL(TArticleParenteTransfertEssai)
 
 namespace {
 
-using namespace fichiers_nationaux_essai;
+namespace fne = fichiers_nationaux_essai;
 
 class TBaseTransfertEssai : public TBaseSconetEssai {
 public:
@@ -50,21 +49,23 @@ public:
     }
 };
 
-std::string Regimes(std::initializer_list<const char*> ACodes) {
+std::string RegimesEssai(std::initializer_list<const char*> ACodes) {
     std::string regimes = "<REGIMES>";
-    for (const char* c : ACodes) regimes += std::string("<REGIME><CODE_REGIME>") + c + "</CODE_REGIME></REGIME>";
-    return Fichier("BEE_NOMENCLATURES", "0750001A",
-                   regimes + "</REGIMES><LIENS_PARENTE><LIEN_PARENTE><CODE_PARENTE>10</CODE_PARENTE></LIEN_PARENTE>"
-                             "</LIENS_PARENTE>");
+    for (const char* c : ACodes)
+        regimes += std::string("<REGIME><CODE_REGIME>") + c + "</CODE_REGIME></REGIME>";
+    return fne::Fichier(
+        "BEE_NOMENCLATURES", "0750001A",
+        regimes + "</REGIMES><LIENS_PARENTE><LIEN_PARENTE><CODE_PARENTE>10</CODE_PARENTE></LIEN_PARENTE>"
+                  "</LIENS_PARENTE>");
 }
 
-struct Resultat {
+struct ResultatTransfertEssai {
     std::vector<String> Journal;
     int32_t Terminaisons;
 };
 
-Resultat Transferer(const std::string& AFichier) {
-    TDossierEssai dossier;
+ResultatTransfertEssai TransfererEssai(const std::string& AFichier) {
+    fne::TDossierEssai dossier;
     TBaseTransfertEssai base;
     base.AvecTraces = true;
     base.Chemins[u"BEE_NOMENCLATURES"] = dossier.Ecrire("n.xml", AFichier);
@@ -76,32 +77,35 @@ Resultat Transferer(const std::string& AFichier) {
     return {base.LignesJournal, base.Terminaisons};
 }
 
-bool Contient(const std::vector<String>& AJournal, const String& ALigne) {
+bool ContientLigne(const std::vector<String>& AJournal, const String& ALigne) {
     return std::find(AJournal.begin(), AJournal.end(), ALigne) != AJournal.end();
 }
 
 TEST(TransfertSconet, WarningsAreJournaledSummedUpAndTheNextTableFollows) {
-    const Resultat r = Transferer(Regimes({"A", "W", "B"}));
+    const ResultatTransfertEssai r = TransfererEssai(RegimesEssai({"A", "W", "B"}));
     EXPECT_EQ(TArticleRegimeTransfertEssai::Transferes, (std::vector<String>{u"A", u"W", u"B"}));
     EXPECT_EQ(TArticleParenteTransfertEssai::Transferts, 1);
     EXPECT_EQ(r.Terminaisons, 1);
     EXPECT_EQ(std::count_if(r.Journal.begin(), r.Journal.end(),
                             [](const String& l) {
-                                return l.starts_with(u"WARNING : TArticleRegimeTransfertEssai - Erreur lors du "
-                                                     u"transfert vers RavuravoDIR - ");
+                                return l.starts_with(
+                                    u"WARNING : TArticleRegimeTransfertEssai - Erreur lors du "
+                                    u"transfert vers RavuravoDIR - ");
                             }),
               1);
-    EXPECT_TRUE(Contient(r.Journal, u"WARNING : Warning(s) lors du transfert vers Tlx des données de type "
-                                    u"TTableDbXMLSconet"));
+    EXPECT_TRUE(ContientLigne(r.Journal,
+                              u"WARNING : Warning(s) lors du transfert vers Tlx des données de type "
+                              u"TTableDbXMLSconet"));
     EXPECT_EQ(r.Journal.back(), u"Le traitement a réussi.");
 
-    const Resultat propre = Transferer(Regimes({"A"}));
-    EXPECT_FALSE(Contient(propre.Journal, u"WARNING : Warning(s) lors du transfert vers Tlx des données de type "
-                                          u"TTableDbXMLSconet"));
+    const ResultatTransfertEssai propre = TransfererEssai(RegimesEssai({"A"}));
+    EXPECT_FALSE(ContientLigne(propre.Journal,
+                               u"WARNING : Warning(s) lors du transfert vers Tlx des données de type "
+                               u"TTableDbXMLSconet"));
 }
 
 TEST(TransfertSconet, AnErrorStopsTheTransfer) {
-    const Resultat r = Transferer(Regimes({"A", "E", "B"}));
+    const ResultatTransfertEssai r = TransfererEssai(RegimesEssai({"A", "E", "B"}));
     EXPECT_EQ(TArticleRegimeTransfertEssai::Transferes, (std::vector<String>{u"A", u"E"}));
     EXPECT_EQ(TArticleParenteTransfertEssai::Transferts, 0);
     EXPECT_EQ(r.Terminaisons, 0);

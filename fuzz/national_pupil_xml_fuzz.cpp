@@ -34,6 +34,9 @@ extern "C" int TLX_FUZZ_ENTREE(national_pupil_xml)(const uint8_t* AData, size_t 
         base.Importer(abandon, erreur);
     } catch (const Exception&) {
     }
+    // The transient articles' tables go with each input: this program's modules initialise in an
+    // order where, left to the end of the process, they would outlive the collection service.
+    TGestionnaireTablesTransitoires::Finaliser();
     return 0;
 }
 

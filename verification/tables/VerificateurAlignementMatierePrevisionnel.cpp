@@ -13,13 +13,15 @@
 
 TLX_CLASS_IMPL(TVerificateurAlignementMatierePrevisionnel_Base)
 TLX_CLASS_IMPL(TVerificateurAlignementMatierePrevisionnel)
+TLX_CLASS_IMPL(TCorrecteurSuppressionDeAlignementMatierePrevisionnel)
 TLX_CLASS_IMPL(TVerificateurUtilisationServicePrevDAlignementMatierePrevisionnel)
 TLX_CLASS_IMPL(TVerificateurExistanceProfesseurPrevDAlignementMatierePrevisionnel)
 TLX_VERIFICATEUR_TABLE(TVerificateurAlignementMatierePrevisionnel, TXiAlignementMatierePrevisionnel)
 
 void TVerificateurAlignementMatierePrevisionnel_Base::AjouterVerificateurs() {
     TVerificateurTableBrv::AjouterVerificateurs();
-    DeclarerSuppressions({u"NumeroMatiere", u"NumeroAlignementPrev"});
+    for (const char16_t* champ : {u"NumeroMatiere", u"NumeroAlignementPrev"})
+        DeclarerCorrecteur(new TCorrecteurSuppressionDeAlignementMatierePrevisionnel(champ));
 }
 
 void TVerificateurAlignementMatierePrevisionnel::AjouterVerificateurs() {

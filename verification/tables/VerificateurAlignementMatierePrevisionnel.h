@@ -3,6 +3,8 @@
 // takes part in is deleted; one without a forecast teacher gets one, made by the forecast
 // teachers' service, and is deleted when that does not help.
 
+#include "declarations/forecast/ServicesPrevisions.h"
+#include "verification/correcteurs/CorrecteurSuppressionParService.h"
 #include "verification/rules/VerificationArticleBrv.h"
 #include "verification/tables/VerificateurTableBrv.h"
 
@@ -38,3 +40,6 @@ public:
     void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions, ComPtr<IErreur>& AResultat) override;
     void Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions, ComPtr<IErreur>& AResultat) override;
 };
+
+// Deleted through its service, which takes the rows that name it along.
+TLX_CORRECTEUR_SUPPRESSION_PAR_SERVICE(TCorrecteurSuppressionDeAlignementMatierePrevisionnel, IServiceAlignementMatierePrevisionnel)

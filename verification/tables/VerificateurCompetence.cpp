@@ -5,8 +5,9 @@
 
 TLX_CLASS_IMPL(TVerificateurCompetence_Base)
 TLX_CLASS_IMPL(TVerificateurCompetence)
+TLX_CLASS_IMPL(TCorrecteurSuppressionDeCompetence)
 TLX_VERIFICATEUR_TABLE(TVerificateurCompetence, TXiCompetence)
 
 void TVerificateurCompetence_Base::AjouterVerificateurs() {
-    DeclarerSuppressions({u"NumeroElementPilierDeCompetence"});
+    DeclarerCorrecteur(new TCorrecteurSuppressionDeCompetence(u"NumeroElementPilierDeCompetence"));
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The verifier of the class councils: a council of a missing session or course is deleted.
 
+#include "declarations/assessment/ServicesConseils.h"
+#include "verification/correcteurs/CorrecteurSuppressionParService.h"
 #include "verification/tables/VerificateurTableBrv.h"
 
 class TVerificateurConseilDeClasse_Base : public TVerificateurTableBrv {
@@ -17,3 +19,6 @@ class TVerificateurConseilDeClasse : public TVerificateurConseilDeClasse_Base {
 public:
     using TVerificateurConseilDeClasse_Base::TVerificateurConseilDeClasse_Base;
 };
+
+// Deleted through its service, which takes the rows that name it along.
+TLX_CORRECTEUR_SUPPRESSION_PAR_SERVICE(TCorrecteurSuppressionDeConseilDeClasse, IServiceConseilDeClasse)

@@ -5,9 +5,10 @@
 
 TLX_CLASS_IMPL(TVerificateurDocJointEtablissement_Base)
 TLX_CLASS_IMPL(TVerificateurDocJointEtablissement)
+TLX_CLASS_IMPL(TCorrecteurSuppressionDeDocJointEtablissement)
 TLX_VERIFICATEUR_TABLE(TVerificateurDocJointEtablissement, TXiDocJointEtablissement)
 
 void TVerificateurDocJointEtablissement_Base::AjouterVerificateurs() {
     TVerificateurTableBrv::AjouterVerificateurs();
-    DeclarerSuppressions({u"LienExterne.NumeroFichierExterne"});
+    DeclarerCorrecteur(new TCorrecteurSuppressionDeDocJointEtablissement(u"LienExterne.NumeroFichierExterne"));
 }

@@ -2,6 +2,8 @@
 // The verifier of the establishment's attached documents: one whose stored file is missing is
 // deleted.
 
+#include "declarations/lessonbook/ServicesDocumentsJoints.h"
+#include "verification/correcteurs/CorrecteurSuppressionParService.h"
 #include "verification/tables/VerificateurTableBrv.h"
 
 class TVerificateurDocJointEtablissement_Base : public TVerificateurTableBrv {
@@ -18,3 +20,6 @@ class TVerificateurDocJointEtablissement : public TVerificateurDocJointEtablisse
 public:
     using TVerificateurDocJointEtablissement_Base::TVerificateurDocJointEtablissement_Base;
 };
+
+// Deleted through its service, which takes the rows that name it along.
+TLX_CORRECTEUR_SUPPRESSION_PAR_SERVICE(TCorrecteurSuppressionDeDocJointEtablissement, IServiceDocJointEtablissement)

@@ -5,8 +5,9 @@
 
 TLX_CLASS_IMPL(TVerificateurDossierProgression_Base)
 TLX_CLASS_IMPL(TVerificateurDossierProgression)
+TLX_CLASS_IMPL(TCorrecteurSuppressionDeDossierProgression)
 TLX_VERIFICATEUR_TABLE(TVerificateurDossierProgression, TXiDossierProgression)
 
 void TVerificateurDossierProgression_Base::AjouterVerificateurs() {
-    DeclarerSuppressions({u"NumeroProgression"});
+    DeclarerCorrecteur(new TCorrecteurSuppressionDeDossierProgression(u"NumeroProgression"));
 }

@@ -5,8 +5,10 @@
 
 TLX_CLASS_IMPL(TVerificateurElementPilierDeCompetence_Base)
 TLX_CLASS_IMPL(TVerificateurElementPilierDeCompetence)
+TLX_CLASS_IMPL(TCorrecteurSuppressionDeElementPilierDeCompetence)
 TLX_VERIFICATEUR_TABLE(TVerificateurElementPilierDeCompetence, TXiElementPilierDeCompetence)
 
 void TVerificateurElementPilierDeCompetence_Base::AjouterVerificateurs() {
-    DeclarerSuppressions({u"NumeroPilierDeCompetence", u"NumeroPalier"});
+    for (const char16_t* champ : {u"NumeroPilierDeCompetence", u"NumeroPalier"})
+        DeclarerCorrecteur(new TCorrecteurSuppressionDeElementPilierDeCompetence(champ));
 }

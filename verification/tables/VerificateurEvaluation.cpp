@@ -5,8 +5,10 @@
 
 TLX_CLASS_IMPL(TVerificateurEvaluation_Base)
 TLX_CLASS_IMPL(TVerificateurEvaluation)
+TLX_CLASS_IMPL(TCorrecteurSuppressionDeEvaluation)
 TLX_VERIFICATEUR_TABLE(TVerificateurEvaluation, TXiEvaluation)
 
 void TVerificateurEvaluation_Base::AjouterVerificateurs() {
-    DeclarerSuppressions({u"NumeroIndividu", u"NumeroService", u"NumeroRessource", u"NumeroMatiere"});
+    for (const char16_t* champ : {u"NumeroIndividu", u"NumeroService", u"NumeroRessource", u"NumeroMatiere"})
+        DeclarerCorrecteur(new TCorrecteurSuppressionDeEvaluation(champ));
 }

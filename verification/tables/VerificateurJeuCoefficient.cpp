@@ -5,8 +5,10 @@
 
 TLX_CLASS_IMPL(TVerificateurJeuCoefficient_Base)
 TLX_CLASS_IMPL(TVerificateurJeuCoefficient)
+TLX_CLASS_IMPL(TCorrecteurSuppressionDeJeuCoefficient)
 TLX_VERIFICATEUR_TABLE(TVerificateurJeuCoefficient, TXiJeuCoefficient)
 
 void TVerificateurJeuCoefficient_Base::AjouterVerificateurs() {
-    DeclarerSuppressions({u"NumeroClasse", u"NumeroPeriodeNotation"});
+    for (const char16_t* champ : {u"NumeroClasse", u"NumeroPeriodeNotation"})
+        DeclarerCorrecteur(new TCorrecteurSuppressionDeJeuCoefficient(champ));
 }

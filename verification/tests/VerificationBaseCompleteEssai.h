@@ -88,13 +88,14 @@ inline bool Supprime(TBaseXiBrv*, uint32_t ANumero) {
     return ANumero == 0;
 }
 
-// The table's first row with one reference broken (ACasser points it nowhere): reported in the
-// table's block of reference faults, and deleted by the correcting run.
+// The table's first row (or the one AChoisir picks) with one reference broken (ACasser points it
+// nowhere): reported in the table's block of reference faults, and deleted by the correcting run.
 template <class X, class T>
-TCasDegat ReferenceCassee(const char* ATable, const char* AVerificateur, void (*ACasser)(T&)) {
+TCasDegat ReferenceCassee(const char* ATable, const char* AVerificateur, void (*ACasser)(T&),
+                          uint32_t (*AChoisir)(TBaseXiBrv*) = nullptr) {
     return {ATable, Xi<X>(), [=](TBaseVerificationEssai& b) {
                 X* t = b.Base()->template GetTableDeClasse<X>();
-                const uint32_t n = Premier<T>(t);
+                const uint32_t n = AChoisir ? AChoisir(b.Base()) : Premier<T>(t);
                 T r = t->GetArticleExistant(n)->Contenu();
                 ACasser(r);
                 t->ModifierArticleSansControle(n, r);

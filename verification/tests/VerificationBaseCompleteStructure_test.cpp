@@ -1,0 +1,262 @@
+// The verification of a whole school base damaged in the tables of its structure: the forecast,
+// the timetable's courses, calendars and constraints, the people and establishments, the
+// competences, coefficients and families, the letters' templates and the web's categories and
+// events. Each damage alone gives exactly its lines and a correcting run repairs it; all of them
+// at once are repaired in one commit that a logged-in client receives and the journal replays,
+// and a second check gives only what the verifiers leave.
+
+#include "foundation/rtl/Format.h"
+#include "verification/tests/VerificationBaseCompleteEssai.h"
+#include "verification/tests/VerificationServeurEssai.h"
+#include "tables/competences/TableBrv_Competence.h"
+#include "tables/competences/TableBrv_ElementPilierDeCompetence.h"
+#include "tables/competences/TableBrv_Evaluation.h"
+#include "tables/competences/TableBrv_RelationItemNiveau.h"
+#include "tables/competences/TableBrv_RelationSousItemNiveau.h"
+#include "tables/competences/TableBrv_SousItem.h"
+#include "tables/establishment/TableBrv_Etablissement.h"
+#include "tables/establishment/TableBrv_EtablissementBase.h"
+#include "tables/establishment/TableCP_Entete.h"
+#include "tables/history/TableBrv_ListesHistoriques.h"
+#include "tables/homework/TableBrv_ContenuDeCours.h"
+#include "tables/homework/TableBrv_DossierProgression.h"
+#include "tables/internships/TableBrv_Entreprise.h"
+#include "tables/marks/TableBrv_CoefficientGeneral.h"
+#include "tables/marks/TableBrv_ConseilDeClasse.h"
+#include "tables/marks/TableBrv_FamilleGenerique.h"
+#include "tables/marks/TableBrv_JeuCoefficient.h"
+#include "tables/mirrors/TableBrv_DivisionGEP.h"
+#include "tables/mirrors/TableBrv_EleveGEP.h"
+#include "tables/mirrors/TableBrv_GroupeGEP.h"
+#include "tables/people/TableBrv_Eleve.h"
+#include "tables/people/TableBrv_IPR.h"
+#include "tables/references/TableBrv_Civilite.h"
+#include "tables/references/TableBrv_Coordonnees.h"
+#include "tables/references/TableBrv_Discipline.h"
+#include "tables/references/TableBrv_ExamenScolaire.h"
+#include "tables/references/TableBrv_Famille.h"
+#include "tables/remaining/TableBrv_Correspondance.h"
+#include "tables/schoollife/TableCP_LettreType.h"
+#include "tables/timetable/TableBrv_AlignementMatierePrevisionnel.h"
+#include "tables/timetable/TableBrv_AlignementPrevisionnel.h"
+#include "tables/timetable/TableBrv_AnnulationCours.h"
+#include "tables/timetable/TableBrv_ClassePrev.h"
+#include "tables/timetable/TableBrv_ContrainteMatiereClasse.h"
+#include "tables/timetable/TableBrv_Cours.h"
+#include "tables/timetable/TableBrv_CoursPrevisionnel.h"
+#include "tables/timetable/TableBrv_Disponibilite.h"
+#include "tables/timetable/TableBrv_Groupe.h"
+#include "tables/web/TableBrv_DocJointEtablissement.h"
+#include "tables/web/TableBrv_InternetCategorie.h"
+#include "tables/web/TableBrv_InternetEvenement.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace essai_verification_base_complete_structure {
+
+using namespace essai_verification_base_complete;
+
+using F = TBaseEcoleCompleteEssai;
+
+// A competence that no level's item or sub-item list names (those links stay when the competence
+// goes), with its sub-items.
+bool CompetenceLibre(TBaseXiBrv* B, uint32_t ACompetence) {
+    std::vector<uint32_t> nommees = B->XiSousItem()->NumerosSousItemsDeLaCompetence(ACompetence);
+    nommees.push_back(ACompetence);
+    for (uint32_t n : *B->XiRelationItemNiveau())
+        if (std::ranges::count(nommees, B->XiRelationItemNiveau()->GetArticleExistant(n)->Contenu().NumeroItem)) return false;
+    for (uint32_t n : *B->XiRelationSousItemNiveau())
+        if (std::ranges::count(nommees, B->XiRelationSousItemNiveau()->GetArticleExistant(n)->Contenu().NumeroSousItem))
+            return false;
+    return true;
+}
+
+uint32_t PremiereCompetenceLibre(TBaseXiBrv* B) {
+    for (uint32_t n : *B->XiCompetence())
+        if (CompetenceLibre(B, n)) return n;
+    return 0;
+}
+
+uint32_t PremierElementPilierLibre(TBaseXiBrv* B) {
+    for (uint32_t n : *B->XiElementPilierDeCompetence()) {
+        const std::vector<uint32_t> competences = B->XiCompetence()->NumerosCompetencesDeLElement(n);
+        if (std::ranges::all_of(competences, [&](uint32_t c) { return CompetenceLibre(B, c); })) return n;
+    }
+    return 0;
+}
+
+// The damages, one a table.
+std::vector<TCasDegat> Cas() {
+    return {
+        ReferenceCassee<TXiAlignementMatierePrevisionnel>(
+            "TXiAlignementMatierePrevisionnel", "TVerificateurAlignementMatierePrevisionnel",
+            +[](TypeAlignementMatierePrevisionnel& R) { R.NumeroMatiere = 999; }),
+        ReferenceCassee<TXiCoefficientGeneral>("TXiCoefficientGeneral", "TVerificateurCoefficientGeneral",
+                                               +[](TypeCoefficientGeneral& R) { R.NumeroMatiere = 999; }),
+        ReferenceCassee<TXiCompetence>("TXiCompetence", nullptr,
+                                       +[](TypeCompetence& R) { R.NumeroElementPilierDeCompetence = 999; }, PremiereCompetenceLibre),
+        ReferenceCassee<TXiConseilDeClasse>("TXiConseilDeClasse", nullptr, +[](TypeConseilDeClasse& R) { R.NumeroCours = 999; }),
+        // A progression folder deleted takes its contents along.
+        {"TXiContenuDeCours", Xi<TXiContenuDeCours>(),
+         [](F& b) {
+             TDegat d = ReferenceEffacee<TXiContenuDeCours>("TXiContenuDeCours", nullptr, &TypeContenuDeCours::NumeroCategorie).Abimer(b);
+             d.Repare = [](TBaseXiBrv* B, uint32_t n) {
+                 TypeContenuDeCours c{};
+                 return n == 0 || (B->XiContenuDeCours()->TryLireArticle(n, c) && c.NumeroCategorie == 0);
+             };
+             return d;
+         }},
+        ReferenceCassee<TXiContrainteMatiereClasse>("TXiContrainteMatiereClasse", "TVerificateurContrainteMatiereClasse",
+                                                    +[](TypeContrainteMatiereClasse& R) { R.NumeroMatiere1 = 999; }),
+        ReferenceEffacee<TXiCoordonnees>("TXiCoordonnees", "TVerificateurCoordonnees", &TypeCoordonnees::NumeroVille),
+        ReferenceCassee<TXiCorrespondance>("TXiCorrespondance", nullptr, +[](TypeCorrespondance& R) { R.IdentVRT = 999; }),
+        ReferenceEffacee<TXiCours>("TXiCours", "TVerificateurCours", &TypeCours::NumeroLibelle),
+        // The level cleared, then the forecast course's classes' again (none when their own is
+        // cleared too); with every damage at once, the course goes with the forecast rows that
+        // others delete.
+        {"TXiCoursPrevisionnel", Xi<TXiCoursPrevisionnel>(),
+         [](F& b) {
+             TDegat d = ReferenceEffacee<TXiCoursPrevisionnel>("TXiCoursPrevisionnel", "TVerificateurCoursPrevisionnel",
+                                                               &TypeCoursPrevisionnel::NumeroNiveau)
+                            .Abimer(b);
+             d.Repare = [](TBaseXiBrv* B, uint32_t n) {
+                 TypeCoursPrevisionnel c{};
+                 return n == 0 || (B->XiCoursPrevisionnel()->TryLireArticle(n, c) &&
+                                   (c.NumeroNiveau == 0 || B->XiNiveau()->Existe(c.NumeroNiveau)));
+             };
+             return d;
+         }},
+        // The forecast courses of the class's level then have another level than their class (a
+        // course whose own level is broken is not checked for it).
+        {"TXiClassePrev", Xi<TXiClassePrev>(),
+         [](F& b) {
+             TXiClassePrev* t = b.Base()->XiClassePrev();
+             const uint32_t niveau = t->GetArticleExistant(Premier<TypeClassePrev>(t))->Contenu().NumeroNiveau;
+             TDegat d = ReferenceEffacee<TXiClassePrev>("TXiClassePrev", nullptr, &TypeClassePrev::NumeroNiveau).Abimer(b);
+             for (uint32_t n : *b.Base()->XiCoursPrevisionnel())
+                 if (b.Base()->XiCoursPrevisionnel()->GetArticleExistant(n)->Contenu().NumeroNiveau == niveau)
+                     d.Lignes.push_back(ToUtf8(Format(u"Niveau incohérent pour le CoursPrevisionnel numéro %d", n)));
+             return d;
+         }},
+        ReferenceEffacee<TXiDiscipline>("TXiDiscipline", nullptr, &TypeDiscipline::NumeroDisciplineGEP),
+        ReferenceCassee<TXiDisponibilite>("TXiDisponibilite", "TVerificateurDisponibilite",
+                                          +[](TypeDisponibilite& R) { R.NumeroArticle = 999; }),
+        ReferenceEffacee<TXiDivisionGEP>("TXiDivisionGEP", "TVerificateurDivisionGEP", &TypeDivisionGEP::NumeroProfPrincipal),
+        ReferenceCassee<TXiDocJointEtablissement>("TXiDocJointEtablissement", nullptr,
+                                                  +[](TypeDocJointEtablissement& R) { R.LienExterne.NumeroFichierExterne = 999; }),
+        ReferenceCassee<TXiDossierProgression>("TXiDossierProgression", nullptr,
+                                               +[](TypeDossierProgression& R) { R.NumeroProgression = 999; }),
+        ReferenceCassee<TXiElementPilierDeCompetence>("TXiElementPilierDeCompetence", nullptr,
+                                                      +[](TypeElementPilierDeCompetence& R) { R.NumeroPalier = 999; },
+                                                      PremierElementPilierLibre),
+        ReferenceEffacee<TXiEleve>("TXiEleve", "TVerificateurEleve", &TypeEleve::NumeroCivilite),
+        ReferenceEffacee<TXiEleveGEP>("TXiEleveGEP", "TVerificateurEleveGEP", &TypeEleveGEP::NumeroProvenance),
+        ReferenceEffacee<TXiEntreprise>("TXiEntreprise", nullptr, &TypeEntreprise::NumeroDomaineProfessionnel),
+        ReferenceEffacee<TXiEtablissement>("TXiEtablissement", nullptr, &TypeEtablissement::NumeroZone),
+        ReferenceCassee<TXiEvaluation>("TXiEvaluation", nullptr, +[](TypeEvaluation& R) { R.NumeroMatiere = 999; }),
+        ReferenceCassee<TXiFamilleGenerique>("TXiFamilleGenerique", nullptr,
+                                             +[](TypeFamilleGenerique& R) { R.NumeroProfesseur = 999; }),
+        ReferenceEffacee<TXiGroupe>("TXiGroupe", "TVerificateurGroupe", &TypeGroupe::NumeroNiveau),
+        ReferenceEffacee<TXiInspecteurPedagogique>("TXiInspecteurPedagogique", nullptr, &TypeInspecteurPedagogique::NumeroCivilite),
+        ReferenceEffacee<TXiInternetCategorie>("TXiInternetCategorie", nullptr, &TypeInternetCategorie::NumeroFichierExterne),
+        ReferenceEffacee<TXiInternetEvenement>("TXiInternetEvenement", nullptr, &TypeInternetEvenement::NumeroIndividu),
+        ReferenceCassee<TXiJeuCoefficient>("TXiJeuCoefficient", nullptr, +[](TypeJeuCoefficient& R) { R.NumeroClasse = 999; }),
+        ReferenceEffacee<TXiLettreTypeCP>("TXiLettreType", nullptr, &TypeLettreTypeCP::NumeroEntete),
+    };
+}
+
+// Each damage on a whole school of its own: a check gives its lines and leaves the file as it
+// was, the correcting run repairs it, and a second check finds nothing.
+TEST(VerificationBaseCompleteStructure, EachDamageAloneIsListedThenRepaired) {
+    for (const TCasDegat& c : Cas()) {
+        SCOPED_TRACE(c.Table);
+        F b;
+
+        TDegat degat = c.Abimer(b);
+        b.Couple.Enregistrer();
+        auto repare = [&] { return degat.Repare(b.Base(), c.Xi(b.Base())->NumeroDeIdent(degat.Ident)); };
+        EXPECT_FALSE(repare()) << "damaged";
+
+        const std::string octets = OctetsFichierEssai(b.Couple.Net->NomFichier());
+        std::vector<std::string> trouvees = Rapport(b.Base(), false);
+        EXPECT_TRUE(OctetsFichierEssai(b.Couple.Net->NomFichier()) == octets) << "a check wrote to the base file";
+        std::sort(trouvees.begin(), trouvees.end());
+        // The report's reference faults come under one heading.
+        if (std::any_of(degat.Lignes.begin(), degat.Lignes.end(), [](const std::string& l) { return l.starts_with("TABLE "); }))
+            degat.Lignes.push_back("DETECTION DE PROBLEMES DE REFERENCEMENTS");
+        std::sort(degat.Lignes.begin(), degat.Lignes.end());
+        EXPECT_EQ(Texte(trouvees), Texte(degat.Lignes));
+
+        EXPECT_FALSE(Rapport(b.Base(), true).empty());
+        EXPECT_TRUE(repare()) << "repaired";
+        EXPECT_EQ(Texte(Rapport(b.Base(), false)), "") << "a second check";
+    }
+}
+
+// What the verifiers leave: a class of an earlier year keeps its lost level (its table refuses
+// a class without one), and a cancellation of a course that is gone stays (its deletion reads
+// the course, and the table's own refuses a cancellation that replacement requests name).
+std::vector<TCasDegat> Restes() {
+    return {
+        ReferenceEffacee<TXiClasseHistorique>("TXiClasseHistorique", nullptr, &TypeClasseHistorique::NumeroNiveau),
+        ReferenceCassee<TXiAnnulationCours>("TXiAnnulationCours", "TVerificateurAnnulationCours",
+                                            +[](TypeAnnulationCours& R) { R.NumeroCours = 999; }),
+    };
+}
+
+class VerificationBaseCompleteStructureServeur : public TVerificationServeurEssai<F> {};
+
+// Every damage at once: a check lists them all, the correcting run ends and repairs them in one
+// commit that a logged-in client receives and the journal replays; a second check gives only
+// what the verifiers leave.
+TEST_F(VerificationBaseCompleteStructureServeur, AllDamagesAtOnceAreRepairedInOneCommit) {
+    std::vector<TCasDegat> cas = Cas();
+    std::vector<std::string> attendues;
+    std::vector<TDegat> degats;
+    for (const TCasDegat& c : cas) {
+        degats.push_back(c.Abimer(B));
+        attendues.insert(attendues.end(), degats.back().Lignes.begin(), degats.back().Lignes.end());
+    }
+    std::vector<std::string> restes = {"DETECTION DE PROBLEMES DE REFERENCEMENTS"};
+    for (const TCasDegat& c : Restes()) {
+        const TDegat reste = c.Abimer(B);
+        restes.insert(restes.end(), reste.Lignes.begin(), reste.Lignes.end());
+    }
+    attendues.insert(attendues.end(), restes.begin() + 1, restes.end());
+    attendues.push_back("DETECTION DE PROBLEMES DE REFERENCEMENTS");
+    B.Couple.Enregistrer();
+    auto repare = [&](size_t i, TBaseXiBrv* ABase) {
+        return degats[i].Repare(ABase, cas[i].Xi(ABase)->NumeroDeIdent(degats[i].Ident));
+    };
+
+    const std::string octets = OctetsFichierEssai(B.Couple.Net->NomFichier());
+    std::vector<std::string> trouvees = Rapport(B.Base(), false);
+    EXPECT_TRUE(OctetsFichierEssai(B.Couple.Net->NomFichier()) == octets) << "a check wrote to the base file";
+    std::sort(attendues.begin(), attendues.end());
+    std::sort(trouvees.begin(), trouvees.end());
+    EXPECT_EQ(Texte(trouvees), Texte(attendues));
+
+    size_t vues = 0;
+    essai_serveur::TClientServeurEssai& temoin = Temoin(vues);
+    {
+        ComPtr<ITransactionBase> transaction;
+        B.Base()->DebuterTransaction(false, transaction);
+        EXPECT_FALSE(Rapport(B.Base(), true).empty());
+        transaction->Valider();
+    }
+    VerifierUnCommit(temoin, vues);
+    for (size_t i = 0; i < cas.size(); ++i) EXPECT_TRUE(repare(i, B.Base())) << cas[i].Table << ": repaired";
+    std::vector<std::string> secondes = Rapport(B.Base(), false);
+    std::sort(secondes.begin(), secondes.end());
+    std::sort(restes.begin(), restes.end());
+    EXPECT_EQ(Texte(secondes), Texte(restes)) << "a second check";
+
+    std::unique_ptr<TCoupleBrvEssai> relue = Relue("relue.tlx");
+    for (size_t i = 0; i < cas.size(); ++i) EXPECT_TRUE(repare(i, relue->BaseXi.get())) << cas[i].Table << ": replayed";
+}
+
+} // namespace essai_verification_base_complete_structure

@@ -10,6 +10,8 @@ TLX_VERIFICATEUR_TABLE(TVerificateurConseilDeClasse, TXiConseilDeClasse)
 
 void TVerificateurConseilDeClasse_Base::AjouterVerificateurs() {
     TVerificateurTableBrv::AjouterVerificateurs();
-    for (const char16_t* champ : {u"NumeroSession", u"NumeroCours"})
-        DeclarerCorrecteur(new TCorrecteurSuppressionDeConseilDeClasse(champ));
+    // The service's deletion reads the council's session: one of a missing session goes through
+    // the table's.
+    DeclarerSuppressions({u"NumeroSession"});
+    DeclarerCorrecteur(new TCorrecteurSuppressionDeConseilDeClasse(u"NumeroCours"));
 }

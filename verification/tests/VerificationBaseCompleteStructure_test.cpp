@@ -6,8 +6,6 @@
 // and a second check gives only what the verifiers leave.
 
 #include "foundation/rtl/Format.h"
-#include "verification/tests/VerificationBaseCompleteEssai.h"
-#include "verification/tests/VerificationServeurEssai.h"
 #include "tables/competences/TableBrv_Competence.h"
 #include "tables/competences/TableBrv_ElementPilierDeCompetence.h"
 #include "tables/competences/TableBrv_Evaluation.h"
@@ -39,20 +37,25 @@
 #include "tables/schoollife/TableCP_LettreType.h"
 #include "tables/timetable/TableBrv_AlignementMatierePrevisionnel.h"
 #include "tables/timetable/TableBrv_AlignementPrevisionnel.h"
+#include "tables/timetable/TableBrv_Alternance.h"
 #include "tables/timetable/TableBrv_AnnulationCours.h"
+#include "tables/timetable/TableBrv_Calendrier.h"
 #include "tables/timetable/TableBrv_ClassePrev.h"
 #include "tables/timetable/TableBrv_ContrainteMatiereClasse.h"
 #include "tables/timetable/TableBrv_Cours.h"
 #include "tables/timetable/TableBrv_CoursPrevisionnel.h"
 #include "tables/timetable/TableBrv_Disponibilite.h"
 #include "tables/timetable/TableBrv_Groupe.h"
+#include "tables/timetable/TableBrv_PeriodeCalendrier.h"
+#include "tables/timetable/TableBrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "tables/web/TableBrv_DocJointEtablissement.h"
 #include "tables/web/TableBrv_InternetCategorie.h"
 #include "tables/web/TableBrv_InternetEvenement.h"
-
-#include <gtest/gtest.h>
+#include "verification/tests/VerificationBaseCompleteEssai.h"
+#include "verification/tests/VerificationServeurEssai.h"
 
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -68,9 +71,12 @@ bool CompetenceLibre(TBaseXiBrv* B, uint32_t ACompetence) {
     std::vector<uint32_t> nommees = B->XiSousItem()->NumerosSousItemsDeLaCompetence(ACompetence);
     nommees.push_back(ACompetence);
     for (uint32_t n : *B->XiRelationItemNiveau())
-        if (std::ranges::count(nommees, B->XiRelationItemNiveau()->GetArticleExistant(n)->Contenu().NumeroItem)) return false;
+        if (std::ranges::count(nommees,
+                               B->XiRelationItemNiveau()->GetArticleExistant(n)->Contenu().NumeroItem))
+            return false;
     for (uint32_t n : *B->XiRelationSousItemNiveau())
-        if (std::ranges::count(nommees, B->XiRelationSousItemNiveau()->GetArticleExistant(n)->Contenu().NumeroSousItem))
+        if (std::ranges::count(
+                nommees, B->XiRelationSousItemNiveau()->GetArticleExistant(n)->Contenu().NumeroSousItem))
             return false;
     return true;
 }
@@ -89,38 +95,127 @@ uint32_t PremierElementPilierLibre(TBaseXiBrv* B) {
     return 0;
 }
 
+std::string Ligne(const String& ATexte) {
+    return ToUtf8(ATexte);
+}
+
 // The damages, one a table.
 std::vector<TCasDegat> Cas() {
     return {
+        // The first calendar loses its link to the whole year through the empty alternation: its
+        // service makes the year's links again.
+        {"TXiCalendrier", Xi<TXiCalendrier>(),
+         [](F& b) {
+             TBaseXiBrv* B = b.Base();
+             const uint32_t calendrier = Premier<TypeCalendrier>(B->XiCalendrier());
+             const uint32_t vide = B->XiAlternance()->NumeroAlternancePredefinie(OCA_Vide);
+             const uint32_t annee = B->XiPeriodeCalendrier()->NumeroPeriodeAnneeComplete();
+             TXiRelationAlternancePeriodeCalendrierCalendrier* liens =
+                 B->XiRelationAlternancePeriodeCalendrierCalendrier();
+             liens->Supprimer(liens->ChercherRelationAPCC(vide, calendrier, annee));
+             // The calendar's other links to the year then miss their empty alternation's.
+             std::vector<std::string> lignes = {Ligne(Format(
+                 u"Il manque des relation nécessaires entre l'année complète et le calendrier numéro %d",
+                 calendrier))};
+             for (uint32_t n : *liens) {
+                 const TypeRelationAlternancePeriodeCalendrierCalendrier l =
+                     liens->GetArticleExistant(n)->Contenu();
+                 if (l.NumeroCalendrier == calendrier && l.NumeroPeriodeCalendrier == annee)
+                     lignes.push_back(Ligne(Format(
+                         u"La période calendrier%dn'est pas liée au calendrier%dpar l'alternance par défaut ",
+                         annee, calendrier)));
+             }
+             return TDegat{
+                 lignes, B->XiCalendrier()->IdentDeNumero(calendrier), [](TBaseXiBrv* B, uint32_t n) {
+                     return n != 0 &&
+                            B->XiRelationAlternancePeriodeCalendrierCalendrier()->ChercherRelationAPCC(
+                                B->XiAlternance()->NumeroAlternancePredefinie(OCA_Vide), n,
+                                B->XiPeriodeCalendrier()->NumeroPeriodeAnneeComplete()) != 0;
+                 }};
+         }},
+        // A family for no kind of element, which nothing names, is deleted.
+        {"TXiFamille", Xi<TXiFamille>(),
+         [](F& b) {
+             TXiFamille* t = b.Base()->XiFamille();
+             uint32_t n = 0;
+             for (uint32_t f : *t)
+                 if (!n && t->NombreReferences(f) == 0) n = f;
+             TypeFamille f = t->GetArticleExistant(n)->Contenu();
+             f.GenresFamille = TypeGenresFamille{};
+             t->ModifierArticleSansControle(n, f);
+             return TDegat{{Ligne(Format(u"GenreFamille incorrect pour la Famille numéro %d", n))},
+                           t->IdentDeNumero(n),
+                           Supprime};
+         }},
+        // A national-file group's name trimmed through its service.
+        {"TXiGroupeGEP", Xi<TXiGroupeGEP>(),
+         [](F& b) {
+             TXiGroupeGEP* t = b.Base()->XiGroupeGEP();
+             const uint32_t n = Premier<TypeGroupeGEP>(t);
+             TypeGroupeGEP g = t->GetArticleExistant(n)->Contenu();
+             g.Nom = g.Nom + u" ";
+             t->ModifierArticleSansControle(n, g);
+             return TDegat{{Ligne(Format(u"Le nom du groupe gep numéro %d contient des espaces", n))},
+                           t->IdentDeNumero(n),
+                           [](TBaseXiBrv* B, uint32_t n) {
+                               TypeGroupeGEP g{};
+                               return B->XiGroupeGEP()->TryLireArticle(n, g) && !g.Nom.empty() &&
+                                      Trim(g.Nom) == g.Nom;
+                           }};
+         }},
+        // A managed establishment's lost letterhead becomes the principal one.
+        {"TXiEtablissementBase", Xi<TXiEtablissementBase>(),
+         [](F& b) {
+             TXiEtablissementBase* t = b.Base()->XiEtablissementBase();
+             const uint32_t n = Premier<TypeEtablissementBase>(t);
+             TypeEtablissementBase e = t->GetArticleExistant(n)->Contenu();
+             e.NumeroEnteteParDefaut = 999;
+             t->ModifierArticleSansControle(n, e);
+             return TDegat{Referencement("TXiEtablissementBase", "TVerificateurEtablissementBase", n),
+                           t->IdentDeNumero(n), [](TBaseXiBrv* B, uint32_t n) {
+                               TypeEtablissementBase e{};
+                               return B->XiEtablissementBase()->TryLireArticle(n, e) &&
+                                      e.NumeroEnteteParDefaut == B->XiEntete()->NumeroEntetePrincipal();
+                           }};
+         }},
         ReferenceCassee<TXiAlignementMatierePrevisionnel>(
             "TXiAlignementMatierePrevisionnel", "TVerificateurAlignementMatierePrevisionnel",
             +[](TypeAlignementMatierePrevisionnel& R) { R.NumeroMatiere = 999; }),
-        ReferenceCassee<TXiCoefficientGeneral>("TXiCoefficientGeneral", "TVerificateurCoefficientGeneral",
-                                               +[](TypeCoefficientGeneral& R) { R.NumeroMatiere = 999; }),
-        ReferenceCassee<TXiCompetence>("TXiCompetence", nullptr,
-                                       +[](TypeCompetence& R) { R.NumeroElementPilierDeCompetence = 999; }, PremiereCompetenceLibre),
-        ReferenceCassee<TXiConseilDeClasse>("TXiConseilDeClasse", nullptr, +[](TypeConseilDeClasse& R) { R.NumeroCours = 999; }),
+        ReferenceCassee<TXiCoefficientGeneral>(
+            "TXiCoefficientGeneral", "TVerificateurCoefficientGeneral",
+            +[](TypeCoefficientGeneral& R) { R.NumeroMatiere = 999; }),
+        ReferenceCassee<TXiCompetence>(
+            "TXiCompetence", nullptr, +[](TypeCompetence& R) { R.NumeroElementPilierDeCompetence = 999; },
+            PremiereCompetenceLibre),
+        ReferenceCassee<TXiConseilDeClasse>(
+            "TXiConseilDeClasse", nullptr, +[](TypeConseilDeClasse& R) { R.NumeroCours = 999; }),
         // A progression folder deleted takes its contents along.
         {"TXiContenuDeCours", Xi<TXiContenuDeCours>(),
          [](F& b) {
-             TDegat d = ReferenceEffacee<TXiContenuDeCours>("TXiContenuDeCours", nullptr, &TypeContenuDeCours::NumeroCategorie).Abimer(b);
+             TDegat d = ReferenceEffacee<TXiContenuDeCours>("TXiContenuDeCours", nullptr,
+                                                            &TypeContenuDeCours::NumeroCategorie)
+                            .Abimer(b);
              d.Repare = [](TBaseXiBrv* B, uint32_t n) {
                  TypeContenuDeCours c{};
                  return n == 0 || (B->XiContenuDeCours()->TryLireArticle(n, c) && c.NumeroCategorie == 0);
              };
              return d;
          }},
-        ReferenceCassee<TXiContrainteMatiereClasse>("TXiContrainteMatiereClasse", "TVerificateurContrainteMatiereClasse",
-                                                    +[](TypeContrainteMatiereClasse& R) { R.NumeroMatiere1 = 999; }),
-        ReferenceEffacee<TXiCoordonnees>("TXiCoordonnees", "TVerificateurCoordonnees", &TypeCoordonnees::NumeroVille),
-        ReferenceCassee<TXiCorrespondance>("TXiCorrespondance", nullptr, +[](TypeCorrespondance& R) { R.IdentVRT = 999; }),
+        ReferenceCassee<TXiContrainteMatiereClasse>(
+            "TXiContrainteMatiereClasse", "TVerificateurContrainteMatiereClasse",
+            +[](TypeContrainteMatiereClasse& R) { R.NumeroMatiere1 = 999; }),
+        ReferenceEffacee<TXiCoordonnees>("TXiCoordonnees", "TVerificateurCoordonnees",
+                                         &TypeCoordonnees::NumeroVille),
+        ReferenceCassee<TXiCorrespondance>(
+            "TXiCorrespondance", nullptr, +[](TypeCorrespondance& R) { R.IdentVRT = 999; }),
         ReferenceEffacee<TXiCours>("TXiCours", "TVerificateurCours", &TypeCours::NumeroLibelle),
         // The level cleared, then the forecast course's classes' again (none when their own is
         // cleared too); with every damage at once, the course goes with the forecast rows that
         // others delete.
         {"TXiCoursPrevisionnel", Xi<TXiCoursPrevisionnel>(),
          [](F& b) {
-             TDegat d = ReferenceEffacee<TXiCoursPrevisionnel>("TXiCoursPrevisionnel", "TVerificateurCoursPrevisionnel",
+             TDegat d = ReferenceEffacee<TXiCoursPrevisionnel>("TXiCoursPrevisionnel",
+                                                               "TVerificateurCoursPrevisionnel",
                                                                &TypeCoursPrevisionnel::NumeroNiveau)
                             .Abimer(b);
              d.Repare = [](TBaseXiBrv* B, uint32_t n) {
@@ -135,44 +230,76 @@ std::vector<TCasDegat> Cas() {
         {"TXiClassePrev", Xi<TXiClassePrev>(),
          [](F& b) {
              TXiClassePrev* t = b.Base()->XiClassePrev();
-             const uint32_t niveau = t->GetArticleExistant(Premier<TypeClassePrev>(t))->Contenu().NumeroNiveau;
-             TDegat d = ReferenceEffacee<TXiClassePrev>("TXiClassePrev", nullptr, &TypeClassePrev::NumeroNiveau).Abimer(b);
+             const uint32_t niveau =
+                 t->GetArticleExistant(Premier<TypeClassePrev>(t))->Contenu().NumeroNiveau;
+             TDegat d =
+                 ReferenceEffacee<TXiClassePrev>("TXiClassePrev", nullptr, &TypeClassePrev::NumeroNiveau)
+                     .Abimer(b);
              for (uint32_t n : *b.Base()->XiCoursPrevisionnel())
                  if (b.Base()->XiCoursPrevisionnel()->GetArticleExistant(n)->Contenu().NumeroNiveau == niveau)
-                     d.Lignes.push_back(ToUtf8(Format(u"Niveau incohérent pour le CoursPrevisionnel numéro %d", n)));
+                     d.Lignes.push_back(
+                         ToUtf8(Format(u"Niveau incohérent pour le CoursPrevisionnel numéro %d", n)));
              return d;
          }},
         ReferenceEffacee<TXiDiscipline>("TXiDiscipline", nullptr, &TypeDiscipline::NumeroDisciplineGEP),
-        ReferenceCassee<TXiDisponibilite>("TXiDisponibilite", "TVerificateurDisponibilite",
-                                          +[](TypeDisponibilite& R) { R.NumeroArticle = 999; }),
-        ReferenceEffacee<TXiDivisionGEP>("TXiDivisionGEP", "TVerificateurDivisionGEP", &TypeDivisionGEP::NumeroProfPrincipal),
-        ReferenceCassee<TXiDocJointEtablissement>("TXiDocJointEtablissement", nullptr,
-                                                  +[](TypeDocJointEtablissement& R) { R.LienExterne.NumeroFichierExterne = 999; }),
-        ReferenceCassee<TXiDossierProgression>("TXiDossierProgression", nullptr,
-                                               +[](TypeDossierProgression& R) { R.NumeroProgression = 999; }),
-        ReferenceCassee<TXiElementPilierDeCompetence>("TXiElementPilierDeCompetence", nullptr,
-                                                      +[](TypeElementPilierDeCompetence& R) { R.NumeroPalier = 999; },
-                                                      PremierElementPilierLibre),
+        ReferenceCassee<TXiDisponibilite>(
+            "TXiDisponibilite", "TVerificateurDisponibilite",
+            +[](TypeDisponibilite& R) { R.NumeroArticle = 999; }),
+        ReferenceEffacee<TXiDivisionGEP>("TXiDivisionGEP", "TVerificateurDivisionGEP",
+                                         &TypeDivisionGEP::NumeroProfPrincipal),
+        ReferenceCassee<TXiDocJointEtablissement>(
+            "TXiDocJointEtablissement", nullptr,
+            +[](TypeDocJointEtablissement& R) { R.LienExterne.NumeroFichierExterne = 999; }),
+        ReferenceCassee<TXiDossierProgression>(
+            "TXiDossierProgression", nullptr, +[](TypeDossierProgression& R) { R.NumeroProgression = 999; }),
+        ReferenceCassee<TXiElementPilierDeCompetence>(
+            "TXiElementPilierDeCompetence", nullptr,
+            +[](TypeElementPilierDeCompetence& R) { R.NumeroPalier = 999; }, PremierElementPilierLibre),
         ReferenceEffacee<TXiEleve>("TXiEleve", "TVerificateurEleve", &TypeEleve::NumeroCivilite),
-        ReferenceEffacee<TXiEleveGEP>("TXiEleveGEP", "TVerificateurEleveGEP", &TypeEleveGEP::NumeroProvenance),
-        ReferenceEffacee<TXiEntreprise>("TXiEntreprise", nullptr, &TypeEntreprise::NumeroDomaineProfessionnel),
+        ReferenceEffacee<TXiEleveGEP>("TXiEleveGEP", "TVerificateurEleveGEP",
+                                      &TypeEleveGEP::NumeroProvenance),
+        ReferenceEffacee<TXiEntreprise>("TXiEntreprise", nullptr,
+                                        &TypeEntreprise::NumeroDomaineProfessionnel),
         ReferenceEffacee<TXiEtablissement>("TXiEtablissement", nullptr, &TypeEtablissement::NumeroZone),
-        ReferenceCassee<TXiEvaluation>("TXiEvaluation", nullptr, +[](TypeEvaluation& R) { R.NumeroMatiere = 999; }),
-        ReferenceCassee<TXiFamilleGenerique>("TXiFamilleGenerique", nullptr,
-                                             +[](TypeFamilleGenerique& R) { R.NumeroProfesseur = 999; }),
+        ReferenceCassee<TXiEvaluation>(
+            "TXiEvaluation", nullptr, +[](TypeEvaluation& R) { R.NumeroMatiere = 999; }),
+        ReferenceCassee<TXiFamilleGenerique>(
+            "TXiFamilleGenerique", nullptr, +[](TypeFamilleGenerique& R) { R.NumeroProfesseur = 999; }),
         ReferenceEffacee<TXiGroupe>("TXiGroupe", "TVerificateurGroupe", &TypeGroupe::NumeroNiveau),
-        ReferenceEffacee<TXiInspecteurPedagogique>("TXiInspecteurPedagogique", nullptr, &TypeInspecteurPedagogique::NumeroCivilite),
-        ReferenceEffacee<TXiInternetCategorie>("TXiInternetCategorie", nullptr, &TypeInternetCategorie::NumeroFichierExterne),
-        ReferenceEffacee<TXiInternetEvenement>("TXiInternetEvenement", nullptr, &TypeInternetEvenement::NumeroIndividu),
-        ReferenceCassee<TXiJeuCoefficient>("TXiJeuCoefficient", nullptr, +[](TypeJeuCoefficient& R) { R.NumeroClasse = 999; }),
+        ReferenceEffacee<TXiInspecteurPedagogique>("TXiInspecteurPedagogique", nullptr,
+                                                   &TypeInspecteurPedagogique::NumeroCivilite),
+        ReferenceEffacee<TXiInternetCategorie>("TXiInternetCategorie", nullptr,
+                                               &TypeInternetCategorie::NumeroFichierExterne),
+        ReferenceEffacee<TXiInternetEvenement>("TXiInternetEvenement", nullptr,
+                                               &TypeInternetEvenement::NumeroIndividu),
+        ReferenceCassee<TXiJeuCoefficient>(
+            "TXiJeuCoefficient", nullptr, +[](TypeJeuCoefficient& R) { R.NumeroClasse = 999; }),
         ReferenceEffacee<TXiLettreTypeCP>("TXiLettreType", nullptr, &TypeLettreTypeCP::NumeroEntete),
     };
+}
+
+// The principal letterhead's number naming nothing: the oldest letterhead becomes the principal
+// one. Not among the damages at once: the managed establishments' lost letterheads, whose
+// references are corrected before the letterheads' rule runs, would take that number.
+TCasDegat EntetePrincipaleInexistante() {
+    return {"TXiEntete", Xi<TXiEnteteCP>(), [](F& b) {
+                TXiEnteteCP* t = b.Base()->XiEntete();
+                const uint32_t principale = t->NumeroEntetePrincipal();
+                t->SetNumeroEntetePrincipal(999);
+                return TDegat{{"Entete principal inexistant (Table TXiEntete)"},
+                              t->IdentDeNumero(principale),
+                              [](TBaseXiBrv* B, uint32_t n) {
+                                  return n != 0 && B->XiEntete()->NumeroEntetePrincipal() == n;
+                              }};
+            }};
 }
 
 // Each damage on a whole school of its own: a check gives its lines and leaves the file as it
 // was, the correcting run repairs it, and a second check finds nothing.
 TEST(VerificationBaseCompleteStructure, EachDamageAloneIsListedThenRepaired) {
-    for (const TCasDegat& c : Cas()) {
+    std::vector<TCasDegat> cas = Cas();
+    cas.push_back(EntetePrincipaleInexistante());
+    for (const TCasDegat& c : cas) {
         SCOPED_TRACE(c.Table);
         F b;
 
@@ -183,10 +310,12 @@ TEST(VerificationBaseCompleteStructure, EachDamageAloneIsListedThenRepaired) {
 
         const std::string octets = OctetsFichierEssai(b.Couple.Net->NomFichier());
         std::vector<std::string> trouvees = Rapport(b.Base(), false);
-        EXPECT_TRUE(OctetsFichierEssai(b.Couple.Net->NomFichier()) == octets) << "a check wrote to the base file";
+        EXPECT_TRUE(OctetsFichierEssai(b.Couple.Net->NomFichier()) == octets)
+            << "a check wrote to the base file";
         std::sort(trouvees.begin(), trouvees.end());
         // The report's reference faults come under one heading.
-        if (std::any_of(degat.Lignes.begin(), degat.Lignes.end(), [](const std::string& l) { return l.starts_with("TABLE "); }))
+        if (std::any_of(degat.Lignes.begin(), degat.Lignes.end(),
+                        [](const std::string& l) { return l.starts_with("TABLE "); }))
             degat.Lignes.push_back("DETECTION DE PROBLEMES DE REFERENCEMENTS");
         std::sort(degat.Lignes.begin(), degat.Lignes.end());
         EXPECT_EQ(Texte(trouvees), Texte(degat.Lignes));
@@ -202,9 +331,11 @@ TEST(VerificationBaseCompleteStructure, EachDamageAloneIsListedThenRepaired) {
 // the course, and the table's own refuses a cancellation that replacement requests name).
 std::vector<TCasDegat> Restes() {
     return {
-        ReferenceEffacee<TXiClasseHistorique>("TXiClasseHistorique", nullptr, &TypeClasseHistorique::NumeroNiveau),
-        ReferenceCassee<TXiAnnulationCours>("TXiAnnulationCours", "TVerificateurAnnulationCours",
-                                            +[](TypeAnnulationCours& R) { R.NumeroCours = 999; }),
+        ReferenceEffacee<TXiClasseHistorique>("TXiClasseHistorique", nullptr,
+                                              &TypeClasseHistorique::NumeroNiveau),
+        ReferenceCassee<TXiAnnulationCours>(
+            "TXiAnnulationCours", "TVerificateurAnnulationCours",
+            +[](TypeAnnulationCours& R) { R.NumeroCours = 999; }),
     };
 }
 
@@ -256,7 +387,8 @@ TEST_F(VerificationBaseCompleteStructureServeur, AllDamagesAtOnceAreRepairedInOn
     EXPECT_EQ(Texte(secondes), Texte(restes)) << "a second check";
 
     std::unique_ptr<TCoupleBrvEssai> relue = Relue("relue.tlx");
-    for (size_t i = 0; i < cas.size(); ++i) EXPECT_TRUE(repare(i, relue->BaseXi.get())) << cas[i].Table << ": replayed";
+    for (size_t i = 0; i < cas.size(); ++i)
+        EXPECT_TRUE(repare(i, relue->BaseXi.get())) << cas[i].Table << ": replayed";
 }
 
 } // namespace essai_verification_base_complete_structure

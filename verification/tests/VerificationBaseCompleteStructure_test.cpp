@@ -56,6 +56,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,18 @@ std::string Ligne(const String& ATexte) {
 // The damages, one a table.
 std::vector<TCasDegat> Cas() {
     return {
+        // A cancellation for an absence that is gone, which no replacement request names, is
+        // deleted (the whole base's cancellations are of other causes).
+        {"TXiAnnulationCours", Xi<TXiAnnulationCours>(),
+         [](F& b) {
+             TXiAnnulationCours* t = b.Base()->XiAnnulationCours();
+             TypeAnnulationCours a = t->GetArticleExistant(Premier<TypeAnnulationCours>(t))->Contenu();
+             a.GenreCauseAnnulation = cacAbsence;
+             a.NumeroCauseAnnulation = 999;
+             const uint32_t n = b.Ecrire(t, a);
+             return TDegat{Referencement("TXiAnnulationCours", "TVerificateurAnnulationCours", n),
+                           t->IdentDeNumero(n), Supprime};
+         }},
         // The first calendar loses its link to the whole year through the empty alternation: its
         // service makes the year's links again.
         {"TXiCalendrier", Xi<TXiCalendrier>(),
@@ -327,15 +340,11 @@ TEST(VerificationBaseCompleteStructure, EachDamageAloneIsListedThenRepaired) {
 }
 
 // What the verifiers leave: a class of an earlier year keeps its lost level (its table refuses
-// a class without one), and a cancellation of a course that is gone stays (its deletion reads
-// the course, and the table's own refuses a cancellation that replacement requests name).
+// a class without one).
 std::vector<TCasDegat> Restes() {
     return {
         ReferenceEffacee<TXiClasseHistorique>("TXiClasseHistorique", nullptr,
                                               &TypeClasseHistorique::NumeroNiveau),
-        ReferenceCassee<TXiAnnulationCours>(
-            "TXiAnnulationCours", "TVerificateurAnnulationCours",
-            +[](TypeAnnulationCours& R) { R.NumeroCours = 999; }),
     };
 }
 

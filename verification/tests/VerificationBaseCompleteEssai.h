@@ -3,6 +3,7 @@
 // run gives for it and how its repair shows; the run that checks them all, corrects them in one
 // commit a logged-in client receives, and finds the repairs in the base read back from its file.
 
+#include "data/verification/OptionsVerification.h"
 #include "foundation/rtl/Format.h"
 #include "verification/VerificateurBaseBrv.h"
 #include "verification/tests/BaseEcoleCompleteEssai.h"

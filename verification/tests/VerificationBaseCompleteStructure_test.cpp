@@ -191,15 +191,18 @@ std::vector<TCasDegat> Cas() {
                                       e.NumeroEnteteParDefaut == B->XiEntete()->NumeroEntetePrincipal();
                            }};
          }},
+        // The rows named by others are deleted through their services, which take those along.
         ReferenceCassee<TXiAlignementMatierePrevisionnel>(
             "TXiAlignementMatierePrevisionnel", "TVerificateurAlignementMatierePrevisionnel",
             +[](TypeAlignementMatierePrevisionnel& R) { R.NumeroMatiere = 999; }),
         ReferenceCassee<TXiCoefficientGeneral>(
             "TXiCoefficientGeneral", "TVerificateurCoefficientGeneral",
             +[](TypeCoefficientGeneral& R) { R.NumeroMatiere = 999; }),
+        // With its sub-items and the pupils' results; one that no level's list names.
         ReferenceCassee<TXiCompetence>(
             "TXiCompetence", nullptr, +[](TypeCompetence& R) { R.NumeroElementPilierDeCompetence = 999; },
             PremiereCompetenceLibre),
+        // With its convocations and unavailabilities.
         ReferenceCassee<TXiConseilDeClasse>(
             "TXiConseilDeClasse", nullptr, +[](TypeConseilDeClasse& R) { R.NumeroCours = 999; }),
         // A progression folder deleted takes its contents along.
@@ -263,8 +266,10 @@ std::vector<TCasDegat> Cas() {
         ReferenceCassee<TXiDocJointEtablissement>(
             "TXiDocJointEtablissement", nullptr,
             +[](TypeDocJointEtablissement& R) { R.LienExterne.NumeroFichierExterne = 999; }),
+        // With its elements and sub-folders.
         ReferenceCassee<TXiDossierProgression>(
             "TXiDossierProgression", nullptr, +[](TypeDossierProgression& R) { R.NumeroProgression = 999; }),
+        // With its competences, none of which a level's list names.
         ReferenceCassee<TXiElementPilierDeCompetence>(
             "TXiElementPilierDeCompetence", nullptr,
             +[](TypeElementPilierDeCompetence& R) { R.NumeroPalier = 999; }, PremierElementPilierLibre),

@@ -30,6 +30,7 @@
 #include "tables/people/TableBrv_IPR.h"
 #include "tables/references/TableBrv_Civilite.h"
 #include "tables/references/TableBrv_Coordonnees.h"
+#include "tables/references/TableBrv_CoordonneesMemoire.h"
 #include "tables/references/TableBrv_Discipline.h"
 #include "tables/references/TableBrv_ExamenScolaire.h"
 #include "tables/references/TableBrv_Famille.h"
@@ -296,31 +297,48 @@ std::vector<TCasDegat> Cas() {
     };
 }
 
-// The principal letterhead's number naming nothing: the oldest letterhead becomes the principal
-// one. Not among the damages at once: the managed establishments' lost letterheads, whose
-// references are corrected before the letterheads' rule runs, would take that number.
-TCasDegat EntetePrincipaleInexistante() {
-    return {"TXiEntete", Xi<TXiEnteteCP>(), [](F& b) {
-                TXiEnteteCP* t = b.Base()->XiEntete();
-                const uint32_t principale = t->NumeroEntetePrincipal();
-                t->SetNumeroEntetePrincipal(999);
-                return TDegat{{"Entete principal inexistant (Table TXiEntete)"},
-                              t->IdentDeNumero(principale),
-                              [](TBaseXiBrv* B, uint32_t n) {
-                                  return n != 0 && B->XiEntete()->NumeroEntetePrincipal() == n;
-                              }};
-            }};
+// The damages of a table alone, not among those at once: the principal letterhead's number
+// naming nothing (the oldest letterhead becomes the principal one; the managed establishments'
+// lost letterheads, whose references are corrected before the letterheads' rule runs, would take
+// that number), and a national-file address whose town is gone (the whole base keeps none, and
+// a file read back has none: they are kept in memory only).
+std::vector<TCasDegat> CasSeuls() {
+    return {
+        {"TXiEntete", Xi<TXiEnteteCP>(),
+         [](F& b) {
+             TXiEnteteCP* t = b.Base()->XiEntete();
+             const uint32_t principale = t->NumeroEntetePrincipal();
+             t->SetNumeroEntetePrincipal(999);
+             return TDegat{{"Entete principal inexistant (Table TXiEntete)"},
+                           t->IdentDeNumero(principale),
+                           [](TBaseXiBrv* B, uint32_t n) {
+                               return n != 0 && B->XiEntete()->NumeroEntetePrincipal() == n;
+                           }};
+         }},
+        {"TXiCoordonneesMemoire", Xi<TXiCoordonneesMemoire>(),
+         [](F& b) {
+             TXiCoordonnees* adresses = b.Base()->XiCoordonnees();
+             TypeCoordonnees c = adresses->GetArticleExistant(Premier<TypeCoordonnees>(adresses))->Contenu();
+             c.NumeroVille = 999;
+             const uint32_t n = b.Ecrire(b.Base()->XiCoordonneesMemoire(), c);
+             const uint32_t ident = b.Base()->XiCoordonneesMemoire()->IdentDeNumero(n);
+             return TDegat{Referencement("TXiCoordonneesMemoire", nullptr, n), ident,
+                           [](TBaseXiBrv* B, uint32_t n) {
+                               TypeCoordonnees c{};
+                               return B->XiCoordonneesMemoire()->TryLireArticle(n, c) && c.NumeroVille == 0;
+                           }};
+         }},
+    };
 }
 
 // Each damage on a whole school of its own: a check gives its lines and leaves the file as it
 // was, the correcting run repairs it, and a second check finds nothing.
 TEST(VerificationBaseCompleteStructure, EachDamageAloneIsListedThenRepaired) {
     std::vector<TCasDegat> cas = Cas();
-    cas.push_back(EntetePrincipaleInexistante());
+    for (TCasDegat& c : CasSeuls()) cas.push_back(std::move(c));
     for (const TCasDegat& c : cas) {
         SCOPED_TRACE(c.Table);
         F b;
-
         TDegat degat = c.Abimer(b);
         b.Couple.Enregistrer();
         auto repare = [&] { return degat.Repare(b.Base(), c.Xi(b.Base())->NumeroDeIdent(degat.Ident)); };

@@ -26,6 +26,7 @@
 #include "tables/mirrors/TableBrv_DivisionGEP.h"
 #include "tables/mirrors/TableBrv_EleveGEP.h"
 #include "tables/mirrors/TableBrv_GroupeGEP.h"
+#include "tables/people/TableBrv_CopieUtilisateur.h"
 #include "tables/people/TableBrv_Eleve.h"
 #include "tables/people/TableBrv_IPR.h"
 #include "tables/references/TableBrv_Civilite.h"
@@ -146,6 +147,21 @@ std::vector<TCasDegat> Cas() {
                                 B->XiAlternance()->NumeroAlternancePredefinie(OCA_Vide), n,
                                 B->XiPeriodeCalendrier()->NumeroPeriodeAnneeComplete()) != 0;
                  }};
+         }},
+        // A copy of a user base's group with no name and no group is deleted (the whole base's
+        // copies are all named by the users' copies: one is written).
+        {"TXiCopieGroupeUtilisateur", Xi<TXiCopieGroupeUtilisateur>(),
+         [](F& b) {
+             TXiCopieGroupeUtilisateur* t = b.Base()->XiCopieGroupeUtilisateur();
+             TypeCopieGroupeUtilisateur c =
+                 t->GetArticleExistant(Premier<TypeCopieGroupeUtilisateur>(t))->Contenu();
+             c.NumeroOriginal = 0;
+             c.Nom.clear();
+             const uint32_t n = b.Ecrire(t, c);
+             return TDegat{
+                 {Ligne(Format(u"La copie groupe utilisateur n°%d a un champ nom non renseigné.", n))},
+                 t->IdentDeNumero(n),
+                 Supprime};
          }},
         // A family for no kind of element, which nothing names, is deleted.
         {"TXiFamille", Xi<TXiFamille>(),

@@ -208,6 +208,24 @@ std::vector<TCasDegat> Cas() {
                                       e.NumeroEnteteParDefaut == B->XiEntete()->NumeroEntetePrincipal();
                            }};
          }},
+        // A forecast alignment's lost subject becomes the empty subject, then that of the one
+        // service it stands for; with every damage at once, it goes with the forecast rows that
+        // others delete.
+        {"TXiAlignementPrevisionnel", Xi<TXiAlignementPrevisionnel>(),
+         [](F& b) {
+             TXiAlignementPrevisionnel* t = b.Base()->XiAlignementPrevisionnel();
+             const uint32_t n = Premier<TypeAlignementPrevisionnel>(t);
+             TypeAlignementPrevisionnel a = t->GetArticleExistant(n)->Contenu();
+             a.NumeroMatiere = 999;
+             t->ModifierArticleSansControle(n, a);
+             return TDegat{
+                 Referencement("TXiAlignementPrevisionnel", "TVerificateurAlignementPrevisionnel", n),
+                 t->IdentDeNumero(n), [](TBaseXiBrv* B, uint32_t n) {
+                     TypeAlignementPrevisionnel a{};
+                     return n == 0 || (B->XiAlignementPrevisionnel()->TryLireArticle(n, a) &&
+                                       B->XiMatiere()->Existe(a.NumeroMatiere));
+                 }};
+         }},
         // The rows named by others are deleted through their services, which take those along.
         ReferenceCassee<TXiAlignementMatierePrevisionnel>(
             "TXiAlignementMatierePrevisionnel", "TVerificateurAlignementMatierePrevisionnel",

@@ -3,6 +3,7 @@
 #include "data/persistence/ListeNetBases.h"
 #include "engine/client/AppelsServices.h"
 #include "exchange/timetable/RapportDetaille.h"
+#include "exchange/timetable/UtilitaireImport.h"
 #include "host/ApplicationServeurTlx.h"
 #include "services/structure/ServicePartition.h"
 #include "tables/timetable/TableBrv_Partition.h"
@@ -12,6 +13,7 @@ TLX_CLASS_IMPL(TImportTlx)
 void TImportTlx::DeclarerChamps() {
     FNetBase = GetNetBaseCourante();
     FXiBase = BaseCouranteClient();
+    TUtilitaireImport::Installer();
 }
 
 void TImportTlx::InitialiserImport(TCorrespondanceImport* ACorresp) {

@@ -1,0 +1,136 @@
+#include "exchange/timetable/UtilitaireImport.h"
+
+#include "declarations/subjects/ServicesFamillesPeriodesNotation.h"
+#include "declarations/subjects/ServicesMatieres.h"
+#include "tables/people/TableBrv_Professeur.h"
+#include "tables/references/TableBrv_Famille.h"
+#include "tables/references/TableBrv_Niveau.h"
+#include "tables/references/TableBrv_RelationFamille.h"
+#include "tables/references/TableBrv_SousFamille.h"
+#include "tables/timetable/TableBrv_Classe.h"
+#include "tables/timetable/TableBrv_Matiere.h"
+
+namespace utilitaire_import {
+
+// Looks, creates when missing, looks again; ACree when the second look finds it.
+template <class FChercher, class FCreer>
+uint32_t ChercherOuCreer(bool& ACree, FChercher&& AChercher, FCreer&& ACreer) noexcept {
+    ACree = false;
+    try {
+        if (uint32_t numero = AChercher()) return numero;
+        if (!ACreer()) return 0;
+        const uint32_t numero = AChercher();
+        ACree = numero != 0;
+        return numero;
+    } catch (...) {
+        return 0;
+    }
+}
+
+// The single article of the list, 0 when there is none or more than one.
+inline uint32_t Unique(const std::vector<uint32_t>& ANumeros) {
+    return ANumeros.size() == 1 ? ANumeros.front() : 0;
+}
+
+} // namespace utilitaire_import
+
+TUtilitaireImport& TUtilitaireImport::Instance() {
+    static TUtilitaireImport instance;
+    return instance;
+}
+
+void TUtilitaireImport::Installer() {
+    if (!G_ChercheurRessourcesImport) G_ChercheurRessourcesImport = &Instance();
+}
+
+uint32_t TUtilitaireImport::ChercherOuCreerFamille(const String& ANom, TypeGenreFamille AGenre, bool& ACree) {
+    ACree = false;
+    TXiFamille* familles = TableBaseCourante<TXiFamille>();
+    if (!familles) return 0;
+    if (const uint32_t famille = familles->ChercherFamilleParNom(ANom)) {
+        if (familles->GenresDeLaFamille(famille).Contains(AGenre)) return famille;
+        return AppelerService(&IServiceFamille::AjouterGenre, famille, AGenre) ? famille : 0;
+    }
+    return utilitaire_import::ChercherOuCreer(
+        ACree, [&] { return familles->ChercherFamilleParNom(ANom); },
+        [&] { return CreerParService(&IServiceFamille::Creer, ANom, TypeGenresFamille{AGenre}) != 0; });
+}
+
+uint32_t TUtilitaireImport::ChercherOuCreerSousFamille(const String& ANom, uint32_t AFamille, bool& ACree) {
+    ACree = false;
+    TXiFamille* familles = TableBaseCourante<TXiFamille>();
+    TXiSousFamille* sousFamilles = TableBaseCourante<TXiSousFamille>();
+    if (!familles || !sousFamilles || AFamille == 0 || ANom.empty()) return 0;
+    TypeFamille famille{};
+    if (!familles->TryLireArticle(AFamille, famille) || famille.Nom.empty()) return 0;
+    return utilitaire_import::ChercherOuCreer(
+        ACree, [&] { return sousFamilles->ChercherSousFamille(AFamille, ANom); },
+        [&] { return CreerParService(&IServiceSousFamille::Creer, ANom, AFamille) != 0; });
+}
+
+uint32_t TUtilitaireImport::ChercherOuCreerRelationFamille(uint32_t AFamille, uint32_t ASousFamille,
+                                                          uint32_t AElement, bool& ACree,
+                                                          TypeGenreFamille AGenre) {
+    ACree = false;
+    TXiFamille* familles = TableBaseCourante<TXiFamille>();
+    TXiRelationFamille* relations = TableBaseCourante<TXiRelationFamille>();
+    if (!familles || !relations || !familles->Existe(AFamille)) return 0;
+    return utilitaire_import::ChercherOuCreer(
+        ACree, [&] { return relations->ChercherRelation(ASousFamille, AElement, AGenre); },
+        [&] { return CreerParService(&IServiceRelationFamille::Creer, ASousFamille, AGenre, AElement) != 0; });
+}
+
+String TUtilitaireImport::CodeDepuisLibelle(const String& ALibelle) {
+    return Trim(UpperCase(ALibelle.substr(0, 6)));
+}
+
+uint32_t TUtilitaireImport::ChercherOuCreerMatiere(const String& ALibelle, const String& ACode, bool& ACree) {
+    ACree = false;
+    TXiMatiere* matieres = TableBaseCourante<TXiMatiere>();
+    if (!matieres) return 0;
+    String code = ACode;
+    if (code.empty()) {
+        TypeMatiere cle{};
+        cle.Libelle = ALibelle;
+        if (const uint32_t seule = utilitaire_import::Unique(matieres->IndexLibelleCode->NumerosCorrespondants(cle, 1)))
+            return seule;
+        code = CodeDepuisLibelle(ALibelle);
+    }
+    return utilitaire_import::ChercherOuCreer(
+        ACree, [&] { return matieres->ChercherParLibelleEtCode(ALibelle, code); },
+        [&] {
+            return CreerParService(&IServiceMatiere::Creer, ALibelle, code, uint32_t(0), TXiMatiere::CouleurParDefaut,
+                                   false, true) != 0;
+        });
+}
+
+uint32_t TUtilitaireImport::ChercherNiveau(const String& ALibelle) {
+    TXiNiveau* niveaux = TableBaseCourante<TXiNiveau>();
+    return niveaux ? niveaux->ChercherParLibelle(ALibelle) : 0;
+}
+
+uint32_t TUtilitaireImport::ChercherClasse(const String& ANom) {
+    TXiClasse* classes = TableBaseCourante<TXiClasse>();
+    return classes ? classes->ChercherParNom(ANom) : 0;
+}
+
+uint32_t TUtilitaireImport::ChercherOuCreerClasse(const String& ANom, bool& ACree) {
+    return utilitaire_import::ChercherOuCreer(
+        ACree, [&] { return ChercherClasse(ANom); }, [&] { return CreerClasse(ANom) != 0; });
+}
+
+uint32_t TUtilitaireImport::ChercherProfesseur(const String& ANom, const String& APrenom) {
+    TXiProfesseur* professeurs = TableBaseCourante<TXiProfesseur>();
+    if (!professeurs) return 0;
+    if (const uint32_t exact = professeurs->ChercherParNomEtPrenom(ANom, APrenom)) return exact;
+    if (!APrenom.empty()) return 0;
+    TypeProfesseur cle{};
+    cle.Nom = ANom;
+    return utilitaire_import::Unique(professeurs->IndexNomPrenom->NumerosCorrespondants(cle, 1));
+}
+
+uint32_t TUtilitaireImport::ChercherOuCreerProfesseur(const String& ANom, const String& APrenom, bool& ACree) {
+    return utilitaire_import::ChercherOuCreer(
+        ACree, [&] { return ChercherProfesseur(ANom, APrenom); },
+        [&] { return CreerProfesseur(ANom, APrenom) != 0; });
+}

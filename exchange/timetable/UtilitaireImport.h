@@ -1,0 +1,43 @@
+#pragma once
+// What the timetable imports share to turn a text of a source line into an article of the open
+// base: each routine looks the article up by its key in the table's index and, when it is
+// missing and the routine may create, asks the entity's service to create it, then looks again.
+// ACree is true only when this call created the article and found it again. A routine answers 0
+// when the article can neither be found nor created; no exception of a service leaves it.
+//
+// The instance is also what the engine's client helpers borrow to find or create classes and
+// teachers (`Installer`).
+
+#include "engine/client/ServicesClient.h"
+#include "tables/references/Type_GenreFamille.h"
+
+#include <cstdint>
+
+class TUtilitaireImport : public IChercheurRessourcesImport {
+public:
+    // The one instance, stateless.
+    static TUtilitaireImport& Instance();
+    // Lends the instance to the client helpers unless something else already lends.
+    static void Installer();
+
+    // A found family lacking the genre gets it through the family service (0 when that fails);
+    // a missing one is created with the genre alone.
+    uint32_t ChercherOuCreerFamille(const String& ANom, TypeGenreFamille AGenre, bool& ACree);
+    // 0 when the family is 0 or has no name, or the name is empty.
+    uint32_t ChercherOuCreerSousFamille(const String& ANom, uint32_t AFamille, bool& ACree);
+    // The tie of the element to the sub-family; 0 when the family does not exist.
+    uint32_t ChercherOuCreerRelationFamille(uint32_t AFamille, uint32_t ASousFamille, uint32_t AElement,
+                                            bool& ACree, TypeGenreFamille AGenre);
+    // By (label, code). Without a code: the single subject of that label; else the code becomes
+    // the label's first 6 characters in capitals, trimmed, and the pair is looked up again. A
+    // created subject has the default flags and the light grey colour.
+    uint32_t ChercherOuCreerMatiere(const String& ALibelle, const String& ACode, bool& ACree);
+    // The code a subject given by its label alone takes.
+    static String CodeDepuisLibelle(const String& ALibelle);
+    uint32_t ChercherNiveau(const String& ALibelle);
+    uint32_t ChercherClasse(const String& ANom);
+    uint32_t ChercherOuCreerClasse(const String& ANom, bool& ACree) override;
+    // Without a first name: the single teacher of that name when no teacher has the pair.
+    uint32_t ChercherProfesseur(const String& ANom, const String& APrenom);
+    uint32_t ChercherOuCreerProfesseur(const String& ANom, const String& APrenom, bool& ACree) override;
+};

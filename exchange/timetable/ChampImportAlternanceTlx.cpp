@@ -2,6 +2,7 @@
 
 #include "foundation/rtl/Format.h"
 
+TLX_CLASS_IMPL(EExceptionImportExportAlternance)
 TLX_CLASS_IMPL(TChampImportAlternanceTlx)
 
 namespace champ_import_alternance_tlx {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+TLX_CLASS_IMPL(EExceptionImportExportPonderation)
 TLX_CLASS_IMPL(TChampImportPonderationTlx)
 
 namespace champ_import_ponderation_tlx {

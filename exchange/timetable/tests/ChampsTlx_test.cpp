@@ -1,0 +1,149 @@
+// The timetable fields read from text: class designations, alternations, weightings (also in
+// sixtieths), structures and sites, each a table of cells with what the field holds or its refusal.
+
+#include "exchange/timetable/ChampImportAlternanceTlx.h"
+#include "exchange/timetable/ChampImportClasseTlx.h"
+#include "exchange/timetable/ChampImportPonderationTlx.h"
+#include "exchange/timetable/ChampImportSitesTlx.h"
+#include "exchange/timetable/ChampImportStructuresTlx.h"
+
+#include <gtest/gtest.h>
+
+TEST(ChampsTlx, DesignationDeClasse) {
+    struct Cas {
+        const char16_t* Cellule;
+        const char16_t *Classe, *Partition, *Partie;
+        TypeGenreRessource Genre;
+        bool Renseignee;
+    } cas[] = {
+        {u"6A", u"6A", u"", u"", Classe, true},
+        {u" <6A> ", u"6A", u"", u"", Classe, true},
+        {u"<6A> <P1>", u"6A", u"P1", u"", PartieDivision, true},
+        {u"<6A> <Langues> Allemand", u"6A", u"Langues", u"Allemand", PartieDivision, true},
+        {u"<6A> Allemand", u"6A", u"", u"Allemand", Classe, true},
+        {u"<6A", u"<6A", u"", u"", Classe, true},
+        {u"<>", u"", u"", u"", Classe, false},
+    };
+    for (const Cas& c : cas) {
+        TChampImportClasseTlx champ(u"CLASSE", false);
+        champ.InitialiserValeur();
+        // Auto-corrected: surrounding blanks are dropped rather than refused.
+        champ.SetFrom(c.Cellule, nullptr, true);
+        const std::string t = ToUtf8(c.Cellule);
+        EXPECT_EQ(champ.FClasse, c.Classe) << t;
+        EXPECT_EQ(champ.FPartition, c.Partition) << t;
+        EXPECT_EQ(champ.FPartie, c.Partie) << t;
+        EXPECT_EQ(champ.FGenre, c.Genre) << t;
+        EXPECT_EQ(champ.ValeurEstRenseignee(), c.Renseignee) << t;
+    }
+}
+
+TEST(ChampsTlx, AlternanceDansUneAnneeDe36Semaines) {
+    struct Cas {
+        const char16_t* Cellule;
+        bool Valide;
+        const char16_t* Code;
+        int32_t Numerateur;
+    } cas[] = {
+        {u"Q1 (18/36)", true, u"Q1", 18},  {u"Q1 (18/35)", false, u"Q1", 18}, {u"ABCD", false, u"ABCD", 36},
+        {u"Q1", true, u"Q1", 36},          {u"9", true, u"9", 9},             {u"40", true, u"40", 36},
+        {u"Q1 (0/36)", false, u"Q1", 0},   {u"Q1 (18/36) x", false, u"Q1", 18}, {u"Q1 (18", false, u"Q1", 36},
+        {u"Q1 (18/36", false, u"Q1", 36},
+    };
+    for (const Cas& c : cas) {
+        TChampImportAlternanceTlx champ(u"ALTERNANCE", false, 36);
+        champ.InitialiserValeur();
+        const std::string t = ToUtf8(c.Cellule);
+        if (c.Valide) {
+            EXPECT_NO_THROW(champ.SetFrom(c.Cellule, nullptr, false)) << t;
+        } else {
+            try {
+                champ.SetFrom(c.Cellule, nullptr, false);
+                ADD_FAILURE() << t << " accepted";
+            } catch (const EExceptionImportExportAlternance& e) {
+                EXPECT_EQ(e.FSolution, SEI_Modification) << t;
+                EXPECT_NE(e.Message().find(u"(##/36)"), String::npos) << t;
+            }
+            // Auto-corrected, the field keeps what it read.
+            champ.InitialiserValeur();
+            EXPECT_NO_THROW(champ.SetFrom(c.Cellule, nullptr, true)) << t;
+        }
+        EXPECT_EQ(champ.FCodeAlternance, c.Code) << t;
+        EXPECT_EQ(champ.FNumerateur, c.Numerateur) << t;
+    }
+    TChampImportAlternanceTlx vide(u"ALTERNANCE", false, 36);
+    vide.InitialiserValeur();
+    EXPECT_EQ(vide.FCodeAlternance, u"H");
+    EXPECT_EQ(vide.FNumerateur, 36);
+}
+
+TEST(ChampsTlx, Ponderation) {
+    struct Cas {
+        const char16_t* Cellule;
+        bool Soixantiemes;
+        bool Valide;
+        double Numerateur, Denominateur;
+    } cas[] = {
+        {u"1,5", true, true, 90, 60},   {u"1.5", true, true, 90, 60},  {u"3/2", true, true, 90, 60},
+        {u"30/60", true, true, 30, 60}, {u"1,5", false, true, 1.5, 1}, {u"3/2", false, true, 3, 2},
+        {u"-3/2", false, true, 3, 2},   {u"1/0", true, false, 60, 60}, {u"abc", false, false, 1, 1},
+        {u"1/x", false, false, 1, 1},
+    };
+    for (const Cas& c : cas) {
+        TChampImportPonderationTlx champ(u"PONDERATION", false, c.Soixantiemes);
+        champ.InitialiserValeur();
+        const std::string t = ToUtf8(c.Cellule);
+        if (c.Valide) {
+            EXPECT_NO_THROW(champ.SetFrom(c.Cellule, nullptr, false)) << t;
+        } else {
+            EXPECT_THROW(champ.SetFrom(c.Cellule, nullptr, false), EExceptionImportExportPonderation) << t;
+            champ.FNumerateur = champ.FDenominateur = 7;
+            champ.SetFrom(c.Cellule, nullptr, true);
+        }
+        EXPECT_DOUBLE_EQ(champ.FNumerateur, c.Numerateur) << t;
+        EXPECT_DOUBLE_EQ(champ.FDenominateur, c.Denominateur) << t;
+    }
+}
+
+TEST(ChampsTlx, StructuresEtSites) {
+    struct Cas {
+        const char16_t* Valeur;
+        TypeGenreRessource Genre;
+        const char16_t *Groupe, *Classe, *Partition, *Partie;
+    } cas[] = {
+        {u"[G1]", Groupe, u"G1", u"", u"", u""},
+        {u"[G1] 6A", Classe, u"G1", u"6A", u"", u""},
+        {u"[G1] <6A> <Langues> All", PartieDivision, u"G1", u"6A", u"Langues", u"All"},
+        {u"<6A> Allemand", Classe, u"", u"6A", u"", u""},
+        {u"6A", Classe, u"", u"6A", u"", u""},
+    };
+    for (const Cas& c : cas) {
+        const typeStructure s = TChampImportStructuresTlx::Decomposer(c.Valeur);
+        const std::string t = ToUtf8(c.Valeur);
+        EXPECT_EQ(s.FGenre, c.Genre) << t;
+        EXPECT_EQ(s.FGroupe, c.Groupe) << t;
+        EXPECT_EQ(s.FClasse, c.Classe) << t;
+        EXPECT_EQ(s.FPartition, c.Partition) << t;
+        EXPECT_EQ(s.FPartie, c.Partie) << t;
+    }
+    TChampImportStructuresTlx liste(u"STRUCTURES", false);
+    liste.InitialiserValeur();
+    liste.SetFrom(u"[G1];6A", nullptr, false);
+    ASSERT_EQ(liste.FTableau.size(), 2u);
+    EXPECT_EQ(liste.GetGenre(0), Groupe);
+    EXPECT_EQ(liste.GetClasse(1), u"6A");
+    EXPECT_EQ(liste.GetGenre(2), Classe);
+    EXPECT_EQ(liste.GetGroupe(-1), u"");
+
+    TChampImportSitesTlx sites(u"SITES", false);
+    sites.InitialiserValeur();
+    sites.SetFrom(u"Nord (B12);Sud;(X);Est (C3", nullptr, false);
+    const std::vector<std::pair<String, String>> attendu = {
+        {u"Nord", u"B12"}, {u"Sud", u""}, {u"(X)", u""}, {u"Est", u""}};
+    ASSERT_EQ(sites.FTableau.size(), attendu.size());
+    for (size_t i = 0; i < attendu.size(); ++i) {
+        EXPECT_EQ(sites.GetSite(int32_t(i)), attendu[i].first) << i;
+        EXPECT_EQ(sites.GetSalle(int32_t(i)), attendu[i].second) << i;
+    }
+    EXPECT_EQ(sites.GetSite(9), u"");
+}

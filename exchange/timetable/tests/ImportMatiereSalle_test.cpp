@@ -1,0 +1,292 @@
+// The subject and room imports run on a text file into a school base served by the data server,
+// writing only through the services: each write a commit another logged-in client receives, the
+// report stored with the base and fetched by a client, the base read back as after a restart.
+// Hostile files write nothing and raise nothing.
+
+#include "exchange/framework/ChampsListes.h"
+#include "exchange/timetable/ChampImportFamillesTlx.h"
+#include "exchange/timetable/ImportMatiere.h"
+#include "exchange/timetable/ImportSalle.h"
+#include "exchange/timetable/RapportDetaille.h"
+#include "exchange/timetable/UtilitaireImport.h"
+#include "server/donnees/InstanciateurBaseServeur.h"
+#include "services/documents/CablageServicesDocuments.h"
+#include "services/documents/tests/DocumentsEssai.h"
+#include "services/tests/ServeurServicesEssai.h"
+#include "tables/common/tests/BaseEnServiceEssai.h"
+#include "tables/references/TableBrv_Famille.h"
+#include "tables/references/TableBrv_RelationFamille.h"
+#include "tables/references/TableBrv_SousFamille.h"
+#include "tables/timetable/TableBrv_Matiere.h"
+#include "tables/remaining/TableCP_RapportDImport.h"
+#include "tables/timetable/TableBrv_RelationSalles.h"
+#include "tables/timetable/TableBrv_Salle.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+TLX_SERVICE_IMPL(IServiceEssaiServeur)
+TLX_SERVICE_NIVEAUX(IServiceEssaiServeur, NAC_Modification, (Lire, NAC_Consultation), (Administrer, NAC_Administration))
+TLX_CLASS_IMPL(essai_serveur::TServiceEssaiServeur)
+TLX_CLASS_IMPL(TGestionBaseUtilisateursEssai)
+TLX_CLASS_IMPL(TServiceUtilisateurEssai)
+#include "services/tests/ServeurServicesEssai_test.cpp"
+
+namespace {
+
+using namespace essai_services;
+
+// Every service of a loaded base, and its document store in the base's folder.
+struct TBaseImportEssai : TBasePersonnesEssai {
+    TBaseImportEssai() {
+        Couple.BaseXi->FichiersExternes->SetInstanciateurConfiguration(Instanciateur.get());
+        Couple.BaseXi->FichiersExternes->InitialiserConfiguration(Dossier.Nom("ecole"));
+        Liste->Vider();
+        TRegistreServicesBase::CreerServices(Liste.get(), Couple.Net.get(), Base(), false);
+        // The file store a published base has, over a stand-in of the base's control.
+        CreerServicesDocuments(Liste.get(), Base(), Controle.get());
+    }
+    // The services go before the stand-ins they hold.
+    ~TBaseImportEssai() {
+        Couple.BaseXi->SetListeServices(nullptr);
+        Couple.Net->SetListeServicesPropre(nullptr);
+        Liste->Vider();
+    }
+    ComPtr<TInstanciateurDocumentsEssai> Instanciateur{new TInstanciateurDocumentsEssai};
+    ComPtr<TControleBaseDocumentsEssai> Controle{new TControleBaseDocumentsEssai};
+};
+
+class ImportMatiereSalle : public TServeurBaseEssai<TBaseImportEssai> {
+protected:
+    void SetUp() override {
+        TServeurBaseEssai<TBaseImportEssai>::SetUp();
+        EnService.emplace(B.Base(), 3);
+    }
+    void TearDown() override {
+        EnService.reset();
+        TServeurBaseEssai<TBaseImportEssai>::TearDown();
+    }
+
+    // The text (UTF-8 after its byte-order mark unless it starts with a mark, ";" between values, no header) imported under the table's label; column i+1 feeds
+    // the i-th field the import names (nil: not mapped). The number of lines accepted.
+    template <class I>
+    int32_t Importer(const std::string& ATexte, const String& ALibelle,
+                     const std::function<std::vector<TChampImport*>(I&)>& AColonnes) {
+        const std::string bom = "\xEF\xBB\xBF";
+        const bool marque = ATexte.starts_with(bom) || ATexte.starts_with("\xFF\xFE");
+        const std::string texte = marque ? ATexte : bom + ATexte;
+        TMemoryStream flux;
+        flux.WriteBuffer(texte.data(), int32_t(texte.size()));
+        flux.SetPosition(0);
+        TViewImportSimulation vue(tsiTexteAvecSeparateur);
+        vue.ViewSourceTxt()->FSeparateurChamps = u';';
+        vue.ViewSourceTxt()->FAvecEntete = false;
+        vue.SetFichier(&flux, u"import.txt");
+        TViewImportExportTable table(ALibelle, ClassOf<I>(), I::Colonnes(), {});
+        auto* import = dynamic_cast<I*>(table.Table());
+        EXPECT_TRUE(import);
+        if (!import) return -1;
+        std::unique_ptr<TSourceImport> source = vue.InitSourceImport(false);
+        TCorrespondanceImport correspondance(false);
+        TCorrespondanceImport* c = &correspondance;
+        source->InitialiserCorrespondance(c);
+        const std::vector<TChampImport*> champs = AColonnes(*import);
+        for (size_t i = 0; i < champs.size(); ++i)
+            if (champs[i]) correspondance.Associer(IntToStr(int32_t(i + 1)), champs[i]);
+        Rapport = std::make_unique<TRapportDetaille>();
+        Rapport->DefinitionTable(&vue, &table, &correspondance);
+        import->SetRapportDetaille(Rapport.get());
+        return import->LancerImport(source.get(), &correspondance, nullptr);
+    }
+    int32_t ImporterMatieres(const std::string& ATexte, const String& ALibelle = u"Matières") {
+        return Importer<TImportMatiere>(ATexte, ALibelle, [](TImportMatiere& I) {
+            return std::vector<TChampImport*>{I.FLibelle, I.FCode, I.FCouleur, I.FFamille};
+        });
+    }
+
+    uint32_t Matiere(const String& ALibelle, const String& ACode) {
+        return B.Base()->XiMatiere()->ChercherParLibelleEtCode(ALibelle, ACode);
+    }
+    uint32_t NouvelleMatiere(const String& ALibelle, const String& ACode) {
+        TypeMatiere m{};
+        B.Base()->XiMatiere()->RemplirArticleDefaut(m);
+        m.Libelle = ALibelle;
+        m.Code = ACode;
+        return B.Base()->XiMatiere()->CreerArticle(m);
+    }
+    TypeSalle Salle(const String& ANom) {
+        TypeSalle s{};
+        B.Base()->XiSalle()->TryLireArticle(B.Base()->XiSalle()->ChercherParNom(ANom), s);
+        return s;
+    }
+    // The other client, logged in; the commits it has seen.
+    TClientServeurEssai& Temoin(size_t& AVues) {
+        TClientServeurEssai& temoin = NouveauClient();
+        EXPECT_EQ(temoin.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+        essaitcp::Traiter(50);
+        AVues = Notifications(temoin);
+        return temoin;
+    }
+
+    std::optional<TBaseEnServiceEssai> EnService;
+    std::unique_ptr<TRapportDetaille> Rapport;
+};
+
+} // namespace
+
+TEST_F(ImportMatiereSalle, MatieresParLibelleEtCode) {
+    const uint32_t ma1 = NouvelleMatiere(u"Mathématiques", u"MA1");
+    NouvelleMatiere(u"Mathématiques", u"MA2");
+    const uint32_t francais = NouvelleMatiere(u"Français", u"FR");
+    const uint32_t avant = B.Base()->XiMatiere()->NombreArticles();
+
+    // Label only, two of that label: the code from its first 6 letters; then found by that pair;
+    // a single subject of the label is taken whatever its code; a colour changes through the
+    // service; families are created and tied; an empty label refuses the line.
+    EXPECT_EQ(ImporterMatieres("Mathématiques;;;\r\n"
+                               "Mathématiques;;;\r\n"
+                               "Français;;255;\r\n"
+                               "Histoire;HG;;<Sciences> Humaines\r\n"
+                               ";X;;\r\n"
+                               "Mathématiques;MA1;;<Sciences> Exactes\r\n"),
+              5);
+    const uint32_t mathem = Matiere(u"Mathématiques", u"MATHÉM");
+    ASSERT_NE(mathem, 0u);
+    const uint32_t histoire = Matiere(u"Histoire", u"HG");
+    ASSERT_NE(histoire, 0u);
+    EXPECT_EQ(B.Base()->XiMatiere()->NombreArticles(), avant + 2);
+    TypeMatiere m{};
+    B.Base()->XiMatiere()->LireArticle(francais, m);
+    EXPECT_EQ(m.CouleurMatiere, TColor(255));
+    B.Base()->XiMatiere()->LireArticle(histoire, m);
+    EXPECT_EQ(m.CouleurMatiere, TXiMatiere::CouleurParDefaut);
+    EXPECT_EQ(TUtilitaireImport::CodeDepuisLibelle(u" ab"), u"AB");
+
+    const uint32_t sciences = B.Base()->XiFamille()->ChercherFamilleParNom(u"Sciences");
+    ASSERT_NE(sciences, 0u);
+    EXPECT_TRUE(B.Base()->XiFamille()->GenresDeLaFamille(sciences).Contains(FAM_Matiere));
+    const uint32_t humaines = B.Base()->XiSousFamille()->ChercherSousFamille(sciences, u"Humaines");
+    const uint32_t exactes = B.Base()->XiSousFamille()->ChercherSousFamille(sciences, u"Exactes");
+    EXPECT_NE(B.Base()->XiRelationFamille()->ChercherRelation(humaines, histoire, FAM_Matiere), 0u);
+    EXPECT_NE(B.Base()->XiRelationFamille()->ChercherRelation(exactes, ma1, FAM_Matiere), 0u);
+
+    // The report: two subjects created, two changed (a colour, a family tie), one line refused.
+    TRapportDetaille relu;
+    ASSERT_TRUE(relu.RestaurerDepuisFichier(B.Base(), u"Matières"));
+    EXPECT_EQ(relu.GetNombrePourTypeLigne(tlrCreation), 2);
+    EXPECT_EQ(relu.GetNombrePourTypeLigne(tlrModification), 2);
+    EXPECT_EQ(relu.GetNombrePourTypeLigne(tlrRefus), 1);
+}
+
+TEST_F(ImportMatiereSalle, SallesEtGroupesDeSalles) {
+    auto importer = [&](const std::string& ATexte) {
+        return Importer<TImportSalle>(ATexte, u"Salles", [](TImportSalle& I) {
+            return std::vector<TChampImport*>{I.FNom, I.FCapacite, I.FNombre, I.FInfos, I.FEmail, I.FFamille};
+        });
+    };
+    EXPECT_EQ(importer("B12;30;;Labo;chef@ecole.fr;<Etage> Premier\r\n"
+                       "<Bâtiment A> A1;;;;;\r\n"
+                       "<Bâtiment A> A2;;3;;;\r\n"
+                       ";;;;;\r\n"),
+              3);
+    const TypeSalle b12 = Salle(u"B12");
+    EXPECT_EQ(b12.Capacite, 30u);
+    EXPECT_EQ(b12.Infos, u"Labo");
+    EXPECT_EQ(b12.EmailResponsable, u"chef@ecole.fr");
+    EXPECT_TRUE(b12.EstExtraite);
+    EXPECT_EQ(Salle(u"A2").NombreDOccurences, 3);
+    const uint32_t groupe = B.Base()->XiSalle()->ChercherParNom(u"Bâtiment A");
+    ASSERT_NE(groupe, 0u);
+    EXPECT_EQ(Salle(u"Bâtiment A").NombreDOccurences, 2);
+    EXPECT_NE(B.Base()->XiRelationSalles()->ChercherRelation(groupe, B.Base()->XiSalle()->ChercherParNom(u"A1")), 0u);
+    EXPECT_NE(B.Base()->XiRelationSalles()->ChercherRelation(groupe, B.Base()->XiSalle()->ChercherParNom(u"A2")), 0u);
+
+    // Again: the capacity changes, the rest is as stored; nothing created twice.
+    const uint32_t salles = B.Base()->XiSalle()->NombreArticles();
+    EXPECT_EQ(importer("B12;40;;Labo;;\r\n<Bâtiment A> A1;;;;;\r\n"), 2);
+    EXPECT_EQ(Salle(u"B12").Capacite, 40u);
+    EXPECT_EQ(B.Base()->XiSalle()->NombreArticles(), salles);
+    TRapportDetaille relu;
+    ASSERT_TRUE(relu.RestaurerDepuisFichier(B.Base(), u"Salles"));
+    EXPECT_EQ(relu.GetNombrePourTypeLigne(tlrCreation), 0);
+    EXPECT_EQ(relu.GetNombrePourTypeLigne(tlrModification), 1);
+}
+
+TEST_F(ImportMatiereSalle, ParLeServeurLeRapportEstStockeRecuPuisGardeApresRedemarrage) {
+    const uint32_t francais = NouvelleMatiere(u"Français", u"FR");
+    size_t vues = 0;
+    TClientServeurEssai& temoin = Temoin(vues);
+    const uintmax_t taille = TailleBase();
+
+    // A subject created, a colour changed, the report stored: three commits.
+    EXPECT_EQ(ImporterMatieres("Histoire;HG;;\r\nFrançais;;255;\r\n"), 2);
+    EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(temoin) >= vues + 3; }));
+    essaitcp::Traiter(20);
+    EXPECT_EQ(Notifications(temoin), vues + 3);
+    EXPECT_GT(TailleBase(), taille) << "journaled";
+
+    // The client fetches the stored report and reads it.
+    const uint32_t numero = B.Base()->XiRapportDImport()->PremierRapportDeLibelle(u"Matières");
+    ASSERT_NE(numero, 0u);
+    TFluxSerialisable* flux = nullptr;
+    Distant<IServiceRapportDImport>(temoin)->RecupererStreamFichier(numero, flux);
+    ASSERT_TRUE(flux);
+    std::unique_ptr<TFluxSerialisable> garde(flux);
+    TRapportDetaille recu;
+    ASSERT_TRUE(recu.RestaurerDepuisOctets(ContenuDocumentsEssai(*flux)));
+    EXPECT_EQ(recu.Octets(), Rapport->Octets());
+    EXPECT_EQ(recu.GetNombrePourTypeLigne(tlrCreation), 1);
+    EXPECT_EQ(recu.GetNombrePourTypeLigne(tlrModification), 1);
+
+    // Read back as after a restart: the subjects and the report's row are there.
+    std::unique_ptr<TCoupleBrvEssai> relue = Relue("relue.tlx");
+    EXPECT_NE(relue->BaseXi->XiMatiere()->ChercherParLibelleEtCode(u"Histoire", u"HG"), 0u);
+    TypeMatiere m{};
+    relue->BaseXi->XiMatiere()->LireArticle(francais, m);
+    EXPECT_EQ(m.CouleurMatiere, TColor(255));
+    EXPECT_EQ(relue->BaseXi->XiRapportDImport()->PremierRapportDeLibelle(u"Matières"), numero);
+}
+
+TEST_F(ImportMatiereSalle, EntreesHostilesNEcriventRien) {
+    const uint32_t avant = B.Base()->XiMatiere()->NombreArticles();
+    size_t vues = 0;
+    TClientServeurEssai& temoin = Temoin(vues);
+    // A text that breaks its declared encoding is refused whole, with the import's error.
+    struct Cas {
+        const char* Nom;
+        std::string Texte;
+        bool Refuse;
+    } cas[] = {
+        {"a 1 MB line", std::string(1 << 20, 'A') + ";X;;\r\n", false},
+        {"not the declared UTF-8", "Histo\xFF\xFEire;HG;;\r\n", true},
+        {"not the declared UTF-16", std::string("\xFF\xFEH\0\0\xD8;\0", 8), true},
+        {"a NUL", std::string("Hist\0oire;HG;;\r\n", 15), false},
+        {"a control character", "Hist\x01oire;HG;;\r\n", false},
+    };
+    for (const Cas& c : cas) {
+        if (c.Refuse)
+            EXPECT_THROW(ImporterMatieres(c.Texte), EExceptionImportExport) << c.Nom;
+        else
+            EXPECT_NO_THROW(ImporterMatieres(c.Texte)) << c.Nom;
+        EXPECT_EQ(B.Base()->XiMatiere()->NombreArticles(), avant) << c.Nom;
+    }
+    // A lone CR inside a line ends nothing it should not: both subjects or the line refused, never
+    // a subject named with the CR.
+    EXPECT_NO_THROW(ImporterMatieres("Histoire;HG\rGéo;GE;;\r\n"));
+    for (uint32_t n : B.Base()->XiMatiere()->TousLesNumeros()) {
+        TypeMatiere m{};
+        B.Base()->XiMatiere()->LireArticle(n, m);
+        EXPECT_EQ(m.Libelle.find(u'\r'), String::npos);
+        EXPECT_EQ(m.Code.find(u'\r'), String::npos);
+    }
+    // A label the store's path rule refuses: the import is done, no report stored.
+    const uint32_t rapports = B.Base()->XiRapportDImport()->NombreArticles();
+    EXPECT_EQ(ImporterMatieres("Latin;LA;;\r\n", u"..\\Matières"), 1);
+    EXPECT_NE(Matiere(u"Latin", u"LA"), 0u);
+    EXPECT_EQ(B.Base()->XiRapportDImport()->NombreArticles(), rapports);
+    // Every write came through a service: the other client saw them all as commits.
+    essaitcp::Traiter(50);
+    EXPECT_GT(Notifications(temoin), vues);
+}

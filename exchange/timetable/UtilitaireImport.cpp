@@ -1,8 +1,15 @@
 #include "exchange/timetable/UtilitaireImport.h"
 
+#include "declarations/references/ServicesReferences.h"
 #include "declarations/subjects/ServicesFamillesPeriodesNotation.h"
 #include "declarations/subjects/ServicesMatieres.h"
+#include "foundation/text/Comparaisons.h"
 #include "tables/people/TableBrv_Professeur.h"
+#include "tables/people/TableBrv_RelationEleveResponsable.h"
+#include "tables/people/TableBrv_Responsable.h"
+#include "tables/references/TableBrv_Civilite.h"
+#include "tables/references/TableBrv_Departement.h"
+#include "tables/references/TableBrv_Pays.h"
 #include "tables/references/TableBrv_Famille.h"
 #include "tables/references/TableBrv_Niveau.h"
 #include "tables/references/TableBrv_RelationFamille.h"
@@ -133,4 +140,56 @@ uint32_t TUtilitaireImport::ChercherOuCreerProfesseur(const String& ANom, const 
     return utilitaire_import::ChercherOuCreer(
         ACree, [&] { return ChercherProfesseur(ANom, APrenom); },
         [&] { return CreerProfesseur(ANom, APrenom) != 0; });
+}
+
+uint32_t TUtilitaireImport::ChercherOuCreerCivilite(const String& ANom, bool& ACree) {
+    TXiCivilite* civilites = TableBaseCourante<TXiCivilite>();
+    if (!civilites) return ACree = false;
+    return utilitaire_import::ChercherOuCreer(
+        ACree, [&] { return civilites->ChercherParNom(ANom); },
+        [&] { return CreerParService(&IServiceCivilite::Creer, ANom) != 0; });
+}
+
+uint32_t TUtilitaireImport::ChercherOuCreerPays(const String& ANom, bool& ACree) {
+    TXiPays* pays = TableBaseCourante<TXiPays>();
+    if (!pays) return ACree = false;
+    return utilitaire_import::ChercherOuCreer(
+        ACree, [&] { return pays->ChercherParNom(ANom); },
+        [&] { return CreerParService(&IServicePays::Creer, ANom, ANom, String()) != 0; });
+}
+
+uint32_t TUtilitaireImport::ChercherOuCreerDepartement(const String& ACode, const String& ALibelle) {
+    TXiDepartement* departements = TableBaseCourante<TXiDepartement>();
+    if (!departements) return 0;
+    bool cree = false;
+    return utilitaire_import::ChercherOuCreer(
+        cree, [&] { return departements->ChercherParCode(ACode); },
+        [&] { return CreerParService(&IServiceDepartement::Creer, ACode, ALibelle) != 0; });
+}
+
+uint32_t TUtilitaireImport::ChercherResponsable(const String& ANom, const String& APrenoms, uint32_t AEleve,
+                                                uint32_t ACivilite, const String& AAdresse1,
+                                                bool ACiviliteImportee, bool AAdresseImportee) {
+    TXiResponsable* responsables = TableBaseCourante<TXiResponsable>();
+    TXiRelationEleveResponsable* liens = TableBaseCourante<TXiRelationEleveResponsable>();
+    if (!responsables) return 0;
+    if (const uint32_t exact = responsables->ChercherParIdentiteEtAdresse(ANom, APrenoms, AAdresse1, ACivilite, false))
+        return exact;
+    const std::vector<uint32_t> homonymes = responsables->NumerosResponsablesParNomEtPrenoms(ANom, APrenoms, false);
+    if (liens && AEleve)
+        for (uint32_t r : homonymes)
+            if (liens->ExisteRelation(AEleve, r)) return r;
+    if (ACiviliteImportee && !AAdresseImportee)
+        return utilitaire_import::Unique(
+            responsables->NumerosResponsablesParIdentite(ANom, APrenoms, ACivilite, false));
+    if (AAdresseImportee && !ACiviliteImportee) {
+        const String adresse = Trim(AAdresse1);
+        std::vector<uint32_t> memeAdresse;
+        for (uint32_t r : homonymes)
+            if (ComparerSansCasseNiAccents(Trim(responsables->GetPremiereLigneAdresse(r)), adresse) == 0)
+                memeAdresse.push_back(r);
+        return utilitaire_import::Unique(memeAdresse);
+    }
+    if (!ACiviliteImportee && !AAdresseImportee) return utilitaire_import::Unique(homonymes);
+    return 0;
 }

@@ -40,4 +40,17 @@ public:
     // Without a first name: the single teacher of that name when no teacher has the pair.
     uint32_t ChercherProfesseur(const String& ANom, const String& APrenom);
     uint32_t ChercherOuCreerProfesseur(const String& ANom, const String& APrenom, bool& ACree) override;
+
+    uint32_t ChercherOuCreerCivilite(const String& ANom, bool& ACree);
+    // Created with the name as its nationality too, as the country helpers of the client do.
+    uint32_t ChercherOuCreerPays(const String& ANom, bool& ACree);
+    // By code; created with (code, label).
+    uint32_t ChercherOuCreerDepartement(const String& ACode, const String& ALibelle);
+    // The guardian of a pupil a line names: the one of that identity and first address line;
+    // else the first of those names already tied to the pupil; else, with only the civility
+    // imported, the single one of those names and civility; with only the address imported,
+    // the single one whose trimmed first line matches ignoring case and accents; with neither,
+    // the single one of those names. 0 otherwise.
+    uint32_t ChercherResponsable(const String& ANom, const String& APrenoms, uint32_t AEleve, uint32_t ACivilite,
+                                 const String& AAdresse1, bool ACiviliteImportee, bool AAdresseImportee);
 };

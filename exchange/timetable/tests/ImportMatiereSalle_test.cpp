@@ -290,3 +290,93 @@ TEST_F(ImportMatiereSalle, EntreesHostilesNEcriventRien) {
     essaitcp::Traiter(50);
     EXPECT_GT(Notifications(temoin), vues);
 }
+
+TEST_F(ImportMatiereSalle, ChercherOuCreerParLesServices) {
+    TUtilitaireImport& u = TUtilitaireImport::Instance();
+    TBaseXiBrv* b = B.Base();
+    bool cree = false;
+
+    // Teachers: without a first name, the single teacher of that name; two of that name, none.
+    const uint32_t durand = u.ChercherOuCreerProfesseur(u"Durand", u"Paul", cree);
+    ASSERT_NE(durand, 0u);
+    EXPECT_TRUE(cree);
+    EXPECT_EQ(u.ChercherOuCreerProfesseur(u"Durand", u"Paul", cree), durand);
+    EXPECT_FALSE(cree);
+    EXPECT_EQ(u.ChercherProfesseur(u"Durand", u""), durand);
+    u.ChercherOuCreerProfesseur(u"Durand", u"Anne", cree);
+    EXPECT_EQ(u.ChercherProfesseur(u"Durand", u""), 0u);
+    EXPECT_EQ(u.ChercherProfesseur(u"Durand", u"Luc"), 0u);
+
+    // Classes, found or created by name; the engine's helpers borrow the same routines.
+    const uint32_t classe = u.ChercherOuCreerClasse(u"6A", cree);
+    EXPECT_TRUE(cree && classe);
+    EXPECT_EQ(u.ChercherClasse(u"6A"), classe);
+    auto import = TImportExport::Creer<TImportMatiere>();
+    EXPECT_EQ(G_ChercheurRessourcesImport, &u) << "lent once an import is declared";
+    const uint32_t classe6B = ChercherOuCreerClasseAvecCalendrier(u"6B", cree);
+    EXPECT_TRUE(cree && classe6B);
+    EXPECT_EQ(u.ChercherClasse(u"6B"), classe6B);
+
+    // Families: a family found without the genre gets it; a sub-family needs a named family.
+    const uint32_t famille = u.ChercherOuCreerFamille(u"Options", FAM_Classe, cree);
+    EXPECT_TRUE(cree && famille);
+    EXPECT_EQ(u.ChercherOuCreerFamille(u"Options", FAM_Salle, cree), famille);
+    EXPECT_FALSE(cree);
+    EXPECT_TRUE(b->XiFamille()->GenresDeLaFamille(famille).Contains(FAM_Salle));
+    EXPECT_EQ(u.ChercherOuCreerSousFamille(u"Latin", 0, cree), 0u);
+    EXPECT_EQ(u.ChercherOuCreerSousFamille(u"", famille, cree), 0u);
+    const uint32_t latin = u.ChercherOuCreerSousFamille(u"Latin", famille, cree);
+    EXPECT_TRUE(cree && latin);
+    EXPECT_EQ(u.ChercherOuCreerRelationFamille(famille + 100, latin, classe, cree, FAM_Classe), 0u);
+    const uint32_t lien = u.ChercherOuCreerRelationFamille(famille, latin, classe, cree, FAM_Classe);
+    EXPECT_TRUE(cree && lien);
+    EXPECT_EQ(u.ChercherOuCreerRelationFamille(famille, latin, classe, cree, FAM_Classe), lien);
+    EXPECT_FALSE(cree);
+
+    // References.
+    const uint32_t madame = u.ChercherOuCreerCivilite(u"Madame Dr", cree);
+    EXPECT_TRUE(cree && madame);
+    const uint32_t pays = u.ChercherOuCreerPays(u"Ruritanie", cree);
+    EXPECT_TRUE(cree && pays);
+    EXPECT_EQ(u.ChercherOuCreerPays(u"Ruritanie", cree), pays);
+    EXPECT_FALSE(cree);
+    const uint32_t dept = u.ChercherOuCreerDepartement(u"976", u"Mayotte");
+    EXPECT_NE(dept, 0u);
+    EXPECT_EQ(u.ChercherOuCreerDepartement(u"976", u""), dept);
+
+    // Guardians of one name: by identity and first address line, else by what was imported.
+    auto responsable = [&](const String& APrenoms, uint32_t ACivilite, const String& AAdresse) {
+        TypeResponsable r{};
+        b->XiResponsable()->RemplirArticleDefaut(r);
+        r.Nom = u"Martin";
+        r.Prenoms = APrenoms;
+        r.NumeroCivilite = ACivilite;
+        TypeCoordonnees c{};
+        b->XiCoordonnees()->RemplirArticleDefaut(c);
+        c.Adresse1 = AAdresse;
+        return CreerResponsableSurModele(r, c);
+    };
+    const uint32_t monsieur = u.ChercherOuCreerCivilite(u"Monsieur Dr", cree);
+    const uint32_t r1 = responsable(u"Marie", madame, u"1 rue Haute");
+    const uint32_t r2 = responsable(u"Marie", monsieur, u"2 Rue Basse");
+    ASSERT_TRUE(r1 && r2);
+    struct Cas {
+        const char* Nom;
+        uint32_t Civilite;
+        const char16_t* Adresse;
+        bool CiviliteImportee, AdresseImportee;
+        uint32_t Attendu;
+    } cas[] = {
+        {"identity and address", madame, u"1 rue Haute", true, true, r1},
+        {"civility alone", monsieur, u"", true, false, r2},
+        {"address alone, case and accents aside", 0, u" 2 RUE BASSE ", false, true, r2},
+        {"neither, two of that name", 0, u"", false, false, 0},
+        {"both, no match", monsieur, u"1 rue Haute", true, true, 0},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(u.ChercherResponsable(u"Martin", u"Marie", 0, c.Civilite, c.Adresse, c.CiviliteImportee,
+                                        c.AdresseImportee),
+                  c.Attendu)
+            << c.Nom;
+    EXPECT_EQ(u.ChercherResponsable(u"Martin", u"Jean", 0, 0, u"", false, false), 0u);
+}

@@ -1,10 +1,21 @@
 // The subject and room imports run on a text file into a school base served by the data server,
 // writing only through the services: each write a commit another logged-in client receives, the
 // report stored with the base and fetched by a client, the base read back as after a restart.
-// Hostile files write nothing and raise nothing.
+// Hostile files write nothing and raise nothing. The routines that find or create articles
+// through the services, and the fields bound to the base's grid and levels.
 
 #include "exchange/framework/ChampsListes.h"
+#include "data/settings/ParametresBrv_Grille.h"
+#include "data/settings/ParametresBrv_Libelle.h"
+#include "engine/occupation/WinDispo.h"
+#include "exchange/timetable/ChampImportDisciplineTlx.h"
+#include "exchange/timetable/ChampImportDureeTlx.h"
 #include "exchange/timetable/ChampImportFamillesTlx.h"
+#include "exchange/timetable/ChampImportHeureCoursTlx.h"
+#include "exchange/timetable/ChampImportJourOuvresTlx.h"
+#include "exchange/timetable/ChampImportNiveauTlx.h"
+#include "exchange/timetable/OptionsFormatImportTlx.h"
+#include "foundation/rtl/Format.h"
 #include "exchange/timetable/ImportMatiere.h"
 #include "exchange/timetable/ImportSalle.h"
 #include "exchange/timetable/RapportDetaille.h"
@@ -15,6 +26,7 @@
 #include "services/tests/ServeurServicesEssai.h"
 #include "tables/common/tests/BaseEnServiceEssai.h"
 #include "tables/references/TableBrv_Famille.h"
+#include "tables/references/TableBrv_Niveau.h"
 #include "tables/references/TableBrv_RelationFamille.h"
 #include "tables/references/TableBrv_SousFamille.h"
 #include "tables/timetable/TableBrv_Matiere.h"
@@ -24,6 +36,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <optional>
 
@@ -379,4 +392,77 @@ TEST_F(ImportMatiereSalle, ChercherOuCreerParLesServices) {
                   c.Attendu)
             << c.Nom;
     EXPECT_EQ(u.ChercherResponsable(u"Martin", u"Jean", 0, 0, u"", false, false), 0u);
+}
+
+TEST_F(ImportMatiereSalle, ChampsDeLaGrille) {
+    TBaseXiBrv* b = B.Base();
+    TParametresGrille* grille = b->ParametresGrille();
+    TParametresLibelle* libelles = b->ParametresLibelle();
+    const double place = grille->DureePlace().FValeur;
+    ASSERT_GT(place, 0);
+    ASSERT_GT(libelles->GetHeureLibelleHoraire(H_Debut, 1).Valeur, 0);
+
+    // Start hours: a label, a time exactly between two labels (the earlier place), "Non placé",
+    // a time no label is near.
+    const double debut0 = libelles->GetHeureLibelleHoraire(H_Debut, 0).Valeur;
+    const double debut1 = libelles->GetHeureLibelleHoraire(H_Debut, 1).Valeur;
+    auto heure = [](double AJour) {
+        const int32_t minutes = int32_t(std::lround(AJour * 1440));
+        return Format(u"%dh%.2d", minutes / 60, minutes % 60);
+    };
+    TChampImportHeureCoursTlx hc(u"HRDEBUT", false, b);
+    hc.InitialiserValeur();
+    EXPECT_EQ(hc.FPlaceDansJour, TChampImportJourOuvresTlx::PlaceNonPlacee);
+    hc.SetFrom(heure(debut1), nullptr, false);
+    EXPECT_EQ(hc.FPlaceDansJour, 1u);
+    hc.SetFrom(heure((debut0 + debut1) / 2), nullptr, false);
+    EXPECT_EQ(hc.FPlaceDansJour, 0u) << ToUtf8(heure((debut0 + debut1) / 2));
+    hc.SetFrom(u"Non placé", nullptr, false);
+    EXPECT_EQ(hc.FPlaceDansJour, TChampImportJourOuvresTlx::PlaceNonPlacee);
+    EXPECT_THROW(hc.SetFrom(u"3h00", nullptr, false), EExceptionImportExportHeureCours);
+    EXPECT_NO_THROW(hc.SetFrom(u"3h00", nullptr, true));
+    EXPECT_EQ(hc.FPlaceDansJour, TChampImportJourOuvresTlx::PlaceNonPlacee);
+
+    // Working days: the k-th working day starts k days of places in.
+    TChampImportJourOuvresTlx jour(u"JOUR", false, b);
+    std::vector<uint32_t> ouvres;
+    for (uint32_t j = 0; j < 7; ++j)
+        if (grille->JoursOuvres()[j]) ouvres.push_back(j);
+    ASSERT_GE(ouvres.size(), 2u);
+    jour.SetFrom(NomJour(b, ouvres[1], true), nullptr, false);
+    EXPECT_EQ(jour.FPlacesDebutJour, grille->PlacesParJour());
+    jour.SetFrom(u"Non placé", nullptr, false);
+    EXPECT_EQ(jour.FPlacesDebutJour, TChampImportJourOuvresTlx::PlaceNonPlacee);
+    EXPECT_THROW(jour.SetFrom(u"Jour de fête", nullptr, false), EExceptionImportExportEnumere);
+
+    // Durations in sequences: whole places of the grid, or refused.
+    TOptionsFormatImportTlx options;
+    options.FDureeEnSequence = true;
+    TChampImportDureeTlx duree(u"DUREE", false, b);
+    const uint32_t n = grille->PlacesParSequence();
+    duree.SetFrom(u"2", &options, false);
+    EXPECT_NEAR(duree.FVal.FValeur, 2 * n * place, 1e-9);
+    duree.SetFrom(u"0,5", &options, true);
+    EXPECT_NEAR(duree.FVal.FValeur, std::round(0.5 * n) * place, 1e-9);
+    EXPECT_THROW(duree.SetFrom(u"deux", &options, false), EExceptionImportExportFormatDouble);
+    if (n > 1) {
+        EXPECT_THROW(duree.SetFrom(FloatToStr(1.0 / (2 * n)), &options, false),
+                     EExceptionImportExportDureeMultiplePasHoraire);
+    }
+
+    // Levels: the labels of the base's levels; empty only when not mandatory.
+    TChampImportNiveauTlx niveau(u"NIVEAU", true, b);
+    TypeNiveau premier{};
+    b->XiNiveau()->LireArticle(b->XiNiveau()->TousLesNumeros().front(), premier);
+    EXPECT_NO_THROW(niveau.SetFrom(premier.Libelle, nullptr, false));
+    EXPECT_THROW(niveau.SetFrom(u"Niveau inconnu", nullptr, false), EExceptionImportExportEnumere);
+    EXPECT_FALSE(niveau.FAccepterChaineVide);
+    EXPECT_TRUE(TChampImportNiveauTlx(u"NIVEAU", false, b).FAccepterChaineVide);
+
+    // Disciplines: code and label around the first blank.
+    TChampImportDisciplineTlx discipline(u"DISCIPLINE", false);
+    discipline.SetFrom(u"L0100 Lettres mod", nullptr, false);
+    EXPECT_EQ(discipline.FCode, u"L0100");
+    EXPECT_EQ(discipline.FLib, u"Lettres mod");
+    EXPECT_THROW(discipline.SetFrom(u"L01000000 Lettres", nullptr, false), EExceptionImportExportChampsMultiples);
 }

@@ -1,0 +1,73 @@
+#include "exchange/timetable/ChampImportDureeTlx.h"
+
+#include "data/settings/ParametresBrv_Grille.h"
+#include "exchange/timetable/OptionsFormatImportTlx.h"
+#include "foundation/rtl/Format.h"
+#include "queries/schema/BaseXiBrv.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+TLX_CLASS_IMPL(TChampImportDureeTlx)
+
+namespace champ_import_duree_tlx {
+
+// A real written with either decimal separator; false when the text is no real.
+bool LireReel(const String& ATexte, double& AValeur) {
+    std::string ascii;
+    for (char16_t c : ATexte) {
+        if (c > 127) return false;
+        ascii += c == u',' ? '.' : char(c);
+    }
+    if (ascii.empty()) return false;
+    const char* debut = ascii.c_str();
+    const char* fin = debut + ascii.size();
+    if (*debut == '+') ++debut;
+    const auto r = std::from_chars(debut, fin, AValeur);
+    return r.ec == std::errc() && r.ptr == fin && std::isfinite(AValeur);
+}
+
+String Reel(double AValeur) {
+    return FloatToStr(AValeur);
+}
+
+} // namespace champ_import_duree_tlx
+
+void TChampImportDureeTlx::SetFrom(const String& AVal, TOptionsFormatImportExport* AFormat, bool AAutoCorrection) {
+    namespace d = champ_import_duree_tlx;
+    auto* options = dynamic_cast<TOptionsFormatImportTlx*>(AFormat);
+    TParametresGrille* grille = FBase ? FBase->ParametresGrille() : nullptr;
+    const String s = Trim(AVal);
+    if (!options || !options->FDureeEnSequence || options->FTypeFormat != vqFormatString || !grille ||
+        grille->PlacesParSequence() == 0 || grille->DureeSequence().FValeur <= 0 || s.empty()) {
+        TChampImportDuree::SetFrom(AVal, AFormat, AAutoCorrection);
+        return;
+    }
+    const double sequence = grille->DureeSequence().FValeur;
+    const double n = double(grille->PlacesParSequence());
+    double valeur = 0;
+    if (!d::LireReel(s, valeur)) {
+        if (!AAutoCorrection)
+            throw EExceptionImportExportFormatDouble(
+                SEI_ValeurDefaut, Format(champ_duree_tlx_messages::RS_DureeSequenceInvalide, s), s);
+        FVal = FValDefaut;
+        return;
+    }
+    const bool avecMin = !FValMin.EstInfinie();
+    const bool avecMax = !FValMax.EstInfinie();
+    const double min = FValMin.FValeur / sequence, max = FValMax.FValeur / sequence;
+    if ((avecMin && valeur < min) || (avecMax && valeur > max)) {
+        if (!AAutoCorrection)
+            throw EExceptionImportExportHorsBornes(SEI_ValeurDefaut, avecMin ? d::Reel(min) : String(),
+                                                   avecMax ? d::Reel(max) : String(), s);
+        valeur = avecMin && valeur < min ? min : max;
+    }
+    const double k = std::round(n * valeur);
+    if (std::fabs(k / n - valeur) > 1e-9) {
+        if (!AAutoCorrection)
+            throw EExceptionImportExportDureeMultiplePasHoraire(SEI_Modification, d::Reel(1 / n), s);
+        valeur = k / n;
+    }
+    FVal = TypeDuree(std::round(n * valeur) * grille->DureePlace().FValeur);
+}

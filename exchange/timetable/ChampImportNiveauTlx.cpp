@@ -1,0 +1,17 @@
+#include "exchange/timetable/ChampImportNiveauTlx.h"
+
+#include "queries/schema/BaseXiBrv.h"
+#include "tables/references/TableBrv_Niveau.h"
+
+TLX_CLASS_IMPL(TChampImportNiveauTlx)
+
+TChampImportNiveauTlx::TChampImportNiveauTlx(const String& ANom, bool AObligatoire, TBaseXiBrv* ABase)
+    : TChampImportEnumere(ANom, AObligatoire) {
+    FAccepterChaineVide = !AObligatoire;
+    TXiNiveau* niveaux = ABase ? ABase->XiNiveau() : nullptr;
+    if (!niveaux) return;
+    for (uint32_t n : niveaux->TousLesNumeros()) {
+        TypeNiveau niveau{};
+        if (niveaux->TryLireArticle(n, niveau)) FListeValeurs.emplace_back(niveau.Libelle, nullptr);
+    }
+}

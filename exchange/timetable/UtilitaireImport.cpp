@@ -10,6 +10,7 @@
 #include "tables/references/TableBrv_Civilite.h"
 #include "tables/references/TableBrv_Departement.h"
 #include "tables/references/TableBrv_Pays.h"
+#include "tables/references/TableBrv_Discipline.h"
 #include "tables/references/TableBrv_Famille.h"
 #include "tables/references/TableBrv_Niveau.h"
 #include "tables/references/TableBrv_RelationFamille.h"
@@ -140,6 +141,19 @@ uint32_t TUtilitaireImport::ChercherOuCreerProfesseur(const String& ANom, const 
     return utilitaire_import::ChercherOuCreer(
         ACree, [&] { return ChercherProfesseur(ANom, APrenom); },
         [&] { return CreerProfesseur(ANom, APrenom) != 0; });
+}
+
+uint32_t TUtilitaireImport::ChercherOuCreerDiscipline(const String& ACode, const String& ALibelle, bool& ACree) {
+    TXiDiscipline* disciplines = TableBaseCourante<TXiDiscipline>();
+    if (!disciplines) return ACree = false;
+    const uint32_t numero = utilitaire_import::ChercherOuCreer(
+        ACree, [&] { return disciplines->ChercherParNom(ACode); },
+        [&] { return CreerParService(&IServiceDiscipline::Creer, ACode, ALibelle) != 0; });
+    TypeDiscipline discipline{};
+    if (numero && !ACree && !ALibelle.empty() && disciplines->TryLireArticle(numero, discipline) &&
+        discipline.Libelle != ALibelle)
+        AppelerService(&IServiceDiscipline::ModifierLibelle, numero, ALibelle);
+    return numero;
 }
 
 uint32_t TUtilitaireImport::ChercherOuCreerCivilite(const String& ANom, bool& ACree) {

@@ -41,6 +41,8 @@ public:
     uint32_t ChercherProfesseur(const String& ANom, const String& APrenom);
     uint32_t ChercherOuCreerProfesseur(const String& ANom, const String& APrenom, bool& ACree) override;
 
+    // By code; found with a given label that differs from the stored one, the label is updated.
+    uint32_t ChercherOuCreerDiscipline(const String& ACode, const String& ALibelle, bool& ACree);
     uint32_t ChercherOuCreerCivilite(const String& ANom, bool& ACree);
     // Created with the name as its nationality too, as the country helpers of the client do.
     uint32_t ChercherOuCreerPays(const String& ANom, bool& ACree);

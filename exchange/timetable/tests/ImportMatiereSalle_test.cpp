@@ -1,4 +1,4 @@
-// The subject and room imports run on a text file into a school base served by the data server,
+// The subject, room and study-code imports run on a text file into a school base served by the data server,
 // writing only through the services: each write a commit another logged-in client receives, the
 // report stored with the base and fetched by a client, the base read back as after a restart.
 // Hostile files write nothing and raise nothing. The routines that find or create articles
@@ -16,6 +16,7 @@
 #include "exchange/timetable/ChampImportNiveauTlx.h"
 #include "exchange/timetable/OptionsFormatImportTlx.h"
 #include "foundation/rtl/Format.h"
+#include "exchange/timetable/ImportMEF.h"
 #include "exchange/timetable/ImportMatiere.h"
 #include "exchange/timetable/ImportSalle.h"
 #include "exchange/timetable/RapportDetaille.h"
@@ -25,11 +26,15 @@
 #include "services/documents/tests/DocumentsEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
 #include "tables/common/tests/BaseEnServiceEssai.h"
+#include "tables/references/TableBrv_Discipline.h"
 #include "tables/references/TableBrv_Famille.h"
+#include "tables/references/TableBrv_MEF.h"
 #include "tables/references/TableBrv_Niveau.h"
 #include "tables/references/TableBrv_RelationFamille.h"
 #include "tables/references/TableBrv_SousFamille.h"
 #include "tables/timetable/TableBrv_Matiere.h"
+#include "tables/timetable/TableBrv_Ponderation.h"
+#include "tables/timetable/TableBrv_RelationMatiereMEF.h"
 #include "tables/remaining/TableCP_RapportDImport.h"
 #include "tables/timetable/TableBrv_RelationSalles.h"
 #include "tables/timetable/TableBrv_Salle.h"
@@ -38,6 +43,7 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
 #include <optional>
 
 TLX_SERVICE_IMPL(IServiceEssaiServeur)
@@ -465,4 +471,54 @@ TEST_F(ImportMatiereSalle, ChampsDeLaGrille) {
     EXPECT_EQ(discipline.FCode, u"L0100");
     EXPECT_EQ(discipline.FLib, u"Lettres mod");
     EXPECT_THROW(discipline.SetFrom(u"L01000000 Lettres", nullptr, false), EExceptionImportExportChampsMultiples);
+}
+
+TEST_F(ImportMatiereSalle, CodesDEtudeEtLeursMatieres) {
+    const uint32_t mathematiques = NouvelleMatiere(u"Maths", u"MA");
+    auto importer = [&](const std::string& ATexte) {
+        return Importer<TImportMEF>(ATexte, u"MEF", [](TImportMEF& I) {
+            return std::vector<TChampImport*>{I.FCode1,    I.FCode2,    I.FLibelle,   I.FEffectif,   I.FMatiereNom,
+                                              I.FMatiereCode, I.FPonderation, I.FDiscCode, I.FDiscLib, I.FDiscCetL,
+                                              I.FEffMat,   I.FDureeClasse, I.FModalite};
+        });
+    };
+    // A study code created with its subject tie; a second line ties another, new subject; the
+    // discipline from DISCCODE wins over DISCCL; a third line changes the first tie. A weighting
+    // is never left empty.
+    EXPECT_EQ(importer("100;1;;25;Maths;MA;1,5;L01;Lettres;X9 Autre;20;3h00;O\r\n"
+                       "100;1;;;Physique;PH;1,5;;;P01 Physique;;;\r\n"
+                       "100;1;;30;Maths;MA;1,5;;;;24;;F\r\n"),
+              3);
+    TBaseXiBrv* b = B.Base();
+    const uint32_t mef = b->XiMEF()->ChercherParCodes(u"100", u"1");
+    ASSERT_NE(mef, 0u);
+    TypeMEF article{};
+    b->XiMEF()->LireArticle(mef, article);
+    EXPECT_EQ(article.Libelle, u"100");
+    EXPECT_EQ(article.EffectifMEF, 30u);
+    const uint32_t physique = Matiere(u"Physique", u"PH");
+    ASSERT_NE(physique, 0u);
+    std::map<uint32_t, TypeRelationMatiereMEF> liens;
+    for (uint32_t n : b->XiRelationMatiereMEF()->NumerosRelationsMatiereDuMEF(mef)) {
+        TypeRelationMatiereMEF r{};
+        b->XiRelationMatiereMEF()->LireArticle(n, r);
+        liens[r.NumeroMatiere] = r;
+    }
+    ASSERT_EQ(liens.size(), 2u);
+    const TypeRelationMatiereMEF& maths = liens[mathematiques];
+    EXPECT_TRUE(maths.CreationManuelle);
+    EXPECT_EQ(maths.Effectif, 24u);
+    EXPECT_EQ(maths.ModaliteDElection, Facultative);
+    EXPECT_NEAR(maths.DureeClasseEtablissement.FValeur, 3.0 / 24, 1e-9);
+    TypePonderation ponderation{};
+    b->XiPonderation()->LireArticle(maths.NumeroPonderation, ponderation);
+    EXPECT_DOUBLE_EQ(ponderation.Numerateur / ponderation.Denominateur, 1.5);
+    EXPECT_EQ(maths.NumeroDiscipline, b->XiDiscipline()->ChercherParNom(u"L01"));
+    EXPECT_EQ(liens[physique].NumeroDiscipline, b->XiDiscipline()->ChercherParNom(u"P01"));
+    EXPECT_EQ(b->XiDiscipline()->ChercherParNom(u"X9"), 0u);
+
+    TRapportDetaille relu;
+    ASSERT_TRUE(relu.RestaurerDepuisFichier(b, u"MEF"));
+    EXPECT_EQ(relu.GetNombrePourTypeLigne(tlrCreation), 1);
+    EXPECT_EQ(relu.GetNombrePourTypeLigne(tlrModification), 2);
 }

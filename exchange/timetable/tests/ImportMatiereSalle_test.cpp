@@ -266,6 +266,17 @@ TEST_F(ImportMatiereSalle, ParLeServeurLeRapportEstStockeRecuPuisGardeApresRedem
     relue->BaseXi->XiMatiere()->LireArticle(francais, m);
     EXPECT_EQ(m.CouleurMatiere, TColor(255));
     EXPECT_EQ(relue->BaseXi->XiRapportDImport()->PremierRapportDeLibelle(u"Matières"), numero);
+    // Its stored report, read through the restarted base's own import-report service.
+    TListeProxiesServicesInvocables services;
+    relue->BaseXi->FichiersExternes->SetInstanciateurConfiguration(B.Instanciateur.get());
+    relue->BaseXi->FichiersExternes->InitialiserConfiguration(B.Dossier.Nom("ecole"));
+    CreerServicesDocuments(&services, relue->BaseXi.get(), B.Controle.get());
+    relue->BaseXi->SetListeServices(&services);
+    TRapportDetaille apres;
+    EXPECT_TRUE(apres.RestaurerDepuisFichier(relue->BaseXi.get(), u"Matières"));
+    EXPECT_EQ(apres.Octets(), Rapport->Octets());
+    relue->BaseXi->SetListeServices(nullptr);
+    services.Vider();
 }
 
 TEST_F(ImportMatiereSalle, EntreesHostilesNEcriventRien) {

@@ -18,6 +18,9 @@
 #include "tables/timetable/TableBrv_Classe.h"
 #include "tables/timetable/TableBrv_Matiere.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace utilitaire_import {
 
 // Looks, creates when missing, looks again; ACree when the second look finds it.
@@ -206,4 +209,83 @@ uint32_t TUtilitaireImport::ChercherResponsable(const String& ANom, const String
     }
     if (!ACiviliteImportee && !AAdresseImportee) return utilitaire_import::Unique(homonymes);
     return 0;
+}
+
+std::span<const TypeViewImportExportChamp> TUtilitaireImport::ColonnesCoordonnees() {
+    static const TypeViewImportExportChamp colonnes[] = {
+        {u"ADRESSE1", u"Adresse 1", 32},
+        {u"ADRESSE2", u"Adresse 2", 32},
+        {u"ADRESSE3", u"Adresse 3", 32},
+        {u"ADRESSE4", u"Adresse 4", 32},
+        {u"CODEPOSTAL", u"Code postal", 10},
+        {u"VILLE", u"Ville", 30},
+        {u"Departement", u"Département", 0},
+        {u"DeptCode", u"Code", 3},
+        {u"DeptLib", u"Libellé", 30},
+        {u"PAYS", u"Pays", 30},
+        {u"EMAIL", u"Adresse e-mail", 60},
+        {u"TEL", u"Téléphone fixe", 20},
+        {u"INDIC", u"Indicatif téléphonique", 20},
+        {u"PORTABLE", u"Téléphone portable", 20},
+        {u"AvecSMS", u"Accepte les SMS", 6},
+        {u"PORTINDIC", u"Portable avec indicatif", 20},
+        {u"BUREAU", u"Téléphone Bureau", 20},
+        {u"FAX", u"Fax", 20},
+        {u"AvecMail", u"Accepte les eMail", 6},
+        {u"AdrPrivee", u"Adresse privée", 6},
+    };
+    return colonnes;
+}
+
+std::span<const TypeViewImportExportChamp> TUtilitaireImport::ColonnesResponsable() {
+    static const TypeViewImportExportChamp colonnes[] = {
+        {u"CIVILITE", u"Civilité", 20},
+        {u"NOM", u"Nom", 25},
+        {u"PRENOM", u"Prénom", 25},
+        {u"SITUATION", u"Situation", 40},
+        {u"SITULIB", u"Situation (Libellé)", 40},
+        {u"SITUCODE", u"Situation (Code)", 2},
+        {u"PROFESSION", u"Profession", 40},
+        {u"PROFLIB", u"Profession (Libellé)", 40},
+        {u"PROFCODE", u"Profession (Code)", 2},
+        {u"COORD", u"Coord.", 0},
+        {u"PARENTE", u"Lien de parenté", 40},
+        {u"PARENTLIB", u"Lien de parenté (Libellé)", 40},
+        {u"PARENTCODE", u"Lien de parenté (Code)", 1},
+        {u"COURRIER", u"Destinataires des courriers", 6},
+        {u"UID", u"Identifiant de connexion", 32},
+        {u"MDP", u"Mot De Passe", 12},
+        {u"UIDENT", u"Identifiant Varenta", 32},
+        {u"CAS", u"Identifiant CAS", 32},
+    };
+    return colonnes;
+}
+
+std::vector<TypeViewImportExportChamp> TUtilitaireImport::InsererColonnes(
+    const String& ANomRef, const String& ASuffixe, const std::vector<TypeViewImportExportChamp>& AVue,
+    std::span<const TypeViewImportExportChamp> ATable) {
+    std::vector<TypeViewImportExportChamp> resultat = AVue;
+    const auto apres = std::find_if(resultat.begin(), resultat.end(),
+                                    [&](const TypeViewImportExportChamp& c) { return c.NomRef == ANomRef; });
+    if (apres == resultat.end()) return resultat;
+    std::vector<TypeViewImportExportChamp> inseres;
+    for (const TypeViewImportExportChamp& c : ATable) inseres.push_back({c.NomRef + ASuffixe, c.NomAffichage, c.TailleFixe});
+    resultat.insert(std::next(apres), inseres.begin(), inseres.end());
+    return resultat;
+}
+
+std::vector<TypeViewImportExportChamp> TUtilitaireImport::InsererColonnesCoordonnees(
+    const String& ANomRef, const std::vector<TypeViewImportExportChamp>& AVue) {
+    return InsererColonnes(ANomRef, String(), AVue, ColonnesCoordonnees());
+}
+
+std::vector<TypeViewImportExportChamp> TUtilitaireImport::InsererColonnesCoordonneesSuffixe(
+    const String& ANomRef, const String& ASuffixe, const std::vector<TypeViewImportExportChamp>& AVue) {
+    return InsererColonnes(ANomRef, ASuffixe, AVue, ColonnesCoordonnees());
+}
+
+std::vector<TypeViewImportExportChamp> TUtilitaireImport::InsererColonnesResponsable(
+    const String& ANomRef, const String& ASuffixe, const std::vector<TypeViewImportExportChamp>& AVue) {
+    return InsererColonnesCoordonneesSuffixe(u"COORD" + ASuffixe, ASuffixe,
+                                             InsererColonnes(ANomRef, ASuffixe, AVue, ColonnesResponsable()));
 }

@@ -9,9 +9,12 @@
 // teachers (`Installer`).
 
 #include "engine/client/ServicesClient.h"
+#include "exchange/framework/VuesImportExport.h"
 #include "tables/references/Type_GenreFamille.h"
 
 #include <cstdint>
+#include <span>
+#include <vector>
 
 class TUtilitaireImport : public IChercheurRessourcesImport {
 public:
@@ -55,4 +58,20 @@ public:
     // the single one of those names. 0 otherwise.
     uint32_t ChercherResponsable(const String& ANom, const String& APrenoms, uint32_t AEleve, uint32_t ACivilite,
                                  const String& AAdresse1, bool ACiviliteImportee, bool AAdresseImportee);
+
+    // Columns of a view: a copy of AVue with the rows of ATable (names followed by ASuffixe)
+    // inserted right after the first row named ANomRef; unchanged when no row has that name.
+    static std::vector<TypeViewImportExportChamp> InsererColonnes(const String& ANomRef, const String& ASuffixe,
+                                                                  const std::vector<TypeViewImportExportChamp>& AVue,
+                                                                  std::span<const TypeViewImportExportChamp> ATable);
+    // The 20 coordinate columns, without or with a suffix.
+    static std::vector<TypeViewImportExportChamp> InsererColonnesCoordonnees(
+        const String& ANomRef, const std::vector<TypeViewImportExportChamp>& AVue);
+    static std::vector<TypeViewImportExportChamp> InsererColonnesCoordonneesSuffixe(
+        const String& ANomRef, const String& ASuffixe, const std::vector<TypeViewImportExportChamp>& AVue);
+    // The 18 guardian columns after ANomRef, then the coordinate columns after "COORD" + suffix.
+    static std::vector<TypeViewImportExportChamp> InsererColonnesResponsable(
+        const String& ANomRef, const String& ASuffixe, const std::vector<TypeViewImportExportChamp>& AVue);
+    static std::span<const TypeViewImportExportChamp> ColonnesCoordonnees();
+    static std::span<const TypeViewImportExportChamp> ColonnesResponsable();
 };

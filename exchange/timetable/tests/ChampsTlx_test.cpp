@@ -1,11 +1,13 @@
 // The timetable fields read from text: class designations, alternations, weightings (also in
-// sixtieths), structures and sites, each a table of cells with what the field holds or its refusal.
+// sixtieths), structures and sites, the mobile-phone export and the columns inserted into a view, each a table of cells with what the field holds or its refusal.
 
+#include "exchange/timetable/ChampExportPortable.h"
 #include "exchange/timetable/ChampImportAlternanceTlx.h"
 #include "exchange/timetable/ChampImportClasseTlx.h"
 #include "exchange/timetable/ChampImportPonderationTlx.h"
 #include "exchange/timetable/ChampImportSitesTlx.h"
 #include "exchange/timetable/ChampImportStructuresTlx.h"
+#include "exchange/timetable/UtilitaireImport.h"
 
 #include <gtest/gtest.h>
 
@@ -146,4 +148,50 @@ TEST(ChampsTlx, StructuresEtSites) {
         EXPECT_EQ(sites.GetSalle(int32_t(i)), attendu[i].second) << i;
     }
     EXPECT_EQ(sites.GetSite(9), u"");
+}
+
+TEST(ChampsTlx, PortableExporte) {
+    struct Cas {
+        const char16_t *Indicatif, *Numero;
+        const char16_t *Portable, *AvecIndicatif;
+    } cas[] = {
+        {u"33", u" 06 12.34-56 78 ", u"06 12.34-56 78", u"+33612345678"},
+        {u" +33 ", u"06 12 34 56 78", u"06 12 34 56 78", u"+33612345678"},
+        {u"", u"06 12 34 56 78", u"06 12 34 56 78", u""},
+        {u"33", u"  ", u"", u""},
+    };
+    for (const Cas& c : cas) {
+        TChampExportPortable portable(u"PORTABLE", u"PORTABLE", false);
+        TChampExportPortable indic(u"PORTINDIC", u"PORTINDIC", false);
+        portable.SetValeur({c.Indicatif, c.Numero}, false);
+        indic.SetValeur({c.Indicatif, c.Numero}, true);
+        EXPECT_EQ(portable.FVal, c.Portable) << ToUtf8(c.Numero);
+        EXPECT_EQ(indic.FVal, c.AvecIndicatif) << ToUtf8(c.Numero);
+    }
+}
+
+TEST(ChampsTlx, ColonnesInsereesApresLeurReference) {
+    const std::vector<TypeViewImportExportChamp> vue = {{u"NOM", u"Nom", 30}, {u"RESP1", u"Responsable", 0},
+                                                        {u"FIN", u"Fin", 5}};
+    auto noms = [](const std::vector<TypeViewImportExportChamp>& AVue) {
+        std::vector<String> r;
+        for (const auto& c : AVue) r.push_back(c.NomRef);
+        return r;
+    };
+    const auto coordonnees = TUtilitaireImport::InsererColonnesCoordonneesSuffixe(u"NOM", u"_1", vue);
+    ASSERT_EQ(coordonnees.size(), 23u);
+    EXPECT_EQ(coordonnees[1].NomRef, u"ADRESSE1_1");
+    EXPECT_EQ(coordonnees[1].TailleFixe, 32);
+    EXPECT_EQ(coordonnees[20].NomRef, u"AdrPrivee_1");
+    EXPECT_EQ(coordonnees[21].NomRef, u"RESP1");
+    EXPECT_EQ(noms(TUtilitaireImport::InsererColonnesCoordonnees(u"ABSENT", vue)), noms(vue));
+
+    const auto responsable = TUtilitaireImport::InsererColonnesResponsable(u"RESP1", u"1", vue);
+    ASSERT_EQ(responsable.size(), 3u + 18u + 20u);
+    EXPECT_EQ(responsable[2].NomRef, u"CIVILITE1");
+    EXPECT_EQ(responsable[11].NomRef, u"COORD1");
+    EXPECT_EQ(responsable[12].NomRef, u"ADRESSE11");
+    EXPECT_EQ(responsable[31].NomRef, u"AdrPrivee1");
+    EXPECT_EQ(responsable[32].NomRef, u"PARENTE1");
+    EXPECT_EQ(responsable.back().NomRef, u"FIN");
 }

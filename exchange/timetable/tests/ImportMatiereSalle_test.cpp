@@ -8,6 +8,7 @@
 #include "data/settings/ParametresBrv_Grille.h"
 #include "data/settings/ParametresBrv_Libelle.h"
 #include "engine/occupation/WinDispo.h"
+#include "exchange/timetable/ChampExportStatutTlx.h"
 #include "exchange/timetable/ChampImportDisciplineTlx.h"
 #include "exchange/timetable/ChampImportDureeTlx.h"
 #include "exchange/timetable/ChampImportFamillesTlx.h"
@@ -26,6 +27,7 @@
 #include "services/documents/tests/DocumentsEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
 #include "tables/common/tests/BaseEnServiceEssai.h"
+#include "tables/people/TableBrv_Statut.h"
 #include "tables/references/TableBrv_Discipline.h"
 #include "tables/references/TableBrv_Famille.h"
 #include "tables/references/TableBrv_MEF.h"
@@ -475,6 +477,19 @@ TEST_F(ImportMatiereSalle, ChampsDeLaGrille) {
     EXPECT_THROW(niveau.SetFrom(u"Niveau inconnu", nullptr, false), EExceptionImportExportEnumere);
     EXPECT_FALSE(niveau.FAccepterChaineVide);
     EXPECT_TRUE(TChampImportNiveauTlx(u"NIVEAU", false, b).FAccepterChaineVide);
+
+    // Export labels of a number: the row's label, empty for 0 or an unknown number.
+    TypeStatut statut{};
+    b->XiStatut()->RemplirArticleDefaut(statut);
+    statut.Libelle = u"Titulaire remplaçant";
+    const uint32_t numeroStatut = b->XiStatut()->CreerArticle(statut);
+    TChampExportStatutTlx export_(u"STATUT", u"STATUT", false);
+    export_.SetValeur(numeroStatut);
+    EXPECT_EQ(export_.FVal, u"Titulaire remplaçant");
+    export_.SetValeur(0);
+    EXPECT_EQ(export_.FVal, u"");
+    export_.SetValeur(numeroStatut + 1000);
+    EXPECT_EQ(export_.FVal, u"");
 
     // Disciplines: code and label around the first blank.
     TChampImportDisciplineTlx discipline(u"DISCIPLINE", false);

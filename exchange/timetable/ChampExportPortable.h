@@ -1,0 +1,14 @@
+#pragma once
+// A mobile-phone export cell: the trimmed number, or its international form ("+33612345678":
+// blanks, dots and dashes removed, the leading digit dropped, the country code in front). The
+// international form stays empty without a number or a country code.
+
+#include "data/valuetypes/UtilitaireDate.h"
+#include "exchange/framework/ChampsStandards.h"
+
+class TChampExportPortable : public TChampExportString {
+    TLX_CLASS(TChampExportPortable, TChampExportString)
+public:
+    using TChampExportString::TChampExportString;
+    void SetValeur(const TypeTelephonePortable& ATelephone, bool AAvecIndicatif);
+};

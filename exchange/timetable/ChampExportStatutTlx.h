@@ -1,0 +1,13 @@
+#pragma once
+// The label of the teacher status of a number, empty for 0 or a number the table does not hold.
+
+#include "exchange/framework/ChampsStandards.h"
+
+#include <cstdint>
+
+class TChampExportStatutTlx : public TChampExportString {
+    TLX_CLASS(TChampExportStatutTlx, TChampExportString)
+public:
+    using TChampExportString::TChampExportString;
+    void SetValeur(uint32_t ANumero);
+};

@@ -8,6 +8,7 @@
 #include "data/settings/ParametresBrv_Grille.h"
 #include "data/settings/ParametresBrv_Libelle.h"
 #include "engine/occupation/WinDispo.h"
+#include "exchange/timetable/ChampExportFamillesTlx.h"
 #include "exchange/timetable/ChampExportStatutTlx.h"
 #include "exchange/timetable/ChampImportDisciplineTlx.h"
 #include "exchange/timetable/ChampImportDureeTlx.h"
@@ -192,6 +193,15 @@ TEST_F(ImportMatiereSalle, MatieresParLibelleEtCode) {
     const uint32_t exactes = B.Base()->XiSousFamille()->ChercherSousFamille(sciences, u"Exactes");
     EXPECT_NE(B.Base()->XiRelationFamille()->ChercherRelation(humaines, histoire, FAM_Matiere), 0u);
     EXPECT_NE(B.Base()->XiRelationFamille()->ChercherRelation(exactes, ma1, FAM_Matiere), 0u);
+    // Exported back: one column per family when the options ask for it.
+    TChampExportFamillesTlx familles(u"FAMILLES", u"Famille", FAM_Matiere);
+    EXPECT_EQ(familles.GetValeurParRang(histoire, 1), std::vector<String>{u"<Sciences>Humaines"});
+    EXPECT_EQ(familles.GetValeurParRang(ma1, 0), std::vector<String>{u"<Sciences>Exactes"});
+    EXPECT_EQ(familles.InitialiserNombreFamille(), 1);
+    TOptionsFormatImportTlx options;
+    EXPECT_TRUE(familles.InitialiserSousChamps(&options).empty());
+    options.FOptionListe = tfelUneParColonne;
+    EXPECT_EQ(familles.InitialiserSousChamps(&options), std::vector<String>{u"Sciences"});
 
     // The report: two subjects created, two changed (a colour, a family tie), one line refused.
     TRapportDetaille relu;

@@ -10,6 +10,7 @@
 #include "engine/occupation/WinDispo.h"
 #include "exchange/timetable/ChampExportFamillesTlx.h"
 #include "exchange/timetable/ChampExportStatutTlx.h"
+#include "exchange/timetable/ChampImportCoordonnees.h"
 #include "exchange/timetable/ChampImportDisciplineTlx.h"
 #include "exchange/timetable/ChampImportDureeTlx.h"
 #include "exchange/timetable/ChampImportFamillesTlx.h"
@@ -29,10 +30,12 @@
 #include "services/tests/ServeurServicesEssai.h"
 #include "tables/common/tests/BaseEnServiceEssai.h"
 #include "tables/people/TableBrv_Statut.h"
+#include "tables/references/TableBrv_Departement.h"
 #include "tables/references/TableBrv_Discipline.h"
 #include "tables/references/TableBrv_Famille.h"
 #include "tables/references/TableBrv_MEF.h"
 #include "tables/references/TableBrv_Niveau.h"
+#include "tables/references/TableBrv_Pays.h"
 #include "tables/references/TableBrv_RelationFamille.h"
 #include "tables/references/TableBrv_SousFamille.h"
 #include "tables/timetable/TableBrv_Matiere.h"
@@ -557,4 +560,60 @@ TEST_F(ImportMatiereSalle, CodesDEtudeEtLeursMatieres) {
     ASSERT_TRUE(relu.RestaurerDepuisFichier(b, u"MEF"));
     EXPECT_EQ(relu.GetNombrePourTypeLigne(tlrCreation), 1);
     EXPECT_EQ(relu.GetNombrePourTypeLigne(tlrModification), 2);
+}
+
+TEST_F(ImportMatiereSalle, CoordonneesFusionneesAvecLesStockees) {
+    TBaseXiBrv* b = B.Base();
+    const TSetChampsCoordonnees tout{tcoordAdresse,  tcoordPays,      tcoordDepartement,   tcoordFixe, tcoordPortable,
+                                     tcoordIndicatif, tcoordTelBureau, tcoordFax, tcoordEmail, tcoordAccepteMail,
+                                     tcoordAccepteSMS, tcoordAdrPrivee};
+    TChampImportCoordonnees champ(u"COORD", tout, false, u"_1");
+    auto stocker = [&](const String& AEmail, bool AAutorise) {
+        TypeCoordonnees c{};
+        b->XiCoordonnees()->RemplirArticleDefaut(c);
+        c.Adresse1 = u"1 rue Haute";
+        c.Email = AEmail;
+        c.EmailAutorise = AAutorise;
+        c.AutreTelephone = u"0100000000";
+        return b->XiCoordonnees()->CreerArticle(c);
+    };
+    // The line: column name -> value, each mapped to the sub-field of that reference.
+    auto lire = [&](uint32_t ANumero, std::initializer_list<std::pair<const char16_t*, const char16_t*>> ACellules,
+                    std::vector<String>& AAutres, TypeCoordonnees& ACoordonnees) {
+        TCorrespondanceImport correspondance(false);
+        champ.InitialiserValeur();
+        for (const auto& [ref, valeur] : ACellules) {
+            TChampImport* sous = champ.SousChamp(ref);
+            EXPECT_TRUE(sous) << ToUtf8(ref);
+            if (!sous) continue;
+            correspondance.Associer(ref, sous);
+            sous->SetFrom(valeur, nullptr, false);
+        }
+        return champ.MettreAJourLesCoordonnees(&correspondance, ANumero, AAutres, ACoordonnees);
+    };
+    std::vector<String> autres;
+    TypeCoordonnees c{};
+
+    // An e-mail added where none was stored turns the permission on; "FAX" wins over "BUREAU".
+    EXPECT_TRUE(lire(stocker(u"", false), {{u"EMAIL", u"a@b.fr"}, {u"BUREAU", u"0111"}, {u"FAX", u"0222"}}, autres, c));
+    EXPECT_TRUE(c.EmailAutorise);
+    EXPECT_EQ(c.AutreTelephone, u"0222");
+    EXPECT_EQ(c.Adresse1, u"1 rue Haute") << "what is not imported stays";
+    // An e-mail removed turns it off; with "AvecMail" imported, the column decides.
+    EXPECT_TRUE(lire(stocker(u"a@b.fr", true), {{u"EMAIL", u""}}, autres, c));
+    EXPECT_FALSE(c.EmailAutorise);
+    lire(stocker(u"", false), {{u"EMAIL", u"a@b.fr"}, {u"AvecMail", u"N"}}, autres, c);
+    EXPECT_FALSE(c.EmailAutorise);
+    // Nothing different: false. A country and a department found or created through the services.
+    const uint32_t meme = stocker(u"a@b.fr", true);
+    EXPECT_FALSE(lire(meme, {{u"EMAIL", u"a@b.fr"}, {u"ADRESSE1", u"1 rue Haute"}}, autres, c));
+    EXPECT_TRUE(lire(meme, {{u"PAYS", u"Ruritanie"}, {u"DeptCode", u"976"}, {u"DeptLib", u"Mayotte"}}, autres, c));
+    EXPECT_EQ(autres, std::vector<String>{u"Pays"});
+    EXPECT_EQ(c.NumeroPays, b->XiPays()->ChercherParNom(u"Ruritanie"));
+    EXPECT_EQ(c.NumeroDepartement, b->XiDepartement()->ChercherParCode(u"976"));
+    EXPECT_NE(c.NumeroDepartement, 0u);
+    // No stored coordinates: a blank record.
+    EXPECT_TRUE(lire(0, {{u"ADRESSE1", u"2 rue Basse"}}, autres, c));
+    EXPECT_EQ(c.Adresse1, u"2 rue Basse");
+    EXPECT_EQ(champ.GetAdresse1(), u"2 rue Basse");
 }

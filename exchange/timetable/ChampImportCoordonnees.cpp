@@ -1,0 +1,129 @@
+#include "exchange/timetable/ChampImportCoordonnees.h"
+
+#include "engine/client/ServicesClient.h"
+#include "exchange/timetable/ImportTlx.h"
+#include "exchange/timetable/UtilitaireImport.h"
+
+TLX_CLASS_IMPL(TChampImportCoordonnees)
+
+TChampImportCoordonnees::TChampImportCoordonnees(const String& ANom, const TSetChampsCoordonnees& AChamps,
+                                                 bool AObligatoire, const String& ASuffixe)
+    : TChampImportInteger(ANom, AObligatoire), FSuffixe(ASuffixe) {
+    auto texte = [&](const char16_t* ARef, int32_t ALongueur, bool AObligatoireAussi = false) {
+        AddSousChamp(new TChampImportString(ARef + FSuffixe, AObligatoireAussi && AObligatoire, ALongueur));
+    };
+    auto telephone = [&](const char16_t* ARef) { AddSousChamp(new TChampImportTelephone(ARef + FSuffixe, false, 20)); };
+    auto booleen = [&](const char16_t* ARef, bool ADefaut) {
+        auto* champ = new TChampImportBoolean(ARef + FSuffixe, false);
+        champ->FValDefaut = ADefaut;
+        AddSousChamp(champ);
+    };
+    if (AChamps.Contains(tcoordAdresse)) {
+        texte(u"ADRESSE1", 32, true);
+        texte(u"ADRESSE2", 32);
+        texte(u"ADRESSE3", 32);
+        texte(u"ADRESSE4", 32);
+        texte(u"CODEPOSTAL", 10, true);
+        texte(u"VILLE", 30, true);
+    }
+    if (AChamps.Contains(tcoordDepartement)) {
+        auto* departement = new TChampImportInteger(u"Departement" + FSuffixe, false);
+        AddSousChamp(departement);
+        departement->AddSousChamp(new TChampImportString(u"DeptCode" + FSuffixe, true, 3));
+        departement->AddSousChamp(new TChampImportString(u"DeptLib" + FSuffixe, false, 30));
+    }
+    if (AChamps.Contains(tcoordPays)) texte(u"PAYS", 30);
+    if (AChamps.Contains(tcoordFixe)) telephone(u"TEL");
+    if (AChamps.Contains(tcoordPortable)) telephone(u"PORTABLE");
+    if (AChamps.Contains(tcoordIndicatif)) telephone(u"INDIC");
+    if (AChamps.Contains(tcoordTelBureau)) telephone(u"BUREAU");
+    if (AChamps.Contains(tcoordFax)) telephone(u"FAX");
+    if (AChamps.Contains(tcoordAccepteSMS)) booleen(u"AvecSMS", false);
+    if (AChamps.Contains(tcoordEmail)) texte(u"EMAIL", 60);
+    if (AChamps.Contains(tcoordAccepteMail)) booleen(u"AvecMail", true);
+    if (AChamps.Contains(tcoordAdrPrivee)) booleen(u"AdrPrivee", false);
+}
+
+TChampImport* TChampImportCoordonnees::SousChamp(const String& ANomRef) {
+    if (ANomRef == u"DeptCode" || ANomRef == u"DeptLib")
+        return dynamic_cast<TChampImport*>(GetSousChamp(u"Departement" + FSuffixe + u"~" + ANomRef + FSuffixe));
+    return dynamic_cast<TChampImport*>(GetSousChamp(ANomRef + FSuffixe));
+}
+
+String TChampImportCoordonnees::GetAdresse1() {
+    auto* champ = dynamic_cast<TChampImportString*>(SousChamp(u"ADRESSE1"));
+    return champ ? champ->FVal : String();
+}
+
+bool TChampImportCoordonnees::LeChampAdresse1EstImporte(TCorrespondanceImport* ACorresp) {
+    TChampImport* champ = SousChamp(u"ADRESSE1");
+    return champ && ACorresp->EstAssocie(champ);
+}
+
+bool TChampImportCoordonnees::MettreAJourLesCoordonnees(TCorrespondanceImport* ACorresp, uint32_t ANumero,
+                                                        std::vector<String>& AAutresEntitesCreees,
+                                                        TypeCoordonnees& ACoordonnees) {
+    namespace m = champ_coordonnees_messages;
+    AAutresEntitesCreees.clear();
+    TXiCoordonnees* table = TableBaseCourante<TXiCoordonnees>();
+    TypeCoordonnees stocke{};
+    if (!table || !ANumero || !table->TryLireArticle(ANumero, stocke)) {
+        stocke = TypeCoordonnees{};
+        if (table) table->RemplirArticleDefaut(stocke);
+    }
+    ACoordonnees = stocke;
+    auto importe = [&](const char16_t* ARef) -> TChampImport* {
+        TChampImport* champ = SousChamp(ARef);
+        return champ && ACorresp->EstAssocie(champ) ? champ : nullptr;
+    };
+    auto texte = [&](const char16_t* ARef, String& ACible) {
+        if (auto* champ = dynamic_cast<TChampImportString*>(importe(ARef))) ACible = champ->FVal;
+    };
+    auto booleen = [&](const char16_t* ARef, bool& ACible) {
+        auto* champ = dynamic_cast<TChampImportBoolean*>(importe(ARef));
+        if (champ) ACible = champ->FVal;
+        return champ != nullptr;
+    };
+    texte(u"ADRESSE1", ACoordonnees.Adresse1);
+    texte(u"ADRESSE2", ACoordonnees.Adresse2);
+    texte(u"ADRESSE3", ACoordonnees.Adresse3);
+    texte(u"ADRESSE4", ACoordonnees.Adresse4);
+    texte(u"CODEPOSTAL", ACoordonnees.CodePostal);
+    texte(u"TEL", ACoordonnees.TelephoneFixe);
+    texte(u"PORTABLE", ACoordonnees.TelephonePortable.Numero);
+    texte(u"INDIC", ACoordonnees.TelephonePortable.Indicatif);
+    // The later column in field order wins.
+    texte(u"BUREAU", ACoordonnees.AutreTelephone);
+    texte(u"FAX", ACoordonnees.AutreTelephone);
+    texte(u"EMAIL", ACoordonnees.Email);
+    TUtilitaireImport& u = TUtilitaireImport::Instance();
+    bool cree = false;
+    if (auto* ville = dynamic_cast<TChampImportString*>(importe(u"VILLE")); ville && !ville->FVal.empty()) {
+        if (const uint32_t n = ChercherOuCreerVille(ville->FVal, cree)) ACoordonnees.NumeroVille = n;
+        if (cree) AAutresEntitesCreees.push_back(m::RS_EntiteVille);
+    }
+    if (auto* pays = dynamic_cast<TChampImportString*>(importe(u"PAYS")); pays && !pays->FVal.empty()) {
+        if (const uint32_t n = u.ChercherOuCreerPays(pays->FVal, cree)) ACoordonnees.NumeroPays = n;
+        if (cree) AAutresEntitesCreees.push_back(m::RS_EntitePays);
+    }
+    auto* code = dynamic_cast<TChampImportString*>(importe(u"DeptCode"));
+    if (code && !code->FVal.empty()) {
+        auto* libelle = dynamic_cast<TChampImportString*>(importe(u"DeptLib"));
+        if (const uint32_t n = u.ChercherOuCreerDepartement(code->FVal, libelle ? libelle->FVal : String()))
+            ACoordonnees.NumeroDepartement = n;
+    }
+    booleen(u"AvecSMS", ACoordonnees.SMSAutorise);
+    booleen(u"AdrPrivee", ACoordonnees.AdressePrivee);
+    if (!booleen(u"AvecMail", ACoordonnees.EmailAutorise))
+        ACoordonnees.EmailAutorise =
+            TImportTlx::ChangerAutorisationSelonEmail(stocke.Email, ACoordonnees.Email, stocke.EmailAutorise);
+
+    const TypeCoordonnees& a = stocke;
+    const TypeCoordonnees& n = ACoordonnees;
+    return a.Adresse1 != n.Adresse1 || a.Adresse2 != n.Adresse2 || a.Adresse3 != n.Adresse3 ||
+           a.Adresse4 != n.Adresse4 || a.CodePostal != n.CodePostal || a.NumeroVille != n.NumeroVille ||
+           a.NumeroDepartement != n.NumeroDepartement || a.NumeroPays != n.NumeroPays ||
+           a.TelephoneFixe != n.TelephoneFixe || !(a.TelephonePortable == n.TelephonePortable) ||
+           a.AutreTelephone != n.AutreTelephone || a.Email != n.Email || a.SMSAutorise != n.SMSAutorise ||
+           a.EmailAutorise != n.EmailAutorise || a.AdressePrivee != n.AdressePrivee;
+}

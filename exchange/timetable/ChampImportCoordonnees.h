@@ -1,0 +1,56 @@
+#pragma once
+// The postal and electronic coordinates of a person, imported as sub-fields named after their
+// reference followed by the suffix ("ADRESSE1", "CODEPOSTAL", "VILLE", "TEL", "EMAIL"...), and
+// merged into the stored coordinates: an imported text replaces the stored one (an empty cell
+// too), a given town, country or department is found or created through the services.
+
+#include "exchange/framework/ChampsStandards.h"
+#include "foundation/rtl/Set.h"
+#include "tables/references/TableBrv_Coordonnees.h"
+
+#include <cstdint>
+#include <vector>
+
+enum TypeChampsCoordonnees : uint8_t {
+    tcoordAdresse,
+    tcoordPays,
+    tcoordDepartement,
+    tcoordFixe,
+    tcoordPortable,
+    tcoordIndicatif,
+    tcoordPortableIndic,
+    tcoordAccepteSMS,
+    tcoordTelBureau,
+    tcoordFax,
+    tcoordEmail,
+    tcoordAccepteMail,
+    tcoordAdrPrivee
+};
+TLX_ENUM(TypeChampsCoordonnees, tcoordAdresse, tcoordPays, tcoordDepartement, tcoordFixe, tcoordPortable,
+         tcoordIndicatif, tcoordPortableIndic, tcoordAccepteSMS, tcoordTelBureau, tcoordFax, tcoordEmail,
+         tcoordAccepteMail, tcoordAdrPrivee)
+using TSetChampsCoordonnees = TSet<TypeChampsCoordonnees>;
+
+namespace champ_coordonnees_messages {
+inline constexpr const char16_t* RS_EntiteVille = u"Ville";
+inline constexpr const char16_t* RS_EntitePays = u"Pays";
+} // namespace champ_coordonnees_messages
+
+class TChampImportCoordonnees : public TChampImportInteger {
+    TLX_CLASS(TChampImportCoordonnees, TChampImportInteger)
+public:
+    TChampImportCoordonnees(const String& ANom, const TSetChampsCoordonnees& AChamps, bool AObligatoire,
+                            const String& ASuffixe);
+
+    // The stored coordinates of that number (blank without) with what the line imports; the
+    // entities created on the side ("Ville", "Pays") listed. True when anything differs from
+    // what was stored.
+    bool MettreAJourLesCoordonnees(TCorrespondanceImport* ACorresp, uint32_t ANumero,
+                                   std::vector<String>& AAutresEntitesCreees, TypeCoordonnees& ACoordonnees);
+    String GetAdresse1();
+    bool LeChampAdresse1EstImporte(TCorrespondanceImport* ACorresp);
+    // The sub-field of that reference name (the suffix added); nil when the field has none.
+    TChampImport* SousChamp(const String& ANomRef);
+
+    String FSuffixe;
+};

@@ -11,7 +11,13 @@
 #include "tables/references/TableBrv_Departement.h"
 #include "tables/references/TableBrv_Pays.h"
 #include "tables/references/TableBrv_Discipline.h"
+#include "declarations/studentlife/ServicesVieScolaire.h"
 #include "tables/references/TableBrv_Famille.h"
+#include "tables/references/TableBrv_LienParente.h"
+#include "tables/references/TableBrv_Profession.h"
+#include "tables/references/TableBrv_RegimeEleve.h"
+#include "tables/references/TableBrv_Situation.h"
+#include "tables/references/TableBrv_StatutEleve.h"
 #include "tables/references/TableBrv_Niveau.h"
 #include "tables/references/TableBrv_RelationFamille.h"
 #include "tables/references/TableBrv_SousFamille.h"
@@ -36,6 +42,23 @@ uint32_t ChercherOuCreer(bool& ACree, FChercher&& AChercher, FCreer&& ACreer) no
     } catch (...) {
         return 0;
     }
+}
+
+// A reference article by its long label (T has LibelleLong and CodeSconet); the national code
+// updated through AModifierCode when given and different.
+template <class X, class T, class I, class FCreer>
+uint32_t ParLibelleLong(const String& ALibelle, const String& ACode, bool& ACree, FCreer&& ACreer,
+                        void (I::*AModifierCode)(uint32_t, const String&)) {
+    ACree = false;
+    X* table = TableBaseCourante<X>();
+    if (!table) return 0;
+    T cle{};
+    cle.LibelleLong = ALibelle;
+    const uint32_t numero = ChercherOuCreer(ACree, [&] { return table->IndexLibelleLong->Chercher(cle); }, ACreer);
+    T article{};
+    if (numero && !ACode.empty() && table->TryLireArticle(numero, article) && article.CodeSconet != ACode)
+        AppelerService(AModifierCode, numero, ACode);
+    return numero;
 }
 
 // The single article of the list, 0 when there is none or more than one.
@@ -288,4 +311,35 @@ std::vector<TypeViewImportExportChamp> TUtilitaireImport::InsererColonnesRespons
     const String& ANomRef, const String& ASuffixe, const std::vector<TypeViewImportExportChamp>& AVue) {
     return InsererColonnesCoordonneesSuffixe(u"COORD" + ASuffixe, ASuffixe,
                                              InsererColonnes(ANomRef, ASuffixe, AVue, ColonnesResponsable()));
+}
+
+uint32_t TUtilitaireImport::ChercherOuCreerProfession(const String& ALibelle, const String& ACode, bool& ACree) {
+    return utilitaire_import::ParLibelleLong<TXiProfession, TypeProfession>(
+        ALibelle, ACode, ACree, [&] { return CreerParService(&IServiceProfession::Creer, ALibelle, ACode) != 0; },
+        &IServiceProfession::ModifierCodeSconet);
+}
+
+uint32_t TUtilitaireImport::ChercherOuCreerSituation(const String& ALibelle, const String& ACode, bool& ACree) {
+    return utilitaire_import::ParLibelleLong<TXiSituation, TypeSituation>(
+        ALibelle, ACode, ACree, [&] { return CreerParService(&IServiceSituation::Creer, ALibelle, String()) != 0; },
+        &IServiceSituation::ModifierCodeSconet);
+}
+
+uint32_t TUtilitaireImport::ChercherOuCreerLienParente(const String& ALibelle, const String& ACode, bool& ACree) {
+    return utilitaire_import::ParLibelleLong<TXiLienParente, TypeLienParente>(
+        ALibelle, ACode, ACree, [&] { return CreerParService(&IServiceLienParente::Creer, ALibelle) != 0; },
+        &IServiceLienParente::ModifierCodeSconet);
+}
+
+uint32_t TUtilitaireImport::ChercherOuCreerStatutEleve(const String& ALibelle, const String& ACode, bool& ACree) {
+    return utilitaire_import::ParLibelleLong<TXiStatutEleve, TypeStatutEleve>(
+        ALibelle, ACode, ACree, [&] { return CreerParService(&IServiceStatutEleve::Creer, ALibelle) != 0; },
+        &IServiceStatutEleve::ModifierCodeSconet);
+}
+
+uint32_t TUtilitaireImport::ChercherOuCreerRegimeEleve(const String& ALibelle, const String& ACode, bool& ACree) {
+    return utilitaire_import::ParLibelleLong<TXiRegimeEleve, TypeRegimeEleve>(
+        ALibelle, ACode, ACree,
+        [&] { return CreerParService(&IServiceRegimeEleve::Creer, ALibelle, TypeRepasEleve{}, false) != 0; },
+        &IServiceRegimeEleve::ModifierCodeSconet);
 }

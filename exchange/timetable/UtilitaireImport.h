@@ -46,6 +46,13 @@ public:
 
     // By code; found with a given label that differs from the stored one, the label is updated.
     uint32_t ChercherOuCreerDiscipline(const String& ACode, const String& ALibelle, bool& ACree);
+    // By long label; created with the label (and the national code); a code given that differs
+    // from the stored national code is updated, a just-created article's too.
+    uint32_t ChercherOuCreerProfession(const String& ALibelle, const String& ACode, bool& ACree);
+    uint32_t ChercherOuCreerSituation(const String& ALibelle, const String& ACode, bool& ACree);
+    uint32_t ChercherOuCreerLienParente(const String& ALibelle, const String& ACode, bool& ACree);
+    uint32_t ChercherOuCreerStatutEleve(const String& ALibelle, const String& ACode, bool& ACree);
+    uint32_t ChercherOuCreerRegimeEleve(const String& ALibelle, const String& ACode, bool& ACree);
     uint32_t ChercherOuCreerCivilite(const String& ANom, bool& ACree);
     // Created with the name as its nationality too, as the country helpers of the client do.
     uint32_t ChercherOuCreerPays(const String& ANom, bool& ACree);

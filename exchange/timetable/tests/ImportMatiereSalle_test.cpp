@@ -32,6 +32,11 @@
 #include "tables/people/TableBrv_Statut.h"
 #include "tables/references/TableBrv_Departement.h"
 #include "tables/references/TableBrv_Discipline.h"
+#include "tables/references/TableBrv_LienParente.h"
+#include "tables/references/TableBrv_Profession.h"
+#include "tables/references/TableBrv_RegimeEleve.h"
+#include "tables/references/TableBrv_Situation.h"
+#include "tables/references/TableBrv_StatutEleve.h"
 #include "tables/references/TableBrv_Famille.h"
 #include "tables/references/TableBrv_MEF.h"
 #include "tables/references/TableBrv_Niveau.h"
@@ -388,6 +393,41 @@ TEST_F(ImportMatiereSalle, ChercherOuCreerParLesServices) {
     const uint32_t dept = u.ChercherOuCreerDepartement(u"976", u"Mayotte");
     EXPECT_NE(dept, 0u);
     EXPECT_EQ(u.ChercherOuCreerDepartement(u"976", u""), dept);
+
+    // References by long label: created with their national code, which a later different code updates.
+    struct Reference {
+        const char* Nom;
+        std::function<uint32_t(const String&, const String&, bool&)> ChercherOuCreer;
+        std::function<String(uint32_t)> Code;
+    };
+    auto code = [&](auto* ATable, auto ARecord) {
+        return [ATable, ARecord](uint32_t ANumero) mutable {
+            ATable->TryLireArticle(ANumero, ARecord);
+            return ARecord.CodeSconet;
+        };
+    };
+    const Reference references[] = {
+        {"profession", [&](auto& l, auto& c, bool& r) { return u.ChercherOuCreerProfession(l, c, r); },
+         code(b->XiProfession(), TypeProfession{})},
+        {"situation", [&](auto& l, auto& c, bool& r) { return u.ChercherOuCreerSituation(l, c, r); },
+         code(b->XiSituation(), TypeSituation{})},
+        {"kinship", [&](auto& l, auto& c, bool& r) { return u.ChercherOuCreerLienParente(l, c, r); },
+         code(b->XiLienParente(), TypeLienParente{})},
+        {"pupil status", [&](auto& l, auto& c, bool& r) { return u.ChercherOuCreerStatutEleve(l, c, r); },
+         code(b->XiStatutEleve(), TypeStatutEleve{})},
+        {"board regime", [&](auto& l, auto& c, bool& r) { return u.ChercherOuCreerRegimeEleve(l, c, r); },
+         code(b->XiRegimeEleve(), TypeRegimeEleve{})},
+    };
+    for (const Reference& r : references) {
+        const uint32_t n = r.ChercherOuCreer(u"Libellé d'essai", u"7", cree);
+        EXPECT_TRUE(cree && n) << r.Nom;
+        EXPECT_EQ(r.Code(n), u"7") << r.Nom;
+        EXPECT_EQ(r.ChercherOuCreer(u"Libellé d'essai", u"8", cree), n) << r.Nom;
+        EXPECT_FALSE(cree) << r.Nom;
+        EXPECT_EQ(r.Code(n), u"8") << r.Nom;
+        EXPECT_EQ(r.ChercherOuCreer(u"Libellé d'essai", u"", cree), n) << r.Nom;
+        EXPECT_EQ(r.Code(n), u"8") << r.Nom << ": an empty code changes nothing";
+    }
 
     // Guardians of one name: by identity and first address line, else by what was imported.
     auto responsable = [&](const String& APrenoms, uint32_t ACivilite, const String& AAdresse) {

@@ -5,6 +5,7 @@
 #include "exchange/timetable/ChampImportAlternanceTlx.h"
 #include "exchange/timetable/ChampImportClasseTlx.h"
 #include "exchange/timetable/ChampImportPonderationTlx.h"
+#include "exchange/timetable/ChampImportResponsable.h"
 #include "exchange/timetable/ChampImportSitesTlx.h"
 #include "exchange/timetable/ChampImportStructuresTlx.h"
 #include "exchange/timetable/UtilitaireImport.h"
@@ -194,4 +195,27 @@ TEST(ChampsTlx, ColonnesInsereesApresLeurReference) {
     EXPECT_EQ(responsable[31].NomRef, u"AdrPrivee1");
     EXPECT_EQ(responsable[32].NomRef, u"PARENTE1");
     EXPECT_EQ(responsable.back().NomRef, u"FIN");
+}
+
+TEST(ChampsTlx, SousChampsDuResponsable) {
+    auto noms = [](TChampImportExport& AChamp) {
+        std::vector<String> r;
+        for (TChampImportExport* c : AChamp.GetListeSousChamps()) r.push_back(c->Nom());
+        return r;
+    };
+    TChampImportResponsable avecCode(nullptr, u"RESP1", {trespAvecCode, trespParente, trespCivilite, trespLogin}, false,
+                                     u"1");
+    EXPECT_EQ(noms(avecCode), (std::vector<String>{u"CIVILITE1", u"NOM1", u"PRENOM1", u"COORD1", u"SITULIB1",
+                                                   u"SITUCODE1", u"PROFLIB1", u"PROFCODE1", u"PARENTLIB1",
+                                                   u"PARENTCODE1", u"UID1", u"MDP1"}));
+    EXPECT_EQ(noms(*avecCode.FCoordonnees),
+              (std::vector<String>{u"ADRESSE11", u"ADRESSE21", u"ADRESSE31", u"ADRESSE41", u"CODEPOSTAL1", u"VILLE1",
+                                   u"PAYS1", u"TEL1", u"PORTABLE1", u"INDIC1", u"BUREAU1", u"EMAIL1"}));
+    TChampImportResponsable simple(nullptr, u"RESP2", {trespCoordAccepteSMS, trespAccepteCourrier}, false, u"2");
+    EXPECT_EQ(noms(simple), (std::vector<String>{u"NOM2", u"PRENOM2", u"COORD2", u"SITUATION2", u"PROFESSION2",
+                                                 u"COURRIER2"}));
+    EXPECT_NE(simple.FCoordonnees->SousChamp(u"AvecSMS"), nullptr);
+    EXPECT_FALSE(simple.ValeurEstRenseignee());
+    simple.FNom->SetFrom(u"Martin", nullptr, false);
+    EXPECT_TRUE(simple.ValeurEstRenseignee());
 }

@@ -2,10 +2,17 @@
 // the column separator and whether values are corrected, the rest is the file's bytes, read by
 // a text source (byte-order marks, strict decoding after one, size and value caps), split into
 // values (quotes, doubled quotes, unclosed quotes) and given to a field of every standard and
-// list type; the same bytes are split again as one line, and as a list field's text.
+// list type and of the timetable's text grammars (class designations, alternations, weightings,
+// structures, sites, disciplines); the same bytes are split again as one line, and as a list field's text.
 
 #include "exchange/framework/ChampsListes.h"
 #include "exchange/framework/SourcesCiblesTexte.h"
+#include "exchange/timetable/ChampImportAlternanceTlx.h"
+#include "exchange/timetable/ChampImportClasseTlx.h"
+#include "exchange/timetable/ChampImportDisciplineTlx.h"
+#include "exchange/timetable/ChampImportPonderationTlx.h"
+#include "exchange/timetable/ChampImportSitesTlx.h"
+#include "exchange/timetable/ChampImportStructuresTlx.h"
 #include "foundation/rtl/Encoding.h"
 #include "fuzz/CibleFuzz.h"
 
@@ -33,6 +40,12 @@ public:
         auto* multi = new TChampImportMulti(u"Code", false);
         multi->InitSousChamps(u'/', {u"A", u"B"}, {3, 5});
         AjouterChamp(multi);
+        AjouterChamp(new TChampImportClasseTlx(u"Classe", false));
+        AjouterChamp(new TChampImportAlternanceTlx(u"Alternance", false, 36));
+        AjouterChamp(new TChampImportPonderationTlx(u"Ponderation", false, true));
+        AjouterChamp(new TChampImportStructuresTlx(u"Structures", false));
+        AjouterChamp(new TChampImportSitesTlx(u"Sites", false));
+        AjouterChamp(new TChampImportDisciplineTlx(u"Discipline", false));
     }
     void InitialiserImport(TCorrespondanceImport*) override {}
     void ValiderEtTransfererImport(const TypeHandlerImportExport&, TCorrespondanceImport*) override {}

@@ -19,6 +19,7 @@
 #include "exchange/timetable/ChampImportNiveauTlx.h"
 #include "exchange/timetable/OptionsFormatImportTlx.h"
 #include "foundation/rtl/Format.h"
+#include "exchange/framework/SauvegardeFormat.h"
 #include "exchange/timetable/ImportMEF.h"
 #include "exchange/timetable/ImportMatiere.h"
 #include "exchange/timetable/ImportSalle.h"
@@ -86,6 +87,14 @@ struct TBaseImportEssai : TBasePersonnesEssai {
     }
     ComPtr<TInstanciateurDocumentsEssai> Instanciateur{new TInstanciateurDocumentsEssai};
     ComPtr<TControleBaseDocumentsEssai> Controle{new TControleBaseDocumentsEssai};
+};
+
+// The import window's catalogue, headless: the subject table alone.
+class TVueImportMatieresEssai : public TViewImportBase {
+public:
+    void DeclarerTables() override {
+        AjouterTable(u"MATIERE", u"Matières", ClassOf<TImportMatiere>(), TImportMatiere::Colonnes(), u"matieres.txt");
+    }
 };
 
 class ImportMatiereSalle : public TServeurBaseEssai<TBaseImportEssai> {
@@ -656,4 +665,49 @@ TEST_F(ImportMatiereSalle, CoordonneesFusionneesAvecLesStockees) {
     EXPECT_TRUE(lire(0, {{u"ADRESSE1", u"2 rue Basse"}}, autres, c));
     EXPECT_EQ(c.Adresse1, u"2 rue Basse");
     EXPECT_EQ(champ.GetAdresse1(), u"2 rue Basse");
+}
+
+TEST_F(ImportMatiereSalle, DepuisUnFormatSauvegardeEtUnFichierTexte) {
+    // The format saved once: ";" between values, a header line, the columns' mapping by position.
+    const String format = B.Dossier.Nom("matieres.xml");
+    {
+        auto vue = TViewImportExportBase::Creer<TVueImportMatieresEssai>();
+        vue->SetTableActive(0);
+        auto* import = dynamic_cast<TImportMatiere*>(vue->GetTable());
+        ASSERT_TRUE(import);
+        TViewImportSimulation simulation(tsiTexteAvecSeparateur);
+        simulation.ViewSourceTxt()->FSeparateurChamps = u';';
+        simulation.ViewSourceTxt()->FAvecEntete = true;
+        TCorrespondanceImport c(false);
+        c.Associer(u"1", import->FCode);
+        c.Associer(u"2", import->FLibelle);
+        TImportExportSauvegardeFormat().EcrireLesParametresDImport(format, vue.get(), &c, &simulation);
+    }
+    // Another run reads it back and imports a file with it.
+    auto vue = TViewImportExportBase::Creer<TVueImportMatieresEssai>();
+    vue->SetTableActive(0);
+    TViewImportSimulation simulation(tsiTexteAvecSeparateur);
+    TCorrespondanceImport lue(false);
+    TImportExportSauvegardeFormat sauvegarde;
+    sauvegarde.LireLesParametresDImport(format, vue.get(), &simulation, &lue, false);
+    EXPECT_EQ(simulation.ViewSourceTxt()->FSeparateurChamps, u';');
+    const std::string texte = "\xEF\xBB\xBF" "Abrégé;Intitulé\r\nHG;Histoire\r\nGE;Géographie\r\n";
+    TMemoryStream flux;
+    flux.WriteBuffer(texte.data(), int32_t(texte.size()));
+    flux.SetPosition(0);
+    simulation.SetFichier(&flux, u"matieres.txt");
+    std::unique_ptr<TSourceImport> source = simulation.InitSourceImport(false);
+    TCorrespondanceImport* c = &lue;
+    source->InitialiserCorrespondance(c);
+    // The file's columns known, the saved mapping applies to them.
+    sauvegarde.LireLaCorrespondance(vue.get(), &lue);
+    auto* import = dynamic_cast<TImportMatiere*>(vue->GetTable());
+    ASSERT_TRUE(import);
+    EXPECT_EQ(lue.GetAssocie(u"2"), import->FLibelle);
+    TRapportDetaille rapport;
+    rapport.DefinitionTable(&simulation, vue->ViewTable(), &lue);
+    import->SetRapportDetaille(&rapport);
+    EXPECT_EQ(import->LancerImport(source.get(), &lue, nullptr), 2);
+    EXPECT_NE(Matiere(u"Histoire", u"HG"), 0u);
+    EXPECT_NE(Matiere(u"Géographie", u"GE"), 0u);
 }

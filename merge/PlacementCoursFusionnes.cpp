@@ -6,7 +6,6 @@
 #include "declarations/courses/ServiceSubstitut.h"
 #include "declarations/courses/ServiceSubstitutDirect.h"
 #include "declarations/courses/ServicesCours.h"
-#include "declarations/courses/ServicesPlacementCours.h"
 #include "engine/constraints/AnalyseurSuperposition.h"
 #include "engine/evaluation/WinCoursVolatils.h"
 #include "engine/foundations/BaseMoteur.h"
@@ -14,9 +13,7 @@
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/timetable/TableBrv_Cours.h"
 #include "tables/timetable/TableBrv_RelationCoursEtiquette.h"
-#include "tables/timetable/TableBrv_RelationCoursRessource.h"
 
-#include <utility>
 #include <vector>
 
 namespace placement_cours_fusionnes {
@@ -44,7 +41,6 @@ public:
         GetServiceSubstitut(liste, FSubstituts);
         GetServiceSubstitutDirect(liste, FSubstitutsDirect);
         GetServiceRelationCoursEtiquette(liste, FEtiquettes);
-        GetServiceCoursBasNiveau(liste, FCoursBasNiveau);
     }
 
     // Every course inside one series of course operations, with the updates of the
@@ -180,42 +176,15 @@ private:
     void PlacerSubstitut(uint32_t ACours, const TypeCours& ACoursLu,
                          const TypeInfosPositionCours& APosition) {
         if (ACoursLu.Duree != 0 && APosition.Place < FPlacesParSemaine) {
-            const auto liensModele = LiensDuCours(ACours);
             try {
-                const uint32_t substitut = FSubstituts->PlacerSubstitut(
-                    ACours, ACoursLu.DomainePotentiel, ACoursLu.DomainePotentiel, APosition.Place, ACoursLu.Duree, false);
-                if (substitut != 0) RendreMatieresDesLiens(substitut, liensModele);
+                FSubstituts->PlacerSubstitut(ACours, ACoursLu.DomainePotentiel, ACoursLu.DomainePotentiel,
+                                             APosition.Place, ACoursLu.Duree, false);
             } catch (...) {
             }
         }
         TypeCours c;
         if (FDest->XiCours()->TryLireArticle(ACours, c))
             FSubstitutsDirect->EnleverDomaineSubstitut(ACours, c.DomainePotentiel, 0, false);
-    }
-
-    // The course's links by number.
-    std::vector<std::pair<uint32_t, TypeRelationCoursRessource>> LiensDuCours(uint32_t ACours) const {
-        std::vector<std::pair<uint32_t, TypeRelationCoursRessource>> liens;
-        TXiRelationCoursRessource* table = FDest->XiRelationCoursRessource();
-        for (uint32_t l : table->NumerosRelationsDuCours(ACours)) {
-            TypeRelationCoursRessource r;
-            if (table->TryLireArticle(l, r)) liens.emplace_back(l, r);
-        }
-        return liens;
-    }
-
-    // The substitute's placing takes from its model only each resource and its weeks: a link
-    // that named a subject of its own (a teacher's in a shared course) gets it back.
-    void RendreMatieresDesLiens(uint32_t ASubstitut,
-                                const std::vector<std::pair<uint32_t, TypeRelationCoursRessource>>& AModele) {
-        for (auto [numero, r] : LiensDuCours(ASubstitut))
-            for (const auto& [numeroModele, m] : AModele)
-                if (m.GenreRessource == r.GenreRessource && m.NumeroRessource == r.NumeroRessource &&
-                    m.NumeroMatiere != r.NumeroMatiere) {
-                    r.NumeroMatiere = m.NumeroMatiere;
-                    FCoursBasNiveau->DoModifierRelationCoursRessource(numero, r);
-                    break;
-                }
     }
 
     // A write that keeps the table's checks out, journaled and sent like the services' own.
@@ -238,7 +207,6 @@ private:
     ComPtr<IServiceSubstitut> FSubstituts;
     ComPtr<IServiceSubstitutDirect> FSubstitutsDirect;
     ComPtr<IServiceRelationCoursEtiquette> FEtiquettes;
-    ComPtr<IServiceCoursBasNiveau> FCoursBasNiveau;
 };
 
 } // namespace placement_cours_fusionnes

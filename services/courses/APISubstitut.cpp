@@ -16,6 +16,7 @@
 #include "queries/cours/RequetesSubstituts.h"
 #include "queries/occupation/RequetesCacheOccupation.h"
 #include "queries/schema/BaseXiBrv.h"
+#include "services/courses/ServiceSubstitutDirect.h"
 #include "services/people/ServicesPersonnes.h"
 #include "tables/common/ExceptionsServices.h"
 #include "tables/people/TableBrv_PrecisionDroit.h"
@@ -29,6 +30,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <vector>
 
 TLX_CLASS_IMPL(TAPISubstitut)
 
@@ -469,12 +471,14 @@ uint32_t TAPISubstitut::PoserSubstitutTmp(E<uint32_t> ANumeroSubstitut, uint32_t
     modele.DomaineAppel = c.DomaineAppel;
     modele.DomaineAppelSaisieProf = c.DomaineAppelSaisieProf;
     TypeModelesRCRTmp parGenre;
+    std::vector<TypeRelationCoursRessource> liens;
     for (TypeGenreRessource g : {Professeur, Groupe, Classe, PartieDivision, Salle})
         for (uint32_t l :
              b->XiRelationCoursRessource()->NumerosRelationsDuCoursParGenre(ANumeroSubstitut, g)) {
             const TypeRelationCoursRessource& r =
                 b->XiRelationCoursRessource()->GetArticleExistant(l)->Contenu();
             parGenre[g].push_back({r.NumeroRessource, r.DomaineRelation});
+            liens.push_back(r);
         }
     TypeModelePrecisionsDroitsTmp precisions;
     for (uint32_t p : b->XiPrecisionDroit()->NumerosParCours(ANumeroSubstitut)) {
@@ -483,9 +487,18 @@ uint32_t TAPISubstitut::PoserSubstitutTmp(E<uint32_t> ANumeroSubstitut, uint32_t
     }
     uint32_t r = 0;
     SousApiBloquee([&] {
-        r = DirectDeLApiSubstitut(*this)->PoserModeleSubstitutTmp(
-            modele, TypeRecModelesRCRTmp(parGenre), TypeRecModelePrecisionsDroitsTmp(precisions), ANoCoursRef,
-            APlace, ADomaineRemplace, AAutoriserEnleverDerniereRessource, AForcer);
+        const ComPtr<IServiceSubstitutDirect> direct = DirectDeLApiSubstitut(*this);
+        // The model a client hands over names each link by resource and weeks only; in process
+        // the links go whole, so that a link's own subject (a teacher's in a shared course) and
+        // the rest of it reach the substitute, before it is merged with its neighbours.
+        if (auto* service = dynamic_cast<TServiceSubstitutDirect*>(direct.get()))
+            r = service->PoserSubstitutTmpAvecLiens(
+                modele, liens, TypeRecModelePrecisionsDroitsTmp(precisions), ANoCoursRef, APlace,
+                ADomaineRemplace, AAutoriserEnleverDerniereRessource, AForcer);
+        else
+            r = direct->PoserModeleSubstitutTmp(
+                modele, TypeRecModelesRCRTmp(parGenre), TypeRecModelePrecisionsDroitsTmp(precisions),
+                ANoCoursRef, APlace, ADomaineRemplace, AAutoriserEnleverDerniereRessource, AForcer);
     });
     return r;
 }

@@ -25,6 +25,7 @@
 
 #include "declarations/courses/ServiceSubstitutDirect.h"
 #include "services/courses/ServiceAccesCoursDirect.h"
+#include "tables/timetable/TableBrv_RelationCoursRessource.h"
 
 #include <array>
 #include <map>
@@ -93,6 +94,14 @@ public:
                                      const TypeRecModelePrecisionsDroitsTmp& APrecisionsDroitPour,
                                      uint32_t& ANoCoursRef, uint32_t APlace, const TypeDomaine& ADomaineRemplace,
                                      bool AAutoriserEnleverDerniereRessource, bool AForcer) override;
+    // PoserModeleSubstitutTmp with whole links: each keeps what the model cannot name (its own
+    // subject, weighting, group name, obligation), as the server's own code hands them over.
+    uint32_t PoserSubstitutTmpAvecLiens(const TypeModeleSubstitutTmp& AModeleSubstitut,
+                                        const std::vector<TypeRelationCoursRessource>& ALiens,
+                                        const TypeRecModelePrecisionsDroitsTmp& APrecisionsDroitPour,
+                                        uint32_t& ANoCoursRef, uint32_t APlace,
+                                        const TypeDomaine& ADomaineRemplace,
+                                        bool AAutoriserEnleverDerniereRessource, bool AForcer);
     // The pupils of the source on its weeks moved into a substitute of the target, which replaces
     // the source; 0 when nothing was placed.
     uint32_t TransfererElevesVersCours(uint32_t ANoSource, uint32_t ANoCible, const TypeDomaine& ADomaineSource,

@@ -213,6 +213,32 @@ uint32_t TServiceSubstitutDirect::PoserModeleSubstitutTmp(const TypeModeleSubsti
                                                           uint32_t& ANoCoursRef, uint32_t APlace,
                                                           const TypeDomaine& ADomaineRemplace,
                                                           bool AAutoriserEnleverDerniereRessource, bool AForcer) {
+    // A model names each link by its resource and weeks only: the rest is the table's default.
+    TXiRelationCoursRessource* table = Base()->XiRelationCoursRessource();
+    std::vector<TypeRelationCoursRessource> liens;
+    const std::pair<TypeGenreRessource, const TypeModelesRCRTmpDUnGenre*> genres[] = {
+        {Professeur, &AModeleRCRs.ModelesProfesseur},
+        {Groupe, &AModeleRCRs.ModelesGroupe},
+        {Classe, &AModeleRCRs.ModelesClasse},
+        {PartieDivision, &AModeleRCRs.ModelesPartieDivision},
+        {Salle, &AModeleRCRs.ModelesSalle}};
+    for (const auto& [genre, modeles] : genres)
+        for (const TypeModeleRCRTmp& m : *modeles) {
+            TypeRelationCoursRessource r;
+            table->InitialiserArticle(&r);
+            r.NumeroRessource = m.NumeroRessource;
+            r.GenreRessource = genre;
+            r.DomaineRelation = m.DomaineRelation * CDomainePlein;
+            liens.push_back(r);
+        }
+    return PoserSubstitutTmpAvecLiens(AModeleSubstitut, liens, APrecisionsDroitPour, ANoCoursRef, APlace,
+                                      ADomaineRemplace, AAutoriserEnleverDerniereRessource, AForcer);
+}
+
+uint32_t TServiceSubstitutDirect::PoserSubstitutTmpAvecLiens(
+    const TypeModeleSubstitutTmp& AModeleSubstitut, const std::vector<TypeRelationCoursRessource>& ALiens,
+    const TypeRecModelePrecisionsDroitsTmp& APrecisionsDroitPour, uint32_t& ANoCoursRef, uint32_t APlace,
+    const TypeDomaine& ADomaineRemplace, bool AAutoriserEnleverDerniereRessource, bool AForcer) {
     TBaseXiBrv* b = Base();
     if (!EstSubstitut(AModeleSubstitut.StatutCours))
         throw EArgumentInvalide(u"Seul un substitut tmp peut être placé ainsi");
@@ -242,15 +268,11 @@ uint32_t TServiceSubstitutDirect::PoserModeleSubstitutTmp(const TypeModeleSubsti
         const uint32_t tmp = CreerCoursTemporaire(b, t);
         if (tmp == 0) throw EErreurAnormale(u"Création cours local refusée");
         TLiberationSubstitutTmp liberation(substituts.get(), tmp);
-        const std::pair<TypeGenreRessource, const TypeModelesRCRTmpDUnGenre*> genres[] = {
-            {Professeur, &AModeleRCRs.ModelesProfesseur},
-            {Groupe, &AModeleRCRs.ModelesGroupe},
-            {Classe, &AModeleRCRs.ModelesClasse},
-            {PartieDivision, &AModeleRCRs.ModelesPartieDivision},
-            {Salle, &AModeleRCRs.ModelesSalle}};
-        for (const auto& [genre, modeles] : genres)
-            for (const TypeModeleRCRTmp& m : *modeles)
-                AjouterRelationTemporaire(b, tmp, m.NumeroRessource, m.DomaineRelation * CDomainePlein, genre);
+        for (TypeRelationCoursRessource r : ALiens) {
+            r.Ident = 0;
+            r.NumeroCours = tmp;
+            CreerRelationTemporaire(b, r);
+        }
         for (const TypeModelePrecisionsDroitsTmp* precisions :
              {&APrecisionsDroitPour.ModelesGroupeUtilisateur, &APrecisionsDroitPour.ModelesUtilisateur,
               &APrecisionsDroitPour.ModelesProfilProfesseur, &APrecisionsDroitPour.ModelesProfesseur})

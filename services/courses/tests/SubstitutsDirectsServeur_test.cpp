@@ -2,8 +2,9 @@
 // substitute made at a place replaces its normal course and cancels or shortens what is in its
 // way, each call one commit the other clients receive and the journal replays; the room-making
 // cancellations are lifted once nothing conflicts; a cancellation for an absence makes the
-// automatic substitutes and its lifting takes them away; refusals come back decoded with the
-// base unchanged and no temporary course left.
+// automatic substitutes and its lifting takes them away; whichever operation makes a substitute,
+// each of its links keeps the subject it names; refusals come back decoded with the base
+// unchanged and no temporary course left.
 //
 // The substitute service of the server's own code and the substitution links' service are the
 // real ones (SubstitutDirectEssai.h).
@@ -13,10 +14,12 @@
 #include "tables/timetable/TableBrv_AnnulationCours.h"
 #include "tables/timetable/TableBrv_Classe.h"
 #include "tables/timetable/TableBrv_Groupe.h"
+#include "tables/timetable/TableBrv_Matiere.h"
 #include "tables/timetable/TableBrv_PartieDeClasse.h"
 #include "tables/timetable/TableBrv_RelationGroupeComposante.h"
 #include "queries/calendrier/RequetesPlaces.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace essai_serveur;
@@ -570,4 +573,138 @@ TEST_F(SubstitutsDirectsServeur, AGroupOfCoursesMovedTogetherOrNotAtAll) {
     }
     AucunCommit();
     EXPECT_EQ(NombreCours(), avant + 2);
+}
+
+TEST_F(SubstitutsDirectsServeur, EverySubstituteKeepsTheSubjectItsTeacherLinkNames) {
+    // Each case over its own French course at its own place, whose teacher gives maths in it beside
+    // a colleague; a third teacher holds the next place and stands in where a case replaces one.
+    TBaseXiBrv* b = B.Base();
+    const auto matiere = [&](const char16_t* ACode) {
+        TypeMatiere m{};
+        b->XiMatiere()->RemplirArticleDefaut(m);
+        m.Code = ACode;
+        m.Libelle = ACode;
+        m.Ident = b->XiMatiere()->ProchainIdent();
+        return b->XiMatiere()->CreerArticle(m);
+    };
+    const uint32_t francais = matiere(u"FRA"), maths = matiere(u"MATHS");
+    TXiRelationCoursRessource* liens = b->XiRelationCoursRessource();
+    struct TCoursPartage {
+        uint32_t Numero, Place, Prof, Collegue, Remplacant, Voisin;
+    };
+    const auto coursPartage = [&](uint32_t APlace) {
+        const String n = IntToStr(int64_t(APlace));
+        TCoursPartage c{0,
+                        APlace,
+                        B.NouveauProfesseur(u"Prof" + n),
+                        B.NouveauProfesseur(u"Collegue" + n),
+                        B.NouveauProfesseur(u"Remplacant" + n),
+                        0};
+        c.Numero = CoursDuProf(c.Prof, APlace);
+        TypeCours lu = B.Cours(c.Numero);
+        lu.NumeroMatiere = francais;
+        b->XiCours()->ModifierArticle(c.Numero, lu);
+        const uint32_t l = liens->NumerosRelationsDuCoursEtDeLaRessource(c.Numero, Professeur, c.Prof).at(0);
+        TypeRelationCoursRessource r = B.Lien(l);
+        r.NumeroMatiere = maths;
+        liens->ModifierArticle(l, r);
+        B.Lier(c.Numero, c.Collegue, Professeur, CDomainePlein);
+        c.Voisin = CoursDuProf(c.Remplacant, APlace + 1);
+        return c;
+    };
+    const TypeDomaine w = Semaine(5);
+    struct TCas {
+        const char* Cas;
+        bool ProfRemplace; // the subject then goes with the teacher who stands in
+        std::function<uint32_t(const TCoursPartage&)> Creer;
+    };
+    const TCas cas[] = {
+        {"moved unchanged", false,
+         [&](const TCoursPartage& c) {
+             return Client->ModifierRessourceSubstitut(c.Numero, Groupe, 0, 0, false, 0, w, w, c.Place + 1, 0,
+                                                       true, {});
+         }},
+        {"its colleague replaced", false,
+         [&](const TCoursPartage& c) {
+             return Client->ModifierRessourceSubstitut(c.Numero, Professeur, c.Collegue, c.Remplacant, false,
+                                                       0, w, w, c.Place, 0, true, {});
+         }},
+        {"the teacher replaced", true,
+         [&](const TCoursPartage& c) {
+             return Client->ModifierRessourceSubstitut(c.Numero, Professeur, c.Prof, c.Remplacant, false, 0,
+                                                       w, w, c.Place, 0, true, {});
+         }},
+        {"its colleague replaced for an absence", false,
+         [&](const TCoursPartage& c) {
+             return Client->RemplacerRessource(c.Numero, Professeur, c.Collegue, GARPAucune, c.Remplacant, 0,
+                                               w, InitPlaceEtDuree(c.Place, 1, SemaineAB, w),
+                                               cRemplacerForcerSansTrouer);
+         }},
+        {"made at a place", false,
+         [&](const TCoursPartage& c) {
+             uint32_t cree = 0;
+             Client->CreerSubstitutPlace(c.Numero, w, w, c.Place + 1, 1, true, cree, false, false);
+             return cree;
+         }},
+        {"moved with a group of courses", false,
+         [&](const TCoursPartage& c) {
+             const uint32_t groupe[] = {c.Numero};
+             const TCardinalDynArray r = Client->DeplacerCoursSolidairement(groupe, {}, w, w, 1, false, true);
+             return r.empty() ? 0u : r[0];
+         }},
+        {"swapped with its neighbour", false,
+         [&](const TCoursPartage& c) {
+             uint32_t source = 0, cible = 0;
+             Client->PermuterSubstituts(c.Numero, c.Voisin, false, false, w, source, cible);
+             return source;
+         }},
+        {"taking in the pupils of its neighbour", false,
+         [&](const TCoursPartage& c) {
+             return Client->TransfererElevesVersCours(c.Voisin, c.Numero, w, w, false, 0, true);
+         }},
+    };
+    std::vector<TCoursPartage> cours;
+    for (size_t i = 0; i < std::size(cas); ++i) cours.push_back(coursPartage(uint32_t(2 * i)));
+    Connecter();
+
+    const auto matiereDuLien = [](TXiRelationCoursRessource* ALiens, uint32_t ASubstitut, uint32_t AProf) {
+        const std::vector<uint32_t> l =
+            ALiens->NumerosRelationsDuCoursEtDeLaRessource(ASubstitut, Professeur, AProf);
+        TypeRelationCoursRessource r{};
+        return l.empty() ? 0u : (ALiens->LireArticle(l[0], r), r.NumeroMatiere);
+    };
+    struct TSubstitutFait {
+        const char* Cas;
+        uint32_t Ident;
+    };
+    std::vector<TSubstitutFait> substituts;
+    for (size_t i = 0; i < std::size(cas); ++i) {
+        SCOPED_TRACE(cas[i].Cas);
+        const TCoursPartage& c = cours[i];
+        const uint32_t s = cas[i].Creer(c);
+        AttendreCommits(1);
+        ASSERT_NE(s, 0u);
+        EXPECT_EQ(B.Cours(s).NumeroMatiere, francais);
+        const uint32_t prof = cas[i].ProfRemplace ? c.Remplacant : c.Prof;
+        EXPECT_EQ(matiereDuLien(liens, s, prof), maths);
+        EXPECT_EQ(matiereDuLien(liens, c.Numero, c.Prof), maths) << "the model keeps its own";
+        substituts.push_back({cas[i].Cas, Ident(s)});
+    }
+    EXPECT_TRUE(B.SansCoursTemporaire());
+
+    // The journal replays the subjects: one teacher link of each substitute gives maths.
+    std::unique_ptr<TCoupleBrvEssai> relue = Relue("relue.tlx");
+    TBaseXiBrv* r = relue->BaseXi.get();
+    const uint32_t mathsRelues = r->XiMatiere()->NumeroDeIdent(b->XiMatiere()->IdentDeNumero(maths));
+    for (const TSubstitutFait& f : substituts) {
+        size_t enMaths = 0;
+        TXiRelationCoursRessource* relus = r->XiRelationCoursRessource();
+        for (uint32_t l :
+             relus->NumerosRelationsDuCoursParGenre(r->XiCours()->NumeroDeIdent(f.Ident), Professeur)) {
+            TypeRelationCoursRessource lien;
+            relus->LireArticle(l, lien);
+            enMaths += lien.NumeroMatiere == mathsRelues;
+        }
+        EXPECT_EQ(enMaths, 1u) << f.Cas;
+    }
 }

@@ -1,0 +1,68 @@
+#pragma once
+// What every table routine of an export to the marks product reads: the open base and the
+// run's settings, and the writing of one table's fields and records. A routine only reads the
+// base; what it writes goes to its table.
+
+#include "exchange/exports/ExportTable.h"
+#include "exchange/exports/TablesVarenta.h"
+#include "data/xi/XiTypes.h"
+#include "foundation/rtl/DateTime.h"
+
+#include <cstdint>
+#include <vector>
+
+class TBaseXiBrv;
+
+struct TContexteTablesVarenta {
+    TBaseXiBrv* Base = nullptr;
+    // One establishment of a base that holds several: the tables keep its records only.
+    bool PlusieursEtablissements = false;
+    uint32_t EtablissementATraiter = 0; // a base-establishment article
+    TDateTime DateExport{};
+    TypeMinutesGrilleVarenta Grille;
+
+    // True when a record attached to that base establishment is exported.
+    bool GardeEtablissement(uint32_t AEtablissementBase) const {
+        return !PlusieursEtablissements || AEtablissementBase == EtablissementATraiter;
+    }
+};
+
+// The persistent identifier of the article ANumero of ATable: 0 for no article or a number
+// that designates none.
+inline double IdentVarenta(const TXiClientServeur_* ATable, uint32_t ANumero) {
+    return ATable && ANumero ? double(ATable->IdentDeNumero(ANumero)) : 0.0;
+}
+
+// Declares the fields of one table, then writes its records. Strings go in the DOS code page
+// unless the field is declared otherwise.
+class TEcritureTableVarenta {
+public:
+    explicit TEcritureTableVarenta(IExportTable& ATable) : FTable(ATable) {}
+
+    IChampExportNum* Num(const String& ANom, int32_t ALargeur, const String& ADescription, int32_t ADecimales = 0);
+    IChampExportChaine* Chaine(const String& ANom, int32_t ALargeur, const String& ADescription);
+    IChampExportDate* Date(const String& ANom, int32_t ALargeur, const String& ADescription);
+    IChampExportBool* Bool(const String& ANom, int32_t ALargeur, const String& ADescription);
+
+    // One record: ARemplir sets the fields it fills.
+    template <class F>
+    void Enregistrement(F&& ARemplir) {
+        FTable.NouvelEnregistrement();
+        ARemplir();
+        FTable.EcrireEnregistrement();
+    }
+
+private:
+    IExportTable& FTable;
+    std::vector<ComPtr<IInterface>> FChamps;
+};
+
+// A text in the DOS code page (dBase) as the tables write their strings.
+inline void SetTexteVarenta(IChampExportChaine* AChamp, const String& AValeur) { AChamp->SetValeur(AValeur, true); }
+
+// Calls AFaire on every article of ATable in ascending number (the table's own order).
+template <class T, class F>
+void PourChaqueArticleVarenta(const TXiClientServeur<T>& ATable, F&& AFaire) {
+    auto parcours = ATable.GetEnumerator();
+    while (parcours.Suivant()) AFaire(parcours.Numero(), parcours.Article());
+}

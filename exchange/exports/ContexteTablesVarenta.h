@@ -5,9 +5,11 @@
 
 #include "exchange/exports/ExportTable.h"
 #include "exchange/exports/TablesVarenta.h"
+#include "data/valuetypes/Duree.h"
 #include "data/xi/XiTypes.h"
 #include "foundation/rtl/DateTime.h"
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -32,6 +34,9 @@ struct TContexteTablesVarenta {
 inline double IdentVarenta(const TXiClientServeur_* ATable, uint32_t ANumero) {
     return ATable && ANumero ? double(ATable->IdentDeNumero(ANumero)) : 0.0;
 }
+
+// A duration in minutes: round(duration × 1440).
+inline double MinutesVarenta(TypeDuree ADuree) { return std::round(double(ADuree) * 1440.0); }
 
 // Declares the fields of one table, then writes its records. Strings go in the DOS code page
 // unless the field is declared otherwise.

@@ -4,10 +4,7 @@
 
 #include "exchange/exports/TablesReferencesVarenta.h"
 
-#include "exchange/exports/FichierDBase.h"
-#include "exchange/exports/FluxImportExport.h"
-#include "exchange/exports/tests/TablesExportEssai.h"
-#include "storedtables/tests/BaseBrvEssai.h"
+#include "exchange/exports/tests/BaseTablesVarentaEssai.h"
 #include "tables/establishment/TableBrv_GenreEtablissement.h"
 #include "tables/references/TableBrv_Civilite.h"
 #include "tables/references/TableBrv_CompagnieAssurance.h"
@@ -42,54 +39,15 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-#include <map>
-
 using namespace essai_tables_export;
+using namespace essai_tables_varenta;
 
 namespace essai_tables_references_varenta {
 
-using TRoutineVarenta = void (*)(const TContexteTablesVarenta&, IExportTable&);
-
-std::string LireFichier(const std::string& AChemin) {
-    std::ifstream f(AChemin, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
-
-// A small school's base in a file of its own, one row or two in each reference list.
-class TTablesReferencesVarentaEssai : public ::testing::Test {
+// One row or two in each reference list.
+class TTablesReferencesVarentaEssai : public TBaseTablesVarentaEssai {
 protected:
-    void SetUp() override {
-        Couple.Creer(Dossier.Nom("ecole.tlx"));
-        TBaseXiBrvEssai& b = *Couple.BaseXi;
-        ComPtr<ITransactionBase> t;
-        b.DebuterTransaction(false, t);
-        Remplir(b);
-        t->Valider();
-        Contexte.Base = &b;
-    }
-
-    template <class T>
-    uint32_t Creer(TXiClientServeur<T>& ATable, T ARecord, const char* ANom) {
-        uint32_t numero = 0;
-        try {
-            numero = ATable.CreerArticle(ARecord);
-        } catch (...) {
-            ADD_FAILURE() << "the row " << ANom << " is refused";
-            throw;
-        }
-        Idents[ANom] = ATable.IdentDeNumero(numero);
-        return numero;
-    }
-    template <class T>
-    T Defaut(TXiClientServeur<T>& ATable) {
-        T r;
-        ATable.RemplirArticleDefaut(r);
-        return r;
-    }
-
-    void Remplir(TBaseXiBrvEssai& b) {
+    void Remplir(TBaseXiBrvEssai& b) override {
         TypeMatiere matiere = Defaut(*b.XiMatiere());
         matiere.Code = u"MATHS";
         matiere.Libelle = u"Mathématiques";
@@ -188,64 +146,6 @@ protected:
         b.ParametresAnnee()->SetDomaineFrequence(QZ1, a);
         b.ParametresAnnee()->SetDomaineFrequence(QZ2, bb);
     }
-
-    // "#name" replaced by the ident of the row of that name.
-    std::string AvecIdents(std::string ATexte) const {
-        for (size_t p = ATexte.find('#'); p != std::string::npos; p = ATexte.find('#', p)) {
-            size_t fin = p + 1;
-            while (fin < ATexte.size() && std::isalnum(static_cast<unsigned char>(ATexte[fin]))) ++fin;
-            const std::string ident = std::to_string(Idents.at(ATexte.substr(p + 1, fin - p - 1)));
-            ATexte.replace(p, fin - p, ident);
-            p += ident.size();
-        }
-        return ATexte;
-    }
-
-    // The table's flow as the routine writes it in that format.
-    std::string Ecrire(const char16_t* ANom, TRoutineVarenta ARoutine, uint8_t AGenre) const {
-        ComPtr<IExportTable> table = CreerExportTable(ANom, AGenre);
-        ARoutine(Contexte, *table);
-        ComPtr<IFluxImportExport> flux;
-        table->Terminer(flux);
-        return Octets(flux.get());
-    }
-
-    // Each record as "NAME=value|...", by the project's dBase reader.
-    static std::string LireParLeProjet(const std::string& AChemin) {
-        std::string lignes;
-        LireFichierDBase(FromUtf8(AChemin), [&](TFichierDBase& f) {
-            std::string ligne;
-            for (int32_t i = 0; i < f.NbChamps(); ++i) {
-                TInfoChampDBase* champ = f.Champ(i);
-                String valeur;
-                if (champ->Genre() == GCDB_Chaine) {
-                    valeur = GetValeurChaine(f, champ->Nom(), true);
-                } else {
-                    const auto* octets = f.Enregistrement().data() + champ->Offset();
-                    const std::string brut(reinterpret_cast<const char*>(octets), size_t(champ->Largeur()));
-                    valeur = FromUtf8(brut.substr(brut.find_first_not_of(' ') == std::string::npos
-                                                      ? brut.size()
-                                                      : brut.find_first_not_of(' ')));
-                }
-                ligne += (i ? "|" : "") + ToUtf8(champ->Nom()) + "=" + ToUtf8(valeur);
-            }
-            lignes += ligne + "\n";
-            return false;
-        });
-        return lignes;
-    }
-
-    TDossierBrvEssai Dossier;
-    TCoupleBrvEssai Couple;
-    TContexteTablesVarenta Contexte;
-    std::map<std::string, uint32_t> Idents;
-};
-
-struct TCasTableVarenta {
-    const char16_t* Nom;
-    TRoutineVarenta Routine;
-    // The last records, in order; the rows the base is created with come before them.
-    const char* Fin;
 };
 
 const TCasTableVarenta cCasReferences[] = {
@@ -300,19 +200,7 @@ using TablesReferencesVarenta = TTablesReferencesVarentaEssai;
 
 TEST_F(TablesReferencesVarenta, EachTableIsReadBackWithItsValuesByTwoReaders) {
     if (access("/usr/bin/python3", X_OK) != 0) GTEST_SKIP() << "/usr/bin/python3 is missing";
-    TDossierEssai dossier("tlx-tables-references-");
-    for (const TCasTableVarenta& cas : cCasReferences) {
-        SCOPED_TRACE(ToUtf8(cas.Nom));
-        const std::string chemin = dossier.Ecrire(ToUtf8(cas.Nom) + ".DBF", Ecrire(cas.Nom, cas.Routine, 0));
-        int statut = -1;
-        const std::string python =
-            Sortie("/usr/bin/python3 " TLX_TEST_DATA "/exports/tests/data/lire_dbf.py " + chemin, statut);
-        ASSERT_EQ(statut, 0) << python;
-        EXPECT_EQ(LireParLeProjet(chemin), python);
-        const std::string fin = AvecIdents(cas.Fin);
-        ASSERT_GE(python.size(), fin.size()) << python;
-        EXPECT_EQ(python.substr(python.size() - fin.size()), fin) << python;
-    }
+    for (const TCasTableVarenta& cas : cCasReferences) VerifierFin(cas.Nom, cas.Routine, cas.Fin);
 }
 
 TEST_F(TablesReferencesVarenta, EveryRecordOfTheSourceTableIsWrittenInItsOrder) {
@@ -379,12 +267,12 @@ TEST_F(TablesReferencesVarenta, XmlTablesAreWellFormedWithTheirValuesEscaped) {
 // The base's file holds its journal: a change committed by an export would be appended to it.
 TEST_F(TablesReferencesVarenta, ExportsLeaveTheBaseFileAsItWas) {
     const std::string fichier = Dossier.Chemin + "/ecole.tlx";
-    const std::string avant = LireFichier(fichier);
+    const std::string avant = LireFichierEssai(fichier);
     ASSERT_FALSE(avant.empty());
     for (const TCasTableVarenta& cas : cCasReferences)
         for (uint8_t genre : {uint8_t(0), uint8_t(1)}) Ecrire(cas.Nom, cas.Routine, genre);
     Ecrire(u"TLX_PERIODE", ExporterTablePeriode, 0);
-    const std::string apres = LireFichier(fichier);
+    const std::string apres = LireFichierEssai(fichier);
     EXPECT_EQ(apres.size(), avant.size());
     EXPECT_TRUE(apres == avant);
 }

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <initializer_list>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -120,6 +121,18 @@ protected:
         const std::string fin = AvecIdents(AFin);
         ASSERT_GE(python.size(), fin.size()) << python;
         EXPECT_EQ(python.substr(python.size() - fin.size()), fin) << python;
+    }
+
+    // The base's file holds its journal: a change an export committed would be appended to it.
+    void VerifierBaseInchangee(std::initializer_list<TRoutineVarenta> ARoutines) const {
+        const std::string fichier = Dossier.Chemin + "/ecole.tlx";
+        const std::string avant = LireFichierEssai(fichier);
+        ASSERT_FALSE(avant.empty());
+        for (TRoutineVarenta routine : ARoutines)
+            for (uint8_t genre : {uint8_t(0), uint8_t(1)}) Ecrire(u"TLX_TABLE", routine, genre);
+        const std::string apres = LireFichierEssai(fichier);
+        EXPECT_EQ(apres.size(), avant.size());
+        EXPECT_TRUE(apres == avant);
     }
 
     TDossierBrvEssai Dossier;

@@ -264,15 +264,7 @@ TEST_F(TablesReferencesVarenta, XmlTablesAreWellFormedWithTheirValuesEscaped) {
               std::to_string(Couple.BaseXi->XiVille()->NombreArticles()) + "|Ailleurs|0\n");
 }
 
-// The base's file holds its journal: a change committed by an export would be appended to it.
 TEST_F(TablesReferencesVarenta, ExportsLeaveTheBaseFileAsItWas) {
-    const std::string fichier = Dossier.Chemin + "/ecole.tlx";
-    const std::string avant = LireFichierEssai(fichier);
-    ASSERT_FALSE(avant.empty());
-    for (const TCasTableVarenta& cas : cCasReferences)
-        for (uint8_t genre : {uint8_t(0), uint8_t(1)}) Ecrire(cas.Nom, cas.Routine, genre);
-    Ecrire(u"TLX_PERIODE", ExporterTablePeriode, 0);
-    const std::string apres = LireFichierEssai(fichier);
-    EXPECT_EQ(apres.size(), avant.size());
-    EXPECT_TRUE(apres == avant);
+    for (const TCasTableVarenta& cas : cCasReferences) VerifierBaseInchangee({cas.Routine});
+    VerifierBaseInchangee({ExporterTablePeriode});
 }

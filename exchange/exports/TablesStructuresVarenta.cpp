@@ -3,10 +3,12 @@
 #include "engine/occupation/WinEffectif.h"
 #include "queries/disponibilite/RequetesContraintes.h"
 #include "queries/eleves/RequetesGroupe.h"
+#include "queries/etablissement/RequetesEtablissement.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "queries/visu/RequetesVisuRessource.h"
 #include "tables/establishment/TableBrv_Etablissement.h"
 #include "tables/establishment/TableBrv_EtablissementBase.h"
+#include "tables/establishment/TableBrv_GenreEtablissement.h"
 #include "tables/people/TableBrv_Professeur.h"
 #include "tables/references/TableBrv_Niveau.h"
 #include "tables/timetable/TableBrv_Calendrier.h"
@@ -219,6 +221,51 @@ void ExporterTableSalle(const TContexteTablesVarenta& AContexte, IExportTable& A
             site->SetValeur(IdentVarenta(b.XiSite(), s.NumeroSite));
             occurrences->SetValeur(s.NombreDOccurences);
             SetTexteVarenta(infos, s.Infos);
+        });
+    });
+}
+
+void ExporterTableEtab(const TContexteTablesVarenta& AContexte, IExportTable& ATable) {
+    TBaseXiBrv& b = *AContexte.Base;
+    TEcritureTableVarenta t(ATable);
+    auto* nom = t.Chaine(u"NOM", 255, u"Nom de l'établissement");
+    auto* adresse = t.Chaine(u"ADR", 255, u"Adresse de l'établissement");
+    auto* genre = t.Num(u"GENRE", 10, u"Genre de l'établissement");
+    auto* rne = t.Chaine(u"NUM", 8, u"Numéro RNE de l'établissement");
+    auto* codePostal = t.Chaine(u"CP", 10, u"Code postal de l'établissement");
+    auto* ville = t.Chaine(u"VILLE", 30, u"Ville de l'établissement");
+    auto* academie = t.Chaine(u"ACA", 30, u"Academie de l'établissement");
+    auto* departement = t.Chaine(u"DEP", 40, u"Département de l'établissement");
+    auto* secretariat = t.Chaine(u"SEC", 20, u"Téléphone secrétariat de l'établissement");
+    auto* scolarite = t.Chaine(u"SCO", 20, u"Téléphone scolarité de l'établissement");
+    auto* fax = t.Chaine(u"FAX", 20, u"Fax de l'établissement");
+    auto* hebergement = t.Chaine(u"NOHEBERG", 12, u"Numéro d'hébergement de l'établissement");
+    ATable.DebuterEcriture();
+    PourChaqueArticleVarenta(*b.XiEtablissementBase(), [&](uint32_t n, const TypeEtablissementBase& e) {
+        if (!AContexte.GardeEtablissement(n)) return;
+        TypeEtablissement etablissement{};
+        TypeInfosAdresse adr;
+        String telSecretariat, telScolarite, telFax;
+        if (e.NumeroEtablissement != 0 && b.XiEtablissement()->TryLireArticle(e.NumeroEtablissement, etablissement)) {
+            b.RequetesEtablissement()->AdresseEtablissement(e.NumeroEtablissement, adr);
+            b.RequetesEtablissement()->TelephonesEtablissement(e.NumeroEtablissement, telSecretariat, telScolarite,
+                                                                telFax);
+        } else {
+            etablissement = TypeEtablissement{};
+        }
+        t.Enregistrement([&] {
+            SetTexteVarenta(nom, etablissement.Nom);
+            SetTexteVarenta(adresse, adr.Adresse1);
+            genre->SetValeur(IdentVarenta(b.XiGenreEtablissement(), etablissement.NumeroGenreEtablissement));
+            SetTexteVarenta(rne, etablissement.NumeroRNE);
+            SetTexteVarenta(codePostal, adr.CodePostal);
+            SetTexteVarenta(ville, adr.Ville);
+            SetTexteVarenta(academie, etablissement.Academie);
+            SetTexteVarenta(departement, adr.CodeDepartement);
+            SetTexteVarenta(secretariat, telSecretariat);
+            SetTexteVarenta(scolarite, telScolarite);
+            SetTexteVarenta(fax, telFax);
+            SetTexteVarenta(hebergement, e.NumeroHebergement);
         });
     });
 }

@@ -16,3 +16,6 @@ void ExporterTablePartie(const TContexteTablesVarenta& AContexte, IExportTable& 
 // One establishment of several: those whose group has a class of it.
 void ExporterTableRelationGroupeComposante(const TContexteTablesVarenta& AContexte, IExportTable& ATable);
 void ExporterTableSalle(const TContexteTablesVarenta& AContexte, IExportTable& ATable);
+// One record per base establishment (one establishment of several: that one), from its
+// establishment record, address and telephones; a blank record when the establishment is missing.
+void ExporterTableEtab(const TContexteTablesVarenta& AContexte, IExportTable& ATable);

@@ -7,6 +7,9 @@
 #include "engine/occupation/WinEffectif.h"
 #include "exchange/exports/tests/BaseTablesVarentaEssai.h"
 #include "tables/common/tests/BaseEnServiceEssai.h"
+#include "tables/establishment/TableBrv_Etablissement.h"
+#include "tables/establishment/TableBrv_EtablissementBase.h"
+#include "tables/references/TableBrv_Coordonnees.h"
 #include "tables/references/TableBrv_Niveau.h"
 #include "tables/timetable/TableBrv_Classe.h"
 #include "tables/timetable/TableBrv_ContraintesClasse.h"
@@ -40,6 +43,22 @@ protected:
     }
 
     void Remplir(TBaseXiBrvEssai& b) override {
+        // The principal establishment, its number and address.
+        TXiEtablissementBase& bases = *b.XiEtablissementBase();
+        Principal = bases.NumeroEtablissementPrincipal();
+        TypeEtablissementBase principal = bases.GetArticleExistant(Principal)->Contenu();
+        principal.NumeroHebergement = u"H-0042";
+        bases.ModifierArticle(Principal, principal);
+        TypeEtablissement fiche = b.XiEtablissement()->GetArticleExistant(principal.NumeroEtablissement)->Contenu();
+        fiche.Nom = u"Lycée Jean Moulin";
+        fiche.NumeroRNE = u"0750001A";
+        fiche.Academie = u"Paris";
+        TypeCoordonnees adresse = Defaut(*b.XiCoordonnees());
+        adresse.Adresse1 = u"3 place du Panthéon";
+        adresse.CodePostal = u"75005";
+        fiche.NumeroCoordonnees = Creer(*b.XiCoordonnees(), adresse, "adresse");
+        b.XiEtablissement()->ModifierArticle(principal.NumeroEtablissement, fiche);
+
         TypeNiveau niveau = Defaut(*b.XiNiveau());
         niveau.Libelle = u"Seconde";
         const uint32_t seconde = Creer(*b.XiNiveau(), niveau, "niveau");
@@ -91,6 +110,7 @@ protected:
     }
 
     std::optional<TBaseEnServiceEssai> EnService;
+    uint32_t Principal = 0;
 };
 
 } // namespace essai_tables_structures_varenta
@@ -101,14 +121,14 @@ using TablesStructuresVarenta = TTablesStructuresVarentaEssai;
 TEST_F(TablesStructuresVarenta, EachTableIsReadBackWithItsValuesByTwoReaders) {
     if (access("/usr/bin/python3", X_OK) != 0) GTEST_SKIP() << "/usr/bin/python3 is missing";
     const std::string mh = std::to_string(6 * Contexte.Grille.MinutesParPlace);
-    // No base establishment: an empty NRNE; day 2 a half-board day; an unset morning maximum 0.
-    // 2B keeps the defaults of a class and of its constraints.
+    // The number of the principal establishment; day 2 a half-board day; an unset morning maximum
+    // 0. 2B keeps the defaults of a class and of its constraints.
     const std::string classes = "IDENT=#2A|NOM=2A|EFFECTIF=28|NIVEAUCP=#niveau|PPRINCIP1=0|PPRINCIP2=0|MH=" + mh +
-                                "|MHM=0|MHS=0|INFOS=Section européenne|NCAL=0|NRNE=|COULEUR=1056816|JECAUPLTOT=2|"
+                                "|MHM=0|MHS=0|INFOS=Section européenne|NCAL=0|NRNE=0750001A|COULEUR=1056816|JECAUPLTOT=2|"
                                 "NHECPLTOT=2|JECPLTARD=0|NHECPLTARD=2|DEMIP_1=0|DEMIP_2=1|DEMIP_3=0|DEMIP_4=0|"
                                 "DEMIP_5=0|DEMIP_6=0|DEMIP_7=0\n"
                                 "IDENT=#2B|NOM=2B|EFFECTIF=30|NIVEAUCP=0|PPRINCIP1=0|PPRINCIP2=0|MH=0|MHM=0|MHS=0|"
-                                "INFOS=|NCAL=0|NRNE=|COULEUR=10092543|JECAUPLTOT=0|NHECPLTOT=2|JECPLTARD=0|"
+                                "INFOS=|NCAL=0|NRNE=0750001A|COULEUR=10092543|JECAUPLTOT=0|NHECPLTOT=2|JECPLTARD=0|"
                                 "NHECPLTARD=2|DEMIP_1=1|DEMIP_2=1|DEMIP_3=1|DEMIP_4=1|DEMIP_5=1|DEMIP_6=1|DEMIP_7=0\n";
     const TCasTableVarenta cas[] = {
         {u"TLX_CLASSE", ExporterTableClasse, classes.c_str()},
@@ -121,6 +141,9 @@ TEST_F(TablesStructuresVarenta, EachTableIsReadBackWithItsValuesByTwoReaders) {
          "IDENT=#compo2A|GROUPE=#groupe|GENRE=Classe|COMPOSANTE=#2A\n"
          "IDENT=#compo2B|GROUPE=#groupe|GENRE=Classe|COMPOSANTE=#2B\n"},
         {u"TLX_SALLE", ExporterTableSalle, "IDENT=#labo|NOM=Labo|CAPACITE=24|SITE=#site|NBOCCUR=2|INFOS=Paillasses\n"},
+        {u"TLX_ETAB", ExporterTableEtab,
+         "NOM=Lycée Jean Moulin|ADR=3 place du Panthéon|GENRE=0|NUM=0750001A|CP=75005|VILLE=|ACA=Paris|DEP=|SEC=|SCO=|"
+         "FAX=|NOHEBERG=H-0042\n"},
     };
     for (const TCasTableVarenta& c : cas) VerifierFin(c.Nom, c.Routine, c.Fin);
 }
@@ -134,7 +157,8 @@ TEST_F(TablesStructuresVarenta, OneEstablishmentOfSeveralKeepsItsClassesAndWhatH
           TCasTableVarenta{u"TLX_PARTITION", ExporterTablePartition, ""},
           TCasTableVarenta{u"TLX_PARTIE", ExporterTablePartie, ""},
           TCasTableVarenta{u"TLX_GROUPE", ExporterTableGroupe, ""},
-          TCasTableVarenta{u"TLX_RELATIONGROUPECOMPOSANTE", ExporterTableRelationGroupeComposante, ""}}) {
+          TCasTableVarenta{u"TLX_RELATIONGROUPECOMPOSANTE", ExporterTableRelationGroupeComposante, ""},
+          TCasTableVarenta{u"TLX_ETAB", ExporterTableEtab, ""}}) {
         SCOPED_TRACE(ToUtf8(nom));
         const std::string lignes = LireParLeProjet(dossier.Ecrire(ToUtf8(nom) + ".DBF", Ecrire(nom, routine, 0)));
         EXPECT_EQ(lignes.find(AvecIdents("IDENT=#2A|")), std::string::npos) << lignes;
@@ -142,6 +166,19 @@ TEST_F(TablesStructuresVarenta, OneEstablishmentOfSeveralKeepsItsClassesAndWhatH
         EXPECT_EQ(lignes.find(AvecIdents("IDENT=#allemand|")), std::string::npos) << lignes;
         EXPECT_EQ(lignes.find(AvecIdents("IDENT=#groupe|")), std::string::npos) << lignes;
         EXPECT_EQ(lignes.find(AvecIdents("IDENT=#compo2A|")), std::string::npos) << lignes;
+        EXPECT_EQ(lignes.find("Jean Moulin"), std::string::npos) << lignes;
+    }
+    Contexte.EtablissementATraiter = Principal;
+    for (const auto& [nom, routine, fin] :
+         {TCasTableVarenta{u"TLX_CLASSE", ExporterTableClasse, "IDENT=#2A|"},
+          TCasTableVarenta{u"TLX_PARTITION", ExporterTablePartition, "IDENT=#langues|"},
+          TCasTableVarenta{u"TLX_PARTIE", ExporterTablePartie, "IDENT=#allemand|"},
+          TCasTableVarenta{u"TLX_GROUPE", ExporterTableGroupe, "IDENT=#groupe|"},
+          TCasTableVarenta{u"TLX_RELATIONGROUPECOMPOSANTE", ExporterTableRelationGroupeComposante, "IDENT=#compo2A|"},
+          TCasTableVarenta{u"TLX_ETAB", ExporterTableEtab, "NOM=Lycée Jean Moulin|"}}) {
+        SCOPED_TRACE(ToUtf8(nom));
+        const std::string lignes = LireParLeProjet(dossier.Ecrire(ToUtf8(nom) + ".DBF", Ecrire(nom, routine, 0)));
+        EXPECT_NE(lignes.find(AvecIdents(fin)), std::string::npos) << lignes;
     }
 }
 
@@ -155,7 +192,7 @@ TEST_F(TablesStructuresVarenta, XmlTablesAreWellFormed) {
           TCasTableVarenta{u"TLX_PARTITION", ExporterTablePartition, ""},
           TCasTableVarenta{u"TLX_PARTIE", ExporterTablePartie, ""},
           TCasTableVarenta{u"TLX_RELATIONGROUPECOMPOSANTE", ExporterTableRelationGroupeComposante, ""},
-          TCasTableVarenta{u"TLX_SALLE", ExporterTableSalle, ""}}) {
+          TCasTableVarenta{u"TLX_SALLE", ExporterTableSalle, ""}, TCasTableVarenta{u"TLX_ETAB", ExporterTableEtab, ""}}) {
         const std::string chemin = dossier.Ecrire(ToUtf8(nom) + ".XML", Ecrire(nom, routine, 1));
         EXPECT_EQ(Sortie("xmllint --noout " + chemin + " 2>&1", statut), "");
         EXPECT_EQ(statut, 0);
@@ -168,5 +205,5 @@ TEST_F(TablesStructuresVarenta, XmlTablesAreWellFormed) {
 
 TEST_F(TablesStructuresVarenta, ExportsLeaveTheBaseFileAsItWas) {
     VerifierBaseInchangee({ExporterTableClasse, ExporterTableGroupe, ExporterTablePartition, ExporterTablePartie,
-                           ExporterTableRelationGroupeComposante, ExporterTableSalle});
+                           ExporterTableRelationGroupeComposante, ExporterTableSalle, ExporterTableEtab});
 }

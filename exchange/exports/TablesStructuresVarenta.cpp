@@ -1,6 +1,13 @@
 #include "exchange/exports/TablesStructuresVarenta.h"
 
+#include "data/settings/ParametresBrv_Annee.h"
+#include "data/settings/ParametresBrv_Configuration.h"
+#include "data/settings/ParametresBrv_Grille.h"
+#include "data/settings/ParametresBrv_Libelle.h"
+#include "data/settings/ParametresBrv_Propriete.h"
 #include "engine/occupation/WinEffectif.h"
+#include "foundation/objects/InformationApplication.h"
+#include "foundation/product/Version.h"
 #include "queries/disponibilite/RequetesContraintes.h"
 #include "queries/eleves/RequetesGroupe.h"
 #include "queries/etablissement/RequetesEtablissement.h"
@@ -267,5 +274,70 @@ void ExporterTableEtab(const TContexteTablesVarenta& AContexte, IExportTable& AT
             SetTexteVarenta(fax, telFax);
             SetTexteVarenta(hebergement, e.NumeroHebergement);
         });
+    });
+}
+
+void ExporterTableConstante(const TContexteTablesVarenta& AContexte, IExportTable& ATable) {
+    TBaseXiBrv& b = *AContexte.Base;
+    const TParametresGrille& grille = *b.ParametresGrille();
+    const TParametresAnnee& annee = *b.ParametresAnnee();
+    TEcritureTableVarenta t(ATable);
+    auto* premierJour = t.Num(u"PREJOURSEM", 1, u"Premier jour de la semaine de la grille");
+    auto* premiereDate = t.Date(u"PREMDATE", 8, u"Date de début de l'année Scolaire");
+    auto* derniereDate = t.Date(u"DERDATE", 8, u"Date de fin de l'année Scolaire");
+    static constexpr const char16_t* cJours[] = {u"LUNDI", u"MARDI", u"MERCREDI", u"JEUDI",
+                                                 u"VENDREDI", u"SAMEDI", u"DIMANCHE"};
+    static constexpr const char16_t* cNomsJours[] = {u"Lundi", u"Mardi", u"Mercredi", u"Jeudi",
+                                                     u"Vendredi", u"Samedi", u"Dimanche"};
+    std::array<IChampExportNum*, 7> jours{};
+    for (size_t i = 0; i < jours.size(); ++i)
+        jours[i] = t.Num(cJours[i], 1, String(cNomsJours[i]) + u" jour ouvré de la grille");
+    auto* debutPension = t.Num(u"DEBPENSION", 2, u"Place début de la demi-Pension sur la grille");
+    auto* finPension = t.Num(u"FINPENSION", 2, u"Place fin de la demi-Pension sur la grille");
+    auto* placesParJour = t.Num(u"PLACEPARJ", 6, u"Nombre de place par jour sur la grille");
+    auto* placesParSequence = t.Num(u"PLACEPARH", 6, u"Nombre de place par séquence sur la grille");
+    auto* dureeSequence = t.Num(u"DUREESEQ", 6, u"Durée d'une séquence sur la grille");
+    auto* debutPensionMinutes = t.Num(u"DEBMNPENSI", 5, u"Conversion en minute du début de la demi-pension");
+    auto* finPensionMinutes = t.Num(u"FINMNPENSI", 5, u"Conversion en minute de la fin de la demi-pension");
+    auto* produit = t.Chaine(u"VERPROD", 255, u"Nom de l'application produite lors de l'exportation");
+    std::array<IChampExportNum*, 4> version{
+        t.Num(u"VERVERS", 4, u"Numéro de la version TLX lors de l'exportation"),
+        t.Num(u"VERSOUS", 4, u"Numéro de la sous version TLX lors de l'exportation"),
+        t.Num(u"VERREAL", 4, u"Numéro de release TLX lors de l'exportation"),
+        t.Num(u"VERSSREA", 4, u"Numéro de sous release TLX lors de l'exportation")};
+    auto* dateExport = t.Date(u"IMPDATE", 8, u"Date choisie pour l'exportation");
+    auto* identBase = t.Num(u"IDENTBASE", 10, u"Identifiant de la base TLX exportée");
+    auto* semaineA = t.Chaine(u"LIBSEMA", 2, u"Libelle affiché des semaines \"A\"");
+    auto* semaineB = t.Chaine(u"LIBSEMB", 2, u"Libelle affiché des semaines \"B\"");
+    auto* eleves = t.Bool(u"GEREELEVE", 1, u"Gestion des élèves active");
+    ATable.DebuterEcriture();
+
+    TypeVersion programme;
+    if (ComPtr<IInformationApplication> info = GetInformationApplication()) programme = info->GetVersion();
+    const TypeDemiPension& pension = grille.DemiPension();
+    // The base's identifier is a number written as text; 0 when it is not one.
+    int64_t ident = 0;
+    if (!TryStrToInt64(b.ParametresPropriete()->Valeurs().Identificateur1, ident) || ident < 0 || ident > 0xFFFFFFFF)
+        ident = 0;
+    t.Enregistrement([&] {
+        premierJour->SetValeur(grille.PremierJourSemaine());
+        premiereDate->SetDate(annee.PremiereDate());
+        derniereDate->SetDate(annee.DerniereDate());
+        for (size_t i = 0; i < jours.size(); ++i) jours[i]->SetValeur(grille.JoursOuvres()[i] ? 1 : 0);
+        debutPension->SetValeur(pension.FDebutDemiPension);
+        finPension->SetValeur(pension.FFinDemiPension);
+        placesParJour->SetValeur(grille.PlacesParJour());
+        placesParSequence->SetValeur(grille.PlacesParSequence());
+        dureeSequence->SetValeur(grille.DureeSequenceEnMinutes());
+        debutPensionMinutes->SetValeur(AContexte.Grille.MinutesDePlace(int32_t(pension.FDebutDemiPension)));
+        finPensionMinutes->SetValeur(AContexte.Grille.MinutesDePlace(int32_t(pension.FFinDemiPension)));
+        SetTexteVarenta(produit, programme.NomApplication);
+        for (size_t i = 0; i < version.size(); ++i)
+            version[i]->SetValeur(i < programme.Numeros.size() ? programme.Numeros[i] : 0);
+        dateExport->SetDate(AContexte.DateExport);
+        identBase->SetValeur(double(ident));
+        SetTexteVarenta(semaineA, b.ParametresLibelle()->LibelleSemaineA());
+        SetTexteVarenta(semaineB, b.ParametresLibelle()->LibelleSemaineB());
+        eleves->SetValeur(b.ParametresConfiguration()->Valeurs().GestionParEleves);
     });
 }

@@ -19,3 +19,6 @@ void ExporterTableSalle(const TContexteTablesVarenta& AContexte, IExportTable& A
 // One record per base establishment (one establishment of several: that one), from its
 // establishment record, address and telephones; a blank record when the establishment is missing.
 void ExporterTableEtab(const TContexteTablesVarenta& AContexte, IExportTable& ATable);
+// Exactly one record: the grid, the school year, the running program's name and version, the
+// export date, the base's identifier, the week labels, whether pupils are managed.
+void ExporterTableConstante(const TContexteTablesVarenta& AContexte, IExportTable& ATable);

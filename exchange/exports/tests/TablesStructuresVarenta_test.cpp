@@ -6,6 +6,9 @@
 
 #include "engine/occupation/WinEffectif.h"
 #include "exchange/exports/tests/BaseTablesVarentaEssai.h"
+#include "data/settings/ParametresBrv_Annee.h"
+#include "data/settings/ParametresBrv_Configuration.h"
+#include "data/settings/ParametresBrv_Grille.h"
 #include "tables/common/tests/BaseEnServiceEssai.h"
 #include "tables/establishment/TableBrv_Etablissement.h"
 #include "tables/establishment/TableBrv_EtablissementBase.h"
@@ -22,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 using namespace essai_tables_export;
@@ -107,6 +111,9 @@ protected:
         salle.NombreDOccurences = 2;
         salle.Infos = u"Paillasses";
         Creer(*b.XiSalle(), salle, "labo");
+
+        b.ParametresAnnee()->SetPremiereEtDerniereDate(true, EncodeDate(2025, 7, 4), EncodeDate(2024, 9, 2));
+        b.ParametresConfiguration()->SetGestionParEleves(true);
     }
 
     std::optional<TBaseEnServiceEssai> EnService;
@@ -192,7 +199,8 @@ TEST_F(TablesStructuresVarenta, XmlTablesAreWellFormed) {
           TCasTableVarenta{u"TLX_PARTITION", ExporterTablePartition, ""},
           TCasTableVarenta{u"TLX_PARTIE", ExporterTablePartie, ""},
           TCasTableVarenta{u"TLX_RELATIONGROUPECOMPOSANTE", ExporterTableRelationGroupeComposante, ""},
-          TCasTableVarenta{u"TLX_SALLE", ExporterTableSalle, ""}, TCasTableVarenta{u"TLX_ETAB", ExporterTableEtab, ""}}) {
+          TCasTableVarenta{u"TLX_SALLE", ExporterTableSalle, ""}, TCasTableVarenta{u"TLX_ETAB", ExporterTableEtab, ""},
+          TCasTableVarenta{u"TLX_CONSTANTE", ExporterTableConstante, ""}}) {
         const std::string chemin = dossier.Ecrire(ToUtf8(nom) + ".XML", Ecrire(nom, routine, 1));
         EXPECT_EQ(Sortie("xmllint --noout " + chemin + " 2>&1", statut), "");
         EXPECT_EQ(statut, 0);
@@ -203,7 +211,33 @@ TEST_F(TablesStructuresVarenta, XmlTablesAreWellFormed) {
               "Section européenne\n");
 }
 
+TEST_F(TablesStructuresVarenta, TheConstantsAreOneRecordOfTheGridTheYearAndTheExport) {
+    if (access("/usr/bin/python3", X_OK) != 0) GTEST_SKIP() << "/usr/bin/python3 is missing";
+    const TParametresGrille& grille = *Couple.BaseXi->ParametresGrille();
+    // Five days of the grid's places from 08:00.
+    Contexte.Grille = {int32_t(grille.PlacesParJour()), int32_t(grille.PlacesParJour()) * 5,
+                       grille.DureePlaceEnMinutes(), 8 * 60};
+    Contexte.DateExport = EncodeDate(2025, 1, 15) + 0.5;
+    TDossierEssai dossier("tlx-tables-constante-");
+    int statut = -1;
+    const std::string chemin = dossier.Ecrire("TLX_CONSTANTE.DBF", Ecrire(u"TLX_CONSTANTE", ExporterTableConstante, 0));
+    const std::string python =
+        Sortie("/usr/bin/python3 " TLX_TEST_DATA "/exports/tests/data/lire_dbf.py " + chemin, statut);
+    ASSERT_EQ(statut, 0) << python;
+    EXPECT_EQ(LireParLeProjet(chemin), python);
+    ASSERT_EQ(std::count(python.begin(), python.end(), '\n'), 1) << python;
+    const uint32_t debutPension = grille.DemiPension().FDebutDemiPension;
+    for (const std::string& attendu :
+         {std::string("|PREMDATE=20240902|DERDATE=20250704|"), std::string("|IMPDATE=20250115|"),
+          "|PLACEPARJ=" + std::to_string(grille.PlacesParJour()) + "|",
+          "|PLACEPARH=" + std::to_string(grille.PlacesParSequence()) + "|",
+          "|DEBMNPENSI=" + std::to_string(480 + int32_t(debutPension) * grille.DureePlaceEnMinutes()) + "|",
+          std::string("|GEREELEVE=T\n")})
+        EXPECT_NE(python.find(attendu), std::string::npos) << attendu << " in " << python;
+}
+
 TEST_F(TablesStructuresVarenta, ExportsLeaveTheBaseFileAsItWas) {
     VerifierBaseInchangee({ExporterTableClasse, ExporterTableGroupe, ExporterTablePartition, ExporterTablePartie,
-                           ExporterTableRelationGroupeComposante, ExporterTableSalle, ExporterTableEtab});
+                           ExporterTableRelationGroupeComposante, ExporterTableSalle, ExporterTableEtab,
+                           ExporterTableConstante});
 }

@@ -1,5 +1,8 @@
 #include "exchange/exports/ContexteTablesVarenta.h"
 
+#include <iterator>
+#include <string>
+
 IChampExportNum* TEcritureTableVarenta::Num(const String& ANom, int32_t ALargeur, const String& ADescription,
                                             int32_t ADecimales) {
     ComPtr<IChampExportNum> champ;
@@ -27,4 +30,19 @@ IChampExportBool* TEcritureTableVarenta::Bool(const String& ANom, int32_t ALarge
     FTable.AjouterChampBool(ANom, ALargeur, champ, ADescription);
     FChamps.emplace_back(champ);
     return champ.get();
+}
+
+TChampsSemainesVarenta::TChampsSemainesVarenta(TEcritureTableVarenta& ATable, const String& APrefixe,
+                                               int32_t ALargeur, const String& ADescription) {
+    for (size_t i = 0; i < FChamps.size(); ++i)
+        FChamps[i] = ATable.Num(APrefixe + FromUtf8(std::to_string(i + 1)), ALargeur, ADescription);
+}
+
+void TChampsSemainesVarenta::SetDomaine(const TypeDomaine& ADomaine) const {
+    for (size_t i = 0; i < FChamps.size(); ++i) FChamps[i]->SetValeur(ADomaine.Contient(uint32_t(i + 1)) ? 1 : 0);
+}
+
+String TexteGenreRessourceVarenta(TypeGenreRessource AGenre) {
+    static constexpr const char16_t* cNoms[] = {u"Professeur", u"Groupe", u"Classe", u"PartieDivision", u"Salle"};
+    return size_t(AGenre) < std::size(cNoms) ? String(cNoms[AGenre]) : String();
 }

@@ -6,9 +6,12 @@
 #include "exchange/exports/ExportTable.h"
 #include "exchange/exports/TablesVarenta.h"
 #include "data/valuetypes/Duree.h"
+#include "data/valuetypes/GenreRessource.h"
+#include "foundation/calendar/Domaine.h"
 #include "data/xi/XiTypes.h"
 #include "foundation/rtl/DateTime.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -61,6 +64,21 @@ private:
     IExportTable& FTable;
     std::vector<ComPtr<IInterface>> FChamps;
 };
+
+// The 52 fields of a set of weeks, APrefixe followed by the week number 1 to 52: 1 when the week
+// belongs to the set, else 0.
+class TChampsSemainesVarenta {
+public:
+    TChampsSemainesVarenta(TEcritureTableVarenta& ATable, const String& APrefixe, int32_t ALargeur,
+                           const String& ADescription);
+    void SetDomaine(const TypeDomaine& ADomaine) const;
+
+private:
+    std::array<IChampExportNum*, 52> FChamps{};
+};
+
+// "Professeur", "Groupe", "Classe", "PartieDivision", "Salle"; empty for another value.
+String TexteGenreRessourceVarenta(TypeGenreRessource AGenre);
 
 // A text in the DOS code page (dBase) as the tables write their strings.
 inline void SetTexteVarenta(IChampExportChaine* AChamp, const String& AValeur) { AChamp->SetValeur(AValeur, true); }

@@ -28,7 +28,6 @@
 #include "tables/timetable/TableBrv_Site.h"
 
 #include <array>
-#include <iterator>
 
 namespace TablesStructuresVarentaImpl {
 
@@ -57,17 +56,10 @@ bool GroupeExporte(const TContexteTablesVarenta& AContexte, uint32_t AGroupe) {
            AContexte.Base->RequetesGroupe()->GroupeAvecClasseDeLEtablissement(AGroupe, AContexte.EtablissementATraiter);
 }
 
-// The name of a kind of resource as the tables write it.
-String NomGenreRessource(TypeGenreRessource AGenre) {
-    static constexpr const char16_t* cNoms[] = {u"Professeur", u"Groupe", u"Classe", u"PartieDivision", u"Salle"};
-    return size_t(AGenre) < std::size(cNoms) ? String(cNoms[AGenre]) : String();
-}
-
 } // namespace TablesStructuresVarentaImpl
 
 using TablesStructuresVarentaImpl::ClasseExportee;
 using TablesStructuresVarentaImpl::GroupeExporte;
-using TablesStructuresVarentaImpl::NomGenreRessource;
 using TablesStructuresVarentaImpl::NumeroRNEDeClasse;
 
 void ExporterTableClasse(const TContexteTablesVarenta& AContexte, IExportTable& ATable) {
@@ -203,7 +195,7 @@ void ExporterTableRelationGroupeComposante(const TContexteTablesVarenta& AContex
         t.Enregistrement([&] {
             ident->SetValeur(r.Ident);
             groupe->SetValeur(IdentVarenta(b.XiGroupe(), r.NumeroGroupe));
-            SetTexteVarenta(genre, NomGenreRessource(r.GenreComposante));
+            SetTexteVarenta(genre, TexteGenreRessourceVarenta(r.GenreComposante));
             composante->SetValeur(IdentVarenta(b.GetTableRessource(r.GenreComposante), r.NumeroComposante));
         });
     });

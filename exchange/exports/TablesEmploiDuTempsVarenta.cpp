@@ -1,5 +1,8 @@
 #include "exchange/exports/TablesEmploiDuTempsVarenta.h"
 
+#include "data/settings/ParametresBrv_Configuration.h"
+#include "data/settings/ParametresBrv_Grille.h"
+#include "data/settings/ParametresBrv_Libelle.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/marks/TableBrv_PeriodeNotation.h"
 #include "tables/timetable/TableBrv_AbsenceRessource.h"
@@ -10,6 +13,8 @@
 #include "tables/timetable/TableBrv_MotifAbsenceRessource.h"
 #include "tables/timetable/TableBrv_RelationCoursEtiquette.h"
 #include "tables/timetable/TableBrv_RelationCoursSubstitut.h"
+
+#include <cmath>
 
 void ExporterTableRelationCoursSubstitut(const TContexteTablesVarenta& AContexte, IExportTable& ATable) {
     const TBaseXiBrv& b = *AContexte.Base;
@@ -115,4 +120,44 @@ void ExporterTablePeriodeNotation(const TContexteTablesVarenta& AContexte, IExpo
             SetTexteVarenta(libelle, r.Libelle);
         });
     });
+}
+
+void ExporterTableLibelleHeure(const TContexteTablesVarenta& AContexte, IExportTable& ATable) {
+    const TBaseXiBrv& b = *AContexte.Base;
+    const TParametresLibelle& libelles = *b.ParametresLibelle();
+    const TParametresGrille& grille = *b.ParametresGrille();
+    TEcritureTableVarenta t(ATable);
+    auto* place = t.Num(u"IPLACE", 10, u"Indice de la place dans le jour selon la grille TLX");
+    auto* texteDebut = t.Chaine(u"STRHEURDEB", 6, u"Libellé de l'heure de début de la place");
+    auto* heureDebut = t.Date(u"HEUREDEB", 8, u"Horaire de début de la place");
+    auto* ecranDebut = t.Num(u"ECRANDEB", 1, u"Affichage de l'horaire de début");
+    auto* impressionDebut = t.Num(u"IMPRDEB", 1, u"Impression de l'horaire de début");
+    auto* texteFin = t.Chaine(u"STRHEURFIN", 6, u"Libellé de l'heure de fin de la place");
+    auto* heureFin = t.Date(u"HEUREFIN", 8, u"Horaire de fin de la place");
+    auto* ecranFin = t.Num(u"ECRANFIN", 1, u"Affichage de l'horaire de fin");
+    auto* impressionFin = t.Num(u"IMPRFIN", 1, u"Impression de l'horaire de début");
+    auto* sequence = t.Chaine(u"NOMSEQ", 6, u"Nom donné à la séquence affiché dans la grille");
+    auto* ecranSequence = t.Num(u"ECRANSEQ", 1, u"Affichage de la séquence");
+    auto* impressionSequence = t.Num(u"IMPRSEQ", 1, u"Impression de la séquence");
+    auto* affichageSequences = t.Num(u"AFFICHSEQ", 1, u"Préférence d'affichage en séquence");
+    ATable.DebuterEcriture();
+    const bool enSequences = b.ParametresConfiguration()->Valeurs().AfficherSequences;
+    for (uint32_t p = 0; p < grille.PlacesParJour(); ++p) {
+        const bool avecSequence = p < grille.SequencesParJour();
+        t.Enregistrement([&] {
+            place->SetValeur(p);
+            SetTexteVarenta(texteDebut, libelles.GetStrHeureLibelleHoraire(H_Debut, p));
+            heureDebut->SetDate(TDateTime(std::fmod(double(libelles.GetHeureLibelleHoraire(H_Debut, p)), 1.0)));
+            ecranDebut->SetValeur(libelles.GetAffichageHeureLibelleHoraire(H_Debut, p, Ecran) ? 1 : 0);
+            impressionDebut->SetValeur(libelles.GetAffichageHeureLibelleHoraire(H_Debut, p, Imprimante) ? 1 : 0);
+            SetTexteVarenta(texteFin, libelles.GetStrHeureLibelleHoraire(H_Fin, p));
+            heureFin->SetDate(TDateTime(std::fmod(double(libelles.GetHeureLibelleHoraire(H_Fin, p)), 1.0)));
+            ecranFin->SetValeur(libelles.GetAffichageHeureLibelleHoraire(H_Fin, p, Ecran) ? 1 : 0);
+            impressionFin->SetValeur(libelles.GetAffichageHeureLibelleHoraire(H_Fin, p, Imprimante) ? 1 : 0);
+            SetTexteVarenta(sequence, avecSequence ? libelles.GetStrSequence(p) : String(u" "));
+            ecranSequence->SetValeur(avecSequence && libelles.GetAffichageSequence(p, Ecran) ? 1 : 0);
+            impressionSequence->SetValeur(avecSequence && libelles.GetAffichageSequence(p, Imprimante) ? 1 : 0);
+            affichageSequences->SetValeur(enSequences ? 1 : 0);
+        });
+    }
 }

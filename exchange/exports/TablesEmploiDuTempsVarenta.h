@@ -1,7 +1,7 @@
 #pragma once
 // The exported tables of the timetable around the courses: substitutions, course memos and
-// tags, public holidays, resource absences, marking periods. Sets of weeks are 52 fields, one
-// per week number.
+// tags, public holidays, resource absences, marking periods, the grid's hour labels. Sets of
+// weeks are 52 fields, one per week number.
 
 #include "exchange/exports/ContexteTablesVarenta.h"
 
@@ -13,3 +13,6 @@ void ExporterTableJourFerie(const TContexteTablesVarenta& AContexte, IExportTabl
 // an unset place.
 void ExporterTableAbsence(const TContexteTablesVarenta& AContexte, IExportTable& ATable);
 void ExporterTablePeriodeNotation(const TContexteTablesVarenta& AContexte, IExportTable& ATable);
+// One record per place of a day: its start and end hour labels and the sequence of that number,
+// from the base's label parameters.
+void ExporterTableLibelleHeure(const TContexteTablesVarenta& AContexte, IExportTable& ATable);

@@ -5,6 +5,8 @@
 #include "exchange/exports/TablesEmploiDuTempsVarenta.h"
 
 #include "exchange/exports/tests/BaseTablesVarentaEssai.h"
+#include "data/settings/ParametresBrv_Grille.h"
+#include "data/settings/ParametresBrv_Libelle.h"
 #include "tables/marks/TableBrv_PeriodeNotation.h"
 #include "tables/timetable/TableBrv_AbsenceRessource.h"
 #include "tables/timetable/TableBrv_Cours.h"
@@ -18,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 using namespace essai_tables_export;
@@ -96,6 +99,28 @@ TEST_F(TablesEmploiDuTempsVarenta, EachTableIsReadBackWithItsValuesByTwoReaders)
     for (const TCasTableVarenta& c : cas) VerifierFin(c.Nom, c.Routine, c.Fin);
 }
 
+// The labels the base is created with (from 08:00), the first place's start moved to midnight.
+TEST_F(TablesEmploiDuTempsVarenta, HourLabelsGiveOneRecordPerPlaceOfTheDay) {
+    TParametresLibelle& libelles = *Couple.BaseXi->ParametresLibelle();
+    libelles.SetHeureLibelleHoraire(H_Debut, 0, TDateTime(0.0));
+    TDossierEssai dossier("tlx-tables-heures-");
+    const std::string lignes =
+        LireParLeProjet(dossier.Ecrire("H.DBF", Ecrire(u"TLX_LIBELLEHEURE", ExporterTableLibelleHeure, 0)));
+    const TParametresGrille& grille = *Couple.BaseXi->ParametresGrille();
+    ASSERT_EQ(grille.SequencesParJour(), 10u);
+    EXPECT_EQ(size_t(std::count(lignes.begin(), lignes.end(), '\n')), grille.PlacesParJour());
+    // Midnight is a blank date, any later time the day of time zero; past the sequences of the
+    // day, a blank sequence shown nowhere.
+    for (const char* ligne :
+         {"IPLACE=0|STRHEURDEB=00h00|HEUREDEB=|ECRANDEB=1|IMPRDEB=1|STRHEURFIN=08h30|HEUREFIN=18991230|ECRANFIN=0|"
+          "IMPRFIN=0|NOMSEQ=1|ECRANSEQ=1|IMPRSEQ=1|AFFICHSEQ=0\n",
+          "IPLACE=1|STRHEURDEB=08h30|HEUREDEB=18991230|ECRANDEB=0|IMPRDEB=0|STRHEURFIN=09h00|HEUREFIN=18991230|"
+          "ECRANFIN=1|IMPRFIN=1|NOMSEQ=2|ECRANSEQ=1|IMPRSEQ=1|AFFICHSEQ=0\n",
+          "IPLACE=10|STRHEURDEB=13h00|HEUREDEB=18991230|ECRANDEB=1|IMPRDEB=1|STRHEURFIN=13h30|HEUREFIN=18991230|"
+          "ECRANFIN=0|IMPRFIN=0|NOMSEQ=|ECRANSEQ=0|IMPRSEQ=0|AFFICHSEQ=0\n"})
+        EXPECT_NE(lignes.find(ligne), std::string::npos) << ligne;
+}
+
 TEST_F(TablesEmploiDuTempsVarenta, XmlTablesAreWellFormed) {
     int statut = -1;
     Sortie("command -v xmllint >/dev/null", statut);
@@ -107,7 +132,8 @@ TEST_F(TablesEmploiDuTempsVarenta, XmlTablesAreWellFormed) {
           TCasTableVarenta{u"TLX_RELATIONCOURSETIQUETTE", ExporterTableRelationCoursEtiquette, ""},
           TCasTableVarenta{u"TLX_JOURFERIE", ExporterTableJourFerie, ""},
           TCasTableVarenta{u"TLX_ABSENCE", ExporterTableAbsence, ""},
-          TCasTableVarenta{u"TLX_PERIODENOTATION", ExporterTablePeriodeNotation, ""}}) {
+          TCasTableVarenta{u"TLX_PERIODENOTATION", ExporterTablePeriodeNotation, ""},
+          TCasTableVarenta{u"TLX_LIBELLEHEURE", ExporterTableLibelleHeure, ""}}) {
         const std::string chemin = dossier.Ecrire(ToUtf8(nom) + ".XML", Ecrire(nom, routine, 1));
         EXPECT_EQ(Sortie("xmllint --noout " + chemin + " 2>&1", statut), "");
         EXPECT_EQ(statut, 0);
@@ -121,5 +147,5 @@ TEST_F(TablesEmploiDuTempsVarenta, XmlTablesAreWellFormed) {
 TEST_F(TablesEmploiDuTempsVarenta, ExportsLeaveTheBaseFileAsItWas) {
     VerifierBaseInchangee({ExporterTableRelationCoursSubstitut, ExporterTableMemoCours,
                            ExporterTableRelationCoursEtiquette, ExporterTableJourFerie, ExporterTableAbsence,
-                           ExporterTablePeriodeNotation});
+                           ExporterTablePeriodeNotation, ExporterTableLibelleHeure});
 }

@@ -10,12 +10,25 @@
 // the merge at most 20 times the read of its source ("sur_reference_1000", "sur_reference_10000",
 // reported). The sources are made and saved once per size, untimed; a fresh destination is made
 // for each merge, untimed. Each side is timed in the thread's processor time.
+//
+// Pupils: 1,000 and 10,000 pupils, each with two guardians, an address for each guardian and the
+// two logins of each person, merged by the same run into a base holding as many other pupils
+// (so that recognising a pupil or a guardian searches a destination as large as the source).
+// Goals: the cost per pupil at 10,000 at most 1.5 times that at 1,000 ("eleves_dix_mille_sur_mille");
+// the merge at most 5 times creating the same rows through the tables, in one transaction, into
+// such a base ("sur_reference_1000", "sur_reference_10000", reported).
 
 #include "bench/RatiosBanc.h"
 #include "data/settings/ParametresBrv_Grille.h"
 #include "declarations/staff/ServicesPersonnesEtablissement.h"
 #include "merge/tests/FusionEmploiDuTempsEssai.h"
+#include "tables/people/TableBrv_Authentifiant.h"
+#include "tables/people/TableBrv_Eleve.h"
 #include "tables/people/TableBrv_Professeur.h"
+#include "tables/people/TableBrv_RelationEleveResponsable.h"
+#include "tables/people/TableBrv_Responsable.h"
+#include "tables/references/TableBrv_Civilite.h"
+#include "tables/references/TableBrv_Coordonnees.h"
 #include "tables/timetable/TableBrv_Classe.h"
 #include "tables/timetable/TableBrv_ContraintesClasse.h"
 #include "tables/timetable/TableBrv_Cours.h"
@@ -165,5 +178,103 @@ void BM_Fusion_SourceDansBaseVide(benchmark::State& AEtat) {
             "dix_mille_sur_mille", 1.5, 20, "a merge reported errors or left other courses than its source's");
 }
 BENCHMARK(BM_Fusion_SourceDansBaseVide)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// APupils pupils named after APrefixe, each with two guardians, their addresses and everyone's
+// two logins, written through the tables in the base's current transaction.
+void RemplirEleves(TBaseXiBrv* ABase, const String& APrefixe, uint32_t ANombre) {
+    const uint32_t civilite = ABase->XiCivilite()->IndexOrigine->ChercherPremier(TypeCivilite{0, OCC_Pre_Madame, {}}, 1);
+    const auto login = [&](const String& ATexte, TypeGenreAuthentifiant AGenre, TypeGenreConnexion AConnexion) {
+        TypeAuthentifiant a{};
+        ABase->XiAuthentifiant()->RemplirArticleDefaut(a);
+        a.GenreAuthentifiant = AGenre;
+        a.GenreConnexion = AConnexion;
+        a.Login.DeChaine(ATexte);
+        a.MotDePasse.DeChaine(u"mdp-" + ATexte);
+        return ABase->XiAuthentifiant()->CreerArticle(a);
+    };
+    for (uint32_t i = 0; i < ANombre; ++i) {
+        const String rang = FromUtf8(std::to_string(i));
+        TypeEleve e{};
+        ABase->XiEleve()->RemplirArticleDefaut(e);
+        e.Nom = APrefixe + rang;
+        e.Prenom = u"Eleve";
+        e.InfoNaissance.Date = EncodeDate(2010, 1 + i % 12, 1 + i % 28);
+        e.NumeroNational = APrefixe + u"-NN-" + rang;
+        e.NumeroAuthentifiant = login(APrefixe + u"e" + rang, GAut_Brivel, GConnex_Eleves);
+        e.NumeroAuthentifiantENT = login(APrefixe + u"e" + rang, GAut_ENT, GConnex_Eleves);
+        const uint32_t eleve = ABase->XiEleve()->CreerArticle(e);
+        for (uint32_t legal = 1; legal <= 2; ++legal) {
+            const String qui = APrefixe + u"r" + FromUtf8(std::to_string(legal)) + u"-" + rang;
+            TypeCoordonnees c{};
+            ABase->XiCoordonnees()->RemplirArticleDefaut(c);
+            c.Adresse1 = u"rue " + qui;
+            TypeResponsable r{};
+            ABase->XiResponsable()->RemplirArticleDefaut(r);
+            r.Nom = APrefixe + rang;
+            r.Prenoms = legal == 1 ? u"Anne" : u"Paul";
+            r.NumeroCivilite = civilite;
+            r.NumeroCoordonnees = ABase->XiCoordonnees()->CreerArticle(c);
+            r.NumeroAuthentifiant = login(qui, GAut_Brivel, GConnex_Resp);
+            r.NumeroAuthentifiantENT = login(qui, GAut_ENT, GConnex_Resp);
+            TypeRelationEleveResponsable lien{};
+            ABase->XiRelationEleveResponsable()->RemplirArticleDefaut(lien);
+            lien.NumeroEleve = eleve;
+            lien.NumeroResponsable = ABase->XiResponsable()->CreerArticle(r);
+            lien.ResponsableLegal = legal;
+            ABase->XiRelationEleveResponsable()->CreerArticle(lien);
+        }
+    }
+}
+
+// A base holding ANombre pupils of the prefix, committed.
+std::unique_ptr<TBaseBrvFusionEssai> BaseEleves(const String& APrefixe, uint32_t ANombre) {
+    auto base = std::make_unique<TBaseBrvFusionEssai>();
+    ComPtr<ITransactionBase> transaction;
+    base->Base()->DebuterTransaction(false, transaction);
+    RemplirEleves(base->Base(), APrefixe, ANombre);
+    transaction->Valider();
+    return base;
+}
+
+// The pupils' source of a size, made once.
+TBaseBrvFusionEssai& SourceEleves(uint32_t ANombre) {
+    static std::map<uint32_t, std::unique_ptr<TBaseBrvFusionEssai>> sources;
+    std::unique_ptr<TBaseBrvFusionEssai>& s = sources[ANombre];
+    if (!s) s = BaseEleves(u"SRC", ANombre);
+    return *s;
+}
+
+// Seconds of the merge of the source, or of creating its rows through the tables, into a fresh
+// base holding as many other pupils (made and freed untimed). Either way the base ends with
+// twice the pupils and four times the guardians.
+double TempsEleves(uint32_t ANombre, bool AReference, bool& AErreur) {
+    TBaseBrvFusionEssai& source = SourceEleves(ANombre);
+    std::unique_ptr<TBaseBrvFusionEssai> destination = BaseEleves(u"DST", ANombre);
+    TBaseXiBrv* d = destination->Base();
+    std::string erreurs;
+    const double t0 = TempsProcesseur();
+    if (AReference) {
+        ComPtr<ITransactionBase> transaction;
+        d->DebuterTransaction(false, transaction);
+        RemplirEleves(d, u"SRC", ANombre);
+        transaction->Valider();
+    } else
+        erreurs = TFusionEmploiDuTempsEssai::Executer(source, *destination);
+    const double t = TempsProcesseur() - t0;
+    if (!erreurs.empty() || d->XiEleve()->NombreArticles() != 2 * ANombre ||
+        d->XiResponsable()->NombreArticles() != 4 * ANombre ||
+        d->XiRelationEleveResponsable()->NombreArticles() != 4 * ANombre)
+        AErreur = true;
+    return t;
+}
+
+void BM_Fusion_ElevesDansBaseAussiGrande(benchmark::State& AEtat) {
+    for (auto _ : AEtat)
+        PublierDeuxTaillesContreReference(AEtat, ToursBanc(3), 1000, 10000, TempsEleves,
+                                          "eleves_dix_mille_sur_mille", 1.5, 5,
+                                          "a merge reported errors or left other pupils or guardians than expected",
+                                          "eleve");
+}
+BENCHMARK(BM_Fusion_ElevesDansBaseAussiGrande)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace fusion_banc

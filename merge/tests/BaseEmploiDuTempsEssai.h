@@ -58,6 +58,11 @@ public:
     void Ignorer(TClass ATable, const String& AChamp);
     // The field left out of the rows ASi accepts (given the row's record), in their keys too.
     void IgnorerSi(TClass ATable, const String& AChamp, std::function<bool(const void*)> ASi);
+    // A table compared on the identifying fields (empty: every field), after those compared
+    // already; one known only by its keys becomes compared on these.
+    void Comparer(TClass ATable, std::vector<String> ACles);
+    // Only these tables compared, each on its identifying fields; the others known by their keys.
+    void ComparerSeulement(const std::vector<std::pair<TClass, std::vector<String>>>& ATables);
 
     // The differences of the compared tables, table by table, at most AMax lines for each:
     // "TXiMatiere: missing in B: [Code=MATHS, Libelle=Maths, ...]", "added in B: [...]", or

@@ -620,6 +620,21 @@ void TComparaisonParClesEssai::Ignorer(TClass ATable, const String& AChamp) {
         if (classe == ATable) table.Ignores.push_back(AChamp);
 }
 
+void TComparaisonParClesEssai::Comparer(TClass ATable, std::vector<String> ACles) {
+    for (auto& [classe, table] : FTables)
+        if (classe == ATable) {
+            table.Cles = std::move(ACles);
+            table.Comparee = true;
+            return;
+        }
+    FTables.push_back({ATable, TTable{std::move(ACles), {}, {}, true}});
+}
+
+void TComparaisonParClesEssai::ComparerSeulement(const std::vector<std::pair<TClass, std::vector<String>>>& ATables) {
+    for (auto& [classe, table] : FTables) table.Comparee = false;
+    for (const auto& [classe, cles] : ATables) Comparer(classe, cles);
+}
+
 // The fields a dump shows: not covered by an enclosing text form, with a text form or not records.
 const std::vector<const TInfoChamp*>& TComparaisonParClesEssai::ChampsAffiches(const TTypeInfo* AType) const {
     std::unique_ptr<TChamps>& champs = FChamps[AType];

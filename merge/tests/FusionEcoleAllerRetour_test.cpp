@@ -346,3 +346,124 @@ TEST_F(FusionEcoleAllerRetour, ASchoolMergedIntoAnEmptyBaseGivesTheSameRowsAndTh
     EXPECT_TRUE(differences.empty()) << differences;
     EXPECT_EQ(t::Verification(Destination), "");
 }
+
+TEST_F(FusionEcoleAllerRetour, MergedAgainTheTablesMetOnAKeyGainNothing) {
+    namespace t = fusion_ecole_aller_retour_test;
+    ASSERT_EQ(t::Fusionner(Source, Destination), "");
+    TBaseXiBrv* d = Destination.Base();
+    const std::vector<TXiClientServeur_*> tables{
+        d->XiMatiere(), d->XiClasse(), d->XiDepartement(), d->XiVille(), d->XiPays(), d->XiProfession(),
+        d->XiCivilite(), d->XiEtablissement(), d->XiEtablissementBase(), d->XiAuthentifiant(), d->XiEleve(),
+        d->XiResponsable(), d->XiRelationEleveResponsable(), d->XiRelationMatiereEleve(), d->XiPersonnel(),
+        d->XiPeriodeNotation(), d->XiRelationPeriodeNotationClasse(), d->XiNiveau(), d->XiMEF(),
+        d->XiRelationClasseMEF(), d->XiPalier(), d->XiDivisionGEP(), d->XiCoordonnees()};
+    const auto compter = [&] {
+        std::vector<std::string> nombres;
+        for (TXiClientServeur_* table : tables)
+            nombres.push_back(ToUtf8(table->ClassName()) + "=" + std::to_string(table->NombreArticles()));
+        return nombres;
+    };
+    const std::vector<std::string> apresUne = compter();
+    const size_t conseils = d->XiSessionConseil()->NombreArticles();
+    const size_t rencontres = d->XiSessionRencontre()->NombreArticles();
+
+    ASSERT_EQ(t::Fusionner(Source, Destination), "");
+    EXPECT_EQ(compter(), apresUne);
+    // Council and meeting sessions are created on every run, under a label no session of the
+    // destination holds: a session is the source's dates and places fitted anew to the
+    // destination, never met with one already there.
+    EXPECT_EQ(d->XiSessionConseil()->NombreArticles(), conseils + 1);
+    EXPECT_EQ(d->XiSessionRencontre()->NombreArticles(), rencontres + 1);
+    EXPECT_EQ(t::Verification(Destination), "");
+}
+
+TEST_F(FusionEcoleAllerRetour, APassEndedByAnExceptionLeavesABaseTheVerifierAccepts) {
+    namespace t = fusion_ecole_aller_retour_test;
+    EXPECT_THROW(t::Fusionner(Source, Destination,
+                              [](TFusionBases& AFusion) {
+                                  AFusion.AjouterFusionTable(new t::TFusionLiensInterrompueEssai());
+                              }),
+                 Exception);
+    // The pupils and guardians went in before the raising pass; their links did not.
+    TBaseXiBrv* d = Destination.Base();
+    EXPECT_EQ(d->XiEleve()->NombreArticles(), 1u);
+    EXPECT_EQ(d->XiRelationEleveResponsable()->NombreArticles(), 0u);
+    EXPECT_EQ(t::Verification(Destination), "");
+}
+
+TEST_F(FusionEcoleAllerRetour, EncipheredFieldsKeepTheSourceBytes) {
+    namespace t = fusion_ecole_aller_retour_test;
+    ASSERT_EQ(t::Fusionner(Source, Destination), "");
+    using B = TBaseBrvFusionEssai;
+    const auto login = [](TBaseBrvFusionEssai& ABase, uint32_t ANumero) {
+        return B::Lire<TypeAuthentifiant>(ABase.Base()->XiAuthentifiant(), ANumero);
+    };
+    const auto memesOctets = [&](uint32_t ASrc, uint32_t ADest, const char* AQui) {
+        const TypeAuthentifiant a = login(Source, ASrc), b = login(Destination, ADest);
+        EXPECT_EQ(a.Login.FValeurChiffree, b.Login.FValeurChiffree) << AQui;
+        EXPECT_EQ(a.MotDePasse.FValeurChiffree, b.MotDePasse.FValeurChiffree) << AQui;
+        EXPECT_TRUE(a.MD5MotDePasse == b.MD5MotDePasse) << AQui;
+    };
+    const auto eleve = [](TBaseBrvFusionEssai& ABase) {
+        TXiEleve* eleves = ABase.Base()->XiEleve();
+        return B::Lire<TypeEleve>(eleves, *eleves->TousLesNumeros().begin());
+    };
+    memesOctets(eleve(Source).NumeroAuthentifiant, eleve(Destination).NumeroAuthentifiant, "pupil");
+    memesOctets(eleve(Source).NumeroAuthentifiantENT, eleve(Destination).NumeroAuthentifiantENT, "pupil, ENT");
+    const auto responsable = [](TBaseBrvFusionEssai& ABase, const String& APrenoms) {
+        TXiResponsable* responsables = ABase.Base()->XiResponsable();
+        for (uint32_t n : responsables->TousLesNumeros())
+            if (const auto r = B::Lire<TypeResponsable>(responsables, n); r.Prenoms == APrenoms) return r;
+        return TypeResponsable{};
+    };
+    for (const char16_t* prenoms : {u"Anne", u"Jean"}) {
+        memesOctets(responsable(Source, prenoms).NumeroAuthentifiant,
+                    responsable(Destination, prenoms).NumeroAuthentifiant, "guardian");
+        memesOctets(responsable(Source, prenoms).NumeroAuthentifiantENT,
+                    responsable(Destination, prenoms).NumeroAuthentifiantENT, "guardian, ENT");
+    }
+    const auto secondaire = [](TBaseBrvFusionEssai& ABase) {
+        TXiEtablissementBase* bases = ABase.Base()->XiEtablissementBase();
+        for (uint32_t n : bases->TousLesNumeros())
+            if (const auto e = B::Lire<TypeEtablissementBase>(bases, n); e.Rang == Et_Secondaire) return e;
+        return TypeEtablissementBase{};
+    };
+    EXPECT_EQ(secondaire(Destination).CertificatSynchroSconetChiffre, (TBytes{0x13, 0x00, 0xA7, 0xFE, 0x42}));
+    EXPECT_EQ(secondaire(Destination).MotDePasseSynchroSconet.FValeurChiffree,
+              secondaire(Source).MotDePasseSynchroSconet.FValeurChiffree);
+}
+
+TEST_F(FusionEcoleAllerRetour, NoTextOfARunHoldsAClearLoginOrPassword) {
+    namespace t = fusion_ecole_aller_retour_test;
+    {
+        // The pupil's login is taken in the destination: it is renamed from her names.
+        TBaseXiBrv* d = Destination.Base();
+        ComPtr<ITransactionBase> transaction;
+        d->DebuterTransaction(false, transaction);
+        t::Creer<TypeEleve>(d->XiEleve(), [&](TypeEleve& e) {
+            e.Nom = u"MARTIN";
+            e.Prenom = u"Zoé";
+            e.NumeroAuthentifiant = t::Login(d, u"lea.roux", u"autre", GAut_Brivel, GConnex_Eleves);
+            e.NumeroAuthentifiantENT = t::Login(d, u"lea.roux", u"autre", GAut_ENT, GConnex_Eleves);
+        });
+        transaction->Valider();
+    }
+    std::vector<std::string> textes{t::Fusionner(Source, Destination), t::Fusionner(Source, Destination)};
+    try {
+        t::Fusionner(Source, Destination, [](TFusionBases& AFusion) {
+            AFusion.AjouterFusionTable(new t::TFusionLiensInterrompueEssai());
+        });
+    } catch (const Exception& e) {
+        textes.push_back(ToUtf8(e.Message()));
+    }
+    for (const std::string& texte : textes)
+        for (const String& secret : t::TextesSecrets())
+            EXPECT_EQ(UpperCase(FromUtf8(texte)).find(UpperCase(secret)), String::npos)
+                << ToUtf8(secret) << " in: " << texte;
+    const auto lea = TBaseBrvFusionEssai::Lire<TypeEleve>(
+        Destination.Base()->XiEleve(), Destination.Base()->XiEleve()->ChercherParIdentite(u"ROUX", u"Léa", EncodeDate(2013, 4, 2)));
+    EXPECT_NE(ToUtf8(TBaseBrvFusionEssai::Lire<TypeAuthentifiant>(Destination.Base()->XiAuthentifiant(),
+                                                                    lea.NumeroAuthentifiant)
+                         .Login.EnChaine()),
+              "lea.roux");
+}

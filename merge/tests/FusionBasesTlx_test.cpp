@@ -12,6 +12,7 @@
 #include "merge/BaseSourceFusion.h"
 #include "merge/ConversionsGrilleFusion.h"
 #include "merge/FusionBasesTlx.h"
+#include "merge/tests/BaseEcoleFusionEssai.h"
 #include "merge/tests/FusionBasesBrvEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
 #include "tables/common/ServicesBase.h"
@@ -25,6 +26,7 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -529,4 +531,51 @@ TEST_F(FusionBasesTlxServeur, ACutSourceFileSendsNothingAndLeavesTheJournalAsItW
     std::unique_ptr<TCoupleBrvEssai> relue = Relue("relue.tlx");
     EXPECT_FALSE(AvecMatiere(relue->BaseXi.get(), u"Latin"));
     EXPECT_TRUE(TOuvertureDriverEssai::JournalDe(relue->BaseXi.get()).empty());
+}
+
+// The school's pupil, guardians and logins merged into the base in service reach a logged-in
+// client and come back from the base's file and journal after a restart, the logins enciphered
+// as the source had them.
+TEST_F(FusionBasesTlxServeur, MergedPupilsGuardiansAndLoginsReachAClientAndARestart) {
+    namespace e = base_ecole_fusion_essai;
+    TOuvertureDriverEssai ouverture(B.Couple);
+    TBaseBrvFusionEssai source;
+    e::NumeroEtablissement(source.Base());
+    e::RemplirEcole(source);
+    const auto numeroLea = [](TBaseXiBrv* ABase) {
+        return ABase->XiEleve()->ChercherParIdentite(u"ROUX", u"L\u00e9a", EncodeDate(2013, 4, 2));
+    };
+    const auto loginLea = [&](TBaseXiBrv* ABase) {
+        const auto lea = TBaseBrvFusionEssai::Lire<TypeEleve>(ABase->XiEleve(), numeroLea(ABase));
+        return TBaseBrvFusionEssai::Lire<TypeAuthentifiant>(ABase->XiAuthentifiant(), lea.NumeroAuthentifiant)
+            .Login.FValeurChiffree;
+    };
+    const TBytes loginSource = loginLea(source.Base());
+    const String fichier = TOuvertureDriverEssai::Fichier(source);
+    e::NumeroEtablissement(B.Base());
+    B.Couple.Enregistrer();
+    essai_serveur::TClientServeurEssai& temoin = NouveauClient();
+    ASSERT_EQ(temoin.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    essaitcp::Traiter(50);
+    const size_t vues = Notifications(temoin);
+
+    ASSERT_TRUE(FusionnerBaseOuverte(fichier));
+    EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(temoin) > vues; })) << "the client is told";
+    std::unique_ptr<TCoupleBrvEssai> relue = Relue("relue.tlx");
+    TBaseXiBrv* r = relue->BaseXi.get();
+    const uint32_t lea = numeroLea(r);
+    ASSERT_NE(lea, 0u) << "the pupil came back";
+    EXPECT_EQ(loginLea(r), loginSource);
+    std::set<std::string> responsables;
+    for (uint32_t n : r->XiRelationEleveResponsable()->TousLesNumeros()) {
+        const auto lien =
+            TBaseBrvFusionEssai::Lire<TypeRelationEleveResponsable>(r->XiRelationEleveResponsable(), n);
+        if (lien.NumeroEleve != lea) continue;
+        const auto responsable =
+            TBaseBrvFusionEssai::Lire<TypeResponsable>(r->XiResponsable(), lien.NumeroResponsable);
+        EXPECT_NE(responsable.NumeroAuthentifiant, 0u);
+        responsables.insert(ToUtf8(responsable.Nom + u" " + responsable.Prenoms));
+    }
+    EXPECT_EQ(responsables, (std::set<std::string>{"ROUX Anne", "ROUX Jean"}));
+    EXPECT_EQ(TOuvertureDriverEssai::JournalDe(relue->BaseXi.get()), (TJournalEssai{{IBO_Fusion, IBR_Ok}}));
 }

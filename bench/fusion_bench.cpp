@@ -179,10 +179,11 @@ void BM_Fusion_SourceDansBaseVide(benchmark::State& AEtat) {
 }
 BENCHMARK(BM_Fusion_SourceDansBaseVide)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// APupils pupils named after APrefixe, each with two guardians, their addresses and everyone's
+// ANombre pupils named after APrefixe, each with two guardians, their addresses and everyone's
 // two logins, written through the tables in the base's current transaction.
 void RemplirEleves(TBaseXiBrv* ABase, const String& APrefixe, uint32_t ANombre) {
-    const uint32_t civilite = ABase->XiCivilite()->IndexOrigine->ChercherPremier(TypeCivilite{0, OCC_Pre_Madame, {}}, 1);
+    const uint32_t civilite =
+        ABase->XiCivilite()->IndexOrigine->ChercherPremier(TypeCivilite{0, OCC_Pre_Madame, {}}, 1);
     const auto login = [&](const String& ATexte, TypeGenreAuthentifiant AGenre, TypeGenreConnexion AConnexion) {
         TypeAuthentifiant a{};
         ABase->XiAuthentifiant()->RemplirArticleDefaut(a);

@@ -2,11 +2,12 @@
 // A school's rows for the merge tests, beside a grid and year of the test's choosing: a class and
 // a subject, a secondary establishment (its certificate and password enciphered) under the
 // school's establishment number, a pupil with her two legal guardians, their addresses and
-// everyone's two logins (clear texts in TextesSecrets), a subject choice, a staff member, a
-// town, a department, a country and a profession, a grading period with its class, a council
-// session and a parent-meeting session, a level of the user's with its study code and class, a
-// stage and a national division. Every row is written through the tables' checked creations or
-// the services, so that the base verifier finds nothing in it.
+// everyone's two logins (clear texts in TextesSecrets), a subject choice, a staff member and a
+// teacher, a town, a department, a country and a profession, a grading period with its class, a
+// council session, a parent-meeting session with a meeting of the pupil, her mother and the
+// teacher (its subject, the teacher's availability, the session's class), a level of the user's
+// with its study code and class, a stage and a national division. Every row is written through
+// the tables' checked creations or the services, so that the base verifier finds nothing in it.
 
 #include "declarations/staff/ServicesPersonnesEtablissement.h"
 #include "merge/tests/FusionBasesBrvEssai.h"
@@ -16,11 +17,17 @@
 #include "tables/marks/TableBrv_PeriodeNotation.h"
 #include "tables/marks/TableBrv_RelationPeriodeNotationClasse.h"
 #include "tables/marks/TableBrv_SessionConseil.h"
+#include "tables/meetings/TableBrv_DisponibiliteRencontre.h"
+#include "tables/meetings/TableBrv_RelationClasseSessionRencontre.h"
+#include "tables/meetings/TableBrv_RelationRencontreMatiere.h"
+#include "tables/meetings/TableBrv_RelationRencontreResponsable.h"
+#include "tables/meetings/TableBrv_Rencontre.h"
 #include "tables/meetings/TableBrv_SessionRencontre.h"
 #include "tables/mirrors/TableBrv_DivisionGEP.h"
 #include "tables/people/TableBrv_Authentifiant.h"
 #include "tables/people/TableBrv_Eleve.h"
 #include "tables/people/TableBrv_Personnel.h"
+#include "tables/people/TableBrv_Professeur.h"
 #include "tables/people/TableBrv_RelationEleveResponsable.h"
 #include "tables/people/TableBrv_Responsable.h"
 #include "tables/references/TableBrv_Civilite.h"
@@ -168,15 +175,17 @@ inline void RemplirEcole(TBaseBrvFusionEssai& ABase) {
                                                 l.NumeroResponsable = r;
                                                 l.ResponsableLegal = ALegal;
                                             });
+        return r;
     };
-    responsable(u"Anne", u"anne.roux", u"Pass-Anne-2", 1);
+    const uint32_t anne = responsable(u"Anne", u"anne.roux", u"Pass-Anne-2", 1);
     responsable(u"Jean", u"jean.roux", u"Pass-Jean-3", 2);
     TypeRelationMatiereEleve choix{0, maths, eleve, 1, IA_EnCours, Obligatoire};
     B->XiRelationMatiereEleve()->CreerArticle(choix);
 
-    // Staff through their service, which gives them their logins.
-    uint32_t personnel = 0;
+    // Staff and a teacher through their services, which give them their logins.
+    uint32_t personnel = 0, professeur = 0;
     ABase.Service<IServicePersonnel>()->Creer(u"BLANC", u"Odile", personnel);
+    ABase.Service<IServiceProfesseur>()->Creer(u"DURAND", u"Anne", professeur);
 
     // A council session and a parent-meeting session.
     uint32_t periodeNotation = Creer<TypePeriodeNotation>(B->XiPeriodeNotation(), [](TypePeriodeNotation& p) {
@@ -199,13 +208,31 @@ inline void RemplirEcole(TBaseBrvFusionEssai& ABase) {
         s.DureeParDefaut = 2;
         s.NumeroPeriodeNotation = periodeNotation;
     });
-    Creer<TypeSessionRencontre>(B->XiSessionRencontre(), [&](TypeSessionRencontre& s) {
-        s.Libelle = u"Rencontres de novembre";
-        s.Jour = EncodeDate(2025, 11, 20);
-        s.DebutSession = 17 * 60;
-        s.Duree = 180;
-        s.NumeroPeriodeCalendrier = B->XiPeriodeCalendrier()->NumeroPeriodeAnneeComplete();
+    const uint32_t session =
+        Creer<TypeSessionRencontre>(B->XiSessionRencontre(), [&](TypeSessionRencontre& s) {
+            s.Libelle = u"Rencontres de novembre";
+            s.Jour = EncodeDate(2025, 11, 20);
+            s.DebutSession = 17 * 60;
+            s.Duree = 180;
+            s.NumeroPeriodeCalendrier = B->XiPeriodeCalendrier()->NumeroPeriodeAnneeComplete();
+        });
+    // The pupil's meeting with her teacher and her mother, on mathematics.
+    const uint32_t rencontre = Creer<TypeRencontre>(B->XiRencontre(), [&](TypeRencontre& r) {
+        r.NumeroSessionRencontre = session;
+        r.NumeroEleve = eleve;
+        r.NumeroProfesseur = professeur;
+        r.Etat = Pose;
+        r.Place = 17 * 60 + 20;
+        r.Duree = 10;
     });
+    TypeRelationRencontreMatiere sujet{0, rencontre, maths, 0};
+    B->XiRelationRencontreMatiere()->CreerArticle(sujet);
+    TypeRelationRencontreResponsable parent{0, rencontre, anne};
+    B->XiRelationRencontreResponsable()->CreerArticle(parent);
+    TypeDisponibiliteRencontre disponibilite{0, session, professeur, GR_Professeur, {0x0F}};
+    B->XiDisponibiliteRencontre()->CreerArticle(disponibilite);
+    TypeRelationClasseSessionRencontre classeSession{0, classe, session};
+    B->XiRelationClasseSessionRencontre()->CreerArticle(classeSession);
 
     // A study code of a level of the user's, the class's; a stage; a national division.
     const uint32_t niveau =

@@ -2,12 +2,13 @@
 // A school's rows for the merge tests, beside a grid and year of the test's choosing: a class and
 // a subject, a secondary establishment (its certificate and password enciphered) under the
 // school's establishment number, a pupil with her two legal guardians, their addresses and
-// everyone's two logins (clear texts in TextesSecrets), a subject choice, a staff member and a
-// teacher, a town, a department, a country and a profession, a grading period with its class, a
-// council session, a parent-meeting session with a meeting of the pupil, her mother and the
-// teacher (its subject, the teacher's availability, the session's class), a level of the user's
-// with its study code and class, a stage and a national division. Every row is written through
-// the tables' checked creations or the services, so that the base verifier finds nothing in it.
+// everyone's two logins (clear texts in TextesSecrets), their kinship and situation, a subject
+// choice, a staff member and a teacher in a subject department, a discipline, a pillar, a town, a department,
+// a country and a profession, a grading period with its class, a council session, a parent-meeting session
+// with a meeting of the pupil, her mother and the teacher (its subject, the teacher's availability, the
+// session's class), a level of the user's with its study code and class, a stage and a national division.
+// Every row is written through the tables' checked creations or the services, so that the base verifier finds
+// nothing in it.
 
 #include "declarations/staff/ServicesPersonnesEtablissement.h"
 #include "merge/tests/FusionBasesBrvEssai.h"
@@ -24,19 +25,25 @@
 #include "tables/meetings/TableBrv_Rencontre.h"
 #include "tables/meetings/TableBrv_SessionRencontre.h"
 #include "tables/mirrors/TableBrv_DivisionGEP.h"
+#include "tables/pedagogy/TableBrv_PilierDeCompetence.h"
 #include "tables/people/TableBrv_Authentifiant.h"
 #include "tables/people/TableBrv_Eleve.h"
 #include "tables/people/TableBrv_Personnel.h"
 #include "tables/people/TableBrv_Professeur.h"
 #include "tables/people/TableBrv_RelationEleveResponsable.h"
+#include "tables/people/TableBrv_RelationProfPoleDisciplinaire.h"
 #include "tables/people/TableBrv_Responsable.h"
 #include "tables/references/TableBrv_Civilite.h"
 #include "tables/references/TableBrv_Coordonnees.h"
 #include "tables/references/TableBrv_Departement.h"
+#include "tables/references/TableBrv_Discipline.h"
+#include "tables/references/TableBrv_LienParente.h"
 #include "tables/references/TableBrv_MEF.h"
 #include "tables/references/TableBrv_Niveau.h"
 #include "tables/references/TableBrv_Pays.h"
+#include "tables/references/TableBrv_PoleDisciplinaire.h"
 #include "tables/references/TableBrv_Profession.h"
+#include "tables/references/TableBrv_Situation.h"
 #include "tables/references/TableBrv_Ville.h"
 #include "tables/timetable/TableBrv_Classe.h"
 #include "tables/timetable/TableBrv_ContraintesClasse.h"
@@ -124,6 +131,14 @@ inline void RemplirEcole(TBaseBrvFusionEssai& ABase) {
         p.LibelleLong = u"Luthier";
         p.LibelleCourt = u"Luth.";
     });
+    const uint32_t mere = Creer<TypeLienParente>(B->XiLienParente(), [](TypeLienParente& l) {
+        l.LibelleLong = u"Mère d'accueil";
+        l.LibelleCourt = u"Mère acc.";
+    });
+    const uint32_t situation = Creer<TypeSituation>(B->XiSituation(), [](TypeSituation& s) {
+        s.LibelleLong = u"Artisan d'art";
+        s.LibelleCourt = u"Art.";
+    });
     const uint32_t madame =
         B->XiCivilite()->IndexOrigine->ChercherPremier(TypeCivilite{0, OCC_Pre_Madame, {}}, 1);
     const auto adresse = [&](const String& ALigne) {
@@ -165,6 +180,7 @@ inline void RemplirEcole(TBaseBrvFusionEssai& ABase) {
             r.Prenoms = APrenoms;
             r.NumeroCivilite = madame;
             r.NumeroProfession = profession;
+            r.NumeroSituation = situation;
             r.NumeroCoordonnees = adresse(u"3 rue des Lilas, " + APrenoms);
             r.NumeroAuthentifiant = Login(B, ALogin, AMotDePasse, GAut_Brivel, GConnex_Resp);
             r.NumeroAuthentifiantENT = Login(B, ALogin, AMotDePasse, GAut_ENT, GConnex_Resp);
@@ -174,6 +190,7 @@ inline void RemplirEcole(TBaseBrvFusionEssai& ABase) {
                                                 l.NumeroEleve = eleve;
                                                 l.NumeroResponsable = r;
                                                 l.ResponsableLegal = ALegal;
+                                                l.NumeroLienParente = mere;
                                             });
         return r;
     };
@@ -186,6 +203,24 @@ inline void RemplirEcole(TBaseBrvFusionEssai& ABase) {
     uint32_t personnel = 0, professeur = 0;
     ABase.Service<IServicePersonnel>()->Creer(u"BLANC", u"Odile", personnel);
     ABase.Service<IServiceProfesseur>()->Creer(u"DURAND", u"Anne", professeur);
+    // The teacher in a subject department, the subject in a discipline, a pillar of competences.
+    const uint32_t pole =
+        Creer<TypePoleDisciplinaire>(B->XiPoleDisciplinaire(), [&](TypePoleDisciplinaire& p) {
+            p.Libelle = u"Sciences et techniques";
+            p.NumeroCoordinateur = professeur;
+        });
+    TypeRelationProfPoleDisciplinaire membre{0, professeur, pole};
+    B->XiRelationProfPoleDisciplinaire()->CreerArticle(membre);
+    Creer<TypeDiscipline>(B->XiDiscipline(), [](TypeDiscipline& d) {
+        d.Nom = u"MATHS-D";
+        d.Libelle = u"Mathématiques (discipline)";
+    });
+    Creer<TypePilierDeCompetence>(B->XiPilierDeCompetence(), [](TypePilierDeCompetence& p) {
+        p.Code = u"PIL-E";
+        p.Libelle = u"Pilier d'essai";
+        p.LibelleCourt = u"PE";
+        p.Ordre = 41;
+    });
 
     // A council session and a parent-meeting session.
     uint32_t periodeNotation = Creer<TypePeriodeNotation>(B->XiPeriodeNotation(), [](TypePeriodeNotation& p) {

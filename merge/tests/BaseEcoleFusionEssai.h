@@ -25,6 +25,7 @@
 #include "tables/meetings/TableBrv_Rencontre.h"
 #include "tables/meetings/TableBrv_SessionRencontre.h"
 #include "tables/mirrors/TableBrv_DivisionGEP.h"
+#include "tables/mirrors/TableBrv_EleveGEP.h"
 #include "tables/pedagogy/TableBrv_PilierDeCompetence.h"
 #include "tables/people/TableBrv_Authentifiant.h"
 #include "tables/people/TableBrv_Eleve.h"
@@ -34,6 +35,7 @@
 #include "tables/people/TableBrv_RelationProfPoleDisciplinaire.h"
 #include "tables/people/TableBrv_Responsable.h"
 #include "tables/references/TableBrv_Civilite.h"
+#include "tables/references/TableBrv_Contrat.h"
 #include "tables/references/TableBrv_Coordonnees.h"
 #include "tables/references/TableBrv_Departement.h"
 #include "tables/references/TableBrv_Discipline.h"
@@ -163,12 +165,33 @@ inline void RemplirEcole(TBaseBrvFusionEssai& ABase) {
         e.MotDePasseSynchroSconet.DeChaine(u"Pass-Etab-4");
     });
 
-    // A pupil with his two legal guardians, their addresses and everyone's logins.
+    // The pupil's mirror in a national division of a contract.
+    const uint32_t contrat = Creer<TypeContrat>(B->XiContrat(), [](TypeContrat& c) {
+        c.Code = u"99";
+        c.LabelCourt = u"Essai";
+        c.LabelLong = u"Contrat d'essai";
+    });
+    const uint32_t division = Creer<TypeDivisionGEP>(B->XiDivisionGEP(), [&](TypeDivisionGEP& d) {
+        d.Nom = u"6A-GEP";
+        d.Effectif = 24;
+        d.NumeroContrat = contrat;
+    });
+    const uint32_t eleveGEP = Creer<TypeEleveGEP>(B->XiEleveGEP(), [&](TypeEleveGEP& e) {
+        e.Nom = u"ROUX";
+        e.Prenom = u"Léa";
+        e.NumeroNational = u"123456789AB";
+        e.InfoNaissance.Date = EncodeDate(2013, 4, 2);
+        e.NumeroDivision = division;
+    });
+
+    // A pupil with her two legal guardians, their addresses and everyone's logins.
     const uint32_t eleve = Creer<TypeEleve>(B->XiEleve(), [&](TypeEleve& e) {
         e.Nom = u"ROUX";
         e.Prenom = u"Léa";
         e.InfoNaissance.Date = EncodeDate(2013, 4, 2);
         e.NumeroNational = u"123456789AB";
+        e.NumeroEleveGEP = eleveGEP;
+        e.NomDivisionGEP = u"6A-GEP";
         e.NumeroAuthentifiant = Login(B, u"lea.roux", u"Pass-Lea-1", GAut_Brivel, GConnex_Eleves);
         e.NumeroAuthentifiantENT = Login(B, u"lea.roux", u"Pass-Lea-1", GAut_ENT, GConnex_Eleves);
         e.NumeroCoordonnees = adresse(u"3 rue des Lilas");
@@ -285,10 +308,6 @@ inline void RemplirEcole(TBaseBrvFusionEssai& ABase) {
         p.Libelle = u"Palier d'essai";
         p.Code = u"PE";
         p.Ordre = 7;
-    });
-    Creer<TypeDivisionGEP>(B->XiDivisionGEP(), [](TypeDivisionGEP& d) {
-        d.Nom = u"6A-GEP";
-        d.Effectif = 24;
     });
     transaction->Valider();
 }

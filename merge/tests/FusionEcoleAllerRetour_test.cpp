@@ -123,6 +123,8 @@ TComparaisonParClesEssai Comparaison() {
         {ClassOf<TXiRelationClasseMEF>(), {}},
         {ClassOf<TXiPalier>(), {u"Code"}},
         {ClassOf<TXiDivisionGEP>(), {u"Nom"}},
+        {ClassOf<TXiEleveGEP>(), {u"Nom", u"Prenom"}},
+        {ClassOf<TXiContrat>(), {u"Code"}},
     });
     return c;
 }

@@ -1,11 +1,14 @@
-// A school base (a class and a subject, with establishments, pupils, guardians,
-// logins, staff, reference lists, councils, parent meetings, study codes, grading periods, the
-// competence reference and the national mirrors) merged by every registered merger into an empty
-// base of the same grid and year: the same rows compared by keys, the logins' and the
-// establishment's enciphered bytes unchanged and no clear login or password in any text of the
-// run; merged again, the tables met on a key gain nothing; after every run, and after a run ended
-// by an exception, the base verifier finds nothing.
+// A school base (a class and a subject, with establishments, pupils, guardians, logins, staff,
+// reference lists, councils, parent meetings, study codes, grading periods, the competence
+// reference and the national mirrors) merged by the driver's run into an empty base of the same
+// grid and year: the same rows compared by keys, the logins' and the establishment's enciphered
+// bytes unchanged and no clear login or password in the run's errors, its exception or the
+// messages it shows (the merge writes no trace of its own); merged again, the tables met on a key
+// gain nothing; after every run, and after a run ended by an exception, the base verifier finds
+// nothing.
 
+#include "foundation/objects/DictionnaireExtensions.h"
+#include "foundation/objects/GestionMessageSimple.h"
 #include "merge/FusionBasesTlx.h"
 #include "merge/ParametreTlxFusion.h"
 #include "merge/tables/FusionRelationEleveResponsable.h"
@@ -126,8 +129,33 @@ TComparaisonParClesEssai Comparaison() {
         {ClassOf<TXiEleveGEP>(), {u"Nom", u"Prenom"}},
         {ClassOf<TXiContrat>(), {u"Code"}},
     });
+    // The example staff meet the destination's own, whose logins bear the time that base was made.
+    c.Ignorer(ClassOf<TXiAuthentifiant>(), u"DateModifMDP");
     return c;
 }
+
+// The messages shown to the user ("title: message") while it lives.
+struct TMessagesMontresEssai {
+    TMessagesMontresEssai() {
+        Textes().clear();
+        TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID, Pile.get());
+    }
+    ~TMessagesMontresEssai() {
+        TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
+    }
+    TMessagesMontresEssai(const TMessagesMontresEssai&) = delete;
+    TMessagesMontresEssai& operator=(const TMessagesMontresEssai&) = delete;
+    static std::vector<std::string>& Textes() {
+        static std::vector<std::string> textes;
+        return textes;
+    }
+    static int32_t Retenir(const String& AMessage, const String& ATitre, TypeGenreMessageSimple) {
+        Textes().push_back(ToUtf8(ATitre) + ": " + ToUtf8(AMessage));
+        return cReponseMessageSimpleOui;
+    }
+    ComPtr<IPileGestionMessageSimple> Pile{new TPileGestionMessageSimple(
+        ComPtr<IGestionMessageSimple>(new TGestionMessageSimpleCallback(&Retenir, false, nullptr)).get())};
+};
 
 class FusionEcoleAllerRetour : public ::testing::Test {
 protected:
@@ -273,6 +301,7 @@ TEST_F(FusionEcoleAllerRetour, NoTextOfARunHoldsAClearLoginOrPassword) {
         });
         transaction->Valider();
     }
+    t::TMessagesMontresEssai messages;
     std::vector<std::string> textes{t::Fusionner(Source, Destination), t::Fusionner(Source, Destination)};
     try {
         t::Fusionner(Source, Destination, [](TFusionBases& AFusion) {
@@ -281,6 +310,7 @@ TEST_F(FusionEcoleAllerRetour, NoTextOfARunHoldsAClearLoginOrPassword) {
     } catch (const Exception& e) {
         textes.push_back(ToUtf8(e.Message()));
     }
+    for (const std::string& message : t::TMessagesMontresEssai::Textes()) textes.push_back(message);
     for (const std::string& texte : textes)
         for (const String& secret : t::TextesSecrets())
             EXPECT_EQ(UpperCase(FromUtf8(texte)).find(UpperCase(secret)), String::npos)

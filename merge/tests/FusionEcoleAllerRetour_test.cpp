@@ -23,7 +23,11 @@
 
 namespace fusion_ecole_aller_retour_test {
 
-using namespace base_ecole_fusion_essai;
+using base_ecole_fusion_essai::Creer;
+using base_ecole_fusion_essai::Login;
+using base_ecole_fusion_essai::NumeroEtablissement;
+using base_ecole_fusion_essai::RemplirEcole;
+using base_ecole_fusion_essai::TextesSecrets;
 
 // The driver's run (every registered merger, then the destination's clean-up), ARemplacer
 // replacing some; every council and meeting session of the source chosen, as the headless run's

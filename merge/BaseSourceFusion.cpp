@@ -82,9 +82,15 @@ void TBaseSourceFusion::Fermer() {
     if (FNetBase) {
         TNetBase* base = FNetBase;
         FNetBase = nullptr;
-        base->ExclureEtat(cEtatSourceFusion);
-        base->ExclureEtat(cEtatLectureSeule);
-        base->Fermer(false);
+        try {
+            base->ExclureEtat(cEtatSourceFusion);
+            base->ExclureEtat(cEtatLectureSeule);
+            base->Fermer(false);
+        } catch (...) {
+            // The number is given back even when closing the base raises.
+            if (liste) liste->SupprimerBase(FNumero);
+            throw;
+        }
     }
     if (liste) liste->SupprimerBase(FNumero);
 }

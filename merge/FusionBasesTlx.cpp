@@ -286,8 +286,8 @@ bool FusionnerBaseOuverte(const String& AFichier) {
         return false;
     }
     TNetBase* netDestination = GetNetBase(destination);
-    if (!netDestination || TBaseSourceFusion::PremierNumeroLibreSource(destination) < 0) return false;
     TBaseXiBrv* dest = f::BaseBrv(destination);
+    if (!netDestination || !dest || TBaseSourceFusion::PremierNumeroLibreSource(destination) < 0) return false;
 
     TypeParametreTlxFusion record;
     record.Initialiser();
@@ -327,8 +327,9 @@ bool ConvertirBaseOuverte(const String& AFichier, double ARapportConversionDuree
         return false;
     }
     TNetBase* netDestination = GetNetBase(destination);
-    if (!netDestination || TBaseSourceFusion::PremierNumeroLibreSource(destination) < 0) return true;
+    // Nothing converted must not read as a conversion: the caller saves the open base on success.
     TBaseXiBrv* dest = f::BaseBrv(destination);
+    if (!netDestination || !dest || TBaseSourceFusion::PremierNumeroLibreSource(destination) < 0) return false;
 
     TypeParametreTlxFusion record;
     record.Initialiser();
@@ -340,11 +341,12 @@ bool ConvertirBaseOuverte(const String& AFichier, double ARapportConversionDuree
         if (!source.Ouvrir(AFichier, {})) return false;
         source.NetBase()->InclureEtat(TBaseSourceFusion::cEtatSourceFusion);
         auto* src = dynamic_cast<TBaseXiBrv*>(source.NetBase()->BaseXi());
+        if (!src) return false;
         f::TBaseCourante surDestination(destination);
 
         if (ComPtr<IServiceInformationBase> informations = dest->GetService<IServiceInformationBase>())
             informations->SupprimerToutes(OOT_ContinuerSiErreur);
-        if (src && src->ParametresAnnee()) {
+        if (src->ParametresAnnee()) {
             const TDateTime premiere = src->ParametresAnnee()->PremiereDate();
             TDateTime derniere = src->ParametresAnnee()->DerniereDate();
             if (double(derniere) - double(premiere) > 363) derniere -= 7;
@@ -365,7 +367,7 @@ bool ConvertirBaseOuverte(const String& AFichier, double ARapportConversionDuree
         RafraichirApresFusion(dest);
     } catch (...) {
         f::TBaseCourante surDestination(destination);
-        if (convertie) f::EnregistrerOperation(dest, IBO_ConversionGrilleHoraire, true);
+        if (convertie) f::EnregistrerOperation(dest, IBO_ConversionGrilleHoraire, false);
         throw;
     }
     f::TBaseCourante surDestination(destination);

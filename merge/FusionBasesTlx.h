@@ -67,7 +67,8 @@ bool FusionnerBaseOuverte(const String& AFichier);
 // Converts the base file into the open base, whose grid the caller set: ARapportConversionDuree
 // multiplies a source time into the destination's, ANbSequencesDebut sequences are added at
 // the start of the day (removed when negative). The open base's information log then holds
-// the one conversion entry. False only when the file could not be opened.
+// the one conversion entry, failed when the run raised. False when nothing could be converted:
+// no timetable base open, no free base number, the file not opened.
 bool ConvertirBaseOuverte(const String& AFichier, double ARapportConversionDuree, int32_t ANbSequencesDebut);
 
 namespace fusion_bases_tlx {

@@ -1,34 +1,15 @@
 #include "merge/tables/FusionRelationPersonnelRessource.h"
 
+#include "queries/schema/BaseXiBrv.h"
 #include "tables/people/TableBrv_Personnel.h"
-#include "tables/people/TableBrv_Professeur.h"
-#include "tables/timetable/TableBrv_Classe.h"
-#include "tables/timetable/TableBrv_Groupe.h"
-#include "tables/timetable/TableBrv_PartieDeClasse.h"
-#include "tables/timetable/TableBrv_Salle.h"
 
 void TFusionRelationPersonnelRessource::FusionnerArticleType(uint32_t ANumeroSrc,
                                                              const TypeRelationPersonnelRessource& AArticle,
                                                              ComPtr<IErreur>& AErreur) {
     AErreur = nullptr;
     TypeRelationPersonnelRessource r = AArticle;
-    TClassXiCS classe = ClassOf<TXiProfesseur>();
-    switch (r.GenreRessource) {
-    case Groupe:
-        classe = ClassOf<TXiGroupe>();
-        break;
-    case Classe:
-        classe = ClassOf<TXiClasse>();
-        break;
-    case PartieDivision:
-        classe = ClassOf<TXiPartieDeClasse>();
-        break;
-    case Salle:
-        classe = ClassOf<TXiSalle>();
-        break;
-    default:
-        break;
-    }
+    // The schema's table of the kind; it reads any unknown kind as a teacher.
+    const TClassXiCS classe = TBaseXiBrv::ClasseTableRessource(r.GenreRessource);
     if (!FusionBases()->TranslaterCle(classe, r.NumeroRessource, true) ||
         !FusionBases()->TranslaterCle(ClassOf<TXiPersonnel>(), r.NumeroPersonnel, true))
         return;

@@ -285,8 +285,11 @@ TEST(FusionBasesTlx, WithEveryNumberTakenNothingOpens) {
     TBasesDriverEssai b;
     TBaseBrvFusionEssai autres[3];
     for (int32_t n = 1; n < 4; ++n) b.Liste.Occuper(n, autres[n - 1].Couple.Net.get());
-    EXPECT_FALSE(FusionnerBaseOuverte(b.FichierSource()));
+    const String fichier = b.FichierSource();
+    EXPECT_FALSE(FusionnerBaseOuverte(fichier));
+    EXPECT_FALSE(ConvertirBaseOuverte(fichier, 1.0, 0));
     EXPECT_EQ(b.Liste.Creations, 0);
+    EXPECT_TRUE(b.Journal().empty());
     for (int32_t n = 1; n < 4; ++n) b.Liste.Occuper(n, nullptr);
 }
 

@@ -1,5 +1,7 @@
 #include "exchange/exports/MappingStringObject.h"
 
+#include <algorithm>
+
 #include "foundation/rtl/Exceptions.h"
 
 #include <functional>
@@ -108,10 +110,10 @@ void MappingStringObject::SetValue(const String& ACle, TObject* AValeur) {
         auto& t = Modifiables();
         const int32_t slot = t.IndexParCle[static_cast<size_t>(position)];
         if (AvecLookupInverse) {
+            // Equal values lie side by side in any order: the search may land on either side
+            // of the slot's own entry.
+            t.IndexParValeur.erase(std::find(t.IndexParValeur.begin(), t.IndexParValeur.end(), slot));
             int32_t pv;
-            ChercherValeur(t.Assocs[static_cast<size_t>(slot)].Valeur, pv);
-            while (t.IndexParValeur[static_cast<size_t>(pv)] != slot) ++pv; // equal values side by side
-            t.IndexParValeur.erase(t.IndexParValeur.begin() + pv);
             t.Assocs[static_cast<size_t>(slot)].Valeur = AValeur;
             --NbAssocsIndexees;
             ChercherValeur(AValeur, pv);

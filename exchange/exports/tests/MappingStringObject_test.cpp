@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 std::vector<String> Cles(const MappingStringObject& AMapping, bool AReverse) {
@@ -89,4 +91,23 @@ TEST(MappingStringObject, ReverseLookupKeepsAValueIndex) {
     m.DelKey(u"b");
     EXPECT_FALSE(m.HasValue(&o[0]));
     EXPECT_EQ(m.ValueOfIndex(0, false), &o[1]);
+}
+
+TEST(MappingStringObject, ReplacingOneOfSeveralEqualValuesMovesOnlyItsOwnEntry) {
+    TObject o[2];
+    for (const char16_t* cle : {u"a", u"b", u"c"}) {
+        MappingStringObject m;
+        m.Init(true);
+        for (const char16_t* k : {u"a", u"b", u"c"}) m.SetValue(k, &o[0]);
+        m.SetValue(cle, &o[1]);
+        String trouvee;
+        ASSERT_TRUE(m.HasValue(&o[1], trouvee));
+        EXPECT_EQ(trouvee, String(cle));
+        std::vector<TObject*> valeurs;
+        for (auto it = m.Values(true, false); it.MoveNext();) valeurs.push_back(it.Current());
+        std::vector<TObject*> attendues{&o[0], &o[0], &o[1]};
+        std::sort(attendues.begin(), attendues.end(), std::less<TObject*>());
+        EXPECT_EQ(valeurs, attendues);
+        for (const char16_t* k : {u"a", u"b", u"c"}) EXPECT_EQ(m.GetValue(k), k == String(cle) ? &o[1] : &o[0]);
+    }
 }

@@ -338,14 +338,14 @@ ComPtr<IExportTable> CreerExportDBase(const String& ANomFichier) { return ComPtr
 // ---------------------------------------------------------------------------------------------
 // Reading
 
-void LireFichierDBase(const String& ANomFichier, const TVisiteurDBase& AVisiteur) {
+bool LireFichierDBase(const String& ANomFichier, const TVisiteurDBase& AVisiteur) {
     std::unique_ptr<TStream> flux;
     try {
         flux = std::make_unique<TFileStream>(ANomFichier, fmOpenRead | fmShareDenyWrite);
     } catch (const EFOpenError&) {
         MessageSimple(true, Format(RS_DBaseOuvertureImpossible, ANomFichier), String(), GMS_Erreur,
                       TypeBoutonsMessageSimple{BMS_OK}, nullptr, false, true);
-        return;
+        return false;
     }
     TFichierDBase fichier(ANomFichier);
     try {
@@ -353,11 +353,13 @@ void LireFichierDBase(const String& ANomFichier, const TVisiteurDBase& AVisiteur
         fichier.Visiter(AVisiteur);
     } catch (const EDBError& e) {
         MessageSimple(true, e.Message(), String(), GMS_Erreur, TypeBoutonsMessageSimple{BMS_OK}, nullptr, false, true);
+        return false;
     } catch (const EConvertError&) {
         MessageSimple(true, Format(RS_DBaseDonneesNonConformes, ANomFichier), String(), GMS_Erreur,
                       TypeBoutonsMessageSimple{BMS_OK}, nullptr, false, true);
         throw;
     }
+    return true;
 }
 
 String GetValeurChaine(TFichierDBase& AFichier, const String& ANomChamp, bool AConversion) {

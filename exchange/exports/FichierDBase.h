@@ -233,8 +233,9 @@ ComPtr<IExportTable> CreerExportDBase(const String& ANomFichier);
 
 // Visits the live records of a file opened read-only. A file that cannot be opened shows
 // an error and is not visited; an EDBError is shown and ends the visit; a conversion error
-// is shown and raised again; the file is closed in every case.
-void LireFichierDBase(const String& ANomFichier, const TVisiteurDBase& AVisiteur);
+// is shown and raised again; the file is closed in every case. False when the file could not
+// be opened or its reading ended on an EDBError, so that the caller knows it was not all read.
+bool LireFichierDBase(const String& ANomFichier, const TVisiteurDBase& AVisiteur);
 
 // The trimmed text of a string field of the current record, from code page 850 when
 // AConversion, else from ANSI; empty when the file has no such field; EDBError when the

@@ -275,12 +275,12 @@ TEST_F(LectureDBase, ClaimsOfTheHeaderAreBoundedByTheFile) {
 TEST_F(LectureDBase, ANumberReadAsTextIsShownAndEndsTheVisit) {
     const std::string chemin = FDossier.Ecrire("Matieres.dbf", Fichier());
     int visites = 0;
-    LireFichierDBase(FromUtf8(chemin), [&](TFichierDBase& f) {
+    EXPECT_FALSE(LireFichierDBase(FromUtf8(chemin), [&](TFichierDBase& f) {
         ++visites;
         EXPECT_EQ(GetValeurChaine(f, u"ABSENT", true), u"");
         GetValeurChaine(f, u"NUM", true);
         return false;
-    });
+    }));
     EXPECT_EQ(visites, 1);
     EXPECT_EQ(g_messagesDBase, (std::vector<String>{u"Conversion en chaîne impossible.\r\nFichier : " +
                                                     FromUtf8(chemin) + u"; Champ = \"NUM\""}));
@@ -289,7 +289,7 @@ TEST_F(LectureDBase, ANumberReadAsTextIsShownAndEndsTheVisit) {
 TEST_F(LectureDBase, AFileThatCannotBeOpenedIsShownAndNotVisited) {
     const String absent = FromUtf8((FDossier.Chemin() / "absent.dbf").string());
     bool visite = false;
-    LireFichierDBase(absent, [&](TFichierDBase&) { return visite = true; });
+    EXPECT_FALSE(LireFichierDBase(absent, [&](TFichierDBase&) { return visite = true; }));
     EXPECT_FALSE(visite);
     EXPECT_EQ(g_messagesDBase, (std::vector<String>{u"Impossible d'ouvrir le fichier " + absent +
                                                     u". Le fichier est peut être utilisé par une autre application."}));
@@ -300,9 +300,9 @@ TEST_F(LectureDBase, AWrittenTableReadsBack) {
     t.Ecrire(1, u"  Sciences ");
     const std::string chemin = FDossier.Ecrire("TLX_MATIERE.DBF", Octets(t.Terminer().get()));
     std::vector<String> codes;
-    LireFichierDBase(FromUtf8(chemin), [&](TFichierDBase& f) {
+    EXPECT_TRUE(LireFichierDBase(FromUtf8(chemin), [&](TFichierDBase& f) {
         codes.push_back(GetValeurChaine(f, u"CODE", true));
         return false;
-    });
+    }));
     EXPECT_EQ(codes, (std::vector<String>{u"Sciences"}));
 }

@@ -40,7 +40,11 @@ String TExportTableXML::NomElement(const String& ANom) {
     nom.reserve(ANom.size());
     for (const char16_t c : ANom) {
         if (c == u'(' || c == u')') continue;
-        nom += c == u' ' ? u'_' : c > 0x7F ? u'?' : c;
+        // Markup characters ("<", "&", quotes, "/"...) would break the element: only name
+        // characters are kept.
+        const bool nomXml = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
+                            c == u'_' || c == u'-' || c == u'.';
+        nom += c > 0x7F ? u'?' : nomXml ? c : u'_';
     }
     return nom;
 }
@@ -85,7 +89,7 @@ void TExportTableXML::DebuterEcriture() {
     EcrireLigne(u"<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>");
     String attribut = FNomTable;
     std::replace(attribut.begin(), attribut.end(), u' ', u'_');
-    EcrireLigne(Format(u"<TABLE nom=\"%s\">", attribut));
+    EcrireLigne(Format(u"<TABLE nom=\"%s\">", EncoderEntitesXml(attribut, true)));
 }
 
 void TExportTableXML::NouvelEnregistrement() {

@@ -105,6 +105,18 @@ TEST(ExportTableXML, NamesWithSpacesParenthesesAndAccentsAreReduced) {
                                            "<CODE_?_X>v</CODE_?_X>\r\n</TLX_COURS_ANNEE_2>\r\n</TABLE>\r\n");
 }
 
+TEST(ExportTableXML, MarkupInNamesIsEscapedInTheAttributeAndLeftOutOfElements) {
+    ComPtr<IExportTable> table = CreerExportTableXML(u"A<B&C\"D/E.XML");
+    ComPtr<IChampExportChaine> champ;
+    table->AjouterChampChaine(u"X>Y'Z", 4, champ, u"");
+    champ->SetValeur(u"v", false);
+    table->EcrireEnregistrement();
+    ComPtr<IFluxImportExport> flux;
+    table->Terminer(flux);
+    EXPECT_EQ(Octets(flux.get()), cDebut + "<TABLE nom=\"A&lt;B&amp;C&quot;D/E\">\r\n<A_B_C_D_E numero=\"1\">\r\n"
+                                           "<X_Y_Z>v</X_Y_Z>\r\n</A_B_C_D_E>\r\n</TABLE>\r\n");
+}
+
 TEST(ExportTableXML, AnIndependentParserReadsTheWrittenFile) {
     int statut = -1;
     Sortie("command -v xmllint >/dev/null", statut);

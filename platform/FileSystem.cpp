@@ -56,11 +56,11 @@ bool SetCreationTime(int fd, int64_t utcMs) {
     return fsetxattr(fd, kCreationAttribute, text.data(), text.size(), 0) == 0;
 }
 
-std::string CreateUniqueFile(const std::string& folder, const std::string& prefix) {
+std::string CreateUniqueFile(const std::string& folder, const std::string& prefix, const std::string& suffix) {
     std::string path = folder;
     if (!path.empty() && path.back() != '/') path += '/';
-    path += prefix + "XXXXXX.tmp";
-    const int fd = mkostemps(path.data(), 4, O_CLOEXEC);
+    path += prefix + "XXXXXX" + suffix;
+    const int fd = mkostemps(path.data(), int(suffix.size()), O_CLOEXEC);
     if (fd < 0) return {};
     close(fd);
     return path;

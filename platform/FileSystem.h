@@ -28,9 +28,11 @@ bool GetFileInfo(const std::string& path, FileInfo& info);
 // no user extended attributes.
 bool SetCreationTime(int fd, int64_t utcMs);
 
-// Creates a new empty file named folder/<prefix><6 random characters>.tmp, with no other
-// opener able to have created it first. Returns its path, or an empty string (errno set).
-std::string CreateUniqueFile(const std::string& folder, const std::string& prefix);
+// Creates a new empty file named folder/<prefix><6 random characters><suffix>, readable and
+// writable by its owner only, with no other opener able to have created it first. Returns its
+// path, or an empty string (errno set).
+std::string CreateUniqueFile(const std::string& folder, const std::string& prefix,
+                             const std::string& suffix = ".tmp");
 
 // Wall-clock milliseconds since the Unix epoch in the local time zone <-> UTC milliseconds.
 int64_t UtcToLocalMs(int64_t utcMs);

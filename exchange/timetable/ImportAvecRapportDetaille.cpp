@@ -4,7 +4,11 @@
 #include "exchange/framework/SourcesCiblesTexte.h"
 #include "exchange/timetable/RapportDetaille.h"
 #include "foundation/files/Path.h"
+#include "foundation/files/NomsFichiers.h"
 #include "foundation/rtl/Format.h"
+#include "platform/FileSystem.h"
+
+#include <cerrno>
 
 TLX_CLASS_IMPL(TImportAvecRapportDetaille)
 
@@ -41,9 +45,16 @@ void TImportAvecRapportDetaille::FinaliserImport() {
 
 void TImportAvecRapportDetaille::EnregistrerRapportImport() {
     if (!FRapportDetaille) return;
-    FRapportDetaille->EnregistrerRapport(
-        TPath::CheminTemporaire() + Format(u"Import_%s.Xml", import_avec_rapport_detaille::PartieNomFichier(
-                                                                 FRapportDetaille->TableContenue())));
+    // A name of its own, created by this import alone: two imports of one table keep both
+    // reports, and no other user of the shared folder can place a file there first.
+    const String prefixe =
+        Format(u"Import_%s_", import_avec_rapport_detaille::PartieNomFichier(FRapportDetaille->TableContenue()));
+    const std::string chemin =
+        platform::CreateUniqueFile(CheminSysteme(TPath::CheminTemporaire()), ToUtf8(prefixe), ".Xml");
+    if (chemin.empty())
+        throw EFCreateError(Format(rtl_messages::SFCreateErrorEx, TPath::CheminTemporaire() + prefixe + u"XXXXXX.Xml",
+                                   SysErrorMessage(errno)));
+    FRapportDetaille->EnregistrerRapport(FromUtf8(chemin));
 }
 
 bool TImportAvecRapportDetaille::ValiderTuple(int32_t ANumeroLigne, TCorrespondanceImport*,

@@ -34,8 +34,9 @@ public:
     // emptied. Always true.
     bool ValiderTuple(int32_t ANumeroLigne, TCorrespondanceImport* ACorresp,
                       const TypeHandlerImportExport& AHandlerErreur) override;
-    // Saves the report as "Import_<table>.Xml" in the temporary folder, the table's label made
-    // one part of a file name; a failure to create the file raises.
+    // Saves the report as a new "Import_<table>_<6 random characters>.Xml" of the temporary
+    // folder, readable by its owner only, the table's label made one part of a file name; a
+    // failure to create the file raises.
     virtual void EnregistrerRapportImport();
 
     // The handler of the dependency checks between sub-fields.

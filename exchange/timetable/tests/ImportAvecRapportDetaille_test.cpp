@@ -6,6 +6,7 @@
 #include "foundation/rtl/Streams.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -194,6 +195,7 @@ TEST(ImportAvecRapportDetaille, AidesDesImportsDerives) {
 
 TEST(ImportAvecRapportDetaille, LeRapportParDefautVaDansLeDossierTemporaire) {
     // The table's label makes one part of the file's name: it cannot climb out of the folder.
+    // Two imports of the same table each create a file of their own, for their owner only.
     const String dossier = TPath::CheminTemporaire() + u"rapport_import_" + IntToStr(getpid());
     ASSERT_EQ(system(("mkdir -p " + ToUtf8(dossier)).c_str()), 0);
     const char* ancien = getenv("TMPDIR");
@@ -202,18 +204,31 @@ TEST(ImportAvecRapportDetaille, LeRapportParDefautVaDansLeDossierTemporaire) {
     struct TImportParDefaut : TImportAvecRapportDetaille {
         void DeclarerChamps() override {}
         void ValiderEtTransfererImport(const TypeHandlerImportExport&, TCorrespondanceImport*) override {}
-    } import;
-    TImportElevesRapport essai("Petit;Lea;7;;Marie\r\n");
-    TViewImportExportTable table(u"../Elèves", nullptr, {}, {});
-    essai.Rapport.DefinitionTable(&essai.Vue, &table, &essai.Correspondance);
-    essai.Rapport.DefinirEntitePrincipale(u"Elève", u"ELEVE");
-    import.SetRapportDetaille(&essai.Rapport);
-    import.FinaliserImport();
-    const String fichier = dossier + u"/Import__._Elèves.Xml";
-    TRapportDetaille relu;
-    EXPECT_TRUE(relu.RestaurerDepuisFichier(fichier));
-    EXPECT_EQ(relu.TableContenue(), u"../Elèves");
-    std::remove(ToUtf8(fichier).c_str());
+    };
+    for (const char* ligne : {"Petit;Lea;7;;Marie\r\n", "Grand;Paul;8;;Marie\r\n"}) {
+        TImportParDefaut import;
+        TImportElevesRapport essai(ligne);
+        TViewImportExportTable table(u"../Elèves", nullptr, {}, {});
+        essai.Rapport.DefinitionTable(&essai.Vue, &table, &essai.Correspondance);
+        essai.Rapport.DefinirEntitePrincipale(u"Elève", u"ELEVE");
+        import.SetRapportDetaille(&essai.Rapport);
+        import.FinaliserImport();
+    }
+    std::vector<std::filesystem::path> fichiers;
+    for (const auto& e : std::filesystem::directory_iterator(ToUtf8(dossier))) fichiers.push_back(e.path());
+    ASSERT_EQ(fichiers.size(), 2u);
+    for (const auto& f : fichiers) {
+        const std::string nom = f.filename().string();
+        EXPECT_EQ(nom.rfind("Import__._Elèves_", 0), 0u) << nom;
+        EXPECT_EQ(nom.size(), std::string("Import__._Elèves_XXXXXX.Xml").size()) << nom;
+        EXPECT_TRUE(nom.ends_with(".Xml")) << nom;
+        EXPECT_EQ(std::filesystem::status(f).permissions() & std::filesystem::perms::all,
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        TRapportDetaille relu;
+        EXPECT_TRUE(relu.RestaurerDepuisFichier(FromUtf8(f.string())));
+        EXPECT_EQ(relu.TableContenue(), u"../Elèves");
+        std::filesystem::remove(f);
+    }
     rmdir(ToUtf8(dossier).c_str());
     if (ancien)
         setenv("TMPDIR", ancienTmp.c_str(), 1);

@@ -5,6 +5,7 @@
 #include "foundation/memory/Stockage.h"
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/objects/GestionMessageSimple.h"
+#include "merge/FusionBases.h"
 #include "queries/calendrier/RequetesDomaines.h"
 #include "queries/schema/BaseXiBrv.h"
 
@@ -50,11 +51,7 @@ bool TBaseSourceFusion::Ouvrir(const String& AFichier, std::initializer_list<int
                       true);
         return false;
     }
-    EmpilerNumeroBaseCourante();
-    struct TRetour {
-        ~TRetour() { DepilerNumeroBaseCourante(); }
-    } retour;
-    SetNumeroBaseCourante(uint32_t(FNumero));
+    TBaseCouranteFusion courante(FNumero);
     try {
         FCree = true;
         FNetBase = liste->CreerBase(FNumero, nullptr);

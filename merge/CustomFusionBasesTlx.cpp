@@ -45,11 +45,19 @@ TypeParametreTlxFusion* TCustomFusionBasesTlx::ParametreTlxFusion() const {
 }
 
 TBaseXiBrv* TCustomFusionBasesTlx::BaseBrvSrc() const {
-    return static_cast<TBaseXiBrv*>(BaseXiSrc());
+    return fusion_tlx::BaseSrc(this);
 }
 
 TBaseXiBrv* TCustomFusionBasesTlx::BaseBrvDest() const {
-    return static_cast<TBaseXiBrv*>(BaseXiDest());
+    return fusion_tlx::BaseDest(this);
+}
+
+TBaseXiBrv* fusion_tlx::BaseSrc(const TFusionBases* AFusion) {
+    return static_cast<TBaseXiBrv*>(AFusion->BaseXiSrc());
+}
+
+TBaseXiBrv* fusion_tlx::BaseDest(const TFusionBases* AFusion) {
+    return static_cast<TBaseXiBrv*>(AFusion->BaseXiDest());
 }
 
 const TParametresGrille& TCustomFusionBasesTlx::GrilleSrc() const {

@@ -108,3 +108,19 @@ private:
 
     double FRapportPourConversionDuree;
 };
+
+// What a timetable table's merger reaches of its run: the run itself, its two bases as school
+// bases, a step whose failure must not stop the ones after it.
+namespace fusion_tlx {
+inline TCustomFusionBasesTlx* Fusion(TFusionBases* AFusion) { return static_cast<TCustomFusionBasesTlx*>(AFusion); }
+TBaseXiBrv* BaseSrc(const TFusionBases* AFusion);
+TBaseXiBrv* BaseDest(const TFusionBases* AFusion);
+
+template <class F>
+void SansEchec(F&& AEtape) {
+    try {
+        AEtape();
+    } catch (...) {
+    }
+}
+} // namespace fusion_tlx

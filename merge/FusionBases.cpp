@@ -14,19 +14,6 @@ TLX_CLASS_IMPL(TFusionBases)
 
 namespace {
 
-// The destination base made current for one pass; the former number comes back however the
-// pass ends.
-class TBaseCouranteFusion {
-public:
-    explicit TBaseCouranteFusion(int32_t ANumero) {
-        EmpilerNumeroBaseCourante();
-        if (ANumero >= 0) SetNumeroBaseCourante(uint32_t(ANumero));
-    }
-    ~TBaseCouranteFusion() { DepilerNumeroBaseCourante(); }
-    TBaseCouranteFusion(const TBaseCouranteFusion&) = delete;
-    TBaseCouranteFusion& operator=(const TBaseCouranteFusion&) = delete;
-};
-
 ComPtr<IErreur> ErreursCollectees(TNetParametresFusion* AParametres) {
     return ComPtr<IErreur>(AParametres ? AParametres->Erreur() : nullptr);
 }

@@ -35,6 +35,7 @@
 // translation of the source number, so later tables can refer to the article.
 
 #include "foundation/collections/TranslateurCle.h"
+#include "foundation/memory/Stockage.h"
 #include "merge/ParametresFusion.h"
 
 #include <memory>
@@ -50,6 +51,19 @@ class TNetXi;
 class TXiClientServeur_;
 
 // The class of an in-memory table of a base.
+// A base made current for the guard's life (none given: the current one stays); the former
+// number comes back however the scope ends.
+class TBaseCouranteFusion {
+public:
+    explicit TBaseCouranteFusion(int32_t ANumero) {
+        EmpilerNumeroBaseCourante();
+        if (ANumero >= 0) SetNumeroBaseCourante(uint32_t(ANumero));
+    }
+    ~TBaseCouranteFusion() { DepilerNumeroBaseCourante(); }
+    TBaseCouranteFusion(const TBaseCouranteFusion&) = delete;
+    TBaseCouranteFusion& operator=(const TBaseCouranteFusion&) = delete;
+};
+
 using TClassXiCS = TClass;
 
 class TFusionTable_ : public TObject {

@@ -31,27 +31,6 @@ TLX_CLASS_IMPL(TFusionBasesTlx)
 
 namespace fusion_bases_tlx {
 
-// The current base number for the guard's life.
-class TBaseCourante {
-public:
-    explicit TBaseCourante(int32_t ANumero) {
-        EmpilerNumeroBaseCourante();
-        if (ANumero >= 0) SetNumeroBaseCourante(uint32_t(ANumero));
-    }
-    ~TBaseCourante() { DepilerNumeroBaseCourante(); }
-    TBaseCourante(const TBaseCourante&) = delete;
-    TBaseCourante& operator=(const TBaseCourante&) = delete;
-};
-
-// A step whose failure must not stop the ones after it.
-template <class F>
-void SansEchec(F&& AEtape) {
-    try {
-        AEtape();
-    } catch (...) {
-    }
-}
-
 bool EstStatutAmenagement(TypeStatutCours AStatut) {
     return AStatut == EnseignementRemplacement || AStatut == EnseignementAnnule ||
            AStatut == EnseignementPermanence;
@@ -107,7 +86,7 @@ TBaseXiBrv* BaseBrv(int32_t ANumero) {
 // The run in the open base's information log, success or failure; never fails.
 void EnregistrerOperation(TBaseXiBrv* ABase, TypeInfoBaseOperation AOperation, bool AReussie) {
     if (!ABase) return;
-    SansEchec([&] {
+    fusion_tlx::SansEchec([&] {
         ComPtr<IServiceInformationBase> service = ABase->GetService<IServiceInformationBase>();
         if (!service) return;
         uint32_t numero = 0;
@@ -218,7 +197,7 @@ bool TFusionBasesTlx::VerifierDomainesAnnee() {
 void TFusionBasesTlx::TerminerFusionCours() {
     namespace f = fusion_bases_tlx;
     TBaseXiBrv* dest = BaseBrvDest();
-    f::TBaseCourante courante(NumeroDeNetBase(NetBaseDest()));
+    TBaseCouranteFusion courante(NumeroDeNetBase(NetBaseDest()));
     if (ComPtr<IServiceGestionImportation> importation = dest->GetService<IServiceGestionImportation>())
         importation->SupprimerLesArticlesOrphelins();
     // Placing again reads the lunch services' occupation.
@@ -226,9 +205,9 @@ void TFusionBasesTlx::TerminerFusionCours() {
     PlacerCoursFusionnes(*this);
     MaJPointeurRelationClasseMatiere(dest, false);
     ComPtr<IServiceAbsenceRessource> absences = dest->GetService<IServiceAbsenceRessource>();
-    if (absences) f::SansEchec([&] { absences->CreerLesAnnulationsCoursManquantesDues(); });
+    if (absences) fusion_tlx::SansEchec([&] { absences->CreerLesAnnulationsCoursManquantesDues(); });
     if (TRequetesDomaines* domaines = dest->RequetesDomaines()) {
-        f::SansEchec([&] {
+        fusion_tlx::SansEchec([&] {
             TypeDomaine ancien, nouveau;
             domaines->RecalculerDomaineAnnee(ancien, nouveau);
             if (ancien == nouveau) return;
@@ -256,7 +235,7 @@ bool TFusionBasesTlx::AvecAutresErreurs(IErreur* AErreur) {
 }
 
 void TFusionBasesTlx::SignalerFusionImpossible(int32_t ABase, const String& AMessage) {
-    fusion_bases_tlx::TBaseCourante courante(ABase);
+    TBaseCouranteFusion courante(ABase);
     MessageSimple(true, AMessage, fusion_bases_tlx::RS_FusionImpossible, GMS_Erreur, {BMS_OK}, nullptr, false,
                   true);
 }
@@ -267,9 +246,9 @@ void RafraichirApresFusion(TBaseXiBrv* ABase) {
     namespace f = fusion_bases_tlx;
     if (!ABase) return;
     if (ComPtr<IServiceTrajetSite> trajets = ABase->GetService<IServiceTrajetSite>())
-        f::SansEchec([&] { trajets->CreerDesSitesExistants(); });
+        fusion_tlx::SansEchec([&] { trajets->CreerDesSitesExistants(); });
     if (ComPtr<IServiceAbsenceRessource> absences = ABase->GetService<IServiceAbsenceRessource>())
-        f::SansEchec([&] { absences->RegrouperDeTouslesProfesseurs(); });
+        fusion_tlx::SansEchec([&] { absences->RegrouperDeTouslesProfesseurs(); });
     // Every teacher's occupation is counted again on its next use.
     MarquerToutesRessourcesDuGenre(Professeur);
     InvaliderCacheOccupationDemiPension(ABase);
@@ -294,7 +273,7 @@ bool FusionnerBaseOuverte(const String& AFichier) {
     bool lancee = false, reussie = false, erreursArticles = false;
     try {
         TBaseSourceFusion source(destination);
-        f::TBaseCourante surSource(source.Numero());
+        TBaseCouranteFusion surSource(source.Numero());
         if (source.Ouvrir(AFichier,
                           {TBaseSourceFusion::cEtatSourceFusion, TBaseSourceFusion::cEtatLectureSeule})) {
             auto fusion = TFusionBases::Creer<TFusionBasesTlx>(source.NetBase(), netDestination);
@@ -307,11 +286,11 @@ bool FusionnerBaseOuverte(const String& AFichier) {
         }
         // Leaving the block closes the source and puts the current base back.
     } catch (...) {
-        f::TBaseCourante surDestination(destination);
+        TBaseCouranteFusion surDestination(destination);
         if (lancee) f::EnregistrerOperation(dest, IBO_Fusion, false);
         throw;
     }
-    f::TBaseCourante surDestination(destination);
+    TBaseCouranteFusion surDestination(destination);
     if (lancee) f::EnregistrerOperation(dest, IBO_Fusion, reussie);
     RafraichirApresFusion(dest);
     if (erreursArticles) f::Signaler(f::RS_DoublonsNonFusionnes);
@@ -337,12 +316,12 @@ bool ConvertirBaseOuverte(const String& AFichier, double ARapportConversionDuree
     bool convertie = false, erreursArticles = false;
     try {
         TBaseSourceFusion source(destination);
-        f::TBaseCourante surSource(source.Numero());
+        TBaseCouranteFusion surSource(source.Numero());
         if (!source.Ouvrir(AFichier, {})) return false;
         source.NetBase()->InclureEtat(TBaseSourceFusion::cEtatSourceFusion);
         auto* src = dynamic_cast<TBaseXiBrv*>(source.NetBase()->BaseXi());
         if (!src) return false;
-        f::TBaseCourante surDestination(destination);
+        TBaseCouranteFusion surDestination(destination);
 
         if (ComPtr<IServiceInformationBase> informations = dest->GetService<IServiceInformationBase>())
             informations->SupprimerToutes(OOT_ContinuerSiErreur);
@@ -366,11 +345,11 @@ bool ConvertirBaseOuverte(const String& AFichier, double ARapportConversionDuree
         erreursArticles = TFusionBasesTlx::AvecErreursArticles(resultat.get());
         RafraichirApresFusion(dest);
     } catch (...) {
-        f::TBaseCourante surDestination(destination);
+        TBaseCouranteFusion surDestination(destination);
         if (convertie) f::EnregistrerOperation(dest, IBO_ConversionGrilleHoraire, false);
         throw;
     }
-    f::TBaseCourante surDestination(destination);
+    TBaseCouranteFusion surDestination(destination);
     if (erreursArticles) f::Signaler(f::RS_DonneesNonConverties);
     if (convertie) f::EnregistrerOperation(dest, IBO_ConversionGrilleHoraire, true);
     return true;

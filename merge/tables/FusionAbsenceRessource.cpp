@@ -26,7 +26,7 @@ int64_t Jour(TDateTime ADate) {
 } // namespace fusion_absence_ressource
 
 TCustomFusionBasesTlx* TFusionAbsenceRessource::FusionTlx() const {
-    return static_cast<TCustomFusionBasesTlx*>(FusionBases());
+    return fusion_tlx::Fusion(FusionBases());
 }
 
 bool TFusionAbsenceRessource::ConvertirPlaces(uint32_t& APlaceDebut, uint32_t& APlaceFin) const {

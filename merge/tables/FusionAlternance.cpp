@@ -13,7 +13,7 @@ bool TFusionAlternance::EstRythmePredefini(TypeOrigineCreationAlternance AOrigin
 void TFusionAlternance::FusionnerArticleType(uint32_t ANumeroSrc, const TypeAlternance& AArticle,
                                              ComPtr<IErreur>& AErreur) {
     AErreur = nullptr;
-    auto* fusion = static_cast<TCustomFusionBasesTlx*>(FusionBases());
+    auto* fusion = fusion_tlx::Fusion(FusionBases());
     const TypeParametreTlxFusion* p = fusion->ParametreTlxFusion();
     const bool conversion = ParametresFusion()->ModeEnCours() == MF_Conversion;
     if (!conversion && p && p->ContextesFusion.Contains(cfDansPeriode) &&

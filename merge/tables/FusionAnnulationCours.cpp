@@ -9,7 +9,7 @@
 void TFusionAnnulationCours::FusionnerArticleType(uint32_t ANumeroSrc, const TypeAnnulationCours& AArticle,
                                                   ComPtr<IErreur>& AErreur) {
     AErreur = nullptr;
-    auto* fusion = static_cast<TCustomFusionBasesTlx*>(FusionBases());
+    auto* fusion = fusion_tlx::Fusion(FusionBases());
     const TypeParametreTlxFusion* p = fusion->ParametreTlxFusion();
     if (p && !p->AvecAbsences) return;
     TypeAnnulationCours a = AArticle;

@@ -1,6 +1,7 @@
 #include "merge/tables/FusionAuthentifiant.h"
 
 #include "data/xi/Xi.h"
+#include "merge/CustomFusionBasesTlx.h"
 #include "queries/personnes/RequetesAuthentifiant.h"
 #include "queries/schema/BaseXiBrv.h"
 
@@ -9,8 +10,8 @@
 
 TFusionAuthentifiant::TProprietaire
 TFusionAuthentifiant::Proprietaire(uint32_t ANumeroSrc, const TypeAuthentifiant& AArticle) const {
-    auto* src = static_cast<TBaseXiBrv*>(FusionBases()->BaseXiSrc());
-    auto* dest = static_cast<TBaseXiBrv*>(FusionBases()->BaseXiDest());
+    auto* src = fusion_tlx::BaseSrc(FusionBases());
+    auto* dest = fusion_tlx::BaseDest(FusionBases());
     using TPaire = std::pair<TRequetesAuthentifiant*, TRequetesAuthentifiant*>;
     const TPaire profs{src->RequetesAuthentifiantProfesseur(), dest->RequetesAuthentifiantProfesseur()};
     const TPaire personnels{src->RequetesAuthentifiantPersonnel(), dest->RequetesAuthentifiantPersonnel()};

@@ -21,7 +21,7 @@ constexpr const char16_t* RS_DeuxDecoupages =
 } // namespace fusion_calendrier
 
 TCustomFusionBasesTlx* TFusionCalendrier::FusionTlx() const {
-    return static_cast<TCustomFusionBasesTlx*>(FusionBases());
+    return fusion_tlx::Fusion(FusionBases());
 }
 
 bool TFusionCalendrier::AvecPeriode() const {

@@ -9,7 +9,7 @@
 void TFusionContrainteMatiereClasse::FusionnerArticleType(uint32_t ANumeroSrc,
                                                           const TypeContrainteMatiereClasse& AArticle,
                                                           ComPtr<IErreur>& AErreur) {
-    auto* fusion = static_cast<TCustomFusionBasesTlx*>(FusionBases());
+    auto* fusion = fusion_tlx::Fusion(FusionBases());
     TypeContrainteMatiereClasse article = AArticle;
     if (!fusion->TranslaterCle(ClassOf<TXiClasse>(), article.NumeroClasse, false) ||
         !fusion->TranslaterCle(ClassOf<TXiMatiere>(), article.NumeroMatiere1, true) ||

@@ -18,7 +18,7 @@ public:
 
     void FusionnerArticleType(uint32_t ANumeroSrc, const T& AArticle, ComPtr<IErreur>& AErreur) override {
         namespace c = conversions_grille_fusion;
-        auto* fusion = static_cast<TCustomFusionBasesTlx*>(this->FusionBases());
+        auto* fusion = fusion_tlx::Fusion(this->FusionBases());
         const TypeParametreTlxFusion* p = fusion->ParametreTlxFusion();
         const TypeParametreTlxFusion parDefaut;
         T article = AArticle;

@@ -43,7 +43,7 @@ TIndexXi* TFusionCours::GetIndexParcours() {
 void TFusionCours::PreparerFusion(ComPtr<IErreur>& AErreur) {
     TFusionTable::PreparerFusion(AErreur);
     if (AErreur) return;
-    static_cast<TCustomFusionBasesTlx*>(FusionBases())->ParametreTlxFusion()->OffsetIdentifiantCours =
+    fusion_tlx::Fusion(FusionBases())->ParametreTlxFusion()->OffsetIdentifiantCours =
         FTableDestT->IdentifiantCoursMax();
 }
 
@@ -51,7 +51,7 @@ void TFusionCours::FusionnerArticleType(uint32_t ANumeroSrc, const TypeCours& AA
                                         ComPtr<IErreur>& AErreur) {
     namespace f = fusion_cours;
     AErreur = nullptr;
-    auto* fusion = static_cast<TCustomFusionBasesTlx*>(FusionBases());
+    auto* fusion = fusion_tlx::Fusion(FusionBases());
     TypeParametreTlxFusion& parametre = *fusion->ParametreTlxFusion();
     const TParametresGrille& grille = *fusion->BaseBrvDest()->ParametresGrille();
     const int64_t placesParJour = grille.PlacesParJour();
@@ -159,7 +159,7 @@ void TFusionCours::FusionnerArticleType(uint32_t ANumeroSrc, const TypeCours& AA
 }
 
 void TFusionCours::ConvertirCoursConseil(uint32_t ANumeroSrc, TypeCours& ACours) {
-    auto* fusion = static_cast<TCustomFusionBasesTlx*>(FusionBases());
+    auto* fusion = fusion_tlx::Fusion(FusionBases());
     const TypeParametreTlxFusion& parametre = *fusion->ParametreTlxFusion();
     uint32_t place = TCustomFusionBasesTlx::cPlaceSessionHorsGrille;
     TypeConseilDeClasse conseil;

@@ -1,6 +1,7 @@
 #include "merge/tables/FusionCoursPrevisionnel.h"
 
 #include "merge/ConversionsGrilleFusion.h"
+#include "merge/CustomFusionBasesTlx.h"
 #include "queries/previsions/RequetesPrevisionnels.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/references/TableBrv_Niveau.h"
@@ -13,7 +14,7 @@
 uint32_t TFusionCoursPrevisionnel::CoursExistant(const TypeCoursPrevisionnel& ACours) const {
     if (ACours.NumeroServicePrev == 0) return FTableDestT->ChercherCoursPrev(0, ACours.NumeroAlignementPrev);
     if (const uint32_t cours = FTableDestT->ChercherCoursPrev(ACours.NumeroServicePrev, 0); cours != 0) return cours;
-    auto* dest = static_cast<TBaseXiBrv*>(FusionBases()->BaseXiDest());
+    auto* dest = fusion_tlx::BaseDest(FusionBases());
     TypeServicePrevisionnel service{};
     TypeAlignementMatierePrevisionnel alignement{};
     if (!dest->XiServicePrevisionnel()->TryLireArticle(ACours.NumeroServicePrev, service) ||

@@ -18,7 +18,7 @@ constexpr uint32_t cDansUnGroupe = 4;
 void TFusionDisponibilite::FusionnerArticleType(uint32_t, const TypeDisponibilite& AArticle,
                                                 ComPtr<IErreur>& AErreur) {
     AErreur = nullptr;
-    auto* fusion = static_cast<TCustomFusionBasesTlx*>(FusionBases());
+    auto* fusion = fusion_tlx::Fusion(FusionBases());
     uint32_t article = AArticle.NumeroArticle;
     const TClassXiCS classe = TBaseXiBrv::ClasseTableArticleDispo(AArticle.GenreArticle);
     if (!classe || !fusion->TranslaterCle(classe, article, true)) return;

@@ -1,5 +1,6 @@
 #include "merge/tables/FusionEleveGEP.h"
 
+#include "merge/CustomFusionBasesTlx.h"
 #include "merge/tables/FusionMiroirGEP.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/establishment/TableBrv_Etablissement.h"
@@ -34,7 +35,7 @@ void TFusionEleveGEP::FusionnerArticleType(uint32_t ANumeroSrc, const TypeEleveG
     if (!FusionBases()->TranslaterCle(ClassOf<TXiRegimeSortie>(), e.InfoAnneeEnCours.NumeroRegimeSortie,
                                       true)) {
         if (ParametresFusion()->ModeEnCours() == MF_Conversion) return;
-        e.InfoAnneeEnCours.NumeroRegimeSortie = static_cast<TBaseXiBrv*>(FusionBases()->BaseXiDest())
+        e.InfoAnneeEnCours.NumeroRegimeSortie = fusion_tlx::BaseDest(FusionBases())
                                                     ->XiRegimeSortie()
                                                     ->NumeroRegimeSortieParDefaut();
     }

@@ -1,6 +1,7 @@
 #include "merge/tables/FusionEtablissementBase.h"
 
 #include "foundation/objects/GestionMessageSimple.h"
+#include "merge/CustomFusionBasesTlx.h"
 #include "merge/ParametreTlxFusion.h"
 #include "queries/etablissement/RequetesEtablissement.h"
 #include "queries/schema/BaseXiBrv.h"
@@ -16,11 +17,11 @@ constexpr const char16_t* RS_PasFaisable = u"AnalyseFaisabiliteFusionEtablisseme
 } // namespace fusion_etablissement_base
 
 TBaseXiBrv* TFusionEtablissementBase::BaseSrc() const {
-    return static_cast<TBaseXiBrv*>(FusionBases()->BaseXiSrc());
+    return fusion_tlx::BaseSrc(FusionBases());
 }
 
 TBaseXiBrv* TFusionEtablissementBase::BaseDest() const {
-    return static_cast<TBaseXiBrv*>(FusionBases()->BaseXiDest());
+    return fusion_tlx::BaseDest(FusionBases());
 }
 
 TypeParametreTlxFusion* TFusionEtablissementBase::ParametreTlx() const {

@@ -1,5 +1,6 @@
 #include "merge/tables/FusionGroupe.h"
 
+#include "merge/CustomFusionBasesTlx.h"
 #include "merge/tables/FusionMiroirGEP.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/mirrors/TableBrv_GroupeGEP.h"
@@ -34,8 +35,8 @@ TFusionGroupe::TypeComposition TFusionGroupe::Composition(TBaseXiBrv* ABase, uin
 }
 
 bool TFusionGroupe::NommerSelonComposition(uint32_t ANumeroSrc, TypeGroupe& AGroupe) {
-    auto* src = static_cast<TBaseXiBrv*>(FusionBases()->BaseXiSrc());
-    auto* dest = static_cast<TBaseXiBrv*>(FusionBases()->BaseXiDest());
+    auto* src = fusion_tlx::BaseSrc(FusionBases());
+    auto* dest = fusion_tlx::BaseDest(FusionBases());
     const uint32_t homonyme = FTableDestT->ChercherParNomTlx(AGroupe.NomTlx);
     if (homonyme == 0) return true;
     const TypeComposition composition = Composition(src, ANumeroSrc);

@@ -9,7 +9,7 @@ void TFusionIndisponibiliteConseil::FusionnerArticleType(uint32_t ANumeroSrc,
                                                          const TypeIndisponibiliteConseil& AArticle,
                                                          ComPtr<IErreur>& AErreur) {
     AErreur = nullptr;
-    TCustomFusionBasesTlx* fusion = static_cast<TCustomFusionBasesTlx*>(FusionBases());
+    TCustomFusionBasesTlx* fusion = fusion_tlx::Fusion(FusionBases());
     TypeIndisponibiliteConseil u = AArticle;
     const TypeSessionConseil source = SessionDuConseil(fusion->BaseBrvSrc(), u.NumeroConseil);
     if (!fusion->TranslaterCle(ClassOf<TXiConseilDeClasse>(), u.NumeroConseil, true)) return;

@@ -11,7 +11,7 @@
 void TFusionIndisponibiliteParticipantConseil::FusionnerArticleType(
     uint32_t ANumeroSrc, const TypeIndisponibiliteParticipantConseil& AArticle, ComPtr<IErreur>& AErreur) {
     AErreur = nullptr;
-    TCustomFusionBasesTlx* fusion = static_cast<TCustomFusionBasesTlx*>(FusionBases());
+    TCustomFusionBasesTlx* fusion = fusion_tlx::Fusion(FusionBases());
     TypeIndisponibiliteParticipantConseil u = AArticle;
     TypeSessionConseil source{};
     fusion->BaseBrvSrc()->XiSessionConseil()->TryLireArticle(u.NumeroSession, source);

@@ -6,7 +6,7 @@
 void TFusionMemoCours::FusionnerArticleType(uint32_t ANumeroSrc, const TypeMemoCours& AArticle,
                                             ComPtr<IErreur>& AErreur) {
     AErreur = nullptr;
-    auto* fusion = static_cast<TCustomFusionBasesTlx*>(FusionBases());
+    auto* fusion = fusion_tlx::Fusion(FusionBases());
     TypeMemoCours m = AArticle;
     if (!fusion->TranslaterCle(ClassOf<TXiCours>(), m.NumeroCours, false) ||
         !fusion->ConvertirDomaineSurFusion(m.Domaine))

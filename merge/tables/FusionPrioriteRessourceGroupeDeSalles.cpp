@@ -1,5 +1,6 @@
 #include "merge/tables/FusionPrioriteRessourceGroupeDeSalles.h"
 
+#include "merge/CustomFusionBasesTlx.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/timetable/TableBrv_Salle.h"
 
@@ -31,7 +32,7 @@ void TFusionPrioriteRessourceGroupeDeSalles::FusionnerArticleType(uint32_t ANume
     if (!FusionBases()->TranslaterCle(ClassOf<TXiSalle>(), p.NumeroGroupeDeSalles, true) ||
         !FusionBases()->TranslaterCle(TBaseXiBrv::ClasseTableRessource(p.GenreRessource), p.NumeroRessource, true))
         return;
-    auto* dest = static_cast<TBaseXiBrv*>(FusionBases()->BaseXiDest());
+    auto* dest = fusion_tlx::BaseDest(FusionBases());
     if (!dest->XiSalle()->EstMultiOccurrence(p.NumeroGroupeDeSalles)) return;
     if (ParametresFusion()->ModeEnCours() != MF_Conversion && size_t(p.GenreRessource) < FMapPourFusion.size())
         if (const auto& map = FMapPourFusion[p.GenreRessource])

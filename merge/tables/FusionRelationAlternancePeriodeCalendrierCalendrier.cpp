@@ -1,6 +1,7 @@
 #include "merge/tables/FusionRelationAlternancePeriodeCalendrierCalendrier.h"
 
 #include "declarations/calendar/ServicesCalendrier.h"
+#include "merge/CustomFusionBasesTlx.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/timetable/TableBrv_Alternance.h"
 #include "tables/timetable/TableBrv_Calendrier.h"
@@ -15,7 +16,7 @@ void TFusionRelationAlternancePeriodeCalendrierCalendrier::FusionnerArticleType(
         !FusionBases()->TranslaterCle(ClassOf<TXiPeriodeCalendrier>(), r.NumeroPeriodeCalendrier, true) ||
         !FusionBases()->TranslaterCle(ClassOf<TXiCalendrier>(), r.NumeroCalendrier, false))
         return;
-    auto* dest = static_cast<TBaseXiBrv*>(FusionBases()->BaseXiDest());
+    auto* dest = fusion_tlx::BaseDest(FusionBases());
     if (ParametresFusion()->ModeEnCours() != MF_Conversion) {
         if (!(FTableSrcT->DomaineDeLAlternance(AArticle.NumeroAlternance) ==
               FTableDestT->DomaineDeLAlternance(r.NumeroAlternance)))
@@ -40,7 +41,7 @@ void TFusionRelationAlternancePeriodeCalendrierCalendrier::FusionnerArticleType(
 void TFusionRelationAlternancePeriodeCalendrierCalendrier::TerminerFusion(ComPtr<IErreur>& AErreur) {
     TFusionTable::TerminerFusion(AErreur);
     AErreur = nullptr;
-    TXiAlternance* alternances = static_cast<TBaseXiBrv*>(FusionBases()->BaseXiDest())->XiAlternance();
+    TXiAlternance* alternances = fusion_tlx::BaseDest(FusionBases())->XiAlternance();
     for (uint32_t n : alternances->TousLesNumeros()) {
         TypeAlternance a{};
         alternances->LireArticle(n, a);

@@ -1,6 +1,7 @@
 #include "merge/tables/FusionRelationCours.h"
 
 #include "declarations/courses/ServicesPlacementCours.h"
+#include "merge/CustomFusionBasesTlx.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/timetable/TableBrv_Cours.h"
 
@@ -13,7 +14,7 @@ void TFusionRelationCours::FusionnerArticleType(uint32_t ANumeroSrc, const TypeR
         return;
     TrouverOuCreer(FTableDestT->IndexPereFils, ANumeroSrc, r, 2, AErreur);
     if (AErreur) return;
-    auto* dest = static_cast<TBaseXiBrv*>(FusionBases()->BaseXiDest());
+    auto* dest = fusion_tlx::BaseDest(FusionBases());
     TypeCours fils;
     dest->XiCours()->LireArticle(r.NumeroCoursFils, fils);
     fils.NumeroCoursPere = r.NumeroCoursPere;

@@ -8,7 +8,7 @@ void TFusionRelationCoursEtiquette::FusionnerArticleType(uint32_t ANumeroSrc,
                                                          const TypeRelationCoursEtiquette& AArticle,
                                                          ComPtr<IErreur>& AErreur) {
     AErreur = nullptr;
-    auto* fusion = static_cast<TCustomFusionBasesTlx*>(FusionBases());
+    auto* fusion = fusion_tlx::Fusion(FusionBases());
     TypeRelationCoursEtiquette r = AArticle;
     if (!fusion->TranslaterCle(ClassOf<TXiCours>(), r.NumeroCours, true) ||
         !fusion->TranslaterCle(ClassOf<TXiEtiquetteCours>(), r.NumeroEtiquetteCours, true))

@@ -13,7 +13,7 @@ void TFusionRelationCoursRessource::FusionnerArticleType(uint32_t ANumeroSrc,
                                                          const TypeRelationCoursRessource& AArticle,
                                                          ComPtr<IErreur>& AErreur) {
     AErreur = nullptr;
-    auto* fusion = static_cast<TCustomFusionBasesTlx*>(FusionBases());
+    auto* fusion = fusion_tlx::Fusion(FusionBases());
     const TypeParametreTlxFusion& parametre = *fusion->ParametreTlxFusion();
     TBaseXiBrv* dest = fusion->BaseBrvDest();
     TypeRelationCoursRessource r = AArticle;

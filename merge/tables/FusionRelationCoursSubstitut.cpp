@@ -7,7 +7,7 @@ void TFusionRelationCoursSubstitut::FusionnerArticleType(uint32_t ANumeroSrc,
                                                          const TypeRelationCoursSubstitut& AArticle,
                                                          ComPtr<IErreur>& AErreur) {
     AErreur = nullptr;
-    auto* fusion = static_cast<TCustomFusionBasesTlx*>(FusionBases());
+    auto* fusion = fusion_tlx::Fusion(FusionBases());
     TypeRelationCoursSubstitut r = AArticle;
     if (!fusion->TranslaterCle(ClassOf<TXiCours>(), r.NumeroCoursNormal, true) ||
         !fusion->TranslaterCle(ClassOf<TXiCours>(), r.NumeroCoursSubstitut, true) ||

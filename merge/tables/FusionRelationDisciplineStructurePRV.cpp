@@ -1,5 +1,6 @@
 #include "merge/tables/FusionRelationDisciplineStructurePRV.h"
 
+#include "merge/CustomFusionBasesTlx.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/references/TableBrv_Discipline.h"
 #include "tables/timetable/TableBrv_StructurePRV.h"
@@ -16,7 +17,7 @@ void TFusionRelationDisciplineStructurePRV::FusionnerArticleType(uint32_t ANumer
     if (AErreur) return;
     // Every relation of the structure counts, whatever its kind.
     const uint32_t nombre = uint32_t(FTableDestT->LiensDeStructure(r.NumeroStructure).size());
-    TXiStructurePRV* structures = static_cast<TBaseXiBrv*>(FusionBases()->BaseXiDest())->XiStructurePRV();
+    TXiStructurePRV* structures = fusion_tlx::BaseDest(FusionBases())->XiStructurePRV();
     TypeStructurePRV s{};
     if (!structures->TryLireArticle(r.NumeroStructure, s)) return;
     uint32_t& compte = r.GenreStructure == GS_Classe ? s.NombreClasses : s.NombreGroupes;

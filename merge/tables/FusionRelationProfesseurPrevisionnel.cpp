@@ -1,27 +1,13 @@
 #include "merge/tables/FusionRelationProfesseurPrevisionnel.h"
 
 #include "declarations/forecast/ServicesPrevisions.h"
+#include "merge/CustomFusionBasesTlx.h"
 #include "queries/previsions/RequetesPrevisionnels.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/timetable/TableBrv_AlignementMatierePrevisionnel.h"
 #include "tables/timetable/TableBrv_AlignementPrevisionnel.h"
 #include "tables/timetable/TableBrv_ProfesseurPrevisionnel.h"
 #include "tables/timetable/TableBrv_ServicePrevisionnel.h"
-
-namespace fusion_relation_professeur_previsionnel {
-
-// One clean-up call; its result is not examined, so that one refusal leaves the others to run.
-template <class F>
-void Appeler(F AAppel) {
-    try {
-        AAppel();
-    } catch (...) {
-    }
-}
-
-} // namespace fusion_relation_professeur_previsionnel
-
-namespace frpp = fusion_relation_professeur_previsionnel;
 
 void TFusionRelationProfesseurPrevisionnel::FusionnerArticleType(uint32_t ANumeroSrc,
                                                                  const TypeRelationProfesseurPrevisionnel& AArticle,
@@ -43,7 +29,7 @@ void TFusionRelationProfesseurPrevisionnel::FusionnerArticleType(uint32_t ANumer
 
 void TFusionRelationProfesseurPrevisionnel::TerminerFusion(ComPtr<IErreur>& AErreur) {
     TFusionTable::TerminerFusion(AErreur);
-    auto* dest = static_cast<TBaseXiBrv*>(FusionBases()->BaseXiDest());
+    auto* dest = fusion_tlx::BaseDest(FusionBases());
     NettoyerAlignements(dest);
     AjusterProfesseurs(dest);
 }
@@ -61,15 +47,15 @@ void TFusionRelationProfesseurPrevisionnel::NettoyerAlignements(TBaseXiBrv* ADes
         TypeServicePrevisionnel s{};
         if (!tableServices->TryLireArticle(numero, s) || s.NumeroAlignementMatiere == 0) continue;
         if (TXiServicePrevisionnel_Base::EstServicePrevisionnelFeuilleAvecDuree(s)) continue;
-        if (services) frpp::Appeler([&] { services->SupprimerAlignement(numero); });
+        if (services) fusion_tlx::SansEchec([&] { services->SupprimerAlignement(numero); });
     }
     TXiAlignementMatierePrevisionnel* tableAlignementsMatiere = ADest->XiAlignementMatierePrevisionnel();
     for (uint32_t numero : tableAlignementsMatiere->TousLesNumeros())
         if (tableServices->NombreServicesDeLAlignementMatiere(numero) == 0 && alignementsMatiere)
-            frpp::Appeler([&] { alignementsMatiere->Supprimer(numero); });
+            fusion_tlx::SansEchec([&] { alignementsMatiere->Supprimer(numero); });
     for (uint32_t numero : ADest->XiAlignementPrevisionnel()->TousLesNumeros())
         if (tableAlignementsMatiere->NumerosAlignementsMatiereDeLAlignement(numero).empty() && alignements)
-            frpp::Appeler([&] { alignements->Supprimer(numero); });
+            fusion_tlx::SansEchec([&] { alignements->Supprimer(numero); });
 }
 
 void TFusionRelationProfesseurPrevisionnel::AjusterProfesseurs(TBaseXiBrv* ADest) {
@@ -84,9 +70,9 @@ void TFusionRelationProfesseurPrevisionnel::AjusterProfesseurs(TBaseXiBrv* ADest
         if (p.NumeroAlignementMatiere != 0) {
             const TypeDuree duree =
                 requetes->DureeCoursPrevisionnel(requetes->CoursPrevisionnelDuProfesseurPrevisionnel(numero), true);
-            if (!(p.Duree == duree)) frpp::Appeler([&] { service->InitialiserDuree(numero, duree); });
+            if (!(p.Duree == duree)) fusion_tlx::SansEchec([&] { service->InitialiserDuree(numero, duree); });
         } else if (FTableDestT->NumerosDescendants(numero).Count() == 0) {
-            frpp::Appeler([&] { service->Supprimer(numero); });
+            fusion_tlx::SansEchec([&] { service->Supprimer(numero); });
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "merge/tables/FusionRelationRelationsMatiereMEF.h"
 
 #include "declarations/subjects/ServicesMatieres.h"
+#include "merge/CustomFusionBasesTlx.h"
 #include "queries/partitions/RequetesPrecisions.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/timetable/TableBrv_RelationMatiereMEF.h"
@@ -19,7 +20,7 @@ void TFusionRelationRelationsMatiereMEF::FusionnerArticleType(uint32_t ANumeroSr
     TrouverOuCreer(FTableDestT->IndexFille, ANumeroSrc, r, 0, AErreur);
     if (AErreur) return;
     TXiRelationMatiereMEF* relations =
-        static_cast<TBaseXiBrv*>(FusionBases()->BaseXiDest())->XiRelationMatiereMEF();
+        fusion_tlx::BaseDest(FusionBases())->XiRelationMatiereMEF();
     TypeRelationMatiereMEF fille{};
     if (!relations->TryLireArticle(r.NumeroRelationFille, fille)) return;
     fille.NumeroRelationMere = r.NumeroRelationMere;
@@ -28,7 +29,7 @@ void TFusionRelationRelationsMatiereMEF::FusionnerArticleType(uint32_t ANumeroSr
 
 void TFusionRelationRelationsMatiereMEF::TerminerFusion(ComPtr<IErreur>& AErreur) {
     TFusionTable::TerminerFusion(AErreur);
-    auto* dest = static_cast<TBaseXiBrv*>(FusionBases()->BaseXiDest());
+    auto* dest = fusion_tlx::BaseDest(FusionBases());
     std::vector<uint32_t> liens;
     for (uint32_t relation : *dest->XiRelationMatiereMEF()) {
         if (dest->RequetesRelationMatiereMEF()->RelationMatiereMEFUtilisable(relation)) continue;

@@ -3,6 +3,7 @@
 #include "data/settings/ParametresBrv_Annee.h"
 #include "declarations/ServicesEnProcessus.h"
 #include "declarations/classes/ServicesGroupes.h"
+#include "merge/CustomFusionBasesTlx.h"
 #include "merge/ParametreTlxFusion.h"
 #include "queries/eleves/RequetesEleve.h"
 #include "queries/partitions/RequetesPartieDeClasse.h"
@@ -23,7 +24,7 @@ uint32_t TFusionRelationRessourceEleve::ChercherExistante(const TypeRelationRess
 }
 
 bool TFusionRelationRessourceEleve::EstAcceptee(const TypeRelationRessourceEleve& ARelation, bool AGaev) {
-    auto* dest = static_cast<TBaseXiBrv*>(FusionBases()->BaseXiDest());
+    auto* dest = fusion_tlx::BaseDest(FusionBases());
     if (ARelation.GenreRessource == Classe)
         return dest->RequetesEleve()
                    ->ClassesDeLEleve(ARelation.NumeroEleve, ARelation.DateDebut, ARelation.DateFin)
@@ -72,7 +73,7 @@ void TFusionRelationRessourceEleve::FusionnerArticleType(uint32_t ANumeroSrc,
     if (!FusionBases()->TranslaterCle(TBaseXiBrv::ClasseTableRessource(r.GenreRessource), r.NumeroRessource, true) ||
         !FusionBases()->TranslaterCle(ClassOf<TXiEleve>(), r.NumeroEleve, true))
         return;
-    auto* dest = static_cast<TBaseXiBrv*>(FusionBases()->BaseXiDest());
+    auto* dest = fusion_tlx::BaseDest(FusionBases());
     const bool gaev = r.GenreRessource == PartieDivision && dest->RequetesGAEV()->EstGAEV(PartieDivision, r.NumeroRessource);
     const auto* record = static_cast<const TypeParametreTlxFusion*>(ParametresFusion()->Parametres());
     if (gaev && record && record->ContextesFusion.Contains(cfDansPeriode)) {

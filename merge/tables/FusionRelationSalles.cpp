@@ -11,14 +11,14 @@
 
 TAssociationCardinalCardinal* TFusionRelationSalles::PrioritesMaximales() const {
     const TypeParametreTlxFusion* p =
-        static_cast<TCustomFusionBasesTlx*>(FusionBases())->ParametreTlxFusion();
+        fusion_tlx::Fusion(FusionBases())->ParametreTlxFusion();
     return p ? static_cast<TAssociationCardinalCardinal*>(p->ParametreLocal) : nullptr;
 }
 
 void TFusionRelationSalles::PreparerFusion(ComPtr<IErreur>& AErreur) {
     TFusionTable::PreparerFusion(AErreur);
     if (AErreur) return;
-    TypeParametreTlxFusion* p = static_cast<TCustomFusionBasesTlx*>(FusionBases())->ParametreTlxFusion();
+    TypeParametreTlxFusion* p = fusion_tlx::Fusion(FusionBases())->ParametreTlxFusion();
     if (!p) return;
     auto* map = new TAssociationCardinalCardinal(0, false);
     for (uint32_t n : *FTableDestT) {
@@ -31,7 +31,7 @@ void TFusionRelationSalles::PreparerFusion(ComPtr<IErreur>& AErreur) {
 
 void TFusionRelationSalles::TerminerFusion(ComPtr<IErreur>& AErreur) {
     AErreur = nullptr;
-    TypeParametreTlxFusion* p = static_cast<TCustomFusionBasesTlx*>(FusionBases())->ParametreTlxFusion();
+    TypeParametreTlxFusion* p = fusion_tlx::Fusion(FusionBases())->ParametreTlxFusion();
     if (!p) return;
     delete static_cast<TAssociationCardinalCardinal*>(p->ParametreLocal);
     p->ParametreLocal = nullptr;
@@ -119,7 +119,7 @@ bool TFusionRelationSalles::DisponibilitesEnConflit(TBaseXiBrv* ABase, uint32_t 
 }
 
 void TFusionRelationSalles::ReporterDisponibilitesDuGroupe(uint32_t ASalleSrc, uint32_t ASalleDest) {
-    auto* fusion = static_cast<TCustomFusionBasesTlx*>(FusionBases());
+    auto* fusion = fusion_tlx::Fusion(FusionBases());
     TBaseXiBrv* src = fusion->BaseBrvSrc();
     const uint32_t groupe = src->XiRelationSalles()->GroupeRacineDeLaSalle(ASalleSrc);
     if (groupe == 0) return;
@@ -139,7 +139,7 @@ void TFusionRelationSalles::FusionnerArticleType(uint32_t ANumeroSrc, const Type
     if (!FusionBases()->TranslaterCle(ClassOf<TXiSalle>(), r.NumeroGroupe, true) ||
         !FusionBases()->TranslaterCle(ClassOf<TXiSalle>(), r.NumeroSalle, true))
         return;
-    auto* fusion = static_cast<TCustomFusionBasesTlx*>(FusionBases());
+    auto* fusion = fusion_tlx::Fusion(FusionBases());
     TBaseXiBrv* dest = fusion->BaseBrvDest();
     if (FTableDestT->ChercherRelation(r.NumeroGroupe, r.NumeroSalle) != 0 ||
         (dest->XiSalle()->EstMultiOccurrence(r.NumeroGroupe) &&

@@ -1,6 +1,7 @@
 #include "merge/tables/FusionRelationServicePrevisionnelMatiereMEF.h"
 
 #include "declarations/forecast/ServicesPrevisions.h"
+#include "merge/CustomFusionBasesTlx.h"
 #include "merge/ServicePrevisionnel.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/timetable/TableBrv_RelationClassePrevMEF.h"
@@ -15,14 +16,14 @@ void TFusionRelationServicePrevisionnelMatiereMEF::FusionnerArticleType(
     if (!FusionBases()->TranslaterCle(ClassOf<TXiServicePrevisionnel>(), r.NumeroServicePrev, true) ||
         !FusionBases()->TranslaterCle(ClassOf<TXiRelationMatiereMEF>(), r.NumeroRelationMatiereMEF, true))
         return;
-    auto* dest = static_cast<TBaseXiBrv*>(FusionBases()->BaseXiDest());
+    auto* dest = fusion_tlx::BaseDest(FusionBases());
     if (!dest->XiServicePrevisionnel()->EstServiceRacine(r.NumeroServicePrev)) return;
     TrouverOuCreer(FTableDestT->IndexServiceRelation, ANumeroSrc, r, 0, AErreur);
 }
 
 void TFusionRelationServicePrevisionnelMatiereMEF::TerminerFusion(ComPtr<IErreur>& AErreur) {
     TFusionTable::TerminerFusion(AErreur);
-    auto* dest = static_cast<TBaseXiBrv*>(FusionBases()->BaseXiDest());
+    auto* dest = fusion_tlx::BaseDest(FusionBases());
     DetacherRelationsNonFeuilles(dest);
     CreerServicesManquants(dest);
 }

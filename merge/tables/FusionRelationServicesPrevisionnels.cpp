@@ -1,5 +1,6 @@
 #include "merge/tables/FusionRelationServicesPrevisionnels.h"
 
+#include "merge/CustomFusionBasesTlx.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/timetable/TableBrv_RelationServicePrevisionnelMatiereMEF.h"
 #include "tables/timetable/TableBrv_ServicePrevisionnel.h"
@@ -15,7 +16,7 @@ void TFusionRelationServicesPrevisionnels::FusionnerArticleType(uint32_t ANumero
     TrouverOuCreer(FTableDestT->IndexFils, ANumeroSrc, r, 0, AErreur);
     if (AErreur) return;
 
-    auto* dest = static_cast<TBaseXiBrv*>(FusionBases()->BaseXiDest());
+    auto* dest = fusion_tlx::BaseDest(FusionBases());
     TXiServicePrevisionnel* services = dest->XiServicePrevisionnel();
     TypeServicePrevisionnel service{};
     if (services->TryLireArticle(r.NumeroServiceFils, service)) {

@@ -1,5 +1,6 @@
 #include "merge/tables/FusionRelationStructureServiceClassePrev.h"
 
+#include "merge/CustomFusionBasesTlx.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/timetable/TableBrv_ServicePrevisionnel.h"
 #include "tables/timetable/TableBrv_StructureClassePrev.h"
@@ -11,7 +12,7 @@ void TFusionRelationStructureServiceClassePrev::FusionnerArticleType(
     if (!FusionBases()->TranslaterCle(ClassOf<TXiStructureClassePrev>(), r.NumeroStructure, true) ||
         !FusionBases()->TranslaterCle(ClassOf<TXiServicePrevisionnel>(), r.NumeroService, true))
         return;
-    TXiServicePrevisionnel* services = static_cast<TBaseXiBrv*>(FusionBases()->BaseXiDest())->XiServicePrevisionnel();
+    TXiServicePrevisionnel* services = fusion_tlx::BaseDest(FusionBases())->XiServicePrevisionnel();
     if (!services->EstPereActifAvecDuree(r.NumeroService)) return;
     TrouverOuCreer(FTableDestT->IndexStructureService, ANumeroSrc, r, 0, AErreur);
 }

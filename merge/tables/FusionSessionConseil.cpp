@@ -12,7 +12,7 @@
 #include <cstdlib>
 
 TCustomFusionBasesTlx* TFusionSessionConseil::FusionTlx() const {
-    return static_cast<TCustomFusionBasesTlx*>(FusionBases());
+    return fusion_tlx::Fusion(FusionBases());
 }
 
 uint32_t TFusionSessionConseil::PlacesParSequenceDest(uint32_t ALongueurSrc, uint32_t ALongueurDest,

@@ -11,7 +11,7 @@ void TFusionSessionRencontre::FusionnerArticleType(uint32_t ANumeroSrc, const Ty
     if (!FusionBases()->TranslaterCle(ClassOf<TXiPeriodeCalendrier>(), s.NumeroPeriodeCalendrier, true))
         return;
     const TypeParametreTlxFusion* p =
-        static_cast<TCustomFusionBasesTlx*>(FusionBases())->ParametreTlxFusion();
+        fusion_tlx::Fusion(FusionBases())->ParametreTlxFusion();
     if (ParametresFusion()->ModeEnCours() == MF_Fusion && p &&
         !p->TableauSessionsRencontres.Contains(ANumeroSrc))
         return;

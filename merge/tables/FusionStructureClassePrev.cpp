@@ -1,5 +1,6 @@
 #include "merge/tables/FusionStructureClassePrev.h"
 
+#include "merge/CustomFusionBasesTlx.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/references/TableBrv_Discipline.h"
 #include "tables/timetable/TableBrv_RelationStructureServiceClassePrev.h"
@@ -8,7 +9,7 @@
 bool TFusionStructureClassePrev::ServiceDestDeStructure(uint32_t ANumeroSrc, uint32_t& ANumeroService) const {
     ANumeroService = 0;
     TXiRelationStructureServiceClassePrev* liensSrc =
-        static_cast<TBaseXiBrv*>(FusionBases()->BaseXiSrc())->XiRelationStructureServiceClassePrev();
+        fusion_tlx::BaseSrc(FusionBases())->XiRelationStructureServiceClassePrev();
     uint32_t service = 0;
     TypeRelationStructureServiceClassePrev lien{};
     for (uint32_t numero : liensSrc->NumerosRelationsDeLaStructureClassePrev(ANumeroSrc))
@@ -17,7 +18,7 @@ bool TFusionStructureClassePrev::ServiceDestDeStructure(uint32_t ANumeroSrc, uin
             break;
         }
     if (!FusionBases()->TranslaterCle(ClassOf<TXiServicePrevisionnel>(), service, true)) return false;
-    if (!static_cast<TBaseXiBrv*>(FusionBases()->BaseXiDest())->XiServicePrevisionnel()->EstPereActifAvecDuree(service))
+    if (!fusion_tlx::BaseDest(FusionBases())->XiServicePrevisionnel()->EstPereActifAvecDuree(service))
         return false;
     ANumeroService = service;
     return true;
@@ -26,7 +27,7 @@ bool TFusionStructureClassePrev::ServiceDestDeStructure(uint32_t ANumeroSrc, uin
 bool TFusionStructureClassePrev::StructureDestDuService(uint32_t ANumeroService, TypeGenreDureePrev AGenreDuree,
                                                         uint32_t& ANumeroStructure) const {
     ANumeroStructure = 0;
-    auto* dest = static_cast<TBaseXiBrv*>(FusionBases()->BaseXiDest());
+    auto* dest = fusion_tlx::BaseDest(FusionBases());
     if (!dest->XiServicePrevisionnel()->EstPereActifAvecDuree(ANumeroService)) return false;
     for (uint32_t numero : dest->XiRelationStructureServiceClassePrev()->StructuresDuService(ANumeroService)) {
         TypeStructureClassePrev s{};

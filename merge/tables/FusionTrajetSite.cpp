@@ -3,6 +3,7 @@
 #include "data/settings/ParametresBrv_Grille.h"
 #include "data/valuetypes/OutilDuree.h"
 #include "foundation/objects/DictionnaireExtensions.h"
+#include "merge/CustomFusionBasesTlx.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/timetable/TableBrv_Site.h"
 
@@ -20,7 +21,7 @@ void TFusionTrajetSite::FusionnerArticleType(uint32_t ANumeroSrc, const TypeTraj
         return;
     if (!(t.DureeTrajet == 0.0)) {
         const TypeDuree place =
-            static_cast<TBaseXiBrv*>(FusionBases()->BaseXiDest())->ParametresGrille()->DureePlace();
+            fusion_tlx::BaseDest(FusionBases())->ParametresGrille()->DureePlace();
         const int32_t places = ExtensionDe<IOutilDuree>()->NombreDeFois(
             t.DureeTrajet, place, fusion_trajet_site::ArrondiInferieurAuMoinsUnePlace);
         t.DureeTrajet = place * double(places);

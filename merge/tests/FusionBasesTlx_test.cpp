@@ -14,6 +14,7 @@
 #include "merge/FusionBasesTlx.h"
 #include "merge/tests/BaseEcoleFusionEssai.h"
 #include "merge/tests/FusionBasesBrvEssai.h"
+#include "server/parametres/ServicesParametresDeclares.h"
 #include "services/tests/ServeurServicesEssai.h"
 #include "tables/common/ServicesBase.h"
 #include "tables/timetable/TableBrv_AbsenceRessource.h"
@@ -291,6 +292,33 @@ TEST(FusionBasesTlx, WithEveryNumberTakenNothingOpens) {
     EXPECT_EQ(b.Liste.Creations, 0);
     EXPECT_TRUE(b.Journal().empty());
     for (int32_t n = 1; n < 4; ++n) b.Liste.Occuper(n, nullptr);
+}
+
+namespace essai_fusion_bases_tlx {
+// The destination's import service, whose clean-up at the end of every run raises.
+class TImportationLeveeEssai : public TObjetInterfacable, public virtual IServiceGestionImportation {
+    TLX_CLASS(TImportationLeveeEssai, TObjetInterfacable)
+    TLX_INTERFACES(IServiceGestionImportation)
+public:
+    TImportationLeveeEssai() : TObjetInterfacable(false) {}
+    void VerouillerLeVerificateur() override {}
+    void DeverouillerLeVerificateur() override {}
+    void SupprimerLesArticlesOrphelins() override { throw Exception(u"nettoyage impossible"); }
+};
+inline TLX_CLASS_IMPL(TImportationLeveeEssai)
+} // namespace essai_fusion_bases_tlx
+
+TEST(FusionBasesTlx, AConversionThatRaisesIsRecordedFailedAndClosesTheSource) {
+    TImportationLeveeEssai importation; // outlives the base that holds it
+    TBasesDriverEssai b;
+    b.Destination.Liste->GetProxy(IServiceGestionImportation::IID)->SetService(&importation);
+    const String fichier = b.FichierSource();
+    EXPECT_THROW(ConvertirBaseOuverte(fichier, 1.0, 0), Exception);
+    EXPECT_EQ(b.Liste.Creations, 1);
+    EXPECT_FALSE(b.Liste.SourceOuverte());
+    EXPECT_EQ(NumeroBaseCourante, 0u);
+    EXPECT_EQ(b.Journal(), (TJournalEssai{{IBO_ConversionGrilleHoraire, IBR_Echec}}));
+    EXPECT_DOUBLE_EQ(conversions_grille_fusion::RapportConversionDureeEnCours(), 1.0);
 }
 
 TEST(FusionBasesTlx, AConversionLeavesOnlyItsOwnEntryInTheInformationLog) {

@@ -187,6 +187,8 @@ void TDbXMLReader::OuvrirTable(const TNoeudDbXML& ANoeud, bool AUnArticle, ComPt
         AErreur = ErreurStatutDbXML(message, statut_db_xml::ErreurJournalisee);
         return;
     }
+    // The nested articles find this one in its table by key.
+    EcrireArticle();
     if (!AUnArticle && !Parent) Base->Journaliser(0, Format(RS_LectureDonnees, ANoeud.FNodeName), true);
     Fils.push_back(std::make_unique<TDbXMLReader>(Base, this, association->FArticleDbXML, table));
     TDbXMLReader* fils = Fils.back().get();
@@ -227,15 +229,23 @@ void TDbXMLReader::AffecterChamp(const String& ANom, const String& ATexte, ComPt
         return;
     }
     ArticleCourant->Convertir(NumeroChamp(ANom), db_xml_reader::Rogner(ATexte), AErreur);
-    if (AErreur) return;
+    if (!AErreur) ArticleAEcrire = true;
+}
+
+void TDbXMLReader::EcrireArticle() {
+    if (!ArticleAEcrire) return;
+    ArticleAEcrire = false;
+    if (!ArticleCourant || !ArticleCourant->EstValide()) return;
     ComPtr<IErreur> erreurModification;
     ArticleCourant->Modifier(nullptr, erreurModification);
     if (erreurModification)
-        AErreur = ErreurStatutDbXML(resultat_messages::RS_DepuisSystemeBaseDeDonnees, statut_db_xml::Erreur);
+        Base->JournaliserResultat(
+            ErreurStatutDbXML(resultat_messages::RS_DepuisSystemeBaseDeDonnees, statut_db_xml::Erreur).get());
 }
 
 void TDbXMLReader::TerminerArticle() {
     if (!ArticleCourant) return;
+    EcrireArticle();
     ComPtr<IErreurStatut> erreur;
     ArticleCourant->Terminer(erreur);
     if (erreur) Base->JournaliserResultat(erreur.get());
@@ -243,6 +253,7 @@ void TDbXMLReader::TerminerArticle() {
 }
 
 void TDbXMLReader::LibererArticle() {
+    EcrireArticle();
     if (ArticleCourant && ArticleCourant->EstValide()) ArticleCourant->Recycler();
     ArticleCourant = nullptr;
 }

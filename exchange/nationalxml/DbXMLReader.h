@@ -92,6 +92,10 @@ public:
     TDbXMLReader* Parent;
     std::vector<std::unique_ptr<TDbXMLReader>> Fils;
     TArticleDbXML* ArticleCourant = nullptr;
+    // Fields of the current article set since it was last written to its table: the article is
+    // written once when it ends or before a nested table's articles look it up by key, not once
+    // per field.
+    bool ArticleAEcrire = false;
     std::vector<TAssociationCleBaseDbXML> Associations;
     std::vector<String> NomsChamps;
 
@@ -105,6 +109,7 @@ private:
     void CreerArticle(const TNoeudDbXML& ANoeud, ComPtr<IErreurStatut>& AErreur);
     void AffecterChamp(const String& ANom, const String& ATexte, ComPtr<IErreurStatut>& AErreur);
     void TerminerArticle();
+    void EcrireArticle();
     void LibererArticle();
     void LibererFils(TDbXMLReader* AFils);
 };

@@ -187,7 +187,7 @@ void TDbXMLReader::OuvrirTable(const TNoeudDbXML& ANoeud, bool AUnArticle, ComPt
         AErreur = ErreurStatutDbXML(message, statut_db_xml::ErreurJournalisee);
         return;
     }
-    // The nested articles find this one in its table by key.
+    // The nested articles link to this one: it must be in its table, with its key.
     EcrireArticle();
     if (!AUnArticle && !Parent) Base->Journaliser(0, Format(RS_LectureDonnees, ANoeud.FNodeName), true);
     Fils.push_back(std::make_unique<TDbXMLReader>(Base, this, association->FArticleDbXML, table));
@@ -199,19 +199,19 @@ void TDbXMLReader::OuvrirTable(const TNoeudDbXML& ANoeud, bool AUnArticle, ComPt
 void TDbXMLReader::CreerArticle(const TNoeudDbXML& ANoeud, ComPtr<IErreurStatut>& AErreur) {
     if (!Table) return;
     LibererArticle();
+    ArticleCree = false;
+    ArticleRefuse = false;
     ArticleCourant = db_xml_reader::NouvelArticle(Table->ClasseArticle());
     if (!ArticleCourant) return;
     ArticleCourant->ArticleParent = Parent ? Parent->ArticleCourant : nullptr;
     ArticleCourant->Base = Base;
     ArticleCourant->LierAuParent(AErreur);
-    if (AErreur) return;
-    ArticleCourant->SetNoeudRacine(NoeudRacine);
-    ComPtr<IErreur> erreurCreation;
-    ArticleCourant->Creer(Table, erreurCreation);
-    if (erreurCreation) {
-        AErreur = ErreurStatutDbXML(resultat_messages::RS_DepuisSystemeBaseDeDonnees, statut_db_xml::Erreur);
+    if (AErreur) {
+        ArticleRefuse = true;
         return;
     }
+    ArticleCourant->SetNoeudRacine(NoeudRacine);
+    ArticleAEcrire = true;
     for (const auto& [nom, valeur] : ANoeud.FListeAttributs) {
         Base->AvancerProgression();
         ComPtr<IErreurStatut> erreur;
@@ -229,16 +229,25 @@ void TDbXMLReader::AffecterChamp(const String& ANom, const String& ATexte, ComPt
         return;
     }
     ArticleCourant->Convertir(NumeroChamp(ANom), db_xml_reader::Rogner(ATexte), AErreur);
-    if (!AErreur) ArticleAEcrire = true;
+    if (AErreur) return;
+    if (ArticleRefuse)
+        AErreur = ErreurStatutDbXML(resultat_messages::RS_DepuisSystemeBaseDeDonnees, statut_db_xml::Erreur);
+    else
+        ArticleAEcrire = true;
 }
 
 void TDbXMLReader::EcrireArticle() {
     if (!ArticleAEcrire) return;
     ArticleAEcrire = false;
-    if (!ArticleCourant || !ArticleCourant->EstValide()) return;
-    ComPtr<IErreur> erreurModification;
-    ArticleCourant->Modifier(nullptr, erreurModification);
-    if (erreurModification)
+    if (ArticleRefuse || !ArticleCourant || !ArticleCourant->EstValide()) return;
+    ComPtr<IErreur> erreurEcriture;
+    if (ArticleCree)
+        ArticleCourant->Modifier(nullptr, erreurEcriture);
+    else
+        ArticleCourant->Creer(Table, erreurEcriture);
+    if (!erreurEcriture)
+        ArticleCree = true;
+    else
         Base->JournaliserResultat(
             ErreurStatutDbXML(resultat_messages::RS_DepuisSystemeBaseDeDonnees, statut_db_xml::Erreur).get());
 }

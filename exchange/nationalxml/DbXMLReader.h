@@ -92,9 +92,12 @@ public:
     TDbXMLReader* Parent;
     std::vector<std::unique_ptr<TDbXMLReader>> Fils;
     TArticleDbXML* ArticleCourant = nullptr;
-    // Fields of the current article set since it was last written to its table: the article is
-    // written once when it ends or before a nested table's articles look it up by key, not once
-    // per field.
+    // The current article is written to its table once, complete, when it ends or before a
+    // nested table's articles link to it: not created empty then rewritten field by field.
+    // ArticleCree: it is in its table; ArticleAEcrire: fields set since it was last written;
+    // ArticleRefuse: it could not be linked to its parent and never goes to its table.
+    bool ArticleCree = false;
+    bool ArticleRefuse = false;
     bool ArticleAEcrire = false;
     std::vector<TAssociationCleBaseDbXML> Associations;
     std::vector<String> NomsChamps;

@@ -258,6 +258,33 @@ TEST_F(ImportSconet, AddressesLinkOnlyThePupilsReadBeforeThem) {
     EXPECT_TRUE(Journalise(u"WARNING : Champ NOM hors d'un article"));
 }
 
+TEST_F(ImportSconet, AnArticleHoldsTheFieldsOnBothSidesOfItsNestedTable) {
+    // The key given as an element before the nested table, other fields after it: the nested
+    // articles find their parent by that key, and the parent keeps every field.
+    Importer({{"BEE_ELEVES",
+               fne::Fichier("BEE_ELEVES", "0750001A",
+                            "<ELEVES><ELEVE><ELEVE_ID>7</ELEVE_ID><NOM>Avant</NOM><SCOLARITE_AN_DERNIER>"
+                            "<CODE_STRUCTURE>4B</CODE_STRUCTURE></SCOLARITE_AN_DERNIER><PRENOM>Apres</PRENOM>"
+                            "</ELEVE></ELEVES><OPTIONS><OPTION><ELEVE_ID>7</ELEVE_ID><OPTIONS_ELEVE>"
+                            "<NUM_OPTION>1</NUM_OPTION></OPTIONS_ELEVE><ELENOET>3</ELENOET></OPTION></OPTIONS>")}});
+    auto* eleve = Article<TArticleDbSconetBEEEleveEleve>(u"7");
+    ASSERT_NE(eleve, nullptr);
+    EXPECT_EQ(eleve->GetNom(), u"Avant");
+    EXPECT_EQ(eleve->GetPrenom(), u"Apres");
+    auto scolarites = Articles<TArticleDbSconetBEEEleveScolariteAnDernier>();
+    ASSERT_EQ(scolarites.size(), 1u);
+    ASSERT_NE(scolarites[0]->GetEleve(), nullptr);
+    EXPECT_EQ(scolarites[0]->GetEleve()->GetEleveId(), u"7");
+    auto options = Articles<TArticleDbSconetBEEEleveOptionEleve>();
+    ASSERT_EQ(options.size(), 1u);
+    ASSERT_NE(options[0]->GetEleve(), nullptr);
+    EXPECT_EQ(options[0]->GetEleve()->GetEleveId(), u"7");
+    auto parents = Articles<TArticleDbSconetBEEEleveOption>();
+    ASSERT_EQ(parents.size(), 1u);
+    EXPECT_EQ(parents[0]->GetElenoet(), u"3");
+    EXPECT_EQ(Nombre(BEE(EleveEleve)), 1);
+}
+
 TEST_F(ImportSconet, FilesOfTwoEstablishmentsAreRefusedBeforeTransfer) {
     Importer({{"BEE_ELEVES", fne::Eleves("0750001A")}, {"BEE_STRUCTURES", fne::Structures("0750009Z")}});
     EXPECT_EQ(Base->Terminaisons, 0);

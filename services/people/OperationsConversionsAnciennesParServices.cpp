@@ -117,6 +117,15 @@ public:
     bool CreerVille(TBaseXi* B, const String& ALibelle, uint32_t ADepartement, uint32_t& N) override {
         return Appeler<IServiceVille>(B, [&](auto& s) { s.Creer(ALibelle, ADepartement, N); });
     }
+    bool ModifierDepartementVille(TBaseXi* B, uint32_t AVille, uint32_t ADepartement) override {
+        return Appeler<IServiceVille>(B, [&](auto& s) { s.ModifierDepartement(AVille, ADepartement); });
+    }
+    bool ModifierCodeInseeVille(TBaseXi* B, uint32_t AVille, const String& ACode) override {
+        return Appeler<IServiceVille>(B, [&](auto& s) { s.ModifierCodeCommuneInsee(AVille, ACode); });
+    }
+    bool CreerDepartement(TBaseXi* B, const String& ACode, const String& ALibelle, uint32_t& N) override {
+        return Appeler<IServiceDepartement>(B, [&](auto& s) { s.Creer(ACode, ALibelle, N); });
+    }
 
     bool SupprimerArticleVide(TBaseXi* B, TypeArticleVideObsolete AGenre, uint32_t ANumero) override {
         switch (AGenre) {

@@ -78,6 +78,10 @@ public:
                                                   TypeUtilisationsEtablissement AUtilisation) = 0;
     virtual bool CreerVille(TBaseXi* ABase, const String& ALibelle, uint32_t ANumeroDepartement,
                             uint32_t& ANumero) = 0;
+    virtual bool ModifierDepartementVille(TBaseXi* ABase, uint32_t ANumeroVille, uint32_t ANumeroDepartement) = 0;
+    virtual bool ModifierCodeInseeVille(TBaseXi* ABase, uint32_t ANumeroVille, const String& ACode) = 0;
+    virtual bool CreerDepartement(TBaseXi* ABase, const String& ACode, const String& ALibelle,
+                                  uint32_t& ANumero) = 0;
 
     // The whole base once read.
     virtual bool SupprimerArticleVide(TBaseXi* ABase, TypeArticleVideObsolete AGenre, uint32_t ANumero) = 0;

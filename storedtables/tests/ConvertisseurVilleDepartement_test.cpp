@@ -82,6 +82,99 @@ TEST(ConvertisseurVilleDepartement, FindsOrMakesTownsAndDepartments) {
     EXPECT_EQ(brest1, brest2);
 }
 
+// A place names its town, then its department between parentheses.
+TEST(ConvertisseurVilleDepartement, PlacesSplitIntoTownAndDepartment) {
+    const struct {
+        const char16_t* Lieu;
+        const char16_t* Ville;
+        const char16_t* Departement;
+    } cas[] = {
+        {u"Lyon (69)", u"Lyon", u"69"},
+        {u"  Saint-Malo  ( 35 ) reste", u"Saint-Malo", u"35"},
+        {u"Brest", u"Brest", u""},
+        {u"Brest (29", u"Brest", u""}, // no closing parenthesis: no department
+        {u"(29)", u"", u"29"},
+        {u"", u"", u""},
+    };
+    for (const auto& k : cas) {
+        String ville, departement;
+        DecouperLieu(k.Lieu, ville, departement);
+        EXPECT_EQ(ville, String(k.Ville)) << ToUtf8(String(k.Lieu));
+        EXPECT_EQ(departement, String(k.Departement)) << ToUtf8(String(k.Lieu));
+    }
+
+    TCoupleBrvEssai c;
+    TBaseXiBrvEssai& B = *c.BaseXi;
+    TConvertisseurVilleDepartement convertisseur(c.BaseXi.get());
+    uint32_t ville = 7, departement = 7;
+    convertisseur.ConvertirDepuisLieu(u"Lyon (69)", ville, departement);
+    EXPECT_EQ(B.XiDepartement()->CodeDeDepartement(departement), u"069");
+    EXPECT_EQ(B.XiVille()->LibelleDeVille(ville), u"Lyon");
+    EXPECT_EQ(B.XiVille()->GetArticleExistant(ville)->Contenu().NumeroDepartement, departement);
+
+    const uint32_t departements = B.XiDepartement()->NombreArticles();
+    convertisseur.ConvertirDepuisLieu(u"Brest", ville, departement);
+    EXPECT_EQ(departement, 0u);
+    EXPECT_EQ(B.XiVille()->LibelleDeVille(ville), u"Brest");
+    convertisseur.ConvertirDepuisLieu(u"(29)", ville, departement); // no town: nothing made
+    EXPECT_EQ(ville, 0u);
+    EXPECT_EQ(departement, 0u);
+    EXPECT_EQ(B.XiDepartement()->NombreArticles(), departements);
+
+    uint32_t lyon = 0;
+    EXPECT_TRUE(AccederVilleDepuisLieu(c.BaseXi.get(), u"lyon (069)", lyon));
+    EXPECT_EQ(B.XiVille()->LibelleDeVille(lyon), u"Lyon");
+}
+
+// The town of a person named by a label and a department text.
+TEST(ConvertisseurVilleDepartement, PersonsTownFoundMovedOrMade) {
+    TCoupleBrvEssai c;
+    TBaseXiBrvEssai& B = *c.BaseXi;
+    TBaseXi* base = c.BaseXi.get();
+    const uint32_t finistere = CreerDepartement(B, u"029");
+    const uint32_t quimper = CreerVille(B, u"Quimper", 0);
+    const uint32_t morlaix = CreerVille(B, u"Morlaix", finistere);
+    const uint32_t sable72 = CreerVille(B, u"Sablé", CreerDepartement(B, u"072"));
+    const uint32_t sable85 = CreerVille(B, u"Sable", CreerDepartement(B, u"085"));
+
+    uint32_t ville = 0;
+    EXPECT_TRUE(AccederVilleDepuisLibelles(base, u" Morlaix ", u"29", ville));
+    EXPECT_EQ(ville, morlaix);
+    // Without department text, the only town of that name ignoring accents and case.
+    EXPECT_TRUE(AccederVilleDepuisLibelles(base, u"MORLAÏX", u"", ville));
+    EXPECT_EQ(ville, morlaix);
+    // A town without department gains the one named instead of a second town being made.
+    const uint32_t villes = B.XiVille()->NombreArticles();
+    EXPECT_TRUE(AccederVilleDepuisLibelles(base, u"Quimper", u"029", ville));
+    EXPECT_EQ(ville, quimper);
+    EXPECT_EQ(B.XiVille()->GetArticleExistant(quimper)->Contenu().NumeroDepartement, finistere);
+    EXPECT_EQ(B.XiVille()->NombreArticles(), villes);
+    // Two towns alike in different departments: a person without department gets a third.
+    EXPECT_TRUE(AccederVilleDepuisLibelles(base, u"sable", u"", ville));
+    EXPECT_NE(ville, sable72);
+    EXPECT_NE(ville, sable85);
+    EXPECT_EQ(B.XiVille()->GetArticleExistant(ville)->Contenu().NumeroDepartement, 0u);
+    // An unknown department text becomes a department's code as written.
+    EXPECT_TRUE(AccederVilleDepuisLibelles(base, u"Bastia", u" 2b ", ville));
+    EXPECT_EQ(B.XiVille()->CodeDepartementDeVille(ville), u"2b");
+    EXPECT_FALSE(AccederVilleDepuisLibelles(base, u"  ", u"56", ville));
+    EXPECT_EQ(ville, 0u);
+
+    // Always a new town, in the department named when it exists.
+    const uint32_t avant = B.XiVille()->NombreArticles();
+    EXPECT_TRUE(CreerVilleDepuisLibelles(base, u"Plouha", u"22", ville));
+    EXPECT_EQ(B.XiVille()->GetArticleExistant(ville)->Contenu().NumeroDepartement, 0u);
+    EXPECT_EQ(B.XiVille()->NombreArticles(), avant + 1);
+    EXPECT_FALSE(CreerVilleDepuisLibelles(base, u"Morlaix", u"29", ville)); // unique within a department
+
+    EXPECT_TRUE(ModifierCodeInseeVille(base, morlaix, u"29151"));
+    EXPECT_EQ(B.XiVille()->GetArticleExistant(morlaix)->Contenu().CodeCommuneInsee, u"29151");
+    EXPECT_TRUE(ModifierDepartementVille(base, morlaix, 0));
+    EXPECT_EQ(B.XiVille()->GetArticleExistant(morlaix)->Contenu().NumeroDepartement, 0u);
+    EXPECT_FALSE(ModifierDepartementVille(base, 999999, finistere));
+    EXPECT_FALSE(ModifierCodeInseeVille(base, 999999, u"1"));
+}
+
 // A refused creation leaves 0 and raises nothing (the department stays); so does a base without
 // the tables.
 TEST(ConvertisseurVilleDepartement, RefusalsLeaveZero) {

@@ -66,6 +66,13 @@ void ModifierCodeInsee(TBaseXi* ABase, TXiVille& AVilles, uint32_t AVille, const
     AVilles.ModifierArticle(AVille, ville);
 }
 
+void RendreCourante(TBaseXi* ABase, uint32_t AVille) {
+    if (TXiVille* villes = Villes(ABase)) villes->Courant().Charger(AVille);
+}
+
+bool TrouverVille(TBaseXi* ABase, const String& ALibelleVille, const String& ACodeDepartement,
+                  uint32_t& ANumeroVille);
+
 // The department a text names (normalised as the departments hold it), 0 when none.
 uint32_t DepartementDeTexte(TBaseXi* ABase, const String& ATexte) {
     TXiDepartement* departements = Departements(ABase);
@@ -155,6 +162,13 @@ void DecouperLieu(const String& ALieu, String& ALibelleVille, String& ACodeDepar
 
 bool AccederVilleDepuisLibelles(TBaseXi* ABase, const String& ALibelleVille, const String& ACodeDepartement,
                                 uint32_t& ANumeroVille) {
+    const bool trouvee = convertisseur_ville_departement::TrouverVille(ABase, ALibelleVille, ACodeDepartement, ANumeroVille);
+    convertisseur_ville_departement::RendreCourante(ABase, ANumeroVille);
+    return trouvee;
+}
+
+bool convertisseur_ville_departement::TrouverVille(TBaseXi* ABase, const String& ALibelleVille,
+                                                   const String& ACodeDepartement, uint32_t& ANumeroVille) {
     namespace ecritures = convertisseur_ville_departement;
     ANumeroVille = 0;
     TXiVille* villes = ecritures::Villes(ABase);
@@ -200,6 +214,7 @@ bool CreerVilleDepuisLibelles(TBaseXi* ABase, const String& ALibelleVille, const
     } catch (const Exception&) {
         ANumeroVille = 0;
     }
+    ecritures::RendreCourante(ABase, ANumeroVille);
     return ANumeroVille != 0;
 }
 
@@ -207,6 +222,7 @@ bool AccederVilleDepuisLieu(TBaseXi* ABase, const String& ALieu, uint32_t& ANume
     TConvertisseurVilleDepartement convertisseur(ABase);
     uint32_t departement = 0;
     convertisseur.ConvertirDepuisLieu(ALieu, ANumeroVille, departement);
+    if (ANumeroVille != 0) convertisseur_ville_departement::RendreCourante(ABase, ANumeroVille);
     return ANumeroVille != 0;
 }
 
@@ -232,4 +248,9 @@ bool ModifierCodeInseeVille(TBaseXi* ABase, uint32_t AVille, const String& ACode
     } catch (const Exception&) {
         return false;
     }
+}
+
+bool ModifierCodeInseeVilleCourante(TBaseXi* ABase, const String& ACode) {
+    TXiVille* villes = convertisseur_ville_departement::Villes(ABase);
+    return villes && ModifierCodeInseeVille(ABase, villes->Courant().NumeroArticleCourant(), ACode);
 }

@@ -64,7 +64,8 @@ void VilleDepartementDepuisLibelle(TNetXi* ANetTable, const String& ALibelleVill
 void DecouperLieu(const String& ALieu, String& ALibelleVille, String& ACodeDepartement);
 
 // The routines the people imports use for one person's town. Each answers whether a town was
-// reached and gives its number (0 when none); a refusal of the services never raises out of them.
+// reached, gives its number (0 when none) and makes it the town table's current article; a
+// refusal of the services never raises out of them.
 //
 // The town of a label and a department text: a department text that names no department makes
 // one with that text as its code (as given, trimmed) when the label is not empty; then the town
@@ -81,3 +82,5 @@ bool AccederVilleDepuisLieu(TBaseXi* ABase, const String& ALieu, uint32_t& ANume
 // False when the town does not exist or the change is refused.
 bool ModifierDepartementVille(TBaseXi* ABase, uint32_t AVille, uint32_t ADepartement);
 bool ModifierCodeInseeVille(TBaseXi* ABase, uint32_t AVille, const String& ACode);
+// The code of the town table's current article.
+bool ModifierCodeInseeVilleCourante(TBaseXi* ABase, const String& ACode);

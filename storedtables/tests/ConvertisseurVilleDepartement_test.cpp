@@ -167,7 +167,9 @@ TEST(ConvertisseurVilleDepartement, PersonsTownFoundMovedOrMade) {
     EXPECT_EQ(B.XiVille()->NombreArticles(), avant + 1);
     EXPECT_FALSE(CreerVilleDepuisLibelles(base, u"Morlaix", u"29", ville)); // unique within a department
 
-    EXPECT_TRUE(ModifierCodeInseeVille(base, morlaix, u"29151"));
+    EXPECT_TRUE(AccederVilleDepuisLibelles(base, u"Morlaix", u"29", ville));
+    EXPECT_EQ(B.XiVille()->Courant().NumeroArticleCourant(), morlaix);
+    EXPECT_TRUE(ModifierCodeInseeVilleCourante(base, u"29151"));
     EXPECT_EQ(B.XiVille()->GetArticleExistant(morlaix)->Contenu().CodeCommuneInsee, u"29151");
     EXPECT_TRUE(ModifierDepartementVille(base, morlaix, 0));
     EXPECT_EQ(B.XiVille()->GetArticleExistant(morlaix)->Contenu().NumeroDepartement, 0u);

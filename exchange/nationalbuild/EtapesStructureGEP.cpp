@@ -1,0 +1,64 @@
+#include "exchange/nationalbuild/EtapesStructureGEP.h"
+
+#include "declarations/mirrors/ServicesGEP.h"
+#include "declarations/subjects/ServicesMatieres.h"
+#include "exchange/nationalbuild/TablesTemporairesProf.h"
+#include "queries/schema/BaseXiBrv.h"
+#include "tables/mirrors/TableBrv_DisciplineGEP.h"
+#include "tables/mirrors/TableBrv_ProfesseurGEP.h"
+#include "tables/references/TableBrv_Discipline.h"
+#include "tables/timetable/TableBrv_Matiere.h"
+
+#include <set>
+
+namespace etapes_structure_gep {
+
+// The labels the teachers of the structure import in progress give their disciplines.
+std::set<String> DisciplinesDesProfesseursImportes() {
+    std::set<String> libelles;
+    if (TXiInfosProfTemp* infos = XiInfosProfTemp())
+        for (TParcoursIndex<TypeInfosProfTemp> p = infos->GetEnumerator(); p.Suivant();)
+            if (!p.Article().NomDisciplineGEP.empty()) libelles.insert(p.Article().NomDisciplineGEP);
+    return libelles;
+}
+
+bool DisciplineUtilisee(TBaseXiBrv* ABase, uint32_t ADisciplineGEP, const TypeDisciplineGEP& ADiscipline,
+                        const std::set<String>& AImportees) {
+    if (!ABase->XiProfesseurGEP()->NumerosParDiscipline(ADisciplineGEP).empty()) return true;
+    for (const uint32_t discipline : ABase->XiDiscipline()->NumerosParDisciplineGEP(ADisciplineGEP))
+        if (ABase->XiDiscipline()->EstReference(discipline, ABase->XiMatiere())) return true;
+    return AImportees.count(ADiscipline.Libelle) != 0 || AImportees.count(ADiscipline.Nom) != 0;
+}
+
+} // namespace etapes_structure_gep
+
+uint32_t ConstruireDisciplinesGEP(TBaseXiBrv* ABase) {
+    namespace e = etapes_structure_gep;
+    ABase->CreerArticlesInitiaux(ClassOf<TXiDisciplineGEP>(), false);
+    ComPtr<IServiceDiscipline> service = ServiceDeListe<IServiceDiscipline>(ABase->ListeServices());
+    if (!service) return 0;
+    const std::set<String> importees = e::DisciplinesDesProfesseursImportes();
+    uint32_t creees = 0;
+    for (TParcoursIndex<TypeDisciplineGEP> p = ABase->XiDisciplineGEP()->GetEnumerator(); p.Suivant();) {
+        const TypeDisciplineGEP miroir = p.Article();
+        if (!e::DisciplineUtilisee(ABase, p.Numero(), miroir, importees)) continue;
+        try {
+            TypeDiscipline discipline;
+            ABase->XiDiscipline()->RemplirArticleDefaut(discipline);
+            discipline.Nom = miroir.Nom;
+            discipline.Libelle = miroir.Libelle;
+            discipline.NumeroDisciplineGEP = p.Numero();
+            uint32_t numero = 0;
+            service->CreerSurModele(discipline, numero);
+            ++creees;
+        } catch (const Exception&) {
+            // A discipline of that code exists already: it stays as it is.
+        }
+    }
+    return creees;
+}
+
+void TransfererModalitesGEP(TBaseXiBrv* ABase) {
+    if (ComPtr<IServiceModaliteGEP> service = ServiceDeListe<IServiceModaliteGEP>(ABase->ListeServices()))
+        service->TransfererVersTlx();
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The structure steps of the build from the national data: each reads the mirror tables and the
+// base's tables and changes the base only through its services; a refused element is skipped
+// and the step goes on with the next.
+
+#include <cstdint>
+
+class TBaseXiBrv;
+
+// The mirror's predefined disciplines made, then one base discipline (code and label of the
+// mirror's, linked to it) for every mirror discipline in use: a mirror teacher has it, a base
+// discipline linked to it has subjects, or a teacher of the structure import in progress names it.
+// The count of disciplines made.
+uint32_t ConstruireDisciplinesGEP(TBaseXiBrv* ABase);
+// The mirror's teaching modalities handed to the base, through their service.
+void TransfererModalitesGEP(TBaseXiBrv* ABase);

@@ -1,0 +1,55 @@
+// The structure steps of the build over a mirror filled by the test: the disciplines in use become
+// the base's, linked to the mirror's; the modalities are handed over.
+
+#include "exchange/nationalbuild/EtapesStructureGEP.h"
+#include "exchange/nationalbuild/TablesTemporairesProf.h"
+#include "exchange/nationalbuild/tests/MiroirsGEPEssai.h"
+#include "tables/references/TableBrv_Discipline.h"
+#include "tables/timetable/TableBrv_Modalite.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(EtapesStructureGEP, DisciplinesInUseBecomeTheBasesLinkedToTheMirror) {
+    TBaseMiroirsEssai B;
+    TBaseXiBrv* b = B.Base();
+    const uint32_t maths = B.Discipline(u"L1300", u"MATHEMATIQUES");
+    const uint32_t lettres = B.Discipline(u"L0202", u"LETTRES MODERNES");
+    const uint32_t libre = B.Discipline(u"L9999", u"SANS EMPLOI");
+    B.Professeur(u"P1", B.Principal, maths);
+    CreerTablesTemporairesProf();
+    TypeInfosProfTemp infos{};
+    infos.NumeroProfGEP = 1;
+    infos.NomDisciplineGEP = u"LETTRES MODERNES"; // named by a teacher of the structure import only
+    XiInfosProfTemp()->CreerArticle(infos);
+
+    EXPECT_EQ(ConstruireDisciplinesGEP(b), 2u);
+    for (const auto& [miroir, code, libelle] :
+         {std::tuple{maths, u"L1300", u"MATHEMATIQUES"}, std::tuple{lettres, u"L0202", u"LETTRES MODERNES"}}) {
+        const uint32_t discipline = b->XiDiscipline()->ChercherParDisciplineGEP(miroir);
+        ASSERT_NE(discipline, 0u) << ToUtf8(String(code));
+        const TypeDiscipline& d = b->XiDiscipline()->GetArticleExistant(discipline)->Contenu();
+        EXPECT_EQ(d.Nom, code);
+        EXPECT_EQ(d.Libelle, libelle);
+    }
+    EXPECT_EQ(b->XiDiscipline()->ChercherParDisciplineGEP(libre), 0u);
+    // Run again: the disciplines made stay alone.
+    const uint32_t disciplines = b->XiDiscipline()->NombreArticles();
+    EXPECT_EQ(ConstruireDisciplinesGEP(b), 0u);
+    EXPECT_EQ(b->XiDiscipline()->NombreArticles(), disciplines);
+    LibererTablesTemporairesProf();
+    EXPECT_FALSE(b->EnTransaction());
+}
+
+TEST(EtapesStructureGEP, ModalitiesAreHandedToTheBase) {
+    TBaseMiroirsEssai B;
+    TBaseXiBrv* b = B.Base();
+    const uint32_t option = B.Modalite(u"O");
+    TransfererModalitesGEP(b);
+    const uint32_t modalite = b->XiModalite()->ChercherModaliteParCode(u"O");
+    ASSERT_NE(modalite, 0u);
+    EXPECT_EQ(b->XiModalite()->GetArticleExistant(modalite)->Contenu().NumeroModaliteGEP, option);
+}
+
+} // namespace

@@ -2,11 +2,16 @@
 
 #include "declarations/mirrors/ServicesGEP.h"
 #include "declarations/subjects/ServicesMatieres.h"
+#include "declarations/classes/ServicesClasses.h"
+#include "exchange/nationalbuild/RecuperationGEP.h"
 #include "exchange/nationalbuild/TablesTemporairesProf.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/mirrors/TableBrv_DisciplineGEP.h"
+#include "tables/mirrors/TableBrv_MEFGEP.h"
 #include "tables/mirrors/TableBrv_ProfesseurGEP.h"
 #include "tables/references/TableBrv_Discipline.h"
+#include "tables/references/TableBrv_MEF.h"
+#include "tables/references/TableBrv_Niveau.h"
 #include "tables/timetable/TableBrv_Matiere.h"
 
 #include <set>
@@ -61,4 +66,34 @@ uint32_t ConstruireDisciplinesGEP(TBaseXiBrv* ABase) {
 void TransfererModalitesGEP(TBaseXiBrv* ABase) {
     if (ComPtr<IServiceModaliteGEP> service = ServiceDeListe<IServiceModaliteGEP>(ABase->ListeServices()))
         service->TransfererVersTlx();
+}
+
+uint32_t ConstruireMEFGEP(TBaseXiBrv* ABase) {
+    ComPtr<IServiceMEF> service = ServiceDeListe<IServiceMEF>(ABase->ListeServices());
+    if (!service) return 0;
+    TRecuperationGEP& recuperation = RecuperationGEP();
+    const bool travailEleves = !(recuperation.Mode * MasqueTravailEleves).Empty();
+    uint32_t crees = 0;
+    for (TParcoursIndex<TypeMEFGEP> p = ABase->XiMEFGEP()->GetEnumerator(); p.Suivant();) {
+        const TypeMEFGEP miroir = p.Article();
+        if (ABase->XiMEF()->ChercherParCodes(miroir.Code, miroir.Code2) != 0) continue;
+        try {
+            TypeMEF mef;
+            ABase->XiMEF()->RemplirArticleDefaut(mef);
+            mef.Matricule = miroir.Matricule;
+            mef.Code = miroir.Code;
+            mef.Code2 = miroir.Code2;
+            mef.Libelle = miroir.Libelle;
+            mef.LibelleLong = miroir.LibelleLong;
+            mef.EffectifMEF = miroir.Effectif;
+            mef.NumeroMEFGEP = p.Numero();
+            mef.NumeroNiveau = ABase->XiNiveau()->NiveauPredefiniDepuisLibelle(miroir.LibelleLong);
+            uint32_t numero = 0;
+            service->CreerSurModele(mef, numero);
+            ++crees;
+            if (travailEleves) recuperation.NouveauxMEFGEP.insert(p.Numero());
+        } catch (const Exception&) {
+        }
+    }
+    return crees;
 }

@@ -14,3 +14,7 @@ class TBaseXiBrv;
 uint32_t ConstruireDisciplinesGEP(TBaseXiBrv* ABase);
 // The mirror's teaching modalities handed to the base, through their service.
 void TransfererModalitesGEP(TBaseXiBrv* ABase);
+// One base MEF for every mirror MEF whose codes (formation and speciality) no base MEF holds:
+// its codes, labels and size, linked to it, at the predefined level its long label names. While
+// the run works on pupils, each mirror MEF made goes into the run's new MEF. The count made.
+uint32_t ConstruireMEFGEP(TBaseXiBrv* ABase);

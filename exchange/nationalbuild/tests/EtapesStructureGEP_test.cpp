@@ -4,7 +4,9 @@
 #include "exchange/nationalbuild/EtapesStructureGEP.h"
 #include "exchange/nationalbuild/TablesTemporairesProf.h"
 #include "exchange/nationalbuild/tests/MiroirsGEPEssai.h"
+#include "exchange/nationalbuild/RecuperationGEP.h"
 #include "tables/references/TableBrv_Discipline.h"
+#include "tables/references/TableBrv_MEF.h"
 #include "tables/timetable/TableBrv_Modalite.h"
 
 #include <gtest/gtest.h>
@@ -50,6 +52,40 @@ TEST(EtapesStructureGEP, ModalitiesAreHandedToTheBase) {
     const uint32_t modalite = b->XiModalite()->ChercherModaliteParCode(u"O");
     ASSERT_NE(modalite, 0u);
     EXPECT_EQ(b->XiModalite()->GetArticleExistant(modalite)->Contenu().NumeroModaliteGEP, option);
+}
+
+TEST(EtapesStructureGEP, MirrorMEFBecomeTheBasesOncePerCodes) {
+    TBaseMiroirsEssai B;
+    TBaseXiBrv* b = B.Base();
+    const uint32_t troisieme = B.MEF(u"10310019110", 0);
+    TypeMEFGEP m = b->XiMEFGEP()->GetArticleExistant(troisieme)->Contenu();
+    m.Code2 = u"A";
+    m.Libelle = u"3EME";
+    m.LibelleLong = u"3EME";
+    m.Effectif = 28;
+    b->XiMEFGEP()->ModifierArticle(troisieme, m);
+    const uint32_t autre = B.MEF(u"10310019111", 0);
+
+    TRecuperationGEP& r = RecuperationGEP();
+    const TRecuperationGEP avant = r;
+    r.Mode = {MRG_ImporterEleves};
+    r.NouveauxMEFGEP.clear();
+    EXPECT_EQ(ConstruireMEFGEP(b), 2u);
+    const uint32_t mef = b->XiMEF()->ChercherParMEFGEP(troisieme);
+    ASSERT_NE(mef, 0u);
+    const TypeMEF& t = b->XiMEF()->GetArticleExistant(mef)->Contenu();
+    EXPECT_EQ(t.Code, u"10310019110");
+    EXPECT_EQ(t.Code2, u"A");
+    EXPECT_EQ(t.Libelle, u"3EME");
+    EXPECT_EQ(t.EffectifMEF, 28u);
+    EXPECT_EQ(r.NouveauxMEFGEP, (std::set<uint32_t>{troisieme, autre})) << "a pupil run notes what it made";
+
+    // Codes the base already holds make nothing; a construction notes nothing.
+    r.Mode = {MRG_ConstruireBase};
+    r.NouveauxMEFGEP.clear();
+    EXPECT_EQ(ConstruireMEFGEP(b), 0u);
+    EXPECT_TRUE(r.NouveauxMEFGEP.empty());
+    r = avant;
 }
 
 } // namespace

@@ -1,11 +1,18 @@
 #include "exchange/nationalbuild/EtapesStructureGEP.h"
 
+#include "declarations/courses/ServicesContraintesMatieres.h"
 #include "declarations/mirrors/ServicesGEP.h"
 #include "declarations/subjects/ServicesMatieres.h"
 #include "declarations/classes/ServicesClasses.h"
 #include "exchange/nationalbuild/RecuperationGEP.h"
 #include "exchange/nationalbuild/TablesTemporairesProf.h"
 #include "queries/schema/BaseXiBrv.h"
+#include "tables/common/ServicesBase.h"
+#include "tables/mirrors/TableBrv_DivisionGEP.h"
+#include "tables/people/TableBrv_RelationProfesseurProfesseurGEP.h"
+#include "tables/timetable/TableBrv_Calendrier.h"
+#include "tables/timetable/TableBrv_Classe.h"
+#include "tables/timetable/TableBrv_ContraintesClasse.h"
 #include "tables/mirrors/TableBrv_DisciplineGEP.h"
 #include "tables/mirrors/TableBrv_MEFGEP.h"
 #include "tables/mirrors/TableBrv_ProfesseurGEP.h"
@@ -15,6 +22,7 @@
 #include "tables/timetable/TableBrv_Matiere.h"
 
 #include <set>
+#include <vector>
 
 namespace etapes_structure_gep {
 
@@ -96,4 +104,57 @@ uint32_t ConstruireMEFGEP(TBaseXiBrv* ABase) {
         }
     }
     return crees;
+}
+
+uint32_t ConstruireClassesGEP(TBaseXiBrv* ABase) {
+    ComPtr<IServiceClasse> classes = ServiceDeListe<IServiceClasse>(ABase->ListeServices());
+    ComPtr<IServiceDivisionGEP> divisions = ServiceDeListe<IServiceDivisionGEP>(ABase->ListeServices());
+    if (!classes || !divisions) return 0;
+    ComPtr<IServiceContrainteMatiereClasse> contraintesMatieres =
+        ServiceDeListe<IServiceContrainteMatiereClasse>(ABase->ListeServices());
+    TRecuperationGEP& recuperation = RecuperationGEP();
+    const uint32_t selectionne = GetEtablissementATraiter();
+    const uint32_t calendrier = ABase->XiCalendrier()->CalendrierDeRang(1);
+    std::vector<uint32_t> traitees;
+    uint32_t creees = 0;
+    for (TParcoursIndex<TypeDivisionGEP> p = ABase->XiDivisionGEP()->GetEnumerator(); p.Suivant();) {
+        const TypeDivisionGEP division = p.Article();
+        const uint32_t numeroDivision = p.Numero();
+        if (division.Partie || !recuperation.EtablissementATraiter(ABase, division.NumeroEtablissementBase, selectionne))
+            continue;
+        const String nom = TrimLeft(division.Nom);
+        const uint32_t principal =
+            division.NumeroProfPrincipal == 0
+                ? 0
+                : ABase->XiRelationProfesseurProfesseurGEP()->ProfesseurDeProfesseurGEP(division.NumeroProfPrincipal);
+        uint32_t classe = 0;
+        try {
+            TypeClasse modele;
+            ABase->XiClasse()->RemplirArticleDefaut(modele);
+            TypeContraintesClasse contraintes;
+            ABase->XiContraintesClasse()->RemplirArticleDefaut(contraintes);
+            classes->CreerInfosCompletAvecContraintes(
+                nom, String(), division.Effectif, calendrier, ABase->XiNiveau()->NiveauPredefiniDepuisLibelle(nom),
+                principal, 0, numeroDivision, division.Nom, division.NumeroEtablissementBase, modele.Couleur,
+                contraintes, modele.GenreNotation, classe);
+            ++creees;
+            TypeClasse creee;
+            ABase->XiClasse()->LireArticle(classe, creee);
+            creee.EstExtrait = true;
+            ABase->XiClasse()->ModifierArticle(classe, creee);
+            if (contraintesMatieres) contraintesMatieres->InitialiserDeLaClasse(classe);
+        } catch (const Exception&) {
+            // A class of that name: it takes the division.
+            classe = ABase->XiClasse()->ChercherParNom(nom);
+            if (classe != 0) try {
+                    classes->ModifierEtablissement(classe, division.NumeroEtablissementBase);
+                    classes->ModifierDivisionGEP(classe, numeroDivision, true);
+                } catch (const Exception&) {
+                }
+        }
+        if (classe != 0) recuperation.CorrespondanceDivisionClasse[numeroDivision] = classe;
+        traitees.push_back(numeroDivision);
+    }
+    if (!traitees.empty()) divisions->ModifierTraiteTableau(traitees, true, OOT_ContinuerSiErreur);
+    return creees;
 }

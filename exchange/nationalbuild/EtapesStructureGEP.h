@@ -18,3 +18,11 @@ void TransfererModalitesGEP(TBaseXiBrv* ABase);
 // its codes, labels and size, linked to it, at the predefined level its long label names. While
 // the run works on pupils, each mirror MEF made goes into the run's new MEF. The count made.
 uint32_t ConstruireMEFGEP(TBaseXiBrv* ABase);
+// One class for every mirror division of the establishments the run processes that is not a class
+// part: named after the division (leading blanks and control characters dropped), at the level
+// its name names, with the teacher linked to the division's main teacher, the division, its
+// establishment and size, the first calendar and the grid's default constraints; made extracted
+// with its subject constraints. A class of that name already there takes the establishment and the
+// division instead. Each division is noted with its class in the run's correspondences, and the
+// divisions processed are marked so. The count of classes made.
+uint32_t ConstruireClassesGEP(TBaseXiBrv* ABase);

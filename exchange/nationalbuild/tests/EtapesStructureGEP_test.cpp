@@ -1,12 +1,15 @@
 // The structure steps of the build over a mirror filled by the test: the disciplines in use become
 // the base's, linked to the mirror's; the modalities are handed over.
 
+#include "declarations/classes/ServicesClasses.h"
 #include "exchange/nationalbuild/EtapesStructureGEP.h"
 #include "exchange/nationalbuild/TablesTemporairesProf.h"
 #include "exchange/nationalbuild/tests/MiroirsGEPEssai.h"
 #include "exchange/nationalbuild/RecuperationGEP.h"
 #include "tables/references/TableBrv_Discipline.h"
 #include "tables/references/TableBrv_MEF.h"
+#include "tables/mirrors/TableBrv_DivisionGEP.h"
+#include "tables/timetable/TableBrv_Classe.h"
 #include "tables/timetable/TableBrv_Modalite.h"
 
 #include <gtest/gtest.h>
@@ -85,6 +88,45 @@ TEST(EtapesStructureGEP, MirrorMEFBecomeTheBasesOncePerCodes) {
     r.NouveauxMEFGEP.clear();
     EXPECT_EQ(ConstruireMEFGEP(b), 0u);
     EXPECT_TRUE(r.NouveauxMEFGEP.empty());
+    r = avant;
+}
+
+TEST(EtapesStructureGEP, DivisionsOfTheEstablishmentsProcessedBecomeClasses) {
+    TBaseMiroirsEssai B;
+    TBaseXiBrv* b = B.Base();
+    const uint32_t troisiemeA = B.Division(u"3A", B.Principal);
+    const uint32_t troisiemeB = B.Division(u"  3B", B.Principal);
+    const uint32_t partie = B.Division(u"3A1", B.Principal);
+    TypeDivisionGEP d = b->XiDivisionGEP()->GetArticleExistant(partie)->Contenu();
+    d.Partie = true;
+    b->XiDivisionGEP()->ModifierArticle(partie, d);
+    const uint32_t ailleurs = B.Division(u"4C", B.Autre);
+    // A class of the name of a division already there takes it.
+    uint32_t existante = 0;
+    B.Service<IServiceClasse>()->Creer(u"3B", false, existante);
+
+    TRecuperationGEP& r = RecuperationGEP();
+    const TRecuperationGEP avant = r;
+    r.EtablissementsATraiter = std::vector<uint32_t>{B.Principal};
+    r.CorrespondanceDivisionClasse.clear();
+    EXPECT_EQ(ConstruireClassesGEP(b), 1u);
+
+    const uint32_t classe3A = b->XiClasse()->ChercherParNom(u"3A");
+    ASSERT_NE(classe3A, 0u);
+    const TypeClasse& c = b->XiClasse()->GetArticleExistant(classe3A)->Contenu();
+    EXPECT_EQ(c.NumeroDivisionGEP, troisiemeA);
+    EXPECT_EQ(c.NumeroEtablissementBase, B.Principal);
+    EXPECT_TRUE(c.EstExtrait);
+    const TypeClasse& e = b->XiClasse()->GetArticleExistant(existante)->Contenu();
+    EXPECT_EQ(e.NumeroDivisionGEP, troisiemeB);
+    EXPECT_EQ(e.NumeroEtablissementBase, B.Principal);
+    EXPECT_EQ(r.CorrespondanceDivisionClasse,
+              (std::map<uint32_t, uint32_t>{{troisiemeA, classe3A}, {troisiemeB, existante}}));
+    EXPECT_EQ(b->XiClasse()->ChercherParNom(u"3A1"), 0u) << "a class part never becomes a class";
+    EXPECT_EQ(b->XiClasse()->ChercherParNom(u"4C"), 0u) << "an establishment not processed";
+    EXPECT_TRUE(b->XiDivisionGEP()->GetArticleExistant(troisiemeA)->Contenu().Traite);
+    EXPECT_FALSE(b->XiDivisionGEP()->GetArticleExistant(ailleurs)->Contenu().Traite);
+    EXPECT_FALSE(b->EnTransaction());
     r = avant;
 }
 

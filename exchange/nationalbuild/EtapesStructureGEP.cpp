@@ -1,5 +1,6 @@
 #include "exchange/nationalbuild/EtapesStructureGEP.h"
 
+#include "declarations/classes/ServiceRelationClasseMEF.h"
 #include "declarations/courses/ServicesContraintesMatieres.h"
 #include "declarations/mirrors/ServicesGEP.h"
 #include "declarations/subjects/ServicesMatieres.h"
@@ -9,6 +10,7 @@
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/common/ServicesBase.h"
 #include "tables/mirrors/TableBrv_DivisionGEP.h"
+#include "tables/mirrors/TableBrv_RelationDivisionMEFGEP.h"
 #include "tables/people/TableBrv_RelationProfesseurProfesseurGEP.h"
 #include "tables/timetable/TableBrv_Calendrier.h"
 #include "tables/timetable/TableBrv_Classe.h"
@@ -21,6 +23,7 @@
 #include "tables/references/TableBrv_Niveau.h"
 #include "tables/timetable/TableBrv_Matiere.h"
 
+#include <map>
 #include <set>
 #include <vector>
 
@@ -156,5 +159,34 @@ uint32_t ConstruireClassesGEP(TBaseXiBrv* ABase) {
         traitees.push_back(numeroDivision);
     }
     if (!traitees.empty()) divisions->ModifierTraiteTableau(traitees, true, OOT_ContinuerSiErreur);
+    return creees;
+}
+
+uint32_t ConstruireRelationsClasseMEFGEP(TBaseXiBrv* ABase) {
+    ComPtr<IServiceRelationClasseMEF> service = ServiceDeListe<IServiceRelationClasseMEF>(ABase->ListeServices());
+    if (!service) return 0;
+    std::map<uint32_t, uint32_t> classeDeDivision;
+    for (TParcoursIndex<TypeClasse> p = ABase->XiClasse()->GetEnumerator(); p.Suivant();)
+        if (p.Article().NumeroDivisionGEP != 0) classeDeDivision.emplace(p.Article().NumeroDivisionGEP, p.Numero());
+    const TRecuperationGEP& recuperation = RecuperationGEP();
+    const uint32_t selectionne = GetEtablissementATraiter();
+    uint32_t creees = 0;
+    for (TParcoursIndex<TypeRelationDivisionMEFGEP> p = ABase->XiRelationDivisionMEFGEP()->GetEnumerator();
+         p.Suivant();) {
+        const TypeRelationDivisionMEFGEP relation = p.Article();
+        TypeDivisionGEP division;
+        if (!ABase->XiDivisionGEP()->TryLireArticle(relation.NumeroDivision, division) ||
+            !recuperation.EtablissementATraiter(ABase, division.NumeroEtablissementBase, selectionne))
+            continue;
+        const auto classe = classeDeDivision.find(relation.NumeroDivision);
+        const uint32_t mef = ABase->XiMEF()->ChercherParMEFGEP(relation.NumeroMEF);
+        if (classe == classeDeDivision.end() || mef == 0) continue;
+        try {
+            uint32_t numero = 0;
+            service->Creer(classe->second, mef, numero);
+            ++creees;
+        } catch (const Exception&) {
+        }
+    }
     return creees;
 }

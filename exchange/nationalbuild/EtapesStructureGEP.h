@@ -26,3 +26,7 @@ uint32_t ConstruireMEFGEP(TBaseXiBrv* ABase);
 // division instead. Each division is noted with its class in the run's correspondences, and the
 // divisions processed are marked so. The count of classes made.
 uint32_t ConstruireClassesGEP(TBaseXiBrv* ABase);
+// For every mirror division-MEF relation of a division of the establishments processed, the
+// relation of the class linked to the division with the MEF linked to the mirror MEF, when both
+// are there. The count made.
+uint32_t ConstruireRelationsClasseMEFGEP(TBaseXiBrv* ABase);

@@ -9,6 +9,7 @@
 #include "tables/references/TableBrv_Discipline.h"
 #include "tables/references/TableBrv_MEF.h"
 #include "tables/mirrors/TableBrv_DivisionGEP.h"
+#include "tables/mirrors/TableBrv_RelationDivisionMEFGEP.h"
 #include "tables/timetable/TableBrv_Classe.h"
 #include "tables/timetable/TableBrv_Modalite.h"
 
@@ -126,6 +127,18 @@ TEST(EtapesStructureGEP, DivisionsOfTheEstablishmentsProcessedBecomeClasses) {
     EXPECT_EQ(b->XiClasse()->ChercherParNom(u"4C"), 0u) << "an establishment not processed";
     EXPECT_TRUE(b->XiDivisionGEP()->GetArticleExistant(troisiemeA)->Contenu().Traite);
     EXPECT_FALSE(b->XiDivisionGEP()->GetArticleExistant(ailleurs)->Contenu().Traite);
+
+    // The classes take the MEF of their divisions once both are in the base.
+    const uint32_t mefGEP = B.MEF(u"10310019110", 0);
+    for (const uint32_t division : {troisiemeA, ailleurs})
+        TBaseMiroirsEssai::Ligne<TypeRelationDivisionMEFGEP>(b->XiRelationDivisionMEFGEP(), [&](auto& l) {
+            l.NumeroDivision = division;
+            l.NumeroMEF = mefGEP;
+        });
+    EXPECT_EQ(ConstruireRelationsClasseMEFGEP(b), 0u) << "no base MEF yet";
+    ASSERT_EQ(ConstruireMEFGEP(b), 1u);
+    EXPECT_EQ(ConstruireRelationsClasseMEFGEP(b), 1u) << "the division of the other establishment left out";
+    EXPECT_EQ(ConstruireRelationsClasseMEFGEP(b), 0u) << "made once";
     EXPECT_FALSE(b->EnTransaction());
     r = avant;
 }

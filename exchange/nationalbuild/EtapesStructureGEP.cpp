@@ -2,6 +2,9 @@
 
 #include "declarations/classes/ServiceRelationClasseMEF.h"
 #include "declarations/courses/ServicesContraintesMatieres.h"
+#include "declarations/mirrors/ServiceRelationProfesseurProfesseurGEP.h"
+#include "declarations/staff/ServicesLiensProfesseurs.h"
+#include "declarations/staff/ServicesPersonnesEtablissement.h"
 #include "declarations/mirrors/ServicesGEP.h"
 #include "declarations/subjects/ServicesMatieres.h"
 #include "declarations/classes/ServicesClasses.h"
@@ -11,7 +14,9 @@
 #include "tables/common/ServicesBase.h"
 #include "tables/mirrors/TableBrv_DivisionGEP.h"
 #include "tables/mirrors/TableBrv_RelationDivisionMEFGEP.h"
+#include "tables/people/TableBrv_Professeur.h"
 #include "tables/people/TableBrv_RelationProfesseurProfesseurGEP.h"
+#include "tables/references/TableBrv_Civilite.h"
 #include "tables/timetable/TableBrv_Calendrier.h"
 #include "tables/timetable/TableBrv_Classe.h"
 #include "tables/timetable/TableBrv_ContraintesClasse.h"
@@ -23,6 +28,7 @@
 #include "tables/references/TableBrv_Niveau.h"
 #include "tables/timetable/TableBrv_Matiere.h"
 
+#include <cstring>
 #include <map>
 #include <set>
 #include <vector>
@@ -44,6 +50,67 @@ bool DisciplineUtilisee(TBaseXiBrv* ABase, uint32_t ADisciplineGEP, const TypeDi
     for (const uint32_t discipline : ABase->XiDiscipline()->NumerosParDisciplineGEP(ADisciplineGEP))
         if (ABase->XiDiscipline()->EstReference(discipline, ABase->XiMatiere())) return true;
     return AImportees.count(ADiscipline.Libelle) != 0 || AImportees.count(ADiscipline.Nom) != 0;
+}
+
+// The predefined civility of the national files' sex code (none for 0).
+uint32_t CiviliteDeSexe(TBaseXiBrv* ABase, uint32_t ASexe) {
+    if (ASexe == 0) return 0;
+    const TypeOrigineCreationCivilite origine =
+        ASexe == 1 ? OCC_Pre_Monsieur : ASexe == 2 ? OCC_Pre_Madame : OCC_Pre_Mademoiselle;
+    return ChercherParOrigine(ABase->XiCivilite()->IndexOrigine, origine);
+}
+
+// The teacher made from the record through the service's complete creation.
+uint32_t CreerProfesseur(IServiceProfesseur& AService, const TypeProfesseur& P) {
+    uint32_t n = 0;
+    TypeTableauTentativeConnexionCompte tentatives{};
+    std::memcpy(tentatives.data(), P.TentativeConnexionCompteAvecEchec, sizeof P.TentativeConnexionCompteAvecEchec);
+    AService.CreerAvecInfosCompletAvecAuthEtContraintesDef(
+        P.Nom, P.Prenom, P.AbreviationNom, P.Infos, P.NombreDOccurences, P.NumeroCivilite, P.NumeroDiscipline,
+        P.NumeroIndividu, P.NumeroStatut, P.QuotiteAnnuelle, P.QuotiteService, P.QuotiteServiceRendu,
+        P.MaxHeuresServices, P.RemplacantPotentiel, P.NombreHeuresP1, P.DemiJourneesAbsence, P.DateNaissance,
+        P.NumeroVilleNaissance, P.Diplome, P.Commentaire, P.NumeroInsee, P.DateEntreeEchelon, P.NoteInspection,
+        P.NumeroInspecteur, P.NumeroMatierePref, P.NumeroAutorisation, P.NumeroCoordonnees, P.NomJeuneFille,
+        P.NumeroGrade, P.EchelonGrade, P.NumeroModaliteAffectation, P.NumeroModaliteService, P.NumeroFonctionProf,
+        P.NumeroNatureSupport, P.NumeroDisciplineRecrut, P.Support, P.DateGrade, P.DateAffectation,
+        P.DateInspection, P.NumeroGeneration, P.NUMEN, P.ParametresInternet, P.ConsultationCDTAutorisee,
+        P.CodeProfesseur, P.DateDerniereTentativeAuthentification, tentatives,
+        P.DestinataireInfosGenerales, P.DestinataireInfosParent, n);
+    return n;
+}
+
+// The teacher of the mirror teacher: found by name, or made (a homonym under a digit); 0 when
+// every creation was refused. ACree tells whether it was made.
+uint32_t TrouverOuCreerProfesseur(TBaseXiBrv* ABase, IServiceProfesseur& AService, TypeProfesseur AProfesseur,
+                                  bool& ACree) {
+    constexpr size_t LongueurNom = 30;
+    ACree = false;
+    const bool coupe = AProfesseur.Nom.size() >= LongueurNom;
+    if (coupe) AProfesseur.Nom.resize(LongueurNom);
+    const uint32_t trouve = ABase->XiProfesseur()->ChercherParNomEtPrenom(AProfesseur.Nom, AProfesseur.Prenom);
+    if (trouve == 0) {
+        try {
+            ACree = true;
+            return CreerProfesseur(AService, AProfesseur);
+        } catch (const Exception&) {
+            ACree = false;
+            return 0;
+        }
+    }
+    const String& individu = ABase->XiProfesseur()->GetArticleExistant(trouve)->Contenu().NumeroIndividu;
+    if (AProfesseur.NumeroIndividu.empty() || AProfesseur.NumeroIndividu == individu) return trouve;
+    // Homonyms: the same name with a digit, the first one a creation accepts.
+    const String nom = AProfesseur.Nom;
+    for (char16_t chiffre = u'1'; chiffre <= u'9'; ++chiffre) {
+        AProfesseur.Nom = coupe ? nom.substr(0, LongueurNom - 2) + chiffre + nom.substr(LongueurNom - 1) : nom + chiffre;
+        try {
+            ACree = true;
+            return CreerProfesseur(AService, AProfesseur);
+        } catch (const Exception&) {
+            ACree = false;
+        }
+    }
+    return 0;
 }
 
 } // namespace etapes_structure_gep
@@ -189,4 +256,60 @@ uint32_t ConstruireRelationsClasseMEFGEP(TBaseXiBrv* ABase) {
         }
     }
     return creees;
+}
+
+uint32_t ConstruireProfesseursGEP(TBaseXiBrv* ABase) {
+    namespace e = etapes_structure_gep;
+    IListeServicesInvocables* liste = ABase->ListeServices();
+    ComPtr<IServiceProfesseur> professeurs = ServiceDeListe<IServiceProfesseur>(liste);
+    ComPtr<IServiceRelationProfesseurProfesseurGEP> liens = ServiceDeListe<IServiceRelationProfesseurProfesseurGEP>(liste);
+    ComPtr<IServiceProfesseurGEP> miroirs = ServiceDeListe<IServiceProfesseurGEP>(liste);
+    if (!professeurs || !liens || !miroirs) return 0;
+    ComPtr<IServiceRelationProfAHE> heures = ServiceDeListe<IServiceRelationProfAHE>(liste);
+    ComPtr<IServiceRelationProfNiveau> niveaux = ServiceDeListe<IServiceRelationProfNiveau>(liste);
+    const TRecuperationGEP& recuperation = RecuperationGEP();
+    const uint32_t selectionne = GetEtablissementATraiter();
+    std::vector<uint32_t> traites;
+    uint32_t crees = 0;
+    for (TParcoursIndex<TypeProfesseurGEP> p = ABase->XiProfesseurGEP()->GetEnumerator(); p.Suivant();) {
+        const TypeProfesseurGEP miroir = p.Article();
+        const uint32_t numeroMiroir = p.Numero();
+        if (!recuperation.EtablissementATraiter(ABase, miroir.NumeroEtablissementBase, selectionne)) continue;
+        TypeProfesseur modele;
+        ABase->XiProfesseur()->RemplirArticleDefaut(modele);
+        modele.Nom = miroir.Nom;
+        modele.Prenom = miroir.Prenom;
+        modele.AbreviationNom = miroir.Abreviation;
+        modele.NumeroIndividu = miroir.NumeroIndividu;
+        modele.NumeroDiscipline =
+            miroir.NumeroDiscipline == 0 ? 0 : ABase->XiDiscipline()->ChercherParDisciplineGEP(miroir.NumeroDiscipline);
+        modele.NumeroCivilite = e::CiviliteDeSexe(ABase, miroir.Sexe);
+        bool cree = false;
+        const uint32_t professeur = e::TrouverOuCreerProfesseur(ABase, *professeurs, modele, cree);
+        if (professeur == 0) continue;
+        if (cree) ++crees;
+        try {
+            uint32_t lien = 0;
+            if (ABase->XiRelationProfesseurProfesseurGEP()->ProfesseurDeProfesseurGEP(numeroMiroir) != professeur)
+                liens->Creer(professeur, numeroMiroir, miroir.NumeroIndividu, lien);
+            TypeProfesseur extrait;
+            ABase->XiProfesseur()->LireArticle(professeur, extrait);
+            extrait.EstExtrait = true;
+            ABase->XiProfesseur()->ModifierArticle(professeur, extrait);
+            if (heures) {
+                TypeRelProfAHETemp cle{};
+                cle.NumeroProfGEP = numeroMiroir;
+                for (const uint32_t h : ArticlesRelProfAHE(cle)) {
+                    const TypeRelProfAHETemp& r = XiRelProfAHETemp()->GetArticleExistant(h)->Contenu();
+                    uint32_t numero = 0;
+                    heures->Creer(professeur, r.NumeroAHE, r.Duree, numero);
+                }
+            }
+            if (cree && niveaux) niveaux->CreerDefautDuProfesseur(professeur);
+        } catch (const Exception&) {
+        }
+        traites.push_back(numeroMiroir);
+    }
+    if (!traites.empty()) miroirs->ModifierTraiteTableau(traites, true, OOT_ContinuerSiErreur);
+    return crees;
 }

@@ -30,3 +30,10 @@ uint32_t ConstruireClassesGEP(TBaseXiBrv* ABase);
 // relation of the class linked to the division with the MEF linked to the mirror MEF, when both
 // are there. The count made.
 uint32_t ConstruireRelationsClasseMEFGEP(TBaseXiBrv* ABase);
+// One teacher for every mirror teacher of the establishments processed: the teacher of that name
+// and first name (a name cut to 30 characters), unless the national individual numbers differ,
+// which makes a homonym named with a digit 1 to 9 (the 29th character of a cut name replaced);
+// else a new one. Each is linked to its mirror teacher, marked extracted, given the extra teaching
+// hours of the structure import in progress and its default levels; the mirror teachers
+// processed are marked so. The count of teachers made.
+uint32_t ConstruireProfesseursGEP(TBaseXiBrv* ABase);

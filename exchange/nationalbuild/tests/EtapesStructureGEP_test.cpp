@@ -2,6 +2,7 @@
 // the base's, linked to the mirror's; the modalities are handed over.
 
 #include "declarations/classes/ServicesClasses.h"
+#include "declarations/staff/ServicesPersonnesEtablissement.h"
 #include "exchange/nationalbuild/EtapesStructureGEP.h"
 #include "exchange/nationalbuild/TablesTemporairesProf.h"
 #include "exchange/nationalbuild/tests/MiroirsGEPEssai.h"
@@ -10,6 +11,9 @@
 #include "tables/references/TableBrv_MEF.h"
 #include "tables/mirrors/TableBrv_DivisionGEP.h"
 #include "tables/mirrors/TableBrv_RelationDivisionMEFGEP.h"
+#include "tables/people/TableBrv_Professeur.h"
+#include "tables/references/TableBrv_Civilite.h"
+#include "tables/people/TableBrv_RelationProfesseurProfesseurGEP.h"
 #include "tables/timetable/TableBrv_Classe.h"
 #include "tables/timetable/TableBrv_Modalite.h"
 
@@ -139,6 +143,59 @@ TEST(EtapesStructureGEP, DivisionsOfTheEstablishmentsProcessedBecomeClasses) {
     ASSERT_EQ(ConstruireMEFGEP(b), 1u);
     EXPECT_EQ(ConstruireRelationsClasseMEFGEP(b), 1u) << "the division of the other establishment left out";
     EXPECT_EQ(ConstruireRelationsClasseMEFGEP(b), 0u) << "made once";
+    EXPECT_FALSE(b->EnTransaction());
+    r = avant;
+}
+
+TEST(EtapesStructureGEP, TeachersFoundByNameHomonymsNamedWithADigit) {
+    TBaseMiroirsEssai B;
+    TBaseXiBrv* b = B.Base();
+    const String long30 = u"DE LA TOUR DU PIN CHAMBLY MONT"; // 30 characters
+    const auto professeur = [&](const String& ANom, const String& AIndividu, uint32_t AEtablissement) {
+        const uint32_t n = B.Professeur(AIndividu, AEtablissement, 0);
+        TypeProfesseurGEP p = b->XiProfesseurGEP()->GetArticleExistant(n)->Contenu();
+        p.Nom = ANom;
+        p.Prenom = u"Anne";
+        p.Sexe = 2;
+        b->XiProfesseurGEP()->ModifierArticle(n, p);
+        return n;
+    };
+    const uint32_t martin = professeur(u"MARTIN", u"100", B.Principal);
+    const uint32_t homonyme = professeur(u"MARTIN", u"200", B.Principal);
+    // The teacher an earlier build made for the same individual.
+    uint32_t existant = 0;
+    B.Service<IServiceProfesseur>()->Creer(u"MARTIN", u"Anne", existant);
+    TypeProfesseur e = b->XiProfesseur()->GetArticleExistant(existant)->Contenu();
+    e.NumeroIndividu = u"100";
+    b->XiProfesseur()->ModifierArticle(existant, e);
+    const uint32_t longNom = professeur(long30 + u"-ETENDU", u"300", B.Principal);
+    const uint32_t longHomonyme = professeur(long30, u"400", B.Principal);
+    const uint32_t ailleurs = professeur(u"DURAND", u"500", B.Autre);
+
+    TRecuperationGEP& r = RecuperationGEP();
+    const TRecuperationGEP avant = r;
+    r.EtablissementsATraiter = std::vector<uint32_t>{B.Principal};
+    EXPECT_EQ(ConstruireProfesseursGEP(b), 3u);
+    const auto nomDe = [&](uint32_t AMiroir) {
+        const uint32_t n = b->XiRelationProfesseurProfesseurGEP()->ProfesseurDeProfesseurGEP(AMiroir);
+        return n == 0 ? String() : b->XiProfesseur()->GetArticleExistant(n)->Contenu().Nom;
+    };
+    EXPECT_EQ(nomDe(martin), u"MARTIN");
+    EXPECT_EQ(nomDe(homonyme), u"MARTIN1");
+    EXPECT_EQ(b->XiRelationProfesseurProfesseurGEP()->ProfesseurDeProfesseurGEP(martin), existant)
+        << "the same individual number is the same teacher";
+    EXPECT_EQ(nomDe(longNom), long30) << "cut to 30 characters";
+    EXPECT_EQ(nomDe(longHomonyme), long30.substr(0, 28) + u"1" + long30.substr(29));
+    EXPECT_EQ(nomDe(ailleurs), u"");
+    const uint32_t p = b->XiRelationProfesseurProfesseurGEP()->ProfesseurDeProfesseurGEP(martin);
+    const TypeProfesseur& t = b->XiProfesseur()->GetArticleExistant(p)->Contenu();
+    EXPECT_TRUE(t.EstExtrait);
+    EXPECT_EQ(t.NumeroIndividu, u"100");
+    const uint32_t madame = b->XiRelationProfesseurProfesseurGEP()->ProfesseurDeProfesseurGEP(homonyme);
+    EXPECT_EQ(b->XiProfesseur()->GetArticleExistant(madame)->Contenu().NumeroCivilite,
+              ChercherParOrigine(b->XiCivilite()->IndexOrigine, OCC_Pre_Madame));
+    EXPECT_TRUE(b->XiProfesseurGEP()->GetArticleExistant(martin)->Contenu().Traite);
+    EXPECT_FALSE(b->XiProfesseurGEP()->GetArticleExistant(ailleurs)->Contenu().Traite);
     EXPECT_FALSE(b->EnTransaction());
     r = avant;
 }

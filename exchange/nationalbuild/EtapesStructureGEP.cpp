@@ -2,6 +2,7 @@
 
 #include "declarations/classes/ServiceRelationClasseMEF.h"
 #include "declarations/courses/ServicesContraintesMatieres.h"
+#include "declarations/mirrors/ServiceRelationMatiereMatiereGEP.h"
 #include "declarations/mirrors/ServiceRelationProfesseurProfesseurGEP.h"
 #include "declarations/staff/ServicesLiensProfesseurs.h"
 #include "declarations/staff/ServicesPersonnesEtablissement.h"
@@ -22,6 +23,9 @@
 #include "tables/timetable/TableBrv_ContraintesClasse.h"
 #include "tables/mirrors/TableBrv_DisciplineGEP.h"
 #include "tables/mirrors/TableBrv_MEFGEP.h"
+#include "tables/mirrors/TableBrv_MatiereGEP.h"
+#include "tables/mirrors/TableBrv_RelationMatiereMatiereGEP.h"
+#include "tables/mirrors/TableBrv_ServiceGEP.h"
 #include "tables/mirrors/TableBrv_ProfesseurGEP.h"
 #include "tables/references/TableBrv_Discipline.h"
 #include "tables/references/TableBrv_MEF.h"
@@ -136,6 +140,51 @@ uint32_t ConstruireDisciplinesGEP(TBaseXiBrv* ABase) {
             ++creees;
         } catch (const Exception&) {
             // A discipline of that code exists already: it stays as it is.
+        }
+    }
+    return creees;
+}
+
+uint32_t ConstruireMatieresGEP(TBaseXiBrv* ABase) {
+    constexpr TColor CouleurMatiereExtraite = 12632256; // grey
+    IListeServicesInvocables* liste = ABase->ListeServices();
+    ComPtr<IServiceMatiere> matieres = ServiceDeListe<IServiceMatiere>(liste);
+    ComPtr<IServiceRelationMatiereMatiereGEP> liens = ServiceDeListe<IServiceRelationMatiereMatiereGEP>(liste);
+    ComPtr<IServiceMatiereGEP> miroirs = ServiceDeListe<IServiceMatiereGEP>(liste);
+    if (!matieres || !liens || !miroirs) return 0;
+    TXiRelationMatiereMatiereGEP* relations = ABase->XiRelationMatiereMatiereGEP();
+    uint32_t creees = 0;
+    for (const uint32_t numeroMiroir : ABase->XiMatiereGEP()->NumerosParEtablissement(GetEtablissementATraiter())) {
+        const TypeMatiereGEP miroir = ABase->XiMatiereGEP()->GetArticleExistant(numeroMiroir)->Contenu();
+        const String libelle = miroir.Libelle.empty() ? miroir.LibelleLong : miroir.Libelle;
+        try {
+            uint32_t matiere = ABase->XiMatiere()->ChercherParLibelleEtCode(libelle, miroir.Code);
+            if (matiere == 0) {
+                TypeMatiere modele;
+                ABase->XiMatiere()->RemplirArticleDefaut(modele);
+                modele.Code = miroir.Code;
+                modele.Libelle = libelle;
+                modele.CouleurMatiere = CouleurMatiereExtraite;
+                modele.EstExtraite = true;
+                std::vector<uint32_t> services;
+                ABase->XiServiceGEP()->NumerosParMatiere(numeroMiroir, services);
+                if (!services.empty()) {
+                    const uint32_t disciplineGEP =
+                        ABase->XiServiceGEP()->GetArticleExistant(services.front())->Contenu().NumeroDiscipline;
+                    if (disciplineGEP != 0)
+                        modele.NumeroDiscipline = ABase->XiDiscipline()->ChercherParDisciplineGEP(disciplineGEP);
+                }
+                matieres->CreerSurModele(modele, true, matiere);
+                ++creees;
+            }
+            if (relations->LienMatiereMatiereGEP(matiere, numeroMiroir) == 0) {
+                if (const uint32_t ancien = relations->LienMatiereDEtablissement(matiere, miroir.NumeroEtablissementBase))
+                    liens->Supprimer(ancien);
+                uint32_t lien = 0;
+                liens->Creer(matiere, numeroMiroir, miroir.Code, miroir.Matricule, lien);
+            }
+            miroirs->ModifierTraite(numeroMiroir, true);
+        } catch (const Exception&) {
         }
     }
     return creees;

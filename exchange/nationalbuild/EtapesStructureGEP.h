@@ -12,6 +12,11 @@ class TBaseXiBrv;
 // discipline linked to it has subjects, or a teacher of the structure import in progress names it.
 // The count of disciplines made.
 uint32_t ConstruireDisciplinesGEP(TBaseXiBrv* ABase);
+// For every mirror subject of the establishment processed: the base subject of its label (its long
+// label when it has none) and code, or a new one (grey, extracted, with default constraints, in
+// the discipline of the subject's first mirror service), linked to it for its establishment in
+// place of an older link; the mirror subject marked processed. The count of subjects made.
+uint32_t ConstruireMatieresGEP(TBaseXiBrv* ABase);
 // The mirror's teaching modalities handed to the base, through their service.
 void TransfererModalitesGEP(TBaseXiBrv* ABase);
 // One base MEF for every mirror MEF whose codes (formation and speciality) no base MEF holds:

@@ -2,6 +2,7 @@
 // the base's, linked to the mirror's; the modalities are handed over.
 
 #include "declarations/classes/ServicesClasses.h"
+#include "declarations/subjects/ServicesMatieres.h"
 #include "declarations/staff/ServicesPersonnesEtablissement.h"
 #include "exchange/nationalbuild/EtapesStructureGEP.h"
 #include "exchange/nationalbuild/TablesTemporairesProf.h"
@@ -9,7 +10,12 @@
 #include "exchange/nationalbuild/RecuperationGEP.h"
 #include "tables/references/TableBrv_Discipline.h"
 #include "tables/references/TableBrv_MEF.h"
+#include "tables/common/ServicesBase.h"
+#include "tables/common/tests/BaseEnServiceEssai.h"
 #include "tables/mirrors/TableBrv_DivisionGEP.h"
+#include "tables/mirrors/TableBrv_MatiereGEP.h"
+#include "tables/mirrors/TableBrv_RelationMatiereMatiereGEP.h"
+#include "tables/timetable/TableBrv_Matiere.h"
 #include "tables/mirrors/TableBrv_RelationDivisionMEFGEP.h"
 #include "tables/people/TableBrv_Professeur.h"
 #include "tables/references/TableBrv_Civilite.h"
@@ -198,6 +204,44 @@ TEST(EtapesStructureGEP, TeachersFoundByNameHomonymsNamedWithADigit) {
     EXPECT_FALSE(b->XiProfesseurGEP()->GetArticleExistant(ailleurs)->Contenu().Traite);
     EXPECT_FALSE(b->EnTransaction());
     r = avant;
+}
+
+TEST(EtapesStructureGEP, SubjectsOfTheEstablishmentFoundOrMadeAndLinked) {
+    TBaseMiroirsEssai B;
+    TBaseXiBrv* b = B.Base();
+    TBaseEnServiceEssai enService(b, 7);
+    ASSERT_TRUE(SetEtablissementATraiter(B.Principal));
+    const auto matiereGEP = [&](const char16_t* ACode, const char16_t* ALibelle, const char16_t* ALong, uint32_t AEtab) {
+        return TBaseMiroirsEssai::Ligne<TypeMatiereGEP>(b->XiMatiereGEP(), [&](auto& m) {
+            m.Code = m.Matricule = ACode;
+            m.Libelle = ALibelle;
+            m.LibelleLong = ALong;
+            m.NumeroEtablissementBase = AEtab;
+        });
+    };
+    const uint32_t maths = matiereGEP(u"0613", u"MATHS", u"MATHEMATIQUES", B.Principal);
+    const uint32_t sansLibelle = matiereGEP(u"0201", u"", u"FRANCAIS", B.Principal);
+    const uint32_t ailleurs = matiereGEP(u"0100", u"LATIN", u"LATIN", B.Autre);
+    uint32_t existante = 0;
+    B.Service<IServiceMatiere>()->Creer(u"MATHS", u"0613", 0, TColor(255), false, true, existante);
+
+    EXPECT_EQ(ConstruireMatieresGEP(b), 1u);
+    TXiRelationMatiereMatiereGEP* liens = b->XiRelationMatiereMatiereGEP();
+    EXPECT_EQ(liens->MatiereDeMatiereGEP(maths), existante);
+    const uint32_t francais = b->XiMatiere()->ChercherParLibelleEtCode(u"FRANCAIS", u"0201");
+    ASSERT_NE(francais, 0u) << "made under its long label";
+    EXPECT_EQ(liens->MatiereDeMatiereGEP(sansLibelle), francais);
+    const TypeMatiere& f = b->XiMatiere()->GetArticleExistant(francais)->Contenu();
+    EXPECT_EQ(f.CouleurMatiere, TColor(12632256));
+    EXPECT_TRUE(f.EstExtraite);
+    EXPECT_EQ(liens->MatiereDeMatiereGEP(ailleurs), 0u);
+    EXPECT_TRUE(b->XiMatiereGEP()->GetArticleExistant(maths)->Contenu().Traite);
+    EXPECT_FALSE(b->XiMatiereGEP()->GetArticleExistant(ailleurs)->Contenu().Traite);
+    // Run again: nothing more.
+    const uint32_t nombreLiens = liens->NombreArticles();
+    EXPECT_EQ(ConstruireMatieresGEP(b), 0u);
+    EXPECT_EQ(liens->NombreArticles(), nombreLiens);
+    EXPECT_FALSE(b->EnTransaction());
 }
 
 } // namespace

@@ -1,0 +1,35 @@
+#include "exchange/nationalbuild/ConstructionBaseGEP.h"
+
+#include "declarations/courses/ServicesPlacementCours.h"
+#include "engine/constraints/Utilitaire_MAJRessource.h"
+#include "engine/grid/PoidsCours.h"
+#include "exchange/nationalbuild/EtapesStructureGEP.h"
+#include "exchange/nationalbuild/RecuperationGEP.h"
+#include "queries/schema/BaseXiBrv.h"
+
+void ConstruireBaseDepuisGEP(TBaseXiBrv* ABase) {
+    ComPtr<IServiceCoursBasNiveau> cours = ServiceDeListe<IServiceCoursBasNiveau>(ABase->ListeServices());
+    if (!cours) throw Exception(u"La base n'offre pas le service " + String(IServiceCoursBasNiveau::Declaration().Nom) + u".");
+    bool bufferDejaEnCours = false;
+    cours->BufferiserMajCours(bufferDejaEnCours);
+    TRecuperationGEP& recuperation = RecuperationGEP();
+    try {
+        recuperation.CorrespondanceDivisionClasse.clear();
+        if (recuperation.Mode == TypeModesRecuperationGEP{MRG_ImporterBaseGEPSupplementaire})
+            recuperation.NouveauxMEFGEP.clear();
+        ConstruireDisciplinesGEP(ABase);
+        ConstruireMatieresGEP(ABase);
+        TransfererModalitesGEP(ABase);
+        ConstruireProfesseursGEP(ABase);
+        ConstruireClassesGEP(ABase);
+        ConstruireMEFGEP(ABase);
+        ConstruireRelationsClasseMEFGEP(ABase);
+        MajSuperpositionToutesRessources();
+        recuperation.NouveauxMEFGEP.clear();
+    } catch (...) {
+        cours->LibererBufferMajCours(bufferDejaEnCours);
+        throw;
+    }
+    cours->LibererBufferMajCours(bufferDejaEnCours);
+    MaJPointeurRelationClasseMatiere(ABase, false);
+}

@@ -9,7 +9,9 @@
 
 void ConstruireBaseDepuisGEP(TBaseXiBrv* ABase) {
     ComPtr<IServiceCoursBasNiveau> cours = ServiceDeListe<IServiceCoursBasNiveau>(ABase->ListeServices());
-    if (!cours) throw Exception(u"La base n'offre pas le service " + String(IServiceCoursBasNiveau::Declaration().Nom) + u".");
+    if (!cours)
+        throw Exception(u"La base n'offre pas le service " +
+                        String(IServiceCoursBasNiveau::Declaration().Nom) + u".");
     bool bufferDejaEnCours = false;
     cours->BufferiserMajCours(bufferDejaEnCours);
     TRecuperationGEP& recuperation = RecuperationGEP();

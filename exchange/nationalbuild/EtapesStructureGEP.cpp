@@ -1,35 +1,35 @@
 #include "exchange/nationalbuild/EtapesStructureGEP.h"
 
 #include "declarations/classes/ServiceRelationClasseMEF.h"
+#include "declarations/classes/ServicesClasses.h"
 #include "declarations/courses/ServicesContraintesMatieres.h"
 #include "declarations/mirrors/ServiceRelationMatiereMatiereGEP.h"
 #include "declarations/mirrors/ServiceRelationProfesseurProfesseurGEP.h"
+#include "declarations/mirrors/ServicesGEP.h"
 #include "declarations/staff/ServicesLiensProfesseurs.h"
 #include "declarations/staff/ServicesPersonnesEtablissement.h"
-#include "declarations/mirrors/ServicesGEP.h"
 #include "declarations/subjects/ServicesMatieres.h"
-#include "declarations/classes/ServicesClasses.h"
 #include "exchange/nationalbuild/RecuperationGEP.h"
 #include "exchange/nationalbuild/TablesTemporairesProf.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/common/ServicesBase.h"
+#include "tables/mirrors/TableBrv_DisciplineGEP.h"
 #include "tables/mirrors/TableBrv_DivisionGEP.h"
+#include "tables/mirrors/TableBrv_MEFGEP.h"
+#include "tables/mirrors/TableBrv_MatiereGEP.h"
+#include "tables/mirrors/TableBrv_ProfesseurGEP.h"
 #include "tables/mirrors/TableBrv_RelationDivisionMEFGEP.h"
+#include "tables/mirrors/TableBrv_RelationMatiereMatiereGEP.h"
+#include "tables/mirrors/TableBrv_ServiceGEP.h"
 #include "tables/people/TableBrv_Professeur.h"
 #include "tables/people/TableBrv_RelationProfesseurProfesseurGEP.h"
 #include "tables/references/TableBrv_Civilite.h"
-#include "tables/timetable/TableBrv_Calendrier.h"
-#include "tables/timetable/TableBrv_Classe.h"
-#include "tables/timetable/TableBrv_ContraintesClasse.h"
-#include "tables/mirrors/TableBrv_DisciplineGEP.h"
-#include "tables/mirrors/TableBrv_MEFGEP.h"
-#include "tables/mirrors/TableBrv_MatiereGEP.h"
-#include "tables/mirrors/TableBrv_RelationMatiereMatiereGEP.h"
-#include "tables/mirrors/TableBrv_ServiceGEP.h"
-#include "tables/mirrors/TableBrv_ProfesseurGEP.h"
 #include "tables/references/TableBrv_Discipline.h"
 #include "tables/references/TableBrv_MEF.h"
 #include "tables/references/TableBrv_Niveau.h"
+#include "tables/timetable/TableBrv_Calendrier.h"
+#include "tables/timetable/TableBrv_Classe.h"
+#include "tables/timetable/TableBrv_ContraintesClasse.h"
 #include "tables/timetable/TableBrv_Matiere.h"
 
 #include <cstring>
@@ -59,8 +59,9 @@ bool DisciplineUtilisee(TBaseXiBrv* ABase, uint32_t ADisciplineGEP, const TypeDi
 // The predefined civility of the national files' sex code (none for 0).
 uint32_t CiviliteDeSexe(TBaseXiBrv* ABase, uint32_t ASexe) {
     if (ASexe == 0) return 0;
-    const TypeOrigineCreationCivilite origine =
-        ASexe == 1 ? OCC_Pre_Monsieur : ASexe == 2 ? OCC_Pre_Madame : OCC_Pre_Mademoiselle;
+    const TypeOrigineCreationCivilite origine = ASexe == 1   ? OCC_Pre_Monsieur
+                                                : ASexe == 2 ? OCC_Pre_Madame
+                                                             : OCC_Pre_Mademoiselle;
     return ChercherParOrigine(ABase->XiCivilite()->IndexOrigine, origine);
 }
 
@@ -68,17 +69,18 @@ uint32_t CiviliteDeSexe(TBaseXiBrv* ABase, uint32_t ASexe) {
 uint32_t CreerProfesseur(IServiceProfesseur& AService, const TypeProfesseur& P) {
     uint32_t n = 0;
     TypeTableauTentativeConnexionCompte tentatives{};
-    std::memcpy(tentatives.data(), P.TentativeConnexionCompteAvecEchec, sizeof P.TentativeConnexionCompteAvecEchec);
+    std::memcpy(tentatives.data(), P.TentativeConnexionCompteAvecEchec,
+                sizeof P.TentativeConnexionCompteAvecEchec);
     AService.CreerAvecInfosCompletAvecAuthEtContraintesDef(
         P.Nom, P.Prenom, P.AbreviationNom, P.Infos, P.NombreDOccurences, P.NumeroCivilite, P.NumeroDiscipline,
         P.NumeroIndividu, P.NumeroStatut, P.QuotiteAnnuelle, P.QuotiteService, P.QuotiteServiceRendu,
         P.MaxHeuresServices, P.RemplacantPotentiel, P.NombreHeuresP1, P.DemiJourneesAbsence, P.DateNaissance,
-        P.NumeroVilleNaissance, P.Diplome, P.Commentaire, P.NumeroInsee, P.DateEntreeEchelon, P.NoteInspection,
-        P.NumeroInspecteur, P.NumeroMatierePref, P.NumeroAutorisation, P.NumeroCoordonnees, P.NomJeuneFille,
-        P.NumeroGrade, P.EchelonGrade, P.NumeroModaliteAffectation, P.NumeroModaliteService, P.NumeroFonctionProf,
-        P.NumeroNatureSupport, P.NumeroDisciplineRecrut, P.Support, P.DateGrade, P.DateAffectation,
-        P.DateInspection, P.NumeroGeneration, P.NUMEN, P.ParametresInternet, P.ConsultationCDTAutorisee,
-        P.CodeProfesseur, P.DateDerniereTentativeAuthentification, tentatives,
+        P.NumeroVilleNaissance, P.Diplome, P.Commentaire, P.NumeroInsee, P.DateEntreeEchelon,
+        P.NoteInspection, P.NumeroInspecteur, P.NumeroMatierePref, P.NumeroAutorisation, P.NumeroCoordonnees,
+        P.NomJeuneFille, P.NumeroGrade, P.EchelonGrade, P.NumeroModaliteAffectation, P.NumeroModaliteService,
+        P.NumeroFonctionProf, P.NumeroNatureSupport, P.NumeroDisciplineRecrut, P.Support, P.DateGrade,
+        P.DateAffectation, P.DateInspection, P.NumeroGeneration, P.NUMEN, P.ParametresInternet,
+        P.ConsultationCDTAutorisee, P.CodeProfesseur, P.DateDerniereTentativeAuthentification, tentatives,
         P.DestinataireInfosGenerales, P.DestinataireInfosParent, n);
     return n;
 }
@@ -91,7 +93,8 @@ uint32_t TrouverOuCreerProfesseur(TBaseXiBrv* ABase, IServiceProfesseur& AServic
     ACree = false;
     const bool coupe = AProfesseur.Nom.size() >= LongueurNom;
     if (coupe) AProfesseur.Nom.resize(LongueurNom);
-    const uint32_t trouve = ABase->XiProfesseur()->ChercherParNomEtPrenom(AProfesseur.Nom, AProfesseur.Prenom);
+    const uint32_t trouve =
+        ABase->XiProfesseur()->ChercherParNomEtPrenom(AProfesseur.Nom, AProfesseur.Prenom);
     if (trouve == 0) {
         try {
             ACree = true;
@@ -106,7 +109,8 @@ uint32_t TrouverOuCreerProfesseur(TBaseXiBrv* ABase, IServiceProfesseur& AServic
     // Homonyms: the same name with a digit, the first one a creation accepts.
     const String nom = AProfesseur.Nom;
     for (char16_t chiffre = u'1'; chiffre <= u'9'; ++chiffre) {
-        AProfesseur.Nom = coupe ? nom.substr(0, LongueurNom - 2) + chiffre + nom.substr(LongueurNom - 1) : nom + chiffre;
+        AProfesseur.Nom =
+            coupe ? nom.substr(0, LongueurNom - 2) + chiffre + nom.substr(LongueurNom - 1) : nom + chiffre;
         try {
             ACree = true;
             return CreerProfesseur(AService, AProfesseur);
@@ -149,12 +153,14 @@ uint32_t ConstruireMatieresGEP(TBaseXiBrv* ABase) {
     constexpr TColor CouleurMatiereExtraite = 12632256; // grey
     IListeServicesInvocables* liste = ABase->ListeServices();
     ComPtr<IServiceMatiere> matieres = ServiceDeListe<IServiceMatiere>(liste);
-    ComPtr<IServiceRelationMatiereMatiereGEP> liens = ServiceDeListe<IServiceRelationMatiereMatiereGEP>(liste);
+    ComPtr<IServiceRelationMatiereMatiereGEP> liens =
+        ServiceDeListe<IServiceRelationMatiereMatiereGEP>(liste);
     ComPtr<IServiceMatiereGEP> miroirs = ServiceDeListe<IServiceMatiereGEP>(liste);
     if (!matieres || !liens || !miroirs) return 0;
     TXiRelationMatiereMatiereGEP* relations = ABase->XiRelationMatiereMatiereGEP();
     uint32_t creees = 0;
-    for (const uint32_t numeroMiroir : ABase->XiMatiereGEP()->NumerosParEtablissement(GetEtablissementATraiter())) {
+    for (const uint32_t numeroMiroir :
+         ABase->XiMatiereGEP()->NumerosParEtablissement(GetEtablissementATraiter())) {
         const TypeMatiereGEP miroir = ABase->XiMatiereGEP()->GetArticleExistant(numeroMiroir)->Contenu();
         const String libelle = miroir.Libelle.empty() ? miroir.LibelleLong : miroir.Libelle;
         try {
@@ -169,16 +175,20 @@ uint32_t ConstruireMatieresGEP(TBaseXiBrv* ABase) {
                 std::vector<uint32_t> services;
                 ABase->XiServiceGEP()->NumerosParMatiere(numeroMiroir, services);
                 if (!services.empty()) {
-                    const uint32_t disciplineGEP =
-                        ABase->XiServiceGEP()->GetArticleExistant(services.front())->Contenu().NumeroDiscipline;
+                    const uint32_t disciplineGEP = ABase->XiServiceGEP()
+                                                       ->GetArticleExistant(services.front())
+                                                       ->Contenu()
+                                                       .NumeroDiscipline;
                     if (disciplineGEP != 0)
-                        modele.NumeroDiscipline = ABase->XiDiscipline()->ChercherParDisciplineGEP(disciplineGEP);
+                        modele.NumeroDiscipline =
+                            ABase->XiDiscipline()->ChercherParDisciplineGEP(disciplineGEP);
                 }
                 matieres->CreerSurModele(modele, true, matiere);
                 ++creees;
             }
             if (relations->LienMatiereMatiereGEP(matiere, numeroMiroir) == 0) {
-                if (const uint32_t ancien = relations->LienMatiereDEtablissement(matiere, miroir.NumeroEtablissementBase))
+                if (const uint32_t ancien =
+                        relations->LienMatiereDEtablissement(matiere, miroir.NumeroEtablissementBase))
                     liens->Supprimer(ancien);
                 uint32_t lien = 0;
                 liens->Creer(matiere, numeroMiroir, miroir.Code, miroir.Matricule, lien);
@@ -239,23 +249,26 @@ uint32_t ConstruireClassesGEP(TBaseXiBrv* ABase) {
     for (TParcoursIndex<TypeDivisionGEP> p = ABase->XiDivisionGEP()->GetEnumerator(); p.Suivant();) {
         const TypeDivisionGEP division = p.Article();
         const uint32_t numeroDivision = p.Numero();
-        if (division.Partie || !recuperation.EtablissementATraiter(ABase, division.NumeroEtablissementBase, selectionne))
+        if (division.Partie ||
+            !recuperation.EtablissementATraiter(ABase, division.NumeroEtablissementBase, selectionne))
             continue;
         const String nom = TrimLeft(division.Nom);
         const uint32_t principal =
             division.NumeroProfPrincipal == 0
                 ? 0
-                : ABase->XiRelationProfesseurProfesseurGEP()->ProfesseurDeProfesseurGEP(division.NumeroProfPrincipal);
+                : ABase->XiRelationProfesseurProfesseurGEP()->ProfesseurDeProfesseurGEP(
+                      division.NumeroProfPrincipal);
         uint32_t classe = 0;
         try {
             TypeClasse modele;
             ABase->XiClasse()->RemplirArticleDefaut(modele);
             TypeContraintesClasse contraintes;
             ABase->XiContraintesClasse()->RemplirArticleDefaut(contraintes);
-            classes->CreerInfosCompletAvecContraintes(
-                nom, String(), division.Effectif, calendrier, ABase->XiNiveau()->NiveauPredefiniDepuisLibelle(nom),
-                principal, 0, numeroDivision, division.Nom, division.NumeroEtablissementBase, modele.Couleur,
-                contraintes, modele.GenreNotation, classe);
+            classes->CreerInfosCompletAvecContraintes(nom, String(), division.Effectif, calendrier,
+                                                      ABase->XiNiveau()->NiveauPredefiniDepuisLibelle(nom),
+                                                      principal, 0, numeroDivision, division.Nom,
+                                                      division.NumeroEtablissementBase, modele.Couleur,
+                                                      contraintes, modele.GenreNotation, classe);
             ++creees;
             TypeClasse creee;
             ABase->XiClasse()->LireArticle(classe, creee);
@@ -279,11 +292,13 @@ uint32_t ConstruireClassesGEP(TBaseXiBrv* ABase) {
 }
 
 uint32_t ConstruireRelationsClasseMEFGEP(TBaseXiBrv* ABase) {
-    ComPtr<IServiceRelationClasseMEF> service = ServiceDeListe<IServiceRelationClasseMEF>(ABase->ListeServices());
+    ComPtr<IServiceRelationClasseMEF> service =
+        ServiceDeListe<IServiceRelationClasseMEF>(ABase->ListeServices());
     if (!service) return 0;
     std::map<uint32_t, uint32_t> classeDeDivision;
     for (TParcoursIndex<TypeClasse> p = ABase->XiClasse()->GetEnumerator(); p.Suivant();)
-        if (p.Article().NumeroDivisionGEP != 0) classeDeDivision.emplace(p.Article().NumeroDivisionGEP, p.Numero());
+        if (p.Article().NumeroDivisionGEP != 0)
+            classeDeDivision.emplace(p.Article().NumeroDivisionGEP, p.Numero());
     const TRecuperationGEP& recuperation = RecuperationGEP();
     const uint32_t selectionne = GetEtablissementATraiter();
     uint32_t creees = 0;
@@ -311,7 +326,8 @@ uint32_t ConstruireProfesseursGEP(TBaseXiBrv* ABase) {
     namespace e = etapes_structure_gep;
     IListeServicesInvocables* liste = ABase->ListeServices();
     ComPtr<IServiceProfesseur> professeurs = ServiceDeListe<IServiceProfesseur>(liste);
-    ComPtr<IServiceRelationProfesseurProfesseurGEP> liens = ServiceDeListe<IServiceRelationProfesseurProfesseurGEP>(liste);
+    ComPtr<IServiceRelationProfesseurProfesseurGEP> liens =
+        ServiceDeListe<IServiceRelationProfesseurProfesseurGEP>(liste);
     ComPtr<IServiceProfesseurGEP> miroirs = ServiceDeListe<IServiceProfesseurGEP>(liste);
     if (!professeurs || !liens || !miroirs) return 0;
     ComPtr<IServiceRelationProfAHE> heures = ServiceDeListe<IServiceRelationProfAHE>(liste);
@@ -331,7 +347,9 @@ uint32_t ConstruireProfesseursGEP(TBaseXiBrv* ABase) {
         modele.AbreviationNom = miroir.Abreviation;
         modele.NumeroIndividu = miroir.NumeroIndividu;
         modele.NumeroDiscipline =
-            miroir.NumeroDiscipline == 0 ? 0 : ABase->XiDiscipline()->ChercherParDisciplineGEP(miroir.NumeroDiscipline);
+            miroir.NumeroDiscipline == 0
+                ? 0
+                : ABase->XiDiscipline()->ChercherParDisciplineGEP(miroir.NumeroDiscipline);
         modele.NumeroCivilite = e::CiviliteDeSexe(ABase, miroir.Sexe);
         bool cree = false;
         const uint32_t professeur = e::TrouverOuCreerProfesseur(ABase, *professeurs, modele, cree);
@@ -339,7 +357,8 @@ uint32_t ConstruireProfesseursGEP(TBaseXiBrv* ABase) {
         if (cree) ++crees;
         try {
             uint32_t lien = 0;
-            if (ABase->XiRelationProfesseurProfesseurGEP()->ProfesseurDeProfesseurGEP(numeroMiroir) != professeur)
+            if (ABase->XiRelationProfesseurProfesseurGEP()->ProfesseurDeProfesseurGEP(numeroMiroir) !=
+                professeur)
                 liens->Creer(professeur, numeroMiroir, miroir.NumeroIndividu, lien);
             TypeProfesseur extrait;
             ABase->XiProfesseur()->LireArticle(professeur, extrait);

@@ -34,7 +34,8 @@ std::vector<uint32_t> NonReferences(TXiClientServeur<T>* ATable,
     std::vector<uint32_t> numeros;
     for (TParcoursIndex<T> p = ATable->GetEnumerator(); p.Suivant();) {
         bool reference = false;
-        for (TXiClientServeur_* source : AReferencantes) reference = reference || ATable->EstReference(p.Numero(), source);
+        for (TXiClientServeur_* source : AReferencantes)
+            reference = reference || ATable->EstReference(p.Numero(), source);
         if (!reference) numeros.push_back(p.Numero());
     }
     return numeros;
@@ -58,7 +59,8 @@ void PurgerDonneesGEPEtablissement(TBaseXiBrv* ABase, uint32_t AEtablissement) {
     std::vector<uint32_t> numeros;
     ABase->XiServiceGEP()->NumerosParEtablissement(AEtablissement, numeros);
     services->SupprimerTableau(numeros, OOT_ContinuerSiErreur);
-    groupes->SupprimerTableau(ABase->XiGroupeGEP()->NumerosParEtablissement(AEtablissement), OOT_ContinuerSiErreur);
+    groupes->SupprimerTableau(ABase->XiGroupeGEP()->NumerosParEtablissement(AEtablissement),
+                              OOT_ContinuerSiErreur);
     matieres->SupprimerTableau(ABase->XiMatiereGEP()->NumerosParEtablissement(AEtablissement), false,
                                OOT_ContinuerSiErreur);
     divisions->SupprimerTableau(ABase->XiDivisionGEP()->NumerosParEtablissement(AEtablissement), false,

@@ -51,7 +51,9 @@ String TexteRapportRecuperationEleves(TypeModesRecuperationGEP AMode, int32_t AI
     return texte;
 }
 
-std::vector<uint32_t> ElevesExtraits(TBaseXiBrv* ABase) { return ABase->XiEleve()->NumerosElevesExtraits(); }
+std::vector<uint32_t> ElevesExtraits(TBaseXiBrv* ABase) {
+    return ABase->XiEleve()->NumerosElevesExtraits();
+}
 
 bool RetablirElevesExtraits(TBaseXiBrv* ABase, const std::vector<uint32_t>& AExtraitsAvant) {
     TXiEleve* eleves = ABase->XiEleve();

@@ -7,9 +7,9 @@
 //     r.Mode = {MRG_ImporterEleves, MRG_MettreAJourEleves};
 //     String texte = TexteRapportRecuperationEleves(r.Mode, 3, 1, enEchec, -1);
 
+#include "foundation/rtl/Set.h"
 #include "foundation/rtl/String.h"
 #include "foundation/rtl/TypeInfo.h"
-#include "foundation/rtl/Set.h"
 
 #include <cstdint>
 #include <map>
@@ -30,17 +30,18 @@ enum TypeModeRecuperationGEP : uint8_t {
     MRG_IdentifiantsSeuls,
     MRG_AvecGroupes
 };
-TLX_ENUM(TypeModeRecuperationGEP, MRG_EtablirCorrespondances, MRG_ConstruireBase, MRG_Inutilise, MRG_ImporterEleves,
-         MRG_MettreAJourEleves, MRG_ImporterBaseGEPSupplementaire, MRG_IdentifiantsSeuls, MRG_AvecGroupes)
+TLX_ENUM(TypeModeRecuperationGEP, MRG_EtablirCorrespondances, MRG_ConstruireBase, MRG_Inutilise,
+         MRG_ImporterEleves, MRG_MettreAJourEleves, MRG_ImporterBaseGEPSupplementaire, MRG_IdentifiantsSeuls,
+         MRG_AvecGroupes)
 using TypeModesRecuperationGEP = TSet<TypeModeRecuperationGEP>;
 
 // The runs that work on pupils; those of the pupil files; an update or an identifiers-only run.
-inline constexpr TypeModesRecuperationGEP MasqueTravailEleves{MRG_ImporterEleves, MRG_MettreAJourEleves,
-                                                               MRG_ImporterBaseGEPSupplementaire,
-                                                               MRG_IdentifiantsSeuls};
+inline constexpr TypeModesRecuperationGEP MasqueTravailEleves{
+    MRG_ImporterEleves, MRG_MettreAJourEleves, MRG_ImporterBaseGEPSupplementaire, MRG_IdentifiantsSeuls};
 inline constexpr TypeModesRecuperationGEP MasqueFichiersEleves{MRG_ImporterEleves, MRG_MettreAJourEleves,
-                                                                MRG_IdentifiantsSeuls};
-inline constexpr TypeModesRecuperationGEP MasqueMajOuIdentifiants{MRG_MettreAJourEleves, MRG_IdentifiantsSeuls};
+                                                               MRG_IdentifiantsSeuls};
+inline constexpr TypeModesRecuperationGEP MasqueMajOuIdentifiants{MRG_MettreAJourEleves,
+                                                                  MRG_IdentifiantsSeuls};
 
 // The state of the build, one for the process (main thread only).
 struct TRecuperationGEP {
@@ -59,7 +60,8 @@ struct TRecuperationGEP {
 
     // Whether an establishment of the base is one the run processes: the base's only one, or one
     // of those chosen; without a choice, the one given.
-    bool EtablissementATraiter(TBaseXiBrv* ABase, uint32_t AEtablissement, uint32_t AEtablissementSelectionne) const;
+    bool EtablissementATraiter(TBaseXiBrv* ABase, uint32_t AEtablissement,
+                               uint32_t AEtablissementSelectionne) const;
 };
 TRecuperationGEP& RecuperationGEP();
 

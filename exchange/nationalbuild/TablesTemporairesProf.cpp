@@ -6,11 +6,17 @@ TLX_CLASS_IMPL(TXiInfosProfTemp)
 TLX_CLASS_IMPL(TXiRelProfAHETemp)
 TLX_CLASS_IMPL(TXiGradeProfTemp)
 
-TXiInfosProfTemp::TXiInfosProfTemp() { IndexProf = DeclarerIndex(true, {u"NumeroProfGEP"}); }
+TXiInfosProfTemp::TXiInfosProfTemp() {
+    IndexProf = DeclarerIndex(true, {u"NumeroProfGEP"});
+}
 
-TXiRelProfAHETemp::TXiRelProfAHETemp() { IndexProfAHE = DeclarerIndex(false, {u"NumeroProfGEP", u"NumeroAHE"}); }
+TXiRelProfAHETemp::TXiRelProfAHETemp() {
+    IndexProfAHE = DeclarerIndex(false, {u"NumeroProfGEP", u"NumeroAHE"});
+}
 
-TXiGradeProfTemp::TXiGradeProfTemp() { IndexCode = DeclarerIndex(false, {u"Code"}); }
+TXiGradeProfTemp::TXiGradeProfTemp() {
+    IndexCode = DeclarerIndex(false, {u"Code"});
+}
 
 namespace tables_temporaires_prof {
 
@@ -28,9 +34,15 @@ TTables& Tables() {
 
 } // namespace tables_temporaires_prof
 
-TXiInfosProfTemp* XiInfosProfTemp() { return tables_temporaires_prof::Tables().Infos.get(); }
-TXiRelProfAHETemp* XiRelProfAHETemp() { return tables_temporaires_prof::Tables().RelationsAHE.get(); }
-TXiGradeProfTemp* XiGradeProfTemp() { return tables_temporaires_prof::Tables().Grades.get(); }
+TXiInfosProfTemp* XiInfosProfTemp() {
+    return tables_temporaires_prof::Tables().Infos.get();
+}
+TXiRelProfAHETemp* XiRelProfAHETemp() {
+    return tables_temporaires_prof::Tables().RelationsAHE.get();
+}
+TXiGradeProfTemp* XiGradeProfTemp() {
+    return tables_temporaires_prof::Tables().Grades.get();
+}
 
 void CreerTablesTemporairesProf() {
     LibererTablesTemporairesProf();

@@ -40,9 +40,10 @@ struct TypeInfosProfTemp {
     double DateAffectation;
     double DateNaissance;
 };
-TLX_RECORD(TypeInfosProfTemp, NumeroProfGEP, NomJeuneFille, Adresse1, Adresse2, Tel1, Tel2, CodePostal, Numeroville,
-           Support, NomDisciplineGEP, CodeGrade, NumeroNatureSupport, NumeroEchelon, NumeroModaliteAffectation,
-           NumeroModaliteService, NumeroFonction, Apport, DateGrade, DateInspection, DateAffectation, DateNaissance)
+TLX_RECORD(TypeInfosProfTemp, NumeroProfGEP, NomJeuneFille, Adresse1, Adresse2, Tel1, Tel2, CodePostal,
+           Numeroville, Support, NomDisciplineGEP, CodeGrade, NumeroNatureSupport, NumeroEchelon,
+           NumeroModaliteAffectation, NumeroModaliteService, NumeroFonction, Apport, DateGrade,
+           DateInspection, DateAffectation, DateNaissance)
 
 // The hours a mirror teacher gives to one additional teaching hour kind.
 struct TypeRelProfAHETemp {

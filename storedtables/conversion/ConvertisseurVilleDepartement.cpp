@@ -82,7 +82,8 @@ uint32_t DepartementDeTexte(TBaseXi* ABase, const String& ATexte) {
 } // namespace convertisseur_ville_departement
 
 void TConvertisseurVilleDepartement::ConvertirDepuisLibelles(const String& ACodeDepartement,
-                                                             const String& ALibelleVille, uint32_t& ANumeroVille,
+                                                             const String& ALibelleVille,
+                                                             uint32_t& ANumeroVille,
                                                              uint32_t& ANumeroDepartement) {
     ANumeroVille = 0;
     ANumeroDepartement = 0;
@@ -120,7 +121,8 @@ uint32_t TConvertisseurVilleDepartement::Ville(const String& ALibelleVille, uint
     TXiVille* villes = ecritures::Villes(FBaseXiBrv);
     if (!villes) return 0;
     try {
-        if (const uint32_t numero = villes->ChercherParLibelleEtDepartement(ALibelleVille, ANumeroDepartement))
+        if (const uint32_t numero =
+                villes->ChercherParLibelleEtDepartement(ALibelleVille, ANumeroDepartement))
             return numero;
         if (const uint32_t numero = villes->ChercherParLibelleEtDepartement(ALibelleVille, 0)) {
             // A town known without department is the same town: it gains the department.
@@ -162,7 +164,8 @@ void DecouperLieu(const String& ALieu, String& ALibelleVille, String& ACodeDepar
 
 bool AccederVilleDepuisLibelles(TBaseXi* ABase, const String& ALibelleVille, const String& ACodeDepartement,
                                 uint32_t& ANumeroVille) {
-    const bool trouvee = convertisseur_ville_departement::TrouverVille(ABase, ALibelleVille, ACodeDepartement, ANumeroVille);
+    const bool trouvee =
+        convertisseur_ville_departement::TrouverVille(ABase, ALibelleVille, ACodeDepartement, ANumeroVille);
     convertisseur_ville_departement::RendreCourante(ABase, ANumeroVille);
     return trouvee;
 }
@@ -185,7 +188,8 @@ bool convertisseur_ville_departement::TrouverVille(TBaseXi* ABase, const String&
     if ((ANumeroVille = villes->ChercherParLibelleEtDepartement(libelle, departement)) != 0) return true;
     // The only town of that name, spelled with other accents or case, when the person names no
     // department: a second one makes the name ambiguous.
-    if (texteDepartement.empty() && (ANumeroVille = villes->ChercherParLibelle(libelle, false)) != 0) return true;
+    if (texteDepartement.empty() && (ANumeroVille = villes->ChercherParLibelle(libelle, false)) != 0)
+        return true;
     if (departement != 0) {
         if (const uint32_t sansDepartement = villes->ChercherParLibelleEtDepartement(libelle, 0)) try {
                 ecritures::ModifierDepartement(ABase, *villes, sansDepartement, departement);

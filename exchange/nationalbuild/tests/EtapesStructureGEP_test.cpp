@@ -2,25 +2,25 @@
 // the base's, linked to the mirror's; the modalities are handed over.
 
 #include "declarations/classes/ServicesClasses.h"
-#include "declarations/subjects/ServicesMatieres.h"
 #include "declarations/staff/ServicesPersonnesEtablissement.h"
+#include "declarations/subjects/ServicesMatieres.h"
 #include "exchange/nationalbuild/EtapesStructureGEP.h"
+#include "exchange/nationalbuild/RecuperationGEP.h"
 #include "exchange/nationalbuild/TablesTemporairesProf.h"
 #include "exchange/nationalbuild/tests/MiroirsGEPEssai.h"
-#include "exchange/nationalbuild/RecuperationGEP.h"
-#include "tables/references/TableBrv_Discipline.h"
-#include "tables/references/TableBrv_MEF.h"
 #include "tables/common/ServicesBase.h"
 #include "tables/common/tests/BaseEnServiceEssai.h"
 #include "tables/mirrors/TableBrv_DivisionGEP.h"
 #include "tables/mirrors/TableBrv_MatiereGEP.h"
-#include "tables/mirrors/TableBrv_RelationMatiereMatiereGEP.h"
-#include "tables/timetable/TableBrv_Matiere.h"
 #include "tables/mirrors/TableBrv_RelationDivisionMEFGEP.h"
+#include "tables/mirrors/TableBrv_RelationMatiereMatiereGEP.h"
 #include "tables/people/TableBrv_Professeur.h"
-#include "tables/references/TableBrv_Civilite.h"
 #include "tables/people/TableBrv_RelationProfesseurProfesseurGEP.h"
+#include "tables/references/TableBrv_Civilite.h"
+#include "tables/references/TableBrv_Discipline.h"
+#include "tables/references/TableBrv_MEF.h"
 #include "tables/timetable/TableBrv_Classe.h"
+#include "tables/timetable/TableBrv_Matiere.h"
 #include "tables/timetable/TableBrv_Modalite.h"
 
 #include <gtest/gtest.h>
@@ -41,8 +41,8 @@ TEST(EtapesStructureGEP, DisciplinesInUseBecomeTheBasesLinkedToTheMirror) {
     XiInfosProfTemp()->CreerArticle(infos);
 
     EXPECT_EQ(ConstruireDisciplinesGEP(b), 2u);
-    for (const auto& [miroir, code, libelle] :
-         {std::tuple{maths, u"L1300", u"MATHEMATIQUES"}, std::tuple{lettres, u"L0202", u"LETTRES MODERNES"}}) {
+    for (const auto& [miroir, code, libelle] : {std::tuple{maths, u"L1300", u"MATHEMATIQUES"},
+                                                std::tuple{lettres, u"L0202", u"LETTRES MODERNES"}}) {
         const uint32_t discipline = b->XiDiscipline()->ChercherParDisciplineGEP(miroir);
         ASSERT_NE(discipline, 0u) << ToUtf8(String(code));
         const TypeDiscipline& d = b->XiDiscipline()->GetArticleExistant(discipline)->Contenu();
@@ -211,7 +211,8 @@ TEST(EtapesStructureGEP, SubjectsOfTheEstablishmentFoundOrMadeAndLinked) {
     TBaseXiBrv* b = B.Base();
     TBaseEnServiceEssai enService(b, 7);
     ASSERT_TRUE(SetEtablissementATraiter(B.Principal));
-    const auto matiereGEP = [&](const char16_t* ACode, const char16_t* ALibelle, const char16_t* ALong, uint32_t AEtab) {
+    const auto matiereGEP = [&](const char16_t* ACode, const char16_t* ALibelle, const char16_t* ALong,
+                                uint32_t AEtab) {
         return TBaseMiroirsEssai::Ligne<TypeMatiereGEP>(b->XiMatiereGEP(), [&](auto& m) {
             m.Code = m.Matricule = ACode;
             m.Libelle = ALibelle;

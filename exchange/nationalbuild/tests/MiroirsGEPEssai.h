@@ -10,9 +10,9 @@
 #include "tables/mirrors/TableBrv_DivisionGEP.h"
 #include "tables/mirrors/TableBrv_EleveGEP.h"
 #include "tables/mirrors/TableBrv_GroupeGEP.h"
-#include "tables/mirrors/TableBrv_MatiereGEP.h"
 #include "tables/mirrors/TableBrv_MEFGEP.h"
 #include "tables/mirrors/TableBrv_MEFStat4GEP.h"
+#include "tables/mirrors/TableBrv_MatiereGEP.h"
 #include "tables/mirrors/TableBrv_ModaliteGEP.h"
 #include "tables/mirrors/TableBrv_ProfesseurGEP.h"
 #include "tables/mirrors/TableBrv_RelationDivisionMEFGEP.h"
@@ -28,7 +28,8 @@ struct TBaseMiroirsEssai : TBasePersonnesEssai {
         Autre = Ligne<TypeEtablissementBase>(b->XiEtablissementBase(), [&](auto& e) {
             e = b->XiEtablissementBase()->GetArticleExistant(Principal)->Contenu();
             e.Rang = TypeRangEtablissement(1);
-            e.NumeroEtablissement = Ligne<TypeEtablissement>(b->XiEtablissement(), [](auto& x) { x.Nom = u"Annexe"; });
+            e.NumeroEtablissement =
+                Ligne<TypeEtablissement>(b->XiEtablissement(), [](auto& x) { x.Nom = u"Annexe"; });
         });
     }
     template <class T, class Table, class F>

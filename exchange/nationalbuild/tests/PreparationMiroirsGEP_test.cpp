@@ -15,7 +15,8 @@ namespace {
 TEST(PreparationMiroirsGEP, OneEstablishmentsStructureGoesWhatTheRestNamesStays) {
     TBaseMiroirsEssai B;
     TBaseXiBrv* b = B.Base();
-    const uint32_t maths = B.Discipline(u"L1300"), lettres = B.Discipline(u"L0202"), seule = B.Discipline(u"L9999");
+    const uint32_t maths = B.Discipline(u"L1300"), lettres = B.Discipline(u"L0202"),
+                   seule = B.Discipline(u"L9999");
     const uint32_t annexeLettres = B.Discipline(u"L0100");
     const uint32_t profPrincipal = B.Professeur(u"P1", B.Principal, maths);
     const uint32_t profAutre = B.Professeur(u"P2", B.Autre, lettres);
@@ -36,9 +37,11 @@ TEST(PreparationMiroirsGEP, OneEstablishmentsStructureGoesWhatTheRestNamesStays)
         s.NumeroDiscipline = annexeLettres;
         s.NumeroEtablissement = B.Autre;
     });
-    const uint32_t divisionPrincipal = B.Division(u"3A", B.Principal), divisionAutre = B.Division(u"3B", B.Autre);
+    const uint32_t divisionPrincipal = B.Division(u"3A", B.Principal),
+                   divisionAutre = B.Division(u"3B", B.Autre);
     const uint32_t stat4Utilise = B.Stat4(u"2111"), stat4Libre = B.Stat4(u"2112");
-    const uint32_t mefDeDivision = B.MEF(u"10310019110", stat4Utilise), mefSeul = B.MEF(u"10310019111", stat4Libre);
+    const uint32_t mefDeDivision = B.MEF(u"10310019110", stat4Utilise),
+                   mefSeul = B.MEF(u"10310019111", stat4Libre);
     TBaseMiroirsEssai::Ligne<TypeRelationDivisionMEFGEP>(b->XiRelationDivisionMEFGEP(), [&](auto& r) {
         r.NumeroDivision = divisionAutre;
         r.NumeroMEF = mefDeDivision;

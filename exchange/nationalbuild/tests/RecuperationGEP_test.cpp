@@ -15,9 +15,13 @@ TEST(RecuperationGEP, ModesKeepTheirBitsAndMasks) {
     const struct {
         TypeModeRecuperationGEP Mode;
         int Bit;
-    } bits[] = {{MRG_EtablirCorrespondances, 0}, {MRG_ConstruireBase, 1},     {MRG_ImporterEleves, 3},
-                {MRG_MettreAJourEleves, 4},      {MRG_ImporterBaseGEPSupplementaire, 5},
-                {MRG_IdentifiantsSeuls, 6},      {MRG_AvecGroupes, 7}};
+    } bits[] = {{MRG_EtablirCorrespondances, 0},
+                {MRG_ConstruireBase, 1},
+                {MRG_ImporterEleves, 3},
+                {MRG_MettreAJourEleves, 4},
+                {MRG_ImporterBaseGEPSupplementaire, 5},
+                {MRG_IdentifiantsSeuls, 6},
+                {MRG_AvecGroupes, 7}};
     for (const auto& b : bits) EXPECT_EQ(int(b.Mode), b.Bit);
     static_assert(sizeof(TypeModesRecuperationGEP) == 1);
     EXPECT_TRUE(TypeModesRecuperationGEP{MRG_ImporterEleves} <= MasqueFichiersEleves);
@@ -37,12 +41,17 @@ TEST(RecuperationGEP, ReportLinesFollowTheChosenBoxes) {
         {les2, 0, 0, -1, u"Aucun élève n'a été importé.\r\nAucun élève n'a été mis à jour."},
         {les2, 1, 1, -1, u"1 élève extrait a été importé.\r\n1 élève extrait a été mis à jour."},
         {les2, 12, 3, -1, u"12 élèves extraits ont été importés.\r\n3 élèves extraits ont été mis à jour."},
-        {{MRG_MettreAJourEleves}, 5, 2, 1,
-         u"2 élèves extraits ont été mis à jour.\r\n2 élève(s) en échec :\r\n   DURAND Léa\r\n   MARTIN Paul"},
+        {{MRG_MettreAJourEleves},
+         5,
+         2,
+         1,
+         u"2 élèves extraits ont été mis à jour.\r\n2 élève(s) en échec :\r\n   DURAND Léa\r\n   MARTIN "
+         u"Paul"},
         {{MRG_IdentifiantsSeuls}, 5, 2, -1, u""},
     };
     for (const auto& k : cas)
-        EXPECT_EQ(TexteRapportRecuperationEleves(k.Mode, k.Importes, k.MisAJour, enEchec, k.Dernier), k.Attendu)
+        EXPECT_EQ(TexteRapportRecuperationEleves(k.Mode, k.Importes, k.MisAJour, enEchec, k.Dernier),
+                  k.Attendu)
             << k.Importes << "/" << k.MisAJour;
 }
 

@@ -66,6 +66,7 @@ TEST_F(VilleDepartementServeur, TownsAndDepartmentsAreCommitsTheClientReceives) 
     ASSERT_NE(brestRelu, 0u);
     EXPECT_EQ(r->XiVille()->CodeDepartementDeVille(brestRelu), u"029");
     EXPECT_EQ(r->XiVille()->GetArticleExistant(brestRelu)->Contenu().CodeCommuneInsee, u"29019");
-    EXPECT_EQ(r->XiVille()->CodeDepartementDeVille(r->XiVille()->NumeroDeIdent(b->XiVille()->IdentDeNumero(lyon))),
-              u"069");
+    EXPECT_EQ(
+        r->XiVille()->CodeDepartementDeVille(r->XiVille()->NumeroDeIdent(b->XiVille()->IdentDeNumero(lyon))),
+        u"069");
 }

@@ -3,18 +3,146 @@
 #include "data/settings/ParametresBrv_Configuration.h"
 #include "data/settings/ParametresBrv_Grille.h"
 #include "data/settings/ParametresBrv_Libelle.h"
+#include "queries/cours/RequetesCours.h"
+#include "queries/cours/RequetesSubstituts.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/marks/TableBrv_PeriodeNotation.h"
 #include "tables/timetable/TableBrv_AbsenceRessource.h"
+#include "tables/timetable/TableBrv_Alternance.h"
+#include "tables/timetable/TableBrv_AnnulationCours.h"
+#include "tables/timetable/TableBrv_Calendrier.h"
 #include "tables/timetable/TableBrv_Cours.h"
+#include "tables/timetable/TableBrv_PeriodeCalendrier.h"
+#include "tables/timetable/TableBrv_Ponderation.h"
+#include "tables/timetable/TableBrv_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "tables/timetable/TableBrv_RelationCoursRessource.h"
 #include "tables/timetable/TableBrv_EtiquetteCours.h"
 #include "tables/timetable/TableBrv_JourFerie.h"
+#include "tables/timetable/TableBrv_Matiere.h"
 #include "tables/timetable/TableBrv_MemoCours.h"
 #include "tables/timetable/TableBrv_MotifAbsenceRessource.h"
 #include "tables/timetable/TableBrv_RelationCoursEtiquette.h"
 #include "tables/timetable/TableBrv_RelationCoursSubstitut.h"
 
 #include <cmath>
+#include <iterator>
+
+void ExporterTableRelationCours(const TContexteTablesVarenta& AContexte, IExportTable& ATable) {
+    TBaseXiBrv& b = *AContexte.Base;
+    TEcritureTableVarenta t(ATable);
+    auto* ident = t.Num(u"IDENT", 10, u"Identifiant de la relation cours-ressource");
+    auto* ressource = t.Num(u"RESSOURCE", 10, u"Identifiant de la ressource");
+    auto* genre = t.Chaine(u"GENRE", 15, u"Genre de la ressource : Professeur, Groupe, Classe,PartieDivision, Salle");
+    auto* cours = t.Num(u"COURS", 10, u"Identifiant du cours");
+    auto* nomGroupe = t.Chaine(u"NOMGROUPE", 16, u"Nom du groupe précisé pour le professeur");
+    auto* matiere = t.Num(u"MATIERE", 10, u"Identifiant de la matière précisée pour le professeur");
+    auto* alternance = t.Num(u"ALTERNANCE", 10, u"Identifiant de l'alternance précisée pour le professeur");
+    auto* ponderation = t.Num(u"PONDERAT", 10, u"Identifiant de pondération précisée pour le professeur");
+    auto* obligatoire =
+        t.Num(u"OBLIGAT", 1, u"Conseils seulement : Statut de présence obligatoire de la ressource");
+    ATable.DebuterEcriture();
+    TXiCours& tableCours = *b.XiCours();
+    auto parcours = b.XiRelationCoursRessource()->IndexCoursRessource->GetEnumerator();
+    while (parcours.Suivant()) {
+        const TypeRelationCoursRessource& r = parcours.Article();
+        TypeCours c{};
+        if (!tableCours.TryLireArticle(r.NumeroCours, c)) continue;
+        if (c.StatutCours == EnseignementNormal && !c.DansDomaine) continue;
+        if (AContexte.PlusieursEtablissements &&
+            !b.RequetesCours()->CoursConcerneClasse(r.NumeroCours, AContexte.EtablissementATraiter))
+            continue;
+        t.Enregistrement([&] {
+            ident->SetValeur(r.Ident);
+            ressource->SetValeur(IdentVarenta(b.GetTableRessource(r.GenreRessource), r.NumeroRessource));
+            SetTexteVarenta(genre, TexteGenreRessourceVarenta(r.GenreRessource));
+            cours->SetValeur(IdentVarenta(&tableCours, r.NumeroCours));
+            if (c.StatutCours == ConseilDeClasse) {
+                obligatoire->SetValeur(r.RessourceObligatoire ? 1 : 0);
+                return;
+            }
+            SetTexteVarenta(nomGroupe, r.NomGroupe);
+            matiere->SetValeur(
+                IdentVarenta(b.XiMatiere(), c.Parente == CoursFils ? c.NumeroMatiere : r.NumeroMatiere));
+            alternance->SetValeur(IdentVarenta(b.XiAlternance(), r.NumeroAlternance));
+            ponderation->SetValeur(IdentVarenta(b.XiPonderation(), r.NumeroPonderation));
+        });
+    }
+}
+
+void ExporterTableAnnulationCours(const TContexteTablesVarenta& AContexte, IExportTable& ATable) {
+    TBaseXiBrv& b = *AContexte.Base;
+    TEcritureTableVarenta t(ATable);
+    auto* ident = t.Num(u"IDENT", 10, u"Identifiant de L'annulation d'un cours");
+    auto* cours = t.Num(u"COURS", 10, u"Identifiant du cours qui a été annulé");
+    auto* cause = t.Num(u"CAUSE", 10, u"Cause de l'annulation d'un cours");
+    const TChampsSemainesVarenta semaines(t, u"D_", 3, u"Semaine où le cours a été annulé");
+    ATable.DebuterEcriture();
+    uint32_t numeroRecord = 0;
+    PourChaqueArticleVarenta(*b.XiAnnulationCours(), [&](uint32_t, const TypeAnnulationCours& r) {
+        t.Enregistrement([&] {
+            ident->SetValeur(++numeroRecord);
+            cours->SetValeur(IdentVarenta(b.XiCours(), r.NumeroCours));
+            switch (r.GenreCauseAnnulation) {
+                case cacAbsence:
+                    cause->SetValeur(IdentVarenta(b.XiAbsenceRessource(), r.NumeroCauseAnnulation));
+                    break;
+                case cacManuelle: cause->SetValeur(0); break;
+                case cacPourFairePlace: cause->SetValeur(-1); break;
+                case cacTemporaire: cause->SetValeur(-2); break;
+                default: break;
+            }
+            semaines.SetDomaine(r.DomaineAnnulation);
+        });
+    });
+    TypeDomaine annee;
+    annee.AjouterIntervalle(1, 52);
+    PourChaqueArticleVarenta(*b.XiCours(), [&](uint32_t n, const TypeCours& c) {
+        if (c.StatutCours == ConseilDeClasse) return;
+        const TypeDomaine touche = b.RequetesSubstituts()->DomaineCoursTouche(n, annee, CCausesConseils);
+        if (touche.EstVide()) return;
+        t.Enregistrement([&] {
+            ident->SetValeur(++numeroRecord);
+            cours->SetValeur(c.Ident);
+            cause->SetValeur(-3);
+            semaines.SetDomaine(touche);
+        });
+    });
+}
+
+void ExporterTableCalendrier(const TContexteTablesVarenta& AContexte, IExportTable& ATable) {
+    TBaseXiBrv& b = *AContexte.Base;
+    TEcritureTableVarenta t(ATable);
+    auto* calendrier = t.Num(u"NCAL", 10, u"Identifiant calendrier");
+    auto* type = t.Chaine(u"TYPE", 1,
+                          u"Type de calendrier (T(trimestriel), S(semestriel), H(hebdomadaire) ou (P)personnalisé");
+    auto* libelle = t.Chaine(u"LIBELLE", 25, u"Libellé de la période");
+    auto* ordre = t.Num(u"ORDRE", 6, u"Ordre de période du calendrier");
+    auto* nombre = t.Num(u"NP", 6, u"Nombre de période du calendrier");
+    const TChampsSemainesVarenta semaines(t, u"DOM", 3, u"");
+    ATable.DebuterEcriture();
+    TXiPeriodeCalendrier& periodes = *b.XiPeriodeCalendrier();
+    PourChaqueArticleVarenta(*b.XiCalendrier(), [&](uint32_t n, const TypeCalendrier& c) {
+        const TypeEnsembleCardinal duCalendrier =
+            b.XiRelationAlternancePeriodeCalendrierCalendrier()->NumerosPeriodesDuCalendrier(
+                n, mpcSansAnneeCompleteSiAutres);
+        static constexpr const char16_t* cTypes[] = {u"T", u"S", u"H", u"P"};
+        const size_t modele = size_t(c.ModeleCalendrier);
+        int32_t rang = 0;
+        auto parcours = periodes.IndexDomaineLibelle->GetEnumerator();
+        while (parcours.Suivant()) {
+            if (!duCalendrier.Contains(parcours.Numero())) continue;
+            const TypePeriodeCalendrier& p = parcours.Article();
+            t.Enregistrement([&] {
+                calendrier->SetValeur(c.Ident);
+                if (modele < std::size(cTypes)) SetTexteVarenta(type, cTypes[modele]);
+                SetTexteVarenta(libelle, p.Libelle);
+                ordre->SetValeur(++rang);
+                nombre->SetValeur(int32_t(duCalendrier.Count()));
+                semaines.SetDomaine(p.DomainePeriode);
+            });
+        }
+    });
+}
 
 void ExporterTableRelationCoursSubstitut(const TContexteTablesVarenta& AContexte, IExportTable& ATable) {
     const TBaseXiBrv& b = *AContexte.Base;

@@ -5,6 +5,17 @@
 
 #include "exchange/exports/ContexteTablesVarenta.h"
 
+// The course-resource links in course, kind, resource order; links of an unreadable course and of
+// a teaching course taken out of its weeks are left out. Councils write whether the resource must
+// attend in place of the teacher's details.
+void ExporterTableRelationCours(const TContexteTablesVarenta& AContexte, IExportTable& ATable);
+// The course cancellations with their cause (an absence by its ident, 0 manual, -1 to make room,
+// -2 temporary, unset for another cause), then for each course other than a council the weeks
+// councils take from it, cause -3. IDENT numbers the records of both series from 1.
+void ExporterTableAnnulationCours(const TContexteTablesVarenta& AContexte, IExportTable& ATable);
+// One record per period of each calendar, in week order; a calendar's whole-year period only
+// when it has no other.
+void ExporterTableCalendrier(const TContexteTablesVarenta& AContexte, IExportTable& ATable);
 void ExporterTableRelationCoursSubstitut(const TContexteTablesVarenta& AContexte, IExportTable& ATable);
 void ExporterTableMemoCours(const TContexteTablesVarenta& AContexte, IExportTable& ATable);
 void ExporterTableRelationCoursEtiquette(const TContexteTablesVarenta& AContexte, IExportTable& ATable);

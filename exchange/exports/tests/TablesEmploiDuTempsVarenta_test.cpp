@@ -9,12 +9,19 @@
 #include "data/settings/ParametresBrv_Libelle.h"
 #include "tables/marks/TableBrv_PeriodeNotation.h"
 #include "tables/timetable/TableBrv_AbsenceRessource.h"
+#include "tables/timetable/TableBrv_Alternance.h"
+#include "tables/timetable/TableBrv_AnnulationCours.h"
+#include "tables/timetable/TableBrv_Calendrier.h"
 #include "tables/timetable/TableBrv_Cours.h"
 #include "tables/timetable/TableBrv_EtiquetteCours.h"
 #include "tables/timetable/TableBrv_JourFerie.h"
+#include "tables/timetable/TableBrv_Matiere.h"
 #include "tables/timetable/TableBrv_MemoCours.h"
 #include "tables/timetable/TableBrv_MotifAbsenceRessource.h"
+#include "tables/timetable/TableBrv_PeriodeCalendrier.h"
+#include "tables/timetable/TableBrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "tables/timetable/TableBrv_RelationCoursEtiquette.h"
+#include "tables/timetable/TableBrv_RelationCoursRessource.h"
 #include "tables/timetable/TableBrv_RelationCoursSubstitut.h"
 #include "tables/timetable/TableBrv_Salle.h"
 
@@ -22,6 +29,7 @@
 
 #include <algorithm>
 #include <set>
+#include <tuple>
 
 using namespace essai_tables_export;
 using namespace essai_tables_varenta;
@@ -58,10 +66,91 @@ protected:
         absence.NumeroMotif = travaux;
         absence.GenreRessource = Salle;
         absence.NumeroRessource = labo;
-        Creer(*b.XiAbsenceRessource(), absence, "absence");
+        const uint32_t absenceLabo = Creer(*b.XiAbsenceRessource(), absence, "absence");
         TypePeriodeNotation periode = Defaut(*b.XiPeriodeNotation());
         periode.Libelle = u"Bilan de mi-année";
         Creer(*b.XiPeriodeNotation(), periode, "periode");
+        RemplirCoursEtCalendriers(b, normal, absenceLabo, labo);
+    }
+
+    // A parent course and its child, a course out of its weeks, a council, a room on each; four cancellations; a term calendar of two periods and a calendar of none.
+    void RemplirCoursEtCalendriers(TBaseXiBrvEssai& b, uint32_t ANormal, uint32_t AAbsence, uint32_t ASalle) {
+        TypeMatiere matiere = Defaut(*b.XiMatiere());
+        matiere.Code = u"MATH";
+        matiere.Libelle = u"Mathématiques";
+        const uint32_t maths = Creer(*b.XiMatiere(), matiere, "maths");
+        matiere.Code = u"PHY";
+        matiere.Libelle = u"Physique";
+        const uint32_t physique = Creer(*b.XiMatiere(), matiere, "physique");
+        TypeCours cours = Defaut(*b.XiCours());
+        cours.NumeroMatiere = maths;
+        cours.DansDomaine = true;
+        cours.Parente = CoursPere;
+        const uint32_t pere = Creer(*b.XiCours(), cours, "pere");
+        cours.Parente = CoursFils;
+        cours.NumeroCoursPere = pere;
+        cours.NumeroMatiere = physique;
+        const uint32_t fils = Creer(*b.XiCours(), cours, "fils");
+        cours = Defaut(*b.XiCours());
+        cours.DansDomaine = false;
+        const uint32_t horsDomaine = Creer(*b.XiCours(), cours, "horsdomaine");
+        cours = Defaut(*b.XiCours());
+        cours.StatutCours = ConseilDeClasse;
+        const uint32_t conseil = Creer(*b.XiCours(), cours, "conseil");
+        const auto lien = [&](uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARessource, const char* ANom) {
+            TypeRelationCoursRessource r = Defaut(*b.XiRelationCoursRessource());
+            r.NumeroCours = ACours;
+            r.GenreRessource = AGenre;
+            r.NumeroRessource = ARessource;
+            r.NomGroupe = u"G1";
+            r.NumeroMatiere = maths;
+            r.RessourceObligatoire = true;
+            Creer(*b.XiRelationCoursRessource(), r, ANom);
+        };
+        lien(fils, Salle, ASalle, "lienfils");
+        lien(pere, Salle, ASalle, "lienpere");
+        lien(horsDomaine, Salle, ASalle, "lienhors");
+        lien(conseil, Salle, ASalle, "lienconseil");
+        const auto annulation = [&](TypeCauseAnnulationCours ACause, uint32_t ANumeroCause, uint32_t ASemaine,
+                                    const char* ANom) {
+            TypeAnnulationCours a{0, ANormal, ACause, ANumeroCause, {}};
+            a.DomaineAnnulation.AjouterIntervalle(ASemaine, ASemaine);
+            Creer(*b.XiAnnulationCours(), a, ANom);
+        };
+        annulation(cacAbsence, AAbsence, 5, "parabsence");
+        annulation(cacManuelle, 0, 6, "manuelle");
+        annulation(cacJourFerie, 0, 9, "parferie");
+        annulation(cacTemporaire, 0, 7, "temporaire");
+
+        TypeCalendrier calendrier = Defaut(*b.XiCalendrier());
+        calendrier.Libelle = u"Trimestres";
+        calendrier.ModeleCalendrier = TypeModeleCalendrier::Trimestriel;
+        calendrier.Rang = 1;
+        const uint32_t trimestres = Creer(*b.XiCalendrier(), calendrier, "trimestres");
+        calendrier.Libelle = u"Vide";
+        calendrier.ModeleCalendrier = TypeModeleCalendrier::Personnalise;
+        calendrier.Rang = 2;
+        Creer(*b.XiCalendrier(), calendrier, "vide");
+        // Created in the reverse of their weeks: the export writes them in week order.
+        for (const auto& [libelle, de, a, code] :
+             {std::tuple{u"Deuxième trimestre", 13u, 24u, u"T2"}, std::tuple{u"Premier trimestre", 1u, 12u, u"T1"}}) {
+            TypePeriodeCalendrier p = Defaut(*b.XiPeriodeCalendrier());
+            p.Libelle = libelle;
+            p.DomainePeriode.Vider();
+            p.DomainePeriode.AjouterIntervalle(de, a);
+            const uint32_t periode = Creer(*b.XiPeriodeCalendrier(), p, ToUtf8(code).c_str());
+            TypeAlternance alternance = Defaut(*b.XiAlternance());
+            alternance.Code = code;
+            alternance.DomaineAlternance.Vider();
+            alternance.DomaineAlternance.AjouterIntervalle(de, a);
+            TypeRelationAlternancePeriodeCalendrierCalendrier r =
+                Defaut(*b.XiRelationAlternancePeriodeCalendrierCalendrier());
+            r.OrigineCreation = OCRAPCC_Utilisateur;
+            r.NumeroAlternance = Creer(*b.XiAlternance(), alternance, ("alt" + ToUtf8(code)).c_str());
+            r.NumeroPeriodeCalendrier = periode;
+            r.NumeroCalendrier = trimestres;
+            Creer(*b.XiRelationAlternancePeriodeCalendrierCalendrier(), r, ("rel" + ToUtf8(code)).c_str());
+        }
     }
 
     // The 52 week fields of a record: "|D_1=0|D_2=1..." for the weeks given.
@@ -99,6 +188,47 @@ TEST_F(TablesEmploiDuTempsVarenta, EachTableIsReadBackWithItsValuesByTwoReaders)
     for (const TCasTableVarenta& c : cas) VerifierFin(c.Nom, c.Routine, c.Fin);
 }
 
+// A child course names its own subject, not the link's; a council writes only whether the
+// resource must attend; a teaching course out of its weeks has no link written.
+TEST_F(TablesEmploiDuTempsVarenta, CourseLinksFollowTheirCourse) {
+    if (access("/usr/bin/python3", X_OK) != 0) GTEST_SKIP() << "/usr/bin/python3 is missing";
+    VerifierFin(u"TLX_RELATIONCOURS", ExporterTableRelationCours,
+                "IDENT=#lienpere|RESSOURCE=#labo|GENRE=Salle|COURS=#pere|NOMGROUPE=G1|MATIERE=#maths|"
+                "ALTERNANCE=1|PONDERAT=0|OBLIGAT=\n"
+                "IDENT=#lienfils|RESSOURCE=#labo|GENRE=Salle|COURS=#fils|NOMGROUPE=G1|MATIERE=#physique|"
+                "ALTERNANCE=1|PONDERAT=0|OBLIGAT=\n"
+                "IDENT=#lienconseil|RESSOURCE=#labo|GENRE=Salle|COURS=#conseil|NOMGROUPE=|MATIERE=|"
+                "ALTERNANCE=|PONDERAT=|OBLIGAT=1\n");
+    TDossierEssai dossier("tlx-tables-liens-");
+    const std::string lignes =
+        LireParLeProjet(dossier.Ecrire("R.DBF", Ecrire(u"TLX_RELATIONCOURS", ExporterTableRelationCours, 0)));
+    EXPECT_EQ(lignes.find("COURS=" + std::to_string(Idents.at("horsdomaine"))), std::string::npos) << lignes;
+}
+
+// Each cause as its code, a public holiday's left blank; IDENT counts the records from 1.
+TEST_F(TablesEmploiDuTempsVarenta, CancellationsWriteTheirCause) {
+    if (access("/usr/bin/python3", X_OK) != 0) GTEST_SKIP() << "/usr/bin/python3 is missing";
+    const std::string fin = "IDENT=1|COURS=#normal|CAUSE=#absence" + Semaines("D_", {5}) +
+                            "\nIDENT=2|COURS=#normal|CAUSE=0" + Semaines("D_", {6}) +
+                            "\nIDENT=3|COURS=#normal|CAUSE=" + Semaines("D_", {9}) +
+                            "\nIDENT=4|COURS=#normal|CAUSE=-2" + Semaines("D_", {7}) + "\n";
+    VerifierFin(u"TLX_ANNULATIONCOURS", ExporterTableAnnulationCours, fin);
+}
+
+// The term calendar's periods in week order, numbered within it; the calendar without periods
+// writes nothing.
+TEST_F(TablesEmploiDuTempsVarenta, CalendarsWriteTheirPeriodsInWeekOrder) {
+    if (access("/usr/bin/python3", X_OK) != 0) GTEST_SKIP() << "/usr/bin/python3 is missing";
+    std::set<int> premier, deuxieme;
+    for (int s = 1; s <= 12; ++s) premier.insert(s);
+    for (int s = 13; s <= 24; ++s) deuxieme.insert(s);
+    const std::string fin = "NCAL=#trimestres|TYPE=T|LIBELLE=Premier trimestre|ORDRE=1|NP=2" +
+                            Semaines("DOM", premier) +
+                            "\nNCAL=#trimestres|TYPE=T|LIBELLE=Deuxième trimestre|ORDRE=2|NP=2" +
+                            Semaines("DOM", deuxieme) + "\n";
+    VerifierFin(u"TLX_CALENDRIER", ExporterTableCalendrier, fin);
+}
+
 // The labels the base is created with (from 08:00), the first place's start moved to midnight.
 TEST_F(TablesEmploiDuTempsVarenta, HourLabelsGiveOneRecordPerPlaceOfTheDay) {
     TParametresLibelle& libelles = *Couple.BaseXi->ParametresLibelle();
@@ -133,7 +263,10 @@ TEST_F(TablesEmploiDuTempsVarenta, XmlTablesAreWellFormed) {
           TCasTableVarenta{u"TLX_JOURFERIE", ExporterTableJourFerie, ""},
           TCasTableVarenta{u"TLX_ABSENCE", ExporterTableAbsence, ""},
           TCasTableVarenta{u"TLX_PERIODENOTATION", ExporterTablePeriodeNotation, ""},
-          TCasTableVarenta{u"TLX_LIBELLEHEURE", ExporterTableLibelleHeure, ""}}) {
+          TCasTableVarenta{u"TLX_LIBELLEHEURE", ExporterTableLibelleHeure, ""},
+          TCasTableVarenta{u"TLX_RELATIONCOURS", ExporterTableRelationCours, ""},
+          TCasTableVarenta{u"TLX_ANNULATIONCOURS", ExporterTableAnnulationCours, ""},
+          TCasTableVarenta{u"TLX_CALENDRIER", ExporterTableCalendrier, ""}}) {
         const std::string chemin = dossier.Ecrire(ToUtf8(nom) + ".XML", Ecrire(nom, routine, 1));
         EXPECT_EQ(Sortie("xmllint --noout " + chemin + " 2>&1", statut), "");
         EXPECT_EQ(statut, 0);
@@ -147,5 +280,6 @@ TEST_F(TablesEmploiDuTempsVarenta, XmlTablesAreWellFormed) {
 TEST_F(TablesEmploiDuTempsVarenta, ExportsLeaveTheBaseFileAsItWas) {
     VerifierBaseInchangee({ExporterTableRelationCoursSubstitut, ExporterTableMemoCours,
                            ExporterTableRelationCoursEtiquette, ExporterTableJourFerie, ExporterTableAbsence,
-                           ExporterTablePeriodeNotation, ExporterTableLibelleHeure});
+                           ExporterTablePeriodeNotation, ExporterTableLibelleHeure,
+                           ExporterTableRelationCours, ExporterTableAnnulationCours, ExporterTableCalendrier});
 }

@@ -14,6 +14,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <vector>
 
 class TBaseXiBrv;
@@ -25,6 +26,8 @@ struct TContexteTablesVarenta {
     uint32_t EtablissementATraiter = 0; // a base-establishment article
     TDateTime DateExport{};
     TypeMinutesGrilleVarenta Grille;
+    // Why each course is not (or not wholly) exported, by course number; null when not given.
+    const std::map<uint32_t, TypeInfosComplementairesVarenta>* InfosComplementaires = nullptr;
 
     // True when a record attached to that base establishment is exported.
     bool GardeEtablissement(uint32_t AEtablissementBase) const {

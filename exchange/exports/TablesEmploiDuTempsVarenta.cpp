@@ -18,14 +18,132 @@
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
 #include "tables/timetable/TableBrv_EtiquetteCours.h"
 #include "tables/timetable/TableBrv_JourFerie.h"
+#include "tables/timetable/TableBrv_LibelleCours.h"
 #include "tables/timetable/TableBrv_Matiere.h"
 #include "tables/timetable/TableBrv_MemoCours.h"
+#include "tables/timetable/TableBrv_Modalite.h"
 #include "tables/timetable/TableBrv_MotifAbsenceRessource.h"
 #include "tables/timetable/TableBrv_RelationCoursEtiquette.h"
 #include "tables/timetable/TableBrv_RelationCoursSubstitut.h"
+#include "tables/timetable/TableBrv_Site.h"
 
 #include <cmath>
+#include <cstdio>
 #include <iterator>
+
+namespace tables_emploi_du_temps_varenta {
+
+String TexteStatutCours(TypeStatutCours AStatut) {
+    static constexpr const char16_t* cTextes[] = {u"Enseignement", u"Conseil", u"Remplacement", u"Annulé",
+                                                  u"Permanence"};
+    return size_t(AStatut) < std::size(cTextes) ? String(cTextes[AStatut]) : String();
+}
+
+// The two bytes of a course's reasons, in uppercase hexadecimal; empty when it has none.
+String TexteInfosComplementaires(const TContexteTablesVarenta& AContexte, uint32_t ACours) {
+    if (!AContexte.InfosComplementaires) return {};
+    const auto trouve = AContexte.InfosComplementaires->find(ACours);
+    if (trouve == AContexte.InfosComplementaires->end() || trouve->second.Empty()) return {};
+    const uint8_t* octets = trouve->second.Data();
+    char texte[5];
+    std::snprintf(texte, sizeof texte, "%02X%02X", unsigned(octets[0]), unsigned(octets[1]));
+    return FromUtf8(texte);
+}
+
+} // namespace tables_emploi_du_temps_varenta
+
+void ExporterTableCours(const TContexteTablesVarenta& AContexte, IExportTable& ATable) {
+    using namespace tables_emploi_du_temps_varenta;
+    TBaseXiBrv& b = *AContexte.Base;
+    TEcritureTableVarenta t(ATable);
+    auto* ident = t.Num(u"IDENT", 10, u"Identifiant du cours");
+    auto* statut = t.Chaine(u"STATUT", 20,
+                            u"Statut du cours : Enseignement (cours dans l'zov annuel), Remplacement ou Permanence "
+                            u"(cours dans l'zov hebdomadaire), Conseil (conseil de classe)");
+    auto* etat = t.Chaine(
+        u"ETAT", 10, u"Etat du cours : Echec, APoser pour des cours non placés, Impose ou Pose pour des cours placés");
+    auto* placeMinutes = t.Num(u"PLACEMN", 10,
+                               u"Place du cours en minutes dans la semaine (ou dans son cours père pour un cours "
+                               u"fils), en tenant compte du décalage induit par le premier libelle horaire de la "
+                               u"grille. Utilisation dépéciée");
+    auto* dureeMinutes = t.Num(u"DUREEMN", 10, u"Durée en minutes du cours");
+    auto* place = t.Num(u"PLACE", 10, u"Indice de la place du cours de la grille horaire TLX");
+    auto* duree = t.Num(u"DUREE", 10, u"Durée en nombre de places du cours");
+    auto* periode = t.Chaine(u"PERIODE", 15, u"Fréquence du cours : semaine A, semaine B, ou semaine AB");
+    auto* matiere = t.Num(u"MATIERE", 10, u"Matière du cours");
+    t.Num(u"DISCIPLINE", 10, u"Discipline du cours");
+    auto* modaliteElection = t.Chaine(u"MODELECT", 2, u"Modalité d'élection du cours");
+    t.Num(u"PRESIDENT", 10, u"Identifiant président (conseil de classe seulement)");
+    auto* repartition = t.Chaine(
+        u"MODEREPART", 15, u"Mode de répartition du cours : pour un cours père, mode de répartition de ses fils");
+    auto* parente = t.Chaine(u"PARENTE", 15, u"Type de parente du cours : simple, père ou fils");
+    auto* coEnseignement = t.Num(u"COENS", 1, u"Co-enseignant");
+    auto* pere = t.Num(u"COURSPERE", 10, u"Pour un cours fils : identifiant de son père");
+    auto* alternance = t.Num(u"ALTERNANCE", 10, u"Alternance du cours");
+    auto* modalite = t.Num(u"MODALITE", 10, u"Modalité du cours");
+    auto* site = t.Num(u"SITE", 10, u"Site du cours");
+    auto* ponderation = t.Num(u"PONDERAT", 10, u"Pondération du cours");
+    auto* libelle = t.Num(u"LIBELLE", 10, u"Libellé du cours");
+    auto* interClasse = t.Num(u"INTERCLAS", 1, u"Inter-classe du cours");
+    auto* filsVolatiles = t.Num(
+        u"FILSVOLAT", 1,
+        u"Si ce flag est à vrai, alors la position des cours fils est figé par rapport au cours père");
+    auto* traitement =
+        t.Num(u"TRAITAF", 1, u"Flag \"Créer service de notation\"/\"montrer dans l'emploi du temps\"");
+    auto* nonExporte =
+        t.Chaine(u"NONEXPORT", 8, u"Flag \"Créer service de notation\"/\"montrer dans l'emploi du temps\"");
+    auto* identCours =
+        t.Num(u"ID_COURS", 10, u"Permet d'identifier les cours issus du fractionnement d'un cours commun");
+    const TChampsSemainesVarenta semaines(t, u"D_", 3, u"Semaine du calendrier dont le cours fait partie");
+    ATable.DebuterEcriture();
+    TXiCours& tableCours = *b.XiCours();
+    const TypeMinutesGrilleVarenta& grille = AContexte.Grille;
+    auto parcours = tableCours.IndexStatutTri->GetEnumerator();
+    while (parcours.Suivant()) {
+        const uint32_t n = parcours.Numero();
+        const TypeCours& c = parcours.Article();
+        if (AContexte.PlusieursEtablissements && !b.RequetesCours()->CoursConcerneClasse(n, AContexte.EtablissementATraiter))
+            continue;
+        t.Enregistrement([&] {
+            ident->SetValeur(c.Ident);
+            SetTexteVarenta(statut, TexteStatutCours(c.StatutCours));
+            SetTexteVarenta(etat, TexteEtatCours(c.Etat));
+            semaines.SetDomaine(c.DomaineCours);
+            if (c.StatutCours == ConseilDeClasse) return;
+            placeMinutes->SetValeur(c.Parente == CoursFils ? grille.MinutesDePlaces(int32_t(c.Place))
+                                                           : grille.MinutesDePlace(int32_t(c.Place)));
+            dureeMinutes->SetValeur(grille.MinutesDePlaces(int32_t(c.Duree)));
+            place->SetValeur(c.Place);
+            duree->SetValeur(c.Duree);
+            SetTexteVarenta(periode, TexteGenrePeriode(c.Periode));
+            matiere->SetValeur(IdentVarenta(b.XiMatiere(), c.NumeroMatiere));
+            SetTexteVarenta(modaliteElection, TexteModaliteElection(c.ModaliteDElection));
+            SetTexteVarenta(repartition, TexteModeRepartition(c.ModeRepartition));
+            SetTexteVarenta(parente, TexteParenteCours(c.Parente));
+            coEnseignement->SetValeur(c.CoEnseignement ? 1 : 0);
+            pere->SetValeur(IdentVarenta(&tableCours, c.NumeroCoursPere));
+            alternance->SetValeur(IdentVarenta(b.XiAlternance(), c.NumeroAlternance));
+            modalite->SetValeur(IdentVarenta(b.XiModalite(), c.NumeroModalite));
+            site->SetValeur(IdentVarenta(b.XiSite(), c.NumeroSite));
+            ponderation->SetValeur(IdentVarenta(b.XiPonderation(), c.NumeroPonderation));
+            libelle->SetValeur(IdentVarenta(b.XiLibelleCours(), c.NumeroLibelle));
+            interClasse->SetValeur(c.AvecInterClasse ? 1 : 0);
+            if (c.Parente == CoursPere) filsVolatiles->SetValeur(c.CoursFilsVolatiles ? 1 : 0);
+            // A substitute follows the normal course it stands for.
+            TypeStatusExportationVarenta status = c.StatusExportationVarenta;
+            if (c.StatutCours != EnseignementNormal) {
+                TypeCours normal{};
+                const uint32_t numeroNormal = b.XiRelationCoursSubstitut()->CoursNormalDuSubstitut(n);
+                if (numeroNormal && tableCours.TryLireArticle(numeroNormal, normal) &&
+                    normal.StatutCours == EnseignementNormal)
+                    status = normal.StatusExportationVarenta;
+            }
+            traitement->SetValeur(int32_t(status));
+            SetTexteVarenta(nonExporte, TexteInfosComplementaires(AContexte, n));
+            identCours->SetValeur(c.Ident);
+        });
+    }
+}
 
 void ExporterTableRelationCours(const TContexteTablesVarenta& AContexte, IExportTable& ATable) {
     TBaseXiBrv& b = *AContexte.Base;

@@ -5,6 +5,10 @@
 
 #include "exchange/exports/ContexteTablesVarenta.h"
 
+// One record per course in the sort order of the course table. A council writes only its
+// status, state and weeks; every other course its places and durations (a child's place within
+// its father), its details and, from the run's dictionary, why it is not wholly exported.
+void ExporterTableCours(const TContexteTablesVarenta& AContexte, IExportTable& ATable);
 // The course-resource links in course, kind, resource order; links of an unreadable course and of
 // a teaching course taken out of its weeks are left out. Councils write whether the resource must
 // attend in place of the teacher's details.

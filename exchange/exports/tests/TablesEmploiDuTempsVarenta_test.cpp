@@ -28,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <tuple>
 
@@ -39,8 +40,12 @@ namespace essai_tables_emploi_du_temps_varenta {
 class TTablesEmploiDuTempsVarentaEssai : public TBaseTablesVarentaEssai {
 protected:
     void Remplir(TBaseXiBrvEssai& b) override {
-        const uint32_t normal = Creer(*b.XiCours(), Defaut(*b.XiCours()), "normal");
-        const uint32_t substitut = Creer(*b.XiCours(), Defaut(*b.XiCours()), "substitut");
+        TypeCours cours = Defaut(*b.XiCours());
+        cours.StatusExportationVarenta = SVA_ExporterTlx;
+        const uint32_t normal = Creer(*b.XiCours(), cours, "normal");
+        cours = Defaut(*b.XiCours());
+        cours.StatutCours = EnseignementRemplacement;
+        const uint32_t substitut = Creer(*b.XiCours(), cours, "substitut");
         TypeRelationCoursSubstitut substitution{0, normal, substitut, {}};
         substitution.Domaine.AjouterIntervalle(3, 4);
         Creer(*b.XiRelationCoursSubstitut(), substitution, "substitution");
@@ -86,10 +91,18 @@ protected:
         cours.NumeroMatiere = maths;
         cours.DansDomaine = true;
         cours.Parente = CoursPere;
+        cours.Place = 22;
+        cours.Duree = 2;
+        cours.ModeRepartition = TypeModeRepartition::QUnProf;
+        cours.CoursFilsVolatiles = true;
+        cours.StatusExportationVarenta = SVA_NonExporte;
         const uint32_t pere = Creer(*b.XiCours(), cours, "pere");
         cours.Parente = CoursFils;
         cours.NumeroCoursPere = pere;
         cours.NumeroMatiere = physique;
+        cours.Place = 1;
+        cours.Duree = 1;
+        cours.ModeRepartition = TypeModeRepartition::Simple;
         const uint32_t fils = Creer(*b.XiCours(), cours, "fils");
         cours = Defaut(*b.XiCours());
         cours.DansDomaine = false;
@@ -188,6 +201,54 @@ TEST_F(TablesEmploiDuTempsVarenta, EachTableIsReadBackWithItsValuesByTwoReaders)
     for (const TCasTableVarenta& c : cas) VerifierFin(c.Nom, c.Routine, c.Fin);
 }
 
+// A child's place is its offset in its father, a father's its minute in the week from the first
+// hour; a council has only its status, state and weeks; a substitute's export status is its
+// normal course's; the reasons given for a course are its two bytes in hexadecimal.
+TEST_F(TablesEmploiDuTempsVarenta, CoursesWriteTheirPlacesAndDetails) {
+    if (access("/usr/bin/python3", X_OK) != 0) GTEST_SKIP() << "/usr/bin/python3 is missing";
+    Contexte.Grille.PlacesParJour = 20;
+    Contexte.Grille.NbPlaces = 100;
+    Contexte.Grille.MinutesPremiereHeure = 480;
+    const int32_t minutes = Contexte.Grille.MinutesParPlace;
+    const std::map<uint32_t, TypeInfosComplementairesVarenta> infos{
+        {Couple.BaseXi->XiCours()->NumeroDeIdent(Idents.at("pere")), {TICP_ADetailler_Periodes}}};
+    Contexte.InfosComplementaires = &infos;
+    // A course's fields from PLACEMN to TRAITAF and NONEXPORT; a new course has the base's
+    // first subject (1), alternation (1), modality (2) and weighting (1).
+    const auto ligne = [&](const std::string& AIdent, const std::string& AStatut, const std::string& APlaces,
+                           const std::string& AMatiere, const std::string& ARepartition, const std::string& AParente,
+                           const std::string& AFilsVolatiles, const std::string& ATraitement,
+                           const std::string& ANonExporte) {
+        return "IDENT=" + AIdent + "|STATUT=" + AStatut + "|ETAT=Echec|" + APlaces + "|PERIODE=SemaineA|MATIERE=" +
+               AMatiere + "|DISCIPLINE=|MODELECT=|PRESIDENT=|MODEREPART=" + ARepartition + "|PARENTE=" + AParente +
+               "|COENS=0|COURSPERE=" + (AParente == "Fils" ? "#pere" : AIdent) +
+               "|ALTERNANCE=1|MODALITE=2|SITE=0|PONDERAT=1|LIBELLE=0|INTERCLAS=0|FILSVOLAT=" + AFilsVolatiles +
+               "|TRAITAF=" + ATraitement + "|NONEXPORT=" + ANonExporte + "|ID_COURS=" + AIdent +
+               Semaines("D_", {}) + "\n";
+    };
+    const std::string m = std::to_string(minutes);
+    const std::string nonPlace = "PLACEMN=480|DUREEMN=0|PLACE=0|DUREE=0";
+    // Status, then taught in its weeks first: the teaching courses, the council, the substitute.
+    const std::string tout =
+        ligne("#pere", "Enseignement",
+              "PLACEMN=" + std::to_string(1440 + 2 * minutes + 480) + "|DUREEMN=" + std::to_string(2 * minutes) +
+                  "|PLACE=22|DUREE=2",
+              "#maths", "", "Pere", "1", "2", "0004") +
+        ligne("#fils", "Enseignement", "PLACEMN=" + m + "|DUREEMN=" + m + "|PLACE=1|DUREE=1", "#physique", "Simple",
+              "Fils", "", "2", "") +
+        ligne("#normal", "Enseignement", nonPlace, "1", "", "", "", "1", "") +
+        ligne("#horsdomaine", "Enseignement", nonPlace, "1", "", "", "", "0", "") +
+        "IDENT=#conseil|STATUT=Conseil|ETAT=Echec|PLACEMN=|DUREEMN=|PLACE=|DUREE=|PERIODE=|MATIERE=|DISCIPLINE=|"
+        "MODELECT=|PRESIDENT=|MODEREPART=|PARENTE=|COENS=|COURSPERE=|ALTERNANCE=|MODALITE=|SITE=|PONDERAT=|"
+        "LIBELLE=|INTERCLAS=|FILSVOLAT=|TRAITAF=|NONEXPORT=|ID_COURS=" +
+        Semaines("D_", {}) + "\n" + ligne("#substitut", "Remplacement", nonPlace, "1", "", "", "", "1", "");
+    VerifierFin(u"TLX_COURS", ExporterTableCours, tout);
+    TDossierEssai dossier("tlx-tables-cours-");
+    const std::string lignes =
+        LireParLeProjet(dossier.Ecrire("C.DBF", Ecrire(u"TLX_COURS", ExporterTableCours, 0)));
+    EXPECT_EQ(lignes, AvecIdents(tout));
+}
+
 // A child course names its own subject, not the link's; a council writes only whether the
 // resource must attend; a teaching course out of its weeks has no link written.
 TEST_F(TablesEmploiDuTempsVarenta, CourseLinksFollowTheirCourse) {
@@ -264,6 +325,7 @@ TEST_F(TablesEmploiDuTempsVarenta, XmlTablesAreWellFormed) {
           TCasTableVarenta{u"TLX_ABSENCE", ExporterTableAbsence, ""},
           TCasTableVarenta{u"TLX_PERIODENOTATION", ExporterTablePeriodeNotation, ""},
           TCasTableVarenta{u"TLX_LIBELLEHEURE", ExporterTableLibelleHeure, ""},
+          TCasTableVarenta{u"TLX_COURS", ExporterTableCours, ""},
           TCasTableVarenta{u"TLX_RELATIONCOURS", ExporterTableRelationCours, ""},
           TCasTableVarenta{u"TLX_ANNULATIONCOURS", ExporterTableAnnulationCours, ""},
           TCasTableVarenta{u"TLX_CALENDRIER", ExporterTableCalendrier, ""}}) {
@@ -281,5 +343,6 @@ TEST_F(TablesEmploiDuTempsVarenta, ExportsLeaveTheBaseFileAsItWas) {
     VerifierBaseInchangee({ExporterTableRelationCoursSubstitut, ExporterTableMemoCours,
                            ExporterTableRelationCoursEtiquette, ExporterTableJourFerie, ExporterTableAbsence,
                            ExporterTablePeriodeNotation, ExporterTableLibelleHeure,
-                           ExporterTableRelationCours, ExporterTableAnnulationCours, ExporterTableCalendrier});
+                           ExporterTableCours, ExporterTableRelationCours, ExporterTableAnnulationCours,
+                           ExporterTableCalendrier});
 }

@@ -68,6 +68,7 @@ void TImportCours::DeclarerChamps() {
     for (TypeGenrePeriode g : {SemaineA, SemaineB, SemaineAB, SemaineQ})
         FFrequence->FListeValeurs.emplace_back(LibelleGenrePeriode(g), nullptr);
     FFrequence->FValDefaut = LibelleGenrePeriode(SemaineAB);
+    FFrequence->FAccepterChaineVide = false; // an empty cell takes the weekly default
     AjouterChamp(FPonderation = new TChampImportPonderationTlx(u"POND", false, false));
     AjouterChamp(FAlternance = new TChampImportAlternanceTlx(u"Alternance", false, annee ? annee->NombreSemaines() : 0));
     AjouterChamp(FModalite = new TChampImportString(u"Modalite", false, 30));

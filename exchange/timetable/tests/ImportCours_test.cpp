@@ -1,0 +1,173 @@
+// The course import run on a text file into a school base served by the data server: each line a
+// new course made through the course service with the resources that could be had, and a first
+// placement by the engine through the course service's placement.
+
+#include "exchange/timetable/ImportCours.h"
+#include "data/settings/ParametresBrv_Grille.h"
+#include "data/settings/ParametresBrv_Libelle.h"
+#include "engine/occupation/WinDispo.h"
+#include "exchange/framework/ChampsListes.h"
+#include "exchange/timetable/ChampImportDureeTlx.h"
+#include "exchange/timetable/ChampImportHeureCoursTlx.h"
+#include "exchange/timetable/ChampImportJourOuvresTlx.h"
+#include "exchange/timetable/ChampImportSitesTlx.h"
+#include "exchange/timetable/ChampImportStructuresTlx.h"
+#include "exchange/timetable/tests/ImportTlxEssai.h"
+#include "foundation/rtl/Format.h"
+#include "tables/people/TableBrv_Professeur.h"
+#include "tables/timetable/TableBrv_Classe.h"
+#include "tables/timetable/TableBrv_Cours.h"
+#include "tables/timetable/TableBrv_Groupe.h"
+#include "tables/timetable/TableBrv_Matiere.h"
+#include "tables/timetable/TableBrv_RelationCoursRessource.h"
+#include "tables/timetable/TableBrv_Salle.h"
+#include "tables/timetable/TableBrv_Site.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+class ImportCours : public import_tlx_essai::TImportTlxEssai {
+protected:
+    // Columns: subject label and code, teachers' names and first names, structures, rooms,
+    // duration, frequency, day, start hour, sites.
+    int32_t ImporterCours(const std::string& ATexte) {
+        return Importer<TImportCours>(ATexte, u"Cours", [](TImportCours& I) {
+            return std::vector<TChampImport*>{I.FMatiereNom, I.FMatiereCode, I.FProfNom, I.FProfPrenom,
+                                              I.FDiplomeNom,  I.FSalleNom,    I.FDuree,   I.FFrequence,
+                                              I.FJour,        I.FHeure,       I.FSite};
+        });
+    }
+    // A time of day as the grid's labels write it.
+    static std::string Heure(double AJour) {
+        const int32_t minutes = int32_t(std::lround(AJour * 1440));
+        return ToUtf8(Format(u"%dh%.2d", minutes / 60, minutes % 60));
+    }
+    std::string UnePlace() const { return Heure(B.Base()->ParametresGrille()->DureePlace().FValeur); }
+    std::set<uint32_t> Cours() const {
+        const std::vector<uint32_t> n = B.Base()->XiCours()->TousLesNumeros();
+        return {n.begin(), n.end()};
+    }
+    // The courses made since AAvant.
+    std::vector<uint32_t> Nouveaux(const std::set<uint32_t>& AAvant) const {
+        std::vector<uint32_t> nouveaux;
+        for (uint32_t c : Cours())
+            if (!AAvant.contains(c)) nouveaux.push_back(c);
+        return nouveaux;
+    }
+    uint32_t Nombre(uint32_t ACours, TypeGenreRessource AGenre) const {
+        return B.Base()->XiRelationCoursRessource()->NombreRessourcesDuCoursParGenreSurDomaine(ACours, AGenre,
+                                                                                                CDomainePlein);
+    }
+    TypeCours LireCours(uint32_t ACours) const {
+        TypeCours c{};
+        B.Base()->XiCours()->TryLireArticle(ACours, c);
+        return c;
+    }
+    uint32_t Site(const String& ANom) const {
+        TypeSite cle{};
+        cle.Nom = ANom;
+        return B.Base()->XiSite()->IndexNom->Chercher(cle);
+    }
+    bool RapportDit(const char* ATexte) const { return Rapport->Octets().find(ATexte) != std::string::npos; }
+};
+
+TEST_F(ImportCours, UnCoursParLigneAvecSesRessources) {
+    TBaseXiBrv* b = B.Base();
+    TParametresGrille* grille = b->ParametresGrille();
+    std::vector<uint32_t> ouvres;
+    for (uint32_t j = 0; j < 7; ++j)
+        if (grille->JoursOuvres()[j]) ouvres.push_back(j);
+    ASSERT_GE(ouvres.size(), 2u);
+    const std::string jour = ToUtf8(NomJour(b, ouvres[1], true));
+    const std::string heure = Heure(b->ParametresLibelle()->GetHeureLibelleHoraire(H_Debut, 1).Valeur);
+    const std::string duree = UnePlace();
+
+    const struct Cas {
+        const char* Nom;
+        std::string Texte;
+        int32_t Acceptees;
+        size_t Crees;
+        std::function<void(const std::vector<uint32_t>&)> Verifier;
+    } cas[] = {
+        {"a teacher, a class and a room", "Mathématiques\tMA\tDUPONT\tJean\t6A\tB12\t" + duree + "\tH\tNon placé\t\t\r\n", 1, 1,
+         [&](const std::vector<uint32_t>& ACours) {
+             const TypeCours c = LireCours(ACours[0]);
+             EXPECT_EQ(c.Duree, 1u);
+             EXPECT_EQ(c.Periode, SemaineAB);
+             EXPECT_TRUE(c.DansDomaine);
+             EXPECT_TRUE(c.EstExtrait);
+             EXPECT_EQ(c.Place, grille->PlacesParSemaine()) << "not placed";
+             EXPECT_EQ(Nombre(ACours[0], Professeur), 1u);
+             EXPECT_EQ(Nombre(ACours[0], Classe), 1u);
+             EXPECT_EQ(Nombre(ACours[0], Salle), 1u);
+             EXPECT_NE(b->XiMatiere()->ChercherParLibelleEtCode(u"Mathématiques", u"MA"), 0u);
+         }},
+        {"groups only: refused", "Anglais\tAN\t\t\t[G1] 6A,[G3]\t\t" + duree + "\tH\tNon placé\t\t\r\n", 0, 0,
+         [&](const std::vector<uint32_t>&) { EXPECT_TRUE(RapportDit("Les champs Ressource sont vides ou non importés.")); }},
+        {"a group with its class beside the teacher", "Latin\tLA\tDUPONT\tJean\t[G2] 6B\t\t" + duree + "\tH\tNon placé\t\t\r\n", 1, 1,
+         [&](const std::vector<uint32_t>& ACours) {
+             EXPECT_EQ(Nombre(ACours[0], Professeur), 1u);
+             EXPECT_EQ(Nombre(ACours[0], Groupe), 1u);
+             EXPECT_NE(b->XiGroupe()->ChercherParNomTlx(u"G2"), 0u);
+         }},
+        {"two names and one first name: no teacher, the course kept",
+         "Physique\tPH\tDUPONT,MARTIN\tJean\t6A\t\t" + duree + "\tH\tNon placé\t\t\r\n", 1, 1,
+         [&](const std::vector<uint32_t>& ACours) {
+             EXPECT_EQ(Nombre(ACours[0], Professeur), 0u);
+             EXPECT_EQ(Nombre(ACours[0], Classe), 1u);
+             EXPECT_EQ(b->XiProfesseur()->ChercherParNomEtPrenom(u"MARTIN", u""), 0u);
+             EXPECT_TRUE(RapportDit("Nombre de noms différent de nombre de prénoms"));
+         }},
+        {"placed by day and start hour, in week A",
+         "Histoire\tHG\tDUPONT\tJean\t6C\t\t" + duree + "\tQ1\t" + jour + "\t" + heure + "\t\r\n", 1, 1,
+         [&](const std::vector<uint32_t>& ACours) {
+             const TypeCours c = LireCours(ACours[0]);
+             EXPECT_EQ(c.Periode, SemaineA);
+             EXPECT_EQ(c.Place, grille->PlacesParJour() + 1);
+         }},
+        {"a site's room that is not one of the line's rooms is left alone, one that is takes the site",
+         "SVT\tSV\tDUPONT\tJean\t6A\tB12\t" + duree + "\tH\tNon placé\t\tNord (C3),Sud (B12)\r\n", 1, 1,
+         [&](const std::vector<uint32_t>& ACours) {
+             EXPECT_EQ(b->XiSalle()->ChercherParNom(u"C3"), 0u);
+             const uint32_t sud = Site(u"Sud");
+             EXPECT_NE(sud, 0u);
+             TypeSalle s{};
+             b->XiSalle()->LireArticle(b->XiSalle()->ChercherParNom(u"B12"), s);
+             EXPECT_EQ(s.NumeroSite, sud);
+             EXPECT_EQ(LireCours(ACours[0]).NumeroSite, 0u);
+         }},
+        {"a site without a room is the course's", "Chimie\tCH\tDUPONT\tJean\t6A\t\t" + duree + "\tH\tNon placé\t\tNord\r\n", 1, 1,
+         [&](const std::vector<uint32_t>& ACours) {
+             EXPECT_NE(Site(u"Nord"), 0u);
+             EXPECT_EQ(LireCours(ACours[0]).NumeroSite, Site(u"Nord"));
+         }},
+        {"no subject label: refused", "\tXX\tDUPONT\tJean\t6A\t\t" + duree + "\tH\tNon placé\t\t\r\n", 0, 0,
+         [&](const std::vector<uint32_t>&) {}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        const std::set<uint32_t> avant = Cours();
+        EXPECT_EQ(ImporterCours(c.Texte), c.Acceptees) << Rapport->Octets();
+        const std::vector<uint32_t> nouveaux = Nouveaux(avant);
+        ASSERT_EQ(nouveaux.size(), c.Crees);
+        c.Verifier(nouveaux);
+    }
+}
+
+TEST_F(ImportCours, ChaqueEcritureEstUnCommitQueLAutreClientRecoit) {
+    size_t vues = 0;
+    essai_serveur::TClientServeurEssai& temoin = Temoin(vues);
+    const std::set<uint32_t> avant = Cours();
+    EXPECT_EQ(ImporterCours("Musique\tMU\tBACH\tAnna\t4A\t\t" + UnePlace() + "\tH\tNon placé\t\t\r\n"), 1);
+    const std::vector<uint32_t> nouveaux = Nouveaux(avant);
+    ASSERT_EQ(nouveaux.size(), 1u);
+    // At least the subject, the teacher, the class, the course, its other resource and the report.
+    EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(temoin) >= vues + 6; }));
+    std::unique_ptr<TCoupleBrvEssai> relue = Relue("relue.tlx");
+    TypeCours c{};
+    EXPECT_TRUE(relue->BaseXi->XiCours()->TryLireArticle(nouveaux[0], c));
+    EXPECT_NE(relue->BaseXi->XiClasse()->ChercherParNom(u"4A"), 0u);
+}

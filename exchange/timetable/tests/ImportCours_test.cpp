@@ -171,3 +171,22 @@ TEST_F(ImportCours, ChaqueEcritureEstUnCommitQueLAutreClientRecoit) {
     EXPECT_TRUE(relue->BaseXi->XiCours()->TryLireArticle(nouveaux[0], c));
     EXPECT_NE(relue->BaseXi->XiClasse()->ChercherParNom(u"4A"), 0u);
 }
+
+TEST_F(ImportCours, PonderationAlternanceEtModaliteDuCours) {
+    const std::set<uint32_t> avant = Cours();
+    EXPECT_EQ(Importer<TImportCours>("Arts\tDUPONT\t6A\t" + UnePlace() + "\tH\tNon placé\t1,5\tALT\tOption\r\n",
+                                     u"Cours",
+                                     [](TImportCours& I) {
+                                         return std::vector<TChampImport*>{I.FMatiereNom, I.FProfNom,    I.FDiplomeNom,
+                                                                           I.FDuree,      I.FFrequence,  I.FJour,
+                                                                           I.FPonderation, I.FAlternance, I.FModalite};
+                                     }),
+              1)
+        << Rapport->Octets();
+    const std::vector<uint32_t> nouveaux = Nouveaux(avant);
+    ASSERT_EQ(nouveaux.size(), 1u);
+    const TypeCours c = LireCours(nouveaux[0]);
+    EXPECT_NE(c.NumeroPonderation, 0u);
+    EXPECT_NE(c.NumeroAlternance, 0u);
+    EXPECT_NE(c.NumeroModalite, 0u);
+}

@@ -1,0 +1,228 @@
+// The pupil import runs on a text file into a school base served by the data server: pupils
+// matched by identity or created, their data filled or replaced through the pupil service, each
+// write a commit another logged-in client receives.
+
+#include "exchange/framework/SauvegardeFormat.h"
+#include "exchange/timetable/ChampImport3Etats.h"
+#include "exchange/timetable/ImportEleve.h"
+#include "exchange/timetable/RapportDetaille.h"
+#include "foundation/rtl/DateTime.h"
+#include "server/donnees/InstanciateurBaseServeur.h"
+#include "services/documents/CablageServicesDocuments.h"
+#include "services/documents/tests/DocumentsEssai.h"
+#include "services/tests/ServeurServicesEssai.h"
+#include "tables/common/tests/BaseEnServiceEssai.h"
+#include "tables/people/TableBrv_Eleve.h"
+#include "tables/remaining/TableCP_RapportDImport.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+namespace import_eleve_essai {
+
+using namespace essai_services;
+
+// Every service of a loaded base, and its document store for the report.
+struct TBaseElevesEssai : TBasePersonnesEssai {
+    TBaseElevesEssai() {
+        Couple.BaseXi->FichiersExternes->SetInstanciateurConfiguration(Instanciateur.get());
+        Couple.BaseXi->FichiersExternes->InitialiserConfiguration(Dossier.Nom("ecole"));
+        Liste->Vider();
+        TRegistreServicesBase::CreerServices(Liste.get(), Couple.Net.get(), Base(), false);
+        CreerServicesDocuments(Liste.get(), Base(), Controle.get());
+    }
+    ~TBaseElevesEssai() {
+        Couple.BaseXi->SetListeServices(nullptr);
+        Couple.Net->SetListeServicesPropre(nullptr);
+        Liste->Vider();
+    }
+    ComPtr<TInstanciateurDocumentsEssai> Instanciateur{new TInstanciateurDocumentsEssai};
+    ComPtr<TControleBaseDocumentsEssai> Controle{new TControleBaseDocumentsEssai};
+};
+
+class ImportEleve : public TServeurBaseEssai<TBaseElevesEssai> {
+protected:
+    void SetUp() override {
+        TServeurBaseEssai<TBaseElevesEssai>::SetUp();
+        EnService.emplace(B.Base(), 3);
+    }
+    void TearDown() override {
+        EnService.reset();
+        TServeurBaseEssai<TBaseElevesEssai>::TearDown();
+    }
+
+    // ";" between values, no header; column i+1 feeds the i-th field named (nil: not mapped).
+    // The number of lines accepted.
+    int32_t Importer(const std::string& ATexte, const std::function<std::vector<TChampImport*>(TImportEleve&)>& AColonnes) {
+        const std::string texte = "\xEF\xBB\xBF" + ATexte;
+        TMemoryStream flux;
+        flux.WriteBuffer(texte.data(), int32_t(texte.size()));
+        flux.SetPosition(0);
+        TViewImportSimulation vue(tsiTexteAvecSeparateur);
+        vue.ViewSourceTxt()->FSeparateurChamps = u';';
+        vue.ViewSourceTxt()->FAvecEntete = false;
+        vue.SetFichier(&flux, u"eleves.txt");
+        TViewImportExportTable table(u"Elèves", ClassOf<TImportEleve>(), TImportEleve::Colonnes(), {});
+        auto* import = dynamic_cast<TImportEleve*>(table.Table());
+        EXPECT_TRUE(import);
+        if (!import) return -1;
+        std::unique_ptr<TSourceImport> source = vue.InitSourceImport(false);
+        TCorrespondanceImport correspondance(false);
+        TCorrespondanceImport* c = &correspondance;
+        source->InitialiserCorrespondance(c);
+        const std::vector<TChampImport*> champs = AColonnes(*import);
+        for (size_t i = 0; i < champs.size(); ++i)
+            if (champs[i]) correspondance.Associer(IntToStr(int32_t(i + 1)), champs[i]);
+        Rapport = std::make_unique<TRapportDetaille>();
+        Rapport->DefinitionTable(&vue, &table, &correspondance);
+        import->SetRapportDetaille(Rapport.get());
+        return import->LancerImport(source.get(), &correspondance, nullptr);
+    }
+    // Name, first name, birth date, national number.
+    int32_t ImporterIdentites(const std::string& ATexte) {
+        return Importer(ATexte, [](TImportEleve& I) {
+            return std::vector<TChampImport*>{I.FNom, I.FPrenom, I.FDateNaiss, I.FNumNation};
+        });
+    }
+
+    uint32_t NouvelEleve(const String& ANom, const String& APrenom, TDateTime ANaissance,
+                         const String& ANumeroNational = {}, bool ARedoublant = false) {
+        TypeEleve e{};
+        B.Eleves()->RemplirArticleDefaut(e);
+        e.Nom = ANom;
+        e.Prenom = APrenom;
+        e.InfoNaissance.Date = ANaissance;
+        e.NumeroNational = ANumeroNational;
+        e.ScolariteActive.Redoublant = ARedoublant;
+        const String login = u"e" + IntToStr(int32_t(++Logins));
+        e.NumeroAuthentifiant = Authentifiant(GAut_Brivel, login);
+        e.NumeroAuthentifiantENT = Authentifiant(GAut_ENT, u"ENT" + login);
+        return B.Eleves()->CreerArticle(e);
+    }
+    uint32_t Authentifiant(TypeGenreAuthentifiant AGenre, const String& ALogin) {
+        TypeAuthentifiant a = B.Base()->XiAuthentifiant()->InitialiserAuthentifiant(GConnex_Eleves, AGenre);
+        a.Login.DeChaine(ALogin);
+        return B.Base()->XiAuthentifiant()->CreerArticle(a);
+    }
+    std::vector<uint32_t> Homonymes(const String& ANom, const String& APrenom) {
+        std::vector<uint32_t> numeros;
+        for (uint32_t n : *B.Eleves())
+            if (B.Eleve(n).Nom == ANom && B.Eleve(n).Prenom == APrenom) numeros.push_back(n);
+        return numeros;
+    }
+
+    std::optional<TBaseEnServiceEssai> EnService;
+    size_t Logins = 0;
+    std::unique_ptr<TRapportDetaille> Rapport;
+};
+
+} // namespace import_eleve_essai
+
+using import_eleve_essai::ImportEleve;
+
+TEST_F(ImportEleve, IdentiteTrouveeOuEleveCree) {
+    const TDateTime d2010 = EncodeDate(2010, 3, 4);
+    const TDateTime d2011 = EncodeDate(2011, 1, 1);
+    NouvelEleve(u"Martin", u"Paul", d2010);
+    NouvelEleve(u"Martin", u"Paul", d2011);
+    const uint32_t durand = NouvelEleve(u"Durand", u"", d2010);
+    const uint32_t bernard = NouvelEleve(u"Bernard", u"Jean", d2011, u"111");
+    const uint32_t petit = NouvelEleve(u"Petit", u"Ana", TDateTime{0}, u"222");
+    const uint32_t avant = B.Eleves()->NombreArticles();
+
+    // Two homonyms and no birth date on the line: neither is taken, a third is created. A pupil
+    // without first name is found by name and birth date and receives the line's. A stored
+    // birth date is never overwritten; a free national number replaces the old one, one held by
+    // another pupil leaves it. A new identity is created.
+    EXPECT_EQ(ImporterIdentites("Martin;Paul;;\r\n"
+                                "Durand;Léa;04/03/2010;\r\n"
+                                "Bernard;Jean;;333\r\n"
+                                "Petit;Ana;05/05/2012;333\r\n"
+                                "Neuf;Eve;06/06/2013;444\r\n"),
+              5);
+    EXPECT_EQ(B.Eleves()->NombreArticles(), avant + 2);
+    EXPECT_EQ(Homonymes(u"Martin", u"Paul").size(), 3u);
+    EXPECT_EQ(B.Eleve(durand).Prenom, u"Léa");
+    EXPECT_EQ(B.Eleve(bernard).InfoNaissance.Date.Valeur, d2011.Valeur);
+    EXPECT_EQ(B.Eleve(bernard).NumeroNational, u"333");
+    EXPECT_EQ(B.Eleve(petit).NumeroNational, u"222");
+    EXPECT_EQ(B.Eleve(petit).InfoNaissance.Date.Valeur, EncodeDate(2012, 5, 5).Valeur) << "filled when missing";
+    const std::vector<uint32_t> neuf = Homonymes(u"Neuf", u"Eve");
+    ASSERT_EQ(neuf.size(), 1u);
+    EXPECT_EQ(B.Eleve(neuf[0]).NumeroNational, u"444");
+
+    TRapportDetaille relu;
+    ASSERT_TRUE(relu.RestaurerDepuisFichier(B.Base(), u"Elèves"));
+    EXPECT_EQ(relu.GetNombrePourTypeLigne(tlrCreation), 2);
+    EXPECT_EQ(relu.GetNombrePourTypeLigne(tlrModification), 3);
+    EXPECT_NE(relu.Octets().find("Ce numéro national est déjà affecté à un autre élève"), std::string::npos);
+}
+
+TEST_F(ImportEleve, RedoublantAssocieVideOuNonAssocie) {
+    const uint32_t r1 = NouvelEleve(u"Roux", u"Max", EncodeDate(2010, 1, 1), {}, true);
+    const uint32_t r2 = NouvelEleve(u"Roux", u"Zoe", EncodeDate(2010, 1, 2), {}, true);
+    struct Cas {
+        const char* Nom;
+        uint32_t Eleve;
+        std::string Ligne;
+        bool Associe;
+        bool Attendu;
+    } cas[] = {
+        {"mapped to an empty cell", r1, "Roux;Max;01/01/2010;\r\n", true, false},
+        {"not mapped", r2, "Roux;Zoe;02/01/2010;N\r\n", false, true},
+    };
+    for (const Cas& c : cas) {
+        EXPECT_EQ(Importer(c.Ligne,
+                           [&](TImportEleve& I) {
+                               return std::vector<TChampImport*>{I.FNom, I.FPrenom, I.FDateNaiss,
+                                                                 c.Associe ? I.FRedoublant : nullptr};
+                           }),
+                  1)
+            << c.Nom;
+        EXPECT_EQ(B.Eleve(c.Eleve).ScolariteActive.Redoublant, c.Attendu) << c.Nom;
+    }
+}
+
+TEST_F(ImportEleve, CotisationEnTroisEtats) {
+    TChampImport3Etats champ(u"Cotisation", false);
+    const std::pair<const char*, Type3Etats> cas[] = {
+        {"OUI", TE_Oui}, {"oui", TE_Oui}, {" Oui ", TE_Oui}, {"v", TE_Oui}, {"non", TE_Non},
+        {"0", TE_Non},   {"peut-etre", TE_Inconnu}, {"", TE_Inconnu},
+    };
+    for (const auto& [mot, attendu] : cas) {
+        champ.FVal = TE_Non;
+        champ.SetFrom(FromUtf8(mot), nullptr, false);
+        EXPECT_EQ(champ.FVal, attendu) << mot;
+    }
+    // Imported only when it changes the stored value.
+    const uint32_t eleve = NouvelEleve(u"Blanc", u"Ines", EncodeDate(2009, 9, 9));
+    EXPECT_EQ(Importer("Blanc;Ines;09/09/2009;Oui\r\n",
+                       [](TImportEleve& I) {
+                           return std::vector<TChampImport*>{I.FNom, I.FPrenom, I.FDateNaiss, I.FCotise};
+                       }),
+              1);
+    EXPECT_EQ(B.Eleve(eleve).CotisationMutuelle, TE_Oui);
+}
+
+TEST_F(ImportEleve, ParLeServeurChaqueEcritureEstUnCommitRecu) {
+    essai_serveur::TClientServeurEssai& temoin = NouveauClient();
+    ASSERT_EQ(temoin.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    essaitcp::Traiter(50);
+    const size_t vues = Notifications(temoin);
+
+    // A pupil created, its national number written, the report stored: three commits.
+    EXPECT_EQ(ImporterIdentites("Neuf;Eve;06/06/2013;444\r\n"), 1);
+    EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(temoin) >= vues + 3; }));
+    essaitcp::Traiter(20);
+    EXPECT_EQ(Notifications(temoin), vues + 3);
+
+    std::unique_ptr<TCoupleBrvEssai> relue = Relue("relue.tlx");
+    const uint32_t neuf = relue->BaseXi->XiEleve()->ChercherParIdentite(u"Neuf", u"Eve", EncodeDate(2013, 6, 6));
+    ASSERT_NE(neuf, 0u);
+    TypeEleve e{};
+    relue->BaseXi->XiEleve()->LireArticle(neuf, e);
+    EXPECT_EQ(e.NumeroNational, u"444");
+    EXPECT_NE(relue->BaseXi->XiRapportDImport()->PremierRapportDeLibelle(u"Elèves"), 0u);
+}

@@ -2,125 +2,13 @@
 // matched by identity or created, their data filled or replaced through the pupil service, each
 // write a commit another logged-in client receives.
 
-#include "exchange/framework/SauvegardeFormat.h"
-#include "exchange/timetable/ChampImport3Etats.h"
-#include "exchange/timetable/ImportEleve.h"
-#include "exchange/timetable/RapportDetaille.h"
+#include "exchange/timetable/tests/ImportEnServiceEssai.h"
+
 #include "foundation/rtl/DateTime.h"
-#include "server/donnees/InstanciateurBaseServeur.h"
-#include "services/documents/CablageServicesDocuments.h"
-#include "services/documents/tests/DocumentsEssai.h"
-#include "services/tests/ServeurServicesEssai.h"
-#include "tables/common/tests/BaseEnServiceEssai.h"
-#include "tables/people/TableBrv_Eleve.h"
-#include "tables/remaining/TableCP_RapportDImport.h"
+#include "exchange/timetable/ChampImport3Etats.h"
 
-#include <gtest/gtest.h>
 
-#include <functional>
-#include <optional>
-
-namespace import_eleve_essai {
-
-using namespace essai_services;
-
-// Every service of a loaded base, and its document store for the report.
-struct TBaseElevesEssai : TBasePersonnesEssai {
-    TBaseElevesEssai() {
-        Couple.BaseXi->FichiersExternes->SetInstanciateurConfiguration(Instanciateur.get());
-        Couple.BaseXi->FichiersExternes->InitialiserConfiguration(Dossier.Nom("ecole"));
-        Liste->Vider();
-        TRegistreServicesBase::CreerServices(Liste.get(), Couple.Net.get(), Base(), false);
-        CreerServicesDocuments(Liste.get(), Base(), Controle.get());
-    }
-    ~TBaseElevesEssai() {
-        Couple.BaseXi->SetListeServices(nullptr);
-        Couple.Net->SetListeServicesPropre(nullptr);
-        Liste->Vider();
-    }
-    ComPtr<TInstanciateurDocumentsEssai> Instanciateur{new TInstanciateurDocumentsEssai};
-    ComPtr<TControleBaseDocumentsEssai> Controle{new TControleBaseDocumentsEssai};
-};
-
-class ImportEleve : public TServeurBaseEssai<TBaseElevesEssai> {
-protected:
-    void SetUp() override {
-        TServeurBaseEssai<TBaseElevesEssai>::SetUp();
-        EnService.emplace(B.Base(), 3);
-    }
-    void TearDown() override {
-        EnService.reset();
-        TServeurBaseEssai<TBaseElevesEssai>::TearDown();
-    }
-
-    // ";" between values, no header; column i+1 feeds the i-th field named (nil: not mapped).
-    // The number of lines accepted.
-    int32_t Importer(const std::string& ATexte, const std::function<std::vector<TChampImport*>(TImportEleve&)>& AColonnes) {
-        const std::string texte = "\xEF\xBB\xBF" + ATexte;
-        TMemoryStream flux;
-        flux.WriteBuffer(texte.data(), int32_t(texte.size()));
-        flux.SetPosition(0);
-        TViewImportSimulation vue(tsiTexteAvecSeparateur);
-        vue.ViewSourceTxt()->FSeparateurChamps = u';';
-        vue.ViewSourceTxt()->FAvecEntete = false;
-        vue.SetFichier(&flux, u"eleves.txt");
-        TViewImportExportTable table(u"Elèves", ClassOf<TImportEleve>(), TImportEleve::Colonnes(), {});
-        auto* import = dynamic_cast<TImportEleve*>(table.Table());
-        EXPECT_TRUE(import);
-        if (!import) return -1;
-        std::unique_ptr<TSourceImport> source = vue.InitSourceImport(false);
-        TCorrespondanceImport correspondance(false);
-        TCorrespondanceImport* c = &correspondance;
-        source->InitialiserCorrespondance(c);
-        const std::vector<TChampImport*> champs = AColonnes(*import);
-        for (size_t i = 0; i < champs.size(); ++i)
-            if (champs[i]) correspondance.Associer(IntToStr(int32_t(i + 1)), champs[i]);
-        Rapport = std::make_unique<TRapportDetaille>();
-        Rapport->DefinitionTable(&vue, &table, &correspondance);
-        import->SetRapportDetaille(Rapport.get());
-        return import->LancerImport(source.get(), &correspondance, nullptr);
-    }
-    // Name, first name, birth date, national number.
-    int32_t ImporterIdentites(const std::string& ATexte) {
-        return Importer(ATexte, [](TImportEleve& I) {
-            return std::vector<TChampImport*>{I.FNom, I.FPrenom, I.FDateNaiss, I.FNumNation};
-        });
-    }
-
-    uint32_t NouvelEleve(const String& ANom, const String& APrenom, TDateTime ANaissance,
-                         const String& ANumeroNational = {}, bool ARedoublant = false) {
-        TypeEleve e{};
-        B.Eleves()->RemplirArticleDefaut(e);
-        e.Nom = ANom;
-        e.Prenom = APrenom;
-        e.InfoNaissance.Date = ANaissance;
-        e.NumeroNational = ANumeroNational;
-        e.ScolariteActive.Redoublant = ARedoublant;
-        const String login = u"e" + IntToStr(int32_t(++Logins));
-        e.NumeroAuthentifiant = Authentifiant(GAut_Brivel, login);
-        e.NumeroAuthentifiantENT = Authentifiant(GAut_ENT, u"ENT" + login);
-        return B.Eleves()->CreerArticle(e);
-    }
-    uint32_t Authentifiant(TypeGenreAuthentifiant AGenre, const String& ALogin) {
-        TypeAuthentifiant a = B.Base()->XiAuthentifiant()->InitialiserAuthentifiant(GConnex_Eleves, AGenre);
-        a.Login.DeChaine(ALogin);
-        return B.Base()->XiAuthentifiant()->CreerArticle(a);
-    }
-    std::vector<uint32_t> Homonymes(const String& ANom, const String& APrenom) {
-        std::vector<uint32_t> numeros;
-        for (uint32_t n : *B.Eleves())
-            if (B.Eleve(n).Nom == ANom && B.Eleve(n).Prenom == APrenom) numeros.push_back(n);
-        return numeros;
-    }
-
-    std::optional<TBaseEnServiceEssai> EnService;
-    size_t Logins = 0;
-    std::unique_ptr<TRapportDetaille> Rapport;
-};
-
-} // namespace import_eleve_essai
-
-using import_eleve_essai::ImportEleve;
+using ImportEleve = import_en_service_essai::TImportEnServiceEssai;
 
 TEST_F(ImportEleve, IdentiteTrouveeOuEleveCree) {
     const TDateTime d2010 = EncodeDate(2010, 3, 4);
@@ -174,7 +62,7 @@ TEST_F(ImportEleve, RedoublantAssocieVideOuNonAssocie) {
         {"not mapped", r2, "Roux;Zoe;02/01/2010;N\r\n", false, true},
     };
     for (const Cas& c : cas) {
-        EXPECT_EQ(Importer(c.Ligne,
+        EXPECT_EQ(ImporterEleves(c.Ligne,
                            [&](TImportEleve& I) {
                                return std::vector<TChampImport*>{I.FNom, I.FPrenom, I.FDateNaiss,
                                                                  c.Associe ? I.FRedoublant : nullptr};
@@ -198,7 +86,7 @@ TEST_F(ImportEleve, CotisationEnTroisEtats) {
     }
     // Imported only when it changes the stored value.
     const uint32_t eleve = NouvelEleve(u"Blanc", u"Ines", EncodeDate(2009, 9, 9));
-    EXPECT_EQ(Importer("Blanc;Ines;09/09/2009;Oui\r\n",
+    EXPECT_EQ(ImporterEleves("Blanc;Ines;09/09/2009;Oui\r\n",
                        [](TImportEleve& I) {
                            return std::vector<TChampImport*>{I.FNom, I.FPrenom, I.FDateNaiss, I.FCotise};
                        }),

@@ -5,6 +5,7 @@
 #include "exchange/framework/VuesImportExport.h"
 #include "exchange/timetable/ChampImport3Etats.h"
 #include "exchange/timetable/RapportDetaille.h"
+#include "exchange/timetable/UtilitaireImport.h"
 #include "tables/people/TableBrv_Eleve.h"
 
 TLX_CLASS_IMPL(TImportEleve)
@@ -13,6 +14,7 @@ std::vector<TypeViewImportExportChamp> TImportEleve::Colonnes() {
     return {{u"NUMERO", u"N° d'élève", 10},
             {u"NOM", u"Nom", 25},
             {u"PRENOM", u"Prénom", 25},
+            {u"CIVILITE", u"Civilité", 20},
             {u"DATEDENAIS", u"Né(e) le", 10},
             {u"SEXE", u"Sexe", 4},
             {u"NUMERONATI", u"Numéro national", 16},
@@ -24,6 +26,7 @@ void TImportEleve::DeclarerChamps() {
     TImportTlx::DeclarerChamps();
     AjouterChamp(FNom = new TChampImportString(u"NOM", true, 25));
     AjouterChamp(FPrenom = new TChampImportString(u"PRENOM", true, 25));
+    AjouterChamp(FCivil = new TChampImportString(u"CIVILITE", false, 20));
     AjouterChamp(FDateNaiss = new TChampImportDate(u"DATEDENAIS", false));
     AjouterChamp(FSexe = new TChampImportSexe(u"SEXE", false));
     AjouterChamp(FNumNation = new TChampImportString(u"NUMERONATI", false, 16));
@@ -108,7 +111,16 @@ bool TImportEleve::MettreAJourEleve(TCorrespondanceImport* ACorresp, uint32_t AN
         eleve.InfoNaissance.Sexe = true;
         modifie(FSexe);
     }
-    // Replace: a national number unless another pupil holds it.
+    // Replace: a civility found or created by its name.
+    if (!Trim(FCivil->FVal).empty()) {
+        bool cree = false;
+        const uint32_t civilite = TUtilitaireImport::Instance().ChercherOuCreerCivilite(Trim(FCivil->FVal), cree);
+        if (civilite && civilite != eleve.NumeroCivilite) {
+            eleve.NumeroCivilite = civilite;
+            modifie(FCivil);
+        }
+    }
+    // A national number unless another pupil holds it.
     const String numNation = Trim(FNumNation->FVal);
     if (ACorresp->EstAssocie(FNumNation) && !numNation.empty() && numNation != eleve.NumeroNational) {
         TypeEleve cle{};

@@ -37,6 +37,7 @@ public:
 
     TChampImportString* FNom = nullptr;
     TChampImportString* FPrenom = nullptr;
+    TChampImportString* FCivil = nullptr;
     TChampImportDate* FDateNaiss = nullptr;
     TChampImportSexe* FSexe = nullptr;
     TChampImportString* FNumNation = nullptr;

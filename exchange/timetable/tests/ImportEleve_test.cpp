@@ -6,6 +6,7 @@
 
 #include "foundation/rtl/DateTime.h"
 #include "exchange/timetable/ChampImport3Etats.h"
+#include "tables/references/TableBrv_Civilite.h"
 
 
 using ImportEleve = import_en_service_essai::TImportEnServiceEssai;
@@ -73,7 +74,7 @@ TEST_F(ImportEleve, RedoublantAssocieVideOuNonAssocie) {
     }
 }
 
-TEST_F(ImportEleve, CotisationEnTroisEtats) {
+TEST_F(ImportEleve, CotisationEnTroisEtatsEtCivilite) {
     TChampImport3Etats champ(u"Cotisation", false);
     const std::pair<const char*, Type3Etats> cas[] = {
         {"OUI", TE_Oui}, {"oui", TE_Oui}, {" Oui ", TE_Oui}, {"v", TE_Oui}, {"non", TE_Non},
@@ -86,12 +87,16 @@ TEST_F(ImportEleve, CotisationEnTroisEtats) {
     }
     // Imported only when it changes the stored value.
     const uint32_t eleve = NouvelEleve(u"Blanc", u"Ines", EncodeDate(2009, 9, 9));
-    EXPECT_EQ(ImporterEleves("Blanc;Ines;09/09/2009;Oui\r\n",
+    EXPECT_EQ(ImporterEleves("Blanc;Ines;09/09/2009;Oui;Mlle\r\n",
                        [](TImportEleve& I) {
-                           return std::vector<TChampImport*>{I.FNom, I.FPrenom, I.FDateNaiss, I.FCotise};
+                           return std::vector<TChampImport*>{I.FNom, I.FPrenom, I.FDateNaiss, I.FCotise, I.FCivil};
                        }),
               1);
     EXPECT_EQ(B.Eleve(eleve).CotisationMutuelle, TE_Oui);
+    // A civility unknown to the base is created and given.
+    const uint32_t civilite = B.Eleve(eleve).NumeroCivilite;
+    ASSERT_NE(civilite, 0u);
+    EXPECT_EQ(B.Base()->XiCivilite()->ChercherParNom(u"Mlle"), civilite);
 }
 
 TEST_F(ImportEleve, ParLeServeurChaqueEcritureEstUnCommitRecu) {

@@ -87,7 +87,7 @@ uint32_t TImportEleve::TrouverOuCreerEleve(bool& ACree) {
     return numero;
 }
 
-bool TImportEleve::MettreAJourEleve(TCorrespondanceImport* ACorresp, uint32_t ANumeroEleve) {
+bool TImportEleve::MettreAJourEleve(TCorrespondanceImport* ACorresp, uint32_t ANumeroEleve, bool ACree) {
     namespace m = import_eleve_messages;
     TXiEleve* eleves = TableBaseCourante<TXiEleve>();
     TypeEleve eleve{};
@@ -143,7 +143,9 @@ bool TImportEleve::MettreAJourEleve(TCorrespondanceImport* ACorresp, uint32_t AN
         modifie(FCotise);
     }
 
-    if (modifies.empty()) return true;
+    const bool extraire = ACree && !eleve.EstExtrait;
+    eleve.EstExtrait = eleve.EstExtrait || ACree;
+    if (modifies.empty() && !extraire) return true;
     const bool ecrit = AppelerService(&IServiceEleve::ModifierSurModele, ANumeroEleve, eleve, false, true, false,
                                       true, false);
     if (FRapportDetaille)
@@ -166,7 +168,7 @@ bool TImportEleve::ValiderTuple(int32_t ANumeroLigne, TCorrespondanceImport* ACo
         return false;
     }
     if (cree && FRapportDetaille) AjouterCreationEntite(m::RS_EntiteEleve, numero);
-    if (!MettreAJourEleve(ACorresp, numero)) return false;
+    if (!MettreAJourEleve(ACorresp, numero, cree)) return false;
     if (!cree && FRapportDetaille && AuMoinsUnChampModifie()) AjouterModificationEntite(m::RS_EntiteEleve, numero);
     return true;
 }

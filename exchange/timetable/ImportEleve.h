@@ -46,5 +46,6 @@ public:
 
 private:
     uint32_t TrouverOuCreerEleve(bool& ACree);
-    bool MettreAJourEleve(TCorrespondanceImport* ACorresp, uint32_t ANumeroEleve);
+    // A created pupil is also marked extracted, so that the administration's extraction shows it.
+    bool MettreAJourEleve(TCorrespondanceImport* ACorresp, uint32_t ANumeroEleve, bool ACree);
 };

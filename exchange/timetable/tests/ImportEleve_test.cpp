@@ -41,6 +41,8 @@ TEST_F(ImportEleve, IdentiteTrouveeOuEleveCree) {
     const std::vector<uint32_t> neuf = Homonymes(u"Neuf", u"Eve");
     ASSERT_EQ(neuf.size(), 1u);
     EXPECT_EQ(B.Eleve(neuf[0]).NumeroNational, u"444");
+    EXPECT_TRUE(B.Eleve(neuf[0]).EstExtrait);
+    EXPECT_FALSE(B.Eleve(bernard).EstExtrait);
 
     TRapportDetaille relu;
     ASSERT_TRUE(relu.RestaurerDepuisFichier(B.Base(), u"Elèves"));

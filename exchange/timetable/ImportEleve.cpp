@@ -1,11 +1,17 @@
 #include "exchange/timetable/ImportEleve.h"
 
+#include "declarations/classes/ServicesGroupes.h"
 #include "declarations/pupils/ServiceEleve.h"
 #include "engine/client/AppelsServices.h"
 #include "exchange/framework/VuesImportExport.h"
 #include "exchange/timetable/ChampImport3Etats.h"
+#include "exchange/timetable/ChampImportStructuresTlx.h"
 #include "exchange/timetable/RapportDetaille.h"
 #include "exchange/timetable/UtilitaireImport.h"
+#include "data/settings/ParametresBrv_Annee.h"
+#include "queries/eleves/RequetesEleve.h"
+#include "queries/schema/BaseXiBrv.h"
+#include "tables/pattern/TablePattern.h"
 #include "tables/people/TableBrv_Eleve.h"
 
 TLX_CLASS_IMPL(TImportEleve)
@@ -19,7 +25,8 @@ std::vector<TypeViewImportExportChamp> TImportEleve::Colonnes() {
             {u"SEXE", u"Sexe", 4},
             {u"NUMERONATI", u"Numéro national", 16},
             {u"REDOUBLANT", u"Redoublant", 1},
-            {u"Cotisation", u"Cotisation", 5}};
+            {u"Cotisation", u"Cotisation", 5},
+            {u"Classe", u"Classe", 30}};
 }
 
 void TImportEleve::DeclarerChamps() {
@@ -34,6 +41,7 @@ void TImportEleve::DeclarerChamps() {
     // A mapped column left empty says "not repeating".
     FRedoublant->FListeValeurs.emplace_back(u"", false);
     AjouterChamp(FCotise = new TChampImport3Etats(u"Cotisation", false));
+    AjouterChamp(FClasseEnCours = new TChampImportStructuresTlx(u"Classe", false));
 }
 
 void TImportEleve::InitialiserImport(TCorrespondanceImport* ACorresp) {
@@ -156,6 +164,32 @@ bool TImportEleve::MettreAJourEleve(TCorrespondanceImport* ACorresp, uint32_t AN
     return true;
 }
 
+void TImportEleve::ImporterClasses(uint32_t ANumeroEleve) {
+    namespace m = import_eleve_messages;
+    for (const typeStructure& valeur : FClasseEnCours->FTableau) {
+        if (valeur.FGenre != Classe || valeur.FClasse.empty()) continue;
+        bool cree = false;
+        const uint32_t classe = TUtilitaireImport::Instance().ChercherOuCreerClasse(valeur.FClasse, cree);
+        if (!classe) continue;
+        if (cree && FRapportDetaille)
+            AjouterCreationEntite(m::RS_EntiteClasse, classe, {FClasseEnCours->Nom(), valeur.FClasse});
+        TBaseXiBrv* base = BaseCouranteClient();
+        if (base && base->RequetesEleve() && base->ParametresAnnee() &&
+            base->RequetesEleve()->EleveDansLaClasse(ANumeroEleve, classe, base->ParametresAnnee()->PremiereDate(),
+                                                     base->ParametresAnnee()->DerniereDate(), 1))
+            continue;
+        TIntervalDatetimeDynArray ajoutees;
+        const bool reussi = AppelerService(&IServiceGestionRessourcesDeleve::AffecterLEleveALaClasseEntreLesDates,
+                                           ANumeroEleve, classe, TDateTime(0), TDateTime(DateFinOuverte), false,
+                                           false, false, ajoutees);
+        if (!FRapportDetaille) continue;
+        if (!reussi)
+            AjouterErreurChamp(FClasseEnCours->Nom(), m::RS_EchecMiseEnRelation);
+        else if (!ajoutees.empty())
+            AJouterChampModifie(FClasseEnCours);
+    }
+}
+
 bool TImportEleve::ValiderTuple(int32_t ANumeroLigne, TCorrespondanceImport* ACorresp,
                                 const TypeHandlerImportExport& AHandlerErreur) {
     namespace m = import_eleve_messages;
@@ -169,6 +203,7 @@ bool TImportEleve::ValiderTuple(int32_t ANumeroLigne, TCorrespondanceImport* ACo
     }
     if (cree && FRapportDetaille) AjouterCreationEntite(m::RS_EntiteEleve, numero);
     if (!MettreAJourEleve(ACorresp, numero, cree)) return false;
+    if (FClasseEnCours->ValeurEstRenseignee()) ImporterClasses(numero);
     if (!cree && FRapportDetaille && AuMoinsUnChampModifie()) AjouterModificationEntite(m::RS_EntiteEleve, numero);
     return true;
 }

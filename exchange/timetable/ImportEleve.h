@@ -6,6 +6,7 @@
 #include "exchange/timetable/ImportTlx.h"
 
 class TChampImport3Etats;
+class TChampImportStructuresTlx;
 struct TypeEleve;
 
 namespace import_eleve_messages {
@@ -13,6 +14,8 @@ inline constexpr const char16_t* RS_EchecCreationEleve = u"Echec lors de la cré
 inline constexpr const char16_t* RS_NumeroNationalDejaAffecte = u"Ce numéro national est déjà affecté à un autre élève";
 inline constexpr const char16_t* RS_EchecMiseAJour = u"Echec de la mise à jour";
 inline constexpr const char16_t* RS_EntiteEleve = u"Elève";
+inline constexpr const char16_t* RS_EntiteClasse = u"Classe et partie";
+inline constexpr const char16_t* RS_EchecMiseEnRelation = u"Echec de la mise en relation";
 } // namespace import_eleve_messages
 
 class TImportEleve : public TImportTlx {
@@ -43,8 +46,12 @@ public:
     TChampImportString* FNumNation = nullptr;
     TChampImportBoolean* FRedoublant = nullptr;
     TChampImport3Etats* FCotise = nullptr;
+    TChampImportStructuresTlx* FClasseEnCours = nullptr;
 
 private:
+    // Each class of the line found or created, the pupil enrolled in it from the start of the
+    // year with no end unless already there.
+    void ImporterClasses(uint32_t ANumeroEleve);
     uint32_t TrouverOuCreerEleve(bool& ACree);
     // A created pupil is also marked extracted, so that the administration's extraction shows it.
     bool MettreAJourEleve(TCorrespondanceImport* ACorresp, uint32_t ANumeroEleve, bool ACree);

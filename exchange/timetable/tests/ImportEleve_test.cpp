@@ -5,6 +5,8 @@
 #include "exchange/timetable/tests/ImportEnServiceEssai.h"
 
 #include "foundation/rtl/DateTime.h"
+#include "queries/eleves/RequetesEleve.h"
+#include "tables/timetable/TableBrv_Classe.h"
 #include "exchange/timetable/ChampImport3Etats.h"
 #include "tables/references/TableBrv_Civilite.h"
 
@@ -99,6 +101,25 @@ TEST_F(ImportEleve, CotisationEnTroisEtatsEtCivilite) {
     const uint32_t civilite = B.Eleve(eleve).NumeroCivilite;
     ASSERT_NE(civilite, 0u);
     EXPECT_EQ(B.Base()->XiCivilite()->ChercherParNom(u"Mlle"), civilite);
+}
+
+TEST_F(ImportEleve, ClasseCreeeEtEleveInscrit) {
+    const uint32_t eleve = NouvelEleve(u"Roy", u"Lou", EncodeDate(2010, 1, 1));
+    auto importer = [&] {
+        return ImporterEleves("Roy;Lou;01/01/2010;6A\r\n", [](TImportEleve& I) {
+            return std::vector<TChampImport*>{I.FNom, I.FPrenom, I.FDateNaiss, I.FClasseEnCours};
+        });
+    };
+    // The class is created and the pupil enrolled; again, nothing changes.
+    EXPECT_EQ(importer(), 1);
+    const uint32_t classe = B.Base()->XiClasse()->ChercherParNom(u"6A");
+    ASSERT_NE(classe, 0u);
+    EXPECT_EQ(B.Base()->RequetesEleve()->DerniereClasseDeLEleveSurLAnnee(eleve), classe);
+    EXPECT_EQ(importer(), 1);
+    TRapportDetaille relu;
+    ASSERT_TRUE(relu.RestaurerDepuisFichier(B.Base(), u"Elèves"));
+    EXPECT_EQ(relu.GetNombrePourTypeLigne(tlrModification), 0);
+    EXPECT_EQ(relu.GetNombrePourTypeLigne(tlrCreation), 0);
 }
 
 TEST_F(ImportEleve, ParLeServeurChaqueEcritureEstUnCommitRecu) {

@@ -15,6 +15,7 @@ std::vector<TypeViewImportExportChamp> TImportProfesseur::Colonnes() {
             {u"NOM", u"Nom", 30},
             {u"PRENOM", u"Prénom", 30},
             {u"ABREV", u"Abréviation", 10},
+            {u"CIVILITE", u"Civilité", 20},
             {u"DISCCODE", u"Discipline (code)", 8},
             {u"DISCLIB", u"Discipline (libellé)", 15},
             {u"DISCCL", u"Discipline", 24},
@@ -26,6 +27,7 @@ void TImportProfesseur::DeclarerChamps() {
     AjouterChamp(FNom = new TChampImportString(u"NOM", true, 30));
     AjouterChamp(FPrenom = new TChampImportString(u"PRENOM", false, 30));
     AjouterChamp(FAbreviation = new TChampImportString(u"ABREV", false, 10));
+    AjouterChamp(FCivilite = new TChampImportString(u"CIVILITE", false, 20));
     AjouterChamp(FDiscCode = new TChampImportString(u"DISCCODE", false, 8));
     AjouterChamp(FDiscLib = new TChampImportString(u"DISCLIB", false, 15));
     AjouterChamp(FDiscCL = new TChampImportDisciplineTlx(u"DISCCL", false));
@@ -63,6 +65,15 @@ void TImportProfesseur::MettreAJourProfesseur(TCorrespondanceImport* ACorresp, u
     const String prenom = Trim(FPrenom->FVal);
     if (!prenom.empty() && prof.Prenom.empty())
         ecrit({FPrenom}, AppelerService(&IServiceProfesseur::ModifierPrenom, ANumero, prenom));
+    if (ACorresp->EstAssocie(FCivilite) && !Trim(FCivilite->FVal).empty()) {
+        bool cree = false;
+        const uint32_t civilite = TUtilitaireImport::Instance().ChercherOuCreerCivilite(Trim(FCivilite->FVal), cree);
+        if (!civilite) {
+            if (FRapportDetaille) AjouterErreurCreationChamp(FCivilite);
+        } else if (civilite != prof.NumeroCivilite) {
+            ecrit({FCivilite}, AppelerService(&IServiceProfesseur::ModifierCivilite, ANumero, civilite));
+        }
+    }
     if (ACorresp->EstAssocie(FAbreviation) && FAbreviation->ValeurEstRenseignee() &&
         FAbreviation->FVal != prof.AbreviationNom)
         ecrit({FAbreviation}, AppelerService(&IServiceProfesseur::ModifierAbreviationNom, ANumero, FAbreviation->FVal));

@@ -32,6 +32,7 @@ public:
 
     TChampImportString* FNom = nullptr;
     TChampImportString* FPrenom = nullptr;
+    TChampImportString* FCivilite = nullptr;
     TChampImportString* FAbreviation = nullptr;
     TChampImportString* FDiscCode = nullptr;
     TChampImportString* FDiscLib = nullptr;

@@ -4,6 +4,7 @@
 #include "exchange/timetable/tests/ImportEnServiceEssai.h"
 
 #include "tables/people/TableBrv_Professeur.h"
+#include "tables/references/TableBrv_Civilite.h"
 #include "tables/references/TableBrv_Discipline.h"
 
 using ImportProfesseur = import_en_service_essai::TImportEnServiceEssai;
@@ -20,14 +21,14 @@ TEST_F(ImportProfesseur, DisciplineEtSupportParLeService) {
     auto importer = [&](const std::string& ATexte, bool AAvecPrenom = true) {
         return Importer<TImportProfesseur>(ATexte, u"Professeurs", [&](TImportProfesseur& I) {
             return std::vector<TChampImport*>{I.FNom, AAvecPrenom ? I.FPrenom : nullptr, I.FDiscCode, I.FDiscLib,
-                                              I.FDiscCL, I.FSupport};
+                                              I.FDiscCL, I.FSupport, I.FCivilite};
         });
     };
     // The code column given wins over the combined one; empty, the combined one is used. A support
     // outside the words is frozen; a line without a name is refused.
-    EXPECT_EQ(importer("Dupont;Marc;MATH;Maths;PHYS Physique;X\r\n"
-                       "Durand;Eva;;;PHYS Physique;secondaire\r\n"
-                       ";Zoé;;;;\r\n"),
+    EXPECT_EQ(importer("Dupont;Marc;MATH;Maths;PHYS Physique;X;M.\r\n"
+                       "Durand;Eva;;;PHYS Physique;secondaire;\r\n"
+                       ";Zoé;;;;;\r\n"),
               2);
     TXiProfesseur* profs = B.Base()->XiProfesseur();
     TXiDiscipline* disciplines = B.Base()->XiDiscipline();
@@ -40,6 +41,8 @@ TEST_F(ImportProfesseur, DisciplineEtSupportParLeService) {
     EXPECT_EQ(p.NumeroDiscipline, disciplines->ChercherParNom(u"MATH"));
     EXPECT_NE(p.NumeroDiscipline, 0u);
     EXPECT_EQ(p.Support, Gele);
+    EXPECT_NE(p.NumeroCivilite, 0u);
+    EXPECT_EQ(p.NumeroCivilite, B.Base()->XiCivilite()->ChercherParNom(u"M."));
     profs->LireArticle(durand, p);
     EXPECT_EQ(p.NumeroDiscipline, disciplines->ChercherParNom(u"PHYS"));
     EXPECT_NE(p.NumeroDiscipline, 0u);
@@ -47,7 +50,7 @@ TEST_F(ImportProfesseur, DisciplineEtSupportParLeService) {
 
     // The first name not mapped: every line refused, nothing created.
     const uint32_t avant = profs->NombreArticles();
-    EXPECT_EQ(importer("Martin;Léo;;;;P\r\n", false), 0);
+    EXPECT_EQ(importer("Martin;Léo;;;;P;\r\n", false), 0);
     EXPECT_EQ(profs->NombreArticles(), avant);
     TRapportDetaille relu;
     ASSERT_TRUE(relu.RestaurerDepuisFichier(B.Base(), u"Professeurs"));

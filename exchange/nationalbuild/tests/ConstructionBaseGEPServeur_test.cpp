@@ -15,14 +15,6 @@
 
 #include <gtest/gtest.h>
 
-// The program's one definition of the server fixtures' classes.
-TLX_CLASS_IMPL(TGestionBaseUtilisateursEssai)
-TLX_CLASS_IMPL(TServiceUtilisateurEssai)
-TLX_SERVICE_IMPL(IServiceEssaiServeur)
-TLX_SERVICE_NIVEAUX(IServiceEssaiServeur, NAC_Modification, (Lire, NAC_Consultation),
-                    (Administrer, NAC_Administration))
-TLX_CLASS_IMPL(essai_serveur::TServiceEssaiServeur)
-#include "services/tests/ServeurServicesEssai_test.cpp"
 
 namespace {
 

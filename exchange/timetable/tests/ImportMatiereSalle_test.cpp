@@ -58,12 +58,6 @@
 #include <map>
 #include <optional>
 
-TLX_SERVICE_IMPL(IServiceEssaiServeur)
-TLX_SERVICE_NIVEAUX(IServiceEssaiServeur, NAC_Modification, (Lire, NAC_Consultation), (Administrer, NAC_Administration))
-TLX_CLASS_IMPL(essai_serveur::TServiceEssaiServeur)
-TLX_CLASS_IMPL(TGestionBaseUtilisateursEssai)
-TLX_CLASS_IMPL(TServiceUtilisateurEssai)
-#include "services/tests/ServeurServicesEssai_test.cpp"
 
 namespace {
 

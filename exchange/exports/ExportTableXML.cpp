@@ -13,7 +13,7 @@ TLX_CLASS_IMPL(TExportTableXML)
 
 TInfoChampExport::TInfoChampExport(const String& ANom, const String& ADescription, TypeGenreChampExport AGenre,
                                    uint8_t ADecimales)
-    : TObjetInterfacable(false), FNom(ANom), FDescription(ADescription), FDecimales(ADecimales), FGenre(AGenre) {}
+    : TObjetInterfacable(true), FNom(ANom), FDescription(ADescription), FDecimales(ADecimales), FGenre(AGenre) {}
 
 void TInfoChampExport::SetValeur(double AValeur) { FValeur = TexteNombreExport(AValeur, FDecimales); }
 void TInfoChampExport::SetValeur(const String& AValeur, bool) { FValeur = AValeur; }
@@ -51,8 +51,8 @@ String TExportTableXML::NomElement(const String& ANom) {
 
 TInfoChampExport* TExportTableXML::Ajouter(const String& ANom, const String& ADescription,
                                            TypeGenreChampExport AGenre, int32_t ADecimales) {
-    FChamps.push_back(
-        std::make_unique<TInfoChampExport>(ANom, ADescription, AGenre, static_cast<uint8_t>(std::clamp(ADecimales, 0, 255))));
+    FChamps.push_back(ComPtr<TInfoChampExport>(
+        new TInfoChampExport(ANom, ADescription, AGenre, static_cast<uint8_t>(std::clamp(ADecimales, 0, 255)))));
     return FChamps.back().get();
 }
 

@@ -85,7 +85,8 @@ private:
     String FNomFichier;
     String FNomTable;
     std::unique_ptr<TMemoryStream> FFlux;
-    std::vector<std::unique_ptr<TInfoChampExport>> FChamps;
+    // Held with the writers that keep them, which may outlive the table.
+    std::vector<ComPtr<TInfoChampExport>> FChamps;
     int32_t FNumero = 1;
 };
 

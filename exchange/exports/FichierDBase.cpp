@@ -45,14 +45,14 @@ uint32_t LireEntier(const uint8_t* AOctets, int ANombre) {
     return v;
 }
 
-std::unique_ptr<TInfoChampDBase> ChampDeLettre(uint8_t ALettre, TFichierDBase_* AFichier) {
+ComPtr<TInfoChampDBase> ChampDeLettre(uint8_t ALettre, TFichierDBase_* AFichier) {
     switch (ALettre) {
-    case 'C': return std::make_unique<TChampDBaseChaine>(AFichier);
-    case 'D': return std::make_unique<TChampDBaseDate>(AFichier);
-    case 'L': return std::make_unique<TChampDBaseBool>(AFichier);
-    case 'M': return std::make_unique<TChampDBaseMemo>(AFichier);
-    case 'N': return std::make_unique<TChampDBaseNum>(AFichier);
-    default: return std::make_unique<TInfoChampDBase>(AFichier);
+    case 'C': return ComPtr<TInfoChampDBase>(new TChampDBaseChaine(AFichier));
+    case 'D': return ComPtr<TInfoChampDBase>(new TChampDBaseDate(AFichier));
+    case 'L': return ComPtr<TInfoChampDBase>(new TChampDBaseBool(AFichier));
+    case 'M': return ComPtr<TInfoChampDBase>(new TChampDBaseMemo(AFichier));
+    case 'N': return ComPtr<TInfoChampDBase>(new TChampDBaseNum(AFichier));
+    default: return ComPtr<TInfoChampDBase>(new TInfoChampDBase(AFichier));
     }
 }
 } // namespace FichierDBaseImpl
@@ -60,7 +60,7 @@ std::unique_ptr<TInfoChampDBase> ChampDeLettre(uint8_t ALettre, TFichierDBase_* 
 // ---------------------------------------------------------------------------------------------
 // Fields
 
-TInfoChampDBase::TInfoChampDBase(TFichierDBase_* AFichier) : TObjetInterfacable(false), FFichier(AFichier) {}
+TInfoChampDBase::TInfoChampDBase(TFichierDBase_* AFichier) : TObjetInterfacable(true), FFichier(AFichier) {}
 
 void TInfoChampDBase::CreerDepuisDescripteur(const TDescripteurChampDBase& ADescripteur, int32_t AOffset) {
     FDescripteur = ADescripteur;
@@ -176,7 +176,7 @@ void TFichierDBase_::SetLongueurEnregistrement(uint16_t ALongueur) {
     FEnregistrement.resize(ALongueur, ' ');
 }
 
-void TFichierDBase_::AjouterChamp(std::unique_ptr<TInfoChampDBase> AChamp) { FChamps.push_back(std::move(AChamp)); }
+void TFichierDBase_::AjouterChamp(ComPtr<TInfoChampDBase> AChamp) { FChamps.push_back(std::move(AChamp)); }
 
 TInfoChampDBase* TFichierDBase_::ChampDeNom(const String& ANom) {
     TObject* trouve = nullptr;
@@ -215,9 +215,9 @@ String TFichierDBase::GetDescription() {
 template <class C>
 C* TFichierDBase::NouveauChamp(const String& ANom, const String& ADescription, int32_t ALargeur, int32_t ADecimales) {
     const int32_t largeur = std::clamp(ALargeur, 0, 255);
-    auto champ = std::make_unique<C>(this);
-    champ->CreerNouveau(ANom, ADescription, LongueurEnregistrement(), ADecimales, largeur);
-    C* resultat = champ.get();
+    auto* resultat = new C(this);
+    ComPtr<TInfoChampDBase> champ(resultat);
+    resultat->CreerNouveau(ANom, ADescription, LongueurEnregistrement(), ADecimales, largeur);
     AjouterChamp(std::move(champ));
     SetLongueurEntete(static_cast<uint16_t>(LongueurEntete() + 32));
     SetLongueurEnregistrement(static_cast<uint16_t>(LongueurEnregistrement() + largeur));

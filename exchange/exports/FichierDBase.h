@@ -43,7 +43,8 @@ enum TypeGenreChampDBase : uint8_t {
 
 using TDescripteurChampDBase = std::array<uint8_t, 32>;
 
-// One field of a file, owned by it.
+// One field of a file, held by it and by whoever writes through it: a writer may keep its
+// field after the file has gone.
 class TInfoChampDBase : public TObjetInterfacable {
     TLX_CLASS(TInfoChampDBase, TObjetInterfacable)
 public:
@@ -156,10 +157,10 @@ protected:
     void SetNbEnregistrements(uint32_t ANombre);
     void SetLongueurEntete(uint16_t ALongueur);
     void SetLongueurEnregistrement(uint16_t ALongueur);
-    void AjouterChamp(std::unique_ptr<TInfoChampDBase> AChamp);
+    void AjouterChamp(ComPtr<TInfoChampDBase> AChamp);
 
     std::array<uint8_t, 2> FTerminateur{0x0D, 0x00};
-    std::vector<std::unique_ptr<TInfoChampDBase>> FChamps;
+    std::vector<ComPtr<TInfoChampDBase>> FChamps;
     MappingStringObject FCache;
     TEncodageDBase FEncodage;
     TBytes FEnregistrement;

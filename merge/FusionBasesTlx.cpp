@@ -20,6 +20,8 @@
 #include "queries/schema/BaseXiBrv.h"
 #include "server/parametres/ServicesParametresDeclares.h"
 #include "tables/common/ServicesBase.h"
+#include "tables/marks/TableBrv_SessionConseil.h"
+#include "tables/meetings/TableBrv_SessionRencontre.h"
 #include "tables/timetable/TableBrv_AbsenceRessource.h"
 #include "tables/timetable/TableBrv_Cours.h"
 
@@ -276,6 +278,11 @@ bool FusionnerBaseOuverte(const String& AFichier) {
         TBaseCouranteFusion surSource(source.Numero());
         if (source.Ouvrir(AFichier,
                           {TBaseSourceFusion::cEtatSourceFusion, TBaseSourceFusion::cEtatLectureSeule})) {
+            // Headless, the options keep their defaults: every council and meeting session chosen.
+            if (auto* src = dynamic_cast<TBaseXiBrv*>(source.NetBase()->BaseXi())) {
+                for (uint32_t n : *src->XiSessionConseil()) record.TableauSessionsConseils.Add(n);
+                for (uint32_t n : *src->XiSessionRencontre()) record.TableauSessionsRencontres.Add(n);
+            }
             auto fusion = TFusionBases::Creer<TFusionBasesTlx>(source.NetBase(), netDestination);
             TNetParametresFusion parametres(MF_Fusion, &record);
             lancee = true;

@@ -24,6 +24,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include "tables/meetings/TableBrv_SessionRencontre.h"
+#include "tables/timetable/TableBrv_PeriodeCalendrier.h"
+
 #include <gtest/gtest.h>
 #include <iterator>
 #include <memory>
@@ -203,6 +206,27 @@ TEST(FusionBasesTlx, AMergeCarriesTheSourceAndRecordsItsSuccess) {
     EXPECT_EQ(b.Journal(), (TJournalEssai{{IBO_Fusion, IBR_Ok}}));
     EXPECT_FALSE(b.Liste.SourceOuverte());
     EXPECT_EQ(NumeroBaseCourante, 0u);
+}
+
+// Headless, the options keep their defaults: every meeting session of the source is chosen.
+TEST(FusionBasesTlx, AHeadlessMergeTakesEveryMeetingSession) {
+    TBasesDriverEssai b;
+    TBaseXiBrv* src = b.Source.Base();
+    ASSERT_GT(src->XiPeriodeCalendrier()->NombreArticles(), 0u);
+    uint32_t periode = 0;
+    for (uint32_t n : *src->XiPeriodeCalendrier()) {
+        periode = n;
+        break;
+    }
+    TypeSessionRencontre session{};
+    src->XiSessionRencontre()->RemplirArticleDefaut(session);
+    session.Ident = src->XiSessionRencontre()->ProchainIdent();
+    session.Libelle = u"Rencontres de janvier";
+    session.NumeroPeriodeCalendrier = periode;
+    src->XiSessionRencontre()->CreerArticleSansControle(session);
+    const uint32_t avant = b.Destination.Base()->XiSessionRencontre()->NombreArticles();
+    ASSERT_TRUE(FusionnerBaseOuverte(b.FichierSource())) << (g_Messages.empty() ? "" : g_Messages.back());
+    EXPECT_EQ(b.Destination.Base()->XiSessionRencontre()->NombreArticles(), avant + 1);
 }
 
 TEST(FusionBasesTlx, IncompatibleBasesAreRefusedWithNothingWrittenAndAFailedMergeRecorded) {

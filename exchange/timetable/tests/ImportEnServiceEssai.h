@@ -1,87 +1,27 @@
 #pragma once
-// A school base with every service, served by the data server while a test imports text files
-// into it; pupils created as the base stores them.
+// The served school base of the timetable imports (ImportTlxEssai.h) with the pupils' and
+// teachers' helpers: values split by ";", pupils created as the base stores them.
 
-#include "exchange/framework/SauvegardeFormat.h"
 #include "exchange/timetable/ChampImport3Etats.h"
 #include "exchange/timetable/ImportEleve.h"
 #include "exchange/timetable/ImportProfesseur.h"
-#include "exchange/timetable/RapportDetaille.h"
+#include "exchange/timetable/tests/ImportTlxEssai.h"
 #include "foundation/rtl/DateTime.h"
-#include "server/donnees/InstanciateurBaseServeur.h"
-#include "services/documents/CablageServicesDocuments.h"
-#include "services/documents/tests/DocumentsEssai.h"
-#include "services/tests/ServeurServicesEssai.h"
-#include "tables/common/tests/BaseEnServiceEssai.h"
 #include "tables/people/TableBrv_Eleve.h"
 #include "tables/remaining/TableCP_RapportDImport.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
-#include <optional>
 
 namespace import_en_service_essai {
 
 using namespace essai_services;
 
-// Every service of a loaded base, and its document store for the report.
-struct TBaseImportServiEssai : TBasePersonnesEssai {
-    TBaseImportServiEssai() {
-        Couple.BaseXi->FichiersExternes->SetInstanciateurConfiguration(Instanciateur.get());
-        Couple.BaseXi->FichiersExternes->InitialiserConfiguration(Dossier.Nom("ecole"));
-        Liste->Vider();
-        TRegistreServicesBase::CreerServices(Liste.get(), Couple.Net.get(), Base(), false);
-        CreerServicesDocuments(Liste.get(), Base(), Controle.get());
-    }
-    ~TBaseImportServiEssai() {
-        Couple.BaseXi->SetListeServices(nullptr);
-        Couple.Net->SetListeServicesPropre(nullptr);
-        Liste->Vider();
-    }
-    ComPtr<TInstanciateurDocumentsEssai> Instanciateur{new TInstanciateurDocumentsEssai};
-    ComPtr<TControleBaseDocumentsEssai> Controle{new TControleBaseDocumentsEssai};
-};
-
-class TImportEnServiceEssai : public TServeurBaseEssai<TBaseImportServiEssai> {
+class TImportEnServiceEssai : public import_tlx_essai::TImportTlxEssai {
 protected:
-    void SetUp() override {
-        TServeurBaseEssai<TBaseImportServiEssai>::SetUp();
-        EnService.emplace(B.Base(), 3);
-    }
-    void TearDown() override {
-        EnService.reset();
-        TServeurBaseEssai<TBaseImportServiEssai>::TearDown();
-    }
-
-    // ";" between values, no header; column i+1 feeds the i-th field named (nil: not mapped).
-    // The number of lines accepted.
     template <class I>
     int32_t Importer(const std::string& ATexte, const String& ALibelle,
                      const std::function<std::vector<TChampImport*>(I&)>& AColonnes) {
-        const std::string texte = "\xEF\xBB\xBF" + ATexte;
-        TMemoryStream flux;
-        flux.WriteBuffer(texte.data(), int32_t(texte.size()));
-        flux.SetPosition(0);
-        TViewImportSimulation vue(tsiTexteAvecSeparateur);
-        vue.ViewSourceTxt()->FSeparateurChamps = u';';
-        vue.ViewSourceTxt()->FAvecEntete = false;
-        vue.SetFichier(&flux, u"import.txt");
-        TViewImportExportTable table(ALibelle, ClassOf<I>(), I::Colonnes(), {});
-        auto* import = dynamic_cast<I*>(table.Table());
-        EXPECT_TRUE(import);
-        if (!import) return -1;
-        std::unique_ptr<TSourceImport> source = vue.InitSourceImport(false);
-        TCorrespondanceImport correspondance(false);
-        TCorrespondanceImport* c = &correspondance;
-        source->InitialiserCorrespondance(c);
-        const std::vector<TChampImport*> champs = AColonnes(*import);
-        for (size_t i = 0; i < champs.size(); ++i)
-            if (champs[i]) correspondance.Associer(IntToStr(int32_t(i + 1)), champs[i]);
-        Rapport = std::make_unique<TRapportDetaille>();
-        Rapport->DefinitionTable(&vue, &table, &correspondance);
-        import->SetRapportDetaille(Rapport.get());
-        return import->LancerImport(source.get(), &correspondance, nullptr);
+        return TImportTlxEssai::Importer<I>(ATexte, ALibelle, AColonnes, u';');
     }
     int32_t ImporterEleves(const std::string& ATexte,
                            const std::function<std::vector<TChampImport*>(TImportEleve&)>& AColonnes) {
@@ -120,9 +60,7 @@ protected:
         return numeros;
     }
 
-    std::optional<TBaseEnServiceEssai> EnService;
     size_t Logins = 0;
-    std::unique_ptr<TRapportDetaille> Rapport;
 };
 
 } // namespace import_en_service_essai

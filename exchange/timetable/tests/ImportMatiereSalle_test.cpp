@@ -28,7 +28,7 @@
 #include "server/donnees/InstanciateurBaseServeur.h"
 #include "services/documents/CablageServicesDocuments.h"
 #include "services/documents/tests/DocumentsEssai.h"
-#include "services/tests/ServeurServicesEssai.h"
+#include "exchange/timetable/tests/ImportTlxEssai.h"
 #include "tables/common/tests/BaseEnServiceEssai.h"
 #include "tables/people/TableBrv_Statut.h"
 #include "tables/references/TableBrv_Departement.h"
@@ -63,26 +63,6 @@ namespace {
 
 using namespace essai_services;
 
-// Every service of a loaded base, and its document store in the base's folder.
-struct TBaseImportEssai : TBasePersonnesEssai {
-    TBaseImportEssai() {
-        Couple.BaseXi->FichiersExternes->SetInstanciateurConfiguration(Instanciateur.get());
-        Couple.BaseXi->FichiersExternes->InitialiserConfiguration(Dossier.Nom("ecole"));
-        Liste->Vider();
-        TRegistreServicesBase::CreerServices(Liste.get(), Couple.Net.get(), Base(), false);
-        // The file store a published base has, over a stand-in of the base's control.
-        CreerServicesDocuments(Liste.get(), Base(), Controle.get());
-    }
-    // The services go before the stand-ins they hold.
-    ~TBaseImportEssai() {
-        Couple.BaseXi->SetListeServices(nullptr);
-        Couple.Net->SetListeServicesPropre(nullptr);
-        Liste->Vider();
-    }
-    ComPtr<TInstanciateurDocumentsEssai> Instanciateur{new TInstanciateurDocumentsEssai};
-    ComPtr<TControleBaseDocumentsEssai> Controle{new TControleBaseDocumentsEssai};
-};
-
 // The import window's catalogue, headless: the subject table alone.
 class TVueImportMatieresEssai : public TViewImportBase {
 public:
@@ -91,47 +71,13 @@ public:
     }
 };
 
-class ImportMatiereSalle : public TServeurBaseEssai<TBaseImportEssai> {
+class ImportMatiereSalle : public import_tlx_essai::TImportTlxEssai {
 protected:
-    void SetUp() override {
-        TServeurBaseEssai<TBaseImportEssai>::SetUp();
-        EnService.emplace(B.Base(), 3);
-    }
-    void TearDown() override {
-        EnService.reset();
-        TServeurBaseEssai<TBaseImportEssai>::TearDown();
-    }
-
-    // The text (UTF-8 after its byte-order mark unless it starts with a mark, ";" between values, no header) imported under the table's label; column i+1 feeds
-    // the i-th field the import names (nil: not mapped). The number of lines accepted.
+    // ";" between values.
     template <class I>
     int32_t Importer(const std::string& ATexte, const String& ALibelle,
                      const std::function<std::vector<TChampImport*>(I&)>& AColonnes) {
-        const std::string bom = "\xEF\xBB\xBF";
-        const bool marque = ATexte.starts_with(bom) || ATexte.starts_with("\xFF\xFE");
-        const std::string texte = marque ? ATexte : bom + ATexte;
-        TMemoryStream flux;
-        flux.WriteBuffer(texte.data(), int32_t(texte.size()));
-        flux.SetPosition(0);
-        TViewImportSimulation vue(tsiTexteAvecSeparateur);
-        vue.ViewSourceTxt()->FSeparateurChamps = u';';
-        vue.ViewSourceTxt()->FAvecEntete = false;
-        vue.SetFichier(&flux, u"import.txt");
-        TViewImportExportTable table(ALibelle, ClassOf<I>(), I::Colonnes(), {});
-        auto* import = dynamic_cast<I*>(table.Table());
-        EXPECT_TRUE(import);
-        if (!import) return -1;
-        std::unique_ptr<TSourceImport> source = vue.InitSourceImport(false);
-        TCorrespondanceImport correspondance(false);
-        TCorrespondanceImport* c = &correspondance;
-        source->InitialiserCorrespondance(c);
-        const std::vector<TChampImport*> champs = AColonnes(*import);
-        for (size_t i = 0; i < champs.size(); ++i)
-            if (champs[i]) correspondance.Associer(IntToStr(int32_t(i + 1)), champs[i]);
-        Rapport = std::make_unique<TRapportDetaille>();
-        Rapport->DefinitionTable(&vue, &table, &correspondance);
-        import->SetRapportDetaille(Rapport.get());
-        return import->LancerImport(source.get(), &correspondance, nullptr);
+        return TImportTlxEssai::Importer<I>(ATexte, ALibelle, AColonnes, u';');
     }
     int32_t ImporterMatieres(const std::string& ATexte, const String& ALibelle = u"Matières") {
         return Importer<TImportMatiere>(ATexte, ALibelle, [](TImportMatiere& I) {
@@ -154,17 +100,6 @@ protected:
         B.Base()->XiSalle()->TryLireArticle(B.Base()->XiSalle()->ChercherParNom(ANom), s);
         return s;
     }
-    // The other client, logged in; the commits it has seen.
-    TClientServeurEssai& Temoin(size_t& AVues) {
-        TClientServeurEssai& temoin = NouveauClient();
-        EXPECT_EQ(temoin.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
-        essaitcp::Traiter(50);
-        AVues = Notifications(temoin);
-        return temoin;
-    }
-
-    std::optional<TBaseEnServiceEssai> EnService;
-    std::unique_ptr<TRapportDetaille> Rapport;
 };
 
 } // namespace

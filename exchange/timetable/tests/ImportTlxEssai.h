@@ -50,12 +50,15 @@ protected:
         TServeurBaseEssai<TBaseImportTlxEssai>::TearDown();
     }
 
-    // The UTF-8 text (no header, values split by ASeparateur, the values of a list by ",") imported under the table's label;
+    // The text (UTF-8 after a byte-order mark unless it starts with one; no header, values split by
+    // ASeparateur, the values of a list by ",") imported under the table's label;
     // column i+1 feeds the i-th field named (nil: not mapped). The number of lines accepted.
     template <class I>
     int32_t Importer(const std::string& ATexte, const String& ALibelle,
                      const std::function<std::vector<TChampImport*>(I&)>& AColonnes, char16_t ASeparateur = u'\t') {
-        const std::string texte = "\xEF\xBB\xBF" + ATexte;
+        const std::string bom = "\xEF\xBB\xBF";
+        const bool marque = ATexte.starts_with(bom) || ATexte.starts_with("\xFF\xFE");
+        const std::string texte = marque ? ATexte : bom + ATexte;
         TMemoryStream flux;
         flux.WriteBuffer(texte.data(), int32_t(texte.size()));
         flux.SetPosition(0);

@@ -3,6 +3,7 @@
 #include "declarations/courses/ServicesPlacementCours.h"
 #include "engine/constraints/Utilitaire_MAJRessource.h"
 #include "engine/grid/PoidsCours.h"
+#include "exchange/nationalbuild/DonneesElevesGEP.h"
 #include "exchange/nationalbuild/EtapesStructureGEP.h"
 #include "exchange/nationalbuild/RecuperationGEP.h"
 #include "queries/schema/BaseXiBrv.h"
@@ -26,6 +27,7 @@ void ConstruireBaseDepuisGEP(TBaseXiBrv* ABase) {
         ConstruireClassesGEP(ABase);
         ConstruireMEFGEP(ABase);
         ConstruireRelationsClasseMEFGEP(ABase);
+        ConstruireElevesEtResponsablesGEP(ABase, {});
         MajSuperpositionToutesRessources();
         recuperation.NouveauxMEFGEP.clear();
     } catch (...) {

@@ -104,7 +104,7 @@ inline TBytes AncienBloc(std::u16string_view ATexte, size_t ATaille) {
     return bloc;
 }
 
-// Records the messages shown while it lives.
+// Records the messages shown while it lives, answering each with Reponse.
 struct TMessagesEssai {
     TMessagesEssai() {
         Courant = this;
@@ -118,10 +118,12 @@ struct TMessagesEssai {
         Courant = nullptr;
     }
     static int32_t Retenir(const String& AMessage, const String&, TypeGenreMessageSimple) {
-        if (Courant) Courant->Messages.push_back(AMessage);
-        return cReponseMessageSimpleOui;
+        if (!Courant) return cReponseMessageSimpleOui;
+        Courant->Messages.push_back(AMessage);
+        return Courant->Reponse;
     }
     std::vector<String> Messages;
+    int32_t Reponse = cReponseMessageSimpleOui;
     static inline TMessagesEssai* Courant = nullptr;
 };
 

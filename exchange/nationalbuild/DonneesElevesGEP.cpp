@@ -1,0 +1,81 @@
+#include "exchange/nationalbuild/DonneesElevesGEP.h"
+
+#include "data/settings/ParametresBrv_Configuration.h"
+#include "declarations/pupils/ServicesResponsables.h"
+#include "engine/occupation/WinEffectif.h"
+#include "exchange/nationalbuild/CorrespondancesGEP.h"
+#include "exchange/nationalbuild/EtapesStructureGEP.h"
+#include "exchange/nationalbuild/RecuperationGEP.h"
+#include "exchange/nationalbuild/ResponsablesGEP.h"
+#include "foundation/objects/GestionMessageSimple.h"
+#include "host/Patience.h"
+#include "queries/schema/BaseXiBrv.h"
+#include "tables/common/ServicesBase.h"
+
+namespace donnees_eleves_gep {
+
+// The base managed per pupil: already, or switched once the question is answered yes.
+bool PasserEnGestionParEleves(TBaseXiBrv* ABase) {
+    if (ABase->ParametresConfiguration()->Valeurs().GestionParEleves) return true;
+    const String question = String(SQuestionRemplacementEffectifs) + u" " + SNomSourceEleves + u" ?";
+    if (MessageSimple(true, question, String(), GMS_Question, TypeBoutonsMessageSimple{BMS_Oui, BMS_Non}, nullptr,
+                      false, true) != cReponseMessageSimpleOui)
+        return false;
+    ComPtr<IServiceParametresConfiguration> service =
+        ServiceDeListe<IServiceParametresConfiguration>(ABase->ListeServices());
+    if (!service) return false;
+    service->ModifierGestionParEleves(true);
+    return true;
+}
+
+} // namespace donnees_eleves_gep
+
+TypeComptesElevesGEP ConstruireElevesEtResponsablesGEP(TBaseXiBrv* ABase, TypeOptionsChampsVidesGEP AOptions) {
+    const TypeComptesElevesGEP comptes = RecupererElevesGEP(ABase, AOptions);
+    TypeAssociationResponsablesGEP association;
+    RecupererResponsablesGEP(ABase, AOptions, association);
+    if (RecuperationGEP().Mode == TypeModesRecuperationGEP{MRG_IdentifiantsSeuls}) return comptes;
+    RecupererLiensElevesResponsablesGEP(ABase, association);
+    if (ComPtr<IServiceResponsable> responsables = ServiceDeListe<IServiceResponsable>(ABase->ListeServices())) try {
+            responsables->SupprimerNonDeleguesSansEleve(OOT_ContinuerSiErreur);
+        } catch (const Exception&) {
+        }
+    return comptes;
+}
+
+String RecupererDonneesEleves(TBaseXiBrv* ABase, const std::vector<String>& AElevesEnEchec, int32_t ADernierEnEchec,
+                              TypeOptionsChampsVidesGEP AOptions) {
+    TRecuperationGEP& recuperation = RecuperationGEP();
+    recuperation.RecuperationAbandonnee = !donnees_eleves_gep::PasserEnGestionParEleves(ABase);
+    if (recuperation.RecuperationAbandonnee) return String();
+    CorrespondancesDisciplines(ABase);
+    CorrespondancesMEF(ABase);
+    recuperation.NouveauxMEFGEP.clear();
+    ConstruireMEFGEP(ABase);
+    recuperation.NouveauxMEFGEP.clear();
+    const std::vector<uint32_t> extraitsAvant = ElevesExtraits(ABase);
+    const TypeComptesElevesGEP comptes = ConstruireElevesEtResponsablesGEP(ABase, AOptions);
+    if (RetablirElevesExtraits(ABase, extraitsAvant)) CalculerEffectifs(true);
+    const String texte = TexteRapportRecuperationEleves(recuperation.Mode, comptes.Importes, comptes.MisAJour,
+                                                        AElevesEnEchec, ADernierEnEchec);
+    if (!texte.empty())
+        MessageSimple(true, texte, STitreRapportRecuperationEleves, GMS_Information, TypeBoutonsMessageSimple{BMS_OK},
+                      nullptr, false, true);
+    return texte;
+}
+
+bool RecupererElevesSIECLE(TBaseXiBrv* ABase, const std::vector<uint32_t>& AEtablissements,
+                           const std::vector<String>& AElevesEnEchec, int32_t ADernierEnEchec,
+                           TypeOptionsChampsVidesGEP AOptions) {
+    TRecuperationGEP& recuperation = RecuperationGEP();
+    recuperation.EtablissementsATraiter = AEtablissements;
+    try {
+        ExecuterAvecPatience(String(u"Traduction des fichiers ") + SNomSourceEleves,
+                             [&] { RecupererDonneesEleves(ABase, AElevesEnEchec, ADernierEnEchec, AOptions); });
+    } catch (...) {
+        recuperation.EtablissementsATraiter.reset();
+        throw;
+    }
+    recuperation.EtablissementsATraiter.reset();
+    return recuperation.RecuperationAbandonnee;
+}

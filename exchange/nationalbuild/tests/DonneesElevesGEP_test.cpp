@@ -9,7 +9,6 @@
 #include "queries/eleves/RequetesEleve.h"
 #include "tables/meetings/TableBrv_RelationRencontreResponsable.h"
 #include "tables/meetings/TableBrv_Rencontre.h"
-#include "tables/people/TableBrv_Professeur.h"
 #include "tables/references/TableBrv_Civilite.h"
 #include "tables/timetable/TableBrv_RelationMatiereEleve.h"
 #include "tables/timetable/TableBrv_PeriodeCalendrier.h"
@@ -136,11 +135,8 @@ struct TFamilleEssai : TBaseElevesGEPEssai {
         Luc = Legal(Tom, 1);
 
         const uint32_t periode = Ligne<TypePeriodeCalendrier>(b->XiPeriodeCalendrier(), [](auto& p) { p.Libelle = u"S1"; });
-        const uint32_t professeur = Ligne<TypeProfesseur>(b->XiProfesseur(), [&](auto& p) {
-            p.Nom = u"PROF";
-            p.Ident = b->XiProfesseur()->ProchainIdent();
-        });
-        uint32_t session = 0, lien = 0;
+        uint32_t professeur = 0, session = 0, lien = 0;
+        Service<IServiceProfesseur>()->Creer(u"PROF", u"Marie", professeur);
         Service<IServiceSessionRencontre>()->Creer(u"Demain", TDateTime(std::floor(double(Date())) + 1), 1020, 120, 10,
                                                    periode, false, false, GCMR_LaPlusEnseignee, GCCR_Toutes, session);
         Service<IServiceRencontre>()->Creer(session, Lea, professeur, Rencontre);
@@ -188,9 +184,12 @@ TEST(DonneesElevesGEP, AnUpdateTakesWhatTheFilesChanged) {
              EXPECT_FALSE(B.Eleve(B.Tom).EstExtrait) << "written without change: not counted";
          }},
         {"a pupil gone",
-         [&](F& B) { eleveGEP(B, B.TomGEP, [](auto& e) { e.ATraiter = false; }); },
+         [&](F& B) {
+             eleveGEP(B, B.TomGEP, [](auto& e) { e.ATraiter = false; });
+             eleveGEP(B, B.LeaGEP, [](auto& e) { e.Prenom2 = u"Marie"; }); // a run that extracts someone
+         },
          {},
-         u"Aucun élève n'a été mis à jour.",
+         u"1 élève extrait a été mis à jour.",
          [](F& B) {
              ASSERT_TRUE(B.Base()->XiEleve()->Existe(B.Tom)) << "pupils are never deleted";
              EXPECT_FALSE(B.Eleve(B.Tom).EstExtrait);

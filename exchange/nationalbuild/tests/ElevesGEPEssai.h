@@ -20,6 +20,7 @@
 #include "tables/people/TableBrv_RelationEleveResponsable.h"
 #include "tables/people/TableBrv_Responsable.h"
 #include "tables/references/TableBrv_CoordonneesMemoire.h"
+#include "tables/timetable/TableBrv_RelationMatiereEleve.h"
 
 struct TBaseElevesGEPEssai : TBaseMiroirsEssai {
     using TBaseMiroirsEssai::Eleve;

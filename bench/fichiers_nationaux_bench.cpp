@@ -2,7 +2,7 @@
 // base, against a libxml2 SAX parse of the same file's bytes with empty handlers (the same push
 // parser, options and 64 KiB reads as the import's reader), in the same run.
 //
-// One row, BM_FichiersNationaux_ElevesLusDansLaBase, printing:
+// Row BM_FichiersNationaux_ElevesLusDansLaBase, printing:
 //   vingt_mille_sur_deux_mille  the import's cost per pupil at 20,000 over that at 2,000 (goal <= 1.3)
 //   sur_reference_2000, sur_reference_20000  the import over the bare parse (goal <= 4)
 //   par_eleve_<N>_s, reference_par_eleve_<N>_s  seconds per pupil of each side
@@ -12,8 +12,20 @@
 // record would only journal a line per pupil when that file is not read. The import runs without
 // the transfer (which the product layer adds). Both sides are timed in the thread's processor
 // time, alternately (bench/RatiosBanc.h); the ratios are meaningful in Release (scripts/bench).
+//
+// Row BM_FichiersNationaux_RecuperationEleves: the pupil run over a mirror of 2,000 and 20,000
+// pupils (each with its address, a subject, in a division of 25 whose class exists; one guardian
+// of rank 1 per two pupils), importing into a base with the whole list of services, against the
+// same pupils made through the pupil service alone (the run's unavoidable part), printing:
+//   vingt_mille_sur_deux_mille  the run's cost per pupil at 20,000 over that at 2,000 (goal <= 1.5)
+//   sur_reference_2000, sur_reference_20000  the run over the bare creations (reported; the bound
+//                                             of 10 only flags a run gone astray)
+//   par_eleve_<N>_s, reference_par_eleve_<N>_s  seconds per pupil of each side
+// Each measure has its own base, filled outside the time (bench/RecuperationElevesBanc.h: the base
+// tables' row articles and the import kernel's articles cannot meet in one unit).
 
 #include "bench/RatiosBanc.h"
+#include "bench/RecuperationElevesBanc.h"
 #include "exchange/importdb/TablesTransitoires.h"
 #include "exchange/nationalxml/ArticlesDbSconetBEE.h"
 #include "exchange/nationalxml/tests/FichiersNationauxEssai.h"
@@ -22,6 +34,8 @@
 #include <cstdio>
 #include <libxml/parser.h>
 #include <map>
+#include <utility>
+#include <vector>
 #include <memory>
 #include <string>
 
@@ -154,5 +168,14 @@ void BM_FichiersNationaux_ElevesLusDansLaBase(benchmark::State& AEtat) {
             "eleve");
 }
 BENCHMARK(BM_FichiersNationaux_ElevesLusDansLaBase)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_FichiersNationaux_RecuperationEleves(benchmark::State& AEtat) {
+    for (auto _ : AEtat)
+        PublierDeuxTaillesContreReference(AEtat, ToursBanc(3), 2000, 20000, &RecuperationElevesBanc,
+                                          "vingt_mille_sur_deux_mille", 1.5, 10,
+                                          "the run left another count of pupils or links than the mirror's",
+                                          "eleve");
+}
+BENCHMARK(BM_FichiersNationaux_RecuperationEleves)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace fichiers_nationaux_bench

@@ -21,10 +21,7 @@ bool PasserEnGestionParEleves(TBaseXiBrv* ABase) {
     if (MessageSimple(true, question, String(), GMS_Question, TypeBoutonsMessageSimple{BMS_Oui, BMS_Non}, nullptr,
                       false, true) != cReponseMessageSimpleOui)
         return false;
-    ComPtr<IServiceParametresConfiguration> service =
-        ServiceDeListe<IServiceParametresConfiguration>(ABase->ListeServices());
-    if (!service) return false;
-    service->ModifierGestionParEleves(true);
+    ServiceExigeGEP<IServiceParametresConfiguration>(ABase)->ModifierGestionParEleves(true);
     return true;
 }
 
@@ -36,10 +33,11 @@ TypeComptesElevesGEP ConstruireElevesEtResponsablesGEP(TBaseXiBrv* ABase, TypeOp
     RecupererResponsablesGEP(ABase, AOptions, association);
     if (RecuperationGEP().Mode == TypeModesRecuperationGEP{MRG_IdentifiantsSeuls}) return comptes;
     RecupererLiensElevesResponsablesGEP(ABase, association);
-    if (ComPtr<IServiceResponsable> responsables = ServiceDeListe<IServiceResponsable>(ABase->ListeServices())) try {
-            responsables->SupprimerNonDeleguesSansEleve(OOT_ContinuerSiErreur);
-        } catch (const Exception&) {
-        }
+    try {
+        ServiceExigeGEP<IServiceResponsable>(ABase)->SupprimerNonDeleguesSansEleve(OOT_ContinuerSiErreur);
+    } catch (const Exception&) {
+        // a failure of the deletion leaves the guardians
+    }
     return comptes;
 }
 

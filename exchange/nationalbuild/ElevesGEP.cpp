@@ -203,7 +203,8 @@ bool MettreAJour(TBaseXiBrv* ABase, TServices& S, uint32_t AEleve, uint32_t AEle
     change |= Copier(E.IdPrv, N.IdPrv, IdPrvGEPValide(N.IdPrv));
     E.NumeroEleveGEP = AEleveGEP;
     E.DateModifSconet = N.DateModifSconet;
-    if (ABase->XiCoordonnees()->Existe(E.NumeroCoordonnees)) {
+    const bool avecCoordonnees = ABase->XiCoordonnees()->Existe(E.NumeroCoordonnees);
+    if (avecCoordonnees) {
         texte(C.CodePostal, NC.CodePostal);
         numero(C.NumeroVille, NC.NumeroVille);
         numero(C.NumeroPays, NC.NumeroPays);
@@ -218,10 +219,14 @@ bool MettreAJour(TBaseXiBrv* ABase, TServices& S, uint32_t AEleve, uint32_t AEle
         change |= Copier(C.TelephonePortable, NC.TelephonePortable, vider || !NC.TelephonePortable.Numero.empty());
         change |= Copier(C.Email, NC.Email, vider || !NC.Email.empty());
     }
+    // Written in every case; a pupil without coordinates is given none.
     const TParametresAnnee* annee = ABase->ParametresAnnee();
-    S.Eleves->ModifierSurModeleAvecCoordonnees(
-        AEleve, E, C, false, true, true,
-        double(E.DateEntreeEtablissement) > double(annee->PremiereDate()), EstSortiAvant(E, annee->DerniereDate()));
+    const bool entreeApres = double(E.DateEntreeEtablissement) > double(annee->PremiereDate());
+    const bool sortieAvant = EstSortiAvant(E, annee->DerniereDate());
+    if (avecCoordonnees)
+        S.Eleves->ModifierSurModeleAvecCoordonnees(AEleve, E, C, false, true, true, entreeApres, sortieAvant);
+    else
+        S.Eleves->ModifierSurModele(AEleve, E, false, true, true, entreeApres, sortieAvant);
     if (!EstSortiAvant(E, Date())) change |= AffecterALaClasse(ABase, S, AEleve, E, false);
     const std::vector<TMatiereEleve> matieres = MatieresDuMiroir(ABase, AEleveGEP);
     if (!matieres.empty()) {
@@ -246,10 +251,8 @@ bool MettreAJour(TBaseXiBrv* ABase, TServices& S, uint32_t AEleve, uint32_t AEle
 TypeComptesElevesGEP RecupererElevesGEP(TBaseXiBrv* ABase, TypeOptionsChampsVidesGEP AOptions) {
     namespace e = eleves_gep;
     TypeComptesElevesGEP comptes;
-    e::TServices S{ServiceDeListe<IServiceEleve>(ABase->ListeServices()),
-                   ServiceDeListe<IServiceGestionRessourcesDeleve>(ABase->ListeServices()),
-                   ServiceDeListe<IServiceRelationMatiereEleve>(ABase->ListeServices())};
-    if (!S.Eleves || !S.Ressources || !S.Matieres) return comptes;
+    e::TServices S{ServiceExigeGEP<IServiceEleve>(ABase), ServiceExigeGEP<IServiceGestionRessourcesDeleve>(ABase),
+                   ServiceExigeGEP<IServiceRelationMatiereEleve>(ABase)};
     const TRecuperationGEP& recuperation = RecuperationGEP();
     const TypeModesRecuperationGEP mode = recuperation.Mode;
     const bool importer = mode.Contains(MRG_ImporterEleves), majour = mode.Contains(MRG_MettreAJourEleves);

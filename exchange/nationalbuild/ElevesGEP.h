@@ -5,10 +5,17 @@
 
 #include "foundation/rtl/Set.h"
 #include "foundation/rtl/TypeInfo.h"
+#include "queries/schema/BaseXiBrv.h"
 
 #include <cstdint>
 
-class TBaseXiBrv;
+// The base's service I; a base without it is refused, the interface named.
+template <class I>
+ComPtr<I> ServiceExigeGEP(TBaseXiBrv* ABase) {
+    ComPtr<I> service = ServiceDeListe<I>(ABase->ListeServices());
+    if (!service) throw Exception(u"La base n'offre pas le service " + String(I::Declaration().Nom) + u".");
+    return service;
+}
 
 // What an empty field of the files may clear (the pupil-file form sets both or neither): a
 // guardian's telephones; a pupil's mobile number and e-mail, and a guardian's e-mail.

@@ -285,8 +285,7 @@ bool ChangerLegaux(TBaseXiBrv* ABase, TServicesLiens& S, uint32_t AEleve, const 
 void RecupererResponsablesGEP(TBaseXiBrv* ABase, TypeOptionsChampsVidesGEP AOptions,
                               TypeAssociationResponsablesGEP& AAssociation) {
     namespace r = responsables_gep;
-    ComPtr<IServiceResponsable> service = ServiceDeListe<IServiceResponsable>(ABase->ListeServices());
-    if (!service) return;
+    ComPtr<IServiceResponsable> service = ServiceExigeGEP<IServiceResponsable>(ABase);
     const TypeModesRecuperationGEP mode = RecuperationGEP().Mode;
     const bool majour = mode.Contains(MRG_MettreAJourEleves);
     const bool identifiantsSeuls = mode == TypeModesRecuperationGEP{MRG_IdentifiantsSeuls};
@@ -300,7 +299,7 @@ void RecupererResponsablesGEP(TBaseXiBrv* ABase, TypeOptionsChampsVidesGEP AOpti
         const TypeResponsableGEP miroir = ABase->XiResponsableGEP()->GetArticleExistant(numeroGEP)->Contenu();
         try {
             uint32_t ville = 0;
-            if (!identifiantsSeuls && !Trim(miroir.Ville).empty())
+            if (!Trim(miroir.Ville).empty())
                 AccederVilleDepuisLibelles(ABase, miroir.Ville, miroir.Departement, ville);
             TypeResponsable responsable;
             TypeCoordonnees coordonnees;
@@ -343,9 +342,8 @@ void RecupererResponsablesGEP(TBaseXiBrv* ABase, TypeOptionsChampsVidesGEP AOpti
 
 void RecupererLiensElevesResponsablesGEP(TBaseXiBrv* ABase, const TypeAssociationResponsablesGEP& AAssociation) {
     namespace r = responsables_gep;
-    r::TServicesLiens S{ServiceDeListe<IServiceRelationEleveResponsable>(ABase->ListeServices()),
+    r::TServicesLiens S{ServiceExigeGEP<IServiceRelationEleveResponsable>(ABase),
                         ServiceDeListe<IServiceRencontre>(ABase->ListeServices())};
-    if (!S.Relations) return;
     const bool majour = RecuperationGEP().Mode.Contains(MRG_MettreAJourEleves);
     std::vector<uint32_t> miroirs;
     for (TParcoursIndex<TypeEleveGEP> p = ABase->XiEleveGEP()->GetEnumerator(); p.Suivant();)

@@ -22,7 +22,7 @@ using TypeAssociationResponsablesGEP = std::map<uint32_t, uint32_t>;
 //   are marked extracted at the end; one not found is created (taking its IdPrv from any guardian
 //   holding it) and marked extracted;
 // - identifiers only: a guardian found takes its IdPrv; none is created.
-// A refused guardian is skipped.
+// A refused guardian is skipped; a base without the guardian service is refused first.
 void RecupererResponsablesGEP(TBaseXiBrv* ABase, TypeOptionsChampsVidesGEP AOptions,
                               TypeAssociationResponsablesGEP& AAssociation);
 

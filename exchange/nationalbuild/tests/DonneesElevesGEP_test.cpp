@@ -343,3 +343,23 @@ TEST(DonneesElevesGEP, TheSizeReplacementQuestionDecidesTheRun) {
 }
 
 } // namespace
+
+TEST(DonneesElevesGEP, ABaseWithoutTheServicesIsRefusedBeforeAnyChange) {
+    TBasePersonnesEssai B; // the people's services only
+    TBaseXiBrv* b = B.Base();
+    TBaseMiroirsEssai::Ligne<TypeEleveGEP>(b->XiEleveGEP(), [](auto& e) {
+        e.Nom = u"DURAND";
+        e.ATraiter = true;
+    });
+    TRecuperationGEP& r = RecuperationGEP();
+    const TRecuperationGEP avant = r;
+    r.Mode = {MRG_ImporterEleves};
+    try {
+        RecupererElevesGEP(b, {});
+        ADD_FAILURE() << "accepted";
+    } catch (const Exception& e) {
+        EXPECT_NE(e.Message().find(u"La base n'offre pas le service"), String::npos) << ToUtf8(e.Message());
+    }
+    r = avant;
+    EXPECT_EQ(b->XiEleve()->NombreArticles(), 0u);
+}

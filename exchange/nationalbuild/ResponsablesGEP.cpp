@@ -305,6 +305,8 @@ void RecupererResponsablesGEP(TBaseXiBrv* ABase, TypeOptionsChampsVidesGEP AOpti
             TypeCoordonnees coordonnees;
             r::ConstruireResponsable(ABase, miroir, ville, responsable, coordonnees);
             uint32_t trouve = r::Reconnaitre(ABase, numeroGEP, miroir);
+            // Recorded first: a refused update leaves the guardian its pupils' links.
+            if (trouve != 0) AAssociation[numeroGEP] = trouve;
             if (identifiantsSeuls) {
                 if (trouve == 0) continue;
                 if (misAJour.insert(trouve).second &&
@@ -326,12 +328,12 @@ void RecupererResponsablesGEP(TBaseXiBrv* ABase, TypeOptionsChampsVidesGEP AOpti
                     responsable.DestinataireInfosGenerales, responsable.NbEnfantsACharge,
                     responsable.NbEnfantsSecondDegre, responsable.NbEnfantsEtablissement, responsable.IdentSconet,
                     coordonnees, trouve);
+                AAssociation[numeroGEP] = trouve;
                 TypeResponsable cree;
                 responsables->LireArticle(trouve, cree);
                 cree.EstExtrait = true;
                 responsables->ModifierArticle(trouve, cree);
             }
-            AAssociation[numeroGEP] = trouve;
         } catch (const Exception&) {
             // this guardian refused: the next one
         }

@@ -4,7 +4,12 @@
 #include "declarations/pupils/ServiceEleve.h"
 #include "engine/client/AppelsServices.h"
 #include "exchange/framework/VuesImportExport.h"
+#include "declarations/pupils/ServicesResponsables.h"
+#include "declarations/subjects/ServicesMatieresEleves.h"
 #include "exchange/timetable/ChampImport3Etats.h"
+#include "exchange/timetable/ChampImportCoordonnees.h"
+#include "exchange/timetable/ChampImportFamillesTlx.h"
+#include "exchange/timetable/ChampImportResponsable.h"
 #include "exchange/timetable/ChampImportStructuresTlx.h"
 #include "exchange/timetable/RapportDetaille.h"
 #include "exchange/timetable/UtilitaireImport.h"
@@ -13,20 +18,106 @@
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/pattern/TablePattern.h"
 #include "tables/people/TableBrv_Eleve.h"
+#include "tables/people/TableBrv_RelationEleveResponsable.h"
+#include "tables/people/TableBrv_Responsable.h"
+#include "tables/references/TableBrv_MEF.h"
+#include "tables/timetable/TableBrv_RelationMatiereEleve.h"
 
 TLX_CLASS_IMPL(TImportEleve)
 
+namespace {
+constexpr const char16_t* NomsResponsables[2] = {u"Responsable1", u"Responsable2"};
+constexpr const char16_t* SuffixesResponsables[2] = {u"R1_", u"R2_"};
+} // namespace
+
 std::vector<TypeViewImportExportChamp> TImportEleve::Colonnes() {
-    return {{u"NUMERO", u"N° d'élève", 10},
-            {u"NOM", u"Nom", 25},
-            {u"PRENOM", u"Prénom", 25},
-            {u"CIVILITE", u"Civilité", 20},
-            {u"DATEDENAIS", u"Né(e) le", 10},
-            {u"SEXE", u"Sexe", 4},
-            {u"NUMERONATI", u"Numéro national", 16},
-            {u"REDOUBLANT", u"Redoublant", 1},
-            {u"Cotisation", u"Cotisation", 5},
-            {u"Classe", u"Classe", 30}};
+    static const TypeViewImportExportChamp table[] = {
+        {u"NUMERO", u"N° d'élève", 10},
+        {u"CIVILITE", u"Civilité", 20},
+        {u"NOM", u"Nom", 25},
+        {u"PRENOM", u"Prénom", 25},
+        {u"DATEDENAIS", u"Né(e) le", 10},
+        {u"LIEUNAISS", u"Lieu naissance", 36},
+        {u"PAYSNAISS", u"Pays naissance", 30},
+        {u"NATIONALIT", u"Nationalité", 30},
+        {u"SEXE", u"Sexe", 4},
+        {u"NUMERONATI", u"Numéro national", 16},
+        {u"FAMILLE", u"Famille", 255},
+        {u"ELVCoord", u"Coordonnées", 0},
+        {u"Classe", u"Classe", 30},
+        {u"Groupe", u"Groupes d'appartenance", 255},
+        {u"ClassePrec", u"Classe", 30},
+        {u"REDOUBLANT", u"Redoublant", 1},
+        {u"REDOUBLANTPrec", u"Redoublant", 1},
+        {u"Formation", u"Formation", 40},
+        {u"FormationPrec", u"Formation", 40},
+        {u"Regime", u"Régime", 50},
+        {u"RegimePrec", u"Régime", 50},
+        {u"Options", u"", 0},
+        {u"ProvCode", u"Provenance (code)", 1},
+        {u"ProvLib", u"Provenance (libellé)", 40},
+        {u"DateSortie", u"Date de sortie de l'établissement", 10},
+        {u"MotifCode", u"Motif de sortie (code)", 2},
+        {u"MotifLib", u"Motif de sortie (libellé)", 40},
+        {u"RegCode", u"Régime sortie (code)", 3},
+        {u"RegCodePrec", u"Régime sortie (code)", 3},
+        {u"RegLib", u"Régime sortie (description)", 255},
+        {u"RegLibPrec", u"Régime sortie (description)", 255},
+        {u"StatCode", u"Statut (code)", 2},
+        {u"StatCodePrec", u"Statut (code)", 2},
+        {u"StatLib", u"Statut (libellé)", 40},
+        {u"StatLibPrec", u"Statut (libellé)", 40},
+        {u"AdhTransp", u"Adhésion transport", 1},
+        {u"DebutScol", u"Date début de scolarité", 10},
+        {u"DebutScolPrec", u"Date début de scolarité", 10},
+        {u"FinScol", u"Date fin de scolarité", 10},
+        {u"FinScolPrec", u"Date fin de scolarité", 10},
+        {u"Assure", u"Assurances", 0},
+        {u"NoSS", u"Numéro sécurité sociale", 30},
+        {u"NoSSCle", u"Clé sécurité sociale", 30},
+        {u"AssRespC", u"Assurance responsabilité civile", 255},
+        {u"NoAss", u"Numéro contrat assurance", 255},
+        {u"Mutuelle", u"Mutuelle", 255},
+        {u"Cotisation", u"Cotisation", 5},
+        {u"MotifNonCotis", u"Motif non cotisation", 255},
+    };
+    std::vector<TypeViewImportExportChamp> vue;
+    size_t marqueur = 0;
+    while (String(table[marqueur].NomRef) != u"Options") vue.push_back(table[marqueur++]);
+    for (int32_t k = 1; k <= 12; ++k) vue.push_back({u"Options" + IntToStr(k), u"Option " + IntToStr(k), 30});
+    for (int32_t k = 1; k <= 12; ++k)
+        vue.push_back({u"OptionsPrec" + IntToStr(k), u"Option " + IntToStr(k) + u" prec.", 30});
+    // The row right after the marker ("ProvCode") is not offered; the import still reads it.
+    for (size_t i = marqueur + 2; i < std::size(table); ++i) vue.push_back(table[i]);
+    vue = TUtilitaireImport::InsererColonnesCoordonnees(u"ELVCoord", vue);
+    for (size_t n = 0; n < 2; ++n) {
+        vue.push_back({NomsResponsables[n], NomsResponsables[n], 0});
+        vue = TUtilitaireImport::InsererColonnesResponsable(NomsResponsables[n], SuffixesResponsables[n], vue);
+    }
+    return vue;
+}
+
+void TImportEleve::DeclarerAnnee(TypeImportInfoAnnee& AAnnee, const String& ASuffixe) {
+    const bool precedente = AAnnee.GenreAnnee == IA_Precedente;
+    for (size_t k = 0; k < AAnnee.Options.size(); ++k)
+        AjouterChamp(AAnnee.Options[k] = new TChampImportString(
+                         (precedente ? u"OptionsPrec" : u"Options") + IntToStr(int32_t(k + 1)), false, 30));
+    // The previous year has no class of its own, only the class's name.
+    if (precedente)
+        AjouterChamp(FClassePrec = new TChampImportString(u"ClassePrec", false, 30));
+    else
+        AjouterChamp(FClasseEnCours = new TChampImportStructuresTlx(u"Classe", false));
+    AjouterChamp(AAnnee.Formation = new TChampImportString(u"Formation" + ASuffixe, false, 40));
+    AjouterChamp(AAnnee.Redouble = new TChampImportBoolean(u"REDOUBLANT" + ASuffixe, false));
+    // A mapped column left empty says "not repeating".
+    AAnnee.Redouble->FListeValeurs.emplace_back(u"", false);
+    AjouterChamp(AAnnee.RegimeEleve = new TChampImportString(u"Regime" + ASuffixe, false, 50));
+    AjouterChamp(AAnnee.RegimeSortie = new TChampImportString(u"RegLib" + ASuffixe, false, 255));
+    AjouterChamp(AAnnee.RegimeSortie_Code = new TChampImportString(u"RegCode" + ASuffixe, false, 3));
+    AjouterChamp(AAnnee.StatutEleve = new TChampImportString(u"StatLib" + ASuffixe, false, 40));
+    AjouterChamp(AAnnee.StatutEleve_Code = new TChampImportString(u"StatCode" + ASuffixe, false, 2));
+    AjouterChamp(AAnnee.DateDebutScol = new TChampImportDate(u"DebutScol" + ASuffixe, false));
+    AjouterChamp(AAnnee.DateFinScol = new TChampImportDate(u"FinScol" + ASuffixe, false));
 }
 
 void TImportEleve::DeclarerChamps() {
@@ -35,19 +126,51 @@ void TImportEleve::DeclarerChamps() {
     AjouterChamp(FPrenom = new TChampImportString(u"PRENOM", true, 25));
     AjouterChamp(FCivil = new TChampImportString(u"CIVILITE", false, 20));
     AjouterChamp(FDateNaiss = new TChampImportDate(u"DATEDENAIS", false));
+    AjouterChamp(FLieuNaiss = new TChampImportString(u"LIEUNAISS", false, 36));
+    AjouterChamp(FPaysNaiss = new TChampImportString(u"PAYSNAISS", false, 30));
+    AjouterChamp(FNation = new TChampImportString(u"NATIONALIT", false, 30));
     AjouterChamp(FSexe = new TChampImportSexe(u"SEXE", false));
     AjouterChamp(FNumNation = new TChampImportString(u"NUMERONATI", false, 16));
-    AjouterChamp(FRedoublant = new TChampImportBoolean(u"REDOUBLANT", false));
-    // A mapped column left empty says "not repeating".
-    FRedoublant->FListeValeurs.emplace_back(u"", false);
+    AjouterChamp(FFamille = new TChampImportFamillesTlx(u"FAMILLE", FAM_Eleve, false));
+    AjouterChamp(FDateSortie = new TChampImportDate(u"DateSortie", false));
+    AjouterChamp(FMotifSortie = new TChampImportString(u"MotifLib", false, 40));
+    AjouterChamp(FMotifSortieCode = new TChampImportString(u"MotifCode", false, 2));
+    AjouterChamp(FProvenance = new TChampImportString(u"ProvLib", false, 40));
+    AjouterChamp(FProvenanceCode = new TChampImportString(u"ProvCode", false, 1));
+    AjouterChamp(FAdhTransport = new TChampImportBoolean(u"AdhTransp", false));
+    AjouterChamp(FCoordonnees = new TChampImportCoordonnees(
+                     u"ELVCoord",
+                     {tcoordAdresse, tcoordPays, tcoordDepartement, tcoordPortable, tcoordIndicatif, tcoordAccepteSMS,
+                      tcoordEmail},
+                     false, u""));
+    FAnneeEnCours.GenreAnnee = IA_EnCours;
+    DeclarerAnnee(FAnneeEnCours, u"");
+    FRedoublant = FAnneeEnCours.Redouble;
+    FAnneePrecedente.GenreAnnee = IA_Precedente;
+    DeclarerAnnee(FAnneePrecedente, u"Prec");
+    const TSetChampsResponsable champsResponsable{trespParente,          trespAvecCode,         trespCivilite,
+                                                  trespAccepteCourrier,  trespCoordAccepteSMS,  trespCoordPortableIndic,
+                                                  trespCoordAdrPrivee,   trespCoordDepartement};
+    for (size_t n = 0; n < 2; ++n)
+        AjouterChamp(FResp[n] = new TChampImportResponsable(FXiBase, NomsResponsables[n], champsResponsable, false,
+                                                            SuffixesResponsables[n]));
+    AjouterChamp(FNoSS = new TChampImportString(u"NoSS", false, 0));
+    AjouterChamp(FCleSS = new TChampImportString(u"NoSSCle", false, 0));
+    AjouterChamp(FRespC = new TChampImportString(u"AssRespC", false, 0));
+    AjouterChamp(FContrat = new TChampImportString(u"NoAss", false, 0));
+    AjouterChamp(FMut = new TChampImportString(u"Mutuelle", false, 0));
     AjouterChamp(FCotise = new TChampImport3Etats(u"Cotisation", false));
-    AjouterChamp(FClasseEnCours = new TChampImportStructuresTlx(u"Classe", false));
+    AjouterChamp(FMotifNC = new TChampImportString(u"MotifNonCotis", false, 0));
 }
 
 void TImportEleve::InitialiserImport(TCorrespondanceImport* ACorresp) {
     TImportTlx::InitialiserImport(ACorresp);
-    if (!FEnSimulation && FRapportDetaille)
+    FFamille->FRapport = nullptr;
+    if (!FEnSimulation && FRapportDetaille) {
         FRapportDetaille->DefinirEntitePrincipale(import_eleve_messages::RS_EntiteEleve, u"Eleve");
+        FFamille->FRapport = FRapportDetaille;
+    }
+    FFamille->InitialiserImport(ACorresp);
 }
 
 uint32_t TImportEleve::ChercherParIdentite(const String& ANom, const String& APrenom, TDateTime ADateNaissance) {
@@ -55,33 +178,47 @@ uint32_t TImportEleve::ChercherParIdentite(const String& ANom, const String& APr
     if (!eleves) return 0;
     const bool avecDate = ADateNaissance.Valeur > 0;
     // A pupil meeting any of the criteria; two or more: none.
-    using Critere = bool (*)(const TypeEleve&, const String&, const String&, TDateTime);
+    using Critere = bool (*)(const TypeEleve&, const String&, TDateTime);
     const Critere criteres[] = {
-        [](const TypeEleve& E, const String& N, const String& P, TDateTime D) {
-            return AnsiSameText(E.Nom, N) && AnsiSameText(E.Prenom, P) && E.InfoNaissance.Date.Valeur == D.Valeur;
+        [](const TypeEleve& E, const String& P, TDateTime D) {
+            return AnsiSameText(E.Prenom, P) && E.InfoNaissance.Date.Valeur == D.Valeur;
         },
-        [](const TypeEleve& E, const String& N, const String& P, TDateTime) {
-            return AnsiSameText(E.Nom, N) && AnsiSameText(E.Prenom, P) && E.InfoNaissance.Date.Valeur <= 0;
+        [](const TypeEleve& E, const String& P, TDateTime) {
+            return AnsiSameText(E.Prenom, P) && E.InfoNaissance.Date.Valeur <= 0;
         },
-        [](const TypeEleve& E, const String& N, const String&, TDateTime D) {
-            return AnsiSameText(E.Nom, N) && E.Prenom.empty() && E.InfoNaissance.Date.Valeur == D.Valeur;
+        [](const TypeEleve& E, const String&, TDateTime D) {
+            return E.Prenom.empty() && E.InfoNaissance.Date.Valeur == D.Valeur;
         },
-        [](const TypeEleve& E, const String& N, const String& P, TDateTime) {
-            return AnsiSameText(E.Nom, N) && AnsiSameText(E.Prenom, P);
-        },
+        [](const TypeEleve& E, const String& P, TDateTime) { return AnsiSameText(E.Prenom, P); },
     };
     const size_t nombre = avecDate ? 3 : 4;
+    TypeEleve cle{};
+    cle.Nom = ANom;
     uint32_t trouve = 0;
-    for (uint32_t numero : *eleves) {
+    for (uint32_t numero : eleves->IndexIdentite->NumerosCorrespondants(cle, 1)) {
         const TypeEleve& eleve = eleves->GetArticle(numero, 2)->Contenu();
         for (size_t c = 0; c < nombre; ++c)
-            if (criteres[c](eleve, ANom, APrenom, ADateNaissance)) {
+            if (criteres[c](eleve, APrenom, ADateNaissance)) {
                 if (trouve) return 0;
                 trouve = numero;
                 break;
             }
     }
     return trouve;
+}
+
+uint32_t TImportEleve::TrouverMEF(const String& ATexte) {
+    TXiMEF* mefs = TableBaseCourante<TXiMEF>();
+    if (!mefs || Trim(ATexte).empty()) return 0;
+    TypeMEF cle{};
+    cle.LibelleLong = ATexte;
+    if (const uint32_t numero = mefs->IndexLibelleLong->Chercher(cle, 1)) return numero;
+    for (size_t coupure = 1; coupure < ATexte.size() && !Trim(ATexte.substr(coupure)).empty(); ++coupure) {
+        const String code = Trim(ATexte.substr(0, coupure)).substr(0, 6);
+        const String code2 = Trim(ATexte.substr(coupure)).substr(0, 5);
+        if (const uint32_t numero = mefs->ChercherParCodes(code, code2)) return numero;
+    }
+    return 0;
 }
 
 uint32_t TImportEleve::TrouverOuCreerEleve(bool& ACree) {
@@ -103,34 +240,45 @@ bool TImportEleve::MettreAJourEleve(TCorrespondanceImport* ACorresp, uint32_t AN
         if (FRapportDetaille) AjouterErreurLigne(m::RS_EchecCreationEleve);
         return false;
     }
-    std::vector<TChampImport*> modifies;
-    auto modifie = [&](TChampImport* AChamp) { modifies.push_back(AChamp); };
+    TUtilitaireImport& u = TUtilitaireImport::Instance();
+    FModifies.clear();
+    auto modifie = [&](TChampImport* AChamp) { FModifies.push_back(AChamp); };
+    auto associe = [&](TChampImport* AChamp) { return AChamp && ACorresp->EstAssocie(AChamp); };
+    auto donne = [&](TChampImportString* AChamp) { return associe(AChamp) && !Trim(AChamp->FVal).empty(); };
+    // Replace: a reference found or created, written when it differs.
+    auto remplacer = [&](uint32_t& ACible, uint32_t ANumero, TChampImport* AChamp) {
+        if (ANumero && ANumero != ACible) {
+            ACible = ANumero;
+            modifie(AChamp);
+        }
+    };
+    bool cree = false;
 
     // Fill: what the pupil still lacks.
     if (FPrenom->ValeurEstRenseignee() && eleve.Prenom.empty() && Trim(FPrenom->FVal) != eleve.Prenom) {
         eleve.Prenom = Trim(FPrenom->FVal);
         modifie(FPrenom);
     }
-    if (ACorresp->EstAssocie(FDateNaiss) && FDateNaiss->ValeurEstRenseignee() && eleve.InfoNaissance.Date.Valeur <= 0) {
+    if (associe(FDateNaiss) && FDateNaiss->ValeurEstRenseignee() && eleve.InfoNaissance.Date.Valeur <= 0) {
         eleve.InfoNaissance.Date = FDateNaiss->FVal;
         modifie(FDateNaiss);
     }
-    if (ACorresp->EstAssocie(FSexe) && FSexe->FVal && !eleve.InfoNaissance.Sexe) {
+    if (associe(FSexe) && FSexe->FVal && !eleve.InfoNaissance.Sexe) {
         eleve.InfoNaissance.Sexe = true;
         modifie(FSexe);
     }
-    // Replace: a civility found or created by its name.
-    if (!Trim(FCivil->FVal).empty()) {
-        bool cree = false;
-        const uint32_t civilite = TUtilitaireImport::Instance().ChercherOuCreerCivilite(Trim(FCivil->FVal), cree);
-        if (civilite && civilite != eleve.NumeroCivilite) {
-            eleve.NumeroCivilite = civilite;
-            modifie(FCivil);
-        }
-    }
+    if (donne(FCivil)) remplacer(eleve.NumeroCivilite, u.ChercherOuCreerCivilite(Trim(FCivil->FVal), cree), FCivil);
+    if (donne(FLieuNaiss))
+        remplacer(eleve.InfoNaissance.NumeroVilleNaissance, ChercherOuCreerVille(Trim(FLieuNaiss->FVal), cree),
+                  FLieuNaiss);
+    if (donne(FPaysNaiss))
+        remplacer(eleve.InfoNaissance.NumeroPaysNaissance, u.ChercherOuCreerPays(Trim(FPaysNaiss->FVal), cree),
+                  FPaysNaiss);
+    if (donne(FNation))
+        remplacer(eleve.InfoNaissance.NumeroPaysNat, u.ChercherOuCreerPays(Trim(FNation->FVal), cree), FNation);
     // A national number unless another pupil holds it.
     const String numNation = Trim(FNumNation->FVal);
-    if (ACorresp->EstAssocie(FNumNation) && !numNation.empty() && numNation != eleve.NumeroNational) {
+    if (associe(FNumNation) && !numNation.empty() && numNation != eleve.NumeroNational) {
         TypeEleve cle{};
         cle.NumeroNational = numNation;
         const uint32_t detenteur = eleves->IndexNumeroNational->Chercher(cle);
@@ -141,26 +289,260 @@ bool TImportEleve::MettreAJourEleve(TCorrespondanceImport* ACorresp, uint32_t AN
             modifie(FNumNation);
         }
     }
-    // Mapped, an empty cell reads as "no".
-    if (ACorresp->EstAssocie(FRedoublant) && FRedoublant->FVal != eleve.ScolariteActive.Redoublant) {
-        eleve.ScolariteActive.Redoublant = FRedoublant->FVal;
-        modifie(FRedoublant);
+    if (FFamille->ValeurEstRenseignee()) FFamille->CreerEtAssocierFamilles(ANumeroEleve);
+
+    // The coordinates, merged into the stored ones.
+    std::vector<String> autres;
+    TypeCoordonnees coordonnees{};
+    const bool coordonneesModifiees =
+        FCoordonnees->MettreAJourLesCoordonnees(ACorresp, eleve.NumeroCoordonnees, autres, coordonnees);
+    if (coordonneesModifiees)
+        for (TIterateurSousChamps it(FCoordonnees->GetListeSousChamps()); it.MoveNext();)
+            if (auto* champ = dynamic_cast<TChampImport*>(it.GetCurrent()); associe(champ)) modifie(champ);
+    if (FRapportDetaille)
+        for (const String& entite : autres) AjouterCreationEntite(entite);
+
+    if (associe(FAdhTransport) && FAdhTransport->FVal != eleve.AdhesionTransport) {
+        eleve.AdhesionTransport = FAdhTransport->FVal;
+        modifie(FAdhTransport);
     }
-    if (ACorresp->EstAssocie(FCotise) && FCotise->FVal != eleve.CotisationMutuelle) {
+    if (donne(FProvenance))
+        remplacer(eleve.NumeroProvenance,
+                  ChercherOuCreerProvenance(Trim(FProvenance->FVal),
+                                            associe(FProvenanceCode) ? Trim(FProvenanceCode->FVal) : String(), cree),
+                  FProvenance);
+    if (associe(FDateSortie) && FDateSortie->FVal.Valeur != eleve.DateSortieEtablissement.Valeur &&
+        FDateSortie->ValeurEstRenseignee()) {
+        eleve.DateSortieEtablissement = FDateSortie->FVal;
+        modifie(FDateSortie);
+    }
+    if (donne(FMotifSortie))
+        remplacer(eleve.NumeroMotifDeSortie,
+                  ChercherOuCreerMotifDeSortie(Trim(FMotifSortie->FVal),
+                                               associe(FMotifSortieCode) ? Trim(FMotifSortieCode->FVal) : String(),
+                                               cree),
+                  FMotifSortie);
+
+    // Insurance.
+    if (associe(FNoSS) && FNoSS->FVal != eleve.NumeroSecuriteSociale.Numero) {
+        eleve.NumeroSecuriteSociale.Numero = FNoSS->FVal;
+        modifie(FNoSS);
+    }
+    if (associe(FCleSS) && FCleSS->FVal != eleve.NumeroSecuriteSociale.Cle) {
+        eleve.NumeroSecuriteSociale.Cle = FCleSS->FVal;
+        modifie(FCleSS);
+    }
+    if (donne(FRespC))
+        remplacer(eleve.NumeroCompagnieAssurance, ChercherOuCreerCompagnieAssurance(Trim(FRespC->FVal), cree), FRespC);
+    if (associe(FContrat) && FContrat->FVal != eleve.PoliceAssurance) {
+        eleve.PoliceAssurance = FContrat->FVal;
+        modifie(FContrat);
+    }
+    if (donne(FMut)) remplacer(eleve.NumeroMutuelle, ChercherOuCreerMutuelle(Trim(FMut->FVal), cree), FMut);
+    if (associe(FCotise) && FCotise->FVal != eleve.CotisationMutuelle) {
         eleve.CotisationMutuelle = FCotise->FVal;
         modifie(FCotise);
     }
+    if (donne(FMotifNC))
+        remplacer(eleve.NumeroRaisonNonCotisationMutuelle,
+                  ChercherOuCreerRaisonNonCotisationMutuelle(Trim(FMotifNC->FVal), cree), FMotifNC);
+
+    const bool optionsEnCours = ImporterAnnee(ACorresp, FAnneeEnCours, eleve);
+    const bool optionsPrecedentes = ImporterAnnee(ACorresp, FAnneePrecedente, eleve);
 
     const bool extraire = ACree && !eleve.EstExtrait;
     eleve.EstExtrait = eleve.EstExtrait || ACree;
-    if (modifies.empty() && !extraire) return true;
-    const bool ecrit = AppelerService(&IServiceEleve::ModifierSurModele, ANumeroEleve, eleve, false, true, false,
-                                      true, false);
-    if (FRapportDetaille)
-        for (TChampImport* champ : modifies) {
-            AJouterChampModifie(champ);
-            if (!ecrit) AjouterErreurChamp(champ->Nom(), m::RS_EchecMiseAJour);
+    if (coordonneesModifiees || !FModifies.empty() || extraire) {
+        const bool ecrit = AppelerService(&IServiceEleve::ModifierSurModeleAvecCoordonnees, ANumeroEleve, eleve,
+                                          coordonnees, false, true, false, true, false);
+        if (FRapportDetaille)
+            for (TChampImport* champ : FModifies) {
+                AJouterChampModifie(champ);
+                if (!ecrit) AjouterErreurChamp(champ->Nom(), m::RS_EchecMiseAJour);
+            }
+    }
+    if (FClasseEnCours->ValeurEstRenseignee()) ImporterClasses(ANumeroEleve);
+    if (optionsEnCours || optionsPrecedentes) {
+        // Every option of those years is replaced by the line's.
+        std::vector<uint32_t> anciennes;
+        if (TXiRelationMatiereEleve* options = TableBaseCourante<TXiRelationMatiereEleve>())
+            for (uint32_t relation : options->NumerosRelationsDeLEleve(ANumeroEleve)) {
+                const TypeGenreAnnee annee = options->GetArticle(relation, 2)->Contenu().GenreAnnee;
+                if ((annee == IA_EnCours && optionsEnCours) || (annee == IA_Precedente && optionsPrecedentes))
+                    anciennes.push_back(relation);
+            }
+        AppelerServiceTableau(&IServiceRelationMatiereEleve::SupprimerTableau, anciennes);
+        if (optionsEnCours) ImporterOptions(FAnneeEnCours, ANumeroEleve);
+        if (optionsPrecedentes) ImporterOptions(FAnneePrecedente, ANumeroEleve);
+    }
+    return true;
+}
+
+bool TImportEleve::ImporterAnnee(TCorrespondanceImport* ACorresp, TypeImportInfoAnnee& AAnnee, TypeEleve& AEleve) {
+    TUtilitaireImport& u = TUtilitaireImport::Instance();
+    const bool enCours = AAnnee.GenreAnnee == IA_EnCours;
+    auto donne = [&](TChampImportString* AChamp) {
+        return AChamp && ACorresp->EstAssocie(AChamp) && !Trim(AChamp->FVal).empty();
+    };
+    auto texte = [&](TChampImportString* AChamp) { return donne(AChamp) ? Trim(AChamp->FVal) : String(); };
+    bool cree = false;
+    auto remplacer = [&](uint32_t& ACible, uint32_t ANumero, std::initializer_list<TChampImport*> AChamps) {
+        if (!ANumero || ANumero == ACible) return;
+        ACible = ANumero;
+        for (TChampImport* champ : AChamps)
+            if (ACorresp->EstAssocie(champ)) FModifies.push_back(champ);
+    };
+    // The previous schooling has no regime: looked up and created when missing, never stored.
+    if (donne(AAnnee.RegimeEleve)) {
+        const uint32_t regime = u.ChercherOuCreerRegimeEleve(texte(AAnnee.RegimeEleve), String(), cree);
+        if (enCours) remplacer(AEleve.ScolariteActive.NumeroRegimeEleve, regime, {AAnnee.RegimeEleve});
+    }
+    if (donne(AAnnee.RegimeSortie_Code)) {
+        const uint32_t regime =
+            ChercherOuCreerRegimeSortie(texte(AAnnee.RegimeSortie_Code), texte(AAnnee.RegimeSortie), cree);
+        if (enCours)
+            remplacer(AEleve.ScolariteActive.NumeroRegimeSortie, regime,
+                      {AAnnee.RegimeSortie, AAnnee.RegimeSortie_Code});
+    }
+    if (enCours && ACorresp->EstAssocie(AAnnee.Redouble) &&
+        AAnnee.Redouble->FVal != AEleve.ScolariteActive.Redoublant) {
+        AEleve.ScolariteActive.Redoublant = AAnnee.Redouble->FVal;
+        FModifies.push_back(AAnnee.Redouble);
+    }
+    uint32_t& mef = enCours ? AEleve.ScolariteActive.NumeroMEF : AEleve.ScolaritePrecedente.NumeroMEF;
+    if (donne(AAnnee.Formation)) remplacer(mef, TrouverMEF(texte(AAnnee.Formation)), {AAnnee.Formation});
+    if (!enCours && donne(FClassePrec) && texte(FClassePrec) != AEleve.ScolaritePrecedente.NomClasse) {
+        AEleve.ScolaritePrecedente.NomClasse = texte(FClassePrec);
+        FModifies.push_back(FClassePrec);
+    }
+    uint32_t& statut = enCours ? AEleve.ScolariteActive.NumeroStatutEleve : AEleve.ScolaritePrecedente.NumeroStatutEleve;
+    if (donne(AAnnee.StatutEleve))
+        remplacer(statut,
+                  u.ChercherOuCreerStatutEleve(texte(AAnnee.StatutEleve), texte(AAnnee.StatutEleve_Code), cree),
+                  {AAnnee.StatutEleve, AAnnee.StatutEleve_Code});
+    auto date = [&](TChampImportDate* AChamp, TDateTime& ACible) {
+        if (!ACorresp->EstAssocie(AChamp) || !AChamp->ValeurEstRenseignee() || AChamp->FVal.Valeur == ACible.Valeur)
+            return;
+        ACible = AChamp->FVal;
+        FModifies.push_back(AChamp);
+    };
+    date(AAnnee.DateDebutScol,
+         enCours ? AEleve.ScolariteActive.DateDebutScolarite : AEleve.ScolaritePrecedente.DateDebutScolarite);
+    date(AAnnee.DateFinScol,
+         enCours ? AEleve.ScolariteActive.DateFinScolarite : AEleve.ScolaritePrecedente.DateFinScolarite);
+    for (TChampImportString* option : AAnnee.Options)
+        if (donne(option)) return true;
+    return false;
+}
+
+void TImportEleve::ImporterOptions(TypeImportInfoAnnee& AAnnee, uint32_t ANumeroEleve) {
+    namespace m = import_eleve_messages;
+    for (size_t k = 0; k < AAnnee.Options.size(); ++k) {
+        TChampImportString* option = AAnnee.Options[k];
+        const String texte = Trim(option->FVal);
+        if (texte.empty()) continue;
+        bool cree = false;
+        const uint32_t matiere = TUtilitaireImport::Instance().ChercherOuCreerMatiere(texte, String(), cree);
+        if (!matiere) continue;
+        if (cree && FRapportDetaille) AjouterCreationEntite(m::RS_EntiteMatiere, matiere, {u"Options", texte});
+        const uint32_t relation = CreerParService(&IServiceRelationMatiereEleve::AjouterMatiereALEleveTLX, matiere,
+                                                  ANumeroEleve, uint32_t(k + 1), AAnnee.GenreAnnee, SansModalite);
+        if (relation && FRapportDetaille) AJouterChampModifie(option);
+    }
+}
+
+bool TImportEleve::ImporterUnResponsableParPosition(TCorrespondanceImport* ACorresp, uint32_t ANumeroEleve,
+                                                    uint32_t APosition) {
+    namespace m = import_eleve_messages;
+    TChampImportResponsable* champ = FResp[APosition == 1 ? 0 : 1];
+    TUtilitaireImport& u = TUtilitaireImport::Instance();
+    TXiResponsable* responsables = TableBaseCourante<TXiResponsable>();
+    TXiRelationEleveResponsable* liens = TableBaseCourante<TXiRelationEleveResponsable>();
+    if (!responsables || !liens) return false;
+    // The guardian's columns this line imports, listed in the report.
+    std::vector<String> colonnes;
+    for (TIterateurSousChamps it(champ->GetListeSousChamps()); it.MoveNext();)
+        if (auto* simple = dynamic_cast<TChampImport*>(it.GetCurrent()); simple && ACorresp->EstAssocie(simple))
+            colonnes.push_back(simple->Nom());
+    auto signaler = [&](const String& AMessage) {
+        if (FRapportDetaille)
+            for (const String& colonne : colonnes) AjouterErreurChamp(colonne, AMessage);
+    };
+    auto texte = [&](TChampImportString* AChamp) {
+        return AChamp && ACorresp->EstAssocie(AChamp) ? Trim(AChamp->FVal) : String();
+    };
+    bool cree = false;
+    const bool civiliteImportee = champ->FCivilite && ACorresp->EstAssocie(champ->FCivilite);
+    const uint32_t civilite = texte(champ->FCivilite).empty() ? 0 : u.ChercherOuCreerCivilite(texte(champ->FCivilite), cree);
+    const String nom = Trim(champ->FNom->FVal);
+    const String prenoms = texte(champ->FPrenom);
+    const String adresse1 = Trim(champ->FCoordonnees->GetAdresse1());
+    uint32_t numero = u.ChercherResponsable(nom, prenoms, ANumeroEleve, civilite, adresse1, civiliteImportee,
+                                            champ->FCoordonnees->LeChampAdresse1EstImporte(ACorresp));
+    const bool nouveau = numero == 0;
+    if (nouveau) {
+        numero = CreerParService(&IServiceResponsable::Creer, nom, prenoms, adresse1, civilite);
+        if (!numero) {
+            signaler(m::RS_ErreurCreationResponsable);
+            return false;
         }
+    }
+    TypeResponsable responsable{};
+    if (!responsables->TryLireArticle(numero, responsable)) return false;
+    const TypeResponsable stocke = responsable;
+    if (civiliteImportee && civilite) responsable.NumeroCivilite = civilite;
+    if (!prenoms.empty()) responsable.Prenoms = prenoms;
+    std::vector<String> autres;
+    TypeCoordonnees coordonnees{};
+    const bool coordonneesModifiees =
+        champ->FCoordonnees->MettreAJourLesCoordonnees(ACorresp, responsable.NumeroCoordonnees, autres, coordonnees);
+    const bool avecCode = champ->Champs.Contains(trespAvecCode);
+    if (!texte(champ->FProfession).empty())
+        if (const uint32_t n = u.ChercherOuCreerProfession(texte(champ->FProfession),
+                                                           avecCode ? texte(champ->FProfession_Code) : String(), cree))
+            responsable.NumeroProfession = n;
+    if (!texte(champ->FSituation).empty())
+        if (const uint32_t n = u.ChercherOuCreerSituation(texte(champ->FSituation),
+                                                          avecCode ? texte(champ->FSituation_Code) : String(), cree))
+            responsable.NumeroSituation = n;
+    const bool change = responsable.NumeroCivilite != stocke.NumeroCivilite || responsable.Prenoms != stocke.Prenoms ||
+                        responsable.NumeroProfession != stocke.NumeroProfession ||
+                        responsable.NumeroSituation != stocke.NumeroSituation;
+    if (coordonneesModifiees || change) {
+        if (!AppelerService(&IServiceResponsable::ModifierSurModeleAvecCoordonnees, numero, responsable, coordonnees)) {
+            signaler(m::RS_EchecMiseAJourResponsable);
+        } else if (FRapportDetaille) {
+            if (nouveau)
+                AjouterCreationEntite(m::RS_EntiteResponsable, numero);
+            else
+                AjouterModificationEntite(m::RS_EntiteResponsable, numero);
+        }
+    } else if (nouveau && FRapportDetaille) {
+        AjouterCreationEntite(m::RS_EntiteResponsable, numero);
+    }
+    if (FRapportDetaille)
+        for (const String& entite : autres) AjouterCreationEntite(entite);
+
+    // The tie of that rank: created for a pupil without one, refused when another guardian holds it.
+    uint32_t lien = liens->ChercherRelationDeRangLegal(ANumeroEleve, APosition);
+    if (lien && liens->GetArticle(lien, 2)->Contenu().NumeroResponsable != numero) {
+        signaler(m::RS_EchecAssociationResponsable);
+        return true;
+    }
+    if (!lien) {
+        lien = CreerParService(&IServiceRelationEleveResponsable::Creer, ANumeroEleve, numero, APosition);
+        if (!lien) {
+            signaler(m::RS_EchecAssociationResponsable);
+            return true;
+        }
+    }
+    if (champ->FLienParente && !texte(champ->FLienParente).empty()) {
+        const uint32_t parente = u.ChercherOuCreerLienParente(
+            texte(champ->FLienParente), avecCode ? texte(champ->FLienParente_Code) : String(), cree);
+        if (parente && parente != liens->GetArticle(lien, 2)->Contenu().NumeroLienParente &&
+            AppelerService(&IServiceRelationEleveResponsable::ModifierLienParente, lien, parente) && FRapportDetaille)
+            AJouterChampModifie(champ->FLienParente);
+    }
     return true;
 }
 
@@ -203,7 +585,9 @@ bool TImportEleve::ValiderTuple(int32_t ANumeroLigne, TCorrespondanceImport* ACo
     }
     if (cree && FRapportDetaille) AjouterCreationEntite(m::RS_EntiteEleve, numero);
     if (!MettreAJourEleve(ACorresp, numero, cree)) return false;
-    if (FClasseEnCours->ValeurEstRenseignee()) ImporterClasses(numero);
-    if (!cree && FRapportDetaille && AuMoinsUnChampModifie()) AjouterModificationEntite(m::RS_EntiteEleve, numero);
+    const bool modifie = FRapportDetaille && AuMoinsUnChampModifie();
+    if (!cree && modifie) AjouterModificationEntite(m::RS_EntiteEleve, numero);
+    for (uint32_t position = 1; position <= 2; ++position)
+        if (FResp[position - 1]->ValeurEstRenseignee()) ImporterUnResponsableParPosition(ACorresp, numero, position);
     return true;
 }

@@ -1,11 +1,20 @@
 #pragma once
 // The pupil import: each line finds its pupil by identity (name, first name, birth date; an
 // ambiguous identity finds none and a new pupil is created), then fills what the pupil lacks
-// or replaces what the line changes, written back through the pupil service in one call.
+// or replaces what the line changes (birth, national number, families, coordinates, exit,
+// provenance, transport, insurance, the current and previous school years), written back through
+// the pupil service in one call; then the pupil is enrolled in the line's classes, given the
+// line's options and tied to its two guardians, each found or created.
 
+#include "data/valuetypes/EnumerationsCours.h"
 #include "exchange/timetable/ImportTlx.h"
 
+#include <array>
+
 class TChampImport3Etats;
+class TChampImportCoordonnees;
+class TChampImportFamillesTlx;
+class TChampImportResponsable;
 class TChampImportStructuresTlx;
 struct TypeEleve;
 
@@ -15,13 +24,35 @@ inline constexpr const char16_t* RS_NumeroNationalDejaAffecte = u"Ce numéro nat
 inline constexpr const char16_t* RS_EchecMiseAJour = u"Echec de la mise à jour";
 inline constexpr const char16_t* RS_EntiteEleve = u"Elève";
 inline constexpr const char16_t* RS_EntiteClasse = u"Classe et partie";
+inline constexpr const char16_t* RS_EntiteMatiere = u"Matière";
+inline constexpr const char16_t* RS_EntiteResponsable = u"Responsable";
 inline constexpr const char16_t* RS_EchecMiseEnRelation = u"Echec de la mise en relation";
+inline constexpr const char16_t* RS_ErreurCreationResponsable = u"Erreur creation Responsable";
+inline constexpr const char16_t* RS_EchecMiseAJourResponsable = u"Echec de la mise à jour du responsable";
+inline constexpr const char16_t* RS_EchecAssociationResponsable =
+    u"Echec lors de l'association du responsable à l'élève";
 } // namespace import_eleve_messages
+
+// The fields of one school year; a field the year does not declare stays nil.
+struct TypeImportInfoAnnee {
+    TypeGenreAnnee GenreAnnee = IA_EnCours;
+    TChampImportString* Formation = nullptr;
+    TChampImportBoolean* Redouble = nullptr;
+    std::array<TChampImportString*, 12> Options{};
+    TChampImportString* RegimeEleve = nullptr;
+    TChampImportString* RegimeSortie = nullptr;
+    TChampImportString* RegimeSortie_Code = nullptr;
+    TChampImportString* StatutEleve = nullptr;
+    TChampImportString* StatutEleve_Code = nullptr;
+    TChampImportDate* DateDebutScol = nullptr;
+    TChampImportDate* DateFinScol = nullptr;
+};
 
 class TImportEleve : public TImportTlx {
     TLX_CLASS(TImportEleve, TImportTlx)
 public:
-    // The columns offered for mapping that this import reads, in the mapping's order.
+    // The columns offered for mapping: the pupil's, the twelve options of each year, the
+    // coordinates after "ELVCoord", each guardian's after "Responsable1" and "Responsable2".
     static std::vector<TypeViewImportExportChamp> Colonnes();
 
     void DeclarerChamps() override;
@@ -35,24 +66,58 @@ public:
     // The single pupil of that identity, 0 when none or several: the exact identity, the same
     // name and first name without a stored birth date, the same name and birth date without a
     // stored first name, and without a birth date on the line, the same name and first name
-    // whatever the stored date.
+    // whatever the stored date. Only the pupils of that name are read, through the identity index.
     static uint32_t ChercherParIdentite(const String& ANom, const String& APrenom, TDateTime ADateNaissance);
+    // The study code of that long label, else the first split of the text into a first code (at
+    // most 6 characters) and a second one (at most 5) that names one; 0 for none.
+    static uint32_t TrouverMEF(const String& ATexte);
 
     TChampImportString* FNom = nullptr;
     TChampImportString* FPrenom = nullptr;
     TChampImportString* FCivil = nullptr;
     TChampImportDate* FDateNaiss = nullptr;
+    TChampImportString* FLieuNaiss = nullptr;
+    TChampImportString* FPaysNaiss = nullptr;
+    TChampImportString* FNation = nullptr;
     TChampImportSexe* FSexe = nullptr;
     TChampImportString* FNumNation = nullptr;
-    TChampImportBoolean* FRedoublant = nullptr;
-    TChampImport3Etats* FCotise = nullptr;
+    TChampImportFamillesTlx* FFamille = nullptr;
+    TChampImportDate* FDateSortie = nullptr;
+    TChampImportString* FMotifSortie = nullptr;
+    TChampImportString* FMotifSortieCode = nullptr;
+    TChampImportString* FProvenance = nullptr;
+    TChampImportString* FProvenanceCode = nullptr;
+    TChampImportBoolean* FAdhTransport = nullptr;
+    TChampImportCoordonnees* FCoordonnees = nullptr;
     TChampImportStructuresTlx* FClasseEnCours = nullptr;
+    TypeImportInfoAnnee FAnneeEnCours;
+    TypeImportInfoAnnee FAnneePrecedente;
+    TChampImportString* FClassePrec = nullptr;
+    std::array<TChampImportResponsable*, 2> FResp{};
+    TChampImportString* FNoSS = nullptr;
+    TChampImportString* FCleSS = nullptr;
+    TChampImportString* FRespC = nullptr;
+    TChampImportString* FContrat = nullptr;
+    TChampImportString* FMut = nullptr;
+    TChampImport3Etats* FCotise = nullptr;
+    TChampImportString* FMotifNC = nullptr;
+    // Kept for the callers that name it: the current year's repeating field.
+    TChampImportBoolean* FRedoublant = nullptr;
 
 private:
+    // The fields this line changes in the pupil's record.
+    std::vector<TChampImport*> FModifies;
+
+    void DeclarerAnnee(TypeImportInfoAnnee& AAnnee, const String& ASuffixe);
     // Each class of the line found or created, the pupil enrolled in it from the start of the
     // year with no end unless already there.
     void ImporterClasses(uint32_t ANumeroEleve);
     uint32_t TrouverOuCreerEleve(bool& ACree);
     // A created pupil is also marked extracted, so that the administration's extraction shows it.
     bool MettreAJourEleve(TCorrespondanceImport* ACorresp, uint32_t ANumeroEleve, bool ACree);
+    // Whether the year has an option value.
+    bool ImporterAnnee(TCorrespondanceImport* ACorresp, TypeImportInfoAnnee& AAnnee, TypeEleve& AEleve);
+    void ImporterOptions(TypeImportInfoAnnee& AAnnee, uint32_t ANumeroEleve);
+    // The guardian of that rank (1 or 2) found or created, its data written, tied to the pupil.
+    bool ImporterUnResponsableParPosition(TCorrespondanceImport* ACorresp, uint32_t ANumeroEleve, uint32_t APosition);
 };

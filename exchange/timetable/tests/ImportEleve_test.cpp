@@ -8,7 +8,17 @@
 #include "queries/eleves/RequetesEleve.h"
 #include "tables/timetable/TableBrv_Classe.h"
 #include "exchange/timetable/ChampImport3Etats.h"
+#include "exchange/timetable/ChampImportCoordonnees.h"
+#include "exchange/timetable/ChampImportFamillesTlx.h"
+#include "exchange/timetable/ChampImportResponsable.h"
+#include "exchange/timetable/UtilitaireImport.h"
+#include "tables/people/TableBrv_RelationEleveResponsable.h"
+#include "tables/people/TableBrv_Responsable.h"
 #include "tables/references/TableBrv_Civilite.h"
+#include "tables/references/TableBrv_MEF.h"
+#include "tables/references/TableBrv_RelationFamille.h"
+#include "tables/timetable/TableBrv_Matiere.h"
+#include "tables/timetable/TableBrv_RelationMatiereEleve.h"
 
 
 using ImportEleve = import_en_service_essai::TImportEnServiceEssai;
@@ -141,4 +151,102 @@ TEST_F(ImportEleve, ParLeServeurChaqueEcritureEstUnCommitRecu) {
     relue->BaseXi->XiEleve()->LireArticle(neuf, e);
     EXPECT_EQ(e.NumeroNational, u"444");
     EXPECT_NE(relue->BaseXi->XiRapportDImport()->PremierRapportDeLibelle(u"Elèves"), 0u);
+}
+
+TEST_F(ImportEleve, ResponsablesTrouvesOuCreesEtLies) {
+    const uint32_t lou = NouvelEleve(u"Roy", u"Lou", EncodeDate(2010, 1, 1));
+    const uint32_t max = NouvelEleve(u"Roy", u"Max", EncodeDate(2012, 2, 2));
+    auto importer = [&](const std::string& ALignes) {
+        return ImporterEleves(ALignes, [](TImportEleve& I) {
+            TChampImportResponsable* r1 = I.FResp[0];
+            TChampImportResponsable* r2 = I.FResp[1];
+            return std::vector<TChampImport*>{I.FNom,     I.FPrenom,  I.FDateNaiss,
+                                              r1->FNom,   r1->FPrenom, r1->FCoordonnees->SousChamp(u"ADRESSE1"),
+                                              r1->FLienParente, r2->FNom, r2->FPrenom};
+        });
+    };
+    TXiResponsable* responsables = B.Base()->XiResponsable();
+    TXiRelationEleveResponsable* liens = B.Base()->XiRelationEleveResponsable();
+    const uint32_t avant = responsables->NombreArticles();
+
+    // Both guardians created and tied at their rank; the kinship given to the first tie.
+    EXPECT_EQ(importer("Roy;Lou;01/01/2010;Roy;Marc;1 rue Haute;PERE;Roy;Anne\r\n"), 1);
+    EXPECT_EQ(responsables->NombreArticles(), avant + 2);
+    const uint32_t marc = liens->ResponsableLegal1(lou);
+    const uint32_t anne = liens->ResponsableLegal2(lou);
+    ASSERT_NE(marc, 0u);
+    ASSERT_NE(anne, 0u);
+    TypeResponsable r{};
+    responsables->LireArticle(marc, r);
+    EXPECT_EQ(r.Prenoms, u"Marc");
+    EXPECT_EQ(responsables->GetPremiereLigneAdresse(marc), u"1 rue Haute");
+    const uint32_t lien = liens->ChercherRelationDeRangLegal(lou, 1);
+    EXPECT_NE(liens->GetArticle(lien, 2)->Contenu().NumeroLienParente, 0u);
+
+    // The same lines again and for a brother: the same guardians found, the brother tied to them.
+    EXPECT_EQ(importer("Roy;Lou;01/01/2010;Roy;Marc;1 rue Haute;PERE;Roy;Anne\r\n"
+                       "Roy;Max;02/02/2012;Roy;Marc;1 rue Haute;PERE;Roy;Anne\r\n"),
+              2);
+    EXPECT_EQ(responsables->NombreArticles(), avant + 2);
+    EXPECT_EQ(liens->ResponsableLegal1(max), marc);
+    EXPECT_EQ(liens->ResponsableLegal2(max), anne);
+    std::unique_ptr<TRapportDetaille> relu = RapportStocke(u"Elèves");
+    ASSERT_TRUE(relu);
+    EXPECT_EQ(relu->GetNombrePourTypeLigne(tlrCreation), 0) << "nothing new on the second run";
+
+    // A first guardian of another identity for a pupil already tied: the tie is refused.
+    EXPECT_EQ(importer("Roy;Lou;01/01/2010;Durand;Paul;;;;\r\n"), 1);
+    EXPECT_EQ(liens->ResponsableLegal1(lou), marc);
+    EXPECT_NE(RapportStocke(u"Elèves")->Octets().find("Echec lors de l'association du responsable à l'élève"),
+              std::string::npos);
+}
+
+TEST_F(ImportEleve, NaissanceCoordonneesFamillesFormationEtOptions) {
+    TBaseXiBrv* b = B.Base();
+    const uint32_t eva = NouvelEleve(u"Roux", u"Eva", EncodeDate(2011, 4, 4));
+    TypeMEF mef{};
+    b->XiMEF()->RemplirArticleDefaut(mef);
+    mef.Code = u"1001";
+    mef.Code2 = u"10011";
+    mef.LibelleLong = u"SIXIEME";
+    const uint32_t sixieme = b->XiMEF()->CreerArticle(mef);
+    bool cree = false;
+    const uint32_t latin = TUtilitaireImport::Instance().ChercherOuCreerMatiere(u"Latin", u"", cree);
+    ASSERT_NE(latin, 0u);
+    TypeRelationMatiereEleve option{};
+    b->XiRelationMatiereEleve()->RemplirArticleDefaut(option);
+    option.NumeroMatiere = latin;
+    option.NumeroEleve = eva;
+    option.Ordre = 1;
+    option.GenreAnnee = IA_Precedente;
+    b->XiRelationMatiereEleve()->CreerArticle(option);
+
+    // The study code from its two codes run together; the countries of birth and nationality
+    // found or created; the address merged; the family tied; the current year's options replaced, the
+    // previous year's kept.
+    EXPECT_EQ(ImporterEleves("Roux;Eva;04/04/2011;Italienne;Française;3 rue Basse;<Sport>Foot;100110011;Allemand\r\n",
+                             [](TImportEleve& I) {
+                                 return std::vector<TChampImport*>{I.FNom,
+                                                                   I.FPrenom,
+                                                                   I.FDateNaiss,
+                                                                   I.FPaysNaiss,
+                                                                   I.FNation,
+                                                                   I.FCoordonnees->SousChamp(u"ADRESSE1"),
+                                                                   I.FFamille,
+                                                                   I.FAnneeEnCours.Formation,
+                                                                   I.FAnneeEnCours.Options[0]};
+                             }),
+              1);
+    const TypeEleve e = B.Eleve(eva);
+    EXPECT_EQ(e.ScolariteActive.NumeroMEF, sixieme);
+    EXPECT_NE(e.InfoNaissance.NumeroPaysNaissance, 0u);
+    EXPECT_NE(e.InfoNaissance.NumeroPaysNat, 0u);
+    EXPECT_NE(e.InfoNaissance.NumeroPaysNat, e.InfoNaissance.NumeroPaysNaissance);
+    EXPECT_EQ(B.Coordonnees(e.NumeroCoordonnees).Adresse1, u"3 rue Basse");
+    EXPECT_FALSE(b->XiRelationFamille()->RelationsDeLElement(eva, FAM_Eleve).empty());
+    TXiRelationMatiereEleve* options = b->XiRelationMatiereEleve();
+    ASSERT_EQ(options->NumerosMatieresDeLEleve(eva, IA_EnCours, 0).size(), 1u);
+    EXPECT_EQ(b->XiMatiere()->GetArticle(options->NumerosMatieresDeLEleve(eva, IA_EnCours, 0)[0], 2)->Contenu().Libelle,
+              u"Allemand");
+    EXPECT_EQ(options->NumerosMatieresDeLEleve(eva, IA_Precedente, 0), std::vector<uint32_t>{latin});
 }

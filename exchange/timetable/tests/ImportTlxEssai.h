@@ -2,6 +2,8 @@
 // A school base with every service and its document store, served by the data server, and a
 // headless run of a timetable import over a delimited text into it.
 
+#include "exchange/framework/SimulationImport.h"
+#include "exchange/framework/SourcesCiblesTexte.h"
 #include "exchange/framework/VuesImportExport.h"
 #include "exchange/timetable/RapportDetaille.h"
 #include "server/donnees/InstanciateurBaseServeur.h"

@@ -1,0 +1,160 @@
+// The teacher export of a served base: lines in name order, one per family with lists one value
+// per line, the connection login and password only with the running user's rights, written to a
+// file only its owner may read.
+
+#include "exchange/timetable/tests/ImportEnServiceEssai.h"
+
+#include "exchange/framework/SourcesCiblesTexte.h"
+#include "exchange/timetable/ChampExportCoordonnees.h"
+#include "exchange/timetable/ExportProfesseur.h"
+#include "exchange/timetable/UtilitaireImport.h"
+#include "foundation/rtl/Encoding.h"
+#include "platform/FileSystem.h"
+#include "tables/people/TableBrv_Professeur.h"
+#include "users/DroitDeTlx.h"
+
+#include <sys/stat.h>
+
+namespace {
+
+using ExportProfesseur = import_en_service_essai::TImportEnServiceEssai;
+
+// The running user's rights: every functional right, or none.
+void DonnerTousLesDroits(bool ATous) {
+    InstallerDroitDeTlx();
+    TypeDroitsFonctionnelsTlx droits{};
+    if (ATous)
+        for (int32_t d = 1; d <= 255; ++d) {
+            droits.FDFElementaires.Include(uint8_t(d));
+            droits.FDFTransversaux.Include(uint8_t(d));
+        }
+    TypeLoginChiffre login;
+    login.DeChaine(u"anne");
+    GetDroitDeTlx()->Initialiser(AutoriseModif, droits, login, nullptr, 0, {}, 0, 0);
+}
+
+struct TDroitsRetires {
+    ~TDroitsRetires() { DonnerTousLesDroits(false); }
+};
+
+std::string Octets(TMemoryStream& AFlux) {
+    return std::string(static_cast<const char*>(AFlux.Memory()), size_t(AFlux.Size()));
+}
+
+class ExportProfesseurEssai : public ExportProfesseur {
+protected:
+    uint32_t NouveauProfesseur(const String& ANom, const String& APrenom, const String& ALogin = {},
+                               const String& AMotDePasse = {}) {
+        TBaseXiBrv* b = B.Base();
+        TypeProfesseur p{};
+        b->XiProfesseur()->RemplirArticleDefaut(p);
+        p.Nom = ANom;
+        p.Prenom = APrenom;
+        if (!ALogin.empty()) {
+            TypeAuthentifiant a = b->XiAuthentifiant()->InitialiserAuthentifiant(GConnex_PersonnelProfs, GAut_Brivel);
+            a.Login.DeChaine(ALogin);
+            a.MotDePasse.DeChaine(AMotDePasse);
+            p.NumeroAuthentifiant = b->XiAuthentifiant()->CreerArticle(a);
+        }
+        TypeCoordonnees c{};
+        b->XiCoordonnees()->RemplirArticleDefaut(c);
+        c.Email = ANom + u"@ecole.fr";
+        p.NumeroCoordonnees = b->XiCoordonnees()->CreerArticle(c);
+        p.Ident = b->XiProfesseur()->ProchainIdent();
+        return b->XiProfesseur()->CreerArticleSansControle(p);
+    }
+    void Lier(uint32_t AProfesseur, const String& AFamille, const String& ASousFamille) {
+        TUtilitaireImport& u = TUtilitaireImport::Instance();
+        bool cree = false;
+        const uint32_t famille = u.ChercherOuCreerFamille(AFamille, FAM_Professeur, cree);
+        const uint32_t sous = u.ChercherOuCreerSousFamille(ASousFamille, famille, cree);
+        ASSERT_NE(u.ChercherOuCreerRelationFamille(famille, sous, AProfesseur, cree, FAM_Professeur), 0u);
+    }
+    // The named fields exported in that order, with the options, into the stream.
+    int32_t Exporter(std::initializer_list<const char16_t*> AChamps, TOptionsFormatImportExport& AOptions,
+                     TMemoryStream& AFlux) {
+        auto exportation = TImportExport::Creer<TExportProfesseur>();
+        exportation->FNombreTuple = -1;
+        TCorrespondanceExport correspondance(u"Professeurs");
+        for (const char16_t* nom : AChamps)
+            if (TChampExport* champ = exportation->GetChampParPath(nom)) correspondance.AjouterChampAExporter(champ);
+        TCibleExportTxt cible(&AFlux, TEncoding::UTF8(), u';', &AOptions);
+        return exportation->LancerExport(&cible, &correspondance, nullptr, nullptr);
+    }
+};
+
+TEST_F(ExportProfesseurEssai, TroisFamillesSurTroisLignesNumerotees) {
+    const uint32_t martin = NouveauProfesseur(u"Martin", u"Léa");
+    NouveauProfesseur(u"Blanc", u"Ian");
+    Lier(martin, u"Pôle", u"Sciences");
+    Lier(martin, u"Site", u"Nord");
+    Lier(martin, u"Tutorat", u"6A");
+    TOptionsFormatImportExport options;
+    options.FSeparateurListe = u',';
+
+    // One line per family of the teacher, numbered with the record and the line on three digits;
+    // a teacher without family has one line. Teachers go in name order.
+    options.FOptionListe = tfelUneParLigne;
+    TMemoryStream parLigne;
+    EXPECT_EQ(Exporter({u"NUMERO", u"NOM", u"FAMILLES"}, options, parLigne), 4);
+    EXPECT_EQ(Octets(parLigne), "\xEF\xBB\xBF"
+                                "1.001;Blanc;\r\n"
+                                "2.001;Martin;<Pôle>Sciences\r\n"
+                                "2.002;Martin;<Site>Nord\r\n"
+                                "2.003;Martin;<Tutorat>6A\r\n");
+    // Otherwise one line per teacher, the families in a list.
+    options.FOptionListe = tfelEnListe;
+    TMemoryStream enListe;
+    EXPECT_EQ(Exporter({u"NUMERO", u"NOM", u"FAMILLES", u"Coord~EMAIL"}, options, enListe), 2);
+    EXPECT_EQ(Octets(enListe), "\xEF\xBB\xBF"
+                               "1;Blanc;;Blanc@ecole.fr\r\n"
+                               "2;Martin;<Pôle>Sciences, <Site>Nord, <Tutorat>6A;Martin@ecole.fr\r\n");
+}
+
+TEST_F(ExportProfesseurEssai, IdentifiantsSelonLesDroitsDansUnFichierPrive) {
+    NouveauProfesseur(u"Martin", u"Léa", u"lmartin", u"s3cret!");
+    TDroitsRetires retires;
+    TOptionsFormatImportExport options;
+
+    // Without the rights the fields do not exist; the export never chooses them by itself.
+    DonnerTousLesDroits(false);
+    {
+        auto exportation = TImportExport::Creer<TExportProfesseur>();
+        EXPECT_EQ(exportation->GetChampParNomRef(u"LOGIN"), nullptr);
+        EXPECT_EQ(exportation->GetChampParNomRef(u"MDP"), nullptr);
+        EXPECT_EQ(exportation->GetChampParNomRef(u"GRADE"), nullptr);
+        EXPECT_EQ(exportation->ChampsANePasSelectionnerAutomatiquement(), (std::vector<String>{u"LOGIN", u"MDP"}));
+    }
+    // With them, the clear values, in a file only its owner may read, even one that existed.
+    DonnerTousLesDroits(true);
+    const std::string chemin = ToUtf8(B.Dossier.Nom("professeurs.txt"));
+    ASSERT_TRUE(platform::ReplaceFileContent(chemin, "ancien", 6, 0644, false));
+    ::chmod(chemin.c_str(), 0644);
+    auto exportation = TImportExport::Creer<TExportProfesseur>();
+    exportation->FNombreTuple = -1;
+    TCorrespondanceExport correspondance(u"Professeurs");
+    for (const char16_t* nom : {u"NOM", u"LOGIN", u"MDP"})
+        correspondance.AjouterChampAExporter(exportation->GetChampParNomRef(nom));
+    EXPECT_EQ(exportation->ExporterVersFichier(FromUtf8(chemin), &correspondance, &options, u';', false), 1);
+    std::string lu;
+    ASSERT_TRUE(platform::ReadFileNoFollow(chemin, lu, 4096));
+    EXPECT_EQ(lu, "\xEF\xBB\xBFMartin;lmartin;s3cret!\r\n");
+    struct stat etat {};
+    ASSERT_EQ(::stat(chemin.c_str(), &etat), 0);
+    EXPECT_EQ(etat.st_mode & 0777, 0600u);
+}
+
+TEST(ExportProfesseurColonnes, ColonnesDeLaFenetre) {
+    TExportProfesseur exportation;
+    const std::pair<const char16_t*, std::vector<String>> cas[] = {
+        {u"ColProfCivPrenomNom", {u"CIVILITE", u"NOM", u"PRENOM"}},
+        {u"ColProfEmail", {u"Coord~EMAIL"}},
+        {u"ColProfMDP", {u"MDP"}},
+        {u"ColProfBidon", {}},
+        {u"ColProfTOP", {}},
+    };
+    for (const auto& [colonne, champs] : cas)
+        EXPECT_EQ(exportation.GetNomRefChampsParNomColonneAffichage(colonne), champs) << ToUtf8(colonne);
+}
+
+} // namespace

@@ -158,6 +158,8 @@ public:
     // Stores the value read; with AAutoCorrection a bad value is corrected instead of refused.
     virtual void SetFrom(const String& AVal, TOptionsFormatImportExport* AFormat, bool AAutoCorrection);
     virtual String StrValeur() { return {}; }
+    // A value never to be written out as read (a login, a password).
+    virtual bool EstSecret() { return false; }
 };
 
 class TChampExport : public TChampImportExport {

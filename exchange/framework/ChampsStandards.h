@@ -183,6 +183,17 @@ protected:
     void AppliquerReglesChaine(bool AAutoCorrection);
 };
 
+// A login or password read: its value is used, never shown; the report and the preview see
+// the mask in its place.
+class TChampImportSecret : public TChampImportString {
+    TLX_CLASS(TChampImportSecret, TChampImportString)
+public:
+    using TChampImportString::TChampImportString;
+    static constexpr const char16_t* Masque = u"********";
+    bool EstSecret() override { return true; }
+    String StrValeur() override { return FVal.empty() ? String() : String(Masque); }
+};
+
 class TChampImportDouble : public TChampImport {
     TLX_CLASS(TChampImportDouble, TChampImport)
 public:

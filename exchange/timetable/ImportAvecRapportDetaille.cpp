@@ -71,10 +71,16 @@ void TImportAvecRapportDetaille::InitialiserTuple(int32_t ANumeroTuple, TSourceI
     if (!FRapportDetaille) return;
     InitialiserChamps();
     const std::vector<String> entree = ASource->GetEntreeCourante();
+    const int32_t colonnes = ACorresp->NbChampsSources();
+    // The line's text shows a secret column's mask, not its value.
+    std::vector<String> texte = entree;
+    for (int32_t i = 0; i < colonnes && size_t(i) < texte.size(); ++i)
+        if (TChampImport* champ = ACorresp->GetAssocie(ASource->GetChampSource(i));
+            champ && champ->EstSecret() && !texte[size_t(i)].empty())
+            texte[size_t(i)] = TChampImportSecret::Masque;
     const TNoeudXML ligne = FRapportDetaille->AjouterLigneLue(
         ANumeroTuple,
-        import_avec_rapport_detaille::Joindre(entree, import_avec_rapport_detaille::SeparateurDe(ASource)));
-    const int32_t colonnes = ACorresp->NbChampsSources();
+        import_avec_rapport_detaille::Joindre(texte, import_avec_rapport_detaille::SeparateurDe(ASource)));
     for (int32_t i = 0; i < colonnes; ++i) {
         TChampImport* champ = ACorresp->GetAssocie(ASource->GetChampSource(i));
         if (!champ) continue;
@@ -93,17 +99,23 @@ void TImportAvecRapportDetaille::InitialiserTuple(int32_t ANumeroTuple, TSourceI
 void TImportAvecRapportDetaille::EnregistrerValeurLue(const TNoeudXML& ALigne, TChampImport* AChamp,
                                                       const String& AValeur, TSourceImport* ASource) {
     TOptionsFormatImportExport* options = ASource->GetOptionsFormat();
+    // A secret value is recorded as its mask, and so is any message quoting it.
+    const bool secret = AChamp->EstSecret() && !AValeur.empty();
+    const String lue = secret ? String(TChampImportSecret::Masque) : AValeur;
+    auto message = [&](const String& ATexte) {
+        return secret ? ReplaceAll(ATexte, AValeur, TChampImportSecret::Masque) : ATexte;
+    };
     try {
         AChamp->SetFrom(AValeur, options, false);
-        FRapportDetaille->AjouterValeurLigneLue(ALigne, AChamp->Nom(), AValeur);
+        FRapportDetaille->AjouterValeurLigneLue(ALigne, AChamp->Nom(), lue);
     } catch (const EExceptionImportExportChaineObligatoireVide&) {
-        FRapportDetaille->AjouterValeurLigneLue(ALigne, AChamp->Nom(), AValeur, SEI_PasDeSolution,
+        FRapportDetaille->AjouterValeurLigneLue(ALigne, AChamp->Nom(), lue, SEI_PasDeSolution,
                                                 Format(import_rapport_messages::RS_ChampObligatoireVide,
                                                        FRapportDetaille->GetLibelleColonne(AChamp->Nom())));
     } catch (const EExceptionImportStatut& e) {
         if (e.FSolution < SEI_Modification || e.FSolution > SEI_ValeurDefaut) {
-            FRapportDetaille->AjouterValeurLigneLue(ALigne, AChamp->Nom(), AValeur, SEI_PasDeSolution,
-                                                    e.Message());
+            FRapportDetaille->AjouterValeurLigneLue(ALigne, AChamp->Nom(), lue, SEI_PasDeSolution,
+                                                    message(e.Message()));
             return;
         }
         AChamp->InitialiserValeur();
@@ -112,11 +124,10 @@ void TImportAvecRapportDetaille::EnregistrerValeurLue(const TNoeudXML& ALigne, T
         } catch (const Exception&) {
             // The corrected value is whatever the field kept.
         }
-        FRapportDetaille->AjouterValeurLigneLue(ALigne, AChamp->Nom(), AValeur, e.FSolution, e.Message(),
+        FRapportDetaille->AjouterValeurLigneLue(ALigne, AChamp->Nom(), lue, e.FSolution, message(e.Message()),
                                                 AChamp->StrValeur());
     } catch (const Exception& e) {
-        FRapportDetaille->AjouterValeurLigneLue(ALigne, AChamp->Nom(), AValeur, SEI_PasDeSolution,
-                                                e.Message());
+        FRapportDetaille->AjouterValeurLigneLue(ALigne, AChamp->Nom(), lue, SEI_PasDeSolution, message(e.Message()));
     }
 }
 

@@ -154,13 +154,13 @@ void TImportEleve::DeclarerChamps() {
     for (size_t n = 0; n < 2; ++n)
         AjouterChamp(FResp[n] = new TChampImportResponsable(FXiBase, NomsResponsables[n], champsResponsable, false,
                                                             SuffixesResponsables[n]));
-    AjouterChamp(FNoSS = new TChampImportString(u"NoSS", false, 0));
-    AjouterChamp(FCleSS = new TChampImportString(u"NoSSCle", false, 0));
-    AjouterChamp(FRespC = new TChampImportString(u"AssRespC", false, 0));
-    AjouterChamp(FContrat = new TChampImportString(u"NoAss", false, 0));
-    AjouterChamp(FMut = new TChampImportString(u"Mutuelle", false, 0));
+    AjouterChamp(FNoSS = new TChampImportString(u"NoSS", false));
+    AjouterChamp(FCleSS = new TChampImportString(u"NoSSCle", false));
+    AjouterChamp(FRespC = new TChampImportString(u"AssRespC", false));
+    AjouterChamp(FContrat = new TChampImportString(u"NoAss", false));
+    AjouterChamp(FMut = new TChampImportString(u"Mutuelle", false));
     AjouterChamp(FCotise = new TChampImport3Etats(u"Cotisation", false));
-    AjouterChamp(FMotifNC = new TChampImportString(u"MotifNonCotis", false, 0));
+    AjouterChamp(FMotifNC = new TChampImportString(u"MotifNonCotis", false));
 }
 
 void TImportEleve::InitialiserImport(TCorrespondanceImport* ACorresp) {

@@ -4,8 +4,12 @@
 #include "engine/client/AppelsServices.h"
 #include "exchange/framework/VuesImportExport.h"
 #include "exchange/timetable/ChampImportDisciplineTlx.h"
+#include "exchange/timetable/ExportProfesseur.h"
 #include "exchange/timetable/RapportDetaille.h"
 #include "exchange/timetable/UtilitaireImport.h"
+#include "data/settings/ParametresBrv_Configuration.h"
+#include "queries/schema/BaseXiBrv.h"
+#include "tables/people/TableBrv_Authentifiant.h"
 #include "tables/people/TableBrv_Professeur.h"
 
 TLX_CLASS_IMPL(TImportProfesseur)
@@ -19,7 +23,9 @@ std::vector<TypeViewImportExportChamp> TImportProfesseur::Colonnes() {
             {u"DISCCODE", u"Discipline (code)", 8},
             {u"DISCLIB", u"Discipline (libellé)", 15},
             {u"DISCCL", u"Discipline", 24},
-            {u"SUPPORT", u"Support", 10}};
+            {u"SUPPORT", u"Support", 10},
+            {u"LOGIN", u"Identifiant de connexion", 32},
+            {u"MDP", u"Mot de passe", 12}};
 }
 
 void TImportProfesseur::DeclarerChamps() {
@@ -32,6 +38,15 @@ void TImportProfesseur::DeclarerChamps() {
     AjouterChamp(FDiscLib = new TChampImportString(u"DISCLIB", false, 15));
     AjouterChamp(FDiscCL = new TChampImportDisciplineTlx(u"DISCCL", false));
     AjouterChamp(FSupport = new TChampImportString(u"SUPPORT", false, 10));
+    FLogin = nullptr;
+    FMdp = nullptr;
+    if (TExportProfesseur::UtilisateurADroit(TExportProfesseur::DroitLogin))
+        AjouterChamp(FLogin = new TChampImportSecret(u"LOGIN", false, 32, 5));
+    if (TExportProfesseur::UtilisateurADroit(TExportProfesseur::DroitMotDePasse)) {
+        TParametresConfiguration* configuration = FXiBase ? FXiBase->ParametresConfiguration() : nullptr;
+        AjouterChamp(FMdp = new TChampImportSecret(u"MDP", false, 12,
+                                                   configuration ? configuration->Valeurs().TailleMinMotDePasse : -1));
+    }
 }
 
 void TImportProfesseur::InitialiserImport(TCorrespondanceImport* ACorresp) {
@@ -98,6 +113,36 @@ void TImportProfesseur::MettreAJourProfesseur(TCorrespondanceImport* ACorresp, u
         } else if (discipline != prof.NumeroDiscipline) {
             ecrit({FDiscCode, FDiscLib, FDiscCL},
                   AppelerService(&IServiceProfesseur::ModifierDiscipline, ANumero, discipline));
+        }
+    }
+    // The connection login and password, compared with the stored ones in clear.
+    if (FLogin || FMdp) {
+        TXiAuthentifiant* authentifiants = TableBaseCourante<TXiAuthentifiant>();
+        TypeAuthentifiant stocke{};
+        const bool avecStocke = authentifiants && prof.NumeroAuthentifiant &&
+                                authentifiants->TryLireArticle(prof.NumeroAuthentifiant, stocke);
+        auto clair = [](const auto& AValeur) -> String {
+            try {
+                return AValeur.FValeurChiffree.empty() ? String() : AValeur.EnChaine();
+            } catch (...) {
+                return {};
+            }
+        };
+        if (FLogin && ACorresp->EstAssocie(FLogin) && !Trim(FLogin->FVal).empty()) {
+            TypeLoginChiffre login;
+            login.DeChaine(FLogin->FVal);
+            const String texte = clair(login);
+            if (!avecStocke || texte != clair(stocke.Login))
+                // Enciphered on the way, as the service takes it.
+                ecrit({FLogin}, AppelerService(&IServiceProfesseur::ModifierLoginInternet, ANumero, login.EnChaineHexa()));
+        }
+        if (FMdp && ACorresp->EstAssocie(FMdp) && !Trim(FMdp->FVal).empty()) {
+            TypeMotDePasseChiffre motDePasse;
+            motDePasse.DeChaine(FMdp->FVal);
+            const String texte = clair(motDePasse);
+            if (!avecStocke || texte != clair(stocke.MotDePasse))
+                ecrit({FMdp}, AppelerService(&IServiceProfesseur::ModifierMotDePasseInternet, ANumero,
+                                             motDePasse.EnChaineHexa(), false));
         }
     }
     if (ACorresp->EstAssocie(FSupport)) {

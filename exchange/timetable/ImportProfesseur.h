@@ -2,6 +2,7 @@
 // The teacher import: each line finds its teacher by name and first name or creates one, then
 // writes each changed value through its own operation of the teacher service.
 
+#include "exchange/framework/ChampsStandards.h"
 #include "exchange/timetable/ImportTlx.h"
 
 #include "data/valuetypes/EnumerationsCours.h"
@@ -38,6 +39,9 @@ public:
     TChampImportString* FDiscLib = nullptr;
     TChampImportDisciplineTlx* FDiscCL = nullptr;
     TChampImportString* FSupport = nullptr;
+    // Declared only for a user with the right on each; never shown as read.
+    TChampImportSecret* FLogin = nullptr;
+    TChampImportSecret* FMdp = nullptr;
 
 private:
     void MettreAJourProfesseur(TCorrespondanceImport* ACorresp, uint32_t ANumero);

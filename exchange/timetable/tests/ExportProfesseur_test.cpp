@@ -11,7 +11,6 @@
 #include "foundation/rtl/Encoding.h"
 #include "platform/FileSystem.h"
 #include "tables/people/TableBrv_Professeur.h"
-#include "users/DroitDeTlx.h"
 
 #include <sys/stat.h>
 
@@ -19,23 +18,8 @@ namespace {
 
 using ExportProfesseur = import_en_service_essai::TImportEnServiceEssai;
 
-// The running user's rights: every functional right, or none.
-void DonnerTousLesDroits(bool ATous) {
-    InstallerDroitDeTlx();
-    TypeDroitsFonctionnelsTlx droits{};
-    if (ATous)
-        for (int32_t d = 1; d <= 255; ++d) {
-            droits.FDFElementaires.Include(uint8_t(d));
-            droits.FDFTransversaux.Include(uint8_t(d));
-        }
-    TypeLoginChiffre login;
-    login.DeChaine(u"anne");
-    GetDroitDeTlx()->Initialiser(AutoriseModif, droits, login, nullptr, 0, {}, 0, 0);
-}
-
-struct TDroitsRetires {
-    ~TDroitsRetires() { DonnerTousLesDroits(false); }
-};
+using import_en_service_essai::DonnerTousLesDroits;
+using import_en_service_essai::TDroitsRetires;
 
 std::string Octets(TMemoryStream& AFlux) {
     return std::string(static_cast<const char*>(AFlux.Memory()), size_t(AFlux.Size()));

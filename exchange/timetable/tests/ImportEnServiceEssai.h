@@ -9,12 +9,31 @@
 #include "foundation/rtl/DateTime.h"
 #include "tables/people/TableBrv_Eleve.h"
 #include "tables/remaining/TableCP_RapportDImport.h"
+#include "users/DroitDeTlx.h"
 
 #include <functional>
 
 namespace import_en_service_essai {
 
 using namespace essai_services;
+
+// The running user's rights: every functional right, or none.
+inline void DonnerTousLesDroits(bool ATous) {
+    InstallerDroitDeTlx();
+    TypeDroitsFonctionnelsTlx droits{};
+    if (ATous)
+        for (int32_t d = 1; d <= 255; ++d) {
+            droits.FDFElementaires.Include(uint8_t(d));
+            droits.FDFTransversaux.Include(uint8_t(d));
+        }
+    TypeLoginChiffre login;
+    login.DeChaine(u"anne");
+    GetDroitDeTlx()->Initialiser(AutoriseModif, droits, login, nullptr, 0, {}, 0, 0);
+}
+// The rights taken back when it goes.
+struct TDroitsRetires {
+    ~TDroitsRetires() { DonnerTousLesDroits(false); }
+};
 
 class TImportEnServiceEssai : public import_tlx_essai::TImportTlxEssai {
 protected:

@@ -56,3 +56,36 @@ TEST_F(ImportProfesseur, DisciplineEtSupportParLeService) {
     ASSERT_TRUE(relu.RestaurerDepuisFichier(B.Base(), u"Professeurs"));
     EXPECT_EQ(relu.GetNombrePourTypeLigne(tlrRefus), 1);
 }
+
+TEST_F(ImportProfesseur, IdentifiantsSelonLesDroitsJamaisEnClairDansLeRapport) {
+    import_en_service_essai::TDroitsRetires retires;
+    auto importer = [&](const std::string& ATexte) {
+        return Importer<TImportProfesseur>(ATexte, u"Professeurs", [&](TImportProfesseur& I) {
+            return std::vector<TChampImport*>{I.FNom, I.FPrenom, I.FLogin, I.FMdp};
+        });
+    };
+    // Without the rights neither column exists, so neither is read.
+    import_en_service_essai::DonnerTousLesDroits(false);
+    EXPECT_EQ(importer("Dupont;Marc;dmarc;Zx9!kq77\r\n"), 1);
+    const uint32_t dupont = B.Base()->XiProfesseur()->ChercherParNomEtPrenom(u"Dupont", u"Marc");
+    ASSERT_NE(dupont, 0u);
+    TypeProfesseur p{};
+    B.Base()->XiProfesseur()->LireArticle(dupont, p);
+    const TypeAuthentifiant avant = B.Authentifiant(p.NumeroAuthentifiant);
+    EXPECT_FALSE(avant.Login.MemeValeurQue(StringView(u"dmarc")));
+
+    // With them, both written through the teacher service; the stored report shows masks.
+    import_en_service_essai::DonnerTousLesDroits(true);
+    EXPECT_EQ(importer("Dupont;Marc;dmarc;Zx9!kq77\r\n"), 1);
+    B.Base()->XiProfesseur()->LireArticle(dupont, p);
+    const TypeAuthentifiant apres = B.Authentifiant(p.NumeroAuthentifiant);
+    EXPECT_TRUE(apres.Login.MemeValeurQue(StringView(u"dmarc")));
+    EXPECT_TRUE(apres.MotDePasse.MemeValeurQue(StringView(u"Zx9!kq77")));
+    std::unique_ptr<TRapportDetaille> relu = RapportStocke(u"Professeurs");
+    ASSERT_TRUE(relu);
+    const std::string octets = relu->Octets();
+    EXPECT_EQ(octets.find("dmarc"), std::string::npos);
+    EXPECT_EQ(octets.find("Zx9!kq77"), std::string::npos);
+    EXPECT_NE(octets.find("********"), std::string::npos);
+    EXPECT_EQ(relu->GetNombrePourTypeLigne(tlrModification), 1);
+}

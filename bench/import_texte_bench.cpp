@@ -8,18 +8,47 @@
 //                         over the file's size (goal <= 4)
 //   Reference_Decoupage   the plain split
 //
-// The ratio is only meaningful in Release (scripts/bench).
+// The pupil import of a timetable base, over 1,000 and 10,000 lines, each creating a pupil with
+// two guardians found or created and tied, and the detailed report kept and stored: each size on
+// a new school base with every service, in process, against creating the same pupils through the
+// pupil service alone in the same run and on the same kind of base.
+//
+// Rows:
+//   Import_Eleves/N       the import; counters: processor seconds per line, the ratio to the
+//                         pupil service alone (goal <= 3), and at 10,000 the cost per line over
+//                         that at 1,000 (goal <= 1.5)
+//   Reference_Eleves/N    the pupils created through the pupil service alone
+//
+// The ratios are only meaningful in Release (scripts/bench).
 
+#include "bench/TransactionBanc.h"
+#include "declarations/pupils/ServiceEleve.h"
+#include "engine/client/AppelsServices.h"
 #include "exchange/framework/ChampsStandards.h"
+#include "exchange/framework/SimulationImport.h"
 #include "exchange/framework/SourcesCiblesTexte.h"
+#include "exchange/framework/VuesImportExport.h"
+#include "exchange/timetable/ChampImportCoordonnees.h"
+#include "exchange/timetable/ChampImportResponsable.h"
+#include "exchange/timetable/ImportEleve.h"
+#include "exchange/timetable/RapportDetaille.h"
+#include "foundation/rtl/DateTime.h"
 #include "foundation/rtl/Encoding.h"
 #include "foundation/rtl/Streams.h"
+#include "server/donnees/InstanciateurBaseServeur.h"
+#include "services/documents/CablageServicesDocuments.h"
+#include "services/documents/tests/DocumentsEssai.h"
+#include "storedtables/tests/BaseBrvEssai.h"
+#include "tables/common/tests/BaseEnServiceEssai.h"
+#include "tables/people/TableBrv_Eleve.h"
 
 #include <atomic>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdlib>
 #include <new>
+#include <map>
+#include <optional>
 #include <string>
 
 // Bytes in use and their peak, through the global operators (a header before each block).
@@ -166,7 +195,157 @@ void Import_Texte(benchmark::State& AEtat) {
     AEtat.counters["objectif_pic"] = 4;
 }
 
+
+// A school base with every service and its document store, in process, put in service as the
+// client's current base.
+struct TBaseElevesBanc {
+    TBaseElevesBanc() {
+        Couple.Creer(Dossier.Nom("ecole.tlx"));
+        Couple.Net->SetListeServicesPropre(Liste.get());
+        Couple.BaseXi->SetListeServices(Liste.get());
+        Couple.BaseXi->FichiersExternes->SetInstanciateurConfiguration(Instanciateur.get());
+        Couple.BaseXi->FichiersExternes->InitialiserConfiguration(Dossier.Nom("ecole"));
+        TRegistreServicesBase::CreerServices(Liste.get(), Couple.Net.get(), Couple.BaseXi.get(), false);
+        CreerServicesDocuments(Liste.get(), Couple.BaseXi.get(), Controle.get());
+        EnService.emplace(Couple.BaseXi.get(), 3);
+    }
+    ~TBaseElevesBanc() {
+        EnService.reset();
+        Couple.BaseXi->SetListeServices(nullptr);
+        Couple.Net->SetListeServicesPropre(nullptr);
+        Liste->Vider();
+    }
+
+    TDossierBrvEssai Dossier;
+    TCoupleBrvEssai Couple;
+    std::unique_ptr<TListeProxiesServicesInvocables> Liste{new TListeProxiesServicesInvocables};
+    ComPtr<TInstanciateurDocumentsEssai> Instanciateur{new TInstanciateurDocumentsEssai};
+    ComPtr<TControleBaseDocumentsEssai> Controle{new TControleBaseDocumentsEssai};
+    std::optional<TBaseEnServiceEssai> EnService;
+};
+
+// Line i: a pupil of its own name, its birth date, and two guardians of the pupil's name with
+// an address.
+String NomEleveBanc(int32_t ARang) {
+    return NomDuRangBanc(uint32_t(ARang));
+}
+TDateTime NaissanceBanc(int32_t ARang) {
+    return EncodeDate(2008 + ARang % 6, 1 + ARang % 12, 1 + ARang % 28);
+}
+std::string FichierEleves(int32_t ALignes) {
+    std::string r = "\xEF\xBB\xBF";
+    for (int32_t i = 0; i < ALignes; ++i) {
+        const std::string nom = ToUtf8(NomEleveBanc(i));
+        const TDateTime d = NaissanceBanc(i);
+        int a = 0, m = 0, j = 0;
+        DecodeDate(d, a, m, j);
+        char date[16];
+        std::snprintf(date, sizeof date, "%02d/%02d/%04d", j, m, a);
+        r += nom + ";Eva;" + date + ";" + nom + ";Marc;" + std::to_string(i) + " rue Haute;PERE;" + nom +
+             ";Anne;" + std::to_string(i) + " rue Haute\r\n";
+    }
+    return r;
+}
+
+// The import of the text, with its report; the lines accepted.
+int32_t ImporterEleves(const std::string& ATexte) {
+    TMemoryStream flux;
+    flux.WriteBuffer(ATexte.data(), int32_t(ATexte.size()));
+    flux.SetPosition(0);
+    TViewImportSimulation vue(tsiTexteAvecSeparateur);
+    vue.ViewSourceTxt()->FSeparateurChamps = u';';
+    vue.ViewSourceTxt()->FAvecEntete = false;
+    vue.SetFichier(&flux, u"eleves.txt");
+    TViewImportExportTable table(u"Elèves", ClassOf<TImportEleve>(), TImportEleve::Colonnes(), {});
+    auto* import = dynamic_cast<TImportEleve*>(table.Table());
+    if (!import) return -1;
+    std::unique_ptr<TSourceImport> source = vue.InitSourceImport(false);
+    TCorrespondanceImport correspondance(false);
+    TCorrespondanceImport* c = &correspondance;
+    source->InitialiserCorrespondance(c);
+    TChampImportResponsable* r1 = import->FResp[0];
+    TChampImportResponsable* r2 = import->FResp[1];
+    const TChampImport* colonnes[] = {import->FNom,    import->FPrenom,     import->FDateNaiss,
+                                      r1->FNom,        r1->FPrenom,         r1->FCoordonnees->SousChamp(u"ADRESSE1"),
+                                      r1->FLienParente, r2->FNom,           r2->FPrenom,
+                                      r2->FCoordonnees->SousChamp(u"ADRESSE1")};
+    for (size_t i = 0; i < std::size(colonnes); ++i)
+        correspondance.Associer(IntToStr(int32_t(i + 1)), const_cast<TChampImport*>(colonnes[i]));
+    TRapportDetaille rapport;
+    rapport.DefinitionTable(&vue, &table, &correspondance);
+    import->SetRapportDetaille(&rapport);
+    return import->LancerImport(source.get(), &correspondance, nullptr);
+}
+
+// Processor seconds per line of each row, by size.
+std::map<int64_t, double> g_ParLigneImport;
+std::map<int64_t, double> g_ParLigneReference;
+
+void Reference_Eleves(benchmark::State& AEtat) {
+    const int32_t lignes = int32_t(AEtat.range(0));
+    double secondes = 0;
+    for (auto _ : AEtat) {
+        AEtat.PauseTiming();
+        {
+            TBaseElevesBanc base;
+            AEtat.ResumeTiming();
+            const double debut = TempsProcesseur();
+            for (int32_t i = 0; i < lignes; ++i)
+                if (!CreerParService(&IServiceEleve::Creer, NomEleveBanc(i), String(u"Eva"), NaissanceBanc(i)))
+                    AEtat.SkipWithError("pupil refused");
+            secondes += TempsProcesseur() - debut;
+            AEtat.PauseTiming();
+        }
+        AEtat.ResumeTiming();
+    }
+    const double parLigne = secondes / (double(AEtat.iterations()) * lignes);
+    g_ParLigneReference[lignes] = parLigne;
+    AEtat.counters["par_ligne_s"] = parLigne;
+}
+
+void Import_Eleves(benchmark::State& AEtat) {
+    const int32_t lignes = int32_t(AEtat.range(0));
+    const std::string texte = FichierEleves(lignes);
+    double secondes = 0;
+    for (auto _ : AEtat) {
+        AEtat.PauseTiming();
+        {
+            TBaseElevesBanc base;
+            AEtat.ResumeTiming();
+            const double debut = TempsProcesseur();
+            if (ImporterEleves(texte) != lignes) AEtat.SkipWithError("lines refused");
+            secondes += TempsProcesseur() - debut;
+            AEtat.PauseTiming();
+            if (base.Couple.BaseXi->XiEleve()->NombreArticles() < uint32_t(lignes))
+                AEtat.SkipWithError("pupils missing");
+        }
+        AEtat.ResumeTiming();
+    }
+    const double parLigne = secondes / (double(AEtat.iterations()) * lignes);
+    g_ParLigneImport[lignes] = parLigne;
+    AEtat.counters["par_ligne_s"] = parLigne;
+    if (const auto r = g_ParLigneReference.find(lignes); r != g_ParLigneReference.end() && r->second > 0)
+        AEtat.counters["ratio_service_eleve"] = parLigne / r->second;
+    AEtat.counters["objectif_ratio_service_eleve"] = 3;
+    if (const auto petit = g_ParLigneImport.find(1000); lignes > 1000 && petit != g_ParLigneImport.end()) {
+        AEtat.counters["par_ligne_sur_1000"] = parLigne / petit->second;
+        AEtat.counters["objectif_par_ligne_sur_1000"] = 1.5;
+    }
+}
+
 } // namespace
+
+TLX_CLASS_IMPL(TBaseXiBrvEssai)
+TLX_CLASS_IMPL(TPersonnalisationBrvEssai)
+TLX_CLASS_IMPL(TNetBaseBrvEssai)
+TLX_CLASS_IMPL(TConfigurationDocumentsEssai)
+TLX_CLASS_IMPL(TInstanciateurDocumentsEssai)
+TLX_CLASS_IMPL(TControleBaseDocumentsEssai)
 
 BENCHMARK(Reference_Decoupage)->Unit(benchmark::kMillisecond);
 BENCHMARK(Import_Texte)->Unit(benchmark::kMillisecond);
+// Each size's reference first, so that the import's row reads it.
+BENCHMARK(Reference_Eleves)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(Import_Eleves)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(Reference_Eleves)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(Import_Eleves)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);

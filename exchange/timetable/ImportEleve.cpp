@@ -459,14 +459,19 @@ bool TImportEleve::ImporterUnResponsableParPosition(TCorrespondanceImport* ACorr
     TXiResponsable* responsables = TableBaseCourante<TXiResponsable>();
     TXiRelationEleveResponsable* liens = TableBaseCourante<TXiRelationEleveResponsable>();
     if (!responsables || !liens) return false;
-    // The guardian's columns this line imports, listed in the report.
-    std::vector<String> colonnes;
+    // The guardian's columns this line imports, listed in the report: its entries gather only them.
+    std::vector<TChampImport*> colonnes;
     for (TIterateurSousChamps it(champ->GetListeSousChamps()); it.MoveNext();)
         if (auto* simple = dynamic_cast<TChampImport*>(it.GetCurrent()); simple && ACorresp->EstAssocie(simple))
-            colonnes.push_back(simple->Nom());
+            colonnes.push_back(simple);
+    if (FRapportDetaille) FRapportDetaille->ChampsModifies().Clear();
     auto signaler = [&](const String& AMessage) {
         if (FRapportDetaille)
-            for (const String& colonne : colonnes) AjouterErreurChamp(colonne, AMessage);
+            for (TChampImport* colonne : colonnes) AjouterErreurChamp(colonne->Nom(), AMessage);
+    };
+    auto lister = [&] {
+        if (FRapportDetaille)
+            for (TChampImport* colonne : colonnes) AJouterChampModifie(colonne);
     };
     auto texte = [&](TChampImportString* AChamp) {
         return AChamp && ACorresp->EstAssocie(AChamp) ? Trim(AChamp->FVal) : String();
@@ -512,13 +517,15 @@ bool TImportEleve::ImporterUnResponsableParPosition(TCorrespondanceImport* ACorr
         if (!AppelerService(&IServiceResponsable::ModifierSurModeleAvecCoordonnees, numero, responsable, coordonnees)) {
             signaler(m::RS_EchecMiseAJourResponsable);
         } else if (FRapportDetaille) {
+            lister();
             if (nouveau)
-                AjouterCreationEntite(m::RS_EntiteResponsable, numero);
+                FRapportDetaille->AjouterCreationEntite(m::RS_EntiteResponsable, numero, FRapportDetaille->ChampsModifies());
             else
                 AjouterModificationEntite(m::RS_EntiteResponsable, numero);
         }
     } else if (nouveau && FRapportDetaille) {
-        AjouterCreationEntite(m::RS_EntiteResponsable, numero);
+        lister();
+        FRapportDetaille->AjouterCreationEntite(m::RS_EntiteResponsable, numero, FRapportDetaille->ChampsModifies());
     }
     if (FRapportDetaille)
         for (const String& entite : autres) AjouterCreationEntite(entite);

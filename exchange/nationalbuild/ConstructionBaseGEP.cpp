@@ -27,7 +27,9 @@ void ConstruireBaseDepuisGEP(TBaseXiBrv* ABase) {
         ConstruireClassesGEP(ABase);
         ConstruireMEFGEP(ABase);
         ConstruireRelationsClasseMEFGEP(ABase);
+        ConstruireRelationsMatiereMEFGEP(ABase);
         ConstruireElevesEtResponsablesGEP(ABase, {});
+        AjusterDureesRelationsMatiereMEFGEP(ABase);
         MajSuperpositionToutesRessources();
         recuperation.NouveauxMEFGEP.clear();
     } catch (...) {

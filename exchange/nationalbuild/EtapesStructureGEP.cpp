@@ -9,6 +9,9 @@
 #include "declarations/staff/ServicesLiensProfesseurs.h"
 #include "declarations/staff/ServicesPersonnesEtablissement.h"
 #include "declarations/subjects/ServicesMatieres.h"
+#include "declarations/subjects/ServicesMatieresMEF.h"
+#include "data/settings/ParametresBrv_Grille.h"
+#include "exchange/nationalbuild/CorrespondancesGEP.h"
 #include "exchange/nationalbuild/RecuperationGEP.h"
 #include "exchange/nationalbuild/TablesTemporairesProf.h"
 #include "queries/schema/BaseXiBrv.h"
@@ -19,6 +22,8 @@
 #include "tables/mirrors/TableBrv_MatiereGEP.h"
 #include "tables/mirrors/TableBrv_ProfesseurGEP.h"
 #include "tables/mirrors/TableBrv_RelationDivisionMEFGEP.h"
+#include "tables/mirrors/TableBrv_RelationGroupeDivisionGEP.h"
+#include "tables/mirrors/TableBrv_RelationMatiereMEFGEP.h"
 #include "tables/mirrors/TableBrv_RelationMatiereMatiereGEP.h"
 #include "tables/mirrors/TableBrv_ServiceGEP.h"
 #include "tables/people/TableBrv_Professeur.h"
@@ -31,9 +36,14 @@
 #include "tables/timetable/TableBrv_Classe.h"
 #include "tables/timetable/TableBrv_ContraintesClasse.h"
 #include "tables/timetable/TableBrv_Matiere.h"
+#include "tables/timetable/TableBrv_RelationClasseMEF.h"
+#include "tables/timetable/TableBrv_RelationMatiereMEF.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -121,7 +131,59 @@ uint32_t TrouverOuCreerProfesseur(TBaseXiBrv* ABase, IServiceProfesseur& AServic
     return 0;
 }
 
+// Whether the subject-MEF relations of that mirror MEF are the run's to touch: always outside a
+// pupil run, else only for the MEF it made.
+bool MEFGEPATraiter(uint32_t AMEFGEP) {
+    const TRecuperationGEP& recuperation = RecuperationGEP();
+    return (recuperation.Mode * MasqueTravailEleves).Empty() || recuperation.NouveauxMEFGEP.count(AMEFGEP) != 0;
+}
+
+bool Entre(TypeDuree ADuree, TypeDuree AMin, TypeDuree AMax) { return !(ADuree < AMin) && !(AMax < ADuree); }
+
+// The teaching duration the mirror services give the relation's classes, in the order of its MEF's
+// classes; none when no service names them.
+std::optional<TypeDuree> DureeEnseigneeDesServices(TBaseXiBrv* ABase, const TypeRelationMatiereMEF& ARelation,
+                                                   uint32_t AMatiereGEP) {
+    std::vector<uint32_t> numeros;
+    ABase->XiServiceGEP()->NumerosParMatiere(AMatiereGEP, numeros);
+    std::vector<const TypeServiceGEP*> services;
+    for (const uint32_t n : numeros) {
+        const TypeServiceGEP& s = ABase->XiServiceGEP()->GetArticleExistant(n)->Contenu();
+        if (s.ModaliteDElection == ARelation.ModaliteDElection && s.DureeEnseignee != 0) services.push_back(&s);
+    }
+    std::optional<TypeDuree> retenue;
+    const bool bornee = !(ARelation.DureeMinimum == ARelation.DureeMaximum);
+    const TypeDuree attendue = ARelation.DureeMinimum + ARelation.DureeDedoublee;
+    for (const uint32_t lien : ABase->XiRelationClasseMEF()->LiensDeMEF(ARelation.NumeroMEF)) {
+        TypeClasse classe;
+        if (!ABase->XiClasse()->TryLireArticle(
+                ABase->XiRelationClasseMEF()->GetArticleExistant(lien)->Contenu().NumeroClasse, classe) ||
+            classe.NumeroDivisionGEP == 0)
+            continue;
+        const uint32_t division = classe.NumeroDivisionGEP;
+        const std::vector<uint32_t> groupes = ABase->XiRelationGroupeDivisionGEP()->GroupesDeDivision(division);
+        for (const TypeServiceGEP* s : services) {
+            const bool sert = ServiceGEPEstGroupe(*s)
+                                  ? std::find(groupes.begin(), groupes.end(), s->NumeroGroupe) != groupes.end()
+                                  : s->NumeroGroupe == division;
+            if (!sert) continue;
+            const TypeDuree candidate = DureeDepuisGEP(ABase, s->DureeEnseignementGroupe);
+            if (!retenue || candidate == attendue ||
+                (bornee && Entre(candidate, ARelation.DureeMinimum, ARelation.DureeMaximum) &&
+                 !Entre(*retenue, ARelation.DureeMinimum, ARelation.DureeMaximum)))
+                retenue = candidate;
+        }
+    }
+    return retenue;
+}
+
 } // namespace etapes_structure_gep
+
+TypeDuree DureeDepuisGEP(TBaseXiBrv* ABase, uint32_t AValeur) {
+    const long double place = std::round(static_cast<long double>(ABase->ParametresGrille()->DureePlace().FValeur) * 1440);
+    const long double minutes = std::trunc(static_cast<long double>(AValeur) * place / 2);
+    return TypeDuree(static_cast<double>(minutes) / 1440);
+}
 
 uint32_t ConstruireDisciplinesGEP(TBaseXiBrv* ABase) {
     namespace e = etapes_structure_gep;
@@ -197,6 +259,7 @@ uint32_t ConstruireMatieresGEP(TBaseXiBrv* ABase) {
         } catch (const Exception&) {
         }
     }
+    CorrespondancesMatieres(ABase);
     return creees;
 }
 
@@ -380,4 +443,96 @@ uint32_t ConstruireProfesseursGEP(TBaseXiBrv* ABase) {
     }
     if (!traites.empty()) miroirs->ModifierTraiteTableau(traites, true, OOT_ContinuerSiErreur);
     return crees;
+}
+
+uint32_t ConstruireRelationsMatiereMEFGEP(TBaseXiBrv* ABase) {
+    namespace e = etapes_structure_gep;
+    ComPtr<IServiceRelationMatiereMEF> service =
+        ServiceDeListe<IServiceRelationMatiereMEF>(ABase->ListeServices());
+    if (!service) return 0;
+    const uint32_t etablissement = GetEtablissementATraiter();
+    std::vector<uint32_t> relations;
+    for (TParcoursIndex<TypeRelationMatiereMEFGEP> p = ABase->XiRelationMatiereMEFGEP()->GetEnumerator();
+         p.Suivant();)
+        relations.push_back(p.Numero());
+    uint32_t creees = 0;
+    for (const uint32_t numeroMiroir : relations) {
+        const TypeRelationMatiereMEFGEP miroir =
+            ABase->XiRelationMatiereMEFGEP()->GetArticleExistant(numeroMiroir)->Contenu();
+        TypeMatiereGEP matiereGEP;
+        if (!ABase->XiMatiereGEP()->TryLireArticle(miroir.NumeroMatiereGEP, matiereGEP) ||
+            matiereGEP.NumeroEtablissementBase != etablissement || !e::MEFGEPATraiter(miroir.NumeroMEFGEP))
+            continue;
+        const uint32_t mef = ABase->XiMEF()->ChercherParMEFGEP(miroir.NumeroMEFGEP);
+        const uint32_t matiere = ABase->XiRelationMatiereMatiereGEP()->MatiereDeMatiereGEP(miroir.NumeroMatiereGEP);
+        if (mef == 0 || matiere == 0) continue;
+        const TypeDuree duree = DureeDepuisGEP(ABase, miroir.DureeService);
+        const TypeDuree minimum = DureeDepuisGEP(ABase, miroir.DureeMinimum);
+        const TypeDuree maximum = DureeDepuisGEP(ABase, miroir.DureeMaximum);
+        const TypeDuree dedoublee = DureeDepuisGEP(ABase, miroir.DureeDedoublee);
+        try {
+            uint32_t numero = 0;
+            service->Creer(0, matiere, mef, true, etablissement, numero);
+            TypeRelationMatiereMEF r = ABase->XiRelationMatiereMEF()->GetArticleExistant(numero)->Contenu();
+            if (!(duree == 0.0)) {
+                r.DureeMaximum = r.DureeMinimum = duree;
+                r.DureeClasseEtablissement = duree - dedoublee;
+            } else {
+                r.DureeMaximum = maximum;
+                r.DureeMinimum = r.DureeClasseEtablissement = minimum < maximum ? minimum : maximum;
+            }
+            r.DureeDedoublee = r.DureeDedoubleeEtablissement = dedoublee;
+            r.ModaliteDElection = miroir.ModaliteDElection;
+            service->ModifierSurModele(numero, r);
+            service->CreerStructurePRVEtServicesPrevisionnels(numero);
+            ++creees;
+        } catch (const Exception&) {
+        }
+    }
+    return creees;
+}
+
+uint32_t AjusterDureesRelationsMatiereMEFGEP(TBaseXiBrv* ABase) {
+    namespace e = etapes_structure_gep;
+    ComPtr<IServiceRelationMatiereMEF> service =
+        ServiceDeListe<IServiceRelationMatiereMEF>(ABase->ListeServices());
+    if (!service) return 0;
+    const uint32_t etablissement = GetEtablissementATraiter();
+    std::vector<uint32_t> relations;
+    for (TParcoursIndex<TypeRelationMatiereMEF> p = ABase->XiRelationMatiereMEF()->GetEnumerator(); p.Suivant();)
+        relations.push_back(p.Numero());
+    uint32_t ajustees = 0;
+    for (const uint32_t numero : relations) {
+        TypeRelationMatiereMEF r;
+        TypeMEF mef;
+        if (!ABase->XiRelationMatiereMEF()->TryLireArticle(numero, r) ||
+            !ABase->XiMEF()->TryLireArticle(r.NumeroMEF, mef) || mef.NumeroMEFGEP == 0 ||
+            !e::MEFGEPATraiter(mef.NumeroMEFGEP))
+            continue;
+        const uint32_t matiereGEP =
+            ABase->XiRelationMatiereMatiereGEP()->MatiereGEPDEtablissement(r.NumeroMatiere, etablissement);
+        if (matiereGEP == 0) continue;
+        const std::optional<TypeDuree> t = e::DureeEnseigneeDesServices(ABase, r, matiereGEP);
+        if (!t) continue;
+        TypeDuree classe = r.DureeClasseEtablissement, dedoublee = r.DureeDedoubleeEtablissement;
+        if (*t == classe + dedoublee) continue;
+        if (TypeDuree(0) < dedoublee && classe == 0.0)
+            dedoublee = *t;
+        else if (classe + dedoublee < *t)
+            classe = *t - dedoublee;
+        else if (!(*t < classe))
+            dedoublee = *t - classe;
+        else {
+            dedoublee = TypeDuree(0);
+            classe = *t;
+        }
+        try {
+            if (!(classe == r.DureeClasseEtablissement)) service->ModifierDureeClasseEtablissement(numero, classe);
+            if (!(dedoublee == r.DureeDedoubleeEtablissement))
+                service->ModifierDureeDedoubleeEtablissement(numero, dedoublee);
+            ++ajustees;
+        } catch (const Exception&) {
+        }
+    }
+    return ajustees;
 }

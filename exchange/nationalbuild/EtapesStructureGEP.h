@@ -3,9 +3,15 @@
 // base's tables and changes the base only through its services; a refused element is skipped
 // and the step goes on with the next.
 
+#include "data/valuetypes/Duree.h"
+
 #include <cstdint>
 
 class TBaseXiBrv;
+
+// A duration of the national files (a whole number of half places) in the base's grid: v x P / 2
+// minutes truncated, P the grid's place in whole minutes.
+TypeDuree DureeDepuisGEP(TBaseXiBrv* ABase, uint32_t AValeur);
 
 // The mirror's predefined disciplines made, then one base discipline (code and label of the
 // mirror's, linked to it) for every mirror discipline in use: a mirror teacher has it, a base
@@ -15,7 +21,8 @@ uint32_t ConstruireDisciplinesGEP(TBaseXiBrv* ABase);
 // For every mirror subject of the establishment processed: the base subject of its label (its long
 // label when it has none) and code, or a new one (grey, extracted, with default constraints, in
 // the discipline of the subject's first mirror service), linked to it for its establishment in
-// place of an older link; the mirror subject marked processed. The count of subjects made.
+// place of an older link; the mirror subject marked processed. Then the subjects' correspondences.
+// The count of subjects made.
 uint32_t ConstruireMatieresGEP(TBaseXiBrv* ABase);
 // The mirror's teaching modalities handed to the base, through their service.
 void TransfererModalitesGEP(TBaseXiBrv* ABase);
@@ -42,3 +49,16 @@ uint32_t ConstruireRelationsClasseMEFGEP(TBaseXiBrv* ABase);
 // hours of the structure import in progress and its default levels; the mirror teachers
 // processed are marked so. The count of teachers made.
 uint32_t ConstruireProfesseursGEP(TBaseXiBrv* ABase);
+// For every mirror subject-MEF relation of a subject of the establishment processed, whose mirror
+// MEF and subject have their base MEF and subject (while the run works on pupils, only for the MEF
+// it made): the relation from the national data, with its durations (a service duration gives
+// the maximum, the minimum and the class duration less the split one; else the national maximum,
+// and the smaller of the national minimum and maximum as minimum and class duration), the
+// election modality, and its forecast structure and services. The count made.
+uint32_t ConstruireRelationsMatiereMEFGEP(TBaseXiBrv* ABase);
+// After the pupils of a construction: each subject-MEF relation whose MEF came from the national
+// data takes as class plus split duration of the establishment the group duration the mirror
+// services of its subject give the divisions of its MEF's classes (directly or through one of
+// their groups) in its election modality; a relation no service names is left alone. The count
+// of relations changed.
+uint32_t AjusterDureesRelationsMatiereMEFGEP(TBaseXiBrv* ABase);

@@ -2,11 +2,21 @@
 // the matching mirror row, removed when none matches; a second run changes nothing.
 
 #include "declarations/classes/ServicesClasses.h"
+#include "declarations/staff/ServicesPersonnesEtablissement.h"
 #include "declarations/subjects/ServicesMatieres.h"
 #include "exchange/nationalbuild/CorrespondancesGEP.h"
+#include "exchange/nationalbuild/RecuperationGEP.h"
 #include "exchange/nationalbuild/tests/MiroirsGEPEssai.h"
+#include "tables/common/ServicesBase.h"
+#include "tables/common/tests/BaseEnServiceEssai.h"
+#include "tables/mirrors/TableBrv_RelationMatiereMatiereGEP.h"
+#include "tables/people/TableBrv_Professeur.h"
+#include "tables/people/TableBrv_RelationProfesseurProfesseurGEP.h"
+#include "tables/references/TableBrv_Civilite.h"
 #include "tables/references/TableBrv_Discipline.h"
 #include "tables/references/TableBrv_MEF.h"
+#include "tables/timetable/TableBrv_Classe.h"
+#include "tables/timetable/TableBrv_Matiere.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -59,6 +69,116 @@ TEST(CorrespondancesGEP, DisciplinesAndMEFFollowTheMirrorAndTwiceChangesNothing)
     CorrespondancesMEF(b);
     EXPECT_EQ(liens(), premiers);
     EXPECT_FALSE(b->EnTransaction());
+}
+
+// Teachers, subjects and classes of a base built earlier, against a mirror imported anew: each
+// finds its mirror row by its link, its former link or its name; the second run keeps every link.
+TEST(CorrespondancesGEP, TeachersSubjectsAndClassesFindTheirMirrorAndTwiceKeepsTheLinks) {
+    TBaseMiroirsEssai B;
+    TBaseXiBrv* b = B.Base();
+    TBaseEnServiceEssai enService(b, 7);
+    ASSERT_TRUE(SetEtablissementATraiter(B.Principal));
+    const uint32_t maths = B.Discipline(u"L1300");
+    uint32_t disciplineMaths = 0;
+    B.Service<IServiceDiscipline>()->Creer(u"L1300", u"MATHEMATIQUES", disciplineMaths);
+    B.Service<IServiceDiscipline>()->ModifierDisciplineGEP(disciplineMaths, maths);
+    const auto professeurGEP = [&](const char16_t* AIndividu, const char16_t* ANom, uint32_t ASexe) {
+        const uint32_t n = B.Professeur(AIndividu, B.Principal, maths);
+        TypeProfesseurGEP p = b->XiProfesseurGEP()->GetArticleExistant(n)->Contenu();
+        p.Nom = ANom;
+        p.Prenom = u"Anne";
+        p.Sexe = ASexe;
+        b->XiProfesseurGEP()->ModifierArticle(n, p);
+        return n;
+    };
+    const auto professeur = [&](const char16_t* ANom) {
+        uint32_t n = 0;
+        B.Service<IServiceProfesseur>()->Creer(ANom, u"Anne", n);
+        return n;
+    };
+    TXiRelationProfesseurProfesseurGEP* liensProfs = b->XiRelationProfesseurProfesseurGEP();
+    const uint32_t lieGEP = professeurGEP(u"100", u"MARTIN", 2), lie = professeur(u"MARTIN");
+    const uint32_t homonymeGEP = professeurGEP(u"200", u"DURAND", 1), homonyme = professeur(u"DURAND");
+    // A link that lost its mirror teacher when the mirror was emptied keeps the individual number.
+    const uint32_t ancienGEP = professeurGEP(u"300", u"PETIT", 2), ancien = professeur(u"PETIT-RENOMME");
+    const uint32_t seul = professeur(u"SEUL");
+    for (const auto& [p, miroir, individu] :
+         {std::tuple{lie, lieGEP, u"100"}, std::tuple{ancien, 0u, u"300"}, std::tuple{seul, 0u, u"999"}})
+        TBaseMiroirsEssai::Ligne<TypeRelationProfesseurProfesseurGEP>(liensProfs, [&](auto& l) {
+            l.NumeroProfesseur = p;
+            l.NumeroProfesseurGEP = miroir;
+            l.NumeroIndividuGEP = individu;
+        });
+
+    const auto matiereGEP = [&](const char16_t* ACode, const char16_t* ALibelle) {
+        return TBaseMiroirsEssai::Ligne<TypeMatiereGEP>(b->XiMatiereGEP(), [&](auto& m) {
+            m.Code = m.Matricule = ACode;
+            m.Libelle = ALibelle;
+            m.NumeroEtablissementBase = B.Principal;
+        });
+    };
+    const uint32_t mathsGEP = matiereGEP(u"0613", u"MATHS"), latinGEP = matiereGEP(u"0100", u"LATIN");
+    uint32_t mathsBase = 0;
+    B.Service<IServiceMatiere>()->Creer(u"MATHEMATIQUES", u"0613", 0, TColor(255), false, true, mathsBase);
+
+    const uint32_t troisiemeA = B.Division(u"3A", B.Principal), troisiemeB = B.Division(u"3B", B.Principal);
+    const uint32_t partie = B.Division(u"3A1", B.Principal);
+    TypeDivisionGEP d = b->XiDivisionGEP()->GetArticleExistant(partie)->Contenu();
+    d.Partie = true;
+    b->XiDivisionGEP()->ModifierArticle(partie, d);
+    B.Division(u"4C", B.Principal); // no class: counted
+    const auto classe = [&](const char16_t* ANom) {
+        uint32_t n = 0;
+        B.Service<IServiceClasse>()->Creer(ANom, false, n);
+        TypeClasse c = b->XiClasse()->GetArticleExistant(n)->Contenu();
+        c.NumeroEtablissementBase = B.Principal;
+        b->XiClasse()->ModifierArticle(n, c);
+        return n;
+    };
+    const uint32_t classe3A = classe(u"3A");
+    // "3B" is another class's division name: the class named 3B is not given that division.
+    const uint32_t classe3B = classe(u"3B"), renommee = classe(u"TROISIEME B");
+    TypeClasse r = b->XiClasse()->GetArticleExistant(renommee)->Contenu();
+    r.NomDivisionGEP = u"3B";
+    b->XiClasse()->ModifierArticle(renommee, r);
+    TypeClasse c3B = b->XiClasse()->GetArticleExistant(classe3B)->Contenu();
+    c3B.NumeroDivisionGEP = troisiemeA; // a wrong link, removed
+    b->XiClasse()->ModifierArticle(classe3B, c3B);
+
+    TRecuperationGEP& rec = RecuperationGEP();
+    const TRecuperationGEP avant = rec;
+    rec.Mode = {MRG_EtablirCorrespondances};
+    rec.EtablissementsATraiter.reset();
+    const auto liensDe = [&] {
+        std::vector<uint32_t> l;
+        for (const uint32_t p : {lie, homonyme, ancien, seul})
+            l.push_back(liensProfs->ProfesseurGEPDEtablissement(p, B.Principal));
+        l.push_back(uint32_t(liensProfs->NombreArticles()));
+        l.push_back(b->XiRelationMatiereMatiereGEP()->MatiereGEPDEtablissement(mathsBase, B.Principal));
+        l.push_back(b->XiRelationMatiereMatiereGEP()->MatiereDeMatiereGEP(latinGEP) != 0);
+        for (const uint32_t c : {classe3A, classe3B, renommee})
+            l.push_back(b->XiClasse()->GetArticleExistant(c)->Contenu().NumeroDivisionGEP);
+        l.push_back(uint32_t(rec.NombreClassesSansCorrespondant));
+        return l;
+    };
+    EtablirCorrespondances(b, true);
+    const std::vector<uint32_t> premiers = liensDe();
+    EXPECT_EQ(premiers, (std::vector<uint32_t>{lieGEP, homonymeGEP, ancienGEP, 0, 3, mathsGEP, 1, troisiemeA, 0,
+                                               troisiemeB, 1}));
+    const TypeProfesseur& durand = b->XiProfesseur()->GetArticleExistant(homonyme)->Contenu();
+    EXPECT_EQ(durand.NumeroCivilite, ChercherParOrigine(b->XiCivilite()->IndexOrigine, OCC_Pre_Monsieur))
+        << "found by name: the civility of the mirror";
+    EXPECT_EQ(durand.NumeroDiscipline, disciplineMaths);
+    const uint32_t latin = b->XiRelationMatiereMatiereGEP()->MatiereDeMatiereGEP(latinGEP);
+    EXPECT_EQ(b->XiMatiere()->GetArticleExistant(latin)->Contenu().CouleurMatiere, TColor(12632256));
+    EXPECT_TRUE(b->XiDivisionGEP()->GetArticleExistant(troisiemeA)->Contenu().Traite);
+
+    const uint32_t matieres = b->XiMatiere()->NombreArticles();
+    EtablirCorrespondances(b, true);
+    EXPECT_EQ(liensDe(), premiers);
+    EXPECT_EQ(b->XiMatiere()->NombreArticles(), matieres);
+    EXPECT_FALSE(b->EnTransaction());
+    rec = avant;
 }
 
 } // namespace

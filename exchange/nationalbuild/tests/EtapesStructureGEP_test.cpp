@@ -12,7 +12,10 @@
 #include "tables/common/tests/BaseEnServiceEssai.h"
 #include "tables/mirrors/TableBrv_DivisionGEP.h"
 #include "tables/mirrors/TableBrv_MatiereGEP.h"
+#include "data/settings/ParametresBrv_Grille.h"
 #include "tables/mirrors/TableBrv_RelationDivisionMEFGEP.h"
+#include "tables/mirrors/TableBrv_RelationGroupeDivisionGEP.h"
+#include "tables/mirrors/TableBrv_RelationMatiereMEFGEP.h"
 #include "tables/mirrors/TableBrv_RelationMatiereMatiereGEP.h"
 #include "tables/people/TableBrv_Professeur.h"
 #include "tables/people/TableBrv_RelationProfesseurProfesseurGEP.h"
@@ -22,8 +25,10 @@
 #include "tables/timetable/TableBrv_Classe.h"
 #include "tables/timetable/TableBrv_Matiere.h"
 #include "tables/timetable/TableBrv_Modalite.h"
+#include "tables/timetable/TableBrv_RelationMatiereMEF.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -243,6 +248,171 @@ TEST(EtapesStructureGEP, SubjectsOfTheEstablishmentFoundOrMadeAndLinked) {
     EXPECT_EQ(ConstruireMatieresGEP(b), 0u);
     EXPECT_EQ(liens->NombreArticles(), nombreLiens);
     EXPECT_FALSE(b->EnTransaction());
+}
+
+// The subject-MEF relations of the national data, then their durations adjusted to the services
+// that teach the MEF's classes, over one class of one MEF.
+TEST(EtapesStructureGEP, SubjectMEFRelationsAndTheirDurationsFromTheServices) {
+    TBaseMiroirsEssai B;
+    TBaseXiBrv* b = B.Base();
+    TBaseEnServiceEssai enService(b, 7);
+    ASSERT_TRUE(SetEtablissementATraiter(B.Principal));
+    const int32_t P = b->ParametresGrille()->DureePlaceEnMinutes();
+    ASSERT_GT(P, 0);
+    // National durations are half places.
+    const auto minutes = [&](TypeDuree ADuree) { return DureeFoisEntierArrondi(ADuree, 1440) * 2 / P; };
+    const auto matiereGEP = [&](const char16_t* ACode, uint32_t AEtab) {
+        return TBaseMiroirsEssai::Ligne<TypeMatiereGEP>(b->XiMatiereGEP(), [&](auto& m) {
+            m.Code = m.Matricule = m.Libelle = ACode;
+            m.NumeroEtablissementBase = AEtab;
+        });
+    };
+    const uint32_t division = B.Division(u"3A", B.Principal);
+    const uint32_t partie = B.Division(u"3A1", B.Principal);
+    TypeDivisionGEP d = b->XiDivisionGEP()->GetArticleExistant(partie)->Contenu();
+    d.Partie = true;
+    b->XiDivisionGEP()->ModifierArticle(partie, d);
+    const uint32_t groupe = TBaseMiroirsEssai::Ligne<TypeGroupeGEP>(b->XiGroupeGEP(), [&](auto& g) {
+        g.Nom = u"3A_LAT";
+        g.NumeroEtablissementBase = B.Principal;
+    });
+    for (const auto& [genre, cote] : {std::pair{tgr_ClassePartie, division}, std::pair{tgr_GroupeComposante, groupe}})
+        TBaseMiroirsEssai::Ligne<TypeRelationGroupeDivisionGEP>(b->XiRelationGroupeDivisionGEP(), [&](auto& l) {
+            l.GenreRelationRessourceGEP = genre;
+            l.NumeroGroupe = cote;
+            l.NumeroDivision = partie;
+        });
+    const uint32_t mefGEP = B.MEF(u"10310019110", 0);
+    TBaseMiroirsEssai::Ligne<TypeRelationDivisionMEFGEP>(b->XiRelationDivisionMEFGEP(), [&](auto& l) {
+        l.NumeroDivision = division;
+        l.NumeroMEF = mefGEP;
+    });
+
+    // Step by step: national S, Mn, Mx, D -> base minimum, maximum, class and split durations.
+    struct Cas {
+        const char16_t* Code;
+        uint32_t S, Mn, Mx, D;
+        int32_t Min, Max, Classe, Dedoublee;
+    };
+    const Cas cas[] = {
+        {u"0613", 8, 2, 9, 2, 8, 8, 6, 2},    // a service duration fixes the three
+        {u"0201", 0, 6, 4, 1, 4, 4, 4, 1},    // else the smaller of the national minimum and maximum
+        {u"0100", 0, 3, 5, 0, 3, 5, 3, 0},
+    };
+    std::vector<uint32_t> miroirs;
+    for (const Cas& c : cas) {
+        miroirs.push_back(matiereGEP(c.Code, B.Principal));
+        TBaseMiroirsEssai::Ligne<TypeRelationMatiereMEFGEP>(b->XiRelationMatiereMEFGEP(), [&](auto& r) {
+            r.NumeroMatiereGEP = miroirs.back();
+            r.NumeroMEFGEP = mefGEP;
+            r.DureeService = c.S;
+            r.DureeMinimum = c.Mn;
+            r.DureeMaximum = c.Mx;
+            r.DureeDedoublee = c.D;
+            r.ModaliteDElection = Obligatoire;
+        });
+    }
+    const uint32_t ailleurs = matiereGEP(u"0999", B.Autre);
+    TBaseMiroirsEssai::Ligne<TypeRelationMatiereMEFGEP>(b->XiRelationMatiereMEFGEP(), [&](auto& r) {
+        r.NumeroMatiereGEP = ailleurs;
+        r.NumeroMEFGEP = mefGEP;
+    });
+
+    TRecuperationGEP& r = RecuperationGEP();
+    const TRecuperationGEP avant = r;
+    r.Mode = {MRG_ConstruireBase};
+    r.EtablissementsATraiter = std::vector<uint32_t>{B.Principal};
+    r.NouveauxMEFGEP.clear();
+    ConstruireMatieresGEP(b);
+    EXPECT_EQ(ConstruireRelationsMatiereMEFGEP(b), 0u) << "no base MEF yet";
+    ASSERT_EQ(ConstruireMEFGEP(b), 1u);
+    ASSERT_EQ(ConstruireClassesGEP(b), 1u);
+    ASSERT_EQ(ConstruireRelationsClasseMEFGEP(b), 1u);
+    r.Mode = {MRG_MettreAJourEleves};
+    EXPECT_EQ(ConstruireRelationsMatiereMEFGEP(b), 0u) << "a pupil run touches the MEF it made only";
+    r.Mode = {MRG_ConstruireBase};
+    ASSERT_EQ(ConstruireRelationsMatiereMEFGEP(b), 3u) << "the other establishment's subject left out";
+    const uint32_t mef = b->XiMEF()->ChercherParMEFGEP(mefGEP);
+    const auto relationDe = [&](uint32_t AMiroir) {
+        const uint32_t matiere = b->XiRelationMatiereMatiereGEP()->MatiereDeMatiereGEP(AMiroir);
+        for (const uint32_t n : b->XiRelationMatiereMEF()->NumerosRelationsMatiereDuMEF(mef))
+            if (b->XiRelationMatiereMEF()->GetArticleExistant(n)->Contenu().NumeroMatiere == matiere) return n;
+        return 0u;
+    };
+    for (size_t i = 0; i < std::size(cas); ++i) {
+        const Cas& c = cas[i];
+        const uint32_t n = relationDe(miroirs[i]);
+        ASSERT_NE(n, 0u) << ToUtf8(String(c.Code));
+        const TypeRelationMatiereMEF& t = b->XiRelationMatiereMEF()->GetArticleExistant(n)->Contenu();
+        EXPECT_EQ((std::vector<int32_t>{minutes(t.DureeMinimum), minutes(t.DureeMaximum),
+                                        minutes(t.DureeClasseEtablissement), minutes(t.DureeDedoublee),
+                                        minutes(t.DureeDedoubleeEtablissement)}),
+                  (std::vector<int32_t>{c.Min, c.Max, c.Classe, c.Dedoublee, c.Dedoublee}))
+            << ToUtf8(String(c.Code));
+        EXPECT_TRUE(t.DepuisGEP);
+        EXPECT_EQ(t.ModaliteDElection, Obligatoire);
+    }
+
+    // The adjustment, on the first relation: each case sets its national bounds, its class and
+    // split durations and the group durations of a service of the division and of one of its
+    // groups, in half places (none: no such service; 0: a service without teaching hours).
+    const uint32_t relation = relationDe(miroirs[0]);
+    const uint32_t modalite = B.Modalite(u"S");
+    const auto service = [&](TypeGenreGroupeServiceGEP AGenre, uint32_t AGroupe, const char16_t* AMatricule) {
+        return TBaseMiroirsEssai::Ligne<TypeServiceGEP>(b->XiServiceGEP(), [&](auto& s) {
+            s.Matricule = AMatricule;
+            s.GenreGroupe = AGenre;
+            s.NumeroGroupe = AGroupe;
+            s.NumeroMatiere = miroirs[0];
+            s.NumeroEtablissement = B.Principal;
+            s.NumeroModalite = modalite;
+            s.ModaliteDElection = Obligatoire;
+        });
+    };
+    const uint32_t deDivision = service(EstUneDivisionGEP, division, u"S1");
+    const uint32_t deGroupe = service(EstUnGroupeGEP, groupe, u"S2");
+    struct Ajustement {
+        const char* Nom;
+        int32_t Min, Max, Dedoublee, Classe, DedoubleeEtab;
+        std::optional<uint32_t> Division, Groupe;
+        TypeModaliteDElection Modalite;
+        int32_t ClasseApres, DedoubleeApres;
+    };
+    const Ajustement ajustements[] = {
+        {"split only: the split takes it", 4, 4, 0, 0, 2, 6, {}, Obligatoire, 0, 6},
+        {"longer: the class part grows", 4, 4, 0, 4, 2, 8, {}, Obligatoire, 6, 2},
+        {"between class and total: the split shrinks", 4, 4, 0, 4, 4, 6, {}, Obligatoire, 4, 2},
+        {"shorter than the class part: no split", 4, 4, 0, 6, 2, 4, {}, Obligatoire, 4, 0},
+        {"equal: unchanged", 4, 4, 0, 4, 2, 6, {}, Obligatoire, 4, 2},
+        {"through a group of the division", 4, 4, 0, 4, 0, {}, 6, Obligatoire, 6, 0},
+        {"later candidate within the bounds", 4, 8, 0, 4, 0, 10, 6, Obligatoire, 6, 0},
+        {"first candidate kept within the bounds", 4, 8, 0, 4, 0, 6, 7, Obligatoire, 6, 0},
+        {"later candidate equal to minimum plus split", 4, 4, 2, 4, 0, 2, 6, Obligatoire, 6, 0},
+        {"no teaching hours: alone", 4, 4, 0, 4, 2, 0, {}, Obligatoire, 4, 2},
+        {"another modality: alone", 4, 4, 0, 4, 2, 8, 8, Facultative, 4, 2},
+    };
+    for (const Ajustement& a : ajustements) {
+        TypeRelationMatiereMEF t = b->XiRelationMatiereMEF()->GetArticleExistant(relation)->Contenu();
+        t.DureeMinimum = DureeDepuisGEP(b, uint32_t(a.Min));
+        t.DureeMaximum = DureeDepuisGEP(b, uint32_t(a.Max));
+        t.DureeDedoublee = DureeDepuisGEP(b, uint32_t(a.Dedoublee));
+        t.DureeClasseEtablissement = DureeDepuisGEP(b, uint32_t(a.Classe));
+        t.DureeDedoubleeEtablissement = DureeDepuisGEP(b, uint32_t(a.DedoubleeEtab));
+        t.ModaliteDElection = a.Modalite;
+        b->XiRelationMatiereMEF()->ModifierArticle(relation, t);
+        for (const auto& [numero, duree] : {std::pair{deDivision, a.Division}, std::pair{deGroupe, a.Groupe}}) {
+            TypeServiceGEP s = b->XiServiceGEP()->GetArticleExistant(numero)->Contenu();
+            s.DureeEnseignee = duree && *duree != 0 ? 1 : 0;
+            s.DureeEnseignementGroupe = !duree ? 0 : *duree != 0 ? *duree : 8;
+            b->XiServiceGEP()->ModifierArticle(numero, s);
+        }
+        AjusterDureesRelationsMatiereMEFGEP(b);
+        const TypeRelationMatiereMEF& apres = b->XiRelationMatiereMEF()->GetArticleExistant(relation)->Contenu();
+        EXPECT_EQ(minutes(apres.DureeClasseEtablissement), a.ClasseApres) << a.Nom;
+        EXPECT_EQ(minutes(apres.DureeDedoubleeEtablissement), a.DedoubleeApres) << a.Nom;
+    }
+    EXPECT_FALSE(b->EnTransaction());
+    r = avant;
 }
 
 } // namespace

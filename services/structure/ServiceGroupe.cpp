@@ -289,11 +289,9 @@ void TServiceGroupe::EtablirCorrespondanceGroupeGEP(uint32_t ANumeroGroupe, uint
             groupesGEP->ModifierTraite(ANumeroGroupeGEP, true);
         }
         if (ARenommerLeGroupe) {
-            String nom = gep.Nom;
-            for (uint32_t autre = Table()->ChercherParNomTlx(nom); autre != 0; autre = Table()->ChercherParNomTlx(nom)) {
-                nom.insert(nom.begin(), u'_');
-                ANomPrevuModifie = true;
-            }
+            // The group's own name (in another case) leaves the national name free for it.
+            const String nom = Table()->NomTlxLibre(gep.Nom, ANumeroGroupe);
+            ANomPrevuModifie = nom != gep.Nom;
             ModifierNomTLX(ANumeroGroupe, nom);
         }
         TRequetesStructuresGEP::TypeCorrespondancePartiesDivisions parties;

@@ -12,12 +12,18 @@ using namespace db_xml_reader_messages;
 TLX_CLASS_IMPL(TDbXMLReader)
 
 namespace db_xml_reader {
-// Characters below 33 removed at both ends.
-String Rogner(const String& ATexte) {
+const String Vide;
+const TAttributsSax SansAttributs;
+
+// Characters below 33 removed at both ends: the text itself when it has none there, else a copy
+// kept in ACopie.
+const String& Rogner(const String& ATexte, String& ACopie) {
     size_t debut = 0, fin = ATexte.size();
     while (debut < fin && ATexte[debut] < 33) ++debut;
     while (fin > debut && ATexte[fin - 1] < 33) --fin;
-    return ATexte.substr(debut, fin - debut);
+    if (debut == 0 && fin == ATexte.size()) return ATexte;
+    ACopie.assign(ATexte, debut, fin - debut);
+    return ACopie;
 }
 
 TArticleDbXML* NouvelArticle(TClasseArticle AClasse) {
@@ -110,7 +116,7 @@ TypeNoeud TDbXMLReader::TypeDuNoeud(const String& ANom) {
 
 void TDbXMLReader::startElement(const String& ALocalName, const TAttributsSax& AAttributs) {
     TTraitementSax::startElement(ALocalName, AAttributs);
-    TNoeudDbXML noeud{ALocalName, String(), AAttributs};
+    const TNoeudDbXML noeud{ALocalName, db_xml_reader::Vide, AAttributs};
     Texte.clear();
     TraiterDebut(noeud);
     if (Parent) ++Profondeur;
@@ -127,7 +133,7 @@ void TDbXMLReader::endElement(const String& ALocalName) {
             --Parent->Profondeur;
         }
     }
-    const TNoeudDbXML noeud{ALocalName, Texte, {}};
+    const TNoeudDbXML noeud{ALocalName, Texte, db_xml_reader::SansAttributs};
     traitant->TraiterFin(noeud);
     Texte.clear();
     if (Profondeur == 0 && Parent) {
@@ -138,7 +144,8 @@ void TDbXMLReader::endElement(const String& ALocalName) {
 }
 
 void TDbXMLReader::characters(const String& AChunk) {
-    if (db_xml_reader::Rogner(AChunk).empty()) return;
+    // Blanks alone (between elements) are no text.
+    if (std::all_of(AChunk.begin(), AChunk.end(), [](char16_t c) { return c < 33; })) return;
     Texte += AChunk;
 }
 
@@ -228,7 +235,8 @@ void TDbXMLReader::AffecterChamp(const String& ANom, const String& ATexte, ComPt
         Base->Journaliser(1, Format(RS_ChampSansArticle, ANom), false);
         return;
     }
-    ArticleCourant->Convertir(NumeroChamp(ANom), db_xml_reader::Rogner(ATexte), AErreur);
+    String copie;
+    ArticleCourant->Convertir(NumeroChamp(ANom), db_xml_reader::Rogner(ATexte, copie), AErreur);
     if (AErreur) return;
     if (ArticleRefuse)
         AErreur = ErreurStatutDbXML(resultat_messages::RS_DepuisSystemeBaseDeDonnees, statut_db_xml::Erreur);

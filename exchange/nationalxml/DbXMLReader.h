@@ -37,11 +37,12 @@ struct TAssociationCleBaseDbXML {
     }
 };
 
-// An element as the reader handles it: its local name, its text, its attributes.
+// An element as the reader handles it: its local name, its text, its attributes. A view of the
+// SAX event's values, which outlive it: nothing is copied per element.
 struct TNoeudDbXML {
-    String FNodeName;
-    String FText;
-    TAttributsSax FListeAttributs;
+    const String& FNodeName;
+    const String& FText;
+    const TAttributsSax& FListeAttributs;
     int32_t NombreAttributs() const { return int32_t(FListeAttributs.size()); }
     // Null outside 0..count-1.
     const std::pair<String, String>* GetAttributFromIndex(int32_t AIndice) const {

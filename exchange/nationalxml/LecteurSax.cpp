@@ -9,7 +9,9 @@
 #include <libxml/parser.h>
 #include <libxml/parserInternals.h>
 #include <libxml/xmlerror.h>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 
 using namespace lecteur_sax_messages;
 
@@ -23,6 +25,15 @@ struct TLecteurSaxEvenements {
     bool Arrete = false;
     int32_t Profondeur = 0;
     int64_t LongueurTexte = 0;
+    // Element and attribute names come from the parser's dictionary, one address per name for the
+    // whole parse: each is converted once. The bytes are kept to check an address seen again.
+    struct TNom {
+        std::string Octets;
+        String Texte;
+    };
+    std::unordered_map<const xmlChar*, TNom> Noms;
+    // Reused from one element to the next, so that the values' buffers are kept.
+    TAttributsSax Attributs;
 
     static TLecteurSaxEvenements* De(void* AUtilisateur) {
         return static_cast<TLecteurSaxEvenements*>(AUtilisateur);
@@ -32,6 +43,28 @@ struct TLecteurSaxEvenements {
     }
     static String Texte(const xmlChar* ATexte) {
         return ATexte ? FromUtf8(reinterpret_cast<const char*>(ATexte)) : String();
+    }
+    // The UTF-16 length of UTF-8 bytes: one unit per character, two beyond the basic plane.
+    static int64_t LongueurUtf16(const xmlChar* ATexte, int ALongueur) {
+        int64_t n = 0;
+        for (int i = 0; i < ALongueur; ++i) {
+            const xmlChar c = ATexte[i];
+            if ((c & 0xC0) != 0x80) n += c >= 0xF0 ? 2 : 1;
+        }
+        return n;
+    }
+    const String& Nom(const xmlChar* ANom) {
+        if (!ANom) {
+            static const String vide;
+            return vide;
+        }
+        auto [it, nouveau] = Noms.try_emplace(ANom);
+        const char* octets = reinterpret_cast<const char*>(ANom);
+        if (nouveau || it->second.Octets != octets) {
+            it->second.Octets = octets;
+            it->second.Texte = FromUtf8(octets);
+        }
+        return it->second.Texte;
     }
 
     void Arreter() {
@@ -69,12 +102,14 @@ struct TLecteurSaxEvenements {
             return;
         }
         e->LongueurTexte = 0;
-        const String nom = Texte(ALocal);
-        TAttributsSax attributs;
-        attributs.reserve(size_t(ANombreAttributs));
+        const String& nom = e->Nom(ALocal);
+        TAttributsSax& attributs = e->Attributs;
+        attributs.resize(size_t(ANombreAttributs));
         for (int i = 0; i < ANombreAttributs; ++i) {
             const xmlChar** a = AAttributs + 5 * i;
-            attributs.emplace_back(Texte(a[0]), Texte(a[3], size_t(a[4] - a[3])));
+            attributs[size_t(i)].first = e->Nom(a[0]);
+            attributs[size_t(i)].second =
+                FromUtf8(std::string_view(reinterpret_cast<const char*>(a[3]), size_t(a[4] - a[3])));
         }
         e->Appeler([&](TTraitementSax* h) { h->startElement(nom, attributs); });
     }
@@ -83,18 +118,20 @@ struct TLecteurSaxEvenements {
         if (e->Arrete) return;
         --e->Profondeur;
         e->LongueurTexte = 0;
-        const String nom = Texte(ALocal);
+        const String& nom = e->Nom(ALocal);
         e->Appeler([&](TTraitementSax* h) { h->endElement(nom); });
     }
     static void Caracteres(void* U, const xmlChar* ATexte, int ALongueur) {
         auto* e = De(U);
         if (e->Arrete) return;
-        const String texte = Texte(ATexte, size_t(ALongueur));
-        e->LongueurTexte += int64_t(texte.size());
+        e->LongueurTexte += LongueurUtf16(ATexte, ALongueur);
         if (e->LongueurTexte > TLecteurSax::LongueurMaximaleTexte) {
             e->Echouer(Format(RS_TexteTropLong, TLecteurSax::LongueurMaximaleTexte));
             return;
         }
+        // A handler that ignores the text is not handed a conversion.
+        if (!e->Lecteur->FContenu || !e->Lecteur->FContenu->RecoitCaracteres()) return;
+        const String texte = Texte(ATexte, size_t(ALongueur));
         e->Appeler([&](TTraitementSax* h) { h->characters(texte); });
     }
     static void Instruction(void* U, const xmlChar* ACible, const xmlChar* ADonnees) {

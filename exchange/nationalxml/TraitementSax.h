@@ -31,6 +31,8 @@ public:
     virtual void endElement(const String& ALocalName);
     // A chunk of text, as the parser hands it (a text may come in several chunks).
     virtual void characters(const String& AChunk) { (void)AChunk; }
+    // False for a handler that ignores the text: the reader then spares its conversion.
+    virtual bool RecoitCaracteres() const { return true; }
     virtual void processingInstruction(const String&, const String&) {}
 
     int32_t Profondeur() const { return FProfondeur; }
@@ -59,6 +61,7 @@ class TCompteurNoeuds : public TTraitementSax {
     TLX_CLASS(TCompteurNoeuds, TTraitementSax)
 public:
     void startElement(const String& ALocalName, const TAttributsSax& AAttributs) override;
+    bool RecoitCaracteres() const override { return false; }
     int32_t Total = 0;
 };
 
@@ -67,5 +70,6 @@ class TTrouveNoeudRacine : public TTraitementSax {
     TLX_CLASS(TTrouveNoeudRacine, TTraitementSax)
 public:
     void startElement(const String& ALocalName, const TAttributsSax& AAttributs) override;
+    bool RecoitCaracteres() const override { return false; }
     String NomRacine;
 };

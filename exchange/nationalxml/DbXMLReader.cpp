@@ -40,7 +40,7 @@ TDateTime DateDeMillisecondes(int64_t AMillisecondes) {
 
 TDbXMLReader::TDbXMLReader(TBaseDbXML* ABase, TDbXMLReader* AParent, TClasseArticle AClasseArticle,
                            TTableDbXML* ATable)
-    : Base(ABase), Table(ATable), Parent(AParent) {
+    : Base(ABase), Table(ATable), Parent(AParent), FClasse(AParent ? AClasseArticle : nullptr) {
     if (AParent) {
         Lecteur = AParent->Lecteur;
         Profondeur = 1;
@@ -197,7 +197,7 @@ void TDbXMLReader::OuvrirTable(const TNoeudDbXML& ANoeud, bool AUnArticle, ComPt
     // The nested articles link to this one: it must be in its table, with its key.
     EcrireArticle();
     if (!AUnArticle && !Parent) Base->Journaliser(0, Format(RS_LectureDonnees, ANoeud.FNodeName), true);
-    Fils.push_back(std::make_unique<TDbXMLReader>(Base, this, association->FArticleDbXML, table));
+    Fils.push_back(NouveauFils(association->FArticleDbXML, table));
     TDbXMLReader* fils = Fils.back().get();
     if (AUnArticle) fils->CreerArticle(ANoeud, AErreur);
     Lecteur->SetContentHandler(fils);
@@ -275,11 +275,37 @@ void TDbXMLReader::LibererArticle() {
     ArticleCourant = nullptr;
 }
 
+TDbXMLReader* TDbXMLReader::Racine() {
+    TDbXMLReader* r = this;
+    while (r->Parent) r = r->Parent;
+    return r;
+}
+
+std::unique_ptr<TDbXMLReader> TDbXMLReader::NouveauFils(TClasseArticle AClasse, TTableDbXML* ATable) {
+    std::vector<std::unique_ptr<TDbXMLReader>>& libres = Racine()->FLibres[AClasse];
+    if (libres.empty()) return std::make_unique<TDbXMLReader>(Base, this, AClasse, ATable);
+    std::unique_ptr<TDbXMLReader> fils = std::move(libres.back());
+    libres.pop_back();
+    fils->Base = Base;
+    fils->Table = ATable;
+    fils->Parent = this;
+    fils->Lecteur = Lecteur;
+    fils->Profondeur = 1;
+    fils->Texte.clear();
+    fils->ArticleCree = fils->ArticleRefuse = fils->ArticleAEcrire = false;
+    fils->InitialiserNoeudRacine();
+    return fils;
+}
+
 void TDbXMLReader::LibererFils(TDbXMLReader* AFils) {
     for (auto it = Fils.begin(); it != Fils.end(); ++it)
         if (it->get() == AFils) {
             std::unique_ptr<TDbXMLReader> fils = std::move(*it);
             Fils.erase(it);
+            // Finished as a freed one would be, then kept for the next table of its class.
+            fils->Fils.clear();
+            fils->LibererArticle();
+            Racine()->FLibres[fils->FClasse].push_back(std::move(fils));
             return;
         }
 }

@@ -12,6 +12,7 @@
 #include "exchange/nationalxml/BaseDbXML.h"
 #include "exchange/nationalxml/LecteurSax.h"
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -104,6 +105,16 @@ public:
     std::vector<String> NomsChamps;
 
 private:
+    // A sub-reader of the class for a nested table of this reader: one the file has finished with
+    // when the root keeps one (its declarations made once per class, not once per record), else a
+    // new one.
+    std::unique_ptr<TDbXMLReader> NouveauFils(TClasseArticle AClasse, TTableDbXML* ATable);
+    TDbXMLReader* Racine();
+
+    // The class whose declarations this sub-reader holds; null for a root reader.
+    TClasseArticle FClasse = nullptr;
+    // On the root reader: the sub-readers done with, by class.
+    std::map<TClasseArticle, std::vector<std::unique_ptr<TDbXMLReader>>> FLibres;
     const TAssociationCleBaseDbXML* Association(const String& ANom) const;
     int32_t NumeroChamp(const String& ANom) const;
     TypeNoeud TypeDuNoeud(const String& ANom);

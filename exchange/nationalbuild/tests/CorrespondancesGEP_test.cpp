@@ -2,6 +2,7 @@
 // the matching mirror row, removed when none matches; a second run changes nothing.
 
 #include "declarations/classes/ServicesClasses.h"
+#include "declarations/mirrors/ServiceRelationMatiereMatiereGEP.h"
 #include "declarations/staff/ServicesPersonnesEtablissement.h"
 #include "declarations/subjects/ServicesMatieres.h"
 #include "exchange/nationalbuild/CorrespondancesGEP.h"
@@ -15,8 +16,13 @@
 #include "tables/references/TableBrv_Civilite.h"
 #include "tables/references/TableBrv_Discipline.h"
 #include "tables/references/TableBrv_MEF.h"
+#include "tables/mirrors/TableBrv_RelationDivisionMEFGEP.h"
+#include "tables/mirrors/TableBrv_RelationMatiereMEFGEP.h"
 #include "tables/timetable/TableBrv_Classe.h"
+#include "tables/timetable/TableBrv_Cours.h"
 #include "tables/timetable/TableBrv_Matiere.h"
+#include "tables/timetable/TableBrv_RelationCoursRessource.h"
+#include "tables/timetable/TableBrv_Site.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -179,6 +185,76 @@ TEST(CorrespondancesGEP, TeachersSubjectsAndClassesFindTheirMirrorAndTwiceKeepsT
     EXPECT_EQ(b->XiMatiere()->NombreArticles(), matieres);
     EXPECT_FALSE(b->EnTransaction());
     rec = avant;
+}
+
+// A course keeps an election modality the national relations give its classes' divisions, takes the
+// smallest of those common to all of them when its own is not one, else the smallest of any.
+TEST(CorrespondancesGEP, CoursesTakeAModalityTheirDivisionsMEFGive) {
+    TBaseMiroirsEssai B;
+    TBaseXiBrv* b = B.Base();
+    TBaseEnServiceEssai enService(b, 7);
+    ASSERT_TRUE(SetEtablissementATraiter(B.Principal));
+    const uint32_t matiereGEP = TBaseMiroirsEssai::Ligne<TypeMatiereGEP>(b->XiMatiereGEP(), [&](auto& m) {
+        m.Code = m.Matricule = m.Libelle = u"0613";
+        m.NumeroEtablissementBase = B.Principal;
+    });
+    uint32_t matiere = 0, lien = 0;
+    B.Service<IServiceMatiere>()->Creer(u"MATHS", u"0613", 0, TColor(255), false, true, matiere);
+    B.Service<IServiceRelationMatiereMatiereGEP>()->Creer(matiere, matiereGEP, u"0613", u"0613", lien);
+    // Each class's division, in a MEF of its own with the modalities given.
+    const auto classe = [&](const char16_t* ANom, std::initializer_list<TypeModaliteDElection> AModalites) {
+        const uint32_t division = B.Division(ANom, B.Principal), mef = B.MEF(ANom, 0);
+        TBaseMiroirsEssai::Ligne<TypeRelationDivisionMEFGEP>(b->XiRelationDivisionMEFGEP(), [&](auto& l) {
+            l.NumeroDivision = division;
+            l.NumeroMEF = mef;
+        });
+        for (const TypeModaliteDElection m : AModalites)
+            TBaseMiroirsEssai::Ligne<TypeRelationMatiereMEFGEP>(b->XiRelationMatiereMEFGEP(), [&](auto& r) {
+                r.NumeroMatiereGEP = matiereGEP;
+                r.NumeroMEFGEP = mef;
+                r.ModaliteDElection = m;
+            });
+        uint32_t n = 0;
+        B.Service<IServiceClasse>()->Creer(ANom, false, n);
+        B.Service<IServiceClasse>()->ModifierDivisionGEP(n, division, true);
+        return n;
+    };
+    const uint32_t a = classe(u"3A", {Facultative, Extra}), c = classe(u"3B", {Obligatoire, Extra});
+    const uint32_t d = classe(u"3C", {Facultative, Normale});
+    const auto cours = [&](TypeModaliteDElection AModalite, std::initializer_list<uint32_t> AClasses) {
+        TypeCours k;
+        b->XiCours()->RemplirArticleDefaut(k);
+        k.NumeroSite = b->XiSite()->NumeroSitePrincipal();
+        k.NumeroMatiere = matiere;
+        k.ModaliteDElection = AModalite;
+        const uint32_t n = b->XiCours()->CreerArticle(k);
+        k.NumeroCoursPere = n;
+        b->XiCours()->ModifierArticle(n, k);
+        for (const uint32_t classe : AClasses) {
+            TypeRelationCoursRessource r;
+            b->XiRelationCoursRessource()->RemplirArticleDefaut(r);
+            r.NumeroCours = n;
+            r.NumeroRessource = classe;
+            r.GenreRessource = Classe;
+            b->XiRelationCoursRessource()->CreerArticle(r);
+        }
+        return n;
+    };
+    struct Cas {
+        const char* Nom;
+        uint32_t Cours;
+        TypeModaliteDElection Attendue;
+    };
+    const Cas cas[] = {
+        {"its own is common: kept", cours(Extra, {a, c}), Extra},
+        {"not common: the smallest common", cours(Facultative, {a, c}), Extra},
+        {"none common: the smallest of all", cours(Sans, {c, d}), Obligatoire},
+        {"none common, its own among them: kept", cours(Normale, {c, d}), Normale},
+    };
+    ModalitesDElectionDesCours(b);
+    for (const Cas& k : cas)
+        EXPECT_EQ(b->XiCours()->GetArticleExistant(k.Cours)->Contenu().ModaliteDElection, k.Attendue) << k.Nom;
+    EXPECT_FALSE(b->EnTransaction());
 }
 
 } // namespace

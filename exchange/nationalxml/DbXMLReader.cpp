@@ -74,38 +74,54 @@ void TDbXMLReader::InitialiserNoeudRacine() {
 
 void TDbXMLReader::AjouterAssociation(const String& ANom, TypeNoeud AType, TClasseArticle AClasseArticle) {
     Associations.push_back({ANom, AType, AClasseArticle});
+    FNomsDeclaresAJour = false;
     if (AType == TN_NoeudRacine) NoeudRacine = ANom;
 }
 
 void TDbXMLReader::DefinirNombreChamps(int32_t ANombre) {
     NomsChamps.assign(size_t(std::max(ANombre, 0)), String());
+    FNomsDeclaresAJour = false;
 }
 
 void TDbXMLReader::DefinirNomChamp(int32_t ANumero, const String& ANom) {
     if (ANumero >= 0 && size_t(ANumero) < NomsChamps.size()) NomsChamps[size_t(ANumero)] = ANom;
+    FNomsDeclaresAJour = false;
 }
 
 void TDbXMLReader::ViderAssociations() {
     Associations.clear();
     NomsChamps.clear();
+    FNomsDeclaresAJour = false;
 }
 
-const TAssociationCleBaseDbXML* TDbXMLReader::Association(const String& ANom) const {
-    for (const auto& a : Associations)
-        if (a.FNom == ANom) return &a;
-    return nullptr;
+const TDbXMLReader::TNomDeclare* TDbXMLReader::NomDeclare(const String& ANom) {
+    if (!FNomsDeclaresAJour) {
+        FNomsDeclares.clear();
+        for (size_t i = 0; i < Associations.size(); ++i) {
+            TNomDeclare& d = FNomsDeclares[Associations[i].FNom];
+            if (d.Association < 0) d.Association = int32_t(i);
+        }
+        for (size_t i = 0; i < NomsChamps.size(); ++i) {
+            if (NomsChamps[i].empty()) continue;
+            TNomDeclare& d = FNomsDeclares[NomsChamps[i]];
+            if (d.Champ < 0) d.Champ = int32_t(i);
+        }
+        FNomsDeclaresAJour = true;
+    }
+    const auto it = FNomsDeclares.find(ANom);
+    return it == FNomsDeclares.end() ? nullptr : &it->second;
 }
 
-int32_t TDbXMLReader::NumeroChamp(const String& ANom) const {
-    if (ANom.empty()) return -1;
-    for (size_t i = 0; i < NomsChamps.size(); ++i)
-        if (NomsChamps[i] == ANom) return int32_t(i);
-    return -1;
+const TAssociationCleBaseDbXML* TDbXMLReader::Association(const String& ANom) {
+    const TNomDeclare* d = NomDeclare(ANom);
+    return d && d->Association >= 0 ? &Associations[size_t(d->Association)] : nullptr;
 }
 
 TypeNoeud TDbXMLReader::TypeDuNoeud(const String& ANom) {
-    if (const auto* a = Association(ANom)) return a->FType;
-    if (NumeroChamp(ANom) >= 0) return TN_NoeudChamp;
+    if (const TNomDeclare* d = NomDeclare(ANom)) {
+        if (d->Association >= 0) return Associations[size_t(d->Association)].FType;
+        if (d->Champ >= 0) return TN_NoeudChamp;
+    }
     if (Table)
         Base->Journaliser(1, Format(RS_NoeudTableNonConnu, String(Table->ClasseArticle()->Name), ANom),
                           false);
@@ -236,7 +252,8 @@ void TDbXMLReader::AffecterChamp(const String& ANom, const String& ATexte, ComPt
         return;
     }
     String copie;
-    ArticleCourant->Convertir(NumeroChamp(ANom), db_xml_reader::Rogner(ATexte, copie), AErreur);
+    const TNomDeclare* declare = NomDeclare(ANom);
+    ArticleCourant->Convertir(declare ? declare->Champ : -1, db_xml_reader::Rogner(ATexte, copie), AErreur);
     if (AErreur) return;
     if (ArticleRefuse)
         AErreur = ErreurStatutDbXML(resultat_messages::RS_DepuisSystemeBaseDeDonnees, statut_db_xml::Erreur);

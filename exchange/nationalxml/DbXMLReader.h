@@ -14,6 +14,7 @@
 
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 enum TypeNoeud : uint8_t {
@@ -110,13 +111,21 @@ private:
     // new one.
     std::unique_ptr<TDbXMLReader> NouveauFils(TClasseArticle AClasse, TTableDbXML* ATable);
     TDbXMLReader* Racine();
+    // Each declared name's first association and first field number (-1 for none), made again
+    // after a declaration changes: the kind of an element is looked up once, not by a walk.
+    struct TNomDeclare {
+        int32_t Association = -1;
+        int32_t Champ = -1;
+    };
+    const TNomDeclare* NomDeclare(const String& ANom);
+    std::unordered_map<String, TNomDeclare> FNomsDeclares;
+    bool FNomsDeclaresAJour = false;
 
     // The class whose declarations this sub-reader holds; null for a root reader.
     TClasseArticle FClasse = nullptr;
     // On the root reader: the sub-readers done with, by class.
     std::map<TClasseArticle, std::vector<std::unique_ptr<TDbXMLReader>>> FLibres;
-    const TAssociationCleBaseDbXML* Association(const String& ANom) const;
-    int32_t NumeroChamp(const String& ANom) const;
+    const TAssociationCleBaseDbXML* Association(const String& ANom);
     TypeNoeud TypeDuNoeud(const String& ANom);
     void TraiterDebut(const TNoeudDbXML& ANoeud);
     void TraiterFin(const TNoeudDbXML& ANoeud);

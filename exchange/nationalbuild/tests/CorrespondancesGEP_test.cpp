@@ -25,6 +25,7 @@
 #include "tables/timetable/TableBrv_Site.h"
 
 #include <gtest/gtest.h>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -108,12 +109,12 @@ TEST(CorrespondancesGEP, TeachersSubjectsAndClassesFindTheirMirrorAndTwiceKeepsT
     // A link that lost its mirror teacher when the mirror was emptied keeps the individual number.
     const uint32_t ancienGEP = professeurGEP(u"300", u"PETIT", 2), ancien = professeur(u"PETIT-RENOMME");
     const uint32_t seul = professeur(u"SEUL");
-    for (const auto& [p, miroir, individu] :
-         {std::tuple{lie, lieGEP, u"100"}, std::tuple{ancien, 0u, u"300"}, std::tuple{seul, 0u, u"999"}})
+    for (const auto& lien : {std::tuple{lie, lieGEP, u"100"}, std::tuple{ancien, 0u, u"300"},
+                             std::tuple{seul, 0u, u"999"}})
         TBaseMiroirsEssai::Ligne<TypeRelationProfesseurProfesseurGEP>(liensProfs, [&](auto& l) {
-            l.NumeroProfesseur = p;
-            l.NumeroProfesseurGEP = miroir;
-            l.NumeroIndividuGEP = individu;
+            l.NumeroProfesseur = std::get<0>(lien);
+            l.NumeroProfesseurGEP = std::get<1>(lien);
+            l.NumeroIndividuGEP = std::get<2>(lien);
         });
 
     const auto matiereGEP = [&](const char16_t* ACode, const char16_t* ALibelle) {

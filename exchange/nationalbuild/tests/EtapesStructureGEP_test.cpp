@@ -276,10 +276,10 @@ TEST(EtapesStructureGEP, SubjectMEFRelationsAndTheirDurationsFromTheServices) {
         g.Nom = u"3A_LAT";
         g.NumeroEtablissementBase = B.Principal;
     });
-    for (const auto& [genre, cote] : {std::pair{tgr_ClassePartie, division}, std::pair{tgr_GroupeComposante, groupe}})
+    for (const auto& lien : {std::pair{tgr_ClassePartie, division}, std::pair{tgr_GroupeComposante, groupe}})
         TBaseMiroirsEssai::Ligne<TypeRelationGroupeDivisionGEP>(b->XiRelationGroupeDivisionGEP(), [&](auto& l) {
-            l.GenreRelationRessourceGEP = genre;
-            l.NumeroGroupe = cote;
+            l.GenreRelationRessourceGEP = lien.first;
+            l.NumeroGroupe = lien.second;
             l.NumeroDivision = partie;
         });
     const uint32_t mefGEP = B.MEF(u"10310019110", 0);

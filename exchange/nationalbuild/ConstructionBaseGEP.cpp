@@ -6,13 +6,11 @@
 #include "exchange/nationalbuild/DonneesElevesGEP.h"
 #include "exchange/nationalbuild/EtapesStructureGEP.h"
 #include "exchange/nationalbuild/RecuperationGEP.h"
+#include "exchange/nationalbuild/ServiceExigeGEP.h"
 #include "queries/schema/BaseXiBrv.h"
 
 void ConstruireBaseDepuisGEP(TBaseXiBrv* ABase) {
-    ComPtr<IServiceCoursBasNiveau> cours = ServiceDeListe<IServiceCoursBasNiveau>(ABase->ListeServices());
-    if (!cours)
-        throw Exception(u"La base n'offre pas le service " +
-                        String(IServiceCoursBasNiveau::Declaration().Nom) + u".");
+    ComPtr<IServiceCoursBasNiveau> cours = ServiceExigeGEP<IServiceCoursBasNiveau>(ABase);
     bool bufferDejaEnCours = false;
     cours->BufferiserMajCours(bufferDejaEnCours);
     TRecuperationGEP& recuperation = RecuperationGEP();

@@ -5,6 +5,7 @@
 #include "engine/occupation/WinEffectif.h"
 #include "exchange/nationalbuild/CorrespondancesGEP.h"
 #include "exchange/nationalbuild/EtapesStructureGEP.h"
+#include "exchange/nationalbuild/GroupesGEP.h"
 #include "exchange/nationalbuild/RecuperationGEP.h"
 #include "exchange/nationalbuild/ResponsablesGEP.h"
 #include "foundation/objects/GestionMessageSimple.h"
@@ -46,13 +47,15 @@ String RecupererDonneesEleves(TBaseXiBrv* ABase, const std::vector<String>& AEle
     TRecuperationGEP& recuperation = RecuperationGEP();
     recuperation.RecuperationAbandonnee = !donnees_eleves_gep::PasserEnGestionParEleves(ABase);
     if (recuperation.RecuperationAbandonnee) return String();
-    CorrespondancesDisciplines(ABase);
-    CorrespondancesMEF(ABase);
+    // Headless, classes left without a correspondent stay so: their window comes with the client.
+    EtablirCorrespondances(ABase, true);
     recuperation.NouveauxMEFGEP.clear();
     ConstruireMEFGEP(ABase);
+    ConstruireRelationsMatiereMEFGEP(ABase);
     recuperation.NouveauxMEFGEP.clear();
     const std::vector<uint32_t> extraitsAvant = ElevesExtraits(ABase);
     const TypeComptesElevesGEP comptes = ConstruireElevesEtResponsablesGEP(ABase, AOptions);
+    if (recuperation.Mode.Contains(MRG_AvecGroupes)) AffecterElevesGroupesGEP(ABase);
     if (RetablirElevesExtraits(ABase, extraitsAvant)) CalculerEffectifs(true);
     const String texte = TexteRapportRecuperationEleves(recuperation.Mode, comptes.Importes, comptes.MisAJour,
                                                         AElevesEnEchec, ADernierEnEchec);

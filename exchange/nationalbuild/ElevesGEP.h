@@ -3,19 +3,12 @@
 // created, linked or updated through the pupil, class-assignment and subject services. Pupils are
 // never deleted: one the files no longer bring only loses its extraction mark.
 
+#include "exchange/nationalbuild/ServiceExigeGEP.h"
 #include "foundation/rtl/Set.h"
 #include "foundation/rtl/TypeInfo.h"
 #include "queries/schema/BaseXiBrv.h"
 
 #include <cstdint>
-
-// The base's service I; a base without it is refused, the interface named.
-template <class I>
-ComPtr<I> ServiceExigeGEP(TBaseXiBrv* ABase) {
-    ComPtr<I> service = ServiceDeListe<I>(ABase->ListeServices());
-    if (!service) throw Exception(u"La base n'offre pas le service " + String(I::Declaration().Nom) + u".");
-    return service;
-}
 
 // What an empty field of the files may clear (the pupil-file form sets both or neither): a
 // guardian's telephones; a pupil's mobile number and e-mail, and a guardian's e-mail.

@@ -2,6 +2,7 @@
 
 #include "declarations/mirrors/ServicesGEP.h"
 #include "declarations/mirrors/ServicesServicesGEP.h"
+#include "exchange/nationalbuild/ServiceExigeGEP.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/mirrors/TableBrv_DisciplineGEP.h"
 #include "tables/mirrors/TableBrv_DivisionGEP.h"
@@ -19,13 +20,6 @@
 #include <vector>
 
 namespace preparation_miroirs_gep {
-
-template <class I>
-ComPtr<I> Service(TBaseXiBrv* ABase) {
-    ComPtr<I> service = ABase ? ServiceDeListe<I>(ABase->ListeServices()) : nullptr;
-    if (!service) throw Exception(u"La base n'offre pas le service " + String(I::Declaration().Nom) + u".");
-    return service;
-}
 
 // The articles of ATable that no table of AReferencantes names.
 template <class T>
@@ -46,15 +40,15 @@ std::vector<uint32_t> NonReferences(TXiClientServeur<T>* ATable,
 void PurgerDonneesGEPEtablissement(TBaseXiBrv* ABase, uint32_t AEtablissement) {
     namespace p = preparation_miroirs_gep;
     // Every service first, so that a base missing one is refused before the first deletion.
-    const auto services = p::Service<IServiceServiceGEP>(ABase);
-    const auto groupes = p::Service<IServiceGroupeGEP>(ABase);
-    const auto matieres = p::Service<IServiceMatiereGEP>(ABase);
-    const auto divisions = p::Service<IServiceDivisionGEP>(ABase);
-    const auto professeurs = p::Service<IServiceProfesseurGEP>(ABase);
-    const auto mefs = p::Service<IServiceMEFGEP>(ABase);
-    const auto disciplines = p::Service<IServiceDisciplineGEP>(ABase);
-    const auto modalites = p::Service<IServiceModaliteGEP>(ABase);
-    const auto mefsStat4 = p::Service<IServiceMEFStat4GEP>(ABase);
+    const auto services = ServiceExigeGEP<IServiceServiceGEP>(ABase);
+    const auto groupes = ServiceExigeGEP<IServiceGroupeGEP>(ABase);
+    const auto matieres = ServiceExigeGEP<IServiceMatiereGEP>(ABase);
+    const auto divisions = ServiceExigeGEP<IServiceDivisionGEP>(ABase);
+    const auto professeurs = ServiceExigeGEP<IServiceProfesseurGEP>(ABase);
+    const auto mefs = ServiceExigeGEP<IServiceMEFGEP>(ABase);
+    const auto disciplines = ServiceExigeGEP<IServiceDisciplineGEP>(ABase);
+    const auto modalites = ServiceExigeGEP<IServiceModaliteGEP>(ABase);
+    const auto mefsStat4 = ServiceExigeGEP<IServiceMEFStat4GEP>(ABase);
 
     std::vector<uint32_t> numeros;
     ABase->XiServiceGEP()->NumerosParEtablissement(AEtablissement, numeros);
@@ -81,9 +75,9 @@ void PurgerDonneesGEPEtablissement(TBaseXiBrv* ABase, uint32_t AEtablissement) {
 
 void PreparerRecuperationElevesGEP(TBaseXiBrv* ABase, uint32_t AEtablissement) {
     namespace p = preparation_miroirs_gep;
-    const auto liens = p::Service<IServiceRelationEleveGEPResponsableGEP>(ABase);
-    const auto responsables = p::Service<IServiceResponsableGEP>(ABase);
-    const auto eleves = p::Service<IServiceEleveGEP>(ABase);
+    const auto liens = ServiceExigeGEP<IServiceRelationEleveGEPResponsableGEP>(ABase);
+    const auto responsables = ServiceExigeGEP<IServiceResponsableGEP>(ABase);
+    const auto eleves = ServiceExigeGEP<IServiceEleveGEP>(ABase);
     liens->SupprimerToutesResponsableEleveGEPResponsableGEP(OOT_ContinuerSiErreur);
     responsables->SupprimerTous(OOT_ContinuerSiErreur);
     eleves->MarquerTousANePasTraiter();
@@ -92,5 +86,5 @@ void PreparerRecuperationElevesGEP(TBaseXiBrv* ABase, uint32_t AEtablissement) {
 }
 
 void MarquerElevesGEPANePasTraiter(TBaseXiBrv* ABase) {
-    preparation_miroirs_gep::Service<IServiceEleveGEP>(ABase)->MarquerTousANePasTraiter();
+    ServiceExigeGEP<IServiceEleveGEP>(ABase)->MarquerTousANePasTraiter();
 }

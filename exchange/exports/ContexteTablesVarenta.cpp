@@ -1,5 +1,8 @@
 #include "exchange/exports/ContexteTablesVarenta.h"
 
+#include "queries/schema/BaseXiBrv.h"
+#include "tables/references/TableBrv_Coordonnees.h"
+
 #include <iterator>
 #include <string>
 
@@ -45,4 +48,10 @@ void TChampsSemainesVarenta::SetDomaine(const TypeDomaine& ADomaine) const {
 String TexteGenreRessourceVarenta(TypeGenreRessource AGenre) {
     static constexpr const char16_t* cNoms[] = {u"Professeur", u"Groupe", u"Classe", u"PartieDivision", u"Salle"};
     return size_t(AGenre) < std::size(cNoms) ? String(cNoms[AGenre]) : String();
+}
+
+TypeCoordonnees CoordonneesVarenta(const TBaseXiBrv& ABase, uint32_t ANumero) {
+    TypeCoordonnees c{};
+    if (ANumero == 0 || !ABase.XiCoordonnees()->TryLireArticle(ANumero, c)) c = TypeCoordonnees{};
+    return c;
 }

@@ -18,6 +18,7 @@
 #include <vector>
 
 class TBaseXiBrv;
+struct TypeCoordonnees;
 
 struct TContexteTablesVarenta {
     TBaseXiBrv* Base = nullptr;
@@ -25,6 +26,8 @@ struct TContexteTablesVarenta {
     bool PlusieursEtablissements = false;
     uint32_t EtablissementATraiter = 0; // a base-establishment article
     TDateTime DateExport{};
+    // Civilities, insurance and social-security numbers go out only with the personal data.
+    bool DonneesPersonnelles = true;
     TypeMinutesGrilleVarenta Grille;
     // Why each course is not (or not wholly) exported, by course number; null when not given.
     const std::map<uint32_t, TypeInfosComplementairesVarenta>* InfosComplementaires = nullptr;
@@ -40,6 +43,12 @@ struct TContexteTablesVarenta {
 inline double IdentVarenta(const TXiClientServeur_* ATable, uint32_t ANumero) {
     return ATable && ANumero ? double(ATable->IdentDeNumero(ANumero)) : 0.0;
 }
+
+// The contact details of a person; blank when the number designates none.
+TypeCoordonnees CoordonneesVarenta(const TBaseXiBrv& ABase, uint32_t ANumero);
+
+// A Boolean in a numeric field: 0 or 1.
+inline double Bool01Varenta(bool AValeur) { return AValeur ? 1.0 : 0.0; }
 
 // A duration in minutes: round(duration × 1440).
 inline double MinutesVarenta(TypeDuree ADuree) { return std::round(double(ADuree) * 1440.0); }

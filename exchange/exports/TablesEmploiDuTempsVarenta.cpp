@@ -1,12 +1,16 @@
 #include "exchange/exports/TablesEmploiDuTempsVarenta.h"
 
+#include "exchange/exports/TablesConseilsVarenta.h"
+
 #include "data/settings/ParametresBrv_Configuration.h"
 #include "data/settings/ParametresBrv_Grille.h"
 #include "data/settings/ParametresBrv_Libelle.h"
 #include "queries/cours/RequetesCours.h"
 #include "queries/cours/RequetesSubstituts.h"
 #include "queries/schema/BaseXiBrv.h"
+#include "tables/marks/TableBrv_ConseilDeClasse.h"
 #include "tables/marks/TableBrv_PeriodeNotation.h"
+#include "tables/marks/TableBrv_SessionConseil.h"
 #include "tables/timetable/TableBrv_AbsenceRessource.h"
 #include "tables/timetable/TableBrv_Alternance.h"
 #include "tables/timetable/TableBrv_AnnulationCours.h"
@@ -109,7 +113,19 @@ void ExporterTableCours(const TContexteTablesVarenta& AContexte, IExportTable& A
             SetTexteVarenta(statut, TexteStatutCours(c.StatutCours));
             SetTexteVarenta(etat, TexteEtatCours(c.Etat));
             semaines.SetDomaine(c.DomaineCours);
-            if (c.StatutCours == ConseilDeClasse) return;
+            if (c.StatutCours == ConseilDeClasse) {
+                // A council's place and duration are minutes of its session, when it has one.
+                TypeConseilDeClasse conseil{};
+                TypeSessionConseil session{};
+                const uint32_t numeroConseil = b.XiConseilDeClasse()->ConseilDuCours(n);
+                if (numeroConseil && b.XiConseilDeClasse()->TryLireArticle(numeroConseil, conseil) &&
+                    b.XiSessionConseil()->TryLireArticle(conseil.NumeroSession, session)) {
+                    const TMinutesSessionConseilVarenta minutes(AContexte, session);
+                    place->SetValeur(minutes.MinutesDePlace(c.Place));
+                    duree->SetValeur(minutes.MinutesDeDuree(c.Duree));
+                }
+                return;
+            }
             placeMinutes->SetValeur(c.Parente == CoursFils ? grille.MinutesDePlaces(int32_t(c.Place))
                                                            : grille.MinutesDePlace(int32_t(c.Place)));
             dureeMinutes->SetValeur(grille.MinutesDePlaces(int32_t(c.Duree)));

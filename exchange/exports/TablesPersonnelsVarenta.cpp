@@ -25,22 +25,6 @@
 #include <array>
 #include <cmath>
 
-namespace TablesPersonnelsVarentaImpl {
-
-// The contact details of a person; blank when the number designates none.
-TypeCoordonnees Coordonnees(const TBaseXiBrv& ABase, uint32_t ANumero) {
-    TypeCoordonnees c{};
-    if (ANumero == 0 || !ABase.XiCoordonnees()->TryLireArticle(ANumero, c)) c = TypeCoordonnees{};
-    return c;
-}
-
-double Bool01(bool AValeur) { return AValeur ? 1.0 : 0.0; }
-
-} // namespace TablesPersonnelsVarentaImpl
-
-using TablesPersonnelsVarentaImpl::Bool01;
-using TablesPersonnelsVarentaImpl::Coordonnees;
-
 void ExporterTableProfesseur(const TContexteTablesVarenta& AContexte, IExportTable& ATable) {
     TBaseXiBrv& b = *AContexte.Base;
     const TXiProfesseur& professeurs = *b.XiProfesseur();
@@ -129,7 +113,7 @@ void ExporterTableProfesseur(const TContexteTablesVarenta& AContexte, IExportTab
             (!professeurs.EstProfesseurNonReserve(n) ||
              !b.RequetesCours()->ProfesseurConcerneEtablissement(n, AContexte.EtablissementATraiter)))
             return;
-        const TypeCoordonnees c = Coordonnees(b, p.NumeroCoordonnees);
+        const TypeCoordonnees c = CoordonneesVarenta(b, p.NumeroCoordonnees);
         TypeContraintesRessource k{};
         b.RequetesContraintes()->ContraintesRessource(Professeur, n, k);
         TypeStatut s{};
@@ -155,16 +139,16 @@ void ExporterTableProfesseur(const TContexteTablesVarenta& AContexte, IExportTab
             hsMax->SetValeur(MinutesVarenta(p.MaxHeuresServices));
             nbOccur->SetValeur(int32_t(k.NombreDOccurences));
             djAbs->SetValeur(p.DemiJourneesAbsence);
-            remplacant->SetValeur(Bool01(p.RemplacantPotentiel));
+            remplacant->SetValeur(Bool01Varenta(p.RemplacantPotentiel));
             decharge->SetValeur(MinutesVarenta(p.Decharge));
             SetTexteVarenta(email, c.Email);
             dateNais->SetDate(p.DateNaissance);
             villeNais->SetValeur(IdentVarenta(b.XiVille(), p.NumeroVilleNaissance));
-            accSms->SetValeur(Bool01(c.SMSAutorise));
-            accEmail->SetValeur(Bool01(c.EmailAutorise));
-            accCourrier->SetValeur(Bool01(c.CourrierPapierAutorise));
-            infoGene->SetValeur(Bool01(p.DestinataireInfosGenerales));
-            infoParent->SetValeur(Bool01(p.DestinataireInfosParent));
+            accSms->SetValeur(Bool01Varenta(c.SMSAutorise));
+            accEmail->SetValeur(Bool01Varenta(c.EmailAutorise));
+            accCourrier->SetValeur(Bool01Varenta(c.CourrierPapierAutorise));
+            infoGene->SetValeur(Bool01Varenta(p.DestinataireInfosGenerales));
+            infoParent->SetValeur(Bool01Varenta(p.DestinataireInfosParent));
             SetTexteVarenta(jeuneFille, p.NomJeuneFille);
             SetTexteVarenta(adresses[0], c.Adresse1);
             SetTexteVarenta(adresses[1], c.Adresse2);
@@ -237,7 +221,7 @@ void ExporterTablePersonnel(const TContexteTablesVarenta& AContexte, IExportTabl
     auto* accSms = t.Num(u"ACCEPTESMS", 1, u"Acceptation des SMS par le personnel");
     ATable.DebuterEcriture();
     PourChaqueArticleVarenta(*b.XiPersonnel(), [&](uint32_t, const TypePersonnel& p) {
-        const TypeCoordonnees c = Coordonnees(b, p.NumeroCoordonnees);
+        const TypeCoordonnees c = CoordonneesVarenta(b, p.NumeroCoordonnees);
         TypeFonctionPersonnel f{};
         if (p.NumeroFonction == 0 || !b.XiFonctionPersonnel()->TryLireArticle(p.NumeroFonction, f)) f.Nom.clear();
         t.Enregistrement([&] {
@@ -246,7 +230,7 @@ void ExporterTablePersonnel(const TContexteTablesVarenta& AContexte, IExportTabl
             SetTexteVarenta(nom, p.Nom);
             SetTexteVarenta(prenom, p.Prenom);
             SetTexteVarenta(fonction, f.Nom);
-            president->SetValeur(Bool01(p.PresidentConseil));
+            president->SetValeur(Bool01Varenta(p.PresidentConseil));
             SetTexteVarenta(adresses[0], c.Adresse1);
             SetTexteVarenta(adresses[1], c.Adresse2);
             SetTexteVarenta(adresses[2], c.Adresse3);
@@ -259,7 +243,7 @@ void ExporterTablePersonnel(const TContexteTablesVarenta& AContexte, IExportTabl
             SetTexteVarenta(telephone, c.TelephoneFixe);
             SetTexteVarenta(indicatif, c.TelephonePortable.Indicatif);
             SetTexteVarenta(portable, c.TelephonePortable.Numero);
-            accSms->SetValeur(Bool01(c.SMSAutorise));
+            accSms->SetValeur(Bool01Varenta(c.SMSAutorise));
         });
     });
 }
@@ -304,7 +288,7 @@ void ExporterTableAuthentifiant(const TContexteTablesVarenta& AContexte, IExport
             genreCon->SetValeur(r.GenreConnexion);
             login->SetValeur(r.Login.EnChaineHexa(), false);
             motPasse->SetValeur(r.MotDePasse.EnChaineHexa(), false);
-            masquer->SetValeur(Bool01(r.MasquerMDP));
+            masquer->SetValeur(Bool01Varenta(r.MasquerMDP));
             genreMod->SetValeur(r.GenreModifMDP);
             dateMod->SetDate(std::floor(r.DateModifMDP));
         });

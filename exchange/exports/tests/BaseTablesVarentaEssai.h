@@ -8,6 +8,8 @@
 #include "exchange/exports/FluxImportExport.h"
 #include "exchange/exports/tests/TablesExportEssai.h"
 #include "storedtables/tests/BaseBrvEssai.h"
+#include "tables/timetable/TableBrv_Classe.h"
+#include "tables/timetable/TableBrv_ContraintesClasse.h"
 
 #include <gtest/gtest.h>
 
@@ -61,6 +63,21 @@ protected:
         return r;
     }
 
+    // A row made by a shared test helper, named ANom in the idents.
+    uint32_t Nommer(const TXiClientServeur_& ATable, uint32_t ANumero, const char* ANom) {
+        Idents[ANom] = ATable.IdentDeNumero(ANumero);
+        return ANumero;
+    }
+
+    // A class of that name with the default constraints, named ANom in the idents.
+    uint32_t CreerClasse(TBaseXiBrvEssai& b, const char16_t* ANomClasse, const char* ANom) {
+        TypeClasse classe = Defaut(*b.XiClasse());
+        classe.Nom = ANomClasse;
+        classe.NumeroContraintes =
+            Creer(*b.XiContraintesClasse(), Defaut(*b.XiContraintesClasse()), (std::string("k") + ANom).c_str());
+        return Creer(*b.XiClasse(), classe, ANom);
+    }
+
     // "#name" replaced by the ident of the row of that name.
     std::string AvecIdents(std::string ATexte) const {
         for (size_t p = ATexte.find('#'); p != std::string::npos; p = ATexte.find('#', p)) {
@@ -95,9 +112,10 @@ protected:
                 } else {
                     const auto* octets = f.Enregistrement().data() + champ->Offset();
                     const std::string brut(reinterpret_cast<const char*>(octets), size_t(champ->Largeur()));
-                    valeur = FromUtf8(brut.substr(brut.find_first_not_of(' ') == std::string::npos
-                                                      ? brut.size()
-                                                      : brut.find_first_not_of(' ')));
+                    const size_t debut = brut.find_first_not_of(' ');
+                    valeur = debut == std::string::npos
+                                 ? String()
+                                 : FromUtf8(brut.substr(debut, brut.find_last_not_of(' ') + 1 - debut));
                 }
                 ligne += (i ? "|" : "") + ToUtf8(champ->Nom()) + "=" + ToUtf8(valeur);
             }

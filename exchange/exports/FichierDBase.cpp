@@ -114,6 +114,19 @@ void TInfoChampDBase::Ecrire(const TBytes& AOctets) {
 }
 
 void TInfoChampDBase::EcrireTexte(const String& ATexte, bool AConversion) {
+    // ASCII is the same bytes in every code page a field is written in: copied as it is, without
+    // a conversion (most of an export's values are numbers, dates and plain names).
+    if (std::all_of(ATexte.begin(), ATexte.end(), [](char16_t c) { return c < 0x80; })) {
+        TBytes& enregistrement = FFichier->Enregistrement();
+        const size_t debut = std::min<size_t>(static_cast<size_t>(FOffset), enregistrement.size());
+        const size_t largeur = std::min<size_t>(static_cast<size_t>(Largeur()), enregistrement.size() - debut);
+        const size_t copies = std::min(largeur, ATexte.size());
+        std::transform(ATexte.begin(), ATexte.begin() + static_cast<std::ptrdiff_t>(copies),
+                       enregistrement.begin() + static_cast<std::ptrdiff_t>(debut),
+                       [](char16_t c) { return static_cast<uint8_t>(c); });
+        std::fill_n(enregistrement.begin() + static_cast<std::ptrdiff_t>(debut + copies), largeur - copies, ' ');
+        return;
+    }
     Ecrire(FichierDBaseImpl::Octets(ATexte, AConversion, FFichier->Encodage850()));
 }
 

@@ -140,6 +140,15 @@ TEST(FichierDBase, ValuesAreWrittenInTheirFieldsTextForm) {
         Num(17, 2, 3.5, std::string(13, ' ') + "3.50"),
         Num(6, 1, -2.25, "  -2.3"),
         Num(3, 0, 12345, "123"), // too long: its first characters
+        // Whole numbers, on both sides of 15 digits and of zero.
+        Num(4, 0, 0.0, "   0"),
+        Num(4, 0, -0.0, "   0"),
+        Num(4, 0, -7, "  -7"),
+        Num(16, 0, 999999999999999.0, " 999999999999999"),
+        Num(16, 0, -999999999999999.0, "-999999999999999"),
+        Num(16, 0, 1e15, "1000000000000000"),
+        Num(6, 2, 4.0, "  4.00"),
+        Num(4, 0, 2.5, "   3"),
         Date(8, 0.0, false, "        "),
         Date(8, -3.0, false, "        "),
         Date(8, EncodeDate(2024, 7, 14), false, "20240714"),

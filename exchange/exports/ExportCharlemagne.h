@@ -1,0 +1,50 @@
+#pragma once
+// The timetable of one calendar period as the school-management software imports it: one text
+// file in the ANSI code page, lines ended by CR LF, fields separated by one tab, no quoting.
+// Sections, in order, each opened by its header line:
+//
+//     PROFESSEUR<TAB>n     Ident, civility code (4 Mr, 3 Miss, 2 Mrs, 1 Mr and Mrs, x other),
+//                          name in upper case, first name
+//     CLASSE<TAB>n         Ident, name
+//     GROUPE<TAB>n         Ident, timetable name
+//     PARTIE<TAB>n         Ident, name
+//     MATIERE<TAB>n        Ident, label
+//     ETABLISSEMENT        UAI, name (the principal establishment, when found)
+//     SEMAINE              UAI, week 1..52, "A" or "B"; then UAI, 53, "A"   } only when the
+//     CONGES<TAB>n         UAI, first day, last day ("yyyymmdd")           } UAI is known
+//     COURS<TAB>n          class, week letter, day, start "hhmm", end "hhmm", teacher, group,
+//                          part, subject, room name, kind letter ("G", "C", "P")
+//
+// Rows of the first five sections are the ones an exported course of the period names, in
+// the table's sorted order. A course is exported when it is in the period (its in-domain flag),
+// normal teaching, not a parent course, and imposed or placed. The flags are computed for the
+// export inside a simulation transaction that is cancelled at the end: the base is not changed.
+
+#include "foundation/rtl/String.h"
+
+#include <cstdint>
+#include <vector>
+
+class TBaseXiBrv;
+
+class TFichierExportTXT {
+public:
+    explicit TFichierExportTXT(TBaseXiBrv* ABase) : FBase(ABase) {}
+
+    // Creates or empties the file. A failure shows "Nom de fichier incorrect." and goes no further.
+    void AffecterFichier(const String& ANomFichier);
+    // Appends the line and CR LF; a failure shows "Ecriture du fichier impossible.".
+    void AjouterLigne(const String& ALigne);
+    // Builds and writes the whole file for that calendar period (0: the whole year).
+    void GenererFichier(uint32_t APeriodeCalendrier);
+
+private:
+    std::vector<String> GenererLignes(uint32_t APeriodeCalendrier);
+
+    TBaseXiBrv* FBase;
+    String FFichier;
+    String FNomFichier; // stays empty
+};
+
+// What the driver calls: the file for that period.
+void ExporterCharlemagne(TBaseXiBrv* ABase, const String& ANomFichier, uint32_t APeriodeCalendrier);

@@ -21,6 +21,7 @@
 // "ConteneurExportChiffre" of the application settings: "Sel", "EspaceDeNoms",
 // "EmplacementSchema"), whose defaults the reading side knows as well.
 
+#include "data/valuetypes/DestinataireExport.h"
 #include "foundation/objects/ObjetInterfacable.h"
 #include "foundation/rtl/String.h"
 
@@ -34,14 +35,6 @@ class TMemoryStream;
 enum TypeSchemaEnveloppeImportExport : uint8_t { SEEIE_ExportENTV1, SEEIE_ExportENTV2 };
 TLX_ENUM(TypeSchemaEnveloppeImportExport, SEEIE_ExportENTV1, SEEIE_ExportENTV2)
 
-// 64 words, least significant first.
-using TypeEntierRsa2048 = std::array<uint32_t, 64>;
-
-struct TypeInfosDestinataireExport {
-    String Nom;
-    TypeEntierRsa2048 Exposant{};
-    TypeEntierRsa2048 Modulo{};
-};
 
 inline constexpr const char16_t* SDonneeTropGrande = u"Donnée à chiffrer trop grande";
 

@@ -333,6 +333,7 @@ String TExportAutoVarenta::TitreException() const {
 void TExportAutoVarenta::ExporterVersRepertoire(int32_t AEtablissement, const String& AAdresse) {
     Encadrer([&] {
         TExportation exportation(ExportDBase, 0);
+        exportation.Base = FTache->Base();
         const bool web = TExportation::EstUneAdresseHttpDeServiceWeb(AAdresse);
         if (web || (!AAdresse.empty() && TPath::Exists(AAdresse))) {
             exportation.SetNumeroEtablissement(AEtablissement);
@@ -351,6 +352,7 @@ void TExportAutoVarenta::ExporterVersRepertoire(int32_t AEtablissement, const St
 void TExportAutoVarenta::ExporterVersHebergement(int32_t AEtablissement, const String& ANumeroHebergement) {
     Encadrer([&] {
         TExportation exportation(ExportDBase, 0);
+        exportation.Base = FTache->Base();
         exportation.SetNumeroEtablissement(AEtablissement);
         exportation.NumeroHebergement = ANumeroHebergement;
         exportation.Destination = DE_Distant;
@@ -394,6 +396,7 @@ void TExportAutoSocleENT::ExporterVersSocle(int32_t AEtablissement, const String
             MessageExport(export_auto_messages::SSocleAbsent, export_auto_messages::STitreSocle);
         } else if (!ARepertoire.empty() && TPath::Exists(ARepertoire)) {
             TExportation exportation(ExportDBase, 0);
+            exportation.Base = FTache->Base();
             exportation.SetNumeroEtablissement(AEtablissement);
             exportation.FichierOuChemin = ARepertoire;
             exportation.Partenaire = APartenaire;

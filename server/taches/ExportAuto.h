@@ -59,6 +59,7 @@ public:
     String AdresseServiceWeb;
     TypeDestinationExport Destination = DE_Local;
     TypeSocleEntPartenaire Partenaire = TSEP_Aucun;
+    TBaseXi* Base = nullptr; // the base exported
 
 private:
     TypeExport FType;

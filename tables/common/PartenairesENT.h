@@ -7,20 +7,13 @@
 // The recipients' public keys are the partners' own; the program sets them at start-up
 // (DefinirClePartenaire). Until then a partner's key is zero.
 
+#include "data/valuetypes/DestinataireExport.h"
 #include "data/valuetypes/SocleEntPartenaire.h"
 #include "foundation/collections/EnsembleDe.h"
 
 #include <array>
 #include <vector>
 
-// A 2048-bit unsigned integer: 64 Cardinals, least significant first.
-using TypeEntierRsa2048 = std::array<uint32_t, 64>;
-
-struct TypeInfosDestinataireExport {
-    String Nom;
-    TypeEntierRsa2048 Exposant{};
-    TypeEntierRsa2048 Modulo{};
-};
 
 struct TypeInfosPartenaireENT {
     TypeSocleEntPartenaire SocleEntPartenaire;

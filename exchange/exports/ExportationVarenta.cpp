@@ -1,0 +1,378 @@
+#include "exchange/exports/ExportationVarenta.h"
+
+#include "data/persistence/ListeNetBases.h"
+#include "data/persistence/NetBase.h"
+#include "data/xi/TransactionBase.h"
+#include "exchange/exports/ExportCharlemagne.h"
+#include "foundation/objects/DictionnaireExtensions.h"
+#include "foundation/objects/GestionMessageSimple.h"
+#include "foundation/rtl/Streams.h"
+#include "queries/schema/BaseXiBrv.h"
+#include "server/taches/ExportAuto.h"
+#include "tables/common/PartenairesENT.h"
+#include "tables/establishment/TableBrv_Etablissement.h"
+#include "tables/establishment/TableBrv_EtablissementBase.h"
+#include "tables/establishment/TableBrv_GenreEtablissement.h"
+#include "transport/FluxCrypteExport.h"
+
+#include <zip.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sys/stat.h>
+
+String TExportationVarenta::RacineExports = u"/var/lib/tlx/exports";
+TConstructeurTablesVarenta TExportationVarenta::ConstructeurTablesVarenta;
+
+namespace exportation_varenta {
+
+constexpr const char16_t* SNomIni = u"BaseTlx.ini";
+constexpr const char16_t* STitreSocle = u"Export vers socle ENT impossible";
+constexpr const char16_t* SSocleRefuse = u"Votre établissement n'est pas autorisé à exporter vers le socle ENT choisi.";
+constexpr const char16_t* SDossierRefuse = u"Le dossier d'export %s n'est pas sous le dossier des exports autorisé.";
+constexpr const char16_t* SAucuneTable = u"Aucune table à exporter.";
+
+namespace fs = std::filesystem;
+
+fs::path Chemin(const String& ATexte) { return fs::path(ToUtf8(ATexte)); }
+
+// The sections of an ini file, in file order, each with its keys in order.
+class TFichierIni {
+public:
+    explicit TFichierIni(fs::path AChemin) : FChemin(std::move(AChemin)) {
+        std::ifstream f(FChemin);
+        std::string ligne;
+        TSection* courante = nullptr;
+        while (std::getline(f, ligne)) {
+            if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
+            if (ligne.size() > 1 && ligne.front() == '[' && ligne.back() == ']') {
+                courante = &Section(ligne.substr(1, ligne.size() - 2));
+            } else if (const size_t egal = ligne.find('='); courante && egal != std::string::npos) {
+                courante->emplace_back(ligne.substr(0, egal), ligne.substr(egal + 1));
+            }
+        }
+    }
+    String Lire(const String& ASection, const String& ACle, const String& ADefaut) {
+        for (const auto& [cle, valeur] : Section(ToUtf8(ASection)))
+            if (cle == ToUtf8(ACle)) return FromUtf8(valeur);
+        return ADefaut;
+    }
+    void Ecrire(const String& ASection, const String& ACle, const String& AValeur) {
+        TSection& s = Section(ToUtf8(ASection));
+        for (auto& [cle, valeur] : s)
+            if (cle == ToUtf8(ACle)) {
+                valeur = ToUtf8(AValeur);
+                return;
+            }
+        s.emplace_back(ToUtf8(ACle), ToUtf8(AValeur));
+    }
+    void Supprimer(const String& ASection, const String& ACle) {
+        TSection& s = Section(ToUtf8(ASection));
+        std::erase_if(s, [&](const auto& p) { return p.first == ToUtf8(ACle); });
+    }
+    // Private to the user, never through a link.
+    void Enregistrer() {
+        std::string texte;
+        for (const auto& [nom, cles] : FSections) {
+            texte += "[" + nom + "]\r\n";
+            for (const auto& [cle, valeur] : cles) texte += cle + "=" + valeur + "\r\n";
+        }
+        TFileStream f(FromUtf8(FChemin.string()), fmCreate, DroitsFichierPrive);
+        f.WriteBuffer(texte.data(), int32_t(texte.size()));
+    }
+
+private:
+    using TSection = std::vector<std::pair<std::string, std::string>>;
+    TSection& Section(const std::string& ANom) {
+        for (auto& s : FSections)
+            if (s.first == ANom) return s.second;
+        return FSections.emplace_back(ANom, TSection{}).second;
+    }
+    fs::path FChemin;
+    std::vector<std::pair<std::string, TSection>> FSections;
+};
+
+// The flows as one zip archive, each under its own name, deflated.
+std::string Zipper(ICollectionFluxImportExport& AFlux) {
+    zip_error_t erreur;
+    zip_error_init(&erreur);
+    zip_source_t* source = zip_source_buffer_create(nullptr, 0, 0, &erreur);
+    if (!source) throw Exception(u"Archive d'export impossible à créer");
+    zip_t* archive = zip_open_from_source(source, ZIP_TRUNCATE, &erreur);
+    if (!archive) {
+        zip_source_free(source);
+        throw Exception(u"Archive d'export impossible à créer");
+    }
+    zip_source_keep(source);
+    std::vector<std::string> contenus;
+    contenus.reserve(size_t(AFlux.Count()));
+    bool ok = true;
+    for (int32_t i = 0; i < AFlux.Count() && ok; ++i) {
+        ComPtr<IFluxImportExport> flux;
+        AFlux.GetItem(i, flux);
+        TStream* s = flux->GetFlux();
+        std::string& octets = contenus.emplace_back(size_t(s->Size()), '\0');
+        s->SetPosition(0);
+        if (!octets.empty()) s->ReadBuffer(octets.data(), int32_t(octets.size()));
+        zip_source_t* entree = zip_source_buffer(archive, octets.data(), octets.size(), 0);
+        const zip_int64_t index = entree ? zip_file_add(archive, ToUtf8(flux->GetNom()).c_str(), entree, ZIP_FL_ENC_UTF_8) : -1;
+        if (index < 0) {
+            if (entree) zip_source_free(entree);
+            ok = false;
+        } else {
+            zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_DEFLATE, 0);
+        }
+    }
+    if (!ok || zip_close(archive) != 0) {
+        zip_discard(archive);
+        zip_source_free(source);
+        throw Exception(u"Archive d'export impossible à écrire");
+    }
+    std::string zip;
+    zip_stat_t etat;
+    if (zip_source_stat(source, &etat) == 0 && zip_source_open(source) == 0) {
+        zip.resize(size_t(etat.size));
+        const zip_int64_t lu = zip_source_read(source, zip.data(), zip.size());
+        zip_source_close(source);
+        if (lu != zip_int64_t(zip.size())) zip.clear();
+    }
+    zip_source_free(source);
+    if (zip.empty()) throw Exception(u"Archive d'export impossible à lire");
+    return zip;
+}
+
+} // namespace exportation_varenta
+
+using namespace exportation_varenta;
+
+TExportationVarenta::TExportationVarenta(TBaseXiBrv* ABase, TypeModeImportExport AType)
+    : FTypeExport(AType), FBase(ABase) {}
+
+void TExportationVarenta::Signaler(const String& AMessage, const String& ATitre) const {
+    MessageSimple(true, AMessage, ATitre, GMS_Erreur, TypeBoutonsMessageSimple{BMS_OK}, nullptr, false, true);
+}
+
+void TExportationVarenta::SetNumeroEtablissement(uint32_t ANumero) {
+    FNumeroEtablissement = ANumero;
+    FAvecFiltreEtablissement = ANumero != uint32_t(-1) && FBase->XiEtablissementBase()->EstMultiEtablissement();
+}
+
+std::vector<uint32_t> TExportationVarenta::GetEtablissementsBaseTraites() const {
+    if (FAvecFiltreEtablissement) return {FNumeroEtablissement};
+    std::vector<uint32_t> etablissements;
+    auto parcours = FBase->XiEtablissementBase()->GetEnumerator();
+    while (parcours.Suivant()) etablissements.push_back(parcours.Numero());
+    return etablissements;
+}
+
+String TExportationVarenta::GetTitre() const {
+    if (FTypeExport == TypeModeImportExport::ExportDBase) return FDestinationExport == DEV_SocleENT ? u"Export vers socle ENT" : u"Export vers VARENTA";
+    return FTypeExport == TypeModeImportExport::ExportCharlemagne ? u"Export vers Charlemagne" : u"";
+}
+
+String TExportationVarenta::NomFichierExport(const String& ADossier, const String& ADestinataire) {
+    return FromUtf8((Chemin(ADossier) / ("TLX_" + ToUtf8(ADestinataire) + ".xml")).string());
+}
+
+bool TExportationVarenta::VerifierCoherenceDepartementPourSocleEntPartenaire(
+    TypeSocleEntPartenaire APartenaire, const std::vector<uint32_t>& AEtablissements, bool AAvecMessages) const {
+    TypeEnsembleString departements;
+    if (!DepartementsPartenaire(APartenaire, departements)) return true;
+    for (uint32_t e : AEtablissements) {
+        TypeEtablissementBase base{};
+        if (!FBase->XiEtablissementBase()->TryLireArticle(e, base)) continue;
+        String uai = base.NumeroRNESconet;
+        if (uai.empty()) uai = FBase->XiEtablissement()->GetNumeroRNE(base.NumeroEtablissement);
+        if (!departements.Contains(uai.substr(0, 3))) {
+            if (AAvecMessages) Signaler(SSocleRefuse, STitreSocle);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TExportationVarenta::ExportENTPossible(TypeSocleEntPartenaire APartenaire,
+                                             const std::vector<uint32_t>& AEtablissements, bool AAvecMessages) const {
+    TypeInfosDestinataireExport destinataire;
+    return InfosDestinataireExport(APartenaire, destinataire) &&
+           VerifierCoherenceDepartementPourSocleEntPartenaire(APartenaire, AEtablissements, AAvecMessages);
+}
+
+bool TExportationVarenta::Exporter(bool AManuel, bool) {
+    if (FTypeExport == TypeModeImportExport::ExportCharlemagne) {
+        ExporterCharlemagne(FBase, FFileOrPathToExport, FNumeroPeriodeCalendrierExport);
+        return true;
+    }
+    if (FTypeExport != TypeModeImportExport::ExportDBase || FFileOrPathToExport.empty()) return false;
+    // The hosted upload is not available yet: nothing is sent.
+    if (FDestinationExport == DEV_Distant) return false;
+    return ExporterVersFichier(AManuel);
+}
+
+bool TExportationVarenta::DossierExportSur(const String& ADossier, String& ACanonique) const {
+    std::error_code e;
+    const fs::path demande = fs::absolute(Chemin(ADossier), e).lexically_normal();
+    const fs::path canonique = fs::canonical(demande, e);
+    if (e || !fs::is_directory(canonique, e)) return false;
+    // A link on the way would let the folder lead elsewhere than it reads.
+    String texteDemande = FromUtf8(demande.string());
+    while (texteDemande.size() > 1 && texteDemande.back() == u'/') texteDemande.pop_back();
+    if (FromUtf8(canonique.string()) != texteDemande) return false;
+    const fs::path racine = fs::canonical(Chemin(RacineExports), e);
+    if (e) return false;
+    const auto [fin, _] = std::mismatch(racine.begin(), racine.end(), canonique.begin(), canonique.end());
+    if (fin != racine.end()) return false;
+    ACanonique = FromUtf8(canonique.string());
+    return true;
+}
+
+std::vector<String> TExportationVarenta::LibellesEtablissements(const std::vector<uint32_t>& AEtablissements) const {
+    std::vector<String> libelles;
+    for (uint32_t e : AEtablissements) {
+        TypeEtablissementBase base{};
+        TypeEtablissement etablissement{};
+        if (!FBase->XiEtablissementBase()->TryLireArticle(e, base) ||
+            !FBase->XiEtablissement()->TryLireArticle(base.NumeroEtablissement, etablissement))
+            continue;
+        TypeGenreEtablissement genre{};
+        FBase->XiGenreEtablissement()->TryLireArticle(etablissement.NumeroGenreEtablissement, genre);
+        libelles.push_back(Trim(genre.Libelle + u" " + etablissement.Nom + u" - " + etablissement.NumeroRNE));
+    }
+    return libelles;
+}
+
+bool TExportationVarenta::GenererFluxTables(ICollectionFluxImportExport& AFlux, const String&) {
+    if (!ConstructeurTablesVarenta) return false;
+    // Whatever the table set marks or prepares for the export is undone at the end.
+    ComPtr<ITransactionBase> simulation;
+    FBase->DebuterTransaction(true, simulation);
+    try {
+        TContexteTablesVarenta contexte;
+        contexte.Base = FBase;
+        contexte.PlusieursEtablissements = FAvecFiltreEtablissement;
+        contexte.EtablissementATraiter = FNumeroEtablissement;
+        contexte.DateExport = FDateValiditeExportationVARENTA;
+        contexte.InfosComplementaires = &FCausesNonExportationCours;
+        ConstructeurTablesVarenta(contexte, AFlux);
+    } catch (...) {
+        simulation->Annuler();
+        throw;
+    }
+    simulation->Annuler();
+    return AFlux.Count() > 0;
+}
+
+bool TExportationVarenta::ExporterVersFichier(bool) {
+    String dossier;
+    if (!DossierExportSur(FFileOrPathToExport, dossier)) {
+        Signaler(Format(SDossierRefuse, FFileOrPathToExport), GetTitre());
+        return false;
+    }
+    std::vector<TypeInfosDestinataireExport> destinataires(1);
+    InfosDestinataireExport(TSEP_VELTRANE, destinataires[0]);
+    const std::vector<uint32_t> etablissements = GetEtablissementsBaseTraites();
+    String nom = u"VARENTA";
+    if (FDestinationExport == DEV_SocleENT) {
+        TypeInfosDestinataireExport partenaire;
+        if (!InfosDestinataireExport(FSocleEntPartenaire, partenaire) ||
+            !ExportENTPossible(FSocleEntPartenaire, etablissements, true))
+            return false;
+        destinataires.push_back(partenaire);
+        nom = partenaire.Nom;
+    } else {
+        TypeInfosDestinataireExport varenta;
+        if (InfosDestinataireExport(TSEP_VARENTA, varenta)) {
+            destinataires.push_back(varenta);
+            if (!varenta.Nom.empty()) nom = varenta.Nom;
+        }
+    }
+    const String fichier = NomFichierExport(dossier, nom);
+    const String section = u"Section" + nom;
+    std::error_code e;
+    if (fs::is_symlink(Chemin(fichier), e)) return false;
+    try {
+        TCollectionFluxImportExport* collection = new TCollectionFluxImportExport;
+        ComPtr<ICollectionFluxImportExport> flux(collection);
+        if (!GenererFluxTables(*flux, nom)) {
+            Signaler(SAucuneTable, GetTitre());
+            return false;
+        }
+        TFichierIni ini(Chemin(dossier) / ToUtf8(SNomIni));
+        const int32_t ancien = StrToIntDef(ini.Lire(section, u"NbreEtab", u"0"), 0);
+        TNetBase* net = FNomCompletBase.empty() ? GetNetBase(FBase->NumeroBase()) : nullptr;
+        ini.Ecrire(section, u"NomCompletBase", net ? net->NomFichier() : FNomCompletBase);
+        int32_t n = 0;
+        for (const String& libelle : LibellesEtablissements(etablissements))
+            if (!libelle.empty()) ini.Ecrire(section, u"Etab" + IntToStr(++n), libelle);
+        ini.Ecrire(section, u"NbreEtab", IntToStr(n));
+        for (int32_t i = n + 1; i <= ancien; ++i) ini.Supprimer(section, u"Etab" + IntToStr(i));
+
+        const std::string zip = Zipper(*flux);
+        TMemoryStream contenu;
+        contenu.WriteBuffer(zip.data(), int32_t(zip.size()));
+        TypeEtablissementBase principal{};
+        TypeEtablissement etablissement{};
+        if (FBase->XiEtablissementBase()->TryLireArticle(FBase->XiEtablissementBase()->NumeroEtablissementPrincipal(),
+                                                         principal))
+            FBase->XiEtablissement()->TryLireArticle(principal.NumeroEtablissement, etablissement);
+        TFluxCrypteExport crypte(SEEIE_ExportENTV1, String(), String(), etablissement.NumeroRNE, String(),
+                                 etablissement.Nom, String());
+        crypte.FBlob = &contenu;
+        for (const auto& d : destinataires) crypte.AjouterDestinataireExport(d);
+        // The previous export is kept aside, private as well.
+        const fs::path cible = Chemin(fichier);
+        if (fs::exists(cible, e)) {
+            fs::path bak = cible;
+            bak.replace_extension(".BAK");
+            if (fs::is_symlink(bak, e)) fs::remove(bak, e);
+            fs::rename(cible, bak, e);
+            if (!e) ::chmod(bak.c_str(), 0600);
+        }
+        crypte.ProduireDansFichier(fichier);
+        ini.Enregistrer();
+    } catch (const Exception& ex) {
+        Signaler(ex.Message(), GetTitre());
+        return false;
+    }
+    return true;
+}
+
+// The locator's exporter ---------------------------------------------------------------------
+
+namespace exportation_varenta {
+
+class TExportateurVarenta : public TObjetInterfacable, public virtual IExportateur {
+    using inherited = TObjetInterfacable;
+    TLX_INTERFACES(IExportateur)
+public:
+    TExportateurVarenta() : TObjetInterfacable(false) {}
+    void Exporter(TExportation* AExportation) override {
+        auto* base = dynamic_cast<TBaseXiBrv*>(AExportation->Base);
+        if (!base) throw Exception(u"Aucune base à exporter");
+        TExportationVarenta export_(base, TypeModeImportExport::ExportDBase);
+        export_.SetNumeroEtablissement(uint32_t(AExportation->NumeroEtablissement()));
+        export_.FFileOrPathToExport = AExportation->FichierOuChemin;
+        export_.FNumeroHebergement = AExportation->NumeroHebergement;
+        export_.FAdresseServiceWeb = AExportation->AdresseServiceWeb;
+        export_.FSocleEntPartenaire = AExportation->Partenaire;
+        export_.FDestinationExport = AExportation->Destination == DE_Distant     ? DEV_Distant
+                                     : AExportation->Destination == DE_SocleENT ? DEV_SocleENT
+                                                                                : DEV_Local;
+        export_.Exporter(false, false);
+    }
+};
+
+TExportateurVarenta& Exportateur() {
+    static TExportateurVarenta exportateur;
+    return exportateur;
+}
+
+} // namespace exportation_varenta
+
+void EnregistrerExportateurVarenta() {
+    TSingletonDictionnaireExtensions::AjouterExtension(IExportateur::IID, static_cast<IExportateur*>(&Exportateur()));
+}
+
+void RetirerExportateurVarenta() {
+    TSingletonDictionnaireExtensions::SupprimerExtension(IExportateur::IID);
+}

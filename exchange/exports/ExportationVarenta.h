@@ -1,0 +1,95 @@
+#pragma once
+// One export of a school base to the marks product or to a digital-workspace partner: the
+// tables' flows zipped, enciphered for the recipients into "TLX_<recipient>.xml" in the export
+// folder, with "BaseTlx.ini" beside it:
+//
+//     [Section<recipient>]
+//     NomCompletBase=<full file name of the base exported last into this folder>
+//     NbreEtab=<N>
+//     Etab1=<label of an exported establishment, trimmed> ... EtabN=
+//
+// The export folder comes from the clients (the base establishment's settings): it must
+// resolve, with no link on its way, under the exports root (setting RacineExports), else the
+// run ends with False and writes nothing. The file, the previous one kept as ".BAK" and the ini
+// file are the user's alone (0600) and never written through a link.
+//
+// The tables are built by the table set through ConstructeurTablesVarenta; the driver only
+// prepares the run and packs what it gets. Headless: questions take their default answer, no
+// wait window. The scheduled exports reach the driver as the IExportateur of the locator
+// (EnregistrerExportateurVarenta).
+
+#include "data/valuetypes/SocleEntPartenaire.h"
+#include "exchange/exports/ContexteTablesVarenta.h"
+#include "exchange/exports/FluxImportExport.h"
+
+#include <functional>
+#include <map>
+#include <vector>
+
+class TBaseXiBrv;
+class TExportation;
+
+// Scoped: the scheduled exports name their own ExportDBase.
+enum class TypeModeImportExport : uint8_t { Aucun, ExportDBase, ExportCharlemagne };
+
+// Where an ExportDBase export goes; the same values as the scheduled exports'.
+enum TypeDestinationExportVarenta : uint8_t { DEV_Local, DEV_Distant, DEV_SocleENT };
+
+// Builds the flows of the marks product's tables into the collection.
+using TConstructeurTablesVarenta =
+    std::function<void(const TContexteTablesVarenta& AContexte, ICollectionFluxImportExport& AFlux)>;
+
+class TExportationVarenta {
+public:
+    // Settings: the folder every export folder must lie under; the table set.
+    static String RacineExports;
+    static TConstructeurTablesVarenta ConstructeurTablesVarenta;
+
+    TExportationVarenta(TBaseXiBrv* ABase, TypeModeImportExport AType);
+
+    // True on success.
+    bool Exporter(bool AManuel, bool AAfficherSucces);
+
+    // "TLX_%s.xml" for the recipient, in the folder.
+    static String NomFichierExport(const String& ADossier, const String& ADestinataire);
+    // The partner's departments hold the first three characters of each establishment's UAI
+    // (an empty set accepts every one).
+    bool VerifierCoherenceDepartementPourSocleEntPartenaire(TypeSocleEntPartenaire APartenaire,
+                                                          const std::vector<uint32_t>& AEtablissements,
+                                                          bool AAvecMessages) const;
+    bool ExportENTPossible(TypeSocleEntPartenaire APartenaire, const std::vector<uint32_t>& AEtablissements,
+                           bool AAvecMessages) const;
+    // Every base establishment, or the one exported when the filter is on.
+    std::vector<uint32_t> GetEtablissementsBaseTraites() const;
+    void SetNumeroEtablissement(uint32_t ANumero);
+    String GetTitre() const;
+
+    TypeModeImportExport FTypeExport;
+    TypeDestinationExportVarenta FDestinationExport = DEV_Local;
+    uint32_t FNumeroPeriodeCalendrierExport = 0;
+    String FFileOrPathToExport;
+    uint32_t FNumeroEtablissement = uint32_t(-1);
+    bool FAvecFiltreEtablissement = false;
+    TDateTime FDateValiditeExportationVARENTA{};
+    String FNumeroHebergement;
+    String FAdresseServiceWeb;
+    TypeSocleEntPartenaire FSocleEntPartenaire = TSEP_Aucun;
+    std::map<uint32_t, TypeInfosComplementairesVarenta> FCausesNonExportationCours;
+    // The base's full file name the ini file records; when empty, that of the base in service.
+    String FNomCompletBase;
+
+private:
+    bool ExporterVersFichier(bool AManuel);
+    // The folder, canonical, when it lies under the exports root with no link on its way.
+    bool DossierExportSur(const String& ADossier, String& ACanonique) const;
+    bool GenererFluxTables(ICollectionFluxImportExport& AFlux, const String& ADestinataire);
+    std::vector<String> LibellesEtablissements(const std::vector<uint32_t>& AEtablissements) const;
+    void Signaler(const String& AMessage, const String& ATitre) const;
+
+    TBaseXiBrv* FBase;
+};
+
+// The exporter the scheduled exports find in the locator: the run of a TExportation on its
+// base, automatic and without success message.
+void EnregistrerExportateurVarenta();
+void RetirerExportateurVarenta();

@@ -1,0 +1,193 @@
+// The export of a small school to the marks product and to a workspace partner: the enciphered
+// file opened with the recipient's private key is a zip of the tables' flows; the ini file
+// beside it; the previous export kept as ".BAK"; every file private; the refusals that write
+// nothing; the run the scheduled exports reach through the locator.
+
+#include "exchange/exports/ExportationVarenta.h"
+
+#include "exchange/exports/TablesEmploiDuTempsVarenta.h"
+#include "exchange/exports/tests/BaseTablesVarentaEssai.h"
+#include "data/xi/TransactionBase.h"
+#include "foundation/xml/DocumentXML.h"
+#include "server/taches/ExportAuto.h"
+#include "tables/common/PartenairesENT.h"
+#include "tables/establishment/TableBrv_Etablissement.h"
+#include "tables/establishment/TableBrv_EtablissementBase.h"
+#include "tables/timetable/TableBrv_JourFerie.h"
+#include "transport/tests/FluxCrypteEssai.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sys/stat.h>
+
+using namespace essai_tables_export;
+using namespace essai_tables_varenta;
+namespace fs = std::filesystem;
+
+namespace {
+
+// The two forms of one table, as the table set would give them.
+void DeuxFlux(const TContexteTablesVarenta& AContexte, ICollectionFluxImportExport& AFlux) {
+    for (uint8_t genre : {uint8_t(0), uint8_t(1)}) {
+        ComPtr<IExportTable> table = CreerExportTable(u"TLX_JOURFERIE", genre);
+        ExporterTableJourFerie(AContexte, *table);
+        ComPtr<IFluxImportExport> flux;
+        table->Terminer(flux);
+        AFlux.Ajouter(flux.get());
+    }
+}
+
+class ExportationVarenta : public TBaseTablesVarentaEssai {
+protected:
+    void SetUp() override {
+        TBaseTablesVarentaEssai::SetUp();
+        fs::create_directories(Ecole);
+        RacineAvant = TExportationVarenta::RacineExports;
+        TExportationVarenta::RacineExports = FromUtf8(Racine.Chemin().string());
+        TExportationVarenta::ConstructeurTablesVarenta = DeuxFlux;
+        for (TypeSocleEntPartenaire p : {TSEP_VELTRANE, TSEP_VARENTA, TSEP_RENNES})
+            DefinirClePartenaire(p, essai_flux_crypte::Cle().Publique.Exposant, essai_flux_crypte::Cle().Publique.Modulo);
+    }
+    void TearDown() override {
+        TExportationVarenta::ConstructeurTablesVarenta = nullptr;
+        TExportationVarenta::RacineExports = RacineAvant;
+        for (TypeSocleEntPartenaire p : {TSEP_VELTRANE, TSEP_VARENTA, TSEP_RENNES}) DefinirClePartenaire(p, {}, {});
+    }
+    void Remplir(TBaseXiBrvEssai& b) override {
+        Creer(*b.XiJourFerie(), TypeJourFerie{0, EncodeDate(2024, 11, 2), EncodeDate(2024, 11, 10), u"Toussaint"},
+              "toussaint");
+        ChangerUai(b, u"0350001A");
+    }
+    static void ChangerUai(TBaseXiBrvEssai& b, const String& AUai) {
+        TXiEtablissementBase& bases = *b.XiEtablissementBase();
+        const uint32_t entree =
+            bases.GetArticleExistant(bases.TrouverOuCreerEtablissementPrincipal(false))->Contenu().NumeroEtablissement;
+        TypeEtablissement e = b.XiEtablissement()->GetArticleExistant(entree)->Contenu();
+        e.Nom = u"Lycée de la mer";
+        e.NumeroRNE = AUai;
+        b.XiEtablissement()->ModifierArticle(entree, e);
+    }
+
+    TExportationVarenta Export(TypeDestinationExportVarenta ADestination, const fs::path& ADossier,
+                               TypeModeImportExport AType = TypeModeImportExport::ExportDBase) {
+        TExportationVarenta e(Couple.BaseXi.get(), AType);
+        e.FDestinationExport = ADestination;
+        e.FSocleEntPartenaire = ADestination == DEV_SocleENT ? TSEP_RENNES : TSEP_Aucun;
+        e.FFileOrPathToExport = FromUtf8(ADossier.string());
+        e.FNomCompletBase = u"/ecoles/ecole.tlx";
+        return e;
+    }
+    static unsigned Droits(const fs::path& AChemin) {
+        struct stat s{};
+        return ::stat(AChemin.c_str(), &s) == 0 ? unsigned(s.st_mode & 0777) : 0;
+    }
+    static std::vector<std::string> Fichiers(const fs::path& ADossier) {
+        std::vector<std::string> noms;
+        for (const auto& f : fs::directory_iterator(ADossier)) noms.push_back(f.path().filename().string());
+        std::sort(noms.begin(), noms.end());
+        return noms;
+    }
+
+    // The zip inside the envelope, opened with the recipient's key.
+    static std::string ContenuPour(const std::string& AEnveloppe, const String& ADestinataire) {
+        TDocumentXML document = TDocumentXML::Creer();
+        EXPECT_TRUE(document.LoadOctets(AEnveloppe));
+        const TNoeudXML cles = document.DocumentElement().SelectSingleNode(u"CLES");
+        if (!cles || !cles.SelectSingleNode(ADestinataire)) return "no key for the recipient";
+        const auto cle = essai_flux_crypte::OuvrirBlocCle(cles.SelectSingleNode(ADestinataire).Text());
+        return essai_flux_crypte::Dechiffrer(cle, document.DocumentElement().SelectSingleNode(u"CONTENU").Text());
+    }
+    // Each entry of a zip as "name size deflated" per line, and whether each equals its flow.
+    std::string Entrees(const std::string& AZip) const {
+        const std::string zip = Racine.Ecrire("contenu.zip", AZip);
+        const std::string dbf = Racine.Ecrire("attendu.dbf", Ecrire(u"TLX_JOURFERIE", ExporterTableJourFerie, 0));
+        const std::string xml = Racine.Ecrire("attendu.xml", Ecrire(u"TLX_JOURFERIE", ExporterTableJourFerie, 1));
+        int statut = -1;
+        const std::string sortie = Sortie(
+            "/usr/bin/python3 -c \"import sys,zipfile\nz=zipfile.ZipFile(sys.argv[1])\nfor i in z.infolist(): "
+            "print(i.filename, i.compress_type == 8, z.read(i) == open(sys.argv[2 if i.filename.endswith('DBF') else 3],"
+            "'rb').read())\" " + zip + " " + dbf + " " + xml, statut);
+        return statut == 0 ? sortie : "python3 failed: " + sortie;
+    }
+
+    String RacineAvant;
+    TDossierEssai Racine{"tlx-exports-racine-"};
+    fs::path Ecole = Racine.Chemin() / "ecole";
+};
+
+TEST_F(ExportationVarenta, TheEncipheredFileIsAZipOfTheFlowsWithTheIniBesideIt) {
+    ASSERT_TRUE(Export(DEV_Local, Ecole).Exporter(false, false));
+    const fs::path fichier = Ecole / "TLX_VARENTA.xml";
+    EXPECT_EQ(Fichiers(Ecole), (std::vector<std::string>{"BaseTlx.ini", "TLX_VARENTA.xml"}));
+    EXPECT_EQ(Droits(fichier), 0600u);
+    EXPECT_EQ(Droits(Ecole / "BaseTlx.ini"), 0600u);
+    EXPECT_EQ(LireFichierEssai((Ecole / "BaseTlx.ini").string()),
+              "[SectionVARENTA]\r\nNomCompletBase=/ecoles/ecole.tlx\r\nEtab1=Lycée de la mer - 0350001A\r\nNbreEtab=1\r\n");
+    const std::string enveloppe = LireFichierEssai(fichier.string());
+    EXPECT_EQ(ContenuPour(enveloppe, u"VELTRANE"), ContenuPour(enveloppe, u"VARENTA"));
+    if (access("/usr/bin/python3", X_OK) == 0) {
+        EXPECT_EQ(Entrees(ContenuPour(enveloppe, u"VARENTA")), "TLX_JOURFERIE.DBF True True\nTLX_JOURFERIE.XML True True\n");
+    }
+
+    // Again: the previous file is kept aside, private too.
+    ASSERT_TRUE(Export(DEV_Local, Ecole).Exporter(false, false));
+    EXPECT_EQ(Fichiers(Ecole), (std::vector<std::string>{"BaseTlx.ini", "TLX_VARENTA.BAK", "TLX_VARENTA.xml"}));
+    EXPECT_EQ(LireFichierEssai((Ecole / "TLX_VARENTA.BAK").string()), enveloppe);
+    EXPECT_EQ(Droits(Ecole / "TLX_VARENTA.BAK"), 0600u);
+    EXPECT_NE(LireFichierEssai(fichier.string()), enveloppe) << "a fresh key every time";
+}
+
+TEST_F(ExportationVarenta, TheWorkspacePartnerOfTheEstablishmentsDepartmentReceivesItsFile) {
+    ASSERT_TRUE(Export(DEV_SocleENT, Ecole).Exporter(false, false));
+    const std::string enveloppe = LireFichierEssai((Ecole / "TLX_AC-RENNES.xml").string());
+    if (access("/usr/bin/python3", X_OK) == 0) {
+        EXPECT_EQ(Entrees(ContenuPour(enveloppe, u"AC-RENNES")), "TLX_JOURFERIE.DBF True True\nTLX_JOURFERIE.XML True True\n");
+    }
+    EXPECT_NE(LireFichierEssai((Ecole / "BaseTlx.ini").string()).find("[SectionAC-RENNES]\r\n"), std::string::npos);
+}
+
+TEST_F(ExportationVarenta, RefusalsWriteNothing) {
+    TDossierEssai ailleurs("tlx-exports-ailleurs-");
+    fs::create_directory_symlink(Ecole, Racine.Chemin() / "lien");
+    struct TCas {
+        const char* Nom;
+        fs::path Dossier;
+        TypeDestinationExportVarenta Destination;
+        TypeModeImportExport Type;
+        const char16_t* Uai;
+    };
+    const TCas cas[] = {
+        {"outside the root", ailleurs.Chemin(), DEV_Local, TypeModeImportExport::ExportDBase, u"0350001A"},
+        {"up and out of the root", Ecole / ".." / ".." , DEV_Local, TypeModeImportExport::ExportDBase, u"0350001A"},
+        {"through a link", Racine.Chemin() / "lien", DEV_Local, TypeModeImportExport::ExportDBase, u"0350001A"},
+        {"a department the partner does not serve", Ecole, DEV_SocleENT, TypeModeImportExport::ExportDBase,
+         u"0750001A"},
+        {"kind none", Ecole, DEV_Local, TypeModeImportExport::Aucun, u"0350001A"},
+    };
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        TBaseXiBrvEssai& b = *Couple.BaseXi;
+        ComPtr<ITransactionBase> t;
+        b.DebuterTransaction(false, t);
+        ChangerUai(b, c.Uai);
+        t->Valider();
+        EXPECT_FALSE(Export(c.Destination, c.Dossier, c.Type).Exporter(false, false));
+        EXPECT_TRUE(Fichiers(Ecole).empty());
+        EXPECT_TRUE(Fichiers(ailleurs.Chemin()).empty());
+    }
+}
+
+// The scheduled exports hand a base and a folder to the exporter of the locator.
+TEST_F(ExportationVarenta, TheScheduledExportWritesThroughTheLocatorsExporter) {
+    EnregistrerExportateurVarenta();
+    TExportation exportation(ExportDBase, 0);
+    exportation.Base = Couple.BaseXi.get();
+    exportation.SetNumeroEtablissement(cTousEtablissements);
+    exportation.FichierOuChemin = FromUtf8(Ecole.string());
+    exportation.Exporter(0, 0);
+    RetirerExportateurVarenta();
+    EXPECT_EQ(Fichiers(Ecole), (std::vector<std::string>{"BaseTlx.ini", "TLX_VARENTA.xml"}));
+}
+
+} // namespace

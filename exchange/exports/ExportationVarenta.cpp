@@ -4,6 +4,7 @@
 #include "data/persistence/NetBase.h"
 #include "data/xi/TransactionBase.h"
 #include "exchange/exports/ExportCharlemagne.h"
+#include "exchange/exports/ExportDBF.h"
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/objects/GestionMessageSimple.h"
 #include "foundation/rtl/Streams.h"
@@ -14,8 +15,6 @@
 #include "tables/establishment/TableBrv_EtablissementBase.h"
 #include "tables/establishment/TableBrv_GenreEtablissement.h"
 #include "transport/FluxCrypteExport.h"
-
-#include <zip.h>
 
 #include <filesystem>
 #include <fstream>
@@ -91,55 +90,6 @@ private:
     fs::path FChemin;
     std::vector<std::pair<std::string, TSection>> FSections;
 };
-
-// The flows as one zip archive, each under its own name, deflated.
-std::string Zipper(ICollectionFluxImportExport& AFlux) {
-    zip_error_t erreur;
-    zip_error_init(&erreur);
-    zip_source_t* source = zip_source_buffer_create(nullptr, 0, 0, &erreur);
-    if (!source) throw Exception(u"Archive d'export impossible à créer");
-    zip_t* archive = zip_open_from_source(source, ZIP_TRUNCATE, &erreur);
-    if (!archive) {
-        zip_source_free(source);
-        throw Exception(u"Archive d'export impossible à créer");
-    }
-    zip_source_keep(source);
-    std::vector<std::string> contenus;
-    contenus.reserve(size_t(AFlux.Count()));
-    bool ok = true;
-    for (int32_t i = 0; i < AFlux.Count() && ok; ++i) {
-        ComPtr<IFluxImportExport> flux;
-        AFlux.GetItem(i, flux);
-        TStream* s = flux->GetFlux();
-        std::string& octets = contenus.emplace_back(size_t(s->Size()), '\0');
-        s->SetPosition(0);
-        if (!octets.empty()) s->ReadBuffer(octets.data(), int32_t(octets.size()));
-        zip_source_t* entree = zip_source_buffer(archive, octets.data(), octets.size(), 0);
-        const zip_int64_t index = entree ? zip_file_add(archive, ToUtf8(flux->GetNom()).c_str(), entree, ZIP_FL_ENC_UTF_8) : -1;
-        if (index < 0) {
-            if (entree) zip_source_free(entree);
-            ok = false;
-        } else {
-            zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_DEFLATE, 0);
-        }
-    }
-    if (!ok || zip_close(archive) != 0) {
-        zip_discard(archive);
-        zip_source_free(source);
-        throw Exception(u"Archive d'export impossible à écrire");
-    }
-    std::string zip;
-    zip_stat_t etat;
-    if (zip_source_stat(source, &etat) == 0 && zip_source_open(source) == 0) {
-        zip.resize(size_t(etat.size));
-        const zip_int64_t lu = zip_source_read(source, zip.data(), zip.size());
-        zip_source_close(source);
-        if (lu != zip_int64_t(zip.size())) zip.clear();
-    }
-    zip_source_free(source);
-    if (zip.empty()) throw Exception(u"Archive d'export impossible à lire");
-    return zip;
-}
 
 } // namespace exportation_varenta
 
@@ -307,7 +257,7 @@ bool TExportationVarenta::ExporterVersFichier(bool) {
         ini.Ecrire(section, u"NbreEtab", IntToStr(n));
         for (int32_t i = n + 1; i <= ancien; ++i) ini.Supprimer(section, u"Etab" + IntToStr(i));
 
-        const std::string zip = Zipper(*flux);
+        const std::string zip = ZipperFlux(*flux);
         TMemoryStream contenu;
         contenu.WriteBuffer(zip.data(), int32_t(zip.size()));
         TypeEtablissementBase principal{};

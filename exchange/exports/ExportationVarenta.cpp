@@ -91,9 +91,94 @@ private:
     std::vector<std::pair<std::string, TSection>> FSections;
 };
 
+// The section records the base and its establishments, renumbered; the keys above the new
+// count are removed.
+void MemoriserEtablissementsExportes(TFichierIni& AIni, const String& ASection, const std::vector<String>& ALibelles,
+                                     const String& ANomCompletBase) {
+    const int32_t ancien = StrToIntDef(AIni.Lire(ASection, u"NbreEtab", u"0"), 0);
+    AIni.Ecrire(ASection, u"NomCompletBase", ANomCompletBase);
+    int32_t n = 0;
+    for (const String& libelle : ALibelles)
+        if (!libelle.empty()) AIni.Ecrire(ASection, u"Etab" + IntToStr(++n), libelle);
+    AIni.Ecrire(ASection, u"NbreEtab", IntToStr(n));
+    for (int32_t i = n + 1; i <= ancien; ++i) AIni.Supprimer(ASection, u"Etab" + IntToStr(i));
+}
+
+constexpr const char16_t* SHebergeAnnule = u"L'export vers un serveur hébergé a été annulé";
+constexpr const char16_t* SQuestionBase =
+    u"Le dernier export automatisé vers VARENTA concernait la base :\r\n%s\r\nConfirmez-vous l'export vers VARENTA "
+    u"de la base ouverte :\r\n%s ?\r\nEn cas de non confirmation, l'export automatisé vers VARENTA sera désactivé "
+    u"pour la base ouverte.";
+
 } // namespace exportation_varenta
 
 using namespace exportation_varenta;
+
+String TExportationVarenta::DossierDonnees = u"/var/lib/tlx";
+String TExportationVarenta::IdentifiantCompte;
+String TExportationVarenta::CleCompte1;
+String TExportationVarenta::CleCompte2;
+
+String TExportationVarenta::NomCompletBase() const {
+    if (!FNomCompletBase.empty()) return FNomCompletBase;
+    TNetBase* net = GetNetBase(FBase->NumeroBase());
+    return net ? net->NomFichier() : String();
+}
+
+bool TExportationVarenta::ExporterVersServeurHeberge(bool AManuel, bool AAfficherSucces) {
+    TExportDBF client(FAdresseServiceWeb.empty() ? TExportDBF::AdresseServiceParDefaut : FAdresseServiceWeb);
+    String hebergement = FNumeroHebergement;
+    if (!AManuel || hebergement.empty()) {
+        const uint32_t numero = FNumeroEtablissement == uint32_t(-1)
+                                    ? FBase->XiEtablissementBase()->NumeroEtablissementPrincipal()
+                                    : FNumeroEtablissement;
+        TypeEtablissementBase base{};
+        if (FBase->XiEtablissementBase()->TryLireArticle(numero, base) && !base.NumeroHebergement.empty())
+            hebergement = base.NumeroHebergement;
+    }
+    client.FUserName = IdentifiantCompte + u"$" + hebergement;
+    client.FPassword = CleCompte1 + u"$" + CleCompte2;
+    bool envoye = false;
+    String rapport;
+    try {
+        if (client.ServeurActif()) {
+            client.FCheminCompletBaseDeTravail = NomCompletBase();
+            if (!client.LExportConcerneLaBaseCourante() &&
+                MessageSimple(true, Format(SQuestionBase, client.FCheminCompletBaseLastExport, NomCompletBase()),
+                              u"Attention", GMS_Question, TypeBoutonsMessageSimple{BMS_Oui, BMS_Non}, nullptr, false,
+                              true) != cReponseMessageSimpleOui) {
+                Signaler(SHebergeAnnule, GetTitre());
+                return false;
+            }
+            ComPtr<ICollectionFluxImportExport> flux(new TCollectionFluxImportExport);
+            if (!GenererFluxTables(*flux, u"VARENTA")) {
+                Signaler(SAucuneTable, GetTitre());
+                return false;
+            }
+            TFichierIni ini(Chemin(DossierDonnees) / ToUtf8(SNomIni));
+            MemoriserEtablissementsExportes(ini, u"SectionVARENTA", LibellesEtablissements(GetEtablissementsBaseTraites()),
+                                            NomCompletBase());
+            ini.Enregistrer();
+            TExportVarenta zip;
+            for (int32_t i = 0; i < flux->Count(); ++i) {
+                ComPtr<IFluxImportExport> f;
+                flux->GetItem(i, f);
+                zip.AjouterDonnee(f->GetNom(), *f->GetFlux());
+            }
+            client.FNbFichiersZippes = uint32_t(zip.NombreFichiers());
+            client.FNomFichier = IdentifiantCompte + u".zip";
+            envoye = client.EnvoiFlux(zip.Flux());
+        }
+        rapport = client.ConstruitMessageIntelligible(nullptr);
+    } catch (const Exception& e) {
+        rapport = client.ConstruitMessageIntelligible(&e);
+    }
+    if (client.FCodeStatut == 0)
+        Signaler(rapport, GetTitre());
+    else if (AAfficherSucces)
+        MessageSimple(true, rapport, GetTitre(), GMS_Information, TypeBoutonsMessageSimple{BMS_OK}, nullptr, false, true);
+    return envoye && client.FCodeStatut == 1;
+}
 
 TExportationVarenta::TExportationVarenta(TBaseXiBrv* ABase, TypeModeImportExport AType)
     : FTypeExport(AType), FBase(ABase) {}
@@ -148,14 +233,14 @@ bool TExportationVarenta::ExportENTPossible(TypeSocleEntPartenaire APartenaire,
            VerifierCoherenceDepartementPourSocleEntPartenaire(APartenaire, AEtablissements, AAvecMessages);
 }
 
-bool TExportationVarenta::Exporter(bool AManuel, bool) {
+bool TExportationVarenta::Exporter(bool AManuel, bool AAfficherSucces) {
     if (FTypeExport == TypeModeImportExport::ExportCharlemagne) {
         ExporterCharlemagne(FBase, FFileOrPathToExport, FNumeroPeriodeCalendrierExport);
         return true;
     }
-    if (FTypeExport != TypeModeImportExport::ExportDBase || FFileOrPathToExport.empty()) return false;
-    // The hosted upload is not available yet: nothing is sent.
-    if (FDestinationExport == DEV_Distant) return false;
+    if (FTypeExport != TypeModeImportExport::ExportDBase) return false;
+    if (FFileOrPathToExport.empty() && FDestinationExport != DEV_Distant) return false;
+    if (FDestinationExport == DEV_Distant) return ExporterVersServeurHeberge(AManuel, AAfficherSucces);
     return ExporterVersFichier(AManuel);
 }
 
@@ -248,14 +333,7 @@ bool TExportationVarenta::ExporterVersFichier(bool) {
             return false;
         }
         TFichierIni ini(Chemin(dossier) / ToUtf8(SNomIni));
-        const int32_t ancien = StrToIntDef(ini.Lire(section, u"NbreEtab", u"0"), 0);
-        TNetBase* net = FNomCompletBase.empty() ? GetNetBase(FBase->NumeroBase()) : nullptr;
-        ini.Ecrire(section, u"NomCompletBase", net ? net->NomFichier() : FNomCompletBase);
-        int32_t n = 0;
-        for (const String& libelle : LibellesEtablissements(etablissements))
-            if (!libelle.empty()) ini.Ecrire(section, u"Etab" + IntToStr(++n), libelle);
-        ini.Ecrire(section, u"NbreEtab", IntToStr(n));
-        for (int32_t i = n + 1; i <= ancien; ++i) ini.Supprimer(section, u"Etab" + IntToStr(i));
+        MemoriserEtablissementsExportes(ini, section, LibellesEtablissements(etablissements), NomCompletBase());
 
         const std::string zip = ZipperFlux(*flux);
         TMemoryStream contenu;

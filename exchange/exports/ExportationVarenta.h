@@ -44,6 +44,12 @@ public:
     // Settings: the folder every export folder must lie under; the table set.
     static String RacineExports;
     static TConstructeurTablesVarenta ConstructeurTablesVarenta;
+    // The hosted upload: the folder of its "BaseTlx.ini"; the installation's account (its
+    // identifier names the zip; with the two key numbers, the credentials). No built-in value.
+    static String DossierDonnees;
+    static String IdentifiantCompte;
+    static String CleCompte1;
+    static String CleCompte2;
 
     TExportationVarenta(TBaseXiBrv* ABase, TypeModeImportExport AType);
 
@@ -80,6 +86,9 @@ public:
 
 private:
     bool ExporterVersFichier(bool AManuel);
+    // The flows zipped and uploaded to the hosting service; the report shown.
+    bool ExporterVersServeurHeberge(bool AManuel, bool AAfficherSucces);
+    String NomCompletBase() const;
     // The folder, canonical, when it lies under the exports root with no link on its way.
     bool DossierExportSur(const String& ADossier, String& ACanonique) const;
     bool GenererFluxTables(ICollectionFluxImportExport& AFlux, const String& ADestinataire);

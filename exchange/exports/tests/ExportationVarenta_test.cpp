@@ -9,6 +9,7 @@
 #include "exchange/exports/tests/BaseTablesVarentaEssai.h"
 #include "data/xi/TransactionBase.h"
 #include "foundation/xml/DocumentXML.h"
+#include "host/tests/ServeurEssai.h"
 #include "server/taches/ExportAuto.h"
 #include "tables/common/PartenairesENT.h"
 #include "tables/establishment/TableBrv_Etablissement.h"
@@ -188,6 +189,47 @@ TEST_F(ExportationVarenta, TheScheduledExportWritesThroughTheLocatorsExporter) {
     exportation.Exporter(0, 0);
     RetirerExportateurVarenta();
     EXPECT_EQ(Fichiers(Ecole), (std::vector<std::string>{"BaseTlx.ini", "TLX_VARENTA.xml"}));
+}
+
+// The hosted upload: the service answers, holds no base yet, and receives the zip of the
+// flows named after the account; the ini file goes to the data folder.
+TEST_F(ExportationVarenta, TheHostedUploadSendsTheZipOfTheFlows) {
+    int argc = 1;
+    char nom[8] = "test";
+    char* argv[2] = {nom, nullptr};
+    TApplicationQt qt(argc, argv);
+    essaihttp::TServeurEssai serveur(
+        [](const essaihttp::TRequeteRecue& r) {
+            const QByteArray action = r.Entete("SOAPAction");
+            QByteArray corps = "<UploadResponse xmlns=\"http://tempuri.org/\"/>";
+            if (action.endsWith("/Echo\""))
+                corps = "<EchoResponse xmlns=\"http://tempuri.org/\"><EchoResult>Serveur_Actif</EchoResult></EchoResponse>";
+            else if (!action.endsWith("/Upload\""))
+                corps = "<WorkingAndCurrentServerDataBaseFullPathAreTheyDifferentResponse xmlns=\"http://tempuri.org/\"/>";
+            return essaihttp::Reponse(
+                "200 OK", "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>" + corps +
+                              "</s:Body></s:Envelope>");
+        },
+        false);
+    const fs::path donnees = Racine.Chemin() / "donnees";
+    fs::create_directories(donnees);
+    const String dossierAvant = TExportationVarenta::DossierDonnees;
+    TExportationVarenta::DossierDonnees = FromUtf8(donnees.string());
+    TExportationVarenta::IdentifiantCompte = u"C-1234";
+    TExportationVarenta e = Export(DEV_Distant, fs::path());
+    e.FAdresseServiceWeb = u"http://127.0.0.1:" + IntToStr(serveur.Port()) + u"/svc";
+    e.FNumeroHebergement = u"H56";
+    const bool envoye = e.Exporter(true, false);
+    TExportationVarenta::DossierDonnees = dossierAvant;
+    TExportationVarenta::IdentifiantCompte.clear();
+    ASSERT_TRUE(envoye);
+    const auto recues = serveur.Recues();
+    ASSERT_EQ(recues.size(), 4u) << "echo, base check, upload, echo of the report";
+    EXPECT_TRUE(recues[2].Corps.contains("<a:NbFichiersDsZip>2</a:NbFichiersDsZip>"));
+    EXPECT_TRUE(recues[2].Corps.contains("<a:NomFichierZip>C-1234.zip</a:NomFichierZip>"));
+    EXPECT_TRUE(recues[2].Corps.contains("<a:CheminCompletBaseTravail>/ecoles/ecole.tlx</a:CheminCompletBaseTravail>"));
+    EXPECT_EQ(Droits(donnees / "BaseTlx.ini"), 0600u);
+    EXPECT_TRUE(Fichiers(Ecole).empty());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "data/persistence/ListeNetBases.h"
 #include "data/persistence/NetBase.h"
+#include "data/settings/ParametresBrv_Annee.h"
 #include "data/xi/TransactionBase.h"
 #include "exchange/exports/ExportCharlemagne.h"
 #include "exchange/exports/ExportDBF.h"
@@ -181,7 +182,15 @@ bool TExportationVarenta::ExporterVersServeurHeberge(bool AManuel, bool AAffiche
 }
 
 TExportationVarenta::TExportationVarenta(TBaseXiBrv* ABase, TypeModeImportExport AType)
-    : FTypeExport(AType), FBase(ABase) {}
+    : FTypeExport(AType), FBase(ABase) {
+    SetDateValiditeExportationVarenta(Date());
+}
+
+void TExportationVarenta::SetDateValiditeExportationVarenta(TDateTime ADate) {
+    const TDateTime premiere = FBase->ParametresAnnee()->PremiereDate();
+    const TDateTime derniere = FBase->ParametresAnnee()->DerniereDate();
+    FDateValiditeExportationVARENTA = ADate > derniere ? derniere : ADate < premiere ? premiere : ADate;
+}
 
 void TExportationVarenta::Signaler(const String& AMessage, const String& ATitre) const {
     MessageSimple(true, AMessage, ATitre, GMS_Erreur, TypeBoutonsMessageSimple{BMS_OK}, nullptr, false, true);

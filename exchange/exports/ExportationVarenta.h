@@ -68,6 +68,9 @@ public:
     // Every base establishment, or the one exported when the filter is on.
     std::vector<uint32_t> GetEtablissementsBaseTraites() const;
     void SetNumeroEtablissement(uint32_t ANumero);
+    // The date from which the timetable is exported, bounded to the school year (today at
+    // creation).
+    void SetDateValiditeExportationVarenta(TDateTime ADate);
     String GetTitre() const;
 
     TypeModeImportExport FTypeExport;

@@ -1,7 +1,7 @@
 // The export of a small school to the marks product and to a workspace partner: the enciphered
 // file opened with the recipient's private key is a zip of the tables' flows; the ini file
 // beside it; the previous export kept as ".BAK"; every file private; the refusals that write
-// nothing; the run the scheduled exports reach through the locator.
+// nothing; the scheduled export of a base in service; the hosted upload.
 
 #include "exchange/exports/ExportationVarenta.h"
 
@@ -10,7 +10,10 @@
 #include "data/xi/TransactionBase.h"
 #include "foundation/xml/DocumentXML.h"
 #include "host/tests/ServeurEssai.h"
+#include "data/settings/ParametresBrv_TachesAuto.h"
 #include "server/taches/ExportAuto.h"
+#include "server/taches/TachesAuto.h"
+#include "storage/NotificationChgt.h"
 #include "tables/common/PartenairesENT.h"
 #include "tables/establishment/TableBrv_Etablissement.h"
 #include "tables/establishment/TableBrv_EtablissementBase.h"
@@ -179,15 +182,56 @@ TEST_F(ExportationVarenta, RefusalsWriteNothing) {
     }
 }
 
-// The scheduled exports hand a base and a folder to the exporter of the locator.
-TEST_F(ExportationVarenta, TheScheduledExportWritesThroughTheLocatorsExporter) {
+// The establishments the scheduled exports read from the base's services.
+class TEtablissementsEssai : public TObjetInterfacable,
+                             public virtual IListeServicesInvocables,
+                             public virtual IEtablissementsExport {
+    using inherited = TObjetInterfacable;
+    TLX_INTERFACES(IListeServicesInvocables, IEtablissementsExport)
+public:
+    TEtablissementsEssai() : TObjetInterfacable(false) {}
+    void GetService(const TGUID& AGuid, ComPtr<IInterface>& AService) override {
+        AService = AGuid == IEtablissementsExport::IID ? static_cast<IEtablissementsExport*>(this) : nullptr;
+    }
+    void GetEtablissements(std::vector<TypeEtablissementExport>& AEtablissements) override {
+        AEtablissements = Etablissements;
+    }
+    std::vector<TypeEtablissementExport> Etablissements;
+};
+
+// The base's scheduled export, once a change it follows has occurred, writes the file.
+TEST_F(ExportationVarenta, TheScheduledExportOfABaseInServiceWritesItsFile) {
+    int argc = 1;
+    char nom[8] = "test";
+    char* argv[2] = {nom, nullptr};
+    TApplicationQt qt(argc, argv);
+    TBaseXiBrvEssai& b = *Couple.BaseXi;
+    ComPtr<INotificationChgt> notification(new TNotificationChgtTlx);
+    TSingletonDictionnaireExtensions::AjouterExtension(INotificationChgt::IID, notification.get());
+    TEtablissementsEssai etablissements;
+    const uint32_t principal = b.XiEtablissementBase()->NumeroEtablissementPrincipal();
+    etablissements.Etablissements.push_back({int32_t(principal), true, u"", FromUtf8(Ecole.string()), u""});
+    TTacheExportAutoVarentaServeur tache(&b, nullptr, true, false);
+    TypeExportAutoVarenta p = TParametresTachesAuto::InitialiserExportVarenta();
+    p.Activer = true;
+    ComPtr<ITransactionBase> t;
+    b.DebuterTransaction(false, t);
+    b.ParametresTachesAuto()->SetExportationVarenta(true, p);
+    t->Valider();
+    tache.ChargerParametres(false);
+    TExportAutoVarentaServeur exportation(&tache);
+    IListeServicesInvocables* services = b.ListeServices();
+    b.SetListeServices(&etablissements);
     EnregistrerExportateurVarenta();
-    TExportation exportation(ExportDBase, 0);
-    exportation.Base = Couple.BaseXi.get();
-    exportation.SetNumeroEtablissement(cTousEtablissements);
-    exportation.FichierOuChemin = FromUtf8(Ecole.string());
-    exportation.Exporter(0, 0);
+    ComPtr<IErreur> erreur;
+    exportation.Sauvegarder(erreur);
+    EXPECT_TRUE(Fichiers(Ecole).empty()) << "no change yet";
+    notification->SignalerChangement(MEAVA_TLX);
+    exportation.Sauvegarder(erreur);
     RetirerExportateurVarenta();
+    b.SetListeServices(services);
+    TSingletonDictionnaireExtensions::SupprimerExtension(INotificationChgt::IID);
+    EXPECT_FALSE(erreur);
     EXPECT_EQ(Fichiers(Ecole), (std::vector<std::string>{"BaseTlx.ini", "TLX_VARENTA.xml"}));
 }
 

@@ -343,6 +343,7 @@ bool TExportationVarenta::ExporterVersFichier(bool) {
         }
         TFichierIni ini(Chemin(dossier) / ToUtf8(SNomIni));
         MemoriserEtablissementsExportes(ini, section, LibellesEtablissements(etablissements), NomCompletBase());
+        ini.Enregistrer();
 
         const std::string zip = ZipperFlux(*flux);
         TMemoryStream contenu;
@@ -366,7 +367,6 @@ bool TExportationVarenta::ExporterVersFichier(bool) {
             if (!e) ::chmod(bak.c_str(), 0600);
         }
         crypte.ProduireDansFichier(fichier);
-        ini.Enregistrer();
     } catch (const Exception& ex) {
         Signaler(ex.Message(), GetTitre());
         return false;

@@ -180,6 +180,11 @@ TEST_F(ExportationVarenta, RefusalsWriteNothing) {
         EXPECT_TRUE(Fichiers(Ecole).empty());
         EXPECT_TRUE(Fichiers(ailleurs.Chemin()).empty());
     }
+    // An ini file planted as a link is not written through, and the export stops there.
+    fs::create_symlink(ailleurs.Chemin() / "cible.ini", Ecole / "BaseTlx.ini");
+    EXPECT_FALSE(Export(DEV_Local, Ecole).Exporter(false, false));
+    EXPECT_EQ(Fichiers(Ecole), std::vector<std::string>{"BaseTlx.ini"});
+    EXPECT_TRUE(Fichiers(ailleurs.Chemin()).empty());
 }
 
 // The establishments the scheduled exports read from the base's services.

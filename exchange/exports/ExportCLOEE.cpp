@@ -94,6 +94,7 @@ bool TExportCLOEEBase::ExporterVers(const String& AFichier) {
 }
 
 void TExportCLOEEBase::InitialiserExport(TCibleExport*) {
+    if (!FXiBase) throw Exception(u"Aucune base ouverte");
     FIndiceCourant = 0;
     FCompteurLignes = 0;
     FTableCLOEE = std::make_unique<TXiCLOEEExport>();

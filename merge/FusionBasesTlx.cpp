@@ -6,6 +6,7 @@
 #include "declarations/calendar/ServiceTrajetSite.h"
 #include "declarations/calendar/ServicesAbsencesRessources.h"
 #include "declarations/calendar/ServicesCalendrier.h"
+#include "declarations/courses/ServicesPlacementCours.h"
 #include "engine/constraints/Utilitaire_MAJRessource.h"
 #include "engine/grid/PoidsCours.h"
 #include "engine/placement/PlacementCours.h"
@@ -16,6 +17,7 @@
 #include "merge/ConversionsGrilleFusion.h"
 #include "merge/FusionsTablesTlx.h"
 #include "merge/PlacementCoursFusionnes.h"
+#include "merge/tables/FusionSousItem.h"
 #include "queries/calendrier/RequetesDomaines.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "server/parametres/ServicesParametresDeclares.h"
@@ -24,6 +26,8 @@
 #include "tables/meetings/TableBrv_SessionRencontre.h"
 #include "tables/timetable/TableBrv_AbsenceRessource.h"
 #include "tables/timetable/TableBrv_Cours.h"
+#include "tables/timetable/TableBrv_RelationCours.h"
+#include "tables/timetable/TableBrv_RelationCoursRessource.h"
 
 #include <filesystem>
 #include <optional>
@@ -129,7 +133,12 @@ void TFusionBasesTlx::FaireApresFusionnerAvec(ComPtr<IErreur>& AErreur) {
     AErreur = nullptr;
     TNetParametresFusion* parametres = ParametresFusion();
     const TypeModeFusion mode = parametres->ModeEnCours();
-    if (mode == MF_Fusion || mode == MF_Conversion) TerminerFusionCours();
+    if (mode == MF_Fusion || mode == MF_Conversion) {
+        // Also after a raising pass: the sub-items then in take the authors then in.
+        if (auto* sousItems = dynamic_cast<TFusionSousItem*>(FusionTable(ClassOf<TXiSousItem>())))
+            sousItems->TraduireAuteurs();
+        TerminerFusionCours();
+    }
     if (mode == parametres->Mode()) FModeDemandeAcheve = true;
 }
 
@@ -202,6 +211,7 @@ void TFusionBasesTlx::TerminerFusionCours() {
     TBaseCouranteFusion courante(NumeroDeNetBase(NetBaseDest()));
     if (ComPtr<IServiceGestionImportation> importation = dest->GetService<IServiceGestionImportation>())
         importation->SupprimerLesArticlesOrphelins();
+    SupprimerCoursSansRessource();
     // Placing again reads the lunch services' occupation.
     InvaliderCacheOccupationDemiPension(dest);
     PlacerCoursFusionnes(*this);
@@ -219,6 +229,27 @@ void TFusionBasesTlx::TerminerFusionCours() {
                 frequences->MajDomainesFrequencesApresModifSemainesFeriees(ancien, nouveau, false, false,
                                                                            deposes);
         });
+    }
+}
+
+void TFusionBasesTlx::SupprimerCoursSansRessource() {
+    TBaseXiBrv* dest = BaseBrvDest();
+    ComPtr<IServiceCoursBasNiveau> service;
+    GetServiceCoursBasNiveau(dest->ListeServices(), service);
+    if (!service) return;
+    std::vector<uint32_t> numeros;
+    BaseBrvSrc()->XiCours()->TousLesNumeros(numeros);
+    for (uint32_t n : numeros) {
+        uint32_t cours = n;
+        TypeCours c;
+        if (!TranslaterCle(ClassOf<TXiCours>(), cours, true) || !dest->XiCours()->TryLireArticle(cours, c))
+            continue;
+        // What the verifier deletes: a teaching course of its own, without children or resource.
+        if (c.StatutCours != EnseignementNormal || dest->XiRelationCours()->PereDeCours(cours) != cours ||
+            dest->XiRelationCours()->NombreFils(cours) != 0 ||
+            !dest->XiRelationCoursRessource()->NumerosRelationsDuCours(cours).empty())
+            continue;
+        fusion_tlx::SansEchec([&] { service->DoSupprimerCours(cours); });
     }
 }
 

@@ -44,6 +44,9 @@ public:
     bool VerifierDomainesAnnee();
     // The destination's clean-up once the tables are in (always succeeds).
     void TerminerFusionCours();
+    // The run's courses left without any resource (a pass that raised before their resources
+    // came, resources the destination refused) deleted, as the base verifier would delete them.
+    void SupprimerCoursSansRessource();
 
     // Over AErreur and every result under it: one is an article's failure / one is another
     // error (a result grouping others is none). Nil gives False for both.

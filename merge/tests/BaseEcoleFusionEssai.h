@@ -10,22 +10,48 @@
 // Every row is written through the tables' checked creations or the services, so that the base verifier finds
 // nothing in it.
 
+#include "declarations/courses/ServicesPlacementCours.h"
 #include "declarations/staff/ServicesPersonnesEtablissement.h"
 #include "merge/tests/FusionBasesBrvEssai.h"
+#include "tables/competences/TableBrv_Competence.h"
+#include "tables/competences/TableBrv_ElementPilierDeCompetence.h"
 #include "tables/competences/TableBrv_Palier.h"
+#include "tables/competences/TableBrv_RelationPalierPilierDeCompetence.h"
+#include "tables/competences/TableBrv_SousItem.h"
 #include "tables/establishment/TableBrv_Etablissement.h"
 #include "tables/establishment/TableBrv_EtablissementBase.h"
+#include "tables/marks/TableBrv_ConseilDeClasse.h"
+#include "tables/marks/TableBrv_ConvocationConseil.h"
+#include "tables/marks/TableBrv_CoursGenantSession.h"
+#include "tables/marks/TableBrv_HoraireSession.h"
+#include "tables/marks/TableBrv_IndisponibiliteParticipantConseil.h"
 #include "tables/marks/TableBrv_PeriodeNotation.h"
 #include "tables/marks/TableBrv_RelationPeriodeNotationClasse.h"
 #include "tables/marks/TableBrv_SessionConseil.h"
 #include "tables/meetings/TableBrv_DisponibiliteRencontre.h"
+#include "tables/meetings/TableBrv_IndisponibiliteConseil.h"
 #include "tables/meetings/TableBrv_RelationClasseSessionRencontre.h"
 #include "tables/meetings/TableBrv_RelationRencontreMatiere.h"
 #include "tables/meetings/TableBrv_RelationRencontreResponsable.h"
 #include "tables/meetings/TableBrv_Rencontre.h"
 #include "tables/meetings/TableBrv_SessionRencontre.h"
+#include "tables/mirrors/TableBrv_DisciplineGEP.h"
 #include "tables/mirrors/TableBrv_DivisionGEP.h"
 #include "tables/mirrors/TableBrv_EleveGEP.h"
+#include "tables/mirrors/TableBrv_GroupeGEP.h"
+#include "tables/mirrors/TableBrv_MEFGEP.h"
+#include "tables/mirrors/TableBrv_MEFStat4GEP.h"
+#include "tables/mirrors/TableBrv_MatiereGEP.h"
+#include "tables/mirrors/TableBrv_ModaliteGEP.h"
+#include "tables/mirrors/TableBrv_ProfesseurGEP.h"
+#include "tables/mirrors/TableBrv_RelationCoursServiceGEP.h"
+#include "tables/mirrors/TableBrv_RelationDivisionMEFGEP.h"
+#include "tables/mirrors/TableBrv_RelationGroupeDivisionGEP.h"
+#include "tables/mirrors/TableBrv_RelationGroupeEleveGEP.h"
+#include "tables/mirrors/TableBrv_RelationMatiereEleveGEP.h"
+#include "tables/mirrors/TableBrv_RelationMatiereMEFGEP.h"
+#include "tables/mirrors/TableBrv_RelationMatiereMatiereGEP.h"
+#include "tables/mirrors/TableBrv_ServiceGEP.h"
 #include "tables/pedagogy/TableBrv_PilierDeCompetence.h"
 #include "tables/people/TableBrv_Authentifiant.h"
 #include "tables/people/TableBrv_Eleve.h"
@@ -33,7 +59,48 @@
 #include "tables/people/TableBrv_Professeur.h"
 #include "tables/people/TableBrv_RelationEleveResponsable.h"
 #include "tables/people/TableBrv_RelationProfPoleDisciplinaire.h"
+#include "tables/people/TableBrv_RelationProfesseurProfesseurGEP.h"
 #include "tables/people/TableBrv_Responsable.h"
+#include "tables/establishment/TableBrv_GenreEtablissement.h"
+#include "tables/establishment/TableBrv_Zone.h"
+#include "tables/establishment/TableCP_Entete.h"
+#include "tables/marks/TableBrv_Bulletin.h"
+#include "tables/marks/TableBrv_MaquetteReleve.h"
+#include "tables/meetings/TableBrv_RelationSessionRencontreProfSalle.h"
+#include "tables/people/TableBrv_AutorisationPersonnel.h"
+#include "tables/people/TableBrv_AutorisationProfesseur.h"
+#include "tables/people/TableBrv_CopieUtilisateur.h"
+#include "tables/people/TableBrv_FonctionPersonnel.h"
+#include "tables/people/TableBrv_FonctionProf.h"
+#include "tables/people/TableBrv_Grade.h"
+#include "tables/people/TableBrv_IPR.h"
+#include "tables/people/TableBrv_PrecisionDroit.h"
+#include "tables/people/TableBrv_RelationProfNiveau.h"
+#include "tables/people/TableBrv_RelationProfesseurEtablissementVS.h"
+#include "tables/people/TableBrv_Statut.h"
+#include "tables/references/TableBrv_CompagnieAssurance.h"
+#include "tables/references/TableBrv_ExamenScolaire.h"
+#include "tables/references/TableBrv_Famille.h"
+#include "tables/references/TableBrv_ModaliteAffectation.h"
+#include "tables/references/TableBrv_ModaliteService.h"
+#include "tables/references/TableBrv_MotifDeSortie.h"
+#include "tables/references/TableBrv_Mutuelle.h"
+#include "tables/references/TableBrv_Provenance.h"
+#include "tables/references/TableBrv_RaisonNonCotisationMutuelle.h"
+#include "tables/references/TableBrv_RegimeEleve.h"
+#include "tables/references/TableBrv_RegimeSortie.h"
+#include "tables/references/TableBrv_RelationFamille.h"
+#include "tables/references/TableBrv_RelationProfessionSituation.h"
+#include "tables/references/TableBrv_SousFamille.h"
+#include "tables/references/TableBrv_StatutEleve.h"
+#include "tables/timetable/TableBrv_Filiere.h"
+#include "tables/timetable/TableBrv_Groupe.h"
+#include "tables/timetable/TableBrv_HorsEquipePedagogiqueRestreinte.h"
+#include "tables/timetable/TableBrv_NatureSupport.h"
+#include "tables/timetable/TableBrv_Publication.h"
+#include "tables/timetable/TableBrv_RelationGroupeComposante.h"
+#include "tables/timetable/TableBrv_RelationPersonnelRessource.h"
+#include "tables/timetable/TableBrv_Salle.h"
 #include "tables/references/TableBrv_Civilite.h"
 #include "tables/references/TableBrv_Contrat.h"
 #include "tables/references/TableBrv_Coordonnees.h"
@@ -49,10 +116,12 @@
 #include "tables/references/TableBrv_Ville.h"
 #include "tables/timetable/TableBrv_Classe.h"
 #include "tables/timetable/TableBrv_ContraintesClasse.h"
+#include "tables/timetable/TableBrv_Cours.h"
 #include "tables/timetable/TableBrv_Matiere.h"
 #include "tables/timetable/TableBrv_PeriodeCalendrier.h"
 #include "tables/timetable/TableBrv_RelationClasseMEF.h"
 #include "tables/timetable/TableBrv_RelationMatiereEleve.h"
+#include "tables/timetable/TableBrv_Site.h"
 
 #include <functional>
 #include <vector>
@@ -143,6 +212,58 @@ inline void RemplirEcole(TBaseBrvFusionEssai& ABase) {
     });
     const uint32_t madame =
         B->XiCivilite()->IndexOrigine->ChercherPremier(TypeCivilite{0, OCC_Pre_Madame, {}}, 1);
+    TypeRelationProfessionSituation professionSituation{0, profession, situation};
+    B->XiRelationProfessionSituation()->CreerArticle(professionSituation);
+    TypeCivilite docteur{0, OCC_Utilisateur, u"Dr"};
+    const uint32_t dr = B->XiCivilite()->CreerArticle(docteur);
+    TypeZone zoneD{0, OCZ_Utilisateur, 3, u"Zone D"};
+    const uint32_t zone = B->XiZone()->CreerArticle(zoneD);
+    TypeGenreEtablissement agricole{0, OCGE_Utilisateur, u"Lycée agricole"};
+    const uint32_t genreEtablissement = B->XiGenreEtablissement()->CreerArticle(agricole);
+    TypeCompagnieAssurance assurance{0, u"Assur"};
+    const uint32_t compagnie = B->XiCompagnieAssurance()->CreerArticle(assurance);
+    TypeMutuelle mutuelleEcoles{0, u"Mutuelle des écoles"};
+    const uint32_t mutuelle = B->XiMutuelle()->CreerArticle(mutuelleEcoles);
+    TypeRaisonNonCotisationMutuelle refus{0, u"Refus"};
+    const uint32_t raison = B->XiRaisonNonCotisationMutuelle()->CreerArticle(refus);
+    TypeRegimeSortie libre{0, u"LIBRE", u"Sortie libre"};
+    const uint32_t regimeSortie = B->XiRegimeSortie()->CreerArticle(libre);
+    const uint32_t regimeEleve = Creer<TypeRegimeEleve>(B->XiRegimeEleve(), [](TypeRegimeEleve& r) {
+        r.LibelleLong = u"Interne du dimanche";
+        r.LibelleCourt = u"Int. dim.";
+    });
+    const uint32_t statutEleve =
+        Creer<TypeStatutEleve>(B->XiStatutEleve(), [](TypeStatutEleve& x) { x.LibelleLong = u"Apprenti"; });
+    const uint32_t provenance =
+        Creer<TypeProvenance>(B->XiProvenance(), [](TypeProvenance& x) { x.LibelleLong = u"Privé"; });
+    const uint32_t motif =
+        Creer<TypeMotifDeSortie>(B->XiMotifDeSortie(), [](TypeMotifDeSortie& x) { x.LibelleLong = u"Déménagement"; });
+    const uint32_t examen = Creer<TypeExamenScolaire>(B->XiExamenScolaire(), [](TypeExamenScolaire& e) {
+        e.Abreviation = u"CAP";
+        e.LibelleLong = u"Certificat d'aptitude";
+    });
+    TypeGrade certifie{0, OCG_Utilisateur, u"Certifié"};
+    const uint32_t grade = B->XiGrade()->CreerArticle(certifie);
+    TypeFonctionProf referent{0, OCFP_Utilisateur, u"Référent"};
+    const uint32_t fonctionProf = B->XiFonctionProf()->CreerArticle(referent);
+    const uint32_t fonctionPersonnel = Creer<TypeFonctionPersonnel>(
+        B->XiFonctionPersonnel(), [](TypeFonctionPersonnel& f) { f.Nom = u"Intendant"; });
+    const uint32_t statut = Creer<TypeStatut>(B->XiStatut(), [](TypeStatut& st) {
+        st.OrigineCreation = OCST_Utilisateur;
+        st.Libelle = u"Vacataire";
+    });
+    const uint32_t filiere = Creer<TypeFiliere>(B->XiFiliere(), [](TypeFiliere& f) {
+        f.Genre = Lycee;
+        f.LibelleCourt = u"AGRI";
+        f.LibelleLong = u"Filière agricole";
+    });
+    (void)filiere;
+    const uint32_t modaliteAffectation = Creer<TypeModaliteAffectation>(
+        B->XiModaliteAffectation(), [](TypeModaliteAffectation& m) { m.Libelle = u"Affectation provisoire"; });
+    const uint32_t modaliteService = Creer<TypeModaliteService>(
+        B->XiModaliteService(), [](TypeModaliteService& m) { m.Libelle = u"Temps annualisé"; });
+    const uint32_t natureSupport =
+        Creer<TypeNatureSupport>(B->XiNatureSupport(), [](TypeNatureSupport& m) { m.Libelle = u"Support mixte"; });
     const auto adresse = [&](const String& ALigne) {
         return Creer<TypeCoordonnees>(B->XiCoordonnees(), [&](TypeCoordonnees& c) {
             c.Adresse1 = ALigne;
@@ -154,9 +275,11 @@ inline void RemplirEcole(TBaseBrvFusionEssai& ABase) {
     };
 
     // A secondary establishment with its directory entry, its certificate enciphered.
-    const uint32_t annexe = Creer<TypeEtablissement>(B->XiEtablissement(), [](TypeEtablissement& e) {
+    const uint32_t annexe = Creer<TypeEtablissement>(B->XiEtablissement(), [&](TypeEtablissement& e) {
         e.Nom = u"Annexe du lycée";
         e.NumeroRNE = u"0690002B";
+        e.NumeroZone = zone;
+        e.NumeroGenreEtablissement = genreEtablissement;
     });
     Creer<TypeEtablissementBase>(B->XiEtablissementBase(), [&](TypeEtablissementBase& e) {
         e.Rang = Et_Secondaire;
@@ -195,6 +318,15 @@ inline void RemplirEcole(TBaseBrvFusionEssai& ABase) {
         e.NumeroAuthentifiant = Login(B, u"lea.roux", u"Pass-Lea-1", GAut_Brivel, GConnex_Eleves);
         e.NumeroAuthentifiantENT = Login(B, u"lea.roux", u"Pass-Lea-1", GAut_ENT, GConnex_Eleves);
         e.NumeroCoordonnees = adresse(u"3 rue des Lilas");
+        e.ScolariteActive.NumeroRegimeSortie = regimeSortie;
+        e.ScolariteActive.NumeroRegimeEleve = regimeEleve;
+        e.ScolariteActive.NumeroStatutEleve = statutEleve;
+        e.NumeroProvenance = provenance;
+        e.NumeroMotifDeSortie = motif;
+        e.NumeroExamenScolaire = examen;
+        e.NumeroCompagnieAssurance = compagnie;
+        e.NumeroMutuelle = mutuelle;
+        e.NumeroRaisonNonCotisationMutuelle = raison;
     });
     const auto responsable = [&](const String& APrenoms, const String& ALogin, const String& AMotDePasse,
                                  uint32_t ALegal) {
@@ -234,15 +366,21 @@ inline void RemplirEcole(TBaseBrvFusionEssai& ABase) {
         });
     TypeRelationProfPoleDisciplinaire membre{0, professeur, pole};
     B->XiRelationProfPoleDisciplinaire()->CreerArticle(membre);
-    Creer<TypeDiscipline>(B->XiDiscipline(), [](TypeDiscipline& d) {
+    const uint32_t disciplineGEP = Creer<TypeDisciplineGEP>(B->XiDisciplineGEP(), [](TypeDisciplineGEP& d) {
+        d.Nom = u"L1300";
+        d.Libelle = u"Mathématiques (administration)";
+    });
+    Creer<TypeDiscipline>(B->XiDiscipline(), [&](TypeDiscipline& d) {
+        d.NumeroDisciplineGEP = disciplineGEP;
         d.Nom = u"MATHS-D";
         d.Libelle = u"Mathématiques (discipline)";
     });
-    Creer<TypePilierDeCompetence>(B->XiPilierDeCompetence(), [](TypePilierDeCompetence& p) {
+    const uint32_t pilier = Creer<TypePilierDeCompetence>(B->XiPilierDeCompetence(), [](TypePilierDeCompetence& p) {
         p.Code = u"PIL-E";
         p.Libelle = u"Pilier d'essai";
         p.LibelleCourt = u"PE";
         p.Ordre = 41;
+        p.SousItemAutorise = true;
     });
 
     // A council session and a parent-meeting session.
@@ -255,7 +393,7 @@ inline void RemplirEcole(TBaseBrvFusionEssai& ABase) {
                                                  r.NumeroClasse = classe;
                                                  r.NumeroPeriodeNotation = periodeNotation;
                                              });
-    Creer<TypeSessionConseil>(B->XiSessionConseil(), [&](TypeSessionConseil& s) {
+    const uint32_t sessionConseil = Creer<TypeSessionConseil>(B->XiSessionConseil(), [&](TypeSessionConseil& s) {
         s.Libelle = u"Conseils du premier trimestre";
         s.DateDebut = EncodeDate(2025, 12, 1);
         s.DateFin = EncodeDate(2025, 12, 5);
@@ -295,7 +433,17 @@ inline void RemplirEcole(TBaseBrvFusionEssai& ABase) {
     // A study code of a level of the user's, the class's; a stage; a national division.
     const uint32_t niveau =
         Creer<TypeNiveau>(B->XiNiveau(), [](TypeNiveau& n) { n.Libelle = u"Sixième bis"; });
+    const uint32_t stat4 =
+        Creer<TypeMEFStat4GEP>(B->XiMEFStat4GEP(), [](TypeMEFStat4GEP& m) { m.Code = u"2111"; });
+    const uint32_t mefGEP = Creer<TypeMEFGEP>(B->XiMEFGEP(), [&](TypeMEFGEP& m) {
+        m.Matricule = u"10010012110";
+        m.Code = u"100";
+        m.Code2 = u"10012110";
+        m.Libelle = u"6EME";
+        m.NumeroMEFStat4 = stat4;
+    });
     const uint32_t mef = Creer<TypeMEF>(B->XiMEF(), [&](TypeMEF& m) {
+        m.NumeroMEFGEP = mefGEP;
         m.Matricule = u"10010012110";
         m.Code = u"100";
         m.Code2 = u"10012110";
@@ -304,10 +452,247 @@ inline void RemplirEcole(TBaseBrvFusionEssai& ABase) {
     });
     TypeRelationClasseMEF classeMEF{0, classe, mef};
     B->XiRelationClasseMEF()->CreerArticle(classeMEF);
-    Creer<TypePalier>(B->XiPalier(), [](TypePalier& p) {
+    const uint32_t palier = Creer<TypePalier>(B->XiPalier(), [](TypePalier& p) {
         p.Libelle = u"Palier d'essai";
         p.Code = u"PE";
         p.Ordre = 7;
+    });
+
+    // The competences below the pillar at the stage, down to a sub-item of the teacher's and the
+    // staff member's.
+    Creer<TypeRelationPalierPilierDeCompetence>(B->XiRelationPalierPilierDeCompetence(),
+                                                [&](TypeRelationPalierPilierDeCompetence& r) {
+                                                    r.NumeroPalier = palier;
+                                                    r.NumeroPilierDeCompetence = pilier;
+                                                    r.AvecSousItems = true;
+                                                    r.OrdreDansPalier = 1;
+                                                });
+    const uint32_t element = Creer<TypeElementPilierDeCompetence>(
+        B->XiElementPilierDeCompetence(), [&](TypeElementPilierDeCompetence& e) {
+            e.NumeroPilierDeCompetence = pilier;
+            e.NumeroPalier = palier;
+            e.Ordre = 1;
+            e.Libelle = u"Raisonner";
+        });
+    const uint32_t competence = Creer<TypeCompetence>(B->XiCompetence(), [&](TypeCompetence& c) {
+        c.NumeroElementPilierDeCompetence = element;
+        c.Ordre = 1;
+        c.Libelle = u"Démontrer";
+        c.IdCompetence = u"C-1";
+    });
+    Creer<TypeSousItem>(B->XiSousItem(), [&](TypeSousItem& i) {
+        i.NumeroCompetence = competence;
+        i.Libelle = u"Enchaîner deux arguments";
+        i.NumeroProfesseur = professeur;
+        i.NumeroPersonnel = personnel;
+        i.Ordre = 1;
+        i.IdSousItem = u"SI-1";
+    });
+
+    // A course of the class in mathematics with its teacher, made as a client makes it.
+    TypeCours c;
+    B->XiCours()->RemplirArticleDefaut(c);
+    c.NumeroSite = B->XiSite()->NumeroSitePrincipal();
+    c.Etat = APoser;
+    c.Place = B->ParametresGrille()->PlacesParSemaine();
+    c.Duree = 1;
+    c.NumeroMatiere = maths;
+    ComPtr<IServiceCoursBasNiveau> servicesCours = ABase.Service<IServiceCoursBasNiveau>();
+    const uint32_t cours = servicesCours->DoCreerCours(c);
+    for (auto [genre, ressource] : {std::pair{Professeur, professeur}, std::pair{Classe, classe}}) {
+        TypeRelationCoursRessource r{};
+        B->XiRelationCoursRessource()->RemplirArticleDefaut(r);
+        r.NumeroCours = cours;
+        r.GenreRessource = genre;
+        r.NumeroRessource = ressource;
+        r.DomaineRelation = c.DomainePotentiel;
+        servicesCours->DoCreerRelationCoursRessource(r);
+    }
+
+    // The course's council in the session: convocations of the president and the mother, the
+    // session's hours and hindering course, unavailabilities of the council and of the pupil.
+    const uint32_t conseil = Creer<TypeConseilDeClasse>(B->XiConseilDeClasse(), [&](TypeConseilDeClasse& k) {
+        k.NumeroSession = sessionConseil;
+        k.NumeroCours = cours;
+    });
+    TypeConvocationConseil president{0, conseil, GCC_President, personnel, true};
+    B->XiConvocationConseil()->CreerArticle(president);
+    TypeConvocationConseil mereConvoquee{0, conseil, GCC_Responsable, anne, false};
+    B->XiConvocationConseil()->CreerArticle(mereConvoquee);
+    Creer<TypeHoraireSession>(B->XiHoraireSession(), [&](TypeHoraireSession& h) {
+        h.NumeroSession = sessionConseil;
+        h.PlaceDansJour = 3;
+        h.Horaire = EncodeTime(17, 0, 0, 0);
+    });
+    Creer<TypeCoursGenantSession>(B->XiCoursGenantSession(), [&](TypeCoursGenantSession& g) {
+        g.NumeroSession = sessionConseil;
+        g.NumeroCours = cours;
+        g.Priorite = pcgNonObligatoire;
+    });
+    TypeIndisponibiliteConseil indisponible{0, conseil, 34, 37};
+    B->XiIndisponibiliteConseil()->CreerArticle(indisponible);
+    TypeIndisponibiliteParticipantConseil absente{0, sessionConseil, 40, 41, PC_Eleve, eleve};
+    B->XiIndisponibiliteParticipantConseil()->CreerArticle(absente);
+
+    // The national mirrors beside the division: a subject, a teacher linked to the school's, a
+    // group of the division's pupil, a service on the course, and their links.
+    const uint32_t etablissement = B->XiEtablissementBase()->NumeroEtablissementPrincipal();
+    const uint32_t modaliteGEP =
+        Creer<TypeModaliteGEP>(B->XiModaliteGEP(), [](TypeModaliteGEP& m) { m.Code = u"S"; });
+    const uint32_t matiereGEP = Creer<TypeMatiereGEP>(B->XiMatiereGEP(), [&](TypeMatiereGEP& m) {
+        m.Matricule = u"061300";
+        m.Code = u"MATHS";
+        m.Libelle = u"MATHEMATIQUES";
+        m.NumeroEtablissementBase = etablissement;
+    });
+    const uint32_t professeurGEP = Creer<TypeProfesseurGEP>(B->XiProfesseurGEP(), [&](TypeProfesseurGEP& p) {
+        p.NumeroIndividu = u"4242";
+        p.Nom = u"DURAND";
+        p.Prenom = u"Anne";
+        p.NumeroDiscipline = disciplineGEP;
+        p.NumeroEtablissementBase = etablissement;
+    });
+    TypeDivisionGEP d = TBaseBrvFusionEssai::Lire<TypeDivisionGEP>(B->XiDivisionGEP(), division);
+    d.NumeroProfPrincipal = professeurGEP;
+    B->XiDivisionGEP()->ModifierArticle(division, d);
+    const uint32_t groupeGEP = Creer<TypeGroupeGEP>(B->XiGroupeGEP(), [&](TypeGroupeGEP& g) {
+        g.Nom = u"6A-G1";
+        g.Effectif = 12;
+        g.NumeroEtablissementBase = etablissement;
+        g.NumeroContrat = contrat;
+    });
+    const uint32_t serviceGEP = Creer<TypeServiceGEP>(B->XiServiceGEP(), [&](TypeServiceGEP& s) {
+        s.Matricule = u"S-1";
+        s.NumeroModalite = modaliteGEP;
+        s.NumeroMatiere = matiereGEP;
+        s.NumeroProfesseur = professeurGEP;
+        DefinirServiceGEPEstGroupe(s, false);
+        s.NumeroGroupe = division;
+        s.NumeroDiscipline = disciplineGEP;
+        s.NumeroEtablissement = etablissement;
+    });
+    TypeRelationCoursServiceGEP coursService{0, cours, serviceGEP};
+    B->XiRelationCoursServiceGEP()->CreerArticle(coursService);
+    TypeRelationDivisionMEFGEP divisionMEF{0, division, mefGEP};
+    B->XiRelationDivisionMEFGEP()->CreerArticle(divisionMEF);
+    TypeRelationGroupeDivisionGEP groupeDivision{0, tgr_GroupeComposante, groupeGEP, division};
+    B->XiRelationGroupeDivisionGEP()->CreerArticle(groupeDivision);
+    TypeRelationGroupeEleveGEP groupeEleve{0, eleveGEP, groupeGEP};
+    B->XiRelationGroupeEleveGEP()->CreerArticle(groupeEleve);
+    TypeRelationMatiereEleveGEP matiereEleve{0, 1, eleveGEP, matiereGEP, Obligatoire};
+    B->XiRelationMatiereEleveGEP()->CreerArticle(matiereEleve);
+    TypeRelationMatiereMatiereGEP matiereMatiere{0, maths, matiereGEP, u"MATHS", u"061300"};
+    B->XiRelationMatiereMatiereGEP()->CreerArticle(matiereMatiere);
+    Creer<TypeRelationMatiereMEFGEP>(B->XiRelationMatiereMEFGEP(), [&](TypeRelationMatiereMEFGEP& r) {
+        r.NumeroMatiereGEP = matiereGEP;
+        r.NumeroMEFGEP = mefGEP;
+        r.DureeService = 4;
+        r.ModaliteDElection = Obligatoire;
+    });
+    TypeRelationProfesseurProfesseurGEP professeurs{0, professeur, professeurGEP, u"4242"};
+    B->XiRelationProfesseurProfesseurGEP()->CreerArticle(professeurs);
+
+    // The teacher's and the staff member's lists, rights profiles and links; an inspector with
+    // his logins; copies of the server's users; a precision of rights on the course.
+    TypeAutorisationProfesseur profilProfesseur{};
+    B->XiAutorisationProfesseur()->RemplirArticleDefaut(profilProfesseur);
+    profilProfesseur.Libelle = u"Profil des remplaçants";
+    const uint32_t autorisationProfesseur = B->XiAutorisationProfesseur()->CreerArticle(profilProfesseur);
+    const uint32_t autorisationPersonnel = Creer<TypeAutorisationPersonnel>(
+        B->XiAutorisationPersonnel(), [](TypeAutorisationPersonnel& a) { a.Libelle = u"Profil de l'intendance"; });
+    auto p = TBaseBrvFusionEssai::Lire<TypeProfesseur>(B->XiProfesseur(), professeur);
+    p.NumeroStatut = statut;
+    p.NumeroGrade = grade;
+    p.NumeroFonctionProf = fonctionProf;
+    p.NumeroModaliteAffectation = modaliteAffectation;
+    p.NumeroModaliteService = modaliteService;
+    p.NumeroNatureSupport = natureSupport;
+    p.NumeroAutorisation = autorisationProfesseur;
+    B->XiProfesseur()->ModifierArticle(professeur, p);
+    auto o = TBaseBrvFusionEssai::Lire<TypePersonnel>(B->XiPersonnel(), personnel);
+    o.NumeroFonction = fonctionPersonnel;
+    o.NumeroAutorisation = autorisationPersonnel;
+    B->XiPersonnel()->ModifierArticle(personnel, o);
+    Creer<TypeInspecteurPedagogique>(B->XiInspecteurPedagogique(), [&](TypeInspecteurPedagogique& i) {
+        i.NumeroCivilite = dr;
+        i.Nom = u"VIDAL";
+        i.Prenom = u"Marc";
+        i.NumeroAuthentifiant = Login(B, u"marc.vidal", u"Pass-Marc-5", GAut_Brivel, GConnex_Academie);
+        i.NumeroAuthentifiantENT = Login(B, u"marc.vidal", u"Pass-Marc-5", GAut_ENT, GConnex_Academie);
+    });
+    Creer<TypeRelationProfesseurEtablissementVS>(B->XiRelationProfesseurEtablissementVS(),
+                                                 [&](TypeRelationProfesseurEtablissementVS& r) {
+                                                     r.NumeroProfesseur = professeur;
+                                                     r.NumeroEtablissement = annexe;
+                                                 });
+    Creer<TypeRelationProfNiveau>(B->XiRelationProfNiveau(), [&](TypeRelationProfNiveau& r) {
+        r.NumeroProf = professeur;
+        r.NumeroNiveau = niveau;
+        r.Ordre = 1;
+        r.NombreMaxClasses = 2;
+    });
+    Creer<TypeHorsEquipePedagogiqueRestreinte>(B->XiHorsEquipePedagogiqueRestreinte(),
+                                               [&](TypeHorsEquipePedagogiqueRestreinte& r) {
+                                                   r.NumeroProfesseur = professeur;
+                                                   r.NumeroClasse = classe;
+                                               });
+    TypeCopieGroupeUtilisateur groupeUtilisateurs{0, u"Secrétariat", 12};
+    const uint32_t copieGroupe = B->XiCopieGroupeUtilisateur()->CreerArticle(groupeUtilisateurs);
+    TypeCopieUtilisateur utilisateur{0, u"PETIT", u"Luc", 41, copieGroupe};
+    const uint32_t copieUtilisateur = B->XiCopieUtilisateur()->CreerArticle(utilisateur);
+    TypePrecisionDroit precision{0, GPD_SuppressionCours, {GPDP_Utilisateur, copieUtilisateur}, {GPDS_Cours, cours}};
+    B->XiPrecisionDroit()->CreerArticle(precision);
+
+    // A letterhead of the user's with its report card and mark sheet; the pupil in a family.
+    const uint32_t entete = Creer<TypeEnteteCP>(B->XiEntete(), [](TypeEnteteCP& e) { e.Libelle = u"En-tête annexe"; });
+    Creer<TypeBulletin>(B->XiBulletin(), [&](TypeBulletin& b) {
+        b.Nom = u"Bulletin de l'annexe";
+        b.NumeroEntete = entete;
+    });
+    Creer<TypeMaquetteReleve>(B->XiMaquetteReleve(), [&](TypeMaquetteReleve& m) {
+        m.Libelle = u"Relevé de l'annexe";
+        m.NumeroEntete = entete;
+    });
+    TypeFamille famille{0, u"Options", TypeGenresFamille{FAM_Eleve}};
+    const uint32_t options = B->XiFamille()->CreerArticle(famille);
+    TypeSousFamille langues{0, u"Langues", options};
+    const uint32_t sousFamille = B->XiSousFamille()->CreerArticle(langues);
+    TypeRelationFamille membreFamille{0, eleve, options, sousFamille, FAM_Eleve};
+    B->XiRelationFamille()->CreerArticle(membreFamille);
+
+    // The teacher's room in the meeting session; a group of the class with its mirror.
+    const uint32_t salle = Creer<TypeSalle>(B->XiSalle(), [&](TypeSalle& r) {
+        r.Nom = u"B12";
+        r.NumeroSite = B->XiSite()->NumeroSitePrincipal();
+    });
+    // The staff member is given the class by her service; the room by hand.
+    Creer<TypeRelationPersonnelRessource>(B->XiRelationPersonnelRessource(), [&](TypeRelationPersonnelRessource& r) {
+        r.NumeroPersonnel = personnel;
+        r.GenreRessource = Salle;
+        r.NumeroRessource = salle;
+    });
+    Creer<TypeRelationSessionRencontreProfSalle>(B->XiRelationSessionRencontreProfSalle(),
+                                                 [&](TypeRelationSessionRencontreProfSalle& r) {
+                                                     r.NumeroProfesseur = professeur;
+                                                     r.NumeroSalle = salle;
+                                                     r.NumeroSessionRencontre = session;
+                                                 });
+    const uint32_t groupe = Creer<TypeGroupe>(B->XiGroupe(), [&](TypeGroupe& g) {
+        g.NomTlx = u"6A-G1";
+        g.NomVarenta = u"6A-G1";
+        g.NumeroGroupeGEP = groupeGEP;
+        g.NomGroupeGEP = u"6A-G1";
+    });
+    Creer<TypeRelationGroupeComposante>(B->XiRelationGroupeComposante(), [&](TypeRelationGroupeComposante& r) {
+        r.NumeroGroupe = groupe;
+        r.NumeroComposante = classe;
+        r.GenreComposante = Classe;
+    });
+    // The class's timetable published on the web.
+    Creer<TypePublication>(B->XiPublication(), [&](TypePublication& x) {
+        x.GenreRessourceEx = ClasseEx;
+        x.NumeroRessource = classe;
+        x.GenrePublication = gpTlxHTML;
     });
     transaction->Valider();
 }

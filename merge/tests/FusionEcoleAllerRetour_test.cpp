@@ -132,7 +132,80 @@ TComparaisonParClesEssai Comparaison() {
         {ClassOf<TXiDivisionGEP>(), {u"Nom"}},
         {ClassOf<TXiEleveGEP>(), {u"Nom", u"Prenom"}},
         {ClassOf<TXiContrat>(), {u"Code"}},
+        {ClassOf<TXiConseilDeClasse>(), {}},
+        {ClassOf<TXiConvocationConseil>(), {}},
+        {ClassOf<TXiCoursGenantSession>(), {}},
+        {ClassOf<TXiHoraireSession>(), {}},
+        {ClassOf<TXiIndisponibiliteConseil>(), {}},
+        {ClassOf<TXiIndisponibiliteParticipantConseil>(), {}},
+        {ClassOf<TXiRelationPalierPilierDeCompetence>(), {}},
+        {ClassOf<TXiElementPilierDeCompetence>(), {}},
+        {ClassOf<TXiCompetence>(), {u"IdCompetence"}},
+        {ClassOf<TXiSousItem>(), {u"IdSousItem"}},
+        {ClassOf<TXiDisciplineGEP>(), {u"Nom"}},
+        {ClassOf<TXiMEFStat4GEP>(), {u"Code"}},
+        {ClassOf<TXiModaliteGEP>(), {u"Code"}},
+        {ClassOf<TXiMEFGEP>(), {u"Code", u"Code2"}},
+        {ClassOf<TXiGroupeGEP>(), {u"Nom"}},
+        {ClassOf<TXiMatiereGEP>(), {u"Code"}},
+        {ClassOf<TXiProfesseurGEP>(), {u"NumeroIndividu"}},
+        {ClassOf<TXiServiceGEP>(), {u"Matricule"}},
+        {ClassOf<TXiRelationCoursServiceGEP>(), {}},
+        {ClassOf<TXiRelationDivisionMEFGEP>(), {}},
+        {ClassOf<TXiRelationGroupeDivisionGEP>(), {}},
+        {ClassOf<TXiRelationGroupeEleveGEP>(), {}},
+        {ClassOf<TXiRelationMatiereEleveGEP>(), {}},
+        {ClassOf<TXiRelationMatiereMatiereGEP>(), {}},
+        {ClassOf<TXiRelationMatiereMEFGEP>(), {}},
+        {ClassOf<TXiRelationProfesseurProfesseurGEP>(), {}},
+        {ClassOf<TXiRelationProfessionSituation>(), {}},
+        {ClassOf<TXiZone>(), {u"OrigineCreation", u"Libelle"}},
+        {ClassOf<TXiGenreEtablissement>(), {u"OrigineCreation", u"Libelle"}},
+        {ClassOf<TXiCompagnieAssurance>(), {u"Nom"}},
+        {ClassOf<TXiMutuelle>(), {u"Nom"}},
+        {ClassOf<TXiRaisonNonCotisationMutuelle>(), {u"Libelle"}},
+        {ClassOf<TXiRegimeSortie>(), {u"Code"}},
+        {ClassOf<TXiRegimeEleve>(), {u"LibelleLong"}},
+        {ClassOf<TXiStatutEleve>(), {u"LibelleLong"}},
+        {ClassOf<TXiProvenance>(), {u"LibelleLong"}},
+        {ClassOf<TXiMotifDeSortie>(), {u"LibelleLong"}},
+        {ClassOf<TXiExamenScolaire>(), {u"OrigineCreation", u"Abreviation", u"LibelleLong"}},
+        {ClassOf<TXiGrade>(), {u"OrigineCreation", u"Libelle"}},
+        {ClassOf<TXiFonctionProf>(), {u"OrigineCreation", u"Libelle"}},
+        {ClassOf<TXiFonctionPersonnel>(), {u"OrigineCreation", u"Nom"}},
+        {ClassOf<TXiStatut>(), {u"OrigineCreation", u"Libelle"}},
+        {ClassOf<TXiFiliere>(), {u"OrigineCreation", u"Genre", u"LibelleCourt"}},
+        {ClassOf<TXiModaliteAffectation>(), {u"OrigineCreation", u"Libelle"}},
+        {ClassOf<TXiModaliteService>(), {u"OrigineCreation", u"Libelle"}},
+        {ClassOf<TXiNatureSupport>(), {u"OrigineCreation", u"Libelle"}},
+        {ClassOf<TXiAutorisationProfesseur>(), {u"OrigineCreation", u"Libelle"}},
+        {ClassOf<TXiAutorisationPersonnel>(), {u"OrigineCreation", u"Libelle"}},
+        {ClassOf<TXiInspecteurPedagogique>(), {u"Nom", u"Prenom"}},
+        {ClassOf<TXiRelationPersonnelRessource>(), {}},
+        {ClassOf<TXiRelationProfesseurEtablissementVS>(), {}},
+        {ClassOf<TXiRelationProfNiveau>(), {}},
+        {ClassOf<TXiHorsEquipePedagogiqueRestreinte>(), {}},
+        {ClassOf<TXiCopieGroupeUtilisateur>(), {u"Nom"}},
+        {ClassOf<TXiCopieUtilisateur>(), {u"Nom", u"Prenom"}},
+        {ClassOf<TXiPrecisionDroit>(), {}},
+        {ClassOf<TXiEntete>(), {u"OrigineCreation", u"Libelle"}},
+        {ClassOf<TXiBulletin>(), {u"OrigineCreation", u"Nom"}},
+        {ClassOf<TXiMaquetteReleve>(), {u"OrigineCreation", u"Libelle"}},
+        {ClassOf<TXiFamille>(), {u"Nom"}},
+        {ClassOf<TXiSousFamille>(), {u"Nom"}},
+        {ClassOf<TXiRelationFamille>(), {}},
+        {ClassOf<TXiSalle>(), {u"Nom"}},
+        {ClassOf<TXiRelationSessionRencontreProfSalle>(), {}},
+        {ClassOf<TXiGroupe>(), {u"NomTlx"}},
+        {ClassOf<TXiRelationGroupeComposante>(), {}},
+        {ClassOf<TXiPublication>(), {}},
     });
+    // Copies of the server's users and groups are no longer linked to the user base.
+    c.Ignorer(ClassOf<TXiCopieGroupeUtilisateur>(), u"NumeroOriginal");
+    c.Ignorer(ClassOf<TXiCopieUtilisateur>(), u"NumeroOriginal");
+    // A sub-item's author is no reference its table declares: its translation is checked apart.
+    c.Ignorer(ClassOf<TXiSousItem>(), u"NumeroProfesseur");
+    c.Ignorer(ClassOf<TXiSousItem>(), u"NumeroPersonnel");
     // The example staff meet the destination's own, whose logins bear the time that base was made.
     c.Ignorer(ClassOf<TXiAuthentifiant>(), u"DateModifMDP");
     return c;
@@ -211,25 +284,115 @@ TEST_F(FusionEcoleAllerRetour, MergedAgainTheTablesMetOnAKeyGainNothing) {
                                                  d->XiMEF(),
                                                  d->XiRelationClasseMEF(),
                                                  d->XiPalier(),
+                                                 d->XiRelationPalierPilierDeCompetence(),
+                                                 d->XiElementPilierDeCompetence(),
+                                                 d->XiCompetence(),
+                                                 d->XiSousItem(),
                                                  d->XiDivisionGEP(),
+                                                 d->XiDisciplineGEP(),
+                                                 d->XiMEFStat4GEP(),
+                                                 d->XiModaliteGEP(),
+                                                 d->XiMEFGEP(),
+                                                 d->XiGroupeGEP(),
+                                                 d->XiMatiereGEP(),
+                                                 d->XiProfesseurGEP(),
+                                                 d->XiEleveGEP(),
+                                                 d->XiServiceGEP(),
+                                                 d->XiRelationDivisionMEFGEP(),
+                                                 d->XiRelationGroupeDivisionGEP(),
+                                                 d->XiRelationGroupeEleveGEP(),
+                                                 d->XiRelationMatiereEleveGEP(),
+                                                 d->XiRelationMatiereMatiereGEP(),
+                                                 d->XiRelationMatiereMEFGEP(),
+                                                 d->XiRelationProfesseurProfesseurGEP(),
+                                                 d->XiRelationProfessionSituation(),
+                                                 d->XiZone(),
+                                                 d->XiGenreEtablissement(),
+                                                 d->XiCompagnieAssurance(),
+                                                 d->XiMutuelle(),
+                                                 d->XiRaisonNonCotisationMutuelle(),
+                                                 d->XiRegimeSortie(),
+                                                 d->XiRegimeEleve(),
+                                                 d->XiStatutEleve(),
+                                                 d->XiProvenance(),
+                                                 d->XiMotifDeSortie(),
+                                                 d->XiExamenScolaire(),
+                                                 d->XiGrade(),
+                                                 d->XiFonctionProf(),
+                                                 d->XiFonctionPersonnel(),
+                                                 d->XiStatut(),
+                                                 d->XiFiliere(),
+                                                 d->XiModaliteAffectation(),
+                                                 d->XiModaliteService(),
+                                                 d->XiNatureSupport(),
+                                                 d->XiAutorisationProfesseur(),
+                                                 d->XiAutorisationPersonnel(),
+                                                 d->XiInspecteurPedagogique(),
+                                                 d->XiRelationPersonnelRessource(),
+                                                 d->XiRelationProfesseurEtablissementVS(),
+                                                 d->XiRelationProfNiveau(),
+                                                 d->XiHorsEquipePedagogiqueRestreinte(),
+                                                 d->XiCopieGroupeUtilisateur(),
+                                                 d->XiCopieUtilisateur(),
+                                                 d->XiEntete(),
+                                                 d->XiBulletin(),
+                                                 d->XiMaquetteReleve(),
+                                                 d->XiFamille(),
+                                                 d->XiSousFamille(),
+                                                 d->XiRelationFamille(),
+                                                 d->XiSalle(),
+                                                 d->XiGroupe(),
+                                                 d->XiRelationGroupeComposante(),
                                                  d->XiCoordonnees()};
-    const auto compter = [&] {
-        std::vector<std::string> nombres;
-        for (TXiClientServeur_* table : tables)
-            nombres.push_back(ToUtf8(table->ClassName()) + "=" + std::to_string(table->NombreArticles()));
+    // Courses are created on every run, and so are council and meeting sessions, under a label
+    // no session of the destination holds: a session is the source's dates and places fitted
+    // anew to the destination, never met with one already there. What is keyed on a course or a
+    // session follows the new one, and meetings and unavailabilities are always created: each
+    // of these tables gains its source rows.
+    const std::vector<TXiClientServeur_*> parSession{d->XiCours(),
+                                                     d->XiConseilDeClasse(),
+                                                     d->XiConvocationConseil(),
+                                                     d->XiRelationCoursServiceGEP(),
+                                                     d->XiPrecisionDroit(),
+                                                     d->XiRelationSessionRencontreProfSalle(),
+                                                     d->XiSessionConseil(),
+                                                     d->XiHoraireSession(),
+                                                     d->XiCoursGenantSession(),
+                                                     d->XiIndisponibiliteConseil(),
+                                                     d->XiIndisponibiliteParticipantConseil(),
+                                                     d->XiSessionRencontre(),
+                                                     d->XiRencontre(),
+                                                     d->XiRelationRencontreMatiere(),
+                                                     d->XiRelationRencontreResponsable(),
+                                                     d->XiDisponibiliteRencontre(),
+                                                     d->XiRelationClasseSessionRencontre()};
+    const auto compter = [&](const std::vector<TXiClientServeur_*>& ATables, bool AAvecSource) {
+        std::vector<size_t> nombres;
+        for (TXiClientServeur_* table : ATables) {
+            size_t n = table->NombreArticles();
+            if (AAvecSource) n += Source.Base()->GetTableDeClasse(table->ClassType())->NombreArticles();
+            nombres.push_back(n);
+        }
         return nombres;
     };
-    const std::vector<std::string> apresUne = compter();
-    const size_t conseils = d->XiSessionConseil()->NombreArticles();
-    const size_t rencontres = d->XiSessionRencontre()->NombreArticles();
+    // "table: expected -> found" for each table whose count is not the expected one.
+    const auto ecarts = [](const std::vector<TXiClientServeur_*>& ATables, const std::vector<size_t>& AAttendus,
+                           const std::vector<size_t>& ATrouves) {
+        std::string texte;
+        for (size_t i = 0; i < ATables.size(); ++i)
+            if (AAttendus[i] != ATrouves[i])
+                texte += ToUtf8(ATables[i]->ClassName()) + ": " + std::to_string(AAttendus[i]) + " -> " +
+                         std::to_string(ATrouves[i]) + "\n";
+        return texte;
+    };
+    const std::vector<size_t> apresUne = compter(tables, false);
+    const std::vector<size_t> attendusParSession = compter(parSession, true);
 
     ASSERT_EQ(t::Fusionner(Source, Destination), "");
-    EXPECT_EQ(compter(), apresUne);
-    // Council and meeting sessions are created on every run, under a label no session of the
-    // destination holds: a session is the source's dates and places fitted anew to the
-    // destination, never met with one already there.
-    EXPECT_EQ(d->XiSessionConseil()->NombreArticles(), conseils + 1);
-    EXPECT_EQ(d->XiSessionRencontre()->NombreArticles(), rencontres + 1);
+    EXPECT_EQ(ecarts(tables, apresUne, compter(tables, false)), "");
+    EXPECT_EQ(ecarts(parSession, attendusParSession, compter(parSession, false)), "");
+    // A publication both bases hold publishes its resource again, in every kind.
+    EXPECT_EQ(d->XiPublication()->NombreArticles(), 3u);
     EXPECT_EQ(t::Verification(Destination), "");
 }
 
@@ -326,4 +489,20 @@ TEST_F(FusionEcoleAllerRetour, NoTextOfARunHoldsAClearLoginOrPassword) {
                                                                   lea.NumeroAuthentifiant)
                          .Login.EnChaine()),
               "lea.roux");
+}
+
+TEST_F(FusionEcoleAllerRetour, ASubItemsAuthorsFollowTheTeacherAndStaffMemberIntoTheDestination) {
+    namespace t = fusion_ecole_aller_retour_test;
+    // People of the destination's own first, so that no source number is its destination number.
+    uint32_t n = 0;
+    Destination.Service<IServiceProfesseur>()->Creer(u"ARNAUD", u"Paul", n);
+    Destination.Service<IServicePersonnel>()->Creer(u"ARNAUD", u"Lise", n);
+    ASSERT_EQ(t::Fusionner(Source, Destination), "");
+    TBaseXiBrv* d = Destination.Base();
+    ASSERT_EQ(d->XiSousItem()->NombreArticles(), 1u);
+    const auto item = TBaseBrvFusionEssai::Lire<TypeSousItem>(d->XiSousItem(), *d->XiSousItem()->begin());
+    ASSERT_NE(item.NumeroProfesseur, 0u);
+    ASSERT_NE(item.NumeroPersonnel, 0u);
+    EXPECT_EQ(TBaseBrvFusionEssai::Lire<TypeProfesseur>(d->XiProfesseur(), item.NumeroProfesseur).Nom, u"DURAND");
+    EXPECT_EQ(TBaseBrvFusionEssai::Lire<TypePersonnel>(d->XiPersonnel(), item.NumeroPersonnel).Nom, u"BLANC");
 }

@@ -13,6 +13,15 @@
 #include "declarations/courses/ServicesPlacementCours.h"
 #include "declarations/staff/ServicesPersonnesEtablissement.h"
 #include "merge/tests/FusionBasesBrvEssai.h"
+#include "merge/tests/FusionsPrevisionnelEssai.h"
+#include "tables/timetable/TableBrv_RelationDisciplineStructurePRV.h"
+#include "tables/timetable/TableBrv_RelationProfesseurPrevisionnel.h"
+#include "tables/timetable/TableBrv_RelationRelationsMatiereMEF.h"
+#include "tables/timetable/TableBrv_RelationServicesPrevisionnels.h"
+#include "tables/timetable/TableBrv_RelationStructureMatiereMEF.h"
+#include "tables/timetable/TableBrv_RelationStructureServiceClassePrev.h"
+#include "tables/timetable/TableBrv_StructureClassePrev.h"
+#include "tables/timetable/TableBrv_StructurePRV.h"
 #include "tables/competences/TableBrv_Competence.h"
 #include "tables/competences/TableBrv_ElementPilierDeCompetence.h"
 #include "tables/competences/TableBrv_Palier.h"
@@ -370,7 +379,7 @@ inline void RemplirEcole(TBaseBrvFusionEssai& ABase) {
         d.Nom = u"L1300";
         d.Libelle = u"Mathématiques (administration)";
     });
-    Creer<TypeDiscipline>(B->XiDiscipline(), [&](TypeDiscipline& d) {
+    const uint32_t discipline = Creer<TypeDiscipline>(B->XiDiscipline(), [&](TypeDiscipline& d) {
         d.NumeroDisciplineGEP = disciplineGEP;
         d.Nom = u"MATHS-D";
         d.Libelle = u"Mathématiques (discipline)";
@@ -688,6 +697,98 @@ inline void RemplirEcole(TBaseBrvFusionEssai& ABase) {
         r.NumeroComposante = classe;
         r.GenreComposante = Classe;
     });
+    // Next year's forecast: a class of the study code, the subject-MEF hours (a root and its
+    // daughter), a father service with its son in an alignment, the alignment's course, two forecast
+    // teachers (the father of the other), and the subject's structures with their links.
+    using P = TPrevisionnelEssai;
+    const uint32_t ponderation = Creer<TypePonderation>(B->XiPonderation(), [](TypePonderation& x) {
+        x.Numerateur = 3;
+        x.Denominateur = 2;
+    });
+    const uint32_t classePrev = P::Classe(ABase, u"6A-2027");
+    Creer<TypeRelationClassePrevMEF>(B->XiRelationClassePrevMEF(), [&](TypeRelationClassePrevMEF& r) {
+        r.NumeroClassePrev = classePrev;
+        r.NumeroMEF = mef;
+        r.Effectif = 24;
+    });
+    TXiRelationMatiereMEF* relations = B->XiRelationMatiereMEF();
+    TypeRelationMatiereMEF heures{};
+    relations->RemplirArticleDefaut(heures);
+    heures.NumeroMatiere = maths;
+    heures.NumeroMEF = mef;
+    heures.NumeroPonderation = ponderation;
+    heures.DureeClasseEtablissement = P::Minutes(120);
+    heures.Ident = 1000 + relations->NombreLogique();
+    const uint32_t racine = relations->CreerArticleSansControle(heures);
+    heures.NumeroRelationMere = racine;
+    relations->ModifierArticleSansControle(racine, heures);
+    heures.DureeClasseEtablissement = P::Minutes(60);
+    heures.Ident = 1000 + relations->NombreLogique();
+    const uint32_t fille = relations->CreerArticleSansControle(heures);
+    Creer<TypeRelationRelationsMatiereMEF>(B->XiRelationRelationsMatiereMEF(),
+                                           [&](TypeRelationRelationsMatiereMEF& r) {
+                                               r.NumeroRelationMere = racine;
+                                               r.NumeroRelationFille = fille;
+                                           });
+    const uint32_t alignement = P::Alignement(ABase, maths);
+    auto a = TBaseBrvFusionEssai::Lire<TypeAlignementPrevisionnel>(B->XiAlignementPrevisionnel(), alignement);
+    a.Couleur = TXiAlignementPrevisionnel::CouleurAucune(); // a single service: no colour
+    B->XiAlignementPrevisionnel()->ModifierArticle(alignement, a);
+    const uint32_t alignementMatiere = P::AlignementMatiere(ABase, maths, alignement);
+    const uint32_t pere =
+        P::Service(ABase, classePrev, maths, 0, 60, [](TypeServicePrevisionnel& x) { x.NombreDeFils = 1; });
+    const uint32_t fils = P::Service(ABase, classePrev, maths, pere, 60, [&](TypeServicePrevisionnel& x) {
+        x.NumeroAlignementMatiere = alignementMatiere;
+    });
+    Creer<TypeRelationServicesPrevisionnels>(B->XiRelationServicesPrevisionnels(),
+                                             [&](TypeRelationServicesPrevisionnels& r) {
+                                                 r.NumeroServicePere = pere;
+                                                 r.NumeroServiceFils = fils;
+                                             });
+    P::Lier(ABase, pere, fille);
+    P::Cours(ABase, 0, alignement, {{1, 60}});
+    const uint32_t souhaite = P::ProfesseurPrev(ABase, alignementMatiere);
+    auto prof = TBaseBrvFusionEssai::Lire<TypeProfesseurPrevisionnel>(B->XiProfesseurPrevisionnel(), souhaite);
+    prof.NumeroProfSouhaite = professeur;
+    prof.Duree = P::Minutes(60); // its course's
+    B->XiProfesseurPrevisionnel()->ModifierArticle(souhaite, prof);
+    const uint32_t regroupement = P::ProfesseurPrev(ABase, 0);
+    auto pereProf = TBaseBrvFusionEssai::Lire<TypeProfesseurPrevisionnel>(B->XiProfesseurPrevisionnel(), regroupement);
+    pereProf.Duree = P::Minutes(60); // its son's
+    B->XiProfesseurPrevisionnel()->ModifierArticle(regroupement, pereProf);
+    Creer<TypeRelationProfesseurPrevisionnel>(B->XiRelationProfesseurPrevisionnel(),
+                                              [&](TypeRelationProfesseurPrevisionnel& r) {
+                                                  r.NumeroPere = regroupement;
+                                                  r.NumeroFils = souhaite;
+                                              });
+    const uint32_t structure = Creer<TypeStructurePRV>(B->XiStructurePRV(), [&](TypeStructurePRV& x) {
+        x.NumeroNiveau = niveau;
+        x.NumeroMatiere = maths;
+        x.NumeroSousMatiere = maths;
+        x.NumeroDiscipline = discipline;
+        x.NumeroPonderation = ponderation;
+        x.DureeMEF = P::Minutes(60);
+        x.NombreClasses = 1;
+    });
+    Creer<TypeRelationDisciplineStructurePRV>(B->XiRelationDisciplineStructurePRV(),
+                                              [&](TypeRelationDisciplineStructurePRV& r) {
+                                                  r.NumeroStructure = structure;
+                                                  r.IndiceStructure = 1;
+                                                  r.NumeroDiscipline = discipline;
+                                                  r.GenreStructure = GS_Classe;
+                                              });
+    Creer<TypeRelationStructureMatiereMEF>(B->XiRelationStructureMatiereMEF(), [&](TypeRelationStructureMatiereMEF& r) {
+        r.NumeroStructure = structure;
+        r.NumeroRelationMatiereMEF = fille;
+    });
+    const uint32_t structureClasse = Creer<TypeStructureClassePrev>(
+        B->XiStructureClassePrev(), [&](TypeStructureClassePrev& x) { x.NumeroDiscipline = discipline; });
+    Creer<TypeRelationStructureServiceClassePrev>(B->XiRelationStructureServiceClassePrev(),
+                                                  [&](TypeRelationStructureServiceClassePrev& r) {
+                                                      r.NumeroStructure = structureClasse;
+                                                      r.NumeroService = pere;
+                                                  });
+
     // The class's timetable published on the web.
     Creer<TypePublication>(B->XiPublication(), [&](TypePublication& x) {
         x.GenreRessourceEx = ClasseEx;

@@ -14,6 +14,7 @@
 #include "merge/tables/FusionRelationEleveResponsable.h"
 #include "merge/tests/BaseEcoleFusionEssai.h"
 #include "merge/tests/BaseEmploiDuTempsEssai.h"
+#include "tables/common/tests/BaseEnServiceEssai.h"
 #include "verification/VerificateurBaseBrv.h"
 
 #include <functional>
@@ -52,7 +53,7 @@ public:
     }
 };
 
-// One run in one destination transaction, committed whatever happens (what a raising pass wrote
+// One run in one destination transaction, the destination in service, committed whatever happens (what a raising pass wrote
 // stays); its errors, one a line. A raising run rethrows after the commit.
 std::string Fusionner(TBaseBrvFusionEssai& ASource, TBaseBrvFusionEssai& ADestination,
                       std::function<void(TFusionBases&)> ARemplacer = {}) {
@@ -66,6 +67,8 @@ std::string Fusionner(TBaseBrvFusionEssai& ASource, TBaseBrvFusionEssai& ADestin
     for (uint32_t n : *ASource.Base()->XiSessionConseil()) record.TableauSessionsConseils.Add(n);
     for (uint32_t n : *ASource.Base()->XiSessionRencontre()) record.TableauSessionsRencontres.Add(n);
     TNetParametresFusion parametres(MF_Fusion, &record);
+    // The destination is the base in service, as a merge finds it.
+    TBaseEnServiceEssai enService(ADestination.Base(), 3);
     ComPtr<IErreur> resultat;
     ComPtr<ITransactionBase> transaction;
     ADestination.Base()->DebuterTransaction(false, transaction);
@@ -199,6 +202,24 @@ TComparaisonParClesEssai Comparaison() {
         {ClassOf<TXiGroupe>(), {u"NomTlx"}},
         {ClassOf<TXiRelationGroupeComposante>(), {}},
         {ClassOf<TXiPublication>(), {}},
+        {ClassOf<TXiPonderation>(), {u"Numerateur", u"Denominateur"}},
+        {ClassOf<TXiClassePrev>(), {u"Nom"}},
+        {ClassOf<TXiRelationClassePrevMEF>(), {}},
+        {ClassOf<TXiRelationMatiereMEF>(), {u"DureeClasseEtablissement"}},
+        {ClassOf<TXiRelationRelationsMatiereMEF>(), {}},
+        {ClassOf<TXiAlignementPrevisionnel>(), {}},
+        {ClassOf<TXiAlignementMatierePrevisionnel>(), {}},
+        {ClassOf<TXiServicePrevisionnel>(), {u"EstPere"}},
+        {ClassOf<TXiRelationServicesPrevisionnels>(), {}},
+        {ClassOf<TXiRelationServicePrevisionnelMatiereMEF>(), {}},
+        {ClassOf<TXiCoursPrevisionnel>(), {}},
+        {ClassOf<TXiProfesseurPrevisionnel>(), {u"NumeroAlignementMatiere"}},
+        {ClassOf<TXiRelationProfesseurPrevisionnel>(), {}},
+        {ClassOf<TXiStructurePRV>(), {u"DureeMEF"}},
+        {ClassOf<TXiRelationDisciplineStructurePRV>(), {}},
+        {ClassOf<TXiRelationStructureMatiereMEF>(), {}},
+        {ClassOf<TXiStructureClassePrev>(), {u"GenreDuree"}},
+        {ClassOf<TXiRelationStructureServiceClassePrev>(), {}},
     });
     // Copies of the server's users and groups are no longer linked to the user base.
     c.Ignorer(ClassOf<TXiCopieGroupeUtilisateur>(), u"NumeroOriginal");
@@ -343,6 +364,26 @@ TEST_F(FusionEcoleAllerRetour, MergedAgainTheTablesMetOnAKeyGainNothing) {
                                                  d->XiSalle(),
                                                  d->XiGroupe(),
                                                  d->XiRelationGroupeComposante(),
+                                                 d->XiPonderation(),
+                                                 d->XiClassePrev(),
+                                                 d->XiRelationClassePrevMEF(),
+                                                 d->XiRelationMatiereMEF(),
+                                                 d->XiRelationRelationsMatiereMEF(),
+                                                 d->XiAlignementMatierePrevisionnel(),
+                                                 d->XiServicePrevisionnel(),
+                                                 d->XiRelationServicesPrevisionnels(),
+                                                 d->XiRelationServicePrevisionnelMatiereMEF(),
+                                                 d->XiCoursPrevisionnel(),
+                                                 d->XiRelationProfesseurPrevisionnel(),
+                                                 d->XiStructurePRV(),
+                                                 d->XiRelationDisciplineStructurePRV(),
+                                                 d->XiRelationStructureMatiereMEF(),
+                                                 d->XiStructureClassePrev(),
+                                                 d->XiRelationStructureServiceClassePrev(),
+                                                 // Created again, then deleted by the clean-ups as
+                                                 // nothing uses them.
+                                                 d->XiAlignementPrevisionnel(),
+                                                 d->XiProfesseurPrevisionnel(),
                                                  d->XiCoordonnees()};
     // Courses are created on every run, and so are council and meeting sessions, under a label
     // no session of the destination holds: a session is the source's dates and places fitted

@@ -1,15 +1,24 @@
 #pragma once
-// A school's rows for the merge tests, beside a grid and year of the test's choosing: a class and
-// a subject, a secondary establishment (its certificate and password enciphered) under the
-// school's establishment number, a pupil with her two legal guardians, their addresses and
-// everyone's two logins (clear texts in TextesSecrets), their kinship and situation, a subject
-// choice, a staff member and a teacher in a subject department, a discipline, a pillar, a town, a department,
-// a country and a profession, a grading period with its class, a council session, a parent-meeting session
-// with a meeting of the pupil, her mother and the teacher (its subject, the teacher's availability, the
-// session's class), a level of the user's with its study code and class, a stage and a national division.
-// Every row is written through the tables' checked creations or the services, so that the base verifier finds
-// nothing in it.
-
+// A school's rows for the merge tests, beside a grid and year of the test's choosing, a row or
+// more in every table the merge of a school carries: a class and a subject with a course of
+// its teacher; establishments under the school's establishment number (the secondary one's
+// certificate and password enciphered) with their zone and kind; a pupil with her two legal
+// guardians, their addresses and everyone's two logins (clear texts in TextesSecrets), the
+// pupil's lists (regimes, status, origin, exit reason, exam, insurers) and family, her
+// guardians' kinship, profession and situation; a subject choice; a staff member and a teacher
+// with their lists, rights profiles and links (subject department, level, other establishment,
+// restricted team, rooms), an inspector, copies of the server's users and a precision of
+// rights; a letterhead with its report card and mark sheet; a grading period with its class;
+// a council session with the course's council, convocations, hours, hindering course and
+// unavailabilities; a parent-meeting session with a meeting of the pupil, her mother and the
+// teacher (its subject, the teacher's availability and room, the session's class); a level of
+// the user's with its study code, the class's study code, pathways, modalities and supports; the
+// competence reference down to a sub-item of the teacher's and the staff member's; the national
+// mirrors (division, group, subject, teacher, pupil, service, study codes) and every link between
+// them and to the course, the subject, the teacher and the group; next year's forecast (a class,
+// the subject-MEF hours, services, an alignment, a course, forecast teachers) and its structures.
+// Every row is written through the tables' checked creations or the services, so that the base
+// verifier finds nothing in it.
 #include "declarations/courses/ServicesPlacementCours.h"
 #include "declarations/staff/ServicesPersonnesEtablissement.h"
 #include "merge/tests/FusionBasesBrvEssai.h"

@@ -1,12 +1,12 @@
-// A school base (a class and a subject, with establishments, pupils, guardians, logins, staff,
-// reference lists, councils, parent meetings, study codes, grading periods, the competence
-// reference and the national mirrors) merged by the driver's run into an empty base of the same
-// grid and year: the same rows compared by keys, the logins' and the establishment's enciphered
-// bytes unchanged and no clear login or password in the run's errors, its exception or the
-// messages it shows (the merge writes no trace of its own); merged again, the tables met on a key
-// gain nothing; after every run, and after a run ended by an exception, the base verifier finds
-// nothing.
-
+// A school base (rows in every table a school's merge carries: establishments, pupils,
+// guardians, logins, staff and their rights, reference lists, councils, parent meetings, study
+// codes, grading periods, the competence reference, the national mirrors and next year's
+// forecast) merged by the driver's run into an empty base of the same grid and year, the base in
+// service: the same rows compared field by field, every reference through the key translation;
+// the logins' and the establishment's enciphered bytes unchanged and no clear login or password
+// in the run's errors, its exception or the messages it shows (the merge writes no trace of its
+// own); merged again, the tables met on a key gain nothing; after every run, and after a run
+// ended by an exception, the base verifier finds nothing.
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/objects/GestionMessageSimple.h"
 #include "merge/FusionBasesTlx.h"
@@ -14,9 +14,12 @@
 #include "merge/tables/FusionRelationEleveResponsable.h"
 #include "merge/tests/BaseEcoleFusionEssai.h"
 #include "merge/tests/BaseEmploiDuTempsEssai.h"
+#include "tables/common/ServicesBase.h"
 #include "tables/common/tests/BaseEnServiceEssai.h"
+#include "tables/remaining/TableBrv_InformationBase.h"
 #include "verification/VerificateurBaseBrv.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -261,6 +264,9 @@ protected:
         TBaseEmploiDuTempsEssai::GrilleEtAnnee(Source.Base());
         NumeroEtablissement(Source.Base());
         RemplirEcole(Source);
+        // An operation in the source's history besides its making.
+        uint32_t operation = 0;
+        Source.Service<IServiceInformationBase>()->Creer(IBO_CreationDepuisAncienneBase, operation);
         TBaseEmploiDuTempsEssai::GrilleEtAnnee(Destination.Base());
         NumeroEtablissement(Destination.Base());
     }
@@ -277,6 +283,18 @@ TEST_F(FusionEcoleAllerRetour, ASchoolMergedIntoAnEmptyBaseGivesTheSameRowsAndTh
     EXPECT_EQ(t::Fusionner(Source, Destination), "");
     const std::string differences = t::Comparaison().Differences(Source.Base(), Destination.Base());
     EXPECT_TRUE(differences.empty()) << differences;
+    // The base's history: each entry of the source is one of the destination's, which holds its
+    // own besides.
+    using B = TBaseBrvFusionEssai;
+    TXiInformationBase* historique = Destination.Base()->XiInformationBase();
+    for (uint32_t n : *Source.Base()->XiInformationBase()) {
+        const auto e = B::Lire<TypeInformationBase>(Source.Base()->XiInformationBase(), n);
+        const std::vector<uint32_t> numeros = historique->TousLesNumeros();
+        EXPECT_TRUE(std::any_of(numeros.begin(), numeros.end(), [&](uint32_t ADest) {
+            const auto d = B::Lire<TypeInformationBase>(historique, ADest);
+            return d.Date == e.Date && d.Operation == e.Operation && d.ResultatOperation == e.ResultatOperation;
+        })) << "entry " << n;
+    }
     EXPECT_EQ(t::Verification(Destination), "");
 }
 
@@ -364,6 +382,7 @@ TEST_F(FusionEcoleAllerRetour, MergedAgainTheTablesMetOnAKeyGainNothing) {
                                                  d->XiSalle(),
                                                  d->XiGroupe(),
                                                  d->XiRelationGroupeComposante(),
+                                                 d->XiInformationBase(),
                                                  d->XiPonderation(),
                                                  d->XiClassePrev(),
                                                  d->XiRelationClassePrevMEF(),

@@ -458,15 +458,18 @@ TEST_F(FusionEcoleAllerRetour, MergedAgainTheTablesMetOnAKeyGainNothing) {
 
 TEST_F(FusionEcoleAllerRetour, APassEndedByAnExceptionLeavesABaseTheVerifierAccepts) {
     namespace t = fusion_ecole_aller_retour_test;
+    TBaseXiBrv* d = Destination.Base();
+    const size_t cours = d->XiCours()->NombreArticles();
     EXPECT_THROW(t::Fusionner(Source, Destination,
                               [](TFusionBases& AFusion) {
                                   AFusion.AjouterFusionTable(new t::TFusionLiensInterrompueEssai());
                               }),
                  Exception);
-    // The pupils and guardians went in before the raising pass; their links did not.
-    TBaseXiBrv* d = Destination.Base();
+    // The pupils and guardians went in before the raising pass; their links did not. The
+    // course went in too, but not its resources: a course of no one, it is taken out again.
     EXPECT_EQ(d->XiEleve()->NombreArticles(), 1u);
     EXPECT_EQ(d->XiRelationEleveResponsable()->NombreArticles(), 0u);
+    EXPECT_EQ(d->XiCours()->NombreArticles(), cours);
     EXPECT_EQ(t::Verification(Destination), "");
 }
 

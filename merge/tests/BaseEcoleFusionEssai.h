@@ -23,14 +23,6 @@
 #include "declarations/staff/ServicesPersonnesEtablissement.h"
 #include "merge/tests/FusionBasesBrvEssai.h"
 #include "merge/tests/FusionsPrevisionnelEssai.h"
-#include "tables/timetable/TableBrv_RelationDisciplineStructurePRV.h"
-#include "tables/timetable/TableBrv_RelationProfesseurPrevisionnel.h"
-#include "tables/timetable/TableBrv_RelationRelationsMatiereMEF.h"
-#include "tables/timetable/TableBrv_RelationServicesPrevisionnels.h"
-#include "tables/timetable/TableBrv_RelationStructureMatiereMEF.h"
-#include "tables/timetable/TableBrv_RelationStructureServiceClassePrev.h"
-#include "tables/timetable/TableBrv_StructureClassePrev.h"
-#include "tables/timetable/TableBrv_StructurePRV.h"
 #include "tables/competences/TableBrv_Competence.h"
 #include "tables/competences/TableBrv_ElementPilierDeCompetence.h"
 #include "tables/competences/TableBrv_Palier.h"
@@ -38,11 +30,16 @@
 #include "tables/competences/TableBrv_SousItem.h"
 #include "tables/establishment/TableBrv_Etablissement.h"
 #include "tables/establishment/TableBrv_EtablissementBase.h"
+#include "tables/establishment/TableBrv_GenreEtablissement.h"
+#include "tables/establishment/TableBrv_Zone.h"
+#include "tables/establishment/TableCP_Entete.h"
+#include "tables/marks/TableBrv_Bulletin.h"
 #include "tables/marks/TableBrv_ConseilDeClasse.h"
 #include "tables/marks/TableBrv_ConvocationConseil.h"
 #include "tables/marks/TableBrv_CoursGenantSession.h"
 #include "tables/marks/TableBrv_HoraireSession.h"
 #include "tables/marks/TableBrv_IndisponibiliteParticipantConseil.h"
+#include "tables/marks/TableBrv_MaquetteReleve.h"
 #include "tables/marks/TableBrv_PeriodeNotation.h"
 #include "tables/marks/TableBrv_RelationPeriodeNotationClasse.h"
 #include "tables/marks/TableBrv_SessionConseil.h"
@@ -51,6 +48,7 @@
 #include "tables/meetings/TableBrv_RelationClasseSessionRencontre.h"
 #include "tables/meetings/TableBrv_RelationRencontreMatiere.h"
 #include "tables/meetings/TableBrv_RelationRencontreResponsable.h"
+#include "tables/meetings/TableBrv_RelationSessionRencontreProfSalle.h"
 #include "tables/meetings/TableBrv_Rencontre.h"
 #include "tables/meetings/TableBrv_SessionRencontre.h"
 #include "tables/mirrors/TableBrv_DisciplineGEP.h"
@@ -72,74 +70,76 @@
 #include "tables/mirrors/TableBrv_ServiceGEP.h"
 #include "tables/pedagogy/TableBrv_PilierDeCompetence.h"
 #include "tables/people/TableBrv_Authentifiant.h"
-#include "tables/people/TableBrv_Eleve.h"
-#include "tables/people/TableBrv_Personnel.h"
-#include "tables/people/TableBrv_Professeur.h"
-#include "tables/people/TableBrv_RelationEleveResponsable.h"
-#include "tables/people/TableBrv_RelationProfPoleDisciplinaire.h"
-#include "tables/people/TableBrv_RelationProfesseurProfesseurGEP.h"
-#include "tables/people/TableBrv_Responsable.h"
-#include "tables/establishment/TableBrv_GenreEtablissement.h"
-#include "tables/establishment/TableBrv_Zone.h"
-#include "tables/establishment/TableCP_Entete.h"
-#include "tables/marks/TableBrv_Bulletin.h"
-#include "tables/marks/TableBrv_MaquetteReleve.h"
-#include "tables/meetings/TableBrv_RelationSessionRencontreProfSalle.h"
 #include "tables/people/TableBrv_AutorisationPersonnel.h"
 #include "tables/people/TableBrv_AutorisationProfesseur.h"
 #include "tables/people/TableBrv_CopieUtilisateur.h"
+#include "tables/people/TableBrv_Eleve.h"
 #include "tables/people/TableBrv_FonctionPersonnel.h"
 #include "tables/people/TableBrv_FonctionProf.h"
 #include "tables/people/TableBrv_Grade.h"
 #include "tables/people/TableBrv_IPR.h"
+#include "tables/people/TableBrv_Personnel.h"
 #include "tables/people/TableBrv_PrecisionDroit.h"
+#include "tables/people/TableBrv_Professeur.h"
+#include "tables/people/TableBrv_RelationEleveResponsable.h"
 #include "tables/people/TableBrv_RelationProfNiveau.h"
+#include "tables/people/TableBrv_RelationProfPoleDisciplinaire.h"
 #include "tables/people/TableBrv_RelationProfesseurEtablissementVS.h"
+#include "tables/people/TableBrv_RelationProfesseurProfesseurGEP.h"
+#include "tables/people/TableBrv_Responsable.h"
 #include "tables/people/TableBrv_Statut.h"
+#include "tables/references/TableBrv_Civilite.h"
 #include "tables/references/TableBrv_CompagnieAssurance.h"
+#include "tables/references/TableBrv_Contrat.h"
+#include "tables/references/TableBrv_Coordonnees.h"
+#include "tables/references/TableBrv_Departement.h"
+#include "tables/references/TableBrv_Discipline.h"
 #include "tables/references/TableBrv_ExamenScolaire.h"
 #include "tables/references/TableBrv_Famille.h"
+#include "tables/references/TableBrv_LienParente.h"
+#include "tables/references/TableBrv_MEF.h"
 #include "tables/references/TableBrv_ModaliteAffectation.h"
 #include "tables/references/TableBrv_ModaliteService.h"
 #include "tables/references/TableBrv_MotifDeSortie.h"
 #include "tables/references/TableBrv_Mutuelle.h"
+#include "tables/references/TableBrv_Niveau.h"
+#include "tables/references/TableBrv_Pays.h"
+#include "tables/references/TableBrv_PoleDisciplinaire.h"
+#include "tables/references/TableBrv_Profession.h"
 #include "tables/references/TableBrv_Provenance.h"
 #include "tables/references/TableBrv_RaisonNonCotisationMutuelle.h"
 #include "tables/references/TableBrv_RegimeEleve.h"
 #include "tables/references/TableBrv_RegimeSortie.h"
 #include "tables/references/TableBrv_RelationFamille.h"
 #include "tables/references/TableBrv_RelationProfessionSituation.h"
+#include "tables/references/TableBrv_Situation.h"
 #include "tables/references/TableBrv_SousFamille.h"
 #include "tables/references/TableBrv_StatutEleve.h"
-#include "tables/timetable/TableBrv_Filiere.h"
-#include "tables/timetable/TableBrv_Groupe.h"
-#include "tables/timetable/TableBrv_HorsEquipePedagogiqueRestreinte.h"
-#include "tables/timetable/TableBrv_NatureSupport.h"
-#include "tables/timetable/TableBrv_Publication.h"
-#include "tables/timetable/TableBrv_RelationGroupeComposante.h"
-#include "tables/timetable/TableBrv_RelationPersonnelRessource.h"
-#include "tables/timetable/TableBrv_Salle.h"
-#include "tables/references/TableBrv_Civilite.h"
-#include "tables/references/TableBrv_Contrat.h"
-#include "tables/references/TableBrv_Coordonnees.h"
-#include "tables/references/TableBrv_Departement.h"
-#include "tables/references/TableBrv_Discipline.h"
-#include "tables/references/TableBrv_LienParente.h"
-#include "tables/references/TableBrv_MEF.h"
-#include "tables/references/TableBrv_Niveau.h"
-#include "tables/references/TableBrv_Pays.h"
-#include "tables/references/TableBrv_PoleDisciplinaire.h"
-#include "tables/references/TableBrv_Profession.h"
-#include "tables/references/TableBrv_Situation.h"
 #include "tables/references/TableBrv_Ville.h"
 #include "tables/timetable/TableBrv_Classe.h"
 #include "tables/timetable/TableBrv_ContraintesClasse.h"
 #include "tables/timetable/TableBrv_Cours.h"
+#include "tables/timetable/TableBrv_Filiere.h"
+#include "tables/timetable/TableBrv_Groupe.h"
+#include "tables/timetable/TableBrv_HorsEquipePedagogiqueRestreinte.h"
 #include "tables/timetable/TableBrv_Matiere.h"
+#include "tables/timetable/TableBrv_NatureSupport.h"
 #include "tables/timetable/TableBrv_PeriodeCalendrier.h"
+#include "tables/timetable/TableBrv_Publication.h"
 #include "tables/timetable/TableBrv_RelationClasseMEF.h"
+#include "tables/timetable/TableBrv_RelationDisciplineStructurePRV.h"
+#include "tables/timetable/TableBrv_RelationGroupeComposante.h"
 #include "tables/timetable/TableBrv_RelationMatiereEleve.h"
+#include "tables/timetable/TableBrv_RelationPersonnelRessource.h"
+#include "tables/timetable/TableBrv_RelationProfesseurPrevisionnel.h"
+#include "tables/timetable/TableBrv_RelationRelationsMatiereMEF.h"
+#include "tables/timetable/TableBrv_RelationServicesPrevisionnels.h"
+#include "tables/timetable/TableBrv_RelationStructureMatiereMEF.h"
+#include "tables/timetable/TableBrv_RelationStructureServiceClassePrev.h"
+#include "tables/timetable/TableBrv_Salle.h"
 #include "tables/timetable/TableBrv_Site.h"
+#include "tables/timetable/TableBrv_StructureClassePrev.h"
+#include "tables/timetable/TableBrv_StructurePRV.h"
 
 #include <functional>
 #include <vector>
@@ -254,8 +254,8 @@ inline void RemplirEcole(TBaseBrvFusionEssai& ABase) {
         Creer<TypeStatutEleve>(B->XiStatutEleve(), [](TypeStatutEleve& x) { x.LibelleLong = u"Apprenti"; });
     const uint32_t provenance =
         Creer<TypeProvenance>(B->XiProvenance(), [](TypeProvenance& x) { x.LibelleLong = u"Privé"; });
-    const uint32_t motif =
-        Creer<TypeMotifDeSortie>(B->XiMotifDeSortie(), [](TypeMotifDeSortie& x) { x.LibelleLong = u"Déménagement"; });
+    const uint32_t motif = Creer<TypeMotifDeSortie>(
+        B->XiMotifDeSortie(), [](TypeMotifDeSortie& x) { x.LibelleLong = u"Déménagement"; });
     const uint32_t examen = Creer<TypeExamenScolaire>(B->XiExamenScolaire(), [](TypeExamenScolaire& e) {
         e.Abreviation = u"CAP";
         e.LibelleLong = u"Certificat d'aptitude";
@@ -276,12 +276,14 @@ inline void RemplirEcole(TBaseBrvFusionEssai& ABase) {
         f.LibelleLong = u"Filière agricole";
     });
     (void)filiere;
-    const uint32_t modaliteAffectation = Creer<TypeModaliteAffectation>(
-        B->XiModaliteAffectation(), [](TypeModaliteAffectation& m) { m.Libelle = u"Affectation provisoire"; });
+    const uint32_t modaliteAffectation =
+        Creer<TypeModaliteAffectation>(B->XiModaliteAffectation(), [](TypeModaliteAffectation& m) {
+            m.Libelle = u"Affectation provisoire";
+        });
     const uint32_t modaliteService = Creer<TypeModaliteService>(
         B->XiModaliteService(), [](TypeModaliteService& m) { m.Libelle = u"Temps annualisé"; });
-    const uint32_t natureSupport =
-        Creer<TypeNatureSupport>(B->XiNatureSupport(), [](TypeNatureSupport& m) { m.Libelle = u"Support mixte"; });
+    const uint32_t natureSupport = Creer<TypeNatureSupport>(
+        B->XiNatureSupport(), [](TypeNatureSupport& m) { m.Libelle = u"Support mixte"; });
     const auto adresse = [&](const String& ALigne) {
         return Creer<TypeCoordonnees>(B->XiCoordonnees(), [&](TypeCoordonnees& c) {
             c.Adresse1 = ALigne;
@@ -393,13 +395,14 @@ inline void RemplirEcole(TBaseBrvFusionEssai& ABase) {
         d.Nom = u"MATHS-D";
         d.Libelle = u"Mathématiques (discipline)";
     });
-    const uint32_t pilier = Creer<TypePilierDeCompetence>(B->XiPilierDeCompetence(), [](TypePilierDeCompetence& p) {
-        p.Code = u"PIL-E";
-        p.Libelle = u"Pilier d'essai";
-        p.LibelleCourt = u"PE";
-        p.Ordre = 41;
-        p.SousItemAutorise = true;
-    });
+    const uint32_t pilier =
+        Creer<TypePilierDeCompetence>(B->XiPilierDeCompetence(), [](TypePilierDeCompetence& p) {
+            p.Code = u"PIL-E";
+            p.Libelle = u"Pilier d'essai";
+            p.LibelleCourt = u"PE";
+            p.Ordre = 41;
+            p.SousItemAutorise = true;
+        });
 
     // A council session and a parent-meeting session.
     uint32_t periodeNotation = Creer<TypePeriodeNotation>(B->XiPeriodeNotation(), [](TypePeriodeNotation& p) {
@@ -411,17 +414,18 @@ inline void RemplirEcole(TBaseBrvFusionEssai& ABase) {
                                                  r.NumeroClasse = classe;
                                                  r.NumeroPeriodeNotation = periodeNotation;
                                              });
-    const uint32_t sessionConseil = Creer<TypeSessionConseil>(B->XiSessionConseil(), [&](TypeSessionConseil& s) {
-        s.Libelle = u"Conseils du premier trimestre";
-        s.DateDebut = EncodeDate(2025, 12, 1);
-        s.DateFin = EncodeDate(2025, 12, 5);
-        s.PlacesParSequence = 4;
-        s.DureeParJour = 32;
-        s.JoursDansSession = 5;
-        s.PlacesDansSession = 160;
-        s.DureeParDefaut = 2;
-        s.NumeroPeriodeNotation = periodeNotation;
-    });
+    const uint32_t sessionConseil =
+        Creer<TypeSessionConseil>(B->XiSessionConseil(), [&](TypeSessionConseil& s) {
+            s.Libelle = u"Conseils du premier trimestre";
+            s.DateDebut = EncodeDate(2025, 12, 1);
+            s.DateFin = EncodeDate(2025, 12, 5);
+            s.PlacesParSequence = 4;
+            s.DureeParJour = 32;
+            s.JoursDansSession = 5;
+            s.PlacesDansSession = 160;
+            s.DureeParDefaut = 2;
+            s.NumeroPeriodeNotation = periodeNotation;
+        });
     const uint32_t session =
         Creer<TypeSessionRencontre>(B->XiSessionRencontre(), [&](TypeSessionRencontre& s) {
             s.Libelle = u"Rencontres de novembre";
@@ -485,13 +489,13 @@ inline void RemplirEcole(TBaseBrvFusionEssai& ABase) {
                                                     r.AvecSousItems = true;
                                                     r.OrdreDansPalier = 1;
                                                 });
-    const uint32_t element = Creer<TypeElementPilierDeCompetence>(
-        B->XiElementPilierDeCompetence(), [&](TypeElementPilierDeCompetence& e) {
-            e.NumeroPilierDeCompetence = pilier;
-            e.NumeroPalier = palier;
-            e.Ordre = 1;
-            e.Libelle = u"Raisonner";
-        });
+    const uint32_t element = Creer<TypeElementPilierDeCompetence>(B->XiElementPilierDeCompetence(),
+                                                                  [&](TypeElementPilierDeCompetence& e) {
+                                                                      e.NumeroPilierDeCompetence = pilier;
+                                                                      e.NumeroPalier = palier;
+                                                                      e.Ordre = 1;
+                                                                      e.Libelle = u"Raisonner";
+                                                                  });
     const uint32_t competence = Creer<TypeCompetence>(B->XiCompetence(), [&](TypeCompetence& c) {
         c.NumeroElementPilierDeCompetence = element;
         c.Ordre = 1;
@@ -616,8 +620,10 @@ inline void RemplirEcole(TBaseBrvFusionEssai& ABase) {
     B->XiAutorisationProfesseur()->RemplirArticleDefaut(profilProfesseur);
     profilProfesseur.Libelle = u"Profil des remplaçants";
     const uint32_t autorisationProfesseur = B->XiAutorisationProfesseur()->CreerArticle(profilProfesseur);
-    const uint32_t autorisationPersonnel = Creer<TypeAutorisationPersonnel>(
-        B->XiAutorisationPersonnel(), [](TypeAutorisationPersonnel& a) { a.Libelle = u"Profil de l'intendance"; });
+    const uint32_t autorisationPersonnel =
+        Creer<TypeAutorisationPersonnel>(B->XiAutorisationPersonnel(), [](TypeAutorisationPersonnel& a) {
+            a.Libelle = u"Profil de l'intendance";
+        });
     auto p = TBaseBrvFusionEssai::Lire<TypeProfesseur>(B->XiProfesseur(), professeur);
     p.NumeroStatut = statut;
     p.NumeroGrade = grade;
@@ -658,11 +664,13 @@ inline void RemplirEcole(TBaseBrvFusionEssai& ABase) {
     const uint32_t copieGroupe = B->XiCopieGroupeUtilisateur()->CreerArticle(groupeUtilisateurs);
     TypeCopieUtilisateur utilisateur{0, u"PETIT", u"Luc", 41, copieGroupe};
     const uint32_t copieUtilisateur = B->XiCopieUtilisateur()->CreerArticle(utilisateur);
-    TypePrecisionDroit precision{0, GPD_SuppressionCours, {GPDP_Utilisateur, copieUtilisateur}, {GPDS_Cours, cours}};
+    TypePrecisionDroit precision{
+        0, GPD_SuppressionCours, {GPDP_Utilisateur, copieUtilisateur}, {GPDS_Cours, cours}};
     B->XiPrecisionDroit()->CreerArticle(precision);
 
     // A letterhead of the user's with its report card and mark sheet; the pupil in a family.
-    const uint32_t entete = Creer<TypeEnteteCP>(B->XiEntete(), [](TypeEnteteCP& e) { e.Libelle = u"En-tête annexe"; });
+    const uint32_t entete =
+        Creer<TypeEnteteCP>(B->XiEntete(), [](TypeEnteteCP& e) { e.Libelle = u"En-tête annexe"; });
     Creer<TypeBulletin>(B->XiBulletin(), [&](TypeBulletin& b) {
         b.Nom = u"Bulletin de l'annexe";
         b.NumeroEntete = entete;
@@ -684,11 +692,12 @@ inline void RemplirEcole(TBaseBrvFusionEssai& ABase) {
         r.NumeroSite = B->XiSite()->NumeroSitePrincipal();
     });
     // The staff member is given the class by her service; the room by hand.
-    Creer<TypeRelationPersonnelRessource>(B->XiRelationPersonnelRessource(), [&](TypeRelationPersonnelRessource& r) {
-        r.NumeroPersonnel = personnel;
-        r.GenreRessource = Salle;
-        r.NumeroRessource = salle;
-    });
+    Creer<TypeRelationPersonnelRessource>(B->XiRelationPersonnelRessource(),
+                                          [&](TypeRelationPersonnelRessource& r) {
+                                              r.NumeroPersonnel = personnel;
+                                              r.GenreRessource = Salle;
+                                              r.NumeroRessource = salle;
+                                          });
     Creer<TypeRelationSessionRencontreProfSalle>(B->XiRelationSessionRencontreProfSalle(),
                                                  [&](TypeRelationSessionRencontreProfSalle& r) {
                                                      r.NumeroProfesseur = professeur;
@@ -701,11 +710,12 @@ inline void RemplirEcole(TBaseBrvFusionEssai& ABase) {
         g.NumeroGroupeGEP = groupeGEP;
         g.NomGroupeGEP = u"6A-G1";
     });
-    Creer<TypeRelationGroupeComposante>(B->XiRelationGroupeComposante(), [&](TypeRelationGroupeComposante& r) {
-        r.NumeroGroupe = groupe;
-        r.NumeroComposante = classe;
-        r.GenreComposante = Classe;
-    });
+    Creer<TypeRelationGroupeComposante>(B->XiRelationGroupeComposante(),
+                                        [&](TypeRelationGroupeComposante& r) {
+                                            r.NumeroGroupe = groupe;
+                                            r.NumeroComposante = classe;
+                                            r.GenreComposante = Classe;
+                                        });
     // Next year's forecast: a class of the study code, the subject-MEF hours (a root and its
     // daughter), a father service with its son in an alignment, the alignment's course, two forecast
     // teachers (the father of the other), and the subject's structures with their links.
@@ -757,12 +767,14 @@ inline void RemplirEcole(TBaseBrvFusionEssai& ABase) {
     P::Lier(ABase, pere, fille);
     P::Cours(ABase, 0, alignement, {{1, 60}});
     const uint32_t souhaite = P::ProfesseurPrev(ABase, alignementMatiere);
-    auto prof = TBaseBrvFusionEssai::Lire<TypeProfesseurPrevisionnel>(B->XiProfesseurPrevisionnel(), souhaite);
+    auto prof =
+        TBaseBrvFusionEssai::Lire<TypeProfesseurPrevisionnel>(B->XiProfesseurPrevisionnel(), souhaite);
     prof.NumeroProfSouhaite = professeur;
     prof.Duree = P::Minutes(60); // its course's
     B->XiProfesseurPrevisionnel()->ModifierArticle(souhaite, prof);
     const uint32_t regroupement = P::ProfesseurPrev(ABase, 0);
-    auto pereProf = TBaseBrvFusionEssai::Lire<TypeProfesseurPrevisionnel>(B->XiProfesseurPrevisionnel(), regroupement);
+    auto pereProf =
+        TBaseBrvFusionEssai::Lire<TypeProfesseurPrevisionnel>(B->XiProfesseurPrevisionnel(), regroupement);
     pereProf.Duree = P::Minutes(60); // its son's
     B->XiProfesseurPrevisionnel()->ModifierArticle(regroupement, pereProf);
     Creer<TypeRelationProfesseurPrevisionnel>(B->XiRelationProfesseurPrevisionnel(),
@@ -786,10 +798,11 @@ inline void RemplirEcole(TBaseBrvFusionEssai& ABase) {
                                                   r.NumeroDiscipline = discipline;
                                                   r.GenreStructure = GS_Classe;
                                               });
-    Creer<TypeRelationStructureMatiereMEF>(B->XiRelationStructureMatiereMEF(), [&](TypeRelationStructureMatiereMEF& r) {
-        r.NumeroStructure = structure;
-        r.NumeroRelationMatiereMEF = fille;
-    });
+    Creer<TypeRelationStructureMatiereMEF>(B->XiRelationStructureMatiereMEF(),
+                                           [&](TypeRelationStructureMatiereMEF& r) {
+                                               r.NumeroStructure = structure;
+                                               r.NumeroRelationMatiereMEF = fille;
+                                           });
     const uint32_t structureClasse = Creer<TypeStructureClassePrev>(
         B->XiStructureClassePrev(), [&](TypeStructureClassePrev& x) { x.NumeroDiscipline = discipline; });
     Creer<TypeRelationStructureServiceClassePrev>(B->XiRelationStructureServiceClassePrev(),

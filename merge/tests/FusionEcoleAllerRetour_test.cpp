@@ -56,8 +56,8 @@ public:
     }
 };
 
-// One run in one destination transaction, the destination in service, committed whatever happens (what a raising pass wrote
-// stays); its errors, one a line. A raising run rethrows after the commit.
+// One run in one destination transaction, the destination in service, committed whatever happens (what a
+// raising pass wrote stays); its errors, one a line. A raising run rethrows after the commit.
 std::string Fusionner(TBaseBrvFusionEssai& ASource, TBaseBrvFusionEssai& ADestination,
                       std::function<void(TFusionBases&)> ARemplacer = {}) {
     TOutilDuree::Installer();
@@ -290,10 +290,13 @@ TEST_F(FusionEcoleAllerRetour, ASchoolMergedIntoAnEmptyBaseGivesTheSameRowsAndTh
     for (uint32_t n : *Source.Base()->XiInformationBase()) {
         const auto e = B::Lire<TypeInformationBase>(Source.Base()->XiInformationBase(), n);
         const std::vector<uint32_t> numeros = historique->TousLesNumeros();
-        EXPECT_TRUE(std::any_of(numeros.begin(), numeros.end(), [&](uint32_t ADest) {
-            const auto d = B::Lire<TypeInformationBase>(historique, ADest);
-            return d.Date == e.Date && d.Operation == e.Operation && d.ResultatOperation == e.ResultatOperation;
-        })) << "entry " << n;
+        EXPECT_TRUE(std::any_of(numeros.begin(), numeros.end(),
+                                [&](uint32_t ADest) {
+                                    const auto d = B::Lire<TypeInformationBase>(historique, ADest);
+                                    return d.Date == e.Date && d.Operation == e.Operation &&
+                                           d.ResultatOperation == e.ResultatOperation;
+                                }))
+            << "entry " << n;
     }
     EXPECT_EQ(t::Verification(Destination), "");
 }
@@ -302,108 +305,37 @@ TEST_F(FusionEcoleAllerRetour, MergedAgainTheTablesMetOnAKeyGainNothing) {
     namespace t = fusion_ecole_aller_retour_test;
     ASSERT_EQ(t::Fusionner(Source, Destination), "");
     TBaseXiBrv* d = Destination.Base();
-    const std::vector<TXiClientServeur_*> tables{d->XiMatiere(),
-                                                 d->XiClasse(),
-                                                 d->XiDepartement(),
-                                                 d->XiVille(),
-                                                 d->XiPays(),
-                                                 d->XiProfession(),
-                                                 d->XiCivilite(),
-                                                 d->XiEtablissement(),
-                                                 d->XiEtablissementBase(),
-                                                 d->XiAuthentifiant(),
-                                                 d->XiEleve(),
-                                                 d->XiResponsable(),
-                                                 d->XiRelationEleveResponsable(),
-                                                 d->XiRelationMatiereEleve(),
-                                                 d->XiPersonnel(),
-                                                 d->XiPeriodeNotation(),
-                                                 d->XiRelationPeriodeNotationClasse(),
-                                                 d->XiNiveau(),
-                                                 d->XiMEF(),
-                                                 d->XiRelationClasseMEF(),
-                                                 d->XiPalier(),
-                                                 d->XiRelationPalierPilierDeCompetence(),
-                                                 d->XiElementPilierDeCompetence(),
-                                                 d->XiCompetence(),
-                                                 d->XiSousItem(),
-                                                 d->XiDivisionGEP(),
-                                                 d->XiDisciplineGEP(),
-                                                 d->XiMEFStat4GEP(),
-                                                 d->XiModaliteGEP(),
-                                                 d->XiMEFGEP(),
-                                                 d->XiGroupeGEP(),
-                                                 d->XiMatiereGEP(),
-                                                 d->XiProfesseurGEP(),
-                                                 d->XiEleveGEP(),
-                                                 d->XiServiceGEP(),
-                                                 d->XiRelationDivisionMEFGEP(),
-                                                 d->XiRelationGroupeDivisionGEP(),
-                                                 d->XiRelationGroupeEleveGEP(),
-                                                 d->XiRelationMatiereEleveGEP(),
-                                                 d->XiRelationMatiereMatiereGEP(),
-                                                 d->XiRelationMatiereMEFGEP(),
-                                                 d->XiRelationProfesseurProfesseurGEP(),
-                                                 d->XiRelationProfessionSituation(),
-                                                 d->XiZone(),
-                                                 d->XiGenreEtablissement(),
-                                                 d->XiCompagnieAssurance(),
-                                                 d->XiMutuelle(),
-                                                 d->XiRaisonNonCotisationMutuelle(),
-                                                 d->XiRegimeSortie(),
-                                                 d->XiRegimeEleve(),
-                                                 d->XiStatutEleve(),
-                                                 d->XiProvenance(),
-                                                 d->XiMotifDeSortie(),
-                                                 d->XiExamenScolaire(),
-                                                 d->XiGrade(),
-                                                 d->XiFonctionProf(),
-                                                 d->XiFonctionPersonnel(),
-                                                 d->XiStatut(),
-                                                 d->XiFiliere(),
-                                                 d->XiModaliteAffectation(),
-                                                 d->XiModaliteService(),
-                                                 d->XiNatureSupport(),
-                                                 d->XiAutorisationProfesseur(),
-                                                 d->XiAutorisationPersonnel(),
-                                                 d->XiInspecteurPedagogique(),
-                                                 d->XiRelationPersonnelRessource(),
-                                                 d->XiRelationProfesseurEtablissementVS(),
-                                                 d->XiRelationProfNiveau(),
-                                                 d->XiHorsEquipePedagogiqueRestreinte(),
-                                                 d->XiCopieGroupeUtilisateur(),
-                                                 d->XiCopieUtilisateur(),
-                                                 d->XiEntete(),
-                                                 d->XiBulletin(),
-                                                 d->XiMaquetteReleve(),
-                                                 d->XiFamille(),
-                                                 d->XiSousFamille(),
-                                                 d->XiRelationFamille(),
-                                                 d->XiSalle(),
-                                                 d->XiGroupe(),
-                                                 d->XiRelationGroupeComposante(),
-                                                 d->XiInformationBase(),
-                                                 d->XiPonderation(),
-                                                 d->XiClassePrev(),
-                                                 d->XiRelationClassePrevMEF(),
-                                                 d->XiRelationMatiereMEF(),
-                                                 d->XiRelationRelationsMatiereMEF(),
-                                                 d->XiAlignementMatierePrevisionnel(),
-                                                 d->XiServicePrevisionnel(),
-                                                 d->XiRelationServicesPrevisionnels(),
-                                                 d->XiRelationServicePrevisionnelMatiereMEF(),
-                                                 d->XiCoursPrevisionnel(),
-                                                 d->XiRelationProfesseurPrevisionnel(),
-                                                 d->XiStructurePRV(),
-                                                 d->XiRelationDisciplineStructurePRV(),
-                                                 d->XiRelationStructureMatiereMEF(),
-                                                 d->XiStructureClassePrev(),
-                                                 d->XiRelationStructureServiceClassePrev(),
-                                                 // Created again, then deleted by the clean-ups as
-                                                 // nothing uses them.
-                                                 d->XiAlignementPrevisionnel(),
-                                                 d->XiProfesseurPrevisionnel(),
-                                                 d->XiCoordonnees()};
+    const std::vector<TXiClientServeur_*> tables{
+        d->XiMatiere(), d->XiClasse(), d->XiDepartement(), d->XiVille(), d->XiPays(), d->XiProfession(),
+        d->XiCivilite(), d->XiEtablissement(), d->XiEtablissementBase(), d->XiAuthentifiant(), d->XiEleve(),
+        d->XiResponsable(), d->XiRelationEleveResponsable(), d->XiRelationMatiereEleve(), d->XiPersonnel(),
+        d->XiPeriodeNotation(), d->XiRelationPeriodeNotationClasse(), d->XiNiveau(), d->XiMEF(),
+        d->XiRelationClasseMEF(), d->XiPalier(), d->XiRelationPalierPilierDeCompetence(),
+        d->XiElementPilierDeCompetence(), d->XiCompetence(), d->XiSousItem(), d->XiDivisionGEP(),
+        d->XiDisciplineGEP(), d->XiMEFStat4GEP(), d->XiModaliteGEP(), d->XiMEFGEP(), d->XiGroupeGEP(),
+        d->XiMatiereGEP(), d->XiProfesseurGEP(), d->XiEleveGEP(), d->XiServiceGEP(),
+        d->XiRelationDivisionMEFGEP(), d->XiRelationGroupeDivisionGEP(), d->XiRelationGroupeEleveGEP(),
+        d->XiRelationMatiereEleveGEP(), d->XiRelationMatiereMatiereGEP(), d->XiRelationMatiereMEFGEP(),
+        d->XiRelationProfesseurProfesseurGEP(), d->XiRelationProfessionSituation(), d->XiZone(),
+        d->XiGenreEtablissement(), d->XiCompagnieAssurance(), d->XiMutuelle(),
+        d->XiRaisonNonCotisationMutuelle(), d->XiRegimeSortie(), d->XiRegimeEleve(), d->XiStatutEleve(),
+        d->XiProvenance(), d->XiMotifDeSortie(), d->XiExamenScolaire(), d->XiGrade(), d->XiFonctionProf(),
+        d->XiFonctionPersonnel(), d->XiStatut(), d->XiFiliere(), d->XiModaliteAffectation(),
+        d->XiModaliteService(), d->XiNatureSupport(), d->XiAutorisationProfesseur(),
+        d->XiAutorisationPersonnel(), d->XiInspecteurPedagogique(), d->XiRelationPersonnelRessource(),
+        d->XiRelationProfesseurEtablissementVS(), d->XiRelationProfNiveau(),
+        d->XiHorsEquipePedagogiqueRestreinte(), d->XiCopieGroupeUtilisateur(), d->XiCopieUtilisateur(),
+        d->XiEntete(), d->XiBulletin(), d->XiMaquetteReleve(), d->XiFamille(), d->XiSousFamille(),
+        d->XiRelationFamille(), d->XiSalle(), d->XiGroupe(), d->XiRelationGroupeComposante(),
+        d->XiInformationBase(), d->XiPonderation(), d->XiClassePrev(), d->XiRelationClassePrevMEF(),
+        d->XiRelationMatiereMEF(), d->XiRelationRelationsMatiereMEF(), d->XiAlignementMatierePrevisionnel(),
+        d->XiServicePrevisionnel(), d->XiRelationServicesPrevisionnels(),
+        d->XiRelationServicePrevisionnelMatiereMEF(), d->XiCoursPrevisionnel(),
+        d->XiRelationProfesseurPrevisionnel(), d->XiStructurePRV(), d->XiRelationDisciplineStructurePRV(),
+        d->XiRelationStructureMatiereMEF(), d->XiStructureClassePrev(),
+        d->XiRelationStructureServiceClassePrev(),
+        // Created again, then deleted by the clean-ups as nothing uses them.
+        d->XiAlignementPrevisionnel(), d->XiProfesseurPrevisionnel(), d->XiCoordonnees()};
     // Courses are created on every run, and so are council and meeting sessions, under a label
     // no session of the destination holds: a session is the source's dates and places fitted
     // anew to the destination, never met with one already there. What is keyed on a course or a
@@ -436,8 +368,8 @@ TEST_F(FusionEcoleAllerRetour, MergedAgainTheTablesMetOnAKeyGainNothing) {
         return nombres;
     };
     // "table: expected -> found" for each table whose count is not the expected one.
-    const auto ecarts = [](const std::vector<TXiClientServeur_*>& ATables, const std::vector<size_t>& AAttendus,
-                           const std::vector<size_t>& ATrouves) {
+    const auto ecarts = [](const std::vector<TXiClientServeur_*>& ATables,
+                           const std::vector<size_t>& AAttendus, const std::vector<size_t>& ATrouves) {
         std::string texte;
         for (size_t i = 0; i < ATables.size(); ++i)
             if (AAttendus[i] != ATrouves[i])
@@ -566,6 +498,7 @@ TEST_F(FusionEcoleAllerRetour, ASubItemsAuthorsFollowTheTeacherAndStaffMemberInt
     const auto item = TBaseBrvFusionEssai::Lire<TypeSousItem>(d->XiSousItem(), *d->XiSousItem()->begin());
     ASSERT_NE(item.NumeroProfesseur, 0u);
     ASSERT_NE(item.NumeroPersonnel, 0u);
-    EXPECT_EQ(TBaseBrvFusionEssai::Lire<TypeProfesseur>(d->XiProfesseur(), item.NumeroProfesseur).Nom, u"DURAND");
+    EXPECT_EQ(TBaseBrvFusionEssai::Lire<TypeProfesseur>(d->XiProfesseur(), item.NumeroProfesseur).Nom,
+              u"DURAND");
     EXPECT_EQ(TBaseBrvFusionEssai::Lire<TypePersonnel>(d->XiPersonnel(), item.NumeroPersonnel).Nom, u"BLANC");
 }

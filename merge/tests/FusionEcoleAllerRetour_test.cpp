@@ -1,8 +1,9 @@
 // A school base (rows in every table a school's merge carries: establishments, pupils,
 // guardians, logins, staff and their rights, reference lists, councils, parent meetings, study
 // codes, grading periods, the competence reference, the national mirrors and next year's
-// forecast) merged by the driver's run into an empty base of the same grid and year, the base in
-// service: the same rows compared field by field, every reference through the key translation;
+// forecast) merged (and converted) by the driver's run into an empty base of the same grid and
+// year, the base in service: the same rows compared field by field, every reference through the
+// key translation;
 // the logins' and the establishment's enciphered bytes unchanged and no clear login or password
 // in the run's errors, its exception or the messages it shows (the merge writes no trace of its
 // own); merged again, the tables met on a key gain nothing; after every run, and after a run
@@ -56,10 +57,11 @@ public:
     }
 };
 
-// One run in one destination transaction, the destination in service, committed whatever happens (what a
-// raising pass wrote stays); its errors, one a line. A raising run rethrows after the commit.
+// One run (a merge unless AMode says otherwise) in one destination transaction, the destination
+// in service, committed whatever happens (what a raising pass wrote stays); its errors, one a
+// line. A raising run rethrows after the commit.
 std::string Fusionner(TBaseBrvFusionEssai& ASource, TBaseBrvFusionEssai& ADestination,
-                      std::function<void(TFusionBases&)> ARemplacer = {}) {
+                      std::function<void(TFusionBases&)> ARemplacer = {}, TypeModeFusion AMode = MF_Fusion) {
     TOutilDuree::Installer();
     TFusionEcoleEssai::Remplacer = std::move(ARemplacer);
     auto fusion =
@@ -69,7 +71,7 @@ std::string Fusionner(TBaseBrvFusionEssai& ASource, TBaseBrvFusionEssai& ADestin
     record.Initialiser();
     for (uint32_t n : *ASource.Base()->XiSessionConseil()) record.TableauSessionsConseils.Add(n);
     for (uint32_t n : *ASource.Base()->XiSessionRencontre()) record.TableauSessionsRencontres.Add(n);
-    TNetParametresFusion parametres(MF_Fusion, &record);
+    TNetParametresFusion parametres(AMode, &record);
     // The destination is the base in service, as a merge finds it.
     TBaseEnServiceEssai enService(ADestination.Base(), 3);
     ComPtr<IErreur> resultat;
@@ -501,4 +503,14 @@ TEST_F(FusionEcoleAllerRetour, ASubItemsAuthorsFollowTheTeacherAndStaffMemberInt
     EXPECT_EQ(TBaseBrvFusionEssai::Lire<TypeProfesseur>(d->XiProfesseur(), item.NumeroProfesseur).Nom,
               u"DURAND");
     EXPECT_EQ(TBaseBrvFusionEssai::Lire<TypePersonnel>(d->XiPersonnel(), item.NumeroPersonnel).Nom, u"BLANC");
+}
+
+// A conversion of ratio 1 is stricter (a row whose mirror link did not come is left out) but
+// brings the same school.
+TEST_F(FusionEcoleAllerRetour, ASchoolConvertedIntoAnEmptyBaseGivesTheSameRowsToo) {
+    namespace t = fusion_ecole_aller_retour_test;
+    EXPECT_EQ(t::Fusionner(Source, Destination, {}, MF_Conversion), "");
+    const std::string differences = t::Comparaison().Differences(Source.Base(), Destination.Base());
+    EXPECT_TRUE(differences.empty()) << differences;
+    EXPECT_EQ(t::Verification(Destination), "");
 }

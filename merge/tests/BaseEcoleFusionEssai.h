@@ -19,6 +19,7 @@
 // the subject-MEF hours, services, an alignment, a course, forecast teachers) and its structures.
 // Every row is written through the tables' checked creations or the services, so that the base
 // verifier finds nothing in it.
+
 #include "declarations/courses/ServicesPlacementCours.h"
 #include "declarations/staff/ServicesPersonnesEtablissement.h"
 #include "merge/tests/FusionBasesBrvEssai.h"

@@ -3,11 +3,11 @@
 // codes, grading periods, the competence reference, the national mirrors and next year's
 // forecast) merged (and converted) by the driver's run into an empty base of the same grid and
 // year, the base in service: the same rows compared field by field, every reference through the
-// key translation;
-// the logins' and the establishment's enciphered bytes unchanged and no clear login or password
-// in the run's errors, its exception or the messages it shows (the merge writes no trace of its
-// own); merged again, the tables met on a key gain nothing; after every run, and after a run
-// ended by an exception, the base verifier finds nothing.
+// key translation; the logins' and the establishment's enciphered bytes unchanged and no clear
+// login or password in the run's errors, its exception or the messages it shows (the merge
+// writes no trace of its own); merged again, the tables met on a key gain nothing; after every
+// run, and after a run ended by an exception, the base verifier finds nothing.
+
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/objects/GestionMessageSimple.h"
 #include "merge/FusionBasesTlx.h"

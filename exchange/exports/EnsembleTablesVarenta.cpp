@@ -143,12 +143,8 @@ std::vector<String> NomsTablesVarenta(bool AAvecDonneesPersonnelles) {
 void ConstruireTablesVarenta(bool APlusieursEtablissement, uint8_t AGenre, TypeSocleEntPartenaire ASocleEntPartenaire,
                              ComPtr<ICollectionFluxImportExport>& ACollection,
                              const std::vector<TypeCauseNonExportationVarenta>* ACausesNonExportation, TDateTime ADate) {
-    using namespace EnsembleTablesVarentaImpl;
-    ComPtr<ICollectionFluxImportExport> collection(new TCollectionFluxImportExport());
-    ACollection = collection;
-    TBaseXiBrv* base = BaseXiMoteur();
     TContexteTablesVarenta contexte;
-    contexte.Base = base;
+    contexte.Base = BaseXiMoteur();
     contexte.DateExport = ADate;
     contexte.PlusieursEtablissements = APlusieursEtablissement;
     contexte.EtablissementATraiter = GetEtablissementATraiter();
@@ -157,23 +153,33 @@ void ConstruireTablesVarenta(bool APlusieursEtablissement, uint8_t AGenre, TypeS
         for (const auto& [cours, causes] : *ACausesNonExportation) infos[cours] = causes;
         contexte.InfosComplementaires = &infos;
     }
+    ComPtr<ICollectionFluxImportExport> collection(new TCollectionFluxImportExport());
+    ACollection = ConstruireTablesVarenta(contexte, AGenre, ASocleEntPartenaire, *collection) ? collection : nullptr;
+}
+
+bool ConstruireTablesVarenta(const TContexteTablesVarenta& AContexte, uint8_t AGenre,
+                             TypeSocleEntPartenaire ASocleEntPartenaire, ICollectionFluxImportExport& ACollection) {
+    using namespace EnsembleTablesVarentaImpl;
+    TContexteTablesVarenta contexte = AContexte;
     contexte.DonneesPersonnelles = ASocleEntPartenaire == TSEP_Aucun || ASocleEntPartenaire == TSEP_VARENTA;
     TPreparationNomsGroupesSTS controleur;
-    controleur.PreparerLesGroupes(contexte.EtablissementATraiter, APlusieursEtablissement);
+    controleur.PreparerLesGroupes(contexte.EtablissementATraiter, contexte.PlusieursEtablissements);
     const TEffectifsDuTraitement effectifs;
+    std::vector<ComPtr<IFluxImportExport>> flux;
     try {
-        GenererGroupesDesCours(false, true, APlusieursEtablissement);
-        contexte.Grille = MinutesGrille(*base);
+        GenererGroupesDesCours(false, true, contexte.PlusieursEtablissements);
+        contexte.Grille = MinutesGrille(*contexte.Base);
         for (const TTableVarenta& table : cTables) {
             if (table.DonneesPersonnelles && !contexte.DonneesPersonnelles) continue;
             ComPtr<IExportTable> ecriture = CreerExportTable(String(u"TLX_") + table.Nom, AGenre);
             table.Routine(contexte, *ecriture);
-            ComPtr<IFluxImportExport> flux;
-            ecriture->Terminer(flux);
-            collection->Ajouter(flux.get());
+            flux.emplace_back();
+            ecriture->Terminer(flux.back());
         }
     } catch (const EExceptionArticleInexistant&) {
         // A base that changed under the run: nothing is handed out, nothing is shown.
-        ACollection = nullptr;
+        return false;
     }
+    for (const ComPtr<IFluxImportExport>& f : flux) ACollection.Ajouter(f.get());
+    return true;
 }

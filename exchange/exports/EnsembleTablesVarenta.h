@@ -2,6 +2,7 @@
 // The whole set of tables an export to the marks product consists of: 65 flows, in a fixed
 // order, built from the engine's current base into a new collection.
 
+#include "exchange/exports/ContexteTablesVarenta.h"
 #include "exchange/exports/FluxImportExport.h"
 #include "exchange/exports/TablesVarenta.h"
 #include "data/valuetypes/SocleEntPartenaire.h"
@@ -27,3 +28,9 @@ std::vector<String> NomsTablesVarenta(bool AAvecDonneesPersonnelles);
 void ConstruireTablesVarenta(bool APlusieursEtablissement, uint8_t AGenre, TypeSocleEntPartenaire ASocleEntPartenaire,
                              ComPtr<ICollectionFluxImportExport>& ACollection,
                              const std::vector<TypeCauseNonExportationVarenta>* ACausesNonExportation, TDateTime ADate);
+
+// The same run on AContexte's base, establishment, date and causes (the export driver's), the
+// flows added to ACollection only once every table is written: False, and ACollection
+// unchanged, when a missing article ended the run.
+bool ConstruireTablesVarenta(const TContexteTablesVarenta& AContexte, uint8_t AGenre,
+                             TypeSocleEntPartenaire ASocleEntPartenaire, ICollectionFluxImportExport& ACollection);

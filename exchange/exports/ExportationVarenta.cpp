@@ -4,6 +4,7 @@
 #include "data/persistence/NetBase.h"
 #include "data/settings/ParametresBrv_Annee.h"
 #include "data/xi/TransactionBase.h"
+#include "exchange/exports/EnsembleTablesVarenta.h"
 #include "exchange/exports/ExportCharlemagne.h"
 #include "exchange/exports/ExportDBF.h"
 #include "foundation/objects/DictionnaireExtensions.h"
@@ -22,7 +23,9 @@
 #include <sys/stat.h>
 
 String TExportationVarenta::RacineExports = u"/var/lib/tlx/exports";
-TConstructeurTablesVarenta TExportationVarenta::ConstructeurTablesVarenta;
+TConstructeurTablesVarenta TExportationVarenta::ConstructeurTablesVarenta =
+    static_cast<bool (*)(const TContexteTablesVarenta&, uint8_t, TypeSocleEntPartenaire, ICollectionFluxImportExport&)>(
+        ConstruireTablesVarenta);
 
 namespace exportation_varenta {
 
@@ -152,7 +155,7 @@ bool TExportationVarenta::ExporterVersServeurHeberge(bool AManuel, bool AAffiche
                 return false;
             }
             ComPtr<ICollectionFluxImportExport> flux(new TCollectionFluxImportExport);
-            if (!GenererFluxTables(*flux, u"VARENTA")) {
+            if (!GenererFluxTables(*flux, 0, u"VARENTA")) {
                 Signaler(SAucuneTable, GetTitre());
                 return false;
             }
@@ -285,7 +288,7 @@ std::vector<String> TExportationVarenta::LibellesEtablissements(const std::vecto
     return libelles;
 }
 
-bool TExportationVarenta::GenererFluxTables(ICollectionFluxImportExport& AFlux, const String&) {
+bool TExportationVarenta::GenererFluxTables(ICollectionFluxImportExport& AFlux, uint8_t AOption, const String&) {
     if (!ConstructeurTablesVarenta) return false;
     // Whatever the table set marks or prepares for the export is undone at the end.
     ComPtr<ITransactionBase> simulation;
@@ -297,13 +300,13 @@ bool TExportationVarenta::GenererFluxTables(ICollectionFluxImportExport& AFlux, 
         contexte.EtablissementATraiter = FNumeroEtablissement;
         contexte.DateExport = FDateValiditeExportationVARENTA;
         contexte.InfosComplementaires = &FCausesNonExportationCours;
-        ConstructeurTablesVarenta(contexte, AFlux);
+        const bool construit = ConstructeurTablesVarenta(contexte, AOption, FSocleEntPartenaire, AFlux);
+        simulation->Annuler();
+        return construit && AFlux.Count() > 0;
     } catch (...) {
         simulation->Annuler();
         throw;
     }
-    simulation->Annuler();
-    return AFlux.Count() > 0;
 }
 
 bool TExportationVarenta::ExporterVersFichier(bool) {
@@ -337,7 +340,10 @@ bool TExportationVarenta::ExporterVersFichier(bool) {
     try {
         TCollectionFluxImportExport* collection = new TCollectionFluxImportExport;
         ComPtr<ICollectionFluxImportExport> flux(collection);
-        if (!GenererFluxTables(*flux, nom)) {
+        // The partner's option byte: its tables as XML files rather than dBase ones.
+        const uint8_t option =
+            OptionExportPartenaire(FDestinationExport == DEV_SocleENT ? FSocleEntPartenaire : TSEP_VARENTA) ? 1 : 0;
+        if (!GenererFluxTables(*flux, option, nom)) {
             Signaler(SAucuneTable, GetTitre());
             return false;
         }
@@ -410,6 +416,10 @@ void EnregistrerExportateurVarenta() {
     TSingletonDictionnaireExtensions::AjouterExtension(IExportateur::IID, static_cast<IExportateur*>(&Exportateur()));
 }
 
-void RetirerExportateurVarenta() {
-    TSingletonDictionnaireExtensions::SupprimerExtension(IExportateur::IID);
-}
+namespace {
+// A program that links the exports is the scheduled exports' exporter from its start.
+const bool g_exportateurVarenta = [] {
+    EnregistrerExportateurVarenta();
+    return true;
+}();
+} // namespace

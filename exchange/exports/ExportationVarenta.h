@@ -35,13 +35,16 @@ enum class TypeModeImportExport : uint8_t { Aucun, ExportDBase, ExportCharlemagn
 // Where an ExportDBase export goes; the same values as the scheduled exports'.
 enum TypeDestinationExportVarenta : uint8_t { DEV_Local, DEV_Distant, DEV_SocleENT };
 
-// Builds the flows of the marks product's tables into the collection.
-using TConstructeurTablesVarenta =
-    std::function<void(const TContexteTablesVarenta& AContexte, ICollectionFluxImportExport& AFlux)>;
+// Builds the flows of the marks product's tables into the collection, as XML files for AGenre 1
+// and dBase files otherwise, the personal data by the partner; False when it built none.
+using TConstructeurTablesVarenta = std::function<bool(const TContexteTablesVarenta& AContexte, uint8_t AGenre,
+                                                      TypeSocleEntPartenaire APartenaire,
+                                                      ICollectionFluxImportExport& AFlux)>;
 
 class TExportationVarenta {
 public:
-    // Settings: the folder every export folder must lie under; the table set.
+    // Settings: the folder every export folder must lie under; the table set (the marks
+    // product's, ConstruireTablesVarenta, unless a test puts another).
     static String RacineExports;
     static TConstructeurTablesVarenta ConstructeurTablesVarenta;
     // The hosted upload: the folder of its "BaseTlx.ini"; the installation's account (its
@@ -94,7 +97,7 @@ private:
     String NomCompletBase() const;
     // The folder, canonical, when it lies under the exports root with no link on its way.
     bool DossierExportSur(const String& ADossier, String& ACanonique) const;
-    bool GenererFluxTables(ICollectionFluxImportExport& AFlux, const String& ADestinataire);
+    bool GenererFluxTables(ICollectionFluxImportExport& AFlux, uint8_t AOption, const String& ADestinataire);
     std::vector<String> LibellesEtablissements(const std::vector<uint32_t>& AEtablissements) const;
     void Signaler(const String& AMessage, const String& ATitre) const;
 
@@ -104,4 +107,3 @@ private:
 // The exporter the scheduled exports find in the locator: the run of a TExportation on its
 // base, automatic and without success message.
 void EnregistrerExportateurVarenta();
-void RetirerExportateurVarenta();

@@ -3,6 +3,7 @@
 // beside it; the previous export kept as ".BAK"; every file private; the refusals that write
 // nothing; the scheduled export of a base in service; the hosted upload.
 
+#include "exchange/exports/EnsembleTablesVarenta.h"
 #include "exchange/exports/ExportationVarenta.h"
 
 #include "exchange/exports/TablesEmploiDuTempsVarenta.h"
@@ -32,7 +33,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // The two forms of one table, as the table set would give them.
-void DeuxFlux(const TContexteTablesVarenta& AContexte, ICollectionFluxImportExport& AFlux) {
+bool DeuxFlux(const TContexteTablesVarenta& AContexte, uint8_t, TypeSocleEntPartenaire, ICollectionFluxImportExport& AFlux) {
     for (uint8_t genre : {uint8_t(0), uint8_t(1)}) {
         ComPtr<IExportTable> table = CreerExportTable(u"TLX_JOURFERIE", genre);
         ExporterTableJourFerie(AContexte, *table);
@@ -40,6 +41,7 @@ void DeuxFlux(const TContexteTablesVarenta& AContexte, ICollectionFluxImportExpo
         table->Terminer(flux);
         AFlux.Ajouter(flux.get());
     }
+    return true;
 }
 
 class ExportationVarenta : public TBaseTablesVarentaEssai {
@@ -48,13 +50,14 @@ protected:
         TBaseTablesVarentaEssai::SetUp();
         fs::create_directories(Ecole);
         RacineAvant = TExportationVarenta::RacineExports;
+        ConstructeurAvant = TExportationVarenta::ConstructeurTablesVarenta;
         TExportationVarenta::RacineExports = FromUtf8(Racine.Chemin().string());
         TExportationVarenta::ConstructeurTablesVarenta = DeuxFlux;
         for (TypeSocleEntPartenaire p : {TSEP_VELTRANE, TSEP_VARENTA, TSEP_RENNES})
             DefinirClePartenaire(p, essai_flux_crypte::Cle().Publique.Exposant, essai_flux_crypte::Cle().Publique.Modulo);
     }
     void TearDown() override {
-        TExportationVarenta::ConstructeurTablesVarenta = nullptr;
+        TExportationVarenta::ConstructeurTablesVarenta = ConstructeurAvant;
         TExportationVarenta::RacineExports = RacineAvant;
         for (TypeSocleEntPartenaire p : {TSEP_VELTRANE, TSEP_VARENTA, TSEP_RENNES}) DefinirClePartenaire(p, {}, {});
     }
@@ -116,6 +119,7 @@ protected:
     }
 
     String RacineAvant;
+    TConstructeurTablesVarenta ConstructeurAvant;
     TDossierEssai Racine{"tlx-exports-racine-"};
     fs::path Ecole = Racine.Chemin() / "ecole";
 };
@@ -140,6 +144,20 @@ TEST_F(ExportationVarenta, TheEncipheredFileIsAZipOfTheFlowsWithTheIniBesideIt) 
     EXPECT_EQ(LireFichierEssai((Ecole / "TLX_VARENTA.BAK").string()), enveloppe);
     EXPECT_EQ(Droits(Ecole / "TLX_VARENTA.BAK"), 0600u);
     EXPECT_NE(LireFichierEssai(fichier.string()), enveloppe) << "a fresh key every time";
+}
+
+TEST_F(ExportationVarenta, ByDefaultTheFileHoldsTheMarksProductsTablesInTheirOrder) {
+    TExportationVarenta::ConstructeurTablesVarenta = ConstructeurAvant;
+    ASSERT_TRUE(Export(DEV_Local, Ecole).Exporter(false, false));
+    const std::string zip = ContenuPour(LireFichierEssai((Ecole / "TLX_VARENTA.xml").string()), u"VARENTA");
+    if (access("/usr/bin/python3", X_OK) != 0) GTEST_SKIP() << "/usr/bin/python3 is missing";
+    int statut = -1;
+    const std::string noms = Sortie("/usr/bin/python3 -c \"import sys,zipfile\nprint(' '.join(zipfile.ZipFile(sys.argv[1]).namelist()))\" " +
+                                        Racine.Ecrire("tables.zip", zip),
+                                    statut);
+    std::string attendus;
+    for (const String& nom : NomsTablesVarenta(true)) attendus += (attendus.empty() ? "TLX_" : " TLX_") + ToUtf8(nom) + ".DBF";
+    EXPECT_EQ(noms, attendus + "\n");
 }
 
 TEST_F(ExportationVarenta, TheWorkspacePartnerOfTheEstablishmentsDepartmentReceivesItsFile) {
@@ -227,13 +245,13 @@ TEST_F(ExportationVarenta, TheScheduledExportOfABaseInServiceWritesItsFile) {
     TExportAutoVarentaServeur exportation(&tache);
     IListeServicesInvocables* services = b.ListeServices();
     b.SetListeServices(&etablissements);
-    EnregistrerExportateurVarenta();
+    // The exports make themselves the program's exporter from its start.
+    ASSERT_TRUE(TSingletonDictionnaireExtensions::GetExtension(IExportateur::IID));
     ComPtr<IErreur> erreur;
     exportation.Sauvegarder(erreur);
     EXPECT_TRUE(Fichiers(Ecole).empty()) << "no change yet";
     notification->SignalerChangement(MEAVA_TLX);
     exportation.Sauvegarder(erreur);
-    RetirerExportateurVarenta();
     b.SetListeServices(services);
     TSingletonDictionnaireExtensions::SupprimerExtension(INotificationChgt::IID);
     EXPECT_FALSE(erreur);

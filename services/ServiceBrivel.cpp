@@ -12,6 +12,8 @@
 #include "transport/base/SerialisateursArticles.h"
 #include "transport/invocation/InfoServiceInvocable.h"
 
+#include <mutex>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -38,6 +40,14 @@ void TProxyServiceLocal::Invoquer(int32_t, IContexteSerialisation*, const TBytes
 TServiceBrivel::TServiceBrivel(TListeProxiesServicesInvocables* AListe, TBaseXiBrv* ABase)
     : TServicesBaseTransactionnel(AListe, ABase), FBase(ABase) {}
 
+std::u16string_view TServiceBrivel::TNom::Conserver(const String& ATexte) {
+    // Never freed: the names of the registrations outlive every base.
+    static std::mutex verrou;
+    static auto* conserves = new std::unordered_set<String>();
+    std::lock_guard<std::mutex> garde(verrou);
+    return *conserves->insert(ATexte).first;
+}
+
 void TServiceBrivel::EnregistrerService(const TDeclarationService& ADeclaration, int32_t ATypesDeClient,
                                         std::vector<TParametreArticle> AArticles,
                                         std::initializer_list<TAutorisationMethode> AAutorisations, bool ALocal) {
@@ -50,11 +60,12 @@ void TServiceBrivel::EnregistrerService(const TDeclarationService& ADeclaration,
                         autorisations = std::vector<TAutorisationMethode>(AAutorisations)](IInfoServiceInvocable* AInfo) {
         for (const TParametreArticle& a : articles) {
             if (!a.CheminGenre.empty())
-                DeclarerParametreNumeroEtGenreArticle(AInfo, a.Methode, a.Chemin, a.Tables, a.CheminGenre);
+                DeclarerParametreNumeroEtGenreArticle(AInfo, a.Methode.Texte(), a.Chemin.Texte(), a.Tables,
+                                                      a.CheminGenre.Texte());
             else if (a.Ligne)
-                DeclarerSerialisateurArticle(AInfo, a.Methode, a.Chemin, a.Table);
+                DeclarerSerialisateurArticle(AInfo, a.Methode.Texte(), a.Chemin.Texte(), a.Table);
             else
-                DeclarerParametreNumeroArticle(AInfo, a.Methode, a.Chemin, a.Table);
+                DeclarerParametreNumeroArticle(AInfo, a.Methode.Texte(), a.Chemin.Texte(), a.Table);
         }
         for (const TAutorisationMethode& a : autorisations) DeclarerAutorisationsSpeciales(AInfo, {a});
     };

@@ -11,6 +11,7 @@
 #include <functional>
 #include <initializer_list>
 #include <span>
+#include <string_view>
 #include <vector>
 
 class TBaseXiBrv;
@@ -47,12 +48,38 @@ public:
     // with Ligne that carries a whole article of it (its table's stored form). With a path to a
     // genre (CheminGenre, another parameter or a field of one), the article's table is the one
     // of Tables at that genre's value (Table is then unused).
+    //
+    //
+    // Its names are TNom: every base's list registers the same thousands of them, so a name is a
+    // view. A name given as a pointer (a literal, a declaration's name, a text kept for the
+    // process's life) is referred to; a name given as a String is kept once for the process
+    // (the same few paths come back with every base).
+    class TNom {
+    public:
+        TNom() = default;
+        TNom(const char16_t* ANom) : FVue(ANom) {}
+        TNom(const String& ATexte) : FVue(Conserver(ATexte)) {}
+        // A text the caller keeps for the process's life, referred to.
+        static TNom Permanent(std::u16string_view ATexte) {
+            TNom n;
+            n.FVue = ATexte;
+            return n;
+        }
+        std::u16string_view Vue() const { return FVue; }
+        String Texte() const { return String(FVue); }
+        bool empty() const { return FVue.empty(); }
+        friend bool operator==(const TNom& A, std::u16string_view B) { return A.FVue == B; }
+
+    private:
+        static std::u16string_view Conserver(const String& ATexte);
+        std::u16string_view FVue;
+    };
     struct TParametreArticle {
-        String Methode;
-        String Chemin;
+        TNom Methode;
+        TNom Chemin;
         TXiClientServeur_* Table;
         bool Ligne = false;
-        String CheminGenre = {};
+        TNom CheminGenre = {};
         std::vector<TXiClientServeur_*> Tables = {};
     };
     // Registers the interface: its descriptor, its article parameters, the special

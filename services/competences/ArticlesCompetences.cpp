@@ -8,7 +8,7 @@ TArticlesCompetences::ParNom(const TDeclarationService& ADeclaration,
     std::vector<TServiceBrivel::TParametreArticle> articles = ParametresArticlesParNom(ADeclaration, ANumeros, {});
     for (TServiceBrivel::TParametreArticle& a : articles)
         if (a.Methode == u"CreerListe") {
-            a.Chemin += u".Elements";
+            a.Chemin = a.Chemin.Texte() + u".Elements";
             a.Ligne = true;
         }
     return articles;

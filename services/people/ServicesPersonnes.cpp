@@ -87,20 +87,30 @@ namespace services_personnes {
 struct TPlacesArticles {
     // A parameter named in either list: its rank in each (the list's size when absent; never a
     // whole article when it is an ordinal), as an article is taken only when its table is given.
+    // The operation's and the parameter's names are the declaration's; CheminNumero is the path
+    // of its numbers (its elements for an open array), kept here for the process's life.
     struct TPlace {
-        String Methode, Nom;
-        bool Tableau;
+        const char16_t* Methode;
+        const char16_t* Nom;
+        String CheminNumero;
         size_t Numero, Ligne;
     };
     const TDeclarationService* Declaration;
-    std::vector<std::u16string> Numeros, Lignes;
+    // The names asked, as the literals they were given as and as texts: the same literal is
+    // recognised without reading it again.
+    struct TNom {
+        const char16_t* Litteral;
+        std::u16string Texte;
+        bool operator==(const char16_t* ANom) const { return Litteral == ANom || Texte == ANom; }
+    };
+    std::vector<TNom> Numeros, Lignes;
     std::vector<TPlace> Places;
 
     using TNoms = std::initializer_list<std::pair<const char16_t*, TXiClientServeur_*>>;
     bool Pour(const TDeclarationService& ADeclaration, TNoms ANumeros, TNoms ALignes) const {
-        auto memes = [](const std::vector<std::u16string>& AConnus, TNoms ANoms) {
+        auto memes = [](const std::vector<TNom>& AConnus, TNoms ANoms) {
             return std::equal(AConnus.begin(), AConnus.end(), ANoms.begin(), ANoms.end(),
-                              [](const std::u16string& A, const auto& B) { return A == B.first; });
+                              [](const TNom& A, const auto& B) { return A == B.first; });
         };
         return Declaration == &ADeclaration && memes(Numeros, ANumeros) && memes(Lignes, ALignes);
     }
@@ -109,10 +119,12 @@ struct TPlacesArticles {
 TPlacesArticles PlacesArticles(const TDeclarationService& ADeclaration, TPlacesArticles::TNoms ANumeros,
                                TPlacesArticles::TNoms ALignes) {
     TPlacesArticles places{&ADeclaration, {}, {}, {}};
-    for (const auto& [nom, table] : ANumeros) places.Numeros.emplace_back(nom);
-    for (const auto& [nom, table] : ALignes) places.Lignes.emplace_back(nom);
-    auto rang = [](const std::vector<std::u16string>& ANoms, std::u16string_view ANom) {
-        return size_t(std::find(ANoms.begin(), ANoms.end(), ANom) - ANoms.begin());
+    for (const auto& [nom, table] : ANumeros) places.Numeros.push_back({nom, nom});
+    for (const auto& [nom, table] : ALignes) places.Lignes.push_back({nom, nom});
+    auto rang = [](const std::vector<TPlacesArticles::TNom>& ANoms, std::u16string_view ANom) {
+        return size_t(std::find_if(ANoms.begin(), ANoms.end(),
+                                   [&](const TPlacesArticles::TNom& A) { return A.Texte == ANom; }) -
+                      ANoms.begin());
     };
     // A whole article is never an ordinal: an enumeration sharing the article's name (a status
     // kind named like the status record) stays a plain value.
@@ -128,7 +140,8 @@ TPlacesArticles PlacesArticles(const TDeclarationService& ADeclaration, TPlacesA
             const size_t n = rang(places.Numeros, nom);
             const size_t l = Ordinal(p) ? places.Lignes.size() : rang(places.Lignes, nom);
             if (n < places.Numeros.size() || l < places.Lignes.size())
-                places.Places.push_back({m.Nom, String(nom), p.Type->Genre == gtpTableauOuvert, n, l});
+                places.Places.push_back(
+                    {m.Nom, p.Nom, p.Type->Genre == gtpTableauOuvert ? String(nom) + u".Elements" : String(nom), n, l});
         }
         premier += size_t(m.NombreParametres);
     }
@@ -156,9 +169,11 @@ ParametresArticlesParNom(const TDeclarationService& ADeclaration,
     }
     std::vector<TServiceBrivel::TParametreArticle> articles;
     articles.reserve(places->Places.size());
+    // The names refer to the declaration's and to the places', which live as long as the process.
+    using TNom = TServiceBrivel::TNom;
     for (const TPlacesArticles::TPlace& p : places->Places) {
         if (TXiClientServeur_* t = p.Numero < ANumeros.size() ? (ANumeros.begin() + p.Numero)->second : nullptr)
-            articles.push_back({p.Methode, p.Tableau ? p.Nom + u".Elements" : p.Nom, t});
+            articles.push_back({p.Methode, TNom::Permanent(p.CheminNumero), t});
         else if (TXiClientServeur_* t = p.Ligne < ALignes.size() ? (ALignes.begin() + p.Ligne)->second : nullptr)
             articles.push_back({p.Methode, p.Nom, t, true});
     }

@@ -63,7 +63,9 @@ uint32_t CreerAuthentifiantInitial(TServicesBase& AService, TXiAuthentifiant* AA
                                    TypeGenreAuthentifiant AGenre);
 // The article parameters of every operation of the declaration, found by the parameter's name:
 // a name of ANumeros carries article numbers of its table (an open array, its elements), a name
-// of ALignes whole articles of its table.
+// of ALignes whole articles of its table. The names are literals: where they are is found once
+// per process for each declaration and set of names, and the names of the result refer to the
+// declaration's and to texts kept for the process.
 std::vector<TServiceBrivel::TParametreArticle>
 ParametresArticlesParNom(const TDeclarationService& ADeclaration,
                          std::initializer_list<std::pair<const char16_t*, TXiClientServeur_*>> ANumeros,

@@ -12,9 +12,9 @@
 #include <algorithm>
 #include <functional>
 #include <iterator>
-#include <map>
 #include <mutex>
 #include <string_view>
+#include <unordered_map>
 
 TLX_CLASS_IMPL(TInfoParametreServiceInvocable)
 TLX_CLASS_IMPL(TInfoMethodeServiceInvocable)
@@ -581,18 +581,18 @@ TInfoServiceInvocableAuto::TInfoServiceInvocableAuto(const TInfoServiceInvocable
 }
 
 ComPtr<IInfoServiceInvocable> TInfoServiceInvocableAuto::DeDeclaration(const TDeclarationService& ADeclaration) {
-    // Built on first use, never freed: the services of every base copy them until the end.
+    // Built on first use, never freed: the services of every base copy them until the end. Found
+    // by the declaration itself (one bucket, where a list of every base's services looks up
+    // hundreds of them in turn).
     static std::mutex verrou;
-    static auto* modeles = new std::map<TGUID, ComPtr<TInfoServiceInvocableAuto>>();
+    static auto* modeles = new std::unordered_map<const TDeclarationService*, ComPtr<TInfoServiceInvocableAuto>>();
     const TInfoServiceInvocableAuto* modele = nullptr;
     {
         std::lock_guard<std::mutex> garde(verrou);
-        ComPtr<TInfoServiceInvocableAuto>& place = (*modeles)[ADeclaration.Guid];
+        ComPtr<TInfoServiceInvocableAuto>& place = (*modeles)[&ADeclaration];
         if (!place) place = ComPtr<TInfoServiceInvocableAuto>(new TInfoServiceInvocableAuto(ADeclaration));
         modele = place.get();
     }
-    if (modele->FDeclaration != &ADeclaration)
-        return ComPtr<IInfoServiceInvocable>(new TInfoServiceInvocableAuto(ADeclaration));
     return ComPtr<IInfoServiceInvocable>(new TInfoServiceInvocableAuto(modele));
 }
 

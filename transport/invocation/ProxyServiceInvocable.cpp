@@ -79,11 +79,16 @@ void TConcentrateurDInterface::Lier(IInfoServiceInvocable* AInfo) {
     FSouche.reset();
     if (!AInfo) return;
     AInfo->GetGuidService(FGuidService);
-    const TDeclarationService* declaration = DeclarationServiceDe(FGuidService);
-    // A descriptor built from that very declaration fits its stub.
+    // A descriptor built from the declaration of its service fits that declaration's stub (the
+    // declaration of that GUID, which need not be looked up); any other must match it.
     const auto* construit = ObjetDe<TInfoServiceInvocable>(AInfo);
-    if (declaration && ((construit && construit->Declaration() == declaration) || StubCompatible(*declaration, AInfo)))
-        FSouche.reset(declaration->CreerSouche(this));
+    const TDeclarationService* propre = construit ? construit->Declaration() : nullptr;
+    if (propre && propre->Guid == FGuidService) {
+        FSouche.reset(propre->CreerSouche(this));
+        return;
+    }
+    const TDeclarationService* declaration = DeclarationServiceDe(FGuidService);
+    if (declaration && StubCompatible(*declaration, AInfo)) FSouche.reset(declaration->CreerSouche(this));
 }
 
 void TConcentrateurDInterface::GetInterface(ComPtr<IInterface>& AInterface) {

@@ -163,6 +163,7 @@
 #include "services/people/ServiceResponsable.h"
 #include "services/people/ServicesAutorisations.h"
 #include "services/people/ServicesCoordonnees.h"
+#include "services/people/ServiceFichierParametreUtilisateur.h"
 #include "services/people/ServicesCopiesUtilisateurs.h"
 #include "services/people/ServicesElevesAnnexes.h"
 #include "services/people/ServicesListesPersonnes.h"
@@ -741,6 +742,12 @@ struct TDeclarationServicesBaseServeur {
         // The direct course service closes the timetable's list (5003 to 5006: the substitutes'
         // services, the complex courses and the user parameter files).
         DeclarerServiceBrivel<TServiceCoursComplexe>(5005, u"TServiceCoursComplexe");
+        TRegistreServicesBase::Declarer(5006, u"TServiceFichierParametreUtilisateur",
+                                        [](TListe* AListe, TNetBase* ANetBase, TBaseXi* ABase) {
+                                            if (TBaseXiBrv* base = BaseServicesServeur(ABase))
+                                                TServiceInvocable::Creer<TServiceFichierParametreUtilisateur>(
+                                                    AListe, ANetBase, base);
+                                        });
         DeclarerServiceBrivel<TServiceCoursDirect>(5007, u"TServiceCoursDirect");
         // The published base's own, after the family's.
         TRegistreServicesBase::Declarer(

@@ -206,7 +206,7 @@ std::vector<std::string> Ecarts(const TInterfaceAttendue& AAttendue, const TDecl
 
 TEST(TableDeclarations, EveryDeclaredServiceMatchesItsRow) {
     const std::vector<TInterfaceAttendue> table = LireTable();
-    ASSERT_EQ(table.size(), 391u);
+    ASSERT_EQ(table.size(), 392u);
     std::vector<std::string> enAttente;
     int32_t comparees = 0;
     std::map<std::string, const TInterfaceAttendue*> parNom;

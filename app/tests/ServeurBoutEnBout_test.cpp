@@ -9,6 +9,7 @@
 // problems starts, and the event journal holds each report.
 
 #include "app/tests/ServeurReel.h"
+#include "declarations/ServiceFichierParametreUtilisateur.h"
 #include "declarations/assessment/ServicesQuestionnaires.h"
 #include "declarations/family/ServicesCoursDirects.h"
 #include "declarations/family/ServicesFamille.h"
@@ -400,6 +401,7 @@ TEST_F(ServeurBoutEnBout, ClientsReceiveEachOperationsOwnAuthorisationsAndNoLoca
         {IServiceDocumentJointServeur::IID, u"RecupererSurLeClient", 0x0C},
         {IServiceDocJointEtablissementServeur::IID, u"RecupererSurLeClient", 0x0C},
         {IServiceLettreTypeServeur::IID, u"RecupererStreamFichier", AS_AutoriseTous},
+        {IServiceFichierParametreUtilisateur::IID, nullptr, 0x0C},
     };
     auto attendue = [&](const TGUID& AService, const String& AMethode) {
         for (const Attendue& a : attendues)

@@ -9,8 +9,8 @@
 //   - "par_service": the cost per service of the whole list against that of a list of ten
 //     representative services, made the same way on the same base: the registry's services
 //     ordered by the size of what they register (operations and parameters of their
-//     descriptors), the middle one of each tenth, created in the registry's order, so that the
-//     ten weigh as the whole list does rather than being the light ones. Goal: at most 1.5 (a
+//     descriptors), in each tenth the one nearest the tenth's mean, created in the registry's
+//     order, so that the ten weigh as the whole list does rather than being the light ones. Goal: at most 1.5 (a
 //     list's cost grows with its services, not faster).
 //
 // Each side is timed in the thread's processor time and keeps its lowest of alternating passes
@@ -30,6 +30,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <utility>
@@ -102,11 +103,19 @@ struct TBaseCablageBanc {
         for (size_t i = 0; i < Services.size(); ++i) parPoids.emplace_back(Poids(Services[i]), i);
         std::sort(parPoids.begin(), parPoids.end());
         for (const auto& [poids, place] : parPoids) PoidsMoyen += double(poids) / double(parPoids.size());
+        // In each tenth, the service nearest the tenth's mean weight: the tenths' medians would
+        // weigh less than the list, whose heavy services pull its mean above them.
         std::vector<size_t> places;
         for (size_t k = 0; k < 10; ++k) {
-            const auto& [poids, place] = parPoids[(2 * k + 1) * parPoids.size() / 20];
-            PoidsDix += double(poids) / 10;
-            places.push_back(place);
+            const size_t debut = k * parPoids.size() / 10, fin = (k + 1) * parPoids.size() / 10;
+            double moyenne = 0;
+            for (size_t i = debut; i < fin; ++i) moyenne += double(parPoids[i].first) / double(fin - debut);
+            size_t choisi = debut;
+            for (size_t i = debut; i < fin; ++i)
+                if (std::abs(double(parPoids[i].first) - moyenne) < std::abs(double(parPoids[choisi].first) - moyenne))
+                    choisi = i;
+            PoidsDix += double(parPoids[choisi].first) / 10;
+            places.push_back(parPoids[choisi].second);
         }
         std::sort(places.begin(), places.end());
         for (size_t place : places) Dix.push_back(Services[place]);

@@ -238,7 +238,8 @@ bool MettreAJour(TBaseXiBrv* ABase, TServices& S, uint32_t AEleve, uint32_t AEle
             avant.push_back({x.NumeroMatiere, x.Ordre, x.ModaliteDElection});
         }
         if (avant != matieres) {
-            S.Matieres->SupprimerTableau(relations->NumerosRelationsDeLEleve(AEleve), OOT_ContinuerSiErreur);
+            // Only the current year's: the other years' options are not the files' to replace.
+            S.Matieres->SupprimerTableau(actuelles, OOT_ContinuerSiErreur);
             CreerMatieres(S, AEleve, matieres);
             change = true;
         }

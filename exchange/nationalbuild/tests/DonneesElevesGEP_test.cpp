@@ -3,6 +3,7 @@
 // imported; the identifiers-only run; the refused size replacement.
 
 #include "declarations/staff/ServicesPersonnesEtablissement.h"
+#include "declarations/subjects/ServicesMatieresEleves.h"
 #include "declarations/studentlife/ServiceRencontre.h"
 #include "declarations/studentlife/ServicesSessionsRencontre.h"
 #include "exchange/nationalbuild/tests/ElevesGEPEssai.h"
@@ -254,6 +255,23 @@ TEST(DonneesElevesGEP, AnUpdateTakesWhatTheFilesChanged) {
          [](F& B) {
              EXPECT_EQ(B.Base()->XiResponsable()->GetTelephoneFixe(B.Paul), u"");
              EXPECT_TRUE(B.Eleve(B.Lea).EstExtrait) << "the pupils of a guardian changed";
+         }},
+        {"new subjects keep the other years' options",
+         [&](F& B) {
+             uint32_t ancienne = 0;
+             B.Service<IServiceRelationMatiereEleve>()->Creer(B.Maths, B.Lea, 1, IA_Precedente, Obligatoire, ancienne);
+             for (const uint32_t r : B.Base()->XiRelationMatiereEleveGEP()->TousLesNumeros())
+                 F::Changer<TypeRelationMatiereEleveGEP>(B.Base()->XiRelationMatiereEleveGEP(), r,
+                                                         [](auto& x) { x.ModaliteDElection = Facultative; });
+         },
+         {},
+         u"1 élève extrait a été mis à jour.",
+         [](F& B) {
+             TXiRelationMatiereEleve* relations = B.Base()->XiRelationMatiereEleve();
+             const std::vector<uint32_t> actuelles = relations->RelationsMatieresDeLEleve(B.Lea, IA_EnCours, 0);
+             ASSERT_EQ(actuelles.size(), 1u);
+             EXPECT_EQ(relations->GetArticleExistant(actuelles[0])->Contenu().ModaliteDElection, Facultative);
+             EXPECT_EQ(relations->NumerosMatieresDeLEleve(B.Lea, IA_Precedente, 0), std::vector<uint32_t>{B.Maths});
          }},
         {"two mirror guardians of one base guardian update it once",
          [&](F& B) {

@@ -160,6 +160,10 @@ void ConstruireTablesVarenta(bool APlusieursEtablissement, uint8_t AGenre, TypeS
 bool ConstruireTablesVarenta(const TContexteTablesVarenta& AContexte, uint8_t AGenre,
                              TypeSocleEntPartenaire ASocleEntPartenaire, ICollectionFluxImportExport& ACollection) {
     using namespace EnsembleTablesVarentaImpl;
+    // The groups are generated on the engine's current base, which only this base's simulation
+    // undoes: another base's tables are refused. Without a current base none is generated.
+    if (const TBaseXiBrv* moteur = BaseXiMoteur(); moteur && moteur != AContexte.Base)
+        throw Exception(u"Les tables ne s'exportent que de la base ouverte par le moteur.");
     TContexteTablesVarenta contexte = AContexte;
     contexte.DonneesPersonnelles = ASocleEntPartenaire == TSEP_Aucun || ASocleEntPartenaire == TSEP_VARENTA;
     TPreparationNomsGroupesSTS controleur;

@@ -29,8 +29,9 @@ void ConstruireTablesVarenta(bool APlusieursEtablissement, uint8_t AGenre, TypeS
                              ComPtr<ICollectionFluxImportExport>& ACollection,
                              const std::vector<TypeCauseNonExportationVarenta>* ACausesNonExportation, TDateTime ADate);
 
-// The same run on AContexte's base, establishment, date and causes (the export driver's), the
+// The same run with AContexte's establishment, date and causes (the export driver's), the
 // flows added to ACollection only once every table is written: False, and ACollection
-// unchanged, when a missing article ended the run.
+// unchanged, when a missing article ended the run. The groups are generated on the engine's
+// current base: a context of another base is refused (an exception).
 bool ConstruireTablesVarenta(const TContexteTablesVarenta& AContexte, uint8_t AGenre,
                              TypeSocleEntPartenaire ASocleEntPartenaire, ICollectionFluxImportExport& ACollection);

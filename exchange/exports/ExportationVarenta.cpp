@@ -30,6 +30,7 @@ TConstructeurTablesVarenta TExportationVarenta::ConstructeurTablesVarenta =
 namespace exportation_varenta {
 
 constexpr const char16_t* SNomIni = u"BaseTlx.ini";
+constexpr const char16_t* SExportEchoue = u"L'export automatisé n'a pas abouti.";
 constexpr const char16_t* STitreSocle = u"Export vers socle ENT impossible";
 constexpr const char16_t* SSocleRefuse = u"Votre établissement n'est pas autorisé à exporter vers le socle ENT choisi.";
 constexpr const char16_t* SDossierRefuse = u"Le dossier d'export %s n'est pas sous le dossier des exports autorisé.";
@@ -401,19 +402,22 @@ public:
         export_.FDestinationExport = AExportation->Destination == DE_Distant     ? DEV_Distant
                                      : AExportation->Destination == DE_SocleENT ? DEV_SocleENT
                                                                                 : DEV_Local;
-        export_.Exporter(false, false);
+        // A refusal whose message went to no one is still the task's failure, for its journal.
+        if (!export_.Exporter(false, false)) throw Exception(SExportEchoue);
     }
 };
 
+// Never destroyed: the locator may release it after the program's static objects are gone.
 TExportateurVarenta& Exportateur() {
-    static TExportateurVarenta exportateur;
-    return exportateur;
+    static TExportateurVarenta* exportateur = new TExportateurVarenta;
+    return *exportateur;
 }
 
 } // namespace exportation_varenta
 
 void EnregistrerExportateurVarenta() {
-    TSingletonDictionnaireExtensions::AjouterExtension(IExportateur::IID, static_cast<IExportateur*>(&Exportateur()));
+    if (!TSingletonDictionnaireExtensions::GetExtension(IExportateur::IID))
+        TSingletonDictionnaireExtensions::AjouterExtension(IExportateur::IID, static_cast<IExportateur*>(&Exportateur()));
 }
 
 namespace {

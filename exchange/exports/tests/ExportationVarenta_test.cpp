@@ -258,6 +258,16 @@ TEST_F(ExportationVarenta, TheScheduledExportOfABaseInServiceWritesItsFile) {
     EXPECT_EQ(Fichiers(Ecole), (std::vector<std::string>{"BaseTlx.ini", "TLX_VARENTA.xml"}));
 }
 
+// A scheduled export refused without a message (a folder outside the root) fails the task.
+TEST_F(ExportationVarenta, ARefusedScheduledExportFailsItsTask) {
+    TDossierEssai ailleurs("tlx-exports-ailleurs-");
+    TExportation exportation(TypeExport(0), 0);
+    exportation.Base = Couple.BaseXi.get();
+    exportation.FichierOuChemin = FromUtf8(ailleurs.Chemin().string());
+    EXPECT_THROW(exportation.Exporter(0, 0), Exception);
+    EXPECT_TRUE(Fichiers(ailleurs.Chemin()).empty());
+}
+
 // The hosted upload: the service answers, holds no base yet, and receives the zip of the
 // flows named after the account; the ini file goes to the data folder.
 TEST_F(ExportationVarenta, TheHostedUploadSendsTheZipOfTheFlows) {

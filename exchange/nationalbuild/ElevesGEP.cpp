@@ -148,21 +148,6 @@ bool EstSortiAvant(const TypeEleve& E, TDateTime ADate) {
     return double(E.DateSortieEtablissement) != 0 && double(E.DateSortieEtablissement) < double(ADate);
 }
 
-void MarquerExtrait(TBaseXiBrv* ABase, uint32_t AEleve) {
-    TypeEleve e;
-    if (!ABase->XiEleve()->TryLireArticle(AEleve, e) || e.EstExtrait) return;
-    e.EstExtrait = true;
-    ABase->XiEleve()->ModifierArticle(AEleve, e);
-}
-
-// The field takes the new value when it differs and AAccepter says so; true when it changed.
-template <class T>
-bool Copier(T& AActuel, const T& ANouveau, bool AAccepter) {
-    if (!AAccepter || AActuel == ANouveau) return false;
-    AActuel = ANouveau;
-    return true;
-}
-
 // The update of a pupil found from what the files say of it; true when anything changed.
 bool MettreAJour(TBaseXiBrv* ABase, TServices& S, uint32_t AEleve, uint32_t AEleveGEP, const TypeEleve& N,
                  const TypeCoordonnees& NC, TypeOptionsChampsVidesGEP AOptions) {
@@ -171,9 +156,9 @@ bool MettreAJour(TBaseXiBrv* ABase, TServices& S, uint32_t AEleve, uint32_t AEle
     TypeCoordonnees C;
     ABase->XiEleve()->GetCoordonnees(AEleve, C);
     bool change = false;
-    const auto texte = [&](String& A, const String& B) { change |= Copier(A, B, !B.empty()); };
-    const auto numero = [&](uint32_t& A, uint32_t B) { change |= Copier(A, B, B != 0); };
-    const auto toujours = [&](auto& A, const auto& B) { change |= Copier(A, B, true); };
+    const auto texte = [&](String& A, const String& B) { change |= CopierChampGEP(A, B, !B.empty()); };
+    const auto numero = [&](uint32_t& A, uint32_t B) { change |= CopierChampGEP(A, B, B != 0); };
+    const auto toujours = [&](auto& A, const auto& B) { change |= CopierChampGEP(A, B, true); };
     texte(E.Nom, N.Nom);
     texte(E.Prenom, N.Prenom);
     texte(E.Prenom2, N.Prenom2);
@@ -182,7 +167,7 @@ bool MettreAJour(TBaseXiBrv* ABase, TServices& S, uint32_t AEleve, uint32_t AEle
     texte(E.NumeroDansEtablissement, N.NumeroDansEtablissement);
     texte(E.ScolaritePrecedente.NomClasse, N.ScolaritePrecedente.NomClasse);
     texte(E.NomDivisionGEP, N.NomDivisionGEP);
-    change |= Copier(E.InfoNaissance.Date, N.InfoNaissance.Date, double(N.InfoNaissance.Date) != 0);
+    change |= CopierChampGEP(E.InfoNaissance.Date, N.InfoNaissance.Date, double(N.InfoNaissance.Date) != 0);
     numero(E.InfoNaissance.NumeroVilleNaissance, N.InfoNaissance.NumeroVilleNaissance);
     numero(E.InfoNaissance.NumeroPaysNat, N.InfoNaissance.NumeroPaysNat);
     numero(E.InfoNaissance.NumeroPaysNaissance, N.InfoNaissance.NumeroPaysNaissance);
@@ -193,14 +178,14 @@ bool MettreAJour(TBaseXiBrv* ABase, TServices& S, uint32_t AEleve, uint32_t AEle
     numero(E.ScolaritePrecedente.NumeroStatutEleve, N.ScolaritePrecedente.NumeroStatutEleve);
     numero(E.NumeroProvenance, N.NumeroProvenance);
     numero(E.NumeroMotifDeSortie, N.NumeroMotifDeSortie);
-    change |= Copier(E.AdhesionTransport, N.AdhesionTransport, N.AdhesionTransport);
+    change |= CopierChampGEP(E.AdhesionTransport, N.AdhesionTransport, N.AdhesionTransport);
     toujours(E.InfoNaissance.Sexe, N.InfoNaissance.Sexe);
     toujours(E.ScolariteActive.Redoublant, N.ScolariteActive.Redoublant);
-    change |= Copier(E.DateEntreeEtablissement, N.DateEntreeEtablissement, true);
-    change |= Copier(E.DateSortieEtablissement, N.DateSortieEtablissement, true);
+    change |= CopierChampGEP(E.DateEntreeEtablissement, N.DateEntreeEtablissement, true);
+    change |= CopierChampGEP(E.DateSortieEtablissement, N.DateSortieEtablissement, true);
     toujours(E.NumeroDefautEtablissementBase, N.NumeroDefautEtablissementBase);
     toujours(E.IdentSconet, N.IdentSconet);
-    change |= Copier(E.IdPrv, N.IdPrv, IdPrvGEPValide(N.IdPrv));
+    change |= CopierChampGEP(E.IdPrv, N.IdPrv, IdPrvGEPValide(N.IdPrv));
     E.NumeroEleveGEP = AEleveGEP;
     E.DateModifSconet = N.DateModifSconet;
     const bool avecCoordonnees = ABase->XiCoordonnees()->Existe(E.NumeroCoordonnees);
@@ -208,16 +193,16 @@ bool MettreAJour(TBaseXiBrv* ABase, TServices& S, uint32_t AEleve, uint32_t AEle
         texte(C.CodePostal, NC.CodePostal);
         numero(C.NumeroVille, NC.NumeroVille);
         numero(C.NumeroPays, NC.NumeroPays);
-        change |= Copier(C.SMSAutorise, NC.SMSAutorise, NC.SMSAutorise);
+        change |= CopierChampGEP(C.SMSAutorise, NC.SMSAutorise, NC.SMSAutorise);
         const bool adresse = !NC.Adresse1.empty() || !NC.Adresse2.empty() || !NC.Adresse3.empty() ||
                              !NC.Adresse4.empty();
-        change |= Copier(C.Adresse1, NC.Adresse1, adresse);
-        change |= Copier(C.Adresse2, NC.Adresse2, adresse);
-        change |= Copier(C.Adresse3, NC.Adresse3, adresse);
-        change |= Copier(C.Adresse4, NC.Adresse4, adresse);
+        change |= CopierChampGEP(C.Adresse1, NC.Adresse1, adresse);
+        change |= CopierChampGEP(C.Adresse2, NC.Adresse2, adresse);
+        change |= CopierChampGEP(C.Adresse3, NC.Adresse3, adresse);
+        change |= CopierChampGEP(C.Adresse4, NC.Adresse4, adresse);
         const bool vider = AOptions.Contains(OCV_EmailEtPortable);
-        change |= Copier(C.TelephonePortable, NC.TelephonePortable, vider || !NC.TelephonePortable.Numero.empty());
-        change |= Copier(C.Email, NC.Email, vider || !NC.Email.empty());
+        change |= CopierChampGEP(C.TelephonePortable, NC.TelephonePortable, vider || !NC.TelephonePortable.Numero.empty());
+        change |= CopierChampGEP(C.Email, NC.Email, vider || !NC.Email.empty());
     }
     // Written in every case; a pupil without coordinates is given none.
     const TParametresAnnee* annee = ABase->ParametresAnnee();
@@ -296,7 +281,7 @@ TypeComptesElevesGEP RecupererElevesGEP(TBaseXiBrv* ABase, TypeOptionsChampsVide
                 if (e::EstSortiAvant(eleve, premierJour)) continue;
                 uint32_t cree = 0;
                 S.Eleves->CreerSurModeleAvecCoordonnees(eleve, coordonnees, cree);
-                e::MarquerExtrait(ABase, cree);
+                MarquerEleveExtraitGEP(ABase->XiEleve(), cree);
                 ++comptes.Importes;
                 if (e::EstSortiAvant(eleve, Date())) continue;
                 e::AffecterALaClasse(ABase, S, cree, eleve, true);
@@ -310,7 +295,7 @@ TypeComptesElevesGEP RecupererElevesGEP(TBaseXiBrv* ABase, TypeOptionsChampsVide
                         S.Eleves->ModifierNumeroDefautEtablissementBase(trouve, eleve.NumeroDefautEtablissementBase);
                     if (actuel.IdentSconet != eleve.IdentSconet) S.Eleves->ModifierIdentSconet(trouve, eleve.IdentSconet);
                 } else if (e::MettreAJour(ABase, S, trouve, numeroGEP, eleve, coordonnees, AOptions)) {
-                    e::MarquerExtrait(ABase, trouve);
+                    MarquerEleveExtraitGEP(ABase->XiEleve(), trouve);
                     ++comptes.MisAJour;
                 }
             }
@@ -319,4 +304,11 @@ TypeComptesElevesGEP RecupererElevesGEP(TBaseXiBrv* ABase, TypeOptionsChampsVide
         }
     }
     return comptes;
+}
+
+void MarquerEleveExtraitGEP(TXiEleve* AEleves, uint32_t AEleve) {
+    TypeEleve e;
+    if (!AEleves->TryLireArticle(AEleve, e) || e.EstExtrait) return;
+    e.EstExtrait = true;
+    AEleves->ModifierArticle(AEleve, e);
 }

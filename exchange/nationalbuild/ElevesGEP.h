@@ -10,6 +10,18 @@
 
 #include <cstdint>
 
+// The field takes the new value when it differs and AAccepter says so; true when it changed.
+template <class T>
+bool CopierChampGEP(T& AActuel, const T& ANouveau, bool AAccepter) {
+    if (!AAccepter || AActuel == ANouveau) return false;
+    AActuel = ANouveau;
+    return true;
+}
+
+class TXiEleve;
+// The pupil marked extracted, unless it is already (the marks are written to the table).
+void MarquerEleveExtraitGEP(TXiEleve* AEleves, uint32_t AEleve);
+
 // What an empty field of the files may clear (the pupil-file form sets both or neither): a
 // guardian's telephones; a pupil's mobile number and e-mail, and a guardian's e-mail.
 enum TypeOptionChampsVidesGEP : uint8_t { OCV_Telephones, OCV_EmailEtPortable };

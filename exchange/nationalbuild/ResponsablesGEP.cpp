@@ -68,13 +68,6 @@ uint32_t Reconnaitre(TBaseXiBrv* ABase, uint32_t AResponsableGEP, const TypeResp
     return 0;
 }
 
-template <class T>
-bool Copier(T& AActuel, const T& ANouveau, bool AAccepter) {
-    if (!AAccepter || AActuel == ANouveau) return false;
-    AActuel = ANouveau;
-    return true;
-}
-
 // What the files changed of a guardian found, written in one call; true when anything changed.
 bool MettreAJour(TBaseXiBrv* ABase, IServiceResponsable& AService, uint32_t AResponsable, const TypeResponsable& N,
                  const TypeCoordonnees& NC, TypeOptionsChampsVidesGEP AOptions) {
@@ -83,40 +76,33 @@ bool MettreAJour(TBaseXiBrv* ABase, IServiceResponsable& AService, uint32_t ARes
     TypeCoordonnees C;
     ABase->XiResponsable()->GetCoordonnees(AResponsable, C);
     bool change = false;
-    const auto numero = [&](uint32_t& A, uint32_t B) { change |= Copier(A, B, B != 0); };
+    const auto numero = [&](uint32_t& A, uint32_t B) { change |= CopierChampGEP(A, B, B != 0); };
     numero(R.NumeroCivilite, N.NumeroCivilite);
     numero(R.NumeroSituation, N.NumeroSituation);
     numero(R.NumeroProfession, N.NumeroProfession);
-    change |= Copier(R.IdentSconet, N.IdentSconet, true);
+    change |= CopierChampGEP(R.IdentSconet, N.IdentSconet, true);
     const bool adresse = !NC.Adresse1.empty() || !NC.Adresse2.empty() || !NC.Adresse3.empty() || !NC.Adresse4.empty();
-    change |= Copier(C.Adresse1, NC.Adresse1, adresse);
-    change |= Copier(C.Adresse2, NC.Adresse2, adresse);
-    change |= Copier(C.Adresse3, NC.Adresse3, adresse);
-    change |= Copier(C.Adresse4, NC.Adresse4, adresse);
-    change |= Copier(C.CodePostal, NC.CodePostal, !NC.CodePostal.empty());
+    change |= CopierChampGEP(C.Adresse1, NC.Adresse1, adresse);
+    change |= CopierChampGEP(C.Adresse2, NC.Adresse2, adresse);
+    change |= CopierChampGEP(C.Adresse3, NC.Adresse3, adresse);
+    change |= CopierChampGEP(C.Adresse4, NC.Adresse4, adresse);
+    change |= CopierChampGEP(C.CodePostal, NC.CodePostal, !NC.CodePostal.empty());
     numero(C.NumeroVille, NC.NumeroVille);
     numero(C.NumeroPays, NC.NumeroPays);
     const bool telephones = AOptions.Contains(OCV_Telephones);
-    change |= Copier(C.TelephoneFixe, NC.TelephoneFixe, telephones || !NC.TelephoneFixe.empty());
-    change |= Copier(C.TelephonePortable.Numero, NC.TelephonePortable.Numero,
+    change |= CopierChampGEP(C.TelephoneFixe, NC.TelephoneFixe, telephones || !NC.TelephoneFixe.empty());
+    change |= CopierChampGEP(C.TelephonePortable.Numero, NC.TelephonePortable.Numero,
                      telephones || !NC.TelephonePortable.Numero.empty());
-    change |= Copier(C.AutreTelephone, NC.AutreTelephone, telephones || !NC.AutreTelephone.empty());
-    change |= Copier(C.SMSAutorise, NC.SMSAutorise, NC.SMSAutorise);
-    change |= Copier(C.AdressePrivee, NC.AdressePrivee, true);
-    change |= Copier(C.Email, NC.Email, AOptions.Contains(OCV_EmailEtPortable) || !NC.Email.empty());
+    change |= CopierChampGEP(C.AutreTelephone, NC.AutreTelephone, telephones || !NC.AutreTelephone.empty());
+    change |= CopierChampGEP(C.SMSAutorise, NC.SMSAutorise, NC.SMSAutorise);
+    change |= CopierChampGEP(C.AdressePrivee, NC.AdressePrivee, true);
+    change |= CopierChampGEP(C.Email, NC.Email, AOptions.Contains(OCV_EmailEtPortable) || !NC.Email.empty());
     if (change) AService.ModifierSurModeleAvecCoordonnees(AResponsable, R, C);
     if (R.IdPrv != N.IdPrv && IdPrvGEPValide(N.IdPrv)) {
         AService.ModifierIdPrv(AResponsable, N.IdPrv);
         change = true;
     }
     return change;
-}
-
-void MarquerExtrait(TXiEleve* AEleves, uint32_t AEleve) {
-    TypeEleve e;
-    if (!AEleves->TryLireArticle(AEleve, e) || e.EstExtrait) return;
-    e.EstExtrait = true;
-    AEleves->ModifierArticle(AEleve, e);
 }
 
 struct TServicesLiens {
@@ -339,7 +325,7 @@ void RecupererResponsablesGEP(TBaseXiBrv* ABase, TypeOptionsChampsVidesGEP AOpti
         }
     }
     if (majour)
-        for (const uint32_t e : elevesAExtraire) r::MarquerExtrait(ABase->XiEleve(), e);
+        for (const uint32_t e : elevesAExtraire) MarquerEleveExtraitGEP(ABase->XiEleve(), e);
 }
 
 void RecupererLiensElevesResponsablesGEP(TBaseXiBrv* ABase, const TypeAssociationResponsablesGEP& AAssociation) {
@@ -362,13 +348,13 @@ void RecupererLiensElevesResponsablesGEP(TBaseXiBrv* ABase, const TypeAssociatio
                 if (!avecLegaux) {
                     r::CreerRelations(ABase, S, numero, legaux);
                     if (!ABase->XiRelationEleveResponsable()->NumerosResponsablesDeLEleve(numero).empty()) {
-                        r::MarquerExtrait(ABase->XiEleve(), numero);
+                        MarquerEleveExtraitGEP(ABase->XiEleve(), numero);
                         if (S.Rencontres)
                             for (const uint32_t session : r::SessionsDeLEleve(ABase, numero))
                                 S.Rencontres->MAJDElevePourSession(numero, session, 3);
                     }
                 } else if (r::ChangerLegaux(ABase, S, numero, legaux)) {
-                    r::MarquerExtrait(ABase->XiEleve(), numero);
+                    MarquerEleveExtraitGEP(ABase->XiEleve(), numero);
                 }
             } else if (eleve.EstExtrait) {
                 r::CreerRelations(ABase, S, numero, legaux);

@@ -35,6 +35,21 @@ IChampExportBool* TEcritureTableVarenta::Bool(const String& ANom, int32_t ALarge
     return champ.get();
 }
 
+std::array<IChampExportChaine*, 4> TEcritureTableVarenta::Adresses(const String& ADe) {
+    std::array<IChampExportChaine*, 4> champs{};
+    for (size_t i = 0; i < champs.size(); ++i) {
+        const String n(1, char16_t(u'1' + i));
+        champs[i] = Chaine(u"ADRESSE" + n, 32, u"Adresse ligne " + n + u" " + ADe);
+    }
+    return champs;
+}
+
+void TEcritureTableVarenta::SetAdresses(const std::array<IChampExportChaine*, 4>& AChamps,
+                                        const TypeCoordonnees& AAdresse) {
+    const String* lignes[] = {&AAdresse.Adresse1, &AAdresse.Adresse2, &AAdresse.Adresse3, &AAdresse.Adresse4};
+    for (size_t i = 0; i < AChamps.size(); ++i) AChamps[i]->SetValeur(*lignes[i], true);
+}
+
 TChampsSemainesVarenta::TChampsSemainesVarenta(TEcritureTableVarenta& ATable, const String& APrefixe,
                                                int32_t ALargeur, const String& ADescription) {
     for (size_t i = 0; i < FChamps.size(); ++i)

@@ -63,6 +63,10 @@ public:
     IChampExportChaine* Chaine(const String& ANom, int32_t ALargeur, const String& ADescription);
     IChampExportDate* Date(const String& ANom, int32_t ALargeur, const String& ADescription);
     IChampExportBool* Bool(const String& ANom, int32_t ALargeur, const String& ADescription);
+    // ADRESSE1 to ADRESSE4, 32 wide, "Adresse ligne n " followed by ADe ("de l'élève").
+    std::array<IChampExportChaine*, 4> Adresses(const String& ADe);
+    // The four lines of AAdresse into those fields.
+    static void SetAdresses(const std::array<IChampExportChaine*, 4>& AChamps, const TypeCoordonnees& AAdresse);
 
     // One record: ARemplir sets the fields it fills.
     template <class F>

@@ -110,11 +110,7 @@ void ExporterTableEleve(const TContexteTablesVarenta& AContexte, IExportTable& A
     auto* paysNationalite = t.Num(u"IPAYSNAT", 10, u"Pays de la nationalité de l'élève");
     auto* paysNaissance = t.Num(u"IPAYSNAIS", 10, u"Pays de naissance de l'élève");
     auto* sexe = t.Num(u"SEXE", 1, u"Sexe de l'élève");
-    std::array<IChampExportChaine*, 4> adresses{};
-    for (size_t i = 0; i < adresses.size(); ++i) {
-        const String numero = String(1, char16_t(u'1' + i));
-        adresses[i] = t.Chaine(u"ADRESSE" + numero, 32, u"Adresse ligne " + numero + u" de l'élève");
-    }
+    const std::array<IChampExportChaine*, 4> adresses = t.Adresses(u"de l'élève");
     auto* codePostal = t.Chaine(u"CODEPOST", 10, u"Code postal de l'élève");
     auto* ville = t.Num(u"IVILLE", 10, u"Ville de l'élève");
     auto* pays = t.Num(u"IPAYS", 10, u"Pays de l'élève");
@@ -190,8 +186,7 @@ void ExporterTableEleve(const TContexteTablesVarenta& AContexte, IExportTable& A
             paysNationalite->SetValeur(IdentVarenta(b.XiPays(), e.InfoNaissance.NumeroPaysNat));
             paysNaissance->SetValeur(IdentVarenta(b.XiPays(), e.InfoNaissance.NumeroPaysNaissance));
             sexe->SetValeur(Bool01Varenta(e.InfoNaissance.Sexe));
-            const String* lignes[] = {&c.Adresse1, &c.Adresse2, &c.Adresse3, &c.Adresse4};
-            for (size_t i = 0; i < adresses.size(); ++i) SetTexteVarenta(adresses[i], *lignes[i]);
+            TEcritureTableVarenta::SetAdresses(adresses, c);
             SetTexteVarenta(codePostal, c.CodePostal);
             ville->SetValeur(IdentVarenta(b.XiVille(), c.NumeroVille));
             pays->SetValeur(IdentVarenta(b.XiPays(), c.NumeroPays));
@@ -246,11 +241,7 @@ void ExporterTableResponsable(const TContexteTablesVarenta& AContexte, IExportTa
     auto* prenoms = t.Chaine(u"PRENOMS", 25, u"Prénom du responsable");
     auto* idPrv = t.Num(u"IDPRV", 10, u"Identifiant  pour Sconet du responsable venant de logiciel privé");
     auto* identSconet = t.Num(u"IDSCONET", 10, u"Identifiant Sconet du responsable");
-    std::array<IChampExportChaine*, 4> adresses{};
-    for (size_t i = 0; i < adresses.size(); ++i) {
-        const String numero = String(1, char16_t(u'1' + i));
-        adresses[i] = t.Chaine(u"ADRESSE" + numero, 32, u"Adresse ligne " + numero + u" du responsable");
-    }
+    const std::array<IChampExportChaine*, 4> adresses = t.Adresses(u"du responsable");
     auto* codePostal = t.Chaine(u"CODEPOST", 10, u"Code postal du responsable");
     auto* ville = t.Num(u"IVILLE", 10, u"Ville du responsable");
     auto* departement = t.Num(u"IDEPT", 10, u"Département du responsable");
@@ -288,8 +279,7 @@ void ExporterTableResponsable(const TContexteTablesVarenta& AContexte, IExportTa
             SetTexteVarenta(prenoms, r.Prenoms);
             idPrv->SetValeur(r.IdPrv);
             identSconet->SetValeur(r.IdentSconet);
-            const String* lignes[] = {&c.Adresse1, &c.Adresse2, &c.Adresse3, &c.Adresse4};
-            for (size_t i = 0; i < adresses.size(); ++i) SetTexteVarenta(adresses[i], *lignes[i]);
+            TEcritureTableVarenta::SetAdresses(adresses, c);
             SetTexteVarenta(codePostal, c.CodePostal);
             ville->SetValeur(IdentVarenta(b.XiVille(), c.NumeroVille));
             departement->SetValeur(IdentVarenta(b.XiDepartement(), c.NumeroDepartement));

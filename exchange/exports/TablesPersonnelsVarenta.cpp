@@ -60,11 +60,7 @@ void ExporterTableProfesseur(const TContexteTablesVarenta& AContexte, IExportTab
     auto* infoGene = t.Num(u"INFOGENE", 1, u"Acceptation des informations de l'établissement");
     auto* infoParent = t.Num(u"INFOPARENT", 1, u"Acceptation des information des parents");
     auto* jeuneFille = t.Chaine(u"JEUNEFILLE", 30, u"Nom de Jeune Fille du professeur");
-    std::array<IChampExportChaine*, 4> adresses{};
-    for (size_t i = 0; i < adresses.size(); ++i) {
-        const String n = String(1, char16_t(u'1' + i));
-        adresses[i] = t.Chaine(u"ADRESSE" + n, 32, u"Adresse ligne " + n + u" du professeur");
-    }
+    const std::array<IChampExportChaine*, 4> adresses = t.Adresses(u"du professeur");
     auto* codePostal = t.Chaine(u"CODEPOSTAL", 10, u"Code postal du professeur");
     auto* ville = t.Num(u"IVILLE", 10, u"Ville du professeur");
     auto* pays = t.Num(u"IPAYS", 10, u"Pays du professeur");
@@ -150,10 +146,7 @@ void ExporterTableProfesseur(const TContexteTablesVarenta& AContexte, IExportTab
             infoGene->SetValeur(Bool01Varenta(p.DestinataireInfosGenerales));
             infoParent->SetValeur(Bool01Varenta(p.DestinataireInfosParent));
             SetTexteVarenta(jeuneFille, p.NomJeuneFille);
-            SetTexteVarenta(adresses[0], c.Adresse1);
-            SetTexteVarenta(adresses[1], c.Adresse2);
-            SetTexteVarenta(adresses[2], c.Adresse3);
-            SetTexteVarenta(adresses[3], c.Adresse4);
+            TEcritureTableVarenta::SetAdresses(adresses, c);
             SetTexteVarenta(codePostal, c.CodePostal);
             ville->SetValeur(IdentVarenta(b.XiVille(), c.NumeroVille));
             pays->SetValeur(IdentVarenta(b.XiPays(), c.NumeroPays));
@@ -205,11 +198,7 @@ void ExporterTablePersonnel(const TContexteTablesVarenta& AContexte, IExportTabl
     auto* prenom = t.Chaine(u"PRENOM", 16, u"Prénom du personnel");
     auto* fonction = t.Chaine(u"FONCTION", 50, u"Fonction du personnel");
     auto* president = t.Num(u"PRESIDENT", 1, u"Peut ou non présider un conseil");
-    std::array<IChampExportChaine*, 4> adresses{};
-    for (size_t i = 0; i < adresses.size(); ++i) {
-        const String n = String(1, char16_t(u'1' + i));
-        adresses[i] = t.Chaine(u"ADRESSE" + n, 32, u"Adresse ligne " + n + u" du personnel");
-    }
+    const std::array<IChampExportChaine*, 4> adresses = t.Adresses(u"du personnel");
     auto* codePostal = t.Chaine(u"CODEPOST", 10, u"Code postal du personnel");
     auto* ville = t.Num(u"IVILLE", 10, u"Ville du personnel");
     auto* departement = t.Num(u"IDEPT", 10, u"Département du personnel");
@@ -231,10 +220,7 @@ void ExporterTablePersonnel(const TContexteTablesVarenta& AContexte, IExportTabl
             SetTexteVarenta(prenom, p.Prenom);
             SetTexteVarenta(fonction, f.Nom);
             president->SetValeur(Bool01Varenta(p.PresidentConseil));
-            SetTexteVarenta(adresses[0], c.Adresse1);
-            SetTexteVarenta(adresses[1], c.Adresse2);
-            SetTexteVarenta(adresses[2], c.Adresse3);
-            SetTexteVarenta(adresses[3], c.Adresse4);
+            TEcritureTableVarenta::SetAdresses(adresses, c);
             SetTexteVarenta(codePostal, c.CodePostal);
             ville->SetValeur(IdentVarenta(b.XiVille(), c.NumeroVille));
             departement->SetValeur(IdentVarenta(b.XiDepartement(), c.NumeroDepartement));

@@ -7,6 +7,7 @@
 #include "engine/meetings/DomainesAnnee.h"
 #include "foundation/objects/GestionMessageSimple.h"
 #include "foundation/rtl/DateTime.h"
+#include "foundation/files/NomsFichiers.h"
 #include "foundation/rtl/Encoding.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/establishment/TableBrv_Etablissement.h"
@@ -23,9 +24,10 @@
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
 #include "tables/timetable/TableBrv_RelationGroupeComposante.h"
 #include "tables/timetable/TableBrv_Salle.h"
+#include "platform/FileSystem.h"
 
 #include <cstdio>
-#include <fstream>
+#include <filesystem>
 #include <map>
 #include <set>
 
@@ -301,17 +303,23 @@ private:
 
 using namespace export_charlemagne;
 
-void TFichierExportTXT::AffecterFichier(const String& ANomFichier) {
+bool TFichierExportTXT::AffecterFichier(const String& ANomFichier) {
     FFichier = ANomFichier;
-    std::ofstream f(ToUtf8(FFichier), std::ios::binary | std::ios::trunc);
-    if (!f) Signaler(SNomFichierIncorrect);
+    FContenu.clear();
+    std::error_code e;
+    const std::filesystem::path chemin(CheminSysteme(FFichier));
+    const std::filesystem::path dossier = chemin.has_parent_path() ? chemin.parent_path() : ".";
+    if (FFichier.empty() || !chemin.has_filename() || std::filesystem::is_directory(chemin, e) ||
+        !std::filesystem::is_directory(dossier, e)) {
+        Signaler(SNomFichierIncorrect);
+        return false;
+    }
+    return true;
 }
 
 void TFichierExportTXT::AjouterLigne(const String& ALigne) {
     const TBytes octets = TEncoding::Default()->GetBytes(ALigne + u"\r\n");
-    std::ofstream f(ToUtf8(FFichier), std::ios::binary | std::ios::app);
-    if (!f || !f.write(reinterpret_cast<const char*>(octets.data()), std::streamsize(octets.size())))
-        Signaler(SEcritureImpossible);
+    FContenu.insert(FContenu.end(), octets.begin(), octets.end());
 }
 
 std::vector<String> TFichierExportTXT::GenererLignes(uint32_t APeriodeCalendrier) {
@@ -329,12 +337,16 @@ std::vector<String> TFichierExportTXT::GenererLignes(uint32_t APeriodeCalendrier
     return lignes;
 }
 
-void TFichierExportTXT::GenererFichier(uint32_t APeriodeCalendrier) {
+bool TFichierExportTXT::GenererFichier(uint32_t APeriodeCalendrier) {
     for (const String& ligne : GenererLignes(APeriodeCalendrier)) AjouterLigne(ligne);
+    if (!platform::ReplaceFileContent(CheminSysteme(FFichier), FContenu.data(), FContenu.size(), 0600, false)) {
+        Signaler(SEcritureImpossible);
+        return false;
+    }
+    return true;
 }
 
-void ExporterCharlemagne(TBaseXiBrv* ABase, const String& ANomFichier, uint32_t APeriodeCalendrier) {
+bool ExporterCharlemagne(TBaseXiBrv* ABase, const String& ANomFichier, uint32_t APeriodeCalendrier) {
     TFichierExportTXT fichier(ABase);
-    fichier.AffecterFichier(ANomFichier);
-    fichier.GenererFichier(APeriodeCalendrier);
+    return fichier.AffecterFichier(ANomFichier) && fichier.GenererFichier(APeriodeCalendrier);
 }

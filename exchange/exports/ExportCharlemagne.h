@@ -31,12 +31,16 @@ class TFichierExportTXT {
 public:
     explicit TFichierExportTXT(TBaseXiBrv* ABase) : FBase(ABase) {}
 
-    // Creates or empties the file. A failure shows "Nom de fichier incorrect." and goes no further.
-    void AffecterFichier(const String& ANomFichier);
-    // Appends the line and CR LF; a failure shows "Ecriture du fichier impossible.".
+    // Takes the file name; the file itself is left as it is until the whole text is known. A
+    // name that cannot lead to a file (empty, a folder, a missing folder) shows "Nom de fichier
+    // incorrect." and answers False: the run goes no further.
+    bool AffecterFichier(const String& ANomFichier);
+    // Appends the line and CR LF to the text being made.
     void AjouterLigne(const String& ALigne);
-    // Builds and writes the whole file for that calendar period (0: the whole year).
-    void GenererFichier(uint32_t APeriodeCalendrier);
+    // Builds the whole text for that calendar period (0: the whole year) and puts it in place
+    // of the file in one step, private to its owner and never through a link: a failure shows
+    // "Ecriture du fichier impossible." once, keeps the previous file and answers False.
+    bool GenererFichier(uint32_t APeriodeCalendrier);
 
 private:
     std::vector<String> GenererLignes(uint32_t APeriodeCalendrier);
@@ -44,7 +48,8 @@ private:
     TBaseXiBrv* FBase;
     String FFichier;
     String FNomFichier; // stays empty
+    TBytes FContenu;
 };
 
-// What the driver calls: the file for that period.
-void ExporterCharlemagne(TBaseXiBrv* ABase, const String& ANomFichier, uint32_t APeriodeCalendrier);
+// What the driver calls: the file for that period; False when it could not be written.
+bool ExporterCharlemagne(TBaseXiBrv* ABase, const String& ANomFichier, uint32_t APeriodeCalendrier);

@@ -4,6 +4,7 @@
 
 #include "exchange/exports/ExportCharlemagne.h"
 
+#include "exchange/exports/ExportationVarenta.h"
 #include "exchange/exports/tests/BaseTablesVarentaEssai.h"
 #include "data/xi/TransactionBase.h"
 #include "storedtables/tests/BasesLiensEssai.h"
@@ -26,8 +27,11 @@
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
 #include "tables/timetable/TableBrv_RelationGroupeComposante.h"
 #include "tables/timetable/TableBrv_Salle.h"
+#include "users/tests/FichierUtilisateursEssai.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using namespace essai_tables_export;
 using namespace essai_tables_varenta;
@@ -190,6 +194,36 @@ TEST_F(ExportCharlemagne, TheFileOfThePeriodIsWrittenByteForByte) {
                                            "COURS\t8\r\n" +
                                            cours);
     EXPECT_EQ(Exporter(), attendu);
+}
+
+// A name that cannot lead to a file stops the driver's run with one message and False; a link
+// in the file's place is replaced, not written through, and the file is its owner's alone.
+TEST_F(ExportCharlemagne, ABadNameFailsOnceAndALinkIsNotFollowed) {
+    TDossierEssai dossier("tlx-charlemagne-noms-");
+    const auto exporter = [&](const std::filesystem::path& AChemin) {
+        TExportationVarenta e(Couple.BaseXi.get(), TypeModeImportExport::ExportCharlemagne);
+        e.FFileOrPathToExport = FromUtf8(AChemin.string());
+        return e.Exporter(false, false);
+    };
+    for (const auto& chemin : {dossier.Chemin() / "absent" / "emploi.txt", dossier.Chemin()}) {
+        SCOPED_TRACE(chemin.string());
+        essai_fichier_utilisateurs::TMessagesEssai messages;
+        EXPECT_FALSE(exporter(chemin));
+        EXPECT_EQ(messages.Messages, std::vector<String>{u"Nom de fichier incorrect."});
+    }
+
+    const std::string cible = dossier.Ecrire("cible.txt", "ailleurs");
+    const std::filesystem::path lien = dossier.Chemin() / "emploi.txt";
+    std::filesystem::create_symlink(cible, lien);
+    essai_fichier_utilisateurs::TMessagesEssai messages;
+    ASSERT_TRUE(exporter(lien));
+    EXPECT_TRUE(messages.Messages.empty());
+    EXPECT_EQ(LireFichierEssai(cible), "ailleurs");
+    EXPECT_FALSE(std::filesystem::is_symlink(lien));
+    EXPECT_EQ(LireFichierEssai(lien.string()), Exporter());
+    struct stat s{};
+    ASSERT_EQ(::stat(lien.c_str(), &s), 0);
+    EXPECT_EQ(s.st_mode & 0777, 0600u);
 }
 
 // Without UAI the establishment is still written, its weeks and holidays are not; the flags set

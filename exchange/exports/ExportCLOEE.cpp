@@ -7,8 +7,10 @@
 #include "exchange/framework/ChampsListes.h"
 #include "exchange/framework/ChampsStandards.h"
 #include "exchange/framework/SourcesCiblesTexte.h"
+#include "foundation/files/NomsFichiers.h"
 #include "foundation/objects/GestionMessageSimple.h"
 #include "foundation/rtl/Encoding.h"
+#include "foundation/rtl/Format.h"
 #include "foundation/rtl/Streams.h"
 #include "queries/cours/RequetesSubstituts.h"
 #include "queries/schema/BaseXiBrv.h"
@@ -26,6 +28,9 @@
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
 #include "tables/timetable/TableBrv_RelationRessourceEleve.h"
 #include "tables/timetable/TableBrv_Salle.h"
+#include "platform/FileSystem.h"
+
+#include <cerrno>
 
 #include <cstdio>
 
@@ -77,7 +82,9 @@ bool TExportCLOEEBase::ExporterVers(const String& AFichier) {
     try {
         FOptions.FSeparateurListe = u',';
         FOptions.FNomCompletTDOptions = true;
-        TFileStream flux(AFichier, fmCreate);
+        // The whole file is made in memory, then put in place of the previous one in one step,
+        // private to its owner and never through a link: a run that fails keeps the last file.
+        TMemoryStream flux;
         TCibleExportTxt cible(&flux, TEncoding::Unicode(), u';', &FOptions);
         cible.FAvecEntete = true;
         cible.FProtegerFormules = false;
@@ -85,6 +92,8 @@ bool TExportCLOEEBase::ExporterVers(const String& AFichier) {
         for (int32_t i = 0; i < GetNbChamps(); ++i) correspondance.AjouterChampAExporter(GetChampExport(i));
         FNombreTuple = -1;
         lignes = LancerExport(&cible, &correspondance, nullptr, nullptr);
+        if (!platform::ReplaceFileContent(CheminSysteme(AFichier), flux.Memory(), size_t(flux.Size()), 0600, false))
+            throw EFCreateError(Format(rtl_messages::SFCreateErrorEx, AFichier, SysErrorMessage(errno)));
     } catch (const Exception& e) {
         Afficher(e.Message(), GMS_Erreur);
         return false;
@@ -320,7 +329,7 @@ void TExportCLOEEElevesAppartenance::PreparerLignes() {
     auto parcours = b.XiEleve()->GetEnumerator();
     while (parcours.Suivant())
         if (!parcours.Article().NumeroNational.empty() &&
-            !b.XiRelationRessourceEleve()->NumerosRessourcesDeLEleve(Classe, parcours.Numero(), debut, fin).Count() == 0)
+            b.XiRelationRessourceEleve()->NumerosRessourcesDeLEleve(Classe, parcours.Numero(), debut, fin).Count() > 0)
             FEleves.push_back(parcours.Numero());
 }
 

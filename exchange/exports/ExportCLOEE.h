@@ -57,8 +57,10 @@ public:
     void FinaliserExport() override;
     bool ProchainTupleExport(TCibleExport* ACible, TCorrespondanceExport* ACorresp) override;
 
-    // The run into that file (replaced when it exists); True when at least one row was written.
-    // A failure shows its message and answers False; "Export terminé." ends a run that started.
+    // The run into that file, made whole in memory and then put in place of an existing file in
+    // one step (0600, never through a link); True when at least one row was written. A failure
+    // shows its message, keeps the previous file and answers False; "Export terminé." ends a
+    // run that succeeded.
     bool ExporterVers(const String& AFichier);
 
     TOptionsFormatExportTlx FOptions;

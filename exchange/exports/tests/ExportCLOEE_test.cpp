@@ -24,7 +24,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
+#include <sys/stat.h>
 
 using namespace essai_tables_export;
 using namespace essai_tables_varenta;
@@ -178,6 +180,30 @@ TEST_F(ExportCLOEE, MembershipsOfThePupilsWithANationalNumber) {
               Utf16("No_Eleve;CLASSE;PARTIE DE CLASSE;GROUPES\n070123456AB;6A;6A Grp1;\"Latin; grec\"\n"));
     if (access("/usr/bin/python3", X_OK) != 0) GTEST_SKIP() << "/usr/bin/python3 is missing";
     EXPECT_EQ(LuParCsv(chemin), "No_Eleve|CLASSE|PARTIE DE CLASSE|GROUPES\n070123456AB|6A|6A Grp1|Latin; grec\n");
+}
+
+// The file is made whole before it replaces the previous one: a run that fails (here: no base
+// open) keeps it; a link in its place is replaced, not written through; the file is private.
+TEST_F(ExportCLOEE, AFailedRunKeepsThePreviousFileAndALinkIsNotFollowed) {
+    namespace fs = std::filesystem;
+    const fs::path chemin = Fichiers.Chemin() / TExportCLOEEElevesAppartenance::cFichierParDefaut;
+    Fichiers.Ecrire(chemin.filename().string(), "previous run");
+    EnService.reset();
+    EXPECT_FALSE(TExportCLOEEElevesAppartenance::Exporter(FromUtf8(chemin.string())));
+    EXPECT_EQ(LireFichierEssai(chemin.string()), "previous run");
+
+    EnService.emplace(Couple.BaseXi.get(), 6);
+    fs::remove(chemin);
+    const std::string cible = Fichiers.Ecrire("cible.txt", "elsewhere");
+    fs::create_symlink(cible, chemin);
+    ASSERT_TRUE(TExportCLOEEElevesAppartenance::Exporter(FromUtf8(chemin.string())));
+    EXPECT_EQ(LireFichierEssai(cible), "elsewhere");
+    EXPECT_FALSE(fs::is_symlink(chemin));
+    EXPECT_EQ(LireFichierEssai(chemin.string()),
+              Utf16("No_Eleve;CLASSE;PARTIE DE CLASSE;GROUPES\n070123456AB;6A;6A Grp1;\"Latin; grec\"\n"));
+    struct stat s{};
+    ASSERT_EQ(::stat(chemin.c_str(), &s), 0);
+    EXPECT_EQ(s.st_mode & 0777, 0600u);
 }
 
 } // namespace

@@ -155,6 +155,7 @@ bool TExportDBF::EnvoiFlux(TMemoryStream& AZip) {
         "</a:NbFichiersDsZip><a:NomFichierZip>" + Echapper(nom) + "</a:NomFichierZip><a:TailleFichiers>" +
         std::to_string(taille) + "</a:TailleFichiers></data>";
     Appeler(u"Upload", message);
+    FZipRecu = true;
     return true;
 }
 
@@ -191,7 +192,7 @@ String TExportDBF::ConstruitMessageIntelligible(const Exception* AException) {
                 if (faute->Classe == classe) cause = message;
         return texte + SServeur + cause;
     }
-    if (!ServeurActif()) {
+    if (!FZipRecu && !ServeurActif()) {
         FCodeStatut = 0;
         texte = String(SEchec) +
                 u"Ce service est momentanément indisponible.\r\nRéessayez ultérieurement ou contactez notre service "

@@ -58,7 +58,9 @@ public:
     bool LExportConcerneLaBaseCourante();
     // The zip uploaded; False, nothing sent, for an empty stream.
     bool EnvoiFlux(TMemoryStream& AZip);
-    // The report of the run (AException: its failure, or null); sets FCodeStatut.
+    // The report of the run (AException: its failure, or null); sets FCodeStatut. Without a
+    // failure the service is asked again only when no zip was received: an upload that went
+    // through stays a success whatever that extra call would meet.
     String ConstruitMessageIntelligible(const Exception* AException);
     // FAuthentification := "Authorization: Basic " and the Base64 of the upper-cased
     // "user:password" in the ANSI code page.
@@ -77,6 +79,7 @@ public:
     String FAuthentification;
 
 private:
+    bool FZipRecu = false; // set once the service has taken the upload
     // The body of the answer's element of the operation's result; raises on failure.
     std::string Appeler(const char16_t* AOperation, const std::string& AContenu);
 };

@@ -9,6 +9,7 @@
 #include "exchange/exports/ExportDBF.h"
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/objects/GestionMessageSimple.h"
+#include "foundation/rtl/Format.h"
 #include "foundation/rtl/Streams.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "server/taches/ExportAuto.h"
@@ -17,6 +18,9 @@
 #include "tables/establishment/TableBrv_EtablissementBase.h"
 #include "tables/establishment/TableBrv_GenreEtablissement.h"
 #include "transport/FluxCrypteExport.h"
+#include "platform/FileSystem.h"
+
+#include <cerrno>
 
 #include <filesystem>
 #include <fstream>
@@ -74,15 +78,17 @@ public:
         TSection& s = Section(ToUtf8(ASection));
         std::erase_if(s, [&](const auto& p) { return p.first == ToUtf8(ACle); });
     }
-    // Private to the user, never through a link.
+    // Private to the user whatever an older file allowed, put in place in one step; a link in
+    // its place is replaced, not followed.
     void Enregistrer() {
         std::string texte;
         for (const auto& [nom, cles] : FSections) {
             texte += "[" + nom + "]\r\n";
             for (const auto& [cle, valeur] : cles) texte += cle + "=" + valeur + "\r\n";
         }
-        TFileStream f(FromUtf8(FChemin.string()), fmCreate, DroitsFichierPrive);
-        f.WriteBuffer(texte.data(), int32_t(texte.size()));
+        if (!platform::ReplaceFileContent(FChemin.string(), texte.data(), texte.size(), 0600, false))
+            throw EFCreateError(
+                Format(rtl_messages::SFCreateErrorEx, FromUtf8(FChemin.string()), SysErrorMessage(errno)));
     }
 
 private:
@@ -248,8 +254,7 @@ bool TExportationVarenta::ExportENTPossible(TypeSocleEntPartenaire APartenaire,
 
 bool TExportationVarenta::Exporter(bool AManuel, bool AAfficherSucces) {
     if (FTypeExport == TypeModeImportExport::ExportCharlemagne) {
-        ExporterCharlemagne(FBase, FFileOrPathToExport, FNumeroPeriodeCalendrierExport);
-        return true;
+        return ExporterCharlemagne(FBase, FFileOrPathToExport, FNumeroPeriodeCalendrierExport);
     }
     if (FTypeExport != TypeModeImportExport::ExportDBase) return false;
     if (FFileOrPathToExport.empty() && FDestinationExport != DEV_Distant) return false;
@@ -338,6 +343,14 @@ bool TExportationVarenta::ExporterVersFichier(bool) {
     const String section = u"Section" + nom;
     std::error_code e;
     if (fs::is_symlink(Chemin(fichier), e)) return false;
+    // The ini file is written last, once the export is in place; a link planted in its name
+    // stops the run before anything is written.
+    const fs::path cheminIni = Chemin(dossier) / ToUtf8(SNomIni);
+    if (fs::is_symlink(cheminIni, e)) {
+        Signaler(Format(rtl_messages::SFCreateErrorEx, FromUtf8(cheminIni.string()), SysErrorMessage(ELOOP)),
+                 GetTitre());
+        return false;
+    }
     try {
         TCollectionFluxImportExport* collection = new TCollectionFluxImportExport;
         ComPtr<ICollectionFluxImportExport> flux(collection);
@@ -348,10 +361,6 @@ bool TExportationVarenta::ExporterVersFichier(bool) {
             Signaler(SAucuneTable, GetTitre());
             return false;
         }
-        TFichierIni ini(Chemin(dossier) / ToUtf8(SNomIni));
-        MemoriserEtablissementsExportes(ini, section, LibellesEtablissements(etablissements), NomCompletBase());
-        ini.Enregistrer();
-
         const std::string zip = ZipperFlux(*flux);
         TMemoryStream contenu;
         contenu.WriteBuffer(zip.data(), int32_t(zip.size()));
@@ -364,16 +373,23 @@ bool TExportationVarenta::ExporterVersFichier(bool) {
                                  etablissement.Nom, String());
         crypte.FBlob = &contenu;
         for (const auto& d : destinataires) crypte.AjouterDestinataireExport(d);
-        // The previous export is kept aside, private as well.
+        // The previous export is kept aside, private as well; when it cannot be, the run stops
+        // with the previous file where it was.
         const fs::path cible = Chemin(fichier);
         if (fs::exists(cible, e)) {
             fs::path bak = cible;
             bak.replace_extension(".BAK");
             if (fs::is_symlink(bak, e)) fs::remove(bak, e);
             fs::rename(cible, bak, e);
-            if (!e) ::chmod(bak.c_str(), 0600);
+            if (e)
+                throw EFCreateError(
+                    Format(rtl_messages::SFCreateErrorEx, FromUtf8(bak.string()), SysErrorMessage(e.value())));
+            ::chmod(bak.c_str(), 0600);
         }
         crypte.ProduireDansFichier(fichier);
+        TFichierIni ini(cheminIni);
+        MemoriserEtablissementsExportes(ini, section, LibellesEtablissements(etablissements), NomCompletBase());
+        ini.Enregistrer();
     } catch (const Exception& ex) {
         Signaler(ex.Message(), GetTitre());
         return false;

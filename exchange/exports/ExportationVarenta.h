@@ -11,7 +11,9 @@
 // The export folder comes from the clients (the base establishment's settings): it must
 // resolve, with no link on its way, under the exports root (setting RacineExports), else the
 // run ends with False and writes nothing. The file, the previous one kept as ".BAK" and the ini
-// file are the user's alone (0600) and never written through a link.
+// file are the user's alone (0600) and never written through a link. The ini file is written
+// once the export file is in place; a previous file that cannot be kept as ".BAK" stops the
+// run (False), the file left where it was.
 //
 // The tables are built by the table set through ConstructeurTablesVarenta; the driver only
 // prepares the run and packs what it gets. Headless: questions take their default answer, no

@@ -138,8 +138,11 @@ TEST_F(ExportationVarenta, TheEncipheredFileIsAZipOfTheFlowsWithTheIniBesideIt) 
         EXPECT_EQ(Entrees(ContenuPour(enveloppe, u"VARENTA")), "TLX_JOURFERIE.DBF True True\nTLX_JOURFERIE.XML True True\n");
     }
 
-    // Again: the previous file is kept aside, private too.
+    // Again: the previous file is kept aside, private too; an ini an older run left readable
+    // by others is private again.
+    fs::permissions(Ecole / "BaseTlx.ini", fs::perms(0644));
     ASSERT_TRUE(Export(DEV_Local, Ecole).Exporter(false, false));
+    EXPECT_EQ(Droits(Ecole / "BaseTlx.ini"), 0600u);
     EXPECT_EQ(Fichiers(Ecole), (std::vector<std::string>{"BaseTlx.ini", "TLX_VARENTA.BAK", "TLX_VARENTA.xml"}));
     EXPECT_EQ(LireFichierEssai((Ecole / "TLX_VARENTA.BAK").string()), enveloppe);
     EXPECT_EQ(Droits(Ecole / "TLX_VARENTA.BAK"), 0600u);
@@ -203,6 +206,21 @@ TEST_F(ExportationVarenta, RefusalsWriteNothing) {
     EXPECT_FALSE(Export(DEV_Local, Ecole).Exporter(false, false));
     EXPECT_EQ(Fichiers(Ecole), std::vector<std::string>{"BaseTlx.ini"});
     EXPECT_TRUE(Fichiers(ailleurs.Chemin()).empty());
+}
+
+// A previous file that cannot be moved aside (a folder holds its ".BAK" name) stops the run:
+// the file stays as it was, and the ini file does not record the run that did not happen.
+TEST_F(ExportationVarenta, APreviousFileThatCannotBeKeptStopsTheRun) {
+    ASSERT_TRUE(Export(DEV_Local, Ecole).Exporter(false, false));
+    const std::string fichier = LireFichierEssai((Ecole / "TLX_VARENTA.xml").string());
+    const std::string ini = LireFichierEssai((Ecole / "BaseTlx.ini").string());
+    fs::create_directories(Ecole / "TLX_VARENTA.BAK" / "plein");
+    TExportationVarenta e = Export(DEV_Local, Ecole);
+    e.FNomCompletBase = u"/ecoles/autre.tlx";
+    EXPECT_FALSE(e.Exporter(false, false));
+    EXPECT_EQ(LireFichierEssai((Ecole / "TLX_VARENTA.xml").string()), fichier);
+    EXPECT_EQ(LireFichierEssai((Ecole / "BaseTlx.ini").string()), ini);
+    EXPECT_TRUE(fs::is_directory(Ecole / "TLX_VARENTA.BAK" / "plein"));
 }
 
 // The establishments the scheduled exports read from the base's services.
@@ -269,16 +287,19 @@ TEST_F(ExportationVarenta, ARefusedScheduledExportFailsItsTask) {
 }
 
 // The hosted upload: the service answers, holds no base yet, and receives the zip of the
-// flows named after the account; the ini file goes to the data folder.
+// flows named after the account; the ini file goes to the data folder. Once the zip is taken
+// the run is a success: the service is not asked again (here it would fail).
 TEST_F(ExportationVarenta, TheHostedUploadSendsTheZipOfTheFlows) {
     int argc = 1;
     char nom[8] = "test";
     char* argv[2] = {nom, nullptr};
     TApplicationQt qt(argc, argv);
     essaihttp::TServeurEssai serveur(
-        [](const essaihttp::TRequeteRecue& r) {
+        [televerse = false](const essaihttp::TRequeteRecue& r) mutable {
             const QByteArray action = r.Entete("SOAPAction");
             QByteArray corps = "<UploadResponse xmlns=\"http://tempuri.org/\"/>";
+            if (action.endsWith("/Echo\"") && televerse) return essaihttp::Reponse("500 Internal Server Error", "");
+            televerse = televerse || action.endsWith("/Upload\"");
             if (action.endsWith("/Echo\""))
                 corps = "<EchoResponse xmlns=\"http://tempuri.org/\"><EchoResult>Serveur_Actif</EchoResult></EchoResponse>";
             else if (!action.endsWith("/Upload\""))
@@ -301,7 +322,7 @@ TEST_F(ExportationVarenta, TheHostedUploadSendsTheZipOfTheFlows) {
     TExportationVarenta::IdentifiantCompte.clear();
     ASSERT_TRUE(envoye);
     const auto recues = serveur.Recues();
-    ASSERT_EQ(recues.size(), 4u) << "echo, base check, upload, echo of the report";
+    ASSERT_EQ(recues.size(), 3u) << "echo, base check, upload";
     EXPECT_TRUE(recues[2].Corps.contains("<a:NbFichiersDsZip>2</a:NbFichiersDsZip>"));
     EXPECT_TRUE(recues[2].Corps.contains("<a:NomFichierZip>C-1234.zip</a:NomFichierZip>"));
     EXPECT_TRUE(recues[2].Corps.contains("<a:CheminCompletBaseTravail>/ecoles/ecole.tlx</a:CheminCompletBaseTravail>"));

@@ -5,11 +5,14 @@
 #include "data/settings/ParametresBrv_Libelle.h"
 #include "data/xi/TransactionBase.h"
 #include "engine/meetings/DomainesAnnee.h"
+#include "exchange/exports/DiagnosticCoursVarenta.h"
 #include "foundation/objects/GestionMessageSimple.h"
 #include "foundation/rtl/DateTime.h"
 #include "foundation/files/NomsFichiers.h"
 #include "foundation/rtl/Encoding.h"
+#include "queries/cours/RequetesCours.h"
 #include "queries/schema/BaseXiBrv.h"
+#include "tables/common/ServicesBase.h"
 #include "tables/establishment/TableBrv_Etablissement.h"
 #include "tables/establishment/TableBrv_EtablissementBase.h"
 #include "tables/people/TableBrv_Professeur.h"
@@ -349,4 +352,16 @@ bool TFichierExportTXT::GenererFichier(uint32_t APeriodeCalendrier) {
 bool ExporterCharlemagne(TBaseXiBrv* ABase, const String& ANomFichier, uint32_t APeriodeCalendrier) {
     TFichierExportTXT fichier(ABase);
     return fichier.AffecterFichier(ANomFichier) && fichier.GenererFichier(APeriodeCalendrier);
+}
+
+std::vector<uint32_t> ListerCoursAExporter(TBaseXiBrv* ABase, bool AAvecNonPlacesService, bool AEtablissement) {
+    std::vector<uint32_t> candidats;
+    for (uint32_t n : ABase->XiCours()->TousLesNumeros()) {
+        TypeCours c{};
+        if (!ABase->XiCours()->TryLireArticle(n, c) || c.StatutCours != EnseignementNormal || c.Parente == CoursFils)
+            continue;
+        if (AEtablissement && !ABase->RequetesCours()->CoursConcerneClasse(n, GetEtablissementATraiter())) continue;
+        candidats.push_back(n);
+    }
+    return CoursNonExportablesVarenta(*ABase, candidats, AAvecNonPlacesService);
 }

@@ -53,3 +53,8 @@ private:
 
 // What the driver calls: the file for that period; False when it could not be written.
 bool ExporterCharlemagne(TBaseXiBrv* ABase, const String& ANomFichier, uint32_t APeriodeCalendrier);
+
+// The normal-teaching courses that are not children (AEtablissement: only those that concern
+// the establishment being processed) which must not be exported as they stand, in table order;
+// AAvecNonPlacesService as for CoursNonExportablesVarenta.
+std::vector<uint32_t> ListerCoursAExporter(TBaseXiBrv* ABase, bool AAvecNonPlacesService, bool AEtablissement);

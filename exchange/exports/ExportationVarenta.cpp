@@ -4,9 +4,14 @@
 #include "data/persistence/NetBase.h"
 #include "data/settings/ParametresBrv_Annee.h"
 #include "data/xi/TransactionBase.h"
+#include "declarations/ServicesEnProcessus.h"
+#include "engine/client/AppelsServices.h"
+#include "engine/meetings/DomainesAnnee.h"
+#include "exchange/exports/DiagnosticCoursVarenta.h"
 #include "exchange/exports/EnsembleTablesVarenta.h"
 #include "exchange/exports/ExportCharlemagne.h"
 #include "exchange/exports/ExportDBF.h"
+#include "exchange/exports/GenerationGroupesCours.h"
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/objects/GestionMessageSimple.h"
 #include "foundation/rtl/Format.h"
@@ -17,6 +22,7 @@
 #include "tables/establishment/TableBrv_Etablissement.h"
 #include "tables/establishment/TableBrv_EtablissementBase.h"
 #include "tables/establishment/TableBrv_GenreEtablissement.h"
+#include "tables/timetable/TableBrv_Cours.h"
 #include "transport/FluxCrypteExport.h"
 #include "platform/FileSystem.h"
 
@@ -300,6 +306,10 @@ bool TExportationVarenta::GenererFluxTables(ICollectionFluxImportExport& AFlux, 
     ComPtr<ITransactionBase> simulation;
     FBase->DebuterTransaction(true, simulation);
     try {
+        CalculerCausesNonExportation(ListerCoursAExporter(FBase, false, FAvecFiltreEtablissement));
+        // The whole year as the default period sees it, every course served by its group.
+        CalculerDansDomaineTousCours(FBase);
+        GenererGroupesDesCours(false, true, FAvecFiltreEtablissement);
         TContexteTablesVarenta contexte;
         contexte.Base = FBase;
         contexte.PlusieursEtablissements = FAvecFiltreEtablissement;
@@ -313,6 +323,38 @@ bool TExportationVarenta::GenererFluxTables(ICollectionFluxImportExport& AFlux, 
         simulation->Annuler();
         throw;
     }
+}
+
+void TExportationVarenta::CalculerCausesNonExportation(const std::vector<uint32_t>& ACoursNonExportes) {
+    FCausesNonExportationCours.clear();
+    TXiCours& tableCours = *FBase->XiCours();
+    std::vector<uint32_t> nonExportes(ACoursNonExportes.begin(), ACoursNonExportes.end());
+    std::vector<uint32_t> seulementNotation;
+    for (uint32_t n : tableCours.TousLesNumeros()) {
+        TypeCours c{};
+        if (!tableCours.TryLireArticle(n, c) || c.StatutCours != EnseignementNormal || c.Parente == CoursFils ||
+            c.StatusExportationVarenta == SVA_NonExporte)
+            continue;
+        const TypeInfosComplementairesVarenta causes = DiagnosticCoursVarenta(*FBase, n);
+        const bool nonExportable = !(causes * CInfosNonExportableVarenta).Empty();
+        if (!nonExportable && !causes.Contains(TICP_NonExportable_NonPlaceExportService)) continue;
+        std::vector<uint32_t>& cible = nonExportable ? nonExportes : seulementNotation;
+        std::vector<uint32_t> famille{n};
+        if (c.Parente == CoursPere) {
+            const std::vector<uint32_t> fils = tableCours.NumerosCoursFils(n);
+            famille.insert(famille.end(), fils.begin(), fils.end());
+        }
+        for (uint32_t membre : famille) {
+            FCausesNonExportationCours[membre] = causes;
+            cible.push_back(membre);
+        }
+    }
+    if (!nonExportes.empty())
+        AppelerService(&IServiceCours::ModifierStatutExportationVarenta, std::span<const uint32_t>(nonExportes),
+                       SVA_NonExporte);
+    if (!seulementNotation.empty())
+        AppelerService(&IServiceCours::ModifierStatutExportationVarenta,
+                       std::span<const uint32_t>(seulementNotation), SVA_ExporterSeulementNotation);
 }
 
 bool TExportationVarenta::ExporterVersFichier(bool) {

@@ -77,6 +77,11 @@ public:
     // creation).
     void SetDateValiditeExportationVarenta(TDateTime ADate);
     String GetTitre() const;
+    // FCausesNonExportationCours from the diagnostic of every normal-teaching course that is not
+    // a child and still exported; a course that cannot be exported, with its children, becomes
+    // SVA_NonExporte like the given ones, and an unplaced one whose marking service is wanted
+    // SVA_ExporterSeulementNotation (refusals of the course service ignored).
+    void CalculerCausesNonExportation(const std::vector<uint32_t>& ACoursNonExportes);
 
     TypeModeImportExport FTypeExport;
     TypeDestinationExportVarenta FDestinationExport = DEV_Local;

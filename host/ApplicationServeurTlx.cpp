@@ -67,6 +67,7 @@ void TApplicationServeurTlx::Initialiser() {
         TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID, journaux.get());
     }
     if (!GetPersistanceParametresApplicatif()) CablerServeur(ECS_PersistanceParametres);
+    CablerServeur(ECS_ParametresExports);
     // The key of the user preferences: "<application> Serveur" and the first two version numbers.
     if (ComPtr<IInformationApplication> information = GetInformationApplication()) {
         const TypeVersion v(information->GetVersion(), 2);

@@ -16,6 +16,8 @@
 #include "foundation/objects/GestionMessageSimple.h"
 #include "foundation/rtl/Format.h"
 #include "foundation/rtl/Streams.h"
+#include "host/CablageServeur.h"
+#include "host/ModeCommit.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "server/taches/ExportAuto.h"
 #include "tables/common/PartenairesENT.h"
@@ -135,6 +137,18 @@ String TExportationVarenta::DossierDonnees = u"/var/lib/tlx";
 String TExportationVarenta::IdentifiantCompte;
 String TExportationVarenta::CleCompte1;
 String TExportationVarenta::CleCompte2;
+
+void TExportationVarenta::ChargerParametres() {
+    for (const auto& [nom, valeur] : {std::pair<const char16_t*, String*>{u"RacineExports", &RacineExports},
+                                      {u"DossierDonnees", &DossierDonnees},
+                                      {u"IdentifiantCompte", &IdentifiantCompte},
+                                      {u"CleCompte1", &CleCompte1},
+                                      {u"CleCompte2", &CleCompte2},
+                                      {u"HoteEditeur", &TExportDBF::HoteEditeur}}) {
+        const String lu = Trim(LireReglageApplicatif(cSectionParametres, nom));
+        if (!lu.empty()) *valeur = lu;
+    }
+}
 
 String TExportationVarenta::NomCompletBase() const {
     if (!FNomCompletBase.empty()) return FNomCompletBase;
@@ -479,9 +493,11 @@ void EnregistrerExportateurVarenta() {
 }
 
 namespace {
-// A program that links the exports is the scheduled exports' exporter from its start.
+// A program that links the exports is the scheduled exports' exporter from its start, and a
+// server reads the exports' settings as it starts.
 const bool g_exportateurVarenta = [] {
     EnregistrerExportateurVarenta();
+    InstallerCablageServeur(ECS_ParametresExports, &TExportationVarenta::ChargerParametres);
     return true;
 }();
 } // namespace

@@ -56,6 +56,23 @@ public:
     static String CleCompte1;
     static String CleCompte2;
 
+    // The settings above and TExportDBF::HoteEditeur from the section "ExportVarenta" of the
+    // application settings file, read once at the server's start:
+    //
+    //     <ExportVarenta>
+    //       <RacineExports>/var/lib/tlx/exports</RacineExports>
+    //       <DossierDonnees>/var/lib/tlx</DossierDonnees>
+    //       <IdentifiantCompte>...</IdentifiantCompte>
+    //       <CleCompte1>...</CleCompte1>
+    //       <CleCompte2>...</CleCompte2>
+    //       <HoteEditeur>hebergement.veltrane.fr</HoteEditeur>
+    //     </ExportVarenta>
+    //
+    // An element that is absent or blank keeps the value held (the built-in one at start). The
+    // account's keys are secrets: they are never logged nor shown.
+    static void ChargerParametres();
+    static constexpr const char16_t* cSectionParametres = u"ExportVarenta";
+
     TExportationVarenta(TBaseXiBrv* ABase, TypeModeImportExport AType);
 
     // True on success.

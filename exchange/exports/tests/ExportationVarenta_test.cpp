@@ -12,6 +12,9 @@
 #include "foundation/xml/DocumentXML.h"
 #include "host/tests/ServeurEssai.h"
 #include "data/settings/ParametresBrv_TachesAuto.h"
+#include "exchange/exports/ExportDBF.h"
+#include "host/CablageServeur.h"
+#include "server/application/PersistanceParametresApplicatif.h"
 #include "server/taches/ExportAuto.h"
 #include "server/taches/TachesAuto.h"
 #include "storage/NotificationChgt.h"
@@ -328,6 +331,35 @@ TEST_F(ExportationVarenta, TheHostedUploadSendsTheZipOfTheFlows) {
     EXPECT_TRUE(recues[2].Corps.contains("<a:CheminCompletBaseTravail>/ecoles/ecole.tlx</a:CheminCompletBaseTravail>"));
     EXPECT_EQ(Droits(donnees / "BaseTlx.ini"), 0600u);
     EXPECT_TRUE(Fichiers(Ecole).empty());
+}
+
+// At the server's start the settings file gives the exports' settings; what it leaves out or
+// blank keeps the value held.
+TEST_F(ExportationVarenta, TheServersSettingsFileGivesTheExportsSettingsAtStart) {
+    String* reglages[] = {&TExportationVarenta::RacineExports,     &TExportationVarenta::DossierDonnees,
+                          &TExportationVarenta::IdentifiantCompte, &TExportationVarenta::CleCompte1,
+                          &TExportationVarenta::CleCompte2,        &TExportDBF::HoteEditeur};
+    std::vector<String> avant;
+    for (String* r : reglages) avant.push_back(*r);
+    TExportationVarenta::IdentifiantCompte = u"C-0";
+    const fs::path fichier = Racine.Chemin() / "tlxserveur.xcfg";
+    Racine.Ecrire("tlxserveur.xcfg",
+                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ROOT VERSION=\"1.0\"><ExportVarenta>"
+                  "<RacineExports>/srv/exports</RacineExports><DossierDonnees> </DossierDonnees>"
+                  "<CleCompte1>17</CleCompte1><CleCompte2>4242</CleCompte2>"
+                  "<HoteEditeur>hote.exemple</HoteEditeur></ExportVarenta></ROOT>");
+    ::chmod(fichier.c_str(), 0600);
+    ComPtr<TPersistanceParametresApplicatif> persistance(
+        new TPersistanceParametresApplicatif(FromUtf8(fichier.string()), nullptr));
+    TSingletonDictionnaireExtensions::AjouterExtension(IPersistanceParametresApplicatif::IID, persistance.get());
+    CablerServeur(ECS_ParametresExports);
+    TSingletonDictionnaireExtensions::SupprimerExtension(IPersistanceParametresApplicatif::IID);
+    std::vector<String> lus;
+    for (size_t i = 0; i < std::size(reglages); ++i) {
+        lus.push_back(*reglages[i]);
+        *reglages[i] = avant[i];
+    }
+    EXPECT_EQ(lus, (std::vector<String>{u"/srv/exports", avant[1], u"C-0", u"17", u"4242", u"hote.exemple"}));
 }
 
 } // namespace

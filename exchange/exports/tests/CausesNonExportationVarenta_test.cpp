@@ -29,47 +29,6 @@ protected:
         const uint32_t classe[] = {A};
         return CreerCours(classe, ::Classe);
     }
-    // A father of one session, both placed and bare; the session's number in AFils.
-    uint32_t PereEtFils(uint32_t& AFils) {
-        TBaseXiBrv* b = B.Base();
-        ComPtr<ITransactionBase> t;
-        b->DebuterTransaction(false, t);
-        TypeCours c{};
-        b->XiCours()->RemplirArticleDefaut(c);
-        c.Etat = Pose;
-        c.Place = 0;
-        c.Duree = 2;
-        c.DomainePotentiel = c.DomaineCours = Semaines;
-        c.Parente = CoursPere;
-        c.Ident = b->XiCours()->ProchainIdent();
-        const uint32_t pere = b->XiCours()->CreerArticleSansControle(c);
-        c.NumeroCoursPere = pere;
-        b->XiCours()->ModifierArticleSansControle(pere, c);
-        c.Parente = CoursFils;
-        c.Ident = b->XiCours()->ProchainIdent();
-        AFils = b->XiCours()->CreerArticleSansControle(c);
-        t->Valider();
-        return pere;
-    }
-
-    // A link written as stored, outside the services (which carry a father's resources to its
-    // sessions).
-    uint32_t RelationDirecte(uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARessource) {
-        TBaseXiBrv* b = B.Base();
-        ComPtr<ITransactionBase> t;
-        b->DebuterTransaction(false, t);
-        TypeRelationCoursRessource r{};
-        b->XiRelationCoursRessource()->RemplirArticleDefaut(r);
-        r.NumeroCours = ACours;
-        r.NumeroRessource = ARessource;
-        r.GenreRessource = AGenre;
-        r.DomaineRelation = Semaines;
-        r.Ident = b->XiRelationCoursRessource()->ProchainIdent();
-        const uint32_t n = b->XiRelationCoursRessource()->CreerArticleSansControle(r);
-        t->Valider();
-        return n;
-    }
-
     uint32_t Dupont = 0, Martin = 0;
 };
 

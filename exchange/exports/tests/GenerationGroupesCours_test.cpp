@@ -61,3 +61,66 @@ TEST_F(GenerationGroupesCours, ACourseWithoutAMatchingGroupKeepsItsResources) {
     simulation->Annuler();
     EXPECT_EQ(NombreGroupes(), 0u);
 }
+
+// A substitution course of both classes receives the group, through the substitute service
+// (which may carry it on a substitute of its own), only when substitutions are asked for.
+TEST_F(GenerationGroupesCours, ASubstitutionCourseReceivesItsGroupOnlyWhenAskedFor) {
+    TBaseXiBrv* b = B.Base();
+    const uint32_t classes[] = {A, Bb};
+    const uint32_t substitut = CreerCours(classes, ::Classe);
+    Changer(substitut, [](TypeCours& c) {
+        c.StatutCours = EnseignementRemplacement;
+        c.Etat = Pose;
+        c.Place = 0;
+    });
+    // The group's links held by substitution courses.
+    const auto groupesDesSubstitutions = [&] {
+        uint32_t n = 0;
+        for (uint32_t c : b->XiCours()->NumerosCoursDuStatut(EnseignementRemplacement)) n += NombreGroupes(c);
+        return n;
+    };
+    ComPtr<ITransactionBase> simulation;
+    b->DebuterTransaction(true, simulation);
+    GenererGroupesDesCours(false, false, false);
+    EXPECT_EQ(groupesDesSubstitutions(), 0u);
+    EXPECT_EQ(NombreGroupes(), 1u);
+    GenererGroupesDesCours(false, true, false);
+    EXPECT_EQ(groupesDesSubstitutions(), 1u);
+    EXPECT_EQ(NombreGroupes(), 1u);
+    simulation->Annuler();
+    EXPECT_EQ(groupesDesSubstitutions(), 0u);
+    EXPECT_EQ(b->XiCours()->NumerosCoursDuStatut(EnseignementRemplacement), std::vector<uint32_t>{substitut});
+}
+
+// Only the sessions in the weeks worked on and not in co-teaching receive their group.
+TEST_F(GenerationGroupesCours, TheSessionsInTheirWeeksReceiveTheirGroup) {
+    struct TCas {
+        const char* Nom;
+        bool DansDomaine;
+        bool CoEnseignement;
+        uint32_t Groupes;
+    };
+    const TCas cas[] = {
+        {"a session in its weeks", true, false, 1},
+        {"a session outside the weeks", false, false, 0},
+        {"a session in co-teaching", true, true, 0},
+    };
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        uint32_t fils = 0;
+        PereEtFils(fils);
+        RelationDirecte(fils, ::Classe, A);
+        RelationDirecte(fils, ::Classe, Bb);
+        Changer(fils, [&](TypeCours& k) {
+            k.DansDomaine = c.DansDomaine;
+            k.CoEnseignement = c.CoEnseignement;
+        });
+        ComPtr<ITransactionBase> simulation;
+        B.Base()->DebuterTransaction(true, simulation);
+        GenererGroupesDesCoursFils(false);
+        EXPECT_EQ(NombreGroupes(fils), c.Groupes);
+        EXPECT_EQ(NombreGroupes(), 0u) << "a course that is not a session is not touched";
+        simulation->Annuler();
+        EXPECT_EQ(NombreGroupes(fils), 0u);
+    }
+}

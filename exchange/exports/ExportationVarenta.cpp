@@ -30,6 +30,7 @@
 
 #include <cerrno>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sys/stat.h>
@@ -316,7 +317,7 @@ std::vector<String> TExportationVarenta::LibellesEtablissements(const std::vecto
 
 bool TExportationVarenta::GenererFluxTables(ICollectionFluxImportExport& AFlux, uint8_t AOption, const String&) {
     if (!ConstructeurTablesVarenta) return false;
-    // Whatever the table set marks or prepares for the export is undone at the end.
+    // What the run changes for the export (export statuses, in-period marks, groups) is undone at the end.
     ComPtr<ITransactionBase> simulation;
     FBase->DebuterTransaction(true, simulation);
     try {
@@ -363,6 +364,9 @@ void TExportationVarenta::CalculerCausesNonExportation(const std::vector<uint32_
             cible.push_back(membre);
         }
     }
+    // A given course is met again in the walk: each course goes once.
+    std::sort(nonExportes.begin(), nonExportes.end());
+    nonExportes.erase(std::unique(nonExportes.begin(), nonExportes.end()), nonExportes.end());
     if (!nonExportes.empty())
         AppelerService(&IServiceCours::ModifierStatutExportationVarenta, std::span<const uint32_t>(nonExportes),
                        SVA_NonExporte);

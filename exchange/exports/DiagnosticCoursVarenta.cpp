@@ -32,7 +32,8 @@ bool ProfesseurPereSansSeance(TBaseXiBrv& ABase, uint32_t APere, const std::vect
         }
     for (uint32_t n : relations.NumerosRelationsDuCoursParGenreSurDomaine(APere, Professeur, annee)) {
         TypeRelationCoursRessource relation{};
-        if (relations.TryLireArticle(n, relation) && !profsSeances.Contains(relation.NumeroRessource)) return true;
+        if (relations.TryLireArticle(n, relation) && !profsSeances.Contains(relation.NumeroRessource))
+            return true;
     }
     return false;
 }
@@ -48,22 +49,27 @@ TypeInfosComplementairesVarenta DiagnosticCoursVarenta(TBaseXiBrv& ABase, uint32
     const TypeEtatCours etat = tableCours.EtatEffectif(ACours);
     if (etat != Impose && etat != Pose)
         infos.Include(c.StatusExportationVarenta == SVA_ExporterNotation ||
-                          c.StatusExportationVarenta == SVA_ExporterSeulementNotation
-                      ? TICP_NonExportable_NonPlaceExportService
-                      : TICP_NonExportable_NonPlaceNonExporte);
+                              c.StatusExportationVarenta == SVA_ExporterSeulementNotation
+                          ? TICP_NonExportable_NonPlaceExportService
+                          : TICP_NonExportable_NonPlaceNonExporte);
     const std::vector<uint32_t> fils =
         c.Parente == CoursPere ? tableCours.NumerosCoursFils(ACours) : std::vector<uint32_t>{};
     if (c.Parente == CoursPere) {
-        if (fils.empty()) infos.Include(TICP_NonExportable_ModeRepartition);
-        else if (ProfesseurPereSansSeance(ABase, ACours, fils)) infos.Include(TICP_NonExportable_RessourceMalPreciseePere);
-    } else if (c.Parente == CoursSimple && !c.CoEnseignement && NombreRessources(ABase, ACours, Professeur) > 1) {
+        if (fils.empty())
+            infos.Include(TICP_NonExportable_ModeRepartition);
+        else if (ProfesseurPereSansSeance(ABase, ACours, fils))
+            infos.Include(TICP_NonExportable_RessourceMalPreciseePere);
+    } else if (c.Parente == CoursSimple && !c.CoEnseignement &&
+               NombreRessources(ABase, ACours, Professeur) > 1) {
         infos.Include(TICP_NonExportable_RessourceMalPreciseeSimple);
     }
-    if (NombreRessourcesFamille(ABase, ACours, fils, Classe) + NombreRessourcesFamille(ABase, ACours, fils, PartieDivision) +
+    if (NombreRessourcesFamille(ABase, ACours, fils, Classe) +
+            NombreRessourcesFamille(ABase, ACours, fils, PartieDivision) +
             NombreRessourcesFamille(ABase, ACours, fils, Groupe) ==
         0)
         infos.Include(TICP_NonExportable_SansEleves);
-    if (NombreRessourcesFamille(ABase, ACours, fils, Professeur) == 0) infos.Include(TICP_NonExportable_SansProfesseur);
+    if (NombreRessourcesFamille(ABase, ACours, fils, Professeur) == 0)
+        infos.Include(TICP_NonExportable_SansProfesseur);
     return infos;
 }
 

@@ -28,9 +28,12 @@ class TBaseXiBrv;
 // The bits that keep a course out of the export altogether (every one but the unplaced course
 // whose marking service can still be made).
 inline constexpr TypeInfosComplementairesVarenta CInfosNonExportableVarenta{
-    TICP_NonExportable_ModeRepartition,  TICP_NonExportable_RessourceMalPreciseePere,
-    TICP_NonExportable_RessourceMalPreciseeSimple, TICP_NonExportable_NonPlaceNonExporte,
-    TICP_NonExportable_SansEleves,       TICP_NonExportable_SansProfesseur};
+    TICP_NonExportable_ModeRepartition,
+    TICP_NonExportable_RessourceMalPreciseePere,
+    TICP_NonExportable_RessourceMalPreciseeSimple,
+    TICP_NonExportable_NonPlaceNonExporte,
+    TICP_NonExportable_SansEleves,
+    TICP_NonExportable_SansProfesseur};
 
 // The diagnostic of one course; empty for a missing or cancelled course.
 TypeInfosComplementairesVarenta DiagnosticCoursVarenta(TBaseXiBrv& ABase, uint32_t ACours);

@@ -81,7 +81,8 @@ TEST_F(CausesNonExportation, TheDiagnosticOfOneCourse) {
         {"two teachers in co-teaching", coEnseignement, I{}},
         {"a bare father", pere, I{TICP_NonExportable_SansEleves, TICP_NonExportable_SansProfesseur}},
         {"a father without sessions", orphelin,
-         I{TICP_NonExportable_ModeRepartition, TICP_NonExportable_SansEleves, TICP_NonExportable_SansProfesseur}},
+         I{TICP_NonExportable_ModeRepartition, TICP_NonExportable_SansEleves,
+           TICP_NonExportable_SansProfesseur}},
     };
     for (const TCas& c : cas) {
         SCOPED_TRACE(c.Nom);
@@ -97,7 +98,8 @@ TEST_F(CausesNonExportation, TheDiagnosticOfOneCourse) {
     // The list keeps the ones that cannot go at all; the unplaced one with its marking service
     // only when asked.
     const uint32_t liste[] = {Cours, sansProf, nonPlace, annule, deuxProfs};
-    EXPECT_EQ(CoursNonExportablesVarenta(*B.Base(), liste, false), (std::vector<uint32_t>{sansProf, deuxProfs}));
+    EXPECT_EQ(CoursNonExportablesVarenta(*B.Base(), liste, false),
+              (std::vector<uint32_t>{sansProf, deuxProfs}));
     EXPECT_EQ(CoursNonExportablesVarenta(*B.Base(), liste, true),
               (std::vector<uint32_t>{sansProf, nonPlace, deuxProfs}));
     // Children and cancelled courses are no candidates of the export's list.
@@ -123,7 +125,8 @@ bool TableDesCours(const TContexteTablesVarenta& AContexte, uint8_t, TypeSocleEn
     AFlux.Ajouter(flux.get());
     g_vu->TableCours = essai_tables_export::Octets(flux.get());
     for (uint32_t n : AContexte.Base->XiCours()->TousLesNumeros())
-        g_vu->Statuts[n] = AContexte.Base->XiCours()->GetArticleExistant(n)->Contenu().StatusExportationVarenta;
+        g_vu->Statuts[n] =
+            AContexte.Base->XiCours()->GetArticleExistant(n)->Contenu().StatusExportationVarenta;
     return true;
 }
 
@@ -145,7 +148,8 @@ TEST_F(CausesNonExportation, AnExportReportsEachCourseWithItsReasonsAndChangesNo
     TExportationVarenta::RacineExports = FromUtf8(racine.Chemin().string());
     TExportationVarenta::ConstructeurTablesVarenta = TableDesCours;
     for (TypeSocleEntPartenaire p : {TSEP_VELTRANE, TSEP_VARENTA})
-        DefinirClePartenaire(p, essai_flux_crypte::Cle().Publique.Exposant, essai_flux_crypte::Cle().Publique.Modulo);
+        DefinirClePartenaire(p, essai_flux_crypte::Cle().Publique.Exposant,
+                             essai_flux_crypte::Cle().Publique.Modulo);
     TVuDuTraitement vu;
     g_vu = &vu;
 
@@ -181,9 +185,10 @@ TEST_F(CausesNonExportation, AnExportReportsEachCourseWithItsReasonsAndChangesNo
     for (uint32_t n : {sansProf, sansEleves, pere, fils}) EXPECT_EQ(vu.Statuts[n], SVA_NonExporte) << n;
     essai_tables_export::TDossierEssai dossier("tlx-causes-cours-");
     int statut = -1;
-    const std::string lignes = essai_tables_export::Sortie(
-        "/usr/bin/python3 " TLX_TEST_DATA "/exports/tests/data/lire_dbf.py " + dossier.Ecrire("cours.dbf", vu.TableCours),
-        statut);
+    const std::string lignes =
+        essai_tables_export::Sortie("/usr/bin/python3 " TLX_TEST_DATA "/exports/tests/data/lire_dbf.py " +
+                                        dossier.Ecrire("cours.dbf", vu.TableCours),
+                                    statut);
     ASSERT_EQ(statut, 0) << lignes;
     const auto ligne = [&](uint32_t ACours) {
         const std::string debut = "IDENT=" + std::to_string(Lu(ACours).Ident) + "|";

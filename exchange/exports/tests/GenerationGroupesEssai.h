@@ -3,10 +3,10 @@
 // classes 2A (28) and 2B (30), the group 2A2B made of exactly them, and a course of both classes
 // over weeks 1 to 40, inside the weeks the export works on.
 
-#include "exchange/exports/tests/TablesExportEssai.h"
-#include "exchange/timetable/tests/ImportTlxEssai.h"
 #include "declarations/ServicesEnProcessus.h"
 #include "engine/client/AppelsServices.h"
+#include "exchange/exports/tests/TablesExportEssai.h"
+#include "exchange/timetable/tests/ImportTlxEssai.h"
 #include "tables/people/TableBrv_Professeur.h"
 #include "tables/timetable/TableBrv_Classe.h"
 #include "tables/timetable/TableBrv_ContraintesClasse.h"
@@ -45,7 +45,8 @@ protected:
         Semaines.AjouterIntervalle(1, 40);
         const uint32_t classes[] = {A, Bb};
         Cours = ServiceBaseCourante<IServiceCours>()->CreerCoursSimple(
-            SemaineAB, Semaines.FSemaines, 2, b->XiMatiere()->TousLesNumeros().front(), classes, ::Classe, 0, false, 0);
+            SemaineAB, Semaines.FSemaines, 2, b->XiMatiere()->TousLesNumeros().front(), classes, ::Classe, 0,
+            false, 0);
         ASSERT_NE(Cours, 0u);
         // Inside the weeks the export works on, as the marking of the current period leaves it.
         b->DebuterTransaction(false, t);
@@ -82,14 +83,15 @@ protected:
     }
     // A course of the resources over the fixture's weeks, through the course service.
     uint32_t CreerCours(std::span<const uint32_t> ARessources, TypeGenreRessource AGenre) {
-        return ServiceBaseCourante<IServiceCours>()->CreerCoursSimple(SemaineAB, Semaines.FSemaines, 2,
-                                                                      B.Base()->XiMatiere()->TousLesNumeros().front(),
-                                                                      ARessources, AGenre, 0, true, 0);
+        return ServiceBaseCourante<IServiceCours>()->CreerCoursSimple(
+            SemaineAB, Semaines.FSemaines, 2, B.Base()->XiMatiere()->TousLesNumeros().front(), ARessources,
+            AGenre, 0, true, 0);
     }
     void AjouterRessource(uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARessource) {
-        EXPECT_TRUE(ServiceBaseCourante<IServiceCours>()
-                        ->ModifierRessourceCours(ACours, AGenre, 0, ARessource, TypeDomaineHebdomadaire(Semaines), {})
-                        .Empty());
+        EXPECT_TRUE(
+            ServiceBaseCourante<IServiceCours>()
+                ->ModifierRessourceCours(ACours, AGenre, 0, ARessource, TypeDomaineHebdomadaire(Semaines), {})
+                .Empty());
     }
     // Rewrites the course as stored, outside the services.
     template <class F>
@@ -158,10 +160,12 @@ protected:
 
     uint32_t NombreGroupes(uint32_t ACours) const {
         return B.Base()->XiRelationCoursRessource()->NombreRessourcesDuCoursParGenreSurDomaine(ACours, Groupe,
-                                                                                                CDomainePlein);
+                                                                                               CDomainePlein);
     }
     uint32_t NombreGroupes() const { return NombreGroupes(Cours); }
-    uint32_t Ident(TXiClientServeur_* ATable, uint32_t ANumero) const { return ATable->IdentDeNumero(ANumero); }
+    uint32_t Ident(TXiClientServeur_* ATable, uint32_t ANumero) const {
+        return ATable->IdentDeNumero(ANumero);
+    }
 
     // A table of the collection as the dBase reader of the tests reads it back.
     static std::string Lire(ICollectionFluxImportExport& ACollection, const char16_t* ANom) {

@@ -21,7 +21,7 @@ enum TEtapeCablageServeur : uint8_t {
     ECS_RetraitServeurDonnees,  // at shutdown: the network server freed
     ECS_RetraitListeNetBases,   // at shutdown, once what reads it is gone: the list of open bases freed
     ECS_MiseAJourLogiciel,      // at launch, not as a service: the check for a newer version
-    ECS_ParametresExports,      // over the settings, before any base: the exports read their settings
+    ECS_ParametresExports,      // after the settings file: the exports read their settings
     ECS_Nombre
 };
 

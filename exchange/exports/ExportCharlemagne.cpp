@@ -354,13 +354,16 @@ bool ExporterCharlemagne(TBaseXiBrv* ABase, const String& ANomFichier, uint32_t 
     return fichier.AffecterFichier(ANomFichier) && fichier.GenererFichier(APeriodeCalendrier);
 }
 
-std::vector<uint32_t> ListerCoursAExporter(TBaseXiBrv* ABase, bool AAvecNonPlacesService, bool AEtablissement) {
+std::vector<uint32_t> ListerCoursAExporter(TBaseXiBrv* ABase, bool AAvecNonPlacesService,
+                                           bool AEtablissement) {
     std::vector<uint32_t> candidats;
     for (uint32_t n : ABase->XiCours()->TousLesNumeros()) {
         TypeCours c{};
-        if (!ABase->XiCours()->TryLireArticle(n, c) || c.StatutCours != EnseignementNormal || c.Parente == CoursFils)
+        if (!ABase->XiCours()->TryLireArticle(n, c) || c.StatutCours != EnseignementNormal ||
+            c.Parente == CoursFils)
             continue;
-        if (AEtablissement && !ABase->RequetesCours()->CoursConcerneClasse(n, GetEtablissementATraiter())) continue;
+        if (AEtablissement && !ABase->RequetesCours()->CoursConcerneClasse(n, GetEtablissementATraiter()))
+            continue;
         candidats.push_back(n);
     }
     return CoursNonExportablesVarenta(*ABase, candidats, AAvecNonPlacesService);

@@ -57,4 +57,5 @@ bool ExporterCharlemagne(TBaseXiBrv* ABase, const String& ANomFichier, uint32_t 
 // The normal-teaching courses that are not children (AEtablissement: only those that concern
 // the establishment being processed) which must not be exported as they stand, in table order;
 // AAvecNonPlacesService as for CoursNonExportablesVarenta.
-std::vector<uint32_t> ListerCoursAExporter(TBaseXiBrv* ABase, bool AAvecNonPlacesService, bool AEtablissement);
+std::vector<uint32_t> ListerCoursAExporter(TBaseXiBrv* ABase, bool AAvecNonPlacesService,
+                                           bool AEtablissement);

@@ -347,8 +347,8 @@ void TExportationVarenta::CalculerCausesNonExportation(const std::vector<uint32_
     std::vector<uint32_t> seulementNotation;
     for (uint32_t n : tableCours.TousLesNumeros()) {
         TypeCours c{};
-        if (!tableCours.TryLireArticle(n, c) || c.StatutCours != EnseignementNormal || c.Parente == CoursFils ||
-            c.StatusExportationVarenta == SVA_NonExporte)
+        if (!tableCours.TryLireArticle(n, c) || c.StatutCours != EnseignementNormal ||
+            c.Parente == CoursFils || c.StatusExportationVarenta == SVA_NonExporte)
             continue;
         const TypeInfosComplementairesVarenta causes = DiagnosticCoursVarenta(*FBase, n);
         const bool nonExportable = !(causes * CInfosNonExportableVarenta).Empty();
@@ -368,8 +368,8 @@ void TExportationVarenta::CalculerCausesNonExportation(const std::vector<uint32_
     std::sort(nonExportes.begin(), nonExportes.end());
     nonExportes.erase(std::unique(nonExportes.begin(), nonExportes.end()), nonExportes.end());
     if (!nonExportes.empty())
-        AppelerService(&IServiceCours::ModifierStatutExportationVarenta, std::span<const uint32_t>(nonExportes),
-                       SVA_NonExporte);
+        AppelerService(&IServiceCours::ModifierStatutExportationVarenta,
+                       std::span<const uint32_t>(nonExportes), SVA_NonExporte);
     if (!seulementNotation.empty())
         AppelerService(&IServiceCours::ModifierStatutExportationVarenta,
                        std::span<const uint32_t>(seulementNotation), SVA_ExporterSeulementNotation);

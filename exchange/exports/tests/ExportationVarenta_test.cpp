@@ -3,17 +3,16 @@
 // beside it; the previous export kept as ".BAK"; every file private; the refusals that write
 // nothing; the scheduled export of a base in service; the hosted upload.
 
+#include "data/settings/ParametresBrv_TachesAuto.h"
+#include "data/xi/TransactionBase.h"
 #include "exchange/exports/EnsembleTablesVarenta.h"
+#include "exchange/exports/ExportDBF.h"
 #include "exchange/exports/ExportationVarenta.h"
-
 #include "exchange/exports/TablesEmploiDuTempsVarenta.h"
 #include "exchange/exports/tests/BaseTablesVarentaEssai.h"
-#include "data/xi/TransactionBase.h"
 #include "foundation/xml/DocumentXML.h"
-#include "host/tests/ServeurEssai.h"
-#include "data/settings/ParametresBrv_TachesAuto.h"
-#include "exchange/exports/ExportDBF.h"
 #include "host/CablageServeur.h"
+#include "host/tests/ServeurEssai.h"
 #include "server/application/PersistanceParametresApplicatif.h"
 #include "server/taches/ExportAuto.h"
 #include "server/taches/TachesAuto.h"
@@ -24,9 +23,8 @@
 #include "tables/timetable/TableBrv_JourFerie.h"
 #include "transport/tests/FluxCrypteEssai.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 using namespace essai_tables_export;
@@ -351,7 +349,8 @@ TEST_F(ExportationVarenta, TheServersSettingsFileGivesTheExportsSettingsAtStart)
     ::chmod(fichier.c_str(), 0600);
     ComPtr<TPersistanceParametresApplicatif> persistance(
         new TPersistanceParametresApplicatif(FromUtf8(fichier.string()), nullptr));
-    TSingletonDictionnaireExtensions::AjouterExtension(IPersistanceParametresApplicatif::IID, persistance.get());
+    TSingletonDictionnaireExtensions::AjouterExtension(IPersistanceParametresApplicatif::IID,
+                                                       persistance.get());
     CablerServeur(ECS_ParametresExports);
     TSingletonDictionnaireExtensions::SupprimerExtension(IPersistanceParametresApplicatif::IID);
     std::vector<String> lus;

@@ -171,7 +171,7 @@ bool ConstruireTablesVarenta(const TContexteTablesVarenta& AContexte, uint8_t AG
     const TEffectifsDuTraitement effectifs;
     std::vector<ComPtr<IFluxImportExport>> flux;
     try {
-        GenererGroupesDesCours(false, true, contexte.PlusieursEtablissements);
+        GenererGroupesDesCours(false, true, contexte.PlusieursEtablissements ? contexte.EtablissementATraiter : 0);
         contexte.Grille = MinutesGrille(*contexte.Base);
         for (const TTableVarenta& table : cTables) {
             if (table.DonneesPersonnelles && !contexte.DonneesPersonnelles) continue;

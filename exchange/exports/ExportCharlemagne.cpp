@@ -355,14 +355,14 @@ bool ExporterCharlemagne(TBaseXiBrv* ABase, const String& ANomFichier, uint32_t 
 }
 
 std::vector<uint32_t> ListerCoursAExporter(TBaseXiBrv* ABase, bool AAvecNonPlacesService,
-                                           bool AEtablissement) {
+                                           uint32_t AEtablissement) {
     std::vector<uint32_t> candidats;
     for (uint32_t n : ABase->XiCours()->TousLesNumeros()) {
         TypeCours c{};
         if (!ABase->XiCours()->TryLireArticle(n, c) || c.StatutCours != EnseignementNormal ||
             c.Parente == CoursFils)
             continue;
-        if (AEtablissement && !ABase->RequetesCours()->CoursConcerneClasse(n, GetEtablissementATraiter()))
+        if (AEtablissement && !ABase->RequetesCours()->CoursConcerneClasse(n, AEtablissement))
             continue;
         candidats.push_back(n);
     }

@@ -54,8 +54,7 @@ private:
 // What the driver calls: the file for that period; False when it could not be written.
 bool ExporterCharlemagne(TBaseXiBrv* ABase, const String& ANomFichier, uint32_t APeriodeCalendrier);
 
-// The normal-teaching courses that are not children (AEtablissement: only those that concern
-// the establishment being processed) which must not be exported as they stand, in table order;
+// The normal-teaching courses that are not children (AEtablissement, when not 0: only those that
+// concern that base establishment) which must not be exported as they stand, in table order;
 // AAvecNonPlacesService as for CoursNonExportablesVarenta.
-std::vector<uint32_t> ListerCoursAExporter(TBaseXiBrv* ABase, bool AAvecNonPlacesService,
-                                           bool AEtablissement);
+std::vector<uint32_t> ListerCoursAExporter(TBaseXiBrv* ABase, bool AAvecNonPlacesService, uint32_t AEtablissement);

@@ -321,10 +321,12 @@ bool TExportationVarenta::GenererFluxTables(ICollectionFluxImportExport& AFlux, 
     ComPtr<ITransactionBase> simulation;
     FBase->DebuterTransaction(true, simulation);
     try {
-        CalculerCausesNonExportation(ListerCoursAExporter(FBase, false, FAvecFiltreEtablissement));
+        // The run's establishment, not the program's: a scheduled export names its own.
+        const uint32_t etablissement = FAvecFiltreEtablissement ? FNumeroEtablissement : 0;
+        CalculerCausesNonExportation(ListerCoursAExporter(FBase, false, etablissement));
         // The whole year as the default period sees it, every course served by its group.
         CalculerDansDomaineTousCours(FBase);
-        GenererGroupesDesCours(false, true, FAvecFiltreEtablissement);
+        GenererGroupesDesCours(false, true, etablissement);
         TContexteTablesVarenta contexte;
         contexte.Base = FBase;
         contexte.PlusieursEtablissements = FAvecFiltreEtablissement;

@@ -28,7 +28,6 @@ namespace GenerationGroupesCoursImpl {
 // Options of a run.
 enum : uint8_t {
     cAussiSubstitutions = 0x01, // substitution, cancelled and duty courses too
-    cEtablissement = 0x02,      // only courses that reach a class of the establishment to process
 };
 
 // The classes and class parts of the course over the weeks.
@@ -63,7 +62,8 @@ int32_t NombreRessources(TBaseXiBrv& ABase, uint32_t ACours, TypeGenreRessource 
 }
 
 // Whether the course, made current, is eligible.
-bool EstEligible(TBaseXiBrv& ABase, uint32_t ACours, const TypeCours& ACoursLu, uint8_t AOptions, bool ACoTeaching) {
+bool EstEligible(TBaseXiBrv& ABase, uint32_t ACours, const TypeCours& ACoursLu, uint8_t AOptions, bool ACoTeaching,
+                 uint32_t AEtablissement) {
     if (ACoursLu.Parente == CoursPere || ACoursLu.StatutCours == ConseilDeClasse) return false;
     const bool normal = ACoursLu.StatutCours == EnseignementNormal;
     if (!normal && !(AOptions & cAussiSubstitutions)) return false;
@@ -71,7 +71,7 @@ bool EstEligible(TBaseXiBrv& ABase, uint32_t ACours, const TypeCours& ACoursLu, 
     if (TCours::GroupeUniqueContientClassesEtParties(annee)) return false;
     if (NombreRessources(ABase, ACours, Classe, annee) + NombreRessources(ABase, ACours, PartieDivision, annee) == 0)
         return false;
-    if ((AOptions & cEtablissement) && !ABase.RequetesCours()->CoursConcerneClasse(ACours, GetEtablissementATraiter()))
+    if (AEtablissement && !ABase.RequetesCours()->CoursConcerneClasse(ACours, AEtablissement))
         return false;
     if (!ACoTeaching || NombreRessources(ABase, ACours, Professeur, annee) <= 1) return true;
     const bool coEnseignementSimple = ABase.XiCours()->EstCoEnseignementSimple(ACours);
@@ -152,7 +152,7 @@ private:
     bool FVerrouille = false;
 };
 
-void Generer(std::span<const uint32_t> ACours, uint8_t AOptions, bool ACoTeaching) {
+void Generer(std::span<const uint32_t> ACours, uint8_t AOptions, bool ACoTeaching, uint32_t AEtablissement = 0) {
     TBaseXiBrv* base = BaseXiMoteur();
     if (!base) return;
     TXiCours& tableCours = *base->XiCours();
@@ -162,7 +162,7 @@ void Generer(std::span<const uint32_t> ACours, uint8_t AOptions, bool ACoTeachin
         try {
             if (!tableCours.GestionCourant()->Acceder(n)) continue;
             TypeCours c{};
-            if (!tableCours.TryLireArticle(n, c) || !EstEligible(*base, n, c, AOptions, ACoTeaching)) continue;
+            if (!tableCours.TryLireArticle(n, c) || !EstEligible(*base, n, c, AOptions, ACoTeaching, AEtablissement)) continue;
             const TypeDomaine semaines = annee * c.DomainePotentiel;
             const uint32_t groupe = GroupeDuCours(*base, n, semaines);
             if (groupe) DonnerLeGroupe(*base, n, c, groupe, semaines);
@@ -174,14 +174,13 @@ void Generer(std::span<const uint32_t> ACours, uint8_t AOptions, bool ACoTeachin
 
 } // namespace GenerationGroupesCoursImpl
 
-void GenererGroupesDesCours(bool ACoTeaching, bool AAussiSubstitutions, bool AEtablissement) {
+void GenererGroupesDesCours(bool ACoTeaching, bool AAussiSubstitutions, uint32_t AEtablissement) {
     using namespace GenerationGroupesCoursImpl;
     TBaseXiBrv* base = BaseXiMoteur();
     if (!base) return;
     std::vector<uint32_t> cours;
     base->XiCours()->TousLesNumeros(cours);
-    Generer(cours, uint8_t((AAussiSubstitutions ? cAussiSubstitutions : 0) | (AEtablissement ? cEtablissement : 0)),
-            ACoTeaching);
+    Generer(cours, AAussiSubstitutions ? cAussiSubstitutions : 0, ACoTeaching, AEtablissement);
 }
 
 void GenererGroupesDesCoursListe(std::span<const uint32_t> ACours, bool ACoTeaching, bool AAussiSubstitutions) {
@@ -189,7 +188,7 @@ void GenererGroupesDesCoursListe(std::span<const uint32_t> ACours, bool ACoTeach
     Generer(ACours, AAussiSubstitutions ? cAussiSubstitutions : 0, ACoTeaching);
 }
 
-void GenererGroupesDesCoursFils(bool AEtablissement) {
+void GenererGroupesDesCoursFils(uint32_t AEtablissement) {
     TBaseXiBrv* base = BaseXiMoteur();
     if (!base) return;
     std::vector<uint32_t> fils;
@@ -198,7 +197,7 @@ void GenererGroupesDesCoursFils(bool AEtablissement) {
         const TypeCours& c = parcours.Article();
         if (c.StatutCours != EnseignementNormal || c.Parente != CoursFils || !c.DansDomaine || c.CoEnseignement)
             continue;
-        if (AEtablissement && !base->RequetesCours()->CoursConcerneClasse(parcours.Numero(), GetEtablissementATraiter()))
+        if (AEtablissement && !base->RequetesCours()->CoursConcerneClasse(parcours.Numero(), AEtablissement))
             continue;
         fils.push_back(parcours.Numero());
     }

@@ -20,11 +20,11 @@ public:
 };
 
 // Every course of the course table. AAussiSubstitutions: substitution, cancelled and duty courses
-// too; AEtablissement: only those that reach a class of the establishment to process;
+// too; AEtablissement, when not 0: only those that reach a class of that base establishment;
 // ACoTeaching: a course of several teachers only when it counts as co-teaching.
-void GenererGroupesDesCours(bool ACoTeaching, bool AAussiSubstitutions, bool AEtablissement);
+void GenererGroupesDesCours(bool ACoTeaching, bool AAussiSubstitutions, uint32_t AEtablissement);
 // The same over the given courses, whatever their establishment.
 void GenererGroupesDesCoursListe(std::span<const uint32_t> ACours, bool ACoTeaching, bool AAussiSubstitutions);
 // The normal-teaching children inside their weeks and not in co-teaching, in the course table's
-// sort order (AEtablissement: those that reach a class of the establishment to process).
-void GenererGroupesDesCoursFils(bool AEtablissement);
+// sort order (AEtablissement, when not 0: those that reach a class of that base establishment).
+void GenererGroupesDesCoursFils(uint32_t AEtablissement);

@@ -2,6 +2,7 @@
 // course, then an export of a served base where each course's reasons and export status reach
 // the courses table while nothing stays in the base, its journal or a logged-in client.
 
+#include "tables/establishment/TableBrv_EtablissementBase.h"
 #include "exchange/exports/DiagnosticCoursVarenta.h"
 #include "exchange/exports/ExportCharlemagne.h"
 #include "exchange/exports/ExportationVarenta.h"
@@ -103,10 +104,15 @@ TEST_F(CausesNonExportation, TheDiagnosticOfOneCourse) {
     EXPECT_EQ(CoursNonExportablesVarenta(*B.Base(), liste, true),
               (std::vector<uint32_t>{sansProf, nonPlace, deuxProfs}));
     // Children and cancelled courses are no candidates of the export's list.
-    const std::vector<uint32_t> aExporter = ListerCoursAExporter(B.Base(), false, false);
+    const std::vector<uint32_t> aExporter = ListerCoursAExporter(B.Base(), false, 0);
     EXPECT_EQ(std::count(aExporter.begin(), aExporter.end(), fils), 0);
     EXPECT_EQ(std::count(aExporter.begin(), aExporter.end(), annule), 0);
     EXPECT_EQ(std::count(aExporter.begin(), aExporter.end(), sansProf), 1);
+    // A filtered run names its establishment, whatever the program's establishment to process.
+    const uint32_t principal = B.Base()->XiEtablissementBase()->NumeroEtablissementPrincipal();
+    const std::vector<uint32_t> filtres = ListerCoursAExporter(B.Base(), false, principal);
+    EXPECT_EQ(std::count(filtres.begin(), filtres.end(), sansProf), 1);
+    EXPECT_TRUE(ListerCoursAExporter(B.Base(), false, principal + 1000).empty());
 }
 
 // What the table set received during the run: the courses table and the statuses then.

@@ -51,12 +51,12 @@ TEST_F(GenerationGroupesCours, ACourseWithoutAMatchingGroupKeepsItsResources) {
     ASSERT_NE(cours2A, 0u);
     ComPtr<ITransactionBase> simulation;
     b->DebuterTransaction(true, simulation);
-    GenererGroupesDesCours(false, true, false);
+    GenererGroupesDesCours(false, true, 0);
     EXPECT_EQ(NombreGroupes(), 1u);
     EXPECT_EQ(b->XiRelationCoursRessource()->NombreRessourcesDuCoursParGenreSurDomaine(cours2A, Groupe, CDomainePlein),
               0u);
     // Run again, the course served by its one group is left as it is.
-    GenererGroupesDesCours(false, true, false);
+    GenererGroupesDesCours(false, true, 0);
     EXPECT_EQ(NombreGroupes(), 1u);
     simulation->Annuler();
     EXPECT_EQ(NombreGroupes(), 0u);
@@ -81,10 +81,10 @@ TEST_F(GenerationGroupesCours, ASubstitutionCourseReceivesItsGroupOnlyWhenAskedF
     };
     ComPtr<ITransactionBase> simulation;
     b->DebuterTransaction(true, simulation);
-    GenererGroupesDesCours(false, false, false);
+    GenererGroupesDesCours(false, false, 0);
     EXPECT_EQ(groupesDesSubstitutions(), 0u);
     EXPECT_EQ(NombreGroupes(), 1u);
-    GenererGroupesDesCours(false, true, false);
+    GenererGroupesDesCours(false, true, 0);
     EXPECT_EQ(groupesDesSubstitutions(), 1u);
     EXPECT_EQ(NombreGroupes(), 1u);
     simulation->Annuler();
@@ -117,7 +117,7 @@ TEST_F(GenerationGroupesCours, TheSessionsInTheirWeeksReceiveTheirGroup) {
         });
         ComPtr<ITransactionBase> simulation;
         B.Base()->DebuterTransaction(true, simulation);
-        GenererGroupesDesCoursFils(false);
+        GenererGroupesDesCoursFils(0);
         EXPECT_EQ(NombreGroupes(fils), c.Groupes);
         EXPECT_EQ(NombreGroupes(), 0u) << "a course that is not a session is not touched";
         simulation->Annuler();

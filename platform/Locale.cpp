@@ -1,5 +1,6 @@
 #include "platform/Locale.h"
 
+#include <algorithm>
 #include <atomic>
 #include <climits>
 #include <memory>
@@ -34,8 +35,19 @@ int32_t Longueur(std::u16string_view s) {
 // are not safe to share between threads while comparing, hence one cache per thread.
 struct TCacheCollateurs {
     const char* Locale = nullptr;
+    bool AlphanumeriqueSimple = false;
     std::unique_ptr<icu::Collator> Collateurs[8];
 };
+
+// Whether the locale's collation orders ASCII letters and digits as plain Latin: digits first,
+// then the letters in alphabetical order, each letter once whatever its case, no two of them
+// making one letter (as "ch" or "aa" elsewhere).
+bool AlphanumeriqueSimple(std::string_view ALocale) {
+    if (ALocale.find('@') != std::string_view::npos) return false; // a collation variant
+    for (std::string_view langue : {"fr", "en"})
+        if (ALocale.starts_with(langue) && (ALocale.size() == 2 || ALocale[2] == '_')) return true;
+    return false;
+}
 
 constexpr uint32_t kFlagsCollateur = NORM_IGNORECASE | NORM_IGNORENONSPACE | NORM_IGNORESYMBOLS;
 
@@ -55,13 +67,16 @@ std::unique_ptr<icu::Collator> CreerCollateur(const char* ALocale, uint32_t AFla
     return U_SUCCESS(erreur) ? std::move(c) : nullptr;
 }
 
-icu::Collator* Collateur(uint32_t AFlags) {
+// AAlphanumeriqueSimple: AlphanumeriqueSimple of the collator's locale.
+icu::Collator* Collateur(uint32_t AFlags, bool* AAlphanumeriqueSimple) {
     thread_local TCacheCollateurs cache;
     const char* locale = g_locale.load(std::memory_order_acquire);
     if (cache.Locale != locale) {
         for (auto& c : cache.Collateurs) c.reset();
         cache.Locale = locale;
+        cache.AlphanumeriqueSimple = AlphanumeriqueSimple(locale);
     }
+    *AAlphanumeriqueSimple = cache.AlphanumeriqueSimple;
     auto& c = cache.Collateurs[AFlags & kFlagsCollateur];
     if (!c) c = CreerCollateur(locale, AFlags & kFlagsCollateur);
     return c.get();
@@ -72,6 +87,33 @@ int Comparer(icu::Collator& ACollateur, std::u16string_view a, std::u16string_vi
     UCollationResult r = ACollateur.compare(a.data(), Longueur(a), b.data(), Longueur(b), erreur);
     if (U_FAILURE(erreur)) return a < b ? -1 : 1; // the texts differ: keep a total order
     return r == UCOL_LESS ? -1 : r == UCOL_GREATER ? 1 : 0;
+}
+
+// The lower case of an ASCII letter or digit, 0 for any other unit.
+char16_t MinusculeAlphanumerique(char16_t c) {
+    if (c >= u'0' && c <= u'9') return c;
+    if (c >= u'a' && c <= u'z') return c;
+    if (c >= u'A' && c <= u'Z') return char16_t(c + (u'a' - u'A'));
+    return 0;
+}
+
+// A collation that ignores case compares texts of ASCII letters and digits alone as their
+// lower-case units do (identifiers and codes, most of the texts an index compares): -2 when
+// either text holds another unit, so that the collator decides.
+int ComparerAlphanumeriquesSansCasse(std::u16string_view a, std::u16string_view b) {
+    const size_t commun = std::min(a.size(), b.size());
+    int r = 0;
+    for (size_t i = 0; i < commun; ++i) {
+        const char16_t ca = MinusculeAlphanumerique(a[i]), cb = MinusculeAlphanumerique(b[i]);
+        if (ca == 0 || cb == 0) return -2;
+        if (r == 0 && ca != cb) r = ca < cb ? -1 : 1;
+    }
+    for (size_t i = commun; i < a.size(); ++i)
+        if (MinusculeAlphanumerique(a[i]) == 0) return -2;
+    for (size_t i = commun; i < b.size(); ++i)
+        if (MinusculeAlphanumerique(b[i]) == 0) return -2;
+    if (r != 0) return r;
+    return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
 }
 
 bool EstSigneDeMot(char16_t c) {
@@ -107,8 +149,13 @@ const char* GetLocale() {
 
 int CompareStrings(std::u16string_view a, std::u16string_view b, uint32_t flags) {
     if (a == b) return 0;
-    icu::Collator* collateur = Collateur(flags);
+    bool alphanumeriqueSimple = false;
+    icu::Collator* collateur = Collateur(flags, &alphanumeriqueSimple);
     if (!collateur) return a < b ? -1 : 1; // no collation data: code-unit order
+    if ((flags & NORM_IGNORECASE) && alphanumeriqueSimple) {
+        const int r = ComparerAlphanumeriquesSansCasse(a, b);
+        if (r != -2) return r;
+    }
     // Word sort (the default) ignores hyphens and apostrophes, so that "co-op" sorts with "coop".
     // Windows weighs them at a last level; comparing without them first, then with them to break
     // ties, gives the same order for the names the system sorts. With NORM_IGNORESYMBOLS they are

@@ -1,8 +1,12 @@
 #include "platform/Locale.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <thread>
+#include <unicode/coll.h>
+#include <unicode/locid.h>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -79,6 +83,54 @@ TEST_F(LocaleTest, HyphenOnlyBreaksTiesInWordSort) {
     // Both sort between their neighbours without the hyphen.
     EXPECT_EQ(CompareStrings(u"coon", u"co-op", 0), -1);
     EXPECT_EQ(CompareStrings(u"co-op", u"coopa", 0), -1);
+}
+
+// Texts of ASCII letters and digits alone (identifiers, codes) are compared without the
+// collator when case is ignored: the answers must be the collator's, in the locales where that
+// holds, and the collator's own elsewhere.
+TEST_F(LocaleTest, AlphanumericTextsIgnoringCaseCompareAsTheCollatorDoes) {
+    std::vector<std::u16string> textes{u"", u"0750001A", u"0750001a", u"075000", u"100000", u"99999", u"3EA",
+                                       u"3ea1", u"G12", u"g2"};
+    const std::u16string unites = u"09aAmZ";
+    for (char16_t c1 : unites) {
+        textes.emplace_back(1, c1);
+        for (char16_t c2 : unites) {
+            textes.push_back({c1, c2});
+            for (char16_t c3 : unites) textes.push_back({c1, c2, c3});
+        }
+    }
+    struct CasForce {
+        uint32_t flags;
+        icu::Collator::ECollationStrength force;
+    };
+    const CasForce forces[] = {{NORM_IGNORECASE, icu::Collator::SECONDARY},
+                               {NORM_IGNORECASE | NORM_IGNORENONSPACE, icu::Collator::PRIMARY}};
+    for (const char* locale : {"fr_FR", "en_US"}) {
+        SetLocale(locale);
+        for (const auto& [flags, force] : forces) {
+            UErrorCode erreur = U_ZERO_ERROR;
+            std::unique_ptr<icu::Collator> collateur(icu::Collator::createInstance(icu::Locale(locale), erreur));
+            ASSERT_TRUE(U_SUCCESS(erreur));
+            collateur->setStrength(force);
+            int differences = 0;
+            for (const auto& a : textes)
+                for (const auto& b : textes) {
+                    const UCollationResult r =
+                        collateur->compare(a.data(), int32_t(a.size()), b.data(), int32_t(b.size()), erreur);
+                    const int attendu = r == UCOL_LESS ? -1 : r == UCOL_GREATER ? 1 : 0;
+                    if (CompareStrings(a, b, flags) != attendu && ++differences <= 5)
+                        ADD_FAILURE() << locale << " flags " << flags << ": " << Ascii(a) << " / " << Ascii(b);
+                }
+            EXPECT_EQ(differences, 0) << locale << " flags " << flags;
+        }
+    }
+    // Where letters pair or case maps otherwise, the collator answers.
+    SetLocale("da_DK"); // "aa" is the letter after z
+    EXPECT_EQ(CompareStrings(u"aa", u"b", NORM_IGNORECASE), 1);
+    SetLocale("cs_CZ"); // "ch" comes after h
+    EXPECT_EQ(CompareStrings(u"ch", u"d", NORM_IGNORECASE), 1);
+    SetLocale("tr_TR"); // I is the capital of the dotless i
+    EXPECT_NE(CompareStrings(u"I", u"i", NORM_IGNORECASE), 0);
 }
 
 TEST_F(LocaleTest, SetLocaleChangesCollationAndCaseMapping) {

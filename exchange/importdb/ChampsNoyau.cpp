@@ -98,6 +98,12 @@ bool TChampReference::TableDuNoyau() const {
 void TChampReference::SetValeur(int32_t AIndice, TypeReferenceArticle AValeur) {
     int32_t position;
     if (!FGestionnaireIndices->IndiceExterneEnIndiceInterne(AIndice, position)) return;
+    // An article pending in the index that stays pending is not taken out of the pending set
+    // and put back (two shifts of the set for each write).
+    if (FIndex && TableDuNoyau() && (NilAutorise || AValeur.TableArticle) && FIndex->ResteEnAttente(AIndice)) {
+        FTableau->SetElement(position, AValeur);
+        return;
+    }
     Desindexer(AIndice, true);
     FTableau->SetElement(position, AValeur);
     Indexer(AIndice);

@@ -85,6 +85,12 @@ public:
     // Where an article is: 1 sorted, 2 pending, 0 neither; and putting it back there.
     int32_t Placement(int32_t AIndice) const;
     void Replacer(int32_t AIndice, int32_t APlacement);
+    // Whether a write of the article's key would leave it pending where it is: pending now, and
+    // an index without a rule that collects (valid or loading) puts it back there.
+    bool ResteEnAttente(int32_t AIndice) const {
+        return RegleUnicite == ruiSansRegle && (Etat == EI_Valide || Etat == EI_EnChargement) &&
+               !DansTries(AIndice) && ATrier.Contains(uint32_t(AIndice));
+    }
     int32_t NombreTries() const { return Tries.Count(); }
     int32_t NombreATrier() const { return ATrier.Count(); }
 

@@ -47,9 +47,8 @@ void TArticleDbXMLSconet::Convertir(int32_t ANumeroChamp, const String& ATexte,
             SetChampBooleen(c.Numero, TConversionBaseDbXML::ConvertirEnBooleen(ATexte));
             break;
         case VS_Reference: {
-            TArticleDbXML* cible = TConversionBaseDbXML::GetArticle(ATexte, c.Cible, AErreur, Base, c.Grave);
-            SetChampReference(c.Numero, cible);
-            if (cible) cible->Recycler();
+            SetChampValeurReference(c.Numero,
+                                    TConversionBaseDbXML::GetReference(ATexte, c.Cible, AErreur, Base, c.Grave));
             break;
         }
         }

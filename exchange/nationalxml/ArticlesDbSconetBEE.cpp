@@ -794,13 +794,14 @@ void LierParAdresse(TArticleDbXML* AArticle, TClasseArticle AClasseLiee, const c
     if (lie->EstValide()) lie->Recycler();
 }
 
-// The pupil whose key is the text of field 1 of the enclosing article; null when none.
-TArticleDbXML* EleveDuParent(TArticleDbXML* AArticle, ComPtr<IErreurStatut>& AErreur) {
+// The reference of the pupil whose key is the text of field 1 of the enclosing article; null
+// when none.
+TypeReferenceArticle EleveDuParent(TArticleDbXML* AArticle, ComPtr<IErreurStatut>& AErreur) {
     AErreur = nullptr;
-    if (!AArticle->ArticleParent) return nullptr;
-    return TConversionBaseDbXML::GetArticle(AArticle->ArticleParent->GetChampString(1),
-                                            &TArticleDbSconetBEEEleveEleve::ClassInfo, AErreur,
-                                            AArticle->Base, false);
+    if (!AArticle->ArticleParent) return ReferenceArticleNulle;
+    return TConversionBaseDbXML::GetReference(AArticle->ArticleParent->GetChampString(1),
+                                              &TArticleDbSconetBEEEleveEleve::ClassInfo, AErreur,
+                                              AArticle->Base, false);
 }
 } // namespace articles_db_sconet_bee
 
@@ -835,30 +836,28 @@ void TArticleDbSconetBEEEleveScolariteAnDernier::LierAuParent(ComPtr<IErreurStat
 
 void TArticleDbSconetBEEEleveOptionEleve::LierAuParent(ComPtr<IErreurStatut>& AErreur) {
     ComPtr<IErreurStatut> introuvable;
-    TArticleDbXML* eleve = articles_db_sconet_bee::EleveDuParent(this, introuvable);
+    const TypeReferenceArticle eleve = articles_db_sconet_bee::EleveDuParent(this, introuvable);
     if (introuvable && Base) Base->JournaliserResultat(introuvable.get());
-    if (!eleve) {
+    if (EstReferenceNulle(eleve)) {
         AErreur = ErreurStatutDbXML(Format(articles_db_sconet_bee::RS_ImpossibleLierParent, ClassName()),
                                     statut_db_xml::ErreurJournalisee);
         return;
     }
-    SetEleve(static_cast<TArticleDbSconetBEEEleveEleve*>(eleve));
-    eleve->Recycler();
+    SetChampValeurReference(1, eleve); // the pupil
     AErreur = nullptr;
 }
 
 void TArticleDbSconetBEEEleveStructures::LierAuParent(ComPtr<IErreurStatut>& AErreur) {
     AErreur = nullptr;
     if (!ArticleParent) return;
-    TArticleDbXML* eleve = articles_db_sconet_bee::EleveDuParent(this, AErreur);
-    if (!eleve) {
+    const TypeReferenceArticle eleve = articles_db_sconet_bee::EleveDuParent(this, AErreur);
+    if (EstReferenceNulle(eleve)) {
         if (!AErreur)
             AErreur = ErreurStatutDbXML(Format(articles_db_sconet_bee::RS_ImpossibleLierParent, ClassName()),
                                         statut_db_xml::ErreurJournalisee);
         return;
     }
-    SetEleve(static_cast<TArticleDbSconetBEEEleveEleve*>(eleve));
-    eleve->Recycler();
+    SetChampValeurReference(1, eleve); // the pupil
 }
 
 void TArticleDbSconetBEEEleveAdresse::Terminer(ComPtr<IErreurStatut>& AErreur) {

@@ -110,26 +110,67 @@ String TConversionBaseDbXML::DureeDeMinutesEnChaineSTS(int32_t ADureeMinutes) {
     return Format(u"%.2d%.2d", ADureeMinutes / 60, ADureeMinutes % 60);
 }
 
-TArticleDbXML* TConversionBaseDbXML::GetArticle(const String& AChaine, TClasseArticle AClasseArticle,
-                                                ComPtr<IErreurStatut>& AErreur, TBaseDbXML* ABase,
-                                                bool AGrave) {
-    AErreur = nullptr;
+namespace {
+
+// A transient article of the class holding the key AChaine, with the number of the table's
+// key index; null (nothing to recycle) when the key, the base, the table or the class is
+// missing.
+TArticleDbXML* ArticleDeCle(const String& AChaine, TClasseArticle AClasseArticle, TBaseDbXML* ABase,
+                            TTableDbXML*& ATable, int32_t& AIndex) {
+    AIndex = IndiceArticleNul;
     if (AChaine.empty() || !ABase) return nullptr;
-    TTableDbXML* table = ABase->TableDeClasse(AClasseArticle);
-    if (!table) return nullptr;
-    TArticle_* a = CreerArticleTransitoire(table->ClasseArticle(), nullptr, IndiceArticleNul);
+    ATable = ABase->TableDeClasse(AClasseArticle);
+    if (!ATable) return nullptr;
+    TArticle_* a = CreerArticleTransitoire(ATable->ClasseArticle(), nullptr, IndiceArticleNul);
     auto* article = dynamic_cast<TArticleDbXML*>(a);
     if (!article) {
         if (a) a->Recycler();
         return nullptr;
     }
     article->Base = ABase;
-    int32_t index = IndiceArticleNul;
-    article->SetCle(AChaine, index);
-    if (index != IndiceArticleNul && article->Chercher(table, index) == rrExact) return article;
-    article->Recycler();
-    AErreur = ErreurStatutDbXML(
+    article->SetCle(AChaine, AIndex);
+    return article;
+}
+
+ComPtr<IErreurStatut> ErreurArticleInexistant(const String& AChaine, TClasseArticle AClasseArticle, bool AGrave) {
+    return ErreurStatutDbXML(
         Format(conversion_db_xml_messages::RS_ArticleInexistant, String(AClasseArticle->Name), AChaine),
         AGrave ? statut_db_xml::ErreurAffichee : statut_db_xml::AvertissementAffiche);
+}
+
+} // namespace
+
+TArticleDbXML* TConversionBaseDbXML::GetArticle(const String& AChaine, TClasseArticle AClasseArticle,
+                                                ComPtr<IErreurStatut>& AErreur, TBaseDbXML* ABase,
+                                                bool AGrave) {
+    AErreur = nullptr;
+    TTableDbXML* table = nullptr;
+    int32_t index;
+    TArticleDbXML* article = ArticleDeCle(AChaine, AClasseArticle, ABase, table, index);
+    if (!article) return nullptr;
+    if (index != IndiceArticleNul && article->Chercher(table, index) == rrExact) return article;
+    article->Recycler();
+    AErreur = ErreurArticleInexistant(AChaine, AClasseArticle, AGrave);
     return nullptr;
+}
+
+TypeReferenceArticle TConversionBaseDbXML::GetReference(const String& AChaine, TClasseArticle AClasseArticle,
+                                                        ComPtr<IErreurStatut>& AErreur, TBaseDbXML* ABase,
+                                                        bool AGrave) {
+    AErreur = nullptr;
+    TTableDbXML* table = nullptr;
+    int32_t index;
+    TArticleDbXML* article = ArticleDeCle(AChaine, AClasseArticle, ABase, table, index);
+    if (!article) return ReferenceArticleNulle;
+    TypeReferenceArticle reference = ReferenceArticleNulle;
+    if (index != IndiceArticleNul) {
+        TypeResultatRecherche resultat;
+        const int32_t position = table->Chercher(article, index, resultat);
+        const TypeIndiceArticle numero =
+            resultat == rrExact ? table->NumeroALaPosition(position, index) : IndiceArticleNul;
+        if (numero != IndiceArticleNul && table->IndiceValide(numero - 1)) reference = {numero - 1, table};
+    }
+    article->Recycler();
+    if (EstReferenceNulle(reference)) AErreur = ErreurArticleInexistant(AChaine, AClasseArticle, AGrave);
+    return reference;
 }

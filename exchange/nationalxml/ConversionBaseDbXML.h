@@ -39,4 +39,8 @@ public:
     // (AGrave) or 136 "L'article de type %s et de clé primaire %s n'existe pas !".
     static TArticleDbXML* GetArticle(const String& AChaine, TClasseArticle AClasseArticle,
                                      ComPtr<IErreurStatut>& AErreur, TBaseDbXML* ABase, bool AGrave);
+    // The same search answering the article's reference (null when none, with the same
+    // errors), without loading a copy of the article.
+    static TypeReferenceArticle GetReference(const String& AChaine, TClasseArticle AClasseArticle,
+                                             ComPtr<IErreurStatut>& AErreur, TBaseDbXML* ABase, bool AGrave);
 };

@@ -428,7 +428,8 @@ TArticle* TTable::GetArticleALaPosition(int32_t ANumeroIndex, int32_t APosition,
 }
 
 TypeIndiceArticle TTable::Ajouter(TArticle_* AArticle) {
-    auto* article = dynamic_cast<TArticle*>(AArticle);
+    // The walk up the class chain costs less than a dynamic_cast, at every creation.
+    auto* article = AArticle->InheritsFrom(&TArticle::ClassInfo) ? static_cast<TArticle*>(AArticle) : nullptr;
     if (article) article->OublierOrigine();
     int32_t indice = IndiceArticleNul;
     if (!Ecrire(AArticle, indice)) return IndiceArticleNul;

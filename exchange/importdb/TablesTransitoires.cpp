@@ -118,7 +118,8 @@ void TTableDeTransitoires::Recycler(TArticle_* AArticle) {
     FArticleOrigine->ViderValeur(position);
     FArticleARecycler->SetValeur(slot, true);
     FARecycler.Add(uint32_t(slot));
-    if (auto* article = dynamic_cast<TArticle*>(AArticle)) article->Position = IndiceArticleNul;
+    // The walk up the class chain costs less than a dynamic_cast, at every recycling.
+    if (AArticle->InheritsFrom(&TArticle::ClassInfo)) static_cast<TArticle*>(AArticle)->Position = IndiceArticleNul;
 }
 
 void TTableDeTransitoires::SetOrigine(int32_t AIndiceOrigine, TCustomTable* ATable, bool ACopier,

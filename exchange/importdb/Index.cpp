@@ -320,6 +320,17 @@ TypeResultatRecherche TIndex::Chercher(TArticle_* AArticle, int32_t& APosition, 
     return resultat.Resultat;
 }
 
+int32_t TIndex::ChercherValeurCle(const void* ACle) {
+    Trier();
+    const int32_t n = Tries.Count();
+    if (n == 0 || Composants.size() != 1) return IndiceArticleNul;
+    const TComposantIndex& c = Composants[0];
+    const TResultatDichotomie resultat = c.Champ->ChercherCle(
+        ACle, std::span<const uint32_t>(&Tries.GetVal(0), size_t(n)), IndiceArticleNul, c.Sens == dtTriDecroissant,
+        c.Mode);
+    return resultat.Resultat == rrExact ? int32_t(Tries.GetVal(resultat.Position - 1)) : IndiceArticleNul;
+}
+
 bool TIndex::CreeraitDoublon(TArticle_* AArticle, const TypeNumerosChamp& AChampsModifies) {
     if (RegleUnicite == ruiSansRegle || !Rencontre(AChampsModifies, ChampsConcernes)) return false;
     int32_t position;

@@ -73,6 +73,10 @@ public:
     // rrPasTrouve with IndiceArticleNul past the last. ADoublon: another article has the key.
     // Sets the article's Position.
     TypeResultatRecherche Chercher(TArticle_* AArticle, int32_t& APosition, bool& ADoublon);
+    // The external index of the first article whose key, of one field, equals ACle (a value of
+    // that field's type), as Chercher finds it for an article holding that value;
+    // IndiceArticleNul when none, or for a key of several fields.
+    int32_t ChercherValeurCle(const void* ACle);
     // After sorting: the position of an external index, the count + 1 when absent.
     int32_t PositionIndice(int32_t AIndice);
     // After sorting: the external index at a position; IndiceArticleNul past the count.

@@ -68,3 +68,10 @@ void TArticleDbXMLSconet::SetCle(const String& ATexte, int32_t& ANumeroIndex) {
     if (TTableDbXML* table = Base ? Base->TableDeClasse(ClasseArticle()) : nullptr)
         ANumeroIndex = table->GetNumeroIndexParNom(NomIndexCle());
 }
+
+bool TArticleDbXMLSconet::DecrireCle(int32_t& AChamp, String& ANomIndex) const {
+    if (ChampCle() <= 0) return false;
+    AChamp = ChampCle();
+    ANomIndex = NomIndexCle();
+    return true;
+}

@@ -58,4 +58,5 @@ public:
     void Convertir(int32_t ANumeroChamp, const String& ATexte, ComPtr<IErreurStatut>& AErreur) override;
     String GetCle() override;
     void SetCle(const String& ATexte, int32_t& ANumeroIndex) override;
+    bool DecrireCle(int32_t& AChamp, String& ANomIndex) const override;
 };

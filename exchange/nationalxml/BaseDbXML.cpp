@@ -81,6 +81,20 @@ void TBaseDbXML::AjouterDefinitionTable(std::vector<TDefinitionTable>& ADefiniti
     AdapterDefinitionTable(ADefinitions.back(), erreur);
 }
 
+bool TTableDbXML::CleDecrite(int32_t& AChamp, String& ANomIndex) {
+    if (FCleDecrite < 0) {
+        FCleDecrite = 0;
+        if (TArticle_* a = CreerArticleTransitoire(ClasseArticle(), nullptr, IndiceArticleNul)) {
+            if (auto* article = dynamic_cast<TArticleDbXML*>(a))
+                FCleDecrite = article->DecrireCle(FChampCle, FNomIndexCle) ? 1 : 0;
+            a->Recycler();
+        }
+    }
+    AChamp = FChampCle;
+    ANomIndex = FNomIndexCle;
+    return FCleDecrite == 1;
+}
+
 TTableDbXML* TBaseDbXML::TableDeClasse(TClasseArticle AClasseArticle) {
     return dynamic_cast<TTableDbXML*>(ChercherTable(AClasseArticle));
 }

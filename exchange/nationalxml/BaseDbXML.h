@@ -152,6 +152,15 @@ public:
     virtual void AvantTransfert(TBaseDbXML*, ComPtr<IErreurStatut>& AErreur) { AErreur = nullptr; }
     virtual void Transferer(TBaseDbXML* ABase, ComPtr<IErreurStatut>& AErreur) = 0;
     virtual void ApresTransfert(TBaseDbXML*, ComPtr<IErreurStatut>& AErreur) { AErreur = nullptr; }
+
+    // The string field that holds the key of the table's articles and the name of the index by
+    // key (TArticleDbXML::DecrireCle, asked once of a transient article); False without.
+    bool CleDecrite(int32_t& AChamp, String& ANomIndex);
+
+private:
+    int8_t FCleDecrite = -1; // -1 not asked yet
+    int32_t FChampCle = 0;
+    String FNomIndexCle;
 };
 
 // An article read from an element. Field 0 is the number of the product-side article made
@@ -173,6 +182,13 @@ public:
     virtual String GetCle() = 0;
     // Stores the key text and gives the number of the index by key (IndiceArticleNul without).
     virtual void SetCle(const String& ATexte, int32_t& ANumeroIndex) = 0;
+    // When SetCle stores the text alone in one string field and looks for the index by name:
+    // that field and that name; False otherwise.
+    virtual bool DecrireCle(int32_t& AChamp, String& ANomIndex) const {
+        (void)AChamp;
+        (void)ANomIndex;
+        return false;
+    }
     virtual void Transferer(ComPtr<IErreurStatut>& AErreur) { AErreur = nullptr; }
     virtual void LierAuParent(ComPtr<IErreurStatut>& AErreur) { AErreur = nullptr; }
     virtual void Terminer(ComPtr<IErreurStatut>& AErreur) { AErreur = nullptr; }

@@ -1,5 +1,7 @@
 #include "exchange/nationalxml/ConversionBaseDbXML.h"
 
+#include "exchange/importdb/ChampString.h"
+#include "exchange/importdb/Index.h"
 #include "exchange/importdb/TablesTransitoires.h"
 #include "foundation/rtl/Format.h"
 
@@ -158,7 +160,24 @@ TypeReferenceArticle TConversionBaseDbXML::GetReference(const String& AChaine, T
                                                         ComPtr<IErreurStatut>& AErreur, TBaseDbXML* ABase,
                                                         bool AGrave) {
     AErreur = nullptr;
-    TTableDbXML* table = nullptr;
+    TTableDbXML* table = AChaine.empty() || !ABase ? nullptr : ABase->TableDeClasse(AClasseArticle);
+    if (!table) return ReferenceArticleNulle;
+    // A key held in one string field, indexed alone: the index is searched with the text itself,
+    // as it would be with an article holding it.
+    int32_t champ;
+    String nomIndex;
+    if (table->CleDecrite(champ, nomIndex)) {
+        const int32_t numeroIndex = table->GetNumeroIndexParNom(nomIndex);
+        TIndex* index = numeroIndex == IndiceArticleNul ? nullptr : table->IndexNumero(numeroIndex);
+        if (numeroIndex == IndiceArticleNul || (index && index->Composants.size() == 1 &&
+                                                index->Composants[0].NumeroChamp == champ &&
+                                                index->Composants[0].Champ->InheritsFrom(&TChampString::ClassInfo))) {
+            const int32_t indice = index ? index->ChercherValeurCle(&AChaine) : IndiceArticleNul;
+            if (indice != IndiceArticleNul && table->IndiceValide(indice)) return {indice, table};
+            AErreur = ErreurArticleInexistant(AChaine, AClasseArticle, AGrave);
+            return ReferenceArticleNulle;
+        }
+    }
     int32_t index;
     TArticleDbXML* article = ArticleDeCle(AChaine, AClasseArticle, ABase, table, index);
     if (!article) return ReferenceArticleNulle;

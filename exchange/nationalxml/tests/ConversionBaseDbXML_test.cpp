@@ -66,7 +66,7 @@ TEST(ConversionBaseDbXML, LookupByKeyFindsTheFirstOfEqualKeysAndNothingNearby) {
         "n.xml", fne::Fichier("BEE_NOMENCLATURES", "0750001A",
                               "<MEFS><MEF><CODE_MEF>200</CODE_MEF><FORMATION>PREMIER</FORMATION></MEF>"
                               "<MEF><CODE_MEF>200</CODE_MEF><FORMATION>SECOND</FORMATION></MEF>"
-                              "<MEF><CODE_MEF>300</CODE_MEF></MEF></MEFS>"));
+                              "<MEF><CODE_MEF>300</CODE_MEF></MEF><MEF><CODE_MEF>3EA</CODE_MEF></MEF></MEFS>"));
     bool abandon;
     ComPtr<IErreurStatut> erreur;
     base.Importer(abandon, erreur);
@@ -92,6 +92,30 @@ TEST(ConversionBaseDbXML, LookupByKeyFindsTheFirstOfEqualKeysAndNothingNearby) {
     TBaseSconetEssai vide;
     EXPECT_EQ(ConversionXML::GetArticle(u"200", mef, erreur, &vide, true), nullptr);
     EXPECT_EQ(erreur, nullptr);
+
+    // The reference alone designates the article the lookup loads (keys compared ignoring case),
+    // with the same errors.
+    for (const String& cle : {String(u"200"), String(u"250"), String(u"300"), String(u"3ea"), String()})
+        for (TBaseSconetEssai* b : {&base, &vide})
+            for (bool grave : {true, false}) {
+                SCOPED_TRACE(ToUtf8(cle) + (grave ? " grave" : ""));
+                ComPtr<IErreurStatut> erreurArticle, erreurReference;
+                TypeReferenceArticle attendue = ReferenceArticleNulle;
+                if (TArticleDbXML* article = ConversionXML::GetArticle(cle, mef, erreurArticle, b, grave)) {
+                    article->GetReference(attendue);
+                    article->Recycler();
+                }
+                const TypeReferenceArticle reference = ConversionXML::GetReference(cle, mef, erreurReference, b, grave);
+                EXPECT_EQ(reference.TableArticle, attendue.TableArticle);
+                EXPECT_EQ(reference.IndiceArticle, attendue.IndiceArticle);
+                ASSERT_EQ(erreurReference == nullptr, erreurArticle == nullptr);
+                if (erreurArticle) {
+                    EXPECT_EQ(MessageDe(erreurReference.get()), MessageDe(erreurArticle.get()));
+                    EXPECT_EQ(StatutDe(erreurReference.get()), StatutDe(erreurArticle.get()));
+                }
+            }
+    ComPtr<IErreurStatut> sansErreur;
+    EXPECT_FALSE(EstReferenceNulle(ConversionXML::GetReference(u"3ea", mef, sansErreur, &base, true)));
 }
 
 TEST(ConversionBaseDbXML, AnUnknownFieldNumberIsRefused) {

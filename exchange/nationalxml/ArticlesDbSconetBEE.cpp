@@ -1,5 +1,6 @@
 #include "exchange/nationalxml/ArticlesDbSconetBEE.h"
 
+#include "exchange/importdb/ChampString.h"
 #include "exchange/importdb/TablesTransitoires.h"
 #include "exchange/nationalxml/ConversionBaseDbXML.h"
 #include "foundation/rtl/Format.h"
@@ -784,12 +785,20 @@ void LierParAdresse(TArticleDbXML* AArticle, TClasseArticle AClasseLiee, const c
         static_cast<TArticleAvecChamp*>(CreerArticleTransitoire(AClasseLiee, nullptr, IndiceArticleNul));
     if (!lie) return;
     lie->SetChampString(AChampId, identifiant);
-    TypeResultatRecherche r = lie->Chercher(table, index);
-    while (r != rrPasTrouve && lie->GetChampString(AChampId) == identifiant) {
+    // The articles from the first key not below the identifier, in index order, while their
+    // identifier is exactly this one: each read from the table, and only those loaded to be
+    // written (the link leaves their place in the index unchanged).
+    TypeResultatRecherche r;
+    int32_t position = table->Chercher(lie, index, r);
+    auto* champId = dynamic_cast<TChampString*>(table->GetChamp(AChampId));
+    while (r != rrPasTrouve && champId) {
+        const TypeIndiceArticle numero = table->NumeroALaPosition(position++, index);
+        if (numero == IndiceArticleNul || champId->GetValeur(numero - 1) != identifiant ||
+            !lie->Charger(table, numero))
+            break;
         lie->SetChampReference(AChampLien, AArticle);
         ComPtr<IErreur> erreur;
         lie->Modifier(nullptr, erreur); // a pupil that cannot be written keeps no link
-        r = lie->Suivant(index);
     }
     if (lie->EstValide()) lie->Recycler();
 }

@@ -1,5 +1,6 @@
 #include "exchange/timetable/ImportEleve.h"
 
+#include "declarations/classes/ServicesClasses.h"
 #include "declarations/classes/ServicesGroupes.h"
 #include "declarations/pupils/ServiceEleve.h"
 #include "engine/client/AppelsServices.h"
@@ -14,6 +15,9 @@
 #include "exchange/timetable/RapportDetaille.h"
 #include "exchange/timetable/UtilitaireImport.h"
 #include "data/settings/ParametresBrv_Annee.h"
+#include "data/settings/ParametresBrv_Configuration.h"
+#include "foundation/objects/GestionMessageSimple.h"
+#include "tables/common/ServicesBase.h"
 #include "queries/eleves/RequetesEleve.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/pattern/TablePattern.h"
@@ -171,6 +175,29 @@ void TImportEleve::InitialiserImport(TCorrespondanceImport* ACorresp) {
         FFamille->FRapport = FRapportDetaille;
     }
     FFamille->InitialiserImport(ACorresp);
+    if (!FEnSimulation) PasserEnGestionParEleves();
+}
+
+void TImportEleve::PasserEnGestionParEleves() {
+    TBaseXiBrv* base = BaseCouranteClient();
+    if (!base || !base->ParametresConfiguration() || base->ParametresConfiguration()->Valeurs().GestionParEleves)
+        return;
+    if (MessageSimple(true, import_eleve_messages::RS_QuestionSuppressionEffectifs, String(), GMS_Question,
+                      TypeBoutonsMessageSimple{BMS_Oui, BMS_Non}, nullptr, false, true) == cReponseMessageSimpleOui) {
+        // Every entry but the table's reserved empty one.
+        auto saisis = [](TXi& ATable) {
+            std::vector<uint32_t> numeros;
+            for (uint32_t numero : ATable.TousLesNumeros())
+                if (ATable.EstModifiable(numero)) numeros.push_back(numero);
+            return numeros;
+        };
+        AppelerServiceTableau(&IServiceClasse::ModifierEffectifTableau, saisis(*base->XiClasse()), 0u);
+        AppelerServiceTableau(&IServiceGroupe::ModifierEffectifTableau, saisis(*base->XiGroupe()), 0u);
+        AppelerServiceTableau(&IServicePartieDeClasse::ModifierEffectifTableau, saisis(*base->XiPartieDeClasse()),
+                              0u);
+    }
+    // The import goes on whatever the answer: its pupils make the head counts from now on.
+    AppelerService(&IServiceParametresConfiguration::ModifierGestionParEleves, true);
 }
 
 uint32_t TImportEleve::ChercherParIdentite(const String& ANom, const String& APrenom, TDateTime ADateNaissance) {

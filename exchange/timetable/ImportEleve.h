@@ -31,6 +31,8 @@ inline constexpr const char16_t* RS_ErreurCreationResponsable = u"Erreur creatio
 inline constexpr const char16_t* RS_EchecMiseAJourResponsable = u"Echec de la mise à jour du responsable";
 inline constexpr const char16_t* RS_EchecAssociationResponsable =
     u"Echec lors de l'association du responsable à l'élève";
+inline constexpr const char16_t* RS_QuestionSuppressionEffectifs =
+    u"Confirmez-vous la suppression des effectifs saisis des classes, groupes et parties de classe ?";
 } // namespace import_eleve_messages
 
 // The fields of one school year; a field the year does not declare stays nil.
@@ -109,6 +111,9 @@ private:
     std::vector<TChampImport*> FModifies;
 
     void DeclarerAnnee(TypeImportInfoAnnee& AAnnee, const String& ASuffixe);
+    // A base not yet managed per pupil is switched to it; asked first, a yes clears the head
+    // counts entered by hand for classes, groups and class parts, a no keeps them.
+    static void PasserEnGestionParEleves();
     // Each class of the line found or created, the pupil enrolled in it from the start of the
     // year with no end unless already there.
     void ImporterClasses(uint32_t ANumeroEleve);

@@ -7,6 +7,9 @@
 #include "foundation/rtl/DateTime.h"
 #include "queries/eleves/RequetesEleve.h"
 #include "tables/timetable/TableBrv_Classe.h"
+#include "tables/timetable/TableBrv_Groupe.h"
+#include "data/settings/ParametresBrv_Configuration.h"
+#include "users/tests/FichierUtilisateursEssai.h"
 #include "exchange/timetable/ChampImport3Etats.h"
 #include "exchange/timetable/ChampImportCoordonnees.h"
 #include "exchange/timetable/ChampImportFamillesTlx.h"
@@ -138,11 +141,12 @@ TEST_F(ImportEleve, ParLeServeurChaqueEcritureEstUnCommitRecu) {
     essaitcp::Traiter(50);
     const size_t vues = Notifications(temoin);
 
-    // A pupil created, its national number written, the report stored: three commits.
+    // The base switched to pupil management (no head count to clear), a pupil created, its
+    // national number written, the report stored: four commits.
     EXPECT_EQ(ImporterIdentites("Neuf;Eve;06/06/2013;444\r\n"), 1);
-    EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(temoin) >= vues + 3; }));
+    EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(temoin) >= vues + 4; }));
     essaitcp::Traiter(20);
-    EXPECT_EQ(Notifications(temoin), vues + 3);
+    EXPECT_EQ(Notifications(temoin), vues + 4);
 
     std::unique_ptr<TCoupleBrvEssai> relue = Relue("relue.tlx");
     const uint32_t neuf = relue->BaseXi->XiEleve()->ChercherParIdentite(u"Neuf", u"Eve", EncodeDate(2013, 6, 6));
@@ -151,6 +155,48 @@ TEST_F(ImportEleve, ParLeServeurChaqueEcritureEstUnCommitRecu) {
     relue->BaseXi->XiEleve()->LireArticle(neuf, e);
     EXPECT_EQ(e.NumeroNational, u"444");
     EXPECT_NE(relue->BaseXi->XiRapportDImport()->PremierRapportDeLibelle(u"Elèves"), 0u);
+}
+
+TEST_F(ImportEleve, GestionParElevesDemandeeAvantLaPremiereLigne) {
+    TypeClasse classe;
+    B.Base()->XiClasse()->RemplirArticleDefaut(classe);
+    classe.Nom = u"5B";
+    classe.Effectif = 28;
+    TypeContraintesClasse contraintes;
+    B.Base()->XiContraintesClasse()->RemplirArticleDefaut(contraintes);
+    classe.NumeroContraintes = B.Base()->XiContraintesClasse()->CreerArticle(contraintes);
+    const uint32_t numeroClasse = B.Base()->XiClasse()->CreerArticle(classe);
+    TypeGroupe groupe;
+    B.Base()->XiGroupe()->RemplirArticleDefaut(groupe);
+    groupe.NomTlx = u"Latin";
+    groupe.NomVarenta = u"Latin";
+    groupe.Effectif = 12;
+    const uint32_t numeroGroupe = B.Base()->XiGroupe()->CreerArticle(groupe);
+    auto effectifs = [&] {
+        return std::pair{B.Base()->XiClasse()->GetArticle(numeroClasse, 2)->Contenu().Effectif,
+                         B.Base()->XiGroupe()->GetArticle(numeroGroupe, 2)->Contenu().Effectif};
+    };
+    // Yes clears the entered head counts, no keeps them; either way the base is switched and
+    // the line imported. Already switched, nothing is asked.
+    struct Cas {
+        const char* Nom;
+        bool Oui;
+        std::pair<uint32_t, uint32_t> Effectifs;
+    } cas[] = {{"no", false, {28u, 12u}}, {"yes", true, {0u, 0u}}};
+    for (const Cas& c : cas) {
+        B.Base()->ParametresConfiguration()->SetGestionParEleves(false);
+        essai_fichier_utilisateurs::TMessagesEssai messages;
+        messages.Reponse = c.Oui ? cReponseMessageSimpleOui : 7;
+        EXPECT_EQ(ImporterIdentites(std::string("Neuf;") + c.Nom + ";06/06/2013;\r\n"), 1) << c.Nom;
+        ASSERT_EQ(messages.Messages.size(), 1u) << c.Nom;
+        EXPECT_EQ(messages.Messages[0],
+                  u"Confirmez-vous la suppression des effectifs saisis des classes, groupes et parties de classe ?");
+        EXPECT_TRUE(B.Base()->ParametresConfiguration()->Valeurs().GestionParEleves) << c.Nom;
+        EXPECT_EQ(effectifs(), c.Effectifs) << c.Nom;
+        EXPECT_EQ(Homonymes(u"Neuf", FromUtf8(c.Nom)).size(), 1u) << c.Nom;
+        EXPECT_EQ(ImporterIdentites("Neuf;Eve;06/06/2013;\r\n"), 1);
+        EXPECT_EQ(messages.Messages.size(), 1u) << c.Nom;
+    }
 }
 
 TEST_F(ImportEleve, ResponsablesTrouvesOuCreesEtLies) {

@@ -1,6 +1,13 @@
 #include "exchange/timetable/ExportProfesseur.h"
 
+#include "data/settings/ParametresBrv_Annee.h"
 #include "engine/client/AppelsServices.h"
+#include "engine/occupation/WinRelationCoursRessource.h"
+#include "engine/occupation/WinTauxOccupation.h"
+#include "queries/conseils/RequetesConseils.h"
+#include "queries/schema/BaseXiBrv.h"
+#include "queries/visu/RequetesVisuRessource.h"
+#include "tables/marks/TableBrv_SessionConseil.h"
 #include "exchange/framework/SourcesCiblesTexte.h"
 #include "exchange/framework/VuesImportExport.h"
 #include "exchange/timetable/ChampExportCoordonnees.h"
@@ -157,6 +164,30 @@ void TExportProfesseur::DeclarerChamps() {
     if (UtilisateurADroit(DroitMotDePasse)) texte(u"MDP", u"MDP");
 }
 
+namespace {
+
+// The teacher's entries in the class councils of every session of the base.
+int32_t NombreConseilsProfesseur(TBaseXiBrv* ABase, uint32_t AProfesseur) {
+    if (!ABase->XiSessionConseil() || !ABase->RequetesConseils()) return 0;
+    size_t nombre = 0;
+    for (uint32_t session : ABase->XiSessionConseil()->TousLesNumeros())
+        nombre += ABase->RequetesConseils()->ConseilsDeLaRessource(session, Professeur, AProfesseur, false).size();
+    return int32_t(nombre);
+}
+
+// The names, in name order, of the classes met by the teacher's courses over the year.
+String ClassesProfesseur(TBaseXiBrv* ABase, uint32_t AProfesseur) {
+    if (!ABase->ParametresAnnee() || !ABase->RequetesVisuRessource()) return {};
+    const TypeDomaine& annee = ABase->ParametresAnnee()->DomaineAnnee();
+    TypeEnsembleCardinal classes;
+    for (uint32_t cours : TRelationCoursRessource::ListeCoursDeRessource(ABase, Professeur, AProfesseur, annee))
+        classes.Add(std::span<const uint32_t>(TRelationCoursRessource::ListeClassesDuCours(ABase, cours, annee)));
+    const std::vector<uint32_t> numeros = classes.GetItems();
+    return ABase->RequetesVisuRessource()->NomsClassesTriees(numeros, u", ");
+}
+
+} // namespace
+
 void TExportProfesseur::InitialiserExport(TCibleExport*) {
     FCptData = 0;
     FCptSsLigne = 1;
@@ -233,10 +264,18 @@ void TExportProfesseur::RemplirChamps(uint32_t ANumero, TCibleExport* ACible) {
     texte(u"NINSEE", p.NumeroInsee);
     texte(u"NOMJEUNEFILLE", p.NomJeuneFille);
     duree(u"APPORT", p.QuotiteService);
-    duree(u"OccPOND", p.OccupationPonderee);
-    duree(u"AHEE", p.AHE);
-    duree(u"AHEA", p.Decharge);
-    entier(u"ABSENCE", int32_t(p.DemiJourneesAbsence));
+    // The service figures as the occupation computations give them now, not as last stored.
+    duree(u"Occupation", OccupationDeRessource(Professeur, ANumero));
+    duree(u"OccPOND", OccupationPondereeProfesseur(ANumero));
+    duree(u"AHEE", AHEProfesseur(ANumero));
+    duree(u"AHEA", DechargeProfesseur(ANumero));
+    duree(u"HSA", BilanServiceProfesseur(ANumero));
+    entier(u"ABSENCE", int32_t(DemiJourneesAbsenceProfesseur(ANumero)));
+    if (TBaseXiBrv* base = BaseCouranteClient()) {
+        entier(u"CDC", NombreConseilsProfesseur(base, ANumero));
+        texte(u"CLASSES", ClassesProfesseur(base, ANumero));
+    }
+    texte(u"DP", TUtilitaireImport::TexteJoursProfesseur(ANumero, false));
     texte(u"DISC", libelle(TableBaseCourante<TXiDiscipline>(), p.NumeroDiscipline, &TypeDiscipline::Nom));
     texte(u"MH", DureeEnHeuresMinutes(p.MaxHeuresServices));
     if (auto* statut = dynamic_cast<TChampExportStatutTlx*>(GetChampParNomRef(u"STATUT"))) statut->SetValeur(p.NumeroStatut);

@@ -1,6 +1,11 @@
 #include "exchange/timetable/UtilitaireImport.h"
 
+#include "data/settings/ParametresBrv_Grille.h"
 #include "declarations/references/ServicesReferences.h"
+#include "engine/client/AppelsServices.h"
+#include "engine/occupation/WinDispo.h"
+#include "queries/disponibilite/RequetesContraintes.h"
+#include "queries/schema/BaseXiBrv.h"
 #include "declarations/subjects/ServicesFamillesPeriodesNotation.h"
 #include "declarations/subjects/ServicesMatieres.h"
 #include "foundation/text/Comparaisons.h"
@@ -232,6 +237,26 @@ uint32_t TUtilitaireImport::ChercherResponsable(const String& ANom, const String
     }
     if (!ACiviliteImportee && !AAdresseImportee) return utilitaire_import::Unique(homonymes);
     return 0;
+}
+
+String TUtilitaireImport::TexteJoursProfesseur(uint32_t ANumeroProfesseur, bool ADetaille) {
+    TBaseXiBrv* base = BaseCouranteClient();
+    if (!base || !base->ParametresGrille() || !base->RequetesContraintes()) return {};
+    const TParametresGrille& grille = *base->ParametresGrille();
+    const uint32_t jours = base->RequetesContraintes()->JoursDemiPensionRessource(Professeur, ANumeroProfesseur);
+    uint32_t travailles = 0;
+    std::vector<String> noms;
+    for (uint32_t j = 0; j < std::min<uint32_t>(grille.JoursParSemaine(), 7); ++j) {
+        if (!grille.JoursOuvres()[j]) continue;
+        ++travailles;
+        if (jours >> j & 1) noms.push_back(NomJour(base, j, true));
+    }
+    if (noms.empty()) return u"Aucun";
+    if (noms.size() == travailles) return u"Tous";
+    if (!ADetaille) return UIntToStr(uint32_t(noms.size())) + u"/" + UIntToStr(travailles);
+    String texte;
+    for (const String& nom : noms) texte += (texte.empty() ? u"" : u", ") + nom;
+    return texte;
 }
 
 std::span<const TypeViewImportExportChamp> TUtilitaireImport::ColonnesCoordonnees() {

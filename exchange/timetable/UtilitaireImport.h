@@ -80,5 +80,8 @@ public:
     static std::vector<TypeViewImportExportChamp> InsererColonnesResponsable(
         const String& ANomRef, const String& ASuffixe, const std::vector<TypeViewImportExportChamp>& AVue);
     static std::span<const TypeViewImportExportChamp> ColonnesCoordonnees();
+    // The teacher's half-board days among the days the grid works: "Aucun", "Tous", else the
+    // days' long names joined by ", " when detailed, or the count held "/" the days worked.
+    static String TexteJoursProfesseur(uint32_t ANumeroProfesseur, bool ADetaille);
     static std::span<const TypeViewImportExportChamp> ColonnesResponsable();
 };

@@ -7,6 +7,12 @@
 #include "exchange/framework/SourcesCiblesTexte.h"
 #include "exchange/timetable/ChampExportCoordonnees.h"
 #include "exchange/timetable/ExportProfesseur.h"
+#include "exchange/framework/ChampsListes.h"
+#include "exchange/timetable/ChampImportDureeTlx.h"
+#include "exchange/timetable/ChampImportStructuresTlx.h"
+#include "exchange/timetable/ImportCours.h"
+#include "engine/occupation/WinTauxOccupation.h"
+#include "tables/timetable/TableBrv_ContraintesProfesseur.h"
 #include "exchange/timetable/UtilitaireImport.h"
 #include "foundation/rtl/Encoding.h"
 #include "platform/FileSystem.h"
@@ -142,3 +148,35 @@ TEST(ExportProfesseurColonnes, ColonnesDeLaFenetre) {
 }
 
 } // namespace
+
+TEST_F(ExportProfesseurEssai, ServiceConseilsDemiPensionEtClassesDuProfesseur) {
+    // The occupation table of this base, as the calculation caches make it at load.
+    CreerTableOccupations();
+    struct TLiberation {
+        ~TLiberation() { LibererTableOccupations(); }
+    } liberation;
+    // Two weekly courses of one hour, in 4A and 3B, make the teacher; no council session. Half
+    // board on two of the six days the grid works.
+    ASSERT_EQ(Importer<TImportCours>("Musique;BACH;Anna;4A;1h00;H\r\nChant;BACH;Anna;3B;1h00;H\r\n", u"Cours",
+                                     [](TImportCours& I) {
+                                         return std::vector<TChampImport*>{I.FMatiereNom, I.FProfNom, I.FProfPrenom,
+                                                                           I.FDiplomeNom, I.FDuree,   I.FFrequence};
+                                     }),
+              2);
+    TBaseXiBrv* b = B.Base();
+    TypeProfesseur bach{};
+    ASSERT_TRUE(b->XiProfesseur()->TryLireArticle(b->XiProfesseur()->ChercherParNomEtPrenom(u"BACH", u"Anna"), bach));
+    TypeContraintesProfesseur contraintes{};
+    ASSERT_TRUE(b->XiContraintesProfesseur()->TryLireArticle(bach.NumeroContraintes, contraintes));
+    contraintes.JoursConcernesDemiPension = TypeJoursSemaine{TypeJourSemaine(0), TypeJourSemaine(2)};
+    b->XiContraintesProfesseur()->ModifierArticle(bach.NumeroContraintes, contraintes);
+    // A service of half an hour: the two hours taught give an hour and a half over it.
+    bach.QuotiteService = TypeDuree(0.5 / 24);
+    b->XiProfesseur()->ModifierArticleSansControle(b->XiProfesseur()->ChercherParNomEtPrenom(u"BACH", u"Anna"), bach);
+
+    TOptionsFormatImportExport options;
+    TMemoryStream flux;
+    EXPECT_EQ(Exporter({u"NOM", u"Occupation", u"HSA", u"CDC", u"DP", u"CLASSES"}, options, flux), 1);
+    EXPECT_EQ(Octets(flux), "\xEF\xBB\xBF"
+                            "BACH;2h00;1h30;0;2/6;3B, 4A\r\n");
+}

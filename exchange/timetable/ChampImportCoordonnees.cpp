@@ -45,9 +45,18 @@ TChampImportCoordonnees::TChampImportCoordonnees(const String& ANom, const TSetC
 }
 
 TChampImport* TChampImportCoordonnees::SousChamp(const String& ANomRef) {
-    if (ANomRef == u"DeptCode" || ANomRef == u"DeptLib")
-        return dynamic_cast<TChampImport*>(GetSousChamp(u"Departement" + FSuffixe + u"~" + ANomRef + FSuffixe));
-    return dynamic_cast<TChampImport*>(GetSousChamp(ANomRef + FSuffixe));
+    // Every line asks for the same sub-fields: each is looked up by name once.
+    if (FNombreSousChampsConnus != FSousChamps.size()) {
+        FSousChampsParNom.clear();
+        FNombreSousChampsConnus = FSousChamps.size();
+    }
+    if (const auto it = FSousChampsParNom.find(ANomRef); it != FSousChampsParNom.end()) return it->second;
+    TChampImport* champ =
+        ANomRef == u"DeptCode" || ANomRef == u"DeptLib"
+            ? dynamic_cast<TChampImport*>(GetSousChamp(u"Departement" + FSuffixe + u"~" + ANomRef + FSuffixe))
+            : dynamic_cast<TChampImport*>(GetSousChamp(ANomRef + FSuffixe));
+    FSousChampsParNom.emplace(ANomRef, champ);
+    return champ;
 }
 
 String TChampImportCoordonnees::GetAdresse1() {

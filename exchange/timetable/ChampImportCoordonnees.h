@@ -9,6 +9,7 @@
 #include "tables/references/TableBrv_Coordonnees.h"
 
 #include <cstdint>
+#include <map>
 #include <vector>
 
 enum TypeChampsCoordonnees : uint8_t {
@@ -53,4 +54,9 @@ public:
     TChampImport* SousChamp(const String& ANomRef);
 
     String FSuffixe;
+
+private:
+    // The sub-fields found by reference name, for the sub-fields the field had then.
+    std::map<String, TChampImport*> FSousChampsParNom;
+    size_t FNombreSousChampsConnus = 0;
 };

@@ -3,6 +3,10 @@
 #include "foundation/text/Comparaisons.h"
 
 #include <algorithm>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <atomic>
 #include <chrono>
 #include <vector>
@@ -143,9 +147,47 @@ String DechiffrerTexte(const TBytes& ABloc) {
     return texte;
 }
 
+namespace {
+
+// The texts of the blocks the comparisons of this thread deciphered lately. A search in an
+// index of enciphered values compares the sought value with stored ones, and every search
+// meets the same stored values near the middle of the index first: each is deciphered once
+// while it stays here, not at every comparison. A block's bytes hold their own key, so equal
+// bytes always decipher to the same text under one seed. Emptied once full or when the seed
+// changes.
+class TDechiffresRecents {
+public:
+    const String& Texte(const TBytes& ABloc) {
+        const TypeGraineGenerateurChiffrement graine = GraineGenerateurChiffrement();
+        if (graine.W0 != FGraine.W0 || graine.W1 != FGraine.W1 || graine.W3 != FGraine.W3 || graine.W4 != FGraine.W4) {
+            FTextes.clear();
+            FGraine = graine;
+        }
+        const std::string_view cle(reinterpret_cast<const char*>(ABloc.data()), ABloc.size());
+        if (const auto it = FTextes.find(cle); it != FTextes.end()) return it->second;
+        String texte = DechiffrerTexte(ABloc);
+        if (FTextes.size() >= Capacite) FTextes.clear();
+        return FTextes.emplace(std::string(cle), std::move(texte)).first->second;
+    }
+
+private:
+    static constexpr size_t Capacite = 4096;
+    TypeGraineGenerateurChiffrement FGraine = GraineGenerateurChiffrementParDefaut;
+    struct THachage {
+        using is_transparent = void;
+        size_t operator()(std::string_view A) const { return std::hash<std::string_view>()(A); }
+    };
+    std::unordered_map<std::string, String, THachage, std::equal_to<>> FTextes;
+};
+
+} // namespace
+
 int32_t ComparerChiffres(const TBytes& ABloc1, const TBytes& ABloc2, uint32_t AFlags) {
     if (&ABloc1 == &ABloc2 || ABloc1 == ABloc2) return 0;
-    return ComparerChainesLocales(DechiffrerTexte(ABloc1), DechiffrerTexte(ABloc2), AFlags);
+    thread_local TDechiffresRecents recents;
+    // The first text copied: making room for the second may take its entry away.
+    const String texte1 = recents.Texte(ABloc1);
+    return ComparerChainesLocales(texte1, recents.Texte(ABloc2), AFlags);
 }
 
 void DechiffrerBrut(const uint8_t* ABloc, size_t ALongueurTotale, void* ADestination, size_t ACompte) {

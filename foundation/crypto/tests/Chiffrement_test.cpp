@@ -135,6 +135,30 @@ TEST(Chiffrement, TwoEncryptionsDifferButCompareEqual) {
               0);
 }
 
+TEST(Chiffrement, ComparisonsStayRightOverManyValuesAndASeedChange) {
+    // More values than the comparisons keep deciphered, each met again enciphered anew.
+    std::vector<TBytes> blocs;
+    for (int32_t i = 0; i < 5000; ++i) blocs.push_back(ChiffrerTexte(u"v" + IntToStr(10000 + i)));
+    for (int32_t i = 1; i < 5000; ++i) {
+        ASSERT_EQ(ComparerChiffres(blocs[size_t(i - 1)], blocs[size_t(i)], 0), -1) << i;
+        ASSERT_EQ(ComparerChiffres(ChiffrerTexte(u"v" + IntToStr(10000 + i)), blocs[size_t(i)], 0), 0) << i;
+    }
+    // The same bytes under another seed are not the same text any more.
+    const TBytes abc = ChiffrerTexte(u"abc");
+    ASSERT_EQ(ComparerChiffres(abc, ChiffrerTexte(u"abc"), 0), 0);
+    DefinirGraineGenerateurChiffrement({1, 2, 3, 4});
+    const TBytes autre = ChiffrerTexte(u"abc");
+    int32_t apres = 0;
+    bool leve = false;
+    try {
+        apres = ComparerChiffres(abc, autre, 0);
+    } catch (const Exception&) {
+        leve = true;
+    }
+    DefinirGraineGenerateurChiffrement(GraineGenerateurChiffrementParDefaut);
+    EXPECT_TRUE(leve || apres != 0);
+}
+
 TEST(Chiffrement, ComparingAnInvalidBlockRaisesUnlessTheBytesAreEqual) {
     const TBytes invalide(7, 1);
     EXPECT_EQ(ComparerChiffres(invalide, TBytes(7, 1), 0), 0);

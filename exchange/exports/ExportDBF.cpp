@@ -4,6 +4,7 @@
 #include "foundation/xml/DocumentXML.h"
 #include "host/ClientHttp.h"
 #include "host/UrlDecomposee.h"
+#include "platform/Reseau.h"
 #include "transport/FluxCrypteExport.h"
 
 #include <zip.h>
@@ -194,11 +195,30 @@ String TExportDBF::ConstruitMessageIntelligible(const Exception* AException) {
     }
     if (!FZipRecu && !ServeurActif()) {
         FCodeStatut = 0;
-        texte = String(SEchec) +
-                u"Ce service est momentanément indisponible.\r\nRéessayez ultérieurement ou contactez notre service "
-                u"après-vente par e-mail (vous recevrez une réponse sous 24h00).\r\nMerci de votre compréhension.";
+        texte = String(SEchec) + CauseSansReponse();
     }
     return texte;
+}
+
+TExportDBF::TSondesReseau TExportDBF::Sondes = {
+    [] { return platform::RouteParDefaut(); },
+    [](const String& AHote) { return platform::NomHoteResolu(ToUtf8(AHote)); },
+    [](const String& AAdresse) {
+        TypeUrlDecomposee url;
+        return url.TrySetUrlComplete(AAdresse) &&
+               platform::ConnexionTcpPossible(ToUtf8(url.NomServeur), url.PortIp ? url.PortIp : (url.Https ? 443 : 80),
+                                              3000);
+    },
+};
+
+String TExportDBF::CauseSansReponse() const {
+    if (!Sondes.Connecte()) return u"Vous n'êtes pas connecté à Internet.";
+    if (!Sondes.NomResolu(SiteEditeur))
+        return u"Votre serveur DNS ne connaît pas l'adresse " + SiteEditeur +
+               u".\r\nVeuillez contacter votre administrateur réseau.";
+    if (Sondes.ConnexionPossible(FAdresseServiceWeb)) return u"La connexion au service d'export vers VARENTA a échoué.";
+    return u"Ce service est momentanément indisponible.\r\nRéessayez ultérieurement ou contactez notre service "
+           u"après-vente par e-mail (vous recevrez une réponse sous 24h00).\r\nMerci de votre compréhension.";
 }
 
 // Zip ---------------------------------------------------------------------------------------

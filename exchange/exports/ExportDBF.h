@@ -20,6 +20,7 @@
 #include "exchange/exports/FluxImportExport.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 // An HTTP status other than 200 without a fault of the service.
@@ -49,6 +50,14 @@ public:
     static String AdresseServiceParDefaut;
     static String SiteEditeur;
     static size_t TailleMaxReponse;
+    // What the report asks of the machine when the service does not answer (tests put others):
+    // a default route, the host name resolved, a connection to the service's address opened.
+    struct TSondesReseau {
+        std::function<bool()> Connecte;
+        std::function<bool(const String& AHote)> NomResolu;
+        std::function<bool(const String& AAdresse)> ConnexionPossible;
+    };
+    static TSondesReseau Sondes;
 
     explicit TExportDBF(const String& AAdresseServiceWeb);
 
@@ -67,6 +76,9 @@ public:
     void ConstruireAuthentification();
     // The credentials go to that address.
     static bool AdresseRecoitIdentifiants(const String& AAdresse);
+    // Why the service did not answer, tried in order: no network, the maker's site not known to
+    // the name server, the service reached but the call failed, or the service unavailable.
+    String CauseSansReponse() const;
 
     String FAdresseServiceWeb;
     String FUserName;

@@ -175,6 +175,53 @@ TEST_F(ExportDBF, StatusesAndFaultsAreReportedAsTheUserReadsThem) {
     }
 }
 
+// A service that does not answer: the report says why, the causes tried in their order.
+TEST_F(ExportDBF, AServiceThatDoesNotAnswerIsExplained) {
+    const TExportDBF::TSondesReseau avant = TExportDBF::Sondes;
+    struct TCas {
+        bool Connecte, Resolu, Joignable;
+        const char16_t* Cause;
+    };
+    const TCas cas[] = {
+        {false, true, true, u"Vous n'êtes pas connecté à Internet."},
+        {true, false, true,
+         u"Votre serveur DNS ne connaît pas l'adresse www.veltrane.fr.\r\nVeuillez contacter votre administrateur réseau."},
+        {true, true, true, u"La connexion au service d'export vers VARENTA a échoué."},
+        {true, true, false,
+         u"Ce service est momentanément indisponible.\r\nRéessayez ultérieurement ou contactez notre service après-vente "
+         u"par e-mail (vous recevrez une réponse sous 24h00).\r\nMerci de votre compréhension."},
+    };
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(ToUtf8(c.Cause));
+        String resolu, joint;
+        TExportDBF::Sondes = {[&] { return c.Connecte; },
+                              [&](const String& AHote) {
+                                  resolu = AHote;
+                                  return c.Resolu;
+                              },
+                              [&](const String& AAdresse) {
+                                  joint = AAdresse;
+                                  return c.Joignable;
+                              }};
+        TServeurEssai serveur(
+            [](const TRequeteRecue&) {
+                return Reponse("200 OK", Soap("<EchoResponse xmlns=\"http://tempuri.org/\"><EchoResult>Non</EchoResult>"
+                                              "</EchoResponse>"));
+            },
+            false);
+        TExportDBF client(Adresse(serveur));
+        EXPECT_EQ(client.ConstruitMessageIntelligible(nullptr), String(u"Echec de l'export\r\n\r\n") + c.Cause);
+        EXPECT_EQ(client.FCodeStatut, 0u);
+        if (c.Connecte) {
+            EXPECT_EQ(resolu, u"www.veltrane.fr");
+        }
+        if (c.Connecte && c.Resolu) {
+            EXPECT_EQ(joint, Adresse(serveur));
+        }
+    }
+    TExportDBF::Sondes = avant;
+}
+
 TEST_F(ExportDBF, CredentialsGoOnlyToTheMakersHostOverHttps) {
     TExportDBF::HoteEditeur = u"hebergement.veltrane.fr";
     for (const auto& [adresse, recoit] : {

@@ -1,4 +1,4 @@
-#include "merge/tables/FusionInspecteurPedagogique.h"
+#include "merge/tables/FusionIPR.h"
 
 #include "tables/people/TableBrv_Authentifiant.h"
 #include "tables/references/TableBrv_Civilite.h"

@@ -310,16 +310,8 @@ void TExportProfesseur::RemplirChamps(uint32_t ANumero, TCibleExport* ACible) {
         TXiAuthentifiant* authentifiants = TableBaseCourante<TXiAuthentifiant>();
         TypeAuthentifiant a{};
         if (authentifiants && p.NumeroAuthentifiant && authentifiants->TryLireArticle(p.NumeroAuthentifiant, a)) {
-            // A value that does not decipher is written empty.
-            auto clair = [](const auto& AValeur) -> String {
-                try {
-                    return AValeur.FValeurChiffree.empty() ? String() : AValeur.EnChaine();
-                } catch (...) {
-                    return {};
-                }
-            };
-            if (FAvecLogin) texte(u"LOGIN", clair(a.Login));
-            if (FAvecMotDePasse) texte(u"MDP", clair(a.MotDePasse));
+            if (FAvecLogin) texte(u"LOGIN", a.Login.EnChaineOuVide());
+            if (FAvecMotDePasse) texte(u"MDP", a.MotDePasse.EnChaineOuVide());
         }
     }
 }

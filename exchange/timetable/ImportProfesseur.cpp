@@ -121,26 +121,19 @@ void TImportProfesseur::MettreAJourProfesseur(TCorrespondanceImport* ACorresp, u
         TypeAuthentifiant stocke{};
         const bool avecStocke = authentifiants && prof.NumeroAuthentifiant &&
                                 authentifiants->TryLireArticle(prof.NumeroAuthentifiant, stocke);
-        auto clair = [](const auto& AValeur) -> String {
-            try {
-                return AValeur.FValeurChiffree.empty() ? String() : AValeur.EnChaine();
-            } catch (...) {
-                return {};
-            }
-        };
         if (FLogin && ACorresp->EstAssocie(FLogin) && !Trim(FLogin->FVal).empty()) {
             TypeLoginChiffre login;
             login.DeChaine(FLogin->FVal);
-            const String texte = clair(login);
-            if (!avecStocke || texte != clair(stocke.Login))
+            const String texte = login.EnChaineOuVide();
+            if (!avecStocke || texte != stocke.Login.EnChaineOuVide())
                 // Enciphered on the way, as the service takes it.
                 ecrit({FLogin}, AppelerService(&IServiceProfesseur::ModifierLoginInternet, ANumero, login.EnChaineHexa()));
         }
         if (FMdp && ACorresp->EstAssocie(FMdp) && !Trim(FMdp->FVal).empty()) {
             TypeMotDePasseChiffre motDePasse;
             motDePasse.DeChaine(FMdp->FVal);
-            const String texte = clair(motDePasse);
-            if (!avecStocke || texte != clair(stocke.MotDePasse))
+            const String texte = motDePasse.EnChaineOuVide();
+            if (!avecStocke || texte != stocke.MotDePasse.EnChaineOuVide())
                 ecrit({FMdp}, AppelerService(&IServiceProfesseur::ModifierMotDePasseInternet, ANumero,
                                              motDePasse.EnChaineHexa(), false));
         }

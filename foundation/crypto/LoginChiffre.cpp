@@ -30,6 +30,16 @@ String TValeurChiffree<T, AModeDefaut>::EnChaine() const {
 }
 
 template <class T, uint32_t AModeDefaut>
+String TValeurChiffree<T, AModeDefaut>::EnChaineOuVide() const {
+    if (FValeurChiffree.empty()) return {};
+    try {
+        return EnChaine();
+    } catch (const Exception&) {
+        return {};
+    }
+}
+
+template <class T, uint32_t AModeDefaut>
 String TValeurChiffree<T, AModeDefaut>::EnChaineNormalisee() const {
     return NormaliserChaineSelonMode(EnChaine(), FModeComparaison);
 }

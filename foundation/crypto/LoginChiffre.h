@@ -37,6 +37,8 @@ struct TValeurChiffree {
     // The clear text; raises Exception ("Erreur de déchiffrement.") when the bytes do not
     // decipher, as those of a value never set.
     String EnChaine() const;
+    // The clear text; empty for a value never set or whose bytes do not decipher.
+    String EnChaineOuVide() const;
     // The clear text as the value's own mode compares it (NormaliserChaineSelonMode).
     String EnChaineNormalisee() const;
     String EnChaineHexa() const;

@@ -3,6 +3,7 @@
 #include "foundation/crypto/Empreintes.h"
 #include "foundation/xml/DocumentXML.h"
 #include "host/ClientHttp.h"
+#include "host/FormateurXml.h"
 #include "host/UrlDecomposee.h"
 #include "platform/Reseau.h"
 #include "transport/FluxCrypteExport.h"
@@ -29,16 +30,7 @@ constexpr const char16_t* SReussi = u"Export réussi\r\n\r\nL'export des fichier
 constexpr const char16_t* SEchec = u"Echec de l'export\r\n\r\n";
 constexpr const char16_t* SServeur = u"Message du serveur : ";
 
-std::string Echapper(const String& ATexte) {
-    std::string texte;
-    for (char c : ToUtf8(ATexte)) {
-        if (c == '&') texte += "&amp;";
-        else if (c == '<') texte += "&lt;";
-        else if (c == '>') texte += "&gt;";
-        else texte += c;
-    }
-    return texte;
-}
+std::string Echapper(const String& ATexte) { return ToUtf8(TFormateurXml::Echapper(ATexte)); }
 
 // The first element of that local name below ANoeud, depth first.
 TNoeudXML Chercher(const TNoeudXML& ANoeud, const String& ANom) {

@@ -1,7 +1,6 @@
 #include "platform/Reseau.h"
 
 #include <arpa/inet.h>
-#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <dirent.h>
@@ -10,9 +9,6 @@
 #include <mutex>
 #include <netdb.h>
 #include <netinet/in.h>
-#include <poll.h>
-#include <fcntl.h>
-#include <sys/socket.h>
 #include <sstream>
 #include <unistd.h>
 
@@ -151,65 +147,6 @@ bool ProprietairePortTcp(uint16_t APort, std::string& AModule) {
 
 bool ProprietairePortUdp(uint16_t APort, std::string& AModule) {
     return Proprietaire("/proc/net/udp", APort, AModule);
-}
-
-bool RouteParDefaut() {
-    // IPv4: a route whose destination and mask are 0 (hexadecimal fields of /proc/net/route).
-    std::ifstream v4("/proc/net/route");
-    std::string ligne;
-    std::getline(v4, ligne); // the header
-    while (std::getline(v4, ligne)) {
-        std::istringstream champs(ligne);
-        std::string interface, destination, passerelle, drapeaux, refcnt, usage, metrique, masque;
-        champs >> interface >> destination >> passerelle >> drapeaux >> refcnt >> usage >> metrique >> masque;
-        if (destination == "00000000" && masque == "00000000" && interface != "lo") return true;
-    }
-    // IPv6: a route to ::/0 on an interface other than the loopback.
-    std::ifstream v6("/proc/net/ipv6_route");
-    while (std::getline(v6, ligne)) {
-        std::istringstream champs(ligne);
-        std::string destination, longueur, source, longueurSource, suivant, metrique, refcnt, usage, drapeaux, interface;
-        champs >> destination >> longueur >> source >> longueurSource >> suivant >> metrique >> refcnt >> usage >> drapeaux >>
-            interface;
-        if (destination == std::string(32, '0') && longueur == "00" && interface != "lo") return true;
-    }
-    return false;
-}
-
-bool NomHoteResolu(const std::string& AHote) {
-    addrinfo indications{};
-    indications.ai_family = AF_UNSPEC;
-    indications.ai_socktype = SOCK_STREAM;
-    addrinfo* liste = nullptr;
-    if (AHote.empty() || getaddrinfo(AHote.c_str(), nullptr, &indications, &liste) != 0) return false;
-    freeaddrinfo(liste);
-    return true;
-}
-
-bool ConnexionTcpPossible(const std::string& AHote, uint16_t APort, int32_t ADelaiMs) {
-    addrinfo indications{};
-    indications.ai_family = AF_UNSPEC;
-    indications.ai_socktype = SOCK_STREAM;
-    addrinfo* liste = nullptr;
-    const std::string port = std::to_string(APort);
-    if (AHote.empty() || getaddrinfo(AHote.c_str(), port.c_str(), &indications, &liste) != 0) return false;
-    bool ouverte = false;
-    for (addrinfo* a = liste; a && !ouverte; a = a->ai_next) {
-        const int s = ::socket(a->ai_family, a->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, a->ai_protocol);
-        if (s < 0) continue;
-        if (::connect(s, a->ai_addr, a->ai_addrlen) == 0) {
-            ouverte = true;
-        } else if (errno == EINPROGRESS) {
-            pollfd attente{s, POLLOUT, 0};
-            int erreur = 0;
-            socklen_t taille = sizeof(erreur);
-            ouverte = ::poll(&attente, 1, ADelaiMs) == 1 && ::getsockopt(s, SOL_SOCKET, SO_ERROR, &erreur, &taille) == 0 &&
-                      erreur == 0;
-        }
-        ::close(s);
-    }
-    freeaddrinfo(liste);
-    return ouverte;
 }
 
 } // namespace platform

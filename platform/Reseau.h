@@ -22,12 +22,4 @@ bool PortDeService(const std::string& ANom, const std::string& AProtocole, uint1
 bool ProprietairePortTcp(uint16_t APort, std::string& AModule);
 bool ProprietairePortUdp(uint16_t APort, std::string& AModule);
 
-// Whether the machine has a default route (IPv4 or IPv6) in the kernel's routing tables: the
-// connected-state answer that tells a user "no network at all" apart from a service down.
-bool RouteParDefaut();
-// Whether the host name resolves to at least one address.
-bool NomHoteResolu(const std::string& AHote);
-// Whether a TCP connection to the host and port opens within ADelaiMs milliseconds (closed at once).
-bool ConnexionTcpPossible(const std::string& AHote, uint16_t APort, int32_t ADelaiMs);
-
 } // namespace platform

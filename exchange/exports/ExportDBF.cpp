@@ -5,7 +5,6 @@
 #include "host/ClientHttp.h"
 #include "host/FormateurXml.h"
 #include "host/UrlDecomposee.h"
-#include "platform/Reseau.h"
 #include "transport/FluxCrypteExport.h"
 
 #include <zip.h>
@@ -192,23 +191,18 @@ String TExportDBF::ConstruitMessageIntelligible(const Exception* AException) {
     return texte;
 }
 
-TExportDBF::TSondesReseau TExportDBF::Sondes = {
-    [] { return platform::RouteParDefaut(); },
-    [](const String& AHote) { return platform::NomHoteResolu(ToUtf8(AHote)); },
-    [](const String& AAdresse) {
-        TypeUrlDecomposee url;
-        return url.TrySetUrlComplete(AAdresse) &&
-               platform::ConnexionTcpPossible(ToUtf8(url.NomServeur), url.PortIp ? url.PortIp : (url.Https ? 443 : 80),
-                                              3000);
-    },
-};
+TSondesConnexion TExportDBF::Sondes = {&TSondesConnexion::MachineConnecteeSysteme,
+                                       &TSondesConnexion::NomResoluSysteme,
+                                       &TSondesConnexion::SiteRepondSysteme};
 
 String TExportDBF::CauseSansReponse() const {
-    if (!Sondes.Connecte()) return u"Vous n'êtes pas connecté à Internet.";
+    if (!Sondes.MachineConnectee()) return u"Vous n'êtes pas connecté à Internet.";
     if (!Sondes.NomResolu(SiteEditeur))
         return u"Votre serveur DNS ne connaît pas l'adresse " + SiteEditeur +
                u".\r\nVeuillez contacter votre administrateur réseau.";
-    if (Sondes.ConnexionPossible(FAdresseServiceWeb)) return u"La connexion au service d'export vers VARENTA a échoué.";
+    TypeUrlDecomposee url;
+    if (url.TrySetUrlComplete(FAdresseServiceWeb) && Sondes.SiteRepond(url.NomServeur, url.PortIp))
+        return u"La connexion au service d'export vers VARENTA a échoué.";
     return u"Ce service est momentanément indisponible.\r\nRéessayez ultérieurement ou contactez notre service "
            u"après-vente par e-mail (vous recevrez une réponse sous 24h00).\r\nMerci de votre compréhension.";
 }

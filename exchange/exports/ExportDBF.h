@@ -17,10 +17,10 @@
 
 #include "foundation/rtl/Exceptions.h"
 #include "foundation/rtl/Streams.h"
+#include "server/application/MajLogicielSW.h"
 #include "exchange/exports/FluxImportExport.h"
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 // An HTTP status other than 200 without a fault of the service.
@@ -50,14 +50,8 @@ public:
     static String AdresseServiceParDefaut;
     static String SiteEditeur;
     static size_t TailleMaxReponse;
-    // What the report asks of the machine when the service does not answer (tests put others):
-    // a default route, the host name resolved, a connection to the service's address opened.
-    struct TSondesReseau {
-        std::function<bool()> Connecte;
-        std::function<bool(const String& AHote)> NomResolu;
-        std::function<bool(const String& AAdresse)> ConnexionPossible;
-    };
-    static TSondesReseau Sondes;
+    // What the report asks of the machine when the service does not answer (tests put others).
+    static TSondesConnexion Sondes;
 
     explicit TExportDBF(const String& AAdresseServiceWeb);
 

@@ -49,21 +49,6 @@ TEST(Reseau, OwnerOfAPortIsThisProgram) {
     EXPECT_FALSE(platform::ProprietairePortTcp(libre, module));
 }
 
-TEST(Reseau, NamesResolveAndConnectionsOpenOnlyToAListener) {
-    EXPECT_TRUE(platform::NomHoteResolu("localhost"));
-    EXPECT_FALSE(platform::NomHoteResolu(""));
-    EXPECT_FALSE(platform::NomHoteResolu("nom.invalid"));
-    uint16_t libre;
-    {
-        SocketLie s(SOCK_STREAM);
-        ASSERT_NE(s.port, 0);
-        EXPECT_TRUE(platform::ConnexionTcpPossible("127.0.0.1", s.port, 2000));
-        libre = s.port;
-    }
-    EXPECT_FALSE(platform::ConnexionTcpPossible("127.0.0.1", libre, 2000));
-    EXPECT_FALSE(platform::ConnexionTcpPossible("", libre, 2000));
-}
-
 TEST(Reseau, HostNameAndServices) {
     EXPECT_FALSE(platform::NomHoteLocal().empty());
     uint16_t port = 0;

@@ -176,8 +176,23 @@ TEST_F(ExportDBF, StatusesAndFaultsAreReportedAsTheUserReadsThem) {
 }
 
 // A service that does not answer: the report says why, the causes tried in their order.
+struct TSondesEssai {
+    static inline bool Connecte, Resolu, Joignable;
+    static inline String HoteResolu, HoteJoint;
+    static inline uint16_t PortJoint;
+};
 TEST_F(ExportDBF, AServiceThatDoesNotAnswerIsExplained) {
-    const TExportDBF::TSondesReseau avant = TExportDBF::Sondes;
+    const TSondesConnexion avant = TExportDBF::Sondes;
+    TExportDBF::Sondes = {[] { return TSondesEssai::Connecte; },
+                          [](const String& AHote) {
+                              TSondesEssai::HoteResolu = AHote;
+                              return TSondesEssai::Resolu;
+                          },
+                          [](const String& AHote, uint16_t APort) {
+                              TSondesEssai::HoteJoint = AHote;
+                              TSondesEssai::PortJoint = APort;
+                              return TSondesEssai::Joignable;
+                          }};
     struct TCas {
         bool Connecte, Resolu, Joignable;
         const char16_t* Cause;
@@ -193,16 +208,11 @@ TEST_F(ExportDBF, AServiceThatDoesNotAnswerIsExplained) {
     };
     for (const TCas& c : cas) {
         SCOPED_TRACE(ToUtf8(c.Cause));
-        String resolu, joint;
-        TExportDBF::Sondes = {[&] { return c.Connecte; },
-                              [&](const String& AHote) {
-                                  resolu = AHote;
-                                  return c.Resolu;
-                              },
-                              [&](const String& AAdresse) {
-                                  joint = AAdresse;
-                                  return c.Joignable;
-                              }};
+        TSondesEssai::Connecte = c.Connecte;
+        TSondesEssai::Resolu = c.Resolu;
+        TSondesEssai::Joignable = c.Joignable;
+        TSondesEssai::HoteResolu = TSondesEssai::HoteJoint = String();
+        TSondesEssai::PortJoint = 0;
         TServeurEssai serveur(
             [](const TRequeteRecue&) {
                 return Reponse("200 OK", Soap("<EchoResponse xmlns=\"http://tempuri.org/\"><EchoResult>Non</EchoResult>"
@@ -213,10 +223,11 @@ TEST_F(ExportDBF, AServiceThatDoesNotAnswerIsExplained) {
         EXPECT_EQ(client.ConstruitMessageIntelligible(nullptr), String(u"Echec de l'export\r\n\r\n") + c.Cause);
         EXPECT_EQ(client.FCodeStatut, 0u);
         if (c.Connecte) {
-            EXPECT_EQ(resolu, u"www.veltrane.fr");
+            EXPECT_EQ(TSondesEssai::HoteResolu, u"www.veltrane.fr");
         }
         if (c.Connecte && c.Resolu) {
-            EXPECT_EQ(joint, Adresse(serveur));
+            EXPECT_EQ(TSondesEssai::HoteJoint, u"127.0.0.1");
+            EXPECT_EQ(TSondesEssai::PortJoint, serveur.Port());
         }
     }
     TExportDBF::Sondes = avant;

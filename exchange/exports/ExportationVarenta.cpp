@@ -11,7 +11,6 @@
 #include "exchange/exports/EnsembleTablesVarenta.h"
 #include "exchange/exports/ExportCharlemagne.h"
 #include "exchange/exports/ExportDBF.h"
-#include "exchange/exports/GenerationGroupesCours.h"
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/objects/GestionMessageSimple.h"
 #include "foundation/rtl/Format.h"
@@ -324,9 +323,9 @@ bool TExportationVarenta::GenererFluxTables(ICollectionFluxImportExport& AFlux, 
         // The run's establishment, not the program's: a scheduled export names its own.
         const uint32_t etablissement = FAvecFiltreEtablissement ? FNumeroEtablissement : 0;
         CalculerCausesNonExportation(ListerCoursAExporter(FBase, false, etablissement));
-        // The whole year as the default period sees it, every course served by its group.
+        // The whole year as the default period sees it; the table set gives the courses their
+        // groups before it writes them.
         CalculerDansDomaineTousCours(FBase);
-        GenererGroupesDesCours(false, true, etablissement);
         TContexteTablesVarenta contexte;
         contexte.Base = FBase;
         contexte.PlusieursEtablissements = FAvecFiltreEtablissement;

@@ -10,6 +10,7 @@
 #include "engine/constraints/Utilitaire_MAJRessource.h"
 #include "engine/grid/PoidsCours.h"
 #include "engine/placement/PlacementCours.h"
+#include "engine/placement/TransfertCours.h"
 #include "engine/violations/GestionViolationsBase.h"
 #include "foundation/memory/Stockage.h"
 #include "foundation/objects/GestionMessageSimple.h"
@@ -36,11 +37,6 @@
 TLX_CLASS_IMPL(TFusionBasesTlx)
 
 namespace fusion_bases_tlx {
-
-bool EstStatutAmenagement(TypeStatutCours AStatut) {
-    return AStatut == EnseignementRemplacement || AStatut == EnseignementAnnule ||
-           AStatut == EnseignementPermanence;
-}
 
 IResultats TousLesResultats(IErreur* AErreur) {
     IResultats resultats;
@@ -143,7 +139,6 @@ void TFusionBasesTlx::FaireApresFusionnerAvec(ComPtr<IErreur>& AErreur) {
 }
 
 bool TFusionBasesTlx::DetecterAmenagements() {
-    namespace f = fusion_bases_tlx;
     TBaseXiBrv* source = BaseBrvSrc();
     bool amenagements = TXi::NombreArticles(source->XiAbsenceRessource()) > 0;
     if (!amenagements) {
@@ -152,7 +147,7 @@ bool TFusionBasesTlx::DetecterAmenagements() {
         cours->TousLesNumeros(numeros);
         for (uint32_t n : numeros) {
             TypeCours c;
-            if (cours->TryLireArticle(n, c) && f::EstStatutAmenagement(c.StatutCours)) {
+            if (cours->TryLireArticle(n, c) && EstStatutSubstitution(c.StatutCours)) {
                 amenagements = true;
                 break;
             }
@@ -206,7 +201,6 @@ bool TFusionBasesTlx::VerifierDomainesAnnee() {
 }
 
 void TFusionBasesTlx::TerminerFusionCours() {
-    namespace f = fusion_bases_tlx;
     TBaseXiBrv* dest = BaseBrvDest();
     TBaseCouranteFusion courante(NumeroDeNetBase(NetBaseDest()));
     if (ComPtr<IServiceGestionImportation> importation = dest->GetService<IServiceGestionImportation>())
@@ -276,7 +270,6 @@ void TFusionBasesTlx::SignalerFusionImpossible(int32_t ABase, const String& AMes
 // The refresh after a run ------------------------------------------------------------------------
 
 void RafraichirApresFusion(TBaseXiBrv* ABase) {
-    namespace f = fusion_bases_tlx;
     if (!ABase) return;
     if (ComPtr<IServiceTrajetSite> trajets = ABase->GetService<IServiceTrajetSite>())
         fusion_tlx::SansEchec([&] { trajets->CreerDesSitesExistants(); });

@@ -9,6 +9,7 @@
 #include "engine/constraints/AnalyseurSuperposition.h"
 #include "engine/evaluation/WinCoursVolatils.h"
 #include "engine/foundations/BaseMoteur.h"
+#include "engine/placement/TransfertCours.h"
 #include "merge/CustomFusionBasesTlx.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/timetable/TableBrv_Cours.h"
@@ -24,11 +25,6 @@ namespace placement_cours_fusionnes {
 const TypeObstaclesSuperposition CGenantsRefuses{rasGenantsVerrouillesRouges,  rasGenantsClotures,
                                                  rasGenantsCollectifs,         rasGenantsSimples,
                                                  rasGenantsAvecResiduIllicite, rasHorsGrille};
-
-bool EstStatutSubstitut(TypeStatutCours AStatut) {
-    return AStatut == EnseignementRemplacement || AStatut == EnseignementAnnule ||
-           AStatut == EnseignementPermanence;
-}
 
 // The walk over the source's courses, with the destination's services it places them through.
 class TPlaceurCoursFusionnes {
@@ -81,7 +77,7 @@ private:
             const TypeInfosPositionCours position = Position(numeroSrc);
             if (c.StatutCours == EnseignementNormal)
                 PlacerNormal(numero, c, position);
-            else if (EstStatutSubstitut(c.StatutCours))
+            else if (EstStatutSubstitution(c.StatutCours))
                 PlacerSubstitut(numero, c, position);
         }
     }

@@ -4,6 +4,8 @@
 #include "declarations/ServicesEnProcessus.h"
 #include "engine/client/AppelsServices.h"
 #include "engine/client/ServicesClient.h"
+#include "engine/complexcourses/UtilitaireBrv_PrecisionCoursComplexe.h"
+#include "engine/complexcourses/WinRepartitionCoursComplexe.h"
 #include "engine/grid/PoidsCours.h"
 #include "engine/meetings/UtilitaireExtraction.h"
 #include "exchange/framework/VuesImportExport.h"
@@ -13,6 +15,7 @@
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/timetable/TableBrv_Classe.h"
 #include "tables/timetable/TableBrv_Cours.h"
+#include "tables/timetable/TableBrv_RelationCoursRessource.h"
 
 #include <algorithm>
 
@@ -240,6 +243,22 @@ void TImportPlanning::FusionnerSequencesConsecutives(TListesPlanning& AListes, u
     }
 }
 
+// A course gathering several cells becomes complex: each teacher keeps the classes of his own
+// cells, neither shared nor split with the others.
+void TImportPlanning::RepartirParCellules(uint32_t ACours,
+                                          const std::vector<std::pair<uint32_t, uint32_t>>& AHorsDeSesClasses) {
+    TPrecisionsCoursComplexe precisions(FXiBase, ACours, CDomainePlein, nullptr);
+    precisions.AffecterPrecisionsParDefaut();
+    for (const auto& [rprof, rclasse] : AHorsDeSesClasses) {
+        const int32_t groupe = precisions.IndiceGroupeDeRProf(rprof);
+        if (groupe < 0) continue;
+        precisions.PreciserRClasseAPartager(rclasse, groupe, false);
+        precisions.PreciserRClasseADedoubler(rclasse, groupe, false);
+    }
+    precisions.RendreExclusivesLesClassesMonoPartagees();
+    TRepartiteurCoursComplexe::RepartirEtGenererSeances(&precisions, rModeRepartitionStd, true, false);
+}
+
 uint32_t TImportPlanning::CreerCours(const TPlanningCours& ACours) {
     namespace m = import_planning_messages;
     TBaseXiBrv* base = FXiBase;
@@ -279,9 +298,20 @@ uint32_t TImportPlanning::CreerCours(const TPlanningCours& ACours) {
         const TypeRefus refus = EnsembleRefusDeRefusMultiple(
             service->ModifierRessources(ceCours, Professeur, {}, professeurs, CDomainePlein.FSemaines, {}));
         if (!refus.Empty()) return cours;
-        for (const auto& [numero, professeur] : ACours.FProfesseurs)
+        TXiRelationCoursRessource* liens = base->XiRelationCoursRessource();
+        // Each teacher's relation against the classes of the course he does not teach.
+        std::vector<std::pair<uint32_t, uint32_t>> horsDeSesClasses;
+        for (const auto& [numero, professeur] : ACours.FProfesseurs) {
+            const uint32_t rprof = liens->ChercherRelation(cours, Professeur, numero);
+            if (!rprof) return cours;
             if (professeur.FNumeroMatiere != matiere)
                 service->ModifierMatiereProfDansCours(cours, numero, professeur.FNumeroMatiere);
+            for (uint32_t classe : classes)
+                if (!std::binary_search(professeur.FClasses.begin(), professeur.FClasses.end(), classe))
+                    if (const uint32_t rclasse = liens->ChercherRelation(cours, Classe, classe))
+                        horsDeSesClasses.emplace_back(rprof, rclasse);
+        }
+        if (!horsDeSesClasses.empty()) RepartirParCellules(cours, horsDeSesClasses);
         TypeResultatPlacement resultat;
         service->Placer(cours, ACours.FPlace, SemaineAB, uint32_t(ACours.FDuree), CDomainePlein, {}, resultat);
     } catch (...) {

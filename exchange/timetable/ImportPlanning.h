@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class TChampImportGrilleTlx;
@@ -89,6 +90,7 @@ private:
     static void AjouterCoursALaPlace(TListesPlanning& AListes, uint32_t APlace, std::unique_ptr<TPlanningCours> ACours);
     // The course's article number, 0 when none was created.
     uint32_t CreerCours(const TPlanningCours& ACours);
+    void RepartirParCellules(uint32_t ACours, const std::vector<std::pair<uint32_t, uint32_t>>& AHorsDeSesClasses);
 
     std::unique_ptr<TListesPlanning> FNumPlaceToPlanningCours;
 };

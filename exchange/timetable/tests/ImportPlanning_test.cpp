@@ -41,13 +41,14 @@ protected:
             },
             u';');
     }
-    std::vector<uint32_t> ProfesseursDuCours(uint32_t ACours) {
-        std::vector<uint32_t> professeurs;
+    std::vector<uint32_t> ProfesseursDuCours(uint32_t ACours) { return RessourcesDuCours(ACours, Professeur); }
+    std::vector<uint32_t> RessourcesDuCours(uint32_t ACours, TypeGenreRessource AGenre) {
+        std::vector<uint32_t> ressources;
         TXiRelationCoursRessource* liens = B.Base()->XiRelationCoursRessource();
-        for (uint32_t r : liens->NumerosRelationsDuCoursParGenre(ACours, Professeur))
-            professeurs.push_back(liens->GetArticle(r, 2)->Contenu().NumeroRessource);
-        std::sort(professeurs.begin(), professeurs.end());
-        return professeurs;
+        for (uint32_t r : liens->NumerosRelationsDuCoursParGenre(ACours, AGenre))
+            ressources.push_back(liens->GetArticle(r, 2)->Contenu().NumeroRessource);
+        std::sort(ressources.begin(), ressources.end());
+        return ressources;
     }
     // The first two days of the grid's fields.
     std::vector<uint32_t> Jours;
@@ -147,6 +148,37 @@ TEST_F(ImportPlanning, UneClassePartageeEtDesSequencesConsecutives) {
     ASSERT_TRUE(relu);
     // The courses are recorded on the lines that began them: the second line's joined the first's.
     EXPECT_EQ(relu->GetNombrePourTypeLigne(tlrCreation), 2);
+}
+
+// Two teachers meet at one sequence through 6A, the second also teaching 5B then: one course of
+// both classes made complex, so that each teacher keeps only the classes of his own cells.
+TEST_F(ImportPlanning, UnCoursDeDeuxCellulesDevientComplexe) {
+    TXiCours* cours = B.Base()->XiCours();
+    std::vector<uint32_t> avant;
+    for (uint32_t n : *cours) avant.push_back(n);
+    std::sort(avant.begin(), avant.end());
+
+    ASSERT_EQ(ImporterPlanning("Maths;DUPONT Marc;6A;;;\r\n"
+                               "Maths;MARTIN Léa;6A,5B;;;\r\n"),
+              2);
+    uint32_t pere = 0;
+    for (uint32_t n : *cours)
+        if (!std::binary_search(avant.begin(), avant.end(), n) && cours->EstCoursPere(n)) pere = n;
+    ASSERT_NE(pere, 0u) << "the course gathering both cells is distributed";
+    EXPECT_EQ(ProfesseursDuCours(pere).size(), 2u);
+    std::vector<uint32_t> fils = cours->NumerosCoursFils(pere);
+    ASSERT_EQ(fils.size(), 2u);
+    // Teachers are created in line order: the first child is the teacher of 6A alone.
+    std::sort(fils.begin(), fils.end(), [&](uint32_t a, uint32_t b) {
+        return ProfesseursDuCours(a) < ProfesseursDuCours(b);
+    });
+    const uint32_t cinquiemeB = B.Base()->XiClasse()->ChercherParNom(u"5B");
+    EXPECT_EQ(RessourcesDuCours(fils[0], Classe), std::vector<uint32_t>{});
+    EXPECT_EQ(RessourcesDuCours(fils[1], Classe), std::vector<uint32_t>{cinquiemeB});
+    for (uint32_t f : fils) {
+        EXPECT_EQ(ProfesseursDuCours(f).size(), 1u);
+        EXPECT_EQ(RessourcesDuCours(f, PartieDivision).size(), 1u) << "each takes a part of 6A";
+    }
 }
 
 } // namespace

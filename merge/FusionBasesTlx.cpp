@@ -31,6 +31,7 @@
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -283,105 +284,128 @@ void RafraichirApresFusion(TBaseXiBrv* ABase) {
 
 // The entry points ---------------------------------------------------------------------------------
 
-bool FusionnerBaseOuverte(const String& AFichier) {
-    namespace f = fusion_bases_tlx;
-    const int32_t destination = int32_t(NumeroBaseCourante);
-    if (const String refus = f::RefusFichier(AFichier, destination); !refus.empty()) {
-        f::Signaler(refus);
-        return false;
-    }
-    TNetBase* netDestination = GetNetBase(destination);
-    TBaseXiBrv* dest = f::BaseBrv(destination);
-    if (!netDestination || !dest || TBaseSourceFusion::PremierNumeroLibreSource(destination) < 0) return false;
+namespace fusion_bases_tlx {
 
-    TypeParametreTlxFusion record;
-    record.Initialiser();
-    bool lancee = false, reussie = false, erreursArticles = false;
-    try {
-        TBaseSourceFusion source(destination);
-        TBaseCouranteFusion surSource(source.Numero());
-        if (source.Ouvrir(AFichier,
-                          {TBaseSourceFusion::cEtatSourceFusion, TBaseSourceFusion::cEtatLectureSeule})) {
-            // Headless, the options keep their defaults: every council and meeting session chosen.
-            if (auto* src = dynamic_cast<TBaseXiBrv*>(source.NetBase()->BaseXi())) {
-                for (uint32_t n : *src->XiSessionConseil()) record.TableauSessionsConseils.Add(n);
-                for (uint32_t n : *src->XiSessionRencontre()) record.TableauSessionsRencontres.Add(n);
-            }
-            auto fusion = TFusionBases::Creer<TFusionBasesTlx>(source.NetBase(), netDestination);
-            TNetParametresFusion parametres(MF_Fusion, &record);
-            lancee = true;
-            ComPtr<IErreur> resultat;
-            fusion->Fusionner(&parametres, resultat);
-            erreursArticles = TFusionBasesTlx::AvecErreursArticles(resultat.get());
-            reussie = fusion->ModeDemandeAcheve() && !TFusionBasesTlx::AvecAutresErreurs(resultat.get());
-        }
-        // Leaving the block closes the source and puts the current base back.
-    } catch (...) {
-        TBaseCouranteFusion surDestination(destination);
-        if (lancee) f::EnregistrerOperation(dest, IBO_Fusion, false);
-        throw;
-    }
-    TBaseCouranteFusion surDestination(destination);
-    if (lancee) f::EnregistrerOperation(dest, IBO_Fusion, reussie);
-    RafraichirApresFusion(dest);
-    if (erreursArticles) f::Signaler(f::RS_DoublonsNonFusionnes);
-    return reussie;
-}
+// What a merge and a conversion of a base file into the open base do differently; the run
+// itself is ExecuterRun's.
+struct TGenreRun {
+    TypeModeFusion Mode;
+    TypeInfoBaseOperation Operation; // the run's entry in the open base's information log
+    const char16_t* NonFusionnes;    // shown when articles could not be carried over
+    double RapportConversionDuree = 1.0;
+    int32_t NbSequencesDebut = 0;
+    // A merge reads its source read-only and runs with the source current; a conversion gives
+    // the source its merge state once read and runs with the destination current.
+    bool Conversion = false;
+    // With the source loaded and the run's base current, before the engine is made: fills
+    // the record or the destination; False ends the run with nothing run.
+    std::function<bool(TBaseXiBrv* ASource, TBaseXiBrv* ADestination, TypeParametreTlxFusion& ARecord)>
+        Preparer;
+};
 
-bool ConvertirBaseOuverte(const String& AFichier, double ARapportConversionDuree, int32_t ANbSequencesDebut) {
-    namespace f = fusion_bases_tlx;
+// A merge succeeds when it ran to its end without errors but articles' failures, and refreshes
+// the open base last, also when the source did not open. A conversion succeeds once it ran and
+// refreshes the open base before its source closes; nothing is done when the source cannot be
+// read.
+bool ExecuterRun(const String& AFichier, const TGenreRun& AGenre) {
     namespace c = conversions_grille_fusion;
     const int32_t destination = int32_t(NumeroBaseCourante);
-    if (const String refus = f::RefusFichier(AFichier, destination); !refus.empty()) {
-        f::Signaler(refus);
+    if (const String refus = RefusFichier(AFichier, destination); !refus.empty()) {
+        Signaler(refus);
         return false;
     }
     TNetBase* netDestination = GetNetBase(destination);
     // Nothing converted must not read as a conversion: the caller saves the open base on success.
-    TBaseXiBrv* dest = f::BaseBrv(destination);
-    if (!netDestination || !dest || TBaseSourceFusion::PremierNumeroLibreSource(destination) < 0) return false;
+    TBaseXiBrv* dest = BaseBrv(destination);
+    if (!netDestination || !dest || TBaseSourceFusion::PremierNumeroLibreSource(destination) < 0)
+        return false;
 
     TypeParametreTlxFusion record;
     record.Initialiser();
-    record.NbSequencesDebut = ANbSequencesDebut;
-    bool convertie = false, erreursArticles = false;
+    record.NbSequencesDebut = AGenre.NbSequencesDebut;
+    bool lancee = false, reussie = false, erreursArticles = false;
     try {
         TBaseSourceFusion source(destination);
         TBaseCouranteFusion surSource(source.Numero());
-        if (!source.Ouvrir(AFichier, {})) return false;
-        source.NetBase()->InclureEtat(TBaseSourceFusion::cEtatSourceFusion);
-        auto* src = dynamic_cast<TBaseXiBrv*>(source.NetBase()->BaseXi());
-        if (!src) return false;
-        TBaseCouranteFusion surDestination(destination);
-
-        if (ComPtr<IServiceInformationBase> informations = dest->GetService<IServiceInformationBase>())
-            informations->SupprimerToutes(OOT_ContinuerSiErreur);
-        if (src->ParametresAnnee()) {
-            const TDateTime premiere = src->ParametresAnnee()->PremiereDate();
-            TDateTime derniere = src->ParametresAnnee()->DerniereDate();
-            if (double(derniere) - double(premiere) > 363) derniere -= 7;
-            if (ComPtr<IServiceParametresAnnee> annee = dest->GetService<IServiceParametresAnnee>())
-                annee->ModifierPremiereEtDerniereDate(premiere, derniere, false);
+        const bool ouverte = AGenre.Conversion
+                                 ? source.Ouvrir(AFichier, {})
+                                 : source.Ouvrir(AFichier, {TBaseSourceFusion::cEtatSourceFusion,
+                                                            TBaseSourceFusion::cEtatLectureSeule});
+        if (ouverte) {
+            if (AGenre.Conversion) source.NetBase()->InclureEtat(TBaseSourceFusion::cEtatSourceFusion);
+            auto* src = dynamic_cast<TBaseXiBrv*>(source.NetBase()->BaseXi());
+            std::optional<TBaseCouranteFusion> surDestination;
+            if (AGenre.Conversion) surDestination.emplace(destination);
+            if (AGenre.Preparer && !AGenre.Preparer(src, dest, record)) return false;
+            lancee = true;
+            struct TRapportUnitaire {
+                ~TRapportUnitaire() { c::DefinirRapportConversionDuree(1.0); }
+            } rapportUnitaire;
+            auto fusion = TFusionBases::Creer<TFusionBasesTlx>(source.NetBase(), netDestination);
+            fusion->SetRapportConversionDuree(AGenre.RapportConversionDuree);
+            c::DefinirRapportConversionDuree(AGenre.RapportConversionDuree);
+            TNetParametresFusion parametres(AGenre.Mode, &record);
+            ComPtr<IErreur> resultat;
+            fusion->Fusionner(&parametres, resultat);
+            erreursArticles = TFusionBasesTlx::AvecErreursArticles(resultat.get());
+            reussie = AGenre.Conversion ||
+                      (fusion->ModeDemandeAcheve() && !TFusionBasesTlx::AvecAutresErreurs(resultat.get()));
+            if (AGenre.Conversion) RafraichirApresFusion(dest);
+        } else if (AGenre.Conversion) {
+            return false;
         }
-        convertie = true;
-        struct TRapportUnitaire {
-            ~TRapportUnitaire() { c::DefinirRapportConversionDuree(1.0); }
-        } rapportUnitaire;
-        auto fusion = TFusionBases::Creer<TFusionBasesTlx>(source.NetBase(), netDestination);
-        fusion->SetRapportConversionDuree(ARapportConversionDuree);
-        c::DefinirRapportConversionDuree(ARapportConversionDuree);
-        TNetParametresFusion parametres(MF_Conversion, &record);
-        ComPtr<IErreur> resultat;
-        fusion->Fusionner(&parametres, resultat);
-        erreursArticles = TFusionBasesTlx::AvecErreursArticles(resultat.get());
-        RafraichirApresFusion(dest);
+        // Leaving the block closes the source and puts the current base back.
     } catch (...) {
         TBaseCouranteFusion surDestination(destination);
-        if (convertie) f::EnregistrerOperation(dest, IBO_ConversionGrilleHoraire, false);
+        if (lancee) EnregistrerOperation(dest, AGenre.Operation, false);
         throw;
     }
     TBaseCouranteFusion surDestination(destination);
-    if (erreursArticles) f::Signaler(f::RS_DonneesNonConverties);
-    if (convertie) f::EnregistrerOperation(dest, IBO_ConversionGrilleHoraire, true);
-    return true;
+    if (lancee) EnregistrerOperation(dest, AGenre.Operation, reussie);
+    if (!AGenre.Conversion) RafraichirApresFusion(dest);
+    if (erreursArticles) Signaler(AGenre.NonFusionnes);
+    return reussie;
+}
+
+} // namespace fusion_bases_tlx
+
+bool FusionnerBaseOuverte(const String& AFichier) {
+    return fusion_bases_tlx::ExecuterRun(
+        AFichier, {.Mode = MF_Fusion,
+                   .Operation = IBO_Fusion,
+                   .NonFusionnes = fusion_bases_tlx::RS_DoublonsNonFusionnes,
+                   // Headless, the options keep their defaults: every council and meeting session chosen.
+                   .Preparer = [](TBaseXiBrv* ASource, TBaseXiBrv*, TypeParametreTlxFusion& ARecord) {
+                       if (!ASource) return true;
+                       for (uint32_t n : *ASource->XiSessionConseil()) ARecord.TableauSessionsConseils.Add(n);
+                       for (uint32_t n : *ASource->XiSessionRencontre())
+                           ARecord.TableauSessionsRencontres.Add(n);
+                       return true;
+                   }});
+}
+
+bool ConvertirBaseOuverte(const String& AFichier, double ARapportConversionDuree, int32_t ANbSequencesDebut) {
+    return fusion_bases_tlx::ExecuterRun(
+        AFichier, {.Mode = MF_Conversion,
+                   .Operation = IBO_ConversionGrilleHoraire,
+                   .NonFusionnes = fusion_bases_tlx::RS_DonneesNonConverties,
+                   .RapportConversionDuree = ARapportConversionDuree,
+                   .NbSequencesDebut = ANbSequencesDebut,
+                   .Conversion = true,
+                   // The destination's log keeps only the conversion; its year takes the source's dates.
+                   .Preparer = [](TBaseXiBrv* ASource, TBaseXiBrv* ADestination, TypeParametreTlxFusion&) {
+                       if (!ASource) return false;
+                       if (ComPtr<IServiceInformationBase> informations =
+                               ADestination->GetService<IServiceInformationBase>())
+                           informations->SupprimerToutes(OOT_ContinuerSiErreur);
+                       if (ASource->ParametresAnnee()) {
+                           const TDateTime premiere = ASource->ParametresAnnee()->PremiereDate();
+                           TDateTime derniere = ASource->ParametresAnnee()->DerniereDate();
+                           if (double(derniere) - double(premiere) > 363) derniere -= 7;
+                           if (ComPtr<IServiceParametresAnnee> annee =
+                                   ADestination->GetService<IServiceParametresAnnee>())
+                               annee->ModifierPremiereEtDerniereDate(premiere, derniere, false);
+                       }
+                       return true;
+                   }});
 }

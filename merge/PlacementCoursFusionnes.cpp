@@ -76,10 +76,26 @@ private:
             if (!FDest->XiCours()->TryLireArticle(numero, c)) continue;
             const TypeInfosPositionCours position = Position(numeroSrc);
             if (c.StatutCours == EnseignementNormal)
-                PlacerNormal(numero, c, position);
+                EnUneTransaction([&] { PlacerNormal(numero, c, position); });
             else if (EstStatutSubstitution(c.StatutCours))
-                PlacerSubstitut(numero, c, position);
+                EnUneTransaction([&] { PlacerSubstitut(numero, c, position); });
         }
+    }
+
+    // A course's steps nest in one transaction of the destination: one commit, which other
+    // clients receive at once. A step that raises has undone its own changes; what the steps
+    // before it and the restoring after it did is kept, as when each step committed alone.
+    template <class F>
+    void EnUneTransaction(F&& AEtapes) {
+        ComPtr<ITransactionBase> transaction;
+        FDest->DebuterTransaction(false, transaction);
+        try {
+            AEtapes();
+        } catch (...) {
+            transaction->Valider();
+            throw;
+        }
+        transaction->Valider();
     }
 
     // The place the merger kept; none for a course it did not record.

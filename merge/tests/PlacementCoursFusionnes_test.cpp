@@ -7,6 +7,8 @@
 #include "data/settings/ParametresBrv_Grille.h"
 #include "engine/foundations/CompteursVerrouillagesBrivel.h"
 #include "engine/foundations/GestionCompteurVerrouillage.h"
+#include "host/InvocateurMultiple.h"
+#include "host/Methode.h"
 #include "merge/CustomFusionBasesTlx.h"
 #include "merge/PlacementCoursFusionnes.h"
 #include "merge/tables/FusionCours.h"
@@ -14,6 +16,7 @@
 #include "merge/tables/FusionRelationCoursRessource.h"
 #include "merge/tables/FusionRelationCoursSubstitut.h"
 #include "merge/tests/FusionBasesBrvEssai.h"
+#include "storage/NetBaseTrans.h"
 #include "tables/common/tests/BaseEnServiceEssai.h"
 #include "tables/people/TableBrv_Professeur.h"
 #include "tables/timetable/TableBrv_Alternance.h"
@@ -30,6 +33,22 @@
 #include <optional>
 
 namespace placement_cours_fusionnes_test {
+
+// Counts the destination's outermost commits, each one what other clients receive at once.
+class TCommitsEssai {
+public:
+    explicit TCommitsEssai(TNetBase* ABase) : FEvenements(ABase->GestionnaireEvenements()) {
+        FEvenements->Creer<TEvenementTransaction>().Ajouter(Methode<&TCommitsEssai::Sur>(this));
+    }
+    ~TCommitsEssai() { FEvenements->Creer<TEvenementTransaction>().Enlever(Methode<&TCommitsEssai::Sur>(this)); }
+    int32_t Nombre = 0;
+
+private:
+    void Sur(ITransactionBase* ATransaction, TypeEvenementTransaction AEvenement) {
+        if (AEvenement == evtTransactionCommit && ATransaction->GetNiveau() == 0) ++Nombre;
+    }
+    TGestionnaireInvocateursMultiples* FEvenements;
+};
 
 class TFusionPlacementEssai : public TCustomFusionBasesTlx {
 public:
@@ -201,6 +220,7 @@ protected:
 } // namespace placement_cours_fusionnes_test
 
 using placement_cours_fusionnes_test::CSamedi;
+using placement_cours_fusionnes_test::TCommitsEssai;
 using placement_cours_fusionnes_test::PlacementCoursFusionnes;
 
 TEST_F(PlacementCoursFusionnes, PlacedCoursesEndAtTheirSourcePlacesImposedOnesStayImposed) {
@@ -447,4 +467,22 @@ TEST_F(PlacementCoursFusionnes, AfterAnExceptionTheCourseIsRestoredAndTheSeriesA
     ASSERT_NE(compteurs, nullptr);
     EXPECT_FALSE(compteurs->FPourCompactageCours->EstVerrouille());
     EXPECT_FALSE(compteurs->FPourMajAnnulations->EstVerrouille());
+}
+
+TEST_F(PlacementCoursFusionnes, EachMergedCourseIsPlacedInOneCommit) {
+    Cours(Dest, MathsDest, DurandDest, [](TypeCours& c) {
+        c.Etat = Pose;
+        c.Place = 12;
+    });
+    // Placed, imposed, in conflict, off the destination's week, waiting, and a substitute.
+    Source(Pose, 10, 2);
+    Source(Impose, 20);
+    Source(Pose, 12);
+    Source(Pose, CSamedi + 2);
+    Source(APoser, 48);
+    Source(Pose, 11, 1, EnseignementRemplacement);
+    Fusionner();
+    TCommitsEssai commits(Dest.Couple.Net.get());
+    Placer();
+    EXPECT_EQ(commits.Nombre, 6 + 2) << "one for each course, one each for opening and closing the series";
 }

@@ -55,10 +55,9 @@ void TVerificateurExistanceProfesseurPrevDAlignementMatierePrevisionnel::Corrige
                                                                                  TOptionsVerificationArticle& AOptions,
                                                                                  ComPtr<IErreur>& AResultat) {
     if (AOptions.NombreCorrections != 1) {
-        AOptions.SetArretDemande(true);
-        TFournisseurVerification::Service<IServiceAlignementMatierePrevisionnel>(FBaseXi)->Supprimer(ANumeroArticle);
-        AResultat = TMessageVerification::AvecNumero(u"Suppression de l'AlignementMatierePrevisionnel numéro = ",
-                                                     ANumeroArticle);
+        TSuppressionParService::SupprimerAvecNumero<IServiceAlignementMatierePrevisionnel>(
+            FBaseXi, ANumeroArticle, AOptions, AResultat,
+            u"Suppression de l'AlignementMatierePrevisionnel numéro = ");
         return;
     }
     uint32_t cree = 0;

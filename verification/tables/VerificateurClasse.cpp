@@ -11,6 +11,7 @@
 #include "verification/RegistreVerificateursTables.h"
 #include "verification/correcteurs/CorrecteurParService.h"
 #include "verification/rules/FournisseurVerification.h"
+#include "verification/rules/SuppressionParService.h"
 #include "verification/tables/IdentiteSansBlancs.h"
 
 TLX_CLASS_IMPL(TVerificateurClasse_Base)
@@ -87,9 +88,8 @@ void TVerificateurNomClasseSansTrim::Corriger(uint32_t ANumeroArticle, TOptionsV
         AOptions.Continuer = true;
         return;
     }
-    AOptions.SetArretDemande(true);
-    classes->Supprimer(ANumeroArticle);
-    AResultat = new TErreur(u"Suppression de la Classe numéro " + numero);
+    TSuppressionParService::SupprimerAvecNumero<IServiceClasse>(
+        BaseXiBrv(), ANumeroArticle, AOptions, AResultat, u"Suppression de la Classe numéro ");
 }
 
 void TVerificateurProfPrincipauxDeClasseDifferents::Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,

@@ -7,6 +7,7 @@
 #include "verification/RegistreVerificateursTables.h"
 #include "verification/rules/FournisseurVerification.h"
 #include "verification/rules/MessageVerification.h"
+#include "verification/rules/SuppressionParService.h"
 
 TLX_CLASS_IMPL(TVerificateurContrainteMatiereClasse_Base)
 TLX_CLASS_IMPL(TVerificateurContrainteMatiereClasse)
@@ -29,9 +30,8 @@ bool LireContrainte(TBaseXiBrv* ABase, uint32_t ANumero, TypeContrainteMatiereCl
 // The second pass of the hours and succession rules: the constraint goes with its symmetric.
 void SupprimerAvecSymetrique(TBaseXiBrv* ABase, uint32_t ANumero, TOptionsVerificationArticle& AOptions,
                              ComPtr<IErreur>& AResultat) {
-    AOptions.SetArretDemande(true);
-    TFournisseurVerification::Service<IServiceContrainteMatiereClasse>(ABase)->Supprimer(ANumero, true);
-    AResultat = TMessageVerification::AvecNumero(u"Suppression ContrainteMatiereClasse numéro ", ANumero);
+    TSuppressionParService::SupprimerAvecNumero<IServiceContrainteMatiereClasse>(
+        ABase, ANumero, AOptions, AResultat, u"Suppression ContrainteMatiereClasse numéro ", true);
 }
 
 } // namespace verificateur_contrainte_matiere_classe

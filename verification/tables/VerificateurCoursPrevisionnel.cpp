@@ -11,6 +11,7 @@
 #include "verification/RegistreVerificateursTables.h"
 #include "verification/rules/FournisseurVerification.h"
 #include "verification/rules/MessageVerification.h"
+#include "verification/rules/SuppressionParService.h"
 
 
 TLX_CLASS_IMPL(TVerificateurCoursPrevisionnel_Base)
@@ -71,9 +72,8 @@ ComPtr<IServiceCoursPrevisionnel> ServiceCours(TBaseXi* ABase) {
 // A correction that did not cure the course on its first pass: the course goes.
 void SupprimerCours(TBaseXi* ABase, uint32_t ANumero, TOptionsVerificationArticle& AOptions,
                     ComPtr<IErreur>& AResultat) {
-    AOptions.SetArretDemande(true);
-    ServiceCours(ABase)->Supprimer(ANumero);
-    AResultat = TMessageVerification::AvecNumero(u"Suppression du CoursPrevisionnel numéro ", ANumero);
+    TSuppressionParService::SupprimerAvecNumero<IServiceCoursPrevisionnel>(
+        ABase, ANumero, AOptions, AResultat, u"Suppression du CoursPrevisionnel numéro ");
 }
 
 } // namespace verificateur_cours_previsionnel

@@ -9,6 +9,7 @@
 #include "verification/RegistreVerificateursTables.h"
 #include "verification/rules/FournisseurVerification.h"
 #include "verification/rules/MessageVerification.h"
+#include "verification/rules/SuppressionParService.h"
 
 TLX_CLASS_IMPL(TVerificateurDisponibilite_Base)
 TLX_CLASS_IMPL(TVerificateurDisponibilite)
@@ -139,9 +140,8 @@ void TVerificateurDoublonDisponibilite::Corriger(uint32_t ANumeroArticle, TOptio
         AOptions.Continuer = true;
         return;
     }
-    AOptions.SetArretDemande(true);
-    service->Supprimer(ANumeroArticle);
-    AResultat = verificateur_disponibilite::Message(u"Suppression de la disponibilité numéro ", ANumeroArticle);
+    TSuppressionParService::SupprimerAvecNumero<IServiceDisponibilite>(
+        BaseXiBrv(), ANumeroArticle, AOptions, AResultat, u"Suppression de la disponibilité numéro ");
 }
 
 void TVerificateurDisponibiliteCoursFils::Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,

@@ -10,6 +10,7 @@
 #include "verification/RegistreVerificateursTables.h"
 #include "verification/rules/FournisseurVerification.h"
 #include "verification/rules/MessageVerification.h"
+#include "verification/rules/SuppressionParService.h"
 #include "verification/tables/IdentiteSansBlancs.h"
 
 TLX_CLASS_IMPL(TVerificateurDivisionGEP_Base)
@@ -66,7 +67,6 @@ void TVerificateurNomDivisionGEPSansTrim::Corriger(uint32_t ANumeroArticle, TOpt
         AOptions.Continuer = true;
         return;
     }
-    AOptions.SetArretDemande(true);
-    divisions->Supprimer(ANumeroArticle, true);
-    AResultat = new TErreur(Format(u"Suppression du DivisionGEP numéro %d", ANumeroArticle));
+    TSuppressionParService::SupprimerAvecNumero<IServiceDivisionGEP>(
+        BaseXiBrv(), ANumeroArticle, AOptions, AResultat, u"Suppression du DivisionGEP numéro ", true);
 }

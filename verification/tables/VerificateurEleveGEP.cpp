@@ -8,6 +8,7 @@
 #include "tables/mirrors/TableBrv_EleveGEP.h"
 #include "tables/references/TableBrv_RegimeSortie.h"
 #include "verification/RegistreVerificateursTables.h"
+#include "verification/rules/SuppressionParService.h"
 #include "verification/tables/IdentiteSansBlancs.h"
 
 TLX_CLASS_IMPL(TVerificateurEleveGEP_Base)
@@ -58,7 +59,6 @@ void TVerificateurNomPrenomEleveGEPSansTrim::Corriger(uint32_t ANumeroArticle, T
         AOptions.Continuer = true;
         return;
     }
-    AOptions.SetArretDemande(true);
-    eleves->Supprimer(ANumeroArticle);
-    AResultat = new TErreur(u"Suppression du EleveGEP numéro " + numero);
+    TSuppressionParService::SupprimerAvecNumero<IServiceEleveGEP>(
+        BaseXiBrv(), ANumeroArticle, AOptions, AResultat, u"Suppression du EleveGEP numéro ");
 }

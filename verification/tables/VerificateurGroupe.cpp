@@ -20,6 +20,7 @@
 #include "verification/RegistreVerificateursTables.h"
 #include "verification/rules/FournisseurVerification.h"
 #include "verification/rules/MessageVerification.h"
+#include "verification/rules/SuppressionParService.h"
 #include "verification/rules/VerificationArticleBrv.h"
 
 #include <set>
@@ -66,9 +67,8 @@ public:
     void Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions, ComPtr<IErreur>& AResultat) override {
         ComPtr<IServiceGroupe> service = TFournisseurVerification::Service<IServiceGroupe>(FBaseXi);
         if (AOptions.NombreCorrections != 1) {
-            AOptions.SetArretDemande(true);
-            service->Supprimer(ANumeroArticle);
-            AResultat = TMessageVerification::AvecNumero(u"Suppression du groupe numéro ", ANumeroArticle);
+            TSuppressionParService::SupprimerAvecNumero<IServiceGroupe>(
+                FBaseXi, ANumeroArticle, AOptions, AResultat, u"Suppression du groupe numéro ");
             return;
         }
         const String t = SansBlancs(Nom(ANumeroArticle));

@@ -7,6 +7,7 @@
 #include "tables/references/TableBrv_Contrat.h"
 #include "verification/RegistreVerificateursTables.h"
 #include "verification/rules/FournisseurVerification.h"
+#include "verification/rules/SuppressionParService.h"
 #include "verification/tables/IdentiteSansBlancs.h"
 
 TLX_CLASS_IMPL(TVerificateurGroupeGEP_Base)
@@ -52,7 +53,6 @@ void TVerificateurNomSansTrimDeGroupeGEP::Corriger(uint32_t ANumeroArticle, TOpt
         AOptions.Continuer = true;
         return;
     }
-    AOptions.SetArretDemande(true);
-    groupes->Supprimer(ANumeroArticle);
-    AResultat = new TErreur(u"Suppression du GroupeGEP numéro " + numero);
+    TSuppressionParService::SupprimerAvecNumero<IServiceGroupeGEP>(
+        BaseXiBrv(), ANumeroArticle, AOptions, AResultat, u"Suppression du GroupeGEP numéro ");
 }

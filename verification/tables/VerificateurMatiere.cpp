@@ -6,6 +6,7 @@
 #include "tables/timetable/TableBrv_Matiere.h"
 #include "verification/RegistreVerificateursTables.h"
 #include "verification/rules/FournisseurVerification.h"
+#include "verification/rules/SuppressionParService.h"
 #include "verification/tables/IdentiteSansBlancs.h"
 
 TLX_CLASS_IMPL(TVerificateurMatiere_Base)
@@ -48,7 +49,6 @@ void TVerificateurCodeEtLibelleMatiereSansTrim::Corriger(uint32_t ANumeroArticle
         AOptions.Continuer = true;
         return;
     }
-    AOptions.SetArretDemande(true);
-    matieres->Supprimer(ANumeroArticle);
-    AResultat = new TErreur(u"Suppression du Matiere" + Format(u" numéro %d", ANumeroArticle));
+    TSuppressionParService::SupprimerAvecNumero<IServiceMatiere>(
+        BaseXiBrv(), ANumeroArticle, AOptions, AResultat, u"Suppression du Matiere numéro ");
 }

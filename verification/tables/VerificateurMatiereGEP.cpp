@@ -6,6 +6,7 @@
 #include "tables/mirrors/TableBrv_MatiereGEP.h"
 #include "verification/RegistreVerificateursTables.h"
 #include "verification/rules/FournisseurVerification.h"
+#include "verification/rules/SuppressionParService.h"
 #include "verification/tables/IdentiteSansBlancs.h"
 
 TLX_CLASS_IMPL(TVerificateurMatiereGEP_Base)
@@ -66,7 +67,6 @@ void TVerificateurCodeEtLibelleMatiereGEPSansTrim::Corriger(uint32_t ANumeroArti
         AOptions.Continuer = true;
         return;
     }
-    AOptions.SetArretDemande(true);
-    matieres->Supprimer(ANumeroArticle, true);
-    AResultat = new TErreur(u"Suppression du MatiereGEP numéro " + numero);
+    TSuppressionParService::SupprimerAvecNumero<IServiceMatiereGEP>(
+        BaseXiBrv(), ANumeroArticle, AOptions, AResultat, u"Suppression du MatiereGEP numéro ", true);
 }

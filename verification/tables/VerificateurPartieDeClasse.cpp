@@ -18,6 +18,7 @@
 #include "verification/RegistreVerificateursTables.h"
 #include "verification/rules/FournisseurVerification.h"
 #include "verification/rules/MessageVerification.h"
+#include "verification/rules/SuppressionParService.h"
 #include "verification/rules/VerificationArticleBrv.h"
 
 #include <set>
@@ -69,9 +70,8 @@ public:
         return Lien(APartie, AAutre, l) && l.CreationManuelle;
     }
     void Supprimer(uint32_t ANumero, TOptionsVerificationArticle& AOptions, ComPtr<IErreur>& AResultat) {
-        AOptions.SetArretDemande(true);
-        TFournisseurVerification::Service<IServicePartieDeClasse>(FBaseXi)->Supprimer(ANumero, true);
-        AResultat = TMessageVerification::AvecNumero(u"Suppression de la PartieDeClasse numéro ", ANumero);
+        TSuppressionParService::SupprimerAvecNumero<IServicePartieDeClasse>(
+            FBaseXi, ANumero, AOptions, AResultat, u"Suppression de la PartieDeClasse numéro ", true);
     }
     static String Lignes(const std::vector<String>& ALignes) {
         String texte;

@@ -12,6 +12,7 @@
 #include "tables/timetable/TableBrv_Matiere.h"
 #include "verification/RegistreVerificateursTables.h"
 #include "verification/correcteurs/CorrecteurParService.h"
+#include "verification/rules/SuppressionParService.h"
 #include "verification/tables/IdentiteSansBlancs.h"
 
 TLX_CLASS_IMPL(TVerificateurProfesseur_Base)
@@ -70,9 +71,8 @@ void TVerificateurClesUniquesSansTrimDeProfesseur::Corriger(uint32_t ANumeroArti
         AOptions.Continuer = true;
         return;
     }
-    AOptions.SetArretDemande(true);
-    professeurs->Supprimer(ANumeroArticle);
-    AResultat = new TErreur(u"Suppression du Professeur numéro " + numero);
+    TSuppressionParService::SupprimerAvecNumero<IServiceProfesseur>(
+        BaseXiBrv(), ANumeroArticle, AOptions, AResultat, u"Suppression du Professeur numéro ");
 }
 
 void TVerificateurNumeroIndividuDeProfesseur::Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,

@@ -6,6 +6,7 @@
 #include "tables/establishment/TableBrv_EtablissementBase.h"
 #include "tables/mirrors/TableBrv_ProfesseurGEP.h"
 #include "verification/RegistreVerificateursTables.h"
+#include "verification/rules/SuppressionParService.h"
 #include "verification/tables/IdentiteSansBlancs.h"
 
 TLX_CLASS_IMPL(TVerificateurProfesseurGEP_Base)
@@ -53,7 +54,6 @@ void TVerificateurNomPrenomSansTrimDeProfesseurGEP::Corriger(uint32_t ANumeroArt
         AOptions.Continuer = true;
         return;
     }
-    AOptions.SetArretDemande(true);
-    professeurs->Supprimer(ANumeroArticle, true);
-    AResultat = new TErreur(u"Suppression du ProfesseurGEP numéro " + numero);
+    TSuppressionParService::SupprimerAvecNumero<IServiceProfesseurGEP>(
+        BaseXiBrv(), ANumeroArticle, AOptions, AResultat, u"Suppression du ProfesseurGEP numéro ", true);
 }

@@ -8,6 +8,7 @@
 #include "verification/RegistreVerificateursTables.h"
 #include "verification/rules/FournisseurVerification.h"
 #include "verification/rules/MessageVerification.h"
+#include "verification/rules/SuppressionParService.h"
 
 TLX_CLASS_IMPL(TVerificateurProfesseurPrevisionnel_Base)
 TLX_CLASS_IMPL(TVerificateurProfesseurPrevisionnel)
@@ -75,10 +76,8 @@ void TVerificationDureeProfesseurPrevisionnel::CorrigerDuree(uint32_t ANumeroArt
         AOptions.Continuer = true;
         return;
     }
-    AOptions.SetArretDemande(true);
-    service->Supprimer(ANumeroArticle);
-    AResultat =
-        TMessageVerification::AvecNumero(u"Suppression du ProfesseurPrevisionnel numéro ", ANumeroArticle);
+    TSuppressionParService::SupprimerAvecNumero<IServiceProfesseurPrevisionnel>(
+        BaseXiBrv(), ANumeroArticle, AOptions, AResultat, u"Suppression du ProfesseurPrevisionnel numéro ");
 }
 
 void TVerificateurDureeDeProfesseurPrevisionnel::Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,

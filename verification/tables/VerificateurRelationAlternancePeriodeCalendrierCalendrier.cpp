@@ -7,6 +7,7 @@
 #include "tables/timetable/TableBrv_PeriodeCalendrier.h"
 #include "tables/timetable/TableBrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "verification/RegistreVerificateursTables.h"
+#include "verification/rules/SuppressionParService.h"
 
 TLX_CLASS_IMPL(TVerificateurRelationAlternancePeriodeCalendrierCalendrier_Base)
 TLX_CLASS_IMPL(TVerificateurRelationAlternancePeriodeCalendrierCalendrier)
@@ -53,7 +54,7 @@ void TVerificateurQueLaPeriodeEtLeCalendrierSontAussiLiesParLAlternanceParDefaut
         AOptions.Continuer = true;
         return;
     }
-    AOptions.SetArretDemande(true);
-    liens->Supprimer(ANumeroArticle);
-    AResultat = new TErreur(u"Suppression de la RelationAlternancePeriodeCalendrier numéro " + numero);
+    TSuppressionParService::SupprimerAvecNumero<IServiceRelationAlternancePeriodeCalendrierCalendrier>(
+        base, ANumeroArticle, AOptions, AResultat,
+        u"Suppression de la RelationAlternancePeriodeCalendrier numéro ");
 }

@@ -15,6 +15,7 @@
 #include "verification/RegistreVerificateursTables.h"
 #include "verification/rules/FournisseurVerification.h"
 #include "verification/rules/MessageVerification.h"
+#include "verification/rules/SuppressionParService.h"
 
 TLX_CLASS_IMPL(TVerificateurRelationMatiereMEF_Base)
 TLX_CLASS_IMPL(TVerificateurRelationMatiereMEF)
@@ -96,10 +97,8 @@ void TCorrecteurRelationMereDeRelationMatiereMEF::Corriger(uint32_t ANumeroArtic
 void TVerificationRelationMatiereMEF::SupprimerRelation(uint32_t ANumeroArticle,
                                                         TOptionsVerificationArticle& AOptions,
                                                         ComPtr<IErreur>& AResultat) {
-    AOptions.SetArretDemande(true);
-    verificateur_relation_matiere_mef::ServiceRelations(BaseXiBrv())->Supprimer(ANumeroArticle);
-    AResultat =
-        TMessageVerification::AvecNumero(u"Suppression de la RelationMatiereMEF numéro ", ANumeroArticle);
+    TSuppressionParService::SupprimerAvecNumero<IServiceRelationMatiereMEF>(
+        BaseXiBrv(), ANumeroArticle, AOptions, AResultat, u"Suppression de la RelationMatiereMEF numéro ");
 }
 
 void TVerificateurParenteRelationMatiereMEF::Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,

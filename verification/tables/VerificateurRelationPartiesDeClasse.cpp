@@ -6,6 +6,7 @@
 #include "tables/timetable/TableBrv_RelationPartiesDeClasse.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "verification/RegistreVerificateursTables.h"
+#include "verification/rules/SuppressionParService.h"
 
 TLX_CLASS_IMPL(TVerificateurRelationPartiesDeClasse_Base)
 TLX_CLASS_IMPL(TVerificateurRelationPartiesDeClasse)
@@ -67,7 +68,6 @@ void TVerificateurReciproqueDeRelationPartiesDeClasse::Corriger(uint32_t ANumero
         AOptions.Continuer = true;
         return;
     }
-    AOptions.SetArretDemande(true);
-    liens->Supprimer(ANumeroArticle);
-    AResultat = new TErreur(u"Suppression du RelationPartiesDeClasse numéro " + numero);
+    TSuppressionParService::SupprimerAvecNumero<IServiceRelationPartiesDeClasse>(
+        BaseXiBrv(), ANumeroArticle, AOptions, AResultat, u"Suppression du RelationPartiesDeClasse numéro ");
 }

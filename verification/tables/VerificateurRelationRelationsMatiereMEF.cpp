@@ -7,6 +7,7 @@
 #include "verification/RegistreVerificateursTables.h"
 #include "verification/rules/FournisseurVerification.h"
 #include "verification/rules/MessageVerification.h"
+#include "verification/rules/SuppressionParService.h"
 
 TLX_CLASS_IMPL(TVerificateurRelationRelationsMatiereMEF_Base)
 TLX_CLASS_IMPL(TVerificateurRelationRelationsMatiereMEF)
@@ -50,10 +51,9 @@ void TVerificateurRelationMereDeRelationRelationsMatiereMEF_Specifique::Corriger
     TXiRelationMatiereMEF* relations = base->XiRelationMatiereMEF();
     const TypeRelationRelationsMatiereMEF lien = Article<TypeRelationRelationsMatiereMEF>(ANumeroArticle);
     if (AOptions.NombreCorrections != 1 || relations->Existe(lien.NumeroRelationMere)) {
-        AOptions.SetArretDemande(true);
-        service->Supprimer(ANumeroArticle);
-        AResultat = TMessageVerification::AvecNumero(u"Suppression de la RelationRelationsMatiereMEF numéro ",
-                                                     ANumeroArticle);
+        TSuppressionParService::SupprimerAvecNumero<IServiceRelationRelationsMatiereMEF>(
+            base, ANumeroArticle, AOptions, AResultat,
+            u"Suppression de la RelationRelationsMatiereMEF numéro ");
         return;
     }
     // Read before the deletion, which makes the daughter its own mother again.

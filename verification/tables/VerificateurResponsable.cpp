@@ -7,6 +7,7 @@
 #include "tables/references/TableBrv_Coordonnees.h"
 #include "verification/RegistreVerificateursTables.h"
 #include "verification/correcteurs/CorrecteurParService.h"
+#include "verification/rules/SuppressionParService.h"
 #include "verification/tables/IdentiteSansBlancs.h"
 
 #include <cstring>
@@ -62,9 +63,8 @@ void TVerificateurSMSAutorise::Corriger(uint32_t ANumeroArticle, TOptionsVerific
         AOptions.Continuer = true;
         return;
     }
-    AOptions.SetArretDemande(true);
-    responsables->Supprimer(ANumeroArticle);
-    AResultat = new TErreur(u"Suppression du Responsable numéro " + numero);
+    TSuppressionParService::SupprimerAvecNumero<IServiceResponsable>(
+        BaseXiBrv(), ANumeroArticle, AOptions, AResultat, u"Suppression du Responsable numéro ");
 }
 
 void TVerificateurClesUniquesDeResponsableSansTrim::Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,
@@ -99,7 +99,6 @@ void TVerificateurClesUniquesDeResponsableSansTrim::Corriger(uint32_t ANumeroArt
         AOptions.Continuer = true;
         return;
     }
-    AOptions.SetArretDemande(true);
-    responsables->Supprimer(ANumeroArticle);
-    AResultat = new TErreur(u"Suppression du Responsable numéro " + numero);
+    TSuppressionParService::SupprimerAvecNumero<IServiceResponsable>(
+        BaseXiBrv(), ANumeroArticle, AOptions, AResultat, u"Suppression du Responsable numéro ");
 }

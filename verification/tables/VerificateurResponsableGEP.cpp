@@ -5,6 +5,7 @@
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/mirrors/TableBrv_ResponsableGEP.h"
 #include "verification/RegistreVerificateursTables.h"
+#include "verification/rules/SuppressionParService.h"
 #include "verification/tables/IdentiteSansBlancs.h"
 
 TLX_CLASS_IMPL(TVerificateurResponsableGEP_Base)
@@ -51,7 +52,6 @@ void TVerificateurClesUniquesDeResponsableGEPSansTrim::Corriger(uint32_t ANumero
         AOptions.Continuer = true;
         return;
     }
-    AOptions.SetArretDemande(true);
-    responsables->Supprimer(ANumeroArticle);
-    AResultat = new TErreur(u"Suppression du ResponsableGEP numéro " + numero);
+    TSuppressionParService::SupprimerAvecNumero<IServiceResponsableGEP>(
+        BaseXiBrv(), ANumeroArticle, AOptions, AResultat, u"Suppression du ResponsableGEP numéro ");
 }

@@ -6,6 +6,7 @@
 #include "tables/timetable/TableBrv_Site.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "verification/RegistreVerificateursTables.h"
+#include "verification/rules/SuppressionParService.h"
 #include "verification/tables/IdentiteSansBlancs.h"
 
 TLX_CLASS_IMPL(TVerificateurSalle_Base)
@@ -47,7 +48,6 @@ void TVerificateurClesUniquesSansTrimDeSalle::Corriger(uint32_t ANumeroArticle, 
         AOptions.Continuer = true;
         return;
     }
-    AOptions.SetArretDemande(true);
-    salles->Supprimer(ANumeroArticle);
-    AResultat = new TErreur(u"Suppression de la Salle numéro " + numero);
+    TSuppressionParService::SupprimerAvecNumero<IServiceSalle>(BaseXiBrv(), ANumeroArticle, AOptions,
+                                                               AResultat, u"Suppression de la Salle numéro ");
 }

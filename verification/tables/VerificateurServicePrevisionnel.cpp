@@ -15,6 +15,7 @@
 #include "verification/RegistreVerificateursTables.h"
 #include "verification/rules/FournisseurVerification.h"
 #include "verification/rules/MessageVerification.h"
+#include "verification/rules/SuppressionParService.h"
 #include "verification/rules/VerificationArticleBrv.h"
 
 #include <set>
@@ -43,9 +44,8 @@ public:
     }
     // The stop, the service deleted through its service.
     void Supprimer(uint32_t ANumero, TOptionsVerificationArticle& AOptions, ComPtr<IErreur>& AResultat) {
-        AOptions.SetArretDemande(true);
-        ServiceServices()->Supprimer(ANumero);
-        AResultat = TMessageVerification::AvecNumero(u"Suppression du ServicePrevisionnel numéro ", ANumero);
+        TSuppressionParService::SupprimerAvecNumero<IServiceServicePrevisionnel>(
+            FBaseXi, ANumero, AOptions, AResultat, u"Suppression du ServicePrevisionnel numéro ");
     }
     // The correction of a first pass, else the deletion.
     void CorrigerOuSupprimer(uint32_t ANumero, TOptionsVerificationArticle& AOptions, ComPtr<IErreur>& AResultat,

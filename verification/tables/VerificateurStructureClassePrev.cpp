@@ -11,6 +11,7 @@
 #include "verification/RegistreVerificateursTables.h"
 #include "verification/rules/FournisseurVerification.h"
 #include "verification/rules/MessageVerification.h"
+#include "verification/rules/SuppressionParService.h"
 
 #include <vector>
 
@@ -78,9 +79,8 @@ void TVerificateurServiceStructureClassePrev::Tester(uint32_t ANumeroArticle, TO
 
 void TVerificationStructureClassePrev::SupprimerStructure(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
                                                           ComPtr<IErreur>& AResultat) {
-    AOptions.SetArretDemande(true);
-    TFournisseurVerification::Service<IServiceStructureClassePrev>(BaseXiBrv())->Supprimer(ANumeroArticle);
-    AResultat = TMessageVerification::AvecNumero(u"Suppression de la StructureClassePrev numéro ", ANumeroArticle);
+    TSuppressionParService::SupprimerAvecNumero<IServiceStructureClassePrev>(
+        BaseXiBrv(), ANumeroArticle, AOptions, AResultat, u"Suppression de la StructureClassePrev numéro ");
 }
 
 void TVerificateurNbStructuresDedStructureClassePrev::Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,

@@ -14,6 +14,7 @@
 #include "verification/RegistreVerificateursTables.h"
 #include "verification/rules/FournisseurVerification.h"
 #include "verification/rules/MessageVerification.h"
+#include "verification/rules/SuppressionParService.h"
 
 TLX_CLASS_IMPL(TVerificateurStructurePRV_Base)
 TLX_CLASS_IMPL(TVerificateurStructurePRV)
@@ -91,9 +92,8 @@ void TVerificateurStructurePRV::VerifierCoherenceDureeDesStructuresPRV(TBaseXi* 
 void TVerificationStructurePRV::SupprimerStructure(uint32_t ANumeroArticle,
                                                    TOptionsVerificationArticle& AOptions,
                                                    ComPtr<IErreur>& AResultat) {
-    AOptions.SetArretDemande(true);
-    TFournisseurVerification::Service<IServiceStructurePRV>(BaseXiBrv())->Supprimer(ANumeroArticle);
-    AResultat = TMessageVerification::AvecNumero(u"Suppression de la StructurePRV numéro ", ANumeroArticle);
+    TSuppressionParService::SupprimerAvecNumero<IServiceStructurePRV>(
+        BaseXiBrv(), ANumeroArticle, AOptions, AResultat, u"Suppression de la StructurePRV numéro ");
 }
 
 void TVerificateurCoherenceNiveauDeStructurePRV::Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle&,

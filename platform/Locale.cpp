@@ -67,7 +67,29 @@ std::unique_ptr<icu::Collator> CreerCollateur(const char* ALocale, uint32_t AFla
     return U_SUCCESS(erreur) ? std::move(c) : nullptr;
 }
 
-// AAlphanumeriqueSimple: AlphanumeriqueSimple of the collator's locale.
+int Comparer(icu::Collator& ACollateur, std::u16string_view a, std::u16string_view b) {
+    UErrorCode erreur = U_ZERO_ERROR;
+    UCollationResult r = ACollateur.compare(a.data(), Longueur(a), b.data(), Longueur(b), erreur);
+    if (U_FAILURE(erreur)) return a < b ? -1 : 1; // the texts differ: keep a total order
+    return r == UCOL_LESS ? -1 : r == UCOL_GREATER ? 1 : 0;
+}
+
+// Whether a collator that ignores case gives each ASCII digit and letter a weight of its own, in
+// that order, a capital weighing as its small letter: a variant of the locale may tailor them
+// otherwise (the POSIX one orders by code unit, capitals first).
+bool OrdreAlphanumeriqueSimple(icu::Collator& ASansCasse) {
+    static constexpr std::u16string_view ordre = u"0123456789abcdefghijklmnopqrstuvwxyz";
+    for (size_t i = 0; i + 1 < ordre.size(); ++i)
+        if (Comparer(ASansCasse, ordre.substr(i, 1), ordre.substr(i + 1, 1)) != -1) return false;
+    for (char16_t c = u'a'; c <= u'z'; ++c) {
+        const char16_t capitale = char16_t(c - (u'a' - u'A'));
+        if (Comparer(ASansCasse, {&c, 1}, {&capitale, 1}) != 0) return false;
+    }
+    return true;
+}
+
+// AAlphanumeriqueSimple: whether the fast path of case-ignoring comparisons holds for the
+// collator's locale.
 icu::Collator* Collateur(uint32_t AFlags, bool* AAlphanumeriqueSimple) {
     thread_local TCacheCollateurs cache;
     const char* locale = g_locale.load(std::memory_order_acquire);
@@ -75,18 +97,16 @@ icu::Collator* Collateur(uint32_t AFlags, bool* AAlphanumeriqueSimple) {
         for (auto& c : cache.Collateurs) c.reset();
         cache.Locale = locale;
         cache.AlphanumeriqueSimple = AlphanumeriqueSimple(locale);
+        if (cache.AlphanumeriqueSimple) {
+            auto& sansCasse = cache.Collateurs[NORM_IGNORECASE];
+            sansCasse = CreerCollateur(locale, NORM_IGNORECASE);
+            cache.AlphanumeriqueSimple = sansCasse && OrdreAlphanumeriqueSimple(*sansCasse);
+        }
     }
     *AAlphanumeriqueSimple = cache.AlphanumeriqueSimple;
     auto& c = cache.Collateurs[AFlags & kFlagsCollateur];
     if (!c) c = CreerCollateur(locale, AFlags & kFlagsCollateur);
     return c.get();
-}
-
-int Comparer(icu::Collator& ACollateur, std::u16string_view a, std::u16string_view b) {
-    UErrorCode erreur = U_ZERO_ERROR;
-    UCollationResult r = ACollateur.compare(a.data(), Longueur(a), b.data(), Longueur(b), erreur);
-    if (U_FAILURE(erreur)) return a < b ? -1 : 1; // the texts differ: keep a total order
-    return r == UCOL_LESS ? -1 : r == UCOL_GREATER ? 1 : 0;
 }
 
 // The lower case of an ASCII letter or digit, 0 for any other unit.

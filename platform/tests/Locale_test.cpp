@@ -105,7 +105,8 @@ TEST_F(LocaleTest, AlphanumericTextsIgnoringCaseCompareAsTheCollatorDoes) {
     };
     const CasForce forces[] = {{NORM_IGNORECASE, icu::Collator::SECONDARY},
                                {NORM_IGNORECASE | NORM_IGNORENONSPACE, icu::Collator::PRIMARY}};
-    for (const char* locale : {"fr_FR", "en_US"}) {
+    // The POSIX variant orders by code unit: capitals before small letters, each one apart.
+    for (const char* locale : {"fr_FR", "en_US", "en_US_POSIX"}) {
         SetLocale(locale);
         for (const auto& [flags, force] : forces) {
             UErrorCode erreur = U_ZERO_ERROR;

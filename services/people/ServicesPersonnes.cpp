@@ -96,21 +96,18 @@ struct TPlacesArticles {
         size_t Numero, Ligne;
     };
     const TDeclarationService* Declaration;
-    // The names asked, as the literals they were given as and as texts: the same literal is
+    // The names asked, referring to the literals they were given as: the same literal is
     // recognised without reading it again.
-    struct TNom {
-        const char16_t* Litteral;
-        std::u16string Texte;
-        bool operator==(const char16_t* ANom) const { return Litteral == ANom || Texte == ANom; }
-    };
+    using TNom = TServiceBrivel::TNom;
     std::vector<TNom> Numeros, Lignes;
     std::vector<TPlace> Places;
 
     using TNoms = std::initializer_list<std::pair<const char16_t*, TXiClientServeur_*>>;
     bool Pour(const TDeclarationService& ADeclaration, TNoms ANumeros, TNoms ALignes) const {
         auto memes = [](const std::vector<TNom>& AConnus, TNoms ANoms) {
-            return std::equal(AConnus.begin(), AConnus.end(), ANoms.begin(), ANoms.end(),
-                              [](const TNom& A, const auto& B) { return A == B.first; });
+            return std::equal(
+                AConnus.begin(), AConnus.end(), ANoms.begin(), ANoms.end(),
+                [](const TNom& A, const auto& B) { return A.Vue().data() == B.first || A == B.first; });
         };
         return Declaration == &ADeclaration && memes(Numeros, ANumeros) && memes(Lignes, ALignes);
     }
@@ -119,11 +116,11 @@ struct TPlacesArticles {
 TPlacesArticles PlacesArticles(const TDeclarationService& ADeclaration, TPlacesArticles::TNoms ANumeros,
                                TPlacesArticles::TNoms ALignes) {
     TPlacesArticles places{&ADeclaration, {}, {}, {}};
-    for (const auto& [nom, table] : ANumeros) places.Numeros.push_back({nom, nom});
-    for (const auto& [nom, table] : ALignes) places.Lignes.push_back({nom, nom});
+    for (const auto& [nom, table] : ANumeros) places.Numeros.emplace_back(nom);
+    for (const auto& [nom, table] : ALignes) places.Lignes.emplace_back(nom);
     auto rang = [](const std::vector<TPlacesArticles::TNom>& ANoms, std::u16string_view ANom) {
         return size_t(std::find_if(ANoms.begin(), ANoms.end(),
-                                   [&](const TPlacesArticles::TNom& A) { return A.Texte == ANom; }) -
+                                   [&](const TPlacesArticles::TNom& A) { return A == ANom; }) -
                       ANoms.begin());
     };
     // A whole article is never an ordinal: an enumeration sharing the article's name (a status

@@ -60,8 +60,7 @@ struct TBasePrevisionnelBanc {
 // The rows of each generated table, by ascending number.
 template <class X, class T>
 std::vector<T> LignesBanc(X* ATable) {
-    std::vector<uint32_t> numeros;
-    for (uint32_t n : *ATable) numeros.push_back(n);
+    std::vector<uint32_t> numeros = ATable->TousLesNumeros();
     std::sort(numeros.begin(), numeros.end());
     std::vector<T> lignes;
     for (uint32_t n : numeros) lignes.push_back(ATable->GetArticleExistant(n)->Contenu());

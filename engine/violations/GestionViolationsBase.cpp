@@ -218,12 +218,10 @@ void TGestionViolationsBase::ViderTablesViolations() {
     if (!FTableViolation || !FTableRelationViolationCours) return;
     if (GetModeCommit() == cCommitLocal) {
         ComPtr<IServiceViolation> service = ServiceViolationDe(FBase);
-        std::vector<uint32_t> numeros;
-        for (uint32_t n : *FTableViolation) numeros.push_back(n);
+        std::vector<uint32_t> numeros = FTableViolation->TousLesNumeros();
         for (uint32_t n : numeros)
             if (FTableViolation->Existe(n)) service->Supprimer(n);
-        numeros.clear();
-        for (uint32_t n : *FTableRelationViolationCours) numeros.push_back(n);
+        FTableRelationViolationCours->TousLesNumeros(numeros);
         for (uint32_t n : numeros)
             if (FTableRelationViolationCours->Existe(n)) service->SupprimerRelationCours(n);
     }

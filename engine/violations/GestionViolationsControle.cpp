@@ -249,8 +249,7 @@ void TGestionViolationsBase::FixerLesViolationsForcees(TJeuDAssouplissements* AA
     FTableViolationForcee = new TXiViolationForcee;
     if (!FTableViolation || !AAssouplissements) return;
     TSauvegardeCourant garde(FTableViolation);
-    std::vector<uint32_t> numeros;
-    for (uint32_t n : *FTableViolation) numeros.push_back(n);
+    std::vector<uint32_t> numeros = FTableViolation->TousLesNumeros();
     for (uint32_t n : numeros) {
         const TypeViolation v = FTableViolation->GetArticleExistant(n)->Contenu();
         TAssouplissement* assouplissement = AAssouplissements->Element(v);

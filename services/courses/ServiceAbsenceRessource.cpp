@@ -30,12 +30,6 @@ constexpr int32_t TypesDeClientAbsences = 10;
     throw EExceptionSerialisable(Format(u"L'opération %s n'est pas disponible sur ce serveur", AOperation));
 }
 
-std::vector<uint32_t> TousLesNumeros(const TXi* ATable) {
-    std::vector<uint32_t> numeros;
-    ATable->TousLesNumeros(numeros);
-    return numeros;
-}
-
 } // namespace
 
 TLX_CLASS_IMPL(TServiceAbsenceRessource)
@@ -184,7 +178,7 @@ void TServiceAbsenceRessource::RegrouperContinues(uint32_t ANumeroRessource,
 }
 
 void TServiceAbsenceRessource::RegrouperDeTouslesProfesseurs() {
-    const std::vector<uint32_t> profs = TousLesNumeros(Base()->XiProfesseur());
+    const std::vector<uint32_t> profs = Base()->XiProfesseur()->TousLesNumeros();
     EnTransaction([&] {
         for (uint32_t n : profs) RegrouperContinues(n, Professeur, 0);
     });
@@ -293,7 +287,7 @@ void TServiceAbsenceRessource::DesannulerCoursDeLAbsence(uint32_t AAbsence,
 }
 
 void TServiceAbsenceRessource::CreerLesAnnulationsCoursManquantesDues() {
-    const std::vector<uint32_t> absences = TousLesNumeros(Base()->XiAbsenceRessource());
+    const std::vector<uint32_t> absences = Base()->XiAbsenceRessource()->TousLesNumeros();
     EnTransaction([&] {
         for (uint32_t n : absences) CreerAnnulationsDues(n, false);
     });
@@ -372,7 +366,7 @@ ComPtr<IResultat> TServiceAbsenceRessource::TraiterSuppressionTableau(
 
 ComPtr<IResultat> TServiceAbsenceRessource::SupprimerToutes(TypeOptionOperationTableau AOption) {
     ComPtr<IResultat> r;
-    EnTransaction([&] { r = SupprimerTableau(TousLesNumeros(Base()->XiAbsenceRessource()), AOption); });
+    EnTransaction([&] { r = SupprimerTableau(Base()->XiAbsenceRessource()->TousLesNumeros(), AOption); });
     return r;
 }
 

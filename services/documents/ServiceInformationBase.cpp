@@ -34,8 +34,7 @@ bool TServiceInformationBase::EstOperationCreationBase(TypeInfoBaseOperation AOp
 }
 
 std::vector<uint32_t> TServiceInformationBase::Numeros() const {
-    std::vector<uint32_t> numeros;
-    for (uint32_t n : *FTable) numeros.push_back(n);
+    std::vector<uint32_t> numeros = FTable->TousLesNumeros();
     std::sort(numeros.begin(), numeros.end());
     return numeros;
 }

@@ -67,8 +67,7 @@ ComPtr<IResultat> TServiceSMSEnvoyeCP::SupprimerTableau(std::span<const uint32_t
 }
 
 ComPtr<IResultat> TServiceSMSEnvoyeCP::SupprimerTous(TypeOptionOperationTableau AOption) {
-    std::vector<uint32_t> tous;
-    for (uint32_t n : *FSMSEnvoyes) tous.push_back(n);
+    std::vector<uint32_t> tous = FSMSEnvoyes->TousLesNumeros();
     std::sort(tous.begin(), tous.end());
     return SupprimerTableau(tous, AOption);
 }

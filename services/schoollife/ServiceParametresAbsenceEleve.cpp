@@ -78,8 +78,7 @@ void TServiceParametresAbsenceEleve::ModifierSaisieAbsOuverteAutorisee(bool AVal
         ParametresAbsenceDeLaBase(b)->SetSaisieAbsOuverteAutorisee(AValeur);
 
         TXiAutorisationProfesseur* profils = b->XiAutorisationProfesseur();
-        std::vector<uint32_t> numerosProfils;
-        for (uint32_t n : *profils) numerosProfils.push_back(n);
+        std::vector<uint32_t> numerosProfils = profils->TousLesNumeros();
         if (!numerosProfils.empty()) {
             ComPtr<IServiceAutorisationProfesseur> service;
             GetServiceAutorisationProfesseur(GetListeProxiesServices(), service);

@@ -1482,8 +1482,7 @@ void TServiceGestionRessourcesDeleve::TraiterLesRessourcesDesElevesPourFabricati
         else lignes->Detruire(n);
     }
     TXiPartieDeClasse* parties = Base()->XiPartieDeClasse();
-    std::vector<uint32_t> toutes;
-    for (uint32_t n : *parties) toutes.push_back(n);
+    std::vector<uint32_t> toutes = parties->TousLesNumeros();
     for (uint32_t p : toutes) {
         if (!parties->Existe(p)) continue;
         TypePartieDeClasse partie{};

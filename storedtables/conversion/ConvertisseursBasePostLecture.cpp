@@ -184,8 +184,7 @@ void TConvertisseurMiseAJourBrevet2012::TraiterPostLecture(ComPtr<IResultat>& AR
 
     // The exams' meta-subjects, made again from the predefined ones.
     if (TXiRelationExamenScolaireMetaMatiere* liens = B->XiRelationExamenScolaireMetaMatiere()) {
-        std::vector<uint32_t> numeros;
-        for (uint32_t numero : *liens) numeros.push_back(numero);
+        std::vector<uint32_t> numeros = liens->TousLesNumeros();
         for (uint32_t numero : numeros)
             ExecuterDansTransactionPropre(B, [&] {
                 IOperationsConversionsAnciennes* services = OperationsConversionsAnciennes();
@@ -248,8 +247,7 @@ template <class T, class X>
 void PhotosDeLaTable(TBaseXiBrv* ABase, X* ATable, const char16_t* ADossier) {
     TXiFichierExterne* fichiers = ABase->XiFichierExterne();
     if (!ATable || !fichiers) return;
-    std::vector<uint32_t> numeros;
-    for (uint32_t numero : *ATable) numeros.push_back(numero);
+    std::vector<uint32_t> numeros = ATable->TousLesNumeros();
     std::sort(numeros.begin(), numeros.end());
     for (uint32_t numero : numeros) {
         T personne;

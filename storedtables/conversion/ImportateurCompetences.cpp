@@ -638,11 +638,6 @@ void TImportateurCompetences::PurgerReferentiel() {
     auto* sousItems = FBaseXi->GetTableDeClasse<TXiSousItem>();
     if (!paliers || !piliers || !placements || !elements || !competences || !sousItems) return;
     auto vu = [](const std::set<uint32_t>& AEnsemble, uint32_t ANumero) { return AEnsemble.count(ANumero) != 0; };
-    auto numeros = [](TXiClientServeur_* ATable) {
-        std::vector<uint32_t> n;
-        ATable->TousLesNumeros(n);
-        return n;
-    };
     // A row still used elsewhere (pupils' results, classes' links) stays: its deletion is refused.
     auto supprimer = [](TXiClientServeur_* ATable, uint32_t ANumero) {
         try {
@@ -660,16 +655,16 @@ void TImportateurCompetences::PurgerReferentiel() {
     };
     DansTransaction([&] {
         if (FImportSocleComm) {
-            for (uint32_t n : numeros(placements)) {
+            for (uint32_t n : placements->TousLesNumeros()) {
                 const TypeRelationPalierPilierDeCompetence& r = placements->GetArticleExistant(n)->Contenu();
                 if (r.LectureSeule && r.DepuisXML && !vu(FPlacementsVus, n)) supprimer(placements, n);
             }
-            for (uint32_t n : numeros(paliers))
+            for (uint32_t n : paliers->TousLesNumeros())
                 if (!vu(FPaliersVus, n) && placements->NumerosRelationsDuPalier(n).empty()) {
                     for (uint32_t e : elements->NumerosElementsDuPalier(n)) supprimerElement(e);
                     supprimer(paliers, n);
                 }
-            for (uint32_t n : numeros(piliers))
+            for (uint32_t n : piliers->TousLesNumeros())
                 if (!vu(FPiliersVus, n) && placements->NumerosRelationsDuPilier(n).empty()) {
                     for (uint32_t e : elements->NumerosElementsDuPilier(n)) supprimerElement(e);
                     supprimer(piliers, n);

@@ -204,8 +204,7 @@ void TConvertisseurTypeBlocsPiedDeBulletinBRVAvant22::TraiterPostLecture(ComPtr<
     AResultat = nullptr;
     auto* bulletins = FBaseXi ? FBaseXi->GetTableDeClasse<TXiBulletin>() : nullptr;
     if (!bulletins) return;
-    std::vector<uint32_t> numeros;
-    for (uint32_t numero : *bulletins) numeros.push_back(numero);
+    std::vector<uint32_t> numeros = bulletins->TousLesNumeros();
     for (uint32_t numero : numeros) {
         TypeBulletin ligne;
         if (!bulletins->TryLireArticle(numero, ligne)) continue;

@@ -313,8 +313,7 @@ void TConvertisseurMAJCoEnseignementCoursAvantVRT22::TraiterPostLecture(ComPtr<I
     auto* cours = FBaseXi ? FBaseXi->GetTableDeClasse<TXiCours>() : nullptr;
     auto* relations = FBaseXi ? FBaseXi->GetTableDeClasse<TXiRelationCoursRessource>() : nullptr;
     if (!cours || !relations) return;
-    std::vector<uint32_t> numeros;
-    for (uint32_t numero : *cours) numeros.push_back(numero);
+    std::vector<uint32_t> numeros = cours->TousLesNumeros();
     for (uint32_t numero : numeros) {
         TypeCours ligne;
         if (!cours->TryLireArticle(numero, ligne) || relations->NombreProfesseursDuCours(numero) < 2) continue;
@@ -338,8 +337,7 @@ void TConvertisseurDomaineCoursAvantVRT22::Convertir() {
     auto* annee = ParametresDeClasse<TParametresAnnee>(FBaseXi);
     if (!cours || !annulations || !relations || !annee) return;
     const TypeDomaine annuel = annee->DomaineAnnee();
-    std::vector<uint32_t> numeros;
-    for (uint32_t numero : *cours) numeros.push_back(numero);
+    std::vector<uint32_t> numeros = cours->TousLesNumeros();
     for (uint32_t numero : numeros) {
         TypeCours ligne;
         cours->LireArticle(numero, ligne);
@@ -369,8 +367,7 @@ void TConvertisseurDomaineCoursAvantVRT22::Convertir() {
         } catch (const Exception&) {
         }
     }
-    numeros.clear();
-    for (uint32_t numero : *relations) numeros.push_back(numero);
+    relations->TousLesNumeros(numeros);
     for (uint32_t numero : numeros) {
         TypeRelationCoursRessource relation;
         TypeCours ligne;

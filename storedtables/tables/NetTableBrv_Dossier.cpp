@@ -242,8 +242,7 @@ void TConvertisseurTypeGenreCategoriePourDossierBRVAvant22::TraiterPostLecture(C
     AResultat = nullptr;
     auto* dossiers = FBaseXi ? FBaseXi->GetTableDeClasse<TXiDossier>() : nullptr;
     if (!dossiers) return;
-    std::vector<uint32_t> numeros;
-    for (uint32_t numero : *dossiers) numeros.push_back(numero);
+    std::vector<uint32_t> numeros = dossiers->TousLesNumeros();
     std::sort(numeros.begin(), numeros.end());
     for (uint32_t numero : numeros) {
         TypeDossier dossier;

@@ -30,8 +30,7 @@ void TConvertisseurEnteteAvant22::TraiterPostLecture(ComPtr<IResultat>& AResulta
     AResultat = nullptr;
     auto* entetes = FBaseXi ? FBaseXi->GetTableDeClasse<TXiEntete>() : nullptr;
     if (!entetes) return;
-    std::vector<uint32_t> numeros;
-    for (uint32_t numero : *entetes) numeros.push_back(numero);
+    std::vector<uint32_t> numeros = entetes->TousLesNumeros();
     for (uint32_t numero : numeros) {
         TypeEnteteCP entete;
         if (!entetes->TryLireArticle(numero, entete) || entete.Logo.empty()) continue;

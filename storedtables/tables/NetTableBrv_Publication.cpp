@@ -493,8 +493,7 @@ void TGestionnaireArticlesInitiauxPublicationSurInternet::Creer(bool ARechercheS
         TConstructeurArbre(*this, dynamic_cast<TBaseXiBrv*>(BaseXiBrv())).Construire();
         PublierParentsOngletsPublies();
         TXiPublicationSurInternet* table = Table();
-        std::vector<uint32_t> numeros;
-        for (uint32_t numero : *table) numeros.push_back(numero);
+        std::vector<uint32_t> numeros = table->TousLesNumeros();
         for (auto it = numeros.rbegin(); it != numeros.rend(); ++it) {
             if (FConserves.count(*it)) continue;
             try {

@@ -194,11 +194,7 @@ TEST(NetTablesCompetences, TheReferenceAndItsLinksRoundTripThroughAFile) {
     auto dansB = [](TXiClientServeur_* ATableA, TXiClientServeur_* ATableB, uint32_t ANumero) {
         return ANumero == 0 ? 0u : ATableB->NumeroDeIdent(ATableA->IdentDeNumero(ANumero));
     };
-    auto lignesA = [](auto* ATable) {
-        std::vector<uint32_t> n;
-        for (uint32_t numero : *ATable) n.push_back(numero);
-        return n;
-    };
+    auto lignesA = [](auto* ATable) { return ATable->TousLesNumeros(); };
 
     for (uint32_t numero : lignesA(A.XiPalier())) {
         const TypePalier avant = A.XiPalier()->GetArticleExistant(numero)->Contenu();

@@ -21,12 +21,6 @@ namespace {
 using Numeros = std::vector<uint32_t>;
 using Chemin = std::vector<String>;
 
-Numeros TousLesNumeros(const TXi* ATable) {
-    Numeros n;
-    ATable->TousLesNumeros(n);
-    return n;
-}
-
 uint32_t Classe(TBaseEssai& B, const char16_t* ANom) {
     TypeNomEssai r{0, ANom};
     return B.Classes->CreerArticle(r);
@@ -192,7 +186,7 @@ TEST(BaseXi, OrphanArticlesAreDeletedFromTheListReadOnce) {
     base->SupprimerArticlesOrphelins();
     base->Adresses->SetGestionnaireOperations(nullptr);
     // a3 was still referenced when its turn came; a5's deletion failed; the walk went on to a6.
-    EXPECT_EQ(TousLesNumeros(base->Adresses), (Numeros{a1, a3, a5}));
+    EXPECT_EQ(base->Adresses->TousLesNumeros(), (Numeros{a1, a3, a5}));
     (void)a4;
     (void)a6;
 }

@@ -175,8 +175,7 @@ TEST_P(PrevisionnelAleatoire, TheForecastHoldsTogetherAndARollbackRestoresIt) {
         return racines.empty() ? 0 : racines[tirer(uint32_t(racines.size()))];
     };
     auto relationAuHasard = [&]() -> uint32_t {
-        std::vector<uint32_t> r;
-        for (uint32_t n : *relations) r.push_back(n);
+        std::vector<uint32_t> r = relations->TousLesNumeros();
         return r.empty() ? 0 : r[tirer(uint32_t(r.size()))];
     };
     const TypeDuree heure = HeurePrevisionnel;

@@ -180,8 +180,10 @@ bool convertisseur_ville_departement::TrouverVille(TBaseXi* ABase, const String&
     const String libelle = Trim(ALibelleVille);
     const String texteDepartement = Trim(ACodeDepartement);
     uint32_t departement = ecritures::DepartementDeTexte(ABase, texteDepartement);
+    // Made under the code the lookup normalises to, so the next text naming it finds it.
     if (departement == 0 && !libelle.empty() && !texteDepartement.empty()) try {
-            departement = ecritures::CreerDepartement(ABase, *departements, texteDepartement);
+            departement =
+                ecritures::CreerDepartement(ABase, *departements, TXiDepartement::NormaliserCode(texteDepartement));
         } catch (const Exception&) {
         }
     if (libelle.empty()) return false;

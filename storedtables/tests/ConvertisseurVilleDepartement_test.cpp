@@ -154,9 +154,31 @@ TEST(ConvertisseurVilleDepartement, PersonsTownFoundMovedOrMade) {
     EXPECT_NE(ville, sable72);
     EXPECT_NE(ville, sable85);
     EXPECT_EQ(B.XiVille()->GetArticleExistant(ville)->Contenu().NumeroDepartement, 0u);
-    // An unknown department text becomes a department's code as written.
-    EXPECT_TRUE(AccederVilleDepuisLibelles(base, u"Bastia", u" 2b ", ville));
-    EXPECT_EQ(B.XiVille()->CodeDepartementDeVille(ville), u"2b");
+    // An unknown department text makes a department under the code its lookup normalises to, so
+    // the next town naming it, however written, finds that department instead of making another.
+    const struct {
+        const char16_t* Premier;
+        const char16_t* Second;
+        const char16_t* Code;
+    } nouveaux[] = {
+        {u" 2b ", u"2B", u"2B"},
+        {u"5", u"005", u"005"},
+        {u"44", u" 44", u"044"},
+    };
+    for (const auto& k : nouveaux) {
+        SCOPED_TRACE(ToUtf8(String(k.Premier)));
+        const uint32_t departements = B.XiDepartement()->NombreArticles();
+        uint32_t premiere = 0, seconde = 0;
+        EXPECT_TRUE(AccederVilleDepuisLibelles(base, u"Bastia", k.Premier, premiere));
+        EXPECT_TRUE(AccederVilleDepuisLibelles(base, u"Corte", k.Second, seconde));
+        EXPECT_EQ(B.XiDepartement()->NombreArticles(), departements + 1);
+        EXPECT_EQ(B.XiVille()->CodeDepartementDeVille(premiere), String(k.Code));
+        EXPECT_EQ(B.XiVille()->GetArticleExistant(premiere)->Contenu().NumeroDepartement,
+                  B.XiVille()->GetArticleExistant(seconde)->Contenu().NumeroDepartement);
+        // The same town named again is found, not made a second time.
+        EXPECT_TRUE(AccederVilleDepuisLibelles(base, u"Bastia", k.Second, ville));
+        EXPECT_EQ(ville, premiere);
+    }
     EXPECT_FALSE(AccederVilleDepuisLibelles(base, u"  ", u"56", ville));
     EXPECT_EQ(ville, 0u);
 

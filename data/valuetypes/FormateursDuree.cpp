@@ -1,9 +1,9 @@
 #include "data/valuetypes/FormateursDuree.h"
 
+#include "foundation/rtl/Format.h"
 #include "foundation/rtl/FormatSettings.h"
 #include "foundation/text/ChainesRessources.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -158,16 +158,7 @@ String ReelAvecPoint(double AValeur) {
 }
 
 bool LireReelAvecPoint(const String& ATexte, double& AValeur) {
-    std::string ascii;
-    for (char16_t c : ATexte) {
-        if (c > 127) return false;
-        ascii += char(c);
-    }
-    const char* debut = ascii.c_str();
-    const char* fin = debut + ascii.size();
-    if (debut != fin && *debut == '+') ++debut;
-    auto res = std::from_chars(debut, fin, AValeur);
-    return res.ec == std::errc() && res.ptr == fin && debut != fin;
+    return TryStrToFloat(ATexte, u".", AValeur);
 }
 } // namespace
 

@@ -4,7 +4,6 @@
 #include "foundation/rtl/DateTime.h"
 #include "foundation/rtl/Format.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace msgstd = champs_std_messages;
@@ -55,24 +54,9 @@ bool EstCaractereControle(char16_t c) {
     return c < 0x20 && c != u'\t';
 }
 
-// A real written with a decimal separator: "." for the conversion, then the separator.
+// A real written with the decimal separator ASeparateur, blanks around ignored.
 bool LireReel(const String& ATexte, char16_t ASeparateur, double& AValeur) {
-    const String t = Trim(ATexte);
-    std::string ascii;
-    for (char16_t c : t) {
-        if (c == ASeparateur)
-            ascii += '.';
-        else if (c == u'.' || c > 127)
-            return false;
-        else
-            ascii += char(c);
-    }
-    if (ascii.empty()) return false;
-    const char* debut = ascii.c_str();
-    if (*debut == '+') ++debut;
-    const char* fin = ascii.c_str() + ascii.size();
-    const auto r = std::from_chars(debut, fin, AValeur);
-    return r.ec == std::errc() && r.ptr == fin && std::isfinite(AValeur);
+    return TryStrToFloat(Trim(ATexte), StringView(&ASeparateur, 1), AValeur);
 }
 
 String EcrireReel(double AValeur, const char* AFormat, char16_t ASeparateur) {
@@ -436,7 +420,7 @@ bool TChampImportDuree::ConvertirDuree(const String& ATexte, TypeDuree& ADuree) 
         StrToInt(heures);
         if (!minutes.empty()) StrToInt(minutes);
         double valeur = 0;
-        if (!LireReel(heures + u"." + (minutes.empty() ? String(u"0") : minutes), u'.', valeur)) return false;
+        if (!TryStrToFloat(heures + u"." + (minutes.empty() ? String(u"0") : minutes), u".", valeur)) return false;
         ADuree = TypeDuree(signe * CentiemesDHeureEnDuree(valeur * 100).FValeur);
         return true;
     }

@@ -62,18 +62,8 @@ int32_t TConversionBaseDbXML::ConvertirEnEntier(const String& ATexte) {
 }
 
 double TConversionBaseDbXML::ConvertirEnReel(const String& ATexte) {
-    if (ATexte.empty() || ATexte.size() > 64) return 0;
-    std::string octets;
-    for (char16_t c : ATexte) {
-        if (!((c >= u'0' && c <= u'9') || c == u'.' || c == u'-' || c == u'+' || c == u'e' || c == u'E'))
-            return 0;
-        octets.push_back(char(c));
-    }
     double valeur = 0;
-    const char* debut = octets.data() + (octets[0] == '+' ? 1 : 0);
-    const auto [fin, ec] = std::from_chars(debut, octets.data() + octets.size(), valeur);
-    if (ec != std::errc() || fin != octets.data() + octets.size() || !std::isfinite(valeur)) return 0;
-    return valeur;
+    return ATexte.size() <= 64 && TryStrToFloat(ATexte, u".", valeur) ? valeur : 0;
 }
 
 bool TConversionBaseDbXML::ConvertirEnBooleen(const String& ATexte) {

@@ -5,28 +5,11 @@
 #include "foundation/rtl/Format.h"
 #include "queries/schema/BaseXiBrv.h"
 
-#include <charconv>
 #include <cmath>
-#include <string>
 
 TLX_CLASS_IMPL(TChampImportDureeTlx)
 
 namespace champ_import_duree_tlx {
-
-// A real written with either decimal separator; false when the text is no real.
-bool LireReel(const String& ATexte, double& AValeur) {
-    std::string ascii;
-    for (char16_t c : ATexte) {
-        if (c > 127) return false;
-        ascii += c == u',' ? '.' : char(c);
-    }
-    if (ascii.empty()) return false;
-    const char* debut = ascii.c_str();
-    const char* fin = debut + ascii.size();
-    if (*debut == '+') ++debut;
-    const auto r = std::from_chars(debut, fin, AValeur);
-    return r.ec == std::errc() && r.ptr == fin && std::isfinite(AValeur);
-}
 
 String Reel(double AValeur) {
     return FloatToStr(AValeur);
@@ -47,7 +30,7 @@ void TChampImportDureeTlx::SetFrom(const String& AVal, TOptionsFormatImportExpor
     const double sequence = grille->DureeSequence().FValeur;
     const double n = double(grille->PlacesParSequence());
     double valeur = 0;
-    if (!d::LireReel(s, valeur)) {
+    if (!TryStrToFloat(s, u".,", valeur)) { // either decimal separator
         if (!AAutoCorrection)
             throw EExceptionImportExportFormatDouble(
                 SEI_ValeurDefaut, Format(champ_duree_tlx_messages::RS_DureeSequenceInvalide, s), s);

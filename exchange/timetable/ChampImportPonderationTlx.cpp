@@ -2,29 +2,17 @@
 
 #include "foundation/rtl/Format.h"
 
-#include <charconv>
 #include <cmath>
-#include <string>
 
 TLX_CLASS_IMPL(EExceptionImportExportPonderation)
 TLX_CLASS_IMPL(TChampImportPonderationTlx)
 
 namespace champ_import_ponderation_tlx {
 
-// A real written with "." or "," (its absolute value); false when the text is no real.
+// A real written with "." or "," (its absolute value), blanks around ignored; false when the
+// text is no real.
 bool LireReel(StringView ATexte, double& AValeur) {
-    const String t = Trim(ATexte);
-    std::string ascii;
-    for (char16_t c : t) {
-        if (c > 127) return false;
-        ascii += c == u',' ? '.' : char(c);
-    }
-    if (ascii.empty()) return false;
-    const char* debut = ascii.c_str();
-    const char* fin = debut + ascii.size();
-    if (*debut == '+' || *debut == '-') ++debut;
-    const auto r = std::from_chars(debut, fin, AValeur);
-    if (r.ec != std::errc() || r.ptr != fin || !std::isfinite(AValeur)) return false;
+    if (!TryStrToFloat(Trim(ATexte), u".,", AValeur)) return false;
     AValeur = std::fabs(AValeur);
     return true;
 }

@@ -333,21 +333,26 @@ String FloatToStrF(double AValue, TFloatFormat AFormat, int APrecision, int ADig
 String FloatToStr(double AValue) { return FloatToStrF(AValue, ffGeneral, 15, 0); }
 
 bool TryStrToFloat(StringView s, double& v) {
-    const TFormatSettings& fs = FormatSettings();
-    String t = Trim(s);
+    const char16_t separateur = FormatSettings().DecimalSeparator;
+    return TryStrToFloat(Trim(s), StringView(&separateur, 1), v);
+}
+
+bool TryStrToFloat(StringView s, StringView ASeparateurs, double& v) {
     std::string ascii;
-    for (char16_t c : t) {
-        if (c == fs.DecimalSeparator) ascii += '.';
+    ascii.reserve(s.size());
+    for (char16_t c : s) {
+        if (ASeparateurs.find(c) != StringView::npos) ascii += '.';
         else if (c == u'.' || c > 127) return false;
         else ascii += char(c);
     }
-    if (ascii.empty()) return false;
     const char* debut = ascii.c_str();
-    if (*debut == '+') ++debut;
-    const char* fin = ascii.c_str() + ascii.size();
+    const char* fin = debut + ascii.size();
+    // The conversion takes a "-" but no "+": a "+" is skipped, and a sign after it refused.
+    if (debut != fin && *debut == '+' && ++debut != fin && *debut == '-') return false;
     double r;
-    auto res = std::from_chars(debut, fin, r);
-    if (res.ec != std::errc() || res.ptr != fin) return false;
+    const auto res = std::from_chars(debut, fin, r);
+    // It also reads "inf" and "nan", which name no value.
+    if (debut == fin || res.ec != std::errc() || res.ptr != fin || !std::isfinite(r)) return false;
     v = r;
     return true;
 }

@@ -72,5 +72,9 @@ String Format(StringView AFormat, const A&... AArgs) {
 enum TFloatFormat : uint8_t { ffGeneral, ffExponent, ffFixed, ffNumber, ffCurrency };
 String FloatToStr(double AValue);
 String FloatToStrF(double AValue, TFloatFormat AFormat, int APrecision, int ADigits);
-bool TryStrToFloat(StringView s, double& v); // with the decimal separator of the settings
+bool TryStrToFloat(StringView s, double& v); // with the decimal separator of the settings, blanks around ignored
+// The whole text as a real: one sign at most, digits with one decimal point, an exponent. Every
+// character of ASeparateurs stands for the point and a "." not among them makes no real; blanks
+// make no real either. False (v unchanged) for any other text and for a value out of range.
+bool TryStrToFloat(StringView s, StringView ASeparateurs, double& v);
 double StrToFloat(StringView s);              // EConvertError when malformed

@@ -35,7 +35,8 @@ TEST(ConversionBaseDbXML, TextsToValues) {
     for (const auto& [texte, valeur] : entiers)
         EXPECT_EQ(ConversionXML::ConvertirEnEntier(texte), valeur) << ToUtf8(texte);
     const std::pair<const char16_t*, double> reels[] = {{u"1.5", 1.5},     {u"1,5", 0}, {u"", 0},
-                                                        {u"-2.25", -2.25}, {u"abc", 0}, {u"1e400", 0}};
+                                                        {u"-2.25", -2.25}, {u"abc", 0}, {u"1e400", 0},
+                                                        {u" 1.5", 0},      {u"inf", 0}, {u"+-1", 0}};
     for (const auto& [texte, valeur] : reels)
         EXPECT_EQ(ConversionXML::ConvertirEnReel(texte), valeur) << ToUtf8(texte);
     const std::pair<const char16_t*, bool> booleens[] = {{u"true", true}, {u"TRUE", true}, {u"False", false},

@@ -74,6 +74,31 @@ TEST(Format, FloatTextRoundTrip) {
     EXPECT_THROW(StrToFloat(u"abc"), EConvertError);
 }
 
+// The reading every field and file converter shares, its decimal separators given.
+TEST(Format, RealWithGivenSeparators) {
+    const struct {
+        const char16_t* Texte;
+        const char16_t* Separateurs;
+        bool Valide;
+        double Valeur;
+    } cas[] = {
+        {u"1.5", u".", true, 1.5},        {u"1,5", u".,", true, 1.5},     {u"1.5", u".,", true, 1.5},
+        {u"1,5", u",", true, 1.5},        {u"1,5", u".", false, 0},       {u"1.5", u",", false, 0},
+        {u"+2", u".", true, 2},           {u"-2.25", u".", true, -2.25},  {u"2.5e3", u".", true, 2500},
+        {u".5", u".", true, 0.5},         {u"1.", u".", true, 1},         {u"+-2", u".", false, 0},
+        {u"--2", u".", false, 0},         {u"-+2", u".", false, 0},       {u"+", u".", false, 0},
+        {u"", u".", false, 0},            {u" 1.5", u".", false, 0},      {u"1.5 ", u".", false, 0},
+        {u"1.2.3", u".", false, 0},       {u"1,2,3", u".,", false, 0},    {u"inf", u".", false, 0},
+        {u"nan", u".", false, 0},         {u"1e400", u".", false, 0},     {u"0x10", u".", false, 0},
+        {u"1\u00A05", u".", false, 0},    {u"12abc", u".", false, 0},
+    };
+    for (const auto& k : cas) {
+        double v = 42;
+        EXPECT_EQ(TryStrToFloat(k.Texte, k.Separateurs, v), k.Valide) << ToUtf8(String(k.Texte));
+        EXPECT_EQ(v, k.Valide ? k.Valeur : 42) << ToUtf8(String(k.Texte));
+    }
+}
+
 // Pictures as marks, reports and exports use them, with the French separators.
 TEST(Format, FormatFloatFollowsThePicture) {
     struct TypeCas {

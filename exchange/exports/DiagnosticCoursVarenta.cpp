@@ -73,12 +73,22 @@ TypeInfosComplementairesVarenta DiagnosticCoursVarenta(TBaseXiBrv& ABase, uint32
     return infos;
 }
 
+const TypeInfosComplementairesVarenta& DiagnosticCoursVarenta(TBaseXiBrv& ABase, uint32_t ACours,
+                                                             TDiagnosticsCoursVarenta& ADiagnostics) {
+    auto [position, nouveau] = ADiagnostics.try_emplace(ACours);
+    if (nouveau) position->second = DiagnosticCoursVarenta(ABase, ACours);
+    return position->second;
+}
+
 std::vector<uint32_t> CoursNonExportablesVarenta(TBaseXiBrv& ABase, std::span<const uint32_t> ACours,
-                                                 bool AAvecNonPlacesService) {
+                                                 bool AAvecNonPlacesService, TDiagnosticsCoursVarenta* ADiagnostics) {
     TypeInfosComplementairesVarenta bloquants = CInfosNonExportableVarenta;
     if (AAvecNonPlacesService) bloquants.Include(TICP_NonExportable_NonPlaceExportService);
     std::vector<uint32_t> cours;
-    for (uint32_t n : ACours)
-        if (!(DiagnosticCoursVarenta(ABase, n) * bloquants).Empty()) cours.push_back(n);
+    for (uint32_t n : ACours) {
+        const TypeInfosComplementairesVarenta causes =
+            ADiagnostics ? DiagnosticCoursVarenta(ABase, n, *ADiagnostics) : DiagnosticCoursVarenta(ABase, n);
+        if (!(causes * bloquants).Empty()) cours.push_back(n);
+    }
     return cours;
 }

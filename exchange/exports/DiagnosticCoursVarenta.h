@@ -20,6 +20,7 @@
 #include "exchange/exports/TablesVarenta.h"
 
 #include <cstdint>
+#include <map>
 #include <span>
 #include <vector>
 
@@ -38,8 +39,15 @@ inline constexpr TypeInfosComplementairesVarenta CInfosNonExportableVarenta{
 // The diagnostic of one course; empty for a missing or cancelled course.
 TypeInfosComplementairesVarenta DiagnosticCoursVarenta(TBaseXiBrv& ABase, uint32_t ACours);
 
+// Diagnostics already made, by course: a run that asks twice about a course while the base
+// stands still reads the first answer.
+using TDiagnosticsCoursVarenta = std::map<uint32_t, TypeInfosComplementairesVarenta>;
+const TypeInfosComplementairesVarenta& DiagnosticCoursVarenta(TBaseXiBrv& ABase, uint32_t ACours,
+                                                             TDiagnosticsCoursVarenta& ADiagnostics);
+
 // The courses of the list that must not be exported as they stand, in list order: those whose
 // diagnostic holds a bit of CInfosNonExportableVarenta, and, with AAvecNonPlacesService, also
-// those only unplaced.
+// those only unplaced. With ADiagnostics, the diagnostics are read from and kept there.
 std::vector<uint32_t> CoursNonExportablesVarenta(TBaseXiBrv& ABase, std::span<const uint32_t> ACours,
-                                                 bool AAvecNonPlacesService);
+                                                 bool AAvecNonPlacesService,
+                                                 TDiagnosticsCoursVarenta* ADiagnostics = nullptr);

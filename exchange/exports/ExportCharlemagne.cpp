@@ -354,8 +354,8 @@ bool ExporterCharlemagne(TBaseXiBrv* ABase, const String& ANomFichier, uint32_t 
     return fichier.AffecterFichier(ANomFichier) && fichier.GenererFichier(APeriodeCalendrier);
 }
 
-std::vector<uint32_t> ListerCoursAExporter(TBaseXiBrv* ABase, bool AAvecNonPlacesService,
-                                           uint32_t AEtablissement) {
+std::vector<uint32_t> ListerCoursAExporter(TBaseXiBrv* ABase, bool AAvecNonPlacesService, uint32_t AEtablissement,
+                                           TDiagnosticsCoursVarenta* ADiagnostics) {
     std::vector<uint32_t> candidats;
     for (uint32_t n : ABase->XiCours()->TousLesNumeros()) {
         TypeCours c{};
@@ -366,5 +366,5 @@ std::vector<uint32_t> ListerCoursAExporter(TBaseXiBrv* ABase, bool AAvecNonPlace
             continue;
         candidats.push_back(n);
     }
-    return CoursNonExportablesVarenta(*ABase, candidats, AAvecNonPlacesService);
+    return CoursNonExportablesVarenta(*ABase, candidats, AAvecNonPlacesService, ADiagnostics);
 }

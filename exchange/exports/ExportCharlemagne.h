@@ -20,6 +20,7 @@
 // normal teaching, not a parent course, and imposed or placed. The flags are computed for the
 // export inside a simulation transaction that is cancelled at the end: the base is not changed.
 
+#include "exchange/exports/DiagnosticCoursVarenta.h"
 #include "foundation/rtl/String.h"
 
 #include <cstdint>
@@ -56,5 +57,6 @@ bool ExporterCharlemagne(TBaseXiBrv* ABase, const String& ANomFichier, uint32_t 
 
 // The normal-teaching courses that are not children (AEtablissement, when not 0: only those that
 // concern that base establishment) which must not be exported as they stand, in table order;
-// AAvecNonPlacesService as for CoursNonExportablesVarenta.
-std::vector<uint32_t> ListerCoursAExporter(TBaseXiBrv* ABase, bool AAvecNonPlacesService, uint32_t AEtablissement);
+// AAvecNonPlacesService and ADiagnostics as for CoursNonExportablesVarenta.
+std::vector<uint32_t> ListerCoursAExporter(TBaseXiBrv* ABase, bool AAvecNonPlacesService, uint32_t AEtablissement,
+                                           TDiagnosticsCoursVarenta* ADiagnostics = nullptr);

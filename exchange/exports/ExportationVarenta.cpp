@@ -322,7 +322,9 @@ bool TExportationVarenta::GenererFluxTables(ICollectionFluxImportExport& AFlux, 
     try {
         // The run's establishment, not the program's: a scheduled export names its own.
         const uint32_t etablissement = FAvecFiltreEtablissement ? FNumeroEtablissement : 0;
-        CalculerCausesNonExportation(ListerCoursAExporter(FBase, false, etablissement));
+        // Each course diagnosed once: the walk over the base reads what the list found.
+        TDiagnosticsCoursVarenta diagnostics;
+        CalculerCausesNonExportation(ListerCoursAExporter(FBase, false, etablissement, &diagnostics), diagnostics);
         // The whole year as the default period sees it; the table set gives the courses their
         // groups before it writes them.
         CalculerDansDomaineTousCours(FBase);
@@ -342,6 +344,12 @@ bool TExportationVarenta::GenererFluxTables(ICollectionFluxImportExport& AFlux, 
 }
 
 void TExportationVarenta::CalculerCausesNonExportation(const std::vector<uint32_t>& ACoursNonExportes) {
+    TDiagnosticsCoursVarenta diagnostics;
+    CalculerCausesNonExportation(ACoursNonExportes, diagnostics);
+}
+
+void TExportationVarenta::CalculerCausesNonExportation(const std::vector<uint32_t>& ACoursNonExportes,
+                                                       TDiagnosticsCoursVarenta& ADiagnostics) {
     FCausesNonExportationCours.clear();
     TXiCours& tableCours = *FBase->XiCours();
     std::vector<uint32_t> nonExportes(ACoursNonExportes.begin(), ACoursNonExportes.end());
@@ -351,7 +359,7 @@ void TExportationVarenta::CalculerCausesNonExportation(const std::vector<uint32_
         if (!tableCours.TryLireArticle(n, c) || c.StatutCours != EnseignementNormal ||
             c.Parente == CoursFils || c.StatusExportationVarenta == SVA_NonExporte)
             continue;
-        const TypeInfosComplementairesVarenta causes = DiagnosticCoursVarenta(*FBase, n);
+        const TypeInfosComplementairesVarenta causes = DiagnosticCoursVarenta(*FBase, n, ADiagnostics);
         const bool nonExportable = !(causes * CInfosNonExportableVarenta).Empty();
         if (!nonExportable && !causes.Contains(TICP_NonExportable_NonPlaceExportService)) continue;
         std::vector<uint32_t>& cible = nonExportable ? nonExportes : seulementNotation;

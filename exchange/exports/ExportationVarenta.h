@@ -22,6 +22,7 @@
 
 #include "data/valuetypes/SocleEntPartenaire.h"
 #include "exchange/exports/ContexteTablesVarenta.h"
+#include "exchange/exports/DiagnosticCoursVarenta.h"
 #include "exchange/exports/FluxImportExport.h"
 
 #include <functional>
@@ -115,6 +116,9 @@ public:
     String FNomCompletBase;
 
 private:
+    // The same, the diagnostics already made read from ADiagnostics (and those made kept there).
+    void CalculerCausesNonExportation(const std::vector<uint32_t>& ACoursNonExportes,
+                                      TDiagnosticsCoursVarenta& ADiagnostics);
     bool ExporterVersFichier(bool AManuel);
     // The flows zipped and uploaded to the hosting service; the report shown.
     bool ExporterVersServeurHeberge(bool AManuel, bool AAfficherSucces);

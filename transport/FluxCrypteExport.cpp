@@ -241,16 +241,21 @@ TypeReglagesConteneurExport TypeReglagesConteneurExport::Lire() {
 
 // Building blocks ---------------------------------------------------------------------------------
 
-String Base64AvecLignes(const void* AOctets, size_t ATaille) {
-    static constexpr char16_t Alphabet[] = u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+namespace {
+
+// Appends the Base64 lines of the bytes to a text or a byte vector.
+template <class TCible>
+void EcrireBase64AvecLignes(TCible& ACible, const void* AOctets, size_t ATaille) {
+    using TCaractere = typename TCible::value_type;
+    static constexpr char Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
     const auto* o = static_cast<const uint8_t*>(AOctets);
-    String texte;
-    texte.reserve((ATaille + 2) / 3 * 4 * 78 / 76 + 2);
+    ACible.reserve(ACible.size() + (ATaille + 2) / 3 * 4 * 78 / 76 + 2);
     size_t colonne = 0;
-    const auto ajouter = [&](char16_t c) {
-        texte.push_back(c);
+    const auto ajouter = [&](char c) {
+        ACible.push_back(TCaractere(c));
         if (++colonne == 76) {
-            texte += u"\r\n";
+            ACible.push_back(TCaractere('\r'));
+            ACible.push_back(TCaractere('\n'));
             colonne = 0;
         }
     };
@@ -259,10 +264,21 @@ String Base64AvecLignes(const void* AOctets, size_t ATaille) {
         const uint32_t bloc = uint32_t(o[i]) << 16 | (reste > 1 ? uint32_t(o[i + 1]) << 8 : 0) | (reste > 2 ? o[i + 2] : 0);
         ajouter(Alphabet[bloc >> 18 & 63]);
         ajouter(Alphabet[bloc >> 12 & 63]);
-        ajouter(reste > 1 ? Alphabet[bloc >> 6 & 63] : u'=');
-        ajouter(reste > 2 ? Alphabet[bloc & 63] : u'=');
+        ajouter(reste > 1 ? Alphabet[bloc >> 6 & 63] : '=');
+        ajouter(reste > 2 ? Alphabet[bloc & 63] : '=');
     }
+}
+
+} // namespace
+
+String Base64AvecLignes(const void* AOctets, size_t ATaille) {
+    String texte;
+    EcrireBase64AvecLignes(texte, AOctets, ATaille);
     return texte;
+}
+
+void AjouterBase64AvecLignes(std::vector<uint8_t>& ACible, const void* AOctets, size_t ATaille) {
+    EcrireBase64AvecLignes(ACible, AOctets, ATaille);
 }
 
 std::vector<uint8_t> ChiffrerRsaPkcs1(const TypeInfosDestinataireExport& ACle, const void* AOctets, size_t ATaille) {

@@ -86,6 +86,8 @@ public:
 // Base64 with the standard alphabet and "=" padding, CR LF after every 76 characters (also at
 // the very end when the length is a multiple of 76).
 String Base64AvecLignes(const void* AOctets, size_t ATaille);
+// The same text appended as bytes to ACible, for a body that is sent as it is built.
+void AjouterBase64AvecLignes(std::vector<uint8_t>& ACible, const void* AOctets, size_t ATaille);
 // AOctets (at most 245 bytes) enciphered with RSAES-PKCS1-v1_5 under the key, as 256 bytes
 // big-endian. Raises Exception (SDonneeTropGrande) when the data does not fit the modulus,
 // EExceptionChiffrement when the library refuses the key.

@@ -10,6 +10,8 @@
 #include <zip.h>
 
 #include <cstdio>
+#include <span>
+#include <string_view>
 
 String TExportDBF::HoteEditeur = u"hebergement.veltrane.fr";
 String TExportDBF::AdresseServiceParDefaut = u"https://hebergement.veltrane.fr/DbfFileUploaderWcfService.svc";
@@ -30,6 +32,25 @@ constexpr const char16_t* SEchec = u"Echec de l'export\r\n\r\n";
 constexpr const char16_t* SServeur = u"Message du serveur : ";
 
 std::string Echapper(const String& ATexte) { return ToUtf8(TFormateurXml::Echapper(ATexte)); }
+
+void Ajouter(TBytes& ACorps, std::string_view ATexte) { ACorps.insert(ACorps.end(), ATexte.begin(), ATexte.end()); }
+
+// A call's body is its SOAP envelope around the operation's element; the content goes between
+// the opening and the closing.
+void OuvrirEnveloppe(TBytes& ACorps, const std::string& AOperation) {
+    Ajouter(ACorps, "<?xml version=\"1.0\" encoding=\"UTF-8\"?><s:Envelope "
+                    "xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body><");
+    Ajouter(ACorps, AOperation);
+    Ajouter(ACorps, " xmlns=\"");
+    Ajouter(ACorps, cEspaceService);
+    Ajouter(ACorps, "\">");
+}
+
+void FermerEnveloppe(TBytes& ACorps, const std::string& AOperation) {
+    Ajouter(ACorps, "</");
+    Ajouter(ACorps, AOperation);
+    Ajouter(ACorps, "></s:Body></s:Envelope>");
+}
 
 // The first element of that local name below ANoeud, depth first.
 TNoeudXML Chercher(const TNoeudXML& ANoeud, const String& ANom) {
@@ -65,13 +86,18 @@ bool TExportDBF::AdresseRecoitIdentifiants(const String& AAdresse) {
 }
 
 std::string TExportDBF::Appeler(const char16_t* AOperation, const std::string& AContenu) {
+    const std::string operation = ToUtf8(AOperation);
+    TBytes enveloppe;
+    OuvrirEnveloppe(enveloppe, operation);
+    Ajouter(enveloppe, AContenu);
+    FermerEnveloppe(enveloppe, operation);
+    return AppelerEnveloppe(AOperation, enveloppe);
+}
+
+std::string TExportDBF::AppelerEnveloppe(const char16_t* AOperation, const TBytes& AEnveloppe) {
     TypeUrlDecomposee url;
     url.SetUrlComplete(FAdresseServiceWeb);
     const std::string operation = ToUtf8(AOperation);
-    const std::string enveloppe =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\">"
-        "<s:Body><" + operation + " xmlns=\"" + cEspaceService + "\">" + AContenu + "</" + operation +
-        "></s:Body></s:Envelope>";
     String entetes = u"Content-Type: text/xml; charset=utf-8\r\nSOAPAction: \"" + FromUtf8(cEspaceService) +
                      u"IDbfFileUploaderWcfService/" + AOperation + u"\"";
     if (AdresseRecoitIdentifiants(FAdresseServiceWeb)) {
@@ -83,7 +109,7 @@ std::string TExportDBF::Appeler(const char16_t* AOperation, const std::string& A
     requete.LimiterReponse(TailleMaxReponse);
     requete.SansRedirection();
     try {
-        requete.Executer(TBytes(enveloppe.begin(), enveloppe.end()), entetes);
+        requete.Executer(AEnveloppe, entetes);
     } catch (const EExceptionWinhttp&) {
         if (requete.ReponseTropGrande()) throw Exception(SReponseTropGrande);
         throw;
@@ -139,14 +165,19 @@ bool TExportDBF::EnvoiFlux(TMemoryStream& AZip) {
     for (int i = 0; i < 16; ++i) std::snprintf(hex + 2 * i, 3, "%02X", md5.Valeur[i]);
     String nom = FNomFichier;
     if (const size_t barre = nom.find_last_of(u"/\\"); barre != String::npos) nom = nom.substr(barre + 1);
-    const std::string d = std::string(" xmlns:a=\"") + cEspaceDonnees + "\"";
-    const std::string message =
-        "<data" + d + "><a:CheminCompletBaseTravail>" + Echapper(FCheminCompletBaseDeTravail) +
-        "</a:CheminCompletBaseTravail><a:Fichiers>" + ToUtf8(Base64AvecLignes(octets, taille)) +
-        "</a:Fichiers><a:HashMD5>" + hex + "</a:HashMD5><a:NbFichiersDsZip>" + std::to_string(FNbFichiersZippes) +
-        "</a:NbFichiersDsZip><a:NomFichierZip>" + Echapper(nom) + "</a:NomFichierZip><a:TailleFichiers>" +
-        std::to_string(taille) + "</a:TailleFichiers></data>";
-    Appeler(u"Upload", message);
+    // The body is written once, the zip's Base64 straight into it: the archive is the bulk of it.
+    const std::string operation = "Upload";
+    TBytes enveloppe;
+    enveloppe.reserve((taille / 57 + 1) * 78 + 1024);
+    OuvrirEnveloppe(enveloppe, operation);
+    Ajouter(enveloppe, std::string("<data xmlns:a=\"") + cEspaceDonnees + "\"><a:CheminCompletBaseTravail>" +
+                           Echapper(FCheminCompletBaseDeTravail) + "</a:CheminCompletBaseTravail><a:Fichiers>");
+    AjouterBase64AvecLignes(enveloppe, octets, taille);
+    Ajouter(enveloppe, "</a:Fichiers><a:HashMD5>" + std::string(hex) + "</a:HashMD5><a:NbFichiersDsZip>" +
+                           std::to_string(FNbFichiersZippes) + "</a:NbFichiersDsZip><a:NomFichierZip>" + Echapper(nom) +
+                           "</a:NomFichierZip><a:TailleFichiers>" + std::to_string(taille) + "</a:TailleFichiers></data>");
+    FermerEnveloppe(enveloppe, operation);
+    AppelerEnveloppe(u"Upload", enveloppe);
     FZipRecu = true;
     return true;
 }
@@ -209,7 +240,18 @@ String TExportDBF::CauseSansReponse() const {
 
 // Zip ---------------------------------------------------------------------------------------
 
-std::string ZipperFlux(ICollectionFluxImportExport& AFlux) {
+namespace export_dbf {
+
+// One entry of an archive: its name and the bytes it deflates (not owned).
+struct TEntreeZip {
+    String Nom;
+    const void* Octets;
+    size_t Taille;
+};
+
+// The entries as one zip archive, each deflated under its own name, written over AZip (its
+// position left at the end). Raises on failure.
+void Zipper(std::span<const TEntreeZip> AEntrees, TMemoryStream& AZip) {
     zip_error_t erreur;
     zip_error_init(&erreur);
     zip_source_t* source = zip_source_buffer_create(nullptr, 0, 0, &erreur);
@@ -220,19 +262,13 @@ std::string ZipperFlux(ICollectionFluxImportExport& AFlux) {
         throw Exception(u"Archive d'export impossible à créer");
     }
     zip_source_keep(source);
-    std::vector<std::string> contenus;
-    contenus.reserve(size_t(AFlux.Count()));
     bool ok = true;
-    for (int32_t i = 0; i < AFlux.Count() && ok; ++i) {
-        ComPtr<IFluxImportExport> flux;
-        AFlux.GetItem(i, flux);
-        TStream* s = flux->GetFlux();
-        std::string& octets = contenus.emplace_back(size_t(s->Size()), '\0');
-        s->SetPosition(0);
-        if (!octets.empty()) s->ReadBuffer(octets.data(), int32_t(octets.size()));
-        zip_source_t* entree = zip_source_buffer(archive, octets.data(), octets.size(), 0);
+    for (size_t i = 0; i < AEntrees.size() && ok; ++i) {
+        const TEntreeZip& e = AEntrees[i];
+        // The library reads the bytes where they lie when the archive is closed.
+        zip_source_t* entree = zip_source_buffer(archive, e.Taille ? e.Octets : nullptr, e.Taille, 0);
         const zip_int64_t index =
-            entree ? zip_file_add(archive, ToUtf8(flux->GetNom()).c_str(), entree, ZIP_FL_ENC_UTF_8) : -1;
+            entree ? zip_file_add(archive, ToUtf8(e.Nom).c_str(), entree, ZIP_FL_ENC_UTF_8) : -1;
         if (index < 0) {
             if (entree) zip_source_free(entree);
             ok = false;
@@ -245,38 +281,64 @@ std::string ZipperFlux(ICollectionFluxImportExport& AFlux) {
         zip_source_free(source);
         throw Exception(u"Archive d'export impossible à écrire");
     }
-    std::string zip;
+    bool lu = false;
     zip_stat_t etat;
-    if (zip_source_stat(source, &etat) == 0 && zip_source_open(source) == 0) {
-        zip.resize(size_t(etat.size));
-        const zip_int64_t lu = zip_source_read(source, zip.data(), zip.size());
+    if (zip_source_stat(source, &etat) == 0 && etat.size > 0 && zip_source_open(source) == 0) {
+        AZip.Clear();
+        AZip.SetSize(int64_t(etat.size));
+        lu = zip_source_read(source, AZip.Memory(), etat.size) == zip_int64_t(etat.size);
         zip_source_close(source);
-        if (lu != zip_int64_t(zip.size())) zip.clear();
+        AZip.SetPosition(AZip.Size());
     }
     zip_source_free(source);
-    if (zip.empty()) throw Exception(u"Archive d'export impossible à lire");
-    return zip;
+    if (!lu) {
+        AZip.Clear();
+        throw Exception(u"Archive d'export impossible à lire");
+    }
 }
 
-TExportZip::TExportZip() : FFlux(new TCollectionFluxImportExport), FStream(std::make_unique<TMemoryStream>()) {}
+} // namespace export_dbf
+
+void ZipperFlux(ICollectionFluxImportExport& AFlux, TMemoryStream& AZip) {
+    std::vector<TEntreeZip> entrees;
+    // A flow in memory is zipped where it lies; any other is read once.
+    std::vector<std::string> lus;
+    lus.reserve(size_t(AFlux.Count()));
+    for (int32_t i = 0; i < AFlux.Count(); ++i) {
+        ComPtr<IFluxImportExport> flux;
+        AFlux.GetItem(i, flux);
+        TStream* s = flux->GetFlux();
+        if (auto* memoire = dynamic_cast<TCustomMemoryStream*>(s)) {
+            entrees.push_back({flux->GetNom(), memoire->Memory(), size_t(memoire->Size())});
+            continue;
+        }
+        std::string& octets = lus.emplace_back(size_t(s->Size()), '\0');
+        s->SetPosition(0);
+        if (!octets.empty()) s->ReadBuffer(octets.data(), int32_t(octets.size()));
+        entrees.push_back({flux->GetNom(), octets.data(), octets.size()});
+    }
+    Zipper(entrees, AZip);
+}
+
+TExportZip::TExportZip() : FStream(std::make_unique<TMemoryStream>()) {}
 TExportZip::~TExportZip() = default;
 
 void TExportZip::AjouterDonnee(const String& ANom, TStream& AContenu) {
-    auto* copie = new TMemoryStream;
+    // The content as it is now: the caller may change or free its stream afterwards.
+    std::string& octets = FEntrees.emplace_back(ANom, std::string(size_t(AContenu.Size()), '\0')).second;
     AContenu.SetPosition(0);
-    copie->CopyFrom(AContenu, AContenu.Size());
-    ComPtr<IFluxImportExport> flux(new TFluxImportExport(ANom, String(), TDateTime{}, true, copie));
-    FFlux->Ajouter(flux.get());
+    if (!octets.empty()) AContenu.ReadBuffer(octets.data(), int32_t(octets.size()));
     FAJour = false;
 }
 
-int32_t TExportZip::NombreFichiers() const { return FFlux->Count(); }
+int32_t TExportZip::NombreFichiers() const { return int32_t(FEntrees.size()); }
 
 TMemoryStream& TExportZip::Flux() {
     if (!FAJour) {
-        const std::string zip = ZipperFlux(*FFlux);
-        FStream->Clear();
-        FStream->WriteBuffer(zip.data(), int32_t(zip.size()));
+        std::vector<TEntreeZip> entrees;
+        entrees.reserve(FEntrees.size());
+        for (const auto& [nom, octets] : FEntrees) entrees.push_back({nom, octets.data(), octets.size()});
+        Zipper(entrees, *FStream);
         FAJour = true;
     }
     return *FStream;

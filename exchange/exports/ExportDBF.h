@@ -22,6 +22,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 // An HTTP status other than 200 without a fault of the service.
 class ESOAPHTTPException : public Exception {
@@ -88,6 +91,8 @@ private:
     bool FZipRecu = false; // set once the service has taken the upload
     // The body of the answer's element of the operation's result; raises on failure.
     std::string Appeler(const char16_t* AOperation, const std::string& AContenu);
+    // The same for a body already wrapped in its envelope.
+    std::string AppelerEnveloppe(const char16_t* AOperation, const TBytes& AEnveloppe);
 };
 
 // The flows of one run zipped in memory, each entry deflated under its own name.
@@ -101,11 +106,12 @@ public:
     int32_t NombreFichiers() const;
 
 private:
-    ComPtr<ICollectionFluxImportExport> FFlux;
+    std::vector<std::pair<String, std::string>> FEntrees; // name, content as added
     std::unique_ptr<TMemoryStream> FStream;
     bool FAJour = false;
 };
 class TExportVarenta : public TExportZip {};
 
-// The flows as one zip archive, each under its own name, deflated. Raises on failure.
-std::string ZipperFlux(ICollectionFluxImportExport& AFlux);
+// The flows as one zip archive, each under its own name, deflated, written over AZip. Raises on
+// failure.
+void ZipperFlux(ICollectionFluxImportExport& AFlux, TMemoryStream& AZip);

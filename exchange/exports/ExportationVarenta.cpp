@@ -430,9 +430,8 @@ bool TExportationVarenta::ExporterVersFichier(bool) {
             Signaler(SAucuneTable, GetTitre());
             return false;
         }
-        const std::string zip = ZipperFlux(*flux);
         TMemoryStream contenu;
-        contenu.WriteBuffer(zip.data(), int32_t(zip.size()));
+        ZipperFlux(*flux, contenu);
         TypeEtablissementBase principal{};
         TypeEtablissement etablissement{};
         if (FBase->XiEtablissementBase()->TryLireArticle(FBase->XiEtablissementBase()->NumeroEtablissementPrincipal(),

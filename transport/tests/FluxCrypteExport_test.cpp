@@ -79,6 +79,10 @@ TEST(Base64AvecLignes, BreaksEvery76Characters) {
         SCOPED_TRACE(c.Taille);
         const std::vector<uint8_t> zeros(c.Taille, 0);
         EXPECT_EQ(ToUtf8(Base64AvecLignes(zeros.data(), zeros.size())), c.Attendu);
+        // As bytes after what the body already holds.
+        std::vector<uint8_t> corps{'<', '>'};
+        AjouterBase64AvecLignes(corps, zeros.data(), zeros.size());
+        EXPECT_EQ(std::string(corps.begin(), corps.end()), "<>" + c.Attendu);
     }
     const uint8_t octets[] = {0xFB, 0xFF, 0xBF, 0x4D, 0x61};
     EXPECT_EQ(Base64AvecLignes(octets, sizeof octets), u"+/+/TWE=");

@@ -5,10 +5,12 @@
 #include "exchange/exports/ExportDBF.h"
 
 #include "host/tests/ServeurEssai.h"
+#include "transport/FluxCrypteExport.h"
 
 #include <gtest/gtest.h>
 
 #include <openssl/evp.h>
+#include <zip.h>
 
 using namespace essaihttp;
 
@@ -76,6 +78,32 @@ std::string Md5Hex(const std::string& AOctets) {
     return hex;
 }
 
+// Each entry of a zip as "name:content:deflated" lines, in the archive's order.
+std::string Entrees(const std::string& AZip) {
+    zip_error_t erreur;
+    zip_error_init(&erreur);
+    zip_source_t* source = zip_source_buffer_create(AZip.data(), AZip.size(), 0, &erreur);
+    zip_t* archive = source ? zip_open_from_source(source, ZIP_RDONLY, &erreur) : nullptr;
+    if (!archive) {
+        if (source) zip_source_free(source);
+        return "no zip";
+    }
+    std::string lignes;
+    for (zip_int64_t i = 0; i < zip_get_num_entries(archive, 0); ++i) {
+        zip_stat_t etat;
+        zip_stat_index(archive, zip_uint64_t(i), 0, &etat);
+        std::string contenu(size_t(etat.size), '\0');
+        zip_file_t* f = zip_fopen_index(archive, zip_uint64_t(i), 0);
+        if (f) {
+            zip_fread(f, contenu.data(), contenu.size());
+            zip_fclose(f);
+        }
+        lignes += std::string(etat.name) + ":" + contenu + ":" + (etat.comp_method == ZIP_CM_DEFLATE ? "1" : "0") + "\n";
+    }
+    zip_discard(archive);
+    return lignes;
+}
+
 TEST_F(ExportDBF, EchoPathCheckAndUploadCarryWhatTheServiceReads) {
     TServeurEssai serveur(Service, false);
     // The maker's host over plain HTTP: no credentials.
@@ -96,6 +124,7 @@ TEST_F(ExportDBF, EchoPathCheckAndUploadCarryWhatTheServiceReads) {
     b.WriteBuffer("second", 6);
     zip.AjouterDonnee(u"TLX_A.DBF", a);
     zip.AjouterDonnee(u"TLX_B.DBF", b);
+    a.WriteBuffer(" plus tard", 10); // the archive holds the content as it was added
     client.FNbFichiersZippes = uint32_t(zip.NombreFichiers());
     client.FNomFichier = u"/tmp/c-1234.zip";
     ASSERT_TRUE(client.EnvoiFlux(zip.Flux()));
@@ -120,6 +149,17 @@ TEST_F(ExportDBF, EchoPathCheckAndUploadCarryWhatTheServiceReads) {
         EXPECT_TRUE(upload.contains(membre.c_str())) << membre << "\n" << upload.toStdString();
     EXPECT_FALSE(upload.contains("ExtensionXml"));
     EXPECT_EQ(octets.substr(0, 2), "PK");
+    EXPECT_EQ(Entrees(octets), "TLX_A.DBF:premier:1\nTLX_B.DBF:second:1\n");
+    // The whole request body, the zip in Base64 lines.
+    EXPECT_EQ(upload.toStdString(),
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?><s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\">"
+              "<s:Body><Upload xmlns=\"http://tempuri.org/\"><data xmlns:a=\"http://schemas.datacontract.org/2004/07/"
+              "Veltrane.Hosting.DbfFileUploader.Business.Dto\"><a:CheminCompletBaseTravail>E:\\autre.tlx"
+              "</a:CheminCompletBaseTravail><a:Fichiers>" +
+                  ToUtf8(Base64AvecLignes(octets.data(), octets.size())) + "</a:Fichiers><a:HashMD5>" + Md5Hex(octets) +
+                  "</a:HashMD5><a:NbFichiersDsZip>2</a:NbFichiersDsZip><a:NomFichierZip>c-1234.zip</a:NomFichierZip>"
+                  "<a:TailleFichiers>" + std::to_string(octets.size()) + "</a:TailleFichiers></data></Upload></s:Body>"
+                  "</s:Envelope>");
 
     EXPECT_EQ(client.ConstruitMessageIntelligible(nullptr),
               u"Export réussi\r\n\r\nL'export des fichiers vers VARENTA s'est déroulé avec succès");

@@ -397,6 +397,13 @@ int Executer(int argc, char** argv) {
             if (premier.Ligne().empty()) throw Exception(u"le serveur ne démarre pas");
         }
         RemplirBase(base, lignes);
+        // The filled base as the server keeps it: its read aligns the user copies on the server's
+        // users and its stop saves them. A base sent whose copies the server must align again
+        // is not the base it was sent as: the upload would also write the whole base anew.
+        {
+            TServeurBanc alignement(dossier);
+            if (alignement.Ligne().empty()) throw Exception(u"le serveur ne démarre pas");
+        }
         std::ofstream{marque};
     }
     const double tailleFichier = double(fs::file_size(base));

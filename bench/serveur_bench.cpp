@@ -22,6 +22,9 @@
 //
 // Each ratio is printed with its spread over the repetitions (the lowest and the highest).
 //
+// The base is made by a first run of the server, given its rows, then read once more by the
+// server and saved at its stop: the base the figures run on is the one the server keeps.
+//
 // Clients are made of the project's client-side classes, in this process; the server runs in
 // its own: the executable built beside, or the one TLX_BENCH_SERVEUR names (an older build, to
 // compare). Files go to a folder of $TMPDIR (else /tmp), removed at the end.

@@ -9,7 +9,8 @@
 //    disconnection; the sum of the server's threads' run times), against the server CPU of a
 //    TLS 1.3 handshake with an ECDSA P-256 certificate on loopback (OpenSSL, in this process);
 //  - a base download in raw pieces and an upload (from the first piece to the base in service),
-//    against AES-128-CBC and MD5 on the same bytes on one core;
+//    against AES-128-CBC and MD5 on the same bytes on one core; and, reported, the upload of the
+//    base as it was before the server aligned its user copies (the server writes it anew);
 //  - the opening of a compressed download (the base deflated whole), against the goal's 0.3 s,
 //    its stream inflated and compared with the raw one; and the longest wait of another
 //    logged-in client's small service call made meanwhile (by a second process, this
@@ -375,6 +376,46 @@ void RemplirBase(const fs::path& AChemin, int32_t ANombre) {
     couple.Enregistrer();
 }
 
+// The filled base before the server's read aligned its user copies, beside the base.
+constexpr const char* NomBaseNonAlignee = "non-alignee.tlx";
+
+// Uploads of a base file in rounds, each from the first piece to the base in service, against
+// AES-128-CBC and MD5 of the same bytes measured after it: one line per round, then the ratio of
+// the medians with its spread.
+void MesurerEnvoi(TServeurBanc& AServeur, TClientBanc& AClient, const TBytes& AFichier, const char* AFigure,
+                  const char* ABut) {
+    TMemoryStream envoi, contenu;
+    contenu.WriteBuffer(AFichier.data(), int32_t(AFichier.size()));
+    contenu.SetPosition(0);
+    TBinaryFormatterWithSize(TEncoding::UTF8(), true, &envoi, false).WriteStream(&contenu);
+    const auto* o = static_cast<const uint8_t*>(envoi.Memory());
+    const TBytes octets(o, o + envoi.Size());
+    std::vector<double> ratios, envois, references;
+    for (int tour = 0; tour < 3; ++tour) {
+        AServeur.AttendreRepos();
+        const int64_t cpuAvantEnvoi = AServeur.TempsCpu(), cpuClientAvantEnvoi = TempsCpuProcessus();
+        const int64_t cpuFilAvantEnvoi = TempsCpuFil();
+        const auto debut = Horloge::now();
+        double dureeMorceaux = 0, depuisMorceaux = 0;
+        AClient.Envoyer(octets, &dureeMorceaux, &depuisMorceaux);
+        const double dureeEnvoi = Secondes(debut);
+        // The client's own thread is on the pieces' critical path; its other threads work beside.
+        std::printf("upload: pieces %.3f s, close and exploitation %.3f s, server CPU %.3f s, client CPU %.3f s "
+                    "(its sending thread %.3f s)\n",
+                    dureeMorceaux, dureeEnvoi - dureeMorceaux, double(AServeur.TempsCpu() - cpuAvantEnvoi) / 1e9,
+                    double(TempsCpuProcessus() - cpuClientAvantEnvoi) / 1e9,
+                    double(TempsCpuFil() - cpuFilAvantEnvoi) / 1e9);
+        const double referenceEnvoi = TempsAesMd5(octets);
+        envois.push_back(depuisMorceaux);
+        references.push_back(referenceEnvoi);
+        ratios.push_back(referenceEnvoi / depuisMorceaux);
+    }
+    const double envoiMedian = Mediane(envois), referenceMediane = Mediane(references);
+    LigneEcart(AFigure, octets.size() / envoiMedian / 1048576, "MiB/s", octets.size() / referenceMediane / 1048576,
+               referenceMediane / envoiMedian, *std::min_element(ratios.begin(), ratios.end()),
+               *std::max_element(ratios.begin(), ratios.end()), ABut);
+}
+
 int Executer(int argc, char** argv) {
     LeverLimiteFichiers(8192);
     TApplicationQt application(argc, argv);
@@ -402,7 +443,9 @@ int Executer(int argc, char** argv) {
         RemplirBase(base, lignes);
         // The filled base as the server keeps it: its read aligns the user copies on the server's
         // users and its stop saves them. A base sent whose copies the server must align again
-        // is not the base it was sent as: the upload would also write the whole base anew.
+        // is not the base it was sent as: its upload also writes the whole base anew (the copy
+        // kept here, measured apart).
+        fs::copy_file(base, dossier / NomBaseNonAlignee, fs::copy_options::overwrite_existing);
         {
             TServeurBanc alignement(dossier);
             if (alignement.Ligne().empty()) throw Exception(u"le serveur ne démarre pas");
@@ -475,38 +518,11 @@ int Executer(int argc, char** argv) {
         MesurerTelechargementCompresse(client, portTcp, brut);
 
         // Upload of the same base, from the first piece to the base in service, in rounds with
-        // its reference.
-        TMemoryStream envoi, contenu;
-        contenu.WriteBuffer(fichier.data(), int32_t(fichier.size()));
-        contenu.SetPosition(0);
-        TBinaryFormatterWithSize(TEncoding::UTF8(), true, &envoi, false).WriteStream(&contenu);
-        const auto* o = static_cast<const uint8_t*>(envoi.Memory());
-        const TBytes octets(o, o + envoi.Size());
-        std::vector<double> ratios, envois, references;
-        for (int tour = 0; tour < 3; ++tour) {
-            serveur->AttendreRepos();
-            const int64_t cpuAvantEnvoi = serveur->TempsCpu(), cpuClientAvantEnvoi = TempsCpuProcessus();
-            const int64_t cpuFilAvantEnvoi = TempsCpuFil();
-            const auto t2 = Horloge::now();
-            double dureeMorceaux = 0, depuisMorceaux = 0;
-            client.Envoyer(octets, &dureeMorceaux, &depuisMorceaux);
-            const double dureeEnvoi = Secondes(t2);
-            // The client's own thread is on the pieces' critical path; its other threads work beside.
-            std::printf("upload: pieces %.3f s, close and exploitation %.3f s, server CPU %.3f s, client CPU %.3f s "
-                        "(its sending thread %.3f s)\n",
-                        dureeMorceaux, dureeEnvoi - dureeMorceaux, double(serveur->TempsCpu() - cpuAvantEnvoi) / 1e9,
-                        double(TempsCpuProcessus() - cpuClientAvantEnvoi) / 1e9,
-                        double(TempsCpuFil() - cpuFilAvantEnvoi) / 1e9);
-            const double referenceEnvoi = TempsAesMd5(octets);
-            envois.push_back(depuisMorceaux);
-            references.push_back(referenceEnvoi);
-            ratios.push_back(referenceEnvoi / depuisMorceaux);
-        }
-        const double envoiMedian = Mediane(envois), referenceMediane = Mediane(references);
-        LigneEcart("base upload, first piece to base in service (MiB/s)", octets.size() / envoiMedian / 1048576,
-                   "MiB/s", octets.size() / referenceMediane / 1048576, referenceMediane / envoiMedian,
-                   *std::min_element(ratios.begin(), ratios.end()), *std::max_element(ratios.begin(), ratios.end()),
-                   ">= 0.4");
+        // its reference; then, for the record, the base as it was before the server kept it.
+        MesurerEnvoi(*serveur, client, fichier, "base upload, first piece to base in service (MiB/s)",
+                     ">= 0.4");
+        MesurerEnvoi(*serveur, client, LireFichier(dossier / NomBaseNonAlignee),
+                     "upload, copies aligned again (MiB/s)", "reported");
     }
 
     // Commits: a row created through the base's service, its round trip.

@@ -521,8 +521,10 @@ int Executer(int argc, char** argv) {
         // its reference; then, for the record, the base as it was before the server kept it.
         MesurerEnvoi(*serveur, client, fichier, "base upload, first piece to base in service (MiB/s)",
                      ">= 0.4");
-        MesurerEnvoi(*serveur, client, LireFichier(dossier / NomBaseNonAlignee),
-                     "upload, copies aligned again (MiB/s)", "reported");
+        // (A folder kept from a run that made no copy has none.)
+        if (fs::exists(dossier / NomBaseNonAlignee))
+            MesurerEnvoi(*serveur, client, LireFichier(dossier / NomBaseNonAlignee),
+                         "upload, copies aligned again (MiB/s)", "reported");
     }
 
     // Commits: a row created through the base's service, its round trip.

@@ -439,7 +439,7 @@ bool TInfoServiceInvocable::AsynchronePossible(bool AStrict) {
 void TInfoServiceInvocable::Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation) {
     FaireChangementsEnAttente();
     AFormateur->WriteGUID(FGuidService);
-    AFormateur->WriteString(FNomService);
+    AFormateur->WriteString(String(NomService()));
     AFormateur->WriteInteger(NombreMethodes());
     for (const auto& methode : *FMethodes) methode->Serialiser(AFormateur);
 }
@@ -464,7 +464,7 @@ void TInfoServiceInvocable::TracerInfoInvocation(IFormatter* AFormateur, TypeCla
     AFormateur->BeginWriteSection(u"GuidService");
     AFormateur->WriteGUID(FGuidService);
     AFormateur->EndWriteSection();
-    TracerChaineInfoService(AFormateur, u"NomService", FNomService);
+    TracerChaineInfoService(AFormateur, u"NomService", String(NomService()));
     AFormateur->BeginWriteSection(u"Methodes");
     for (const auto& methode : *FMethodes) methode->TracerInfoInvocation(AFormateur);
     AFormateur->EndWriteSection();
@@ -517,7 +517,6 @@ TypeModesParametre ModesDePassage(const TDeclarationParametre& AParametre, int32
 TInfoServiceInvocableAuto::TInfoServiceInvocableAuto(const TDeclarationService& ADeclaration) {
     FDeclaration = &ADeclaration;
     FGuidService = ADeclaration.Guid;
-    FNomService = ADeclaration.Nom;
     TMethodes& methodes = MethodesPropres();
     static constexpr struct {
         const char16_t* Nom;
@@ -575,7 +574,6 @@ TInfoServiceInvocableAuto::TInfoServiceInvocableAuto(const TDeclarationService& 
 TInfoServiceInvocableAuto::TInfoServiceInvocableAuto(const TInfoServiceInvocableAuto* AModele) {
     FDeclaration = AModele->FDeclaration;
     FGuidService = AModele->FGuidService;
-    FNomService = AModele->FNomService;
     FMethodes = AModele->FMethodes;
     FIndexNoms = AModele->FIndexNoms;
 }

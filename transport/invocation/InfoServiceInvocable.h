@@ -147,8 +147,9 @@ public:
     TInfoParametreServiceInvocable* GetIEmeInfoParametre(int32_t AIndice) const { return FInfoParametres[AIndice]; }
     bool GetListeInfoParametreDeNom(const String& AChemin, std::vector<TInfoParametreServiceInvocable*>& AListe) const;
     // Raises for a path that names no parameter (a fault of the declaring service). To be
-    // changed: the parameter named first is made the method's own; along a path below it, each serialiser made of sub-parameters is first
-    // made the method's own (TSerialisateurParametre::Dupliquer), as it may be shared.
+    // changed: the parameter named first is made the method's own; along a path below it, each serialiser
+    // made of sub-parameters is first made the method's own (TSerialisateurParametre::Dupliquer), as it may
+    // be shared.
     TInfoParametreServiceInvocable* GetInfoParametre(const String& AChemin);
     // The same, to be read only.
     const TInfoParametreServiceInvocable* GetInfoParametre(const String& AChemin) const;
@@ -236,7 +237,7 @@ public:
         FaireChangementsEnAttente();
         return int32_t(FMethodes->size());
     }
-    void GetNomService(String& ANom) override { ANom = FNomService; }
+    void GetNomService(String& ANom) override { ANom = NomService(); }
     bool AsynchronePossible(bool AStrict) override;
     void Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
     void Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
@@ -258,6 +259,11 @@ protected:
     }
     // The descriptor's own method AIndice, copied first when another descriptor shares it.
     TInfoMethodeServiceInvocable* MethodePropre(size_t AIndice);
+
+    // The declaration's name when built from one (every copy refers to it), else its own.
+    std::u16string_view NomService() const {
+        return FDeclaration ? std::u16string_view(FDeclaration->Nom) : FNomService;
+    }
 
     TGUID FGuidService{};
     String FNomService;

@@ -39,13 +39,13 @@ public:
     TListeProxiesServicesInvocables();
     explicit TListeProxiesServicesInvocables(const TGUID& AIdentifiantReseau);
 
-    bool ProxyRecense(const TGUID& AGuid) const { return FProxies.contains(AGuid); }
+    bool ProxyRecense(const TGUID& AGuid) const { return Place(AGuid) != kAucune; }
     // Raises "Service non recensé %s" when absent.
     ComPtr<IProxyServiceInvocable> GetProxy(const TGUID& AGuid) const;
     // Adds or replaces; a null proxy removes the entry.
     void SetProxy(const TGUID& AGuid, IProxyServiceInvocable* AProxy);
     void AjouterProxy(IProxyServiceInvocable* AProxy);
-    void Vider() { FProxies.clear(); }
+    void Vider();
     // The proxy's implementation, else the proxy itself; null when absent.
     void GetService(const TGUID& AGuidService, ComPtr<IInterface>& AService) override;
     // The proxies whose client-type mask shares a bit with ATypesDeClient, in GUID order.
@@ -60,7 +60,21 @@ public:
     IGestionDonneesAnnexes* GestionDonneesAnnexes() const { return FGestionDonneesAnnexes.get(); }
 
 private:
-    std::map<TGUID, ComPtr<IProxyServiceInvocable>> FProxies;
+    // The proxies side by side in the order they came, and an open-addressed index of their GUIDs
+    // (a slot holds an entry's place plus one, 0 when free; at most half the slots used): a base's
+    // list holds hundreds of proxies, made one after the other and looked up at every call.
+    struct TEntree {
+        TGUID Guid;
+        ComPtr<IProxyServiceInvocable> Proxy;
+    };
+    static constexpr size_t kAucune = size_t(-1);
+    // The entry's place, kAucune when absent.
+    size_t Place(const TGUID& AGuid) const;
+    void Indexer(size_t APlace);
+    void ReconstruireIndex(size_t ATaille);
+
+    std::vector<TEntree> FEntrees;
+    std::vector<uint32_t> FIndex;
     ComPtr<IGestionDonneesAnnexes> FGestionDonneesAnnexes;
     TGUID FIdentifiantReseau{};
 };

@@ -72,11 +72,14 @@ bool StubCompatible(const TDeclarationService& ADeclaration, IInfoServiceInvocab
 
 TConcentrateurDInterface::TConcentrateurDInterface() : TObjetInterfacable(false) {}
 
-TConcentrateurDInterface::~TConcentrateurDInterface() = default;
+TConcentrateurDInterface::~TConcentrateurDInterface() {
+    delete FSouche.load(std::memory_order_acquire);
+}
 
 void TConcentrateurDInterface::Lier(IInfoServiceInvocable* AInfo) {
     FInfo = AInfo;
-    FSouche.reset();
+    delete FSouche.exchange(nullptr, std::memory_order_acq_rel);
+    FDeclarationSouche = nullptr;
     if (!AInfo) return;
     AInfo->GetGuidService(FGuidService);
     // A descriptor built from the declaration of its service fits that declaration's stub (the
@@ -84,24 +87,36 @@ void TConcentrateurDInterface::Lier(IInfoServiceInvocable* AInfo) {
     const auto* construit = ObjetDe<TInfoServiceInvocable>(AInfo);
     const TDeclarationService* propre = construit ? construit->Declaration() : nullptr;
     if (propre && propre->Guid == FGuidService) {
-        FSouche.reset(propre->CreerSouche(this));
+        FDeclarationSouche = propre;
         return;
     }
     const TDeclarationService* declaration = DeclarationServiceDe(FGuidService);
-    if (declaration && StubCompatible(*declaration, AInfo)) FSouche.reset(declaration->CreerSouche(this));
+    if (declaration && StubCompatible(*declaration, AInfo)) FDeclarationSouche = declaration;
+}
+
+TSoucheService* TConcentrateurDInterface::Souche() {
+    TSoucheService* souche = FSouche.load(std::memory_order_acquire);
+    if (souche || !FDeclarationSouche) return souche;
+    // Two threads asking at once make one each; the first one stored stays.
+    TSoucheService* nouvelle = FDeclarationSouche->CreerSouche(this);
+    if (FSouche.compare_exchange_strong(souche, nouvelle, std::memory_order_acq_rel)) return nouvelle;
+    delete nouvelle;
+    return souche;
 }
 
 void TConcentrateurDInterface::GetInterface(ComPtr<IInterface>& AInterface) {
     // The stub's IInterface: asked for the service GUID, it gives the service interface.
-    AInterface = FSouche ? static_cast<IInterface*>(FSouche.get()) : nullptr;
+    TSoucheService* souche = Souche();
+    AInterface = souche ? static_cast<IInterface*>(souche) : nullptr;
 }
 
 bool TConcentrateurDInterface::ChercherInterface(const TGUID& IID, void** Obj) {
-    if (FSouche && IID == FGuidService) {
-        *Obj = FSouche->Interface();
-        _AddRef();
-        return true;
-    }
+    if (IID == FGuidService)
+        if (TSoucheService* souche = Souche()) {
+            *Obj = souche->Interface();
+            _AddRef();
+            return true;
+        }
     return TObjetInterfacable::ChercherInterface(IID, Obj);
 }
 
@@ -190,9 +205,8 @@ void TProxyServiceInvocable::TracerInfoInvocation(IFormatter* AFormateur, TypeCl
 
 // TProxyGeneriqueServiceInvocable ------------------------------------------------------------------
 
-TProxyGeneriqueServiceInvocable::TProxyGeneriqueServiceInvocable(bool)
-    : TProxyServiceInvocable(true), FConcentrateur(std::make_unique<TConcentrateurServiceInvocable>(this)) {
-    FConcentrateur->SetConteneur(static_cast<IProxyServiceInvocable*>(this), true);
+TProxyGeneriqueServiceInvocable::TProxyGeneriqueServiceInvocable(bool) : TProxyServiceInvocable(true) {
+    FConcentrateur.SetConteneur(static_cast<IProxyServiceInvocable*>(this), true);
 }
 
 TProxyGeneriqueServiceInvocable::TProxyGeneriqueServiceInvocable(IInfoServiceInvocable* AInfo, bool AAsynchronePossible,
@@ -204,21 +218,21 @@ TProxyGeneriqueServiceInvocable::TProxyGeneriqueServiceInvocable(IInfoServiceInv
     Lier(AInfo);
 }
 
+// The concentrator goes with the proxy's members, its counting already off.
 TProxyGeneriqueServiceInvocable::~TProxyGeneriqueServiceInvocable() {
     DebutDestruction();
-    FConcentrateur.reset();
 }
 
 void TProxyGeneriqueServiceInvocable::Lier(IInfoServiceInvocable* AInfo) {
     FInfo = AInfo;
-    FConcentrateur->Lier(AInfo);
+    FConcentrateur.Lier(AInfo);
 }
 
 bool TProxyGeneriqueServiceInvocable::ChercherInterface(const TGUID& IID, void** Obj) {
     if (TProxyServiceInvocable::ChercherInterface(IID, Obj) ||
         InterfacesDe<IAvecInfoServiceInvocable>(this, IID, Obj))
         return true;
-    return IID == FGuidService && FConcentrateur->ChercherInterface(IID, Obj);
+    return IID == FGuidService && FConcentrateur.ChercherInterface(IID, Obj);
 }
 
 bool TProxyGeneriqueServiceInvocable::AsynchronePossible() {
@@ -244,7 +258,7 @@ void TProxyGeneriqueServiceInvocable::Invoquer(int32_t ANumeroMethode, IContexte
             if (parametre->FModes.Contains(mpEntrant)) parametre->LireValeurEx(conteneurs[k]->Valeur(), &formateur, false);
         }
     }
-    FConcentrateur->AppelerCible(FService.get(), ANumeroMethode, conteneurs.Cadre());
+    FConcentrateur.AppelerCible(FService.get(), ANumeroMethode, conteneurs.Cadre());
 
     TMemoryStream reponse;
     TPorteeCadreAppel portee(methode, conteneurs.Cadre());

@@ -3,9 +3,9 @@
 //
 // Calling side: asking the proxy for its service interface gives the declared stub
 // (foundation/objects/DeclarationService.h); each call lands in
-// TConcentrateurServiceInvocable::Invoquer with the method number and the frame of the call's values, which writes the in-parameters, hands the
-// bytes to the proxy's transport (IInvocateurService) and reads the out-parameters back into
-// the caller's variables.
+// TConcentrateurServiceInvocable::Invoquer with the method number and the frame of the call's values, which
+// writes the in-parameters, hands the bytes to the proxy's transport (IInvocateurService) and reads the
+// out-parameters back into the caller's variables.
 //
 // Executing side: TProxyGeneriqueServiceInvocable::Invoquer reads the in-parameters into fresh
 // containers, calls the implementation through the declared dispatch and writes the
@@ -24,6 +24,7 @@
 #include "foundation/serialisation/ContexteSerialisation.h"
 #include "transport/invocation/InfoServiceInvocable.h"
 
+#include <atomic>
 #include <memory>
 
 // The transport of a proxy: sends one invocation's bytes and gives the reply's. Operations
@@ -73,9 +74,15 @@ public:
     const TGUID& GuidService() const { return FGuidService; }
 
 private:
+    // The stub, made the first time it is asked for: a base makes every service's proxy, and
+    // most are never called in the process.
+    TSoucheService* Souche();
+
     ComPtr<IInfoServiceInvocable> FInfo;
     TGUID FGuidService{};
-    std::unique_ptr<TSoucheService> FSouche;
+    // The declaration whose stub stands for the descriptor; null when none fits it.
+    const TDeclarationService* FDeclarationSouche = nullptr;
+    std::atomic<TSoucheService*> FSouche = nullptr;
 };
 
 class TProxyServiceInvocable;
@@ -162,11 +169,12 @@ public:
     // The descriptor's AsynchronePossible(True).
     bool AsynchronePossible();
 
-    TConcentrateurServiceInvocable* Concentrateur() const { return FConcentrateur.get(); }
+    TConcentrateurServiceInvocable* Concentrateur() { return &FConcentrateur; }
 
 private:
     void Lier(IInfoServiceInvocable* AInfo);
 
     ComPtr<IInfoServiceInvocable> FInfo;
-    std::unique_ptr<TConcentrateurServiceInvocable> FConcentrateur;
+    // In the proxy's own block: a base makes hundreds of proxies.
+    TConcentrateurServiceInvocable FConcentrateur{this};
 };

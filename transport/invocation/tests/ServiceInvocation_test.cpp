@@ -3,7 +3,10 @@
 #include "transport/orders/tests/OctetsOrdres.h"
 
 #include <functional>
+#include <map>
+#include <thread>
 #include <tuple>
+#include <vector>
 
 TLX_SERVICE_IMPL(IServiceEssaiInvocation)
 TLX_CLASS_IMPL(TObjetEssaiInvocation)
@@ -396,6 +399,84 @@ TEST(ServiceInvocation, ProxyListsAnswerServicesByGuid) {
     liste.SetProxy(IServiceEssaiInvocation::IID, nullptr);
     EXPECT_FALSE(liste.ProxyRecense(IServiceEssaiInvocation::IID));
     EXPECT_THROW(liste.GetProxy(IServiceEssaiInvocation::IID), EExceptionSerialisable);
+}
+
+namespace {
+// A proxy that only stands for its GUID and client types.
+class TProxyGuidEssai : public TProxyServiceInvocable {
+public:
+    TProxyGuidEssai(const TGUID& AGuid, int32_t ATypes) : TProxyServiceInvocable(AGuid, false, ATypes) {}
+    void Invoquer(int32_t, IContexteSerialisation*, const TBytes&, TBytes&) override {}
+};
+} // namespace
+
+// A base's list holds hundreds of proxies: each is found by its GUID through additions,
+// replacements and removals, GUIDs that differ only in their last byte included, and the list
+// hands them out in GUID order.
+TEST(ServiceInvocation, AListOfHundredsOfProxiesFindsEachByItsGuid) {
+    TListeProxiesServicesInvocables liste;
+    std::map<TGUID, ComPtr<IProxyServiceInvocable>> attendus;
+    auto ajouter = [&](const TGUID& AGuid, int32_t ATypes) {
+        ComPtr<IProxyServiceInvocable> proxy(new TProxyGuidEssai(AGuid, ATypes));
+        liste.AjouterProxy(proxy.get());
+        attendus[AGuid] = proxy;
+    };
+    for (uint32_t i = 0; i < 200; ++i) {
+        TGUID g{};
+        g.D1 = i * 2654435761u;
+        g.D2 = uint16_t(i);
+        ajouter(g, i % 2 ? 2 : 8);
+        g.D4[7] = 0xFF; // the same place in the index as the one before
+        ajouter(g, 8);
+    }
+    auto verifier = [&](const char* AEtape) {
+        for (const auto& [guid, proxy] : attendus) {
+            ASSERT_TRUE(liste.ProxyRecense(guid)) << AEtape;
+            EXPECT_EQ(liste.GetProxy(guid), proxy) << AEtape;
+        }
+        const TypeTableauProxies tous = liste.TableauProxies(-1);
+        ASSERT_EQ(tous.size(), attendus.size()) << AEtape;
+        auto attendu = attendus.begin();
+        for (const auto& proxy : tous) EXPECT_EQ(proxy, (attendu++)->second) << AEtape;
+        size_t deType2 = 0;
+        for (const auto& [guid, proxy] : attendus) deType2 += proxy->GetTypesDeClient() == 2;
+        EXPECT_EQ(liste.TableauProxies(2).size(), deType2) << AEtape;
+    };
+    verifier("made");
+
+    // Replaced in place, then every third removed (an absent GUID removes nothing).
+    ajouter(std::next(attendus.begin())->first, 2);
+    size_t k = 0;
+    for (auto i = attendus.begin(); i != attendus.end();) {
+        if (k++ % 3) {
+            ++i;
+            continue;
+        }
+        liste.SetProxy(i->first, nullptr);
+        EXPECT_FALSE(liste.ProxyRecense(i->first));
+        i = attendus.erase(i);
+    }
+    liste.SetProxy(TGUID::Parse("{00000000-0000-0000-0000-000000000001}"), nullptr);
+    verifier("after removals");
+
+    liste.Vider();
+    EXPECT_TRUE(liste.TableauProxies(-1).empty());
+    EXPECT_FALSE(liste.ProxyRecense(attendus.begin()->first));
+}
+
+// A proxy's stub is made the first time it is asked for; threads asking at once get the same.
+TEST(ServiceInvocation, AProxysStubIsTheSameForEveryThreadAskingFirst) {
+    ComPtr<IInfoServiceInvocable> info(new TInfoServiceInvocableAuto(IServiceEssaiInvocation::Declaration()));
+    ComPtr<IProxyServiceInvocable> proxy(new TProxyGeneriqueServiceInvocable(info.get(), false, 10));
+    constexpr int kFils = 8;
+    std::vector<IServiceEssaiInvocation*> vus(kFils, nullptr);
+    std::vector<std::thread> fils;
+    for (int i = 0; i < kFils; ++i)
+        fils.emplace_back([&, i] { vus[size_t(i)] = Supports<IServiceEssaiInvocation>(proxy).get(); });
+    for (std::thread& f : fils) f.join();
+    ASSERT_TRUE(vus[0]);
+    for (IServiceEssaiInvocation* vu : vus) EXPECT_EQ(vu, vus[0]);
+    EXPECT_EQ(Supports<IServiceEssaiInvocation>(proxy).get(), vus[0]);
 }
 
 TEST(ServiceInvocation, InterlocutorsAndTheirRegistry) {

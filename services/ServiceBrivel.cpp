@@ -12,6 +12,7 @@
 #include "transport/base/SerialisateursArticles.h"
 #include "transport/invocation/InfoServiceInvocable.h"
 
+#include <algorithm>
 #include <mutex>
 #include <unordered_set>
 #include <utility>
@@ -40,12 +41,90 @@ void TProxyServiceLocal::Invoquer(int32_t, IContexteSerialisation*, const TBytes
 TServiceBrivel::TServiceBrivel(TListeProxiesServicesInvocables* AListe, TBaseXiBrv* ABase)
     : TServicesBaseTransactionnel(AListe, ABase), FBase(ABase) {}
 
-std::u16string_view TServiceBrivel::TNom::Conserver(const String& ATexte) {
+const char16_t* TServiceBrivel::TNom::Conserver(const String& ATexte) {
     // Never freed: the names of the registrations outlive every base.
     static std::mutex verrou;
     static auto* conserves = new std::unordered_set<String>();
     std::lock_guard<std::mutex> garde(verrou);
-    return *conserves->insert(ATexte).first;
+    return conserves->insert(ATexte).first->c_str();
+}
+
+namespace {
+
+void DeclarerArticle(IInfoServiceInvocable* AInfo, const TServiceBrivel::TParametreArticle& AArticle) {
+    if (AArticle.Gabarit) {
+        std::vector<TServiceBrivel::TParametreArticle> articles;
+        AArticle.Gabarit->Developper(AArticle.Tables, articles);
+        for (const TServiceBrivel::TParametreArticle& a : articles) DeclarerArticle(AInfo, a);
+    } else if (!AArticle.CheminGenre.empty()) {
+        DeclarerParametreNumeroEtGenreArticle(AInfo, AArticle.Methode.Texte(), AArticle.Chemin.Texte(),
+                                              AArticle.Tables, AArticle.CheminGenre.Texte());
+    } else if (AArticle.Ligne) {
+        DeclarerSerialisateurArticle(AInfo, AArticle.Methode.Texte(), AArticle.Chemin.Texte(),
+                                     AArticle.Table);
+    } else {
+        DeclarerParametreNumeroArticle(AInfo, AArticle.Methode.Texte(), AArticle.Chemin.Texte(),
+                                       AArticle.Table);
+    }
+}
+
+// What a registration keeps of its article parameters until its descriptor is first used: most
+// of a base's services are never called, and a base keeps every one. An article parameter in 32
+// bytes (its names are pointers, its table one); the rare entry of a pattern or whose table a
+// genre chooses keeps its whole record aside, which its place names.
+class TArticlesEnregistres {
+public:
+    TArticlesEnregistres(std::vector<TServiceBrivel::TParametreArticle>&& AArticles,
+                         std::initializer_list<TServiceInvocable::TAutorisationMethode> AAutorisations)
+        : FAutorisations(AAutorisations) {
+        FArticles.reserve(AArticles.size());
+        for (TServiceBrivel::TParametreArticle& a : AArticles) {
+            if (a.CheminGenre.empty() && !a.Gabarit) {
+                FArticles.push_back({a.Methode, a.Chemin, a.Table, a.Ligne, false});
+            } else {
+                FArticles.push_back({{}, {}, nullptr, false, true, uint32_t(FEntieres.size())});
+                FEntieres.push_back(std::move(a));
+            }
+        }
+    }
+
+    // The article parameters in their order, then the special authorisations.
+    void operator()(IInfoServiceInvocable* AInfo) const {
+        for (const TArticle& a : FArticles)
+            DeclarerArticle(
+                AInfo, a.Entiere ? FEntieres[a.Place]
+                                 : TServiceBrivel::TParametreArticle{a.Methode, a.Chemin, a.Table, a.Ligne});
+        for (const TServiceInvocable::TAutorisationMethode& a : FAutorisations)
+            TServiceInvocable::DeclarerAutorisationsSpeciales(AInfo, {a});
+    }
+
+private:
+    struct TArticle {
+        TServiceBrivel::TNom Methode, Chemin;
+        TXiClientServeur_* Table;
+        bool Ligne;
+        bool Entiere;       // kept whole aside
+        uint32_t Place = 0; // its place there
+    };
+    std::vector<TArticle> FArticles;
+    std::vector<TServiceBrivel::TParametreArticle> FEntieres;
+    std::vector<TServiceInvocable::TAutorisationMethode> FAutorisations;
+};
+
+} // namespace
+
+void TServiceBrivel::DevelopperArticles(std::vector<TParametreArticle>& AArticles) {
+    if (std::none_of(AArticles.begin(), AArticles.end(),
+                     [](const TParametreArticle& A) { return A.Gabarit; }))
+        return;
+    std::vector<TParametreArticle> articles;
+    for (TParametreArticle& a : AArticles) {
+        if (a.Gabarit)
+            a.Gabarit->Developper(a.Tables, articles);
+        else
+            articles.push_back(std::move(a));
+    }
+    AArticles = std::move(articles);
 }
 
 void TServiceBrivel::EnregistrerService(const TDeclarationService& ADeclaration, int32_t ATypesDeClient,
@@ -56,21 +135,9 @@ void TServiceBrivel::EnregistrerService(const TDeclarationService& ADeclaration,
         return;
     }
     ComPtr<IInfoServiceInvocable> info = CreerInfoService(ADeclaration);
-    auto changements = [articles = std::move(AArticles),
-                        autorisations = std::vector<TAutorisationMethode>(AAutorisations)](IInfoServiceInvocable* AInfo) {
-        for (const TParametreArticle& a : articles) {
-            if (!a.CheminGenre.empty())
-                DeclarerParametreNumeroEtGenreArticle(AInfo, a.Methode.Texte(), a.Chemin.Texte(), a.Tables,
-                                                      a.CheminGenre.Texte());
-            else if (a.Ligne)
-                DeclarerSerialisateurArticle(AInfo, a.Methode.Texte(), a.Chemin.Texte(), a.Table);
-            else
-                DeclarerParametreNumeroArticle(AInfo, a.Methode.Texte(), a.Chemin.Texte(), a.Table);
-        }
-        for (const TAutorisationMethode& a : autorisations) DeclarerAutorisationsSpeciales(AInfo, {a});
-    };
     // Most of a base's services are never called: their operations change when first used.
-    ObjetDe<TInfoServiceInvocable>(info.get())->ChangerAuPremierUsage(std::move(changements));
+    ObjetDe<TInfoServiceInvocable>(info.get())
+        ->ChangerAuPremierUsage(TArticlesEnregistres(std::move(AArticles), AAutorisations));
     EnregistrerProxy(CreerProxy(info.get(), false, ATypesDeClient).get());
 }
 

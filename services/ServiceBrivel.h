@@ -51,28 +51,33 @@ public:
     //
     //
     // Its names are TNom: every base's list registers the same thousands of them, so a name is a
-    // view. A name given as a pointer (a literal, a declaration's name, a text kept for the
-    // process's life) is referred to; a name given as a String is kept once for the process
-    // (the same few paths come back with every base).
+    // pointer to a text ending in a null character. A name given as a pointer (a literal, a
+    // declaration's name, a text kept for the process's life) is referred to; a name given as a
+    // String is kept once for the process (the same few paths come back with every base).
     class TNom {
     public:
         TNom() = default;
-        TNom(const char16_t* ANom) : FVue(ANom) {}
-        TNom(const String& ATexte) : FVue(Conserver(ATexte)) {}
-        // A text the caller keeps for the process's life, referred to.
-        static TNom Permanent(std::u16string_view ATexte) {
-            TNom n;
-            n.FVue = ATexte;
-            return n;
+        TNom(const char16_t* ANom) : FTexte(ANom) {}
+        TNom(const String& ATexte) : FTexte(Conserver(ATexte)) {}
+        std::u16string_view Vue() const {
+            return FTexte ? std::u16string_view(FTexte) : std::u16string_view();
         }
-        std::u16string_view Vue() const { return FVue; }
-        String Texte() const { return String(FVue); }
-        bool empty() const { return FVue.empty(); }
-        friend bool operator==(const TNom& A, std::u16string_view B) { return A.FVue == B; }
+        String Texte() const { return String(Vue()); }
+        bool empty() const { return !FTexte || !*FTexte; }
+        friend bool operator==(const TNom& A, std::u16string_view B) { return A.Vue() == B; }
 
     private:
-        static std::u16string_view Conserver(const String& ATexte);
-        std::u16string_view FVue;
+        static const char16_t* Conserver(const String& ATexte);
+        const char16_t* FTexte = nullptr;
+    };
+    struct TParametreArticle;
+    // Article parameters described once for every base, but for the tables: a pattern makes
+    // those of one base from that base's tables, when its descriptor is first used.
+    class TGabaritArticles {
+    public:
+        virtual ~TGabaritArticles() = default;
+        virtual void Developper(const std::vector<TXiClientServeur_*>& ATables,
+                                std::vector<TParametreArticle>& AArticles) const = 0;
     };
     struct TParametreArticle {
         TNom Methode;
@@ -81,7 +86,12 @@ public:
         bool Ligne = false;
         TNom CheminGenre = {};
         std::vector<TXiClientServeur_*> Tables = {};
+        // With a pattern, the entry stands for the articles the pattern makes from Tables (the
+        // other fields unused).
+        const TGabaritArticles* Gabarit = nullptr;
     };
+    // Each pattern's entry replaced by the articles it makes, in place.
+    static void DevelopperArticles(std::vector<TParametreArticle>& AArticles);
     // Registers the interface: its descriptor, its article parameters, the special
     // authorisations of the operations that have any (every other one has none), then a
     // marshalling proxy bound to this service. The descriptor's operations take the article

@@ -5,7 +5,9 @@
 std::vector<TServiceBrivel::TParametreArticle>
 TArticlesCompetences::ParNom(const TDeclarationService& ADeclaration,
                              std::initializer_list<std::pair<const char16_t*, TXiClientServeur_*>> ANumeros) {
-    std::vector<TServiceBrivel::TParametreArticle> articles = ParametresArticlesParNom(ADeclaration, ANumeros, {});
+    std::vector<TServiceBrivel::TParametreArticle> articles =
+        ParametresArticlesParNom(ADeclaration, ANumeros, {});
+    TServiceBrivel::DevelopperArticles(articles);
     for (TServiceBrivel::TParametreArticle& a : articles)
         if (a.Methode == u"CreerListe") {
             a.Chemin = a.Chemin.Texte() + u".Elements";

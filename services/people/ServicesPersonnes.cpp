@@ -84,23 +84,35 @@ namespace services_personnes {
 
 // Where the article parameters of a declaration are, for one pair of lists of names: the same for
 // every base (only the tables change), so found once per process.
-struct TPlacesArticles {
+struct TPlacesArticles : TServiceBrivel::TGabaritArticles {
     // A parameter named in either list: its rank in each (the list's size when absent; never a
     // whole article when it is an ordinal), as an article is taken only when its table is given.
     // The operation's and the parameter's names are the declaration's; CheminNumero is the path
-    // of its numbers (its elements for an open array), kept here for the process's life.
+    // of its numbers (its elements for an open array), kept for the process's life.
     struct TPlace {
         const char16_t* Methode;
         const char16_t* Nom;
-        String CheminNumero;
-        size_t Numero, Ligne;
+        const char16_t* CheminNumero;
+        uint32_t Numero, Ligne;
     };
-    const TDeclarationService* Declaration;
+    const TDeclarationService* Declaration = nullptr;
     // The names asked, referring to the literals they were given as: the same literal is
     // recognised without reading it again.
     using TNom = TServiceBrivel::TNom;
     std::vector<TNom> Numeros, Lignes;
     std::vector<TPlace> Places;
+
+    // ATables: those of the numbers' names, then those of the whole articles'.
+    void Developper(const std::vector<TXiClientServeur_*>& ATables,
+                    std::vector<TServiceBrivel::TParametreArticle>& AArticles) const override {
+        const size_t numeros = Numeros.size();
+        for (const TPlace& p : Places) {
+            if (TXiClientServeur_* t = p.Numero < numeros ? ATables[p.Numero] : nullptr)
+                AArticles.push_back({p.Methode, p.CheminNumero, t});
+            else if (TXiClientServeur_* t = p.Ligne < Lignes.size() ? ATables[numeros + p.Ligne] : nullptr)
+                AArticles.push_back({p.Methode, p.Nom, t, true});
+        }
+    }
 
     using TNoms = std::initializer_list<std::pair<const char16_t*, TXiClientServeur_*>>;
     bool Pour(const TDeclarationService& ADeclaration, TNoms ANumeros, TNoms ALignes) const {
@@ -115,7 +127,8 @@ struct TPlacesArticles {
 
 TPlacesArticles PlacesArticles(const TDeclarationService& ADeclaration, TPlacesArticles::TNoms ANumeros,
                                TPlacesArticles::TNoms ALignes) {
-    TPlacesArticles places{&ADeclaration, {}, {}, {}};
+    TPlacesArticles places;
+    places.Declaration = &ADeclaration;
     for (const auto& [nom, table] : ANumeros) places.Numeros.emplace_back(nom);
     for (const auto& [nom, table] : ALignes) places.Lignes.emplace_back(nom);
     auto rang = [](const std::vector<TPlacesArticles::TNom>& ANoms, std::u16string_view ANom) {
@@ -136,9 +149,12 @@ TPlacesArticles PlacesArticles(const TDeclarationService& ADeclaration, TPlacesA
             const std::u16string_view nom = p.Nom;
             const size_t n = rang(places.Numeros, nom);
             const size_t l = Ordinal(p) ? places.Lignes.size() : rang(places.Lignes, nom);
-            if (n < places.Numeros.size() || l < places.Lignes.size())
-                places.Places.push_back(
-                    {m.Nom, p.Nom, p.Type->Genre == gtpTableauOuvert ? String(nom) + u".Elements" : String(nom), n, l});
+            if (n < places.Numeros.size() || l < places.Lignes.size()) {
+                const TServiceBrivel::TNom chemin = p.Type->Genre == gtpTableauOuvert
+                                                        ? TServiceBrivel::TNom(String(nom) + u".Elements")
+                                                        : p.Nom;
+                places.Places.push_back({m.Nom, p.Nom, chemin.Vue().data(), uint32_t(n), uint32_t(l)});
+            }
         }
         premier += size_t(m.NombreParametres);
     }
@@ -164,16 +180,15 @@ ParametresArticlesParNom(const TDeclarationService& ADeclaration,
             places = &connues->emplace(&ADeclaration, services_personnes::PlacesArticles(ADeclaration, ANumeros, ALignes))
                           ->second;
     }
+    // One entry, the pattern with this base's tables: the articles are made when the descriptor is
+    // first used.
+    TServiceBrivel::TParametreArticle gabarit{};
+    gabarit.Gabarit = places;
+    gabarit.Tables.reserve(ANumeros.size() + ALignes.size());
+    for (const auto& [nom, table] : ANumeros) gabarit.Tables.push_back(table);
+    for (const auto& [nom, table] : ALignes) gabarit.Tables.push_back(table);
     std::vector<TServiceBrivel::TParametreArticle> articles;
-    articles.reserve(places->Places.size());
-    // The names refer to the declaration's and to the places', which live as long as the process.
-    using TNom = TServiceBrivel::TNom;
-    for (const TPlacesArticles::TPlace& p : places->Places) {
-        if (TXiClientServeur_* t = p.Numero < ANumeros.size() ? (ANumeros.begin() + p.Numero)->second : nullptr)
-            articles.push_back({p.Methode, TNom::Permanent(p.CheminNumero), t});
-        else if (TXiClientServeur_* t = p.Ligne < ALignes.size() ? (ALignes.begin() + p.Ligne)->second : nullptr)
-            articles.push_back({p.Methode, p.Nom, t, true});
-    }
+    articles.push_back(std::move(gabarit));
     return articles;
 }
 

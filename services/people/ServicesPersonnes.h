@@ -65,7 +65,9 @@ uint32_t CreerAuthentifiantInitial(TServicesBase& AService, TXiAuthentifiant* AA
 // a name of ANumeros carries article numbers of its table (an open array, its elements), a name
 // of ALignes whole articles of its table. The names are literals: where they are is found once
 // per process for each declaration and set of names, and the names of the result refer to the
-// declaration's and to texts kept for the process.
+// declaration's and to texts kept for the process. The result is one entry, that pattern with
+// these tables (TServiceBrivel::TGabaritArticles), made into the articles when the descriptor is
+// first used (TServiceBrivel::DevelopperArticles makes them now).
 std::vector<TServiceBrivel::TParametreArticle>
 ParametresArticlesParNom(const TDeclarationService& ADeclaration,
                          std::initializer_list<std::pair<const char16_t*, TXiClientServeur_*>> ANumeros,

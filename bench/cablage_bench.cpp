@@ -10,11 +10,14 @@
 //     representative services, made the same way on the same base: the registry's services
 //     ordered by the size of what they register (operations and parameters of their
 //     descriptors), in each tenth the one nearest the tenth's mean, created in the registry's
-//     order, so that the ten weigh as the whole list does rather than being the light ones. Goal: at most 1.5 (a
-//     list's cost grows with its services, not faster).
+//     order, so that the ten weigh as the whole list does rather than being the light ones. Goal: at most 1.5
+//     (a list's cost grows with its services, not faster).
 //
 // Each side is timed in the thread's processor time and keeps its lowest of alternating passes
-// (RatiosBanc.h); a list is emptied and freed outside the timed part.
+// (RatiosBanc.h); a list is emptied and freed outside the timed part. Reading that clock costs
+// the better part of a microsecond, as much as making one or two services: the ten are made on
+// kListesDix fresh lists one after the other within one timed part, so that what is timed is tens
+// of microseconds, as the whole list's is hundreds.
 
 #include "bench/RatiosBanc.h"
 #include "bench/TransactionBanc.h"
@@ -43,6 +46,8 @@ TLX_CLASS_IMPL(TNetBaseBrvEssai)
 namespace cablage_banc {
 
 constexpr uint32_t kEleves = 1000;
+// The lists of the ten made in one timed part.
+constexpr size_t kListesDix = 10;
 
 // The 1,000-pupil base, written once to its file, and the same base read back from it: the
 // loaded base the lists are made on.
@@ -143,11 +148,19 @@ struct TBaseCablageBanc {
         });
     }
 
-    // Seconds to make a list of the given services, one after the other in their order.
-    double TempsListe(const std::vector<TRegistreServicesBase::TypeServiceDeclare>& AServices) {
-        return TempsSurListe([&](TListeProxiesServicesInvocables* AListe) {
-            for (const auto& s : AServices) s.Creer(AListe, Chargee.Net.get(), Chargee.BaseXi.get());
-        });
+    // Seconds to make ALists lists of the given services, each one after the other in their order,
+    // the lists one after the other (made and freed untimed).
+    double TempsListes(const std::vector<TRegistreServicesBase::TypeServiceDeclare>& AServices,
+                       size_t AListes) {
+        std::vector<std::unique_ptr<TListeProxiesServicesInvocables>> listes;
+        for (size_t k = 0; k < AListes; ++k)
+            listes.push_back(std::make_unique<TListeProxiesServicesInvocables>());
+        const double t0 = TempsProcesseur();
+        for (const auto& liste : listes)
+            for (const auto& s : AServices) s.Creer(liste.get(), Chargee.Net.get(), Chargee.BaseXi.get());
+        const double t = TempsProcesseur() - t0;
+        for (const auto& liste : listes) liste->Vider();
+        return t;
     }
 
     // Seconds AFaire takes on a new list (freed untimed).
@@ -192,8 +205,9 @@ void BM_Cablage_ParService(benchmark::State& AEtat) {
     AEtat.counters["poids_dix"] = b.PoidsDix;
     for (auto _ : AEtat)
         PublierRatioAlterne(
-            AEtat, ToursBanc(15), [&] { return b.TempsListe(b.Services) / n; }, [&] { return b.TempsListe(b.Dix) / dix; },
-            "par_service", 1.5, "par_service_liste_complete_s", "par_service_dix_s");
+            AEtat, ToursBanc(15), [&] { return b.TempsListes(b.Services, 1) / n; },
+            [&] { return b.TempsListes(b.Dix, kListesDix) / (dix * double(kListesDix)); }, "par_service", 1.5,
+            "par_service_liste_complete_s", "par_service_dix_s");
 }
 BENCHMARK(BM_Cablage_ParService)->Iterations(1)->Unit(benchmark::kMillisecond);
 

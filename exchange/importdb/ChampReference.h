@@ -32,6 +32,11 @@ public:
     void GetReference(int32_t AIndice, TypeReferenceArticle& AReference) override;
     void Vider() override;
 
+    // SetValeur, then SurModification, as for a value copied in.
+    void EcrireValeur(int32_t AIndice, const TypeReferenceArticle& AValeur) {
+        SetValeur(AIndice, AValeur);
+        Notifier();
+    }
     // The reference (AIndiceArticle, ATable); null when ATable is null or the index is
     // IndiceArticleNul.
     void AffecterReference(int32_t AIndiceArticle, TCustomTable* ATable, int32_t AIndice);

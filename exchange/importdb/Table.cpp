@@ -400,8 +400,14 @@ void TTable::EnleverIndex(int32_t ANumeroIndex) {
 }
 
 int32_t TTable::GetNumeroIndexParNom(const String& ANomIndex) {
+    for (const auto& [nom, numero] : FNumerosParNom)
+        if (nom == ANomIndex && FIndex[size_t(numero)]) return numero;
     for (int32_t i = 0; i < NombreIndex(); ++i)
-        if (FIndex[size_t(i)] && AnsiSameText(FIndex[size_t(i)]->Nom, ANomIndex)) return i;
+        if (FIndex[size_t(i)] && AnsiSameText(FIndex[size_t(i)]->Nom, ANomIndex)) {
+            std::erase_if(FNumerosParNom, [&](const auto& ANom) { return ANom.first == ANomIndex; });
+            FNumerosParNom.emplace_back(ANomIndex, i);
+            return i;
+        }
     return IndiceArticleNul;
 }
 
@@ -527,6 +533,40 @@ bool TTable::ModifierArticle(TypeIndiceArticle ANumero, TArticle_* AArticle) {
     int32_t position;
     if (MaintenirListe && !FListeArticles.ChercherReference({ANumero - 1, this}, position))
         FListeArticles.Ajouter(ANumero - 1, this);
+    return true;
+}
+
+bool TTable::ModifierReference(TypeIndiceArticle ANumero, int32_t ANumeroChamp,
+                               const TypeReferenceArticle& AValeur) {
+    const int32_t indice = ANumero - 1;
+    if (ANumero < 1 || !IndiceValide(indice)) {
+        DerniereErreur = erreurs_table::ArticleInexistant;
+        return false;
+    }
+    auto* champ = dynamic_cast<TChampReference*>(GetChamp(ANumeroChamp));
+    if (!champ) throw EInvalidCast(rtl_messages::SInvalidCast);
+    bool indexe = ANumeroChamp > 255;
+    for (auto& index : FIndex)
+        if (index && index->ChampsConcernes.Contains(uint8_t(ANumeroChamp))) indexe = true;
+    if (indexe) {
+        // The indexes holding the field take the article again: the general write.
+        TArticle* copie = GetArticle(ANumero, 1);
+        if (!copie) return false;
+        static_cast<TChampReference*>(copie->Table->GetChamp(ANumeroChamp))->SetValeur(copie->Indice, AValeur);
+        const bool ecrit = ModifierArticle(ANumero, copie);
+        copie->Recycler();
+        return ecrit;
+    }
+    if (champ->ComparerAvec(AValeur, indice, 0, nullptr) == 0) return true;
+    if (FBase && FBase->ReferencementInterne() && !EstReferenceNulle(AValeur)) {
+        auto* cible = dynamic_cast<TCustomTable*>(AValeur.TableArticle);
+        if (!cible || cible->Base() != FBase)
+            throw EReferencementExterne(u"Référencement vers un article extérieur à la base interdit");
+    }
+    champ->EcrireValeur(indice, AValeur);
+    int32_t position;
+    if (MaintenirListe && !FListeArticles.ChercherReference({indice, this}, position))
+        FListeArticles.Ajouter(indice, this);
     return true;
 }
 

@@ -219,6 +219,11 @@ public:
 
     bool Ecrire(TArticle_* AArticle, int32_t& AIndice) override;
     bool ModifierArticle(TypeIndiceArticle ANumero, TArticle_* AArticle) override;
+    // The reference field ANumeroChamp of the article ANumero set to AValeur, as ModifierArticle
+    // of a copy differing from it in that field alone: when no index of the table holds the
+    // field, in place, without loading a copy of the article. False (-1) without that article;
+    // EInvalidCast for a field that is no reference.
+    bool ModifierReference(TypeIndiceArticle ANumero, int32_t ANumeroChamp, const TypeReferenceArticle& AValeur);
     bool SupprimerArticle(TArticle_* AArticle) override;
     bool Supprimer(TypeIndiceArticle ANumero) override;
     void Assign(TCustomTable* ATable) override;
@@ -246,6 +251,10 @@ public:
 private:
     TListeArticles FListeArticles;
     std::vector<std::unique_ptr<TIndex>> FIndex;
+    // The names GetNumeroIndexParNom found, exactly as asked, with the number found: an index is
+    // only ever added at the end or removed, so the first of a name stays the first while it is
+    // there.
+    std::vector<std::pair<String, int32_t>> FNumerosParNom;
 };
 
 using TClasseTable = const TTable::TDescripteur*;

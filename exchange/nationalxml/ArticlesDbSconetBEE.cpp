@@ -786,19 +786,17 @@ void LierParAdresse(TArticleDbXML* AArticle, TClasseArticle AClasseLiee, const c
     if (!lie) return;
     lie->SetChampString(AChampId, identifiant);
     // The articles from the first key not below the identifier, in index order, while their
-    // identifier is exactly this one: each read from the table, and only those loaded to be
-    // written (the link leaves their place in the index unchanged).
+    // identifier is exactly this one: the link written into each in place (it leaves their place
+    // in the index unchanged).
+    TypeReferenceArticle reference;
+    AArticle->GetReference(reference);
     TypeResultatRecherche r;
     int32_t position = table->Chercher(lie, index, r);
     auto* champId = dynamic_cast<TChampString*>(table->GetChamp(AChampId));
     while (r != rrPasTrouve && champId) {
         const TypeIndiceArticle numero = table->NumeroALaPosition(position++, index);
-        if (numero == IndiceArticleNul || champId->GetValeur(numero - 1) != identifiant ||
-            !lie->Charger(table, numero))
-            break;
-        lie->SetChampReference(AChampLien, AArticle);
-        ComPtr<IErreur> erreur;
-        lie->Modifier(nullptr, erreur); // a pupil that cannot be written keeps no link
+        if (numero == IndiceArticleNul || champId->GetValeur(numero - 1) != identifiant) break;
+        table->ModifierReference(numero, AChampLien, reference); // a pupil that cannot be written keeps no link
     }
     if (lie->EstValide()) lie->Recycler();
 }

@@ -8,6 +8,7 @@
 #include "platform/FileSystem.h"
 
 #include <algorithm>
+#include <iterator>
 
 using namespace base_db_xml_messages;
 
@@ -96,7 +97,32 @@ bool TTableDbXML::CleDecrite(int32_t& AChamp, String& ANomIndex) {
 }
 
 TTableDbXML* TBaseDbXML::TableDeClasse(TClasseArticle AClasseArticle) {
-    return dynamic_cast<TTableDbXML*>(ChercherTable(AClasseArticle));
+    if (!FTablesFigees) return dynamic_cast<TTableDbXML*>(ChercherTable(AClasseArticle));
+    for (const auto& [classe, table] : FTablesParClasse)
+        if (classe == AClasseArticle) return table;
+    auto* table = dynamic_cast<TTableDbXML*>(ChercherTable(AClasseArticle));
+    FTablesParClasse.emplace_back(AClasseArticle, table);
+    return table;
+}
+
+TBaseDbXML::TArticlesVivants TBaseDbXML::ArticlesVivants() {
+    TArticlesVivants vivants;
+    std::vector<TCustomTable*> tables;
+    ListeTables(&TArticle::ClassInfo, tables);
+    for (TCustomTable* t : tables)
+        if (auto* table = dynamic_cast<TTable*>(t)) vivants.emplace_back(table, table->IndicesVivants());
+    return vivants;
+}
+
+void TBaseDbXML::DetruireArticlesDepuis(const TArticlesVivants& AAvant) {
+    for (const auto& [table, avant] : AAvant) {
+        // Both lists ascend.
+        std::vector<int32_t> nouveaux;
+        const std::vector<int32_t> maintenant = table->IndicesVivants();
+        std::set_difference(maintenant.begin(), maintenant.end(), avant.begin(), avant.end(),
+                            std::back_inserter(nouveaux));
+        for (int32_t indice : nouveaux) table->DetruireArticle(indice);
+    }
 }
 
 TFichierXML* TBaseDbXML::FichierDeRacine(const String& ANom) {
@@ -115,6 +141,10 @@ bool TBaseDbXML::TableExclue(TClasseTableDbXML AClasseTable) const {
 
 void TBaseDbXML::Journaliser(int32_t ANiveau, const String& ATexte, bool AAfficher) {
     if (!AvecTraces) return;
+    if (FJournalRetenu) {
+        FLignesRetenues.push_back({ANiveau, ATexte, AAfficher});
+        return;
+    }
     static constexpr const char16_t* kPrefixes[] = {u"", u"WARNING : ", u"ERREUR : "};
     const String ligne = String(kPrefixes[ANiveau >= 0 && ANiveau <= 2 ? ANiveau : 0]) + ATexte;
     LignesJournal.push_back(ligne);
@@ -123,6 +153,14 @@ void TBaseDbXML::Journaliser(int32_t ANiveau, const String& ATexte, bool AAffich
         DernierMessage = ATexte;
         EcranPatience()->Lignes.push_back(ligne + u"\r\n");
     }
+}
+
+void TBaseDbXML::LibererJournal(bool AEcrire) {
+    FJournalRetenu = false;
+    std::vector<TLigneRetenue> lignes;
+    lignes.swap(FLignesRetenues);
+    if (AEcrire)
+        for (const TLigneRetenue& l : lignes) Journaliser(l.Niveau, l.Texte, l.Afficher);
 }
 
 void TBaseDbXML::JournaliserResultat(IErreurStatut* AResultat) {
@@ -145,6 +183,14 @@ void TBaseDbXML::LireFichiers(bool& AAbandon, ComPtr<IErreurStatut>& AErreur) {
         return;
     }
     auto lecteur = std::make_unique<TDbXMLReader>(this, nullptr, nullptr, nullptr);
+    struct TTablesFigees {
+        TBaseDbXML* Base;
+        explicit TTablesFigees(TBaseDbXML* ABase) : Base(ABase) { Base->FTablesFigees = true; }
+        ~TTablesFigees() {
+            Base->FTablesFigees = false;
+            Base->FTablesParClasse.clear();
+        }
+    } figees(this);
     AAbandon = false;
     EcranPatience()->Visible = true;
     bool interrompu = false;

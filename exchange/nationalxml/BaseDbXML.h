@@ -126,6 +126,16 @@ public:
 
     // Level 0 information, 1 "WARNING : ", 2 "ERREUR : "; nothing without AvecTraces.
     void Journaliser(int32_t ANiveau, const String& ATexte, bool AAfficher);
+    // While a file is read in its one pass, its lines are held: written in order when it reads
+    // to its end (LibererJournal(true)), dropped when it turns out corrupted, so that the journal
+    // of a corrupted file is the same as if it had been refused before its content was read.
+    void RetenirJournal() { FJournalRetenu = true; }
+    void LibererJournal(bool AEcrire);
+    // The live articles of every table, and the freeing of the articles made since: what a
+    // corrupted file left in the base is not kept.
+    using TArticlesVivants = std::vector<std::pair<TTable*, std::vector<int32_t>>>;
+    TArticlesVivants ArticlesVivants();
+    void DetruireArticlesDepuis(const TArticlesVivants& AAvant);
     void JournaliserLigneVide() { Journaliser(0, String(), true); }
     void JournaliserResultat(IErreurStatut* AResultat);
     void AvancerProgression();
@@ -143,6 +153,19 @@ public:
 
 protected:
     std::unique_ptr<TEcranPatienceImport> FEcranPatience;
+
+private:
+    struct TLigneRetenue {
+        int32_t Niveau;
+        String Texte;
+        bool Afficher;
+    };
+    bool FJournalRetenu = false;
+    std::vector<TLigneRetenue> FLignesRetenues;
+    // While the files are read, the tables found by class (no table is made or freed meanwhile):
+    // every reference read looks its table up.
+    bool FTablesFigees = false;
+    std::vector<std::pair<TClasseArticle, TTableDbXML*>> FTablesParClasse;
 };
 
 class TTableDbXML : public TTable {

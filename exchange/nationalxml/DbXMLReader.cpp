@@ -346,14 +346,30 @@ void TDbXMLReader::LireFichier(const String& AChemin, const String&, ComPtr<IErr
     TEcranPatienceImport* ecran = Base->EcranPatience();
     ecran->Position = 0;
     ecran->Texte = Format(RS_OuvertureFichier, nom);
+    // The size of the work by a scan of the bytes, then the one parse. A file the parse finds
+    // corrupted leaves nothing read from it: neither its journal lines nor any article.
+    struct TJournalRetenu {
+        TBaseDbXML* Base;
+        explicit TJournalRetenu(TBaseDbXML* ABase) : Base(ABase) { Base->RetenirJournal(); }
+        ~TJournalRetenu() { Base->LibererJournal(true); }
+    };
     try {
-        TCompteurNoeuds compteur;
-        lecteur->SetContentHandler(&compteur);
-        lecteur->Parser(AChemin);
+        ecran->Maximum = TLecteurSax::CompterNoeuds(AChemin);
         ecran->Texte = Format(RS_LectureFichier, nom);
-        ecran->Maximum = compteur.Total;
         lecteur->SetContentHandler(this);
-        lecteur->Parser(AChemin);
+        const TBaseDbXML::TArticlesVivants avant = Base->ArticlesVivants();
+        TJournalRetenu journal(Base);
+        try {
+            lecteur->Parser(AChemin);
+        } catch (const Exception&) {
+            if (erreurs.Erreur()) {
+                Fils.clear();
+                LibererArticle();
+                Base->LibererJournal(false);
+                Base->DetruireArticlesDepuis(avant);
+            }
+            throw;
+        }
     } catch (const Exception& e) {
         // Sub-readers left open by a file that stopped half-way go with it.
         Fils.clear();

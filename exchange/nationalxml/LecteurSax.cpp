@@ -5,6 +5,7 @@
 #include "platform/FileSystem.h"
 
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <libxml/parser.h>
 #include <libxml/parserInternals.h>
@@ -256,4 +257,199 @@ void TUtilitairesSAX::NoeudRacine(const String& AFile, String& AMessageErreur, S
     AReader->SetContentHandler(nullptr);
     AReader->SetErrorHandler(nullptr);
     ANoeud = racine.NomRacine;
+}
+
+namespace lecteur_sax {
+
+// The markup of a file read byte by byte: start tags and their attributes counted; end tags,
+// comments, CDATA sections, processing instructions and declarations skipped whole, so that
+// nothing inside them is taken for a tag. Text holds no '<' and attribute values neither,
+// in any well-formed file: each '<' outside those constructs opens a tag.
+class TCompteurOctets {
+public:
+    void Lire(const char* AOctets, size_t ALongueur) {
+        const char* p = AOctets;
+        const char* const fin = AOctets + ALongueur;
+        while (p < fin) {
+            switch (FEtat) {
+            case Texte: {
+                const void* inferieur = std::memchr(p, '<', size_t(fin - p));
+                if (!inferieur) return;
+                p = static_cast<const char*>(inferieur) + 1;
+                FEtat = Ouverture;
+                break;
+            }
+            case Ouverture: {
+                const char c = *p++;
+                if (c == '/') {
+                    FEtat = BaliseFin;
+                } else if (c == '?') {
+                    FEtat = Instruction;
+                    FSuite = 0;
+                } else if (c == '!') {
+                    FEtat = Declaration;
+                    FNom.clear();
+                } else {
+                    ++Total;
+                    FEtat = NomElement;
+                }
+                break;
+            }
+            case NomElement:
+                while (p < fin && !Blanc(*p) && *p != '>' && *p != '/') ++p;
+                if (p < fin) FEtat = DansBalise;
+                break;
+            case DansBalise: {
+                const char c = *p++;
+                if (c == '>') {
+                    FEtat = Texte;
+                } else if (!Blanc(c) && c != '/') {
+                    FNom.assign(1, c);
+                    FEtat = NomAttribut;
+                }
+                break;
+            }
+            case NomAttribut:
+                while (p < fin && !Blanc(*p) && *p != '=') {
+                    if (FNom.size() < 7) FNom += *p;
+                    ++p;
+                }
+                if (p < fin) {
+                    // Namespace declarations are no attributes of the element.
+                    if (FNom != "xmlns" && !FNom.starts_with("xmlns:")) ++Total;
+                    FEtat = AvantValeur;
+                }
+                break;
+            case AvantValeur: {
+                const char c = *p++;
+                if (c == '"' || c == '\'') {
+                    FGuillemet = c;
+                    FEtat = Valeur;
+                }
+                break;
+            }
+            case Valeur: {
+                const void* guillemet = std::memchr(p, FGuillemet, size_t(fin - p));
+                if (!guillemet) return;
+                p = static_cast<const char*>(guillemet) + 1;
+                FEtat = DansBalise;
+                break;
+            }
+            case BaliseFin: {
+                const void* superieur = std::memchr(p, '>', size_t(fin - p));
+                if (!superieur) return;
+                p = static_cast<const char*>(superieur) + 1;
+                FEtat = Texte;
+                break;
+            }
+            case Instruction: {
+                // Up to "?>".
+                const char c = *p++;
+                if (c == '>' && FSuite == 1) FEtat = Texte;
+                FSuite = c == '?' ? 1 : 0;
+                break;
+            }
+            case Declaration: {
+                // "<!--" a comment, "<![CDATA[" a section, anything else a declaration.
+                static constexpr std::string_view commentaire = "--", section = "[CDATA[";
+                FNom += *p++;
+                if (FNom == commentaire || FNom == section) {
+                    FEtat = FNom == commentaire ? Commentaire : Section;
+                    FSuite = 0;
+                } else if (!commentaire.starts_with(FNom) && !section.starts_with(FNom)) {
+                    FEtat = FNom.back() == '>' ? Texte : DeclarationAutre;
+                    FSuite = FNom.back() == '[' ? 1 : 0;
+                }
+                break;
+            }
+            case Commentaire:
+            case Section: {
+                // Up to "-->" or "]]>".
+                const char fermant = FEtat == Commentaire ? '-' : ']';
+                const char c = *p++;
+                if (c == '>' && FSuite >= 2) {
+                    FEtat = Texte;
+                } else {
+                    FSuite = c == fermant ? FSuite + 1 : 0;
+                }
+                break;
+            }
+            case DeclarationAutre: {
+                // A document type, refused by the parse: up to a '>' outside its brackets.
+                const char c = *p++;
+                if (c == '[') ++FSuite;
+                else if (c == ']' && FSuite > 0) --FSuite;
+                else if (c == '>' && FSuite == 0) FEtat = Texte;
+                break;
+            }
+            }
+        }
+    }
+
+    int32_t Total = 0;
+
+private:
+    enum TEtat : uint8_t {
+        Texte,
+        Ouverture,
+        NomElement,
+        DansBalise,
+        NomAttribut,
+        AvantValeur,
+        Valeur,
+        BaliseFin,
+        Instruction,
+        Declaration,
+        Commentaire,
+        Section,
+        DeclarationAutre
+    };
+    static bool Blanc(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+    TEtat FEtat = Texte;
+    char FGuillemet = '"';
+    size_t FSuite = 0;
+    // The first characters of the attribute being read (enough to tell a namespace declaration),
+    // or of a declaration.
+    std::string FNom;
+};
+
+// The first bytes of a document whose markup is not ASCII: UTF-16 or UCS-4 (with or without
+// a byte order mark) or EBCDIC.
+bool BalisageNonAscii(const unsigned char* AOctets, size_t ALongueur) {
+    if (ALongueur < 2) return false;
+    if ((AOctets[0] == 0xFE && AOctets[1] == 0xFF) || (AOctets[0] == 0xFF && AOctets[1] == 0xFE)) return true;
+    if (AOctets[0] == 0 || AOctets[1] == 0) return true;
+    return AOctets[0] == 0x4C && AOctets[1] == 0x6F;
+}
+
+} // namespace lecteur_sax
+
+int32_t TLecteurSax::CompterNoeuds(const String& AChemin) {
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> fichier(std::fopen(CheminSysteme(AChemin).c_str(), "rb"),
+                                                             &std::fclose);
+    if (!fichier) return 0;
+    lecteur_sax::TCompteurOctets compteur;
+    char bloc[64 * 1024];
+    bool premier = true;
+    int64_t lus = 0;
+    for (;;) {
+        const size_t n = std::fread(bloc, 1, sizeof bloc, fichier.get());
+        if (premier && lecteur_sax::BalisageNonAscii(reinterpret_cast<const unsigned char*>(bloc), n)) {
+            fichier.reset();
+            TCompteurNoeuds noeuds;
+            TLecteurSax lecteur;
+            lecteur.SetContentHandler(&noeuds);
+            try {
+                lecteur.Parser(AChemin);
+            } catch (const Exception&) {
+            }
+            return noeuds.Total;
+        }
+        premier = false;
+        compteur.Lire(bloc, n);
+        lus += int64_t(n);
+        if (n < sizeof bloc || lus > TailleMaximaleFichier) break;
+    }
+    return compteur.Total;
 }

@@ -31,6 +31,12 @@ public:
     // is no well-formed XML (the error handler receives it first).
     void Parser(const String& AChemin);
 
+    // The elements and their attributes (1 plus its attributes per element, as TCompteurNoeuds
+    // counts them) by a scan of the file's bytes, without a parse: the same figure on every
+    // well-formed file, a rough one on another (which the parse refuses); 0 for a file that
+    // cannot be read. A file whose markup is not in ASCII bytes (UTF-16, UCS-4) is parsed.
+    static int32_t CompterNoeuds(const String& AChemin);
+
 private:
     friend struct TLecteurSaxEvenements;
     TTraitementSax* FContenu = nullptr;

@@ -247,3 +247,60 @@ TEST(TablesNoyau, ReferenceVersUneAutreBaseInterdite) {
     eleve->SetClasse(nullptr);
     EXPECT_EQ(eleves->Ajouter(eleve.get()), 2);
 }
+
+// One reference written into a stored article: in place when no index holds the field, through
+// the general write when one does; either way as a modified copy would leave the table.
+TEST(TablesNoyau, UneReferenceEcriteSansCopieDeLArticle) {
+    for (const bool indexee : {false, true}) {
+        SCOPED_TRACE(indexee);
+        TBase base(u"liens", false);
+        TTable* classes = base.CreerTable(&TArticleClasseEssai::ClassInfo);
+        TTable* eleves = base.CreerTable(&TArticleEleveEssai::ClassInfo);
+        const int32_t parClasse =
+            indexee ? eleves->AjouterIndex(u"EleveParClasse", {2, dtTriCroissant, 0, 0, dtTriCroissant, 0},
+                                           ruiSansRegle)
+                    : IndiceArticleNul;
+        std::vector<TypeIndiceArticle> numerosClasses;
+        for (uint32_t code : {1u, 2u})
+            numerosClasses.push_back(CreerEssai<TArticleClasseEssai>(classes, [&](TArticleClasseEssai* a) {
+                a->SetCode(code);
+            }));
+        for (uint32_t code : {10u, 20u, 30u})
+            CreerEssai<TArticleEleveEssai>(eleves, [&](TArticleEleveEssai* a) {
+                a->SetCode(code);
+                a->SetNom(u"E" + IntToStr(code));
+            });
+        const TypeReferenceArticle classe2{numerosClasses[1] - 1, classes}, classe1{numerosClasses[0] - 1, classes};
+        ASSERT_TRUE(eleves->ModifierReference(1, 2, classe2));
+        ASSERT_TRUE(eleves->ModifierReference(3, 2, classe1));
+        ASSERT_TRUE(eleves->ModifierReference(3, 2, classe1));
+        TTransitoireEssai<TArticleEleveEssai> e1(eleves, 1), e2(eleves, 2), e3(eleves, 3);
+        EXPECT_EQ(e1->GetClasse(), classes->GetArticle(numerosClasses[1], 0));
+        EXPECT_EQ(e2->GetClasse(), nullptr);
+        EXPECT_EQ(e3->GetClasse(), classes->GetArticle(numerosClasses[0], 0));
+        EXPECT_EQ(e1->GetNom(), u"E10");
+        // The field's own index of references knows the new values.
+        auto* champ = static_cast<TChampReference*>(eleves->GetChamp(2));
+        TListeArticles referencants;
+        champ->ChercherReferencants(classe2, nullptr, referencants);
+        EXPECT_EQ(referencants.NombreElements(), 1);
+        if (indexee) {
+            // The index holding the field took the articles again: null class first, then 1, then 2.
+            TTransitoireEssai<TArticleEleveEssai> t;
+            ASSERT_EQ(t->Premier(eleves, parClasse), rrExact);
+            std::vector<uint32_t> codes{t->GetCode()};
+            while (t->Suivant(parClasse) == rrExact) codes.push_back(t->GetCode());
+            EXPECT_EQ(codes, (std::vector<uint32_t>{20, 30, 10}));
+        }
+        EXPECT_FALSE(eleves->ModifierReference(9, 2, classe1));
+        EXPECT_EQ(eleves->DerniereErreur, erreurs_table::ArticleInexistant);
+        EXPECT_THROW(eleves->ModifierReference(1, 1, classe1), EInvalidCast);
+    }
+    // A base that keeps its references inside refuses another base's article.
+    TBase interne(u"interne", true), autre(u"autre", false);
+    TTable* eleves = interne.CreerTable(&TArticleEleveEssai::ClassInfo);
+    TTable* dehors = autre.CreerTable(&TArticleClasseEssai::ClassInfo);
+    CreerEssai<TArticleClasseEssai>(dehors, [](TArticleClasseEssai* a) { a->SetCode(1); });
+    CreerEssai<TArticleEleveEssai>(eleves, [](TArticleEleveEssai* a) { a->SetCode(1); });
+    EXPECT_THROW(eleves->ModifierReference(1, 2, {0, dehors}), EReferencementExterne);
+}

@@ -364,6 +364,22 @@ TEST_F(ImportSconet, AHostileFileIsCorruptedAndNothingIsTransferred) {
     }
 }
 
+TEST_F(ImportSconet, ACorruptedFileLeavesNothingOfItsOwnAfterTheFilesReadBefore) {
+    // Cut after its pupils (an unknown attribute among them) and its options were read.
+    const std::string eleves = fne::Eleves();
+    const std::string coupe = eleves.substr(0, eleves.find("<STRUCTURES>"));
+    Importer({{"BEE_NOMENCLATURES", fne::Nomenclatures()}, {"BEE_ELEVES", coupe}});
+    EXPECT_EQ(Nombre(BEE(NomencMEF)), 1);
+    EXPECT_EQ(Nombre(BEE(EleveEleve)), 0);
+    EXPECT_EQ(Nombre(BEE(EleveOptionEleve)), 0);
+    EXPECT_EQ(Nombre(BEE(EleveScolariteAnDernier)), 0);
+    EXPECT_FALSE(Journalise(u"Lecture des données ELEVES."));
+    EXPECT_FALSE(Journalise(u"WARNING : Attribut non géré AUTRE"));
+    EXPECT_TRUE(Journalise(u"Lecture des données MEFS."));
+    EXPECT_EQ(Base->LignesJournal.back(), u"ERREUR : Traitement impossible !");
+    EXPECT_EQ(Base->Transferts, 0);
+}
+
 TEST_F(ImportSconet, TheProbeReadsOnlyTheHeadOfAFile) {
     TBaseSconetEssai base;
     base.CreerFichiers();

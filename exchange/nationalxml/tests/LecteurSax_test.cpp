@@ -80,6 +80,40 @@ TEST_F(LecteurSax, CountsElementsAndAttributesAndFindsTheRoot) {
     EXPECT_EQ(racine, u"");
 }
 
+TEST_F(LecteurSax, TheByteScanCountsAsTheParseOnWellFormedFiles) {
+    // A construct that hides markup or counts nothing, each with the count of its file.
+    std::string long_;
+    for (int i = 0; i < 3000; ++i) long_ += "<e a=\"x\"><!-- <c/> --><![CDATA[<d/>]]></e>";
+    const std::pair<std::string, int32_t> cas[] = {
+        {"<r/>", 1},
+        {"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<r><a x='1' y=\"2\"/></r>", 4},
+        {"<r><!-- <a b=\"1\"> - -> --><b/></r>", 2},
+        {"<r><!----><!-- a -x- --><b/></r>", 2},
+        {"<r><![CDATA[<a x=\"1\"/> ]] ]]]><b/></r>", 2},
+        {"<r><?pi <a/> ? > ?><b/></r>", 2},
+        {"<w><r a=\"'>\" b='\">/'\n\tc = \"x\" /><s></s></w>", 6},
+        {"<r xmlns=\"urn:a\" xmlns:p=\"urn:p\" p:x=\"1\" xmlnsx=\"2\"><p:a/></r>", 4},
+        {"\xEF\xBB\xBF<r>&lt;a&gt; &#60;b/&#62;</r>", 1},
+        {"<r>" + long_ + "</r>", 1 + 3000 * 2},
+    };
+    for (const auto& [octets, attendu] : cas) {
+        SCOPED_TRACE(octets.substr(0, 60));
+        const String chemin = Dossier.Ecrire("n.xml", octets);
+        TCompteurNoeuds compteur;
+        TLecteurSax lecteur;
+        lecteur.SetContentHandler(&compteur);
+        lecteur.Parser(chemin);
+        EXPECT_EQ(compteur.Total, attendu);
+        EXPECT_EQ(TLecteurSax::CompterNoeuds(chemin), attendu);
+    }
+    // Markup in UTF-16 is counted by a parse.
+    const std::string utf8 = "<r a=\"1\"><b/></r>";
+    std::string utf16 = "\xFF\xFE";
+    for (char c : utf8) utf16 += std::string{c, '\0'};
+    EXPECT_EQ(TLecteurSax::CompterNoeuds(Dossier.Ecrire("u.xml", utf16)), 3);
+    EXPECT_EQ(TLecteurSax::CompterNoeuds(u"/nonexistent/x.xml"), 0);
+}
+
 TEST_F(LecteurSax, OnlyTheGenericVendorIsInstalled) {
     String message;
     EXPECT_NE(TUtilitairesSAX::GetXMLReader(u"MSXML", message), nullptr);

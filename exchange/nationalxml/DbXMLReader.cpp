@@ -107,9 +107,16 @@ const TDbXMLReader::TNomDeclare* TDbXMLReader::NomDeclare(const String& ANom) {
             if (d.Champ < 0) d.Champ = int32_t(i);
         }
         FNomsDeclaresAJour = true;
+        for (TNomRetenu& r : FNomsRetenus) r.Adresse = nullptr;
     }
+    const uintptr_t adresse = reinterpret_cast<uintptr_t>(&ANom);
+    TNomRetenu& retenu = FNomsRetenus[((adresse >> 4) ^ (adresse >> 10)) % FNomsRetenus.size()];
+    if (retenu.Adresse == &ANom && retenu.Nom == ANom) return retenu.Declare;
     const auto it = FNomsDeclares.find(ANom);
-    return it == FNomsDeclares.end() ? nullptr : &it->second;
+    retenu.Adresse = &ANom;
+    retenu.Nom = ANom;
+    retenu.Declare = it == FNomsDeclares.end() ? nullptr : &it->second;
+    return retenu.Declare;
 }
 
 const TAssociationCleBaseDbXML* TDbXMLReader::Association(const String& ANom) {

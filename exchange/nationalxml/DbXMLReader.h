@@ -12,6 +12,7 @@
 #include "exchange/nationalxml/BaseDbXML.h"
 #include "exchange/nationalxml/LecteurSax.h"
 
+#include <array>
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -120,6 +121,15 @@ private:
     const TNomDeclare* NomDeclare(const String& ANom);
     std::unordered_map<String, TNomDeclare> FNomsDeclares;
     bool FNomsDeclaresAJour = false;
+    // The last answers of NomDeclare by the address of the name asked: the SAX reader hands the
+    // same string for a name all along a parse, so that a name is mostly found again without
+    // hashing it. The name is kept to check that the address still holds it.
+    struct TNomRetenu {
+        const String* Adresse = nullptr;
+        String Nom;
+        const TNomDeclare* Declare = nullptr;
+    };
+    std::array<TNomRetenu, 64> FNomsRetenus;
 
     // The class whose declarations this sub-reader holds; null for a root reader.
     TClasseArticle FClasse = nullptr;

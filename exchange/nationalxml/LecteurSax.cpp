@@ -4,6 +4,8 @@
 #include "foundation/rtl/Format.h"
 #include "platform/FileSystem.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -296,7 +298,7 @@ public:
                 break;
             }
             case NomElement:
-                while (p < fin && !Blanc(*p) && *p != '>' && *p != '/') ++p;
+                while (p < fin && !FinNom(*p)) ++p;
                 if (p < fin) FEtat = DansBalise;
                 break;
             case DansBalise: {
@@ -309,17 +311,17 @@ public:
                 }
                 break;
             }
-            case NomAttribut:
-                while (p < fin && !Blanc(*p) && *p != '=') {
-                    if (FNom.size() < 7) FNom += *p;
-                    ++p;
-                }
+            case NomAttribut: {
+                const char* debut = p;
+                while (p < fin && !FinNom(*p)) ++p;
+                if (FNom.size() < 7) FNom.append(debut, std::min(size_t(p - debut), 7 - FNom.size()));
                 if (p < fin) {
                     // Namespace declarations are no attributes of the element.
                     if (FNom != "xmlns" && !FNom.starts_with("xmlns:")) ++Total;
                     FEtat = AvantValeur;
                 }
                 break;
+            }
             case AvantValeur: {
                 const char c = *p++;
                 if (c == '"' || c == '\'') {
@@ -405,6 +407,15 @@ private:
         DeclarationAutre
     };
     static bool Blanc(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+    // What ends a name in a tag: a blank, '=', '/' or '>'.
+    static bool FinNom(char c) {
+        static constexpr auto fins = [] {
+            std::array<bool, 256> t{};
+            for (unsigned char f : {' ', '\t', '\n', '\r', '=', '/', '>'}) t[f] = true;
+            return t;
+        }();
+        return fins[static_cast<unsigned char>(c)];
+    }
 
     TEtat FEtat = Texte;
     char FGuillemet = '"';

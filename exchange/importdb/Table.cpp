@@ -36,6 +36,15 @@ private:
     TCustomTable* FTable;
 };
 
+// Each field number of a set of modified fields, in order: only the table's fields are looked at
+// (walking the set's 256 possible members one by one costs more than copying a short article).
+template <class F>
+void PourChaqueChamp(const TypeNumerosChamp& AChamps, int32_t ANombreChamps, F&& AFaire) {
+    const int32_t nombre = std::min(ANombreChamps, 256);
+    for (int32_t i = 0; i < nombre; ++i)
+        if (AChamps.Contains(uint8_t(i))) AFaire(uint8_t(i));
+}
+
 const char16_t* const SMetaInfoManquante =
     u"Les méta-informations de nom \"%s\" sont incomplètes ou manquantes.";
 
@@ -238,7 +247,9 @@ TypeNumerosChamp TCustomTable::ChampsModifies(TArticle_* AArticle, int32_t AIndi
 
 void TCustomTable::CopierChamps(TArticle_* AArticle, int32_t AIndice, const TypeNumerosChamp& AChamps) {
     TCustomTable* source = AArticle->Table;
-    for (uint8_t i : AChamps) FChamps[i]->CopierValeur(source->GetChamp(i), AArticle->Indice, AIndice);
+    PourChaqueChamp(AChamps, NombreChamps(), [&](uint8_t i) {
+        FChamps[i]->CopierValeur(source->GetChamp(i), AArticle->Indice, AIndice);
+    });
 }
 
 bool TCustomTable::Ecrire(TArticle_* AArticle, int32_t& AIndice) {
@@ -500,7 +511,8 @@ bool TTable::Ecrire(TArticle_* AArticle, int32_t& AIndice) {
         for (auto& index : FIndex) placements.push_back(index ? index->Placement(AIndice) : 0);
         for (auto& index : FIndex)
             if (index) index->Retirer(AIndice, modifies, false);
-        for (uint8_t i : modifies) anciennes.push_back(FChamps[i]->SauverValeur(AIndice));
+        PourChaqueChamp(modifies, NombreChamps(),
+                        [&](uint8_t i) { anciennes.push_back(FChamps[i]->SauverValeur(AIndice)); });
     }
     CopierChamps(AArticle, AIndice, modifies);
     int32_t refus = -1;
@@ -519,7 +531,8 @@ bool TTable::Ecrire(TArticle_* AArticle, int32_t& AIndice) {
         AIndice = IndiceArticleNul;
     } else {
         size_t k = 0;
-        for (uint8_t i : modifies) FChamps[i]->RestaurerValeur(AIndice, *anciennes[k++]);
+        PourChaqueChamp(modifies, NombreChamps(),
+                        [&](uint8_t i) { FChamps[i]->RestaurerValeur(AIndice, *anciennes[k++]); });
         for (size_t i = 0; i < FIndex.size(); ++i)
             if (FIndex[i]) FIndex[i]->Replacer(AIndice, placements[i]);
     }

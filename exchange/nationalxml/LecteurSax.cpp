@@ -35,14 +35,23 @@ struct TLecteurSaxEvenements {
         String Texte;
     };
     std::unordered_map<const xmlChar*, TNom> Noms;
-    // Reused from one element to the next, so that the values' buffers are kept.
+    // Reused from one element to the next, so that the values' buffers are kept; the same for
+    // the chunks of text.
     TAttributsSax Attributs;
+    String Morceau;
 
     static TLecteurSaxEvenements* De(void* AUtilisateur) {
         return static_cast<TLecteurSaxEvenements*>(AUtilisateur);
     }
-    static String Texte(const xmlChar* ADebut, size_t ALongueur) {
-        return FromUtf8(std::string_view(reinterpret_cast<const char*>(ADebut), ALongueur));
+    // The same text into AChaine, whose buffer ASCII text reuses (widened byte by byte, which is
+    // what the conversion makes of it); other text is converted.
+    static void Convertir(const xmlChar* ADebut, size_t ALongueur, String& AChaine) {
+        for (size_t i = 0; i < ALongueur; ++i)
+            if (ADebut[i] >= 0x80) {
+                AChaine = FromUtf8(std::string_view(reinterpret_cast<const char*>(ADebut), ALongueur));
+                return;
+            }
+        AChaine.assign(ADebut, ADebut + ALongueur);
     }
     static String Texte(const xmlChar* ATexte) {
         return ATexte ? FromUtf8(reinterpret_cast<const char*>(ATexte)) : String();
@@ -111,8 +120,7 @@ struct TLecteurSaxEvenements {
         for (int i = 0; i < ANombreAttributs; ++i) {
             const xmlChar** a = AAttributs + 5 * i;
             attributs[size_t(i)].first = e->Nom(a[0]);
-            attributs[size_t(i)].second =
-                FromUtf8(std::string_view(reinterpret_cast<const char*>(a[3]), size_t(a[4] - a[3])));
+            Convertir(a[3], size_t(a[4] - a[3]), attributs[size_t(i)].second);
         }
         e->Appeler([&](TTraitementSax* h) { h->startElement(nom, attributs); });
     }
@@ -134,8 +142,8 @@ struct TLecteurSaxEvenements {
         }
         // A handler that ignores the text is not handed a conversion.
         if (!e->Lecteur->FContenu || !e->Lecteur->FContenu->RecoitCaracteres()) return;
-        const String texte = Texte(ATexte, size_t(ALongueur));
-        e->Appeler([&](TTraitementSax* h) { h->characters(texte); });
+        Convertir(ATexte, size_t(ALongueur), e->Morceau);
+        e->Appeler([&](TTraitementSax* h) { h->characters(e->Morceau); });
     }
     static void Instruction(void* U, const xmlChar* ACible, const xmlChar* ADonnees) {
         const String cible = Texte(ACible), donnees = Texte(ADonnees);

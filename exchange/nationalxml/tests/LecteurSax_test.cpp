@@ -46,14 +46,15 @@ private:
 TEST_F(LecteurSax, EventsCarryLocalNamesAttributesAndJoinedText) {
     const String chemin = Dossier.Ecrire(
         "a.xml", "<?xml version=\"1.0\"?><r xmlns:p=\"urn:x\"><p:a k=\"v\" p:l=\"w\">x &amp; y</p:a>"
-                 "<![CDATA[<z>]]></r>");
+                 "<![CDATA[<z>]]><b k=\"une valeur longue\">\xC3\xA9t\xC3\xA9</b><b k=\"\xC3\xA9\">ab</b></r>");
     TTraceSaxEssai trace;
     TGestionnaireErreurSax erreurs;
     TLecteurSax lecteur;
     lecteur.SetContentHandler(&trace);
     lecteur.SetErrorHandler(&erreurs);
     lecteur.Parser(chemin);
-    EXPECT_EQ(trace.Trace, u"<r><a k=v l=w>x & y</a><z></r>");
+    // Values and chunks, ASCII or not, each whole and alone, whatever came before them.
+    EXPECT_EQ(trace.Trace, u"<r><a k=v l=w>x & y</a><z><b k=une valeur longue>été</b><b k=é>ab</b></r>");
     EXPECT_EQ(trace.Profondeur(), 0);
     EXPECT_EQ(erreurs.Erreur(), nullptr);
 }

@@ -565,7 +565,8 @@ bool TTable::ModifierReference(TypeIndiceArticle ANumero, int32_t ANumeroChamp,
         // The indexes holding the field take the article again: the general write.
         TArticle* copie = GetArticle(ANumero, 1);
         if (!copie) return false;
-        static_cast<TChampReference*>(copie->Table->GetChamp(ANumeroChamp))->SetValeur(copie->Indice, AValeur);
+        static_cast<TChampReference*>(copie->Table->GetChamp(ANumeroChamp))
+            ->SetValeur(copie->Indice, AValeur);
         const bool ecrit = ModifierArticle(ANumero, copie);
         copie->Recycler();
         return ecrit;

@@ -223,7 +223,8 @@ public:
     // of a copy differing from it in that field alone: when no index of the table holds the
     // field, in place, without loading a copy of the article. False (-1) without that article;
     // EInvalidCast for a field that is no reference.
-    bool ModifierReference(TypeIndiceArticle ANumero, int32_t ANumeroChamp, const TypeReferenceArticle& AValeur);
+    bool ModifierReference(TypeIndiceArticle ANumero, int32_t ANumeroChamp,
+                           const TypeReferenceArticle& AValeur);
     bool SupprimerArticle(TArticle_* AArticle) override;
     bool Supprimer(TypeIndiceArticle ANumero) override;
     void Assign(TCustomTable* ATable) override;

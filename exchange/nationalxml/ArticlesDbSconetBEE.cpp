@@ -796,7 +796,8 @@ void LierParAdresse(TArticleDbXML* AArticle, TClasseArticle AClasseLiee, const c
     while (r != rrPasTrouve && champId) {
         const TypeIndiceArticle numero = table->NumeroALaPosition(position++, index);
         if (numero == IndiceArticleNul || champId->GetValeur(numero - 1) != identifiant) break;
-        table->ModifierReference(numero, AChampLien, reference); // a pupil that cannot be written keeps no link
+        // A pupil that cannot be written keeps no link.
+        table->ModifierReference(numero, AChampLien, reference);
     }
     if (lie->EstValide()) lie->Recycler();
 }

@@ -387,9 +387,12 @@ public:
             case DeclarationAutre: {
                 // A document type, refused by the parse: up to a '>' outside its brackets.
                 const char c = *p++;
-                if (c == '[') ++FSuite;
-                else if (c == ']' && FSuite > 0) --FSuite;
-                else if (c == '>' && FSuite == 0) FEtat = Texte;
+                if (c == '[')
+                    ++FSuite;
+                else if (c == ']' && FSuite > 0)
+                    --FSuite;
+                else if (c == '>' && FSuite == 0)
+                    FEtat = Texte;
                 break;
             }
             }
@@ -446,7 +449,7 @@ bool BalisageNonAscii(const unsigned char* AOctets, size_t ALongueur) {
 
 int32_t TLecteurSax::CompterNoeuds(const String& AChemin) {
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> fichier(std::fopen(CheminSysteme(AChemin).c_str(), "rb"),
-                                                             &std::fclose);
+                                                            &std::fclose);
     if (!fichier) return 0;
     lecteur_sax::TCompteurOctets compteur;
     char bloc[64 * 1024];

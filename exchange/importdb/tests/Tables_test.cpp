@@ -262,15 +262,15 @@ TEST(TablesNoyau, UneReferenceEcriteSansCopieDeLArticle) {
                     : IndiceArticleNul;
         std::vector<TypeIndiceArticle> numerosClasses;
         for (uint32_t code : {1u, 2u})
-            numerosClasses.push_back(CreerEssai<TArticleClasseEssai>(classes, [&](TArticleClasseEssai* a) {
-                a->SetCode(code);
-            }));
+            numerosClasses.push_back(
+                CreerEssai<TArticleClasseEssai>(classes, [&](TArticleClasseEssai* a) { a->SetCode(code); }));
         for (uint32_t code : {10u, 20u, 30u})
             CreerEssai<TArticleEleveEssai>(eleves, [&](TArticleEleveEssai* a) {
                 a->SetCode(code);
                 a->SetNom(u"E" + IntToStr(code));
             });
-        const TypeReferenceArticle classe2{numerosClasses[1] - 1, classes}, classe1{numerosClasses[0] - 1, classes};
+        const TypeReferenceArticle classe2{numerosClasses[1] - 1, classes},
+            classe1{numerosClasses[0] - 1, classes};
         ASSERT_TRUE(eleves->ModifierReference(1, 2, classe2));
         ASSERT_TRUE(eleves->ModifierReference(3, 2, classe1));
         ASSERT_TRUE(eleves->ModifierReference(3, 2, classe1));

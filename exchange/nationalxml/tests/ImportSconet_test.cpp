@@ -262,11 +262,12 @@ TEST_F(ImportSconet, AnArticleHoldsTheFieldsOnBothSidesOfItsNestedTable) {
     // The key given as an element before the nested table, other fields after it: the nested
     // articles find their parent by that key, and the parent keeps every field.
     Importer({{"BEE_ELEVES",
-               fne::Fichier("BEE_ELEVES", "0750001A",
-                            "<ELEVES><ELEVE><ELEVE_ID>7</ELEVE_ID><NOM>Avant</NOM><SCOLARITE_AN_DERNIER>"
-                            "<CODE_STRUCTURE>4B</CODE_STRUCTURE></SCOLARITE_AN_DERNIER><PRENOM>Apres</PRENOM>"
-                            "</ELEVE></ELEVES><OPTIONS><OPTION><ELEVE_ID>7</ELEVE_ID><OPTIONS_ELEVE>"
-                            "<NUM_OPTION>1</NUM_OPTION></OPTIONS_ELEVE><ELENOET>3</ELENOET></OPTION></OPTIONS>")}});
+               fne::Fichier(
+                   "BEE_ELEVES", "0750001A",
+                   "<ELEVES><ELEVE><ELEVE_ID>7</ELEVE_ID><NOM>Avant</NOM><SCOLARITE_AN_DERNIER>"
+                   "<CODE_STRUCTURE>4B</CODE_STRUCTURE></SCOLARITE_AN_DERNIER><PRENOM>Apres</PRENOM>"
+                   "</ELEVE></ELEVES><OPTIONS><OPTION><ELEVE_ID>7</ELEVE_ID><OPTIONS_ELEVE>"
+                   "<NUM_OPTION>1</NUM_OPTION></OPTIONS_ELEVE><ELENOET>3</ELENOET></OPTION></OPTIONS>")}});
     auto* eleve = Article<TArticleDbSconetBEEEleveEleve>(u"7");
     ASSERT_NE(eleve, nullptr);
     EXPECT_EQ(eleve->GetNom(), u"Avant");

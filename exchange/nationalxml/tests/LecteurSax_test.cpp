@@ -45,8 +45,9 @@ private:
 
 TEST_F(LecteurSax, EventsCarryLocalNamesAttributesAndJoinedText) {
     const String chemin = Dossier.Ecrire(
-        "a.xml", "<?xml version=\"1.0\"?><r xmlns:p=\"urn:x\"><p:a k=\"v\" p:l=\"w\">x &amp; y</p:a>"
-                 "<![CDATA[<z>]]><b k=\"une valeur longue\">\xC3\xA9t\xC3\xA9</b><b k=\"\xC3\xA9\">ab</b></r>");
+        "a.xml",
+        "<?xml version=\"1.0\"?><r xmlns:p=\"urn:x\"><p:a k=\"v\" p:l=\"w\">x &amp; y</p:a>"
+        "<![CDATA[<z>]]><b k=\"une valeur longue\">\xC3\xA9t\xC3\xA9</b><b k=\"\xC3\xA9\">ab</b></r>");
     TTraceSaxEssai trace;
     TGestionnaireErreurSax erreurs;
     TLecteurSax lecteur;

@@ -806,10 +806,16 @@ void LierParAdresse(TArticleDbXML* AArticle, TClasseArticle AClasseLiee, const c
 // when none.
 TypeReferenceArticle EleveDuParent(TArticleDbXML* AArticle, ComPtr<IErreurStatut>& AErreur) {
     AErreur = nullptr;
-    if (!AArticle->ArticleParent) return ReferenceArticleNulle;
-    return TConversionBaseDbXML::GetReference(AArticle->ArticleParent->GetChampString(1),
-                                              &TArticleDbSconetBEEEleveEleve::ClassInfo, AErreur,
-                                              AArticle->Base, false);
+    TArticleDbXML* parent = AArticle->ArticleParent;
+    if (!parent) return ReferenceArticleNulle;
+    const String cle = parent->GetChampString(1);
+    // The siblings found it already: no pupil is read inside the enclosing element.
+    TArticleDbXML::TCleTrouvee& trouvee = parent->CleTrouvee;
+    if (!EstReferenceNulle(trouvee.Reference) && trouvee.Cle == cle) return trouvee.Reference;
+    const TypeReferenceArticle eleve = TConversionBaseDbXML::GetReference(
+        cle, &TArticleDbSconetBEEEleveEleve::ClassInfo, AErreur, AArticle->Base, false);
+    if (!EstReferenceNulle(eleve)) trouvee = {cle, eleve};
+    return eleve;
 }
 } // namespace articles_db_sconet_bee
 

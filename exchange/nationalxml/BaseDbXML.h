@@ -223,4 +223,12 @@ public:
 
     TArticleDbXML* ArticleParent = nullptr;
     TBaseDbXML* Base = nullptr;
+    // The article a key of this one designates, as the articles nested in it found it: the
+    // nested articles of one element look the same key up, and no article of that class is read
+    // in between. The reader empties it for each new article.
+    struct TCleTrouvee {
+        String Cle;
+        TypeReferenceArticle Reference = ReferenceArticleNulle;
+    };
+    TCleTrouvee CleTrouvee;
 };

@@ -234,6 +234,7 @@ void TDbXMLReader::CreerArticle(const TNoeudDbXML& ANoeud, ComPtr<IErreurStatut>
     ArticleCourant = db_xml_reader::NouvelArticle(Table->ClasseArticle());
     if (!ArticleCourant) return;
     ArticleCourant->ArticleParent = Parent ? Parent->ArticleCourant : nullptr;
+    ArticleCourant->CleTrouvee.Reference = ReferenceArticleNulle;
     ArticleCourant->Base = Base;
     ArticleCourant->LierAuParent(AErreur);
     if (AErreur) {

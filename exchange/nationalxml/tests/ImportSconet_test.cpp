@@ -286,6 +286,26 @@ TEST_F(ImportSconet, AnArticleHoldsTheFieldsOnBothSidesOfItsNestedTable) {
     EXPECT_EQ(Nombre(BEE(EleveEleve)), 1);
 }
 
+TEST_F(ImportSconet, NestedArticlesFindThePupilOfTheirOwnEnclosingElement) {
+    // Siblings under one element, a key changed between two of them, the next element's own key.
+    Importer({{"BEE_ELEVES",
+               fne::Fichier("BEE_ELEVES", "0750001A",
+                            "<ELEVES><ELEVE ELEVE_ID=\"1\"/><ELEVE ELEVE_ID=\"2\"/></ELEVES><OPTIONS>"
+                            "<OPTION ELEVE_ID=\"1\"><OPTIONS_ELEVE><NUM_OPTION>a</NUM_OPTION></OPTIONS_ELEVE>"
+                            "<OPTIONS_ELEVE><NUM_OPTION>b</NUM_OPTION></OPTIONS_ELEVE><ELEVE_ID>2</ELEVE_ID>"
+                            "<OPTIONS_ELEVE><NUM_OPTION>c</NUM_OPTION></OPTIONS_ELEVE></OPTION>"
+                            "<OPTION ELEVE_ID=\"2\"><OPTIONS_ELEVE><NUM_OPTION>d</NUM_OPTION></OPTIONS_ELEVE>"
+                            "</OPTION><OPTION ELEVE_ID=\"1\"><OPTIONS_ELEVE><NUM_OPTION>e</NUM_OPTION>"
+                            "</OPTIONS_ELEVE></OPTION></OPTIONS>")}});
+    std::vector<std::pair<String, String>> liens;
+    for (auto* option : Articles<TArticleDbSconetBEEEleveOptionEleve>())
+        liens.emplace_back(option->GetNumOption(),
+                           option->GetEleve() ? option->GetEleve()->GetEleveId() : u"");
+    const std::vector<std::pair<String, String>> attendus = {
+        {u"a", u"1"}, {u"b", u"1"}, {u"c", u"2"}, {u"d", u"2"}, {u"e", u"1"}};
+    EXPECT_EQ(liens, attendus);
+}
+
 TEST_F(ImportSconet, FilesOfTwoEstablishmentsAreRefusedBeforeTransfer) {
     Importer({{"BEE_ELEVES", fne::Eleves("0750001A")}, {"BEE_STRUCTURES", fne::Structures("0750009Z")}});
     EXPECT_EQ(Base->Terminaisons, 0);

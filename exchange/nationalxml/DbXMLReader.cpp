@@ -359,7 +359,14 @@ void TDbXMLReader::LireFichier(const String& AChemin, const String&, ComPtr<IErr
     struct TJournalRetenu {
         TBaseDbXML* Base;
         explicit TJournalRetenu(TBaseDbXML* ABase) : Base(ABase) { Base->RetenirJournal(); }
-        ~TJournalRetenu() { Base->LibererJournal(true); }
+        // The lines held are written when the parse ends, well or by a handler's exception (a
+        // corrupted file's are dropped before).
+        ~TJournalRetenu() {
+            try {
+                Base->LibererJournal(true);
+            } catch (...) {
+            }
+        }
     };
     try {
         ecran->Maximum = TLecteurSax::CompterNoeuds(AChemin);

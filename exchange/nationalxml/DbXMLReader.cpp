@@ -124,10 +124,13 @@ const TAssociationCleBaseDbXML* TDbXMLReader::Association(const String& ANom) {
     return d && d->Association >= 0 ? &Associations[size_t(d->Association)] : nullptr;
 }
 
-TypeNoeud TDbXMLReader::TypeDuNoeud(const String& ANom) {
+TypeNoeud TDbXMLReader::TypeDuNoeud(const String& ANom, int32_t* AChamp) {
     if (const TNomDeclare* d = NomDeclare(ANom)) {
         if (d->Association >= 0) return Associations[size_t(d->Association)].FType;
-        if (d->Champ >= 0) return TN_NoeudChamp;
+        if (d->Champ >= 0) {
+            if (AChamp) *AChamp = d->Champ;
+            return TN_NoeudChamp;
+        }
     }
     if (Table)
         Base->Journaliser(1, Format(RS_NoeudTableNonConnu, String(Table->ClasseArticle()->Name), ANom),
@@ -192,12 +195,13 @@ void TDbXMLReader::TraiterDebut(const TNoeudDbXML& ANoeud) {
 
 void TDbXMLReader::TraiterFin(const TNoeudDbXML& ANoeud) {
     ComPtr<IErreurStatut> erreur;
-    switch (TypeDuNoeud(ANoeud.FNodeName)) {
+    int32_t champ = -1;
+    switch (TypeDuNoeud(ANoeud.FNodeName, &champ)) {
     case TN_NoeudArticle:
         TerminerArticle();
         break;
     case TN_NoeudChamp:
-        AffecterChamp(ANoeud.FNodeName, ANoeud.FText, erreur);
+        AffecterChamp(ANoeud.FNodeName, champ, ANoeud.FText, erreur);
         break;
     case TN_NoeudTableArticle:
         if (!Fils.empty()) Fils.front()->TerminerArticle();
@@ -246,22 +250,23 @@ void TDbXMLReader::CreerArticle(const TNoeudDbXML& ANoeud, ComPtr<IErreurStatut>
     for (const auto& [nom, valeur] : ANoeud.FListeAttributs) {
         Base->AvancerProgression();
         ComPtr<IErreurStatut> erreur;
-        if (TypeDuNoeud(nom) == TN_NoeudChamp)
-            AffecterChamp(nom, valeur, erreur);
+        int32_t champ = -1;
+        if (TypeDuNoeud(nom, &champ) == TN_NoeudChamp)
+            AffecterChamp(nom, champ, valeur, erreur);
         else
             Base->Journaliser(1, Format(RS_AttributNonGere, nom), false);
         if (erreur) Base->JournaliserResultat(erreur.get());
     }
 }
 
-void TDbXMLReader::AffecterChamp(const String& ANom, const String& ATexte, ComPtr<IErreurStatut>& AErreur) {
+void TDbXMLReader::AffecterChamp(const String& ANom, int32_t AChamp, const String& ATexte,
+                                 ComPtr<IErreurStatut>& AErreur) {
     if (!ArticleCourant || !ArticleCourant->EstValide()) {
         Base->Journaliser(1, Format(RS_ChampSansArticle, ANom), false);
         return;
     }
     String copie;
-    const TNomDeclare* declare = NomDeclare(ANom);
-    ArticleCourant->Convertir(declare ? declare->Champ : -1, db_xml_reader::Rogner(ATexte, copie), AErreur);
+    ArticleCourant->Convertir(AChamp, db_xml_reader::Rogner(ATexte, copie), AErreur);
     if (AErreur) return;
     if (ArticleRefuse)
         AErreur = ErreurStatutDbXML(resultat_messages::RS_DepuisSystemeBaseDeDonnees, statut_db_xml::Erreur);

@@ -136,12 +136,14 @@ private:
     // On the root reader: the sub-readers done with, by class.
     std::map<TClasseArticle, std::vector<std::unique_ptr<TDbXMLReader>>> FLibres;
     const TAssociationCleBaseDbXML* Association(const String& ANom);
-    TypeNoeud TypeDuNoeud(const String& ANom);
+    // AChamp, when given, receives the field number of a field element.
+    TypeNoeud TypeDuNoeud(const String& ANom, int32_t* AChamp = nullptr);
     void TraiterDebut(const TNoeudDbXML& ANoeud);
     void TraiterFin(const TNoeudDbXML& ANoeud);
     void OuvrirTable(const TNoeudDbXML& ANoeud, bool AUnArticle, ComPtr<IErreurStatut>& AErreur);
     void CreerArticle(const TNoeudDbXML& ANoeud, ComPtr<IErreurStatut>& AErreur);
-    void AffecterChamp(const String& ANom, const String& ATexte, ComPtr<IErreurStatut>& AErreur);
+    void AffecterChamp(const String& ANom, int32_t AChamp, const String& ATexte,
+                       ComPtr<IErreurStatut>& AErreur);
     void TerminerArticle();
     void EcrireArticle();
     void LibererArticle();

@@ -6,6 +6,7 @@
 #include "platform/FileSystem.h"
 
 #include <algorithm>
+#include <cstring>
 
 using namespace db_xml_reader_messages;
 
@@ -111,7 +112,10 @@ const TDbXMLReader::TNomDeclare* TDbXMLReader::NomDeclare(const String& ANom) {
     }
     const uintptr_t adresse = reinterpret_cast<uintptr_t>(&ANom);
     TNomRetenu& retenu = FNomsRetenus[((adresse >> 4) ^ (adresse >> 10)) % FNomsRetenus.size()];
-    if (retenu.Adresse == &ANom && retenu.Nom == ANom) return retenu.Declare;
+    // Compared as bytes, cheaper than the strings compared character by character.
+    if (retenu.Adresse == &ANom && retenu.Nom.size() == ANom.size() &&
+        std::memcmp(retenu.Nom.data(), ANom.data(), ANom.size() * sizeof(char16_t)) == 0)
+        return retenu.Declare;
     const auto it = FNomsDeclares.find(ANom);
     retenu.Adresse = &ANom;
     retenu.Nom = ANom;

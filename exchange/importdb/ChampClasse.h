@@ -15,6 +15,7 @@
 #include "foundation/serialisation/ArrayClasse.h"
 #include "foundation/serialisation/ParamClasse.h"
 
+#include <type_traits>
 #include <utility>
 
 template <class T, class M, class A>
@@ -37,7 +38,14 @@ public:
         const T* valeur = Pointeur(AIndice);
         return M::EstValeurNulle(valeur ? *valeur : Vide());
     }
-    void ViderValeur(int32_t AIndiceInterne) override { FTableau->SetElement(AIndiceInterne, Vide()); }
+    void ViderValeur(int32_t AIndiceInterne) override {
+        // An empty string stays: a recycled transient article mostly holds fields never set.
+        if constexpr (std::is_same_v<T, String>) {
+            const T* valeur = FTableau->PointeurElement(AIndiceInterne);
+            if (valeur && valeur->empty()) return;
+        }
+        FTableau->SetElement(AIndiceInterne, Vide());
+    }
     void InsererValeur(int32_t AIndiceInterne) override { FTableau->InsererA(Vide(), AIndiceInterne); }
     TypeResultatComparaison ComparerValeur(TCustomChamp* AChamp, int32_t AIndiceChamp, int32_t AIndice,
                                            int32_t AMode, TObject* AParam) override {

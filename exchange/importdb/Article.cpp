@@ -114,7 +114,9 @@ TypeIndiceArticle TArticle_::GetNumero() const {
 
 void TArticle_::Recycler() {
     if (Genre != 1 || !EstValide()) return;
-    if (auto* transitoires = dynamic_cast<TTableDeTransitoires*>(Table)) transitoires->Recycler(this);
+    // The walk up the class chain costs less than a dynamic_cast, at every recycling.
+    if (Table && Table->InheritsFrom(&TTableDeTransitoires::ClassInfo))
+        static_cast<TTableDeTransitoires*>(Table)->Recycler(this);
 }
 
 bool TArticle_::Assigner(TArticle_* ASource) {
@@ -176,9 +178,10 @@ TCustomChamp* TArticle::GetChamp(int32_t ANumeroChamp) const {
 
 void TArticle::Positionner(TCustomTable* ATable, TypeIndiceArticle ANumero, bool ACopier) {
     if (Genre != 1) return;
-    if (auto* transitoires = dynamic_cast<TTableDeTransitoires*>(Table))
-        transitoires->SetOrigine(ANumero == IndiceArticleNul ? IndiceArticleNul : ANumero - 1, ATable,
-                                 ACopier, Indice);
+    // The walk up the class chain costs less than a dynamic_cast, twice at every creation.
+    if (Table && Table->InheritsFrom(&TTableDeTransitoires::ClassInfo))
+        static_cast<TTableDeTransitoires*>(Table)->SetOrigine(
+            ANumero == IndiceArticleNul ? IndiceArticleNul : ANumero - 1, ATable, ACopier, Indice);
 }
 
 void TArticle::OublierOrigine() {

@@ -29,7 +29,9 @@ const String& Rogner(const String& ATexte, String& ACopie) {
 
 TArticleDbXML* NouvelArticle(TClasseArticle AClasse) {
     TArticle_* a = CreerArticleTransitoire(AClasse, nullptr, IndiceArticleNul);
-    auto* article = dynamic_cast<TArticleDbXML*>(a);
+    // The walk up the class chain costs less than a dynamic_cast, at every article read.
+    auto* article =
+        a && a->InheritsFrom(&TArticleDbXML::ClassInfo) ? static_cast<TArticleDbXML*>(a) : nullptr;
     if (!article && a) a->Recycler();
     return article;
 }

@@ -383,6 +383,16 @@ TChampImport* TCorrespondanceImport::GetAssocie(int32_t APosition) const {
                : nullptr;
 }
 
+String TCorrespondanceImport::ChampAbsentDe(const String& AChampSource) const {
+    if (FChampsAbsents.empty()) return {};
+    const auto it = FChampsAbsents.find(AnsiUpperCase(AChampSource));
+    return it == FChampsAbsents.end() ? String() : it->second;
+}
+
+void TCorrespondanceImport::NoterChampAbsent(const String& AChampSource, const String& ANomChamp) {
+    FChampsAbsents[AnsiUpperCase(AChampSource)] = ANomChamp;
+}
+
 String TCorrespondanceImport::GetChampSource(int32_t APosition) const {
     return APosition >= 0 && APosition < int32_t(FListe.size()) ? FListe[size_t(APosition)].first : String();
 }

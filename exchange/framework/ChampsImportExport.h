@@ -231,6 +231,11 @@ public:
     bool NotifierDonneeImport(const String& AChampSource, TOptionsFormatImportExport* AFormat, const String& AData);
     bool AutoCorrection() const { return FAutoCorrection; }
     void SetAutoCorrection(bool AValeur) { FAutoCorrection = AValeur; }
+    // The name of the field a saved mapping gave the column when this import declares no such
+    // field (the column is then ignored); empty otherwise. Read again with each saved mapping.
+    String ChampAbsentDe(const String& AChampSource) const;
+    void NoterChampAbsent(const String& AChampSource, const String& ANomChamp);
+    void OublierChampsAbsents() { FChampsAbsents.clear(); }
 
 private:
     // Entries stay sorted by name, without regard to case; -1 when absent. A name given as it
@@ -239,6 +244,7 @@ private:
     void Inserer(const String& ANom, TChampImportExport* AChamp);
 
     bool FAutoCorrection;
+    std::unordered_map<String, String> FChampsAbsents; // by column name in capitals
     mutable std::unordered_map<String, int32_t> FIndexExact;
     mutable uint64_t FGenerationIndex = UINT64_MAX;
 };

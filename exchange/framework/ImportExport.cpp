@@ -69,13 +69,16 @@ String TImportExport::GetPathChampParNomRef(const String& ANom) {
 void TImportExport::ChargerCorrespondance(TCorrespondanceImportExport* ACorresp, TProprietes* AProprietes) {
     ACorresp->Vider();
     auto* import = dynamic_cast<TCorrespondanceImport*>(ACorresp);
+    if (import) import->OublierChampsAbsents();
     for (int32_t i = 0; i < AProprietes->NbProprietes(); ++i) {
         String nom;
         TProprietes::TypeValeurProp valeur;
         AProprietes->GetPropNumero(i, nom, valeur);
         if (valeur.TypeProp() != TProprietes::tvString || !import) continue;
-        // An unknown field name leaves the column known and ignored.
-        import->Associer(nom, ChercherChampParNom(valeur.AsString()));
+        // An unknown field name leaves the column known and ignored, the name noted.
+        TChampImportExport* champ = ChercherChampParNom(valeur.AsString());
+        import->Associer(nom, champ);
+        if (!champ && !valeur.AsString().empty()) import->NoterChampAbsent(nom, valeur.AsString());
     }
 }
 

@@ -59,7 +59,8 @@ public:
     int32_t GetNbChampsEtSousChamps() const;
     // The path of the field of that name anywhere in the tree; empty when absent.
     String GetPathChampParNomRef(const String& ANom);
-    // Every string property becomes an entry: column name -> field name (none when absent).
+    // Every string property becomes an entry: column name -> field name (none when absent, the
+    // name then noted: ChampAbsentDe).
     void ChargerCorrespondance(TCorrespondanceImportExport* ACorresp, TProprietes* AProprietes);
     // Case-insensitive, depth first, the first match.
     TChampImportExport* ChercherChampParNom(const String& ANom);

@@ -36,8 +36,8 @@ TChampImportResponsable::TChampImportResponsable(TBaseXiBrv* AXi, const String& 
     }
     if (Champs.Contains(trespAccepteCourrier)) AddSousChamp(FCourrier = new TChampImportBoolean(u"COURRIER" + FSuffixe, false));
     if (Champs.Contains(trespLogin)) {
-        FLogin = texte(u"UID", 32);
-        FMdp = texte(u"MDP", 12);
+        AddSousChamp(FLogin = new TChampImportSecret(u"UID" + FSuffixe, false, 32));
+        AddSousChamp(FMdp = new TChampImportSecret(u"MDP" + FSuffixe, false, 12));
     }
     if (Champs.Contains(trespLoginENT)) FLoginENT = texte(u"UIDENT", 32);
     if (Champs.Contains(trespCAS)) FCAS = texte(u"CAS", 32);

@@ -8,6 +8,7 @@
 #include "foundation/rtl/Format.h"
 #include "platform/FileSystem.h"
 
+#include <algorithm>
 #include <cerrno>
 
 TLX_CLASS_IMPL(TImportAvecRapportDetaille)
@@ -37,7 +38,20 @@ String PartieNomFichier(const String& ANom) {
 
 } // namespace import_avec_rapport_detaille
 
-void TImportAvecRapportDetaille::InitialiserImport(TCorrespondanceImport*) {}
+void TImportAvecRapportDetaille::InitialiserImport(TCorrespondanceImport*) {
+    FNomsSecrets = NomsColonnesSecretes();
+    FColonnesSecretes.clear();
+}
+
+bool TImportAvecRapportDetaille::ColonneSecrete(const String& AColonne, TChampImport* AChamp,
+                                                TCorrespondanceImport* ACorresp) const {
+    if (AChamp && AChamp->EstSecret()) return true;
+    if (FNomsSecrets.empty()) return false;
+    const String absent = ACorresp->ChampAbsentDe(AColonne);
+    for (const String& nom : FNomsSecrets)
+        if (AnsiSameText(Trim(AColonne), nom) || (!absent.empty() && AnsiSameText(absent, nom))) return true;
+    return false;
+}
 
 void TImportAvecRapportDetaille::FinaliserImport() {
     EnregistrerRapportImport();
@@ -72,19 +86,27 @@ void TImportAvecRapportDetaille::InitialiserTuple(int32_t ANumeroTuple, TSourceI
     InitialiserChamps();
     const std::vector<String> entree = ASource->GetEntreeCourante();
     const int32_t colonnes = ACorresp->NbChampsSources();
-    // The line's text shows a secret column's mask, not its value.
+    // The line's text shows a secret column's mask, not its value, and so does the value read.
+    // The columns and their fields stay the same through a run: their secrecy is found once.
+    std::vector<bool>& secretes = FColonnesSecretes;
+    if (secretes.size() != size_t(std::max(colonnes, 0))) {
+        secretes.assign(size_t(std::max(colonnes, 0)), false);
+        for (int32_t i = 0; i < colonnes; ++i) {
+            const String colonne = ASource->GetChampSource(i);
+            secretes[size_t(i)] = ColonneSecrete(colonne, ACorresp->GetAssocie(colonne), ACorresp);
+        }
+    }
     std::vector<String> texte = entree;
     for (int32_t i = 0; i < colonnes && size_t(i) < texte.size(); ++i)
-        if (TChampImport* champ = ACorresp->GetAssocie(ASource->GetChampSource(i));
-            champ && champ->EstSecret() && !texte[size_t(i)].empty())
-            texte[size_t(i)] = TChampImportSecret::Masque;
+        if (secretes[size_t(i)] && !texte[size_t(i)].empty()) texte[size_t(i)] = TChampImportSecret::Masque;
     const TNoeudXML ligne = FRapportDetaille->AjouterLigneLue(
         ANumeroTuple,
         import_avec_rapport_detaille::Joindre(texte, import_avec_rapport_detaille::SeparateurDe(ASource)));
     for (int32_t i = 0; i < colonnes; ++i) {
         TChampImport* champ = ACorresp->GetAssocie(ASource->GetChampSource(i));
         if (!champ) continue;
-        EnregistrerValeurLue(ligne, champ, size_t(i) < entree.size() ? entree[size_t(i)] : String(), ASource);
+        EnregistrerValeurLue(ligne, champ, size_t(i) < entree.size() ? entree[size_t(i)] : String(),
+                             secretes[size_t(i)], ASource);
     }
     const TypeHandlerImportExport handler = [this](TypeCodeValidationImportExport ACode, TObject* ASender,
                                                    EExceptionImportExport* AExcept, int32_t ANumero,
@@ -97,10 +119,11 @@ void TImportAvecRapportDetaille::InitialiserTuple(int32_t ANumeroTuple, TSourceI
 }
 
 void TImportAvecRapportDetaille::EnregistrerValeurLue(const TNoeudXML& ALigne, TChampImport* AChamp,
-                                                      const String& AValeur, TSourceImport* ASource) {
+                                                      const String& AValeur, bool ASecrete,
+                                                      TSourceImport* ASource) {
     TOptionsFormatImportExport* options = ASource->GetOptionsFormat();
     // A secret value is recorded as its mask, and so is any message quoting it.
-    const bool secret = AChamp->EstSecret() && !AValeur.empty();
+    const bool secret = ASecrete && !AValeur.empty();
     const String lue = secret ? String(TChampImportSecret::Masque) : AValeur;
     auto message = [&](const String& ATexte) {
         return secret ? ReplaceAll(ATexte, AValeur, TChampImportSecret::Masque) : ATexte;
@@ -124,8 +147,10 @@ void TImportAvecRapportDetaille::EnregistrerValeurLue(const TNoeudXML& ALigne, T
         } catch (const Exception&) {
             // The corrected value is whatever the field kept.
         }
+        const String corrigee = AChamp->StrValeur();
         FRapportDetaille->AjouterValeurLigneLue(ALigne, AChamp->Nom(), lue, e.FSolution, message(e.Message()),
-                                                AChamp->StrValeur());
+                                                secret && !corrigee.empty() ? String(TChampImportSecret::Masque)
+                                                                            : corrigee);
     } catch (const Exception& e) {
         FRapportDetaille->AjouterValeurLigneLue(ALigne, AChamp->Nom(), lue, SEI_PasDeSolution, message(e.Message()));
     }

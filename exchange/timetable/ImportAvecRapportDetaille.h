@@ -10,6 +10,7 @@
 #include "exchange/framework/ImportExport.h"
 
 #include <initializer_list>
+#include <vector>
 
 class TNoeudXML;
 class TRapportDetaille;
@@ -67,9 +68,20 @@ protected:
     void AjouterErreurModificationChamp(TChampImport* AChamp);
     void AjouterErreurCreationChamp(TChampImport* AChamp);
 
+    // The names of the columns holding a login or a password, declared or not (a right may keep
+    // the field out); the report shows a mask in place of such a column's value, whatever field
+    // the column feeds or none.
+    virtual std::vector<String> NomsColonnesSecretes() const { return {}; }
+
     TRapportDetaille* FRapportDetaille = nullptr;
 
 private:
+    // Whether the source column holds a login or password: its field is one, or the column (by
+    // its name, or by the field a saved mapping gave it) is one of NomsColonnesSecretes.
+    bool ColonneSecrete(const String& AColonne, TChampImport* AChamp, TCorrespondanceImport* ACorresp) const;
     void EnregistrerValeurLue(const TNoeudXML& ALigne, TChampImport* AChamp, const String& AValeur,
-                              TSourceImport* ASource);
+                              bool ASecrete, TSourceImport* ASource);
+
+    std::vector<String> FNomsSecrets;
+    std::vector<bool> FColonnesSecretes; // by source position, found at the run's first line
 };

@@ -101,6 +101,15 @@ std::vector<TypeViewImportExportChamp> TImportEleve::Colonnes() {
     return vue;
 }
 
+std::vector<String> TImportEleve::NomsColonnesSecretes() const {
+    std::vector<String> noms;
+    for (const char16_t* suffixe : SuffixesResponsables) {
+        noms.push_back(u"UID" + String(suffixe));
+        noms.push_back(u"MDP" + String(suffixe));
+    }
+    return noms;
+}
+
 void TImportEleve::DeclarerAnnee(TypeImportInfoAnnee& AAnnee, const String& ASuffixe) {
     const bool precedente = AAnnee.GenreAnnee == IA_Precedente;
     for (size_t k = 0; k < AAnnee.Options.size(); ++k)

@@ -64,6 +64,8 @@ public:
     void ValiderEtTransfererImport(const TypeHandlerImportExport&, TCorrespondanceImport*) override {
         FinaliserRapportImportClasse();
     }
+    // Each guardian's login and password columns, which this import does not read.
+    std::vector<String> NomsColonnesSecretes() const override;
 
     // The single pupil of that identity, 0 when none or several: the exact identity, the same
     // name and first name without a stored birth date, the same name and birth date without a

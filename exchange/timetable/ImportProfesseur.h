@@ -43,6 +43,9 @@ public:
     TChampImportSecret* FLogin = nullptr;
     TChampImportSecret* FMdp = nullptr;
 
+protected:
+    std::vector<String> NomsColonnesSecretes() const override { return {u"LOGIN", u"MDP"}; }
+
 private:
     void MettreAJourProfesseur(TCorrespondanceImport* ACorresp, uint32_t ANumero);
 };

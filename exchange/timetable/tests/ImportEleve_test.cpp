@@ -3,6 +3,7 @@
 // write a commit another logged-in client receives.
 
 #include "exchange/timetable/tests/ImportEnServiceEssai.h"
+#include "foundation/properties/Proprietes.h"
 
 #include "foundation/rtl/DateTime.h"
 #include "queries/eleves/RequetesEleve.h"
@@ -295,4 +296,25 @@ TEST_F(ImportEleve, NaissanceCoordonneesFamillesFormationEtOptions) {
     EXPECT_EQ(b->XiMatiere()->GetArticle(options->NumerosMatieresDeLEleve(eva, IA_EnCours, 0)[0], 2)->Contenu().Libelle,
               u"Allemand");
     EXPECT_EQ(options->NumerosMatieresDeLEleve(eva, IA_Precedente, 0), std::vector<uint32_t>{latin});
+}
+
+TEST_F(ImportEleve, IdentifiantsDesResponsablesMasquesDansLeRapport) {
+    // The pupil import reads no guardian login or password; a saved mapping naming them.
+    Correspondance = [](TImport& I, TCorrespondanceImport& C) {
+        TProprietes proprietes;
+        const char16_t* champs[] = {u"NOM", u"PRENOM", u"NOMR1_", u"UIDR1_", u"MDPR1_"};
+        for (int32_t i = 0; i < 5; ++i) proprietes.Affecter(IntToStr(i + 1), String(champs[i]));
+        I.ChargerCorrespondance(&C, &proprietes);
+    };
+    EXPECT_EQ(ImporterEleves("Durand;Eva;Durand;pdurand;Zx9!kq77\r\n",
+                             [](TImportEleve&) { return std::vector<TChampImport*>{}; }),
+              1);
+    std::unique_ptr<TRapportDetaille> relu = RapportStocke(u"Elèves");
+    ASSERT_TRUE(relu);
+    const String ligne = LigneDuRapport(*relu, 1);
+    EXPECT_TRUE(ligne.starts_with(u"<Ligne numero=\"1\" erreur=\"0\"><Texte>Durand;Eva;Durand;********;********</Texte>"))
+        << ToUtf8(ligne);
+    const std::string octets = relu->Octets();
+    EXPECT_EQ(octets.find("pdurand"), std::string::npos);
+    EXPECT_EQ(octets.find("Zx9!kq77"), std::string::npos);
 }

@@ -3,6 +3,7 @@
 
 #include "exchange/timetable/tests/ImportEnServiceEssai.h"
 
+#include "foundation/properties/Proprietes.h"
 #include "tables/people/TableBrv_Professeur.h"
 #include "tables/references/TableBrv_Civilite.h"
 #include "tables/references/TableBrv_Discipline.h"
@@ -88,4 +89,39 @@ TEST_F(ImportProfesseur, IdentifiantsSelonLesDroitsJamaisEnClairDansLeRapport) {
     EXPECT_EQ(octets.find("Zx9!kq77"), std::string::npos);
     EXPECT_NE(octets.find("********"), std::string::npos);
     EXPECT_EQ(relu->GetNombrePourTypeLigne(tlrModification), 1);
+}
+
+TEST_F(ImportProfesseur, IdentifiantsNonDeclaresMasquesDansLeRapport) {
+    import_en_service_essai::TDroitsRetires retires;
+    // A saved mapping names the login and password columns; without the rights their fields are
+    // not declared and the columns are ignored, with them they are read: the stored line shows
+    // the masks either way.
+    Correspondance = [](TImport& I, TCorrespondanceImport& C) {
+        TProprietes proprietes;
+        const char16_t* champs[] = {u"NOM", u"PRENOM", u"LOGIN", u"MDP"};
+        for (int32_t i = 0; i < 4; ++i) proprietes.Affecter(IntToStr(i + 1), String(champs[i]));
+        I.ChargerCorrespondance(&C, &proprietes);
+    };
+    const struct {
+        bool Droits;
+        String Valeurs; // the values read after the name and first name
+    } cas[] = {
+        {false, u""},
+        {true, u"<Champ nom=\"LOGIN\" Valeur=\"********\"/><Champ nom=\"MDP\" Valeur=\"********\"/>"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Droits);
+        import_en_service_essai::DonnerTousLesDroits(c.Droits);
+        EXPECT_EQ(Importer<TImportProfesseur>("Dupont;Marc;dmarc;Zx9!kq77\r\n", u"Professeurs",
+                                              [](TImportProfesseur&) { return std::vector<TChampImport*>{}; }),
+                  1);
+        const String ligne = LigneDuRapport(*Rapport, 1);
+        EXPECT_TRUE(ligne.starts_with(u"<Ligne numero=\"1\" erreur=\"0\"><Texte>Dupont;Marc;********;********</Texte>"
+                                      u"<Champ nom=\"NOM\" Valeur=\"Dupont\"/><Champ nom=\"PRENOM\" Valeur=\"Marc\"/>" +
+                                      c.Valeurs + u"<"))
+            << ToUtf8(ligne);
+        const std::string octets = Rapport->Octets();
+        EXPECT_EQ(octets.find("dmarc"), std::string::npos);
+        EXPECT_EQ(octets.find("Zx9!kq77"), std::string::npos);
+    }
 }

@@ -53,8 +53,9 @@ protected:
     }
 
     // The text (UTF-8 after a byte-order mark unless it starts with one; no header, values split by
-    // ASeparateur, the values of a list by ",") imported under the table's label;
-    // column i+1 feeds the i-th field named (nil: not mapped). The number of lines accepted.
+    // ASeparateur, the values of a list by ",") imported under the table's label; column i+1
+    // feeds the i-th field named (nil: not mapped), then Correspondance, when set, makes the
+    // mapping its own (a saved one, say). The number of lines accepted.
     template <class I>
     int32_t Importer(const std::string& ATexte, const String& ALibelle,
                      const std::function<std::vector<TChampImport*>(I&)>& AColonnes, char16_t ASeparateur = u'\t') {
@@ -80,6 +81,7 @@ protected:
         const std::vector<TChampImport*> champs = AColonnes(*import);
         for (size_t i = 0; i < champs.size(); ++i)
             if (champs[i]) correspondance.Associer(IntToStr(int32_t(i + 1)), champs[i]);
+        if (Correspondance) Correspondance(*import, correspondance);
         Rapport = std::make_unique<TRapportDetaille>();
         Rapport->DefinitionTable(&vue, &table, &correspondance);
         import->SetRapportDetaille(Rapport.get());
@@ -90,6 +92,13 @@ protected:
     std::unique_ptr<TRapportDetaille> RapportStocke(const String& ALibelle) {
         auto relu = std::make_unique<TRapportDetaille>();
         return relu->RestaurerDepuisFichier(B.Base(), ALibelle) ? std::move(relu) : nullptr;
+    }
+
+    // The report's line of that number, as XML (empty when none).
+    static String LigneDuRapport(const TRapportDetaille& ARapport, int32_t ANumero) {
+        for (const TNoeudXML& l : ARapport.Document().DocumentElement().SelectNodes(u"Lecture/Ligne"))
+            if (l.GetAttribute(u"numero") == IntToStr(ANumero)) return l.Xml();
+        return {};
     }
 
     // The other client, logged in; the commits it has seen.
@@ -103,6 +112,7 @@ protected:
 
     std::optional<TBaseEnServiceEssai> EnService;
     std::unique_ptr<TRapportDetaille> Rapport;
+    std::function<void(TImport&, TCorrespondanceImport&)> Correspondance;
 };
 
 } // namespace import_tlx_essai

@@ -151,6 +151,7 @@ void TRapportDetaille::DefinitionTable(TViewImportSimulation* AViewSimul, TViewI
     FDoc = TDocumentXML::Creer();
     FLignesParNumero.clear();
     FTrisParNumero.clear();
+    OublierLigneIndexee();
     FDoc.SetDeclaration(u"1.0", u"UTF-8");
     FDoc.SetDocumentElement(FDoc.CreateElement(u"Import"));
     const TNoeudXML racine = Racine();
@@ -216,6 +217,8 @@ TNoeudXML TRapportDetaille::AjouterLigneLue(int32_t ANumeroLigne, const String& 
     ligne.SetAttribute(u"erreur", u"0");
     rapport_detaille::AjouterTexte(ligne, u"Texte", ATexteLu);
     FLignesParNumero.try_emplace(ANumeroLigne, ligne);
+    FLigneIndexee = ligne;
+    FChampsLigneIndexee.clear();
     FNumeroLigne = ANumeroLigne;
     return ligne;
 }
@@ -256,10 +259,11 @@ void TRapportDetaille::EnregistrerValeur(const TNoeudXML& ALigne, const String& 
     if (!ALigne) return;
     TNoeudXML champ;
     if (!AChamp.empty()) {
-        champ = rapport_detaille::EnfantOu(ALigne, u"Champ", u"nom", AChamp);
+        champ = ChampDeLigne(ALigne, AChamp);
         if (!champ) {
             champ = rapport_detaille::AjouterElement(ALigne, u"Champ");
             rapport_detaille::AffecterAttribut(champ, u"nom", AChamp);
+            if (ALigne == FLigneIndexee) FChampsLigneIndexee.try_emplace(AChamp, champ);
         }
         if (AValeurLue) {
             if (!rapport_detaille::AAttribut(champ, u"Valeur"))
@@ -325,7 +329,7 @@ TNoeudXML TRapportDetaille::AjouterElementEntite(const String& AElement, const S
             TNoeudXML champ = rapport_detaille::AjouterElement(element, u"Champ");
             rapport_detaille::AffecterAttribut(champ, u"nom", entree.Nom);
             if (entree.Modifie) champ.SetAttribute(u"modif", u"1");
-            const TNoeudXML lu = rapport_detaille::EnfantOu(ligne, u"Champ", u"nom", entree.Nom);
+            const TNoeudXML lu = ChampDeLigne(ligne, entree.Nom);
             if (!(lu && rapport_detaille::AAttribut(lu, u"Valeur") &&
                   rapport_detaille::AttributDe(lu, u"Valeur") == rapport_detaille::TexteAdmis(entree.Valeur)))
                 rapport_detaille::AffecterAttribut(champ, u"Valeur", entree.Valeur);
@@ -423,7 +427,7 @@ void TRapportDetaille::AjouterCouleurTri(uint32_t ANumeroTri, const String& ACou
 // Saving and reading back ------------------------------------------------------------------------
 
 std::string TRapportDetaille::Octets() const {
-    return ToUtf8(FDoc.XmlExact());
+    return FDoc.XmlExactUtf8();
 }
 
 bool TRapportDetaille::EnregistrerRapport(const String& ANomFichier) {
@@ -522,8 +526,20 @@ bool TRapportDetaille::RestaurerDepuisOctets(const std::string& AOctets) {
     return false;
 }
 
+TNoeudXML TRapportDetaille::ChampDeLigne(const TNoeudXML& ALigne, const String& AChamp) const {
+    if (!ALigne || !(ALigne == FLigneIndexee)) return rapport_detaille::EnfantOu(ALigne, u"Champ", u"nom", AChamp);
+    const auto it = FChampsLigneIndexee.find(AChamp);
+    return it == FChampsLigneIndexee.end() ? TNoeudXML() : it->second;
+}
+
+void TRapportDetaille::OublierLigneIndexee() {
+    FLigneIndexee = {};
+    FChampsLigneIndexee.clear();
+}
+
 void TRapportDetaille::Vider() {
     FDoc = TDocumentXML::Creer();
+    OublierLigneIndexee();
     FLecture = {};
     FLignesParNumero.clear();
     FTrisParNumero.clear();
@@ -540,15 +556,10 @@ void TRapportDetaille::Vider() {
 }
 
 bool TRapportDetaille::Charger(const std::string& AOctets) {
-    if (AOctets.empty() || uint64_t(AOctets.size()) > TailleMaximale) return false;
-    if (AOctets.find("<!DOCTYPE") != std::string::npos || AOctets.find("<!ENTITY") != std::string::npos)
-        return false;
-    TDocumentXML document = TDocumentXML::Creer();
-    document.SetPreserveWhiteSpace(true);
-    if (!document.LoadOctets(AOctets) || !TLectureXMLBornee::DocumentAdmis(document, ProfondeurMaximale))
-        return false;
-    if (document.DocumentElement().NodeName() != u"Import") return false;
+    const TDocumentXML document = TLectureXMLBornee::Charger(AOctets, {TailleMaximale, ProfondeurMaximale}, true);
+    if (!document || document.DocumentElement().NodeName() != u"Import") return false;
     FDoc = document;
+    OublierLigneIndexee();
     FLecture = rapport_detaille::Enfant(Racine(), u"Lecture");
     FNomTable = rapport_detaille::TexteDe(rapport_detaille::Enfant(Racine(), u"Table"));
     for (const TNoeudXML& ligne : rapport_detaille::Enfants(FLecture, u"Ligne")) {

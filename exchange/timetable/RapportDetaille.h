@@ -259,4 +259,11 @@ private:
     std::unordered_map<int32_t, TNoeudXML> FLignesParNumero;
     // The sort elements by their number's text, coloured without a walk over the document.
     std::unordered_multimap<String, TNoeudXML> FTrisParNumero;
+    // The value elements ("Champ") of the line read last, by field name: a line's values and
+    // entities find theirs without a walk over the line's children.
+    TNoeudXML FLigneIndexee;
+    std::unordered_map<String, TNoeudXML> FChampsLigneIndexee;
+    // The line's first value element of that field; none when absent.
+    TNoeudXML ChampDeLigne(const TNoeudXML& ALigne, const String& AChamp) const;
+    void OublierLigneIndexee();
 };

@@ -999,6 +999,10 @@ String TDocumentXML::XmlExact() const {
     return FromUtf8(Ecrire(Donnees(), true));
 }
 
+std::string TDocumentXML::XmlExactUtf8() const {
+    return Ecrire(Donnees(), true);
+}
+
 std::string TDocumentXML::XmlOctets() const {
     const auto& d = Donnees();
     return Encoder(Ecrire(d), d.AvecDeclaration ? d.Encoding : String());

@@ -201,6 +201,8 @@ public:
     // The same, each CR of a text written as the reference "&#13;": parsed, the texts come
     // back as they are, where a CR written as it is reads back as LF.
     String XmlExact() const;
+    // XmlExact's text in UTF-8, written as it is, without a conversion through a String.
+    std::string XmlExactUtf8() const;
     // The document in the encoding of its declaration (UTF-8 without one); characters the
     // encoding cannot hold become character references.
     std::string XmlOctets() const;

@@ -3,11 +3,13 @@
 #include <utility>
 #include <vector>
 
-TDocumentXML TLectureXMLBornee::Charger(const std::string& AOctets, const TLimitesLectureXML& ALimites) {
+TDocumentXML TLectureXMLBornee::Charger(const std::string& AOctets, const TLimitesLectureXML& ALimites,
+                                        bool AConserverBlancs) {
     if (AOctets.empty() || uint64_t(AOctets.size()) > ALimites.Taille) return {};
     // An internal subset may declare entities that expand without bound: refused before parsing.
     if (AOctets.find("<!DOCTYPE") != std::string::npos || AOctets.find("<!ENTITY") != std::string::npos) return {};
     TDocumentXML document = TDocumentXML::Creer();
+    document.SetPreserveWhiteSpace(AConserverBlancs);
     if (!document.LoadOctets(AOctets) || !DocumentAdmis(document, ALimites.Profondeur)) return {};
     return document;
 }

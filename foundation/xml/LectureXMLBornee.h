@@ -16,7 +16,9 @@ struct TLimitesLectureXML {
 class TLectureXMLBornee {
 public:
     // The document of the bytes; no document (false) when they are refused or do not parse.
-    static TDocumentXML Charger(const std::string& AOctets, const TLimitesLectureXML& ALimites);
+    // AConserverBlancs keeps the text nodes made only of white space.
+    static TDocumentXML Charger(const std::string& AOctets, const TLimitesLectureXML& ALimites,
+                                bool AConserverBlancs = false);
     // Whether the loaded document has no document type and no element beyond the depth limit.
     static bool DocumentAdmis(const TDocumentXML& ADocument, int32_t AProfondeur);
 };

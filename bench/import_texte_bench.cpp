@@ -9,18 +9,18 @@
 //   Reference_Decoupage   the plain split
 //
 // The pupil import of a timetable base, over 1,000 and 10,000 lines, each creating a pupil with
-// two guardians found or created and tied, and the detailed report kept and stored: each size on
-// a new school base with every service, in process, against creating the same pupils through the
-// pupil service alone in the same run and on the same kind of base.
+// two guardians found or created and tied, and the detailed report kept and stored: each measure
+// on a new school base with every service, in process, against creating the same pupils through
+// the pupil service alone on the same kind of base, both sizes and both sides in each round
+// (TLX_BANC_TOURS rounds, 3 by default).
 //
-// Rows:
-//   Import_Eleves/N       the import; counters: processor seconds per line, the ratio to the
-//                         pupil service alone (goal <= 3), and at 10,000 the cost per line over
-//                         that at 1,000 (goal <= 1.5)
-//   Reference_Eleves/N    the pupils created through the pupil service alone
+// Row Import_Eleves; counters: the import's cost per line at 10,000 over that at 1,000
+// ("par_ligne_sur_1000", goal <= 1.5), its ratio to the pupil service alone at each size
+// ("sur_reference_<size>", goal <= 3), the mean seconds per line of each side.
 //
 // The ratios are only meaningful in Release (scripts/bench).
 
+#include "bench/RatiosBanc.h"
 #include "bench/TransactionBanc.h"
 #include "declarations/pupils/ServiceEleve.h"
 #include "engine/client/AppelsServices.h"
@@ -47,7 +47,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <new>
-#include <map>
 #include <optional>
 #include <string>
 
@@ -277,60 +276,32 @@ int32_t ImporterEleves(const std::string& ATexte) {
     return import->LancerImport(source.get(), &correspondance, nullptr);
 }
 
-// Processor seconds per line of each row, by size.
-std::map<int64_t, double> g_ParLigneImport;
-std::map<int64_t, double> g_ParLigneReference;
-
-void Reference_Eleves(benchmark::State& AEtat) {
-    const int32_t lignes = int32_t(AEtat.range(0));
-    double secondes = 0;
-    for (auto _ : AEtat) {
-        AEtat.PauseTiming();
-        {
-            TBaseElevesBanc base;
-            AEtat.ResumeTiming();
-            const double debut = TempsProcesseur();
-            for (int32_t i = 0; i < lignes; ++i)
-                if (!CreerParService(&IServiceEleve::Creer, NomEleveBanc(i), String(u"Eva"), NaissanceBanc(i)))
-                    AEtat.SkipWithError("pupil refused");
-            secondes += TempsProcesseur() - debut;
-            AEtat.PauseTiming();
-        }
-        AEtat.ResumeTiming();
+// One side at one size on a new base: its processor seconds; AErreur when a line was refused or
+// pupils are missing.
+double MesurerEleves(int32_t ALignes, bool AReference, bool& AErreur) {
+    const std::string texte = AReference ? std::string() : FichierEleves(ALignes);
+    TBaseElevesBanc base;
+    const double debut = TempsProcesseur();
+    if (AReference) {
+        for (int32_t i = 0; i < ALignes; ++i)
+            if (!CreerParService(&IServiceEleve::Creer, NomEleveBanc(i), String(u"Eva"), NaissanceBanc(i)))
+                AErreur = true;
+    } else if (ImporterEleves(texte) != ALignes) {
+        AErreur = true;
     }
-    const double parLigne = secondes / (double(AEtat.iterations()) * lignes);
-    g_ParLigneReference[lignes] = parLigne;
-    AEtat.counters["par_ligne_s"] = parLigne;
+    const double secondes = TempsProcesseur() - debut;
+    if (base.Couple.BaseXi->XiEleve()->NombreArticles() < uint32_t(ALignes)) AErreur = true;
+    return secondes;
 }
 
 void Import_Eleves(benchmark::State& AEtat) {
-    const int32_t lignes = int32_t(AEtat.range(0));
-    const std::string texte = FichierEleves(lignes);
-    double secondes = 0;
-    for (auto _ : AEtat) {
-        AEtat.PauseTiming();
-        {
-            TBaseElevesBanc base;
-            AEtat.ResumeTiming();
-            const double debut = TempsProcesseur();
-            if (ImporterEleves(texte) != lignes) AEtat.SkipWithError("lines refused");
-            secondes += TempsProcesseur() - debut;
-            AEtat.PauseTiming();
-            if (base.Couple.BaseXi->XiEleve()->NombreArticles() < uint32_t(lignes))
-                AEtat.SkipWithError("pupils missing");
-        }
-        AEtat.ResumeTiming();
-    }
-    const double parLigne = secondes / (double(AEtat.iterations()) * lignes);
-    g_ParLigneImport[lignes] = parLigne;
-    AEtat.counters["par_ligne_s"] = parLigne;
-    if (const auto r = g_ParLigneReference.find(lignes); r != g_ParLigneReference.end() && r->second > 0)
-        AEtat.counters["ratio_service_eleve"] = parLigne / r->second;
-    AEtat.counters["objectif_ratio_service_eleve"] = 3;
-    if (const auto petit = g_ParLigneImport.find(1000); lignes > 1000 && petit != g_ParLigneImport.end()) {
-        AEtat.counters["par_ligne_sur_1000"] = parLigne / petit->second;
-        AEtat.counters["objectif_par_ligne_sur_1000"] = 1.5;
-    }
+    for (auto _ : AEtat)
+        PublierDeuxTaillesContreReference(
+            AEtat, ToursBanc(3), 1000, 10000,
+            [](uint32_t ATaille, bool AReference, bool& AErreur) {
+                return MesurerEleves(int32_t(ATaille), AReference, AErreur);
+            },
+            "par_ligne_sur_1000", 1.5, 3, "lines refused or pupils missing", "ligne");
 }
 
 } // namespace
@@ -344,8 +315,4 @@ TLX_CLASS_IMPL(TControleBaseDocumentsEssai)
 
 BENCHMARK(Reference_Decoupage)->Unit(benchmark::kMillisecond);
 BENCHMARK(Import_Texte)->Unit(benchmark::kMillisecond);
-// Each size's reference first, so that the import's row reads it.
-BENCHMARK(Reference_Eleves)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(Import_Eleves)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(Reference_Eleves)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(Import_Eleves)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(Import_Eleves)->Iterations(1)->Unit(benchmark::kMillisecond);

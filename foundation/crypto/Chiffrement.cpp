@@ -153,21 +153,35 @@ namespace {
 // index of enciphered values compares the sought value with stored ones, and every search
 // meets the same stored values near the middle of the index first: each is deciphered once
 // while it stays here, not at every comparison. A block's bytes hold their own key, so equal
-// bytes always decipher to the same text under one seed. Emptied once full or when the seed
-// changes.
+// bytes always decipher to the same text under one seed.
+//
+// Two generations: a block is looked for in the recent one, then in the older one, from which a
+// hit comes back into the recent one; when the recent one is full it becomes the older one and
+// the previous older one goes. The blocks every search meets stay however many others pass
+// through, which a cache emptied once full would lose each time it fills. Both are emptied when
+// the seed changes.
 class TDechiffresRecents {
 public:
-    const String& Texte(const TBytes& ABloc) {
+    // Room for ANombre blocks more: the texts Texte returns until then stay valid.
+    void Reserver(size_t ANombre) {
         const TypeGraineGenerateurChiffrement graine = GraineGenerateurChiffrement();
         if (graine.W0 != FGraine.W0 || graine.W1 != FGraine.W1 || graine.W3 != FGraine.W3 || graine.W4 != FGraine.W4) {
-            FTextes.clear();
+            FRecents.clear();
+            FAnciens.clear();
             FGraine = graine;
         }
+        if (FRecents.size() + ANombre > Capacite) {
+            FAnciens = std::move(FRecents);
+            FRecents.clear();
+        }
+    }
+    // After Reserver: the block's text, in the recent generation.
+    const String& Texte(const TBytes& ABloc) {
         const std::string_view cle(reinterpret_cast<const char*>(ABloc.data()), ABloc.size());
-        if (const auto it = FTextes.find(cle); it != FTextes.end()) return it->second;
-        String texte = DechiffrerTexte(ABloc);
-        if (FTextes.size() >= Capacite) FTextes.clear();
-        return FTextes.emplace(std::string(cle), std::move(texte)).first->second;
+        if (const auto it = FRecents.find(cle); it != FRecents.end()) return it->second;
+        if (auto it = FAnciens.find(cle); it != FAnciens.end())
+            return FRecents.insert(FAnciens.extract(it)).position->second;
+        return FRecents.emplace(std::string(cle), DechiffrerTexte(ABloc)).first->second;
     }
 
 private:
@@ -177,7 +191,8 @@ private:
         using is_transparent = void;
         size_t operator()(std::string_view A) const { return std::hash<std::string_view>()(A); }
     };
-    std::unordered_map<std::string, String, THachage, std::equal_to<>> FTextes;
+    using TTextes = std::unordered_map<std::string, String, THachage, std::equal_to<>>;
+    TTextes FRecents, FAnciens;
 };
 
 } // namespace
@@ -185,8 +200,8 @@ private:
 int32_t ComparerChiffres(const TBytes& ABloc1, const TBytes& ABloc2, uint32_t AFlags) {
     if (&ABloc1 == &ABloc2 || ABloc1 == ABloc2) return 0;
     thread_local TDechiffresRecents recents;
-    // The first text copied: making room for the second may take its entry away.
-    const String texte1 = recents.Texte(ABloc1);
+    recents.Reserver(2);
+    const String& texte1 = recents.Texte(ABloc1);
     return ComparerChainesLocales(texte1, recents.Texte(ABloc2), AFlags);
 }
 

@@ -71,6 +71,10 @@ TEST(DocumentXML, WritesTheTreeAsItStandsWithItsDeclaration) {
         u"<racine>\r\n\t<e nom=\"a&quot;b&lt;&amp;>&#9;c&#13;&#10;d\">1 &lt; 2 &amp; 3 &gt; 2 \"é\"</e>"
         u"\r\n<!-- note --><![CDATA[x]]]]><![CDATA[>y]]><vide/></racine>\r\n";
     EXPECT_EQ(doc.Xml(), attendu);
+    // The exact form writes a text's CR as a reference; in UTF-8 it is the same text.
+    EXPECT_EQ(doc.XmlExact(),
+              ReplaceAll(ReplaceAll(attendu, u"<racine>\r\n", u"<racine>&#13;\n"), u"</e>\r\n", u"</e>&#13;\n"));
+    EXPECT_EQ(doc.XmlExactUtf8(), ToUtf8(doc.XmlExact()));
 
     // Adjacent texts stay two nodes, as the tree was built.
     racine.InsertBefore(doc.CreateTextNode(u"t"), racine.FirstChild());

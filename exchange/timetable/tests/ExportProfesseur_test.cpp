@@ -16,6 +16,8 @@
 #include "exchange/timetable/UtilitaireImport.h"
 #include "foundation/rtl/Encoding.h"
 #include "platform/FileSystem.h"
+#include "storedtables/tests/BasesConseilsEssai.h"
+#include "tables/timetable/TableBrv_RelationCoursRessource.h"
 #include "tables/people/TableBrv_Professeur.h"
 
 #include <sys/stat.h>
@@ -179,4 +181,31 @@ TEST_F(ExportProfesseurEssai, ServiceConseilsDemiPensionEtClassesDuProfesseur) {
     EXPECT_EQ(Exporter({u"NOM", u"Occupation", u"HSA", u"CDC", u"DP", u"CLASSES"}, options, flux), 1);
     EXPECT_EQ(Octets(flux), "\xEF\xBB\xBF"
                             "BACH;2h00;1h30;0;2/6;3B, 4A\r\n");
+
+    // Her councils of every session are counted: one in each of two sessions, and a council of
+    // the first she does not sit on.
+    TBaseXiBrvEssai& base = *B.Couple.BaseXi;
+    const uint32_t anna = b->XiProfesseur()->ChercherParNomEtPrenom(u"BACH", u"Anna");
+    for (const char16_t* libelle : {u"Trimestre 1", u"Trimestre 2"}) {
+        const uint32_t session = conseils_essai::Session(base, libelle);
+        for (bool membre : {true, false}) {
+            TypeCours cours;
+            b->XiCours()->RemplirArticleDefaut(cours);
+            cours.Duree = 2;
+            cours.StatutCours = ConseilDeClasse;
+            const uint32_t numero = b->XiCours()->CreerArticle(cours);
+            conseils_essai::Conseil(base, session, numero);
+            if (!membre) continue;
+            TypeRelationCoursRessource r;
+            b->XiRelationCoursRessource()->InitialiserArticle(&r);
+            r.NumeroCours = numero;
+            r.GenreRessource = Professeur;
+            r.NumeroRessource = anna;
+            b->XiRelationCoursRessource()->CreerArticle(r);
+        }
+    }
+    TMemoryStream conseils;
+    EXPECT_EQ(Exporter({u"NOM", u"CDC"}, options, conseils), 1);
+    EXPECT_EQ(Octets(conseils), "\xEF\xBB\xBF"
+                                "BACH;2\r\n");
 }

@@ -158,8 +158,9 @@ namespace {
 // Two generations: a block is looked for in the recent one, then in the older one, from which a
 // hit comes back into the recent one; when the recent one is full it becomes the older one and
 // the previous older one goes. The blocks every search meets stay however many others pass
-// through, which a cache emptied once full would lose each time it fills. Both are emptied when
-// the seed changes.
+// through, which a cache emptied once full would lose each time it fills. A generation holds the
+// values met by the searches of an index of some tens of thousands of logins (a few megabytes at
+// most). Both are emptied when the seed changes.
 class TDechiffresRecents {
 public:
     // Room for ANombre blocks more: the texts Texte returns until then stay valid.
@@ -185,7 +186,7 @@ public:
     }
 
 private:
-    static constexpr size_t Capacite = 4096;
+    static constexpr size_t Capacite = 16384;
     TypeGraineGenerateurChiffrement FGraine = GraineGenerateurChiffrementParDefaut;
     struct THachage {
         using is_transparent = void;

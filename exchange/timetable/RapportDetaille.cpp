@@ -259,15 +259,31 @@ void TRapportDetaille::EnregistrerValeur(const TNoeudXML& ALigne, const String& 
     if (!ALigne) return;
     TNoeudXML champ;
     if (!AChamp.empty()) {
-        champ = ChampDeLigne(ALigne, AChamp);
+        TChampLu* indexe = nullptr;
+        if (ALigne == FLigneIndexee) {
+            const auto it = FChampsLigneIndexee.find(AChamp);
+            if (it != FChampsLigneIndexee.end()) indexe = &it->second;
+            champ = indexe ? indexe->Noeud : TNoeudXML();
+        } else {
+            champ = rapport_detaille::EnfantOu(ALigne, u"Champ", u"nom", AChamp);
+        }
         if (!champ) {
             champ = rapport_detaille::AjouterElement(ALigne, u"Champ");
             rapport_detaille::AffecterAttribut(champ, u"nom", AChamp);
-            if (ALigne == FLigneIndexee) FChampsLigneIndexee.try_emplace(AChamp, champ);
+            if (ALigne == FLigneIndexee) {
+                indexe = &FChampsLigneIndexee[AChamp];
+                indexe->Noeud = champ;
+            }
         }
         if (AValeurLue) {
-            if (!rapport_detaille::AAttribut(champ, u"Valeur"))
-                rapport_detaille::AffecterAttribut(champ, u"Valeur", AValeurLue->Texte);
+            if (indexe ? !indexe->AvecValeur : !rapport_detaille::AAttribut(champ, u"Valeur")) {
+                const String valeur = rapport_detaille::TexteAdmis(AValeurLue->Texte);
+                champ.SetAttribute(u"Valeur", valeur);
+                if (indexe) {
+                    indexe->AvecValeur = true;
+                    indexe->Valeur = valeur;
+                }
+            }
             if (!AValeurLue->NomIcone.empty() && !rapport_detaille::AAttribut(champ, u"Icone"))
                 rapport_detaille::AffecterAttribut(champ, u"Icone", AValeurLue->NomIcone);
             if (!AValeurLue->Hint.empty() && !rapport_detaille::AAttribut(champ, u"Hint"))
@@ -329,9 +345,7 @@ TNoeudXML TRapportDetaille::AjouterElementEntite(const String& AElement, const S
             TNoeudXML champ = rapport_detaille::AjouterElement(element, u"Champ");
             rapport_detaille::AffecterAttribut(champ, u"nom", entree.Nom);
             if (entree.Modifie) champ.SetAttribute(u"modif", u"1");
-            const TNoeudXML lu = ChampDeLigne(ligne, entree.Nom);
-            if (!(lu && rapport_detaille::AAttribut(lu, u"Valeur") &&
-                  rapport_detaille::AttributDe(lu, u"Valeur") == rapport_detaille::TexteAdmis(entree.Valeur)))
+            if (!ValeurLueEgale(ligne, entree.Nom, rapport_detaille::TexteAdmis(entree.Valeur)))
                 rapport_detaille::AffecterAttribut(champ, u"Valeur", entree.Valeur);
         }
     }
@@ -526,10 +540,13 @@ bool TRapportDetaille::RestaurerDepuisOctets(const std::string& AOctets) {
     return false;
 }
 
-TNoeudXML TRapportDetaille::ChampDeLigne(const TNoeudXML& ALigne, const String& AChamp) const {
-    if (!ALigne || !(ALigne == FLigneIndexee)) return rapport_detaille::EnfantOu(ALigne, u"Champ", u"nom", AChamp);
-    const auto it = FChampsLigneIndexee.find(AChamp);
-    return it == FChampsLigneIndexee.end() ? TNoeudXML() : it->second;
+bool TRapportDetaille::ValeurLueEgale(const TNoeudXML& ALigne, const String& AChamp, const String& AValeur) const {
+    if (ALigne && ALigne == FLigneIndexee) {
+        const auto it = FChampsLigneIndexee.find(AChamp);
+        return it != FChampsLigneIndexee.end() && it->second.AvecValeur && it->second.Valeur == AValeur;
+    }
+    const TNoeudXML lu = rapport_detaille::EnfantOu(ALigne, u"Champ", u"nom", AChamp);
+    return lu && rapport_detaille::AAttribut(lu, u"Valeur") && rapport_detaille::AttributDe(lu, u"Valeur") == AValeur;
 }
 
 void TRapportDetaille::OublierLigneIndexee() {

@@ -259,11 +259,18 @@ private:
     std::unordered_map<int32_t, TNoeudXML> FLignesParNumero;
     // The sort elements by their number's text, coloured without a walk over the document.
     std::unordered_multimap<String, TNoeudXML> FTrisParNumero;
-    // The value elements ("Champ") of the line read last, by field name: a line's values and
-    // entities find theirs without a walk over the line's children.
+    // The value elements ("Champ") of the line read last, by field name, with the value read they
+    // hold (as written): a line's values and entities find theirs without a walk over the line's
+    // children.
+    struct TChampLu {
+        TNoeudXML Noeud;
+        bool AvecValeur = false;
+        String Valeur;
+    };
     TNoeudXML FLigneIndexee;
-    std::unordered_map<String, TNoeudXML> FChampsLigneIndexee;
-    // The line's first value element of that field; none when absent.
-    TNoeudXML ChampDeLigne(const TNoeudXML& ALigne, const String& AChamp) const;
+    std::unordered_map<String, TChampLu> FChampsLigneIndexee;
+    // Whether the line's first value element of that field holds the value read AValeur (as
+    // written).
+    bool ValeurLueEgale(const TNoeudXML& ALigne, const String& AChamp, const String& AValeur) const;
     void OublierLigneIndexee();
 };

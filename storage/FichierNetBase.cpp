@@ -220,9 +220,11 @@ void TFichierNetBase::SetFichierReseau(TFichierReseau* AFichier) {
     FFinConnue = false;
     if (!AFichier) {
         (void)FPropre.release();
+        FHandleConnu = false;
         FFichierReseau = nullptr;
     } else if (!FPropre) {
         FPropre.reset(AFichier);
+        FHandleConnu = false;
         FFichierReseau = AFichier;
         if (const int fd = HandleDisque(); fd >= 0) FTailleSynchronisee = FTailleEcrite = AFichier->Stream()->Size();
     } else {
@@ -231,8 +233,14 @@ void TFichierNetBase::SetFichierReseau(TFichierReseau* AFichier) {
 }
 
 int TFichierNetBase::HandleDisque() const {
-    auto* flux = FPropre ? dynamic_cast<THandleStream*>(FPropre->Stream()) : nullptr;
-    return flux ? flux->Handle() : -1;
+    // A file's stream and its descriptor stay what they were made with: the cast is asked once
+    // for each own file, not on each append and sync of a commit.
+    if (!FHandleConnu) {
+        auto* flux = FPropre ? dynamic_cast<THandleStream*>(FPropre->Stream()) : nullptr;
+        FHandle = flux ? flux->Handle() : -1;
+        FHandleConnu = true;
+    }
+    return FHandle;
 }
 
 void TFichierNetBase::Copier(const String& ACible, int32_t AMode, ComPtr<IResultat>& AResultat) {
@@ -322,6 +330,7 @@ void TFichierNetBase::Creer(TModeOuvertureFichier AMode, ComPtr<IResultat>& ARes
     AResultat = nullptr;
     FermerFichier();
     FPropre = std::make_unique<TFichierReseau>(FNom, false, true, true, FClassePhysique, AMode);
+    FHandleConnu = false;
     FFichierReseau = FPropre.get();
     FMode = AMode;
     FTailleSynchronisee = FTailleEcrite = 0;
@@ -336,6 +345,7 @@ void TFichierNetBase::Ouvrir(TModeOuvertureFichier AMode, bool AFlag, ComPtr<IRe
     }
     try {
         FPropre = std::make_unique<TFichierReseau>(FNom, AFlag, false, false, FClassePhysique, AMode);
+        FHandleConnu = false;
     } catch (const Exception& e) {
         AResultat = ErreurAvec(Format(SImpossibleOuvrir, FNom), NouvelleErreur(e.Message()).get());
         return;
@@ -356,6 +366,7 @@ void TFichierNetBase::Ouvrir(TModeOuvertureFichier AMode, bool AFlag, ComPtr<IRe
 void TFichierNetBase::FermerFichier() {
     FFichierReseau = nullptr;
     FPropre.reset();
+    FHandleConnu = false;
     FFinConnue = false;
 }
 
@@ -836,6 +847,7 @@ void TFichierNetBase::RouvrirApresRemplacement(size_t ATaille) {
     FermerRemplaceEnArrierePlan(remplace);
     try {
         FPropre = std::make_unique<TFichierReseau>(FNom, false, false, false, FClassePhysique, FMode);
+        FHandleConnu = false;
     } catch (const Exception& e) {
         throw EExceptionEcritureFichierPhysique(
             ErreurAvec(Format(SErreurEcriture, FNom), NouvelleErreur(e.Message()).get()).get());

@@ -227,6 +227,10 @@ private:
     // it: the next append writes there without asking the system for the size. Anything that
     // opens, closes, lends or cuts the file forgets it, and the next append looks again.
     bool FFinConnue = false;
+    // The own file's descriptor as HandleDisque last found it; forgotten whenever the own file
+    // changes.
+    mutable int FHandle = -1;
+    mutable bool FHandleConnu = false;
 };
 
 // The school base's file: ".tlx".

@@ -2,6 +2,8 @@
 
 #include "data/xi/BaseXi.h"
 
+#include <iterator>
+
 TLX_CLASS_IMPL(TCompteursVerrouillagesBrivel)
 TLX_CLASS_IMPL(TInfosRollbackDomaineMajAnnulations)
 
@@ -42,12 +44,16 @@ void TCompteursVerrouillagesBrivel::OublierServeur() {
 }
 
 std::vector<std::unique_ptr<TInfosTransactionSupplementaire>> TCompteursVerrouillagesBrivel::CreateInfosRollback() {
-    std::vector<std::unique_ptr<TInfosTransactionSupplementaire>> infos;
-    infos.reserve(3);
-    infos.push_back(FPourCompactageCours->CreateInfosRollback());
-    infos.push_back(FPourMajAnnulations->CreateInfosRollback());
-    infos.push_back(std::make_unique<TInfosRollbackDomaineMajAnnulations>(this));
-    return infos;
+    std::unique_ptr<TInfosTransactionSupplementaire> crees[NombreInfosRollback];
+    CreateInfosRollback(crees);
+    return {std::make_move_iterator(std::begin(crees)), std::make_move_iterator(std::end(crees))};
+}
+
+void TCompteursVerrouillagesBrivel::CreateInfosRollback(
+    std::unique_ptr<TInfosTransactionSupplementaire> (&AInfos)[NombreInfosRollback]) {
+    AInfos[0] = FPourCompactageCours->CreateInfosRollback();
+    AInfos[1] = FPourMajAnnulations->CreateInfosRollback();
+    AInfos[2] = std::make_unique<TInfosRollbackDomaineMajAnnulations>(this);
 }
 
 TInfosRollbackDomaineMajAnnulations::TInfosRollbackDomaineMajAnnulations(TCompteursVerrouillagesBrivel* ACible)

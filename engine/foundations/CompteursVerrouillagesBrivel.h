@@ -33,6 +33,9 @@ public:
     void OublierServeur();
     // For the transaction, in order: the compaction counter's, the update counter's, the weeks'.
     std::vector<std::unique_ptr<TInfosTransactionSupplementaire>> CreateInfosRollback();
+    // The same records in the same order, without a vector (each commit opens two levels).
+    static constexpr size_t NombreInfosRollback = 3;
+    void CreateInfosRollback(std::unique_ptr<TInfosTransactionSupplementaire> (&AInfos)[NombreInfosRollback]);
 
     std::unique_ptr<TGestionCompteurVerrouillage> FPourCompactageCours;
     std::unique_ptr<TGestionCompteurVerrouillage> FPourMajAnnulations;

@@ -39,11 +39,16 @@ void TGestionUtilisateurConnecte::Definir(int32_t AIdentConnexion, int32_t AIden
     FGenreUtilisateur = AGenreUtilisateur;
     FIdentUtilisateur = AIdentUtilisateur;
     FIdentEtendu = AIdentEtendu;
-    FLogin = TypeLoginChiffre();
     // The login read in place: every order a client sends sets the connected user, then puts
-    // back the one before, and a copy of the whole account costs more than the rest of it.
-    if (const uint32_t numero = GetNumeroUtilisateur(); numero && Utilisateurs()->Existe(numero))
+    // back the one before, and a copy of the whole account costs more than the rest of it. The
+    // login is copied into the bytes already held, and emptied without giving them back, so
+    // that those two changes take no memory.
+    if (const uint32_t numero = GetNumeroUtilisateur(); numero && Utilisateurs()->Existe(numero)) {
         FLogin = static_cast<const TypeUtilisateur*>(Utilisateurs()->RecordDe(numero))->LoginUtilisateur;
+    } else {
+        FLogin.FValeurChiffree.clear();
+        FLogin.FModeComparaison = TypeLoginChiffre().FModeComparaison;
+    }
 }
 
 void TGestionUtilisateurConnecte::DefinirSuperUtilisateurLocal() {

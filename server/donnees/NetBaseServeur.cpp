@@ -74,19 +74,26 @@ void TNetBaseClientServeurBrv::CreerTransaction(bool ASimulation, ComPtr<ITransa
     TNetBaseBrv::CreerTransaction(ASimulation, ATransaction);
     auto* base = dynamic_cast<TBaseXiBrv*>(BaseXi());
     if (!ATransaction || !base) return;
+    // Every record handed over at once (each commit opens two levels): the counters', the
+    // occupations', the occupation cache's. The transaction owns them from here.
+    TInfosTransactionSupplementaire* infos[8];
+    size_t n = 0;
+    const auto ajouter = [&](std::unique_ptr<TInfosTransactionSupplementaire> AInfo) {
+        if (n == std::size(infos)) {
+            ATransaction->AjouterInfosSupplementaires({infos, n});
+            n = 0;
+        }
+        infos[n++] = AInfo.release();
+    };
     if (TCompteursVerrouillagesBrivel* compteurs = GetCompteursVerrouillages(base)) {
-        // The transaction owns the records from here.
-        std::vector<std::unique_ptr<TInfosTransactionSupplementaire>> crees = compteurs->CreateInfosRollback();
-        std::vector<TInfosTransactionSupplementaire*> infos;
-        infos.reserve(crees.size());
-        for (auto& info : crees) infos.push_back(info.release());
-        ATransaction->AjouterInfosSupplementaires(infos);
+        std::unique_ptr<TInfosTransactionSupplementaire> crees[TCompteursVerrouillagesBrivel::NombreInfosRollback];
+        compteurs->CreateInfosRollback(crees);
+        for (auto& info : crees) ajouter(std::move(info));
     }
-    TInfosTransactionSupplementaire* occupations = new TInfosRollbackOccupations;
-    ATransaction->AjouterInfosSupplementaires({&occupations, 1});
-    if (!base->RequetesCacheOccupation()) return;
-    TInfosTransactionSupplementaire* infos = new TInfosRollbackCacheOccupation(base->RequetesCacheOccupation());
-    ATransaction->AjouterInfosSupplementaires({&infos, 1});
+    ajouter(std::make_unique<TInfosRollbackOccupations>());
+    if (base->RequetesCacheOccupation())
+        ajouter(std::make_unique<TInfosRollbackCacheOccupation>(base->RequetesCacheOccupation()));
+    ATransaction->AjouterInfosSupplementaires({infos, n});
 }
 
 bool TNetBaseClientServeurBrv::ApresLectureVersion(const TypeVersion& AVersion, IProgression* AProgression) {

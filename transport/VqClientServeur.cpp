@@ -397,7 +397,9 @@ bool TVqClientServeur::EnvoyerOctets(uint8_t AGenre, const TypeInfosEchange& AIn
     } oublier;
     if (!communication || !communication->Actif()) return false;
     const int32_t interlocuteur = AOrdre->Interlocuteur() ? AOrdre->Interlocuteur()->GetIdentifiant() : 0;
-    communication->EnvoyerOrdreReseau(AInfos, TypeChaineCourte128(AOrdre->ClassName()), AArgument, interlocuteur, AOctets);
+    // The class's own name, not a copy of it: every request and reply names its order.
+    communication->EnvoyerOrdreReseau(AInfos, TypeChaineCourte128(AOrdre->ClassType()->Name), AArgument, interlocuteur,
+                                      AOctets);
     return true;
 }
 
@@ -459,7 +461,8 @@ void TVqClientServeur::LireReponse(TOrdreReseau* AOrdre, IInterface* AContexte, 
     String nom;
     formateur.ReadString(nom);
     // The name comes in the registry's capitals: a class name, compared by ASCII first.
-    if (SameText(nom, AOrdre->ClassName()) || AnsiSameText(nom, AOrdre->ClassName())) {
+    const StringView classe = AOrdre->ClassType()->Name;
+    if (SameText(nom, classe) || AnsiSameText(nom, classe)) {
         DeserialiserContenu(&TFSModeReponse::ClassInfo, AOrdre, &formateur);
         AResultat = AOrdre->GetResultatTraiter();
         return;
@@ -553,7 +556,7 @@ bool TVqClientServeur::ADesDestinataires(uint8_t AGenre, const TypeInfosEchange&
 
 void TVqClientServeur::EnvoyerReponseOrdre(uint8_t AGenre, TOrdreReseau* AOrdre, int32_t AIdentConnexion) {
     const ComPtr<IInterface> contexte = ContexteOrdre(AOrdre);
-    String nom = AOrdre->ClassName();
+    const char16_t* nom = AOrdre->ClassType()->Name;
     // The reply is sent from the stream it was written to: a transfer's piece is a MiB.
     TMemoryStream flux;
     try {
@@ -561,7 +564,7 @@ void TVqClientServeur::EnvoyerReponseOrdre(uint8_t AGenre, TOrdreReseau* AOrdre,
     } catch (const Exception& e) {
         TOrdreDeclencherException exception(e, AOrdre->Interlocuteur().get());
         EcrireOrdreDans(&exception, &TFSModeReponse::ClassInfo, contexte.get(), flux);
-        nom = exception.ClassName();
+        nom = exception.ClassType()->Name;
     }
     const void* octets = flux.Memory();
     const uint32_t taille = uint32_t(flux.Size());

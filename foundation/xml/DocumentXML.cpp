@@ -200,11 +200,33 @@ void Lier(xmlNodePtr AParent, xmlNodePtr ANoeud, xmlNodePtr ARef) {
     }
 }
 
-xmlAttrPtr TrouverAttribut(xmlNodePtr AElement, StringView ANom) {
+// The node's qualified name against the UTF-8 bytes of a name, without building the name.
+bool NomQualifieEgal(xmlNodePtr n, std::string_view ANom) {
+    const std::string_view nom(reinterpret_cast<const char*>(n->name));
+    if (!n->ns || !n->ns->prefix) return ANom == nom;
+    const std::string_view prefixe(reinterpret_cast<const char*>(n->ns->prefix));
+    return ANom.size() == prefixe.size() + 1 + nom.size() && ANom.starts_with(prefixe) &&
+           ANom[prefixe.size()] == ':' && ANom.ends_with(nom);
+}
+
+// A name holding surrogates may not survive the trip to UTF-8: those are compared as texts.
+bool AvecSubstituts(StringView ANom) {
+    return std::any_of(ANom.begin(), ANom.end(), [](char16_t c) { return c >= 0xD800 && c < 0xE000; });
+}
+
+xmlAttrPtr TrouverAttribut(xmlNodePtr AElement, StringView ANom, const std::string& ANomU8) {
     if (AElement->type != XML_ELEMENT_NODE) return nullptr;
+    const bool parTexte = AvecSubstituts(ANom);
     for (xmlAttrPtr a = AElement->properties; a; a = a->next)
-        if (NomQualifie(reinterpret_cast<xmlNodePtr>(a)) == ANom) return a;
+        if (parTexte ? NomQualifie(reinterpret_cast<xmlNodePtr>(a)) == ANom
+                     : NomQualifieEgal(reinterpret_cast<xmlNodePtr>(a), ANomU8))
+            return a;
     return nullptr;
+}
+
+xmlAttrPtr TrouverAttribut(xmlNodePtr AElement, StringView ANom) {
+    if (AElement->type != XML_ELEMENT_NODE || !AElement->properties) return nullptr;
+    return TrouverAttribut(AElement, ANom, U8(ANom));
 }
 
 // The namespace declared on the element by "xmlns" (null prefix) or "xmlns:p".
@@ -229,9 +251,14 @@ xmlNsPtr TrouverDeclaration(xmlNodePtr AElement, bool AAvecPrefixe, const std::s
     return nullptr;
 }
 
-void VerifierNom(const String& ANom) {
-    if (ANom.empty() || xmlValidateQName(X(U8(ANom)), 0) != 0)
+// ANomU8: the name in UTF-8, converted once by the caller.
+void VerifierNom(const String& ANom, const std::string& ANomU8) {
+    if (ANom.empty() || xmlValidateQName(X(ANomU8), 0) != 0)
         ErreurDOM(Format(u"Le nom \"%s\" n'est pas un nom XML valide", ANom));
+}
+
+void VerifierNom(const String& ANom) {
+    VerifierNom(ANom, U8(ANom));
 }
 
 // --- writing ---
@@ -241,6 +268,14 @@ void VerifierNom(const String& ANom) {
 void Echapper(std::string& ASortie, const xmlChar* ATexte, bool AAttribut, bool ACRExact = false) {
     if (!ATexte) return;
     for (const xmlChar* p = ATexte; *p; ++p) {
+        // The characters written as they are go in one piece.
+        const xmlChar* fin = p;
+        while (*fin && *fin != '&' && *fin != '<' && *fin != '>' && *fin != '"' && *fin > '\r') ++fin;
+        if (fin != p) {
+            ASortie.append(reinterpret_cast<const char*>(p), size_t(fin - p));
+            p = fin;
+            if (!*p) break;
+        }
         switch (*p) {
         case '&':
             ASortie += "&amp;";
@@ -332,12 +367,28 @@ public:
     }
 
 private:
+    // The qualified name's bytes, as the library holds them.
+    void Nom(xmlNodePtr n) {
+        if (n->ns && n->ns->prefix) {
+            Sortie += reinterpret_cast<const char*>(n->ns->prefix);
+            Sortie += ':';
+        }
+        Sortie += reinterpret_cast<const char*>(n->name);
+    }
+
     void Attribut(xmlAttrPtr a) {
-        Sortie += " " + U8(NomQualifie(reinterpret_cast<xmlNodePtr>(a))) + "=\"";
-        xmlChar* valeur = xmlNodeGetContent(reinterpret_cast<xmlNodePtr>(a));
-        Echapper(Sortie, valeur, true);
-        xmlFree(valeur);
-        Sortie += "\"";
+        Sortie += ' ';
+        Nom(reinterpret_cast<xmlNodePtr>(a));
+        Sortie += "=\"";
+        // A value of one text (the usual case) is written from its node, without a copy.
+        if (xmlNodePtr t = a->children; t && !t->next && t->type == XML_TEXT_NODE) {
+            Echapper(Sortie, t->content, true);
+        } else {
+            xmlChar* valeur = xmlNodeGetContent(reinterpret_cast<xmlNodePtr>(a));
+            Echapper(Sortie, valeur, true);
+            xmlFree(valeur);
+        }
+        Sortie += '"';
     }
 
     static bool QueDesElements(xmlNodePtr n) {
@@ -353,8 +404,8 @@ private:
     }
 
     void Element(xmlNodePtr n, int ANiveau) {
-        const std::string nom = U8(NomQualifie(n));
-        Sortie += "<" + nom;
+        Sortie += '<';
+        Nom(n);
         for (xmlNsPtr ns = n->nsDef; ns; ns = ns->next) {
             Sortie += ns->prefix ? " xmlns:" + Octets(ns->prefix) + "=\"" : std::string(" xmlns=\"");
             Echapper(Sortie, ns->href, true);
@@ -372,7 +423,9 @@ private:
             Noeud(c, ANiveau + 1);
         }
         if (indenter) Marge(ANiveau);
-        Sortie += "</" + nom + ">";
+        Sortie += "</";
+        Nom(n);
+        Sortie += '>';
     }
 
     bool FIndenter;
@@ -668,8 +721,12 @@ TNoeudXML TNoeudXML::CloneNode(bool ADeep) const {
 }
 
 bool TNoeudXML::HasAttribute(const String& ANom) const {
-    String v;
-    return LireAttribut(ANom, v);
+    if (!FNoeud || N(FNoeud)->type != XML_ELEMENT_NODE) return false;
+    std::string prefixe;
+    bool avecPrefixe;
+    if (EstDeclarationEspace(ANom, prefixe, avecPrefixe))
+        return TrouverDeclaration(N(FNoeud), avecPrefixe, prefixe) != nullptr;
+    return TrouverAttribut(N(FNoeud), ANom) != nullptr;
 }
 
 String TNoeudXML::GetAttribute(const String& ANom) const {
@@ -696,7 +753,8 @@ void TNoeudXML::SetAttribute(const String& ANom, const String& AValeur) const {
     Verifier();
     xmlNodePtr n = N(FNoeud);
     if (n->type != XML_ELEMENT_NODE) ErreurDOM(Format(u"Le noeud %s n'a pas d'attributs", NodeName()));
-    VerifierNom(ANom);
+    const std::string nom = U8(ANom);
+    VerifierNom(ANom, nom);
     const std::string valeur = U8(AValeur);
     std::string prefixe;
     bool avecPrefixe;
@@ -709,7 +767,7 @@ void TNoeudXML::SetAttribute(const String& ANom, const String& AValeur) const {
         }
         return;
     }
-    if (xmlAttrPtr a = TrouverAttribut(n, ANom)) {
+    if (xmlAttrPtr a = n->properties ? TrouverAttribut(n, ANom, nom) : nullptr) {
         xmlSetNsProp(n, a->ns, a->name, X(valeur));
         return;
     }
@@ -721,7 +779,7 @@ void TNoeudXML::SetAttribute(const String& ANom, const String& AValeur) const {
             return;
         }
     }
-    xmlNewProp(n, X(U8(ANom)), X(valeur));
+    xmlNewProp(n, X(nom), X(valeur));
 }
 
 void TNoeudXML::RemoveAttribute(const String& ANom) const {
@@ -813,9 +871,10 @@ void TDocumentXML::SetDocumentElement(const TNoeudXML& AElement) const {
 }
 
 TNoeudXML TDocumentXML::CreateElement(const String& ANom) const {
-    VerifierNom(ANom);
+    const std::string nom = U8(ANom);
+    VerifierNom(ANom, nom);
     auto& d = Donnees();
-    xmlNodePtr n = xmlNewDocNode(d.Doc, nullptr, X(U8(ANom)), nullptr);
+    xmlNodePtr n = xmlNewDocNode(d.Doc, nullptr, X(nom), nullptr);
     d.HorsArbre.push_back(n);
     return TNoeudXML(FDocument, n);
 }

@@ -214,6 +214,29 @@ TEST(DocumentXML, NamespaceDeclarationsSetAsAttributes) {
     EXPECT_FALSE(a.HasAttribute(u"xsi:schemaLocation"));
 }
 
+// An attribute is found by its whole qualified name: a prefix, or a name that begins or ends
+// like another's, is not the same name.
+TEST(DocumentXML, AttributesFoundByTheirWholeQualifiedName) {
+    TDocumentXML doc = Charger(u"<a xmlns:x=\"urn:x\" xmlns:xy=\"urn:xy\" n=\"1\" x:n=\"2\" xy:n=\"3\" "
+                               u"\u00e9t\u00e9=\"4\" nn=\"5\"/>");
+    TNoeudXML a = doc.DocumentElement();
+    const struct {
+        const char16_t* Nom;
+        const char16_t* Valeur; // null: absent
+    } cas[] = {{u"n", u"1"},   {u"x:n", u"2"},    {u"xy:n", u"3"}, {u"\u00e9t\u00e9", u"4"}, {u"nn", u"5"},
+               {u"y:n", nullptr}, {u"x:nn", nullptr}, {u"xyn", nullptr}, {u"x:", nullptr}, {u"\u00e9t", nullptr}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(ToUtf8(c.Nom));
+        EXPECT_EQ(a.HasAttribute(c.Nom), c.Valeur != nullptr);
+        EXPECT_EQ(a.GetAttribute(c.Nom), c.Valeur ? String(c.Valeur) : String());
+    }
+    a.SetAttribute(u"x:n", u"6");
+    a.SetAttribute(u"\u00e9t\u00e9", u"7");
+    a.SetAttribute(u"\u00e9t", u"8");
+    EXPECT_EQ(doc.Xml(), u"<a xmlns:x=\"urn:x\" xmlns:xy=\"urn:xy\" n=\"1\" x:n=\"6\" xy:n=\"3\" \u00e9t\u00e9=\"7\" "
+                         u"nn=\"5\" \u00e9t=\"8\"/>\r\n");
+}
+
 TEST_F(DossierTemporaire, SavesInTheDeclaredEncodingAndLoadsBack) {
     TDocumentXML doc = Charger(u"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a>é€</a>");
     EXPECT_EQ(doc.Encoding(), u"ISO-8859-1");

@@ -19,8 +19,8 @@ TLX_CLASS_IMPL(TRapportDetaille)
 
 namespace rapport_detaille {
 
-// Raises as the document model refuses a text XML 1.0 cannot hold.
-void VerifierTexte(const String& ATexte) {
+// The place of the first character XML 1.0 cannot hold; npos when there is none.
+size_t PremierInterdit(const String& ATexte) {
     for (size_t i = 0; i < ATexte.size(); ++i) {
         const char16_t c = ATexte[i];
         bool admis =
@@ -30,8 +30,15 @@ void VerifierTexte(const String& ATexte) {
             admis = true;
             ++i;
         }
-        if (!admis) throw EDOMException(Format(rapport_messages::RS_CaractereInterdit, int32_t(c)));
+        if (!admis) return i;
     }
+    return String::npos;
+}
+
+// Raises as the document model refuses a text XML 1.0 cannot hold.
+void VerifierTexte(const String& ATexte) {
+    const size_t i = PremierInterdit(ATexte);
+    if (i != String::npos) throw EDOMException(Format(rapport_messages::RS_CaractereInterdit, int32_t(ATexte[i])));
 }
 
 // The text, or the refusal's message in its place.
@@ -42,6 +49,15 @@ String TexteAdmis(const String& ATexte) {
     } catch (const Exception& e) {
         return e.Message();
     }
+}
+
+// Sets the text as TexteAdmis gives it, without a copy of an admitted text.
+template <class F>
+void AvecTexteAdmis(const String& ATexte, F&& AEcrire) {
+    if (PremierInterdit(ATexte) == String::npos)
+        AEcrire(ATexte);
+    else
+        AEcrire(TexteAdmis(ATexte));
 }
 
 bool EstBlanc(const String& ATexte) {
@@ -74,12 +90,12 @@ TNoeudXML AjouterElement(const TNoeudXML& AParent, const String& ANom) {
 
 TNoeudXML AjouterTexte(const TNoeudXML& AParent, const String& ANom, const String& ATexte) {
     TNoeudXML e = AjouterElement(AParent, ANom);
-    e.SetText(TexteAdmis(ATexte));
+    AvecTexteAdmis(ATexte, [&](const String& ATexteAdmis) { e.SetText(ATexteAdmis); });
     return e;
 }
 
 void AffecterAttribut(const TNoeudXML& ANoeud, const String& ANom, const String& AValeur) {
-    ANoeud.SetAttribute(ANom, TexteAdmis(AValeur));
+    AvecTexteAdmis(AValeur, [&](const String& AValeurAdmise) { ANoeud.SetAttribute(ANom, AValeurAdmise); });
 }
 
 bool EstEntier(const String& ATexte) {

@@ -82,7 +82,8 @@ void TServiceResponsable::VerifierIdentite(const String& ANom, const String& APr
 TypeAuthentifiant TServiceResponsable::AuthentifiantParDefaut(TypeGenreAuthentifiant AGenre,
                                                               const String& ANom, const String& APrenoms) {
     TRequetesAuthentifiant* requetes = Base()->RequetesAuthentifiantResponsable();
-    TypeAuthentifiant a = Base()->XiAuthentifiant()->InitialiserAuthentifiant(GConnex_Resp, AGenre);
+    // Both values are set below: the defaults would only encipher empty texts for nothing.
+    TypeAuthentifiant a = Base()->XiAuthentifiant()->InitialiserAuthentifiantSansValeurs(GConnex_Resp, AGenre);
     if (AGenre == GAut_Brivel) {
         requetes->CalculerLoginChiffre(ANom, APrenoms, GAut_Brivel, 0, a.Login);
         requetes->MotDePasseAleatoire(LongueurMotDePasse, a.MotDePasse);

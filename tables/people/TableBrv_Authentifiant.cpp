@@ -42,13 +42,17 @@ TXiAuthentifiant_Base::TXiAuthentifiant_Base() {
     IndexGenres = DeclarerIndex(false, {u"GenreAuthentifiant", u"GenreConnexion"});
 }
 
-void TXiAuthentifiant::RemplirArticleDefaut(TypeAuthentifiant& ARecord) {
+void TXiAuthentifiant::RemplirSansValeurs(TypeAuthentifiant& ARecord) {
     TXiAuthentifiant_Base::RemplirArticleDefaut(ARecord);
     ARecord.MasquerMDP = false;
-    ARecord.Login.DeChaine(u"");
-    ARecord.MotDePasse.DeChaine(u"");
     ARecord.GenreModifMDP = TMMDP_Initialisation;
     ARecord.DateModifMDP = Now();
+}
+
+void TXiAuthentifiant::RemplirArticleDefaut(TypeAuthentifiant& ARecord) {
+    RemplirSansValeurs(ARecord);
+    ARecord.Login.DeChaine(u"");
+    ARecord.MotDePasse.DeChaine(u"");
 }
 
 uint32_t TXiAuthentifiant::ChercherParLogin(const TypeLoginChiffre& ALogin, TypeGenreAuthentifiant AGenreAuthentifiant,
@@ -72,6 +76,15 @@ TypeAuthentifiant TXiAuthentifiant::InitialiserAuthentifiant(TypeGenreConnexion 
                                                              TypeGenreAuthentifiant AGenreAuthentifiant) {
     TypeAuthentifiant r{};
     RemplirArticleDefaut(r);
+    r.GenreConnexion = AGenreConnexion;
+    r.GenreAuthentifiant = AGenreAuthentifiant;
+    return r;
+}
+
+TypeAuthentifiant TXiAuthentifiant::InitialiserAuthentifiantSansValeurs(TypeGenreConnexion AGenreConnexion,
+                                                                        TypeGenreAuthentifiant AGenreAuthentifiant) {
+    TypeAuthentifiant r{};
+    RemplirSansValeurs(r);
     r.GenreConnexion = AGenreConnexion;
     r.GenreAuthentifiant = AGenreAuthentifiant;
     return r;

@@ -74,7 +74,15 @@ public:
     // A new record with the default values and the two kinds.
     TypeAuthentifiant InitialiserAuthentifiant(TypeGenreConnexion AGenreConnexion,
                                                TypeGenreAuthentifiant AGenreAuthentifiant);
+    // The same, but the login and password left unset (no bytes): for a caller that sets both
+    // at once, without enciphering empty texts first.
+    TypeAuthentifiant InitialiserAuthentifiantSansValeurs(TypeGenreConnexion AGenreConnexion,
+                                                          TypeGenreAuthentifiant AGenreAuthentifiant);
     TypeAuthentifiant InitialiserAuthentifiantENT(TypeGenreConnexion AGenreConnexion) {
         return InitialiserAuthentifiant(AGenreConnexion, GAut_ENT);
     }
+
+private:
+    // The defaults but the login and password.
+    void RemplirSansValeurs(TypeAuthentifiant& ARecord);
 };

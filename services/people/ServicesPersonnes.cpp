@@ -69,7 +69,8 @@ void VerifierAuthentifiantsDeSaPropreLigne(uint8_t AGenre, uint32_t AIdent) {
 uint32_t CreerAuthentifiantInitial(TServicesBase& AService, TXiAuthentifiant* AAuthentifiants,
                                    TRequetesAuthentifiant* ARequetes, const String& ANom, const String& APrenom,
                                    TypeGenreAuthentifiant AGenre) {
-    TypeAuthentifiant a = AAuthentifiants->InitialiserAuthentifiant(ARequetes->GenreConnexion(), AGenre);
+    // Both values are set below, for every genre: the defaults would only encipher empty texts.
+    TypeAuthentifiant a = AAuthentifiants->InitialiserAuthentifiantSansValeurs(ARequetes->GenreConnexion(), AGenre);
     ARequetes->CalculerLoginChiffre(ANom, APrenom, AGenre, 0, a.Login);
     ARequetes->CalculerMotDePasseChiffre(AGenre, a.MotDePasse);
     a.MD5MotDePasse = TypeEmpreinteMD5{};

@@ -72,7 +72,16 @@ public:
         });
     }
     void CopierValeur(TCustomChamp* AChamp, int32_t AIndiceSource, int32_t AIndice) override {
-        SetValeur(AIndice, DeMemeClasse(AChamp).GetValeur(AIndiceSource));
+        const T* source = DeMemeClasse(AChamp).Pointeur(AIndiceSource);
+        // An empty text over an empty text changes nothing: most texts of a new article.
+        if constexpr (std::is_same_v<T, String>) {
+            const T* cible = Pointeur(AIndice);
+            if (cible && cible->empty() && (!source || source->empty())) {
+                Notifier();
+                return;
+            }
+        }
+        SetValeur(AIndice, source ? *source : Vide());
         Notifier();
     }
     void GetValeurParametre(int32_t AIndice, TCustomParametre* AParametre) override {
@@ -82,6 +91,7 @@ public:
         SetValeur(AIndice, Parametre(AParametre).GetValeur());
     }
     TCustomArray* CreerTableau(int32_t ATaille) override { return new A(ATaille, 100); }
+    void Reserver(int32_t ANombre) override { FTableau->Reserver(ANombre); }
     String TracerElements(bool AComplet, TCustomTraceur* ATraceur) override {
         return FValeurs->Tracer(AComplet, ATraceur);
     }

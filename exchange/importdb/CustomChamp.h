@@ -186,6 +186,8 @@ public:
     virtual void GetValeurParametre(int32_t AIndice, TCustomParametre* AParametre) = 0;
     virtual void SetValeurParametre(int32_t AIndice, TCustomParametre* AParametre) = 0;
     virtual TCustomArray* CreerTableau(int32_t ATaille) = 0;
+    // Room in the column for ANombre values, allocated at once.
+    virtual void Reserver(int32_t ANombre) = 0;
     String TracerAttributs(TCustomTraceur* ATraceur) override;
     String TracerElements(bool AComplet, TCustomTraceur* ATraceur) override;
     // The paragraph "classe" with the class name; nothing while tracing is off.

@@ -201,6 +201,12 @@ int32_t TCustomTable::NouvelArticle() {
     return indice;
 }
 
+void TCustomTable::Reserver(int32_t ANombre) {
+    for (auto& champ : FChamps) champ->Reserver(ANombre);
+    for (auto& champ : FChampsSupplementaires) champ->Reserver(ANombre);
+    FChampArticles->Reserver(ANombre);
+}
+
 void TCustomTable::LibererArticle(int32_t AIndiceInterne, int32_t AIndice) {
     // An article object of the freed number no longer shows an article.
     if (TArticle_* article = FChampArticles->ArticleExistant(AIndice)) {

@@ -76,6 +76,9 @@ public:
     virtual bool Ecrire(TArticle_* AArticle, int32_t& AIndice);
     // A new external index with room in every column.
     virtual int32_t NouvelArticle();
+    // Room in every column for ANombre articles in all, allocated at once: a reader that knows
+    // how many articles come grows each column once instead of step by step.
+    void Reserver(int32_t ANombre);
     // Frees an external index (at position AIndiceInterne) and its values.
     virtual void LibererArticle(int32_t AIndiceInterne, int32_t AIndice);
     // LibererArticle of a valid number, else -1.

@@ -110,10 +110,9 @@ void TTableDeTransitoires::Recycler(TArticle_* AArticle) {
     if (AArticle->Table != this || !FGestionnaireIndices->IndiceExterneEnIndiceInterne(slot, position))
         return;
     if (FARecycler.Contains(uint32_t(slot))) return;
-    for (auto& champ : FChamps) {
-        champ->Desindexer(slot, true);
-        champ->ViderValeur(position);
-    }
+    // Only reference fields keep an index of their own to leave.
+    for (TChampReference* champ : FChampsReference) champ->Desindexer(slot, true);
+    for (auto& champ : FChamps) champ->ViderValeur(position);
     FArticleOrigine->Desindexer(slot, true);
     FArticleOrigine->ViderValeur(position);
     FArticleARecycler->SetValeur(slot, true);

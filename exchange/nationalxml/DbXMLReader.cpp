@@ -232,6 +232,7 @@ void TDbXMLReader::OuvrirTable(const TNoeudDbXML& ANoeud, bool AUnArticle, ComPt
     if (!AUnArticle && !Parent) Base->Journaliser(0, Format(RS_LectureDonnees, ANoeud.FNodeName), true);
     Fils.push_back(NouveauFils(association->FArticleDbXML, table));
     TDbXMLReader* fils = Fils.back().get();
+    ReserverArticles(fils, ANoeud.FNodeName, AUnArticle);
     if (AUnArticle) fils->CreerArticle(ANoeud, AErreur);
     Lecteur->SetContentHandler(fils);
 }
@@ -311,6 +312,27 @@ void TDbXMLReader::LibererArticle() {
     ArticleCourant = nullptr;
 }
 
+void TDbXMLReader::ReserverArticles(TDbXMLReader* AFils, const String& ANoeud, bool AUnArticle) {
+    TDbXMLReader* racine = Racine();
+    TTableDbXML* table = AFils->Table;
+    if (!table || racine->FNombresParElement.empty()) return;
+    std::vector<TTableDbXML*>& reservees = racine->FTablesReservees;
+    if (std::find(reservees.begin(), reservees.end(), table) != reservees.end()) return;
+    reservees.push_back(table);
+    const auto nombre = [&](const String& ANom) {
+        const auto it = racine->FNombresParElement.find(ToUtf8(ANom));
+        return it == racine->FNombresParElement.end() ? int64_t(0) : int64_t(it->second);
+    };
+    int64_t attendus = AUnArticle ? nombre(ANoeud) : 0;
+    if (!AUnArticle)
+        for (const auto& a : AFils->Associations)
+            if (a.FType == TN_NoeudArticle) attendus += nombre(a.FNom);
+    // Tags a hostile file repeats where no article is made reserve no more than a large real file
+    // needs; beyond, the columns grow as they go.
+    attendus = std::min<int64_t>(attendus, ArticlesReservesMaximum);
+    if (attendus > 0) table->Reserver(table->NombreArticles() + int32_t(attendus));
+}
+
 TDbXMLReader* TDbXMLReader::Racine() {
     TDbXMLReader* r = this;
     while (r->Parent) r = r->Parent;
@@ -380,7 +402,8 @@ void TDbXMLReader::LireFichier(const String& AChemin, const String&, ComPtr<IErr
         }
     };
     try {
-        ecran->Maximum = TLecteurSax::CompterNoeuds(AChemin);
+        FTablesReservees.clear();
+        ecran->Maximum = TLecteurSax::CompterNoeuds(AChemin, &FNombresParElement);
         ecran->Texte = Format(RS_LectureFichier, nom);
         lecteur->SetContentHandler(this);
         const TBaseDbXML::TArticlesVivants avant = Base->ArticlesVivants();

@@ -135,6 +135,15 @@ private:
     TClasseArticle FClasse = nullptr;
     // On the root reader: the sub-readers done with, by class.
     std::map<TClasseArticle, std::vector<std::unique_ptr<TDbXMLReader>>> FLibres;
+    // On the root reader: the start tags of the file being read by element name, from the scan
+    // that sizes the work, and the tables whose columns were given room for their articles.
+    TNombresParElement FNombresParElement;
+    std::vector<TTableDbXML*> FTablesReservees;
+    // A nested table opened for the first time in the file gets room for the articles the file
+    // holds for it (the elements of its article names, or the opening element's for a table
+    // of one article each), so that its columns grow once.
+    void ReserverArticles(TDbXMLReader* AFils, const String& ANoeud, bool AUnArticle);
+    static constexpr int32_t ArticlesReservesMaximum = 100000;
     const TAssociationCleBaseDbXML* Association(const String& ANom);
     // AChamp, when given, receives the field number of a field element.
     TypeNoeud TypeDuNoeud(const String& ANom, int32_t* AChamp = nullptr);

@@ -302,13 +302,21 @@ public:
                 } else {
                     ++Total;
                     FEtat = NomElement;
+                    if (ParElement) FNomElement.assign(1, c);
                 }
                 break;
             }
-            case NomElement:
+            case NomElement: {
+                const char* debut = p;
                 while (p < fin && !FinNom(*p)) ++p;
-                if (p < fin) FEtat = DansBalise;
+                if (ParElement && FNomElement.size() <= LongueurNomCompte)
+                    FNomElement.append(debut, std::min(size_t(p - debut), LongueurNomCompte + 1 - FNomElement.size()));
+                if (p < fin) {
+                    FEtat = DansBalise;
+                    if (ParElement && FNomElement.size() <= LongueurNomCompte) CompterNom();
+                }
                 break;
+            }
             case DansBalise: {
                 const char c = *p++;
                 if (c == '>') {
@@ -400,8 +408,17 @@ public:
     }
 
     int32_t Total = 0;
+    // Start tags by element name, when given.
+    TNombresParElement* ParElement = nullptr;
 
 private:
+    static constexpr size_t LongueurNomCompte = 64;
+    void CompterNom() {
+        if (const auto it = ParElement->find(FNomElement); it != ParElement->end())
+            ++it->second;
+        else if (ParElement->size() < TLecteurSax::NomsComptesMaximum)
+            ParElement->emplace(FNomElement, 1);
+    }
     enum TEtat : uint8_t {
         Texte,
         Ouverture,
@@ -434,6 +451,8 @@ private:
     // The first characters of the attribute being read (enough to tell a namespace declaration),
     // or of a declaration.
     std::string FNom;
+    // The name of the element being read, up to one byte past LongueurNomCompte.
+    std::string FNomElement;
 };
 
 // The first bytes of a document whose markup is not ASCII: UTF-16 or UCS-4 (with or without
@@ -447,11 +466,13 @@ bool BalisageNonAscii(const unsigned char* AOctets, size_t ALongueur) {
 
 } // namespace lecteur_sax
 
-int32_t TLecteurSax::CompterNoeuds(const String& AChemin) {
+int32_t TLecteurSax::CompterNoeuds(const String& AChemin, TNombresParElement* AParElement) {
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> fichier(std::fopen(CheminSysteme(AChemin).c_str(), "rb"),
                                                             &std::fclose);
+    if (AParElement) AParElement->clear();
     if (!fichier) return 0;
     lecteur_sax::TCompteurOctets compteur;
+    compteur.ParElement = AParElement;
     char bloc[64 * 1024];
     bool premier = true;
     int64_t lus = 0;
@@ -459,6 +480,7 @@ int32_t TLecteurSax::CompterNoeuds(const String& AChemin) {
         const size_t n = std::fread(bloc, 1, sizeof bloc, fichier.get());
         if (premier && lecteur_sax::BalisageNonAscii(reinterpret_cast<const unsigned char*>(bloc), n)) {
             fichier.reset();
+            if (AParElement) AParElement->clear();
             TCompteurNoeuds noeuds;
             TLecteurSax lecteur;
             lecteur.SetContentHandler(&noeuds);

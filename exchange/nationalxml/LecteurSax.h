@@ -11,6 +11,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <unordered_map>
+
+// The start tags of a file by element name (as written, in its bytes).
+using TNombresParElement = std::unordered_map<std::string, int32_t>;
 
 class TLecteurSax {
 public:
@@ -20,6 +25,9 @@ public:
     static inline int32_t ProfondeurMaximale = 256;
     // Characters of one text (between two tags) at most.
     static inline int32_t LongueurMaximaleTexte = 1 << 20;
+    // Distinct element names CompterNoeuds counts at most: a hostile file of ever new names
+    // holds no more memory.
+    static constexpr size_t NomsComptesMaximum = 4096;
 
     // The handler may change while the parse runs: every event goes to the current one.
     void SetContentHandler(TTraitementSax* AHandler) { FContenu = AHandler; }
@@ -35,7 +43,10 @@ public:
     // counts them) by a scan of the file's bytes, without a parse: the same figure on every
     // well-formed file, a rough one on another (which the parse refuses); 0 for a file that
     // cannot be read. A file whose markup is not in ASCII bytes (UTF-16, UCS-4) is parsed.
-    static int32_t CompterNoeuds(const String& AChemin);
+    // AParElement, when given, receives the start tags of each element name of the scan (left
+    // empty for a file that is parsed); names longer than 64 bytes, and names first met after
+    // 4,096 others, are not counted.
+    static int32_t CompterNoeuds(const String& AChemin, TNombresParElement* AParElement = nullptr);
 
 private:
     friend struct TLecteurSaxEvenements;

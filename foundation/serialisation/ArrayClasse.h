@@ -57,6 +57,13 @@ public:
         else if (ATaille == GetNombreElements())
             FElements.shrink_to_fit();
     }
+    // Room for ANombre elements in one allocation, so that inserting up to that count grows
+    // nothing; the capacity becomes at least ANombre.
+    void Reserver(int32_t ANombre) {
+        if (ANombre <= GetNombreElements()) return;
+        FElements.reserve(size_t(ANombre));
+        FTaille = std::max(FTaille, ANombre);
+    }
     void LibererElement(int32_t AIndice) override {
         if (Existe(AIndice)) M::Vider(Element(AIndice), LibererElements);
     }

@@ -116,6 +116,38 @@ TEST_F(LecteurSax, TheByteScanCountsAsTheParseOnWellFormedFiles) {
     EXPECT_EQ(TLecteurSax::CompterNoeuds(u"/nonexistent/x.xml"), 0);
 }
 
+TEST_F(LecteurSax, TheByteScanCountsStartTagsByElementName) {
+    // Names of several lengths repeated over more than one 64 KiB read, so that names are cut
+    // between two reads; tags hidden in comments and sections, end tags and attributes count for
+    // no element; a name is taken as written, prefix included; a name over 64 bytes is left out.
+    const std::string longNom(65, 'L'), nomLimite(64, 'M');
+    std::string corps;
+    for (int i = 0; i < 5000; ++i)
+        corps += "<ELEVE ELEVE_ID=\"1\"><NOM>N</NOM><!-- <NOM> --><![CDATA[<NOM/>]]><p:ADRESSE_ID/></ELEVE>";
+    corps += "<" + longNom + "/><" + nomLimite + "/>";
+    TNombresParElement nombres;
+    const String chemin = Dossier.Ecrire("c.xml", "<?xml version=\"1.0\"?>\n<r>" + corps + "</r>");
+    EXPECT_EQ(TLecteurSax::CompterNoeuds(chemin, &nombres), 1 + 5000 * 4 + 2);
+    EXPECT_EQ(nombres, (TNombresParElement{{"r", 1}, {"ELEVE", 5000}, {"NOM", 5000}, {"p:ADRESSE_ID", 5000},
+                                           {nomLimite, 1}}));
+    // Markup the scan does not read (UTF-16, parsed instead) gives no names.
+    std::string utf16 = "\xFF\xFE";
+    for (char c : std::string("<r><b/></r>")) utf16 += std::string{c, '\0'};
+    EXPECT_EQ(TLecteurSax::CompterNoeuds(Dossier.Ecrire("u.xml", utf16), &nombres), 2);
+    EXPECT_TRUE(nombres.empty());
+    // A file of ever new names: the names first met are counted, up to the bound (the root's,
+    // then n0 to n4094).
+    std::string noms = "<r>";
+    for (size_t i = 0; i < TLecteurSax::NomsComptesMaximum + 10; ++i)
+        noms += "<n" + std::to_string(i) + "/>";
+    EXPECT_EQ(TLecteurSax::CompterNoeuds(Dossier.Ecrire("d.xml", noms + "<n0/></r>"), &nombres),
+              int32_t(TLecteurSax::NomsComptesMaximum) + 12);
+    EXPECT_EQ(nombres.size(), TLecteurSax::NomsComptesMaximum);
+    EXPECT_EQ(nombres["n0"], 2);
+    EXPECT_EQ(nombres.count("n" + std::to_string(TLecteurSax::NomsComptesMaximum - 2)), 1u);
+    EXPECT_EQ(nombres.count("n" + std::to_string(TLecteurSax::NomsComptesMaximum - 1)), 0u);
+}
+
 TEST_F(LecteurSax, OnlyTheGenericVendorIsInstalled) {
     String message;
     EXPECT_NE(TUtilitairesSAX::GetXMLReader(u"MSXML", message), nullptr);

@@ -413,12 +413,31 @@ public:
 
 private:
     static constexpr size_t LongueurNomCompte = 64;
+    // The few names of a file come back in turn: the counter of a name is mostly found again in
+    // a small cache, by its length and end bytes, without hashing the name.
     void CompterNom() {
-        if (const auto it = ParElement->find(FNomElement); it != ParElement->end())
-            ++it->second;
-        else if (ParElement->size() < TLecteurSax::NomsComptesMaximum)
-            ParElement->emplace(FNomElement, 1);
+        const size_t n = FNomElement.size();
+        TNomRetenu& retenu = FRetenus[(n * 31 + uint8_t(FNomElement[0]) * 7 + uint8_t(FNomElement[n - 1])) %
+                                      FRetenus.size()];
+        if (retenu.Compteur && retenu.Nom == FNomElement) {
+            ++*retenu.Compteur;
+            return;
+        }
+        auto it = ParElement->find(FNomElement);
+        if (it == ParElement->end()) {
+            if (ParElement->size() >= TLecteurSax::NomsComptesMaximum) return;
+            it = ParElement->emplace(FNomElement, 0).first;
+        }
+        ++it->second;
+        // The map's nodes stay where they are while names are added.
+        retenu.Nom = FNomElement;
+        retenu.Compteur = &it->second;
     }
+    struct TNomRetenu {
+        std::string Nom;
+        int32_t* Compteur = nullptr;
+    };
+    std::array<TNomRetenu, 64> FRetenus;
     enum TEtat : uint8_t {
         Texte,
         Ouverture,

@@ -280,6 +280,11 @@ public:
     void Lire(const char* AOctets, size_t ALongueur) {
         const char* p = AOctets;
         const char* const fin = AOctets + ALongueur;
+        // A name whose first byte ended the last block is gathered from it.
+        if (FEtat == NomElement && FNomDansBloc) {
+            FNomElement.assign(1, FPremier);
+            FNomDansBloc = false;
+        }
         while (p < fin) {
             switch (FEtat) {
             case Texte: {
@@ -302,18 +307,32 @@ public:
                 } else {
                     ++Total;
                     FEtat = NomElement;
-                    if (ParElement) FNomElement.assign(1, c);
+                    FNomDansBloc = true;
+                    FPremier = c;
                 }
                 break;
             }
             case NomElement: {
-                const char* debut = p;
+                // The name's first byte is just before: read in this block, or kept from the last.
+                const char* debut = FNomDansBloc ? p - 1 : p;
                 while (p < fin && !FinNom(*p)) ++p;
-                if (ParElement && FNomElement.size() <= LongueurNomCompte)
+                if (!ParElement) {
+                    if (p < fin) FEtat = DansBalise;
+                    break;
+                }
+                if (p < fin && FNomDansBloc) {
+                    FEtat = DansBalise;
+                    if (size_t(p - debut) <= LongueurNomCompte) CompterNom(std::string_view(debut, size_t(p - debut)));
+                    break;
+                }
+                // A name cut between two blocks is gathered.
+                if (FNomDansBloc) FNomElement.clear();
+                FNomDansBloc = false;
+                if (FNomElement.size() <= LongueurNomCompte)
                     FNomElement.append(debut, std::min(size_t(p - debut), LongueurNomCompte + 1 - FNomElement.size()));
                 if (p < fin) {
                     FEtat = DansBalise;
-                    if (ParElement && FNomElement.size() <= LongueurNomCompte) CompterNom();
+                    if (FNomElement.size() <= LongueurNomCompte) CompterNom(FNomElement);
                 }
                 break;
             }
@@ -415,22 +434,23 @@ private:
     static constexpr size_t LongueurNomCompte = 64;
     // The few names of a file come back in turn: the counter of a name is mostly found again in
     // a small cache, by its length and end bytes, without hashing the name.
-    void CompterNom() {
-        const size_t n = FNomElement.size();
-        TNomRetenu& retenu = FRetenus[(n * 31 + uint8_t(FNomElement[0]) * 7 + uint8_t(FNomElement[n - 1])) %
-                                      FRetenus.size()];
-        if (retenu.Compteur && retenu.Nom == FNomElement) {
+    void CompterNom(std::string_view ANom) {
+        const size_t n = ANom.size();
+        TNomRetenu& retenu =
+            FRetenus[(n * 31 + uint8_t(ANom[0]) * 7 + uint8_t(ANom[n - 1])) % FRetenus.size()];
+        if (retenu.Compteur && retenu.Nom == ANom) {
             ++*retenu.Compteur;
             return;
         }
-        auto it = ParElement->find(FNomElement);
+        FNomCherche.assign(ANom);
+        auto it = ParElement->find(FNomCherche);
         if (it == ParElement->end()) {
             if (ParElement->size() >= TLecteurSax::NomsComptesMaximum) return;
-            it = ParElement->emplace(FNomElement, 0).first;
+            it = ParElement->emplace(FNomCherche, 0).first;
         }
         ++it->second;
         // The map's nodes stay where they are while names are added.
-        retenu.Nom = FNomElement;
+        retenu.Nom = FNomCherche;
         retenu.Compteur = &it->second;
     }
     struct TNomRetenu {
@@ -470,8 +490,11 @@ private:
     // The first characters of the attribute being read (enough to tell a namespace declaration),
     // or of a declaration.
     std::string FNom;
-    // The name of the element being read, up to one byte past LongueurNomCompte.
-    std::string FNomElement;
+    // The name of an element cut between two blocks, up to one byte past LongueurNomCompte;
+    // FNomDansBloc while the name being read started in the current block.
+    std::string FNomElement, FNomCherche;
+    bool FNomDansBloc = false;
+    char FPremier = 0;
 };
 
 // The first bytes of a document whose markup is not ASCII: UTF-16 or UCS-4 (with or without

@@ -130,6 +130,14 @@ TEST_F(LecteurSax, TheByteScanCountsStartTagsByElementName) {
     EXPECT_EQ(TLecteurSax::CompterNoeuds(chemin, &nombres), 1 + 5000 * 4 + 2);
     EXPECT_EQ(nombres, (TNombresParElement{{"r", 1}, {"ELEVE", 5000}, {"NOM", 5000}, {"p:ADRESSE_ID", 5000},
                                            {nomLimite, 1}}));
+    // A name at each place across the end of the first 64 KiB read: its first byte last, cut
+    // anywhere, or just after.
+    for (size_t avant = 0; avant < 6; ++avant) {
+        SCOPED_TRACE(avant);
+        const std::string texte(64 * 1024 - 3 - avant, 'x');
+        EXPECT_EQ(TLecteurSax::CompterNoeuds(Dossier.Ecrire("b.xml", "<r>" + texte + "<ABC/></r>"), &nombres), 2);
+        EXPECT_EQ(nombres, (TNombresParElement{{"r", 1}, {"ABC", 1}}));
+    }
     // Markup the scan does not read (UTF-16, parsed instead) gives no names.
     std::string utf16 = "\xFF\xFE";
     for (char c : std::string("<r><b/></r>")) utf16 += std::string{c, '\0'};

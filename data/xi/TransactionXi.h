@@ -61,10 +61,13 @@ struct TInfosTransaction {
 class TInfosTransactionSupplementaire : public TObject {
     TLX_CLASS(TInfosTransactionSupplementaire, TObject)
 public:
-    explicit TInfosTransactionSupplementaire(String ANom = String()) : FNom(std::move(ANom)) {}
+    // ANom names the kind of record (a constant of its class): it must outlive the record.
+    explicit TInfosTransactionSupplementaire(StringView ANom = StringView()) : FNom(ANom) {}
 
     virtual void Rollback(bool AEtaitSimulation) = 0;
     virtual void Commit() {}
 
-    String FNom;
+    // A view, not a copy: each commit opens two levels, and the names are longer than a
+    // string keeps without an allocation.
+    StringView FNom;
 };

@@ -36,15 +36,15 @@ void TNotificationsReseau::Traiter(ComPtr<IResultat>& AResultat) {
 void TNotificationsReseau::SerialiserRequete(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) {
     TCommandeReseau::SerialiserRequete(AFormateur, AFormat);
     int64_t total = 0;
-    for (const TypeCommandeSerialisee& commande : FCommandes)
+    for (const TypeCommandeSerialisee& commande : FEnvoyees)
         if (DiffuseAuxClients(commande)) total += int64_t(commande.Flux.size());
     if (total > INT32_MAX) throw EWriteError(rtl_messages::SWriteError);
     AFormateur->WriteInteger(int32_t(total));
-    for (TypeCommandeSerialisee& commande : FCommandes) {
+    for (const TypeCommandeSerialisee& commande : FEnvoyees)
         if (DiffuseAuxClients(commande) && !commande.Flux.empty())
             AFormateur->WriteBuffer(commande.Flux.data(), int32_t(commande.Flux.size()));
-        commande = TypeCommandeSerialisee{};
-    }
+    // Sent once: the commands are let go at once.
+    FEnvoyees = {};
     FCommandes.clear();
 }
 
@@ -76,7 +76,8 @@ void TNetNotifiantReseau::NotifierCommandes(std::span<const TypeCommandeSerialis
         reseau && !reseau->ADesDestinataires(FAutorisationsSpeciales))
         return;
     TNotificationsReseau ordre(interlocuteur.get());
-    ordre.SetCommandes({ACommandes.begin(), ACommandes.end()});
+    // The order is sent and ended here: it reads the caller's commands without a copy.
+    ordre.SetCommandesEmpruntees(ACommandes);
     ComPtr<IResultat> resultat;
     ordre.Envoyer(&TComportementAsynchrone::ClassInfo, FAutorisationsSpeciales, resultat);
 }

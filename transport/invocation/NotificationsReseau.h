@@ -19,6 +19,7 @@
 #include "transport/invocation/ProxyServiceInvocable.h"
 #include "transport/orders/OrdreReseau.h"
 
+#include <span>
 #include <vector>
 
 class TNetDonneeNotification;
@@ -36,7 +37,16 @@ public:
     // An owned command for AInterlocuteur.
     explicit TNotificationsReseau(IInterlocuteur* AInterlocuteur) : TCommandeReseau(AInterlocuteur) {}
 
-    void SetCommandes(std::vector<TypeCommandeSerialisee> ACommandes) { FCommandes = std::move(ACommandes); }
+    void SetCommandes(std::vector<TypeCommandeSerialisee> ACommandes) {
+        FCommandes = std::move(ACommandes);
+        FEnvoyees = FCommandes;
+    }
+    // Without a copy: the commands must outlive the order's serialisation (a send of it made
+    // and ended while they are alive).
+    void SetCommandesEmpruntees(std::span<const TypeCommandeSerialisee> ACommandes) {
+        FCommandes.clear();
+        FEnvoyees = ACommandes;
+    }
     // The received commands, read and applied to the base the reading context names; nothing
     // without received bytes.
     void Traiter(ComPtr<IResultat>& AResultat) override;
@@ -48,6 +58,8 @@ public:
 
 private:
     std::vector<TypeCommandeSerialisee> FCommandes;
+    // What the request carries: FCommandes, or commands the order does not own.
+    std::span<const TypeCommandeSerialisee> FEnvoyees;
     TBytes FOctetsRecus;
     TNetBase* FNetBase = nullptr;
 };

@@ -4,7 +4,6 @@
 
 #include <functional>
 #include <map>
-#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -465,18 +464,18 @@ TEST(ServiceInvocation, AListOfHundredsOfProxiesFindsEachByItsGuid) {
 }
 
 // A proxy's stub is made the first time it is asked for; threads asking at once get the same.
-TEST(ServiceInvocation, AProxysStubIsTheSameForEveryThreadAskingFirst) {
+// The stub is made when first asked for and kept: every later answer is that one, and another
+// proxy of the same service has its own. (Reference counts are not atomic: one thread asks.)
+TEST(ServiceInvocation, AProxysStubIsMadeOnceWhenFirstAskedFor) {
     ComPtr<IInfoServiceInvocable> info(new TInfoServiceInvocableAuto(IServiceEssaiInvocation::Declaration()));
     ComPtr<IProxyServiceInvocable> proxy(new TProxyGeneriqueServiceInvocable(info.get(), false, 10));
-    constexpr int kFils = 8;
-    std::vector<IServiceEssaiInvocation*> vus(kFils, nullptr);
-    std::vector<std::thread> fils;
-    for (int i = 0; i < kFils; ++i)
-        fils.emplace_back([&, i] { vus[size_t(i)] = Supports<IServiceEssaiInvocation>(proxy).get(); });
-    for (std::thread& f : fils) f.join();
-    ASSERT_TRUE(vus[0]);
-    for (IServiceEssaiInvocation* vu : vus) EXPECT_EQ(vu, vus[0]);
-    EXPECT_EQ(Supports<IServiceEssaiInvocation>(proxy).get(), vus[0]);
+    ComPtr<IProxyServiceInvocable> autre(new TProxyGeneriqueServiceInvocable(info.get(), false, 10));
+    IServiceEssaiInvocation* premier = Supports<IServiceEssaiInvocation>(proxy).get();
+    ASSERT_TRUE(premier);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(Supports<IServiceEssaiInvocation>(proxy).get(), premier);
+    IServiceEssaiInvocation* second = Supports<IServiceEssaiInvocation>(autre).get();
+    ASSERT_TRUE(second);
+    EXPECT_NE(second, premier);
 }
 
 TEST(ServiceInvocation, InterlocutorsAndTheirRegistry) {

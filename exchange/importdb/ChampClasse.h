@@ -46,7 +46,7 @@ public:
         }
         FTableau->SetElement(AIndiceInterne, Vide());
     }
-    void InsererValeur(int32_t AIndiceInterne) override { FTableau->InsererA(Vide(), AIndiceInterne); }
+    void InsererValeur(int32_t AIndiceInterne) override { FTableau->InsererCopieA(Vide(), AIndiceInterne); }
     TypeResultatComparaison ComparerValeur(TCustomChamp* AChamp, int32_t AIndiceChamp, int32_t AIndice,
                                            int32_t AMode, TObject* AParam) override {
         const T* a = DeMemeClasse(AChamp).Pointeur(AIndiceChamp);

@@ -487,28 +487,7 @@ bool TTable::Ecrire(TArticle_* AArticle, int32_t& AIndice) {
     const bool creation = AIndice == IndiceArticleNul;
     const TypeNumerosChamp modifies = ChampsModifies(AArticle, AIndice, creation);
     if (!creation && modifies.Empty()) return true;
-    if (Etat != EI_EnChargement) {
-        for (int32_t i = 1; i < NombreIndex(); ++i) {
-            TIndex* index = FIndex[size_t(i)].get();
-            if (index && index->CreeraitDoublon(AArticle, modifies)) {
-                IndexEnErreur = i;
-                DerniereErreur = erreurs_table::CreationDoublon;
-                return false;
-            }
-        }
-    }
-    if (FBase && FBase->ReferencementInterne()) {
-        for (TChampReference* champ : FChampsReference) {
-            const int32_t numero = champ->NumeroChamp();
-            if (numero > 255 || !modifies.Contains(uint8_t(numero))) continue;
-            TypeReferenceArticle valeur;
-            AArticle->Table->GetChamp(numero)->GetReference(AArticle->Indice, valeur);
-            if (EstReferenceNulle(valeur)) continue;
-            auto* cible = dynamic_cast<TCustomTable*>(valeur.TableArticle);
-            if (!cible || cible->Base() != FBase)
-                throw EReferencementExterne(u"Référencement vers un article extérieur à la base interdit");
-        }
-    }
+    if (!EcriturePermise(AArticle, modifies)) return false;
     std::vector<std::unique_ptr<TValeurSauvee>> anciennes;
     std::vector<int32_t> placements;
     if (creation) {
@@ -521,19 +500,12 @@ bool TTable::Ecrire(TArticle_* AArticle, int32_t& AIndice) {
                         [&](uint8_t i) { anciennes.push_back(FChamps[i]->SauverValeur(AIndice)); });
     }
     CopierChamps(AArticle, AIndice, modifies);
-    int32_t refus = -1;
-    for (int32_t i = 0; i < NombreIndex() && refus < 0; ++i)
-        if (FIndex[size_t(i)] && !FIndex[size_t(i)]->Inserer(AIndice, modifies, false, creation)) refus = i;
+    const int32_t refus = IndexerEcriture(AIndice, modifies, creation);
     if (refus < 0) return true;
-    // Undone: the indexes withdraw the article, the values (or the slot) go back, and each
-    // index holds the article where it did before.
-    for (auto& index : FIndex)
-        if (index) index->Retirer(AIndice, {}, true);
+    // Undone: the values (or the slot) go back, and each index holds the article where it did
+    // before.
     if (creation) {
-        for (auto& champ : FChamps) champ->Desindexer(AIndice, true);
-        int32_t position;
-        FGestionnaireIndices->IndiceExterneEnIndiceInterne(AIndice, position);
-        LibererArticle(position, AIndice);
+        AbandonnerEnPlace(AIndice);
         AIndice = IndiceArticleNul;
     } else {
         size_t k = 0;
@@ -545,6 +517,75 @@ bool TTable::Ecrire(TArticle_* AArticle, int32_t& AIndice) {
     IndexEnErreur = refus;
     DerniereErreur = erreurs_table::ErreurIndexation;
     return false;
+}
+
+bool TTable::EcriturePermise(TArticle_* AArticle, const TypeNumerosChamp& AModifies) {
+    if (Etat != EI_EnChargement) {
+        for (int32_t i = 1; i < NombreIndex(); ++i) {
+            TIndex* index = FIndex[size_t(i)].get();
+            if (index && index->CreeraitDoublon(AArticle, AModifies)) {
+                IndexEnErreur = i;
+                DerniereErreur = erreurs_table::CreationDoublon;
+                return false;
+            }
+        }
+    }
+    if (FBase && FBase->ReferencementInterne()) {
+        for (TChampReference* champ : FChampsReference) {
+            const int32_t numero = champ->NumeroChamp();
+            if (numero > 255 || !AModifies.Contains(uint8_t(numero))) continue;
+            TypeReferenceArticle valeur;
+            AArticle->Table->GetChamp(numero)->GetReference(AArticle->Indice, valeur);
+            if (EstReferenceNulle(valeur)) continue;
+            auto* cible = dynamic_cast<TCustomTable*>(valeur.TableArticle);
+            if (!cible || cible->Base() != FBase)
+                throw EReferencementExterne(u"Référencement vers un article extérieur à la base interdit");
+        }
+    }
+    return true;
+}
+
+int32_t TTable::IndexerEcriture(int32_t AIndice, const TypeNumerosChamp& AModifies, bool ACreation) {
+    int32_t refus = -1;
+    for (int32_t i = 0; i < NombreIndex() && refus < 0; ++i)
+        if (FIndex[size_t(i)] && !FIndex[size_t(i)]->Inserer(AIndice, AModifies, false, ACreation)) refus = i;
+    if (refus >= 0)
+        for (auto& index : FIndex)
+            if (index) index->Retirer(AIndice, {}, true);
+    return refus;
+}
+
+int32_t TTable::NouvelArticleEnPlace() {
+    const int32_t indice = NouvelArticle();
+    // As a copied creation leaves them: every reference field's index holds the new article,
+    // whose value is still null.
+    for (TChampReference* champ : FChampsReference) champ->Indexer(indice);
+    return indice;
+}
+
+TypeIndiceArticle TTable::AjouterEnPlace(TArticle_* AArticle) {
+    const int32_t indice = AArticle->Indice;
+    if (AArticle->Table != this || !IndiceValide(indice)) {
+        DerniereErreur = erreurs_table::ArticleInexistant;
+        return IndiceArticleNul;
+    }
+    const TypeNumerosChamp champs = ChampsModifies(AArticle, indice, true);
+    if (!EcriturePermise(AArticle, champs)) return IndiceArticleNul;
+    const int32_t refus = IndexerEcriture(indice, champs, true);
+    if (refus >= 0) {
+        IndexEnErreur = refus;
+        DerniereErreur = erreurs_table::ErreurIndexation;
+        return IndiceArticleNul;
+    }
+    if (MaintenirListe) FListeArticles.Ajouter(indice, this);
+    return indice + 1;
+}
+
+void TTable::AbandonnerEnPlace(int32_t AIndice) {
+    int32_t position;
+    if (!FGestionnaireIndices->IndiceExterneEnIndiceInterne(AIndice, position)) return;
+    for (auto& champ : FChamps) champ->Desindexer(AIndice, true);
+    LibererArticle(position, AIndice);
 }
 
 bool TTable::ModifierArticle(TypeIndiceArticle ANumero, TArticle_* AArticle) {

@@ -199,6 +199,17 @@ public:
     // The new article's number, IndiceArticleNul on failure; a transient AArticle then
     // copies the new article.
     TypeIndiceArticle Ajouter(TArticle_* AArticle);
+    // A new article built in place, for a reader that writes each value of a new article once:
+    // NouvelArticleEnPlace takes its slot at once (null values; in the reference fields' own
+    // indexes only) and gives its external index; the values are written straight into the
+    // columns through an article object of the table's class on that slot (Genre 0, the
+    // caller's, not ArticleEn's); AjouterEnPlace then adds it with the checks and indexes of
+    // Ajouter, or AbandonnerEnPlace gives the slot back. Nothing is copied from a transient
+    // article. AjouterEnPlace gives the article's number, or IndiceArticleNul with
+    // DerniereErreur and the slot still taken, in no index of the table.
+    int32_t NouvelArticleEnPlace();
+    TypeIndiceArticle AjouterEnPlace(TArticle_* AArticle);
+    void AbandonnerEnPlace(int32_t AIndice);
     // The indexes take the state in order; one that keeps its former state (a duplicate
     // while sorting) gives -5: the following indexes and the table keep theirs.
     void SetEtat(TypeEtatInstance AEtat);
@@ -253,6 +264,13 @@ public:
     int32_t NombreIndexStatiques = 0;
 
 private:
+    // The checks of a write before any value changes (duplicates, references into another
+    // base): False with DerniereErreur, or EReferencementExterne.
+    bool EcriturePermise(TArticle_* AArticle, const TypeNumerosChamp& AModifies);
+    // Every index takes the written article; the number of the index that refused it (then
+    // withdrawn from all of them), -1 when none did.
+    int32_t IndexerEcriture(int32_t AIndice, const TypeNumerosChamp& AModifies, bool ACreation);
+
     TListeArticles FListeArticles;
     std::vector<std::unique_ptr<TIndex>> FIndex;
     // The names GetNumeroIndexParNom found, exactly as asked, with the number found: an index is

@@ -26,7 +26,13 @@ void TArticleDbXMLSconet::DeclarerChamps(TDbXMLReader* AReader) {
 void TArticleDbXMLSconet::Convertir(int32_t ANumeroChamp, const String& ATexte,
                                     ComPtr<IErreurStatut>& AErreur) {
     AErreur = nullptr;
-    for (const TDescriptionChampSconet& c : DescriptionChamps()) {
+    const TDescriptionsChampsSconet descriptions = DescriptionChamps();
+    // Most classes describe their fields in order from 1: the field's description is then at
+    // its number - 1, found without a walk.
+    const size_t place = size_t(ANumeroChamp - 1);
+    const bool direct =
+        ANumeroChamp >= 1 && place < descriptions.size() && descriptions[place].Numero == ANumeroChamp;
+    for (const TDescriptionChampSconet& c : direct ? descriptions.subspan(place, 1) : descriptions) {
         if (c.Numero != ANumeroChamp) continue;
         switch (c.Genre) {
         case VS_Texte:

@@ -242,7 +242,7 @@ void TDbXMLReader::CreerArticle(const TNoeudDbXML& ANoeud, ComPtr<IErreurStatut>
     LibererArticle();
     ArticleCree = false;
     ArticleRefuse = false;
-    ArticleCourant = db_xml_reader::NouvelArticle(Table->ClasseArticle());
+    ArticleCourant = ArticleEnPlace();
     if (!ArticleCourant) return;
     ArticleCourant->ArticleParent = Parent ? Parent->ArticleCourant : nullptr;
     ArticleCourant->CleTrouvee.Reference = ReferenceArticleNulle;
@@ -250,6 +250,7 @@ void TDbXMLReader::CreerArticle(const TNoeudDbXML& ANoeud, ComPtr<IErreurStatut>
     ArticleCourant->LierAuParent(AErreur);
     if (AErreur) {
         ArticleRefuse = true;
+        if (EnPlace()) PasserEnTransitoire();
         return;
     }
     ArticleCourant->SetNoeudRacine(NoeudRacine);
@@ -272,6 +273,12 @@ void TDbXMLReader::AffecterChamp(const String& ANom, int32_t AChamp, const Strin
         Base->Journaliser(1, Format(RS_ChampSansArticle, ANom), false);
         return;
     }
+    // In its table already, the article changes through a copy that is written back whole, so
+    // that the table's indexes follow.
+    if (ArticleCree && EnPlace()) {
+        PasserEnTransitoire();
+        if (!ArticleCourant) return;
+    }
     String copie;
     ArticleCourant->Convertir(AChamp, db_xml_reader::Rogner(ATexte, copie), AErreur);
     if (AErreur) return;
@@ -285,6 +292,18 @@ void TDbXMLReader::EcrireArticle() {
     if (!ArticleAEcrire) return;
     ArticleAEcrire = false;
     if (ArticleRefuse || !ArticleCourant || !ArticleCourant->EstValide()) return;
+    if (EnPlace()) {
+        if (ArticleCree) return;
+        if (Table->AjouterEnPlace(ArticleCourant) != IndiceArticleNul) {
+            ArticleCree = true;
+            return;
+        }
+        // Refused by its table, as a copy's creation would be: it goes on outside the table.
+        PasserEnTransitoire();
+        Base->JournaliserResultat(
+            ErreurStatutDbXML(resultat_messages::RS_DepuisSystemeBaseDeDonnees, statut_db_xml::Erreur).get());
+        return;
+    }
     ComPtr<IErreur> erreurEcriture;
     if (ArticleCree)
         ArticleCourant->Modifier(nullptr, erreurEcriture);
@@ -308,8 +327,47 @@ void TDbXMLReader::TerminerArticle() {
 
 void TDbXMLReader::LibererArticle() {
     EcrireArticle();
-    if (ArticleCourant && ArticleCourant->EstValide()) ArticleCourant->Recycler();
+    if (EnPlace()) {
+        if (!ArticleCree) Table->AbandonnerEnPlace(ArticleCourant->Indice);
+    } else if (ArticleCourant && ArticleCourant->EstValide()) {
+        ArticleCourant->Recycler();
+    }
     ArticleCourant = nullptr;
+}
+
+TArticleDbXML* TDbXMLReader::ArticleEnPlace() {
+    const TClasseArticle classe = Table->ClasseArticle();
+    if (!FArticleEnPlace || FArticleEnPlace->ClassType() != classe) {
+        FArticleEnPlace.reset();
+        TArticle_* a = classe->Construire(Table, Table->ChampArticles(), 0, 0);
+        if (!a) return nullptr;
+        // The walk up the class chain costs less than a dynamic_cast.
+        if (!a->InheritsFrom(&TArticleDbXML::ClassInfo)) {
+            delete a;
+            return nullptr;
+        }
+        FArticleEnPlace.reset(static_cast<TArticleDbXML*>(a));
+    }
+    FArticleEnPlace->Table = Table;
+    FArticleEnPlace->Indice = Table->NouvelArticleEnPlace();
+    FArticleEnPlace->Position = IndiceArticleNul;
+    return FArticleEnPlace.get();
+}
+
+void TDbXMLReader::PasserEnTransitoire() {
+    TArticleDbXML* enPlace = FArticleEnPlace.get();
+    const int32_t indice = enPlace->Indice;
+    TArticle_* a = CreerArticleTransitoire(Table->ClasseArticle(), Table, indice + 1);
+    auto* copie = a && a->InheritsFrom(&TArticleDbXML::ClassInfo) ? static_cast<TArticleDbXML*>(a) : nullptr;
+    if (!copie && a) a->Recycler();
+    if (copie) {
+        copie->ArticleParent = enPlace->ArticleParent;
+        copie->Base = enPlace->Base;
+        copie->CleTrouvee = enPlace->CleTrouvee;
+        if (!ArticleCree) copie->OublierOrigine();
+    }
+    if (!ArticleCree) Table->AbandonnerEnPlace(indice);
+    ArticleCourant = copie;
 }
 
 void TDbXMLReader::ReserverArticles(TDbXMLReader* AFils, const String& ANoeud, bool AUnArticle) {

@@ -96,8 +96,12 @@ public:
     TDbXMLReader* Parent;
     std::vector<std::unique_ptr<TDbXMLReader>> Fils;
     TArticleDbXML* ArticleCourant = nullptr;
-    // The current article is written to its table once, complete, when it ends or before a
-    // nested table's articles link to it: not created empty then rewritten field by field.
+    // The current article is built in place: its slot is taken in its table when its element
+    // opens and its values are written straight into the table's columns through the reader's
+    // own article object on that slot (ArticleEnPlace); it joins the table's indexes once,
+    // complete, when it ends or before a nested table's articles link to it. It goes on as a
+    // transient copy (written back as a whole) when a field comes after it joined its table,
+    // and as a copy outside the table when it is refused or its table refuses it.
     // ArticleCree: it is in its table; ArticleAEcrire: fields set since it was last written;
     // ArticleRefuse: it could not be linked to its parent and never goes to its table.
     bool ArticleCree = false;
@@ -107,6 +111,15 @@ public:
     std::vector<String> NomsChamps;
 
 private:
+    // The reader's article object in place, on a new slot of Table; null when the table's class
+    // is no record class.
+    TArticleDbXML* ArticleEnPlace();
+    bool EnPlace() const { return ArticleCourant && ArticleCourant == FArticleEnPlace.get(); }
+    // The current article in place goes on as a transient copy of it: one of the article in its
+    // table once created, else one outside it, the slot given back.
+    void PasserEnTransitoire();
+    std::unique_ptr<TArticleDbXML> FArticleEnPlace;
+
     // A sub-reader of the class for a nested table of this reader: one the file has finished with
     // when the root keeps one (its declarations made once per class, not once per record), else a
     // new one.

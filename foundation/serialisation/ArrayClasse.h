@@ -171,6 +171,21 @@ public:
         Inserer(AIndice, std::move(AValeur));
         FTrie = false;
     }
+    // InsererA of a copy of AValeur, made in place: no temporary to move, an append mostly.
+    void InsererCopieA(const T& AValeur, int32_t AIndice) {
+        const int32_t nombre = GetNombreElements();
+        if (FToujoursTrie || AIndice < 0 || AIndice > nombre) return;
+        if (nombre >= FTaille) FTaille = nombre + std::max(IncrementTaille, 1);
+        if constexpr (std::is_same_v<TCase, T>) {
+            if (AIndice == nombre)
+                FElements.emplace_back(AValeur);
+            else
+                FElements.emplace(FElements.begin() + AIndice, AValeur);
+        } else {
+            FElements.insert(FElements.begin() + AIndice, TCase{AValeur});
+        }
+        FTrie = false;
+    }
     // Appends; an always-sorted array inserts before the equal elements, or, when it allows
     // none, answers the equal element's position without adding.
     int32_t Ajouter(T AValeur) {

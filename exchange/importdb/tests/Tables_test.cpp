@@ -304,3 +304,60 @@ TEST(TablesNoyau, UneReferenceEcriteSansCopieDeLArticle) {
     CreerEssai<TArticleEleveEssai>(eleves, [](TArticleEleveEssai* a) { a->SetCode(1); });
     EXPECT_THROW(eleves->ModifierReference(1, 2, {0, dehors}), EReferencementExterne);
 }
+
+// An article written in place: its values straight into the columns through an article object of
+// the caller's, then added as Ajouter adds one; a refused one gives its slot back.
+TEST(TablesNoyau, UnArticleConstruitEnPlace) {
+    TBase base(u"en place", false);
+    TTable* classes = base.CreerTable(&TArticleClasseEssai::ClassInfo);
+    TTable* eleves = base.CreerTable(&TArticleEleveEssai::ClassInfo);
+    const TypeIndiceArticle classe =
+        CreerEssai<TArticleClasseEssai>(classes, [](TArticleClasseEssai* a) { a->SetCode(1); });
+    auto* laClasse = static_cast<TArticleClasseEssai*>(classes->GetArticle(classe, 0));
+    const TypeIndiceArticle copie = CreerEssai<TArticleEleveEssai>(eleves, [&](TArticleEleveEssai* a) {
+        a->SetCode(10);
+        a->SetNom(u"B");
+        a->SetClasse(laClasse);
+    });
+    const int32_t indice = eleves->NouvelArticleEnPlace();
+    std::unique_ptr<TArticle_> curseur(
+        TArticleEleveEssai::ClassInfo.Construire(eleves, eleves->ChampArticles(), indice + 1, 0));
+    auto* eleve = static_cast<TArticleEleveEssai*>(curseur.get());
+    eleve->SetCode(20);
+    eleve->SetNom(u"A");
+    // Not in the table's indexes before it is added.
+    const int32_t parNom = eleves->GetNumeroIndexParNom(u"EleveParNom");
+    TTransitoireEssai<TArticleEleveEssai> cle;
+    cle->SetNom(u"A");
+    TypeResultatRecherche r;
+    eleves->Chercher(cle.get(), parNom, r);
+    EXPECT_NE(r, rrExact);
+    eleve->SetClasse(laClasse);
+    ASSERT_EQ(eleves->AjouterEnPlace(eleve), indice + 1);
+    EXPECT_EQ(indice, copie); // the number after the copied creation's
+    // Found by key, first by name, with the values written; the class knows both pupils.
+    EXPECT_EQ(eleves->NumeroALaPosition(eleves->Chercher(cle.get(), parNom, r), parNom), indice + 1);
+    EXPECT_EQ(r, rrExact);
+    TTransitoireEssai<TArticleEleveEssai> lu(eleves, indice + 1);
+    EXPECT_EQ(lu->GetCode(), 20u);
+    EXPECT_EQ(lu->GetClasse(), laClasse);
+    TListeArticles referencants;
+    static_cast<TChampReference*>(eleves->GetChamp(2))
+        ->ChercherReferencants({classe - 1, classes}, nullptr, referencants);
+    EXPECT_EQ(referencants.NombreElements(), 2);
+    EXPECT_EQ(eleves->NombreArticles(), 2);
+
+    // A duplicate code in a valid unique index: refused, the slot still taken until given back.
+    const int32_t doublon = classes->NouvelArticleEnPlace();
+    std::unique_ptr<TArticle_> autre(
+        TArticleClasseEssai::ClassInfo.Construire(classes, classes->ChampArticles(), doublon + 1, 0));
+    static_cast<TArticleClasseEssai*>(autre.get())->SetCode(1);
+    EXPECT_EQ(classes->AjouterEnPlace(autre.get()), IndiceArticleNul);
+    EXPECT_EQ(classes->DerniereErreur, erreurs_table::CreationDoublon);
+    EXPECT_EQ(classes->NombreArticles(), 2);
+    classes->AbandonnerEnPlace(doublon);
+    EXPECT_EQ(classes->NombreArticles(), 1);
+    EXPECT_EQ(classes->GestionnaireIndices()->PlusGrandIndiceExterneAttribue(), classe - 1);
+    EXPECT_EQ(classes->NouvelArticleEnPlace(), doublon);
+    classes->AbandonnerEnPlace(doublon);
+}

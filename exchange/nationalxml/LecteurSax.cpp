@@ -46,12 +46,23 @@ struct TLecteurSaxEvenements {
     // The same text into AChaine, whose buffer ASCII text reuses (widened byte by byte, which is
     // what the conversion makes of it); other text is converted.
     static void Convertir(const xmlChar* ADebut, size_t ALongueur, String& AChaine) {
-        for (size_t i = 0; i < ALongueur; ++i)
-            if (ADebut[i] >= 0x80) {
-                AChaine = FromUtf8(std::string_view(reinterpret_cast<const char*>(ADebut), ALongueur));
-                return;
-            }
+        if (!Ascii(ADebut, ALongueur)) {
+            AChaine = FromUtf8(std::string_view(reinterpret_cast<const char*>(ADebut), ALongueur));
+            return;
+        }
         AChaine.assign(ADebut, ADebut + ALongueur);
+    }
+    static bool Ascii(const xmlChar* ADebut, size_t ALongueur) {
+        // Eight bytes at a time: no byte of a word has its high bit set.
+        size_t i = 0;
+        for (; i + 8 <= ALongueur; i += 8) {
+            uint64_t mot;
+            std::memcpy(&mot, ADebut + i, sizeof mot);
+            if (mot & 0x8080808080808080ull) return false;
+        }
+        for (; i < ALongueur; ++i)
+            if (ADebut[i] >= 0x80) return false;
+        return true;
     }
     static String Texte(const xmlChar* ATexte) {
         return ATexte ? FromUtf8(reinterpret_cast<const char*>(ATexte)) : String();
@@ -72,7 +83,8 @@ struct TLecteurSaxEvenements {
         }
         auto [it, nouveau] = Noms.try_emplace(ANom);
         const char* octets = reinterpret_cast<const char*>(ANom);
-        if (nouveau || it->second.Octets != octets) {
+        // The kept bytes and their end against the name's, stopping at the name's end.
+        if (nouveau || std::strncmp(it->second.Octets.c_str(), octets, it->second.Octets.size() + 1) != 0) {
             it->second.Octets = octets;
             it->second.Texte = FromUtf8(octets);
         }
@@ -135,14 +147,19 @@ struct TLecteurSaxEvenements {
     static void Caracteres(void* U, const xmlChar* ATexte, int ALongueur) {
         auto* e = De(U);
         if (e->Arrete) return;
-        e->LongueurTexte += LongueurUtf16(ATexte, ALongueur);
+        // ASCII bytes, most texts, are one unit each: counted and widened without a conversion.
+        const bool ascii = Ascii(ATexte, size_t(ALongueur));
+        e->LongueurTexte += ascii ? ALongueur : LongueurUtf16(ATexte, ALongueur);
         if (e->LongueurTexte > TLecteurSax::LongueurMaximaleTexte) {
             e->Echouer(Format(RS_TexteTropLong, TLecteurSax::LongueurMaximaleTexte));
             return;
         }
         // A handler that ignores the text is not handed a conversion.
         if (!e->Lecteur->FContenu || !e->Lecteur->FContenu->RecoitCaracteres()) return;
-        Convertir(ATexte, size_t(ALongueur), e->Morceau);
+        if (ascii)
+            e->Morceau.assign(ATexte, ATexte + ALongueur);
+        else
+            Convertir(ATexte, size_t(ALongueur), e->Morceau);
         e->Appeler([&](TTraitementSax* h) { h->characters(e->Morceau); });
     }
     static void Instruction(void* U, const xmlChar* ACible, const xmlChar* ADonnees) {

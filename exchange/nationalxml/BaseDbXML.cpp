@@ -82,7 +82,7 @@ void TBaseDbXML::AjouterDefinitionTable(std::vector<TDefinitionTable>& ADefiniti
     AdapterDefinitionTable(ADefinitions.back(), erreur);
 }
 
-bool TTableDbXML::CleDecrite(int32_t& AChamp, String& ANomIndex) {
+bool TTableDbXML::CleDecrite(int32_t& AChamp, const String*& ANomIndex) {
     if (FCleDecrite < 0) {
         FCleDecrite = 0;
         if (TArticle_* a = CreerArticleTransitoire(ClasseArticle(), nullptr, IndiceArticleNul)) {
@@ -92,7 +92,7 @@ bool TTableDbXML::CleDecrite(int32_t& AChamp, String& ANomIndex) {
         }
     }
     AChamp = FChampCle;
-    ANomIndex = FNomIndexCle;
+    ANomIndex = &FNomIndexCle;
     return FCleDecrite == 1;
 }
 

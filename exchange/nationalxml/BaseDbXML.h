@@ -177,8 +177,9 @@ public:
     virtual void ApresTransfert(TBaseDbXML*, ComPtr<IErreurStatut>& AErreur) { AErreur = nullptr; }
 
     // The string field that holds the key of the table's articles and the name of the index by
-    // key (TArticleDbXML::DecrireCle, asked once of a transient article); False without.
-    bool CleDecrite(int32_t& AChamp, String& ANomIndex);
+    // key (TArticleDbXML::DecrireCle, asked once of a transient article; the name is the table's
+    // own, not copied at each lookup); False without.
+    bool CleDecrite(int32_t& AChamp, const String*& ANomIndex);
 
 private:
     int8_t FCleDecrite = -1; // -1 not asked yet

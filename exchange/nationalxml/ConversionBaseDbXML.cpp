@@ -155,9 +155,9 @@ TypeReferenceArticle TConversionBaseDbXML::GetReference(const String& AChaine, T
     // A key held in one string field, indexed alone: the index is searched with the text itself,
     // as it would be with an article holding it.
     int32_t champ;
-    String nomIndex;
+    const String* nomIndex = nullptr;
     if (table->CleDecrite(champ, nomIndex)) {
-        const int32_t numeroIndex = table->GetNumeroIndexParNom(nomIndex);
+        const int32_t numeroIndex = table->GetNumeroIndexParNom(*nomIndex);
         TIndex* index = numeroIndex == IndiceArticleNul ? nullptr : table->IndexNumero(numeroIndex);
         if (numeroIndex == IndiceArticleNul || (index && index->Composants.size() == 1 &&
                                                 index->Composants[0].NumeroChamp == champ &&

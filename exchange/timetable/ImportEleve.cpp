@@ -257,25 +257,24 @@ uint32_t TImportEleve::TrouverMEF(const String& ATexte) {
     return 0;
 }
 
-uint32_t TImportEleve::TrouverOuCreerEleve(bool& ACree) {
-    ACree = false;
-    const String nom = Trim(FNom->FVal);
-    const String prenom = Trim(FPrenom->FVal);
-    if (nom.empty()) return 0;
-    if (const uint32_t numero = ChercherParIdentite(nom, prenom, FDateNaiss->FVal)) return numero;
-    const uint32_t numero = CreerParService(&IServiceEleve::Creer, nom, prenom, FDateNaiss->FVal);
-    ACree = numero != 0;
-    return numero;
-}
-
-bool TImportEleve::MettreAJourEleve(TCorrespondanceImport* ACorresp, uint32_t ANumeroEleve, bool ACree) {
+bool TImportEleve::MettreAJourEleve(TCorrespondanceImport* ACorresp, uint32_t& ANumeroEleve) {
     namespace m = import_eleve_messages;
     TXiEleve* eleves = TableBaseCourante<TXiEleve>();
+    const bool nouveau = ANumeroEleve == 0;
     TypeEleve eleve{};
-    if (!eleves || !eleves->TryLireArticle(ANumeroEleve, eleve)) {
+    if (!eleves || (!nouveau && !eleves->TryLireArticle(ANumeroEleve, eleve))) {
         if (FRapportDetaille) AjouterErreurLigne(m::RS_EchecCreationEleve);
         return false;
     }
+    // A new pupil starts as the pupil service would create it; it is created once its model is
+    // complete, marked extracted, in one write.
+    if (nouveau) {
+        eleves->RemplirArticleDefaut(eleve);
+        eleve.Nom = Trim(FNom->FVal);
+        eleve.Prenom = Trim(FPrenom->FVal);
+        eleve.InfoNaissance.Date = FDateNaiss->FVal;
+    }
+    const double sortieInitiale = eleve.DateSortieEtablissement.Valeur;
     TUtilitaireImport& u = TUtilitaireImport::Instance();
     FModifies.clear();
     auto modifie = [&](TChampImport* AChamp) { FModifies.push_back(AChamp); };
@@ -325,7 +324,11 @@ bool TImportEleve::MettreAJourEleve(TCorrespondanceImport* ACorresp, uint32_t AN
             modifie(FNumNation);
         }
     }
-    if (FFamille->ValeurEstRenseignee()) FFamille->CreerEtAssocierFamilles(ANumeroEleve);
+    // A new pupil's families and other entities are listed after its creation, as they were met.
+    auto familles = [&] {
+        if (FFamille->ValeurEstRenseignee()) FFamille->CreerEtAssocierFamilles(ANumeroEleve);
+    };
+    if (!nouveau) familles();
 
     // The coordinates, merged into the stored ones.
     std::vector<String> autres;
@@ -335,8 +338,11 @@ bool TImportEleve::MettreAJourEleve(TCorrespondanceImport* ACorresp, uint32_t AN
     if (coordonneesModifiees)
         for (TIterateurSousChamps it(FCoordonnees->GetListeSousChamps()); it.MoveNext();)
             if (auto* champ = dynamic_cast<TChampImport*>(it.GetCurrent()); associe(champ)) modifie(champ);
-    if (FRapportDetaille)
-        for (const String& entite : autres) AjouterCreationEntite(entite);
+    auto listerAutres = [&] {
+        if (FRapportDetaille)
+            for (const String& entite : autres) AjouterCreationEntite(entite);
+    };
+    if (!nouveau) listerAutres();
 
     if (associe(FAdhTransport) && FAdhTransport->FVal != eleve.AdhesionTransport) {
         eleve.AdhesionTransport = FAdhTransport->FVal;
@@ -386,11 +392,38 @@ bool TImportEleve::MettreAJourEleve(TCorrespondanceImport* ACorresp, uint32_t AN
     const bool optionsEnCours = ImporterAnnee(ACorresp, FAnneeEnCours, eleve);
     const bool optionsPrecedentes = ImporterAnnee(ACorresp, FAnneePrecedente, eleve);
 
-    const bool extraire = ACree && !eleve.EstExtrait;
-    eleve.EstExtrait = eleve.EstExtrait || ACree;
-    if (coordonneesModifiees || !FModifies.empty() || extraire) {
-        const bool ecrit = AppelerService(&IServiceEleve::ModifierSurModeleAvecCoordonnees, ANumeroEleve, eleve,
-                                          coordonnees, false, true, false, true, false);
+    bool ecrit = true;
+    if (nouveau) {
+        eleve.EstExtrait = true;
+        // An exit date goes through the modification, which carries it to the pupil's classes.
+        const bool sortie = eleve.DateSortieEtablissement.Valeur != sortieInitiale;
+        if (!sortie) {
+            ANumeroEleve = CreerParService(&IServiceEleve::CreerSurModeleAvecCoordonnees, eleve, coordonnees);
+        } else if ((ANumeroEleve = CreerParService(&IServiceEleve::Creer, eleve.Nom, eleve.Prenom,
+                                                   eleve.InfoNaissance.Date)) != 0) {
+            TypeEleve stocke{};
+            if (eleves->TryLireArticle(ANumeroEleve, stocke)) {
+                eleve.Ident = stocke.Ident;
+                eleve.NumeroAuthentifiant = stocke.NumeroAuthentifiant;
+                eleve.NumeroAuthentifiantENT = stocke.NumeroAuthentifiantENT;
+                eleve.NumeroAuthentifiantCAS = stocke.NumeroAuthentifiantCAS;
+            }
+        }
+        if (!ANumeroEleve) {
+            if (FRapportDetaille) AjouterErreurLigne(m::RS_EchecCreationEleve);
+            return false;
+        }
+        if (FRapportDetaille) AjouterCreationEntite(m::RS_EntiteEleve, ANumeroEleve);
+        familles();
+        listerAutres();
+        if (sortie)
+            ecrit = AppelerService(&IServiceEleve::ModifierSurModeleAvecCoordonnees, ANumeroEleve, eleve, coordonnees,
+                                   false, true, false, true, false);
+    } else if (coordonneesModifiees || !FModifies.empty()) {
+        ecrit = AppelerService(&IServiceEleve::ModifierSurModeleAvecCoordonnees, ANumeroEleve, eleve, coordonnees,
+                               false, true, false, true, false);
+    }
+    if (nouveau || coordonneesModifiees || !FModifies.empty()) {
         if (FRapportDetaille)
             for (TChampImport* champ : FModifies) {
                 AJouterChampModifie(champ);
@@ -620,14 +653,14 @@ bool TImportEleve::ValiderTuple(int32_t ANumeroLigne, TCorrespondanceImport* ACo
     namespace m = import_eleve_messages;
     TImportTlx::ValiderTuple(ANumeroLigne, ACorresp, AHandlerErreur);
     if (FEnSimulation) return true;
-    bool cree = false;
-    const uint32_t numero = TrouverOuCreerEleve(cree);
-    if (!numero) {
+    const String nom = Trim(FNom->FVal);
+    if (nom.empty()) {
         if (FRapportDetaille) AjouterErreurLigne(m::RS_EchecCreationEleve);
         return false;
     }
-    if (cree && FRapportDetaille) AjouterCreationEntite(m::RS_EntiteEleve, numero);
-    if (!MettreAJourEleve(ACorresp, numero, cree)) return false;
+    uint32_t numero = ChercherParIdentite(nom, Trim(FPrenom->FVal), FDateNaiss->FVal);
+    const bool cree = numero == 0;
+    if (!MettreAJourEleve(ACorresp, numero)) return false;
     const bool modifie = FRapportDetaille && AuMoinsUnChampModifie();
     if (!cree && modifie) AjouterModificationEntite(m::RS_EntiteEleve, numero);
     for (uint32_t position = 1; position <= 2; ++position)

@@ -119,9 +119,9 @@ private:
     // Each class of the line found or created, the pupil enrolled in it from the start of the
     // year with no end unless already there.
     void ImporterClasses(uint32_t ANumeroEleve);
-    uint32_t TrouverOuCreerEleve(bool& ACree);
-    // A created pupil is also marked extracted, so that the administration's extraction shows it.
-    bool MettreAJourEleve(TCorrespondanceImport* ACorresp, uint32_t ANumeroEleve, bool ACree);
+    // The pupil of that number updated, or with 0 created from the line (its number returned),
+    // marked extracted so that the administration's extraction shows it.
+    bool MettreAJourEleve(TCorrespondanceImport* ACorresp, uint32_t& ANumeroEleve);
     // Whether the year has an option value.
     bool ImporterAnnee(TCorrespondanceImport* ACorresp, TypeImportInfoAnnee& AAnnee, TypeEleve& AEleve);
     void ImporterOptions(TypeImportInfoAnnee& AAnnee, uint32_t ANumeroEleve);

@@ -67,6 +67,22 @@ TEST_F(ImportEleve, IdentiteTrouveeOuEleveCree) {
     EXPECT_NE(relu.Octets().find("Ce numéro national est déjà affecté à un autre élève"), std::string::npos);
 }
 
+// A new pupil with an exit date is created, then given the date through the modification that
+// carries it to its classes: its logins kept, marked extracted.
+TEST_F(ImportEleve, EleveCreeAvecUneDateDeSortie) {
+    EXPECT_EQ(ImporterEleves("Neuf;Eve;06/06/2013;15/03/2014\r\n",
+                             [](TImportEleve& I) {
+                                 return std::vector<TChampImport*>{I.FNom, I.FPrenom, I.FDateNaiss, I.FDateSortie};
+                             }),
+              1);
+    const std::vector<uint32_t> neuf = Homonymes(u"Neuf", u"Eve");
+    ASSERT_EQ(neuf.size(), 1u);
+    const TypeEleve e = B.Eleve(neuf[0]);
+    EXPECT_EQ(e.DateSortieEtablissement.Valeur, EncodeDate(2014, 3, 15).Valeur);
+    EXPECT_TRUE(e.EstExtrait);
+    EXPECT_NE(e.NumeroAuthentifiant, 0u);
+}
+
 TEST_F(ImportEleve, RedoublantAssocieVideOuNonAssocie) {
     const uint32_t r1 = NouvelEleve(u"Roux", u"Max", EncodeDate(2010, 1, 1), {}, true);
     const uint32_t r2 = NouvelEleve(u"Roux", u"Zoe", EncodeDate(2010, 1, 2), {}, true);
@@ -142,12 +158,12 @@ TEST_F(ImportEleve, ParLeServeurChaqueEcritureEstUnCommitRecu) {
     essaitcp::Traiter(50);
     const size_t vues = Notifications(temoin);
 
-    // The base switched to pupil management (no head count to clear), a pupil created, its
-    // national number written, the report stored: four commits.
+    // The base switched to pupil management (no head count to clear), a pupil created with its
+    // national number and marked extracted in one write, the report stored: three commits.
     EXPECT_EQ(ImporterIdentites("Neuf;Eve;06/06/2013;444\r\n"), 1);
-    EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(temoin) >= vues + 4; }));
+    EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(temoin) >= vues + 3; }));
     essaitcp::Traiter(20);
-    EXPECT_EQ(Notifications(temoin), vues + 4);
+    EXPECT_EQ(Notifications(temoin), vues + 3);
 
     std::unique_ptr<TCoupleBrvEssai> relue = Relue("relue.tlx");
     const uint32_t neuf = relue->BaseXi->XiEleve()->ChercherParIdentite(u"Neuf", u"Eve", EncodeDate(2013, 6, 6));

@@ -44,18 +44,20 @@ TChampImportCoordonnees::TChampImportCoordonnees(const String& ANom, const TSetC
     if (AChamps.Contains(tcoordAdrPrivee)) booleen(u"AdrPrivee", false);
 }
 
-TChampImport* TChampImportCoordonnees::SousChamp(const String& ANomRef) {
-    // Every line asks for the same sub-fields: each is looked up by name once.
+TChampImport* TChampImportCoordonnees::SousChamp(StringView ANomRef) {
+    // Every line asks for the same sub-fields: each is looked up by name once, and found again
+    // without making a string of its name.
     if (FNombreSousChampsConnus != FSousChamps.size()) {
         FSousChampsParNom.clear();
         FNombreSousChampsConnus = FSousChamps.size();
     }
     if (const auto it = FSousChampsParNom.find(ANomRef); it != FSousChampsParNom.end()) return it->second;
+    const String nom(ANomRef);
     TChampImport* champ =
-        ANomRef == u"DeptCode" || ANomRef == u"DeptLib"
-            ? dynamic_cast<TChampImport*>(GetSousChamp(u"Departement" + FSuffixe + u"~" + ANomRef + FSuffixe))
-            : dynamic_cast<TChampImport*>(GetSousChamp(ANomRef + FSuffixe));
-    FSousChampsParNom.emplace(ANomRef, champ);
+        nom == u"DeptCode" || nom == u"DeptLib"
+            ? dynamic_cast<TChampImport*>(GetSousChamp(u"Departement" + FSuffixe + u"~" + nom + FSuffixe))
+            : dynamic_cast<TChampImport*>(GetSousChamp(nom + FSuffixe));
+    FSousChampsParNom.emplace(nom, champ);
     return champ;
 }
 

@@ -51,12 +51,12 @@ public:
     String GetAdresse1();
     bool LeChampAdresse1EstImporte(TCorrespondanceImport* ACorresp);
     // The sub-field of that reference name (the suffix added); nil when the field has none.
-    TChampImport* SousChamp(const String& ANomRef);
+    TChampImport* SousChamp(StringView ANomRef);
 
     String FSuffixe;
 
 private:
     // The sub-fields found by reference name, for the sub-fields the field had then.
-    std::map<String, TChampImport*> FSousChampsParNom;
+    std::map<String, TChampImport*, std::less<>> FSousChampsParNom;
     size_t FNombreSousChampsConnus = 0;
 };

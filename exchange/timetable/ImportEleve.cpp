@@ -178,6 +178,7 @@ void TImportEleve::DeclarerChamps() {
 
 void TImportEleve::InitialiserImport(TCorrespondanceImport* ACorresp) {
     TImportTlx::InitialiserImport(ACorresp);
+    FColonnesResponsablesConnues = {};
     FFamille->FRapport = nullptr;
     if (!FEnSimulation && FRapportDetaille) {
         FRapportDetaille->DefinirEntitePrincipale(import_eleve_messages::RS_EntiteEleve, u"Eleve");
@@ -528,11 +529,17 @@ bool TImportEleve::ImporterUnResponsableParPosition(TCorrespondanceImport* ACorr
     TXiResponsable* responsables = TableBaseCourante<TXiResponsable>();
     TXiRelationEleveResponsable* liens = TableBaseCourante<TXiRelationEleveResponsable>();
     if (!responsables || !liens) return false;
-    // The guardian's columns this line imports, listed in the report: its entries gather only them.
-    std::vector<TChampImport*> colonnes;
-    for (TIterateurSousChamps it(champ->GetListeSousChamps()); it.MoveNext();)
-        if (auto* simple = dynamic_cast<TChampImport*>(it.GetCurrent()); simple && ACorresp->EstAssocie(simple))
-            colonnes.push_back(simple);
+    // The guardian's columns the import reads, listed in the report: its entries gather only
+    // them. The mapping holds through the run: they are found at its first line.
+    const size_t rang = APosition == 1 ? 0 : 1;
+    std::vector<TChampImport*>& colonnes = FColonnesResponsables[rang];
+    if (!FColonnesResponsablesConnues[rang]) {
+        colonnes.clear();
+        for (TIterateurSousChamps it(champ->GetListeSousChamps()); it.MoveNext();)
+            if (auto* simple = dynamic_cast<TChampImport*>(it.GetCurrent()); simple && ACorresp->EstAssocie(simple))
+                colonnes.push_back(simple);
+        FColonnesResponsablesConnues[rang] = true;
+    }
     if (FRapportDetaille) FRapportDetaille->ChampsModifies().Clear();
     auto signaler = [&](const String& AMessage) {
         if (FRapportDetaille)

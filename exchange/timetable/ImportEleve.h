@@ -111,6 +111,9 @@ public:
 private:
     // The fields this line changes in the pupil's record.
     std::vector<TChampImport*> FModifies;
+    // Each guardian's mapped columns, found at the run's first line that imports the guardian.
+    std::array<std::vector<TChampImport*>, 2> FColonnesResponsables;
+    std::array<bool, 2> FColonnesResponsablesConnues{};
 
     void DeclarerAnnee(TypeImportInfoAnnee& AAnnee, const String& ASuffixe);
     // A base not yet managed per pupil is switched to it; asked first, a yes clears the head

@@ -21,12 +21,6 @@ String SeparateurDe(TSourceImport* ASource) {
     return String(1, texte ? texte->SeparateurChamps() : u';');
 }
 
-String Joindre(const std::vector<String>& AValeurs, const String& ASeparateur) {
-    String ligne;
-    for (size_t i = 0; i < AValeurs.size(); ++i) ligne += (i ? ASeparateur : String()) + AValeurs[i];
-    return ligne;
-}
-
 // One part of a file name: separators, NUL, colons and a leading dot become "_".
 String PartieNomFichier(const String& ANom) {
     String r = ANom;
@@ -41,6 +35,7 @@ String PartieNomFichier(const String& ANom) {
 void TImportAvecRapportDetaille::InitialiserImport(TCorrespondanceImport*) {
     FNomsSecrets = NomsColonnesSecretes();
     FColonnesSecretes.clear();
+    FChampsColonnes.clear();
 }
 
 bool TImportAvecRapportDetaille::ColonneSecrete(const String& AColonne, TChampImport* AChamp,
@@ -87,23 +82,28 @@ void TImportAvecRapportDetaille::InitialiserTuple(int32_t ANumeroTuple, TSourceI
     const std::vector<String> entree = ASource->GetEntreeCourante();
     const int32_t colonnes = ACorresp->NbChampsSources();
     // The line's text shows a secret column's mask, not its value, and so does the value read.
-    // The columns and their fields stay the same through a run: their secrecy is found once.
+    // The columns and their fields stay the same through a run: their fields and secrecy are
+    // found once.
     std::vector<bool>& secretes = FColonnesSecretes;
     if (secretes.size() != size_t(std::max(colonnes, 0))) {
         secretes.assign(size_t(std::max(colonnes, 0)), false);
+        FChampsColonnes.assign(size_t(std::max(colonnes, 0)), nullptr);
         for (int32_t i = 0; i < colonnes; ++i) {
             const String colonne = ASource->GetChampSource(i);
-            secretes[size_t(i)] = ColonneSecrete(colonne, ACorresp->GetAssocie(colonne), ACorresp);
+            FChampsColonnes[size_t(i)] = ACorresp->GetAssocie(colonne);
+            secretes[size_t(i)] = ColonneSecrete(colonne, FChampsColonnes[size_t(i)], ACorresp);
         }
     }
-    std::vector<String> texte = entree;
-    for (int32_t i = 0; i < colonnes && size_t(i) < texte.size(); ++i)
-        if (secretes[size_t(i)] && !texte[size_t(i)].empty()) texte[size_t(i)] = TChampImportSecret::Masque;
-    const TNoeudXML ligne = FRapportDetaille->AjouterLigneLue(
-        ANumeroTuple,
-        import_avec_rapport_detaille::Joindre(texte, import_avec_rapport_detaille::SeparateurDe(ASource)));
+    String texte;
+    const String separateur = import_avec_rapport_detaille::SeparateurDe(ASource);
+    for (size_t i = 0; i < entree.size(); ++i) {
+        if (i) texte += separateur;
+        const bool masque = i < size_t(std::max(colonnes, 0)) && secretes[i] && !entree[i].empty();
+        texte += masque ? StringView(TChampImportSecret::Masque) : StringView(entree[i]);
+    }
+    const TNoeudXML ligne = FRapportDetaille->AjouterLigneLue(ANumeroTuple, texte);
     for (int32_t i = 0; i < colonnes; ++i) {
-        TChampImport* champ = ACorresp->GetAssocie(ASource->GetChampSource(i));
+        TChampImport* champ = FChampsColonnes[size_t(i)];
         if (!champ) continue;
         EnregistrerValeurLue(ligne, champ, size_t(i) < entree.size() ? entree[size_t(i)] : String(),
                              secretes[size_t(i)], ASource);
@@ -114,8 +114,7 @@ void TImportAvecRapportDetaille::InitialiserTuple(int32_t ANumeroTuple, TSourceI
         ErreurDependance(ACode, ASender, AExcept, ANumero, AChamps);
     };
     for (int32_t i = 0; i < colonnes; ++i)
-        if (TChampImport* champ = ACorresp->GetAssocie(ASource->GetChampSource(i)))
-            champ->VerificationDependances(handler, ANumeroTuple);
+        if (TChampImport* champ = FChampsColonnes[size_t(i)]) champ->VerificationDependances(handler, ANumeroTuple);
 }
 
 void TImportAvecRapportDetaille::EnregistrerValeurLue(const TNoeudXML& ALigne, TChampImport* AChamp,

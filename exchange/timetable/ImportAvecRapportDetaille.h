@@ -84,4 +84,5 @@ private:
 
     std::vector<String> FNomsSecrets;
     std::vector<bool> FColonnesSecretes; // by source position, found at the run's first line
+    std::vector<TChampImport*> FChampsColonnes; // the field of each source position, alike
 };

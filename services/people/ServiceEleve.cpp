@@ -185,17 +185,26 @@ void TServiceEleve::CreerDelegue(const String& ANom, const String& APrenom, cons
 
 void TServiceEleve::CreerSurModeleAvecCoordonnees(TypeEleve& AEleve, TypeCoordonnees& ACoordonnees,
                                                   uint32_t& ANumeroCree) {
+    // The pupil Creer would make, then given the model (its logins those made for it, a CAS login
+    // refused, its coordinates new), written in one creation.
     EnTransaction([&] {
-        uint32_t numero = 0;
-        Creer(AEleve.Nom, AEleve.Prenom, AEleve.InfoNaissance.Date, numero);
-        TypeEleve cree;
-        Eleves()->LireArticle(numero, cree);
-        AEleve.NumeroAuthentifiant = cree.NumeroAuthentifiant;
-        AEleve.NumeroAuthentifiantENT = cree.NumeroAuthentifiantENT;
+        TypeEleve e{};
+        Eleves()->RemplirArticleDefaut(e);
+        e.Nom = Trim(AEleve.Nom);
+        e.Prenom = Trim(AEleve.Prenom);
+        e.InfoNaissance.Date = AEleve.InfoNaissance.Date;
+        if (AEleve.NumeroAuthentifiantCAS != e.NumeroAuthentifiantCAS) throw EArgumentInvalide(u"Modification illicite");
+        AssurerAuthentifiantsInitiaux(e);
+        AEleve.NumeroAuthentifiant = e.NumeroAuthentifiant;
+        AEleve.NumeroAuthentifiantENT = e.NumeroAuthentifiantENT;
         ComPtr<IServiceCoordonnees> adresses;
         GetServiceCoordonnees(GetListeProxiesServices(), adresses);
         adresses->CreerSurModele(ACoordonnees, AEleve.NumeroCoordonnees);
-        ModifierSurModele(numero, AEleve, true, false, false, false, false);
+        adresses->FaireSurChangement(e.NumeroCoordonnees, AEleve.NumeroCoordonnees, true);
+        const uint32_t numero = Eleves()->CreerArticle(AEleve);
+        AEleve.Ident = Eleves()->GetArticle(numero, 2)->Contenu().Ident;
+        RestaurerHistorique(numero, e.Nom, e.Prenom, e.InfoNaissance.Date);
+        RestaurerHistorique(numero, AEleve.Nom, AEleve.Prenom, AEleve.InfoNaissance.Date);
         ANumeroCree = numero;
     });
 }

@@ -612,20 +612,31 @@ bool TImportEleve::ImporterUnResponsableParPosition(TCorrespondanceImport* ACorr
         signaler(m::RS_EchecAssociationResponsable);
         return true;
     }
+    const String parenteLue = champ->FLienParente ? texte(champ->FLienParente) : String();
+    auto lienParente = [&] {
+        return parenteLue.empty() ? 0
+                                  : u.ChercherOuCreerLienParente(
+                                        parenteLue, avecCode ? texte(champ->FLienParente_Code) : String(), cree);
+    };
     if (!lien) {
-        lien = CreerParService(&IServiceRelationEleveResponsable::Creer, ANumeroEleve, numero, APosition);
+        // A new tie is created with the line's parental link in one write.
+        TypeRelationEleveResponsable relation{};
+        liens->RemplirRelationDeRang(relation, ANumeroEleve, numero, APosition);
+        const uint32_t parDefaut = relation.NumeroLienParente;
+        const uint32_t parente = lienParente();
+        if (parente) relation.NumeroLienParente = parente;
+        lien = CreerParService(&IServiceRelationEleveResponsable::CreerSurModele, relation);
         if (!lien) {
             signaler(m::RS_EchecAssociationResponsable);
             return true;
         }
+        if (parente && parente != parDefaut && FRapportDetaille) AJouterChampModifie(champ->FLienParente);
+        return true;
     }
-    if (champ->FLienParente && !texte(champ->FLienParente).empty()) {
-        const uint32_t parente = u.ChercherOuCreerLienParente(
-            texte(champ->FLienParente), avecCode ? texte(champ->FLienParente_Code) : String(), cree);
-        if (parente && parente != liens->GetArticle(lien, 2)->Contenu().NumeroLienParente &&
-            AppelerService(&IServiceRelationEleveResponsable::ModifierLienParente, lien, parente) && FRapportDetaille)
-            AJouterChampModifie(champ->FLienParente);
-    }
+    const uint32_t parente = lienParente();
+    if (parente && parente != liens->GetArticle(lien, 2)->Contenu().NumeroLienParente &&
+        AppelerService(&IServiceRelationEleveResponsable::ModifierLienParente, lien, parente) && FRapportDetaille)
+        AJouterChampModifie(champ->FLienParente);
     return true;
 }
 

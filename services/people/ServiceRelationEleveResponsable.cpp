@@ -64,16 +64,7 @@ void TServiceRelationEleveResponsable::Creer(uint32_t ANumeroEleve, uint32_t ANu
     VerifierReferenceObligatoire(Base()->XiEleve(), ANumeroEleve);
     VerifierReferenceObligatoire(Base()->XiResponsable(), ANumeroResponsable);
     TypeRelationEleveResponsable r{};
-    Table()->RemplirArticleDefaut(r);
-    r.NumeroEleve = ANumeroEleve;
-    r.NumeroResponsable = ANumeroResponsable;
-    r.ResponsableLegal = AResponsableLegal;
-    r.AccesEspaceParents = AResponsableLegal == 1 || AResponsableLegal == 2;
-    if (AResponsableLegal == 1) {
-        r.DestinataireBulletin = true;
-        r.DestinataireInfosEleve = true;
-        r.DestinataireInfosProfesseur = false;
-    }
+    Table()->RemplirRelationDeRang(r, ANumeroEleve, ANumeroResponsable, AResponsableLegal);
     CreerSurModele(r, ANumeroCree);
 }
 

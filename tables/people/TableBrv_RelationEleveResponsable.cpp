@@ -38,6 +38,21 @@ uint32_t TXiRelationEleveResponsable::ChercherRelationDeRangLegal(uint32_t AElev
     return IndexEleveRang->Chercher(cle);
 }
 
+void TXiRelationEleveResponsable::RemplirRelationDeRang(TypeRelationEleveResponsable& ARelation, uint32_t AEleve,
+                                                        uint32_t AResponsable, uint32_t ARang) {
+    ARelation = TypeRelationEleveResponsable{};
+    RemplirArticleDefaut(ARelation);
+    ARelation.NumeroEleve = AEleve;
+    ARelation.NumeroResponsable = AResponsable;
+    ARelation.ResponsableLegal = ARang;
+    ARelation.AccesEspaceParents = ARang == 1 || ARang == 2;
+    if (ARang == 1) {
+        ARelation.DestinataireBulletin = true;
+        ARelation.DestinataireInfosEleve = true;
+        ARelation.DestinataireInfosProfesseur = false;
+    }
+}
+
 uint32_t TXiRelationEleveResponsable::ResponsableLegal(uint32_t AEleve, uint32_t ARang) {
     return GetArticle(ChercherRelationDeRangLegal(AEleve, ARang), 2)->Contenu().NumeroResponsable;
 }

@@ -63,6 +63,10 @@ public:
     bool ExisteRelation(uint32_t AEleve, uint32_t AResponsable) { return ChercherRelation(AEleve, AResponsable) != 0; }
     // 0 for rank 0 (without searching) or when none.
     uint32_t ChercherRelationDeRangLegal(uint32_t AEleve, uint32_t ARang);
+    // A new tie of the pupil to the guardian at that legal rank: ranks 1 and 2 reach the parents'
+    // space, rank 1 receives the report cards and the pupil's news; the rest by default.
+    void RemplirRelationDeRang(TypeRelationEleveResponsable& ARelation, uint32_t AEleve, uint32_t AResponsable,
+                               uint32_t ARang);
     uint32_t ResponsableLegal(uint32_t AEleve, uint32_t ARang);
     uint32_t ResponsableLegal1(uint32_t AEleve) { return ResponsableLegal(AEleve, 1); }
     uint32_t ResponsableLegal2(uint32_t AEleve) { return ResponsableLegal(AEleve, 2); }

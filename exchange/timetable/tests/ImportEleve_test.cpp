@@ -244,7 +244,15 @@ TEST_F(ImportEleve, ResponsablesTrouvesOuCreesEtLies) {
     EXPECT_EQ(r.Prenoms, u"Marc");
     EXPECT_EQ(responsables->GetPremiereLigneAdresse(marc), u"1 rue Haute");
     const uint32_t lien = liens->ChercherRelationDeRangLegal(lou, 1);
-    EXPECT_NE(liens->GetArticle(lien, 2)->Contenu().NumeroLienParente, 0u);
+    const TypeRelationEleveResponsable& premier = liens->GetArticle(lien, 2)->Contenu();
+    EXPECT_NE(premier.NumeroLienParente, 0u);
+    // The ties carry what their rank gives: the parents' space for both, the report cards for the first.
+    EXPECT_TRUE(premier.AccesEspaceParents);
+    EXPECT_TRUE(premier.DestinataireBulletin);
+    const TypeRelationEleveResponsable& second =
+        liens->GetArticle(liens->ChercherRelationDeRangLegal(lou, 2), 2)->Contenu();
+    EXPECT_TRUE(second.AccesEspaceParents);
+    EXPECT_EQ(second.NumeroLienParente, 0u);
 
     // The same lines again and for a brother: the same guardians found, the brother tied to them.
     EXPECT_EQ(importer("Roy;Lou;01/01/2010;Roy;Marc;1 rue Haute;PERE;Roy;Anne\r\n"

@@ -24,6 +24,8 @@ public:
     void Ajouter(const String& ANom, const String& AVal, bool AMod);
     // A copy of the entry at a position from 0.
     TypeChampRapport GetChamp(int32_t APosition) const { return FChamps.at(size_t(APosition)); }
+    // The entry itself, valid until the list changes.
+    const TypeChampRapport& Champ(int32_t APosition) const { return FChamps.at(size_t(APosition)); }
     int32_t NombreElements() const { return int32_t(FChamps.size()); }
     void Clear() { FChamps.clear(); }
     void AddRange(const TListeChampRapport& AListe);

@@ -277,27 +277,23 @@ void TRapportDetaille::EnregistrerValeur(const TNoeudXML& ALigne, const String& 
     if (!AChamp.empty()) {
         TChampLu* indexe = nullptr;
         if (ALigne == FLigneIndexee) {
-            const auto it = FChampsLigneIndexee.find(AChamp);
-            if (it != FChampsLigneIndexee.end()) indexe = &it->second;
-            champ = indexe ? indexe->Noeud : TNoeudXML();
+            indexe = &FChampsLigneIndexee.try_emplace(AChamp).first->second;
+            champ = indexe->Noeud;
         } else {
             champ = rapport_detaille::EnfantOu(ALigne, u"Champ", u"nom", AChamp);
         }
         if (!champ) {
             champ = rapport_detaille::AjouterElement(ALigne, u"Champ");
             rapport_detaille::AffecterAttribut(champ, u"nom", AChamp);
-            if (ALigne == FLigneIndexee) {
-                indexe = &FChampsLigneIndexee[AChamp];
-                indexe->Noeud = champ;
-            }
+            if (indexe) indexe->Noeud = champ;
         }
         if (AValeurLue) {
             if (indexe ? !indexe->AvecValeur : !rapport_detaille::AAttribut(champ, u"Valeur")) {
-                const String valeur = rapport_detaille::TexteAdmis(AValeurLue->Texte);
+                String valeur = rapport_detaille::TexteAdmis(AValeurLue->Texte);
                 champ.SetAttribute(u"Valeur", valeur);
                 if (indexe) {
                     indexe->AvecValeur = true;
-                    indexe->Valeur = valeur;
+                    indexe->Valeur = std::move(valeur);
                 }
             }
             if (!AValeurLue->NomIcone.empty() && !rapport_detaille::AAttribut(champ, u"Icone"))
@@ -355,14 +351,16 @@ TNoeudXML TRapportDetaille::AjouterElementEntite(const String& AElement, const S
         const int32_t nombre = ADetail.NombreElements();
         const int32_t liens = ANiveau >= 2 && nombre >= ANiveau ? ANiveau - 1 : 0;
         for (int32_t i = 0; i < liens; ++i)
-            rapport_detaille::AjouterTexte(element, u"Lien", ADetail.GetChamp(i).Valeur);
+            rapport_detaille::AjouterTexte(element, u"Lien", ADetail.Champ(i).Valeur);
         for (int32_t i = liens; i < nombre; ++i) {
-            const TypeChampRapport entree = ADetail.GetChamp(i);
+            const TypeChampRapport& entree = ADetail.Champ(i);
             TNoeudXML champ = rapport_detaille::AjouterElement(element, u"Champ");
             rapport_detaille::AffecterAttribut(champ, u"nom", entree.Nom);
             if (entree.Modifie) champ.SetAttribute(u"modif", u"1");
-            if (!ValeurLueEgale(ligne, entree.Nom, rapport_detaille::TexteAdmis(entree.Valeur)))
-                rapport_detaille::AffecterAttribut(champ, u"Valeur", entree.Valeur);
+            bool egale = false;
+            rapport_detaille::AvecTexteAdmis(
+                entree.Valeur, [&](const String& AAdmise) { egale = ValeurLueEgale(ligne, entree.Nom, AAdmise); });
+            if (!egale) rapport_detaille::AffecterAttribut(champ, u"Valeur", entree.Valeur);
         }
     }
     return ligne.AppendChild(element);

@@ -243,6 +243,21 @@ TBytes& ParametreRecuLibre() {
     return libre;
 }
 
+// The thread's last small parameters given back: the next packet is inflated into them, so that
+// the small packets of a service call each take no memory from the allocator.
+TBytes& PetitParametreLibre() {
+    thread_local TBytes libre;
+    return libre;
+}
+
+// Parameters taken in by the packet being read (AParametre empty): the small ones given back.
+void PrendreParametreLibre(TBytes& AParametre) {
+    TBytes& libre = PetitParametreLibre();
+    if (libre.capacity() == 0) return;
+    AParametre.swap(libre);
+    AParametre.clear();
+}
+
 // What zlib's reading below gives for such a stream, without zlib.
 void LireBlocsStockes(const TBlocsStockes& ABlocs, uint32_t ATailleMax, TPaquetInflate& ASortie) {
     if (ABlocs.Total() > ATailleMax) throw EPaquetTropGrand(ATailleMax);
@@ -319,9 +334,11 @@ void DecompresserPaquet(const uint8_t* AOctets, size_t ATaille, uint32_t ATaille
 }
 
 void RendreParametreRecu(TBytes&& AParametre) {
-    TBytes& libre = ParametreRecuLibre();
-    if (AParametre.capacity() >= TailleParametreRepris && AParametre.capacity() <= TailleTamponGarde)
-        libre = std::move(AParametre);
+    const size_t capacite = AParametre.capacity();
+    if (capacite >= TailleParametreRepris && capacite <= TailleTamponGarde)
+        ParametreRecuLibre() = std::move(AParametre);
+    else if (capacite > 0 && capacite < TailleParametreRepris)
+        PetitParametreLibre() = std::move(AParametre);
 }
 
 void RendreTampon(TBytes& ATampon) {
@@ -564,7 +581,7 @@ void TCommunicationIp::EnvoyerOrdreReseau(const TypeInfosEchange& aInfosEchange,
     if (auto* t = TraceReseauActive(9))
         t->FormatterEtTracer(u"TCommunicationIp(%x, %s/#%d).EnvoyerOrdreReseau (OrdreReseau : %s)",
                              {IdTrace(), NomProtocole(), aInfosEchange.IdentConnexion, ANomOrdre.Vue()}, 9);
-    TBytes entete(TailleEnteteOrdreReseau);
+    uint8_t entete[TailleEnteteOrdreReseau];
     entete[0] = 1;
     entete[1] = 0;
     const TypeInfosEchange emises = InfosEchangeEmises(aInfosEchange);
@@ -574,12 +591,13 @@ void TCommunicationIp::EnvoyerOrdreReseau(const TypeInfosEchange& aInfosEchange,
     std::memcpy(&entete[269], &AIdentifiantInterlocuteur, 4);
     const uint32_t n = uint32_t(AOrdre.size());
     std::memcpy(&entete[273], &n, 4);
-    // The list is taken from the last to the first array.
-    std::vector<TBytes> pieces;
-    pieces.push_back(std::move(AOrdre));
-    pieces.push_back(std::move(entete));
-    AOrdre.clear();
-    EnvoyerOrdre(aInfosEchange, CM_ENVOYER_OrdreReseau, pieces);
+    // The header, then the order's bytes from where they lie: no arrays made for the packet.
+    // The bytes are consumed whatever happens to the frame.
+    struct TConsommer {
+        TBytes& FOctets;
+        ~TConsommer() { TBytes().swap(FOctets); }
+    } consommer{AOrdre};
+    EnvoyerPaquet(aInfosEchange, CM_ENVOYER_OrdreReseau, nullptr, 0, entete, sizeof entete, 0, AOrdre.data(), n);
 }
 
 void TCommunicationIp::RepondreOrdreReseau(const TypeInfosEchange& aInfosEchange, const TypeChaineCourte128& ANomOrdre,
@@ -724,6 +742,8 @@ void TCommunicationIp::Decompresser(const uint8_t* AOctets, size_t ATaille, uint
 
 bool TCommunicationIp::ExtraireTrame(TBufferDynamique* AQueue, const TypeContexteReception& AContexte,
                                      const TypeInfoFluxDonnees& AReception, TypePaquetRecu& APaquet) {
+    // The last packet's parameters, when its handler left them, serve the next one.
+    RendreParametreRecu(std::move(APaquet.Parametre));
     APaquet = TypePaquetRecu{};
     if (!AQueue) return false;
     // The header is looked at in place; the frame leaves the queue once it is all there.
@@ -761,6 +781,7 @@ bool TCommunicationIp::ExtraireTrame(TBufferDynamique* AQueue, const TypeContext
         AQueue->ReInitSauvegarde();
 
         TPaquetInflate paquet;
+        PrendreParametreLibre(paquet.Parametre);
         if (format == 2) {
             // Only a connection that expects enciphered frames reads them; any other drops the
             // frame as a null message.
@@ -768,12 +789,20 @@ bool TCommunicationIp::ExtraireTrame(TBufferDynamique* AQueue, const TypeContext
             // Deciphered where it lies: the inner frame follows the cipher's header. A large
             // frame's packet is unpacked while its digest is computed beside; a frame whose
             // digest fails is dropped as a null message with whatever was unpacked from it.
-            const auto depaqueter = [&](const uint8_t* ATrame, int32_t AClair) {
+            // What it works on, held by one reference: the callable then fits in the function
+            // object that takes it, with no allocation per frame.
+            struct TDepaquetage {
+                const TypeContexteReception& Contexte;
+                TPaquetInflate& Paquet;
+                uint32_t Limite;
+            } depaquetage{AContexte, paquet, limite};
+            const auto depaqueter = [this, &depaquetage](const uint8_t* ATrame, int32_t AClair) {
                 if (uint32_t(AClair) < TailleEnteteTrame) throw Exception(RS_TailleErronee);
                 const int32_t interne = int32_t(Lire32(ATrame + 2));
                 if (interne < 0 || uint32_t(interne) > uint32_t(AClair) - TailleEnteteTrame)
                     throw Exception(RS_TailleErronee);
-                Decompresser(ATrame + TailleEnteteTrame, size_t(interne), limite, AContexte, paquet);
+                Decompresser(ATrame + TailleEnteteTrame, size_t(interne), depaquetage.Limite, depaquetage.Contexte,
+                             depaquetage.Paquet);
             };
             // A packet in stored blocks (a transfer's piece) is only copied out: the digest then
             // runs here before it, a hand-over to the other thread costing more than the copy
@@ -899,6 +928,7 @@ bool TCommunicationIp::TraiterReception(TBufferDynamique* AQueue, const TypeCont
             break;
         }
     }
+    RendreParametreRecu(std::move(paquet.Parametre));
     // The memory of a large frame goes back to the system, not only to the allocator.
     if (FGrandeTrame) {
         FGrandeTrame = false;

@@ -396,5 +396,7 @@ inline constexpr uint32_t TailleRenduSysteme = 4 * 1024 * 1024;
 void RendreTampon(TBytes& ATampon);
 // The parameters of a received packet whose handler is done with them. The next large packet
 // read from stored blocks on this thread (a transfer's piece) is copied into them, so that its
-// MiB is neither taken from the allocator nor filled with zeros before the copy.
+// MiB is neither taken from the allocator nor filled with zeros before the copy. Small ones
+// (under 64 KiB) are kept apart, and the next packet read on this thread is inflated into them:
+// the few small frames of a service call take no memory from the allocator.
 void RendreParametreRecu(TBytes&& AParametre);

@@ -516,10 +516,13 @@ public:
     // Exact only after a read that filled what it was given: a connection of small frames
     // reads without a size query, a large frame still in one pass of the loop.
     int64_t OctetsEnAttente() override {
+        FAnnonces = 0;
         if (!Connecte()) return 0;
         if (!FDernierPlein) return LectureSansTaille;
         int n = 0;
-        return ::ioctl(FFd, FIONREAD, &n) == 0 && n > 0 ? n : LectureSansTaille;
+        if (::ioctl(FFd, FIONREAD, &n) != 0 || n <= 0) return LectureSansTaille;
+        FAnnonces = n;
+        return n;
     }
 
     int64_t Recevoir(void* ATampon, int64_t ATaille) override {
@@ -530,11 +533,16 @@ public:
         for (;;) {
             const ssize_t n = ::recv(FFd, ATampon, size_t(ATaille), MSG_DONTWAIT);
             if (n > 0) {
-                FDernierPlein = n == ATaille;
+                // A read that took all the system announced leaves nothing behind (what comes
+                // later brings its own event): filling exactly that size says nothing of more
+                // bytes, and the next frame is read without a size query again.
+                FDernierPlein = n == ATaille && (FAnnonces == 0 || n < FAnnonces);
+                FAnnonces = 0;
                 return n;
             }
             if (n < 0 && errno == EINTR) continue;
             FDernierPlein = false;
+            FAnnonces = 0;
             if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return 0;
             // The peer closed, or the connection failed: a loss, reported from the loop.
             Perdre();
@@ -817,6 +825,7 @@ private:
     bool FPerdue = false;
     bool FPerteSignalee = false;
     bool FDernierPlein = false;
+    int64_t FAnnonces = 0; // what the last size query announced, for the read that follows it
     bool FDansEvenement = false;
     bool FLuDansEvenement = false;
     bool FLectureDemandee = false; // DemanderLecture during the read event

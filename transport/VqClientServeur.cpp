@@ -427,6 +427,8 @@ void TVqClientServeur::EnvoyerOrdreReseauSynchrone(uint8_t AGenre, const TypeInf
         TOrdreReseau* FOrdre;
         ~TFinEnvoi() {
             FPointAcces->RetirerOrdreEnAttente(FOrdre);
+            // The reply's bytes serve the next packet read.
+            RendreParametreRecu(std::move(FPointAcces->FReponse));
             FPointAcces->FReponse.clear();
             FPointAcces->FTailleReponse = 0;
             FPointAcces->FReponseRecue = false;

@@ -22,6 +22,9 @@ namespace {
 // merged first) and a free. The largest freed up to this size is kept.
 constexpr uint32_t CapaciteMaxGardee = 64 * 1024;
 
+// A read of at most this goes through the stack (LireSocket).
+constexpr uint32_t TailleLecturePile = 16 * 1024;
+
 struct TBlocGarde {
     void* Memoire = nullptr;
     uint32_t Capacite = 0;
@@ -206,6 +209,17 @@ bool TBufferDynamique::LireSocket(TSocketBrut& ASocket) {
         enAttente = ASocket.OctetsEnAttente();
         if (enAttente <= 0) return true;
         taille = uint32_t(std::min<int64_t>(enAttente, FreeSize()));
+    }
+    if (taille <= TailleLecturePile) {
+        // Read on the stack first, then kept in a chunk of what came: a socket that cannot tell
+        // what waits announces a read's worth (16 KiB), and a chunk of that room for a frame of
+        // a few hundred bytes cost a large allocation for each frame (the heap's free lists
+        // merged first), where copying the bytes costs next to nothing.
+        uint8_t pile[TailleLecturePile];
+        const int64_t recus = ASocket.Recevoir(pile, taille);
+        if (recus <= 0) return place > 0;
+        Put(pile, uint32_t(std::min<int64_t>(recus, taille)));
+        return true;
     }
     TBloc* bloc = NouveauBloc(std::max(taille, FCapaciteMin));
     const int64_t recus = ASocket.Recevoir(bloc->Donnees(), taille);

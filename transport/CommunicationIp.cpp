@@ -486,16 +486,25 @@ void TCommunicationIp::EnvoyerPaquet(const TypeInfosEchange& AInfos, uint32_t AO
     std::memcpy(entete + 6, &emises, sizeof(TypeInfosEchange));
     Ecrire32(entete + 11, uint32_t(longueur));
 
-    if (PrendreMarqueDejaCompresse()) {
-        // Stored blocks, written from where the parts lie: a transfer's piece is a MiB.
-        std::vector<TPieceZlib> parties;
-        parties.reserve(ANombre + 3);
-        parties.push_back({entete, sizeof entete});
-        if (ARecord && ATaille > 0) parties.push_back({ARecord, ATaille});
+    // A marked packet, or one too small to be deflated (CompresserZlibA would store it too):
+    // stored blocks written from where the parts lie, without joining them first (a transfer's
+    // piece is a MiB; a service call's packets are a few hundred bytes, each joined and copied
+    // again before).
+    if (PrendreMarqueDejaCompresse() || TailleEntetePaquet + longueur < TailleMinDeflate) {
+        TPieceZlib courtes[8];
+        std::vector<TPieceZlib> longues;
+        TPieceZlib* parties = courtes;
+        if (ANombre + 3 > std::size(courtes)) {
+            longues.resize(ANombre + 3);
+            parties = longues.data();
+        }
+        size_t nombre = 0;
+        parties[nombre++] = {entete, sizeof entete};
+        if (ARecord && ATaille > 0) parties[nombre++] = {ARecord, ATaille};
         for (size_t i = ANombre; i-- > 0;)
-            if (!APieces[i].empty()) parties.push_back({APieces[i].data(), APieces[i].size()});
-        if (ASuite && ATailleSuite > 0) parties.push_back({ASuite, ATailleSuite});
-        CompresserZlibStocke(parties.data(), parties.size(), FTrame, TailleEnteteTrame);
+            if (!APieces[i].empty()) parties[nombre++] = {APieces[i].data(), APieces[i].size()};
+        if (ASuite && ATailleSuite > 0) parties[nombre++] = {ASuite, ATailleSuite};
+        CompresserZlibStocke(parties, nombre, FTrame, TailleEnteteTrame);
     } else {
         JoindreEtCompresser(entete, APieces, ANombre, ARecord, ATaille, ASuite, ATailleSuite, longueur);
     }
@@ -893,6 +902,7 @@ bool TCommunicationIp::TraiterReception(TBufferDynamique* AQueue, const TypeCont
     TypePaquetRecu paquet;
     TypeInfoFluxDonnees reception;
     FGrandeTrame = false;
+    FLectureSuspendue = false;
     bool borne = false;
     uint32_t traitees = 0;
     while (FActif && LireFluxReception(AContexte, reception) && PeutExtraire(AQueue, AContexte)) {
@@ -923,6 +933,10 @@ bool TCommunicationIp::TraiterReception(TBufferDynamique* AQueue, const TypeCont
             }
         } verification{std::move(FVerificationTrame)};
         if (!TraiterOrdreReseau(paquet, AContexte)) break;
+        if (std::exchange(FLectureSuspendue, false) && AQueue && AQueue->Size() > 0) {
+            borne = true;
+            break;
+        }
         if (AMaxTrames != 0 && ++traitees == AMaxTrames) {
             borne = true;
             break;

@@ -26,9 +26,8 @@ libdeflate_compressor* CompresseurDeflate(int ANiveau) {
     return c.get();
 }
 
-// Below this, a block is stored: preparing the compressor's tables costs more (several
-// microseconds) than deflating a few hundred bytes saves on the wire.
-constexpr size_t kTailleMinDeflate = 1024;
+// Below TailleMinDeflate, a block is stored: preparing the compressor's tables costs more
+// (several microseconds) than deflating a few hundred bytes saves on the wire.
 constexpr size_t kTailleMinEchantillon = 64 * 1024;
 constexpr size_t kTailleEchantillon = 16 * 1024;
 
@@ -47,7 +46,7 @@ bool OctetsIncompressibles(const uint8_t* AOctets, size_t ATaille) {
 
 void CompresserZlibA(const uint8_t* AOctets, size_t ATaille, int ANiveau, TBytes& ASortie, size_t ADebut) {
     if (ANiveau < 0 || ANiveau > 12) ANiveau = NiveauCompressionTrames;
-    if (ANiveau > 0 && (ATaille < kTailleMinDeflate || OctetsIncompressibles(AOctets, ATaille))) ANiveau = 0;
+    if (ANiveau > 0 && (ATaille < TailleMinDeflate || OctetsIncompressibles(AOctets, ATaille))) ANiveau = 0;
     libdeflate_compressor* c = CompresseurDeflate(ANiveau);
     ASortie.resize(ADebut + libdeflate_zlib_compress_bound(c, ATaille));
     const size_t n = libdeflate_zlib_compress(c, AOctets, ATaille, ASortie.data() + ADebut, ASortie.size() - ADebut);
@@ -80,19 +79,21 @@ void CompresserZlibStocke(const TPieceZlib* APieces, size_t ANombre, TBytes& ASo
         p[2] = uint8_t(~n);
         p[3] = uint8_t(~n >> 8);
         p += 4;
+        // The block's bytes joined first, then digested once where they now lie (still in the
+        // cache): one checksum call per block, not per piece.
+        uint8_t* bloc = p;
         for (size_t fait = 0; fait < n;) {
             while (dansPiece == APieces[piece].Taille) {
                 ++piece;
                 dansPiece = 0;
             }
             const size_t m = std::min(n - fait, APieces[piece].Taille - dansPiece);
-            const uint8_t* source = APieces[piece].Octets + dansPiece;
-            std::memcpy(p, source, m);
-            adler = libdeflate_adler32(adler, source, m);
+            std::memcpy(p, APieces[piece].Octets + dansPiece, m);
             p += m;
             fait += m;
             dansPiece += m;
         }
+        if (n > 0) adler = libdeflate_adler32(adler, bloc, n);
     } while (reste > 0);
     p[0] = uint8_t(adler >> 24);
     p[1] = uint8_t(adler >> 16);

@@ -16,6 +16,8 @@
 #include <initializer_list>
 
 inline constexpr int NiveauCompressionTrames = 1;
+// Below this many bytes a block is stored whatever the level asked.
+inline constexpr size_t TailleMinDeflate = 1024;
 
 // Whether a sample of the bytes shows that they do not compress (deflate would save less than
 // 3 %). Only a block of 64 KiB or more is sampled; a smaller one answers false.

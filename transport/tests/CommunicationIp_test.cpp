@@ -47,6 +47,7 @@ public:
                   uint32_t ATaille) {
         const auto* p = static_cast<const uint8_t*>(AParametre);
         Recus.push_back({AId, AInfos.IdentConnexion, AInfos.Genre, TBytes(p, p + ATaille)});
+        if (Suspendre) SuspendreLecture();
         return Continuer;
     }
     void MauvaisFormat(const sockaddr_in&, const String&, const String& ARaison) { Raisons.push_back(ARaison); }
@@ -56,6 +57,7 @@ public:
     std::vector<Recu> Recus;
     std::vector<String> Raisons;
     bool Continuer = true;
+    bool Suspendre = false;
 
 protected:
     bool LireFluxReception(const TypeContexteReception&, TypeInfoFluxDonnees& AReception) override {
@@ -139,8 +141,10 @@ protected:
 TEST_F(Trames, SentFrameExactBytes) {
     FCom.EnvoyerOrdreRecord({7, GE_Unique}, 0x40001, Hex("AB CD").data(), 2);
     ASSERT_EQ(FCom.Trames.size(), 1u);
-    // The head is fixed; the body is a zlib stream whose bytes depend on the compressor, so its
-    // inflated packet is compared.
+    // A packet under 1 KiB is one stored block, whatever the compressor: its zlib stream is fixed
+    // (header 78 01, the block of 17 bytes, their Adler-32).
+    EXPECT_EQ(FCom.Trames[0], Hex("01 01 1C 00 00 00 78 01 01 11 00 EE FF 01 00 01 00 04 00 07 00 00 00 02 02 00 00 00 "
+                                  "AB CD 02 EF 01 8A"));
     EXPECT_EQ(TeteEtPaquet(FCom.Trames[0]), Hex("01 01 01 00 01 00 04 00 07 00 00 00 02 02 00 00 00 AB CD"));
     // Pieces travel from the last to the first, and are consumed.
     std::vector<TBytes> pieces = {Hex("41"), Hex("42"), Hex("43")};
@@ -242,6 +246,24 @@ TEST_F(Trames, SplitAndJoinedReads) {
     FCom.Continuer = true;
     Recevoir({});
     EXPECT_EQ(FCom.Recus.size(), 5u);
+    ASSERT_EQ(FQueue->Size(), 0u);
+
+    // A handler that suspends the reading leaves what follows for the loop's next turn, which
+    // it asks for (true): the next reception goes on from there.
+    FCom.Suspendre = true;
+    FQueue->Put((a + b).data(), uint32_t((a + b).size()));
+    EXPECT_TRUE(FCom.TraiterReception(FQueue, Contexte()));
+    EXPECT_EQ(FCom.Recus.size(), 6u);
+    EXPECT_EQ(FQueue->Size(), b.size());
+    FCom.Suspendre = false;
+    EXPECT_FALSE(FCom.TraiterReception(FQueue, Contexte()));
+    ASSERT_EQ(FCom.Recus.size(), 7u);
+    EXPECT_EQ(FCom.Recus[6].Parametre, Hex("0B"));
+    // Suspending at the last frame read asks for nothing more.
+    FCom.Suspendre = true;
+    FQueue->Put(a.data(), uint32_t(a.size()));
+    EXPECT_FALSE(FCom.TraiterReception(FQueue, Contexte()));
+    EXPECT_EQ(FCom.Recus.size(), 8u);
     EXPECT_TRUE(FCom.Raisons.empty());
 }
 

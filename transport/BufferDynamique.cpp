@@ -22,9 +22,6 @@ namespace {
 // merged first) and a free. The largest freed up to this size is kept.
 constexpr uint32_t CapaciteMaxGardee = 64 * 1024;
 
-// A read of at most this goes through the stack (LireSocket).
-constexpr uint32_t TailleLecturePile = 16 * 1024;
-
 struct TBlocGarde {
     void* Memoire = nullptr;
     uint32_t Capacite = 0;
@@ -199,6 +196,7 @@ bool TBufferDynamique::LireSocket(TSocketBrut& ASocket) {
     // announces a read's worth, and a frame arriving a byte at a time would otherwise take a
     // new chunk of that size for each byte.
     uint32_t place = 0;
+    bool lus = false;
     if (uint8_t* destination = PlaceEnQueue(taille, place)) {
         const int64_t recus = ASocket.Recevoir(destination, place);
         if (recus <= 0) return false;
@@ -206,26 +204,32 @@ bool TBufferDynamique::LireSocket(TSocketBrut& ASocket) {
         if (recus < place || place == taille) return true;
         // The room is full and more waits: the rest goes to a chunk of its size, in this
         // same pass.
+        lus = true;
         enAttente = ASocket.OctetsEnAttente();
         if (enAttente <= 0) return true;
         taille = uint32_t(std::min<int64_t>(enAttente, FreeSize()));
     }
-    if (taille <= TailleLecturePile) {
-        // Read on the stack first, then kept in a chunk of what came: a socket that cannot tell
-        // what waits announces a read's worth (16 KiB), and a chunk of that room for a frame of
-        // a few hundred bytes cost a large allocation for each frame (the heap's free lists
-        // merged first), where copying the bytes costs next to nothing.
-        uint8_t pile[TailleLecturePile];
+    if (enAttente == LectureSansTaille && taille == uint32_t(LectureSansTaille)) {
+        // Read on the stack first, then kept in a chunk of what came: a chunk of a read's room
+        // for a frame of a few hundred bytes cost a large allocation for each frame (the heap's
+        // free lists merged first), where copying the bytes costs next to nothing.
+        uint8_t pile[LectureSansTaille];
         const int64_t recus = ASocket.Recevoir(pile, taille);
-        if (recus <= 0) return place > 0;
+        if (recus <= 0) return lus;
         Put(pile, uint32_t(std::min<int64_t>(recus, taille)));
-        return true;
+        if (recus < taille) return true;
+        // Filled: the rest, now that the socket can tell it, in this same pass.
+        lus = true;
+        enAttente = ASocket.OctetsEnAttente();
+        if (enAttente <= 0) return true;
+        taille = uint32_t(std::min<int64_t>(enAttente, FreeSize()));
+        if (taille == 0) return true;
     }
     TBloc* bloc = NouveauBloc(std::max(taille, FCapaciteMin));
     const int64_t recus = ASocket.Recevoir(bloc->Donnees(), taille);
     if (recus <= 0) {
         LibererBloc(bloc);
-        return place > 0;
+        return lus;
     }
     Accrocher(bloc);
     Ajoutes(uint32_t(std::min<int64_t>(recus, taille)));

@@ -21,11 +21,14 @@
 #include <cstddef>
 #include <cstdint>
 
+// What a socket that cannot tell how many bytes wait announces: a read's worth.
+inline constexpr int64_t LectureSansTaille = 16 * 1024;
+
 // What the queue needs of a socket.
 class TSocketBrut {
 public:
     virtual ~TSocketBrut() = default;
-    // The number of bytes waiting to be received.
+    // The number of bytes waiting to be received (LectureSansTaille: unknown).
     virtual int64_t OctetsEnAttente() = 0;
     // Receives at most ATaille bytes; the number received, 0 or less when none.
     virtual int64_t Recevoir(void* ATampon, int64_t ATaille) = 0;

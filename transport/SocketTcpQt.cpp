@@ -672,8 +672,8 @@ public:
     }
 
 private:
-    // What a read without a size query asks for: a log-in's frames are a few hundred bytes.
-    static constexpr int64_t LectureSansTaille = 16 * 1024;
+    // A read without a size query asks for LectureSansTaille: a log-in's frames are a few
+    // hundred bytes.
     // Replies held back for the next frame's, at most (larger ones leave at once).
     static constexpr size_t TailleMaxRetenue = 16 * 1024;
 

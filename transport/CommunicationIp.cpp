@@ -902,7 +902,6 @@ bool TCommunicationIp::TraiterReception(TBufferDynamique* AQueue, const TypeCont
     TypePaquetRecu paquet;
     TypeInfoFluxDonnees reception;
     FGrandeTrame = false;
-    FLectureSuspendue = false;
     bool borne = false;
     uint32_t traitees = 0;
     while (FActif && LireFluxReception(AContexte, reception) && PeutExtraire(AQueue, AContexte)) {
@@ -933,10 +932,6 @@ bool TCommunicationIp::TraiterReception(TBufferDynamique* AQueue, const TypeCont
             }
         } verification{std::move(FVerificationTrame)};
         if (!TraiterOrdreReseau(paquet, AContexte)) break;
-        if (std::exchange(FLectureSuspendue, false) && AQueue && AQueue->Size() > 0) {
-            borne = true;
-            break;
-        }
         if (AMaxTrames != 0 && ++traitees == AMaxTrames) {
             borne = true;
             break;

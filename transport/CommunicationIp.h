@@ -233,11 +233,6 @@ public:
     bool TraiterReception(TBufferDynamique* AQueue, const TypeContexteReception& AContexte, uint32_t AMaxTrames = 0);
     // Looks the identifier up and calls its handler; true lets the reader go on.
     bool TraiterOrdreReseau(TypePaquetRecu& APaquet, const TypeContexteReception& AContexte);
-    // From a handler: the frame being handled is the last one this read hands out. The frames
-    // after it wait in the queue for the loop's next turn (TraiterReception answers true, as at
-    // its bound): a synchronous call whose reply came returns without first handling what the
-    // peer sent after the reply.
-    void SuspendreLecture() { FLectureSuspendue = true; }
 
     // An empty name is compatible; otherwise it must be this object's name, the product's
     // application name or one of the compatible names (exact comparisons).
@@ -350,7 +345,6 @@ private:
     struct TTamponsRendus;
     std::shared_ptr<TTamponsRendus> FTamponsRendus;
     bool FGrandeTrame = false; // a frame read since the last reception was large
-    bool FLectureSuspendue = false; // SuspendreLecture, for the reception under way
     // The block the packet is joined in before it is compressed, kept from frame to frame.
     struct TCompresseur;
     std::unique_ptr<TCompresseur> FCompresseur;

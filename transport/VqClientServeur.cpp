@@ -536,8 +536,6 @@ void TVqClientServeur::ReponseRecue(const TypeInfosEchange& AInfos, const uint8_
     }
     FTailleReponse = ATaille;
     FReponseRecue = true;
-    // What came after the reply is handled at the loop's next turn: the call returns first.
-    if (FTcp && FTcp->ParametreCourant()) FTcp->SuspendreLecture();
     TerminerAttente();
 }
 

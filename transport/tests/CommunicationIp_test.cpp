@@ -47,7 +47,6 @@ public:
                   uint32_t ATaille) {
         const auto* p = static_cast<const uint8_t*>(AParametre);
         Recus.push_back({AId, AInfos.IdentConnexion, AInfos.Genre, TBytes(p, p + ATaille)});
-        if (Suspendre) SuspendreLecture();
         return Continuer;
     }
     void MauvaisFormat(const sockaddr_in&, const String&, const String& ARaison) { Raisons.push_back(ARaison); }
@@ -57,7 +56,6 @@ public:
     std::vector<Recu> Recus;
     std::vector<String> Raisons;
     bool Continuer = true;
-    bool Suspendre = false;
 
 protected:
     bool LireFluxReception(const TypeContexteReception&, TypeInfoFluxDonnees& AReception) override {
@@ -246,24 +244,6 @@ TEST_F(Trames, SplitAndJoinedReads) {
     FCom.Continuer = true;
     Recevoir({});
     EXPECT_EQ(FCom.Recus.size(), 5u);
-    ASSERT_EQ(FQueue->Size(), 0u);
-
-    // A handler that suspends the reading leaves what follows for the loop's next turn, which
-    // it asks for (true): the next reception goes on from there.
-    FCom.Suspendre = true;
-    FQueue->Put((a + b).data(), uint32_t((a + b).size()));
-    EXPECT_TRUE(FCom.TraiterReception(FQueue, Contexte()));
-    EXPECT_EQ(FCom.Recus.size(), 6u);
-    EXPECT_EQ(FQueue->Size(), b.size());
-    FCom.Suspendre = false;
-    EXPECT_FALSE(FCom.TraiterReception(FQueue, Contexte()));
-    ASSERT_EQ(FCom.Recus.size(), 7u);
-    EXPECT_EQ(FCom.Recus[6].Parametre, Hex("0B"));
-    // Suspending at the last frame read asks for nothing more.
-    FCom.Suspendre = true;
-    FQueue->Put(a.data(), uint32_t(a.size()));
-    EXPECT_FALSE(FCom.TraiterReception(FQueue, Contexte()));
-    EXPECT_EQ(FCom.Recus.size(), 8u);
     EXPECT_TRUE(FCom.Raisons.empty());
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 TLX_CLASS_IMPL(TListeTrieeParNumeros)
 TLX_CLASS_IMPL(TFiltreChampBool)
@@ -268,7 +269,16 @@ int32_t TIndexComparaison_::RangExact(uint32_t ANumero, const void* ARecord, Typ
 
 int32_t TIndexComparaison_::ChercherRang(const void* ACle, int32_t N, bool& ATrouve) {
     TrierEnAttente();
-    return Dichotomie(ACle, N, modeNonIndexe, 0, 1, ATrouve);
+    const int32_t rang = Dichotomie(ACle, N, modeNonIndexe, 0, 1, ATrouve);
+    FRangSuggere = ATrouve ? 0 : rang;
+    return rang;
+}
+
+bool TIndexComparaison_::PlaceLibre(int32_t ARang, const void* ARecord) const {
+    const int32_t nb = FListe.Count();
+    if (ARang < 1 || ARang > nb + 1) return false;
+    if (ARang > 1 && FFonction(FDonnee, Rec(FListe.GetVal(ARang - 2)), ARecord, 0) >= 0) return false;
+    return ARang > nb || FFonction(FDonnee, Rec(FListe.GetVal(ARang - 1)), ARecord, 0) > 0;
 }
 
 int32_t TIndexComparaison_::CompterEgaux(const void* ACle, int32_t N, int32_t& APremierRang) {
@@ -462,6 +472,12 @@ void TIndexComparaison_::Localiser(uint32_t ANumero, const void* ARecord, TypeMo
 bool TIndexComparaison_::AvantInsertion(uint32_t ANumero, const void* ARecord) {
     FModeNouveau = Mode(ARecord);
     if (FModeNouveau != modeUnique) return true;
+    // The place found by the search that checked the key free, if the list still has it there.
+    const int32_t suggere = std::exchange(FRangSuggere, 0);
+    if (suggere != 0 && PlaceLibre(suggere, ARecord)) {
+        FRangInsertion = suggere;
+        return true;
+    }
     bool trouve;
     FRangInsertion = Dichotomie(ARecord, 0, modeUnique, ANumero, 1, trouve);
     return !trouve;

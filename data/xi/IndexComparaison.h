@@ -92,7 +92,9 @@ public:
 
     // Searches by key record (N leading key fields, 0 for all); each first sorts in the
     // pending numbers.
-    // The lower bound: the first rank whose key is not lower (count + 1 when none).
+    // The lower bound: the first rank whose key is not lower (count + 1 when none). A key not
+    // found leaves its lower bound as the place the next unique insertion tries first: a
+    // search for a free key then its insertion make one dichotomy, not two.
     int32_t ChercherRang(const void* ACle, int32_t N, bool& ATrouve);
     // How many consecutive articles have the key, and the first one's rank.
     int32_t CompterEgaux(const void* ACle, int32_t N, int32_t& APremierRang);
@@ -133,6 +135,9 @@ private:
     // The 1-based lower bound of (key, mode, number) in the sorted list from ADebut.
     int32_t Dichotomie(const void* ACle, int32_t N, TypeModeIndexation AMode, uint32_t ANumero,
                        int32_t ADebut, bool& ATrouve);
+    // Whether a record not in the list goes at that rank: the neighbours there are lower and
+    // greater over every key field, so no equal key is held and the rank is the lower bound.
+    bool PlaceLibre(int32_t ARang, const void* ARecord) const;
     // The rank of a number whose record is ARecord; 0 when the list does not hold it.
     int32_t RangExact(uint32_t ANumero, const void* ARecord, TypeModeIndexation AMode);
     void Localiser(uint32_t ANumero, const void* ARecord, TypeModeIndexation AMode);
@@ -155,6 +160,7 @@ private:
     int32_t FRangCache = 0;
     int32_t FPositionLocalisee = 0;
     int32_t FRangInsertion = 0;
+    int32_t FRangSuggere = 0; // the lower bound of the last key searched and not found, 0 none
     TEnsemble_Transactionnel FEnAttente;
 };
 

@@ -3,6 +3,7 @@
 #include "foundation/text/Comparaisons.h"
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -161,14 +162,20 @@ namespace {
 // through, which a cache emptied once full would lose each time it fills. A generation holds the
 // values met by the searches of an index of some tens of thousands of logins (a few megabytes at
 // most). Both are emptied when the seed changes.
+//
+// A search compares one sought value with many stored ones: the last text asked for is kept
+// apart too, found again by its bytes alone without hashing them. A value enciphered to be
+// sought can leave its text here at once, so that its first comparison does not decipher it.
 class TDechiffresRecents {
 public:
     // Room for ANombre blocks more: the texts Texte returns until then stay valid.
     void Reserver(size_t ANombre) {
         const TypeGraineGenerateurChiffrement graine = GraineGenerateurChiffrement();
-        if (graine.W0 != FGraine.W0 || graine.W1 != FGraine.W1 || graine.W3 != FGraine.W3 || graine.W4 != FGraine.W4) {
+        if (!MemeGraine(graine)) {
             FRecents.clear();
             FAnciens.clear();
+            FDernierBloc.clear();
+            FDernierValide = false;
             FGraine = graine;
         }
         if (FRecents.size() + ANombre > Capacite) {
@@ -176,8 +183,39 @@ public:
             FRecents.clear();
         }
     }
-    // After Reserver: the block's text, in the recent generation.
+    // After Reserver: the block's text, in the recent generation (or the last one asked for).
     const String& Texte(const TBytes& ABloc) {
+        if (FDernierValide && ABloc.size() == FDernierBloc.size() &&
+            std::memcmp(ABloc.data(), FDernierBloc.data(), ABloc.size()) == 0)
+            return FDernierTexte;
+        return Recent(ABloc);
+    }
+    // The same, and the block kept as the last one asked for.
+    const String& TexteRetenu(const TBytes& ABloc) {
+        if (FDernierValide && ABloc.size() == FDernierBloc.size() &&
+            std::memcmp(ABloc.data(), FDernierBloc.data(), ABloc.size()) == 0)
+            return FDernierTexte;
+        const String& texte = Recent(ABloc);
+        FDernierValide = false;
+        FDernierBloc.assign(reinterpret_cast<const char*>(ABloc.data()), ABloc.size());
+        FDernierTexte = texte;
+        FDernierValide = true;
+        return FDernierTexte;
+    }
+    // After Reserver: the text of a block just enciphered under AGraine, kept as the recent
+    // generation would keep it once deciphered; nothing when the seed changed meanwhile.
+    void Ajouter(const TBytes& ABloc, const TypeGraineGenerateurChiffrement& AGraine, String ATexte) {
+        if (!MemeGraine(AGraine) || !MemeGraine(GraineGenerateurChiffrement())) return;
+        FRecents.insert_or_assign(std::string(reinterpret_cast<const char*>(ABloc.data()), ABloc.size()),
+                                  std::move(ATexte));
+    }
+
+private:
+    bool MemeGraine(const TypeGraineGenerateurChiffrement& AGraine) const {
+        return AGraine.W0 == FGraine.W0 && AGraine.W1 == FGraine.W1 && AGraine.W3 == FGraine.W3 &&
+               AGraine.W4 == FGraine.W4;
+    }
+    const String& Recent(const TBytes& ABloc) {
         const std::string_view cle(reinterpret_cast<const char*>(ABloc.data()), ABloc.size());
         if (const auto it = FRecents.find(cle); it != FRecents.end()) return it->second;
         if (auto it = FAnciens.find(cle); it != FAnciens.end())
@@ -185,7 +223,6 @@ public:
         return FRecents.emplace(std::string(cle), DechiffrerTexte(ABloc)).first->second;
     }
 
-private:
     static constexpr size_t Capacite = 16384;
     TypeGraineGenerateurChiffrement FGraine = GraineGenerateurChiffrementParDefaut;
     struct THachage {
@@ -194,16 +231,36 @@ private:
     };
     using TTextes = std::unordered_map<std::string, String, THachage, std::equal_to<>>;
     TTextes FRecents, FAnciens;
+    bool FDernierValide = false;
+    std::string FDernierBloc;
+    String FDernierTexte;
 };
+
+TDechiffresRecents& DechiffresRecents() {
+    thread_local TDechiffresRecents recents;
+    return recents;
+}
 
 } // namespace
 
+TBytes ChiffrerTexteAComparer(StringView ATexte) {
+    const std::string octets = ToUtf8(ATexte);
+    TDechiffresRecents& recents = DechiffresRecents();
+    recents.Reserver(1);
+    const TypeGraineGenerateurChiffrement graine = GraineGenerateurChiffrement();
+    TBytes bloc = ChiffrerOctets(TBytes(octets.begin(), octets.end()));
+    // The text the block deciphers to: its UTF-8 bytes read back, as DechiffrerTexte reads them.
+    recents.Ajouter(bloc, graine, FromUtf8(octets));
+    return bloc;
+}
+
 int32_t ComparerChiffres(const TBytes& ABloc1, const TBytes& ABloc2, uint32_t AFlags) {
     if (&ABloc1 == &ABloc2 || ABloc1 == ABloc2) return 0;
-    thread_local TDechiffresRecents recents;
+    TDechiffresRecents& recents = DechiffresRecents();
     recents.Reserver(2);
-    const String& texte1 = recents.Texte(ABloc1);
-    return ComparerChainesLocales(texte1, recents.Texte(ABloc2), AFlags);
+    // An index search passes the sought value second: it is the one kept apart.
+    const String& texte2 = recents.TexteRetenu(ABloc2);
+    return ComparerChainesLocales(recents.Texte(ABloc1), texte2, AFlags);
 }
 
 void DechiffrerBrut(const uint8_t* ABloc, size_t ALongueurTotale, void* ADestination, size_t ACompte) {

@@ -53,6 +53,9 @@ bool TryDechiffrerOctets(const TBytes& ABloc, TBytes& AOctets);
 TBytes DechiffrerOctets(const TBytes& ABloc);
 // The text's UTF-8 bytes, encrypted.
 TBytes ChiffrerTexte(StringView ATexte);
+// The same, for a value about to be compared (a login sought in an index): this thread's
+// comparisons (ComparerChiffres) then know its text without deciphering it.
+TBytes ChiffrerTexteAComparer(StringView ATexte);
 bool TryDechiffrerTexte(const TBytes& ABloc, String& ATexte);
 String DechiffrerTexte(const TBytes& ABloc);
 // 0 for the same block or equal bytes, without decrypting; otherwise the locale comparison

@@ -4,6 +4,8 @@
 #include "foundation/crypto/Hexa.h"
 #include "foundation/text/Comparaisons.h"
 
+#include <type_traits>
+
 namespace {
 
 constexpr size_t TailleMode = sizeof(uint32_t);
@@ -20,7 +22,11 @@ TBytes ReChiffrerAncien(const void* AAncien, size_t ATaille) {
 
 template <class T, uint32_t AModeDefaut>
 void TValeurChiffree<T, AModeDefaut>::DeChaine(StringView ATexte) {
-    FValeurChiffree = ChiffrerSansBlancs(ATexte);
+    // A login is made to be looked for in the login index at once; a password is not compared.
+    if constexpr (std::is_same_v<T, TypeLoginChiffre>)
+        FValeurChiffree = ChiffrerTexteAComparer(Trim(ATexte));
+    else
+        FValeurChiffree = ChiffrerSansBlancs(ATexte);
     FModeComparaison = AModeDefaut;
 }
 

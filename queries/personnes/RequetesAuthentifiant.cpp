@@ -71,9 +71,10 @@ bool TRequetesAuthentifiant::LoginDejaPris(const TypeLoginChiffre& ALogin, TypeG
     TypeAuthentifiant cle{};
     cle.Login = ALogin;
     cle.GenreAuthentifiant = AGenre;
-    const std::vector<uint32_t> numeros = FAuthentifiants->IndexLogin->NumerosCorrespondants(cle, 2);
-    if (numeros.empty()) return false;
-    if (numeros.size() == 1) return numeros[0] != AIgnore;
+    int32_t premier = 0;
+    const int32_t nombre = FAuthentifiants->IndexLogin->CompterEgaux(cle, 2, premier);
+    if (nombre == 0) return false;
+    if (nombre == 1) return FAuthentifiants->IndexLogin->NumeroDeRang(premier) != AIgnore;
     return true;
 }
 

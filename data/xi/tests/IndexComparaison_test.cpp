@@ -461,3 +461,48 @@ TEST(IndexComparaison, InsertionsInAnyOrderGiveTheOrderOfAFullSort) {
             }
         }
 }
+
+TEST(IndexComparaison, AnInsertionAfterASearchForItsKeyGoesWhereTheListHasItNow) {
+    // A search for a free key leaves its place for the next insertion, which must still land in
+    // order and refuse a duplicate whatever changed in between.
+    struct TCas {
+        const char* Nom;
+        std::vector<int32_t> Avant;     // keys inserted first, named "a"
+        TypeEssai Cherche;
+        int32_t N;                      // key fields compared by the search
+        std::vector<int32_t> Entre;     // keys inserted between the search and the insertion
+        std::vector<uint32_t> Retraits; // numbers removed between them
+        TypeEssai Insere;
+        bool Accepte;
+    };
+    const TCas cas[] = {
+        {"the key searched", {1, 3}, Essai(u"a", 2), 0, {}, {}, Essai(u"a", 2), true},
+        {"before the first", {1, 3}, Essai(u"a", 0), 0, {}, {}, Essai(u"a", 0), true},
+        {"after the last", {1, 3}, Essai(u"a", 9), 0, {}, {}, Essai(u"a", 9), true},
+        {"another key", {1, 3, 5}, Essai(u"a", 2), 0, {}, {}, Essai(u"a", 4), true},
+        {"an insertion before its place in between", {1, 3}, Essai(u"a", 2), 0, {0}, {}, Essai(u"a", 2), true},
+        {"its neighbour removed in between", {1, 3, 5}, Essai(u"a", 4), 0, {}, {2}, Essai(u"a", 4), true},
+        {"its key inserted in between", {1, 3}, Essai(u"a", 2), 0, {2}, {}, Essai(u"a", 2), false},
+        {"a first field searched, a held key inserted", {2}, Essai(u"", 3), 1, {}, {}, Essai(u"a", 2), false},
+        {"a first field found, another name inserted", {2}, Essai(u"", 2), 1, {}, {}, Essai(u"b", 2), true},
+    };
+    TVerifIndexes verif;
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        TXiEssai t;
+        TIndexEssai* index = IndexSur(&t, &ComparerCleNom, true);
+        for (int32_t cle : c.Avant) ASSERT_NE(t.Ins(Essai(u"a", cle)), 0u);
+        bool trouve = false;
+        index->ChercherRang(c.Cherche, c.N, trouve);
+        for (int32_t cle : c.Entre) ASSERT_NE(t.Ins(Essai(u"a", cle)), 0u);
+        for (uint32_t numero : c.Retraits) ASSERT_TRUE(t.Retirer(numero));
+        EXPECT_EQ(t.Ins(c.Insere) != 0, c.Accepte);
+
+        Numeros attendu;
+        for (TypeEnumerateurNumerosXi e = t.EnumerateurNumeros(); e.MoveNext();) attendu.push_back(e.Current());
+        std::sort(attendu.begin(), attendu.end(), [&](uint32_t a, uint32_t b) {
+            return std::pair(t.Lire(a).Cle, t.Lire(a).Nom) < std::pair(t.Lire(b).Cle, t.Lire(b).Nom);
+        });
+        EXPECT_EQ(Ordre(index), attendu);
+    }
+}

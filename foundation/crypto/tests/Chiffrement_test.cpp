@@ -164,6 +164,32 @@ TEST(Chiffrement, ComparisonsStayRightOverManyValuesAndASeedChange) {
     EXPECT_TRUE(leve || apres != 0);
 }
 
+TEST(Chiffrement, AValueEncipheredToBeComparedComparesAsItsDecipheredText) {
+    // Its text is known to the comparisons at once: it must be the one its bytes decipher to
+    // (a lone surrogate has no UTF-8 form), and only under the seed it was enciphered with.
+    const String solitaire = String(u"a") + char16_t(0xD800) + u"b";
+    for (const String& texte : {String(u"dupont"), String(u"Élève"), solitaire, String()}) {
+        SCOPED_TRACE(ToUtf8(texte));
+        const TBytes bloc = ChiffrerTexteAComparer(texte);
+        EXPECT_EQ(DechiffrerTexte(bloc), DechiffrerTexte(ChiffrerTexte(texte)));
+        EXPECT_EQ(ComparerChiffres(ChiffrerTexte(texte), bloc, 0), 0);
+        EXPECT_EQ(ComparerChiffres(bloc, ChiffrerTexte(texte), 0), 0);
+        EXPECT_EQ(ComparerChiffres(ChiffrerTexte(texte + u"z"), bloc, 0), 1);
+        EXPECT_EQ(ComparerChiffres(bloc, ChiffrerTexte(texte + u"z"), 0), -1);
+    }
+    DefinirGraineGenerateurChiffrement({1, 2, 3, 4});
+    const TBytes autre = ChiffrerTexteAComparer(u"abc");
+    DefinirGraineGenerateurChiffrement(GraineGenerateurChiffrementParDefaut);
+    int32_t apres = 0;
+    bool leve = false;
+    try {
+        apres = ComparerChiffres(ChiffrerTexte(u"abc"), autre, 0);
+    } catch (const Exception&) {
+        leve = true;
+    }
+    EXPECT_TRUE(leve || apres != 0);
+}
+
 TEST(Chiffrement, ComparingAnInvalidBlockRaisesUnlessTheBytesAreEqual) {
     const TBytes invalide(7, 1);
     EXPECT_EQ(ComparerChiffres(invalide, TBytes(7, 1), 0), 0);

@@ -16,7 +16,9 @@ namespace {
 
 std::atomic<TypeGraineGenerateurChiffrement> g_graine{GraineGenerateurChiffrementParDefaut};
 
-// The keyed generator. All arithmetic is modulo 65,536.
+// The keyed generator. All arithmetic is modulo 65,536. The words are worked on in locals: the
+// table's words are of the same type, and a store into it would otherwise make every word be
+// read back from memory at each step.
 struct TypeGenerateurChiffrement {
     static constexpr int TailleTable = 146;
     uint16_t w0, w1, w2, w3, w4, w5;
@@ -35,31 +37,43 @@ struct TypeGenerateurChiffrement {
 
     TypeGenerateurChiffrement(const uint8_t* ACle, size_t ALongueur) {
         const TypeGraineGenerateurChiffrement graine = g_graine.load(std::memory_order_relaxed);
-        w0 = graine.W0;
-        w3 = graine.W3;
-        w1 = graine.W1;
-        w4 = graine.W4;
-        w2 = 0;
-        w5 = 1;
+        uint16_t a0 = graine.W0, a3 = graine.W3, a1 = graine.W1, a4 = graine.W4, a2 = 0;
         for (size_t i = 0; i < ALongueur; ++i) {
             const uint16_t c = ACle[i];
-            Pas(w0, w1, w2);
-            w0 = uint16_t(w1 + c);
-            Pas(w0, w4, w2);
-            w3 = uint16_t(w4 + c);
-            Pas(w3, w1, w2);
-            w1 = uint16_t(w1 + c);
-            Pas(w3, w4, w2);
-            w4 = uint16_t(w4 + c);
+            Pas(a0, a1, a2);
+            a0 = uint16_t(a1 + c);
+            Pas(a0, a4, a2);
+            a3 = uint16_t(a4 + c);
+            Pas(a3, a1, a2);
+            a1 = uint16_t(a1 + c);
+            Pas(a3, a4, a2);
+            a4 = uint16_t(a4 + c);
         }
-        for (auto& t : T) t = Pas(w0, w1, w2);
+        for (auto& t : T) t = Pas(a0, a1, a2);
+        w0 = a0;
+        w1 = a1;
+        w2 = a2;
+        w3 = a3;
+        w4 = a4;
+        w5 = 1;
     }
 
-    uint16_t Tirer() {
-        const int i = Pas(w3, w4, w5) % TailleTable;
-        const uint16_t mot = T[i];
-        T[i] = Pas(w0, w1, w2);
-        return mot;
+    // AAction(k, word) for each of the next ANombre words of the keystream, k from 0.
+    template <class F>
+    void Tirer(size_t ANombre, F AAction) {
+        uint16_t a0 = w0, a1 = w1, a2 = w2, a3 = w3, a4 = w4, a5 = w5;
+        for (size_t k = 0; k < ANombre; ++k) {
+            const int i = Pas(a3, a4, a5) % TailleTable;
+            const uint16_t mot = T[i];
+            T[i] = Pas(a0, a1, a2);
+            AAction(k, mot);
+        }
+        w0 = a0;
+        w1 = a1;
+        w2 = a2;
+        w3 = a3;
+        w4 = a4;
+        w5 = a5;
     }
 };
 
@@ -90,11 +104,10 @@ void ChiffrerTampon(const void* ASource, void* ADestination, size_t ACompte, con
     TypeGenerateurChiffrement generateur(static_cast<const uint8_t*>(ACle), ALongueurCle);
     const auto* source = static_cast<const uint8_t*>(ASource);
     auto* destination = static_cast<uint8_t*>(ADestination);
-    for (size_t i = 0; i < ACompte; i += 2) {
-        const uint16_t mot = generateur.Tirer();
-        destination[i] = uint8_t(source[i] ^ (mot & 0xFF));
-        destination[i + 1] = uint8_t(source[i + 1] ^ (mot >> 8));
-    }
+    generateur.Tirer(ACompte / 2, [&](size_t k, uint16_t mot) {
+        destination[2 * k] = uint8_t(source[2 * k] ^ (mot & 0xFF));
+        destination[2 * k + 1] = uint8_t(source[2 * k + 1] ^ (mot >> 8));
+    });
 }
 
 TBytes ChiffrerOctets(const TBytes& AOctets) {
@@ -164,16 +177,21 @@ namespace {
 // most). Both are emptied when the seed changes.
 //
 // A search compares one sought value with many stored ones: the last text asked for is kept
-// apart too, found again by its bytes alone without hashing them. A value enciphered to be
-// sought can leave its text here at once, so that its first comparison does not decipher it.
+// apart too, found again by its bytes alone without hashing them. The stored values every
+// search meets are found first in a small table of short blocks indexed by their address (a
+// stored value's bytes stay in place) and recognised by their bytes, without hashing them
+// either. A value enciphered to be sought can leave its text here at once, so that its first
+// comparison does not decipher it.
 class TDechiffresRecents {
 public:
-    // Room for ANombre blocks more: the texts Texte returns until then stay valid.
+    // Room for ANombre blocks more: the texts Texte returns until then stay valid, each until
+    // the next call of Texte.
     void Reserver(size_t ANombre) {
         const TypeGraineGenerateurChiffrement graine = GraineGenerateurChiffrement();
         if (!MemeGraine(graine)) {
             FRecents.clear();
             FAnciens.clear();
+            FDirects.clear();
             FDernierBloc.clear();
             FDernierValide = false;
             FGraine = graine;
@@ -183,12 +201,23 @@ public:
             FRecents.clear();
         }
     }
-    // After Reserver: the block's text, in the recent generation (or the last one asked for).
+    // After Reserver: the block's text (the last one asked for, a short block's at its address,
+    // or in the recent generation).
     const String& Texte(const TBytes& ABloc) {
         if (FDernierValide && ABloc.size() == FDernierBloc.size() &&
             std::memcmp(ABloc.data(), FDernierBloc.data(), ABloc.size()) == 0)
             return FDernierTexte;
-        return Recent(ABloc);
+        if (ABloc.empty() || ABloc.size() > TailleDirecte) return Recent(ABloc);
+        if (FDirects.empty()) FDirects.resize(NombreDirects);
+        const auto adresse = reinterpret_cast<uintptr_t>(ABloc.data());
+        TDirect& d = FDirects[((adresse >> 4) * 0x9E3779B97F4A7C15ull) >> (64 - BitsDirects)];
+        if (d.Taille == ABloc.size() && std::memcmp(d.Octets, ABloc.data(), ABloc.size()) == 0) return d.Texte;
+        const String& texte = Recent(ABloc);
+        d.Taille = 0;
+        d.Texte = texte;
+        std::memcpy(d.Octets, ABloc.data(), ABloc.size());
+        d.Taille = uint8_t(ABloc.size());
+        return d.Texte;
     }
     // The same, and the block kept as the last one asked for.
     const String& TexteRetenu(const TBytes& ABloc) {
@@ -224,6 +253,16 @@ private:
     }
 
     static constexpr size_t Capacite = 16384;
+    // Logins of up to 31 UTF-8 bytes (a key and two blocks of 16 bytes).
+    static constexpr size_t TailleDirecte = 36;
+    static constexpr int BitsDirects = 13;
+    static constexpr size_t NombreDirects = size_t(1) << BitsDirects;
+    struct TDirect {
+        uint8_t Taille = 0; // 0: empty (no block is that short)
+        uint8_t Octets[TailleDirecte];
+        String Texte;
+    };
+    std::vector<TDirect> FDirects;
     TypeGraineGenerateurChiffrement FGraine = GraineGenerateurChiffrementParDefaut;
     struct THachage {
         using is_transparent = void;

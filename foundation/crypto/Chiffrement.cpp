@@ -3,13 +3,13 @@
 #include "foundation/text/Comparaisons.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstring>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <atomic>
-#include <chrono>
 #include <vector>
 
 namespace {
@@ -211,7 +211,8 @@ public:
         if (FDirects.empty()) FDirects.resize(NombreDirects);
         const auto adresse = reinterpret_cast<uintptr_t>(ABloc.data());
         TDirect& d = FDirects[((adresse >> 4) * 0x9E3779B97F4A7C15ull) >> (64 - BitsDirects)];
-        if (d.Taille == ABloc.size() && std::memcmp(d.Octets, ABloc.data(), ABloc.size()) == 0) return d.Texte;
+        if (d.Taille == ABloc.size() && std::memcmp(d.Octets, ABloc.data(), ABloc.size()) == 0)
+            return d.Texte;
         const String& texte = Recent(ABloc);
         d.Taille = 0;
         d.Texte = texte;

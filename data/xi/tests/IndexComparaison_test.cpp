@@ -467,7 +467,7 @@ TEST(IndexComparaison, AnInsertionAfterASearchForItsKeyGoesWhereTheListHasItNow)
     // order and refuse a duplicate whatever changed in between.
     struct TCas {
         const char* Nom;
-        std::vector<int32_t> Avant;     // keys inserted first, named "a"
+        std::vector<int32_t> Avant; // keys inserted first, named "a"
         TypeEssai Cherche;
         int32_t N;                      // key fields compared by the search
         std::vector<int32_t> Entre;     // keys inserted between the search and the insertion
@@ -480,7 +480,7 @@ TEST(IndexComparaison, AnInsertionAfterASearchForItsKeyGoesWhereTheListHasItNow)
         {"before the first", {1, 3}, Essai(u"a", 0), 0, {}, {}, Essai(u"a", 0), true},
         {"after the last", {1, 3}, Essai(u"a", 9), 0, {}, {}, Essai(u"a", 9), true},
         {"another key", {1, 3, 5}, Essai(u"a", 2), 0, {}, {}, Essai(u"a", 4), true},
-        {"an insertion before its place in between", {1, 3}, Essai(u"a", 2), 0, {0}, {}, Essai(u"a", 2), true},
+        {"an insertion before it in between", {1, 3}, Essai(u"a", 2), 0, {0}, {}, Essai(u"a", 2), true},
         {"its neighbour removed in between", {1, 3, 5}, Essai(u"a", 4), 0, {}, {2}, Essai(u"a", 4), true},
         {"its key inserted in between", {1, 3}, Essai(u"a", 2), 0, {2}, {}, Essai(u"a", 2), false},
         {"a first field searched, a held key inserted", {2}, Essai(u"", 3), 1, {}, {}, Essai(u"a", 2), false},
@@ -499,7 +499,8 @@ TEST(IndexComparaison, AnInsertionAfterASearchForItsKeyGoesWhereTheListHasItNow)
         EXPECT_EQ(t.Ins(c.Insere) != 0, c.Accepte);
 
         Numeros attendu;
-        for (TypeEnumerateurNumerosXi e = t.EnumerateurNumeros(); e.MoveNext();) attendu.push_back(e.Current());
+        for (TypeEnumerateurNumerosXi e = t.EnumerateurNumeros(); e.MoveNext();)
+            attendu.push_back(e.Current());
         std::sort(attendu.begin(), attendu.end(), [&](uint32_t a, uint32_t b) {
             return std::pair(t.Lire(a).Cle, t.Lire(a).Nom) < std::pair(t.Lire(b).Cle, t.Lire(b).Nom);
         });

@@ -203,7 +203,7 @@ public:
     }
     // After Reserver: the block's text (the last one asked for, a short block's at its address,
     // or in the recent generation).
-    const String& Texte(const TBytes& ABloc) {
+    StringView Texte(const TBytes& ABloc) {
         if (FDernierValide && ABloc.size() == FDernierBloc.size() &&
             std::memcmp(ABloc.data(), FDernierBloc.data(), ABloc.size()) == 0)
             return FDernierTexte;
@@ -212,13 +212,15 @@ public:
         const auto adresse = reinterpret_cast<uintptr_t>(ABloc.data());
         TDirect& d = FDirects[((adresse >> 4) * 0x9E3779B97F4A7C15ull) >> (64 - BitsDirects)];
         if (d.Taille == ABloc.size() && std::memcmp(d.Octets, ABloc.data(), ABloc.size()) == 0)
-            return d.Texte;
+            return StringView(d.Texte, d.Longueur);
         const String& texte = Recent(ABloc);
+        if (texte.size() > std::size(d.Texte)) return texte;
         d.Taille = 0;
-        d.Texte = texte;
+        std::copy(texte.begin(), texte.end(), d.Texte);
+        d.Longueur = uint8_t(texte.size());
         std::memcpy(d.Octets, ABloc.data(), ABloc.size());
         d.Taille = uint8_t(ABloc.size());
-        return d.Texte;
+        return StringView(d.Texte, d.Longueur);
     }
     // The same, and the block kept as the last one asked for.
     const String& TexteRetenu(const TBytes& ABloc) {
@@ -258,10 +260,12 @@ private:
     static constexpr size_t TailleDirecte = 36;
     static constexpr int BitsDirects = 13;
     static constexpr size_t NombreDirects = size_t(1) << BitsDirects;
+    // The text in place: its UTF-8 bytes, at most 31, give as many UTF-16 units at most.
     struct TDirect {
         uint8_t Taille = 0; // 0: empty (no block is that short)
+        uint8_t Longueur = 0;
         uint8_t Octets[TailleDirecte];
-        String Texte;
+        char16_t Texte[TailleDirecte - 5];
     };
     std::vector<TDirect> FDirects;
     TypeGraineGenerateurChiffrement FGraine = GraineGenerateurChiffrementParDefaut;
@@ -299,7 +303,7 @@ int32_t ComparerChiffres(const TBytes& ABloc1, const TBytes& ABloc2, uint32_t AF
     TDechiffresRecents& recents = DechiffresRecents();
     recents.Reserver(2);
     // An index search passes the sought value second: it is the one kept apart.
-    const String& texte2 = recents.TexteRetenu(ABloc2);
+    const StringView texte2 = recents.TexteRetenu(ABloc2);
     return ComparerChainesLocales(recents.Texte(ABloc1), texte2, AFlags);
 }
 

@@ -38,7 +38,11 @@ struct TDescripteurObjetSerialisable : TClassInfoAvec<TObjetSerialisable, bool> 
     void DeclarerInstanciateurs(IMetaInfoClasse* AMetaInfo) const {
         FDeclarerInstanciateurs(this, AMetaInfo);
     }
-    ComPtr<IMetaInfoClasse> DeclarerMetaInfoClasse() const { return FDeclarerMetaInfoClasse(this); }
+    // The class's completed entry. Every object written or read asks for it (a commit, three
+    // times): an entry completed once is found again in a small cache of the calling thread,
+    // valid while the registry's names have not moved, without the registry's lock, its
+    // look-up by class and the completion's interface queries.
+    ComPtr<IMetaInfoClasse> DeclarerMetaInfoClasse() const;
 
     template <class T>
     static constexpr TDescripteurObjetSerialisable Of(const char16_t* name, const TClassInfo* parent) {

@@ -1,5 +1,6 @@
 #include "foundation/serialisation/CustomFormatter.h"
 
+#include "foundation/objects/ConversionObjet.h"
 #include "foundation/objects/MetaInfo.h"
 #include "foundation/rtl/Encoding.h"
 #include "foundation/rtl/Format.h"
@@ -170,13 +171,13 @@ TObject* TCustomFormatter::ReadObject(TypeClasseFormatSerialisation AFormat) {
     ComPtr<IInterface> i = ReadInterface(AFormat);
     TObject* objet = ObjetDe(i.get());
     // The caller owns what it gets: a counted object would otherwise go with `i`.
-    if (auto* oi = dynamic_cast<TObjetInterfacable*>(objet)) oi->NePlusCompterReferences();
+    if (auto* oi = ConversionObjet<TObjetInterfacable>(objet)) oi->NePlusCompterReferences();
     return objet;
 }
 
 void LibererObjetLu(ComPtr<IInterface>& AObjet) {
     TObject* objet = ObjetDe(AObjet.get());
-    auto* interfacable = dynamic_cast<TObjetInterfacable*>(objet);
+    auto* interfacable = ConversionObjet<TObjetInterfacable>(objet);
     // Decided before the release, which destroys a counted object.
     bool possede = objet && !(interfacable && interfacable->AvecComptageReferences());
     AObjet = nullptr;

@@ -2,6 +2,7 @@
 
 #include "data/persistence/ExceptionNet.h"
 #include "data/persistence/NetBase.h"
+#include "foundation/objects/ConversionObjet.h"
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/objects/JournauxEvenements.h"
 #include "foundation/rtl/Format.h"
@@ -297,14 +298,14 @@ void TVqServeur::AvantExecutionOrdre(TOrdreReseau* AOrdre) {
     const int32_t connexion = int32_t(AOrdre->DonneesConnexion);
     // The whole user base (every account with its enciphered password) goes only to an
     // administrator; the profiles alone, which a log-in needs, to any logged-in connection.
-    if (auto* recuperation = dynamic_cast<TCommandeRecupererBaseUtilisateurs*>(AOrdre);
+    if (auto* recuperation = ConversionObjet<TCommandeRecupererBaseUtilisateurs>(AOrdre);
         recuperation && !recuperation->ProfilsSeulement) {
         TypeClientIP client;
         if (!GetClientConnecte(connexion, client) || !NiveauAccesAccorde(NAC_Administration, client, IdentProfilServeur()))
             throw EExceptionSerialisable(SDroitsInsuffisants);
     }
     if (!AOrdre->EstRequete()) return;
-    if (auto* invocation = dynamic_cast<TOrdreInvocationService*>(AOrdre)) {
+    if (auto* invocation = ConversionObjet<TOrdreInvocationService>(AOrdre)) {
         // The row read in place: the checks only read the table.
         const TypeClientIP* client = ClientConnecte(connexion);
         if (!client) throw EExceptionSerialisable(SDroitsInsuffisants);

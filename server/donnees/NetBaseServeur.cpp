@@ -8,6 +8,7 @@
 #include "engine/foundations/InfosRollbackTrace.h"
 #include "engine/foundations/UtilitaireTraceCalcul.h"
 #include "engine/occupation/WinTauxOccupation.h"
+#include "foundation/objects/ConversionObjet.h"
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/objects/InformationApplication.h"
 #include "foundation/rtl/Format.h"
@@ -72,7 +73,7 @@ int32_t TNetBaseClientServeurBrv::VerifierVersionLue(IListeNetFormatterClass*, i
 
 void TNetBaseClientServeurBrv::CreerTransaction(bool ASimulation, ComPtr<ITransactionBase>& ATransaction) {
     TNetBaseBrv::CreerTransaction(ASimulation, ATransaction);
-    auto* base = dynamic_cast<TBaseXiBrv*>(BaseXi());
+    auto* base = ConversionObjet<TBaseXiBrv>(BaseXi());
     if (!ATransaction || !base) return;
     // Every record handed over at once (each commit opens two levels): the counters', the
     // occupations', the occupation cache's. The transaction owns them from here.

@@ -1,5 +1,6 @@
 #include "transport/invocation/InfoServiceInvocable.h"
 
+#include "foundation/objects/ConversionObjet.h"
 #include "foundation/rtl/Format.h"
 #include "foundation/rtl/Streams.h"
 #include "foundation/rtl/TexteCompact.h"
@@ -134,11 +135,11 @@ void TInfoParametreServiceInvocable::ReinitialiserMemoireEx(void* AValeur, bool 
 
 void TInfoParametreServiceInvocable::EcrireValeurEx(const void* AValeur, IFormatter* AFormateur,
                                                     bool ASurPlace) const {
-    ObjetDe<TSerialisateurParametre>(FSerialisateur.get())->EcrireValeur(AValeur, AFormateur, ASurPlace);
+    ConversionObjet<TSerialisateurParametre>(ObjetDe(FSerialisateur.get()))->EcrireValeur(AValeur, AFormateur, ASurPlace);
 }
 
 void TInfoParametreServiceInvocable::LireValeurEx(void* AValeur, IFormatter* AFormateur, bool ASurPlace) const {
-    ObjetDe<TSerialisateurParametre>(FSerialisateur.get())->LireValeur(AValeur, AFormateur, ASurPlace);
+    ConversionObjet<TSerialisateurParametre>(ObjetDe(FSerialisateur.get()))->LireValeur(AValeur, AFormateur, ASurPlace);
 }
 
 void TInfoParametreServiceInvocable::Serialiser(IFormatter* AFormateur) const {

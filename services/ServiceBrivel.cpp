@@ -4,6 +4,7 @@
 #include "data/persistence/ResultatBase.h"
 #include "data/xi/TransactionBase.h"
 #include "data/xi/XiClientServeur.h"
+#include "foundation/objects/LiberationsDifferees.h"
 #include "foundation/rtl/Format.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "server/core/SerialisateurArticle.h"
@@ -155,6 +156,8 @@ void TServiceBrivel::EnTransaction(const std::function<void()>& AOperation) {
         throw;
     }
     transaction->Valider();
+    // Ended: its memory goes once the reply has left when the handler allows.
+    DifererLiberation(transaction.get());
 }
 
 ComPtr<IResultat> TServiceBrivel::ExecuterTableau(TXiClientServeur_* ATable, bool ASuppression,

@@ -1,7 +1,9 @@
 #include "transport/VqClientServeur.h"
 
 #include "data/persistence/ExceptionNet.h"
+#include "foundation/objects/ConversionObjet.h"
 #include "foundation/objects/GestionMessageSimple.h"
+#include "foundation/objects/LiberationsDifferees.h"
 #include "foundation/objects/MetaInfo.h"
 #include "foundation/rtl/Streams.h"
 #include "foundation/serialisation/BinaryFormatter.h"
@@ -661,6 +663,9 @@ bool TVqClientServeur::DeserialiserEtGerer(uint8_t AGenre, const TypeInfosEchang
     // What was to be built ahead once the last reply had left is late: this order came first.
     if (AGenre == GenreCommunicationTcp && FTcp) FTcp->AnnulerApresEmission(AConnexion.IdentConnexion);
     {
+        // What the order's work leaves to free (its ended transactions) goes once the group
+        // has left: after the reply, not before it.
+        TPorteeLiberationsDifferees liberations;
         TGroupe groupe(AGenre == GenreCommunicationTcp && TcpActif() ? FTcp.get() : nullptr);
         // Before the order is read, its sender may be waiting.
         bool avecReponse = !AvecOrdresEnAttente();
@@ -674,7 +679,7 @@ bool TVqClientServeur::DeserialiserEtGerer(uint8_t AGenre, const TypeInfosEchang
             TBinaryFormatter formateur(nullptr, true, &flux, false);
             formateur.SetContexte(Supports<IContexteSerialisation>(contexte).get());
             objet.reset(formateur.ReadObject(&TFSModeRequete::ClassInfo));
-            auto* ordre = dynamic_cast<TOrdreReseau*>(objet.get());
+            auto* ordre = ConversionObjet<TOrdreReseau>(objet.get());
             if (!ordre)
                 throw EExceptionSerialisable(
                     Format(LoadResString(RS_PasUnOrdreRecu), objet ? objet->ClassName() : String(u"nil")));
@@ -688,7 +693,7 @@ bool TVqClientServeur::DeserialiserEtGerer(uint8_t AGenre, const TypeInfosEchang
             // Over TCP, an order may leave its reply to the end of work it hands to other
             // threads: other connections are served meanwhile.
             auto* differe = avecReponse && AGenre == GenreCommunicationTcp
-                                ? dynamic_cast<IOrdreReponseDifferee*>(ordre)
+                                ? ConversionObjet<IOrdreReponseDifferee>(ordre)
                                 : nullptr;
             if (differe)
                 differe->PermettreReponseDifferee(
@@ -804,7 +809,7 @@ bool TVqClientServeur::EnvoyerReponseAnticipee(uint8_t AGenre, TOrdreReseau* AOr
     const std::shared_ptr<TOrdreReseau> anticipe = std::move(it->second);
     FOrdresAnticipes.erase(it);
     if (!TcpActif()) return false;
-    const auto* anticipable = dynamic_cast<IOrdreAnticipable*>(AOrdre);
+    const auto* anticipable = ConversionObjet<IOrdreAnticipable>(AOrdre);
     if (!anticipable || !anticipable->MemeReponseQue(*anticipe)) {
         FTcp->OublierReponsePreparee(AIdentConnexion);
         return false;

@@ -1,5 +1,6 @@
 #include "transport/invocation/ListeProxiesServices.h"
 
+#include "foundation/objects/LiberationsDifferees.h"
 #include "foundation/rtl/Format.h"
 #include "transport/invocation/MessagesInvocation.h"
 
@@ -112,7 +113,10 @@ void TListeProxiesServicesInvocables::InvoquerViaProxy(const TGUID& AGuidService
         proxy->Invoquer(ANumeroMethode, AContexte, ARequete, AReponse);
     } catch (...) {
         if (gestion) gestion->FinInvocation(jeton.get(), false);
+        DifererLiberation(std::move(jeton));
         throw;
     }
     if (gestion) gestion->FinInvocation(jeton.get(), true);
+    // The call's transaction, ended, is freed once the reply has left when the handler allows.
+    DifererLiberation(std::move(jeton));
 }

@@ -5,6 +5,7 @@
 #include "data/persistence/FichierNetBase.h"
 #include "data/persistence/LectureEcritureCommandesModifications.h"
 #include "data/persistence/Rapport.h"
+#include "foundation/objects/ConversionObjet.h"
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/objects/GestionMessageSimple.h"
 #include "foundation/objects/JournauxEvenements.h"
@@ -13,6 +14,7 @@
 #include "host/ModeCommit.h"
 
 #include <algorithm>
+#include <iterator>
 
 TLX_CLASS_IMPL(TTransactionBaseMemoire)
 TLX_CLASS_IMPL(TNetTransaction)
@@ -142,6 +144,30 @@ void TNetTransaction::AjouterCommandes(std::span<const TypeCommandeSerialisee> A
     FCommandes.insert(FCommandes.end(), ACommandes.begin(), ACommandes.end());
 }
 
+void TNetTransaction::PrendreCommandes(std::vector<TypeCommandeSerialisee>& ACommandes) {
+    if (FCommandes.empty()) {
+        FCommandes.swap(ACommandes);
+    } else {
+        FCommandes.insert(FCommandes.end(), std::make_move_iterator(ACommandes.begin()),
+                          std::make_move_iterator(ACommandes.end()));
+    }
+    ACommandes.clear();
+}
+
+void TNetTransaction::PrendreCommande(TypeCommandeSerialisee&& ACommande) {
+    FCommandes.push_back(std::move(ACommande));
+}
+
+namespace {
+
+// The net transaction behind an interface, when it is one (the usual case): its commands are
+// then handed over by moving them.
+TNetTransaction* TransactionNet(ITransactionNetBase* ATransaction) {
+    return ConversionObjet<TNetTransaction>(ObjetDe(ATransaction));
+}
+
+} // namespace
+
 void TNetTransaction::RollbackNiveau() {
     TTransactionBaseMemoire::RollbackNiveau();
     FCommandes.clear();
@@ -154,9 +180,12 @@ void TNetTransaction::CommitNiveau() {
     FCommandes.clear();
     ComPtr<ITransactionBase> parent;
     GetParent(parent);
-    if (auto parentNet = Supports<ITransactionNetBase>(parent))
-        parentNet->AjouterCommandes(commandes);
-    else
+    if (auto parentNet = Supports<ITransactionNetBase>(parent)) {
+        if (TNetTransaction* net = TransactionNet(parentNet.get()))
+            net->PrendreCommandes(commandes);
+        else
+            parentNet->AjouterCommandes(commandes);
+    } else
         FNetBase->CommitCommandes(commandes, true, false);
 }
 
@@ -239,8 +268,10 @@ bool TNetBaseTrans::ProduireCommandes() {
 void TNetBaseTrans::AjouterCommande(TCommandeModification* ACommande, bool AForcer) {
     TLectureEcritureCommandesModifications* lecteur = LectureEcritureCommandes();
     if (!lecteur) return;
-    const TypeCommandeSerialisee commande = lecteur->SerialiserCommande(ACommande);
-    if (FTransactionCourante)
+    TypeCommandeSerialisee commande = lecteur->SerialiserCommande(ACommande);
+    if (TNetTransaction* net = FTransactionCourante ? TransactionNet(FTransactionCourante.get()) : nullptr)
+        net->PrendreCommande(std::move(commande));
+    else if (FTransactionCourante)
         FTransactionCourante->AjouterCommandes({&commande, 1});
     else
         CommitCommandes({&commande, 1}, true, AForcer);

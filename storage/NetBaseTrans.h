@@ -96,6 +96,10 @@ public:
     TNetTransaction(INetBaseTrans* ABase, bool ASimulation, TBaseXi* ABaseXi);
 
     void AjouterCommandes(std::span<const TypeCommandeSerialisee> ACommandes) override;
+    // The same, the commands' bytes moved instead of copied (an inner level's commit, a command
+    // just serialised); ACommandes is left empty.
+    void PrendreCommandes(std::vector<TypeCommandeSerialisee>& ACommandes);
+    void PrendreCommande(TypeCommandeSerialisee&& ACommande);
     const std::vector<TypeCommandeSerialisee>& Commandes() const { return FCommandes; }
 
 protected:

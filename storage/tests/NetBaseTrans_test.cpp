@@ -126,6 +126,23 @@ TEST_F(NetBaseTrans, LesCommandesImbriqueesSontEcritesAuCommitExterieurDansLeurO
     EXPECT_EQ(Relire(), (std::vector<String>{u"A", u"B", u"C"}));
 }
 
+TEST_F(NetBaseTrans, UnNiveauInterieurValideDansUnExterieurVideLuiPasseSesCommandes) {
+    // A service's own level inside the call's empty one: its commands go up whole, then to disk.
+    ComPtr<ITransactionBase> exterieure = Debuter();
+    ComPtr<ITransactionBase> interieure = Debuter();
+    Articles()->Ajouter(u"A", 1);
+    Articles()->Ajouter(u"B", 2);
+    interieure->Valider();
+    auto* net = dynamic_cast<TNetTransaction*>(exterieure.get());
+    ASSERT_NE(net, nullptr);
+    EXPECT_EQ(net->Commandes().size(), 2u);
+    EXPECT_TRUE(dynamic_cast<TNetTransaction*>(interieure.get())->Commandes().empty());
+    exterieure->Valider();
+    EXPECT_EQ(Notifiant.Envois.size(), 2u);
+    exterieure = interieure = nullptr;
+    EXPECT_EQ(Relire(), (std::vector<String>{u"A", u"B"}));
+}
+
 TEST_F(NetBaseTrans, UneTransactionSansChangementNEcritRien) {
     const size_t taille = TailleFichier(Nom);
     const int syncs = Fichier->Synchronisations;

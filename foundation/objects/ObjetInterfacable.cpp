@@ -1,8 +1,9 @@
 #include "foundation/objects/ObjetInterfacable.h"
 
+#include "foundation/objects/ConversionObjet.h"
+
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <unordered_map>
 
 TLX_CLASS_IMPL(TClasseNonInstanciable)
@@ -153,38 +154,11 @@ TObject* ObjetDe(IInterface* AInterface) {
     return nullptr;
 }
 
-namespace {
-
 // The cross cast from TObject to IInterface walks the whole class hierarchy, interfaces
 // included: a few thousand instructions for an order, and every object written, read or
-// invoked goes through it several times. Its answer depends only on the virtual table the
-// object's TObject part points to (the class, which part of it, and, while a constructor
-// or destructor runs, that stage), so it is kept per virtual table: the distance from the
-// TObject part to its IInterface, or none.
-constexpr ptrdiff_t kSansInterface = PTRDIFF_MIN;
-
-struct TDecalagesInterface {
-    std::unordered_map<const void*, ptrdiff_t> ParTable;
-};
-
-} // namespace
-
+// invoked goes through it several times; its answer is kept per virtual table.
 IInterface* InterfaceDe(TObject* AObjet) {
-    if (!AObjet) return nullptr;
-    thread_local TDecalagesInterface decalages;
-    // The Itanium C++ ABI puts the virtual table's address first in a polymorphic object;
-    // copied as bytes, the object's storage being read through no other type.
-    const void* table = nullptr;
-    std::memcpy(&table, static_cast<const void*>(AObjet), sizeof table);
-    auto [it, nouveau] = decalages.ParTable.try_emplace(table, kSansInterface);
-    if (nouveau) {
-        IInterface* interface = dynamic_cast<IInterface*>(AObjet);
-        if (interface)
-            it->second = reinterpret_cast<const char*>(interface) - reinterpret_cast<const char*>(AObjet);
-        return interface;
-    }
-    if (it->second == kSansInterface) return nullptr;
-    return reinterpret_cast<IInterface*>(reinterpret_cast<char*>(AObjet) + it->second);
+    return ConversionObjet<IInterface>(AObjet);
 }
 
 // TObjetInterfacableExtensible -------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "transport/orders/ComportementsCS.h"
 
+#include "foundation/objects/ConversionObjet.h"
 #include "foundation/serialisation/Erreur.h"
 #include "foundation/text/ChainesRessources.h"
 #include "transport/orders/OrdreReseau.h"
@@ -28,7 +29,7 @@ void ExecuterParInterlocuteur(TClasseComportementCS Self, TObject* AOrdre, IInte
                               void (I::*AEnvoi)(TOrdreReseau*, int32_t, ComPtr<IResultat>&)) {
     AResultat = nullptr;
     if (!AInterlocuteur) return;
-    auto* ordre = dynamic_cast<TOrdreReseau*>(AOrdre);
+    auto* ordre = ConversionObjet<TOrdreReseau>(AOrdre);
     if (!ordre) return ErreurPasUnOrdre(AOrdre, AResultat);
     if (ComPtr<I> envoi = Supports<I>(AInterlocuteur)) return (envoi.get()->*AEnvoi)(ordre, AArgument, AResultat);
     if (SupportsObjet<I>(ordre))
@@ -45,7 +46,7 @@ void TComportementCS::Executer(TClasseComportementCS, TObject*, IInterlocuteur*,
 
 void TComportementLocal::Executer(TClasseComportementCS, TObject* AOrdre, IInterlocuteur*, int32_t,
                                   ComPtr<IResultat>& AResultat) {
-    if (auto* ordre = dynamic_cast<TOrdreReseau*>(AOrdre))
+    if (auto* ordre = ConversionObjet<TOrdreReseau>(AOrdre))
         ordre->ExecuterLocalement(AResultat);
     else
         ErreurPasUnOrdre(AOrdre, AResultat);

@@ -1,7 +1,6 @@
 #include "platform/Locale.h"
 
 #include <algorithm>
-#include <array>
 #include <atomic>
 #include <climits>
 #include <memory>
@@ -110,44 +109,6 @@ icu::Collator* Collateur(uint32_t AFlags, bool* AAlphanumeriqueSimple) {
     return c.get();
 }
 
-// The lower case of each ASCII letter and digit, 0 for the other units below 128.
-constexpr std::array<char16_t, 128> MinusculesAlphanumeriques = [] {
-    std::array<char16_t, 128> t{};
-    for (char16_t c = u'0'; c <= u'9'; ++c) t[c] = c;
-    for (char16_t c = u'a'; c <= u'z'; ++c) t[c] = c;
-    for (char16_t c = u'A'; c <= u'Z'; ++c) t[c] = char16_t(c + (u'a' - u'A'));
-    return t;
-}();
-
-// The lower case of an ASCII letter or digit, 0 for any other unit.
-char16_t MinusculeAlphanumerique(char16_t c) {
-    return c < 128 ? MinusculesAlphanumeriques[c] : 0;
-}
-
-// Whether every unit from ADebut is an ASCII letter or digit.
-bool AlphanumeriquesDepuis(std::u16string_view s, size_t ADebut) {
-    for (size_t i = ADebut; i < s.size(); ++i)
-        if (MinusculeAlphanumerique(s[i]) == 0) return false;
-    return true;
-}
-
-// A collation that ignores case compares texts of ASCII letters and digits alone as their
-// lower-case units do (identifiers and codes, most of the texts an index compares): -2 when
-// either text holds another unit, so that the collator decides.
-int ComparerAlphanumeriquesSansCasse(std::u16string_view a, std::u16string_view b) {
-    const size_t commun = std::min(a.size(), b.size());
-    for (size_t i = 0; i < commun; ++i) {
-        const char16_t ca = MinusculeAlphanumerique(a[i]), cb = MinusculeAlphanumerique(b[i]);
-        if (ca == 0 || cb == 0) return -2;
-        // The first difference decides, once the rest of both texts proves plain.
-        if (ca != cb)
-            return AlphanumeriquesDepuis(a, i + 1) && AlphanumeriquesDepuis(b, i + 1) ? (ca < cb ? -1 : 1)
-                                                                                      : -2;
-    }
-    if (!AlphanumeriquesDepuis(a, commun) || !AlphanumeriquesDepuis(b, commun)) return -2;
-    return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
-}
-
 bool EstSigneDeMot(char16_t c) {
     return c == u'-' || c == u'\'';
 }
@@ -177,6 +138,11 @@ void SetLocale(const char* name) {
 
 const char* GetLocale() {
     return g_locale.load(std::memory_order_acquire);
+}
+
+bool AlphanumeriquesSimplesSansCasse() {
+    bool alphanumeriqueSimple = false;
+    return Collateur(NORM_IGNORECASE, &alphanumeriqueSimple) && alphanumeriqueSimple;
 }
 
 int CompareStrings(std::u16string_view a, std::u16string_view b, uint32_t flags) {

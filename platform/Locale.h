@@ -21,6 +21,36 @@ const char* GetLocale();
 
 // -1, 0 or 1.
 int CompareStrings(std::u16string_view a, std::u16string_view b, uint32_t flags);
+
+// The lower case of an ASCII letter or digit, 0 for any other unit.
+inline char16_t MinusculeAlphanumerique(char16_t c) {
+    if (char16_t(c - u'0') < 10) return c;
+    const char16_t minuscule = char16_t(c | 0x20);
+    return char16_t(minuscule - u'a') < 26 ? minuscule : 0;
+}
+
+// Texts of ASCII letters and digits alone compared as their lower-case units (-1, 0 or 1); -2
+// when either text holds another unit. CompareStrings ignoring case answers so for them where
+// AlphanumeriquesSimplesSansCasse holds.
+inline int ComparerAlphanumeriquesSansCasse(std::u16string_view a, std::u16string_view b) {
+    const size_t commun = a.size() < b.size() ? a.size() : b.size();
+    int r = 0;
+    for (size_t i = 0; i < commun; ++i) {
+        const char16_t ca = MinusculeAlphanumerique(a[i]), cb = MinusculeAlphanumerique(b[i]);
+        if (ca == 0 || cb == 0) return -2;
+        if (r == 0 && ca != cb) r = ca < cb ? -1 : 1;
+    }
+    for (size_t i = commun; i < a.size(); ++i)
+        if (MinusculeAlphanumerique(a[i]) == 0) return -2;
+    for (size_t i = commun; i < b.size(); ++i)
+        if (MinusculeAlphanumerique(b[i]) == 0) return -2;
+    if (r != 0) return r;
+    return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
+}
+
+// Whether the current locale's collation, ignoring case, orders texts of ASCII letters and
+// digits as ComparerAlphanumeriquesSansCasse does (asked once before many comparisons).
+bool AlphanumeriquesSimplesSansCasse();
 std::u16string ToUpper(std::u16string_view s);
 std::u16string ToLower(std::u16string_view s);
 // The text without its diacritics (é -> e, Œ stays Œ).

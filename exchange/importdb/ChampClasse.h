@@ -13,7 +13,9 @@
 #include "exchange/importdb/GestionnaireIndicesExternes.h"
 #include "foundation/rtl/Exceptions.h"
 #include "foundation/serialisation/ArrayClasse.h"
+#include "foundation/serialisation/MethodesTypesSimples.h"
 #include "foundation/serialisation/ParamClasse.h"
+#include "platform/Locale.h"
 
 #include <type_traits>
 #include <utility>
@@ -25,6 +27,8 @@ public:
     using TValeur = T;
     using TTableau = A;
     using TParametreValeur = _PARAM_Classe<T, M>;
+    // Texts compared ignoring case in the user's locale (M's comparison).
+    static constexpr bool kTexteSansCasse = std::is_same_v<M, TMethodesString>;
 
     _CHAMP_CLASS_(const String& ANom, TCustomTable* ATable,
                   TGestionnaireIndicesExternes* AGestionnaireIndices, bool ALibererValeurs)
@@ -51,6 +55,12 @@ public:
                                            int32_t AMode, TObject* AParam) override {
         const T* a = DeMemeClasse(AChamp).Pointeur(AIndiceChamp);
         const T* b = Pointeur(AIndice);
+        if constexpr (kTexteSansCasse) {
+            if (platform::AlphanumeriquesSimplesSansCasse()) {
+                const int r = platform::ComparerAlphanumeriquesSansCasse(a ? *a : Vide(), b ? *b : Vide());
+                if (r != -2) return AppliquerModeComparaison(r, AMode);
+            }
+        }
         return M::Comparer(a ? *a : Vide(), b ? *b : Vide(), AMode, AParam);
     }
     const void* ValeurCle(TCustomChamp* AChamp, int32_t AIndiceChamp) override {
@@ -65,6 +75,17 @@ public:
     TResultatDichotomie ChercherCle(const void* ACle, std::span<const uint32_t> ATries, int32_t ALui,
                                     bool ADecroissant, int32_t AMode) override {
         const T& cle = *static_cast<const T*>(ACle);
+        // Identifiers and codes: compared inline where the locale orders them as plain units.
+        if constexpr (kTexteSansCasse) {
+            if (platform::AlphanumeriquesSimplesSansCasse())
+                return DichotomieIndex(ATries, ALui, [&](int32_t AElement) {
+                    const T* valeur = Pointeur(AElement);
+                    int32_t r = platform::ComparerAlphanumeriquesSansCasse(cle, valeur ? *valeur : Vide());
+                    r = r != -2 ? AppliquerModeComparaison(r, AMode)
+                                : M::Comparer(cle, valeur ? *valeur : Vide(), AMode, nullptr);
+                    return ADecroissant ? -r : r;
+                });
+        }
         return DichotomieIndex(ATries, ALui, [&](int32_t AElement) {
             const T* valeur = Pointeur(AElement);
             const int32_t r = M::Comparer(cle, valeur ? *valeur : Vide(), AMode, nullptr);

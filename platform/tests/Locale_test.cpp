@@ -108,6 +108,7 @@ TEST_F(LocaleTest, AlphanumericTextsIgnoringCaseCompareAsTheCollatorDoes) {
     // The POSIX variant orders by code unit: capitals before small letters, each one apart.
     for (const char* locale : {"fr_FR", "en_US", "en_US_POSIX"}) {
         SetLocale(locale);
+        EXPECT_EQ(AlphanumeriquesSimplesSansCasse(), std::string_view(locale) != "en_US_POSIX") << locale;
         for (const auto& [flags, force] : forces) {
             UErrorCode erreur = U_ZERO_ERROR;
             std::unique_ptr<icu::Collator> collateur(icu::Collator::createInstance(icu::Locale(locale), erreur));
@@ -127,6 +128,7 @@ TEST_F(LocaleTest, AlphanumericTextsIgnoringCaseCompareAsTheCollatorDoes) {
     }
     // Where letters pair or case maps otherwise, the collator answers.
     SetLocale("da_DK"); // "aa" is the letter after z
+    EXPECT_FALSE(AlphanumeriquesSimplesSansCasse());
     EXPECT_EQ(CompareStrings(u"aa", u"b", NORM_IGNORECASE), 1);
     SetLocale("cs_CZ"); // "ch" comes after h
     EXPECT_EQ(CompareStrings(u"ch", u"d", NORM_IGNORECASE), 1);

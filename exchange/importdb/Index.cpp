@@ -321,14 +321,21 @@ TypeResultatRecherche TIndex::Chercher(TArticle_* AArticle, int32_t& APosition, 
 }
 
 int32_t TIndex::ChercherValeurCle(const void* ACle) {
+    int32_t position;
+    return ChercherPositionCle(ACle, position) == rrExact ? int32_t(Tries.GetVal(position - 1)) : IndiceArticleNul;
+}
+
+TypeResultatRecherche TIndex::ChercherPositionCle(const void* ACle, int32_t& APosition) {
     Trier();
+    APosition = IndiceArticleNul;
     const int32_t n = Tries.Count();
-    if (n == 0 || Composants.size() != 1) return IndiceArticleNul;
+    if (n == 0 || Composants.size() != 1) return rrPasTrouve;
     const TComposantIndex& c = Composants[0];
     const TResultatDichotomie resultat = c.Champ->ChercherCle(
         ACle, std::span<const uint32_t>(&Tries.GetVal(0), size_t(n)), IndiceArticleNul, c.Sens == dtTriDecroissant,
         c.Mode);
-    return resultat.Resultat == rrExact ? int32_t(Tries.GetVal(resultat.Position - 1)) : IndiceArticleNul;
+    APosition = resultat.Position;
+    return resultat.Resultat;
 }
 
 bool TIndex::CreeraitDoublon(TArticle_* AArticle, const TypeNumerosChamp& AChampsModifies) {

@@ -77,6 +77,9 @@ public:
     // that field's type), as Chercher finds it for an article holding that value;
     // IndiceArticleNul when none, or for a key of several fields.
     int32_t ChercherValeurCle(const void* ACle);
+    // As Chercher for an article outside the table holding ACle in the key's one field: the
+    // result and APosition (1-based) Chercher gives; rrPasTrouve for a key of several fields.
+    TypeResultatRecherche ChercherPositionCle(const void* ACle, int32_t& APosition);
     // After sorting: the position of an external index, the count + 1 when absent.
     int32_t PositionIndice(int32_t AIndice);
     // After sorting: the external index at a position; IndiceArticleNul past the count.

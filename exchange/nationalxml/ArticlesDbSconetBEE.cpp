@@ -1,6 +1,7 @@
 #include "exchange/nationalxml/ArticlesDbSconetBEE.h"
 
 #include "exchange/importdb/ChampString.h"
+#include "exchange/importdb/Index.h"
 #include "exchange/importdb/TablesTransitoires.h"
 #include "exchange/nationalxml/ConversionBaseDbXML.h"
 #include "foundation/rtl/Format.h"
@@ -781,17 +782,26 @@ void LierParAdresse(TArticleDbXML* AArticle, TClasseArticle AClasseLiee, const c
     if (index == IndiceArticleNul) return;
     const String identifiant = AArticle->GetChampString(1);
     if (identifiant.empty()) return;
-    auto* lie =
-        static_cast<TArticleAvecChamp*>(CreerArticleTransitoire(AClasseLiee, nullptr, IndiceArticleNul));
-    if (!lie) return;
-    lie->SetChampString(AChampId, identifiant);
     // The articles from the first key not below the identifier, in index order, while their
     // identifier is exactly this one: the link written into each in place (it leaves their place
-    // in the index unchanged).
+    // in the index unchanged). An index of the identifier alone is searched with the text
+    // itself; another with a transient article holding it.
+    TypeResultatRecherche r;
+    int32_t position;
+    TIndex* parId = table->IndexNumero(index);
+    if (parId && parId->Composants.size() == 1 && parId->Composants[0].NumeroChamp == AChampId &&
+        parId->Composants[0].Champ->InheritsFrom(&TChampString::ClassInfo)) {
+        r = parId->ChercherPositionCle(&identifiant, position);
+    } else {
+        auto* lie =
+            static_cast<TArticleAvecChamp*>(CreerArticleTransitoire(AClasseLiee, nullptr, IndiceArticleNul));
+        if (!lie) return;
+        lie->SetChampString(AChampId, identifiant);
+        position = table->Chercher(lie, index, r);
+        if (lie->EstValide()) lie->Recycler();
+    }
     TypeReferenceArticle reference;
     AArticle->GetReference(reference);
-    TypeResultatRecherche r;
-    int32_t position = table->Chercher(lie, index, r);
     auto* champId = dynamic_cast<TChampString*>(table->GetChamp(AChampId));
     while (r != rrPasTrouve && champId) {
         const TypeIndiceArticle numero = table->NumeroALaPosition(position++, index);
@@ -799,7 +809,6 @@ void LierParAdresse(TArticleDbXML* AArticle, TClasseArticle AClasseLiee, const c
         // A pupil that cannot be written keeps no link.
         table->ModifierReference(numero, AChampLien, reference);
     }
-    if (lie->EstValide()) lie->Recycler();
 }
 
 // The reference of the pupil whose key is the text of field 1 of the enclosing article; null

@@ -51,6 +51,39 @@ inline int ComparerAlphanumeriquesSansCasse(std::u16string_view a, std::u16strin
 // Whether the current locale's collation, ignoring case, orders texts of ASCII letters and
 // digits as ComparerAlphanumeriquesSansCasse does (asked once before many comparisons).
 bool AlphanumeriquesSimplesSansCasse();
+
+// A key of ASCII letters and digits compared with many texts as ComparerAlphanumeriquesSansCasse
+// does, its lower case taken once. Valide: false when the key holds another unit.
+class TCleAlphanumerique {
+public:
+    explicit TCleAlphanumerique(std::u16string_view ACle) : FMinuscule(ACle.size(), u'\0') {
+        for (size_t i = 0; i < ACle.size() && FValide; ++i) {
+            FMinuscule[i] = MinusculeAlphanumerique(ACle[i]);
+            FValide = FMinuscule[i] != 0;
+        }
+    }
+    bool Valide() const { return FValide; }
+    // ComparerAlphanumeriquesSansCasse(key, AAutre) for a valid key.
+    int Comparer(std::u16string_view AAutre) const {
+        const size_t commun = FMinuscule.size() < AAutre.size() ? FMinuscule.size() : AAutre.size();
+        for (size_t i = 0; i < commun; ++i) {
+            const char16_t c = MinusculeAlphanumerique(AAutre[i]);
+            if (c == 0) return -2;
+            if (c != FMinuscule[i]) {
+                for (size_t j = i + 1; j < AAutre.size(); ++j)
+                    if (MinusculeAlphanumerique(AAutre[j]) == 0) return -2;
+                return FMinuscule[i] < c ? -1 : 1;
+            }
+        }
+        for (size_t i = commun; i < AAutre.size(); ++i)
+            if (MinusculeAlphanumerique(AAutre[i]) == 0) return -2;
+        return FMinuscule.size() < AAutre.size() ? -1 : FMinuscule.size() > AAutre.size() ? 1 : 0;
+    }
+
+private:
+    std::u16string FMinuscule;
+    bool FValide = true;
+};
 std::u16string ToUpper(std::u16string_view s);
 std::u16string ToLower(std::u16string_view s);
 // The text without its diacritics (é -> e, Œ stays Œ).

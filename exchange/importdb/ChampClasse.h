@@ -77,10 +77,11 @@ public:
         const T& cle = *static_cast<const T*>(ACle);
         // Identifiers and codes: compared inline where the locale orders them as plain units.
         if constexpr (kTexteSansCasse) {
-            if (platform::AlphanumeriquesSimplesSansCasse())
+            const platform::TCleAlphanumerique alphanumerique(cle);
+            if (alphanumerique.Valide() && platform::AlphanumeriquesSimplesSansCasse())
                 return DichotomieIndex(ATries, ALui, [&](int32_t AElement) {
                     const T* valeur = Pointeur(AElement);
-                    int32_t r = platform::ComparerAlphanumeriquesSansCasse(cle, valeur ? *valeur : Vide());
+                    int32_t r = alphanumerique.Comparer(valeur ? *valeur : Vide());
                     r = r != -2 ? AppliquerModeComparaison(r, AMode)
                                 : M::Comparer(cle, valeur ? *valeur : Vide(), AMode, nullptr);
                     return ADecroissant ? -r : r;

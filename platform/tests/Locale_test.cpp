@@ -99,6 +99,16 @@ TEST_F(LocaleTest, AlphanumericTextsIgnoringCaseCompareAsTheCollatorDoes) {
             for (char16_t c3 : unites) textes.push_back({c1, c2, c3});
         }
     }
+    // A key's lower case taken once compares as the pair does, other units included.
+    std::vector<std::u16string> autres = textes;
+    for (const char16_t* t : {u"10-0", u"1 0", u"é1", u"G1é", u"3EA-"}) autres.emplace_back(t);
+    for (const auto& a : autres) {
+        const TCleAlphanumerique cle(a);
+        EXPECT_EQ(cle.Valide(), ComparerAlphanumeriquesSansCasse(a, a) != -2) << Ascii(a);
+        if (!cle.Valide()) continue;
+        for (const auto& b : autres)
+            EXPECT_EQ(cle.Comparer(b), ComparerAlphanumeriquesSansCasse(a, b)) << Ascii(a) << " / " << Ascii(b);
+    }
     struct CasForce {
         uint32_t flags;
         icu::Collator::ECollationStrength force;

@@ -50,7 +50,12 @@ public:
         }
         FTableau->SetElement(AIndiceInterne, Vide());
     }
-    void InsererValeur(int32_t AIndiceInterne) override { FTableau->InsererCopieA(Vide(), AIndiceInterne); }
+    void InsererValeur(int32_t AIndiceInterne) override {
+        if constexpr (std::is_same_v<T, String>)
+            FTableau->InsererVideA(AIndiceInterne); // the empty text, without a copy
+        else
+            FTableau->InsererCopieA(Vide(), AIndiceInterne);
+    }
     TypeResultatComparaison ComparerValeur(TCustomChamp* AChamp, int32_t AIndiceChamp, int32_t AIndice,
                                            int32_t AMode, TObject* AParam) override {
         const T* a = DeMemeClasse(AChamp).Pointeur(AIndiceChamp);

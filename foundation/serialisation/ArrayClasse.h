@@ -186,6 +186,18 @@ public:
         }
         FTrie = false;
     }
+    // InsererCopieA of a value-initialised element (the empty text of a text array), built in
+    // place instead of copied.
+    void InsererVideA(int32_t AIndice) {
+        const int32_t nombre = GetNombreElements();
+        if (FToujoursTrie || AIndice < 0 || AIndice > nombre) return;
+        if (nombre >= FTaille) FTaille = nombre + std::max(IncrementTaille, 1);
+        if (AIndice == nombre)
+            FElements.emplace_back();
+        else
+            FElements.emplace(FElements.begin() + AIndice);
+        FTrie = false;
+    }
     // Appends; an always-sorted array inserts before the equal elements, or, when it allows
     // none, answers the equal element's position without adding.
     int32_t Ajouter(T AValeur) {

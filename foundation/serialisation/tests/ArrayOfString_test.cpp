@@ -346,8 +346,19 @@ TEST(ArrayOfString, PositionalOperations) {
     tableau->SetToujoursTrie(true);
     tableau->SetElement(0, u"z");
     tableau->InsererA(u"z", 0);
+    tableau->InsererVideA(0);
     tableau->Deplacer(0, 3);
     EXPECT_EQ(Elements(*tableau), (TChaines{u"0", u"c", u"d", u"x"}));
+
+    // An empty text inserted in place: at the end, inside, nowhere out of range.
+    tableau->SetToujoursTrie(false);
+    tableau->Trier(0, nullptr);
+    tableau->InsererVideA(4);
+    tableau->InsererVideA(1);
+    tableau->InsererVideA(7);
+    tableau->InsererVideA(-1);
+    EXPECT_EQ(Elements(*tableau), (TChaines{u"0", u"", u"c", u"d", u"x", u""}));
+    EXPECT_FALSE(tableau->Trie());
 }
 
 TEST(ArrayOfString, Capacity) {

@@ -237,8 +237,10 @@ bool TIndex::TrierParFusion() {
     std::vector<int32_t> attente;
     attente.reserve(size_t(ATrier.Count()));
     for (uint32_t indice : ATrier) attente.push_back(int32_t(indice));
-    std::stable_sort(attente.begin(), attente.end(),
-                     [this](int32_t a, int32_t b) { return ComparerCles(a, b) < 0; });
+    const auto avant = [this](int32_t a, int32_t b) { return ComparerCles(a, b) < 0; };
+    // Articles read in key order (identifiers ascending, as files mostly hold them) are found so
+    // in one pass, stopped at the first pair out of order otherwise.
+    if (!std::is_sorted(attente.begin(), attente.end(), avant)) std::stable_sort(attente.begin(), attente.end(), avant);
     int32_t limite = INT_MAX;
     if (RegleUnicite != ruiSansRegle) {
         for (size_t i = 0; i < attente.size(); ++i) {

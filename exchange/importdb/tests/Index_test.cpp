@@ -83,6 +83,31 @@ TEST(IndexNoyau, UniciteSaufClesNulles) {
     EXPECT_EQ(e.Codes(unique), (std::vector<uint32_t>{1, 2, 3}));
 }
 
+// Pending articles read in key order, or one pair out of it, merged into the sorted ones: equal
+// keys stay ordered by external index, whatever the case of the names.
+TEST(IndexNoyau, ArticlesLusDansLOrdreDesClesFusionnes) {
+    struct Cas {
+        const char* Nom;
+        std::vector<const char16_t*> Noms;
+        std::vector<uint32_t> Attendus;
+    };
+    const Cas cas[] = {
+        {"in order", {u"B", u"b", u"C", u"D", u"d", u"E", u"F", u"G", u"H", u"i"},
+         {100, 1, 2, 101, 3, 4, 5, 6, 7, 8, 9, 10}},
+        {"last out of order", {u"B", u"b", u"C", u"D", u"d", u"E", u"F", u"G", u"H", u"A"},
+         {10, 100, 1, 2, 101, 3, 4, 5, 6, 7, 8, 9}},
+    };
+    for (const Cas& c : cas) {
+        TElevesEssai e;
+        const int32_t parNom = e.Eleves->GetNumeroIndexParNom(u"EleveParNom");
+        e.Creer(100, u"b");
+        e.Creer(101, u"C");
+        ASSERT_EQ(e.Codes(parNom), (std::vector<uint32_t>{100, 101})) << c.Nom;
+        for (size_t i = 0; i < c.Noms.size(); ++i) e.Creer(uint32_t(i + 1), c.Noms[i]);
+        EXPECT_EQ(e.Codes(parNom), c.Attendus) << c.Nom;
+    }
+}
+
 // A load of more articles than the index inserts one by one: merged, and a duplicate stops
 // at the smallest article refused.
 TEST(IndexNoyau, ChargementFusionneEtDoublonEnChargement) {

@@ -333,10 +333,23 @@ TypeResultatRecherche TIndex::ChercherPositionCle(const void* ACle, int32_t& APo
     const int32_t n = Tries.Count();
     if (n == 0 || Composants.size() != 1) return rrPasTrouve;
     const TComposantIndex& c = Composants[0];
+    // Keys mostly come in the index's order (a file's references in the order of the records
+    // they name): the last key found, or the one after it, is tried first. It is the answer when
+    // the key equals it and is above the key before it.
+    const auto comparer = [&](int32_t APositionTries) {
+        const int32_t r = c.Champ->ComparerAvecCle(ACle, int32_t(Tries.GetVal(APositionTries - 1)), c.Mode, nullptr);
+        return c.Sens == dtTriDecroissant ? -r : r;
+    };
+    for (const int32_t p : {FPositionCle + 1, FPositionCle})
+        if (p >= 1 && p <= n && comparer(p) == 0 && (p == 1 || comparer(p - 1) > 0)) {
+            APosition = FPositionCle = p;
+            return rrExact;
+        }
     const TResultatDichotomie resultat = c.Champ->ChercherCle(
         ACle, std::span<const uint32_t>(&Tries.GetVal(0), size_t(n)), IndiceArticleNul, c.Sens == dtTriDecroissant,
         c.Mode);
     APosition = resultat.Position;
+    if (resultat.Resultat == rrExact) FPositionCle = resultat.Position;
     return resultat.Resultat;
 }
 

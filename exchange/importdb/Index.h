@@ -147,6 +147,8 @@ private:
 
     // Whether each external index is in Tries (the others are pending or not indexed).
     std::vector<bool> FDansTries;
+    // The position ChercherPositionCle last found: where the next key is looked for first.
+    int32_t FPositionCle = 0;
 };
 
 // The index of a reference field by reference value: one ascending component, the field

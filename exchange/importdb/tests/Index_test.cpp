@@ -108,6 +108,30 @@ TEST(IndexNoyau, ArticlesLusDansLOrdreDesClesFusionnes) {
     }
 }
 
+// A text key searched after another: found from the last position or by dichotomy, the answer
+// is the dichotomy's (the first of equal keys, the next key, not found past the last).
+TEST(IndexNoyau, UneCleChercheeApresUneAutre) {
+    TElevesEssai e;
+    const int32_t parNom = e.Eleves->GetNumeroIndexParNom(u"EleveParNom");
+    for (const char16_t* nom : {u"a", u"b", u"B", u"c", u"e", u"e-1"}) e.Creer(0, nom);
+    TIndex* index = e.Eleves->IndexNumero(parNom);
+    struct Cas {
+        const char16_t* Cle;
+        TypeResultatRecherche Resultat;
+        int32_t Position;
+    };
+    const Cas cas[] = {{u"a", rrExact, 1},     {u"b", rrExact, 2},     {u"b", rrExact, 2},  {u"B", rrExact, 2},
+                       {u"c", rrExact, 4},     {u"d", rrSuivant, 5},   {u"e", rrExact, 5},  {u"e-1", rrExact, 6},
+                       {u"f", rrPasTrouve, IndiceArticleNul},          {u"e", rrExact, 5},  {u"a", rrExact, 1},
+                       {u"c", rrExact, 4},     {u"b", rrExact, 2}};
+    for (const Cas& c : cas) {
+        const String cle = c.Cle;
+        int32_t position = 0;
+        EXPECT_EQ(index->ChercherPositionCle(&cle, position), c.Resultat) << ToUtf8(cle);
+        EXPECT_EQ(position, c.Position) << ToUtf8(cle);
+    }
+}
+
 // A load of more articles than the index inserts one by one: merged, and a duplicate stops
 // at the smallest article refused.
 TEST(IndexNoyau, ChargementFusionneEtDoublonEnChargement) {

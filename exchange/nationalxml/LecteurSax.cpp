@@ -308,6 +308,14 @@ public:
                 const void* inferieur = std::memchr(p, '<', size_t(fin - p));
                 if (!inferieur) return;
                 p = static_cast<const char*>(inferieur) + 1;
+                // An end tag whole in the block is passed at once.
+                if (p < fin && *p == '/') {
+                    const void* superieur = std::memchr(p + 1, '>', size_t(fin - p - 1));
+                    if (superieur) {
+                        p = static_cast<const char*>(superieur) + 1;
+                        break;
+                    }
+                }
                 FEtat = Ouverture;
                 break;
             }
@@ -340,6 +348,11 @@ public:
                 if (p < fin && FNomDansBloc) {
                     FEtat = DansBalise;
                     if (size_t(p - debut) <= LongueurNomCompte) CompterNom(std::string_view(debut, size_t(p - debut)));
+                    // A tag without attributes ends here.
+                    if (*p == '>') {
+                        ++p;
+                        FEtat = Texte;
+                    }
                     break;
                 }
                 // A name cut between two blocks is gathered.

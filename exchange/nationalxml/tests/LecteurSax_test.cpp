@@ -138,6 +138,16 @@ TEST_F(LecteurSax, TheByteScanCountsStartTagsByElementName) {
         EXPECT_EQ(TLecteurSax::CompterNoeuds(Dossier.Ecrire("b.xml", "<r>" + texte + "<ABC/></r>"), &nombres), 2);
         EXPECT_EQ(nombres, (TNombresParElement{{"r", 1}, {"ABC", 1}}));
     }
+    // A start tag without attributes, an end tag and an attribute holding '>' at each place
+    // across the end of the first read.
+    for (size_t avant = 0; avant < 20; ++avant) {
+        SCOPED_TRACE(avant);
+        const std::string texte(64 * 1024 - 3 - avant, 'x');
+        EXPECT_EQ(TLecteurSax::CompterNoeuds(Dossier.Ecrire("b.xml", "<r>" + texte + "<AB>y</AB><C d='>'/></r>"),
+                                             &nombres),
+                  4);
+        EXPECT_EQ(nombres, (TNombresParElement{{"r", 1}, {"AB", 1}, {"C", 1}}));
+    }
     // Markup the scan does not read (UTF-16, parsed instead) gives no names.
     std::string utf16 = "\xFF\xFE";
     for (char c : std::string("<r><b/></r>")) utf16 += std::string{c, '\0'};

@@ -33,18 +33,19 @@ inline char16_t MinusculeAlphanumerique(char16_t c) {
 // when either text holds another unit. CompareStrings ignoring case answers so for them where
 // AlphanumeriquesSimplesSansCasse holds.
 inline int ComparerAlphanumeriquesSansCasse(std::u16string_view a, std::u16string_view b) {
+    const auto simplesDepuis = [](std::u16string_view s, size_t ADebut) {
+        for (size_t i = ADebut; i < s.size(); ++i)
+            if (MinusculeAlphanumerique(s[i]) == 0) return false;
+        return true;
+    };
     const size_t commun = a.size() < b.size() ? a.size() : b.size();
-    int r = 0;
     for (size_t i = 0; i < commun; ++i) {
         const char16_t ca = MinusculeAlphanumerique(a[i]), cb = MinusculeAlphanumerique(b[i]);
         if (ca == 0 || cb == 0) return -2;
-        if (r == 0 && ca != cb) r = ca < cb ? -1 : 1;
+        // The first difference decides, once the rest of both texts proves plain.
+        if (ca != cb) return simplesDepuis(a, i + 1) && simplesDepuis(b, i + 1) ? (ca < cb ? -1 : 1) : -2;
     }
-    for (size_t i = commun; i < a.size(); ++i)
-        if (MinusculeAlphanumerique(a[i]) == 0) return -2;
-    for (size_t i = commun; i < b.size(); ++i)
-        if (MinusculeAlphanumerique(b[i]) == 0) return -2;
-    if (r != 0) return r;
+    if (!simplesDepuis(a, commun) || !simplesDepuis(b, commun)) return -2;
     return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
 }
 

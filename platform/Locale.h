@@ -29,23 +29,27 @@ inline char16_t MinusculeAlphanumerique(char16_t c) {
     return char16_t(minuscule - u'a') < 26 ? minuscule : 0;
 }
 
+// Whether every unit of s from ADebut is an ASCII letter or digit.
+inline bool AlphanumeriquesDepuis(std::u16string_view s, size_t ADebut) {
+    for (size_t i = ADebut; i < s.size(); ++i)
+        if (MinusculeAlphanumerique(s[i]) == 0) return false;
+    return true;
+}
+
 // Texts of ASCII letters and digits alone compared as their lower-case units (-1, 0 or 1); -2
 // when either text holds another unit. CompareStrings ignoring case answers so for them where
 // AlphanumeriquesSimplesSansCasse holds.
 inline int ComparerAlphanumeriquesSansCasse(std::u16string_view a, std::u16string_view b) {
-    const auto simplesDepuis = [](std::u16string_view s, size_t ADebut) {
-        for (size_t i = ADebut; i < s.size(); ++i)
-            if (MinusculeAlphanumerique(s[i]) == 0) return false;
-        return true;
-    };
     const size_t commun = a.size() < b.size() ? a.size() : b.size();
     for (size_t i = 0; i < commun; ++i) {
         const char16_t ca = MinusculeAlphanumerique(a[i]), cb = MinusculeAlphanumerique(b[i]);
         if (ca == 0 || cb == 0) return -2;
         // The first difference decides, once the rest of both texts proves plain.
-        if (ca != cb) return simplesDepuis(a, i + 1) && simplesDepuis(b, i + 1) ? (ca < cb ? -1 : 1) : -2;
+        if (ca != cb)
+            return AlphanumeriquesDepuis(a, i + 1) && AlphanumeriquesDepuis(b, i + 1) ? (ca < cb ? -1 : 1)
+                                                                                      : -2;
     }
-    if (!simplesDepuis(a, commun) || !simplesDepuis(b, commun)) return -2;
+    if (!AlphanumeriquesDepuis(a, commun) || !AlphanumeriquesDepuis(b, commun)) return -2;
     return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
 }
 
@@ -70,14 +74,10 @@ public:
         for (size_t i = 0; i < commun; ++i) {
             const char16_t c = MinusculeAlphanumerique(AAutre[i]);
             if (c == 0) return -2;
-            if (c != FMinuscule[i]) {
-                for (size_t j = i + 1; j < AAutre.size(); ++j)
-                    if (MinusculeAlphanumerique(AAutre[j]) == 0) return -2;
-                return FMinuscule[i] < c ? -1 : 1;
-            }
+            if (c != FMinuscule[i])
+                return AlphanumeriquesDepuis(AAutre, i + 1) ? (FMinuscule[i] < c ? -1 : 1) : -2;
         }
-        for (size_t i = commun; i < AAutre.size(); ++i)
-            if (MinusculeAlphanumerique(AAutre[i]) == 0) return -2;
+        if (!AlphanumeriquesDepuis(AAutre, commun)) return -2;
         return FMinuscule.size() < AAutre.size() ? -1 : FMinuscule.size() > AAutre.size() ? 1 : 0;
     }
 

@@ -204,9 +204,7 @@ public:
     // After Reserver: the block's text (the last one asked for, a short block's at its address,
     // or in the recent generation).
     StringView Texte(const TBytes& ABloc) {
-        if (FDernierValide && ABloc.size() == FDernierBloc.size() &&
-            std::memcmp(ABloc.data(), FDernierBloc.data(), ABloc.size()) == 0)
-            return FDernierTexte;
+        if (EstDernier(ABloc)) return FDernierTexte;
         if (ABloc.empty() || ABloc.size() > TailleDirecte) return Recent(ABloc);
         if (FDirects.empty()) FDirects.resize(NombreDirects);
         const auto adresse = reinterpret_cast<uintptr_t>(ABloc.data());
@@ -224,9 +222,7 @@ public:
     }
     // The same, and the block kept as the last one asked for.
     const String& TexteRetenu(const TBytes& ABloc) {
-        if (FDernierValide && ABloc.size() == FDernierBloc.size() &&
-            std::memcmp(ABloc.data(), FDernierBloc.data(), ABloc.size()) == 0)
-            return FDernierTexte;
+        if (EstDernier(ABloc)) return FDernierTexte;
         const String& texte = Recent(ABloc);
         FDernierValide = false;
         FDernierBloc.assign(reinterpret_cast<const char*>(ABloc.data()), ABloc.size());
@@ -243,6 +239,10 @@ public:
     }
 
 private:
+    bool EstDernier(const TBytes& ABloc) const {
+        return FDernierValide && ABloc.size() == FDernierBloc.size() &&
+               std::memcmp(ABloc.data(), FDernierBloc.data(), ABloc.size()) == 0;
+    }
     bool MemeGraine(const TypeGraineGenerateurChiffrement& AGraine) const {
         return AGraine.W0 == FGraine.W0 && AGraine.W1 == FGraine.W1 && AGraine.W3 == FGraine.W3 &&
                AGraine.W4 == FGraine.W4;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -15,6 +16,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 using namespace lecteur_sax_messages;
 
@@ -29,12 +31,22 @@ struct TLecteurSaxEvenements {
     int32_t Profondeur = 0;
     int64_t LongueurTexte = 0;
     // Element and attribute names come from the parser's dictionary, one address per name for the
-    // whole parse: each is converted once. The bytes are kept to check an address seen again.
+    // whole parse: each is converted once. The bytes are kept to check an address seen again, unless
+    // the dictionary holds them: its names stay where they are, unchanged, until the parse ends.
+    // A name handed out is never rewritten: an address found holding other bytes gets a new
+    // conversion, the old one kept aside to the end of the parse.
     struct TNom {
         std::string Octets;
         String Texte;
     };
-    std::unordered_map<const xmlChar*, TNom> Noms;
+    std::unordered_map<const xmlChar*, std::unique_ptr<TNom>> Noms;
+    std::vector<std::unique_ptr<TNom>> NomsRetires;
+    // The dictionary's names found again by their address alone, in a small table.
+    struct TNomDuDictionnaire {
+        const xmlChar* Adresse = nullptr;
+        const String* Texte = nullptr;
+    };
+    std::array<TNomDuDictionnaire, 128> NomsDuDictionnaire{};
     // Reused from one element to the next, so that the values' buffers are kept; the same for
     // the chunks of text.
     TAttributsSax Attributs;
@@ -81,14 +93,21 @@ struct TLecteurSaxEvenements {
             static const String vide;
             return vide;
         }
-        auto [it, nouveau] = Noms.try_emplace(ANom);
+        const uintptr_t adresse = reinterpret_cast<uintptr_t>(ANom);
+        TNomDuDictionnaire& connu =
+            NomsDuDictionnaire[((adresse >> 3) ^ (adresse >> 11)) % NomsDuDictionnaire.size()];
+        if (connu.Adresse == ANom) return *connu.Texte;
+        std::unique_ptr<TNom>& nom = Noms[ANom];
         const char* octets = reinterpret_cast<const char*>(ANom);
         // The kept bytes and their end against the name's, stopping at the name's end.
-        if (nouveau || std::strncmp(it->second.Octets.c_str(), octets, it->second.Octets.size() + 1) != 0) {
-            it->second.Octets = octets;
-            it->second.Texte = FromUtf8(octets);
+        if (!nom || std::strncmp(nom->Octets.c_str(), octets, nom->Octets.size() + 1) != 0) {
+            if (nom) NomsRetires.push_back(std::move(nom));
+            nom = std::make_unique<TNom>();
+            nom->Octets = octets;
+            nom->Texte = FromUtf8(octets);
         }
-        return it->second.Texte;
+        if (Contexte && Contexte->dict && xmlDictOwns(Contexte->dict, ANom) == 1) connu = {ANom, &nom->Texte};
+        return nom->Texte;
     }
 
     void Arreter() {
@@ -206,6 +225,15 @@ struct TLecteurSaxEvenements {
 };
 
 void TLecteurSax::Parser(const String& AChemin) {
+    static std::atomic<uint64_t> analyses{0};
+    struct TAnalyseEnCours {
+        TLecteurSax* Lecteur;
+        uint64_t Avant;
+        explicit TAnalyseEnCours(TLecteurSax* ALecteur) : Lecteur(ALecteur), Avant(ALecteur->FAnalyse) {
+            Lecteur->FAnalyse = ++analyses;
+        }
+        ~TAnalyseEnCours() { Lecteur->FAnalyse = Avant; }
+    } enCours(this);
     TLecteurSaxEvenements evenements;
     evenements.Lecteur = this;
     auto echouer = [&](const String& AMessage) {

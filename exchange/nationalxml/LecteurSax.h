@@ -47,11 +47,16 @@ public:
     // empty for a file that is parsed); names longer than 64 bytes, and names first met after
     // 4,096 others, are not counted.
     static int32_t CompterNoeuds(const String& AChemin, TNombresParElement* AParElement = nullptr);
+    // While Parser runs, the number of that parse (no other parse of the process has it), else 0.
+    // The element names handed to the content handler during one parse keep their address and
+    // their text until it ends: a handler may find a name of the parse again by its address.
+    uint64_t AnalyseEnCours() const { return FAnalyse; }
 
 private:
     friend struct TLecteurSaxEvenements;
     TTraitementSax* FContenu = nullptr;
     TGestionnaireErreurSax* FErreurs = nullptr;
+    uint64_t FAnalyse = 0;
 };
 
 // The one SAX reader vendor: the system asks for it by its generic name.

@@ -97,7 +97,7 @@ void TDbXMLReader::ViderAssociations() {
     FNomsDeclaresAJour = false;
 }
 
-const TDbXMLReader::TNomDeclare* TDbXMLReader::NomDeclare(const String& ANom) {
+const TDbXMLReader::TNomDeclare* TDbXMLReader::NomDeclare(const String& ANom, bool ANomElement) {
     if (!FNomsDeclaresAJour) {
         FNomsDeclares.clear();
         for (size_t i = 0; i < Associations.size(); ++i) {
@@ -114,24 +114,29 @@ const TDbXMLReader::TNomDeclare* TDbXMLReader::NomDeclare(const String& ANom) {
     }
     const uintptr_t adresse = reinterpret_cast<uintptr_t>(&ANom);
     TNomRetenu& retenu = FNomsRetenus[((adresse >> 4) ^ (adresse >> 10)) % FNomsRetenus.size()];
+    const uint64_t analyse = ANomElement && Lecteur ? Lecteur->AnalyseEnCours() : 0;
+    if (retenu.Adresse == &ANom && analyse != 0 && retenu.Analyse == analyse) return retenu.Declare;
     // Compared as bytes, cheaper than the strings compared character by character.
     if (retenu.Adresse == &ANom && retenu.Nom.size() == ANom.size() &&
-        std::memcmp(retenu.Nom.data(), ANom.data(), ANom.size() * sizeof(char16_t)) == 0)
+        std::memcmp(retenu.Nom.data(), ANom.data(), ANom.size() * sizeof(char16_t)) == 0) {
+        retenu.Analyse = analyse;
         return retenu.Declare;
+    }
     const auto it = FNomsDeclares.find(ANom);
     retenu.Adresse = &ANom;
     retenu.Nom = ANom;
     retenu.Declare = it == FNomsDeclares.end() ? nullptr : &it->second;
+    retenu.Analyse = analyse;
     return retenu.Declare;
 }
 
 const TAssociationCleBaseDbXML* TDbXMLReader::Association(const String& ANom) {
-    const TNomDeclare* d = NomDeclare(ANom);
+    const TNomDeclare* d = NomDeclare(ANom, true);
     return d && d->Association >= 0 ? &Associations[size_t(d->Association)] : nullptr;
 }
 
-TypeNoeud TDbXMLReader::TypeDuNoeud(const String& ANom, int32_t* AChamp) {
-    if (const TNomDeclare* d = NomDeclare(ANom)) {
+TypeNoeud TDbXMLReader::TypeDuNoeud(const String& ANom, int32_t* AChamp, bool ANomElement) {
+    if (const TNomDeclare* d = NomDeclare(ANom, ANomElement)) {
         if (d->Association >= 0) return Associations[size_t(d->Association)].FType;
         if (d->Champ >= 0) {
             if (AChamp) *AChamp = d->Champ;
@@ -183,7 +188,7 @@ void TDbXMLReader::characters(const String& AChunk) {
 
 void TDbXMLReader::TraiterDebut(const TNoeudDbXML& ANoeud) {
     ComPtr<IErreurStatut> erreur;
-    switch (TypeDuNoeud(ANoeud.FNodeName)) {
+    switch (TypeDuNoeud(ANoeud.FNodeName, nullptr, true)) {
     case TN_NoeudTable:
         OuvrirTable(ANoeud, false, erreur);
         break;
@@ -202,7 +207,7 @@ void TDbXMLReader::TraiterDebut(const TNoeudDbXML& ANoeud) {
 void TDbXMLReader::TraiterFin(const TNoeudDbXML& ANoeud) {
     ComPtr<IErreurStatut> erreur;
     int32_t champ = -1;
-    switch (TypeDuNoeud(ANoeud.FNodeName, &champ)) {
+    switch (TypeDuNoeud(ANoeud.FNodeName, &champ, true)) {
     case TN_NoeudArticle:
         TerminerArticle();
         break;

@@ -131,16 +131,20 @@ private:
         int32_t Association = -1;
         int32_t Champ = -1;
     };
-    const TNomDeclare* NomDeclare(const String& ANom);
+    // ANomElement: ANom is the name of the element the SAX reader reports.
+    const TNomDeclare* NomDeclare(const String& ANom, bool ANomElement = false);
     std::unordered_map<String, TNomDeclare> FNomsDeclares;
     bool FNomsDeclaresAJour = false;
     // The last answers of NomDeclare by the address of the name asked: the SAX reader hands the
     // same string for a name all along a parse, so that a name is mostly found again without
-    // hashing it. The name is kept to check that the address still holds it.
+    // hashing it. The name is kept to check that the address still holds it, unless the answer
+    // was for an element name of the parse under way (Analyse): those keep their address and
+    // their text to its end.
     struct TNomRetenu {
         const String* Adresse = nullptr;
         String Nom;
         const TNomDeclare* Declare = nullptr;
+        uint64_t Analyse = 0;
     };
     std::array<TNomRetenu, 64> FNomsRetenus;
 
@@ -159,7 +163,7 @@ private:
     static constexpr int32_t ArticlesReservesMaximum = 100000;
     const TAssociationCleBaseDbXML* Association(const String& ANom);
     // AChamp, when given, receives the field number of a field element.
-    TypeNoeud TypeDuNoeud(const String& ANom, int32_t* AChamp = nullptr);
+    TypeNoeud TypeDuNoeud(const String& ANom, int32_t* AChamp = nullptr, bool ANomElement = false);
     void TraiterDebut(const TNoeudDbXML& ANoeud);
     void TraiterFin(const TNoeudDbXML& ANoeud);
     void OuvrirTable(const TNoeudDbXML& ANoeud, bool AUnArticle, ComPtr<IErreurStatut>& AErreur);

@@ -344,6 +344,24 @@ public:
                         break;
                     }
                 }
+                // So is the name of a start tag, as Ouverture and NomElement read it, and the tag
+                // itself when it has no attributes.
+                if (p < fin && *p != '/' && *p != '?' && *p != '!') {
+                    const char* nom = p + 1;
+                    while (nom < fin && !FinNom(*nom)) ++nom;
+                    if (nom < fin) {
+                        ++Total;
+                        if (ParElement && size_t(nom - p) <= LongueurNomCompte)
+                            CompterNom(std::string_view(p, size_t(nom - p)));
+                        if (*nom == '>') {
+                            p = nom + 1;
+                        } else {
+                            p = nom;
+                            FEtat = DansBalise;
+                        }
+                        break;
+                    }
+                }
                 FEtat = Ouverture;
                 break;
             }

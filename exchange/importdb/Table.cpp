@@ -6,6 +6,7 @@
 #include "exchange/importdb/ChampInterface.h"
 #include "exchange/importdb/ChampObject.h"
 #include "exchange/importdb/ChampReference.h"
+#include "exchange/importdb/ChampString.h"
 #include "exchange/importdb/Collectable.h"
 #include "exchange/importdb/GestionnaireIndicesExternes.h"
 #include "exchange/importdb/Index.h"
@@ -13,6 +14,9 @@
 #include "exchange/importdb/TablesTransitoires.h"
 #include "foundation/diagnostics/CustomTraceur.h"
 #include "foundation/objects/MetaInfo.h"
+
+#include <algorithm>
+#include <functional>
 
 TLX_CLASS_IMPL(EReferencementExterne)
 TLX_CLASS_IMPL(TCustomTable)
@@ -103,6 +107,9 @@ TCustomTable::~TCustomTable() {
                 TGestionnaireTablesTransitoires::TableExistante(FClasseArticle))
             transitoires->OublierTable(this);
     FChampArticles.reset();
+    FColonnesAJour = false;
+    FColonnesTexte.clear();
+    FAutresColonnes.clear();
     FChampsSupplementaires.clear();
     FChamps.clear();
     FCollectable.reset();
@@ -137,6 +144,7 @@ void TCustomTable::CreerChamps() {
 
 TCustomChamp* TCustomTable::AjouterChamp(TCustomChamp* AChamp) {
     FChamps.emplace_back(AChamp);
+    FColonnesAJour = false;
     if (!FPremierChamp) FPremierChamp = AChamp;
     if (auto* reference = dynamic_cast<TChampReference*>(AChamp)) FChampsReference.push_back(reference);
     return AChamp;
@@ -144,6 +152,7 @@ TCustomChamp* TCustomTable::AjouterChamp(TCustomChamp* AChamp) {
 
 void TCustomTable::AjouterChampSupplementaire(TCustomChamp* AChamp) {
     FChampsSupplementaires.emplace_back(AChamp);
+    FColonnesAJour = false;
     if (!FPremierChamp) FPremierChamp = AChamp;
 }
 
@@ -192,11 +201,29 @@ TArticle* TCustomTable::ArticleEn(int32_t AIndice) {
     return static_cast<TArticle*>(static_cast<TArticle_*>(FChampArticles->GetValeur(AIndice)));
 }
 
+void TCustomTable::GrouperColonnes() {
+    FColonnesTexte.clear();
+    FAutresColonnes.clear();
+    for (const auto* champs : {&FChamps, &FChampsSupplementaires})
+        for (const auto& champ : *champs) {
+            if (champ->ClassType() == &TChampString::ClassInfo)
+                FColonnesTexte.push_back(static_cast<TChampString*>(champ.get()));
+            else
+                FAutresColonnes.push_back(champ.get());
+        }
+    std::stable_sort(FAutresColonnes.begin(), FAutresColonnes.end(), [](TCustomChamp* A, TCustomChamp* B) {
+        return std::less<>()(A->ClassType(), B->ClassType());
+    });
+    FColonnesAJour = true;
+}
+
 int32_t TCustomTable::NouvelArticle() {
     const int32_t indice = FGestionnaireIndices->NouvelIndice();
-    // A new index has no freed index below it: its position is the index itself.
-    for (auto& champ : FChamps) champ->InsererValeur(indice);
-    for (auto& champ : FChampsSupplementaires) champ->InsererValeur(indice);
+    if (!FColonnesAJour) GrouperColonnes();
+    // A new index has no freed index below it: its position is the index itself. Each column
+    // takes its value apart from the others: their order does not matter.
+    for (TChampString* champ : FColonnesTexte) champ->TChampString::InsererValeur(indice);
+    for (TCustomChamp* champ : FAutresColonnes) champ->InsererValeur(indice);
     FChampArticles->InsererValeur(indice);
     return indice;
 }

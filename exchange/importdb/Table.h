@@ -29,6 +29,7 @@
 class TBase;
 class TChampArticle;
 class TChampReference;
+class TChampString;
 class TCustomChamp;
 class TCustomCollectable;
 class TGestionnaireIndicesExternes;
@@ -156,6 +157,13 @@ protected:
     TCustomChamp* FPremierChamp = nullptr;
     std::unique_ptr<TGestionnaireIndicesExternes> FGestionnaireIndices;
     std::vector<TChampReference*> FChampsReference;
+    // The columns a new article is appended to, by kind: the text columns without a virtual call
+    // each, the others through it, grouped by class so that calls to one routine follow each
+    // other. Made again after a field is added.
+    std::vector<TChampString*> FColonnesTexte;
+    std::vector<TCustomChamp*> FAutresColonnes;
+    bool FColonnesAJour = false;
+    void GrouperColonnes();
 
 private:
     bool FTransitoire;

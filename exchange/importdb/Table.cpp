@@ -211,6 +211,8 @@ void TCustomTable::GrouperColonnes() {
             else
                 FAutresColonnes.push_back(champ.get());
         }
+    FTousLesChamps = TypeNumerosChamp();
+    for (int32_t i = 0; i < std::min(NombreChamps(), 256); ++i) FTousLesChamps.Include(uint8_t(i));
     std::stable_sort(FAutresColonnes.begin(), FAutresColonnes.end(), [](TCustomChamp* A, TCustomChamp* B) {
         return std::less<>()(A->ClassType(), B->ClassType());
     });
@@ -263,14 +265,15 @@ bool TCustomTable::CopierValeurs(TCustomTable* ATableSource, int32_t AIndiceSour
 }
 
 TypeNumerosChamp TCustomTable::ChampsModifies(TArticle_* AArticle, int32_t AIndice, bool ACreation) {
+    // A creation writes every field: the set of them is made once.
+    if (ACreation) {
+        if (!FColonnesAJour) GrouperColonnes();
+        return FTousLesChamps;
+    }
     TypeNumerosChamp modifies;
     const int32_t nombre = std::min(NombreChamps(), 256);
     TCustomTable* source = AArticle->Table;
     for (int32_t i = 0; i < nombre; ++i) {
-        if (ACreation) {
-            modifies.Include(uint8_t(i));
-            continue;
-        }
         TCustomChamp* champ = FChamps[size_t(i)].get();
         if (champ->ComparerValeur(source->GetChamp(i), AArticle->Indice, AIndice, 0, nullptr) != 0)
             modifies.Include(uint8_t(i));

@@ -159,9 +159,11 @@ protected:
     std::vector<TChampReference*> FChampsReference;
     // The columns a new article is appended to, by kind: the text columns without a virtual call
     // each, the others through it, grouped by class so that calls to one routine follow each
-    // other. Made again after a field is added.
+    // other; and the set of every field number, which a creation writes. Made again after a
+    // field is added.
     std::vector<TChampString*> FColonnesTexte;
     std::vector<TCustomChamp*> FAutresColonnes;
+    TypeNumerosChamp FTousLesChamps;
     bool FColonnesAJour = false;
     void GrouperColonnes();
 

@@ -114,20 +114,23 @@ const TDbXMLReader::TNomDeclare* TDbXMLReader::NomDeclare(const String& ANom, bo
     }
     const uintptr_t adresse = reinterpret_cast<uintptr_t>(&ANom);
     TNomRetenu& retenu = FNomsRetenus[((adresse >> 4) ^ (adresse >> 10)) % FNomsRetenus.size()];
-    const uint64_t analyse = ANomElement && Lecteur ? Lecteur->AnalyseEnCours() : 0;
-    if (retenu.Adresse == &ANom && analyse != 0 && retenu.Analyse == analyse) return retenu.Declare;
-    // Compared as bytes, cheaper than the strings compared character by character.
-    if (retenu.Adresse == &ANom && retenu.Nom.size() == ANom.size() &&
-        std::memcmp(retenu.Nom.data(), ANom.data(), ANom.size() * sizeof(char16_t)) == 0) {
-        retenu.Analyse = analyse;
-        return retenu.Declare;
+    if (retenu.Adresse == &ANom) {
+        const uint64_t analyse = ANomElement && Lecteur ? Lecteur->AnalyseEnCours() : 0;
+        if (analyse != 0 && retenu.Analyse == analyse) return retenu.Trouve ? &retenu.Declare : nullptr;
+        // Compared as bytes, cheaper than the strings compared character by character.
+        if (retenu.Nom.size() == ANom.size() &&
+            std::memcmp(retenu.Nom.data(), ANom.data(), ANom.size() * sizeof(char16_t)) == 0) {
+            retenu.Analyse = analyse;
+            return retenu.Trouve ? &retenu.Declare : nullptr;
+        }
     }
     const auto it = FNomsDeclares.find(ANom);
     retenu.Adresse = &ANom;
     retenu.Nom = ANom;
-    retenu.Declare = it == FNomsDeclares.end() ? nullptr : &it->second;
-    retenu.Analyse = analyse;
-    return retenu.Declare;
+    retenu.Trouve = it != FNomsDeclares.end();
+    retenu.Declare = retenu.Trouve ? it->second : TNomDeclare();
+    retenu.Analyse = ANomElement && Lecteur ? Lecteur->AnalyseEnCours() : 0;
+    return retenu.Trouve ? &retenu.Declare : nullptr;
 }
 
 const TAssociationCleBaseDbXML* TDbXMLReader::Association(const String& ANom) {

@@ -131,7 +131,8 @@ private:
         int32_t Association = -1;
         int32_t Champ = -1;
     };
-    // ANomElement: ANom is the name of the element the SAX reader reports.
+    // ANomElement: ANom is the name of the element the SAX reader reports. The answer is valid up
+    // to the next call.
     const TNomDeclare* NomDeclare(const String& ANom, bool ANomElement = false);
     std::unordered_map<String, TNomDeclare> FNomsDeclares;
     bool FNomsDeclaresAJour = false;
@@ -139,12 +140,14 @@ private:
     // same string for a name all along a parse, so that a name is mostly found again without
     // hashing it. The name is kept to check that the address still holds it, unless the answer
     // was for an element name of the parse under way (Analyse): those keep their address and
-    // their text to its end.
+    // their text to its end. The answer itself is copied (Trouve when the name is declared), read
+    // without a second load; NomDeclare hands its address, valid up to the next question.
     struct TNomRetenu {
         const String* Adresse = nullptr;
-        String Nom;
-        const TNomDeclare* Declare = nullptr;
         uint64_t Analyse = 0;
+        TNomDeclare Declare;
+        bool Trouve = false;
+        String Nom;
     };
     std::array<TNomRetenu, 64> FNomsRetenus;
 

@@ -109,6 +109,7 @@ TCustomTable::~TCustomTable() {
     FChampArticles.reset();
     FColonnesAJour = false;
     FColonnesTexte.clear();
+    FColonnesReference.clear();
     FAutresColonnes.clear();
     FChampsSupplementaires.clear();
     FChamps.clear();
@@ -203,11 +204,14 @@ TArticle* TCustomTable::ArticleEn(int32_t AIndice) {
 
 void TCustomTable::GrouperColonnes() {
     FColonnesTexte.clear();
+    FColonnesReference.clear();
     FAutresColonnes.clear();
     for (const auto* champs : {&FChamps, &FChampsSupplementaires})
         for (const auto& champ : *champs) {
             if (champ->ClassType() == &TChampString::ClassInfo)
                 FColonnesTexte.push_back(static_cast<TChampString*>(champ.get()));
+            else if (champ->ClassType() == &TChampReference::ClassInfo)
+                FColonnesReference.push_back(static_cast<TChampReference*>(champ.get()));
             else
                 FAutresColonnes.push_back(champ.get());
         }
@@ -225,6 +229,7 @@ int32_t TCustomTable::NouvelArticle() {
     // A new index has no freed index below it: its position is the index itself. Each column
     // takes its value apart from the others: their order does not matter.
     for (TChampString* champ : FColonnesTexte) champ->TChampString::InsererValeur(indice);
+    for (TChampReference* champ : FColonnesReference) champ->TChampReference::InsererValeur(indice);
     for (TCustomChamp* champ : FAutresColonnes) champ->InsererValeur(indice);
     FChampArticles->InsererValeur(indice);
     return indice;

@@ -157,11 +157,12 @@ protected:
     TCustomChamp* FPremierChamp = nullptr;
     std::unique_ptr<TGestionnaireIndicesExternes> FGestionnaireIndices;
     std::vector<TChampReference*> FChampsReference;
-    // The columns a new article is appended to, by kind: the text columns without a virtual call
-    // each, the others through it, grouped by class so that calls to one routine follow each
+    // The columns a new article is appended to, by kind: the text and reference columns without a
+    // virtual call each, the others through it, grouped by class so that calls to one routine follow each
     // other; and the set of every field number, which a creation writes. Made again after a
     // field is added.
     std::vector<TChampString*> FColonnesTexte;
+    std::vector<TChampReference*> FColonnesReference;
     std::vector<TCustomChamp*> FAutresColonnes;
     TypeNumerosChamp FTousLesChamps;
     bool FColonnesAJour = false;

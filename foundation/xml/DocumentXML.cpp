@@ -97,6 +97,78 @@ String DeXLibre(xmlChar* s) {
     return r;
 }
 
+// The text in UTF-8 (as ToUtf8 writes it: a lone surrogate as U+FFFD) in a buffer of the
+// library's, which a node then owns: one allocation, no intermediate string.
+xmlChar* CopieUtf8(StringView s) {
+    size_t longueur = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const char16_t c = s[i];
+        if (c < 0x80) {
+            longueur += 1;
+        } else if (c < 0x800) {
+            longueur += 2;
+        } else if (c >= 0xD800 && c <= 0xDBFF && i + 1 < s.size() && s[i + 1] >= 0xDC00 && s[i + 1] <= 0xDFFF) {
+            longueur += 4;
+            ++i;
+        } else {
+            longueur += 3;
+        }
+    }
+    auto* r = static_cast<xmlChar*>(xmlMalloc(longueur + 1));
+    if (!r) throw EOutOfMemory(u"Mémoire insuffisante");
+    xmlChar* p = r;
+    for (size_t i = 0; i < s.size(); ++i) {
+        uint32_t c = s[i];
+        if (c < 0x80) {
+            *p++ = xmlChar(c);
+            continue;
+        }
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < s.size() && s[i + 1] >= 0xDC00 && s[i + 1] <= 0xDFFF) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (s[i + 1] - 0xDC00);
+            ++i;
+        } else if (c >= 0xD800 && c <= 0xDFFF) {
+            c = 0xFFFD;
+        }
+        if (c < 0x800) {
+            *p++ = xmlChar(0xC0 | c >> 6);
+        } else if (c < 0x10000) {
+            *p++ = xmlChar(0xE0 | c >> 12);
+            *p++ = xmlChar(0x80 | (c >> 6 & 0x3F));
+        } else {
+            *p++ = xmlChar(0xF0 | c >> 18);
+            *p++ = xmlChar(0x80 | (c >> 12 & 0x3F));
+            *p++ = xmlChar(0x80 | (c >> 6 & 0x3F));
+        }
+        *p++ = xmlChar(0x80 | (c & 0x3F));
+    }
+    *p = 0;
+    return r;
+}
+
+// A text node of the document holding the text.
+xmlNodePtr NouveauTexte(xmlDocPtr ADoc, StringView ATexte) {
+    xmlChar* contenu = CopieUtf8(ATexte);
+    xmlNodePtr n = xmlNewDocText(ADoc, nullptr);
+    if (!n) {
+        xmlFree(contenu);
+        throw EOutOfMemory(u"Mémoire insuffisante");
+    }
+    n->content = contenu;
+    return n;
+}
+
+// A new attribute of that name (no namespace), last of the element's, holding the text.
+void NouvelAttribut(xmlNodePtr AElement, const xmlChar* ANom, StringView AValeur) {
+    xmlNodePtr texte = NouveauTexte(AElement->doc, AValeur);
+    xmlAttrPtr a = xmlNewNsProp(AElement, nullptr, ANom, nullptr);
+    if (!a) {
+        xmlFreeNode(texte);
+        throw EOutOfMemory(u"Mémoire insuffisante");
+    }
+    texte->parent = reinterpret_cast<xmlNodePtr>(a);
+    a->children = a->last = texte;
+}
+
 // --- errors ---
 
 // Collects the first error the library reports while it lives on this thread.
@@ -462,11 +534,23 @@ std::string Encoder(const std::string& AUtf8, const String& AEncodage) {
 
 } // namespace
 
+// --- TNomXML ---
+
+TNomXML::TNomXML(const String& ANom) : FNom(ANom), FUtf8(U8(ANom)) {
+    VerifierNom(FNom, FUtf8);
+    std::string prefixe;
+    bool avecPrefixe = false;
+    FSimple = FNom.find(u':') == String::npos && !EstDeclarationEspace(FNom, prefixe, avecPrefixe);
+}
+
 // --- TDonneesDocument ---
 
 TDonneesDocument::TDonneesDocument() {
     InitialiserBibliotheque();
     Doc = xmlNewDoc(BAD_CAST "1.0");
+    // Element and attribute names held once by the document, as a parsed document holds
+    // them: a node made or freed copies or frees no name.
+    Doc->dict = xmlDictCreate();
     Doc->_private = this;
 }
 
@@ -495,6 +579,19 @@ xmlNodePtr N(void* p) {
 }
 bool EstAttribut(xmlNodePtr n) {
     return n->type == XML_ATTRIBUTE_NODE;
+}
+// A copy of the attribute (its name without namespace, its value) made by the document: its
+// name is the document's own, as the document frees it (the library's copy keeps the name of
+// the source's document).
+xmlAttrPtr CopieAttribut(xmlAttrPtr ASource, xmlDocPtr ADoc) {
+    xmlAttrPtr copie = xmlNewDocProp(ADoc, ASource->name, nullptr);
+    if (!copie) return nullptr;
+    copie->children = xmlDocCopyNodeList(ADoc, ASource->children);
+    for (xmlNodePtr c = copie->children; c; c = c->next) {
+        c->parent = reinterpret_cast<xmlNodePtr>(copie);
+        copie->last = c;
+    }
+    return copie;
 }
 bool EstConteneur(xmlNodePtr n) {
     return n->type == XML_ELEMENT_NODE || n->type == XML_DOCUMENT_NODE || n->type == XML_DOCUMENT_FRAG_NODE;
@@ -619,7 +716,7 @@ void TNoeudXML::SetText(const String& ATexte) const {
         xmlUnlinkNode(c);
         d.HorsArbre.push_back(c);
     }
-    if (!ATexte.empty()) Lier(n, xmlNewDocText(d.Doc, X(U8(ATexte))), nullptr);
+    if (!ATexte.empty()) Lier(n, NouveauTexte(d.Doc, ATexte), nullptr);
 }
 
 String TNoeudXML::Xml() const {
@@ -696,6 +793,19 @@ TNoeudXML TNoeudXML::InsertBefore(const TNoeudXML& ANoeud, const TNoeudXML& ARef
     return ANoeud;
 }
 
+TNoeudXML TNoeudXML::AjouterElement(const TNomXML& ANom) const {
+    Verifier();
+    xmlNodePtr parent = N(FNoeud);
+    if (!ANom.Simple() || (parent->type != XML_ELEMENT_NODE && parent->type != XML_DOCUMENT_FRAG_NODE))
+        return AppendChild(OwnerDocument().CreateElement(ANom.Nom()));
+    // A new element has no children, so it cannot be an ancestor of its parent, and it goes
+    // straight into the tree, which frees it.
+    xmlNodePtr e = xmlNewDocNode(parent->doc, nullptr, X(ANom.Utf8()), nullptr);
+    if (!e) throw EOutOfMemory(u"Mémoire insuffisante");
+    Lier(parent, e, nullptr);
+    return TNoeudXML(FDocument, e);
+}
+
 TNoeudXML TNoeudXML::RemoveChild(const TNoeudXML& AEnfant) const {
     Verifier();
     AEnfant.Verifier();
@@ -712,9 +822,8 @@ TNoeudXML TNoeudXML::CloneNode(bool ADeep) const {
     auto& d = *FDocument.get();
     xmlNodePtr n = N(FNoeud);
     if (n->type == XML_DOCUMENT_NODE) ErreurDOM(u"Le document ne peut être copié comme noeud");
-    xmlNodePtr copie =
-        EstAttribut(n) ? reinterpret_cast<xmlNodePtr>(xmlCopyProp(nullptr, reinterpret_cast<xmlAttrPtr>(n)))
-                       : xmlDocCopyNode(n, n->doc, ADeep ? 1 : 2);
+    xmlNodePtr copie = EstAttribut(n) ? reinterpret_cast<xmlNodePtr>(CopieAttribut(reinterpret_cast<xmlAttrPtr>(n), n->doc))
+                                      : xmlDocCopyNode(n, n->doc, ADeep ? 1 : 2);
     if (!copie) ErreurDOM(u"Copie du noeud impossible");
     d.HorsArbre.push_back(copie);
     return TNoeudXML(FDocument, copie);
@@ -780,6 +889,19 @@ void TNoeudXML::SetAttribute(const String& ANom, const String& AValeur) const {
         }
     }
     xmlNewProp(n, X(nom), X(valeur));
+}
+
+void TNoeudXML::SetAttribute(const TNomXML& ANom, const String& AValeur) const {
+    Verifier();
+    xmlNodePtr n = N(FNoeud);
+    // A document with a type declaration may declare identifiers: the common way registers them.
+    if (!ANom.Simple() || n->type != XML_ELEMENT_NODE || n->doc->intSubset || n->doc->extSubset)
+        return SetAttribute(ANom.Nom(), AValeur);
+    if (xmlAttrPtr a = n->properties ? TrouverAttribut(n, ANom.Nom(), ANom.Utf8()) : nullptr) {
+        xmlSetNsProp(n, a->ns, a->name, X(U8(AValeur)));
+        return;
+    }
+    NouvelAttribut(n, X(ANom.Utf8()), AValeur);
 }
 
 void TNoeudXML::RemoveAttribute(const String& ANom) const {
@@ -915,11 +1037,9 @@ TNoeudXML TDocumentXML::ImportNode(const TNoeudXML& ANoeud, bool ADeep) const {
     xmlNodePtr source = N(ANoeud.FNoeud);
     if (source->type == XML_DOCUMENT_NODE) ErreurDOM(u"Le document ne peut être importé comme noeud");
     xmlNodePtr copie =
-        EstAttribut(source)
-            ? reinterpret_cast<xmlNodePtr>(xmlCopyProp(nullptr, reinterpret_cast<xmlAttrPtr>(source)))
-            : xmlDocCopyNode(source, d.Doc, ADeep ? 1 : 2);
+        EstAttribut(source) ? reinterpret_cast<xmlNodePtr>(CopieAttribut(reinterpret_cast<xmlAttrPtr>(source), d.Doc))
+                            : xmlDocCopyNode(source, d.Doc, ADeep ? 1 : 2);
     if (!copie) ErreurDOM(u"Copie du noeud impossible");
-    if (EstAttribut(copie)) xmlSetTreeDoc(copie, d.Doc);
     d.HorsArbre.push_back(copie);
     return TNoeudXML(FDocument, copie);
 }

@@ -51,6 +51,23 @@ class TDocumentXML;
 class TNoeudXML;
 using TListeNoeudsXML = std::vector<TNoeudXML>;
 
+// An element or attribute name checked and converted once, for documents written under the
+// same few names many times (a name with a prefix, or a namespace declaration, goes the
+// common way). Raises EDOMException on an invalid name.
+class TNomXML {
+public:
+    explicit TNomXML(const String& ANom);
+    const String& Nom() const { return FNom; }
+    const std::string& Utf8() const { return FUtf8; }
+    // Neither prefixed nor a namespace declaration.
+    bool Simple() const { return FSimple; }
+
+private:
+    String FNom;
+    std::string FUtf8;
+    bool FSimple = false;
+};
+
 namespace xml_detail {
 struct TDonneesDocument;
 // A counted reference to a document's data.
@@ -107,6 +124,9 @@ public:
     // ANoeud is this node or one of its ancestors, or when it cannot be a child.
     TNoeudXML InsertBefore(const TNoeudXML& ANoeud, const TNoeudXML& ARef) const;
     TNoeudXML AppendChild(const TNoeudXML& ANoeud) const { return InsertBefore(ANoeud, {}); }
+    // A new element of that name appended to this element or document, as CreateElement then
+    // AppendChild would.
+    TNoeudXML AjouterElement(const TNomXML& ANom) const;
     // Takes a child out of the tree and returns it; EDOMException when it is no child.
     TNoeudXML RemoveChild(const TNoeudXML& AEnfant) const;
     // A copy in the same document, outside the tree; with its descendants when ADeep.
@@ -120,6 +140,7 @@ public:
     // Sets an attribute; "xmlns" and "xmlns:p" declare namespaces. EDOMException on an
     // invalid name or on a node that is no element.
     void SetAttribute(const String& ANom, const String& AValeur) const;
+    void SetAttribute(const TNomXML& ANom, const String& AValeur) const;
     void RemoveAttribute(const String& ANom) const;
     // The attribute nodes in document order.
     TListeNoeudsXML Attributes() const;

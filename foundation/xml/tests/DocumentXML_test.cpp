@@ -185,6 +185,73 @@ TEST(DocumentXML, NodesKeepTheirDocumentAlive) {
     EXPECT_EQ(b.OwnerDocument().DocumentElement().NodeName(), u"autre");
 }
 
+// Names checked once build the same tree as the common way, on a new document and on a loaded
+// one: a new attribute goes last, an existing one takes the value, texts of any character
+// (a lone surrogate as U+FFFD) are kept; a prefixed name or an invalid one goes the common way.
+TEST(DocumentXML, ElementsAndAttributesOfCheckedNames) {
+    const TNomXML ligne(u"Ligne"), n(u"n"), m(u"m"), prefixe(u"x:p");
+    EXPECT_THROW(TNomXML(u"1nom"), EDOMException);
+    EXPECT_THROW(TNomXML(u""), EDOMException);
+    const String valeurs[] = {u"", u"a & <b> \"c\"", u"\u00e9t\u00e9 \u20ac \U0001F600", String(u"x\xD800y"),
+                              String(1, u'\xDC00')};
+    for (bool charge : {false, true}) {
+        SCOPED_TRACE(charge);
+        TDocumentXML doc = TDocumentXML::Creer();
+        if (charge)
+            doc = Charger(u"<a xmlns:x=\"urn:x\"/>");
+        else
+            doc.SetDocumentElement(doc.CreateElement(u"a"));
+        TDocumentXML attendu = TDocumentXML::Creer();
+        attendu.LoadXML(doc.Xml());
+        for (const String& v : valeurs) {
+            const TNoeudXML e = doc.DocumentElement().AjouterElement(ligne);
+            e.SetAttribute(n, v);
+            e.SetAttribute(m, u"1");
+            e.SetAttribute(n, v + u"!");
+            e.SetAttribute(prefixe, v);
+            e.AjouterElement(ligne).SetText(v);
+            const TNoeudXML f = attendu.DocumentElement().AppendChild(attendu.CreateElement(u"Ligne"));
+            f.SetAttribute(u"n", v);
+            f.SetAttribute(u"m", u"1");
+            f.SetAttribute(u"n", v + u"!");
+            f.SetAttribute(u"x:p", v);
+            f.AppendChild(attendu.CreateElement(u"Ligne")).SetText(v);
+            EXPECT_EQ(e.GetAttribute(u"n"), f.GetAttribute(u"n"));
+        }
+        EXPECT_EQ(doc.XmlExactUtf8(), attendu.XmlExactUtf8());
+        EXPECT_EQ(doc.DocumentElement().SelectNodes(u"Ligne[@m='1']").size(), std::size(valeurs));
+        EXPECT_THROW(doc.DocumentElement().LastChild().Attributes().front().AjouterElement(ligne), EDOMException);
+        EXPECT_THROW(TNoeudXML().AjouterElement(ligne), EDOMException);
+    }
+}
+
+// Nodes copied from a document into another, both new or one loaded, live as long as theirs.
+TEST(DocumentXML, NodesImportedFromAnotherDocument) {
+    const TNomXML nom(u"n");
+    for (bool charge : {false, true}) {
+        SCOPED_TRACE(charge);
+        TDocumentXML destination = Charger(u"<d/>");
+        TNoeudXML element, attribut;
+        {
+            TDocumentXML source = TDocumentXML::Creer();
+            if (charge) {
+                source = Charger(u"<s n=\"1\"><e n=\"2\">t</e></s>");
+            } else {
+                source.SetDocumentElement(source.CreateElement(u"s"));
+                source.DocumentElement().SetAttribute(nom, u"1");
+                const TNoeudXML e = source.DocumentElement().AjouterElement(TNomXML(u"e"));
+                e.SetAttribute(nom, u"2");
+                e.SetText(u"t");
+            }
+            element = destination.ImportNode(source.DocumentElement().FirstChild(), true);
+            attribut = destination.ImportNode(source.DocumentElement().Attributes().front(), true);
+        }
+        destination.DocumentElement().AppendChild(element);
+        EXPECT_EQ(destination.Xml(), u"<d><e n=\"2\">t</e></d>\r\n");
+        EXPECT_EQ(attribut.NodeValue(), u"1");
+    }
+}
+
 TEST(DocumentXML, AttributesOutOfTheTreeTakeNewValues) {
     TDocumentXML doc = Charger(u"<a n=\"1\" m=\"2\"/>");
     TNoeudXML a = doc.DocumentElement();

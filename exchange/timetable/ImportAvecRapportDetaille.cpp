@@ -123,7 +123,8 @@ void TImportAvecRapportDetaille::EnregistrerValeurLue(const TNoeudXML& ALigne, T
     TOptionsFormatImportExport* options = ASource->GetOptionsFormat();
     // A secret value is recorded as its mask, and so is any message quoting it.
     const bool secret = ASecrete && !AValeur.empty();
-    const String lue = secret ? String(TChampImportSecret::Masque) : AValeur;
+    static const String masque(TChampImportSecret::Masque);
+    const String& lue = secret ? masque : AValeur;
     auto message = [&](const String& ATexte) {
         return secret ? ReplaceAll(ATexte, AValeur, TChampImportSecret::Masque) : ATexte;
     };

@@ -17,6 +17,53 @@
 
 TLX_CLASS_IMPL(TRapportDetaille)
 
+// The names the report writes, each checked and converted once.
+namespace noms {
+const TNomXML Alias{u"Alias"};
+const TNomXML Article{u"Article"};
+const TNomXML Associations{u"Associations"};
+const TNomXML Champ{u"Champ"};
+const TNomXML Corrigee{u"Corrigee"};
+const TNomXML Creation{u"Creation"};
+const TNomXML Creation_autre{u"Creation_autre"};
+const TNomXML Date{u"Date"};
+const TNomXML Entite{u"Entite"};
+const TNomXML Entite_principale{u"Entite_principale"};
+const TNomXML Erreur{u"Erreur"};
+const TNomXML Fichier_source{u"Fichier_source"};
+const TNomXML Hint{u"Hint"};
+const TNomXML Icone{u"Icone"};
+const TNomXML Lecture{u"Lecture"};
+const TNomXML Libelle{u"Libelle"};
+const TNomXML Lien{u"Lien"};
+const TNomXML Ligne{u"Ligne"};
+const TNomXML Lignes_entete{u"Lignes_entete"};
+const TNomXML Modification{u"Modification"};
+const TNomXML Modification_autre{u"Modification_autre"};
+const TNomXML Nb_champs_associes{u"Nb_champs_associes"};
+const TNomXML Nb_champs_source{u"Nb_champs_source"};
+const TNomXML Nom{u"Nom"};
+const TNomXML Origine{u"Origine"};
+const TNomXML Parametres{u"Parametres"};
+const TNomXML Separateur_champ{u"Separateur_champ"};
+const TNomXML Solution{u"Solution"};
+const TNomXML Suppression{u"Suppression"};
+const TNomXML Table{u"Table"};
+const TNomXML Texte{u"Texte"};
+const TNomXML Tri{u"Tri"};
+const TNomXML Valeur{u"Valeur"};
+const TNomXML code{u"code"};
+const TNomXML couleur{u"couleur"};
+const TNomXML entite{u"entite"};
+const TNomXML erreur{u"erreur"};
+const TNomXML masculin{u"masculin"};
+const TNomXML modif{u"modif"};
+const TNomXML niveau{u"niveau"};
+const TNomXML nom{u"nom"};
+const TNomXML numero{u"numero"};
+const TNomXML pluriel{u"pluriel"};
+} // namespace noms
+
 namespace rapport_detaille {
 
 // The place of the first character XML 1.0 cannot hold; npos when there is none.
@@ -84,17 +131,17 @@ TNoeudXML EnfantOu(const TNoeudXML& ANoeud, StringView ANom, StringView AAttribu
     return {};
 }
 
-TNoeudXML AjouterElement(const TNoeudXML& AParent, const String& ANom) {
-    return AParent.AppendChild(AParent.OwnerDocument().CreateElement(ANom));
+TNoeudXML AjouterElement(const TNoeudXML& AParent, const TNomXML& ANom) {
+    return AParent.AjouterElement(ANom);
 }
 
-TNoeudXML AjouterTexte(const TNoeudXML& AParent, const String& ANom, const String& ATexte) {
+TNoeudXML AjouterTexte(const TNoeudXML& AParent, const TNomXML& ANom, const String& ATexte) {
     TNoeudXML e = AjouterElement(AParent, ANom);
     AvecTexteAdmis(ATexte, [&](const String& ATexteAdmis) { e.SetText(ATexteAdmis); });
     return e;
 }
 
-void AffecterAttribut(const TNoeudXML& ANoeud, const String& ANom, const String& AValeur) {
+void AffecterAttribut(const TNoeudXML& ANoeud, const TNomXML& ANom, const String& AValeur) {
     AvecTexteAdmis(AValeur, [&](const String& AValeurAdmise) { ANoeud.SetAttribute(ANom, AValeurAdmise); });
 }
 
@@ -172,69 +219,69 @@ void TRapportDetaille::DefinitionTable(TViewImportSimulation* AViewSimul, TViewI
     FDoc.SetDocumentElement(FDoc.CreateElement(u"Import"));
     const TNoeudXML racine = Racine();
     FNomTable = AViewTable->Libelle();
-    rapport_detaille::AjouterTexte(racine, u"Table", FNomTable);
+    rapport_detaille::AjouterTexte(racine, noms::Table, FNomTable);
     const TFormatSettings& fs = FormatSettings();
-    rapport_detaille::AjouterTexte(racine, u"Date",
+    rapport_detaille::AjouterTexte(racine, noms::Date,
                                    FormatDateTime(fs.ShortDateFormat + u" " + fs.LongTimeFormat, Now()));
 
-    const TNoeudXML parametres = rapport_detaille::AjouterElement(racine, u"Parametres");
+    const TNoeudXML parametres = rapport_detaille::AjouterElement(racine, noms::Parametres);
     const TypeSourceImport source = AViewSimul->TypeSource();
-    rapport_detaille::AjouterTexte(parametres, u"Origine", IntToStr(int32_t(source)));
-    rapport_detaille::AjouterTexte(parametres, u"Fichier_source",
+    rapport_detaille::AjouterTexte(parametres, noms::Origine, IntToStr(int32_t(source)));
+    rapport_detaille::AjouterTexte(parametres, noms::Fichier_source,
                                    source == tsiClipboard ? String(rapport_messages::RS_CopierColler)
                                                           : AViewTable->FNomFichier);
     const TViewSourceImportTxt* texte = AViewSimul->ViewSourceTxt();
     if ((source == tsiTexteAvecSeparateur || source == tsiClipboard) && texte) {
-        rapport_detaille::AjouterTexte(parametres, u"Lignes_entete", IntToStr(texte->NombreLignesIgnorees()));
-        rapport_detaille::AjouterTexte(parametres, u"Separateur_champ", String(1, texte->FSeparateurChamps));
-        rapport_detaille::AjouterTexte(parametres, u"Nb_champs_source",
+        rapport_detaille::AjouterTexte(parametres, noms::Lignes_entete, IntToStr(texte->NombreLignesIgnorees()));
+        rapport_detaille::AjouterTexte(parametres, noms::Separateur_champ, String(1, texte->FSeparateurChamps));
+        rapport_detaille::AjouterTexte(parametres, noms::Nb_champs_source,
                                        IntToStr(ACorresp->NbChampsSources()));
-        rapport_detaille::AjouterTexte(parametres, u"Nb_champs_associes",
+        rapport_detaille::AjouterTexte(parametres, noms::Nb_champs_associes,
                                        IntToStr(ACorresp->NbChampsAssocies()));
     }
 
     // Columns numbered from 1 in the source's order; a text source names them "1", "2"...
-    const TNoeudXML associations = rapport_detaille::AjouterElement(racine, u"Associations");
+    const TNoeudXML associations = rapport_detaille::AjouterElement(racine, noms::Associations);
     TViewImportSource* vueSource = AViewSimul->ViewSource();
     for (int32_t i = 1; i <= ACorresp->NbChampsSources(); ++i) {
         String colonne = vueSource ? vueSource->GetChampSource(i - 1) : String();
         if (colonne.empty()) colonne = IntToStr(i);
         TChampImport* champ = ACorresp->GetAssocie(colonne);
         if (!champ) continue;
-        TNoeudXML c = rapport_detaille::AjouterElement(associations, u"Champ");
-        c.SetAttribute(u"numero", IntToStr(i));
-        rapport_detaille::AjouterTexte(c, u"Nom", champ->Nom());
-        rapport_detaille::AjouterTexte(c, u"Libelle",
+        TNoeudXML c = rapport_detaille::AjouterElement(associations, noms::Champ);
+        c.SetAttribute(noms::numero, IntToStr(i));
+        rapport_detaille::AjouterTexte(c, noms::Nom, champ->Nom());
+        rapport_detaille::AjouterTexte(c, noms::Libelle,
                                        AViewTable->GetLibelleChampParNom(champ->GetPath(), false));
     }
-    FLecture = rapport_detaille::AjouterElement(racine, u"Lecture");
+    FLecture = rapport_detaille::AjouterElement(racine, noms::Lecture);
 }
 
 void TRapportDetaille::DefinirEntitePrincipale(const String& AEntite, const String& ACode) {
     FNomEntite = AEntite;
     TNoeudXML e = rapport_detaille::AjouterElement(rapport_detaille::Enfant(Racine(), u"Parametres"),
-                                                   u"Entite_principale");
-    rapport_detaille::AffecterAttribut(e, u"nom", AEntite);
-    rapport_detaille::AffecterAttribut(e, u"code", ACode);
+                                                   noms::Entite_principale);
+    rapport_detaille::AffecterAttribut(e, noms::nom, AEntite);
+    rapport_detaille::AffecterAttribut(e, noms::code, ACode);
 }
 
 void TRapportDetaille::DefinirEntiteAutre(const String& AEntite, const String& APluriel, bool AMasculin) {
     TNoeudXML e =
-        rapport_detaille::AjouterElement(rapport_detaille::Enfant(Racine(), u"Parametres"), u"Entite");
-    rapport_detaille::AffecterAttribut(e, u"nom", AEntite);
+        rapport_detaille::AjouterElement(rapport_detaille::Enfant(Racine(), u"Parametres"), noms::Entite);
+    rapport_detaille::AffecterAttribut(e, noms::nom, AEntite);
     if (APluriel.empty()) return;
-    rapport_detaille::AffecterAttribut(e, u"pluriel", APluriel);
-    e.SetAttribute(u"masculin", AMasculin ? u"1" : u"0");
+    rapport_detaille::AffecterAttribut(e, noms::pluriel, APluriel);
+    e.SetAttribute(noms::masculin, AMasculin ? u"1" : u"0");
 }
 
 TNoeudXML TRapportDetaille::AjouterLigneLue(int32_t ANumeroLigne, const String& ATexteLu) {
-    TNoeudXML ligne = rapport_detaille::AjouterElement(FLecture, u"Ligne");
-    ligne.SetAttribute(u"numero", IntToStr(ANumeroLigne));
-    ligne.SetAttribute(u"erreur", u"0");
-    rapport_detaille::AjouterTexte(ligne, u"Texte", ATexteLu);
+    TNoeudXML ligne = rapport_detaille::AjouterElement(FLecture, noms::Ligne);
+    ligne.SetAttribute(noms::numero, IntToStr(ANumeroLigne));
+    ligne.SetAttribute(noms::erreur, u"0");
+    rapport_detaille::AjouterTexte(ligne, noms::Texte, ATexteLu);
     FLignesParNumero.try_emplace(ANumeroLigne, ligne);
     FLigneIndexee = ligne;
-    FChampsLigneIndexee.clear();
+    FNombreChampsIndexes = 0;
     FNumeroLigne = ANumeroLigne;
     return ligne;
 }
@@ -253,53 +300,76 @@ void TRapportDetaille::AjouterValeurLigneLue(const TNoeudXML& ALigne, const Stri
 void TRapportDetaille::AjouterValeurLigneLue(const TNoeudXML& ALigne, const String& AChamp,
                                              const String& AValeurLue, int32_t ASolution,
                                              const String& AMessage, const String& AValeurCorrigee) {
-    TypeValeur valeur;
-    valeur.InitTexte(AValeurLue, {});
-    AjouterValeurLigneLue(ALigne, AChamp, valeur, ASolution, AMessage, AValeurCorrigee);
+    EnregistrerValeur(ALigne, AChamp, &AValeurLue, {}, {}, ASolution, AMessage, AValeurCorrigee);
 }
 
 void TRapportDetaille::AjouterValeurLigneLue(const TNoeudXML& ALigne, const String& AChamp,
                                              const TypeValeur& AValeurLue, int32_t ASolution,
                                              const String& AMessage, const String& AValeurCorrigee) {
-    EnregistrerValeur(ALigne, AChamp, &AValeurLue, ASolution, AMessage, AValeurCorrigee);
+    EnregistrerValeur(ALigne, AChamp, &AValeurLue.Texte, AValeurLue.NomIcone, AValeurLue.Hint, ASolution, AMessage,
+                      AValeurCorrigee);
 }
 
 void TRapportDetaille::AjouterValeurLigneLue(int32_t ANumeroLigne, const String& AChamp, int32_t ASolution,
                                              const String& AMessage) {
-    EnregistrerValeur(LigneDeNumero(ANumeroLigne), AChamp, nullptr, ASolution, AMessage, {});
+    EnregistrerValeur(LigneDeNumero(ANumeroLigne), AChamp, nullptr, {}, {}, ASolution, AMessage, {});
 }
 
-void TRapportDetaille::EnregistrerValeur(const TNoeudXML& ALigne, const String& AChamp,
-                                         const TypeValeur* AValeurLue, int32_t ASolution,
+size_t TRapportDetaille::RangChampIndexe(const String& AChamp) const {
+    const size_t nombre = FNombreChampsIndexes;
+    for (size_t k = 0; k < nombre; ++k) {
+        size_t i = FDernierChampIndexe + 1 + k;
+        if (i >= nombre) i -= nombre;
+        if (FChampsLigneIndexee[i].Nom == AChamp) {
+            FDernierChampIndexe = i;
+            return i;
+        }
+    }
+    return String::npos;
+}
+
+void TRapportDetaille::EnregistrerValeur(const TNoeudXML& ALigne, const String& AChamp, const String* ATexteLu,
+                                         const String& AIcone, const String& AHint, int32_t ASolution,
                                          const String& AMessage, const String& AValeurCorrigee) {
     if (!ALigne) return;
     TNoeudXML champ;
     if (!AChamp.empty()) {
         TChampLu* indexe = nullptr;
         if (ALigne == FLigneIndexee) {
-            indexe = &FChampsLigneIndexee.try_emplace(AChamp).first->second;
+            const size_t rang = RangChampIndexe(AChamp);
+            if (rang != String::npos) {
+                indexe = &FChampsLigneIndexee[rang];
+            } else {
+                if (FNombreChampsIndexes == FChampsLigneIndexee.size()) FChampsLigneIndexee.emplace_back();
+                indexe = &FChampsLigneIndexee[FNombreChampsIndexes];
+                FDernierChampIndexe = FNombreChampsIndexes++;
+                indexe->Nom = AChamp;
+                indexe->Noeud = {};
+                indexe->AvecValeur = false;
+            }
             champ = indexe->Noeud;
         } else {
             champ = rapport_detaille::EnfantOu(ALigne, u"Champ", u"nom", AChamp);
         }
         if (!champ) {
-            champ = rapport_detaille::AjouterElement(ALigne, u"Champ");
-            rapport_detaille::AffecterAttribut(champ, u"nom", AChamp);
+            champ = rapport_detaille::AjouterElement(ALigne, noms::Champ);
+            rapport_detaille::AffecterAttribut(champ, noms::nom, AChamp);
             if (indexe) indexe->Noeud = champ;
         }
-        if (AValeurLue) {
+        if (ATexteLu) {
             if (indexe ? !indexe->AvecValeur : !rapport_detaille::AAttribut(champ, u"Valeur")) {
-                String valeur = rapport_detaille::TexteAdmis(AValeurLue->Texte);
-                champ.SetAttribute(u"Valeur", valeur);
-                if (indexe) {
-                    indexe->AvecValeur = true;
-                    indexe->Valeur = std::move(valeur);
-                }
+                rapport_detaille::AvecTexteAdmis(*ATexteLu, [&](const String& AValeur) {
+                    champ.SetAttribute(noms::Valeur, AValeur);
+                    if (indexe) {
+                        indexe->AvecValeur = true;
+                        indexe->Valeur = AValeur;
+                    }
+                });
             }
-            if (!AValeurLue->NomIcone.empty() && !rapport_detaille::AAttribut(champ, u"Icone"))
-                rapport_detaille::AffecterAttribut(champ, u"Icone", AValeurLue->NomIcone);
-            if (!AValeurLue->Hint.empty() && !rapport_detaille::AAttribut(champ, u"Hint"))
-                rapport_detaille::AffecterAttribut(champ, u"Hint", AValeurLue->Hint);
+            if (!AIcone.empty() && !rapport_detaille::AAttribut(champ, u"Icone"))
+                rapport_detaille::AffecterAttribut(champ, noms::Icone, AIcone);
+            if (!AHint.empty() && !rapport_detaille::AAttribut(champ, u"Hint"))
+                rapport_detaille::AffecterAttribut(champ, noms::Hint, AHint);
         }
     }
     if (champ && ASolution >= SEI_Modification && ASolution <= SEI_PasDeSolution) {
@@ -308,26 +378,26 @@ void TRapportDetaille::EnregistrerValeur(const TNoeudXML& ALigne, const String& 
             if (TNoeudXML corrigee = rapport_detaille::Enfant(champ, u"Corrigee"))
                 corrigee.SetText(rapport_detaille::TexteAdmis(AValeurCorrigee));
             else
-                rapport_detaille::AjouterTexte(champ, u"Corrigee", AValeurCorrigee);
+                rapport_detaille::AjouterTexte(champ, noms::Corrigee, AValeurCorrigee);
         }
         if (ASolution <= SEI_ValeurDefaut) {
             if (!rapport_detaille::EstBlanc(AMessage))
-                rapport_detaille::AjouterTexte(champ, u"Erreur", AMessage);
+                rapport_detaille::AjouterTexte(champ, noms::Erreur, AMessage);
             if (TNoeudXML solution = rapport_detaille::Enfant(champ, u"Solution"))
                 solution.SetText(IntToStr(ASolution));
             else
-                rapport_detaille::AjouterTexte(champ, u"Solution", IntToStr(ASolution));
+                rapport_detaille::AjouterTexte(champ, noms::Solution, IntToStr(ASolution));
         }
     }
     if (ASolution == SEI_PasDeSolution) {
         if (!rapport_detaille::Enfant(ALigne, u"Solution"))
-            rapport_detaille::AjouterTexte(ALigne, u"Solution", IntToStr(SEI_PasDeSolution));
+            rapport_detaille::AjouterTexte(ALigne, noms::Solution, IntToStr(SEI_PasDeSolution));
         if (!rapport_detaille::EstBlanc(AMessage))
-            rapport_detaille::AjouterTexte(ALigne, u"Erreur", AMessage);
+            rapport_detaille::AjouterTexte(ALigne, noms::Erreur, AMessage);
     }
     if (ASolution != SEI_OK) {
         FUneErreur = true;
-        ALigne.SetAttribute(u"erreur", u"1");
+        ALigne.SetAttribute(noms::erreur, u"1");
     }
 }
 
@@ -338,37 +408,37 @@ TListeChampRapport TRapportDetaille::ListeDePaires(std::initializer_list<String>
     return liste;
 }
 
-TNoeudXML TRapportDetaille::AjouterElementEntite(const String& AElement, const String& AEntite,
+TNoeudXML TRapportDetaille::AjouterElementEntite(const TNomXML& AElement, const String& AEntite,
                                                  uint32_t ANumeroArticle, int32_t ANiveau,
                                                  const TListeChampRapport& ADetail) {
     const TNoeudXML ligne = LigneDeNumero(FNumeroLigne);
     if (!ligne) return {};
-    TNoeudXML element = FDoc.CreateElement(AElement);
-    rapport_detaille::AffecterAttribut(element, u"entite", AEntite);
+    const TNoeudXML element = ligne.AjouterElement(AElement);
+    rapport_detaille::AffecterAttribut(element, noms::entite, AEntite);
     if (ANumeroArticle != 0) {
-        if (ANiveau != 0) element.SetAttribute(u"niveau", IntToStr(ANiveau));
-        rapport_detaille::AjouterTexte(element, u"Article", UIntToStr(ANumeroArticle));
+        if (ANiveau != 0) element.SetAttribute(noms::niveau, IntToStr(ANiveau));
+        rapport_detaille::AjouterTexte(element, noms::Article, UIntToStr(ANumeroArticle));
         const int32_t nombre = ADetail.NombreElements();
         const int32_t liens = ANiveau >= 2 && nombre >= ANiveau ? ANiveau - 1 : 0;
         for (int32_t i = 0; i < liens; ++i)
-            rapport_detaille::AjouterTexte(element, u"Lien", ADetail.Champ(i).Valeur);
+            rapport_detaille::AjouterTexte(element, noms::Lien, ADetail.Champ(i).Valeur);
         for (int32_t i = liens; i < nombre; ++i) {
             const TypeChampRapport& entree = ADetail.Champ(i);
-            TNoeudXML champ = rapport_detaille::AjouterElement(element, u"Champ");
-            rapport_detaille::AffecterAttribut(champ, u"nom", entree.Nom);
-            if (entree.Modifie) champ.SetAttribute(u"modif", u"1");
+            TNoeudXML champ = rapport_detaille::AjouterElement(element, noms::Champ);
+            rapport_detaille::AffecterAttribut(champ, noms::nom, entree.Nom);
+            if (entree.Modifie) champ.SetAttribute(noms::modif, u"1");
             bool egale = false;
             rapport_detaille::AvecTexteAdmis(
                 entree.Valeur, [&](const String& AAdmise) { egale = ValeurLueEgale(ligne, entree.Nom, AAdmise); });
-            if (!egale) rapport_detaille::AffecterAttribut(champ, u"Valeur", entree.Valeur);
+            if (!egale) rapport_detaille::AffecterAttribut(champ, noms::Valeur, entree.Valeur);
         }
     }
-    return ligne.AppendChild(element);
+    return element;
 }
 
 void TRapportDetaille::AjouterCreationEntite(const String& AEntite, uint32_t ANumeroArticle,
                                              const TListeChampRapport& ADetail) {
-    AjouterElementEntite(ANumeroArticle ? u"Creation" : u"Creation_autre", AEntite, ANumeroArticle, 0,
+    AjouterElementEntite(ANumeroArticle ? noms::Creation : noms::Creation_autre, AEntite, ANumeroArticle, 0,
                          ADetail);
 }
 
@@ -379,7 +449,7 @@ void TRapportDetaille::AjouterCreationEntite(const String& AEntite, uint32_t ANu
 
 void TRapportDetaille::AjouterCreationEntite(const String& AEntite, uint32_t ANumeroArticle, int32_t ANiveau,
                                              std::initializer_list<String> ADetail) {
-    AjouterElementEntite(ANumeroArticle ? u"Creation" : u"Creation_autre", AEntite, ANumeroArticle, ANiveau,
+    AjouterElementEntite(ANumeroArticle ? noms::Creation : noms::Creation_autre, AEntite, ANumeroArticle, ANiveau,
                          ListeDePaires(ADetail, false));
 }
 
@@ -387,11 +457,11 @@ void TRapportDetaille::AjouterCreationEntiteAvecTri(const String& AEntite, uint3
                                                     int32_t ANiveau, const String& ATexteTri,
                                                     uint32_t ANumeroTri,
                                                     std::initializer_list<String> ADetail) {
-    const TNoeudXML element = AjouterElementEntite(ANumeroArticle ? u"Creation" : u"Creation_autre", AEntite,
+    const TNoeudXML element = AjouterElementEntite(ANumeroArticle ? noms::Creation : noms::Creation_autre, AEntite,
                                                    ANumeroArticle, ANiveau, ListeDePaires(ADetail, false));
     if (!element) return;
-    TNoeudXML tri = rapport_detaille::AjouterTexte(element, u"Tri", ATexteTri);
-    tri.SetAttribute(u"numero", UIntToStr(ANumeroTri));
+    TNoeudXML tri = rapport_detaille::AjouterTexte(element, noms::Tri, ATexteTri);
+    tri.SetAttribute(noms::numero, UIntToStr(ANumeroTri));
     FTrisParNumero.emplace(UIntToStr(ANumeroTri), tri);
 }
 
@@ -401,27 +471,27 @@ void TRapportDetaille::AjouterModificationEntite(const String& AEntite, uint32_t
 
 void TRapportDetaille::AjouterModificationEntite(const String& AEntite, uint32_t ANumeroArticle,
                                                  const TListeChampRapport& ADetail) {
-    AjouterElementEntite(ANumeroArticle ? u"Modification" : u"Modification_autre", AEntite, ANumeroArticle, 0,
+    AjouterElementEntite(ANumeroArticle ? noms::Modification : noms::Modification_autre, AEntite, ANumeroArticle, 0,
                          ADetail);
     FChampsModifies.Clear();
 }
 
 void TRapportDetaille::AjouterModificationEntite(const String& AEntite, uint32_t ANumeroArticle,
                                                  std::initializer_list<String> ADetail) {
-    AjouterElementEntite(ANumeroArticle ? u"Modification" : u"Modification_autre", AEntite, ANumeroArticle, 0,
+    AjouterElementEntite(ANumeroArticle ? noms::Modification : noms::Modification_autre, AEntite, ANumeroArticle, 0,
                          ListeDePaires(ADetail, true));
 }
 
 void TRapportDetaille::AjouterSuppressionEntite(const String& AEntite, uint32_t ANumeroArticle) {
-    AjouterElementEntite(u"Suppression", AEntite, ANumeroArticle, 0, {});
+    AjouterElementEntite(noms::Suppression, AEntite, ANumeroArticle, 0, {});
 }
 
 void TRapportDetaille::AjouterAssociationEntite(const String& AEntite, const TListeChampRapport& AChamp,
                                                 const TListeChampRapport& AAlias) {
     TNoeudXML associations = AssociationsDe(AEntite);
     if (!associations) {
-        associations = rapport_detaille::AjouterElement(Racine(), u"Associations");
-        rapport_detaille::AffecterAttribut(associations, u"nom", AEntite);
+        associations = rapport_detaille::AjouterElement(Racine(), noms::Associations);
+        rapport_detaille::AffecterAttribut(associations, noms::nom, AEntite);
     }
     for (int32_t i = 0; i < AChamp.NombreElements(); ++i) {
         const TypeChampRapport entree = AChamp.GetChamp(i);
@@ -433,9 +503,9 @@ void TRapportDetaille::AjouterAssociationEntite(const String& AEntite, const TLi
                 break;
             }
         if (!champ) {
-            champ = rapport_detaille::AjouterElement(associations, u"Champ");
-            rapport_detaille::AjouterTexte(champ, u"Nom", entree.Nom);
-            if (!entree.Libelle.empty()) rapport_detaille::AjouterTexte(champ, u"Libelle", entree.Libelle);
+            champ = rapport_detaille::AjouterElement(associations, noms::Champ);
+            rapport_detaille::AjouterTexte(champ, noms::Nom, entree.Nom);
+            if (!entree.Libelle.empty()) rapport_detaille::AjouterTexte(champ, noms::Libelle, entree.Libelle);
         }
         if (i >= AAlias.NombreElements()) continue;
         const String alias = rapport_detaille::TexteAdmis(AAlias.GetChamp(i).Nom);
@@ -443,13 +513,13 @@ void TRapportDetaille::AjouterAssociationEntite(const String& AEntite, const TLi
         bool dejaLa = false;
         for (const TNoeudXML& a : rapport_detaille::Enfants(champ, u"Alias"))
             dejaLa = dejaLa || rapport_detaille::TexteDe(a) == alias;
-        if (!dejaLa) rapport_detaille::AjouterTexte(champ, u"Alias", alias);
+        if (!dejaLa) rapport_detaille::AjouterTexte(champ, noms::Alias, alias);
     }
 }
 
 void TRapportDetaille::AjouterCouleurTri(uint32_t ANumeroTri, const String& ACouleur) {
     const auto [debut, fin] = FTrisParNumero.equal_range(UIntToStr(ANumeroTri));
-    for (auto i = debut; i != fin; ++i) rapport_detaille::AffecterAttribut(i->second, u"couleur", ACouleur);
+    for (auto i = debut; i != fin; ++i) rapport_detaille::AffecterAttribut(i->second, noms::couleur, ACouleur);
 }
 
 // Saving and reading back ------------------------------------------------------------------------
@@ -556,8 +626,8 @@ bool TRapportDetaille::RestaurerDepuisOctets(const std::string& AOctets) {
 
 bool TRapportDetaille::ValeurLueEgale(const TNoeudXML& ALigne, const String& AChamp, const String& AValeur) const {
     if (ALigne && ALigne == FLigneIndexee) {
-        const auto it = FChampsLigneIndexee.find(AChamp);
-        return it != FChampsLigneIndexee.end() && it->second.AvecValeur && it->second.Valeur == AValeur;
+        const size_t rang = RangChampIndexe(AChamp);
+        return rang != String::npos && FChampsLigneIndexee[rang].AvecValeur && FChampsLigneIndexee[rang].Valeur == AValeur;
     }
     const TNoeudXML lu = rapport_detaille::EnfantOu(ALigne, u"Champ", u"nom", AChamp);
     return lu && rapport_detaille::AAttribut(lu, u"Valeur") && rapport_detaille::AttributDe(lu, u"Valeur") == AValeur;
@@ -566,6 +636,8 @@ bool TRapportDetaille::ValeurLueEgale(const TNoeudXML& ALigne, const String& ACh
 void TRapportDetaille::OublierLigneIndexee() {
     FLigneIndexee = {};
     FChampsLigneIndexee.clear();
+    FNombreChampsIndexes = 0;
+    FDernierChampIndexe = 0;
 }
 
 void TRapportDetaille::Vider() {

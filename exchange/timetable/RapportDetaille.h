@@ -224,9 +224,11 @@ private:
     TNoeudXML LigneDeNumero(int32_t ANumero) const;
     TNoeudXML LigneDuType(TypeLigneDeRapport ATypeLigne, int32_t ALigne) const;
     TNoeudXML ChampDeLigne(TypeLigneDeRapport ATypeLigne, int32_t ALigne, const String& ANomColonne) const;
-    void EnregistrerValeur(const TNoeudXML& ALigne, const String& AChamp, const TypeValeur* AValeurLue,
-                           int32_t ASolution, const String& AMessage, const String& AValeurCorrigee);
-    TNoeudXML AjouterElementEntite(const String& AElement, const String& AEntite, uint32_t ANumeroArticle,
+    // ATexteLu null: no value read; AIcone and AHint go with it.
+    void EnregistrerValeur(const TNoeudXML& ALigne, const String& AChamp, const String* ATexteLu,
+                           const String& AIcone, const String& AHint, int32_t ASolution, const String& AMessage,
+                           const String& AValeurCorrigee);
+    TNoeudXML AjouterElementEntite(const TNomXML& AElement, const String& AEntite, uint32_t ANumeroArticle,
                                    int32_t ANiveau, const TListeChampRapport& ADetail);
     static TListeChampRapport ListeDePaires(std::initializer_list<String> ADetail, bool AModifie);
 
@@ -262,13 +264,21 @@ private:
     // The value elements ("Champ") of the line read last, by field name, with the value read they
     // hold (as written): a line's values and entities find theirs without a walk over the line's
     // children.
+    // A line names its fields in the columns' order, and its entities mostly in that order too:
+    // the entries are searched from the one after the last found, and kept from line to line
+    // (their texts keep their room).
     struct TChampLu {
+        String Nom;
         TNoeudXML Noeud;
         bool AvecValeur = false;
         String Valeur;
     };
     TNoeudXML FLigneIndexee;
-    std::unordered_map<String, TChampLu> FChampsLigneIndexee;
+    std::vector<TChampLu> FChampsLigneIndexee;
+    size_t FNombreChampsIndexes = 0;
+    mutable size_t FDernierChampIndexe = 0;
+    // The place of the current line's entry of that field; npos when there is none.
+    size_t RangChampIndexe(const String& AChamp) const;
     // Whether the line's first value element of that field holds the value read AValeur (as
     // written).
     bool ValeurLueEgale(const TNoeudXML& ALigne, const String& AChamp, const String& AValeur) const;

@@ -226,6 +226,31 @@ TEST(RapportDetaille, RegleDEcritureDesValeursEtDesEntites) {
     EXPECT_EQ(R.Octets(), avant);
 }
 
+// An entity's field leaves out its value when it is the value read on its line, whatever the
+// order the fields come in, and only against the current line's values: a line read before
+// with the same fields does not count.
+TEST(RapportDetaille, UneEntiteSeCompareAuxValeursDeSaLigne) {
+    TRapportDeuxMatieres r;
+    TRapportDetaille& R = r.Rapport();
+    TNoeudXML l = R.AjouterLigneLue(3, u"a;b;c;d");
+    for (const char16_t* champ : {u"A", u"B", u"C", u"D"}) R.AjouterValeurLigneLue(l, champ, String(champ).append(u"1"));
+    l = R.AjouterLigneLue(4, u"a;b");
+    R.AjouterValeurLigneLue(l, u"A", u"A2");
+    R.AjouterValeurLigneLue(l, u"B", u"B2");
+    R.AjouterValeurLigneLue(l, u"A", u"A3"); // the first value read stays
+    R.AjouterCreationEntite(u"Professeur", 5, {u"B", u"B2", u"C", u"C1", u"A", u"A2", u"B", u"x"});
+    R.AjouterValeurLigneLue(3, u"D", SEI_AIgnorer, u"plus tard"); // an earlier line, by its number
+    EXPECT_EQ(l.Xml(), u"<Ligne numero=\"4\" erreur=\"0\"><Texte>a;b</Texte>"
+                       u"<Champ nom=\"A\" Valeur=\"A2\"/><Champ nom=\"B\" Valeur=\"B2\"/>"
+                       u"<Creation entite=\"Professeur\"><Article>5</Article><Champ nom=\"B\"/>"
+                       u"<Champ nom=\"C\" Valeur=\"C1\"/><Champ nom=\"A\"/><Champ nom=\"B\" Valeur=\"x\"/>"
+                       u"</Creation></Ligne>");
+    EXPECT_EQ(l.PreviousSibling().Xml(),
+              u"<Ligne numero=\"3\" erreur=\"1\"><Texte>a;b;c;d</Texte><Champ nom=\"A\" Valeur=\"A1\"/>"
+              u"<Champ nom=\"B\" Valeur=\"B1\"/><Champ nom=\"C\" Valeur=\"C1\"/>"
+              u"<Champ nom=\"D\" Valeur=\"D1\"><Corrigee/><Erreur>plus tard</Erreur><Solution>2</Solution></Champ></Ligne>");
+}
+
 TEST(RapportDetaille, UnTexteQueXMLNePeutTenirEstRemplaceParLeMessage) {
     TRapportDeuxMatieres r;
     TRapportDetaille& R = r.Rapport();

@@ -6,6 +6,7 @@
 #include "platform/UnchangedFile.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <libxml/parser.h>
 #include <libxml/parserInternals.h>
@@ -337,12 +338,21 @@ void VerifierNom(const String& ANom) {
 
 // ACRExact: a CR of a text is written as a reference, which parsing keeps (a CR written as it
 // is reads back as LF).
+// The bytes that end a piece written as it is: the end, the references' characters, and the
+// controls up to CR.
+constexpr auto OctetsSpeciaux = [] {
+    std::array<bool, 256> r{};
+    for (int c = 0; c <= '\r'; ++c) r[size_t(c)] = true;
+    for (char c : {'&', '<', '>', '"'}) r[uint8_t(c)] = true;
+    return r;
+}();
+
 void Echapper(std::string& ASortie, const xmlChar* ATexte, bool AAttribut, bool ACRExact = false) {
     if (!ATexte) return;
     for (const xmlChar* p = ATexte; *p; ++p) {
         // The characters written as they are go in one piece.
         const xmlChar* fin = p;
-        while (*fin && *fin != '&' && *fin != '<' && *fin != '>' && *fin != '"' && *fin > '\r') ++fin;
+        while (!OctetsSpeciaux[*fin]) ++fin;
         if (fin != p) {
             ASortie.append(reinterpret_cast<const char*>(p), size_t(fin - p));
             p = fin;

@@ -70,6 +70,7 @@ namespace rapport_detaille {
 size_t PremierInterdit(const String& ATexte) {
     for (size_t i = 0; i < ATexte.size(); ++i) {
         const char16_t c = ATexte[i];
+        if (c >= 0x20 && c < 0xD800) continue; // the usual case, first
         bool admis =
             c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c < 0xD800) || (c >= 0xE000 && c <= 0xFFFD);
         if (c >= 0xD800 && c < 0xDC00 && i + 1 < ATexte.size() && ATexte[i + 1] >= 0xDC00 &&

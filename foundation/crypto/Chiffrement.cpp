@@ -178,9 +178,9 @@ namespace {
 //
 // A search compares one sought value with many stored ones: the last text asked for is kept
 // apart too, found again by its bytes alone without hashing them. The stored values every
-// search meets are found first in a small table of short blocks indexed by their address (a
-// stored value's bytes stay in place) and recognised by their bytes, without hashing them
-// either. A value enciphered to be sought can leave its text here at once, so that its first
+// search meets are found first in a table of short blocks (some 3 MB, made at the first
+// comparison of the thread) indexed by their address (a stored value's bytes stay in place)
+// and recognised by their bytes, without hashing them either. A value enciphered to be sought can leave its text here at once, so that its first
 // comparison does not decipher it.
 class TDechiffresRecents {
 public:
@@ -208,10 +208,14 @@ public:
         if (ABloc.empty() || ABloc.size() > TailleDirecte) return Recent(ABloc);
         if (FDirects.empty()) FDirects.resize(NombreDirects);
         const auto adresse = reinterpret_cast<uintptr_t>(ABloc.data());
-        TDirect& d = FDirects[((adresse >> 4) * 0x9E3779B97F4A7C15ull) >> (64 - BitsDirects)];
-        if (d.Taille == ABloc.size() && std::memcmp(d.Octets, ABloc.data(), ABloc.size()) == 0)
-            return StringView(d.Texte, d.Longueur);
+        TDirect* paire = &FDirects[(((adresse >> 4) * 0x9E3779B97F4A7C15ull) >> (64 - BitsPaires)) * 2];
+        if (paire[0].Tient(ABloc)) return paire[0].Vue();
+        if (paire[1].Tient(ABloc)) {
+            std::swap(paire[0], paire[1]);
+            return paire[0].Vue();
+        }
         const String& texte = Recent(ABloc);
+        TDirect& d = paire[1];
         if (texte.size() > std::size(d.Texte)) return texte;
         d.Taille = 0;
         std::copy(texte.begin(), texte.end(), d.Texte);
@@ -258,14 +262,23 @@ private:
     static constexpr size_t Capacite = 16384;
     // Logins of up to 31 UTF-8 bytes (a key and two blocks of 16 bytes).
     static constexpr size_t TailleDirecte = 36;
-    static constexpr int BitsDirects = 13;
-    static constexpr size_t NombreDirects = size_t(1) << BitsDirects;
+    // Pairs of places: a block met again in the second place of its pair moves to the first,
+    // and a new one takes the second. The values every search meets keep the first places
+    // however many met once pass through, as a table of single places would not: in an index
+    // of tens of thousands of logins the values met once are most of those met.
+    static constexpr int BitsPaires = 14;
+    static constexpr size_t NombreDirects = size_t(2) << BitsPaires;
     // The text in place: its UTF-8 bytes, at most 31, give as many UTF-16 units at most.
     struct TDirect {
         uint8_t Taille = 0; // 0: empty (no block is that short)
         uint8_t Longueur = 0;
         uint8_t Octets[TailleDirecte];
         char16_t Texte[TailleDirecte - 5];
+
+        bool Tient(const TBytes& ABloc) const {
+            return Taille == ABloc.size() && std::memcmp(Octets, ABloc.data(), ABloc.size()) == 0;
+        }
+        StringView Vue() const { return StringView(Texte, Longueur); }
     };
     std::vector<TDirect> FDirects;
     TypeGraineGenerateurChiffrement FGraine = GraineGenerateurChiffrementParDefaut;

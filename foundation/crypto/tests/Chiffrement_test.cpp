@@ -139,14 +139,14 @@ TEST(Chiffrement, ComparisonsStayRightOverManyValuesAndASeedChange) {
     // More values than the comparisons keep deciphered, each met again enciphered anew (and the
     // first ones once more at the end, after they left).
     std::vector<TBytes> blocs;
-    for (int32_t i = 0; i < 20000; ++i) blocs.push_back(ChiffrerTexte(u"v" + IntToStr(100000 + i)));
-    for (int32_t i = 1; i < 20000; ++i) {
+    for (int32_t i = 0; i < 50000; ++i) blocs.push_back(ChiffrerTexte(u"v" + IntToStr(100000 + i)));
+    for (int32_t i = 1; i < 50000; ++i) {
         ASSERT_EQ(ComparerChiffres(blocs[size_t(i - 1)], blocs[size_t(i)], 0), -1) << i;
         ASSERT_EQ(ComparerChiffres(ChiffrerTexte(u"v" + IntToStr(100000 + i)), blocs[size_t(i)], 0), 0) << i;
     }
     for (int32_t i = 0; i < 100; ++i) {
-        ASSERT_EQ(ComparerChiffres(blocs[size_t(i)], blocs[size_t(19999 - i)], 0), -1) << i;
-        ASSERT_EQ(ComparerChiffres(blocs[size_t(19999 - i)], blocs[size_t(i)], 0), 1) << i;
+        ASSERT_EQ(ComparerChiffres(blocs[size_t(i)], blocs[size_t(49999 - i)], 0), -1) << i;
+        ASSERT_EQ(ComparerChiffres(blocs[size_t(49999 - i)], blocs[size_t(i)], 0), 1) << i;
     }
     // The same bytes under another seed are not the same text any more.
     const TBytes abc = ChiffrerTexte(u"abc");

@@ -222,7 +222,11 @@ void LireValeur(void* AValeur, const TTypeInfo* AType, IFormatterTypesSimples* A
 // The plan of a record: its leaf fields (nested records and static arrays opened) in stream
 // order, then steps over them. Fixed fields that follow each other in memory with no gap are one
 // run of bytes, in memory as in the stream.
-enum class TGenreEtapeRecord : uint8_t { Octets, Booleen, ChaineCourte, Texte, TexteCompact, Generique };
+// TableauOctets: a dynamic array of plain whole numbers, characters or enumeration values,
+// written as its count then the elements' bytes as they lie, which is what writing them one
+// by one gives.
+enum class TGenreEtapeRecord : uint8_t { Octets, Booleen, ChaineCourte, Texte, TexteCompact, TableauOctets,
+                                         Generique };
 
 struct TFeuilleRecord {
     size_t Offset;
@@ -251,6 +255,37 @@ void AplatirRecord(const TTypeInfo* AType, size_t AOffset, std::vector<TFeuilleR
     AFeuilles.push_back({AOffset, AType});
 }
 
+// Whether the elements of a dynamic array are written each as its bytes (EcrireValeur's plain
+// case) and lie one after the other in memory, as those of a std::vector do.
+bool ElementsSimples(const TTypeInfo* AType) {
+    const TTypeInfo* e = AType->ElType;
+    if (!e || e->Size != AType->ElSize || !AType->Element || !AType->Length) return false;
+    switch (e->Kind) {
+    case tkInteger:
+    case tkChar:
+    case tkWChar:
+    case tkEnumeration:
+    case tkInt64:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The same, written; false (nothing written) when the stream must grow.
+bool EcrireTableauEnPlace(TMemoryStream& AFlux, const void* ATableau, const TTypeInfo* AType) {
+    void* tableau = const_cast<void*>(ATableau);
+    const size_t n = AType->Length(tableau);
+    if (n > size_t(INT32_MAX) || n > (size_t(INT32_MAX) - 4) / AType->ElSize) return false;
+    const size_t taille = n * AType->ElSize;
+    uint8_t* p = AFlux.EcrireEnPlace(4 + taille);
+    if (!p) return false;
+    const auto compte = int32_t(n);
+    std::memcpy(p, &compte, 4);
+    if (taille) std::memcpy(p + 4, AType->Element(tableau, 0), taille);
+    return true;
+}
+
 TGenreEtapeRecord GenreFeuille(const TTypeInfo* AType) {
     if (AType->Kind == tkTexteCompact) return TGenreEtapeRecord::TexteCompact;
     switch (AType->Kind) {
@@ -262,8 +297,9 @@ TGenreEtapeRecord GenreFeuille(const TTypeInfo* AType) {
         return EstBooleen(AType) ? TGenreEtapeRecord::Booleen : TGenreEtapeRecord::Octets;
     case tkFloat:
         return AType->FloatType == ftExtended ? TGenreEtapeRecord::Generique : TGenreEtapeRecord::Octets;
-    case tkClass:
     case tkDynArray:
+        return ElementsSimples(AType) ? TGenreEtapeRecord::TableauOctets : TGenreEtapeRecord::Generique;
+    case tkClass:
         return TGenreEtapeRecord::Generique;
     default:
         return TGenreEtapeRecord::Octets; // ordinals, reals, sets, arrays without element type
@@ -459,6 +495,9 @@ void TSerialiseurParametreRecord::Ecrire(const void* AValeur, const TFluxEnPlace
         case TGenreEtapeRecord::TexteCompact:
             if (AFlux.Ascii && EcrireTexteCompactEnPlace(*flux, *static_cast<const TTexteCompact*>(champ))) continue;
             break;
+        case TGenreEtapeRecord::TableauOctets:
+            if (EcrireTableauEnPlace(*flux, champ, FPlan->Feuilles[e.Debut].Type)) continue;
+            break;
         case TGenreEtapeRecord::Generique:
             break;
         }
@@ -501,6 +540,7 @@ void TSerialiseurParametreRecord::Lire(void* AValeur, const TFluxEnPlace& AFlux)
         case TGenreEtapeRecord::TexteCompact:
             if (AFlux.Ascii && LireTexteCompactEnPlace(*flux, *static_cast<TTexteCompact*>(champ))) continue;
             break;
+        case TGenreEtapeRecord::TableauOctets: // its count checked against the rest, the generic way
         case TGenreEtapeRecord::Generique:
             break;
         }

@@ -62,6 +62,15 @@ struct TypeCourtEssai {
 };
 TLX_RECORD(TypeCourtEssai, Nom, Code, Fin)
 
+// Arrays of plain elements between other fields, as the enciphered logins of a login row.
+struct TypeTableauxEssai {
+    uint8_t Debut;
+    TBytes Bloc;
+    std::vector<int32_t> Entiers;
+    uint16_t Fin;
+};
+TLX_RECORD(TypeTableauxEssai, Debut, Bloc, Entiers, Fin)
+
 namespace {
 
 using net_essai::Contenu;
@@ -287,6 +296,41 @@ TEST(SerialiseurParametre, AWriteInPlaceGivesTheBytesOfTheFieldByFieldWrite) {
             EXPECT_EQ(row.Sous, valeur.Sous);
             EXPECT_EQ((direct ? flux.Position() : fluxLent.Position()), int64_t(octets.size()));
         }
+    }
+}
+
+// Arrays of plain elements written in place are their count then their elements' bytes, as
+// value by value, empty or not; they read back.
+TEST(SerialiseurParametre, ArraysOfPlainElementsWrittenInPlaceAreTheirCountThenTheirBytes) {
+    auto serialiseur = CreerSerialiseurParametre<TypeTableauxEssai>();
+    auto conteneur = serialiseur->CreerConteneur(u"Tableaux");
+    auto& valeur = *static_cast<TypeTableauxEssai*>(conteneur->Valeur());
+    for (size_t n : {size_t(0), size_t(1), size_t(37)}) {
+        SCOPED_TRACE(n);
+        valeur = {0xA1, TBytes(n, 0x5C), std::vector<int32_t>(n, -2), 0xB2C3};
+        Octets attendu;
+        attendu.U8(0xA1).I32(int32_t(n));
+        for (size_t i = 0; i < n; ++i) attendu.U8(0x5C);
+        attendu.I32(int32_t(n));
+        for (size_t i = 0; i < n; ++i) attendu.I32(-2);
+        attendu.U16(0xB2C3);
+        TMemoryStream enPlace;
+        TBinaryFormatter f(TEncoding::UTF8(), true, &enPlace, false);
+        serialiseur->ConteneurVersFormateur(conteneur.get(), &f, true);
+        class TFluxEcritureLentEssai : public TMemoryStream {};
+        TFluxEcritureLentEssai lent;
+        TBinaryFormatter l(TEncoding::UTF8(), true, &lent, false);
+        serialiseur->ConteneurVersFormateur(conteneur.get(), &l, true);
+        EXPECT_EQ(Contenu(enPlace), attendu.B);
+        EXPECT_EQ(Contenu(lent), attendu.B);
+
+        enPlace.SetPosition(0);
+        auto relu = serialiseur->CreerConteneur(u"Relu");
+        serialiseur->FormateurVersConteneur(relu.get(), &f, true);
+        const auto& lu = *static_cast<TypeTableauxEssai*>(relu->Valeur());
+        EXPECT_EQ(lu.Bloc, valeur.Bloc);
+        EXPECT_EQ(lu.Entiers, valeur.Entiers);
+        EXPECT_EQ(lu.Fin, valeur.Fin);
     }
 }
 

@@ -19,7 +19,9 @@
 //    them, 200 by default), against the floor of a commit on this machine: the same exchange
 //    over loopback TCP, an append of the same number of bytes in the same folder and its
 //    fdatasync, with no work; both measured in alternate rounds; with the server's and the
-//    client's CPU per commit, and a plain append and fdatasync for the record.
+//    client's CPU per commit, and a plain append and fdatasync for the record; and, reported,
+//    the same floor with its fdatasync handed to a kept thread (the cost of its two wake-ups,
+//    which a commit syncing beside its other work would pay first).
 //
 // Each ratio is printed with its spread over the repetitions (the lowest and the highest).
 //
@@ -39,7 +41,10 @@
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
 
+#include <condition_variable>
+#include <mutex>
 #include <netinet/tcp.h>
+#include <optional>
 #include <sys/epoll.h>
 #include <zlib.h>
 
@@ -160,18 +165,64 @@ double CpuPoigneeTls(int AFois) {
     return double(cpu.load()) / AFois / 1e9;
 }
 
+// The fdatasync of a descriptor done by a thread kept for it, the caller waiting for its end: what
+// handing a commit's sync to another thread costs on this machine (its two wake-ups).
+class TSynchroniseurGarde {
+public:
+    TSynchroniseurGarde()
+        : FFil([this] {
+              std::unique_lock verrou(FVerrou);
+              for (;;) {
+                  FDemande.wait(verrou, [this] { return FHandle >= 0 || FArret; });
+                  if (FHandle < 0) return;
+                  const int handle = FHandle;
+                  verrou.unlock();
+                  const bool reussi = fdatasync(handle) == 0;
+                  verrou.lock();
+                  FReussi = reussi;
+                  FHandle = -1;
+                  FFin.notify_one();
+              }
+          }) {}
+    ~TSynchroniseurGarde() {
+        {
+            std::lock_guard verrou(FVerrou);
+            FArret = true;
+        }
+        FDemande.notify_one();
+        FFil.join();
+    }
+    bool Synchroniser(int AHandle) {
+        std::unique_lock verrou(FVerrou);
+        FHandle = AHandle;
+        FDemande.notify_one();
+        FFin.wait(verrou, [this] { return FHandle < 0; });
+        return FReussi;
+    }
+
+private:
+    std::mutex FVerrou;
+    std::condition_variable FDemande, FFin;
+    int FHandle = -1;
+    bool FArret = false, FReussi = false;
+    std::thread FFil;
+};
+
 // What a commit's round trip costs on this machine before any work of the server or the client:
 // a thread answers each request of about half a kilobyte, read through epoll, by appending
 // ASection bytes to the file AFichier with one fdatasync, then the reply of the same size, over
 // loopback TCP. Kept between rounds of measures, so that both sides are measured alternately.
+// With AFilSynchronisation, the fdatasync is handed to a kept thread (TSynchroniseurGarde).
 class TPlancherCommit {
 public:
     static constexpr size_t Taille = 512;
 
-    TPlancherCommit(const fs::path& AFichier, size_t ASection) : FFichier(AFichier) {
+    TPlancherCommit(const fs::path& AFichier, size_t ASection, bool AFilSynchronisation = false) : FFichier(AFichier) {
         sockaddr_in a;
         const int ecoute = EcouteBoucleLocale(a, 1);
-        FFil = std::thread([this, ecoute, ASection] {
+        FFil = std::thread([this, ecoute, ASection, AFilSynchronisation] {
+            std::optional<TSynchroniseurGarde> synchroniseur;
+            if (AFilSynchronisation) synchroniseur.emplace();
             const int s = accept(ecoute, nullptr, nullptr);
             close(ecoute);
             const int un = 1;
@@ -191,7 +242,9 @@ public:
                     if (r == 0 || (r < 0 && errno != EAGAIN)) break;
                     if (r > 0) lus += size_t(r);
                 }
-                if (lus < Taille || pwrite(fd, section.data(), section.size(), fin) < 0 || fdatasync(fd) != 0) break;
+                if (lus < Taille || pwrite(fd, section.data(), section.size(), fin) < 0 ||
+                    !(synchroniseur ? synchroniseur->Synchroniser(fd) : fdatasync(fd) == 0))
+                    break;
                 fin += off_t(section.size());
                 if (send(s, reponse.data(), Taille, MSG_NOSIGNAL) < 0) break;
             }
@@ -543,8 +596,12 @@ int Executer(int argc, char** argv) {
         for (int i = 0; i < premiers; ++i) journal->Creer(IBO_ImportSCO, cree);
         const size_t section = size_t((fs::file_size(base) - tailleAvant) / premiers);
         TPlancherCommit plancher(dossier / "plancher.bin", section);
-        std::vector<double> durees, planchers, ratios, ignores;
+        // The same floor with its sync handed to a kept thread, for the record: what a commit
+        // whose sync ran beside its other work would pay before it gained anything.
+        TPlancherCommit plancherFil(dossier / "plancher-fil.bin", section, true);
+        std::vector<double> durees, planchers, ratios, ignores, avecFil, ratiosFil;
         plancher.Mesurer(premiers, ignores);
+        plancherFil.Mesurer(premiers, ignores);
         // Rounds of commits and of the floor's round trips, one after the other: the load of the
         // machine weighs on both alike.
         const int tours = std::min(10, fois);
@@ -567,6 +624,12 @@ int Executer(int argc, char** argv) {
             systeme += partsApres.second - partsAvant.second;
             plancher.Mesurer(parTour, vides);
             if (vides.empty()) break;
+            std::vector<double> fil;
+            plancherFil.Mesurer(parTour, fil);
+            if (!fil.empty()) {
+                ratiosFil.push_back(Mediane(fil) / Mediane(vides));
+                avecFil.insert(avecFil.end(), fil.begin(), fil.end());
+            }
             ratios.push_back(Mediane(commits) / Mediane(vides));
             durees.insert(durees.end(), commits.begin(), commits.end());
             planchers.insert(planchers.end(), vides.begin(), vides.end());
@@ -593,6 +656,10 @@ int Executer(int argc, char** argv) {
         LigneEcart("commit round trip, on disk (ms)", m * 1e3, "ms", f * 1e3, m / f,
                    *std::min_element(ratios.begin(), ratios.end()), *std::max_element(ratios.begin(), ratios.end()),
                    "<= 1.3");
+        if (!ratiosFil.empty())
+            LigneEcart("the floor, its sync on a kept thread (ms)", Mediane(avecFil) * 1e3, "ms", f * 1e3,
+                       Mediane(avecFil) / f, *std::min_element(ratiosFil.begin(), ratiosFil.end()),
+                       *std::max_element(ratiosFil.begin(), ratiosFil.end()), "reported");
     }
     client.Proxies.clear();
 

@@ -61,13 +61,52 @@ TChampImport* TChampImportCoordonnees::SousChamp(StringView ANomRef) {
     return champ;
 }
 
+namespace {
+// The sub-fields the merge reads, by reference name.
+enum TypeRefLue : uint8_t {
+    rlAdresse1,
+    rlAdresse2,
+    rlAdresse3,
+    rlAdresse4,
+    rlCodePostal,
+    rlTel,
+    rlPortable,
+    rlIndic,
+    rlBureau,
+    rlFax,
+    rlEmail,
+    rlVille,
+    rlPays,
+    rlDeptCode,
+    rlDeptLib,
+    rlAvecSMS,
+    rlAdrPrivee,
+    rlAvecMail,
+    rlNombre
+};
+constexpr const char16_t* RefsLues[] = {u"ADRESSE1", u"ADRESSE2",  u"ADRESSE3", u"ADRESSE4", u"CODEPOSTAL",
+                                        u"TEL",      u"PORTABLE",  u"INDIC",    u"BUREAU",   u"FAX",
+                                        u"EMAIL",    u"VILLE",     u"PAYS",     u"DeptCode", u"DeptLib",
+                                        u"AvecSMS",  u"AdrPrivee", u"AvecMail"};
+} // namespace
+
+const std::array<TChampImport*, TChampImportCoordonnees::NombreRefsLues>&
+TChampImportCoordonnees::SousChampsLus() {
+    static_assert(std::size(RefsLues) == NombreRefsLues && rlNombre == NombreRefsLues);
+    if (FNombreSousChampsLus != FSousChamps.size() || FNombreSousChampsLus == 0) {
+        for (size_t i = 0; i < NombreRefsLues; ++i) FSousChampsLus[i] = SousChamp(RefsLues[i]);
+        FNombreSousChampsLus = FSousChamps.size();
+    }
+    return FSousChampsLus;
+}
+
 String TChampImportCoordonnees::GetAdresse1() {
-    auto* champ = dynamic_cast<TChampImportString*>(SousChamp(u"ADRESSE1"));
+    auto* champ = dynamic_cast<TChampImportString*>(SousChampsLus()[rlAdresse1]);
     return champ ? champ->FVal : String();
 }
 
 bool TChampImportCoordonnees::LeChampAdresse1EstImporte(TCorrespondanceImport* ACorresp) {
-    TChampImport* champ = SousChamp(u"ADRESSE1");
+    TChampImport* champ = SousChampsLus()[rlAdresse1];
     return champ && ACorresp->EstAssocie(champ);
 }
 
@@ -83,49 +122,50 @@ bool TChampImportCoordonnees::MettreAJourLesCoordonnees(TCorrespondanceImport* A
         if (table) table->RemplirArticleDefaut(stocke);
     }
     ACoordonnees = stocke;
-    auto importe = [&](const char16_t* ARef) -> TChampImport* {
-        TChampImport* champ = SousChamp(ARef);
+    const std::array<TChampImport*, NombreRefsLues>& lus = SousChampsLus();
+    auto importe = [&](TypeRefLue ARef) -> TChampImport* {
+        TChampImport* champ = lus[ARef];
         return champ && ACorresp->EstAssocie(champ) ? champ : nullptr;
     };
-    auto texte = [&](const char16_t* ARef, String& ACible) {
+    auto texte = [&](TypeRefLue ARef, String& ACible) {
         if (auto* champ = dynamic_cast<TChampImportString*>(importe(ARef))) ACible = champ->FVal;
     };
-    auto booleen = [&](const char16_t* ARef, bool& ACible) {
+    auto booleen = [&](TypeRefLue ARef, bool& ACible) {
         auto* champ = dynamic_cast<TChampImportBoolean*>(importe(ARef));
         if (champ) ACible = champ->FVal;
         return champ != nullptr;
     };
-    texte(u"ADRESSE1", ACoordonnees.Adresse1);
-    texte(u"ADRESSE2", ACoordonnees.Adresse2);
-    texte(u"ADRESSE3", ACoordonnees.Adresse3);
-    texte(u"ADRESSE4", ACoordonnees.Adresse4);
-    texte(u"CODEPOSTAL", ACoordonnees.CodePostal);
-    texte(u"TEL", ACoordonnees.TelephoneFixe);
-    texte(u"PORTABLE", ACoordonnees.TelephonePortable.Numero);
-    texte(u"INDIC", ACoordonnees.TelephonePortable.Indicatif);
+    texte(rlAdresse1, ACoordonnees.Adresse1);
+    texte(rlAdresse2, ACoordonnees.Adresse2);
+    texte(rlAdresse3, ACoordonnees.Adresse3);
+    texte(rlAdresse4, ACoordonnees.Adresse4);
+    texte(rlCodePostal, ACoordonnees.CodePostal);
+    texte(rlTel, ACoordonnees.TelephoneFixe);
+    texte(rlPortable, ACoordonnees.TelephonePortable.Numero);
+    texte(rlIndic, ACoordonnees.TelephonePortable.Indicatif);
     // The later column in field order wins.
-    texte(u"BUREAU", ACoordonnees.AutreTelephone);
-    texte(u"FAX", ACoordonnees.AutreTelephone);
-    texte(u"EMAIL", ACoordonnees.Email);
+    texte(rlBureau, ACoordonnees.AutreTelephone);
+    texte(rlFax, ACoordonnees.AutreTelephone);
+    texte(rlEmail, ACoordonnees.Email);
     TUtilitaireImport& u = TUtilitaireImport::Instance();
     bool cree = false;
-    if (auto* ville = dynamic_cast<TChampImportString*>(importe(u"VILLE")); ville && !ville->FVal.empty()) {
+    if (auto* ville = dynamic_cast<TChampImportString*>(importe(rlVille)); ville && !ville->FVal.empty()) {
         if (const uint32_t n = ChercherOuCreerVille(ville->FVal, cree)) ACoordonnees.NumeroVille = n;
         if (cree) AAutresEntitesCreees.push_back(m::RS_EntiteVille);
     }
-    if (auto* pays = dynamic_cast<TChampImportString*>(importe(u"PAYS")); pays && !pays->FVal.empty()) {
+    if (auto* pays = dynamic_cast<TChampImportString*>(importe(rlPays)); pays && !pays->FVal.empty()) {
         if (const uint32_t n = u.ChercherOuCreerPays(pays->FVal, cree)) ACoordonnees.NumeroPays = n;
         if (cree) AAutresEntitesCreees.push_back(m::RS_EntitePays);
     }
-    auto* code = dynamic_cast<TChampImportString*>(importe(u"DeptCode"));
+    auto* code = dynamic_cast<TChampImportString*>(importe(rlDeptCode));
     if (code && !code->FVal.empty()) {
-        auto* libelle = dynamic_cast<TChampImportString*>(importe(u"DeptLib"));
+        auto* libelle = dynamic_cast<TChampImportString*>(importe(rlDeptLib));
         if (const uint32_t n = u.ChercherOuCreerDepartement(code->FVal, libelle ? libelle->FVal : String()))
             ACoordonnees.NumeroDepartement = n;
     }
-    booleen(u"AvecSMS", ACoordonnees.SMSAutorise);
-    booleen(u"AdrPrivee", ACoordonnees.AdressePrivee);
-    if (!booleen(u"AvecMail", ACoordonnees.EmailAutorise))
+    booleen(rlAvecSMS, ACoordonnees.SMSAutorise);
+    booleen(rlAdrPrivee, ACoordonnees.AdressePrivee);
+    if (!booleen(rlAvecMail, ACoordonnees.EmailAutorise))
         ACoordonnees.EmailAutorise =
             TImportTlx::ChangerAutorisationSelonEmail(stocke.Email, ACoordonnees.Email, stocke.EmailAutorise);
 

@@ -8,6 +8,7 @@
 #include "foundation/rtl/Set.h"
 #include "tables/references/TableBrv_Coordonnees.h"
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -56,7 +57,14 @@ public:
     String FSuffixe;
 
 private:
+    // The sub-fields the merge reads, in the order of RefsLues in the source.
+    static constexpr size_t NombreRefsLues = 18;
+    const std::array<TChampImport*, NombreRefsLues>& SousChampsLus();
+
     // The sub-fields found by reference name, for the sub-fields the field had then.
     std::map<String, TChampImport*, std::less<>> FSousChampsParNom;
     size_t FNombreSousChampsConnus = 0;
+    // The merge's sub-fields, for the sub-fields the field had then: every line reads the same.
+    std::array<TChampImport*, NombreRefsLues> FSousChampsLus{};
+    size_t FNombreSousChampsLus = 0;
 };

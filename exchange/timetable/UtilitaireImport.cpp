@@ -218,15 +218,18 @@ uint32_t TUtilitaireImport::ChercherResponsable(const String& ANom, const String
     TXiResponsable* responsables = TableBaseCourante<TXiResponsable>();
     TXiRelationEleveResponsable* liens = TableBaseCourante<TXiRelationEleveResponsable>();
     if (!responsables) return 0;
-    if (const uint32_t exact = responsables->ChercherParIdentiteEtAdresse(ANom, APrenoms, AAdresse1, ACivilite, false))
-        return exact;
+    // One search of the homonyms: those of the civility, in the index's order, hold the exact
+    // match (same first address line) and the civility's candidates.
     const std::vector<uint32_t> homonymes = responsables->NumerosResponsablesParNomEtPrenoms(ANom, APrenoms, false);
+    std::vector<uint32_t> memeCivilite;
+    for (uint32_t r : homonymes)
+        if (responsables->GetArticle(r, 2)->Contenu().NumeroCivilite == ACivilite) memeCivilite.push_back(r);
+    for (uint32_t r : memeCivilite)
+        if (responsables->Existe(r) && AnsiSameText(responsables->GetPremiereLigneAdresse(r), AAdresse1)) return r;
     if (liens && AEleve)
         for (uint32_t r : homonymes)
             if (liens->ExisteRelation(AEleve, r)) return r;
-    if (ACiviliteImportee && !AAdresseImportee)
-        return utilitaire_import::Unique(
-            responsables->NumerosResponsablesParIdentite(ANom, APrenoms, ACivilite, false));
+    if (ACiviliteImportee && !AAdresseImportee) return utilitaire_import::Unique(memeCivilite);
     if (AAdresseImportee && !ACiviliteImportee) {
         const String adresse = Trim(AAdresse1);
         std::vector<uint32_t> memeAdresse;

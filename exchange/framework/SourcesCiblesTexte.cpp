@@ -20,13 +20,14 @@ constexpr int32_t LocaleUtilisateurTexte = 0x400;
 
 // Strict UTF-8: overlong forms, surrogates, values past U+10FFFF and cut sequences refused.
 bool DecoderUtf8Strict(const uint8_t* AOctets, size_t ATaille, String& ATexte) {
-    ATexte.clear();
-    ATexte.reserve(ATaille);
+    // Never more UTF-16 units than bytes: written in place, then cut to their count.
+    ATexte.resize(ATaille);
+    char16_t* sortie = ATexte.data();
     size_t i = 0;
     while (i < ATaille) {
         const uint8_t o = AOctets[i];
         if (o < 0x80) {
-            ATexte += char16_t(o);
+            *sortie++ = char16_t(o);
             ++i;
             continue;
         }
@@ -50,13 +51,14 @@ bool DecoderUtf8Strict(const uint8_t* AOctets, size_t ATaille, String& ATexte) {
         if (c < minimum || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return false;
         if (c >= 0x10000) {
             c -= 0x10000;
-            ATexte += char16_t(0xD800 + (c >> 10));
-            ATexte += char16_t(0xDC00 + (c & 0x3FF));
+            *sortie++ = char16_t(0xD800 + (c >> 10));
+            *sortie++ = char16_t(0xDC00 + (c & 0x3FF));
         } else {
-            ATexte += char16_t(c);
+            *sortie++ = char16_t(c);
         }
         i += n + 1;
     }
+    ATexte.resize(size_t(sortie - ATexte.data()));
     return true;
 }
 

@@ -246,6 +246,11 @@ TEST(TexteImportExport, EntreesHostiles) {
     const std::vector<Cas> cas = {
         {"UTF-8 invalide après une BOM", "\xEF\xBB\xBFok\r\n\xC3\x28", -1, {}, u""},
         {"UTF-8 surlong après une BOM", "\xEF\xBB\xBF\xC0\xAF", -1, {}, u""},
+        {"UTF-8 de deux, trois et quatre octets", "\xEF\xBB\xBF\xC3\xA9\xE2\x82\xAC\xF0\x9D\x84\x9Ez;1", 1, {},
+         u"\u00E9\u20AC\U0001D11Ez"},
+        {"UTF-8 coupé en fin", "\xEF\xBB\xBFok\xE2\x82", -1, {}, u""},
+        {"UTF-8 d'une demi-paire", "\xEF\xBB\xBF\xED\xA0\x80", -1, {}, u""},
+        {"UTF-8 au-delà de U+10FFFF", "\xEF\xBB\xBF\xF4\x90\x80\x80", -1, {}, u""},
         {"UTF-16 de longueur impaire", "\xFF\xFEo\0k\0!", -1, {}, u""},
         {"UTF-16 demi-paire", std::string("\xFF\xFE\x00\xD8", 4), -1, {}, u""},
         {"fichier au-delà du plafond", grand, -1, {}, u""},

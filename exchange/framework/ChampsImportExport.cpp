@@ -220,7 +220,11 @@ bool TChampImportExport::ValiderObligations(const std::function<bool(TChampImpor
 }
 
 bool TChampImportExport::ObligationsValeursValidees(const TypeHandlerImportExport& AHandlerErreur) {
-    return ValiderObligations([](TChampImportExport* c) { return c->ValeurEstRenseignee(); }, AHandlerErreur);
+    // Asked of every field on every line: the predicate is made once.
+    static const std::function<bool(TChampImportExport*)> renseigne = [](TChampImportExport* c) {
+        return c->ValeurEstRenseignee();
+    };
+    return ValiderObligations(renseigne, AHandlerErreur);
 }
 
 bool TChampImportExport::CollecterChampsManquants(TChampImportExport* AChamp, std::vector<String>& AManquants) {

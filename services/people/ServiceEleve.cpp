@@ -200,7 +200,10 @@ void TServiceEleve::CreerSurModeleAvecCoordonnees(TypeEleve& AEleve, TypeCoordon
         ComPtr<IServiceCoordonnees> adresses;
         GetServiceCoordonnees(GetListeProxiesServices(), adresses);
         adresses->CreerSurModele(ACoordonnees, AEleve.NumeroCoordonnees);
-        adresses->FaireSurChangement(e.NumeroCoordonnees, AEleve.NumeroCoordonnees, true);
+        // Coordinates created just now have no holder yet: only a default pupil's own would
+        // need the change (dropped).
+        if (e.NumeroCoordonnees != 0)
+            adresses->FaireSurChangement(e.NumeroCoordonnees, AEleve.NumeroCoordonnees, true);
         const uint32_t numero = Eleves()->CreerArticle(AEleve);
         AEleve.Ident = Eleves()->GetArticle(numero, 2)->Contenu().Ident;
         RestaurerHistorique(numero, e.Nom, e.Prenom, e.InfoNaissance.Date);

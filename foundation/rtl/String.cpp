@@ -2,43 +2,65 @@
 
 #include "foundation/rtl/Exceptions.h"
 #include "foundation/rtl/Format.h"
+#include "foundation/rtl/Utf8.h"
 #include "platform/Locale.h"
 
 #include <charconv>
 
-std::string ToUtf8(StringView s) {
-    // The leading ASCII run, most often the whole text, is copied unit by unit without the
-    // appends' checks.
-    size_t ascii = 0;
-    while (ascii < s.size() && s[ascii] < 0x80) ++ascii;
-    std::string r(ascii, '\0');
-    for (size_t i = 0; i < ascii; ++i) r[i] = char(s[i]);
-    if (ascii == s.size()) return r;
-    r.reserve(s.size());
-    for (size_t i = ascii; i < s.size(); ++i) {
-        uint32_t c = s[i];
-        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < s.size() && s[i + 1] >= 0xDC00 && s[i + 1] <= 0xDFFF) {
-            c = 0x10000 + ((c - 0xD800) << 10) + (s[i + 1] - 0xDC00);
-            ++i;
-        } else if (c >= 0xD800 && c <= 0xDFFF) {
-            c = 0xFFFD; // a lone surrogate has no UTF-8 form
-        }
-        if (c < 0x80) {
-            r += char(c);
-        } else if (c < 0x800) {
-            r += char(0xC0 | c >> 6);
-            r += char(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            r += char(0xE0 | c >> 12);
-            r += char(0x80 | (c >> 6 & 0x3F));
-            r += char(0x80 | (c & 0x3F));
-        } else {
-            r += char(0xF0 | c >> 18);
-            r += char(0x80 | (c >> 12 & 0x3F));
-            r += char(0x80 | (c >> 6 & 0x3F));
-            r += char(0x80 | (c & 0x3F));
-        }
+namespace {
+
+// A surrogate pair's code point at s[i] (i moved past its second half); a lone surrogate has no
+// UTF-8 form and becomes U+FFFD.
+uint32_t PointDeCode(StringView s, size_t& i) {
+    uint32_t c = s[i];
+    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < s.size() && s[i + 1] >= 0xDC00 && s[i + 1] <= 0xDFFF) {
+        c = 0x10000 + ((c - 0xD800) << 10) + (s[i + 1] - 0xDC00);
+        ++i;
+    } else if (c >= 0xD800 && c <= 0xDFFF) {
+        c = 0xFFFD;
     }
+    return c;
+}
+
+} // namespace
+
+size_t TailleUtf8(StringView s) {
+    size_t taille = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const uint32_t c = s[i] < 0x80 ? s[i] : PointDeCode(s, i);
+        taille += c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+    }
+    return taille;
+}
+
+char* EcrireUtf8(StringView s, char* ADestination) {
+    char* p = ADestination;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] < 0x80) {
+            *p++ = char(s[i]);
+            continue;
+        }
+        const uint32_t c = PointDeCode(s, i);
+        if (c < 0x800) {
+            *p++ = char(0xC0 | c >> 6);
+        } else if (c < 0x10000) {
+            *p++ = char(0xE0 | c >> 12);
+            *p++ = char(0x80 | (c >> 6 & 0x3F));
+        } else {
+            *p++ = char(0xF0 | c >> 18);
+            *p++ = char(0x80 | (c >> 12 & 0x3F));
+            *p++ = char(0x80 | (c >> 6 & 0x3F));
+        }
+        *p++ = char(0x80 | (c & 0x3F));
+    }
+    return p;
+}
+
+std::string ToUtf8(StringView s) {
+    // Sized first, then written without the appends' checks: most texts are ASCII, whose size
+    // is their length.
+    std::string r(TailleUtf8(s), '\0');
+    EcrireUtf8(s, r.data());
     return r;
 }
 

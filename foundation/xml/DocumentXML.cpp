@@ -2,6 +2,7 @@
 
 #include "foundation/rtl/Format.h"
 #include "foundation/rtl/Streams.h"
+#include "foundation/rtl/Utf8.h"
 #include "platform/FileSystem.h"
 #include "platform/UnchangedFile.h"
 
@@ -98,52 +99,14 @@ String DeXLibre(xmlChar* s) {
     return r;
 }
 
-// The text in UTF-8 (as ToUtf8 writes it: a lone surrogate as U+FFFD) in a buffer of the
-// library's, which a node then owns: one allocation, no intermediate string.
+// The text in UTF-8 (as ToUtf8 writes it) in a buffer of the library's, which a node then owns:
+// one allocation, no intermediate string.
 xmlChar* CopieUtf8(StringView s) {
-    size_t longueur = 0;
-    for (size_t i = 0; i < s.size(); ++i) {
-        const char16_t c = s[i];
-        if (c < 0x80) {
-            longueur += 1;
-        } else if (c < 0x800) {
-            longueur += 2;
-        } else if (c >= 0xD800 && c <= 0xDBFF && i + 1 < s.size() && s[i + 1] >= 0xDC00 && s[i + 1] <= 0xDFFF) {
-            longueur += 4;
-            ++i;
-        } else {
-            longueur += 3;
-        }
-    }
-    auto* r = static_cast<xmlChar*>(xmlMalloc(longueur + 1));
+    const size_t taille = TailleUtf8(s);
+    auto* r = static_cast<char*>(xmlMalloc(taille + 1));
     if (!r) throw EOutOfMemory(u"Mémoire insuffisante");
-    xmlChar* p = r;
-    for (size_t i = 0; i < s.size(); ++i) {
-        uint32_t c = s[i];
-        if (c < 0x80) {
-            *p++ = xmlChar(c);
-            continue;
-        }
-        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < s.size() && s[i + 1] >= 0xDC00 && s[i + 1] <= 0xDFFF) {
-            c = 0x10000 + ((c - 0xD800) << 10) + (s[i + 1] - 0xDC00);
-            ++i;
-        } else if (c >= 0xD800 && c <= 0xDFFF) {
-            c = 0xFFFD;
-        }
-        if (c < 0x800) {
-            *p++ = xmlChar(0xC0 | c >> 6);
-        } else if (c < 0x10000) {
-            *p++ = xmlChar(0xE0 | c >> 12);
-            *p++ = xmlChar(0x80 | (c >> 6 & 0x3F));
-        } else {
-            *p++ = xmlChar(0xF0 | c >> 18);
-            *p++ = xmlChar(0x80 | (c >> 12 & 0x3F));
-            *p++ = xmlChar(0x80 | (c >> 6 & 0x3F));
-        }
-        *p++ = xmlChar(0x80 | (c & 0x3F));
-    }
-    *p = 0;
-    return r;
+    *EcrireUtf8(s, r) = 0;
+    return reinterpret_cast<xmlChar*>(r);
 }
 
 // A text node of the document holding the text.

@@ -1,4 +1,5 @@
 #include "foundation/rtl/Encoding.h"
+#include "foundation/rtl/Utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -54,10 +55,16 @@ TEST(Encoding, Utf8OfTexts) {
         {u"a\U0001F600b", "a\xF0\x9F\x98\x80" "b"},
         {u"ab\xD800", "ab\xEF\xBF\xBD"},
         {u"\x7F\x80", "\x7F\xC2\x80"},
+        {u"\x7FF\x800\xDC00\xD800\xD800\xDC00", "\xDF\xBF\xE0\xA0\x80\xEF\xBF\xBD\xEF\xBF\xBD\xF0\x90\x80\x80"},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.Octets);
         EXPECT_EQ(ToUtf8(c.Texte), c.Octets);
+        // Into a buffer of the caller's: the same bytes, nothing past them.
+        ASSERT_EQ(TailleUtf8(c.Texte), c.Octets.size());
+        std::string tampon(c.Octets.size() + 1, '#');
+        EXPECT_EQ(EcrireUtf8(c.Texte, tampon.data()), tampon.data() + c.Octets.size());
+        EXPECT_EQ(tampon, c.Octets + "#");
     }
 }
 

@@ -299,8 +299,6 @@ void VerifierNom(const String& ANom) {
 
 // --- writing ---
 
-// ACRExact: a CR of a text is written as a reference, which parsing keeps (a CR written as it
-// is reads back as LF).
 // The bytes that end a piece written as it is: the end, the references' characters, and the
 // controls up to CR.
 constexpr auto OctetsSpeciaux = [] {
@@ -310,6 +308,8 @@ constexpr auto OctetsSpeciaux = [] {
     return r;
 }();
 
+// ACRExact: a CR of a text is written as a reference, which parsing keeps (a CR written as it
+// is reads back as LF).
 void Echapper(std::string& ASortie, const xmlChar* ATexte, bool AAttribut, bool ACRExact = false) {
     if (!ATexte) return;
     for (const xmlChar* p = ATexte; *p; ++p) {

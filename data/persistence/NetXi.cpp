@@ -54,7 +54,7 @@ bool LireCanariNetXi(TCustomMemoryStream* AEnPlace, IFormatterTypesSimples* AFor
 class TLectureAvanceNetXi {
 public:
     enum class TEtat : uint8_t { Lu, NonEcrit, CanariFaux, Echec, Exception };
-    static constexpr uint32_t ArticlesParLot = 256;
+    static constexpr uint32_t ArticlesParLot = TNetXi::ArticlesParLotEnAvance;
     static constexpr uint32_t Lots = 4;
     static constexpr uint32_t Records = ArticlesParLot * Lots;
 

@@ -90,6 +90,10 @@ public:
     // Blocks read straight into their rows from this many articles are read ahead on a helper
     // thread (LireArticlesEnAvance); 0: never.
     static inline uint32_t SeuilLectureEnAvance = 8192;
+    // The articles the helper hands over at a time: each hand-over wakes the other thread, tens of
+    // microseconds on a virtual machine, so lots of a few thousand keep them a small part of a
+    // large table's read.
+    static constexpr uint32_t ArticlesParLotEnAvance = 4096;
     // The articles read so on the helper threads since the start.
     static inline std::atomic<uint64_t> ArticlesLusEnAvance{0};
     // Rows written between two calls of the file's IEcritureImageProgressive (EcrireDonnees).

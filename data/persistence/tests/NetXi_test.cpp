@@ -154,11 +154,13 @@ TEST_F(NetXi, ReadsEachArticleOnItsOwnAndReportsTheBadOnes) {
 
 // A block read straight into its rows is read ahead on a helper thread once it holds enough
 // articles: the rows, their numbers, the report, the exception and the stream's position after it
-// are those of the article-by-article read, across the lots the helper hands over (256 articles).
+// are those of the article-by-article read, across the lots the helper hands over.
 TEST_F(NetXi, ABlockReadAheadIsReadAsArticleByArticle) {
+    // A block of a little under six lots, so that the helper goes round its four lots.
+    constexpr uint32_t L = TNetXi::ArticlesParLotEnAvance, N = 5 * L + L * 7 / 8;
     struct TCas {
         const char* Nom;
-        // Entries replaced in a block of 1500 pupils "P<i>" (ident i + 1).
+        // Entries replaced in a block of N pupils "P<i>" (ident i + 1).
         std::vector<std::pair<uint32_t, std::string_view>> Changes;
         size_t Lignes;          // rows read
         std::u16string_view Fin; // how the report starts
@@ -167,23 +169,25 @@ TEST_F(NetXi, ABlockReadAheadIsReadAsArticleByArticle) {
     // unwritten entry; "zero": ident 0; "double": P0's name again (refused by the unique index);
     // "canari": a bad canary and "coupe": a record cut short, both stop the read.
     const TCas cas[] = {
-        {"plain", {}, 1500, u"nil"},
+        {"plain", {}, N, u"nil"},
         {"reports at lot edges",
-         {{0, "lea"}, {255, "noecrit"}, {256, "zero"}, {511, "double"}, {1024, "lea"}, {1499, "noecrit"}},
-         1496,
+         {{0, "lea"}, {L - 1, "noecrit"}, {L, "zero"}, {2 * L - 1, "double"}, {4 * L, "lea"}, {N - 1, "noecrit"}},
+         N - 4,
          u"EExceptionDeserializationNetDonnee: Erreur de désérialisation NetDonnee ELEVES{LireDonnee ELEVES : "
          u"Erreur chargement{ELEVES - Article non écrit, LireArticle ELEVES : Erreur de convertion{LireArticle "
          u"ELEVES : Ident = 0}, LireArticle ELEVES : Erreur de création - TIndexComparaison_ [Nom]{LireArticle "
          u"ELEVES : Erreur de création - TIndexComparaison_ [Nom]}, ELEVES - Article non écrit}}"},
-        {"bad canary in the third lot", {{3, "lea"}, {600, "canari"}}, 600, u"EExceptionLectureFichier: "},
-        {"record cut short at the end", {{700, "double"}, {1499, "coupe"}}, 1498, u"EExceptionLectureFichier: "},
+        {"bad canary in the third lot", {{3, "lea"}, {2 * L + L / 3, "canari"}}, 2 * L + L / 3,
+         u"EExceptionLectureFichier: "},
+        {"record cut short at the end", {{3 * L - 5, "double"}, {N - 1, "coupe"}}, N - 2,
+         u"EExceptionLectureFichier: "},
     };
     const uint32_t seuil = TNetXi::SeuilLectureEnAvance;
     for (const TCas& c : cas) {
         SCOPED_TRACE(c.Nom);
         Octets octets;
-        octets.U32(0).I32(1500);
-        for (uint32_t i = 0; i < 1500; ++i) {
+        octets.U32(0).I32(int32_t(N));
+        for (uint32_t i = 0; i < N; ++i) {
             const std::string nom = "P" + std::to_string(i);
             std::string_view genre;
             for (const auto& [rang, g] : c.Changes)

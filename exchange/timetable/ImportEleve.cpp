@@ -393,11 +393,13 @@ bool TImportEleve::MettreAJourEleve(TCorrespondanceImport* ACorresp, uint32_t& A
     const bool optionsEnCours = ImporterAnnee(ACorresp, FAnneeEnCours, eleve);
     const bool optionsPrecedentes = ImporterAnnee(ACorresp, FAnneePrecedente, eleve);
 
-    bool ecrit = true;
+    // A known pupil with changes goes through the modification; so does a new pupil's exit date,
+    // which the modification carries to the pupil's classes.
+    bool modifier = !nouveau && (coordonneesModifiees || !FModifies.empty());
     if (nouveau) {
         eleve.EstExtrait = true;
-        // An exit date goes through the modification, which carries it to the pupil's classes.
         const bool sortie = eleve.DateSortieEtablissement.Valeur != sortieInitiale;
+        modifier = sortie;
         if (!sortie) {
             ANumeroEleve = CreerParService(&IServiceEleve::CreerSurModeleAvecCoordonnees, eleve, coordonnees);
         } else if ((ANumeroEleve = CreerParService(&IServiceEleve::Creer, eleve.Nom, eleve.Prenom,
@@ -417,13 +419,9 @@ bool TImportEleve::MettreAJourEleve(TCorrespondanceImport* ACorresp, uint32_t& A
         if (FRapportDetaille) AjouterCreationEntite(m::RS_EntiteEleve, ANumeroEleve);
         familles();
         listerAutres();
-        if (sortie)
-            ecrit = AppelerService(&IServiceEleve::ModifierSurModeleAvecCoordonnees, ANumeroEleve, eleve, coordonnees,
-                                   false, true, false, true, false);
-    } else if (coordonneesModifiees || !FModifies.empty()) {
-        ecrit = AppelerService(&IServiceEleve::ModifierSurModeleAvecCoordonnees, ANumeroEleve, eleve, coordonnees,
-                               false, true, false, true, false);
     }
+    const bool ecrit = !modifier || AppelerService(&IServiceEleve::ModifierSurModeleAvecCoordonnees, ANumeroEleve,
+                                                   eleve, coordonnees, false, true, false, true, false);
     if (nouveau || coordonneesModifiees || !FModifies.empty()) {
         if (FRapportDetaille)
             for (TChampImport* champ : FModifies) {

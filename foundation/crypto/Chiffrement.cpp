@@ -180,8 +180,8 @@ namespace {
 // apart too, found again by its bytes alone without hashing them. The stored values every
 // search meets are found first in a table of short blocks (some 3 MB, made at the first
 // comparison of the thread) indexed by their address (a stored value's bytes stay in place)
-// and recognised by their bytes, without hashing them either. A value enciphered to be sought can leave its text here at once, so that its first
-// comparison does not decipher it.
+// and recognised by their bytes, without hashing them either. A value enciphered to be sought
+// can leave its text here at once, so that its first comparison does not decipher it.
 class TDechiffresRecents {
 public:
     // Room for ANombre blocks more: the texts Texte returns until then stay valid, each until

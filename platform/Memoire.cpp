@@ -75,8 +75,10 @@ void ArreterRemplissage() {
     try {
         g_remplissage.Fil = std::thread([ADebut, AFin] {
             // A piece at a time, so that a stop is heard soon; only page tables are made: the
-            // bytes, which the heap may hand out meanwhile, are not written.
-            constexpr uintptr_t kPas = uintptr_t(8) << 20;
+            // bytes, which the heap may hand out meanwhile, are not written. A piece holds the
+            // process's mappings while it is filled, and a thread being started waits behind it
+            // to map its stack: one large page at a time keeps that wait short.
+            constexpr uintptr_t kPas = kGrandePage;
             for (uintptr_t p = ADebut; p < AFin && !g_remplissage.Arret; p += kPas)
                 if (madvise(reinterpret_cast<void*>(p), std::min(kPas, AFin - p), MADV_POPULATE_WRITE) != 0) break;
         });

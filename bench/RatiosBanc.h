@@ -76,16 +76,22 @@ public:
 
     // The counters <name> (median), <name>_min, <name>_q1, <name>_q3, <name>_max and
     // <name>_objectif; one summary line on standard output as well.
+    // A goal of 0: the ratio is reported only.
     void Publier(benchmark::State& AEtat, const std::string& ANom, double AObjectif) const {
         AEtat.counters[ANom] = Rang(0.5);
         AEtat.counters[ANom + "_min"] = Rang(0);
         AEtat.counters[ANom + "_q1"] = Rang(0.25);
         AEtat.counters[ANom + "_q3"] = Rang(0.75);
         AEtat.counters[ANom + "_max"] = Rang(1);
-        AEtat.counters[ANom + "_objectif"] = AObjectif;
-        std::printf("ratio %s: median %.3f (min %.3f, q1 %.3f, q3 %.3f, max %.3f; %zu rounds), goal <= %.3f%s\n",
-                    ANom.c_str(), Rang(0.5), Rang(0), Rang(0.25), Rang(0.75), Rang(1), FRatios.size(), AObjectif,
-                    Rang(0.5) <= AObjectif ? "" : "  ** NOT MET **");
+        std::printf("ratio %s: median %.3f (min %.3f, q1 %.3f, q3 %.3f, max %.3f; %zu rounds)", ANom.c_str(),
+                    Rang(0.5), Rang(0), Rang(0.25), Rang(0.75), Rang(1), FRatios.size());
+        if (AObjectif > 0) {
+            AEtat.counters[ANom + "_objectif"] = AObjectif;
+            std::printf(", goal <= %.3f%s", AObjectif, Rang(0.5) <= AObjectif ? "" : "  ** NOT MET **");
+        } else {
+            std::printf(", reported");
+        }
+        std::printf("\n");
         std::fflush(stdout);
     }
 

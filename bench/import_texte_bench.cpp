@@ -18,11 +18,17 @@
 // ("par_ligne_sur_1000", goal <= 1.5), its ratio to the pupil service alone at each size
 // ("sur_reference_<size>", goal <= 3), the mean seconds per line of each side.
 //
+// Row Import_Eleves_MemesAppels: the import against the service calls it makes, made alone
+// (the pupil with its coordinates, two guardians, two ties; the parental link aside), at both
+// sizes ("sur_memes_appels_<size>", reported): what the import adds of its own, reading, matching
+// and report.
+//
 // The ratios are only meaningful in Release (scripts/bench).
 
 #include "bench/RatiosBanc.h"
 #include "bench/TransactionBanc.h"
 #include "declarations/pupils/ServiceEleve.h"
+#include "declarations/pupils/ServicesResponsables.h"
 #include "engine/client/AppelsServices.h"
 #include "exchange/framework/ChampsStandards.h"
 #include "exchange/framework/SimulationImport.h"
@@ -41,6 +47,7 @@
 #include "storedtables/tests/BaseBrvEssai.h"
 #include "tables/common/tests/BaseEnServiceEssai.h"
 #include "tables/people/TableBrv_Eleve.h"
+#include "tables/people/TableBrv_RelationEleveResponsable.h"
 
 #include <atomic>
 #include <benchmark/benchmark.h>
@@ -276,16 +283,47 @@ int32_t ImporterEleves(const std::string& ATexte) {
     return import->LancerImport(source.get(), &correspondance, nullptr);
 }
 
+// The calls the import makes for line i, made alone: false when one failed. Out of line, to be
+// found in a profile.
+[[gnu::noinline]] bool CreerLigneParServices(TBaseXiBrv* ABase, int32_t ARang) {
+    const String nom = NomEleveBanc(ARang);
+    TypeEleve eleve{};
+    ABase->XiEleve()->RemplirArticleDefaut(eleve);
+    eleve.Nom = nom;
+    eleve.Prenom = u"Eva";
+    eleve.InfoNaissance.Date = NaissanceBanc(ARang);
+    eleve.EstExtrait = true;
+    TypeCoordonnees coordonnees{};
+    ABase->XiCoordonnees()->RemplirArticleDefaut(coordonnees);
+    const uint32_t numero = CreerParService(&IServiceEleve::CreerSurModeleAvecCoordonnees, eleve, coordonnees);
+    if (!numero) return false;
+    const String adresse = IntToStr(ARang) + u" rue Haute";
+    const String prenoms[] = {u"Marc", u"Anne"};
+    for (uint32_t rang = 1; rang <= 2; ++rang) {
+        const uint32_t responsable = CreerParService(&IServiceResponsable::Creer, nom, prenoms[rang - 1], adresse, 0u);
+        if (!responsable) return false;
+        TypeRelationEleveResponsable relation{};
+        ABase->XiRelationEleveResponsable()->RemplirRelationDeRang(relation, numero, responsable, rang);
+        if (!CreerParService(&IServiceRelationEleveResponsable::CreerSurModele, relation)) return false;
+    }
+    return true;
+}
+
+enum class TCote { Import, ServiceEleve, MemesAppels };
+
 // One side at one size on a new base: its processor seconds; AErreur when a line was refused or
 // pupils are missing.
-double MesurerEleves(int32_t ALignes, bool AReference, bool& AErreur) {
-    const std::string texte = AReference ? std::string() : FichierEleves(ALignes);
+double MesurerEleves(int32_t ALignes, TCote ACote, bool& AErreur) {
+    const std::string texte = ACote == TCote::Import ? FichierEleves(ALignes) : std::string();
     TBaseElevesBanc base;
     const double debut = TempsProcesseur();
-    if (AReference) {
+    if (ACote == TCote::ServiceEleve) {
         for (int32_t i = 0; i < ALignes; ++i)
             if (!CreerParService(&IServiceEleve::Creer, NomEleveBanc(i), String(u"Eva"), NaissanceBanc(i)))
                 AErreur = true;
+    } else if (ACote == TCote::MemesAppels) {
+        for (int32_t i = 0; i < ALignes; ++i)
+            if (!CreerLigneParServices(base.Couple.BaseXi.get(), i)) AErreur = true;
     } else if (ImporterEleves(texte) != ALignes) {
         AErreur = true;
     }
@@ -299,9 +337,25 @@ void Import_Eleves(benchmark::State& AEtat) {
         PublierDeuxTaillesContreReference(
             AEtat, ToursBanc(3), 1000, 10000,
             [](uint32_t ATaille, bool AReference, bool& AErreur) {
-                return MesurerEleves(int32_t(ATaille), AReference, AErreur);
+                return MesurerEleves(int32_t(ATaille), AReference ? TCote::ServiceEleve : TCote::Import, AErreur);
             },
             "par_ligne_sur_1000", 1.5, 3, "lines refused or pupils missing", "ligne");
+}
+
+void Import_Eleves_MemesAppels(benchmark::State& AEtat) {
+    for (auto _ : AEtat) {
+        const int tours = ToursBanc(3);
+        bool erreur = false;
+        for (const int32_t lignes : {1000, 10000}) {
+            TRatiosAlternes ratios;
+            for (int tour = 0; tour < tours; ++tour) {
+                const double import = MesurerEleves(lignes, TCote::Import, erreur);
+                ratios.Ajouter(import, MesurerEleves(lignes, TCote::MemesAppels, erreur));
+            }
+            ratios.Publier(AEtat, "sur_memes_appels_" + std::to_string(lignes), 0);
+        }
+        if (erreur) AEtat.SkipWithError("lines refused or pupils missing");
+    }
 }
 
 } // namespace
@@ -316,3 +370,4 @@ TLX_CLASS_IMPL(TControleBaseDocumentsEssai)
 BENCHMARK(Reference_Decoupage)->Unit(benchmark::kMillisecond);
 BENCHMARK(Import_Texte)->Unit(benchmark::kMillisecond);
 BENCHMARK(Import_Eleves)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(Import_Eleves_MemesAppels)->Iterations(1)->Unit(benchmark::kMillisecond);

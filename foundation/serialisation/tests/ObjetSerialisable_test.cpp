@@ -331,3 +331,31 @@ TEST(CustomFormatter, CarriesItsContext) {
 }
 
 } // namespace
+
+namespace {
+
+int g_declarationsMeta = 0;
+
+ComPtr<IMetaInfoClasse> DeclarerEnComptant(TClasseObjetSerialisable) {
+    ++g_declarationsMeta;
+    return TSingletonMetaInfo::GetMetaInfoClasse(&TNoeud::ClassInfo);
+}
+
+} // namespace
+
+// A class's meta information is declared once per thread, even when another class whose
+// descriptor falls in the same set of the look-up's cache is taken in turn with it.
+TEST(ObjetSerialisable, TwoClassesOfOneCacheSetTakenInTurnAreDeclaredOnceEach) {
+    // Descriptors 1 KiB apart fall in the same set.
+    alignas(1024) static unsigned char place[2048];
+    static_assert(sizeof(TDescripteurObjetSerialisable) <= 1024);
+    auto* a = new (place) TDescripteurObjetSerialisable(TNoeud::ClassInfo);
+    auto* b = new (place + 1024) TDescripteurObjetSerialisable(TNoeud::ClassInfo);
+    a->FDeclarerMetaInfoClasse = b->FDeclarerMetaInfoClasse = &DeclarerEnComptant;
+    g_declarationsMeta = 0;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(a->DeclarerMetaInfoClasse());
+        EXPECT_TRUE(b->DeclarerMetaInfoClasse());
+    }
+    EXPECT_EQ(g_declarationsMeta, 2);
+}

@@ -2,6 +2,7 @@
 
 #include "data/persistence/CommandeNotification.h"
 #include "data/persistence/LectureEcritureCommandesModifications.h"
+#include "foundation/objects/ConversionObjet.h"
 #include "foundation/rtl/Streams.h"
 #include "storage/NetDonneeNotification.h"
 #include "transport/InterlocuteursReseau.h"
@@ -71,8 +72,9 @@ void TNetNotifiantReseau::NotifierCommandes(std::span<const TypeCommandeSerialis
     ComPtr<IGestionnaireInterlocuteurs> gestionnaire = GetGestionnaireInterlocuteurs();
     ComPtr<IInterlocuteur> interlocuteur = gestionnaire ? gestionnaire->GetInterlocuteur(1) : nullptr;
     if (!interlocuteur) return;
-    // Nobody took the base: the commands are not written for nobody.
-    if (auto* reseau = dynamic_cast<TInterlocuteurReseau*>(interlocuteur.get());
+    // Nobody took the base: the commands are not written for nobody. (The cast's answer kept:
+    // every commit asks it of the same interlocutor.)
+    if (auto* reseau = ConversionObjet<TInterlocuteurReseau>(ObjetDe(interlocuteur.get()));
         reseau && !reseau->ADesDestinataires(FAutorisationsSpeciales))
         return;
     TNotificationsReseau ordre(interlocuteur.get());

@@ -36,9 +36,6 @@ public:
 
     // What the layer below the connection's queue may hold before Envoyer refuses a piece.
     static constexpr int64_t TailleTamponEmission = 64 * 1024;
-    // What the layer below may hold of the input not yet received: past it the bytes wait
-    // with the system (and the peer's sending slows down).
-    static constexpr int64_t TailleTamponReception = 256 * 1024;
 
     ~TSocketTcp() override = default;
 

@@ -2,8 +2,8 @@
 // listening socket and the connections it accepts go straight over their descriptors.
 // Envoyer hands the bytes to the system at once when nothing waits in Qt; what the system
 // does not take waits in Qt, up to TailleTamponEmission bytes, so that what waits for a slow
-// reader stays in the connection's own queue, where the communication bounds it. A read takes
-// what Qt holds, then what the system holds, straight into the caller's bytes.
+// reader stays in the connection's own queue, where the communication bounds it. The socket is
+// unbuffered: a read goes from the system straight into the caller's bytes.
 //
 // An accepted connection goes straight over its descriptor (TSocketTcpNatif): a log-in is a
 // few small frames, and Qt's socket costs a dozen system calls of set-up and size queries
@@ -46,16 +46,43 @@ namespace {
 // How long a graceful close waits for the peer to take what is left.
 constexpr int DelaiFermetureMs = 5000;
 
+// What a socket that reads straight from the system announces of the bytes waiting: exact only
+// after a read that filled what it was given (a size query then), a read's worth otherwise, so
+// that a connection of small frames reads without a size query and a large frame still comes
+// in one pass of the loop.
+class TAnnonceLecture {
+public:
+    int64_t Annoncer(int ADescripteur) {
+        FAnnonces = 0;
+        if (!FDernierPlein) return LectureSansTaille;
+        int n = 0;
+        if (::ioctl(ADescripteur, FIONREAD, &n) != 0 || n <= 0) return LectureSansTaille;
+        FAnnonces = n;
+        return n;
+    }
+    // A read of ATaille bytes gave ALus (0 or less: none). One that took all the system
+    // announced leaves nothing behind (what comes later brings its own event): filling
+    // exactly that size says nothing of more bytes.
+    void Lus(int64_t ALus, int64_t ATaille) {
+        FDernierPlein = ALus > 0 && ALus == ATaille && (FAnnonces == 0 || ALus < FAnnonces);
+        FAnnonces = 0;
+    }
+
+private:
+    bool FDernierPlein = false; // the last read filled what it was given
+    int64_t FAnnonces = 0;      // what the last size query announced, for the read that follows it
+};
+
 class TSocketTcpQt : public TSocketTcp {
 public:
     // A connection accepted (ADescripteur >= 0), or an outgoing socket.
     explicit TSocketTcpQt(qintptr ADescripteur = -1) : FSocket(new QTcpSocket) {
-        FSocket->setReadBufferSize(TailleTamponReception);
         // Small frames go out at once (no wait for the peer's delayed acknowledgement). The
         // option takes only on a socket that has its descriptor: an outgoing one gets it once
         // connected.
         if (ADescripteur >= 0) {
-            FSocket->setSocketDescriptor(ADescripteur);
+            FSocket->setSocketDescriptor(ADescripteur, QAbstractSocket::ConnectedState,
+                                         QIODevice::ReadWrite | QIODevice::Unbuffered);
             FSocket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
             FConnecteUneFois = true;
         }
@@ -64,32 +91,22 @@ public:
 
     ~TSocketTcpQt() override;
 
-    // What Qt took from the system, and what the system holds beyond it: a large frame is
-    // read in one pass of the loop, not TailleTamponReception bytes per pass (each a return to
-    // the loop and a copy through Qt's buffer).
+    // The socket is unbuffered: Qt reads nothing of its own (its buffered reads ask the
+    // system for the size before each one), the bytes wait with the system until read here.
     int64_t OctetsEnAttente() override {
-        int64_t n = FSocket->bytesAvailable();
-        // Below its buffer's size, Qt took all the system held when it read (what arrives
-        // later brings its own notification): no size query, one system call less per frame.
-        if (n > 0 && n < TailleTamponReception) return n;
-        // Qt's buffer is empty and the last read took less than it asked for: the system held
-        // nothing more then either (the read after a frame, once per reply).
-        if (n == 0 && !FDernierPlein) return 0;
-        int systeme = 0;
-        if (Connecte() && ioctl(int(FSocket->socketDescriptor()), FIONREAD, &systeme) == 0 && systeme > 0) n += systeme;
-        return n;
+        return Connecte() ? FAnnonce.Annoncer(int(FSocket->socketDescriptor())) : 0;
     }
-    // Qt's buffer first; once it is empty, straight from the system into the caller's bytes.
-    // An end or an error of the connection is left to Qt, which reports it from its own read.
+    // Straight from the system into the caller's bytes, through Qt, which then watches for
+    // the next bytes again.
     int64_t Recevoir(void* ATampon, int64_t ATaille) override {
-        auto* octets = static_cast<char*>(ATampon);
-        int64_t lus = FSocket->read(octets, ATaille);
-        FDernierPlein = lus >= ATaille;
-        if (lus < 0 || lus >= ATaille || FSocket->bytesAvailable() > 0 || !Connecte()) return lus;
-        const ssize_t n = ::recv(int(FSocket->socketDescriptor()), octets + lus, size_t(ATaille - lus), MSG_DONTWAIT);
-        if (n > 0) lus += n;
-        FDernierPlein = lus >= ATaille;
-        return lus;
+        if (!Connecte() || ATaille <= 0) return 0;
+        const int64_t lus = FSocket->read(static_cast<char*>(ATampon), ATaille);
+        FAnnonce.Lus(lus, ATaille);
+        if (lus > 0) return lus;
+        // An unbuffered read that meets the end or an error of the connection leaves the
+        // socket unconnected without a signal: the loss is reported here, as Qt would have.
+        if (lus < 0 && !Connecte()) Perdu(FSocket->error());
+        return 0;
     }
     int64_t Envoyer(const void* ATampon, int64_t ATaille) override {
         if (!Connecte() || FFermetureEnCours || ATaille <= 0) return 0;
@@ -160,7 +177,7 @@ public:
         FFerme = false;
         FFermetureEnCours = false;
         FConnecteUneFois = false;
-        FSocket->connectToHost(QString::fromStdU16String(AHote), APort);
+        FSocket->connectToHost(QString::fromStdU16String(AHote), APort, QIODevice::ReadWrite | QIODevice::Unbuffered);
     }
 
 private:
@@ -184,10 +201,23 @@ private:
         QObject::connect(FSocket, &QAbstractSocket::errorOccurred, [this](QAbstractSocket::SocketError AErreur) {
             // A peer closing is reported as a loss, not as an error.
             if (AErreur == QAbstractSocket::RemoteHostClosedError || FFerme) return;
-            int32_t code = int32_t(AErreur) + 1;
-            if (SurErreur) SurErreur(this, GenreErreur(AErreur), code);
-            if (code != 0 && !FFerme && !Connecte()) Fermer();
+            SignalerErreur(AErreur);
         });
+    }
+
+    void SignalerErreur(QAbstractSocket::SocketError AErreur) {
+        int32_t code = int32_t(AErreur) + 1;
+        if (SurErreur) SurErreur(this, GenreErreur(AErreur), code);
+        if (code != 0 && !FFerme && !Connecte()) Fermer();
+    }
+
+    // The connection ended under a read: an error first unless the peer closed, then the loss.
+    void Perdu(QAbstractSocket::SocketError AErreur) {
+        if (FFerme) return;
+        if (AErreur != QAbstractSocket::RemoteHostClosedError) SignalerErreur(AErreur);
+        if (FFerme) return;
+        FFerme = true;
+        SignalerPerte();
     }
 
     // Qt does not say which operation failed: what the socket was doing tells it.
@@ -210,7 +240,7 @@ private:
     bool FFerme = false;
     bool FFermetureEnCours = false;
     bool FConnecteUneFois = false;
-    bool FDernierPlein = false; // the last read filled what it was given
+    TAnnonceLecture FAnnonce;
 };
 
 // The bytes a connection still had to send when it was closed gracefully and destroyed: sent
@@ -513,17 +543,7 @@ public:
         }
     }
 
-    // Exact only after a read that filled what it was given: a connection of small frames
-    // reads without a size query, a large frame still in one pass of the loop.
-    int64_t OctetsEnAttente() override {
-        FAnnonces = 0;
-        if (!Connecte()) return 0;
-        if (!FDernierPlein) return LectureSansTaille;
-        int n = 0;
-        if (::ioctl(FFd, FIONREAD, &n) != 0 || n <= 0) return LectureSansTaille;
-        FAnnonces = n;
-        return n;
-    }
+    int64_t OctetsEnAttente() override { return Connecte() ? FAnnonce.Annoncer(FFd) : 0; }
 
     int64_t Recevoir(void* ATampon, int64_t ATaille) override {
         FLuDansEvenement = true;
@@ -532,17 +552,9 @@ public:
         if (!FAttendLecture && !FFermetureEnCours) SurveillerLecture(true);
         for (;;) {
             const ssize_t n = ::recv(FFd, ATampon, size_t(ATaille), MSG_DONTWAIT);
-            if (n > 0) {
-                // A read that took all the system announced leaves nothing behind (what comes
-                // later brings its own event): filling exactly that size says nothing of more
-                // bytes, and the next frame is read without a size query again.
-                FDernierPlein = n == ATaille && (FAnnonces == 0 || n < FAnnonces);
-                FAnnonces = 0;
-                return n;
-            }
             if (n < 0 && errno == EINTR) continue;
-            FDernierPlein = false;
-            FAnnonces = 0;
+            FAnnonce.Lus(n, ATaille);
+            if (n > 0) return n;
             if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return 0;
             // The peer closed, or the connection failed: a loss, reported from the loop.
             Perdre();
@@ -824,8 +836,7 @@ private:
     bool FFermetureEnCours = false;
     bool FPerdue = false;
     bool FPerteSignalee = false;
-    bool FDernierPlein = false;
-    int64_t FAnnonces = 0; // what the last size query announced, for the read that follows it
+    TAnnonceLecture FAnnonce;
     bool FDansEvenement = false;
     bool FLuDansEvenement = false;
     bool FLectureDemandee = false; // DemanderLecture during the read event

@@ -119,6 +119,69 @@ TEST_F(SocketTcpAccepte, ConnexionsSuccessivesSansDescripteurPerdu) {
     }
 }
 
+// What an outgoing socket reports: reads counted, and read through (to the end) once asked.
+struct TSortantEssai {
+    int Lectures = 0, Pertes = 0, Erreurs = 0;
+    bool LireTout = false;
+    void Lire(TSocketTcp* ASocket) {
+        ++Lectures;
+        char octets[64];
+        while (LireTout && ASocket->Recevoir(octets, sizeof octets) > 0) {}
+    }
+    void Perdre(TSocketTcp*) { ++Pertes; }
+    void Erreur(TSocketTcp*, TypeErreurSocket, int32_t&) { ++Erreurs; }
+};
+
+// An outgoing connection reads straight from the system: what waits is announced exactly only
+// after a read that filled what it was given (a large frame still comes in one pass), and the
+// peer's close, met by a read, is one loss and no error.
+TEST_F(SocketTcpAccepte, UnSocketSortantNAnnonceLaTailleQuApresUneLecturePleine) {
+    TAcceptesEssai acceptes;
+    auto serveur = CreerServeurSocketTcp();
+    serveur->SurAcceptation = Methode<&TAcceptesEssai::Accepter>(&acceptes);
+    ASSERT_TRUE(serveur->Ecouter(htonl(INADDR_LOOPBACK), 0));
+    TSortantEssai etat;
+    auto sortant = CreerSocketTcp();
+    sortant->SurLecture = Methode<&TSortantEssai::Lire>(&etat);
+    sortant->SurDeconnexion = Methode<&TSortantEssai::Perdre>(&etat);
+    sortant->SurErreur = Methode<&TSortantEssai::Erreur>(&etat);
+    sortant->Connecter(u"127.0.0.1", serveur->Port());
+    ASSERT_TRUE(Attendre([&] { return acceptes.Sockets.size() == 1 && sortant->Connecte(); }));
+
+    constexpr int64_t total = 40000;
+    std::string envoye(size_t(total), '\0');
+    for (size_t i = 0; i < envoye.size(); ++i) envoye[i] = char('a' + i % 23);
+    int64_t pris = 0;
+    ASSERT_TRUE(Attendre([&] {
+        if (pris < total) {
+            const int64_t n = acceptes.Sockets[0]->Envoyer(envoye.data() + pris, total - pris);
+            if (n > 0) pris += n;
+        }
+        return pris == total && acceptes.Sockets[0]->OctetsEnAttenteEmission() == 0 && etat.Lectures > 0;
+    }));
+    essaitcp::Traiter(2);
+
+    std::string recu(size_t(total), '\0');
+    EXPECT_EQ(sortant->OctetsEnAttente(), LectureSansTaille);
+    ASSERT_EQ(sortant->Recevoir(recu.data(), LectureSansTaille), LectureSansTaille);
+    const int64_t reste = sortant->OctetsEnAttente();
+    ASSERT_EQ(reste, total - LectureSansTaille);
+    ASSERT_EQ(sortant->Recevoir(recu.data() + LectureSansTaille, reste), reste);
+    EXPECT_EQ(recu, envoye);
+    // All that was announced was taken: nothing is asked of the system before the next read.
+    EXPECT_EQ(sortant->OctetsEnAttente(), LectureSansTaille);
+    EXPECT_EQ(sortant->Recevoir(recu.data(), 16), 0);
+    EXPECT_TRUE(sortant->Connecte());
+
+    etat.LireTout = true;
+    acceptes.Sockets.clear();
+    ASSERT_TRUE(Attendre([&] { return etat.Pertes > 0; }));
+    essaitcp::Traiter(3);
+    EXPECT_EQ(etat.Pertes, 1);
+    EXPECT_EQ(etat.Erreurs, 0);
+    EXPECT_FALSE(sortant->Connecte());
+}
+
 // What the client has received so far, without waiting.
 std::string RecuSansAttendreEssai(int AFd) {
     std::string recu;

@@ -28,6 +28,7 @@
 #include <QCoreApplication>
 
 #include <chrono>
+#include <cstring>
 #include <utility>
 
 TLX_CLASS_IMPL(TInfosOrdreEnAttente)
@@ -68,6 +69,21 @@ String TexteGenreErreurSocket(TypeErreurSocket AGenre) {
     case ES_Acceptation: return LoadResString(RS_ErreurAcceptation);
     default: return LoadResString(RS_ErreurInconnue);
     }
+}
+
+// Whether the bytes begin with a string of the formatter's (its 32-bit length, then its bytes)
+// that is ANom in ASCII, letters of either case.
+bool NomAsciiEnTete(const uint8_t* AOctets, size_t ATaille, StringView ANom) {
+    if (ATaille < 4) return false;
+    int32_t n = 0;
+    std::memcpy(&n, AOctets, 4);
+    if (n < 0 || size_t(n) != ANom.size() || ATaille - 4 < ANom.size()) return false;
+    const auto majuscule = [](char16_t c) { return c >= u'a' && c <= u'z' ? char16_t(c - u'a' + u'A') : c; };
+    for (size_t i = 0; i < ANom.size(); ++i) {
+        const char16_t c = AOctets[4 + i];
+        if (c >= 0x80 || ANom[i] >= 0x80 || majuscule(c) != majuscule(ANom[i])) return false;
+    }
+    return true;
 }
 
 ComPtr<IInterface> ContexteOrdre(TOrdreReseau* AOrdre) {
@@ -459,13 +475,21 @@ void TVqClientServeur::EnvoyerOrdreReseauSynchrone(uint8_t AGenre, const TypeInf
 }
 
 void TVqClientServeur::LireReponse(TOrdreReseau* AOrdre, IInterface* AContexte, ComPtr<IResultat>& AResultat) {
-    TPointerStream flux(FReponse.data() + FDebutReponse, int64_t(FTailleReponse));
+    const uint8_t* octets = FReponse.data() + FDebutReponse;
+    TPointerStream flux(octets, int64_t(FTailleReponse));
     TBinaryFormatter formateur(nullptr, true, &flux, false);
     formateur.SetContexte(Supports<IContexteSerialisation>(AContexte).get());
+    // The name comes in the registry's capitals: a class name, compared by ASCII first, in
+    // place when it is the order's own (no text made for it at each reply).
+    const StringView classe = AOrdre->ClassType()->Name;
+    if (formateur.TexteAsciiEnPlace() && NomAsciiEnTete(octets, FTailleReponse, classe)) {
+        flux.SetPosition(int64_t(4 + classe.size()));
+        DeserialiserContenu(&TFSModeReponse::ClassInfo, AOrdre, &formateur);
+        AResultat = AOrdre->GetResultatTraiter();
+        return;
+    }
     String nom;
     formateur.ReadString(nom);
-    // The name comes in the registry's capitals: a class name, compared by ASCII first.
-    const StringView classe = AOrdre->ClassType()->Name;
     if (SameText(nom, classe) || AnsiSameText(nom, classe)) {
         DeserialiserContenu(&TFSModeReponse::ClassInfo, AOrdre, &formateur);
         AResultat = AOrdre->GetResultatTraiter();

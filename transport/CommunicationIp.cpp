@@ -989,7 +989,11 @@ bool TCommunicationIp::TraiterOrdreReseau(TypePaquetRecu& APaquet, const TypeCon
     } garde{FContexteCourant, FContexteCourant, FParametreCourant, FParametreCourant};
     FContexteCourant = &AContexte;
     FParametreCourant = &parametre;
-    return TXiOrdreReseau::InvoquerSur(copie, AContexte.Adresse, APaquet.InfosEchange, parametre);
+    const bool suite = TXiOrdreReseau::InvoquerSur(copie, AContexte.Adresse, APaquet.InfosEchange, parametre);
+    // What the handler left serves the next packet (the notices of a commit each bring a
+    // few bytes, which would otherwise cost an allocation and a release every time).
+    RendreParametreRecu(std::move(parametre));
+    return suite;
 }
 
 void TCommunicationIp::SignalerMauvaisFormatCourant(const String& ARaison) {

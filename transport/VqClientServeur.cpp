@@ -53,6 +53,8 @@ TLX_RESOURCESTRING(VqClientServeur, RS_ErreurInconnue, u"Erreur inconnue")
 namespace {
 
 constexpr uint32_t DelaiFenetreAttente = 1500;
+// What most orders take once written (a service call, its reply): the stream's first block.
+constexpr int64_t TailleOrdreCourant = 4096;
 
 bool ApplicationTerminee() {
     TApplicationQt* application = TApplicationQt::Instance();
@@ -96,6 +98,9 @@ ComPtr<IInterface> ContexteOrdre(TOrdreReseau* AOrdre) {
 void EcrireOrdreDans(TOrdreReseau* AOrdre, TypeClasseFormatSerialisation AFormat, IInterface* AContexte,
                      TMemoryStream& AFlux) {
     AFlux.Clear();
+    // Room before the first value: the order's class name, written first, then goes in place
+    // like the rest instead of through the formatter's own buffer and the stream's growth.
+    AFlux.Reserver(TailleOrdreCourant);
     TBinaryFormatter formateur(nullptr, true, &AFlux, false);
     formateur.SetContexte(Supports<IContexteSerialisation>(AContexte).get());
     formateur.WriteObject(AOrdre, AFormat);

@@ -87,7 +87,7 @@ void TInvocateurServiceInterlocuteur::Invoquer(const TGUID& AGuidService, int32_
     ComPtr<IResultat> resultat;
     ordre.Envoyer(&TComportementSynchrone::ClassInfo, AAutorisationsSpeciales, resultat);
     if (resultat && resultat->EstErreur()) resultat->Declencher();
-    AReponse = ordre.Reponse();
+    AReponse = ordre.PrendreReponse();
 }
 
 void TInvocateurServiceInterlocuteur::GetContexteSerialisation(ComPtr<IContexteSerialisation>& AContexte) {

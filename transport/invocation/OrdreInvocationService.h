@@ -16,6 +16,8 @@
 #include "transport/invocation/ListeProxiesServices.h"
 #include "transport/orders/OrdreReseau.h"
 
+#include <utility>
+
 class TOrdreInvocationService : public TRequeteReseau {
     TLX_CLASS(TOrdreInvocationService, TRequeteReseau)
 public:
@@ -39,6 +41,8 @@ public:
     const TBytes& Requete() const { return FRequete; }
     const TBytes& Annexes() const { return FAnnexes; }
     const TBytes& Reponse() const { return FReponse; }
+    // The reply's bytes, taken from the order.
+    TBytes PrendreReponse() { return std::move(FReponse); }
 
 private:
     TGUID FListe{};

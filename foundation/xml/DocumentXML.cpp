@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
+#include <cstddef>
 #include <libxml/parser.h>
 #include <libxml/parserInternals.h>
 #include <libxml/tree.h>
@@ -41,6 +43,16 @@ struct TDonneesDocument {
     String Encoding;
     String Standalone;
     TErreurAnalyseXML Erreur;
+    // The names of the document's dictionary by the number of their TNomXML (the first few
+    // numbers only): a name written many times is looked up once. DictNoms: the dictionary they
+    // belong to, which lives as long as the document (a tree a reload replaced is kept).
+    static constexpr uint64_t NumerosRetenus = 1024;
+    xmlDictPtr DictNoms = nullptr;
+    std::vector<const xmlChar*> NomsDict;
+
+    // The name in the dictionary of ADoc, when that is the document's current tree; null
+    // otherwise, or for a name of a high number.
+    const xmlChar* NomDict(xmlDocPtr ADoc, const TNomXML& ANom);
 
     TDonneesDocument();
     ~TDonneesDocument();
@@ -109,8 +121,20 @@ xmlChar* CopieUtf8(StringView s) {
     return reinterpret_cast<xmlChar*>(r);
 }
 
-// A text node of the document holding the text.
+// A text node of the document holding the text. A short text is kept in the node itself, in
+// the room of the attribute and namespace lists only elements use, as the library's compact
+// parsing keeps one (the library frees, copies and replaces such a text): one allocation.
 xmlNodePtr NouveauTexte(xmlDocPtr ADoc, StringView ATexte) {
+    constexpr size_t Place = sizeof(xmlNode::properties) + sizeof(xmlNode::nsDef);
+    static_assert(offsetof(xmlNode, nsDef) == offsetof(xmlNode, properties) + sizeof(xmlNode::properties));
+    if (ATexte.size() < Place && TailleUtf8(ATexte) < Place) {
+        xmlNodePtr n = xmlNewDocText(ADoc, nullptr);
+        if (!n) throw EOutOfMemory(u"Mémoire insuffisante");
+        auto* dans = reinterpret_cast<char*>(&n->properties);
+        *EcrireUtf8(ATexte, dans) = 0;
+        n->content = reinterpret_cast<xmlChar*>(dans);
+        return n;
+    }
     xmlChar* contenu = CopieUtf8(ATexte);
     xmlNodePtr n = xmlNewDocText(ADoc, nullptr);
     if (!n) {
@@ -121,10 +145,13 @@ xmlNodePtr NouveauTexte(xmlDocPtr ADoc, StringView ATexte) {
     return n;
 }
 
-// A new attribute of that name (no namespace), last of the element's, holding the text.
-void NouvelAttribut(xmlNodePtr AElement, const xmlChar* ANom, StringView AValeur) {
+// A new attribute of that name (no namespace), last of the element's, holding the text;
+// ANomDict: the name already in the document's dictionary, or null.
+void NouvelAttribut(xmlNodePtr AElement, const xmlChar* ANom, StringView AValeur,
+                    const xmlChar* ANomDict = nullptr) {
     xmlNodePtr texte = NouveauTexte(AElement->doc, AValeur);
-    xmlAttrPtr a = xmlNewNsProp(AElement, nullptr, ANom, nullptr);
+    xmlAttrPtr a = ANomDict ? xmlNewNsPropEatName(AElement, nullptr, const_cast<xmlChar*>(ANomDict), nullptr)
+                            : xmlNewNsProp(AElement, nullptr, ANom, nullptr);
     if (!a) {
         xmlFreeNode(texte);
         throw EOutOfMemory(u"Mémoire insuffisante");
@@ -509,7 +536,11 @@ std::string Encoder(const std::string& AUtf8, const String& AEncodage) {
 
 // --- TNomXML ---
 
-TNomXML::TNomXML(const String& ANom) : FNom(ANom), FUtf8(U8(ANom)) {
+namespace {
+std::atomic<uint64_t> g_NumeroNomXML{0};
+}
+
+TNomXML::TNomXML(const String& ANom) : FNom(ANom), FUtf8(U8(ANom)), FNumero(g_NumeroNomXML++) {
     VerifierNom(FNom, FUtf8);
     std::string prefixe;
     bool avecPrefixe = false;
@@ -536,6 +567,21 @@ TDonneesDocument::~TDonneesDocument() {
     for (xmlNodePtr n : racines) xmlFreeNode(n);
     xmlFreeDoc(Doc);
     for (xmlDocPtr d : Anciens) xmlFreeDoc(d);
+}
+
+const xmlChar* TDonneesDocument::NomDict(xmlDocPtr ADoc, const TNomXML& ANom) {
+    if (ADoc != Doc || !Doc->dict || ANom.Numero() >= NumerosRetenus) return nullptr;
+    if (Doc->dict != DictNoms) {
+        NomsDict.clear();
+        DictNoms = Doc->dict;
+    }
+    const size_t i = size_t(ANom.Numero());
+    if (i >= NomsDict.size()) NomsDict.resize(i + 1, nullptr);
+    if (!NomsDict[i]) {
+        NomsDict[i] = xmlDictLookup(Doc->dict, X(ANom.Utf8()), int(ANom.Utf8().size()));
+        if (!NomsDict[i]) throw EOutOfMemory(u"Mémoire insuffisante");
+    }
+    return NomsDict[i];
 }
 
 void TDonneesDocument::Remplacer(xmlDocPtr ADoc) {
@@ -773,7 +819,10 @@ TNoeudXML TNoeudXML::AjouterElement(const TNomXML& ANom) const {
         return AppendChild(OwnerDocument().CreateElement(ANom.Nom()));
     // A new element has no children, so it cannot be an ancestor of its parent, and it goes
     // straight into the tree, which frees it.
-    xmlNodePtr e = xmlNewDocNode(parent->doc, nullptr, X(ANom.Utf8()), nullptr);
+    // The name from the dictionary is the node's own, as the dictionary frees it.
+    const xmlChar* nom = FDocument.get()->NomDict(parent->doc, ANom);
+    xmlNodePtr e = nom ? xmlNewDocNodeEatName(parent->doc, nullptr, const_cast<xmlChar*>(nom), nullptr)
+                       : xmlNewDocNode(parent->doc, nullptr, X(ANom.Utf8()), nullptr);
     if (!e) throw EOutOfMemory(u"Mémoire insuffisante");
     Lier(parent, e, nullptr);
     return TNoeudXML(FDocument, e);
@@ -874,7 +923,7 @@ void TNoeudXML::SetAttribute(const TNomXML& ANom, const String& AValeur) const {
         xmlSetNsProp(n, a->ns, a->name, X(U8(AValeur)));
         return;
     }
-    NouvelAttribut(n, X(ANom.Utf8()), AValeur);
+    NouvelAttribut(n, X(ANom.Utf8()), AValeur, FDocument.get()->NomDict(n->doc, ANom));
 }
 
 void TNoeudXML::RemoveAttribute(const String& ANom) const {

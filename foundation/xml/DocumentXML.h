@@ -61,11 +61,14 @@ public:
     const std::string& Utf8() const { return FUtf8; }
     // Neither prefixed nor a namespace declaration.
     bool Simple() const { return FSimple; }
+    // This name's own number, never given to another: a document keeps the names it holds by it.
+    uint64_t Numero() const { return FNumero; }
 
 private:
     String FNom;
     std::string FUtf8;
     bool FSimple = false;
+    uint64_t FNumero;
 };
 
 namespace xml_detail {

@@ -192,8 +192,10 @@ TEST(DocumentXML, ElementsAndAttributesOfCheckedNames) {
     const TNomXML ligne(u"Ligne"), n(u"n"), m(u"m"), prefixe(u"x:p");
     EXPECT_THROW(TNomXML(u"1nom"), EDOMException);
     EXPECT_THROW(TNomXML(u""), EDOMException);
+    // Texts short enough to be kept in their node, up to the longest, and the shortest that is not.
     const String valeurs[] = {u"", u"a & <b> \"c\"", u"\u00e9t\u00e9 \u20ac \U0001F600", String(u"x\xD800y"),
-                              String(1, u'\xDC00')};
+                              String(1, u'\xDC00'), u"abcdefghijklmno", u"abcdefghijklmnop",
+                              u"\u20ac\u20ac\u20ac\u20ac\u20ac", u"\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9"};
     for (bool charge : {false, true}) {
         SCOPED_TRACE(charge);
         TDocumentXML doc = TDocumentXML::Creer();
@@ -223,6 +225,36 @@ TEST(DocumentXML, ElementsAndAttributesOfCheckedNames) {
         EXPECT_THROW(doc.DocumentElement().LastChild().Attributes().front().AjouterElement(ligne), EDOMException);
         EXPECT_THROW(TNoeudXML().AjouterElement(ligne), EDOMException);
     }
+}
+
+// A text short enough to be kept in its node is read, replaced, extended, copied, taken out
+// and freed like any other (the sanitizers watch the freeing).
+TEST(DocumentXML, ShortTextsKeptInTheirNodes) {
+    const TNomXML nom(u"n"), element(u"e");
+    TDocumentXML autre = Charger(u"<d/>");
+    for (size_t longueur = 0; longueur <= 17; ++longueur) {
+        SCOPED_TRACE(longueur);
+        const String texte(longueur, u'a');
+        TDocumentXML doc = Charger(u"<r/>");
+        const TNoeudXML e = doc.DocumentElement().AjouterElement(element);
+        e.SetText(texte);
+        e.SetAttribute(nom, texte);
+        EXPECT_EQ(e.Text(), texte);
+        const TNoeudXML copie = e.CloneNode(true);
+        autre.DocumentElement().AppendChild(autre.ImportNode(e, true));
+        if (longueur) {
+            e.FirstChild().SetNodeValue(texte + u"\u00e9");
+            e.AppendChild(doc.CreateTextNode(u"z"));
+        }
+        e.SetAttribute(nom, texte + u"b");
+        EXPECT_EQ(doc.DocumentElement().Xml(), longueur ? u"<r><e n=\"" + texte + u"b\">" + texte + u"\u00e9z</e></r>"
+                                                        : String(u"<r><e n=\"b\"/></r>"));
+        EXPECT_EQ(copie.Xml(), longueur ? u"<e n=\"" + texte + u"\">" + texte + u"</e>" : String(u"<e n=\"\"/>"));
+        e.SetText(u"y");
+        EXPECT_EQ(doc.DocumentElement().Text(), u"y");
+    }
+    EXPECT_EQ(autre.DocumentElement().ChildCount(), 18);
+    EXPECT_EQ(autre.DocumentElement().LastChild().Text(), String(17, u'a'));
 }
 
 // Nodes copied from a document into another, both new or one loaded, live as long as theirs.

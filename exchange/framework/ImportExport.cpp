@@ -226,6 +226,11 @@ int32_t TExport::LancerExport(TCibleExport* ACible, TCorrespondanceExport* ACorr
 
 // TSourceImport ------------------------------------------------------------------------------
 
+const std::vector<String>& TSourceImport::EntreeCourante() {
+    FEntreeCourante = GetEntreeCourante();
+    return FEntreeCourante;
+}
+
 String TSourceImport::GetChampSource(int32_t APosition) const {
     return APosition >= 0 && APosition < int32_t(FChampSource.size()) ? FChampSource[size_t(APosition)] : String();
 }

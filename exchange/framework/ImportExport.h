@@ -136,6 +136,8 @@ public:
     virtual int32_t GetNbChampsSources() const { return int32_t(FChampSource.size()); }
     // The values of the tuple about to be read.
     virtual std::vector<String> GetEntreeCourante() = 0;
+    // The same, kept by the source until it reads or moves.
+    virtual const std::vector<String>& EntreeCourante();
     virtual int32_t GetNumeroEntreeCourante() = 0;
 
     ComPtr<IProgression> FProgression;
@@ -143,6 +145,9 @@ public:
 
 protected:
     std::vector<String> FChampSource;
+
+private:
+    std::vector<String> FEntreeCourante;
 };
 
 class TCibleExport : public TObject {

@@ -248,16 +248,29 @@ void TSourceImportTxt::SauterLignesIgnorees() {
     for (int32_t i = 0; i < FNbLignesIgnorees; ++i) FReader->ReadLine();
 }
 
+void TSourceImportTxt::Rembobiner() {
+    FReader->Rembobiner();
+    FCurseurLu = -1;
+}
+
+void TSourceImportTxt::LireLigneCurseur() {
+    const int32_t curseur = FReader->Curseur();
+    if (FCurseurLu == curseur) return;
+    FCurseurLu = -1;
+    LireLigne(FReader->Ligne(curseur), FValeursCurseur, &FTropLonguesCurseur);
+    FCurseurLu = curseur;
+}
+
 void TSourceImportTxt::InitialiserSource() {
     TChampImportExport::SetLocaleMode(LocaleUtilisateurTexte);
-    FReader->Rembobiner();
+    Rembobiner();
     if (FProgression) FProgression->SetMaximum(FReader->GetNbLignes());
     SauterLignesIgnorees();
     FCompteur = 0;
 }
 
 void TSourceImportTxt::InitialiserCorrespondance(TCorrespondanceImport*& ACorrespondance) {
-    FReader->Rembobiner();
+    Rembobiner();
     SauterLignesIgnorees();
     FChampSource.clear();
     if (FReader->Eof()) return;
@@ -290,9 +303,12 @@ void TSourceImportTxt::ImporterTuple(TCorrespondanceImport* ACorresp) {
             ++Source->FCompteur;
         }
     } fin{this};
+    LireLigneCurseur();
+    FReader->ReadLineVue();
+    FCurseurLu = -1;
     std::vector<String>& valeurs = FValeursLigne;
-    std::vector<size_t> tropLongues;
-    LireLigne(FReader->ReadLineVue(), valeurs, &tropLongues);
+    valeurs.swap(FValeursCurseur);
+    const std::vector<size_t>& tropLongues = FTropLonguesCurseur;
     const int32_t entrees = ACorresp->NbChampsSources();
     const String vide;
     for (int32_t i = 0; i < entrees; ++i) {
@@ -306,13 +322,18 @@ void TSourceImportTxt::ImporterTuple(TCorrespondanceImport* ACorresp) {
 }
 
 std::vector<String> TSourceImportTxt::GetEntreeCourante() {
-    std::vector<String> valeurs;
-    if (!FReader->Eof()) LireLigne(FReader->Ligne(FReader->Curseur()), valeurs, nullptr);
-    return valeurs;
+    return EntreeCourante();
+}
+
+const std::vector<String>& TSourceImportTxt::EntreeCourante() {
+    static const std::vector<String> aucune;
+    if (FReader->Eof()) return aucune;
+    LireLigneCurseur();
+    return FValeursCurseur;
 }
 
 void TSourceImportTxt::CopierLignesIgnorees(TEcrivainTexte& ADestStream) {
-    FReader->Rembobiner();
+    Rembobiner();
     for (int32_t i = 0; i < FNbLignesIgnorees; ++i) ADestStream.EcrireLigne(FReader->ReadLine());
 }
 

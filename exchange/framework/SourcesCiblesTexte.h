@@ -111,6 +111,7 @@ public:
     // The columns "1", "2"... of the first line after the headers, each ignored.
     void InitialiserCorrespondance(TCorrespondanceImport*& ACorrespondance) override;
     std::vector<String> GetEntreeCourante() override;
+    const std::vector<String>& EntreeCourante() override;
     int32_t GetNumeroEntreeCourante() override { return FReader->Curseur(); }
 
     int32_t GetNbLignes() { return FReader->GetNbLignes(); }
@@ -127,12 +128,19 @@ protected:
     // The values of a line, formula apostrophes dropped; ATropLongues: values over the cap.
     void LireLigne(StringView ALigne, std::vector<String>& AValeurs, std::vector<size_t>* ATropLongues);
     void SauterLignesIgnorees();
+    // The line at the cursor read into FValeursCurseur, once for its entry and its import.
+    void LireLigneCurseur();
+    // Back to the text's start, which is read again.
+    void Rembobiner();
 
     std::unique_ptr<TTextStreamReader> FReader;
     char16_t FSeparateurChamps;
     int32_t FNombreTuple = -1;
     int32_t FCompteur = 0;
     std::vector<String> FValeursLigne; // the values of the last line read
+    std::vector<String> FValeursCurseur; // the values of the line at FCurseurLu
+    std::vector<size_t> FTropLonguesCurseur;
+    int32_t FCurseurLu = -1;
     int32_t FNbLignesIgnorees = 0;
 };
 

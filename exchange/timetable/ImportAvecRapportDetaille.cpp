@@ -79,7 +79,7 @@ void TImportAvecRapportDetaille::InitialiserTuple(int32_t ANumeroTuple, TSourceI
                                                   TCorrespondanceImport* ACorresp) {
     if (!FRapportDetaille) return;
     InitialiserChamps();
-    const std::vector<String> entree = ASource->GetEntreeCourante();
+    const std::vector<String>& entree = ASource->EntreeCourante();
     const int32_t colonnes = ACorresp->NbChampsSources();
     // The line's text shows a secret column's mask, not its value, and so does the value read.
     // The columns and their fields stay the same through a run: their fields and secrecy are

@@ -11,6 +11,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstddef>
+#include <cstring>
 #include <libxml/parser.h>
 #include <libxml/parserInternals.h>
 #include <libxml/tree.h>
@@ -123,23 +124,35 @@ xmlChar* CopieUtf8(StringView s) {
 
 // A text node of the document holding the text. A short text is kept in the node itself, in
 // the room of the attribute and namespace lists only elements use, as the library's compact
-// parsing keeps one (the library frees, copies and replaces such a text): one allocation.
+// parsing keeps one (the library frees, copies and replaces such a text): one allocation. A
+// text of a few hundred characters is converted once, on the stack, and copied.
 xmlNodePtr NouveauTexte(xmlDocPtr ADoc, StringView ATexte) {
     constexpr size_t Place = sizeof(xmlNode::properties) + sizeof(xmlNode::nsDef);
     static_assert(offsetof(xmlNode, nsDef) == offsetof(xmlNode, properties) + sizeof(xmlNode::properties));
-    if (ATexte.size() < Place && TailleUtf8(ATexte) < Place) {
-        xmlNodePtr n = xmlNewDocText(ADoc, nullptr);
-        if (!n) throw EOutOfMemory(u"Mémoire insuffisante");
-        auto* dans = reinterpret_cast<char*>(&n->properties);
-        *EcrireUtf8(ATexte, dans) = 0;
-        n->content = reinterpret_cast<xmlChar*>(dans);
-        return n;
+    constexpr size_t CaracteresSurLaPile = 256;
+    xmlChar* contenu = nullptr;
+    size_t taille = 0;
+    char tampon[3 * CaracteresSurLaPile]; // a UTF-16 unit takes 3 bytes at most
+    if (ATexte.size() <= CaracteresSurLaPile) {
+        taille = size_t(EcrireUtf8(ATexte, tampon) - tampon);
+        if (taille >= Place) {
+            contenu = static_cast<xmlChar*>(xmlMalloc(taille + 1));
+            if (!contenu) throw EOutOfMemory(u"Mémoire insuffisante");
+            std::memcpy(contenu, tampon, taille);
+            contenu[taille] = 0;
+        }
+    } else {
+        contenu = CopieUtf8(ATexte);
     }
-    xmlChar* contenu = CopieUtf8(ATexte);
     xmlNodePtr n = xmlNewDocText(ADoc, nullptr);
     if (!n) {
         xmlFree(contenu);
         throw EOutOfMemory(u"Mémoire insuffisante");
+    }
+    if (!contenu) {
+        contenu = reinterpret_cast<xmlChar*>(&n->properties);
+        std::memcpy(contenu, tampon, taille);
+        contenu[taille] = 0;
     }
     n->content = contenu;
     return n;

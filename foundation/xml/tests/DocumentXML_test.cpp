@@ -192,10 +192,12 @@ TEST(DocumentXML, ElementsAndAttributesOfCheckedNames) {
     const TNomXML ligne(u"Ligne"), n(u"n"), m(u"m"), prefixe(u"x:p");
     EXPECT_THROW(TNomXML(u"1nom"), EDOMException);
     EXPECT_THROW(TNomXML(u""), EDOMException);
-    // Texts short enough to be kept in their node, up to the longest, and the shortest that is not.
+    // Texts short enough to be kept in their node, up to the longest, and the shortest that is
+    // not; the longest converted on the stack at three bytes a character, and one more.
     const String valeurs[] = {u"", u"a & <b> \"c\"", u"\u00e9t\u00e9 \u20ac \U0001F600", String(u"x\xD800y"),
                               String(1, u'\xDC00'), u"abcdefghijklmno", u"abcdefghijklmnop",
-                              u"\u20ac\u20ac\u20ac\u20ac\u20ac", u"\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9"};
+                              u"\u20ac\u20ac\u20ac\u20ac\u20ac", u"\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9",
+                              String(256, u'\u20ac'), String(257, u'\u20ac'), String(256, u'\xD800')};
     for (bool charge : {false, true}) {
         SCOPED_TRACE(charge);
         TDocumentXML doc = TDocumentXML::Creer();

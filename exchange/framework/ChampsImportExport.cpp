@@ -311,8 +311,21 @@ TChampImportExport* TIterateurSousChamps::GetCurrent() const {
 
 // Correspondences ------------------------------------------------------------------------------
 
-bool TCorrespondanceImportExport::EstAssocie(TChampImportExport* AChamp) const {
-    return AChamp && std::any_of(FListe.begin(), FListe.end(), [AChamp](const auto& e) { return e.second == AChamp; });
+void TCorrespondanceImportExport::RassemblerAssocies() const {
+    FAssocies.clear();
+    FMasqueAssocies = 0;
+    for (const auto& e : FListe) {
+        if (!e.second) continue;
+        FAssocies.push_back(e.second);
+        FMasqueAssocies |= BitAssocie(e.second);
+    }
+    std::sort(FAssocies.begin(), FAssocies.end(), std::less<>());
+    FGenerationAssocies = FGeneration;
+    FChampsDonnesAssocies = FChampsDonnes;
+}
+
+bool TCorrespondanceImportExport::ChercherAssocie(TChampImportExport* AChamp) const {
+    return std::binary_search(FAssocies.begin(), FAssocies.end(), AChamp, std::less<>());
 }
 
 bool TCorrespondanceImportExport::ConcerneChamp(TChampImportExport* AChamp) const {
@@ -358,6 +371,7 @@ int32_t TCorrespondanceImport::Indice(const String& ANom) const {
 }
 
 void TCorrespondanceImport::Associer(const String& AChampSource, TChampImportExport* AChamp) {
+    ++FChampsDonnes;
     if (AChamp && !AChamp->AutoriseAssociationMultiple())
         for (auto& e : FListe)
             if (e.second == AChamp) e.second = nullptr;
@@ -441,10 +455,12 @@ void TCorrespondanceExport::AjouterChampAExporter(TChampExport* AChamp) {
     if (!AChamp) return;
     SupprimerChampAExporter(AChamp);
     FListe.emplace_back(AChamp->Nom(), AChamp);
+    ++FGeneration;
 }
 
 void TCorrespondanceExport::SupprimerChampAExporter(TChampExport* AChamp) {
     std::erase_if(FListe, [AChamp](const auto& e) { return e.second == AChamp; });
+    ++FGeneration;
 }
 
 void TCorrespondanceExport::InitialiserArbre(TOptionsFormatImportExport* AFormat) {
@@ -465,6 +481,7 @@ void TCorrespondanceExport::InitialiserArbre(TOptionsFormatImportExport* AFormat
     }
     FListe.erase(FListe.begin() + remplacable);
     FListe.insert(FListe.begin() + remplacable, sousChamps.begin(), sousChamps.end());
+    ++FGeneration;
 }
 
 bool TCorrespondanceExport::GetNextNomColonne(TChampExport*& AChamp, String& ANomColonne) {

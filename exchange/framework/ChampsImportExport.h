@@ -204,11 +204,30 @@ public:
     bool ChampEstManquant(TChampImportExport* AChamp) const;
     // One string property per entry: its name, the field's name (empty without field).
     void Sauvegarder(TProprietes* AProprietes) const;
-    bool EstAssocie(TChampImportExport* AChamp) const;
+    // Asked many times a line, mostly of fields no entry holds: the entries' fields are gathered
+    // once while the entries stay, with a mask of their bits that turns most others away at once.
+    bool EstAssocie(TChampImportExport* AChamp) const {
+        if (!AChamp) return false;
+        if (FGenerationAssocies != FGeneration || FChampsDonnesAssocies != FChampsDonnes) RassemblerAssocies();
+        return (FMasqueAssocies & BitAssocie(AChamp)) && ChercherAssocie(AChamp);
+    }
 
 protected:
     std::vector<std::pair<String, TChampImportExport*>> FListe;
     uint64_t FGeneration = 0; // moves whenever entries are added or removed
+    uint64_t FChampsDonnes = 0; // moves whenever an entry is given a field
+
+private:
+    static uint64_t BitAssocie(const TChampImportExport* AChamp) {
+        return uint64_t(1) << (uint64_t(reinterpret_cast<uintptr_t>(AChamp)) * 0x9E3779B97F4A7C15ULL >> 58);
+    }
+    void RassemblerAssocies() const;
+    bool ChercherAssocie(TChampImportExport* AChamp) const;
+
+    mutable std::vector<TChampImportExport*> FAssocies; // the entries' fields, sorted
+    mutable uint64_t FMasqueAssocies = 0;
+    mutable uint64_t FGenerationAssocies = UINT64_MAX;
+    mutable uint64_t FChampsDonnesAssocies = 0;
 };
 
 class TCorrespondanceImport : public TCorrespondanceImportExport {

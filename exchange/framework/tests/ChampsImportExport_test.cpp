@@ -101,6 +101,14 @@ TEST(ChampsImportExport, CorrespondanceImport) {
     EXPECT_EQ(c.GetAssocie(u"4"), famille);
     EXPECT_EQ(c.NbChampsSources(), 4);
     EXPECT_EQ(c.NbChampsAssocies(), 3);
+    // Whether a field is associated follows each change of the entries.
+    EXPECT_TRUE(c.EstAssocie(&nom));
+    c.Associer(u"2", nullptr);
+    EXPECT_FALSE(c.EstAssocie(&nom));
+    EXPECT_FALSE(c.EstAssocie(nullptr));
+    c.Associer(u"2", &nom);
+    EXPECT_TRUE(c.EstAssocie(&nom));
+    EXPECT_TRUE(c.EstAssocie(famille));
     // An absent name changes nothing; a present one moves its field.
     c.ChangerChampSource(u"9", u"10");
     EXPECT_EQ(c.NbChampsSources(), 4);
@@ -128,6 +136,7 @@ TEST(ChampsImportExport, CorrespondanceExport) {
     // A replaceable composite in the first column is expanded like one in any other.
     c.AjouterChampAExporter(&famille);
     c.AjouterChampAExporter(&nom);
+    EXPECT_TRUE(c.EstAssocie(&famille));
     c.InitialiserArbre(&options);
     c.InitialiserParcoursArbre();
     std::vector<String> titres;
@@ -135,6 +144,10 @@ TEST(ChampsImportExport, CorrespondanceExport) {
     String titre;
     while (c.GetNextNomColonne(champ, titre)) titres.push_back(titre);
     EXPECT_EQ(titres, (std::vector<String>{u"F1", u"F2", u"Nom"}));
+    EXPECT_FALSE(c.EstAssocie(&famille));
+    EXPECT_TRUE(c.EstAssocie(&nom));
+    c.SupprimerChampAExporter(&nom);
+    EXPECT_FALSE(c.EstAssocie(&nom));
 
     // An entry without field.
     TCorrespondanceExport vide(u"Table");

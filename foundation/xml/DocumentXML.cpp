@@ -348,9 +348,49 @@ constexpr auto OctetsSpeciaux = [] {
     return r;
 }();
 
+// The text a document is written into: appends of a few bytes each, many thousands of them,
+// without the checks of a string's own appends (room is made by doubling).
+class TTampon {
+public:
+    TTampon() { Agrandir(0); }
+    void append(const char* ADebut, size_t ATaille) {
+        if (ATaille > size_t(FFin - FPosition)) Agrandir(ATaille);
+        std::memcpy(FPosition, ADebut, ATaille);
+        FPosition += ATaille;
+    }
+    void append(size_t ANombre, char ACaractere) {
+        if (ANombre > size_t(FFin - FPosition)) Agrandir(ANombre);
+        std::memset(FPosition, ACaractere, ANombre);
+        FPosition += ANombre;
+    }
+    void operator+=(char ACaractere) {
+        if (FPosition == FFin) Agrandir(1);
+        *FPosition++ = ACaractere;
+    }
+    void operator+=(const char* ATexte) { append(ATexte, std::strlen(ATexte)); }
+    void operator+=(const std::string& ATexte) { append(ATexte.data(), ATexte.size()); }
+    // The text written, once.
+    std::string Texte() {
+        FTexte.resize(size_t(FPosition - FTexte.data()));
+        return std::move(FTexte);
+    }
+
+private:
+    void Agrandir(size_t ATaille) {
+        const size_t ecrits = size_t(FPosition - FTexte.data());
+        FTexte.resize(std::max(FTexte.size() * 2, ecrits + ATaille + 256));
+        FPosition = FTexte.data() + ecrits;
+        FFin = FTexte.data() + FTexte.size();
+    }
+
+    std::string FTexte;
+    char* FPosition = FTexte.data();
+    char* FFin = FPosition;
+};
+
 // ACRExact: a CR of a text is written as a reference, which parsing keeps (a CR written as it
 // is reads back as LF).
-void Echapper(std::string& ASortie, const xmlChar* ATexte, bool AAttribut, bool ACRExact = false) {
+void Echapper(TTampon& ASortie, const xmlChar* ATexte, bool AAttribut, bool ACRExact = false) {
     if (!ATexte) return;
     for (const xmlChar* p = ATexte; *p; ++p) {
         // The characters written as they are go in one piece.
@@ -407,7 +447,7 @@ std::string FinsDeLigneCRLF(const std::string& s) {
 class TEcrivain {
 public:
     TEcrivain(bool AIndenter, bool ACRExact) : FIndenter(AIndenter), FCRExact(ACRExact) {}
-    std::string Sortie;
+    TTampon Sortie;
 
     void Noeud(xmlNodePtr n, int ANiveau) {
         switch (n->type) {
@@ -756,7 +796,7 @@ String TNoeudXML::Xml() const {
     if (N(FNoeud)->type == XML_DOCUMENT_NODE) return OwnerDocument().Xml();
     TEcrivain e(FDocument.get()->IndentationAuto, false);
     e.Noeud(N(FNoeud), 0);
-    return FromUtf8(e.Sortie);
+    return FromUtf8(e.Sortie.Texte());
 }
 
 TNoeudXML TNoeudXML::ParentNode() const {
@@ -1201,7 +1241,7 @@ std::string Ecrire(const TDonneesDocument& d, bool ACRExact = false) {
         e.Noeud(n, 0);
         e.Sortie += "\r\n";
     }
-    return e.Sortie;
+    return e.Sortie.Texte();
 }
 } // namespace
 

@@ -14,6 +14,7 @@
 #include "users/AccesBaseUtilisateurs.h"
 
 #include <cerrno>
+#include <cstring>
 
 TLX_CLASS_IMPL(TRapportDetaille)
 
@@ -68,9 +69,17 @@ namespace rapport_detaille {
 
 // The place of the first character XML 1.0 cannot hold; npos when there is none.
 size_t PremierInterdit(const String& ATexte) {
-    for (size_t i = 0; i < ATexte.size(); ++i) {
+    const size_t n = ATexte.size();
+    for (size_t i = 0; i < n; ++i) {
+        // The usual case first: four characters at a time while each is from U+0020 to U+7FFF
+        // (no lane with its high bit set, none that borrows when U+0020 is taken from it).
+        for (uint64_t q; i + 4 <= n; i += 4) {
+            std::memcpy(&q, ATexte.data() + i, sizeof q);
+            if (((q | (q - 0x0020002000200020ULL)) & 0x8000800080008000ULL) != 0) break;
+        }
+        if (i == n) break;
         const char16_t c = ATexte[i];
-        if (c >= 0x20 && c < 0xD800) continue; // the usual case, first
+        if (c >= 0x20 && c < 0xD800) continue;
         bool admis =
             c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c < 0xD800) || (c >= 0xE000 && c <= 0xFFFD);
         if (c >= 0xD800 && c < 0xDC00 && i + 1 < ATexte.size() && ATexte[i + 1] >= 0xDC00 &&

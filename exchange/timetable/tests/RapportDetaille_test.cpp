@@ -2,6 +2,7 @@
 #include "exchange/timetable/tests/RapportDetailleEssai.h"
 #include "foundation/files/Path.h"
 #include "foundation/rtl/DateTime.h"
+#include "foundation/rtl/Format.h"
 #include "platform/FileSystem.h"
 
 #include <gtest/gtest.h>
@@ -265,6 +266,22 @@ TEST(RapportDetaille, UnTexteQueXMLNePeutTenirEstRemplaceParLeMessage) {
     TRapportDetaille relu;
     ASSERT_TRUE(relu.RestaurerDepuisOctets(R.Octets()));
     EXPECT_EQ(relu.GetValeurLigneColonne(tlrExistants, 1, u"LIBELLE"), u"a\rb\U0001F600");
+    // A character refused or admitted wherever it stands in a longer text.
+    const struct {
+        char16_t Caractere;
+        bool Admis;
+    } cas[] = {{0x01, false}, {0x1F, false}, {0xFFFE, false}, {0xDC00, false}, {0xD800, false},
+               {0x09, true},  {0x20, true},  {0x7FFF, true},  {0x8000, true},  {0xE000, true}};
+    for (const auto& c : cas)
+        for (size_t position = 0; position < 10; ++position) {
+            SCOPED_TRACE(testing::Message() << int(c.Caractere) << " at " << position);
+            String texte = u"abcdefghij";
+            texte[position] = c.Caractere;
+            R.AjouterValeurLigneLue(R.AjouterLigneLue(9, u"x"), u"CODE", texte);
+            const TNoeudXML champ = R.Document().DocumentElement().SelectSingleNode(u"Lecture/Ligne[last()]/Champ");
+            EXPECT_EQ(champ.GetAttribute(u"Valeur"),
+                      c.Admis ? texte : Format(rapport_messages::RS_CaractereInterdit, int32_t(c.Caractere)));
+        }
 }
 
 TEST(RapportDetaille, SansLigneSesColonnesSontLesNumerosAssocies) {

@@ -96,6 +96,9 @@ void TImportAvecRapportDetaille::InitialiserTuple(int32_t ANumeroTuple, TSourceI
     }
     String texte;
     const String separateur = import_avec_rapport_detaille::SeparateurDe(ASource);
+    size_t longueur = entree.size();
+    for (const String& valeur : entree) longueur += std::max(valeur.size(), StringView(TChampImportSecret::Masque).size());
+    texte.reserve(longueur);
     for (size_t i = 0; i < entree.size(); ++i) {
         if (i) texte += separateur;
         const bool masque = i < size_t(std::max(colonnes, 0)) && secretes[i] && !entree[i].empty();

@@ -53,7 +53,13 @@ struct TDonneesDocument {
 
     // The name in the dictionary of ADoc, when that is the document's current tree; null
     // otherwise, or for a name of a high number.
-    const xmlChar* NomDict(xmlDocPtr ADoc, const TNomXML& ANom);
+    const xmlChar* NomDict(xmlDocPtr ADoc, const TNomXML& ANom) {
+        // The usual case, a name met before in this tree, without a call.
+        const size_t i = size_t(ANom.Numero());
+        if (ADoc == Doc && Doc->dict == DictNoms && DictNoms && i < NomsDict.size() && NomsDict[i]) return NomsDict[i];
+        return ChercherNomDict(ADoc, ANom);
+    }
+    const xmlChar* ChercherNomDict(xmlDocPtr ADoc, const TNomXML& ANom);
 
     TDonneesDocument();
     ~TDonneesDocument();
@@ -622,7 +628,7 @@ TDonneesDocument::~TDonneesDocument() {
     for (xmlDocPtr d : Anciens) xmlFreeDoc(d);
 }
 
-const xmlChar* TDonneesDocument::NomDict(xmlDocPtr ADoc, const TNomXML& ANom) {
+const xmlChar* TDonneesDocument::ChercherNomDict(xmlDocPtr ADoc, const TNomXML& ANom) {
     if (ADoc != Doc || !Doc->dict || ANom.Numero() >= NumerosRetenus) return nullptr;
     if (Doc->dict != DictNoms) {
         NomsDict.clear();

@@ -253,8 +253,9 @@ std::string FichierEleves(int32_t ALignes) {
     return r;
 }
 
-// The import of the text, with its report; the lines accepted.
-int32_t ImporterEleves(const std::string& ATexte) {
+// The import of the text, with its report; the lines accepted. The sides are out of line, to be
+// found in a profile.
+[[gnu::noinline]] int32_t ImporterEleves(const std::string& ATexte) {
     TMemoryStream flux;
     flux.WriteBuffer(ATexte.data(), int32_t(ATexte.size()));
     flux.SetPosition(0);
@@ -283,8 +284,12 @@ int32_t ImporterEleves(const std::string& ATexte) {
     return import->LancerImport(source.get(), &correspondance, nullptr);
 }
 
-// The calls the import makes for line i, made alone: false when one failed. Out of line, to be
-// found in a profile.
+// Pupil i through the pupil service alone: false when it failed.
+[[gnu::noinline]] bool CreerEleveParService(int32_t ARang) {
+    return CreerParService(&IServiceEleve::Creer, NomEleveBanc(ARang), String(u"Eva"), NaissanceBanc(ARang)) != 0;
+}
+
+// The calls the import makes for line i, made alone: false when one failed.
 [[gnu::noinline]] bool CreerLigneParServices(TBaseXiBrv* ABase, int32_t ARang) {
     const String nom = NomEleveBanc(ARang);
     TypeEleve eleve{};
@@ -319,8 +324,7 @@ double MesurerEleves(int32_t ALignes, TCote ACote, bool& AErreur) {
     const double debut = TempsProcesseur();
     if (ACote == TCote::ServiceEleve) {
         for (int32_t i = 0; i < ALignes; ++i)
-            if (!CreerParService(&IServiceEleve::Creer, NomEleveBanc(i), String(u"Eva"), NaissanceBanc(i)))
-                AErreur = true;
+            if (!CreerEleveParService(i)) AErreur = true;
     } else if (ACote == TCote::MemesAppels) {
         for (int32_t i = 0; i < ALignes; ++i)
             if (!CreerLigneParServices(base.Couple.BaseXi.get(), i)) AErreur = true;

@@ -114,8 +114,8 @@ const TDbXMLReader::TNomDeclare* TDbXMLReader::NomDeclare(const String& ANom, bo
     }
     const uintptr_t adresse = reinterpret_cast<uintptr_t>(&ANom);
     TNomRetenu& retenu = FNomsRetenus[((adresse >> 4) ^ (adresse >> 10)) % FNomsRetenus.size()];
+    const uint64_t analyse = ANomElement && Lecteur ? Lecteur->AnalyseEnCours() : 0;
     if (retenu.Adresse == &ANom) {
-        const uint64_t analyse = ANomElement && Lecteur ? Lecteur->AnalyseEnCours() : 0;
         if (analyse != 0 && retenu.Analyse == analyse) return retenu.Trouve ? &retenu.Declare : nullptr;
         // Compared as bytes, cheaper than the strings compared character by character.
         if (retenu.Nom.size() == ANom.size() &&
@@ -129,7 +129,7 @@ const TDbXMLReader::TNomDeclare* TDbXMLReader::NomDeclare(const String& ANom, bo
     retenu.Nom = ANom;
     retenu.Trouve = it != FNomsDeclares.end();
     retenu.Declare = retenu.Trouve ? it->second : TNomDeclare();
-    retenu.Analyse = ANomElement && Lecteur ? Lecteur->AnalyseEnCours() : 0;
+    retenu.Analyse = analyse;
     return retenu.Trouve ? &retenu.Declare : nullptr;
 }
 

@@ -261,12 +261,11 @@ private:
     std::unordered_map<int32_t, TNoeudXML> FLignesParNumero;
     // The sort elements by their number's text, coloured without a walk over the document.
     std::unordered_multimap<String, TNoeudXML> FTrisParNumero;
-    // The value elements ("Champ") of the line read last, by field name, with the value read they
-    // hold (as written): a line's values and entities find theirs without a walk over the line's
-    // children.
-    // A line names its fields in the columns' order, and its entities mostly in that order too:
-    // the entries are searched from the one after the last found, and kept from line to line
-    // (their texts keep their room).
+    // The value elements ("Champ") of the line read last, with their field's name and the value
+    // read they hold (as written): a line's values and entities find theirs without a walk over
+    // the line's children. A line names its fields in the columns' order, and its entities mostly
+    // in that order too: the entries are searched from the one after the last found, and kept
+    // from line to line (their texts keep their room).
     struct TChampLu {
         String Nom;
         TNoeudXML Noeud;

@@ -225,7 +225,7 @@ uint32_t TUtilitaireImport::ChercherResponsable(const String& ANom, const String
     for (uint32_t r : homonymes)
         if (responsables->GetArticle(r, 2)->Contenu().NumeroCivilite == ACivilite) memeCivilite.push_back(r);
     for (uint32_t r : memeCivilite)
-        if (responsables->Existe(r) && AnsiSameText(responsables->GetPremiereLigneAdresse(r), AAdresse1)) return r;
+        if (AnsiSameText(responsables->GetPremiereLigneAdresse(r), AAdresse1)) return r;
     if (liens && AEleve)
         for (uint32_t r : homonymes)
             if (liens->ExisteRelation(AEleve, r)) return r;

@@ -146,6 +146,7 @@
 #include "services/messaging/ServiceSMSType.h"
 #include "services/messaging/ServiceSignature.h"
 #include "services/messaging/ServicesPublication.h"
+#include "services/parametres/ServiceParametresImportTexte.h"
 #include "services/parametres/ServicesParametres.h"
 #include "services/people/ServiceAuthentifiant.h"
 #include "services/people/ServiceBasesProfesseurs.h"
@@ -739,8 +740,8 @@ struct TDeclarationServicesBaseServeur {
         // The substitute API for the server's own code (local-only), then the direct substitutes.
         DeclarerServiceBrivel<TAPISubstitut>(5003, u"TAPISubstitut");
         DeclarerServiceBrivel<TServiceSubstitutDirect>(5004, u"TServiceSubstitutDirect");
-        // The direct course service closes the timetable's list (5003 to 5006: the substitutes'
-        // services, the complex courses and the user parameter files).
+        // The direct course service, then the text imports' settings, close the timetable's list
+        // (5003 to 5006: the substitutes' services, the complex courses and the user parameter files).
         DeclarerServiceBrivel<TServiceCoursComplexe>(5005, u"TServiceCoursComplexe");
         TRegistreServicesBase::Declarer(5006, u"TServiceFichierParametreUtilisateur",
                                         [](TListe* AListe, TNetBase* ANetBase, TBaseXi* ABase) {
@@ -749,6 +750,7 @@ struct TDeclarationServicesBaseServeur {
                                                     AListe, ANetBase, base);
                                         });
         DeclarerServiceBrivel<TServiceCoursDirect>(5007, u"TServiceCoursDirect");
+        DeclarerServiceBrivel<TServiceParametresImportTexte>(5008, u"TServiceParametresImportTexte");
         // The published base's own, after the family's.
         TRegistreServicesBase::Declarer(
             10001, u"TServiceFichierExterne",

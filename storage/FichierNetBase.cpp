@@ -463,6 +463,11 @@ void TFichierNetBase::FlushFichier() {
 
 // Blocks -----------------------------------------------------------------------------------------------
 
+int32_t TFichierNetBase::NombreNetDonneesEnregistrees() {
+    return int32_t(std::count_if(FNetDonnees.begin(), FNetDonnees.end(),
+                                 [](const TCustomNetDonnee* ADonnee) { return !ADonnee->OmiseALEcriture(); }));
+}
+
 void TFichierNetBase::EnregistrerNetDonnee(TCustomNetDonnee* ANetDonnee) {
     if (std::find(FNetDonnees.begin(), FNetDonnees.end(), ANetDonnee) != FNetDonnees.end()) return;
     FNetDonnees.push_back(ANetDonnee);
@@ -756,6 +761,7 @@ void TFichierNetBase::EcrireTout(TNetBase*, IProgression* AProgression, ComPtr<I
         const std::vector<TCustomNetDonnee*> donnees = FNetDonnees;
         const String erreurDonnees = Format(SErreurEcritureDonnees, FNom);
         for (TCustomNetDonnee* donnee : donnees) {
+            if (donnee->OmiseALEcriture()) continue;
             try {
                 formateur->EcrireNetDonnee(donnee, resultat);
             } catch (const EExceptionNet& e) {

@@ -148,7 +148,8 @@ public:
 
     // IFichierNetBaseSections. The parameter blocks: none here; the product's file fills them.
     TNetBase* GetNetBase() override { return FNetBase; }
-    int32_t NombreNetDonneesEnregistrees() override { return int32_t(FNetDonnees.size()); }
+    // The datums written: those registered, but the ones left out (OmiseALEcriture).
+    int32_t NombreNetDonneesEnregistrees() override;
     void LireParametres(IFormatter* AFormateur, ComPtr<IResultat>& AResultat) override;
     void EcrireParametres(IFormatter* AFormateur, ComPtr<IResultat>& AResultat) override;
 

@@ -65,6 +65,8 @@ void TNetFichierParametresBrivel::LireParametres(IFormatter* AFormateur, ComPtr<
     TDictionnaireNetParametresBase* dictionnaire = DictionnaireParametresBrv(base);
     if (!dictionnaire) return;
     try {
+        for (const auto& bloc : dictionnaire->Blocs())
+            if (bloc->StockeHorsSection() && bloc->Parametres()) bloc->Parametres()->InitialiserValeurs();
         LireBlocs(AFormateur, *dictionnaire);
         if (TGestionnaireInvocateursMultiples* invocateurs = Invocateurs())
             invocateurs->Creer<TNotifFinLireParametres>().Invoquer(base->BaseXi());

@@ -54,6 +54,9 @@ public:
     // The tag read and checked, then the content; the tag written, then the content.
     virtual void Lire(IFormatter* AFormateur);
     virtual void Ecrire(IFormatter* AFormateur);
+    // Stored in a datum of its own, not in the PARAM section: reading that section puts the
+    // block's settings back to their defaults, and its datum, read after, sets what it holds.
+    virtual bool StockeHorsSection() const { return false; }
 
     // IPersistanceParametresBase.
     void AvantModification() override;

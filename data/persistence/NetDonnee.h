@@ -95,6 +95,9 @@ public:
     virtual String GetNomDeLaClasse();
     // Applies a command read from the journal or from another process; nothing here.
     virtual void TraiterCommande(TCommandeModification* ACommande, ComPtr<IResultat>& AResultat);
+    // Left out of the file being written: a datum that has nothing to keep, so that a base
+    // which never used it is written as before (a reader finds it absent). False here.
+    virtual bool OmiseALEcriture() const { return false; }
 
     bool GetEnvoiPartiel() override { return FEnvoiPartiel; }
     void SetEnvoiPartiel(bool AValeur) override;

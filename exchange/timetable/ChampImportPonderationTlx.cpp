@@ -1,6 +1,8 @@
 #include "exchange/timetable/ChampImportPonderationTlx.h"
 
+#include "data/settings/ParametresBrv_ImportTexte.h"
 #include "foundation/rtl/Format.h"
+#include "queries/schema/BaseXiBrv.h"
 
 #include <cmath>
 
@@ -63,4 +65,9 @@ void TChampImportPonderationTlx::SetFrom(const String& AVal, TOptionsFormatImpor
         throw EExceptionImportExportPonderation(SEI_Modification,
                                                 Format(champ_ponderation_messages::RS_PonderationInvalide, s), s);
     FNumerateur = FDenominateur = Unite();
+}
+
+bool PonderationsEnSoixantiemes(const TBaseXiBrv* ABase) {
+    const TParametresImportTexte* parametres = ABase ? ABase->ParametresImportTexte() : nullptr;
+    return parametres && parametres->PonderationsEnSoixantiemes();
 }

@@ -4,6 +4,8 @@
 
 #include "exchange/framework/ChampsStandards.h"
 
+class TBaseXiBrv;
+
 namespace champ_ponderation_messages {
 inline constexpr const char16_t* RS_PonderationInvalide =
     u"La valeur \"%s\" n'est une pondération valide. (formats acceptés : réel ou fraction de réels).";
@@ -29,3 +31,7 @@ public:
     double FDenominateur = 1;
     bool FEnSoixantiemes;
 };
+
+// Whether the base counts weightings in sixtieths (its text imports' settings); false without a
+// base or without those settings.
+bool PonderationsEnSoixantiemes(const TBaseXiBrv* ABase);

@@ -69,7 +69,7 @@ void TImportCours::DeclarerChamps() {
         FFrequence->FListeValeurs.emplace_back(LibelleGenrePeriode(g), nullptr);
     FFrequence->FValDefaut = LibelleGenrePeriode(SemaineAB);
     FFrequence->FAccepterChaineVide = false; // an empty cell takes the weekly default
-    AjouterChamp(FPonderation = new TChampImportPonderationTlx(u"POND", false, false));
+    AjouterChamp(FPonderation = new TChampImportPonderationTlx(u"POND", false, PonderationsEnSoixantiemes(FXiBase)));
     AjouterChamp(FAlternance = new TChampImportAlternanceTlx(u"Alternance", false, annee ? annee->NombreSemaines() : 0));
     AjouterChamp(FModalite = new TChampImportString(u"Modalite", false, 30));
     AjouterChamp(FCoEns = new TChampImportBoolean(u"CoEns", false));

@@ -63,7 +63,7 @@ void TImportMEF::DeclarerChamps() {
     AjouterChamp(FEffClasse = effectif(u"EFFECTIFPARCLASSE"));
     AjouterChamp(FMatiereNom = new TChampImportString(u"LIBELLEMATIERE", false, 30));
     AjouterChamp(FMatiereCode = new TChampImportString(u"CODEMATIERE", false, 16));
-    AjouterChamp(FPonderation = new TChampImportPonderationTlx(u"PONDERATION", false, false));
+    AjouterChamp(FPonderation = new TChampImportPonderationTlx(u"PONDERATION", false, PonderationsEnSoixantiemes(XiBase())));
     AjouterChamp(FDiscCode = new TChampImportString(u"DISCCODE", false, 8));
     AjouterChamp(FDiscLib = new TChampImportString(u"DISCLIBELLE", false, 15));
     AjouterChamp(FDiscCetL = new TChampImportDisciplineTlx(u"DISCCL", false));

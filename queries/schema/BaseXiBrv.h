@@ -30,6 +30,7 @@ class TParametresGEP;
 class TParametresGrille;
 class TParametresIdentite;
 class TParametresImpression;
+class TParametresImportTexte;
 class TParametresKelvora;
 class TParametresLibelle;
 class TParametresMonoposte;
@@ -631,6 +632,7 @@ public:
     TParametresGrille* ParametresGrille() const { return FParametresGrille; }
     TParametresIdentite* ParametresIdentite() const { return FParametresIdentite; }
     TParametresImpression* ParametresImpression() const { return FParametresImpression; }
+    TParametresImportTexte* ParametresImportTexte() const { return FParametresImportTexte; }
     TParametresKelvora* ParametresKelvora() const { return FParametresKelvora; }
     TParametresLibelle* ParametresLibelle() const { return FParametresLibelle; }
     TParametresMonoposte* ParametresMonoposte() const { return FParametresMonoposte; }
@@ -1278,6 +1280,7 @@ private:
     TParametresGrille* FParametresGrille = nullptr;
     TParametresIdentite* FParametresIdentite = nullptr;
     TParametresImpression* FParametresImpression = nullptr;
+    TParametresImportTexte* FParametresImportTexte = nullptr;
     TParametresKelvora* FParametresKelvora = nullptr;
     TParametresLibelle* FParametresLibelle = nullptr;
     TParametresMonoposte* FParametresMonoposte = nullptr;

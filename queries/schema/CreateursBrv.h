@@ -20,6 +20,7 @@ struct TCreateursBrv {
     static TParametresBase* ParametresConfiguration(TBaseXiBrv& B);
     static TParametresBase* ParametresIdentite(TBaseXiBrv& B);
     static TParametresBase* ParametresImpression(TBaseXiBrv& B);
+    static TParametresBase* ParametresImportTexte(TBaseXiBrv& B);
     static TParametresBase* ParametresLibelle(TBaseXiBrv& B);
     static TParametresBase* ParametresMonoposte(TBaseXiBrv& B);
     static TParametresBase* ParametresNotation(TBaseXiBrv& B);

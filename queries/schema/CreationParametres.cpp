@@ -10,6 +10,7 @@
 #include "data/settings/ParametresBrv_Grille.h"
 #include "data/settings/ParametresBrv_Identite.h"
 #include "data/settings/ParametresBrv_Impression.h"
+#include "data/settings/ParametresBrv_ImportTexte.h"
 #include "data/settings/ParametresBrv_Kelvora.h"
 #include "data/settings/ParametresBrv_Libelle.h"
 #include "data/settings/ParametresBrv_Monoposte.h"
@@ -70,6 +71,10 @@ TParametresBase* C::ParametresIdentite(TBaseXiBrv& B) {
 
 TParametresBase* C::ParametresImpression(TBaseXiBrv& B) {
     return B.FParametresImpression = new TParametresImpression;
+}
+
+TParametresBase* C::ParametresImportTexte(TBaseXiBrv& B) {
+    return B.FParametresImportTexte = new TParametresImportTexte;
 }
 
 TParametresBase* C::ParametresLibelle(TBaseXiBrv& B) {

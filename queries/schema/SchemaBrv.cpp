@@ -32,6 +32,8 @@ std::span<const TEntreeParametres> SchemaParametresBrv() {
         {u"TParametresSite", &C::ParametresSite},
         {u"TParametresStatistiques", &C::ParametresStatistiques},
         {u"TParametresTachesAuto", &C::ParametresTachesAuto},
+        // Settings of this program's own, after the product's.
+        {u"TParametresImportTexte", &C::ParametresImportTexte},
     };
     return Liste;
 }

@@ -184,13 +184,13 @@ TEST(OrdreServicesBase, EachServiceIsDeclaredAtItsPlaceInTheCreationOrder) {
         if (ligne.empty() || ligne[0] == '#') continue;
         ASSERT_TRUE(places.emplace(FromUtf8(ligne), place++).second) << ligne << " twice in the list";
     }
-    ASSERT_EQ(places.size(), 380u) << "372 of the family and 8 of the timetable";
+    ASSERT_EQ(places.size(), 381u) << "372 of the family and 9 of the timetable";
     int32_t precedent = 0;
     for (const TRegistreServicesBase::TypeServiceDeclare& s : TRegistreServicesBase::Services()) {
         EXPECT_GT(s.Rang, precedent) << ToUtf8(s.Nom) << " shares or breaks the order";
         precedent = s.Rang;
         if (s.BasePublieeSeulement) {
-            EXPECT_GT(s.Rang, 5007) << ToUtf8(s.Nom) << ": the published base's own come last";
+            EXPECT_GT(s.Rang, 5008) << ToUtf8(s.Nom) << ": the published base's own come last";
             continue;
         }
         const auto p = places.find(s.Nom);

@@ -13,6 +13,7 @@
 #include "data/settings/ParametresBrv_Grille.h"
 #include "data/settings/ParametresBrv_Identite.h"
 #include "data/settings/ParametresBrv_Impression.h"
+#include "data/settings/ParametresBrv_ImportTexte.h"
 #include "data/settings/ParametresBrv_Libelle.h"
 #include "data/settings/ParametresBrv_Monoposte.h"
 #include "data/settings/ParametresBrv_Notation.h"
@@ -23,6 +24,7 @@
 #include "data/settings/ParametresBrv_Statistiques.h"
 #include "data/settings/ParametresBrv_TachesAuto.h"
 #include "storage/parametres/NetParametresBrv.h"
+#include "storage/parametres/NetParametresImportTexte.h"
 #include "storedtables/conversion/ConvertisseursBasePostLecture.h"
 #include "storedtables/catalogue/NetBaseBrv.h"
 #include "storedtables/tables/NetTableBrv_AHE.h"
@@ -191,6 +193,7 @@ constexpr TNetBaseBrv::TypeFabriqueParametres cCatalogueParametresBrv[] = {
     {u"SIT", &CreerBlocCatalogueBrv<TNetParametresSite, TParametresSite>},
     {u"STAT", &CreerBlocCatalogueBrv<TNetParametresStatistiques, TParametresStatistiques>},
     {u"PTA", &CreerBlocCatalogueBrv<TNetParametresTachesAuto, TParametresTachesAuto>},
+    {u"IMPTXT", &CreerBlocCatalogueBrv<TNetParametresImportTexte, TParametresImportTexte>},
 };
 
 // The table factories, in the order of registration (the order of the DATA sections).

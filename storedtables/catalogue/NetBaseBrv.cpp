@@ -5,6 +5,7 @@
 #include "queries/schema/BaseXiBrv.h"
 #include "storage/NetDonneeNotification.h"
 #include "storage/NetParametresBase.h"
+#include "storage/parametres/NetParametresImportTexte.h"
 #include "tables/establishment/TableCP_FichierExterne.h"
 
 #include <map>
@@ -71,6 +72,9 @@ void TNetBaseBrv::InstancierNetDonnees() {
     }
     FNetNotifications = new TNetDonneeNotification(this);
     AjouterNetDonnee(FNetNotifications);
+    AjouterNetDonnee(new TNetDonneeParametresImportTexte(
+        this, dynamic_cast<TNetParametresImportTexte*>(
+                  FNetParametresBase->Dictionnaire().GetParametre(TNetParametresImportTexte::cTag))));
     if (TGestionnaireInvocateursMultiples* evenements = GestionnaireEvenements())
         evenements->Creer<TEvenementNetBase>().Ajouter(Methode<&TNetBaseBrv::SurEvenementNetBase>(this));
     if (TDictionnaireConvertisseurs* convertisseurs = DictionnaireConvertisseurs())

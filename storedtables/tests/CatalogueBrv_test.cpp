@@ -14,6 +14,7 @@
 #include "foundation/rtl/DateTime.h"
 #include "foundation/rtl/Encoding.h"
 #include "foundation/rtl/Streams.h"
+#include "data/settings/ParametresBrv_ImportTexte.h"
 #include "data/settings/ParametresBrv_Monoposte.h"
 #include "data/settings/ParametresBrv_Propriete.h"
 #include "host/CarteIdentiteBrv.h"
@@ -265,7 +266,7 @@ TEST(CatalogueBrv, TheParameterBlocksAndConvertersFollowTheirOrder) {
     std::vector<std::string> tags;
     for (const auto& fabrique : TNetBaseBrv::CatalogueParametres()) tags.push_back(ToUtf8(fabrique.Tag));
     EXPECT_EQ(tags, MotsCatalogueEssai("ABS BRE CTCT DEP EXP PGEP GRL ANNEE CALC PCF PID IMP LIBL MON NOT PRV PROP RESS "
-                                       "SIT STAT PTA"));
+                                       "SIT STAT PTA IMPTXT"));
     std::vector<std::string> noms;
     for (const auto& fabrique : TNetBaseBrv::CatalogueConvertisseurs()) noms.push_back(ToUtf8(fabrique.Nom));
     EXPECT_EQ(noms, MotsCatalogueEssai("SuppressionArticlesVidesObsoletes ConvertisseurGestionAbsenceEleveOuverte "
@@ -709,6 +710,64 @@ TEST(CatalogueBrv, TheContactBlockHasItsExactBytesInTheParameterSection) {
     // The PARAM marker and its size frame the blocks, the properties first.
     const TBytes debut = Octets().Chaine("PARAM").I32(int32_t(parametres.size() - 13)).Chaine("PROP");
     EXPECT_TRUE(std::equal(debut.begin(), debut.end(), parametres.begin()));
+}
+
+// The text imports' settings live in a DATA section of their own, which older programs pass over,
+// and only while one is off its default: a base that never changed them is written as before.
+TEST(CatalogueBrv, TheTextImportsSettingsHaveADataSectionOnlyOffTheirDefaults) {
+    TDossierBrvEssai dossier;
+    const String nom = dossier.Nom("imports.tlx");
+    TCoupleBrvEssai a;
+    a.Creer(nom);
+    TParametresImportTexte* parametres = a.BaseXi->ParametresImportTexte();
+    ASSERT_TRUE(parametres);
+    EXPECT_FALSE(parametres->PonderationsEnSoixantiemes());
+    a.Enregistrer();
+    const TBytes parDefaut = LireFichierCatalogueEssai(nom);
+    EXPECT_EQ(TSqueletteEssai(parDefaut).Noms(), SectionsBaseEssai());
+
+    // A rolled back change leaves nothing; a change made then journalled survives the reading.
+    ComPtr<ITransactionBase> transaction;
+    a.BaseXi->DebuterTransaction(false, transaction);
+    parametres->SetPonderationsEnSoixantiemes(true);
+    transaction->Annuler();
+    EXPECT_FALSE(parametres->PonderationsEnSoixantiemes());
+    parametres->SetPonderationsEnSoixantiemes(true);
+    const String journal = dossier.Nom("journal.tlx");
+    EcrireFichierCatalogueEssai(journal, LireFichierCatalogueEssai(nom));
+    {
+        TCoupleBrvEssai b;
+        EXPECT_EQ(net_essai::Arbre(b.Lire(journal).get()), u"nil");
+        EXPECT_TRUE(b.BaseXi->ParametresImportTexte()->PonderationsEnSoixantiemes());
+    }
+
+    a.Enregistrer();
+    const TSqueletteEssai avec(LireFichierCatalogueEssai(nom));
+    std::vector<String> attendus = SectionsBaseEssai();
+    attendus.push_back(u"PARAMIMPORTTEXTE");
+    EXPECT_EQ(avec.Noms(), attendus);
+    const TBytes section = Octets()
+                               .Chaine("DATA")
+                               .Chaine("PARAMIMPORTTEXTE")
+                               .Chaine("TNetDonneeParametresImportTexte")
+                               .I32(11)
+                               .Chaine("IMPTXT")
+                               .U8(1);
+    EXPECT_EQ(avec.Element(u"PARAMIMPORTTEXTE"), section);
+    const String copie = dossier.Nom("copie.tlx");
+    EcrireFichierCatalogueEssai(copie, avec.Octets);
+    {
+        TCoupleBrvEssai b;
+        EXPECT_EQ(net_essai::Arbre(b.Lire(copie).get()), u"nil");
+        EXPECT_TRUE(b.BaseXi->ParametresImportTexte()->PonderationsEnSoixantiemes());
+    }
+    // A base without the section reads the default, whatever the settings held before.
+    const String ancienne = dossier.Nom("ancienne.tlx");
+    EcrireFichierCatalogueEssai(ancienne, parDefaut);
+    TCoupleBrvEssai c;
+    c.BaseXi->ParametresImportTexte()->SetPonderationsEnSoixantiemes(true);
+    EXPECT_EQ(net_essai::Arbre(c.Lire(ancienne).get()), u"nil");
+    EXPECT_FALSE(c.BaseXi->ParametresImportTexte()->PonderationsEnSoixantiemes());
 }
 
 // Missing tables, skeletons, partial copies -----------------------------------------------------------

@@ -3,7 +3,9 @@
 // placement by the engine through the course service's placement.
 
 #include "exchange/timetable/ImportCours.h"
+#include "declarations/courses/ServiceParametresImportTexte.h"
 #include "data/settings/ParametresBrv_Grille.h"
+#include "data/settings/ParametresBrv_ImportTexte.h"
 #include "data/settings/ParametresBrv_Libelle.h"
 #include "engine/occupation/WinDispo.h"
 #include "exchange/framework/ChampsListes.h"
@@ -19,6 +21,7 @@
 #include "tables/timetable/TableBrv_Cours.h"
 #include "tables/timetable/TableBrv_Groupe.h"
 #include "tables/timetable/TableBrv_Matiere.h"
+#include "tables/timetable/TableBrv_Ponderation.h"
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
 #include "tables/timetable/TableBrv_Salle.h"
 #include "tables/timetable/TableBrv_Site.h"
@@ -60,6 +63,12 @@ protected:
     uint32_t Nombre(uint32_t ACours, TypeGenreRessource AGenre) const {
         return B.Base()->XiRelationCoursRessource()->NombreRessourcesDuCoursParGenreSurDomaine(ACours, AGenre,
                                                                                                 CDomainePlein);
+    }
+    // A weighting's numerator and denominator.
+    std::pair<double, double> Ponderation(uint32_t APonderation) const {
+        TypePonderation p{};
+        EXPECT_TRUE(B.Base()->XiPonderation()->TryLireArticle(APonderation, p));
+        return {p.Numerateur, p.Denominateur};
     }
     TypeCours LireCours(uint32_t ACours) const {
         TypeCours c{};
@@ -186,7 +195,51 @@ TEST_F(ImportCours, PonderationAlternanceEtModaliteDuCours) {
     const std::vector<uint32_t> nouveaux = Nouveaux(avant);
     ASSERT_EQ(nouveaux.size(), 1u);
     const TypeCours c = LireCours(nouveaux[0]);
-    EXPECT_NE(c.NumeroPonderation, 0u);
+    EXPECT_EQ(Ponderation(c.NumeroPonderation), (std::pair{1.5, 1.0})) << "in units by default";
     EXPECT_NE(c.NumeroAlternance, 0u);
     EXPECT_NE(c.NumeroModalite, 0u);
+}
+
+// Sixtieths are the base's choice, made through its service: one commit the other client
+// receives, refused to a consulting user, kept by the base's file; the import then reads 3/2
+// as 90/60.
+TEST_F(ImportCours, LesPonderationsEnSoixantiemesSontUnReglageDeLaBase) {
+    size_t vues = 0;
+    essai_serveur::TClientServeurEssai& temoin = Temoin(vues);
+    essai_serveur::TClientServeurEssai& auteur = NouveauClient();
+    essai_serveur::TClientServeurEssai& lecteur = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(lecteur.SeConnecter(u"paul", u"mdp-paul", DemandeConsult), AutoriseConsult);
+    const TParametresImportTexte* reglage = B.Base()->ParametresImportTexte();
+    ASSERT_TRUE(reglage);
+    EXPECT_FALSE(reglage->PonderationsEnSoixantiemes());
+
+    const String refus = essai_serveur::MessageDuRefus(
+        [&] { Distant<IServiceParametresImportTexte>(lecteur)->ModifierPonderationsEnSoixantiemes(true); });
+    EXPECT_NE(ToUtf8(refus).find("droits suffisants"), std::string::npos) << ToUtf8(refus);
+    ComPtr<IServiceParametresImportTexte> service = Distant<IServiceParametresImportTexte>(auteur);
+    service->ModifierPonderationsEnSoixantiemes(false);
+    essaitcp::Traiter(50);
+    EXPECT_EQ(Notifications(temoin), vues) << "a refusal or the same value commits nothing";
+    EXPECT_FALSE(reglage->PonderationsEnSoixantiemes());
+
+    service->ModifierPonderationsEnSoixantiemes(true);
+    EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(temoin) == vues + 1; }));
+    EXPECT_TRUE(reglage->PonderationsEnSoixantiemes());
+
+    const std::set<uint32_t> avant = Cours();
+    EXPECT_EQ(Importer<TImportCours>("Arts\tDUPONT\t6A\t" + UnePlace() + "\tH\tNon placé\t3/2\r\n", u"Cours",
+                                     [](TImportCours& I) {
+                                         return std::vector<TChampImport*>{I.FMatiereNom, I.FProfNom,   I.FDiplomeNom,
+                                                                           I.FDuree,      I.FFrequence, I.FJour,
+                                                                           I.FPonderation};
+                                     }),
+              1)
+        << Rapport->Octets();
+    const std::vector<uint32_t> nouveaux = Nouveaux(avant);
+    ASSERT_EQ(nouveaux.size(), 1u);
+    EXPECT_EQ(Ponderation(LireCours(nouveaux[0]).NumeroPonderation), (std::pair{90.0, 60.0}));
+
+    std::unique_ptr<TCoupleBrvEssai> relue = Relue("soixantiemes.tlx");
+    EXPECT_TRUE(relue->BaseXi->ParametresImportTexte()->PonderationsEnSoixantiemes());
 }

@@ -9,6 +9,7 @@
 #include "data/settings/ParametresBrv_GEP.h"
 #include "data/settings/ParametresBrv_Grille.h"
 #include "data/settings/ParametresBrv_Identite.h"
+#include "data/settings/ParametresBrv_ImportTexte.h"
 #include "data/settings/ParametresBrv_Impression.h"
 #include "data/settings/ParametresBrv_Kelvora.h"
 #include "data/settings/ParametresBrv_Libelle.h"
@@ -414,14 +415,15 @@
 
 namespace {
 
-// The schema of a school base, in its order, as the product defines it.
+// The schema of a school base, in its order, as the product defines it (the text imports' settings
+// last, this program's own).
 
 const char* const OrdreParametres = R"(
 TParametresAbsenceEleve TParametresBrevet TParametresContact TParametresDEP TParametresExportNotanet
 TParametresGEP TParametresGrille TParametresAnnee TParametresCalculateur TParametresConfiguration
 TParametresIdentite TParametresImpression TParametresLibelle TParametresMonoposte TParametresNotation
 TParametresPrevisionnel TParametresKelvora TParametresPropriete TParametresRessources TParametresSite
-TParametresStatistiques TParametresTachesAuto)";
+TParametresStatistiques TParametresTachesAuto TParametresImportTexte)";
 
 const char* const OrdreTables = R"(
 TXiActeMedical TXiActeurDossier TXiAHE TXiAlternance TXiAnneePrecedente TXiAuthentifiant
@@ -753,6 +755,7 @@ TEST(SchemaBrv, ANewBaseHoldsWhatIsBuiltInTheOrderOfTheLists) {
         base->ParametresLibelle(),      base->ParametresMonoposte(),    base->ParametresNotation(),
         base->ParametresPrevisionnel(), base->ParametresKelvora(), base->ParametresPropriete(),      base->ParametresRessources(),
         base->ParametresSite(),         base->ParametresStatistiques(), base->ParametresTachesAuto(),
+        base->ParametresImportTexte(),
     };
     ASSERT_EQ(std::size(champsParametres), size_t(base->NombreParametresBase()));
     for (int32_t i = 0; i < base->NombreParametresBase(); ++i)

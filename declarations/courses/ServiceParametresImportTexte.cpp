@@ -1,0 +1,5 @@
+#include "declarations/courses/ServiceParametresImportTexte.h"
+
+TLX_SERVICE_IMPL(IServiceParametresImportTexte)
+
+TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceParametresImportTexte, NAC_Modification)

@@ -7,7 +7,7 @@ TLX_CLASS_IMPL(TNetParametresImportTexte)
 TLX_CLASS_IMPL(TNetDonneeParametresImportTexte)
 
 TNetParametresImportTexte::TNetParametresImportTexte(TNetBase* ANetBase, TBaseXi* ABaseXi,
-                                                 TParametresImportTexte* AParametres)
+                                                     TParametresImportTexte* AParametres)
     : TNetParametresBaseBrivel(ANetBase, ABaseXi, cTag, AParametres), FParametresBloc(AParametres) {}
 
 void TNetParametresImportTexte::Ecrire(IFormatter* AFormateur) {

@@ -1,6 +1,7 @@
 #include "data/persistence/CommandeModificationArticle.h"
 
 #include "data/persistence/NetXi.h"
+#include "foundation/objects/ConversionObjet.h"
 #include "foundation/rtl/Streams.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 
@@ -80,6 +81,27 @@ void TCommandeModificationArticle::Serialiser(IFormatter* AFormateur, TypeClasse
     if (!binaire) throw EWriteError(rtl_messages::SWriteError);
     if (FFlux) { // read, and not decodable here: the bytes as they came
         binaire->WriteStream(FFlux.get());
+        return;
+    }
+    // Over a formatter that writes its values bare into a memory stream (a commit's section),
+    // the article goes straight behind its size, filled in once known: the bytes of a stream
+    // of its own copied in, without that stream and its copy.
+    auto* simple = ConversionObjet<TBinaryFormatter>(ObjetDe(AFormateur));
+    if (TMemoryStream* sortie = FArticle && simple ? simple->FluxEcritureEnPlace() : nullptr) {
+        const int64_t place = sortie->Position();
+        const int32_t zero = 0;
+        sortie->WriteBuffer(&zero, sizeof zero);
+        {
+            TBinaryFormatter imbrique(AFormateur->GetEncoding(), true, sortie, false);
+            FArticle->Serialiser(&imbrique, AFormat);
+        }
+        const int64_t fin = sortie->Position();
+        const int64_t taille = fin - place - int64_t(sizeof zero);
+        if (taille > INT32_MAX) throw EWriteError(rtl_messages::SWriteError);
+        const int32_t n = int32_t(taille);
+        sortie->SetPosition(place);
+        sortie->WriteBuffer(&n, sizeof n);
+        sortie->SetPosition(fin);
         return;
     }
     TMemoryStream flux;

@@ -107,9 +107,26 @@ void TTransactionBaseMemoire::AjouterInfosSupplementaires(std::span<TInfosTransa
     for (TInfosTransactionSupplementaire* info : AInfos) FInfos.emplace_back(info);
 }
 
+void TTransactionBaseMemoire::DeclarerInfosAuBesoin(StringView ANom, TFabriqueInfos AFabrique, void* AContexte) {
+    if (FNombreAuBesoin < FAuBesoin.size()) {
+        FAuBesoin[FNombreAuBesoin++] = {ANom, AFabrique, AContexte};
+        return;
+    }
+    TInfosTransactionSupplementaire* infos = AFabrique(AContexte);
+    AjouterInfosSupplementaires({&infos, 1});
+}
+
 TInfosTransactionSupplementaire* TTransactionBaseMemoire::GetInfosSupplementaire(StringView ANom) {
     for (auto& info : FInfos)
         if (info->FNom == ANom) return info.get();
+    for (size_t i = 0; i < FNombreAuBesoin; ++i) {
+        if (FAuBesoin[i].Nom != ANom) continue;
+        const TInfosAuBesoin declaree = FAuBesoin[i];
+        FAuBesoin[i] = FAuBesoin[--FNombreAuBesoin];
+        TInfosTransactionSupplementaire* infos = declaree.Fabrique(declaree.Contexte);
+        AjouterInfosSupplementaires({&infos, 1});
+        return infos;
+    }
     return nullptr;
 }
 
@@ -222,11 +239,20 @@ void TNetBaseTrans::CreerTransaction(bool ASimulation, ComPtr<ITransactionBase>&
             MessageSimple(true, STransactionClientHorsSimulation, String(), GMS_Erreur,
                           TypeBoutonsMessageSimple{BMS_OK}, nullptr, false, true);
     }
-    ATransaction = ComPtr<ITransactionBase>(new TNetTransaction(this, ASimulation, BaseXi()));
-    if (TNetDonneeParametresBase* parametres = ParametresBase()) {
-        TInfosTransactionSupplementaire* infos = new TInfosRollbackParametresBase(&parametres->Dictionnaire());
-        ATransaction->AjouterInfosSupplementaires({&infos, 1});
-    }
+    auto* transaction = new TNetTransaction(this, ASimulation, BaseXi());
+    ATransaction = ComPtr<ITransactionBase>(transaction);
+    DeclarerInfosNiveau(*transaction);
+}
+
+void TNetBaseTrans::DeclarerInfosNiveau(TTransactionBaseMemoire& ANiveau) {
+    // The settings' backups, made at the level's first change of a settings block.
+    if (TNetDonneeParametresBase* parametres = ParametresBase())
+        ANiveau.DeclarerInfosAuBesoin(
+            TInfosRollbackParametresBase::cNom,
+            [](void* ADictionnaire) -> TInfosTransactionSupplementaire* {
+                return new TInfosRollbackParametresBase(static_cast<TDictionnaireNetParametresBase*>(ADictionnaire));
+            },
+            &parametres->Dictionnaire());
 }
 
 TNetDonneeParametresBase* TNetBaseTrans::ParametresBase() {

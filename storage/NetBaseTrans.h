@@ -19,6 +19,7 @@
 #include "storage/NetParametresBase.h"
 #include "data/xi/TransactionBase.h"
 
+#include <array>
 #include <memory>
 #include <span>
 #include <vector>
@@ -62,6 +63,12 @@ public:
     void Valider() override;
     void CreerTransaction(ComPtr<ITransactionBase>& ATransaction) override;
     void AjouterInfosSupplementaires(std::span<TInfosTransactionSupplementaire* const> AInfos) override;
+    // A record declared here is made when first asked for by name (GetInfosSupplementaire),
+    // then kept as one added: for the kinds that begin empty and note what the level changes,
+    // which most levels never ask for. ANom outlives the level (a constant of the record's
+    // class); AContexte is handed to AFabrique.
+    using TFabriqueInfos = TInfosTransactionSupplementaire* (*)(void* AContexte);
+    void DeclarerInfosAuBesoin(StringView ANom, TFabriqueInfos AFabrique, void* AContexte);
     TInfosTransactionSupplementaire* GetInfosSupplementaire(StringView ANom) override;
     void GetParent(ComPtr<ITransactionBase>& AParent) override { AParent = FParent; }
     bool EstSimulation() override { return FSimulation; }
@@ -85,6 +92,13 @@ private:
     ComPtr<ITransactionBase> FParent;
     TypeTransactionBaseXi FTables;
     std::vector<std::unique_ptr<TInfosTransactionSupplementaire>> FInfos;
+    struct TInfosAuBesoin {
+        StringView Nom;
+        TFabriqueInfos Fabrique = nullptr;
+        void* Contexte = nullptr;
+    };
+    std::array<TInfosAuBesoin, 2> FAuBesoin; // the records declared, not made yet
+    size_t FNombreAuBesoin = 0;
     bool FSimulation = false;
     bool FTerminee = false;
 };
@@ -152,6 +166,9 @@ public:
     // or commits it at once when there is none.
     void AjouterCommande(TCommandeModification* ACommande, bool AForcer);
     void CreerTransactionSimulation(ComPtr<ITransactionBase>& ATransaction) { CreerTransaction(true, ATransaction); }
+    // The records a new level of this base declares (DeclarerInfosAuBesoin), called by
+    // CreerTransaction: here the settings' backups when the base has its settings.
+    virtual void DeclarerInfosNiveau(TTransactionBaseMemoire& ANiveau);
     // The broadcast of committed commands (the transport's notifier; none: nothing is sent).
     void SetNotifiant(INotifiantCommandes* ANotifiant) { FNotifiant = ANotifiant; }
 

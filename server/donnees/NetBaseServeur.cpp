@@ -76,7 +76,7 @@ void TNetBaseClientServeurBrv::CreerTransaction(bool ASimulation, ComPtr<ITransa
     auto* base = ConversionObjet<TBaseXiBrv>(BaseXi());
     if (!ATransaction || !base) return;
     // Every record handed over at once (each commit opens two levels): the counters', the
-    // occupations', the occupation cache's. The transaction owns them from here.
+    // occupation cache's. The transaction owns them from here.
     TInfosTransactionSupplementaire* infos[8];
     size_t n = 0;
     const auto ajouter = [&](std::unique_ptr<TInfosTransactionSupplementaire> AInfo) {
@@ -91,10 +91,18 @@ void TNetBaseClientServeurBrv::CreerTransaction(bool ASimulation, ComPtr<ITransa
         compteurs->CreateInfosRollback(crees);
         for (auto& info : crees) ajouter(std::move(info));
     }
-    ajouter(std::make_unique<TInfosRollbackOccupations>());
     if (base->RequetesCacheOccupation())
         ajouter(std::make_unique<TInfosRollbackCacheOccupation>(base->RequetesCacheOccupation()));
     ATransaction->AjouterInfosSupplementaires({infos, n});
+}
+
+void TNetBaseClientServeurBrv::DeclarerInfosNiveau(TTransactionBaseMemoire& ANiveau) {
+    TNetBaseBrv::DeclarerInfosNiveau(ANiveau);
+    // Made at the level's first recount of a resource.
+    if (ConversionObjet<TBaseXiBrv>(BaseXi()))
+        ANiveau.DeclarerInfosAuBesoin(
+            TInfosRollbackOccupations::cNom,
+            [](void*) -> TInfosTransactionSupplementaire* { return new TInfosRollbackOccupations; }, nullptr);
 }
 
 bool TNetBaseClientServeurBrv::ApresLectureVersion(const TypeVersion& AVersion, IProgression* AProgression) {

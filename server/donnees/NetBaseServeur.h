@@ -37,6 +37,8 @@ public:
     // The inherited transaction (with the settings' rollback record), then the rollback record
     // of the base's lunch-break occupation cache.
     void CreerTransaction(bool ASimulation, ComPtr<ITransactionBase>& ATransaction) override;
+    // The inherited ones, then the occupations' record (the resources recounted by the level).
+    void DeclarerInfosNiveau(TTransactionBaseMemoire& ANiveau) override;
 
     // Appends the error's text to the "logerreurbase" file; nothing for no error.
     static void SignalerErreur(IResultat* AErreur);

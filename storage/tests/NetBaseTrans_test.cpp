@@ -5,6 +5,7 @@
 #include "data/persistence/CommandeNotification.h"
 #include "data/persistence/ExceptionNet.h"
 #include "data/persistence/LectureEcritureCommandesModifications.h"
+#include "foundation/objects/ConversionObjet.h"
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/objects/GestionMessageSimple.h"
 #include "foundation/product/OptionsLibrairies.h"
@@ -171,6 +172,52 @@ TEST_F(NetBaseTrans, LeBlocDesParametresEnregistreApresUneTransactionEstPrisParL
         interieure->Annuler();
         exterieure->Annuler();
     }
+}
+
+// A record declared for a level is made at its first request by name, once, and from then on
+// takes the level's end as a record added at its start: the levels that never ask make none.
+TEST_F(NetBaseTrans, UnEnregistrementDeclareEstFaitALaPremiereDemandeEtSuitLaFinDuNiveau) {
+    struct TJournalEssai {
+        int Faits = 0, Validations = 0, Annulations = 0;
+    };
+    class TInfosEssai : public TInfosTransactionSupplementaire {
+    public:
+        explicit TInfosEssai(TJournalEssai* AJournal) : TInfosTransactionSupplementaire(u"ESSAI"), FJournal(AJournal) {
+            ++FJournal->Faits;
+        }
+        void Rollback(bool) override { ++FJournal->Annulations; }
+        void Commit() override { ++FJournal->Validations; }
+        TJournalEssai* FJournal;
+    };
+    const auto fabrique = [](void* AJournal) -> TInfosTransactionSupplementaire* {
+        return new TInfosEssai(static_cast<TJournalEssai*>(AJournal));
+    };
+    for (const bool valider : {true, false}) {
+        SCOPED_TRACE(valider);
+        TJournalEssai journal;
+        ComPtr<ITransactionBase> t = Debuter();
+        auto* niveau = ConversionObjet<TTransactionBaseMemoire>(ObjetDe(t.get()));
+        ASSERT_NE(niveau, nullptr);
+        niveau->DeclarerInfosAuBesoin(u"ESSAI", fabrique, &journal);
+        EXPECT_EQ(niveau->GetInfosSupplementaire(u"AUTRE"), nullptr);
+        EXPECT_EQ(journal.Faits, 0);
+        TInfosTransactionSupplementaire* infos = niveau->GetInfosSupplementaire(u"ESSAI");
+        ASSERT_NE(infos, nullptr);
+        EXPECT_EQ(niveau->GetInfosSupplementaire(u"ESSAI"), infos);
+        EXPECT_EQ(journal.Faits, 1);
+        if (valider)
+            t->Valider();
+        else
+            t->Annuler();
+        EXPECT_EQ(journal.Validations, valider ? 1 : 0);
+        EXPECT_EQ(journal.Annulations, valider ? 0 : 1);
+    }
+    // Never asked: never made, and the level ends alike.
+    TJournalEssai journal;
+    ComPtr<ITransactionBase> t = Debuter();
+    ConversionObjet<TTransactionBaseMemoire>(ObjetDe(t.get()))->DeclarerInfosAuBesoin(u"ESSAI", fabrique, &journal);
+    t->Annuler();
+    EXPECT_EQ(journal.Faits, 0);
 }
 
 TEST_F(NetBaseTrans, ValiderAvecUneTransactionInterieureOuverteAnnuleToutEtEchoue) {

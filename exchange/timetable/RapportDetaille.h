@@ -68,7 +68,11 @@ enum TypeLigneDeRapport : uint8_t {
 TLX_ENUM(TypeLigneDeRapport, tlrCreation, tlrCreationAvecCorrection, tlrModification, tlrSuppression,
          tlrRefus, tlrExistants, tlrCreationAutre, tlrModificationAutre)
 
-// A value read, with the image and hint a cell shows beside it.
+// A value read, with the image and hint a cell shows beside it. The tables' cell value
+// (tables/common/ArrayOfTypeValeur.h) bears the same name: this one lives in a namespace of its
+// own so that the two are distinct types to the linker (the same name for two layouts would let
+// one's inline code, a container's say, serve the other).
+namespace rapport_detaille {
 struct TypeValeur {
     String Texte;
     String NomIcone;
@@ -76,6 +80,8 @@ struct TypeValeur {
     void InitTexte(const String& ATexte, const String& AHint);
     void InitIcone(int32_t AValeur, const String& ANomIcone, const String& AHint);
 };
+} // namespace rapport_detaille
+using rapport_detaille::TypeValeur;
 
 namespace rapport_messages {
 inline constexpr const char16_t* RS_CopierColler = u"Copier/Coller";

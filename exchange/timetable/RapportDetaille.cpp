@@ -80,10 +80,8 @@ size_t PremierInterdit(const String& ATexte) {
         if (i == n) break;
         const char16_t c = ATexte[i];
         if (c >= 0x20 && c < 0xD800) continue;
-        bool admis =
-            c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c < 0xD800) || (c >= 0xE000 && c <= 0xFFFD);
-        if (c >= 0xD800 && c < 0xDC00 && i + 1 < ATexte.size() && ATexte[i + 1] >= 0xDC00 &&
-            ATexte[i + 1] < 0xE000) {
+        bool admis = c == 0x9 || c == 0xA || c == 0xD || (c >= 0xE000 && c <= 0xFFFD);
+        if (c >= 0xD800 && c < 0xDC00 && i + 1 < n && ATexte[i + 1] >= 0xDC00 && ATexte[i + 1] < 0xE000) {
             admis = true;
             ++i;
         }

@@ -1,7 +1,7 @@
 #include "services/marks/ServiceParametresDEP.h"
 
 #include "queries/schema/BaseXiBrv.h"
-#include "services/marks/ParametresDeLaBase.h"
+#include "services/ParametresDeLaBase.h"
 
 TLX_CLASS_IMPL(TServiceParametresDEP)
 

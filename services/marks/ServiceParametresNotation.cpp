@@ -1,7 +1,7 @@
 #include "services/marks/ServiceParametresNotation.h"
 
 #include "queries/schema/BaseXiBrv.h"
-#include "services/marks/ParametresDeLaBase.h"
+#include "services/ParametresDeLaBase.h"
 #include "tables/marks/TableBrv_Bulletin.h"
 
 TLX_CLASS_IMPL(TServiceParametresNotation)

@@ -2,7 +2,7 @@
 
 #include "data/settings/ParametresBrv_ImportTexte.h"
 #include "queries/schema/BaseXiBrv.h"
-#include "services/marks/ParametresDeLaBase.h"
+#include "services/ParametresDeLaBase.h"
 #include "services/parametres/ServicesParametres.h"
 
 TLX_CLASS_IMPL(TServiceParametresImportTexte)

@@ -20,6 +20,7 @@
 #include "data/settings/ParametresBrv_Statistiques.h"
 #include "data/settings/ParametresBrv_TachesAuto.h"
 #include "queries/schema/BaseXiBrv.h"
+#include "services/ParametresDeLaBase.h"
 #include "foundation/rtl/Format.h"
 #include "tables/establishment/TableBrv_EtablissementBase.h"
 #include "tables/marks/TableBrv_Bulletin.h"
@@ -40,17 +41,6 @@ TLX_CLASS_IMPL(TServiceParametresIdentite)
 TLX_CLASS_IMPL(TServiceParametresContact)
 TLX_CLASS_IMPL(TServiceParametresLibelle)
 
-namespace {
-
-// The base's settings group; raises when the base has none.
-template <class T>
-T* GroupeServicesParametres(T* AParametres) {
-    if (!AParametres) throw Exception(Format(u"Paramètres \"%s\" absents de la base", ClassOf<T>()->Name));
-    return AParametres;
-}
-
-} // namespace
-
 // TServiceParametresConfiguration ------------------------------------------------------------------
 
 void TServiceParametresConfiguration::DeclarerProxies() {
@@ -58,78 +48,78 @@ void TServiceParametresConfiguration::DeclarerProxies() {
 }
 
 void TServiceParametresConfiguration::ModifierGestionParEleves(bool AGestionParEleves) {
-    GroupeServicesParametres(Base()->ParametresConfiguration())->SetGestionParEleves(AGestionParEleves);
+    ParametresDeLaBase(Base()->ParametresConfiguration())->SetGestionParEleves(AGestionParEleves);
 }
 
 void TServiceParametresConfiguration::ModifierAfficherSequences(bool AAfficherSequences) {
-    GroupeServicesParametres(Base()->ParametresConfiguration())->SetAfficherSequences(AAfficherSequences);
+    ParametresDeLaBase(Base()->ParametresConfiguration())->SetAfficherSequences(AAfficherSequences);
 }
 
 void TServiceParametresConfiguration::ModifierDisciplineProfesseurAffichee(bool ADisciplineProfesseurAffichee) {
-    GroupeServicesParametres(Base()->ParametresConfiguration())->SetDisciplineProfesseurAffichee(ADisciplineProfesseurAffichee);
+    ParametresDeLaBase(Base()->ParametresConfiguration())->SetDisciplineProfesseurAffichee(ADisciplineProfesseurAffichee);
 }
 
 void TServiceParametresConfiguration::ModifierCommentaireBase(const String& ACommentaireBase) {
-    GroupeServicesParametres(Base()->ParametresConfiguration())->SetCommentaireBase(ACommentaireBase);
+    ParametresDeLaBase(Base()->ParametresConfiguration())->SetCommentaireBase(ACommentaireBase);
 }
 
 void TServiceParametresConfiguration::ModifierFichierRacineHTML(const String& AFichierRacineHTML) {
-    GroupeServicesParametres(Base()->ParametresConfiguration())->SetFichierRacineHTML(AFichierRacineHTML);
+    ParametresDeLaBase(Base()->ParametresConfiguration())->SetFichierRacineHTML(AFichierRacineHTML);
 }
 
 void TServiceParametresConfiguration::MAJSemainesClotureesSiClotureAutomatique() {
-    GroupeServicesParametres(Base()->ParametresConfiguration())->MettreAJourSemainesClotureesSiClotureAutomatique();
+    ParametresDeLaBase(Base()->ParametresConfiguration())->MettreAJourSemainesClotureesSiClotureAutomatique();
 }
 
 void TServiceParametresConfiguration::ModifierNomFichierDOS(bool ANomFichierDOS) {
-    GroupeServicesParametres(Base()->ParametresConfiguration())->SetNomFichierDOS(ANomFichierDOS);
+    ParametresDeLaBase(Base()->ParametresConfiguration())->SetNomFichierDOS(ANomFichierDOS);
 }
 
 void TServiceParametresConfiguration::ModifierCompresserFichierDeNotes(bool ACompresserFichierDeNotes) {
-    GroupeServicesParametres(Base()->ParametresConfiguration())->SetCompresserFichierDeNotes(ACompresserFichierDeNotes);
+    ParametresDeLaBase(Base()->ParametresConfiguration())->SetCompresserFichierDeNotes(ACompresserFichierDeNotes);
 }
 
 void TServiceParametresConfiguration::ModifierGestionFilieres(bool AGestionFilieres) {
-    GroupeServicesParametres(Base()->ParametresConfiguration())->SetGestionFilieres(AGestionFilieres);
+    ParametresDeLaBase(Base()->ParametresConfiguration())->SetGestionFilieres(AGestionFilieres);
 }
 
 void TServiceParametresConfiguration::ModifierTailleMaxDocJointEtablissement(int32_t ATailleMaxDocJointEtablissement) {
-    GroupeServicesParametres(Base()->ParametresConfiguration())->SetTailleMaxDocJointEtablissement(ATailleMaxDocJointEtablissement);
+    ParametresDeLaBase(Base()->ParametresConfiguration())->SetTailleMaxDocJointEtablissement(ATailleMaxDocJointEtablissement);
 }
 
 void TServiceParametresConfiguration::ModifierGestionEntrepriseActive(bool AGestionEntrepriseActive) {
-    GroupeServicesParametres(Base()->ParametresConfiguration())->SetGestionEntrepriseActive(AGestionEntrepriseActive);
+    ParametresDeLaBase(Base()->ParametresConfiguration())->SetGestionEntrepriseActive(AGestionEntrepriseActive);
 }
 
 void TServiceParametresConfiguration::ModifierGestionENTActive(bool AGestionENTActive) {
-    GroupeServicesParametres(Base()->ParametresConfiguration())->SetGestionENTActive(AGestionENTActive);
+    ParametresDeLaBase(Base()->ParametresConfiguration())->SetGestionENTActive(AGestionENTActive);
 }
 
 void TServiceParametresConfiguration::ModifierGestionAppelsNonFaits(bool AGestionAppelsNonFaits) {
-    GroupeServicesParametres(Base()->ParametresConfiguration())->SetGestionAppelsNonFaits(AGestionAppelsNonFaits);
+    ParametresDeLaBase(Base()->ParametresConfiguration())->SetGestionAppelsNonFaits(AGestionAppelsNonFaits);
 }
 
 void TServiceParametresConfiguration::ModifierActivationParGenreRepas(bool AActivation, TypeGenreRepasEleve AGenreRepasEleve) {
-    GroupeServicesParametres(Base()->ParametresConfiguration())->SetActivationGestionRepas(AGenreRepasEleve, AActivation);
+    ParametresDeLaBase(Base()->ParametresConfiguration())->SetActivationGestionRepas(AGenreRepasEleve, AActivation);
 }
 
 void TServiceParametresConfiguration::ModifierVerrouillerCDTVises(bool AVerrouillerCDTVises) {
-    GroupeServicesParametres(Base()->ParametresConfiguration())->SetVerrouillerCDTVises(AVerrouillerCDTVises);
+    ParametresDeLaBase(Base()->ParametresConfiguration())->SetVerrouillerCDTVises(AVerrouillerCDTVises);
 }
 
 void TServiceParametresConfiguration::ModifierSemainesCalendaires(bool ASemainesCalendaires) {
-    GroupeServicesParametres(Base()->ParametresConfiguration())->SetSemainesCalendaires(ASemainesCalendaires);
+    ParametresDeLaBase(Base()->ParametresConfiguration())->SetSemainesCalendaires(ASemainesCalendaires);
 }
 
 void TServiceParametresConfiguration::ModifierGestionB2I(bool AGestionB2I) {
-    GroupeServicesParametres(Base()->ParametresConfiguration())->SetGestionB2I(AGestionB2I);
+    ParametresDeLaBase(Base()->ParametresConfiguration())->SetGestionB2I(AGestionB2I);
 }
 
 void TServiceParametresConfiguration::ModifierGestionECTS(bool AGestionECTS) {
     // Without ECTS, no report-card layout shows them any more: the setting and the layouts in
     // one commit.
     EnTransaction([&] {
-        GroupeServicesParametres(Base()->ParametresConfiguration())->SetGestionECTS(AGestionECTS);
+        ParametresDeLaBase(Base()->ParametresConfiguration())->SetGestionECTS(AGestionECTS);
         if (AGestionECTS) return;
         TXiBulletin* bulletins = Base()->XiBulletin();
         std::vector<uint32_t> avecECTS;
@@ -147,15 +137,15 @@ void TServiceParametresConfiguration::ModifierGestionECTS(bool AGestionECTS) {
 }
 
 void TServiceParametresConfiguration::ModifierMiseAJourBrevet(bool AMiseAJourBrevet) {
-    GroupeServicesParametres(Base()->ParametresConfiguration())->SetMiseAJourBrevet(AMiseAJourBrevet);
+    ParametresDeLaBase(Base()->ParametresConfiguration())->SetMiseAJourBrevet(AMiseAJourBrevet);
 }
 
 void TServiceParametresConfiguration::ModifierTailleMinMotDePasse(int32_t ATailleMini) {
-    GroupeServicesParametres(Base()->ParametresConfiguration())->SetTailleMinMotDePasse(ATailleMini);
+    ParametresDeLaBase(Base()->ParametresConfiguration())->SetTailleMinMotDePasse(ATailleMini);
 }
 
 void TServiceParametresConfiguration::ModifierClotureAutomatiqueSemaines(bool AClotureAutomatique) {
-    auto* p = GroupeServicesParametres(Base()->ParametresConfiguration());
+    auto* p = ParametresDeLaBase(Base()->ParametresConfiguration());
     TypeParametresVerrouSemaines verrou = p->Valeurs().VerrouSemaines;
     verrou.FClotureAutomatique = AClotureAutomatique;
     p->SetVerrouSemaines(verrou);
@@ -164,14 +154,14 @@ void TServiceParametresConfiguration::ModifierClotureAutomatiqueSemaines(bool AC
 
 void TServiceParametresConfiguration::ModifierDomaineVerrouillageSemaines(
     const TypeDomaineHebdomadaire& ADomaineVerrouillage) {
-    auto* p = GroupeServicesParametres(Base()->ParametresConfiguration());
+    auto* p = ParametresDeLaBase(Base()->ParametresConfiguration());
     TypeParametresVerrouSemaines verrou = p->Valeurs().VerrouSemaines;
     verrou.FDomaineVerrouillage = TypeDomaine(ADomaineVerrouillage);
     p->SetVerrouSemaines(verrou);
 }
 
 void TServiceParametresConfiguration::ModifierDateFinSuspensionImport(const TDateTime& ADateFin) {
-    auto* p = GroupeServicesParametres(Base()->ParametresConfiguration());
+    auto* p = ParametresDeLaBase(Base()->ParametresConfiguration());
     p->SetSuspensionImport(ADateFin, p->Valeurs().CreneauxSuspensionImport);
 }
 
@@ -179,14 +169,14 @@ void TServiceParametresConfiguration::ModifierCreneauxSuspensionImport(uint32_t 
                                                                        const TDateTime& AHeureDebut,
                                                                        const TDateTime& AHeureFin) {
     if (ANumeroCreneau < 1 || ANumeroCreneau > 2) return;
-    auto* p = GroupeServicesParametres(Base()->ParametresConfiguration());
+    auto* p = ParametresDeLaBase(Base()->ParametresConfiguration());
     TypeCreneauxSuspensionImport creneaux = p->Valeurs().CreneauxSuspensionImport;
     creneaux[ANumeroCreneau - 1] = {AActive, AHeureDebut, AHeureFin};
     p->SetSuspensionImport(p->Valeurs().DateFinSuspensionImport, creneaux);
 }
 
 void TServiceParametresConfiguration::IncrementerNumeroCourrier() {
-    auto* p = GroupeServicesParametres(Base()->ParametresConfiguration());
+    auto* p = ParametresDeLaBase(Base()->ParametresConfiguration());
     p->SetNumeroCourrier(p->Valeurs().NumeroCourrier + 1);
 }
 
@@ -208,7 +198,7 @@ void TServiceParametresConfiguration::ModifierParametresServiceParDefaut(
     p.MatiereProfSurMemeLigne = AMatiereProfSurMemeLigne;
     // The settings and the services not customised that take them, in one commit.
     EnTransaction([&] {
-        GroupeServicesParametres(Base()->ParametresConfiguration())->SetParametresServiceParDefaut(p);
+        ParametresDeLaBase(Base()->ParametresConfiguration())->SetParametresServiceParDefaut(p);
         if (Base()->XiService()->NombreArticles() == 0) return;
         ComPtr<IServiceService> services;
         GetServiceDeListe(GetListeProxiesServices(), services);
@@ -217,12 +207,12 @@ void TServiceParametresConfiguration::ModifierParametresServiceParDefaut(
 }
 
 void TServiceParametresConfiguration::ModifierActivationDeconnexionAutomatique(bool AActivationDeconnexionAutomatique) {
-    auto* p = GroupeServicesParametres(Base()->ParametresConfiguration());
+    auto* p = ParametresDeLaBase(Base()->ParametresConfiguration());
     p->SetDeconnexionAutomatique(AActivationDeconnexionAutomatique, p->Valeurs().DelaiDeconnexionAutomatique);
 }
 
 void TServiceParametresConfiguration::ModifierDelaiDeconnexionAutomatique(uint32_t ADelaiDeconnexionAutomatique) {
-    auto* p = GroupeServicesParametres(Base()->ParametresConfiguration());
+    auto* p = ParametresDeLaBase(Base()->ParametresConfiguration());
     p->SetDeconnexionAutomatique(p->Valeurs().ActivationDeconnexionAutomatique, ADelaiDeconnexionAutomatique);
 }
 
@@ -255,7 +245,7 @@ void TServiceParametresTachesAuto::ModifierExportationVarenta(bool ASurParametre
                                                               bool AExportOnSave, bool AExportPourTousEtabs,
                                                               uint32_t AHeureExport, bool AHeureFixe,
                                                               double APeriodeExport) {
-    GroupeServicesParametres(Base()->ParametresTachesAuto())->SetExportationVarenta(
+    ParametresDeLaBase(Base()->ParametresTachesAuto())->SetExportationVarenta(
         ASurParametresClientServeur,
         ExportServicesParametres<TypeExportAutoVarenta>(AActiver, ATypeModif, AExportOnSave, AExportPourTousEtabs,
                                                          AHeureExport, AHeureFixe, APeriodeExport));
@@ -266,7 +256,7 @@ void TServiceParametresTachesAuto::ModifierSauvegardeTlx(bool ASurParametresClie
                                                          const String& ARepertoireSauvegarde,
                                                          int32_t ACompteurDerniereSauvegarde,
                                                          const TDateTime& ADateDerniereSauvegarde) {
-    GroupeServicesParametres(Base()->ParametresTachesAuto())->SetSauvegardeTlx(
+    ParametresDeLaBase(Base()->ParametresTachesAuto())->SetSauvegardeTlx(
         ASurParametresClientServeur, {ASauvegardeActive, AFrequenceSauvegarde, ARepertoireSauvegarde,
                                       ACompteurDerniereSauvegarde, ADateDerniereSauvegarde});
 }
@@ -275,14 +265,14 @@ void TServiceParametresTachesAuto::ModifierSauvegardeVarenta(bool ASauvegardeAct
                                                              const String& ARepertoireSauvegarde,
                                                              int32_t ACompteurDerniereSauvegarde,
                                                              const TDateTime& ADateDerniereSauvegarde) {
-    GroupeServicesParametres(Base()->ParametresTachesAuto())->SetSauvegardeVarenta(
+    ParametresDeLaBase(Base()->ParametresTachesAuto())->SetSauvegardeVarenta(
         {ASauvegardeActive, AFrequenceSauvegarde, ARepertoireSauvegarde, ACompteurDerniereSauvegarde,
          ADateDerniereSauvegarde});
 }
 
 void TServiceParametresTachesAuto::ModifierSauvegardeCompteur(bool ASurParametresClientServeur,
                                                               int32_t ACompteurDerniereSauvegarde) {
-    GroupeServicesParametres(Base()->ParametresTachesAuto())->SetCompteurSauvegardeTlx(ASurParametresClientServeur,
+    ParametresDeLaBase(Base()->ParametresTachesAuto())->SetCompteurSauvegardeTlx(ASurParametresClientServeur,
                                                                   ACompteurDerniereSauvegarde);
 }
 
@@ -290,7 +280,7 @@ void TServiceParametresTachesAuto::ModifierArchivageTlx(bool ASurParametresClien
                                                         const TypeOptionsArchivage& AOptionsArchivage,
                                                         uint32_t AHeureArchivage, const String& ARepertoire,
                                                         uint32_t ANombreMax) {
-    GroupeServicesParametres(Base()->ParametresTachesAuto())->SetArchivageTlx(
+    ParametresDeLaBase(Base()->ParametresTachesAuto())->SetArchivageTlx(
         ASurParametresClientServeur, {AActivation, AOptionsArchivage, AHeureArchivage, ARepertoire, ANombreMax});
 }
 
@@ -299,7 +289,7 @@ void TServiceParametresTachesAuto::ModifierArchivageVarenta(bool AArchivageActif
                                                             const String& ARepertoireArchivage,
                                                             const TDateTime& ADateProchainArchivage, bool AAvecPhoto,
                                                             bool AAvecLettreType, bool AAvecDocJoint) {
-    GroupeServicesParametres(Base()->ParametresTachesAuto())->SetArchivageVarenta({AArchivageActif, AHeureArchivage, ANombreArchives,
+    ParametresDeLaBase(Base()->ParametresTachesAuto())->SetArchivageVarenta({AArchivageActif, AHeureArchivage, ANombreArchives,
                                                               ARepertoireArchivage, ADateProchainArchivage, AAvecPhoto,
                                                               AAvecLettreType, AAvecDocJoint});
 }
@@ -314,7 +304,7 @@ void TServiceParametresTachesAuto::ModifierExportationSocleEnt(bool ASurParametr
                                                               AExportPourTousEtabs, AHeureExport, AHeureFixe,
                                                               APeriodeExport);
     e.SocleEntPartenaire = ASocleEntPartenaire;
-    GroupeServicesParametres(Base()->ParametresTachesAuto())->SetExportationSocleEnt(ASurParametresClientServeur, e);
+    ParametresDeLaBase(Base()->ParametresTachesAuto())->SetExportationSocleEnt(ASurParametresClientServeur, e);
 }
 
 String TServiceParametresTachesAuto::NumeroEtablissementBase() const {
@@ -326,12 +316,12 @@ void TServiceParametresTachesAuto::ModifierInfoExportCasIdProduit(const TypeInfo
     String message;
     TypeInfoExportCasIdProduit::Verifier(AInfo, NumeroEtablissementBase(), message);
     if (!message.empty()) throw Exception(message);
-    GroupeServicesParametres(Base()->ParametresTachesAuto())->SetInfoExportCasIdProduit(AInfo);
+    ParametresDeLaBase(Base()->ParametresTachesAuto())->SetInfoExportCasIdProduit(AInfo);
 }
 
 void TServiceParametresTachesAuto::ModifierParametresExportAutoICAL(TypeExportAutoICal AType,
                                                                     const TypeParametresExportAutoICal& AInfo) {
-    GroupeServicesParametres(Base()->ParametresTachesAuto())->SetParametresExportAutoICal(AType, AInfo);
+    ParametresDeLaBase(Base()->ParametresTachesAuto())->SetParametresExportAutoICal(AType, AInfo);
 }
 
 // TServiceParametresPrevisionnel -----------------------------------------------------------------
@@ -341,41 +331,41 @@ void TServiceParametresPrevisionnel::DeclarerProxies() {
 }
 
 void TServiceParametresPrevisionnel::ModifierCalculParClassePrevDesPreferences(bool ACalculParClassePrev) {
-    auto* p = GroupeServicesParametres(Base()->ParametresPrevisionnel());
+    auto* p = ParametresDeLaBase(Base()->ParametresPrevisionnel());
     TypePreferencesPrev preferences = p->Valeurs().Preferences;
     preferences.CalculParClassePrev = ACalculParClassePrev;
     p->SetPreferences(preferences);
 }
 
 void TServiceParametresPrevisionnel::ModifierColsMasqueesDesPreferences(const TypeOptionsColService& AColsMasquees) {
-    auto* p = GroupeServicesParametres(Base()->ParametresPrevisionnel());
+    auto* p = ParametresDeLaBase(Base()->ParametresPrevisionnel());
     TypePreferencesPrev preferences = p->Valeurs().Preferences;
     preferences.ColsMasquees = AColsMasquees;
     p->SetPreferences(preferences);
 }
 
 void TServiceParametresPrevisionnel::ModifierAffecterServicesSansDiscipline(bool AAffecterServicesSansDiscipline) {
-    GroupeServicesParametres(Base()->ParametresPrevisionnel())->SetAffecterServicesSansDiscipline(AAffecterServicesSansDiscipline);
+    ParametresDeLaBase(Base()->ParametresPrevisionnel())->SetAffecterServicesSansDiscipline(AAffecterServicesSansDiscipline);
 }
 
 void TServiceParametresPrevisionnel::ModifierTenirCompteIndisposRepartition(bool ATenirCompteIndisposRepartition) {
-    GroupeServicesParametres(Base()->ParametresPrevisionnel())->SetTenirCompteIndisposRepartition(ATenirCompteIndisposRepartition);
+    ParametresDeLaBase(Base()->ParametresPrevisionnel())->SetTenirCompteIndisposRepartition(ATenirCompteIndisposRepartition);
 }
 
 void TServiceParametresPrevisionnel::ModifierTotalDGH(double AValeurTotalDGH) {
-    GroupeServicesParametres(Base()->ParametresPrevisionnel())->SetTotalDGH(TypeDuree(AValeurTotalDGH));
+    ParametresDeLaBase(Base()->ParametresPrevisionnel())->SetTotalDGH(TypeDuree(AValeurTotalDGH));
 }
 
 void TServiceParametresPrevisionnel::ModifierTotalHS(double AValeurTotalHS) {
-    GroupeServicesParametres(Base()->ParametresPrevisionnel())->SetTotalHS(TypeDuree(AValeurTotalHS));
+    ParametresDeLaBase(Base()->ParametresPrevisionnel())->SetTotalHS(TypeDuree(AValeurTotalHS));
 }
 
 void TServiceParametresPrevisionnel::ModifierNombreElevesParClasseParDefaut(uint32_t ANombreElevesParClasseParDefaut) {
-    GroupeServicesParametres(Base()->ParametresPrevisionnel())->SetNombreElevesParClasseParDefaut(ANombreElevesParClasseParDefaut);
+    ParametresDeLaBase(Base()->ParametresPrevisionnel())->SetNombreElevesParClasseParDefaut(ANombreElevesParClasseParDefaut);
 }
 
 void TServiceParametresPrevisionnel::ModifierNombreElevesParGroupeParDefaut(uint32_t ANombreElevesParGroupeParDefaut) {
-    GroupeServicesParametres(Base()->ParametresPrevisionnel())->SetNombreElevesParGroupeParDefaut(ANombreElevesParGroupeParDefaut);
+    ParametresDeLaBase(Base()->ParametresPrevisionnel())->SetNombreElevesParGroupeParDefaut(ANombreElevesParGroupeParDefaut);
 }
 
 // TServiceParametresImpression -------------------------------------------------------------------
@@ -385,28 +375,28 @@ void TServiceParametresImpression::DeclarerProxies() {
 }
 
 void TServiceParametresImpression::ModifierImprimerMoyenneGenerale(bool AImprimerMoyenneGenerale) {
-    GroupeServicesParametres(Base()->ParametresImpression())->SetImprimerMoyenneGenerale(AImprimerMoyenneGenerale);
+    ParametresDeLaBase(Base()->ParametresImpression())->SetImprimerMoyenneGenerale(AImprimerMoyenneGenerale);
 }
 
 void TServiceParametresImpression::ModifierImpressionAlarmeSurNombrePages(bool AAlarme) {
-    GroupeServicesParametres(Base()->ParametresImpression())->SetImpressionAlarmeSurNombrePages(AAlarme);
+    ParametresDeLaBase(Base()->ParametresImpression())->SetImpressionAlarmeSurNombrePages(AAlarme);
 }
 
 void TServiceParametresImpression::ModifierImpressionSeuilAlarmeSurNombrePages(uint32_t ASeuilAlarme) {
-    GroupeServicesParametres(Base()->ParametresImpression())->SetImpressionSeuilAlarmeSurNombrePages(ASeuilAlarme);
+    ParametresDeLaBase(Base()->ParametresImpression())->SetImpressionSeuilAlarmeSurNombrePages(ASeuilAlarme);
 }
 
 void TServiceParametresImpression::ModifierParamImpServicesReleve(
     bool AImprimerAnnotation, const TypeOptionsImpressionServiceReleve& AOptionsService,
     const TypeOptionsImpressionServiceReleve& AOptionsSousService) {
-    GroupeServicesParametres(Base()->ParametresImpression())->SetParamImpServicesReleve(AImprimerAnnotation, AOptionsService,
+    ParametresDeLaBase(Base()->ParametresImpression())->SetParamImpServicesReleve(AImprimerAnnotation, AOptionsService,
                                                                    AOptionsSousService);
 }
 
 void TServiceParametresImpression::ModifierParamImpBulletin(bool AImprimerAnnotation,
                                                             const TypeOptionsImpressionServiceBulletin& AOptionsService,
                                                             const TypeOptionsImpressionServiceBulletin& AOptionsSousService) {
-    GroupeServicesParametres(Base()->ParametresImpression())->SetParamImpBulletin(AImprimerAnnotation, AOptionsService, AOptionsSousService);
+    ParametresDeLaBase(Base()->ParametresImpression())->SetParamImpBulletin(AImprimerAnnotation, AOptionsService, AOptionsSousService);
 }
 
 // TServiceParametresGEP --------------------------------------------------------------------------
@@ -416,15 +406,15 @@ void TServiceParametresGEP::DeclarerProxies() {
 }
 
 void TServiceParametresGEP::ModifierConformiteMEFSDepuisGEP(bool AConformiteMEFSDepuisGEP) {
-    GroupeServicesParametres(Base()->ParametresGEP())->SetConformiteMEFSDepuisGEP(AConformiteMEFSDepuisGEP);
+    ParametresDeLaBase(Base()->ParametresGEP())->SetConformiteMEFSDepuisGEP(AConformiteMEFSDepuisGEP);
 }
 
 void TServiceParametresGEP::ModifierNumeroServiceGEPAGenerer(uint32_t ANumeroServiceGEPAGenerer) {
-    GroupeServicesParametres(Base()->ParametresGEP())->SetNumeroServiceGEPAGenerer(ANumeroServiceGEPAGenerer);
+    ParametresDeLaBase(Base()->ParametresGEP())->SetNumeroServiceGEPAGenerer(ANumeroServiceGEPAGenerer);
 }
 
 void TServiceParametresGEP::ModifierBaseCreeeAPartirDePROECO(bool ABaseCreeeAPartirDePROECO) {
-    GroupeServicesParametres(Base()->ParametresGEP())->SetBaseCreeeAPartirDePROECO(ABaseCreeeAPartirDePROECO);
+    ParametresDeLaBase(Base()->ParametresGEP())->SetBaseCreeeAPartirDePROECO(ABaseCreeeAPartirDePROECO);
 }
 
 // TServiceParametresPropriete --------------------------------------------------------------------
@@ -434,19 +424,19 @@ void TServiceParametresPropriete::DeclarerProxies() {
 }
 
 void TServiceParametresPropriete::ModifierDateDerniereModification(const TDateTime& ADate) {
-    GroupeServicesParametres(Base()->ParametresPropriete())->ModifierDateDerniereModification(ADate);
+    ParametresDeLaBase(Base()->ParametresPropriete())->ModifierDateDerniereModification(ADate);
 }
 
 void TServiceParametresPropriete::ModifierDateDerniereMAJSMS(const TDateTime& ADate) {
-    GroupeServicesParametres(Base()->ParametresPropriete())->ModifierDateDerniereMAJSMS(ADate);
+    ParametresDeLaBase(Base()->ParametresPropriete())->ModifierDateDerniereMAJSMS(ADate);
 }
 
 void TServiceParametresPropriete::ModifierDateCNIL(const TDateTime& ADate) {
-    GroupeServicesParametres(Base()->ParametresPropriete())->ModifierDateCNIL(ADate);
+    ParametresDeLaBase(Base()->ParametresPropriete())->ModifierDateCNIL(ADate);
 }
 
 void TServiceParametresPropriete::ModifierDateReceptCNIL(const TDateTime& ADate) {
-    GroupeServicesParametres(Base()->ParametresPropriete())->ModifierDateReceptCNIL(ADate);
+    ParametresDeLaBase(Base()->ParametresPropriete())->ModifierDateReceptCNIL(ADate);
 }
 
 // TServiceParametresStatistiques -----------------------------------------------------------------
@@ -456,11 +446,11 @@ void TServiceParametresStatistiques::DeclarerProxies() {
 }
 
 void TServiceParametresStatistiques::ModifierCompterTrousAutourDPProf(bool AValeur) {
-    GroupeServicesParametres(Base()->ParametresStatistiques())->SetCompterTrousAutourDPProf(AValeur);
+    ParametresDeLaBase(Base()->ParametresStatistiques())->SetCompterTrousAutourDPProf(AValeur);
 }
 
 void TServiceParametresStatistiques::ModifierCompterTrousAutourDPClasse(bool AValeur) {
-    GroupeServicesParametres(Base()->ParametresStatistiques())->SetCompterTrousAutourDPClasse(AValeur);
+    ParametresDeLaBase(Base()->ParametresStatistiques())->SetCompterTrousAutourDPClasse(AValeur);
 }
 
 // TServiceParametresCalculateur ------------------------------------------------------------------
@@ -470,20 +460,20 @@ void TServiceParametresCalculateur::DeclarerProxies() {
 }
 
 void TServiceParametresCalculateur::ModifierOptionCalcul(TypeGenreOption AGenre, int32_t AVal) {
-    GroupeServicesParametres(Base()->ParametresCalculateur())->SetOptionCalcul(AGenre, AVal);
+    ParametresDeLaBase(Base()->ParametresCalculateur())->SetOptionCalcul(AGenre, AVal);
 }
 
 void TServiceParametresCalculateur::ModifierOptionMultiCalcul(int32_t ACritere, int32_t ADebut, int32_t AFin,
                                                               int32_t APas) {
-    GroupeServicesParametres(Base()->ParametresCalculateur())->SetOptionMultiCalcul(uint32_t(ACritere), ADebut, APas, AFin);
+    ParametresDeLaBase(Base()->ParametresCalculateur())->SetOptionMultiCalcul(uint32_t(ACritere), ADebut, APas, AFin);
 }
 
 void TServiceParametresCalculateur::ModifierRegrouperAutourDemiPension(bool AValeur) {
-    GroupeServicesParametres(Base()->ParametresCalculateur())->SetRegrouperAutourDemiPension(AValeur);
+    ParametresDeLaBase(Base()->ParametresCalculateur())->SetRegrouperAutourDemiPension(AValeur);
 }
 
 void TServiceParametresCalculateur::ModifierOptionsCalculQuinzaines(const TypeOptionsCalculQuinzaines& AValeur) {
-    GroupeServicesParametres(Base()->ParametresCalculateur())->SetOptionsCalculQuinzaines(AValeur);
+    ParametresDeLaBase(Base()->ParametresCalculateur())->SetOptionsCalculQuinzaines(AValeur);
 }
 
 void TServiceParametresCalculateur::ModifierInfosPoids(uint32_t ALimiteMax, uint32_t ALimiteMatin,
@@ -493,40 +483,40 @@ void TServiceParametresCalculateur::ModifierInfosPoids(uint32_t ALimiteMax, uint
     infos.LimiteMatin = ALimiteMatin;
     infos.LimiteJournee = ALimiteJournee;
     infos.LimiteApMidi = ALimiteApMidi;
-    GroupeServicesParametres(Base()->ParametresCalculateur())->SetInfosPoids(infos);
+    ParametresDeLaBase(Base()->ParametresCalculateur())->SetInfosPoids(infos);
 }
 
 void TServiceParametresCalculateur::ModifierJourneesAIgnorer(const TypeJoursSemaine& AValeur) {
-    GroupeServicesParametres(Base()->ParametresCalculateur())->SetJourneesAIgnorer(AValeur);
+    ParametresDeLaBase(Base()->ParametresCalculateur())->SetJourneesAIgnorer(AValeur);
 }
 
 void TServiceParametresCalculateur::ModifierRepartitionServicesDP(bool AValeur) {
-    GroupeServicesParametres(Base()->ParametresCalculateur())->SetRepartitionServicesDP(AValeur);
+    ParametresDeLaBase(Base()->ParametresCalculateur())->SetRepartitionServicesDP(AValeur);
 }
 
 void TServiceParametresCalculateur::ModifierRegroupementRencontres(const TypeRegroupementRencontre& AValeur) {
-    GroupeServicesParametres(Base()->ParametresCalculateur())->SetRegroupementRencontres(AValeur);
+    ParametresDeLaBase(Base()->ParametresCalculateur())->SetRegroupementRencontres(AValeur);
 }
 
 void TServiceParametresCalculateur::ModifierMaxContraintesParRessource(uint32_t AValeur) {
-    GroupeServicesParametres(Base()->ParametresCalculateur())->SetMaxContraintesParRessource(AValeur);
+    ParametresDeLaBase(Base()->ParametresCalculateur())->SetMaxContraintesParRessource(AValeur);
 }
 
 void TServiceParametresCalculateur::ModifierIndispANePasAppliquer(const TypeDiagnostics& AValeur) {
-    GroupeServicesParametres(Base()->ParametresCalculateur())->SetIndispANePasAppliquer(AValeur);
+    ParametresDeLaBase(Base()->ParametresCalculateur())->SetIndispANePasAppliquer(AValeur);
 }
 
 void TServiceParametresCalculateur::ModifierEtalerCoursSurSemaine_Optim(bool AValeur) {
-    GroupeServicesParametres(Base()->ParametresCalculateur())->SetEtalerCoursSurSemaineOptim(AValeur);
+    ParametresDeLaBase(Base()->ParametresCalculateur())->SetEtalerCoursSurSemaineOptim(AValeur);
 }
 
 void TServiceParametresCalculateur::ModifierAutoriserDepassementSeuils(bool AValeur) {
-    GroupeServicesParametres(Base()->ParametresCalculateur())->SetAutoriserDepassementSeuils(AValeur);
+    ParametresDeLaBase(Base()->ParametresCalculateur())->SetAutoriserDepassementSeuils(AValeur);
 }
 
 template <class F>
 void TServiceParametresCalculateur::ModifierAssouplissement(TypeGenreAssouplissement AGenre, F AModifier) {
-    auto* p = GroupeServicesParametres(Base()->ParametresCalculateur());
+    auto* p = ParametresDeLaBase(Base()->ParametresCalculateur());
     TypeAssouplissement a = p->Valeurs().Assouplissements[AGenre];
     AModifier(a);
     p->SetAssouplissement(AGenre, a);
@@ -560,11 +550,11 @@ void TServiceParametresCalculateur::ModifierAssouplissement_SetSeuils(TypeGenreA
 }
 
 void TServiceParametresCalculateur::ModifierViolationsActives(bool AValeur) {
-    GroupeServicesParametres(Base()->ParametresCalculateur())->SetViolationsActives(AValeur);
+    ParametresDeLaBase(Base()->ParametresCalculateur())->SetViolationsActives(AValeur);
 }
 
 void TServiceParametresCalculateur::ModifierPrioritesOptimisation(TypeTypeOptim AGenre, const TypeListePrioOptim& AListe) {
-    GroupeServicesParametres(Base()->ParametresCalculateur())->SetPrioritesOptimisation(AGenre, AListe);
+    ParametresDeLaBase(Base()->ParametresCalculateur())->SetPrioritesOptimisation(AGenre, AListe);
 }
 
 // TServiceParametresImportTlx --------------------------------------------------------------------
@@ -575,7 +565,7 @@ void TServiceParametresImportTlx::DeclarerProxies() {
 
 template <class F>
 void TServiceParametresImportTlx::ModifierLecture(F AModifier) {
-    auto* p = GroupeServicesParametres(Base()->ParametresTachesAuto());
+    auto* p = ParametresDeLaBase(Base()->ParametresTachesAuto());
     TypeParametresLectureAutoTlx lecture = p->Valeurs().LectureAutoTlx;
     AModifier(lecture);
     p->SetLectureAutoTlx(lecture);
@@ -636,7 +626,7 @@ void TServiceParametresRessources::ModifierNommageParties(
     const String& APartitionDedoublement, const String& APartitionUnTiersDeuxTiers,
     const String& APartitionGarconsFilles, const String& APartitionArbitraire, bool APrefixerPartiesDblAvecClasse,
     const String& ASuffixePartiesDbl) {
-    auto* p = GroupeServicesParametres(Base()->ParametresRessources());
+    auto* p = ParametresDeLaBase(Base()->ParametresRessources());
     TypeNommagePartie n = p->Valeurs().NommagePartie;
     n.FPrefixerAvecClasse = APrefixerAvecClasse;
     n.FPrefixerAvecMatiere = APrefixerAvecMatiere;
@@ -659,11 +649,11 @@ void TServiceParametresRessources::ModifierNommageGroupes(const TDynTypePatternN
     TypeNommageGroupe n;
     if (!APatternNommageGroupe.empty()) n.PatternNom = APatternNommageGroupe.front();
     n.SuffixeNom = ASuffixeNom;
-    GroupeServicesParametres(Base()->ParametresRessources())->SetNommageGroupes(n);
+    ParametresDeLaBase(Base()->ParametresRessources())->SetNommageGroupes(n);
 }
 
 void TServiceParametresRessources::ModifierQuotiteProfesseurParDefaut(double AValeurQuotiteProfesseurParDefaut) {
-    GroupeServicesParametres(Base()->ParametresRessources())->SetQuotiteProfesseurParDefaut(TypeDuree(AValeurQuotiteProfesseurParDefaut));
+    ParametresDeLaBase(Base()->ParametresRessources())->SetQuotiteProfesseurParDefaut(TypeDuree(AValeurQuotiteProfesseurParDefaut));
 }
 
 // TServiceParametresGrille ---------------------------------------------------------------------
@@ -676,7 +666,7 @@ void TServiceParametresGrille::ModifierPremierJourSemaine(uint32_t, bool AAvecMi
     // A base without year settings has no year to realign.
     const TParametresAnnee* annee = Base()->ParametresAnnee();
     if (!AAvecMiseAjourBase || !annee) return;
-    const TParametresGrille* grille = GroupeServicesParametres(Base()->ParametresGrille());
+    const TParametresGrille* grille = ParametresDeLaBase(Base()->ParametresGrille());
     const TDateTime debut = grille->DebutDeSemaine(annee->PremiereDate());
     if (debut == annee->DateDebutPremiereSemaine()) return;
     const bool affecterDerniere = !(debut + 364 > grille->FinDeSemaine(annee->DerniereDate()));
@@ -686,75 +676,75 @@ void TServiceParametresGrille::ModifierPremierJourSemaine(uint32_t, bool AAvecMi
 }
 
 void TServiceParametresGrille::ModifierPlacesParSequence(uint32_t AValeur) {
-    GroupeServicesParametres(Base()->ParametresGrille())->SetPlacesParSequence(AValeur);
+    ParametresDeLaBase(Base()->ParametresGrille())->SetPlacesParSequence(AValeur);
 }
 
 void TServiceParametresGrille::ModifierSequencesParJour(uint32_t AValeur) {
-    GroupeServicesParametres(Base()->ParametresGrille())->SetSequencesParJour(AValeur);
+    ParametresDeLaBase(Base()->ParametresGrille())->SetSequencesParJour(AValeur);
 }
 
 void TServiceParametresGrille::ModifierDureeSequence(double AValeur) {
-    GroupeServicesParametres(Base()->ParametresGrille())->SetDureeSequence(TypeDuree(AValeur));
+    ParametresDeLaBase(Base()->ParametresGrille())->SetDureeSequence(TypeDuree(AValeur));
 }
 
 void TServiceParametresGrille::ModifierJoursConcernesDemiPension(uint32_t AJour, bool AValeur) {
-    GroupeServicesParametres(Base()->ParametresGrille())->SetJoursConcernesDemiPension(AJour, AValeur);
+    ParametresDeLaBase(Base()->ParametresGrille())->SetJoursConcernesDemiPension(AJour, AValeur);
 }
 
 void TServiceParametresGrille::ModifierDemiPensionServiceRemplissage(uint32_t AService, const TypeRemplissage& AValeur) {
-    GroupeServicesParametres(Base()->ParametresGrille())->SetDemiPensionServiceRemplissageTout(AService, AValeur);
+    ParametresDeLaBase(Base()->ParametresGrille())->SetDemiPensionServiceRemplissageTout(AService, AValeur);
 }
 
 void TServiceParametresGrille::ModifierDemiPensionServiceActif(uint32_t AService, bool AValeur) {
-    GroupeServicesParametres(Base()->ParametresGrille())->SetDemiPensionServiceActif(AService, AValeur);
+    ParametresDeLaBase(Base()->ParametresGrille())->SetDemiPensionServiceActif(AService, AValeur);
 }
 
 void TServiceParametresGrille::MettreDemiPensionServicesInactifFrom(uint32_t AService) {
-    GroupeServicesParametres(Base()->ParametresGrille())->MettreDemiPensionServicesInactifFrom(AService);
+    ParametresDeLaBase(Base()->ParametresGrille())->MettreDemiPensionServicesInactifFrom(AService);
 }
 
 void TServiceParametresGrille::ModifierDemiPensionServiceEffectif(uint32_t AService, uint32_t AValeur) {
-    GroupeServicesParametres(Base()->ParametresGrille())->SetDemiPensionServiceEffectif(AService, AValeur);
+    ParametresDeLaBase(Base()->ParametresGrille())->SetDemiPensionServiceEffectif(AService, AValeur);
 }
 
 void TServiceParametresGrille::ModifierDemiPensionServiceDebutFin(uint32_t AService, uint32_t ADebut, uint32_t AFin) {
-    GroupeServicesParametres(Base()->ParametresGrille())->SetDemiPensionServiceDebutFin(AService, ADebut, AFin);
+    ParametresDeLaBase(Base()->ParametresGrille())->SetDemiPensionServiceDebutFin(AService, ADebut, AFin);
 }
 
 void TServiceParametresGrille::ModifierDemiPensionDebutFin(uint32_t ADebut, uint32_t AFin) {
-    GroupeServicesParametres(Base()->ParametresGrille())->SetDemiPensionDebutFin(ADebut, AFin);
+    ParametresDeLaBase(Base()->ParametresGrille())->SetDemiPensionDebutFin(ADebut, AFin);
 }
 
 void TServiceParametresGrille::ModifierDemiPensionActivations(bool AActivation, bool AActivationRepartition) {
-    GroupeServicesParametres(Base()->ParametresGrille())->SetDemiPensionActivations(AActivation, AActivationRepartition);
+    ParametresDeLaBase(Base()->ParametresGrille())->SetDemiPensionActivations(AActivation, AActivationRepartition);
 }
 
 void TServiceParametresGrille::ModifierJourneeContinue(bool AValeur) {
-    GroupeServicesParametres(Base()->ParametresGrille())->SetJourneeContinue(AValeur);
+    ParametresDeLaBase(Base()->ParametresGrille())->SetJourneeContinue(AValeur);
 }
 
 void TServiceParametresGrille::ModifierInterClasseActive(TypeInterClasseDemiJournee AInterClasse, bool AValeur) {
-    GroupeServicesParametres(Base()->ParametresGrille())->SetInterClasseActive(AInterClasse, AValeur);
+    ParametresDeLaBase(Base()->ParametresGrille())->SetInterClasseActive(AInterClasse, AValeur);
 }
 
 void TServiceParametresGrille::ModifierInterClassePlace(TypeInterClasseDemiJournee AInterClasse, uint8_t AValeur) {
-    GroupeServicesParametres(Base()->ParametresGrille())->SetInterClassePlace(AInterClasse, AValeur);
+    ParametresDeLaBase(Base()->ParametresGrille())->SetInterClassePlace(AInterClasse, AValeur);
 }
 
 void TServiceParametresGrille::ModifierJoursLibres(TypeDemiJournee ADemiJour, uint32_t AJour, bool AVAleur) {
-    GroupeServicesParametres(Base()->ParametresGrille())->SetJoursLibres(ADemiJour, AJour, AVAleur);
+    ParametresDeLaBase(Base()->ParametresGrille())->SetJoursLibres(ADemiJour, AJour, AVAleur);
 }
 
 void TServiceParametresGrille::ModifierAvecHeuresPleinesApresMidi(bool AValeur) {
-    GroupeServicesParametres(Base()->ParametresGrille())->SetAvecHeuresPleinesApresMidi(AValeur);
+    ParametresDeLaBase(Base()->ParametresGrille())->SetAvecHeuresPleinesApresMidi(AValeur);
 }
 
 void TServiceParametresGrille::ModifierGrilleImposeeparTLX(bool AValeur) {
-    GroupeServicesParametres(Base()->ParametresGrille())->SetGrilleImposeeparTlx(AValeur);
+    ParametresDeLaBase(Base()->ParametresGrille())->SetGrilleImposeeparTlx(AValeur);
 }
 
 void TServiceParametresGrille::ModifierPlaceDemiJourneeAbsence(uint32_t AValeur) {
-    GroupeServicesParametres(Base()->ParametresGrille())->SetPlaceDemiJourneeAbsence(AValeur);
+    ParametresDeLaBase(Base()->ParametresGrille())->SetPlaceDemiJourneeAbsence(AValeur);
 }
 
 // TServiceParametresIdentite -------------------------------------------------------------------
@@ -778,15 +768,15 @@ TBitmap BitmapServicesParametres(TFluxSerialisable* AFlux) {
 } // namespace
 
 void TServiceParametresIdentite::ModifierBitmapSignature(TFluxSerialisable* AValue) {
-    GroupeServicesParametres(Base()->ParametresIdentite())->SetBitmapSignature(BitmapServicesParametres(AValue));
+    ParametresDeLaBase(Base()->ParametresIdentite())->SetBitmapSignature(BitmapServicesParametres(AValue));
 }
 
 void TServiceParametresIdentite::ModifierBitmapSignatureAdj(TFluxSerialisable* AValue) {
-    GroupeServicesParametres(Base()->ParametresIdentite())->SetBitmapSignatureAdj(BitmapServicesParametres(AValue));
+    ParametresDeLaBase(Base()->ParametresIdentite())->SetBitmapSignatureAdj(BitmapServicesParametres(AValue));
 }
 
 void TServiceParametresIdentite::ModifierBitmapCachet(TFluxSerialisable* AValue) {
-    GroupeServicesParametres(Base()->ParametresIdentite())->SetBitmapCachet(BitmapServicesParametres(AValue));
+    ParametresDeLaBase(Base()->ParametresIdentite())->SetBitmapCachet(BitmapServicesParametres(AValue));
 }
 
 // TServiceParametresContact --------------------------------------------------------------------
@@ -799,7 +789,7 @@ void TServiceParametresContact::DeclarerProxies() {
 // through the address service; a failure there leaves the code as it was.
 void TServiceParametresContact::ModifierIndicatifTelephonique(const String& AIndicatifTelephonique,
                                                              bool AMiseAjourDonnees) {
-    auto* contact = GroupeServicesParametres(Base()->ParametresContact());
+    auto* contact = ParametresDeLaBase(Base()->ParametresContact());
     EnTransaction([&] {
         if (AMiseAjourDonnees) {
             ComPtr<IServiceCoordonnees> adresses;
@@ -818,39 +808,39 @@ void TServiceParametresLibelle::DeclarerProxies() {
 }
 
 void TServiceParametresLibelle::ModifierLibelleSemaineA(const String& AValeur) {
-    GroupeServicesParametres(Base()->ParametresLibelle())->SetLibelleSemaineA(AValeur);
+    ParametresDeLaBase(Base()->ParametresLibelle())->SetLibelleSemaineA(AValeur);
 }
 
 void TServiceParametresLibelle::ModifierLibelleSemaineB(const String& AValeur) {
-    GroupeServicesParametres(Base()->ParametresLibelle())->SetLibelleSemaineB(AValeur);
+    ParametresDeLaBase(Base()->ParametresLibelle())->SetLibelleSemaineB(AValeur);
 }
 
 void TServiceParametresLibelle::ModifierHeureLibelleHoraire(TypePositionPlage APosition, uint32_t APlace, const TDateTime& AHoraire) {
-    GroupeServicesParametres(Base()->ParametresLibelle())->SetHeureLibelleHoraire(APosition, APlace, AHoraire);
+    ParametresDeLaBase(Base()->ParametresLibelle())->SetHeureLibelleHoraire(APosition, APlace, AHoraire);
 }
 
 void TServiceParametresLibelle::ModifierStrLibelleHoraire(TypePositionPlage APosition, uint32_t APlace, const String& AStrHeure) {
-    GroupeServicesParametres(Base()->ParametresLibelle())->SetStrLibelleHoraire(APosition, APlace, AStrHeure);
+    ParametresDeLaBase(Base()->ParametresLibelle())->SetStrLibelleHoraire(APosition, APlace, AStrHeure);
 }
 
 void TServiceParametresLibelle::ModifierAfficherHeureLibelleHoraire(TypePositionPlage APosition, uint32_t APlace, TypeSortie ATypeSortie, bool AVisible) {
-    GroupeServicesParametres(Base()->ParametresLibelle())->SetAffichageHeureLibelleHoraire(APosition, APlace, AVisible, ATypeSortie);
+    ParametresDeLaBase(Base()->ParametresLibelle())->SetAffichageHeureLibelleHoraire(APosition, APlace, AVisible, ATypeSortie);
 }
 
 void TServiceParametresLibelle::RemplirLibelleHeures(uint32_t APlaceDebut, TypePositionPlage APositionPlage, bool ARepercuter, bool ADepuisSaisie, const TDateTime& AHoraire) {
-    GroupeServicesParametres(Base()->ParametresLibelle())->RemplirLibelleHeures(APlaceDebut, APositionPlage, AHoraire, ADepuisSaisie, ARepercuter);
+    ParametresDeLaBase(Base()->ParametresLibelle())->RemplirLibelleHeures(APlaceDebut, APositionPlage, AHoraire, ADepuisSaisie, ARepercuter);
 }
 
 void TServiceParametresLibelle::ModifierStrSequence(uint32_t APlace, const String& AValeur) {
-    GroupeServicesParametres(Base()->ParametresLibelle())->SetStrSequence(APlace, AValeur);
+    ParametresDeLaBase(Base()->ParametresLibelle())->SetStrSequence(APlace, AValeur);
 }
 
 void TServiceParametresLibelle::ModifierAffichageSequence(uint32_t APlace, TypeSortie ATypeSortie, bool AValeur) {
-    GroupeServicesParametres(Base()->ParametresLibelle())->SetAffichageSequence(APlace, ATypeSortie, AValeur);
+    ParametresDeLaBase(Base()->ParametresLibelle())->SetAffichageSequence(APlace, ATypeSortie, AValeur);
 }
 
 void TServiceParametresLibelle::RemplirSequencesParDefaut() {
-    GroupeServicesParametres(Base()->ParametresLibelle())->RemplirSequencesParDefaut();
+    ParametresDeLaBase(Base()->ParametresLibelle())->RemplirSequencesParDefaut();
 }
 
 // TServiceGestionImportation --------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "foundation/options/OptionsInternes.h"
 #include "host/ApplicationQt.h"
 #include "host/ApplicationServeurTlx.h"
+#include "foundation/objects/ObjetInterfacable.h"
 #include "host/HooksTraduction.h"
 #include "host/ParametresProcessus.h"
 #include "host/ServiceNTVeltrane.h"
@@ -14,7 +15,9 @@ bool ModeConfigurationDemande(int argc, char** argv) {
     return argc > 1 && std::strcmp(argv[1], "CONFIG_ADMIN_WINDOWS") == 0;
 }
 
-int ExecuterProgramme(int argc, char** argv) {
+namespace {
+
+int ExecuterApplication(int argc, char** argv) {
     // Before anything else: a stop asked while the program starts waits for the main loop,
     // which then ends in order, instead of killing a process half-started.
     platform::InstallQuitSignals();
@@ -42,4 +45,16 @@ int ExecuterProgramme(int argc, char** argv) {
         OublierApplicationCourante();
     }
     return CodeSortie();
+}
+
+} // namespace
+
+int ExecuterProgramme(int argc, char** argv) {
+    const int code = ExecuterApplication(argc, argv);
+    // The class finalisers free what classes made on first use, and some use static objects of
+    // their own files. Left to the exit handlers, they would run after whichever of those objects
+    // the link happened to build later (a link-time-optimised server released its list of
+    // application services twice): here every static object still lives.
+    FinaliserClasses();
+    return code;
 }

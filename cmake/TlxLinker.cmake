@@ -1,7 +1,10 @@
 # Links with lld (scripts/setup installs it), else mold, when the compiler accepts it: either links
 # the test executables, which take in whole archives, in a third of GNU ld's CPU time. lld comes first
 # because mold finishes its work in a forked child that /usr/bin/time (scripts/build-cost) misses.
-if(TLX_LINKER STREQUAL "auto")
+# GCC's link-time optimisation (TLX_LTO) runs in the default linker's plugin, which lld cannot load.
+if(TLX_LTO)
+    set(candidates "")
+elseif(TLX_LINKER STREQUAL "auto")
     set(candidates lld mold)
 elseif(TLX_LINKER STREQUAL "default" OR TLX_LINKER STREQUAL "")
     set(candidates "")

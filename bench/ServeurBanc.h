@@ -151,12 +151,14 @@ public:
         }
     }
     // SIGTERM, then waits for the end.
-    void Arreter() {
-        if (FPid <= 0) return;
+    // SIGTERM, then its end; whether it ended in order (exit status 0).
+    bool Arreter() {
+        if (FPid <= 0) return false;
         kill(FPid, SIGTERM);
         int etat = 0;
         waitpid(FPid, &etat, 0);
         FPid = -1;
+        return WIFEXITED(etat) && WEXITSTATUS(etat) == 0;
     }
     // Until it used less than 1 ms of CPU in 200 ms (at most a minute).
     void AttendreRepos() const {

@@ -24,6 +24,7 @@
 //    which a commit syncing beside its other work would pay first).
 //
 // Each ratio is printed with its spread over the repetitions (the lowest and the highest).
+// The program fails (status 1) when the server does not end in order at its stop.
 //
 // The base is made by a first run of the server, given its rows, then read once more by the
 // server and saved at its stop: the base the figures run on is the one the server keeps.
@@ -666,10 +667,12 @@ int Executer(int argc, char** argv) {
     // The stop, with what it writes.
     serveur->AttendreRepos();
     const auto t3 = Horloge::now();
-    serveur->Arreter();
+    const bool enOrdre = serveur->Arreter();
     const double arret = Secondes(t3);
     Ligne("stop with its save (s)", arret, "s", lecture, arret / lecture, "<= 3");
-    return 0;
+    // A server that crashed at its stop has figures that mean nothing for the one shipped.
+    if (!enOrdre) std::fprintf(stderr, "the server did not end in order at its stop\n");
+    return enOrdre ? 0 : 1;
 }
 
 } // namespace

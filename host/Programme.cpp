@@ -1,9 +1,9 @@
 #include "host/Programme.h"
 
+#include "foundation/objects/ObjetInterfacable.h"
 #include "foundation/options/OptionsInternes.h"
 #include "host/ApplicationQt.h"
 #include "host/ApplicationServeurTlx.h"
-#include "foundation/objects/ObjetInterfacable.h"
 #include "host/HooksTraduction.h"
 #include "host/ParametresProcessus.h"
 #include "host/ServiceNTVeltrane.h"

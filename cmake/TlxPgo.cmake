@@ -3,8 +3,8 @@
 # A commit's work is some 100,000 instructions spread over a few hundred functions, run cold after
 # each wait on the network or the disk: the processor spends more time fetching code than running
 # it. Laid out by a profile (hot functions together, cold paths apart) and inlined across files,
-# the same work took a quarter less CPU on both sides of the connection (server bench, commit rows,
-# alternated runs).
+# the same work brought a commit's round trip from 1.46-1.50 times its floor to 1.29 (server bench,
+# commit rows, alternated runs; either optimisation alone did much less).
 #
 # TLX_PROFIL: empty, no profile; "generer", the programs record which code runs into
 # TLX_PROFIL_DOSSIER when they exit; "utiliser", the build reads that record. Both builds must be

@@ -150,7 +150,6 @@ public:
             FTampon.append(b, size_t(n));
         }
     }
-    // SIGTERM, then waits for the end.
     // SIGTERM, then its end; whether it ended in order (exit status 0).
     bool Arreter() {
         if (FPid <= 0) return false;

@@ -219,6 +219,7 @@ void TFichierNetBase::Renommer(const String& ANom, bool, ComPtr<IResultat>& ARes
 void TFichierNetBase::SetFichierReseau(TFichierReseau* AFichier) {
     FFinConnue = false;
     if (!AFichier) {
+        AttendreSynchronisationLancee();
         (void)FPropre.release();
         FHandleConnu = false;
         FFichierReseau = nullptr;
@@ -363,7 +364,18 @@ void TFichierNetBase::Ouvrir(TModeOuvertureFichier AMode, bool AFlag, ComPtr<IRe
     FFinConnue = false;
 }
 
+void TFichierNetBase::AttendreSynchronisationLancee() {
+    if (!std::exchange(FSynchronisationLancee, false)) return;
+    const int fd = FFichierReseau == FPropre.get() ? HandleDisque() : -1;
+    if (fd < 0) return;
+    if (SynchroniserDisque(fd))
+        FTailleSynchronisee = FTailleEcrite;
+    else
+        FErreurSynchronisationPerdue = errno ? errno : EIO;
+}
+
 void TFichierNetBase::FermerFichier() {
+    AttendreSynchronisationLancee();
     FFichierReseau = nullptr;
     FPropre.reset();
     FHandleConnu = false;
@@ -398,6 +410,10 @@ bool TFichierNetBase::EcrireDisque(int AHandle, const uint8_t* AOctets, size_t A
 
 bool TFichierNetBase::SynchroniserDisque(int AHandle) {
     return ::fdatasync(AHandle) == 0;
+}
+
+bool TFichierNetBase::CommencerEcritureDisque(int AHandle, int64_t ADebut, int64_t AFin) {
+    return ::sync_file_range(AHandle, off_t(ADebut), off_t(AFin - ADebut), SYNC_FILE_RANGE_WRITE) == 0;
 }
 
 bool TFichierNetBase::TronquerDisque(int AHandle, int64_t ATaille) {
@@ -455,10 +471,22 @@ void TFichierNetBase::EcrireCommandes(std::span<const TypeCommandeSerialisee> AC
 
 void TFichierNetBase::FlushFichier() {
     FJournalEcrit = false;
+    FSynchronisationLancee = false;
+    if (const int perdue = std::exchange(FErreurSynchronisationPerdue, 0))
+        EchecDisque(Format(SSynchronisationDisque, FNom, ErreurSysteme(perdue)), true);
     const int fd = FFichierReseau == FPropre.get() ? HandleDisque() : -1;
     if (fd < 0) return;
     if (!SynchroniserDisque(fd)) EchecDisque(Format(SSynchronisationDisque, FNom, ErreurSysteme(errno)), true);
     FTailleSynchronisee = FTailleEcrite;
+}
+
+bool TFichierNetBase::LancerSynchronisation() {
+    const int fd = FFichierReseau == FPropre.get() ? HandleDisque() : -1;
+    if (fd < 0 || FTailleEcrite < 0 || FTailleSynchronisee < 0) return false;
+    // Only a hint: a system that does not take it leaves the whole write to FlushFichier.
+    CommencerEcritureDisque(fd, FTailleSynchronisee, FTailleEcrite);
+    FSynchronisationLancee = true;
+    return true;
 }
 
 // Blocks -----------------------------------------------------------------------------------------------
@@ -849,6 +877,8 @@ void TFichierNetBase::RouvrirApresRemplacement(size_t ATaille) {
     // The replaced file holds its lock ranges on its own (unlinked) node only: the duplicate that
     // outlives the close below keeps nobody from the new file.
     const int remplace = GarderRemplacePourFermetureDifferee(HandleDisque());
+    // The new file holds a started append already, synced with it: the old one's wait is not needed.
+    FSynchronisationLancee = false;
     FermerFichier();
     FermerRemplaceEnArrierePlan(remplace);
     try {

@@ -6,9 +6,12 @@
 //
 // Durability:
 //   - an append is written in one piece at the end of the file; FlushFichier forces it with
-//     fdatasync. A failed write or sync closes the file: Reouvrir opens it anew, and the next
-//     append first cuts the file back to its last synced size, so that a failed sync is never
-//     taken for a success and no half-written section stays in the middle of the journal;
+//     fdatasync. LancerSynchronisation may start the disk's write first, for a FlushFichier
+//     that comes later (a commit's wait put off until its reply leaves); closing or lending
+//     the file meanwhile waits for it there. A failed write or sync closes the file: Reouvrir
+//     opens it anew, and the next append first cuts the file back to its last synced size, so
+//     that a failed sync is never taken for a success and no half-written section stays in
+//     the middle of the journal;
 //   - a full save builds the image in memory, writes it to a new file beside the base, syncs
 //     it, renames it over the base and syncs the folder (platform::ReplaceFileContent), then
 //     reopens the base in the same mode: a crash leaves the old base or the new one, whole. The
@@ -133,6 +136,7 @@ public:
     void Ouvrir(TModeOuvertureFichier AMode, bool AFlag, ComPtr<IResultat>& AResultat) override;
     void FermerFichier() override;
     void FlushFichier() override;
+    bool LancerSynchronisation() override;
     void Reouvrir(bool AFlag) override;
     void EnregistrerNetDonnee(TCustomNetDonnee* ANetDonnee) override;
     bool EcrituresEnAttente() override { return FJournalEcrit; }
@@ -168,6 +172,8 @@ protected:
     // The system calls, which tests replace to make them fail. False with errno set.
     virtual bool EcrireDisque(int AHandle, const uint8_t* AOctets, size_t ATaille, int64_t APosition);
     virtual bool SynchroniserDisque(int AHandle);
+    // Starts the write of the bytes [ADebut, AFin) without waiting for it (a hint to the system).
+    virtual bool CommencerEcritureDisque(int AHandle, int64_t ADebut, int64_t AFin);
     virtual bool TronquerDisque(int AHandle, int64_t ATaille);
 
 private:
@@ -187,6 +193,8 @@ private:
     void RetirerFinDechiree(TStream* AFlux, int64_t AFin, ComPtr<IResultat>& AResultat);
     // Any failure of the file on disk: the file is closed, so that Reouvrir opens it anew.
     [[noreturn]] void EchecDisque(const String& ATexte, bool APhysique);
+    // A started append waited for before its descriptor goes (closed or lent).
+    void AttendreSynchronisationLancee();
     // Every registered block with a class name is among those read.
     bool TousLesBlocsLus(const std::vector<String>& ANomsTables) const;
     // The bytes become the file on disk (new file, sync, rename, folder sync), opened again in
@@ -228,6 +236,10 @@ private:
     // it: the next append writes there without asking the system for the size. Anything that
     // opens, closes, lends or cuts the file forgets it, and the next append looks again.
     bool FFinConnue = false;
+    // An append whose write LancerSynchronisation started, not waited for yet; the error of
+    // that wait when the file closed or was lent before FlushFichier, which reports it.
+    bool FSynchronisationLancee = false;
+    int FErreurSynchronisationPerdue = 0;
     // The own file's descriptor as HandleDisque last found it; forgotten whenever the own file
     // changes.
     mutable int FHandle = -1;

@@ -9,11 +9,13 @@
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/objects/GestionMessageSimple.h"
 #include "foundation/objects/JournauxEvenements.h"
+#include "foundation/objects/SynchronisationDifferee.h"
 #include "foundation/product/OptionsLibrairies.h"
 #include "host/InvocateurMultiple.h"
 #include "host/ModeCommit.h"
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 
 TLX_CLASS_IMPL(TTransactionBaseMemoire)
@@ -213,7 +215,11 @@ void TNetTransaction::TerminerNiveau() {
 
 // TNetBaseTrans ----------------------------------------------------------------------------------
 
-TNetBaseTrans::~TNetBaseTrans() = default;
+TNetBaseTrans::~TNetBaseTrans() {
+    // A wait owed for this base's journal is not left to a base that is gone; a failure raises
+    // at the thread's next settling.
+    if (!FCommandesDues.empty()) SolderSynchronisationSansLever();
+}
 
 void TNetBaseTrans::BeforeDestruction() {
     // The base of tables outlives its net base: it must not keep a counted reference to it, which
@@ -308,36 +314,59 @@ void TNetBaseTrans::CommitCommandes(std::span<const TypeCommandeSerialisee> ACom
     if (ACommandes.empty()) return;
     const bool journal = GetJournalActif();
     if (AForcer || journal) {
-        IFichierNetBase* fichier = Fichier();
-        try {
-            if (!fichier) throw EExceptionEcritureFichier(NouvelleErreur(SErreurEcritureArticle).get());
-            fichier->EcrireCommandes(ACommandes);
-            // Acknowledged only once on disk.
-            fichier->FlushFichier();
-        } catch (const EExceptionEcritureCommande&) {
-            throw EExceptionArretServeurNecessaire(NouvelleErreur(SEcritureCommande).get());
-        } catch (const EExceptionEcritureFichier& e) {
-            String texte;
-            if (e.Resultat()) e.Resultat()->GetLibelle(texte);
-            if (texte.empty()) texte = SErreurEcritureArticle;
-            if (ComPtr<IJournauxEvenements> journaux; TrouverJournauxEvenements(journaux))
-                journaux->Ecrire(netbase_messages::SSourceJournal, priorites_journal::Anomalie, texte,
-                                 SErreurEcritureArticle, 1);
-            if (!ARetenter) throw;
-            // The file is opened anew and the commands written whole once more; that call
-            // broadcasts them when it succeeds.
-            try {
-                fichier->Reouvrir(true);
-                CommitCommandes(ACommandes, false, AForcer);
-            } catch (...) {
-                throw EExceptionArretServeurNecessaire(NouvelleErreur(SReconnexionEchec).get());
+        // A wait this thread still owes goes first: the journal holds one unsynced append at most.
+        SolderSynchronisation();
+        EcrireJournal(ACommandes, ARetenter, [&](IFichierNetBase* AFichier, bool APremiere) {
+            AFichier->EcrireCommandes(ACommandes);
+            // Acknowledged only once on disk: now, or, while the thread allows it, before its
+            // next bytes leave, the disk writing meanwhile.
+            if (APremiere && SynchronisationDifferable() && AFichier->LancerSynchronisation()) {
+                FCommandesDues.assign(ACommandes.begin(), ACommandes.end());
+                DifererSynchronisation([this] { AttendreCommandesDues(); });
+                return;
             }
-            return;
-        } catch (const std::exception&) {
-            throw EExceptionArretServeurNecessaire(NouvelleErreur(SExceptionInattendue).get());
-        }
+            AFichier->FlushFichier();
+        });
     }
     if (journal && FNotifiant) FNotifiant->NotifierCommandes(ACommandes);
+}
+
+void TNetBaseTrans::AttendreCommandesDues() {
+    const std::vector<TypeCommandeSerialisee> commandes = std::exchange(FCommandesDues, {});
+    EcrireJournal(commandes, true, [&](IFichierNetBase* AFichier, bool APremiere) {
+        // After a failure the file was reopened and cut back to its synced size: the commands
+        // are written once more.
+        if (!APremiere) AFichier->EcrireCommandes(commandes);
+        AFichier->FlushFichier();
+    });
+}
+
+void TNetBaseTrans::EcrireJournal(std::span<const TypeCommandeSerialisee> ACommandes, bool ARetenter,
+                                  const std::function<void(IFichierNetBase*, bool)>& AEcrire) {
+    IFichierNetBase* fichier = Fichier();
+    try {
+        if (!fichier) throw EExceptionEcritureFichier(NouvelleErreur(SErreurEcritureArticle).get());
+        AEcrire(fichier, ARetenter);
+    } catch (const EExceptionEcritureCommande&) {
+        throw EExceptionArretServeurNecessaire(NouvelleErreur(SEcritureCommande).get());
+    } catch (const EExceptionEcritureFichier& e) {
+        String texte;
+        if (e.Resultat()) e.Resultat()->GetLibelle(texte);
+        if (texte.empty()) texte = SErreurEcritureArticle;
+        if (ComPtr<IJournauxEvenements> journaux; TrouverJournauxEvenements(journaux))
+            journaux->Ecrire(netbase_messages::SSourceJournal, priorites_journal::Anomalie, texte,
+                             SErreurEcritureArticle, 1);
+        if (!ARetenter) throw;
+        // The file is opened anew and the commands written whole once more, synced at once.
+        try {
+            fichier->Reouvrir(true);
+            EcrireJournal(ACommandes, false, AEcrire);
+        } catch (...) {
+            throw EExceptionArretServeurNecessaire(NouvelleErreur(SReconnexionEchec).get());
+        }
+    } catch (const std::exception&) {
+        throw EExceptionArretServeurNecessaire(NouvelleErreur(SExceptionInattendue).get());
+    }
 }
 
 void TNetBaseTrans::Flush() {

@@ -20,6 +20,7 @@
 #include "data/xi/TransactionBase.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -155,7 +156,10 @@ public:
     // Appends the commands to the journal and forces them to disk (when forced or the journal
     // is active), then hands them to the broadcast (journal active). A failed write or sync is
     // journalled ("Anomalie"); with ARetenter the file is reopened and the commands written
-    // once more; any failure left raises EExceptionArretServeurNecessaire.
+    // once more; any failure left raises EExceptionArretServeurNecessaire. With ARetenter and a
+    // scope of deferred sync open on the thread, the wait for the disk is started and left owed
+    // until the thread's next bytes leave (foundation/objects/SynchronisationDifferee.h); its
+    // failures are then handled, and raised, there.
     void CommitCommandes(std::span<const TypeCommandeSerialisee> ACommandes, bool ARetenter,
                          bool AForcer) override;
 
@@ -188,8 +192,16 @@ private:
     // name (a string made, a map searched and a cast, about 600 instructions) only when the
     // registered blocks moved since the last look-up, or under a name translator.
     TNetDonneeParametresBase* ParametresBase();
+    // AEcrire writes the commands to the journal (or only waits for them) in the file given;
+    // its failures handled as CommitCommandes says, the second call told it is not the first.
+    void EcrireJournal(std::span<const TypeCommandeSerialisee> ACommandes, bool ARetenter,
+                       const std::function<void(IFichierNetBase*, bool)>& AEcrire);
+    // The wait a commit left owed (SynchronisationDifferee.h): its commands on disk, or, once
+    // the file reopened, written again; raises as CommitCommandes.
+    void AttendreCommandesDues();
 
     ComPtr<INotifiantCommandes> FNotifiant;
+    std::vector<TypeCommandeSerialisee> FCommandesDues; // kept for a write again after a failure
     ComPtr<ITransactionNetBase> FTransactionCourante;
     TNetDonneeParametresBase* FParametresBase = nullptr;
     uint64_t FGenerationParametresBase = UINT64_MAX;

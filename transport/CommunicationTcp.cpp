@@ -1,6 +1,7 @@
 #include "transport/CommunicationTcp.h"
 
 #include "foundation/objects/JournauxEvenements.h"
+#include "foundation/objects/SynchronisationDifferee.h"
 #include "foundation/registry/Registre.h"
 #include "foundation/rtl/Format.h"
 #include "foundation/rtl/Streams.h"
@@ -196,6 +197,8 @@ void TCommunicationTcp::ErreurSocket(TSocketTcp* ASocket, TypeErreurSocket AGenr
 }
 
 void TCommunicationTcp::EnvoyerTrameSurSocket(TSocketTcp* ASocket, const uint8_t* ATrame, uint32_t ATaille) {
+    // Nothing leaves before what it may acknowledge is on disk.
+    SolderSynchronisation();
     FTimerKeepAlive->SetActive(false);
     int32_t ident = 0;
     TBufferDynamique* queue = nullptr;

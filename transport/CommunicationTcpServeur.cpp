@@ -2,6 +2,7 @@
 
 #include "foundation/crypto/Aleatoire.h"
 #include "foundation/objects/JournauxEvenements.h"
+#include "foundation/objects/SynchronisationDifferee.h"
 #include "foundation/registry/Registre.h"
 #include "foundation/rtl/Format.h"
 #include "host/JournalResume.h"
@@ -977,7 +978,18 @@ void TCommunicationTcpServeur::TerminerEnvois() {
     }
 }
 
+void TCommunicationTcpServeur::AbandonnerGroupe() {
+    FEnAttente.clear();
+    FDiffusionsDifferees.clear();
+    FDiffereesPrises.clear();
+    FTramesGroupe.clear();
+    FIndexEnAttente.clear();
+}
+
 void TCommunicationTcpServeur::ViderGroupe() {
+    // Before anything leaves, on this thread or on the helpers below: what it may acknowledge
+    // is on disk.
+    SolderSynchronisation();
     // The group before goes first, whole: each connection's frames keep their order.
     TerminerEnvois();
     // Only deferred frames wait (the usual group of an order, whose author took its own with

@@ -140,6 +140,9 @@ public:
     void FermerGroupe();
     // Sends what waits in the group now (before waiting for an answer), the group staying open.
     void EnvoyerGroupe() { ViderGroupe(); }
+    // Drops what waits in the group, for every connection: the order's work must not be told
+    // (its commit never reached the disk, and the server stops).
+    void AbandonnerGroupe();
     // Builds the reply the connection is expected to ask for next and enciphers it ahead on
     // another thread (TPreparationTrames): when the reply really sent next has the same bytes,
     // the prepared frame leaves. Only large frames to an enciphered connection are prepared.

@@ -2,6 +2,7 @@
 
 #include "foundation/objects/InformationApplication.h"
 #include "foundation/objects/JournauxEvenements.h"
+#include "foundation/objects/SynchronisationDifferee.h"
 #include "foundation/rtl/Format.h"
 #include "host/JournalResume.h"
 #include "host/Minuterie.h"
@@ -106,6 +107,8 @@ void TCommunicationUdp::SignalerMauvaisFormat(const sockaddr_in& AAdresse, const
 
 void TCommunicationUdp::EnvoyerDatagramme(const uint8_t* ATrame, uint32_t ATaille, const sockaddr_in& ADestination) {
     if (!FSocket) return;
+    // Nothing leaves before what it may acknowledge is on disk.
+    SolderSynchronisation();
     std::vector<uint8_t> rembourre;
     if (FRembourrage > ATaille) {
         rembourre.assign(FRembourrage, 0);

@@ -5,6 +5,7 @@
 #include "foundation/objects/GestionMessageSimple.h"
 #include "foundation/objects/LiberationsDifferees.h"
 #include "foundation/objects/MetaInfo.h"
+#include "foundation/objects/SynchronisationDifferee.h"
 #include "foundation/rtl/Streams.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/CustomFormatter.h"
@@ -696,8 +697,20 @@ bool TVqClientServeur::DeserialiserEtGerer(uint8_t AGenre, const TypeInfosEchang
         // has left: after the reply, not before it.
         TPorteeLiberationsDifferees liberations;
         TGroupe groupe(AGenre == GenreCommunicationTcp && TcpActif() ? FTcp.get() : nullptr);
+        // A commit of the order may leave its wait for the disk until the order's first byte
+        // leaves (every send settles it first): the reply is written and enciphered while the
+        // disk writes.
+        TPorteeSynchronisationDifferee synchronisation;
         // Before the order is read, its sender may be waiting.
         bool avecReponse = !AvecOrdresEnAttente();
+        // A failure answered when a reply is awaited; what must stop the server goes further,
+        // and what the order's work sent to others is dropped with it.
+        const auto echouer = [&](const Exception& AErreur) {
+            const bool arret = SupportsObjet<IArretServeurNecessaire>(const_cast<Exception*>(&AErreur)) != nullptr;
+            if (arret && groupe.Tcp) groupe.Tcp->AbandonnerGroupe();
+            if (avecReponse) RepondreException(AGenre, AConnexion.IdentConnexion, AErreur);
+            if (arret) AErreur.Raise();
+        };
         try {
             ComPtr<IInterlocuteur> interlocuteur = InterlocuteurDe(AIdentifiantInterlocuteur);
             if (!interlocuteur)
@@ -748,12 +761,20 @@ bool TVqClientServeur::DeserialiserEtGerer(uint8_t AGenre, const TypeInfosEchang
                     EnvoyerReponseOrdre(AGenre, ordre, AConnexion.IdentConnexion);
                 repondu = ordre;
             }
+            // Nothing was sent (no reply, or one to come later): the wait ends with the order.
+            SolderSynchronisation();
         } catch (const Exception& e) {
             objet.reset();
             repondu = nullptr;
-            if (avecReponse) RepondreException(AGenre, AConnexion.IdentConnexion, e);
-            // Only what must stop the server goes further.
-            if (SupportsObjet<IArretServeurNecessaire>(const_cast<Exception*>(&e))) e.Raise();
+            // What the order committed before it failed is on disk before its reply leaves; a
+            // disk that refuses it is the failure answered.
+            try {
+                SolderSynchronisation();
+            } catch (const Exception& refus) {
+                echouer(refus);
+                return true;
+            }
+            echouer(e);
         }
     }
     // Once the group left: the reply the client is expected to ask for next, built ahead.

@@ -260,6 +260,8 @@ public:
     TSurErreurSocket OnErreurSocket;
 
 protected:
+    // Null once the endpoint is gone: for work posted to the loop that names it.
+    std::weak_ptr<TVqClientServeur*> Vivant() const { return FVivant; }
     // The first ports given (the subclass keeps them).
     String FPortUdpInitial;
     String FPortTcpInitial;

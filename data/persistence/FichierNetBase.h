@@ -66,6 +66,9 @@ struct IFichierNetBase : virtual IInterface {
     // working copy writes, nil for the base itself.
     virtual void EcrireTout(TNetBase* ASource, IProgression* AProgression, ComPtr<IResultat>& AResultat,
                             bool AFlag) = 0;
+    // Starts the disk's write of the commands appended since the last FlushFichier, which then
+    // still waits for them: true when started. A file without a disk of its own says false.
+    virtual bool LancerSynchronisation() { return false; }
 };
 
 // A base file that puts the image of a full save on disk while the image is made: a block

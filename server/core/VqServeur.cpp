@@ -6,6 +6,7 @@
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/objects/JournauxEvenements.h"
 #include "foundation/rtl/Format.h"
+#include "host/ApplicationQt.h"
 #include "host/ModeCommit.h"
 #include "server/core/AdmissionOrdres.h"
 #include "server/core/GestionUtilisateurConnecte.h"
@@ -225,6 +226,7 @@ bool TVqServeur::FiltreModeExclusif(int32_t AIdentConnexion, const String& ANomO
 
 bool TVqServeur::OrdreAutorise(int32_t AIdentConnexion, const String& ANomOrdre, int32_t AAutorisationsSpeciales,
                                int32_t AIdentifiantInterlocuteur) {
+    if (FArretNecessaire) return false;
     // The row read in place (every order passes here): nothing below changes the table before
     // the last read of it.
     const TypeClientIP* client = ClientConnecte(AIdentConnexion);
@@ -270,13 +272,21 @@ bool TVqServeur::DeserialiserEtGererOrdreReseauTcp(const TypeInfosEchange& AConn
 }
 
 void TVqServeur::GererExceptionArretServeur(const String& AOrigine) {
-    try {
-        const TContexteDesactivation contexte(MDA_ArretFonctionServeur, {UDP, TCP}, false);
-        Desactiver(&contexte, true);
-        if (ComPtr<IJournauxEvenements> journaux = ExtensionDe<IJournauxEvenements>())
-            journaux->Ecrire(u"Base", u"Anomalie", AOrigine, u"GestionExceptionArretServeur", 1);
-    } catch (const Exception&) {
-    }
+    FArretNecessaire = true;
+    const auto arreter = [this, AOrigine] {
+        try {
+            const TContexteDesactivation contexte(MDA_ArretFonctionServeur, {UDP, TCP}, false);
+            Desactiver(&contexte, true);
+            if (ComPtr<IJournauxEvenements> journaux = ExtensionDe<IJournauxEvenements>())
+                journaux->Ecrire(u"Base", u"Anomalie", AOrigine, u"GestionExceptionArretServeur", 1);
+        } catch (const Exception&) {
+        }
+        FArretNecessaire = false;
+    };
+    if (!TApplicationQt::PeutPoster()) return arreter();
+    TApplicationQt::Poster([vivant = Vivant(), arreter] {
+        if (const auto v = vivant.lock(); v && *v) arreter();
+    });
 }
 
 void TVqServeur::VerifierInvocation(TOrdreInvocationService* AOrdre, const TypeClientIP& AClient) {

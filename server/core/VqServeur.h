@@ -236,6 +236,9 @@ private:
     void ReceptionHostClient(const TypeInfosEchange& AInfos, const TypeEnvoiHostClient& AHote);
     bool OrdreTcpAutorise(int32_t AIdentConnexion, const String& ANomOrdre, int32_t AAutorisations,
                           int32_t AInterlocuteur);
+    // An order raised what must stop the server: no order runs from now on, and the network
+    // stops once the loop's step is over (the connection being read, among those it closes,
+    // must outlive its read).
     void GererExceptionArretServeur(const String& AOrigine);
     // Sends the order of a user-base change to the clients.
     void DiffuserChangementBaseUtilisateurs(TOrdreReseau* AOrdre, int32_t AArgument);
@@ -243,6 +246,7 @@ private:
     TClassBlackListageClientServeur* FBlackList;
     bool FUtiliserUdp = true;
     bool FUtiliserTcp = true;
+    bool FArretNecessaire = false; // GererExceptionArretServeur: until the network stopped
     // Where each connection is in its log-in: identified (its challenge drawn), then
     // authenticated (the challenge answered). A new identification starts again; a connection
     // that goes is forgotten, whichever way it goes.

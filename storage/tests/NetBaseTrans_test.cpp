@@ -8,6 +8,7 @@
 #include "foundation/objects/ConversionObjet.h"
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/objects/GestionMessageSimple.h"
+#include "foundation/objects/SynchronisationDifferee.h"
 #include "foundation/product/OptionsLibrairies.h"
 #include "storage/NetDonneeNotification.h"
 
@@ -27,6 +28,7 @@ public:
     int EcrituresEnEchec = 0;
     int SynchronisationsEnEchec = 0;
     int Synchronisations = 0;
+    int Lancements = 0;
 
 protected:
     bool EcrireDisque(int AHandle, const uint8_t* AOctets, size_t ATaille, int64_t APosition) override {
@@ -47,6 +49,10 @@ protected:
             return false;
         }
         return TFichierNetBase::SynchroniserDisque(AHandle);
+    }
+    bool CommencerEcritureDisque(int AHandle, int64_t ADebut, int64_t AFin) override {
+        ++Lancements;
+        return TFichierNetBase::CommencerEcritureDisque(AHandle, ADebut, AFin);
     }
 };
 
@@ -290,6 +296,65 @@ TEST_F(NetBaseTrans, UnAjoutPlusCourtApresUnEchecNeLaissePasDeResteDansLeJournal
     Couple->AjouterValide(u"D", 4);
     EXPECT_LT(TailleFichier(Nom), apresEchec);
     EXPECT_EQ(Relire(), (std::vector<String>{u"A", u"C", u"D"}));
+}
+
+// While the thread allows it, a commit starts its write and leaves the wait for it to whoever
+// sends next; the broadcast has its commands already (it leaves only after that wait).
+TEST_F(NetBaseTrans, DansUnePorteeLAttenteDuDisqueEstDueJusquAuSoldeEtLaSuivanteLeSoldeAvant) {
+    const int avant = Fichier->Synchronisations;
+    {
+        TPorteeSynchronisationDifferee portee;
+        const size_t taille = TailleFichier(Nom);
+        Couple->AjouterValide(u"A", 1);
+        EXPECT_GT(TailleFichier(Nom), taille);
+        EXPECT_EQ(Fichier->Lancements, 1);
+        EXPECT_EQ(Fichier->Synchronisations, avant);
+        EXPECT_EQ(Notifiant.Envois.size(), 1u);
+        // The next commit waits for the first before it appends; its own wait is owed in turn.
+        Couple->AjouterValide(u"B", 2);
+        EXPECT_EQ(Fichier->Synchronisations, avant + 1);
+        SolderSynchronisation();
+        EXPECT_EQ(Fichier->Synchronisations, avant + 2);
+        EXPECT_TRUE(SynchronisationDifferable());
+    }
+    // Without a scope, the wait is at once.
+    Couple->AjouterValide(u"C", 3);
+    EXPECT_EQ(Fichier->Synchronisations, avant + 3);
+    EXPECT_EQ(Fichier->Lancements, 2);
+    EXPECT_EQ(Relire(), (std::vector<String>{u"A", u"B", u"C"}));
+}
+
+// The owed wait fails as a commit's does: one reopening and the commands written again, once;
+// a disk that refuses still stops the server, from the settling.
+TEST_F(NetBaseTrans, UneAttenteDueQuiEchoueEstRattrapeeOuArreteLeServeurAuSolde) {
+    {
+        TPorteeSynchronisationDifferee portee;
+        Couple->AjouterValide(u"A", 1);
+        Fichier->SynchronisationsEnEchec = 1;
+        SolderSynchronisation();
+        Couple->AjouterValide(u"B", 2);
+        Fichier->SynchronisationsEnEchec = 1000;
+        EXPECT_THROW(SolderSynchronisation(), EExceptionArretServeurNecessaire);
+        Fichier->SynchronisationsEnEchec = 0;
+    }
+    EXPECT_EQ(Notifiant.Envois.size(), 2u);
+    // B's bytes reached the file but were never acknowledged; each command is there once.
+    EXPECT_EQ(Relire(), (std::vector<String>{u"A", u"B"}));
+}
+
+// A file closed (or lent, or its base gone) while a wait is owed is waited for first.
+TEST_F(NetBaseTrans, UnFichierFermeAvantLeSoldeAttendLeDisqueDAbord) {
+    TPorteeSynchronisationDifferee portee;
+    Couple->AjouterValide(u"A", 1);
+    const int avant = Fichier->Synchronisations;
+    Fichier->FermerFichier();
+    EXPECT_EQ(Fichier->Synchronisations, avant + 1);
+    EXPECT_NO_THROW(SolderSynchronisation());
+    // The base destroyed with a wait owed settles it first.
+    Fichier->Reouvrir(true);
+    Couple->AjouterValide(u"B", 2);
+    EXPECT_EQ(Relire(), (std::vector<String>{u"A", u"B"}));
+    EXPECT_TRUE(SynchronisationDifferable());
 }
 
 TEST_F(NetBaseTrans, UneNotificationEstDiffuseeSansEtreJournalisee) {

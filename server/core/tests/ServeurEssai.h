@@ -62,6 +62,7 @@ public:
     void Ecrire(uint32_t AValeur) override {
         Noter();
         Valeur = AValeur;
+        if (PendantEcriture) PendantEcriture();
     }
     void Administrer(uint32_t AValeur) override {
         Noter();
@@ -75,6 +76,7 @@ public:
     };
     uint32_t Valeur = 0;
     std::vector<TAppel> Appels;
+    std::function<void()> PendantEcriture; // what a modifying call does besides, in the server
 
 private:
     void Noter() {

@@ -1,6 +1,11 @@
 #include "server/core/tests/ServeurEssai.h"
 
+#include "data/persistence/ExceptionNet.h"
+#include "data/persistence/Rapport.h"
+#include "foundation/objects/SynchronisationDifferee.h"
 #include "server/core/OrdreIdentifiantConnexion.h"
+#include "transport/invocation/NotificationsReseau.h"
+#include "transport/orders/ComportementsCS.h"
 #include "transport/users/OrdresBaseUtilisateurs.h"
 
 #include <functional>
@@ -483,3 +488,32 @@ TEST_F(LoginServeur, LocalPortsGoBackToTheFirstGiven) {
 }
 
 } // namespace
+
+// A call whose commit left its wait for the disk owed: its reply leaves only once the wait is
+// done. A disk that refuses is the call's answer, nobody else hears what the call sent, and the
+// server stops.
+TEST_F(LoginServeur, AReplyLeavesOnlyAfterTheDiskWaitItsCallLeftOwed) {
+    TClientServeurEssai& auteur = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"SPR", u"secret"), AutoriseModif);
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(autre.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    // The call tells every logged-in client, as a commit's broadcast does, and leaves a wait owed.
+    int attentes = 0;
+    std::function<void()> attente = [&] { ++attentes; };
+    Service->PendantEcriture = [&] {
+        TNotificationsReseau diffusion(Serveur->GestionnaireInterlocuteurs->GetInterlocuteur(InterlocuteurServiceEssai).get());
+        ComPtr<IResultat> resultat;
+        diffusion.Envoyer(&TComportementAsynchrone::ClassInfo, EnvoiATousLesLogues, resultat);
+        ASSERT_TRUE(SynchronisationDifferable());
+        DifererSynchronisation(attente);
+    };
+    auteur.Service()->Ecrire(3);
+    EXPECT_EQ(attentes, 1);
+    EXPECT_TRUE(essaitcp::Attendre([&] { return autre.Point.Nombre(u"TNotificationsReseau") == 1; }));
+
+    attente = [] { throw EExceptionArretServeurNecessaire(NouvelleErreur(u"disque refusé").get()); };
+    EXPECT_EQ(MessageDuRefus([&] { auteur.Service()->Ecrire(4); }), u"disque refusé");
+    EXPECT_TRUE(essaitcp::Attendre([&] { return !Serveur->TcpActif(); }));
+    essaitcp::Traiter(50);
+    EXPECT_EQ(autre.Point.Nombre(u"TNotificationsReseau"), 1u);
+}

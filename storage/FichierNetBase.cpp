@@ -244,6 +244,10 @@ int TFichierNetBase::HandleDisque() const {
     return FHandle;
 }
 
+int TFichierNetBase::HandleEnUsage() const {
+    return FFichierReseau == FPropre.get() ? HandleDisque() : -1;
+}
+
 void TFichierNetBase::Copier(const String& ACible, int32_t AMode, ComPtr<IResultat>& AResultat) {
     AResultat = nullptr;
     bool copie = false;
@@ -283,7 +287,7 @@ void TFichierNetBase::ViderFichier(const String& ANom, ComPtr<IResultat>& AResul
 bool TFichierNetBase::PreterDansFormatter(TBinaryFormatterWithSize* AFormateur) {
     TStream* cible = AFormateur->GetStream();
     auto* emprunteur = dynamic_cast<IFluxEmprunteur*>(cible);
-    const int fd = FFichierReseau && FFichierReseau == FPropre.get() ? HandleDisque() : -1;
+    const int fd = HandleEnUsage();
     if (!emprunteur || fd < 0) return false;
     // Only a file whole as synced: bytes past that size are those of an append that failed,
     // which the next append cuts off in place.
@@ -366,7 +370,7 @@ void TFichierNetBase::Ouvrir(TModeOuvertureFichier AMode, bool AFlag, ComPtr<IRe
 
 void TFichierNetBase::AttendreSynchronisationLancee() {
     if (!std::exchange(FSynchronisationLancee, false)) return;
-    const int fd = FFichierReseau == FPropre.get() ? HandleDisque() : -1;
+    const int fd = HandleEnUsage();
     if (fd < 0) return;
     if (SynchroniserDisque(fd))
         FTailleSynchronisee = FTailleEcrite;
@@ -412,8 +416,8 @@ bool TFichierNetBase::SynchroniserDisque(int AHandle) {
     return ::fdatasync(AHandle) == 0;
 }
 
-bool TFichierNetBase::CommencerEcritureDisque(int AHandle, int64_t ADebut, int64_t AFin) {
-    return ::sync_file_range(AHandle, off_t(ADebut), off_t(AFin - ADebut), SYNC_FILE_RANGE_WRITE) == 0;
+void TFichierNetBase::CommencerEcritureDisque(int AHandle, int64_t ADebut, int64_t AFin) {
+    ::sync_file_range(AHandle, off_t(ADebut), off_t(AFin - ADebut), SYNC_FILE_RANGE_WRITE);
 }
 
 bool TFichierNetBase::TronquerDisque(int AHandle, int64_t ATaille) {
@@ -441,7 +445,7 @@ void TFichierNetBase::EcrireCommandes(std::span<const TypeCommandeSerialisee> AC
     FJournalEcrit = true;
     if (!seule) return;
     const TBytes& octets = jointes.empty() ? *seule : jointes;
-    const int fd = FFichierReseau == FPropre.get() ? HandleDisque() : -1;
+    const int fd = HandleEnUsage();
     if (fd < 0) {
         // A file in memory (a base read from a stream).
         TStream* flux = FFichierReseau->Stream();
@@ -474,16 +478,15 @@ void TFichierNetBase::FlushFichier() {
     FSynchronisationLancee = false;
     if (const int perdue = std::exchange(FErreurSynchronisationPerdue, 0))
         EchecDisque(Format(SSynchronisationDisque, FNom, ErreurSysteme(perdue)), true);
-    const int fd = FFichierReseau == FPropre.get() ? HandleDisque() : -1;
+    const int fd = HandleEnUsage();
     if (fd < 0) return;
     if (!SynchroniserDisque(fd)) EchecDisque(Format(SSynchronisationDisque, FNom, ErreurSysteme(errno)), true);
     FTailleSynchronisee = FTailleEcrite;
 }
 
 bool TFichierNetBase::LancerSynchronisation() {
-    const int fd = FFichierReseau == FPropre.get() ? HandleDisque() : -1;
+    const int fd = HandleEnUsage();
     if (fd < 0 || FTailleEcrite < 0 || FTailleSynchronisee < 0) return false;
-    // Only a hint: a system that does not take it leaves the whole write to FlushFichier.
     CommencerEcritureDisque(fd, FTailleSynchronisee, FTailleEcrite);
     FSynchronisationLancee = true;
     return true;
@@ -704,7 +707,7 @@ void TFichierNetBase::EcrireTout(TNetBase*, IProgression* AProgression, ComPtr<I
     // Whatever this save writes, an image prepared ahead is used now or dropped.
     const std::unique_ptr<TImagePreparee> preparee = std::move(FImagePreparee);
     FImageMiseEnPlace = false;
-    if (proposee && ImageLueIntacte() && FPropre && FFichierReseau == FPropre.get() && HandleDisque() >= 0) {
+    if (proposee && ImageLueIntacte() && HandleEnUsage() >= 0) {
         FJournalEcrit = false;
         if (preparee && preparee->Octets == proposee && preparee->Taille == tailleProposee && preparee->Attendre()) {
             if (!preparee->Commit())
@@ -901,7 +904,7 @@ void TFichierNetBase::ProposerImage(const void* AOctets, int64_t ATaille) {
 void TFichierNetBase::PreparerImage(const void* AOctets, int64_t ATaille) {
     FImagePreparee.reset();
     // Only where a proposed image would be used: the base's own file on disk.
-    if (!AOctets || ATaille <= 0 || !FPropre || FFichierReseau != FPropre.get() || HandleDisque() < 0) return;
+    if (!AOctets || ATaille <= 0 || HandleEnUsage() < 0) return;
     auto preparee = std::make_unique<TImagePreparee>();
     preparee->Octets = AOctets;
     preparee->Taille = ATaille;
@@ -920,7 +923,7 @@ void TFichierNetBase::PreparerImage(const void* AOctets, int64_t ATaille) {
 }
 
 std::unique_ptr<platform::ProgressiveReplacement> TFichierNetBase::OuvrirImageProgressive() {
-    if (!FPropre || FFichierReseau != FPropre.get() || HandleDisque() < 0) return nullptr;
+    if (HandleEnUsage() < 0) return nullptr;
     auto remplacement = std::make_unique<platform::ProgressiveReplacement>();
     if (!remplacement->Open(ToUtf8(FNom), 0600, ConserverDroitsFichier())) return nullptr;
     return remplacement;
@@ -929,7 +932,7 @@ std::unique_ptr<platform::ProgressiveReplacement> TFichierNetBase::OuvrirImagePr
 void TFichierNetBase::PreparerImageEcrite(const void* AOctets, int64_t ATaille,
                                           std::unique_ptr<platform::ProgressiveReplacement> AEcrite) {
     FImagePreparee.reset();
-    if (!AEcrite || !AOctets || ATaille <= 0 || !FPropre || FFichierReseau != FPropre.get() || HandleDisque() < 0 ||
+    if (!AEcrite || !AOctets || ATaille <= 0 || HandleEnUsage() < 0 ||
         AEcrite->Path() != ToUtf8(FNom))
         return; // dropped: the save writes the image itself
     auto preparee = std::make_unique<TImagePreparee>();

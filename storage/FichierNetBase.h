@@ -172,14 +172,17 @@ protected:
     // The system calls, which tests replace to make them fail. False with errno set.
     virtual bool EcrireDisque(int AHandle, const uint8_t* AOctets, size_t ATaille, int64_t APosition);
     virtual bool SynchroniserDisque(int AHandle);
-    // Starts the write of the bytes [ADebut, AFin) without waiting for it (a hint to the system).
-    virtual bool CommencerEcritureDisque(int AHandle, int64_t ADebut, int64_t AFin);
+    // Starts the write of the bytes [ADebut, AFin) without waiting for it: a hint, which a
+    // system may not take (FlushFichier then does the whole write).
+    virtual void CommencerEcritureDisque(int AHandle, int64_t ADebut, int64_t AFin);
     virtual bool TronquerDisque(int AHandle, int64_t ATaille);
 
 private:
     static void SurDestructionNetDonnee(void* ADonnees, TCustomNetDonnee* ANetDonnee);
     // The descriptor of the file this object opened; -1 when none is open on disk.
     int HandleDisque() const;
+    // The same when the own file is the one in use (appends and syncs go through it); else -1.
+    int HandleEnUsage() const;
     // The size, then the file lent by reference, when the formatter's stream can take it and
     // the file is the own one on disk, whole as synced; false, nothing written, otherwise.
     bool PreterDansFormatter(TBinaryFormatterWithSize* AFormateur);

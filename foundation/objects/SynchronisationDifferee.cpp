@@ -49,9 +49,8 @@ void SolderSynchronisation() {
 void SolderSynchronisationSansLever() noexcept {
     TSynchronisationDuFil& fil = SynchronisationDuFil();
     if (!fil.Attente) return;
-    const std::function<void()> attente = std::exchange(fil.Attente, nullptr);
     try {
-        attente();
+        SolderSynchronisation();
     } catch (...) {
         fil.Echec = std::current_exception();
     }

@@ -50,9 +50,9 @@ protected:
         }
         return TFichierNetBase::SynchroniserDisque(AHandle);
     }
-    bool CommencerEcritureDisque(int AHandle, int64_t ADebut, int64_t AFin) override {
+    void CommencerEcritureDisque(int AHandle, int64_t ADebut, int64_t AFin) override {
         ++Lancements;
-        return TFichierNetBase::CommencerEcritureDisque(AHandle, ADebut, AFin);
+        TFichierNetBase::CommencerEcritureDisque(AHandle, ADebut, AFin);
     }
 };
 

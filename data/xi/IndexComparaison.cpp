@@ -4,8 +4,10 @@
 #include "foundation/product/OptionsLibrairies.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 TLX_CLASS_IMPL(TListeTrieeParNumeros)
 TLX_CLASS_IMPL(TFiltreChampBool)
@@ -317,6 +319,15 @@ uint32_t TIndexComparaison_::Chercher(const void* ACle, int32_t N) {
     bool trouve;
     const int32_t rang = ChercherRang(ACle, N, trouve);
     return trouve ? FListe.GetVal(rang - 1) : 0;
+}
+
+uint32_t TIndexComparaison_::ChercherValeur(uint32_t AValeur) {
+    if (FCleDirecte.Genre != cleU32) throw EInvalidOperation(u"TIndexComparaison_::ChercherValeur");
+    // A search by key reads the key record at the key's place only (the plain comparison and
+    // no filter): bytes up to the key stand for it.
+    std::vector<std::byte> cle(size_t(FCleDirecte.Position) + sizeof AValeur);
+    std::memcpy(cle.data() + FCleDirecte.Position, &AValeur, sizeof AValeur);
+    return Chercher(cle.data(), 1);
 }
 
 int32_t TIndexComparaison_::ComparerOrdre(uint32_t A, uint32_t B) const {

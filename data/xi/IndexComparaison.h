@@ -103,6 +103,9 @@ public:
     int32_t NombreCorrespondants(const void* ACle, int32_t N);
     // The first matching number, 0 when none.
     uint32_t Chercher(const void* ACle, int32_t N);
+    // The same on a plain key of 32-bit integers (CleDirecte cleU32), from its value: no key
+    // record is built, the search reading nothing of it but the key.
+    uint32_t ChercherValeur(uint32_t AValeur);
     // The given numbers that are articles in the index, in index order.
     void Filtrer(std::span<const uint32_t> ANumeros, std::vector<uint32_t>& AResultat, bool ASansDoublons);
 

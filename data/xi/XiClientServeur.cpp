@@ -170,6 +170,11 @@ uint32_t TXiClientServeur_::IdentDeNumero(uint32_t ANumero) const {
 
 uint32_t TXiClientServeur_::NumeroDeIdent(uint32_t AIdent) {
     if (!FIndexIdent) return 0;
+    // By value where the index compares the ident alone: a key record is a whole row to build
+    // and destroy (every text of a user's row, for one look-up).
+    if (const TCleDirecte& directe = FIndexIdent->CleDirecte();
+        directe.Genre == cleU32 && directe.Position == FPositionIdent)
+        return FIndexIdent->ChercherValeur(AIdent);
     TTamponXi cle(this, false);
     cle.Ecrire(FPositionIdent, &AIdent, sizeof AIdent);
     return FIndexIdent->Chercher(cle.Record(), 1);

@@ -68,6 +68,12 @@ TObjetInterfacable::~TObjetInterfacable() {
 
 HRESULT TObjetInterfacable::QueryInterface(const TGUID& IID, void** Obj) {
     if (FDeleguerQueryInterface && FConteneur) return FConteneur->QueryInterface(IID, Obj);
+    // The implementing object is this one whatever the class (the lowest level answers it):
+    // asked for it, the walk through every level's interfaces is skipped.
+    if (IID == IID_ObjetImplementeur) {
+        *Obj = static_cast<TObject*>(this);
+        return S_OK;
+    }
     *Obj = nullptr;
     return ChercherInterface(IID, Obj) ? S_OK : E_NOINTERFACE;
 }

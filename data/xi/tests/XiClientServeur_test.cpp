@@ -141,6 +141,9 @@ TEST_F(XiClientServeur, CreationGivesIdentsThatFindTheirArticles) {
     EXPECT_EQ(classes.IdentDeNumero(c2), 2u);
     EXPECT_EQ(classes.NumeroDeIdent(2), c2);
     EXPECT_EQ(classes.NumeroDeIdent(7), 0u);
+    // Found by value, the index comparing the ident alone.
+    EXPECT_EQ(classes.IndexIdent()->CleDirecte().Genre, cleU32);
+    EXPECT_EQ(classes.IndexIdent()->ChercherValeur(1), c1);
     EXPECT_EQ(classes.NumeroDeIdentVerifie(0), 0u);
     EXPECT_THROW(classes.NumeroDeIdentVerifie(7), EExceptionArticleInexistant);
     EXPECT_THROW(classes.IdentDeNumeroVerifie(9), EExceptionArticleInexistant);

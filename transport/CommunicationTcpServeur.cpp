@@ -1010,11 +1010,7 @@ void TCommunicationTcpServeur::ViderGroupe() {
     std::vector<TDiffusionDifferee> differees = std::move(FDiffusionsDifferees);
     std::unordered_map<int32_t, size_t> prises = std::move(FDiffereesPrises);
     std::vector<TBytes> trames = std::move(FTramesGroupe);
-    FEnAttente.clear();
-    FDiffusionsDifferees.clear();
-    FDiffereesPrises.clear();
-    FTramesGroupe.clear();
-    FIndexEnAttente.clear();
+    AbandonnerGroupe(); // what was moved out, left empty
     // The connections still there (the same one on the same socket), each with its cipher,
     // found here: the table and the ciphers are the loop thread's. Their frames' indices lie in
     // one list, [Debut, Fin) each.

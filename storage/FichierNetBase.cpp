@@ -18,6 +18,7 @@
 #include "platform/FileSystem.h"
 #include "platform/ProgressiveReplacement.h"
 #include "storage/EcrivainImage.h"
+#include "storage/EspaceJournal.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -197,6 +198,7 @@ bool TFichierNetBase::Supprimer() {
 }
 
 int64_t TFichierNetBase::Taille() {
+    RendreEspace();
     if (FFichierReseau && FFichierReseau->Stream()) return FFichierReseau->Stream()->Size();
     platform::FileInfo infos;
     return !FNom.empty() && platform::GetFileInfo(ToUtf8(FNom), infos) ? infos.size : -1;
@@ -216,7 +218,13 @@ void TFichierNetBase::Renommer(const String& ANom, bool, ComPtr<IResultat>& ARes
     FNom = ANom;
 }
 
+TFichierReseau* TFichierNetBase::GetFichierReseau() {
+    RendreEspace();
+    return FFichierReseau;
+}
+
 void TFichierNetBase::SetFichierReseau(TFichierReseau* AFichier) {
+    RendreEspace();
     FFinConnue = false;
     if (!AFichier) {
         AttendreSynchronisationLancee();
@@ -250,6 +258,7 @@ int TFichierNetBase::HandleEnUsage() const {
 
 void TFichierNetBase::Copier(const String& ACible, int32_t AMode, ComPtr<IResultat>& AResultat) {
     AResultat = nullptr;
+    RendreEspace();
     bool copie = false;
     try {
         if (AMode == 1 && Existe()) {
@@ -290,12 +299,12 @@ bool TFichierNetBase::PreterDansFormatter(TBinaryFormatterWithSize* AFormateur) 
     const int fd = HandleEnUsage();
     if (!emprunteur || fd < 0) return false;
     // Only a file whole as synced: bytes past that size are those of an append that failed,
-    // which the next append cuts off in place.
+    // which the next append cuts off in place, or the journal's space, which is not lent.
     struct stat etat {};
-    if (::fstat(fd, &etat) != 0 || etat.st_size <= 0 || etat.st_size > INT32_MAX ||
-        etat.st_size != FTailleEcrite || FTailleEcrite != FTailleSynchronisee)
+    if (::fstat(fd, &etat) != 0 || FTailleEcrite <= 0 || FTailleEcrite > INT32_MAX ||
+        etat.st_size != (FFinConnue ? FTailleDisque : FTailleEcrite) || FTailleEcrite != FTailleSynchronisee)
         return false;
-    const int32_t n = int32_t(etat.st_size);
+    const int32_t n = int32_t(FTailleEcrite);
     AFormateur->WriteRaw(&n, 4);
     if (emprunteur->EmprunterFichier(fd, 0, n)) return true;
     // Not taken: the bytes are copied after the size already written.
@@ -310,6 +319,7 @@ void TFichierNetBase::EcrireDansFormatter(TBinaryFormatterWithSize* AFormateur) 
     // commit only appends past the run lent, and a save renames a new file over the base's
     // name, so the run never changes under its borrower.
     if (PreterDansFormatter(AFormateur)) return;
+    RendreEspace();
     const bool ouvert = FFichierReseau != nullptr;
     if (!ouvert) {
         ComPtr<IResultat> resultat;
@@ -326,6 +336,7 @@ void TFichierNetBase::EcrireDansFormatter(TBinaryFormatterWithSize* AFormateur) 
 }
 
 bool TFichierNetBase::AjouterAuZip(TCompresseurZip* ACompresseur) {
+    RendreEspace();
     return ACompresseur->AjouterFichier(FNom, false);
 }
 
@@ -380,6 +391,7 @@ void TFichierNetBase::AttendreSynchronisationLancee() {
 
 void TFichierNetBase::FermerFichier() {
     AttendreSynchronisationLancee();
+    RendreEspace();
     FFichierReseau = nullptr;
     FPropre.reset();
     FHandleConnu = false;
@@ -424,6 +436,16 @@ bool TFichierNetBase::TronquerDisque(int AHandle, int64_t ATaille) {
     return ::ftruncate(AHandle, off_t(ATaille)) == 0;
 }
 
+void TFichierNetBase::RendreEspace() {
+    if (!FFinConnue || FTailleDisque <= FTailleEcrite) return;
+    // Not cut: the next append looks at the file again, and cuts it there.
+    if (const int fd = HandleDisque(); fd < 0 || !TronquerDisque(fd, FTailleEcrite)) {
+        FFinConnue = false;
+        return;
+    }
+    FTailleDisque = FTailleEcrite;
+}
+
 // The journal ------------------------------------------------------------------------------------------
 
 void TFichierNetBase::EcrireCommandes(std::span<const TypeCommandeSerialisee> ACommandes) {
@@ -466,10 +488,34 @@ void TFichierNetBase::EcrireCommandes(std::span<const TypeCommandeSerialisee> AC
                 EchecDisque(Format(SEcritureDisque, FNom, ErreurSysteme(errno)), false);
             fin = FTailleEcrite;
         }
+        FTailleDisque = fin;
     }
-    if (!EcrireDisque(fd, octets.data(), octets.size(), fin))
+    const int64_t finCommandes = fin + int64_t(octets.size());
+    int64_t finEcrite = finCommandes;
+    const uint8_t* ecrits = octets.data();
+    if (TailleEspaceJournal > 0) {
+        // The rest of the last sector is written with the commands; past the space the file
+        // holds, the space is drawn further in the same write.
+        const int64_t page = 4096;
+        if (finCommandes > FTailleDisque)
+            finEcrite = (finCommandes + TailleEspaceJournal + page - 1) / page * page;
+        else
+            finEcrite = finCommandes + int64_t(espace_journal::TailleFinSecteur(finCommandes));
+        FTamponEcriture.resize(size_t(finEcrite - fin));
+        std::memcpy(FTamponEcriture.data(), octets.data(), octets.size());
+        uint8_t* suite = FTamponEcriture.data() + octets.size();
+        const size_t fin_secteur = espace_journal::RemplirFinSecteur(suite, finCommandes);
+        espace_journal::RemplirEspace(suite + fin_secteur, finCommandes + int64_t(fin_secteur),
+                                      size_t(finEcrite - finCommandes) - fin_secteur);
+        ecrits = FTamponEcriture.data();
+    }
+    if (!EcrireDisque(fd, ecrits, size_t(finEcrite - fin), fin))
         EchecDisque(Format(SEcritureDisque, FNom, ErreurSysteme(errno)), false);
-    FTailleEcrite = fin + int64_t(octets.size());
+    // The space's bytes are not kept between the rare appends that draw it.
+    if (FTamponEcriture.capacity() > size_t(TailleEspaceJournal)) TBytes().swap(FTamponEcriture);
+    FTailleEcrite = finCommandes;
+    FTailleDisque = std::max(FTailleDisque, finEcrite);
+    FFinEcriteDisque = finEcrite;
     FFinConnue = true;
 }
 
@@ -487,7 +533,7 @@ void TFichierNetBase::FlushFichier() {
 bool TFichierNetBase::LancerSynchronisation() {
     const int fd = HandleEnUsage();
     if (fd < 0 || FTailleEcrite < 0 || FTailleSynchronisee < 0) return false;
-    CommencerEcritureDisque(fd, FTailleSynchronisee, FTailleEcrite);
+    CommencerEcritureDisque(fd, FTailleSynchronisee, FFinConnue ? std::max(FTailleEcrite, FFinEcriteDisque) : FTailleEcrite);
     FSynchronisationLancee = true;
     return true;
 }
@@ -637,6 +683,11 @@ void TFichierNetBase::LireJournal(TNetFormatter* AFormateur, ComPtr<IResultat>& 
             flux->SetPosition(debut);
             break;
         }
+        // A sector of the journal's space still in it: its append never reached the disk whole.
+        if (espace_journal::ContientSecteurEspace(flux, debut, flux->Position())) {
+            flux->SetPosition(debut);
+            break;
+        }
         AjouterResultatSous(AResultat, resultat.get(), titre);
         if (commande && commande->NetDonnee()) {
             commande->NetDonnee()->TraiterCommande(commande.get(), resultat);
@@ -647,7 +698,12 @@ void TFichierNetBase::LireJournal(TNetFormatter* AFormateur, ComPtr<IResultat>& 
         }
         fin = flux->Position();
     }
-    if (flux->Size() > fin) RetirerFinDechiree(flux, fin, AResultat);
+    if (flux->Size() <= fin) return;
+    const int64_t espace = espace_journal::DebutEspaceFinal(flux, fin);
+    if (espace == fin)
+        RetirerEspace(flux, fin);
+    else
+        RetirerFinDechiree(flux, fin, espace, AResultat);
 }
 
 bool TFichierNetBase::FinDechiree(TStream* AFlux, int64_t ADebut) {
@@ -665,20 +721,33 @@ bool TFichierNetBase::FinDechiree(TStream* AFlux, int64_t ADebut) {
     return AFlux->Read(lu, 7) != 7 || std::memcmp(lu, marqueur, 7) != 0;
 }
 
-void TFichierNetBase::RetirerFinDechiree(TStream* AFlux, int64_t AFin, ComPtr<IResultat>& AResultat) {
-    const int64_t taille = AFlux->Size();
-    const int32_t retires = int32_t(taille - AFin);
-    // Only the file this object opened for writing is cut, and only when it is the one read.
+int TFichierNetBase::HandleLuEnEcriture(TStream* AFlux) const {
     const int fd = HandleDisque();
     struct stat etat {};
     const bool ecriture = fd >= 0 && (::fcntl(fd, F_GETFL) & O_ACCMODE) != O_RDONLY;
-    if (!ecriture || ::fstat(fd, &etat) != 0 || etat.st_size != taille) {
+    return ecriture && ::fstat(fd, &etat) == 0 && etat.st_size == AFlux->Size() ? fd : -1;
+}
+
+void TFichierNetBase::RetirerEspace(TStream* AFlux, int64_t AFin) {
+    // Left in place when it cannot be cut: it reads as the space again.
+    if (const int fd = HandleLuEnEcriture(AFlux); fd >= 0 && TronquerDisque(fd, AFin)) {
+        FTailleSynchronisee = FTailleEcrite = AFin;
+        FFinConnue = false;
+    }
+    AFlux->SetPosition(AFin);
+}
+
+void TFichierNetBase::RetirerFinDechiree(TStream* AFlux, int64_t AFin, int64_t AEspace, ComPtr<IResultat>& AResultat) {
+    const int32_t retires = int32_t(AEspace - AFin);
+    // Only the file this object opened for writing is cut, and only when it is the one read.
+    const int fd = HandleLuEnEcriture(AFlux);
+    if (fd < 0) {
         const String texte = Format(SFinDechireeNonRetiree, FNom, retires);
         Journaliser(SFinDechireeTitre, texte);
         AjouterResultatSous(AResultat, NouvelleErreur(texte).get(), Format(SErreurLectureJournal, FNom));
         return;
     }
-    TBytes queue(static_cast<size_t>(retires));
+    TBytes queue(static_cast<size_t>(retires)); // without the space that follows
     AFlux->SetPosition(AFin);
     const bool lu = AFlux->Read(queue.data(), retires) == retires;
     const std::string copie = lu ? GarderCopie(ToUtf8(FNom), queue.data(), queue.size()) : std::string();
@@ -700,6 +769,7 @@ void TFichierNetBase::RetirerFinDechiree(TStream* AFlux, int64_t AFin, ComPtr<IR
 void TFichierNetBase::EcrireTout(TNetBase*, IProgression* AProgression, ComPtr<IResultat>& AResultat, bool) {
     AResultat = nullptr;
     if (!FFichierReseau) Reouvrir(true);
+    RendreEspace();
     // The image the base was just read from, of the current layout and untouched since: it is
     // the file already, written as it stands rather than made again row by row.
     const void* proposee = std::exchange(FImageProposee, nullptr);

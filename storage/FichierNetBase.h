@@ -5,13 +5,14 @@
 // them to disk. It keeps the blocks a full save writes, in registration order.
 //
 // Durability:
-//   - an append is written in one piece at the end of the file; FlushFichier forces it with
-//     fdatasync. LancerSynchronisation may start the disk's write first, for a FlushFichier
-//     that comes later (a commit's wait put off until its reply leaves); closing or lending
-//     the file meanwhile waits for it there. A failed write or sync closes the file: Reouvrir
-//     opens it anew, and the next append first cuts the file back to its last synced size, so
-//     that a failed sync is never taken for a success and no half-written section stays in
-//     the middle of the journal;
+//   - an append is written in one piece at the end of the journal; FlushFichier forces it with
+//     fdatasync. The journal's end lies in space the file holds ahead (EspaceJournal.h), cut
+//     off by every other use of the file and when it closes. LancerSynchronisation may start
+//     the disk's write first, for a FlushFichier that comes later (a commit's wait put off
+//     until its reply leaves); closing or lending the file meanwhile waits for it there. A
+//     failed write or sync closes the file: Reouvrir opens it anew, and the next append first
+//     cuts the file back to its last synced size, so that a failed sync is never taken for a
+//     success and no half-written section stays in the middle of the journal;
 //   - a full save builds the image in memory, writes it to a new file beside the base, syncs
 //     it, renames it over the base and syncs the folder (platform::ReplaceFileContent), then
 //     reopens the base in the same mode: a crash leaves the old base or the new one, whole. The
@@ -21,8 +22,9 @@
 //     the end; the sync and the rename come only after the last byte, as ever;
 //   - a journal whose end is torn (a crash during an append) loads every complete command;
 //     the torn bytes are copied beside the base ("<base>.<n>.tronque"), cut off the file and
-//     reported (result and event journal). A broken section followed by a complete one is no
-//     torn end: the read is refused and the file left as it is.
+//     reported (result and event journal); the space a crash left after the last command is
+//     cut off without a word. A broken section followed by a complete one is no torn end: the
+//     read is refused and the file left as it is.
 
 #include "data/persistence/FichierNetBase.h"
 #include "data/persistence/NetDonnee.h"
@@ -108,6 +110,9 @@ public:
     // the next is made in the same memory; a size written after its contents once they had
     // gone is written at the end. The new file is synced and renamed as ever.
     static inline int64_t TailleMorceauImageProgressive = int64_t(1) << 20;
+    // The space an append that goes past it draws ahead of the journal's end (EspaceJournal.h),
+    // rounded up to a page; none with 0.
+    static inline int64_t TailleEspaceJournal = int64_t(1) << 20;
 
     // IEcritureImageProgressive: the stream, once it holds a piece, goes to the writer and
     // starts again empty.
@@ -122,7 +127,8 @@ public:
     bool GereFichiersAnnexes() override { return true; }
     int32_t GetGenre() override { return 0; }
     bool PeutSupprimerHomonymes() override { return true; }
-    TFichierReseau* GetFichierReseau() override { return FFichierReseau; }
+    // The journal's space is cut off first, as by every use of the file but an append.
+    TFichierReseau* GetFichierReseau() override;
     // A file set while none is held becomes the object's own; nil gives the own one away
     // without freeing it; any other is lent until the own one is set back.
     void SetFichierReseau(TFichierReseau* AFichier) override;
@@ -192,8 +198,16 @@ private:
     void LireJournal(TNetFormatter* AFormateur, ComPtr<IResultat>& AResultat);
     // The section that begins at ADebut failed: true when no complete section follows it.
     static bool FinDechiree(TStream* AFlux, int64_t ADebut);
-    // Keeps a copy of the bytes from AFin on, cuts them off the file on disk and reports.
-    void RetirerFinDechiree(TStream* AFlux, int64_t AFin, ComPtr<IResultat>& AResultat);
+    // Keeps a copy of the bytes from AFin to AEspace (where the journal's space begins, else
+    // the end), cuts everything from AFin off the file on disk and reports.
+    void RetirerFinDechiree(TStream* AFlux, int64_t AFin, int64_t AEspace, ComPtr<IResultat>& AResultat);
+    // The journal's space that a crash left from AFin on, cut off the file on disk.
+    void RetirerEspace(TStream* AFlux, int64_t AFin);
+    // The descriptor of the file this object opened for writing when it is the one AFlux reads;
+    // else -1.
+    int HandleLuEnEcriture(TStream* AFlux) const;
+    // The journal's space cut off the own file, whose size becomes that of its journal.
+    void RendreEspace();
     // Any failure of the file on disk: the file is closed, so that Reouvrir opens it anew.
     [[noreturn]] void EchecDisque(const String& ATexte, bool APhysique);
     // A started append waited for before its descriptor goes (closed or lent).
@@ -239,6 +253,11 @@ private:
     // it: the next append writes there without asking the system for the size. Anything that
     // opens, closes, lends or cuts the file forgets it, and the next append looks again.
     bool FFinConnue = false;
+    // While FFinConnue, the own file's size on disk, the journal's space included; and where
+    // the last append's write ended. The bytes of an append's write.
+    int64_t FTailleDisque = -1;
+    int64_t FFinEcriteDisque = -1;
+    TBytes FTamponEcriture;
     // An append whose write LancerSynchronisation started, not waited for yet; the error of
     // that wait when the file closed or was lent before FlushFichier, which reports it.
     bool FSynchronisationLancee = false;

@@ -2,6 +2,7 @@
 // program rather than in every file that uses the fixture.
 
 #include "services/tests/ServeurServicesEssai.h"
+#include "storage/tests/TailleJournalEssai.h"
 
 #include "transport/invocation/NotificationsReseau.h"
 
@@ -73,7 +74,7 @@ void TServeurServicesEssai::AppelerEnProcessusADistance(TClientServeurEssai& ACl
 }
 
 uintmax_t TServeurServicesEssai::TailleBase() const {
-    return std::filesystem::file_size(FBaseServie.Dossier.Chemin + "/ecole.tlx");
+    return TailleJournal(FBaseServie.Dossier.Chemin + "/ecole.tlx");
 }
 
 std::unique_ptr<TCoupleBrvEssai> TServeurServicesEssai::Relue(const char* ANom) {

@@ -5,7 +5,11 @@
 #include "data/persistence/ExceptionNet.h"
 #include "data/persistence/Rapport.h"
 #include "foundation/rtl/Format.h"
+#include "data/persistence/FluxEmprunteur.h"
+#include "foundation/serialisation/BinaryFormatterWithSize.h"
+#include "storage/EspaceJournal.h"
 #include "storage/FichierNetBase.h"
+#include "storage/tests/TailleJournalEssai.h"
 
 #include <algorithm>
 #include <csignal>
@@ -16,6 +20,8 @@
 #include <iterator>
 #include <optional>
 #include <thread>
+#include <unistd.h>
+#include <utility>
 
 TLX_CLASS_IMPL(TXiArticlesEssai)
 TLX_CLASS_IMPL(TNetXiArticlesEssai)
@@ -25,9 +31,10 @@ TLX_CLASS_IMPL(TNetBaseEssai)
 
 namespace {
 
+// The file's bytes as its journal stands.
 TBytes LireOctets(const String& ANom) {
-    std::ifstream f(ToUtf8(ANom), std::ios::binary);
-    return TBytes(std::istreambuf_iterator<char>(f), {});
+    const std::string octets = OctetsJournal(ToUtf8(ANom));
+    return TBytes(octets.begin(), octets.end());
 }
 
 void EcrireOctets(const String& ANom, const TBytes& AOctets) {
@@ -145,7 +152,7 @@ TEST_F(FichierNetBase, LeJournalRejoueCreationsModificationsEtSuppressions) {
     relue.Net->Ecrire(nullptr, nullptr, resultat);
     const size_t taille = LireOctets(Nom).size();
     relue.AjouterValide(u"D", 4);
-    EXPECT_EQ(LireOctets(Nom).size(), taille + SectionArticle(0, 4, "D", 4).size());
+    EXPECT_EQ(TailleJournal(ToUtf8(Nom)), taille + SectionArticle(0, 4, "D", 4).size());
 }
 
 namespace {
@@ -153,11 +160,13 @@ namespace {
 // A base whose journal holds three commands, the last one "Gamma".
 struct TBaseTroisCommandes {
     explicit TBaseTroisCommandes(TPersonnalisationEssai* APerso, const String& ANom) {
-        TCoupleEssai couple(APerso);
-        couple.Creer(ANom);
-        couple.AjouterValide(u"Alpha", 1);
-        couple.AjouterValide(u"Beta", 2);
-        couple.AjouterValide(u"Gamma", 3);
+        {
+            TCoupleEssai couple(APerso);
+            couple.Creer(ANom);
+            couple.AjouterValide(u"Alpha", 1);
+            couple.AjouterValide(u"Beta", 2);
+            couple.AjouterValide(u"Gamma", 3);
+        }
         Octets = LireOctets(ANom);
         DebutDerniere = Octets.size() - SectionArticle(0, 3, "Gamma", 3).size();
     }
@@ -270,6 +279,149 @@ TEST_F(FichierNetBase, UnBlocInconnuEstUnAvertissementEtSaCommandeUneErreur) {
         {u"Commande de la donnée inconnue INCONNU ignorée", true}};
     EXPECT_EQ(rapports, attendus);
     EXPECT_TRUE(couple.Net->EstChargee());
+}
+
+namespace {
+
+// The file's bytes as they are on disk, space included: what a crash would leave.
+TBytes OctetsBruts(const String& ANom) {
+    std::ifstream f(ToUtf8(ANom), std::ios::binary);
+    return TBytes(std::istreambuf_iterator<char>(f), {});
+}
+
+// What a base holds after its journal's end: the complement of the space up to the sector's
+// end, then the space's own bytes.
+TBytes EspaceApres(int64_t AFin, int64_t ATaille) {
+    TBytes octets(size_t(ATaille - AFin));
+    const size_t fin = espace_journal::RemplirFinSecteur(octets.data(), AFin);
+    espace_journal::RemplirEspace(octets.data() + fin, AFin + int64_t(fin), octets.size() - fin);
+    return octets;
+}
+
+// A stream that takes a run of a file by reference, reading it at once.
+class TFluxEmprunteurEssai : public TMemoryStream, public IFluxEmprunteur {
+public:
+    bool EmprunterFichier(int AFichier, int64_t APosition, int64_t ATaille) override {
+        TBytes run(static_cast<size_t>(ATaille));
+        if (::pread(AFichier, run.data(), run.size(), off_t(APosition)) != ssize_t(ATaille)) return false;
+        Write(run.data(), int32_t(run.size()));
+        ++Emprunts;
+        return true;
+    }
+    int Emprunts = 0;
+};
+
+} // namespace
+
+// An open base ends its file with space written ahead of its journal, which a commit fills
+// without changing the file's size; every other use of the file, and its close, cut it off: the
+// file at rest is the journal alone, as without the space.
+TEST_F(FichierNetBase, LeJournalDUneBaseOuverteFinitDansUnEspaceQueLaFermetureRetire) {
+    const String sansEspace = Dossier.Nom("sans.tlx");
+    {
+        const int64_t espace = std::exchange(TFichierNetBase::TailleEspaceJournal, 0);
+        TCoupleEssai couple(&Perso);
+        couple.Creer(sansEspace);
+        couple.AjouterValide(u"Alpha", 1);
+        couple.AjouterValide(u"Beta", 2);
+        EXPECT_EQ(OctetsBruts(sansEspace), LireOctets(sansEspace));
+        TFichierNetBase::TailleEspaceJournal = espace;
+    }
+    TCoupleEssai couple(&Perso);
+    couple.Creer(Nom);
+    couple.AjouterValide(u"Alpha", 1);
+    const TBytes apresAlpha = OctetsBruts(Nom);
+    couple.AjouterValide(u"Beta", 2);
+    const TBytes brut = OctetsBruts(Nom);
+    const TBytes journal = OctetsBruts(sansEspace);
+    // One page-rounded space drawn by the first append, the second written inside it.
+    ASSERT_GT(brut.size(), journal.size() + size_t(TFichierNetBase::TailleEspaceJournal) - 4096);
+    EXPECT_EQ(brut.size() % 4096, 0u);
+    EXPECT_EQ(brut.size(), apresAlpha.size());
+    EXPECT_EQ(TBytes(brut.begin(), brut.begin() + std::ptrdiff_t(journal.size())), journal);
+    EXPECT_EQ(TBytes(brut.begin() + std::ptrdiff_t(journal.size()), brut.end()),
+              EspaceApres(int64_t(journal.size()), int64_t(brut.size())));
+
+    // A base sent from its file lends the journal alone, and keeps its space.
+    auto* fichier = dynamic_cast<TFichierNetBase*>(couple.Net->Fichier());
+    ASSERT_NE(fichier, nullptr);
+    auto* flux = new TFluxEmprunteurEssai;
+    {
+        TBinaryFormatterWithSize formateur(TEncoding::UTF8(), true, flux, true);
+        fichier->EcrireDansFormatter(&formateur);
+        EXPECT_EQ(flux->Emprunts, 1);
+        const TBytes envoye(static_cast<const uint8_t*>(flux->Memory()) + 4,
+                            static_cast<const uint8_t*>(flux->Memory()) + flux->Size());
+        EXPECT_EQ(envoye, journal);
+    }
+    EXPECT_EQ(OctetsBruts(Nom).size(), brut.size());
+    // The size the file object tells is the journal's, and whoever takes the file finds it cut.
+    EXPECT_EQ(fichier->Taille(), int64_t(journal.size()));
+    EXPECT_EQ(OctetsBruts(Nom), journal);
+    couple.AjouterValide(u"Gamma", 3);
+    EXPECT_GT(OctetsBruts(Nom).size(), journal.size() + 4096);
+    couple.Net->Fermer(false);
+    EXPECT_EQ(OctetsBruts(Nom), LireOctets(Nom));
+}
+
+// A crash leaves the space in the file: the next opening loads every command and cuts it off
+// without a word. An append that did not reach the disk whole (any one of its sectors still the
+// space, as the disk may write them in any order) is a torn end: reported, kept beside the base
+// without the space, cut off; and the journal goes on after it.
+TEST_F(FichierNetBase, LEspaceQuUnArretBrutalLaisseEstRetireEtUnAjoutInacheveEstUneFinTronquee) {
+    // The last command spans several sectors.
+    const String longNom(1500, u'G');
+    TBytes avant, apres, journalAvant;
+    {
+        TCoupleEssai couple(&Perso);
+        couple.Creer(Nom);
+        couple.AjouterValide(u"Alpha", 1);
+        couple.AjouterValide(u"Beta", 2);
+        avant = OctetsBruts(Nom);
+        journalAvant = LireOctets(Nom);
+        couple.AjouterValide(longNom, 3);
+        apres = OctetsBruts(Nom);
+    }
+    const TBytes journalApres = LireOctets(Nom);
+    ASSERT_EQ(avant.size(), apres.size());
+    ASSERT_GT(journalApres.size(), journalAvant.size() + 3 * 512);
+
+    EcrireOctets(Nom, apres);
+    {
+        TCoupleEssai couple(&Perso);
+        EXPECT_EQ(couple.Lire(Nom), nullptr);
+        EXPECT_EQ(couple.BaseXi->Articles->Noms(), (std::vector<String>{u"Alpha", u"Beta", longNom}));
+        EXPECT_EQ(OctetsBruts(Nom), journalApres);
+        EXPECT_TRUE(FichiersTronques(Dossier).empty());
+    }
+
+    int secteurs = 0;
+    for (size_t debut = journalAvant.size() / 512 * 512; debut < journalApres.size(); debut += 512) {
+        SCOPED_TRACE(debut);
+        ++secteurs;
+        TBytes crash = apres;
+        std::copy(avant.begin() + std::ptrdiff_t(debut), avant.begin() + std::ptrdiff_t(debut + 512),
+                  crash.begin() + std::ptrdiff_t(debut));
+        EcrireOctets(Nom, crash);
+        for (const String& f : FichiersTronques(Dossier)) std::filesystem::remove(Dossier.Chemin + "/" + ToUtf8(f));
+        TCoupleEssai couple(&Perso);
+        ComPtr<IResultat> resultat = couple.Lire(Nom);
+        EXPECT_EQ(couple.BaseXi->Articles->Noms(), (std::vector<String>{u"Alpha", u"Beta"}));
+        EXPECT_NE(resultat, nullptr);
+        EXPECT_EQ(OctetsBruts(Nom), journalAvant);
+        const auto copies = FichiersTronques(Dossier);
+        ASSERT_EQ(copies.size(), 1u);
+        const TBytes copie = OctetsBruts(FromUtf8(Dossier.Chemin + "/") + copies[0]);
+        ASSERT_FALSE(copie.empty());
+        EXPECT_LE(copie.size(), journalApres.size() - journalAvant.size() + 511);
+        EXPECT_TRUE(std::equal(copie.begin(), copie.end(), crash.begin() + std::ptrdiff_t(journalAvant.size())));
+        couple.AjouterValide(u"Delta", 4);
+        couple.Net->Fermer(false);
+        TCoupleEssai relue(&Perso);
+        EXPECT_EQ(relue.Lire(Nom), nullptr);
+        EXPECT_EQ(relue.BaseXi->Articles->Noms(), (std::vector<String>{u"Alpha", u"Beta", u"Delta"}));
+    }
+    EXPECT_GE(secteurs, 4);
 }
 
 // Opened for writing, a base removes the temporary files its interrupted full saves left in its

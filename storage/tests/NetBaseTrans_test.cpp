@@ -11,6 +11,7 @@
 #include "foundation/objects/SynchronisationDifferee.h"
 #include "foundation/product/OptionsLibrairies.h"
 #include "storage/NetDonneeNotification.h"
+#include "storage/tests/TailleJournalEssai.h"
 
 #include <fstream>
 #include <iterator>
@@ -18,7 +19,7 @@
 namespace {
 
 size_t TailleFichier(const String& ANom) {
-    return size_t(std::filesystem::file_size(ToUtf8(ANom)));
+    return size_t(TailleJournal(ToUtf8(ANom)));
 }
 
 // A base file whose disk fails on demand: the next N writes, or the next N syncs.

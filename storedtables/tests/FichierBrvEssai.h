@@ -6,15 +6,18 @@
 #include "foundation/rtl/Streams.h"
 #include "storage/NetDatabaseFormatter.h"
 #include "storage/SqueletteNetFichier.h"
+#include "storage/tests/TailleJournalEssai.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <vector>
 
+// The file's bytes, without the space an open base holds ahead of its journal.
 inline TBytes LireFichierCatalogueEssai(const String& ANom) {
-    std::ifstream f(ToUtf8(ANom), std::ios::binary);
-    return TBytes(std::istreambuf_iterator<char>(f), {});
+    const std::string octets = OctetsJournal(ToUtf8(ANom));
+    return TBytes(octets.begin(), octets.end());
 }
 
 inline void EcrireFichierCatalogueEssai(const String& ANom, const TBytes& AOctets) {

@@ -3,12 +3,10 @@
 // them exactly as they were.
 
 #include "foundation/rtl/String.h"
+#include "storage/tests/TailleJournalEssai.h"
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
 inline std::string OctetsFichierEssai(const String& ANom) {
-    std::ifstream f(ToUtf8(ANom), std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+    return OctetsJournal(ToUtf8(ANom));
 }

@@ -3,6 +3,7 @@
 // the exact messages and leaves the base file as it was; correcting repairs.
 
 #include "verification/tables/VerificateurAlignementMatierePrevisionnel.h"
+#include "storage/tests/TailleJournalEssai.h"
 #include "verification/tables/VerificateurAlignementPrevisionnel.h"
 #include "verification/tables/VerificateurClassePrev.h"
 #include "verification/tests/BaseServicesEssai.h"
@@ -52,10 +53,7 @@ struct TAlignementsEssai : TBaseVerificationEssai {
         AChangement(record);
         ATable->ModifierArticleSansControle(N, record);
     }
-    std::string OctetsFichier() const {
-        std::ifstream f(ToUtf8(Dossier.Nom("ecole.tlx")), std::ios::binary);
-        return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-    }
+    std::string OctetsFichier() const { return OctetsJournal(ToUtf8(Dossier.Nom("ecole.tlx"))); }
     // Check-only, then correcting: the two reports as lines; the file unchanged by the first.
     std::pair<TLignes, TLignes> VerifierPuisCorriger(const std::function<String(bool)>& AVerifier) {
         Couple.Enregistrer();

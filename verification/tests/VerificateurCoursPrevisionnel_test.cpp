@@ -4,6 +4,7 @@
 // operations, and the repair is in the file once the transaction is committed.
 
 #include "verification/tables/VerificateurCoursPrevisionnel.h"
+#include "storage/tests/TailleJournalEssai.h"
 #include "verification/tests/BaseServicesEssai.h"
 
 #include "data/xi/TransactionBase.h"
@@ -89,10 +90,7 @@ struct TCoursPrevisionnelsEssai : TBaseVerificationEssai {
     String Verifier(bool ACorriger) {
         return TBaseVerificationEssai::Verifier<TVerificateurCoursPrevisionnel>(Cours(), ACorriger);
     }
-    std::string OctetsFichier() const {
-        std::ifstream f(ToUtf8(Dossier.Nom("ecole.tlx")), std::ios::binary);
-        return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-    }
+    std::string OctetsFichier() const { return OctetsJournal(ToUtf8(Dossier.Nom("ecole.tlx"))); }
 
     uint32_t Maths = 0, Classe5A = 0, Racine = 0, Entiere = 0, Dedoublee = 0;
     uint32_t CoursEntiere = 0, CoursDedoublee = 0;

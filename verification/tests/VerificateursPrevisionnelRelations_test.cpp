@@ -7,6 +7,7 @@
 #include "foundation/rtl/Format.h"
 #include "queries/previsions/RequetesPrevisionnels.h"
 #include "services/tests/ServeurServicesEssai.h"
+#include "storage/tests/TailleJournalEssai.h"
 #include "tables/marks/TableBrv_RelationNiveauMetaMatiere.h"
 #include "tables/marks/TableBrv_RelationProfMetaMatiere.h"
 #include "tables/mirrors/TableBrv_RelationMatiereMatiereGEP.h"
@@ -152,10 +153,7 @@ struct TBasePrevisionsEssai : TBaseVerificationEssai {
         return Ecrire(Base()->XiStructurePRV(), s);
     }
     // The base file's bytes.
-    std::string Octets() const {
-        std::ifstream f(ToUtf8(Dossier.Nom("ecole.tlx")), std::ios::binary);
-        return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-    }
+    std::string Octets() const { return OctetsJournal(ToUtf8(Dossier.Nom("ecole.tlx"))); }
     // The base as its file holds it now (journal replayed).
     std::unique_ptr<TCoupleBrvEssai> Relire() {
         Couple.Net->Fermer(false);

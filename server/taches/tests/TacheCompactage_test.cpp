@@ -10,6 +10,7 @@
 #include "server/taches/TacheCompactage.h"
 #include "server/taches/tests/TachesEssai.h"
 #include "storage/tests/BaseEssai.h"
+#include "storage/tests/TailleJournalEssai.h"
 
 #include <csignal>
 #include <random>
@@ -97,10 +98,9 @@ public:
     ComPtr<TListeNetBases> Liste{new TListeNetBases(this)};
 };
 
+// The file's bytes, without the space an open base holds ahead of its journal.
 std::string OctetsDuFichier(const String& ANom) {
-    std::string octets;
-    platform::ReadFileNoFollow(ToUtf8(ANom), octets, size_t(1) << 30);
-    return octets;
+    return OctetsJournal(ToUtf8(ANom));
 }
 
 // The values the base of the file holds.

@@ -7,17 +7,20 @@
 #include "data/persistence/ListeNetBases.h"
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "server/transfers/GestionnairesFlux.h"
+#include "storage/tests/TailleJournalEssai.h"
 #include "storedtables/tests/BaseBrvEssai.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <set>
 
 namespace essaibasepubliee {
 
+// The file's bytes, without the space an open base holds ahead of its journal.
 inline TBytes OctetsFichier(const String& ANom) {
-    std::ifstream f(ToUtf8(ANom), std::ios::binary);
-    return TBytes(std::istreambuf_iterator<char>(f), {});
+    const std::string octets = OctetsJournal(ToUtf8(ANom));
+    return TBytes(octets.begin(), octets.end());
 }
 
 // The open bases of the process, published as the list's extension while the object lives.

@@ -7,6 +7,7 @@
 #include "server/core/tests/ServeurEssai.h"
 #include "server/userbase/ServicesUtilisateurs.h"
 #include "services/documents/tests/DocumentsEssai.h"
+#include "storage/tests/TailleJournalEssai.h"
 #include "transport/invocation/NotificationsReseau.h"
 #include "users/TablesUtilisateurs.h"
 
@@ -84,7 +85,7 @@ TEST_F(ServicesDocumentsServeur, ALoggedInClientsCreationIsJournaledAnsweredAsAn
 
     TXiInformationBase* serveur = B.Couple.BaseXi->Informations;
     const uint32_t avant = serveur->NombreArticles();
-    const auto tailleAvant = std::filesystem::file_size(B.Dossier.Chemin + "/ecole.tlx");
+    const auto tailleAvant = TailleJournal(B.Dossier.Chemin + "/ecole.tlx");
 
     uint32_t cree = 0;
     Journal(appelant)->Creer(IBO_ImportSCO, cree);
@@ -94,7 +95,7 @@ TEST_F(ServicesDocumentsServeur, ALoggedInClientsCreationIsJournaledAnsweredAsAn
     ASSERT_NE(numero, 0u) << "the answer carries the new row's ident";
     EXPECT_EQ(serveur->GetArticleExistant(numero)->Contenu().Operation, IBO_ImportSCO);
     EXPECT_FALSE(B.Couple.BaseXi->EnTransaction());
-    EXPECT_GT(std::filesystem::file_size(B.Dossier.Chemin + "/ecole.tlx"), tailleAvant) << "journaled";
+    EXPECT_GT(TailleJournal(B.Dossier.Chemin + "/ecole.tlx"), tailleAvant) << "journaled";
 
     ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(appelant) == 1 && Notifications(autre) == 1; }));
     essaitcp::Traiter();

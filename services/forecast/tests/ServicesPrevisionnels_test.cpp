@@ -6,6 +6,7 @@
 #include "declarations/staff/ServicesPersonnesEtablissement.h"
 #include "queries/previsions/RequetesPrevisionnels.h"
 #include "services/forecast/tests/PrevisionnelEssai.h"
+#include "storage/tests/TailleJournalEssai.h"
 #include "tables/people/TableBrv_Professeur.h"
 #include "tables/people/TableBrv_RelationProfNiveau.h"
 #include "tables/timetable/TableBrv_CoursPrevisionnel.h"
@@ -41,7 +42,7 @@ protected:
         const std::vector<uint32_t> r = B.Racines(AClasse, AMatiere);
         return r.empty() ? 0 : r[0];
     }
-    uintmax_t TailleBase() const { return std::filesystem::file_size(B.Dossier.Chemin + "/ecole.tlx"); }
+    uintmax_t TailleBase() const { return TailleJournal(B.Dossier.Chemin + "/ecole.tlx"); }
     TypeProfesseurPrevisionnel Prof(uint32_t N) const {
         TypeProfesseurPrevisionnel p;
         B.Base()->XiProfesseurPrevisionnel()->LireArticle(N, p);

@@ -6,6 +6,7 @@
 // with nothing written.
 
 #include "services/people/tests/PersonnesServeurEssai.h"
+#include "storage/tests/TailleJournalEssai.h"
 #include "tables/common/ServicesBase.h"
 #include "tables/establishment/TableBrv_Etablissement.h"
 #include "tables/establishment/TableBrv_EtablissementBase.h"
@@ -49,7 +50,7 @@ TEST_F(ServiceEtablissementBaseServeur,
     EXPECT_EQ(ligne.NumeroEtablissement, annuaire);
     EXPECT_EQ(ligne.Rang, Et_Secondaire);
     EXPECT_EQ(b->XiEtablissement()->NombreArticles(), entrees) << "no entry created";
-    const auto taille = std::filesystem::file_size(B.Dossier.Chemin + "/ecole.tlx");
+    const auto taille = TailleJournal(B.Dossier.Chemin + "/ecole.tlx");
 
     struct Cas {
         const char* Libelle;
@@ -84,7 +85,7 @@ TEST_F(ServiceEtablissementBaseServeur,
     }
     essaitcp::Traiter(20);
     EXPECT_EQ(Notifications(autre), 1u);
-    EXPECT_EQ(std::filesystem::file_size(B.Dossier.Chemin + "/ecole.tlx"), taille);
+    EXPECT_EQ(TailleJournal(B.Dossier.Chemin + "/ecole.tlx"), taille);
     EXPECT_EQ(b->XiEtablissementBase()->NombreArticles(), bases + 1);
     EXPECT_EQ(b->XiEtablissement()->NombreArticles(), entrees);
 

@@ -11,6 +11,7 @@
 #include "services/people/tests/PersonnesServeurEssai.h"
 #include "services/teaching/ServicesEnseignementsOrientation.h"
 #include "services/teaching/ServicesOffresEtablissements.h"
+#include "storage/tests/TailleJournalEssai.h"
 #include "tables/common/ServicesBase.h"
 #include "tables/establishment/TableBrv_Etablissement.h"
 #include "tables/establishment/TableBrv_EtablissementBase.h"
@@ -298,7 +299,7 @@ TEST_F(ServiceEtablissementServeur, ChangesReachTheOthersAndRefusalsWriteNothing
     ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == 3; }));
     service->Supprimer(ferme);
     ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == 4; }));
-    const auto taille = std::filesystem::file_size(B.Dossier.Chemin + "/ecole.tlx");
+    const auto taille = TailleJournal(B.Dossier.Chemin + "/ecole.tlx");
     const size_t entrees = b->XiEtablissement()->NombreArticles();
 
     struct Cas {
@@ -326,7 +327,7 @@ TEST_F(ServiceEtablissementServeur, ChangesReachTheOthersAndRefusalsWriteNothing
     }
     essaitcp::Traiter(20);
     EXPECT_EQ(Notifications(autre), 4u);
-    EXPECT_EQ(std::filesystem::file_size(B.Dossier.Chemin + "/ecole.tlx"), taille);
+    EXPECT_EQ(TailleJournal(B.Dossier.Chemin + "/ecole.tlx"), taille);
     EXPECT_EQ(b->XiEtablissement()->NombreArticles(), entrees);
     TypeEtablissement ligne;
     b->XiEtablissement()->LireArticle(b->XiEtablissement()->NumeroDeIdent(garde), ligne);

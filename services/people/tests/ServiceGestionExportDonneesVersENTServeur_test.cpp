@@ -12,6 +12,7 @@
 #include "server/core/tests/ServeurEssai.h"
 #include "services/people/ServiceGestionExportDonneesVersENT.h"
 #include "services/people/tests/PersonnesServeurEssai.h"
+#include "storage/tests/TailleJournalEssai.h"
 #include "tables/people/TableBrv_Professeur.h"
 #include "transport/invocation/NotificationsReseau.h"
 
@@ -64,7 +65,7 @@ protected:
         B.Base()->XiProfesseur()->LireArticle(Prof, p);
         return p.NumeroAuthentifiantCAS;
     }
-    size_t TailleFichier() const { return std::filesystem::file_size(B.Dossier.Chemin + "/ecole.tlx"); }
+    size_t TailleFichier() const { return TailleJournal(B.Dossier.Chemin + "/ecole.tlx"); }
 
     uint32_t Martin = 0, Durand = 0, Prof = 0;
 };

@@ -9,6 +9,7 @@
 #include "foundation/rtl/Format.h"
 #include "server/core/tests/ServeurEssai.h"
 #include "services/people/tests/PersonnesServeurEssai.h"
+#include "storage/tests/TailleJournalEssai.h"
 #include "tables/people/TableBrv_IPR.h"
 #include "tables/people/TableBrv_Professeur.h"
 #include "transport/invocation/NotificationsReseau.h"
@@ -50,7 +51,7 @@ TEST_F(ServiceInspecteurPedagogiqueServeur, ADeletionReachesTheOthersAndRefusals
     ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
     ASSERT_EQ(autre.SeConnecter(u"paul", u"mdp-paul", DemandeConsult), AutoriseConsult);
     ComPtr<IServiceInspecteurPedagogique> inspecteurs = Distant<IServiceInspecteurPedagogique>(auteur);
-    const auto taille = std::filesystem::file_size(B.Dossier.Chemin + "/ecole.tlx");
+    const auto taille = TailleJournal(B.Dossier.Chemin + "/ecole.tlx");
 
     EXPECT_FALSE(
         MessageDuRefus([&] { Distant<IServiceInspecteurPedagogique>(autre)->Supprimer(ident); }).empty())
@@ -62,7 +63,7 @@ TEST_F(ServiceInspecteurPedagogiqueServeur, ADeletionReachesTheOthersAndRefusals
         << "an inspector's ident given as a teacher";
     essaitcp::Traiter(20);
     EXPECT_EQ(Notifications(autre), 0u);
-    EXPECT_EQ(std::filesystem::file_size(B.Dossier.Chemin + "/ecole.tlx"), taille);
+    EXPECT_EQ(TailleJournal(B.Dossier.Chemin + "/ecole.tlx"), taille);
     EXPECT_TRUE(b->XiInspecteurPedagogique()->Existe(inspecteur));
 
     inspecteurs->Supprimer(ident);

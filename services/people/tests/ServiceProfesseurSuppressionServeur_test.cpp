@@ -22,6 +22,7 @@
 #include "services/courses/ServiceRessourceCoursDirect.h"
 #include "services/courses/ServicesSuiviRessources.h"
 #include "services/people/tests/PersonnesServeurEssai.h"
+#include "storage/tests/TailleJournalEssai.h"
 #include "tables/competences/TableBrv_RelationEleveCompetence.h"
 #include "tables/history/TableBrv_Historique.h"
 #include "tables/history/TableBrv_ListesHistoriques.h"
@@ -77,7 +78,7 @@ TEST_F(ServiceProfesseurSuppressionServeur, ATeacherDeletedByAClientReachesTheOt
     ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
     ASSERT_EQ(autre.SeConnecter(u"paul", u"mdp-paul", DemandeConsult), AutoriseConsult);
     ComPtr<IServiceProfesseur> profs = Distant<IServiceProfesseur>(auteur);
-    const auto taille = std::filesystem::file_size(B.Dossier.Chemin + "/ecole.tlx");
+    const auto taille = TailleJournal(B.Dossier.Chemin + "/ecole.tlx");
 
     // Refusals: a consulting user, the reserved teacher; nothing committed.
     EXPECT_FALSE(MessageDuRefus([&] { Distant<IServiceProfesseur>(autre)->Supprimer(identProf); }).empty());
@@ -85,14 +86,14 @@ TEST_F(ServiceProfesseurSuppressionServeur, ATeacherDeletedByAClientReachesTheOt
               std::string::npos);
     essaitcp::Traiter(20);
     EXPECT_EQ(Notifications(autre), 0u);
-    EXPECT_EQ(std::filesystem::file_size(B.Dossier.Chemin + "/ecole.tlx"), taille);
+    EXPECT_EQ(TailleJournal(B.Dossier.Chemin + "/ecole.tlx"), taille);
     EXPECT_TRUE(b->XiProfesseur()->Existe(prof));
 
     profs->Supprimer(identProf);
     EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == 1; })) << "one commit";
     essaitcp::Traiter(20);
     EXPECT_EQ(Notifications(autre), 1u);
-    EXPECT_GT(std::filesystem::file_size(B.Dossier.Chemin + "/ecole.tlx"), taille);
+    EXPECT_GT(TailleJournal(B.Dossier.Chemin + "/ecole.tlx"), taille);
 
     const auto relue = Relue();
     EXPECT_EQ(relue->BaseXi->XiProfesseur()->NumeroDeIdent(identProf), 0u);
@@ -132,14 +133,14 @@ TEST_F(ServiceProfesseurSuppressionServeur, AStaffMemberDeletedByAClientReachesT
     TClientServeurEssai& autre = NouveauClient();
     ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
     ASSERT_EQ(autre.SeConnecter(u"paul", u"mdp-paul", DemandeConsult), AutoriseConsult);
-    const auto taille = std::filesystem::file_size(B.Dossier.Chemin + "/ecole.tlx");
+    const auto taille = TailleJournal(B.Dossier.Chemin + "/ecole.tlx");
 
     EXPECT_FALSE(MessageDuRefus([&] { Distant<IServicePersonnel>(autre)->Supprimer(ident); }).empty());
     EXPECT_FALSE(MessageDuRefus([&] { Distant<IServicePersonnel>(auteur)->Supprimer(999999); }).empty())
         << "unknown ident";
     essaitcp::Traiter(20);
     EXPECT_EQ(Notifications(autre), 0u);
-    EXPECT_EQ(std::filesystem::file_size(B.Dossier.Chemin + "/ecole.tlx"), taille);
+    EXPECT_EQ(TailleJournal(B.Dossier.Chemin + "/ecole.tlx"), taille);
 
     Distant<IServicePersonnel>(auteur)->Supprimer(ident);
     EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == 1; })) << "one commit";
@@ -169,7 +170,7 @@ TEST_F(ServiceProfesseurSuppressionServeur, ATeachersBaseRecordLoggedByAClientRe
     ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == 1; })) << "one commit";
     const uint32_t numero = B.Base()->XiBasesProfesseurs()->NumeroDeIdent(cree);
     ASSERT_NE(numero, 0u) << "the answer is the ident";
-    const auto taille = std::filesystem::file_size(B.Dossier.Chemin + "/ecole.tlx");
+    const auto taille = TailleJournal(B.Dossier.Chemin + "/ecole.tlx");
 
     uint32_t refuse = 0;
     EXPECT_FALSE(MessageDuRefus([&] {
@@ -182,7 +183,7 @@ TEST_F(ServiceProfesseurSuppressionServeur, ATeachersBaseRecordLoggedByAClientRe
         << "an unknown teacher";
     essaitcp::Traiter(20);
     EXPECT_EQ(Notifications(autre), 1u);
-    EXPECT_EQ(std::filesystem::file_size(B.Dossier.Chemin + "/ecole.tlx"), taille);
+    EXPECT_EQ(TailleJournal(B.Dossier.Chemin + "/ecole.tlx"), taille);
 
     const auto relue = Relue();
     TypeBasesProfesseurs r;
@@ -297,14 +298,14 @@ TEST_F(ServiceProfesseurSuppressionServeur, ATeacherWithHisCoursesAndAvailabilit
     ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
     ASSERT_EQ(autre.SeConnecter(u"paul", u"mdp-paul", DemandeConsult), AutoriseConsult);
     ComPtr<IServiceProfesseur> profs = Distant<IServiceProfesseur>(auteur);
-    const auto taille = std::filesystem::file_size(B.Dossier.Chemin + "/ecole.tlx");
+    const auto taille = TailleJournal(B.Dossier.Chemin + "/ecole.tlx");
 
     EXPECT_NE(ToUtf8(MessageDuRefus([&] { profs->Supprimer(identSeul); })).find("Modification impossible"),
               std::string::npos)
         << "the last resource of his course";
     essaitcp::Traiter(20);
     EXPECT_EQ(Notifications(autre), 0u);
-    EXPECT_EQ(std::filesystem::file_size(B.Dossier.Chemin + "/ecole.tlx"), taille);
+    EXPECT_EQ(TailleJournal(B.Dossier.Chemin + "/ecole.tlx"), taille);
     EXPECT_TRUE(b->XiProfesseur()->Existe(seul));
 
     // What the file holds before and after: the journal replays the deletion of his rows.

@@ -16,6 +16,7 @@
 #include "server/core/tests/ServeurEssai.h"
 #include "services/people/tests/PersonnesServeurEssai.h"
 #include "services/settings/ServicesListesReference.h"
+#include "storage/tests/TailleJournalEssai.h"
 #include "tables/mirrors/TableBrv_ResponsableGEP.h"
 #include "tables/people/TableBrv_RelationEleveResponsable.h"
 #include "tables/people/TableBrv_Responsable.h"
@@ -186,7 +187,7 @@ TEST_F(ServiceResponsableServeur, RefusalsComeBackDecodedAndWriteNothing) {
     ComPtr<IServiceResponsable> responsables = Distant<IServiceResponsable>(auteur);
     essaitcp::Traiter(20);
     const size_t avant = Notifications(lecteur);
-    const auto taille = std::filesystem::file_size(B.Dossier.Chemin + "/ecole.tlx");
+    const auto taille = TailleJournal(B.Dossier.Chemin + "/ecole.tlx");
     const uint32_t nombre = b->XiResponsable()->NombreArticles();
 
     const struct {
@@ -224,7 +225,7 @@ TEST_F(ServiceResponsableServeur, RefusalsComeBackDecodedAndWriteNothing) {
     }
     essaitcp::Traiter(20);
     EXPECT_EQ(Notifications(lecteur), avant) << "nothing committed";
-    EXPECT_EQ(std::filesystem::file_size(B.Dossier.Chemin + "/ecole.tlx"), taille);
+    EXPECT_EQ(TailleJournal(B.Dossier.Chemin + "/ecole.tlx"), taille);
     EXPECT_EQ(b->XiResponsable()->NombreArticles(), nombre);
     EXPECT_EQ(Responsable(guardian).Nom, u"Durand");
     TypeResponsableGEP relu;

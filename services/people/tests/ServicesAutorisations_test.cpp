@@ -9,6 +9,7 @@
 #include "declarations/staff/ServicesPersonnesEtablissement.h"
 #include "foundation/rtl/Format.h"
 #include "services/people/tests/PersonnesServeurEssai.h"
+#include "storage/tests/TailleJournalEssai.h"
 #include "tables/people/TableBrv_AutorisationPersonnel.h"
 #include "tables/people/TableBrv_AutorisationProfesseur.h"
 #include "tables/people/TableBrv_Personnel.h"
@@ -305,7 +306,7 @@ TEST_F(ServicesAutorisationsServeur, AnAdministratorsChangesReachTheOthersAndOth
     ASSERT_EQ(admin.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
     ASSERT_EQ(modificateur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
     ASSERT_EQ(autre.SeConnecter(u"paul", u"mdp-paul", DemandeConsult), AutoriseConsult);
-    const auto taille = std::filesystem::file_size(B.Dossier.Chemin + "/ecole.tlx");
+    const auto taille = TailleJournal(B.Dossier.Chemin + "/ecole.tlx");
 
     struct Cas {
         const char* Libelle;
@@ -333,7 +334,7 @@ TEST_F(ServicesAutorisationsServeur, AnAdministratorsChangesReachTheOthersAndOth
     }
     essaitcp::Traiter(20);
     EXPECT_EQ(Notifications(autre), 0u);
-    EXPECT_EQ(std::filesystem::file_size(B.Dossier.Chemin + "/ecole.tlx"), taille);
+    EXPECT_EQ(TailleJournal(B.Dossier.Chemin + "/ecole.tlx"), taille);
     EXPECT_EQ(LibelleProfilProfesseurServeur(profils, profil), u"Remplaçants");
 
     Distant<IServiceAutorisationProfesseur>(admin)->ModifierLibelle(ident, u"Suppléants");

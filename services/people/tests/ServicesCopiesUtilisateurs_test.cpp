@@ -7,6 +7,7 @@
 
 #include "declarations/staff/ServicesPersonnels.h"
 #include "services/people/tests/PersonnesServeurEssai.h"
+#include "storage/tests/TailleJournalEssai.h"
 #include "tables/common/ServicesCopiesUtilisateurs.h"
 #include "tables/people/TableBrv_CopieUtilisateur.h"
 #include "tables/people/TableBrv_PrecisionDroit.h"
@@ -47,7 +48,7 @@ TEST_F(ServicesCopiesUtilisateurs, ASynchronisationAlignsTheCopiesAndASecondWrit
     ASSERT_EQ(modificateur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
     ASSERT_EQ(autre.SeConnecter(u"paul", u"mdp-paul", DemandeConsult), AutoriseConsult);
     ComPtr<IServiceCopieGroupeUtilisateur> copies = Distant<IServiceCopieGroupeUtilisateur>(admin);
-    const auto taille = std::filesystem::file_size(B.Dossier.Chemin + "/ecole.tlx");
+    const auto taille = TailleJournal(B.Dossier.Chemin + "/ecole.tlx");
     struct Cas {
         const char* Libelle;
         std::function<void()> Appel;
@@ -63,7 +64,7 @@ TEST_F(ServicesCopiesUtilisateurs, ASynchronisationAlignsTheCopiesAndASecondWrit
     }
     essaitcp::Traiter(20);
     EXPECT_EQ(Notifications(autre), 0u);
-    EXPECT_EQ(std::filesystem::file_size(B.Dossier.Chemin + "/ecole.tlx"), taille);
+    EXPECT_EQ(TailleJournal(B.Dossier.Chemin + "/ecole.tlx"), taille);
     EXPECT_EQ(Groupes()->NombreArticles(), 0u);
 
     copies->Synchroniser(true);

@@ -15,6 +15,7 @@
 #include "declarations/staff/ServicesPersonnesEtablissement.h"
 #include "foundation/rtl/Format.h"
 #include "services/people/tests/PersonnesServeurEssai.h"
+#include "storage/tests/TailleJournalEssai.h"
 #include "tables/common/ServicesBase.h"
 #include "tables/establishment/TableBrv_Etablissement.h"
 #include "tables/mirrors/TableBrv_EleveGEP.h"
@@ -262,7 +263,7 @@ TEST_F(ServicesListesPersonnesServeur, ListsChangedByAClientReachTheOthersAndRef
     ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
     ASSERT_EQ(autre.SeConnecter(u"paul", u"mdp-paul", DemandeConsult), AutoriseConsult);
     ComPtr<IServiceGrade> grades = Distant<IServiceGrade>(auteur);
-    const auto taille = std::filesystem::file_size(B.Dossier.Chemin + "/ecole.tlx");
+    const auto taille = TailleJournal(B.Dossier.Chemin + "/ecole.tlx");
 
     struct Cas {
         const char* Libelle;
@@ -288,7 +289,7 @@ TEST_F(ServicesListesPersonnesServeur, ListsChangedByAClientReachTheOthersAndRef
     }
     essaitcp::Traiter(20);
     EXPECT_EQ(Notifications(autre), 0u);
-    EXPECT_EQ(std::filesystem::file_size(B.Dossier.Chemin + "/ecole.tlx"), taille);
+    EXPECT_EQ(TailleJournal(B.Dossier.Chemin + "/ecole.tlx"), taille);
 
     grades->Creer(u"Stagiaire", cree);
     ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == 1; }));
@@ -338,7 +339,7 @@ TEST_F(ServicesListesPersonnesServeur, StaffFunctionsRefuseWhatTheirRowsCannotHo
     EXPECT_EQ(f.Nom, u"Intendant");
     EXPECT_EQ(f.GenreFonction, FP_Administratif);
     EXPECT_EQ(f.OrigineCreation, defaut.OrigineCreation);
-    const auto taille = std::filesystem::file_size(B.Dossier.Chemin + "/ecole.tlx");
+    const auto taille = TailleJournal(B.Dossier.Chemin + "/ecole.tlx");
     const size_t nombre = b->XiFonctionPersonnel()->NombreArticles();
 
     struct Cas {
@@ -366,7 +367,7 @@ TEST_F(ServicesListesPersonnesServeur, StaffFunctionsRefuseWhatTheirRowsCannotHo
     }
     essaitcp::Traiter(20);
     EXPECT_EQ(Notifications(autre), 1u);
-    EXPECT_EQ(std::filesystem::file_size(B.Dossier.Chemin + "/ecole.tlx"), taille);
+    EXPECT_EQ(TailleJournal(B.Dossier.Chemin + "/ecole.tlx"), taille);
     EXPECT_EQ(b->XiFonctionPersonnel()->NombreArticles(), nombre);
     const TypeFonctionPersonnel apres = LireListeEssai<TXiFonctionPersonnel, TypeFonctionPersonnel>(
         b->XiFonctionPersonnel(), predefinie);

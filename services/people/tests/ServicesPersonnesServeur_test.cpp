@@ -21,6 +21,7 @@
 #include "services/documents/tests/DocumentsEssai.h"
 #include "services/people/ServiceEleve.h"
 #include "services/people/tests/PersonnesServeurEssai.h"
+#include "storage/tests/TailleJournalEssai.h"
 #include "tables/history/TableBrv_ListesHistoriques.h"
 #include "tables/establishment/TableCP_FichierExterne.h"
 #include "tables/people/TableBrv_AutorisationProfesseur.h"
@@ -150,7 +151,7 @@ TEST_F(ServicesPersonnesServeur, TheLevelsAndTheLocalServicesHold) {
     EXPECT_THROW(Distant<IServiceEleve>(lecteur)->Creer(u"A", u"B", TDateTime(40000), cree), Exception);
     EXPECT_EQ(B.Eleves()->NombreArticles(), eleves0);
     // One modification of each people service: refused before it reaches the service.
-    const auto taille0 = std::filesystem::file_size(B.Dossier.Chemin + "/ecole.tlx");
+    const auto taille0 = TailleJournal(B.Dossier.Chemin + "/ecole.tlx");
     const std::function<void()> modifications[] = {
         [&] { Distant<IServiceProfesseur>(lecteur)->Creer(u"Dupont", u"Jean", cree); },
         [&] { Distant<IServicePersonnel>(lecteur)->Creer(u"Durand", u"Marie", cree); },
@@ -164,7 +165,7 @@ TEST_F(ServicesPersonnesServeur, TheLevelsAndTheLocalServicesHold) {
         SCOPED_TRACE(i);
         EXPECT_FALSE(MessageDuRefus(modifications[i]).empty());
     }
-    EXPECT_EQ(std::filesystem::file_size(B.Dossier.Chemin + "/ecole.tlx"), taille0) << "nothing journaled";
+    EXPECT_EQ(TailleJournal(B.Dossier.Chemin + "/ecole.tlx"), taille0) << "nothing journaled";
 
     uint32_t eleve = 0;
     Distant<IServiceEleve>(modificateur)->Creer(u"A", u"B", TDateTime(40000), eleve);
@@ -786,7 +787,7 @@ TEST_F(ServicesPersonnesServeur, ATeacherLoggedInWithTheirOwnLoginChangesTheirOw
     TXiProfesseur* tableProfs = B.Base()->XiProfesseur();
     TypeProfesseur avant, apres;
     tableProfs->LireArticle(tableProfs->NumeroDeIdent(collegue), avant);
-    const auto taille = std::filesystem::file_size(B.Dossier.Chemin + "/ecole.tlx");
+    const auto taille = TailleJournal(B.Dossier.Chemin + "/ecole.tlx");
     const std::function<void()> refus[] = {
         [&] { sesProfs->ModifierLoginInternet(collegue, B.LoginHexa(u"pirate")); },
         [&] { sesProfs->ModifierMotDePasseInternet(collegue, B.MotDePasseHexa(u"pirate"), false); },
@@ -800,7 +801,7 @@ TEST_F(ServicesPersonnesServeur, ATeacherLoggedInWithTheirOwnLoginChangesTheirOw
     }
     essaitcp::Traiter(20);
     EXPECT_EQ(Notifications(autre), commits) << "nothing committed";
-    EXPECT_EQ(std::filesystem::file_size(B.Dossier.Chemin + "/ecole.tlx"), taille) << "nothing journaled";
+    EXPECT_EQ(TailleJournal(B.Dossier.Chemin + "/ecole.tlx"), taille) << "nothing journaled";
     tableProfs->LireArticle(tableProfs->NumeroDeIdent(collegue), apres);
     EXPECT_EQ(apres.NumeroCoordonnees, avant.NumeroCoordonnees);
     const TypeAuthentifiant login = B.Authentifiant(apres.NumeroAuthentifiant);

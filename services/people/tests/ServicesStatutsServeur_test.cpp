@@ -9,6 +9,7 @@
 #include "declarations/references/ServicesReferences.h"
 #include "declarations/staff/ServicesPersonnesEtablissement.h"
 #include "services/people/tests/PersonnesServeurEssai.h"
+#include "storage/tests/TailleJournalEssai.h"
 #include "tables/mirrors/TableBrv_EleveGEP.h"
 #include "tables/people/TableBrv_Eleve.h"
 #include "tables/people/TableBrv_Professeur.h"
@@ -66,7 +67,7 @@ protected:
     uint32_t StatutProfesseur(uint32_t N) {
         return LireStatutsEssai<TXiProfesseur, TypeProfesseur>(B.Base()->XiProfesseur(), N).NumeroStatut;
     }
-    uint64_t TailleBase() const { return std::filesystem::file_size(B.Dossier.Chemin + "/ecole.tlx"); }
+    uint64_t TailleBase() const { return TailleJournal(B.Dossier.Chemin + "/ecole.tlx"); }
 };
 
 TEST_F(ServicesStatutsServeur, TeacherStatusesAreCommittedOneByOneAndADeletionMovesItsTeachers) {

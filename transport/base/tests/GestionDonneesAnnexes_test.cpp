@@ -1,3 +1,4 @@
+#include "storage/tests/TailleJournalEssai.h"
 #include "transport/base/tests/ServiceArticlesEssai.h"
 #include "transport/orders/tests/OctetsOrdres.h"
 
@@ -12,7 +13,7 @@ TBytes AnnexesEnvoyees(const TPaireArticlesEssai& APaire, size_t ATaille) {
 }
 
 size_t TailleServeurAnnexes(const TPaireArticlesEssai& APaire) {
-    return size_t(std::filesystem::file_size(ToUtf8(APaire.Dossier.Nom("serveur.tlx"))));
+    return size_t(TailleJournal(ToUtf8(APaire.Dossier.Nom("serveur.tlx"))));
 }
 
 } // namespace

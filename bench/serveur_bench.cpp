@@ -34,6 +34,7 @@
 // compare). Files go to a folder of $TMPDIR (else /tmp), removed at the end.
 
 #include "bench/ServeurBanc.h"
+#include "storage/EspaceJournal.h"
 
 #include <openssl/evp.h>
 #include <openssl/rand.h>
@@ -591,11 +592,18 @@ int Executer(int argc, char** argv) {
         // TLX_BENCH_COMMITS: how many (200 by default; more for the user and system split).
         const char* commitsTexte = std::getenv("TLX_BENCH_COMMITS");
         const int fois = std::max(1, commitsTexte ? std::atoi(commitsTexte) : 200);
-        // The section a commit appends, from a first round.
-        const auto tailleAvant = fs::file_size(base);
+        // The section a commit appends, from a first round: the journal's growth (the file
+        // holds space ahead of it).
+        const auto tailleJournal = [&base] {
+            const int fd = open(base.c_str(), O_RDONLY | O_CLOEXEC);
+            const int64_t taille = fd < 0 ? 0 : espace_journal::TailleJournal(fd);
+            if (fd >= 0) close(fd);
+            return taille;
+        };
+        const int64_t tailleAvant = tailleJournal();
         constexpr int premiers = 20;
         for (int i = 0; i < premiers; ++i) journal->Creer(IBO_ImportSCO, cree);
-        const size_t section = size_t((fs::file_size(base) - tailleAvant) / premiers);
+        const size_t section = size_t((tailleJournal() - tailleAvant) / premiers);
         TPlancherCommit plancher(dossier / "plancher.bin", section);
         // The same floor with its sync handed to a kept thread, for the record: what a commit
         // whose sync ran beside its other work would pay before it gained anything.

@@ -504,9 +504,9 @@ void TFichierNetBase::EcrireCommandes(std::span<const TypeCommandeSerialisee> AC
         FTamponEcriture.resize(size_t(finEcrite - fin));
         std::memcpy(FTamponEcriture.data(), octets.data(), octets.size());
         uint8_t* suite = FTamponEcriture.data() + octets.size();
-        const size_t fin_secteur = espace_journal::RemplirFinSecteur(suite, finCommandes);
-        espace_journal::RemplirEspace(suite + fin_secteur, finCommandes + int64_t(fin_secteur),
-                                      size_t(finEcrite - finCommandes) - fin_secteur);
+        const size_t finSecteur = espace_journal::RemplirFinSecteur(suite, finCommandes);
+        espace_journal::RemplirEspace(suite + finSecteur, finCommandes + int64_t(finSecteur),
+                                      size_t(finEcrite - finCommandes) - finSecteur);
         ecrits = FTamponEcriture.data();
     }
     if (!EcrireDisque(fd, ecrits, size_t(finEcrite - fin), fin))

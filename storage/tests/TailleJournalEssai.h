@@ -4,7 +4,6 @@
 // left the file as it was. Read through a descriptor of its own (the base's locks are on its
 // own descriptor).
 
-#include "foundation/rtl/Streams.h"
 #include "storage/EspaceJournal.h"
 
 #include <cstdint>
@@ -17,8 +16,7 @@
 inline uintmax_t TailleJournal(const std::filesystem::path& AChemin) {
     const int fd = ::open(AChemin.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return std::filesystem::file_size(AChemin);
-    THandleStream flux(fd);
-    const int64_t taille = espace_journal::DebutEspaceFinal(&flux, 0);
+    const int64_t taille = espace_journal::TailleJournal(fd);
     ::close(fd);
     return uintmax_t(taille);
 }
@@ -27,12 +25,10 @@ inline uintmax_t TailleJournal(const std::filesystem::path& AChemin) {
 inline std::string OctetsJournal(const std::filesystem::path& AChemin) {
     const int fd = ::open(AChemin.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return {};
-    THandleStream flux(fd);
-    std::string octets(size_t(espace_journal::DebutEspaceFinal(&flux, 0)), '\0');
-    flux.SetPosition(0);
+    std::string octets(size_t(espace_journal::TailleJournal(fd)), '\0');
     size_t lus = 0;
     while (lus < octets.size()) {
-        const ssize_t r = ::read(fd, octets.data() + lus, octets.size() - lus);
+        const ssize_t r = ::pread(fd, octets.data() + lus, octets.size() - lus, off_t(lus));
         if (r <= 0) break;
         lus += size_t(r);
     }

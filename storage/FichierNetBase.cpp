@@ -509,8 +509,14 @@ void TFichierNetBase::EcrireCommandes(std::span<const TypeCommandeSerialisee> AC
                                       size_t(finEcrite - finCommandes) - finSecteur);
         ecrits = FTamponEcriture.data();
     }
-    if (!EcrireDisque(fd, ecrits, size_t(finEcrite - fin), fin))
-        EchecDisque(Format(SEcritureDisque, FNom, ErreurSysteme(errno)), false);
+    if (!EcrireDisque(fd, ecrits, size_t(finEcrite - fin), fin)) {
+        // A disk too full for the space still takes the commands alone.
+        const bool plein = errno == ENOSPC || errno == EDQUOT || errno == EFBIG;
+        if (!plein || finEcrite <= FTailleDisque || !TronquerDisque(fd, fin) ||
+            !EcrireDisque(fd, octets.data(), octets.size(), fin))
+            EchecDisque(Format(SEcritureDisque, FNom, ErreurSysteme(errno)), false);
+        finEcrite = FTailleDisque = finCommandes;
+    }
     // The space's bytes are not kept between the rare appends that draw it.
     if (FTamponEcriture.capacity() > size_t(TailleEspaceJournal)) TBytes().swap(FTamponEcriture);
     FTailleEcrite = finCommandes;

@@ -27,17 +27,20 @@ class TFichierDefaillant : public TFichierNetBase {
 public:
     using TFichierNetBase::TFichierNetBase;
     int EcrituresEnEchec = 0;
+    // Writes of more bytes fail as on a full disk, half of them written.
+    size_t EcritureMaximale = SIZE_MAX;
     int SynchronisationsEnEchec = 0;
     int Synchronisations = 0;
     int Lancements = 0;
 
 protected:
     bool EcrireDisque(int AHandle, const uint8_t* AOctets, size_t ATaille, int64_t APosition) override {
-        if (EcrituresEnEchec > 0) {
-            --EcrituresEnEchec;
+        if (EcrituresEnEchec > 0 || ATaille > EcritureMaximale) {
+            const bool plein = EcrituresEnEchec == 0;
+            if (!plein) --EcrituresEnEchec;
             // Half the bytes reach the file before the failure.
             TFichierNetBase::EcrireDisque(AHandle, AOctets, ATaille / 2, APosition);
-            errno = EIO;
+            errno = plein ? ENOSPC : EIO;
             return false;
         }
         return TFichierNetBase::EcrireDisque(AHandle, AOctets, ATaille, APosition);
@@ -284,6 +287,17 @@ TEST_F(NetBaseTrans, UnDisqueQuiRefuseToujoursArreteLeServeurSansAcquitter) {
     EXPECT_EQ(Notifiant.Envois.size(), 1u);
     // The change stays in memory; it was never acknowledged.
     EXPECT_EQ(Articles()->Noms(), (std::vector<String>{u"A", u"B"}));
+}
+
+// The space a commit draws ahead of the journal is not needed: a disk too full for it still
+// takes the commands, and the file holds no half-written space.
+TEST_F(NetBaseTrans, UnDisqueTropPleinPourLEspaceDuJournalPrendEncoreLesCommandes) {
+    Fichier->EcritureMaximale = 64 * 1024;
+    Couple->AjouterValide(u"A", 1);
+    Couple->AjouterValide(u"B", 2);
+    EXPECT_EQ(std::filesystem::file_size(ToUtf8(Nom)), TailleFichier(Nom));
+    EXPECT_EQ(Notifiant.Envois.size(), 2u);
+    EXPECT_EQ(Relire(), (std::vector<String>{u"A", u"B"}));
 }
 
 // Appends write where the last one ended without asking the file; bytes left past that end by

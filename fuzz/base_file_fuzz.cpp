@@ -3,7 +3,7 @@
 // over TFichierNetBase) in the mode that writes: the headers and the format variant
 // (TNetDatabaseFormatter), the PARAM section and its stored parameter blocks, the DATA
 // sections of the stored tables, the journal replayed on its blocks, a torn journal end cut
-// off the file and kept beside it. A base read is saved again (a full image). The skeleton of
+// off the file and kept beside it, the space a crash left after the journal cut off. A base read is saved again (a full image). The skeleton of
 // the file (SqueletteNetFichier.h), which the minimal streams are made from, is built from
 // the same bytes.
 
@@ -13,6 +13,8 @@
 #include "foundation/rtl/Encoding.h"
 #include "fuzz/CibleFuzz.h"
 #include "fuzz/FichierFuzz.h"
+#include "storage/EspaceJournal.h"
+#include "storage/FichierNetBase.h"
 #include "storage/SqueletteNetFichier.h"
 #include "storedtables/tests/BaseBrvEssai.h"
 #include "storedtables/tests/BaseCompleteEssai.h"
@@ -63,6 +65,7 @@
 
 #include <cstring>
 #include <tuple>
+#include <utility>
 
 namespace {
 
@@ -314,10 +317,12 @@ extern "C" int TLX_FUZZ_ENTREE(base_file)(const uint8_t* AData, size_t ATaille) 
 }
 
 // Files written by the base: a new base; a base with settings and rows, saved, then a journal
-// of changes; the same with its last command torn; the same under the signatures of the
+// of changes; the same as a crash leaves it, with the space ahead of its journal, whole or with
+// its last command's end unwritten; the same with its last command torn; the same under the signatures of the
 // variants that are only read, and under older versions.
 void TLX_FUZZ_GRAINES(base_file)(std::vector<TGraine>& AGraines) {
     ViderDossierBaseFichierFuzz();
+    TBytes ouverte;
     const String nom = FromUtf8(CheminBaseFichierFuzz().string());
     {
         TBaseFichierFuzz vide;
@@ -335,9 +340,22 @@ void TLX_FUZZ_GRAINES(base_file)(std::vector<TGraine>& AGraines) {
         ComPtr<IResultat> resultat;
         lycee.Net->Enregistrer(nullptr, resultat);
         AGraines.push_back({"lycee", LireFichier(CheminBaseFichierFuzz())});
+        // The journal written into a page of space, which the file holds while it is open.
+        const int64_t espace = std::exchange(TFichierNetBase::TailleEspaceJournal, 4096);
         JournaliserBaseFichierFuzz(lycee);
+        TFichierNetBase::TailleEspaceJournal = espace;
+        ouverte = LireFichier(CheminBaseFichierFuzz());
     }
     const TBytes journal = LireFichier(CheminBaseFichierFuzz());
+    // What a crash leaves: the journal and its space; the same with the sector of the last
+    // command's end never written (still the space).
+    AGraines.push_back({"lycee-journal-espace", ouverte});
+    if (journal.size() < ouverte.size()) {
+        TBytes dechire = ouverte;
+        const int64_t secteur = int64_t(journal.size() - 1) / espace_journal::TailleSecteur * espace_journal::TailleSecteur;
+        espace_journal::RemplirEspace(dechire.data() + secteur, secteur, size_t(espace_journal::TailleSecteur));
+        AGraines.push_back({"lycee-espace-dechire", dechire});
+    }
     AGraines.push_back({"lycee-journal", journal});
     ViderDossierBaseFichierFuzz();
     {

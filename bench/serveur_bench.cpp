@@ -34,7 +34,7 @@
 // compare). Files go to a folder of $TMPDIR (else /tmp), removed at the end.
 
 #include "bench/ServeurBanc.h"
-#include "storage/EspaceJournal.h"
+#include "storage/tests/TailleJournalEssai.h"
 
 #include <openssl/evp.h>
 #include <openssl/rand.h>
@@ -594,16 +594,10 @@ int Executer(int argc, char** argv) {
         const int fois = std::max(1, commitsTexte ? std::atoi(commitsTexte) : 200);
         // The section a commit appends, from a first round: the journal's growth (the file
         // holds space ahead of it).
-        const auto tailleJournal = [&base] {
-            const int fd = open(base.c_str(), O_RDONLY | O_CLOEXEC);
-            const int64_t taille = fd < 0 ? 0 : espace_journal::TailleJournal(fd);
-            if (fd >= 0) close(fd);
-            return taille;
-        };
-        const int64_t tailleAvant = tailleJournal();
+        const auto tailleAvant = TailleJournal(base);
         constexpr int premiers = 20;
         for (int i = 0; i < premiers; ++i) journal->Creer(IBO_ImportSCO, cree);
-        const size_t section = size_t((tailleJournal() - tailleAvant) / premiers);
+        const size_t section = size_t((TailleJournal(base) - tailleAvant) / premiers);
         TPlancherCommit plancher(dossier / "plancher.bin", section);
         // The same floor with its sync handed to a kept thread, for the record: what a commit
         // whose sync ran beside its other work would pay before it gained anything.

@@ -114,9 +114,4 @@ int64_t DebutEspaceFinal(TStream* AFlux, int64_t ADebut) {
     return debut;
 }
 
-int64_t TailleJournal(int AFichier) {
-    THandleStream flux(AFichier);
-    return DebutEspaceFinal(&flux, 0);
-}
-
 } // namespace espace_journal

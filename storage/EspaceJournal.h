@@ -39,8 +39,5 @@ bool ContientSecteurEspace(TStream* AFlux, int64_t ADebut, int64_t AFin);
 // Where the space that ends AFlux begins, at ADebut at the earliest: AFlux->Size() when it
 // does not end with space. The stream's position is left where it was.
 int64_t DebutEspaceFinal(TStream* AFlux, int64_t ADebut);
-// The size of the file open as AFichier without the space that ends it: its journal as it
-// stands on disk. Moves the descriptor's offset.
-int64_t TailleJournal(int AFichier);
 
 } // namespace espace_journal

@@ -521,7 +521,6 @@ void TFichierNetBase::EcrireCommandes(std::span<const TypeCommandeSerialisee> AC
     if (FTamponEcriture.capacity() > size_t(TailleEspaceJournal)) TBytes().swap(FTamponEcriture);
     FTailleEcrite = finCommandes;
     FTailleDisque = std::max(FTailleDisque, finEcrite);
-    FFinEcriteDisque = finEcrite;
     FFinConnue = true;
 }
 
@@ -539,7 +538,7 @@ void TFichierNetBase::FlushFichier() {
 bool TFichierNetBase::LancerSynchronisation() {
     const int fd = HandleEnUsage();
     if (fd < 0 || FTailleEcrite < 0 || FTailleSynchronisee < 0) return false;
-    CommencerEcritureDisque(fd, FTailleSynchronisee, FFinConnue ? std::max(FTailleEcrite, FFinEcriteDisque) : FTailleEcrite);
+    CommencerEcritureDisque(fd, FTailleSynchronisee, FTailleEcrite);
     FSynchronisationLancee = true;
     return true;
 }

@@ -253,10 +253,9 @@ private:
     // it: the next append writes there without asking the system for the size. Anything that
     // opens, closes, lends or cuts the file forgets it, and the next append looks again.
     bool FFinConnue = false;
-    // While FFinConnue, the own file's size on disk, the journal's space included; and where
-    // the last append's write ended. The bytes of an append's write.
+    // While FFinConnue, the own file's size on disk, the journal's space included. The bytes of
+    // an append's write.
     int64_t FTailleDisque = -1;
-    int64_t FFinEcriteDisque = -1;
     TBytes FTamponEcriture;
     // An append whose write LancerSynchronisation started, not waited for yet; the error of
     // that wait when the file closed or was lent before FlushFichier, which reports it.

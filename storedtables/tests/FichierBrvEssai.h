@@ -8,9 +8,7 @@
 #include "storage/SqueletteNetFichier.h"
 #include "storage/tests/TailleJournalEssai.h"
 
-#include <algorithm>
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <vector>
 

@@ -6,7 +6,6 @@
 #include "data/persistence/ListeNetBases.h"
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/rtl/Streams.h"
-#include "platform/FileSystem.h"
 #include "server/taches/TacheCompactage.h"
 #include "server/taches/tests/TachesEssai.h"
 #include "storage/tests/BaseEssai.h"

@@ -10,9 +10,6 @@
 #include "storage/tests/TailleJournalEssai.h"
 #include "storedtables/tests/BaseBrvEssai.h"
 
-#include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <set>
 
 namespace essaibasepubliee {

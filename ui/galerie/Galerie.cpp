@@ -1,0 +1,327 @@
+#include "ui/galerie/Galerie.h"
+
+#include "foundation/graphics/VqConstantes.h"
+#include "ui/controls/CouleursQt.h"
+#include "ui/controls/Skinnable.h"
+#include "ui/controls/VqCustomCheckBox.h"
+#include "ui/controls/VqCustomPanelArrondi.h"
+#include "ui/controls/VqGraphicType.h"
+#include "ui/controls/VqPopupMenu.h"
+#include "ui/controls/VqbsSkinButton.h"
+#include "ui/controls/VqbsSkinControles.h"
+#include "ui/controls/VqbsSkinEdits.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+// A window of the gallery: it holds the skin data its controls find.
+class TFenetreGalerie : public QWidget, public TAvecSkinnable<TVqCustomSkinnable> {
+public:
+    explicit TFenetreGalerie(TVqbsSkinData* ASkin) : TAvecSkinnable(this), FSkin(ASkin) {
+        setAutoFillBackground(true);
+        FVqSkinInformations.SetOnInitialiseSkinData([this](TVqbsSkinData* S) { Colorer(S); });
+        SetVqSkinData(ASkin);
+    }
+
+private:
+    void Colorer(TVqbsSkinData* ASkin) {
+        QPalette p = palette();
+        p.setColor(QPalette::Window, VersQColor(ASkin->SkinJeuxCouleurs().CouleurLight));
+        setPalette(p);
+    }
+    TVqbsSkinData* FSkin;
+};
+
+// Places controls one under the other in a column.
+class TColonne {
+public:
+    TColonne(QWidget* AParent, int AX, int AY, int ALargeur) : FParent(AParent), FX(AX), FY(AY), FLargeur(ALargeur) {}
+
+    void Titre(const QString& ATexte) {
+        auto* titre = new QLabel(ATexte, FParent);
+        QFont police = titre->font();
+        police.setBold(true);
+        titre->setFont(police);
+        titre->adjustSize();
+        titre->move(FX, FY + 4);
+        FY += titre->height() + 8;
+    }
+    // The widget at the column's left, its own height kept (its width when AEtirer).
+    template <class W>
+    W* Placer(W* AWidget, bool AEtirer = false, int AHauteur = 0) {
+        if (AEtirer) AWidget->resize(FLargeur, AHauteur ? AHauteur : AWidget->height());
+        AWidget->move(FX, FY);
+        FY += AWidget->height() + 6;
+        return AWidget;
+    }
+    // Widgets side by side on one row.
+    void Rangee(std::initializer_list<QWidget*> AWidgets) {
+        int x = FX, hauteur = 0;
+        for (QWidget* w : AWidgets) {
+            w->move(x, FY);
+            x += w->width() + 6;
+            hauteur = std::max(hauteur, w->height());
+        }
+        FY += hauteur + 6;
+    }
+    int Y() const { return FY; }
+
+private:
+    QWidget* FParent;
+    int FX, FY, FLargeur;
+};
+
+QImage GlypheValider() { return CreerGraphiqueDepuisRessource(TClasseGraphique::VqPngImage, QStringLiteral("Valider")); }
+
+TVqSkinCheckBox* CaseACocher(QWidget* AParent, const QString& ATexte, TCheckBoxState AEtat) {
+    auto* c = new TVqSkinCheckBox(AParent);
+    c->SetAllowGrayed(true);
+    c->SetCaption(ATexte);
+    c->SetState(AEtat);
+    return c;
+}
+
+TVqbsSkinButton* Bouton(QWidget* AParent, const QString& ATexte) {
+    auto* b = new TVqbsSkinButton(AParent);
+    b->setText(ATexte);
+    return b;
+}
+
+// One column of every control of the library, enabled or not.
+int RemplirColonne(QWidget* AFenetre, int AX, bool AActifs) {
+    auto* cadre = new QWidget(AFenetre);
+    TColonne c(cadre, 0, 0, 250);
+    c.Titre(AActifs ? QStringLiteral("Contrôles actifs") : QStringLiteral("Contrôles inactifs"));
+    c.Placer(CaseACocher(cadre, QStringLiteral("Case &non cochée"), cbUnchecked));
+    c.Placer(CaseACocher(cadre, QStringLiteral("Case &cochée"), cbChecked));
+    c.Placer(CaseACocher(cadre, QStringLiteral("Case &indéterminée"), cbGrayed));
+    auto* longue = CaseACocher(cadre, QStringLiteral("Une case dont le libellé long passe à la ligne"), cbChecked);
+    longue->SetWordWrap(true);
+    longue->resize(250, longue->height());
+    longue->SetAutoSize(true);
+    c.Placer(longue);
+
+    auto* valider = Bouton(cadre, QStringLiteral("&Valider"));
+    valider->SetGlyph(GlypheValider());
+    valider->SetNumGlyphs(4);
+    valider->SetDefault(true);
+    auto* annuler = Bouton(cadre, QStringLiteral("&Annuler"));
+    annuler->SetCancel(true);
+    c.Rangee({valider, annuler});
+    auto* gauche = Bouton(cadre, QStringLiteral("Gauche"));
+    gauche->SetGroupIndex(1);
+    gauche->SetDown(true);
+    auto* droite = Bouton(cadre, QStringLiteral("Droite"));
+    droite->SetGroupIndex(1);
+    auto* haut = Bouton(cadre, QStringLiteral("En haut"));
+    haut->SetGlyph(GlypheValider());
+    haut->SetNumGlyphs(4);
+    haut->SetLayout(blGlyphTop);
+    haut->resize(haut->width(), 40);
+    c.Rangee({gauche, droite, haut});
+
+    auto* edit = new TVqbsSkinEdit(cadre);
+    edit->setText(QStringLiteral("Un texte saisi"));
+    auto* numerique = new TVqbsSkinNumericEdit(cadre);
+    numerique->SetValueType(vtFloat);
+    numerique->SetValue(12.5);
+    numerique->resize(80, 20);
+    edit->resize(164, 20);
+    c.Rangee({edit, numerique});
+    auto* motDePasse = new TVqbsSkinPasswordEdit(cadre);
+    motDePasse->setText(QStringLiteral("secret"));
+    motDePasse->resize(120, 20);
+    auto* masque = new TVqbsSkinMaskEdit(cadre);
+    masque->setInputMask(QStringLiteral("00/00/0000"));
+    masque->setText(QStringLiteral("30122026"));
+    masque->resize(100, 20);
+    c.Rangee({motDePasse, masque});
+    auto* combo = new TVqbsSkinComboBox(cadre);
+    combo->addItems({QStringLiteral("Lundi"), QStringLiteral("Mardi"), QStringLiteral("Mercredi")});
+    combo->resize(150, 20);
+    auto* spin = new TVqbsSkinSpinEdit(cadre);
+    spin->setValue(42);
+    spin->resize(70, 20);
+    c.Rangee({combo, spin});
+
+    auto* jauge = new TVqbsSkinGauge(cadre);
+    jauge->setValue(60);
+    auto* jaugeBleue = new TVqbsSkinGauge(cadre);
+    jaugeBleue->setValue(35);
+    jaugeBleue->SetVqCouleur(0xD27320); // the colour of the application's choosing (blue)
+    jaugeBleue->setTextVisible(false);
+    c.Placer(jauge, true);
+    c.Placer(jaugeBleue, true);
+    auto* curseur = new TVqbsSkinSlider(Qt::Horizontal, cadre);
+    curseur->setValue(30);
+    c.Placer(curseur, true, 22);
+    auto* barre = new TVqbsSkinScrollBar(Qt::Horizontal, cadre);
+    barre->setRange(0, 100);
+    barre->setPageStep(30);
+    barre->setValue(20);
+    c.Placer(barre, true, 16);
+
+    auto* panneau = new TVqbsSkinPanel(cadre);
+    panneau->SetCaption(QStringLiteral("Panneau"));
+    panneau->resize(120, 30);
+    auto* panneauEdit = new TVqbsSkinPanelEdit(cadre);
+    panneauEdit->SetCaption(QStringLiteral("Zone d'édition"));
+    panneauEdit->resize(120, 30);
+    c.Rangee({panneau, panneauEdit});
+
+    auto* arrondi = new TVqPanelArrondi(cadre);
+    arrondi->setAutoFillBackground(true);
+    QPalette p = arrondi->palette();
+    p.setColor(QPalette::Window, Qt::white);
+    arrondi->setPalette(p);
+    arrondi->SetBordure(true);
+    arrondi->SetLargeurBordure(2);
+    arrondi->resize(120, 50);
+    auto* dedans = new QLabel(QStringLiteral("Panneau arrondi"), arrondi);
+    dedans->move(10, 16);
+    auto* liste = new TVqbsSkinListView(cadre);
+    for (const char* t : {"Anglais", "Allemand", "Espagnol", "Italien", "Latin", "Grec", "Russe"})
+        liste->addItem(QString::fromUtf8(t));
+    liste->setCurrentRow(1);
+    liste->resize(120, 70);
+    c.Rangee({arrondi, liste});
+
+    auto* boite = new TVqbsSkinScrollBox(cadre);
+    auto* contenu = new QLabel(QStringLiteral("Une zone défilante\nplus grande que sa boîte,\nsur trois lignes au moins\net une quatrième"));
+    contenu->adjustSize();
+    boite->setWidget(contenu);
+    c.Placer(boite, true, 60);
+
+    cadre->setEnabled(AActifs);
+    cadre->resize(260, c.Y());
+    cadre->move(AX, 10);
+    return c.Y() + 10;
+}
+
+bool Enregistrer(QWidget& AFenetre, const QString& AChemin) {
+    AFenetre.show();
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    const QImage image = AFenetre.grab().toImage();
+    if (!image.save(AChemin)) {
+        std::fprintf(stderr, "galerie : %s non écrit\n", qPrintable(AChemin));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(AChemin));
+    return true;
+}
+
+void RemplirMenu(TVqPopupMenu& AMenu) {
+    AMenu.AjouterElement(QStringLiteral("Édition"));
+    AMenu.AjouterElement(QStringLiteral("&Couper"), [] {})->setShortcut(QKeySequence(QStringLiteral("Ctrl+X")));
+    AMenu.AjouterElement(QStringLiteral("C&opier"), [] {})->setShortcut(QKeySequence(QStringLiteral("Ctrl+C")));
+    AMenu.AjouterElement(QStringLiteral("Co&ller"), [] {})->setEnabled(false);
+    AMenu.AjouterElement(QStringLiteral("-"));
+    QAction* coche = AMenu.AjouterElement(QStringLiteral("&Afficher la grille"), [] {});
+    coche->setCheckable(true);
+    coche->setChecked(true);
+    AMenu.AjouterElement(QStringLiteral("Sélectionner &tout"), [] {});
+}
+
+// The menus as they open: the skinned menu in the set's colours, with and without gradient.
+QImage ImageMenu(TVqPopupMenu& AMenu, int AActif) {
+    AMenu.UseSystemFont = false;
+    AMenu.adjustSize();
+    if (AActif >= 0) AMenu.setActiveAction(AMenu.actions().at(AActif));
+    QImage image(AMenu.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    AMenu.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+bool RendreMenus(TVqbsSkinData& ASkin, const QString& AChemin) {
+    TFenetreGalerie fenetre(&ASkin);
+    fenetre.resize(420, 230);
+    auto* titre = new QLabel(QStringLiteral("Menus : dégradé, sans dégradé"), &fenetre);
+    titre->move(10, 8);
+    auto* ancre = new TVqbsSkinEdit(&fenetre);
+    ancre->hide();
+    TVqSkinPopupMenu degrade(ancre), uni(ancre);
+    uni.Degrade = false;
+    for (TVqSkinPopupMenu* menu : {&degrade, &uni}) {
+        RemplirMenu(*menu);
+        menu->PrendreCouleursSkin();
+    }
+    const QImage a = ImageMenu(degrade, 2), b = ImageMenu(uni, 6);
+    auto* vueA = new QLabel(&fenetre);
+    vueA->setPixmap(QPixmap::fromImage(a));
+    vueA->setGeometry(10, 30, a.width(), a.height());
+    auto* vueB = new QLabel(&fenetre);
+    vueB->setPixmap(QPixmap::fromImage(b));
+    vueB->setGeometry(30 + a.width(), 30, b.width(), b.height());
+    fenetre.resize(std::max(420, 50 + a.width() + b.width()), 40 + std::max(a.height(), b.height()));
+    return Enregistrer(fenetre, AChemin);
+}
+
+// The program's pictures as loaded with the colour-blind option off, then on.
+bool RendreDaltonien(TVqbsSkinData& ASkin, const QString& AChemin) {
+    TFenetreGalerie fenetre(&ASkin);
+    fenetre.resize(360, 130);
+    const auto ligne = [&](int AY, bool ADaltonien) {
+        DefinirModeDaltonien(ADaltonien);
+        auto* texte = new QLabel(ADaltonien ? QStringLiteral("Option daltonien") : QStringLiteral("Couleurs habituelles"),
+                                 &fenetre);
+        texte->setGeometry(10, AY, 140, 24);
+        auto* image = new QLabel(&fenetre);
+        image->setPixmap(QPixmap::fromImage(
+            CreerGraphiqueDepuisRessource(TClasseGraphique::VqPngImage, QStringLiteral("VerrouRouge"))
+                .scaled(32, 32, Qt::KeepAspectRatio, Qt::FastTransformation)));
+        image->setGeometry(150, AY - 4, 32, 32);
+        auto* bouton = Bouton(&fenetre, QStringLiteral("Verrouiller"));
+        bouton->SetGlyph(CreerGraphiqueDepuisRessource(TClasseGraphique::VqPngImage, QStringLiteral("VerrouRouge")));
+        bouton->move(200, AY);
+    };
+    DeclarerVarianteDaltonien(TClasseGraphique::VqPngImage, QStringLiteral("VerrouRouge"));
+    ligne(20, false);
+    ligne(70, true);
+    DefinirModeDaltonien(false);
+    return Enregistrer(fenetre, AChemin);
+}
+
+} // namespace
+
+bool RendreGalerieControles(const QString& AMorceau, const QString& ADossier, const QString& AFamille) {
+    if (AMorceau != u"c80") {
+        std::fprintf(stderr, "galerie inconnue : %s\n", qPrintable(AMorceau));
+        return false;
+    }
+    if (!AFamille.isEmpty()) {
+        QFont::insertSubstitution(QStringLiteral("Arial"), AFamille);
+        QFont police(AFamille);
+        police.setPointSize(8);
+        QApplication::setFont(police);
+    }
+    QDir().mkpath(ADossier);
+    TVqbsSkinData skin;
+    skin.ChargerPeau(QStringLiteral(":/tlx/peaux/standard/standard.peau"));
+    skin.SetSkinJeuxCouleurs(JeuCouleurs(JeuCouleursReference));
+    bool fait = true;
+    {
+        // One window, recoloured in place by each change of the skin's colour set.
+        TFenetreGalerie fenetre(&skin);
+        fenetre.resize(560, 10 + std::max(RemplirColonne(&fenetre, 10, true), RemplirColonne(&fenetre, 290, false)));
+        for (const auto& [jeu, nom] : {std::pair{0, "souris"}, std::pair{3, "olive"}, std::pair{14, "bleuet"}}) {
+            skin.SetSkinJeuxCouleurs(JeuCouleurs(jeu));
+            fait &= Enregistrer(fenetre, ADossier + QStringLiteral("/controles-%1.png").arg(QLatin1String(nom)));
+        }
+    }
+    for (const auto& [jeu, nom] : {std::pair{0, "souris"}, std::pair{3, "olive"}, std::pair{14, "bleuet"}}) {
+        skin.SetSkinJeuxCouleurs(JeuCouleurs(jeu));
+        fait &= RendreMenus(skin, ADossier + QStringLiteral("/menus-%1.png").arg(QLatin1String(nom)));
+    }
+    skin.SetSkinJeuxCouleurs(JeuCouleurs(JeuCouleursReference));
+    fait &= RendreDaltonien(skin, ADossier + QStringLiteral("/daltonien.png"));
+    return fait;
+}

@@ -1,0 +1,10 @@
+#pragma once
+// The galleries of the screenshots: windows of the controls rendered offscreen to PNG files,
+// for a person to look at (scripts/screenshots).
+
+#include <QString>
+
+// Renders the gallery named AMorceau ("c80": the controls, their menus and the colour-blind
+// pictures) into the folder; AFamille, when not empty, stands in for the library's "Arial".
+// False when the gallery is unknown or a file cannot be written.
+bool RendreGalerieControles(const QString& AMorceau, const QString& ADossier, const QString& AFamille);

@@ -1,0 +1,220 @@
+#!/usr/bin/env python3
+"""Draws the pictures of the standard skin and the program's images as PNG files.
+
+Every picture is drawn in the reference colour set ("Olive", set 3 of the library), from
+which the skin recolours it to the set the user chooses: exact shades of the set map to
+their namesakes, the others keep their place between them. Edges are antialiased through the
+alpha channel only, so the colours stay the set's. Run it again after a change and commit
+the pictures:  python3 ui/skins/dessiner.py
+"""
+import os
+import struct
+import zlib
+
+ICI = os.path.dirname(os.path.abspath(__file__))
+
+# The reference set, lightest to darkest.
+LIGHT, LEGERE, CLAIRE, MOYEN1, MOYEN2, FONCEE, SOMBRE = (
+    (254, 255, 229), (241, 242, 194), (214, 217, 141), (201, 204, 102),
+    (175, 179, 62), (137, 140, 28), (99, 102, 10))
+BLANC = (255, 255, 255)
+GRIS_CLAIR, GRIS, GRIS_FONCE = (236, 236, 236), (196, 196, 196), (150, 150, 150)
+ECHANTILLONS = 4  # per side, for the coverage of a pixel
+
+
+class Image:
+    def __init__(self, largeur, hauteur):
+        self.l, self.h = largeur, hauteur
+        self.px = [[(0, 0, 0, 0)] * largeur for _ in range(hauteur)]
+
+    def poser(self, x, y, couleur, couverture):
+        """Lays a colour over the pixel with the given coverage (0 to 1)."""
+        if couverture <= 0 or not (0 <= x < self.l and 0 <= y < self.h):
+            return
+        r, g, b, a = self.px[y][x]
+        a0 = a / 255.0
+        a1 = couverture + a0 * (1 - couverture)
+        if a1 <= 0:
+            return
+        mix = [round((c * couverture + c0 * a0 * (1 - couverture)) / a1)
+               for c, c0 in zip(couleur, (r, g, b))]
+        # A pixel fully covered takes the shade exactly, so that it stays a shade of the set.
+        if couverture >= 0.999:
+            mix = list(couleur)
+        self.px[y][x] = (mix[0], mix[1], mix[2], round(a1 * 255))
+
+    def png(self, chemin):
+        brut = b"".join(b"\0" + bytes(c for p in ligne for c in p) for ligne in self.px)
+        def bloc(genre, donnees):
+            return (struct.pack(">I", len(donnees)) + genre + donnees +
+                    struct.pack(">I", zlib.crc32(genre + donnees) & 0xFFFFFFFF))
+        with open(chemin, "wb") as f:
+            f.write(b"\x89PNG\r\n\x1a\n")
+            f.write(bloc(b"IHDR", struct.pack(">IIBBBBB", self.l, self.h, 8, 6, 0, 0, 0)))
+            f.write(bloc(b"IDAT", zlib.compress(brut, 9)))
+            f.write(bloc(b"IEND", b""))
+
+
+def dans_arrondi(px, py, x, y, l, h, r):
+    """The point lies in the rounded rectangle (x, y, l, h) of corner radius r."""
+    if px < x or py < y or px > x + l or py > y + h:
+        return False
+    cx = min(max(px, x + r), x + l - r)
+    cy = min(max(py, y + r), y + h - r)
+    return (px - cx) ** 2 + (py - cy) ** 2 <= r * r
+
+
+def remplir(img, dedans, couleur_de, boite):
+    """Fills the shape `dedans(px, py)` inside boite; couleur_de(y) gives the colour of a row."""
+    x0, y0, x1, y1 = boite
+    n = ECHANTILLONS
+    for y in range(max(0, y0), min(img.h, y1)):
+        for x in range(max(0, x0), min(img.l, x1)):
+            dedans_n = sum(dedans(x + (i + 0.5) / n, y + (j + 0.5) / n) for i in range(n) for j in range(n))
+            img.poser(x, y, couleur_de(y), dedans_n / (n * n))
+
+
+def degrade(c1, c2, y0, y1, marches=None):
+    """A vertical gradient made of whole shades: the rows step from c1 to c2 (and the shades between)."""
+    marches = marches or [c1, c2]
+    def couleur(y):
+        t = 0 if y1 <= y0 + 1 else (y - y0) / (y1 - y0 - 1)
+        return marches[min(len(marches) - 1, int(t * len(marches)))]
+    return couleur
+
+
+def bouton_arrondi(img, x, y, l, h, r, bord, teintes):
+    remplir(img, lambda px, py: dans_arrondi(px, py, x, y, l, h, r), lambda _: bord, (x, y, x + l, y + h))
+    remplir(img, lambda px, py: dans_arrondi(px, py, x + 1, y + 1, l - 2, h - 2, r - 1),
+            degrade(None, None, y + 1, y + h - 1, teintes), (x, y, x + l, y + h))
+
+
+def polygone(img, points, couleur, dx=0, dy=0):
+    pts = [(px + dx, py + dy) for px, py in points]
+    def dedans(px, py):
+        c = False
+        for i in range(len(pts)):
+            (xa, ya), (xb, yb) = pts[i], pts[i - 1]
+            if (ya > py) != (yb > py) and px < (xb - xa) * (py - ya) / (yb - ya) + xa:
+                c = not c
+        return c
+    xs, ys = [p[0] for p in pts], [p[1] for p in pts]
+    remplir(img, dedans, lambda _: couleur, (int(min(xs)), int(min(ys)), int(max(xs)) + 2, int(max(ys)) + 2))
+
+
+def bouton():
+    """Four states stacked: normal, hot, pressed, disabled (75 x 26 each)."""
+    img = Image(75, 104)
+    bouton_arrondi(img, 0, 0, 75, 26, 5, MOYEN2, [LIGHT, LIGHT, LEGERE, LEGERE, CLAIRE])
+    bouton_arrondi(img, 0, 26, 75, 26, 5, FONCEE, [LEGERE, LEGERE, CLAIRE, CLAIRE, MOYEN1])
+    bouton_arrondi(img, 0, 52, 75, 26, 5, SOMBRE, [MOYEN2, MOYEN2, FONCEE, FONCEE, FONCEE])
+    bouton_arrondi(img, 0, 78, 75, 26, 5, GRIS, [GRIS_CLAIR])
+    return img
+
+
+def champ():
+    """An edit field's frame: normal then disabled (20 x 20 each)."""
+    img = Image(40, 20)
+    bouton_arrondi(img, 0, 0, 20, 20, 3, MOYEN1, [BLANC])
+    bouton_arrondi(img, 20, 0, 20, 20, 3, GRIS, [GRIS_CLAIR])
+    return img
+
+
+def fleche(img, x, y, taille, sens, couleur):
+    """A solid arrow in the square (x, y, taille): "bas", "haut", "gauche", "droite"."""
+    m, c = taille * 0.3, taille / 2
+    formes = {
+        "bas": [(m, c - m / 2), (taille - m, c - m / 2), (c, c + m / 2 + 1)],
+        "haut": [(m, c + m / 2), (taille - m, c + m / 2), (c, c - m / 2 - 1)],
+        "droite": [(c - m / 2, m), (c - m / 2, taille - m), (c + m / 2 + 1, c)],
+        "gauche": [(c + m / 2, m), (c + m / 2, taille - m), (c - m / 2 - 1, c)],
+    }
+    polygone(img, formes[sens], couleur, x, y)
+
+
+def liste_deroulante():
+    """The combo box's button (17 x 17): normal, hot, pressed, disabled side by side."""
+    img = Image(68, 17)
+    for i, (bord, teintes, trait) in enumerate([
+            (MOYEN2, [LEGERE, CLAIRE], FONCEE), (FONCEE, [CLAIRE, MOYEN1], SOMBRE),
+            (SOMBRE, [MOYEN2, FONCEE], LIGHT), (GRIS, [GRIS_CLAIR], GRIS_FONCE)]):
+        bouton_arrondi(img, i * 17, 0, 17, 17, 3, bord, teintes)
+        fleche(img, i * 17, 0, 17, "bas", trait)
+    return img
+
+
+def barre_defilement():
+    """The scroll bar's pieces, 16 pixels thick: groove, handle (normal, hot), then the arrow
+    buttons up, down, left, right (normal, hot), each 16 x 16."""
+    img = Image(16 * 8, 48)
+    remplir(img, lambda px, py: True, lambda _: LEGERE, (0, 0, 16, 16))
+    remplir(img, lambda px, py: px < 1 or px > 15, lambda _: CLAIRE, (0, 0, 16, 16))
+    bouton_arrondi(img, 16, 0, 16, 16, 4, MOYEN2, [CLAIRE, MOYEN1])
+    bouton_arrondi(img, 32, 0, 16, 16, 4, FONCEE, [MOYEN1, MOYEN2])
+    for i, sens in enumerate(["haut", "bas", "gauche", "droite"]):
+        bouton_arrondi(img, i * 16, 16, 16, 16, 4, MOYEN2, [LIGHT, LEGERE])
+        fleche(img, i * 16, 16, 16, sens, FONCEE)
+        bouton_arrondi(img, i * 16, 32, 16, 16, 4, FONCEE, [LEGERE, CLAIRE])
+        fleche(img, i * 16, 32, 16, sens, SOMBRE)
+    return img
+
+
+def jauge():
+    """The gauge: its groove (40 x 17), then its progress bar (40 x 17) in the set's greens."""
+    img = Image(40, 34)
+    bouton_arrondi(img, 0, 0, 40, 17, 4, MOYEN1, [LIGHT])
+    bouton_arrondi(img, 0, 17, 40, 17, 4, FONCEE, [MOYEN1, MOYEN2, MOYEN2, FONCEE])
+    return img
+
+
+def curseur():
+    """The slider: its groove (40 x 6), then its thumb (11 x 18), normal and hot."""
+    img = Image(40, 24)
+    bouton_arrondi(img, 0, 0, 40, 6, 3, MOYEN2, [LEGERE])
+    bouton_arrondi(img, 0, 6, 11, 18, 4, FONCEE, [CLAIRE, MOYEN1])
+    bouton_arrondi(img, 11, 6, 11, 18, 4, SOMBRE, [MOYEN1, MOYEN2])
+    return img
+
+
+def panneau():
+    """A skinned panel (30 x 30)."""
+    img = Image(30, 30)
+    bouton_arrondi(img, 0, 0, 30, 30, 4, MOYEN1, [LIGHT, LIGHT, LIGHT, LEGERE])
+    return img
+
+
+def coche(img, x, couleur):
+    polygone(img, [(2, 8), (5, 5), (7, 8), (12, 2), (15, 5), (7, 13)], couleur, x, 0)
+
+
+def glyphe_valider():
+    """A 4-frame glyph strip (16 x 16 each): normal, disabled, pressed, hot."""
+    img = Image(64, 16)
+    for i, c in enumerate([FONCEE, GRIS_FONCE, LIGHT, SOMBRE]):
+        coche(img, i * 16, c)
+    return img
+
+
+def verrou(corps, anse):
+    img = Image(16, 16)
+    remplir(img, lambda px, py: (dans_arrondi(px, py, 3, 1, 10, 11, 5) and
+                                 not dans_arrondi(px, py, 5, 3, 6, 9, 3)), lambda _: anse, (0, 0, 16, 16))
+    bouton_arrondi(img, 1, 7, 14, 9, 2, corps, [corps])
+    return img
+
+
+def main():
+    peau = os.path.join(ICI, "standard")
+    images = os.path.join(ICI, "images")
+    for nom, dessin in [("bouton", bouton), ("champ", champ), ("liste", liste_deroulante),
+                        ("defilement", barre_defilement), ("jauge", jauge), ("curseur", curseur),
+                        ("panneau", panneau)]:
+        dessin().png(os.path.join(peau, nom + ".png"))
+    glyphe_valider().png(os.path.join(images, "Valider.png"))
+    # The padlock in red, and its variant for colour-blind eyes in blue and orange.
+    verrou((204, 37, 37), (153, 8, 8)).png(os.path.join(images, "VerrouRouge.png"))
+    verrou((32, 115, 211), (238, 102, 2)).png(os.path.join(images, "DaltonienVerrouRouge.png"))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,74 @@
+// Rounded corners: the shape, the mask of a rounded panel, and the radius and corners inherited
+// and pushed down.
+
+#include "ui/controls/VqCustomPanelArrondi.h"
+
+#include <gtest/gtest.h>
+
+TEST(VqCustomArrondi, RegionOfTheDefaultCorners) {
+    const TCoinsArrondis defaut{akBasGauche, akHautDroit, akBasDroit};
+    const QRegion r = TVqCustomArrondi::CalculerRegion(QRect(0, 0, 100, 40), defaut, 8);
+    EXPECT_TRUE(r.contains(QPoint(0, 0))) << "top left square";
+    EXPECT_FALSE(r.contains(QPoint(99, 0)));
+    EXPECT_FALSE(r.contains(QPoint(0, 39)));
+    EXPECT_FALSE(r.contains(QPoint(99, 39)));
+    EXPECT_FALSE(r.contains(QPoint(1, 38)));
+    EXPECT_TRUE(r.contains(QPoint(8, 39))) << "the curve ends 8 pixels in";
+    EXPECT_TRUE(r.contains(QPoint(50, 20)));
+    EXPECT_TRUE(r.contains(QPoint(50, 0)));
+    EXPECT_TRUE(r.contains(QPoint(0, 20)));
+
+    // 10 x 10 with radius 8: 2r exceeds both sides, r becomes 10.
+    const QRegion petit = TVqCustomArrondi::CalculerRegion(QRect(0, 0, 10, 10), {}, 8);
+    EXPECT_TRUE(petit.contains(QPoint(0, 0)));
+    EXPECT_TRUE(petit.contains(QPoint(9, 9))) << "no corner rounded: four squares";
+    // The rounded rectangle reaches one pixel further: the last column keeps its rounded end.
+    const QRegion carres = TVqCustomArrondi::CalculerRegion(QRect(0, 0, 30, 30), {}, 8);
+    EXPECT_TRUE(carres.contains(QPoint(29, 29)));
+    EXPECT_FALSE(carres.contains(QPoint(30, 0)));
+}
+
+TEST(VqCustomPanelArrondi, ItsMaskExcludesTheCornersAndFollowsResizes) {
+    QWidget fond;
+    auto* panneau = new TVqPanelArrondi(&fond);
+    panneau->setGeometry(10, 10, 100, 40);
+    fond.resize(200, 100);
+    fond.show();
+    panneau->grab();
+    QRegion masque = panneau->mask();
+    EXPECT_FALSE(masque.contains(QPoint(99, 39)));
+    EXPECT_TRUE(masque.contains(QPoint(0, 0)));
+    EXPECT_TRUE(masque.contains(QPoint(50, 20)));
+    panneau->resize(60, 60);
+    panneau->grab();
+    EXPECT_TRUE(panneau->mask().contains(QPoint(59, 30))) << "rebuilt after the resize";
+    EXPECT_FALSE(panneau->mask().contains(QPoint(59, 59)));
+}
+
+TEST(VqCustomPanelArrondi, RadiusAndCornersAreInheritedAndPushedDown) {
+    TVqPanelArrondi parent;
+    QWidget* intermediaire = new QWidget(&parent); // not rounded: looked through
+    auto* enfant = new TVqPanelArrondi(intermediaire);
+    parent.SetRayonCourbure(12);
+    EXPECT_EQ(enfant->GetRayonCourbure(), 12);
+    EXPECT_TRUE(enfant->GetParentRayonCourbure());
+    parent.SetCoinsArrondis({akHautGauche});
+    EXPECT_EQ(enfant->GetCoinsArrondis(), TCoinsArrondis{akHautGauche});
+
+    enfant->SetRayonCourbure(3);
+    EXPECT_FALSE(enfant->GetParentRayonCourbure()) << "its own value ends the inheritance";
+    parent.SetRayonCourbure(20);
+    EXPECT_EQ(enfant->GetRayonCourbure(), 3);
+    enfant->SetParentRayonCourbure(true);
+    EXPECT_EQ(enfant->GetRayonCourbure(), 20) << "taken again from the ancestor";
+
+    // A panel made apart takes the ancestor's values when told to inherit inside it.
+    auto* nouveau = new TVqPanelArrondi;
+    nouveau->SetRayonCourbure(5);
+    nouveau->setParent(&parent);
+    EXPECT_EQ(nouveau->GetRayonCourbure(), 5);
+    nouveau->SetParentRayonCourbure(true);
+    nouveau->SetParentCoinsArrondis(true);
+    EXPECT_EQ(nouveau->GetRayonCourbure(), 20);
+    EXPECT_EQ(nouveau->GetCoinsArrondis(), TCoinsArrondis{akHautGauche});
+}

@@ -1,0 +1,72 @@
+// The program's pictures from the resources, their colour-blind variants and the text written
+// on them.
+
+#include "ui/controls/CouleursQt.h"
+#include "ui/controls/VqGraphicType.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+TEST(VqGraphicType, ColourBlindVariantsByClassAndName) {
+    const QImage ordinaire = CreerGraphiqueDepuisRessource(TClasseGraphique::VqPngImage, QStringLiteral("VerrouRouge"));
+    ASSERT_EQ(ordinaire.size(), QSize(16, 16));
+    DeclarerVarianteDaltonien(TClasseGraphique::VqPngImage, QStringLiteral("VerrouRouge"));
+    EXPECT_TRUE(ExisteVarianteDaltonien(TClasseGraphique::VqPngImage, QStringLiteral("verrourouge")));
+    EXPECT_FALSE(ExisteVarianteDaltonien(TClasseGraphique::Bitmap, QStringLiteral("VerrouRouge"))) << "key holds the class";
+    EXPECT_EQ(CreerGraphiqueDepuisRessource(TClasseGraphique::VqPngImage, QStringLiteral("VerrouRouge")), ordinaire)
+        << "flag off";
+    DefinirModeDaltonien(true);
+    const QImage daltonien = CreerGraphiqueDepuisRessource(TClasseGraphique::VqPngImage, QStringLiteral("VerrouRouge"));
+    const QImage bitmap = CreerGraphiqueDepuisRessource(TClasseGraphique::Bitmap, QStringLiteral("VerrouRouge"));
+    const QImage nonDeclaree = CreerGraphiqueDepuisRessource(TClasseGraphique::VqPngImage, QStringLiteral("Valider"));
+    DefinirModeDaltonien(false);
+    EXPECT_NE(daltonien, ordinaire);
+    EXPECT_EQ(daltonien.pixelColor(8, 12), CreerGraphiqueDepuisRessource(TClasseGraphique::VqPngImage,
+                                                                         QStringLiteral("DaltonienVerrouRouge"))
+                                               .pixelColor(8, 12));
+    EXPECT_EQ(bitmap.pixelColor(8, 12), ordinaire.pixelColor(8, 12)) << "no variant for the bitmap class";
+    EXPECT_EQ(nonDeclaree.size(), QSize(64, 16));
+}
+
+TEST(VqGraphicType, MissingPicturesArePlaceholdersAndBitmapsAreOpaque) {
+    const QImage absente = CreerGraphiqueDepuisRessource(TClasseGraphique::VqPngImage, QStringLiteral("Absente"));
+    EXPECT_EQ(absente.size(), QSize(2, 2));
+    EXPECT_EQ(CreerGraphiqueDepuisRessource(TClasseGraphique::JPEGImage, QStringLiteral("Absente")).size(), QSize(2, 2));
+    EXPECT_TRUE(CreerGraphiqueDepuisRessource(TClasseGraphique::Autre, QStringLiteral("Valider")).isNull());
+    const QImage bitmap = CreerGraphiqueDepuisRessource(TClasseGraphique::Bitmap, QStringLiteral("VerrouRouge"));
+    EXPECT_FALSE(bitmap.hasAlphaChannel());
+    EXPECT_EQ(bitmap.pixelColor(0, 0), QColor(255, 0, 255)) << "transparent parts show the fuchsia";
+}
+
+TEST(VqGraphicType, TextWrittenInTheMiddleAndPicturesCentred) {
+    TTraitementImageEcriture ecriture(TClasseGraphique::VqPngImage, QStringLiteral("Valider"), QStringLiteral("8"),
+                                      QStringLiteral("Arial"), 8, 0x0000FF, {fsBold});
+    const QImage ecrite = ecriture.Traitement();
+    const QImage vierge = CreerGraphiqueDepuisRessource(TClasseGraphique::VqPngImage, QStringLiteral("Valider"));
+    ASSERT_EQ(ecrite.size(), vierge.size());
+    int rouges = 0;
+    for (int y = 0; y < ecrite.height(); ++y)
+        for (int x = 0; x < ecrite.width(); ++x) {
+            const QColor c = ecrite.pixelColor(x, y);
+            if (c.red() > 200 && c.green() < 80 && c.blue() < 80) {
+                ++rouges;
+                EXPECT_GT(x, 20) << "centred";
+                EXPECT_LT(x, 44);
+            }
+        }
+    EXPECT_GT(rouges, 0);
+
+    QImage toile(20, 20, QImage::Format_RGB32);
+    toile.fill(Qt::white);
+    QImage point(2, 2, QImage::Format_RGB32);
+    point.fill(Qt::black);
+    {
+        QPainter p(&toile);
+        DessinerGraphiqueCentre(point, p, QRect(0, 0, 10, 20));
+    }
+    EXPECT_EQ(toile.pixelColor(4, 9), QColor(Qt::black));
+    EXPECT_EQ(toile.pixelColor(3, 9), QColor(Qt::white));
+    EXPECT_EQ(InitTransparentBitmap(point, 0xFF00FF).size(), QSize(2, 2));
+}

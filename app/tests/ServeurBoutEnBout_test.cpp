@@ -467,8 +467,9 @@ TEST_F(ServeurBoutEnBout, ClientsReceiveEachOperationsOwnAuthorisationsAndNoLoca
     EXPECT_EQ(serveur.Arreter(), 0);
 }
 
-// Pictures are decoded by a module loaded the first time one is: the server in service has not
-// loaded the graphics library, nor the twenty-odd libraries that it brings.
+// Pictures are decoded by a module loaded the first time one is, and the windows live in a module
+// loaded only in window mode: the server in service has loaded neither the graphics library nor
+// the widgets, nor the twenty-odd libraries that they bring.
 TEST_F(ServeurBoutEnBout, TheServerInServiceHasNotLoadedTheGraphicsLibrary) {
     TProcessusServeurBoutEnBout serveur(Dossier);
     ASSERT_EQ(serveur.Ligne(), LigneEnService());
@@ -476,6 +477,8 @@ TEST_F(ServeurBoutEnBout, TheServerInServiceHasNotLoadedTheGraphicsLibrary) {
     const std::string carte((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
     EXPECT_NE(carte.find("libQt6Core"), std::string::npos);
     EXPECT_EQ(carte.find("libQt6Gui"), std::string::npos);
+    EXPECT_EQ(carte.find("libQt6Widgets"), std::string::npos);
+    EXPECT_EQ(carte.find("tlx_fenetres"), std::string::npos);
     EXPECT_EQ(serveur.Arreter(), 0);
 }
 

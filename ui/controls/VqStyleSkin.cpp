@@ -162,7 +162,10 @@ void TVqStyleSkin::drawComplexControl(ComplexControl AControl, const QStyleOptio
             const auto piece = [&](SubControl ASub, const char16_t* ANormal, const char16_t* AActive) {
                 const QRect r = subControlRect(CC_ScrollBar, AOption, ASub, AWidget);
                 const bool survol = (AOption->activeSubControls & ASub) && (AOption->state & State_Sunken);
-                DessinerEtire(*APainter, r, *e.Image, R(e, !actif ? u"curseurInactif" : survol ? AActive : ANormal),
+                // A disabled bar shows its arrows as they are and its handle as the groove.
+                const bool poignee = ASub == SC_ScrollBarSlider;
+                DessinerEtire(*APainter, r, *e.Image,
+                              R(e, !actif && poignee ? u"curseurInactif" : survol && actif ? AActive : ANormal),
                               M(e, ASub == SC_ScrollBarSlider ? u"curseurMarges" : u"flecheMarges"));
             };
             if (barre->maximum > barre->minimum) piece(SC_ScrollBarSlider, u"curseur", u"curseurActif");

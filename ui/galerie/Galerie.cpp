@@ -105,7 +105,7 @@ int RemplirColonne(QWidget* AFenetre, int AX, bool AActifs) {
     c.Placer(CaseACocher(cadre, QStringLiteral("Case &indéterminée"), cbGrayed));
     auto* longue = CaseACocher(cadre, QStringLiteral("Une case dont le libellé long passe à la ligne"), cbChecked);
     longue->SetWordWrap(true);
-    longue->resize(250, longue->height());
+    longue->resize(200, longue->height());
     longue->SetAutoSize(true);
     c.Placer(longue);
 

@@ -28,12 +28,13 @@ QString SansEperluettes(QString ATexte) {
     return ATexte;
 }
 
-// A colour with its HSL saturation and luminance moved by the given points (percent).
+// A colour with its HSL saturation and luminance moved by the given points (percent). A grey
+// stays grey: its hue (0) would turn red with any saturation.
 TColor DeplacerHSL(TColor ACouleur, double ASaturation, double ALuminance) {
     double h, s, l;
     TUtilitairesCouleur::RGBtoHSL(ACouleur, h, s, l);
-    return TUtilitairesCouleur::HSLtoRGB(h, std::clamp(s + ASaturation, 0.0, 100.0),
-                                         std::clamp(l + ALuminance, 0.0, 100.0));
+    const double saturation = s == 0 ? 0 : std::clamp(s + ASaturation, 0.0, 100.0);
+    return TUtilitairesCouleur::HSLtoRGB(h, saturation, std::clamp(l + ALuminance, 0.0, 100.0));
 }
 
 } // namespace
@@ -126,6 +127,7 @@ void TVqPopupMenu::paintEvent(QPaintEvent*) {
     QPainter p(this);
     if (FlatMenu && RayonCourbure > 0) {
         QPainterPath contour;
+        contour.setFillRule(Qt::WindingFill); // the square corner and the rounded shape overlap
         const QRectF r = rect();
         contour.addRoundedRect(r, RayonCourbure, RayonCourbure);
         contour.addRect(QRectF(r.left(), r.top(), RayonCourbure, RayonCourbure));

@@ -6,6 +6,7 @@
 #include "ui/controls/VqbsSkinControles.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QPainter>
 #include <QPointer>
 #include <QStyleFactory>
@@ -88,6 +89,17 @@ void TVqStyleSkin::drawPrimitive(PrimitiveElement AElement, const QStyleOption* 
     case PE_FrameLineEdit:
         if (Element(AWidget, u"edit")) return;
         break;
+    case PE_PanelMenu:
+    case PE_FrameMenu:
+        // Qt's own menus (the library's paint themselves): the set's lightest shade, framed.
+        if (!dynamic_cast<const TVqPopupMenu*>(AWidget)) {
+            const TJeuxCouleurs& jeu = TOutilSkinnable::SkinPourDessin(const_cast<QWidget*>(AWidget)).SkinJeuxCouleurs();
+            if (AElement == PE_PanelMenu) APainter->fillRect(AOption->rect, VersQColor(jeu.CouleurLight));
+            APainter->setPen(VersQColor(jeu.CouleurMoyen1));
+            APainter->drawRect(AOption->rect.adjusted(0, 0, -1, -1));
+            return;
+        }
+        break;
     default: break;
     }
     QProxyStyle::drawPrimitive(AElement, AOption, APainter, AWidget);
@@ -96,6 +108,32 @@ void TVqStyleSkin::drawPrimitive(PrimitiveElement AElement, const QStyleOption* 
 void TVqStyleSkin::drawControl(ControlElement AElement, const QStyleOption* AOption, QPainter* APainter,
                                const QWidget* AWidget) const {
     switch (AElement) {
+    case CE_MenuItem:
+        if (const auto* element = qstyleoption_cast<const QStyleOptionMenuItem*>(AOption);
+            element && !dynamic_cast<const TVqPopupMenu*>(AWidget)) {
+            const TJeuxCouleurs& jeu = TOutilSkinnable::SkinPourDessin(const_cast<QWidget*>(AWidget)).SkinJeuxCouleurs();
+            const QRect r = element->rect;
+            if (element->menuItemType == QStyleOptionMenuItem::Separator) {
+                APainter->fillRect(r, VersQColor(jeu.CouleurLight));
+                APainter->fillRect(QRect(r.left() + 4, r.center().y(), r.width() - 8, 1), VersQColor(jeu.CouleurMoyen1));
+                return;
+            }
+            const bool choisi = (element->state & State_Selected) && (element->state & State_Enabled);
+            const QColor texteChoisi = TVqbsSkinData::Standard().Objet(QStringLiteral("menu")).Couleur(
+                QStringLiteral("couleurTexteSelection"));
+            APainter->fillRect(r, VersQColor(choisi ? jeu.CouleurFoncee : jeu.CouleurLight));
+            QStyleOptionMenuItem texte = *element;
+            texte.palette.setColor(QPalette::ButtonText, choisi ? texteChoisi : element->palette.color(QPalette::Text));
+            texte.palette.setColor(QPalette::HighlightedText, texte.palette.color(QPalette::ButtonText));
+            texte.palette.setColor(QPalette::Highlight, VersQColor(jeu.CouleurFoncee));
+            texte.state &= ~State_Selected;
+            texte.palette.setColor(QPalette::Window, VersQColor(jeu.CouleurLight));
+            texte.palette.setColor(QPalette::WindowText, texte.palette.color(QPalette::ButtonText));
+            texte.palette.setColor(QPalette::Text, texte.palette.color(QPalette::ButtonText));
+            QProxyStyle::drawControl(CE_MenuItem, &texte, APainter, AWidget);
+            return;
+        }
+        break;
     case CE_ProgressBarGroove:
         if (const TElementSkin e = Element(AWidget, u"gauge")) {
             DessinerEtire(*APainter, AOption->rect, *e.Image, R(e, u"sillon"), M(e, u"marges"));
@@ -216,6 +254,8 @@ int TVqStyleSkin::pixelMetric(PixelMetric AMetric, const QStyleOption* AOption, 
     if ((AMetric == PM_MenuPanelWidth || AMetric == PM_MenuHMargin || AMetric == PM_MenuVMargin) &&
         dynamic_cast<const TVqPopupMenu*>(AWidget))
         return 0;
+    // Qt's own menus get a frame of one pixel (PE_FrameMenu above).
+    if (AMetric == PM_MenuPanelWidth && qobject_cast<const QMenu*>(AWidget)) return 1;
     if (AMetric == PM_ScrollBarExtent)
         if (const TElementSkin e = Element(AWidget, u"scrollbar"))
             return e.Objet->Entier(QStringLiteral("epaisseur"));

@@ -7,6 +7,7 @@
 #include "ui/controls/VqCustomPanelArrondi.h"
 #include "ui/controls/VqGraphicType.h"
 #include "ui/controls/VqPopupMenu.h"
+#include "ui/controls/VqStyleSkin.h"
 #include "ui/controls/VqbsSkinButton.h"
 #include "ui/controls/VqbsSkinControles.h"
 #include "ui/controls/VqbsSkinEdits.h"
@@ -255,13 +256,30 @@ bool RendreMenus(TVqbsSkinData& ASkin, const QString& AChemin) {
         menu->PrendreCouleursSkin();
     }
     const QImage a = ImageMenu(degrade, 2), b = ImageMenu(uni, 6);
+    // Qt's own menu, drawn by the skinned style.
+    QMenu qt(ancre);
+    TVqStyleSkin::Appliquer(&qt);
+    qt.addAction(QStringLiteral("&Ouvrir"));
+    qt.addAction(QStringLiteral("&Enregistrer"))->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+    qt.addSeparator();
+    qt.addAction(QStringLiteral("&Quitter"));
+    qt.adjustSize();
+    qt.setActiveAction(qt.actions().at(1));
+    QImage c(qt.size(), QImage::Format_ARGB32_Premultiplied);
+    c.fill(Qt::transparent);
+    qt.render(&c, QPoint(), QRegion(), QWidget::DrawChildren);
     auto* vueA = new QLabel(&fenetre);
     vueA->setPixmap(QPixmap::fromImage(a));
     vueA->setGeometry(10, 30, a.width(), a.height());
     auto* vueB = new QLabel(&fenetre);
     vueB->setPixmap(QPixmap::fromImage(b));
     vueB->setGeometry(30 + a.width(), 30, b.width(), b.height());
-    fenetre.resize(std::max(420, 50 + a.width() + b.width()), 40 + std::max(a.height(), b.height()));
+    auto* vueC = new QLabel(&fenetre);
+    vueC->setPixmap(QPixmap::fromImage(c));
+    vueC->setGeometry(50 + a.width() + b.width(), 30, c.width(), c.height());
+    titre->setText(QStringLiteral("Menus : dégradé, sans dégradé, menu de Qt"));
+    titre->adjustSize();
+    fenetre.resize(70 + a.width() + b.width() + c.width(), 40 + std::max({a.height(), b.height(), c.height()}));
     return Enregistrer(fenetre, AChemin);
 }
 

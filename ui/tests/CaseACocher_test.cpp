@@ -105,3 +105,19 @@ TEST_F(CaseACocher, ADisabledBoxHasNoFill) {
     EXPECT_NE(inactif.pixelColor(5, top + 5), QColor(Qt::white));
     EXPECT_EQ(inactif.pixelColor(1, top), QColor(179, 179, 179)) << "frame in the disabled colour";
 }
+
+TEST(VqSkinCheckBox, TransparentShowsTheParentsBackground) {
+    QWidget fond;
+    fond.setAutoFillBackground(true);
+    QPalette p = fond.palette();
+    p.setColor(QPalette::Window, QColor(10, 200, 30));
+    fond.setPalette(p);
+    fond.resize(200, 40);
+    auto* c = new TVqSkinCheckBox(&fond);
+    c->SetCaption(QStringLiteral("Transparente"));
+    c->SetColor(0xFFFFFF);
+    fond.show();
+    EXPECT_EQ(c->grab().toImage().pixelColor(c->width() - 2, 1), QColor(Qt::white)) << "its own colour";
+    c->SetTransparent(true);
+    EXPECT_EQ(c->grab().toImage().pixelColor(c->width() - 2, 1), QColor(10, 200, 30)) << "the parent under it";
+}

@@ -120,10 +120,7 @@ void TVqbsSkinData::SetSkinJeuxCouleurs(const TJeuxCouleurs& AJeu) {
         FImagesSkin[i].Image = FImagesSkinOrigine[i].Image;
     for (size_t i = 0; i < FImagesEnregistrees.size() && i < FImagesEnregistreesOrigine->size(); ++i)
         FImagesEnregistrees[i] = (*FImagesEnregistreesOrigine)[i];
-    // Back to the first set: the pictures as loaded, not a recolouring onto the same shades
-    // (which would still give every other colour the common hue).
-    if (!AJeu.MemesCouleurs(FJeuxCouleursOrigine))
-        RecolorerImages({&FImagesSkin, &FImagesEnregistrees}, FJeuxCouleursOrigine, &AJeu, false);
+    RecolorerImages({&FImagesSkin, &FImagesEnregistrees}, FJeuxCouleursOrigine, &AJeu, false);
     FSkinJeuxCouleurs = AJeu;
     const std::vector<IAbonneSkin*> abonnes = FAbonnes;
     for (IAbonneSkin* abonne : abonnes)
@@ -181,6 +178,9 @@ void TVqbsSkinData::RechargerImages() {
 bool TVqbsSkinData::RecolorerImages(const std::vector<TListeImages*>& ALists, const TJeuxCouleurs& AJeuSource,
                                     const TJeuxCouleurs* AJeuCible, bool AUniquementJeu) {
     const TJeuxCouleurs& cible = AJeuCible ? *AJeuCible : FSkinJeuxCouleurs;
+    // Onto the same shades the pictures stay as they are: the curves would still give every
+    // colour that is not a shade of the set the set's hue.
+    if (cible.MemesCouleurs(AJeuSource)) return true;
     TBitmapChangeColor changeur;
     // A grey target set recolours the greys too (the disabled pictures follow it).
     if (TUtilitairesCouleur::EstUnNiveauDeGris(cible.CouleurSombre)) changeur.FIgnoreGris = false;

@@ -84,8 +84,8 @@ public:
 
     // Recolours the pictures of the lists from one set to another (the current one when
     // ACible is null). In the skin's own list a picture whose name holds "MASK" or "CI_" (any
-    // case) keeps its colours. True when every picture was recoloured; after a failure the
-    // remaining pictures are left as they are.
+    // case) keeps its colours; from a set to the same shades nothing changes. True when every
+    // picture was recoloured; after a failure the remaining pictures are left as they are.
     bool RecolorerImages(const std::vector<TListeImages*>& ALists, const TJeuxCouleurs& AJeuSource,
                          const TJeuxCouleurs* AJeuCible, bool AUniquementJeu);
     // The single correspondence ACouleurSource -> ACouleurCible.

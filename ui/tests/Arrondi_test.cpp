@@ -3,6 +3,9 @@
 
 #include "ui/controls/VqCustomPanelArrondi.h"
 
+#include <QImage>
+#include <QPainter>
+
 #include <gtest/gtest.h>
 
 TEST(VqCustomArrondi, RegionOfTheDefaultCorners) {
@@ -71,4 +74,32 @@ TEST(VqCustomPanelArrondi, RadiusAndCornersAreInheritedAndPushedDown) {
     nouveau->SetParentCoinsArrondis(true);
     EXPECT_EQ(nouveau->GetRayonCourbure(), 20);
     EXPECT_EQ(nouveau->GetCoinsArrondis(), TCoinsArrondis{akHautGauche});
+}
+
+TEST(VqCustomArrondi, OutlineModeFramesOnlyWithABorder) {
+    QWidget w;
+    w.resize(40, 20);
+    TVqCustomArrondi arrondi(&w);
+    QImage image(40, 20, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QRegion region;
+    {
+        QPainter p(&image);
+        arrondi.AppliquerArrondis(false, p, region, w.rect(), true);
+    }
+    EXPECT_TRUE(region.isEmpty()) << "no border: no region built";
+    EXPECT_EQ(image.pixelColor(20, 0), QColor(Qt::white));
+    arrondi.SetBordure(true);
+    arrondi.GetCouleurBordure().SetCouleur(true, 0x0000FF);
+    {
+        QPainter p(&image);
+        arrondi.AppliquerArrondis(false, p, region, w.rect(), true);
+    }
+    EXPECT_FALSE(region.isEmpty());
+    EXPECT_TRUE(w.mask().isEmpty()) << "outline mode leaves the mask";
+    EXPECT_EQ(image.pixelColor(20, 0), QColor(Qt::red)) << "framed in the enabled colour";
+    EXPECT_EQ(image.pixelColor(20, 10), QColor(Qt::white));
+    EXPECT_FALSE(arrondi.GetMAJRegion());
+    arrondi.SetBordure(true);
+    EXPECT_FALSE(arrondi.GetMAJRegion()) << "the same value changes nothing";
 }

@@ -113,3 +113,22 @@ TEST_F(SkinReference, RegisteredImagesFollowEveryChange) {
     Skin.SetSkinJeuxCouleurs(JeuCouleurs(JeuCouleursReference));
     EXPECT_EQ(*Skin.ChercherImage(QStringLiteral("Tard")), verrou);
 }
+
+// Reloading the registered images shows a change of the colour-blind option.
+TEST_F(SkinReference, ReloadedImagesFollowTheColourBlindOption) {
+    const QImage ordinaire = CreerGraphiqueDepuisRessource(TClasseGraphique::VqPngImage, QStringLiteral("VerrouRouge"));
+    Skin.EnregistrerImage(ordinaire, QStringLiteral("VerrouRouge"), false, nullptr);
+    DeclarerVarianteDaltonien(TClasseGraphique::VqPngImage, QStringLiteral("VerrouRouge"));
+    DefinirModeDaltonien(true);
+    Skin.RechargerImages();
+    DefinirModeDaltonien(false);
+    const QImage* rechargee = Skin.ChercherImage(QStringLiteral("VerrouRouge"));
+    ASSERT_NE(rechargee, nullptr);
+    EXPECT_EQ(rechargee->pixelColor(8, 12),
+              CreerGraphiqueDepuisRessource(TClasseGraphique::VqPngImage, QStringLiteral("DaltonienVerrouRouge"))
+                  .pixelColor(8, 12));
+    Skin.SetSkinJeuxCouleurs(JeuCouleurs(9));
+    Skin.SetSkinJeuxCouleurs(JeuCouleurs(JeuCouleursReference));
+    EXPECT_EQ(Skin.ChercherImage(QStringLiteral("VerrouRouge"))->pixelColor(8, 12), rechargee->pixelColor(8, 12))
+        << "the reloaded picture is the one later sets start from";
+}

@@ -80,6 +80,9 @@ private:
     int FX, FY, FLargeur;
 };
 
+// The buttons showing the "Valider" glyph, given it again from the skin at each change of set.
+std::vector<TVqbsSkinButton*> g_boutonsGlypheGalerie;
+
 QImage GlypheValider() { return CreerGraphiqueDepuisRessource(TClasseGraphique::VqPngImage, QStringLiteral("Valider")); }
 
 TVqSkinCheckBox* CaseACocher(QWidget* AParent, const QString& ATexte, TCheckBoxState AEtat) {
@@ -114,6 +117,7 @@ int RemplirColonne(QWidget* AFenetre, int AX, bool AActifs) {
     valider->SetGlyph(GlypheValider());
     valider->SetNumGlyphs(4);
     valider->SetDefault(true);
+    g_boutonsGlypheGalerie.push_back(valider);
     auto* annuler = Bouton(cadre, QStringLiteral("&Annuler"));
     annuler->SetCancel(true);
     c.Rangee({valider, annuler});
@@ -127,6 +131,7 @@ int RemplirColonne(QWidget* AFenetre, int AX, bool AActifs) {
     haut->SetNumGlyphs(4);
     haut->SetLayout(blGlyphTop);
     haut->resize(haut->width(), 40);
+    g_boutonsGlypheGalerie.push_back(haut);
     c.Rangee({gauche, droite, haut});
 
     auto* edit = new TVqbsSkinEdit(cadre);
@@ -325,6 +330,8 @@ bool RendreGalerieControles(const QString& AMorceau, const QString& ADossier, co
     TVqbsSkinData skin;
     skin.ChargerPeau(QStringLiteral(":/tlx/peaux/standard/standard.peau"));
     skin.SetSkinJeuxCouleurs(JeuCouleurs(JeuCouleursReference));
+    // A registered image: recoloured with the skin's pictures.
+    skin.EnregistrerImage(GlypheValider(), QStringLiteral("Valider"), false, nullptr);
     bool fait = true;
     {
         // One window, recoloured in place by each change of the skin's colour set.
@@ -332,8 +339,10 @@ bool RendreGalerieControles(const QString& AMorceau, const QString& ADossier, co
         fenetre.resize(560, 10 + std::max(RemplirColonne(&fenetre, 10, true), RemplirColonne(&fenetre, 290, false)));
         for (const auto& [jeu, nom] : {std::pair{0, "souris"}, std::pair{3, "olive"}, std::pair{14, "bleuet"}}) {
             skin.SetSkinJeuxCouleurs(JeuCouleurs(jeu));
+            for (TVqbsSkinButton* bouton : g_boutonsGlypheGalerie) bouton->SetGlyph(*skin.ChercherImage(QStringLiteral("Valider")));
             fait &= Enregistrer(fenetre, ADossier + QStringLiteral("/controles-%1.png").arg(QLatin1String(nom)));
         }
+        g_boutonsGlypheGalerie.clear();
     }
     for (const auto& [jeu, nom] : {std::pair{0, "souris"}, std::pair{3, "olive"}, std::pair{14, "bleuet"}}) {
         skin.SetSkinJeuxCouleurs(JeuCouleurs(jeu));

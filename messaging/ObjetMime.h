@@ -97,8 +97,12 @@ public:
     void AjouterDestinataire(const String& ADestinataire, TypeDestinataire AType);
     void AjouterDestinataire(std::span<const String> ADestinataires, TypeDestinataire AType);
     // The message text: the mail's headers (From, Reply-To, Sender, TO, CC, Subject, Date,
-    // X-Mailer, Message-ID) after its own, then the body.
+    // X-Mailer, Message-ID) after its own, then the body. An empty Date becomes the time of
+    // writing and an empty identifier a new one (NouvelIdentifiant), both kept in the mail. A
+    // display name holding characters above 127 is written as encoded words between quotes.
     String EntetesEtContenu(const TypeParametresSmtp& AParametres) const;
+    // 32 random hexadecimal digits "@" the sender's domain ("tlx.invalid" without a usable one).
+    static String NouvelIdentifiant(const String& AAdresseExpediteur);
     // The bare addresses for RCPT TO: Direct, then EnCopie, then EnCopieCachee recipients;
     // the text between the first "<" and the next ">" of an entry that has a "<".
     std::vector<String> AdressesDestinataires() const;
@@ -148,7 +152,8 @@ private:
     std::vector<String> FDestinataires[3];
     String FTitre;
     String FNomMailer;
-    String FIdentifiant;
-    String FDateRfc822;
+    // Filled on writing when left empty.
+    mutable String FIdentifiant;
+    mutable String FDateRfc822;
     String FDeLaPartDe;
 };

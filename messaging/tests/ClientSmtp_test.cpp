@@ -506,7 +506,7 @@ TEST_F(ClientSmtp, MailsOfLongLinesAndLettersBeyondLatinAreAcceptedAndReadBack) 
     const String texte = courrier->EntetesEtContenu(p);
     auto client = Client(p);
     client->DebutSessionSmtp();
-    client->Envoyer(texte, courrier->AdressesDestinataires());
+    EXPECT_EQ(ErreurSmtp([&] { client->Envoyer(texte, courrier->AdressesDestinataires()); }), u"");
     client->FinSessionSmtp();
 
     const std::string recu = Message(1);

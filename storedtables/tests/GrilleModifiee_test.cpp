@@ -77,7 +77,13 @@ TEST(GrilleModifiee, ABaseIsReadBackAfterEveryChangeOfItsGridOrYear) {
         EcrireFichierCatalogueEssai(copie, premier);
 
         TCoupleBrvEssai b;
-        ASSERT_EQ(net_essai::Arbre(b.Lire(copie).get()), u"nil");
+        String lecture;
+        try {
+            lecture = net_essai::Arbre(b.Lire(copie).get());
+        } catch (const Exception& e) {
+            lecture = e.Message();
+        }
+        ASSERT_EQ(lecture, u"nil");
         EXPECT_TRUE(a.BaseXi->Grille->MemesValeurs(*b.BaseXi->Grille));
         EXPECT_TRUE(a.BaseXi->Annee->MemesValeurs(*b.BaseXi->Annee));
         EXPECT_EQ(LibellesVisibles(*a.BaseXi), LibellesVisibles(*b.BaseXi));

@@ -87,7 +87,9 @@ TEST(GrilleModifiee, ABaseIsReadBackAfterEveryChangeOfItsGridOrYear) {
         EXPECT_TRUE(a.BaseXi->Grille->MemesValeurs(*b.BaseXi->Grille));
         EXPECT_TRUE(a.BaseXi->Annee->MemesValeurs(*b.BaseXi->Annee));
         EXPECT_EQ(LibellesVisibles(*a.BaseXi), LibellesVisibles(*b.BaseXi));
-        if (b.BaseXi->Grille->SequencesParJour() > 0) EXPECT_EQ(b.BaseXi->Libelle->GetStrSequence(0), u"M1");
+        if (b.BaseXi->Grille->SequencesParJour() > 0) {
+            EXPECT_EQ(b.BaseXi->Libelle->GetStrSequence(0), u"M1");
+        }
         // Saved again, the settings are the same bytes.
         b.Enregistrer();
         EXPECT_EQ(ParametresApresProprietes(premier), ParametresApresProprietes(LireFichierCatalogueEssai(copie)));

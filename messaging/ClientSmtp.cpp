@@ -286,11 +286,20 @@ String TClientSmtp::EnvoyerCommande(const String& ACommande, bool AMasquer) {
     return RecevoirReponse();
 }
 
+void TClientSmtp::VerifierEcheance(uint64_t ADebut) {
+    if (FParametres.TimeOut != 0 && TicksMs() - ADebut > FParametres.TimeOut) {
+        FSessionRompue = true;
+        throw Exception(SDelaiSmtpDepasse);
+    }
+}
+
 void TClientSmtp::LireEnClair(uint64_t ADebut) {
     const uint64_t debut = ADebut;
     std::string tampon(TailleReceptionSmtp, '\0');
     for (;;) {
         VerifierInterruption();
+        // Bytes that keep coming do not put the deadline back.
+        VerifierEcheance(debut);
         const ssize_t n =
             FSocket->Recevoir(tampon.data(), tampon.size(), AttenteMaxMs(debut), FErreursSocket);
         if (n > 0) {
@@ -316,6 +325,7 @@ void TClientSmtp::EchangerTLS(bool APourReponse, uint64_t ADebut) {
                 break;
             }
             case eetAttenteDonnees: {
+                VerifierEcheance(debut);
                 if (tampon.empty()) tampon.resize(TailleReceptionSmtp);
                 const ssize_t n =
                     FSocket->Recevoir(tampon.data(), tampon.size(), AttenteMaxMs(debut), FErreursSocket);

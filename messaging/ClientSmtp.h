@@ -117,6 +117,8 @@ private:
     // A wait step: raises on time-out, a closed connection or a socket error; lets the wait
     // object run the application's events.
     void VerifierDelaiAttente(uint64_t ADebut, bool AFerme);
+    // Raises the time-out once the time-out has passed since ADebut, whatever came meanwhile.
+    void VerifierEcheance(uint64_t ADebut);
     int32_t AttenteMaxMs(uint64_t ADebut) const;
     void Tracer(const String& ATexte);
     void VerifierInterruption() const;

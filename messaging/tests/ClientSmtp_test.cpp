@@ -11,6 +11,7 @@
 
 #include <QByteArray>
 #include <arpa/inet.h>
+#include <atomic>
 #include <chrono>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -104,6 +105,47 @@ private:
     int FEcoute = -1;
     std::thread FFil;
     std::vector<std::string> FCommandes;
+};
+
+// A server that greets and then sends continuation lines ("220-...") without end, one each
+// APauseMs, until the client leaves or ADureeMaxMs passed; the bytes it could send.
+class TServeurSansFin {
+public:
+    TServeurSansFin(int APauseMs, int ADureeMaxMs) {
+        FEcoute = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(FEcoute, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        socklen_t t = sizeof a;
+        getsockname(FEcoute, reinterpret_cast<sockaddr*>(&a), &t);
+        Port = ntohs(a.sin_port);
+        listen(FEcoute, 4);
+        FFil = std::thread([this, APauseMs, ADureeMaxMs] {
+            const int c = accept(FEcoute, nullptr, nullptr);
+            if (c < 0) return;
+            const std::string ligne = "220-" + std::string(70, 'x') + "\r\n";
+            const auto fin = std::chrono::steady_clock::now() + std::chrono::milliseconds(ADureeMaxMs);
+            while (std::chrono::steady_clock::now() < fin) {
+                if (APauseMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(APauseMs));
+                const ssize_t n = send(c, ligne.data(), ligne.size(), MSG_NOSIGNAL);
+                if (n <= 0) break;
+                Envoyes += size_t(n);
+            }
+            close(c);
+        });
+    }
+    ~TServeurSansFin() {
+        shutdown(FEcoute, SHUT_RDWR);
+        if (FFil.joinable()) FFil.join();
+        close(FEcoute);
+    }
+    uint16_t Port = 0;
+    std::atomic<size_t> Envoyes{0};
+
+private:
+    int FEcoute = -1;
+    std::thread FFil;
 };
 
 class ClientSmtp : public ::testing::Test {
@@ -402,17 +444,89 @@ TEST_F(ClientSmtp, RepliesAreWholeHoweverTheyAreCut) {
     EXPECT_NE(Trace.find(u"<< 250-mail.test\r\n250-SIZE 1000\r\n250 HELP\n"), String::npos) << ToUtf8(Trace);
 }
 
-TEST_F(ClientSmtp, ASilentServerTimesOut) {
-    TServeurBrut serveur({}, false);
-    TypeParametresSmtp p = Parametres(serveur.Port);
-    p.TimeOut = 300;
+TEST_F(ClientSmtp, ATimedOutSessionEndsWithinItsTimeOut) {
+    // Silent from the start, or after its greeting: the session, ended, is closed at once
+    // without waiting out a second delay for QUIT.
+    const std::vector<TServeurBrut::TEtape> apresAccueil = {{false, {{"220 mail.test ESMTP\r\n", 0}}}};
+    for (const bool accueil : {false, true}) {
+        SCOPED_TRACE(accueil);
+        Trace.clear();
+        TServeurBrut serveur(accueil ? apresAccueil : std::vector<TServeurBrut::TEtape>{}, accueil);
+        TypeParametresSmtp p = Parametres(serveur.Port);
+        p.TimeOut = 500;
+        auto client = Client(p);
+        const auto debut = std::chrono::steady_clock::now();
+        EXPECT_EQ(ErreurSmtp([&] { client->DebutSessionSmtp(); }), SDelaiSmtpDepasse);
+        client->FinSessionSmtp();
+        const auto duree = std::chrono::steady_clock::now() - debut;
+        EXPECT_GE(duree, std::chrono::milliseconds(500));
+        EXPECT_LT(duree, std::chrono::milliseconds(600));
+        EXPECT_NE(Trace.find(u"Exception : Délai d'attente dépassé"), String::npos);
+        EXPECT_EQ(Trace.find(u">> QUIT"), String::npos) << ToUtf8(Trace);
+    }
+}
+
+TEST_F(ClientSmtp, AReplyWithoutEndEndsTheSession) {
+    // Continuation lines as fast as they go: the session ends at the reply's bound, its bytes
+    // kept no further.
+    {
+        TServeurSansFin serveur(0, 20000);
+        auto client = Client(Parametres(serveur.Port));
+        const auto debut = std::chrono::steady_clock::now();
+        EXPECT_EQ(ErreurSmtp([&] { client->DebutSessionSmtp(); }),
+                  u"La réponse du serveur SMTP dépasse 65536 octets ou 512 lignes : la session est abandonnée.");
+        client->FinSessionSmtp();
+        EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(10));
+    }
+    // One line at a time within the bounds: the whole reply has one deadline, which no read
+    // puts back.
+    {
+        TServeurSansFin serveur(20, 5000);
+        TypeParametresSmtp p = Parametres(serveur.Port);
+        p.TimeOut = 500;
+        auto client = Client(p);
+        const auto debut = std::chrono::steady_clock::now();
+        EXPECT_EQ(ErreurSmtp([&] { client->DebutSessionSmtp(); }), SDelaiSmtpDepasse);
+        client->FinSessionSmtp();
+        EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::milliseconds(600));
+        EXPECT_GT(serveur.Envoyes.load(), 0u);
+    }
+}
+
+TEST_F(ClientSmtp, MailsOfLongLinesAndLettersBeyondLatinAreAcceptedAndReadBack) {
+    TLX_PYTHON_REQUIS("aiosmtpd");
+    ASSERT_TRUE(Demarrer({"--ident", "ESMTP Essai"}));
+    TypeParametresSmtp p = Parametres(Port);
+    p.NomExpediteur = u"Γιώργος Παπαδόπουλος";
+    // 216 Cyrillic letters in 24 words.
+    String sujet;
+    for (int i = 0; i < 24; ++i) sujet += (i ? u" " : u"") + String(u"Собрание" + String(1, char16_t(u'а' + i)));
+    auto courrier = Courrier(sujet, u"<html><body><p>" + String(5000, u'x') + u"</p><p>Bravo \U0001F600</p></body></html>");
+    courrier->AjouterDestinataire(u"\"山田太郎\" <a@example.org>", TypeDestinataire::Direct);
+    const String texte = courrier->EntetesEtContenu(p);
     auto client = Client(p);
-    const auto debut = std::chrono::steady_clock::now();
-    EXPECT_EQ(ErreurSmtp([&] { client->DebutSessionSmtp(); }), SDelaiSmtpDepasse);
-    const auto duree = std::chrono::steady_clock::now() - debut;
-    EXPECT_GE(duree, std::chrono::milliseconds(300));
-    EXPECT_NE(Trace.find(u"Exception : Délai d'attente dépassé"), String::npos);
+    client->DebutSessionSmtp();
+    EXPECT_EQ(ErreurSmtp([&] { client->Envoyer(texte, courrier->AdressesDestinataires()); }), u"");
     client->FinSessionSmtp();
+
+    const std::string recu = Message(1);
+    ASSERT_EQ(recu, ToUtf8(texte));
+    const std::string entetes = recu.substr(0, recu.find("\r\n\r\n"));
+    for (size_t debut = 0, fin; (fin = recu.find("\r\n", debut)) != std::string::npos; debut = fin + 2)
+        EXPECT_LE(fin - debut, 998u);
+    for (size_t mot = 0; (mot = entetes.find("=?utf-8?Q?", mot)) != std::string::npos; ++mot)
+        EXPECT_LE(entetes.find("?=", mot + 10) + 2 - mot, 75u) << entetes.substr(mot, 80);
+
+    essai_python::TProcessusPython python(
+        {TLX_TEST_DATA "/tests/data/analyser_courriel.py", (Dossier / "message1.eml").string(), "entetes"});
+    int statut = -1;
+    const std::string sortie = python.Tout(statut);
+    ASSERT_EQ(statut, 0) << sortie;
+    const std::string html = "<html><body><p>" + std::string(5000, 'x') + "</p><p>Bravo &#128512;</p></body></html>\\n";
+    for (const std::string& ligne : std::vector<std::string>{
+             "defects: 0", "subject: " + ToUtf8(sujet), std::string("from: Γιώργος Παπαδόπουλος <vs@example.org>"),
+          std::string("to: 山田太郎 <a@example.org>"), "html: " + html, std::string("message-id: <essai@tlx.example>")})
+        EXPECT_NE(sortie.find(ligne + "\n"), std::string::npos) << ligne << "\n" << sortie;
 }
 
 TEST_F(ClientSmtp, IncompleteParametersAndInHouseSendersAreStoppedBeforeTheServer) {

@@ -444,6 +444,10 @@ TEST_F(ClientSmtp, RepliesAreWholeHoweverTheyAreCut) {
     EXPECT_NE(Trace.find(u"<< 250-mail.test\r\n250-SIZE 1000\r\n250 HELP\n"), String::npos) << ToUtf8(Trace);
 }
 
+// Long enough that a fifth of it (the slack of the bounds below) holds on a loaded two-core
+// machine under the sanitizers; a second delay waited out would still double it.
+constexpr int DelaiCourt = 1500;
+
 TEST_F(ClientSmtp, ATimedOutSessionEndsWithinItsTimeOut) {
     // Silent from the start, or after its greeting: the session, ended, is closed at once
     // without waiting out a second delay for QUIT.
@@ -453,14 +457,14 @@ TEST_F(ClientSmtp, ATimedOutSessionEndsWithinItsTimeOut) {
         Trace.clear();
         TServeurBrut serveur(accueil ? apresAccueil : std::vector<TServeurBrut::TEtape>{}, accueil);
         TypeParametresSmtp p = Parametres(serveur.Port);
-        p.TimeOut = 500;
+        p.TimeOut = DelaiCourt;
         auto client = Client(p);
         const auto debut = std::chrono::steady_clock::now();
         EXPECT_EQ(ErreurSmtp([&] { client->DebutSessionSmtp(); }), SDelaiSmtpDepasse);
         client->FinSessionSmtp();
         const auto duree = std::chrono::steady_clock::now() - debut;
-        EXPECT_GE(duree, std::chrono::milliseconds(500));
-        EXPECT_LT(duree, std::chrono::milliseconds(600));
+        EXPECT_GE(duree, std::chrono::milliseconds(DelaiCourt));
+        EXPECT_LT(duree, std::chrono::milliseconds(DelaiCourt * 6 / 5));
         EXPECT_NE(Trace.find(u"Exception : Délai d'attente dépassé"), String::npos);
         EXPECT_EQ(Trace.find(u">> QUIT"), String::npos) << ToUtf8(Trace);
     }
@@ -483,12 +487,12 @@ TEST_F(ClientSmtp, AReplyWithoutEndEndsTheSession) {
     {
         TServeurSansFin serveur(20, 5000);
         TypeParametresSmtp p = Parametres(serveur.Port);
-        p.TimeOut = 500;
+        p.TimeOut = DelaiCourt;
         auto client = Client(p);
         const auto debut = std::chrono::steady_clock::now();
         EXPECT_EQ(ErreurSmtp([&] { client->DebutSessionSmtp(); }), SDelaiSmtpDepasse);
         client->FinSessionSmtp();
-        EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::milliseconds(600));
+        EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::milliseconds(DelaiCourt * 6 / 5));
         EXPECT_GT(serveur.Envoyes.load(), 0u);
     }
 }

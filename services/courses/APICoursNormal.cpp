@@ -170,11 +170,9 @@ void TAPICoursNormal::NotifierRessourcesDesCours(std::span<const uint32_t> ACour
     }
 }
 
-void TAPICoursNormal::PreparerSubstitutsAvantDepose(std::span<const uint32_t> ACours) {
-    // Nothing of the kind: nobody to ask.
-    for (uint32_t c : ACours)
-        if (Base()->XiCours()->Existe(c) && !Base()->XiRelationCoursSubstitut()->NumerosRelationsDuCoursNormal(c).empty())
-            LeverOperationNonDisponible(u"TAPISubstitut.PreparerDepose");
+void TAPICoursNormal::PreparerSubstitutsAvantDepose(std::span<const uint32_t>) {
+    // Nothing to prepare: the placement takes the substitutes of a course off the weeks it unplaces
+    // (those of the protected weeks stay).
 }
 
 ComPtr<IServiceCoursDirect> TAPICoursNormal::Direct() {

@@ -4,6 +4,7 @@
 // error record; the grading dates keep their order; the grid's first-day change realigns the
 // year.
 
+#include "services/courses/ServicePlacementCoursDirect.h"
 #include "services/calendar/ServiceParametresAnnee.h"
 
 #include "services/calendar/MiseAJourCoursAnnee.h"
@@ -60,6 +61,9 @@ protected:
         TServiceInvocable::Creer<TServiceRelationCoursEtiquette>(B.Liste.get(), B.Base());
         TServiceInvocable::Creer<TServiceRelationCoursServiceGEP>(B.Liste.get(), B.Base());
         ServirCoursCalendrierEssai(B);
+        // The course service deletes through the placement, which takes the course off first.
+        if (!ServiceDeListe<IServicePlacementCoursDirect>(liste))
+            TServiceInvocable::Creer<TServicePlacementCoursDirect>(B.Liste.get(), B.Base());
         B.Remplacer<IServiceCoursGenantSession>();
         B.Remplacer<IServiceCahierDeTexte>();
         GetServiceDeListe(liste, Service);

@@ -18,6 +18,7 @@
 #include "transport/invocation/NotificationsReseau.h"
 #include "transport/invocation/OrdreInvocationService.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <csignal>
@@ -67,7 +68,9 @@ inline uint16_t PortLibreBoutEnBout(int AType) {
 // The real executable, its standard output read line by line.
 class TProcessusServeurBoutEnBout {
 public:
-    explicit TProcessusServeurBoutEnBout(const fs::path& ADossier, const std::string& ANotification = {}) {
+    // AEnvironnement: variables ("NAME=value") in place of those of the same name, or added.
+    explicit TProcessusServeurBoutEnBout(const fs::path& ADossier, const std::string& ANotification = {},
+                                         const std::vector<std::string>& AEnvironnement = {}) {
         std::vector<std::string> env = {"PATH=/usr/bin:/bin",
                                         "HOME=" + ADossier.string(),
                                         "XDG_DATA_HOME=" + (ADossier / "data").string(),
@@ -76,6 +79,12 @@ public:
                                         "TLX_FICHIER_MOT_DE_PASSE_SPR=" + (ADossier / "spr").string()};
         // As the service manager starts it: with its notification socket and the switch "svc".
         if (!ANotification.empty()) env.push_back("NOTIFY_SOCKET=" + ANotification);
+        for (const std::string& v : AEnvironnement) {
+            const std::string nom = v.substr(0, v.find('=') + 1);
+            auto it = std::find_if(env.begin(), env.end(), [&](const std::string& e) { return e.starts_with(nom); });
+            if (it != env.end()) *it = v;
+            else env.push_back(v);
+        }
         std::vector<char*> envp;
         for (auto& e : env) envp.push_back(e.data());
         envp.push_back(nullptr);

@@ -186,7 +186,7 @@ protected:
     TypeParametresSmtp Parametres(uint16_t APort) const {
         TypeParametresSmtp p = ParametresSmtpParDefaut();
         p.Confirmes = true;
-        p.NomServeur = u"localhost";
+        p.NomServeur = u"127.0.0.1";
         p.PortIpServeur = APort;
         p.NomExpediteur = u"Vie scolaire";
         p.AdresseExpediteur = u"vs@example.org";
@@ -365,7 +365,7 @@ TEST_F(ClientSmtp, ACertificateThatDoesNotVerifyEndsTheSessionBeforeAuth) {
         const char* raison;
     } cas[] = {
         {"unknown authority", "serveur.pem", false, "unable to get local issuer certificate"},
-        {"another name", "autre-nom.pem", true, "hostname mismatch"},
+        {"another name", "autre-nom.pem", true, "IP address mismatch"},
     };
     for (const Cas& k : cas) {
         SCOPED_TRACE(k.nom);

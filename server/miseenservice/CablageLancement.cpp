@@ -177,10 +177,16 @@ void LancerServeur() {
         ComPtr<IPilotageServeur> pilote(new TPilotageServeurSansFenetre);
         TSingletonDictionnaireExtensions::AjouterExtension(IPilotageServeur::IID, pilote.get());
     }
-    const bool enService = OuvrirBaseDemarrage() && serveur &&
-                           DemarrerBaseAuLancement(serveur.get(), true);
+    const bool baseDemarrage = OuvrirBaseDemarrage();
+    const bool enService = baseDemarrage && serveur && DemarrerBaseAuLancement(serveur.get(), true);
     if (NetBaseChargee(0)) PublierBaseEnService();
-    AnnoncerLancement(dynamic_cast<TVqServeur*>(serveur.get()), enService, gestion->GetNomFichier());
+    // Each cause its own words: the line is all an administrator reads of a failed start.
+    String motif;
+    if (!enService) {
+        motif = !baseDemarrage ? MotifBaseDemarrage() : !serveur ? String(u"pas de serveur réseau") : MotifHorsService();
+        if (motif == mise_en_service_messages::SMotifSansMotDePasseSPR) motif = MotifSansMotDePasseSPR();
+    }
+    AnnoncerLancement(dynamic_cast<TVqServeur*>(serveur.get()), enService, gestion->GetNomFichier(), motif);
 }
 
 void ArreterServeurLancement() {

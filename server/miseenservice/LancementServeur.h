@@ -50,12 +50,16 @@ bool CreerBaseServeur(const String& ANomFichier, TMethode<void(TNetBase*)> AInit
 void FermerBaseServeur();
 // With no start base set, creates an empty base in the data folder (or takes the one a former
 // first run left there) and makes it the start base, loaded at each start. False without a
-// list of open bases or start-base settings.
+// list of open bases or start-base settings, or when the base could not be created
+// (MotifBaseDemarrage says which).
 bool OuvrirBaseDemarrage();
-// "tlxserveur: en service sur TCP <port> et UDP <port>, données dans <folder>" (or why it does
-// not serve), on the standard output; when the read of the base reported anything (each report
-// went to the event journal), SLigneBaseLueAvecProblemes follows.
-void AnnoncerLancement(TVqServeur* AServeur, bool AEnService, const String& AFichierUtilisateurs);
+String MotifBaseDemarrage();
+// "tlxserveur : en service sur TCP <port> et UDP <port>, données dans <folder>", or
+// "tlxserveur : aucune base en service : <AMotif>, données dans <folder>", on the standard
+// output; when the read of the base reported anything (each report went to the event journal),
+// SLigneBaseLueAvecProblemes follows.
+void AnnoncerLancement(TVqServeur* AServeur, bool AEnService, const String& AFichierUtilisateurs,
+                       const String& AMotif = {});
 
 inline constexpr const char16_t* SLectureBaseAvecProblemes = u"Lecture de la base";
 inline constexpr const char16_t* SLigneBaseLueAvecProblemes =
@@ -63,7 +67,11 @@ inline constexpr const char16_t* SLigneBaseLueAvecProblemes =
 
 // The super user of a new user base has no password, and without one no base is put in
 // service. When the environment names a file (TLX_FICHIER_MOT_DE_PASSE_SPR) private to its
-// owner, its first line becomes the super user's password, once, while he has none; the text
-// is never journalled. True when the password was set.
+// owner, or else the service manager passed the credential "mot-de-passe-spr"
+// ($CREDENTIALS_DIRECTORY, cCredentialMotDePasseSPR), its first line becomes the super user's
+// password, once, while he has none; the text is never journalled. True when the password was
+// set.
 inline constexpr const char* cVariableFichierMotDePasseSPR = "TLX_FICHIER_MOT_DE_PASSE_SPR";
 bool AppliquerMotDePasseSPRInitial();
+// Why the super user has no password: the file given that was refused, or how to give one.
+String MotifSansMotDePasseSPR();

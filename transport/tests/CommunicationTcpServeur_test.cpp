@@ -521,7 +521,7 @@ TEST_F(ServeurTcp, EachConnectionIsEncipheredUnderItsOwnKeyAfterOthersWent) {
 }
 
 TEST_F(ServeurTcp, PeersToContact) {
-    // Another server, which this one contacts: its address with blanks, then a host name.
+    // Another server, which this one contacts: its address with blanks, then a text the resolver reads.
     TClassBlackListageClientServeur autreListe;
     TCommunicationTcpServeur autre(&autreListe);
     autre.FAdresseLocal = u"127.0.0.1";
@@ -586,10 +586,12 @@ TEST_F(ServeurTcp, PeersToContact) {
     ASSERT_TRUE(Attendre([&] { return !FServeur->TableClientAContacter().Client(1).CnxEnCours; }));
     EXPECT_EQ(NombreClients(), 0u);
 
-    // A host name with blanks inside is resolved once they are gone.
+    // A text that is no IPv4 address goes to the resolver as it is once its blanks are gone, as a
+    // host name would: here the IPv4 loopback written as an IPv6 address, which no hosts file or
+    // name server needs to know.
     ASSERT_TRUE(autre.Activer());
     TypeDefClientAContacter parNom;
-    parNom.Adresse = u"local host";
+    parNom.Adresse = u" ::ffff: 127.0.0.1";
     parNom.Port = IntToStr(autre.GetPortNum());
     FServeur->AjouterClientAContacter(parNom);
     FServeur->ConnecterClients(nullptr);

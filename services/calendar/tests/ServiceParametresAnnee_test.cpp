@@ -28,7 +28,7 @@
 #include "services/calendar/tests/CoursCalendrierEssai.h"
 #include "services/courses/tests/CoursEssai.h"
 #include "services/documents/ServiceInformationBase.h"
-#include "services/parametres/ServicesParametres.h"
+#include "services/settings/ServicesParametres.h"
 #include "tables/common/ExceptionsServices.h"
 #include "tables/marks/TableBrv_SessionConseil.h"
 #include "tables/meetings/TableBrv_SessionRencontre.h"

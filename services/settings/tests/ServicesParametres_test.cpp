@@ -6,7 +6,7 @@
 #include "data/settings/tests/ParametresEssai.h"
 #include "engine/constraints/Assouplissement.h"
 #include "engine/violations/GestionViolationsBase.h"
-#include "services/parametres/ServicesParametres.h"
+#include "services/settings/ServicesParametres.h"
 #include "services/reports/ServiceBulletin.h"
 #include "tables/marks/TableBrv_Bulletin.h"
 #include "foundation/serialisation/tests/Octets.h"

@@ -1,11 +1,11 @@
-#include "services/parametres/ServicesParametres.h"
+#include "services/settings/ServicesParametres.h"
 
 #include "declarations/assessment/ServicesConseils.h"
 #include "declarations/calendar/ServicesCalendrier.h"
 #include "declarations/staff/ServicesPersonnels.h"
 #include "declarations/subjects/ServicesMatieres.h"
-#include "services/parametres/AssouplissementsParService.h"
-#include "services/parametres/GestionViolationsParService.h"
+#include "services/settings/AssouplissementsParService.h"
+#include "services/settings/GestionViolationsParService.h"
 
 #include "data/settings/ParametresBrv_Calculateur.h"
 #include "data/settings/ParametresBrv_Configuration.h"

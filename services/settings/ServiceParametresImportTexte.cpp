@@ -1,9 +1,9 @@
-#include "services/parametres/ServiceParametresImportTexte.h"
+#include "services/settings/ServiceParametresImportTexte.h"
 
 #include "data/settings/ParametresBrv_ImportTexte.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "services/ParametresDeLaBase.h"
-#include "services/parametres/ServicesParametres.h"
+#include "services/settings/ServicesParametres.h"
 
 TLX_CLASS_IMPL(TServiceParametresImportTexte)
 

@@ -1,4 +1,4 @@
-#include "services/parametres/AssouplissementsParService.h"
+#include "services/settings/AssouplissementsParService.h"
 
 #include "foundation/rtl/Exceptions.h"
 #include "queries/schema/BaseXiBrv.h"

@@ -1,4 +1,4 @@
-#include "services/parametres/GestionViolationsParService.h"
+#include "services/settings/GestionViolationsParService.h"
 
 #include "declarations/ServicesEnProcessus.h"
 #include "foundation/rtl/Exceptions.h"

@@ -38,6 +38,15 @@ std::vector<int32_t> PagesAImprimer(const TDocument& d, int32_t APremiere, int32
     return r;
 }
 
+// A page, recorded in the device's pixels, drawn at its origin: a picture is replayed scaled by
+// the device's resolution over its own, which the pages' coordinates already hold.
+void RejouerPage(QPainter& APainter, const QPicture& APage, const QPaintDevice& ASortie) {
+    APainter.save();
+    APainter.scale(double(APage.logicalDpiX()) / ASortie.logicalDpiX(), double(APage.logicalDpiY()) / ASortie.logicalDpiY());
+    APainter.drawPicture(0, 0, APage);
+    APainter.restore();
+}
+
 } // namespace
 
 // --- Printer -------------------------------------------------------------------------------------
@@ -124,7 +133,7 @@ bool TCibleRapportImprimante::ImprimerDocument(const TDocument& ADocument, int32
             FPrinter->newPage();
         }
         FRapport->TitreInfoProgression(u"Impression en cours...");
-        p.drawPicture(0, 0, *FRapport->PageApercu(numero));
+        RejouerPage(p, *FRapport->PageApercu(numero), *FPrinter);
         FRapport->Progresser(1);
     }
     p.end();
@@ -232,7 +241,7 @@ std::string TCibleRapportPDF::GenererUnDocumentPDF(const TDocument& ADocument) {
             } else {
                 w.newPage();
             }
-            p.drawPicture(0, 0, *FRapport->PageApercu(page.FNumeroPage));
+            RejouerPage(p, *FRapport->PageApercu(page.FNumeroPage), w);
             FRapport->Progresser(1);
         }
         p.end();

@@ -134,7 +134,7 @@ protected:
     void TearDown() override {
         DefinirHorloge(nullptr);
         std::error_code e;
-        fs::remove_all(Dossier, e);
+        if (!getenv("TLX_GARDER")) fs::remove_all(Dossier, e);
     }
     void TroisSources(int32_t ABlocs) {
         new TImprimableListe(&R, ABlocs);
@@ -154,8 +154,7 @@ protected:
 };
 
 // Seven blocks a source: six on the first page (two across, three down), one on the second.
-// Not passing yet: the first blocks of a page and the header are missing from the PDF text.
-TEST_F(Rapport, DISABLED_UnPdfParRessourceAvecEnteteBasDePageEtNumeros) {
+TEST_F(Rapport, UnPdfParRessourceAvecEnteteBasDePageEtNumeros) {
     TroisSources(7);
     auto pdf = Pdf();
     pdf->OptionsPDF().UnDocumentParRessource = true;
@@ -221,8 +220,7 @@ TEST_F(Rapport, ProtectionParMotDePasseEtPermissions) {
 }
 
 // Four copies of each page on one sheet, two across and two down; debug zones only when asked.
-// Not passing yet (see above).
-TEST_F(Rapport, DISABLED_CopiesPourMassicotageEtZonesDeDebug) {
+TEST_F(Rapport, CopiesPourMassicotageEtZonesDeDebug) {
     new TImprimableListe(&R, 1);
     R.Options().NbRepetitionsPourMassicotage = 4;
     R.Options().DebugTrace = true;
@@ -235,8 +233,7 @@ TEST_F(Rapport, DISABLED_CopiesPourMassicotageEtZonesDeDebug) {
     EXPECT_GE(Occurrences(t, "debug"), 4u);
 }
 
-// Not passing yet (see above).
-TEST_F(Rapport, DISABLED_CibleImprimanteParLaSortiePdfDeQPrinter) {
+TEST_F(Rapport, CibleImprimanteParLaSortiePdfDeQPrinter) {
     TroisSources(2);
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);

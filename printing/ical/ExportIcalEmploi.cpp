@@ -3,6 +3,9 @@
 #include "data/settings/ParametresBrv_Annee.h"
 #include "data/settings/ParametresBrv_Grille.h"
 #include "data/settings/ParametresBrv_Libelle.h"
+#include "engine/foundations/BaseMoteur.h"
+#include "engine/occupation/PonderationsEtCoursImpairs.h"
+#include "engine/occupation/WinEffectif.h"
 #include "foundation/calendar/MethodesDomaine.h"
 #include "foundation/rtl/Format.h"
 #include "printing/commun/RenduCoursBRV.h"
@@ -11,19 +14,24 @@
 #include "queries/cours/RequetesCours.h"
 #include "queries/cours/RequetesSubstituts.h"
 #include "queries/eleves/RequetesCoursDEleve.h"
+#include "queries/partitions/RequetesPartieDeClasse.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "queries/visu/RequetesVisuIndividus.h"
 #include "queries/visu/RequetesVisuRessource.h"
+#include "tables/people/TableBrv_Professeur.h"
 #include "tables/timetable/TableBrv_Alternance.h"
+#include "tables/timetable/TableBrv_Classe.h"
 #include "tables/timetable/TableBrv_Cours.h"
+#include "tables/timetable/TableBrv_Groupe.h"
 #include "tables/timetable/TableBrv_JourFerie.h"
 #include "tables/timetable/TableBrv_LibelleCours.h"
 #include "tables/timetable/TableBrv_Matiere.h"
 #include "tables/timetable/TableBrv_MemoCours.h"
 #include "tables/timetable/TableBrv_PartieDeClasse.h"
-#include "tables/timetable/TableBrv_Ponderation.h"
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
+#include "tables/timetable/TableBrv_RelationGroupeComposante.h"
 #include "tables/timetable/TableBrv_RelationPartiesDeClasse.h"
+#include "tables/timetable/TableBrv_Salle.h"
 #include "tables/timetable/TableBrv_Site.h"
 
 #include <algorithm>
@@ -106,15 +114,10 @@ void TExportIcalEmploi::AjouterEvenements(const TypeRessourceImp&) {
             if (AjouterEvenementCours(cours)) ++compteur;
     }
     FAucunEvenement = compteur == 0;
-    // Every holiday, whatever the weeks and the courses, in date order.
-    std::vector<uint32_t> feries = FXiBase->XiJourFerie()->TousLesNumeros();
-    std::vector<std::pair<double, uint32_t>> parDate;
-    for (uint32_t n : feries) {
-        TypeJourFerie f{};
-        if (FXiBase->XiJourFerie()->TryLireArticle(n, f)) parDate.push_back({f.DateDebut.Valeur, n});
-    }
-    std::sort(parDate.begin(), parDate.end());
-    for (const auto& [date, n] : parDate) AjouterEvenementFerie(n);
+    // Every holiday, whatever the weeks and the courses, in the table's order (by start date).
+    std::vector<uint32_t> feries;
+    FXiBase->XiJourFerie()->IndexDebut->NumerosDansOrdre(feries);
+    for (uint32_t n : feries) AjouterEvenementFerie(n);
 }
 
 std::vector<uint32_t> TExportIcalEmploi::CoursDeLaSemaine() const {
@@ -240,44 +243,37 @@ TExportIcalEmploi::TypeRessourcesDuCours TExportIcalEmploi::RessourcesDuCours(ui
                                                                               const TypeDomaine& ADomaine) const {
     TypeRessourcesDuCours r;
     TXiRelationCoursRessource* relations = FXiBase->XiRelationCoursRessource();
-    const TRequetesVisuRessource* visu = FXiBase->RequetesVisuRessource();
-    const auto parNom = [](std::vector<std::pair<String, uint32_t>> AListe) {
-        std::sort(AListe.begin(), AListe.end(), [](const auto& a, const auto& b) {
-            const int c = AnsiCompareText(a.first, b.first);
-            return c != 0 ? c < 0 : a.second < b.second;
-        });
+    // Each kind in the main sort order of its table: the numbers by their rank there, each once;
+    // a number that is no article of the table (rank 0) is left out.
+    const auto parRang = [](TIndexComparaison_* AIndex, const std::vector<uint32_t>& ANumeros) {
+        std::vector<std::pair<int32_t, uint32_t>> rangs;
+        for (uint32_t n : ANumeros)
+            if (const int32_t rang = AIndex->RangDeNumero(n); rang > 0) rangs.push_back({rang, n});
+        std::sort(rangs.begin(), rangs.end());
+        rangs.erase(std::unique(rangs.begin(), rangs.end()), rangs.end());
         std::vector<uint32_t> numeros;
-        for (const auto& [nom, n] : AListe) numeros.push_back(n);
+        for (const auto& [rang, n] : rangs) numeros.push_back(n);
         return numeros;
     };
-    const auto de = [&](TypeGenreRessource AGenre, auto ANom) {
-        std::vector<std::pair<String, uint32_t>> l;
-        for (uint32_t n : relations->NumerosRessourcesDuCoursParGenreSurDomaine(ACours, AGenre, ADomaine).Items())
-            l.push_back({ANom(n), n});
-        return l;
+    const auto du = [&](TypeGenreRessource AGenre) {
+        return relations->NumerosRessourcesDuCoursParGenreSurDomaine(ACours, AGenre, ADomaine).Items();
     };
-    r[imprimerProfs] = parNom(de(Professeur, [&](uint32_t n) {
-        return FXiBase->RequetesVisuProfesseur()->LibelleProfesseur(n, MNP_Nom_Prenom);
-    }));
-    r[imprimerClasses] = parNom(de(Classe, [&](uint32_t n) { return visu->NomClasse(n); }));
-    auto parties = de(PartieDivision, [&](uint32_t n) { return visu->LibellePartieDeClasse(n, 3, false); });
-    std::erase_if(parties, [&](const auto& p) {
+    r[imprimerProfs] = parRang(FXiBase->XiProfesseur()->IndexNomPrenom, du(Professeur));
+    r[imprimerClasses] = parRang(FXiBase->XiClasse()->IndexNom, du(Classe));
+    std::vector<uint32_t> parties = du(PartieDivision);
+    std::erase_if(parties, [&](uint32_t p) {
         if (FGenreRessourcePrincipale == ClasseImp)
-            return FXiBase->XiPartieDeClasse()->GetNumeroClasse(p.second) != FNumeroRessourcePrincipale;
+            return FXiBase->XiPartieDeClasse()->GetNumeroClasse(p) != FNumeroRessourcePrincipale;
         if (FGenreRessourcePrincipale == PartieImp)
-            return p.second != FNumeroRessourcePrincipale &&
-                   !FXiBase->XiRelationPartiesDeClasse()->ExisteRelation(p.second, FNumeroRessourcePrincipale);
+            return p != FNumeroRessourcePrincipale &&
+                   !FXiBase->XiRelationPartiesDeClasse()->ExisteRelation(p, FNumeroRessourcePrincipale);
         return false;
     });
-    r[imprimerParties] = parNom(std::move(parties));
-    r[imprimerGroupes] = parNom(de(Groupe, [&](uint32_t n) { return visu->NomGroupe(n, false); }));
-    r[imprimerSalles] = parNom(de(Salle, [&](uint32_t n) { return visu->NomSalle(n); }));
-    std::vector<std::pair<String, uint32_t>> sites;
-    for (uint32_t s : FXiBase->RequetesCours()->SitesDuCours(ACours, ADomaine, true).Items()) {
-        TypeSite site{};
-        if (FXiBase->XiSite()->TryLireArticle(s, site)) sites.push_back({site.Nom, s});
-    }
-    r[imprimerSites] = parNom(std::move(sites));
+    r[imprimerParties] = parRang(FXiBase->XiPartieDeClasse()->IndexPartitionNom, parties);
+    r[imprimerGroupes] = parRang(FXiBase->XiGroupe()->IndexNomTlx, du(Groupe));
+    r[imprimerSalles] = parRang(FXiBase->XiSalle()->IndexNom, du(Salle));
+    r[imprimerSites] =
+        parRang(FXiBase->XiSite()->IndexNom, FXiBase->RequetesCours()->SitesDuCours(ACours, ADomaine, true).Items());
     return r;
 }
 
@@ -307,6 +303,54 @@ String TExportIcalEmploi::ListeSallesCours(const TRenduCoursBRV& ARendu, const s
     for (uint32_t s : ASalles) noms.push_back(FXiBase->RequetesVisuRessource()->NomSalle(s));
     ANombre = int32_t(noms.size());
     return Joindre(noms);
+}
+
+int32_t TExportIcalEmploi::EffectifCours(uint32_t ACours) const {
+    // As the course sheet counts it: its groups in the first week of the export, then those of
+    // its classes and parts that no group of the course holds; a count that means nothing (a
+    // negative one) instead of the sum.
+    TXiRelationCoursRessource* relations = FXiBase->XiRelationCoursRessource();
+    const uint32_t semaine = FDomaine.PremiereSemaine();
+    const auto ressources = [&](TypeGenreRessource AGenre) {
+        std::vector<uint32_t> r;
+        for (uint32_t lien : relations->NumerosRelationsDuCoursParGenre(ACours, AGenre)) {
+            const uint32_t n = relations->GetArticleExistant(lien)->Contenu().NumeroRessource;
+            if (std::find(r.begin(), r.end(), n) == r.end()) r.push_back(n);
+        }
+        return r;
+    };
+    const std::vector<uint32_t> groupes = ressources(Groupe);
+    int32_t total = 0;
+    for (uint32_t g : groupes) {
+        const int32_t effectif = EffectifRessource(Groupe, g, true, semaine);
+        if (effectif < 0) return effectif;
+        total += effectif;
+    }
+    for (TypeGenreRessource genre : {Classe, PartieDivision})
+        for (uint32_t r : ressources(genre)) {
+            if (std::any_of(groupes.begin(), groupes.end(), [&](uint32_t g) {
+                    return FXiBase->XiRelationGroupeComposante()->ChercherRelation(g, genre, r) != 0;
+                }))
+                continue;
+            const int32_t effectif = EffectifRessource(genre, r, true, semaine);
+            if (effectif < 0) return effectif;
+            total += effectif;
+        }
+    return total;
+}
+
+String TExportIcalEmploi::TexteEffectif(uint32_t ACours) const {
+    // The resources' head counts are the engine's, which counts on the base in service.
+    if (BaseXiMoteur() != FXiBase) return {};
+    // The pupils of a course with groups or parts whose pupils change are counted on dates: only
+    // an export of one week has a single answer.
+    if (FXiBase->RequetesGAEV()->CoursAvecGAEV(ACours, false)) {
+        if (FDomaine.NombreSemaines() != 1) return {};
+        TDateTime d1, d2;
+        FXiBase->ParametresAnnee()->DatesDuDomaine(FDomaine, d1, d2);
+        return IntToStr(int32_t(FXiBase->RequetesCoursDEleve()->ElevesDuCours(ACours, 0, d1, d2).Count()));
+    }
+    return IntToStr(EffectifCours(ACours));
 }
 
 String TExportIcalEmploi::ComposerTexteCours(const TRenduCoursBRV& R, uint32_t ACours, bool L,
@@ -460,16 +504,14 @@ String TExportIcalEmploi::ComposerTexteCours(const TRenduCoursBRV& R, uint32_t A
             ajouter(Joindre(noms), int32_t(noms.size()), cLibSite, false);
             break;
         }
-        case impContenuPonderation: {
-            if (!R.Ponderation.Actif) break;
-            TypePonderation p{};
-            if (FXiBase->XiPonderation()->TryLireArticle(cours.NumeroPonderation, p))
-                ajouterSimple(FloatToStr(p.Numerateur) + u"/" + FloatToStr(p.Denominateur), cLibPonderation);
+        case impContenuPonderation:
+            if (R.Ponderation.Actif)
+                ajouterSimple(TexteCoefficientPonderation(FXiBase, cours.NumeroPonderation), cLibPonderation);
             break;
-        }
         case impContenuAlternance: {
             if (!R.Alternance.Actif) break;
             TypeAlternance a{};
+            // An alternation that no longer exists shows nothing rather than a count of no weeks.
             if (cours.NumeroAlternance != FXiBase->XiAlternance()->NumeroAlternancePredefinie(OCA_Pre_H) &&
                 FXiBase->XiAlternance()->TryLireArticle(cours.NumeroAlternance, a))
                 ajouterSimple(a.Code + u" (" + UIntToStr(a.Numerateur) + u"/" +
@@ -486,10 +528,9 @@ String TExportIcalEmploi::ComposerTexteCours(const TRenduCoursBRV& R, uint32_t A
         }
         case impContenuEffectif: {
             if (!R.Effectif.Actif) break;
-            TDateTime d1, d2;
-            FXiBase->ParametresAnnee()->DatesDuDomaine(FDomaine, d1, d2);
-            const int32_t n = int32_t(FXiBase->RequetesCoursDEleve()->ElevesDuCours(ACours, 0, d1, d2).Count());
-            if (n > 0) ajouter(IntToStr(n), n, cLibEleve, false);
+            const String V = TexteEffectif(ACours);
+            if (!V.empty() && V != WinEffectif_RS_ElevesSansSens && V != u"-1")
+                ajouterSimple(V, V == u"1" ? cLibEleve.Un : cLibEleve.Plusieurs);
             break;
         }
         case impContenuMemo: {

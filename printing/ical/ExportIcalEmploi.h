@@ -25,7 +25,7 @@ public:
         imprimerSalles,
         imprimerSites
     };
-    // Per kind, the resources of a course in the order of their names.
+    // Per kind, the resources of a course in the main sort order of their table.
     using TypeRessourcesDuCours = std::map<TypeGenreAImprimer, std::vector<uint32_t>>;
 
     TExportIcalEmploi(TBaseXiBrv* ABase, const TypeDomaine& ADomaine, TRenduCoursBRV* ARenduTitre,
@@ -51,6 +51,9 @@ private:
     // ":" or ";TZID=<zone>:" and the local date and hour of a course's start or end.
     String TexteHoraire(TDateTime ADate, StringView ALibelle) const;
     bool CoursTouche(uint32_t ACours) const;
+    // The course's head count over the export's weeks, as text ("" when it has none).
+    String TexteEffectif(uint32_t ACours) const;
+    int32_t EffectifCours(uint32_t ACours) const;
 
     TypeDomaine FDomaineTravail;
     TRenduCoursBRV* FRenduTitre;

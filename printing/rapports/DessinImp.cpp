@@ -191,13 +191,14 @@ int32_t TDessinImp::HauteurTexte(QPainter& c) { return QFontMetrics(c.font()).he
 
 void TDessinImp::EcrireTexte(QPainter& c, const QRect& r, const String& ATexte, TAlignment h, TAlignment v, bool ACouper,
                              const String& ACoupure) {
-    const String t = ACouper ? Tronquer(c, ATexte, r.width(), ACoupure) : ATexte;
+    const QString t = EnQString(ACouper ? Tronquer(c, ATexte, r.width(), ACoupure) : ATexte);
     const QFontMetrics m(c.font());
-    const int32_t cx = m.horizontalAdvance(EnQString(t)), cy = m.height();
+    // The width only where the place depends on it: measuring lays the text out as drawing does.
+    const int32_t cx = h == taLeftJustify ? 0 : m.horizontalAdvance(t), cy = m.height();
     const int32_t bas = r.top() + r.height(), droite = r.left() + r.width();
     const int32_t y = v == taLeftJustify ? r.top() : v == taRightJustify ? bas - cy : (r.top() + bas - cy) / 2;
     const int32_t x = h == taLeftJustify ? r.left() : h == taRightJustify ? droite - cx : (r.left() + droite - cx) / 2;
-    c.drawText(QPoint(x, y + m.ascent()), EnQString(t));
+    c.drawText(QPoint(x, y + m.ascent()), t);
 }
 
 int32_t TDessinImp::CalculerTaillePolice(QPainter& c, const QRect& r, const String& ATexte,

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -419,6 +420,59 @@ TEST_F(Rapport, RienAImprimerEtBlocVerrouille) {
     };
     new TDeuxBlocs(&r2, 1);
     EXPECT_THROW(r2.GenererPages(), EExceptionImpression);
+}
+
+// The line grid of a block: cells counted from the reference line, the free lines above the
+// reserve; columns from their offsets; the page-number reservations.
+TEST(BlocImpression, GrilleColonnesEtNumerosDePage) {
+    TBlocImpression b;
+    b.Reset(nullptr, QRect(10, 20, 200, 100));
+    b.Reserve = 20;
+    b.SetHauteurCellule(10);
+    b.AvancerLigneRef(2, true);
+    b.SetHauteurCellule(-1);
+    EXPECT_EQ(b.HauteurCellule(), 60);
+    b.AvancerALaReserve();
+    EXPECT_EQ(b.PosLigneRef, 80);
+    EXPECT_EQ(b.NumLigneRef, 0);
+    EXPECT_EQ(b.HauteurCellule(), 20);
+
+    b.Reset(nullptr, QRect(10, 20, 200, 100));
+    b.SetHauteurCellule(10);
+    b.NumLigneRef = 2;
+    b.PosLigneRef = 40;
+    EXPECT_EQ(b.GetLignes(3, 1), QRect(10, 70, 200, 10));
+    EXPECT_EQ(b.GetNbLignesLibres(), 6);
+    b.AvancerLigneRef(0.55);
+    EXPECT_EQ(b.PosLigneRef, 45);
+    EXPECT_EQ(b.NumLigneRef, 2);
+    b.PosLigneRef = 40;
+    struct TColonnes : TColonnesImprimable {
+        int32_t GetNbColonnes() const override { return 3; }
+        int32_t GetOffsetColonne(int32_t ANum) const override { return std::array{0, 50, 120, 200}[size_t(ANum)]; }
+        int32_t GetLargeurColonne(int32_t ANum) const override {
+            return GetOffsetColonne(ANum + 1) - GetOffsetColonne(ANum);
+        }
+        int32_t Visible() const { return FLargeurVisible; }
+    } colonnes;
+    b.SetColonnes(&colonnes);
+    EXPECT_EQ(colonnes.Visible(), 200);
+    EXPECT_EQ(b.GetCellule(2, 0), QRect(10, 60, 50, 10));
+    EXPECT_EQ(b.GetCellulesParRange(2, 1, 3, 2), QRect(60, 60, 150, 20));
+    EXPECT_EQ(b.GetCellulesParNombre(2, 1, 1, -1), QRect(60, 60, 150, 10));
+    // A frame outside the block is refused, unless it draws no edge.
+    EXPECT_NO_THROW(b.EncadrerRect(QRect(0, 0, 500, 500), 0));
+    EXPECT_THROW(b.EncadrerRect(QRect(0, 0, 500, 500), 1 << impTraitCadre), EExceptionImpressionAnnoncee);
+
+    TReservationRectsNumeroPage r;
+    EXPECT_TRUE(r.AjouterPage(5));
+    EXPECT_FALSE(r.AjouterPage(5));
+    r.SetDernierRect(QRect(1, 2, 3, 4));
+    EXPECT_EQ(r.GetRectPageNumero(5), QRect(1, 2, 3, 4));
+    EXPECT_EQ(r.GetRectPageNumero(6), QRect());
+    const std::bitset<256> exacts = TRepartiteurBloc::NbExactsPourRepartirBlocs();
+    EXPECT_TRUE(exacts[15] && exacts[64] && exacts[1]);
+    EXPECT_FALSE(exacts[14] || exacts[65] || exacts[0]);
 }
 
 TEST(RepartiteurBloc, CopiesParFeuille) {

@@ -19,6 +19,7 @@
 #include "transport/ContexteDesactivation.h"
 #include "transport/EvenementsPointAcces.h"
 #include "transport/IPAddress.h"
+#include "transport/TextesRecus.h"
 #include "transport/invocation/Interlocuteurs.h"
 #include "transport/orders/OrdreAnticipable.h"
 #include "transport/orders/OrdreDeclencherException.h"
@@ -27,7 +28,6 @@
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
-
 #include <chrono>
 #include <cstring>
 #include <utility>
@@ -720,6 +720,7 @@ bool TVqClientServeur::DeserialiserEtGerer(uint8_t AGenre, const TypeInfosEchang
             TPointerStream flux(AOrdre.data(), int64_t(AOrdre.size()));
             TBinaryFormatter formateur(nullptr, true, &flux, false);
             formateur.SetContexte(Supports<IContexteSerialisation>(contexte).get());
+            BornerTextesRecus(formateur);
             objet.reset(formateur.ReadObject(&TFSModeRequete::ClassInfo));
             auto* ordre = ConversionObjet<TOrdreReseau>(objet.get());
             if (!ordre)

@@ -25,8 +25,9 @@ void TVqFlatBoutonImage::SetImage(const QImage& AGraphic, TClasseGraphique AClas
         FImage = QImage();
         FImageEtat = QImage();
     } else {
-        FImage = (AClasse == TClasseGraphique::VqPngImage && FTransparent) ? InitTransparentBitmap(AGraphic, FTransparentColor)
-                                                                           : AGraphic;
+        // A PNG keeps its alpha: laid onto the transparent colour, its soft edges would keep a
+        // fringe of that colour once the colour is made transparent again.
+        FImage = AGraphic;
         resize(FImage.width() / 6, FImage.height());
         FImageEtat = QImage();
     }

@@ -16,8 +16,8 @@ class TVqFlatBoutonImage : public QWidget {
 public:
     explicit TVqFlatBoutonImage(QWidget* AParent = nullptr);
 
-    // The strip (null image: none). A PNG with Transparent is laid onto TransparentColor; the
-    // button takes one frame's size.
+    // The strip (null image: none); the button takes one frame's size. With Transparent the
+    // strip's TransparentColor pixels let the parent show through; a PNG keeps its own alpha.
     void SetImage(const QImage& AGraphic, TClasseGraphique AClasse = TClasseGraphique::VqPngImage);
     void SetImageParNomRessource(const QString& ANom);
     void SetImageBitmapParNomRessource(const QString& ANom);

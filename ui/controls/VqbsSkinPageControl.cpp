@@ -263,8 +263,9 @@ void TVqbsSkinPageControl::paintEvent(QPaintEvent* AEvent) {
     // the border's top line.
     const int haut = FBarre->geometry().bottom() - 1;
     const QRect pages(0, haut, width(), height() - haut);
-    QRegion region;
-    FArrondi.AppliquerArrondis(false, p, region, pages, true);
+    // The strip's height follows the tabs' font: the shape is made again each time.
+    FArrondi.SetMAJRegion(true);
+    FArrondi.AppliquerArrondis(false, p, FRegion, pages, true);
 }
 
 bool TVqbsSkinPageControl::FlechesVisibles() const { return FPanneauFleches && FPanneauFleches->isVisible(); }

@@ -54,7 +54,7 @@ bool TerminerSaisieDynamique(bool AAbandonner) {
     const bool enCours = Test()();
     if (enCours) {
         DrapeauxFinSaisie() |= cFinSaisie;
-        DrapeauxFinSaisie() |= AAbandonner ? cSaisieAbandonnee : uint8_t(cFinParDeplacement | cFinDeLExterieur);
+        DrapeauxFinSaisie() |= AAbandonner ? uint8_t(cSaisieAbandonnee) : uint8_t(cFinParDeplacement | cFinDeLExterieur);
     }
     return enCours;
 }

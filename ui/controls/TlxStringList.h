@@ -36,11 +36,12 @@ public:
 
     virtual bool GetEditable() const { return FEditable; }
     virtual QString HintCelluleTitre() const { return FDefaultHintCelluleTitre; }
-    virtual void DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListTlxDrawState AState) {}
-    virtual void DessinerCelluleTitre(int32_t ACol, int32_t ARow, QRect& ARect, TListTlxDrawState AState) {}
-    virtual void DessinerCelluleCreation(int32_t ACol, int32_t ARow, QRect& ARect, TListTlxDrawState AState) {}
-    virtual void AppliquerProcedureEdition(int32_t ACol, int32_t ARow, TypeToucheDeValidation& AToucheFinale,
-                                           bool& AContinuerEdition) {}
+    // (ACol, ARow, ARect, AState); nothing here.
+    virtual void DessinerCellule(int32_t, int32_t, QRect&, TListTlxDrawState) {}
+    virtual void DessinerCelluleTitre(int32_t, int32_t, QRect&, TListTlxDrawState) {}
+    virtual void DessinerCelluleCreation(int32_t, int32_t, QRect&, TListTlxDrawState) {}
+    // (ACol, ARow, AToucheFinale, AContinuerEdition); nothing here.
+    virtual void AppliquerProcedureEdition(int32_t, int32_t, TypeToucheDeValidation&, bool&) {}
     virtual bool EditableAvecProcedureEdition() const { return GetEditable(); }
 };
 

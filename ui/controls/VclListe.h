@@ -339,16 +339,16 @@ public:
     virtual bool PeutSelectionner(TListCoord ACellule);
     virtual bool PeutCreer(TListCoord ACellule);
     virtual bool PeutModifier(TListCoord ACellule);
-    virtual void AvantChangementHautGauche(TListCoord AOld, TListCoord ANew) {}
+    virtual void AvantChangementHautGauche(TListCoord /*AOld*/, TListCoord /*ANew*/) {}
     virtual void ContinuerEdition(TListCoord ACellule, TypeToucheDeValidation ATouche, TListCoord& AOffset) = 0;
     virtual void TerminerEdition() = 0;
     virtual bool TerminerCreation() = 0;
-    virtual bool ToucheAcceptee(int AKey, Qt::KeyboardModifiers AShift) { return true; }
+    virtual bool ToucheAcceptee(int /*AKey*/, Qt::KeyboardModifiers /*AShift*/) { return true; }
     virtual void ColonneDeplacee(int32_t AFrom, int32_t ATo) = 0;
-    virtual void LigneDeplacee(int32_t AFrom, int32_t ATo) {}
+    virtual void LigneDeplacee(int32_t /*AFrom*/, int32_t /*ATo*/) {}
     virtual void DessinerUneCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListTlxDrawState AState) = 0;
-    virtual bool SelectionnerCellule(int32_t ACol, int32_t ARow) { return true; }
-    virtual void TailleChangee(int32_t AOldColCount, int32_t AOldRowCount) {}
+    virtual bool SelectionnerCellule(int32_t /*ACol*/, int32_t /*ARow*/) { return true; }
+    virtual void TailleChangee(int32_t /*AOldColCount*/, int32_t /*AOldRowCount*/) {}
     virtual void HautGaucheChange() {}
     virtual void LargeursColonnesChangees();
     virtual void HauteursLignesChangees();
@@ -389,8 +389,8 @@ protected:
     void CreerFantomeSelection();
     void CreerFantomeBulle(bool AAncreEnBas);
     QString TexteBulle(int32_t ACol, int32_t ARow);
-    virtual bool ColonneAvecBulleTitre(int32_t ARangAffiche) const { return false; }
-    virtual QString HintCelluleTitre(int32_t ARangAffiche) const { return {}; }
+    virtual bool ColonneAvecBulleTitre(int32_t /*ARangAffiche*/) const { return false; }
+    virtual QString HintCelluleTitre(int32_t /*ARangAffiche*/) const { return {}; }
     void PlacerBulle(TListCoord ACellule);
     void CouleursFantomeParDefaut(QColor& AFond, QColor& AForme, QPoint APointClient) const;
     void EtendreSelection(TListCoord ACellule);

@@ -20,7 +20,7 @@ TVqFlatBoutonImage::TVqFlatBoutonImage(QWidget* AParent)
     resize(SkinBouton().Entier(QStringLiteral("largeur")), SkinBouton().Entier(QStringLiteral("hauteur")));
 }
 
-void TVqFlatBoutonImage::SetImage(const QImage& AGraphic, TClasseGraphique AClasse) {
+void TVqFlatBoutonImage::SetImage(const QImage& AGraphic, TClasseGraphique) {
     if (AGraphic.isNull()) {
         FImage = QImage();
         FImageEtat = QImage();

@@ -387,7 +387,7 @@ void TVqbsSkinMonthCalendar::paintEvent(QPaintEvent*) {
 
 void TVqbsSkinMonthCalendar::DessinerGrille(QPainter& ACanvas) {
     const QRect r = ZoneGrille();
-    const int gauche = r.x(), droite = r.x() + r.width(), bas = r.y() + r.height();
+    const int gauche = r.x(), droite = r.x() + r.width();
     ACanvas.fillRect(r, VersQColor(FCouleurs.CouleurLight));
     QFont police = font();
     police.setBold(false);

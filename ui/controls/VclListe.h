@@ -193,7 +193,8 @@ public:
     void SetCouleurTexteCreation(TColor AValue);
     QString LibelleCreation;
     QString LibelleCreationLong;
-    void SetPopupMenu(QMenu* AMenu) { FPopupMenu = AMenu; }
+    // Pops up over the selected lines only.
+    void SetPopupMenu(QMenu* AMenu);
 
     // --- Current cell, top-left, selection
     TListCoord Courant() const { return FCourant; }

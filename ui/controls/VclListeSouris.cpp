@@ -564,6 +564,8 @@ void TTlxCustomAbstractList::TaperRecherche(QChar ACaractere, bool AEffacement) 
     AppliquerCibleClavier(cible, hautGauche, true);
 }
 
+void TTlxCustomAbstractList::SetPopupMenu(QMenu* AMenu) { FPopupMenu = AMenu; }
+
 void TTlxCustomAbstractList::contextMenuEvent(QContextMenuEvent* AEvent) {
     const QPoint p = viewport()->mapFrom(this, AEvent->pos());
     if (AEvent->reason() == QContextMenuEvent::Mouse && !viewport()->rect().contains(p)) {

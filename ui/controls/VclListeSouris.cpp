@@ -567,7 +567,8 @@ void TTlxCustomAbstractList::TaperRecherche(QChar ACaractere, bool AEffacement) 
 void TTlxCustomAbstractList::SetPopupMenu(QMenu* AMenu) { FPopupMenu = AMenu; }
 
 void TTlxCustomAbstractList::contextMenuEvent(QContextMenuEvent* AEvent) {
-    const QPoint p = viewport()->mapFrom(this, AEvent->pos());
+    // A mouse request comes through the viewport, in its coordinates; a keyboard one to the list.
+    const QPoint p = AEvent->reason() == QContextMenuEvent::Mouse ? AEvent->pos() : viewport()->mapFrom(this, AEvent->pos());
     if (AEvent->reason() == QContextMenuEvent::Mouse && !viewport()->rect().contains(p)) {
         QAbstractScrollArea::contextMenuEvent(AEvent);
         return;

@@ -135,8 +135,9 @@ void TVqFlatBoutonImage::SetCaption(const QString& AValue) {
 
 void TVqFlatBoutonImage::SignalerGroupe() {
     if (FGroupIndex == 0 || !parentWidget()) return;
-    for (TVqFlatBoutonImage* autre : parentWidget()->findChildren<TVqFlatBoutonImage*>(Qt::FindDirectChildrenOnly))
-        if (autre != this) autre->BoutonPresse(*this);
+    // The button has no meta-object of its own: its siblings are told apart by their type.
+    for (QWidget* enfant : parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (auto* autre = dynamic_cast<TVqFlatBoutonImage*>(enfant); autre && autre != this) autre->BoutonPresse(*this);
 }
 
 void TVqFlatBoutonImage::BoutonPresse(const TVqFlatBoutonImage& AEmetteur) {

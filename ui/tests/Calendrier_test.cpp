@@ -196,10 +196,9 @@ TEST(DateEdit, TheDropDownLeavesTheFocusInTheEditAndClosesWhenActivationLeavesOu
     QCursor::setPos(popup->geometry().bottomRight() + QPoint(50, 50));
     QWidget autre;
     autre.show();
-    QApplication::setActiveWindow(&autre);
+    QApplication::setActiveWindow(&autre); // the edit's window is deactivated
     QApplication::processEvents();
-    popup->ActivationQuittee();
-    EXPECT_FALSE(popup->isVisible());
+    EXPECT_FALSE(popup->isVisible()) << "the activation left while the mouse was outside";
 }
 
 TEST(DateEdit, TheDropDownFrameTakesTheSetsDarkShade) {

@@ -4,7 +4,9 @@
 
 #include "ui/tests/ListeEssai.h"
 
+#include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QScreen>
 #include <QTimer>
 
@@ -96,6 +98,24 @@ TEST(ListeClavier, UpAndDownMoveTheSelectionNotTheCurrentRowWhileEditingIsPossib
     QTest::keyClick(&l, Qt::Key_Down);
     EXPECT_EQ(e.Selection(), (Lignes{2}));
     EXPECT_EQ(l.Courant().Y, ligneCourante);
+}
+
+TEST(ListeSouris, ThePopupMenuOnlyOverASelectedLine) {
+    TListeEssai e;
+    QMenu menu;
+    menu.addAction(QStringLiteral("Supprimer"));
+    e.Liste->SetPopupMenu(&menu);
+    e.Cliquer(2);
+    const auto menuSur = [&](int ALigne) {
+        const QPoint p = e.Ligne(ALigne);
+        QContextMenuEvent evenement(QContextMenuEvent::Mouse, p, e.Liste->viewport()->mapToGlobal(p));
+        QApplication::sendEvent(e.Liste->viewport(), &evenement);
+        const bool visible = menu.isVisible();
+        menu.hide();
+        return visible;
+    };
+    EXPECT_FALSE(menuSur(4));
+    EXPECT_TRUE(menuSur(2));
 }
 
 TEST(ListeClavier, DeleteAsksTheOwner) {

@@ -842,10 +842,13 @@ void TTlxCustomAbstractList::MettreAJourPlagesDefilement() {
     QScrollBar* h = horizontalScrollBar();
     QScrollBar* v = verticalScrollBar();
     if (FColCount == 1) {
+        // One column scrolls by pixels: a line is the width of "0", a page the client's width.
         h->setRange(0, std::max(0, GetColWidths(0) - viewport()->width()));
+        h->setSingleStep(std::max(1, fontMetrics().horizontalAdvance(QLatin1Char('0'))));
         h->setPageStep(std::max(1, viewport()->width()));
     } else {
         h->setRange(0, std::max(0, max.X - FFixedCols));
+        h->setSingleStep(1);
         h->setPageStep(std::max(1, info.DerniereColonneVisible - FHautGauche.X));
         if (FHautGauche.X > max.X && max.X >= FFixedCols) FHautGauche.X = max.X;
     }

@@ -251,3 +251,24 @@ TEST(ListeDessin, TheDataWalkOfEachZoneAndTheCellStates) {
     l.viewport()->render(&image);
     EXPECT_FALSE(etat(1, 3).Contains(gdSelected)) << "SansSelection: never drawn selected";
 }
+
+TEST(ListeDefilement, ASingleColumnScrollsByPixels) {
+    TListeEssai e({QStringLiteral("A")}, 5);
+    TTlxStringList& l = *e.Liste;
+    l.SetLargeurColParNum(1, 500);
+    l.resize(200, 120);
+    l.MettreAJourPlagesDefilement();
+    QScrollBar* barre = l.horizontalScrollBar();
+    EXPECT_EQ(barre->maximum(), 300);
+    EXPECT_EQ(barre->singleStep(), l.fontMetrics().horizontalAdvance(QLatin1Char('0')));
+    std::vector<int> decalages;
+    l.SurDecalageColonne = [&](TTlxCustomAbstractList*, int v) { decalages.push_back(v); };
+    barre->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(l.DecalageColonne(), barre->singleStep());
+    barre->triggerAction(QAbstractSlider::SliderToMaximum);
+    EXPECT_EQ(l.DecalageColonne(), 300) << "the right end: the largest offset";
+    barre->triggerAction(QAbstractSlider::SliderToMinimum);
+    EXPECT_EQ(l.DecalageColonne(), 0);
+    EXPECT_EQ(decalages.size(), 3u);
+    EXPECT_EQ(l.LeftCol(), 0) << "the column itself never scrolls away";
+}

@@ -1,0 +1,368 @@
+// The real server executable under many logged-in clients, each figure a ratio of two sides
+// measured in the same run, in alternate rounds (the median ratio over the rounds, with its
+// lowest and highest):
+//
+//  - calls/s of a small modifying call (a row created through the base's service), every
+//    logged-in client calling back to back, at 64 clients against 8 (goal >= 0.6), on /dev/shm;
+//  - the server's CPU per call at 64 clients against 1 (goal <= 2), the same calls;
+//  - the author's reply to that call with 200 other clients logged in and holding the published
+//    base, against the same call to a second server where the author is alone, in alternate
+//    blocks (goal <= 1.3), on /dev/shm;
+//  - on disk ($TMPDIR, else /tmp), calls/s with 8 clients committing at once against 1 client
+//    (goal >= 3): commits that come while a sync runs share the next one;
+//  - a commit's own server CPU with one client on /dev/shm (goal <= 65 us), against a bare row
+//    write through the same layers in this process: the same row created in the base's table
+//    by a transaction of its net base, committed to its journal in the same folder.
+//
+// Each calling client is a process of its own (this executable started with --appelant PORT):
+// it logs in, says "pret", and on "appeler T D" calls from the steady clock's T (ns, which every
+// process shares) for D ms, then prints how many calls it made. The other clients of the reply's
+// figure live in 4 processes (--clients N PORT). TLX_BENCH_TOURS: the rounds (3 by default);
+// TLX_BENCH_DUREE_MS: one side's time in a round (1,000 by default).
+
+#include "bench/ServeurBanc.h"
+
+
+namespace {
+
+int64_t MaintenantNs() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(Horloge::now().time_since_epoch()).count();
+}
+
+std::string LigneEntree() {
+    std::string ligne;
+    char c;
+    while (read(STDIN_FILENO, &c, 1) == 1 && c != '\n') ligne += c;
+    return ligne;
+}
+
+// Waits for a line on the standard input while the clients' connections are served.
+std::string AttendreCommande() {
+    for (;;) {
+        pollfd p{STDIN_FILENO, POLLIN, 0};
+        if (poll(&p, 1, 0) > 0) return LigneEntree();
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+    }
+}
+
+ComPtr<IServiceInformationBase> JournalDe(TClientBanc& AClient) {
+    const TGUID liste = AClient.Service<IServiceBasePubliee>(TGUID{})->IdentifiantReseauBasePubliee();
+    return AClient.Service<IServiceInformationBase>(liste);
+}
+
+// One calling client.
+int Appelant(uint16_t APort) {
+    TClientBanc client(APort);
+    ComPtr<IServiceInformationBase> journal = JournalDe(client);
+    uint32_t cree = 0;
+    journal->Creer(IBO_ImportSCO, cree);
+    std::printf("pret\n");
+    std::fflush(stdout);
+    for (;;) {
+        const std::string commande = AttendreCommande();
+        long long debut = 0, duree = 0;
+        if (std::sscanf(commande.c_str(), "appeler %lld %lld", &debut, &duree) != 2) break;
+        while (MaintenantNs() < debut) QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        const int64_t fin = debut + duree * 1000000;
+        long long appels = 0;
+        while (MaintenantNs() < fin) {
+            journal->Creer(IBO_ImportSCO, cree);
+            ++appels;
+        }
+        std::printf("%lld\n", appels);
+        std::fflush(stdout);
+    }
+    client.Proxies.clear();
+    return 0;
+}
+
+// Clients logged in that hold the published base and only receive.
+int Clients(int ANombre, uint16_t APort) {
+    std::vector<std::unique_ptr<TClientBanc>> clients;
+    for (int i = 0; i < ANombre; ++i) {
+        clients.push_back(std::make_unique<TClientBanc>(APort, DemandeConsult));
+        ComPtr<IInterlocuteur> interlocuteur = clients.back()->Interlocuteur();
+        TCommandeDemanderInfosFlux ouverture(interlocuteur.get(), std::make_unique<TInfosProductionFluxNetBase>());
+        if (!clients.back()->Client.EnvoyerOrdre(ouverture)) throw Exception(u"ouverture refusée");
+        TCommandeSignalerTransfertFluxTermine fin(interlocuteur.get(), ouverture.IdentTransfert(), true);
+        clients.back()->Client.EnvoyerOrdre(fin);
+    }
+    std::printf("pret\n");
+    std::fflush(stdout);
+    AttendreCommande();
+    return 0;
+}
+
+// A child process of this executable, spoken to through pipes.
+class TEnfant {
+public:
+    explicit TEnfant(std::vector<std::string> AArguments) {
+        int entree[2], sortie[2];
+        if (pipe2(entree, O_CLOEXEC) != 0 || pipe2(sortie, O_CLOEXEC) != 0) throw Exception(u"pipe");
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, entree[0], STDIN_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, sortie[1], STDOUT_FILENO);
+        std::string exe = "/proc/self/exe";
+        std::vector<char*> argv{exe.data()};
+        for (std::string& a : AArguments) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        if (posix_spawn(&FPid, exe.c_str(), &actions, nullptr, argv.data(), environ) != 0) FPid = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        close(entree[0]);
+        close(sortie[1]);
+        FEcriture = entree[1];
+        FLecture = sortie[0];
+    }
+    ~TEnfant() {
+        if (FEcriture >= 0) close(FEcriture);
+        if (FPid > 0) waitpid(FPid, nullptr, 0);
+        if (FLecture >= 0) close(FLecture);
+    }
+    void Ecrire(const std::string& ALigne) {
+        const std::string l = ALigne + "\n";
+        if (write(FEcriture, l.data(), l.size()) < 0) throw Exception(u"write");
+    }
+    std::string Lire() {
+        std::string ligne;
+        char c;
+        while (read(FLecture, &c, 1) == 1 && c != '\n') ligne += c;
+        return ligne;
+    }
+
+private:
+    pid_t FPid = -1;
+    int FEcriture = -1, FLecture = -1;
+};
+
+// ANombre calling clients of the server on APort, logged in.
+std::vector<std::unique_ptr<TEnfant>> Appelants(int ANombre, uint16_t APort) {
+    std::vector<std::unique_ptr<TEnfant>> enfants;
+    for (int i = 0; i < ANombre; ++i)
+        enfants.push_back(std::make_unique<TEnfant>(std::vector<std::string>{"--appelant", std::to_string(APort)}));
+    for (auto& e : enfants)
+        if (e->Lire() != "pret") throw Exception(u"un appelant n'a pas pu se connecter");
+    return enfants;
+}
+
+struct TMesureAppels {
+    double ParSeconde = 0;
+    double CpuParAppel = 0; // s of server CPU
+};
+
+// Every client calls for ADureeMs at once; the calls per second and the server's CPU per call.
+TMesureAppels MesurerAppels(std::vector<std::unique_ptr<TEnfant>>& AAppelants, const TServeurBanc& AServeur,
+                            int ADureeMs) {
+    const int64_t debut = MaintenantNs() + 50000000;
+    for (auto& e : AAppelants) e->Ecrire("appeler " + std::to_string(debut) + " " + std::to_string(ADureeMs));
+    while (MaintenantNs() < debut) std::this_thread::sleep_for(std::chrono::microseconds(200));
+    const int64_t cpuAvant = AServeur.TempsCpu();
+    long long appels = 0;
+    for (auto& e : AAppelants) appels += std::atoll(e->Lire().c_str());
+    const int64_t cpu = AServeur.TempsCpu() - cpuAvant;
+    TMesureAppels m;
+    m.ParSeconde = double(appels) / (ADureeMs / 1e3);
+    m.CpuParAppel = appels > 0 ? double(cpu) / 1e9 / double(appels) : 0;
+    return m;
+}
+
+// A server of its own folder, made by a first run, started again.
+struct TServeurDossier {
+    explicit TServeurDossier(const fs::path& ADossier) : Lieu(ADossier, false) {
+        {
+            TServeurBanc premier(Lieu.Dossier);
+            if (premier.Ligne().empty()) throw Exception(u"le serveur ne démarre pas");
+        }
+        Serveur = std::make_unique<TServeurBanc>(Lieu.Dossier);
+        if (Serveur->Ligne().empty()) throw Exception(u"le serveur ne démarre pas");
+        Serveur->AttendreRepos();
+    }
+    TDossierBanc Lieu;
+    std::unique_ptr<TServeurBanc> Serveur;
+};
+
+struct TRatios {
+    std::vector<double> Valeurs;
+    double Mediane() const { return ::Mediane(Valeurs); }
+    double Min() const { return *std::min_element(Valeurs.begin(), Valeurs.end()); }
+    double Max() const { return *std::max_element(Valeurs.begin(), Valeurs.end()); }
+};
+
+void LigneRatios(const char* AFigure, const std::vector<double>& AFigures, const std::vector<double>& AReferences,
+                 const char* AUnite, const TRatios& ARatios, const char* ABut) {
+    LigneEcart(AFigure, Mediane(AFigures), AUnite, Mediane(AReferences), ARatios.Mediane(), ARatios.Min(),
+               ARatios.Max(), ABut);
+}
+
+// The bare row write: ANombre rows of the base-information log created in transactions of the
+// net base of a copy of the server's base, each committed to its journal; thread CPU per row.
+double CpuEcritureLigne(const fs::path& ABase, const fs::path& ACopie, int ANombre) {
+    fs::copy_file(ABase, ACopie, fs::copy_options::overwrite_existing);
+    TCoupleBrvEssai couple;
+    couple.Lire(FromUtf8(ACopie.string()));
+    TXiInformationBase& table = *couple.BaseXi->Informations;
+    TypeInformationBase ligne;
+    table.RemplirArticleDefaut(ligne);
+    ligne.Operation = IBO_ImportSCO;
+    double meilleur = 1e9;
+    for (int tour = 0; tour < 3; ++tour) {
+        timespec t0, t1;
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t0);
+        for (int i = 0; i < ANombre; ++i) {
+            ComPtr<ITransactionBase> transaction;
+            couple.BaseXi->DebuterTransaction(false, transaction);
+            TypeInformationBase nouvelle = ligne;
+            table.CreerArticle(nouvelle);
+            transaction->Valider();
+        }
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t1);
+        meilleur = std::min(meilleur, ((t1.tv_sec - t0.tv_sec) + (t1.tv_nsec - t0.tv_nsec) / 1e9) / ANombre);
+    }
+    return meilleur;
+}
+
+int Executer(int argc, char** argv) {
+    LeverLimiteFichiers(16384);
+    TApplicationQt application(argc, argv);
+    if (argc == 3 && std::strcmp(argv[1], "--appelant") == 0) return Appelant(uint16_t(std::atoi(argv[2])));
+    if (argc == 4 && std::strcmp(argv[1], "--clients") == 0)
+        return Clients(std::atoi(argv[2]), uint16_t(std::atoi(argv[3])));
+
+    const char* toursTexte = std::getenv("TLX_BENCH_TOURS");
+    const int tours = std::max(1, toursTexte ? std::atoi(toursTexte) : 3);
+    const char* dureeTexte = std::getenv("TLX_BENCH_DUREE_MS");
+    const int duree = std::max(100, dureeTexte ? std::atoi(dureeTexte) : 1000);
+    const char* tmp = std::getenv("TMPDIR");
+    const std::string pid = std::to_string(getpid());
+    const fs::path memoire = fs::path("/dev/shm") / ("tlx-bench-charge-" + pid);
+    const fs::path disque = fs::path(tmp ? tmp : "/tmp") / ("tlx-bench-charge-disque-" + pid);
+
+    // Calls/s and CPU per call at 1, 8 and 64 clients, on /dev/shm.
+    {
+        TServeurDossier s(memoire / "appels");
+        std::vector<double> a1, a8, a64, c1, c64;
+        TRatios debit, cpu;
+        for (int t = 0; t < tours; ++t) {
+            TMesureAppels m1, m8, m64;
+            {
+                auto appelants = Appelants(1, s.Lieu.PortTcp);
+                m1 = MesurerAppels(appelants, *s.Serveur, duree);
+            }
+            {
+                auto appelants = Appelants(8, s.Lieu.PortTcp);
+                m8 = MesurerAppels(appelants, *s.Serveur, duree);
+            }
+            {
+                auto appelants = Appelants(64, s.Lieu.PortTcp);
+                m64 = MesurerAppels(appelants, *s.Serveur, duree);
+            }
+            std::printf("round %d: calls/s %.0f (1), %.0f (8), %.0f (64); server CPU per call %.0f us, %.0f us, %.0f us\n",
+                        t + 1, m1.ParSeconde, m8.ParSeconde, m64.ParSeconde, m1.CpuParAppel * 1e6,
+                        m8.CpuParAppel * 1e6, m64.CpuParAppel * 1e6);
+            std::fflush(stdout);
+            a1.push_back(m1.ParSeconde);
+            a8.push_back(m8.ParSeconde);
+            a64.push_back(m64.ParSeconde);
+            c1.push_back(m1.CpuParAppel * 1e6);
+            c64.push_back(m64.CpuParAppel * 1e6);
+            debit.Valeurs.push_back(m64.ParSeconde / m8.ParSeconde);
+            cpu.Valeurs.push_back(m64.CpuParAppel / m1.CpuParAppel);
+        }
+        LigneRatios("calls/s, 64 clients calling (against 8)", a64, a8, "/s", debit, ">= 0.6");
+        LigneRatios("server CPU per call, 64 clients (us, against 1)", c64, c1, "us", cpu, "<= 2");
+
+        // A commit's own CPU, against the bare row write in this process, in the same folder.
+        s.Serveur->AttendreRepos();
+        const double ecriture = CpuEcritureLigne(s.Lieu.Base, memoire / "ecriture.tlx", 2000) * 1e6;
+        const double commit = Mediane(c1);
+        TRatios commitRatios;
+        for (double c : c1) commitRatios.Valeurs.push_back(c / ecriture);
+        LigneEcart("a commit's server CPU, 1 client (us)", commit, "us", ecriture, commit / ecriture, commitRatios.Min(),
+                   commitRatios.Max(), "<= 65 us (reference: the row written alone)");
+    }
+
+    // The author's reply with 200 other clients logged in, against a server where it is alone.
+    {
+        TServeurDossier avec(memoire / "reponse"), seul(memoire / "reponse-seul");
+        std::vector<std::unique_ptr<TEnfant>> clients;
+        for (int i = 0; i < 4; ++i)
+            clients.push_back(std::make_unique<TEnfant>(
+                std::vector<std::string>{"--clients", "50", std::to_string(avec.Lieu.PortTcp)}));
+        for (auto& e : clients)
+            if (e->Lire() != "pret") throw Exception(u"un processus de clients n'a pas pu se connecter");
+        TClientBanc auteur(avec.Lieu.PortTcp), auteurSeul(seul.Lieu.PortTcp);
+        ComPtr<IServiceInformationBase> journal = JournalDe(auteur), journalSeul = JournalDe(auteurSeul);
+        uint32_t cree = 0;
+        const auto appel = [&](IServiceInformationBase* AJournal) {
+            const int64_t t0 = MaintenantNs();
+            AJournal->Creer(IBO_ImportSCO, cree);
+            return double(MaintenantNs() - t0) / 1e9;
+        };
+        for (int i = 0; i < 20; ++i) {
+            appel(journal.get());
+            appel(journalSeul.get());
+        }
+        std::vector<double> reponses, reponsesSeul;
+        TRatios ratios;
+        for (int t = 0; t < tours; ++t) {
+            std::vector<double> bloc, blocSeul;
+            for (int b = 0; b < 10; ++b) {
+                for (int i = 0; i < 20; ++i) {
+                    bloc.push_back(appel(journal.get()));
+                    // The others' notices taken in: the next call meets a server at rest.
+                    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                }
+                for (int i = 0; i < 20; ++i) {
+                    blocSeul.push_back(appel(journalSeul.get()));
+                    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                }
+            }
+            ratios.Valeurs.push_back(Mediane(bloc) / Mediane(blocSeul));
+            reponses.push_back(Mediane(bloc) * 1e3);
+            reponsesSeul.push_back(Mediane(blocSeul) * 1e3);
+        }
+        for (auto& e : clients) e->Ecrire("fin");
+        clients.clear();
+        auteur.Proxies.clear();
+        auteurSeul.Proxies.clear();
+        LigneRatios("the author's reply, 200 clients (ms, against 1)", reponses, reponsesSeul, "ms", ratios, "<= 1.3");
+    }
+
+    // On disk: 8 clients committing at once against 1.
+    {
+        TServeurDossier s(disque);
+        std::vector<double> a1, a8;
+        TRatios ratios;
+        for (int t = 0; t < tours; ++t) {
+            TMesureAppels m1, m8;
+            {
+                auto appelants = Appelants(1, s.Lieu.PortTcp);
+                m1 = MesurerAppels(appelants, *s.Serveur, duree);
+            }
+            {
+                auto appelants = Appelants(8, s.Lieu.PortTcp);
+                m8 = MesurerAppels(appelants, *s.Serveur, duree);
+            }
+            std::printf("round %d on disk: calls/s %.0f (1), %.0f (8)\n", t + 1, m1.ParSeconde, m8.ParSeconde);
+            std::fflush(stdout);
+            a1.push_back(m1.ParSeconde);
+            a8.push_back(m8.ParSeconde);
+            ratios.Valeurs.push_back(m8.ParSeconde / m1.ParSeconde);
+        }
+        LigneRatios("calls/s on disk, 8 clients committing (against 1)", a8, a1, "/s", ratios, ">= 3");
+    }
+    std::error_code e;
+    fs::remove_all(memoire, e);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Executer(argc, argv);
+    } catch (const Exception& e) {
+        std::fprintf(stderr, "%s\n", ToUtf8(e.Message()).c_str());
+        return 1;
+    }
+}

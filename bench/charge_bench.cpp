@@ -10,15 +10,17 @@
 //    blocks (goal <= 1.3), on /dev/shm;
 //  - on disk ($TMPDIR, else /tmp), calls/s with 8 clients committing at once against 1 client
 //    (goal >= 3): commits that come while a sync runs share the next one;
-//  - a commit's own server CPU with one client on /dev/shm (goal <= 65 us), against a bare row
-//    write through the same layers in this process: the same row created in the base's table
-//    by a transaction of its net base, committed to its journal in the same folder.
+//  - a commit's own server CPU with one client on /dev/shm, this process calling alone (goal
+//    <= 65 us), against a bare row write through the same layers in this process: the same row
+//    created in the base's table by a transaction of its net base, committed to its journal in
+//    the same folder (reported).
 //
 // Each calling client is a process of its own (this executable started with --appelant PORT):
 // it logs in, says "pret", and on "appeler T D" calls from the steady clock's T (ns, which every
 // process shares) for D ms, then prints how many calls it made. The other clients of the reply's
 // figure live in 4 processes (--clients N PORT). TLX_BENCH_TOURS: the rounds (3 by default);
-// TLX_BENCH_DUREE_MS: one side's time in a round (1,000 by default).
+// TLX_BENCH_DUREE_MS: one side's time in a round (1,000 by default); TLX_BENCH_PARTIES: the
+// figures to run, among "appels" (calls/s, CPU per call, a commit's CPU), "reponse", "disque".
 
 #include "bench/ServeurBanc.h"
 
@@ -51,8 +53,21 @@ ComPtr<IServiceInformationBase> JournalDe(TClientBanc& AClient) {
 }
 
 // One calling client.
+// A client logged in; tried again a few times when many log in at once.
+std::unique_ptr<TClientBanc> Connecter(uint16_t APort, TypeStatutConnection AStatut) {
+    for (int essai = 0;; ++essai) {
+        try {
+            return std::make_unique<TClientBanc>(APort, AStatut);
+        } catch (const Exception&) {
+            if (essai == 4) throw;
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+    }
+}
+
 int Appelant(uint16_t APort) {
-    TClientBanc client(APort);
+    const std::unique_ptr<TClientBanc> connecte = Connecter(APort, DemandeModif);
+    TClientBanc& client = *connecte;
     ComPtr<IServiceInformationBase> journal = JournalDe(client);
     uint32_t cree = 0;
     journal->Creer(IBO_ImportSCO, cree);
@@ -80,7 +95,7 @@ int Appelant(uint16_t APort) {
 int Clients(int ANombre, uint16_t APort) {
     std::vector<std::unique_ptr<TClientBanc>> clients;
     for (int i = 0; i < ANombre; ++i) {
-        clients.push_back(std::make_unique<TClientBanc>(APort, DemandeConsult));
+        clients.push_back(Connecter(APort, DemandeConsult));
         ComPtr<IInterlocuteur> interlocuteur = clients.back()->Interlocuteur();
         TCommandeDemanderInfosFlux ouverture(interlocuteur.get(), std::make_unique<TInfosProductionFluxNetBase>());
         if (!clients.back()->Client.EnvoyerOrdre(ouverture)) throw Exception(u"ouverture refusée");
@@ -194,32 +209,35 @@ void LigneRatios(const char* AFigure, const std::vector<double>& AFigures, const
                ARatios.Max(), ABut);
 }
 
-// The bare row write: ANombre rows of the base-information log created in transactions of the
-// net base of a copy of the server's base, each committed to its journal; thread CPU per row.
-double CpuEcritureLigne(const fs::path& ABase, const fs::path& ACopie, int ANombre) {
-    fs::copy_file(ABase, ACopie, fs::copy_options::overwrite_existing);
-    TCoupleBrvEssai couple;
-    couple.Lire(FromUtf8(ACopie.string()));
-    TXiInformationBase& table = *couple.BaseXi->Informations;
-    TypeInformationBase ligne;
-    table.RemplirArticleDefaut(ligne);
-    ligne.Operation = IBO_ImportSCO;
-    double meilleur = 1e9;
-    for (int tour = 0; tour < 3; ++tour) {
+// The bare row write: rows of the base-information log created in transactions of the net base
+// of a copy of the server's base, each committed to its journal; thread CPU per row.
+class TEcritureLigne {
+public:
+    TEcritureLigne(const fs::path& ABase, const fs::path& ACopie) {
+        fs::copy_file(ABase, ACopie, fs::copy_options::overwrite_existing);
+        FCouple.Lire(FromUtf8(ACopie.string()));
+        FCouple.BaseXi->Informations->RemplirArticleDefaut(FLigne);
+        FLigne.Operation = IBO_ImportSCO;
+    }
+    double CpuParLigne(int ANombre) {
+        TXiInformationBase& table = *FCouple.BaseXi->Informations;
         timespec t0, t1;
         clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t0);
         for (int i = 0; i < ANombre; ++i) {
             ComPtr<ITransactionBase> transaction;
-            couple.BaseXi->DebuterTransaction(false, transaction);
-            TypeInformationBase nouvelle = ligne;
+            FCouple.BaseXi->DebuterTransaction(false, transaction);
+            TypeInformationBase nouvelle = FLigne;
             table.CreerArticle(nouvelle);
             transaction->Valider();
         }
         clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t1);
-        meilleur = std::min(meilleur, ((t1.tv_sec - t0.tv_sec) + (t1.tv_nsec - t0.tv_nsec) / 1e9) / ANombre);
+        return ((t1.tv_sec - t0.tv_sec) + (t1.tv_nsec - t0.tv_nsec) / 1e9) / ANombre;
     }
-    return meilleur;
-}
+
+private:
+    TCoupleBrvEssai FCouple;
+    TypeInformationBase FLigne;
+};
 
 int Executer(int argc, char** argv) {
     LeverLimiteFichiers(16384);
@@ -236,9 +254,12 @@ int Executer(int argc, char** argv) {
     const std::string pid = std::to_string(getpid());
     const fs::path memoire = fs::path("/dev/shm") / ("tlx-bench-charge-" + pid);
     const fs::path disque = fs::path(tmp ? tmp : "/tmp") / ("tlx-bench-charge-disque-" + pid);
+    const char* partiesTexte = std::getenv("TLX_BENCH_PARTIES");
+    const std::string parties = partiesTexte ? partiesTexte : "appels,reponse,disque";
+    const auto partie = [&](const char* ANom) { return parties.find(ANom) != std::string::npos; };
 
     // Calls/s and CPU per call at 1, 8 and 64 clients, on /dev/shm.
-    {
+    if (partie("appels")) {
         TServeurDossier s(memoire / "appels");
         std::vector<double> a1, a8, a64, c1, c64;
         TRatios debit, cpu;
@@ -271,18 +292,32 @@ int Executer(int argc, char** argv) {
         LigneRatios("calls/s, 64 clients calling (against 8)", a64, a8, "/s", debit, ">= 0.6");
         LigneRatios("server CPU per call, 64 clients (us, against 1)", c64, c1, "us", cpu, "<= 2");
 
-        // A commit's own CPU, against the bare row write in this process, in the same folder.
+        // A commit's own CPU: one client of this process calling alone, against the bare row
+        // write in this process, in the same folder, in alternate rounds.
         s.Serveur->AttendreRepos();
-        const double ecriture = CpuEcritureLigne(s.Lieu.Base, memoire / "ecriture.tlx", 2000) * 1e6;
-        const double commit = Mediane(c1);
+        TClientBanc client(s.Lieu.PortTcp);
+        ComPtr<IServiceInformationBase> journal = JournalDe(client);
+        uint32_t cree = 0;
+        for (int i = 0; i < 200; ++i) journal->Creer(IBO_ImportSCO, cree);
+        TEcritureLigne ecriture(s.Lieu.Base, memoire / "ecriture.tlx");
+        ecriture.CpuParLigne(200);
+        std::vector<double> commits, lignes;
         TRatios commitRatios;
-        for (double c : c1) commitRatios.Valeurs.push_back(c / ecriture);
-        LigneEcart("a commit's server CPU, 1 client (us)", commit, "us", ecriture, commit / ecriture, commitRatios.Min(),
-                   commitRatios.Max(), "<= 65 us (reference: the row written alone)");
+        for (int t = 0; t < tours; ++t) {
+            constexpr int fois = 2000;
+            const int64_t avant = s.Serveur->TempsCpu();
+            for (int i = 0; i < fois; ++i) journal->Creer(IBO_ImportSCO, cree);
+            commits.push_back(double(s.Serveur->TempsCpu() - avant) / fois / 1e3);
+            lignes.push_back(ecriture.CpuParLigne(fois) * 1e6);
+            commitRatios.Valeurs.push_back(commits.back() / lignes.back());
+        }
+        client.Proxies.clear();
+        LigneRatios("a commit's server CPU, 1 client (us)", commits, lignes, "us", commitRatios,
+                    "<= 65 us (reference: the row written alone)");
     }
 
     // The author's reply with 200 other clients logged in, against a server where it is alone.
-    {
+    if (partie("reponse")) {
         TServeurDossier avec(memoire / "reponse"), seul(memoire / "reponse-seul");
         std::vector<std::unique_ptr<TEnfant>> clients;
         for (int i = 0; i < 4; ++i)
@@ -329,7 +364,7 @@ int Executer(int argc, char** argv) {
     }
 
     // On disk: 8 clients committing at once against 1.
-    {
+    if (partie("disque")) {
         TServeurDossier s(disque);
         std::vector<double> a1, a8;
         TRatios ratios;

@@ -720,6 +720,16 @@ void TCommunicationTcpServeur::EnvoyerTrame(const TypeInfosEchange& AInfos, cons
             }
             return;
         }
+        if (FLotRetenu && SynchronisationDue()) {
+            // It may acknowledge a commit not on disk yet: it waits in the lot, after what waits
+            // for the connection, for the sync that covers it.
+            const uint32_t indice = uint32_t(FTramesGroupe.size());
+            FTramesGroupe.emplace_back(ATrame, ATrame + ATaille);
+            std::vector<TEnAttente> changees;
+            Placer(*ligne, indice, changees);
+            EnvoyerChangees(changees);
+            return;
+        }
         if (grande && FPreparation &&
             (attente == FIndexEnAttente.end() || FEnAttente[attente->second].Trames.empty())) {
             if (const TBytes* preparee = FPreparation->Prendre(ident, emission.Cle, ATrame, ATaille)) {
@@ -932,7 +942,34 @@ void TCommunicationTcpServeur::EnvoyerA(int32_t AIdent, TSocketTcp* ASocket, con
 
 void TCommunicationTcpServeur::FermerGroupe() {
     if (FNiveauGroupe > 0) --FNiveauGroupe;
+    if (FLotRetenu) return; // the lot sends it, with the other orders' frames
     ViderGroupe();
+}
+
+void TCommunicationTcpServeur::LibererLot() {
+    if (!std::exchange(FLotRetenu, false)) return;
+    if (FNiveauGroupe > 0) --FNiveauGroupe;
+    if (FNiveauGroupe > 0) return; // an order's group still open sends it at its close
+    // The replies first, each at once: their authors wait; the rest is one loop over the rows.
+    EnvoyerPlacees();
+    ViderGroupe();
+}
+
+void TCommunicationTcpServeur::EnvoyerPlacees() {
+    SolderSynchronisation();
+    TerminerEnvois();
+    // In place and by index: a send that closes a connection sends the whole group, in order.
+    for (size_t i = 0; i < FEnAttente.size(); ++i) {
+        if (FEnAttente[i].Trames.empty() || !FTableClientConnecte) continue;
+        const TypeClientIP* ligne = Client(FTableClientConnecte->ChercherSocket(FEnAttente[i].Socket));
+        if (!ligne || ligne->IdentConnexion != FEnAttente[i].Ident) continue; // the group drops it too
+        TSocketTcp* socket = FEnAttente[i].Socket;
+        FChiffree.clear();
+        AjouterEnAttente(FEnAttente[i], FTramesGroupe);
+        FEnAttente[i].Trames.clear();
+        EnvoyerTrameSurSocket(socket, FChiffree.data(), uint32_t(FChiffree.size()));
+    }
+    RendreTampon(FChiffree);
 }
 
 // A group's frames and connections, kept (at a fixed place) while threads still write some of them.

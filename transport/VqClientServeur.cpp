@@ -19,6 +19,7 @@
 #include "transport/ContexteDesactivation.h"
 #include "transport/EvenementsPointAcces.h"
 #include "transport/IPAddress.h"
+#include "transport/LotEmission.h"
 #include "transport/invocation/Interlocuteurs.h"
 #include "transport/orders/OrdreAnticipable.h"
 #include "transport/orders/OrdreDeclencherException.h"
@@ -129,6 +130,8 @@ TVqClientServeur::TVqClientServeur()
 
 TVqClientServeur::~TVqClientServeur() {
     *FVivant = nullptr;
+    EnvoyerLot();
+    FLot.reset();
     if (FUdp && FUdp->Actif()) FUdp->Desactiver(MDA_Aucun, true);
     if (FTcp && FTcp->Actif()) FTcp->Desactiver(MDA_Aucun, true);
     FUdp.reset();
@@ -692,6 +695,10 @@ bool TVqClientServeur::DeserialiserEtGerer(uint8_t AGenre, const TypeInfosEchang
     TOrdreReseau* repondu = nullptr; // the order whose reply left
     // What was to be built ahead once the last reply had left is late: this order came first.
     if (AGenre == GenreCommunicationTcp && FTcp) FTcp->AnnulerApresEmission(AConnexion.IdentConnexion);
+    // Over TCP, the order's output waits with that of the other orders of the loop's turn:
+    // one write per connection, one sync for their commits, when the loop turns again.
+    const bool lot = AGenre == GenreCommunicationTcp && TcpActif() && !FTcp->ConnexionContactee(AConnexion.IdentConnexion) &&
+                     OuvrirLot();
     {
         // What the order's work leaves to free (its ended transactions) goes once the group
         // has left: after the reply, not before it.
@@ -699,8 +706,8 @@ bool TVqClientServeur::DeserialiserEtGerer(uint8_t AGenre, const TypeInfosEchang
         TGroupe groupe(AGenre == GenreCommunicationTcp && TcpActif() ? FTcp.get() : nullptr);
         // A commit of the order may leave its wait for the disk until the order's first byte
         // leaves (every send settles it first): the reply is written and enciphered while the
-        // disk writes.
-        TPorteeSynchronisationDifferee synchronisation;
+        // disk writes. In a lot, the wait is the lot's.
+        TPorteeSynchronisationDifferee synchronisation(!lot);
         // Before the order is read, its sender may be waiting.
         bool avecReponse = !AvecOrdresEnAttente();
         // A failure answered when a reply is awaited; what must stop the server goes further,
@@ -761,8 +768,9 @@ bool TVqClientServeur::DeserialiserEtGerer(uint8_t AGenre, const TypeInfosEchang
                     EnvoyerReponseOrdre(AGenre, ordre, AConnexion.IdentConnexion);
                 repondu = ordre;
             }
-            // Nothing was sent (no reply, or one to come later): the wait ends with the order.
-            SolderSynchronisation();
+            // Nothing was sent (no reply, or one to come later): the wait ends with the order,
+            // or with its lot.
+            if (!lot) SolderSynchronisation();
         } catch (const Exception& e) {
             objet.reset();
             repondu = nullptr;
@@ -777,9 +785,49 @@ bool TVqClientServeur::DeserialiserEtGerer(uint8_t AGenre, const TypeInfosEchang
             echouer(e);
         }
     }
+    if (lot) {
+        // A wait still owed is the lot's, whose sync the reply waits for; the lot reopened if
+        // a turn of the loop inside the order sent it.
+        if (SynchronisationDue() && (FLot->Ouvert() || OuvrirLot()) && repondu)
+            FLot->NoterAuteur(AConnexion.IdentConnexion);
+        if (FLot->Echu()) EnvoyerLot();
+    }
     // Once the group left: the reply the client is expected to ask for next, built ahead.
     if (repondu && AGenre == GenreCommunicationTcp) PreparerOrdreSuivant(repondu, objet, AConnexion.IdentConnexion);
     return true;
+}
+
+bool TVqClientServeur::OuvrirLot() {
+    if (!FTcp) return false;
+    if (!FLot) FLot = std::make_unique<TLotEmission>([this] { EnvoyerLot(); });
+    if (!FLot->Possible()) return false;
+    if (FLot->Ouvrir()) FTcp->RetenirLot();
+    return true;
+}
+
+void TVqClientServeur::EnvoyerLot() {
+    if (!FLot || !FLot->Ouvert()) return;
+    const std::vector<int32_t> auteurs = FLot->Fermer();
+    try {
+        SolderSynchronisation();
+    } catch (const Exception& e) {
+        // Nothing the lot holds leaves: its commits are not all on disk. Its authors hear the
+        // refusal; a disk that refuses stops the server.
+        if (FTcp) {
+            FTcp->AbandonnerGroupe();
+            FTcp->LibererLot();
+        }
+        for (const int32_t auteur : auteurs) RepondreException(GenreCommunicationTcp, auteur, e);
+        if (SupportsObjet<IArretServeurNecessaire>(const_cast<Exception*>(&e)))
+            ArretServeurNecessaire(u"EnvoyerLot");
+        return;
+    }
+    if (!FTcp) return;
+    try {
+        FTcp->LibererLot();
+    } catch (const Exception&) {
+        // a connection failed meanwhile: its loss is reported by the loop
+    }
 }
 
 namespace {

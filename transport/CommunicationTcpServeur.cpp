@@ -975,6 +975,8 @@ void TCommunicationTcpServeur::EnvoyerPlacees() {
 // A group's frames and connections, kept (at a fixed place) while threads still write some of them.
 struct TCommunicationTcpServeur::TEnvoisEnCours {
     std::vector<TBytes> Trames;
+    // The digest of each frame's clear bytes, made once for all its enciphered recipients.
+    std::vector<TChiffreurClientServeur::TEmpreinte> Empreintes;
     std::vector<uint32_t> Indices;
     std::vector<TEnvoi> Envois;
     std::shared_ptr<TTravailleursEnvoi::TTravail> Travail;
@@ -1105,6 +1107,11 @@ void TCommunicationTcpServeur::ViderGroupe() {
     groupe->Trames = std::move(trames);
     groupe->Envois = std::move(envois);
     groupe->Indices = std::move(indices);
+    if (std::any_of(groupe->Envois.begin(), groupe->Envois.end(), [](const TEnvoi& e) { return e.Chiffreur; })) {
+        groupe->Empreintes.reserve(groupe->Trames.size());
+        for (const TBytes& trame : groupe->Trames)
+            groupe->Empreintes.push_back(TChiffreurClientServeur::EmpreinteClaire(trame.data(), trame.size()));
+    }
     // Each connection's frames enciphered with its own cipher and handed to its socket, many
     // connections at once; a socket that takes everything needs nothing more of the loop's
     // thread than its bookkeeping below.
@@ -1115,9 +1122,11 @@ void TCommunicationTcpServeur::ViderGroupe() {
         try {
             tampon.clear();
             for (size_t i = envoi.Debut; i < envoi.Fin; ++i) {
-                const TBytes& trame = g->Trames[g->Indices[i]];
+                const uint32_t indice = g->Indices[i];
+                const TBytes& trame = g->Trames[indice];
                 if (envoi.Chiffreur)
-                    AjouterTrameChiffree(trame.data(), uint32_t(trame.size()), *envoi.Chiffreur, tampon);
+                    AjouterTrameChiffree(trame.data(), uint32_t(trame.size()), g->Empreintes[indice], *envoi.Chiffreur,
+                                         tampon);
                 else
                     tampon.insert(tampon.end(), trame.begin(), trame.end());
             }

@@ -22,7 +22,7 @@
 class TLotEmission {
 public:
     // Waits at most this long (from the lot's first order) before it is sent.
-    static constexpr int64_t DelaiMaxNs = 1000000;
+    static constexpr int64_t DelaiMaxNs = 3000000;
 
     // AEnvoyer is called at each turn of the thread's loop while a lot is open.
     explicit TLotEmission(std::function<void()> AEnvoyer);

@@ -20,7 +20,7 @@
 // process shares) for D ms, then prints how many calls it made. The other clients of the reply's
 // figure live in 4 processes (--clients N PORT). TLX_BENCH_TOURS: the rounds (3 by default);
 // TLX_BENCH_DUREE_MS: one side's time in a round (1,000 by default); TLX_BENCH_PARTIES: the
-// figures to run, among "appels" (calls/s, CPU per call, a commit's CPU), "reponse", "disque".
+// figures to run, among "appels" (calls/s and CPU per call), "commit", "reponse", "disque".
 
 #include "bench/ServeurBanc.h"
 
@@ -181,18 +181,24 @@ TMesureAppels MesurerAppels(std::vector<std::unique_ptr<TEnfant>>& AAppelants, c
     return m;
 }
 
-// A server of its own folder, made by a first run, started again.
+// A server of its own folder, made by a first run, started again. The ports are drawn from the
+// system's range of ephemeral ports: one taken meanwhile by another connection of the machine
+// makes a folder on new ports.
 struct TServeurDossier {
-    explicit TServeurDossier(const fs::path& ADossier) : Lieu(ADossier, false) {
-        {
-            TServeurBanc premier(Lieu.Dossier);
-            if (premier.Ligne().empty()) throw Exception(u"le serveur ne démarre pas");
+    explicit TServeurDossier(const fs::path& ADossier) {
+        for (int essai = 0; essai < 5 && !Serveur; ++essai) {
+            Lieu = std::make_unique<TDossierBanc>(ADossier.string() + "-" + std::to_string(essai), false);
+            {
+                TServeurBanc premier(Lieu->Dossier);
+                if (premier.Ligne().empty()) continue;
+            }
+            auto serveur = std::make_unique<TServeurBanc>(Lieu->Dossier);
+            if (!serveur->Ligne().empty()) Serveur = std::move(serveur);
         }
-        Serveur = std::make_unique<TServeurBanc>(Lieu.Dossier);
-        if (Serveur->Ligne().empty()) throw Exception(u"le serveur ne démarre pas");
+        if (!Serveur) throw Exception(u"le serveur ne démarre pas");
         Serveur->AttendreRepos();
     }
-    TDossierBanc Lieu;
+    std::unique_ptr<TDossierBanc> Lieu;
     std::unique_ptr<TServeurBanc> Serveur;
 };
 
@@ -255,26 +261,28 @@ int Executer(int argc, char** argv) {
     const fs::path memoire = fs::path("/dev/shm") / ("tlx-bench-charge-" + pid);
     const fs::path disque = fs::path(tmp ? tmp : "/tmp") / ("tlx-bench-charge-disque-" + pid);
     const char* partiesTexte = std::getenv("TLX_BENCH_PARTIES");
-    const std::string parties = partiesTexte ? partiesTexte : "appels,reponse,disque";
+    const std::string parties = partiesTexte ? partiesTexte : "appels,commit,reponse,disque";
     const auto partie = [&](const char* ANom) { return parties.find(ANom) != std::string::npos; };
 
     // Calls/s and CPU per call at 1, 8 and 64 clients, on /dev/shm.
     if (partie("appels")) {
-        TServeurDossier s(memoire / "appels");
         std::vector<double> a1, a8, a64, c1, c64;
         TRatios debit, cpu;
         for (int t = 0; t < tours; ++t) {
+            // A server for each round: its blacklist counts every connection of an address, and
+            // a round makes 73 of them.
+            TServeurDossier s(memoire / ("appels-" + std::to_string(t)));
             TMesureAppels m1, m8, m64;
             {
-                auto appelants = Appelants(1, s.Lieu.PortTcp);
+                auto appelants = Appelants(1, s.Lieu->PortTcp);
                 m1 = MesurerAppels(appelants, *s.Serveur, duree);
             }
             {
-                auto appelants = Appelants(8, s.Lieu.PortTcp);
+                auto appelants = Appelants(8, s.Lieu->PortTcp);
                 m8 = MesurerAppels(appelants, *s.Serveur, duree);
             }
             {
-                auto appelants = Appelants(64, s.Lieu.PortTcp);
+                auto appelants = Appelants(64, s.Lieu->PortTcp);
                 m64 = MesurerAppels(appelants, *s.Serveur, duree);
             }
             std::printf("round %d: calls/s %.0f (1), %.0f (8), %.0f (64); server CPU per call %.0f us, %.0f us, %.0f us\n",
@@ -292,14 +300,17 @@ int Executer(int argc, char** argv) {
         LigneRatios("calls/s, 64 clients calling (against 8)", a64, a8, "/s", debit, ">= 0.6");
         LigneRatios("server CPU per call, 64 clients (us, against 1)", c64, c1, "us", cpu, "<= 2");
 
-        // A commit's own CPU: one client of this process calling alone, against the bare row
-        // write in this process, in the same folder, in alternate rounds.
-        s.Serveur->AttendreRepos();
-        TClientBanc client(s.Lieu.PortTcp);
+    }
+
+    // A commit's own CPU: one client of this process calling alone, against the bare row write
+    // in this process, in the same folder, in alternate rounds.
+    if (partie("commit")) {
+        TServeurDossier s(memoire / "commit");
+        TClientBanc client(s.Lieu->PortTcp);
         ComPtr<IServiceInformationBase> journal = JournalDe(client);
         uint32_t cree = 0;
         for (int i = 0; i < 200; ++i) journal->Creer(IBO_ImportSCO, cree);
-        TEcritureLigne ecriture(s.Lieu.Base, memoire / "ecriture.tlx");
+        TEcritureLigne ecriture(s.Lieu->Base, memoire / "ecriture.tlx");
         ecriture.CpuParLigne(200);
         std::vector<double> commits, lignes;
         TRatios commitRatios;
@@ -322,10 +333,10 @@ int Executer(int argc, char** argv) {
         std::vector<std::unique_ptr<TEnfant>> clients;
         for (int i = 0; i < 4; ++i)
             clients.push_back(std::make_unique<TEnfant>(
-                std::vector<std::string>{"--clients", "50", std::to_string(avec.Lieu.PortTcp)}));
+                std::vector<std::string>{"--clients", "50", std::to_string(avec.Lieu->PortTcp)}));
         for (auto& e : clients)
             if (e->Lire() != "pret") throw Exception(u"un processus de clients n'a pas pu se connecter");
-        TClientBanc auteur(avec.Lieu.PortTcp), auteurSeul(seul.Lieu.PortTcp);
+        TClientBanc auteur(avec.Lieu->PortTcp), auteurSeul(seul.Lieu->PortTcp);
         ComPtr<IServiceInformationBase> journal = JournalDe(auteur), journalSeul = JournalDe(auteurSeul);
         uint32_t cree = 0;
         const auto appel = [&](IServiceInformationBase* AJournal) {
@@ -365,17 +376,17 @@ int Executer(int argc, char** argv) {
 
     // On disk: 8 clients committing at once against 1.
     if (partie("disque")) {
-        TServeurDossier s(disque);
         std::vector<double> a1, a8;
         TRatios ratios;
         for (int t = 0; t < tours; ++t) {
+            TServeurDossier s(disque.string() + "-" + std::to_string(t));
             TMesureAppels m1, m8;
             {
-                auto appelants = Appelants(1, s.Lieu.PortTcp);
+                auto appelants = Appelants(1, s.Lieu->PortTcp);
                 m1 = MesurerAppels(appelants, *s.Serveur, duree);
             }
             {
-                auto appelants = Appelants(8, s.Lieu.PortTcp);
+                auto appelants = Appelants(8, s.Lieu->PortTcp);
                 m8 = MesurerAppels(appelants, *s.Serveur, duree);
             }
             std::printf("round %d on disk: calls/s %.0f (1), %.0f (8)\n", t + 1, m1.ParSeconde, m8.ParSeconde);

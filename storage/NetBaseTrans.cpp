@@ -326,8 +326,9 @@ void TNetBaseTrans::CommitCommandes(std::span<const TypeCommandeSerialisee> ACom
             if (reecrire) AFichier->EcrireCommandes(FCommandesDues);
             AFichier->EcrireCommandes(ACommandes);
             // Acknowledged only once on disk: now, or, while the thread allows it, before its
-            // next bytes leave, the disk writing meanwhile.
-            if (APremiere && differable && AFichier->LancerSynchronisation()) {
+            // next bytes leave, the disk writing meanwhile (started by the first owed append:
+            // the sync to come writes the others' bytes with it).
+            if (APremiere && differable && (!FCommandesDues.empty() || AFichier->LancerSynchronisation())) {
                 if (FCommandesDues.empty()) DifererSynchronisation([this] { AttendreCommandesDues(); });
                 FCommandesDues.insert(FCommandesDues.end(), ACommandes.begin(), ACommandes.end());
                 return;

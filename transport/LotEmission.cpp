@@ -32,13 +32,20 @@ TLotEmission::TLotEmission(std::function<void()> AEnvoyer) : FEnvoyer(std::move(
     // which reads what is there without waiting, and the lot goes at its end.
     FConnexion->TourSuivant.setSingleShot(true);
     FConnexion->TourSuivant.setInterval(0);
+    // Turns go on that way while each brings more authors, within the lot's bound.
     QObject::connect(&FConnexion->TourSuivant, &QTimer::timeout, [this] {
-        if (FOuvert) FEnvoyer();
+        if (!FOuvert) return;
+        if (FAuteurs.size() > FAuteursAuTour && !Echu()) {
+            FAuteursAuTour = FAuteurs.size();
+            FConnexion->TourSuivant.start();
+            return;
+        }
+        FEnvoyer();
     });
     FConnexion->Reveil = QObject::connect(boucle, &QAbstractEventDispatcher::awake, [this] {
         if (!FOuvert || FConnexion->TourSuivant.isActive()) return;
-        if (FAuteurs.size() >= 2 && !FTourSupplementaire && !Echu()) {
-            FTourSupplementaire = true;
+        if (FAuteurs.size() >= 2 && FDureeSynchronisation >= SeuilSynchronisationNs && !Echu()) {
+            FAuteursAuTour = FAuteurs.size();
             FConnexion->TourSuivant.start();
             return;
         }
@@ -54,7 +61,6 @@ TLotEmission::~TLotEmission() {
 bool TLotEmission::Ouvrir() {
     if (FOuvert || !FPossible) return false;
     FOuvert = true;
-    FTourSupplementaire = false;
     FDebut = Horloge();
     return true;
 }

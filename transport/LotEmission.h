@@ -5,8 +5,9 @@
 // with them for the one sync that covers every commit of the turn (a group commit: the commits
 // that came while the disk synced the ones before are appended and synced together). The lot is
 // sent when the thread's loop wakes for its next turn (what woke it and was read is done), or
-// once it has waited past a short bound. A lot whose sync several authors wait for takes one
-// more turn first, which does not wait: the requests that came meanwhile share its sync.
+// once it has waited past a short bound. On a disk whose syncs take time, a lot whose sync
+// several authors wait for takes more turns first, which do not wait, while each brings more
+// authors: the requests that came meanwhile share its sync.
 //
 // What the lot keeps is the TCP server's open group (TCommunicationTcpServeur::RetenirLot); this
 // object only knows whether one is open, since when, which authors wait for a reply in it, and
@@ -14,6 +15,7 @@
 // Main thread only; without an event loop on the thread, no lot is ever open (each order's
 // output leaves at its end).
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -41,6 +43,11 @@ public:
     bool Echu() const;
     // Closes the lot: the authors noted, for the caller that sends it.
     std::vector<int32_t> Fermer();
+    // How long the last lot's waits for the disk took: from SeuilSynchronisationNs on, a lot
+    // with several authors takes more turns before its own (a sync that costs nothing, as in
+    // memory, is not worth waiting for).
+    void NoterDureeSynchronisation(int64_t ADureeNs) { FDureeSynchronisation = ADureeNs; }
+    static constexpr int64_t SeuilSynchronisationNs = 50000;
     // Clock of the bound, monotonic, in ns (replaced by tests).
     int64_t (*Horloge)() = nullptr;
 
@@ -48,7 +55,8 @@ private:
     std::function<void()> FEnvoyer;
     bool FPossible = false;
     bool FOuvert = false;
-    bool FTourSupplementaire = false; // its one more turn was taken
+    size_t FAuteursAuTour = 0; // the authors when its last turn without waiting began
+    int64_t FDureeSynchronisation = 0;
     int64_t FDebut = 0;
     std::vector<int32_t> FAuteurs;
     struct TConnexion;

@@ -809,7 +809,10 @@ void TVqClientServeur::EnvoyerLot() {
     if (!FLot || !FLot->Ouvert()) return;
     const std::vector<int32_t> auteurs = FLot->Fermer();
     try {
+        const bool due = SynchronisationDue();
+        const int64_t debut = due ? FLot->Horloge() : 0;
         SolderSynchronisation();
+        if (due) FLot->NoterDureeSynchronisation(FLot->Horloge() - debut);
     } catch (const Exception& e) {
         // Nothing the lot holds leaves: its commits are not all on disk. Its authors hear the
         // refusal; a disk that refuses stops the server.

@@ -326,8 +326,9 @@ TEST_F(NetBaseTrans, DansUnePorteeLesCommitsSontAjoutesSansAttendreEtUneSynchron
         EXPECT_EQ(Fichier->Lancements, 1);
         EXPECT_EQ(Fichier->Synchronisations, avant);
         EXPECT_EQ(Notifiant.Envois.size(), 1u);
+        // Its write was started by the first: the sync to come writes it too.
         Couple->AjouterValide(u"B", 2);
-        EXPECT_EQ(Fichier->Lancements, 2);
+        EXPECT_EQ(Fichier->Lancements, 1);
         EXPECT_EQ(Fichier->Synchronisations, avant);
         EXPECT_EQ(Notifiant.Envois.size(), 2u);
         SolderSynchronisation();
@@ -337,7 +338,7 @@ TEST_F(NetBaseTrans, DansUnePorteeLesCommitsSontAjoutesSansAttendreEtUneSynchron
     // Without a scope, the wait is at once.
     Couple->AjouterValide(u"C", 3);
     EXPECT_EQ(Fichier->Synchronisations, avant + 2);
-    EXPECT_EQ(Fichier->Lancements, 2);
+    EXPECT_EQ(Fichier->Lancements, 1);
     EXPECT_EQ(Relire(), (std::vector<String>{u"A", u"B", u"C"}));
 }
 

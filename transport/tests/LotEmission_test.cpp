@@ -18,7 +18,8 @@ class LotEmission : public essaitcp::AvecQt {};
 } // namespace
 
 // An open lot is sent when the loop turns again, once per opening, its authors handed to the
-// sender (several authors: after one more turn); it says when it has waited past its bound.
+// sender (several authors after a slow sync: after more turns); it says when it has waited past
+// its bound.
 TEST_F(LotEmission, AnOpenLotIsSentAtTheLoopsNextTurnsAndKnowsItsBound) {
     std::vector<std::vector<int32_t>> envois;
     TLotEmission* moi = nullptr;
@@ -46,6 +47,8 @@ TEST_F(LotEmission, AnOpenLotIsSentAtTheLoopsNextTurnsAndKnowsItsBound) {
     EXPECT_FALSE(lot.Ouvert());
     EXPECT_FALSE(lot.Echu());
 
+    // Several authors, after a sync that took time: one more turn first.
+    lot.NoterDureeSynchronisation(TLotEmission::SeuilSynchronisationNs);
     EXPECT_TRUE(lot.Ouvrir());
     lot.NoterAuteur(7);
     lot.NoterAuteur(9);

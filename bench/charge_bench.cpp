@@ -66,11 +66,24 @@ std::unique_ptr<TClientBanc> Connecter(uint16_t APort, TypeStatutConnection ASta
 }
 
 int Appelant(uint16_t APort) {
-    const std::unique_ptr<TClientBanc> connecte = Connecter(APort, DemandeModif);
-    TClientBanc& client = *connecte;
-    ComPtr<IServiceInformationBase> journal = JournalDe(client);
+    std::unique_ptr<TClientBanc> connecte;
+    ComPtr<IServiceInformationBase> journal;
     uint32_t cree = 0;
-    journal->Creer(IBO_ImportSCO, cree);
+    // Logged in and served once; tried again a few times on a machine too loaded to answer.
+    for (int essai = 0; !journal; ++essai) {
+        try {
+            connecte = Connecter(APort, DemandeModif);
+            journal = JournalDe(*connecte);
+            journal->Creer(IBO_ImportSCO, cree);
+        } catch (const Exception&) {
+            journal = nullptr;
+            if (connecte) connecte->Proxies.clear();
+            connecte.reset();
+            if (essai == 4) throw;
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+    }
+    TClientBanc& client = *connecte;
     std::printf("pret\n");
     std::fflush(stdout);
     for (;;) {

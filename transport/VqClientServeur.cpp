@@ -714,7 +714,16 @@ bool TVqClientServeur::DeserialiserEtGerer(uint8_t AGenre, const TypeInfosEchang
         // and what the order's work sent to others is dropped with it.
         const auto echouer = [&](const Exception& AErreur) {
             const bool arret = SupportsObjet<IArretServeurNecessaire>(const_cast<Exception*>(&AErreur)) != nullptr;
-            if (arret && groupe.Tcp) groupe.Tcp->AbandonnerGroupe();
+            if (arret && groupe.Tcp) {
+                groupe.Tcp->AbandonnerGroupe();
+                // The lot's replies went with it: their authors hear the refusal too.
+                if (lot && FLot->Ouvert()) {
+                    const std::vector<int32_t> auteurs = FLot->Fermer();
+                    groupe.Tcp->LibererLot();
+                    for (const int32_t auteur : auteurs)
+                        if (auteur != AConnexion.IdentConnexion) RepondreException(AGenre, auteur, AErreur);
+                }
+            }
             if (avecReponse) RepondreException(AGenre, AConnexion.IdentConnexion, AErreur);
             if (arret) AErreur.Raise();
         };

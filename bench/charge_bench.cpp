@@ -24,6 +24,8 @@
 
 #include "bench/ServeurBanc.h"
 
+#include <sys/prctl.h>
+
 
 namespace {
 
@@ -260,6 +262,8 @@ private:
 
 int Executer(int argc, char** argv) {
     LeverLimiteFichiers(16384);
+    // A child process ends with the bench, even one stopped before it could say so.
+    if (argc > 1) prctl(PR_SET_PDEATHSIG, SIGTERM);
     TApplicationQt application(argc, argv);
     if (argc == 3 && std::strcmp(argv[1], "--appelant") == 0) return Appelant(uint16_t(std::atoi(argv[2])));
     if (argc == 4 && std::strcmp(argv[1], "--clients") == 0)

@@ -276,6 +276,14 @@ int Executer(int argc, char** argv) {
     const char* tmp = std::getenv("TMPDIR");
     const std::string pid = std::to_string(getpid());
     const fs::path memoire = fs::path("/dev/shm") / ("tlx-bench-charge-" + pid);
+    // Removed at the end, a failed run's too.
+    struct TNettoyage {
+        fs::path Dossier;
+        ~TNettoyage() {
+            std::error_code e;
+            fs::remove_all(Dossier, e);
+        }
+    } nettoyage{memoire};
     const fs::path disque = fs::path(tmp ? tmp : "/tmp") / ("tlx-bench-charge-disque-" + pid);
     const char* partiesTexte = std::getenv("TLX_BENCH_PARTIES");
     const std::string parties = partiesTexte ? partiesTexte : "appels,commit,reponse,disque";
@@ -414,8 +422,6 @@ int Executer(int argc, char** argv) {
         }
         LigneRatios("calls/s on disk, 8 clients committing (against 1)", a8, a1, "/s", ratios, ">= 3");
     }
-    std::error_code e;
-    fs::remove_all(memoire, e);
     return 0;
 }
 

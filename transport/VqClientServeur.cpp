@@ -131,6 +131,7 @@ TVqClientServeur::TVqClientServeur()
 TVqClientServeur::~TVqClientServeur() {
     *FVivant = nullptr;
     EnvoyerLot();
+    LibererObjetsLot();
     FLot.reset();
     if (FUdp && FUdp->Actif()) FUdp->Desactiver(MDA_Aucun, true);
     if (FTcp && FTcp->Actif()) FTcp->Desactiver(MDA_Aucun, true);
@@ -701,8 +702,8 @@ bool TVqClientServeur::DeserialiserEtGerer(uint8_t AGenre, const TypeInfosEchang
                      OuvrirLot();
     {
         // What the order's work leaves to free (its ended transactions) goes once the group
-        // has left: after the reply, not before it.
-        TPorteeLiberationsDifferees liberations;
+        // has left: after the reply, not before it (in a lot, once the lot has left).
+        TPorteeLiberationsDifferees liberations(lot ? &FLiberationsLot : nullptr);
         TGroupe groupe(AGenre == GenreCommunicationTcp && TcpActif() ? FTcp.get() : nullptr);
         // A commit of the order may leave its wait for the disk until the order's first byte
         // leaves (every send settles it first): the reply is written and enciphered while the
@@ -800,6 +801,8 @@ bool TVqClientServeur::DeserialiserEtGerer(uint8_t AGenre, const TypeInfosEchang
         if (SynchronisationDue() && (FLot->Ouvert() || OuvrirLot()) && repondu)
             FLot->NoterAuteur(AConnexion.IdentConnexion);
         if (FLot->Echu()) EnvoyerLot();
+        // A lot a turn inside the order sent, and none since: nothing is left to wait for.
+        if (!FLot->Ouvert()) LibererObjetsLot();
     }
     // Once the group left: the reply the client is expected to ask for next, built ahead.
     if (repondu && AGenre == GenreCommunicationTcp) PreparerOrdreSuivant(repondu, objet, AConnexion.IdentConnexion);
@@ -830,16 +833,26 @@ void TVqClientServeur::EnvoyerLot() {
             FTcp->LibererLot();
         }
         for (const int32_t auteur : auteurs) RepondreException(GenreCommunicationTcp, auteur, e);
+        LibererObjetsLot();
         if (SupportsObjet<IArretServeurNecessaire>(const_cast<Exception*>(&e)))
             ArretServeurNecessaire(u"EnvoyerLot");
         return;
     }
-    if (!FTcp) return;
-    try {
-        FTcp->LibererLot();
-    } catch (const Exception&) {
-        // a connection failed meanwhile: its loss is reported by the loop
+    if (FTcp) {
+        try {
+            FTcp->LibererLot();
+        } catch (const Exception&) {
+            // a connection failed meanwhile: its loss is reported by the loop
+        }
     }
+    LibererObjetsLot();
+}
+
+void TVqClientServeur::LibererObjetsLot() {
+    // Taken out first, released in order: a release may run an order's end that adds more.
+    std::vector<ComPtr<IInterface>> objets = std::move(FLiberationsLot);
+    FLiberationsLot.clear();
+    for (ComPtr<IInterface>& objet : objets) objet = nullptr;
 }
 
 namespace {

@@ -308,6 +308,9 @@ private:
     std::unique_ptr<TLotEmission> FLot;
     // Whether the order about to run over TCP keeps its output in the lot (opened then).
     bool OuvrirLot();
+    // What the lot's orders left to free (their ended transactions), freed once it has left.
+    std::vector<ComPtr<IInterface>> FLiberationsLot;
+    void LibererObjetsLot();
     // The orders whose reply waits for their work, each owned by its object.
     std::unordered_map<TOrdreReseau*, std::unique_ptr<TObject>> FOrdresDifferes;
     // Null once the endpoint is gone: what answers a waiting order later checks it first.

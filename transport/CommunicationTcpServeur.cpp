@@ -35,6 +35,8 @@ namespace {
 // connection whose replies wait for its next frame's.
 thread_local TBufferDynamique* t_queueEnLecture = nullptr;
 thread_local int32_t t_identRegroupee = 0;
+// Another whole frame waited behind the one taken last.
+thread_local bool t_trameSuivante = false;
 
 // A whole frame waits at the head of the reception queue (its header and the length it gives).
 bool TrameEntiereEnTete(TBufferDynamique& AQueue) {
@@ -946,6 +948,10 @@ void TCommunicationTcpServeur::FermerGroupe() {
     ViderGroupe();
 }
 
+bool TCommunicationTcpServeur::TrameSuivanteEnAttente() const {
+    return t_trameSuivante;
+}
+
 void TCommunicationTcpServeur::LibererLot() {
     if (!std::exchange(FLotRetenu, false)) return;
     if (FNiveauGroupe > 0) --FNiveauGroupe;
@@ -1595,6 +1601,7 @@ void TCommunicationTcpServeur::TrameRetiree(const TypeContexteReception& AContex
     // A client that sent several requests at once: the replies of each but the last leave
     // with the next one's. The row is looked up only then, and for the last one.
     const bool suite = t_queueEnLecture && TrameEntiereEnTete(*t_queueEnLecture);
+    t_trameSuivante = suite;
     if (!suite && t_identRegroupee == 0) return;
     const int32_t ident = suite ? AContexte.IdentConnexion : t_identRegroupee;
     t_identRegroupee = suite ? ident : 0;

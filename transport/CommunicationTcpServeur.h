@@ -151,6 +151,9 @@ public:
     }
     void LibererLot();
     bool LotRetenu() const { return FLotRetenu; }
+    // Whether another whole frame of the connection being read waited behind the one taken last
+    // (whose order runs now).
+    bool TrameSuivanteEnAttente() const;
     // Whether the connection is to a peer this server contacted (its orders come from a server).
     bool ConnexionContactee(int32_t AIdentConnexion) const {
         const auto suivi = FSuivis.find(AIdentConnexion);

@@ -4,8 +4,9 @@
 // had to read, then leave in one write per connection; a reply that acknowledges a commit waits
 // with them for the one sync that covers every commit of the turn (a group commit: the commits
 // that came while the disk synced the ones before are appended and synced together). The lot is
-// sent when the thread's loop wakes for its next turn (what woke it and was read is done), or
-// once it has waited past a short bound. On a disk whose syncs take time, a lot whose sync
+// sent when the thread's loop wakes for its next turn (what woke it and was read is done; or at
+// the end of the order that read the turn's last frame), or once it has waited past a short
+// bound. On a disk whose syncs take time, a lot whose sync
 // several authors wait for takes more turns first, which do not wait, while each brings more
 // authors: the requests that came meanwhile share its sync.
 //
@@ -48,6 +49,8 @@ public:
     // memory, is not worth waiting for).
     void NoterDureeSynchronisation(int64_t ADureeNs) { FDureeSynchronisation = ADureeNs; }
     static constexpr int64_t SeuilSynchronisationNs = 50000;
+    // Whether the lot goes as soon as the turn has nothing more to read, without more turns.
+    bool SansTourSupplementaire() const { return FAuteurs.size() < 2 || FDureeSynchronisation < SeuilSynchronisationNs; }
     // Clock of the bound, monotonic, in ns (replaced by tests).
     int64_t (*Horloge)() = nullptr;
 

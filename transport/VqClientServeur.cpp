@@ -12,6 +12,7 @@
 #include "foundation/serialisation/Erreur.h"
 #include "foundation/text/ChainesRessources.h"
 #include "host/ApplicationQt.h"
+#include "host/BoucleEpoll.h"
 #include "host/Minuterie.h"
 #include "transport/CommunicationTcpServeur.h"
 #include "transport/CommunicationUdp.h"
@@ -800,7 +801,12 @@ bool TVqClientServeur::DeserialiserEtGerer(uint8_t AGenre, const TypeInfosEchang
         // a turn of the loop inside the order sent it.
         if (SynchronisationDue() && (FLot->Ouvert() || OuvrirLot()) && repondu)
             FLot->NoterAuteur(AConnexion.IdentConnexion);
-        if (FLot->Echu()) EnvoyerLot();
+        // The turn's last frame: nothing more to read joins the lot, which goes now rather
+        // than once the loop turns again.
+        const TBoucleEpoll* boucle = TBoucleEpoll::DuFil();
+        const bool dernier = boucle && boucle->DernierEvenementDuTour() && !FTcp->TrameSuivanteEnAttente() &&
+                             FLot->SansTourSupplementaire();
+        if (FLot->Ouvert() && (dernier || FLot->Echu())) EnvoyerLot();
         // A lot a turn inside the order sent, and none since: nothing is left to wait for.
         if (!FLot->Ouvert()) LibererObjetsLot();
     }

@@ -71,7 +71,9 @@ int Appelant(uint16_t APort) {
     std::unique_ptr<TClientBanc> connecte;
     ComPtr<IServiceInformationBase> journal;
     uint32_t cree = 0;
-    // Logged in and served once; tried again a few times on a machine too loaded to answer.
+    // Logged in and served once; tried again a few times on a machine too loaded to answer, and
+    // given up after a minute (the bench then says that a caller could not log in).
+    alarm(60);
     for (int essai = 0; !journal; ++essai) {
         try {
             connecte = Connecter(APort, DemandeModif);
@@ -85,6 +87,7 @@ int Appelant(uint16_t APort) {
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
         }
     }
+    alarm(0);
     TClientBanc& client = *connecte;
     std::printf("pret\n");
     std::fflush(stdout);
@@ -108,6 +111,7 @@ int Appelant(uint16_t APort) {
 
 // Clients logged in that hold the published base and only receive.
 int Clients(int ANombre, uint16_t APort) {
+    alarm(120);
     std::vector<std::unique_ptr<TClientBanc>> clients;
     for (int i = 0; i < ANombre; ++i) {
         clients.push_back(Connecter(APort, DemandeConsult));
@@ -117,6 +121,7 @@ int Clients(int ANombre, uint16_t APort) {
         TCommandeSignalerTransfertFluxTermine fin(interlocuteur.get(), ouverture.IdentTransfert(), true);
         clients.back()->Client.EnvoyerOrdre(fin);
     }
+    alarm(0);
     std::printf("pret\n");
     std::fflush(stdout);
     AttendreCommande();

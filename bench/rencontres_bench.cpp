@@ -228,7 +228,8 @@ void BM_RatiosCalcul(benchmark::State& AEtat) {
     for (auto _ : AEtat)
         for (int tour = 0; tour < ToursBanc(9); ++tour) {
             const auto [g, p] =
-                MinimumsAlternes(1, [&] { return calculer(*grande); }, [&] { return calculer(*petite); });
+                MinimumsAlternes(1, [&, grande = grande] { return calculer(*grande); },
+                                 [&, petite = petite] { return calculer(*petite); });
             ratios.Ajouter(g, p);
         }
     ratios.Publier(AEtat, "calcul_2000_sur_100", 2);

@@ -847,7 +847,7 @@ TEST_F(ServeurTcp, AtTheCeilingTheLeastAdvancedConnectionGivesWay) {
         const int32_t nouveau = FServeur->ProchainIdentConnexion();
         c.push_back(Connecter());
         ASSERT_EQ(int32_t(c.size()) - 1, nouveau);
-        ASSERT_TRUE(Attendre([&] { return c[size_t(remplacee)]->Ferme; }));
+        ASSERT_TRUE(Attendre([&, remplacee = remplacee] { return c[size_t(remplacee)]->Ferme; }));
         ASSERT_TRUE(Attendre([&] { return NombreClients() == 4; }));
         EXPECT_EQ(FServeur->NombreNonAuthentifiees(), 4u);
     }

@@ -30,8 +30,10 @@
 #include <utility>
 #include <vector>
 
+class Exception;
 class TConstructeurSquelette;
 class TNetBase;
+class TPointerStream;
 class TStream;
 
 #pragma pack(push, 1)
@@ -82,8 +84,15 @@ public:
     // NombreNetDonnees (variants with a base header), else EExceptionLectureStream.
     bool DonneeSuivante() override;
     // An unknown name is skipped by its size with a warning; a block's read errors are the
-    // result; a content size that differs raises EExceptionLectureStream.
+    // result; a content size that differs raises EExceptionLectureStream. The block reads no
+    // further than its section. A table whose section ends, or cannot be read, before its
+    // articles do (a section cut short) keeps the rows read before, has its initial rows and
+    // post-read converters, and the read goes on with the next section; the result is the
+    // error SSectionCoupee over the failure. A section too short for the table's header, or
+    // another block's failure, raises as before.
     void LireNetDonnee(TCustomNetDonnee*& ANetDonnee, ComPtr<IResultat>& AResultat) override;
+    // The tables' sections read cut short since the headers were read.
+    int32_t SectionsCoupees() const { return FSectionsCoupees; }
     bool CommandeSuivante() override;
     void LireCommande(std::unique_ptr<TCommandeModification>& ACommande,
                       ComPtr<IResultat>& AResultat) override;
@@ -133,12 +142,17 @@ private:
     void TerminerTaille(int64_t APosition);
     void EcrireOuEchouer(const void* AOctets, int32_t ATaille);
     void EcrireChaineOuEchouer(const String& ATexte);
+    // After a read failure of the block of the section that starts at ADebut in ASection: true
+    // when it is a table that keeps the rows read (see LireNetDonnee).
+    bool GarderLignesSectionCoupee(TCustomNetDonnee* ADonnee, const String& ANom, TPointerStream* ASection,
+                                   int64_t ADebut, const Exception& AErreur, ComPtr<IResultat>& AResultat);
 
     TypeEnteteNetFichier FEnteteFichier{};
     TypeEnteteNetBase FEnteteBase{};
     int32_t FNombreNetDonneesLues = 0;
     TConstructeurSquelette* FConstructeur = nullptr;
     TFenetre* FFenetre = nullptr;
+    int32_t FSectionsCoupees = 0;
 };
 
 // UTF-8, or the system's ANSI code page.
@@ -217,4 +231,7 @@ inline constexpr const char16_t* SNombreTablesLues = u"Nombre de tables lues inf
 inline constexpr const char16_t* SDonneeInconnue =
     u"La netdonnee %s est écrite dans le fichier mais n'est plus connue (peut-être normal)";
 inline constexpr const char16_t* SEcritureEntete = u"Erreur d'écriture de l'entête du fichier %s";
+// A table's section cut short: its name, the rows kept, the articles its header announces.
+inline constexpr const char16_t* SSectionCoupee =
+    u"Section de la netdonnee %s coupée : %d articles gardés sur les %d annoncés";
 } // namespace net_database_messages

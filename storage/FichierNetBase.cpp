@@ -584,6 +584,7 @@ void TFichierNetBase::LireTout(std::vector<String>& ANomsTables, IProgression* A
                                ComPtr<IResultat>& AResultat) {
     AResultat = nullptr;
     FImageLueIntacte = false;
+    FSectionsCoupeesLues = false;
     // The count is still while the base reads its file: what moves it later changes the base.
     FModificationsALaLecture = FNetBase ? FNetBase->NombreModifications() : 0;
     const String erreurLecture = Format(SErreurLecture, FNom);
@@ -652,8 +653,10 @@ void TFichierNetBase::LireSections(TNetFormatter* AFormateur, std::vector<String
     } catch (...) {
         RelancerLecture(SErreurLectureDonnees);
     }
-    if (auto* format = dynamic_cast<TNetDatabaseFormatter*>(AFormateur); format && format->SectionsCoupees() > 0)
+    if (auto* format = dynamic_cast<TNetDatabaseFormatter*>(AFormateur); format && format->SectionsCoupees() > 0) {
         GarderFichierSectionsCoupees(AFormateur->GetStream(), donnees);
+        FSectionsCoupeesLues = true;
+    }
     AjouterResultatSous(AResultat, donnees.get(), erreurLecture);
     ComPtr<IResultat> journal;
     try {

@@ -82,6 +82,9 @@ public:
     // block of the base, and reported nothing, and no row or setting changed since
     // (TNetBase::NombreModifications): the base is the image as it stands.
     bool ImageLueIntacte() const;
+    // The last read kept the rows of a table whose section was cut short: the file still holds
+    // that section until a full save.
+    bool SectionsCoupeesLues() const { return FSectionsCoupeesLues; }
     // The bytes of that image, for the next full save to write as they stand (renamed into
     // place) instead of making the image anew, when the last read was intact; the caller keeps
     // them readable until that save and answers for the base being unchanged since the read.
@@ -243,6 +246,7 @@ private:
     int64_t FTailleSynchronisee = -1;
     int64_t FTailleEcrite = -1;
     bool FImageLueIntacte = false;
+    bool FSectionsCoupeesLues = false;
     bool FImageMiseEnPlace = false;
     uint64_t FModificationsALaLecture = 0;
     const void* FImageProposee = nullptr;

@@ -155,11 +155,18 @@ void TNetDatabaseFormatter::LireNetDonnee(TCustomNetDonnee*& ANetDonnee, ComPtr<
 bool TNetDatabaseFormatter::GarderLignesSectionCoupee(TCustomNetDonnee* ADonnee, const String& ANom,
                                                       TPointerStream* ASection, int64_t ADebut, const Exception& AErreur,
                                                       ComPtr<IResultat>& AResultat) {
-    // A read that ran short or met bytes it cannot take; an abandon, or what is no read
-    // failure, goes on as it came.
+    // Only a base read from its own file keeps them: a base sent to replace the one in service,
+    // or read by a client, is refused whole, and the one in service stays as it is.
+    TNetBase* base = NetBase();
+    if (!GardeTablesCoupees() || !base || base->EtatInclus(etats_netbase::LectureFlux)) return false;
+    // The read ran out of the section's bytes (the position left at its end, or the stream's
+    // read error when a count asked for more than remains); bytes it could not take, an abandon
+    // or what is no read failure goes on as it came.
     const bool lecture = dynamic_cast<const EExceptionLectureFichier*>(&AErreur) ||
                          dynamic_cast<const EExceptionLectureStream*>(&AErreur) ||
                          dynamic_cast<const EReadError*>(&AErreur);
+    const bool epuisee = ASection->Position() >= ASection->Size() || AErreur.Message() == rtl_messages::SReadError;
+    if (!lecture || !epuisee) return false;
     auto* table = dynamic_cast<TNetXi*>(ADonnee);
     // The table's header (ident counter, then count) read whole: the idents handed out stay
     // above every ident the section held, read or not.
@@ -168,16 +175,12 @@ bool TNetDatabaseFormatter::GarderLignesSectionCoupee(TCustomNetDonnee* ADonnee,
         std::memcpy(&annonces, static_cast<const uint8_t*>(ASection->Memory()) + ADebut + 4, 4);
     if (!lecture || !table || !table->Table() || annonces < 0) return false;
     const int32_t gardes = int32_t(table->Table()->NombreArticles());
-    ComPtr<IResultat> cause;
-    if (auto* resultat = dynamic_cast<const EResultat*>(&AErreur); resultat && resultat->Resultat())
-        cause = resultat->Resultat();
-    else
-        cause = NouvelleErreur(AErreur.Message());
-    AjouterResultatSous(AResultat, cause.get(), Format(SSectionCoupee, ANom, gardes, annonces));
+    // One report that names the table, as the event journal shows each report alone.
+    AResultat = NouvelleErreur(Format(SSectionCoupee, ANom, gardes, annonces, AErreur.Message()));
     // What the failed read left undone: the table's initial rows and its post-read converters.
     ComPtr<IResultat> suite;
     ADonnee->TraiterPostLecture(suite);
-    AjouterResultatSous(AResultat, suite.get(), Format(SSectionCoupee, ANom, gardes, annonces));
+    AjouterResultatSous(AResultat, suite.get(), String());
     ++FSectionsCoupees;
     return true;
 }

@@ -85,11 +85,13 @@ public:
     bool DonneeSuivante() override;
     // An unknown name is skipped by its size with a warning; a block's read errors are the
     // result; a content size that differs raises EExceptionLectureStream. The block reads no
-    // further than its section. A table whose section ends, or cannot be read, before its
-    // articles do (a section cut short) keeps the rows read before, has its initial rows and
-    // post-read converters, and the read goes on with the next section; the result is the
-    // error SSectionCoupee over the failure. A section too short for the table's header, or
-    // another block's failure, raises as before.
+    // further than its section. In a base read from its own file by a variant that keeps them
+    // (GardeTablesCoupees), a table whose section ends before its articles do (a section cut
+    // short: the read runs out of its bytes) keeps the rows read before the cut, has its initial
+    // rows and post-read converters, and the read goes on with the next section; the result is
+    // the error SSectionCoupee. A section too short for the table's header,
+    // bytes the table cannot take (a broken canary), another block's failure, or a base read
+    // from a stream (sent by a client, or to one) raise as before.
     void LireNetDonnee(TCustomNetDonnee*& ANetDonnee, ComPtr<IResultat>& AResultat) override;
     // The tables' sections read cut short since the headers were read.
     int32_t SectionsCoupees() const { return FSectionsCoupees; }
@@ -107,6 +109,9 @@ public:
 
     // The variant.
     virtual uint16_t Signature() const { return 0; }
+    // A table whose section is cut short keeps its rows (see LireNetDonnee): the school bases'
+    // variants; elsewhere the read is refused.
+    virtual bool GardeTablesCoupees() const { return false; }
     virtual bool GestionEnteteNetBase() const { return true; }
     virtual TypeProduitVeltrane ProduitFormat() const { return PVQ_NONASSIGNE; }
 
@@ -196,6 +201,7 @@ String TraduireNomStockeVrt(const String& ANom, const TypeVersion& AVersion);
         static constexpr uint16_t SignatureFormat = ASignature;                                               \
         uint16_t Signature() const override { return ASignature; }                                            \
         bool GestionEnteteNetBase() const override { return AEnteteBase; }                                    \
+        bool GardeTablesCoupees() const override { return true; }                                             \
         TypeProduitVeltrane ProduitFormat() const override { return AProduit; }                               \
         static bool Accepte(TClasseNetFormatter, uint16_t S, const String&, IBinaryFormatter*) {              \
             return S == ASignature;                                                                           \
@@ -231,7 +237,8 @@ inline constexpr const char16_t* SNombreTablesLues = u"Nombre de tables lues inf
 inline constexpr const char16_t* SDonneeInconnue =
     u"La netdonnee %s est écrite dans le fichier mais n'est plus connue (peut-être normal)";
 inline constexpr const char16_t* SEcritureEntete = u"Erreur d'écriture de l'entête du fichier %s";
-// A table's section cut short: its name, the rows kept, the articles its header announces.
+// A table's section cut short: its name, the rows kept, the articles its header announces, the
+// read's failure.
 inline constexpr const char16_t* SSectionCoupee =
-    u"Section de la netdonnee %s coupée : %d articles gardés sur les %d annoncés";
+    u"Section de la netdonnee %s coupée : %d articles gardés sur les %d annoncés (%s)";
 } // namespace net_database_messages

@@ -10,30 +10,12 @@
 #include "data/settings/ParametresBrv_Annee.h"
 #include "data/settings/ParametresBrv_Grille.h"
 #include "declarations/calendar/ServiceChangementAnneeScolaire.h"
-#include "foundation/serialisation/BinaryFormatterWithSize.h"
 #include "verification/tests/BaseEcoleCompleteEssai.h"
 #include "verification/tests/ComparaisonBasesEssai.h"
 
 using namespace essai_reel;
 
 namespace {
-
-// The base a client takes: the file's name then the file, as the server sends them, read from a
-// file of its own.
-std::unique_ptr<TCoupleBrvEssai> BaseRecue(const TBytes& AOctets, const fs::path& AFichier) {
-    TMemoryStream recu;
-    recu.WriteBuffer(AOctets.data(), int32_t(AOctets.size()));
-    recu.SetPosition(0);
-    TBinaryFormatterWithSize formateur(TEncoding::UTF8(), true, &recu, false);
-    String nom;
-    formateur.ReadString(nom);
-    TMemoryStream fichier;
-    formateur.ReadStream(&fichier);
-    fichier.SaveToFile(FromUtf8(AFichier.string()));
-    auto base = std::make_unique<TCoupleBrvEssai>();
-    EXPECT_EQ(base->Lire(FromUtf8(AFichier.string())), nullptr) << "the base received reads without a report";
-    return base;
-}
 
 // The simple courses placed (the others are not placed themselves).
 uint32_t CoursPlaces(TBaseXiBrv* ABase) {
@@ -99,8 +81,11 @@ TEST_F(ServeurBoutEnBout, TheYearChangesOnAWholeSchoolAndTheBaseReopensAsTheClie
         EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(temoin) >= 1; }));
         essaitcp::Traiter(20);
         EXPECT_EQ(Notifications(temoin), 1u) << "one commit";
-        prise = BaseRecue(TTransfertsBoutEnBout(temoin).Telecharger(std::make_unique<TInfosProductionFluxNetBase>()),
-                          Dossier / "prise.tlx");
+        ComPtr<IResultat> lu;
+        prise = BaseRecueBoutEnBout(
+            TTransfertsBoutEnBout(temoin).Telecharger(std::make_unique<TInfosProductionFluxNetBase>()),
+            Dossier / "prise.tlx", lu);
+        EXPECT_EQ(lu, nullptr) << "the base taken reads without a report";
         Proxies.clear();
         Clients.clear();
         EXPECT_EQ(serveur.Arreter(), 0);

@@ -335,7 +335,7 @@ TEST_F(FichierNetBase, UneSectionDeTableCoupeeGardeSesArticlesEntiersEtUneCopieD
         EXPECT_EQ(ToUtf8(TexteResultats(resultat.get(), true, u"\n")),
                   "Erreur lecture base\nTNetFichier.Lire : Erreur de lecture " + ToUtf8(Nom) +
                       "\nErreur de lecture donnees\nSection de la netdonnee ARTICLES coupée : 2 articles gardés sur "
-                      "les 3 annoncés\n" + c.Cause + "\n" + ToUtf8(Nom) +
+                      "les 3 annoncés (" + c.Cause + ")\n" + ToUtf8(Nom) +
                       " lu avec des sections coupées, copié tel quel dans " + ToUtf8(Nom) + ".1.tronque");
         EXPECT_EQ(LireOctets(Nom), octets) << "a read writes nothing";
         EXPECT_EQ(FichiersTronques(Dossier), std::vector<String>{u"base.tlx.1.tronque"});

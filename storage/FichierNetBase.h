@@ -25,9 +25,10 @@
 //     reported (result and event journal); the space a crash left after the last command is
 //     cut off without a word. A broken section followed by a complete one is no torn end: the
 //     read is refused and the file left as it is;
-//   - a table's DATA section cut short (NetDatabaseFormatter.h) keeps the rows read before the
-//     cut: the file as it was read is first copied whole beside the base ("<base>.<n>.tronque"),
-//     since the next save writes the rows kept over it.
+//   - a school base's table whose DATA section is cut short, read from this file
+//     (NetDatabaseFormatter.h), keeps the rows read before the cut: the file as it was read is
+//     first copied whole beside the base ("<base>.<n>.tronque"), since the next save writes the
+//     rows kept over it.
 
 #include "data/persistence/FichierNetBase.h"
 #include "data/persistence/NetDonnee.h"

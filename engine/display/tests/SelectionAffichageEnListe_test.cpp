@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace essai_selection_affichage_en_liste {
 
 class Selections : public BaseMoteurEssai {
 protected:

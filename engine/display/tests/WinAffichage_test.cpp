@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace essai_win_affichage {
 
 class ListeEssai : public TAffichageListeParDefaut {};
 

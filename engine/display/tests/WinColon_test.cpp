@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace essai_win_colon {
 
 class Colonnes : public ::testing::Test {
 protected:

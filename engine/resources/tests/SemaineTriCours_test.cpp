@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace essai_semaine_tri_cours {
 
 class SemaineTri : public BaseMoteurEssai {};
 

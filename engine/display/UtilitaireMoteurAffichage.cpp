@@ -55,6 +55,11 @@ uint32_t PeriodeCouranteAffichage() {
     return g_PeriodeCourante;
 }
 
+void DefinirDomaineAffichage(const TypeDomaine& ADomaine, uint32_t APeriode) {
+    g_DomaineAffichage = ADomaine * CDomainePlein;
+    g_PeriodeCourante = APeriode;
+}
+
 void ReinitialiserDomaineAffichage() {
     g_DomaineAffichage = TousLesJours();
     g_PeriodeCourante = 0;

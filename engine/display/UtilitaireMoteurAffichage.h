@@ -28,6 +28,8 @@ public:
 // The weeks the displays show (all weeks: 1 to 52) and the calendar period they come from.
 TypeDomaine DomaineAffichage();
 uint32_t PeriodeCouranteAffichage();
+// The weeks shown and their period, as the window's choice of period sets them.
+void DefinirDomaineAffichage(const TypeDomaine& ADomaine, uint32_t APeriode);
 // Back to all weeks and period 0 (tests start as a process does).
 void ReinitialiserDomaineAffichage();
 

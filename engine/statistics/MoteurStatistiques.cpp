@@ -485,10 +485,12 @@ void TMoteurStatistiques::RelireSources() {
 
 void TMoteurStatistiques::DebuterSuivi() {
     TBaseXiBrv* base = FBaseXi;
-    // Asking the stamps first makes the tables followed from now on.
+    // Asking the stamps makes the tables followed from now on: the articles' first, so that the
+    // stamp kept is later than the one their hooks give every article at their start.
+    const bool articles = TamponsArticlesTable(base->XiCours()) && TamponsArticlesTable(base->XiRelationCoursRessource()) &&
+                          TamponsArticlesTable(base->XiDisponibilite());
     const uint64_t t = TamponChangementsTables({base->XiCours(), base->XiRelationCoursRessource(), base->XiDisponibilite()});
-    FSuivi = t != 0 && TamponsArticlesTable(base->XiCours()) && TamponsArticlesTable(base->XiRelationCoursRessource()) &&
-             TamponsArticlesTable(base->XiDisponibilite());
+    FSuivi = t != 0 && articles;
     FTamponVu = t;
     if (FSuivi) RelireSources();
 }

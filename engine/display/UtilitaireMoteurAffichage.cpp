@@ -191,6 +191,7 @@ void TEcouteursApplication::NotifierPeriode(uint32_t APeriode) {
 }
 
 TEcouteursApplication& GetEcouteursApplication() {
-    static TEcouteursApplication ecouteurs;
-    return ecouteurs;
+    // Never destroyed: listeners that go at the process's end still find it.
+    static TEcouteursApplication* ecouteurs = new TEcouteursApplication;
+    return *ecouteurs;
 }

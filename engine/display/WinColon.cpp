@@ -326,7 +326,11 @@ std::vector<uint32_t> TXiInfosColonne::NumerosDuGenre(TypeGenreFichierTlx AGenre
 }
 
 TXiInfosColonne* InfosColonnes() {
-    if (!g_InfosColonnes) CreerInfosColonnesParDefaut(true);
+    // Built on first use, with the fixed adjustments of the tabs, before any list reads it.
+    if (!g_InfosColonnes) {
+        CreerInfosColonnesParDefaut(true);
+        AjusterColonnesParOnglet();
+    }
     return g_InfosColonnes.get();
 }
 

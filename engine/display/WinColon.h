@@ -169,7 +169,7 @@ private:
     uint32_t FCourant = 0;
 };
 
-// The table; built with the default rows on first use.
+// The table; built with the default rows and the tabs' adjustments on first use.
 TXiInfosColonne* InfosColonnes();
 // The tab in which ModifierAttributColonne works while not GO_Aucun.
 extern TypeGenreOnglet ContexteColonnesForce;

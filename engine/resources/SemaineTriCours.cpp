@@ -45,11 +45,14 @@ int32_t CleTriCours(const char16_t* ANomColonne) {
 
 void MettreAJourValeursTriCours(uint32_t AFlags) {
     TBaseXiBrv* base = BaseXiMoteur();
-    if (!base) return;
-    TXiCours* table = base->XiCours();
-    const uint32_t n = table->GestionCourant()->NumeroArticleCourant();
+    if (base) MettreAJourValeursTriCours(base, base->XiCours()->GestionCourant()->NumeroArticleCourant(), AFlags);
+}
+
+void MettreAJourValeursTriCours(TBaseXiBrv* ABase, uint32_t ACours, uint32_t AFlags) {
+    if (!ABase) return;
+    TXiCours* table = ABase->XiCours();
     TypeCours c;
-    if (n == 0 || !table->TryLireArticle(n, c) || c.Parente == CoursFils) return;
+    if (ACours == 0 || !table->TryLireArticle(ACours, c) || c.Parente == CoursFils) return;
     auto nom = [](uint8_t AColonne) {
         return AColonne < ColonnesCours().size() ? ColonnesCours()[AColonne] : ColonnesCours()[0];
     };
@@ -58,10 +61,10 @@ void MettreAJourValeursTriCours(uint32_t AFlags) {
     if (v1 != c.ValeurTri1 || v2 != c.ValeurTri2) {
         c.ValeurTri1 = v1;
         c.ValeurTri2 = v2;
-        table->ModifierArticleSansControle(n, c);
+        table->ModifierArticleSansControle(ACours, c);
     }
     if (c.Parente != CoursPere || AFlags == 0) return;
-    for (uint32_t fils : table->NumerosCoursFils(n)) {
+    for (uint32_t fils : table->NumerosCoursFils(ACours)) {
         TypeCours f;
         if (!table->TryLireArticle(fils, f) || (f.ValeurTri1 == v1 && f.ValeurTri2 == v2)) continue;
         f.ValeurTri1 = v1;

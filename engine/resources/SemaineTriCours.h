@@ -11,6 +11,8 @@
 
 #include <cstdint>
 
+class TBaseXiBrv;
+
 struct TypeCriteresTriCours {
     uint8_t Genre1 = 0;
     uint8_t Genre2 = 0;
@@ -33,3 +35,5 @@ int32_t CleTriCours(const char16_t* ANomColonne);
 inline constexpr uint32_t cTriCours1 = 2;
 inline constexpr uint32_t cTriCours2 = 4;
 void MettreAJourValeursTriCours(uint32_t AFlags);
+// The same on a course of a base, no cursor moved; a missing course is left alone.
+void MettreAJourValeursTriCours(TBaseXiBrv* ABase, uint32_t ACours, uint32_t AFlags);

@@ -22,6 +22,7 @@
 #include "tables/timetable/TableBrv_PrefsOptim.h"
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
 
+#include <bit>
 #include <cmath>
 
 template struct _TEMPLATE_MAPPING<TypeStatistique, TOrdreStatistique>;
@@ -35,6 +36,32 @@ uint64_t Cle(TypeGenreRessource AGenre, uint32_t ANumero) {
 }
 
 std::unique_ptr<TMoteurStatistiques> g_Moteur;
+
+// Adds ANombre times the measures of one day to the statistic (weeks apart).
+void AjouterJour(TypeStatistique& AStats, const TypeStatistique& AJour, uint32_t ANombre) {
+    AStats.FTrousGlobal += AJour.FTrousGlobal * ANombre;
+    AStats.FTrousDemiHeure += AJour.FTrousDemiHeure * ANombre;
+    AStats.FTrous1h += AJour.FTrous1h * ANombre;
+    AStats.FTrousNh += AJour.FTrousNh * ANombre;
+    AStats.FDureeTrousHeuresPleines += AJour.FDureeTrousHeuresPleines * ANombre;
+    AStats.FDureeTrousReliquats += AJour.FDureeTrousReliquats * ANombre;
+    AStats.FNbTrousAuMoins1h += AJour.FNbTrousAuMoins1h * ANombre;
+    AStats.CoursIsoles += AJour.CoursIsoles * ANombre;
+    AStats.DureeInutile += AJour.DureeInutile * ANombre;
+    AStats.DJLibres += AJour.DJLibres * ANombre;
+    AStats.JoursLibres += AJour.JoursLibres * ANombre;
+}
+
+// Calls AFaire(record, weeks) for each group of weeks of day AJour with equal records that
+// meets the weeks (bits 1 to 52): the measures of a day are the same in every week of its group.
+template <class F>
+void PourChaqueGroupeDuJour(const TOccupationRessource& AOccup, uint32_t AJour, uint64_t ASemaines, F AFaire) {
+    const TypeGroupesSemainesJour& groupes = AOccup.GroupesSemaines(AJour);
+    for (uint32_t g = 0; g < groupes.Nombre; ++g) {
+        const uint64_t semaines = groupes.Semaines[g] & ASemaines;
+        if (semaines) AFaire(AOccup.GetOccupationJour(uint32_t(std::countr_zero(semaines)), AJour), semaines);
+    }
+}
 
 // The totals index of a genre; -1 for rooms.
 int32_t IndiceTotaux(TypeGenreRessource AGenre) {
@@ -80,6 +107,13 @@ int32_t NbTrousDe(TBaseXiBrv* ABase, TypeGenreRessource AGenre, uint32_t ANumero
 }
 
 } // namespace
+
+// The engine's one picture, made again for each resource without a new object.
+class TOccupationStatistiques : public TOccupationRessource {
+public:
+    using TOccupationRessource::TOccupationRessource;
+    using TOccupationRessource::Recommencer;
+};
 
 // TypeStatistique ------------------------------------------------------------------------------
 
@@ -244,7 +278,8 @@ TMoteurStatistiques::TMoteurStatistiques()
 
 TMoteurStatistiques::~TMoteurStatistiques() {
     GetEcouteursApplication().Retirer(FEcouteur);
-    AbonnerBase(false);
+    // A base no longer current may be gone already (at the process's end, or closed unannounced).
+    if (FBaseXi && FBaseXi == BaseXiMoteur()) AbonnerBase(false);
     FBaseXi = nullptr;
 }
 
@@ -383,7 +418,11 @@ void TMoteurStatistiques::CalculerStatsRessource(TypeGenreRessource AGenreRessou
     }
     ++FNombreCalculs;
     const uint32_t places = base->ParametresGrille()->PlacesParSemaine();
-    auto occupation = std::make_unique<TOccupationRessource>(places, SemainesEvaluation(), genre, 0);
+    if (!FOccupation)
+        FOccupation = std::make_unique<TOccupationStatistiques>(places, SemainesEvaluation(), genre, 0);
+    else
+        FOccupation->Recommencer(places, SemainesEvaluation());
+    TOccupationStatistiques* occupation = FOccupation.get();
     occupation->Initialiser(genre, numero);
     occupation->AjouterIndisponibilitesRessource();
     if (clique)
@@ -408,26 +447,26 @@ void TMoteurStatistiques::CalculerStats(const TypeDomaine& ADomaine, const TOccu
     const TypeDomaine semaines = ADomaine * AOccup.DomaineEvaluation() * CDomainePlein;
     const uint32_t jours = grille.JoursParSemaineMoins1();
     const TypeDemiJoursLibres& libres = grille.JoursLibres();
-    for (uint32_t w = 1; w <= 55; ++w) {
-        if (!semaines.Contient(w)) continue;
-        ++AStats.NBSemaines;
-        for (uint32_t d = 0; d <= jours && d < 7; ++d) {
-            const TypeOccupationParJour j = AOccup.GetOccupationJour(w, d);
-            const bool matinLibre = libres[Matin][d], apremLibre = libres[ApresMidi][d];
-            AStats.CoursIsoles += uint32_t(j.CoursIsole[ZMatin]) + uint32_t(j.CoursIsole[ZApresMidi]);
-            AStats.DJLibres += j.DJLibres(matinLibre, apremLibre);
-            if (!matinLibre && !apremLibre && j._JourLibre()) ++AStats.JoursLibres;
+    AStats.NBSemaines += uint32_t(semaines.NombreSemaines());
+    for (uint32_t d = 0; d <= jours && d < 7; ++d) {
+        const bool matinLibre = libres[Matin][d], apremLibre = libres[ApresMidi][d];
+        PourChaqueGroupeDuJour(AOccup, d, semaines.Semaines(), [&](const TypeOccupationParJour& j, uint64_t ASemaines) {
+            TypeStatistique jour;
+            jour.CoursIsoles = uint32_t(j.CoursIsole[ZMatin]) + uint32_t(j.CoursIsole[ZApresMidi]);
+            jour.DJLibres = j.DJLibres(matinLibre, apremLibre);
+            jour.JoursLibres = !matinLibre && !apremLibre && j._JourLibre() ? 1 : 0;
             if (autourDP) {
                 if (j.NBCours[0] + j.NBCours[1] + j.NBCours[2] >= 2)
                     CompterTrousZone(j.PlacesOccupees, j.Indisponible + (avecRepas ? repas : TypeEnsemblePlacesJour()),
-                                     zones[ZMatin].Premiere, zones[ZApresMidi].Derniere, p, AStats);
+                                     zones[ZMatin].Premiere, zones[ZApresMidi].Derniere, p, jour);
             } else {
                 for (TypeZoneJournee z : {ZMatin, ZApresMidi})
                     if (j.NBCours[z] >= 2)
-                        CompterTrousZone(j.PlacesOccupees, j.Indisponible, zones[z].Premiere, zones[z].Derniere, p, AStats);
+                        CompterTrousZone(j.PlacesOccupees, j.Indisponible, zones[z].Premiere, zones[z].Derniere, p, jour);
             }
-            AStats.DureeInutile += j.GetDureeInutile();
-        }
+            jour.DureeInutile = j.GetDureeInutile();
+            AjouterJour(AStats, jour, uint32_t(std::popcount(ASemaines)));
+        });
     }
     // The fortnight imbalance.
     const TypeDomainesFrequences& f = base->ParametresAnnee()->DomainesFrequences();
@@ -435,10 +474,10 @@ void TMoteurStatistiques::CalculerStats(const TypeDomaine& ADomaine, const TOccu
     if (!q1.EstVide() && !q2.EstVide())
         for (uint32_t d = 0; d <= jours && d < 7; ++d) {
             TypeEnsemblePlacesJour u1, u2;
-            for (uint32_t w = 1; w <= 52; ++w) {
-                if (q1.Contient(w)) u1 += AOccup.GetOccupationJour(w, d).PlacesPrises();
-                if (q2.Contient(w)) u2 += AOccup.GetOccupationJour(w, d).PlacesPrises();
-            }
+            PourChaqueGroupeDuJour(AOccup, d, (q1 + q2).Semaines(), [&](const TypeOccupationParJour& j, uint64_t ASemaines) {
+                if (ASemaines & q1.Semaines()) u1 += j.PlacesPrises();
+                if (ASemaines & q2.Semaines()) u2 += j.PlacesPrises();
+            });
             AStats.DesequilibreQuinzaine += uint32_t(((u1 - u2) + (u2 - u1)).Count());
         }
     const uint64_t g = AStats._GetDureeTrous();
@@ -496,12 +535,13 @@ void TMoteurStatistiques::DebuterSuivi() {
 }
 
 void TMoteurStatistiques::SuivreChangements() {
+    // Another base made current, or the base closed, without being told: the entries go and
+    // the new base is followed; the old one, which may be gone, is left alone.
     TBaseXiBrv* courante = BaseXiMoteur();
     if (courante != FBaseXi) {
-        if (courante)
-            SurEvenementBase(courante, cEvenementBaseCourante);
-        else
-            SurEvenementBase(FBaseXi, cEvenementBaseFermee);
+        ClearStats();
+        FBaseXi = courante;
+        AbonnerBase(true);
     }
     if (!FBaseXi) return;
     if (FStatistiques->Count() == 0) {
@@ -645,16 +685,13 @@ void TMoteurV15::CalculerStats(const TypeDomaine& ADomaine, const TOccupationRes
     const TypeDomaine semaines = ADomaine * AOccup.DomaineEvaluation() * CDomainePlein;
     const uint32_t jours = base->ParametresGrille()->JoursParSemaineMoins1();
     TypeCumulMoyenne longueurs;
-    for (uint32_t w = 1; w <= 55; ++w) {
-        if (!semaines.Contient(w)) continue;
-        for (uint32_t d = 0; d <= jours && d < 7; ++d) {
-            const TypeEnsemblePlacesJour& o = AOccup.GetOccupationJour(w, d).PlacesOccupees;
+    for (uint32_t d = 0; d <= jours && d < 7; ++d)
+        PourChaqueGroupeDuJour(AOccup, d, semaines.Semaines(), [&](const TypeOccupationParJour& j, uint64_t ASemaines) {
+            if (j.PlacesOccupees.Empty()) return;
             int32_t premiere = 0, derniere = 0;
-            if (o.Empty()) continue;
-            BornesPlaces(o, premiere, derniere);
-            longueurs.Ajouter(double(derniere - premiere + 1));
-        }
-    }
+            BornesPlaces(j.PlacesOccupees, premiere, derniere);
+            for (int32_t n = std::popcount(ASemaines); n > 0; --n) longueurs.Ajouter(double(derniere - premiere + 1));
+        });
     AStats.MoyDureeJournee = longueurs.Moyenne();
     AStats.ETDureeJournee = longueurs.EcartType();
 }

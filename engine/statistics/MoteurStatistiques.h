@@ -39,6 +39,7 @@
 
 class TBaseXiBrv;
 class TOccupationRessource;
+class TOccupationStatistiques;
 
 struct TypeStatistique {
     uint32_t FTrousGlobal = 0;
@@ -216,6 +217,7 @@ private:
     bool FSuivi = false;
     std::vector<uint64_t> FRessourceDuLien;
     std::vector<uint64_t> FRessourceDeDispo;
+    std::unique_ptr<TOccupationStatistiques> FOccupation;
 };
 
 class TMoteurV15 : public TMoteurStatistiques {

@@ -58,6 +58,8 @@ public:
                                   std::vector<std::pair<String, int16_t>>& AListe);
 
     TOptionsCibleImprimante& OptionsImprimante() { return static_cast<TOptionsCibleImprimante&>(*FOptions); }
+    // For the printer's own dialog.
+    QPrinter* Imprimante() const { return FPrinter; }
 
 private:
     bool ImprimerDocument(const TDocument& ADocument, int32_t APremiere, int32_t ADerniere, const String& ATitre);

@@ -21,6 +21,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPicture>
 #include <QPrintDialog>
@@ -406,9 +407,32 @@ bool TFicheApercuImp::eventFilter(QObject* AObjet, QEvent* AEvent) {
             haut ? BoutonZoomMoinsClick() : BoutonZoomPlusClick();
         return true;
     }
-    if (AObjet == ListeMiniatures->viewport() && AEvent->type() == QEvent::KeyPress) {
-        keyPressEvent(static_cast<QKeyEvent*>(AEvent));
-        return true;
+    // Dragging the page scrolls the box by the mouse's movement.
+    if (AObjet == Image1) {
+        const auto* souris = static_cast<QMouseEvent*>(AEvent);
+        switch (AEvent->type()) {
+        case QEvent::MouseButtonPress:
+            if (souris->button() != Qt::LeftButton) break;
+            FGlisse = true;
+            FDernierPoint = souris->globalPosition().toPoint();
+            return true;
+        case QEvent::MouseMove:
+            if (!FGlisse) break;
+            {
+                const QPoint point = souris->globalPosition().toPoint(), d = point - FDernierPoint;
+                FDernierPoint = point;
+                QScrollBar* h = ScrollBox1->horizontalScrollBar();
+                QScrollBar* v = ScrollBox1->verticalScrollBar();
+                h->setValue(h->value() - d.x());
+                v->setValue(v->value() - d.y());
+            }
+            return true;
+        case QEvent::MouseButtonRelease:
+            FGlisse = false;
+            return true;
+        default:
+            break;
+        }
     }
     return QDialog::eventFilter(AObjet, AEvent);
 }

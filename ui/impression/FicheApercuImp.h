@@ -9,6 +9,7 @@
 
 #include <QDialog>
 #include <QImage>
+#include <QPoint>
 #include <QSize>
 
 #include <cstdint>
@@ -114,5 +115,8 @@ private:
     int32_t FZoom = 100;
     int32_t FPremierePage = 0, FDernierePage = 0;
     bool FRemplissageMiniatures = false;
+    // A drag of the page, from its last point on the screen.
+    bool FGlisse = false;
+    QPoint FDernierPoint;
     QImage FImage;
 };

@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QPrinter>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -199,6 +200,22 @@ TEST_F(ApercuImp, MiniaturesZoomEtNavigation) {
     EXPECT_EQ(f.Page(), 1);
     Saisir(f.EditZoom, QStringLiteral("9999"));
     EXPECT_EQ(f.Zoom(), 240);
+    // At 240 per cent the page is dragged: the box scrolls against the mouse.
+    const auto souris = [&](QEvent::Type AType, QPoint APoint, Qt::MouseButtons ABoutons) {
+        QMouseEvent e(AType, QPointF(APoint), f.Image1->mapToGlobal(QPointF(APoint)), Qt::LeftButton, ABoutons,
+                      Qt::NoModifier);
+        QApplication::sendEvent(f.Image1, &e);
+    };
+    QScrollBar* h = f.ScrollBox1->horizontalScrollBar();
+    QScrollBar* v = f.ScrollBox1->verticalScrollBar();
+    h->setValue(100);
+    v->setValue(100);
+    souris(QEvent::MouseButtonPress, QPoint(300, 300), Qt::LeftButton);
+    souris(QEvent::MouseMove, QPoint(260, 250), Qt::LeftButton);
+    souris(QEvent::MouseButtonRelease, QPoint(260, 250), Qt::NoButton);
+    souris(QEvent::MouseMove, QPoint(100, 100), Qt::NoButton);
+    EXPECT_EQ(h->value(), 140);
+    EXPECT_EQ(v->value(), 150);
     QTest::mouseClick(f.BoutonZoomLargeur, Qt::LeftButton);
     EXPECT_LE(f.ImagePage().width(), f.ScrollBox1->viewport()->width());
     EXPECT_GT(f.ImagePage().width(), f.ScrollBox1->viewport()->width() * 9 / 10);

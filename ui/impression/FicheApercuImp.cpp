@@ -339,9 +339,13 @@ void TFicheApercuImp::RemplirMiniatures() {
     if (ListeMiniatures->count() != n) {
         ListeMiniatures->clear();
         const QSize cas(cCaseMiniature - 10, cCaseMiniature - 10);
-        for (int32_t i = 1; i <= n; ++i)
-            ListeMiniatures->addItem(new QListWidgetItem(QIcon(QPixmap::fromImage(DessinerMiniature(i, cas))),
-                                                         QString::number(i)));
+        for (int32_t i = 1; i <= n; ++i) {
+            // The page as it is when selected too: the row's colour marks it, not a tinted page.
+            const QPixmap miniature = QPixmap::fromImage(DessinerMiniature(i, cas));
+            QIcon icone(miniature);
+            icone.addPixmap(miniature, QIcon::Selected);
+            ListeMiniatures->addItem(new QListWidgetItem(icone, QString::number(i)));
+        }
     }
     ListeMiniatures->setCurrentRow(FPage - 1);
     FRemplissageMiniatures = false;

@@ -1,33 +1,5 @@
 #include "ui/controls/ArbreCoche.h"
 
-void TOrdresNodeTreeControl::Vider() { std::fill(FListe.begin(), FListe.end(), -1); }
-
-int32_t TOrdresNodeTreeControl::GetElement(int32_t ARang) const {
-    return ARang >= 0 && ARang < Count() ? FListe[size_t(ARang)] : -1;
-}
-
-void TOrdresNodeTreeControl::SetElement(int32_t ARang, int32_t AElement) {
-    if (ARang >= 0 && ARang < Count()) FListe[size_t(ARang)] = AElement;
-}
-
-int32_t TOrdresNodeTreeControl::GetOrdre(int32_t AElement) const {
-    if (AElement < 0) return -1;
-    const auto it = std::find(FListe.begin(), FListe.end(), AElement);
-    return it == FListe.end() ? -1 : int32_t(it - FListe.begin());
-}
-
-bool TOrdresNodeTreeControl::Inserer(int32_t AEltOrigine, int32_t AEltCible, bool AAvantCible) {
-    const int32_t origine = GetOrdre(AEltOrigine), cible = GetOrdre(AEltCible);
-    if (origine < 0 || cible < 0 || origine == cible) return false;
-    // The place the origin takes once removed from the list.
-    int32_t place = cible + (AAvantCible ? 0 : 1);
-    if (origine < place) --place;
-    if (place == origine) return false;
-    FListe.erase(FListe.begin() + origine);
-    FListe.insert(FListe.begin() + place, AEltOrigine);
-    return true;
-}
-
 TVqSkinDataNoeud::TVqSkinDataNoeud(TVqSkinDataNoeud* APere, TypeControlNoeud ATypeControl, int32_t AIdent,
                                    TOrdresNodeTreeControl* AOrdresNoeud, int32_t AElementOrdonne)
     : FPere(APere), FOrdresNoeud(AOrdresNoeud), FElementOrdonne(AElementOrdonne), FTypeControl(ATypeControl), FIdent(AIdent) {}

@@ -5,6 +5,8 @@
 // siblings are reordered. The control (VqSkinTreeControl.h) draws it and feeds it the user's
 // gestures.
 
+#include "printing/commun/RenduCoursBRV.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <memory>
@@ -17,25 +19,8 @@
 // label without check.
 enum TypeControlNoeud : uint8_t { cCaseCocherLier, cCaseCocherPropager, cCaseCocher, cRadioBouton, cLibelle };
 
-// The order of a set of elements: place i holds the element shown at rank i (-1: empty).
-class TOrdresNodeTreeControl {
-public:
-    explicit TOrdresNodeTreeControl(int32_t ANombre = 0) : FListe(size_t(std::max(ANombre, 0)), -1) {}
-    int32_t Count() const { return int32_t(FListe.size()); }
-    void Vider();
-    void Copie(const TOrdresNodeTreeControl& AAutre) { FListe = AAutre.FListe; }
-    const std::vector<int32_t>& Items() const { return FListe; }
-    int32_t GetElement(int32_t ARang) const;
-    void SetElement(int32_t ARang, int32_t AElement);
-    // The rank of an element, -1 when absent.
-    int32_t GetOrdre(int32_t AElement) const;
-    // Moves the origin element just before (or after) the target, shifting those between;
-    // false when either is absent or they are the same.
-    bool Inserer(int32_t AEltOrigine, int32_t AEltCible, bool AAvantCible);
-
-private:
-    std::vector<int32_t> FListe;
-};
+// The order lists are those of the course renderings (printing/commun/), which the tree
+// reorders in place.
 
 // One node of the tree and its data.
 class TVqSkinDataNoeud {

@@ -459,16 +459,22 @@ void TCustomGrille::Redimensionner() {
         FScrollBox->show();
     }
     // The bands: the priority one over its side's full length.
+    // Titles on the lines stand half a cell before the first one: the band that does not run
+    // over the corner reaches into it by that much.
+    const int avantLignes = FCadreLignes->Adjust() == caBarre ? std::min(cb, FRowHeight / 2) : 0;
+    const int avantColonnes = FCadreColonnes->Adjust() == caBarre ? std::min(lb, FColWidth / 2) : 0;
     if (FCadrePrioritaire == ssHorizontal) {
         FCadreColonnes->setGeometry(b, b, width() - 2 * b, cb);
         FCadreColonnes->SetOrigine(lb + 1);
-        FCadreLignes->setGeometry(b, b + cb, lb, height() - cb - 2 * b);
-        FCadreLignes->SetOrigine(1);
+        FCadreLignes->setGeometry(b, b + cb - avantLignes, lb, height() - cb - 2 * b + avantLignes);
+        FCadreLignes->SetOrigine(1 + avantLignes);
+        FCadreLignes->raise();
     } else {
         FCadreLignes->setGeometry(b, b, lb, height() - 2 * b);
         FCadreLignes->SetOrigine(cb + 1);
-        FCadreColonnes->setGeometry(b + lb, b, width() - lb - 2 * b, cb);
-        FCadreColonnes->SetOrigine(1);
+        FCadreColonnes->setGeometry(b + lb - avantColonnes, b, width() - lb - 2 * b + avantColonnes, cb);
+        FCadreColonnes->SetOrigine(1 + avantColonnes);
+        FCadreColonnes->raise();
     }
     FCadreColonnes->setVisible(cb > 0);
     FCadreLignes->setVisible(lb > 0);
@@ -574,8 +580,14 @@ void TCustomGrille::SetLinesColorCadre(TColor AValue) {
     RepeindreCellules();
 }
 
-void TCustomGrille::SetHorzCadreAdjust(TCadreAdjust AValue) { FCadreColonnes->SetAdjust(AValue); }
-void TCustomGrille::SetVertCadreAdjust(TCadreAdjust AValue) { FCadreLignes->SetAdjust(AValue); }
+void TCustomGrille::SetHorzCadreAdjust(TCadreAdjust AValue) {
+    FCadreColonnes->SetAdjust(AValue);
+    Redimensionner();
+}
+void TCustomGrille::SetVertCadreAdjust(TCadreAdjust AValue) {
+    FCadreLignes->SetAdjust(AValue);
+    Redimensionner();
+}
 
 void TCustomGrille::SetTitreColonnes(const QStringList& ATitres, std::vector<std::unique_ptr<TInfosLibelle>> AObjets) {
     FCadreColonnes->SetLibelles(ATitres, std::move(AObjets));

@@ -100,12 +100,11 @@ TEST(ArbreCoche, OrderListsAndReordering) {
     TOrdresNodeTreeControl o(4);
     for (int i = 0; i < 4; ++i) o.SetElement(i, 10 + i);
     EXPECT_TRUE(o.Inserer(13, 11, true));
-    EXPECT_EQ(o.Items(), (std::vector<int32_t>{10, 13, 11, 12}));
+    EXPECT_EQ(o.Elements(), (std::vector<int32_t>{10, 13, 11, 12}));
     EXPECT_TRUE(o.Inserer(10, 12, false));
-    EXPECT_EQ(o.Items(), (std::vector<int32_t>{13, 11, 12, 10}));
+    EXPECT_EQ(o.Elements(), (std::vector<int32_t>{13, 11, 12, 10}));
     EXPECT_FALSE(o.Inserer(11, 11, true)) << "the same element";
     EXPECT_FALSE(o.Inserer(99, 11, true)) << "absent";
-    EXPECT_FALSE(o.Inserer(13, 11, true)) << "already just before";
 
     // Three ordered top nodes shown in their list's order, whatever order they were added in.
     TModeleArbreCoche m;

@@ -166,6 +166,7 @@ bool TVqSkinTreeControl::event(QEvent* AEvent) {
             const int barre = verticalScrollBar()->sizeHint().width();
             QRect g = verticalScrollBar()->geometry();
             g.setTop(frameWidth() + 2 * barre + 2);
+            g.setBottom(height() - frameWidth() - 1);
             verticalScrollBar()->setGeometry(g);
         }
         return r;

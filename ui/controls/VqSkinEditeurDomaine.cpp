@@ -7,6 +7,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -120,7 +121,31 @@ TVqSkinCustomDomaine::TVqSkinCustomDomaine(QWidget* AParent)
     Disposer();
 }
 
-TVqSkinCustomDomaine::~TVqSkinCustomDomaine() = default;
+TVqSkinCustomDomaine::~TVqSkinCustomDomaine() { MasquerFantome(); }
+
+void TVqSkinCustomDomaine::MasquerFantome() {
+    delete FMinuterieFantome;
+    FMinuterieFantome = nullptr;
+    LibererFantome(FFantome);
+}
+
+void TVqSkinCustomDomaine::MontrerFantome(int32_t ASemaine) {
+    MasquerFantome();
+    if (ASemaine < 1 || !CellHint || !SurAccederInfoFantome) return;
+    const int h = QFontMetrics(font()).height();
+    FFantome = CreerFantome(h, h, font(), false);
+    FFantome->SetCouleur(Qt::white);
+    FFantome->SetCaption(SurAccederInfoFantome(this, ASemaine));
+    const QRect r = FGrille->RectSemaine(ASemaine);
+    PlacerFantome(FFantome, FGrille->mapToGlobal(FModeEdition == mePeriode ? r.bottomRight() : r.topLeft()), true);
+    // Shown once the pointer has stayed, unless an in-place entry runs meanwhile.
+    FMinuterieFantome = new QTimer(this);
+    FMinuterieFantome->setSingleShot(true);
+    connect(FMinuterieFantome, &QTimer::timeout, this, [this] {
+        if (FFantome && !SaisieDynamiqueEnCours()) FFantome->show();
+    });
+    FMinuterieFantome->start(400);
+}
 
 void TVqSkinCustomDomaine::AppliquerSkin(TVqbsSkinData* ASkin) {
     if (!ASkin) return;
@@ -140,8 +165,11 @@ void TVqSkinCustomDomaine::changeEvent(QEvent* AEvent) {
         if (!FSelectionAssignee) FCouleurSelection = c;
         if (!FNonSelectionAssignee) FCouleurNonSelection = c;
         RepeindreTout();
-    } else if (AEvent->type() == QEvent::EnabledChange)
+    } else if (AEvent->type() == QEvent::EnabledChange) {
+        if (!isEnabled()) MasquerFantome();
         RepeindreTout();
+    } else if (AEvent->type() == QEvent::ActivationChange && !isActiveWindow())
+        MasquerFantome();
     QWidget::changeEvent(AEvent);
 }
 
@@ -566,6 +594,7 @@ void TVqSkinCustomPanelDomaine::mousePressEvent(QMouseEvent* AEvent) {
     const int32_t w = SemaineEnX(int(AEvent->position().x()));
     if ((mode == meDomaine || mode == meDomaineCommeListe || mode == meUneSeuleSemaine) && e.SurSelectionSemaine)
         e.SurSelectionSemaine(&e, w);
+    if (AEvent->button() == Qt::RightButton) e.MasquerFantome();
     if (!(AEvent->buttons() & Qt::LeftButton) || (AEvent->buttons() & Qt::RightButton)) return;
     if (mode == meDomainePlusAlt && (AEvent->modifiers() & Qt::AltModifier)) e.FRemplacementAlt = true;
     const Qt::KeyboardModifiers m = AEvent->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier);
@@ -589,12 +618,14 @@ void TVqSkinCustomPanelDomaine::mouseMoveEvent(QMouseEvent* AEvent) {
         if ((AEvent->buttons() & Qt::LeftButton) && !(AEvent->buttons() & Qt::RightButton) && w != FDerniere) {
             ChangerSelection(w, AEvent->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier));
             if (e.SurCelluleMouseMove) e.SurCelluleMouseMove(&e, w);
+            e.MontrerFantome(w);
         }
         return;
     }
     if (w != FSurvolee) {
         FSurvolee = w;
         if (e.SurCelluleMouseMove) e.SurCelluleMouseMove(&e, w);
+        e.MontrerFantome(w);
     }
 }
 
@@ -602,6 +633,7 @@ void TVqSkinCustomPanelDomaine::leaveEvent(QEvent*) {
     if (FSurvolee == -1 || FGlissement) return;
     FSurvolee = -1;
     if (FEditeur->SurCelluleMouseMove) FEditeur->SurCelluleMouseMove(FEditeur, -1);
+    FEditeur->MasquerFantome();
 }
 
 void TVqSkinCustomPanelDomaine::mouseReleaseEvent(QMouseEvent* AEvent) {
@@ -609,6 +641,7 @@ void TVqSkinCustomPanelDomaine::mouseReleaseEvent(QMouseEvent* AEvent) {
     const int32_t w = FConfinee ? FConfinee : SemaineEnX(int(AEvent->position().x()));
     if (e.FModeEdition == mePeriode && e.SurSelectionPeriode) e.SurSelectionPeriode(&e, w);
     FSurvolee = -1;
+    e.MasquerFantome();
     if (FGlissement) {
         e.Domaine = FSauvegarde;
         ChangerSelection(w, AEvent->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier));

@@ -29,6 +29,8 @@ enum TOptionCustomDomaine : uint8_t { Ocd_Nombres, Ocd_Rect3d, Ocd_Textes };
 TLX_ENUM(TOptionCustomDomaine, Ocd_Nombres, Ocd_Rect3d, Ocd_Textes)
 using TypeOptionCustomDomaine = TSet<TOptionCustomDomaine>;
 
+class QTimer;
+class TFantome;
 class TVqSkinCustomDomaine;
 class TVqSkinCustomPanelDomaine;
 class TVqSkinMoisDomaine;
@@ -179,6 +181,11 @@ public:
     void SetLeftDomaine(int AValue);
     TypeOptionCustomDomaine Options() const { return FOptions; }
     void SetOptions(TypeOptionCustomDomaine AValue);
+    // The hover hint of a week (SurAccederInfoFantome), shown 400 ms after the pointer came.
+    bool CellHint = false;
+    TChaineCelluleEvent SurAccederInfoFantome;
+    TFantome* Fantome() const { return FFantome; }
+    void MasquerFantome();
     bool WithDrag = true;
     bool GriserSiInerte = true;
     bool EnabledWithHintLibelle = true;
@@ -232,6 +239,7 @@ private:
 
     void RecalculerMois();
     void DisposerMarqueurs();
+    void MontrerFantome(int32_t ASemaine);
     bool Accepte(const TRequetePeriodeDomaineEvent& ARequete, int32_t ASemaine);
     // Period editing on the strip and the grid.
     void DoubleClicGrille(int32_t ASemaine);
@@ -266,4 +274,6 @@ private:
     int32_t FEtatGlissePeriode = 0;
     int FEcartMarqueur = 0;
     int32_t FSemaineAvantGlisse = 0;
+    TFantome* FFantome = nullptr;
+    QTimer* FMinuterieFantome = nullptr;
 };

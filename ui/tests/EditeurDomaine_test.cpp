@@ -7,6 +7,9 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QTimer>
+
+#include "ui/controls/SaisieDynamique.h"
 
 #include <gtest/gtest.h>
 
@@ -245,4 +248,24 @@ TEST_F(Editeur, CellColoursFromTheColourEvents) {
     const QPoint choisie = X(2) + QPoint(0, 4), autre = X(3) + QPoint(0, 4);
     EXPECT_EQ(image.pixelColor(choisie), QColor(0, 255, 0));
     EXPECT_EQ(image.pixelColor(autre), QColor(255, 0, 0));
+}
+
+TEST_F(Editeur, HoverReportsTheWeekAndItsHint) {
+    std::vector<int> survols;
+    E.SurCelluleMouseMove = [&](TVqSkinCustomDomaine*, int w) { survols.push_back(w); };
+    E.CellHint = true;
+    E.SurAccederInfoFantome = [](TVqSkinCustomDomaine*, int w) { return QStringLiteral("Semaine %1").arg(w); };
+    QTest::mouseMove(E.Grille(), X(5));
+    ASSERT_NE(E.Fantome(), nullptr);
+    EXPECT_EQ(E.Fantome()->Caption(), QStringLiteral("Semaine 5"));
+    EXPECT_FALSE(E.Fantome()->isVisible()) << "shown only once the pointer stayed";
+    auto* minuterie = E.findChild<QTimer*>();
+    ASSERT_NE(minuterie, nullptr);
+    minuterie->start(0);
+    QApplication::processEvents();
+    EXPECT_TRUE(E.Fantome()->isVisible());
+    QEvent sortie(QEvent::Leave);
+    QApplication::sendEvent(E.Grille(), &sortie);
+    EXPECT_EQ(survols, (std::vector<int>{5, -1})) << "-1 when the pointer leaves the cells";
+    EXPECT_EQ(E.Fantome(), nullptr);
 }

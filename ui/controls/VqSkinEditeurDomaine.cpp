@@ -102,6 +102,34 @@ private:
     TVqSkinCustomDomaine* FEditeur;
 };
 
+// The week numbers over the cells (meFrequence), written only with Ocd_Nombres.
+class TVqSkinCustomDomaine::TEnteteSemaines : public QWidget {
+public:
+    explicit TEnteteSemaines(TVqSkinCustomDomaine* AEditeur) : QWidget(AEditeur), FEditeur(AEditeur) {
+        QFont f(QStringLiteral("Arial"));
+        f.setPointSize(7);
+        setFont(f);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        if (!FEditeur->Options().Contains(Ocd_Nombres)) return;
+        QPainter P(this);
+        const int n = FEditeur->NombreSemaines(), cw = (width() - 1) / std::max(1, n);
+        for (int w = 1; w <= n; ++w) {
+            const int x = (w - 1) * cw + 1;
+            P.setPen(Qt::black);
+            if (w > 1) P.drawLine(x, 3, x, 21);
+            QString texte = QString::number(w);
+            if (FEditeur->Sur1Chiffre || P.fontMetrics().horizontalAdvance(texte) + 4 > cw) texte = texte.right(1);
+            P.drawText(QRect(x, 0, cw, 21), Qt::AlignCenter | Qt::TextSingleLine, texte);
+        }
+    }
+
+private:
+    TVqSkinCustomDomaine* FEditeur;
+};
+
 // ---------------------------------------------------------------------------------------------
 // Editor
 
@@ -112,6 +140,7 @@ TVqSkinCustomDomaine::TVqSkinCustomDomaine(QWidget* AParent)
     FPanneauLibelle = new TPanneauLibelle(this);
     FMois = new TVqSkinMoisDomaine(this);
     FPeriodes = new TBandePeriodes(this);
+    FEntete = new TEnteteSemaines(this);
     FGrille = new TVqSkinCustomPanelDomaine(this);
     QFont nombres(QStringLiteral("Arial"));
     nombres.setPointSize(7);
@@ -253,6 +282,11 @@ void TVqSkinCustomDomaine::SetInfosMois(bool AValue) {
     Disposer();
 }
 
+void TVqSkinCustomDomaine::SetInfosSemaines(bool AValue) {
+    FInfosSemaines = AValue;
+    Disposer();
+}
+
 void TVqSkinCustomDomaine::SetInfosPeriodes(bool AValue) {
     FInfosPeriodes = AValue;
     Disposer();
@@ -307,6 +341,13 @@ void TVqSkinCustomDomaine::Disposer() {
         d -= e + 2;
         f = e + 1;
     }
+    const bool entete = FInfosSemaines && FModeEdition == meFrequence;
+    if (entete) {
+        FEntete->setGeometry(g, 1 + (periodes ? e : 0), largeurGrille, 20);
+        d -= 15;
+        f += 14;
+    }
+    FEntete->setVisible(entete);
     if (g > 0) {
         FPanneauLibelle->setGeometry(1, f, g - 1, std::max(1, d - f + 1));
         FPanneauLibelle->show();

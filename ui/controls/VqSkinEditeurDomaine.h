@@ -175,6 +175,10 @@ public:
     void SetAfficherTotal(bool AValue);
     bool InfosMois() const { return FInfosMois; }
     void SetInfosMois(bool AValue);
+    // In meFrequence: the header of week numbers above the grid.
+    bool InfosSemaines() const { return FInfosSemaines; }
+    void SetInfosSemaines(bool AValue);
+    QWidget* EnteteSemaines() const { return FEntete; }
     bool InfosPeriodes() const { return FInfosPeriodes; }
     void SetInfosPeriodes(bool AValue);
     int LeftDomaine() const { return FLeftDomaine; }
@@ -236,6 +240,7 @@ private:
     friend class TVqSkinMoisDomaine;
     class TBandePeriodes;
     class TPanneauLibelle;
+    class TEnteteSemaines;
 
     void RecalculerMois();
     void DisposerMarqueurs();
@@ -252,6 +257,7 @@ private:
     TVqSkinMoisDomaine* FMois;
     QWidget* FPeriodes;
     QWidget* FPanneauLibelle;
+    QWidget* FEntete = nullptr;
     std::vector<TVqSkinPeriodeDomaine*> FMarqueurs;
     std::vector<QWidget*> FEtiquettes;
     TypeDomaine FDebutsPeriodes;
@@ -262,6 +268,7 @@ private:
     bool FAfficherTotal = false;
     bool FInfosMois = false;
     bool FInfosPeriodes = true;
+    bool FInfosSemaines = true;
     int FLeftDomaine = -1;
     TypeOptionCustomDomaine FOptions{Ocd_Rect3d};
     TColor FCouleurSelection = 0xF0F0F0;

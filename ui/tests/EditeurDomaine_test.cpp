@@ -269,3 +269,24 @@ TEST_F(Editeur, HoverReportsTheWeekAndItsHint) {
     EXPECT_EQ(survols, (std::vector<int>{5, -1})) << "-1 when the pointer leaves the cells";
     EXPECT_EQ(E.Fantome(), nullptr);
 }
+
+TEST_F(Editeur, FrequencyModeShowsWeekNumbersAndReportsDoubleClicks) {
+    E.resize(521, 80);
+    const int haut = E.Grille()->y();
+    E.SetModeEdition(meFrequence);
+    EXPECT_TRUE(E.EnteteSemaines()->isVisible());
+    EXPECT_GE(E.Grille()->y(), haut + 14) << "the grid below the header";
+    std::vector<int> doubles;
+    E.OnDblClick = [&](TVqSkinCustomDomaine*, int w) { doubles.push_back(w); };
+    const TypeDomaine avant = E.Domaine;
+    QTest::mouseDClick(E.Grille(), Qt::LeftButton, Qt::NoModifier, X(9));
+    EXPECT_EQ(doubles, std::vector<int>{9});
+    EXPECT_EQ(E.Domaine, avant) << "the frequency mode changes no week";
+    // Without a period colour, only a holiday week is red.
+    E.DomaineFeries.AjouterSemaine(10);
+    const QImage image = E.Grille()->grab().toImage();
+    EXPECT_EQ(image.pixelColor(X(10) + QPoint(2, 6)), QColor(255, 0, 0));
+    EXPECT_EQ(image.pixelColor(X(11) + QPoint(2, 6)), QColor(0, 128, 0));
+    E.SetModeEdition(meDomaine);
+    EXPECT_FALSE(E.EnteteSemaines()->isVisible());
+}

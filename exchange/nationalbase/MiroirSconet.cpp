@@ -375,9 +375,9 @@ uint32_t TMiroirSconet::TransfererProgramme(const TypeProgrammeSconet& A) {
     r.NumeroMatiereGEP = A.Matiere;
     r.NumeroMEFGEP = A.MEF;
     r.ModaliteDElection = modalite;
-    // Hours into half places of the grid, the unit the mirror holds.
+    // Hours into half places of the grid, the unit the mirror holds: rounded to whole places.
     const double place = std::round(double(B->ParametresGrille()->DureePlace().FValeur) * 1440);
-    r.DureeService = place > 0 ? uint32_t(std::max(0.0, std::round(A.Horaire * 60 * 2 / place))) : 0;
+    r.DureeService = place > 0 ? 2 * uint32_t(std::max(0.0, std::round(A.Horaire * 60 / place))) : 0;
     return Creer([&](uint32_t& N) { S<IServiceRelationMatiereMEFGEP>()->CreerSurModele(r, N); });
 }
 

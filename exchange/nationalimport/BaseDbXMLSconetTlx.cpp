@@ -46,6 +46,8 @@ int32_t TTableDbXMLSconetEleveEleveTlx::IndexTransfert() {
 
 TBaseDbXMLSconetTlx::TBaseDbXMLSconetTlx(TBaseXiBrv* ABase) : FMiroir(CreerMiroirSconet(ABase)) {}
 
+TBaseDbXMLSconetTlx::TBaseDbXMLSconetTlx(std::unique_ptr<IMiroirSconet> AMiroir) : FMiroir(std::move(AMiroir)) {}
+
 TBaseDbXMLSconetTlx::~TBaseDbXMLSconetTlx() = default;
 
 void TBaseDbXMLSconetTlx::SetModeTraitement(uint8_t AMode) {

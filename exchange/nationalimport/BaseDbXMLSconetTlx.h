@@ -73,6 +73,8 @@ class TBaseDbXMLSconetTlx : public TBaseDbXMLSconet {
 public:
     // The base the import writes into (its services and tables).
     explicit TBaseDbXMLSconetTlx(TBaseXiBrv* ABase);
+    // Over another writer (a test's).
+    explicit TBaseDbXMLSconetTlx(std::unique_ptr<IMiroirSconet> AMiroir);
     ~TBaseDbXMLSconetTlx() override;
 
     // 0 import (new and updated pupils), 1 codification; resets the run's kind to match.

@@ -430,6 +430,7 @@ bool TMiroirSconet::TransfererPartie(uint32_t ADivision, uint32_t AGroupe) {
     if (!B->XiDivisionGEP()->TryLireArticle(ADivision, d) || !B->XiGroupeGEP()->TryLireArticle(AGroupe, g))
         return false;
     TypeDivisionGEP p = d;
+    p.Ident = 0;
     p.Partie = true;
     p.Nom = d.Nom + u" " + g.Nom;
     p.Effectif = 0;
@@ -463,19 +464,9 @@ void TMiroirSconet::SynchroniserCommune(const String& ALibelle, const String& AC
     const uint32_t departement = ACodeDepartement.empty() ? 0 : B->XiDepartement()->ChercherParCode(ACodeDepartement);
     uint32_t ville = departement != 0 ? villes->ChercherParLibelleEtDepartement(ALibelle, departement) : 0;
     // The only town of the name (none when there are several).
-    const auto seule = [&](bool ASansDepartement) -> uint32_t {
-        uint32_t trouvee = 0;
-        for (TParcoursIndex<TypeVille> p = villes->GetEnumerator(); p.Suivant();) {
-            if (!NomsEquivalents(p.Article().Libelle, ALibelle)) continue;
-            if (ASansDepartement && p.Article().NumeroDepartement != 0) continue;
-            if (trouvee != 0) return 0;
-            trouvee = p.Numero();
-        }
-        return trouvee;
-    };
-    if (ville == 0 && ACodeDepartement.empty()) ville = seule(false);
+    if (ville == 0 && ACodeDepartement.empty()) ville = villes->ChercherParLibelle(ALibelle, false);
     if (ville == 0) {
-        ville = seule(true);
+        ville = villes->ChercherParLibelle(ALibelle, true);
         if (ville != 0 && villes->CodeDepartementDeVille(ville) != ACodeDepartement &&
             !ModifierDepartementVille(B, ville, departement))
             return;

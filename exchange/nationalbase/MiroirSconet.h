@@ -209,6 +209,7 @@ public:
     // The part of the division for the group and its two links.
     virtual bool TransfererPartie(uint32_t ADivision, uint32_t AGroupe) = 0;
     virtual void SynchroniserPays(const TypePaysSconet& APays) = 0;
+    // A refusal of the department service raises.
     virtual void TransfererDepartement(const String& ACode, const String& ALibelle) = 0;
     virtual void SynchroniserCommune(const String& ALibelle, const String& ACodeDepartement,
                                      const String& ACodeCommune) = 0;

@@ -161,7 +161,10 @@ void TTableAff_CorrespondanceClasse::Valider() {
         for (const uint32_t classe : classes->NumerosClassesDeLaDivisionGEP(ADivision))
             if (classe != AGardee) c::Essayer([&] { service->ModifierDivisionGEP(classe, 0, true); });
     };
-    for (const auto& [division, r] : FLignes) {
+    for (const auto& ligne : FLignes) {
+        // Named, not bound: the lambdas below capture them.
+        const uint32_t division = ligne.first;
+        const auto& r = ligne.second;
         switch (r.Correspondance) {
         case CORR_Correspondance:
             if (r.NumeroClasseTlx == 0) break;

@@ -315,8 +315,13 @@ void TArticleDbSconetBEESynchroGeoPaysNationalite::Transferer(ComPtr<IErreurStat
 void TArticleDbSconetBEEGeoDepartementTlx::Transferer(ComPtr<IErreurStatut>& AErreur) {
     AErreur = nullptr;
     TBaseDbXMLSconetTlx* import = Import(this);
-    if (import && !GetCodeDepartementInsee().empty())
+    if (!import || GetCodeDepartementInsee().empty()) return;
+    // A refusal of the department service is this record's failure: it must not leave the import.
+    try {
         import->Miroir()->TransfererDepartement(GetCodeDepartementInsee(), GetLibelleLong());
+    } catch (const std::exception&) {
+        ErreurTransfert(AErreur);
+    }
 }
 
 void TArticleDbSconetBEESynchroGeoCommune::Transferer(ComPtr<IErreurStatut>& AErreur) {
@@ -391,7 +396,7 @@ void TArticleDbSconetBEEEleveOptionEleveTlx::Transferer(ComPtr<IErreurStatut>& A
     TArticleDbSconetBEEEleveEleve* eleve = GetEleve();
     if (EleveEcarte(this, eleve)) return;
     TBaseDbXMLSconetTlx* import = Import(this);
-    // A rank that is no integer fails the record.
+    // A rank that is no integer fails the record (it never stops the import).
     const int32_t rang = TConversionBaseDbXML::ConvertirEnEntier(GetNumOption());
     TArticleDbSconetBEENomencModaliteElection* modalite = GetModaliteElect();
     if (!import || !eleve || !GetMatiere() || rang < 0 || rang >= 13 ||

@@ -35,6 +35,7 @@
 #include "users/tests/BaseUtilisateursEssai.h"
 #include "verification/VerificateurBaseBrv.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace {
@@ -88,6 +89,7 @@ TEST_F(ImportSconetServeur, TheMirrorIsFilledThenPupilsClassesAndGuardiansAreMad
     EXPECT_EQ(r.ElevesEcartes, 1);
     EXPECT_TRUE(r.ElevesEnErreur.empty());
     EXPECT_EQ(r.EtablissementsTraites, std::vector<uint32_t>{B.Principal});
+    EXPECT_TRUE(std::filesystem::is_empty(B.Prive.Chemin)) << "the zip's folder deleted once read";
 
     // The establishment took the files' number, name and address.
     const TypeEtablissement etablissement = B.Etablissement(B.Principal);

@@ -119,10 +119,15 @@ TEST(MiroirSconet, AGuardiansForeignTownGivesItsPostalCodeAndTown) {
 TEST(MiroirSconet, ASecondImportOfTheSameStructuresKeepsOnePartPerDivisionAndGroup) {
     TBaseImportSconetEssai B;
     ASSERT_TRUE(B.Importer().Reussi);
-    // A contract already there keeps its labels.
-    B.Exports.Divisions = {"3A", "3B"};
     const uint32_t contrat = B.Base()->XiContrat()->ChercherParCode(u"10");
-    ASSERT_TRUE(B.Importer().Reussi);
+    // The same files, but the contract's labels changed.
+    ese::TDossierSconetEssai dossier;
+    TOptionsImportSconet options;
+    options.Fichiers = dossier.EcrireSept(B.Exports);
+    std::string nomenclatures = B.Exports.Nomenclatures();
+    nomenclatures.replace(nomenclatures.find("<LIBELLE_LONG>PUBLIC<"), 21, "<LIBELLE_LONG>PUBLIC SOUS CONTRAT<");
+    options.Fichiers[3] = dossier.Ecrire("Nomenclature2.xml", nomenclatures);
+    ASSERT_TRUE(B.Importer(options).Reussi);
     TBaseXiBrv* b = B.Base();
     const uint32_t groupe = b->XiGroupeGEP()->ChercherParEtablissementEtNom(B.Principal, u"3AGL1");
     EXPECT_EQ(b->XiRelationGroupeDivisionGEP()->PartiesDeGroupe(groupe).size(), 2u);
@@ -131,6 +136,7 @@ TEST(MiroirSconet, ASecondImportOfTheSameStructuresKeepsOnePartPerDivisionAndGro
         parties += p.Article().Partie;
     EXPECT_EQ(parties, 2u);
     EXPECT_EQ(b->XiContrat()->ChercherParCode(u"10"), contrat);
+    EXPECT_EQ(b->XiContrat()->GetArticleExistant(contrat)->Contenu().LabelLong, u"PUBLIC") << "kept as it was";
 }
 
 TEST(MiroirSconet, TheCodificationModeRefreshesIdentifiersOnly) {

@@ -126,7 +126,7 @@ struct TExportsSconetEssai {
         }
         return Fichier("BEE_STRUCTURES", UAJ, Date,
                        divisions + "</DIVISIONS><GROUPES><GROUPE><CODE_STRUCTURE>3AGL1</CODE_STRUCTURE><LIBELLE_LONG>"
-                                   "ANGLAIS 3E</LIBELLE_LONG><CODE_RNE>" +
+                                   "ANGLAIS 3E</LIBELLE_LONG><CODE_CONTRAT>10</CODE_CONTRAT><CODE_RNE>" +
                            UAJ + "</CODE_RNE><DIVISIONS_APPARTENANCE>" + appartenances +
                            "</DIVISIONS_APPARTENANCE></GROUPE></GROUPES>");
     }

@@ -16,29 +16,41 @@ namespace {
 TEST(AidesCours, CoursesOfTheListUpToTheLastPositionAreMarkedFamilySeven) {
     TBaseMiroirsEssai B;
     TBaseXiBrv* b = B.Base();
-    std::vector<uint32_t> cours;
-    for (int i = 0; i < 3; ++i) {
-        TypeCours k;
-        b->XiCours()->RemplirArticleDefaut(k);
-        k.NumeroSite = b->XiSite()->NumeroSitePrincipal();
-        k.Familles.Include(2);
-        const uint32_t n = b->XiCours()->CreerArticle(k);
-        k.NumeroCoursPere = n;
-        b->XiCours()->ModifierArticle(n, k);
-        cours.push_back(n);
-    }
-    const auto marques = [&] {
-        std::vector<bool> m;
-        for (const uint32_t n : cours) m.push_back(b->XiCours()->GetArticleExistant(n)->Contenu().Familles.Contains(7));
-        return m;
+    // Three courses of family 2, the first already of family 7.
+    const auto creer = [&] {
+        std::vector<uint32_t> cours;
+        for (int i = 0; i < 3; ++i) {
+            TypeCours k;
+            b->XiCours()->RemplirArticleDefaut(k);
+            k.NumeroSite = b->XiSite()->NumeroSitePrincipal();
+            k.Familles.Include(2);
+            if (i == 0) k.Familles.Include(7);
+            const uint32_t n = b->XiCours()->CreerArticle(k);
+            k.NumeroCoursPere = n;
+            b->XiCours()->ModifierArticle(n, k);
+            cours.push_back(n);
+        }
+        return cours;
     };
-    MarquerCoursFamille7(b, cours, -1);
-    EXPECT_EQ(marques(), (std::vector<bool>{false, false, false}));
-    MarquerCoursFamille7(b, cours, 1);
-    EXPECT_EQ(marques(), (std::vector<bool>{true, true, false}));
-    EXPECT_TRUE(b->XiCours()->GetArticleExistant(cours[0])->Contenu().Familles.Contains(2)) << "families kept";
-    EXPECT_FALSE(b->EnTransaction());
-    const std::vector<uint32_t> absent{cours[2], 999999};
+    struct Cas {
+        int32_t Dernier;
+        std::vector<bool> Marques;
+    };
+    // A last position past the array stops at its end.
+    for (const Cas& c : {Cas{-1, {true, false, false}}, Cas{0, {true, false, false}}, Cas{1, {true, true, false}},
+                         Cas{2, {true, true, true}}, Cas{9, {true, true, true}}}) {
+        const std::vector<uint32_t> cours = creer();
+        MarquerCoursFamille7(b, cours, c.Dernier);
+        std::vector<bool> marques;
+        for (const uint32_t n : cours) {
+            const TypeCours k = b->XiCours()->GetArticleExistant(n)->Contenu();
+            marques.push_back(k.Familles.Contains(7));
+            EXPECT_TRUE(k.Familles.Contains(2)) << "families kept";
+        }
+        EXPECT_EQ(marques, c.Marques) << c.Dernier;
+        EXPECT_FALSE(b->EnTransaction());
+    }
+    const std::vector<uint32_t> absent{creer()[2], 999999};
     EXPECT_ANY_THROW(MarquerCoursFamille7(b, absent, 1));
 }
 

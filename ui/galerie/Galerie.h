@@ -5,6 +5,9 @@
 #include <QString>
 
 // Renders the gallery named AMorceau ("c80": the controls, their menus and the colour-blind
-// pictures) into the folder; AFamille, when not empty, stands in for the library's "Arial".
+// pictures; "c82": the forms and boxes) into the folder; AFamille, when not empty, stands in for the library's "Arial".
 // False when the gallery is unknown or a file cannot be written.
 bool RendreGalerieControles(const QString& AMorceau, const QString& ADossier, const QString& AFamille);
+
+// The forms and boxes (GalerieFormes.cpp).
+bool RendreGalerieFormes(const QString& ADossier);

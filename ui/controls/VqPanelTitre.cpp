@@ -316,8 +316,7 @@ void TVqCustomPanelTitre::SetBoutonMaximiser(bool AValue) {
     SetBoutonStandard(bsMaximiser, AValue);
     SetBoutonStandard(bsRestaurer, AValue);
     if (AValue) {
-        ChargerImageRessource(bsMaximiser, NomImage(bsMaximiser));
-        ChargerImageRessource(bsRestaurer, NomImage(bsRestaurer));
+        ChargerImagesMaximiser();
         SetEtatMaximise(true);
     }
 }
@@ -597,6 +596,11 @@ void TVqCustomPanelTitre::ChargerImageRessource(TBoutonStandard ABouton, const Q
         FBoutons[ABouton]->SetImage(CreerGraphiqueDepuisRessource(TClasseGraphique::VqPngImage, ANom));
 }
 
+void TVqCustomPanelTitre::ChargerImagesMaximiser() {
+    ChargerImageRessource(bsMaximiser, NomImage(bsMaximiser));
+    ChargerImageRessource(bsRestaurer, NomImage(bsRestaurer));
+}
+
 void TVqCustomPanelTitre::ChargerImageAide() { ChargerImageRessource(bsAide, NomImage(bsAide)); }
 void TVqCustomPanelTitre::ChargerImageAssistant() { ChargerImageRessource(bsAssistant, NomImage(bsAssistant)); }
 void TVqCustomPanelTitre::ChargerImageFermer() { ChargerImageRessource(bsFermer, NomImage(bsFermer)); }
@@ -697,7 +701,23 @@ void TVqSkinCustomPanelTitre::ChargerImagePhoto() { ChargerImageSkin(bsPhoto); }
 void TVqSkinCustomPanelTitre::ChargerImagePunaise() { ChargerImageSkin(bsPunaise); }
 void TVqSkinCustomPanelTitre::ChargerImageContact() { ChargerImageSkin(bsContact); }
 
+// The maximise and restore pictures are not among the skin's: they are recoloured to its set.
+void TVqSkinCustomPanelTitre::ChargerImagesMaximiser() {
+    TVqbsSkinData* skin = FVqSkinInformations.GetVqSkinData();
+    if (!skin) {
+        TVqCustomPanelTitre::ChargerImagesMaximiser();
+        return;
+    }
+    for (TBoutonStandard b : {bsMaximiser, bsRestaurer})
+        if (TVqBoutonTitre* bouton = BoutonStandard(b)) {
+            TListeImages une{{NomImage(b), CreerGraphiqueDepuisRessource(TClasseGraphique::VqPngImage, NomImage(b))}};
+            skin->RecolorerImages({&une}, JeuCouleurs(JeuCouleursReference), nullptr, false);
+            bouton->SetImage(une.front().Image);
+        }
+}
+
 void TVqSkinCustomPanelTitre::AppliquerSkin(TVqbsSkinData*) {
+    ChargerImagesMaximiser();
     ChargerImageAide();
     ChargerImageFermer();
     ChargerImageConfiguration();

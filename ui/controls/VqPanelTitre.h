@@ -233,6 +233,8 @@ protected:
     virtual void ChargerImagePhoto();
     virtual void ChargerImagePunaise();
     virtual void ChargerImageContact();
+    // The maximise and restore buttons' pictures.
+    virtual void ChargerImagesMaximiser();
     // The plain band's picture of a button: the program's picture of that name.
     void ChargerImageRessource(TBoutonStandard ABouton, const QString& ANom);
 
@@ -306,6 +308,7 @@ protected:
     void ChargerImagePhoto() override;
     void ChargerImagePunaise() override;
     void ChargerImageContact() override;
+    void ChargerImagesMaximiser() override;
     void paintEvent(QPaintEvent* AEvent) override;
     // The skin's font at that number on the band, with its colour (unless AGarderCouleur).
     void PrendrePolice(TVqbsSkinData* ASkinData, uint8_t ANumero);

@@ -189,7 +189,9 @@ void TVqCustomBoiteDeDialogue::ConfigurerPanelTitre(TVqCustomPanelTitre* APanel)
     APanel->SetDegrade(false);
     // The content keeps its height: the box grows or shrinks with its band.
     APanel->SurHauteurChange = [this](TVqCustomPanelTitre*, int AAncienne, int ANouvelle) {
-        if (FTitreVisible) resize(width(), height() + ANouvelle - AAncienne);
+        if (!FTitreVisible) return;
+        resize(width(), height() + ANouvelle - AAncienne);
+        Disposer();
     };
 }
 

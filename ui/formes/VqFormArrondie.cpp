@@ -119,9 +119,14 @@ int TVqCustomFormArrondie::HauteurPartieTitre() const {
 
 int TVqCustomFormArrondie::ClientWidth() const { return width() - 2 * FBorderWidth; }
 int TVqCustomFormArrondie::ClientHeight() const { return height() - 2 * FBorderWidth - HauteurPartieTitre(); }
-void TVqCustomFormArrondie::SetClientWidth(int AValue) { resize(AValue + 2 * FBorderWidth, height()); }
+// A hidden widget hears of its new size only when shown: the form lays itself out at once.
+void TVqCustomFormArrondie::SetClientWidth(int AValue) {
+    resize(AValue + 2 * FBorderWidth, height());
+    Disposer();
+}
 void TVqCustomFormArrondie::SetClientHeight(int AValue) {
     resize(width(), AValue + 2 * FBorderWidth + HauteurPartieTitre());
+    Disposer();
 }
 
 void TVqCustomFormArrondie::Disposer() {
@@ -245,6 +250,7 @@ void TVqCustomFormArrondie::ChangeScale(int ANumerateur, int ADenominateur) {
     setFont(police);
     EchelonnerForme(FClient, ANumerateur, ADenominateur);
     resize(width() * ANumerateur / ADenominateur, height() * ANumerateur / ADenominateur);
+    Disposer();
 }
 
 void TVqCustomFormArrondie::paintEvent(QPaintEvent*) {

@@ -212,6 +212,18 @@ TEST(FormeArrondie, TheMaximiseButtonTogglesTheStateAndItsPicture) {
     QTest::mouseDClick(titre, Qt::LeftButton, {}, QPoint(40, 5));
     EXPECT_FALSE(forme.isMaximized()) << "a double click on the band acts as the button";
     EXPECT_FALSE(titre->BoutonStandard(TVqCustomPanelTitre::bsMaximiser)->isHidden());
+    // The pin keeps the window on top while it is down; full screen and back.
+    forme.SetPunaise(true);
+    forme.SetPleinEcran(true);
+    QTest::mouseClick(titre->BoutonStandard(TVqCustomPanelTitre::bsPunaise), Qt::LeftButton);
+    EXPECT_TRUE(forme.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(forme.isVisible());
+    QTest::mouseClick(titre->BoutonStandard(TVqCustomPanelTitre::bsPunaise), Qt::LeftButton);
+    EXPECT_FALSE(forme.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QTest::mouseClick(titre->BoutonStandard(TVqCustomPanelTitre::bsPleinEcran), Qt::LeftButton);
+    EXPECT_TRUE(forme.isFullScreen());
+    QTest::mouseClick(titre->BoutonStandard(TVqCustomPanelTitre::bsPleinEcran), Qt::LeftButton);
+    EXPECT_FALSE(forme.isFullScreen());
 }
 
 TEST(FormeArrondie, AFormLargerThanItsWorkAreaIsScaledDownByTheSmallerRatio) {

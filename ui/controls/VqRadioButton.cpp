@@ -25,11 +25,13 @@ TVqCustomRadioButton::TVqCustomRadioButton(QWidget* AParent)
     setPalette(p);
     // Arriving by the keyboard from a radio button of the plain class, as the system moves the
     // focus through a group, checks this one.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* AAvant, QWidget* AMaintenant) {
+    FSuiviFocus = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* AAvant, QWidget* AMaintenant) {
         if (AMaintenant == this && AAvant && AAvant != this && typeid(*AAvant) == typeid(TVqCustomRadioButton))
             Click();
     });
 }
+
+TVqCustomRadioButton::~TVqCustomRadioButton() { disconnect(FSuiviFocus); }
 
 QSize TVqCustomRadioButton::MesuresTexte() const {
     const QFontMetrics mesure(font());

@@ -8,6 +8,7 @@
 class TVqCustomRadioButton : public TVqCustomCBRB {
 public:
     explicit TVqCustomRadioButton(QWidget* AParent = nullptr);
+    ~TVqCustomRadioButton() override;
 
     int GroupeIndex() const { return FGroupeIndex; }
     void SetGroupeIndex(int AValue) { FGroupeIndex = AValue; }
@@ -28,6 +29,7 @@ protected:
     void paintEvent(QPaintEvent* AEvent) override;
 
 private:
+    QMetaObject::Connection FSuiviFocus;
     int FGroupeIndex = 0;
     int FDiametreCercle;
     int FDiametrePoint;

@@ -4,11 +4,13 @@
 
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "ui/controls/GestionSkin.h"
+#include "ui/controls/VqbsSkinControles.h"
 #include "ui/formes/GestionMessageSimpleSkin.h"
 #include "ui/formes/VqMessagesNCheckBox.h"
 #include "ui/tests/RepondeurEssai.h"
 
 #include <QFontMetrics>
+#include <QLabel>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -235,4 +237,48 @@ TEST_F(MessagesSkin, ADelayedBoxClosesByItselfAndChoicesComeBackWithTheAnswer) {
     EXPECT_TRUE(boite.GetCheckBoxBasChecked());
     EXPECT_TRUE(boite.GetCheckBoxChecked(QStringLiteral("dbase")));
     EXPECT_FALSE(boite.GetCheckBoxChecked(QStringLiteral("xml"))) << "the radio buttons exclude each other";
+}
+
+TEST(CadreChoix, ChoicesStackInOrderAndATallContentBringsTheScrollBar) {
+    TVqConfirmationNCheckBox boite(nullptr, {VqBYes, VqBNo}, nullptr);
+    auto* cadre = dynamic_cast<TFrameNCheckBox*>(boite.Cadre());
+    ASSERT_TRUE(cadre);
+    boite.SetTexteMessage(QStringLiteral("Court"));
+    EXPECT_EQ(cadre->height(), cadre->HauteurMin()) << "a short text: the smallest height";
+    EXPECT_EQ(cadre->FLabelMessage->y(), 0);
+    boite.AjouterUneCheckBox(QStringLiteral("a"), 0, QString(), -1, false, nullptr);
+    boite.AjouterUnRadioButton(QStringLiteral("b"), 2, QStringLiteral("b"), -1, false, nullptr);
+    boite.AjouterUnRadioButton(QStringLiteral("c"), 0, QStringLiteral("c"), -1, false, nullptr);
+    TVqCustomCBRB* a = cadre->Choix(QStringLiteral("a"));
+    TVqCustomCBRB* b = cadre->Choix(QStringLiteral("b"));
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(b->y(), a->y() + a->height() + 4);
+    EXPECT_EQ(b->x(), 16);
+    EXPECT_EQ(b->width(), a->width() - 16);
+    EXPECT_EQ(cadre->FPanelCheckBox->height(), cadre->Choix(QStringLiteral("c"))->y() +
+                                                   cadre->Choix(QStringLiteral("c"))->height() + 4 - 2);
+    boite.NCheckBox().SetCheckBoxVisible(QStringLiteral("b"), false);
+    EXPECT_EQ(boite.GetNbCheckBox(), 2);
+    EXPECT_EQ(boite.GetNomIemeCheckBoxVisible(2), QStringLiteral("c"));
+    EXPECT_EQ(boite.GetNomIemeCheckBoxVisible(3), QString());
+    EXPECT_EQ(boite.GetCheckBoxGroupe(QStringLiteral("a")), 0u) << "a check box has no group";
+    boite.AjouterUnBouton(QStringLiteral("Détails"), QStringLiteral("details"), -1, nullptr);
+    EXPECT_EQ(cadre->Choix(QStringLiteral("details")), nullptr) << "a push button is no check box";
+    EXPECT_FALSE(boite.GetCheckBoxChecked(QStringLiteral("details")));
+
+    const int colonne = cadre->FLabelMessage->width();
+    QString longue;
+    for (int i = 0; i < 400; ++i) longue += QStringLiteral("texte ");
+    boite.SetTexteMessage(longue);
+    ASSERT_FALSE(cadre->FScrollBar->isHidden());
+    EXPECT_EQ(cadre->height(), cadre->HauteurMax());
+    EXPECT_EQ(cadre->FScrollBar->x(), cadre->Largeur() - 18);
+    EXPECT_EQ(cadre->FScrollBar->maximum(), cadre->FPanelMessages->height() - cadre->HauteurMax());
+    EXPECT_EQ(cadre->FLabelMessage->width(), colonne - 19 - 2) << "the texts make room for the bar";
+    EXPECT_EQ(boite.ClientHeight(), cadre->HauteurMax()) << "the box follows its frame";
+    cadre->FScrollBar->setValue(40);
+    EXPECT_EQ(cadre->FPanelMessages->y(), -40);
+    boite.SetTexteMessage(QStringLiteral("Court"));
+    EXPECT_TRUE(cadre->FScrollBar->isHidden()) << "gone once it fits again";
+    EXPECT_EQ(cadre->FLabelMessage->width(), colonne);
 }

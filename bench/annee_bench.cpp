@@ -34,7 +34,7 @@
 #include "services/courses/ServiceCoursDirect.h"
 #include "services/courses/tests/CoursEssai.h"
 #include "services/documents/ServiceInformationBase.h"
-#include "services/parametres/ServicesParametres.h"
+#include "services/settings/ServicesParametres.h"
 
 #include <benchmark/benchmark.h>
 

@@ -272,9 +272,8 @@ BENCHMARK(BM_Eleves_SupprimerTous)->Arg(200)->Arg(2000)->Unit(benchmark::kMillis
 
 // Every pupil kept, its memberships moved by the change-of-year treatment.
 void BM_Eleves_ChangementAnnee(benchmark::State& AEtat) {
-    RecenserTraitementAppartenancesSurChangementAnnee(nullptr);
     TBaseElevesBanc* courante = nullptr;
-    RecenserTraitementAppartenancesSurChangementAnnee(
+    const TTraitementAppartenancesSurChangementAnnee cours = RecenserTraitementAppartenancesSurChangementAnnee(
         [&](TBaseXiBrv*, uint32_t AEleve, TDateTime, TDateTime ANouvellePremiere, TDateTime, TDateTime ANouvelleDerniere) {
             courante->DeplacerAppartenances(AEleve, ANouvellePremiere, ANouvelleDerniere);
         });
@@ -306,7 +305,7 @@ void BM_Eleves_ChangementAnnee(benchmark::State& AEtat) {
                 nouvelles += double(it.Article().DateDebut) == premiere ? 1 : 0;
             return nouvelles == 2 * b.Eleves.size() && base->XiRelationRessourceEleve()->NombreArticles() == nouvelles && base->XiNoteDEleve()->NombreArticles() == kDevoirsParClasse * b.Eleves.size();
         });
-    RecenserTraitementAppartenancesSurChangementAnnee(nullptr);
+    RecenserTraitementAppartenancesSurChangementAnnee(cours);
 }
 BENCHMARK(BM_Eleves_ChangementAnnee)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -1,6 +1,7 @@
 #pragma once
 // Files for the targets whose reader takes a file name: a folder of the process's own (on
-// /dev/shm when there is one, so that nothing reaches a disk), removed when the process ends.
+// /dev/shm when this user may write there, so that nothing reaches a disk; else in the
+// temporary folder), removed when the process ends.
 
 #include "foundation/rtl/Streams.h"
 
@@ -15,9 +16,9 @@ inline const std::filesystem::path& DossierFuzz() {
         std::filesystem::path Chemin;
         TDossier() {
             std::error_code e;
-            const std::filesystem::path racine = std::filesystem::is_directory("/dev/shm", e)
-                                                     ? std::filesystem::path("/dev/shm")
-                                                     : std::filesystem::temp_directory_path();
+            const bool memoire = std::filesystem::is_directory("/dev/shm", e) && access("/dev/shm", W_OK | X_OK) == 0;
+            const std::filesystem::path racine =
+                memoire ? std::filesystem::path("/dev/shm") : std::filesystem::temp_directory_path();
             Chemin = racine / ("tlx-fuzz-" + std::to_string(getpid()));
             std::filesystem::create_directories(Chemin);
         }

@@ -126,7 +126,7 @@ int32_t TApplicationCommuneVeltrane::TraiterCommutateursServiceNT() {
 
     const String programme = ExtractFileName(ParamStr(0));
     if (TCmdLine::AideDemandee()) {
-        TApplicationQt::AfficherBoite(TCmdLine::Aide(programme), TApplicationQt::mbInformation);
+        TApplicationQt::AfficherBoite(TCmdLine::Aide(programme, ComplementAide()), TApplicationQt::mbInformation);
         return 1;
     }
     String inconnu;

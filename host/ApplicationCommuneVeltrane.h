@@ -54,6 +54,8 @@ public:
     void DesinstallerServiceNT() override;
 
     virtual void GetTexteComplementaire2(String& AText) { AText.clear(); }
+    // The end of --help: where the program's files are, as the environment gives them now.
+    virtual String ComplementAide() { return {}; }
     // AGenre 0: the exclusive-mode state is registered; 1: this process holds the exclusive
     // mode; 2: the mode is on and another holds it. Any other kind: False.
     virtual bool EtatModeExclusif(uint8_t AGenre);

@@ -16,6 +16,7 @@
 #include "host/ParametresProcessus.h"
 #include "host/PreferencesSession.h"
 #include "foundation/files/NomsFichiers.h"
+#include "foundation/files/Path.h"
 #include "host/ServiceNTVeltrane.h"
 
 TLX_CLASS_IMPL(TApplicationServeurTlx)
@@ -102,6 +103,20 @@ void TApplicationServeurTlx::LancerApplication() {
     if (!EstLanceEnServiceNT()) CablerServeur(ECS_MiseAJourLogiciel);
     EcrirePreferenceSession(u"Chemin Executable", ExtractFilePath(CheminExecutable()));
     CablerServeur(ECS_LancementServeur);
+}
+
+String TApplicationServeurTlx::ComplementAide() {
+    if (!GetInformationApplication()) CablerServeur(ECS_InformationApplication);
+    ComPtr<IInformationApplication> information = GetInformationApplication();
+    if (!information) return {};
+    String parametres, donnees;
+    information->GetRepertoire(GR_Configuration, 2, parametres, false);
+    information->GetRepertoire(GR_DonneesCommunes, 2, donnees, false);
+    return u"Fichier des paramètres : " +
+           TPath::Make(parametres, ChangeFileExt(ExtractFileName(CheminExecutable()), u".xcfg")) +
+           u"\n  (les ports : PortTCP et PortUDP de sa section ParametresConnexionServeur, changés le serveur arrêté)"
+           u"\nDonnées : " +
+           IncludeTrailingPathDelimiter(donnees);
 }
 
 String TApplicationServeurTlx::NomInstanceServeur() {

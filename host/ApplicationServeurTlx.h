@@ -21,6 +21,8 @@ public:
     void LancerApplication() override;
     // Journals the stop and removes what initialise registered.
     void TerminerApplication() override;
+    // The settings file and the data folder that a start would use now, and where the ports are.
+    String ComplementAide() override;
 
     // The name of the instance guard's places: the versioned product name and the country code.
     static String NomInstanceServeur();

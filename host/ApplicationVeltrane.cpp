@@ -191,12 +191,16 @@ void TApplicationVeltrane::InstallerServiceNT() {
 }
 
 void TApplicationVeltrane::InstallerServiceNTNomme(const String& ANomApplication) {
-    bool ok = TServiceControlManager::InstallerServiceNT(ServiceNTVeltrane());
+    String detail;
+    bool ok = TServiceControlManager::InstallerServiceNT(ServiceNTVeltrane(), detail);
     if (!ok) DefinirCodeSortie(1);
+    // A refusal says why (the name, a unit already there, a file the service could not see);
+    // the manager's refusal of a process started as a service says nothing more.
     String message =
         ok ? Format(u"Au prochain démarrage de l'ordinateur %s sera exécuté comme un service systemd.",
                     ANomApplication)
            : String(u"Veuillez renouveler l'opération plus tard.");
+    if (!detail.empty()) message = ok ? message + u"\n" + detail : detail;
     String valeur;
     if (!TCmdLine::ValeurParam(commutateurs::Install, valeur))
         TApplicationQt::AfficherBoite(message, ok ? TApplicationQt::mbInformation : TApplicationQt::mbErreur);
@@ -207,13 +211,14 @@ void TApplicationVeltrane::DesinstallerServiceNT() {
 }
 
 void TApplicationVeltrane::DesinstallerServiceNTNomme(const String& ANomApplication) {
-    bool ok = TServiceControlManager::DesinstallerServiceNT(ServiceNTVeltrane());
+    String refus;
+    bool ok = TServiceControlManager::DesinstallerServiceNT(ServiceNTVeltrane().FIdentifiant, refus);
     if (!ok) DefinirCodeSortie(1);
     String message =
         ok ? Format(u"Au prochain démarrage de l'ordinateur %s ne sera plus exécuté comme un service "
                     u"systemd.",
                     ANomApplication)
-           : String(u"Veuillez renouveler l'opération plus tard.");
+           : refus;
     String valeur;
     if (!TCmdLine::ValeurParam(commutateurs::Uninstall, valeur))
         TApplicationQt::AfficherBoite(message, ok ? TApplicationQt::mbInformation : TApplicationQt::mbErreur);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 TLX_CLASS_IMPL(TCmdLine)
 
@@ -26,12 +27,16 @@ struct TCommutateurConnu {
 
 constexpr TCommutateurConnu kCommutateurs[] = {
     {commutateurs::InstallerServiceNT, false,
-     u"installe le service systemd (son unité), avec -Identifiant, -Titre, -Descriptif, -NomApplication et "
-     u"-Groupe, puis s'arrête"},
+     u"installe le service systemd : écrit son unité (/etc/systemd/system) et, s'il n'existe pas, le fichier du "
+     u"premier mot de passe du superviseur (/etc/credstore), puis s'arrête ; il faut être root, -Identifiant, "
+     u"-Titre, -Descriptif et -NomApplication (-Groupe est permis), et l'exécutable hors de /tmp et des dossiers "
+     u"personnels, avec tlx_codec_images.so à côté"},
     {commutateurs::DesinstallerServiceNT, false,
-     u"supprime le service systemd -Identifiant (son unité), puis s'arrête"},
+     u"supprime le service systemd -Identifiant (son unité ; le fichier du mot de passe reste), puis s'arrête ; "
+     u"il faut être root, -Identifiant et -NomApplication"},
     {commutateurs::DesinstallerServicesNTVeltrane, false,
-     u"supprime les services systemd dont le titre contient -Critere, puis s'arrête"},
+     u"supprime les services systemd dont le titre contient -Critere, puis s'arrête ; il faut être root et "
+     u"-Critere"},
     {commutateurs::Identifiant, true, u"le nom de l'unité systemd du service"},
     {commutateurs::Titre, true, u"le titre du service"},
     {commutateurs::Descriptif, true, u"la description du service"},
@@ -41,9 +46,25 @@ constexpr TCommutateurConnu kCommutateurs[] = {
     {commutateurs::Install, false, u"n'affiche pas le message de l'installation"},
     {commutateurs::Uninstall, false, u"n'affiche pas le message de la suppression"},
     {commutateurs::UnitTests, false,
-     u"ne demande pas s'il faut enregistrer en fermant la fenêtre principale"},
+     u"ne demande rien et ne change rien au serveur, qui n'a pas de fenêtre principale (elle ne demanderait "
+     u"pas, en se fermant, s'il faut enregistrer)"},
     {commutateurs::DllConvBase, true, u"une bibliothèque de conversion de bases de plus"},
     {commutateurs::LogErreurBase, true, u"le fichier où écrire le texte d'une erreur de base"},
+};
+
+// The environment the server reads, one line each.
+constexpr std::pair<const char16_t*, const char16_t*> kVariables[] = {
+    {u"TLX_FICHIER_MOT_DE_PASSE_SPR", u"un fichier de vous seul : le premier mot de passe du superviseur (SPR)"},
+    {u"CREDENTIALS_DIRECTORY", u"sous systemd, le dossier où l'unité le passe (mot-de-passe-spr)"},
+    {u"STATE_DIRECTORY, XDG_DATA_HOME", u"le dossier des données (sinon ~/.local/share)"},
+    {u"CONFIGURATION_DIRECTORY, XDG_CONFIG_HOME", u"le dossier des paramètres (sinon ~/.config)"},
+    {u"LOGS_DIRECTORY", u"le dossier des traces du réseau (sinon celui des données)"},
+    {u"TLX_REGISTRY_DIR", u"le dossier du registre (sinon Veltrane/ dans celui des paramètres)"},
+    {u"TLX_LOCK_DIR", u"le dossier des verrous des instances (/run/lock) : deux serveurs au plus par machine"},
+    {u"NOTIFY_SOCKET", u"sous systemd, où le serveur se dit prêt"},
+    {u"http_proxy, https_proxy, no_proxy", u"les mandataires des requêtes HTTP et HTTPS sortantes"},
+    {u"TLX_SYSTEMD_UNIT_DIR, TLX_SYSTEMD_CREDSTORE",
+     u"pour -InstallerServiceNT, un autre dossier des unités et des mots de passe"},
 };
 
 // The words that ask for the help.
@@ -126,7 +147,7 @@ bool TCmdLine::AideDemandee() {
     return false;
 }
 
-String TCmdLine::Aide(const String& AProgramme) {
+String TCmdLine::Aide(const String& AProgramme, const String& AComplement) {
     String t =
         u"Utilisation : " + AProgramme +
         u" [commutateurs]\n"
@@ -143,6 +164,9 @@ String TCmdLine::Aide(const String& AProgramme) {
     for (const auto& c : kCommutateurs)
         ligne(u"-" + String(c.Nom) + (c.AvecValeur ? u" <valeur>" : u""), c.Aide);
     ligne(u"--help, -h, -?", u"affiche cette aide");
+    t += u"\nVariables d'environnement :\n";
+    for (const auto& [nom, aide] : kVariables) ligne(nom, aide);
+    if (!AComplement.empty()) t += u"\n" + AComplement + u"\n";
     t.pop_back(); // the message ends its own line
     return t;
 }

@@ -28,8 +28,9 @@ public:
     static bool CommutateurInconnu(String& AParametre);
     // "--help", "-h" or "-?" is among the parameters before "--".
     static bool AideDemandee();
-    // The program's switches, one line each.
-    static String Aide(const String& AProgramme);
+    // The program's switches, one line each, then the environment variables it reads, then
+    // AComplement (where its files are, as the environment gives them now).
+    static String Aide(const String& AProgramme, const String& AComplement = {});
 };
 
 // The switches of the program.

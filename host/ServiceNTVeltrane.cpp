@@ -1,12 +1,16 @@
 #include "host/ServiceNTVeltrane.h"
 
+#include "foundation/rtl/Exceptions.h"
 #include "foundation/rtl/Format.h"
 #include "host/ApplicationQt.h"
 #include "host/ParametresProcessus.h"
 #include "platform/SdNotify.h"
 #include "platform/SystemdUnits.h"
 
+#include <filesystem>
 #include <memory>
+#include <utility>
+#include <vector>
 
 TLX_CLASS_IMPL(TServiceNTVeltrane)
 TLX_CLASS_IMPL(TServiceControlManager)
@@ -31,6 +35,65 @@ constexpr const char16_t* kMessagesEtat[] = {
 
 bool CommencePar(StringView s, StringView debut) {
     return s.substr(0, debut.size()) == debut;
+}
+
+constexpr const char16_t* SNomUniteInvalide =
+    u"« %s » ne peut pas nommer une unité systemd : des lettres, des chiffres et « :_.- » seulement, au plus "
+    u"200 caractères, sans « - » ni « . » en tête.";
+constexpr const char16_t* SUniteExistante =
+    u"Le service %s existe déjà (%s) : supprimez-le d'abord (-DesinstallerServiceNT -Identifiant %s).";
+constexpr const char16_t* SUniteAbsente = u"Il n'existe pas de service %s (%s).";
+constexpr const char16_t* SCheminCache =
+    u"Le service ne verrait pas %s : /tmp et /var/tmp lui sont propres (PrivateTmp=), /home, /root et "
+    u"/run/user lui sont cachés (ProtectHome=). Placez ce fichier ailleurs, par exemple sous /opt ou /srv.";
+constexpr const char16_t* SFichierSecretInvalide =
+    u"Le fichier %s doit être un fichier ordinaire que seul root peut lire (chmod 0400).";
+constexpr const char16_t* SEcritureImpossible = u"Écriture impossible de %s (%s). Veuillez renouveler l'opération plus tard.";
+constexpr const char16_t* SMotDePasseService =
+    u"Le mot de passe du superviseur (SPR) est dans %s, que seul root peut lire : le service le prend à son "
+    u"premier démarrage.";
+constexpr const char16_t* SVoisinManquant =
+    u"Attention : %s (%s) manque à côté de l'exécutable : copiez-le dans %s, sans quoi le service ne le trouvera "
+    u"pas.";
+
+String g_executableService;
+
+std::vector<std::pair<std::string, String>>& VoisinsExecutable() {
+    static std::vector<std::pair<std::string, String>> voisins;
+    return voisins;
+}
+
+// The parameters of the service's command line as ParametreLigneDeCommande wrote them (a blank
+// and the parameter quoted), read back.
+std::vector<String> MotsLigneDeCommande(const String& ALigne) {
+    std::vector<String> mots;
+    for (size_t i = 0; i < ALigne.size(); ++i) {
+        if (ALigne[i] != u'"') continue;
+        String mot;
+        for (++i; i < ALigne.size() && ALigne[i] != u'"'; ++i) {
+            const char16_t c = ALigne[i];
+            const bool double_ = (c == u'%' || c == u'$') && i + 1 < ALigne.size() && ALigne[i + 1] == c;
+            if (c == u'\\' && i + 3 < ALigne.size() && ALigne[i + 1] == u'x') {
+                mot += char16_t(StrToIntDef(u"$" + ALigne.substr(i + 2, 2), u'?'));
+                i += 3;
+            } else if (c == u'\\' && i + 1 < ALigne.size()) {
+                mot += ALigne[++i];
+            } else {
+                mot += c;
+                if (double_) ++i;
+            }
+        }
+        mots.push_back(mot);
+    }
+    return mots;
+}
+
+// A parameter of the service's command line that names a file: it begins with "/" and holds
+// another "/" or names something that exists ("/svc" and its like are switches).
+bool EstCheminParametre(const String& AParametre) {
+    if (AParametre.empty() || AParametre[0] != u'/') return false;
+    std::error_code e;
+    return AParametre.find(u'/', 1) != String::npos || std::filesystem::exists(ToUtf8(AParametre), e);
 }
 
 } // namespace
@@ -119,17 +182,76 @@ void RecreerServiceNTVeltrane() {
     g_service = std::make_unique<TServiceNTVeltrane>(TServiceNTVeltrane::LireCommutateurService());
 }
 
+void DeclarerVoisinExecutable(const char* AFichier, const char16_t* ARole) {
+    VoisinsExecutable().emplace_back(AFichier, ARole);
+}
+
+void RetirerVoisinExecutable(const char* AFichier) {
+    std::erase_if(VoisinsExecutable(), [AFichier](const auto& AVoisin) { return AVoisin.first == AFichier; });
+}
+
+String TServiceControlManager::ExecutableService() {
+    return g_executableService.empty() ? CheminExecutable() : g_executableService;
+}
+
+void TServiceControlManager::DefinirExecutableService(const String& AChemin) {
+    g_executableService = AChemin;
+}
+
 bool TServiceControlManager::InstallerServiceNT(const TServiceNTVeltrane& AService) {
+    String message;
+    return InstallerServiceNT(AService, message);
+}
+
+bool TServiceControlManager::InstallerServiceNT(const TServiceNTVeltrane& AService, String& AMessage) {
+    AMessage.clear();
     if (AService.FEstLance) return false;
+    const std::string executable = ToUtf8(ExecutableService());
+    const std::string dossier = std::filesystem::path(executable).parent_path().string();
     sd::ServiceUnit u;
     u.Name = ToUtf8(AService.FIdentifiant);
     u.DisplayName = ToUtf8(PrefixeVeltrane + AService.FTitre);
     u.Description = ToUtf8(AService.FDescription);
     u.Group = ToUtf8(AService.FNomGroupe);
-    u.ExecStart = sd::QuoteExecArgument(ToUtf8(CheminExecutable())) +
-                  ToUtf8(AService.FParametresLigneDeCommande) + " -svc";
+    u.ExecStart = sd::QuoteExecArgument(executable) + ToUtf8(AService.FParametresLigneDeCommande) + " -svc";
     u.MaxOpenFiles = TServiceNTVeltrane::NbMaxFichiersOuverts;
-    return sd::InstallService(u);
+    if (sd::ValidServiceName(u.Name))
+        u.Credentials.push_back({cCredentialMotDePasseSPR, sd::CredentialPath(u.Name, cCredentialMotDePasseSPR)});
+    // What the service opens outside its own folders: its executable and what lies beside it,
+    // the paths its command line names (each parameter written as ParametreLigneDeCommande
+    // writes it: a blank and the parameter quoted).
+    u.Paths.push_back(executable);
+    for (const String& p : MotsLigneDeCommande(AService.FParametresLigneDeCommande))
+        if (EstCheminParametre(p)) u.Paths.push_back(ToUtf8(p));
+    sd::InstallError erreur;
+    if (!sd::InstallService(u, &erreur)) {
+        const String chemin = FromUtf8(erreur.Path);
+        switch (erreur.Refusal) {
+        case sd::InstallRefusal::InvalidName:
+            AMessage = Format(SNomUniteInvalide, AService.FIdentifiant);
+            break;
+        case sd::InstallRefusal::Exists:
+            AMessage = Format(SUniteExistante, AService.FIdentifiant, chemin, AService.FIdentifiant);
+            break;
+        case sd::InstallRefusal::HiddenPath:
+            AMessage = Format(SCheminCache, chemin);
+            break;
+        case sd::InstallRefusal::CredentialFile:
+            AMessage = Format(SFichierSecretInvalide, chemin);
+            break;
+        default:
+            AMessage = Format(SEcritureImpossible, chemin, SysErrorMessage(erreur.Error));
+            break;
+        }
+        return false;
+    }
+    AMessage = Format(SMotDePasseService, FromUtf8(u.Credentials.front().Path));
+    for (const auto& [fichier, role] : VoisinsExecutable()) {
+        std::error_code e;
+        if (!std::filesystem::is_regular_file(dossier + "/" + fichier, e))
+            AMessage += u"\n" + Format(SVoisinManquant, FromUtf8(fichier), role, FromUtf8(dossier));
+    }
+    return true;
 }
 
 bool TServiceControlManager::DesinstallerServiceNT(const TServiceNTVeltrane& AService) {
@@ -137,7 +259,20 @@ bool TServiceControlManager::DesinstallerServiceNT(const TServiceNTVeltrane& ASe
 }
 
 bool TServiceControlManager::DesinstallerServiceNT(const String& ANomService) {
-    return sd::RemoveService(ToUtf8(ANomService));
+    String refus;
+    return DesinstallerServiceNT(ANomService, refus);
+}
+
+bool TServiceControlManager::DesinstallerServiceNT(const String& ANomService, String& ARefus) {
+    ARefus.clear();
+    const std::string nom = ToUtf8(ANomService);
+    if (!sd::ValidServiceName(nom)) {
+        ARefus = Format(SNomUniteInvalide, ANomService);
+        return false;
+    }
+    if (sd::RemoveService(nom)) return true;
+    ARefus = Format(SUniteAbsente, ANomService, FromUtf8(sd::UnitDirectory() + "/" + nom + ".service"));
+    return false;
 }
 
 bool TServiceControlManager::IlExisteUnServiceVeltrane() {

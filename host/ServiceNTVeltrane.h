@@ -82,6 +82,17 @@ private:
     void ReporterEtat();
 };
 
+// The credential through which the installed service receives the super user's first password
+// (LoadCredential=): the file of that name in $CREDENTIALS_DIRECTORY.
+inline constexpr const char* cCredentialMotDePasseSPR = "mot-de-passe-spr";
+
+// A file the program loads from beside its executable (the picture codec module): the layer
+// that loads it declares it from a static initialiser, ARole naming it in messages, and the
+// installation of the service says when it is missing there.
+void DeclarerVoisinExecutable(const char* AFichier, const char16_t* ARole);
+// Takes the declaration back (tests).
+void RetirerVoisinExecutable(const char* AFichier);
+
 // The program's service object, created at the first request from the command line.
 TServiceNTVeltrane& ServiceNTVeltrane();
 // Creates it again from the current parameters (tests).
@@ -93,8 +104,16 @@ public:
     static constexpr const char16_t* PrefixeVeltrane = u"Veltrane - ";
 
     static bool InstallerServiceNT(const TServiceNTVeltrane& AService);
+    // The same; AMessage says why it was refused, or, installed, where the super user's
+    // password is and which declared file is missing beside the executable.
+    static bool InstallerServiceNT(const TServiceNTVeltrane& AService, String& AMessage);
     static bool DesinstallerServiceNT(const TServiceNTVeltrane& AService);
     static bool DesinstallerServiceNT(const String& ANomService);
+    // The same; ARefus says why nothing was removed.
+    static bool DesinstallerServiceNT(const String& ANomService, String& ARefus);
+    // The executable the unit runs: this program's, unless tests name another (empty: this one).
+    static String ExecutableService();
+    static void DefinirExecutableService(const String& AChemin);
     static bool IlExisteUnServiceVeltrane();
     static bool IlExisteUnServiceVeltrane(const String& ACritereTitre, const String& AFichierExe);
     static bool ChercherServicesVeltrane(std::vector<String>& AIdentsSvc, std::vector<String>& ATitresSvc,

@@ -6,6 +6,7 @@
 #include "declarations/calendar/ServiceDisponibilite.h"
 #include "foundation/calendar/MethodesCalendrier.h"
 #include "foundation/objects/DictionnaireExtensions.h"
+#include "foundation/rtl/Format.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "services/calendar/UtilitaireAnneeScolaire.h"
 
@@ -222,9 +223,21 @@ void TCustomFusionBasesTlx::TtFusionDisponibilite(uint32_t ANumeroArticleDest,
         } else
             service->AjouterArticleNumero(AGenreArticleDest, ANumeroArticleDest, dispo.GenreDisponibilite,
                                           dispo.PlaceDebut, dispo.PlaceFin, dispo.DomaineDisponibilite);
+    } catch (const Exception& e) {
+        // An availability the destination refuses is not merged; the merge goes on, its errors
+        // naming it.
+        SignalerDisponibiliteRefusee(e.Message());
     } catch (...) {
-        // An availability the destination refuses is not merged; the merge goes on.
+        SignalerDisponibiliteRefusee(fusion_messages::RS_EchecCreation);
     }
+}
+
+void TCustomFusionBasesTlx::SignalerDisponibiliteRefusee(const String& ARaison) {
+    if (!ParametresFusion()) return;
+    ComPtr<IErreur> refus(new TErreurFusionArticle(
+        Format(fusion_messages::RS_ArticleRefuse, String(custom_fusion_bases_tlx::RS_Disponibilite), ARaison), 0,
+        ClassOf<TXiDisponibilite>()));
+    ParametresFusion()->AddErreur(refus.get());
 }
 
 int32_t TCustomFusionBasesTlx::JoursOuvresCorrespondants(TBaseXiBrv* ASrc, TBaseXiBrv* ADest,

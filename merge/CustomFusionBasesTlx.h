@@ -66,7 +66,7 @@ public:
     // availability service: its week set brought into the run's weeks (a fortnight of the
     // source year as the same fortnight of the destination's), its places converted. Nothing is
     // written when the places do not convert; a refusal of the service leaves the article as
-    // it was and does not stop the merge.
+    // it was and does not stop the merge: it is an article error of the run, with the refusal.
     void TtFusionDisponibilite(uint32_t ANumeroArticleDest, TypeGenreArticleDispo AGenreArticleDest,
                                const TypeDisponibilite& AModeleSrc);
 
@@ -105,9 +105,15 @@ private:
     bool EstJourOuvreDest(uint32_t AJour) const;
     // The run's NbSequencesDebut (0 outside a run).
     int32_t NbSequencesDebut() const;
+    // An availability refused by the destination, among the run's errors (none outside a run).
+    void SignalerDisponibiliteRefusee(const String& ARaison);
 
     double FRapportPourConversionDuree;
 };
+
+namespace custom_fusion_bases_tlx {
+inline constexpr const char16_t* RS_Disponibilite = u"une disponibilité";
+} // namespace custom_fusion_bases_tlx
 
 // What a timetable table's merger reaches of its run: the run itself, its two bases as school
 // bases, a step whose failure must not stop the ones after it.

@@ -8,6 +8,7 @@
 #include "data/xi/TamponXi.h"
 #include "data/xi/XiClientServeur.h"
 #include "foundation/memory/Stockage.h"
+#include "foundation/rtl/Format.h"
 
 TLX_CLASS_IMPL(TFusionTable_)
 TLX_CLASS_IMPL(TFusionBases)
@@ -87,6 +88,12 @@ void TFusionTable_::TraiterFusion(ComPtr<IErreur>& AErreur) {
 
 void TFusionTable_::CreerTranslationIdent(uint32_t ANumeroSrc, uint32_t ANumeroDest) {
     FFusionBases->AjouterTranslation(FTableSrc ? FTableSrc->ClassType() : FClassXi, ANumeroSrc, ANumeroDest);
+}
+
+void TFusionTable_::SignalerRefus(uint32_t ANumeroSrc, const String& AArticle, const String& ARaison,
+                                  ComPtr<IErreur>& AErreur) const {
+    AErreur = ComPtr<IErreur>(
+        new TErreurFusionArticle(Format(fusion_messages::RS_ArticleRefuse, AArticle, ARaison), ANumeroSrc, FClassXi));
 }
 
 uint32_t TFusionTable_::TenterCreation(const void* AArticle) {

@@ -114,6 +114,10 @@ public:
     // The destination article equal on every key field: its number (0 when none), its record
     // in ADest and the translation recorded. Creates nothing.
     uint32_t TrouverArticleDest(TIndexComparaison_* AIndex, uint32_t ANumeroSrc, void* ADest, const void* AArticle);
+    // A source article the destination refused: an article error (TErreurFusionArticle) that
+    // names it and gives the refusal ("Article non fusionné, AArticle : ARaison"), so that the
+    // run's errors list every article left out.
+    void SignalerRefus(uint32_t ANumeroSrc, const String& AArticle, const String& ARaison, ComPtr<IErreur>& AErreur) const;
 
     TClassXiCS ClassXi() const { return FClassXi; }
     TFusionBases* FusionBases() const { return FFusionBases; }

@@ -13,6 +13,7 @@
 #include "engine/placement/TransfertCours.h"
 #include "engine/violations/GestionViolationsBase.h"
 #include "foundation/memory/Stockage.h"
+#include "host/ApplicationServeurTlx.h"
 #include "foundation/objects/GestionMessageSimple.h"
 #include "merge/BaseSourceFusion.h"
 #include "merge/ConversionsGrilleFusion.h"
@@ -348,6 +349,13 @@ bool ExecuterRun(const String& AFichier, const TGenreRun& AGenre) {
             ComPtr<IErreur> resultat;
             fusion->Fusionner(&parametres, resultat);
             erreursArticles = TFusionBasesTlx::AvecErreursArticles(resultat.get());
+            // A headless run keeps no report: each article left out goes to the journal.
+            for (const ComPtr<IResultat>& r : TousLesResultats(resultat.get()))
+                if (EstErreurArticle(r.get())) {
+                    String texte;
+                    r->GetLibelle(texte);
+                    JournaliserApplication(u"Anomalie", RS_ArticleNonFusionneJournal, texte);
+                }
             reussie = AGenre.Conversion ||
                       (fusion->ModeDemandeAcheve() && !TFusionBasesTlx::AvecAutresErreurs(resultat.get()));
             if (AGenre.Conversion) RafraichirApresFusion(dest);

@@ -13,8 +13,10 @@
 //
 // The entry points open the source read-only as a second open base (TBaseSourceFusion), run
 // the engine into the open base, close the source whatever happens and record the run in the
-// open base's information log (IBO_Fusion, IBO_ConversionGrilleHoraire), failed or not. No
-// transaction of their own: each service called commits, journaled and sent to the clients.
+// open base's information log (IBO_Fusion, IBO_ConversionGrilleHoraire), failed or not. Each
+// article the run left out (an article error: a duplicate, or a row the destination refused,
+// with its refusal) is written to the application's journal. No transaction of their own: each
+// service called commits, journaled and sent to the clients.
 
 #include "merge/CustomFusionBasesTlx.h"
 
@@ -91,4 +93,5 @@ inline constexpr const char16_t* RS_BaseOuverte = u"Fusion impossible avec la ba
 inline constexpr const char16_t* RS_DoublonsNonFusionnes =
     u"Des données en doublon n'ont pas pu être fusionnées.\r\nVeuillez contacter le SAV.";
 inline constexpr const char16_t* RS_DonneesNonConverties = u"Des données n'ont pas pu être converties.";
+inline constexpr const char16_t* RS_ArticleNonFusionneJournal = u"Fusion de bases : article non fusionné";
 } // namespace fusion_bases_tlx

@@ -27,6 +27,7 @@ using TypeModesFusion = TSet<TypeModeFusion>;
 namespace fusion_messages {
 inline constexpr const char16_t* RS_ErreurPendantFusion = u"Erreur pendant la fusion";
 inline constexpr const char16_t* RS_ArticleNonFusionne = u"Article non fusionné";
+inline constexpr const char16_t* RS_ArticleRefuse = u"Article non fusionné, %s : %s";
 inline constexpr const char16_t* RS_EchecCreation = u"Echec création";
 inline constexpr const char16_t* RS_EchecModification = u"Echec modification";
 inline constexpr const char16_t* RS_BasesInexistantes =
@@ -34,8 +35,9 @@ inline constexpr const char16_t* RS_BasesInexistantes =
 } // namespace fusion_messages
 
 // One source article that could not be merged: the table class of the merger and the
-// article's number in the source. Only the find-or-create helpers make one; its class is what
-// tells an article's failure from the other errors of a run.
+// article's number in the source. The find-or-create helpers make one, and a merger whose
+// destination refuses an article (TFusionTable_::SignalerRefus, the refusal in its message); its
+// class is what tells an article's failure from the other errors of a run.
 class TErreurFusionArticle : public TErreur {
     TLX_CLASS(TErreurFusionArticle, TErreur)
 public:

@@ -23,6 +23,10 @@ TLX_CLASS_IMPL(TClientSmtp)
 namespace {
 
 constexpr size_t TailleReceptionSmtp = 65536;
+// A reply past either bound ends the session: a server that keeps sending continuation lines
+// cannot make the client keep its bytes without end (RFC 5321 lines hold at most 512 octets).
+constexpr size_t TailleMaxReponseSmtp = 65536;
+constexpr size_t LignesMaxReponseSmtp = 512;
 // With a wait object, the socket is looked at between two runs of the application's events.
 constexpr int32_t TrancheAttenteMs = 50;
 constexpr const char16_t* MasqueSecretSmtp = u"********";
@@ -51,18 +55,6 @@ String DepuisAscii(std::string_view AOctets) {
 String Base64(const std::string& AOctets) {
     const QByteArray base64 = QByteArray::fromStdString(AOctets).toBase64();
     return FromAscii(std::string_view(base64.constData(), size_t(base64.size())));
-}
-
-// The length of the first whole reply of the bytes: its lines up to the first that is not a
-// continuation ("250-..."); 0 while it is not all there.
-size_t LongueurReponse(const std::string& ARecu) {
-    size_t debut = 0;
-    for (;;) {
-        const size_t fin = ARecu.find('\n', debut);
-        if (fin == std::string::npos) return 0;
-        if (fin - debut < 4 || ARecu[debut + 3] != '-') return fin + 1;
-        debut = fin + 1;
-    }
 }
 
 bool ContientSautDeLigne(StringView ATexte) {
@@ -220,17 +212,50 @@ int32_t TClientSmtp::AttenteMaxMs(uint64_t ADebut) const {
 }
 
 void TClientSmtp::VerifierDelaiAttente(uint64_t ADebut, bool AFerme) {
-    if (FParametres.TimeOut != 0 && TicksMs() - ADebut > FParametres.TimeOut) throw Exception(SDelaiSmtpDepasse);
-    if (AFerme) throw Exception(SDeconnecteSmtp);
+    // A session that timed out, was closed or failed on its socket has nothing more to say:
+    // its end closes it at once.
+    if (FParametres.TimeOut != 0 && TicksMs() - ADebut > FParametres.TimeOut) {
+        FSessionRompue = true;
+        throw Exception(SDelaiSmtpDepasse);
+    }
+    if (AFerme) {
+        FSessionRompue = true;
+        throw Exception(SDeconnecteSmtp);
+    }
     if (FAttente) {
         FAttente->Signaler();
         FAttente->Attendre();
     }
     if (!FErreursSocket.empty()) {
+        FSessionRompue = true;
         const String erreurs = std::move(FErreursSocket);
         FErreursSocket.clear();
         throw Exception(erreurs);
     }
+}
+
+size_t TClientSmtp::LongueurReponseRecue() {
+    // Only the bytes not yet looked at are scanned: a reply that grows read after read costs
+    // its length once.
+    TAnalyseReponse& a = FAnalyse;
+    if (a.Longueur != 0) return a.Longueur;
+    while (a.Examine < FRecu.size()) {
+        const size_t fin = FRecu.find('\n', a.Examine);
+        if (fin == std::string::npos) {
+            a.Examine = FRecu.size();
+            break;
+        }
+        a.Examine = fin + 1;
+        const size_t debut = a.DebutLigne;
+        a.DebutLigne = fin + 1;
+        if (fin - debut < 4 || FRecu[debut + 3] != '-') return a.Longueur = fin + 1;
+        ++a.Lignes;
+    }
+    if (FRecu.size() > TailleMaxReponseSmtp || a.Lignes >= LignesMaxReponseSmtp) {
+        FSessionRompue = true;
+        throw Exception(Format(SReponseSmtpTropLongue, int64_t(TailleMaxReponseSmtp), int64_t(LignesMaxReponseSmtp)));
+    }
+    return 0;
 }
 
 String TClientSmtp::Accepter(const String& AReponse, const char16_t* ACode) const {
@@ -261,11 +286,20 @@ String TClientSmtp::EnvoyerCommande(const String& ACommande, bool AMasquer) {
     return RecevoirReponse();
 }
 
-void TClientSmtp::LireEnClair() {
-    const uint64_t debut = TicksMs();
+void TClientSmtp::VerifierEcheance(uint64_t ADebut) {
+    if (FParametres.TimeOut != 0 && TicksMs() - ADebut > FParametres.TimeOut) {
+        FSessionRompue = true;
+        throw Exception(SDelaiSmtpDepasse);
+    }
+}
+
+void TClientSmtp::LireEnClair(uint64_t ADebut) {
+    const uint64_t debut = ADebut;
     std::string tampon(TailleReceptionSmtp, '\0');
     for (;;) {
         VerifierInterruption();
+        // Bytes that keep coming do not put the deadline back.
+        VerifierEcheance(debut);
         const ssize_t n =
             FSocket->Recevoir(tampon.data(), tampon.size(), AttenteMaxMs(debut), FErreursSocket);
         if (n > 0) {
@@ -276,8 +310,8 @@ void TClientSmtp::LireEnClair() {
     }
 }
 
-void TClientSmtp::EchangerTLS(bool APourReponse) {
-    const uint64_t debut = TicksMs();
+void TClientSmtp::EchangerTLS(bool APourReponse, uint64_t ADebut) {
+    const uint64_t debut = ADebut != 0 ? ADebut : TicksMs();
     auto etape = [&](bool AFerme) { VerifierDelaiAttente(debut, AFerme); };
     std::string tampon;
     try {
@@ -291,6 +325,7 @@ void TClientSmtp::EchangerTLS(bool APourReponse) {
                 break;
             }
             case eetAttenteDonnees: {
+                VerifierEcheance(debut);
                 if (tampon.empty()) tampon.resize(TailleReceptionSmtp);
                 const ssize_t n =
                     FSocket->Recevoir(tampon.data(), tampon.size(), AttenteMaxMs(debut), FErreursSocket);
@@ -305,7 +340,7 @@ void TClientSmtp::EchangerTLS(bool APourReponse) {
             case eetDonneesRecues: {
                 const TBytes clair = FSessionTLS->DonneesRecuesDechiffrees();
                 FRecu.append(reinterpret_cast<const char*>(clair.data()), clair.size());
-                if (APourReponse && LongueurReponse(FRecu) == 0) FSessionTLS->UnMessageDoitArriver();
+                if (APourReponse && LongueurReponseRecue() == 0) FSessionTLS->UnMessageDoitArriver();
                 break;
             }
             case eetHorsEchange:
@@ -313,24 +348,32 @@ void TClientSmtp::EchangerTLS(bool APourReponse) {
             }
         }
     } catch (...) {
+        // A session whose protection failed cannot be spoken to any more.
+        FSessionRompue = true;
         FSessionTLS->Abandonner();
         throw;
     }
 }
 
 String TClientSmtp::RecevoirReponse() {
-    while (LongueurReponse(FRecu) == 0) {
+    // One deadline for the whole reply, however many reads it takes.
+    const uint64_t debut = TicksMs();
+    while (LongueurReponseRecue() == 0) {
         if (FSessionTLS->Etat() == estNonInitialisee) {
-            LireEnClair();
+            LireEnClair(debut);
         } else {
-            if (FSessionTLS->Etat() != estInitialisee) throw Exception(SDeconnecteSmtp);
+            if (FSessionTLS->Etat() != estInitialisee) {
+                FSessionRompue = true;
+                throw Exception(SDeconnecteSmtp);
+            }
             FSessionTLS->UnMessageDoitArriver();
-            EchangerTLS(true);
+            EchangerTLS(true, debut);
         }
     }
-    const size_t longueur = LongueurReponse(FRecu);
+    const size_t longueur = LongueurReponseRecue();
     const String reponse = DepuisAscii(std::string_view(FRecu).substr(0, longueur));
     FRecu.erase(0, longueur);
+    FAnalyse = {};
     Tracer(u"<< " + TrimRight(reponse));
     return reponse;
 }
@@ -339,6 +382,7 @@ String TClientSmtp::DebutTLS() {
     Tracer(u"(Négociation TLS)");
     // Bytes that came in clear before the handshake are no part of the protected session.
     FRecu.clear();
+    FAnalyse = {};
     FSessionTLS->Initialiser(FParametres.NomServeur);
     EchangerTLS(false);
     Tracer(u"Info TLS : " + FSessionTLS->GetInfoTLS());
@@ -365,7 +409,7 @@ String TClientSmtp::Connecter() {
 }
 
 void TClientSmtp::Deconnecter() {
-    if (FSessionTLS->Etat() == estInitialisee) FinTLS();
+    if (!FSessionRompue && FSessionTLS->Etat() == estInitialisee) FinTLS();
     FSocket->Fermer();
 }
 
@@ -501,6 +545,11 @@ void TClientSmtp::Envoyer(const String& ADonnees, std::span<const String> ADesti
 }
 
 void TClientSmtp::FinSessionSmtp() {
+    if (FSessionRompue || !FSocket->Ouvert()) {
+        // Nothing to say goodbye to: waiting for a reply would only wait out another delay.
+        FSocket->Fermer();
+        return;
+    }
     try {
         EnvoyerQuit();
         Deconnecter();

@@ -8,8 +8,11 @@
 //          -> Envoyer... (from the second on, after RSET) -> FinSessionSmtp -> Destroy
 //
 // A reply is every line up to its last (the code followed by a space), however the server's
-// bytes are cut into reads; what follows it waits for the next reply. Text goes out in 7-bit
-// ASCII. The client refuses, before sending anything:
+// bytes are cut into reads; what follows it waits for the next reply. A reply has one deadline,
+// the time-out, for all its reads, and at most 65536 bytes and 512 lines: past either the
+// session ends with an error. A session that timed out, was closed or failed ends (FinSessionSmtp)
+// by closing its connection, without QUIT. Text goes out in 7-bit ASCII. The client refuses,
+// before sending anything:
 //   - a sender or recipient holding a CR or LF;
 //   - AUTH over a connection TLS does not protect, unless AuthentificationSansTLS;
 //   - a server certificate that does not verify (unless the setting lets it through).
@@ -38,6 +41,8 @@ inline constexpr const char16_t* SParametresSmtpIncomplets = u"Les paramètres d
 inline constexpr const char16_t* SEchecEchangeSmtp = u"Echec de l'échange SMTP. Message du serveur : %s";
 inline constexpr const char16_t* SDelaiSmtpDepasse = u"Délai d'attente dépassé, le serveur SMTP n'a pas répondu.";
 inline constexpr const char16_t* SDeconnecteSmtp = u"Reçu buffer de taille nulle. Déconnecté ?";
+inline constexpr const char16_t* SReponseSmtpTropLongue =
+    u"La réponse du serveur SMTP dépasse %d octets ou %d lignes : la session est abandonnée.";
 inline constexpr const char16_t* SErreurSocketAsynchrone = u"Erreur socket asynchrone %d";
 inline constexpr const char16_t* SSansDestinataire = u"Impossible d'envoyer un courrier électronique sans destinataire.";
 inline constexpr const char16_t* SEnvoiInterrompu = u"L'envoi d'un courrier électronique a été interrompu.";
@@ -96,17 +101,26 @@ public:
     std::vector<String>& FragmentsAdressesInternes() { return FFragmentsInternes; }
     const TSessionTLSClient& SessionTLS() const { return *FSessionTLS; }
     bool ESmtp() const { return FESmtp; }
+    // The session timed out, was closed or failed on its socket: it can carry nothing more.
+    bool SessionRompue() const { return FSessionRompue; }
 
 private:
     String EnvoyerCommande(const String& ACommande, bool AMasquer = false);
     void EnvoyerOctets(const std::string& AOctets);
     String RecevoirReponse();
+    // The length of the whole reply at the start of FRecu, 0 while it is not all there; raises
+    // Exception (SReponseSmtpTropLongue) past the reply's bounds.
+    size_t LongueurReponseRecue();
     String Accepter(const String& AReponse, const char16_t* ACode) const;
-    void LireEnClair();
-    void EchangerTLS(bool APourReponse);
+    // ADebut: when the reply began to be awaited (its deadline runs from there).
+    void LireEnClair(uint64_t ADebut);
+    // ADebut 0: the exchange's own start.
+    void EchangerTLS(bool APourReponse, uint64_t ADebut = 0);
     // A wait step: raises on time-out, a closed connection or a socket error; lets the wait
     // object run the application's events.
     void VerifierDelaiAttente(uint64_t ADebut, bool AFerme);
+    // Raises the time-out once the time-out has passed since ADebut, whatever came meanwhile.
+    void VerifierEcheance(uint64_t ADebut);
     int32_t AttenteMaxMs(uint64_t ADebut) const;
     void Tracer(const String& ATexte);
     void VerifierInterruption() const;
@@ -123,4 +137,15 @@ private:
     std::vector<String> FFragmentsInternes;
     // Clear bytes received (or deciphered) and not yet taken by a reply.
     std::string FRecu;
+    // How far the reply under way was scanned in FRecu: bytes looked at, the start of its
+    // current line, its continuation lines, its length once whole.
+    struct TAnalyseReponse {
+        size_t Examine = 0;
+        size_t DebutLigne = 0;
+        size_t Lignes = 0;
+        size_t Longueur = 0;
+    };
+    TAnalyseReponse FAnalyse;
+    // The session timed out, was closed or failed: its end closes it without QUIT.
+    bool FSessionRompue = false;
 };

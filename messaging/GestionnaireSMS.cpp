@@ -147,6 +147,11 @@ void TGestionnaireSMS::Executer(const String& AChemin) {
     const int64_t plafond = StrToIntDef(LireReglageApplicatif(SSectionSMS, u"TailleMaxReponse"), 0);
     envoi.LimiterReponse(plafond > 0 ? size_t(plafond) : TailleMaxReponseSMSParDefaut);
     envoi.Executer(corps, u"Content-Type: application/x-www-form-urlencoded\r\nCache-Control: no-cache\r\nPragma: no-cache");
+    // An answer of an error status carries the server's error page, no reply of the gateway.
+    const String statut = envoi.StrStatutReponse();
+    if (!statut.starts_with(u"2"))
+        throw Exception(Format(SErreurHttpSMS, statut.empty() ? String(u"?") : statut,
+                               Trim(envoi.LireEntete(WINHTTP_QUERY_STATUS_TEXT))));
     ChargerReponse(envoi.FReponse);
 }
 
@@ -226,6 +231,7 @@ bool TGestionnaireSMS::EnvoyerSMS(const TypeEnteteSMS& AEnteteSMS, uint32_t ANom
         ACodeErreur = CRSS_Erreur;
         return false;
     }
+    // The title of a refusal; a success leaves none.
     ATitreErreur = SEnvoiImpossible;
     bool resultat = true;
     try {
@@ -247,6 +253,7 @@ bool TGestionnaireSMS::EnvoyerSMS(const TypeEnteteSMS& AEnteteSMS, uint32_t ANom
         ATitreErreur = STitreErreurCommunicationSMS;
         resultat = false;
     }
+    if (resultat) ATitreErreur.clear();
     return resultat;
 }
 
@@ -392,7 +399,12 @@ bool TGestionnaireSMSV20::AjouterSMS(const TypeEnteteSMS& AEnteteSMS, uint32_t A
             if (ligne.NomCategorieSMSType != AEnteteSMS.NomCategorieSMSType)
                 sms.SetAttribute(u"CATEGORIEMODELESMS", ligne.NomCategorieSMSType);
         }
-        sms.SetText(ligne.MessageSMS.substr(0, LongueurMaxSMS));
+        // The first 160 UTF-16 units, never half of a character beyond U+FFFF.
+        size_t longueur = std::min<size_t>(LongueurMaxSMS, ligne.MessageSMS.size());
+        if (longueur < ligne.MessageSMS.size() && ligne.MessageSMS[longueur - 1] >= 0xD800 &&
+            ligne.MessageSMS[longueur - 1] <= 0xDBFF)
+            --longueur;
+        sms.SetText(ligne.MessageSMS.substr(0, longueur));
         ligne.CodeStatut = -1;
         ligne.Erreur.clear();
         ajoute = true;

@@ -20,7 +20,12 @@
 // Traced requests and replies are written 0600 in the event journal's folder.
 //
 // A reply is read into a table of 10000 lines; a reply that lists more SMS than the table has
-// room for stops the reading there and the exchange fails with CRSS_Erreur.
+// room for stops the reading there and the exchange fails with CRSS_Erreur. An answer of an HTTP
+// error status fails the exchange as such (SErreurHttpSMS), whatever its body. A sending that
+// succeeds leaves no title.
+//
+// The text of an SMS is cut after 160 UTF-16 units, before the unit when that would split a
+// character beyond U+FFFF; the document writes such a character as one reference.
 
 #include "foundation/rtl/DateTime.h"
 #include "foundation/rtl/Object.h"
@@ -82,6 +87,7 @@ inline constexpr const char16_t* SCommandeIndisponible =
 inline constexpr const char16_t* STitreErreurCommunicationSMS = u"Erreur de communication avec le serveur de SMS";
 inline constexpr const char16_t* SServeurSMSMuet = u"Le serveur de SMS ne répond pas.";
 inline constexpr const char16_t* SVersionSMSInexistante = u"Version %d du serveur de SMS inexistante";
+inline constexpr const char16_t* SErreurHttpSMS = u"Le serveur de SMS a répondu par une erreur HTTP %s (%s).";
 inline constexpr const char16_t* SReponseTropDeSMS =
     u"La réponse du serveur de SMS compte plus de SMS que les 10000 lignes qui peuvent les recevoir.";
 

@@ -1,5 +1,6 @@
 #include "messaging/ObjetMime.h"
 
+#include "foundation/crypto/Aleatoire.h"
 #include "foundation/rtl/DateTime.h"
 #include "foundation/rtl/Encoding.h"
 #include "foundation/rtl/Format.h"
@@ -42,6 +43,168 @@ std::vector<String> Plier(const String& ALigne) {
     return lignes;
 }
 
+// RFC 2047: an encoded word is at most 75 characters; RFC 5322: a header line should stay
+// within 78 characters and must stay within 998.
+constexpr size_t LongueurMaxMotEncode = 75;
+constexpr size_t LongueurConseilleeLigne = 78;
+constexpr size_t LongueurMaxLigne = 998;
+// A word this long could not be folded into a line of 998 octets: it is encoded, so that it can
+// be split.
+constexpr size_t LongueurMaxMotClair = 900;
+constexpr StringView DebutMotEncode = u"=?utf-8?Q?";
+constexpr StringView FinMotEncode = u"?=";
+
+bool EstDebutPaire(StringView ATexte, size_t AIndice) {
+    return AIndice + 1 < ATexte.size() && ATexte[AIndice] >= 0xD800 && ATexte[AIndice] <= 0xDBFF &&
+           ATexte[AIndice + 1] >= 0xDC00 && ATexte[AIndice + 1] <= 0xDFFF;
+}
+
+// The text as "Q" words of at most 75 characters (the first at most APremierMax), split between
+// characters (never inside one character's bytes), a space between two words: a reader joins
+// adjacent encoded words.
+String MotsEncodes(StringView ATexte, size_t APremierMax = LongueurMaxMotEncode) {
+    String r, mot;
+    auto fermer = [&] {
+        if (mot.empty()) return;
+        if (!r.empty()) r += u' ';
+        r += DebutMotEncode;
+        r += mot;
+        r += FinMotEncode;
+        mot.clear();
+    };
+    for (size_t i = 0; i < ATexte.size();) {
+        const size_t n = EstDebutPaire(ATexte, i) ? 2 : 1;
+        const String code = TObjetMime::EncoderQ(ATexte.substr(i, n));
+        const size_t maximum = r.empty() ? APremierMax : LongueurMaxMotEncode;
+        if (!mot.empty() && DebutMotEncode.size() + mot.size() + code.size() + FinMotEncode.size() > maximum)
+            fermer();
+        mot += code;
+        i += n;
+    }
+    fermer();
+    return r;
+}
+
+// An encoded header line folded before a blank wherever it passes 78 characters (the blank
+// starts the next line); a line that fits is left as it is. Never before the first word after
+// the header's name, nor at the blank that starts a continuation line.
+std::vector<String> PlierLongueur(const String& ALigne) {
+    if (ALigne.size() <= LongueurConseilleeLigne) return {ALigne};
+    std::vector<String> lignes;
+    size_t debut = 0;
+    const size_t deuxPoints = ALigne.find(u':');
+    size_t minimum = deuxPoints == String::npos ? 0 : deuxPoints + 2;
+    while (ALigne.size() - debut > LongueurConseilleeLigne) {
+        size_t coupure = String::npos;
+        for (size_t p = debut + LongueurConseilleeLigne; p > std::max(debut, minimum); --p)
+            if (EstBlanc(ALigne[p])) {
+                coupure = p;
+                break;
+            }
+        if (coupure == String::npos)
+            for (size_t p = debut + LongueurConseilleeLigne + 1; p < ALigne.size(); ++p)
+                if (EstBlanc(ALigne[p]) && p > minimum) {
+                    coupure = p;
+                    break;
+                }
+        if (coupure == String::npos) break;
+        lignes.push_back(ALigne.substr(debut, coupure - debut));
+        debut = coupure;
+        minimum = coupure + 1;
+    }
+    lignes.push_back(ALigne.substr(debut));
+    return lignes;
+}
+
+// A recipient or sender entry whose display name holds characters above 127: the name as
+// encoded words between double quotes, then the address ("=?utf-8?Q?..?=" would otherwise
+// carry the quotes into the name a reader shows). Other entries are left as they are.
+String EncoderAdresse(const String& AEntree, size_t AColonne) {
+    const size_t ouvrant = AEntree.rfind(u'<');
+    if (ouvrant == String::npos) return AEntree;
+    String nom = Trim(StringView(AEntree).substr(0, ouvrant));
+    if (std::none_of(nom.begin(), nom.end(), [](char16_t c) { return c > 127; })) return AEntree;
+    if (nom.size() >= 2 && nom.front() == u'"' && nom.back() == u'"') nom = nom.substr(1, nom.size() - 2);
+    // The first word fills what is left of the line after the header's name and the quote.
+    const size_t place = LongueurConseilleeLigne > AColonne + 1 ? LongueurConseilleeLigne - AColonne - 1 : 0;
+    return u"\"" + MotsEncodes(nom, std::clamp<size_t>(place, 24, LongueurMaxMotEncode)) + u"\" " +
+           AEntree.substr(ouvrant);
+}
+
+// Leaf contents -----------------------------------------------------------------------------------
+
+// Whether the bytes hold no line over 998 octets (CR LF, CR or LF end a line) and nothing
+// above 127: what may go out as 7bit.
+bool EstSeptBitsCourt(const std::string& AOctets) {
+    size_t longueur = 0;
+    for (const unsigned char o : AOctets) {
+        if (o > 127) return false;
+        if (o == '\r' || o == '\n') {
+            longueur = 0;
+            continue;
+        }
+        if (++longueur > LongueurMaxLigne) return false;
+    }
+    return true;
+}
+
+// RFC 2045 quoted-printable of the bytes: their line breaks kept as CR LF, lines of at most 76
+// characters (a soft break "=" ends a cut line), a blank ending a line encoded.
+String EncoderQuotedPrintable(const std::string& AOctets) {
+    static constexpr char Hexa[] = "0123456789ABCDEF";
+    String r;
+    r.reserve(AOctets.size() + AOctets.size() / 8);
+    size_t colonne = 0;
+    for (size_t i = 0; i < AOctets.size(); ++i) {
+        const unsigned char o = uint8_t(AOctets[i]);
+        if (o == '\r' || o == '\n') {
+            if (o == '\r' && i + 1 < AOctets.size() && AOctets[i + 1] == '\n') ++i;
+            r += u"\r\n";
+            colonne = 0;
+            continue;
+        }
+        const bool finLigne = i + 1 == AOctets.size() || AOctets[i + 1] == '\r' || AOctets[i + 1] == '\n';
+        const bool clair = (o >= 33 && o <= 126 && o != '=') || ((o == ' ' || o == '\t') && !finLigne);
+        const size_t taille = clair ? 1 : 3;
+        // 75 characters and the soft break's "=" at most, or 76 for the line's last.
+        if (colonne + taille > (finLigne ? 76u : 75u)) {
+            r += u"=\r\n";
+            colonne = 0;
+        }
+        if (clair) {
+            r += char16_t(o);
+        } else {
+            r += u'=';
+            r += char16_t(Hexa[o >> 4]);
+            r += char16_t(Hexa[o & 15]);
+        }
+        colonne += taille;
+    }
+    return r;
+}
+
+// The value of the header line of that name ("Content-Type"), and its place; npos when absent.
+size_t ChercherEntete(const std::vector<String>& AEntetes, StringView ANom, String& AValeur) {
+    for (size_t i = 0; i < AEntetes.size(); ++i) {
+        const String& e = AEntetes[i];
+        if (e.size() > ANom.size() && e[ANom.size()] == u':' && SameText(StringView(e).substr(0, ANom.size()), ANom)) {
+            AValeur = Trim(StringView(e).substr(ANom.size() + 1));
+            return i;
+        }
+    }
+    return String::npos;
+}
+
+// A text media type's charset parameter made "utf-8" (added when absent).
+String TypeEnUtf8(const String& ATypeMedia) {
+    const String minuscules = LowerCase(ATypeMedia);
+    const size_t charset = minuscules.find(u"charset=");
+    if (charset == String::npos) return ATypeMedia + u"; charset=\"utf-8\"";
+    size_t fin = minuscules.find(u';', charset);
+    if (fin == String::npos) fin = minuscules.size();
+    return ATypeMedia.substr(0, charset) + u"charset=\"utf-8\"" + ATypeMedia.substr(fin);
+}
+
 void VerifierEntete(const String& AEntete) {
     if (AEntete.find_first_of(u"\r\n") != String::npos)
         throw Exception(Format(SEnteteAvecSautDeLigne, ReplaceAll(ReplaceAll(AEntete, u"\r", u"\\r"), u"\n", u"\\n")));
@@ -51,7 +214,8 @@ const char16_t* const NomsJours[] = {u"Sun", u"Mon", u"Tue", u"Wed", u"Thu", u"F
 const char16_t* const NomsMois[] = {u"Jan", u"Feb", u"Mar", u"Apr", u"May", u"Jun",
                                     u"Jul", u"Aug", u"Sep", u"Oct", u"Nov", u"Dec"};
 
-// Decimal references of codes from 128 ("&#233;") as their characters; the others stay.
+// Decimal references of codes from 128 ("&#233;", "&#128512;") as their characters; the
+// others stay.
 String DecoderReferencesNonAscii(const String& ATexte) {
     String r;
     r.reserve(ATexte.size());
@@ -59,11 +223,16 @@ String DecoderReferencesNonAscii(const String& ATexte) {
         if (ATexte[i] == u'&' && i + 2 < ATexte.size() && ATexte[i + 1] == u'#') {
             size_t j = i + 2;
             uint32_t code = 0;
-            while (j < ATexte.size() && j < i + 8 && ATexte[j] >= u'0' && ATexte[j] <= u'9')
+            while (j < ATexte.size() && j < i + 9 && ATexte[j] >= u'0' && ATexte[j] <= u'9')
                 code = code * 10 + uint32_t(ATexte[j++] - u'0');
-            if (j > i + 2 && j < ATexte.size() && ATexte[j] == u';' && code >= 128 && code <= 0xFFFF &&
+            if (j > i + 2 && j < ATexte.size() && ATexte[j] == u';' && code >= 128 && code <= 0x10FFFF &&
                 !(code >= 0xD800 && code <= 0xDFFF)) {
-                r += char16_t(code);
+                if (code > 0xFFFF) {
+                    r += char16_t(0xD800 + ((code - 0x10000) >> 10));
+                    r += char16_t(0xDC00 + ((code - 0x10000) & 0x3FF));
+                } else {
+                    r += char16_t(code);
+                }
                 i = j;
                 continue;
             }
@@ -136,7 +305,8 @@ String TObjetMime::EncoderEntete(const String& ALigne) {
     std::vector<bool> encoder(runs.size(), false);
     bool guillemetAEncoder = false;
     for (size_t k = 0; k < runs.size(); ++k) {
-        encoder[k] = std::any_of(runs[k].begin(), runs[k].end(), [](char16_t c) { return c > 127; });
+        encoder[k] = std::any_of(runs[k].begin(), runs[k].end(), [](char16_t c) { return c > 127; }) ||
+                     (!EstBlanc(runs[k][0]) && runs[k].size() > LongueurMaxMotClair);
         if (encoder[k] && runs[k].find(u'"') != String::npos) guillemetAEncoder = true;
     }
     if (guillemetAEncoder)
@@ -161,9 +331,11 @@ String TObjetMime::EncoderEntete(const String& ALigne) {
             r += runs[k++];
             continue;
         }
-        r += u"=?utf-8?Q?";
-        while (k < runs.size() && encoder[k]) r += EncoderQ(runs[k++]);
-        r += u"?=";
+        String texte;
+        while (k < runs.size() && encoder[k]) texte += runs[k++];
+        // The first word fills what is left of a 78-character line (a long one is cut there).
+        const size_t place = LongueurConseilleeLigne > r.size() ? LongueurConseilleeLigne - r.size() : 0;
+        r += MotsEncodes(texte, std::clamp<size_t>(place, 24, LongueurMaxMotEncode));
     }
     return r;
 }
@@ -175,10 +347,35 @@ String TObjetMime::EnChaine(std::span<const String> AEntetesSuplementaires, bool
     if (AConteneur) entetes.push_back(u"MIME-Version: 1.0");
     entetes.insert(entetes.end(), FEntetes.begin(), FEntetes.end());
     entetes.insert(entetes.end(), AEntetesSuplementaires.begin(), AEntetesSuplementaires.end());
+    String contenu;
+    if (FSections.empty()) {
+        contenu = Trim(FContenu);
+        // A content that is not short 7-bit text goes out in an encoding that keeps it within
+        // the lines a server takes: quoted-printable for text (in UTF-8), base64 otherwise.
+        // A content already encoded (base64, quoted-printable) is left as it is.
+        String codage = u"7bit", type;
+        const size_t ligneCodage = ChercherEntete(entetes, u"Content-Transfer-Encoding", codage);
+        const std::string octets = ToUtf8(contenu);
+        if ((SameText(codage, u"7bit") || SameText(codage, u"8bit")) && !EstSeptBitsCourt(octets)) {
+            const size_t ligneType = ChercherEntete(entetes, u"Content-Type", type);
+            const bool texte = LowerCase(type).starts_with(u"text/");
+            if (texte && ligneType != String::npos &&
+                std::any_of(contenu.begin(), contenu.end(), [](char16_t c) { return c > 127; }))
+                entetes[ligneType] = u"Content-Type: " + TypeEnUtf8(type);
+            const String nouveau = String(u"Content-Transfer-Encoding: ") + (texte ? u"quoted-printable" : u"base64");
+            if (ligneCodage != String::npos)
+                entetes[ligneCodage] = nouveau;
+            else
+                entetes.insert(entetes.begin() + std::ptrdiff_t(ligneType == String::npos ? entetes.size() : ligneType + 1),
+                               nouveau);
+            contenu = texte ? EncoderQuotedPrintable(octets) : TrimRight(Base64AvecLignes(octets.data(), octets.size()));
+        }
+    }
     String r;
     for (const String& entete : entetes) {
         VerifierEntete(entete);
-        for (const String& ligne : Plier(entete)) r += EncoderEntete(ligne) + CRLF;
+        for (const String& ligne : Plier(entete))
+            for (const String& morceau : PlierLongueur(EncoderEntete(ligne))) r += morceau + CRLF;
     }
     if (!FSections.empty()) {
         if (AConteneur) r += String(CRLF) + u"This is a multi-part message in MIME format." + CRLF;
@@ -186,7 +383,7 @@ String TObjetMime::EnChaine(std::span<const String> AEntetesSuplementaires, bool
             r += String(CRLF) + u"--" + FSeparateur + CRLF + section->EnChaine({}, false);
         r += String(CRLF) + u"--" + FSeparateur + u"--" + CRLF;
     } else {
-        r += String(CRLF) + Trim(FContenu) + CRLF;
+        r += String(CRLF) + contenu + CRLF;
     }
     return r;
 }
@@ -223,19 +420,47 @@ void TCourrierHtml::AjouterEnteteAdresses(std::vector<String>& AEntetes, const S
                                           TypeDestinataire AType) const {
     const std::vector<String>& liste = FDestinataires[size_t(AType)];
     if (liste.empty()) return;
+    const String debut = ANom + u": ";
     if (liste.size() == 1) {
-        AEntetes.push_back(ANom + u": " + liste[0]);
+        AEntetes.push_back(debut + EncoderAdresse(liste[0], debut.size()));
         return;
     }
-    AEntetes.push_back(ANom + u": " + liste[0] + u",");
-    for (size_t i = 1; i < liste.size(); ++i) AEntetes.push_back(u"\t" + liste[i] + (i + 1 < liste.size() ? u"," : u""));
+    AEntetes.push_back(debut + EncoderAdresse(liste[0], debut.size()) + u",");
+    for (size_t i = 1; i < liste.size(); ++i)
+        AEntetes.push_back(u"\t" + EncoderAdresse(liste[i], 1) + (i + 1 < liste.size() ? u"," : u""));
+}
+
+String TCourrierHtml::NouvelIdentifiant(const String& AAdresseExpediteur) {
+    uint8_t aleatoire[16];
+    OctetsAleatoires(aleatoire, sizeof aleatoire);
+    static constexpr char Hexa[] = "0123456789abcdef";
+    String r;
+    for (const uint8_t o : aleatoire) {
+        r += char16_t(Hexa[o >> 4]);
+        r += char16_t(Hexa[o & 15]);
+    }
+    // The sender's domain, when it is one a Message-ID may hold.
+    const String adresse = Trim(AAdresseExpediteur.substr(0, AAdresseExpediteur.find(u';')));
+    const size_t arobase = adresse.rfind(u'@');
+    String domaine = arobase == String::npos ? String() : adresse.substr(arobase + 1);
+    const bool valide = !domaine.empty() && std::all_of(domaine.begin(), domaine.end(), [](char16_t c) {
+        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'-' || c == u'.';
+    });
+    return r + u"@" + (valide ? domaine : String(u"tlx.invalid"));
 }
 
 String TCourrierHtml::EntetesEtContenu(const TypeParametresSmtp& AParametres) const {
+    // A reader refuses an empty Date or Message-ID: a mail its caller left without them gets
+    // the time of its writing and an identifier of its own, kept for its later copies.
+    if (Trim(FDateRfc822).empty()) FDateRfc822 = GetDateRfc822();
+    if (Trim(FIdentifiant).empty()) FIdentifiant = NouvelIdentifiant(AParametres.AdresseExpediteur);
     std::vector<String> entetes;
-    entetes.push_back(u"From: " + FormerAdresseEMail(String(), AParametres.NomExpediteur, AParametres.AdresseExpediteur)[0]);
-    if (!AParametres.AdresseReponse.empty()) entetes.push_back(u"Reply-To: " + AParametres.AdresseReponse);
-    if (!FDeLaPartDe.empty()) entetes.push_back(u"Sender: " + FDeLaPartDe);
+    entetes.push_back(u"From: " + EncoderAdresse(FormerAdresseEMail(String(), AParametres.NomExpediteur,
+                                                                    AParametres.AdresseExpediteur)[0],
+                                                 6));
+    if (!AParametres.AdresseReponse.empty())
+        entetes.push_back(u"Reply-To: " + EncoderAdresse(AParametres.AdresseReponse, 10));
+    if (!FDeLaPartDe.empty()) entetes.push_back(u"Sender: " + EncoderAdresse(FDeLaPartDe, 8));
     AjouterEnteteAdresses(entetes, u"TO", TypeDestinataire::Direct);
     AjouterEnteteAdresses(entetes, u"CC", TypeDestinataire::EnCopie);
     entetes.push_back(u"Subject: " + FTitre);

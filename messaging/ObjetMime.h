@@ -6,7 +6,11 @@
 // between boundary lines. An entity with one child and reduction on is written as that child.
 // A top-level entity (AConteneur) starts with "MIME-Version: 1.0"; header lines are folded
 // after every "; " (the rest continues on a line starting with a TAB) and their runs holding
-// characters above 127 become one RFC 2047 "Q" word in UTF-8 per run of encoded words.
+// characters above 127 become RFC 2047 "Q" words in UTF-8, one per run of encoded words while
+// it fits in 75 characters, else several cut between characters; a line still longer than 78
+// characters is folded before a blank (RFC 5322). A leaf whose content is not short 7-bit text
+// (a line over 998 octets, a character above 127) goes out quoted-printable in UTF-8 when it is
+// text, base64 otherwise; short 7-bit contents are written as they are.
 //
 //     MIME-Version: 1.0                               a mail with one attachment
 //     Content-Type: multipart/mixed;
@@ -86,9 +90,9 @@ protected:
 
 enum class TypeDestinataire : uint8_t { Direct, EnCopie, EnCopieCachee };
 
-// An HTML mail: the HTML part (7-bit ASCII) in a related container (for its pictures), in a
-// mixed container (for its attachments); recipients by kind, the subject, the Date, X-Mailer
-// and Message-ID values, and the Sender.
+// An HTML mail: the HTML part (7-bit ASCII, its other characters as references) in a related
+// container (for its pictures), in a mixed container (for its attachments); recipients by kind,
+// the subject, the Date, X-Mailer and Message-ID values, and the Sender.
 class TCourrierHtml : public TObjetMime {
     TLX_CLASS(TCourrierHtml, TObjetMime)
 public:
@@ -97,8 +101,12 @@ public:
     void AjouterDestinataire(const String& ADestinataire, TypeDestinataire AType);
     void AjouterDestinataire(std::span<const String> ADestinataires, TypeDestinataire AType);
     // The message text: the mail's headers (From, Reply-To, Sender, TO, CC, Subject, Date,
-    // X-Mailer, Message-ID) after its own, then the body.
+    // X-Mailer, Message-ID) after its own, then the body. An empty Date becomes the time of
+    // writing and an empty identifier a new one (NouvelIdentifiant), both kept in the mail. A
+    // display name holding characters above 127 is written as encoded words between quotes.
     String EntetesEtContenu(const TypeParametresSmtp& AParametres) const;
+    // 32 random hexadecimal digits "@" the sender's domain ("tlx.invalid" without a usable one).
+    static String NouvelIdentifiant(const String& AAdresseExpediteur);
     // The bare addresses for RCPT TO: Direct, then EnCopie, then EnCopieCachee recipients;
     // the text between the first "<" and the next ">" of an entry that has a "<".
     std::vector<String> AdressesDestinataires() const;
@@ -148,7 +156,8 @@ private:
     std::vector<String> FDestinataires[3];
     String FTitre;
     String FNomMailer;
-    String FIdentifiant;
-    String FDateRfc822;
+    // Filled on writing when left empty.
+    mutable String FIdentifiant;
+    mutable String FDateRfc822;
     String FDeLaPartDe;
 };

@@ -1,9 +1,13 @@
 #include "platform/SystemdUnits.h"
 
+#include "platform/FileSystem.h"
+#include "platform/Random.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +25,7 @@ namespace platform::systemd {
 namespace {
 
 constexpr const char* kDefaultDirectory = "/etc/systemd/system";
+constexpr const char* kDefaultCredentialStore = "/etc/credstore";
 constexpr const char* kWants = "multi-user.target.wants";
 StateQuery g_stateQuery = nullptr;
 ManageCheck g_manageCheck = nullptr;
@@ -116,8 +121,74 @@ bool WriteNew(const fs::path& APath, const std::string& AText) {
     ok = close(fd) == 0 && ok;
     // link() refuses an existing name: a service that exists is never overwritten.
     ok = ok && link(tmp.c_str(), APath.c_str()) == 0;
+    const int error = errno;
     unlink(tmp.c_str());
+    errno = error;
     return ok;
+}
+
+// The folders a service of the unit does not see: PrivateTmp= and ProtectHome=.
+bool UnderHiddenFolder(const fs::path& APath) {
+    static const char* const hidden[] = {"/tmp", "/var/tmp", "/home", "/root", "/run/user"};
+    const std::string p = APath.lexically_normal().string();
+    for (const char* h : hidden) {
+        const size_t n = std::strlen(h);
+        if (p.compare(0, n, h) == 0 && (p.size() == n || p[n] == '/')) return true;
+    }
+    return false;
+}
+
+// A password of 24 characters of the Base64 alphabet (144 bits), ended by a line feed.
+bool DrawPassword(std::string& AText) {
+    static const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    unsigned char bytes[18];
+    if (!RandomBytes(bytes, sizeof bytes)) return false;
+    AText.clear();
+    for (size_t i = 0; i < sizeof bytes; i += 3) {
+        const uint32_t v = uint32_t(bytes[i]) << 16 | uint32_t(bytes[i + 1]) << 8 | bytes[i + 2];
+        for (int shift = 18; shift >= 0; shift -= 6) AText += alphabet[(v >> shift) & 63];
+    }
+    std::fill(std::begin(bytes), std::end(bytes), 0);
+    AText += '\n';
+    return true;
+}
+
+// The credential file, made when missing (ACreated); false with errno when it exists but is no
+// regular file of this user alone (EPERM), or could not be made.
+bool PrepareCredential(const std::string& APath, bool& ACreated) {
+    ACreated = false;
+    struct stat st {};
+    if (lstat(APath.c_str(), &st) == 0) {
+        if (!S_ISREG(st.st_mode) || st.st_uid != geteuid() || (st.st_mode & 077) != 0) {
+            errno = EPERM;
+            return false;
+        }
+        return true;
+    }
+    if (errno != ENOENT) return false;
+    if (!EnsurePrivateFolder(fs::path(APath).parent_path().string())) return false;
+    std::string secret;
+    if (!DrawPassword(secret)) return false;
+    const int fd = open(APath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0400);
+    if (fd < 0) return false;
+    bool ok = true;
+    for (size_t done = 0; ok && done < secret.size();) {
+        const ssize_t n = write(fd, secret.data() + done, secret.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        ok = n > 0;
+        if (ok) done += size_t(n);
+    }
+    std::fill(secret.begin(), secret.end(), '\0');
+    ok = ok && fsync(fd) == 0;
+    const int error = errno;
+    ok = close(fd) == 0 && ok;
+    if (!ok) {
+        unlink(APath.c_str());
+        errno = error;
+        return false;
+    }
+    ACreated = true;
+    return true;
 }
 
 } // namespace
@@ -142,6 +213,23 @@ std::string ConfigurationDirectory() {
 std::string UnitDirectory() {
     const char* dir = std::getenv("TLX_SYSTEMD_UNIT_DIR");
     return dir && *dir ? dir : kDefaultDirectory;
+}
+
+std::string CredentialStore() {
+    const char* dir = std::getenv("TLX_SYSTEMD_CREDSTORE");
+    return dir && *dir ? dir : kDefaultCredentialStore;
+}
+
+std::string CredentialPath(const std::string& AUnit, const std::string& AId) {
+    return CredentialStore() + "/" + AUnit + "." + AId;
+}
+
+bool HiddenFromService(const std::string& APath) {
+    if (APath.empty() || APath[0] != '/') return false;
+    if (UnderHiddenFolder(APath)) return true;
+    std::error_code ec;
+    const fs::path resolved = fs::weakly_canonical(APath, ec);
+    return !ec && UnderHiddenFolder(resolved);
 }
 
 bool ValidServiceName(const std::string& AName) {
@@ -181,6 +269,8 @@ std::string UnitText(const ServiceUnit& AUnit) {
     t += "ExecStart=" + Value(AUnit.ExecStart, false) + "\n";
     // The system call filter below forbids the service to raise its own limit of open files.
     if (AUnit.MaxOpenFiles != 0) t += "LimitNOFILE=" + std::to_string(AUnit.MaxOpenFiles) + "\n";
+    for (const Credential& c : AUnit.Credentials)
+        t += "LoadCredential=" + Value(c.Id, true) + ":" + Value(c.Path, true) + "\n";
     t += "Restart=on-failure\n"
          "RestartSec=60\n"
          // An account of its own, which owns nothing outside the folders the manager gives it.
@@ -192,10 +282,10 @@ std::string UnitText(const ServiceUnit& AUnit) {
          folder +
          "\n"
          "StateDirectoryMode=0700\n"
-         "ConfigurationDirectory=" +
+         // %S: the manager's state root, /var/lib.
+         "Environment=XDG_CONFIG_HOME=%S/" +
          folder +
-         "\n"
-         "ConfigurationDirectoryMode=0700\n"
+         "/config\n"
          "UMask=0077\n"
          // The instance guard's lock files, which every user of the machine shares.
          "ReadWritePaths=-/run/lock\n"
@@ -234,19 +324,50 @@ std::string UnitText(const ServiceUnit& AUnit) {
     return t;
 }
 
-bool InstallService(const ServiceUnit& AUnit) {
-    if (!ValidServiceName(AUnit.Name)) return false;
+bool InstallService(const ServiceUnit& AUnit, InstallError* AError) {
+    InstallError ignored;
+    InstallError& error = AError ? *AError : ignored;
+    error = {};
+    auto refuse = [&error](InstallRefusal ARefusal, std::string APath, int AErrno = 0) {
+        error = {ARefusal, std::move(APath), AErrno};
+        return false;
+    };
+    if (!ValidServiceName(AUnit.Name)) return refuse(InstallRefusal::InvalidName, {});
     std::error_code ec;
+    const fs::path unit = UnitPath(AUnit.Name);
+    if (fs::exists(fs::symlink_status(unit, ec))) return refuse(InstallRefusal::Exists, unit.string());
+    for (const std::string& p : AUnit.Paths)
+        if (HiddenFromService(p)) return refuse(InstallRefusal::HiddenPath, p);
+    std::vector<std::string> made;
+    auto undo = [&made] {
+        for (const std::string& m : made) unlink(m.c_str());
+    };
+    for (const Credential& c : AUnit.Credentials) {
+        bool created = false;
+        if (!PrepareCredential(c.Path, created)) {
+            const int e = errno;
+            undo();
+            return refuse(e == EPERM ? InstallRefusal::CredentialFile : InstallRefusal::WriteFailed, c.Path, e);
+        }
+        if (created) made.push_back(c.Path);
+    }
     fs::create_directories(UnitDirectory(), ec);
-    fs::path unit = UnitPath(AUnit.Name);
-    if (!WriteNew(unit, UnitText(AUnit))) return false;
+    if (!WriteNew(unit, UnitText(AUnit))) {
+        const int e = errno;
+        undo();
+        // link() refuses a unit written in between by another installation.
+        return e == EEXIST ? refuse(InstallRefusal::Exists, unit.string())
+                           : refuse(InstallRefusal::WriteFailed, unit.string(), e);
+    }
     fs::path link = WantsLink(AUnit.Name);
     fs::create_directories(link.parent_path(), ec);
     fs::remove(link, ec);
     fs::create_symlink(unit, link, ec);
     if (ec) {
-        fs::remove(unit, ec);
-        return false;
+        std::error_code ignored;
+        fs::remove(unit, ignored);
+        undo();
+        return refuse(InstallRefusal::WriteFailed, link.string(), ec.value());
     }
     if (ManagerReachable()) Systemctl({"daemon-reload"});
     return true;
@@ -280,6 +401,8 @@ std::optional<ServiceUnit> ReadService(const std::string& AName) {
             u.Group = value;
         else if (key == "ExecStart")
             u.ExecStart = value;
+        else if (key == "LoadCredential" && value.find(':') != std::string::npos)
+            u.Credentials.push_back({Unescape(value.substr(0, value.find(':'))), Unescape(value.substr(value.find(':') + 1))});
     }
     return u;
 }

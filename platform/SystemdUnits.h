@@ -4,6 +4,10 @@
 // link in "multi-user.target.wants" that `systemctl enable` would make); removing it deletes
 // both. The folder is $TLX_SYSTEMD_UNIT_DIR when set (tests), else "/etc/systemd/system".
 // The running manager is asked (through systemctl) only when the folder is its own.
+//
+// The service's secrets are files of root alone in the credential store ($TLX_SYSTEMD_CREDSTORE
+// when set, else "/etc/credstore"), which the manager hands to the service with LoadCredential=:
+// the service reads its copy in $CREDENTIALS_DIRECTORY, a folder no other account may read.
 
 #include <cstdint>
 #include <optional>
@@ -13,6 +17,9 @@
 namespace platform::systemd {
 
 std::string UnitDirectory();
+std::string CredentialStore();
+// The file of a unit's credential in the store: "<store>/<unit>.<id>".
+std::string CredentialPath(const std::string& AUnit, const std::string& AId);
 
 // The folders the manager gives the service it runs (StateDirectory=, ConfigurationDirectory=
 // of its unit): the first path of $STATE_DIRECTORY or $CONFIGURATION_DIRECTORY; empty when the
@@ -25,6 +32,12 @@ std::string ConfigurationDirectory();
 // option.
 bool ValidServiceName(const std::string& AName);
 
+// A secret the manager passes to the service (LoadCredential=<Id>:<Path>).
+struct Credential {
+    std::string Id;   // the file's name in $CREDENTIALS_DIRECTORY
+    std::string Path; // the file of root alone the manager reads
+};
+
 struct ServiceUnit {
     std::string Name;        // without ".service"
     std::string DisplayName; // Description=
@@ -32,21 +45,52 @@ struct ServiceUnit {
     std::string Group;       // X-Groupe=, the load-order group; empty for none
     std::string ExecStart;   // the command line, each word already quoted (QuoteExecArgument)
     uint64_t MaxOpenFiles = 0; // LimitNOFILE=, the files and sockets it may hold open; 0: the manager's
+    std::vector<Credential> Credentials;
+    // Files outside its own folders that the service reads or writes: its executable, modules
+    // beside it, paths of its command line. Each must be visible to it (HiddenFromService).
+    std::vector<std::string> Paths;
 };
 
 // The unit file's text: a notify-type service started at boot, restarted 60 s after a failure,
 // running under an account of its own that the manager makes for it (DynamicUser=, named by
-// AccountName), with its state and configuration folders given by the manager (0700, named
-// like the unit) and the rest of the system out of its reach (read-only or hidden, no
-// privileges, no devices, Internet and local sockets only, the system calls of a service).
+// AccountName), with its state folder given by the manager (0700, named like the unit) and the
+// rest of the system out of its reach (read-only or hidden, no privileges, no devices, Internet
+// and local sockets only, the system calls of a service).
+//
+// Its settings live in "config" under its state folder (XDG_CONFIG_HOME=): the server writes
+// them, and a folder of ConfigurationDirectory= stays root's (systemd changes the owner of
+// every folder it makes for a service but that one), which an account made by DynamicUser=
+// could then neither read at 0700 nor write at any mode.
 std::string UnitText(const ServiceUnit& AUnit);
 // The service's account: the unit's name when it is a valid user name (at most 31 letters,
 // digits, "_" and "-", not starting with a digit or "-"), else "tlx-" and a hash of the name.
 std::string AccountName(const std::string& AName);
-// Writes and enables the unit. False when the name is not valid, the unit exists already or a
-// write failed (nothing is left behind).
-bool InstallService(const ServiceUnit& AUnit);
-// Deletes the unit file and its link; false when there was no unit file.
+// Whether the service could not see the path: under /tmp or /var/tmp (PrivateTmp= gives it
+// empty ones of its own), or under /home, /root or /run/user (hidden by ProtectHome=); the path
+// as written and, where it exists, with its links followed.
+bool HiddenFromService(const std::string& APath);
+
+// Why an installation was refused.
+enum class InstallRefusal {
+    None,
+    InvalidName,    // ValidServiceName refuses it
+    Exists,         // a unit of that name is installed; Path: its file
+    HiddenPath,     // Path: one of the unit's Paths that the service could not see
+    CredentialFile, // Path: a credential file that exists but is no regular file of root alone
+    WriteFailed,    // Path: the file that could not be written; Error: errno
+};
+struct InstallError {
+    InstallRefusal Refusal = InstallRefusal::None;
+    std::string Path;
+    int Error = 0;
+};
+// Writes and enables the unit. Each credential file is taken as it is when it exists and is a
+// regular file that only its owner, this user, may read or write; a missing one is made (0400,
+// in a folder of 0700) holding a password drawn from the system's generator. False when the
+// installation was refused or a write failed (AError says which): nothing is left behind.
+bool InstallService(const ServiceUnit& AUnit, InstallError* AError = nullptr);
+// Deletes the unit file and its link; false when there was no unit file. Its credential files
+// stay: they hold what the service was given, which its data may still need.
 bool RemoveService(const std::string& AName);
 std::optional<ServiceUnit> ReadService(const std::string& AName);
 // Every "*.service" file of the folder, in name order.

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <sys/vfs.h>
 
 namespace platform {
 
@@ -54,6 +55,21 @@ bool IsRemovableDevice(const std::string& device) {
     return false;
 }
 
+// The type of the file system holding the path, for those DriveTypeOf tells apart by type.
+std::string FileSystemTypeOf(const char* path) {
+    struct statfs st {};
+    if (statfs(path, &st) != 0) return "rootfs";
+    switch (static_cast<unsigned long>(st.f_type)) {
+    case 0x6969: return "nfs";
+    case 0xFF534D42: return "cifs";
+    case 0xFE534D42: return "smb3";
+    case 0x01021994: return "tmpfs";
+    case 0x858458F6: return "ramfs";
+    case 0x9660: return "iso9660";
+    default: return "rootfs";
+    }
+}
+
 } // namespace
 
 std::vector<MountEntry> ParseMounts(std::string_view text) {
@@ -72,7 +88,15 @@ std::vector<MountEntry> ParseMounts(std::string_view text) {
 std::vector<MountEntry> CurrentMounts() {
     std::ifstream in("/proc/self/mounts");
     const std::string text{std::istreambuf_iterator<char>(in), {}};
-    return ParseMounts(text);
+    if (!in) return {};
+    return WithRoot(ParseMounts(text), FileSystemTypeOf("/"));
+}
+
+std::vector<MountEntry> WithRoot(std::vector<MountEntry> mounts, const std::string& rootType) {
+    for (const auto& m : mounts)
+        if (m.mountPoint == "/") return mounts;
+    mounts.insert(mounts.begin(), MountEntry{"rootfs", "/", rootType});
+    return mounts;
 }
 
 const MountEntry* MountOf(const std::vector<MountEntry>& mounts, std::string_view absolutePath) {

@@ -26,13 +26,18 @@ struct MountEntry {
     std::string device;
     std::string mountPoint;
     std::string fsType;
+    bool operator==(const MountEntry&) const = default;
 };
 
 // The lines of a mounts table ("device mount-point type options dump pass", with octal
 // escapes such as \040 for a space); malformed lines are skipped.
 std::vector<MountEntry> ParseMounts(std::string_view text);
-// The process's mounted file systems; empty when /proc/self/mounts cannot be read.
+// The process's mounted file systems; empty when /proc/self/mounts cannot be read. The
+// process's root is always among them: a root that the table does not list (a chroot) stands as
+// the file system that holds it (WithRoot).
 std::vector<MountEntry> CurrentMounts();
+// The mounts, with a first entry for "/" (device "rootfs", ARootType) when none names it.
+std::vector<MountEntry> WithRoot(std::vector<MountEntry> mounts, const std::string& rootType);
 
 // The entry holding the absolute, normalised path (the last one mounted when several share
 // a mount point); null when none matches.

@@ -35,6 +35,8 @@ namespace {
 // connection whose replies wait for its next frame's.
 thread_local TBufferDynamique* t_queueEnLecture = nullptr;
 thread_local int32_t t_identRegroupee = 0;
+// Another whole frame waited behind the one taken last.
+thread_local bool t_trameSuivante = false;
 
 // A whole frame waits at the head of the reception queue (its header and the length it gives).
 bool TrameEntiereEnTete(TBufferDynamique& AQueue) {
@@ -261,11 +263,10 @@ uint32_t TCommunicationTcpServeur::AdmettreSocket(TSocketTcp* ASocket, bool ACon
         FermerSocket(ASocket, false);
         return 0;
     }
-    // At the ceiling of connections that have not logged in, the newcomer takes the place of
-    // the oldest one that has not even completed a frame (a flood of silent connections holds
-    // no place for long); when every one has, the newcomer is closed at once.
-    if (!AContacte && FNbNonAuthentifiees - FNbNonAuthentifieesFermees >= PlafondNonAuthentifiees() &&
-        !RemplacerSansProgres()) {
+    // At the ceiling of connections that have not logged in, or past its address's share, the
+    // newcomer takes the place of the one that has gone least far towards a log-in: a flood of
+    // connections, silent or trickling, holds no place against clients that log in.
+    if (!AContacte && !FairePlace(ip)) {
         const String texte = TexteAdresse(adresse);
         JournalSecurite().Signaler(
             CategorieSecurite, priorites_journal::Avertissement, u"Connexion refusée (charge)", texte,
@@ -609,6 +610,8 @@ bool TCommunicationTcpServeur::VerifierEmetteur(TypePaquetRecu& APaquet, const T
     // A frame read whole (bytes that do not make one are no progress).
     if (!FSansProgres.empty() && FSansProgres.contains(socket))
         if (const auto it = FSuivis.find(socket); it != FSuivis.end()) {
+            it->second.TrameLue = true;
+            FAdmission.MarquerTrame(socket);
             FinSansProgres(socket, it->second);
             Reprogrammer(socket, it->second);
         }
@@ -718,6 +721,16 @@ void TCommunicationTcpServeur::EnvoyerTrame(const TypeInfosEchange& AInfos, cons
                                            std::move(trame));
                 FPreparee = ident == AInfos.IdentConnexion;
             }
+            return;
+        }
+        if (FLotRetenu && SynchronisationDue()) {
+            // It may acknowledge a commit not on disk yet: it waits in the lot, after what waits
+            // for the connection, for the sync that covers it.
+            const uint32_t indice = uint32_t(FTramesGroupe.size());
+            FTramesGroupe.emplace_back(ATrame, ATrame + ATaille);
+            std::vector<TEnAttente> changees;
+            Placer(*ligne, indice, changees);
+            EnvoyerChangees(changees);
             return;
         }
         if (grande && FPreparation &&
@@ -932,12 +945,45 @@ void TCommunicationTcpServeur::EnvoyerA(int32_t AIdent, TSocketTcp* ASocket, con
 
 void TCommunicationTcpServeur::FermerGroupe() {
     if (FNiveauGroupe > 0) --FNiveauGroupe;
+    if (FLotRetenu) return; // the lot sends it, with the other orders' frames
     ViderGroupe();
+}
+
+bool TCommunicationTcpServeur::TrameSuivanteEnAttente() const {
+    return t_trameSuivante;
+}
+
+void TCommunicationTcpServeur::LibererLot() {
+    if (!std::exchange(FLotRetenu, false)) return;
+    if (FNiveauGroupe > 0) --FNiveauGroupe;
+    if (FNiveauGroupe > 0) return; // an order's group still open sends it at its close
+    // The replies first, each at once: their authors wait; the rest is one loop over the rows.
+    EnvoyerPlacees();
+    ViderGroupe();
+}
+
+void TCommunicationTcpServeur::EnvoyerPlacees() {
+    SolderSynchronisation();
+    TerminerEnvois();
+    // In place and by index: a send that closes a connection sends the whole group, in order.
+    for (size_t i = 0; i < FEnAttente.size(); ++i) {
+        if (FEnAttente[i].Trames.empty() || !FTableClientConnecte) continue;
+        const TypeClientIP* ligne = Client(FTableClientConnecte->ChercherSocket(FEnAttente[i].Socket));
+        if (!ligne || ligne->IdentConnexion != FEnAttente[i].Ident) continue; // the group drops it too
+        TSocketTcp* socket = FEnAttente[i].Socket;
+        FChiffree.clear();
+        AjouterEnAttente(FEnAttente[i], FTramesGroupe);
+        FEnAttente[i].Trames.clear();
+        EnvoyerTrameSurSocket(socket, FChiffree.data(), uint32_t(FChiffree.size()));
+    }
+    RendreTampon(FChiffree);
 }
 
 // A group's frames and connections, kept (at a fixed place) while threads still write some of them.
 struct TCommunicationTcpServeur::TEnvoisEnCours {
     std::vector<TBytes> Trames;
+    // The digest of each frame's clear bytes, made once for all its enciphered recipients.
+    std::vector<TChiffreurClientServeur::TEmpreinte> Empreintes;
     std::vector<uint32_t> Indices;
     std::vector<TEnvoi> Envois;
     std::shared_ptr<TTravailleursEnvoi::TTravail> Travail;
@@ -1068,6 +1114,11 @@ void TCommunicationTcpServeur::ViderGroupe() {
     groupe->Trames = std::move(trames);
     groupe->Envois = std::move(envois);
     groupe->Indices = std::move(indices);
+    if (std::any_of(groupe->Envois.begin(), groupe->Envois.end(), [](const TEnvoi& e) { return e.Chiffreur; })) {
+        groupe->Empreintes.reserve(groupe->Trames.size());
+        for (const TBytes& trame : groupe->Trames)
+            groupe->Empreintes.push_back(TChiffreurClientServeur::EmpreinteClaire(trame.data(), trame.size()));
+    }
     // Each connection's frames enciphered with its own cipher and handed to its socket, many
     // connections at once; a socket that takes everything needs nothing more of the loop's
     // thread than its bookkeeping below.
@@ -1078,9 +1129,11 @@ void TCommunicationTcpServeur::ViderGroupe() {
         try {
             tampon.clear();
             for (size_t i = envoi.Debut; i < envoi.Fin; ++i) {
-                const TBytes& trame = g->Trames[g->Indices[i]];
+                const uint32_t indice = g->Indices[i];
+                const TBytes& trame = g->Trames[indice];
                 if (envoi.Chiffreur)
-                    AjouterTrameChiffree(trame.data(), uint32_t(trame.size()), *envoi.Chiffreur, tampon);
+                    AjouterTrameChiffree(trame.data(), uint32_t(trame.size()), g->Empreintes[indice], *envoi.Chiffreur,
+                                         tampon);
                 else
                     tampon.insert(tampon.end(), trame.begin(), trame.end());
             }
@@ -1199,9 +1252,16 @@ int64_t TCommunicationTcpServeur::Maintenant() const {
 
 void TCommunicationTcpServeur::SetLimites(const TypeLimitesConnexions& ALimites) {
     FLimites = ALimites;
+    FAdmission.SetDelaiProtection(int64_t(ALimites.DelaiAvantRemplacement) * 1000);
     FBudget.SetPlafond(ALimites.BudgetReceptionServeur);
     const uint32_t paquet = ALimites.TailleMaxReceptionConnexion;
     TailleMaxPaquet = paquet == 0 || paquet > TailleMaxTrame ? TailleMaxTrame : paquet;
+}
+
+uint32_t TCommunicationTcpServeur::PartNonAuthentifieesParAdresse() const {
+    const uint32_t part = FLimites.PartConnexionsNonAuthentifieesParAdresse;
+    if (part == 0 || part >= 100) return 0;
+    return std::max<uint32_t>(uint32_t(uint64_t(PlafondNonAuthentifiees()) * part / 100), 1);
 }
 
 uint32_t TCommunicationTcpServeur::PlafondNonAuthentifiees() const {
@@ -1305,17 +1365,26 @@ void TCommunicationTcpServeur::Suivre(const TypeClientIP& AClient) {
         traitementLong ? ++FNbTraitementLong : --FNbTraitementLong;
     }
     const bool nonAuthentifiee = !suivi.Contacte && AClient.Direct() && AClient.SocketClient && !AClient.Logue();
-    if (nonAuthentifiee == suivi.NonAuthentifiee) return;
+    const bool hote = AClient.GenreClient != GP_Inconnu;
+    if (nonAuthentifiee == suivi.NonAuthentifiee) {
+        if (nonAuthentifiee && hote) FAdmission.MarquerHote(AClient.IdentConnexion);
+        return;
+    }
     suivi.NonAuthentifiee = nonAuthentifiee;
     if (nonAuthentifiee) {
         ++FNbNonAuthentifiees;
         if (suivi.Fermee) ++FNbNonAuthentifieesFermees;
         suivi.EcheanceLogin = FLimites.DelaiLogin ? Maintenant() + int64_t(FLimites.DelaiLogin) * 1000 : 0;
+        if (!suivi.Fermee)
+            FAdmission.Ajouter(AClient.IdentConnexion, uint32_t(AClient.Adresse.sin_addr.s_addr),
+                               Maintenant(), suivi.TrameLue, hote);
     } else {
         --FNbNonAuthentifiees;
         if (suivi.Fermee) --FNbNonAuthentifieesFermees;
         suivi.EcheanceLogin = suivi.EcheanceTrame = 0;
+        suivi.TrameLue = true; // a log-in came in one
         FinSansProgres(AClient.IdentConnexion, suivi);
+        FAdmission.Retirer(AClient.IdentConnexion);
     }
     Reprogrammer(AClient.IdentConnexion, suivi);
 }
@@ -1325,21 +1394,55 @@ void TCommunicationTcpServeur::FinSansProgres(int32_t AIdentConnexion, TSuivi& A
     FSansProgres.erase(AIdentConnexion);
 }
 
-bool TCommunicationTcpServeur::RemplacerSansProgres() {
-    while (!FSansProgres.empty()) {
-        const int32_t ident = *FSansProgres.begin();
-        const auto it = FSuivis.find(ident);
+namespace {
+
+// What a connection closed for a newcomer had done, for the journal.
+const char16_t* TexteProgres(TypeProgresLogin AProgres) {
+    switch (AProgres) {
+    case PL_Aucun:
+        return u"aucune trame complète";
+    case PL_Trame:
+        return u"des trames, sans fiche d'hôte";
+    case PL_Hote:
+        return u"sa fiche d'hôte, sans identification";
+    case PL_Identifiee:
+        return u"identifiée, sans réponse au défi";
+    case PL_Authentifiee:
+        return u"authentifiée, sans connexion utilisateur";
+    }
+    return u"";
+}
+
+} // namespace
+
+bool TCommunicationTcpServeur::FairePlace(uint32_t AAdresse) {
+    for (;;) {
+        const uint32_t plafond = PlafondNonAuthentifiees(), part = PartNonAuthentifieesParAdresse();
+        const TAdmissionNonAuthentifiees::TPlace place =
+            FAdmission.PlacePour(AAdresse, plafond, part, Maintenant());
+        if (!place.Plein) return true;
+        if (place.Ident == 0) return false;
+        const auto it = FSuivis.find(place.Ident);
         if (it == FSuivis.end() || it->second.Fermee) {
-            FSansProgres.erase(FSansProgres.begin());
+            FAdmission.Retirer(place.Ident); // not a place any more
             continue;
         }
-        Fermer(ident, it->second, u"Connexion fermée (remplacée)",
-               Format(u"%d connexions non authentifiées, au plus %d, et elle n'avait encore envoyé aucune trame "
-                      u"complète",
-                      {int64_t(FNbNonAuthentifiees - FNbNonAuthentifieesFermees), int64_t(PlafondNonAuthentifiees())}));
+        if (place.ParAdresse)
+            Fermer(
+                place.Ident, it->second, u"Connexion fermée (part de l'adresse)",
+                Format(u"son adresse a %d connexions non authentifiées, au plus %d, et elle était la moins "
+                       u"avancée "
+                       u"vers une connexion utilisateur (%s)",
+                       {int64_t(FAdmission.NombreDe(AAdresse)), int64_t(part), TexteProgres(place.Progres)}));
+        else
+            Fermer(
+                place.Ident, it->second, u"Connexion fermée (remplacée)",
+                Format(
+                    u"%d connexions non authentifiées, au plus %d, et elle était la moins avancée vers une "
+                    u"connexion utilisateur (%s)",
+                    {int64_t(FAdmission.Nombre()), int64_t(plafond), TexteProgres(place.Progres)}));
         return true;
     }
-    return false;
 }
 
 void TCommunicationTcpServeur::Oublier(int32_t AIdentConnexion) {
@@ -1353,6 +1456,7 @@ void TCommunicationTcpServeur::Oublier(int32_t AIdentConnexion) {
         if (suivi.Fermee) --FNbNonAuthentifieesFermees;
     }
     FSansProgres.erase(AIdentConnexion);
+    FAdmission.Retirer(AIdentConnexion);
     if (suivi.TraitementLong) --FNbTraitementLong;
     if (suivi.Programmee != 0) FEcheances.erase({suivi.Programmee, AIdentConnexion});
     LibererReserve(suivi);
@@ -1367,6 +1471,7 @@ void TCommunicationTcpServeur::OublierTout() {
     FEcheances.clear();
     FAttenteBudget.clear();
     FSansProgres.clear();
+    FAdmission.Vider();
     FNbNonAuthentifiees = FNbNonAuthentifieesFermees = FNbTraitementLong = 0;
     if (FTimerEcheances) FTimerEcheances->SetActive(false);
 }
@@ -1431,6 +1536,7 @@ void TCommunicationTcpServeur::Fermer(int32_t AIdentConnexion, TSuivi& ASuivi, c
     ASuivi.Fermee = true;
     ASuivi.EcheanceLogin = ASuivi.EcheanceTrame = ASuivi.EcheanceEmission = ASuivi.EcheanceReserve = 0;
     FinSansProgres(AIdentConnexion, ASuivi);
+    FAdmission.Retirer(AIdentConnexion);
     uint32_t numero;
     TypeClientIP client;
     if (!TrouverClientConnecteDIdent(AIdentConnexion, numero, client)) return;
@@ -1524,7 +1630,10 @@ bool TCommunicationTcpServeur::PeutExtraire(TBufferDynamique* AQueue, const Type
                       {int64_t(besoin), int64_t(PartBudget())}));
         return false;
     }
-    if (FBudget.Reserver(besoin)) {
+    // A logged-in user's small frame never waits for what others announced.
+    const uint32_t prioritaire = FLimites.TailleMaxTramePrioritaireApresLogin;
+    if (suivi.Logue && besoin <= prioritaire) FBudget.Forcer(besoin);
+    if ((suivi.Logue && besoin <= prioritaire) || FBudget.Reserver(besoin)) {
         PrendreReserve(AContexte.IdentConnexion, suivi, besoin, AQueue);
         return true;
     }
@@ -1549,6 +1658,7 @@ void TCommunicationTcpServeur::TrameRetiree(const TypeContexteReception& AContex
     // A client that sent several requests at once: the replies of each but the last leave
     // with the next one's. The row is looked up only then, and for the last one.
     const bool suite = t_queueEnLecture && TrameEntiereEnTete(*t_queueEnLecture);
+    t_trameSuivante = suite;
     if (!suite && t_identRegroupee == 0) return;
     const int32_t ident = suite ? AContexte.IdentConnexion : t_identRegroupee;
     t_identRegroupee = suite ? ident : 0;

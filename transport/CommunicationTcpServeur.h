@@ -18,15 +18,18 @@
 //   - a connection accepted and not logged in (unauthenticated; not a peer this server
 //     contacted) must complete its first frame within DelaiPremiereTrame, log in within
 //     DelaiLogin and complete each frame it begins within DelaiTrameNonAuthentifiee; at most
-//     NbMaxConnexionsNonAuthentifiees exist at once: past that, a new connection takes the
-//     place of the oldest one that has completed no frame yet (it is closed), and when every
-//     one has, the new one is closed at once;
+//     NbMaxConnexionsNonAuthentifiees exist at once, and one address holds at most its share
+//     of them (PartConnexionsNonAuthentifieesParAdresse): past either, a new connection takes
+//     the place of the one that has gone least far towards a log-in, of all or of its address
+//     (TAdmissionNonAuthentifiees; the server core tells the log-in's steps, SignalerEtapeLogin);
 //   - a connection whose output waits past its bound (smaller before log-in) is no longer
 //     read until the output falls below it again, and is dropped when the output does not
 //     move for DelaiEmissionBloquee;
 //   - a frame announced larger than 64 KiB is read only once its bytes are reserved in the
 //     server's reception budget; until then the connection waits, first come first served.
-//     A frame that needs more than the connection's share of the budget
+//     A frame of a logged-in connection up to TailleMaxTramePrioritaireApresLogin is read at
+//     once, reserved beyond the ceiling if need be: a user's order never waits behind what
+//     others announced. A frame that needs more than the connection's share of the budget
 //     (PartBudgetReceptionConnexion) is refused and the connection closed; a frame that holds
 //     a reservation must go on coming (DelaiTrameReservee, DebitMinTrameReservee), else the
 //     connection is dropped and the reservation given back, logged in or not.
@@ -36,6 +39,7 @@
 // rather than recounted. Every drop and refusal is journalled as a counted summary
 // (JournalSecurite).
 
+#include "transport/AdmissionNonAuthentifiees.h"
 #include "transport/ClientsIP.h"
 #include "transport/CommunicationTcp.h"
 #include "transport/LimitesConnexions.h"
@@ -48,6 +52,7 @@
 #include <memory>
 #include <set>
 #include <unordered_map>
+#include <utility>
 
 class TTravailleursEnvoi;
 class TXiProfilServeur;
@@ -138,6 +143,26 @@ public:
     // socket sends what waits first.
     void OuvrirGroupe() { ++FNiveauGroupe; }
     void FermerGroupe();
+    // The group kept open over the orders of one turn of the loop (transport/LotEmission.h):
+    // closing their groups sends nothing, LibererLot sends it all, one write per connection.
+    // Meanwhile, while a commit's wait for the disk is owed (SynchronisationDue), a frame for
+    // one connection waits in it too, after what waits for that connection: a reply leaves only
+    // once the sync that covers its commit is done.
+    void RetenirLot() {
+        if (FLotRetenu) return;
+        FLotRetenu = true;
+        ++FNiveauGroupe;
+    }
+    void LibererLot();
+    bool LotRetenu() const { return FLotRetenu; }
+    // Whether another whole frame of the connection being read waited behind the one taken last
+    // (whose order runs now).
+    bool TrameSuivanteEnAttente() const;
+    // Whether the connection is to a peer this server contacted (its orders come from a server).
+    bool ConnexionContactee(int32_t AIdentConnexion) const {
+        const auto suivi = FSuivis.find(AIdentConnexion);
+        return suivi != FSuivis.end() && suivi->second.Contacte;
+    }
     // Sends what waits in the group now (before waiting for an answer), the group staying open.
     void EnvoyerGroupe() { ViderGroupe(); }
     // Drops what waits in the group, for every connection: the order's work must not be told
@@ -304,8 +329,17 @@ public:
     // Connections accepted and not logged in, now.
     size_t NombreNonAuthentifiees() const { return FNbNonAuthentifiees; }
     // The unauthenticated connections allowed at once: the setting, within what the process's
-    // limit of open files leaves for them.
+    // limit of open files leaves for them; and how many of them one address may hold (0: any).
     uint32_t PlafondNonAuthentifiees() const;
+    uint32_t PartNonAuthentifieesParAdresse() const;
+    // Where the log-in of an unauthenticated connection stands (PL_Identifiee, PL_Authentifiee,
+    // PL_Aucun after a failed step), as the server core tells it; and how far it has gone.
+    void SignalerEtapeLogin(int32_t AIdentConnexion, TypeProgresLogin AEtape) {
+        FAdmission.SetEtape(AIdentConnexion, AEtape);
+    }
+    TypeProgresLogin ProgresLogin(int32_t AIdentConnexion) const {
+        return FAdmission.Progres(AIdentConnexion);
+    }
     // Drops the connections whose deadline passed (the timer calls it).
     void VerifierEcheances();
     // Whether a user is logged in from the address (network order), or was within the last
@@ -354,6 +388,7 @@ private:
         bool Contacte = false;    // a peer this server contacted
         bool NonAuthentifiee = false;
         bool Logue = false;       // a direct connection logged in: its address is proved
+        bool TrameLue = false;    // a frame of it was read whole
         uint32_t Adresse = 0;     // then, its address
         bool TraitementLong = false;
         bool EmissionRetenue = false; // output past its bound: not read
@@ -378,9 +413,10 @@ private:
     void LibererReserve(TSuivi& ASuivi);
     // The connection no longer waits for its first frame (it came, it logged in or it went).
     void FinSansProgres(int32_t AIdentConnexion, TSuivi& ASuivi);
-    // At the ceiling, closes the oldest unauthenticated connection that has completed no frame
-    // to make room; false when there is none.
-    bool RemplacerSansProgres();
+    // Room for a new unauthenticated connection from the address: at the ceiling or past the
+    // address's share, the least advanced connection (of all, or of the address) is closed;
+    // false when room was needed and none could be made.
+    bool FairePlace(uint32_t AAdresse);
     // Gives waiting connections the budget given back, in their order.
     void ReveillerAttenteBudget();
     void SurMinuterieEcheances(TMinuterie*) { VerifierEcheances(); }
@@ -430,6 +466,9 @@ private:
                               uint32_t ATaille);
     // Sends everything that waits, one write per connection.
     void ViderGroupe();
+    // Sends the frames placed for single connections (the replies a lot kept, with what waited
+    // for each), one write per connection, before the group's broadcasts.
+    void EnvoyerPlacees();
     // A connection's frames of a group, as the threads that encipher and write them see it.
     struct TEnvoi {
         int32_t Ident;
@@ -481,6 +520,7 @@ private:
     // The threads that encipher and write a group's frames for many connections at once.
     std::unique_ptr<TTravailleursEnvoi> FTravailleurs;
     int32_t FNiveauGroupe = 0;
+    bool FLotRetenu = false; // RetenirLot: one level of the group is the lot's
     std::unique_ptr<TPreparationTrames> FPreparation;
     std::unordered_map<int32_t, std::function<void()>> FApresEmission;
     // What ApresEmission checks of the connection's bounds.
@@ -518,6 +558,8 @@ private:
     // Unauthenticated connections that have completed no frame yet, oldest first (identifiers
     // grow with each connection).
     std::set<int32_t> FSansProgres;
+    // The unauthenticated connections not closed, by address and progress towards a log-in.
+    TAdmissionNonAuthentifiees FAdmission;
     // The addresses users logged in from: how many are now, since when none is.
     struct TEpreuve {
         uint32_t Connexions = 0;

@@ -1,12 +1,14 @@
 #pragma once
 // The limits that keep peers, authenticated or not, from taking what the others need: how
 // long a connection that has not logged in may take to send its first frame, to complete a
-// frame and to log in, how many such connections may exist at once, how much output may wait
+// frame and to log in, how many such connections may exist at once and what share of them one
+// address may hold, how much output may wait
 // for a connection before its input is no longer read (smaller before log-in) and how long
 // that may last, how large a packet one connection may inflate, how much memory the
 // receptions of the whole server may hold at once, what share of it one connection may hold
-// and how slowly a frame that holds it may come, how many addresses that are not banned the
-// blacklist follows beside its bans, and how many datagrams one source, and all of them, may
+// and how slowly a frame that holds it may come, which frames of a logged-in connection never
+// wait for it, how long a text read from a peer may be, how many addresses that are not banned
+// the blacklist follows beside its bans, and how many datagrams one source, and all of them, may
 // have answered per second. The server keeps them with its listening settings (the settings
 // file's section "ParametresConnexionServeur"); a value of 0 switches that limit off.
 
@@ -18,12 +20,22 @@ struct TypeLimitesConnexions {
     // Seconds an accepted connection may take to complete its first frame: a client sends its
     // host record as soon as it is connected, so a silent connection only holds a place.
     uint32_t DelaiPremiereTrame = 10;
-    // Seconds an unauthenticated connection may stay without logging in.
-    uint32_t DelaiLogin = 600;
+    // Seconds an unauthenticated connection may stay without logging in: the time a person
+    // takes to type a password, with room to spare.
+    uint32_t DelaiLogin = 120;
     // Connections accepted and not logged in, at most. At the ceiling a new connection takes
-    // the place of the oldest one that has not completed a frame yet; when every one has, the
-    // new one is refused.
+    // the place of the one that has gone least far towards a log-in (no frame, frames, its host
+    // record, identified, authenticated), the oldest of those first (TAdmissionNonAuthentifiees).
     uint32_t NbMaxConnexionsNonAuthentifiees = 4096;
+    // Seconds a new connection is spared by that choice, unless every place is that young:
+    // clients that arrive together (behind one address) do not take each other's places
+    // before they could send anything.
+    uint32_t DelaiAvantRemplacement = 2;
+    // The percentage of those places one address may hold: past it, a new connection from that
+    // address takes the place of the least advanced of its own, whatever room is left. With the
+    // default ceiling, 1,024 places: a school's clients behind one address log in together, and
+    // one source never displaces the others' connections.
+    uint32_t PartConnexionsNonAuthentifieesParAdresse = 25;
     // Bytes of output waiting for a connection past which its input is no longer read, before
     // and after log-in.
     uint32_t TailleMaxEmissionAvantLogin = 64 * 1024;
@@ -44,6 +56,14 @@ struct TypeLimitesConnexions {
     // since then.
     uint32_t DelaiTrameReservee = 30;
     uint32_t DebitMinTrameReservee = 16 * 1024;
+    // A frame of a logged-in connection up to this size takes its share of the budget at once,
+    // beyond the ceiling if need be: what others announced and have not sent never holds back
+    // a logged-in user's order (it still must go on coming, as any frame holding budget).
+    uint32_t TailleMaxTramePrioritaireApresLogin = 1024 * 1024;
+    // The longest text value read from a peer's order or call, in bytes of its encoded form
+    // (TextesRecus.h): past it the call is refused with ETexteTropLong before anything is read
+    // into memory or written. The stored forms of texts (a 32-bit count) allow more.
+    uint32_t TailleMaxTexteRecu = 1024 * 1024;
     // Addresses that are not banned which the blacklist keeps following beside its bans in
     // force, whatever its own bound: a table full of bans still takes and counts newcomers.
     uint32_t NbAdressesSuiviesHorsBans = 1024;
@@ -70,6 +90,8 @@ public:
         FUtilise += ATaille;
         return true;
     }
+    // Reserves whatever the ceiling (a logged-in user's small frame).
+    void Forcer(uint64_t ATaille) { FUtilise += ATaille; }
     void Liberer(uint64_t ATaille) { FUtilise -= ATaille < FUtilise ? ATaille : FUtilise; }
     uint64_t Disponible() const {
         if (FPlafond == 0) return UINT64_MAX;

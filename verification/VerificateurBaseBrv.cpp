@@ -1,14 +1,18 @@
 #include "verification/VerificateurBaseBrv.h"
 
+#include "data/verification/OptionsVerification.h"
 #include "data/verification/VerificationUnitaire.h"
 #include "data/xi/BaseXi.h"
 #include "data/xi/XiClientServeur.h"
 #include "foundation/rtl/Assert.h"
 #include "foundation/product/OptionsLibrairies.h"
+#include "foundation/rtl/Format.h"
+#include "foundation/serialisation/Erreur.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "server/donnees/InstanciateurBaseServeur.h"
 #include "tables/establishment/TableBrv_Entete.h"
 #include "tables/messaging/TableBrv_SMSEnvoye.h"
+#include "tables/timetable/TableBrv_Matiere.h"
 #include "tables/schoollife/TableBrv_LettreEnvoyee.h"
 
 TLX_CLASS_IMPL(TVerificateurBaseCP)
@@ -317,6 +321,52 @@ void TVerificateurBaseCP::AjouterVerificateursTables() { AjouterVerificateursNom
 void TVerificateurBaseBrv::AjouterVerificateursTables() {
     TVerificateurBaseCP::AjouterVerificateursTables();
     AjouterVerificateursNommes(OrdreVerificateurs());
+}
+
+ComPtr<IErreur> TVerificateurBaseBrv::VerifierArticlesReserves(bool ACorriger) {
+    auto* base = dynamic_cast<TBaseXiBrv*>(BaseXi());
+    TXiMatiere* matieres = base ? base->XiMatiere() : nullptr;
+    if (!matieres || matieres->ChercherParLibelleEtCode(String(), String()) != 0) return nullptr;
+    ComPtr<IErreur> resultat(new TErreur(u"ARTICLES RESERVES"));
+    resultat->AjouterResultat(ComPtr<IErreur>(new TErreur(u"TXiMatiere : la matière vide n'existe pas")).get());
+    if (ACorriger) {
+        const uint32_t n = matieres->TrouverOuCreerMatiereVide(false);
+        resultat->AjouterResultat(
+            ComPtr<IErreur>(new TErreur(Format(u"TXiMatiere : matière vide recréée (article numéro %u)", n))).get());
+    }
+    return resultat;
+}
+
+void TVerificateurBaseBrv::Verifier(IOptionsVerification* AOptions, ComPtr<IErreur>& AResultat) {
+    AResultat = nullptr;
+    const TypeOptionsVerification ov = AOptions ? AOptions->GetOptions() : OptionsParDefaut();
+    if (ov.Empty() || (!GetVerificationActive() && !ov.Contains(OV_InvocationManuelle))) return;
+    const bool corriger = ov.Contains(OV_AvecCorrection);
+    ComPtr<IErreur> reserves = VerifierArticlesReserves(corriger);
+    ComPtr<IErreur> tables;
+    const ComPtr<IOptionsVerification> options = AOptions ? ComPtr<IOptionsVerification>(AOptions) : CreerOptionsVerification(ov);
+    TVerificateurBaseCP::Verifier(options.get(), tables);
+    if (reserves && tables) reserves->AjouterResultat(tables.get());
+    AResultat = reserves ? reserves : tables;
+    if (!corriger || !AResultat) return;
+    // What the corrections left: the base checked again, checking only.
+    TypeOptionsVerification controle = ov;
+    controle.Exclude(OV_AvecCorrection);
+    controle.Include(OV_InvocationManuelle);
+    ComPtr<IErreur> restants = VerifierArticlesReserves(false);
+    ComPtr<IErreur> autres;
+    TVerificateurBaseCP::Verifier(CreerOptionsVerification(controle).get(), autres);
+    int32_t nombre = 0;
+    for (IErreur* r : {restants.get(), autres.get()}) {
+        if (!r) continue;
+        IResultats tous;
+        r->GetTousResultats(tous);
+        for (const ComPtr<IResultat>& x : tous)
+            if (x->NombreResultats() == 0) ++nombre;
+    }
+    AResultat->AjouterResultat(ComPtr<IErreur>(new TErreur(
+        nombre == 0 ? String(u"Vérification après correction : aucun problème restant")
+                    : Format(u"Vérification après correction : %d problème(s) restant(s)", nombre))).get());
 }
 
 void TVerificateurBaseBrv::CompleterVerificateurs() {

@@ -38,6 +38,10 @@ public:
     // letterheads' the table rule TVerificateurExistenceEntetePrincipal, which runs once per
     // verification after the table's article rules (each rule as it is built).
     void CompleterVerificateurs() override;
+    // The reserved rows others fall back on come first (a correcting run makes a missing one
+    // again, so that the rows naming it stay); after a correcting run that changed anything the
+    // base is checked again and the last line of the report counts the problems that remain.
+    void Verifier(IOptionsVerification* AOptions, ComPtr<IErreur>& AResultat) override;
 
     // The verifier of a base the server reads: the end-of-read check as the library option
     // netbase.verificationpostlecture says, {OV_AvecMessage} by default, and automatic checks
@@ -53,6 +57,9 @@ public:
     static bool VerificationActiveInitiale(const TBaseXi* ABaseXi);
 
 protected:
+    // The subject without code or label, which courses, teachers, precisions, exemptions and
+    // relaxations name when they name no subject: its absence, and when asked, its creation.
+    ComPtr<IErreur> VerifierArticlesReserves(bool ACorriger);
     // A new rule of that class name (from the rules' registry); null when it is not built.
     virtual std::unique_ptr<TVerificationUnitaire> CreerRegle(const String& ANom);
 

@@ -72,7 +72,8 @@ struct TFinAttaques {
     std::vector<std::thread*> Fils;
     ~TFinAttaques() {
         Fin = true;
-        for (std::thread* f : Fils) f->join();
+        for (std::thread* f : Fils)
+            if (f->joinable()) f->join();
     }
 };
 
@@ -147,12 +148,13 @@ TDatagrammesRecus RecevoirDatagrammes(int AFd, int ADelaiMs) {
     return r;
 }
 
-// Short deadlines and a ceiling of three, set in the settings file.
+// Short deadlines and a ceiling of three, set in the settings file; newcomers are not spared.
 class LimitesAttaques : public ServeurBoutEnBout {
 protected:
     std::string ElementsConnexion() const override {
         return "<DelaiTrameNonAuthentifiee>1</DelaiTrameNonAuthentifiee><DelaiPremiereTrame>4</DelaiPremiereTrame>"
-               "<DelaiLogin>8</DelaiLogin><NbMaxConnexionsNonAuthentifiees>3</NbMaxConnexionsNonAuthentifiees>";
+               "<DelaiLogin>8</DelaiLogin><NbMaxConnexionsNonAuthentifiees>3</NbMaxConnexionsNonAuthentifiees>"
+               "<DelaiAvantRemplacement>0</DelaiAvantRemplacement>";
     }
 };
 
@@ -190,32 +192,46 @@ private:
 
 } // namespace
 
-// At the ceiling a newcomer takes the place of a connection that never completed a frame, and
-// is closed at once when every one has; half a frame is closed at the frame's deadline,
-// silence at the first frame's, a connection that does not log in at the log-in's. Each kind
-// is journalled once, then counted.
+// At the ceiling a newcomer takes the place of the connection that has gone least far towards a
+// log-in: first one that never completed a frame, then, with frames from all, the oldest of
+// those without a host record; half a frame is closed at the frame's deadline, silence at the
+// first frame's, a connection that does not log in at the log-in's. Each kind is journalled
+// once, then counted.
 TEST_F(LimitesAttaques, UnauthenticatedConnectionsMeetTheirDeadlinesAndTheirCeiling) {
     TProcessusServeurBoutEnBout serveur(Dossier);
     ASSERT_EQ(serveur.Ligne(), LigneEnService());
     const TBytes trame = essaitcp::Trame(CM_DEMANDER_HOST);
-    const int moitie = ConnecterDepuis("127.0.0.2", PortTcp);
-    const int actif = ConnecterDepuis("127.0.0.3", PortTcp);
+    const int ancien = ConnecterDepuis("127.0.0.2", PortTcp);
+    const int hote = ConnecterDepuis("127.0.0.3", PortTcp);
     const int muet = ConnecterDepuis("127.0.0.4", PortTcp);
-    ASSERT_GE(moitie, 0);
-    ASSERT_GE(actif, 0);
+    ASSERT_GE(ancien, 0);
+    ASSERT_GE(hote, 0);
     ASSERT_GE(muet, 0);
-    EnvoyerTrameComplete(moitie);
-    EnvoyerTrameComplete(actif);
+    EnvoyerTrameComplete(ancien);
+    EnvoyerTrameComplete(hote);
     // A newcomer takes the silent one's place, and sends its frame.
-    const int nouveau = ConnecterDepuis("127.0.0.5", PortTcp);
-    ASSERT_GE(nouveau, 0);
+    const int moitie = ConnecterDepuis("127.0.0.5", PortTcp);
+    ASSERT_GE(moitie, 0);
     EXPECT_TRUE(FermeeDans(muet, 5000));
-    EnvoyerTrameComplete(nouveau);
-    // Every one has sent a frame: the next is closed at once.
-    const int refuse = ConnecterDepuis("127.0.0.6", PortTcp);
-    ASSERT_GE(refuse, 0);
-    EXPECT_TRUE(FermeeDans(refuse, 5000));
-    close(refuse);
+    EnvoyerTrameComplete(moitie);
+    // Every one has sent a frame, one its host record too: the next takes the place of the
+    // oldest of the others.
+    {
+        TypeEnvoiHostClient fiche;
+        std::memset(static_cast<void*>(&fiche), 0, sizeof fiche);
+        fiche.GenreProcess = GP_Client;
+        fiche.GenreProduit = PVQ_TLX;
+        const TBytes envoi = essaitcp::Trame(CM_ENVOYER_HOST, essaitcp::Octets(fiche));
+        ASSERT_EQ(send(hote, envoi.data(), envoi.size(), MSG_NOSIGNAL), ssize_t(envoi.size()));
+        pollfd p{hote, POLLIN, 0};
+        ASSERT_EQ(poll(&p, 1, 15000), 1);
+        char b[4096];
+        ASSERT_GT(recv(hote, b, sizeof b, 0), 0);
+    }
+    const auto arrivee = Horloge::now();
+    const int silencieux = ConnecterDepuis("127.0.0.6", PortTcp);
+    ASSERT_GE(silencieux, 0);
+    EXPECT_TRUE(FermeeDans(ancien, 5000));
 
     // The server counts its deadlines in whole milliseconds: one may end up to a millisecond
     // before the time measured here.
@@ -224,24 +240,20 @@ TEST_F(LimitesAttaques, UnauthenticatedConnectionsMeetTheirDeadlinesAndTheirCeil
     ASSERT_EQ(send(moitie, trame.data(), trame.size() / 2, 0), ssize_t(trame.size() / 2));
     ASSERT_TRUE(FermeeDans(moitie, 15000));
     EXPECT_GE(SecondesDepuis(debut), 1.0 - GrainHorloge);
-    // Below the ceiling again, a silent connection is taken, then closed at its first frame's
-    // deadline.
-    const auto silence = Horloge::now();
-    const int silencieux = ConnecterDepuis("127.0.0.7", PortTcp);
+    // The newcomer that sent nothing is closed at its first frame's deadline.
     ASSERT_TRUE(FermeeDans(silencieux, 15000));
-    EXPECT_GE(SecondesDepuis(silence), 4.0 - GrainHorloge);
-    ASSERT_TRUE(FermeeDans(actif, 15000));
-    ASSERT_TRUE(FermeeDans(nouveau, 15000));
-    for (int fd : {moitie, actif, muet, nouveau, silencieux}) close(fd);
+    EXPECT_GE(SecondesDepuis(arrivee), 4.0 - GrainHorloge);
+    ASSERT_TRUE(FermeeDans(hote, 15000));
+    for (int fd : {ancien, hote, muet, moitie, silencieux}) close(fd);
 
     EXPECT_EQ(JournalCompte("\"Connexion fermée (remplacée)\""), 1u);
-    EXPECT_EQ(JournalCompte("\"Connexion refusée (charge)\""), 1u);
+    EXPECT_EQ(JournalCompte("\"Connexion refusée (charge)\""), 0u);
     EXPECT_EQ(JournalCompte("\"Connexion fermée (trame incomplète)\""), 1u);
     EXPECT_EQ(JournalCompte("\"Connexion fermée (sans trame)\""), 1u);
     EXPECT_EQ(JournalCompte("\"Connexion fermée (sans connexion utilisateur)\""), 1u);
     EXPECT_EQ(serveur.Arreter(), 0);
     // The count of the others is written when the server stops.
-    EXPECT_EQ(JournalCompte("\"Connexion fermée (sans connexion utilisateur) (résumé)\", \"1 de plus en "), 1u);
+    EXPECT_EQ(JournalCompte("\"Connexion fermée (remplacée) (résumé)\", \"1 de plus en "), 1u);
 }
 
 // After one 200 MiB frame of a logged-in client, the server's resident memory comes back to
@@ -545,33 +557,163 @@ TEST_F(PlafondAttaques, ALegitimateClientLogsInWhileSilentConnectionsFillTheCeil
     EXPECT_TRUE(JournalContient("\"Connexion fermée (remplacée)\""));
 }
 
-// Passwords of the super user guessed from twelve addresses at a time, as much as their bans
-// let them: the owner, from an address that has not failed, logs in at the first try.
-TEST_F(AttaquesReseau, TheOwnerLogsInAtTheFirstTryWhileItsPasswordIsGuessedFromManyAddresses) {
+// 400 addresses guess the super user's password, one guess each, 25 a second: the account's
+// budget (10 at once, 10 a minute) is all that is examined, less than one a second over the run,
+// and its owner, from the address it logged in from before, logs in every time meanwhile.
+TEST_F(AttaquesReseau, GuessesFromManyAddressesShareTheAccountsBudgetAndTheOwnerAlwaysLogsIn) {
     TProcessusServeurBoutEnBout serveur(Dossier);
     ASSERT_EQ(serveur.Ligne(), LigneEnService());
-    size_t echecs = 0;
-    auto deviner = [&](int ATour) {
-        for (int adresse = 1; adresse <= 12; ++adresse)
-            for (int essai = 0; essai < 3; ++essai) {
-                const std::string source = "127.0.3." + std::to_string(ATour * 12 + adresse);
-                TClientBrutLogin devin(PortTcp, source.c_str());
-                if (!essaitcp::Attendre([&] { return devin.Connecte(); }, 10)) continue;
-                echecs += devin.SAuthentifier(u"SPR", u"devine") == MotDePasseIncorrect;
-            }
-    };
-    deviner(0);
-    for (int tour = 1; tour <= 2; ++tour) {
-        const TClientLegitime legitime = ClientLegitime();
-        EXPECT_GE(legitime.Decouverte, 0.0) << tour;
-        EXPECT_GE(legitime.Connexion, 0.0) << tour;
-        deviner(tour);
+    const String motDePasse = FromUtf8(cMotDePasseBoutEnBout);
+    ASSERT_EQ(NouveauClient().SeConnecter(u"SPR", motDePasse, DemandeModif), AutoriseModif);
+    constexpr int Devins = 400;
+    size_t examinees = 0, refusees = 0, proprietaire = 0;
+    const auto debut = Horloge::now();
+    for (int i = 0; i < Devins; ++i) {
+        // 25 guesses a second at most: the run is long enough for the bound to mean a rate.
+        const auto tour = debut + std::chrono::milliseconds(40 * i);
+        essaitcp::Attendre([&] { return Horloge::now() >= tour; }, 60);
+        const std::string source =
+            "127.0." + std::to_string(30 + i / 250) + "." + std::to_string(i % 250 + 1);
+        TClientBrutLogin devin(PortTcp, source.c_str());
+        ASSERT_TRUE(essaitcp::Attendre([&] { return devin.Connecte(); }, 10)) << source;
+        const uint8_t r = devin.SAuthentifier(u"SPR", FromUtf8("devine-" + std::to_string(i)));
+        examinees += r == MotDePasseIncorrect;
+        refusees += r == ConnexionRefusee;
+        if (i % 40 == 39)
+            proprietaire += NouveauClient().SeConnecter(u"SPR", motDePasse, DemandeModif) == AutoriseModif;
     }
-    // Each address had a guess examined, and failed, at each round (the account's rate
-    // refused the others).
-    EXPECT_GE(echecs, 36u);
+    const double duree = SecondesDepuis(debut);
+    RecordProperty("examinees", std::to_string(examinees));
+    RecordProperty("secondes", std::to_string(duree));
+    EXPECT_EQ(examinees + refusees, size_t(Devins));
+    // The bucket: 10 at once, one more every 6 s.
+    EXPECT_LE(double(examinees), 10.0 + duree / 6.0 + 1.0) << examinees << " examined in " << duree << " s";
+    EXPECT_LE(double(examinees) / duree, 1.0) << examinees << " examined in " << duree << " s";
+    EXPECT_EQ(proprietaire, size_t(Devins / 40));
     Proxies.clear();
     Clients.clear();
+    EXPECT_EQ(serveur.Arreter(), 0);
+    EXPECT_TRUE(JournalContient("\"Authentification non examinée (compte)\""));
+}
+
+namespace {
+
+// The account's budget of authentications switched off in the settings store: the log-ins of
+// the super user from many fresh addresses below stand for as many users' own.
+class SansBudgetCompteAttaques : public AttaquesReseau {
+protected:
+    void SetUp() override {
+        AttaquesReseau::SetUp();
+        const mode_t ancien = umask(077);
+        std::ofstream(Dossier / "config" / "Veltrane" / "HKEY_LOCAL_MACHINE.xml")
+            << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Registre><Cle Nom=\"Software\"><Cle "
+               "Nom=\"Veltrane\">"
+               "<Cle Nom=\"Reseau\"><Valeur Nom=\"NbMaxEchecsAuthentificationCompteParMinute\" "
+               "Type=\"REG_DWORD\">0</Valeur></Cle></Cle></Cle></Registre>\n";
+        umask(ancien);
+    }
+};
+
+// Logs clients in from the address all at once: each step is sent by every one of them before
+// any answer is awaited. How many were granted the status.
+size_t ConnecterEnsemble(uint16_t APort, const char* AAdresse, size_t ANombre, const String& AMotDePasse) {
+    std::vector<std::unique_ptr<TClientBrutLogin>> clients;
+    for (size_t i = 0; i < ANombre; ++i)
+        clients.push_back(std::make_unique<TClientBrutLogin>(APort, AAdresse));
+    essaitcp::Attendre([&] {
+        return std::all_of(clients.begin(), clients.end(),
+                           [](const auto& c) { return c->Connecte() || c->Socket.Ferme; });
+    });
+    for (auto& c : clients) c->EnvoyerIdentification(u"SPR", AMotDePasse);
+    std::vector<TClientBrutLogin*> suite;
+    for (auto& c : clients)
+        if (c->ReponseIdentification() == LoginOk) suite.push_back(c.get());
+    for (TClientBrutLogin* c : suite) c->EnvoyerAuthentification();
+    std::erase_if(suite, [](TClientBrutLogin* c) { return c->ReponseAuthentification() != LoginOk; });
+    for (TClientBrutLogin* c : suite) c->EnvoyerLogin(DemandeModif);
+    return size_t(std::count_if(suite.begin(), suite.end(),
+                                [](TClientBrutLogin* c) { return c->ReponseLogin() == AutoriseModif; }));
+}
+
+} // namespace
+
+// 4,100 connections from 410 addresses each send a host request, then a byte every half second
+// (a frame completed now and then keeps them within every deadline), and come back when closed:
+// they fill the ceiling of 4,096. Meanwhile at least 31 of 32 clients logging in one after the
+// other are let in, each taking the place of a trickling connection, and so are 30 clients
+// behind one address logging in all at once.
+TEST_F(SansBudgetCompteAttaques, ClientsLogInWhileTricklingConnectionsFillTheCeiling) {
+    TProcessusServeurBoutEnBout serveur(Dossier);
+    ASSERT_EQ(serveur.Ligne(), LigneEnService());
+    constexpr int Connexions = 4100, ParAdresse = 10;
+    std::atomic<bool> fin{false};
+    std::atomic<int> ouvertes{0};
+    std::thread attaque([&] {
+        const TBytes demande = essaitcp::Trame(CM_DEMANDER_HOST);
+        struct TLente {
+            std::string Source;
+            int Fd = -1;
+            size_t Octet = 0;
+        };
+        std::vector<TLente> lentes(Connexions);
+        auto ouvrir = [&](TLente& ALente) {
+            ALente.Fd = ConnecterDepuis(ALente.Source.c_str(), PortTcp, true);
+            ALente.Octet = 0;
+            if (ALente.Fd >= 0) send(ALente.Fd, demande.data(), demande.size(), MSG_NOSIGNAL);
+        };
+        for (int i = 0; i < Connexions && !fin; ++i) {
+            const int adresse = i / ParAdresse;
+            lentes[size_t(i)].Source =
+                "127.0." + std::to_string(100 + adresse / 250) + "." + std::to_string(adresse % 250 + 1);
+            ouvrir(lentes[size_t(i)]);
+            ouvertes += lentes[size_t(i)].Fd >= 0;
+        }
+        while (!fin) {
+            for (TLente& l : lentes) {
+                if (fin) break;
+                if (l.Fd < 0) continue;
+                char b[4096];
+                const ssize_t n = recv(l.Fd, b, sizeof b, MSG_DONTWAIT);
+                if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK)) {
+                    close(l.Fd);
+                    ouvrir(l);
+                    continue;
+                }
+                if (send(l.Fd, &demande[l.Octet % demande.size()], 1, MSG_NOSIGNAL) == 1) ++l.Octet;
+            }
+            for (int pas = 0; pas < 10 && !fin; ++pas)
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        for (TLente& l : lentes)
+            if (l.Fd >= 0) close(l.Fd);
+    });
+    const TFinAttaques finAttaque{fin, {&attaque}};
+    ASSERT_TRUE(essaitcp::Attendre([&] { return ouvertes >= Connexions; }, 240))
+        << ouvertes << " connections";
+    ASSERT_TRUE(essaitcp::Attendre([&] { return JournalContient("\"Connexion fermée (remplacée)\""); }, 60));
+    // The attack settles: its connections are past the time newcomers are spared.
+    const auto installee = Horloge::now() + std::chrono::seconds(3);
+    essaitcp::Attendre([&] { return Horloge::now() >= installee; }, 10);
+
+    const String motDePasse = FromUtf8(cMotDePasseBoutEnBout);
+    size_t connectes = 0;
+    double pire = 0;
+    for (int i = 0; i < 32; ++i) {
+        const auto debut = Horloge::now();
+        TClientBrutLogin client(PortTcp, ("127.0.9." + std::to_string(i + 1)).c_str());
+        if (!essaitcp::Attendre([&] { return client.Connecte() || client.Socket.Ferme; }, 10)) continue;
+        connectes += client.SeConnecter(u"SPR", motDePasse) == AutoriseModif;
+        pire = std::max(pire, SecondesDepuis(debut));
+    }
+    RecordProperty("connectes", std::to_string(connectes));
+    RecordProperty("pire", std::to_string(pire));
+    EXPECT_GE(connectes, 31u);
+    const auto ensemble = Horloge::now();
+    EXPECT_EQ(ConnecterEnsemble(PortTcp, "127.0.8.1", 30, motDePasse), 30u);
+    RecordProperty("ensemble", std::to_string(SecondesDepuis(ensemble)));
+    EXPECT_EQ(JournalCompte("\"Connexion refusée (charge)\""), 0u);
+    fin = true;
+    attaque.join();
     EXPECT_EQ(serveur.Arreter(), 0);
 }
 
@@ -739,3 +881,70 @@ TEST_F(BudgetAttaques, ALegitimateUploadIsReadWhileLoggedInClientsHoldTheRecepti
     EXPECT_EQ(serveur.Arreter(), 0);
 }
 
+namespace {
+
+// A reception budget of 8 MiB, which a frame may hold for the default 30 s without its bytes
+// coming.
+class BudgetTenuAttaques : public AttaquesReseau {
+protected:
+    std::string ElementsConnexion() const override {
+        return "<BudgetReceptionServeur>8388608</BudgetReceptionServeur>";
+    }
+};
+
+} // namespace
+
+// Six logged-in clients each announce a frame of a connection's share of the reception budget
+// and never complete it: four hold all of it, two wait behind. A logged-in client's 100 KB order
+// is read at once all the same: it completes long before the holders' deadline ends their hold
+// (30 s), while they still hold it.
+TEST_F(BudgetTenuAttaques, ALoggedInClientsSmallOrderNeverWaitsBehindAnnouncedFrames) {
+    TProcessusServeurBoutEnBout serveur(Dossier);
+    ASSERT_EQ(serveur.Ligne(), LigneEnService());
+    TClientServeurEssai& legitime = NouveauClient();
+    ASSERT_EQ(legitime.SeConnecter(u"SPR", FromUtf8(cMotDePasseBoutEnBout), DemandeModif), AutoriseModif);
+    const uint32_t spr = legitime.IdentUtilisateur;
+    for (int i = 0; i < 6; ++i) {
+        TClientServeurEssai& porteur = NouveauClient();
+        ASSERT_EQ(porteur.SeConnecter(u"SPR", FromUtf8(cMotDePasseBoutEnBout), DemandeConsult),
+                  AutoriseConsult)
+            << i;
+        uint32_t numero;
+        TypeClientIP ligne;
+        ASSERT_TRUE(
+            porteur.Point.CommunicationTcp()->TrouverClientConnecteDIdent(porteur.Connexion, numero, ligne));
+        TBytes debut(6 + 1000, 0x5A);
+        debut[0] = 1;
+        debut[1] = 2;
+        const int32_t taille = (2 << 20) - 64; // a quarter of the budget: a connection's share
+        std::memcpy(&debut[2], &taille, 4);
+        ASSERT_EQ(ligne.SocketClient->Envoyer(debut.data(), int64_t(debut.size())), int64_t(debut.size()));
+    }
+    ASSERT_TRUE(
+        essaitcp::Attendre([&] { return JournalContient("\"Lecture retenue (mémoire de réception)\""); }, 60))
+        << Journal();
+
+    // 100 KB that do not compress, sent as one piece of an upload.
+    TBytes parametres(100 * 1000);
+    std::mt19937_64 alea(19);
+    for (size_t i = 0; i + 8 <= parametres.size(); i += 8) {
+        const uint64_t v = alea();
+        std::memcpy(&parametres[i], &v, 8);
+    }
+    const auto debut = Horloge::now();
+    TTransfertsBoutEnBout transferts(legitime);
+    {
+        const TGardeServeur garde(serveur.Pid(), std::chrono::seconds(60));
+        EXPECT_EQ(MessageDuRefus(
+                      [&] { transferts.Televerser(ParametresDe(spr), CompresserBoutEnBout(parametres)); }),
+                  String());
+    }
+    const double duree = SecondesDepuis(debut);
+    RecordProperty("secondes", std::to_string(duree));
+    EXPECT_LT(duree, 15.0);
+    EXPECT_FALSE(JournalContient("\"Connexion fermée (trame trop lente)\""))
+        << "the holders held all the while";
+    Proxies.clear();
+    Clients.clear();
+    EXPECT_EQ(serveur.Arreter(), 0);
+}

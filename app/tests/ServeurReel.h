@@ -5,7 +5,9 @@
 // of their section) in the settings file before the first run, then serves clients made of
 // the project's client-side classes, and their stream transfers.
 
+#include "foundation/rtl/Encoding.h"
 #include "foundation/rtl/Streams.h"
+#include "foundation/serialisation/BinaryFormatterWithSize.h"
 #include "server/core/tests/ServeurEssai.h"
 #include "server/application/ServicesInfosServeur.h"
 #include "server/transfers/CommandesTransfertFlux.h"
@@ -18,6 +20,7 @@
 #include "transport/invocation/NotificationsReseau.h"
 #include "transport/invocation/OrdreInvocationService.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <csignal>
@@ -67,7 +70,9 @@ inline uint16_t PortLibreBoutEnBout(int AType) {
 // The real executable, its standard output read line by line.
 class TProcessusServeurBoutEnBout {
 public:
-    explicit TProcessusServeurBoutEnBout(const fs::path& ADossier, const std::string& ANotification = {}) {
+    // AEnvironnement: variables ("NAME=value") in place of those of the same name, or added.
+    explicit TProcessusServeurBoutEnBout(const fs::path& ADossier, const std::string& ANotification = {},
+                                         const std::vector<std::string>& AEnvironnement = {}) {
         std::vector<std::string> env = {"PATH=/usr/bin:/bin",
                                         "HOME=" + ADossier.string(),
                                         "XDG_DATA_HOME=" + (ADossier / "data").string(),
@@ -76,6 +81,12 @@ public:
                                         "TLX_FICHIER_MOT_DE_PASSE_SPR=" + (ADossier / "spr").string()};
         // As the service manager starts it: with its notification socket and the switch "svc".
         if (!ANotification.empty()) env.push_back("NOTIFY_SOCKET=" + ANotification);
+        for (const std::string& v : AEnvironnement) {
+            const std::string nom = v.substr(0, v.find('=') + 1);
+            auto it = std::find_if(env.begin(), env.end(), [&](const std::string& e) { return e.starts_with(nom); });
+            if (it != env.end()) *it = v;
+            else env.push_back(v);
+        }
         std::vector<char*> envp;
         for (auto& e : env) envp.push_back(e.data());
         envp.push_back(nullptr);
@@ -255,6 +266,24 @@ public:
 private:
     ComPtr<IInterlocuteur> FInterlocuteur;
 };
+
+// The base a client takes (the file's name then the file, as the server sends them), read from a
+// file of its own; AResultat: what its read reported.
+inline std::unique_ptr<TCoupleBrvEssai> BaseRecueBoutEnBout(const TBytes& AOctets, const fs::path& AFichier,
+                                                            ComPtr<IResultat>& AResultat) {
+    TMemoryStream recu;
+    recu.WriteBuffer(AOctets.data(), int32_t(AOctets.size()));
+    recu.SetPosition(0);
+    TBinaryFormatterWithSize formateur(TEncoding::UTF8(), true, &recu, false);
+    String nom;
+    formateur.ReadString(nom);
+    TMemoryStream fichier;
+    formateur.ReadStream(&fichier);
+    fichier.SaveToFile(FromUtf8(AFichier.string()));
+    auto base = std::make_unique<TCoupleBrvEssai>();
+    AResultat = base->Lire(FromUtf8(AFichier.string()));
+    return base;
+}
 
 inline std::unique_ptr<TInfosFluxParametresUtilisateur> ParametresDe(uint32_t AUtilisateur) {
     auto infos = std::make_unique<TInfosFluxParametresUtilisateur>();

@@ -326,9 +326,10 @@ bool AsciiSeul(StringView ATexte) {
 }
 
 // An ASCII string (int32 count, bytes) straight from the buffer: its bytes in AOctets and
-// ACount. False, the position as it was, when it does not fit or holds other bytes: the
-// formatter then reads it.
-bool LireOctetsTexteEnPlace(TCustomMemoryStream& AFlux, const uint8_t*& AOctets, size_t& ACount) {
+// ACount. False, the position as it was, when it does not fit, holds other bytes or is longer
+// than ATailleMax (when not 0): the formatter then reads it (and refuses the last).
+bool LireOctetsTexteEnPlace(TCustomMemoryStream& AFlux, const uint8_t*& AOctets, size_t& ACount,
+                            int32_t ATailleMax) {
     const uint8_t* p = AFlux.LireEnPlace(4);
     if (!p) return false;
     int32_t n;
@@ -337,6 +338,10 @@ bool LireOctetsTexteEnPlace(TCustomMemoryStream& AFlux, const uint8_t*& AOctets,
         AOctets = nullptr;
         ACount = 0;
         return true;
+    }
+    if (ATailleMax > 0 && n > ATailleMax) {
+        AFlux.Seek(-4, soCurrent);
+        return false;
     }
     const uint8_t* t = AFlux.LireEnPlace(size_t(n));
     if (!t || !AsciiSeul(t, size_t(n))) {
@@ -348,19 +353,19 @@ bool LireOctetsTexteEnPlace(TCustomMemoryStream& AFlux, const uint8_t*& AOctets,
     return true;
 }
 
-bool LireTexteEnPlace(TCustomMemoryStream& AFlux, String& ATexte) {
+bool LireTexteEnPlace(TCustomMemoryStream& AFlux, String& ATexte, int32_t ATailleMax) {
     const uint8_t* t;
     size_t n;
-    if (!LireOctetsTexteEnPlace(AFlux, t, n)) return false;
+    if (!LireOctetsTexteEnPlace(AFlux, t, n, ATailleMax)) return false;
     ATexte.assign(t, t + n);
     return true;
 }
 
 // A compact text read the same way, its units taken from the bytes as they are.
-bool LireTexteCompactEnPlace(TCustomMemoryStream& AFlux, TTexteCompact& ATexte) {
+bool LireTexteCompactEnPlace(TCustomMemoryStream& AFlux, TTexteCompact& ATexte, int32_t ATailleMax) {
     const uint8_t* t;
     size_t n;
-    if (!LireOctetsTexteEnPlace(AFlux, t, n)) return false;
+    if (!LireOctetsTexteEnPlace(AFlux, t, n, ATailleMax)) return false;
     ATexte.AffecterLatin1(t, n);
     return true;
 }
@@ -420,6 +425,7 @@ TFluxEnPlace::TFluxEnPlace(IFormatterTypesSimples* AFormateur) : Formateur(AForm
         Lecture = binaire->FluxLectureEnPlace();
         Ecriture = binaire->FluxEcritureEnPlace();
         Ascii = binaire->TexteAsciiEnPlace();
+        TailleMaxTexte = binaire->TailleMaxTexte();
     }
 }
 
@@ -535,10 +541,13 @@ void TSerialiseurParametreRecord::Lire(void* AValeur, const TFluxEnPlace& AFlux)
             }
             break;
         case TGenreEtapeRecord::Texte:
-            if (AFlux.Ascii && LireTexteEnPlace(*flux, *static_cast<String*>(champ))) continue;
+            if (AFlux.Ascii && LireTexteEnPlace(*flux, *static_cast<String*>(champ), AFlux.TailleMaxTexte))
+                continue;
             break;
         case TGenreEtapeRecord::TexteCompact:
-            if (AFlux.Ascii && LireTexteCompactEnPlace(*flux, *static_cast<TTexteCompact*>(champ))) continue;
+            if (AFlux.Ascii &&
+                LireTexteCompactEnPlace(*flux, *static_cast<TTexteCompact*>(champ), AFlux.TailleMaxTexte))
+                continue;
             break;
         case TGenreEtapeRecord::TableauOctets: // its count checked against the rest, the generic way
         case TGenreEtapeRecord::Generique:

@@ -47,6 +47,7 @@ struct TFluxEnPlace {
     TCustomMemoryStream* Lecture = nullptr;
     TMemoryStream* Ecriture = nullptr;
     bool Ascii = false; // characters below 128 are one byte of the same value
+    int32_t TailleMaxTexte = 0; // the formatter's bound on a string (0: none); a longer one is its to refuse
 };
 
 // One value of the serialiser's type, the buffer the serialiser writes from and reads into.

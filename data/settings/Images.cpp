@@ -5,6 +5,7 @@
 
 #include "foundation/rtl/String.h"
 #include "foundation/rtl/Streams.h"
+#include "host/ServiceNTVeltrane.h"
 #include "platform/Processus.h"
 #include "platform/SharedLibraries.h"
 
@@ -21,6 +22,10 @@ TLX_CLASS_IMPL(TBitmap)
 TLX_CLASS_IMPL(TJPEGImage)
 
 namespace {
+
+// The installed service looks for the module beside its executable only.
+const bool g_voisinCodecImages =
+    (DeclarerVoisinExecutable(TLX_CODEC_IMAGES_NOM, u"le module de codage des images"), true);
 
 // The module's file in the folder when it may be loaded: checked as every library the server
 // loads (a regular file there, neither it nor the folder writable by others) and owned by the

@@ -494,6 +494,9 @@ void EcrirePoseCours(TBaseXiBrv* ABase, uint32_t ACours, TypeEtatCours AEtat, Ty
         nouveau = cours.DomaineCours;
         placeVraie = cours.Place;
     }
+    // A course that is not placed takes place on no week: its weeks go with its place (those it
+    // held are still taken off the caches and counts below).
+    const TypeDomaine ecrit = place ? nouveau : TypeDomaine();
     const bool courante = EstBaseCourante(ABase);
     // A course written placed while its record is still placed (a child whose own weeks missed
     // those its father was taken off on) is first taken off the cache and the counts, so that it
@@ -509,7 +512,7 @@ void EcrirePoseCours(TBaseXiBrv* ABase, uint32_t ACours, TypeEtatCours AEtat, Ty
         // The children get the week kind asked (not the SemaineQ an unplaced father takes): a
         // child keeps its own kind unless a fortnight was asked.
         if (place)
-            AppliquerPoseAuCours(ABase, ACours, cours, AEtat, drapeaux, ADomaineSubstitutsProteges, ADuree, nouveau,
+            AppliquerPoseAuCours(ABase, ACours, cours, AEtat, drapeaux, ADomaineSubstitutsProteges, ADuree, ecrit,
                                  periode, laPlace, AEstExtrait);
         for (uint32_t enfant : table->NumerosCoursFils(ACours))
             PoserCours(ABase, enfant, AEtat, AResultat, placeVraie,
@@ -517,13 +520,13 @@ void EcrirePoseCours(TBaseXiBrv* ABase, uint32_t ACours, TypeEtatCours AEtat, Ty
                        domaine, APeriode, laPlace, AEstExtrait);
         if (!place) {
             table->LireArticle(ACours, cours);
-            AppliquerPoseAuCours(ABase, ACours, cours, AEtat, drapeaux, ADomaineSubstitutsProteges, ADuree, nouveau,
+            AppliquerPoseAuCours(ABase, ACours, cours, AEtat, drapeaux, ADomaineSubstitutsProteges, ADuree, ecrit,
                                  periode, laPlace, AEstExtrait);
         }
         return;
     }
 
-    AppliquerPoseAuCours(ABase, ACours, cours, AEtat, drapeaux, ADomaineSubstitutsProteges, ADuree, nouveau, periode,
+    AppliquerPoseAuCours(ABase, ACours, cours, AEtat, drapeaux, ADomaineSubstitutsProteges, ADuree, ecrit, periode,
                          laPlace, AEstExtrait);
     if (fils) {
         const uint32_t pere =

@@ -11,10 +11,12 @@
 #include "exchange/exports/EnsembleTablesVarenta.h"
 #include "exchange/exports/ExportCharlemagne.h"
 #include "exchange/exports/ExportDBF.h"
+#include "exchange/exports/FichierDBase.h"
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/objects/GestionMessageSimple.h"
 #include "foundation/rtl/Format.h"
 #include "foundation/rtl/Streams.h"
+#include "host/ApplicationServeurTlx.h"
 #include "host/CablageServeur.h"
 #include "host/ModeCommit.h"
 #include "queries/schema/BaseXiBrv.h"
@@ -170,7 +172,7 @@ bool TExportationVarenta::ExporterVersServeurHeberge(bool AManuel, bool AAffiche
     client.FUserName = IdentifiantCompte + u"$" + hebergement;
     client.FPassword = CleCompte1 + u"$" + CleCompte2;
     bool envoye = false;
-    String rapport;
+    String rapport, pertes;
     try {
         if (client.ServeurActif()) {
             client.FCheminCompletBaseDeTravail = NomCompletBase();
@@ -186,6 +188,7 @@ bool TExportationVarenta::ExporterVersServeurHeberge(bool AManuel, bool AAffiche
                 Signaler(SAucuneTable, GetTitre());
                 return false;
             }
+            pertes = RapportPertesDBase(*flux);
             TFichierIni ini(Chemin(DossierDonnees) / ToUtf8(SNomIni));
             MemoriserEtablissementsExportes(ini, u"SectionVARENTA", LibellesEtablissements(GetEtablissementsBaseTraites()),
                                             NomCompletBase());
@@ -203,6 +206,10 @@ bool TExportationVarenta::ExporterVersServeurHeberge(bool AManuel, bool AAffiche
         rapport = client.ConstruitMessageIntelligible(nullptr);
     } catch (const Exception& e) {
         rapport = client.ConstruitMessageIntelligible(&e);
+    }
+    if (!pertes.empty()) {
+        SignalerPertes(pertes, false);
+        rapport += u"\r\n\r\n" + pertes;
     }
     if (client.FCodeStatut == 0)
         Signaler(rapport, GetTitre());
@@ -420,6 +427,7 @@ bool TExportationVarenta::ExporterVersFichier(bool) {
                  GetTitre());
         return false;
     }
+    String pertes;
     try {
         TCollectionFluxImportExport* collection = new TCollectionFluxImportExport;
         ComPtr<ICollectionFluxImportExport> flux(collection);
@@ -430,6 +438,7 @@ bool TExportationVarenta::ExporterVersFichier(bool) {
             Signaler(SAucuneTable, GetTitre());
             return false;
         }
+        pertes = RapportPertesDBase(*flux);
         TMemoryStream contenu;
         ZipperFlux(*flux, contenu);
         TypeEtablissementBase principal{};
@@ -462,7 +471,14 @@ bool TExportationVarenta::ExporterVersFichier(bool) {
         Signaler(ex.Message(), GetTitre());
         return false;
     }
+    if (!pertes.empty()) SignalerPertes(pertes, true);
     return true;
+}
+
+void TExportationVarenta::SignalerPertes(const String& APertes, bool AAfficher) const {
+    JournaliserApplication(u"Anomalie", GetTitre(), APertes);
+    if (AAfficher)
+        MessageSimple(true, APertes, GetTitre(), GMS_Information, TypeBoutonsMessageSimple{BMS_OK}, nullptr, false, true);
 }
 
 // The locator's exporter ---------------------------------------------------------------------

@@ -16,7 +16,8 @@
 // run (False), the file left where it was.
 //
 // The tables are built by the table set through ConstructeurTablesVarenta; the driver only
-// prepares the run and packs what it gets. Headless: questions take their default answer, no
+// prepares the run and packs what it gets. The values its dBase files could not hold in their
+// code page are journaled and shown after the export (with the report of a hosted upload). Headless: questions take their default answer, no
 // wait window. The scheduled exports reach the driver as the IExportateur of the locator
 // (EnregistrerExportateurVarenta).
 
@@ -128,6 +129,9 @@ private:
     bool GenererFluxTables(ICollectionFluxImportExport& AFlux, uint8_t AOption, const String& ADestinataire);
     std::vector<String> LibellesEtablissements(const std::vector<uint32_t>& AEtablissements) const;
     void Signaler(const String& AMessage, const String& ATitre) const;
+    // The values the dBase files could not hold (RapportPertesDBase): journaled, and shown when
+    // AAfficher (the hosted upload adds them to the report it shows).
+    void SignalerPertes(const String& APertes, bool AAfficher) const;
 
     TBaseXiBrv* FBase;
 };

@@ -25,10 +25,6 @@ constexpr uint8_t cFinDeFichier = 0x1A;
 constexpr uint8_t cSupprime = 0x2A;
 constexpr int32_t cLongueurNom = 10;
 
-TBytes Octets(const String& ATexte, bool AConversion, const TEncodageDBase& A850) {
-    return (AConversion ? A850.Encodage() : *TEncoding::Default()).GetBytes(ATexte);
-}
-
 String TexteDate(TDateTime AValeur, StringView AFormat) {
     return AValeur.Valeur > 0 ? FormatDateTime(AFormat, AValeur) : String();
 }
@@ -127,7 +123,11 @@ void TInfoChampDBase::EcrireTexte(const String& ATexte, bool AConversion) {
         std::fill_n(enregistrement.begin() + static_cast<std::ptrdiff_t>(debut + copies), largeur - copies, ' ');
         return;
     }
-    Ecrire(FichierDBaseImpl::Octets(ATexte, AConversion, FFichier->Encodage850()));
+    const TEncoding& encodage = AConversion ? FFichier->Encodage850().Encodage() : *TEncoding::Default();
+    const TBytes octets = encodage.GetBytes(ATexte);
+    // The code page writes what it cannot hold as "?": the file keeps the loss, its report names it.
+    if (encodage.GetString(octets.data(), octets.size()) != ATexte) FFichier->NoterPerte(FNom, ATexte);
+    Ecrire(octets);
 }
 
 void TChampDBaseDate::SetDate(TDateTime AValeur) { EcrireTexte(FichierDBaseImpl::TexteDate(AValeur, u"yyyymmdd"), false); }
@@ -190,6 +190,11 @@ void TFichierDBase_::SetLongueurEnregistrement(uint16_t ALongueur) {
 }
 
 void TFichierDBase_::AjouterChamp(ComPtr<TInfoChampDBase> AChamp) { FChamps.push_back(std::move(AChamp)); }
+
+void TFichierDBase_::NoterPerte(const String& AChamp, const String& AValeur) {
+    ++FNombrePertes;
+    if (FPertes.size() < cPertesGardees) FPertes.push_back({AChamp, AValeur});
+}
 
 TInfoChampDBase* TFichierDBase_::ChampDeNom(const String& ANom) {
     TObject* trouve = nullptr;
@@ -391,4 +396,19 @@ String GetValeurChaine(TFichierDBase& AFichier, const String& ANomChamp, bool AC
     const auto premier = std::find_if_not(texte.begin(), texte.end(), FichierDBaseImpl::EstBlanc);
     texte.erase(texte.begin(), premier);
     return texte;
+}
+
+String RapportPertesDBase(ICollectionFluxImportExport& AFlux) {
+    String rapport;
+    for (int32_t i = 0; i < AFlux.Count(); ++i) {
+        ComPtr<IFluxImportExport> flux;
+        AFlux.GetItem(i, flux);
+        const auto* fichier = dynamic_cast<const TFichierDBase_*>(flux.get());
+        if (!fichier || fichier->NombrePertes() == 0) continue;
+        if (!rapport.empty()) rapport += u"\r\n";
+        rapport += Format(RS_DBasePertes, fichier->NomFichier(), int64_t(fichier->NombrePertes()));
+        for (const TypePerteDBase& p : fichier->Pertes()) rapport += Format(RS_DBasePerte, p.Champ, p.Valeur);
+        if (fichier->NombrePertes() > fichier->Pertes().size()) rapport += u"\r\n\t...";
+    }
+    return rapport;
 }

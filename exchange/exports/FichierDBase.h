@@ -11,7 +11,8 @@
 // Written texts: strings padded with spaces and cut to the width, in code page 850 or ANSI as
 // the setter asks; numbers in fixed point, right-aligned, cut to the width; dates
 // "yyyymmdd" (spaces for a date of 0 or below); logicals "T" or "F". A field not set in a
-// record stays spaces.
+// record stays spaces. A character the code page cannot hold is written "?" and the value kept
+// among the file's losses, which the export's report names (RapportPertesDBase).
 //
 // Reading bounds what the header claims by what the file holds: descriptors stop at the
 // header's end, records at the file's end.
@@ -133,9 +134,18 @@ private:
     std::unique_ptr<TEncoding> FEncodage;
 };
 
+// A value written with characters its code page could not hold.
+struct TypePerteDBase {
+    String Champ;
+    String Valeur;
+};
+
 class TFichierDBase_ : public TObjetInterfacable {
     TLX_CLASS(TFichierDBase_, TObjetInterfacable)
 public:
+    // The losses a file keeps as examples; all are counted.
+    static constexpr size_t cPertesGardees = 20;
+
     // Counted only when the file is handed out as a flow.
     TFichierDBase_(const String& ANomFichier, bool AAvecComptageReferences);
     ~TFichierDBase_() override;
@@ -152,6 +162,10 @@ public:
     TBytes& Enregistrement() { return FEnregistrement; }
     const std::array<uint8_t, 32>& Entete() const { return FEntete; }
     const TEncodageDBase& Encodage850() const { return FEncodage; }
+    // A value of the field written with a loss.
+    void NoterPerte(const String& AChamp, const String& AValeur);
+    const std::vector<TypePerteDBase>& Pertes() const { return FPertes; }
+    uint32_t NombrePertes() const { return FNombrePertes; }
 
 protected:
     void SetNbEnregistrements(uint32_t ANombre);
@@ -166,6 +180,8 @@ protected:
     TBytes FEnregistrement;
     std::array<uint8_t, 32> FEntete{};
     String FNomFichier;
+    std::vector<TypePerteDBase> FPertes;
+    uint32_t FNombrePertes = 0;
 };
 
 class TFichierDBase;
@@ -243,6 +259,13 @@ bool LireFichierDBase(const String& ANomFichier, const TVisiteurDBase& AVisiteur
 // field is of another kind.
 String GetValeurChaine(TFichierDBase& AFichier, const String& ANomChamp, bool AConversion);
 
+// What the export's report says of the dBase files among the flows that lost characters: per
+// file its count and its first values; empty when none did.
+String RapportPertesDBase(ICollectionFluxImportExport& AFlux);
+
+inline constexpr const char16_t* RS_DBasePertes =
+    u"%s : %d valeur(s) contiennent des caractères que sa page de codes ne peut pas contenir, écrits \"?\" :";
+inline constexpr const char16_t* RS_DBasePerte = u"\r\n\t%s = \"%s\"";
 inline constexpr const char16_t* RS_DBaseOuvertureImpossible =
     u"Impossible d'ouvrir le fichier %s. Le fichier est peut être utilisé par une autre application.";
 inline constexpr const char16_t* RS_DBaseConversionChaine = u"Conversion en chaîne impossible.";

@@ -5,6 +5,8 @@
 #include "foundation/rtl/Format.h"
 #include "foundation/rtl/Streams.h"
 
+#include <algorithm>
+
 TLX_CLASS_IMPL(TSourceImportTxt)
 TLX_CLASS_IMPL(TSourceImportClipboard)
 TLX_CLASS_IMPL(TCibleExportTxt)
@@ -82,6 +84,23 @@ bool DecoderUtf16Strict(const uint8_t* AOctets, size_t ATaille, bool APoidsFortE
     return true;
 }
 
+// The name of an encoding as a report shows it.
+String NomEncodage(const TEncoding& AEncodage) {
+    switch (const int page = AEncodage.CodePage()) {
+    case 65001: return u"UTF-8";
+    case 1200: return u"UTF-16";
+    case 1201: return u"UTF-16 BE";
+    case 20127: return u"US-ASCII";
+    case 28591: return u"ISO-8859-1";
+    case 28605: return u"ISO-8859-15";
+    default: return page >= 874 && page <= 1258 ? Format(u"Windows-%d", page) : Format(u"page de codes %d", page);
+    }
+}
+
+bool AOctetsNonAscii(const std::string& AOctets) {
+    return std::any_of(AOctets.begin(), AOctets.end(), [](char o) { return uint8_t(o) >= 0x80; });
+}
+
 bool CommencePar(const std::string& AOctets, std::initializer_list<uint8_t> AMarque) {
     if (AOctets.size() < AMarque.size()) return false;
     size_t i = 0;
@@ -118,6 +137,7 @@ TTextStreamReader::TTextStreamReader(TStream* AStream, TEncoding* AEncodingSiPas
 
 void TTextStreamReader::ChargerLignes() {
     String().swap(FTexte);
+    FNomEncodageLu.clear();
     std::vector<uint32_t>().swap(FDebuts);
     std::vector<uint32_t>().swap(FFins);
     FCharge = true;
@@ -132,12 +152,22 @@ void TTextStreamReader::ChargerLignes() {
         const auto* p = reinterpret_cast<const uint8_t*>(octets.data());
         if (CommencePar(octets, {0xEF, 0xBB, 0xBF})) {
             if (!DecoderUtf8Strict(p + 3, octets.size() - 3, FTexte)) EncodageInvalide(u"UTF-8");
+            FNomEncodageLu = u"UTF-8";
         } else if (CommencePar(octets, {0xFF, 0xFE})) {
             if (!DecoderUtf16Strict(p + 2, octets.size() - 2, false, FTexte)) EncodageInvalide(u"UTF-16");
+            FNomEncodageLu = u"UTF-16";
         } else if (CommencePar(octets, {0xFE, 0xFF})) {
             if (!DecoderUtf16Strict(p + 2, octets.size() - 2, true, FTexte)) EncodageInvalide(u"UTF-16");
+            FNomEncodageLu = u"UTF-16 BE";
+        } else if (const int page = FDefaultEncoding->CodePage();
+                   page != 1200 && page != 1201 && page != 65001 && AOctetsNonAscii(octets) &&
+                   DecoderUtf8Strict(p, octets.size(), FTexte)) {
+            // Most tools write UTF-8 without a mark. Bytes beyond ASCII that form valid UTF-8
+            // are next to never a single-byte code page's text: they are read as UTF-8.
+            FNomEncodageLu = u"UTF-8";
         } else {
             FTexte = FDefaultEncoding->GetString(p, octets.size());
+            FNomEncodageLu = NomEncodage(*FDefaultEncoding);
         }
     }
     if (FTexte.size() >= UINT32_MAX) throw EExceptionImportExport(Format(texte_messages::RS_TexteTropGrand, taille, TailleMaximale));
@@ -192,6 +222,11 @@ void TTextStreamReader::Rembobiner() {
 int32_t TTextStreamReader::GetNbLignes() {
     if (!FCharge) ChargerLignes();
     return int32_t(FDebuts.size());
+}
+
+String TTextStreamReader::NomEncodageLu() {
+    if (!FCharge) ChargerLignes();
+    return FNomEncodageLu;
 }
 
 // Writer ---------------------------------------------------------------------------------------

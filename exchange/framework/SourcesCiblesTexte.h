@@ -6,8 +6,10 @@
 // Reading outside bytes, bounded:
 // - a text over TTextStreamReader::TailleMaximale bytes is refused before anything is read;
 // - a text that begins with a byte-order mark (UTF-8, UTF-16 LE or BE) must decode in that
-//   encoding: otherwise EExceptionImportExport, and nothing is imported; without a mark the
-//   default encoding (the system's ANSI code page, Windows-1252) reads every byte;
+//   encoding: otherwise EExceptionImportExport, and nothing is imported; without a mark, bytes
+//   beyond ASCII that are valid UTF-8 are read as UTF-8 (unless the default encoding is UTF-16),
+//   and otherwise the default encoding (the system's ANSI code page, Windows-1252) reads every
+//   byte; the encoding used is named for the import's report (NomEncodageLu);
 // - lines end at CR LF, CR or LF, so an unclosed quote ends with its line;
 // - at most NombreMaximalColonnes values are read from a line, and a value longer than
 //   LongueurMaximaleValeur is never copied: it is a refused value (code 21, the tuple skipped)
@@ -62,11 +64,14 @@ public:
     void Rembobiner();
     int32_t GetNbLignes();
     int32_t Curseur() const { return FCurseur; }
+    // The encoding the text was read in ("UTF-8", "Windows-1252"...); loads the lines when needed.
+    String NomEncodageLu();
 
 private:
     void ChargerLignes();
 
     String FTexte;
+    String FNomEncodageLu;
     std::vector<uint32_t> FDebuts; // FDebuts[i]: start of line i; a sentinel for its end
     std::vector<uint32_t> FFins;
     bool FCharge = false;
@@ -115,6 +120,8 @@ public:
     int32_t GetNumeroEntreeCourante() override { return FReader->Curseur(); }
 
     int32_t GetNbLignes() { return FReader->GetNbLignes(); }
+    // The encoding the text is read in; reads it when needed (raising as its reading would).
+    String NomEncodageLu() { return FReader->NomEncodageLu(); }
     void CopierLignesIgnorees(TEcrivainTexte& ADestStream);
 
     int32_t NombreTuplesAImporter() const { return FNombreTuple; }

@@ -28,6 +28,7 @@ const TNomXML Corrigee{u"Corrigee"};
 const TNomXML Creation{u"Creation"};
 const TNomXML Creation_autre{u"Creation_autre"};
 const TNomXML Date{u"Date"};
+const TNomXML Encodage_source{u"Encodage_source"};
 const TNomXML Entite{u"Entite"};
 const TNomXML Entite_principale{u"Entite_principale"};
 const TNomXML Erreur{u"Erreur"};
@@ -246,6 +247,16 @@ void TRapportDetaille::DefinitionTable(TViewImportSimulation* AViewSimul, TViewI
                                        IntToStr(ACorresp->NbChampsSources()));
         rapport_detaille::AjouterTexte(parametres, noms::Nb_champs_associes,
                                        IntToStr(ACorresp->NbChampsAssocies()));
+        // The encoding a file was read in (a text without a mark may have been taken for UTF-8).
+        if (TSourceImportTxt* lue = source == tsiTexteAvecSeparateur ? texte->SourceTxt() : nullptr) {
+            String encodage;
+            try {
+                encodage = lue->NomEncodageLu();
+            } catch (const EExceptionImportExport&) {
+                // A text that cannot be read fails the import itself, which says why.
+            }
+            if (!encodage.empty()) rapport_detaille::AjouterTexte(parametres, noms::Encodage_source, encodage);
+        }
     }
 
     // Columns numbered from 1 in the source's order; a text source names them "1", "2"...

@@ -13,7 +13,8 @@
 //     <Parametres>
 //       <Origine>TypeSourceImport</Origine><Fichier_source>path, or "Copier/Coller"</Fichier_source>
 //       text and clipboard sources: <Lignes_entete/> <Separateur_champ/> <Nb_champs_source/>
-//         <Nb_champs_associes/>
+//         <Nb_champs_associes/>, then for a file <Encodage_source/> (the encoding it was read
+//         in: "UTF-8", "UTF-16", "Windows-1252"...)
 //       <Entite_principale nom code/>, then <Entite nom [pluriel masculin="1|0"]/> per other entity
 //     </Parametres>
 //     <Associations><Champ numero="i"><Nom/><Libelle/></Champ>...</Associations>

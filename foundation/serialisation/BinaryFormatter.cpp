@@ -4,11 +4,12 @@
 #include "foundation/rtl/Format.h"
 #include "foundation/rtl/Streams.h"
 #include "foundation/rtl/TexteCompact.h"
+#include "foundation/serialisation/TexteTropLong.h"
 
 #include <algorithm>
 #include <bit>
-#include <cstring>
 #include <climits>
+#include <cstring>
 #include <limits>
 #include <typeinfo>
 
@@ -212,7 +213,10 @@ int32_t TBinaryFormatter::ReadString(String& AValue) {
         r = ReadRaw(&n, 4);
     }
     if (r == -1 || n <= 0) return r;
+    // A count beyond what remains is a read error; within it, past the bound, a refusal: either
+    // before anything is allocated for the text.
     if (const uint8_t* p = PlaceLecture(size_t(n))) {
+        if (FTailleMaxTexte > 0 && n > FTailleMaxTexte) throw ETexteTropLong(String(), n, FTailleMaxTexte);
         if (EncodingCompatibleAscii() && Ascii(p, size_t(n)))
             AValue.assign(p, p + n);
         else
@@ -220,6 +224,10 @@ int32_t TBinaryFormatter::ReadString(String& AValue) {
         return r + n;
     }
     if (n > kTailleSansVerification && size_t(n) > FOctets.capacity()) VerifierReste(n);
+    if (FTailleMaxTexte > 0 && n > FTailleMaxTexte) {
+        VerifierReste(n);
+        throw ETexteTropLong(String(), n, FTailleMaxTexte);
+    }
     FOctets.resize(size_t(n));
     if (GetStream()->Read(FOctets.data(), n) != n) throw EReadError(rtl_messages::SReadError);
     if (EncodingCompatibleAscii() && Ascii(FOctets.data(), FOctets.size()))

@@ -21,8 +21,10 @@
 //   dynamic array (typed)              Integer count, then each element
 //
 // Counts read from the stream are checked against what remains in it before anything is
-// allocated for them. Comp and Currency values are written as nothing, so an array of them
-// is its count alone: its memory is bounded instead (MemoireMaximaleElementsSansOctets).
+// allocated for them. A formatter that reads what a peer sent may also bound its strings
+// (SetTailleMaxTexte): a longer one raises ETexteTropLong before anything is allocated for it.
+// Comp and Currency values are written as nothing, so an array of them is its count alone: its
+// memory is bounded instead (MemoireMaximaleElementsSansOctets).
 //
 // Over a memory stream, fixed-size values, string counts and ASCII strings are copied
 // straight to and from the stream's buffer (FluxDirect): one bounds check per value, no call
@@ -129,6 +131,11 @@ public:
     }
     bool TexteAsciiEnPlace() const { return EncodingCompatibleAscii(); }
 
+    // The most bytes a string read may have (0: only what remains in the stream bounds it);
+    // a longer one raises ETexteTropLong, its parameter left for the caller to name.
+    void SetTailleMaxTexte(int32_t ATaille) { FTailleMaxTexte = ATaille; }
+    int32_t TailleMaxTexte() const { return FTailleMaxTexte; }
+
 protected:
     // The memory stream whose buffer values are copied to and from directly: the stream when
     // its class is exactly TMemoryStream, or TPointerStream for reading (their Read and Write
@@ -196,6 +203,7 @@ private:
     int32_t LireTableau(void* AValeur, const TTypeInfo* ATypeInfo);
 
     TBytes FOctets; // the bytes of the string in transit, kept between calls
+    int32_t FTailleMaxTexte = 0;
     bool FDirectEvalue = false;
     TMemoryStream* FEcritureDirecte = nullptr;
     TCustomMemoryStream* FLectureDirecte = nullptr;

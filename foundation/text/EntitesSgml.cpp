@@ -5,7 +5,7 @@
 #include "foundation/text/Encodages.h"
 
 #include <algorithm>
-#include <set>
+#include <unordered_map>
 
 TLX_CLASS_IMPL(TEntitesSgml)
 TLX_CLASS_IMPL(TEntitesXml)
@@ -61,8 +61,12 @@ void TEntitesSgml::SetVal(uint32_t ACaractere, const String& AValeur) {
 }
 
 String TEntitesSgml::EntiteDuCaractere(char16_t ACaractere) const {
-    const auto it = FDict.find(ACaractere);
-    return it != FDict.end() ? it->second : Format(u"&#%d;", int32_t(ACaractere));
+    return EntiteDuCode(ACaractere);
+}
+
+String TEntitesSgml::EntiteDuCode(uint32_t ACode) const {
+    const auto it = FDict.find(ACode);
+    return it != FDict.end() ? it->second : Format(u"&#%d;", int64_t(ACode));
 }
 
 bool TEntitesSgml::ChercherCodeEntite(const String& AEntite, uint32_t& ACode) const {
@@ -119,16 +123,34 @@ String EncoderEntitesXml(const String& ATexte, bool AGuillemets) {
 
 String EncoderCaracteresNonRepresentables(const String& ATexte, const TEncoding& AEncodage,
                                           const TEntitesSgml& AEntites) {
-    String r = ATexte;
-    std::set<char16_t> remplaces;
-    for (;;) {
-        const String filtre = FiltrerParEncodage(r, AEncodage);
-        if (filtre == r) break;
-        const auto ecart = std::mismatch(r.begin(), r.end(), filtre.begin(), filtre.end()).first;
-        // An encoding that cannot even hold the entities' own characters is left as it is.
-        if (ecart == r.end() || !remplaces.insert(*ecart).second) break;
-        const char16_t c = *ecart;
-        r = ReplaceAll(r, StringView(&c, 1), AEntites.EntiteDuCaractere(c));
+    if (FiltrerParEncodage(ATexte, AEncodage) == ATexte) return ATexte;
+    // Character by character (a code point: a surrogate pair is one character and gets one
+    // reference; half a pair, which no encoding holds, becomes U+FFFD's), each character's
+    // answer kept for its next occurrences.
+    String r;
+    r.reserve(ATexte.size() + ATexte.size() / 4);
+    std::unordered_map<uint32_t, bool> representables;
+    for (size_t i = 0; i < ATexte.size();) {
+        const char16_t c = ATexte[i];
+        size_t n = 1;
+        uint32_t code = c;
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < ATexte.size() && ATexte[i + 1] >= 0xDC00 && ATexte[i + 1] <= 0xDFFF) {
+            n = 2;
+            code = 0x10000 + ((uint32_t(c) - 0xD800) << 10) + (uint32_t(ATexte[i + 1]) - 0xDC00);
+        }
+        const StringView caractere = StringView(ATexte).substr(i, n);
+        i += n;
+        if (code >= 0xD800 && code <= 0xDFFF) {
+            r += AEntites.EntiteDuCode(0xFFFD);
+            continue;
+        }
+        auto trouve = representables.find(code);
+        if (trouve == representables.end())
+            trouve = representables.emplace(code, FiltrerParEncodage(caractere, AEncodage) == caractere).first;
+        if (trouve->second)
+            r += caractere;
+        else
+            r += AEntites.EntiteDuCode(code);
     }
     return r;
 }

@@ -30,6 +30,8 @@ public:
     void SetVal(uint32_t ACaractere, const String& AValeur);
     // The character's entity, or its decimal code reference ("&#233;").
     String EntiteDuCaractere(char16_t ACaractere) const;
+    // The same for a code point, also beyond U+FFFF ("&#128512;").
+    String EntiteDuCode(uint32_t ACode) const;
     bool ChercherCodeEntite(const String& AEntite, uint32_t& ACode) const;
     // Every named entity replaced by its decimal code reference; code references are checked
     // and kept as they are.
@@ -52,7 +54,8 @@ public:
 // "&" -> "&amp;", then "<" -> "&lt;", ">" -> "&gt;" and, with AGuillemets, '"' -> "&quot;".
 String EncoderEntitesXml(const String& ATexte, bool AGuillemets);
 // Every character that AEncodage cannot hold replaced by its entity in AEntites; existing
-// "&" are left as they are.
+// "&" are left as they are. A character beyond U+FFFF (a surrogate pair) gets one reference
+// of its code point; half a pair gets the replacement character's.
 String EncoderCaracteresNonRepresentables(const String& ATexte, const TEncoding& AEncodage,
                                           const TEntitesSgml& AEntites);
 // Entity names and code references turned into characters. With AGarderCodesAscii, the

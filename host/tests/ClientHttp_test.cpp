@@ -264,7 +264,7 @@ TEST_F(ClientHttps, TheServerIsCheckedAndTheClientCertificateIsPresented) {
     TServeurEssai serveur(
         [](const TRequeteRecue& r) { return Reponse("200 OK", r.CertificatClient.toUtf8()); }, true);
 
-    TClientHttp client(nullptr, u"localhost", serveur.Port());
+    TClientHttp client(nullptr, u"127.0.0.1", serveur.Port());
     TRequeteHttp nonApprouve(&client, u"GET", u"/", true);
     try {
         nonApprouve.Executer({}, String());
@@ -288,7 +288,7 @@ TEST_F(ClientHttps, TheServerIsCheckedAndTheClientCertificateIsPresented) {
 }
 
 TEST_F(ClientHttps, AClientCertificateMustComeWithItsKey) {
-    TClientHttp client(nullptr, u"localhost", 443);
+    TClientHttp client(nullptr, u"127.0.0.1", 443);
     TRequeteHttp requete(&client, u"GET", u"/", true);
     const std::pair<TCertificatClient, const char16_t*> cas[] = {
         {{"pas un certificat", Fixture("client.key").toStdString()}, u"(0x00002f89)"},

@@ -48,7 +48,7 @@ struct TRequeteRecue {
 // An HTTP server of the test, on 127.0.0.1 and on a thread of its own (a synchronous request
 // blocks the test's thread). The handler gives the raw answer to each request; an empty
 // answer closes the connection without answering. With TLS, the server presents the test
-// authority's "localhost" certificate and asks for a client certificate.
+// authority's certificate for 127.0.0.1 and asks for a client certificate.
 class TServeurEssai : public QTcpServer {
 public:
     using TGestionnaire = std::function<QByteArray(const TRequeteRecue&)>;

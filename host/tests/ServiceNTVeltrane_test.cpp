@@ -8,6 +8,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -25,6 +26,9 @@ protected:
                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(racine);
         setenv("TLX_SYSTEMD_UNIT_DIR", racine.c_str(), 1);
+        setenv("TLX_SYSTEMD_CREDSTORE", (racine / "credstore").c_str(), 1);
+        // Where it would be installed, whatever folder the tests run from.
+        TServiceControlManager::DefinirExecutableService(u"/opt/tlx/tlxserveur");
         g_messagesServiceNT.clear();
         DefinirCodeSortie(0);
         TApplicationQt::DefinirSortieMessages(
@@ -34,7 +38,9 @@ protected:
         TApplicationQt::DefinirSortieMessages(nullptr);
         platform::systemd::SetStateQuery(nullptr);
         platform::systemd::SetManageCheck(nullptr);
+        TServiceControlManager::DefinirExecutableService(String());
         unsetenv("TLX_SYSTEMD_UNIT_DIR");
+        unsetenv("TLX_SYSTEMD_CREDSTORE");
         fs::remove_all(racine);
     }
     // Runs the command line's service verbs as the program would.
@@ -53,6 +59,13 @@ protected:
         auto u = platform::systemd::ReadService(nom);
         return u ? u->ExecStart : "<absent>";
     }
+    fs::path MotDePasse(const std::string& nom) const { return racine / "credstore" / (nom + ".mot-de-passe-spr"); }
+    // The message of an installation: the product's, then where the super user's password is.
+    std::string Installe(const std::string& produit, const std::string& nom) const {
+        return "Au prochain démarrage de l'ordinateur " + produit + " sera exécuté comme un service systemd.\nLe "
+               "mot de passe du superviseur (SPR) est dans " + MotDePasse(nom).string() +
+               ", que seul root peut lire : le service le prend à son premier démarrage.|";
+    }
     fs::path racine;
 };
 
@@ -61,24 +74,41 @@ TEST_F(ServiceNT, InstallWritesTheUnitWithTheExtraParameters) {
                         u"Serveur de test", u"-Groupe", u"TLX", u"-NomApplication", u"TLX Serveur",
                         u"-UnitTests", u"-DllConvBase", u"/opt/conv 1.so"}),
               1);
-    EXPECT_EQ(g_messagesServiceNT,
-              "Au prochain démarrage de l'ordinateur TLX Serveur sera exécuté comme un service systemd.|");
+    EXPECT_EQ(g_messagesServiceNT, Installe("TLX Serveur", "Tlx1"));
     EXPECT_EQ(CodeSortie(), 0);
-    std::string exe = platform::systemd::QuoteExecArgument(ToUtf8(CheminExecutable()));
-    EXPECT_EQ(ExecStart("Tlx1"), exe + " \"-UnitTests\" \"-DllConvBase\" \"/opt/conv 1.so\" -svc");
+    EXPECT_EQ(ExecStart("Tlx1"), "\"/opt/tlx/tlxserveur\" \"-UnitTests\" \"-DllConvBase\" \"/opt/conv 1.so\" -svc");
     auto u = platform::systemd::ReadService("Tlx1");
     EXPECT_EQ(u->DisplayName, "Veltrane - TLX 1");
     EXPECT_EQ(u->Description, "Serveur de test");
     EXPECT_EQ(u->Group, "TLX");
     // Room for the network server's connections: its ceiling of unauthenticated ones and more.
     EXPECT_NE(Unite("Tlx1").find("\nLimitNOFILE=65536\n"), std::string::npos);
+    // The super user's first password: drawn into a file of root alone, passed by the manager.
+    EXPECT_NE(Unite("Tlx1").find("\nLoadCredential=mot-de-passe-spr:" + MotDePasse("Tlx1").string() + "\n"),
+              std::string::npos);
+    struct stat etat {};
+    ASSERT_EQ(lstat(MotDePasse("Tlx1").c_str(), &etat), 0);
+    EXPECT_EQ(etat.st_mode & 07777, 0400u);
+    EXPECT_EQ(fs::file_size(MotDePasse("Tlx1")), 25u);
     EXPECT_TRUE(TServiceControlManager::ServiceNTEstInstalle(u"Tlx1"));
 
+    // Over an existing unit: said, and the unit left as it was.
+    const std::string unite = Unite("Tlx1");
+    g_messagesServiceNT.clear();
+    EXPECT_EQ(Commande({u"-InstallerServiceNT", u"-Identifiant", u"Tlx1", u"-Titre", u"Autre", u"-Descriptif", u"d",
+                        u"-NomApplication", u"TLX Serveur"}),
+              1);
+    EXPECT_EQ(g_messagesServiceNT, "Le service Tlx1 existe déjà (" + (racine / "Tlx1.service").string() +
+                                       ") : supprimez-le d'abord (-DesinstallerServiceNT -Identifiant Tlx1).|");
+    EXPECT_EQ(CodeSortie(), 1);
+    EXPECT_EQ(Unite("Tlx1"), unite);
+    DefinirCodeSortie(0);
+
+    g_messagesServiceNT.clear();
     EXPECT_EQ(Commande({u"-DesinstallerServiceNT", u"-Identifiant", u"Tlx1", u"-NomApplication",
                         u"TLX Serveur", u"-uninstall"}),
               1);
-    EXPECT_EQ(g_messagesServiceNT,
-              "Au prochain démarrage de l'ordinateur TLX Serveur sera exécuté comme un service systemd.|");
+    EXPECT_EQ(g_messagesServiceNT, "");
     EXPECT_FALSE(TServiceControlManager::ServiceNTEstInstalle(u"Tlx1"));
     EXPECT_EQ(TServiceControlManager::EtatDuServiceNT(u"Tlx1"), 0u);
 }
@@ -86,7 +116,7 @@ TEST_F(ServiceNT, InstallWritesTheUnitWithTheExtraParameters) {
 TEST_F(ServiceNT, VerbsAndTheirMissingParameters) {
     struct Cas {
         std::vector<String> ligne;
-        const char* messages;
+        std::string messages;
         int32_t code;
     } cas[] = {
         {{u"-InstallerServiceNT", u"-Identifiant", u"S", u"-Descriptif", u"d", u"-NomApplication", u"N"},
@@ -94,11 +124,12 @@ TEST_F(ServiceNT, VerbsAndTheirMissingParameters) {
          2},
         {{u"-InstallerServiceNT", u"-Identifiant", u"-Titre", u"T", u"-Descriptif", u"d", u"-NomApplication",
           u"N"},
-         "Veuillez renouveler l'opération plus tard.|",
+         "« -Titre » ne peut pas nommer une unité systemd : des lettres, des chiffres et « :_.- » seulement, au "
+         "plus 200 caractères, sans « - » ni « . » en tête.|",
          1}, // "-Titre" is the identifier, which no unit may have
         {{u"-InstallerServiceNT", u"-Identifiant"}, "Paramètre \"Identifiant\" manquant|", 2},
         {{u"-DesinstallerServiceNT", u"-Identifiant", u"S", u"-NomApplication", u"N"},
-         "Veuillez renouveler l'opération plus tard.|",
+         "Il n'existe pas de service S (" + (racine / "S.service").string() + ").|",
          1}, // nothing to remove; no title or description needed
         {{u"-DesinstallerServicesNTVeltrane"}, "Paramètre \"Critere\" manquant|", 2},
         {{u"-Inconnu", u"-InstallerServiceNT"},
@@ -107,7 +138,15 @@ TEST_F(ServiceNT, VerbsAndTheirMissingParameters) {
          2},
         {{u"-InstallerServiceNT", u"-Identifiant", u"../evil", u"-Titre", u"T", u"-Descriptif", u"d",
           u"-NomApplication", u"N"},
-         "Veuillez renouveler l'opération plus tard.|",
+         "« ../evil » ne peut pas nommer une unité systemd : des lettres, des chiffres et « :_.- » seulement, au "
+         "plus 200 caractères, sans « - » ni « . » en tête.|",
+         1},
+        // A file the service would write where it cannot see it: the unit would start, then fail.
+        {{u"-InstallerServiceNT", u"-Identifiant", u"S", u"-Titre", u"T", u"-Descriptif", u"d", u"-NomApplication",
+          u"N", u"-logerreurbase", u"/tmp/erreurs-base.txt"},
+         "Le service ne verrait pas /tmp/erreurs-base.txt : /tmp et /var/tmp lui sont propres (PrivateTmp=), "
+         "/home, /root et /run/user lui sont cachés (ProtectHome=). Placez ce fichier ailleurs, par exemple sous "
+         "/opt ou /srv.|",
          1},
     };
     for (auto& c : cas) {
@@ -119,6 +158,8 @@ TEST_F(ServiceNT, VerbsAndTheirMissingParameters) {
         EXPECT_EQ(CodeSortie(), c.code);
     }
     EXPECT_FALSE(fs::exists(racine.parent_path() / "evil.service"));
+    EXPECT_FALSE(fs::exists(racine / "S.service"));
+    EXPECT_FALSE(fs::exists(racine / "credstore"));
     g_messagesServiceNT.clear();
     EXPECT_EQ(Commande({u"-UnitTests", u"--", u"-InstallerServiceNT"}), 0); // no verb: the server runs
     EXPECT_EQ(g_messagesServiceNT, "");
@@ -161,7 +202,10 @@ TEST_F(ServiceNT, SearchAndRemovalByCriterion) {
     };
     installer(u"A", u"TLX Serveur 220 1");
     installer(u"B", u"TLX Relais");
-    platform::systemd::ServiceUnit autre{"C", "Autre service", "", "", "/usr/bin/autre"};
+    platform::systemd::ServiceUnit autre;
+    autre.Name = "C";
+    autre.DisplayName = "Autre service";
+    autre.ExecStart = "/usr/bin/autre";
     ASSERT_TRUE(platform::systemd::InstallService(autre));
 
     std::vector<String> idents, titres;
@@ -173,7 +217,7 @@ TEST_F(ServiceNT, SearchAndRemovalByCriterion) {
     EXPECT_FALSE(
         TServiceControlManager::ChercherServicesVeltrane(idents, titres, u"serveur", u"")); // case counts
     // The executable matches in any letter case, quoted as the unit writes it.
-    EXPECT_TRUE(TServiceControlManager::IlExisteUnServiceVeltrane(u"", AnsiUpperCase(CheminExecutable())));
+    EXPECT_TRUE(TServiceControlManager::IlExisteUnServiceVeltrane(u"", u"/OPT/TLX/TLXSERVEUR"));
     EXPECT_FALSE(TServiceControlManager::IlExisteUnServiceVeltrane(u"", u"/usr/bin/autre"));
     EXPECT_TRUE(TServiceControlManager::IlExisteUnServiceVeltrane());
 
@@ -210,8 +254,7 @@ TEST_F(ServiceNT, TheAdministrationsVerbsNeedTheRightToManageServices) {
     g_messagesServiceNT.clear();
     DefinirCodeSortie(0);
     app->InstallerServiceNT();
-    EXPECT_EQ(g_messagesServiceNT,
-              "Au prochain démarrage de l'ordinateur tlxserveur sera exécuté comme un service systemd.|");
+    EXPECT_EQ(g_messagesServiceNT, Installe("tlxserveur", "S"));
     EXPECT_TRUE(fs::exists(racine / "S.service"));
 
     platform::systemd::SetManageCheck([] { return false; });
@@ -248,6 +291,22 @@ TEST_F(ServiceNT, TheAdministrationsVerbsNeedTheRightToManageServices) {
         EXPECT_EQ(CodeSortie(), 1);
         EXPECT_FALSE(fs::exists(racine / "S.service"));
     }
+}
+
+// A file the program loads from beside its executable, missing there: the installation says
+// where it must go.
+TEST_F(ServiceNT, AMissingNeighbourOfTheExecutableIsNamed) {
+    DeclarerVoisinExecutable("tlx_module_essai.so", u"le module d'essai");
+    EXPECT_EQ(Commande({u"-InstallerServiceNT", u"-Identifiant", u"S", u"-Titre", u"T", u"-Descriptif", u"d",
+                        u"-NomApplication", u"N"}),
+              1);
+    RetirerVoisinExecutable("tlx_module_essai.so");
+    const std::string installe = Installe("N", "S");
+    EXPECT_EQ(g_messagesServiceNT, installe.substr(0, installe.size() - 1) +
+                                       "\nAttention : tlx_module_essai.so (le module d'essai) manque à côté de "
+                                       "l'exécutable : copiez-le dans /opt/tlx, sans quoi le service ne le "
+                                       "trouvera pas.|");
+    EXPECT_TRUE(fs::exists(racine / "S.service"));
 }
 
 } // namespace

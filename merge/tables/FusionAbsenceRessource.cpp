@@ -1,5 +1,7 @@
 #include "merge/tables/FusionAbsenceRessource.h"
 
+#include "foundation/rtl/Format.h"
+#include "queries/visu/RequetesVisuRessource.h"
 #include "data/settings/ParametresBrv_Annee.h"
 #include "data/settings/ParametresBrv_Grille.h"
 #include "foundation/calendar/MethodesDomaine.h"
@@ -100,9 +102,17 @@ void TFusionAbsenceRessource::Placer(uint32_t ANumeroSrc, const TypeAbsenceResso
         }
     }
     if (!couvert) {
-        // A whole absence the destination refuses is left out, without an error.
-        ComPtr<IErreur> ignoree;
-        CreerArticleDest(ANumeroSrc, AAbsence, ignoree);
+        // A whole absence the destination refuses is left out; the run's errors say which.
+        ComPtr<IErreur> echec;
+        CreerArticleDest(ANumeroSrc, AAbsence, echec);
+        if (echec && ParametresFusion()) {
+            ComPtr<IErreur> refus;
+            const String ressource = FusionTlx()->BaseBrvDest()->RequetesVisuRessource()->LibelleRessource(
+                AAbsence.GenreRessource, AAbsence.NumeroRessource, false, 3, MNP_Nom_Prenom);
+            SignalerRefus(ANumeroSrc, Format(fusion_absence_ressource::RS_Absence, ressource),
+                          fusion_absence_ressource::RS_Refusee, refus);
+            ParametresFusion()->AddErreur(refus.get());
+        }
         return;
     }
     TypeAbsenceRessource piece = AAbsence;

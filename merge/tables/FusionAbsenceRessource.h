@@ -10,6 +10,7 @@
 // A start on a day the destination does not work or on a public holiday moves to the first
 // place of the next such day; an end, to the last place of the previous one. A split absence
 // goes in as single-place absences, which nothing can refer to (no translation is recorded).
+// A whole absence the destination refuses is an article error of the run naming its resource.
 
 #include "merge/FusionBases.h"
 #include "tables/timetable/TableBrv_AbsenceRessource.h"
@@ -33,3 +34,8 @@ private:
     // absence per free place otherwise.
     void Placer(uint32_t ANumeroSrc, const TypeAbsenceRessource& AAbsence);
 };
+
+namespace fusion_absence_ressource {
+inline constexpr const char16_t* RS_Absence = u"une absence de %s";
+inline constexpr const char16_t* RS_Refusee = u"la base refuse de la créer";
+} // namespace fusion_absence_ressource

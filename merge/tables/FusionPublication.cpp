@@ -1,6 +1,7 @@
 #include "merge/tables/FusionPublication.h"
 
 #include "declarations/studentlife/ServicePublication.h"
+#include "foundation/rtl/Format.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/people/TableBrv_Eleve.h"
 #include "tables/people/TableBrv_Professeur.h"
@@ -74,8 +75,11 @@ void TFusionPublication::FusionnerArticleType(uint32_t ANumeroSrc, const TypePub
         uint32_t cree = 0;
         service->CreerSurModele(p, cree);
         if (cree != 0) CreerTranslationIdent(ANumeroSrc, cree);
-    } catch (const std::exception&) {
-        // A publication the service refuses is not merged, and the refusal is not an error of
-        // the merge.
+    } catch (const Exception& e) {
+        // A publication the service refuses is not merged: the run's errors say so, and why
+        // (the run goes on).
+        SignalerRefus(ANumeroSrc, Format(fusion_publication::RS_Publication, ANumeroSrc), e.Message(), AErreur);
+    } catch (const std::exception& e) {
+        SignalerRefus(ANumeroSrc, Format(fusion_publication::RS_Publication, ANumeroSrc), FromUtf8(e.what()), AErreur);
     }
 }

@@ -3,7 +3,9 @@
 #include "declarations/ServicesEnProcessus.h"
 #include "declarations/courses/ServicesPlacementCours.h"
 #include "merge/CustomFusionBasesTlx.h"
+#include "foundation/rtl/Format.h"
 #include "queries/schema/BaseXiBrv.h"
+#include "queries/visu/RequetesVisuRessource.h"
 #include "tables/timetable/TableBrv_Alternance.h"
 #include "tables/timetable/TableBrv_Cours.h"
 #include "tables/timetable/TableBrv_Matiere.h"
@@ -38,14 +40,24 @@ void TFusionRelationCoursRessource::FusionnerArticleType(uint32_t ANumeroSrc,
              !fusion->ConvertirDomaineSurFusion(r.DomaineRelation))
         return;
 
-    // The check only asks; whatever it raises counts as a refusal.
+    // The check only asks; whatever it raises counts as a refusal, which the run's errors list.
+    String refus;
     try {
         ComPtr<IServiceIntegriteGAEV> gaev;
         GetServiceIntegriteGAEV(dest->ListeServices(), gaev);
         if (!gaev->RessourceCompatibleDansCours(r.GenreRessource, r.NumeroRessource, r.NumeroCours, 0,
                                                 r.DomaineRelation))
-            return;
+            refus = fusion_relation_cours_ressource::RS_Incompatible;
+    } catch (const Exception& e) {
+        refus = e.Message();
     } catch (...) {
+        refus = fusion_relation_cours_ressource::RS_Incompatible;
+    }
+    if (!refus.empty()) {
+        const String ressource =
+            dest->RequetesVisuRessource()->LibelleRessource(r.GenreRessource, r.NumeroRessource, false, 3, MNP_Nom_Prenom);
+        SignalerRefus(ANumeroSrc, Format(fusion_relation_cours_ressource::RS_Ressource, ressource, coursDest.IdentifiantCours),
+                      refus, AErreur);
         return;
     }
     ComPtr<IServiceCoursBasNiveau> cours;

@@ -8,6 +8,10 @@
 #include "queries/eleves/RequetesEleve.h"
 #include "queries/partitions/RequetesPartieDeClasse.h"
 #include "queries/schema/BaseXiBrv.h"
+#include "foundation/rtl/DateTime.h"
+#include "foundation/rtl/Format.h"
+#include "tables/timetable/TableBrv_Classe.h"
+#include "tables/timetable/TableBrv_PartieDeClasse.h"
 #include "tables/people/TableBrv_Eleve.h"
 
 #include <algorithm>
@@ -23,13 +27,18 @@ uint32_t TFusionRelationRessourceEleve::ChercherExistante(const TypeRelationRess
     return existantes.front();
 }
 
-bool TFusionRelationRessourceEleve::EstAcceptee(const TypeRelationRessourceEleve& ARelation, bool AGaev) {
+String TFusionRelationRessourceEleve::Refus(const TypeRelationRessourceEleve& ARelation, bool AGaev) {
+    namespace m = fusion_relation_ressource_eleve;
     auto* dest = fusion_tlx::BaseDest(FusionBases());
-    if (ARelation.GenreRessource == Classe)
-        return dest->RequetesEleve()
-                   ->ClassesDeLEleve(ARelation.NumeroEleve, ARelation.DateDebut, ARelation.DateFin)
-                   .Count() == 0;
-    if (ARelation.GenreRessource != PartieDivision) return true;
+    if (ARelation.GenreRessource == Classe) {
+        const TypeEnsembleCardinal classes =
+            dest->RequetesEleve()->ClassesDeLEleve(ARelation.NumeroEleve, ARelation.DateDebut, ARelation.DateFin);
+        if (classes.Count() == 0) return {};
+        TypeClasse classe{};
+        dest->XiClasse()->TryLireArticle(*classes.begin(), classe);
+        return Format(m::RS_DejaDansUneClasse, classe.Nom);
+    }
+    if (ARelation.GenreRessource != PartieDivision) return {};
     ComPtr<IServiceIntegriteRessourcesDEleve> integrite;
     GetServiceIntegriteRessourcesDEleve(dest->ListeServices(), integrite);
     bool datesIncoherentes = false, coupeeParPresence = false, partielDansClasse = false, mauvaiseClasse = false,
@@ -41,13 +50,18 @@ bool TFusionRelationRessourceEleve::EstAcceptee(const TypeRelationRessourceEleve
                                                     coupeeParPresence, partielDansClasse, mauvaiseClasse, sansClasse,
                                                     genantes, substituts, derniereNoteGenantes,
                                                     derniereNoteSubstituts);
-    if (datesIncoherentes || mauvaiseClasse) return false;
+    if (datesIncoherentes) return m::RS_DatesIncoherentes;
+    if (mauvaiseClasse) return m::RS_PartieDUneAutreClasse;
     // A part of changing pupils takes the pupil over the whole interval or not at all.
-    if (AGaev) return !coupeeParPresence && !partielDansClasse && !sansClasse;
-    return genantes.empty();
+    if (AGaev) {
+        if (sansClasse) return m::RS_SansClasse;
+        if (coupeeParPresence || partielDansClasse) return m::RS_PresenceIncomplete;
+        return {};
+    }
+    return genantes.empty() ? String() : String(m::RS_AutrePartie);
 }
 
-void TFusionRelationRessourceEleve::Ecrire(const TypeRelationRessourceEleve& ARelation) {
+String TFusionRelationRessourceEleve::Ecrire(const TypeRelationRessourceEleve& ARelation) {
     ComPtr<IServiceGestionRessourcesDeleve> service;
     GetServiceGestionRessourcesDeleve(FusionBases()->BaseXiDest()->ListeServices(), service);
     try {
@@ -60,9 +74,28 @@ void TFusionRelationRessourceEleve::Ecrire(const TypeRelationRessourceEleve& ARe
             service->AffecterLEleveALaPartieEntreLesDates(ARelation.NumeroEleve, ARelation.NumeroRessource,
                                                           ARelation.DateDebut, ARelation.DateFin, false, true, true,
                                                           false, true);
-    } catch (const Exception&) {
-        // The destination refused the pupil: the membership is not merged.
+    } catch (const Exception& e) {
+        return e.Message();
     }
+    return {};
+}
+
+String TFusionRelationRessourceEleve::Description(const TypeRelationRessourceEleve& ARelation) {
+    auto* dest = fusion_tlx::BaseDest(FusionBases());
+    TypeEleve eleve{};
+    dest->XiEleve()->TryLireArticle(ARelation.NumeroEleve, eleve);
+    String ressource;
+    if (ARelation.GenreRessource == Classe) {
+        TypeClasse classe{};
+        dest->XiClasse()->TryLireArticle(ARelation.NumeroRessource, classe);
+        ressource = Format(fusion_relation_ressource_eleve::RS_Classe, classe.Nom);
+    } else {
+        TypePartieDeClasse partie{};
+        dest->XiPartieDeClasse()->TryLireArticle(ARelation.NumeroRessource, partie);
+        ressource = Format(fusion_relation_ressource_eleve::RS_Partie, partie.Nom);
+    }
+    return Format(fusion_relation_ressource_eleve::RS_Inscription, Trim(eleve.Nom + u" " + eleve.Prenom), ressource,
+                  DateToStr(ARelation.DateDebut), DateToStr(ARelation.DateFin));
 }
 
 void TFusionRelationRessourceEleve::FusionnerArticleType(uint32_t ANumeroSrc,
@@ -87,8 +120,12 @@ void TFusionRelationRessourceEleve::FusionnerArticleType(uint32_t ANumeroSrc,
         CreerTranslationIdent(ANumeroSrc, existante);
         return;
     }
-    if (!EstAcceptee(r, gaev)) return;
-    Ecrire(r);
+    String refus = Refus(r, gaev);
+    if (refus.empty()) refus = Ecrire(r);
+    if (!refus.empty()) {
+        SignalerRefus(ANumeroSrc, Description(r), refus, AErreur);
+        return;
+    }
     // The service may have written the part's membership under other dates: the latest that
     // meets the source's stands for it.
     TDateTime derniereFin(0);

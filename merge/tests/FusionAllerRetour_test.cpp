@@ -4,6 +4,9 @@
 
 #include "merge/tests/BaseEmploiDuTempsEssai.h"
 #include "merge/tests/FusionEmploiDuTempsEssai.h"
+#include "data/settings/ParametresBrv_Annee.h"
+#include "data/settings/ParametresBrv_Grille.h"
+#include "data/settings/ParametresBrv_Libelle.h"
 #include "tables/people/TableBrv_Professeur.h"
 #include "tables/timetable/TableBrv_Calendrier.h"
 #include "tables/timetable/TableBrv_Classe.h"
@@ -51,6 +54,25 @@ TEST(FusionAllerRetour, AWholeTimetableMergedIntoAnEmptyBaseGivesTheSameRows) {
     const std::string differences =
         fusion_aller_retour_test::Comparaison().Differences(source.Base(), destination.Base());
     EXPECT_TRUE(differences.empty()) << differences;
+
+    // Both bases, their grid changed from the one they were made with, are saved and read back
+    // with the same settings; saved again, their tables are the same bytes.
+    for (TBaseBrvFusionEssai* base : {&source, &destination}) {
+        SCOPED_TRACE(base == &source ? "source" : "destination");
+        String erreurs;
+        const std::unique_ptr<TCoupleBrvEssai> relue = EnregistrerEtRelire(*base, erreurs);
+        ASSERT_EQ(erreurs, u"nil");
+        relue->Enregistrer();
+        const TSqueletteEssai premier(LireFichierCatalogueEssai(base->Dossier.Nom("ecole.tlx")));
+        const TSqueletteEssai second(LireFichierCatalogueEssai(base->Dossier.Nom("relue.tlx")));
+        ASSERT_EQ(premier.Noms(), second.Noms());
+        for (const String& section : premier.Noms())
+            if (section != u"PARAMETRES") EXPECT_EQ(premier.Element(section), second.Element(section)) << ToUtf8(section);
+        EXPECT_TRUE(base->Base()->ParametresGrille()->MemesValeurs(*relue->BaseXi->Grille));
+        EXPECT_TRUE(base->Base()->ParametresAnnee()->MemesValeurs(*relue->BaseXi->Annee));
+        for (uint32_t s = 0; s < relue->BaseXi->Grille->SequencesParJour(); ++s)
+            EXPECT_EQ(base->Base()->ParametresLibelle()->GetStrSequence(s), relue->BaseXi->Libelle->GetStrSequence(s));
+    }
 }
 
 TEST(FusionAllerRetour, AWholeTimetableConvertedIntoAnEmptyBaseOfTheSameGridGivesTheSameRows) {

@@ -8,6 +8,7 @@
 #include "data/valuetypes/OutilDuree.h"
 #include "engine/foundations/CompteursVerrouillagesBrivel.h"
 #include "engine/foundations/GestionCompteurVerrouillage.h"
+#include "data/persistence/tests/OctetsEssai.h"
 #include "data/xi/TransactionBase.h"
 #include "foundation/serialisation/Resultat.h"
 #include "merge/FusionBases.h"
@@ -15,6 +16,7 @@
 #include "server/donnees/InstanciateurBaseServeur.h"
 #include "services/tests/BaseEcoleServicesEssai.h"
 #include "storedtables/tests/BaseBrvEssai.h"
+#include "storedtables/tests/FichierBrvEssai.h"
 #include "transport/invocation/ListeProxiesServices.h"
 
 #include <functional>
@@ -89,6 +91,21 @@ inline ComPtr<IErreur> FusionnerBasesEssai(TBaseBrvFusionEssai& ASource, TBaseBr
     fusion->Fusionner(&parametres, resultat);
     transaction->Valider();
     return resultat;
+}
+
+// The base saved, and its file read back in a couple of its own (the base keeps its file
+// locked: a copy is read); AErreurs: what the reading reported ("nil" when nothing).
+inline std::unique_ptr<TCoupleBrvEssai> EnregistrerEtRelire(TBaseBrvFusionEssai& ABase, String& AErreurs) {
+    ABase.Couple.Enregistrer();
+    const String copie = ABase.Dossier.Nom("relue.tlx");
+    EcrireFichierCatalogueEssai(copie, LireFichierCatalogueEssai(ABase.Dossier.Nom("ecole.tlx")));
+    auto relue = std::make_unique<TCoupleBrvEssai>();
+    try {
+        AErreurs = net_essai::Arbre(relue->Lire(copie).get());
+    } catch (const Exception& e) {
+        AErreurs = e.Message();
+    }
+    return relue;
 }
 
 // A run's errors as text, one a line; empty when it went through.

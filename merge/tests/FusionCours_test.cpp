@@ -179,8 +179,8 @@ protected:
         return Src.Base()->XiRelationCoursRessource()->CreerArticleSansControle(r);
     }
 
-    // One run over the source, in one transaction of the destination.
-    void Fusionner() {
+    // One run over the source, in one transaction of the destination; its errors, one a line.
+    void Fusionner(const std::string& AErreurs = "") {
         TOutilDuree::Installer();
         TNetParametresFusion parametres(MF_Fusion, &Record);
         ComPtr<IErreur> resultat;
@@ -188,7 +188,7 @@ protected:
         Dest.Base()->DebuterTransaction(false, transaction);
         Fusion->Fusionner(&parametres, resultat);
         transaction->Valider();
-        EXPECT_EQ(TexteFusionEssai(resultat), "");
+        EXPECT_EQ(TexteFusionEssai(resultat), AErreurs);
     }
     // The destination number of a source article; 0 when it was not merged.
     template <class X>
@@ -466,7 +466,9 @@ TEST_F(FusionCours, ALinkTheDestinationsIntegrityCheckRefusesIsLeftOutWithItsPre
     };
     const uint32_t precisionClasse = precision(lienClasse);
     const uint32_t precisionPartie = precision(lienPartie);
-    Fusionner();
+    // The refused link is named, with why, among the run's errors.
+    Fusionner("Erreur pendant la fusion\nArticle non fusionné, la ressource <3A> <Langues> Allemand du cours 501 : "
+              "la ressource ne peut pas suivre ce cours dans la base");
 
     EXPECT_NE(Dans<TXiRelationCoursRessource>(lienClasse), 0u);
     EXPECT_EQ(Dans<TXiRelationCoursRessource>(lienPartie), 0u);

@@ -301,7 +301,7 @@ TEST_F(FusionMEF, UneFilleDontLaMereEstLaisseeArriveSansMere) {
 }
 
 // A group takes its parts of a fixed partition; a part of a variable-membership partition is
-// refused by the destination's integrity check and left out.
+// refused by the destination's integrity check and left out, the run's errors naming it.
 TEST_F(FusionMEF, UneComposanteQueLaDestinationRefuseEstLaissee) {
     const uint32_t a = TClassesEssai::Classe(Source, u"3A");
     const uint32_t b = TClassesEssai::Classe(Source, u"3B");
@@ -311,7 +311,9 @@ TEST_F(FusionMEF, UneComposanteQueLaDestinationRefuseEstLaissee) {
         TClassesEssai::Partie(Source, TClassesEssai::Partition(Source, b, u"Soutien", true), u"Soutien");
     TClassesEssai::Groupe(Source, u"Mixte", {fixe, variable});
 
-    EXPECT_EQ(TexteFusionEssai(Fusionner(Source, Destination)), "");
+    EXPECT_EQ(TexteFusionEssai(Fusionner(Source, Destination)),
+              "Erreur pendant la fusion\nArticle non fusionné, la composante <3B> <Soutien> Soutien du groupe Mixte : "
+              "elle ne peut pas entrer dans ce groupe dans la base");
     TXiGroupe* groupes = Destination.Base()->XiGroupe();
     uint32_t mixte = 0;
     for (uint32_t n : *groupes)

@@ -3,6 +3,8 @@
 // checks, met again by a second run.
 
 #include "data/settings/ParametresBrv_Annee.h"
+#include "foundation/rtl/DateTime.h"
+#include "merge/FusionBasesTlx.h"
 #include "merge/ParametreTlxFusion.h"
 #include "merge/tables/FusionRelationPartiesDeClasse.h"
 #include "merge/tables/FusionRelationRessourceEleve.h"
@@ -102,24 +104,52 @@ protected:
     TDateTime Debut, Fin;
 };
 
+// A membership the destination refuses is listed, with why, among the run's errors (the
+// driver's report); the other rows land.
 TEST_F(FusionRelationRessourceEleve, UnEleveDejaDansUneClasseNEnRecoitPasUneAutre) {
     Inscrire(Destination, Dest.Bob, ::Classe, Dest.TroisB, Debut, Fin);
     Inscrire(Source, Src.Ana, ::Classe, Src.TroisA, Debut, Fin);
     Inscrire(Source, Src.Bob, ::Classe, Src.TroisA, Debut, Fin);
     Inscrire(Source, Src.Ana, PartieDivision, Src.D1, Debut, Fin);
 
-    EXPECT_EQ(TexteFusionEssai(Fusionner()), "");
+    const std::string refus = "Erreur pendant la fusion\nArticle non fusionné, l'inscription de Bob à la classe 3A du " +
+                              ToUtf8(DateToStr(Debut)) + " au " + ToUtf8(DateToStr(Fin)) +
+                              " : l'élève est déjà dans la classe 3B sur ces dates";
+    const ComPtr<IErreur> resultat = Fusionner();
+    EXPECT_EQ(TexteFusionEssai(resultat), refus);
+    EXPECT_TRUE(TFusionBasesTlx::AvecErreursArticles(resultat.get()));
+    EXPECT_FALSE(TFusionBasesTlx::AvecAutresErreurs(resultat.get())) << "the run itself went through";
     const std::set<std::string> apres = Lignes(Destination.Base());
     EXPECT_TRUE(apres.count("Ana classe 3A"));
     EXPECT_TRUE(apres.count("Ana partie D1"));
     EXPECT_TRUE(apres.count("Bob classe 3B"));
     EXPECT_FALSE(apres.count("Bob classe 3A")) << "Bob is already in 3B over those dates";
 
-    EXPECT_EQ(TexteFusionEssai(Fusionner()), "");
+    EXPECT_EQ(TexteFusionEssai(Fusionner()), refus);
     EXPECT_EQ(Lignes(Destination.Base()), apres) << "merged again: nothing added";
     EXPECT_EQ(Destination.Base()->XiRelationRessourceEleve()->NombreArticles(),
               uint32_t(std::count_if(apres.begin(), apres.end(),
                                      [](const std::string& l) { return l.rfind("lien", 0) != 0; })));
+}
+
+// A membership the destination's service refuses (dated outside the destination's year) is
+// listed with the service's refusal; the others land.
+TEST_F(FusionRelationRessourceEleve, UneInscriptionQueLeServiceRefuseEstSignaleeAvecSonRefus) {
+    TDateTime finDest = TDateTime(Debut.Valeur + 120);
+    Destination.Base()->ParametresAnnee()->SetPremiereEtDerniereDate(true, finDest, Debut);
+    Inscrire(Source, Src.Ana, ::Classe, Src.TroisA, Debut, TDateTime(Debut.Valeur + 60));
+    Inscrire(Source, Src.Bob, ::Classe, Src.TroisB, TDateTime(Debut.Valeur + 200), Fin);
+
+    const std::string texte = TexteFusionEssai(Fusionner());
+    const std::string debut = "Erreur pendant la fusion\nArticle non fusionné, l'inscription de Bob à la classe 3B du ";
+    EXPECT_EQ(texte.substr(0, debut.size()), debut) << texte;
+    const size_t raison = texte.find(" : ", debut.size());
+    ASSERT_NE(raison, std::string::npos) << texte;
+    EXPECT_GT(texte.size(), raison + 3) << "the service's refusal follows";
+    EXPECT_EQ(texte.find('\n', debut.size()), std::string::npos) << "one line only: " << texte;
+    const std::set<std::string> apres = Lignes(Destination.Base());
+    EXPECT_TRUE(apres.count("Ana classe 3A"));
+    EXPECT_FALSE(apres.count("Bob classe 3B"));
 }
 
 TEST_F(FusionRelationRessourceEleve, UnLienEntreDeuxPartiesQuiPartagentUnGroupeNEstPasFusionne) {
@@ -130,12 +160,15 @@ TEST_F(FusionRelationRessourceEleve, UnLienEntreDeuxPartiesQuiPartagentUnGroupeN
     Lier(Destination, Dest.Anglais, Dest.D2);
     Lier(Source, Src.D2, Src.Anglais);
 
-    EXPECT_EQ(TexteFusionEssai(Fusionner()), "");
+    const std::string refus =
+        "Erreur pendant la fusion\nArticle non fusionné, le lien entre les parties D2 et Espagnol : "
+        "elles sont dans un même groupe";
+    EXPECT_EQ(TexteFusionEssai(Fusionner()), refus);
     const std::set<std::string> apres = Lignes(Destination.Base());
     EXPECT_EQ(apres, (std::set<std::string>{"lien D1 Anglais", "lien D2 Anglais", "lien Anglais D2"}))
         << "D2 and Espagnol share a group";
 
-    EXPECT_EQ(TexteFusionEssai(Fusionner()), "");
+    EXPECT_EQ(TexteFusionEssai(Fusionner()), refus);
     EXPECT_EQ(Lignes(Destination.Base()), apres) << "merged again: nothing added";
 }
 

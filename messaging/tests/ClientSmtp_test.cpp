@@ -8,9 +8,11 @@
 #include "messaging/ObjetMime.h"
 #include "messaging/tests/CertificatsEssai.h"
 #include "messaging/tests/PythonEssai.h"
+#include "messaging/tests/ServeurSmtpBrutEssai.h"
 
 #include <QByteArray>
 #include <arpa/inet.h>
+#include <atomic>
 #include <chrono>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -19,6 +21,7 @@
 #include <thread>
 
 using namespace essai_certificats;
+using essai_smtp::TServeurBrut;
 
 namespace {
 
@@ -37,15 +40,11 @@ String ErreurSmtp(const std::function<void()>& AAction) {
     return String();
 }
 
-// A server that follows a script: for each step, it reads one command line (when the step
-// names one) and writes its reply in the pieces given, each after its pause.
-class TServeurBrut {
+// A server that greets and then sends continuation lines ("220-...") without end, one each
+// APauseMs, until the client leaves or ADureeMaxMs passed; the bytes it could send.
+class TServeurSansFin {
 public:
-    struct TEtape {
-        bool LireCommande = true;
-        std::vector<std::pair<std::string, int>> Morceaux; // text, pause in ms before it
-    };
-    explicit TServeurBrut(std::vector<TEtape> AEtapes, bool AAccepter = true) : FEtapes(std::move(AEtapes)) {
+    TServeurSansFin(int APauseMs, int ADureeMaxMs) {
         FEcoute = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         sockaddr_in a{};
         a.sin_family = AF_INET;
@@ -55,55 +54,31 @@ public:
         getsockname(FEcoute, reinterpret_cast<sockaddr*>(&a), &t);
         Port = ntohs(a.sin_port);
         listen(FEcoute, 4);
-        if (AAccepter) FFil = std::thread([this] { Servir(); });
+        FFil = std::thread([this, APauseMs, ADureeMaxMs] {
+            const int c = accept(FEcoute, nullptr, nullptr);
+            if (c < 0) return;
+            const std::string ligne = "220-" + std::string(70, 'x') + "\r\n";
+            const auto fin = std::chrono::steady_clock::now() + std::chrono::milliseconds(ADureeMaxMs);
+            while (std::chrono::steady_clock::now() < fin) {
+                if (APauseMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(APauseMs));
+                const ssize_t n = send(c, ligne.data(), ligne.size(), MSG_NOSIGNAL);
+                if (n <= 0) break;
+                Envoyes += size_t(n);
+            }
+            close(c);
+        });
     }
-    ~TServeurBrut() {
+    ~TServeurSansFin() {
         shutdown(FEcoute, SHUT_RDWR);
         if (FFil.joinable()) FFil.join();
         close(FEcoute);
     }
-    std::vector<std::string> Commandes() {
-        if (FFil.joinable()) FFil.join();
-        return FCommandes;
-    }
     uint16_t Port = 0;
+    std::atomic<size_t> Envoyes{0};
 
 private:
-    void Servir() {
-        const int c = accept(FEcoute, nullptr, nullptr);
-        if (c < 0) return;
-        std::string tampon;
-        for (const TEtape& etape : FEtapes) {
-            if (etape.LireCommande) {
-                size_t fin;
-                while ((fin = tampon.find("\r\n")) == std::string::npos) {
-                    char b[1024];
-                    const ssize_t n = recv(c, b, sizeof b, 0);
-                    if (n <= 0) {
-                        close(c);
-                        return;
-                    }
-                    tampon.append(b, size_t(n));
-                }
-                FCommandes.push_back(tampon.substr(0, fin));
-                tampon.erase(0, fin + 2);
-            }
-            for (const auto& [texte, pause] : etape.Morceaux) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(pause));
-                send(c, texte.data(), texte.size(), MSG_NOSIGNAL);
-            }
-        }
-        // Whatever else comes is read until the client closes.
-        char b[1024];
-        while (recv(c, b, sizeof b, 0) > 0) {
-        }
-        close(c);
-    }
-
-    std::vector<TEtape> FEtapes;
     int FEcoute = -1;
     std::thread FFil;
-    std::vector<std::string> FCommandes;
 };
 
 class ClientSmtp : public ::testing::Test {
@@ -144,7 +119,7 @@ protected:
     TypeParametresSmtp Parametres(uint16_t APort) const {
         TypeParametresSmtp p = ParametresSmtpParDefaut();
         p.Confirmes = true;
-        p.NomServeur = u"localhost";
+        p.NomServeur = u"127.0.0.1";
         p.PortIpServeur = APort;
         p.NomExpediteur = u"Vie scolaire";
         p.AdresseExpediteur = u"vs@example.org";
@@ -323,7 +298,7 @@ TEST_F(ClientSmtp, ACertificateThatDoesNotVerifyEndsTheSessionBeforeAuth) {
         const char* raison;
     } cas[] = {
         {"unknown authority", "serveur.pem", false, "unable to get local issuer certificate"},
-        {"another name", "autre-nom.pem", true, "hostname mismatch"},
+        {"another name", "autre-nom.pem", true, "IP address mismatch"},
     };
     for (const Cas& k : cas) {
         SCOPED_TRACE(k.nom);
@@ -402,17 +377,93 @@ TEST_F(ClientSmtp, RepliesAreWholeHoweverTheyAreCut) {
     EXPECT_NE(Trace.find(u"<< 250-mail.test\r\n250-SIZE 1000\r\n250 HELP\n"), String::npos) << ToUtf8(Trace);
 }
 
-TEST_F(ClientSmtp, ASilentServerTimesOut) {
-    TServeurBrut serveur({}, false);
-    TypeParametresSmtp p = Parametres(serveur.Port);
-    p.TimeOut = 300;
+// Long enough that a fifth of it (the slack of the bounds below) holds on a loaded two-core
+// machine under the sanitizers; a second delay waited out would still double it.
+constexpr int DelaiCourt = 1500;
+
+TEST_F(ClientSmtp, ATimedOutSessionEndsWithinItsTimeOut) {
+    // Silent from the start, or after its greeting: the session, ended, is closed at once
+    // without waiting out a second delay for QUIT.
+    const std::vector<TServeurBrut::TEtape> apresAccueil = {{false, {{"220 mail.test ESMTP\r\n", 0}}}};
+    for (const bool accueil : {false, true}) {
+        SCOPED_TRACE(accueil);
+        Trace.clear();
+        TServeurBrut serveur(accueil ? apresAccueil : std::vector<TServeurBrut::TEtape>{}, accueil);
+        TypeParametresSmtp p = Parametres(serveur.Port);
+        p.TimeOut = DelaiCourt;
+        auto client = Client(p);
+        const auto debut = std::chrono::steady_clock::now();
+        EXPECT_EQ(ErreurSmtp([&] { client->DebutSessionSmtp(); }), SDelaiSmtpDepasse);
+        client->FinSessionSmtp();
+        const auto duree = std::chrono::steady_clock::now() - debut;
+        EXPECT_GE(duree, std::chrono::milliseconds(DelaiCourt));
+        EXPECT_LT(duree, std::chrono::milliseconds(DelaiCourt * 6 / 5));
+        EXPECT_NE(Trace.find(u"Exception : Délai d'attente dépassé"), String::npos);
+        EXPECT_EQ(Trace.find(u">> QUIT"), String::npos) << ToUtf8(Trace);
+    }
+}
+
+TEST_F(ClientSmtp, AReplyWithoutEndEndsTheSession) {
+    // Continuation lines as fast as they go: the session ends at the reply's bound, its bytes
+    // kept no further.
+    {
+        TServeurSansFin serveur(0, 20000);
+        auto client = Client(Parametres(serveur.Port));
+        const auto debut = std::chrono::steady_clock::now();
+        EXPECT_EQ(ErreurSmtp([&] { client->DebutSessionSmtp(); }),
+                  u"La réponse du serveur SMTP dépasse 65536 octets ou 512 lignes : la session est abandonnée.");
+        client->FinSessionSmtp();
+        EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(10));
+    }
+    // One line at a time within the bounds: the whole reply has one deadline, which no read
+    // puts back.
+    {
+        TServeurSansFin serveur(20, 5000);
+        TypeParametresSmtp p = Parametres(serveur.Port);
+        p.TimeOut = DelaiCourt;
+        auto client = Client(p);
+        const auto debut = std::chrono::steady_clock::now();
+        EXPECT_EQ(ErreurSmtp([&] { client->DebutSessionSmtp(); }), SDelaiSmtpDepasse);
+        client->FinSessionSmtp();
+        EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::milliseconds(DelaiCourt * 6 / 5));
+        EXPECT_GT(serveur.Envoyes.load(), 0u);
+    }
+}
+
+TEST_F(ClientSmtp, MailsOfLongLinesAndLettersBeyondLatinAreAcceptedAndReadBack) {
+    TLX_PYTHON_REQUIS("aiosmtpd");
+    ASSERT_TRUE(Demarrer({"--ident", "ESMTP Essai"}));
+    TypeParametresSmtp p = Parametres(Port);
+    p.NomExpediteur = u"Γιώργος Παπαδόπουλος";
+    // 216 Cyrillic letters in 24 words.
+    String sujet;
+    for (int i = 0; i < 24; ++i) sujet += (i ? u" " : u"") + String(u"Собрание" + String(1, char16_t(u'а' + i)));
+    auto courrier = Courrier(sujet, u"<html><body><p>" + String(5000, u'x') + u"</p><p>Bravo \U0001F600</p></body></html>");
+    courrier->AjouterDestinataire(u"\"山田太郎\" <a@example.org>", TypeDestinataire::Direct);
+    const String texte = courrier->EntetesEtContenu(p);
     auto client = Client(p);
-    const auto debut = std::chrono::steady_clock::now();
-    EXPECT_EQ(ErreurSmtp([&] { client->DebutSessionSmtp(); }), SDelaiSmtpDepasse);
-    const auto duree = std::chrono::steady_clock::now() - debut;
-    EXPECT_GE(duree, std::chrono::milliseconds(300));
-    EXPECT_NE(Trace.find(u"Exception : Délai d'attente dépassé"), String::npos);
+    client->DebutSessionSmtp();
+    EXPECT_EQ(ErreurSmtp([&] { client->Envoyer(texte, courrier->AdressesDestinataires()); }), u"");
     client->FinSessionSmtp();
+
+    const std::string recu = Message(1);
+    ASSERT_EQ(recu, ToUtf8(texte));
+    const std::string entetes = recu.substr(0, recu.find("\r\n\r\n"));
+    for (size_t debut = 0, fin; (fin = recu.find("\r\n", debut)) != std::string::npos; debut = fin + 2)
+        EXPECT_LE(fin - debut, 998u);
+    for (size_t mot = 0; (mot = entetes.find("=?utf-8?Q?", mot)) != std::string::npos; ++mot)
+        EXPECT_LE(entetes.find("?=", mot + 10) + 2 - mot, 75u) << entetes.substr(mot, 80);
+
+    essai_python::TProcessusPython python(
+        {TLX_TEST_DATA "/tests/data/analyser_courriel.py", (Dossier / "message1.eml").string(), "entetes"});
+    int statut = -1;
+    const std::string sortie = python.Tout(statut);
+    ASSERT_EQ(statut, 0) << sortie;
+    const std::string html = "<html><body><p>" + std::string(5000, 'x') + "</p><p>Bravo &#128512;</p></body></html>\\n";
+    for (const std::string& ligne : std::vector<std::string>{
+             "defects: 0", "subject: " + ToUtf8(sujet), std::string("from: Γιώργος Παπαδόπουλος <vs@example.org>"),
+          std::string("to: 山田太郎 <a@example.org>"), "html: " + html, std::string("message-id: <essai@tlx.example>")})
+        EXPECT_NE(sortie.find(ligne + "\n"), std::string::npos) << ligne << "\n" << sortie;
 }
 
 TEST_F(ClientSmtp, IncompleteParametersAndInHouseSendersAreStoppedBeforeTheServer) {

@@ -71,11 +71,11 @@ protected:
         return QByteArray(reinterpret_cast<const char*>(b.data()), qsizetype(b.size()));
     }
     // The replies the gateway gives, in turn (the last one repeated).
-    void Repondre(std::vector<std::string> AXml, bool ABrouiller = true) {
+    void Repondre(std::vector<std::string> AXml, bool ABrouiller = true, const QByteArray& AStatut = "200 OK") {
         std::lock_guard garde(FVerrou);
         FReponses.clear();
         for (const std::string& x : AXml)
-            FReponses.push_back(essaihttp::Reponse("200 OK", ABrouiller ? Brouiller(x) : QByteArray::fromStdString(x)));
+            FReponses.push_back(essaihttp::Reponse(AStatut, ABrouiller ? Brouiller(x) : QByteArray::fromStdString(x)));
     }
     // The documents the gateway received, unscrambled.
     std::vector<TDocumentXML> Requetes() {
@@ -145,7 +145,8 @@ TEST_F(GestionnaireSMS, LinesGoByHundredsAsTheGatewayReadsThem) {
     (*table)[2].LibelleSMSType = u"Retard";
     EXPECT_TRUE(g->EnvoyerSMS(Entete, 250, *table, Code, Texte, Titre));
     EXPECT_EQ(Code, CRSS_OK);
-    EXPECT_EQ(Titre, SEnvoiImpossible);
+    // A success has no title of a failure.
+    EXPECT_EQ(Titre, u"");
     const auto recues = Serveur->Recues();
     ASSERT_EQ(recues.size(), 3u);
     for (const auto& r : recues) {
@@ -255,6 +256,46 @@ TEST_F(GestionnaireSMS, RepliesOfEveryKind) {
             }
         },
         Exception);
+}
+
+TEST_F(GestionnaireSMS, AnHttpErrorOfTheGatewayIsReportedAsSuch) {
+    auto table = std::make_unique<TypeTabSMS>();
+    Remplir(*table, 1);
+    // An error page, and an error status whose body would read as a reply: both are the error.
+    for (const bool brouillee : {false, true}) {
+        SCOPED_TRACE(brouillee);
+        Repondre({brouillee ? Reponse("<REPONSE>0</REPONSE>") : "<html>Service Unavailable</html>"}, brouillee,
+                 "503 Service Unavailable");
+        EXPECT_FALSE(Gestionnaire()->EnvoyerSMS(Entete, 1, *table, Code, Texte, Titre));
+        EXPECT_EQ(Code, CRSS_Erreur);
+        EXPECT_TRUE(Texte.starts_with(u"L'envoi des SMS a échoué.")) << ToUtf8(Texte);
+        EXPECT_TRUE(Texte.ends_with(u"Détail de l'erreur renvoyée :\r\n"
+                                    u"Le serveur de SMS a répondu par une erreur HTTP 503 (Service Unavailable)."))
+            << ToUtf8(Texte);
+        EXPECT_EQ(Titre, STitreErreurCommunicationSMS);
+    }
+    uint32_t nombre = 1;
+    Repondre({"<html>Not Found</html>"}, false, "404 Not Found");
+    EXPECT_FALSE(Gestionnaire()->RecupererListeDeSMS(Entete, nombre, *table, Code, Texte, Titre));
+    EXPECT_TRUE(Texte.ends_with(u"erreur HTTP 404 (Not Found).")) << ToUtf8(Texte);
+    EXPECT_EQ(Titre, STitreErreurCommunicationSMS);
+}
+
+TEST_F(GestionnaireSMS, ACharacterBeyondTheBasicPlaneIsNeverCutInHalf) {
+    auto table = std::make_unique<TypeTabSMS>();
+    Remplir(*table, 2);
+    const String emoji = u"\U0001F600";
+    (*table)[1].MessageSMS = String(159, u'a') + emoji + u"b";
+    (*table)[2].MessageSMS = u"Bonjour " + emoji;
+    EXPECT_TRUE(Gestionnaire()->EnvoyerSMS(Entete, 2, *table, Code, Texte, Titre)) << ToUtf8(Texte);
+    const auto recues = Serveur->Recues();
+    ASSERT_EQ(recues.size(), 1u);
+    const std::string octets =
+        TexteSMS(Decrypter(TBytes(recues[0].Corps.begin(), recues[0].Corps.end()), TypeConstantesCryptageSMS()));
+    EXPECT_NE(octets.find(">" + std::string(159, 'a') + "</SMS>"), std::string::npos) << octets;
+    EXPECT_NE(octets.find(">Bonjour &#128512;</SMS>"), std::string::npos) << octets;
+    const std::vector<TDocumentXML> requetes = Requetes();
+    EXPECT_EQ(requetes[0].DocumentElement().SelectNodes(u"SMS")[1].Text(), u"Bonjour " + emoji);
 }
 
 TEST_F(GestionnaireSMS, StatusesAreReadInReplyOrderByFifties) {

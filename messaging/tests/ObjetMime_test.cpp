@@ -32,11 +32,14 @@ std::unique_ptr<TCourrierHtml> CourrierEssai(const String& ATitre) {
     return c;
 }
 
-// What Python's email package reads of the text, line by line.
-std::vector<std::string> LuParPython(const String& ATexte) {
+// What Python's email package reads of the text, line by line (AEntetes: also its Date and
+// Message-ID).
+std::vector<std::string> LuParPython(const String& ATexte, bool AEntetes = false) {
     const fs::path fichier = fs::temp_directory_path() / ("tlx-courriel-" + std::to_string(getpid()) + ".eml");
     std::ofstream(fichier, std::ios::binary) << ToUtf8(ATexte);
-    essai_python::TProcessusPython python({TLX_TEST_DATA "/tests/data/analyser_courriel.py", fichier.string()});
+    std::vector<std::string> arguments = {TLX_TEST_DATA "/tests/data/analyser_courriel.py", fichier.string()};
+    if (AEntetes) arguments.push_back("entetes");
+    essai_python::TProcessusPython python(arguments);
     int statut = -1;
     const std::string sortie = python.Tout(statut);
     fs::remove(fichier);
@@ -207,6 +210,122 @@ TEST(ObjetMime, EncodedWordsOfHeaderLines) {
     EXPECT_EQ(TObjetMime::EncoderQ(u"aZ09!*+-/ \t=?_\"é"), u"aZ09!*+-/=20=09=3D=3F=5F=22=C3=A9");
 }
 
+TEST(ObjetMime, AContentThatIsNotShortSevenBitTextGoesOutEncoded) {
+    // 1000 octets on one line: 13 lines of 75 characters and a soft break, then the rest.
+    String qp;
+    for (int i = 0; i < 13; ++i) qp += String(75, u'x') + u"=\r\n";
+    qp += String(25, u'x');
+    struct Cas {
+        const char* nom;
+        const char16_t* type;
+        const char16_t* codage;
+        String contenu;
+        String attendu;
+    } cas[] = {
+        {"short ASCII stays 7bit", u"text/html; charset=\"us-ascii\"", u"7bit", String(998, u'x'),
+         u"Content-Type: text/html;\r\n\tcharset=\"us-ascii\"\r\nContent-Transfer-Encoding: 7bit\r\n\r\n" +
+             String(998, u'x') + u"\r\n"},
+        {"a line over 998 octets", u"text/html; charset=\"us-ascii\"", u"7bit", String(1000, u'x'),
+         u"Content-Type: text/html;\r\n\tcharset=\"us-ascii\"\r\nContent-Transfer-Encoding: quoted-printable\r\n\r\n" +
+             qp + u"\r\n"},
+        {"text beyond ASCII, its charset made utf-8", u"text/plain; charset=\"us-ascii\"", u"7bit",
+         u"Prénom = Zoé \r\nfin",
+         u"Content-Type: text/plain;\r\n\tcharset=\"utf-8\"\r\nContent-Transfer-Encoding: quoted-printable\r\n\r\n"
+         u"Pr=C3=A9nom =3D Zo=C3=A9=20\r\nfin\r\n"},
+        {"text without charset nor encoding", u"text/plain", u"", u"é",
+         u"Content-Type: text/plain;\r\n\tcharset=\"utf-8\"\r\nContent-Transfer-Encoding: quoted-printable\r\n\r\n"
+         u"=C3=A9\r\n"},
+        {"other media in base64", u"application/octet-stream", u"7bit", u"é€",
+         u"Content-Type: application/octet-stream\r\nContent-Transfer-Encoding: base64\r\n\r\nw6nigqw=\r\n"},
+        {"already encoded", u"application/pdf", u"base64", String(1000, u'A'),
+         u"Content-Type: application/pdf\r\nContent-Transfer-Encoding: base64\r\n\r\n" + String(1000, u'A') +
+             u"\r\n"},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.nom);
+        TObjetMime m(k.type, k.codage);
+        m.SetContenu(k.contenu);
+        EXPECT_EQ(m.EnChaine({}, false), k.attendu);
+    }
+}
+
+TEST(ObjetMime, LongEncodedWordsAreSplitBetweenCharactersAndTheirLinesFolded) {
+    auto lettres = [](int ANombre) { return u"=?utf-8?Q?" + ReplaceAll(String(size_t(ANombre), u'x'), u"x", u"=D0=B4") + u"?="; };
+    // 30 Cyrillic letters: the first word fills the header's line (9 letters), the next ones
+    // take ten letters (72 characters), one line each.
+    const String sujet = u"Subject: " + String(30, u'д');
+    EXPECT_EQ(TObjetMime::EncoderEntete(sujet),
+              u"Subject: " + lettres(9) + u" " + lettres(10) + u" " + lettres(10) + u" " + lettres(1));
+    TObjetMime m(u"text/plain", String());
+    m.AjouterEntete(sujet);
+    m.SetContenu(u"x");
+    EXPECT_EQ(m.EnChaine({}, false), u"Content-Type: text/plain\r\nSubject: " + lettres(9) + u"\r\n " + lettres(10) +
+                                         u"\r\n " + lettres(10) + u"\r\n " + lettres(1) + u"\r\n\r\nx\r\n");
+    // A character beyond U+FFFF is one character: five of its four bytes to a word.
+    const String emoji = u"\U0001F600";
+    String six;
+    for (int i = 0; i < 6; ++i) six += emoji;
+    EXPECT_EQ(TObjetMime::EncoderEntete(u"X: " + six),
+              u"X: =?utf-8?Q?" + ReplaceAll(String(5, u'e'), u"e", u"=F0=9F=98=80") + u"?= =?utf-8?Q?=F0=9F=98=80?=");
+    // A word too long for any line is encoded too, so that it can be cut; no line passes 78.
+    TObjetMime l(u"text/plain", String());
+    l.AjouterEntete(u"Subject: " + String(1200, u'a'));
+    l.SetContenu(u"x");
+    const String texte = l.EnChaine({}, false);
+    for (size_t debut = 0, fin; (fin = texte.find(u"\r\n", debut)) != String::npos; debut = fin + 2)
+        EXPECT_LE(fin - debut, 78u) << ToUtf8(texte.substr(debut, fin - debut));
+    // A value that fits keeps its one word.
+    EXPECT_EQ(TObjetMime::EncoderEntete(u"Subject: Réunion des délégués de classe"),
+              u"Subject: =?utf-8?Q?R=C3=A9union=20des=20d=C3=A9l=C3=A9gu=C3=A9s?= de classe");
+}
+
+TEST(ObjetMime, DisplayNamesBeyondAsciiAreEncodedWordsBetweenQuotes) {
+    const auto possedeC = CourrierEssai(u"Réunion");
+    TCourrierHtml& c = *possedeC;
+    c.SetContenuHtml(u"<p>x</p>");
+    c.AjouterDestinataire(u"\"山田太郎\" <t@example.jp>", TypeDestinataire::Direct);
+    c.AjouterDestinataire(u"Anne <a@example.org>", TypeDestinataire::Direct);
+    const String texte = c.EntetesEtContenu(ParametresMime(u"Γιώργος Παπαδόπουλος"));
+    const String attendu =
+        u"From: \"=?utf-8?Q?=CE=93=CE=B9=CF=8E=CF=81=CE=B3=CE=BF=CF=82=20=CE=A0=CE=B1?=\r\n"
+        u" =?utf-8?Q?=CF=80=CE=B1=CE=B4=CF=8C=CF=80=CE=BF=CF=85=CE=BB=CE=BF=CF=82?=\"\r\n"
+        u" <vs@example.org>\r\n"
+        u"TO: \"=?utf-8?Q?=E5=B1=B1=E7=94=B0=E5=A4=AA=E9=83=8E?=\" <t@example.jp>,\r\n"
+        u"\tAnne <a@example.org>\r\n";
+    EXPECT_NE(texte.find(attendu), String::npos) << ToUtf8(texte);
+
+    TLX_PYTHON_REQUIS();
+    const std::vector<std::string> lu = LuParPython(texte);
+    ASSERT_GE(lu.size(), 4u);
+    EXPECT_EQ(lu[2], "from: Γιώργος Παπαδόπουλος <vs@example.org>");
+    EXPECT_EQ(lu[3], "to: 山田太郎 <t@example.jp>, Anne <a@example.org>");
+}
+
+TEST(ObjetMime, AMailWithoutDateOrIdentifierGetsBoth) {
+    TCourrierHtml c(u"SEP");
+    c.SetTitre(u"Sans date");
+    c.SetContenuHtml(u"<p>x</p>");
+    c.AjouterDestinataire(u"a@example.org", TypeDestinataire::Direct);
+    const String texte = c.EntetesEtContenu(ParametresMime(u"VS", u"vs@lycee.example"));
+    EXPECT_EQ(c.DateRfc822().size(), 31u) << ToUtf8(c.DateRfc822());
+    EXPECT_NE(texte.find(u"\r\nDate: " + c.DateRfc822() + u"\r\n"), String::npos);
+    ASSERT_EQ(c.Identifiant().size(), 32u + 1 + 13) << ToUtf8(c.Identifiant());
+    EXPECT_TRUE(c.Identifiant().ends_with(u"@lycee.example")) << ToUtf8(c.Identifiant());
+    EXPECT_NE(texte.find(u"\r\nMessage-ID: <" + c.Identifiant() + u">\r\n"), String::npos);
+    // Written again, the mail keeps them.
+    EXPECT_EQ(c.EntetesEtContenu(ParametresMime(u"VS", u"vs@lycee.example")), texte);
+    EXPECT_NE(TCourrierHtml::NouvelIdentifiant(u"x@y"), TCourrierHtml::NouvelIdentifiant(u"x@y"));
+    EXPECT_TRUE(TCourrierHtml::NouvelIdentifiant(u"sans domaine").ends_with(u"@tlx.invalid"));
+    EXPECT_TRUE(TCourrierHtml::NouvelIdentifiant(u"a@b c").ends_with(u"@tlx.invalid"));
+
+    TLX_PYTHON_REQUIS();
+    const std::vector<std::string> lu = LuParPython(texte, true);
+    ASSERT_GE(lu.size(), 9u) << ::testing::PrintToString(lu);
+    EXPECT_EQ(lu[0], "defects: 0");
+    EXPECT_NE(lu[7], "date: None");
+    EXPECT_EQ(lu[8], "message-id: <" + ToUtf8(c.Identifiant()) + ">");
+}
+
 TEST(ObjetMime, DatesOfTheZonesBias) {
     const TDateTime date = EncodeDateTime(2024, 3, 5, 14, 7, 9, 0);
     EXPECT_EQ(TCourrierHtml::FormerDateRfc822(date, -60), u"Tue, 05 Mar 2024 14:07:09 +0100");
@@ -293,6 +412,10 @@ TEST(ObjetMime, TheBackupCopyNamesTheRecipientsAtTheTopOfTheBody) {
     // Characters beyond ASCII are kept as entities; decimal references from 128 read back.
     c.SectionHtml()->SetContenu(u"&#233;t&#233; &#38; &#65; &lt;");
     EXPECT_EQ(c.ContenuHtml(), u"été &#38; &#65; &lt;");
+    // A character beyond U+FFFF is one reference, and reads back as itself.
+    c.SetContenuHtml(u"Bravo \U0001F600 !");
+    EXPECT_EQ(c.SectionHtml()->Contenu(), u"Bravo &#128512; !");
+    EXPECT_EQ(c.ContenuHtml(), u"Bravo \U0001F600 !");
 }
 
 } // namespace

@@ -1,9 +1,12 @@
 #include "platform/SystemdUnits.h"
 
+#include <array>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -19,9 +22,11 @@ protected:
                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root);
         setenv("TLX_SYSTEMD_UNIT_DIR", root.c_str(), 1);
+        setenv("TLX_SYSTEMD_CREDSTORE", (root / "credstore").c_str(), 1);
     }
     void TearDown() override {
         unsetenv("TLX_SYSTEMD_UNIT_DIR");
+        unsetenv("TLX_SYSTEMD_CREDSTORE");
         fs::remove_all(root);
     }
     std::string Read(const fs::path& p) {
@@ -29,8 +34,13 @@ protected:
         return {std::istreambuf_iterator<char>(in), {}};
     }
     sd::ServiceUnit Unit(const std::string& name) {
-        return {name, "Veltrane - TLX Serveur 220 1A2B", "Service du Serveur TLX", "TLX",
-                "\"/opt/tlx/tlxserveur\" \"-UnitTests\" -svc"};
+        sd::ServiceUnit u;
+        u.Name = name;
+        u.DisplayName = "Veltrane - TLX Serveur 220 1A2B";
+        u.Description = "Service du Serveur TLX";
+        u.Group = "TLX";
+        u.ExecStart = "\"/opt/tlx/tlxserveur\" \"-UnitTests\" -svc";
+        return u;
     }
     fs::path root;
 };
@@ -59,8 +69,7 @@ TEST_F(SystemdUnits, InstallWritesTheUnitAndEnablesIt) {
               "User=ServeurTlx2201A2BService\n"
               "StateDirectory=ServeurTlx2201A2BService\n"
               "StateDirectoryMode=0700\n"
-              "ConfigurationDirectory=ServeurTlx2201A2BService\n"
-              "ConfigurationDirectoryMode=0700\n"
+              "Environment=XDG_CONFIG_HOME=%S/ServeurTlx2201A2BService/config\n"
               "UMask=0077\n"
               "ReadWritePaths=-/run/lock\n"
               "NoNewPrivileges=yes\n"
@@ -122,7 +131,7 @@ TEST_F(SystemdUnits, EveryUnitGetsAValidAccountAndFolders) {
     EXPECT_NE(sd::AccountName("a.b"), sd::AccountName("a:b"));
     const std::string text = sd::UnitText(Unit("Tlx:1"));
     EXPECT_NE(text.find("\nStateDirectory=Tlx_1\n"), std::string::npos);
-    EXPECT_NE(text.find("\nConfigurationDirectory=Tlx_1\n"), std::string::npos);
+    EXPECT_NE(text.find("\nEnvironment=XDG_CONFIG_HOME=%S/Tlx_1/config\n"), std::string::npos);
     // Its limit of open files, when one is given: the service may not raise its own.
     EXPECT_EQ(text.find("LimitNOFILE="), std::string::npos);
     auto avecLimite = Unit("Tlx:1");
@@ -135,7 +144,12 @@ TEST_F(SystemdUnits, AnExistingServiceIsNotOverwritten) {
     ASSERT_TRUE(sd::InstallService(Unit("S1")));
     auto other = Unit("S1");
     other.DisplayName = "Veltrane - autre";
-    EXPECT_FALSE(sd::InstallService(other));
+    other.Credentials = {{"mot-de-passe-spr", sd::CredentialPath("S1", "mot-de-passe-spr")}};
+    sd::InstallError error;
+    EXPECT_FALSE(sd::InstallService(other, &error));
+    EXPECT_EQ(error.Refusal, sd::InstallRefusal::Exists);
+    EXPECT_EQ(error.Path, (root / "S1.service").string());
+    EXPECT_FALSE(fs::exists(root / "credstore")); // nothing drawn for a refused installation
     EXPECT_EQ(sd::ReadService("S1")->DisplayName, "Veltrane - TLX Serveur 220 1A2B");
     std::vector<std::string> left;
     for (auto& e : fs::directory_iterator(root)) left.push_back(e.path().filename().string());
@@ -157,7 +171,9 @@ TEST_F(SystemdUnits, NamesThatCouldLeaveTheFolderAreRefused) {
                                                      std::string(201, 'a')}) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(sd::ValidServiceName(name));
-        EXPECT_FALSE(sd::InstallService(Unit(name)));
+        sd::InstallError error;
+        EXPECT_FALSE(sd::InstallService(Unit(name), &error));
+        EXPECT_EQ(error.Refusal, sd::InstallRefusal::InvalidName);
         EXPECT_FALSE(sd::RemoveService(name));
     }
     EXPECT_TRUE(sd::ValidServiceName("ServeurTlx220ABCService"));
@@ -210,6 +226,95 @@ TEST_F(SystemdUnits, ManagingServicesNeedsTheRightToWriteTheFolder) {
         EXPECT_FALSE(sd::MayManageServices());
         fs::permissions(root, fs::perms::owner_all);
     }
+}
+
+// The super user's password reaches the service through the manager: a file of root alone that
+// the installation draws when it is missing and takes as it is otherwise.
+TEST_F(SystemdUnits, TheCredentialIsAFileOfItsOwnerAlone) {
+    auto u = Unit("S1");
+    const std::string path = sd::CredentialPath("S1", "mot-de-passe-spr");
+    EXPECT_EQ(path, (root / "credstore" / "S1.mot-de-passe-spr").string());
+    u.Credentials = {{"mot-de-passe-spr", path}};
+    ASSERT_TRUE(sd::InstallService(u));
+    EXPECT_NE(Read(root / "S1.service").find("\nLoadCredential=mot-de-passe-spr:" + path + "\n"), std::string::npos);
+    ASSERT_EQ(sd::ReadService("S1")->Credentials.size(), 1u);
+    EXPECT_EQ(sd::ReadService("S1")->Credentials[0].Path, path);
+    struct stat st {};
+    ASSERT_EQ(lstat(path.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+    EXPECT_EQ(st.st_mode & 07777, 0400u);
+    EXPECT_EQ(st.st_uid, geteuid());
+    ASSERT_EQ(stat((root / "credstore").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 077, 0u);
+    const std::string drawn = Read(path);
+    ASSERT_EQ(drawn.size(), 25u);
+    EXPECT_EQ(drawn.back(), '\n');
+    EXPECT_EQ(drawn.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/"), 24u);
+
+    // Installed again, the service takes the file as it is.
+    ASSERT_TRUE(sd::RemoveService("S1"));
+    EXPECT_TRUE(fs::exists(path));
+    ASSERT_TRUE(sd::InstallService(u));
+    EXPECT_EQ(Read(path), drawn);
+    ASSERT_TRUE(sd::RemoveService("S1"));
+
+    // One that others may read, or a link, is refused, and no unit is written.
+    chmod(path.c_str(), 0440);
+    sd::InstallError error;
+    EXPECT_FALSE(sd::InstallService(u, &error));
+    EXPECT_EQ(error.Refusal, sd::InstallRefusal::CredentialFile);
+    EXPECT_EQ(error.Path, path);
+    fs::remove(path);
+    fs::create_symlink(root / "ailleurs", path);
+    std::ofstream(root / "ailleurs") << "secret\n";
+    chmod((root / "ailleurs").c_str(), 0400);
+    EXPECT_FALSE(sd::InstallService(u, &error));
+    EXPECT_EQ(error.Refusal, sd::InstallRefusal::CredentialFile);
+    EXPECT_FALSE(fs::exists(root / "S1.service"));
+}
+
+TEST_F(SystemdUnits, PathsTheServiceCannotSeeAreRefused) {
+    struct Case {
+        const char* path;
+        bool hidden;
+    } cases[] = {
+        {"/tmp", true},       {"/tmp/tlx/erreurs.txt", true}, {"/var/tmp/x", true}, {"/home/marie/tlx", true},
+        {"/root/tlxserveur", true}, {"/run/user/1000/x", true}, {"/opt/tlx/../../tmp/x", true},
+        {"/opt/tlx/tlxserveur", false}, {"/tmpx/a", false},   {"/homes/a", false}, {"/var/lib/tlx", false},
+        {"relatif/tmp", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(sd::HiddenFromService(c.path), c.hidden) << c.path;
+    // A link that leads there is followed (the process's root, "/", through /proc).
+    EXPECT_TRUE(sd::HiddenFromService("/proc/self/root/tmp/x"));
+
+    auto u = Unit("S1");
+    u.Credentials = {{"mot-de-passe-spr", sd::CredentialPath("S1", "mot-de-passe-spr")}};
+    u.Paths = {"/opt/tlx/tlxserveur", "/tmp/tlx/erreurs.txt"};
+    sd::InstallError error;
+    EXPECT_FALSE(sd::InstallService(u, &error));
+    EXPECT_EQ(error.Refusal, sd::InstallRefusal::HiddenPath);
+    EXPECT_EQ(error.Path, "/tmp/tlx/erreurs.txt");
+    EXPECT_FALSE(fs::exists(root / "S1.service"));
+    EXPECT_FALSE(fs::exists(root / "credstore"));
+}
+
+// The unit as systemd reads it: no warning from its own check, where the machine has one.
+TEST_F(SystemdUnits, TheManagersCheckFindsNothingToSay) {
+    if (std::system("systemd-analyze --version >/dev/null 2>&1") != 0) GTEST_SKIP() << "no systemd-analyze here";
+    auto u = Unit("tlx-verification");
+    u.ExecStart = sd::QuoteExecArgument("/bin/true") + " -svc";
+    u.MaxOpenFiles = 65536;
+    u.Credentials = {{"mot-de-passe-spr", "/etc/credstore/tlx-verification.mot-de-passe-spr"}};
+    fs::create_directories(root);
+    const fs::path file = root / "tlx-verification.service";
+    std::ofstream(file) << sd::UnitText(u);
+    std::string said;
+    FILE* out = popen(("systemd-analyze verify '" + file.string() + "' 2>&1").c_str(), "r");
+    ASSERT_NE(out, nullptr);
+    std::array<char, 512> buffer;
+    while (fgets(buffer.data(), int(buffer.size()), out)) said += buffer.data();
+    EXPECT_EQ(pclose(out), 0) << said;
+    EXPECT_EQ(said, "");
 }
 
 } // namespace

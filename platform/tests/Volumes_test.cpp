@@ -54,9 +54,20 @@ TEST(Volumes, DriveTypesFollowTheFileSystem) {
     EXPECT_EQ(platform::DriveTypeOf(montages[1]), platform::DRIVE_FIXED);
 }
 
+// Whether or not the root is a mount point of its own (a chroot's is not), every absolute path
+// has a drive.
 TEST(Volumes, TheCurrentMountsHoldTheRoot) {
     const auto montages = platform::CurrentMounts();
     ASSERT_NE(platform::MountOf(montages, "/etc"), nullptr);
+
+    const auto sansRacine = platform::WithRoot(platform::ParseMounts("proc /proc proc rw 0 0\n"), "rootfs");
+    ASSERT_EQ(sansRacine.size(), 2u);
+    EXPECT_EQ(platform::MountOf(sansRacine, "/etc")->mountPoint, "/");
+    EXPECT_EQ(platform::DriveTypeOf(*platform::MountOf(sansRacine, "/etc")), platform::DRIVE_FIXED);
+    EXPECT_EQ(platform::MountOf(sansRacine, "/proc/1")->mountPoint, "/proc");
+    EXPECT_EQ(platform::DriveTypeOf(platform::WithRoot({}, "nfs").front()), platform::DRIVE_REMOTE);
+    // A listed root is kept as the table gives it.
+    EXPECT_EQ(platform::WithRoot(platform::ParseMounts(Table), "rootfs"), platform::ParseMounts(Table));
 }
 
 TEST(Volumes, ProbingAFolderGivesTheErrorMet) {

@@ -11,8 +11,10 @@
 //       <PortTCP>49500</PortTCP>
 //       <DelaiTrameNonAuthentifiee>30</DelaiTrameNonAuthentifiee>        seconds
 //       <DelaiPremiereTrame>10</DelaiPremiereTrame>                      seconds
-//       <DelaiLogin>600</DelaiLogin>                                      seconds
+//       <DelaiLogin>120</DelaiLogin>                                      seconds
 //       <NbMaxConnexionsNonAuthentifiees>4096</NbMaxConnexionsNonAuthentifiees>
+//       <DelaiAvantRemplacement>2</DelaiAvantRemplacement>               seconds
+//       <PartConnexionsNonAuthentifieesParAdresse>25</PartConnexionsNonAuthentifieesParAdresse> percent
 //       <TailleMaxEmissionAvantLogin>65536</TailleMaxEmissionAvantLogin>  bytes
 //       <TailleMaxEmissionApresLogin>8388608</TailleMaxEmissionApresLogin>
 //       <DelaiEmissionBloquee>60</DelaiEmissionBloquee>                   seconds
@@ -21,6 +23,8 @@
 //       <PartBudgetReceptionConnexion>25</PartBudgetReceptionConnexion>  percent
 //       <DelaiTrameReservee>30</DelaiTrameReservee>                      seconds
 //       <DebitMinTrameReservee>16384</DebitMinTrameReservee>             bytes per second
+//       <TailleMaxTramePrioritaireApresLogin>1048576</TailleMaxTramePrioritaireApresLogin> bytes
+//       <TailleMaxTexteRecu>1048576</TailleMaxTexteRecu>                 bytes
 //       <NbAdressesSuiviesHorsBans>1024</NbAdressesSuiviesHorsBans>
 //       <NbMaxDatagrammesUdpParSource>10</NbMaxDatagrammesUdpParSource>   per second
 //       <NbMinDatagrammesUdpServeur>3000</NbMinDatagrammesUdpServeur>     per second

@@ -41,31 +41,43 @@ TLimiteurAuthentifications::TSeau* TLimiteurAuthentifications::Seau(uint64_t ACo
     return nullptr;
 }
 
+bool TLimiteurAuthentifications::Proprietaire(uint64_t ACompte, uint32_t AAdresse,
+                                              TDateTime AMaintenant) const {
+    const auto it = FProprietaires.find({ACompte, AAdresse});
+    return it != FProprietaires.end() && AMaintenant - it->second < DureeProprietaire;
+}
+
 bool TLimiteurAuthentifications::Autoriser(uint64_t ACompte, uint32_t AAdresse, TDateTime AMaintenant,
-                                           int32_t& ARestant) {
+                                           int32_t& ARestant, TypeRefus& ARefus) {
     ARestant = 0;
+    ARefus = RA_Aucun;
     const auto it = FPaires.find({ACompte, AAdresse});
-    // An address that has not failed on the account: its owner, as far as can be told.
-    if (it == FPaires.end()) return true;
-    const double ecoule = (AMaintenant - it->second.DernierEchec) * SecondesParJourLimiteur;
-    double restant = double(Delai(it->second.Echecs)) - ecoule;
-    if (restant <= 0 && FNbParMinute > 0)
-        if (const TSeau* seau = Seau(ACompte, AMaintenant); seau && seau->Jetons < 1.0)
+    double restant = 0;
+    if (it != FPaires.end())
+        restant = double(Delai(it->second.Echecs)) -
+                  (AMaintenant - it->second.DernierEchec) * SecondesParJourLimiteur;
+    if (restant > 0) {
+        ARefus = RA_DelaiAdresse;
+    } else if (FNbParMinute > 0 && !Proprietaire(ACompte, AAdresse, AMaintenant)) {
+        // Examined, it spends one of the account's budget; none left, it waits for the next.
+        TSeau* seau = Seau(ACompte, AMaintenant);
+        if (!seau) seau = &(FSeaux[ACompte] = TSeau{double(FNbParMinute), AMaintenant});
+        if (seau->Jetons >= 1.0) {
+            seau->Jetons -= 1.0;
+        } else {
             restant = (1.0 - seau->Jetons) * 60.0 / FNbParMinute;
+            ARefus = RA_BudgetCompte;
+        }
+    }
     if (restant <= 0) return true;
     ARestant = int32_t(std::ceil(restant));
-    ++it->second.Refuses;
+    if (it != FPaires.end()) ++it->second.Refuses;
     return false;
 }
 
 TLimiteurAuthentifications::TEchec TLimiteurAuthentifications::Echouer(uint64_t ACompte, uint32_t AAdresse,
                                                                          TDateTime AMaintenant) {
     if (++FEchecsDepuisOubli >= 1024 || FPaires.size() >= NbMaxPaires) Oublier(AMaintenant);
-    if (FNbParMinute > 0) {
-        TSeau* seau = Seau(ACompte, AMaintenant);
-        if (!seau) seau = &(FSeaux[ACompte] = TSeau{double(FNbParMinute), AMaintenant});
-        seau->Jetons = std::max(0.0, seau->Jetons - 1.0);
-    }
     TEtat& etat = FPaires[{ACompte, AAdresse}];
     if (etat.Echecs > 0 && (AMaintenant - etat.DernierEchec) >= 1.0) etat = TEtat();
     if (etat.Echecs < UINT32_MAX) ++etat.Echecs;
@@ -73,6 +85,24 @@ TLimiteurAuthentifications::TEchec TLimiteurAuthentifications::Echouer(uint64_t 
     const TEchec echec{etat.Echecs, Delai(etat.Echecs), etat.Refuses};
     etat.Refuses = 0;
     return echec;
+}
+
+void TLimiteurAuthentifications::Reussir(uint64_t ACompte, uint32_t AAdresse, TDateTime AMaintenant) {
+    FPaires.erase({ACompte, AAdresse});
+    FProprietaires[{ACompte, AAdresse}] = AMaintenant;
+    if (FProprietaires.size() <= NbMaxProprietaires) return;
+    std::erase_if(FProprietaires,
+                  [&](const auto& AEntree) { return AMaintenant - AEntree.second >= DureeProprietaire; });
+    if (FProprietaires.size() <= NbMaxProprietaires) return;
+    // Past the bound, the older half goes: such an address draws on its account's budget again,
+    // as a new one would, until its owner's next log-in.
+    std::vector<TDateTime> dates;
+    dates.reserve(FProprietaires.size());
+    for (const auto& [cle, date] : FProprietaires) dates.push_back(date);
+    auto milieu = dates.begin() + ptrdiff_t(dates.size() / 2);
+    std::nth_element(dates.begin(), milieu, dates.end());
+    const TDateTime seuil = *milieu;
+    std::erase_if(FProprietaires, [&](const auto& AEntree) { return AEntree.second <= seuil; });
 }
 
 void TLimiteurAuthentifications::Oublier(TDateTime AMaintenant) {

@@ -1,24 +1,27 @@
 #pragma once
-// Failed authentications slowed per account and source address, under a wider rate per
-// account, so that guessing is slow wherever it comes from while the account's owner, logging
-// in from an address that has not failed on it, is examined at once.
+// Authentications examined per account under a budget that guesses from many addresses share,
+// while the addresses the account's owner logged in from keep a budget of their own: guessing
+// is slow wherever it comes from, and an attack never locks the owner out.
 //
 // After the n-th consecutive failure of an account from one address (failures since that
 // address's last success on it), the next authentication of the account from that address is
 // examined only once a delay has passed since that failure: none for the first few failures,
-// then 1 second, doubling with each further failure, up to the maximum. Beside it, the
-// failures of the account from all addresses draw on a bucket of NbEchecsParMinute that
-// refills at that rate a minute: an address that has failed on the account is examined only
-// while the bucket holds one, so that many addresses together go no faster than that. An
-// address that has never failed on the account (or succeeded since) is never refused by
-// either. An attempt that is refused is not examined: it neither fails nor succeeds and
-// changes nothing but a count of refused attempts. The account is never locked. A pair quiet
-// for a day is forgotten, and at most NbMaxPaires are kept (the oldest go first).
+// then 1 second, doubling with each further failure, up to the maximum. Beside it, every
+// examination of the account from an address that has not logged in on it draws on the
+// account's bucket of NbEchecsParMinute, which refills at that rate a minute: a fresh address
+// gets no free guess, and many addresses together go no faster than that. An address that
+// logged in on the account (its owner's, as far as can be told) never draws on the bucket: only
+// its own delays bound it. An attempt that is refused is not examined: it neither fails nor
+// succeeds and changes nothing but a count of refused attempts. The account is never locked.
+// A pair quiet for a day is forgotten, and at most NbMaxPaires are kept (the oldest go first);
+// an owner's address is remembered for DureeProprietaire after its last success, at most
+// NbMaxProprietaires of them (the oldest go first). Both are kept in memory: after a restart,
+// owners are known again from their next log-in.
 //
 // The settings store's key "Software\Veltrane\Reseau" gives "NbEchecsAuthentificationSansDelai"
 // (the failures that bring no delay, 3 when absent), "DelaiMaxEchecsAuthentificationSecondes"
 // (60 when absent; 0 or less: no delay at all) and "NbMaxEchecsAuthentificationCompteParMinute"
-// (10 when absent; 0 or less: no rate per account). Time is given by the caller.
+// (10 when absent; 0 or less: no budget per account). Time is given by the caller.
 
 #include "foundation/rtl/DateTime.h"
 
@@ -34,6 +37,8 @@ inline constexpr int32_t NbMaxEchecsAuthentificationCompteParMinuteParDefaut = 1
 class TLimiteurAuthentifications {
 public:
     static constexpr size_t NbMaxPaires = 65536;
+    static constexpr size_t NbMaxProprietaires = 65536;
+    static constexpr double DureeProprietaire = 90.0; // days
 
     // The settings read from the store.
     TLimiteurAuthentifications();
@@ -41,10 +46,18 @@ public:
                                int32_t ANbEchecsParMinute = NbMaxEchecsAuthentificationCompteParMinuteParDefaut)
         : FNbSansDelai(ANbSansDelai), FDelaiMax(ADelaiMaxSecondes), FNbParMinute(ANbEchecsParMinute) {}
 
+    // Why an attempt is not examined.
+    enum TypeRefus : uint8_t { RA_Aucun, RA_DelaiAdresse, RA_BudgetCompte };
     // Whether an attempt on the account from the address (network order) is examined at
-    // AMaintenant; when not, the seconds left in ARestant (rounded up) and the attempt is
-    // counted as refused.
-    bool Autoriser(uint64_t ACompte, uint32_t AAdresse, TDateTime AMaintenant, int32_t& ARestant);
+    // AMaintenant (an examination from an address that has not logged in on the account spends
+    // one of the account's budget); when not, the seconds left in ARestant (rounded up), why in
+    // ARefus, and the attempt is counted as refused.
+    bool Autoriser(uint64_t ACompte, uint32_t AAdresse, TDateTime AMaintenant, int32_t& ARestant,
+                   TypeRefus& ARefus);
+    bool Autoriser(uint64_t ACompte, uint32_t AAdresse, TDateTime AMaintenant, int32_t& ARestant) {
+        TypeRefus refus;
+        return Autoriser(ACompte, AAdresse, AMaintenant, ARestant, refus);
+    }
 
     struct TEchec {
         uint32_t Echecs;  // consecutive from that address, this one included
@@ -52,11 +65,15 @@ public:
         uint32_t Refuses; // attempts from that address refused since its previous failure
     };
     TEchec Echouer(uint64_t ACompte, uint32_t AAdresse, TDateTime AMaintenant);
-    void Reussir(uint64_t ACompte, uint32_t AAdresse) { FPaires.erase({ACompte, AAdresse}); }
+    // A log-in on the account from the address: its failures are forgotten and the address keeps
+    // a budget of its own from now on.
+    void Reussir(uint64_t ACompte, uint32_t AAdresse, TDateTime AMaintenant);
 
     // The delay after n consecutive failures, in seconds.
     int32_t Delai(uint32_t AEchecs) const;
     size_t NbPaires() const { return FPaires.size(); }
+    size_t NbProprietaires() const { return FProprietaires.size(); }
+    int32_t NbParMinute() const { return FNbParMinute; }
 
     // The key of an account: the kind of the person (0 for a user-base account) and its
     // identifier (the account's, or the person's for a person of the school base).
@@ -76,6 +93,7 @@ private:
     };
     // The account's bucket refilled up to AMaintenant; null when it is full (none is kept).
     TSeau* Seau(uint64_t ACompte, TDateTime AMaintenant);
+    bool Proprietaire(uint64_t ACompte, uint32_t AAdresse, TDateTime AMaintenant) const;
     // Forgets the pairs quiet for a day and the buckets full again; the oldest pairs past the bound.
     void Oublier(TDateTime AMaintenant);
 
@@ -84,5 +102,7 @@ private:
     int32_t FNbParMinute;
     std::map<std::pair<uint64_t, uint32_t>, TEtat> FPaires;
     std::unordered_map<uint64_t, TSeau> FSeaux;
+    // The addresses that logged in on each account, with the time of their last success.
+    std::map<std::pair<uint64_t, uint32_t>, TDateTime> FProprietaires;
     uint32_t FEchecsDepuisOubli = 0;
 };

@@ -6,12 +6,15 @@
 // A log-in is examined only on a connection that answered the challenge of its last
 // identification and is enciphered; identifications of one address are capped per minute, and
 // an account's failed authentications from one address delay the examination of its next one
-// from that address, under a rate of failures for the account as a whole that an address
-// which has not failed on it never meets (TLimiteurAuthentifications).
+// from that address, under a budget of examinations for the account as a whole that the
+// addresses which logged in on it never draw on (TLimiteurAuthentifications). An
+// unauthenticated connection's steps are told to the TCP server, which at its ceiling closes the
+// one that has gone least far.
 
 #include "foundation/crypto/Aleatoire.h"
 #include "foundation/objects/JournauxEvenements.h"
 #include "foundation/rtl/Format.h"
+#include "host/JournalResume.h"
 #include "server/core/VqServeur.h"
 #include "transport/BlackListageClientServeur.h"
 #include "transport/ChiffreurClientServeur.h"
@@ -21,9 +24,9 @@
 #include "users/TablesUtilisateurs.h"
 
 #include <cstring>
-#include <openssl/crypto.h>
 #include <functional>
 #include <memory>
+#include <openssl/crypto.h>
 #include <unordered_map>
 #include <vector>
 
@@ -262,6 +265,13 @@ uint32_t CompteDuLogin(TXiUtilisateur* AUtilisateurs, const TypeLoginChiffre& AL
     return compte != 0 && AUtilisateurs->LireUtilisateur(compte, AUtilisateur) ? compte : 0;
 }
 
+// The account of a connection by its numbers: its login is not written out.
+String TexteCompte(const TypeClientIP& AClient) {
+    return AClient.GenreUtilisateur == 0
+               ? Format(u"le compte %d", AClient.IdentUtilisateur)
+               : Format(u"la personne %d (genre %d)", AClient.IdentEtendu, AClient.GenreUtilisateur);
+}
+
 bool EstLoginInvite(const TypeLoginChiffre& ALogin) {
     // The same stored bytes give the same answer: the last login asked about is not deciphered
     // again (a log-in asks about its account's login, the same bytes log-in after log-in).
@@ -309,6 +319,7 @@ bool TVqServeur::TraiterDemandeIdentification(const sockaddr_in& AAdresse, const
         return true;
     }
     FEtapesLogin.erase(client.IdentConnexion);
+    tcp->SignalerEtapeLogin(client.IdentConnexion, PL_Aucun);
     const auto* octets = static_cast<const uint8_t*>(AParametre);
     const uint8_t mode = octets[0];
     const uint8_t* bloc = octets + 1;
@@ -377,6 +388,7 @@ bool TVqServeur::TraiterDemandeIdentification(const sockaddr_in& AAdresse, const
         client.IdentEtendu = trouvee.IdentEtendu;
         client.StrIdentiteClient = trouvee.Identite;
         FEtapesLogin[client.IdentConnexion] = TEtape{ELI_Identifiee, nullptr};
+        tcp->SignalerEtapeLogin(client.IdentConnexion, PL_Identifiee);
     } else {
         // The outputs of a failure are empty, whatever matched on the way.
         trouvee = TIdentificationTrouvee();
@@ -433,15 +445,29 @@ bool TVqServeur::TraiterDemandeAuthentification(const sockaddr_in& AAdresse, con
     std::unique_ptr<TChiffreurClientServeur>& chiffreur = *garde;
     if (identifiee) chiffreur = std::move(etape->second.Chiffreur);
     if (!identifiee) ViderIdentifiants(client);
-    // Too soon after the account's last failures from this address, or after too many of the
-    // account's from everywhere for an address that failed on it: the answer is not examined,
-    // the identification is spent, nothing else changes.
+    // Too soon after the account's last failures from this address, or, from an address that
+    // never logged in on the account, with the account's budget spent by the others: the answer
+    // is not examined, the identification is spent, nothing else changes.
     const uint64_t compte =
         TLimiteurAuthentifications::Cle(client.GenreUtilisateur, client.IdentUtilisateur, client.IdentEtendu);
     const uint32_t adresse = uint32_t(client.Adresse.sin_addr.s_addr);
     int32_t restant = 0;
-    if (identifiee && !LimiteurAuthentifications.Autoriser(compte, adresse, Horloge(), restant)) {
+    TLimiteurAuthentifications::TypeRefus refus = TLimiteurAuthentifications::RA_Aucun;
+    if (identifiee && !LimiteurAuthentifications.Autoriser(compte, adresse, Horloge(), restant, refus)) {
+        if (refus == TLimiteurAuthentifications::RA_BudgetCompte) {
+            // Counted, not written each time: a flood of guesses must not rotate the journal away.
+            const String texteAdresse = TIPAddress::EnChaine(client.Adresse.sin_addr.s_addr);
+            tcp->JournalSecurite().Signaler(
+                u"Sécurité", priorites_journal::EchecSecurite, u"Authentification non examinée (compte)",
+                texteAdresse,
+                Format(u"Authentification pour %s depuis l'adresse %s non examinée : au plus %d par minute "
+                       u"pour ce "
+                       u"compte depuis des adresses qui ne s'y sont pas connectées ; la prochaine dans %d s.",
+                       {TexteCompte(client), texteAdresse, int64_t(LimiteurAuthentifications.NbParMinute()),
+                        int64_t(restant)}));
+        }
         FEtapesLogin.erase(client.IdentConnexion);
+        tcp->SignalerEtapeLogin(client.IdentConnexion, PL_Aucun);
         OctetsAleatoires(client.Challenge, sizeof client.Challenge);
         tcp->ModifierClientConnecteAvecNotifications(numero, client);
         TypeReponseChallenge leurre;
@@ -466,6 +492,7 @@ bool TVqServeur::TraiterDemandeAuthentification(const sockaddr_in& AAdresse, con
     String cle;
     if (!reussite) {
         FEtapesLogin.erase(client.IdentConnexion);
+        tcp->SignalerEtapeLogin(client.IdentConnexion, PL_Aucun);
         ++client.NbEchecsConnexionConsecutifs;
         tcp->ModifierClientConnecteAvecNotifications(numero, client);
         EnregistrerEvenement(client, u"Authentification", true, u"Authentification");
@@ -483,7 +510,7 @@ bool TVqServeur::TraiterDemandeAuthentification(const sockaddr_in& AAdresse, con
     std::memset(clair, 0, sizeof clair);
     const bool pointsRendus = client.PointsBlackListageConnexionARecuperer;
     if (pointsRendus) EnregistrerEvenement(client, u"Authentification", false, u"Authetification");
-    LimiteurAuthentifications.Reussir(compte, adresse);
+    LimiteurAuthentifications.Reussir(compte, adresse, Horloge());
     // The reply leaves in plain framing; everything after it is enciphered. It reads only the
     // account's fields of the row, which this step leaves as they are: the row takes the step's
     // changes with the session key, in one change, once the reply has left.
@@ -505,6 +532,7 @@ bool TVqServeur::TraiterDemandeAuthentification(const sockaddr_in& AAdresse, con
     std::fill(cle.begin(), cle.end(), u'\0');
     tcp->ModifierClientConnecteAvecNotifications(numero, client);
     FEtapesLogin[client.IdentConnexion] = TEtape{ELI_Authentifiee, nullptr};
+    tcp->SignalerEtapeLogin(client.IdentConnexion, PL_Authentifiee);
     return true;
 }
 
@@ -513,10 +541,7 @@ void TVqServeur::RalentirCompte(uint64_t ACompte, const TypeClientIP& AClient) {
         LimiteurAuthentifications.Echouer(ACompte, uint32_t(AClient.Adresse.sin_addr.s_addr), Horloge());
     ComPtr<IJournauxEvenements> journaux;
     if (echec.Delai <= 0 || !TrouverJournauxEvenements(journaux)) return;
-    // The account by its numbers: its login is not written out.
-    const String compte = AClient.GenreUtilisateur == 0
-                              ? Format(u"le compte %d", AClient.IdentUtilisateur)
-                              : Format(u"la personne %d (genre %d)", AClient.IdentEtendu, AClient.GenreUtilisateur);
+    const String compte = TexteCompte(AClient);
     journaux->Ecrire(u"Sécurité", priorites_journal::EchecSecurite, u"Authentifications ralenties",
                      Format(u"%d échecs consécutifs d'authentification pour %s depuis l'adresse %s : la prochaine "
                             u"tentative de cette adresse sera examinée dans %d s (%d tentatives refusées depuis "
@@ -682,6 +707,7 @@ bool TVqServeur::TraiterAnnulationLogin(const sockaddr_in&, const TypeInfosEchan
     TypeClientIP& client = ligne.Ligne();
     if (ATaille != 0 || !tcp->TrouverClientConnecteDIdent(AInfos.IdentConnexion, numero, client)) return true;
     FEtapesLogin.erase(client.IdentConnexion);
+    tcp->SignalerEtapeLogin(client.IdentConnexion, PL_Aucun);
     ViderIdentifiants(client);
     client.Statut = NonAutorise;
     client.EnService = false;

@@ -19,6 +19,7 @@
 #include "transport/IPAddress.h"
 #include "transport/InterlocuteursReseau.h"
 #include "transport/LigneClientGardee.h"
+#include "transport/TextesRecus.h"
 #include "transport/invocation/Interlocuteurs.h"
 #include "transport/invocation/OrdreInvocationService.h"
 #include "transport/orders/OrdreDeclencherException.h"
@@ -581,6 +582,7 @@ TypeLimitesConnexions TVqServeur::GetLimitesConnexions() {
 
 void TVqServeur::SetLimitesConnexions(const TypeLimitesConnexions& ALimites) {
     if (CommunicationTcp()) CommunicationTcp()->SetLimites(ALimites);
+    SetTailleMaxTexteRecu(ALimites.TailleMaxTexteRecu);
     if (CommunicationUdp()) {
         CommunicationUdp()->LimitationParSource.SetParSeconde(ALimites.NbMaxDatagrammesUdpParSource);
         CommunicationUdp()->NombreMinimumParSeconde = ALimites.NbMinDatagrammesUdpServeur;

@@ -7,6 +7,7 @@
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "server/application/GestionDernieresBasesOuvertes.h"
+#include "server/donnees/ConfigurationFichierExterneServeur.h"
 #include "server/core/ServiceGestionProxies.h"
 #include "server/donnees/GestionnaireResultatVerrouillageFichierServeur.h"
 #include "server/donnees/NetBaseServeur.h"
@@ -17,6 +18,7 @@
 #include "storage/FichierParametresBrv.h"
 #include "storage/GestionSqueletteNetBase.h"
 #include "storage/NetDatabaseFormatter.h"
+#include "tables/establishment/TableCP_FichierExterne.h"
 #include "tables/timetable/TableBrv_Cours.h"
 #include "transport/base/GestionDonneesAnnexesBaseXi.h"
 #include "transport/base/SerialisateursArticles.h"
@@ -168,6 +170,13 @@ void TInstanciateurBaseServeur::CreerCouple(int32_t ANumeroBase, TBaseXi*& ABase
         base.get(), std::make_unique<TGestionCompteurVerrouillageServeur>(serveur.get(), FEvenements),
         std::make_unique<TGestionCompteurVerrouillageServeur>(serveur.get(), FEvenements));
 
+    // The external files' folders, under the store's root the start-up gave.
+    if (const String racine = RacineFichiersExternes(); !racine.empty())
+        base->XiFichierExterne()->SetInstanciateurConfiguration(
+            ComPtr<IInstanciateurConfigurationFichierExterne>(
+                new TInstanciateurConfigurationFichierExterneBRV(base.get(), racine))
+                .get());
+
     const bool publiee = ANumeroBase == 0;
     if (publiee) TTachesAutoServeurTlx::Creer(FEvenements, base.get(), net.get(), FControleur.get());
     TAbonneurTraitement::Creer(base.get(), nullptr, publiee ? cRoleServeur : cRoleInactif, FEvenements);
@@ -181,12 +190,25 @@ void TInstanciateurBaseServeur::CreerCouple(int32_t ANumeroBase, TBaseXi*& ABase
 
 namespace instanciateur_base_serveur {
 
+String& RacineFichiersExternes() {
+    static String racine;
+    return racine;
+}
+
 TInstanciateurBaseServeur::TCreerVerificateur& CreateurVerificateur() {
     static TInstanciateurBaseServeur::TCreerVerificateur createur;
     return createur;
 }
 
 } // namespace instanciateur_base_serveur
+
+String TInstanciateurBaseServeur::SetRacineFichiersExternes(const String& ARacine) {
+    return std::exchange(instanciateur_base_serveur::RacineFichiersExternes(), ARacine);
+}
+
+String TInstanciateurBaseServeur::RacineFichiersExternes() {
+    return instanciateur_base_serveur::RacineFichiersExternes();
+}
 
 TVerificateurBase* TInstanciateurBaseServeur::CreerVerificateur(TBaseXi* ABaseXi) {
     const TCreerVerificateur& creer = instanciateur_base_serveur::CreateurVerificateur();

@@ -85,6 +85,11 @@ public:
     // Answers the maker it replaces.
     static TCreerVerificateur SetCreateurVerificateur(TCreerVerificateur ACreer);
 
+    // The root of the external files of the bases made afterwards (the start-up places it under
+    // the data folder); empty, as in tests, for bases without a file store. Answers the former.
+    static String SetRacineFichiersExternes(const String& ARacine);
+    static String RacineFichiersExternes();
+
     // The network side's maker: a base 0 of this server's kind.
     void CreerBase(const String& ANomServeur, std::unique_ptr<TBaseXi>& ABaseXi,
                    std::unique_ptr<TNetBase>& ANetBase) override;

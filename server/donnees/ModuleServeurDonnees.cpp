@@ -232,7 +232,12 @@ TModuleCustomBrvServeurDonnees::TModuleCustomBrvServeurDonnees(
     Serveur()->OnChangementGroupeUtilisateurs = Methode<&TModuleCustomBrvServeurDonnees::SurChangementGroupes>(this);
     FIdentificationPersonnes = std::make_unique<TIdentificationPersonnes>();
     FIdentificationPersonnes->Installer(*Serveur());
-    FParametresSecurite = ComPtr<TParametreSecuriteClientServeur>(new TParametreSecuriteClientServeur(AStockage, false));
+    // A connection costs its address one point until it logs in, not the level's 20: with 20, the
+    // fifteenth client of a school behind one address still logging in had the address banned,
+    // and every client there with it. Floods of connections meet the ceiling, its share per
+    // address and the deadlines before log-in instead.
+    FParametresSecurite =
+        ComPtr<TParametreSecuriteClientServeur>(new TParametreSecuriteClientServeur(AStockage, true));
     FParametresSecurite->DefinirObjets(BlackList(), Limitation());
     FParametresSecurite->NomFichier = u"serveur.txt";
     FParametresSecurite->Charger();

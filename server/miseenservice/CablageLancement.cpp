@@ -17,11 +17,13 @@
 #include "foundation/objects/GestionMessageSimple.h"
 #include "host/CablageServeur.h"
 #include "host/ModeCommit.h"
+#include "platform/FileSystem.h"
 #include "server/core/GestionUtilisateurConnecte.h"
 #include "server/application/ServicesInfosServeur.h"
 #include "server/core/InterlocuteurDiffusionTCP.h"
 #include "server/core/ServiceGestionProxies.h"
 #include "server/core/VqServeur.h"
+#include "server/donnees/InstanciateurBaseServeur.h"
 #include "server/donnees/ModuleServeurDonnees.h"
 #include "server/miseenservice/LancementServeur.h"
 #include "server/miseenservice/PilotageServeur.h"
@@ -35,12 +37,26 @@
 #include "users/GestionBaseUtilisateurs.h"
 #include "users/TablesUtilisateurs.h"
 
+#include <filesystem>
 #include <memory>
 #include <vector>
 
 namespace {
 
 constexpr const char16_t* SPasDeConnexion = u"Pas de connexion.";
+// The external files of the bases (documents, letters, photos, import reports...), under the
+// data folder, for the server's account alone.
+constexpr const char* cDossierFichiersExternes = "FichiersExternes";
+
+void PreparerFichiersExternes() {
+    const std::filesystem::path racine =
+        std::filesystem::path(ToUtf8(TGestionBaseUtilisateurs::RepertoireParDefaut())) / cDossierFichiersExternes;
+    if (!platform::EnsurePrivateFolder(racine.string()))
+        throw EAbort(FromUtf8("Dossier des fichiers externes inutilisable : " + racine.string()));
+    std::error_code erreur;
+    std::filesystem::permissions(racine, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace, erreur);
+    TInstanciateurBaseServeur::SetRacineFichiersExternes(FromUtf8(racine.string()));
+}
 
 // The data-server module this layer made, with the network server (and its exclusive mode) it owns.
 std::unique_ptr<TModuleTlxServeurDonnees> g_moduleServeurDonnees;
@@ -155,15 +171,22 @@ void LancerServeur() {
         TXiProfilServeur* profils = gestion->GetBaseXi()->Profils();
         serveur->SetIdentProfilServeur(profils->IdentDeNumero(profils->GetNumeroProfilCourant()));
     }
+    PreparerFichiersExternes();
     // What the file-information service asks of the base in service runs through the pilot.
     if (!ExtensionDe<IPilotageServeur>()) {
         ComPtr<IPilotageServeur> pilote(new TPilotageServeurSansFenetre);
         TSingletonDictionnaireExtensions::AjouterExtension(IPilotageServeur::IID, pilote.get());
     }
-    const bool enService = OuvrirBaseDemarrage() && serveur &&
-                           DemarrerBaseAuLancement(serveur.get(), true);
+    const bool baseDemarrage = OuvrirBaseDemarrage();
+    const bool enService = baseDemarrage && serveur && DemarrerBaseAuLancement(serveur.get(), true);
     if (NetBaseChargee(0)) PublierBaseEnService();
-    AnnoncerLancement(dynamic_cast<TVqServeur*>(serveur.get()), enService, gestion->GetNomFichier());
+    // Each cause its own words: the line is all an administrator reads of a failed start.
+    String motif;
+    if (!enService) {
+        motif = !baseDemarrage ? MotifBaseDemarrage() : !serveur ? String(u"pas de serveur réseau") : MotifHorsService();
+        if (motif == mise_en_service_messages::SMotifSansMotDePasseSPR) motif = MotifSansMotDePasseSPR();
+    }
+    AnnoncerLancement(dynamic_cast<TVqServeur*>(serveur.get()), enService, gestion->GetNomFichier(), motif);
 }
 
 void ArreterServeurLancement() {
@@ -185,6 +208,7 @@ void ArreterServeurLancement() {
     g_listesApplicatives.Serveur.reset();
     g_listesApplicatives.BaseUtilisateurs.reset();
     TSingletonDictionnaireExtensions::SupprimerExtension(IPilotageServeur::IID);
+    TInstanciateurBaseServeur::SetRacineFichiersExternes(String());
     TSingletonDictionnaireExtensions::SupprimerExtension(IGestionUtilisateurConnecte::IID);
     TSingletonDictionnaireExtensions::SupprimerExtension(IGestionBaseUtilisateurs::IID);
     TSingletonDictionnaireExtensions::SupprimerExtension(IGestionNetBaseUtilisateurs::IID);

@@ -19,6 +19,7 @@
 #include "server/donnees/InstanciateurBaseServeur.h"
 #include "server/etat/ControleurEtatApplication.h"
 #include "server/miseenservice/UtilitairesAdminServeurPublication.h"
+#include "storage/FichierNetBase.h"
 #include "storage/NetBaseTrans.h"
 #include "transport/CommunicationUdp.h"
 #include "transport/invocation/NotificationsReseau.h"
@@ -60,6 +61,30 @@ void JournaliserLancement(const String& APriorite, const String& AInfos, const S
 
 // The last read of the start base reported warnings or errors.
 bool g_baseLueAvecProblemes = false;
+// Why OuvrirBaseDemarrage failed; the file of the super user's password that was refused.
+String g_motifBaseDemarrage;
+String g_fichierMotDePasseRefuse;
+
+constexpr const char16_t* SLancementSansBaseDemarrage = u"aucune base de démarrage n'est choisie";
+constexpr const char16_t* SLancementBaseNonCreee = u"la base de démarrage %s n'a pas pu être créée (voir le journal des évènements)";
+constexpr const char16_t* SLancementMotDePasseAbsent =
+    u"le superviseur (SPR) n'a pas de mot de passe : donnez-lui le premier dans un fichier que vous seul pouvez "
+    u"lire, nommé par TLX_FICHIER_MOT_DE_PASSE_SPR, ou, pour le service systemd, par son identifiant "
+    u"mot-de-passe-spr (LoadCredential=)";
+constexpr const char16_t* SLancementMotDePasseRefuse =
+    u"le superviseur (SPR) n'a pas de mot de passe : le fichier %s est absent, vide ou lisible par d'autres "
+    u"utilisateurs";
+
+// The file of the super user's first password: the one the environment names, else the
+// credential the service manager passed (AGereParSystemd).
+std::string FichierMotDePasseSPR(bool& AGereParSystemd) {
+    AGereParSystemd = false;
+    if (const char* fichier = std::getenv(cVariableFichierMotDePasseSPR); fichier && *fichier) return fichier;
+    const char* credentials = std::getenv("CREDENTIALS_DIRECTORY");
+    if (!credentials || *credentials != '/') return {};
+    AGereParSystemd = true;
+    return std::string(credentials) + "/" + cCredentialMotDePasseSPR;
+}
 
 // Every warning and error of a read goes to the event journal with its text: a section skipped,
 // a command of the journal that could not be replayed stay known.
@@ -80,6 +105,20 @@ constexpr int32_t cAutorisationsNotificationsBase = EnvoiATousLesLoguesAvecBaseP
 void ActiverBase(TNetBase* ANetBase) {
     ANetBase->SetJournalActif(true);
     ANetBase->SetCommandesActives(true);
+}
+
+// A base read with tables whose sections were cut short (the file as it was read is kept beside
+// it) is saved whole at once: clients take the base from its file, and refuse such a section.
+void EnregistrerSiSectionsCoupees(TNetBase* ABase, const String& ANomFichier) {
+    auto* fichier = dynamic_cast<TFichierNetBase*>(ABase->Fichier());
+    if (!fichier || !fichier->SectionsCoupeesLues()) return;
+    try {
+        ComPtr<IResultat> resultat;
+        ABase->Enregistrer(nullptr, resultat);
+        JournaliserLancement(u"Informations", SBaseEnregistreeSectionsCoupees, ANomFichier);
+    } catch (const Exception& e) {
+        JournaliserLancement(u"Anomalie", SBaseEnregistreeSectionsCoupees, ANomFichier + u" - " + e.Message());
+    }
 }
 
 } // namespace
@@ -127,6 +166,7 @@ bool OuvrirBaseServeur(const String& ANomFichier) {
         base->LireBase(ANomFichier, {2}, nullptr, resultat);
         ActiverBase(base);
         JournaliserRapportLecture(ANomFichier, resultat.get());
+        EnregistrerSiSectionsCoupees(base, ANomFichier);
         return true;
     } catch (const Exception& e) {
         JournaliserLancement(u"Anomalie", u"Ouverture de la base impossible", ANomFichier + u" - " + e.Message());
@@ -138,13 +178,18 @@ bool OuvrirBaseServeur(const String& ANomFichier) {
 bool OuvrirBaseDemarrage() {
     ComPtr<IListeNetBases> liste = ExtensionDe<IListeNetBases>();
     ComPtr<IGestionBaseDemarrageServeur> demarrage = GetGestionBaseDemarrageServeur();
+    g_motifBaseDemarrage = SLancementSansBaseDemarrage;
     if (!liste || !demarrage) return false;
     InstallerOuvertureBaseDemarrage(&OuvrirBaseServeur);
+    g_motifBaseDemarrage.clear();
     if (!demarrage->GetNomBase().empty()) return true;
 
     const String nom = IncludeTrailingPathDelimiter(TGestionBaseUtilisateurs::RepertoireParDefaut()) + cNomBaseInitiale;
     std::error_code erreur;
-    if (!std::filesystem::exists(ToUtf8(nom), erreur) && !CreerBaseServeur(nom, {})) return false;
+    if (!std::filesystem::exists(ToUtf8(nom), erreur) && !CreerBaseServeur(nom, {})) {
+        g_motifBaseDemarrage = Format(SLancementBaseNonCreee, nom);
+        return false;
+    }
     demarrage->SetNomBase(nom);
     demarrage->SetChargementBase(true);
     return true;
@@ -177,7 +222,12 @@ void FermerBaseServeur() {
     liste->SupprimerBase(0);
 }
 
-void AnnoncerLancement(TVqServeur* AServeur, bool AEnService, const String& AFichierUtilisateurs) {
+String MotifBaseDemarrage() {
+    return g_motifBaseDemarrage;
+}
+
+void AnnoncerLancement(TVqServeur* AServeur, bool AEnService, const String& AFichierUtilisateurs,
+                       const String& AMotif) {
     const String donnees = ExtractFilePath(AFichierUtilisateurs);
     String ligne;
     if (AEnService && AServeur) {
@@ -185,8 +235,7 @@ void AnnoncerLancement(TVqServeur* AServeur, bool AEnService, const String& AFic
         ligne = Format(u"tlxserveur : en service sur TCP %d", int32_t(AServeur->CommunicationTcp()->GetPortNum()));
         if (udp) ligne += Format(u" et UDP %d", int32_t(udp));
     } else {
-        ligne = u"tlxserveur : aucune base en service (mot de passe du superviseur, base de démarrage ou paramètres "
-                u"des tâches automatiques)";
+        ligne = u"tlxserveur : aucune base en service : " + (AMotif.empty() ? String(u"raison inconnue") : AMotif);
     }
     ligne += u", données dans " + donnees;
     if (AEnService && g_baseLueAvecProblemes) ligne += SLigneBaseLueAvecProblemes;
@@ -198,11 +247,17 @@ void AnnoncerLancement(TVqServeur* AServeur, bool AEnService, const String& AFic
 }
 
 bool AppliquerMotDePasseSPRInitial() {
-    const char* fichier = std::getenv(cVariableFichierMotDePasseSPR);
-    if (!fichier || !*fichier || TBasesUtilisateurs::MotDePasseSPRNonVide()) return false;
-    // A password others may read is no secret: refused.
+    g_fichierMotDePasseRefuse.clear();
+    bool systemd = false;
+    const std::string nomFichier = FichierMotDePasseSPR(systemd);
+    const char* fichier = nomFichier.c_str();
+    if (nomFichier.empty() || TBasesUtilisateurs::MotDePasseSPRNonVide()) return false;
+    // A password others may read is no secret: refused. The manager's credentials folder is the
+    // service's alone, whatever the mode bits of its files say (an access list gives the
+    // service's account its read right there, which shows as the group's bits).
     struct stat etat {};
-    if (stat(fichier, &etat) != 0 || !S_ISREG(etat.st_mode) || (etat.st_mode & 077) != 0) {
+    if (stat(fichier, &etat) != 0 || !S_ISREG(etat.st_mode) || (!systemd && (etat.st_mode & 077) != 0)) {
+        g_fichierMotDePasseRefuse = FromUtf8(nomFichier);
         JournaliserLancement(u"Avertissement", u"Mot de passe du superviseur ignoré",
                              FromUtf8(fichier) + u" : fichier absent ou lisible par d'autres utilisateurs");
         return false;
@@ -211,7 +266,10 @@ bool AppliquerMotDePasseSPRInitial() {
     std::string ligne;
     std::getline(entree, ligne);
     while (!ligne.empty() && (ligne.back() == '\r' || ligne.back() == ' ')) ligne.pop_back();
-    if (ligne.empty()) return false;
+    if (ligne.empty()) {
+        g_fichierMotDePasseRefuse = FromUtf8(nomFichier);
+        return false;
+    }
     TypeUtilisateur spr;
     if (TBasesUtilisateurs::UtilisateurSPR(spr) == 0) return false;
     TypeMotDePasseChiffre motDePasse;
@@ -220,6 +278,11 @@ bool AppliquerMotDePasseSPRInitial() {
     if (ComPtr<IGestionNetBaseUtilisateurs> gestion = ExtensionDe<IGestionNetBaseUtilisateurs>()) gestion->Sauvegarder();
     JournaliserLancement(u"Informations", u"Mot de passe du superviseur défini", FromUtf8(fichier));
     return true;
+}
+
+String MotifSansMotDePasseSPR() {
+    return g_fichierMotDePasseRefuse.empty() ? String(SLancementMotDePasseAbsent)
+                                              : Format(SLancementMotDePasseRefuse, g_fichierMotDePasseRefuse);
 }
 
 void PublierBaseEnService() {

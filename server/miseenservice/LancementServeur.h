@@ -40,7 +40,9 @@ void PublierBaseEnService();
 void RetirerBaseEnService();
 
 // Reads the base file into base number 0 of the list; False (the failure journalled) when it
-// cannot be read. Each warning and error the read reported is journalled.
+// cannot be read. Each warning and error the read reported is journalled. A base whose read kept
+// the rows of tables cut short is saved whole at once, so that the file clients take holds
+// what is served.
 bool OuvrirBaseServeur(const String& ANomFichier);
 // Creates an empty base in the file as base number 0 (AInitialiseur, when given, sets its
 // settings first); False (the failure journalled, nothing left open) when it cannot be made.
@@ -50,20 +52,30 @@ bool CreerBaseServeur(const String& ANomFichier, TMethode<void(TNetBase*)> AInit
 void FermerBaseServeur();
 // With no start base set, creates an empty base in the data folder (or takes the one a former
 // first run left there) and makes it the start base, loaded at each start. False without a
-// list of open bases or start-base settings.
+// list of open bases or start-base settings, or when the base could not be created
+// (MotifBaseDemarrage says which).
 bool OuvrirBaseDemarrage();
-// "tlxserveur: en service sur TCP <port> et UDP <port>, données dans <folder>" (or why it does
-// not serve), on the standard output; when the read of the base reported anything (each report
-// went to the event journal), SLigneBaseLueAvecProblemes follows.
-void AnnoncerLancement(TVqServeur* AServeur, bool AEnService, const String& AFichierUtilisateurs);
+String MotifBaseDemarrage();
+// "tlxserveur : en service sur TCP <port> et UDP <port>, données dans <folder>", or
+// "tlxserveur : aucune base en service : <AMotif>, données dans <folder>", on the standard
+// output; when the read of the base reported anything (each report went to the event journal),
+// SLigneBaseLueAvecProblemes follows.
+void AnnoncerLancement(TVqServeur* AServeur, bool AEnService, const String& AFichierUtilisateurs,
+                       const String& AMotif = {});
 
 inline constexpr const char16_t* SLectureBaseAvecProblemes = u"Lecture de la base";
+// The journal's title of the save that follows a read of tables cut short.
+inline constexpr const char16_t* SBaseEnregistreeSectionsCoupees = u"Base enregistrée après la lecture de sections coupées";
 inline constexpr const char16_t* SLigneBaseLueAvecProblemes =
     u", base lue avec des problèmes (voir le journal des évènements)";
 
 // The super user of a new user base has no password, and without one no base is put in
 // service. When the environment names a file (TLX_FICHIER_MOT_DE_PASSE_SPR) private to its
-// owner, its first line becomes the super user's password, once, while he has none; the text
-// is never journalled. True when the password was set.
+// owner, or else the service manager passed the credential "mot-de-passe-spr"
+// ($CREDENTIALS_DIRECTORY, cCredentialMotDePasseSPR), its first line becomes the super user's
+// password, once, while he has none; the text is never journalled. True when the password was
+// set.
 inline constexpr const char* cVariableFichierMotDePasseSPR = "TLX_FICHIER_MOT_DE_PASSE_SPR";
 bool AppliquerMotDePasseSPRInitial();
+// Why the super user has no password: the file given that was refused, or how to give one.
+String MotifSansMotDePasseSPR();

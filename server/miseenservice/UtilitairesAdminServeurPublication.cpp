@@ -20,6 +20,7 @@
 #include "transport/Serveur.h"
 #include "users/BasesUtilisateurs.h"
 
+#include <algorithm>
 #include <filesystem>
 
 using namespace mise_en_service_messages;
@@ -27,6 +28,16 @@ using namespace mise_en_service_messages;
 namespace {
 
 TProcedureOuvrirBase g_ouvrirBaseDemarrage = nullptr;
+// The last refusal of PeutMettreEnService, and why the last start left no base in service.
+String g_refusMiseEnService;
+String g_motifHorsService;
+
+// A message on one line: the journal's and the service manager's status line.
+String SurUneLigne(String ATexte) {
+    for (size_t p = ATexte.find(u"\r\n"); p != String::npos; p = ATexte.find(u"\r\n", p)) ATexte.replace(p, 2, u" ");
+    std::replace(ATexte.begin(), ATexte.end(), u'\n', u' ');
+    return ATexte;
+}
 
 void ErreurMiseEnService(const String& AMessage) {
     MessageSimple(true, AMessage, String(), GMS_Erreur, TypeBoutonsMessageSimple{BMS_OK}, nullptr, false, true);
@@ -107,10 +118,12 @@ void PreparerRepertoiresTachesAuto(TNetBase* ANetBase) {
 bool PeutMettreEnService(const String&, bool AAvecMessages, bool AEnregistrementAutorise) {
     TNetBase* base = NetBaseChargee(0) ? GetNetBase(0) : nullptr;
     if (!base) return false;
-    auto refuser = [&](const char16_t* AMessage) {
+    auto refuser = [&](const String& AMessage) {
+        g_refusMiseEnService = AMessage;
         if (AAvecMessages) ErreurMiseEnService(AMessage);
         return false;
     };
+    g_refusMiseEnService.clear();
     if (!base->Reouvrir(false)) return refuser(SFichierInaccessible);
     const bool anterieure = TypeVersion(base->GetVersion(), 3) < TypeVersion(base->GetVersionProgramme(), 3);
     if (anterieure && AAvecMessages) return refuser(SVersionAnterieure);
@@ -118,13 +131,13 @@ bool PeutMettreEnService(const String&, bool AAvecMessages, bool AEnregistrement
 
     if (EchecControlesEtat()) PreparerRepertoiresTachesAuto(base);
     if (anterieure || NetBaseModifiee(0)) {
-        if (!AEnregistrementAutorise) return false;
-        ComPtr<IResultat> resultat;
-        base->Enregistrer(nullptr, resultat);
-        if (resultat && resultat->EstErreur()) {
-            if (AAvecMessages) ErreurMiseEnService(TexteResultats(resultat.get(), false, u"\r\n"));
+        if (!AEnregistrementAutorise) {
+            g_refusMiseEnService = SVersionAnterieure;
             return false;
         }
+        ComPtr<IResultat> resultat;
+        base->Enregistrer(nullptr, resultat);
+        if (resultat && resultat->EstErreur()) return refuser(TexteResultats(resultat.get(), false, u"\r\n"));
     }
     if (EchecControlesEtat()) return refuser(SParametrerTaches);
     return true;
@@ -217,6 +230,7 @@ void InstallerOuvertureBaseDemarrage(TProcedureOuvrirBase AProcedure) {
 }
 
 bool DemarrerBaseAuLancement(IServeur* AServeur, bool AEnServiceNT) {
+    g_motifHorsService = Format(SMotifActivation, u"pas de serveur réseau");
     if (!AServeur) return false;
     ComPtr<IGestionBaseDemarrageServeur> demarrage = GetGestionBaseDemarrageServeur();
     String nom;
@@ -225,16 +239,30 @@ bool DemarrerBaseAuLancement(IServeur* AServeur, bool AEnServiceNT) {
         if (demarrage->GetChargementBase() && !nom.empty() && g_ouvrirBaseDemarrage) g_ouvrirBaseDemarrage(nom);
     }
     // Without windows there is nobody to grant access: the launch itself is the access.
-    if (MotDePasseSPRRequisPresent() && NetBaseChargee(0) && PeutMettreEnService(nom, false, AEnServiceNT)) {
+    if (!MotDePasseSPRRequisPresent())
+        g_motifHorsService = SMotifSansMotDePasseSPR;
+    else if (!NetBaseChargee(0))
+        g_motifHorsService = nom.empty() ? String(SMotifSansBaseDemarrage) : Format(SMotifBaseNonLue, nom);
+    else if (!PeutMettreEnService(nom, false, AEnServiceNT))
+        g_motifHorsService = Format(SMotifBaseRefusee, GetNetBase(0)->NomFichier(), SurUneLigne(g_refusMiseEnService));
+    else {
         String echec = SActivationImpossible;
         try {
             AServeur->Activer();
         } catch (const EExceptionReseau& e) {
             echec = e.Message();
         }
-        if (AServeur->EstActif()) return true;
+        if (AServeur->EstActif()) {
+            g_motifHorsService.clear();
+            return true;
+        }
+        g_motifHorsService = Format(SMotifActivation, SurUneLigne(echec));
         ErreurMiseEnService(echec);
     }
     ArreterServeur(AServeur, MDA_Silencieux, true);
     return false;
+}
+
+String MotifHorsService() {
+    return g_motifHorsService;
 }

@@ -30,6 +30,12 @@ inline constexpr const char16_t* SMotDePasseObligatoire =
     u"base.";
 inline constexpr const char16_t* STitreMotDePasseObligatoire = u"Mot de passe obligatoire";
 inline constexpr const char16_t* SConfirmerArret = u"Confirmez-vous l'arrêt du serveur ?";
+inline constexpr const char16_t* SMotifSansMotDePasseSPR = u"le superviseur (SPR) n'a pas de mot de passe";
+inline constexpr const char16_t* SMotifSansBaseDemarrage = u"aucune base de démarrage n'est choisie";
+inline constexpr const char16_t* SMotifBaseNonLue =
+    u"la base de démarrage %s n'a pas pu être lue (voir le journal des évènements)";
+inline constexpr const char16_t* SMotifBaseRefusee = u"la base %s ne peut pas être mise en service : %s";
+inline constexpr const char16_t* SMotifActivation = u"le serveur ne peut pas écouter : %s";
 } // namespace mise_en_service_messages
 
 // The file name that the archive naming rule gives: extension ".arch", or the base's name
@@ -81,3 +87,7 @@ bool MotDePasseSPRRequisPresent();
 using TProcedureOuvrirBase = bool (*)(const String& ANomFichier);
 void InstallerOuvertureBaseDemarrage(TProcedureOuvrirBase AProcedure);
 bool DemarrerBaseAuLancement(IServeur* AServeur, bool AEnServiceNT);
+// Why the last DemarrerBaseAuLancement left no base in service, one text per cause (no super
+// user's password, no start base, a start base that could not be read, a base that may not be
+// served and why, listeners that could not be activated and why); empty after a start that serves.
+String MotifHorsService();

@@ -51,12 +51,22 @@ public:
     TXiCours* Table() const { return FBase->XiCours(); }
 
     bool Lire(uint32_t ANumero, TypeCours& ACours) const { return Table()->TryLireArticle(ANumero, ACours); }
-    // False when there is no such course (the deletion is refused).
-    bool Supprimer(uint32_t ANumero) {
+    // Through the course service, which takes along what hangs on the course (its children,
+    // links, memos, cancellations, substitutes...). False when there is no such course or the
+    // deletion is refused.
+    bool Supprimer(uint32_t ANumero,
+                   TypeOptionsSuppressionCours AOptions = {cAutoriserSuppressionVerrouilles, cSupprimerAussiSurDomaineCloture}) {
         TypeCours c;
         if (!ANumero || !Lire(ANumero, c)) return false;
-        FBasNiveau->DoSupprimerCours(ANumero);
-        return true;
+        // A course that is no child and whose father names no course is its own father again,
+        // so that the course service may take it off before it goes.
+        TypeCours pere;
+        if (c.Parente != CoursFils && c.NumeroCoursPere != ANumero && !Lire(c.NumeroCoursPere, pere)) {
+            c.NumeroCoursPere = ANumero;
+            EcrireDirectement(ANumero, c);
+        }
+        if (!FCours) GetServiceCours(FBase->ListeServices(), FCours);
+        return FCours->SupprimerCours(ANumero, AOptions).Empty();
     }
     // Not placed on any week, at no place; the course is read back.
     void Deposer(uint32_t ANumero, TypeCours& ACours) {
@@ -74,6 +84,7 @@ public:
 private:
     TBaseXiBrv* FBase;
     ComPtr<IServiceCoursBasNiveau> FBasNiveau;
+    ComPtr<IServiceCours> FCours;
 };
 
 // ---- Modification of the current year ----
@@ -342,7 +353,7 @@ void MettreAJourCoursSurChangementAnnee(TBaseXiBrv* ABase, bool AConserverLesCou
             supprimer = supprimer || c.DomainePotentiel.EstDisjoint(SemainesChangementAnnee(C.NombreSemaines));
         }
         if (supprimer) {
-            ops.Supprimer(n);
+            ops.Supprimer(n, {cAutoriserSuppressionVerrouilles});
             continue;
         }
         if (!C.SupprimerLesPeriodes) continue;

@@ -448,8 +448,15 @@ void TServiceGestionChangementAnneeScolaire::TraiterDisponibilites(const TypeCha
     traiter(AParametres.IndisponibilitesProfesseurs, GA_Professeur);
     traiter(AParametres.IndisponibilitesClasses, GA_Classe);
     if (!AParametres.ConserverLesSalles) SupprimerDisponibilitesDuGenre(GA_Salle);
+    // The table's reserved rows (which may not change) keep their constraints.
+    const auto modifiables = [](TXiClientServeur_* ATable) {
+        std::vector<uint32_t> numeros;
+        for (uint32_t n : ATable->TousLesNumeros())
+            if (ATable->EstModifiable(n)) numeros.push_back(n);
+        return numeros;
+    };
     if (!AParametres.ConserverLesContraintesDesProfesseurs) {
-        const std::vector<uint32_t> profs = Base()->XiProfesseur()->TousLesNumeros();
+        const std::vector<uint32_t> profs = modifiables(Base()->XiProfesseur());
         if (!profs.empty()) {
             ComPtr<IServiceProfesseur> s;
             GetServiceProfesseur(liste, s);
@@ -457,7 +464,7 @@ void TServiceGestionChangementAnneeScolaire::TraiterDisponibilites(const TypeCha
         }
     }
     if (!AParametres.ConserverLesContraintesDesClasses) {
-        const std::vector<uint32_t> classes = Base()->XiClasse()->TousLesNumeros();
+        const std::vector<uint32_t> classes = modifiables(Base()->XiClasse());
         if (!classes.empty()) {
             ComPtr<IServiceClasse> s;
             GetServiceClasse(liste, s);

@@ -3,6 +3,7 @@
 #include "data/valuetypes/EnumerationsMessages.h"
 #include "declarations/internships/ServicesStages.h"
 #include "declarations/internships/ServicesStagesEleves.h"
+#include "declarations/messaging/ServicesLettreEnvoyee.h"
 #include "declarations/staff/ServicesPersonnels.h"
 #include "declarations/studentlife/ServicesSMSEnvoyes.h"
 #include "queries/schema/BaseXiBrv.h"
@@ -263,8 +264,8 @@ void TServiceEntreprise::ModifierSiegeSocialSurModele(uint32_t ANumeroEntreprise
 
 // Everything that depends on the company goes with it, each through its owner's service, in
 // one transaction; its head office, insurance company and professional domain stay. The tutors'
-// service is asked only when the company has tutors; a letter naming the company is refused while
-// the letters' service is not served here (nothing is deleted).
+// service is asked only when the company has tutors; the letters and messages sent keep their
+// rows without the company's number.
 void TServiceEntreprise::Supprimer(uint32_t ANumeroEntreprise) {
     TBaseXiBrv* b = Base();
     TXiEntreprise* t = b->XiEntreprise();
@@ -281,7 +282,9 @@ void TServiceEntreprise::Supprimer(uint32_t ANumeroEntreprise) {
             std::vector<uint32_t> nommees = lettres->LettresDeLaCible(ANumeroEntreprise, GIM_RespEntreprise);
             const std::vector<uint32_t> recues = lettres->LettresDuDestinataire(ANumeroEntreprise, GIM_RespEntreprise);
             nommees.insert(nommees.end(), recues.begin(), recues.end());
-            RefuserSansServiceSiReferencants(nommees, u"IServiceLettreEnvoyee");
+            AppelerSiReferencants<IServiceLettreEnvoyee>(*this, nommees, [&](IServiceLettreEnvoyee* l) {
+                l->GererSuppressionCibleOuDestinataire(GIM_RespEntreprise, ANumeroEntreprise);
+            });
         }
         if (TXiSMSEnvoye* sms = b->XiSMSEnvoye()) {
             std::vector<uint32_t> nommes = sms->NumerosSMSEnvoyesSurCible(ANumeroEntreprise, GIM_RespEntreprise);

@@ -2,6 +2,7 @@
 
 #include "declarations/internships/ServicesStagesEleves.h"
 #include "declarations/lessonbook/ServicesInternet.h"
+#include "declarations/messaging/ServicesLettreEnvoyee.h"
 #include "declarations/staff/ServicesPersonnels.h"
 #include "declarations/studentlife/ServicesSMSEnvoyes.h"
 #include "declarations/studentlife/ServicesStatsInternet.h"
@@ -434,8 +435,9 @@ ComPtr<IResultat> TServiceMaitreDeStage::ModifierMotDePasseAleatoireTableau(
 // ---------------------------------------------------------------------------------------------
 // Deletion
 //
-// What names the person goes through its owner's service; an owner not declared on this server
-// yet refuses the whole deletion when there is anything for it.
+// What names the person goes through its owner's service: its internship links, statistics and
+// news audiences go, the letters and messages sent keep their rows without its number, and the
+// internship follow-ups that name it as contact keep theirs without it.
 
 void TServiceMaitreDeStage::Supprimer(uint32_t ANumeroMaitreDeStage) {
     VerifierSuppressionAutorisee(Table(), ANumeroMaitreDeStage);
@@ -452,13 +454,20 @@ void TServiceMaitreDeStage::Supprimer(uint32_t ANumeroMaitreDeStage) {
         }
         SupprimerParLeurService<IServiceRelationStageMaitreDeStage>(
             *this, b->XiRelationStageMaitreDeStage()->RelationsDuMaitreDeStage(s));
-        RefuserSansServiceSiReferencants(ReferencantsDeLaPersonne(Table(), s, b->XiLettreEnvoyee()),
-                                         u"IServiceLettreEnvoyee");
+        AppelerSiReferencants<IServiceLettreEnvoyee>(
+            *this, ReferencantsDeLaPersonne(Table(), s, b->XiLettreEnvoyee()),
+            [&](IServiceLettreEnvoyee* service) { service->GererSuppressionCibleOuDestinataire(GIM_MaitreDeStage, s); });
         AppelerSiReferencants<IServiceSMSEnvoye>(
             *this, ReferencantsDeLaPersonne(Table(), s, b->XiSMSEnvoye()),
             [&](IServiceSMSEnvoye* service) { service->GererSuppressionCibleOuDestinataire(GIM_MaitreDeStage, s); });
         SupprimerParLeurService<IServiceInternetRelationActualitePublic>(
             *this, b->XiInternetRelationActualitePublic()->NumerosRelationsDuPublic(s, InternetPublic_MaitreDeStage));
+        {
+            const std::vector<uint32_t> suivis = ReferencantsDeLaPersonne(Table(), s, b->XiSuiviStage());
+            AppelerSiReferencants<IServiceSuiviStage>(*this, suivis, [&](IServiceSuiviStage* service) {
+                for (uint32_t n : suivis) service->ModifierMaitreDeStage(n, 0);
+            });
+        }
 
         Table()->Supprimer(s);
         if (b->XiCoordonnees()->Existe(m.NumeroCoordonnees))

@@ -207,7 +207,7 @@ private:
     void NotifierRessources(TypeGenreRessource AGenre, std::vector<uint32_t> ARessources,
                             std::vector<uint32_t> ARemplacantes, int32_t AOperation);
     bool EnSimulation() const;
-    // The removal of courses needs the substitutes' part first; it is not served here yet.
+    // The substitutes' part before courses are unplaced (the placement does what it needs).
     void PreparerSubstitutsAvantDepose(std::span<const uint32_t> ACours);
     ComPtr<IServiceCoursDirect> Direct();
     ComPtr<IServicePlacementCoursDirect> Placement();

@@ -733,8 +733,9 @@ void TAPISubstitut::EvaluerSubstitut(E<uint32_t> ANumeroCours, E<TypeModeEvaluat
                                      TDomaine ADomaineEvaluation) {
     TBaseXiBrv* b = Base();
     if ((ADomaineEvaluation * CDomainePlein).EstVide() || !b->XiCours()->Existe(ANumeroCours)) return;
+    // The calculation objects are made with the base in service.
     if (!G_JeuDeContraintesSubstituts || !G_ValeursPlaces)
-        LeverOperationNonDisponible(u"IServiceSubstitut.EvaluerSubstitut");
+        throw EOperationNonApplicable(u"Evaluation des substituts impossible sans les objets de calcul de la base en service");
     const bool normal =
         b->XiCours()->GetStatutCours(ANumeroCours) == EnseignementNormal || ADureeEvaluee != 0;
     const uint32_t coursNormal = normal ? ANumeroCours : 0;

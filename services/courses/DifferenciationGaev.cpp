@@ -16,11 +16,11 @@
 
 namespace {
 
-// A provider or an operation this server does not offer: not a refusal of the change, so the
-// caller is told as such.
+// A provider this server does not offer: not a refusal of the change, so the caller is told as
+// such.
 bool IndisponibleSurCeServeurGaev(const String& AMessage) {
     static const String nonRecense = Format(LoadResString(RS_ServiceNonRecense), u"");
-    return AMessage.ends_with(u" n'est pas disponible sur ce serveur") || AMessage.starts_with(nonRecense);
+    return AMessage.starts_with(nonRecense);
 }
 
 // The group then its siblings (the groups of its parts' sibling parts), in ascending number.

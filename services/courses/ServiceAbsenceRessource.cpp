@@ -2,13 +2,14 @@
 
 #include "declarations/courses/ServiceSubstitut.h"
 #include "declarations/family/ServicesCoursDirects.h"
-#include "foundation/rtl/Format.h"
+#include "declarations/staff/ServicesLiensProfesseurs.h"
 #include "data/settings/ParametresBrv_Grille.h"
 #include "queries/absences/RequetesAbsenceRessource.h"
 #include "queries/calendrier/RequetesPlaces.h"
 #include "queries/cours/RequetesSubstituts.h"
 #include "queries/eleves/RequetesRessource.h"
 #include "services/courses/InfosAbsences.h"
+#include "services/people/ServicesPersonnes.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "storage/NotificationChgt.h"
 #include "tables/common/ExceptionsServices.h"
@@ -20,14 +21,22 @@
 #include "tables/timetable/TableBrv_RelationAbsenceRessourceProf.h"
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
 
+#include <algorithm>
+#include <map>
 #include <set>
 
 namespace {
 
 constexpr int32_t TypesDeClientAbsences = 10;
 
-[[noreturn]] void LeverOperationIndisponible(const char16_t* AOperation) {
-    throw EExceptionSerialisable(Format(u"L'opération %s n'est pas disponible sur ce serveur", AOperation));
+bool EstGenreEleves(TypeGenreRessource AGenre) {
+    return TRequetesAbsenceRessource::EstGenreEleves(AGenre);
+}
+
+TypeDomaine SemaineSeule(uint32_t ASemaine) {
+    TypeDomaine d;
+    d.AjouterSemaine(ASemaine);
+    return d;
 }
 
 } // namespace
@@ -125,14 +134,32 @@ void TServiceAbsenceRessource::LibererPlaces(uint32_t APlaceDebut, uint32_t APla
         if (!t->TryLireArticle(n, x)) continue;
         if (x.PlaceDebut > APlaceFin) break;
         if (x.PlaceFin < APlaceDebut) continue;
-        if (x.PlaceDebut < APlaceDebut || x.PlaceFin > APlaceFin) RefuserSiAccompagnee(n, u"Ajouter");
+        // A pupils' absence cut in part: its accompanying teachers are freed over the same places
+        // and go with the parts that remain.
+        std::vector<uint32_t> accompagnateurs;
+        if (EstGenreEleves(AGenre) && (x.PlaceDebut < APlaceDebut || x.PlaceFin > APlaceFin)) {
+            accompagnateurs = Base()->RequetesAbsenceRessource()->ProfsAccompagnateurs(n).GetItems();
+            std::vector<uint32_t> profs;
+            for (uint32_t y : AbsencesAccompagnatrices(n)) {
+                TypeAbsenceRessource ya;
+                if (!t->TryLireArticle(y, ya) || ya.PlaceDebut != x.PlaceDebut || ya.PlaceFin != x.PlaceFin) continue;
+                LibererPlaces(std::max(APlaceDebut, x.PlaceDebut), std::min(APlaceFin, x.PlaceFin), ya.GenreRessource,
+                              ya.NumeroRessource);
+                if (ya.GenreRessource == Professeur) profs.push_back(ya.NumeroRessource);
+            }
+            SupprimerLiensAccompagnateurs(n);
+            for (uint32_t p : profs) RegrouperContinues(p, Professeur, 0);
+        }
         DesannulerCoursDeLAbsence(n, false);
         Supprimer(n);
         // The tail first, then the head.
         if (x.PlaceFin > APlaceFin)
-            CreerAbsence(APlaceFin + 1, x.PlaceFin, x.NumeroMotif, ARessource, AGenre, true, false);
+            LierAccompagnateurs(CreerAbsence(APlaceFin + 1, x.PlaceFin, x.NumeroMotif, ARessource, AGenre, true, false),
+                                accompagnateurs);
         if (x.PlaceDebut < APlaceDebut)
-            CreerAbsence(x.PlaceDebut, APlaceDebut - 1, x.NumeroMotif, ARessource, AGenre, true, false);
+            LierAccompagnateurs(
+                CreerAbsence(x.PlaceDebut, APlaceDebut - 1, x.NumeroMotif, ARessource, AGenre, true, false),
+                accompagnateurs);
     }
 }
 
@@ -157,8 +184,11 @@ void TServiceAbsenceRessource::RegrouperContinues(uint32_t ANumeroRessource,
                 String memo = pa.MemoAbsence;
                 if (!xa.MemoAbsence.empty() && xa.MemoAbsence != memo)
                     memo = memo.empty() ? xa.MemoAbsence : memo + u"\r\n" + xa.MemoAbsence;
-                // Accompanying teachers would have to be carried over to the merged absence.
-                RefuserSiAccompagnee(p, u"RegrouperContinues");
+                // Both have the same accompanying teachers: the merged absence takes them.
+                const std::vector<uint32_t> accompagnateurs =
+                    EstGenreEleves(pa.GenreRessource)
+                        ? b->RequetesAbsenceRessource()->ProfsAccompagnateurs(p).GetItems()
+                        : std::vector<uint32_t>{};
                 if (x != ANumeroAConserver) TraiterSuppression(x, false, false, true);
                 if (p != ANumeroAConserver) TraiterSuppression(p, false, false, true);
                 if (ANumeroAConserver != x && ANumeroAConserver != p)
@@ -169,6 +199,7 @@ void TServiceAbsenceRessource::RegrouperContinues(uint32_t ANumeroRessource,
                                     pa.NumeroRessource, pa.GenreRessource, true, false);
                     p = ANumeroAConserver;
                 }
+                LierAccompagnateurs(p, accompagnateurs);
                 ModifierMemo(p, memo);
             } else
                 p = x;
@@ -311,7 +342,6 @@ void TServiceAbsenceRessource::Supprimer(uint32_t ANumeroAbsenceRessource) {
     TXiAbsenceRessource* t = b->XiAbsenceRessource();
     TypeAbsenceRessource x;
     t->LireArticle(ANumeroAbsenceRessource, x);
-    RefuserSiAccompagnee(ANumeroAbsenceRessource, u"Supprimer");
     EnTransaction([&] {
         const std::vector<uint32_t> annulations =
             b->XiAnnulationCours()->NumerosAnnulationsDeLAbsence(ANumeroAbsenceRessource);
@@ -320,6 +350,12 @@ void TServiceAbsenceRessource::Supprimer(uint32_t ANumeroAbsenceRessource) {
             GetServiceDeListe(GetListeProxiesServices(), direct);
             direct->SupprimerTableau(annulations, OOT_AnnulerSiErreur);
         }
+        // The teachers' absences that exist only to accompany this one go with it.
+        if (EstGenreEleves(x.GenreRessource))
+            if (const std::vector<uint32_t> accompagnatrices = AbsencesAccompagnatrices(ANumeroAbsenceRessource);
+                !accompagnatrices.empty())
+                SupprimerTableau(accompagnatrices, OOT_AnnulerSiErreur);
+        SupprimerLiensAccompagnateurs(ANumeroAbsenceRessource);
         t->Supprimer(ANumeroAbsenceRessource);
         SignalerChangement();
     });
@@ -330,10 +366,11 @@ void TServiceAbsenceRessource::TraiterSuppression(uint32_t ANumeroAbsenceRessour
                                                   bool AGererSubstitutsLies,
                                                   bool AConserverAbsencesAccompagnateursLiees) {
     Base()->XiAbsenceRessource()->VerifierArticle(ANumeroAbsenceRessource, false);
-    if (AGererSubstitutsLies) LeverOperationIndisponible(u"TraiterSuppression");
-    (void)AConserverAbsencesAccompagnateursLiees; // no links can exist: Supprimer refuses them
     EnTransaction([&] {
         DesannulerCoursDeLAbsence(ANumeroAbsenceRessource, ASupprimerSubstitutsStandard);
+        if (AGererSubstitutsLies) RetirerSubstitutsLies(ANumeroAbsenceRessource);
+        // Without links, no teacher's absence accompanies this one any more: they stay.
+        if (AConserverAbsencesAccompagnateursLiees) SupprimerLiensAccompagnateurs(ANumeroAbsenceRessource);
         Supprimer(ANumeroAbsenceRessource);
     });
 }
@@ -423,23 +460,18 @@ void TServiceAbsenceRessource::Trouer(uint32_t ANumeroAbsenceRessource, uint32_t
     t->LireArticle(ANumeroAbsenceRessource, x);
     if (APlaceTlxTrouFin < APlaceTlxTrouDebut || APlaceTlxTrouFin >= b->ParametresGrille()->PlacesParSemaine())
         throw EArgumentInvalide(u"Trouer : places du trou invalides");
-    // The accompanying teachers' absences would have to be cut alike through their links.
-    RefuserSiAccompagnee(ANumeroAbsenceRessource, u"Trouer");
     TRequetesPlaces* places = b->RequetesPlaces();
     EnTransaction([&] {
         DesannulerCoursDeLAbsence(ANumeroAbsenceRessource, ASupprimerSubstitutsStd);
         if (ASupprimerSubstituts) RetirerSubstitutsSousTrou(ANumeroAbsenceRessource, APlaceTlxTrouDebut,
                                                             APlaceTlxTrouFin, ADomaineTrou);
-        Supprimer(ANumeroAbsenceRessource);
         uint32_t premiere = 0, derniere = 0, place = 0;
         places->SemaineEtPlaceDeLaPlaceAnnee(int32_t(x.PlaceDebut), premiere, place);
         places->SemaineEtPlaceDeLaPlaceAnnee(int32_t(x.PlaceFin), derniere, place);
         const uint32_t derniereDeGrille = b->ParametresGrille()->PlacesParSemaine() - 1;
-        auto recreer = [&](int32_t ADebut, int32_t AFin) {
-            const uint32_t n = CreerAbsence(uint32_t(ADebut), uint32_t(AFin), x.NumeroMotif, x.NumeroRessource,
-                                            x.GenreRessource, true, false);
-            ModifierMemo(n, x.MemoAbsence);
-        };
+        // The parts of the absence the hole leaves, in order.
+        std::vector<std::pair<int32_t, int32_t>> parties;
+        auto recreer = [&](int32_t ADebut, int32_t AFin) { parties.emplace_back(ADebut, AFin); };
         for (uint32_t w = premiere; w <= derniere; ++w) {
             const int32_t debut = w == premiere ? int32_t(x.PlaceDebut) : places->PlaceAnneeDeLaPlaceCours(0, w);
             const int32_t fin =
@@ -461,6 +493,29 @@ void TServiceAbsenceRessource::Trouer(uint32_t ANumeroAbsenceRessource, uint32_t
                 const int32_t m = places->PlaceOuvreeAPartirDe(he + 1, true);
                 if (m <= fin) recreer(std::max(m, debut), fin);
             }
+        }
+        // A pupils' absence that keeps some parts: the same hole is cut in its accompanying
+        // teachers' absences, and its parts keep its teachers.
+        std::vector<uint32_t> accompagnateurs;
+        if (EstGenreEleves(x.GenreRessource) && !parties.empty()) {
+            accompagnateurs = b->RequetesAbsenceRessource()->ProfsAccompagnateurs(ANumeroAbsenceRessource).GetItems();
+            std::vector<uint32_t> profs;
+            for (uint32_t y : AbsencesAccompagnatrices(ANumeroAbsenceRessource)) {
+                TypeAbsenceRessource ya;
+                if (!t->TryLireArticle(y, ya) || ya.PlaceDebut != x.PlaceDebut || ya.PlaceFin != x.PlaceFin) continue;
+                Trouer(y, APlaceTlxTrouDebut, APlaceTlxTrouFin, ADomaineTrou, ASupprimerSubstituts,
+                       ASupprimerSubstitutsStd);
+                if (ya.GenreRessource == Professeur) profs.push_back(ya.NumeroRessource);
+            }
+            SupprimerLiensAccompagnateurs(ANumeroAbsenceRessource);
+            for (uint32_t p : profs) RegrouperContinues(p, Professeur, 0);
+        }
+        Supprimer(ANumeroAbsenceRessource);
+        for (const auto& [debut, fin] : parties) {
+            const uint32_t n = CreerAbsence(uint32_t(debut), uint32_t(fin), x.NumeroMotif, x.NumeroRessource,
+                                            x.GenreRessource, true, false);
+            ModifierMemo(n, x.MemoAbsence);
+            LierAccompagnateurs(n, accompagnateurs);
         }
         SignalerChangement();
     });
@@ -524,10 +579,6 @@ void TServiceAbsenceRessource::TraiterSaisieDeRessourceNumeroDuGenre(
     // would make the search endless).
     if (APlaceTlxFin < APlaceTlxDebut || APlaceTlxFin >= b->ParametresGrille()->PlacesParSemaine())
         throw EArgumentInvalide(u"Saisie d'absence : places invalides");
-    // The accompanying links a teacher no longer has would go through their own service.
-    if (ASuppression && ASupprimerAccompagnateurs && AGenreRessource == Professeur &&
-        !b->XiRelationAbsenceRessourceProf()->NumerosRelationsDuProf(ANumeroRessource).empty())
-        LeverOperationIndisponible(u"TraiterSaisieDeRessourceNumeroDuGenre");
     TRequetesPlaces* places = b->RequetesPlaces();
     TXiAbsenceRessource* t = b->XiAbsenceRessource();
     const TypeDomaineHebdomadaire& semaines = ADomaine.FSemaines;
@@ -560,24 +611,134 @@ void TServiceAbsenceRessource::TraiterSaisieDeRessourceNumeroDuGenre(
                                  AAnnulerAussiExceptionnelsSiAnnulation);
             }
         RegrouperContinues(ANumeroRessource, AGenreRessource, 0);
+        // The teacher's links to pupils' absences he no longer accompanies within the entry.
+        if (ASuppression && ASupprimerAccompagnateurs && AGenreRessource == Professeur) {
+            std::set<uint32_t> liens;
+            for (uint32_t w = 1; w <= 52; ++w) {
+                if (!dansDomaine(w)) continue;
+                const int32_t l = places->PlaceOuvreeAPartirDe(places->PlaceAnneeDeLaPlaceCours(APlaceTlxDebut, w), true);
+                const int32_t m = places->PlaceOuvreeJusqua(places->PlaceAnneeDeLaPlaceCours(APlaceTlxFin, w), true);
+                if (l < 0 || m < l) continue;
+                for (uint32_t n : b->RequetesAbsenceRessource()->LiensProfAbsencesNonAccompagnees(
+                         uint32_t(l), uint32_t(m), ANumeroRessource))
+                    liens.insert(n);
+            }
+            if (!liens.empty())
+                Fournisseur<IServiceRelationAbsenceRessourceProf>()->SupprimerTableau(
+                    std::vector<uint32_t>(liens.begin(), liens.end()), OOT_ContinuerSiErreur);
+        }
     });
 }
 
 // ---------------------------------------------------------------------------------------------
-// Not available yet: the accompanying teachers
+// Accompanying teachers
 
-void TServiceAbsenceRessource::AffecterAccompagnateursANumero(uint32_t, std::span<const uint32_t>, bool, bool,
+void TServiceAbsenceRessource::AffecterAccompagnateursANumero(uint32_t ANumeroAbsenceRessource,
+                                                              std::span<const uint32_t> AAccompagnateurs,
+                                                              bool ASuppressionTotaleAnciensAccompagnateurs,
+                                                              bool AAnnulerAussiExceptionnelsSiAnnulation,
                                                               TCardinalDynArray& AProfsModifies) {
     AProfsModifies.clear();
-    LeverOperationIndisponible(u"AffecterAccompagnateursANumero");
+    TBaseXiBrv* b = Base();
+    TXiAbsenceRessource* t = b->XiAbsenceRessource();
+    TRequetesAbsenceRessource* requetes = b->RequetesAbsenceRessource();
+    TRequetesPlaces* places = b->RequetesPlaces();
+    EnTransaction([&] {
+        if (!t->EstAbsenceDAccompagnement(ANumeroAbsenceRessource)) LeverModificationImpossible(t);
+        TypeAbsenceRessource x;
+        t->LireArticle(ANumeroAbsenceRessource, x);
+        for (uint32_t p : AAccompagnateurs) b->XiProfesseur()->VerifierArticle(p, false);
+        std::set<uint32_t> profs(AAccompagnateurs.begin(), AAccompagnateurs.end());
+        const std::vector<uint32_t> demandes(profs.begin(), profs.end());
+        const std::vector<uint32_t> anciennes = requetes->AbsencesAccompagnateursHorsProfs(ANumeroAbsenceRessource, demandes);
+        TXiRelationAbsenceRessourceProf* liens = b->XiRelationAbsenceRessourceProf();
+        ComPtr<IServiceRelationAbsenceRessourceProf> service = Fournisseur<IServiceRelationAbsenceRessourceProf>();
+        for (uint32_t l : liens->NumerosRelationsDeLAbsence(ANumeroAbsenceRessource)) {
+            TypeRelationAbsenceRessourceProf r;
+            if (liens->TryLireArticle(l, r) && !profs.contains(r.NumeroProf)) service->Supprimer(l);
+        }
+        std::set<uint32_t> anciensProfs;
+        for (uint32_t a : anciennes) anciensProfs.insert(t->GetArticleExistant(a)->Contenu().NumeroRessource);
+        profs.insert(anciensProfs.begin(), anciensProfs.end());
+        if (!anciennes.empty() && ASuppressionTotaleAnciensAccompagnateurs)
+            TraiterSuppressionTableau(anciennes, true, true, false, OOT_ContinuerSiErreur);
+
+        uint32_t premiere = 0, derniere = 0;
+        bool debutOuvre = false, finOuvre = false;
+        const uint32_t placeDebut = places->PlaceCoursDeLaPlaceAnnee(int32_t(x.PlaceDebut), premiere, debutOuvre);
+        const uint32_t placeFin = places->PlaceCoursDeLaPlaceAnnee(int32_t(x.PlaceFin), derniere, finOuvre);
+        const uint32_t derniereDeGrille = b->ParametresGrille()->PlacesParSemaine() - 1;
+        for (uint32_t w = premiere; w <= derniere; ++w) {
+            if ((w == premiere && !debutOuvre) || (w == derniere && !finOuvre)) continue;
+            const uint32_t td = w == premiere ? placeDebut : 0;
+            const uint32_t tf = w == derniere ? placeFin : derniereDeGrille;
+            const TypeDomaine semaine = SemaineSeule(w);
+            if (!ASuppressionTotaleAnciensAccompagnateurs && !anciensProfs.empty()) {
+                // The old teachers' absences of the reason as they stand this week: the hole cut
+                // in an earlier week gave them new numbers.
+                const int64_t debut = places->PlaceAnneeDeLaPlaceCours(td, w);
+                const int64_t fin = places->PlaceAnneeDeLaPlaceCours(tf, w);
+                std::vector<uint32_t> aTrouer;
+                for (uint32_t p : anciensProfs)
+                    for (uint32_t a : t->NumerosAbsencesDeLaRessource(p, Professeur)) {
+                        TypeAbsenceRessource y;
+                        if (t->TryLireArticle(a, y) && y.NumeroMotif == x.NumeroMotif && int64_t(y.PlaceDebut) <= fin &&
+                            int64_t(y.PlaceFin) >= debut)
+                            aTrouer.push_back(a);
+                    }
+                if (!aTrouer.empty()) TrouerTableau(aTrouer, td, tf, semaine.FSemaines, true, false, OOT_ContinuerSiErreur);
+            }
+            for (uint32_t p : demandes)
+                TraiterSaisieDeRessourceNumeroDuGenre(p, Professeur, x.NumeroMotif, td, tf, semaine, false, false,
+                                                      AAnnulerAussiExceptionnelsSiAnnulation);
+        }
+        for (uint32_t p : profs) RegrouperContinues(p, Professeur, 0);
+        LierAccompagnateurs(ANumeroAbsenceRessource, demandes);
+        AProfsModifies.assign(profs.begin(), profs.end());
+    });
+}
+
+std::vector<uint32_t> TServiceAbsenceRessource::AbsencesAccompagnatrices(uint32_t AAbsence) {
+    return Base()->RequetesAbsenceRessource()->AbsencesAccompagnateursHorsProfs(AAbsence, {});
+}
+
+void TServiceAbsenceRessource::SupprimerLiensAccompagnateurs(uint32_t AAbsence) {
+    const std::vector<uint32_t> liens = Base()->XiRelationAbsenceRessourceProf()->NumerosRelationsDeLAbsence(AAbsence);
+    if (!liens.empty()) Fournisseur<IServiceRelationAbsenceRessourceProf>()->SupprimerTableau(liens, OOT_AnnulerSiErreur);
+}
+
+void TServiceAbsenceRessource::LierAccompagnateurs(uint32_t AAbsence, std::span<const uint32_t> AProfesseurs) {
+    if (AProfesseurs.empty()) return;
+    TXiRelationAbsenceRessourceProf* liens = Base()->XiRelationAbsenceRessourceProf();
+    ComPtr<IServiceRelationAbsenceRessourceProf> service = Fournisseur<IServiceRelationAbsenceRessourceProf>();
+    for (uint32_t p : AProfesseurs) {
+        if (liens->ChercherRelationAccompagnateur(AAbsence, p) != 0) continue;
+        uint32_t cree = 0;
+        service->Creer(AAbsence, p, cree);
+    }
+}
+
+void TServiceAbsenceRessource::RetirerSubstitutsLies(uint32_t AAbsence) {
+    TBaseXiBrv* b = Base();
+    std::map<uint32_t, TypeDomaine> semaines; // substitute, the weeks it goes off
+    TInfosAbsences infos(b, AAbsence, false, TInfosAbsences::COptionsUsuelles);
+    infos.ParcourirCours(
+        [&](uint32_t ACours, const TInfosCoursSurAbsence& AInfos, uint32_t) {
+            const uint8_t w = AInfos.Semaine();
+            TypeCours c;
+            if (w < 1 || w > 52 || !b->XiCours()->TryLireArticle(ACours, c) || c.Parente == CoursPere) return false;
+            for (uint32_t s : b->RequetesSubstituts()->SubstitutsDuCours(ACours, SemaineSeule(w), 0))
+                semaines[s].AjouterSemaine(w);
+            return false;
+        },
+        TypeEnsembleStatut{EnseignementNormal}, 0, 0);
+    if (semaines.empty()) return;
+    ComPtr<IServiceSubstitut> substitut;
+    GetServiceDeListe(GetListeProxiesServices(), substitut);
+    for (const auto& [s, d] : semaines) substitut->EnleverDomaineSubstitutMemeVerrouille(s, d, 0);
 }
 
 // ---------------------------------------------------------------------------------------------
-
-void TServiceAbsenceRessource::RefuserSiAccompagnee(uint32_t AAbsence, const char16_t* AOperation) {
-    if (!Base()->XiRelationAbsenceRessourceProf()->NumerosRelationsDeLAbsence(AAbsence).empty())
-        LeverOperationIndisponible(AOperation);
-}
 
 void TServiceAbsenceRessource::VerifierRessource(TypeGenreRessource AGenre, uint32_t ARessource) {
     TXiClientServeur_* table =

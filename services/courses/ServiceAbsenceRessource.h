@@ -4,9 +4,9 @@
 // timetable kept in step: the courses an absence hits are cancelled on the hit weeks, and those
 // cancellations go when the absence goes.
 //
-// Accompanying teachers of pupils' absences are linked through a service this server does not
-// have yet: any change that would have to touch such links answers "L'opération … n'est pas
-// disponible sur ce serveur" and changes nothing, as do the holes and the grid entries.
+// An absence of pupils (a group, a class, a class part) may be accompanied by teachers: each holds
+// an absence of his own over the same places for the same reason, linked to the pupils' one.
+// Cutting, merging or deleting the pupils' absence does the same to those absences and links.
 
 #include "declarations/calendar/ServicesAbsencesRessources.h"
 #include "declarations/courses/ServiceSubstitut.h"
@@ -88,8 +88,13 @@ private:
     // teacher's) and every one of them is covered by the absence.
     bool CoursCouvertParAbsence(uint32_t ACours, const TypeAbsenceRessource& AAbsence,
                                 const TypeTableauDeRessources& ACouvertes, const TypeDomaine& ASemaine);
-    // Refuses what would need the links of accompanying teachers.
-    void RefuserSiAccompagnee(uint32_t AAbsence, const char16_t* AOperation);
+    // The teachers' absences that accompany the pupils' absence and no other, ascending.
+    std::vector<uint32_t> AbsencesAccompagnatrices(uint32_t AAbsence);
+    void SupprimerLiensAccompagnateurs(uint32_t AAbsence);
+    // Links the teachers not linked yet to the absence.
+    void LierAccompagnateurs(uint32_t AAbsence, std::span<const uint32_t> AProfesseurs);
+    // Takes each substitute of a normal course the absence hits off the hit weeks.
+    void RetirerSubstitutsLies(uint32_t AAbsence);
     void VerifierRessource(TypeGenreRessource AGenre, uint32_t ARessource);
     static void SignalerChangement();
 };

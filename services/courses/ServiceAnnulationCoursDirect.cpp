@@ -2,6 +2,7 @@
 
 #include "declarations/courses/ServicesCours.h"
 #include "queries/schema/BaseXiBrv.h"
+#include "services/courses/DroitCours.h"
 #include "tables/common/ExceptionsServices.h"
 #include "tables/timetable/TableBrv_AbsenceRessource.h"
 #include "tables/timetable/TableBrv_AnnulationCours.h"
@@ -40,6 +41,7 @@ void TServiceAnnulationCoursDirect::Creer(uint32_t ANumeroCours, TypeCauseAnnula
         throw EArgumentInvalide(u"Création annulation cours avec cause invalide");
     if ((ADomaineAnnulation * CDomainePlein).EstVide())
         throw EArgumentInvalide(u"Création annulation cours domaine vide");
+    VerifierDroitCours(b, ANumeroCours, true);
     EnTransaction([&] {
         TypeAnnulationCours a{0, ANumeroCours, AGenreCauseAnnulation, ANumeroCauseAnnulation, ADomaineAnnulation};
         ANumeroCree = b->XiAnnulationCours()->CreerArticle(a);
@@ -58,6 +60,7 @@ void TServiceAnnulationCoursDirect::ModifierDomaine(uint32_t ANumeroAnnulationCo
     const TypeDomaine ancien = r.DomaineAnnulation * CDomainePlein;
     const TypeDomaine nouveau = ((ancien - ADomaineEnleve) + ADomaineAjoute) * CDomainePlein;
     if (nouveau == ancien) return;
+    VerifierDroitCours(b, r.NumeroCours, true);
     EnTransaction([&] {
         if (!ADomaineEnleve.EstVide()) SupprimerDemandes(ANumeroAnnulationCours, &ADomaineEnleve);
         ComPtr<IServiceRelationCoursEtiquette> etiquettes;
@@ -97,6 +100,7 @@ void TServiceAnnulationCoursDirect::Supprimer(uint32_t ANumeroAnnulationCours) {
     t->VerifierArticle(ANumeroAnnulationCours, false);
     TypeAnnulationCours r;
     t->LireArticle(ANumeroAnnulationCours, r);
+    VerifierDroitCours(Base(), r.NumeroCours, true);
     EnTransaction([&] {
         SupprimerDemandes(ANumeroAnnulationCours, nullptr);
         t->Supprimer(ANumeroAnnulationCours);

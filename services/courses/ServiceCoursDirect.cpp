@@ -268,6 +268,8 @@ TCardinalDynArray TServiceCoursDirect::CreerCoursSimples(int32_t ANombreCours, T
     case SemaineQ: c.Periode = SemaineQ; c.ChoixSemaine = {S1, S2}; break;
     }
     c.DomainePotentiel = potentiel;
+    // Not placed: on no week yet.
+    c.DomaineCours = TypeDomaine();
     c.Place = b->ParametresGrille()->PlacesParSemaine();
     c.Duree = ADuree;
     c.Etat = APoser;

@@ -9,6 +9,7 @@
 #include "server/results/ResultatsStandards.h"
 #include "services/courses/ApplicateurSubstitutionRessource.h"
 #include "services/courses/DifferenciationGaev.h"
+#include "services/courses/DroitCours.h"
 #include "services/courses/RemplacementRessourcesCours.h"
 #include "tables/common/ExceptionsServices.h"
 #include "tables/people/TableBrv_Professeur.h"
@@ -82,6 +83,7 @@ void TServiceRessourceCoursDirect::ModifierPrecisionDeRelation(uint32_t ANumeroR
     b->XiPonderation()->VerifierArticle(ANumeroPonderation, true);
     TypeRelationCoursRessource l;
     relations->LireArticle(ANumeroRelationCoursRessource, l);
+    VerifierDroitCours(b, l.NumeroCours, true);
     if (APrecisions.Contains(cccAlternanceRelation)) l.NumeroAlternance = ANumeroAlternance;
     if (APrecisions.Contains(cccMatiereRelation)) l.NumeroMatiere = ANumeroMatiere;
     if (APrecisions.Contains(cccPonderationRelation)) l.NumeroPonderation = ANumeroPonderation;
@@ -94,6 +96,7 @@ void TServiceRessourceCoursDirect::ModifierMatiereProfDansCours(uint32_t ACours,
     b->XiCours()->VerifierArticle(ACours, false);
     b->XiProfesseur()->VerifierArticle(AProf, false);
     b->XiMatiere()->VerifierArticle(AMatiere, false);
+    VerifierDroitCours(b, ACours, true);
     TXiRelationCoursRessource* relations = b->XiRelationCoursRessource();
     const uint32_t lien = relations->ChercherRelation(ACours, Professeur, AProf);
     if (lien == 0) throw EOperationNonApplicable(u"Ce prof n'est pas dans le cours spécifié");
@@ -114,6 +117,9 @@ TypeRefusMultiple TServiceRessourceCoursDirect::ModifierRessources(std::span<con
                                                                    const TypeDomaineHebdomadaire& ADomaine,
                                                                    const TypeOptionsModifRessource& AOptions) {
     if (ARessourcesRemplacees.empty() && ARessourcesRemplacantes.empty()) return {};
+    // The rights are asked before any course changes.
+    for (uint32_t c : AListeCours)
+        if (Base()->XiCours()->Existe(c)) VerifierDroitCours(Base(), c, true);
     TRemplacementRessourcesCours remplacement(this, AListeCours, AGenreRessources, ARessourcesRemplacees,
                                               ARessourcesRemplacantes, TypeDomaine(ADomaine), AOptions);
     // One commit for the call: each course's own transaction is nested in it, so that a
@@ -148,6 +154,7 @@ void TServiceRessourceCoursDirect::AppliquerSubstitutionRessources(TSubstitution
 TypeRefus TServiceRessourceCoursDirect::DifferencierGaev(uint32_t ANoCours, uint32_t ANoGroupeRemplace,
                                                          uint32_t& ANoGroupeRemplacant, const String& ANouveauNom,
                                                          const TypeDomaine& ADomaine, bool AGroupeCreeDansTLX) {
+    if (Base()->XiCours()->Existe(ANoCours)) VerifierDroitCours(Base(), ANoCours, true);
     return DifferencierGaevDesCours(this, ANoCours, ANoGroupeRemplace, ANoGroupeRemplacant, ANouveauNom, ADomaine,
                                     AGroupeCreeDansTLX);
 }
@@ -160,6 +167,7 @@ TypeRefus TServiceRessourceCoursDirect::SetDomaineRelationCoursRessource(
     std::span<const uint32_t> ANumerosRessourcesRemplacantes, const TypeOptionsModifRessource& AOptions) {
     TXiRelationCoursRessource* relations = Base()->XiRelationCoursRessource();
     relations->VerifierArticle(ARelation, false);
+    VerifierDroitCours(Base(), relations->GetArticleExistant(ARelation)->Contenu().NumeroCours, true);
     if (!ANumerosRessourcesRemplacantes.empty()) {
         TypeRelationCoursRessource l;
         relations->LireArticle(ARelation, l);

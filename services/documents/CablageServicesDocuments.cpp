@@ -17,6 +17,13 @@ void SupprimerRollBackFichiersExternes(IInterface* AService) {
         service->SupprimerRollBackInformations();
 }
 
+// Installed for every base the process loads, the server's included (its list creates the
+// store for the base in service).
+const bool g_appelsFichiersExternes = [] {
+    InstallerAppelsServiceFichierExterne({&RollBackFichiersExternes, &SupprimerRollBackFichiersExternes});
+    return true;
+}();
+
 } // namespace
 
 void CreerServicesDocuments(TListeProxiesServicesInvocables* AListe, TBaseXiBrv* ABase, IControleBase* AControleBase) {

@@ -17,12 +17,14 @@ class TBaseXiBrv;
 class TXiEleve;
 struct IServiceCoordonnees;
 
-// The change-of-year treatment of a pupil's class and class-part memberships, which the course and
-// calendar services provide: (base, pupil, old first date, new first date, old last date, new last
-// date). Until it is given, a pupil with memberships is not carried into a new year.
+// The change-of-year treatment of a pupil's class and class-part memberships, which the course
+// services provide from a static initialiser: (base, pupil, old first date, new first date, old
+// last date, new last date). Without one, a pupil with memberships is not carried into a new
+// year. Answers the treatment it replaces.
 using TTraitementAppartenancesSurChangementAnnee =
     std::function<void(TBaseXiBrv*, uint32_t, TDateTime, TDateTime, TDateTime, TDateTime)>;
-void RecenserTraitementAppartenancesSurChangementAnnee(TTraitementAppartenancesSurChangementAnnee ATraitement);
+TTraitementAppartenancesSurChangementAnnee
+RecenserTraitementAppartenancesSurChangementAnnee(TTraitementAppartenancesSurChangementAnnee ATraitement);
 
 class TServiceEleve : public TServiceBrivel, public virtual IServiceEleve, public virtual IServicePhotoEleve {
     TLX_CLASS(TServiceEleve, TServiceBrivel)

@@ -38,8 +38,9 @@ TTraitementAppartenancesSurChangementAnnee& TraitementAppartenances() {
 
 } // namespace
 
-void RecenserTraitementAppartenancesSurChangementAnnee(TTraitementAppartenancesSurChangementAnnee ATraitement) {
-    TraitementAppartenances() = std::move(ATraitement);
+TTraitementAppartenancesSurChangementAnnee
+RecenserTraitementAppartenancesSurChangementAnnee(TTraitementAppartenancesSurChangementAnnee ATraitement) {
+    return std::exchange(TraitementAppartenances(), std::move(ATraitement));
 }
 
 void TServiceEleve::ViderPartiesGaev() {
@@ -169,7 +170,8 @@ bool TServiceEleve::ChangerAnneeScolaire(uint32_t ANumeroEleve, bool AConserverL
                 !liens->NumerosRelationsDeLEleveSurPeriode(ANumeroEleve, Classe, TDateTime(0), TDateTime(DateFinOuverte)).empty() ||
                 !liens->NumerosRelationsDeLEleveSurPeriode(ANumeroEleve, PartieDivision, TDateTime(0), TDateTime(DateFinOuverte)).empty();
             if (membre) {
-                if (!TraitementAppartenances()) LeverOperationNonDisponible(u"TraiterAppartenancesSurChangementAnnee");
+                if (!TraitementAppartenances())
+                    throw EExceptionSerialisable(u"Erreur interne : aucun traitement des appartenances au changement d'année");
                 TraitementAppartenances()(b, ANumeroEleve, AAnciennePremiereDate, annee->PremiereDate(),
                                           AAncienneDerniereDate, annee->DerniereDate());
             }

@@ -43,7 +43,10 @@
 #include "declarations/subjects/ServicesMatieresEleves.h"
 #include "declarations/staff/ServicesPersonnels.h"
 #include "queries/conseils/RequetesConseils.h"
+#include "declarations/assessment/ServiceECTSEleve.h"
+#include "declarations/assessment/ServiceNoteExamen.h"
 #include "declarations/assessment/ServicesAppreciations.h"
+#include "declarations/assessment/ServicesQuestionnaires.h"
 #include "declarations/orientation/ServicesOrientation.h"
 #include "declarations/lessonbook/ServicesInternet.h"
 #include "queries/schema/BaseXiBrv.h"
@@ -222,6 +225,10 @@ void TServiceEleve::SupprimerDependants(uint32_t ANumeroEleve, bool ASupprimerRe
     SupprimerParTableau<IServiceRelationEleveSousItem>(ANumeroEleve, b->XiRelationEleveSousItem());
     SupprimerParTableau<IServiceRelationMetaMatiereEleve>(ANumeroEleve, b->XiRelationMetaMatiereEleve());
     SupprimerParTableau<IServiceRelationTravailAFaireEleve>(ANumeroEleve, b->XiRelationTravailAFaireEleve());
+    // The pupil's exam marks, credits and questionnaire answers name it too.
+    SupprimerParTableau<IServiceNoteExamen>(ANumeroEleve, b->XiNoteExamen());
+    SupprimerParTableau<IServiceECTSEleve>(ANumeroEleve, b->XiECTSEleve());
+    SupprimerParTableau<IServiceRelationQuestionnaireRepondant>(ANumeroEleve, b->XiRelationQuestionnaireRepondant());
 }
 
 void TServiceEleve::Supprimer(uint32_t ANumeroEleve, bool ASupprimerResponsablesIsoles) {

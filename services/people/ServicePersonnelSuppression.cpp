@@ -5,6 +5,10 @@
 // the staff member and goes through its owner's service in the deletion's order; an owner not
 // declared on this server yet refuses the whole deletion when there is anything for it.
 
+#include "declarations/assessment/ServicesQuestionnaires.h"
+#include "declarations/assessment/ServicesRelationsItemNiveau.h"
+#include "tables/competences/TableBrv_RelationItemNiveauPersonnel.h"
+#include "tables/competences/TableBrv_RelationSousItemNiveauPersonnel.h"
 #include "declarations/messaging/ServicesCourriers.h"
 #include "services/people/ServicePersonnel.h"
 #include "declarations/messaging/ServicesLettreEnvoyee.h"
@@ -82,10 +86,10 @@ void TServicePersonnel::Supprimer(uint32_t ANumeroPersonnel) {
             AppelerSiReferencants<I>(*this, AListe, [&](I* service) { service->SupprimerTableau(AListe, AOption); });
         };
 
+        // His convocations as president go even when the flag is off: they would name a row gone.
         TXiConvocationConseil* convocations = b->XiConvocationConseil();
-        if (p.PresidentConseil)
-            supprimerTableau(std::type_identity<IServiceConvocationConseil>{},
-                             convocations->ConvocationsDeLaPersonne(s, GCC_President), annuler);
+        supprimerTableau(std::type_identity<IServiceConvocationConseil>{},
+                         convocations->ConvocationsDeLaPersonne(s, GCC_President), annuler);
         supprimerTableau(std::type_identity<IServiceConvocationConseil>{},
                          convocations->ConvocationsDeLaPersonne(s, GCC_AutrePersonnel), annuler);
         {
@@ -103,6 +107,17 @@ void TServicePersonnel::Supprimer(uint32_t ANumeroPersonnel) {
             });
         }
         supprimerTableau(std::type_identity<IServiceVisaCahierDeTexte>{}, de(b->XiVisaCahierDeTexte()), continuer);
+        // His item and sub-item levels, his questionnaires (with their links and content), and his
+        // links to others' questionnaires as user or respondent.
+        supprimerTableau(std::type_identity<IServiceRelationItemNiveauPersonnel>{}, de(b->XiRelationItemNiveauPersonnel()),
+                         annuler);
+        supprimerTableau(std::type_identity<IServiceRelationSousItemNiveauPersonnel>{},
+                         de(b->XiRelationSousItemNiveauPersonnel()), annuler);
+        supprimerTableau(std::type_identity<IServiceQuestionnaire>{}, de(b->XiQuestionnaire()), annuler);
+        supprimerTableau(std::type_identity<IServiceRelationQuestionnaireExploitant>{},
+                         de(b->XiRelationQuestionnaireExploitant()), annuler);
+        supprimerTableau(std::type_identity<IServiceRelationQuestionnaireRepondant>{},
+                         de(b->XiRelationQuestionnaireRepondant()), annuler);
         {
             const auto communications = de(b->XiCommunication());
             AppelerSiReferencants<IServiceCommunication>(*this, communications, [&](auto* service) {

@@ -9,6 +9,7 @@
 
 #include "services/letters/ServiceCorrespondance.h"
 #include "services/people/ServiceProfesseur.h"
+#include "declarations/assessment/ServicesRelationsItemNiveau.h"
 #include "declarations/messaging/ServicesLettreEnvoyee.h"
 #include "declarations/studentlife/ServicesSMSEnvoyes.h"
 #include "declarations/studentlife/ServicesStatsInternet.h"
@@ -47,6 +48,8 @@
 #include "declarations/assessment/ServicesAppreciations.h"
 #include "declarations/lessonbook/ServicesInternet.h"
 #include "queries/schema/BaseXiBrv.h"
+#include "tables/competences/TableBrv_RelationItemNiveauProfesseur.h"
+#include "tables/competences/TableBrv_RelationSousItemNiveauProfesseur.h"
 #include "tables/competences/TableBrv_Evaluation.h"
 #include "tables/competences/TableBrv_EvaluationHistorique.h"
 #include "tables/competences/TableBrv_RelationEleveCompetence.h"
@@ -194,6 +197,10 @@ void TServiceProfesseur::SupprimerDependants(uint32_t ANumeroProfesseur, const T
     supprimerTableau(std::type_identity<IServiceRelationProfAHE>{}, b->XiRelationProfAHE(), annuler);
     supprimerTableau(std::type_identity<IServiceRelationProfNiveau>{}, b->XiRelationProfNiveau(), annuler);
     supprimerTableau(std::type_identity<IServiceRelationProfMatiere>{}, b->XiRelationProfMatiere(), annuler);
+    // His item and sub-item levels.
+    supprimerTableau(std::type_identity<IServiceRelationItemNiveauProfesseur>{}, b->XiRelationItemNiveauProfesseur(), annuler);
+    supprimerTableau(std::type_identity<IServiceRelationSousItemNiveauProfesseur>{}, b->XiRelationSousItemNiveauProfesseur(),
+                     annuler);
     {
         std::vector<uint32_t> incompatibles = de(b->XiRelationProfsIncompatibles(), u"NumeroProf1");
         for (uint32_t n : de(b->XiRelationProfsIncompatibles(), u"NumeroProf2"))

@@ -4,6 +4,7 @@
 // goes through its owner's service; an owner not declared on this server yet refuses the whole
 // deletion when there is anything for it.
 
+#include "declarations/assessment/ServicesQuestionnaires.h"
 #include "declarations/assessment/ServiceIndisponibiliteParticipantConseil.h"
 #include "declarations/assessment/ServicesConseils.h"
 #include "declarations/courses/ServicesCours.h"
@@ -199,6 +200,8 @@ void TServiceResponsable::Supprimer(uint32_t ANumeroResponsable) {
         AppelerSiReferencants<IServiceSMSEnvoye>(*this, de(b->XiSMSEnvoye()), [&](IServiceSMSEnvoye* s) {
             s->GererSuppressionCibleOuDestinataire(GIM_Responsable, g);
         });
+        // The questionnaires he answered keep no trace of him.
+        SupprimerParLeurService<IServiceRelationQuestionnaireRepondant>(*this, de(b->XiRelationQuestionnaireRepondant()));
 
         Table()->Supprimer(g);
         if (b->XiCoordonnees()->Existe(r.NumeroCoordonnees)) {

@@ -21,10 +21,6 @@
 #include <utility>
 #include <vector>
 
-void LeverOperationNonDisponible(const char16_t* AOperation) {
-    throw EExceptionSerialisable(Format(u"L'opération %s n'est pas disponible sur ce serveur", AOperation));
-}
-
 void LeverServiceNonRecense(const TGUID& AService) {
     throw EExceptionSerialisable(Format(LoadResString(RS_ServiceNonRecense), GUIDToString(AService)));
 }

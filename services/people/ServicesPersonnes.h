@@ -28,8 +28,6 @@ inline constexpr int32_t TypesDeClientPersonnes = 10;
 // of the exclusive mode and to the other connections alike).
 inline constexpr int32_t AutorisationsLecturePhoto = 0x0C;
 
-// An operation whose behaviour belongs to a service's later work refuses plainly.
-[[noreturn]] void LeverOperationNonDisponible(const char16_t* AOperation);
 // A provider this server does not serve yet: refused as the typed getter refuses a provider
 // missing from the base's list ("Service non recensé" and its GUID).
 [[noreturn]] void LeverServiceNonRecense(const TGUID& AService);

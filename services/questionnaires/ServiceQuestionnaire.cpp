@@ -158,7 +158,9 @@ void TServiceQuestionnaire::Supprimer(uint32_t ANumero) {
         SupprimerParLeurService<IServiceRelationQuestionnaireRepondant>(
             *this, b->XiRelationQuestionnaireRepondant()->NumerosRepondantsDeQuestionnaire(ANumero));
         t->Supprimer(ANumero);
-        if (q.NumeroFichierExterne != 0 && b->XiFichierExterne()->Existe(q.NumeroFichierExterne))
+        // Its content file, unless another row still names that file.
+        if (q.NumeroFichierExterne != 0 && b->XiFichierExterne()->Existe(q.NumeroFichierExterne) &&
+            b->XiFichierExterne()->NombreReferences(q.NumeroFichierExterne) == 0)
             Fournisseur<IServiceFichierExterne>()->SupprimerFichier(q.NumeroFichierExterne, true);
     });
 }

@@ -3,6 +3,7 @@
 #include "data/settings/ParametresBrv_Grille.h"
 #include "declarations/ServicesEnProcessus.h"
 #include "declarations/calendar/ServiceDisponibilite.h"
+#include "declarations/calendar/ServicesAbsencesRessources.h"
 #include "declarations/courses/ServicesContraintesMatieres.h"
 #include "declarations/courses/ServicesCours.h"
 #include "declarations/family/ServiceRessourceCoursDirect.h"
@@ -314,6 +315,8 @@ void TServiceSalle::SupprimerReferencants(uint32_t ANumeroSalle) {
         const auto liste = de(ATable, AChamp);
         AppelerSiReferencants<I>(*this, liste, [&](I* s) { s->SupprimerTableau(liste, annuler); });
     };
+    // The room's absences, with the cancellations they made.
+    supprimerTableau(std::type_identity<IServiceAbsenceRessource>{}, b->XiAbsenceRessource());
     supprimerTableau(std::type_identity<IServiceRelationFamille>{}, b->XiRelationFamille());
     supprimerTableau(std::type_identity<IServiceRelationSessionRencontreProfSalle>{},
                      b->XiRelationSessionRencontreProfSalle());

@@ -47,6 +47,3 @@ void RetirerDesDossiers(const TServicesBase& AService, TBaseXiBrv* ABase, TypeGe
     SupprimerParLeurService<IServiceDossier>(AService, fichiers);
 }
 
-void RefuserSiRowsDuFournisseur(std::span<const uint32_t> ANumeros, const TGUID& AService) {
-    if (!ANumeros.empty()) LeverServiceNonRecense(AService);
-}

@@ -1,12 +1,10 @@
 #pragma once
 // What the school-life and assessment services share beside the service frame: the client-type
 // mask of their proxies, a row changed in place, the templates of an unknown reason, whether a
-// pupil can be reached by SMS, the follow-up every new absence or lateness gets, and the rows of
-// providers this server does not serve yet.
+// pupil can be reached by SMS and the follow-up every new absence or lateness gets.
 //
-// A provider that is not declared here (communications, internship follow-ups) is reached only
-// when there is something of its kind to hand it; then the call is refused as its typed getter would
-// refuse it ("Service non recensé" and its GUID) and the whole operation rolls back.
+// A provider of another kind (communications, internship follow-ups) is reached only when there
+// is something of its kind to hand it.
 
 #include "services/ServiceBrivel.h"
 #include "tables/schoollife/TableBrv_ElementDossier.h"
@@ -39,6 +37,3 @@ void SupprimerSuivisDeLElement(const TServicesBase& AService, TBaseXiBrv* ABase,
 // through the element service, then the files it was the only element of through the file service.
 void RetirerDesDossiers(const TServicesBase& AService, TBaseXiBrv* ABase, TypeGenreElementDossier AGenre,
                         uint32_t ANumero);
-
-// Rows of a provider this server does not serve: nothing for none, else its refusal.
-void RefuserSiRowsDuFournisseur(std::span<const uint32_t> ANumeros, const TGUID& AService);

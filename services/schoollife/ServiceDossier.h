@@ -5,15 +5,9 @@
 // sanctions, communications and summons that exist only for it (a punishment only when its
 // object asks for a file), through their owners' services. Publishing an element publishes its
 // file; publishing a file publishes its elements only when asked.
-//
-// The owner of internship follow-ups is not served here yet: a step that has rows for it refuses
-// the whole operation ("Service non recensé" and the owner's GUID).
 
 #include "declarations/studentlife/ServicesDossiers.h"
 #include "services/ServiceBrivel.h"
-
-// The interface of the owner not served yet, by its GUID.
-inline constexpr TGUID cIIDServiceSuiviStage = TGUID::Parse("{521257AB-6C71-406E-B0FE-38A94DC84E08}");
 
 class TServiceDossier : public TServiceBrivel, public virtual IServiceDossier {
     TLX_CLASS(TServiceDossier, TServiceBrivel)

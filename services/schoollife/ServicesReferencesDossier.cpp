@@ -1,5 +1,6 @@
 #include "services/schoollife/ServicesReferencesDossier.h"
 
+#include "declarations/internships/ServicesStagesEleves.h"
 #include "declarations/studentlife/ServicesAbsencesPunitions.h"
 #include "declarations/studentlife/ServicesConvocationsVieScolaire.h"
 #include "queries/schema/BaseXiBrv.h"
@@ -131,8 +132,12 @@ void TServiceLieuDossier::Supprimer(uint32_t N) {
             GetServiceReportPunition(GetListeProxiesServices(), service);
             for (uint32_t r : reports) service->ModifierLieu(r, 0);
         }
-        if (TXiSuiviStage* suivis = b->XiSuiviStage())
-            RefuserSiRowsDuFournisseur(suivis->SuivisDuLieu(N), cIIDServiceSuiviStage);
+        if (TXiSuiviStage* suivis = b->XiSuiviStage()) {
+            const std::vector<uint32_t> duLieu = suivis->SuivisDuLieu(N);
+            AppelerSiReferencants<IServiceSuiviStage>(*this, duLieu, [&](IServiceSuiviStage* s) {
+                for (uint32_t n : duLieu) s->ModifierLieuDossier(n, 0);
+            });
+        }
         b->XiLieuDossier()->Supprimer(N);
     });
 }
@@ -181,7 +186,7 @@ void TServiceObjetDossier::Supprimer(uint32_t N) {
         SupprimerParLeurService<IServicePunition>(*this, b->XiPunition()->PunitionsDObjetDossier(N));
         SupprimerParLeurService<IServiceSanction>(*this, b->XiSanction()->SanctionsDObjetDossier(N));
         if (TXiSuiviStage* suivis = b->XiSuiviStage())
-            RefuserSiRowsDuFournisseur(suivis->SuivisDeLObjet(N), cIIDServiceSuiviStage);
+            SupprimerParLeurService<IServiceSuiviStage>(*this, suivis->SuivisDeLObjet(N));
         const std::vector<uint32_t> convocations = b->XiConvocationVieScolaire()->ConvocationsDObjet(N);
         AppelerSiReferencants<IServiceConvocationVieScolaire>(
             *this, convocations, [&](IServiceConvocationVieScolaire* s) {

@@ -36,7 +36,7 @@
 #include "server/donnees/InstanciateurBaseServeur.h"
 #include "server/taches/tests/TachesEssai.h"
 #include "services/documents/ServiceFichierExterne.h"
-#include "services/parametres/ServicesParametres.h"
+#include "services/settings/ServicesParametres.h"
 #include "services/people/ServicesCopiesUtilisateurs.h"
 #include "storedtables/tests/BaseBrvEssai.h"
 #include "tables/common/ServicesBase.h"

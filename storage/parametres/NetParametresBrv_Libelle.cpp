@@ -4,7 +4,9 @@
 //   Boolean shown on screen, Boolean shown in print | canary | one label per sequence of the
 //   day: string its text, Boolean on screen, Boolean in print | canary
 // The number of sequence labels is not stored: the reader reads the grid's sequences per day
-// ("GRL" is read before). Bases of the timetabling product before 16.0.2 hold a canary and
+// ("GRL" is read before), so the writer writes exactly that many, whatever the labels held
+// when the grid last changed (a label the settings lack is written empty and hidden, as the
+// settings show it). Bases of the timetabling product before 16.0.2 hold a canary and
 // seven dropped strings before the sequences. Bases of the marks product before 20: tag, then
 // for the start then the end position, places per day + 1 raw records of 32 bytes (hour at 0,
 // screen flag at 8, print flag at 9; the last record of each position unused).
@@ -36,10 +38,11 @@ void TNetParametresLibelle::Ecrire(IFormatter* AFormateur) {
             AFormateur->WriteBool(p.GetAffichageHeureLibelleHoraire(position, place, Imprimante));
         }
     EcrireCanary(AFormateur);
-    for (const TypeSequence& sequence : p.Valeurs().Sequences) {
-        AFormateur->WriteString(sequence.StrSequence);
-        AFormateur->WriteBool(sequence.AffichageSequence[Ecran]);
-        AFormateur->WriteBool(sequence.AffichageSequence[Imprimante]);
+    const uint32_t nombreSequences = grille ? grille->SequencesParJour() : 0;
+    for (uint32_t sequence = 0; sequence < nombreSequences; ++sequence) {
+        AFormateur->WriteString(p.GetStrSequence(sequence));
+        AFormateur->WriteBool(p.GetAffichageSequence(sequence, Ecran));
+        AFormateur->WriteBool(p.GetAffichageSequence(sequence, Imprimante));
     }
     EcrireCanary(AFormateur);
 }

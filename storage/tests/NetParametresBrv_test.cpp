@@ -241,6 +241,39 @@ TEST(NetParametresBrv, LabelsReadAsManySequencesAsTheGridHas) {
     EXPECT_TRUE(e.Base->Libelle->Valeurs().Sequences.empty());
 }
 
+TEST(NetParametresBrv, LabelsWriteOneSequenceLabelPerSequenceOfTheGridAsItIsNow) {
+    // Labels made for 4 sequences, then the grid cut to 2 or grown to 6: the block holds as
+    // many sequence labels as the reader will read, the missing ones empty and hidden.
+    for (const uint32_t sequences : {2u, 6u}) {
+        SCOPED_TRACE(sequences);
+        TBlocsEssai e;
+        e.Base->Grille->ChargerDecoupage(4, 1);
+        e.Base->Libelle->InitialiserValeurs();
+        e.Base->Libelle->SetStrSequence(0, u"M1");
+        e.Base->Libelle->SetAffichageSequence(1, Imprimante, false);
+        e.Base->Grille->ChargerDecoupage(sequences, 1);
+        const TParametresLibelle& l = *e.Base->Libelle;
+        OctetsParametres o;
+        o.Chaine("LIBL").Chaine("Q1").Chaine("Q2").U32(cCanaryEssai).I32(int32_t(sequences + 1));
+        for (TypePositionPlage position : {H_Debut, H_Fin})
+            for (uint32_t p = 0; p <= sequences; ++p)
+                o.F64(double(l.GetHeureLibelleHoraire(position, p)))
+                    .U8(l.GetAffichageHeureLibelleHoraire(position, p, Ecran))
+                    .U8(l.GetAffichageHeureLibelleHoraire(position, p, Imprimante));
+        o.U32(cCanaryEssai).Chaine("M1").U8(1).U8(1).Chaine("2").U8(1).U8(0);
+        if (sequences == 6) o.Chaine("3").U8(1).U8(1).Chaine("4").U8(1).U8(1).Chaine("").U8(0).U8(0).Chaine("").U8(0).U8(0);
+        o.U32(cCanaryEssai);
+        const TBytes ecrits = e.Ecrire<TNetParametresLibelle>(e.Base->Libelle);
+        EXPECT_EQ(ecrits, TBytes(o));
+
+        TBlocsEssai relu;
+        relu.Base->Grille->ChargerDecoupage(sequences, 1);
+        relu.Lire<TNetParametresLibelle>(relu.Base->Libelle, ecrits);
+        EXPECT_EQ(relu.Base->Libelle->GetStrSequence(0), u"M1");
+        EXPECT_FALSE(relu.Base->Libelle->GetAffichageSequence(1, Imprimante));
+    }
+}
+
 TEST(NetParametresBrv, TheConfigurationOfVersion21EndsAfterItsOldFlag) {
     TBlocsEssai ecrivain;
     ecrivain.Base->Configuration->SetGestionECTS(true);

@@ -28,8 +28,8 @@ inline void VerifierLecteurCasseEssai(TypeProduitVeltrane AProduit, const TypeVe
         AArticle, ACoupe, APlaceLongueur,
         [&](const TBytes& AContenu) {
             TCoupleBrvEssai c;
-            VersionEssai(c, AProduit, AVersion);
-            return net_essai::Arbre(LireSection(c, ATable, AContenu).get());
+            stockees_essai::VersionEssai(c, AProduit, AVersion);
+            return net_essai::Arbre(stockees_essai::LireSection(c, ATable, AContenu).get());
         },
         TNetXiCommunProduits::AvecCanaris(AProduit, AVersion));
 }

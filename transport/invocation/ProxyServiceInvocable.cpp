@@ -3,6 +3,8 @@
 #include "foundation/rtl/Format.h"
 #include "foundation/rtl/Streams.h"
 #include "foundation/serialisation/BinaryFormatter.h"
+#include "foundation/serialisation/TexteTropLong.h"
+#include "transport/TextesRecus.h"
 #include "transport/invocation/MessagesInvocation.h"
 #include "transport/invocation/SerialisateursParametres.h"
 
@@ -251,11 +253,19 @@ void TProxyGeneriqueServiceInvocable::Invoquer(int32_t ANumeroMethode, IContexte
     TConteneursAppel conteneurs(methode);
     TPointerStream flux(ARequete.data(), int64_t(ARequete.size()));
     {
+        // What the peer sent is read whole before the call: a text past the bound refuses the
+        // call, named by its parameter, before the service sees any of it.
         TBinaryFormatter formateur(nullptr, true, &flux, false);
         formateur.SetContexte(AContexte);
+        BornerTextesRecus(formateur);
         for (int32_t k = 0; k < methode->GetNombreParametres(); ++k) {
             const TInfoParametreServiceInvocable* parametre = methode->GetIEmeInfoParametre(k);
-            if (parametre->FModes.Contains(mpEntrant)) parametre->LireValeurEx(conteneurs[k]->Valeur(), &formateur, false);
+            if (!parametre->FModes.Contains(mpEntrant)) continue;
+            try {
+                parametre->LireValeurEx(conteneurs[k]->Valeur(), &formateur, false);
+            } catch (const ETexteTropLong& e) {
+                throw e.Dans(parametre->FNom);
+            }
         }
     }
     FConcentrateur.AppelerCible(FService.get(), ANumeroMethode, conteneurs.Cadre());

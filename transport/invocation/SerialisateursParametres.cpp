@@ -1,10 +1,11 @@
 #include "transport/invocation/SerialisateursParametres.h"
 
+#include "foundation/objects/DeclarationService.h"
 #include "foundation/rtl/Format.h"
 #include "foundation/rtl/Streams.h"
 #include "foundation/rtl/TexteCompact.h"
 #include "foundation/serialisation/CustomFormatter.h"
-#include "foundation/objects/DeclarationService.h"
+#include "foundation/serialisation/TexteTropLong.h"
 
 #include <algorithm>
 #include <cstring>
@@ -290,8 +291,13 @@ void TSerialisateurParametreRecord::EcrireValeur(const void* AValeur, IFormatter
 }
 
 void TSerialisateurParametreRecord::LireValeur(void* AValeur, IFormatter* AFormateur, bool ASurPlace) {
-    for (const auto& champ : FChamps.FInfoParametres)
-        champ->LireValeurEx(OctetsDe(AValeur) + champ->FOffsetMemoire, AFormateur, ASurPlace);
+    for (const auto& champ : FChamps.FInfoParametres) {
+        try {
+            champ->LireValeurEx(OctetsDe(AValeur) + champ->FOffsetMemoire, AFormateur, ASurPlace);
+        } catch (const ETexteTropLong& e) {
+            throw e.Dans(champ->FNom);
+        }
+    }
 }
 
 void TSerialisateurParametreRecord::Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation) {

@@ -4,6 +4,7 @@
 #include "foundation/rtl/Streams.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/CustomParametre.h"
+#include "foundation/serialisation/TexteTropLong.h"
 #include "transport/orders/ComportementsCS.h"
 
 #include <typeinfo>
@@ -48,10 +49,15 @@ void TOrdreReseau::ChaqueParametre(bool ARequete, IFormatter* AFormateur, TypeCl
     for (int32_t i = 0; i < nombre; ++i) {
         TypeClasseFormatSerialisation format = AFormat;
         if (!(ARequete ? ParametreDansRequete(i, format) : ParametreDansReponse(i, format))) continue;
-        if (AEcriture)
+        if (AEcriture) {
             format->Serialiser(Parametre(i), AFormateur);
-        else
+            continue;
+        }
+        try {
             format->Deserialiser(Parametre(i), AFormateur);
+        } catch (const ETexteTropLong& e) {
+            throw e.Dans(Parametre(i)->GetNom());
+        }
     }
 }
 

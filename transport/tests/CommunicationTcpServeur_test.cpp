@@ -3,6 +3,7 @@
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/objects/JournauxEvenements.h"
 #include "foundation/objects/ObjetInterfacable.h"
+#include "foundation/objects/SynchronisationDifferee.h"
 #include "foundation/rtl/Format.h"
 #include "foundation/rtl/Streams.h"
 #include "host/JournalResume.h"
@@ -521,7 +522,7 @@ TEST_F(ServeurTcp, EachConnectionIsEncipheredUnderItsOwnKeyAfterOthersWent) {
 }
 
 TEST_F(ServeurTcp, PeersToContact) {
-    // Another server, which this one contacts: its address with blanks, then a host name.
+    // Another server, which this one contacts: its address with blanks, then a text the resolver reads.
     TClassBlackListageClientServeur autreListe;
     TCommunicationTcpServeur autre(&autreListe);
     autre.FAdresseLocal = u"127.0.0.1";
@@ -586,10 +587,12 @@ TEST_F(ServeurTcp, PeersToContact) {
     ASSERT_TRUE(Attendre([&] { return !FServeur->TableClientAContacter().Client(1).CnxEnCours; }));
     EXPECT_EQ(NombreClients(), 0u);
 
-    // A host name with blanks inside is resolved once they are gone.
+    // A text that is no IPv4 address goes to the resolver as it is once its blanks are gone, as a
+    // host name would: here the IPv4 loopback written as an IPv6 address, which no hosts file or
+    // name server needs to know.
     ASSERT_TRUE(autre.Activer());
     TypeDefClientAContacter parNom;
-    parNom.Adresse = u"local host";
+    parNom.Adresse = u" ::ffff: 127.0.0.1";
     parNom.Port = IntToStr(autre.GetPortNum());
     FServeur->AjouterClientAContacter(parNom);
     FServeur->ConnecterClients(nullptr);
@@ -730,35 +733,25 @@ int64_t HorlogeTcp() {
 
 } // namespace
 
-// Before log-in: a frame begun must end in time, the log-in must come in time, and beyond the
-// ceiling a new connection is closed at once, journalled once with its count.
-TEST_F(ServeurTcp, UnauthenticatedConnectionsHaveDeadlinesAndACeiling) {
+// Before log-in: a frame begun must end in time, and the log-in must come in time; each is
+// journalled once, then counted.
+TEST_F(ServeurTcp, UnauthenticatedConnectionsHaveDeadlines) {
     g_msTcp = 1000000;
     FServeur->HorlogeMs = &HorlogeTcp;
     std::vector<String>& journal = CapterJournalSecurite();
     TypeLimitesConnexions limites;
     limites.DelaiTrameNonAuthentifiee = 5;
     limites.DelaiLogin = 20;
-    limites.NbMaxConnexionsNonAuthentifiees = 3;
     FServeur->SetLimites(limites);
 
     auto silencieux = Connecter();
     auto moitie = Connecter();
     auto actif = Connecter();
-    // Each sends its first frame: none of them gives its place to a newcomer.
     for (auto* c : {silencieux.get(), moitie.get(), actif.get()}) ASSERT_TRUE(Servi(*c));
     const TBytes trame = Trame(CM_ECHO, {7});
     moitie->Envoyer(TBytes(trame.begin(), trame.begin() + 8));
     ASSERT_TRUE(Attendre([&] { return Ligne(2).BuffersCommunication[1]->Size() == 8; }));
     EXPECT_EQ(FServeur->NombreNonAuthentifiees(), 3u);
-    for (int i = 0; i < 2; ++i) {
-        TClientEssai refuse(FPort);
-        ASSERT_TRUE(Attendre([&] { return refuse.Ferme; }));
-    }
-    EXPECT_EQ(NombreClients(), 3u);
-    ASSERT_EQ(journal.size(), 1u);
-    EXPECT_EQ(journal[0], u"Connexion refusée (charge)|Connexion de l'adresse 127.0.0.1 refusée : 3 connexions non "
-                          u"authentifiées, au plus 3.");
 
     // Logged in, a connection leaves the count and its deadlines.
     Modifier(3, [](TypeClientIP& c) { c.Statut = AutoriseModif; });
@@ -781,76 +774,160 @@ TEST_F(ServeurTcp, UnauthenticatedConnectionsHaveDeadlinesAndACeiling) {
     EXPECT_EQ(FServeur->NombreNonAuthentifiees(), 0u);
 
     FServeur->JournalSecurite().Vider();
-    ASSERT_EQ(journal.size(), 4u);
-    EXPECT_EQ(journal[1], u"Connexion fermée (trame incomplète)|Connexion #2 (adresse 127.0.0.1) fermée : sa trame "
-                          u"n'était pas complète après 5 s.");
-    EXPECT_EQ(journal[2], u"Connexion fermée (sans connexion utilisateur)|Connexion #1 (adresse 127.0.0.1) fermée : "
-                          u"elle ne s'est pas connectée en 20 s.");
-    EXPECT_EQ(journal[3].rfind(u"Connexion refusée (charge) (résumé)|1 de plus en ", 0), 0u) << ToUtf8(journal[3]);
+    const std::vector<String> attendu = {
+        u"Connexion fermée (trame incomplète)|Connexion #2 (adresse 127.0.0.1) fermée : sa trame n'était pas "
+        u"complète après 5 s.",
+        u"Connexion fermée (sans connexion utilisateur)|Connexion #1 (adresse 127.0.0.1) fermée : elle ne "
+        u"s'est pas "
+        u"connectée en 20 s.",
+    };
+    EXPECT_EQ(journal, attendu);
     FServeur->JournalSecurite().Sortie = nullptr;
 }
 
-// At the ceiling a newcomer takes the place of the oldest connection that has not completed a
-// frame; one that has keeps its place, and when all have, the newcomer is refused. A connection
-// that completes no frame within the first frame's deadline is closed. Both are journalled once,
-// then counted.
-TEST_F(ServeurTcp, SilentConnectionsGiveWayAtTheCeilingAndMeetTheFirstFramesDeadline) {
+// At the ceiling a newcomer takes the place of the connection that has gone least far towards a
+// log-in (no frame, frames, its host record, identified, authenticated), the oldest first among
+// equals, whatever frames it completed; the newcomer itself is never the one, however little it
+// did, and a connection that came less than the delay ago only when all did. A connection that
+// completes no frame within the first frame's deadline is closed. Each is journalled once, then
+// counted.
+TEST_F(ServeurTcp, AtTheCeilingTheLeastAdvancedConnectionGivesWay) {
     g_msTcp = 1000000;
     FServeur->HorlogeMs = &HorlogeTcp;
     std::vector<String>& journal = CapterJournalSecurite();
     TypeLimitesConnexions limites;
     limites.DelaiPremiereTrame = 5;
-    limites.NbMaxConnexionsNonAuthentifiees = 3;
+    limites.NbMaxConnexionsNonAuthentifiees = 4;
+    limites.PartConnexionsNonAuthentifieesParAdresse = 0; // all come from 127.0.0.1
+    limites.DelaiAvantRemplacement = 0;                   // spared below
     FServeur->SetLimites(limites);
 
-    auto c1 = Connecter();
-    auto c2 = Connecter();
-    auto c3 = Connecter();
-    ASSERT_TRUE(Servi(*c2));
-    // Half a frame is no progress.
+    // 1 silent, 2 half a frame (no progress), 3 frames, 4 its host record.
+    std::vector<std::unique_ptr<TClientEssai>> c(1);
+    for (int i = 1; i <= 4; ++i) c.push_back(Connecter());
     const TBytes trame = Trame(CM_ECHO, {7});
-    c3->Envoyer(TBytes(trame.begin(), trame.begin() + 8));
-    ASSERT_TRUE(Attendre([&] { return Ligne(3).BuffersCommunication[1]->Size() == 8; }));
-    // Each newcomer takes the place of the oldest silent one: 1, then 3; 2 stays.
-    auto c4 = Connecter();
-    ASSERT_TRUE(Attendre([&] { return c1->Ferme; }));
-    auto c5 = Connecter();
-    ASSERT_TRUE(Attendre([&] { return c3->Ferme; }));
-    ASSERT_TRUE(Attendre([&] { return NombreClients() == 3; }));
-    EXPECT_EQ(FServeur->NombreNonAuthentifiees(), 3u);
-    ASSERT_TRUE(Servi(*c4));
-    ASSERT_TRUE(Servi(*c5));
-    for (auto* c : {c2.get(), c4.get(), c5.get()}) EXPECT_FALSE(c->Ferme);
-    // Every one has sent a frame: the next is refused.
-    TClientEssai refuse(FPort);
-    ASSERT_TRUE(Attendre([&] { return refuse.Ferme; }));
-    EXPECT_EQ(NombreClients(), 3u);
+    c[2]->Envoyer(TBytes(trame.begin(), trame.begin() + 8));
+    ASSERT_TRUE(Attendre([&] { return Ligne(2).BuffersCommunication[1]->Size() == 8; }));
+    ASSERT_TRUE(Servi(*c[3]));
+    ASSERT_TRUE(Servi(*c[4]));
+    Modifier(4, [](TypeClientIP& l) { l.GenreClient = GP_Client; });
+    EXPECT_EQ(FServeur->ProgresLogin(1), PL_Aucun);
+    EXPECT_EQ(FServeur->ProgresLogin(2), PL_Aucun);
+    EXPECT_EQ(FServeur->ProgresLogin(3), PL_Trame);
+    EXPECT_EQ(FServeur->ProgresLogin(4), PL_Hote);
+
+    // Each newcomer in turn, and the one whose place it takes. 5 and 6 take the silent ones,
+    // oldest first; 7 takes 3's, which has frames only, while 4 has its host record. Then 4 is
+    // identified and 6 authenticated: 8 takes 5's place (frames, older than 7); with 7 and 8
+    // authenticated, 9 takes 4's: identified is less.
+    const std::pair<std::function<void()>, int32_t> tours[] = {
+        {[] {}, 1},
+        {[] {}, 2},
+        {[&] {
+             ASSERT_TRUE(Servi(*c[5]));
+             ASSERT_TRUE(Servi(*c[6]));
+         },
+         3},
+        {[&] {
+             FServeur->SignalerEtapeLogin(4, PL_Identifiee);
+             FServeur->SignalerEtapeLogin(6, PL_Authentifiee);
+             ASSERT_TRUE(Servi(*c[7]));
+         },
+         5},
+        {[&] {
+             ASSERT_TRUE(Servi(*c[8]));
+             FServeur->SignalerEtapeLogin(7, PL_Authentifiee);
+             FServeur->SignalerEtapeLogin(8, PL_Authentifiee);
+         },
+         4},
+    };
+    for (const auto& [avant, remplacee] : tours) {
+        SCOPED_TRACE(remplacee);
+        avant();
+        const int32_t nouveau = FServeur->ProchainIdentConnexion();
+        c.push_back(Connecter());
+        ASSERT_EQ(int32_t(c.size()) - 1, nouveau);
+        ASSERT_TRUE(Attendre([&, remplacee = remplacee] { return c[size_t(remplacee)]->Ferme; }));
+        ASSERT_TRUE(Attendre([&] { return NombreClients() == 4; }));
+        EXPECT_EQ(FServeur->NombreNonAuthentifiees(), 4u);
+    }
+    for (int32_t reste : {6, 7, 8, 9}) EXPECT_FALSE(c[size_t(reste)]->Ferme) << reste;
+    // Newcomers spared for 2 s from now on: 10 takes 9's place, 9 has done nothing; 11 then
+    // takes the place of the oldest of those that had their time, 6, though it went much further
+    // than 10, which only just came.
+    limites.DelaiAvantRemplacement = 2;
+    FServeur->SetLimites(limites);
+    for (const int32_t remplacee : {9, 6}) {
+        c.push_back(Connecter());
+        ASSERT_TRUE(Attendre([&] { return c[size_t(remplacee)]->Ferme; })) << remplacee;
+    }
+    for (int32_t reste : {7, 8, 10, 11}) EXPECT_FALSE(c[size_t(reste)]->Ferme) << reste;
+    // A failed step goes back to what the connection did before it: frames, for 7.
+    FServeur->SignalerEtapeLogin(7, PL_Aucun);
+    EXPECT_EQ(FServeur->ProgresLogin(7), PL_Trame);
 
     // A connection that sends nothing is closed at the first frame's deadline, not before; one
     // that sent a frame is not.
-    Modifier(5, [](TypeClientIP& c) { c.Statut = AutoriseModif; });
+    Modifier(7, [](TypeClientIP& l) { l.Statut = AutoriseModif; });
     auto muette = Connecter();
     g_msTcp += 4999;
     FServeur->VerifierEcheances();
     Traiter();
-    EXPECT_FALSE(muette->Ferme);
+    for (auto* m : {muette.get(), c[10].get(), c[11].get()}) EXPECT_FALSE(m->Ferme);
     g_msTcp += 1;
     FServeur->VerifierEcheances();
-    ASSERT_TRUE(Attendre([&] { return muette->Ferme && NombreClients() == 3; }));
-    for (auto* c : {c2.get(), c4.get(), c5.get()}) EXPECT_TRUE(Servi(*c));
+    ASSERT_TRUE(Attendre([&] { return muette->Ferme && c[10]->Ferme && c[11]->Ferme; }));
+    for (int32_t reste : {7, 8}) EXPECT_TRUE(Servi(*c[size_t(reste)])) << reste;
 
     FServeur->JournalSecurite().Vider();
     const std::vector<String> attendu = {
-        u"Connexion fermée (remplacée)|Connexion #1 (adresse 127.0.0.1) fermée : 3 connexions non authentifiées, "
-        u"au plus 3, et elle n'avait encore envoyé aucune trame complète.",
-        u"Connexion refusée (charge)|Connexion de l'adresse 127.0.0.1 refusée : 3 connexions non authentifiées, au "
-        u"plus 3.",
-        u"Connexion fermée (sans trame)|Connexion #6 (adresse 127.0.0.1) fermée : elle n'a envoyé aucune trame "
-        u"complète en 5 s.",
-        u"Connexion fermée (remplacée) (résumé)|1 de plus en ",
+        u"Connexion fermée (remplacée)|Connexion #1 (adresse 127.0.0.1) fermée : 4 connexions non "
+        u"authentifiées, "
+        u"au plus 4, et elle était la moins avancée vers une connexion utilisateur (aucune trame complète).",
+        u"Connexion fermée (sans trame)|Connexion #",
+        u"Connexion fermée (remplacée) (résumé)|6 de plus en ",
+        u"Connexion fermée (sans trame) (résumé)|2 de plus en ",
     };
     ASSERT_EQ(journal.size(), attendu.size());
     for (size_t i = 0; i < attendu.size(); ++i) EXPECT_EQ(journal[i].rfind(attendu[i], 0), 0u) << ToUtf8(journal[i]);
+    FServeur->JournalSecurite().Sortie = nullptr;
+}
+
+// One address holds at most its share of the places before log-in: past it, a newcomer from
+// there takes the place of the least advanced of that address, even with room left and with
+// less advanced connections elsewhere; a newcomer from another address is let in.
+TEST_F(ServeurTcp, AnAddressPastItsShareDisplacesOnlyItsOwn) {
+    std::vector<String>& journal = CapterJournalSecurite();
+    TypeLimitesConnexions limites;
+    limites.NbMaxConnexionsNonAuthentifiees = 10;
+    limites.PartConnexionsNonAuthentifieesParAdresse = 30; // 3 places
+    FServeur->SetLimites(limites);
+    auto depuis = [&](const char* ALocale) {
+        const int32_t avant = FServeur->ProchainIdentConnexion();
+        auto c = std::make_unique<TClientEssai>(FPort, ALocale);
+        EXPECT_TRUE(Attendre([&] { return FServeur->ProchainIdentConnexion() > avant && c->Connecte(); }));
+        return c;
+    };
+    auto autre = depuis("127.0.0.9"); // silent, the least advanced of all
+    std::vector<std::unique_ptr<TClientEssai>> source;
+    for (int i = 0; i < 3; ++i) {
+        source.push_back(depuis("127.0.0.8"));
+        ASSERT_TRUE(Servi(*source.back()));
+    }
+    source.push_back(depuis("127.0.0.8"));
+    ASSERT_TRUE(Attendre([&] { return source[0]->Ferme; }));
+    Traiter();
+    EXPECT_FALSE(autre->Ferme);
+    for (size_t i = 1; i < source.size(); ++i) EXPECT_FALSE(source[i]->Ferme) << i;
+    auto troisieme = depuis("127.0.0.10");
+    Traiter();
+    EXPECT_FALSE(autre->Ferme);
+    EXPECT_EQ(FServeur->NombreNonAuthentifiees(), 5u);
+    ASSERT_EQ(journal.size(), 1u);
+    EXPECT_EQ(journal[0],
+              u"Connexion fermée (part de l'adresse)|Connexion #2 (adresse 127.0.0.8) fermée : son adresse "
+              u"a 3 connexions non authentifiées, au plus 3, et elle était la moins avancée vers une "
+              u"connexion utilisateur (des trames, sans fiche d'hôte).");
     FServeur->JournalSecurite().Sortie = nullptr;
 }
 
@@ -898,7 +975,8 @@ TEST_F(ServeurTcp, AConnectionThatDoesNotReadIsHeldBackThenDropped) {
 TEST_F(ServeurTcp, ALargeFrameWaitsForTheReceptionBudget) {
     TypeLimitesConnexions limites;
     limites.BudgetReceptionServeur = 150 * 1024;
-    limites.PartBudgetReceptionConnexion = 0; // each may hold all of it
+    limites.PartBudgetReceptionConnexion = 0;        // each may hold all of it
+    limites.TailleMaxTramePrioritaireApresLogin = 0; // and every frame waits its turn
     FServeur->SetLimites(limites);
     TBytes alea(80 * 1024);
     std::mt19937 generateur(5);
@@ -932,6 +1010,58 @@ TEST_F(ServeurTcp, ALargeFrameWaitsForTheReceptionBudget) {
     ASSERT_TRUE(b->Attendre(1));
     EXPECT_EQ(a->Recus[0].Parametre, alea);
     EXPECT_EQ(b->Recus[0].Parametre, alea);
+    EXPECT_TRUE(Attendre([&] { return FServeur->Budget().Utilise() == 0; }));
+    EXPECT_TRUE(Raisons.empty());
+}
+
+// A logged-in connection's frame up to the priority size is read at once, while what another
+// announced holds the budget and a larger frame waits for it; each gives back what it took.
+TEST_F(ServeurTcp, ALoggedInUsersSmallFrameNeverWaitsForTheBudget) {
+    TypeLimitesConnexions limites;
+    limites.BudgetReceptionServeur = 150 * 1024;
+    limites.PartBudgetReceptionConnexion = 0;
+    limites.TailleMaxTramePrioritaireApresLogin = 70 * 1024;
+    FServeur->SetLimites(limites);
+    auto chiffree = [](size_t ATaille) {
+        TBytes alea(ATaille);
+        std::mt19937 generateur{uint32_t(ATaille)};
+        for (auto& o : alea) o = uint8_t(generateur());
+        const TBytes claire = Trame(CM_ECHO, alea);
+        TypeInfoFluxDonnees emission;
+        emission.Format = 2;
+        emission.Cle = kCle;
+        TBytes t;
+        TCommunicationIp::ChiffrerTrame(claire.data(), uint32_t(claire.size()), emission, t);
+        return t;
+    };
+    std::vector<std::unique_ptr<TClientEssai>> c(1);
+    for (int32_t ident = 1; ident <= 3; ++ident) {
+        c.push_back(Connecter());
+        c.back()->Cle = kCle;
+        Modifier(ident, [](TypeClientIP& l) {
+            l.Statut = AutoriseModif;
+            for (int32_t sens : {SensEmission, SensReception}) {
+                l.InfosFluxDonnees[sens].Format = 2;
+                l.InfosFluxDonnees[sens].Cle = kCle;
+            }
+        });
+    }
+    // 1 holds most of the budget with a frame it has not sent; 2's 90 KiB wait, 3's 66 KiB are
+    // read at once, past the ceiling.
+    const TBytes tenue = chiffree(95 * 1024);
+    c[1]->Envoyer(TBytes(tenue.begin(), tenue.begin() + 1000));
+    ASSERT_TRUE(Attendre([&] { return FServeur->Budget().Utilise() == tenue.size(); }));
+    c[2]->Envoyer(chiffree(90 * 1024));
+    ASSERT_TRUE(Attendre([&] { return FServeur->LectureRetenue(2); }));
+    c[3]->Envoyer(chiffree(66 * 1024));
+    ASSERT_TRUE(c[3]->Attendre(1));
+    Traiter(10);
+    EXPECT_TRUE(c[2]->Recus.empty());
+    EXPECT_EQ(FServeur->Budget().Utilise(), tenue.size());
+    // Once 1's frame is whole, 2 is served.
+    c[1]->Envoyer(TBytes(tenue.begin() + 1000, tenue.end()));
+    ASSERT_TRUE(c[1]->Attendre(1));
+    ASSERT_TRUE(c[2]->Attendre(1));
     EXPECT_TRUE(Attendre([&] { return FServeur->Budget().Utilise() == 0; }));
     EXPECT_TRUE(Raisons.empty());
 }
@@ -991,6 +1121,7 @@ TEST_F(ServeurTcp, AConnectionHoldsAShareOfTheBudgetAndOnlyWhileItsFrameComes) {
     limites.PartBudgetReceptionConnexion = 50;
     limites.DelaiTrameReservee = 5;
     limites.DebitMinTrameReservee = 10000;
+    limites.TailleMaxTramePrioritaireApresLogin = 0;
     FServeur->SetLimites(limites);
     std::vector<std::unique_ptr<TClientEssai>> clients;
     for (int32_t ident = 1; ident <= 4; ++ident) {
@@ -1467,6 +1598,60 @@ TEST_F(EnvoiSurSocket, AGroupLeftEmptyByItsReplyLeavesNothingToTheNextOnes) {
               (std::vector<uint8_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
     EXPECT_EQ(FSocket.Pieces.size(), 4u);
     EXPECT_EQ(Valeurs(Paquets(*FServeur, FAutre.Envoye, clair)), (std::vector<uint8_t>{6, 7, 9}));
+    EXPECT_EQ(FAutre.Pieces.size(), 2u);
+}
+
+// Over the orders of a lot, the frames for other connections wait until it is released, then
+// leave in one write per connection. A reply leaves at once while no commit's wait is owed; while
+// one is, it waits in the lot after what waited for its connection, and the release settles the
+// wait before anything leaves.
+TEST_F(EnvoiSurSocket, ALotKeepsTheOrdersFramesAndTheRepliesOwingASyncUntilItIsReleased) {
+    TypeClientIP c;
+    c.IdentConnexion = c.IdentConnexionParent = 98;
+    c.SocketClient = &FAutre;
+    c.BuffersCommunication[0] = new TBufferDynamique;
+    c.BuffersCommunication[1] = new TBufferDynamique;
+    c.Statut = AutoriseConsult;
+    FServeur->TableClientConnecte()->Inserer(&c);
+    Modifier(99, [](TypeClientIP& l) { l.Statut = AutoriseConsult; });
+    const TypeInfoFluxDonnees clair;
+    auto envoyer = [&](TypeInfosEchange AInfos, uint8_t AValeur) {
+        FServeur->EnvoyerOrdreRecord(AInfos, CM_ECHO, &AValeur, 1);
+    };
+    int attentes = 0;
+    size_t envoyesAuSolde = SIZE_MAX;
+    FServeur->RetenirLot();
+    FServeur->OuvrirGroupe();
+    envoyer({0, GE_TousLogues}, 1);
+    envoyer({99, GE_Unique}, 2);
+    FServeur->FermerGroupe();
+    EXPECT_EQ(Valeurs(Paquets(*FServeur, FSocket.Envoye, clair)), (std::vector<uint8_t>{1, 2}));
+    EXPECT_TRUE(FAutre.Envoye.empty());
+    {
+        // An order that commits: the lot keeps its wait.
+        TPorteeSynchronisationDifferee portee(false);
+        FServeur->OuvrirGroupe();
+        envoyer({0, GE_TousLogues}, 3);
+        DifererSynchronisation([&] {
+            ++attentes;
+            envoyesAuSolde = FSocket.Envoye.size() + FAutre.Envoye.size();
+        });
+        envoyer({99, GE_Unique}, 4);
+        FServeur->FermerGroupe();
+    }
+    EXPECT_EQ(FSocket.Pieces.size(), 1u);
+    EXPECT_TRUE(FAutre.Envoye.empty());
+    EXPECT_EQ(attentes, 0);
+    const size_t avantSolde = FSocket.Envoye.size();
+    FServeur->LibererLot();
+    EXPECT_EQ(attentes, 1);
+    EXPECT_EQ(envoyesAuSolde, avantSolde);
+    EXPECT_EQ(Valeurs(Paquets(*FServeur, FSocket.Envoye, clair)), (std::vector<uint8_t>{1, 2, 3, 4}));
+    EXPECT_EQ(FSocket.Pieces.size(), 2u);
+    EXPECT_EQ(Valeurs(Paquets(*FServeur, FAutre.Envoye, clair)), (std::vector<uint8_t>{1, 3}));
+    EXPECT_EQ(FAutre.Pieces.size(), 1u);
+    // Released, frames leave at once again.
+    envoyer({0, GE_TousLogues}, 5);
     EXPECT_EQ(FAutre.Pieces.size(), 2u);
 }
 

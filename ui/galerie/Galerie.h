@@ -5,9 +5,11 @@
 #include <QString>
 
 // Renders the gallery named AMorceau ("c80": the controls, their menus and the colour-blind
-// pictures; "c82": the forms and boxes) into the folder; AFamille, when not empty, stands in for the library's "Arial".
-// False when the gallery is unknown or a file cannot be written.
+// pictures; "c81": RendreGalerieC81; "c82": RendreGalerieFormes) into the folder; AFamille, when
+// not empty, stands in for the library's "Arial". False when the gallery is unknown or a file
+// cannot be written.
 bool RendreGalerieControles(const QString& AMorceau, const QString& ADossier, const QString& AFamille);
-
-// The forms and boxes (GalerieFormes.cpp).
+// "c81": the calendar and the date edit, the page control, the group boxes, the list.
+bool RendreGalerieC81(const QString& ADossier);
+// "c82": the forms and boxes (GalerieFormes.cpp).
 bool RendreGalerieFormes(const QString& ADossier);

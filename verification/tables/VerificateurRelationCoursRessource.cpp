@@ -1,7 +1,9 @@
 #include "verification/tables/VerificateurRelationCoursRessource.h"
 
 #include "data/xi/XiTypes.h"
+#include "data/verification/CorrecteurArticle.h"
 #include "declarations/ServicesEnProcessus.h"
+#include "declarations/courses/ServicesPlacementCours.h"
 #include "foundation/rtl/Format.h"
 #include "queries/calendrier/RequetesDomaines.h"
 #include "queries/cours/RequetesCoursDeRessource.h"
@@ -24,6 +26,28 @@
 
 TLX_CLASS_IMPL(TVerificateurRelationCoursRessource_Base)
 TLX_CLASS_IMPL(TVerificateurRelationCoursRessource)
+
+namespace {
+
+// A link naming a missing course or resource goes through the course service, which takes the
+// entry precisions naming the link along (the table alone refuses a referenced link).
+class TCorrecteurSuppressionDeRelationCoursRessource : public TCorrecteurArticle {
+    TLX_CLASS(TCorrecteurSuppressionDeRelationCoursRessource, TCorrecteurArticle)
+public:
+    using TCorrecteurArticle::TCorrecteurArticle;
+    void Corriger(uint32_t ANumeroArticle, ComPtr<IErreur>& AResultat) override {
+        try {
+            TFournisseurVerification::Service<IServiceCoursBasNiveau>(FBaseXi)->DoSupprimerRelationCoursRessource(
+                ANumeroArticle);
+            AResultat = new TErreur(u"Suppression article effectuée");
+        } catch (const Exception& e) {
+            AResultat = new TErreur(Format(u"Suppression article impossible (%s)", e.Message()));
+        }
+    }
+};
+TLX_CLASS_IMPL(TCorrecteurSuppressionDeRelationCoursRessource)
+
+} // namespace
 
 // The link and its course as the rules read them; weeks compared on weeks 1 to 52.
 class TLectureRelationCoursRessource {
@@ -326,7 +350,8 @@ TLX_CLASS_IMPL(TVerificateurDoublonDeRelation)
 
 void TVerificateurRelationCoursRessource_Base::AjouterVerificateurs() {
     TBaseXiBrv* base = static_cast<TBaseXiBrv*>(FBaseXi);
-    DeclarerSuppressions({u"NumeroCours", u"NumeroRessource"});
+    for (const char16_t* champ : {u"NumeroCours", u"NumeroRessource"})
+        DeclarerCorrecteur(new TCorrecteurSuppressionDeRelationCoursRessource(champ));
     DeclarerCorrecteur(new TCorrecteurModification(u"NumeroAlternance", TLectureRelationCoursRessource::AlternanceVide(base)));
     DeclarerModifications({u"NumeroPonderation", u"NumeroMatiere"});
 }

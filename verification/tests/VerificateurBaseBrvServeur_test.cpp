@@ -151,7 +151,8 @@ TEST_F(VerificateurBaseBrvServeur, EndOfReadReportsInTheReadResultAndCorrectsWit
     // The Control key held down, as the server's setting says: the check corrects.
     Parametres.Definir(SSectionVerificationBase, SReglageToucheControle, u"true");
     base = LireBaseAbimee(&rapport);
-    EXPECT_EQ(rapport, SFinLecture + SMetiers + u"\r\n" + SProblemeVille + u"\r\nSuppression article effectuée");
+    EXPECT_EQ(rapport, SFinLecture + SMetiers + u"\r\n" + SProblemeVille + u"\r\nSuppression article effectuée" +
+                           u"\r\nVérification après correction : aucun problème restant");
     EXPECT_EQ(NombreVilles(base), 1u);
 }
 
@@ -209,7 +210,8 @@ TEST_F(VerificateurBaseBrvServeur, TheMenuCommandsReportAndSwitchTheVerifier) {
 
     m = menu.CorrigerBase();
     EXPECT_EQ(m.Message, u"Correction base de données");
-    EXPECT_EQ(m.Detail, SMetiers + u"\r\n" + SProblemeVille + u"\r\nSuppression article effectuée");
+    EXPECT_EQ(m.Detail, SMetiers + u"\r\n" + SProblemeVille + u"\r\nSuppression article effectuée" +
+                            u"\r\nVérification après correction : aucun problème restant");
     EXPECT_EQ(NombreVilles(base), 1u);
     {
         // The correction is in the base's journal: the base read again has it.

@@ -149,7 +149,7 @@ TEST_F(VerificateursLettresServeur, AWholeVerificationPromotesThePrincipalLetter
     EXPECT_EQ(ToUtf8(VerifierBase(true)),
               ToUtf8(references + u"   TXiSMSEnvoye : (null_ok) NumeroCible -> Table du genre _GenreCible - " + supprime +
                      u"\r\n\r\n" + metiers + lettreSansDestinataire + supprime + u"\r\n" + smsSansDestinataire +
-                     u"\r\n" + supprime));
+                     u"\r\n" + supprime + u"\r\nVérification après correction : aucun problème restant"));
     EXPECT_FALSE(b->XiLettreEnvoyee()->Existe(lettre));
     EXPECT_FALSE(b->XiSMSEnvoye()->Existe(sms));
     EXPECT_FALSE(b->XiSMSEnvoye()->Existe(smsSansCible));

@@ -8,6 +8,9 @@
 #include "exchange/exports/EnsembleTablesVarenta.h"
 #include "exchange/exports/ExportDBF.h"
 #include "exchange/exports/ExportationVarenta.h"
+#include "exchange/exports/FichierDBase.h"
+#include "foundation/objects/DictionnaireExtensions.h"
+#include "foundation/objects/GestionMessageSimple.h"
 #include "exchange/exports/TablesEmploiDuTempsVarenta.h"
 #include "exchange/exports/tests/BaseTablesVarentaEssai.h"
 #include "foundation/xml/DocumentXML.h"
@@ -43,6 +46,26 @@ bool DeuxFlux(const TContexteTablesVarenta& AContexte, uint8_t, TypeSocleEntPart
         AFlux.Ajouter(flux.get());
     }
     return true;
+}
+
+// A table whose label its code page cannot hold.
+bool UnFluxAvecPerte(const TContexteTablesVarenta&, uint8_t, TypeSocleEntPartenaire, ICollectionFluxImportExport& AFlux) {
+    ComPtr<IExportTable> table = CreerExportDBase(u"TLX_MATIERE.DBF");
+    ComPtr<IChampExportChaine> libelle;
+    table->AjouterChampChaine(u"LIBELLE", 20, libelle, u"Libellé");
+    table->NouvelEnregistrement();
+    libelle->SetValeur(u"Grec ancien Ω", true);
+    table->EcrireEnregistrement();
+    ComPtr<IFluxImportExport> flux;
+    table->Terminer(flux);
+    AFlux.Ajouter(flux.get());
+    return true;
+}
+
+std::vector<std::string> g_MessagesExport;
+int32_t NoterMessageExport(const String& AMessage, const String& ATitre, TypeGenreMessageSimple) {
+    g_MessagesExport.push_back(ToUtf8(ATitre) + ": " + ToUtf8(AMessage));
+    return cReponseMessageSimpleOui;
 }
 
 class ExportationVarenta : public TBaseTablesVarentaEssai {
@@ -171,6 +194,24 @@ TEST_F(ExportationVarenta, TheWorkspacePartnerOfTheEstablishmentsDepartmentRecei
         EXPECT_EQ(Entrees(ContenuPour(enveloppe, u"AC-RENNES")), "TLX_JOURFERIE.DBF True True\nTLX_JOURFERIE.XML True True\n");
     }
     EXPECT_NE(LireFichierEssai((Ecole / "BaseTlx.ini").string()).find("[SectionAC-RENNES]\r\n"), std::string::npos);
+}
+
+// A value the dBase file cannot hold in its code page is written "?", and the export says so
+// once it is in place.
+TEST_F(ExportationVarenta, AValueADBaseFileCannotHoldIsReportedAfterTheExport) {
+    TExportationVarenta::ConstructeurTablesVarenta = UnFluxAvecPerte;
+    g_MessagesExport.clear();
+    ComPtr<IPileGestionMessageSimple> pile(new TPileGestionMessageSimple(
+        ComPtr<IGestionMessageSimple>(new TGestionMessageSimpleCallback(&NoterMessageExport, false, nullptr)).get()));
+    TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID, pile.get());
+    TExportationVarenta e = Export(DEV_Local, Ecole);
+    const bool exporte = e.Exporter(false, false);
+    TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
+    EXPECT_TRUE(exporte);
+    ASSERT_EQ(g_MessagesExport.size(), 1u) << ::testing::PrintToString(g_MessagesExport);
+    EXPECT_EQ(g_MessagesExport[0], ToUtf8(e.GetTitre()) +
+                                       ": TLX_MATIERE.DBF : 1 valeur(s) contiennent des caractères que sa page de codes "
+                                       "ne peut pas contenir, écrits \"?\" :\r\n\tLIBELLE = \"Grec ancien Ω\"");
 }
 
 TEST_F(ExportationVarenta, RefusalsWriteNothing) {

@@ -173,6 +173,29 @@ TEST(FichierDBase, ValuesAreWrittenInTheirFieldsTextForm) {
     }
 }
 
+TEST(FichierDBase, AValueItsCodePageCannotHoldIsWrittenWithQuestionMarksAndReported) {
+    TTableIdentCode t;
+    t.Ecrire(1, u"Zoé");            // code page 850 holds it
+    t.Ecrire(2, u"Ωmega");          // it has no Greek capital omega
+    t.Ecrire(3, u"Bravo \U0001F600");
+    for (int i = 0; i < 20; ++i) t.Ecrire(4 + i, u"Ω");
+    const auto flux = t.Terminer();
+    const std::string octets = Octets(flux.get());
+    EXPECT_NE(octets.find("         1Zo\x82             "), std::string::npos);
+    EXPECT_NE(octets.find("         2?mega           "), std::string::npos);
+    ComPtr<ICollectionFluxImportExport> collection(new TCollectionFluxImportExport);
+    collection->Ajouter(flux.get());
+    String attendu = u"TLX_MATIERE.DBF : 22 valeur(s) contiennent des caractères que sa page de codes ne peut pas "
+                     u"contenir, écrits \"?\" :\r\n\tCODE = \"Ωmega\"\r\n\tCODE = \"Bravo \U0001F600\"";
+    for (int i = 0; i < 18; ++i) attendu += u"\r\n\tCODE = \"Ω\"";
+    EXPECT_EQ(RapportPertesDBase(*collection), attendu + u"\r\n\t...");
+    ComPtr<ICollectionFluxImportExport> sansPerte(new TCollectionFluxImportExport);
+    TTableIdentCode u;
+    u.Ecrire(1, u"Zoé");
+    sansPerte->Ajouter(u.Terminer().get());
+    EXPECT_EQ(RapportPertesDBase(*sansPerte), u"");
+}
+
 TEST(FichierDBase, UnsetFieldsOfARecordAreSpacesAndLongNamesAreCut) {
     ComPtr<IExportTable> table = CreerExportDBase(u"TLX_NOMS.DBF");
     ComPtr<IChampExportChaine> longue;

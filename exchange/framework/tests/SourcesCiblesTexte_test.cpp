@@ -208,6 +208,34 @@ TEST(TexteImportExport, LeMemeTexteAvecOuSansBOMDonneLesMemesLignes) {
     EXPECT_EQ(avec.ReadLine(), u"");
 }
 
+// Without a mark: bytes beyond ASCII that are valid UTF-8 read as UTF-8, others in the
+// default code page; a UTF-16 default is never second-guessed. The encoding used is named.
+TEST(TexteImportExport, UnTexteSansMarqueEstLuEnUtf8QuandIlEnEst) {
+    struct Cas {
+        const char* Nom;
+        std::string Octets;
+        TEncoding* Defaut;
+        String Ligne;
+        const char16_t* Encodage;
+    } cas[] = {
+        {"UTF-8", "M\xC3\xBCller;\xE2\x82\xAC;\xF0\x9F\x98\x80", nullptr, u"Müller;€;\U0001F600", u"UTF-8"},
+        {"Windows-1252", "M\xFCller;\x80", nullptr, u"Müller;€", u"Windows-1252"},
+        // A Windows-1252 text whose accents do not form UTF-8 ("Ã" then a space).
+        {"Windows-1252 looking like UTF-8 but for one byte", "\xC3\xA9t\xC3 ", nullptr, u"Ã©tÃ ", u"Windows-1252"},
+        {"ASCII", "Muller", nullptr, u"Muller", u"Windows-1252"},
+        {"UTF-16 default", std::string("M\0\xFC\0", 4), TEncoding::Unicode(), u"Mü", u"UTF-16"},
+        {"mark first", "\xEF\xBB\xBF\x4D", nullptr, u"M", u"UTF-8"},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.Nom);
+        TMemoryStream flux;
+        Ecrire(flux, k.Octets);
+        TTextStreamReader lecteur(&flux, k.Defaut);
+        EXPECT_EQ(lecteur.ReadLine(), k.Ligne);
+        EXPECT_EQ(lecteur.NomEncodageLu(), k.Encodage);
+    }
+}
+
 TEST(TexteImportExport, LePressePapiersVideNaNiLigneNiColonne) {
     TOptionsFormatImportExport options;
     TSourceImportClipboard vide(u"", u';', 1, &options);

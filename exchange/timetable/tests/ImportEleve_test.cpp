@@ -67,6 +67,30 @@ TEST_F(ImportEleve, IdentiteTrouveeOuEleveCree) {
     EXPECT_NE(relu.Octets().find("Ce numéro national est déjà affecté à un autre élève"), std::string::npos);
 }
 
+// A file without byte-order mark, in UTF-8 as most tools write it or in Windows-1252: its
+// accents read exact either way, and the report names the encoding it was read in.
+TEST_F(ImportEleve, UnFichierSansMarqueEstLuDansSonEncodage) {
+    struct Cas {
+        const char* nom;
+        std::string ligne;
+        const char16_t* encodage;
+    } cas[] = {
+        {"UTF-8", "M\xC3\xBCller;Zo\xC3\xA9;01/02/2010;\r\n", u"UTF-8"},
+        {"Windows-1252", "M\xFCller;Zo\xE9;01/02/2010;\r\n", u"Windows-1252"},
+        {"ASCII", "Muller;Zoe;01/02/2010;\r\n", u"Windows-1252"},
+    };
+    SansMarque = true;
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.nom);
+        EXPECT_EQ(ImporterIdentites(k.ligne), 1);
+        EXPECT_EQ(Rapport->Document().DocumentElement().SelectSingleNode(u"Parametres/Encodage_source").Text(),
+                  k.encodage);
+    }
+    EXPECT_EQ(Homonymes(u"Müller", u"Zoé").size(), 1u);
+    EXPECT_EQ(Homonymes(u"Muller", u"Zoe").size(), 1u);
+    EXPECT_TRUE(Homonymes(u"MÃ¼ller", u"ZoÃ©").empty());
+}
+
 // A new pupil with an exit date is created, then given the date through the modification that
 // carries it to its classes: its logins kept, marked extracted.
 TEST_F(ImportEleve, EleveCreeAvecUneDateDeSortie) {

@@ -52,7 +52,7 @@ protected:
         TServeurBaseEssai<TBaseImportTlxEssai>::TearDown();
     }
 
-    // The text (UTF-8 after a byte-order mark unless it starts with one; no header, values split by
+    // The text (UTF-8 after a byte-order mark unless it starts with one or SansMarque; no header, values split by
     // ASeparateur, the values of a list by ",") imported under the table's label; column i+1
     // feeds the i-th field named (nil: not mapped), then Correspondance, when set, makes the
     // mapping its own (a saved one, say). The number of lines accepted.
@@ -60,7 +60,7 @@ protected:
     int32_t Importer(const std::string& ATexte, const String& ALibelle,
                      const std::function<std::vector<TChampImport*>(I&)>& AColonnes, char16_t ASeparateur = u'\t') {
         const std::string bom = "\xEF\xBB\xBF";
-        const bool marque = ATexte.starts_with(bom) || ATexte.starts_with("\xFF\xFE");
+        const bool marque = SansMarque || ATexte.starts_with(bom) || ATexte.starts_with("\xFF\xFE");
         const std::string texte = marque ? ATexte : bom + ATexte;
         TMemoryStream flux;
         flux.WriteBuffer(texte.data(), int32_t(texte.size()));
@@ -113,6 +113,8 @@ protected:
     std::optional<TBaseEnServiceEssai> EnService;
     std::unique_ptr<TRapportDetaille> Rapport;
     std::function<void(TImport&, TCorrespondanceImport&)> Correspondance;
+    // The text imported as it is, without the byte-order mark put before it.
+    bool SansMarque = false;
 };
 
 } // namespace import_tlx_essai

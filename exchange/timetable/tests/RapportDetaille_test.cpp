@@ -43,6 +43,7 @@ TEST(RapportDetaille, OctetsDUnImportDeDeuxMatieres) {
         "<Parametres><Origine>0</Origine><Fichier_source>/donnees/matieres.txt</Fichier_source>"
         "<Lignes_entete>0</Lignes_entete><Separateur_champ>;</Separateur_champ>"
         "<Nb_champs_source>2</Nb_champs_source><Nb_champs_associes>2</Nb_champs_associes>"
+        "<Encodage_source>UTF-8</Encodage_source>"
         "<Entite_principale nom=\"Matière\" code=\"MATIERE\"/></Parametres>"
         "<Associations><Champ numero=\"1\"><Nom>CODE</Nom><Libelle>Code</Libelle></Champ>"
         "<Champ numero=\"2\"><Nom>LIBELLE</Nom><Libelle>Libellé</Libelle></Champ></Associations>"

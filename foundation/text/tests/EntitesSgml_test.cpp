@@ -88,6 +88,13 @@ TEST(EntitesSgml, CharactersAnEncodingCannotHoldBecomeEntities) {
               u"&#233;t&#233; &#338; &#9786; & &#9786;");
     EXPECT_EQ(EncoderCaracteresNonRepresentables(u"été Œ", *TEncoding::Default(), xml), u"été Œ");
     EXPECT_EQ(EncoderCaracteresNonRepresentables(u"Ωmega", *TEncoding::Default(), xml), u"&#937;mega");
+    // Beyond U+FFFF: one reference per character, two characters sharing their first half
+    // each their own; half a pair alone is no character.
+    EXPECT_EQ(EncoderCaracteresNonRepresentables(u"\U0001F600 et \U0001D11E \U0001F601\U0001F600", *TEncoding::ASCII(), xml),
+              u"&#128512; et &#119070; &#128513;&#128512;");
+    EXPECT_EQ(EncoderCaracteresNonRepresentables(String(u"a") + char16_t(0xD83D) + u"b", *TEncoding::ASCII(), xml),
+              u"a&#65533;b");
+    EXPECT_EQ(EncoderCaracteresNonRepresentables(u"é\U0001F600", *TEncoding::Default(), xml), u"é&#128512;");
 }
 
 } // namespace

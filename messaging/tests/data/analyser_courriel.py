@@ -1,5 +1,6 @@
 # Reads a mail (the file named first) with Python's email package and prints what it found,
-# one "key: value" line each, for the tests to compare with what they built.
+# one "key: value" line each, for the tests to compare with what they built. With "entetes"
+# as the second argument, also the Date as Python parses it and the Message-ID.
 import email
 import email.policy
 import sys
@@ -17,3 +18,7 @@ corps = message.get_body(preferencelist=("html",))
 print("html:", corps.get_content().encode("unicode_escape").decode("ascii") if corps else "")
 for piece in message.iter_attachments():
     print("attachment:", piece.get_filename(), piece.get_content_type(), piece.get_payload(decode=True).hex())
+if len(sys.argv) > 2 and sys.argv[2] == "entetes":
+    date = message["date"]
+    print("date:", date.datetime.isoformat() if date is not None and date.datetime is not None else None)
+    print("message-id:", message["message-id"])

@@ -35,7 +35,8 @@
 
 namespace {
 
-// A self-signed certificate for "localhost" and its key, in PEM.
+// A self-signed certificate for 127.0.0.1 and its key, in PEM: the tests reach the service by
+// address, which a machine without "localhost" in its hosts file resolves all the same.
 struct TCertificatEssai {
     QByteArray Certificat, Cle;
 
@@ -48,12 +49,12 @@ struct TCertificatEssai {
         X509_gmtime_adj(X509_getm_notAfter(x), 86400);
         X509_set_pubkey(x, cle);
         X509_NAME_add_entry_by_txt(X509_get_subject_name(x), "CN", MBSTRING_ASC,
-                                   reinterpret_cast<const unsigned char*>("localhost"), -1, -1, 0);
+                                   reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
         X509_set_issuer_name(x, X509_get_subject_name(x));
         X509V3_CTX ctx;
         X509V3_set_ctx_nodb(&ctx);
         X509V3_set_ctx(&ctx, x, x, nullptr, nullptr, 0);
-        for (auto [nid, valeur] : {std::pair{NID_subject_alt_name, "DNS:localhost"},
+        for (auto [nid, valeur] : {std::pair{NID_subject_alt_name, "IP:127.0.0.1"},
                                    std::pair{NID_basic_constraints, "critical,CA:TRUE"}}) {
             X509_EXTENSION* e = X509V3_EXT_conf_nid(nullptr, &ctx, nid, valeur);
             X509_add_ext(x, e, -1);
@@ -226,10 +227,10 @@ public:
 class MajLogicielSW : public ::testing::Test {
 protected:
     void SetUp() override {
-        // The machine has a way out and only "localhost" resolves: no name is asked of a DNS.
+        // The machine has a way out and only the loopback "resolves": no name is asked of a DNS.
         SondesSysteme = TMajLogicielSW::Sondes;
         TMajLogicielSW::Sondes.MachineConnectee = [] { return true; };
-        TMajLogicielSW::Sondes.NomResolu = [](const String& AHote) { return AHote == u"localhost"; };
+        TMajLogicielSW::Sondes.NomResolu = [](const String& AHote) { return AHote == u"127.0.0.1"; };
         Pile = ComPtr<TPileGestionMessageSimple>(new TPileGestionMessageSimple(&Messages));
         TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID,
                                                            static_cast<IPileGestionMessageSimple*>(Pile.get()));
@@ -256,7 +257,7 @@ protected:
         TMajLogicielSW::Sondes = SondesSysteme;
     }
     TypeReglagesMiseAJour Reglages(const TServiceMajEssai& AService, const char16_t* ASchema = u"https") const {
-        return {String(ASchema) + u"://localhost:" + FromUtf8(std::to_string(AService.Port())) + u"/infosdyn",
+        return {String(ASchema) + u"://127.0.0.1:" + FromUtf8(std::to_string(AService.Port())) + u"/infosdyn",
                 u"0123456789abcdefABCDEF0123456789"};
     }
 
@@ -420,12 +421,12 @@ TEST_F(MajLogicielSW, TheDiagnosisTellsWhatFailed) {
         String Url;
         String Texte;
     } cas[] = {
-        {"no way out", false, url(u"localhost", service.Port()), String(maj_messages::SNonConnecte) + details},
+        {"no way out", false, url(u"127.0.0.1", service.Port()), String(maj_messages::SNonConnecte) + details},
         {"unknown name", true, url(u"nulle-part.invalid", 443),
          u"Votre serveur DNS ne connaît pas l'adresse nulle-part.invalid.\r\nVeuillez contacter votre administrateur "
          u"réseau." + details},
-        {"the site answers", true, url(u"localhost", service.Port()), String(maj_messages::SErreurMAJ) + details},
-        {"the site does not answer", true, url(u"localhost", ferme), String(maj_messages::SIndisponible) + details},
+        {"the site answers", true, url(u"127.0.0.1", service.Port()), String(maj_messages::SErreurMAJ) + details},
+        {"the site does not answer", true, url(u"127.0.0.1", ferme), String(maj_messages::SIndisponible) + details},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Nom);

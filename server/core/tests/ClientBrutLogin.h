@@ -1,6 +1,6 @@
 #pragma once
 // A client of the log-in made of plain frames over its own socket, from any loopback address:
-// what tests that guess passwords from many addresses use.
+// what tests that guess passwords from many addresses, or log many clients in at once, use.
 
 #include "server/core/tests/ServeurEssai.h"
 
@@ -10,7 +10,8 @@ namespace essai_serveur {
 
 // A client over a plain socket, from the loopback address it is given: the host record, an
 // identification with the key of its login, the challenge's answer with the key of its
-// password. Everything it sends and reads is in plain frames.
+// password, in plain frames; then the log-in, enciphered with the session key. Each step is
+// sent and its answer awaited apart, so that many clients may have theirs on the way at once.
 class TClientBrutLogin {
 public:
     TClientBrutLogin(uint16_t APort, const char* ALocale = nullptr) : Socket(APort, ALocale) {}
@@ -40,7 +41,7 @@ public:
     }
     // The identification's result, 0xFF when none came.
     uint8_t ReponseIdentification() {
-        essaitcp::Attendre([&] { return Reponse(CM_REPONDRE_IDENTIFICATION) != nullptr; });
+        essaitcp::Attendre([&] { return Reponse(CM_REPONDRE_IDENTIFICATION) != nullptr || Socket.Ferme; });
         const essaitcp::TPaquetEssai* p = Reponse(CM_REPONDRE_IDENTIFICATION);
         if (!p || p->Parametre.size() < sizeof(TypeParametresReponseIdentification)) return 0xFF;
         TypeParametresReponseIdentification r;
@@ -50,10 +51,9 @@ public:
                            sizeof FChallenge);
         return r.Resultat;
     }
-    // Identifies, answers the challenge with the key of the password; the authentication's result.
-    uint8_t SAuthentifier(const String& ALogin, const String& AMotDePasse) {
-        EnvoyerIdentification(ALogin, AMotDePasse);
-        if (ReponseIdentification() != LoginOk) return 0xFE;
+    // Answers the challenge with the key of the password; ReponseAuthentification waits for its
+    // answer (its result, 0xFF when none came) and, on success, takes the session key.
+    void EnvoyerAuthentification() {
         uint8_t clair[48] = {};
         TypeReponseChallenge reponse;
         ConstruireReponseChallenge(FChallenge, FMasque, reponse);
@@ -62,9 +62,47 @@ public:
         TBytes message(size_t(t), 0);
         TChiffreurClientServeur(FLogin, FMotDePasse, FVide, FVideMdp).Chiffrer(clair, sizeof clair, message.data(), t);
         Socket.Envoyer(essaitcp::Trame(CM_DEMANDER_AUTHENTIFICATION, message));
-        essaitcp::Attendre([&] { return Reponse(CM_REPONDRE_AUTHENTIFICATION) != nullptr; });
+    }
+    uint8_t ReponseAuthentification() {
+        essaitcp::Attendre([&] { return Reponse(CM_REPONDRE_AUTHENTIFICATION) != nullptr || Socket.Ferme; });
         const essaitcp::TPaquetEssai* p = Reponse(CM_REPONDRE_AUTHENTIFICATION);
-        return p && !p->Parametre.empty() ? p->Parametre[0] : 0xFF;
+        if (!p || p->Parametre.empty()) return 0xFF;
+        if (p->Parametre[0] != LoginOk || p->Parametre.size() < sizeof(TypeParametresReponseAuthentification))
+            return p->Parametre[0];
+        TypeParametresReponseAuthentification r;
+        std::memcpy(&r, p->Parametre.data(), sizeof r);
+        TypeChaineCourte60 cle;
+        if (!TChiffreurClientServeur(FLogin, FMotDePasse, FVide, FVideMdp)
+                 .TryDechiffrer(p->Parametre.data() + sizeof r, int32_t(r.TailleCryptee), &cle, sizeof cle))
+            return 0xFE;
+        Socket.Cle = cle.EnChaine();
+        return LoginOk;
+    }
+    // Identifies, answers the challenge with the key of the password; the authentication's result.
+    uint8_t SAuthentifier(const String& ALogin, const String& AMotDePasse) {
+        EnvoyerIdentification(ALogin, AMotDePasse);
+        if (ReponseIdentification() != LoginOk) return 0xFE;
+        EnvoyerAuthentification();
+        return ReponseAuthentification();
+    }
+    // Once authenticated, asks the status over the enciphered connection; ReponseLogin waits
+    // for the status granted (NonAutorise when none came).
+    void EnvoyerLogin(TypeStatutConnection AStatut) {
+        TBytes message(8, 0);
+        message[4] = uint8_t(AStatut);
+        Socket.EnvoyerChiffre(essaitcp::Trame(CM_DEMANDER_LOGIN, message));
+    }
+    TypeStatutConnection ReponseLogin() {
+        essaitcp::Attendre([&] { return Reponse(CM_REPONDRE_LOGIN) != nullptr || Socket.Ferme; });
+        const essaitcp::TPaquetEssai* p = Reponse(CM_REPONDRE_LOGIN);
+        return p && p->Parametre.size() == 2 ? TypeStatutConnection(p->Parametre[0]) : NonAutorise;
+    }
+    // Every step; the status granted.
+    TypeStatutConnection SeConnecter(const String& ALogin, const String& AMotDePasse,
+                                     TypeStatutConnection AStatut = DemandeModif) {
+        if (SAuthentifier(ALogin, AMotDePasse) != LoginOk) return NonAutorise;
+        EnvoyerLogin(AStatut);
+        return ReponseLogin();
     }
 
     essaitcp::TClientEssai Socket;

@@ -1,11 +1,11 @@
 // The log-in under hostile use: connections that identify and leave by the thousand, and
 // passwords guessed against one account from one address and from many.
 
-#include "server/core/tests/ClientBrutLogin.h"
-#include "server/core/tests/ServeurEssai.h"
-
 #include "foundation/objects/JournauxEvenements.h"
 #include "foundation/rtl/Format.h"
+#include "host/JournalResume.h"
+#include "server/core/tests/ClientBrutLogin.h"
+#include "server/core/tests/ServeurEssai.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -21,7 +21,10 @@ public:
     TJournauxLoginEssai() : TObjetInterfacable(true) {}
     void Initialiser() override {}
     void Ecrire(const String& ACategorie, const String&, const String& AInfos, const String& ADetail, uint32_t) override {
-        if (ACategorie == u"Sécurité" && AInfos == u"Authentifications ralenties") Entrees.push_back(ADetail);
+        if (ACategorie != u"Sécurité") return;
+        if (AInfos == u"Authentifications ralenties") Entrees.push_back(ADetail);
+        if (AInfos.starts_with(u"Authentification non examinée (compte)"))
+            NonExaminees.push_back(AInfos + u"|" + ADetail);
     }
     void AjouterCategorie(const String&, const String&, const String&, int32_t, bool, uint32_t, uint32_t) override {}
     void SetNiveauActivation(const String&, uint32_t) override {}
@@ -31,6 +34,7 @@ public:
     TStream* GetFlux(uint8_t) override { return nullptr; }
     void Afficher(uint8_t) override {}
     std::vector<String> Entrees;
+    std::vector<String> NonExaminees; // the account's budget refused them (counted summaries)
 };
 TLX_CLASS_IMPL(TJournauxLoginEssai)
 
@@ -69,10 +73,11 @@ TEST_F(LoginAbus, IdentifyThenDisconnectCyclesLeaveNoRecordBehind) {
     EXPECT_EQ(Serveur->NbEtapesLogin(), 0u);
 }
 
-// Failures slow the account from the address they came from, and all the account's failures
-// together draw on its rate; an address that has not failed on the account, as its owner's,
-// is examined at once whatever the others do.
-TEST_F(LoginAbus, FailedAuthenticationsAreSlowedPerAddressAndNeverLockTheOwnerOut) {
+// Failures slow the account from the address they came from; every examination from an
+// address that never logged in on the account draws on the account's budget, a fresh address
+// included; the address its owner logged in from keeps a budget of its own, whatever the
+// others spent. Nothing locks the account.
+TEST_F(LoginAbus, GuessesShareTheAccountsBudgetAndNeverLockTheOwnerOut) {
     Serveur->LimiteurIdentifications = TLimiteurIdentifications(0);
     Serveur->LimiteurAuthentifications = TLimiteurAuthentifications(3, 60, 5);
     static TDateTime maintenant;
@@ -89,20 +94,28 @@ TEST_F(LoginAbus, FailedAuthenticationsAreSlowedPerAddressAndNeverLockTheOwnerOu
         EXPECT_TRUE(essaitcp::Attendre([&] { return client.Connecte(); }));
         return client.SAuthentifier(ALogin, AMotDePasse);
     };
+    const char* proprietaire = "127.0.0.3";
     const char* devin = "127.0.0.2";
 
-    // From one address, three failures bring no delay; the fourth, one second; then each
-    // doubles the next.
+    // The owner logs in (one of the 5 a minute); then from one address three failures bring no
+    // delay, the fourth one second, then each doubles the next. The budget is spent.
+    EXPECT_EQ(essayer(proprietaire, u"marie", u"mdp-marie"), LoginOk);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(essayer(devin, u"marie", u"devine"), MotDePasseIncorrect);
     EXPECT_TRUE(journaux->Entrees.empty());
     EXPECT_EQ(essayer(devin, u"marie", u"devine"), MotDePasseIncorrect);
-    // Within the delay even the right password is not examined from that address: the answer
-    // says refused, not wrong. From another address the owner logs in at once, and another
-    // account is served as ever.
+    // Within the delay even the right password is not examined from that address, nor from a
+    // fresh one with the budget spent: the answer says refused, not wrong. The owner's address
+    // logs in at once, its own mistake examined too; another account is served as ever.
     EXPECT_EQ(essayer(devin, u"marie", u"mdp-marie"), ConnexionRefusee);
-    EXPECT_EQ(essayer("127.0.0.3", u"marie", u"mdp-marie"), LoginOk);
+    EXPECT_EQ(essayer("127.0.0.4", u"marie", u"mdp-marie"), ConnexionRefusee);
+    EXPECT_EQ(essayer(proprietaire, u"marie", u"pas-ca"), MotDePasseIncorrect);
+    EXPECT_EQ(essayer(proprietaire, u"marie", u"mdp-marie"), LoginOk);
     EXPECT_EQ(essayer(devin, u"paul", u"mdp-paul"), LoginOk);
+    // Its delay over, the guessing address still waits for the budget; 12 s give it one more.
     avancer(1.1);
+    EXPECT_EQ(essayer(devin, u"marie", u"devine"), ConnexionRefusee);
+    EXPECT_EQ(essayer("127.0.0.5", u"marie", u"devine"), ConnexionRefusee);
+    avancer(12);
     EXPECT_EQ(essayer(devin, u"marie", u"devine"), MotDePasseIncorrect);
     ASSERT_EQ(journaux->Entrees.size(), 2u);
     EXPECT_EQ(journaux->Entrees[0],
@@ -110,21 +123,66 @@ TEST_F(LoginAbus, FailedAuthenticationsAreSlowedPerAddressAndNeverLockTheOwnerOu
                      u"prochaine tentative de cette adresse sera examinée dans 1 s (0 tentatives refusées depuis "
                      u"l'échec précédent)",
                      IdentDe(Modificateur)));
-    EXPECT_TRUE(journaux->Entrees[1].ends_with(u"dans 2 s (1 tentatives refusées depuis l'échec précédent)"));
-
-    // Guesses from new addresses spend the account's rate (5 a minute): an address that failed
-    // waits for it even once its own delay is over, a new address does not.
-    for (const char* adresse : {"127.0.0.4", "127.0.0.5", "127.0.0.6"})
-        EXPECT_EQ(essayer(adresse, u"marie", u"devine"), MotDePasseIncorrect) << adresse;
-    avancer(2.5);
-    EXPECT_EQ(essayer(devin, u"marie", u"mdp-marie"), ConnexionRefusee);
-    EXPECT_EQ(essayer("127.0.0.4", u"marie", u"devine"), ConnexionRefusee);
-    EXPECT_EQ(essayer("127.0.0.7", u"marie", u"mdp-marie"), LoginOk);
-    // Never locked: once the rate has refilled, the right password logs in from there too.
+    EXPECT_TRUE(journaux->Entrees[1].ends_with(u"dans 2 s (2 tentatives refusées depuis l'échec précédent)"))
+        << ToUtf8(journaux->Entrees[1]);
+    // Never locked: once the budget has refilled, the right password logs in from a fresh
+    // address too, which is its owner's from then on.
     avancer(12);
-    EXPECT_EQ(essayer(devin, u"marie", u"mdp-marie"), LoginOk);
-    EXPECT_EQ(journaux->Entrees.size(), 2u);
+    EXPECT_EQ(essayer("127.0.0.6", u"marie", u"mdp-marie"), LoginOk);
+    EXPECT_EQ(essayer("127.0.0.6", u"marie", u"mdp-marie"), LoginOk);
+
+    // The refusals for the budget are journalled once, then counted.
+    Serveur->CommunicationTcp()->JournalSecurite().Vider();
+    ASSERT_EQ(journaux->NonExaminees.size(), 2u);
+    EXPECT_EQ(
+        journaux->NonExaminees[0],
+        Format(u"Authentification non examinée (compte)|Authentification pour le compte %d depuis l'adresse "
+               u"127.0.0.4 non examinée : au plus 5 par minute pour ce compte depuis des adresses qui ne s'y "
+               u"sont pas connectées ; la prochaine dans 12 s.",
+               IdentDe(Modificateur)));
+    EXPECT_TRUE(journaux->NonExaminees[1].starts_with(
+        u"Authentification non examinée (compte) (résumé)|2 de plus en "))
+        << ToUtf8(journaux->NonExaminees[1]);
     TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);
+}
+
+// A bucket of 5 a minute: what a fresh address is allowed depends on what all the others
+// spent, never on the owner's address, which only its own failures delay.
+TEST(LimiteurAuthentifications, TheAccountsBudgetIsSharedByAllButItsOwnersAddresses) {
+    TLimiteurAuthentifications limiteur(3, 60, 5);
+    const uint64_t compte = 7, autre = 8;
+    const uint32_t proprietaire = 1;
+    TDateTime t = 46000.0;
+    int32_t restant = 0;
+    TLimiteurAuthentifications::TypeRefus refus;
+    ASSERT_TRUE(limiteur.Autoriser(compte, proprietaire, t, restant));
+    limiteur.Reussir(compte, proprietaire, t);
+    for (uint32_t adresse = 100; adresse < 104; ++adresse)
+        EXPECT_TRUE(limiteur.Autoriser(compte, adresse, t, restant));
+    EXPECT_FALSE(limiteur.Autoriser(compte, 104, t, restant, refus));
+    EXPECT_EQ(refus, TLimiteurAuthentifications::RA_BudgetCompte);
+    EXPECT_EQ(restant, 12);
+    EXPECT_TRUE(limiteur.Autoriser(autre, 104, t, restant)) << "another account has its own";
+    for (int i = 0; i < 20; ++i) EXPECT_TRUE(limiteur.Autoriser(compte, proprietaire, t, restant)) << i;
+    // The owner's address fails: only its own delays apply.
+    for (int i = 0; i < 4; ++i) limiteur.Echouer(compte, proprietaire, t);
+    EXPECT_FALSE(limiteur.Autoriser(compte, proprietaire, t, restant, refus));
+    EXPECT_EQ(refus, TLimiteurAuthentifications::RA_DelaiAdresse);
+    EXPECT_EQ(restant, 1);
+    EXPECT_TRUE(limiteur.Autoriser(compte, proprietaire, t + 1.1 / 86400, restant));
+    // 12 s later one guess more is examined from anywhere, not two.
+    t += 12.5 / 86400;
+    EXPECT_TRUE(limiteur.Autoriser(compte, 105, t, restant));
+    EXPECT_FALSE(limiteur.Autoriser(compte, 106, t, restant));
+    // An owner not seen for longer than remembered draws on the budget again, as a fresh address.
+    t += TLimiteurAuthentifications::DureeProprietaire;
+    for (uint32_t adresse = 200; adresse < 205; ++adresse)
+        EXPECT_TRUE(limiteur.Autoriser(compte, adresse, t, restant));
+    EXPECT_FALSE(limiteur.Autoriser(compte, proprietaire, t, restant));
+    // No budget at all: only the delays.
+    TLimiteurAuthentifications sansBudget(3, 60, 0);
+    for (uint32_t adresse = 0; adresse < 100; ++adresse)
+        EXPECT_TRUE(sansBudget.Autoriser(compte, adresse, t, restant));
 }
 
 TEST(LimiteurAuthentifications, TheDelayDoublesUpToItsMaximum) {

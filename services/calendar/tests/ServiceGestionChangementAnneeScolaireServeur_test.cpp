@@ -17,7 +17,7 @@
 #include "services/courses/ServicePlacementCoursDirect.h"
 #include "services/courses/tests/CoursEssai.h"
 #include "services/documents/ServiceInformationBase.h"
-#include "services/parametres/ServicesParametres.h"
+#include "services/settings/ServicesParametres.h"
 #include "services/tests/ServeurServicesEssai.h"
 #include "tables/remaining/TableBrv_InformationBase.h"
 #include "tables/timetable/TableBrv_Calendrier.h"

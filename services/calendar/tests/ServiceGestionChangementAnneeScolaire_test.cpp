@@ -32,7 +32,7 @@
 #include "services/internships/ServiceStage.h"
 #include "services/meetings/ServiceSessionRencontre.h"
 #include "services/messaging/ServicesPublication.h"
-#include "services/parametres/ServicesParametres.h"
+#include "services/settings/ServicesParametres.h"
 #include "tables/common/ExceptionsServices.h"
 #include "tables/competences/TableBrv_Evaluation.h"
 #include "tables/internships/TableBrv_OffreDeStage.h"

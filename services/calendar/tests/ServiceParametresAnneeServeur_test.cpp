@@ -24,7 +24,7 @@
 #include "services/calendar/tests/CoursCalendrierEssai.h"
 #include "services/courses/tests/CoursEssai.h"
 #include "services/documents/ServiceInformationBase.h"
-#include "services/parametres/ServicesParametres.h"
+#include "services/settings/ServicesParametres.h"
 #include "services/tests/ServeurServicesEssai.h"
 
 #include <gtest/gtest.h>

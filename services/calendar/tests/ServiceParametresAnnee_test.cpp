@@ -4,6 +4,7 @@
 // error record; the grading dates keep their order; the grid's first-day change realigns the
 // year.
 
+#include "services/courses/ServicePlacementCoursDirect.h"
 #include "services/calendar/ServiceParametresAnnee.h"
 
 #include "services/calendar/MiseAJourCoursAnnee.h"
@@ -27,7 +28,7 @@
 #include "services/calendar/tests/CoursCalendrierEssai.h"
 #include "services/courses/tests/CoursEssai.h"
 #include "services/documents/ServiceInformationBase.h"
-#include "services/parametres/ServicesParametres.h"
+#include "services/settings/ServicesParametres.h"
 #include "tables/common/ExceptionsServices.h"
 #include "tables/marks/TableBrv_SessionConseil.h"
 #include "tables/meetings/TableBrv_SessionRencontre.h"
@@ -60,6 +61,9 @@ protected:
         TServiceInvocable::Creer<TServiceRelationCoursEtiquette>(B.Liste.get(), B.Base());
         TServiceInvocable::Creer<TServiceRelationCoursServiceGEP>(B.Liste.get(), B.Base());
         ServirCoursCalendrierEssai(B);
+        // The course service deletes through the placement, which takes the course off first.
+        if (!ServiceDeListe<IServicePlacementCoursDirect>(liste))
+            TServiceInvocable::Creer<TServicePlacementCoursDirect>(B.Liste.get(), B.Base());
         B.Remplacer<IServiceCoursGenantSession>();
         B.Remplacer<IServiceCahierDeTexte>();
         GetServiceDeListe(liste, Service);

@@ -30,6 +30,11 @@
 
 #include <vector>
 
+// What the stand-ins of the tests do not do.
+[[noreturn]] inline void LeverOperationNonDisponible(const char16_t* AOperation) {
+    throw EExceptionSerialisable(String(u"L'opération ") + AOperation + u" n'est pas disponible dans cet essai");
+}
+
 class TServiceCoursDirectEssai : public TServiceCoursDirect {
 public:
     using TServiceCoursDirect::TServiceCoursDirect;

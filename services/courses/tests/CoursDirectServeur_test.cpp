@@ -14,6 +14,8 @@
 #include "declarations/calendar/ServiceDisponibilite.h"
 #include "declarations/courses/ServiceCoursGenantSession.h"
 #include "declarations/lessonbook/ServicesCahierDeTexte.h"
+#include "declarations/family/ServiceRessourceCoursDirect.h"
+#include "declarations/family/ServicesCoursDirects.h"
 #include "declarations/staff/ServicesPersonnels.h"
 #include "server/core/GestionUtilisateurConnecte.h"
 #include "services/courses/DroitCours.h"
@@ -282,6 +284,7 @@ TEST_F(CoursDirectServeur, SimpleCoursesAndAChildAreCreatedCommittedAndReplayed)
         EXPECT_EQ(c.ChoixSemaine, TypeChoixSemaine{S1});
         EXPECT_EQ(c.Etat, APoser);
         EXPECT_EQ(c.Place, B.Base()->ParametresGrille()->PlacesParSemaine()) << "not placed";
+        EXPECT_TRUE((c.DomaineCours * CDomainePlein).EstVide()) << "on no week while not placed";
         EXPECT_EQ(c.Duree, 3u);
         EXPECT_EQ(c.NumeroCalendrier, Calendrier) << "the base's default calendar";
         EXPECT_EQ(c.IdentifiantCours, 41u);
@@ -937,4 +940,45 @@ TEST_F(CoursDirectServeur, InSimulationTheCreatedCoursesResourcesAreLinkedStraig
     simulation->Annuler();
     EXPECT_EQ(b->XiCours()->NombreArticles(), cours);
     EXPECT_EQ(b->XiRelationCoursRessource()->NombreArticles(), liens);
+}
+
+// The course's links and cancellations ask the course right as the course services do: a user
+// without it is refused each change, with nothing committed; the author makes them.
+TEST_F(CoursDirectServeur, LinksAndCancellationsAskTheCourseRight) {
+    const uint32_t cours = NouveauCours(CoursSimple, Pose);
+    const uint32_t lien = B.Lier(cours, Prof, Professeur, CDomainePlein);
+    Connecter();
+    essaitcp::Traiter(50);
+    Vues = Notifications(*Temoin);
+    ComPtr<IServiceRessourceCoursDirect> liens = Distant<IServiceRessourceCoursDirect>(*SansDroit);
+    ComPtr<IServiceAnnulationCoursDirect> annulations = Distant<IServiceAnnulationCoursDirect>(*SansDroit);
+    const TypeDomaine semaine = TBaseCoursEssai::Semaines(5, 5);
+    uint32_t annulation = 0;
+    struct TCas {
+        const char* Libelle;
+        std::function<void()> Appel;
+    };
+    const TCas refus[] = {
+        {"a teacher's subject", [&] { liens->ModifierMatiereProfDansCours(cours, Prof, Maths); }},
+        {"a link's precisions",
+         [&] { liens->ModifierPrecisionDeRelation(lien, TypePrecisionsRelation{cccNomGroupeRelation}, 0, 0, 0, u"G1"); }},
+        {"a link's weeks",
+         [&] { liens->SetDomaineRelationCoursRessource(lien, semaine.FSemaines, Professeur, {}, {}); }},
+        {"a cancellation", [&] { annulations->Creer(cours, cacManuelle, 0, semaine, annulation); }},
+    };
+    for (const TCas& c : refus) {
+        SCOPED_TRACE(c.Libelle);
+        EXPECT_NE(ToUtf8(MessageDuRefus(c.Appel)).find("insuffisants"), std::string::npos);
+    }
+    essaitcp::Traiter(50);
+    EXPECT_EQ(Notifications(*Temoin), Vues) << "nothing committed";
+    EXPECT_EQ(B.Base()->XiAnnulationCours()->NombreArticles(), 0u);
+    EXPECT_EQ(B.Lien(lien).NomGroupe, u"");
+
+    Distant<IServiceAnnulationCoursDirect>(*Auteur)->Creer(cours, cacManuelle, 0, semaine, annulation);
+    AttendreCommits(1);
+    EXPECT_TRUE(B.Base()->XiAnnulationCours()->Existe(annulation));
+    EXPECT_NE(ToUtf8(MessageDuRefus([&] { annulations->Supprimer(annulation); })).find("insuffisants"),
+              std::string::npos);
+    EXPECT_TRUE(B.Base()->XiAnnulationCours()->Existe(annulation));
 }

@@ -156,6 +156,7 @@ TEST_F(PlacementCoursServeur, PlacingMovingAndUnplacingOnSomeWeeksCommitOnceEach
     c = B.Cours(Cours);
     EXPECT_EQ(c.Etat, APoser);
     EXPECT_EQ(c.DomainePotentiel, debut);
+    EXPECT_TRUE((c.DomaineCours * CDomainePlein).EstVide()) << "the part off the grid is on no week";
     const TypeCours reste = B.Cours(copie);
     EXPECT_EQ(reste.Etat, Pose);
     EXPECT_EQ(reste.Place, 10u);
@@ -181,6 +182,25 @@ TEST_F(PlacementCoursServeur, PlacingMovingAndUnplacingOnSomeWeeksCommitOnceEach
     EXPECT_EQ(copieRelue.Place, 10u);
     EXPECT_EQ(copieRelue.DomaineCours, CDomainePlein - debut);
     EXPECT_EQ(relus->GetArticleExistant(relus->NumeroDeIdent(Ident(Fils)))->Contenu().Place, 2u);
+}
+
+// Unplaced over the whole year, a simple course and a father with its child keep no weeks, as
+// the base read back from its journal shows too.
+TEST_F(PlacementCoursServeur, ACourseUnplacedOverTheYearIsOnNoWeek) {
+    TClientServeurEssai& auteur = Connecte(u"marie", u"mdp-marie");
+    ComPtr<IServicePlacementCoursDirect> service = Distant<IServicePlacementCoursDirect>(auteur);
+    const uint32_t liste[] = {Voisin, Pere};
+    EXPECT_TRUE(service->Deposer(liste, CDomainePlein, CDomaineVide, {}).empty());
+    const auto relue = Relue("copie.tlx");
+    for (uint32_t n : {Voisin, Pere, Fils}) {
+        SCOPED_TRACE(n);
+        const TypeCours c = B.Cours(n);
+        EXPECT_EQ(c.Etat, APoser);
+        EXPECT_TRUE((c.DomaineCours * CDomainePlein).EstVide());
+        TXiCours* relus = relue->BaseXi->XiCours();
+        const TypeCours& r = relus->GetArticleExistant(relus->NumeroDeIdent(Ident(n)))->Contenu();
+        EXPECT_TRUE((r.DomaineCours * CDomainePlein).EstVide()) << "replayed";
+    }
 }
 
 TEST_F(PlacementCoursServeur, ALockedCourseInTheWayIsReportedAndNothingMoves) {

@@ -13,6 +13,7 @@
 #include "services/courses/ServiceAlignementMatierePrevisionnel.h"
 #include "services/courses/ServiceAlignementPrevisionnel.h"
 #include "services/courses/ServiceContrainteMatiereClasse.h"
+#include "services/planning/ServicesRelationsRessources.h"
 #include "services/courses/ServiceCoursConseilDeClasse.h"
 #include "services/courses/ServiceCoursDirect.h"
 #include "services/courses/ServiceCoursPrevisionnel.h"
@@ -34,6 +35,8 @@
 #include "tables/timetable/TableBrv_AnnulationCours.h"
 #include "tables/timetable/TableBrv_Calendrier.h"
 #include "tables/timetable/TableBrv_Classe.h"
+#include "tables/timetable/TableBrv_ContraintesClasse.h"
+#include "tables/timetable/TableBrv_RelationAbsenceRessourceProf.h"
 #include "tables/timetable/TableBrv_ClassePrev.h"
 #include "tables/timetable/TableBrv_ContrainteMatiereClasse.h"
 #include "tables/timetable/TableBrv_EtiquetteCours.h"
@@ -446,6 +449,99 @@ TEST_F(ServicesRessourcesCoursServeur, ATeachersAbsenceCancelsItsCoursesUntilItI
     GetServiceDeListe(B.Liste.get(), local);
     EXPECT_FALSE(local->SupprimerTableau(std::vector<uint32_t>{absence}, OOT_ContinuerSiErreur));
     EXPECT_FALSE(B.Base()->EnTransaction());
+}
+
+// A class absent two weeks for an outing its teacher accompanies: the teacher gets an absence of
+// his own over the same places and reason, linked to the class's; a hole in the first week cuts
+// both and the link follows the part left; deleting the class's absence takes the teacher's and
+// the link along. Each call is one commit another client receives; the last is replayed.
+TEST_F(ServicesRessourcesCoursServeur, AnAccompaniedClassAbsenceKeepsItsTeachersAbsenceInStep) {
+    TServiceInvocable::Creer<TServiceRelationCoursEtiquette>(B.Liste.get(), B.Base());
+    TServiceInvocable::Creer<TServiceRelationAbsenceRessourceProf>(B.Liste.get(), B.Base());
+    auto* substituts = new TSubstitutEssai(B.Liste.get());
+    RecenserEssai<IServiceSubstitut>(B.Liste.get(), substituts);
+    TBaseXiBrv* b = B.Base();
+    TypeMotifAbsenceRessource motif{};
+    b->XiMotifAbsenceRessource()->RemplirArticleDefaut(motif);
+    motif.Libelle = u"Sortie";
+    motif.StatutMotif[Professeur] = Accompagnateur;
+    const uint32_t sortie = b->XiMotifAbsenceRessource()->CreerArticle(motif);
+    TypeClasse c{};
+    b->XiClasse()->RemplirArticleDefaut(c);
+    c.Nom = u"4A";
+    TypeContraintesClasse contraintes;
+    b->XiContraintesClasse()->InitialiserArticle(&contraintes);
+    c.NumeroContraintes = b->XiContraintesClasse()->CreerArticle(contraintes);
+    const uint32_t classe = b->XiClasse()->CreerArticle(c);
+
+    TClientServeurEssai& auteur = NouveauClient();
+    TClientServeurEssai& autre = NouveauClient();
+    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    ASSERT_EQ(autre.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    ComPtr<IServiceAbsenceRessource> service = Distant<IServiceAbsenceRessource>(auteur);
+    essaitcp::Traiter(50);
+    size_t vues = Notifications(autre);
+    auto unCommit = [&](const char* AQuoi) {
+        EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(autre) == vues + 1; })) << AQuoi;
+        essaitcp::Traiter(20);
+        EXPECT_EQ(Notifications(autre), vues + 1) << AQuoi;
+        vues = Notifications(autre);
+    };
+    TXiAbsenceRessource* absences = b->XiAbsenceRessource();
+    TXiRelationAbsenceRessourceProf* liens = b->XiRelationAbsenceRessourceProf();
+    TRequetesPlaces* places = b->RequetesPlaces();
+    const uint32_t derniere = b->ParametresGrille()->PlacesParSemaine() - 1;
+    auto absence = [&](uint32_t ASemaineDebut, uint32_t ASemaineFin, TypeGenreRessource AGenre, uint32_t ARessource) {
+        return TypeAbsenceRessource{0, uint32_t(places->PlaceAnneeDeLaPlaceCours(0, ASemaineDebut)),
+                                    uint32_t(places->PlaceAnneeDeLaPlaceCours(derniere, ASemaineFin)), sortie, AGenre,
+                                    ARessource, {}};
+    };
+    auto duProf = [&] { return absences->NumerosAbsencesDeLaRessourceParDebut(Prof, Professeur); };
+    auto memesPlaces = [&](uint32_t A, const TypeAbsenceRessource& AAttendue) {
+        const TypeAbsenceRessource& x = absences->GetArticleExistant(A)->Contenu();
+        return x.PlaceDebut == AAttendue.PlaceDebut && x.PlaceFin == AAttendue.PlaceFin && x.NumeroMotif == sortie;
+    };
+
+    uint32_t deLaClasse = 0;
+    service->Ajouter(absence(10, 11, Classe, classe), deLaClasse);
+    unCommit("the class's absence");
+    TCardinalDynArray modifies;
+    service->AffecterAccompagnateursANumero(deLaClasse, std::vector<uint32_t>{Prof}, false, false, modifies);
+    unCommit("its accompanying teacher");
+    EXPECT_EQ(modifies, (TCardinalDynArray{Prof}));
+    ASSERT_EQ(duProf().size(), 1u);
+    EXPECT_TRUE(memesPlaces(duProf()[0], absence(10, 11, Professeur, Prof)));
+    EXPECT_NE(liens->ChercherRelationAccompagnateur(deLaClasse, Prof), 0u);
+
+    service->Trouer(deLaClasse, 0, derniere, TypeDomaineHebdomadaire{10}, false, false);
+    unCommit("a hole over the first week");
+    const std::vector<uint32_t> restes = absences->NumerosAbsencesDeLaRessourceParDebut(classe, Classe);
+    ASSERT_EQ(restes.size(), 1u);
+    EXPECT_TRUE(memesPlaces(restes[0], absence(11, 11, Classe, classe)));
+    ASSERT_EQ(duProf().size(), 1u);
+    EXPECT_TRUE(memesPlaces(duProf()[0], absence(11, 11, Professeur, Prof))) << "the teacher's absence cut alike";
+    EXPECT_NE(liens->ChercherRelationAccompagnateur(restes[0], Prof), 0u) << "the part left keeps its teacher";
+    EXPECT_EQ(liens->NombreArticles(), 1u);
+
+    service->Supprimer(restes[0]);
+    unCommit("the class's absence deleted");
+    EXPECT_TRUE(duProf().empty()) << "the teacher's absence goes with it";
+    EXPECT_EQ(liens->NombreArticles(), 0u);
+    EXPECT_EQ(absences->NombreArticles(), 0u);
+    std::unique_ptr<TCoupleBrvEssai> relue = Relue("copie-accompagnee.tlx");
+    EXPECT_EQ(relue->BaseXi->XiAbsenceRessource()->NombreArticles(), 0u);
+    EXPECT_EQ(relue->BaseXi->XiRelationAbsenceRessourceProf()->NombreArticles(), 0u);
+
+    // A teacher's own absence cannot be accompanied: refused with nothing written.
+    uint32_t propre = 0;
+    service->Ajouter(absence(20, 20, Professeur, Prof), propre);
+    unCommit("a teacher's absence");
+    EXPECT_FALSE(MessageDuRefus([&] {
+                     service->AffecterAccompagnateursANumero(propre, std::vector<uint32_t>{Prof}, false, false, modifies);
+                 }).empty());
+    essaitcp::Traiter(20);
+    EXPECT_EQ(Notifications(autre), vues);
+    EXPECT_EQ(liens->NombreArticles(), 0u);
 }
 
 // A client adds a teacher's unavailability, extends it next door and removes part of it: one

@@ -295,7 +295,8 @@ TEST_F(ServiceProfesseurSuppressionServeur, ATeacherWithHisCoursesAndAvailabilit
 
     TClientServeurEssai& auteur = NouveauClient();
     TClientServeurEssai& autre = NouveauClient();
-    ASSERT_EQ(auteur.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    // The super user: the teacher's courses change with him, which asks the right to them.
+    ASSERT_EQ(auteur.SeConnecter(u"SPR", u"secret"), AutoriseModif);
     ASSERT_EQ(autre.SeConnecter(u"paul", u"mdp-paul", DemandeConsult), AutoriseConsult);
     ComPtr<IServiceProfesseur> profs = Distant<IServiceProfesseur>(auteur);
     const auto taille = TailleJournal(B.Dossier.Chemin + "/ecole.tlx");

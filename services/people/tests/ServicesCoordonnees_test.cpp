@@ -5,7 +5,7 @@
 #include "data/settings/ParametresBrv_Contact.h"
 #include "declarations/calendar/ServiceDisponibilite.h"
 #include "declarations/staff/ServicesLiensProfesseurs.h"
-#include "services/parametres/ServicesParametres.h"
+#include "services/settings/ServicesParametres.h"
 #include "services/people/ServiceAuthentifiant.h"
 #include "services/people/ServicesCoordonnees.h"
 #include "declarations/pupils/ServiceEleve.h"

@@ -564,7 +564,8 @@ TEST_F(ServicesPersonnesServeur, EntryAndExitDatesKeepRealMarksAndTheOpenEnd) {
 // kept, one that left before the end of its schooling too when asked; one carried with its
 // schooling has last year's as its previous one; one carried without hands its memberships to the
 // change-of-year treatment with the four dates, old first, new first, old last, new last; without
-// that treatment a pupil with memberships is refused with nothing written.
+// that treatment a pupil with memberships is refused with nothing written. The course services'
+// treatment puts each membership at the same point of the new year.
 TEST_F(ServicesPersonnesServeur, TheChangeOfYearDeletesOrCarriesEachPupil) {
     B.RecenserHistorique();
     TClientServeurEssai& auteur = NouveauClient();
@@ -594,13 +595,23 @@ TEST_F(ServicesPersonnesServeur, TheChangeOfYearDeletesOrCarriesEachPupil) {
     B.Base()->XiClasse()->RemplirArticleDefaut(c);
     c.Nom = u"6A";
     c.Ident = B.Base()->XiClasse()->ProchainIdent();
+    // The member changed class after 100 days.
     TypeRelationRessourceEleve lien{0, Classe, B.Base()->XiClasse()->CreerArticleSansControle(c), numero(membre),
-                                    ancienneP, ancienneD};
+                                    ancienneP, TDateTime(double(ancienneP) + 99)};
     lien.Ident = B.Base()->XiRelationRessourceEleve()->ProchainIdent();
-    B.Base()->XiRelationRessourceEleve()->CreerArticleSansControle(lien);
+    const uint32_t avantChangement = B.Base()->XiRelationRessourceEleve()->CreerArticleSansControle(lien);
+    c.Nom = u"6B";
+    c.Ident = B.Base()->XiClasse()->ProchainIdent();
+    lien = {0, Classe, B.Base()->XiClasse()->CreerArticleSansControle(c), numero(membre),
+            TDateTime(double(ancienneP) + 100), ancienneD};
+    lien.Ident = B.Base()->XiRelationRessourceEleve()->ProchainIdent();
+    const uint32_t apresChangement = B.Base()->XiRelationRessourceEleve()->CreerArticleSansControle(lien);
+    const uint32_t identAvant = B.Base()->XiRelationRessourceEleve()->IdentDeNumero(avantChangement);
+    const uint32_t identApres = B.Base()->XiRelationRessourceEleve()->IdentDeNumero(apresChangement);
 
     // Refused while nobody treats the memberships.
-    RecenserTraitementAppartenancesSurChangementAnnee(nullptr);
+    const TTraitementAppartenancesSurChangementAnnee cours = RecenserTraitementAppartenancesSurChangementAnnee(nullptr);
+    ASSERT_TRUE(cours) << "the course services give theirs";
     EXPECT_FALSE(MessageDuRefus([&] {
                      eleves->TtSurChangementAnneeScolaire(membre, true, false, false, false, false, ancienneP, ancienneD);
                  }).empty());
@@ -630,9 +641,23 @@ TEST_F(ServicesPersonnesServeur, TheChangeOfYearDeletesOrCarriesEachPupil) {
             dates = {double(A1), double(A2), double(A3), double(A4)};
         });
     eleves->TtSurChangementAnneeScolaire(membre, true, false, false, false, false, ancienneP, ancienneD);
-    RecenserTraitementAppartenancesSurChangementAnnee(nullptr);
+    RecenserTraitementAppartenancesSurChangementAnnee(cours);
     EXPECT_EQ(traite, numero(membre));
     EXPECT_EQ(dates, (std::vector<double>{double(ancienneP), p, double(ancienneD), d}));
+
+    // The course services' treatment: each membership at the same point of the new year.
+    {
+        ComPtr<ITransactionBase> transaction;
+        B.Base()->DebuterTransaction(false, transaction);
+        cours(B.Base(), numero(membre), ancienneP, TDateTime(p), ancienneD, TDateTime(d));
+        transaction->Valider();
+    }
+    auto bornes = [&](TXiRelationRessourceEleve* ALiens, uint32_t AIdent) {
+        const TypeRelationRessourceEleve& l = ALiens->GetArticleExistant(ALiens->NumeroDeIdent(AIdent))->Contenu();
+        return std::pair<double, double>{double(l.DateDebut), double(l.DateFin)};
+    };
+    EXPECT_EQ(bornes(B.Base()->XiRelationRessourceEleve(), identAvant), std::make_pair(p, p + 99));
+    EXPECT_EQ(bornes(B.Base()->XiRelationRessourceEleve(), identApres), std::make_pair(p + 100, d));
 
     const auto relue = Relue();
     TXiEleve* relus = relue->BaseXi->XiEleve();

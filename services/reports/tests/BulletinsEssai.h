@@ -6,7 +6,7 @@
 
 #include "data/settings/ParametresBrv_Configuration.h"
 #include "services/marks/tests/NotesEssai.h"
-#include "services/parametres/ServicesParametres.h"
+#include "services/settings/ServicesParametres.h"
 #include "services/reports/ServiceBulletin.h"
 #include "services/reports/ServiceMaquetteReleve.h"
 #include "services/reports/ServiceMasqueNote.h"

@@ -8,7 +8,7 @@
 #include "services/marks/ServiceCoefficientGeneral.h"
 #include "services/marks/ServiceDevoir.h"
 #include "services/marks/ServiceRelationDevoirService.h"
-#include "services/parametres/ServicesParametres.h"
+#include "services/settings/ServicesParametres.h"
 #include "services/structure/ServiceGroupe.h"
 #include "services/teaching/tests/ServiceServiceEssai.h"
 #include "tables/competences/TableBrv_Evaluation.h"

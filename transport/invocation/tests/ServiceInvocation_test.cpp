@@ -1,5 +1,7 @@
-#include "transport/invocation/tests/ServiceEssai.h"
+#include "foundation/serialisation/TexteTropLong.h"
+#include "transport/TextesRecus.h"
 #include "transport/invocation/SerialisateursParametres.h"
+#include "transport/invocation/tests/ServiceEssai.h"
 #include "transport/orders/tests/OctetsOrdres.h"
 
 #include <functional>
@@ -239,6 +241,64 @@ TEST(ServiceInvocation, ArrayCountsAreBoundedByTheStream) {
             EXPECT_NO_THROW(c.Parametre->LireValeurEx(conteneur->Valeur(), &formateur, false));
         else
             EXPECT_THROW(c.Parametre->LireValeurEx(conteneur->Valeur(), &formateur, false), EReadError);
+    }
+}
+
+// The bound in force while a test runs, given back after it.
+struct TBorneTextesEssai {
+    explicit TBorneTextesEssai(uint32_t ATaille) : Avant(TailleMaxTexteRecu()) {
+        SetTailleMaxTexteRecu(ATaille);
+    }
+    ~TBorneTextesEssai() { SetTailleMaxTexteRecu(Avant); }
+    uint32_t Avant;
+};
+
+// A text the caller sends past the bound (bytes of its encoded form) refuses the call, named by
+// its parameter, before the implementation runs; a text at the bound goes through. A record's
+// field is named inside its parameter; a count beyond the bytes stays a read error.
+TEST(ServiceInvocation, TextsPastTheBoundAreRefusedNamedByTheirParameter) {
+    const TBorneTextesEssai borne(8);
+    TPaireInvocation paire;
+    String nom = u"éééé"; // 8 bytes
+    EXPECT_EQ(paire.Distant->Renommer(1, nom), nullptr);
+    EXPECT_EQ(nom, u"éééé-1");
+    for (const String& long9 : {String(u"123456789"), String(u"ééééx")}) {
+        String n = long9;
+        try {
+            paire.Distant->Renommer(2, n);
+            ADD_FAILURE() << "accepted";
+        } catch (const ETexteTropLong& e) {
+            EXPECT_EQ(e.Parametre, u"ANom");
+            EXPECT_EQ(e.Taille, 9);
+            EXPECT_EQ(e.Maximum, 8);
+            EXPECT_EQ(e.Message(), u"Le texte du paramètre ANom a 9 octets : 8 au plus sont acceptés.");
+        }
+        EXPECT_EQ(n, long9) << "not run";
+    }
+
+    ComPtr<IInfoServiceInvocable> info(new TInfoServiceInvocableAuto(IServiceEssaiInvocation::Declaration()));
+    TInfoParametreServiceInvocable* fiche =
+        MethodeEssai(info.get(), u"ToutesSortes")->GetInfoParametre(u"AFiche");
+    const std::pair<TBytes, const char*> cas[] = {
+        {Hex("07 00 00 00") + Chaine("123456789"), "ETexteTropLong"},
+        {Hex("07 00 00 00") + Hex("00 00 00 7F"), "EReadError"},
+    };
+    for (const auto& [octets, attendue] : cas) {
+        SCOPED_TRACE(attendue);
+        TypeFicheEssai lue{};
+        TMemoryStream flux;
+        Remplir(flux, octets);
+        TBinaryFormatter formateur(nullptr, true, &flux, false);
+        BornerTextesRecus(formateur);
+        try {
+            fiche->LireValeurEx(&lue, &formateur, false);
+            ADD_FAILURE() << "accepted";
+        } catch (const ETexteTropLong& e) {
+            EXPECT_STREQ(attendue, "ETexteTropLong");
+            EXPECT_EQ(e.Parametre, u"Nom");
+        } catch (const EReadError&) {
+            EXPECT_STREQ(attendue, "EReadError");
+        }
     }
 }
 

@@ -1,0 +1,311 @@
+#include "printing/ical/ExportIcal.h"
+
+#include "data/settings/ParametresBrv_Annee.h"
+#include "data/settings/ParametresBrv_Grille.h"
+#include "exchange/exports/ExportationVarenta.h"
+#include "foundation/calendar/MethodesCalendrier.h"
+#include "foundation/objects/Progression.h"
+#include "foundation/rtl/Exceptions.h"
+#include "foundation/rtl/Format.h"
+#include "platform/ConfinedFiles.h"
+#include "platform/FileSystem.h"
+#include "printing/ical/FuseauHoraire.h"
+#include "printing/ical/ICalTexte.h"
+#include "queries/eleves/RequetesGroupe.h"
+#include "queries/schema/BaseXiBrv.h"
+#include "queries/visu/RequetesVisuEleve.h"
+#include "queries/visu/RequetesVisuIndividus.h"
+#include "queries/visu/RequetesVisuRessource.h"
+#include "tables/timetable/TableBrv_JourFerie.h"
+#include "tables/timetable/TableBrv_PartieDeClasse.h"
+#include "tables/timetable/TableBrv_RelationCoursRessource.h"
+#include "tables/timetable/TableBrv_RelationGroupeComposante.h"
+#include "tables/timetable/TableBrv_RelationPartiesDeClasse.h"
+#include "tables/timetable/TableBrv_RelationRessourceEleve.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+
+namespace fs = std::filesystem;
+
+// --- TExportIcal -------------------------------------------------------------------------------
+
+TExportIcal::TExportIcal(const TypeDomaine& ADomaine, String ARepertoire, bool AAvecDateCreation,
+                         bool AGestionFuseauHoraire)
+    : FuseauHoraire(TMethodesFuseauHoraire::FuseauMachine()), FAvecDateCreation(AAvecDateCreation),
+      FDomaine(ADomaine), FRepertoire(std::move(ARepertoire)), FGestionFuseauHoraire(AGestionFuseauHoraire) {}
+
+TExportIcal::~TExportIcal() = default;
+
+String TExportIcal::ParametreLangue() { return String(u";LANGUAGE=") + ical_messages::RS_LangueExportIcal; }
+
+String TExportIcal::ProprieteTexte(StringView ANom, StringView ATexte) {
+    return String(ANom) + ParametreLangue() + u":" + ical::EchapperTexte(ATexte);
+}
+
+String TExportIcal::ConcatenerSiNonVide(const String& A, const String& B, StringView ASeparateur) {
+    if (!Trim(A).empty() && !Trim(B).empty()) return A + String(ASeparateur) + B;
+    if (!Trim(B).empty()) return B;
+    return A;
+}
+
+bool TExportIcal::EstHeureMinuit(StringView AHeure) { return AHeure == u"00h00" || AHeure == u"0h00"; }
+
+String TExportIcal::TexteStamp(TDateTime ALocal) const {
+    return ical::TexteUtc(TMethodesFuseauHoraire::TempsEnTempsUtcTolerant(ALocal, FuseauHoraire));
+}
+
+// --- TExportIcalBrv ----------------------------------------------------------------------------
+
+TExportIcalBrv::TExportIcalBrv(TBaseXiBrv* ABase, const TypeDomaine& ADomaine, TRenduCoursBRV* ARenduCours,
+                               String ARepertoire, bool AAvecDateCreation, bool AGestionFuseauHoraire,
+                               bool AAvecCoursAnnules, bool AIgnorerCalendrierVide, bool AInterdireInterruption)
+    : TExportIcal(ADomaine, std::move(ARepertoire), AAvecDateCreation, AGestionFuseauHoraire),
+      InterdireInterruption(AInterdireInterruption), FXiBase(ABase), FRenduCours(ARenduCours),
+      FAvecCoursAnnules(AAvecCoursAnnules), FIgnorerCalendrierVide(AIgnorerCalendrierVide) {}
+
+String TExportIcalBrv::DossierSur() const {
+    if (FRepertoire.empty()) return {};
+    std::error_code e;
+    const fs::path racine = fs::canonical(fs::path(ToUtf8(TExportationVarenta::RacineExports)), e);
+    if (e || !fs::is_directory(racine, e)) return {};
+    const fs::path demande = fs::absolute(fs::path(ToUtf8(FRepertoire)), e).lexically_normal();
+    if (e) return {};
+    // Below the root once ".." are resolved by the text alone, then created folder by folder
+    // without following a link, then canonical and still the same path.
+    const auto [fin, _] = std::mismatch(racine.begin(), racine.end(), demande.begin(), demande.end());
+    if (fin != racine.end()) return {};
+    fs::path relatif = demande.lexically_relative(racine);
+    std::string texteRelatif = relatif.generic_string();
+    while (!texteRelatif.empty() && texteRelatif.back() == '/') texteRelatif.pop_back();
+    if (!texteRelatif.empty() && texteRelatif != "." &&
+        !platform::CreateConfinedFolder(racine.string(), texteRelatif, 0700))
+        return {};
+    const fs::path canonique = fs::canonical(demande, e);
+    if (e || !fs::is_directory(canonique, e)) return {};
+    std::string attendu = demande.string();
+    while (attendu.size() > 1 && attendu.back() == '/') attendu.pop_back();
+    if (canonique.string() != attendu) return {};
+    return FromUtf8(canonique.string());
+}
+
+bool TExportIcalBrv::GenererICAL(const TListeExportIcal* AListeAExporter, TypeOptionsFiltreCours AFiltreCours) {
+    FFichiersEcrits.clear();
+    FDossierCanonique = DossierSur();
+    if (FDossierCanonique.empty()) return false;
+    if (!AListeAExporter) return false;
+    const auto* liste = dynamic_cast<const TListeExportIcalBrv*>(AListeAExporter);
+    if (!liste) throw EInvalidCast(u"Transtypage de classe incorrect");
+    FFiltreCours = AFiltreCours;
+    bool resultat = false;
+    if (Progression) {
+        Progression->SetTitre(ical_messages::RS_ExportICALEnCours);
+        Progression->SetMaximum(int32_t(liste->Liste.size()));
+        Progression->Demarrer();
+    }
+    try {
+        for (const TypeRessourceImp& r : liste->Liste) {
+            resultat = GenererFichierRessource(r) || resultat;
+            if (!InterdireInterruption && InterruptionDemandee && InterruptionDemandee()) break;
+            if (Progression) Progression->Avancer(1);
+        }
+    } catch (...) {
+        if (Progression) Progression->Arreter();
+        throw;
+    }
+    if (Progression) Progression->Arreter();
+    return resultat;
+}
+
+bool TExportIcalBrv::GenererFluxICAL(const TypeRessourceImp& ARessource, TypeOptionsFiltreCours AFiltreCours,
+                                     std::vector<String>& ATabFlux) {
+    FFiltreCours = AFiltreCours;
+    ATabFlux.assign(1, GenererCalendrier(ARessource));
+    return !(FAucunEvenement && FIgnorerCalendrierVide);
+}
+
+std::string TExportIcalBrv::GenererOctetsICAL(const TypeRessourceImp& ARessource, TypeOptionsFiltreCours AFiltreCours) {
+    FFiltreCours = AFiltreCours;
+    GenererCalendrier(ARessource);
+    std::string octets = ical::EnOctets(FSourceCalendrier);
+    FSourceCalendrier.clear();
+    return octets;
+}
+
+String TExportIcalBrv::GenererCalendrier(const TypeRessourceImp& ARessource) {
+    FNumeroRessourcePrincipale = ARessource.Numero;
+    FGenreRessourcePrincipale = ARessource.Genre;
+    FSourceCalendrier.clear();
+    try {
+        AjouterLigne(u"BEGIN:VCALENDAR");
+        AjouterEntete(ARessource);
+        AjouterEvenements(ARessource);
+        AjouterLigne(u"END:VCALENDAR");
+    } catch (...) {
+        FSourceCalendrier.clear();
+        throw;
+    }
+    const std::string octets = ical::EnOctets(FSourceCalendrier);
+    return FromUtf8(octets);
+}
+
+bool TExportIcalBrv::GenererFichierRessource(const TypeRessourceImp& ARessource) {
+    GenererCalendrier(ARessource);
+    const std::string octets = ical::EnOctets(FSourceCalendrier);
+    FSourceCalendrier.clear();
+    if (FAucunEvenement && FIgnorerCalendrierVide) return false;
+    String nom = NomFichierRessource(ARessource);
+    if (FAvecDateCreation) nom += u"_" + FormatDateTime(u"dd-mm-yyyy", Date());
+    nom += u".ics";
+    String propre;
+    for (char16_t c : nom)
+        // The characters no file name holds, and the control characters that would hide one.
+        if (c >= 0x20 && String(u"?*,\"~/\\<>:|").find(c) == String::npos) propre += c;
+    const std::string chemin = ToUtf8(FDossierCanonique) + "/" + ToUtf8(propre);
+    if (!platform::ReplaceFileContent(chemin, octets.data(), octets.size(), 0600, false))
+        throw EFCreateError(Format(u"Impossible de créer le fichier %s", FromUtf8(chemin)));
+    FFichiersEcrits.push_back(propre);
+    return true;
+}
+
+TDateTime TExportIcalBrv::DateDeSemaine(uint32_t ASemaine, int32_t AJourSemaine) const {
+    return TMethodesCalendrier::Date(int32_t(ASemaine), AJourSemaine, FXiBase->ParametresAnnee()->PremiereDate());
+}
+
+void TExportIcalBrv::AjouterEvenementFerie(uint32_t ANumeroFerie) {
+    TypeJourFerie ferie{};
+    if (!FXiBase->XiJourFerie()->TryLireArticle(ANumeroFerie, ferie)) return;
+    const TDateTime debut = DateOf(ferie.DateDebut), fin = DateOf(ferie.DateFin);
+    AjouterLigne(u"BEGIN:VEVENT");
+    AjouterLigne(u"CATEGORIES:Tlx");
+    AjouterLigne(u"DTSTAMP:" + TexteMaintenant());
+    AjouterLigne(String(u"UID: ©Veltrane ") + ical_messages::RS_ExportICALFerie + u" - " + TexteMaintenant() + u" - " +
+                 UIntToStr(ferie.Ident));
+    AjouterLigne(u"DTSTART;VALUE=DATE:" + ical::TexteDate(debut));
+    AjouterLigne(u"DTEND;VALUE=DATE:" + ical::TexteDate(IncDay(fin, 1)));
+    AjouterLigne(ProprieteTexte(u"SUMMARY", debut == fin ? ical_messages::RS_ExportICALFerie
+                                                         : ical_messages::RS_ExportICALVacances));
+    AjouterLigne(u"END:VEVENT");
+}
+
+String TExportIcalBrv::LibelleRessource(const TypeRessourceImp& ARessource) const {
+    const uint32_t n = ARessource.Numero;
+    switch (ARessource.Genre) {
+    case ProfesseurImp:
+        return Trim(FXiBase->RequetesVisuProfesseur()->LibelleProfesseur(n, MNP_Nom_Prenom));
+    case GroupeImp:
+        return Trim(FXiBase->RequetesVisuRessource()->NomGroupe(n, false));
+    case ClasseImp:
+        return Trim(FXiBase->RequetesVisuRessource()->NomClasse(n));
+    case PartieImp:
+        return Trim(FXiBase->RequetesVisuRessource()->LibellePartieDeClasse(n, 3, false));
+    case SalleImp:
+        return Trim(FXiBase->RequetesVisuRessource()->NomSalle(n));
+    case EleveImp: {
+        return Trim(FXiBase->RequetesVisuEleve()->LibelleEleve(n, MNP_Nom_Prenom) + u" " +
+                    FXiBase->RequetesVisuEleve()->DateNaissanceEleve(n));
+    }
+    default:
+        return {};
+    }
+}
+
+uint8_t TExportIcalBrv::GenreRessourceDeGenreImp(TypeGenreRessourceImp AGenre) {
+    switch (AGenre) {
+    case GroupeImp:
+        return Groupe;
+    case ClasseImp:
+    case EleveImp:
+        return Classe;
+    case PartieImp:
+        return PartieDivision;
+    case SalleImp:
+        return Salle;
+    default:
+        return Professeur;
+    }
+}
+
+TypeGenreRessourceImp TExportIcalBrv::GenreImpDeGenreRessource(uint8_t AGenre) {
+    switch (TypeGenreRessource(AGenre)) {
+    case Groupe:
+        return GroupeImp;
+    case Classe:
+        return ClasseImp;
+    case PartieDivision:
+        return PartieImp;
+    case Salle:
+        return SalleImp;
+    default:
+        return ProfesseurImp;
+    }
+}
+
+TypeListeRessourceImp TExportIcalBrv::RessourcesAssociees(uint32_t ANumero, TypeGenreRessourceImp AGenre,
+                                                           TypeOptionsFiltreCours AFiltre,
+                                                           const TypeDomaine& ADomaine) const {
+    TypeListeRessourceImp liste;
+    const auto ajouter = [&](TypeGenreRessource g, uint32_t n) { liste.push_back({n, GenreImpDeGenreRessource(g)}); };
+    const TParametresGrille* grille = FXiBase->ParametresGrille();
+    const TDateTime d1 = DateDeSemaine(ADomaine.PremiereSemaine(), int32_t(grille->JourGrilleEnJourSemaine(0)));
+    const int32_t dernier = std::max(grille->DernierJourOuvre(), 0);
+    const TDateTime d2 =
+        DateDeSemaine(ADomaine.DerniereSemaine(), int32_t(grille->JourGrilleEnJourSemaine(uint32_t(dernier))));
+    switch (AGenre) {
+    case ProfesseurImp:
+        ajouter(Professeur, ANumero);
+        break;
+    case GroupeImp:
+        ajouter(Groupe, ANumero);
+        if (AFiltre.Contains(impAvecComposantePourGroupe))
+            for (const auto& c : FXiBase->XiRelationGroupeComposante()->ComposantesDuGroupe(ANumero).Items())
+                ajouter(c.Genre, c.Numero);
+        break;
+    case ClasseImp:
+        if (AFiltre.Contains(impAvecClassePourClasse)) ajouter(Classe, ANumero);
+        if (AFiltre.Contains(impAvecGroupePourClasse))
+            for (uint32_t g : FXiBase->RequetesGroupe()->GroupesDesElevesDeLaClasse(ANumero, d1, d2).Items())
+                ajouter(Groupe, g);
+        if (AFiltre.Contains(impAvecPartiePourClasse))
+            for (uint32_t p : FXiBase->XiPartieDeClasse()->NumerosPartiesDeLaClasse(ANumero)) ajouter(PartieDivision, p);
+        break;
+    case PartieImp:
+        ajouter(PartieDivision, ANumero);
+        if (AFiltre.Contains(impAvecPartiePourPartie))
+            for (uint32_t p : FXiBase->XiRelationPartiesDeClasse()->NumerosPartiesLiees(ANumero))
+                ajouter(PartieDivision, p);
+        if (AFiltre.Contains(impAvecClassePourPartie))
+            ajouter(Classe, FXiBase->XiPartieDeClasse()->GetNumeroClasse(ANumero));
+        break;
+    case SalleImp:
+        ajouter(Salle, ANumero);
+        break;
+    case EleveImp: {
+        TXiRelationRessourceEleve* relations = FXiBase->XiRelationRessourceEleve();
+        std::set<uint32_t> classes, parties, groupes;
+        for (uint32_t c : relations->NumerosRessourcesDeLEleve(Classe, ANumero, d1, d2).Items()) {
+            classes.insert(c);
+            for (uint32_t p : FXiBase->XiPartieDeClasse()->NumerosPartiesGaevDeLaClasse(c).Items()) parties.insert(p);
+        }
+        if (AFiltre.Contains(impAvecGroupePourClasse))
+            for (uint32_t g : relations->NumerosRessourcesDeLEleve(Groupe, ANumero, d1, d2).Items()) groupes.insert(g);
+        for (uint32_t p : relations->NumerosRessourcesDeLEleve(PartieDivision, ANumero, d1, d2).Items())
+            parties.insert(p);
+        for (uint32_t c : classes) liste.push_back({c, ClasseImp});
+        for (uint32_t p : parties) liste.push_back({p, PartieImp});
+        for (uint32_t g : groupes) liste.push_back({g, GroupeImp});
+        break;
+    }
+    default:
+        break;
+    }
+    return liste;
+}
+
+bool TExportIcalBrv::EstJourFerieDansSemaine(uint32_t AJour, const TypeDomaine& ADomaine) const {
+    const TParametresGrille* grille = FXiBase->ParametresGrille();
+    const double date = double(FXiBase->ParametresAnnee()->PremiereDate()) +
+                        7.0 * (double(ADomaine.PremiereSemaine()) - 1) + grille->JourGrilleDuRangOuvre(AJour);
+    return FXiBase->XiJourFerie()->EstJourFerie(TDateTime(double(int64_t(date))));
+}

@@ -1,0 +1,6 @@
+// The test program's one definition of the class descriptors of the base fixture.
+#include "storedtables/tests/BaseBrvEssai.h"
+
+TLX_CLASS_IMPL(TBaseXiBrvEssai)
+TLX_CLASS_IMPL(TPersonnalisationBrvEssai)
+TLX_CLASS_IMPL(TNetBaseBrvEssai)

@@ -1,0 +1,415 @@
+// The iCal writer on a small school base in service: the exact bytes of one calendar, the text
+// forms (escaping, folding), one file per resource read back by Python's icalendar, local times
+// of a zone across both daylight-saving changes, the renderings' texts, empty calendars, dated
+// names, and the folder that must lie under the exports root.
+
+#include "printing/ical/ExportIcalEmploi.h"
+
+#include "data/settings/ParametresBrv_Annee.h"
+#include "exchange/exports/ExportationVarenta.h"
+#include "exchange/exports/tests/BaseTablesVarentaEssai.h"
+#include "foundation/rtl/Encoding.h"
+#include "printing/commun/RenduCoursBRV.h"
+#include "printing/ical/FuseauHoraire.h"
+#include "printing/ical/ICalTexte.h"
+#include "storedtables/tests/BasesLiensEssai.h"
+#include "tables/common/tests/BaseEnServiceEssai.h"
+#include "tables/people/TableBrv_Professeur.h"
+#include "tables/timetable/TableBrv_AnnulationCours.h"
+#include "tables/timetable/TableBrv_Classe.h"
+#include "tables/timetable/TableBrv_Cours.h"
+#include "tables/timetable/TableBrv_Groupe.h"
+#include "tables/timetable/TableBrv_JourFerie.h"
+#include "tables/timetable/TableBrv_Matiere.h"
+#include "tables/timetable/TableBrv_PartieDeClasse.h"
+#include "tables/timetable/TableBrv_RelationCoursRessource.h"
+#include "tables/timetable/TableBrv_Salle.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <sys/stat.h>
+
+using namespace essai_tables_export;
+using namespace essai_tables_varenta;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Thursday 5 September 2024, 10:15:30 local time: the clock of every calendar below.
+TDateTime HorlogeEssai() { return EncodeDateTime(2024, 9, 5, 10, 15, 30, 0); }
+
+TEST(ICalTexte, EchappementEtRepliement) {
+    EXPECT_EQ(ical::EchapperTexte(u"a,b;c\\d\r\ne\nf"), u"a\\,b\\;c\\\\d\\ne\\nf");
+    struct TCas {
+        String Ligne;
+        std::string Octets;
+    };
+    const String x75(75, u'x');
+    const TCas cas[] = {
+        {x75, std::string(75, 'x') + "\r\n"},
+        {x75 + u"y", std::string(75, 'x') + "\r\n y\r\n"},
+        // 74 octets then a two-octet letter: it goes whole to the next line.
+        {String(74, u'x') + u"é" + u"z", std::string(74, 'x') + "\r\n \xC3\xA9z\r\n"},
+        {String(160, u'a'), std::string(75, 'a') + "\r\n " + std::string(74, 'a') + "\r\n " + std::string(11, 'a') + "\r\n"},
+    };
+    for (const TCas& c : cas) {
+        std::string o;
+        ical::AjouterLigneRepliee(o, c.Ligne);
+        EXPECT_EQ(o, c.Octets);
+    }
+}
+
+TEST(FuseauHoraire, HeuresLocalesEtUtc) {
+    TDateTime utc;
+    ASSERT_TRUE(TMethodesFuseauHoraire::TryTempsEnTempsUtc(EncodeDateTime(2024, 9, 5, 8, 30, 0, 0), u"Europe/Paris", utc));
+    EXPECT_EQ(ical::TexteUtc(utc), u"20240905T063000Z");
+    ASSERT_TRUE(TMethodesFuseauHoraire::TryTempsEnTempsUtc(EncodeDateTime(2024, 12, 5, 8, 30, 0, 0), u"Europe/Paris", utc));
+    EXPECT_EQ(ical::TexteUtc(utc), u"20241205T073000Z");
+    // The hour skipped in spring and the hour repeated in autumn have no single meaning.
+    EXPECT_FALSE(TMethodesFuseauHoraire::TryTempsEnTempsUtc(EncodeDateTime(2025, 3, 30, 2, 30, 0, 0), u"Europe/Paris", utc));
+    EXPECT_FALSE(TMethodesFuseauHoraire::TryTempsEnTempsUtc(EncodeDateTime(2024, 10, 27, 2, 30, 0, 0), u"Europe/Paris", utc));
+    EXPECT_THROW(TMethodesFuseauHoraire::TempsEnTempsUtc(EncodeDateTime(2025, 3, 30, 2, 30, 0, 0), u"Europe/Paris"),
+                 Exception);
+    EXPECT_FALSE(TMethodesFuseauHoraire::TryTempsEnTempsUtc(EncodeDateTime(2024, 9, 5, 8, 0, 0, 0), u"Nulle/Part", utc));
+    const auto vtz = TMethodesFuseauHoraire::LignesVTimeZone(u"Europe/Paris", EncodeDate(2024, 9, 2));
+    ASSERT_FALSE(vtz.empty());
+    EXPECT_EQ(vtz.front(), u"BEGIN:VTIMEZONE");
+    EXPECT_EQ(vtz[1], u"TZID:Europe/Paris");
+    EXPECT_EQ(vtz.back(), u"END:VTIMEZONE");
+}
+
+class ExportIcal : public TBaseTablesVarentaEssai {
+protected:
+    void SetUp() override {
+        TBaseTablesVarentaEssai::SetUp();
+        EnService.emplace(Couple.BaseXi.get(), 6);
+        DefinirHorloge(&HorlogeEssai);
+        FAncienneRacine = TExportationVarenta::RacineExports;
+        TExportationVarenta::RacineExports = FromUtf8(Racine.Chemin().string());
+    }
+    void TearDown() override {
+        TExportationVarenta::RacineExports = FAncienneRacine;
+        DefinirHorloge(nullptr);
+        EnService.reset();
+    }
+
+    void Remplir(TBaseXiBrvEssai& b) override {
+        b.ParametresAnnee()->SetPremiereEtDerniereDate(true, EncodeDate(2025, 7, 4), EncodeDate(2024, 9, 2));
+        Martin = liens_essai::ProfesseurLiens(b, u"Martin");
+        Durand = liens_essai::ProfesseurLiens(b, u"Durand");
+        TypeProfesseur p = b.XiProfesseur()->GetArticleExistant(Durand)->Contenu();
+        p.AbreviationNom = u"DUR";
+        b.XiProfesseur()->ModifierArticle(Durand, p);
+        C6A = CreerClasse(b, u"6/A", "c6a");
+        TypeMatiere matiere = Defaut(*b.XiMatiere());
+        matiere.Code = u"HG";
+        matiere.Libelle = u"Histoire, géographie";
+        const uint32_t hg = Creer(*b.XiMatiere(), matiere, "hg");
+        TypeSalle salle = Defaut(*b.XiSalle());
+        salle.Nom = u"S1";
+        S1 = Creer(*b.XiSalle(), salle, "s1");
+        TypePartieDeClasse partie = Defaut(*b.XiPartieDeClasse());
+        partie.Nom = u"G1";
+        partie.NumeroClasse = C6A;
+        P1 = Creer(*b.XiPartieDeClasse(), partie, "p1");
+        TypeGroupe groupe = Defaut(*b.XiGroupe());
+        groupe.NomTlx = u"3A1";
+        groupe.NomVarenta = u"3A1";
+        G = Creer(*b.XiGroupe(), groupe, "g");
+
+        // Monday 8h00, two places (one hour), weeks 1 and 2 (2 and 9 September 2024) and the
+        // weeks around both clock changes: 8, 9 (21 and 28 October) and 30, 31 (24 and 31 March).
+        TypeCours cours = Defaut(*b.XiCours());
+        cours.NumeroMatiere = hg;
+        cours.Etat = Pose;
+        cours.Place = 0;
+        cours.Duree = 2;
+        cours.DansDomaine = true;
+        cours.DerniereModif = EncodeDateTime(2024, 8, 30, 9, 0, 0, 0);
+        for (uint32_t s : {1u, 2u, 8u, 9u, 30u, 31u}) cours.DomaineCours.AjouterSemaine(s);
+        cours.DomainePotentiel = cours.DomaineCours;
+        Cours = Creer(*b.XiCours(), cours, "cours");
+        const auto lien = [&](TypeGenreRessource AGenre, uint32_t ARessource) {
+            TypeRelationCoursRessource r = Defaut(*b.XiRelationCoursRessource());
+            r.NumeroCours = Cours;
+            r.GenreRessource = AGenre;
+            r.NumeroRessource = ARessource;
+            r.DomaineRelation = cours.DomaineCours;
+            b.XiRelationCoursRessource()->CreerArticle(r);
+        };
+        lien(Professeur, Martin);
+        lien(Professeur, Durand);
+        lien(Classe, C6A);
+        lien(PartieDivision, P1);
+        lien(Groupe, G);
+        lien(Salle, S1);
+        // All Saints' Day (a Friday) and the Christmas holidays.
+        for (const auto& [d, f, nom] : {std::tuple{EncodeDate(2024, 11, 1), EncodeDate(2024, 11, 1), "toussaint"},
+                                        std::tuple{EncodeDate(2024, 12, 21), EncodeDate(2025, 1, 5), "noel"}}) {
+            TypeJourFerie ferie = Defaut(*b.XiJourFerie());
+            ferie.DateDebut = d;
+            ferie.DateFin = f;
+            Creer(*b.XiJourFerie(), ferie, nom);
+        }
+    }
+
+    static TypeDomaine Semaines(std::initializer_list<uint32_t> ASemaines) {
+        TypeDomaine d;
+        for (uint32_t s : ASemaines) d.AjouterSemaine(s);
+        return d;
+    }
+
+    // A writer over the weeks, with the renderings of the test.
+    std::unique_ptr<TExportIcalEmploi> Ecrivain(const TypeDomaine& ADomaine, bool AFuseau = false,
+                                                bool AIgnorerVide = false, bool ADate = false,
+                                                const String& ADossier = u"") {
+        auto e = std::make_unique<TExportIcalEmploi>(Couple.BaseXi.get(), ADomaine, &Titre, &Details,
+                                                     ADossier.empty() ? Dossier() : ADossier, ADate, AFuseau, false,
+                                                     AIgnorerVide);
+        e->FuseauHoraire = u"Europe/Paris";
+        return e;
+    }
+    String Dossier() const { return FromUtf8((Racine.Chemin() / "ical").string()); }
+    std::string Calendrier(TExportIcalEmploi& AEcrivain, TypeRessourceImp ARessource) {
+        return AEcrivain.GenererOctetsICAL(ARessource, TypeOptionsFiltreCours{impAvecClassePourClasse});
+    }
+    // What Python's icalendar reads of a file: one line per component.
+    static std::string LuParIcalendar(const std::string& AChemin) {
+        int statut = -1;
+        const std::string sortie = Sortie(
+            "/usr/bin/python3 -c \"import sys,icalendar,datetime\n"
+            "c=icalendar.Calendar.from_ical(open(sys.argv[1],'rb').read())\n"
+            "for e in c.walk('VEVENT'):\n"
+            " s=e.decoded('DTSTART')\n"
+            " t=s.astimezone(datetime.timezone.utc).strftime('%Y%m%dT%H%MZ') if hasattr(s,'tzinfo') and s.tzinfo else str(s)\n"
+            " print(t, str(e.get('SUMMARY')))\" '" + AChemin + "' 2>&1", statut);
+        return statut == 0 ? sortie : "python3 failed: " + sortie;
+    }
+
+    uint32_t Martin = 0, Durand = 0, C6A = 0, S1 = 0, P1 = 0, G = 0, Cours = 0;
+    TRenduCoursBRV Titre, Details;
+    std::optional<TBaseEnServiceEssai> EnService;
+    TDossierEssai Racine{"tlx-ical-"};
+    String FAncienneRacine;
+};
+
+// Weeks 1 and 2, floating local times; the stamps in UTC (10:15:30 in Paris is 08:15:30 UTC).
+TEST_F(ExportIcal, LesOctetsDUnCalendrier) {
+    auto e = Ecrivain(Semaines({1, 2}));
+    const std::string stamp = "20240905T081530Z";
+    const std::string cours = AvecIdents("#cours");
+    const std::string octets = Calendrier(*e, {Martin, ProfesseurImp});
+    const std::string attendu =
+        "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Veltrane//Tlx//FR\r\nMETHOD:PUBLISH\r\n"
+        "X-CALSTART:20240902T000000\r\nX-CALEND:20240914T000000\r\n";
+    EXPECT_EQ(octets.substr(0, attendu.size()), attendu);
+    // The last line is followed by CR LF; no line is longer than 75 octets.
+    ASSERT_GE(octets.size(), 15u);
+    EXPECT_EQ(octets.substr(octets.size() - 15), "END:VCALENDAR\r\n");
+    for (size_t debut = 0, fin; (fin = octets.find("\r\n", debut)) != std::string::npos; debut = fin + 2)
+        EXPECT_LE(fin - debut, 75u);
+    const std::string premier =
+        "BEGIN:VEVENT\r\nCATEGORIES:Emploi du Temps\r\nDTSTAMP:" + stamp +
+        "\r\nLAST-MODIFIED:20240830T070000Z\r\nUID: \xC2\xA9Veltrane Cours - " + stamp + " - " + cours +
+        " - 1\r\nDTSTART:20240902T080000\r\nDTEND:20240902T090000\r\n"
+        "SUMMARY;LANGUAGE=fr:Histoire\\, g\xC3\xA9ographie - Durand - [3A1] - 6/A - <G1>\r\n"
+        "LOCATION;LANGUAGE=fr:S1\r\n";
+    EXPECT_NE(octets.find(premier), std::string::npos) << octets;
+    EXPECT_NE(octets.find(" - " + cours + " - 2\r\nDTSTART:20240909T080000\r\n"), std::string::npos);
+    const std::string toussaint = "UID: \xC2\xA9Veltrane F\xC3\xA9ri\xC3\xA9 - " + stamp + " - " +
+                                  AvecIdents("#toussaint") +
+                                  "\r\nDTSTART;VALUE=DATE:20241101\r\nDTEND;VALUE=DATE:20241102\r\n"
+                                  "SUMMARY;LANGUAGE=fr:F\xC3\xA9ri\xC3\xA9\r\nEND:VEVENT\r\n";
+    EXPECT_NE(octets.find(toussaint), std::string::npos);
+    EXPECT_NE(octets.find("DTSTART;VALUE=DATE:20241221\r\nDTEND;VALUE=DATE:20250106\r\n"
+                          "SUMMARY;LANGUAGE=fr:Vacances\r\n"),
+              std::string::npos);
+    EXPECT_EQ(octets.find("VTIMEZONE"), std::string::npos);
+}
+
+// With time-zone handling: local times of the zone and its VTIMEZONE; the same 8h00 is 06:00
+// UTC in summer time and 07:00 in winter time, on both sides of both changes.
+TEST_F(ExportIcal, HeuresDuFuseauDePartEtDAutreDesChangementsDHeure) {
+    auto e = Ecrivain(Semaines({8, 9, 30, 31}), true);
+    const TListeExportIcalBrv liste({{Martin, ProfesseurImp}});
+    ASSERT_TRUE(e->GenererICAL(&liste, {impAvecClassePourClasse}));
+    const fs::path fichier = Racine.Chemin() / "ical" / "Emploi du Temps Martin.ics";
+    const std::string octets = LireFichierEssai(fichier.string());
+    EXPECT_NE(octets.find("DTSTART;TZID=Europe/Paris:20241021T080000\r\n"), std::string::npos);
+    EXPECT_NE(octets.find("BEGIN:VTIMEZONE\r\nTZID:Europe/Paris\r\n"), std::string::npos);
+    if (access("/usr/bin/python3", X_OK) != 0) GTEST_SKIP() << "/usr/bin/python3 is missing";
+    const std::string lu = LuParIcalendar(fichier.string());
+    for (const char* utc : {"20241021T0600Z", "20241028T0700Z", "20250324T0700Z", "20250331T0600Z"})
+        EXPECT_NE(lu.find(utc), std::string::npos) << lu;
+}
+
+// One file per resource, private, named after the resource (its "/" removed); every file read by
+// Python's icalendar; the events are the course's occurrences over the weeks, then the holidays.
+TEST_F(ExportIcal, UnFichierParRessourceLuParIcalendar) {
+    auto e = Ecrivain(Semaines({1, 2, 8}));
+    const TListeExportIcalBrv liste({{Martin, ProfesseurImp}, {C6A, ClasseImp}, {S1, SalleImp}, {G, GroupeImp}});
+    ASSERT_TRUE(e->GenererICAL(&liste, {impAvecClassePourClasse}));
+    EXPECT_EQ(e->FichiersEcrits(), (std::vector<String>{u"Emploi du Temps Martin.ics", u"Emploi du Temps 6A.ics",
+                                                        u"Emploi du Temps S1.ics", u"Emploi du Temps 3A1.ics"}));
+    struct stat st {};
+    for (const String& nom : e->FichiersEcrits()) {
+        const std::string chemin = (Racine.Chemin() / "ical" / ToUtf8(nom)).string();
+        ASSERT_EQ(stat(chemin.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0600u);
+        if (access("/usr/bin/python3", X_OK) != 0) continue;
+        const std::string lu = LuParIcalendar(chemin);
+        EXPECT_EQ(lu.find("python3 failed"), std::string::npos) << lu;
+        EXPECT_NE(lu.find("2024-09-02 08:00:00 "), std::string::npos) << lu;
+        EXPECT_NE(lu.find("2024-09-09 08:00:00 "), std::string::npos) << lu;
+        EXPECT_NE(lu.find("2024-10-21 08:00:00 "), std::string::npos) << lu;
+        EXPECT_NE(lu.find("2024-11-01 Férié"), std::string::npos) << lu;
+        EXPECT_NE(lu.find("2024-12-21 Vacances"), std::string::npos) << lu;
+        // Three courses and two holidays.
+        EXPECT_EQ(std::count(lu.begin(), lu.end(), '\n'), 5) << lu;
+    }
+    struct stat dossier {};
+    ASSERT_EQ(stat((Racine.Chemin() / "ical").c_str(), &dossier), 0);
+    EXPECT_EQ(dossier.st_mode & 0777, 0700u);
+}
+
+// The renderings decide the texts: a table of (label rendering, details rendering) choices.
+TEST_F(ExportIcal, TextesSelonLesChoixDeRendu) {
+    struct TCas {
+        const char* Nom;
+        std::function<void(TRenduCoursBRV& ATitre, TRenduCoursBRV& ADetails)> Choisir;
+        TypeRessourceImp Ressource;
+        const char* Resume;
+        const char* Lieu;
+        const char* Description;
+    };
+    const TCas cas[] = {
+        {"defaults, the teacher's own calendar leaves him out of the summary",
+         [](TRenduCoursBRV&, TRenduCoursBRV&) {}, {Martin, ProfesseurImp},
+         "Histoire\\, géographie - Durand - [3A1] - 6/A - <G1>", "S1",
+         "Matière : Histoire\\, géographie \\n Professeurs : Durand\\, Martin \\n Groupe : [3A1] \\n Classe : 6/A \\n "
+         "Partie de classe : <G1> \\n Salle : S1 \\n "},
+        {"the code, the abbreviation, no room in the label",
+         [](TRenduCoursBRV& t, TRenduCoursBRV& d) {
+             t.MettreRenduMatiere(TRenduCoursBRV::impAffCode, true);
+             t.MettreRenduMatiere(TRenduCoursBRV::impAffLibelle, false);
+             t.MettreRenduProf(TRenduCoursBRV::impAffProfAbrev, true);
+             t.ClasseGroupePartie.Activer(false);
+             t.Salle.Activer(false);
+             d.Effacer();
+             d.Matiere.Activer(true);
+             d.MettreRenduMatiere(TRenduCoursBRV::impAffCode, true);
+         },
+         {C6A, ClasseImp}, "HG - DUR\\, Martin", nullptr, "Matière : HG Histoire\\, géographie \\n "},
+        {"the room first, then the subject; the subject item with no subject still labelled",
+         [](TRenduCoursBRV& t, TRenduCoursBRV& d) {
+             t.Effacer();
+             t.Salle.Activer(true);
+             d.Effacer();
+             d.Salle.Activer(true);
+             d.Matiere.Activer(true);
+             d.OrdreContenu.Inserer(impContenuSalle, impContenuMatiere, true);
+         },
+         {S1, SalleImp}, nullptr, "S1", "Salle : S1 \\n Matière : Histoire\\, géographie \\n "},
+    };
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Titre.Assign(TRenduCoursBRV());
+        Details.Assign(TRenduCoursBRV());
+        c.Choisir(Titre, Details);
+        auto e = Ecrivain(Semaines({1}));
+        const std::string o = Calendrier(*e, c.Ressource);
+        // The course's event, unfolded, to read whole values.
+        std::string d;
+        for (size_t i = 0; i < o.find("END:VEVENT"); ++i) {
+            if (o.compare(i, 3, "\r\n ") == 0) {
+                i += 2;
+                continue;
+            }
+            d += o[i];
+        }
+        const auto valeur = [&](const std::string& APropriete) -> std::string {
+            const size_t p = d.find("\r\n" + APropriete + ";LANGUAGE=fr:");
+            if (p == std::string::npos) return "(none)";
+            const size_t debut = d.find(':', p) + 1;
+            return d.substr(debut, d.find("\r\n", debut) - debut);
+        };
+        EXPECT_EQ(valeur("SUMMARY"), c.Resume ? c.Resume : "(none)");
+        EXPECT_EQ(valeur("LOCATION"), c.Lieu ? c.Lieu : "(none)");
+        EXPECT_EQ(valeur("DESCRIPTION"), c.Description ? c.Description : "(none)");
+    }
+}
+
+// A course cancelled in a week: left out, or with the option written "ANNULE".
+TEST_F(ExportIcal, CoursAnnules) {
+    TypeAnnulationCours annulation{0, Cours, cacManuelle, 0, {}};
+    annulation.DomaineAnnulation.AjouterSemaine(2);
+    ComPtr<ITransactionBase> t;
+    Couple.BaseXi->DebuterTransaction(false, t);
+    Couple.BaseXi->XiAnnulationCours()->CreerArticle(annulation);
+    t->Valider();
+    auto sans = Ecrivain(Semaines({1, 2}));
+    const std::string o = Calendrier(*sans, {Martin, ProfesseurImp});
+    EXPECT_EQ(o.find("DTSTART:20240909"), std::string::npos);
+    EXPECT_NE(o.find("DTSTART:20240902"), std::string::npos);
+    auto avec = std::make_unique<TExportIcalEmploi>(Couple.BaseXi.get(), Semaines({2}), &Titre, &Details, Dossier(),
+                                                    false, false, true, false);
+    avec->FuseauHoraire = u"Europe/Paris";
+    const std::string a = Calendrier(*avec, {Martin, ProfesseurImp});
+    EXPECT_NE(a.find("DTSTART:20240909T080000\r\n"), std::string::npos);
+    EXPECT_NE(a.find("SUMMARY;LANGUAGE=fr:ANNULE : Histoire"), std::string::npos);
+    EXPECT_NE(a.find("DESCRIPTION;LANGUAGE=fr:ANNULE \\n Mati"), std::string::npos);
+}
+
+// A calendar with holidays but no course counts as empty: skipped on request; dated names.
+TEST_F(ExportIcal, CalendriersVidesEtNomsDates) {
+    const uint32_t sansCours = [&] {
+        ComPtr<ITransactionBase> t;
+        Couple.BaseXi->DebuterTransaction(false, t);
+        const uint32_t n = liens_essai::ProfesseurLiens(*Couple.BaseXi, u"Petit");
+        t->Valider();
+        return n;
+    }();
+    const TListeExportIcalBrv liste({{sansCours, ProfesseurImp}, {Martin, ProfesseurImp}});
+    auto ignorer = Ecrivain(Semaines({1}), false, true, true);
+    ASSERT_TRUE(ignorer->GenererICAL(&liste, {impAvecClassePourClasse}));
+    EXPECT_EQ(ignorer->FichiersEcrits(), std::vector<String>{u"Emploi du Temps Martin_05-09-2024.ics"});
+    auto garder = Ecrivain(Semaines({1}));
+    ASSERT_TRUE(garder->GenererICAL(&liste, {impAvecClassePourClasse}));
+    EXPECT_EQ(garder->FichiersEcrits().size(), 2u);
+    const std::string vide =
+        LireFichierEssai((Racine.Chemin() / "ical" / "Emploi du Temps Petit.ics").string());
+    EXPECT_EQ(vide.find("Emploi du Temps\r\n"), std::string::npos);
+    EXPECT_NE(vide.find("SUMMARY;LANGUAGE=fr:Vacances"), std::string::npos);
+    // An empty list writes nothing.
+    const TListeExportIcalBrv aucune({});
+    EXPECT_FALSE(garder->GenererICAL(&aucune, {impAvecClassePourClasse}));
+}
+
+// The folder must lie under the exports root: outside it, or through a link, nothing is written.
+TEST_F(ExportIcal, LeDossierDoitEtreSousLaRacineDesExports) {
+    const TListeExportIcalBrv liste({{Martin, ProfesseurImp}});
+    TDossierEssai ailleurs("tlx-ical-ailleurs-");
+    for (const String& dossier : {FromUtf8(ailleurs.Chemin().string()),
+                                  FromUtf8((Racine.Chemin() / "ical" / ".." / ".." / "x").string())}) {
+        auto e = Ecrivain(Semaines({1}), false, false, false, dossier);
+        EXPECT_FALSE(e->GenererICAL(&liste, {impAvecClassePourClasse})) << ToUtf8(dossier);
+    }
+    fs::create_symlink(ailleurs.Chemin(), Racine.Chemin() / "lien");
+    auto parLien = Ecrivain(Semaines({1}), false, false, false, FromUtf8((Racine.Chemin() / "lien" / "sous").string()));
+    EXPECT_FALSE(parLien->GenererICAL(&liste, {impAvecClassePourClasse}));
+    EXPECT_TRUE(fs::is_empty(ailleurs.Chemin()));
+    // A link planted in a file's place is replaced, not written through.
+    fs::create_directories(Racine.Chemin() / "ical");
+    const std::string cible = ailleurs.Ecrire("cible", "ailleurs");
+    fs::create_symlink(cible, Racine.Chemin() / "ical" / "Emploi du Temps Martin.ics");
+    auto e = Ecrivain(Semaines({1}));
+    ASSERT_TRUE(e->GenererICAL(&liste, {impAvecClassePourClasse}));
+    EXPECT_EQ(LireFichierEssai(cible), "ailleurs");
+    EXPECT_FALSE(fs::is_symlink(Racine.Chemin() / "ical" / "Emploi du Temps Martin.ics"));
+}
+
+} // namespace

@@ -1,0 +1,321 @@
+#include "printing/rapports/Cibles.h"
+
+#include "foundation/objects/GestionMessageSimple.h"
+#include "foundation/properties/Proprietes.h"
+#include "foundation/rtl/Format.h"
+#include "foundation/text/Encodages.h"
+#include "printing/commun/ExceptionsImpression.h"
+#include "printing/rapports/DessinImp.h"
+#include "printing/rapports/ProtectionPdf.h"
+
+#include <QBuffer>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+
+#include <cmath>
+
+using namespace cibles_messages;
+
+namespace {
+
+QPageLayout::Orientation EnQt(TPrinterOrientation o) { return o == poLandscape ? QPageLayout::Landscape : QPageLayout::Portrait; }
+
+// The pages of the document within the range, each as many times as the copies ask: all the
+// pages then again when collated, each page repeated otherwise.
+std::vector<int32_t> PagesAImprimer(const TDocument& d, int32_t APremiere, int32_t ADerniere, int32_t ACopies,
+                                    bool ATriees) {
+    std::vector<int32_t> pages;
+    for (const TPage& p : d.Pages)
+        if (p.FNumeroPage >= APremiere && p.FNumeroPage <= ADerniere) pages.push_back(p.FNumeroPage);
+    std::vector<int32_t> r;
+    const int32_t n = std::max(ACopies, 1);
+    if (ATriees)
+        for (int32_t c = 0; c < n; ++c) r.insert(r.end(), pages.begin(), pages.end());
+    else
+        for (int32_t p : pages) r.insert(r.end(), size_t(n), p);
+    return r;
+}
+
+// A page, recorded in the device's pixels, drawn at its origin: a picture is replayed scaled by
+// the device's resolution over its own, which the pages' coordinates already hold.
+void RejouerPage(QPainter& APainter, const QPicture& APage, const QPaintDevice& ASortie) {
+    APainter.save();
+    APainter.scale(double(APage.logicalDpiX()) / ASortie.logicalDpiX(), double(APage.logicalDpiY()) / ASortie.logicalDpiY());
+    APainter.drawPicture(0, 0, APage);
+    APainter.restore();
+}
+
+} // namespace
+
+// --- Printer -------------------------------------------------------------------------------------
+
+TCibleRapportImprimante::TCibleRapportImprimante(TRapport* ARapport, QPrinter* APrinter)
+    : TCibleRapport(ARapport), FPrinter(APrinter) {
+    FOptions = std::make_unique<TOptionsCibleImprimante>();
+    CalculerMargesNonImprimable();
+}
+
+void TCibleRapportImprimante::CalculerMargesNonImprimable() {
+    const QMarginsF m = FPrinter->pageLayout().marginsPoints();
+    TMarges& ni = FOptions->MargesNonImprimable;
+    ni.Unite = impCentimetre;
+    // Points to centimetres, rounded up to the tenth of a millimetre.
+    const auto cm = [](double APoints) { return std::ceil(APoints / 72.0 * 254.0) / 100.0L; };
+    ni.SetGauche(cm(m.left()));
+    ni.SetHaut(cm(m.top()));
+    ni.SetDroite(ni.Gauche());
+    ni.SetBas(ni.Haut());
+}
+
+QSize TCibleRapportImprimante::TaillePageEnPixels() {
+    return FPrinter->pageLayout().paintRectPixels(FPrinter->resolution()).size();
+}
+
+QSize TCibleRapportImprimante::TaillePapierEnPixels() {
+    FRapport->SetTaillePage(TaillePageEnPixels());
+    return FPrinter->pageLayout().fullRectPixels(FPrinter->resolution()).size();
+}
+
+std::unique_ptr<IConvertisseurUnitesImp> TCibleRapportImprimante::CreerConvertisseur() {
+    return std::make_unique<TConvertisseurUnitesImp>(FPrinter);
+}
+
+void TCibleRapportImprimante::ConfigurerCible() {
+    const TOptionsCibleImprimante& o = OptionsImprimante();
+    if (!FOrientationSauvee) {
+        FSauvegardeOrientation = FPrinter->pageLayout().orientation() == QPageLayout::Landscape ? poLandscape : poPortrait;
+        FOrientationSauvee = true;
+    }
+    FPrinter->setCollateCopies(o.CopiesTriees);
+    FPrinter->setColorMode(o.NoirEtBlanc ? QPrinter::GrayScale : QPrinter::Color);
+    OrienterCible(FRapport->Options().Orientation);
+}
+
+void TCibleRapportImprimante::OrienterCible(TPrinterOrientation AOrientation) {
+    if (FPrinter->pageLayout().orientation() != EnQt(AOrientation)) FPrinter->setPageOrientation(EnQt(AOrientation));
+    const QSizeF mm = FPrinter->pageLayout().fullRect(QPageLayout::Millimeter).size();
+    FRapport->SetTaillePapier(QSize(int32_t(std::floor(mm.width() * 10)), int32_t(std::floor(mm.height() * 10))));
+    CalculerMargesNonImprimable();
+}
+
+void TCibleRapportImprimante::RestaurerCible() {
+    if (!FOrientationSauvee) return;
+    FPrinter->setPageOrientation(EnQt(FSauvegardeOrientation));
+    FOrientationSauvee = false;
+}
+
+bool TCibleRapportImprimante::ImprimerDocument(const TDocument& ADocument, int32_t APremiere, int32_t ADerniere,
+                                               const String& ATitre) {
+    if (ADocument.Pages.Count() == 0) return false;
+    const TOptionsCibleImprimante& o = OptionsImprimante();
+    // The printer makes the copies when it can; else they are drawn here.
+    const bool copiesIci = !FPrinter->supportsMultipleCopies();
+    FPrinter->setCopyCount(copiesIci ? 1 : std::max(o.NbCopies, 1));
+    const std::vector<int32_t> pages =
+        PagesAImprimer(ADocument, APremiere, ADerniere, copiesIci ? o.NbCopies : 1, o.CopiesTriees);
+    if (pages.empty()) return false;
+    FPrinter->setDocName(EnQString(ATitre));
+    QPainter p;
+    bool premiere = true;
+    for (int32_t numero : pages) {
+        const TPrinterOrientation orientation = [&] {
+            for (const TPage& page : ADocument.Pages)
+                if (page.FNumeroPage == numero) return page.FOrientation;
+            return FRapport->Options().Orientation;
+        }();
+        FPrinter->setPageOrientation(EnQt(orientation));
+        if (premiere) {
+            if (!p.begin(FPrinter)) throw EExceptionImpression(u"Impression impossible : imprimante indisponible");
+            premiere = false;
+        } else {
+            FPrinter->newPage();
+        }
+        FRapport->TitreInfoProgression(u"Impression en cours...");
+        RejouerPage(p, *FRapport->PageApercu(numero), *FPrinter);
+        FRapport->Progresser(1);
+    }
+    p.end();
+    return true;
+}
+
+bool TCibleRapportImprimante::Lancer() {
+    struct TLiberation {
+        TRapport& R;
+        ~TLiberation() { R.LibererPages(); }
+    } liberation{*FRapport};
+    if (FRapport->NombrePagesApercu() == 0) {
+        FRapport->TitreInfoProgression(u"Génération en cours...");
+        FRapport->GenererPages();
+    }
+    const TOptionsCibleImprimante& o = OptionsImprimante();
+    const bool parRessource = o.UnDocumentParRessource;
+    const int32_t premiere = parRessource ? 1 : FListeDocuments.NumeroPremierePage();
+    const int32_t derniere = parRessource ? FListeDocuments.NombrePagesTotal() : FListeDocuments.NumeroDernierePage();
+    if (derniere <= 0 || premiere <= 0 || derniere < premiere) return false;
+    const int32_t nombre = derniere - premiere + 1;
+    if (o.DeclencherAlerteCible && o.LimiteAlerteCible > 0 && nombre > o.LimiteAlerteCible &&
+        MessageSimple(true, Format(RS_ConfirmationImpression, nombre), RS_Attention, GMS_Question,
+                      TypeBoutonsMessageSimple{BMS_Oui, BMS_Non}, nullptr, true, true) == 7)
+        throw EExceptionImpressionInterruption(impression_messages::RS_Interruption);
+    FRapport->InitProgression(nombre);
+    const String job = FRapport->Options().NomDuJob;
+    if (!parRessource) return ImprimerDocument(FListeDocuments.DocumentUnique(), premiere, derniere, job);
+    bool resultat = false;
+    for (int32_t d = 0; d < FListeDocuments.Count(); ++d) {
+        const TDocument& doc = *FListeDocuments.GetValeur(d);
+        const String titre = Trim(job).empty() ? doc.NomEnAscii() : job + u"_" + doc.NomEnAscii();
+        resultat = ImprimerDocument(doc, 1, derniere, titre) || resultat;
+    }
+    return resultat;
+}
+
+// --- Screen --------------------------------------------------------------------------------------
+
+TCibleRapportEcran::TCibleRapportEcran(TRapport* ARapport) : TCibleRapport(ARapport) {
+    FOptions = std::make_unique<TOptionsCibleImage>();
+}
+
+TCibleRapportEcran::TCibleRapportEcran(TRapport* ARapport, std::unique_ptr<TOptionsCible> AOptions)
+    : TCibleRapport(ARapport) {
+    FOptions = std::move(AOptions);
+}
+
+QSize TCibleRapportEcran::TailleDocumentMMOrientee() const {
+    const TRenduImage& rendu = static_cast<const TOptionsCibleImage&>(*FOptions).RenduImage;
+    TypeTaille t = rendu.TailleDocumentMM();
+    if (rendu.FormatDocument != impPersonnalise && (FRapport->Options().Orientation == poLandscape) != (t.cx > t.cy))
+        std::swap(t.cx, t.cy);
+    return QSize(t.cx, t.cy);
+}
+
+QSize TCibleRapportEcran::TaillePageEnPixels() {
+    const QSize mm = TailleDocumentMMOrientee();
+    // Tenths of a millimetre at the output's resolution.
+    return QSize(int32_t(std::lround(mm.width() / 254.0 * ResolutionSortie)),
+                 int32_t(std::lround(mm.height() / 254.0 * ResolutionSortie)));
+}
+
+QSize TCibleRapportEcran::TaillePapierEnPixels() {
+    const QSize t = TaillePageEnPixels();
+    FRapport->SetTaillePage(t);
+    return t;
+}
+
+std::unique_ptr<IConvertisseurUnitesImp> TCibleRapportEcran::CreerConvertisseur() {
+    return std::make_unique<TConversionsUnitesImp>(TypeResolution{ResolutionSortie, ResolutionSortie},
+                                                   TConvertisseurUnitesImp::ResolutionEcran());
+}
+
+void TCibleRapportEcran::ConfigurerCible() { FRapport->SetTaillePapier(TailleDocumentMMOrientee()); }
+void TCibleRapportEcran::OrienterCible(TPrinterOrientation) { FRapport->SetTaillePapier(TailleDocumentMMOrientee()); }
+
+// --- PDF -----------------------------------------------------------------------------------------
+
+TCibleRapportPDF::TCibleRapportPDF(TRapport* ARapport) : TCibleRapportEcran(ARapport, std::make_unique<TOptionsCiblePDF>()) {
+    ResolutionSortie = 300;
+}
+
+std::string TCibleRapportPDF::GenererUnDocumentPDF(const TDocument& ADocument) {
+    QByteArray octets;
+    QBuffer tampon(&octets);
+    tampon.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter w(&tampon);
+        w.setResolution(ResolutionSortie);
+        w.setCreator(QStringLiteral("Veltrane"));
+        w.setTitle(EnQString(ADocument.FNom));
+        const QSize mm = TailleDocumentMMOrientee();
+        const QPageSize taille(QSizeF(std::min(mm.width(), mm.height()) / 10.0, std::max(mm.width(), mm.height()) / 10.0),
+                               QPageSize::Millimeter);
+        const TPrinterOrientation avant = FRapport->Options().Orientation;
+        w.setPageLayout(QPageLayout(taille, EnQt(avant), QMarginsF()));
+        QPainter p;
+        bool premiere = true;
+        for (const TPage& page : ADocument.Pages) {
+            w.setPageOrientation(EnQt(page.FOrientation));
+            if (premiere) {
+                p.begin(&w);
+                premiere = false;
+            } else {
+                w.newPage();
+            }
+            RejouerPage(p, *FRapport->PageApercu(page.FNumeroPage), w);
+            FRapport->Progresser(1);
+        }
+        p.end();
+    }
+    return std::string(octets.constData(), size_t(octets.size()));
+}
+
+bool TCibleRapportPDF::Lancer() {
+    FichiersEcrits.clear();
+    struct TLiberation {
+        TRapport& R;
+        ~TLiberation() { R.LibererPages(); }
+    } liberation{*FRapport};
+    if (FRapport->NombrePagesApercu() == 0) {
+        FRapport->TitreInfoProgression(u"Génération en cours...");
+        FRapport->GenererPages();
+    }
+    const TOptionsCiblePDF& o = OptionsPDF();
+    FRapport->InitProgression(FListeDocuments.NombrePagesTotal());
+    FRapport->TitreInfoProgression(u"Création des fichiers PDF ...");
+    TypeProtectionPdf protection;
+    const bool imprimable = o.PDFImprimable && o.AutorisePDFImprimable;
+    const bool modifiable = o.PDFModifiable && o.AutorisePDFImprimable;
+    protection.Chiffrer = !modifiable;
+    protection.AutoriserImpression = imprimable;
+    if (!modifiable && o.PDFProtegeParMdp) protection.MotDePasseOuverture = ToUtf8(o.PDFMotDePasse);
+    String dossier = o.Repertoire;
+    while (!dossier.empty() && dossier.back() == u'/') dossier.pop_back();
+    const String nom = FRapport->Options().NomDuJob;
+    const auto ecrire = [&](const TDocument& ADocument, const String& ANom) {
+        if (ADocument.Pages.Count() == 0) return;
+        const String fichier = NettoyerNomFichier(ANom) + u".pdf";
+        const String chemin = dossier.empty() ? fichier : dossier + u"/" + fichier;
+        std::string erreur;
+        if (EcrirePdfProtege(ToUtf8(chemin), GenererUnDocumentPDF(ADocument), protection, erreur)) {
+            FichiersEcrits.push_back(chemin);
+            return;
+        }
+        MessageSimple(true, RS_VerifierFichier, u"Création de \"" + fichier + u"\" impossible !", GMS_Erreur,
+                      TypeBoutonsMessageSimple{BMS_OK}, nullptr, true, true);
+    };
+    if (o.UnDocumentParRessource)
+        for (int32_t d = 0; d < FListeDocuments.Count(); ++d)
+            ecrire(*FListeDocuments.GetValeur(d), nom + u" " + FListeDocuments.GetValeur(d)->NomEnAscii());
+    else
+        ecrire(FListeDocuments.DocumentUnique(), nom);
+    return !FichiersEcrits.empty();
+}
+
+// --- List ----------------------------------------------------------------------------------------
+
+void TListeCibleRapport::AjouterCible(std::unique_ptr<TCibleRapport> ACible, TypeCibleRapport ATypeCible) {
+    if (ATypeCible == impCibleAucune) return;
+    FListe[ATypeCible] = std::move(ACible);
+}
+
+TCibleRapport* TListeCibleRapport::GetCibleRapport(TypeCibleRapport ATypeCible) const {
+    return ATypeCible == impCibleAucune ? nullptr : FListe[ATypeCible].get();
+}
+
+void TListeCibleRapport::Vider() {
+    for (auto& c : FListe) c.reset();
+}
+
+void TListeCibleRapport::LireOptions(const TProprietes& AProps) {
+    for (size_t i = 1; i < FListe.size(); ++i)
+        if (FListe[i] && AProps.ProprieteExiste(cClesOptions[i]))
+            if (const TProprietes* p = AProps.Get<TProprietes*>(cClesOptions[i], nullptr)) FListe[i]->LireOptions(*p);
+}
+
+void TListeCibleRapport::EcrireOptions(TProprietes& AProps) const {
+    for (size_t i = 1; i < FListe.size(); ++i)
+        if (FListe[i]) {
+            AProps.Ajouter(cClesOptions[i], static_cast<TProprietes*>(nullptr));
+            FListe[i]->EcrireOptions(*AProps.Get<TProprietes*>(cClesOptions[i], nullptr));
+        }
+}

@@ -1,0 +1,25 @@
+#pragma once
+// PDF files as the report targets write them: the bytes a PDF writer made in memory, protected
+// when asked, then put in place whole (a temporary file in the same folder, synced, renamed):
+// a report holds school data, so the file is its user's alone (0600) and never written through
+// a link. Nothing of the file stands on the disk unprotected, not even for a moment.
+//
+// Protection (AES-256): without modification allowed, the file is encrypted with an owner
+// password of random letters and digits that nobody is told, so that nobody can lift the
+// restrictions; printing is allowed or not; changing, copying, forms, assembly, form filling and
+// accessibility extraction are refused; the opening password is the user's, empty when the
+// file opens without asking. With modification allowed, the file is written as it was made.
+
+#include <string>
+
+struct TypeProtectionPdf {
+    bool Chiffrer = false;
+    bool AutoriserImpression = true;
+    // UTF-8; empty: opens without asking. Never logged.
+    std::string MotDePasseOuverture;
+};
+
+// False (errno or the PDF library's reason in AErreur) when the bytes cannot be protected or
+// written; the file as it was.
+bool EcrirePdfProtege(const std::string& AChemin, const std::string& AOctetsPdf, const TypeProtectionPdf& AProtection,
+                      std::string& AErreur);

@@ -1,0 +1,292 @@
+// The report engine end to end: a list printable over three sources with one document per
+// resource written to PDF, read back by pdftotext and pdfinfo; the protection checked with
+// pdftotext and qpdf; copies laid on one sheet for cutting; debug zones; the printer target
+// through QPrinter's PDF output; block placement and its locked-block error.
+
+#include "printing/rapports/Cibles.h"
+
+#include "foundation/rtl/DateTime.h"
+#include "foundation/rtl/Format.h"
+#include "printing/commun/ExceptionsImpression.h"
+#include "printing/rapports/DessinImp.h"
+#include "printing/rapports/ProtectionPdf.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPrinter>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void Application() {
+    static QGuiApplication* application = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char nom[] = "tlx";
+        static char* argv[] = {nom, nullptr};
+        return new QGuiApplication(argc, argv);
+    }();
+    (void)application;
+}
+
+TDateTime HorlogeEssai() { return EncodeDateTime(2024, 9, 5, 10, 15, 0, 0); }
+
+std::string Sortie(const std::string& ACommande, int& AStatut) {
+    std::string s;
+    FILE* p = popen((ACommande + " 2>&1").c_str(), "r");
+    if (!p) return s;
+    char t[4096];
+    size_t n;
+    while ((n = fread(t, 1, sizeof t, p)) > 0) s.append(t, n);
+    const int e = pclose(p);
+    AStatut = WIFEXITED(e) ? WEXITSTATUS(e) : -1;
+    return s;
+}
+std::string Texte(const std::string& APdf, const std::string& AOptions = "") {
+    int s = -1;
+    return Sortie("pdftotext -layout " + AOptions + " '" + APdf + "' -", s);
+}
+int Pages(const std::string& APdf) {
+    int s = -1;
+    const std::string info = Sortie("pdfinfo '" + APdf + "'", s);
+    const size_t p = info.find("Pages:");
+    return p == std::string::npos ? -1 : std::stoi(info.substr(p + 6));
+}
+size_t Occurrences(const std::string& ATexte, const std::string& AMotif) {
+    size_t n = 0;
+    for (size_t p = ATexte.find(AMotif); p != std::string::npos; p = ATexte.find(AMotif, p + 1)) ++n;
+    return n;
+}
+
+class TSourceNom : public TSourceImprimable {
+public:
+    explicit TSourceNom(String ANom) : Nom(std::move(ANom)) {}
+    String Nom;
+};
+
+// Blocks of half the page's width and a third of its height, each holding one text; a zone for
+// the page number under the first block of each page.
+class TImprimableListe : public TImprimable {
+public:
+    TImprimableListe(TRapport* R, int32_t ABlocs) : TImprimable(R), FBlocs(ABlocs) {}
+    void Initialiser() override {
+        TImprimable::Initialiser();
+        FRang = 0;
+    }
+    void Avancer() override { ++FRang; }
+    bool EstEpuise() override { return FRang >= FBlocs; }
+    void TailleBloc(bool, bool, QSize& ATaille, TypeOptionsBlocImp& AOptions) override {
+        AOptions = {impBlocHauteurFixe};
+        ATaille = Rapport().DecoupageRegulierDeLaPage(2, 3, Options().GouttieresBlocs);
+    }
+    bool Imprimer(TBlocImpression& B, bool APageVierge) override {
+        AffecterPoliceParDefaut(B);
+        B.EncadrerRect(B.Rect().adjusted(0, 0, -1, -1), 1 << impTraitCadre);
+        EcrireTexteAjusteAvecMarges(B.Canvas(), B.Rect(), Nom() + u" bloc " + IntToStr(FRang + 1), 0, taCenter, taCenter);
+        FNoms[Rapport().NombrePagesApercu()] = Nom();
+        if (APageVierge) {
+            auto& res = Rapport().ReservationRectsNumeroPage();
+            if (res.AjouterPage(Rapport().NombrePagesApercu()))
+                res.SetDernierRect(QRect(B.Rect().left(), B.Rect().bottom() - 60, B.Rect().width(), 60));
+        }
+        return true;
+    }
+    // Pages are finished after their source is done: the printable names them by number.
+    bool NouveauDocument(int32_t ANumeroPage, String& ANom) override {
+        const auto it = FNoms.find(ANumeroPage);
+        ANom = it == FNoms.end() ? String() : it->second;
+        return true;
+    }
+    String Nom() const {
+        const auto* s = dynamic_cast<const TSourceNom*>(SourceImprimable());
+        return s ? s->Nom : String(u"Liste");
+    }
+
+private:
+    int32_t FBlocs;
+    int32_t FRang = 0;
+    std::map<int32_t, String> FNoms;
+};
+
+class Rapport : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Application();
+        DefinirHorloge(&HorlogeEssai);
+        Dossier = fs::temp_directory_path() / ("tlx-rapport-" + std::to_string(getpid()));
+        fs::create_directories(Dossier);
+        R.Options().EnteteGauche = u"Lycée Essai";
+        R.Options().Pied = {u"Pied de page"};
+        R.Options().NomDuJob = u"Emplois";
+        R.Options().Orientation = poPortrait;
+    }
+    void TearDown() override {
+        DefinirHorloge(nullptr);
+        std::error_code e;
+        if (!getenv("TLX_GARDER")) fs::remove_all(Dossier, e);
+    }
+    void TroisSources(int32_t ABlocs) {
+        new TImprimableListe(&R, ABlocs);
+        for (const char16_t* nom : {u"Martin", u"Durand", u"Petit"}) R.AjouterSourceImprimable(std::make_unique<TSourceNom>(nom));
+    }
+    std::unique_ptr<TCibleRapportPDF> Pdf() {
+        auto pdf = std::make_unique<TCibleRapportPDF>(&R);
+        pdf->OptionsPDF().Repertoire = FromUtf8(Dossier.string());
+        pdf->OptionsPDF().PDFModifiable = true;
+        R.SetCibleRapport(pdf.get(), impCiblePDF);
+        return pdf;
+    }
+    std::string Fichier(const char* ANom) const { return (Dossier / ANom).string(); }
+
+    TRapport R;
+    fs::path Dossier;
+};
+
+// Seven blocks a source: six on the first page (two across, three down), one on the second.
+TEST_F(Rapport, UnPdfParRessourceAvecEnteteBasDePageEtNumeros) {
+    TroisSources(7);
+    auto pdf = Pdf();
+    pdf->OptionsPDF().UnDocumentParRessource = true;
+    ASSERT_TRUE(R.Lancer());
+    ASSERT_EQ(pdf->FichiersEcrits.size(), 3u);
+    for (const char* nom : {"Martin", "Durand", "Petit"}) {
+        const std::string chemin = Fichier((std::string("Emplois_") + nom + ".pdf").c_str());
+        SCOPED_TRACE(chemin);
+        struct stat st {};
+        ASSERT_EQ(stat(chemin.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0600u);
+        EXPECT_EQ(Pages(chemin), 2);
+        const std::string t = Texte(chemin);
+        const std::string n = nom;
+        for (int b = 1; b <= 7; ++b) EXPECT_EQ(Occurrences(t, n + " bloc " + std::to_string(b)), 1u) << t;
+        // Left to right, top to bottom: blocks 1 and 2 share the first line.
+        const size_t l1 = t.find(n + " bloc 1"), l2 = t.find(n + " bloc 2"), l3 = t.find(n + " bloc 3");
+        EXPECT_LT(l2, t.find('\n', l1));
+        EXPECT_GT(l3, t.find('\n', l2));
+        EXPECT_EQ(Occurrences(t, "Lycée Essai"), 2u);
+        EXPECT_EQ(Occurrences(t, "Pied de page"), 2u);
+        EXPECT_NE(t.find("05/09/2024 10:15"), std::string::npos);
+        EXPECT_NE(t.find("Page 1/2"), std::string::npos);
+        EXPECT_NE(t.find("Page 2/2"), std::string::npos);
+        EXPECT_EQ(t.find("debug"), std::string::npos);
+        // The header comes before the blocks, the footer after them.
+        EXPECT_LT(t.find("Lycée Essai"), l1);
+        EXPECT_GT(t.find("Pied de page"), l3);
+    }
+}
+
+TEST_F(Rapport, ProtectionParMotDePasseEtPermissions) {
+    TroisSources(1);
+    auto pdf = Pdf();
+    pdf->OptionsPDF().PDFModifiable = false;
+    pdf->OptionsPDF().PDFImprimable = false;
+    pdf->OptionsPDF().PDFProtegeParMdp = true;
+    pdf->OptionsPDF().PDFMotDePasse = u"S3cret!";
+    ASSERT_TRUE(R.Lancer());
+    const std::string chemin = Fichier("Emplois.pdf");
+    int s = -1;
+    Sortie("pdftotext '" + chemin + "' -", s);
+    EXPECT_NE(s, 0);
+    EXPECT_NE(Texte(chemin, "-upw 'S3cret!'").find("Martin bloc 1"), std::string::npos);
+    const std::string chiffrement = Sortie("qpdf --show-encryption --password='S3cret!' '" + chemin + "'", s);
+    EXPECT_NE(chiffrement.find("print low resolution: not allowed"), std::string::npos) << chiffrement;
+    EXPECT_NE(chiffrement.find("modify other: not allowed"), std::string::npos) << chiffrement;
+    EXPECT_NE(chiffrement.find("extract for any purpose: not allowed"), std::string::npos) << chiffrement;
+    // Printable, no password: opens without asking, still encrypted with its restrictions.
+    TRapport r2;
+    new TImprimableListe(&r2, 1);
+    TCibleRapportPDF libre(&r2);
+    libre.OptionsPDF().Repertoire = FromUtf8(Dossier.string());
+    libre.OptionsPDF().PDFProtegeParMdp = true;
+    r2.Options().NomDuJob = u"Libre";
+    r2.SetCibleRapport(&libre, impCiblePDF);
+    ASSERT_TRUE(r2.Lancer());
+    Sortie("pdftotext '" + Fichier("Libre.pdf") + "' -", s);
+    EXPECT_EQ(s, 0);
+    const std::string c2 = Sortie("qpdf --show-encryption '" + Fichier("Libre.pdf") + "'", s);
+    EXPECT_NE(c2.find("print high resolution: allowed"), std::string::npos) << c2;
+    EXPECT_NE(c2.find("modify other: not allowed"), std::string::npos) << c2;
+}
+
+// Four copies of each page on one sheet, two across and two down; debug zones only when asked.
+TEST_F(Rapport, CopiesPourMassicotageEtZonesDeDebug) {
+    new TImprimableListe(&R, 1);
+    R.Options().NbRepetitionsPourMassicotage = 4;
+    R.Options().DebugTrace = true;
+    auto pdf = Pdf();
+    ASSERT_TRUE(R.Lancer());
+    const std::string t = Texte(Fichier("Emplois.pdf"));
+    EXPECT_EQ(Pages(Fichier("Emplois.pdf")), 1);
+    EXPECT_EQ(Occurrences(t, "Liste bloc 1"), 4u) << t;
+    EXPECT_EQ(Occurrences(t, "Pied de page"), 4u);
+    EXPECT_GE(Occurrences(t, "debug"), 4u);
+}
+
+TEST_F(Rapport, CibleImprimanteParLaSortiePdfDeQPrinter) {
+    TroisSources(2);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(Fichier("imprimante.pdf")));
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    TCibleRapportImprimante cible(&R, &printer);
+    cible.OptionsImprimante().NbCopies = 2;
+    cible.OptionsImprimante().CopiesTriees = true;
+    R.SetCibleRapport(&cible, impCibleImprimante);
+    R.GenererPages();
+    // Pages 2 and 3 of the three.
+    R.SetRangePage(2, 3);
+    ASSERT_TRUE(R.Lancer());
+    const std::string t = Texte(Fichier("imprimante.pdf"));
+    EXPECT_EQ(Pages(Fichier("imprimante.pdf")), 4);
+    EXPECT_EQ(Occurrences(t, "Martin bloc"), 0u) << t;
+    EXPECT_EQ(Occurrences(t, "Durand bloc 1"), 2u) << t;
+    EXPECT_EQ(Occurrences(t, "Petit bloc 2"), 2u);
+}
+
+TEST_F(Rapport, RienAImprimerEtBlocVerrouille) {
+    class TVide : public TImprimableListe {
+    public:
+        using TImprimableListe::TImprimableListe;
+        bool Imprimer(TBlocImpression&, bool) override { return false; }
+    };
+    new TVide(&R, 2);
+    auto pdf = Pdf();
+    EXPECT_THROW(R.GenererPages(), EExceptionImpressionAucuneDonnee);
+    EXPECT_EQ(R.NombrePagesApercu(), 0);
+
+    TRapport r2;
+    TCibleRapportEcran ecran(&r2);
+    r2.SetCibleRapport(&ecran, impCibleAucune);
+    struct TDeuxBlocs : TImprimableListe {
+        using TImprimableListe::TImprimableListe;
+        bool Imprimer(TBlocImpression& B, bool) override {
+            TGouttieres g;
+            Rapport().GetBloc(&g, QSize(10, 10), false);
+            return B.Rect().isValid();
+        }
+    };
+    new TDeuxBlocs(&r2, 1);
+    EXPECT_THROW(r2.GenererPages(), EExceptionImpression);
+}
+
+TEST(RepartiteurBloc, CopiesParFeuille) {
+    const TRepartiteurBloc r;
+    EXPECT_EQ(r.RepartirBlocs(4, poPortrait), QSize(2, 2));
+    EXPECT_EQ(r.RepartirBlocs(6, poLandscape), QSize(3, 2));
+    EXPECT_EQ(r.RepartirBlocs(17, poPortrait), QSize(3, 6));
+    EXPECT_EQ(r.RepartirBlocs(65, poPortrait), QSize(1, 1));
+    EXPECT_EQ(r.RepartirBlocs(0, poPortrait), QSize(1, 1));
+}
+
+} // namespace

@@ -1,0 +1,57 @@
+#pragma once
+// The folders of the external files of a base the server loads (attached documents, letter
+// templates, sent letters, web categories, the establishment's documents, import reports,
+// photos, reference copies of templates, quizzes): one folder per kind under the store's root,
+// which the server's start-up places under its data folder. The kinds a base's own files may
+// collide on are numbered by the base's identifier (its first property identifier, when it is a
+// number other than 0).
+//
+//   kind  folder                        kind  folder
+//   1     DocJoint[/N]                  8     Rapports import[/N]
+//   2     Courrier                      10    PHOTO[/N]
+//   3     Courriers envoyés[/N]         11    Originaux
+//   6     InternetCategorie[/N]         12    QUIZ[/N]
+//   7     DocJointEtablissement[/N]
+//
+// Kinds 4, 5 and 9 have no folder.
+
+#include "data/settings/I_ConfigurationFichierExterne.h"
+
+#include <map>
+#include <memory>
+
+class TConfigurationFichierExterneBRV : public TObjetInterfacable, public virtual IConfigurationFichierExterne {
+    TLX_CLASS(TConfigurationFichierExterneBRV, TObjetInterfacable)
+    TLX_INTERFACES(IConfigurationFichierExterne)
+public:
+    TConfigurationFichierExterneBRV(TBaseXi* ABase, String ARacine);
+    ~TConfigurationFichierExterneBRV() override;
+
+    // The kinds' folders, for the base's identifier as it stands (AChemin, the base's path, is
+    // not used: every base's files live under the store's root).
+    void Initialiser(const String& AChemin) override;
+    String GetRepertoirePrincipal() override { return FRacine; }
+    TInfosGenreFichierExterne* GetInfosGenre(uint32_t AGenre) override;
+    void GetGenres(std::vector<TInfosGenreFichierExterne*>& AGenres) override;
+
+    // A kind's folder below the root for the base identifier N; empty for a kind without one.
+    static String SousRepertoireGenre(uint32_t AGenre, uint32_t N);
+    // The identifier that numbers the base's folders: 0 when the base has none.
+    static uint32_t NumeroBase(TBaseXi* ABase);
+
+private:
+    TBaseXi* FBase;
+    String FRacine;
+    std::map<uint32_t, std::unique_ptr<TInfosGenreFichierExterne>> FGenres;
+};
+
+class TInstanciateurConfigurationFichierExterneBRV : public TInstanciateurConfigurationFichierExterne {
+    TLX_CLASS(TInstanciateurConfigurationFichierExterneBRV, TInstanciateurConfigurationFichierExterne)
+public:
+    TInstanciateurConfigurationFichierExterneBRV(TBaseXi* ABase, String ARacine)
+        : TInstanciateurConfigurationFichierExterne(ABase), FRacine(std::move(ARacine)) {}
+    void CreerConfiguration(ComPtr<IConfigurationFichierExterne>& AConfiguration) override;
+
+private:
+    String FRacine;
+};

@@ -239,6 +239,28 @@ TEST_F(MessagesSkin, ADelayedBoxClosesByItselfAndChoicesComeBackWithTheAnswer) {
     EXPECT_FALSE(boite.GetCheckBoxChecked(QStringLiteral("xml"))) << "the radio buttons exclude each other";
 }
 
+TEST_F(MessagesSkin, AMessageWithoutAnswerClosesAfterItsDelayOrStaysUntilAnswered) {
+    TRepondeurEssai repondeur;
+    uint32_t delai = 0;
+    repondeur.Puis([&](TVqCustomBoiteDeDialogue* b) {
+        // The box's own timer (its title band has timers of its own, for its balloons).
+        QTimer* minuterie = dynamic_cast<IDelai*>(b) ? b->findChild<QTimer*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+        ASSERT_TRUE(minuterie);
+        delai = uint32_t(minuterie->interval());
+        QMetaObject::invokeMethod(minuterie, "timeout");
+    });
+    MessageSimpleSansRetour(u"Export terminé", u"Export", 5000, GMS_Information, {BMS_OK}, true);
+    EXPECT_EQ(delai, 5000u);
+    repondeur.Puis([&](TVqCustomBoiteDeDialogue* b) {
+        EXPECT_EQ(b->findChild<QTimer*>(QString(), Qt::FindDirectChildrenOnly), nullptr) << "no delay: no timer";
+        EXPECT_EQ(QString::fromUtf16(ClasseFenetreDe(b)->Name), QStringLiteral("TVqConfirmationNCheckBoxAvecDelai"));
+        QTest::mouseClick(b->Bouton(VqBNo), Qt::LeftButton);
+    });
+    MessageSimpleSansRetour(u"Continuer ?", u"", 0, GMS_Question, {BMS_Oui, BMS_Non}, true);
+    ASSERT_EQ(repondeur.Vues.size(), 2u);
+    for (const auto& vue : repondeur.Vues) EXPECT_FALSE(vue) << "freed once closed";
+}
+
 TEST(CadreChoix, ChoicesStackInOrderAndATallContentBringsTheScrollBar) {
     TVqConfirmationNCheckBox boite(nullptr, {VqBYes, VqBNo}, nullptr);
     auto* cadre = dynamic_cast<TFrameNCheckBox*>(boite.Cadre());

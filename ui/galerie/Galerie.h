@@ -13,3 +13,5 @@ bool RendreGalerieControles(const QString& AMorceau, const QString& ADossier, co
 bool RendreGalerieC81(const QString& ADossier);
 // "c82": the forms and boxes (GalerieFormes.cpp).
 bool RendreGalerieFormes(const QString& ADossier);
+// "c83": the wait screen mid-run, the skinned list with its bars and an in-place entry.
+bool RendreGalerieC83(const QString& ADossier);

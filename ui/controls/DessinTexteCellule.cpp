@@ -1,8 +1,10 @@
 #include "ui/controls/DessinTexteCellule.h"
 
+#include "ui/controls/CanevasListe.h"
 #include "ui/controls/CouleursQt.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPalette>
 
@@ -116,4 +118,57 @@ void DessinerHachuresAlternees(QPainter& ACanvas, const QRect& ARect, int APas, 
         crayon.setColor(DepuisQColor(crayon.color()) == ACouleurA ? VersQColor(ACouleurB) : VersQColor(ACouleurA));
     }
     ACanvas.setPen(crayon);
+}
+
+// --- on a list's canvas
+
+QRect DessinerTexteFormate(TCanevasListe& ACanvas, const QRect& ARect, const QString& ATexte, uint16_t AFormat) {
+    QRect rect = ARect;
+    uint16_t format = AFormat;
+    if ((format & DT_CENTER) && ARect.width() + 1 < ACanvas.LargeurTexte(ATexte) + 4) {
+        rect.adjust(3, 0, -3, 0);
+        if (!(format & DT_WORDBREAK)) format &= uint16_t(~DT_CENTER);
+    }
+    if (!(format & DT_WORDBREAK)) format |= DT_SINGLELINE;
+    format |= DT_NOPREFIX;
+    ACanvas.TextRect(rect, ATexte, DrapeauxQt(format));
+    return rect;
+}
+
+QRect DessinerTexteMultiLigneCentre(TCanevasListe& ACanvas, const QRect& ARect, const QString& ATexte, bool AActif) {
+    ACanvas.FillRect(ARect);
+    if (ATexte.isEmpty()) return ARect;
+    const int drapeaux = Qt::TextWordWrap | Qt::AlignHCenter | Qt::AlignTop;
+    const QRect mesure =
+        QFontMetrics(ACanvas.Police).boundingRect(QRect(ARect.x(), ARect.y(), ARect.width(), 1 << 20), drapeaux, ATexte);
+    QRect rect = ARect;
+    const int a = AActif ? 1 : 0;
+    const int d = ARect.width() - mesure.width() - 4;
+    if (d > 0) rect.adjust((d - a) / 2, 0, -((d - a) / 2), 0);
+    const int v = ARect.height() - mesure.height();
+    if (v > 0) rect.adjust(0, (v - a) / 2, 0, -((v - a) / 2));
+    if (AActif) {
+        ACanvas.TextRect(rect, ATexte, drapeaux);
+    } else {
+        const QColor couleur = ACanvas.CouleurPolice;
+        const QPalette palette = QApplication::palette();
+        ACanvas.CouleurPolice = palette.color(QPalette::Light);
+        ACanvas.TextRect(rect.translated(1, 1), ATexte, drapeaux);
+        ACanvas.CouleurPolice = palette.color(QPalette::Dark);
+        ACanvas.TextRect(rect, ATexte, drapeaux);
+        ACanvas.CouleurPolice = couleur;
+    }
+    return rect;
+}
+
+void DessinerHachuresAlternees(TCanevasListe& ACanvas, const QRect& ARect, int APas, TColor ACouleurA, TColor ACouleurB) {
+    if (APas <= 0) return;
+    const int gauche = ARect.x(), haut = ARect.y(), droite = DroiteCellule(ARect), bas = BasCellule(ARect);
+    const int h = bas - haut;
+    for (int d = gauche; d < droite + h; d += APas) {
+        const QPoint debut = d <= droite ? QPoint(d - 1, haut) : QPoint(droite - 1, haut + d - droite);
+        const QPoint fin = d <= gauche + h ? QPoint(gauche - 1, haut + d - gauche) : QPoint(d - 1 - h, bas);
+        ACanvas.Ligne(debut, fin);
+        ACanvas.CouleurStylo = DepuisQColor(ACanvas.CouleurStylo) == ACouleurA ? VersQColor(ACouleurB) : VersQColor(ACouleurA);
+    }
 }

@@ -13,6 +13,7 @@
 #include <cstdint>
 
 class QPainter;
+class TCanevasListe;
 
 enum : uint16_t {
     DT_LEFT = 0x0,
@@ -46,3 +47,10 @@ QRect DessinerTexteFormate(QPainter& ACanvas, const QRect& ARect, const QString&
 QRect DessinerTexteMultiLigneCentre(QPainter& ACanvas, const QRect& ARect, const QString& ATexte, bool AActif);
 // Diagonal lines every APas pixels across ARect, from the pen's colour, then alternating.
 void DessinerHachuresAlternees(QPainter& ACanvas, const QRect& ARect, int APas, TColor ACouleurA, TColor ACouleurB);
+
+// The same on a list's drawing canvas, so that a cell's text also reaches the list's copy and
+// export (its brush, pen and font are the canvas's).
+QRect DessinerTexteFormate(TCanevasListe& ACanvas, const QRect& ARect, const QString& ATexte, uint16_t AFormat);
+QRect DessinerTexteMultiLigneCentre(TCanevasListe& ACanvas, const QRect& ARect, const QString& ATexte, bool AActif);
+// From the canvas's pen colour, then alternating; the pen keeps the last colour.
+void DessinerHachuresAlternees(TCanevasListe& ACanvas, const QRect& ARect, int APas, TColor ACouleurA, TColor ACouleurB);

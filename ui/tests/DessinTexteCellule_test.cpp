@@ -1,6 +1,7 @@
 // The cells' text drawing: where a text goes in its cell, the embossed disabled text, the
 // hatching's colours, the turned text's length.
 
+#include "ui/controls/CanevasListe.h"
 #include "ui/controls/CouleursQt.h"
 #include "ui/controls/DessinTexteCellule.h"
 #include "ui/tests/UiEssai.h"
@@ -105,6 +106,24 @@ TEST(DessinTexteCellule, TheHatchingStartsWithThePensColourThenAlternates) {
         EXPECT_EQ(QColor(image.pixel(19, 0)), troisieme) << depart.name().toStdString();
         EXPECT_EQ(QColor(image.pixel(29, 0)), deuxieme) << depart.name().toStdString();
     }
+}
+
+TEST(DessinTexteCellule, OnAListsCanvasTheTextsReachTheExport) {
+    // The copy's canvas keeps what the cells write.
+    TCanvasExportCSV export_;
+    export_.Police = QFont(QStringLiteral("Arial"));
+    DessinerTexteFormate(export_, QRect(0, 0, 30, 20), QStringLiteral("Sciences physiques"), DT_CENTER);
+    DessinerTexteMultiLigneCentre(export_, QRect(0, 0, 80, 40), QStringLiteral("Salle 12"), false);
+    EXPECT_EQ(export_.GetTexte(), QStringLiteral("Sciences physiques Salle 12 Salle 12")) << "the embossed text twice";
+    QImage image(40, 10, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    TCanevasQPainter canevas(p, QRect());
+    canevas.CouleurStylo = QColor(Qt::red);
+    DessinerHachuresAlternees(canevas, QRect(0, 0, 40, 10), 10, Rvb(255, 0, 0), Rvb(0, 255, 0));
+    p.end();
+    EXPECT_EQ(QColor(image.pixel(9, 0)), QColor(Qt::green));
+    EXPECT_EQ(QColor(image.pixel(19, 0)), QColor(Qt::red));
 }
 
 TEST(DessinTexteCellule, ATurnedTextDrawsItsFirst255Characters) {

@@ -185,9 +185,6 @@ TEST_F(Saisie, TheKeyThatEndsAnEntryAndWhatComesBack) {
         bool valide;
         TypeToucheDeValidation finale;
     };
-    const auto touche = [](Qt::Key ACle, Qt::KeyboardModifiers AMod = {}) {
-        return [=](QWidget* AChamp, QWidget*) { QTest::keyClick(AChamp, ACle, AMod); };
-    };
     const auto taperPuis = [](Qt::Key ACle, Qt::KeyboardModifiers AMod = {}) {
         return [=](QWidget* AChamp, QWidget*) {
             AjouterUn(AChamp);

@@ -1,5 +1,7 @@
 #include "ui/controls/SaisieDuree.h"
 
+#include "ui/controls/ChampsSaisie.h"
+
 #include "foundation/objects/GestionMessageSimple.h"
 #include "foundation/rtl/FormatSettings.h"
 
@@ -12,7 +14,6 @@
 
 namespace {
 
-constexpr uint8_t cErreurSaisie = 4;
 constexpr int32_t cMaxDuree = 30000000;
 
 int32_t VersCentiemes(int32_t AMinutes) { return AMinutes < 0 ? -VersCentiemes(-AMinutes) : (AMinutes * 100 + 30) / 60; }

@@ -1,5 +1,6 @@
-// The third gallery: the wait screen in the middle of a run (gauge, trace, interrupt) and an hour
-// typed in place over a list's cell, in two colour sets of the skin manager's skin 1.
+// The third gallery: the wait screen in the middle of a run (gauge, trace, interrupt), an hour
+// typed in place over a list's cell and the skinned list with its bars, counters and sort
+// cursors, in two colour sets of the skin manager's skin 1.
 
 #include "ui/galerie/Galerie.h"
 
@@ -11,6 +12,7 @@
 #include "ui/controls/DessinTexteCellule.h"
 #include "ui/controls/Skinnable.h"
 #include "ui/controls/TlxStringList.h"
+#include "ui/controls/VqSkinListe.h"
 #include "ui/formes/VqEcranPatience.h"
 
 #include <QApplication>
@@ -150,6 +152,62 @@ bool RendreSaisieEnPlace(TVqbsSkinData* ASkin, const QString& AChemin) {
     return fait;
 }
 
+
+// A skinned list of pupils: buttons, counters, two sort keys, two lines selected, scrolled.
+bool RendreListeSkinnee(TVqbsSkinData* ASkin, const QString& AChemin) {
+    TFenetreC83 fenetre(ASkin);
+    fenetre.resize(460, 260);
+    auto* liste = new TVqSkinListe(&fenetre);
+    liste->setGeometry(10, 10, 440, 240);
+    static const char* const noms[] = {"Arnaud", "Bertin", "Carrel", "Dumas", "Esnault", "Fabre", "Garnier", "Hamon"};
+    static const char* const prenoms[] = {"Léa", "Hugo", "Inès", "Jules", "Manon", "Nathan", "Chloé", "Louis"};
+    const auto texte = [](int AColonne, int ALigne) {
+        switch (AColonne) {
+        case 0: return QString::fromUtf8(noms[(ALigne - 1) % 8]) + QStringLiteral(" %1").arg(ALigne);
+        case 1: return QString::fromUtf8(prenoms[(ALigne * 3) % 8]);
+        case 2: return QStringLiteral("%1e %2").arg(6 - ALigne % 4).arg(QChar(u'A' + ALigne % 3));
+        default: return QStringLiteral("%1").arg(10 + ALigne % 7);
+        }
+    };
+    int indice = 0;
+    for (const char* titre : {"Nom", "Prénom", "Classe", "Âge"}) {
+        const QString t = QString::fromUtf8(titre);
+        liste->AjouterColonne(
+            t, indice == 0 ? 130 : 90,
+            [t](TTlxStringList* L, int, int, QRect& R, TListTlxDrawState) {
+                TCanevasListe& c = *L->GetCanvasDessin();
+                c.FillRect(R);
+                DessinerTexteFormate(c, R, t, DT_CENTER | DT_VCENTER);
+            },
+            {},
+            [indice, texte](TTlxStringList* L, int, int ARow, QRect& R, TListTlxDrawState) {
+                TCanevasListe& c = *L->GetCanvasDessin();
+                c.FillRect(R);
+                DessinerTexteFormate(c, R.adjusted(3, 0, -3, 0), texte(indice, ARow - L->FixedRows() + 1),
+                                     (indice == 0 ? DT_LEFT : DT_CENTER) | DT_VCENTER);
+            },
+            {});
+        ++indice;
+    }
+    liste->Liste()->SetFixedCols(0);
+    liste->SetAvecBoutonCle(true);
+    liste->SetAvecBoutonCrayon(true);
+    liste->SetAvecBoutonPoubelle(true);
+    liste->SetNombreTris(2);
+    liste->SetLibelleParNumTri(1, QStringLiteral("1"));
+    liste->SetLibelleParNumTri(2, QStringLiteral("2"));
+    liste->SetNomColParNumTri(1, QStringLiteral("Nom"));
+    liste->SetNomColParNumTri(2, QStringLiteral("Classe"));
+    liste->DefinirNombreLignes(1000, 0, 3);
+    liste->AjouterLigneSelectionnee(5);
+    liste->AjouterLigneSelectionnee(6);
+    liste->LibelleExtraction().SetWidth(44);
+    liste->LibelleSelection().SetWidth(26);
+    fenetre.show();
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    return EcrireC83(CapturerC83(fenetre), AChemin);
+}
+
 } // namespace
 
 bool RendreGalerieC83(const QString& ADossier) {
@@ -164,6 +222,7 @@ bool RendreGalerieC83(const QString& ADossier) {
         const QString nom = QString::fromLatin1(jeu).toLower();
         fait &= RendrePatience(skin, ADossier + QStringLiteral("/patience-%1.png").arg(nom));
         fait &= RendreSaisieEnPlace(skin, ADossier + QStringLiteral("/saisie-%1.png").arg(nom));
+        fait &= RendreListeSkinnee(skin, ADossier + QStringLiteral("/liste-%1.png").arg(nom));
     }
     return fait;
 }

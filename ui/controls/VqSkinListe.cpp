@@ -1,0 +1,610 @@
+#include "ui/controls/VqSkinListe.h"
+
+#include "foundation/graphics/VqConstantes.h"
+#include "ui/controls/CouleursQt.h"
+#include "ui/controls/MenuContextuel.h"
+#include "ui/controls/SaisieDynamique.h"
+#include "ui/controls/VqFlatBoutonImage.h"
+#include "ui/controls/VqPopupMenu.h"
+#include "ui/controls/VqbsSkinControles.h"
+#include "ui/controls/VqbsSkinData.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolTip>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int cLargeurBarre = 17;
+constexpr int cHauteurPanneauTri = 13;
+
+// The default colours of a list without skin data.
+TJeuxCouleurs JeuParDefaut() {
+    TJeuxCouleurs j;
+    j.CouleurLight = 0xE5FFFE;
+    j.CouleurLegere = 0xC2F2F1;
+    j.CouleurClaire = 0x8DD9D6;
+    j.CouleurMoyen1 = 0x66CCC9;
+    j.CouleurMoyen2 = 0x3EB3AF;
+    j.CouleurFoncee = 0x1C8C89;
+    j.CouleurSombre = 0x0A6663;
+    return j;
+}
+
+void Colorer(QWidget* AWidget, TColor AFond, QPalette::ColorRole ARole = QPalette::Window) {
+    QPalette p = AWidget->palette();
+    p.setColor(ARole, VersQColor(AFond));
+    AWidget->setPalette(p);
+    AWidget->setAutoFillBackground(true);
+}
+
+// A button's six states (normal, disabled, pressed, down, hot, down and hot) of one glyph.
+QImage BandeBouton(int AGlyphe, TColor AFonce) {
+    constexpr int c = 15;
+    QImage bande(c * 6, c, QImage::Format_ARGB32_Premultiplied);
+    bande.fill(Qt::transparent);
+    QPainter p(&bande);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor fonce = VersQColor(AFonce);
+    for (int etat = 0; etat < 6; ++etat) {
+        const QRectF r(etat * c + 0.5, 0.5, c - 1, c - 1);
+        QColor fond = Qt::white;
+        if (etat == 3 || etat == 5) fond = fonce.lighter(160);
+        if (etat == 4) fond = QColor(0xF4, 0xF4, 0xF4);
+        p.setPen(etat == 1 ? QColor(Qt::gray) : fonce);
+        p.setBrush(fond);
+        p.drawRoundedRect(r, 2, 2);
+        QPen trait(etat == 1 ? QColor(Qt::gray) : fonce, 1.4);
+        p.setPen(trait);
+        p.setBrush(Qt::NoBrush);
+        const double x = etat * c + (etat == 2 ? 1 : 0), y = etat == 2 ? 1 : 0;
+        switch (AGlyphe) {
+        case 0: // key
+            p.drawEllipse(QPointF(x + 5, y + 7.5), 2.2, 2.2);
+            p.drawLine(QPointF(x + 7.2, y + 7.5), QPointF(x + 12, y + 7.5));
+            p.drawLine(QPointF(x + 11, y + 7.5), QPointF(x + 11, y + 10));
+            break;
+        case 1: // pencil
+            p.drawLine(QPointF(x + 4, y + 11), QPointF(x + 11, y + 4));
+            p.drawLine(QPointF(x + 3.5, y + 11.5), QPointF(x + 5, y + 11.5));
+            break;
+        case 2: // bin
+            p.drawRect(QRectF(x + 4.5, y + 5, 6, 7));
+            p.drawLine(QPointF(x + 3.5, y + 4), QPointF(x + 11.5, y + 4));
+            break;
+        case 3: // deploy
+            p.drawLine(QPointF(x + 4, y + 6), QPointF(x + 7.5, y + 9.5));
+            p.drawLine(QPointF(x + 7.5, y + 9.5), QPointF(x + 11, y + 6));
+            break;
+        case 5: // copy
+            p.drawRect(QRectF(x + 3.5, y + 3.5, 5, 6));
+            p.drawRect(QRectF(x + 6.5, y + 6, 5, 6));
+            break;
+        default: break; // statistics and levels carry a caption
+        }
+    }
+    return bande;
+}
+
+} // namespace
+
+TVqSkinListe::TVqSkinListe(QWidget* AOwner)
+    : TVqPanelArrondi(AOwner), TAvecSkinnable<TVqCustomSkinnable>(this), FPanneauTri(new QWidget(this)) {
+    SetCoinsArrondis(TCoinsArrondis{akBasDroit});
+    SetParentCoinsArrondis(false);
+    SetRayonCourbure(8);
+    SetParentRayonCourbure(false);
+    FVqSkinInformations.SetOnInitialiseSkinData([this](TVqbsSkinData* ASkin) {
+        AppliquerCouleurs(ASkin ? ASkin->SkinJeuxCouleurs() : JeuParDefaut());
+    });
+    FPanneauTri->hide();
+    FPanneauTri->installEventFilter(this);
+    FListe = CreerListe(this);
+    FListe->SetScrollBars(ssNone);
+    FListe->SetModeSkinne(true);
+    FListe->SetBorderStyleSingle(false);
+    FListe->viewport()->setMouseTracking(true);
+    FListe->viewport()->installEventFilter(this);
+    FListe->installEventFilter(this);
+    FBarreV = new TVqAscenseurVListe(this);
+    FBarreH = new TVqAscenseurHListe(this);
+    FLibelleExtraction = std::make_unique<TInfosLibelleListe>(this, FBarreH->LabelExtraction());
+    FLibelleSelection = std::make_unique<TInfosLibelleListe>(this, FBarreH->LabelSelection());
+    FZoneLibre = std::make_unique<TInfosZoneLibre>(this);
+    SetAvecBoutonExportCSV(true);
+
+    // The inner list's events: the skinned list's work, then its own.
+    FListe->SurAfficherInfos = [this](TTlxCustomAbstractList*) { AfficherInfos(); };
+    FListe->OnRowCountChanged = [this](TTlxCustomAbstractList*) {
+        FBarreV->RecalculerPlage();
+        if (OnRowCountChanged) OnRowCountChanged(this);
+        FZoneLibre->Actualiser();
+        AfficherInfos();
+    };
+    FListe->OnTopLeftChanged = [this](TTlxCustomAbstractList*) {
+        FListe->viewport()->update();
+        Disposer();
+        FBarreV->SynchroniserPosition();
+        FBarreH->SynchroniserPosition();
+        if (OnTopLeftChanged) OnTopLeftChanged(this);
+    };
+    FListe->OnColWidthsChanged = [this](TTlxCustomAbstractList*) {
+        Disposer();
+        FBarreH->RecalculerPlage();
+    };
+    FListe->OnRowHeightsChanged = [this](TTlxCustomAbstractList*) {
+        Disposer();
+        FBarreV->RecalculerPlage();
+    };
+    FListe->OnColumnMoved = [this](TTlxCustomAbstractList*, int32_t, int32_t) { Disposer(); };
+    FListe->OnDblClick = [this](TTlxCustomAbstractList*) {
+        if (OnDblClick) OnDblClick(this);
+    };
+    FListe->SurSelection = [this](QObject*) { AfficherInfos(); };
+    FListe->OnMouseEnter = [this](TTlxCustomAbstractList*) {
+        FListe->setToolTip({});
+        FHintRang = FHintLigne = -1;
+    };
+
+    FActionCopier = new QAction(QStringLiteral("Copier"), this);
+    connect(FActionCopier, &QAction::triggered, this, [this] { CopierSelection(); });
+    resize(FListe->ColCount() * FListe->DefaultColWidth(), FListe->RowCount() * FListe->DefaultRowHeight());
+    AppliquerCouleurs(JeuParDefaut());
+    ActualiserBarres();
+}
+
+TVqSkinListe::~TVqSkinListe() {
+    // The inner list's events point here: cut before the children go.
+    FListe->SurAfficherInfos = nullptr;
+    FListe->SurSelection = nullptr;
+    FListe->OnTopLeftChanged = nullptr;
+    FListe->OnRowCountChanged = nullptr;
+    FListe->OnColWidthsChanged = nullptr;
+    FListe->OnRowHeightsChanged = nullptr;
+    FListe->viewport()->removeEventFilter(this);
+    FListe->removeEventFilter(this);
+    FPanneauTri->removeEventFilter(this);
+}
+
+TTlxStringList* TVqSkinListe::CreerListe(QWidget* AOwner) { return new TTlxStringList(AOwner); }
+
+TColor TVqSkinListe::CouleurTexteCreation() const { return FListe->CouleurTexteCreation(); }
+
+void TVqSkinListe::AppliquerCouleurs(const TJeuxCouleurs& AJeu) {
+    Colorer(this, AJeu.CouleurMoyen1);
+    FListe->SetFixedColor(AJeu.CouleurLight);
+    FListe->SetCouleurTexteFixe(AJeu.CouleurFoncee);
+    FListe->SetCouleurFond(clWhite);
+    FListe->SetCouleurSelection(DepuisQColor(QApplication::palette().color(QPalette::Highlight)));
+    FListe->SetColor(AJeu.CouleurLight);
+    FListe->SetCouleurLignes(AJeu.CouleurMoyen1);
+    FListe->SetCouleurLignesFixes(AJeu.CouleurMoyen1);
+    FListe->SetCouleurTexteCreation(CouleurTexteCreation());
+    FListe->SetCreateColor(CouleurCreation());
+    Colorer(FBarreV, AJeu.CouleurMoyen1);
+    Colorer(FBarreH, AJeu.CouleurMoyen1);
+    QLabel* ext = FBarreH->LabelExtraction();
+    Colorer(ext, AJeu.CouleurFoncee);
+    Colorer(ext, clWhite, QPalette::WindowText);
+    QLabel* sel = FBarreH->LabelSelection();
+    Colorer(sel, 0x808080);
+    Colorer(sel, clWhite, QPalette::WindowText);
+    Colorer(FPanneauTri, AJeu.CouleurLight);
+    FZoneLibre->SetCouleurFond(AJeu.CouleurLight);
+    if (FMenuTri) {
+        FMenuTri->BarColor = FMenuTri->Color = AJeu.CouleurMoyen1;
+        FMenuTri->SelectedColor = AJeu.CouleurFoncee;
+        FMenuTri->SelectedBorderColor = AJeu.CouleurMoyen1;
+    }
+    FCouleurImages = AJeu.CouleurFoncee;
+    for (size_t i = 0; i < 6; ++i)
+        if (TVqFlatBoutonImage* b = FBarreV->FFixes[i]) b->SetImage(BandeBouton(int(i), FCouleurImages));
+    for (TVqFlatBoutonImage* b : FBarreV->FNiveaux)
+        if (b) b->SetImage(BandeBouton(6, FCouleurImages));
+    for (TCurseurTri* c : FCurseurs)
+        if (c) c->Recolorer(FCouleurImages);
+    FListe->InvaliderTout();
+}
+
+// --- Columns
+
+int32_t TVqSkinListe::AjouterColonne(const QString& ANom, int32_t ALargeur, TTlxDrawCellProcObj ATitre,
+                                     TTlxDrawCellProcObj ACreation, TTlxDrawCellProcObj ACellule,
+                                     TTlxEditCellProcObj AEdition, const QString& AHint) {
+    const int32_t numero = FListe->AjouterColonneObj(ANom, ALargeur, std::move(ATitre), std::move(ACreation),
+                                                     std::move(ACellule), std::move(AEdition), AHint);
+    FBarreH->RecalculerPlage();
+    return numero;
+}
+
+QString TVqSkinListe::NomColonneEnX(int32_t AX) const { return FListe->NomColonneALaPosition(AX); }
+
+int32_t TVqSkinListe::XColonneParNom(const QString& ANom) const { return FListe->PositionColonneParNom(ANom); }
+
+void TVqSkinListe::SetColVisibleParNum(int32_t ANumero, bool AValue) {
+    FListe->SetColVisibleParNum(ANumero, AValue);
+    ActualiserCurseursTri();
+}
+
+void TVqSkinListe::SetLargeurColParNum(int32_t ANumero, int32_t AValue) {
+    FListe->SetLargeurColParNum(ANumero, AValue);
+    Disposer();
+    FBarreH->RecalculerPlage();
+}
+
+int32_t TVqSkinListe::GetLargeurColIdealeParNum(int32_t ANumero) const {
+    return width() + FListe->GetLargeurColParNum(ANumero) - LargeurTotaleColonnes();
+}
+
+int32_t TVqSkinListe::GetLargeurColIdealeParNom(const QString& ANom) const {
+    const int32_t numero = FListe->GetNumColParNom(ANom);
+    return numero < 1 ? 0 : GetLargeurColIdealeParNum(numero);
+}
+
+int32_t TVqSkinListe::LargeurTotaleColonnes() const {
+    InfosDessin info;
+    FListe->CalculerInfosDessin(info);
+    int32_t total = 1;
+    for (int32_t c = 0; c < FListe->ColCount(); ++c) total += FListe->GetColWidths(c) + (c ? info.LargeurLigneH : 0);
+    total += FBarreV->isHidden() ? 1 : FBarreV->width();
+    return total + (FListe->BorderStyleSingle() ? 4 : 0);
+}
+
+int32_t TVqSkinListe::HauteurTotaleLignes() const {
+    InfosDessin info;
+    FListe->CalculerInfosDessin(info);
+    int32_t total = 1;
+    for (int32_t r = 0; r < FListe->RowCount(); ++r) total += FListe->GetRowHeights(r) + (r ? info.LargeurLigneV : 0);
+    total += HauteurPanneauTri() + (FBarreH->isHidden() ? 1 : FBarreH->height());
+    return total + (FListe->BorderStyleSingle() ? 4 : 0);
+}
+
+int32_t TVqSkinListe::HauteurPanneauTri() const { return FPanneauTri->isHidden() ? 0 : FPanneauTri->height() + 1; }
+
+// --- Lines and selection
+
+void TVqSkinListe::DefinirNombreLignes(int32_t ANombreLignes, int32_t AMode, int32_t ALigneHaut) {
+    FListe->DefinirNombreLignes(ANombreLignes, 0, 0);
+    if (ALigneHaut > 0) FListe->DefinirLigneHaut(ALigneHaut + FListe->FixedRows() - 1);
+    if (AMode == 2) FListe->RendreSelectionVisible();
+    AfficherInfos();
+}
+
+bool TVqSkinListe::AjouterLigneSelectionnee(uint32_t ALigne) {
+    const bool change = FListe->AjouterLigneSelection(ALigne);
+    if (change) FListe->SignalerSelection(this);
+    return change;
+}
+
+bool TVqSkinListe::RetirerLigneSelectionnee(uint32_t ALigne) {
+    const bool change = FListe->RetirerLigneSelection(ALigne);
+    if (change) FListe->SignalerSelection(this);
+    return change;
+}
+
+void TVqSkinListe::ViderSelection() {
+    FListe->EffacerSelection();
+    FListe->SignalerSelection(this);
+}
+
+uint32_t TVqSkinListe::GetLigneSelectionnee(int32_t APosition) const {
+    if (APosition < 1 || APosition > FListe->NombreLignesSelectionnees()) return 0;
+    int32_t i = 0;
+    for (uint32_t n : FListe->Selection())
+        if (++i == APosition) return n;
+    return 0;
+}
+
+QRect TVqSkinListe::RectangleZoneLibre() const {
+    InfosDessin info;
+    FListe->CalculerInfosDessin(info);
+    const QRect derniere = FListe->RectangleCellule(0, FListe->RowCount() - 1);
+    const int haut = FListe->RowCount() > 0 && !derniere.isEmpty() ? derniere.bottom() + 1 + info.LargeurLigneV : 0;
+    return QRect(QPoint(info.LargeurLigneH, haut), QPoint(FListe->viewport()->width() - 1, FListe->viewport()->height() - 1));
+}
+
+// --- Layout
+
+void TVqSkinListe::resizeEvent(QResizeEvent* AEvent) {
+    TVqPanelArrondi::resizeEvent(AEvent);
+    Disposer();
+    FBarreV->RecalculerPlage();
+    FBarreH->RecalculerPlage();
+}
+
+void TVqSkinListe::Disposer() {
+    const int W = width(), H = height();
+    const int v = FBarreV->isHidden() ? 0 : 1, h = FBarreH->isHidden() ? 0 : 1;
+    const bool tri = !FPanneauTri->isHidden();
+    const int p = tri ? cHauteurPanneauTri : 0;
+    FPanneauTri->setGeometry(1, 1, W - 2, p);
+    FBarreV->setGeometry(W - cLargeurBarre * v, p + (tri ? 1 : 0), cLargeurBarre * v, H - cLargeurBarre * h - HauteurPanneauTri());
+    FBarreH->setGeometry(0, H - cLargeurBarre * h, W - cLargeurBarre * v, cLargeurBarre * h);
+    const int haut = p + (tri ? 1 : 0) + 1;
+    FListe->setGeometry(1, haut, W - 18 + 16 * (1 - v), h ? (H - haut) - cLargeurBarre : (H - haut) - 1);
+    FBarreV->Disposer();
+    FBarreH->Disposer();
+    FZoneLibre->Actualiser();
+    for (TCurseurTri* c : FCurseurs)
+        if (c) {
+            c->resize(c->width(), std::max(0, FPanneauTri->height() - 2));
+            c->Placer();
+        }
+}
+
+void TVqSkinListe::ActualiserBarres() {
+    const bool v = FBarreV->AAfficher(), h = FBarreH->AAfficher();
+    FBarreV->setVisible(v);
+    FBarreH->setVisible(h);
+    SetCoinsArrondis(v && h ? TCoinsArrondis{akBasDroit} : TCoinsArrondis{});
+    Disposer();
+    FBarreV->RecalculerPlage();
+    FBarreH->RecalculerPlage();
+}
+
+TScrollStyle TVqSkinListe::ScrollBars() const {
+    const bool v = !FBarreV->Barre()->isHidden(), h = !FBarreH->Barre()->isHidden();
+    return v && h ? ssBoth : v ? ssVertical : h ? ssHorizontal : ssNone;
+}
+
+void TVqSkinListe::SetScrollBars(TScrollStyle AValue) {
+    FBarreV->Barre()->setVisible(AValue == ssVertical || AValue == ssBoth);
+    FBarreH->Barre()->setVisible(AValue == ssHorizontal || AValue == ssBoth);
+    ActualiserBarres();
+}
+
+// --- Buttons
+
+bool TVqSkinListe::AvecBouton(int AIndice) const {
+    TVqFlatBoutonImage* b = FBarreV->FFixes[size_t(AIndice)];
+    return b && !b->isHidden();
+}
+
+void TVqSkinListe::SetAvecBouton(int AIndice, bool AValue) {
+    TVqFlatBoutonImage*& b = FBarreV->FFixes[size_t(AIndice)];
+    if (!AValue) {
+        delete b;
+        b = nullptr;
+    } else if (!b) {
+        b = new TVqFlatBoutonImage(FBarreV);
+        b->SetImage(BandeBouton(AIndice, FCouleurImages));
+        static const char* const bulles[] = {"", "", "", "", "", "Copier la liste"};
+        b->setToolTip(QString::fromUtf8(bulles[AIndice]));
+        if (AIndice == 1) b->SetGroupIndex(1);
+        if (AIndice == 3 || AIndice == 4) {
+            b->SetGroupIndex(AIndice - 1);
+            b->SetAllowAllUp(true);
+        }
+        if (AIndice == 4) b->SetCaption(QStringLiteral("%"));
+        b->OnClick = [this, AIndice] { CliquerBouton(AIndice); };
+        b->show();
+    } else {
+        b->show();
+    }
+    AfficherInfos();
+    ActualiserBarres();
+}
+
+void TVqSkinListe::CliquerBouton(int AIndice) {
+    switch (AIndice) {
+    case 0:
+        if (OnBoutonCleClick) OnBoutonCleClick(this);
+        break;
+    case 1:
+        // A click while an in-place entry runs only ends that entry.
+        if (!TerminerSaisieDynamique(false) && OnBoutonCrayonClick) OnBoutonCrayonClick(this);
+        if (TVqFlatBoutonImage* b = Bouton(1)) b->SetDown(false);
+        break;
+    case 2:
+        if (OnBoutonPoubelleClick) OnBoutonPoubelleClick(this);
+        break;
+    case 3:
+        if (OnBoutonDeploiementClick) {
+            TerminerSaisieDynamique(false);
+            OnBoutonDeploiementClick(this);
+        }
+        break;
+    case 4:
+        if (OnBoutonStatClick) OnBoutonStatClick(this);
+        break;
+    case 5:
+        if (SurCopierListe)
+            SurCopierListe(this);
+        else
+            CopierListe();
+        break;
+    default: break;
+    }
+}
+
+TVqFlatBoutonImage* TVqSkinListe::AjouterBouton(bool AVertical, int APosition) {
+    TVqFlatBoutonImage* b = (AVertical ? static_cast<TVqAscenseurListe*>(FBarreV) : FBarreH)->AjouterBouton(APosition);
+    ActualiserBarres();
+    return b;
+}
+
+void TVqSkinListe::SetNombreNiveaux(int AValue) {
+    if (AValue < 0 || AValue > 5 || AValue == FNombreNiveaux) return;
+    for (size_t i = 0; i < 5; ++i) {
+        delete FBarreV->FNiveaux[i];
+        FBarreV->FNiveaux[i] = nullptr;
+    }
+    if (AValue == 0) {
+        delete FBarreV->FNiveaux[5];
+        FBarreV->FNiveaux[5] = nullptr;
+    }
+    FNombreNiveaux = AValue;
+    QFont police(QStringLiteral("arial"), 8);
+    police.setBold(true);
+    for (int i = 0; i < AValue; ++i) {
+        auto* b = new TVqFlatBoutonImage(FBarreV);
+        b->SetImage(BandeBouton(6, FCouleurImages));
+        b->setFont(police);
+        b->SetCaption(QString::number(AValue - i));
+        b->OnClick = [this, i] {
+            SetNiveauCourant(FNombreNiveaux - i);
+            if (OnBoutonNiveauClick) OnBoutonNiveauClick(this);
+        };
+        b->show();
+        FBarreV->FNiveaux[size_t(i)] = b;
+    }
+    SetNiveauCourant(AValue < 2 ? AValue : 1);
+    ActualiserBarres();
+}
+
+void TVqSkinListe::SetNiveauCourant(int AValue) {
+    if (AValue < 0 || AValue > FNombreNiveaux || AValue == FNiveauCourant) return;
+    if (AValue == 0 && !AvecBoutonSansCumul()) return;
+    FNiveauCourant = AValue;
+}
+
+bool TVqSkinListe::AvecBoutonSansCumul() const {
+    TVqFlatBoutonImage* b = FBarreV->FNiveaux[5];
+    return b && !b->isHidden();
+}
+
+void TVqSkinListe::SetAvecBoutonSansCumul(bool AValue) {
+    if (AValue && FNombreNiveaux <= 0) return;
+    TVqFlatBoutonImage*& b = FBarreV->FNiveaux[5];
+    if (AValue && !b) {
+        b = new TVqFlatBoutonImage(FBarreV);
+        b->SetImage(BandeBouton(6, FCouleurImages));
+        b->OnClick = [this] {
+            SetNiveauCourant(0);
+            if (OnBoutonNiveauClick) OnBoutonNiveauClick(this);
+        };
+    }
+    if (b) b->setVisible(AValue);
+    ActualiserBarres();
+}
+
+// --- Counters, hints
+
+void TVqSkinListe::AfficherInfos() {
+    if (FLibelleExtraction->Visible() && FLibelleExtraction->Automatique())
+        FLibelleExtraction->SetCaption(QString::number(NombreLignes()));
+    if (FLibelleSelection->Visible() && FLibelleSelection->Automatique() && !FListe->TlxOptions().Contains(SansSelection))
+        FLibelleSelection->SetCaption(QString::number(NombreLignesSelectionnees()));
+    // What acts on the selected lines waits for one.
+    const bool selection = NombreLignesSelectionnees() > 0;
+    for (int i : {1, 2})
+        if (TVqFlatBoutonImage* b = Bouton(i)) b->setEnabled(selection);
+    if (FActionCopier) FActionCopier->setEnabled(selection);
+    if (SurAfficherInfos) SurAfficherInfos(this);
+}
+
+void TVqSkinListe::GererHint(QPoint APoint) {
+    const TListCoord cellule = FListe->CelluleALaPosition(APoint.x(), APoint.y());
+    const int rang = cellule.X + 1, ligne = cellule.Y - FListe->FixedRows() + 1;
+    const auto oublier = [this] {
+        FListe->setToolTip({});
+        QToolTip::hideText();
+        FHintRang = FHintLigne = -1;
+    };
+    const bool horsCellule = cellule.X < 0 || cellule.Y < 0 || cellule.X >= FListe->ColCount() || cellule.Y >= FListe->RowCount();
+    if (horsCellule || (ligne < 1 && !AvecHintTitres)) {
+        oublier();
+        return;
+    }
+    if (rang == FHintRang && ligne == FHintLigne) return;
+    QString nomCol = FListe->GetNomColParRangAffiche(rang);
+    int largeurSup = 0;
+    const QString texte = SurAccederHint ? SurAccederHint(this, rang, ligne, nomCol, largeurSup) : QString();
+    if (!(SurAutoriserHint && SurAutoriserHint(this, ligne, nomCol))) {
+        const int largeur = FListe->GetLargeurColParNom(nomCol) - 4;
+        if (largeur >= FListe->fontMetrics().horizontalAdvance(texte) + largeurSup) {
+            oublier();
+            return;
+        }
+    }
+    FListe->setToolTip(texte);
+    QToolTip::showText(FListe->viewport()->mapToGlobal(APoint), texte, FListe->viewport());
+    FHintRang = rang;
+    FHintLigne = ligne;
+}
+
+// --- Copy
+
+QString TVqSkinListe::TexteListe(bool ASelectionSeule) {
+    QStringList lignes;
+    int colonnes = 0;
+    ExporterListeEnTexte(*FListe, u'\t', this, lignes, nullptr, colonnes, SurAccederHint, nullptr);
+    // The export gives one line per row, the creation line left out.
+    const int32_t fixes = FListe->FixedRows();
+    const int32_t titres = fixes - (FListe->TlxOptions().Contains(AvecCreation) && fixes > 0 ? 1 : 0);
+    QString texte;
+    if (ASelectionSeule) {
+        for (uint32_t n : FListe->Selection()) {
+            const qsizetype i = titres + qsizetype(n) - 1;
+            if (i >= 0 && i < lignes.size()) texte += lignes[i] + QStringLiteral("\r\n");
+        }
+    } else {
+        for (const QString& l : lignes) texte += l + QStringLiteral("\r\n");
+    }
+    return texte;
+}
+
+void TVqSkinListe::CopierListe() { QApplication::clipboard()->setText(TexteListe(false)); }
+
+void TVqSkinListe::CopierSelection() {
+    if (NombreLignesSelectionnees() == 0) return;
+    QApplication::clipboard()->setText(TexteListe(true));
+}
+
+// --- Context menu
+
+TVqSkinPopupMenu* TVqSkinListe::MenuContextuelListe() {
+    if (!FMenuListe) {
+        FMenuListe = new TVqSkinPopupMenu(this);
+        FConstructeur = std::make_unique<TMenuContextuel>(FMenuListe);
+        FConstructeur->Liste().Ajouter(FActionCopier, 0, 0);
+        // The inner list pops it up over its selected lines only.
+        FListe->SetPopupMenu(FMenuListe);
+    }
+    return FMenuListe;
+}
+
+// --- Events of the parts
+
+bool TVqSkinListe::event(QEvent* AEvent) {
+    switch (AEvent->type()) {
+    case QEvent::Paint:
+    case QEvent::ParentChange:
+    case QEvent::Show: FVqSkinInformations.InitSiNecessaire(); break;
+    default: break;
+    }
+    return TVqPanelArrondi::event(AEvent);
+}
+
+bool TVqSkinListe::eventFilter(QObject* AObjet, QEvent* AEvent) {
+    if (AObjet == FListe->viewport() && AEvent->type() == QEvent::MouseMove)
+        GererHint(static_cast<QMouseEvent*>(AEvent)->position().toPoint());
+    else if (AObjet == FListe->viewport() && AEvent->type() == QEvent::Resize)
+        QMetaObject::invokeMethod(this, [this] {
+            FBarreV->RecalculerPlage();
+            FBarreH->RecalculerPlage();
+            FZoneLibre->Actualiser();
+        }, Qt::QueuedConnection);
+    else if (AObjet == FListe && AEvent->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent*>(AEvent)->key();
+        if ((k == Qt::Key_PageUp || k == Qt::Key_PageDown || k == Qt::Key_End || k == Qt::Key_Home || k == Qt::Key_Up ||
+             k == Qt::Key_Down) && SurDebutNavigation)
+            SurDebutNavigation(this);
+    } else if (AObjet == FListe && AEvent->type() == QEvent::KeyRelease) {
+        const int k = static_cast<QKeyEvent*>(AEvent)->key();
+        if ((k == Qt::Key_PageUp || k == Qt::Key_PageDown || k == Qt::Key_End || k == Qt::Key_Home || k == Qt::Key_Up ||
+             k == Qt::Key_Down) && SurFinNavigation)
+            SurFinNavigation(this);
+    } else if (AObjet == FPanneauTri && AEvent->type() == QEvent::MouseButtonRelease) {
+        auto* souris = static_cast<QMouseEvent*>(AEvent);
+        if (souris->button() == Qt::LeftButton) ClicPanneauTri(souris->position().toPoint());
+    }
+    return TVqPanelArrondi::eventFilter(AObjet, AEvent);
+}

@@ -1,0 +1,285 @@
+// The skinned list over an owner of a thousand lines: counters and buttons that follow the
+// selection, scroll bars that follow the list, sort cursors, the context menu and the copy.
+
+#include "ui/controls/CanevasListe.h"
+#include "ui/controls/DessinTexteCellule.h"
+#include "ui/controls/VqFlatBoutonImage.h"
+#include "ui/controls/VqPopupMenu.h"
+#include "ui/controls/VqSkinListe.h"
+#include "ui/controls/VqbsSkinControles.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace {
+
+struct TEssaiSkinListe {
+    explicit TEssaiSkinListe(int ALignes = 1000) {
+        Liste = std::make_unique<TVqSkinListe>();
+        for (const char* nom : {"Nom", "Prenom", "Classe"}) {
+            const QString n = QString::fromLatin1(nom);
+            Liste->AjouterColonne(
+                n, 80,
+                [n](TTlxStringList* L, int, int, QRect& R, TListTlxDrawState) { DessinerTexteCellule(*L->GetCanvasDessin(), R, 3, 0, n, 2); },
+                {},
+                [n](TTlxStringList* L, int, int ARow, QRect& R, TListTlxDrawState) {
+                    DessinerTexteCellule(*L->GetCanvasDessin(), R, 3, 0, Texte(n, ARow - L->FixedRows() + 1), 2);
+                },
+                {});
+        }
+        L().SetFixedCols(0);
+        Liste->DefinirNombreLignes(ALignes, 0, 0);
+        Liste->resize(200, 300);
+        Liste->show();
+        QApplication::processEvents();
+    }
+    static QString Texte(const QString& AColonne, int ALigne) {
+        // The class holds a space, so that its copy is quoted.
+        return AColonne == QStringLiteral("Classe") ? QStringLiteral("6e %1").arg(ALigne % 3) : AColonne + QString::number(ALigne);
+    }
+    TTlxStringList& L() const { return *Liste->Liste(); }
+    QScrollBar& BarreV() const { return *Liste->BarreDroite()->Barre(); }
+    QPoint Ligne(int ALigne) const { return L().RectangleCellule(0, ALigne + L().FixedRows() - 1).center(); }
+    // A row and the line under it, in pixels.
+    int Pas() const { return L().GetRowHeights(L().FixedRows()) + 1; }
+    // The thumb where the top row is.
+    int PositionAttendue() const { return 1 + (L().TopRow() - L().FixedRows()) * Pas(); }
+
+    std::unique_ptr<TVqSkinListe> Liste;
+};
+
+} // namespace
+
+TEST(SkinListe, CountersAndButtonsFollowTheSelection) {
+    TEssaiSkinListe e;
+    e.Liste->SetAvecBoutonCrayon(true);
+    e.Liste->SetAvecBoutonPoubelle(true);
+    EXPECT_EQ(e.Liste->LibelleExtraction().Caption(), QStringLiteral("1000"));
+    EXPECT_EQ(e.Liste->LibelleSelection().Caption(), QStringLiteral("0"));
+    EXPECT_FALSE(e.Liste->Bouton(1)->isEnabled());
+    EXPECT_FALSE(e.Liste->Bouton(2)->isEnabled());
+    EXPECT_TRUE(e.Liste->Bouton(5)->isEnabled()) << "the copy button copies the whole list";
+
+    e.Liste->AjouterLigneSelectionnee(700);
+    e.Liste->AjouterLigneSelectionnee(5);
+    EXPECT_EQ(e.Liste->LibelleSelection().Caption(), QStringLiteral("2"));
+    EXPECT_TRUE(e.Liste->Bouton(1)->isEnabled());
+    EXPECT_TRUE(e.Liste->Bouton(2)->isEnabled());
+    EXPECT_EQ(e.Liste->GetLigneSelectionnee(1), 5u);
+    EXPECT_EQ(e.Liste->GetLigneSelectionnee(2), 700u);
+    EXPECT_EQ(e.Liste->GetLigneSelectionnee(0), 0u);
+    EXPECT_EQ(e.Liste->GetLigneSelectionnee(3), 0u);
+
+    // A click selects one line; the counters follow the list's own selection too.
+    QTest::mouseClick(e.L().viewport(), Qt::LeftButton, {}, e.Ligne(3));
+    EXPECT_EQ(e.Liste->LibelleSelection().Caption(), QStringLiteral("1"));
+    e.Liste->ViderSelection();
+    EXPECT_EQ(e.Liste->LibelleSelection().Caption(), QStringLiteral("0"));
+    EXPECT_FALSE(e.Liste->Bouton(1)->isEnabled());
+
+    e.Liste->DefinirNombreLignes(12, 0, 0);
+    EXPECT_EQ(e.Liste->LibelleExtraction().Caption(), QStringLiteral("12"));
+}
+
+TEST(SkinListe, ScrollBarsFollowKeyboardAndMoveTheList) {
+    TEssaiSkinListe e;
+    QScrollBar& v = e.BarreV();
+    EXPECT_EQ(v.minimum(), 1);
+    EXPECT_EQ(v.value(), 1);
+    EXPECT_TRUE(v.isEnabled());
+    EXPECT_EQ(v.maximum() + v.pageStep() - 1, 1000 * e.Pas() - 1) << "the scrollable rows in pixels, without the last line";
+
+    QTest::mouseClick(e.L().viewport(), Qt::LeftButton, {}, e.Ligne(1));
+    e.L().setFocus();
+    for (int touche : {int(Qt::Key_PageDown), int(Qt::Key_PageDown), int(Qt::Key_Down), int(Qt::Key_End), int(Qt::Key_PageUp),
+                       int(Qt::Key_Home)}) {
+        const int avant = e.L().TopRow();
+        QTest::keyClick(&e.L(), Qt::Key(touche), Qt::NoModifier);
+        // At the end the thumb stops at its last place, the last row shown whole.
+        EXPECT_EQ(v.value(), std::min(e.PositionAttendue(), v.maximum())) << "key " << touche << " from top row " << avant;
+    }
+    QTest::keyClick(&e.L(), Qt::Key_End);
+    EXPECT_EQ(v.value(), v.maximum()) << "the last row shown at the end";
+
+    // The thumb dragged: the row at its position on top, a synchronised position giving back
+    // the same row.
+    v.setSliderDown(true);
+    v.setSliderPosition(1 + 40 * e.Pas());
+    EXPECT_EQ(e.L().TopRow(), e.L().FixedRows() + 40);
+    v.setSliderPosition(1 + 40 * e.Pas() + 12);
+    EXPECT_EQ(e.L().TopRow(), e.L().FixedRows() + 40);
+    v.setSliderDown(false);
+    // A page forward through the bar moves the list, the thumb following.
+    const int haut = e.L().TopRow();
+    v.triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_GT(e.L().TopRow(), haut);
+    EXPECT_EQ(v.value(), e.PositionAttendue());
+    v.triggerAction(QAbstractSlider::SliderSingleStepSub);
+    EXPECT_EQ(v.value(), e.PositionAttendue());
+}
+
+TEST(SkinListe, DraggedSortCursorFiresTheSortWithItsColumn) {
+    TEssaiSkinListe e(20);
+    std::vector<std::pair<char, TypeTrisChanges>> evenements;
+    e.Liste->SurTrierColonnes = [&](TVqSkinListe*, TypeTrisChanges T) { evenements.push_back({'T', T}); };
+    e.Liste->SurInverserTri = [&](TVqSkinListe*, TypeTrisChanges T) { evenements.push_back({'I', T}); };
+    e.Liste->SetNombreTris(1);
+    EXPECT_FALSE(e.Liste->PanneauTri()->isHidden());
+    e.Liste->SetNomColParNumTri(1, QStringLiteral("Nom"));
+    evenements.clear();
+    e.Liste->SetNomColParNumTri(1, QStringLiteral("Nom"));
+    EXPECT_TRUE(evenements.empty()) << "the same column set by code";
+
+    TCurseurTri* c = e.Liste->Curseur(1);
+    ASSERT_NE(c, nullptr);
+    const auto glisserVers = [&](int AXPanneau) {
+        const QPoint prise(c->LargeurImage() / 2, c->height() / 2);
+        QTest::mousePress(c, Qt::LeftButton, {}, prise);
+        QMouseEvent mouvement(QEvent::MouseMove, QPointF(prise.x() + (AXPanneau - c->x() - prise.x()) / 2, prise.y()),
+                              c->mapToGlobal(QPointF(prise)), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(c, &mouvement);
+        QTest::mouseRelease(c, Qt::LeftButton, {}, QPoint(AXPanneau - c->x() - c->LargeurImage() / 2 + prise.x(), prise.y()));
+    };
+    // Over the third column's middle (columns of 80 and a line of 1).
+    glisserVers(2 * 81 + 40);
+    ASSERT_EQ(evenements.size(), 1u);
+    EXPECT_EQ(evenements[0], std::make_pair('T', cTri1));
+    EXPECT_EQ(e.Liste->GetNomColParNumTri(1), QStringLiteral("Classe"));
+    EXPECT_EQ(c->x(), e.Liste->XColonneParNom(QStringLiteral("Classe")) + (80 - c->LargeurImage()) / 2) << "centred over it";
+    // The user choosing the same column again reverses the order.
+    glisserVers(2 * 81 + 30);
+    ASSERT_EQ(evenements.size(), 2u);
+    EXPECT_EQ(evenements[1], std::make_pair('I', cTri1));
+
+    // Two keys: the second moved by the user onto the first's column swaps them.
+    e.Liste->SetNombreTris(2);
+    e.Liste->SetNomColParNumTri(2, QStringLiteral("Prenom"));
+    evenements.clear();
+    e.Liste->ChoixUtilisateurTri = true;
+    e.Liste->SetNomColParNumTri(2, QStringLiteral("Classe"));
+    e.Liste->ChoixUtilisateurTri = false;
+    EXPECT_EQ(e.Liste->GetNomColParNumTri(2), QStringLiteral("Classe"));
+    EXPECT_EQ(e.Liste->GetNomColParNumTri(1), QStringLiteral("Prenom"));
+    ASSERT_EQ(evenements.size(), 1u);
+    EXPECT_EQ(evenements[0], std::make_pair('T', TypeTrisChanges(cTri1 | cTri2)));
+
+    // A hidden column's key goes to the nearest shown column on its left.
+    e.Liste->SetColVisibleParNum(e.Liste->GetNumColParNom(QStringLiteral("Prenom")), false);
+    EXPECT_EQ(e.Liste->GetNomColParNumTri(1), QStringLiteral("Nom"));
+
+    e.Liste->SetNombreTris(5);
+    EXPECT_EQ(e.Liste->NombreTris(), 2);
+    e.Liste->SetNombreTris(-1);
+    EXPECT_EQ(e.Liste->NombreTris(), 0);
+    EXPECT_TRUE(e.Liste->PanneauTri()->isHidden());
+}
+
+TEST(SkinListe, ContextMenuOnlyOverSelectedLinesAndItsCopy) {
+    TEssaiSkinListe e;
+    TVqSkinPopupMenu* menu = e.Liste->MenuContextuelListe();
+    e.Liste->AjouterLigneSelectionnee(3);
+    e.Liste->AjouterLigneSelectionnee(5);
+    const auto menuSur = [&](QPoint APoint) {
+        QContextMenuEvent evenement(QContextMenuEvent::Mouse, APoint, e.L().viewport()->mapToGlobal(APoint));
+        QApplication::sendEvent(e.L().viewport(), &evenement);
+        const bool visible = menu->isVisible();
+        QStringList textes;
+        for (QAction* a : menu->actions()) textes << a->text();
+        menu->hide();
+        return visible ? textes : QStringList{QStringLiteral("<none>")};
+    };
+    EXPECT_EQ(menuSur(e.Ligne(4)), QStringList{QStringLiteral("<none>")}) << "an unselected line";
+    EXPECT_EQ(menuSur(e.L().RectangleCellule(0, 0).center()), QStringList{QStringLiteral("<none>")}) << "a title";
+    EXPECT_EQ(menuSur(e.Ligne(5)), QStringList{QStringLiteral("Copier")});
+
+    QApplication::clipboard()->clear();
+    ASSERT_TRUE(e.Liste->ActionCopier()->isEnabled());
+    e.Liste->ActionCopier()->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(),
+              QStringLiteral("Nom3\tPrenom3\t\"6e 0\"\r\nNom5\tPrenom5\t\"6e 2\"\r\n"));
+    e.Liste->ViderSelection();
+    EXPECT_FALSE(e.Liste->ActionCopier()->isEnabled());
+}
+
+TEST(SkinListe, CopyButtonCopiesTitlesAndLinesButNotTheCreationLine) {
+    TEssaiSkinListe e(2);
+    e.L().SetTlxOptions(TTlxOptions{AvecMultiSelec, AvecCreation});
+    e.L().SetFixedRows(2);
+    e.L().SetRowCount(4);
+    QApplication::clipboard()->clear();
+    e.Liste->Bouton(5)->Click();
+    EXPECT_EQ(QApplication::clipboard()->text(),
+              QStringLiteral("Nom\tPrenom\tClasse\r\nNom1\tPrenom1\t\"6e 1\"\r\nNom2\tPrenom2\t\"6e 2\"\r\n"));
+    bool remplace = false;
+    e.Liste->SurCopierListe = [&](QObject*) { remplace = true; };
+    e.Liste->Bouton(5)->Click();
+    EXPECT_TRUE(remplace);
+}
+
+TEST(SkinListe, BarsAndCornerFollowWhatTheyHold) {
+    TEssaiSkinListe e(20);
+    const int W = e.Liste->width();
+    EXPECT_EQ(e.L().width(), W - 18);
+    EXPECT_TRUE(e.Liste->GetCoinsArrondis().Contains(akBasDroit));
+    e.Liste->SetScrollBars(ssHorizontal);
+    e.Liste->SetAvecBoutonExportCSV(false);
+    EXPECT_TRUE(e.Liste->BarreDroite()->isHidden());
+    EXPECT_EQ(e.L().width(), W - 2);
+    EXPECT_FALSE(e.Liste->GetCoinsArrondis().Contains(akBasDroit));
+    EXPECT_EQ(e.Liste->ScrollBars(), ssHorizontal);
+    e.Liste->SetAvecBoutonCle(true);
+    EXPECT_FALSE(e.Liste->BarreDroite()->isHidden());
+    EXPECT_EQ(e.Liste->GetLargeurColIdealeParNom(QStringLiteral("Inconnue")), 0);
+}
+
+TEST(SkinListe, LevelButtons) {
+    TEssaiSkinListe e(5);
+    e.Liste->SetAvecBoutonSansCumul(true);
+    EXPECT_FALSE(e.Liste->AvecBoutonSansCumul()) << "refused without levels";
+    e.Liste->SetNiveauCourant(0);
+    EXPECT_EQ(e.Liste->NiveauCourant(), 0);
+    e.Liste->SetNombreNiveaux(6);
+    e.Liste->SetNombreNiveaux(-1);
+    EXPECT_EQ(e.Liste->NombreNiveaux(), 0);
+    e.Liste->SetNombreNiveaux(3);
+    ASSERT_NE(e.Liste->BoutonNiveau(2), nullptr);
+    EXPECT_EQ(e.Liste->BoutonNiveau(3), nullptr);
+    EXPECT_EQ(e.Liste->BoutonNiveau(0)->Caption(), QStringLiteral("3"));
+    EXPECT_EQ(e.Liste->BoutonNiveau(2)->Caption(), QStringLiteral("1"));
+    EXPECT_EQ(e.Liste->NiveauCourant(), 1);
+    e.Liste->SetNiveauCourant(0);
+    EXPECT_EQ(e.Liste->NiveauCourant(), 1) << "0 needs the button without cumulation";
+    e.Liste->BoutonNiveau(0)->Click();
+    EXPECT_EQ(e.Liste->NiveauCourant(), 3);
+    e.Liste->SetNombreNiveaux(0);
+    EXPECT_EQ(e.Liste->BoutonNiveau(0), nullptr);
+    EXPECT_EQ(e.Liste->NiveauCourant(), 3);
+}
+
+TEST(SkinListe, HintOnlyForTextsThatDoNotFit) {
+    TEssaiSkinListe e(5);
+    e.Liste->SurAccederHint = [](QObject*, int ARang, int ALigne, QString&, int&) {
+        return ARang == 2 && ALigne == 2 ? QStringLiteral("Un prénom bien trop long pour sa colonne") : QStringLiteral("Court");
+    };
+    const auto survoler = [&](int ACol, int ALigne) {
+        const QPoint p = e.L().RectangleCellule(ACol, ALigne + e.L().FixedRows() - 1).center();
+        QTest::mouseMove(e.L().viewport(), p);
+        QMouseEvent m(QEvent::MouseMove, QPointF(p), e.L().viewport()->mapToGlobal(QPointF(p)), Qt::NoButton, {}, {});
+        QApplication::sendEvent(e.L().viewport(), &m);
+        return e.L().toolTip();
+    };
+    EXPECT_EQ(survoler(1, 2), QStringLiteral("Un prénom bien trop long pour sa colonne"));
+    EXPECT_EQ(survoler(0, 2), QString()) << "fits";
+    e.Liste->SurAutoriserHint = [](TVqSkinListe*, int, const QString&) { return true; };
+    EXPECT_EQ(survoler(0, 3), QStringLiteral("Court")) << "allowed by the window";
+}

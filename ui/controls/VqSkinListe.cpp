@@ -147,7 +147,10 @@ TVqSkinListe::TVqSkinListe(QWidget* AOwner)
     FListe->OnDblClick = [this](TTlxCustomAbstractList*) {
         if (OnDblClick) OnDblClick(this);
     };
-    FListe->SurSelection = [this](QObject*) { AfficherInfos(); };
+    FListe->SurSelection = [this](QObject* ASender) {
+        if (SurSelection) SurSelection(ASender);
+        AfficherInfos();
+    };
     FListe->OnMouseEnter = [this](TTlxCustomAbstractList*) {
         FListe->setToolTip({});
         FHintRang = FHintLigne = -1;

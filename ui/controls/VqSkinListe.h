@@ -291,7 +291,7 @@ public:
     TTrisChangesEvent SurInverserTri;
     TNotifySkinListe SurDebutNavigation, SurFinNavigation, SurCopierListe;
     TNotifySkinListe OnBoutonCleClick, OnBoutonCrayonClick, OnBoutonPoubelleClick, OnBoutonDeploiementClick,
-        OnBoutonStatClick, OnBoutonNiveauClick, SurAfficherInfos, OnRowCountChanged, OnTopLeftChanged, OnDblClick;
+        OnBoutonStatClick, OnBoutonNiveauClick, SurAfficherInfos, SurSelection, OnRowCountChanged, OnTopLeftChanged, OnDblClick;
     TSurAccederHintEvent SurAccederHint;
     std::function<bool(TVqSkinListe*, int ALigne, const QString& ANomCol)> SurAutoriserHint;
 

@@ -1,5 +1,6 @@
 // The fifth gallery: the teachers' standard availability grid, the week-set editor in three
-// modes, a check tree and the fixed-point and duration fields, in the reference colour set.
+// modes, a check tree, the fixed-point and duration fields, a selection list with ticks and the
+// selection window, in the reference colour set.
 
 #include "ui/galerie/Galerie.h"
 
@@ -10,13 +11,18 @@
 #include "ui/controls/VqGrille.h"
 #include "ui/controls/VqSkinEditeurDomaine.h"
 #include "ui/controls/VqSkinTreeControl.h"
+#include "ui/controls/VqListeSelec.h"
+#include "ui/controls/VqSkinListe.h"
+#include "ui/formes/VqSelec.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 
 #include <cstdio>
+#include <utility>
 
 // A namespace of its own: the folder's files are compiled together.
 namespace c85 {
@@ -191,6 +197,61 @@ bool RendreChamps(TVqbsSkinData& ASkin, const QString& AChemin) {
     return Enregistrer(fenetre, AChemin);
 }
 
+
+// Subjects to tick: some ticked by default, one partly (grey).
+class TContenuMatieres : public TContenuSelec {
+public:
+    std::vector<QString> Noms{QStringLiteral("Allemand"), QStringLiteral("Anglais"), QStringLiteral("Espagnol"),
+                              QStringLiteral("Français"), QStringLiteral("Histoire-géographie"), QStringLiteral("Mathématiques"),
+                              QStringLiteral("Physique-chimie"), QStringLiteral("SVT")};
+    bool Accepter(TListeSelec*, const TypeEnsembleInteger&, const TypeEnsembleInteger&) override { return true; }
+    int Charger(TListeSelec*, TypeEnsembleInteger&, TypeEnsembleInteger&, int32_t& N, bool) override {
+        N = int32_t(Noms.size());
+        return 0;
+    }
+    uint8_t EtatParDefaut(TListeSelec*, int32_t E) override { return E == 3 || E == 5 ? cCoche : E == 1 ? cGris : cNonCoche; }
+    uint8_t EtatGlobal(TListeSelec*) override { return cGris; }
+    void Texte(TListeSelec*, int32_t, int32_t E, bool&, QString& T) override { T = Noms[size_t(E)]; }
+    void TexteEntete(TListeSelec*, int32_t, QString& T) override { T = QStringLiteral("Matière"); }
+};
+
+// A selection list with ticks beside the selection window popped up by a control.
+bool RendreSelection(TVqbsSkinData& ASkin, const QString& AChemin) {
+    TFenetreC85 fenetre(&ASkin);
+    fenetre.resize(520, 300);
+    Titre(&fenetre, QStringLiteral("Liste à cocher"), 12, 8);
+    TContenuMatieres matieres;
+    auto* liste = new TListeSelec(&fenetre, nullptr);
+    liste->DefinirLignesFixes({1.0});
+    liste->DefinirColonnes({0}, {180});
+    liste->Ouvrir(&matieres, OptionsListeSelec{olsCases, olsSansTraitsVerticaux});
+    liste->move(12, 30);
+    liste->BasculerElement(6, 0);
+    Titre(&fenetre, QStringLiteral("Fenêtre de choix"), 270, 8);
+    auto* bouton = new QLabel(QStringLiteral("Remplaçant..."), &fenetre);
+    bouton->setGeometry(270, 30, 110, 20);
+    fenetre.show();
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    TContenuMatieres choix;
+    choix.Noms = {QStringLiteral("Bernard Marc"), QStringLiteral("Carré Anne"), QStringLiteral("Durand Paul"),
+                  QStringLiteral("Lefèvre Julie"), QStringLiteral("Petit Louis")};
+    auto* selec = new TVqSelec(&fenetre, QStringLiteral("Remplacement"), &ASkin, QRect());
+    selec->setWindowFlags(Qt::Widget);
+    selec->Liste()->DefinirColonnes({0}, {200});
+    selec->Liste()->SetNombreLignesVisibles(5);
+    selec->Executer(&choix, ModesSelec{msNonBloquant, msResteOuvert}, OptionsListeSelec{olsSansTraitsVerticaux});
+    selec->move(270, 56);
+    selec->Liste()->SetSelection(TypeEnsembleInteger{});
+    // "du" typed in the window: the list finds its line.
+    for (const auto& [cle, texte] : {std::pair{Qt::Key_D, "d"}, std::pair{Qt::Key_U, "u"}}) {
+        QKeyEvent touche(QEvent::KeyPress, cle, Qt::NoModifier, QString::fromLatin1(texte));
+        QApplication::sendEvent(selec, &touche);
+    }
+    const bool fait = Enregistrer(fenetre, AChemin);
+    selec->Terminer(2);
+    return fait;
+}
+
 } // namespace c85
 
 bool RendreGalerieC85(const QString& ADossier) {
@@ -203,5 +264,6 @@ bool RendreGalerieC85(const QString& ADossier) {
     fait &= RendreEditeurs(skin, ADossier + QStringLiteral("/semaines.png"));
     fait &= RendreArbre(skin, ADossier + QStringLiteral("/arbre.png"));
     fait &= RendreChamps(skin, ADossier + QStringLiteral("/champs.png"));
+    fait &= RendreSelection(skin, ADossier + QStringLiteral("/selection.png"));
     return fait;
 }

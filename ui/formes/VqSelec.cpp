@@ -1,0 +1,228 @@
+#include "ui/formes/VqSelec.h"
+
+#include "ui/controls/VqSkinListe.h"
+#include "ui/controls/VqbsSkinButton.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int cHauteurBoutons = 26;
+constexpr int cLargeurBouton = 75;
+
+QRect ZoneTravail(const QRect& AReference, const QWidget& AFenetre) {
+    for (QPoint p : {AReference.bottomRight(), AReference.topLeft()})
+        if (QScreen* ecran = QGuiApplication::screenAt(p)) return ecran->availableGeometry();
+    QScreen* ecran = AFenetre.screen() ? AFenetre.screen() : QGuiApplication::primaryScreen();
+    return ecran ? ecran->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+} // namespace
+
+QRect PlacerPresDeReference(const QRect& AReference, const QSize& ATaille, const QRect& AZone) {
+    const int largeur = ATaille.width();
+    int hauteur = ATaille.height();
+    int x = AReference.right() + 1 + 5, y = AReference.bottom() + 1 + 5;
+    const int droite = AZone.right() + 1, bas = AZone.bottom() + 1;
+    const int dx = x + largeur - droite, dy = y + hauteur - bas;
+    if (dx > 0 && dy <= 0) {
+        x -= dx;
+    } else if (dx <= 0 && dy > 0) {
+        y = bas - hauteur;
+    } else if (dx > 0 && dy > 0 && hauteur < largeur) {
+        x = std::max(AZone.left(), AReference.left() - largeur - 5);
+        y = bas - hauteur;
+    } else if (dx > 0 && dy > 0) {
+        x -= dx;
+        y = std::max(AZone.top(), AReference.top() - hauteur - 5);
+    }
+    if (y < AZone.top()) {
+        hauteur = std::max(20, hauteur - (AZone.top() - y));
+        y = AZone.top();
+    }
+    return QRect(x, y, largeur, hauteur);
+}
+
+TVqSelec::TVqSelec(QWidget* AOwner, const QString& ACaption, TVqbsSkinData* ASkinData, const QRect& AReference)
+    : TVqSkinFormArrondie(AOwner), FPanelPrincipal(new QWidget(Client())), FPanelBoutons(new QWidget(Client())),
+      FBoutonFermer(new TVqbsSkinButton(FPanelBoutons)), FBoutonValider(new TVqbsSkinButton(FPanelBoutons)),
+      FReference(AReference) {
+    setWindowFlag(Qt::WindowStaysOnTopHint);
+    if (ASkinData) SetVqSkinData(ASkinData);
+    FListe = new TListeSelec(FPanelPrincipal, this);
+    SetCaption(ACaption);
+    FBoutonFermer->SetCaption(QStringLiteral("Annuler"));
+    FBoutonValider->SetCaption(QStringLiteral("Valider"));
+    FBoutonValider->setEnabled(false);
+    for (TVqbsSkinButton* b : {FBoutonFermer, FBoutonValider}) {
+        b->resize(cLargeurBouton, cHauteurBoutons);
+        b->installEventFilter(this);
+    }
+    installEventFilter(this);
+    QObject::connect(FBoutonFermer, &QPushButton::clicked, this, [this] { Terminer(2); });
+    QObject::connect(FBoutonValider, &QPushButton::clicked, this, [this] { FListe->Valider(); });
+    setMinimumSize(165, 50);
+    SetClientWidth(233);
+    SetClientHeight(226);
+}
+
+TVqSelec::~TVqSelec() {
+    if (FModes.Contains(msLibererContenu)) delete FListe->RetirerContenu();
+}
+
+int TVqSelec::Executer(TContenuSelec* AContenu, ModesSelec AModes, OptionsListeSelec AOptions) {
+    FModes = AModes;
+    FContenu = AContenu;
+    SetResizeable(AModes.Contains(msRedimensionnable));
+    if (!FListe->Ouvrir(AContenu, AOptions)) {
+        FResultat = 3;
+        hide();
+        return 3;
+    }
+    FOuverte = true;
+    return Afficher();
+}
+
+int TVqSelec::Afficher() {
+    FBoutonValider->setEnabled(FListe->PeutValider());
+    const OptionsListeSelec o = FListe->Options();
+    if (o.Contains(olsSansSelection) && !o.Contains(olsCases) && !o.Contains(olsModification) && !o.Contains(olsBoutonCrayon)) {
+        FBoutonValider->hide();
+        FBoutonFermer->SetCaption(QStringLiteral("Fermer"));
+    }
+    setMinimumWidth(std::max(minimumWidth(), 2 * cLargeurBouton + 6));
+    AjusterTaille();
+    Placer();
+    FResultat = 0;
+    if (FModes.Contains(msModal)) setWindowModality(Qt::ApplicationModal);
+    show();
+    if (FModes.Contains(msNonBloquant)) return 0;
+    QPointer<TVqSelec> moi(this);
+    QEventLoop boucle;
+    FBoucle = &boucle;
+    // Ended by Terminer, or by the application leaving.
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, &boucle, &QEventLoop::quit);
+    if (FResultat == 0) boucle.exec();
+    if (!moi) return 3;
+    FBoucle = nullptr;
+    return FResultat == 0 ? 3 : FResultat;
+}
+
+void TVqSelec::Terminer(int AResultat) {
+    FResultat = AResultat == 0 ? 2 : AResultat;
+    if (FBoucle) FBoucle->quit();
+    if (FFermeture) return;
+    FFermeture = true;
+    close();
+    FFermeture = false;
+}
+
+void TVqSelec::closeEvent(QCloseEvent* AEvent) {
+    if (FResultat == 0) FResultat = 2;
+    if (FBoucle) FBoucle->quit();
+    TVqSkinFormArrondie::closeEvent(AEvent);
+    if (FModes.Contains(msNonBloquant)) deleteLater();
+}
+
+void TVqSelec::changeEvent(QEvent* AEvent) {
+    TVqSkinFormArrondie::changeEvent(AEvent);
+    // A chooser closes when the user goes elsewhere, unless it is modal or asked to stay.
+    if (AEvent->type() == QEvent::ActivationChange && isVisible() && !isActiveWindow() && FOuverte &&
+        !FModes.Contains(msModal) && !FModes.Contains(msResteOuvert) && QApplication::activeWindow())
+        Terminer(2);
+}
+
+// --- The list's container
+
+void TVqSelec::ListeModifiee(TListeSelec* AListe) {
+    FBoutonValider->setEnabled(AListe->PeutValider());
+}
+
+void TVqSelec::ListeValidee(TListeSelec*, int ACode) {
+    if (ACode == 0) Terminer(1);
+    else if (ACode == 1) Terminer(3);
+}
+
+void TVqSelec::Occupee(TListeSelec* AListe, bool AOccupee) {
+    FBoutonFermer->setEnabled(!AOccupee);
+    FBoutonValider->setEnabled(!AOccupee && AListe->PeutValider());
+}
+
+void TVqSelec::RedimensionnerListe(TListeSelec* AListe, int ALargeur, int AHauteur) {
+    AListe->resize(ALargeur, AHauteur);
+    AjusterTaille();
+    AListe->show();
+}
+
+// --- Layout and placing
+
+void TVqSelec::AjusterTaille() {
+    FPanelPrincipal->setGeometry(3, 3, FListe->width(), FListe->height());
+    int largeur = FPanelPrincipal->width() + 6;
+    const int hauteur = FPanelPrincipal->height() + cHauteurBoutons + 9;
+    const int minimum = std::max(minimumWidth(), 2 * cLargeurBouton + 6);
+    if (largeur < minimum) {
+        largeur = minimum;
+        FListe->AjusterLargeurColonnes(largeur - 6, false, 0);
+        FListe->resize(largeur - 6, FListe->height());
+        FPanelPrincipal->resize(FListe->size());
+    }
+    SetClientWidth(largeur);
+    SetClientHeight(hauteur);
+    FPanelBoutons->setGeometry(3, hauteur - cHauteurBoutons - 3, largeur - 6, cHauteurBoutons);
+    FBoutonValider->move(FPanelBoutons->width() - cLargeurBouton, 0);
+    FBoutonFermer->move(FPanelBoutons->width() - 2 * cLargeurBouton - 3, 0);
+    AjusterAEcran();
+}
+
+void TVqSelec::Placer() {
+    if (FReference.isEmpty()) return;
+    const QRect place = PlacerPresDeReference(FReference, size(), ZoneTravail(FReference, *this));
+    move(place.topLeft());
+    if (place.height() != height()) resize(width(), place.height());
+    FReference = QRect();
+}
+
+void TVqSelec::AjusterAEcran() {
+    if (!FOuverte) return;
+    const QRect zone = ZoneTravail(geometry(), *this);
+    const int d = geometry().bottom() - zone.bottom();
+    if (d <= 0) return;
+    // First shortened while the list keeps two rows, then moved up.
+    const int liste = FListe->height() - d;
+    if (liste >= 2 * 19 + 20) {
+        FListe->resize(FListe->width(), liste);
+        FPanelPrincipal->resize(FListe->size());
+        SetClientHeight(ClientHeight() - d);
+        FPanelBoutons->move(3, ClientHeight() - cHauteurBoutons - 3);
+    } else {
+        move(x(), std::max(zone.top(), y() - d));
+    }
+}
+
+// --- Keys typed anywhere search the list
+
+bool TVqSelec::eventFilter(QObject* AObjet, QEvent* AEvent) {
+    if (AEvent->type() == QEvent::KeyPress && !FEnvoiTouche) {
+        auto* k = static_cast<QKeyEvent*>(AEvent);
+        QWidget* focus = QApplication::focusWidget();
+        const bool saisie = qobject_cast<QLineEdit*>(focus) || (focus && FListe->isAncestorOf(focus));
+        if (!saisie && !k->text().isEmpty() && k->text()[0].isPrint()) {
+            FEnvoiTouche = true;
+            QKeyEvent copie(QEvent::KeyPress, k->key(), k->modifiers(), k->text());
+            QApplication::sendEvent(FListe->ListeChoix()->Liste(), &copie);
+            FEnvoiTouche = false;
+            return true;
+        }
+    }
+    return TVqSkinFormArrondie::eventFilter(AObjet, AEvent);
+}

@@ -1,0 +1,319 @@
+// The selection list over a small provider of pupils, and the selection window around it.
+
+#include "ui/controls/VqListeSelec.h"
+#include "ui/controls/VqSkinListe.h"
+#include "ui/controls/VqbsSkinButton.h"
+#include "ui/formes/VqSelec.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+class TContenuEssai : public TContenuSelec {
+public:
+    std::vector<QString> Noms{QStringLiteral("Arnaud"), QStringLiteral("Bertin"), QStringLiteral("Carrel"),
+                              QStringLiteral("Dumas"), QStringLiteral("Éric"), QStringLiteral("Fabre")};
+    std::vector<uint8_t> Defauts = std::vector<uint8_t>(6, cNonCoche);
+    std::set<std::pair<int32_t, int32_t>> Incompatibles;
+    int Acceptations = 0;
+    bool RienAMontrer = false;
+    std::vector<int32_t> Trouves;
+    TListeSelec* Liste = nullptr;
+
+    bool Accepter(TListeSelec*, const TypeEnsembleInteger&, const TypeEnsembleInteger&) override {
+        ++Acceptations;
+        return true;
+    }
+    int Charger(TListeSelec* L, TypeEnsembleInteger& S, TypeEnsembleInteger& D, int32_t& N, bool AGarder) override {
+        Liste = L;
+        if (RienAMontrer) return 1;
+        N = int32_t(Noms.size());
+        if (!AGarder) S = D = {};
+        return 0;
+    }
+    uint8_t EtatParDefaut(TListeSelec*, int32_t E) override { return size_t(E) < Defauts.size() ? Defauts[size_t(E)] : cNonCoche; }
+    uint8_t EtatGlobal(TListeSelec* L) override {
+        int coches = 0;
+        for (int32_t e = 0; e < int32_t(Noms.size()); ++e) coches += L->EtatElement(e) == cCoche;
+        return coches == 0 ? cNonCoche : coches == int(Noms.size()) ? cCocheEntete : cGris;
+    }
+    bool BasculerTout(TListeSelec*, uint8_t AEtat, TypeEnsembleInteger& AElements) override {
+        AElements = {};
+        if (AEtat != cCocheEntete)
+            for (int32_t e = 0; e < int32_t(Noms.size()); ++e) AElements.Add(e);
+        return true;
+    }
+    bool EstCompatible(TListeSelec*, int32_t A, int32_t B) override {
+        return !Incompatibles.count({A, B}) && !Incompatibles.count({B, A});
+    }
+    void Texte(TListeSelec*, int32_t, int32_t E, bool&, QString& T) override { T = Noms[size_t(E)]; }
+    void TexteEntete(TListeSelec*, int32_t, QString& T) override { T = QStringLiteral("Élève"); }
+    int Editer(TListeSelec*, int AMode, int32_t, int32_t, const QRect&) override {
+        if (AMode != 2) return 0;
+        Noms.push_back(QStringLiteral("Nouvel élève"));
+        Defauts.push_back(cNonCoche);
+        return 1;
+    }
+    bool Supprimer(TListeSelec*, const TypeEnsembleInteger& E) override {
+        std::vector<int32_t> elements;
+        for (int32_t e : E) elements.push_back(e);
+        for (auto it = elements.rbegin(); it != elements.rend(); ++it) Noms.erase(Noms.begin() + *it);
+        return true;
+    }
+    void ElementTrouve(TListeSelec*, int32_t E) override { Trouves.push_back(E); }
+};
+
+struct TContainerEssai : IContainerListeSelec {
+    std::vector<std::string> Appels;
+    void ListeModifiee(TListeSelec*) override { Appels.push_back("modifiee"); }
+    void ListeValidee(TListeSelec*, int C) override { Appels.push_back("validee " + std::to_string(C)); }
+    void ElementNotifie(TListeSelec*, int G, int32_t) override { Appels.push_back("notifie " + std::to_string(G)); }
+    void Occupee(TListeSelec*, bool O) override { Appels.push_back(O ? "occupee" : "libre"); }
+    void RedimensionnerListe(TListeSelec* L, int W, int H) override { L->resize(W, H); }
+    bool A(const std::string& AAppel) const { return std::find(Appels.begin(), Appels.end(), AAppel) != Appels.end(); }
+};
+
+// The second press of a double click, as the system delivers it.
+void DoubleClic(QWidget* AVue, QPoint APoint) {
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(APoint), AVue->mapToGlobal(QPointF(APoint)), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(AVue, &dbl);
+    QTest::mouseRelease(AVue, Qt::LeftButton, {}, APoint);
+}
+
+struct TEssaiSelec {
+    explicit TEssaiSelec(OptionsListeSelec AOptions) {
+        Liste = std::make_unique<TListeSelec>(nullptr, &Container);
+        Liste->DefinirLignesFixes({1.0});
+        EXPECT_TRUE(Liste->Ouvrir(&Contenu, AOptions));
+        Liste->show();
+        QApplication::processEvents();
+    }
+    TTlxStringList& L() const { return *Liste->ListeChoix()->Liste(); }
+    // The centre of an element's cell (column 0 is the check column in a check list).
+    QPoint Cellule(int32_t AElement, int ACol = 0) const {
+        return L().RectangleCellule(ACol, AElement + L().FixedRows()).center();
+    }
+    void Cliquer(int32_t AElement, int ACol = 0) { QTest::mouseClick(L().viewport(), Qt::LeftButton, {}, Cellule(AElement, ACol)); }
+    std::vector<uint8_t> Etats() const {
+        std::vector<uint8_t> etats;
+        for (int32_t e = 0; e < Liste->NombreElements(); ++e) etats.push_back(Liste->EtatElement(e));
+        return etats;
+    }
+
+    TContenuEssai Contenu;
+    TContainerEssai Container;
+    std::unique_ptr<TListeSelec> Liste;
+};
+
+} // namespace
+
+TEST(ListeSelec, TicksFollowEachElementsDefaultState) {
+    // Element defaults unticked, ticked and grey; clicks on the check cell → state and sets.
+    struct TCas {
+        uint8_t Defaut;
+        int Clics;
+        uint8_t Etat;
+        bool DansCoches, DansDecoches;
+    };
+    const TCas cas[] = {
+        {cNonCoche, 1, cCoche, true, false}, {cNonCoche, 2, cNonCoche, false, false},
+        {cCoche, 1, cNonCoche, false, true}, {cCoche, 2, cCoche, false, false},
+        {cGris, 1, cCoche, true, false},     {cGris, 2, cNonCoche, false, true},
+    };
+    for (const TCas& c : cas) {
+        TEssaiSelec e(OptionsListeSelec{olsCases});
+        e.Contenu.Defauts[2] = c.Defaut;
+        e.Liste->SetSelection(e.Liste->GetSelection());
+        EXPECT_EQ(e.Liste->EtatElement(2), c.Defaut);
+        for (int i = 0; i < c.Clics; ++i) e.Cliquer(2);
+        EXPECT_EQ(e.Liste->EtatElement(2), c.Etat) << int(c.Defaut) << " × " << c.Clics;
+        EXPECT_EQ(e.Liste->Coches().Contains(2), c.DansCoches) << int(c.Defaut) << " × " << c.Clics;
+        EXPECT_EQ(e.Liste->Decoches().Contains(2), c.DansDecoches) << int(c.Defaut) << " × " << c.Clics;
+        EXPECT_TRUE(e.Container.A("modifiee"));
+    }
+}
+
+TEST(ListeSelec, TickingAnElementUnticksTheIncompatibleOnes) {
+    TEssaiSelec e(OptionsListeSelec{olsCases});
+    e.Contenu.Incompatibles = {{1, 3}};
+    e.Contenu.Defauts[3] = cCoche; // ticked by default: unticking puts it among the unticked
+    e.Cliquer(0);
+    e.Cliquer(1);
+    EXPECT_EQ(e.Etats(), (std::vector<uint8_t>{cCoche, cCoche, cNonCoche, cNonCoche, cNonCoche, cNonCoche}));
+    EXPECT_TRUE(e.Liste->Decoches().Contains(3));
+    e.Cliquer(3);
+    EXPECT_EQ(e.Liste->EtatElement(3), cCoche);
+    EXPECT_EQ(e.Liste->EtatElement(1), cNonCoche) << "and the other way round";
+}
+
+TEST(ListeSelec, HeaderCheckCellTicksAllThenNone) {
+    TEssaiSelec e(OptionsListeSelec{olsCases});
+    e.L().viewport()->repaint();
+    ASSERT_EQ(e.Liste->LigneEnteteCoche(), 0);
+    const QPoint entete = e.L().RectangleCellule(0, 0).center();
+    QTest::mouseClick(e.L().viewport(), Qt::LeftButton, {}, entete);
+    EXPECT_EQ(e.Etats(), std::vector<uint8_t>(6, cCoche));
+    EXPECT_EQ(e.Liste->EtatElement(-1), cCocheEntete);
+    QTest::mouseClick(e.L().viewport(), Qt::LeftButton, {}, entete);
+    EXPECT_EQ(e.Etats(), std::vector<uint8_t>(6, cNonCoche));
+    EXPECT_EQ(e.Liste->EtatElement(-1), cNonCoche);
+    e.Cliquer(4);
+    EXPECT_EQ(e.Liste->EtatElement(-1), cGris);
+}
+
+TEST(ListeSelec, TypedSearch) {
+    // Progressive: the first text not below the typed one, accents and case aside; beyond
+    // every text, the first element. Otherwise: a text that begins with it.
+    struct TCas {
+        bool Progressive;
+        const char* Texte;
+        int32_t Ligne;
+    };
+    const TCas cas[] = {{true, "du", 4}, {true, "E", 5}, {true, "eri", 5}, {true, "zz", 1}, {true, "c", 3},
+                        {false, "fab", 6}, {false, "zz", -1}, {false, "ar", 1}};
+    TEssaiSelec e(OptionsListeSelec{});
+    for (const TCas& c : cas) {
+        e.Liste->DefinirRecherche(c.Progressive, 0, -1);
+        EXPECT_EQ(e.Liste->Rechercher(QString::fromUtf8(c.Texte)), c.Ligne) << c.Texte;
+    }
+    // Typed on the list: the line found is selected.
+    e.L().setFocus();
+    e.Liste->DefinirRecherche(true, 0, -1);
+    QTest::keyClicks(&e.L(), QStringLiteral("du"));
+    EXPECT_TRUE(e.Liste->Coches().Contains(3));
+
+    TEssaiSelec cases(OptionsListeSelec{olsCases});
+    cases.Liste->DefinirRecherche(true, 0, -1);
+    EXPECT_EQ(cases.Liste->Rechercher(QStringLiteral("fa")), -1) << "a check list selects no row";
+    EXPECT_EQ(cases.Contenu.Trouves, std::vector<int32_t>{5});
+    TEssaiSelec sans(OptionsListeSelec{olsSansRecherche});
+    EXPECT_EQ(sans.Liste->Rechercher(QStringLiteral("du")), -1);
+}
+
+TEST(ListeSelec, CreationFromTheCreationLineAndDeletion) {
+    TEssaiSelec e(OptionsListeSelec{olsCreation, olsToucheSuppr});
+    ASSERT_EQ(e.L().FixedRows(), 2);
+    QTest::mouseClick(e.L().viewport(), Qt::LeftButton, {}, e.L().RectangleCellule(0, 1).center());
+    EXPECT_EQ(e.Liste->NombreElements(), 7);
+    EXPECT_EQ(e.L().RowCount(), 9);
+    const std::vector<std::string> attendus{"occupee", "notifie 0"};
+    ASSERT_GE(e.Container.Appels.size(), 2u);
+    EXPECT_EQ(e.Container.Appels.front(), "occupee");
+    EXPECT_TRUE(e.Container.A("notifie 0"));
+    EXPECT_EQ(e.Container.Appels.back(), "libre");
+
+    e.Container.Appels.clear();
+    e.Cliquer(1);
+    ASSERT_TRUE(e.Liste->Coches().Contains(1));
+    e.L().setFocus();
+    QTest::keyClick(&e.L(), Qt::Key_Delete);
+    EXPECT_EQ(e.Liste->NombreElements(), 6);
+    EXPECT_EQ(e.Contenu.Noms[1], QStringLiteral("Carrel"));
+    EXPECT_TRUE(e.Container.A("notifie 2"));
+    EXPECT_EQ(e.Container.Appels.back(), "libre");
+    EXPECT_EQ(e.Liste->Coches().FCount, 0);
+}
+
+TEST(ListeSelec, DoubleClickValidates) {
+    {
+        TEssaiSelec e(OptionsListeSelec{});
+        e.Cliquer(2);
+        DoubleClic(e.L().viewport(), e.Cellule(2));
+        EXPECT_EQ(e.Liste->Coches().FCount, 1);
+        EXPECT_EQ(e.Contenu.Acceptations, 1);
+        EXPECT_TRUE(e.Container.A("validee 0"));
+    }
+    // A check list: only the double click that follows the first tick within the system's time.
+    for (const auto& [ecart, valide] : {std::pair{10, true}, std::pair{QApplication::doubleClickInterval() + 1, false}}) {
+        TEssaiSelec e(OptionsListeSelec{olsCases});
+        int64_t maintenant = 1000;
+        e.Liste->Horloge = [&maintenant] { return maintenant; };
+        QTest::mousePress(e.L().viewport(), Qt::LeftButton, {}, e.Cellule(2));
+        QTest::mouseRelease(e.L().viewport(), Qt::LeftButton, {}, e.Cellule(2));
+        maintenant += ecart;
+        DoubleClic(e.L().viewport(), e.Cellule(2));
+        EXPECT_EQ(e.Contenu.Acceptations, valide ? 1 : 0) << ecart;
+    }
+}
+
+TEST(Selec, PlacedBesideItsReferenceInsideTheArea) {
+    const QRect zone(0, 0, 1000, 800);
+    const QSize taille(200, 300);
+    struct TCas {
+        QRect Reference;
+        QRect Attendu;
+    };
+    const TCas cas[] = {
+        {{100, 100, 50, 20}, {155, 125, 200, 300}},  // room right and below
+        {{900, 100, 50, 20}, {800, 125, 200, 300}},  // right edge: moved left
+        {{100, 700, 50, 20}, {155, 500, 200, 300}},  // bottom edge: moved up
+        {{900, 700, 50, 20}, {800, 395, 200, 300}},  // corner, taller than wide: above it
+        {{900, 780, 50, 20}, {800, 475, 200, 300}},  // corner
+        {{900, 100, 50, 690}, {800, 0, 200, 300}},   // corner, top clamped
+    };
+    for (const TCas& c : cas) {
+        const QRect place = PlacerPresDeReference(c.Reference, taille, zone);
+        EXPECT_EQ(place, c.Attendu) << c.Reference.x() << "," << c.Reference.y();
+        EXPECT_TRUE(zone.contains(place)) << c.Reference.x() << "," << c.Reference.y();
+    }
+    // Wider than high in the corner: left of the reference.
+    EXPECT_EQ(PlacerPresDeReference({900, 700, 50, 20}, {300, 200}, zone), QRect(595, 600, 300, 200));
+    // Higher than the area: shrunk under its top, 20 at least.
+    EXPECT_EQ(PlacerPresDeReference({100, 700, 50, 20}, {200, 900}, zone), QRect(155, 0, 200, 800));
+}
+
+TEST(Selec, WindowNearEachScreenEdgeStaysInside) {
+    const QRect zone = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const QPoint coin : {zone.topLeft(), zone.topRight(), zone.bottomLeft(), zone.bottomRight(), zone.center()}) {
+        TContenuEssai contenu;
+        auto* fenetre = new TVqSelec(nullptr, QStringLiteral("Choix"), nullptr, QRect(coin - QPoint(10, 10), QSize(20, 20)));
+        EXPECT_EQ(fenetre->Executer(&contenu, ModesSelec{msNonBloquant, msResteOuvert}, OptionsListeSelec{}), 0);
+        EXPECT_TRUE(zone.contains(fenetre->geometry())) << coin.x() << "," << coin.y();
+        fenetre->Terminer(2);
+        QApplication::processEvents();
+    }
+}
+
+TEST(Selec, ValidatedCancelledAndAbortedResults) {
+    {
+        TContenuEssai contenu;
+        contenu.RienAMontrer = true;
+        TVqSelec fenetre(nullptr, QStringLiteral("Choix"), nullptr, QRect());
+        EXPECT_EQ(fenetre.Executer(&contenu, ModesSelec{msResteOuvert}, OptionsListeSelec{}), 3);
+        EXPECT_FALSE(fenetre.isVisible());
+    }
+    {
+        TContenuEssai contenu;
+        TVqSelec fenetre(nullptr, QStringLiteral("Choix"), nullptr, QRect(100, 100, 20, 20));
+        QTimer::singleShot(0, &fenetre, [&] { fenetre.BoutonFermer()->click(); });
+        EXPECT_EQ(fenetre.Executer(&contenu, ModesSelec{msResteOuvert}, OptionsListeSelec{}), 2);
+    }
+    {
+        TContenuEssai contenu;
+        TVqSelec fenetre(nullptr, QStringLiteral("Choix"), nullptr, QRect(100, 100, 20, 20));
+        QTimer::singleShot(0, &fenetre, [&] {
+            TTlxStringList& L = *fenetre.Liste()->ListeChoix()->Liste();
+            EXPECT_FALSE(fenetre.BoutonValider()->isEnabled());
+            // Typed while the focus is on a button: the list searches.
+            fenetre.BoutonFermer()->setFocus();
+            QTest::keyClicks(fenetre.BoutonFermer(), QStringLiteral("ca"));
+            EXPECT_TRUE(fenetre.Liste()->Coches().Contains(2));
+            EXPECT_TRUE(fenetre.BoutonValider()->isEnabled());
+            DoubleClic(L.viewport(), L.RectangleCellule(0, 2 + L.FixedRows()).center());
+        });
+        EXPECT_EQ(fenetre.Executer(&contenu, ModesSelec{msResteOuvert}, OptionsListeSelec{}), 1);
+        EXPECT_EQ(contenu.Acceptations, 1);
+    }
+}

@@ -309,7 +309,9 @@ QRect TVqSkinListe::RectangleZoneLibre() const {
     InfosDessin info;
     FListe->CalculerInfosDessin(info);
     const QRect derniere = FListe->RectangleCellule(0, FListe->RowCount() - 1);
-    const int haut = FListe->RowCount() > 0 && !derniere.isEmpty() ? derniere.bottom() + 1 + info.LargeurLigneV : 0;
+    // A last row out of the view leaves no empty area.
+    if (FListe->RowCount() > 0 && derniere.isEmpty()) return {};
+    const int haut = FListe->RowCount() > 0 ? derniere.bottom() + 1 + info.LargeurLigneV : 0;
     return QRect(QPoint(info.LargeurLigneH, haut), QPoint(FListe->viewport()->width() - 1, FListe->viewport()->height() - 1));
 }
 

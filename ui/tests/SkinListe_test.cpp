@@ -283,3 +283,23 @@ TEST(SkinListe, HintOnlyForTextsThatDoNotFit) {
     e.Liste->SurAutoriserHint = [](TVqSkinListe*, int, const QString&) { return true; };
     EXPECT_EQ(survoler(0, 3), QStringLiteral("Court")) << "allowed by the window";
 }
+
+TEST(SkinListe, FreeZoneOnlyUnderTheFirstLinesWithRoomForItsText) {
+    TEssaiSkinListe e(3);
+    TInfosZoneLibre& zone = e.Liste->LibelleZoneLibre();
+    zone.SetVisible(true);
+    EXPECT_TRUE(zone.Panel()->isHidden()) << "no text";
+    zone.SetCaption(QStringLiteral("Aucun autre élève"));
+    ASSERT_FALSE(zone.Panel()->isHidden());
+    const QRect vide = e.Liste->RectangleZoneLibre();
+    EXPECT_EQ(zone.Panel()->geometry(), QRect(e.L().viewport()->mapTo(e.Liste.get(), vide.topLeft()), vide.size()));
+    // Lines filling the list leave no room for the text.
+    e.Liste->DefinirNombreLignes(100, 0, 0);
+    EXPECT_TRUE(zone.Panel()->isHidden());
+    // Scrolled down, even where the last lines leave room.
+    e.Liste->DefinirNombreLignes(3, 0, 0);
+    ASSERT_FALSE(zone.Panel()->isHidden());
+    e.L().DefinirLigneHaut(e.L().FixedRows() + 1);
+    zone.Actualiser();
+    EXPECT_TRUE(zone.Panel()->isHidden());
+}

@@ -195,6 +195,7 @@ public:
     QString LibelleCreationLong;
     // Pops up over the selected lines only.
     void SetPopupMenu(QMenu* AMenu);
+    QMenu* ContextMenuPopup() const;
 
     // --- Current cell, top-left, selection
     TListCoord Courant() const { return FCourant; }

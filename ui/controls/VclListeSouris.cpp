@@ -566,6 +566,8 @@ void TTlxCustomAbstractList::TaperRecherche(QChar ACaractere, bool AEffacement) 
 
 void TTlxCustomAbstractList::SetPopupMenu(QMenu* AMenu) { FPopupMenu = AMenu; }
 
+QMenu* TTlxCustomAbstractList::ContextMenuPopup() const { return FPopupMenu; }
+
 void TTlxCustomAbstractList::contextMenuEvent(QContextMenuEvent* AEvent) {
     // A mouse request comes through the viewport, in its coordinates; a keyboard one to the list.
     const QPoint p = AEvent->reason() == QContextMenuEvent::Mouse ? AEvent->pos() : viewport()->mapFrom(this, AEvent->pos());

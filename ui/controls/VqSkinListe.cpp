@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -225,6 +226,29 @@ int32_t TVqSkinListe::AjouterColonne(const QString& ANom, int32_t ALargeur, TTlx
                                                      std::move(ACellule), std::move(AEdition), AHint);
     FBarreH->RecalculerPlage();
     return numero;
+}
+
+namespace {
+class TRestaurationVisibilite : public IRestaurationVisibilite {
+public:
+    explicit TRestaurationVisibilite(QWidget* AControle) : FControle(AControle) {}
+    ~TRestaurationVisibilite() override {
+        if (FControle) FControle->show();
+    }
+
+private:
+    QPointer<QWidget> FControle;
+};
+} // namespace
+
+std::unique_ptr<IRestaurationVisibilite> TVqSkinListe::ViderColonnes(bool AMasquer) {
+    std::unique_ptr<IRestaurationVisibilite> restauration;
+    if (AMasquer && isVisible()) {
+        restauration = std::make_unique<TRestaurationVisibilite>(this);
+        hide();
+    }
+    FListe->ViderColonnes();
+    return restauration;
 }
 
 QString TVqSkinListe::NomColonneEnX(int32_t AX) const { return FListe->NomColonneALaPosition(AX); }
@@ -597,7 +621,12 @@ bool TVqSkinListe::eventFilter(QObject* AObjet, QEvent* AEvent) {
             FBarreH->RecalculerPlage();
             FZoneLibre->Actualiser();
         }, Qt::QueuedConnection);
-    else if (AObjet == FListe && AEvent->type() == QEvent::KeyPress) {
+    else if (AObjet == FListe && AEvent->type() == QEvent::ContextMenu &&
+             static_cast<QContextMenuEvent*>(AEvent)->reason() == QContextMenuEvent::Keyboard && FListe->ContextMenuPopup()) {
+        // From the keyboard the list's menu shows at the list's top-left corner.
+        FListe->ContextMenuPopup()->popup(mapToGlobal(QPoint(0, 0)));
+        return true;
+    } else if (AObjet == FListe && AEvent->type() == QEvent::KeyPress) {
         const int k = static_cast<QKeyEvent*>(AEvent)->key();
         if ((k == Qt::Key_PageUp || k == Qt::Key_PageDown || k == Qt::Key_End || k == Qt::Key_Home || k == Qt::Key_Up ||
              k == Qt::Key_Down) && SurDebutNavigation)

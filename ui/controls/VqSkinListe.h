@@ -179,6 +179,12 @@ private:
     int FDecalage = 0;
 };
 
+// Shows again, when released, the list hidden while its columns are declared anew.
+class IRestaurationVisibilite {
+public:
+    virtual ~IRestaurationVisibilite() = default;
+};
+
 class TVqSkinListe : public TVqPanelArrondi, public TAvecSkinnable<TVqCustomSkinnable> {
 public:
     explicit TVqSkinListe(QWidget* AOwner = nullptr);
@@ -199,6 +205,9 @@ public:
     // --- Columns
     int32_t AjouterColonne(const QString& ANom, int32_t ALargeur, TTlxDrawCellProcObj ATitre, TTlxDrawCellProcObj ACreation,
                            TTlxDrawCellProcObj ACellule, TTlxEditCellProcObj AEdition, const QString& AHint = {});
+    // Every column freed; with AMasquer a shown list is hidden until the result is released
+    // (null when it was not shown).
+    std::unique_ptr<IRestaurationVisibilite> ViderColonnes(bool AMasquer);
     int32_t NombreColonnesDeclarees() const { return FListe->GetNombreColonnes(); }
     QString NomColonneEnX(int32_t AX) const;
     int32_t XColonneParNom(const QString& ANom) const;

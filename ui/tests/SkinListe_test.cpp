@@ -201,6 +201,10 @@ TEST(SkinListe, ContextMenuOnlyOverSelectedLinesAndItsCopy) {
     EXPECT_EQ(menuSur(e.Ligne(4)), QStringList{QStringLiteral("<none>")}) << "an unselected line";
     EXPECT_EQ(menuSur(e.L().RectangleCellule(0, 0).center()), QStringList{QStringLiteral("<none>")}) << "a title";
     EXPECT_EQ(menuSur(e.Ligne(5)), QStringList{QStringLiteral("Copier")});
+    QContextMenuEvent clavier(QContextMenuEvent::Keyboard, QPoint(-1, -1), QPoint(-1, -1));
+    QApplication::sendEvent(&e.L(), &clavier);
+    EXPECT_TRUE(menu->isVisible()) << "the keyboard's context key";
+    menu->hide();
 
     QApplication::clipboard()->clear();
     ASSERT_TRUE(e.Liste->ActionCopier()->isEnabled());
@@ -240,6 +244,18 @@ TEST(SkinListe, BarsAndCornerFollowWhatTheyHold) {
     e.Liste->SetAvecBoutonCle(true);
     EXPECT_FALSE(e.Liste->BarreDroite()->isHidden());
     EXPECT_EQ(e.Liste->GetLargeurColIdealeParNom(QStringLiteral("Inconnue")), 0);
+
+    // Columns declared anew under a hidden list, shown again once done.
+    {
+        auto restauration = e.Liste->ViderColonnes(true);
+        ASSERT_NE(restauration, nullptr);
+        EXPECT_FALSE(e.Liste->isVisible());
+        EXPECT_EQ(e.Liste->NombreColonnesDeclarees(), 0);
+    }
+    EXPECT_TRUE(e.Liste->isVisible());
+    e.Liste->hide();
+    EXPECT_EQ(e.Liste->ViderColonnes(true), nullptr);
+    EXPECT_FALSE(e.Liste->isVisible());
 }
 
 TEST(SkinListe, LevelButtons) {

@@ -93,6 +93,7 @@ TListeSelec::TListeSelec(QWidget* AOwner, IContainerListeSelec* AContainer)
         return texte;
     };
     FListeChoix->OnBoutonPoubelleClick = [this](QObject*) { Supprimer(); };
+    FListeChoix->OnBoutonCrayonClick = [this](QObject*) { Modifier(); };
     ConstruireColonnes();
 }
 
@@ -509,7 +510,7 @@ void TListeSelec::Creer() {
         try {
             FContenu->ModificationCreation(this, 2);
             int resultat = 0;
-            for (int32_t id : FColonnes) {
+            for (int32_t id : ColonnesCreation) {
                 resultat = FContenu->Editer(this, 2, -1, id, QRect());
                 if (resultat != 1) break;
             }
@@ -523,6 +524,37 @@ void TListeSelec::Creer() {
             if (!FContenu->GererErreur(2, e)) throw;
         }
     }
+}
+
+void TListeSelec::Modifier() {
+    const TypeEnsembleInteger selection = GetSelection();
+    TTlxStringList& L = *FListeChoix->Liste();
+    if (!FContenu || L.EditionEnCours() || selection.FCount != 1) return;
+    const int32_t element = *selection.begin();
+    if (!FContenu->ModificationElement(this, 2, element)) return;
+    bool recharger = false;
+    {
+        TOccupation occupee(FContainer, this);
+        try {
+            int resultat = 0;
+            for (int32_t id : ColonnesEditables) {
+                if (FContenu->EstLectureSeule(this, element)) break;
+                const auto it = std::find(FColonnes.begin(), FColonnes.end(), id);
+                if (it == FColonnes.end()) break;
+                const int32_t col = int32_t(it - FColonnes.begin()) + (FOptions.Contains(olsCases) ? 1 : 0);
+                const QRect cellule = L.RectangleCellule(col, element + L.FixedRows());
+                resultat = FContenu->Editer(this, 1, element, id, QRect(L.viewport()->mapTo(this, cellule.topLeft()), cellule.size()));
+                if (resultat == 0) break;
+                if (FContainer) FContainer->ElementNotifie(this, 1, element);
+                Repeindre();
+            }
+            recharger = FContenu->ModificationElement(this, resultat, element);
+            if (recharger && FContainer) FContainer->ElementNotifie(this, 1, element);
+        } catch (const std::exception& e) {
+            if (!FContenu->GererErreur(1, e)) throw;
+        }
+    }
+    if (recharger) Recharger(true);
 }
 
 void TListeSelec::Supprimer() {
@@ -601,6 +633,10 @@ bool TListeSelec::eventFilter(QObject* AObjet, QEvent* AEvent) {
         }
     } else if (AObjet == &L && AEvent->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(AEvent);
+        if (k->key() == Qt::Key_F2) {
+            Modifier();
+            return true;
+        }
         if (k->key() == Qt::Key_Delete && FOptions.Contains(olsToucheSuppr) && !FOptions.Contains(olsSuppressionListe)) {
             Supprimer();
             return true;

@@ -125,8 +125,13 @@ public:
     bool PeutValider();
     TContenuSelec* RetirerContenu();
 
+    // The columns (identifiers) edited by a modification, by a creation, and by a click.
+    std::vector<int32_t> ColonnesEditables, ColonnesCreation, ColonnesClicEdition;
+
     // The user's gestures, as the mouse and keys give them.
     void BasculerElement(int32_t AElement, int AMode);
+    // The one selected element's editable columns edited in turn (pencil button, F2).
+    void Modifier();
     void Creer();
     void Supprimer();
     // The list's typed search: a line (element + 1), or -1.

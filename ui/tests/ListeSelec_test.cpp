@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <utility>
@@ -59,7 +60,14 @@ public:
     }
     void Texte(TListeSelec*, int32_t, int32_t E, bool&, QString& T) override { T = Noms[size_t(E)]; }
     void TexteEntete(TListeSelec*, int32_t, QString& T) override { T = QStringLiteral("Élève"); }
-    int Editer(TListeSelec*, int AMode, int32_t, int32_t, const QRect&) override {
+    std::vector<std::pair<int, int32_t>> Editions; // mode, element
+    bool ModificationPermise = true;
+    int Editer(TListeSelec*, int AMode, int32_t AElement, int32_t, const QRect&) override {
+        Editions.push_back({AMode, AElement});
+        if (AMode == 1) {
+            Noms[size_t(AElement)] += QStringLiteral(" (modifié)");
+            return 1;
+        }
         if (AMode != 2) return 0;
         Noms.push_back(QStringLiteral("Nouvel élève"));
         Defauts.push_back(cNonCoche);
@@ -72,6 +80,7 @@ public:
         return true;
     }
     void ElementTrouve(TListeSelec*, int32_t E) override { Trouves.push_back(E); }
+    bool ModificationElement(TListeSelec*, int APhase, int32_t) override { return APhase == 2 ? ModificationPermise : APhase == 1; }
 };
 
 struct TContainerEssai : IContainerListeSelec {
@@ -96,6 +105,8 @@ struct TEssaiSelec {
     explicit TEssaiSelec(OptionsListeSelec AOptions) {
         Liste = std::make_unique<TListeSelec>(nullptr, &Container);
         Liste->DefinirLignesFixes({1.0});
+        Liste->ColonnesCreation = {0};
+        Liste->ColonnesEditables = {0};
         EXPECT_TRUE(Liste->Ouvrir(&Contenu, AOptions));
         Liste->show();
         QApplication::processEvents();
@@ -224,6 +235,25 @@ TEST(ListeSelec, CreationFromTheCreationLineAndDeletion) {
     EXPECT_TRUE(e.Container.A("notifie 2"));
     EXPECT_EQ(e.Container.Appels.back(), "libre");
     EXPECT_EQ(e.Liste->Coches().FCount, 0);
+}
+
+TEST(ListeSelec, ModificationOfTheSelectedElement) {
+    TEssaiSelec e(OptionsListeSelec{olsModification});
+    e.L().setFocus();
+    QTest::keyClick(&e.L(), Qt::Key_F2);
+    EXPECT_TRUE(e.Contenu.Editions.empty()) << "nothing selected";
+    e.Cliquer(4);
+    e.Contenu.ModificationPermise = false;
+    QTest::keyClick(&e.L(), Qt::Key_F2);
+    EXPECT_TRUE(e.Contenu.Editions.empty()) << "refused by the provider";
+    e.Contenu.ModificationPermise = true;
+    QTest::keyClick(&e.L(), Qt::Key_F2);
+    EXPECT_EQ(e.Contenu.Editions, (std::vector<std::pair<int, int32_t>>{{1, 4}}));
+    EXPECT_EQ(e.Contenu.Noms[4], QStringLiteral("Éric (modifié)"));
+    EXPECT_EQ(std::count(e.Container.Appels.begin(), e.Container.Appels.end(), "occupee"), 1);
+    EXPECT_EQ(std::count(e.Container.Appels.begin(), e.Container.Appels.end(), "libre"), 1);
+    EXPECT_TRUE(e.Container.A("notifie 1"));
+    EXPECT_TRUE(e.Liste->Coches().Contains(4)) << "the selection kept through the reload";
 }
 
 TEST(ListeSelec, DoubleClickValidates) {

@@ -675,8 +675,36 @@ void TListeSelec::Presser(QPoint APoint, Qt::MouseButton ABouton) {
     if (element >= FNombre) return;
     FHeureClicCoche = Horloge();
     FClicEnregistre = true;
-    FAucuneAvantClic = GetSelection().FCount == 0;
-    BasculerElement(element, 0);
+    const auto dans = [](const std::vector<int32_t>& AListe, int32_t AId) {
+        return std::find(AListe.begin(), AListe.end(), AId) != AListe.end();
+    };
+    if (!(FOptions.Contains(olsModification) && dans(ColonnesEditables, colonne))) {
+        FAucuneAvantClic = GetSelection().FCount == 0;
+        BasculerElement(element, 0);
+    } else if (dans(ColonnesClicEdition, colonne)) {
+        EditerCellule(element, colonne);
+    }
+}
+
+bool TListeSelec::EditerCellule(int32_t AElement, int32_t AColonne) {
+    const auto it = std::find(FColonnes.begin(), FColonnes.end(), AColonne);
+    if (!FContenu || AElement < 0 || AElement >= FNombre || it == FColonnes.end()) return false;
+    TTlxStringList& L = *FListeChoix->Liste();
+    const int32_t col = int32_t(it - FColonnes.begin()) + (FOptions.Contains(olsCases) ? 1 : 0);
+    const QRect cellule = L.RectangleCellule(col, AElement + L.FixedRows());
+    int resultat = 0;
+    {
+        TOccupation occupee(FContainer, this);
+        try {
+            resultat = FContenu->Editer(this, 0, AElement, AColonne, QRect(L.viewport()->mapTo(this, cellule.topLeft()), cellule.size()));
+        } catch (const std::exception& e) {
+            if (!FContenu->GererErreur(0, e)) throw;
+            return true;
+        }
+        if (resultat == 1 && FContainer) FContainer->ElementNotifie(this, 1, AElement);
+    }
+    if (resultat == 1 && isVisible()) Recharger(true);
+    return resultat != 0;
 }
 
 void TListeSelec::DoubleCliquer(QPoint APoint, Qt::KeyboardModifiers AModifs) {

@@ -132,6 +132,8 @@ public:
     void BasculerElement(int32_t AElement, int AMode);
     // The one selected element's editable columns edited in turn (pencil button, F2).
     void Modifier();
+    // One cell edited in place; false when the provider did nothing.
+    bool EditerCellule(int32_t AElement, int32_t AColonne);
     void Creer();
     void Supprimer();
     // The list's typed search: a line (element + 1), or -1.

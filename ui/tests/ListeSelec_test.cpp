@@ -256,6 +256,16 @@ TEST(ListeSelec, ModificationOfTheSelectedElement) {
     EXPECT_TRUE(e.Liste->Coches().Contains(4)) << "the selection kept through the reload";
 }
 
+TEST(ListeSelec, ClickOnAnEditableColumnEditsInsteadOfTicking) {
+    TEssaiSelec e(OptionsListeSelec{olsCases, olsModification});
+    e.Liste->ColonnesClicEdition = {0};
+    e.Cliquer(2, 1);
+    EXPECT_EQ(e.Contenu.Editions, (std::vector<std::pair<int, int32_t>>{{0, 2}}));
+    EXPECT_EQ(e.Liste->EtatElement(2), cNonCoche);
+    e.Cliquer(2, 0);
+    EXPECT_EQ(e.Liste->EtatElement(2), cCoche) << "the check cell still ticks";
+}
+
 TEST(ListeSelec, DoubleClickValidates) {
     {
         TEssaiSelec e(OptionsListeSelec{});

@@ -334,5 +334,7 @@ void TVqCompositionAffichage::Disposer() {
 
     if (FPanelPeriode)
         if (QWidget* parent = FPanelPeriode->parentWidget())
-            FPanelPeriode->setGeometry(0, 0, parent->width(), parent->height());
+            // Across the zone that hosts it, as high as the chooser made it.
+            FPanelPeriode->setGeometry(0, parent->height() - FPanelPeriode->height(), parent->width(),
+                                       FPanelPeriode->height());
 }

@@ -249,7 +249,8 @@ bool TGraphicOnglet::EstCourantActif() const {
 }
 
 int TGraphicOnglet::Largeur(int AMode) const {
-    const int texte = LargeurTexte(TexteDuMode(AMode));
+    // The caption's width with its margin and the rounded corner.
+    const int texte = TGraphicTab::Largeur(AMode);
     const int n = NombreAffichagesVisibles();
     const TVqControleCollectionAffichage* c = Controle();
     if (EstCourantActif()) return texte + 18 * n + (n > 0 ? 10 + 10 * n : 0);

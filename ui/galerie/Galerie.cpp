@@ -316,7 +316,8 @@ bool RendreDaltonien(TVqbsSkinData& ASkin, const QString& AChemin) {
 } // namespace
 
 bool RendreGalerieControles(const QString& AMorceau, const QString& ADossier, const QString& AFamille) {
-    if (AMorceau != u"c80" && AMorceau != u"c81" && AMorceau != u"c84") {
+    if (AMorceau != u"c80" && AMorceau != u"c81" && AMorceau != u"c82" && AMorceau != u"c83" &&
+        AMorceau != u"c84") {
         std::fprintf(stderr, "galerie inconnue : %s\n", qPrintable(AMorceau));
         return false;
     }
@@ -327,8 +328,10 @@ bool RendreGalerieControles(const QString& AMorceau, const QString& ADossier, co
         QApplication::setFont(police);
     }
     if (AMorceau == u"c81") return RendreGalerieC81(ADossier);
+    if (AMorceau == u"c83") return RendreGalerieC83(ADossier);
     if (AMorceau == u"c84") return RendreGalerieC84(ADossier);
     QDir().mkpath(ADossier);
+    if (AMorceau == u"c82") return RendreGalerieFormes(ADossier);
     TVqbsSkinData skin;
     skin.ChargerPeau(QStringLiteral(":/tlx/peaux/standard/standard.peau"));
     skin.SetSkinJeuxCouleurs(JeuCouleurs(JeuCouleursReference));

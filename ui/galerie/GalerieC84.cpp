@@ -9,6 +9,8 @@
 #include "ui/affichage/MoteurAffichageFenetre.h"
 #include "ui/controls/CouleursQt.h"
 #include "ui/controls/VqPopupMenu.h"
+#include "ui/formes/VqEcranPatience.h"
+#include "ui/shell/FenetresAttente.h"
 
 #include <QApplication>
 #include <QDir>
@@ -232,6 +234,22 @@ bool RendreGalerieC84(const QString& ADossier) {
             fait &= EcrireC84(image, ADossier + QStringLiteral("/menu-onglet.png"));
             menu->close();
         }
+    }
+
+    // A progress window mid-run: its text, its lines, its gauge and the interrupt button.
+    {
+        ComPtr<TVqSkinPatience> attente(new TVqSkinPatience(QStringLiteral("Fusion de la base « Collège Jean Moulin » ..."),
+                                                            OP_Interruptible | OP_Pourcentage | OP_InfoProgression));
+        // Each step a second after the last, so that each one is drawn.
+        attente->Horloge = [t = 0u]() mutable { return t += 1000; };
+        attente->SetTexteInfoProgression(QStringLiteral("Lecture du fichier de la base"));
+        attente->SetTexteInfoProgression(QStringLiteral("Fusion des professeurs : 42 sur 120"));
+        attente->SetValeur(100);
+        attente->SetValeur(35);
+        attente->Afficher();
+        AttendreC84();
+        fait &= EcrireC84(attente->Fiche()->grab().toImage(), ADossier + QStringLiteral("/attente.png"));
+        attente->Masquer();
     }
     return fait;
 }

@@ -7,6 +7,7 @@
 #include "ui/controls/VqHint.h"
 #include "ui/formes/GestionMessageSimpleSkin.h"
 #include "ui/galerie/Galerie.h"
+#include "ui/shell/FenetresAttente.h"
 
 #include <QApplication>
 
@@ -87,7 +88,8 @@ int Demarrer() {
     }
 }
 
-constexpr TlxModuleFenetres ModuleFenetres{TlxVersionModuleFenetres, RendreGalerie, Demarrer, Arreter};
+constexpr TlxModuleFenetres ModuleFenetres{TlxVersionModuleFenetres, RendreGalerie, Demarrer, Arreter, PatienceFenetre,
+                                          CreerPatienceFenetre};
 
 } // namespace
 

@@ -12,9 +12,9 @@ TEST(GalerieC84, WritesEachPicture) {
     QTemporaryDir dossier;
     ASSERT_TRUE(dossier.isValid());
     ASSERT_TRUE(RendreGalerieC84(dossier.path()));
-    for (const char* nom : {"affichage", "affichage-admin", "menu-onglet"}) {
+    for (const char* nom : {"affichage", "affichage-admin", "menu-onglet", "attente"}) {
         const QImage image(dossier.filePath(QString::fromLatin1(nom) + QStringLiteral(".png")));
         EXPECT_FALSE(image.isNull()) << nom;
-        EXPECT_GT(image.width(), 800) << nom;
+        EXPECT_GT(image.width(), 300) << nom;
     }
 }

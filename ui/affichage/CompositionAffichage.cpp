@@ -62,12 +62,12 @@ TGestionSeparateur::TGestionSeparateur(QWidget* AOwner, TVqGroupesDeTravail* AGr
 }
 
 TGestionSeparateur::~TGestionSeparateur() {
-    delete FPanelSeparateur;
+    delete FPanelSeparateur.data();
 }
 
 void TGestionSeparateur::SetEstActif(bool AActif) {
     FEstActif = AActif;
-    FPanelSeparateur->setVisible(AActif);
+    if (FPanelSeparateur) FPanelSeparateur->setVisible(AActif);
 }
 
 int TGestionSeparateur::GetCoordonneeSeparatrice() const {
@@ -81,14 +81,15 @@ void TGestionSeparateur::SetCoordonneeSeparatrice(int AValeur) {
 }
 
 void TGestionSeparateur::Surligner(bool AOui) {
-    auto* barre = static_cast<TBarreSeparateur*>(FPanelSeparateur);
+    auto* barre = static_cast<TBarreSeparateur*>(FPanelSeparateur.data());
+    if (!barre) return;
     const TGroupeDeTravail* groupe = FGroupeDeTravail ? FGroupeDeTravail->GroupeDeTravailCourant() : nullptr;
     barre->Surlignage = AOui && groupe ? VersQColor(groupe->CouleurClaire()) : QColor();
     barre->update();
 }
 
 void TGestionSeparateur::Enfoncer() {
-    if (!FEstActif) return;
+    if (!FEstActif || !FPanelSeparateur) return;
     FDragging = true;
     Surligner(true);
     FPanelSeparateur->raise();
@@ -124,16 +125,16 @@ TGestionSeparateurAffichage::TGestionSeparateurAffichage(QWidget* AOwner, TVqGro
 }
 
 void TGestionSeparateurAffichage::InitialiserCurseur() {
-    FPanelSeparateur->setCursor(Qt::SplitHCursor);
+    if (FPanelSeparateur) FPanelSeparateur->setCursor(Qt::SplitHCursor);
 }
 
 void TGestionSeparateurAffichage::RetaillerEtPositionner(int ALongueur, int APosition) {
     TGestionSeparateur::RetaillerEtPositionner(ALongueur, APosition);
-    FPanelSeparateur->setGeometry(APosition, 5, 5, std::max(0, ALongueur));
+    if (FPanelSeparateur) FPanelSeparateur->setGeometry(APosition, 5, 5, std::max(0, ALongueur));
 }
 
 int TGestionSeparateurAffichage::Limite() const {
-    return FPanelSeparateur->parentWidget() ? FPanelSeparateur->parentWidget()->width() : 0;
+    return FPanelSeparateur && FPanelSeparateur->parentWidget() ? FPanelSeparateur->parentWidget()->width() : 0;
 }
 
 TGestionSeparateurListes::TGestionSeparateurListes(QWidget* AOwner, TVqGroupesDeTravail* AGroupes,
@@ -143,16 +144,16 @@ TGestionSeparateurListes::TGestionSeparateurListes(QWidget* AOwner, TVqGroupesDe
 }
 
 void TGestionSeparateurListes::InitialiserCurseur() {
-    FPanelSeparateur->setCursor(Qt::SplitVCursor);
+    if (FPanelSeparateur) FPanelSeparateur->setCursor(Qt::SplitVCursor);
 }
 
 void TGestionSeparateurListes::RetaillerEtPositionner(int ALongueur, int APosition) {
     TGestionSeparateur::RetaillerEtPositionner(ALongueur, APosition);
-    FPanelSeparateur->setGeometry(5, APosition, std::max(0, ALongueur), 5);
+    if (FPanelSeparateur) FPanelSeparateur->setGeometry(5, APosition, std::max(0, ALongueur), 5);
 }
 
 int TGestionSeparateurListes::Limite() const {
-    return FPanelSeparateur->parentWidget() ? FPanelSeparateur->parentWidget()->height() : 0;
+    return FPanelSeparateur && FPanelSeparateur->parentWidget() ? FPanelSeparateur->parentWidget()->height() : 0;
 }
 
 // TVqCompositionAffichage ---------------------------------------------------------------------------
@@ -163,9 +164,15 @@ TVqCompositionAffichage::~TVqCompositionAffichage() {
 }
 
 bool TVqCompositionAffichage::Fermer(bool) {
+    if (!FPanelZoneClient) {
+        // Destroyed with its parent: the zones went with it.
+        FZonePeriode = nullptr;
+        FZoneListe1 = FZoneListe2 = nullptr;
+        FZoneBase = nullptr;
+    }
     if (FZonePeriode) FZonePeriode->Liberer();
     FZonePeriode = nullptr;
-    if (FPanelPeriode && FPanelZoneClient) FPanelPeriode->setParent(FPanelZoneClient);
+    if (FPanelPeriode && FPanelZoneClient) FPanelPeriode->setParent(FPanelZoneClient.data());
     for (IAffichageListe* zone : {FZoneListe1, FZoneListe2})
         if (zone) zone->Liberer();
     if (FZoneBase) FZoneBase->Liberer();
@@ -175,10 +182,10 @@ bool TVqCompositionAffichage::Fermer(bool) {
     delete FSeparateurHorizontal;
     FSeparateurVertical = nullptr;
     FSeparateurHorizontal = nullptr;
-    delete FPanelPeriode;
+    delete FPanelPeriode.data();
     FPanelPeriode = nullptr;
     // The zones are the client panel's children.
-    delete FPanelZoneClient;
+    delete FPanelZoneClient.data();
     FPanelZoneClient = nullptr;
     return true;
 }

@@ -10,6 +10,7 @@
 
 #include "ui/affichage/ObjetsAffichage.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <cstdint>
@@ -125,7 +126,8 @@ protected:
     virtual int Limite() const = 0;
     virtual int& PositionStockee() const = 0;
     int FLongueurBarre = 0;
-    QWidget* FPanelSeparateur;
+    // Watched: the client panel that holds it may go first.
+    QPointer<QWidget> FPanelSeparateur;
     TVqAffichage* FObjetAffichage;
 
 private:
@@ -205,8 +207,9 @@ private:
     IAffichageListe* FZoneListe2 = nullptr;
     IAffichage* FZoneBase = nullptr;
     IAffichagePeriode* FZonePeriode = nullptr;
-    QWidget* FPanelZoneClient = nullptr;
-    QWidget* FPanelPeriode = nullptr;
+    // Watched: the parent they were shown in may be destroyed before the composition.
+    QPointer<QWidget> FPanelZoneClient;
+    QPointer<QWidget> FPanelPeriode;
     TGestionSeparateurAffichage* FSeparateurVertical = nullptr;
     TGestionSeparateurListes* FSeparateurHorizontal = nullptr;
     TVqGroupesDeTravail* FGroupesDeTravail = nullptr;

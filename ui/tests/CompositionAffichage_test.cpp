@@ -143,3 +143,24 @@ TEST(CompositionAffichage, AnErrorWhileBuildingIsShownOnce) {
 }
 
 } // namespace composition_essai
+
+namespace composition_essai {
+
+// The window can go before its composition: nothing is freed twice.
+TEST(CompositionAffichage, TheParentMayGoFirst) {
+    TVqGroupesDeTravail groupes;
+    auto* g = new TGroupeDeTravail(&groupes, u"G");
+    auto* a = new TVqAffichage((new TOnglet(g->Onglets(), u"T"))->Affichages(), u"A");
+    a->ClasseListe1 = [](QWidget* w) { return new TZoneListeEssai(w); };
+    a->ClasseBase = [](QWidget* w) { return new TZoneBaseEssai(w); };
+    auto composition = std::make_unique<TCompositionAffichageFenetre>();
+    auto parent = std::make_unique<QWidget>();
+    parent->resize(300, 200);
+    composition->ChangerAffichage(a, parent.get());
+    ASSERT_NE(composition->PanelZoneClient(), nullptr);
+    parent.reset();
+    EXPECT_EQ(composition->PanelZoneClient(), nullptr);
+    composition.reset();
+}
+
+} // namespace composition_essai

@@ -63,6 +63,10 @@ TEST(CrochetsSansFenetres, PreferencesLiveUnderTheProgramsKeyInTheUsersFile) {
     EXPECT_TRUE(EcrirePreferenceSession(u"Chemin Executable", u"/opt/tlx/"));
     EXPECT_EQ(LirePreferenceSession(u"Chemin Executable"), u"/opt/tlx/");
     EXPECT_TRUE(fs::exists(dossier / "HKEY_CURRENT_USER.xml"));
+    // The user's file is the user's alone, in a folder of the user's alone.
+    EXPECT_EQ(fs::status(dossier / "HKEY_CURRENT_USER.xml").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::status(dossier).permissions() & fs::perms::all, fs::perms::owner_all);
     DefinirDossierRegistre(String());
     fs::remove_all(dossier);
 }

@@ -3,6 +3,7 @@
 #include "data/settings/ParametresBrv_Configuration.h"
 #include "declarations/pupils/ServicesResponsables.h"
 #include "engine/occupation/WinEffectif.h"
+#include "exchange/nationalbuild/CorrespondanceClasses.h"
 #include "exchange/nationalbuild/CorrespondancesGEP.h"
 #include "exchange/nationalbuild/EtapesStructureGEP.h"
 #include "exchange/nationalbuild/GroupesGEP.h"
@@ -13,17 +14,26 @@
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/common/ServicesBase.h"
 
+bool BasculerGestionParElevesGEP(TBaseXiBrv* ABase, const String& AQuestion) {
+    if (MessageSimple(true, AQuestion, String(), GMS_Question, TypeBoutonsMessageSimple{BMS_Oui, BMS_Non}, nullptr,
+                      false, true) != cReponseMessageSimpleOui)
+        return false;
+    ServiceExigeGEP<IServiceParametresConfiguration>(ABase)->ModifierGestionParEleves(true);
+    return true;
+}
+
+TBasculeGestionParElevesGEP& BasculeGestionParElevesGEP() {
+    static TBasculeGestionParElevesGEP bascule = &BasculerGestionParElevesGEP;
+    return bascule;
+}
+
 namespace donnees_eleves_gep {
 
 // The base managed per pupil: already, or switched once the question is answered yes.
 bool PasserEnGestionParEleves(TBaseXiBrv* ABase) {
     if (ABase->ParametresConfiguration()->Valeurs().GestionParEleves) return true;
     const String question = String(SQuestionRemplacementEffectifs) + u" " + SNomSourceEleves + u" ?";
-    if (MessageSimple(true, question, String(), GMS_Question, TypeBoutonsMessageSimple{BMS_Oui, BMS_Non}, nullptr,
-                      false, true) != cReponseMessageSimpleOui)
-        return false;
-    ServiceExigeGEP<IServiceParametresConfiguration>(ABase)->ModifierGestionParEleves(true);
-    return true;
+    return BasculeGestionParElevesGEP()(ABase, question);
 }
 
 } // namespace donnees_eleves_gep
@@ -45,10 +55,11 @@ TypeComptesElevesGEP ConstruireElevesEtResponsablesGEP(TBaseXiBrv* ABase, TypeOp
 String RecupererDonneesEleves(TBaseXiBrv* ABase, const std::vector<String>& AElevesEnEchec, int32_t ADernierEnEchec,
                               TypeOptionsChampsVidesGEP AOptions) {
     TRecuperationGEP& recuperation = RecuperationGEP();
+    recuperation.DernierRapport.clear();
     recuperation.RecuperationAbandonnee = !donnees_eleves_gep::PasserEnGestionParEleves(ABase);
     if (recuperation.RecuperationAbandonnee) return String();
-    // Headless, classes left without a correspondent stay so: their window comes with the client.
     EtablirCorrespondances(ABase, true);
+    if (recuperation.NombreClassesSansCorrespondant > 0) MettreEnCorrespondanceClasses(ABase);
     recuperation.NouveauxMEFGEP.clear();
     ConstruireMEFGEP(ABase);
     ConstruireRelationsMatiereMEFGEP(ABase);
@@ -59,6 +70,7 @@ String RecupererDonneesEleves(TBaseXiBrv* ABase, const std::vector<String>& AEle
     if (RetablirElevesExtraits(ABase, extraitsAvant)) CalculerEffectifs(true);
     const String texte = TexteRapportRecuperationEleves(recuperation.Mode, comptes.Importes, comptes.MisAJour,
                                                         AElevesEnEchec, ADernierEnEchec);
+    recuperation.DernierRapport = texte;
     if (!texte.empty())
         MessageSimple(true, texte, STitreRapportRecuperationEleves, GMS_Information, TypeBoutonsMessageSimple{BMS_OK},
                       nullptr, false, true);

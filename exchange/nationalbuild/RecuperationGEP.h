@@ -57,6 +57,8 @@ struct TRecuperationGEP {
     int32_t NombreClassesSansCorrespondant = 0;
     // Whether the last pupil run was refused at its start.
     bool RecuperationAbandonnee = false;
+    // The report of the last pupil run (empty for an abandoned one).
+    String DernierRapport;
 
     // Whether an establishment of the base is one the run processes: the base's only one, or one
     // of those chosen; without a choice, the one given.

@@ -24,6 +24,7 @@
 #include "tables/timetable/TableBrv_RelationRessourceEleve.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <set>
 
@@ -41,19 +42,43 @@ TExportIcal::~TExportIcal() = default;
 String TExportIcal::ParametreLangue() { return String(u";LANGUAGE=") + ical_messages::RS_LangueExportIcal; }
 
 String TExportIcal::ProprieteTexte(StringView ANom, StringView ATexte) {
-    return String(ANom) + ParametreLangue() + u":" + ical::EchapperTexte(ATexte);
+    static const String langue = ParametreLangue();
+    const String texte = ical::EchapperTexte(ATexte);
+    String r;
+    r.reserve(ANom.size() + langue.size() + 1 + texte.size());
+    r.append(ANom).append(langue).append(u":").append(texte);
+    return r;
 }
 
 String TExportIcal::ConcatenerSiNonVide(const String& A, const String& B, StringView ASeparateur) {
-    if (!Trim(A).empty() && !Trim(B).empty()) return A + String(ASeparateur) + B;
-    if (!Trim(B).empty()) return B;
+    // Blank: nothing a trim would keep.
+    const auto blanc = [](const String& s) { return std::all_of(s.begin(), s.end(), [](char16_t c) { return c <= u' '; }); };
+    const bool aBlanc = blanc(A), bBlanc = blanc(B);
+    if (!aBlanc && !bBlanc) return A + String(ASeparateur) + B;
+    if (!bBlanc) return B;
     return A;
 }
 
 bool TExportIcal::EstHeureMinuit(StringView AHeure) { return AHeure == u"00h00" || AHeure == u"0h00"; }
 
+const TZoneHoraire& TExportIcal::Zone() const {
+    if (!FZone || FZone->Nom() != FuseauHoraire) FZone = std::make_unique<TZoneHoraire>(FuseauHoraire);
+    return *FZone;
+}
+
 String TExportIcal::TexteStamp(TDateTime ALocal) const {
-    return ical::TexteUtc(TMethodesFuseauHoraire::TempsEnTempsUtcTolerant(ALocal, FuseauHoraire));
+    return ical::TexteUtc(Zone().TempsEnTempsUtcTolerant(ALocal));
+}
+
+String TExportIcal::TexteMaintenant() const {
+    const TDateTime maintenant = Now();
+    const int64_t seconde = int64_t(std::llround(maintenant.Valeur * 86400.0));
+    if (seconde != FSecondeMaintenant || FStampMaintenant.empty() || FZone == nullptr ||
+        FZone->Nom() != FuseauHoraire) {
+        FStampMaintenant = TexteStamp(maintenant);
+        FSecondeMaintenant = seconde;
+    }
+    return FStampMaintenant;
 }
 
 // --- TExportIcalBrv ----------------------------------------------------------------------------
@@ -127,13 +152,20 @@ bool TExportIcalBrv::GenererFluxICAL(const TypeRessourceImp& ARessource, TypeOpt
 
 std::string TExportIcalBrv::GenererOctetsICAL(const TypeRessourceImp& ARessource, TypeOptionsFiltreCours AFiltreCours) {
     FFiltreCours = AFiltreCours;
-    GenererCalendrier(ARessource);
+    RemplirCalendrier(ARessource);
     std::string octets = ical::EnOctets(FSourceCalendrier);
     FSourceCalendrier.clear();
     return octets;
 }
 
 String TExportIcalBrv::GenererCalendrier(const TypeRessourceImp& ARessource) {
+    RemplirCalendrier(ARessource);
+    const std::string octets = ical::EnOctets(FSourceCalendrier);
+    FSourceCalendrier.clear();
+    return FromUtf8(octets);
+}
+
+void TExportIcalBrv::RemplirCalendrier(const TypeRessourceImp& ARessource) {
     FNumeroRessourcePrincipale = ARessource.Numero;
     FGenreRessourcePrincipale = ARessource.Genre;
     FSourceCalendrier.clear();
@@ -146,12 +178,10 @@ String TExportIcalBrv::GenererCalendrier(const TypeRessourceImp& ARessource) {
         FSourceCalendrier.clear();
         throw;
     }
-    const std::string octets = ical::EnOctets(FSourceCalendrier);
-    return FromUtf8(octets);
 }
 
 bool TExportIcalBrv::GenererFichierRessource(const TypeRessourceImp& ARessource) {
-    GenererCalendrier(ARessource);
+    RemplirCalendrier(ARessource);
     const std::string octets = ical::EnOctets(FSourceCalendrier);
     FSourceCalendrier.clear();
     if (FAucunEvenement && FIgnorerCalendrierVide) return false;

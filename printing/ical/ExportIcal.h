@@ -48,11 +48,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 class TBaseXiBrv;
 class TRenduCoursBRV;
+class TZoneHoraire;
 struct IProgression;
 
 enum TypeGenreRessourceImp : uint8_t {
@@ -134,8 +136,10 @@ public:
 protected:
     // The UTC stamp of a local time of the zone.
     String TexteStamp(TDateTime ALocal) const;
-    // The stamp of now.
-    String TexteMaintenant() const { return TexteStamp(Now()); }
+    // The stamp of now (the clock read each time; the text made again only for another second).
+    String TexteMaintenant() const;
+    // FuseauHoraire, looked up once for as long as it stays the same.
+    const TZoneHoraire& Zone() const;
     void AjouterLigne(String ALigne) { FSourceCalendrier.push_back(std::move(ALigne)); }
 
     bool FAvecDateCreation;
@@ -144,6 +148,11 @@ protected:
     std::vector<String> FSourceCalendrier;
     String FRepertoire;
     bool FGestionFuseauHoraire;
+
+private:
+    mutable std::unique_ptr<TZoneHoraire> FZone;
+    mutable int64_t FSecondeMaintenant = -1;
+    mutable String FStampMaintenant;
 };
 
 class TExportIcalBrv : public TExportIcal {
@@ -188,7 +197,9 @@ public:
 protected:
     // The date of weekday AJourSemaine (1 Sunday ... 7 Saturday) of school week ASemaine.
     TDateTime DateDeSemaine(uint32_t ASemaine, int32_t AJourSemaine) const;
+    // The calendar's text; RemplirCalendrier leaves its content lines in FSourceCalendrier.
     String GenererCalendrier(const TypeRessourceImp& ARessource);
+    void RemplirCalendrier(const TypeRessourceImp& ARessource);
     bool GenererFichierRessource(const TypeRessourceImp& ARessource);
     // The canonical folder under the exports root, created when missing; empty when refused.
     String DossierSur() const;

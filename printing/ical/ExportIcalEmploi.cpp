@@ -3,27 +3,37 @@
 #include "data/settings/ParametresBrv_Annee.h"
 #include "data/settings/ParametresBrv_Grille.h"
 #include "data/settings/ParametresBrv_Libelle.h"
+#include "engine/foundations/BaseMoteur.h"
+#include "engine/occupation/PonderationsEtCoursImpairs.h"
+#include "engine/occupation/WinEffectif.h"
 #include "foundation/calendar/MethodesDomaine.h"
 #include "foundation/rtl/Format.h"
 #include "printing/commun/RenduCoursBRV.h"
 #include "printing/ical/FuseauHoraire.h"
 #include "printing/ical/ICalTexte.h"
+#include "queries/calendrier/RequetesPlaces.h"
 #include "queries/cours/RequetesCours.h"
 #include "queries/cours/RequetesSubstituts.h"
 #include "queries/eleves/RequetesCoursDEleve.h"
+#include "queries/partitions/RequetesPartieDeClasse.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "queries/visu/RequetesVisuIndividus.h"
 #include "queries/visu/RequetesVisuRessource.h"
+#include "tables/people/TableBrv_Professeur.h"
 #include "tables/timetable/TableBrv_Alternance.h"
+#include "tables/timetable/TableBrv_AnnulationCours.h"
+#include "tables/timetable/TableBrv_Classe.h"
 #include "tables/timetable/TableBrv_Cours.h"
+#include "tables/timetable/TableBrv_Groupe.h"
 #include "tables/timetable/TableBrv_JourFerie.h"
 #include "tables/timetable/TableBrv_LibelleCours.h"
 #include "tables/timetable/TableBrv_Matiere.h"
 #include "tables/timetable/TableBrv_MemoCours.h"
 #include "tables/timetable/TableBrv_PartieDeClasse.h"
-#include "tables/timetable/TableBrv_Ponderation.h"
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
+#include "tables/timetable/TableBrv_RelationGroupeComposante.h"
 #include "tables/timetable/TableBrv_RelationPartiesDeClasse.h"
+#include "tables/timetable/TableBrv_Salle.h"
 #include "tables/timetable/TableBrv_Site.h"
 
 #include <algorithm>
@@ -52,6 +62,11 @@ constexpr const char16_t* cLibAlternance = u"Alternance :";
 constexpr const char16_t* cLibLibelleCours = u"Libellé de cours :";
 constexpr TypeLibelles cLibEleve{u"Eleve :", u"Eleves :"};
 constexpr const char16_t* cLibMemo = u"Mémo :";
+
+// Nothing but characters a trim removes.
+bool EstBlanc(StringView s) {
+    return std::all_of(s.begin(), s.end(), [](char16_t c) { return c <= u' '; });
+}
 
 String Joindre(const std::vector<String>& ATextes) {
     String r;
@@ -97,6 +112,14 @@ void TExportIcalEmploi::AjouterEntete(const TypeRessourceImp& ARessource) {
 }
 
 void TExportIcalEmploi::AjouterEvenements(const TypeRessourceImp&) {
+    FRangs.clear();
+    FNoms.clear();
+    FStampsModif.clear();
+    FToucheCours = 0;
+    FFeries.clear();
+    for (uint32_t n : FXiBase->XiJourFerie()->TousLesNumeros())
+        if (const TArticle<TypeJourFerie>* f = FXiBase->XiJourFerie()->GetArticle(n, 0))
+            FFeries.push_back({f->Contenu().DateDebut.Valeur, f->Contenu().DateFin.Valeur});
     int32_t compteur = 0;
     for (uint32_t semaine = 1; semaine <= 55; ++semaine) {
         if (!FDomaine.Contient(semaine)) continue;
@@ -106,42 +129,52 @@ void TExportIcalEmploi::AjouterEvenements(const TypeRessourceImp&) {
             if (AjouterEvenementCours(cours)) ++compteur;
     }
     FAucunEvenement = compteur == 0;
-    // Every holiday, whatever the weeks and the courses, in date order.
-    std::vector<uint32_t> feries = FXiBase->XiJourFerie()->TousLesNumeros();
-    std::vector<std::pair<double, uint32_t>> parDate;
-    for (uint32_t n : feries) {
-        TypeJourFerie f{};
-        if (FXiBase->XiJourFerie()->TryLireArticle(n, f)) parDate.push_back({f.DateDebut.Valeur, n});
-    }
-    std::sort(parDate.begin(), parDate.end());
-    for (const auto& [date, n] : parDate) AjouterEvenementFerie(n);
+    // Every holiday, whatever the weeks and the courses, in the table's order (by start date).
+    std::vector<uint32_t> feries;
+    FXiBase->XiJourFerie()->IndexDebut->NumerosDansOrdre(feries);
+    for (uint32_t n : feries) AjouterEvenementFerie(n);
 }
 
 std::vector<uint32_t> TExportIcalEmploi::CoursDeLaSemaine() const {
-    std::set<uint32_t> cours;
+    std::vector<uint32_t> cours;
     const TypeEnsembleStatut statuts{EnseignementNormal, EnseignementRemplacement, EnseignementAnnule,
                                      EnseignementPermanence};
     TXiRelationCoursRessource* relations = FXiBase->XiRelationCoursRessource();
-    TXiCours* tableCours = FXiBase->XiCours();
     for (const TypeRessourceImp& r :
          RessourcesAssociees(FNumeroRessourcePrincipale, FGenreRessourcePrincipale, FFiltreCours, FDomaineTravail)) {
         const auto genre = TypeGenreRessource(GenreRessourceDeGenreImp(r.Genre));
         for (uint32_t rel : relations->NumerosRelationsDeLaRessourceParStatut(genre, r.Numero, statuts, FDomaineTravail,
                                                                                 false)) {
-            TypeRelationCoursRessource lien{};
-            if (!relations->TryLireArticle(rel, lien)) continue;
-            TypeCours c{};
-            if (!tableCours->TryLireArticle(lien.NumeroCours, c)) continue;
-            if (c.Etat != Impose && c.Etat != Pose) continue;
-            if (c.Parente == CoursPere) continue;
-            cours.insert(lien.NumeroCours);
+            const TArticle<TypeRelationCoursRessource>* lien = relations->GetArticle(rel, 0);
+            if (!lien) continue;
+            const TypeCours* c = LireCours(lien->Contenu().NumeroCours);
+            if (!c || (c->Etat != Impose && c->Etat != Pose) || c->Parente == CoursPere) continue;
+            cours.push_back(lien->Contenu().NumeroCours);
         }
     }
-    return {cours.begin(), cours.end()};
+    std::sort(cours.begin(), cours.end());
+    cours.erase(std::unique(cours.begin(), cours.end()), cours.end());
+    return cours;
 }
 
 bool TExportIcalEmploi::CoursTouche(uint32_t ACours) const {
-    return FXiBase->RequetesSubstituts()->CoursEstTouche(ACours, FDomaineTravail, CToutesCausesAnnulation);
+    // Asked for the event, then for its texts: answered once.
+    const uint32_t semaine = FDomaineTravail.PremiereSemaine();
+    if (ACours != FToucheCours || semaine != FToucheSemaine) {
+        // Every cause but the holidays, then the holidays of the week alone: the holiday weeks
+        // of a course's place are otherwise sought over all its weeks each time.
+        TypeCausesAnnulationCours causes = CToutesCausesAnnulation;
+        causes.Exclude(cacJourFerie);
+        FTouche = FXiBase->RequetesSubstituts()->CoursEstTouche(ACours, FDomaineTravail, causes);
+        const TypeCours* c = FTouche ? nullptr : LireCours(ACours);
+        if (c && c->StatutCours == EnseignementNormal)
+            FTouche = !FXiBase->RequetesPlaces()
+                           ->SemainesFerieesDeLaPlace(FXiBase->XiCours()->PlaceEffective(*c), c->DomaineCours * FDomaineTravail)
+                           .EstVide();
+        FToucheCours = ACours;
+        FToucheSemaine = semaine;
+    }
+    return FTouche;
 }
 
 String TExportIcalEmploi::HeureDeLibelle(StringView ALibelle) {
@@ -162,8 +195,7 @@ String TExportIcalEmploi::TexteHoraire(TDateTime ADate, StringView ALibelle) con
     if (heure.size() == 4 && TryStrToInt(heure.substr(0, 2), h) && TryStrToInt(heure.substr(2, 2), m)) {
         TDateTime utc;
         const TDateTime local = TDateTime(double(DateOf(ADate)) + (h * 60 + m) / 1440.0);
-        if (!TMethodesFuseauHoraire::TryTempsEnTempsUtc(local, FuseauHoraire, utc))
-            TMethodesFuseauHoraire::TempsEnTempsUtc(local, FuseauHoraire);
+        if (!Zone().TryTempsEnTempsUtc(local, utc)) TMethodesFuseauHoraire::TempsEnTempsUtc(local, FuseauHoraire);
     }
     return u";TZID=" + FuseauHoraire + u":" + texte;
 }
@@ -174,15 +206,16 @@ bool TExportIcalEmploi::AjouterEvenementCours(uint32_t ACours) {
     if (FGenreRessourcePrincipale == EleveImp &&
         !FXiBase->RequetesCoursDEleve()->EleveSuitCoursDansSemaine(FNumeroRessourcePrincipale, ACours, semaine, 0))
         return false;
-    TypeCours cours{};
-    if (!FXiBase->XiCours()->TryLireArticle(ACours, cours)) return false;
+    const TypeCours* lu = LireCours(ACours);
+    if (!lu) return false;
+    const TypeCours& cours = *lu;
     const TParametresGrille* grille = FXiBase->ParametresGrille();
     const uint32_t n = std::max(grille->PlacesParJour(), 1u);
     const uint32_t place = FXiBase->XiCours()->PlaceEffective(cours);
     const uint32_t jour = place / n, heure = place % n;
     const TDateTime date = DateDeSemaine(semaine, int32_t(grille->JourGrilleEnJourSemaine(jour)));
     // The course's own day: its grid day, not the rank of an open day.
-    if (FXiBase->XiJourFerie()->EstJourFerie(DateOf(date))) return false;
+    if (EstFerie(DateOf(date))) return false;
     if ((FDomaineTravail * cours.DomaineCours * CDomainePlein).EstVide()) return false;
 
     const TParametresLibelle* libelles = FXiBase->ParametresLibelle();
@@ -194,7 +227,10 @@ bool TExportIcalEmploi::AjouterEvenementCours(uint32_t ACours) {
     AjouterLigne(u"BEGIN:VEVENT");
     AjouterLigne(String(u"CATEGORIES:") + RS_EmploiDuTemps);
     AjouterLigne(u"DTSTAMP:" + TexteMaintenant());
-    AjouterLigne(u"LAST-MODIFIED:" + TexteStamp(cours.DerniereModif));
+    // A course comes back every week: its stamp is made once.
+    const auto [stamp, nouveau] = FStampsModif.try_emplace(cours.DerniereModif.Valeur);
+    if (nouveau) stamp->second = TexteStamp(cours.DerniereModif);
+    AjouterLigne(u"LAST-MODIFIED:" + stamp->second);
     AjouterLigne(String(u"UID: ©Veltrane ") + RS_Cours + u" - " + TexteMaintenant() + u" - " + UIntToStr(cours.Ident) +
                  u" - " + UIntToStr(semaine));
     AjouterLigne(u"DTSTART" + debut);
@@ -205,8 +241,9 @@ bool TExportIcalEmploi::AjouterEvenementCours(uint32_t ACours) {
 }
 
 void TExportIcalEmploi::AjouterTextesCours(uint32_t ACours) {
-    TypeCours cours{};
-    if (!FXiBase->XiCours()->TryLireArticle(ACours, cours)) return;
+    const TypeCours* lu = LireCours(ACours);
+    if (!lu) return;
+    const TypeCours& cours = *lu;
     TypeDomaine w = cours.DomaineCours * FDomaineTravail * CDomainePlein;
     if (FGenreRessourcePrincipale != EleveImp) {
         w = w *
@@ -219,7 +256,7 @@ void TExportIcalEmploi::AjouterTextesCours(uint32_t ACours) {
     const bool touche = CoursTouche(ACours);
 
     String resume = ComposerTexteCours(*FRenduTitre, ACours, true, ressources);
-    if (!Trim(resume).empty()) {
+    if (!EstBlanc(resume)) {
         if (touche) resume = String(RS_ICALCoursAnnule) + u" : " + resume;
         AjouterLigne(ProprieteTexte(u"SUMMARY", resume));
     }
@@ -227,10 +264,10 @@ void TExportIcalEmploi::AjouterTextesCours(uint32_t ACours) {
     if (FRenduTitre->Salle.Actif && salles != ressources.end() && !salles->second.empty()) {
         int32_t nombre = 0;
         const String lieu = ListeSallesCours(*FRenduTitre, salles->second, nombre);
-        if (!Trim(lieu).empty()) AjouterLigne(ProprieteTexte(u"LOCATION", lieu));
+        if (!EstBlanc(lieu)) AjouterLigne(ProprieteTexte(u"LOCATION", lieu));
     }
     String description = ComposerTexteCours(*FRenduCours, ACours, false, ressources);
-    if (!Trim(description).empty()) {
+    if (!EstBlanc(description)) {
         if (touche) description = String(RS_ICALCoursAnnule) + u" \n " + description;
         AjouterLigne(ProprieteTexte(u"DESCRIPTION", description));
     }
@@ -240,53 +277,99 @@ TExportIcalEmploi::TypeRessourcesDuCours TExportIcalEmploi::RessourcesDuCours(ui
                                                                               const TypeDomaine& ADomaine) const {
     TypeRessourcesDuCours r;
     TXiRelationCoursRessource* relations = FXiBase->XiRelationCoursRessource();
-    const TRequetesVisuRessource* visu = FXiBase->RequetesVisuRessource();
-    const auto parNom = [](std::vector<std::pair<String, uint32_t>> AListe) {
-        std::sort(AListe.begin(), AListe.end(), [](const auto& a, const auto& b) {
-            const int c = AnsiCompareText(a.first, b.first);
-            return c != 0 ? c < 0 : a.second < b.second;
-        });
+    // Each kind in the main sort order of its table: the numbers by their rank there, each once;
+    // a number that is no article of the table (rank 0) is left out.
+    const auto parRang = [&](TIndexComparaison_* AIndex, const std::vector<uint32_t>& ANumeros) {
+        // One resource needs no order (only to be an article).
+        if (ANumeros.size() == 1)
+            return AIndex->Table()->Existe(ANumeros.front()) ? ANumeros : std::vector<uint32_t>();
+        std::vector<std::pair<int32_t, uint32_t>> rangs;
+        for (uint32_t n : ANumeros)
+            if (const int32_t rang = Rang(AIndex, n); rang > 0) rangs.push_back({rang, n});
+        std::sort(rangs.begin(), rangs.end());
+        rangs.erase(std::unique(rangs.begin(), rangs.end()), rangs.end());
         std::vector<uint32_t> numeros;
-        for (const auto& [nom, n] : AListe) numeros.push_back(n);
+        for (const auto& [rang, n] : rangs) numeros.push_back(n);
         return numeros;
     };
-    const auto de = [&](TypeGenreRessource AGenre, auto ANom) {
-        std::vector<std::pair<String, uint32_t>> l;
-        for (uint32_t n : relations->NumerosRessourcesDuCoursParGenreSurDomaine(ACours, AGenre, ADomaine).Items())
-            l.push_back({ANom(n), n});
-        return l;
+    const auto du = [&](TypeGenreRessource AGenre) {
+        return relations->NumerosRessourcesDuCoursParGenreSurDomaine(ACours, AGenre, ADomaine).Items();
     };
-    r[imprimerProfs] = parNom(de(Professeur, [&](uint32_t n) {
-        return FXiBase->RequetesVisuProfesseur()->LibelleProfesseur(n, MNP_Nom_Prenom);
-    }));
-    r[imprimerClasses] = parNom(de(Classe, [&](uint32_t n) { return visu->NomClasse(n); }));
-    auto parties = de(PartieDivision, [&](uint32_t n) { return visu->LibellePartieDeClasse(n, 3, false); });
-    std::erase_if(parties, [&](const auto& p) {
+    r[imprimerProfs] = parRang(FXiBase->XiProfesseur()->IndexNomPrenom, du(Professeur));
+    r[imprimerClasses] = parRang(FXiBase->XiClasse()->IndexNom, du(Classe));
+    std::vector<uint32_t> parties = du(PartieDivision);
+    std::erase_if(parties, [&](uint32_t p) {
         if (FGenreRessourcePrincipale == ClasseImp)
-            return FXiBase->XiPartieDeClasse()->GetNumeroClasse(p.second) != FNumeroRessourcePrincipale;
+            return FXiBase->XiPartieDeClasse()->GetNumeroClasse(p) != FNumeroRessourcePrincipale;
         if (FGenreRessourcePrincipale == PartieImp)
-            return p.second != FNumeroRessourcePrincipale &&
-                   !FXiBase->XiRelationPartiesDeClasse()->ExisteRelation(p.second, FNumeroRessourcePrincipale);
+            return p != FNumeroRessourcePrincipale &&
+                   !FXiBase->XiRelationPartiesDeClasse()->ExisteRelation(p, FNumeroRessourcePrincipale);
         return false;
     });
-    r[imprimerParties] = parNom(std::move(parties));
-    r[imprimerGroupes] = parNom(de(Groupe, [&](uint32_t n) { return visu->NomGroupe(n, false); }));
-    r[imprimerSalles] = parNom(de(Salle, [&](uint32_t n) { return visu->NomSalle(n); }));
-    std::vector<std::pair<String, uint32_t>> sites;
-    for (uint32_t s : FXiBase->RequetesCours()->SitesDuCours(ACours, ADomaine, true).Items()) {
-        TypeSite site{};
-        if (FXiBase->XiSite()->TryLireArticle(s, site)) sites.push_back({site.Nom, s});
-    }
-    r[imprimerSites] = parNom(std::move(sites));
+    r[imprimerParties] = parRang(FXiBase->XiPartieDeClasse()->IndexPartitionNom, parties);
+    r[imprimerGroupes] = parRang(FXiBase->XiGroupe()->IndexNomTlx, du(Groupe));
+    r[imprimerSalles] = parRang(FXiBase->XiSalle()->IndexNom, du(Salle));
+    // The sites only for a rendering that shows them (their search goes through the rooms).
+    if (FRenduTitre->Site.Actif || FRenduCours->Site.Actif)
+        r[imprimerSites] =
+            parRang(FXiBase->XiSite()->IndexNom, FXiBase->RequetesCours()->SitesDuCours(ACours, ADomaine, true).Items());
     return r;
 }
 
+bool TExportIcalEmploi::EstFerie(TDateTime AJour) const {
+    return std::any_of(FFeries.begin(), FFeries.end(),
+                       [&](const auto& f) { return AJour.Valeur >= f.first && AJour.Valeur <= f.second; });
+}
+
+const TypeCours* TExportIcalEmploi::LireCours(uint32_t ACours) const {
+    // Read in place: a course is read several times an event, its record with its texts.
+    const TArticle<TypeCours>* a = FXiBase->XiCours()->GetArticle(ACours, 0);
+    return a ? &a->Contenu() : nullptr;
+}
+
+int32_t TExportIcalEmploi::Rang(TIndexComparaison_* AIndex, uint32_t ANumero) const {
+    auto table = std::find_if(FRangs.begin(), FRangs.end(), [&](const auto& t) { return t.first == AIndex; });
+    if (table == FRangs.end()) table = FRangs.insert(FRangs.end(), {AIndex, {}});
+    std::vector<int32_t>& rangs = table->second;
+    if (ANumero >= rangs.size()) rangs.resize(size_t(ANumero) + 1, -1);
+    if (rangs[ANumero] < 0) rangs[ANumero] = AIndex->RangDeNumero(ANumero);
+    return rangs[ANumero];
+}
+
+const String& TExportIcalEmploi::Nom(TypeNom AGenre, uint32_t ANumero) const {
+    const auto [it, nouveau] = FNoms.try_emplace(uint64_t(AGenre) << 32 | ANumero);
+    if (nouveau) {
+        const TRequetesVisuRessource* visu = FXiBase->RequetesVisuRessource();
+        const TRequetesVisuProfesseur* profs = FXiBase->RequetesVisuProfesseur();
+        switch (AGenre) {
+        case nomGroupe:
+            it->second = visu->NomGroupe(ANumero, false);
+            break;
+        case nomClasse:
+            it->second = visu->NomClasse(ANumero);
+            break;
+        case nomPartie:
+            it->second = visu->LibellePartieDeClasse(ANumero, 0, false);
+            break;
+        case nomSalle:
+            it->second = visu->NomSalle(ANumero);
+            break;
+        case nomAbreviation:
+            it->second = Trim(profs->AbreviationProfesseur(ANumero));
+            break;
+        default:
+            it->second = profs->LibelleProfesseur(ANumero, TypeModeNomEtPrenom(AGenre - nomProfesseur));
+        }
+    }
+    return it->second;
+}
+
 String TExportIcalEmploi::LibelleProfesseur(const TRenduCoursBRV& R, uint32_t AProfesseur) const {
-    const TRequetesVisuProfesseur* visu = FXiBase->RequetesVisuProfesseur();
     const auto& r = R.RenduProf;
+    const auto libelle = [&](TypeModeNomEtPrenom AMode) { return Nom(TypeNom(nomProfesseur + AMode), AProfesseur); };
     if (r.Contains(TRenduCoursBRV::impAffProfAbrev)) {
-        const String abreviation = Trim(visu->AbreviationProfesseur(AProfesseur));
-        return abreviation.empty() ? visu->LibelleProfesseur(AProfesseur, MNP_Nom) : abreviation;
+        const String& abreviation = Nom(nomAbreviation, AProfesseur);
+        return abreviation.empty() ? libelle(MNP_Nom) : abreviation;
     }
     const bool civilite = r.Contains(TRenduCoursBRV::impAffProfCivilite);
     const bool prenom = r.Contains(TRenduCoursBRV::impAffProfPrenom);
@@ -296,7 +379,7 @@ String TExportIcalEmploi::LibelleProfesseur(const TRenduCoursBRV& R, uint32_t AP
         mode = !prenom ? MNP_Civ_Nom : initiale ? MNP_Civ_Nom_IPrenom : MNP_Civ_Nom_Prenom;
     else if (prenom)
         mode = initiale ? MNP_Nom_IPrenom : MNP_Nom_Prenom;
-    return visu->LibelleProfesseur(AProfesseur, mode);
+    return libelle(mode);
 }
 
 String TExportIcalEmploi::ListeSallesCours(const TRenduCoursBRV& ARendu, const std::vector<uint32_t>& ASalles,
@@ -304,16 +387,64 @@ String TExportIcalEmploi::ListeSallesCours(const TRenduCoursBRV& ARendu, const s
     ANombre = 0;
     if (!ARendu.Salle.Actif) return {};
     std::vector<String> noms;
-    for (uint32_t s : ASalles) noms.push_back(FXiBase->RequetesVisuRessource()->NomSalle(s));
+    for (uint32_t s : ASalles) noms.push_back(Nom(nomSalle, s));
     ANombre = int32_t(noms.size());
     return Joindre(noms);
 }
 
+int32_t TExportIcalEmploi::EffectifCours(uint32_t ACours) const {
+    // As the course sheet counts it: its groups in the first week of the export, then those of
+    // its classes and parts that no group of the course holds; a count that means nothing (a
+    // negative one) instead of the sum.
+    TXiRelationCoursRessource* relations = FXiBase->XiRelationCoursRessource();
+    const uint32_t semaine = FDomaine.PremiereSemaine();
+    const auto ressources = [&](TypeGenreRessource AGenre) {
+        std::vector<uint32_t> r;
+        for (uint32_t lien : relations->NumerosRelationsDuCoursParGenre(ACours, AGenre)) {
+            const uint32_t n = relations->GetArticleExistant(lien)->Contenu().NumeroRessource;
+            if (std::find(r.begin(), r.end(), n) == r.end()) r.push_back(n);
+        }
+        return r;
+    };
+    const std::vector<uint32_t> groupes = ressources(Groupe);
+    int32_t total = 0;
+    for (uint32_t g : groupes) {
+        const int32_t effectif = EffectifRessource(Groupe, g, true, semaine);
+        if (effectif < 0) return effectif;
+        total += effectif;
+    }
+    for (TypeGenreRessource genre : {Classe, PartieDivision})
+        for (uint32_t r : ressources(genre)) {
+            if (std::any_of(groupes.begin(), groupes.end(), [&](uint32_t g) {
+                    return FXiBase->XiRelationGroupeComposante()->ChercherRelation(g, genre, r) != 0;
+                }))
+                continue;
+            const int32_t effectif = EffectifRessource(genre, r, true, semaine);
+            if (effectif < 0) return effectif;
+            total += effectif;
+        }
+    return total;
+}
+
+String TExportIcalEmploi::TexteEffectif(uint32_t ACours) const {
+    // The resources' head counts are the engine's, which counts on the base in service.
+    if (BaseXiMoteur() != FXiBase) return {};
+    // The pupils of a course with groups or parts whose pupils change are counted on dates: only
+    // an export of one week has a single answer.
+    if (FXiBase->RequetesGAEV()->CoursAvecGAEV(ACours, false)) {
+        if (FDomaine.NombreSemaines() != 1) return {};
+        TDateTime d1, d2;
+        FXiBase->ParametresAnnee()->DatesDuDomaine(FDomaine, d1, d2);
+        return IntToStr(int32_t(FXiBase->RequetesCoursDEleve()->ElevesDuCours(ACours, 0, d1, d2).Count()));
+    }
+    return IntToStr(EffectifCours(ACours));
+}
+
 String TExportIcalEmploi::ComposerTexteCours(const TRenduCoursBRV& R, uint32_t ACours, bool L,
                                              const TypeRessourcesDuCours& ARessources) const {
-    TypeCours cours{};
-    FXiBase->XiCours()->TryLireArticle(ACours, cours);
-    const TRequetesVisuRessource* visu = FXiBase->RequetesVisuRessource();
+    static const TypeCours cAucun{};
+    const TypeCours* lu = LireCours(ACours);
+    const TypeCours& cours = lu ? *lu : cAucun;
     const auto liste = [&](TypeGenreAImprimer AGenre) -> const std::vector<uint32_t>& {
         static const std::vector<uint32_t> vide;
         const auto it = ARessources.find(AGenre);
@@ -330,7 +461,7 @@ String TExportIcalEmploi::ComposerTexteCours(const TRenduCoursBRV& R, uint32_t A
         T += String(ANombre > 1 ? ALib.Plusieurs : ALib.Un) + u" " + V + u" \n ";
     };
     const auto ajouterSimple = [&](const String& V, const char16_t* ALib) {
-        if (Trim(V).empty()) return;
+        if (EstBlanc(V)) return;
         if (L)
             T = ConcatenerSiNonVide(T, V, cSeparateurUneLigne);
         else
@@ -378,21 +509,21 @@ String TExportIcalEmploi::ComposerTexteCours(const TRenduCoursBRV& R, uint32_t A
     };
     const auto groupes = [&]() {
         std::vector<String> n;
-        for (uint32_t g : liste(imprimerGroupes)) n.push_back(u"[" + visu->NomGroupe(g, false) + u"]");
+        for (uint32_t g : liste(imprimerGroupes)) n.push_back(u"[" + Nom(nomGroupe, g) + u"]");
         return n;
     };
     const auto classes = [&]() {
         std::vector<String> n;
-        for (uint32_t c : liste(imprimerClasses)) n.push_back(visu->NomClasse(c));
+        for (uint32_t c : liste(imprimerClasses)) n.push_back(Nom(nomClasse, c));
         return n;
     };
     const auto parties = [&]() {
         std::vector<String> n;
         for (uint32_t p : liste(imprimerParties)) {
             if (pourProf && cours.ImpressionSeancesProfs == TISP_Classes)
-                n.push_back(visu->NomClasse(FXiBase->XiPartieDeClasse()->GetNumeroClasse(p)));
+                n.push_back(Nom(nomClasse, FXiBase->XiPartieDeClasse()->GetNumeroClasse(p)));
             else
-                n.push_back(u"<" + visu->LibellePartieDeClasse(p, 0, false) + u">");
+                n.push_back(u"<" + Nom(nomPartie, p) + u">");
         }
         return n;
     };
@@ -412,8 +543,8 @@ String TExportIcalEmploi::ComposerTexteCours(const TRenduCoursBRV& R, uint32_t A
         case impContenuMatiere: {
             if (!R.Matiere.Actif) break;
             String V;
-            TypeMatiere matiere{};
-            if (FXiBase->XiMatiere()->TryLireArticle(cours.NumeroMatiere, matiere)) {
+            if (const TArticle<TypeMatiere>* a = FXiBase->XiMatiere()->GetArticle(cours.NumeroMatiere, 0)) {
+                const TypeMatiere& matiere = a->Contenu();
                 if (R.RenduMatiere.Contains(TRenduCoursBRV::impAffCode)) V = Trim(matiere.Code);
                 if (R.RenduMatiere.Contains(TRenduCoursBRV::impAffLibelle) || V.empty())
                     V = Trim(V + u" " + matiere.Libelle);
@@ -460,16 +591,14 @@ String TExportIcalEmploi::ComposerTexteCours(const TRenduCoursBRV& R, uint32_t A
             ajouter(Joindre(noms), int32_t(noms.size()), cLibSite, false);
             break;
         }
-        case impContenuPonderation: {
-            if (!R.Ponderation.Actif) break;
-            TypePonderation p{};
-            if (FXiBase->XiPonderation()->TryLireArticle(cours.NumeroPonderation, p))
-                ajouterSimple(FloatToStr(p.Numerateur) + u"/" + FloatToStr(p.Denominateur), cLibPonderation);
+        case impContenuPonderation:
+            if (R.Ponderation.Actif)
+                ajouterSimple(TexteCoefficientPonderation(FXiBase, cours.NumeroPonderation), cLibPonderation);
             break;
-        }
         case impContenuAlternance: {
             if (!R.Alternance.Actif) break;
             TypeAlternance a{};
+            // An alternation that no longer exists shows nothing rather than a count of no weeks.
             if (cours.NumeroAlternance != FXiBase->XiAlternance()->NumeroAlternancePredefinie(OCA_Pre_H) &&
                 FXiBase->XiAlternance()->TryLireArticle(cours.NumeroAlternance, a))
                 ajouterSimple(a.Code + u" (" + UIntToStr(a.Numerateur) + u"/" +
@@ -486,10 +615,9 @@ String TExportIcalEmploi::ComposerTexteCours(const TRenduCoursBRV& R, uint32_t A
         }
         case impContenuEffectif: {
             if (!R.Effectif.Actif) break;
-            TDateTime d1, d2;
-            FXiBase->ParametresAnnee()->DatesDuDomaine(FDomaine, d1, d2);
-            const int32_t n = int32_t(FXiBase->RequetesCoursDEleve()->ElevesDuCours(ACours, 0, d1, d2).Count());
-            if (n > 0) ajouter(IntToStr(n), n, cLibEleve, false);
+            const String V = TexteEffectif(ACours);
+            if (!V.empty() && V != WinEffectif_RS_ElevesSansSens && V != u"-1")
+                ajouterSimple(V, V == u"1" ? cLibEleve.Un : cLibEleve.Plusieurs);
             break;
         }
         case impContenuMemo: {

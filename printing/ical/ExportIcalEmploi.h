@@ -14,6 +14,11 @@
 #include "printing/ical/ExportIcal.h"
 
 #include <map>
+#include <unordered_map>
+#include <utility>
+
+class TIndexComparaison_;
+struct TypeCours;
 
 class TExportIcalEmploi : public TExportIcalBrv {
 public:
@@ -25,7 +30,7 @@ public:
         imprimerSalles,
         imprimerSites
     };
-    // Per kind, the resources of a course in the order of their names.
+    // Per kind, the resources of a course in the main sort order of their table.
     using TypeRessourcesDuCours = std::map<TypeGenreAImprimer, std::vector<uint32_t>>;
 
     TExportIcalEmploi(TBaseXiBrv* ABase, const TypeDomaine& ADomaine, TRenduCoursBRV* ARenduTitre,
@@ -51,7 +56,31 @@ private:
     // ":" or ";TZID=<zone>:" and the local date and hour of a course's start or end.
     String TexteHoraire(TDateTime ADate, StringView ALibelle) const;
     bool CoursTouche(uint32_t ACours) const;
+    // The course's head count over the export's weeks, as text ("" when it has none).
+    String TexteEffectif(uint32_t ACours) const;
+    int32_t EffectifCours(uint32_t ACours) const;
 
     TypeDomaine FDomaineTravail;
     TRenduCoursBRV* FRenduTitre;
+
+    // What one calendar reads again and again, read once for it (AjouterEvenements empties it:
+    // the base may change between two calendars of one writer).
+    // Whether the day lies in a holiday.
+    bool EstFerie(TDateTime AJour) const;
+    std::vector<std::pair<double, double>> FFeries;
+    // The course's record in the table, in place; null when it does not exist.
+    const TypeCours* LireCours(uint32_t ACours) const;
+    // The rank of an article in the order of the table's index (0: none).
+    int32_t Rang(TIndexComparaison_* AIndex, uint32_t ANumero) const;
+    mutable std::vector<std::pair<TIndexComparaison_*, std::vector<int32_t>>> FRangs;
+    // A resource's display name: the teachers' by mode (nomProfesseur + the mode), their
+    // abbreviation trimmed, a part's own name.
+    enum TypeNom : uint8_t { nomGroupe, nomClasse, nomPartie, nomSalle, nomAbreviation, nomProfesseur };
+    const String& Nom(TypeNom AGenre, uint32_t ANumero) const;
+    mutable std::unordered_map<uint64_t, String> FNoms;
+    // The stamps of the courses' last changes.
+    std::unordered_map<double, String> FStampsModif;
+    // The last answer of CoursTouche, for that course in that week.
+    mutable uint32_t FToucheCours = 0, FToucheSemaine = 0;
+    mutable bool FTouche = false;
 };

@@ -52,23 +52,46 @@ bool Decalages(const icu::TimeZone& AZone, UDate ALocal, int32_t& AAvant, int32_
 
 } // namespace
 
-bool TMethodesFuseauHoraire::TryTempsEnTempsUtc(TDateTime ATemps, const String& AFuseauHoraire, TDateTime& ATempsUtc) {
-    const auto zone = Zone(AFuseauHoraire);
+struct TZoneHoraire::TDonnees {
+    std::unique_ptr<icu::TimeZone> Zone;
+};
+
+TZoneHoraire::TZoneHoraire(const String& AFuseauHoraire)
+    : FNom(AFuseauHoraire), F(std::make_unique<TDonnees>(TDonnees{Zone(AFuseauHoraire)})) {}
+
+TZoneHoraire::~TZoneHoraire() = default;
+
+bool TZoneHoraire::Connue() const { return F->Zone != nullptr; }
+
+bool TZoneHoraire::TryTempsEnTempsUtc(TDateTime ATemps, TDateTime& ATempsUtc) const {
     int32_t avant, apres;
-    if (!zone || !Decalages(*zone, EnMs(ATemps), avant, apres) || avant != apres) return false;
+    if (!F->Zone || !Decalages(*F->Zone, EnMs(ATemps), avant, apres) || avant != apres) return false;
     ATempsUtc = DeMs(EnMs(ATemps) - avant);
     return true;
 }
 
-bool TMethodesFuseauHoraire::TryTempsUtcEnTemps(TDateTime ATempsUtc, const String& AFuseauHoraire, TDateTime& ATemps) {
-    const auto zone = Zone(AFuseauHoraire);
-    if (!zone) return false;
+bool TZoneHoraire::TryTempsUtcEnTemps(TDateTime ATempsUtc, TDateTime& ATemps) const {
+    if (!F->Zone) return false;
     UErrorCode e = U_ZERO_ERROR;
     int32_t brut = 0, ete = 0;
-    zone->getOffset(EnMs(ATempsUtc), false, brut, ete, e);
+    F->Zone->getOffset(EnMs(ATempsUtc), false, brut, ete, e);
     if (U_FAILURE(e)) return false;
     ATemps = DeMs(EnMs(ATempsUtc) + brut + ete);
     return true;
+}
+
+TDateTime TZoneHoraire::TempsEnTempsUtcTolerant(TDateTime ATemps) const {
+    int32_t avant = 0, apres = 0;
+    if (!F->Zone || !Decalages(*F->Zone, EnMs(ATemps), avant, apres)) return ATemps;
+    return DeMs(EnMs(ATemps) - avant);
+}
+
+bool TMethodesFuseauHoraire::TryTempsEnTempsUtc(TDateTime ATemps, const String& AFuseauHoraire, TDateTime& ATempsUtc) {
+    return TZoneHoraire(AFuseauHoraire).TryTempsEnTempsUtc(ATemps, ATempsUtc);
+}
+
+bool TMethodesFuseauHoraire::TryTempsUtcEnTemps(TDateTime ATempsUtc, const String& AFuseauHoraire, TDateTime& ATemps) {
+    return TZoneHoraire(AFuseauHoraire).TryTempsUtcEnTemps(ATempsUtc, ATemps);
 }
 
 TDateTime TMethodesFuseauHoraire::TempsEnTempsUtc(TDateTime ATemps, const String& AFuseauHoraire) {
@@ -84,10 +107,7 @@ TDateTime TMethodesFuseauHoraire::TempsUtcEnTemps(TDateTime ATempsUtc, const Str
 }
 
 TDateTime TMethodesFuseauHoraire::TempsEnTempsUtcTolerant(TDateTime ATemps, const String& AFuseauHoraire) {
-    const auto zone = Zone(AFuseauHoraire);
-    int32_t avant = 0, apres = 0;
-    if (!zone || !Decalages(*zone, EnMs(ATemps), avant, apres)) return ATemps;
-    return DeMs(EnMs(ATemps) - avant);
+    return TZoneHoraire(AFuseauHoraire).TempsEnTempsUtcTolerant(ATemps);
 }
 
 String TMethodesFuseauHoraire::FuseauMachine() {

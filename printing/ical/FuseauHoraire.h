@@ -8,12 +8,33 @@
 #include "foundation/rtl/DateTime.h"
 #include "foundation/rtl/String.h"
 
+#include <memory>
 #include <vector>
 
 namespace fuseau_messages {
 inline constexpr const char16_t* RS_TempsInvalide_SS =
     u"L'heure %s n'est pas valide ou est ambigüe dans le fuseau horaire \"%s\".";
 } // namespace fuseau_messages
+
+// One zone, looked up once: a calendar converts all its times through it.
+class TZoneHoraire {
+public:
+    explicit TZoneHoraire(const String& AFuseauHoraire);
+    ~TZoneHoraire();
+    TZoneHoraire(const TZoneHoraire&) = delete;
+    TZoneHoraire& operator=(const TZoneHoraire&) = delete;
+
+    const String& Nom() const { return FNom; }
+    bool Connue() const;
+    bool TryTempsEnTempsUtc(TDateTime ATemps, TDateTime& ATempsUtc) const;
+    bool TryTempsUtcEnTemps(TDateTime ATempsUtc, TDateTime& ATemps) const;
+    TDateTime TempsEnTempsUtcTolerant(TDateTime ATemps) const;
+
+private:
+    struct TDonnees;
+    String FNom;
+    std::unique_ptr<TDonnees> F;
+};
 
 class TMethodesFuseauHoraire {
 public:

@@ -13,6 +13,9 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QPrinterInfo>
+#include <algorithm>
+#include <climits>
 
 #include <cmath>
 
@@ -84,13 +87,71 @@ std::unique_ptr<IConvertisseurUnitesImp> TCibleRapportImprimante::CreerConvertis
 
 void TCibleRapportImprimante::ConfigurerCible() {
     const TOptionsCibleImprimante& o = OptionsImprimante();
-    if (!FOrientationSauvee) {
-        FSauvegardeOrientation = FPrinter->pageLayout().orientation() == QPageLayout::Landscape ? poLandscape : poPortrait;
-        FOrientationSauvee = true;
-    }
+    FSauvegarde = {true,
+                   FPrinter->printerName(),
+                   FPrinter->copyCount(),
+                   FPrinter->resolution(),
+                   FPrinter->collateCopies(),
+                   FPrinter->colorMode() == QPrinter::GrayScale,
+                   FPrinter->pageLayout().pageSize(),
+                   FPrinter->pageLayout().orientation()};
+    if (o.NbCopies > 0) FPrinter->setCopyCount(o.NbCopies);
+    if (o.Qualite > 0) FPrinter->setResolution(o.Qualite);
     FPrinter->setCollateCopies(o.CopiesTriees);
     FPrinter->setColorMode(o.NoirEtBlanc ? QPrinter::GrayScale : QPrinter::Color);
+    if (o.FormatPapier != 0)
+        if (const QPageSize taille(QPageSize::id(o.FormatPapier)); taille.isValid()) FPrinter->setPageSize(taille);
     OrienterCible(FRapport->Options().Orientation);
+}
+
+void TCibleRapportImprimante::LireFormatsPapier(const QList<QPageSize>& ATailles,
+                                                std::vector<std::pair<String, int16_t>>& AListe) {
+    std::vector<std::pair<String, int16_t>> formats;
+    for (const QPageSize& t : ATailles)
+        // A paper the printer's settings cannot name by a code of its own cannot be chosen again.
+        if (const int code = t.windowsId(); t.id() != QPageSize::Custom && code > 0 && code <= INT16_MAX)
+            formats.push_back({String(reinterpret_cast<const char16_t*>(t.name().utf16()), size_t(t.name().size())),
+                               int16_t(code)});
+    if (formats.empty()) return;
+    std::stable_sort(formats.begin(), formats.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    AListe = std::move(formats);
+}
+
+void TCibleRapportImprimante::LireFormatsPapier(std::vector<std::pair<String, int16_t>>& AListe) const {
+    LireFormatsPapier(QPrinterInfo(*FPrinter).supportedPageSizes(), AListe);
+}
+
+void TCibleRapportImprimante::ControlerConfigurationCible(bool& ACibleModifie) {
+    TOptionsCibleImprimante& o = OptionsImprimante();
+    const auto& formats = o.FormatPapierDisponible;
+    if (formats.empty()) return;
+    const auto a = [&](int16_t ACode) {
+        return std::any_of(formats.begin(), formats.end(), [&](const auto& f) { return f.second == ACode; });
+    };
+    if (a(o.FormatPapier)) return;
+    o.FormatPapier = a(cCodePapierA4) ? cCodePapierA4 : formats.front().second;
+    ACibleModifie = true;
+}
+
+void TCibleRapportImprimante::LireConfigurationCible(bool& ACibleModifie) {
+    TOptionsCibleImprimante& o = OptionsImprimante();
+    const QPageSize taille = FPrinter->pageLayout().pageSize();
+    const QSizeF mm = taille.size(QPageSize::Millimeter);
+    FRapport->SetTaillePapier(QSize(int32_t(std::lround(mm.width() * 10)), int32_t(std::lround(mm.height() * 10))));
+    o.NbCopies = FPrinter->copyCount();
+    o.Qualite = int16_t(std::clamp(FPrinter->resolution(), 0, int(INT16_MAX)));
+    o.CopiesTriees = FPrinter->collateCopies();
+    o.NoirEtBlanc = FPrinter->colorMode() == QPrinter::GrayScale;
+    const int16_t code = int16_t(taille.windowsId());
+    ACibleModifie = code != o.FormatPapier;
+    o.FormatPapier = code;
+    LireFormatsPapier(o.FormatPapierDisponible);
+    ControlerConfigurationCible(ACibleModifie);
+    // The sheet as the printer lays it out, in its orientation.
+    const TConvertisseurUnitesImp convertisseur(FPrinter);
+    const QSize pixels = FPrinter->pageLayout().fullRectPixels(FPrinter->resolution()).size();
+    FRapport->SetTaillePapier(QSize(int32_t(std::lround(double(convertisseur.PixelsEnMillimetresX(pixels.width())))),
+                                    int32_t(std::lround(double(convertisseur.PixelsEnMillimetresY(pixels.height()))))));
 }
 
 void TCibleRapportImprimante::OrienterCible(TPrinterOrientation AOrientation) {
@@ -101,9 +162,16 @@ void TCibleRapportImprimante::OrienterCible(TPrinterOrientation AOrientation) {
 }
 
 void TCibleRapportImprimante::RestaurerCible() {
-    if (!FOrientationSauvee) return;
-    FPrinter->setPageOrientation(EnQt(FSauvegardeOrientation));
-    FOrientationSauvee = false;
+    // Settings saved from one printer are not pushed onto another one chosen since.
+    if (FSauvegarde.Sauves && FPrinter->printerName() == FSauvegarde.Nom) {
+        FPrinter->setCopyCount(FSauvegarde.Copies);
+        FPrinter->setResolution(FSauvegarde.Resolution);
+        FPrinter->setCollateCopies(FSauvegarde.Triees);
+        FPrinter->setColorMode(FSauvegarde.Gris ? QPrinter::GrayScale : QPrinter::Color);
+        if (FSauvegarde.Taille.isValid()) FPrinter->setPageSize(FSauvegarde.Taille);
+        FPrinter->setPageOrientation(FSauvegarde.Orientation);
+    }
+    FSauvegarde = {};
 }
 
 bool TCibleRapportImprimante::ImprimerDocument(const TDocument& ADocument, int32_t APremiere, int32_t ADerniere,
@@ -251,6 +319,20 @@ std::string TCibleRapportPDF::GenererUnDocumentPDF(const TDocument& ADocument) {
 
 bool TCibleRapportPDF::Lancer() {
     FichiersEcrits.clear();
+    TOptionsCiblePDF& o = OptionsPDF();
+    String dossier = o.Repertoire;
+    String nom = FRapport->Options().NomDuJob;
+    // Asking for one file only: several files are named after their documents. The name chosen
+    // comes with its folder.
+    if (o.ConfirmationRepertoire && Dialogues) {
+        if (!Dialogues->EnregistrerLeFichierSous(dossier, nom, u"pdf", u"pdf", !o.UnDocumentParRessource))
+            return false;
+        o.Repertoire = dossier;
+        if (const size_t barre = nom.rfind(u'/'); barre != String::npos) {
+            dossier = barre == 0 ? u"/" : nom.substr(0, barre);
+            nom = nom.substr(barre + 1);
+        }
+    }
     struct TLiberation {
         TRapport& R;
         ~TLiberation() { R.LibererPages(); }
@@ -259,7 +341,6 @@ bool TCibleRapportPDF::Lancer() {
         FRapport->TitreInfoProgression(u"Génération en cours...");
         FRapport->GenererPages();
     }
-    const TOptionsCiblePDF& o = OptionsPDF();
     FRapport->InitProgression(FListeDocuments.NombrePagesTotal());
     FRapport->TitreInfoProgression(u"Création des fichiers PDF ...");
     TypeProtectionPdf protection;
@@ -268,13 +349,13 @@ bool TCibleRapportPDF::Lancer() {
     protection.Chiffrer = !modifiable;
     protection.AutoriserImpression = imprimable;
     if (!modifiable && o.PDFProtegeParMdp) protection.MotDePasseOuverture = ToUtf8(o.PDFMotDePasse);
-    String dossier = o.Repertoire;
-    while (!dossier.empty() && dossier.back() == u'/') dossier.pop_back();
-    const String nom = FRapport->Options().NomDuJob;
+    while (dossier.size() > 1 && dossier.back() == u'/') dossier.pop_back();
     const auto ecrire = [&](const TDocument& ADocument, const String& ANom) {
         if (ADocument.Pages.Count() == 0) return;
         const String fichier = NettoyerNomFichier(ANom) + u".pdf";
-        const String chemin = dossier.empty() ? fichier : dossier + u"/" + fichier;
+        const String chemin = dossier.empty()   ? fichier
+                              : dossier == u"/" ? u"/" + fichier
+                                                : dossier + u"/" + fichier;
         std::string erreur;
         if (EcrirePdfProtege(ToUtf8(chemin), GenererUnDocumentPDF(ADocument), protection, erreur)) {
             FichiersEcrits.push_back(chemin);
@@ -288,6 +369,7 @@ bool TCibleRapportPDF::Lancer() {
             ecrire(*FListeDocuments.GetValeur(d), nom + u" " + FListeDocuments.GetValeur(d)->NomEnAscii());
     else
         ecrire(FListeDocuments.DocumentUnique(), nom);
+    if (o.OuvertureDossier && Dialogues) Dialogues->OuvertureExplorateur(dossier);
     return !FichiersEcrits.empty();
 }
 

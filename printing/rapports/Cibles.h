@@ -8,6 +8,8 @@
 
 #include "printing/rapports/Rapport.h"
 
+#include <QPageLayout>
+#include <QPageSize>
 #include <QSizeF>
 
 #include <array>
@@ -22,28 +24,60 @@ inline constexpr const char16_t* RS_Attention = u"Attention !";
 inline constexpr const char16_t* RS_VerifierFichier = u"Vérifiez qu'il n'est pas déjà ouvert par un autre programme.";
 } // namespace cibles_messages
 
+// Paper formats travel as the printer's paper codes (those of the Windows device settings,
+// which QPageSize knows: 9 is A4, 8 A3, 1 Letter). The printer's settings are saved before the
+// report configures it and put back when its pages are released, unless another printer was
+// chosen meanwhile.
 class TCibleRapportImprimante : public TCibleRapport {
 public:
+    static constexpr int16_t cCodePapierA4 = 9;
+
     // The printer is the caller's (a test makes one that writes PDF).
     TCibleRapportImprimante(TRapport* ARapport, QPrinter* APrinter);
 
     QSize TaillePapierEnPixels() override;
     QSize TaillePageEnPixels() override;
     std::unique_ptr<IConvertisseurUnitesImp> CreerConvertisseur() override;
+    // Saves the printer's settings, then sets copies, quality (a resolution in dots per inch),
+    // collation, colour, paper and the report's orientation from the options.
     void ConfigurerCible() override;
+    // After the user changed the printer's settings in a dialog: the options and the report's
+    // paper read from it, its formats listed and the chosen one checked; ACibleModifie: the
+    // paper changed.
+    void LireConfigurationCible(bool& ACibleModifie);
+    // The chosen format kept when the printer has it, else A4, else its first; unchanged when it
+    // lists none. ACibleModifie set when the format changed.
+    void ControlerConfigurationCible(bool& ACibleModifie);
     void OrienterCible(TPrinterOrientation AOrientation) override;
     void RestaurerCible() override;
     bool Lancer() override;
     void CalculerMargesNonImprimable();
+    // The printer's paper formats, sorted by name; the list unchanged when it reports none.
+    void LireFormatsPapier(std::vector<std::pair<String, int16_t>>& AListe) const;
+    static void LireFormatsPapier(const QList<QPageSize>& ATailles,
+                                  std::vector<std::pair<String, int16_t>>& AListe);
 
     TOptionsCibleImprimante& OptionsImprimante() { return static_cast<TOptionsCibleImprimante&>(*FOptions); }
+    // For the printer's own dialog.
+    QPrinter* Imprimante() const { return FPrinter; }
 
 private:
     bool ImprimerDocument(const TDocument& ADocument, int32_t APremiere, int32_t ADerniere, const String& ATitre);
 
+    // The printer's settings as they were before configuring; Sauves False when none.
+    struct TypeReglagesImprimante {
+        bool Sauves = false;
+        QString Nom;
+        int32_t Copies = 1;
+        int32_t Resolution = 0;
+        bool Triees = false;
+        bool Gris = false;
+        QPageSize Taille;
+        QPageLayout::Orientation Orientation = QPageLayout::Portrait;
+    };
+
     QPrinter* FPrinter;
-    bool FOrientationSauvee = false;
-    TPrinterOrientation FSauvegardeOrientation = poPortrait;
+    TypeReglagesImprimante FSauvegarde;
 };
 
 class TCibleRapportEcran : public TCibleRapport {
@@ -68,13 +102,28 @@ protected:
     QSize TailleDocumentMMOrientee() const;
 };
 
+// What the PDF target asks of the windows: where to write, and showing the folder afterwards.
+class IDialoguesFichiersPDF {
+public:
+    virtual ~IDialoguesFichiersPDF() = default;
+    // The save dialog, opened on the folder and the name: the folder chosen, and the name with
+    // its folder and without its extension. False when the user refused. AConfirmerEcrasement:
+    // ask before replacing an existing file.
+    virtual bool EnregistrerLeFichierSous(String& ADossier, String& ANom, const String& AFiltre,
+                                          const String& AExtension, bool AConfirmerEcrasement) = 0;
+    virtual void OuvertureExplorateur(const String& ADossier) = 0;
+};
+
 class TCibleRapportPDF : public TCibleRapportEcran {
 public:
     explicit TCibleRapportPDF(TRapport* ARapport);
 
     // One file per document with one document per resource ("<name> <document>.pdf"), else one
-    // ("<name>.pdf"), in the options' folder; the name is the report's job name. A file that
-    // cannot be written is reported and the others are still written.
+    // ("<name>.pdf"); the name is the report's job name, in the options' folder. With
+    // ConfirmationRepertoire and dialogs, the user chooses folder and name first (False, nothing
+    // written, when he refuses) and the folder is kept in the options. A file that cannot be
+    // written is reported and the others are still written. With OuvertureDossier the folder
+    // is shown afterwards.
     bool Lancer() override;
     // The document's pages as PDF bytes.
     std::string GenererUnDocumentPDF(const TDocument& ADocument);
@@ -82,6 +131,8 @@ public:
     TOptionsCiblePDF& OptionsPDF() { return static_cast<TOptionsCiblePDF&>(*FOptions); }
     // The files written by the last Lancer.
     std::vector<String> FichiersEcrits;
+    // The windows' dialogs (not owned); none in a program without windows.
+    IDialoguesFichiersPDF* Dialogues = nullptr;
 };
 
 class TListeCibleRapport {

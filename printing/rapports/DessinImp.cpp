@@ -2,12 +2,15 @@
 
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QPolygon>
 #include <QScreen>
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 QString EnQString(const String& s) { return QString::fromUtf16(s.data(), qsizetype(s.size())); }
 
@@ -40,6 +43,36 @@ String Tronquer(QPainter& c, String t, int32_t ALongueur, const String& ACoupure
         if (m.horizontalAdvance(EnQString(t + ACoupure)) <= ALongueur) break;
     }
     return t + ACoupure;
+}
+
+int32_t Droite(const QRect& r) {
+    return r.left() + r.width();
+}
+int32_t Bas(const QRect& r) {
+    return r.top() + r.height();
+}
+
+// Rounded to the nearest, ties to even.
+int32_t Arrondi(double v) {
+    return int32_t(std::nearbyint(v));
+}
+
+// The text with its reference point (the top left corner of its first character, unturned) at
+// (x, y), turned ADegres counter-clockwise.
+void EcrireTourne(QPainter& c, double x, double y, double ADegres, const String& ATexte) {
+    c.save();
+    c.translate(x, y);
+    c.rotate(-ADegres);
+    c.drawText(QPointF(0, QFontMetricsF(c.font()).ascent()), EnQString(ATexte));
+    c.restore();
+}
+
+// A font's size in whole points on the canvas's device, and the pixel height of a size.
+double ResolutionY(const QPainter& c) {
+    return c.device() ? c.device()->logicalDpiY() : 96.0;
+}
+int32_t Points(const QPainter& c, int32_t AHauteur) {
+    return Arrondi(AHauteur * 72.0 / ResolutionY(c));
 }
 
 String Rogner(const String& s) {
@@ -78,6 +111,52 @@ void TDessinImp::EncadrerRect(QPainter& c, const QRect& r, TypeTraitsCellule t) 
 
 void TDessinImp::PeindreRect(QPainter& c, const QRect& r, QColor AColor) { c.fillRect(r, AColor); }
 
+void TDessinImp::PeindreRect(QPainter& c, const QRect& r, QColor AColor, int32_t AEpaisseurBord) {
+    c.fillRect(QRect(r.left(), r.top(), r.width() + AEpaisseurBord, r.height() + AEpaisseurBord), AColor);
+}
+
+void TDessinImp::TracerTrait(QPainter& c, int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {
+    c.drawLine(X1, Y1, X2, Y2);
+}
+
+void TDessinImp::TracerTraitDeCouleur(QPainter& c, int32_t X1, int32_t Y1, int32_t X2, int32_t Y2,
+                                      QColor ACouleur, Qt::PenStyle AStyle) {
+    const QPen avant = c.pen();
+    QPen p = avant;
+    p.setColor(ACouleur);
+    p.setStyle(AStyle);
+    c.setPen(p);
+    c.drawLine(X1, Y1, X2, Y2);
+    c.setPen(avant);
+}
+
+void TDessinImp::TracerHachureRect(QPainter& c, const QRect& r, int32_t AEspacement, QColor ACouleur,
+                                   int32_t AEpaisseurPen, int32_t APosXDepart) {
+    if (r.width() <= 0 || r.height() <= 0 || AEpaisseurPen < 1 || AEspacement < AEpaisseurPen) return;
+    TEtatPinceau etat(c);
+    c.setPen(QPen(ACouleur, 0));
+    c.setClipRect(r, Qt::IntersectClip);
+    // Line a joins (a, Top) to the left edge: the pixels with x + y = a + Top. Each is drawn past
+    // the rectangle's edges and clipped, so that it covers the rectangle's pixels exactly.
+    const auto ligne = [&](int32_t a) {
+        const int32_t k = a + r.top();
+        c.drawLine(k - (r.top() - 1), r.top() - 1, k - (Bas(r) + 1), Bas(r) + 1);
+    };
+    int32_t a = r.left() + APosXDepart;
+    int32_t epaisseur = AEpaisseurPen;
+    if (APosXDepart + AEpaisseurPen > AEspacement) {
+        a = r.left();
+        epaisseur = APosXDepart + AEpaisseurPen - AEspacement;
+    }
+    const int32_t fin = Droite(r) + r.height();
+    while (a <= fin) {
+        for (int32_t i = 0; i < epaisseur && a <= fin; ++i, ++a) ligne(a);
+        // The next stroke a spacing after where a whole one would have started.
+        a += AEspacement - AEpaisseurPen;
+        epaisseur = AEpaisseurPen;
+    }
+}
+
 QColor TDessinImp::CouleurTexteSurFond(QColor f) {
     return 0.299 * f.red() + 0.587 * f.green() + 0.114 * f.blue() > 100 ? QColor(Qt::black) : QColor(Qt::white);
 }
@@ -92,6 +171,14 @@ QColor TDessinImp::GetCouleurPalette(int32_t i) {
     return QColor(int(v & 0xFF), int(v >> 8 & 0xFF), int(v >> 16 & 0xFF));
 }
 
+TPoliceInclinee TDessinImp::CreerPoliceInclinee(const QFont& AModele, int32_t AAngle, QColor ACouleur) {
+    QFont f = AModele;
+    // Bold from the bold weight up; any lighter weight is written normal.
+    f.setWeight(AModele.weight() >= QFont::Bold ? QFont::Bold : QFont::Normal);
+    f.setStretch(QFont::AnyStretch);
+    return {f, AAngle, ACouleur};
+}
+
 void TDessinImp::FixerPolice(QPainter& c, const String& ANom, int32_t AHauteur) {
     QFont f = c.font();
     f.setFamily(EnQString(ANom));
@@ -104,13 +191,96 @@ int32_t TDessinImp::HauteurTexte(QPainter& c) { return QFontMetrics(c.font()).he
 
 void TDessinImp::EcrireTexte(QPainter& c, const QRect& r, const String& ATexte, TAlignment h, TAlignment v, bool ACouper,
                              const String& ACoupure) {
-    const String t = ACouper ? Tronquer(c, ATexte, r.width(), ACoupure) : ATexte;
+    const QString t = EnQString(ACouper ? Tronquer(c, ATexte, r.width(), ACoupure) : ATexte);
     const QFontMetrics m(c.font());
-    const int32_t cx = m.horizontalAdvance(EnQString(t)), cy = m.height();
+    // The width only where the place depends on it: measuring lays the text out as drawing does.
+    const int32_t cx = h == taLeftJustify ? 0 : m.horizontalAdvance(t), cy = m.height();
     const int32_t bas = r.top() + r.height(), droite = r.left() + r.width();
     const int32_t y = v == taLeftJustify ? r.top() : v == taRightJustify ? bas - cy : (r.top() + bas - cy) / 2;
     const int32_t x = h == taLeftJustify ? r.left() : h == taRightJustify ? droite - cx : (r.left() + droite - cx) / 2;
-    c.drawText(QPoint(x, y + m.ascent()), EnQString(t));
+    c.drawText(QPoint(x, y + m.ascent()), t);
+}
+
+int32_t TDessinImp::CalculerTaillePolice(QPainter& c, const QRect& r, const String& ATexte,
+                                         bool AEstTexteVertical) {
+    return AEstTexteVertical
+               ? CalculerTaillePolice(c, QRect(r.left(), r.top(), r.height(), r.width()), ATexte)
+               : CalculerTaillePolice(c, r, ATexte);
+}
+
+int32_t TDessinImp::CalculerTaillePoliceAvecAngle(QPainter& c, const QRect& r, const String& ATexte,
+                                                  double AAngle) {
+    if (r.width() <= 0 || r.height() <= 0) return 0;
+    const QFont avant = c.font();
+    int32_t e = 0;
+    do {
+        SetHauteur(c, CalculerTaillePolice(c, r, ATexte));
+        const double cx = LargeurTexte(c, ATexte), cy = HauteurTexte(c);
+        // The height of the turned text's diagonal.
+        e = Arrondi(std::sin(std::atan2(cy, cx) + AAngle * std::numbers::pi / 180) * std::hypot(cx, cy));
+        if (e > r.height()) {
+            // One point less.
+            const int32_t h = Hauteur(c);
+            const int32_t moins = Arrondi((Points(c, h) - 1) * ResolutionY(c) / 72.0);
+            SetHauteur(c, std::min(moins, h - 1));
+        }
+    } while (e > r.height() && Points(c, Hauteur(c)) > 1 && Hauteur(c) > 1);
+    const int32_t resultat = -Hauteur(c);
+    c.setFont(avant);
+    return resultat;
+}
+
+int32_t TDessinImp::CalculerTaillePoliceMultiLigne(QPainter& c, int32_t ALargeur,
+                                                   const std::vector<String>& AStrs) {
+    if (AStrs.empty()) return Hauteur(c);
+    const String* large = &AStrs.front();
+    int32_t largeur = LargeurTexte(c, *large);
+    for (const String& s : AStrs)
+        if (const int32_t l = LargeurTexte(c, s); l > largeur) {
+            large = &s;
+            largeur = l;
+        }
+    return CalculerTaillePolice(c, QRect(0, 0, ALargeur, Hauteur(c) + 1), *large);
+}
+
+void TDessinImp::EcrireTexteIncline(QPainter& c, const QRect& r, const String& ATexte, int32_t AAngle) {
+    const TPoliceInclinee p = CreerPoliceInclinee(c.font(), AAngle * 10, c.pen().color());
+    TEtatPinceau etat(c);
+    c.setFont(p.Police);
+    c.setPen(p.Couleur);
+    EcrireTourne(c, r.left(), Bas(r) - Hauteur(c), p.Angle / 10.0, ATexte);
+}
+
+void TDessinImp::EcrireTexteAvecAngle(QPainter& c, const QRect& r, const String& ATexte, double AAngle,
+                                      TAlignment h) {
+    const double angle = std::ceil(AAngle * 10) / 10;
+    const double t = HauteurTexte(c) / 2.0;
+    const double x = h == taLeftJustify    ? r.left() + t
+                     : h == taRightJustify ? Droite(r) - 1.5 * t
+                                           : r.left() + (r.width() - t) / 2;
+    EcrireTourne(c, std::trunc(x), std::trunc(Bas(r) - t), angle, ATexte);
+}
+
+void TDessinImp::EcrireTexteVertical(QPainter& c, const QRect& r, const String& ATexte, TAlignment h,
+                                     TAlignment v, bool ACouper, const String& ACoupure) {
+    const String t = ACouper ? Tronquer(c, ATexte, r.height(), ACoupure) : ATexte;
+    const int32_t w = LargeurTexte(c, t), th = HauteurTexte(c);
+    const int32_t y = v == taLeftJustify    ? r.top() + w
+                      : v == taRightJustify ? Bas(r)
+                                            : (r.top() + Bas(r)) / 2 + w / 2;
+    const int32_t x = h == taLeftJustify    ? r.left()
+                      : h == taRightJustify ? Droite(r) - th
+                                            : (r.left() + Droite(r)) / 2 - th / 2;
+    EcrireTourne(c, x, y, 90, t);
+}
+
+void TDessinImp::EcrireTexteVerticalAjuste(QPainter& c, const QRect& r, const String& ATexte,
+                                           int32_t ATailleMin, TAlignment h, TAlignment v, bool ACouper,
+                                           const String& ACoupure) {
+    const QFont avant = c.font();
+    if (ATailleMin > 0) SetHauteur(c, std::max(CalculerTaillePolice(c, r, ATexte, true), ATailleMin));
+    EcrireTexteVertical(c, r, ATexte, h, v, ACouper, ACoupure);
+    c.setFont(avant);
 }
 
 int32_t TDessinImp::CalculerTaillePolice(QPainter& c, const QRect& r, const String& ATexte) {
@@ -245,6 +415,88 @@ bool TDessinImp::EcrireTexteMultiligne(QPainter& c, const QRect& r, const String
     return true;
 }
 
+void TDessinImp::EncadrerParallelogramme(QPainter& c, const QRect& r, double AAngle, double ACoeff,
+                                         QColor AColor) {
+    const double h = r.height(), t = std::tan(AAngle * std::numbers::pi / 180);
+    const int32_t w = r.width();
+    const int32_t dx1 = int32_t(std::ceil(t * ACoeff * h)), dx2 = int32_t(std::ceil(t * (ACoeff - 1) * h));
+    const int32_t bas = Bas(r) - int32_t(std::ceil((ACoeff - 1) * h)),
+                  haut = Bas(r) - int32_t(std::ceil(ACoeff * h));
+    TEtatPinceau etat(c);
+    c.setBrush(AColor);
+    c.drawPolygon(QPolygon({QPoint(r.left() + dx2, bas), QPoint(r.left() + dx1, haut),
+                            QPoint(r.left() + dx1 + w, haut), QPoint(r.left() + dx2 + w, bas)}));
+}
+
+QRect TDessinImp::ReductionCarre(const QRect& r, double ARapport) {
+    const int32_t cote = std::min(Arrondi(ARapport * r.height()), Arrondi(ARapport * r.width()));
+    const int32_t gauche = cote < r.width() ? r.left() + (r.width() - cote) / 2 : r.left();
+    const int32_t haut = cote < r.height() ? r.top() + (r.height() - cote) / 2 : r.top();
+    return QRect(gauche, haut, cote, cote);
+}
+
+QRect TDessinImp::ReduireRect(const QRect& r, double ATaux) {
+    const int32_t dx = Arrondi((1 - ATaux) * r.width() / 2), dy = Arrondi((1 - ATaux) * r.height() / 2);
+    const int32_t gauche = r.left() + dx, haut = r.top() + dy;
+    const int32_t droite = std::max(Droite(r) - dx, gauche), bas = std::max(Bas(r) - dy, haut);
+    return QRect(gauche, haut, droite - gauche, bas - haut);
+}
+
+void TDessinImp::DessinerImage(QPainter& c, const QRect& r, const QImage& ABmp) {
+    c.drawImage(r, ABmp);
+}
+
+void TDessinImp::DessinerImageSurCanvas(QPainter& c, const QRect& r, const QImage& AImage, bool AGris,
+                                        QColor AFond) {
+    if (AImage.isNull()) return;
+    QImage b(AImage.size(), QImage::Format_RGB32);
+    b.fill(AFond.isValid() ? AFond : c.brush().color());
+    {
+        QPainter p(&b);
+        p.drawImage(0, 0, AImage);
+    }
+    if (AGris)
+        for (int32_t y = 0; y < b.height(); ++y) {
+            QRgb* ligne = reinterpret_cast<QRgb*>(b.scanLine(y));
+            for (int32_t x = 0; x < b.width(); ++x) {
+                const int32_t g =
+                    Arrondi(0.3 * qRed(ligne[x]) + 0.59 * qGreen(ligne[x]) + 0.11 * qBlue(ligne[x]));
+                ligne[x] = qRgb(g, g, g);
+            }
+        }
+    c.drawImage(r, b);
+}
+
+QRect TDessinImp::GetRectangleLimiteImage(QPainter&, const QRect& r, const QImage& AImage,
+                                          TAlignment AAlign) {
+    if (AImage.isNull() || AImage.width() <= 0 || AImage.height() <= 0) return r;
+    const double echelle = std::min(double(r.width()) / AImage.width(), double(r.height()) / AImage.height());
+    const int32_t w = int32_t(AImage.width() * echelle), h = int32_t(AImage.height() * echelle);
+    int32_t x = r.left(), y = r.top();
+    if (w < r.width())
+        x = AAlign == taCenter         ? r.left() + (r.width() - w) / 2
+            : AAlign == taRightJustify ? Droite(r) - w
+                                       : x;
+    if (h < r.height()) y = r.top() + (r.height() - h) / 2;
+    return QRect(x, y, w, h);
+}
+
+void TDessinImp::DessinerEllipseSurCanvas(QPainter& c, int32_t Xc, int32_t Yc, int32_t a, int32_t b,
+                                          Qt::PenStyle AStylePen, QColor AColorPen, QColor AColorBrush) {
+    TEtatPinceau etat(c);
+    QPen p = c.pen();
+    p.setStyle(AStylePen);
+    p.setColor(AColorPen);
+    c.setPen(p);
+    c.setBrush(AColorBrush.isValid() ? QBrush(AColorBrush) : QBrush(Qt::NoBrush));
+    c.drawEllipse(QPoint(Xc, Yc), a, b);
+}
+
+void TDessinImp::DessinerCercleSurCanvas(QPainter& c, int32_t Xc, int32_t Yc, int32_t r,
+                                         Qt::PenStyle AStylePen, QColor AColorPen, QColor AColorBrush) {
+    DessinerEllipseSurCanvas(c, Xc, Yc, r, r, AStylePen, AColorPen, AColorBrush);
+}
+
 void TTraceDebug::TraceZone(QPainter& c, const QRect& r, QColor AColor, const String& ATexte) {
     c.save();
     c.setPen(QPen(AColor, 0, Qt::DashDotLine));
@@ -259,5 +511,24 @@ void TTraceDebug::TraceTexte(QPainter& c, const QRect& r, QColor AColor, const S
     c.setPen(AColor);
     SetHauteur(c, 60);
     TDessinImp::EcrireTexteAjuste(c, r, ATexte, 5, taCenter, taCenter, true, u".");
+    c.restore();
+}
+
+void TTraceDebug::TraceTrait(QPainter& c, int32_t AX1, int32_t AY1, int32_t AX2, int32_t AY2, QColor AColor,
+                             const String& ATexte, bool ATexteDessous) {
+    c.save();
+    c.setPen(QPen(AColor, 0, Qt::DashDotLine));
+    c.drawLine(AX1, AY1, AX2, AY2);
+    c.restore();
+    if (ATexte.empty()) return;
+    const int32_t h = TDessinImp::HauteurTexte(c);
+    TraceTexte(c, QRect(AX1, ATexteDessous ? AY1 : AY1 - h, AX2 - AX1, h), AColor, ATexte);
+}
+
+void TracerRectangleDebug(QPainter& c, int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, QColor AColor) {
+    c.save();
+    c.setPen(QPen(AColor, 0, Qt::DashDotLine));
+    c.setBrush(Qt::NoBrush);
+    c.drawRect(QRect(X1, Y1, X2 - X1, Y2 - Y1));
     c.restore();
 }

@@ -77,6 +77,14 @@ void TBlocImpression::EncadrerRect(const QRect& ARect, uint8_t ATraits) const {
     TDessinImp::EncadrerRect(*FCanvas, ARect, traits);
 }
 
+void TBlocImpression::PeindreRect(const QRect& ARect, QColor AColor) const { TDessinImp::PeindreRect(*FCanvas, ARect, AColor); }
+
+std::bitset<256> TRepartiteurBloc::NbExactsPourRepartirBlocs() {
+    std::bitset<256> r;
+    for (int32_t n : {1, 2, 3, 4, 6, 8, 9, 10, 12, 15, 16, 18, 20, 25, 36, 49, 64}) r.set(size_t(n));
+    return r;
+}
+
 QSize TRepartiteurBloc::RepartirBlocs(int32_t n, TPrinterOrientation AOrientation) const {
     struct TLigne {
         int32_t Jusque, Colonnes, Rangs;

@@ -14,11 +14,13 @@
 #include "printing/commun/DocumentsImpression.h"
 #include "printing/commun/OptionsImpression.h"
 
+#include <QColor>
 #include <QPicture>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 
+#include <bitset>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -49,17 +51,27 @@ public:
     QPainter& Canvas() const { return *FCanvas; }
     const QRect& Rect() const { return FRect; }
     void SetColonnes(TColonnesImprimable* AVal);
+    TColonnesImprimable* Colonnes() const { return FColonnes; }
     // -1: every free pixel.
     void SetHauteurCellule(int32_t AValue);
     int32_t HauteurCellule() const { return FHauteurCellule; }
     int32_t GetNbLignesLibres() const;
     void SetNbLignesLibres(int32_t AValue);
     QRect GetCellulesParNombre(int32_t ANumLigne, int32_t ANumCol, int32_t ANbLignes, int32_t ANbCols) const;
+    // The cells from (line 1, column 1) to (line 2, column 2), both included.
+    QRect GetCellulesParRange(int32_t ANumLigne1, int32_t ANumCol1, int32_t ANumLigne2, int32_t ANumCol2) const {
+        return GetCellulesParNombre(ANumLigne1, ANumCol1, ANumLigne2 - ANumLigne1 + 1, ANumCol2 - ANumCol1 + 1);
+    }
+    QRect GetCellule(int32_t ANumLigne, int32_t ANumCol) const { return GetCellulesParNombre(ANumLigne, ANumCol, 1, 1); }
     QRect GetLignes(int32_t ANumLigne, int32_t ANbLignes) const { return GetCellulesParNombre(ANumLigne, 0, ANbLignes, -1); }
+    // Down by whole cells, the line numbers following or not; or by a part of a cell, the
+    // numbers kept.
     void AvancerLigneRef(int32_t ADeltaLignes, bool ANumeroSuit);
+    void AvancerLigneRef(double ADeltaLignes) { PosLigneRef += int32_t(FHauteurCellule * ADeltaLignes); }
     void AvancerALaReserve();
     // EExceptionImpressionAnnoncee when the rectangle is not inside the block.
     void EncadrerRect(const QRect& ARect, uint8_t ATraits) const;
+    void PeindreRect(const QRect& ARect, QColor AColor) const;
     int32_t PremierPixelYLibre() const { return FRect.top() + PosLigneRef; }
     bool ContientRect(const QRect& ARect) const;
 
@@ -80,6 +92,8 @@ public:
     virtual ~TRepartiteurBloc() = default;
     // Columns x rows, for portrait; swapped in landscape.
     virtual QSize RepartirBlocs(int32_t ANbBlocTotal, TPrinterOrientation AOrientation) const;
+    // The counts of copies whose grid has no empty cell.
+    static std::bitset<256> NbExactsPourRepartirBlocs();
 };
 
 // The rectangles printables reserve on their pages for the page number.

@@ -14,17 +14,18 @@
 #include <QScrollBar>
 #include <QTextBlock>
 
-// Named, not anonymous: the folder's files are compiled together.
-namespace vq_skin_memo {
+namespace VqbsUtils {
 TLX_RESOURCESTRING(VqbsUtils, RS_Annuler, u"Annuler")
 TLX_RESOURCESTRING(VqbsUtils, RS_Couper, u"Couper")
 TLX_RESOURCESTRING(VqbsUtils, RS_Copier, u"Copier")
 TLX_RESOURCESTRING(VqbsUtils, RS_Coller, u"Coller")
 TLX_RESOURCESTRING(VqbsUtils, RS_Supprimer, u"Supprimer")
 TLX_RESOURCESTRING(VqbsUtils, RS_SelectionnerTout, u"Sélectionner tout")
+} // namespace VqbsUtils
 
-QString Texte(const TChaineRessource& AChaine) { return QString::fromStdU16String(String(AChaine)); }
-} // namespace vq_skin_memo
+namespace {
+QString TexteMemo(const TChaineRessource& AChaine) { return QString::fromStdU16String(String(AChaine)); }
+} // namespace
 
 TVqSkinMemo::TVqSkinMemo(QWidget* AParent)
     : QPlainTextEdit(AParent), TAvecSkinnable<TVqCustomSkinnable>(this), TAvecArrondi(this) {
@@ -144,22 +145,22 @@ void TVqSkinMemo::contextMenuEvent(QContextMenuEvent* AEvent) {
     FMenu = new TVqSkinPopupMenu(this);
     const bool selection = textCursor().hasSelection();
     const auto ajouter = [this](const TChaineRessource& ATexte, bool AActif, auto AAction) {
-        QAction* action = FMenu->addAction(vq_skin_memo::Texte(ATexte));
+        QAction* action = FMenu->addAction(TexteMemo(ATexte));
         action->setEnabled(AActif);
         connect(action, &QAction::triggered, this, AAction);
     };
-    ajouter(vq_skin_memo::RS_Annuler, document()->isUndoAvailable(), [this] { undo(); });
+    ajouter(VqbsUtils::RS_Annuler, document()->isUndoAvailable(), [this] { undo(); });
     FMenu->addSeparator();
-    ajouter(vq_skin_memo::RS_Couper, selection && !isReadOnly(), [this] { cut(); });
-    ajouter(vq_skin_memo::RS_Copier, selection, [this] { copy(); });
+    ajouter(VqbsUtils::RS_Couper, selection && !isReadOnly(), [this] { cut(); });
+    ajouter(VqbsUtils::RS_Copier, selection, [this] { copy(); });
     const QMimeData* presse = QApplication::clipboard()->mimeData();
-    ajouter(vq_skin_memo::RS_Coller, presse && presse->hasText() && !isReadOnly(), [this] { paste(); });
-    ajouter(vq_skin_memo::RS_Supprimer, selection && !isReadOnly(), [this] { textCursor().removeSelectedText(); });
+    ajouter(VqbsUtils::RS_Coller, presse && presse->hasText() && !isReadOnly(), [this] { paste(); });
+    ajouter(VqbsUtils::RS_Supprimer, selection && !isReadOnly(), [this] { textCursor().removeSelectedText(); });
     FMenu->addSeparator();
     // The selection's own text writes its line breaks otherwise: compare its bounds.
     const QTextCursor curseur = textCursor();
     const bool tout = curseur.selectionStart() == 0 && curseur.selectionEnd() == int(toPlainText().size());
-    ajouter(vq_skin_memo::RS_SelectionnerTout, !tout,
+    ajouter(VqbsUtils::RS_SelectionnerTout, !tout,
             [this] { selectAll(); });
     if (OnPopup) OnPopup(FMenu);
     const QPoint ou = AEvent->reason() == QContextMenuEvent::Keyboard ? mapToGlobal(rect().center()) : AEvent->globalPos();

@@ -19,10 +19,10 @@ TLX_CLASS_IMPL(TFichePatience)
 
 namespace {
 
-constexpr int BordurePere = 10, HauteurTexte = 41, HauteurBouton = 45, HauteurJauge = 44, HauteurTrace = 300,
+constexpr int BordurePere = 10, HauteurLigneTexte = 41, HauteurBouton = 45, HauteurJauge = 44, HauteurTrace = 300,
               HauteurFixe = 51;
 
-QFont Arial(int APixels, bool AGras) {
+QFont PoliceArial(int APixels, bool AGras) {
     QFont police(QStringLiteral("Arial"));
     police.setPixelSize(APixels);
     police.setBold(AGras);
@@ -34,7 +34,7 @@ uint32_t TicksSysteme() {
                         .count());
 }
 
-QWidget* Panneau(QWidget* AParent, int AHauteur) {
+QWidget* PanneauPatience(QWidget* AParent, int AHauteur) {
     auto* panneau = new QWidget(AParent);
     if (AHauteur > 0) panneau->setFixedHeight(AHauteur);
     return panneau;
@@ -53,7 +53,7 @@ TFichePatience::TFichePatience(QWidget* AOwner) : TVqSkinFormArrondie(AOwner), H
     // the user's input meanwhile.
     setWindowModality(Qt::ApplicationModal);
     setMinimumSize(100, 100);
-    setFont(Arial(16, true));
+    setFont(PoliceArial(16, true));
 
     FPanelPere = new QWidget(Client());
     auto* disposition = new QVBoxLayout(Client());
@@ -64,17 +64,17 @@ TFichePatience::TFichePatience(QWidget* AOwner) : TVqSkinFormArrondie(AOwner), H
     pere->setSpacing(0);
 
     FPanelTexte = new TVqbsSkinPanel(FPanelPere);
-    FPanelTexte->setFixedHeight(HauteurTexte);
-    FPanelTexte->setFont(Arial(11, true));
+    FPanelTexte->setFixedHeight(HauteurLigneTexte);
+    FPanelTexte->setFont(PoliceArial(11, true));
     FPanelTexte->SetCaption(QStringLiteral("Chargement..."));
     pere->addWidget(FPanelTexte);
 
-    FPanelTrace = Panneau(FPanelPere, 0);
+    FPanelTrace = PanneauPatience(FPanelPere, 0);
     auto* trace = new QHBoxLayout(FPanelTrace);
     trace->setContentsMargins(4, 4, 4, 4);
     trace->setSpacing(0);
     FMemo = new TVqSkinMemo(FPanelTrace);
-    FMemo->setFont(Arial(11, false));
+    FMemo->setFont(PoliceArial(11, false));
     FMemo->setReadOnly(true);
     FScrollBar = new TVqbsSkinScrollBar(Qt::Vertical, FPanelTrace);
     FScrollBar->setFixedWidth(19);
@@ -84,12 +84,12 @@ TFichePatience::TFichePatience(QWidget* AOwner) : TVqSkinFormArrondie(AOwner), H
     FMemo->SetVScrollBar(FScrollBar);
     pere->addWidget(FPanelTrace, 1);
 
-    FPanelGauge = Panneau(FPanelPere, HauteurJauge);
+    FPanelGauge = PanneauPatience(FPanelPere, HauteurJauge);
     auto* jauge = new QVBoxLayout(FPanelGauge);
     jauge->setContentsMargins(4, 4, 4, 4);
     jauge->setSpacing(0);
     FPanelPourcent = new TVqbsSkinPanel(FPanelGauge);
-    FPanelPourcent->setFont(Arial(11, true));
+    FPanelPourcent->setFont(PoliceArial(11, true));
     FPanelPourcent->SetCaption(QStringLiteral("0%"));
     FProgressBar = new TVqbsSkinGauge(FPanelGauge);
     FProgressBar->setFixedHeight(16);
@@ -101,7 +101,7 @@ TFichePatience::TFichePatience(QWidget* AOwner) : TVqSkinFormArrondie(AOwner), H
     jauge->addWidget(FProgressBar);
     pere->addWidget(FPanelGauge);
 
-    FPanelBouton = Panneau(FPanelPere, HauteurBouton);
+    FPanelBouton = PanneauPatience(FPanelPere, HauteurBouton);
     auto* bouton = new QHBoxLayout(FPanelBouton);
     bouton->setContentsMargins(4, 6, 10, 7);
     FBtnInterrompre = new TVqbsSkinButton(FPanelBouton);

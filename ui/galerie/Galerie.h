@@ -11,6 +11,9 @@
 bool RendreGalerieControles(const QString& AMorceau, const QString& ADossier, const QString& AFamille);
 // "c81": the calendar and the date edit, the page control, the group boxes, the list.
 bool RendreGalerieC81(const QString& ADossier);
+// "c85": the availability grid, the week-set editor in three modes, a check tree, the
+// fixed-point and duration fields.
+bool RendreGalerieC85(const QString& ADossier);
 // "c82": the forms and boxes (GalerieFormes.cpp).
 bool RendreGalerieFormes(const QString& ADossier);
 // "c83": the wait screen mid-run, the skinned list with its bars and an in-place entry.

@@ -1,15 +1,24 @@
-// The third gallery: the wait screen in the middle of a run (gauge, trace, interrupt), in two
-// colour sets of the skin manager's skin 1.
+// The third gallery: the wait screen in the middle of a run (gauge, trace, interrupt) and an hour
+// typed in place over a list's cell, in two colour sets of the skin manager's skin 1.
 
 #include "ui/galerie/Galerie.h"
 
 #include "foundation/graphics/VqConstantes.h"
 #include "ui/controls/GestionSkin.h"
+#include "ui/controls/CanevasListe.h"
+#include "ui/controls/ChampsSaisie.h"
+#include "ui/controls/CouleursQt.h"
+#include "ui/controls/DessinTexteCellule.h"
+#include "ui/controls/Skinnable.h"
+#include "ui/controls/TlxStringList.h"
 #include "ui/formes/VqEcranPatience.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
+#include <QTimer>
 
 #include <cstdio>
 #include <memory>
@@ -60,6 +69,87 @@ bool RendrePatience(TVqbsSkinData* ASkin, const QString& AChemin) {
     return fait;
 }
 
+// The hour being changed: 10:05 becomes 10:15 as the user types.
+void TaperHeureGalerie(QWidget* AChamp) {
+    auto* champ = dynamic_cast<QLineEdit*>(AChamp);
+    if (!champ) return;
+    champ->setCursorPosition(3);
+    QKeyEvent touche(QEvent::KeyPress, Qt::Key_1, Qt::NoModifier, QStringLiteral("1"));
+    QApplication::sendEvent(champ, &touche);
+}
+
+// A window holding skin data, in its light colour.
+class TFenetreC83 : public QWidget, public TAvecSkinnable<TVqCustomSkinnable> {
+public:
+    explicit TFenetreC83(TVqbsSkinData* ASkin) : TAvecSkinnable(this) {
+        setAutoFillBackground(true);
+        QPalette p = palette();
+        p.setColor(QPalette::Window, VersQColor(ASkin->SkinJeuxCouleurs().CouleurLight));
+        setPalette(p);
+        SetVqSkinData(ASkin);
+    }
+};
+
+// A list of classes with an hour being typed in place over one of its cells.
+bool RendreSaisieEnPlace(TVqbsSkinData* ASkin, const QString& AChemin) {
+    TFenetreC83 fenetre(ASkin);
+    fenetre.resize(400, 180);
+    auto* liste = new TTlxStringList(&fenetre);
+    liste->setGeometry(10, 10, 380, 160);
+    const TJeuxCouleurs& jeu = ASkin->SkinJeuxCouleurs();
+    liste->SetModeSkinne(true);
+    liste->SetCouleurSelection(jeu.CouleurFoncee);
+    liste->SetCouleurFond(clWhite);
+    liste->SetCouleurLignes(jeu.CouleurClaire);
+    liste->SetCouleurLignesFixes(jeu.CouleurMoyen2);
+    liste->SetCouleurTexteFixe(clBlack);
+    liste->SetFixedColor(jeu.CouleurLegere);
+    static const char* const lignes[][3] = {{"6e A", "08:00", "28"}, {"6e B", "08:55", "27"}, {"5e A", "10:05", "30"},
+                                            {"5e B", "11:00", "29"}, {"4e A", "13:30", "26"}};
+    const auto colonne = [&](const char* ATitre, int ALargeur, int AIndice) {
+        liste->AjouterColonneObj(
+            QString::fromUtf8(ATitre), ALargeur,
+            [t = QString::fromUtf8(ATitre)](TTlxStringList* L, int, int, QRect& R, TListTlxDrawState) {
+                TCanevasListe& c = *L->GetCanvasDessin();
+                c.FillRect(R);
+                DessinerTexteFormate(c, R, t, DT_CENTER | DT_VCENTER);
+            },
+            {},
+            [AIndice](TTlxStringList* L, int, int ARow, QRect& R, TListTlxDrawState) {
+                TCanevasListe& c = *L->GetCanvasDessin();
+                c.FillRect(R);
+                DessinerTexteFormate(c, R.adjusted(3, 0, -3, 0), QString::fromUtf8(lignes[ARow - L->FixedRows()][AIndice]),
+                                     (AIndice == 0 ? DT_LEFT : DT_CENTER) | DT_VCENTER);
+            },
+            {});
+    };
+    colonne("Classe", 140, 0);
+    colonne("Début", 120, 1);
+    colonne("Effectif", 110, 2);
+    liste->SetFixedCols(0);
+    liste->SetRowCount(1 + 5);
+    liste->SetFixedRows(1);
+    liste->SetDefaultRowHeight(22);
+    int n = 1;
+    for (int w : {140, 120, 110}) liste->SetLargeurColParNum(n++, w);
+    fenetre.show();
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    bool fait = false;
+    // Captured while the entry runs, then cancelled.
+    QTimer::singleShot(0, &fenetre, [&] {
+        if (QWidget* champ = QApplication::focusWidget()) TaperHeureGalerie(champ);
+        fait = EcrireC83(CapturerC83(fenetre), AChemin);
+        TerminerSaisieDynamique(true);
+    });
+    TypeToucheDeValidation finale = tvAucune;
+    TDateTime heure(10.0 / 24 + 5.0 / 1440);
+    QString texte;
+    const QRect cellule = liste->RectangleCellule(1, 3);
+    SaisieHeure(liste->viewport(), cellule.adjusted(1, 1, 0, 0), u':', false, false, ToucheValidationTabulation, finale, heure,
+                texte);
+    return fait;
+}
+
 } // namespace
 
 bool RendreGalerieC83(const QString& ADossier) {
@@ -73,6 +163,7 @@ bool RendreGalerieC83(const QString& ADossier) {
         TVqbsSkinData* skin = gestion->GetSkinDataParDefaut();
         const QString nom = QString::fromLatin1(jeu).toLower();
         fait &= RendrePatience(skin, ADossier + QStringLiteral("/patience-%1.png").arg(nom));
+        fait &= RendreSaisieEnPlace(skin, ADossier + QStringLiteral("/saisie-%1.png").arg(nom));
     }
     return fait;
 }

@@ -12,7 +12,7 @@ TEST(GalerieC83, WritesEachPicture) {
     QTemporaryDir dossier;
     ASSERT_TRUE(dossier.isValid());
     ASSERT_TRUE(RendreGalerieC83(dossier.path()));
-    for (const char* nom : {"patience-souris", "patience-bleuet"}) {
+    for (const char* nom : {"patience-souris", "patience-bleuet", "saisie-souris", "saisie-bleuet"}) {
         const QImage image(dossier.filePath(QString::fromLatin1(nom) + QStringLiteral(".png")));
         EXPECT_FALSE(image.isNull()) << nom;
         EXPECT_GT(image.width(), 250) << nom;

@@ -15,6 +15,7 @@
 #include "storedtables/tests/BasesLiensEssai.h"
 #include "tables/common/tests/BaseEnServiceEssai.h"
 #include "tables/people/TableBrv_Professeur.h"
+#include "tables/timetable/TableBrv_Alternance.h"
 #include "tables/timetable/TableBrv_AnnulationCours.h"
 #include "tables/timetable/TableBrv_Classe.h"
 #include "tables/timetable/TableBrv_Cours.h"
@@ -22,6 +23,8 @@
 #include "tables/timetable/TableBrv_JourFerie.h"
 #include "tables/timetable/TableBrv_Matiere.h"
 #include "tables/timetable/TableBrv_PartieDeClasse.h"
+#include "tables/timetable/TableBrv_Partition.h"
+#include "tables/timetable/TableBrv_Ponderation.h"
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
 #include "tables/timetable/TableBrv_Salle.h"
 
@@ -341,6 +344,83 @@ TEST_F(ExportIcal, TextesSelonLesChoixDeRendu) {
         EXPECT_EQ(valeur("LOCATION"), c.Lieu ? c.Lieu : "(none)");
         EXPECT_EQ(valeur("DESCRIPTION"), c.Description ? c.Description : "(none)");
     }
+}
+
+// A class's details: its parts in the table's order (by partition, then name: not as their names
+// read), the weighting as its coefficient, the alternation with its weeks over the year's, and
+// the head count of the course's group, class and parts as entered on them.
+TEST_F(ExportIcal, OrdreDesPartiesPonderationAlternanceEtEffectif) {
+    TBaseXiBrvEssai& b = *Couple.BaseXi;
+    ComPtr<ITransactionBase> t;
+    b.DebuterTransaction(false, t);
+    TypeCours cours = b.XiCours()->GetArticleExistant(Cours)->Contenu();
+    // Two partitions of 6/A, Z made first; the part B in Z and the part A2 in A.
+    for (const auto& [partition, nomPartie, nom] :
+         {std::tuple{u"Z", u"B", "pz"}, std::tuple{u"A", u"A2", "pa"}}) {
+        TypePartition p = Defaut(*b.XiPartition());
+        p.Nom = partition;
+        p.NumeroClasse = C6A;
+        TypePartieDeClasse partie = Defaut(*b.XiPartieDeClasse());
+        partie.Nom = nomPartie;
+        partie.NumeroClasse = C6A;
+        partie.NumeroPartition = Creer(*b.XiPartition(), p, nom);
+        TypeRelationCoursRessource r = Defaut(*b.XiRelationCoursRessource());
+        r.NumeroCours = Cours;
+        r.GenreRessource = PartieDivision;
+        r.NumeroRessource = Creer(*b.XiPartieDeClasse(), partie, (std::string("partie") + nom).c_str());
+        r.DomaineRelation = cours.DomaineCours;
+        b.XiRelationCoursRessource()->CreerArticle(r);
+    }
+    TypePonderation ponderation{0, 1.5, 1, false};
+    cours.NumeroPonderation = b.XiPonderation()->IndexNumerateurDenominateur->Chercher(&ponderation, 0);
+    if (cours.NumeroPonderation == 0)
+        cours.NumeroPonderation = Creer(*b.XiPonderation(), ponderation, "ponderation");
+    TypeAlternance alternance = Defaut(*b.XiAlternance());
+    alternance.Code = u"S3";
+    alternance.Numerateur = 3;
+    cours.NumeroAlternance = Creer(*b.XiAlternance(), alternance, "s3");
+    b.XiCours()->ModifierArticle(Cours, cours);
+    const auto effectifs = [&](uint32_t AGroupe, uint32_t AClasse, uint32_t APartie) {
+        TypeGroupe g = b.XiGroupe()->GetArticleExistant(G)->Contenu();
+        g.Effectif = AGroupe;
+        b.XiGroupe()->ModifierArticle(G, g);
+        TypeClasse c = b.XiClasse()->GetArticleExistant(C6A)->Contenu();
+        c.Effectif = AClasse;
+        b.XiClasse()->ModifierArticle(C6A, c);
+        TypePartieDeClasse p = b.XiPartieDeClasse()->GetArticleExistant(P1)->Contenu();
+        p.Effectif = APartie;
+        b.XiPartieDeClasse()->ModifierArticle(P1, p);
+    };
+    effectifs(5, 24, 12);
+    t->Valider();
+
+    Details.Effacer();
+    for (TypeRenduInfoCours* i :
+         {&Details.ClasseGroupePartie, &Details.Ponderation, &Details.Alternance, &Details.Effectif})
+        i->Activer(true);
+    const auto description = [&] {
+        auto e = Ecrivain(Semaines({1}));
+        const std::string o = Calendrier(*e, {C6A, ClasseImp});
+        const size_t p = o.find("DESCRIPTION;LANGUAGE=fr:");
+        if (p == std::string::npos) return std::string("(none)");
+        std::string d;
+        for (size_t i = p + 24; i < o.size() && o.compare(i, 3, "\r\nE") != 0; ++i) {
+            if (o.compare(i, 3, "\r\n ") == 0)
+                i += 2;
+            else
+                d += o[i];
+        }
+        return d;
+    };
+    const std::string annee = std::to_string(b.ParametresAnnee()->NombreSemaines());
+    const std::string debut = "Parties de classe : <G1>\\, <B>\\, <A2> \\n Ponderation : " +
+                              ToUtf8(ical::EchapperTexte(FloatToStr(1.5))) + " \\n Alternance : S3 (3/" +
+                              annee + ") \\n ";
+    EXPECT_EQ(description(), debut + "Eleves : 41 \\n ");
+    b.DebuterTransaction(false, t);
+    effectifs(1, 0, 0);
+    t->Valider();
+    EXPECT_EQ(description(), debut + "Eleve : 1 \\n ");
 }
 
 // A course cancelled in a week: left out, or with the option written "ANNULE".

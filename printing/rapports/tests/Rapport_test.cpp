@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -254,6 +255,147 @@ TEST_F(Rapport, CibleImprimanteParLaSortiePdfDeQPrinter) {
     EXPECT_EQ(Occurrences(t, "Petit bloc 2"), 2u);
 }
 
+// The printer's settings as the options ask for the report, and as they were once its pages go;
+// read back after the user changed them in the printer's dialog.
+TEST_F(Rapport, ReglagesDeLImprimanteSauvesPuisRestaures) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(Fichier("reglages.pdf")));
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setResolution(600);
+    printer.setCopyCount(1);
+    printer.setCollateCopies(false);
+    printer.setColorMode(QPrinter::Color);
+    TCibleRapportImprimante cible(&R, &printer);
+    R.SetCibleRapport(&cible, impCibleImprimante);
+    TOptionsCibleImprimante& o = cible.OptionsImprimante();
+    o.NbCopies = 3;
+    o.Qualite = 300;
+    o.CopiesTriees = true;
+    o.NoirEtBlanc = true;
+    o.FormatPapier = 8;
+    R.Options().Orientation = poLandscape;
+    cible.ConfigurerCible();
+    EXPECT_EQ(printer.copyCount(), 3);
+    EXPECT_EQ(printer.resolution(), 300);
+    EXPECT_TRUE(printer.collateCopies());
+    EXPECT_EQ(printer.colorMode(), QPrinter::GrayScale);
+    EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::A3);
+    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(R.TaillePapier(), QSize(4200, 2970));
+    cible.RestaurerCible();
+    EXPECT_EQ(printer.copyCount(), 1);
+    EXPECT_EQ(printer.resolution(), 600);
+    EXPECT_FALSE(printer.collateCopies());
+    EXPECT_EQ(printer.colorMode(), QPrinter::Color);
+    EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::A4);
+    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Portrait);
+
+    // The dialog chose Letter and two copies: read into the options and the report's paper.
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+    printer.setCopyCount(2);
+    bool modifiee = false;
+    cible.LireConfigurationCible(modifiee);
+    EXPECT_TRUE(modifiee);
+    EXPECT_EQ(o.FormatPapier, 1);
+    EXPECT_EQ(o.NbCopies, 2);
+    EXPECT_EQ(o.Qualite, 600);
+    EXPECT_FALSE(o.CopiesTriees);
+    EXPECT_FALSE(o.NoirEtBlanc);
+    EXPECT_EQ(R.TaillePapier(), QSize(2159, 2794));
+    cible.LireConfigurationCible(modifiee);
+    EXPECT_FALSE(modifiee);
+}
+
+TEST_F(Rapport, FormatsDePapierDeLImprimante) {
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    TCibleRapportImprimante cible(&R, &printer);
+    TOptionsCibleImprimante& o = cible.OptionsImprimante();
+    // Sorted by name; a size without a paper code is not offered; none reported, the list stays.
+    std::vector<std::pair<String, int16_t>> formats = {{u"ancien", 70}};
+    TCibleRapportImprimante::LireFormatsPapier({}, formats);
+    EXPECT_EQ(formats, (std::vector<std::pair<String, int16_t>>{{u"ancien", 70}}));
+    TCibleRapportImprimante::LireFormatsPapier({QPageSize(QPageSize::A5), QPageSize(QPageSize::A3),
+                                                QPageSize(QSizeF(123, 45), QPageSize::Millimeter),
+                                                QPageSize(QPageSize::A4)},
+                                               formats);
+    EXPECT_EQ(formats, (std::vector<std::pair<String, int16_t>>{{u"A3", 8}, {u"A4", 9}, {u"A5", 11}}));
+    struct TCas {
+        std::vector<std::pair<String, int16_t>> Disponibles;
+        int16_t Avant, Apres;
+        bool Modifie;
+    };
+    const TCas cas[] = {{formats, 8, 8, false},
+                        {formats, 70, 9, true},
+                        {{{u"Letter", 1}, {u"A3", 8}}, 70, 1, true},
+                        {{}, 70, 70, false}};
+    for (const TCas& c : cas) {
+        o.FormatPapierDisponible = c.Disponibles;
+        o.FormatPapier = c.Avant;
+        bool modifie = false;
+        cible.ControlerConfigurationCible(modifie);
+        EXPECT_EQ(o.FormatPapier, c.Apres) << c.Avant;
+        EXPECT_EQ(modifie, c.Modifie) << c.Avant;
+    }
+}
+
+// The save dialog of the windows: refused, nothing is written; otherwise the folder and name
+// chosen, the folder kept and shown; one file per resource asks for no overwrite.
+TEST_F(Rapport, DialogueDEnregistrementDuPdf) {
+    struct TDialogues : IDialoguesFichiersPDF {
+        bool EnregistrerLeFichierSous(String& ADossier, String& ANom, const String& AFiltre,
+                                      const String& AExtension, bool AConfirmerEcrasement) override {
+            ++Appels;
+            Recu = ADossier + u"|" + ANom + u"|" + AFiltre + u"|" + AExtension;
+            Confirmer = AConfirmerEcrasement;
+            if (!Accepter) return false;
+            ADossier = Dossier;
+            ANom = Nom;
+            return true;
+        }
+        void OuvertureExplorateur(const String& ADossier) override { Ouvert = ADossier; }
+        bool Accepter = false, Confirmer = false;
+        int32_t Appels = 0;
+        String Recu, Dossier, Nom, Ouvert;
+    } dialogues;
+    TroisSources(1);
+    auto pdf = Pdf();
+    pdf->Dialogues = &dialogues;
+    const String dossier = FromUtf8(Dossier.string());
+    EXPECT_FALSE(R.Lancer());
+    EXPECT_EQ(dialogues.Recu, dossier + u"|Emplois|pdf|pdf");
+    EXPECT_TRUE(dialogues.Confirmer);
+    EXPECT_TRUE(pdf->FichiersEcrits.empty());
+    EXPECT_FALSE(fs::exists(Dossier / "Emplois.pdf"));
+
+    const fs::path choisi = Dossier / "choisi";
+    fs::create_directories(choisi);
+    dialogues.Accepter = true;
+    dialogues.Dossier = FromUtf8(choisi.string());
+    dialogues.Nom = FromUtf8((choisi / "Mon rapport").string());
+    pdf->OptionsPDF().OuvertureDossier = true;
+    ASSERT_TRUE(R.Lancer());
+    EXPECT_EQ(pdf->FichiersEcrits, std::vector<String>{FromUtf8((choisi / "Mon_rapport.pdf").string())});
+    EXPECT_NE(Texte((choisi / "Mon_rapport.pdf").string()).find("Martin bloc 1"), std::string::npos);
+    EXPECT_EQ(pdf->OptionsPDF().Repertoire, dialogues.Dossier);
+    EXPECT_EQ(dialogues.Ouvert, dialogues.Dossier);
+
+    pdf->OptionsPDF().UnDocumentParRessource = true;
+    ASSERT_TRUE(R.Lancer());
+    EXPECT_FALSE(dialogues.Confirmer);
+    EXPECT_EQ(pdf->FichiersEcrits.size(), 3u);
+    EXPECT_TRUE(fs::exists(choisi / "Mon_rapport_Durand.pdf"));
+    // Without confirmation asked, no dialog: the options' folder and the job's name.
+    pdf->OptionsPDF().ConfirmationRepertoire = false;
+    pdf->OptionsPDF().UnDocumentParRessource = false;
+    R.Options().NomDuJob = u"Direct";
+    ASSERT_TRUE(R.Lancer());
+    EXPECT_EQ(dialogues.Appels, 3);
+    EXPECT_TRUE(fs::exists(choisi / "Direct.pdf"));
+}
+
 TEST_F(Rapport, RienAImprimerEtBlocVerrouille) {
     class TVide : public TImprimableListe {
     public:
@@ -278,6 +420,59 @@ TEST_F(Rapport, RienAImprimerEtBlocVerrouille) {
     };
     new TDeuxBlocs(&r2, 1);
     EXPECT_THROW(r2.GenererPages(), EExceptionImpression);
+}
+
+// The line grid of a block: cells counted from the reference line, the free lines above the
+// reserve; columns from their offsets; the page-number reservations.
+TEST(BlocImpression, GrilleColonnesEtNumerosDePage) {
+    TBlocImpression b;
+    b.Reset(nullptr, QRect(10, 20, 200, 100));
+    b.Reserve = 20;
+    b.SetHauteurCellule(10);
+    b.AvancerLigneRef(2, true);
+    b.SetHauteurCellule(-1);
+    EXPECT_EQ(b.HauteurCellule(), 60);
+    b.AvancerALaReserve();
+    EXPECT_EQ(b.PosLigneRef, 80);
+    EXPECT_EQ(b.NumLigneRef, 0);
+    EXPECT_EQ(b.HauteurCellule(), 20);
+
+    b.Reset(nullptr, QRect(10, 20, 200, 100));
+    b.SetHauteurCellule(10);
+    b.NumLigneRef = 2;
+    b.PosLigneRef = 40;
+    EXPECT_EQ(b.GetLignes(3, 1), QRect(10, 70, 200, 10));
+    EXPECT_EQ(b.GetNbLignesLibres(), 6);
+    b.AvancerLigneRef(0.55);
+    EXPECT_EQ(b.PosLigneRef, 45);
+    EXPECT_EQ(b.NumLigneRef, 2);
+    b.PosLigneRef = 40;
+    struct TColonnes : TColonnesImprimable {
+        int32_t GetNbColonnes() const override { return 3; }
+        int32_t GetOffsetColonne(int32_t ANum) const override { return std::array{0, 50, 120, 200}[size_t(ANum)]; }
+        int32_t GetLargeurColonne(int32_t ANum) const override {
+            return GetOffsetColonne(ANum + 1) - GetOffsetColonne(ANum);
+        }
+        int32_t Visible() const { return FLargeurVisible; }
+    } colonnes;
+    b.SetColonnes(&colonnes);
+    EXPECT_EQ(colonnes.Visible(), 200);
+    EXPECT_EQ(b.GetCellule(2, 0), QRect(10, 60, 50, 10));
+    EXPECT_EQ(b.GetCellulesParRange(2, 1, 3, 2), QRect(60, 60, 150, 20));
+    EXPECT_EQ(b.GetCellulesParNombre(2, 1, 1, -1), QRect(60, 60, 150, 10));
+    // A frame outside the block is refused, unless it draws no edge.
+    EXPECT_NO_THROW(b.EncadrerRect(QRect(0, 0, 500, 500), 0));
+    EXPECT_THROW(b.EncadrerRect(QRect(0, 0, 500, 500), 1 << impTraitCadre), EExceptionImpressionAnnoncee);
+
+    TReservationRectsNumeroPage r;
+    EXPECT_TRUE(r.AjouterPage(5));
+    EXPECT_FALSE(r.AjouterPage(5));
+    r.SetDernierRect(QRect(1, 2, 3, 4));
+    EXPECT_EQ(r.GetRectPageNumero(5), QRect(1, 2, 3, 4));
+    EXPECT_EQ(r.GetRectPageNumero(6), QRect());
+    const std::bitset<256> exacts = TRepartiteurBloc::NbExactsPourRepartirBlocs();
+    EXPECT_TRUE(exacts[15] && exacts[64] && exacts[1]);
+    EXPECT_FALSE(exacts[14] || exacts[65] || exacts[0]);
 }
 
 TEST(RepartiteurBloc, CopiesParFeuille) {

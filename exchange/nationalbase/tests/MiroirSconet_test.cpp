@@ -1,0 +1,206 @@
+// The national exports' records in the base's mirror, case by case: which records of one pupil
+// are the same mirror pupil, who is set aside, the guardians' foreign towns, a second import of
+// the same structures, the codification mode, and the refusals that stop an import before it
+// changes anything.
+
+#include "exchange/nationalbase/tests/ImportSconetEssai.h"
+#include "tables/common/ServicesBase.h"
+#include "tables/mirrors/TableBrv_RelationGroupeDivisionGEP.h"
+#include "tables/mirrors/TableBrv_ResponsableGEP.h"
+#include "tables/references/TableBrv_Contrat.h"
+#include "tables/remaining/TableBrv_InformationBase.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace ese = exports_sconet_essai;
+
+std::vector<TypeEleveGEP> ElevesGEP(TBaseXiBrv* ABase) {
+    std::vector<TypeEleveGEP> eleves;
+    for (TParcoursIndex<TypeEleveGEP> p = ABase->XiEleveGEP()->GetEnumerator(); p.Suivant();)
+        eleves.push_back(p.Article());
+    return eleves;
+}
+
+bool Journalise(TBaseXiBrv* ABase, TypeInfoBaseOperation AOperation) {
+    for (TParcoursIndex<TypeInformationBase> p = ABase->XiInformationBase()->GetEnumerator(); p.Suivant();)
+        if (p.Article().Operation == AOperation) return true;
+    return false;
+}
+
+TEST(MiroirSconet, TwoRecordsAreOnePupilByTheMatchingRules) {
+    struct Cas {
+        const char* Nom;
+        ese::TEleveEssai Second; // the first is DURAND "Jean Paul", born 20/11/1995, number E1, in 3A
+        size_t Eleves;
+    };
+    const ese::TEleveEssai premier{"1", "DURAND", "Jean Paul", "20/11/1995", "", "3A", "", "", "01/09/2010", "", "E1"};
+    const auto second = [](const char* ANom, const char* APrenom, const char* ANaissance, const char* AIdEtab) {
+        return ese::TEleveEssai{"2", ANom, APrenom, ANaissance, "", "3B", "", "", "02/09/2010", "", AIdEtab};
+    };
+    const Cas cas[] = {
+        {"first names cut at a blank", second("Durand", "Jean Pierre", "20/11/1995", "E2"), 1},
+        {"a hyphen is no blank", second("DURAND", "Jean-Pierre", "20/11/1995", "E2"), 2},
+        {"another birth date", second("DURAND", "Jean Pierre", "21/11/1995", "E2"), 2},
+        {"same establishment number, two of three agree", second("DURAND", "Paul", "20/11/1995", "E1"), 1},
+        {"same establishment number, only the name agrees", second("DURAND", "Paul", "01/01/1996", "E1"), 2},
+        {"same establishment number, nothing else agrees", second("MARTIN", "Paul", "01/01/1996", "E1"), 2},
+    };
+    for (const Cas& c : cas) {
+        TBaseImportSconetEssai B;
+        B.Exports.Eleves = {premier, c.Second};
+        B.Exports.Responsables = {};
+        const TRapportImportSconet r = B.Importer();
+        ASSERT_TRUE(r.Reussi) << c.Nom;
+        const std::vector<TypeEleveGEP> eleves = ElevesGEP(B.Base());
+        EXPECT_EQ(eleves.size(), c.Eleves) << c.Nom;
+        EXPECT_EQ(r.ElevesEcartes, c.Eleves == 1 ? 1 : 0) << c.Nom;
+        if (c.Eleves == 1) {
+            // The later record (by modification date) wins; the earlier one's structures are ignored.
+            EXPECT_EQ(eleves[0].Prenom, String(FromUtf8(c.Second.Prenom))) << c.Nom;
+            EXPECT_EQ(B.Base()->XiDivisionGEP()->NomDivision(eleves[0].NumeroDivision), u"3B") << c.Nom;
+        }
+    }
+    // The same national number makes one pupil whatever its names.
+    TBaseImportSconetEssai B;
+    B.Exports.Eleves = {premier, second("MARTIN", "Tom", "01/01/1996", "E2")};
+    B.Exports.Eleves[0].IdNational = B.Exports.Eleves[1].IdNational = "070000009AB";
+    B.Exports.Responsables = {};
+    ASSERT_TRUE(B.Importer().Reussi);
+    EXPECT_EQ(ElevesGEP(B.Base()).size(), 1u);
+}
+
+TEST(MiroirSconet, APupilGoneBeforeTheYearIsSetAsideUnlessUpdatingWithoutIgnoring) {
+    struct Cas {
+        bool Importer, MettreAJour, Ignorer;
+        bool Transfere;
+    };
+    for (const Cas c : {Cas{true, false, false, false}, Cas{true, true, false, true}, Cas{false, true, false, true},
+                        Cas{true, true, true, false}}) {
+        TBaseImportSconetEssai B;
+        const ese::TEleveEssai parti = B.Exports.Eleves[3];
+        B.Exports.Eleves.pop_back();
+        ASSERT_TRUE(B.Importer().Reussi); // the base holds pupils: updating is offered
+        B.Exports.Eleves.push_back(parti);
+        TOptionsImportSconet options;
+        options.ImporterEleves = c.Importer;
+        options.MettreAJourEleves = c.MettreAJour;
+        options.IgnorerSortis = c.Ignorer;
+        const TRapportImportSconet r = B.Importer(options);
+        ASSERT_TRUE(r.Reussi);
+        const std::vector<TypeEleveGEP> eleves = ElevesGEP(B.Base());
+        const bool transfere = std::any_of(eleves.begin(), eleves.end(), [](const auto& e) { return e.Nom == u"LEFEVRE"; });
+        EXPECT_EQ(transfere, c.Transfere) << c.Importer << c.MettreAJour << c.Ignorer;
+        EXPECT_EQ(r.ElevesEcartes, c.Transfere ? 0 : 1);
+    }
+}
+
+TEST(MiroirSconet, AGuardiansForeignTownGivesItsPostalCodeAndTown) {
+    TBaseImportSconetEssai B;
+    B.Exports.Responsables = {{"601", "MARTIN", "Sophie", "MADAME", "12 AVENUE LOUISE", "1000 BRUXELLES", "1002:1"},
+                              {"602", "MARTIN", "Luc", "MONSIEUR", "12 AVENUE LOUISE", "BRUXELLES", "1002:2"},
+                              {"603", "MARTIN", "Eva", "", "12 AVENUE LOUISE", "", "1001:1"}};
+    ASSERT_TRUE(B.Importer().Reussi);
+    std::map<String, std::pair<String, String>> villes;
+    std::map<String, uint32_t> civilites;
+    for (TParcoursIndex<TypeResponsableGEP> p = B.Base()->XiResponsableGEP()->GetEnumerator(); p.Suivant();) {
+        villes[p.Article().Prenoms] = {p.Article().CodePostal, p.Article().Ville};
+        civilites[p.Article().Prenoms] = p.Article().NumeroCivilite;
+    }
+    EXPECT_EQ(villes[u"Sophie"], std::make_pair(String(u"1000"), String(u"BRUXELLES")));
+    EXPECT_EQ(villes[u"Luc"], std::make_pair(String(), String(u"BRUXELLES")));
+    EXPECT_EQ(villes[u"Eva"], std::make_pair(String(u"75005"), String(u"PARIS")));
+    // Without a civility of its own, the kinship's code: 10 is no predefined one.
+    EXPECT_EQ(civilites[u"Eva"], 0u);
+    EXPECT_NE(civilites[u"Luc"], civilites[u"Sophie"]);
+}
+
+TEST(MiroirSconet, ASecondImportOfTheSameStructuresKeepsOnePartPerDivisionAndGroup) {
+    TBaseImportSconetEssai B;
+    ASSERT_TRUE(B.Importer().Reussi);
+    const uint32_t contrat = B.Base()->XiContrat()->ChercherParCode(u"10");
+    // The same files, but the contract's labels changed.
+    ese::TDossierSconetEssai dossier;
+    TOptionsImportSconet options;
+    options.Fichiers = dossier.EcrireSept(B.Exports);
+    std::string nomenclatures = B.Exports.Nomenclatures();
+    nomenclatures.replace(nomenclatures.find("<LIBELLE_LONG>PUBLIC<"), 21, "<LIBELLE_LONG>PUBLIC SOUS CONTRAT<");
+    options.Fichiers[3] = dossier.Ecrire("Nomenclature2.xml", nomenclatures);
+    ASSERT_TRUE(B.Importer(options).Reussi);
+    TBaseXiBrv* b = B.Base();
+    const uint32_t groupe = b->XiGroupeGEP()->ChercherParEtablissementEtNom(B.Principal, u"3AGL1");
+    EXPECT_EQ(b->XiRelationGroupeDivisionGEP()->PartiesDeGroupe(groupe).size(), 2u);
+    uint32_t parties = 0;
+    for (TParcoursIndex<TypeDivisionGEP> p = b->XiDivisionGEP()->GetEnumerator(); p.Suivant();)
+        parties += p.Article().Partie;
+    EXPECT_EQ(parties, 2u);
+    EXPECT_EQ(b->XiContrat()->ChercherParCode(u"10"), contrat);
+    EXPECT_EQ(b->XiContrat()->GetArticleExistant(contrat)->Contenu().LabelLong, u"PUBLIC") << "kept as it was";
+}
+
+TEST(MiroirSconet, TheCodificationModeRefreshesIdentifiersOnly) {
+    TBaseImportSconetEssai B;
+    ASSERT_TRUE(B.Importer().Reussi);
+    TBaseXiBrv* b = B.Base();
+    const uint32_t responsables = b->XiResponsableGEP()->NombreArticles();
+    const uint32_t divisions = b->XiDivisionGEP()->NombreArticles();
+    B.Exports.Eleves[0].IdPrv = "4242";
+    B.Exports.Divisions = {"3A", "3B", "3C"};
+    TOptionsImportSconet options;
+    options.Mode = 1;
+    const TRapportImportSconet r = B.Importer(options);
+    ASSERT_TRUE(r.Reussi);
+    EXPECT_EQ(b->XiDivisionGEP()->NombreArticles(), divisions) << "the structures are not read";
+    EXPECT_EQ(b->XiResponsableGEP()->NombreArticles(), responsables) << "no mirror guardian deleted";
+    const std::vector<TypeEleveGEP> eleves = ElevesGEP(b);
+    EXPECT_TRUE(std::any_of(eleves.begin(), eleves.end(), [](const auto& e) { return e.IdPrv == 4242u; }));
+    EXPECT_TRUE(Journalise(b, IBO_ImportSCOCodification));
+}
+
+TEST(MiroirSconet, RefusalsStopTheImportBeforeTheMirrorChanges) {
+    {
+        // The files' number is no establishment's, and the base's has one already.
+        TBaseImportSconetEssai B;
+        const TypeEtablissement e = B.Etablissement(B.Principal);
+        B.Service<IServiceEtablissement>()->ModifierNumeroRNE(
+            B.Base()->XiEtablissementBase()->GetArticleExistant(B.Principal)->Contenu().NumeroEtablissement,
+            u"0999999Z");
+        const TRapportImportSconet r = B.Importer();
+        EXPECT_FALSE(r.Reussi);
+        ASSERT_EQ(r.Messages.size(), 1u);
+        EXPECT_EQ(r.Messages[0], std::make_pair(String(u"Le numéro UAI (RNE) des données à importer ne correspond à "
+                                                       u"aucun établissement de la base."),
+                                                String(u"Traitement impossible !")));
+        EXPECT_EQ(B.Base()->XiEleveGEP()->NombreArticles(), 0u);
+        EXPECT_EQ(B.Base()->XiDivisionGEP()->NombreArticles(), 0u);
+        (void)e;
+    }
+    {
+        // Files of two establishments: the choice refuses them.
+        TBaseImportSconetEssai B;
+        ese::TDossierSconetEssai dossier;
+        TOptionsImportSconet options;
+        options.Fichiers = dossier.EcrireSept(B.Exports);
+        ese::TExportsSconetEssai autre = B.Exports;
+        autre.UAJ = "0750002B";
+        options.Fichiers[4] = dossier.Ecrire("AutreStructures.xml", autre.Structures());
+        const TRapportImportSconet r = B.Importer(options);
+        EXPECT_TRUE(r.Abandon);
+        ASSERT_EQ(r.Messages.size(), 1u);
+        EXPECT_EQ(r.Messages[0].second, u"Fichiers incorrects");
+        EXPECT_EQ(r.Messages[0].first, u"Les fichiers doivent concerner le même établissement.\r\n");
+        EXPECT_EQ(B.Base()->XiDivisionGEP()->NombreArticles(), 0u);
+    }
+    {
+        // Data without UAJ pass, and touch no establishment.
+        TBaseImportSconetEssai B;
+        B.Exports.UAJ = "";
+        const TRapportImportSconet r = B.Importer();
+        EXPECT_TRUE(r.Reussi);
+        EXPECT_TRUE(r.EtablissementsTraites.empty());
+        EXPECT_EQ(B.Etablissement(B.Principal).NumeroRNE, u"");
+    }
+}
+
+} // namespace

@@ -1,0 +1,104 @@
+#include "exchange/nationalimport/ZipSconet.h"
+
+#include "foundation/files/NomsFichiers.h"
+#include "foundation/math/VqFactoryGUID.h"
+#include "foundation/rtl/Format.h"
+#include "platform/ConfinedFiles.h"
+#include "platform/KnownFolders.h"
+#include "storage/LecteurZipBorne.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
+
+using namespace zip_sconet_messages;
+
+namespace zip_sconet {
+
+// An archive of the national exports holds one file: more entries than this are not read.
+constexpr int32_t kEntreesMaximum = 64;
+
+String Erreur() {
+    return FromUtf8(std::strerror(errno));
+}
+
+} // namespace zip_sconet
+
+String DossierPriveSconet(String& AMessage) {
+    AMessage.clear();
+    std::string dossier;
+    if (!TLimitesZipSconet::DossierPrive.empty()) {
+        dossier = CheminSysteme(TLimitesZipSconet::DossierPrive);
+        if (::mkdir(dossier.c_str(), 0700) != 0 && errno != EEXIST) {
+            AMessage = Format(u"%s : %s", TLimitesZipSconet::DossierPrive, zip_sconet::Erreur());
+            return String();
+        }
+    } else {
+        const std::string donnees = platform::DataFolder();
+        if (donnees.empty()) {
+            AMessage = u"Aucun dossier de données de l'utilisateur";
+            return String();
+        }
+        // No link on the way below the user's data folder.
+        if (!platform::CreateConfinedFolder(donnees, "Veltrane/ImportSconet", 0700)) {
+            AMessage = Format(u"%s : %s", FromUtf8(donnees), zip_sconet::Erreur());
+            return String();
+        }
+        dossier = donnees + "/Veltrane/ImportSconet";
+    }
+    struct stat st {};
+    if (::lstat(dossier.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()) {
+        AMessage = Format(u"%s : dossier refusé", FromUtf8(dossier));
+        return String();
+    }
+    // Kept to its owner alone.
+    if ((st.st_mode & 077) != 0 && ::chmod(dossier.c_str(), 0700) != 0) {
+        AMessage = Format(u"%s : %s", FromUtf8(dossier), zip_sconet::Erreur());
+        return String();
+    }
+    return CheminDeSysteme(dossier);
+}
+
+TypeDecompressionSconet ExtraireZipSconet(const String& AZip, String& AFichier, String& ADossier, String& AMessage) {
+    AFichier.clear();
+    ADossier.clear();
+    AMessage.clear();
+    TypeLimitesZip limites;
+    limites.TailleMaxEntree = TLimitesZipSconet::TailleMaximale;
+    limites.TailleMaxArchive = TLimitesZipSconet::TailleMaximale;
+    limites.NombreMaxEntrees = zip_sconet::kEntreesMaximum;
+    limites.TauxMaxCompression = TLimitesZipSconet::TauxMaximal;
+    std::unique_ptr<TLecteurZipBorne> lecteur;
+    try {
+        lecteur = std::make_unique<TLecteurZipBorne>(AZip, limites);
+    } catch (const Exception& e) {
+        AMessage = e.Message();
+        return DZ_Corrompu;
+    }
+    if (lecteur->NombreEntrees() != 1 || lecteur->Entree(0).EstDossier ||
+        !SameText(ExtractFileExt(lecteur->Entree(0).Nom), u".xml"))
+        return DZ_Ignore;
+
+    const String prive = DossierPriveSconet(AMessage);
+    if (prive.empty()) return DZ_Corrompu;
+    const String dossier = IncludeTrailingPathDelimiter(prive) + TVqFactoryGUID::CreateGUID();
+    // A new folder: one already there is not written into.
+    if (::mkdir(CheminSysteme(dossier).c_str(), 0700) != 0) {
+        AMessage = Format(u"%s : %s", dossier, zip_sconet::Erreur());
+        return DZ_Corrompu;
+    }
+    try {
+        lecteur->Extraire(0, dossier, SNomFichierExtraitSconet);
+    } catch (const Exception& e) {
+        AMessage = e.Message();
+        std::error_code ec;
+        std::filesystem::remove_all(std::filesystem::path(CheminSysteme(dossier)), ec);
+        return DZ_Corrompu;
+    }
+    ADossier = dossier;
+    AFichier = IncludeTrailingPathDelimiter(dossier) + SNomFichierExtraitSconet;
+    return DZ_Extrait;
+}

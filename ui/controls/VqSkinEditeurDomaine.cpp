@@ -1,0 +1,930 @@
+#include "ui/controls/VqSkinEditeurDomaine.h"
+
+#include "foundation/calendar/MethodesCalendrier.h"
+#include "foundation/rtl/FormatSettings.h"
+#include "ui/controls/CouleursQt.h"
+#include "ui/controls/SaisieDynamique.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+constexpr uint64_t cBits52 = TypeDomaine::BitsIntervalle(1, 52);
+bool Egaux52(const TypeDomaine& A, const TypeDomaine& B) { return (A.Bits() & cBits52) == (B.Bits() & cBits52); }
+bool Contient(const TypeDomaine& D, int32_t ASemaine) { return ASemaine >= 1 && ASemaine <= 55 && D.Contient(uint32_t(ASemaine)); }
+
+constexpr TColor cPalettePeriodes[10] = {0x008000, 0x800080, 0x008080, 0x808000, 0x00FF00,
+                                         0x00FFFF, 0xFF00FF, 0xFFFF00, 0xC0C0C0, 0x0000FF};
+constexpr TColor clGreenDomaine = 0x008000;
+constexpr TColor clRedDomaine = 0x0000FF;
+
+// Raised (light top-left) or sunken frame one pixel inside.
+void Cadre3D(QPainter& P, const QRect& R, bool ARelief, TColor AClair, TColor ASombre) {
+    const QColor haut = VersQColor(ARelief ? AClair : ASombre), bas = VersQColor(ARelief ? ASombre : AClair);
+    const QRect r = R.adjusted(1, 1, -2, -2);
+    P.fillRect(r.left(), r.top(), r.width(), 1, haut);
+    P.fillRect(r.left(), r.top(), 1, r.height(), haut);
+    P.fillRect(r.left(), r.bottom(), r.width(), 1, bas);
+    P.fillRect(r.right(), r.top(), 1, r.height(), bas);
+}
+
+// The weeks of month rank AMois (from the month of the first day) within 1..52.
+void SemainesDuMois(int32_t AMois, TDateTime APremier, int32_t& ADebut, int32_t& AFin) {
+    TMethodesCalendrier::CalculerSemainesDuMoisNumero(AMois, APremier, ADebut, AFin, true);
+}
+
+} // namespace
+
+TColor CouleurPeriode(int32_t ARang) { return cPalettePeriodes[((ARang % 10) + 10) % 10]; }
+
+TColor EclaircirCouleur(bool AGriser, TColor ACouleur) {
+    if (!AGriser) return ACouleur;
+    const QColor c = VersQColor(ACouleur);
+    return DepuisQColor(QColor((c.red() + 255) / 2, (c.green() + 255) / 2, (c.blue() + 255) / 2));
+}
+
+TColor CouleurTexteSurFond(TColor AFond) {
+    const QColor c = VersQColor(AFond);
+    return (c.red() * 299 + c.green() * 587 + c.blue() * 114) / 1000 >= 128 ? clBlack : clWhite;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The label and the periods strip
+
+class TVqSkinCustomDomaine::TPanneauLibelle : public QWidget {
+public:
+    explicit TPanneauLibelle(TVqSkinCustomDomaine* AEditeur) : QWidget(AEditeur), FEditeur(AEditeur) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter P(this);
+        const TColor fond = DepuisQColor(FEditeur->palette().window().color());
+        P.fillRect(rect(), VersQColor(fond));
+        const bool actif = FEditeur->isEnabled();
+        P.setPen(VersQColor(actif ? CouleurTexteSurFond(fond) : FEditeur->CouleurInerte));
+        P.drawText(rect().adjusted(20, 0, 0, 0), Qt::AlignVCenter | Qt::AlignHCenter | Qt::TextSingleLine, FEditeur->Libelle());
+        if (!FEditeur->AfficherTotal()) return;
+        const int marge = height() * 15 / 100;
+        const QRect carre(1, marge, 15, height() - 2 * marge);
+        const TColor couleur = actif && FEditeur->EnabledWithHintLibelle ? FEditeur->CouleurSelection() : FEditeur->CouleurInerte;
+        P.fillRect(carre, VersQColor(couleur));
+        P.setPen(Qt::black);
+        P.drawRect(carre.adjusted(0, 0, -1, -1));
+        const int n = CompterSemainesDomaine(FEditeur->Domaine);
+        if (n > 0) {
+            P.setFont(FEditeur->Grille()->font());
+            P.setPen(VersQColor(CouleurTexteSurFond(couleur)));
+            P.drawText(carre, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextDontClip, QString::number(n));
+        }
+    }
+
+private:
+    TVqSkinCustomDomaine* FEditeur;
+};
+
+class TVqSkinCustomDomaine::TBandePeriodes : public QWidget {
+public:
+    explicit TBandePeriodes(TVqSkinCustomDomaine* AEditeur) : QWidget(AEditeur), FEditeur(AEditeur) { setMouseTracking(true); }
+
+protected:
+    void mousePressEvent(QMouseEvent* AEvent) override {
+        if (AEvent->button() == Qt::LeftButton) FEditeur->AppuiPeriodes(int(AEvent->position().x()));
+    }
+    void mouseMoveEvent(QMouseEvent* AEvent) override { FEditeur->DeplacementPeriodes(int(AEvent->position().x())); }
+    void mouseReleaseEvent(QMouseEvent*) override { FEditeur->RelachementPeriodes(); }
+    void mouseDoubleClickEvent(QMouseEvent* AEvent) override { FEditeur->DoubleClicPeriodes(int(AEvent->position().x())); }
+
+private:
+    TVqSkinCustomDomaine* FEditeur;
+};
+
+// The week numbers over the cells (meFrequence), written only with Ocd_Nombres.
+class TVqSkinCustomDomaine::TEnteteSemaines : public QWidget {
+public:
+    explicit TEnteteSemaines(TVqSkinCustomDomaine* AEditeur) : QWidget(AEditeur), FEditeur(AEditeur) {
+        QFont f(QStringLiteral("Arial"));
+        f.setPointSize(7);
+        setFont(f);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        if (!FEditeur->Options().Contains(Ocd_Nombres)) return;
+        QPainter P(this);
+        const int n = FEditeur->NombreSemaines(), cw = (width() - 1) / std::max(1, n);
+        for (int w = 1; w <= n; ++w) {
+            const int x = (w - 1) * cw + 1;
+            P.setPen(Qt::black);
+            if (w > 1) P.drawLine(x, 3, x, 21);
+            QString texte = QString::number(w);
+            if (FEditeur->Sur1Chiffre || P.fontMetrics().horizontalAdvance(texte) + 4 > cw) texte = texte.right(1);
+            P.drawText(QRect(x, 0, cw, 21), Qt::AlignCenter | Qt::TextSingleLine, texte);
+        }
+    }
+
+private:
+    TVqSkinCustomDomaine* FEditeur;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Editor
+
+TVqSkinCustomDomaine::TVqSkinCustomDomaine(QWidget* AParent)
+    : QWidget(AParent), TAvecSkinnable(this), FGrille(nullptr), FMois(nullptr), FPeriodes(nullptr), FPanneauLibelle(nullptr) {
+    DomaineModifiable.AjouterIntervalle(1, 52);
+    FPremierJour = Date();
+    FPanneauLibelle = new TPanneauLibelle(this);
+    FMois = new TVqSkinMoisDomaine(this);
+    FPeriodes = new TBandePeriodes(this);
+    FEntete = new TEnteteSemaines(this);
+    FGrille = new TVqSkinCustomPanelDomaine(this);
+    QFont nombres(QStringLiteral("Arial"));
+    nombres.setPointSize(7);
+    FGrille->setFont(nombres);
+    FVqSkinInformations.SetOnInitialiseSkinData([this](TVqbsSkinData* ASkin) { AppliquerSkin(ASkin); });
+    resize(600, 60);
+    Disposer();
+}
+
+TVqSkinCustomDomaine::~TVqSkinCustomDomaine() { MasquerFantome(); }
+
+void TVqSkinCustomDomaine::MasquerFantome() {
+    delete FMinuterieFantome;
+    FMinuterieFantome = nullptr;
+    LibererFantome(FFantome);
+}
+
+void TVqSkinCustomDomaine::MontrerFantome(int32_t ASemaine) {
+    MasquerFantome();
+    if (ASemaine < 1 || !CellHint || !SurAccederInfoFantome) return;
+    const int h = QFontMetrics(font()).height();
+    FFantome = CreerFantome(h, h, font(), false);
+    FFantome->SetCouleur(Qt::white);
+    FFantome->SetCaption(SurAccederInfoFantome(this, ASemaine));
+    const QRect r = FGrille->RectSemaine(ASemaine);
+    PlacerFantome(FFantome, FGrille->mapToGlobal(FModeEdition == mePeriode ? r.bottomRight() : r.topLeft()), true);
+    // Shown once the pointer has stayed, unless an in-place entry runs meanwhile.
+    FMinuterieFantome = new QTimer(this);
+    FMinuterieFantome->setSingleShot(true);
+    connect(FMinuterieFantome, &QTimer::timeout, this, [this] {
+        if (FFantome && !SaisieDynamiqueEnCours()) FFantome->show();
+    });
+    FMinuterieFantome->start(400);
+}
+
+void TVqSkinCustomDomaine::AppliquerSkin(TVqbsSkinData* ASkin) {
+    if (!ASkin) return;
+    CouleurFondMois = ASkin->SkinJeuxCouleurs().CouleurClaire;
+    if (!FNonSelectionAssignee) FCouleurNonSelection = ASkin->SkinJeuxCouleurs().CouleurMoyen2;
+    RepeindreTout();
+}
+
+bool TVqSkinCustomDomaine::event(QEvent* AEvent) {
+    if (AEvent->type() == QEvent::Show) FVqSkinInformations.InitSiNecessaire();
+    return QWidget::event(AEvent);
+}
+
+void TVqSkinCustomDomaine::changeEvent(QEvent* AEvent) {
+    if (AEvent->type() == QEvent::PaletteChange) {
+        const TColor c = DepuisQColor(palette().window().color());
+        if (!FSelectionAssignee) FCouleurSelection = c;
+        if (!FNonSelectionAssignee) FCouleurNonSelection = c;
+        RepeindreTout();
+    } else if (AEvent->type() == QEvent::EnabledChange) {
+        if (!isEnabled()) MasquerFantome();
+        RepeindreTout();
+    } else if (AEvent->type() == QEvent::ActivationChange && !isActiveWindow())
+        MasquerFantome();
+    QWidget::changeEvent(AEvent);
+}
+
+void TVqSkinCustomDomaine::resizeEvent(QResizeEvent*) { Disposer(); }
+
+void TVqSkinCustomDomaine::RepeindreTout() {
+    update();
+    for (QWidget* w : findChildren<QWidget*>()) w->update();
+}
+
+void TVqSkinCustomDomaine::SetDomaine(const TypeDomaine& ADomaine) {
+    if (Egaux52(ADomaine, Domaine)) return;
+    Domaine = ADomaine;
+    RecalculerMois();
+    FGrille->update();
+    FPanneauLibelle->update();
+}
+
+void TVqSkinCustomDomaine::RecalculerMois() {
+    if (FModeEdition == meMois) return; // the chosen months are the user's
+    MoisSelectionnes = 0;
+    for (int32_t rang = 1; rang <= 15; ++rang) {
+        int32_t debut = 0, fin = 0;
+        SemainesDuMois(rang, FPremierJour, debut, fin);
+        if (debut < 1 || fin < debut) continue;
+        bool tout = true;
+        for (int32_t w = debut; w <= fin && tout; ++w) tout = Contient(Domaine, w);
+        if (tout) MoisSelectionnes |= uint16_t(1u << rang);
+    }
+}
+
+void TVqSkinCustomDomaine::SetModeEdition(TypeModeEditionCustomDomaine AValue) {
+    if (AValue == FModeEdition) return;
+    FModeEdition = AValue;
+    CouleurPoliceFerie = AValue == mePeriode || AValue == meFrequence ? clWhite : clRedDomaine;
+    if (AValue == meMois) FInfosMois = true;
+    Disposer();
+    RepeindreTout();
+}
+
+void TVqSkinCustomDomaine::SetNombreSemaines(int32_t AValue) {
+    if (AValue <= 0 || AValue == FNombreSemaines) return;
+    FNombreSemaines = AValue;
+    Disposer();
+    RepeindreTout();
+}
+
+void TVqSkinCustomDomaine::SetPremierJour(TDateTime AValue) {
+    AValue = DateOf(AValue);
+    if (double(AValue) == double(FPremierJour)) return;
+    FPremierJour = AValue;
+    RecalculerMois();
+    Disposer();
+    RepeindreTout();
+}
+
+void TVqSkinCustomDomaine::SetDernierJour(TDateTime AValue) {
+    TDateTime fin = DateOf(AValue);
+    const int jourPremier = DayOfWeek(FPremierJour), jour = DayOfWeek(fin);
+    fin += double(((jourPremier - jour + 6) % 7 + 7) % 7);
+    const int32_t n = int32_t((double(fin) - double(FPremierJour)) / 7) + 1;
+    if (n <= 0) return;
+    FNombreSemaines = n;
+    Disposer();
+    RepeindreTout();
+}
+
+void TVqSkinCustomDomaine::SetLibelle(const QString& AValue) {
+    if (AValue == FLibelle) return;
+    FLibelle = AValue;
+    Disposer();
+}
+
+void TVqSkinCustomDomaine::SetAfficherTotal(bool AValue) {
+    FAfficherTotal = AValue;
+    Disposer();
+}
+
+void TVqSkinCustomDomaine::SetInfosMois(bool AValue) {
+    FInfosMois = AValue;
+    Disposer();
+}
+
+void TVqSkinCustomDomaine::SetInfosSemaines(bool AValue) {
+    FInfosSemaines = AValue;
+    Disposer();
+}
+
+void TVqSkinCustomDomaine::SetInfosPeriodes(bool AValue) {
+    FInfosPeriodes = AValue;
+    Disposer();
+}
+
+void TVqSkinCustomDomaine::SetLeftDomaine(int AValue) {
+    FLeftDomaine = AValue;
+    Disposer();
+}
+
+void TVqSkinCustomDomaine::SetOptions(TypeOptionCustomDomaine AValue) {
+    FOptions = AValue;
+    FGrille->update();
+}
+
+void TVqSkinCustomDomaine::SetCouleurSelection(TColor AValue) {
+    FCouleurSelection = AValue;
+    FSelectionAssignee = true;
+    RepeindreTout();
+}
+
+void TVqSkinCustomDomaine::SetCouleurNonSelection(TColor AValue) {
+    FCouleurNonSelection = AValue;
+    FNonSelectionAssignee = true;
+    RepeindreTout();
+}
+
+void TVqSkinCustomDomaine::Disposer() {
+    if (!FGrille) return;
+    const int W = width(), H = height();
+    int d, f = 1, e = 0;
+    if (FInfosMois) {
+        int n = QFontMetrics(font()).height();
+        if (FModeEdition == meMois) n = n * 3 / 2;
+        FMois->setGeometry(1, H - n - 7, W - 2, n + 4);
+        FMois->show();
+        d = H - (n + 4) - 2;
+    } else {
+        FMois->hide();
+        d = H - 2;
+    }
+    int g = FLeftDomaine == -1 ? W / 8 : FLeftDomaine;
+    if (FLibelle.isEmpty() && !FAfficherTotal) {
+        FPanneauLibelle->hide();
+        g = 0;
+    }
+    const int largeurGrille = std::max(1, W - g);
+    const bool periodes = FInfosPeriodes && (FModeEdition == mePeriode || FModeEdition == meFrequence);
+    if (periodes) {
+        const int cw = (largeurGrille - 1) / FNombreSemaines;
+        e = std::max(std::min(d / 3, cw - 2), QFontMetrics(font()).height() / 2);
+        d -= e + 2;
+        f = e + 1;
+    }
+    const bool entete = FInfosSemaines && FModeEdition == meFrequence;
+    if (entete) {
+        FEntete->setGeometry(g, 1 + (periodes ? e : 0), largeurGrille, 20);
+        d -= 15;
+        f += 14;
+    }
+    FEntete->setVisible(entete);
+    if (g > 0) {
+        FPanneauLibelle->setGeometry(1, f, g - 1, std::max(1, d - f + 1));
+        FPanneauLibelle->show();
+    }
+    FGrille->setGeometry(g, f, largeurGrille, std::max(1, d - f + 1));
+    FPeriodes->setGeometry(g, 1, largeurGrille, std::max(0, e));
+    FPeriodes->setVisible(periodes);
+    DisposerMarqueurs();
+    RepeindreTout();
+}
+
+void TVqSkinCustomDomaine::SetDebutsPeriodes(const TypeDomaine& ADebuts) {
+    TypeDomaine debuts = ADebuts;
+    debuts.EnleverSemaine(1); // period 1 always starts there
+    if (Egaux52(debuts, FDebutsPeriodes)) return;
+    FDebutsPeriodes = debuts;
+    for (QWidget* w : FMarqueurs) delete w;
+    for (QWidget* w : FEtiquettes) delete w;
+    FMarqueurs.clear();
+    FEtiquettes.clear();
+    FMarqueurs.push_back(new TVqSkinPeriodeDomaine(this, FPeriodes, 1));
+    for (int32_t w = 2; w <= 55; ++w)
+        if (FDebutsPeriodes.Contient(uint32_t(w))) FMarqueurs.push_back(new TVqSkinPeriodeDomaine(this, FPeriodes, w));
+    for (size_t i = 0; i < FMarqueurs.size(); ++i) {
+        auto* etiquette = new QWidget(FPeriodes);
+        etiquette->setAttribute(Qt::WA_TransparentForMouseEvents);
+        FEtiquettes.push_back(etiquette);
+    }
+    Disposer();
+}
+
+void TVqSkinCustomDomaine::DisposerMarqueurs() {
+    const int cw = FGrille->LargeurCellule();
+    for (size_t k = 0; k < FMarqueurs.size(); ++k) {
+        TVqSkinPeriodeDomaine* m = FMarqueurs[k];
+        m->setVisible(k > 0);
+        m->Placer();
+        m->raise();
+        QWidget* etiquette = FEtiquettes[k];
+        const int gauche = k == 0 ? 1 : m->geometry().right() + 1;
+        const int droite = k + 1 < FMarqueurs.size() ? FMarqueurs[k + 1]->geometry().left() : cw * FNombreSemaines + 1;
+        etiquette->setGeometry(gauche, 0, std::max(0, droite - gauche), FPeriodes->height());
+        etiquette->setVisible(FMarqueurs.size() > 1);
+        etiquette->lower();
+    }
+}
+
+TVqSkinPeriodeDomaine* TVqSkinCustomDomaine::GetPeriode(int32_t ARang) const {
+    return ARang >= 1 && ARang <= NombrePeriodes() ? FMarqueurs[size_t(ARang - 1)] : nullptr;
+}
+
+int32_t TVqSkinCustomDomaine::RangPeriode(int32_t ASemaine) const {
+    int32_t rang = 0;
+    for (size_t k = 0; k < FMarqueurs.size(); ++k)
+        if (FMarqueurs[k]->Semaine() <= ASemaine) rang = int32_t(k) + 1;
+    return FMarqueurs.empty() ? 0 : std::max(rang, 1);
+}
+
+TVqSkinPeriodeDomaine* TVqSkinCustomDomaine::PeriodeDeLaSemaine(int32_t ASemaine) const { return GetPeriode(RangPeriode(ASemaine)); }
+
+int32_t TVqSkinCustomDomaine::MarqueurEnX(int AX) const {
+    for (size_t k = 0; k < FMarqueurs.size(); ++k) {
+        const QRect r = FMarqueurs[k]->geometry();
+        if (FMarqueurs[k]->width() > 0 && r.left() < AX && AX < r.left() + r.width()) return int32_t(k) + 1;
+    }
+    return 0;
+}
+
+bool TVqSkinCustomDomaine::Accepte(const TRequetePeriodeDomaineEvent& ARequete, int32_t ASemaine) {
+    return !ARequete || ARequete(this, ASemaine);
+}
+
+void TVqSkinCustomDomaine::DoubleClicGrille(int32_t ASemaine) {
+    if (FModeEdition != mePeriode || ASemaine <= 1) return;
+    TypeDomaine debuts = FDebutsPeriodes;
+    if (debuts.Contient(uint32_t(ASemaine))) {
+        if (!AvecSuppressionPeriodeSurDblClick || !Accepte(SurRequeteSuppressionPeriode, ASemaine)) return;
+        if (SurSuppressionPeriode) SurSuppressionPeriode(this, ASemaine, true);
+        debuts.EnleverSemaine(uint32_t(ASemaine));
+    } else {
+        if (!Accepte(SurRequeteCreationPeriode, ASemaine)) return;
+        debuts.AjouterSemaine(uint32_t(ASemaine));
+        if (SurCreationPeriode) SurCreationPeriode(this, ASemaine);
+    }
+    SetDebutsPeriodes(debuts);
+    RepeindreTout();
+    if (SurPostModificationDomaine) SurPostModificationDomaine(this);
+}
+
+void TVqSkinCustomDomaine::DoubleClicPeriodes(int AX) {
+    if (FModeEdition != mePeriode) return;
+    const int32_t k = MarqueurEnX(AX);
+    if (k == 0) {
+        int32_t w = FGrille->SemaineEnX(AX);
+        if (AX > FGrille->RectSemaine(w).center().x()) ++w; // the nearest boundary
+        if (w <= 1 || w > FNombreSemaines || FDebutsPeriodes.Contient(uint32_t(w)) || !Accepte(SurRequeteCreationPeriode, w)) return;
+        TypeDomaine debuts = FDebutsPeriodes;
+        debuts.AjouterSemaine(uint32_t(w));
+        SetDebutsPeriodes(debuts);
+        if (SurCreationPeriode) {
+            SurCreationPeriode(this, w);
+            if (SurPostModificationDomaine) SurPostModificationDomaine(this);
+        }
+    } else if (k >= 2 && AvecSuppressionPeriodeSurDblClick) {
+        const int32_t w = FMarqueurs[size_t(k - 1)]->Semaine();
+        if (!Accepte(SurRequeteSuppressionPeriode, w)) return;
+        if (SurSuppressionPeriode) SurSuppressionPeriode(this, w, true);
+        TypeDomaine debuts = FDebutsPeriodes;
+        debuts.EnleverSemaine(uint32_t(w));
+        SetDebutsPeriodes(debuts);
+    }
+    FGrille->update();
+}
+
+void TVqSkinCustomDomaine::AppuiPeriodes(int AX) {
+    if (FModeEdition != mePeriode || FEtatGlissePeriode == -1) return;
+    const int32_t k = MarqueurEnX(AX);
+    FEtatGlissePeriode = k;
+    if (k < 2) return;
+    TVqSkinPeriodeDomaine* m = FMarqueurs[size_t(k - 1)];
+    FEcartMarqueur = AX - m->geometry().center().x();
+    FSemaineAvantGlisse = m->Semaine();
+    m->raise();
+}
+
+void TVqSkinCustomDomaine::DeplacementPeriodes(int AX) {
+    if (FEtatGlissePeriode < 2) return;
+    const size_t i = size_t(FEtatGlissePeriode - 1);
+    TVqSkinPeriodeDomaine* m = FMarqueurs[i];
+    const int demi = m->width() / 2;
+    // The centre stays between the neighbours' centres (the last one up to the end).
+    const int min = i == 1 ? -demi : FMarqueurs[i - 1]->geometry().center().x();
+    const int max = i + 1 < FMarqueurs.size() ? FMarqueurs[i + 1]->geometry().center().x() + 1
+                                              : FGrille->LargeurCellule() * FNombreSemaines + demi + 2;
+    const int centre = std::clamp(AX - FEcartMarqueur, min, max);
+    m->move(centre - demi, m->y());
+}
+
+void TVqSkinCustomDomaine::RelachementPeriodes() {
+    if (FEtatGlissePeriode < 2) {
+        FEtatGlissePeriode = 0;
+        return;
+    }
+    const size_t i = size_t(FEtatGlissePeriode - 1);
+    FEtatGlissePeriode = -1;
+    TVqSkinPeriodeDomaine* m = FMarqueurs[i];
+    const int centre = m->geometry().center().x();
+    int32_t h = FGrille->SemaineEnX(centre);
+    if (FGrille->RectSemaine(h).left() < m->x()) ++h;
+    const int32_t ancienne = FSemaineAvantGlisse;
+    const int32_t precedente = FMarqueurs[i - 1]->Semaine();
+    const int32_t suivante = i + 1 < FMarqueurs.size() ? FMarqueurs[i + 1]->Semaine() : -1;
+    const bool fusionAvant = h == precedente;
+    const bool fusionApres = h == suivante || centre >= FGrille->LargeurCellule() * FNombreSemaines - m->width() / 2;
+    if (fusionAvant || fusionApres) {
+        if (Accepte(SurRequeteSuppressionPeriode, ancienne)) {
+            if (SurSuppressionPeriode) SurSuppressionPeriode(this, ancienne, fusionApres && !fusionAvant);
+            TypeDomaine debuts = FDebutsPeriodes;
+            debuts.EnleverSemaine(uint32_t(ancienne));
+            SetDebutsPeriodes(debuts);
+        }
+    } else if (h != ancienne) {
+        m->SetSemaine(h);
+        if (Accepte(SurRequeteModificationPeriode, ancienne)) {
+            if (SurModificationPeriode) SurModificationPeriode(this, ancienne, h);
+            if (ancienne >= 1 && ancienne <= 52) FDebutsPeriodes.EnleverSemaine(uint32_t(ancienne));
+            if (h >= 1 && h <= 52) FDebutsPeriodes.AjouterSemaine(uint32_t(h));
+        } else
+            m->SetSemaine(ancienne);
+    } else if (SurSelectionPeriode)
+        SurSelectionPeriode(this, ancienne);
+    FEtatGlissePeriode = 0;
+    if (SurPostModificationDomaine) SurPostModificationDomaine(this);
+    Disposer();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Period markers
+
+TVqSkinPeriodeDomaine::TVqSkinPeriodeDomaine(TVqSkinCustomDomaine* AEditeur, QWidget* AParent, int32_t ASemaine)
+    : QWidget(AParent), FEditeur(AEditeur), FSemaine(ASemaine) {
+    setAttribute(Qt::WA_TransparentForMouseEvents); // the strip takes the mouse
+}
+
+void TVqSkinPeriodeDomaine::SetSemaine(int32_t ASemaine) {
+    if (ASemaine < 1 || ASemaine > FEditeur->NombreSemaines()) return;
+    FSemaine = ASemaine;
+    Placer();
+}
+
+void TVqSkinPeriodeDomaine::Placer() {
+    const bool premier = FEditeur->GetPeriode(1) == this;
+    const int largeur = premier ? 0 : std::max(0, FEditeur->Grille()->LargeurCellule() - 2);
+    QWidget* bande = parentWidget();
+    int gauche = (FSemaine - 1) * (largeur + 2) - largeur / 2;
+    if (gauche < 0) gauche = 1;
+    if (gauche > bande->width() - largeur) gauche = bande->width() - largeur - 1;
+    const QRect r(gauche, 0, largeur, bande->height());
+    if (r != geometry()) setGeometry(r);
+}
+
+void TVqSkinPeriodeDomaine::paintEvent(QPaintEvent*) {
+    QPainter P(this);
+    P.setRenderHint(QPainter::Antialiasing);
+    P.setPen(Qt::NoPen);
+    P.setBrush(Qt::black);
+    P.drawPolygon(QPolygon({QPoint(0, 0), QPoint(width(), 0), QPoint(width() / 2, height())}));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Week grid
+
+TVqSkinCustomPanelDomaine::TVqSkinCustomPanelDomaine(TVqSkinCustomDomaine* AEditeur) : QWidget(AEditeur), FEditeur(AEditeur) {
+    setMouseTracking(true);
+}
+
+int TVqSkinCustomPanelDomaine::LargeurCellule() const { return (width() - 1) / std::max(1, FEditeur->NombreSemaines()); }
+
+int32_t TVqSkinCustomPanelDomaine::SemaineEnX(int AX) const {
+    const int cw = LargeurCellule();
+    if (cw == 0 || AX < 0) return 1;
+    return std::min(FEditeur->NombreSemaines(), AX / cw + 1);
+}
+
+QRect TVqSkinCustomPanelDomaine::RectSemaine(int32_t ASemaine) const {
+    const int cw = LargeurCellule();
+    return {(ASemaine - 1) * cw + 1, 0, cw, height()};
+}
+
+void TVqSkinCustomPanelDomaine::InvaliderDomaine(const TypeDomaine& ADomaine) {
+    uint32_t debut = 0, fin = 0;
+    BornesDomaine(ADomaine, debut, fin);
+    if (debut == 0 || fin < debut) return;
+    update(RectSemaine(int32_t(debut)).united(RectSemaine(int32_t(fin))));
+}
+
+void TVqSkinCustomPanelDomaine::ChangerSelection(int32_t ASemaine, Qt::KeyboardModifiers AModifs) {
+    TVqSkinCustomDomaine& e = *FEditeur;
+    const TypeDomaine& modifiable = e.DomaineModifiable;
+    auto plage = [&](TypeDomaine& D, bool AAjouter) {
+        const int32_t a = std::min(FAncre, ASemaine), b = std::max(FAncre, ASemaine);
+        for (int32_t w = a; w <= b; ++w)
+            if (Contient(modifiable, w)) AAjouter ? D.AjouterSemaine(uint32_t(w)) : D.EnleverSemaine(uint32_t(w));
+    };
+    const bool shift = AModifs & Qt::ShiftModifier, ctrl = AModifs & Qt::ControlModifier;
+    TypeDomaine nouveau;
+    switch (e.FModeEdition) {
+    case meUneSeuleSemaine:
+        if (Contient(modifiable, ASemaine)) nouveau.AjouterSemaine(uint32_t(ASemaine));
+        break;
+    case meDomaineCommeListe:
+        if (ctrl && !shift) {
+            nouveau = FSauvegarde;
+            plage(nouveau, !Contient(FSauvegarde, FAncre));
+        } else if (shift && !ctrl) {
+            nouveau = FSauvegarde;
+            plage(nouveau, Contient(FSauvegarde, FAncre));
+        } else
+            plage(nouveau, true);
+        break;
+    default: {
+        const TypeDomaine depart = e.FRemplacementAlt ? TypeDomaine() : FSauvegarde;
+        nouveau = depart;
+        plage(nouveau, !Contient(depart, FAncre));
+        break;
+    }
+    }
+    // Only modifiable weeks ever change.
+    nouveau = (nouveau * modifiable) + (e.Domaine - modifiable);
+    e.Domaine = nouveau;
+    FDerniere = ASemaine;
+    e.RecalculerMois();
+    update();
+    if (e.AfficherTotal()) e.FPanneauLibelle->update();
+}
+
+void TVqSkinCustomPanelDomaine::mousePressEvent(QMouseEvent* AEvent) {
+    TVqSkinCustomDomaine& e = *FEditeur;
+    if (SaisieDynamiqueEnCours()) {
+        TerminerSaisieDynamique(false);
+        return;
+    }
+    const auto mode = e.FModeEdition;
+    if (mode == mePeriode || mode == meFrequence || mode == meMois) return;
+    const int32_t w = SemaineEnX(int(AEvent->position().x()));
+    if ((mode == meDomaine || mode == meDomaineCommeListe || mode == meUneSeuleSemaine) && e.SurSelectionSemaine)
+        e.SurSelectionSemaine(&e, w);
+    if (AEvent->button() == Qt::RightButton) e.MasquerFantome();
+    if (!(AEvent->buttons() & Qt::LeftButton) || (AEvent->buttons() & Qt::RightButton)) return;
+    if (mode == meDomainePlusAlt && (AEvent->modifiers() & Qt::AltModifier)) e.FRemplacementAlt = true;
+    const Qt::KeyboardModifiers m = AEvent->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier);
+    const bool shiftSeul = m == Qt::ShiftModifier;
+    if (!(shiftSeul && (mode != meDomaineCommeListe || FShiftPrecedent))) FSauvegarde = e.Domaine;
+    if (!shiftSeul) FAncre = w;
+    if (Contient(e.DomaineModifiable, w)) {
+        if (e.OnClick) e.OnClick(&e);
+        if (e.SurPreModificationDomaine) e.SurPreModificationDomaine(&e);
+        FGlissement = true;
+        FConfinee = !e.WithDrag || (m & Qt::ShiftModifier) ? w : 0;
+        ChangerSelection(w, m);
+    }
+    FShiftPrecedent = m & Qt::ShiftModifier;
+}
+
+void TVqSkinCustomPanelDomaine::mouseMoveEvent(QMouseEvent* AEvent) {
+    TVqSkinCustomDomaine& e = *FEditeur;
+    const int32_t w = FConfinee ? FConfinee : SemaineEnX(int(AEvent->position().x()));
+    if (FGlissement) {
+        if ((AEvent->buttons() & Qt::LeftButton) && !(AEvent->buttons() & Qt::RightButton) && w != FDerniere) {
+            ChangerSelection(w, AEvent->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier));
+            if (e.SurCelluleMouseMove) e.SurCelluleMouseMove(&e, w);
+            e.MontrerFantome(w);
+        }
+        return;
+    }
+    if (w != FSurvolee) {
+        FSurvolee = w;
+        if (e.SurCelluleMouseMove) e.SurCelluleMouseMove(&e, w);
+        e.MontrerFantome(w);
+    }
+}
+
+void TVqSkinCustomPanelDomaine::leaveEvent(QEvent*) {
+    if (FSurvolee == -1 || FGlissement) return;
+    FSurvolee = -1;
+    if (FEditeur->SurCelluleMouseMove) FEditeur->SurCelluleMouseMove(FEditeur, -1);
+    FEditeur->MasquerFantome();
+}
+
+void TVqSkinCustomPanelDomaine::mouseReleaseEvent(QMouseEvent* AEvent) {
+    TVqSkinCustomDomaine& e = *FEditeur;
+    const int32_t w = FConfinee ? FConfinee : SemaineEnX(int(AEvent->position().x()));
+    if (e.FModeEdition == mePeriode && e.SurSelectionPeriode) e.SurSelectionPeriode(&e, w);
+    FSurvolee = -1;
+    e.MasquerFantome();
+    if (FGlissement) {
+        e.Domaine = FSauvegarde;
+        ChangerSelection(w, AEvent->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier));
+        FGlissement = false;
+        FConfinee = 0;
+        if (e.SurPostModificationDomaine) e.SurPostModificationDomaine(&e);
+    }
+    e.FRemplacementAlt = false;
+}
+
+void TVqSkinCustomPanelDomaine::mouseDoubleClickEvent(QMouseEvent* AEvent) {
+    const int32_t w = SemaineEnX(int(AEvent->position().x()));
+    if (FEditeur->FModeEdition == mePeriode)
+        FEditeur->DoubleClicGrille(w);
+    else if (FEditeur->FModeEdition == meFrequence && FEditeur->OnDblClick)
+        FEditeur->OnDblClick(FEditeur, w);
+    else
+        mousePressEvent(AEvent);
+}
+
+void TVqSkinCustomPanelDomaine::DessinerSemaine(QPainter& P, int32_t w, TColor c) {
+    const TVqSkinCustomDomaine& e = *FEditeur;
+    const auto mode = e.FModeEdition;
+    const bool periodes = mode == mePeriode || mode == meFrequence;
+    const bool actif = e.isEnabled() && e.EnabledWithHintLibelle;
+    const bool modifiable = Contient(e.DomaineModifiable, w);
+    const bool g = e.GriserSiInerte && (mode == meMois || !modifiable || !actif);
+    const bool choisie = Contient(e.Domaine, w) && mode != meMois;
+    const QRect r = RectSemaine(w).adjusted(0, 0, 0, -1);
+    TColor fond;
+    bool cadre = false, relief = true;
+    if (e.AvecCouleursParametrables) {
+        if (choisie)
+            fond = periodes ? c : e.SurCouleurCelluleActive ? e.SurCouleurCelluleActive(const_cast<TVqSkinCustomPanelDomaine*>(this), w)
+                                                             : e.CouleurSelection();
+        else
+            fond = periodes ? c : e.SurCouleurCelluleInerte ? e.SurCouleurCelluleInerte(const_cast<TVqSkinCustomPanelDomaine*>(this), w)
+                                                             : EclaircirCouleur(g, e.CouleurNonSelection());
+        cadre = choisie && e.Options().Contains(Ocd_Rect3d);
+    } else if (actif) {
+        if (periodes)
+            fond = c;
+        else if (choisie)
+            fond = e.CouleurSelection();
+        else {
+            fond = EclaircirCouleur(g, Contient(e.DomaineFond, w) ? e.CouleurFond : e.CouleurNonSelection());
+            relief = false;
+        }
+        cadre = modifiable && mode != meMois && e.Options().Contains(Ocd_Rect3d);
+    } else
+        fond = EclaircirCouleur(g, e.CouleurNonSelection());
+    P.fillRect(r, VersQColor(fond));
+    if (!choisie && Contient(e.DomaineSuggere, w)) P.fillRect(r.adjusted(2, 2, -2, -2), QColor(0xC9, 0xFF, 0xC9));
+    P.setPen(VersQColor(EclaircirCouleur(g, clBlack)));
+    P.setBrush(Qt::NoBrush);
+    P.drawRect(r.adjusted(-1, 0, 0, 0));
+    if (cadre) Cadre3D(P, r, relief, EclaircirCouleur(g, clWhite), EclaircirCouleur(g, 0x808080));
+    const QColor texte = VersQColor(CouleurTexteSurFond(fond));
+    auto lettre = [&](const QString& L, const QColor& ACouleur) {
+        QFont f(QStringLiteral("Arial"));
+        f.setPointSize(r.width() < 9 ? 6 : 7);
+        f.setBold(r.width() >= 10);
+        P.setFont(f);
+        P.setPen(ACouleur);
+        P.drawText(r, Qt::AlignCenter, L);
+    };
+    if (Contient(e.DomaineMarqueA, w))
+        lettre(QStringLiteral("A"), Qt::red);
+    else if (Contient(e.DomaineFeries, w))
+        lettre(QStringLiteral("F"), VersQColor(e.CouleurPoliceFerie));
+    else if (Contient(e.DomaineCoche, w)) {
+        P.setPen(QPen(QColor(0, 0xCC, 0), 2));
+        const int x0 = r.left() + r.width() / 3, x1 = r.right() - r.width() / 3, y = r.center().y();
+        P.drawPolyline(QPolygon({QPoint(x0, y), QPoint((x0 + x1) / 2, y + r.width() / 6), QPoint(x1, y - r.width() / 6)}));
+    } else if (e.Options().Contains(Ocd_Nombres)) {
+        QString n = e.SurAccederValeurCellule ? e.SurAccederValeurCellule(const_cast<TVqSkinCustomDomaine*>(&e), w) : QString::number(w);
+        P.setFont(font());
+        if (!n.isEmpty() && (e.Sur1Chiffre || P.fontMetrics().horizontalAdvance(n) + 4 > r.width())) n = n.right(1);
+        P.setPen(texte);
+        P.drawText(r.adjusted(0, 0, 0, r.height() > 20 ? -2 : -1), Qt::AlignHCenter | Qt::AlignBottom, n);
+    }
+}
+
+void TVqSkinCustomPanelDomaine::paintEvent(QPaintEvent* AEvent) {
+    QPainter P(this);
+    P.fillRect(rect(), FEditeur->palette().window());
+    const TVqSkinCustomDomaine& e = *FEditeur;
+    TColor c = clGreenDomaine;
+    for (int32_t w = 1; w <= e.NombreSemaines(); ++w) {
+        if (e.SurAccederCouleurPeriode)
+            c = e.SurAccederCouleurPeriode(const_cast<TVqSkinCustomDomaine*>(&e), w);
+        else if (e.FModeEdition == mePeriode)
+            c = e.FMarqueurs.empty() ? clGreenDomaine : CouleurPeriode(e.RangPeriode(w));
+        else if (e.FModeEdition == meFrequence)
+            // Only the holiday weeks are red: the weeks after one go back to green.
+            c = Contient(e.DomaineFeries, w) ? clRedDomaine : clGreenDomaine;
+        if (AEvent->region().intersects(RectSemaine(w))) DessinerSemaine(P, w, c);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Months strip
+
+TVqSkinMoisDomaine::TVqSkinMoisDomaine(TVqSkinCustomDomaine* AEditeur) : QWidget(AEditeur), FEditeur(AEditeur) {}
+
+namespace {
+struct TEchelleMois {
+    double Premier, Fin, DebutMois;
+    int64_t Echelle; // pixels per 1000 days
+    int X0;
+};
+
+TEchelleMois Echelle(const TVqSkinCustomDomaine& E, const QWidget& ABande) {
+    TEchelleMois m;
+    const int n = E.NombreSemaines(), cw = E.Grille()->LargeurCellule();
+    m.Premier = double(E.PremierJour());
+    m.Fin = m.Premier + 7.0 * n - 1;
+    int a = 0, mo = 0, j = 0;
+    DecodeDate(E.PremierJour(), a, mo, j);
+    m.DebutMois = double(EncodeDate(a, mo, 1));
+    m.Echelle = std::max<int64_t>(1, (int64_t(cw) * n * 1000 + int64_t(m.Fin - m.Premier) / 2) / std::max<int64_t>(1, int64_t(m.Fin - m.Premier)));
+    m.X0 = int(m.Echelle * int64_t(m.DebutMois - m.Premier) / 1000) + (E.Grille()->x() - ABande.x());
+    return m;
+}
+} // namespace
+
+int TVqSkinMoisDomaine::XDate(TDateTime ADate) const {
+    const TEchelleMois m = Echelle(*FEditeur, *this);
+    return int(m.Echelle * int64_t(double(ADate) - m.DebutMois) / 1000) + m.X0;
+}
+
+int32_t TVqSkinMoisDomaine::MoisEnX(int AX) const {
+    const TEchelleMois m = Echelle(*FEditeur, *this);
+    const double date = m.DebutMois + double(int64_t(AX - m.X0) * 1000 / m.Echelle);
+    int a = 0, mo = 0, j = 0, a0 = 0, m0 = 0;
+    DecodeDate(TDateTime(date), a, mo, j);
+    DecodeDate(TDateTime(m.DebutMois), a0, m0, j);
+    return (a * 12 + mo) - (a0 * 12 + m0) + 1;
+}
+
+void TVqSkinMoisDomaine::paintEvent(QPaintEvent*) {
+    QPainter P(this);
+    const TVqSkinCustomDomaine& e = *FEditeur;
+    P.fillRect(rect(), VersQColor(e.CouleurFondMois));
+    const TEchelleMois m = Echelle(e, *this);
+    const bool actif = e.isEnabled();
+    const QColor trait = VersQColor(EclaircirCouleur(!actif, clBlack));
+    const bool mois = e.ModeEdition() == meMois;
+    const int haut = 1 + (mois ? 3 : 0), bas = height() - 2;
+    const int largeur31 = int(m.Echelle * 31 / 1000);
+    const QFontMetrics fm(font());
+    const bool courts = fm.horizontalAdvance(QString::fromStdU16String(FormatSettings().LongMonthNames[8])) + 8 > largeur31;
+    P.setPen(trait);
+    int precedente = XDate(TDateTime(m.DebutMois));
+    P.drawLine(precedente, 1, precedente, height() * 3 / 4 + 1);
+    int a = 0, mo = 0, j = 0;
+    DecodeDate(TDateTime(m.DebutMois), a, mo, j);
+    for (int rang = 1; double(EncodeDate(a, mo, 1)) <= m.Fin && rang <= 15; ++rang) {
+        int as = a, ms = mo + 1;
+        if (ms > 12) {
+            ms = 1;
+            ++as;
+        }
+        const int fin = XDate(EncodeDate(as, ms, 1));
+        const QRect r(QPoint(precedente + 3, haut), QPoint(fin - 2, bas));
+        TColor couleur = !actif ? EclaircirCouleur(true, e.CouleurNonSelection())
+                       : mois && e.MoisSelectionne(rang) ? e.CouleurMoisSelection : e.CouleurFondMois;
+        if (e.InfosMois()) {
+            P.fillRect(r, VersQColor(couleur));
+            P.setPen(VersQColor(CouleurTexteSurFond(couleur)));
+            const auto& noms = courts ? FormatSettings().ShortMonthNames : FormatSettings().LongMonthNames;
+            P.drawText(r, Qt::AlignCenter | Qt::TextSingleLine, QString::fromStdU16String(noms[size_t(mo - 1)]));
+            P.setPen(trait);
+            P.drawLine(fin, 1, fin, height() * 3 / 4 + 1);
+        } else
+            P.drawLine(fin, 0, fin, height());
+        if (mois && e.Options().Contains(Ocd_Rect3d))
+            Cadre3D(P, r.adjusted(-1, -1, 1, 1), e.MoisSelectionne(rang), EclaircirCouleur(!actif, clWhite),
+                    EclaircirCouleur(!actif, 0x808080));
+        precedente = fin;
+        a = as;
+        mo = ms;
+    }
+}
+
+void TVqSkinMoisDomaine::Appliquer(int32_t AMois) {
+    TVqSkinCustomDomaine& e = *FEditeur;
+    const bool retirer = FAncre >= 1 && FAncre <= 15 && (FSauvegarde >> FAncre & 1);
+    uint16_t mois = FSauvegarde;
+    for (int32_t r = std::min(FAncre, AMois); r <= std::max(FAncre, AMois); ++r)
+        if (r >= 1 && r <= 15) mois = retirer ? uint16_t(mois & ~(1u << r)) : uint16_t(mois | (1u << r));
+    e.MoisSelectionnes = mois;
+    // The weeks of the chosen months that the user may change: what a caller reads.
+    TypeDomaine d = e.Domaine - e.DomaineModifiable;
+    for (int32_t r = 1; r <= 15; ++r) {
+        if (!(mois >> r & 1)) continue;
+        int32_t debut = 0, fin = 0;
+        SemainesDuMois(r, e.PremierJour(), debut, fin);
+        for (int32_t w = debut; w <= fin; ++w)
+            if (Contient(e.DomaineModifiable, w)) d.AjouterSemaine(uint32_t(w));
+    }
+    e.Domaine = d;
+    FDernier = AMois;
+    update();
+    e.Grille()->update();
+    if (e.AfficherTotal()) e.PanneauLibelle()->update();
+}
+
+void TVqSkinMoisDomaine::mousePressEvent(QMouseEvent* AEvent) {
+    TVqSkinCustomDomaine& e = *FEditeur;
+    if (e.ModeEdition() != meMois) return;
+    if (SaisieDynamiqueEnCours()) {
+        TerminerSaisieDynamique(false);
+        return;
+    }
+    if (!(AEvent->buttons() & Qt::LeftButton) || (AEvent->buttons() & Qt::RightButton)) return;
+    const Qt::KeyboardModifiers m = AEvent->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier);
+    const int32_t mois = MoisEnX(int(AEvent->position().x()));
+    if (m != Qt::ShiftModifier) {
+        FSauvegarde = e.MoisSelectionnes;
+        FAncre = mois;
+    }
+    int32_t debut = 0, fin = 0;
+    SemainesDuMois(mois, e.PremierJour(), debut, fin);
+    bool rencontre = false;
+    for (int32_t w = std::max(1, debut); w <= std::min(52, fin) && !rencontre; ++w) rencontre = Contient(e.DomaineModifiable, w);
+    if (!rencontre) return;
+    if (e.OnClick) e.OnClick(&e);
+    if (e.SurPreModificationDomaine) e.SurPreModificationDomaine(&e);
+    FGlissement = true;
+    Appliquer(mois);
+}
+
+void TVqSkinMoisDomaine::mouseMoveEvent(QMouseEvent* AEvent) {
+    if (!FGlissement || !(AEvent->buttons() & Qt::LeftButton)) return;
+    const int32_t mois = MoisEnX(int(AEvent->position().x()));
+    if (mois != FDernier) Appliquer(mois);
+}
+
+void TVqSkinMoisDomaine::mouseReleaseEvent(QMouseEvent* AEvent) {
+    if (!FGlissement) return;
+    Appliquer(MoisEnX(int(AEvent->position().x())));
+    FGlissement = false;
+    if (FEditeur->SurPostModificationDomaine) FEditeur->SurPostModificationDomaine(FEditeur);
+}

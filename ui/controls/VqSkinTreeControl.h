@@ -1,0 +1,87 @@
+#pragma once
+// The check tree control: a skinned panel that draws the tree of TModeleArbreCoche (check
+// boxes, radio buttons, labels, expand buttons, drawn in the skin's colours), toggles a node
+// clicked on its box, expands and collapses on the buttons, and reorders siblings that share
+// an order list by dragging them or with two arrow buttons.
+
+#include "ui/controls/ArbreCoche.h"
+#include "ui/controls/Skinnable.h"
+
+#include <QAbstractScrollArea>
+
+#include <functional>
+
+class QToolButton;
+
+class TVqSkinTreeControl : public QAbstractScrollArea, public TAvecSkinnable<TVqCustomSkinnable> {
+public:
+    enum class TZone : uint8_t { Dehors, Bouton, Texte, Case };
+
+    explicit TVqSkinTreeControl(QWidget* AParent = nullptr);
+
+    TModeleArbreCoche& Modele() { return FModele; }
+    int Indent() const { return FIndent; }
+    void SetIndent(int AValue);
+    bool AvecChoixReduction() const { return FModele.AvecChoixReduction; }
+    void SetAvecChoixReduction(bool AValue);
+    bool AvecGlisserDeplacer() const { return FAvecGlisserDeplacer; }
+    void SetAvecGlisserDeplacer(bool AValue);
+    bool ToutDeploye = true;
+    int HauteurLigne() const { return FHauteurLigne; }
+
+    TVqSkinDataNoeud* AjouterNoeud(TVqSkinDataNoeud* APere, TypeControlNoeud AType, bool ACoche, const QString& ATexte,
+                                   int32_t AIdent, TOrdresNodeTreeControl* AOrdres = nullptr, int32_t AElement = -1,
+                                   bool AReductionPossible = true);
+    void Vider();
+    bool GetCoche(int32_t AIdent) const { return FModele.GetCoche(AIdent); }
+    bool GetValide(int32_t AIdent) const { return FModele.GetValide(AIdent); }
+    void SetCoche(int32_t AIdent, bool AEtat);
+    TVqSkinDataNoeud* NoeudEn(int AX, int AY) const;
+    TZone ZoneEn(int AX, int AY) const;
+    TVqSkinDataNoeud* Selection() const { return FSelection; }
+    void Selectionner(TVqSkinDataNoeud* ANoeud);
+    void ToutDeployer();
+    void ToutReduire();
+    void MonterSelection();
+    void DescendreSelection();
+    QToolButton* BoutonMonter() const { return FMonter; }
+    QToolButton* BoutonDescendre() const { return FDescendre; }
+    // The row rectangle of a visible node in the viewport, empty when hidden.
+    QRect RectNoeud(const TVqSkinDataNoeud* ANoeud) const;
+
+    std::function<void(TVqSkinTreeControl*)> OnMouseUp;
+
+protected:
+    void paintEvent(QPaintEvent* AEvent) override;
+    void mousePressEvent(QMouseEvent* AEvent) override;
+    void mouseMoveEvent(QMouseEvent* AEvent) override;
+    void mouseReleaseEvent(QMouseEvent* AEvent) override;
+    void mouseDoubleClickEvent(QMouseEvent* AEvent) override;
+    void keyPressEvent(QKeyEvent* AEvent) override;
+    void keyReleaseEvent(QKeyEvent* AEvent) override;
+    void focusOutEvent(QFocusEvent* AEvent) override;
+    void resizeEvent(QResizeEvent* AEvent) override;
+    bool event(QEvent* AEvent) override;
+
+private:
+    void MettreAJour();
+    void MettreAJourBoutons();
+    void Disposer();
+    int Decalage(const TVqSkinDataNoeud* ANoeud) const;
+
+    TModeleArbreCoche FModele;
+    int FIndent = 16;
+    int FHauteurLigne = 18;
+    bool FAvecGlisserDeplacer = false;
+    TVqSkinDataNoeud* FSelection = nullptr;
+    TVqSkinDataNoeud* FPresse = nullptr;
+    TVqSkinDataNoeud* FGlisse = nullptr;
+    TVqSkinDataNoeud* FCible = nullptr;
+    bool FCibleAvant = true;
+    bool FGlissement = false;
+    bool FAspectEnfonce = false;
+    bool FDoubleClicDeploie = false;
+    QPoint FDepart;
+    QToolButton* FMonter;
+    QToolButton* FDescendre;
+};

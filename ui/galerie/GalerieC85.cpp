@@ -1,0 +1,207 @@
+// The fifth gallery: the teachers' standard availability grid, the week-set editor in three
+// modes, a check tree and the fixed-point and duration fields, in the reference colour set.
+
+#include "ui/galerie/Galerie.h"
+
+#include "foundation/graphics/VqConstantes.h"
+#include "ui/controls/CouleursQt.h"
+#include "ui/controls/SaisieDuree.h"
+#include "ui/controls/Skinnable.h"
+#include "ui/controls/VqGrille.h"
+#include "ui/controls/VqSkinEditeurDomaine.h"
+#include "ui/controls/VqSkinTreeControl.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QPainter>
+
+#include <cstdio>
+
+// A namespace of its own: the folder's files are compiled together.
+namespace c85 {
+
+class TFenetreC85 : public QWidget, public TAvecSkinnable<TVqCustomSkinnable> {
+public:
+    explicit TFenetreC85(TVqbsSkinData* ASkin) : TAvecSkinnable(this) {
+        setAutoFillBackground(true);
+        FVqSkinInformations.SetOnInitialiseSkinData([this](TVqbsSkinData* S) {
+            QPalette p = palette();
+            p.setColor(QPalette::Window, VersQColor(S->SkinJeuxCouleurs().CouleurLight));
+            setPalette(p);
+        });
+        SetVqSkinData(ASkin);
+    }
+};
+
+QLabel* Titre(QWidget* AParent, const QString& ATexte, int AX, int AY) {
+    auto* titre = new QLabel(ATexte, AParent);
+    QFont police = titre->font();
+    police.setBold(true);
+    titre->setFont(police);
+    titre->adjustSize();
+    titre->move(AX, AY);
+    return titre;
+}
+
+bool Enregistrer(QWidget& AFenetre, const QString& AChemin) {
+    AFenetre.show();
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    if (!AFenetre.grab().toImage().save(AChemin)) {
+        std::fprintf(stderr, "galerie : %s non écrit\n", qPrintable(AChemin));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(AChemin));
+    return true;
+}
+
+// Days as columns, half-hours from 8:00 as rows, the hours written on the row lines; the
+// owner's availability drawn in each cell.
+bool RendreDisponibilites(TVqbsSkinData& ASkin, const QString& AChemin) {
+    TFenetreC85 fenetre(&ASkin);
+    fenetre.resize(520, 400);
+    Titre(&fenetre, QStringLiteral("Disponibilités standard du professeur"), 12, 8);
+    auto* grille = new TVqCustomGrille(&fenetre);
+    grille->setGeometry(12, 32, 496, 356);
+    grille->SetEpaisseurTitreLignes(48);
+    grille->SetEpaisseurTitreColonnes(24);
+    grille->SetColCount(6);
+    grille->SetRowCount(20);
+    grille->SetVisibleCol(6);
+    grille->SetVisibleRow(16);
+    grille->SetCellulesParLigne(2);
+    grille->SetVertCadreAdjust(caBarre);
+    grille->SetHorzCadreAdjust(caCenter);
+    grille->SetSeparateurTitreColonne(sp_Onglet);
+    grille->SetGrilleOption(go_ColSelection);
+    grille->SetTitreColonnes({QStringLiteral("Lundi"), QStringLiteral("Mardi"), QStringLiteral("Mercredi"), QStringLiteral("Jeudi"),
+                              QStringLiteral("Vendredi"), QStringLiteral("Samedi")});
+    QStringList heures;
+    for (int i = 0; i <= 20; ++i) heures << (i % 2 == 0 ? QStringLiteral("%1h00").arg(8 + i / 2) : QString());
+    grille->SetTitreLignes(heures);
+    // Unavailable: Wednesday and Saturday afternoons, Monday's first hour; lunch not advised.
+    grille->OnDrawCell = [](TCustomGrille* G, int c, int r, const QRect& R) {
+        const bool indisponible = ((c == 2 || c == 5) && r >= 8) || (c == 0 && r < 2);
+        const bool deconseille = r == 8 || r == 9;
+        const QColor couleur = indisponible ? QColor(200, 60, 60) : deconseille ? QColor(240, 200, 90) : QColor(120, 190, 110);
+        G->Canvas()->fillRect(R, couleur); // over the line after it, which the grid draws next
+    };
+    grille->SetColonneSelectionnee(4);
+    return Enregistrer(fenetre, AChemin);
+}
+
+TypeDomaine Plage(int a, int b) {
+    TypeDomaine d;
+    d.AjouterIntervalle(uint32_t(a), uint32_t(b));
+    return d;
+}
+
+// The week-set editor in the export dialog's setting, in the periods mode and in the months
+// mode.
+bool RendreEditeurs(TVqbsSkinData& ASkin, const QString& AChemin) {
+    TFenetreC85 fenetre(&ASkin);
+    fenetre.resize(760, 330);
+    auto editeur = [&](int AY, const QString& ATitre, TypeModeEditionCustomDomaine AMode) {
+        Titre(&fenetre, ATitre, 12, AY);
+        auto* e = new TVqSkinCustomDomaine(&fenetre);
+        e->setGeometry(12, AY + 22, 736, AMode == mePeriode ? 70 : 64);
+        e->SetPremierJour(EncodeDate(2025, 9, 1));
+        e->SetModeEdition(AMode);
+        return e;
+    };
+    auto* domaine = editeur(8, QStringLiteral("Semaines exportées (fréquences)"), meDomaine);
+    domaine->SetLibelle(QStringLiteral("Semaines"));
+    domaine->SetAfficherTotal(true);
+    domaine->SetInfosMois(true);
+    domaine->AvecCouleursParametrables = true;
+    domaine->SetOptions({Ocd_Nombres, Ocd_Rect3d});
+    domaine->SetCouleurSelection(0x58A0F0);
+    domaine->DomaineModifiable = Plage(1, 44);
+    // Frequencies 1 and 2 alternate; chosen weeks in their colour, the others darker.
+    domaine->SurCouleurCelluleActive = [](QWidget*, int w) { return TColor(w % 2 ? 0xE0A040 : 0x40B0E0); };
+    domaine->SurCouleurCelluleInerte = [domaine](QWidget*, int w) {
+        if (!domaine->DomaineModifiable.Contient(uint32_t(w))) return TColor(0xC0C0C0);
+        return TColor(w % 2 ? 0x5C4219 : 0x19485C);
+    };
+    domaine->SetDomaine(Plage(1, 7) + Plage(9, 15) + Plage(18, 24) + Plage(27, 33));
+    domaine->DomaineFeries = Plage(8, 8) + Plage(16, 17);
+
+    auto* periodes = editeur(112, QStringLiteral("Périodes de l'année"), mePeriode);
+    periodes->SetLibelle(QStringLiteral("Trimestres"));
+    periodes->SetInfosMois(true);
+    periodes->SetDebutsPeriodes(Plage(15, 15) + Plage(28, 28));
+
+    auto* mois = editeur(214, QStringLiteral("Mois choisis"), meMois);
+    mois->SetLibelle(QStringLiteral("Mois"));
+    mois->SetAfficherTotal(true);
+    mois->SetCouleurSelection(0x58A0F0);
+    mois->MoisSelectionnes = uint16_t((1u << 2) | (1u << 3) | (1u << 6));
+    return Enregistrer(fenetre, AChemin);
+}
+
+// The items an exported event may show: plain boxes ordered among themselves, their details
+// linked boxes or radio buttons; one item unticked greys its details.
+bool RendreArbre(TVqbsSkinData& ASkin, const QString& AChemin) {
+    TFenetreC85 fenetre(&ASkin);
+    fenetre.resize(360, 330);
+    Titre(&fenetre, QStringLiteral("Contenu des événements exportés"), 12, 8);
+    auto* arbre = new TVqSkinTreeControl(&fenetre);
+    arbre->setGeometry(12, 32, 336, 286);
+    arbre->SetAvecChoixReduction(true);
+    arbre->SetAvecGlisserDeplacer(true);
+    static TOrdresNodeTreeControl ordres(4);
+    for (int i = 0; i < 4; ++i) ordres.SetElement(i, i);
+    auto* matiere = arbre->AjouterNoeud(nullptr, cCaseCocher, true, QStringLiteral("Matière"), 1, &ordres, 0);
+    arbre->AjouterNoeud(matiere, cRadioBouton, true, QStringLiteral("Libellé long"), 11);
+    arbre->AjouterNoeud(matiere, cRadioBouton, false, QStringLiteral("Code"), 12);
+    auto* prof = arbre->AjouterNoeud(nullptr, cCaseCocher, true, QStringLiteral("Professeurs"), 2, &ordres, 1);
+    arbre->AjouterNoeud(prof, cCaseCocherLier, true, QStringLiteral("Nom"), 21);
+    arbre->AjouterNoeud(prof, cCaseCocherLier, false, QStringLiteral("Prénom"), 22);
+    arbre->AjouterNoeud(prof, cCaseCocherLier, true, QStringLiteral("Civilité"), 23);
+    auto* classes = arbre->AjouterNoeud(nullptr, cCaseCocher, false, QStringLiteral("Classes"), 3, &ordres, 2);
+    arbre->AjouterNoeud(classes, cCaseCocherLier, true, QStringLiteral("Nom"), 31);
+    arbre->AjouterNoeud(classes, cCaseCocherLier, false, QStringLiteral("Groupes"), 32);
+    auto* salle = arbre->AjouterNoeud(nullptr, cCaseCocherPropager, true, QStringLiteral("Salle"), 4, &ordres, 3);
+    arbre->AjouterNoeud(salle, cCaseCocherPropager, true, QStringLiteral("Nom"), 41);
+    arbre->AjouterNoeud(salle, cCaseCocherPropager, false, QStringLiteral("Site"), 42);
+    arbre->Modele().RafraichirValidite(classes);
+    arbre->Selectionner(prof);
+    return Enregistrer(fenetre, AChemin);
+}
+
+// The fixed-point field and the duration field in both text modes.
+bool RendreChamps(TVqbsSkinData& ASkin, const QString& AChemin) {
+    TFenetreC85 fenetre(&ASkin);
+    fenetre.resize(360, 150);
+    auto ligne = [&](int AY, const QString& ATexte, QLineEdit* AChamp) {
+        auto* l = new QLabel(ATexte, &fenetre);
+        l->move(12, AY + 4);
+        AChamp->setParent(&fenetre);
+        AChamp->setGeometry(220, AY, 120, 24);
+    };
+    auto* coefficient = new TTlxEdit;
+    coefficient->SetValue(12.5);
+    ligne(12, QStringLiteral("Coefficient"), coefficient);
+    auto* duree = new TChampsSaisieDuree(nullptr, false, false, 0, 6000);
+    duree->SetValeurSaisie(90);
+    ligne(48, QStringLiteral("Durée (heures et minutes)"), duree);
+    auto* centiemes = new TChampsSaisieDuree(nullptr, true, true, -2400, 2400);
+    centiemes->SetValeurSaisie(-150);
+    ligne(84, QStringLiteral("Décalage (heures et centièmes)"), centiemes);
+    return Enregistrer(fenetre, AChemin);
+}
+
+} // namespace c85
+
+bool RendreGalerieC85(const QString& ADossier) {
+    using namespace c85;
+    QDir().mkpath(ADossier);
+    TVqbsSkinData skin;
+    skin.ChargerPeau(QStringLiteral(":/tlx/peaux/standard/standard.peau"));
+    skin.SetSkinJeuxCouleurs(JeuCouleurs(JeuCouleursReference));
+    bool fait = RendreDisponibilites(skin, ADossier + QStringLiteral("/disponibilites.png"));
+    fait &= RendreEditeurs(skin, ADossier + QStringLiteral("/semaines.png"));
+    fait &= RendreArbre(skin, ADossier + QStringLiteral("/arbre.png"));
+    fait &= RendreChamps(skin, ADossier + QStringLiteral("/champs.png"));
+    return fait;
+}

@@ -1,0 +1,292 @@
+// The week-set editor: each mode and gesture (click, drag, Shift, Ctrl, Alt-drag) over given
+// weeks gives the resulting week set; inert weeks never change; the months mode picks whole
+// months; periods created, moved and deleted, and refused by the form's query events; the
+// cells' colours from the colour events.
+
+#include "ui/controls/VqSkinEditeurDomaine.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
+#include "ui/controls/SaisieDynamique.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TypeDomaine Semaines(std::initializer_list<std::pair<int, int>> APlages) {
+    TypeDomaine d;
+    for (auto [a, b] : APlages) d.AjouterIntervalle(uint32_t(a), uint32_t(b));
+    return d;
+}
+
+std::string Texte(const TypeDomaine& D) {
+    std::string s;
+    for (int w = 1; w <= 52; ++w)
+        if (D.Contient(uint32_t(w))) {
+            int fin = w;
+            while (fin < 52 && D.Contient(uint32_t(fin + 1))) ++fin;
+            if (!s.empty()) s += ',';
+            s += std::to_string(w);
+            if (fin > w) s += '-' + std::to_string(fin);
+            w = fin;
+        }
+    return s;
+}
+
+// 52 cells of 10 pixels.
+struct Editeur : testing::Test {
+    Editeur() {
+        E.SetLeftDomaine(0);
+        E.resize(521, 40);
+        E.SetPremierJour(EncodeDate(2025, 9, 1));
+        E.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&E));
+        EXPECT_EQ(E.Grille()->LargeurCellule(), 10);
+    }
+    QPoint X(int w) const { return E.Grille()->RectSemaine(w).center(); }
+    void Bouger(QWidget* AW, QPoint P, Qt::KeyboardModifiers AM) {
+        QMouseEvent ev(QEvent::MouseMove, QPointF(P), AW->mapToGlobal(QPointF(P)), Qt::NoButton, Qt::LeftButton, AM);
+        QApplication::sendEvent(AW, &ev);
+    }
+    // Press on week a, through every week to b, release on b.
+    void Glisser(int a, int b, Qt::KeyboardModifiers AM = Qt::NoModifier) {
+        QWidget* g = E.Grille();
+        QTest::mousePress(g, Qt::LeftButton, AM, X(a));
+        for (int w = a; w != b;) {
+            w += b > a ? 1 : -1;
+            Bouger(g, X(w), AM);
+        }
+        QTest::mouseRelease(g, Qt::LeftButton, AM, X(b));
+    }
+    void Cliquer(int w, Qt::KeyboardModifiers AM = Qt::NoModifier) { Glisser(w, w, AM); }
+    TVqSkinCustomDomaine E;
+};
+
+} // namespace
+
+TEST_F(Editeur, EachModeAndGestureGivesItsWeekSet) {
+    using G = std::function<void(Editeur&)>;
+    struct Cas {
+        const char* nom;
+        TypeModeEditionCustomDomaine mode;
+        TypeDomaine depart;
+        G geste;
+        const char* attendu;
+    };
+    const Cas cas[] = {
+        {"a drag from a chosen week erases", meDomaine, Semaines({{3, 10}}), [](Editeur& e) { e.Glisser(5, 8); }, "3-4,9-10"},
+        {"moving back puts weeks back", meDomaine, Semaines({{3, 10}}),
+         [](Editeur& e) {
+             QTest::mousePress(e.E.Grille(), Qt::LeftButton, Qt::NoModifier, e.X(5));
+             for (int w : {6, 7, 8, 7, 6}) e.Bouger(e.E.Grille(), e.X(w), Qt::NoModifier);
+             QTest::mouseRelease(e.E.Grille(), Qt::LeftButton, Qt::NoModifier, e.X(6));
+         },
+         "3-4,7-10"},
+        {"a drag from a free week paints", meDomaine, Semaines({{1, 1}}), [](Editeur& e) { e.Glisser(8, 5); }, "1,5-8"},
+        {"Shift extends the previous gesture", meDomaine, Semaines({{1, 1}}),
+         [](Editeur& e) {
+             e.Glisser(5, 8);
+             e.Cliquer(12, Qt::ShiftModifier);
+         },
+         "1,5-12"},
+        {"Ctrl is a plain click here", meDomaine, Semaines({{1, 1}}), [](Editeur& e) { e.Cliquer(5, Qt::ControlModifier); }, "1,5"},
+        {"list: a plain click keeps one week", meDomaineCommeListe, Semaines({{1, 3}}), [](Editeur& e) { e.Cliquer(7); }, "7"},
+        {"list: a drag selects the range alone", meDomaineCommeListe, Semaines({{1, 3}}), [](Editeur& e) { e.Glisser(7, 9); }, "7-9"},
+        {"list: Ctrl removes a chosen week", meDomaineCommeListe, Semaines({{1, 3}}),
+         [](Editeur& e) { e.Cliquer(2, Qt::ControlModifier); }, "1,3"},
+        {"list: Ctrl adds a free one", meDomaineCommeListe, Semaines({{1, 3}}), [](Editeur& e) { e.Cliquer(6, Qt::ControlModifier); }, "1-3,6"},
+        {"list: Shift adds the range from the anchor", meDomaineCommeListe, Semaines({{1, 3}}),
+         [](Editeur& e) {
+             e.Cliquer(3);
+             e.Cliquer(6, Qt::ShiftModifier);
+         },
+         "3-6"},
+        {"Alt-drag replaces the whole set", meDomainePlusAlt, Semaines({{1, 2}, {10, 10}}),
+         [](Editeur& e) { e.Glisser(3, 6, Qt::AltModifier); }, "3-6"},
+        {"without Alt it adds", meDomainePlusAlt, Semaines({{1, 2}, {10, 10}}), [](Editeur& e) { e.Glisser(3, 6); }, "1-6,10"},
+        {"one week follows the pointer", meUneSeuleSemaine, Semaines({{1, 2}}), [](Editeur& e) { e.Glisser(3, 6); }, "6"},
+    };
+    for (const Cas& k : cas) {
+        E.SetModeEdition(k.mode);
+        E.SetDomaine(k.depart);
+        k.geste(*this);
+        EXPECT_EQ(Texte(E.Domaine), k.attendu) << k.nom;
+    }
+
+    // Inert weeks: a press raises the week's selection and changes nothing; a drag skips them.
+    E.SetModeEdition(meDomaine);
+    E.DomaineModifiable = Semaines({{1, 4}, {6, 52}});
+    E.SetDomaine(Semaines({}));
+    std::vector<int> selections;
+    int pre = 0, post = 0;
+    E.SurSelectionSemaine = [&](TVqSkinCustomDomaine*, int w) { selections.push_back(w); };
+    E.SurPreModificationDomaine = [&](TVqSkinCustomDomaine*) { ++pre; };
+    E.SurPostModificationDomaine = [&](TVqSkinCustomDomaine*) { ++post; };
+    Cliquer(5);
+    EXPECT_EQ(Texte(E.Domaine), "");
+    EXPECT_EQ(selections, std::vector<int>{5});
+    EXPECT_EQ(pre + post, 0);
+    Glisser(3, 7);
+    EXPECT_EQ(Texte(E.Domaine), "3-4,6-7");
+    EXPECT_EQ(pre, 1);
+    EXPECT_EQ(post, 1);
+    E.SetModeEdition(meUneSeuleSemaine);
+    QTest::mousePress(E.Grille(), Qt::LeftButton, Qt::NoModifier, X(4));
+    Bouger(E.Grille(), X(5), Qt::NoModifier);
+    EXPECT_EQ(Texte(E.Domaine), "") << "over an inert week, no week";
+    QTest::mouseRelease(E.Grille(), Qt::LeftButton, Qt::NoModifier, X(6));
+    EXPECT_EQ(Texte(E.Domaine), "6");
+
+    // Without drag the press changes exactly one week.
+    E.SetModeEdition(meDomaine);
+    E.WithDrag = false;
+    E.SetDomaine(Semaines({}));
+    Glisser(8, 12);
+    EXPECT_EQ(Texte(E.Domaine), "8");
+}
+
+TEST_F(Editeur, MonthsModePicksWholeMonths) {
+    E.SetModeEdition(meMois);
+    E.resize(521, 60);
+    EXPECT_TRUE(E.InfosMois()) << "the months mode shows the months";
+    TVqSkinMoisDomaine* mois = E.BandeMois();
+    ASSERT_TRUE(mois->isVisible());
+    // The school year from Monday 1 September 2025: October is month 2.
+    auto centre = [&](int m) {
+        const int a = mois->XDate(EncodeDate(2025 + (8 + m - 1) / 12, (8 + m - 1) % 12 + 1, 1));
+        const int b = mois->XDate(EncodeDate(2025 + (8 + m) / 12, (8 + m) % 12 + 1, 1));
+        return QPoint((a + b) / 2, mois->height() / 2);
+    };
+    EXPECT_EQ(mois->MoisEnX(centre(2).x()), 2);
+    QTest::mousePress(mois, Qt::LeftButton, Qt::NoModifier, centre(2));
+    Bouger(mois, centre(3), Qt::NoModifier);
+    Bouger(mois, centre(4), Qt::NoModifier);
+    QTest::mouseRelease(mois, Qt::LeftButton, Qt::NoModifier, centre(4));
+    EXPECT_TRUE(E.MoisSelectionne(2) && E.MoisSelectionne(3) && E.MoisSelectionne(4));
+    EXPECT_FALSE(E.MoisSelectionne(1) || E.MoisSelectionne(5));
+    // Every week with days of October to December: 29 September (week 5) to 4 January (week 18).
+    EXPECT_EQ(Texte(E.Domaine), "5-18");
+    // Starting on a chosen month removes.
+    QTest::mousePress(mois, Qt::LeftButton, Qt::NoModifier, centre(3));
+    QTest::mouseRelease(mois, Qt::LeftButton, Qt::NoModifier, centre(3));
+    EXPECT_TRUE(E.MoisSelectionne(2) && !E.MoisSelectionne(3) && E.MoisSelectionne(4));
+}
+
+TEST_F(Editeur, PeriodsCreatedMovedDeletedAndRefused) {
+    E.SetModeEdition(mePeriode);
+    E.resize(521, 60);
+    EXPECT_EQ(E.NombrePeriodes(), 0) << "no marker before any start";
+    E.SetDebutsPeriodes(Semaines({{10, 10}, {20, 20}}));
+    ASSERT_EQ(E.NombrePeriodes(), 3);
+    EXPECT_EQ(E.RangPeriode(12), 2);
+    EXPECT_EQ(CouleurPeriode(E.RangPeriode(12)), 0x008080) << "the second period is olive";
+    EXPECT_EQ(CouleurPeriode(1), 0x800080) << "the first purple";
+
+    std::vector<std::string> journal;
+    bool accepter = true;
+    E.SurRequeteCreationPeriode = [&](TVqSkinCustomDomaine*, int) { return accepter; };
+    E.SurRequeteModificationPeriode = [&](TVqSkinCustomDomaine*, int) { return accepter; };
+    E.SurCreationPeriode = [&](TVqSkinCustomDomaine*, int w) { journal.push_back("creation " + std::to_string(w)); };
+    E.SurModificationPeriode = [&](TVqSkinCustomDomaine*, int a, int b) {
+        journal.push_back("modification " + std::to_string(a) + ">" + std::to_string(b));
+    };
+    E.SurSuppressionPeriode = [&](TVqSkinCustomDomaine*, int w, bool ag) {
+        journal.push_back("suppression " + std::to_string(w) + (ag ? " suivante" : " precedente"));
+    };
+    E.SurSelectionPeriode = [&](TVqSkinCustomDomaine*, int w) { journal.push_back("selection " + std::to_string(w)); };
+
+    // Created by a double click on the grid; refused, nothing; week 1 never.
+    QTest::mouseDClick(E.Grille(), Qt::LeftButton, Qt::NoModifier, X(30));
+    EXPECT_EQ(Texte(E.DebutsPeriodes()), "10,20,30");
+    accepter = false;
+    QTest::mouseDClick(E.Grille(), Qt::LeftButton, Qt::NoModifier, X(40));
+    EXPECT_EQ(Texte(E.DebutsPeriodes()), "10,20,30") << "refused by the form";
+    accepter = true;
+    QTest::mouseDClick(E.Grille(), Qt::LeftButton, Qt::NoModifier, X(1));
+    EXPECT_EQ(Texte(E.DebutsPeriodes()), "10,20,30");
+
+    // Marker 3 (week 20) dragged five weeks right.
+    QWidget* bande = E.BandePeriodes();
+    auto centreMarqueur = [&](int k) { return QPoint(E.GetPeriode(k)->geometry().center().x(), bande->height() / 2); };
+    auto glisserMarqueur = [&](int k, int dx) {
+        const QPoint p = centreMarqueur(k);
+        QTest::mousePress(bande, Qt::LeftButton, Qt::NoModifier, p);
+        Bouger(bande, p + QPoint(dx, 0), Qt::NoModifier);
+        QTest::mouseRelease(bande, Qt::LeftButton, Qt::NoModifier, p + QPoint(dx, 0));
+    };
+    glisserMarqueur(3, 50);
+    EXPECT_EQ(Texte(E.DebutsPeriodes()), "10,25,30");
+    EXPECT_EQ(E.GetPeriode(3)->Semaine(), 25);
+    // Refused: the marker goes back.
+    accepter = false;
+    glisserMarqueur(3, 20);
+    EXPECT_EQ(E.GetPeriode(3)->Semaine(), 25);
+    EXPECT_EQ(Texte(E.DebutsPeriodes()), "10,25,30");
+    accepter = true;
+    // Pressed without moving: selected.
+    glisserMarqueur(2, 0);
+    // Onto its previous marker: merged into the previous period.
+    glisserMarqueur(3, -200);
+    EXPECT_EQ(Texte(E.DebutsPeriodes()), "10,30");
+    EXPECT_EQ(journal, (std::vector<std::string>{"creation 30", "modification 20>25", "selection 10", "suppression 25 precedente"}));
+    // Past the last cell: merged with the following one.
+    journal.clear();
+    glisserMarqueur(3, 500);
+    EXPECT_EQ(journal, std::vector<std::string>{"suppression 30 suivante"});
+    EXPECT_EQ(Texte(E.DebutsPeriodes()), "10");
+}
+
+TEST_F(Editeur, CellColoursFromTheColourEvents) {
+    E.AvecCouleursParametrables = true;
+    E.SetDomaine(Semaines({{2, 2}}));
+    E.SurCouleurCelluleActive = [](QWidget*, int) { return TColor(0x00FF00); };
+    E.SurCouleurCelluleInerte = [](QWidget*, int) { return TColor(0x0000FF); };
+    E.SetCouleurSelection(0xFFFFFF);
+    const QImage image = E.Grille()->grab().toImage();
+    const QPoint choisie = X(2) + QPoint(0, 4), autre = X(3) + QPoint(0, 4);
+    EXPECT_EQ(image.pixelColor(choisie), QColor(0, 255, 0));
+    EXPECT_EQ(image.pixelColor(autre), QColor(255, 0, 0));
+}
+
+TEST_F(Editeur, HoverReportsTheWeekAndItsHint) {
+    std::vector<int> survols;
+    E.SurCelluleMouseMove = [&](TVqSkinCustomDomaine*, int w) { survols.push_back(w); };
+    E.CellHint = true;
+    E.SurAccederInfoFantome = [](TVqSkinCustomDomaine*, int w) { return QStringLiteral("Semaine %1").arg(w); };
+    QTest::mouseMove(E.Grille(), X(5));
+    ASSERT_NE(E.Fantome(), nullptr);
+    EXPECT_EQ(E.Fantome()->Caption(), QStringLiteral("Semaine 5"));
+    EXPECT_FALSE(E.Fantome()->isVisible()) << "shown only once the pointer stayed";
+    auto* minuterie = E.findChild<QTimer*>();
+    ASSERT_NE(minuterie, nullptr);
+    minuterie->start(0);
+    QApplication::processEvents();
+    EXPECT_TRUE(E.Fantome()->isVisible());
+    QEvent sortie(QEvent::Leave);
+    QApplication::sendEvent(E.Grille(), &sortie);
+    EXPECT_EQ(survols, (std::vector<int>{5, -1})) << "-1 when the pointer leaves the cells";
+    EXPECT_EQ(E.Fantome(), nullptr);
+}
+
+TEST_F(Editeur, FrequencyModeShowsWeekNumbersAndReportsDoubleClicks) {
+    E.resize(521, 80);
+    const int haut = E.Grille()->y();
+    E.SetModeEdition(meFrequence);
+    EXPECT_TRUE(E.EnteteSemaines()->isVisible());
+    EXPECT_GE(E.Grille()->y(), haut + 14) << "the grid below the header";
+    std::vector<int> doubles;
+    E.OnDblClick = [&](TVqSkinCustomDomaine*, int w) { doubles.push_back(w); };
+    const TypeDomaine avant = E.Domaine;
+    QTest::mouseDClick(E.Grille(), Qt::LeftButton, Qt::NoModifier, X(9));
+    EXPECT_EQ(doubles, std::vector<int>{9});
+    EXPECT_EQ(E.Domaine, avant) << "the frequency mode changes no week";
+    // Without a period colour, only a holiday week is red.
+    E.DomaineFeries.AjouterSemaine(10);
+    const QImage image = E.Grille()->grab().toImage();
+    EXPECT_EQ(image.pixelColor(X(10) + QPoint(2, 6)), QColor(255, 0, 0));
+    EXPECT_EQ(image.pixelColor(X(11) + QPoint(2, 6)), QColor(0, 128, 0));
+    E.SetModeEdition(meDomaine);
+    EXPECT_FALSE(E.EnteteSemaines()->isVisible());
+}

@@ -18,3 +18,5 @@ bool RendreGalerieC85(const QString& ADossier);
 bool RendreGalerieFormes(const QString& ADossier);
 // "c83": the wait screen mid-run, the skinned list with its bars and an in-place entry.
 bool RendreGalerieC83(const QString& ADossier);
+// "c84": the display tree's tab rows over a four-zone display, a tab's menu, the wait window.
+bool RendreGalerieC84(const QString& ADossier);

@@ -8,6 +8,7 @@
 #include "ui/formes/GestionMessageSimpleSkin.h"
 #include "ui/galerie/Galerie.h"
 #include "ui/impression/GalerieC86.h"
+#include "ui/shell/FenetresAttente.h"
 
 #include <QApplication>
 #include <QFont>
@@ -100,7 +101,8 @@ int Demarrer() {
     }
 }
 
-constexpr TlxModuleFenetres ModuleFenetres{TlxVersionModuleFenetres, RendreGalerie, Demarrer, Arreter};
+constexpr TlxModuleFenetres ModuleFenetres{TlxVersionModuleFenetres, RendreGalerie, Demarrer, Arreter, PatienceFenetre,
+                                          CreerPatienceFenetre};
 
 } // namespace
 

@@ -3,7 +3,11 @@
 // (with dlopen, only in window mode) needs none of its libraries. ModuleFenetres.cpp is the
 // module's side, ChargeurModuleFenetres.h the programs'.
 
+#include "foundation/objects/Progression.h"
+#include "foundation/rtl/String.h"
+
 #include <cstdint>
+#include <functional>
 
 extern "C" {
 
@@ -22,9 +26,14 @@ struct TlxModuleFenetres {
     int (*Demarrer)();
     // Undoes what Demarrer did, in the reverse order.
     void (*Arreter)();
+    // The wait windows, which the program installs in window mode as its wait hooks
+    // (InstallerProcedurePatience and InstallerCreationPatience of host/Patience.h), and
+    // withdraws before Arreter.
+    void (*ExecuterAvecPatience)(const String& AMessage, const std::function<void()>& AProcedure);
+    ComPtr<IProgression> (*CreerPatienceSkinnee)(const String& AMessage);
 };
 
-inline constexpr uint32_t TlxVersionModuleFenetres = 2;
+inline constexpr uint32_t TlxVersionModuleFenetres = 3;
 
 // The module's one exported symbol.
 using TlxFonctionModuleFenetres = const TlxModuleFenetres* (*)();

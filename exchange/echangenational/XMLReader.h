@@ -15,6 +15,7 @@
 // schema references are never followed. A document refused by any of these is not read at all.
 
 #include "exchange/echangenational/TypesSTS.h"
+#include "exchange/nationalxml/DbXMLReader.h" // TypeNoeud
 
 #include <cstdint>
 #include <functional>

@@ -26,8 +26,8 @@
 
 namespace echange_national {
 
-TLimitesDocumentSTS TXMLReader::Limites;
-String TXMLReader::DossierSchemas;
+TLimitesDocumentSTS TReglagesLectureSTS::Limites;
+String TReglagesLectureSTS::DossierSchemas;
 
 namespace {
 
@@ -257,7 +257,7 @@ TDateTime DateDuFichier(const String& AChemin) {
 
 } // namespace
 
-String TXMLReader::CheminSchema(TypeSchemaImportExport ASchema) {
+String TReglagesLectureSTS::CheminSchema(TypeSchemaImportExport ASchema) {
     String dossier = DossierSchemas;
     if (dossier.empty()) {
         dossier = CheminExecutable();
@@ -288,7 +288,7 @@ void TXMLReader::Lire(const String& AChemin, ComPtr<IErreurStatut>& AErreur) {
     AErreur = nullptr;
     std::string octets;
     String raison;
-    if (!LireFichier(AChemin, Limites.TailleMaximaleFichier, octets, raison)) {
+    if (!LireFichier(AChemin, TReglagesLectureSTS::Limites.TailleMaximaleFichier, octets, raison)) {
         AErreur = ErreurSTS(raison.starts_with(u"Le fichier ") ? raison
                                                               : Format(RS_FichierIllisible, ExtractFileName(AChemin), raison),
                             statut_sts::ErreurAffichee);
@@ -300,14 +300,14 @@ void TXMLReader::Lire(const String& AChemin, ComPtr<IErreurStatut>& AErreur) {
 
 void TXMLReader::LireOctets(const std::string& AOctets, const String& ANom, ComPtr<IErreurStatut>& AErreur) {
     AErreur = nullptr;
-    if (uint64_t(AOctets.size()) > Limites.TailleMaximaleFichier) {
+    if (uint64_t(AOctets.size()) > TReglagesLectureSTS::Limites.TailleMaximaleFichier) {
         AErreur = ErreurSTS(Format(RS_FichierTropGrand, ANom, IntToStr(int64_t(AOctets.size())),
-                                   IntToStr(int64_t(Limites.TailleMaximaleFichier))),
+                                   IntToStr(int64_t(TReglagesLectureSTS::Limites.TailleMaximaleFichier))),
                             statut_sts::ErreurAffichee);
         return;
     }
     String raison;
-    TDocumentLibxml document = Analyser(AOctets, Limites, raison);
+    TDocumentLibxml document = Analyser(AOctets, TReglagesLectureSTS::Limites, raison);
     xmlNodePtr racine = document ? xmlDocGetRootElement(document.get()) : nullptr;
     if (!racine) {
         AErreur = ErreurSTS(Format(RS_DocumentIncorrect, ANom, raison.empty() ? String(u"document vide") : raison),
@@ -318,7 +318,7 @@ void TXMLReader::LireOctets(const std::string& AOctets, const String& ANom, ComP
     if (AErreur) return;
     // The schema is the program's own, whatever the document names.
     const TypeSchemaImportExport schema = FImportExport ? FImportExport->GetSchemaImportExport() : sieSTSVersTlx;
-    const String cheminSchema = CheminSchema(schema);
+    const String cheminSchema = TReglagesLectureSTS::CheminSchema(schema);
     std::string octetsSchema;
     if (!LireFichier(cheminSchema, 4u << 20, octetsSchema, raison)) {
         AErreur = ErreurSTS(Format(RS_SchemaIllisible, cheminSchema, raison), statut_sts::ErreurAffichee);

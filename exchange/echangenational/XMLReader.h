@@ -11,9 +11,10 @@
 // internal or external DTD stops the parse at once, so no entity is ever declared, expanded or
 // fetched), no network (XML_PARSE_NONET; never NOENT, DTDLOAD or HUGE), the file's size, the
 // nesting depth and the length of a text bounded (settings below, checked before and while the
-// tree is built), and the schema loaded by the program from its own folder: the document's own
+// tree is built; ReglagesLectureSTS.h), and the schema loaded by the program from its own folder: the document's own
 // schema references are never followed. A document refused by any of these is not read at all.
 
+#include "exchange/echangenational/ReglagesLectureSTS.h"
 #include "exchange/echangenational/TypesSTS.h"
 #include "exchange/nationalxml/DbXMLReader.h" // TypeNoeud
 
@@ -47,13 +48,6 @@ inline constexpr const char16_t* RS_SchemaNonRespecte =
 inline constexpr const char16_t* RS_SchemaIllisible = u"Le schéma %s ne peut être lu : %s";
 } // namespace messages_lecteur_sts
 
-// The limits of a document read (settings; each a static a caller may change).
-struct TLimitesDocumentSTS {
-    uint64_t TailleMaximaleFichier = 32u << 20; // bytes
-    int32_t ProfondeurMaximale = 256;           // nested elements
-    uint64_t LongueurMaximaleTexte = 1u << 20;  // bytes of one text node or attribute value
-};
-
 class TCustomReader {
 public:
     virtual ~TCustomReader() = default;
@@ -85,11 +79,6 @@ public:
 
     // The wrong-file message for a root element's name (the controller's).
     std::function<void(const String&, String&)> FQueryMessageErreurMauvaisFichier;
-
-    static TLimitesDocumentSTS Limites;
-    // The folder of the exchange's schemas: the "schema" folder beside the executable unless set.
-    static String DossierSchemas;
-    static String CheminSchema(TypeSchemaImportExport ASchema);
 
 private:
     void VerifierRacine(_xmlNode* ANoeud, ComPtr<IErreurStatut>& AErreur);

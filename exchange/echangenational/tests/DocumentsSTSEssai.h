@@ -189,7 +189,7 @@ inline std::string Document(const TEcole& AEcole) {
     d += "</MEFS><PROGRAMMES>";
     for (const std::string& mef : AEcole.Mefs)
         for (const auto& [code, libelle] : AEcole.Matieres)
-            d += "<PROGRAMME>" + E("CODE_MEF", mef) + E("CODE_MATIERE", code) + E("HORAIRE", "3.5") + "</PROGRAMME>";
+            d += "<PROGRAMME>" + E("CODE_MEF", mef) + E("CODE_MATIERE", code) + E("HORAIRE", "2.5") + "</PROGRAMME>";
     d += "</PROGRAMMES></NOMENCLATURES>";
     d += "<DONNEES><INDIVIDUS>";
     for (const TIndividu& i : AEcole.Individus) {
@@ -253,24 +253,26 @@ inline std::string Variante(std::string ADocument, const std::string& ATexte, co
 // services, a group across both with a co-taught service.
 inline TEcole EcoleEssai() {
     TEcole e;
-    TIndividu dupont{"1001", "epp", "1", "DUPONT", "", "Jean"};
+    TIndividu dupont{"1001", "epp", "1", "DUPONT", "", "Jean", "1975-03-12", "CERT", "ENS", {}, {}};
     dupont.Disciplines = {{"L1300", "18", "MATHEMATIQUES"}};
     dupont.ProfPrincipal = {"3A"};
-    TIndividu martin{"1002", "epp", "2", "MARTIN", "DURAND", "Sophie"};
+    TIndividu martin{"1002", "epp", "2", "MARTIN", "DURAND", "Sophie", "1975-03-12", "CERT", "ENS", {}, {}};
     martin.Disciplines = {{"L0202", "10", "LETTRES MODERNES"}, {"L0201", "8", "LETTRES CLASSIQUES"}};
     martin.ProfPrincipal = {"3B"};
-    TIndividu leroy{"1003", "local", "1", "LEROY", "", "Paul"};
+    TIndividu leroy{"1003", "local", "1", "LEROY", "", "Paul", "1975-03-12", "CERT", "ENS", {}, {}};
     leroy.Fonction = "";
     leroy.Disciplines = {{"L0422", "18", "ANGLAIS"}};
-    TIndividu directeur{"1004", "epp", "2", "BLANC", "", "Anne"};
+    TIndividu directeur{"1004", "epp", "2", "BLANC", "", "Anne", "1975-03-12", "CERT", "DIR", {}, {}};
     directeur.Fonction = "DIR";
     e.Individus = {dupont, martin, leroy, directeur};
-    e.Divisions = {{"3A", "26", "10310019110", {{"020700", "CG", "4.5", false, {{"1001", "4.5", ""}}},
-                                               {"030100", "CG", "4.5", false, {{"1002", "4.5", ""}}}}},
-                   {"3B", "24", "10310019110", {{"020700", "CG", "4.5", false, {{"1001", "4.5", ""}}},
-                                               {"030100", "CG", "4.5", false, {{"1002", "4.5", ""}}}}}};
+    // Weekly hours below 3: the base verifier takes a subject's weekly duration of 3 hours or more
+    // for a suspect one.
+    e.Divisions = {{"3A", "26", "10310019110", {{"020700", "CG", "2.5", false, {{"1001", "2.5", ""}}},
+                                               {"030100", "CG", "2", false, {{"1002", "2", ""}}}}},
+                   {"3B", "24", "10310019110", {{"020700", "CG", "2.5", false, {{"1001", "2.5", ""}}},
+                                               {"030100", "CG", "2", false, {{"1002", "2", ""}}}}}};
     e.Groupes = {{"ANG1", "ANGLAIS GROUPE 1", {{"3A", "12"}, {"3B", "10"}},
-                  {{"030201", "CG", "3", false, {{"1003", "3", ""}}}}}};
+                  {{"030201", "CG", "1.5", false, {{"1003", "1.5", ""}}}}}};
     return e;
 }
 

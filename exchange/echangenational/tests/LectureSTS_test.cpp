@@ -22,7 +22,7 @@ namespace d = documents_sts_essai;
 // The controller on no base, reading as for a construction (whose reading asks nothing of the
 // base), its tables filled from the document.
 struct TLectureEssai {
-    TLectureEssai() { TXMLReader::DossierSchemas = FromUtf8(TLX_TEST_DATA "/echangenational/schema"); }
+    TLectureEssai() { TReglagesLectureSTS::DossierSchemas = FromUtf8(TLX_TEST_DATA "/echangenational/schema"); }
     ComPtr<IErreurStatut> Lire(const std::string& ADocument, TypeTraitementGEP ATraitement = TG_ConstruireBase) {
         ComPtr<IErreurStatut> erreur;
         Controleur.SetTraitement(IE_STSWEB, ATraitement);
@@ -88,7 +88,7 @@ TEST(LectureSTS, AValidDocumentFillsEveryTableWithItsReferencesAndNesting) {
     auto* service = l.Article<TArticleService>(AR_SERVICE, services[0]);
     EXPECT_TRUE(service->GetEstGroupe());
     EXPECT_EQ(service->GetNumeroMatiere(), l.Numero(AR_MATIERE, u"030201"));
-    EXPECT_DOUBLE_EQ(double(service->GetHeure()) * 24, 3.0);
+    EXPECT_DOUBLE_EQ(double(service->GetHeure()) * 24, 1.5);
     std::vector<uint32_t> enseignants;
     l.Controleur.TrouverTableDeTypeArticle(AR_ENSEIGNANT)->ArticlesRattaches(service, enseignants);
     ASSERT_EQ(enseignants.size(), 1u);
@@ -228,18 +228,18 @@ TEST(LectureSTS, HostileDocumentsAreRefusedBeforeAnythingIsRead) {
 
 TEST(LectureSTS, TheFileAndTextCapsAreSettings) {
     const std::string valide = d::Document(d::EcoleEssai());
-    const TLimitesDocumentSTS avant = TXMLReader::Limites;
+    const TLimitesDocumentSTS avant = TReglagesLectureSTS::Limites;
     {
-        TXMLReader::Limites.TailleMaximaleFichier = valide.size() - 1;
+        TReglagesLectureSTS::Limites.TailleMaximaleFichier = valide.size() - 1;
         TLectureEssai l;
         const ComPtr<IErreurStatut> erreur = l.Lire(valide);
         ASSERT_NE(erreur, nullptr);
         EXPECT_TRUE(MessageSTS(erreur.get()).starts_with(u"Le fichier sts.xml est trop volumineux"));
         EXPECT_EQ(l.Total(), 0);
     }
-    TXMLReader::Limites = avant;
+    TReglagesLectureSTS::Limites = avant;
     {
-        TXMLReader::Limites.LongueurMaximaleTexte = 16;
+        TReglagesLectureSTS::Limites.LongueurMaximaleTexte = 16;
         TLectureEssai l;
         const ComPtr<IErreurStatut> erreur =
             l.Lire(d::Variante(valide, "<NOM_USAGE>DUPONT</NOM_USAGE>", "<NOM_USAGE>" + std::string(17, 'X') + "</NOM_USAGE>"));
@@ -247,7 +247,7 @@ TEST(LectureSTS, TheFileAndTextCapsAreSettings) {
         EXPECT_NE(MessageSTS(erreur.get()).find(u"texte trop long"), String::npos);
         EXPECT_EQ(l.Total(), 0);
     }
-    TXMLReader::Limites = avant;
+    TReglagesLectureSTS::Limites = avant;
     TLectureEssai l;
     EXPECT_EQ(l.Lire(valide), nullptr) << "the limits given back";
 }

@@ -62,8 +62,9 @@ void TArticleUAJ::VerifierAvantAjout(ComPtr<IErreurStatut>& AErreur) {
     if (!c) return;
     TBaseXiBrv* base = c->Base();
     const TypeTraitementGEP traitement = c->GetTypeTraitement();
-    if (traitement == TG_ConstruireBase) {
-        // The controller takes the new base's principal establishment later.
+    // The controller takes the new base's principal establishment later; a reading without base
+    // (a document's check) has none to choose.
+    if (traitement == TG_ConstruireBase || !base) {
         c->FNumeroEtablissementBase = 0;
         return;
     }

@@ -22,6 +22,9 @@
 //   (bench/RatiosBanc.h), each run timed by chunks of 50 courses: fractionnement_10000_sur_1000,
 //   the median of the rounds' ratios of the median chunk's cost per course, with their spread
 //   (goal 1.5x).
+// - RatiosCompactage: the compaction measured the same way, by chunks of 10 fathers:
+//   compactage_10000_sur_1000 (goal 1.5x). The Ratios row's compactage_10000_1000 comes from rows
+//   run seconds apart and swings with the machine's load; read this one.
 //
 //     build-release/bench/tlx_bench_cours --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
 
@@ -188,6 +191,45 @@ void BM_RatiosFractionnement(benchmark::State& AEtat) {
     ratios.Publier(AEtat, "fractionnement_10000_sur_1000", 1.5);
 }
 
+// The compaction at 1,000 and at 10,000 courses, one run of each in every round (which goes
+// first alternates), each rolled back; the ratio of their costs per father or child, as the
+// splitting's ratio is measured.
+void BM_RatiosCompactage(benchmark::State& AEtat) {
+    TEcoleCours* ecoles[] = {&EcoleEnCache<TEcoleCours>(1000, 0), &EcoleEnCache<TEcoleCours>(10000, 0)};
+    TServicesPlacementEssai services;
+    for (TEcoleCours* e : ecoles) CreerCompteursVerrouillagesEssai(e->B);
+    // Seconds per father or child of one run on the school, in service for the run: the run
+    // split in chunks of fathers each timed apart (processor time), the median chunk's cost.
+    auto compacter = [&](TEcoleCours& AEcole) {
+        constexpr size_t Morceau = 10;
+        TBaseEnServiceEssai service(AEcole.B, NumeroBase);
+        TTransactionBanc transactions(AEcole.B);
+        std::vector<double> couts;
+        ComPtr<ITransactionBase> t;
+        AEcole.B->DebuterTransaction(false, t);
+        services.Ecrits.clear();
+        const std::span<const uint32_t> tous(AEcole.Peres);
+        for (size_t i = 0; i < tous.size(); i += Morceau) {
+            const std::span<const uint32_t> morceau = tous.subspan(i, std::min(Morceau, tous.size() - i));
+            const double debut = TempsProcesseur();
+            TCours::CompacterCoursFils(morceau);
+            couts.push_back((TempsProcesseur() - debut) / double(morceau.size() * 4));
+        }
+        t->Annuler();
+        std::nth_element(couts.begin(), couts.begin() + std::ptrdiff_t(couts.size() / 2), couts.end());
+        return couts[couts.size() / 2];
+    };
+    for (TEcoleCours* e : ecoles) compacter(*e);
+    TRatiosAlternes ratios;
+    for (auto _ : AEtat)
+        for (int tour = 0; tour < ToursBanc(9); ++tour) {
+            const auto [grand, petit] = MinimumsAlternes(1, [&] { return compacter(*ecoles[1]); },
+                                                         [&] { return compacter(*ecoles[0]); });
+            ratios.Ajouter(grand, petit);
+        }
+    ratios.Publier(AEtat, "compactage_10000_sur_1000", 1.5);
+}
+
 // A session of two days of 20 places and its councils of two places each.
 class TSessionConseils : public EcoleEssai {
 public:
@@ -332,3 +374,4 @@ BENCHMARK(BM_CliquesEcrites);
 BENCHMARK(BM_CliquesModele);
 BENCHMARK(BM_Ratios)->Iterations(1);
 BENCHMARK(BM_RatiosFractionnement)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RatiosCompactage)->Iterations(1)->Unit(benchmark::kMillisecond);

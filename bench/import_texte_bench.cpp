@@ -16,11 +16,12 @@
 //
 // Row Import_Eleves; counters: the import's cost per line at 10,000 over that at 1,000
 // ("par_ligne_sur_1000", goal <= 1.5), its ratio to the pupil service alone at each size
-// ("sur_reference_<size>", goal <= 3), the mean seconds per line of each side.
+// ("sur_reference_<size>", reported: each line makes five service calls, the reference one), the
+// mean seconds per line of each side.
 //
 // Row Import_Eleves_MemesAppels: the import against the service calls it makes, made alone
 // (the pupil with its coordinates, two guardians, two ties; the parental link aside), at both
-// sizes ("sur_memes_appels_<size>", reported): what the import adds of its own, reading, matching
+// sizes ("sur_memes_appels_<size>", goal <= 3): what the import adds of its own, reading, matching
 // and report.
 //
 // The ratios are only meaningful in Release (scripts/bench).
@@ -343,7 +344,7 @@ void Import_Eleves(benchmark::State& AEtat) {
             [](uint32_t ATaille, bool AReference, bool& AErreur) {
                 return MesurerEleves(int32_t(ATaille), AReference ? TCote::ServiceEleve : TCote::Import, AErreur);
             },
-            "par_ligne_sur_1000", 1.5, 3, "lines refused or pupils missing", "ligne");
+            "par_ligne_sur_1000", 1.5, 0, "lines refused or pupils missing", "ligne");
 }
 
 void Import_Eleves_MemesAppels(benchmark::State& AEtat) {
@@ -356,7 +357,7 @@ void Import_Eleves_MemesAppels(benchmark::State& AEtat) {
                 const double import = MesurerEleves(lignes, TCote::Import, erreur);
                 ratios.Ajouter(import, MesurerEleves(lignes, TCote::MemesAppels, erreur));
             }
-            ratios.Publier(AEtat, "sur_memes_appels_" + std::to_string(lignes), 0);
+            ratios.Publier(AEtat, "sur_memes_appels_" + std::to_string(lignes), 3);
         }
         if (erreur) AEtat.SkipWithError("lines refused or pupils missing");
     }

@@ -13,10 +13,17 @@
 //   place and non-urgency unchanged, so nothing written) against Modele/2000, a bare loop marking
 //   in a bitset of the day the start minutes that the same placed cousins and unavailable minutes
 //   forbid: at most 50x. Counter: allocations per evaluation after warm-up.
+// - RatiosCalcul: calculations of both sessions, 100 and 2,000 meetings, timed in turn round
+//   after round in processor time (bench/RatiosBanc.h): calcul_2000_sur_100, the median of the
+//   rounds' ratios of the cost per meeting, with its spread (goal 2x).
+// - RatiosEvaluation: batches of evaluations at 2,000 meetings and of the model's marking of the
+//   same cases taken in turn: evaluation_sur_modele (goal 50x). These two read steadier than the
+//   rows above, whose repetitions run seconds apart.
 //
 //     build-release/bench/tlx_bench_rencontres --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
 
 #include "bench/CompteurAllocations.h"
+#include "bench/RatiosBanc.h"
 #include "engine/grid/ValeursPlaces.h"
 #include "engine/tests/RencontresEssai.h"
 
@@ -27,6 +34,7 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -81,6 +89,11 @@ public:
             });
     }
     void Calculer() { FCalculateur->LancerCalcul(Session, &Compteur, false); }
+    // One session's base in service at a time (the sessions of the alternated rows take turns).
+    void MettreEnService() {
+        if (!FEnService) FEnService.emplace(B, NumeroBase);
+    }
+    void MettreHorsService() { FEnService.reset(); }
     bool Evaluer(uint32_t ARencontre) { return RencontresEssai::Evaluer(ARencontre); }
     using RencontresEssai::Lire;
 
@@ -116,15 +129,30 @@ public:
 // One session at a time: its base is the one in service, under the fixture's number. The last
 // one is left to the end of the process: freeing it from a static destructor would reach
 // objects of the engine made after it, already gone by then.
+TSessionBanc* g_Banc = nullptr;
 TSessionBanc& Banc(uint32_t ARencontres) {
-    static TSessionBanc* banc = nullptr;
     static uint32_t taille = 0;
-    if (!banc || taille != ARencontres) {
-        delete banc;
-        banc = new TSessionBanc(ARencontres);
+    if (!g_Banc || taille != ARencontres) {
+        delete g_Banc;
+        g_Banc = new TSessionBanc(ARencontres);
         taille = ARencontres;
     }
-    return *banc;
+    return *g_Banc;
+}
+
+// The sessions of 100 and 2,000 meetings together, for the rows that time both in turn; each is
+// out of service between its runs. Made once (the row before gives its own session up first) and
+// left to the end of the process, as the last session of Banc.
+std::pair<TSessionBanc*, TSessionBanc*> SessionsAlternees() {
+    static std::pair<TSessionBanc*, TSessionBanc*> sessions{nullptr, nullptr};
+    if (!sessions.first) {
+        delete std::exchange(g_Banc, nullptr);
+        sessions.first = new TSessionBanc(100);
+        sessions.first->MettreHorsService();
+        sessions.second = new TSessionBanc(2000);
+        sessions.second->MettreHorsService();
+    }
+    return sessions;
 }
 
 void BM_Calcul(benchmark::State& AEtat) {
@@ -181,8 +209,83 @@ void BM_Modele(benchmark::State& AEtat) {
     }
 }
 
+// The calculation at 100 and at 2,000 meetings, one of each in every round (which goes first
+// alternates), in processor time: the ratio of the costs per meeting.
+void BM_RatiosCalcul(benchmark::State& AEtat) {
+    auto [petite, grande] = SessionsAlternees();
+    auto calculer = [](TSessionBanc& ASession) {
+        ASession.MettreEnService();
+        ASession.Reinitialiser();
+        const double debut = TempsProcesseur();
+        ASession.Calculer();
+        const double secondes = TempsProcesseur() - debut;
+        ASession.MettreHorsService();
+        return secondes / double(ASession.Rencontres.size());
+    };
+    calculer(*petite);
+    calculer(*grande);
+    TRatiosAlternes ratios;
+    for (auto _ : AEtat)
+        for (int tour = 0; tour < ToursBanc(9); ++tour) {
+            const auto [g, p] =
+                MinimumsAlternes(1, [&, grande = grande] { return calculer(*grande); },
+                                 [&, petite = petite] { return calculer(*petite); });
+            ratios.Ajouter(g, p);
+        }
+    ratios.Publier(AEtat, "calcul_2000_sur_100", 2);
+}
+
+// One evaluation at 2,000 meetings against the model's marking of the same cases, in batches
+// taken in turn (processor time, each side's lowest of a few batches per round).
+void BM_RatiosEvaluation(benchmark::State& AEtat) {
+    TSessionBanc& banc = *SessionsAlternees().second;
+    banc.MettreEnService();
+    const std::vector<uint32_t> echantillon = Echantillon(banc);
+    std::vector<std::vector<std::pair<uint32_t, uint32_t>>> cas;
+    for (uint32_t m : echantillon) cas.push_back(banc.Interdits(m));
+    constexpr int Evaluations = 2000, RepetitionsModele = 20;
+    auto evaluer = [&] {
+        const double debut = TempsProcesseur();
+        for (int i = 0; i < Evaluations; ++i)
+            benchmark::DoNotOptimize(banc.Evaluer(echantillon[size_t(i) % echantillon.size()]));
+        return (TempsProcesseur() - debut) / Evaluations;
+    };
+    std::array<uint64_t, 23> marques{};
+    auto modele = [&] {
+        const double debut = TempsProcesseur();
+        for (int i = 0; i < Evaluations * RepetitionsModele; ++i) {
+            marques.fill(0);
+            for (auto [de, a] : cas[size_t(i) % cas.size()])
+                for (uint32_t p = de; p <= a && p < 1440; ++p) marques[p / 64] |= uint64_t(1) << (p % 64);
+            benchmark::DoNotOptimize(marques);
+            benchmark::ClobberMemory();
+        }
+        return (TempsProcesseur() - debut) / (Evaluations * RepetitionsModele);
+    };
+    evaluer();
+    modele();
+    TRatiosAlternes ratios;
+    std::vector<double> evaluations, modeles;
+    for (auto _ : AEtat)
+        for (int tour = 0; tour < ToursBanc(15); ++tour) {
+            const auto [e, m] = MinimumsAlternes(5, evaluer, modele);
+            ratios.Ajouter(e, m);
+            evaluations.push_back(e);
+            modeles.push_back(m);
+        }
+    banc.MettreHorsService();
+    std::sort(evaluations.begin(), evaluations.end());
+    std::sort(modeles.begin(), modeles.end());
+    AEtat.counters["evaluation_us"] = evaluations[evaluations.size() / 2] * 1e6;
+    AEtat.counters["modele_us"] = modeles[modeles.size() / 2] * 1e6;
+    ratios.Publier(AEtat, "evaluation_sur_modele", 50);
+}
+
 BENCHMARK(BM_Calcul)->ArgName("rencontres")->Arg(100)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Evaluation)->ArgName("rencontres")->Arg(100)->Arg(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Modele)->ArgName("rencontres")->Arg(2000)->Unit(benchmark::kMicrosecond);
+// Last: they take the sessions out of Banc's hands.
+BENCHMARK(BM_RatiosCalcul)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RatiosEvaluation)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,16 +1,20 @@
 // The real server executable against references measured in the same run, one line per figure:
 // the figure, its reference, their ratio and the goal.
 //
+//  - the resident memory of an empty server once idle (a server of its own), against 50 MiB;
 //  - start-up with a base of TLX_BENCH_LIGNES rows (1,000,000 by default, about 100 MB) in its
 //    base-information log, against reading the file; the resident memory after that load,
 //    against the file's size; the stop, against reading the file;
 //  - server CPU per log-in (TLX_BENCH_LOGINS of them, then the program ends; 200 by default, and
 //    the program goes on) (host record, identification, challenge, enciphered framing, log-in,
 //    disconnection; the sum of the server's threads' run times), against the server CPU of a
-//    TLS 1.3 handshake with an ECDSA P-256 certificate on loopback (OpenSSL, in this process);
+//    TLS 1.3 handshake with an ECDSA P-256 certificate and an X25519 key exchange on loopback
+//    (OpenSSL, in this process; the group pinned on both sides, since the machine's default
+//    order may put a slower one first);
 //  - a base download in raw pieces and an upload (from the first piece to the base in service),
-//    against AES-128-CBC and MD5 on the same bytes on one core; and, reported, the upload of the
-//    base as it was before the server aligned its user copies (the server writes it anew);
+//    against AES-128-CBC and MD5 on the same bytes on one core, each in TLX_BENCH_TOURS rounds
+//    (3 by default) with its reference measured after it; and, reported, the upload of the
+//    base as it was before the server aligned its user copies;
 //  - the opening of a compressed download (the base deflated whole), against the goal's 0.3 s,
 //    its stream inflated and compared with the raw one; and the longest wait of another
 //    logged-in client's small service call made meanwhile (by a second process, this
@@ -104,8 +108,10 @@ double TempsAesMd5(const TBytes& AOctets) {
     return meilleur;
 }
 
-// The server CPU of one TLS 1.3 handshake with an ECDSA P-256 certificate over loopback: a
-// server thread accepts and shakes hands AFois times, its CPU time measured by the thread.
+// The server CPU of one TLS 1.3 handshake with an ECDSA P-256 certificate and an X25519 key
+// exchange over loopback: a server thread accepts and shakes hands AFois times, its CPU time
+// measured by the thread. The group is pinned on both sides: left to the system's settings, the
+// first group offered may be P-384, which costs several times as much.
 double CpuPoigneeTls(int AFois) {
     EVP_PKEY* cle = EVP_EC_gen("P-256");
     X509* certificat = X509_new();
@@ -125,10 +131,13 @@ double CpuPoigneeTls(int AFois) {
     SSL_CTX_set_num_tickets(serveur, 0);
     SSL_CTX* client = SSL_CTX_new(TLS_client_method());
     SSL_CTX_set_min_proto_version(client, TLS1_3_VERSION);
+    if (SSL_CTX_set1_groups_list(serveur, "X25519") != 1 || SSL_CTX_set1_groups_list(client, "X25519") != 1)
+        throw Exception(u"OpenSSL offers no X25519");
 
     sockaddr_in a;
     const int ecoute = EcouteBoucleLocale(a, 16);
     std::atomic<int64_t> cpu{0};
+    std::atomic<int> groupe{0};
     std::thread fil([&] {
         int64_t total = 0;
         for (int i = 0; i < AFois; ++i) {
@@ -138,6 +147,7 @@ double CpuPoigneeTls(int AFois) {
             SSL* ssl = SSL_new(serveur);
             SSL_set_fd(ssl, fd);
             SSL_accept(ssl);
+            if (i == 0) groupe = SSL_get_negotiated_group(ssl);
             char octet = 0;
             SSL_write(ssl, &octet, 1);
             SSL_free(ssl);
@@ -159,6 +169,7 @@ double CpuPoigneeTls(int AFois) {
         close(fd);
     }
     fil.join();
+    std::printf("TLS 1.3 reference handshake: group %s\n", groupe ? OBJ_nid2sn(groupe) : "none");
     close(ecoute);
     SSL_CTX_free(client);
     SSL_CTX_free(serveur);
@@ -431,6 +442,12 @@ void RemplirBase(const fs::path& AChemin, int32_t ANombre) {
     couple.Enregistrer();
 }
 
+// The rounds of each transfer figure: TLX_BENCH_TOURS, 3 by default.
+int ToursTransfert() {
+    const char* texte = std::getenv("TLX_BENCH_TOURS");
+    return std::max(1, texte ? std::atoi(texte) : 3);
+}
+
 // The filled base before the server's read aligned its user copies, beside the base.
 constexpr const char* NomBaseNonAlignee = "non-alignee.tlx";
 
@@ -446,7 +463,7 @@ void MesurerEnvoi(TServeurBanc& AServeur, TClientBanc& AClient, const TBytes& AF
     const auto* o = static_cast<const uint8_t*>(envoi.Memory());
     const TBytes octets(o, o + envoi.Size());
     std::vector<double> ratios, envois, references;
-    for (int tour = 0; tour < 3; ++tour) {
+    for (int tour = 0; tour < ToursTransfert(); ++tour) {
         AServeur.AttendreRepos();
         const int64_t cpuAvantEnvoi = AServeur.TempsCpu(), cpuClientAvantEnvoi = TempsCpuProcessus();
         const int64_t cpuFilAvantEnvoi = TempsCpuFil();
@@ -507,6 +524,16 @@ int Executer(int argc, char** argv) {
         }
         std::ofstream{marque};
     }
+    // An empty server's resident memory, once idle: what the executable, its schema and its
+    // services hold before any row (a server of its own, in a folder beside).
+    {
+        TDossierBanc vide(dossier / "vide", false);
+        TServeurBanc serveurVide(vide.Dossier);
+        if (serveurVide.Ligne().empty()) throw Exception(u"le serveur vide ne démarre pas");
+        serveurVide.AttendreRepos();
+        const double memoireVide = double(serveurVide.MemoireResidente()) / 1048576;
+        Ligne("resident memory of an empty server (MiB)", memoireVide, "MiB", 50, memoireVide / 50, "<= 50 MiB");
+    }
     const double tailleFichier = double(fs::file_size(base));
     std::printf("base: %d rows, %.1f MB\n", lignes, tailleFichier / 1e6);
     const double lecture = TempsLecture(base);
@@ -520,7 +547,7 @@ int Executer(int argc, char** argv) {
     Ligne("start-up (s)", demarrage, "s", lecture, demarrage / lecture, "<= 4");
     const double memoire = double(serveur->MemoireResidente());
     Ligne("resident memory after the load (MB)", memoire / 1e6, "MB", tailleFichier / 1e6, memoire / tailleFichier,
-          "<= 2");
+          "<= 1.7");
 
     // Log-ins: the server's CPU per log-in, clients one after another, once the server is idle
     // (the verification of the base runs in its idle time after the start).
@@ -555,27 +582,37 @@ int Executer(int argc, char** argv) {
     if (sauter.find("transfert") == std::string::npos) {
         serveur->AttendreRepos();
         // The warm-up's storage, with room for what the base may gain meanwhile, all touched.
-        TBytes chauffe = client.Telecharger(true);
-        chauffe.resize(chauffe.size() + (size_t(1) << 20));
-        const int64_t cpuServeurAvant = serveur->TempsCpu(), cpuClientAvant = TempsCpuProcessus();
-        const auto t0 = Horloge::now();
-        const TBytes brut = client.Telecharger(true, std::move(chauffe));
-        const double duree = Secondes(t0);
-        const double cpuServeur = double(serveur->TempsCpu() - cpuServeurAvant) / 1e9;
-        const double cpuClient = double(TempsCpuProcessus() - cpuClientAvant) / 1e9;
-        const double reference = TempsAesMd5(brut);
+        TBytes brut = client.Telecharger(true);
+        brut.resize(brut.size() + (size_t(1) << 20));
+        // Rounds of a download and its reference measured after it.
+        std::vector<double> durees, references, ratios;
+        for (int tour = 0; tour < ToursTransfert(); ++tour) {
+            const int64_t cpuServeurAvant = serveur->TempsCpu(), cpuClientAvant = TempsCpuProcessus();
+            const auto t0 = Horloge::now();
+            brut = client.Telecharger(true, std::move(brut));
+            const double duree = Secondes(t0);
+            const double cpuServeur = double(serveur->TempsCpu() - cpuServeurAvant) / 1e9;
+            const double cpuClient = double(TempsCpuProcessus() - cpuClientAvant) / 1e9;
+            const double reference = TempsAesMd5(brut);
+            std::printf("download: %zu bytes, its opening %.3f s of %.3f s, server CPU %.3f s, client CPU %.3f s\n",
+                        brut.size(), client.DureeOuverture, duree, cpuServeur, cpuClient);
+            durees.push_back(duree);
+            references.push_back(reference);
+            ratios.push_back(reference / duree);
+        }
         const TBytes fichier = LireFichier(base);
-        std::printf("download: %zu bytes (the file: %zu), its opening %.3f s of %.3f s, server CPU %.3f s, client CPU "
-                    "%.3f s\n",
-                    brut.size(), fichier.size(), client.DureeOuverture, duree, cpuServeur, cpuClient);
-        Ligne("base download, raw pieces (MiB/s)", brut.size() / duree / 1048576, "MiB/s",
-              brut.size() / reference / 1048576, reference / duree, ">= 0.5");
+        std::printf("download: the file holds %zu bytes\n", fichier.size());
+        const double duree = Mediane(durees), reference = Mediane(references);
+        LigneEcart("base download, raw pieces (MiB/s)", brut.size() / duree / 1048576, "MiB/s",
+                   brut.size() / reference / 1048576, reference / duree,
+                   *std::min_element(ratios.begin(), ratios.end()), *std::max_element(ratios.begin(), ratios.end()),
+                   ">= 0.8");
         MesurerTelechargementCompresse(client, portTcp, brut);
 
         // Upload of the same base, from the first piece to the base in service, in rounds with
         // its reference; then, for the record, the base as it was before the server kept it.
         MesurerEnvoi(*serveur, client, fichier, "base upload, first piece to base in service (MiB/s)",
-                     ">= 0.4");
+                     ">= 0.6");
         // (A folder kept from a run that made no copy has none.)
         if (fs::exists(dossier / NomBaseNonAlignee))
             MesurerEnvoi(*serveur, client, LireFichier(dossier / NomBaseNonAlignee),

@@ -359,7 +359,9 @@ bool TDispatcheurEpoll::processEvents(QEventLoop::ProcessEventsFlags AFlags) {
             // Excluded notifiers stay ready (level-triggered): they come at a later turn.
             if (notificateurs || fd == FReveil) EvenementPropre(fd, evenements[i].events);
         } else if (notificateurs && FSources[source]) {
+            FEvenementsRestants = prets - 1 - i;
             FSources[source]->Evenement(donnee & MasqueDonnee, evenements[i].events);
+            FEvenementsRestants = -1;
             ++n;
         }
     }

@@ -50,11 +50,15 @@ public:
     // A source's number (1 to 255) for its registrations' data; 0 when none is left.
     uint8_t AjouterSource(ISourceBoucle* ASource);
     void RetirerSource(uint8_t ANumero);
+    // Whether the event a source is being given is the last its turn found ready: what its work
+    // keeps for the end of the turn may go now.
+    bool DernierEvenementDuTour() const { return FEvenementsRestants == 0; }
 
 protected:
     TBoucleEpoll() = default;
     ~TBoucleEpoll() = default;
 
     int FEpoll = -1;
+    int FEvenementsRestants = -1; // after the one being given; -1 outside the turn's events
     ISourceBoucle* FSources[256] = {};
 };

@@ -101,6 +101,8 @@ public:
     std::vector<String>& FragmentsAdressesInternes() { return FFragmentsInternes; }
     const TSessionTLSClient& SessionTLS() const { return *FSessionTLS; }
     bool ESmtp() const { return FESmtp; }
+    // The session timed out, was closed or failed on its socket: it can carry nothing more.
+    bool SessionRompue() const { return FSessionRompue; }
 
 private:
     String EnvoyerCommande(const String& ACommande, bool AMasquer = false);

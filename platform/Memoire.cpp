@@ -9,6 +9,7 @@
 #include <fstream>
 #include <malloc.h>
 #include <mutex>
+#include <sched.h>
 #include <string>
 #include <sys/mman.h>
 #include <sys/resource.h>
@@ -68,8 +69,24 @@ void ArreterRemplissage() {
     g_remplissage.Arreter();
 }
 
+// Whether a processor this process may run on is idle: the machine's runnable threads (the
+// callers' own among them) are fewer than those processors. A thread faulting pages in ahead
+// only helps on a processor nobody else wants; on a busy machine it takes one from the read it
+// was to serve, or from the threads receiving the next base.
+[[maybe_unused]] bool ProcesseurLibre() {
+    cpu_set_t processeurs;
+    CPU_ZERO(&processeurs);
+    const int utilisables = sched_getaffinity(0, sizeof processeurs, &processeurs) == 0 ? CPU_COUNT(&processeurs) : 0;
+    std::ifstream stat("/proc/stat");
+    std::string ligne;
+    while (std::getline(stat, ligne))
+        if (ligne.rfind("procs_running ", 0) == 0) return std::stoi(ligne.substr(14)) < utilisables;
+    return false;
+}
+
 [[maybe_unused]] void DemarrerRemplissage(uintptr_t ADebut, uintptr_t AFin) {
     ArreterRemplissage();
+    if (!ProcesseurLibre()) return; // the pages are faulted in as the heap hands them out
     const std::lock_guard<std::mutex> verrou(g_remplissage.Verrou);
     g_remplissage.Arret = false;
     try {
@@ -77,10 +94,15 @@ void ArreterRemplissage() {
             // A piece at a time, so that a stop is heard soon; only page tables are made: the
             // bytes, which the heap may hand out meanwhile, are not written. A piece holds the
             // process's mappings while it is filled, and a thread being started waits behind it
-            // to map its stack: one large page at a time keeps that wait short.
+            // to map its stack: one large page at a time keeps that wait short. It ends once
+            // the machine has no processor to spare (asked every 32 MiB).
             constexpr uintptr_t kPas = kGrandePage;
-            for (uintptr_t p = ADebut; p < AFin && !g_remplissage.Arret; p += kPas)
+            constexpr int kPiecesEntreQuestions = 16;
+            int pieces = 0;
+            for (uintptr_t p = ADebut; p < AFin && !g_remplissage.Arret; p += kPas) {
+                if (++pieces % kPiecesEntreQuestions == 0 && !ProcesseurLibre()) break;
                 if (madvise(reinterpret_cast<void*>(p), std::min(kPas, AFin - p), MADV_POPULATE_WRITE) != 0) break;
+            }
         });
     } catch (const std::system_error&) {
         // No thread: the pages are faulted in as the heap hands them out.

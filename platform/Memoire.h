@@ -10,11 +10,13 @@ namespace platform {
 // that the process's resident size falls again); ends what PreparerCroissanceTas set.
 void RendreMemoireLibre();
 // Before the heap grows by about AOctets at once (a base read): the heap is extended now by that
-// much, untouched (nothing more resident), asked to be on huge pages, and kept from being
-// trimmed until RendreMemoireLibre. Page by page, a base of a million rows faults in some
-// 200 MB of heap, about a third of its read. The heap's free memory counts towards AOctets:
-// nothing when what is left to grow is below 32 MiB, nor when the operator set the C library's
-// own huge-page setting (GLIBC_TUNABLES), which then decides.
+// much, asked to be on huge pages, and kept from being trimmed until RendreMemoireLibre; a thread
+// of its own faults its pages in ahead while a processor of the machine is idle, and stops when
+// none is (on a busy machine it would take one from the read, or from the threads receiving).
+// Page by page, a base of a million rows faults in some 200 MB of heap, about a third of its
+// read. The heap's free memory counts towards AOctets: nothing when what is left to grow is below
+// 32 MiB, nor when the operator set the C library's own huge-page setting (GLIBC_TUNABLES), which
+// then decides.
 void PreparerCroissanceTas(size_t AOctets);
 // The process's resident memory in bytes, from /proc; 0 when the system cannot tell.
 uint64_t MemoireResidente();

@@ -584,6 +584,7 @@ void TFichierNetBase::LireTout(std::vector<String>& ANomsTables, IProgression* A
                                ComPtr<IResultat>& AResultat) {
     AResultat = nullptr;
     FImageLueIntacte = false;
+    FSectionsCoupeesLues = false;
     // The count is still while the base reads its file: what moves it later changes the base.
     FModificationsALaLecture = FNetBase ? FNetBase->NombreModifications() : 0;
     const String erreurLecture = Format(SErreurLecture, FNom);
@@ -652,6 +653,10 @@ void TFichierNetBase::LireSections(TNetFormatter* AFormateur, std::vector<String
     } catch (...) {
         RelancerLecture(SErreurLectureDonnees);
     }
+    if (auto* format = dynamic_cast<TNetDatabaseFormatter*>(AFormateur); format && format->SectionsCoupees() > 0) {
+        GarderFichierSectionsCoupees(AFormateur->GetStream(), donnees);
+        FSectionsCoupeesLues = true;
+    }
     AjouterResultatSous(AResultat, donnees.get(), erreurLecture);
     ComPtr<IResultat> journal;
     try {
@@ -660,6 +665,23 @@ void TFichierNetBase::LireSections(TNetFormatter* AFormateur, std::vector<String
         RelancerLecture(Format(SErreurLectureJournal, FNom));
     }
     AjouterResultatSous(AResultat, journal.get(), erreurLecture);
+}
+
+void TFichierNetBase::GarderFichierSectionsCoupees(TStream* AFlux, ComPtr<IResultat>& AResultat) {
+    // Only the file this object may write over needs the copy: what it read stays on disk
+    // until a save replaces it.
+    if (HandleLuEnEcriture(AFlux) < 0) return;
+    auto* memoire = dynamic_cast<TCustomMemoryStream*>(AFlux);
+    const std::string copie =
+        memoire ? GarderCopie(ToUtf8(FNom), static_cast<const uint8_t*>(memoire->Memory()), size_t(memoire->Size()))
+                : std::string();
+    if (copie.empty()) {
+        const String texte = Format(SCopieSectionsCoupeesImpossible, FNom, ErreurSysteme(errno));
+        Journaliser(SErreurLectureDonnees, texte);
+        throw EExceptionLectureFichier(NouvelleErreur(texte).get());
+    }
+    AjouterResultatSous(AResultat, NouvelleErreur(Format(SCopieSectionsCoupees, FNom, FromUtf8(copie))).get(),
+                        SErreurLectureDonnees);
 }
 
 void TFichierNetBase::LireJournal(TNetFormatter* AFormateur, ComPtr<IResultat>& AResultat) {

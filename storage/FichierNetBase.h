@@ -24,7 +24,11 @@
 //     the torn bytes are copied beside the base ("<base>.<n>.tronque"), cut off the file and
 //     reported (result and event journal); the space a crash left after the last command is
 //     cut off without a word. A broken section followed by a complete one is no torn end: the
-//     read is refused and the file left as it is.
+//     read is refused and the file left as it is;
+//   - a school base's table whose DATA section is cut short, read from this file
+//     (NetDatabaseFormatter.h), keeps the rows read before the cut: the file as it was read is
+//     first copied whole beside the base ("<base>.<n>.tronque"), since the next save writes the
+//     rows kept over it.
 
 #include "data/persistence/FichierNetBase.h"
 #include "data/persistence/NetDonnee.h"
@@ -79,6 +83,9 @@ public:
     // block of the base, and reported nothing, and no row or setting changed since
     // (TNetBase::NombreModifications): the base is the image as it stands.
     bool ImageLueIntacte() const;
+    // The last read kept the rows of a table whose section was cut short: the file still holds
+    // that section until a full save.
+    bool SectionsCoupeesLues() const { return FSectionsCoupeesLues; }
     // The bytes of that image, for the next full save to write as they stand (renamed into
     // place) instead of making the image anew, when the last read was intact; the caller keeps
     // them readable until that save and answers for the base being unchanged since the read.
@@ -203,6 +210,10 @@ private:
     void RetirerFinDechiree(TStream* AFlux, int64_t AFin, int64_t AEspace, ComPtr<IResultat>& AResultat);
     // The journal's space that a crash left from AFin on, cut off the file on disk.
     void RetirerEspace(TStream* AFlux, int64_t AFin);
+    // A table read from a section cut short: the file as it was read, kept whole beside the
+    // base before a save can write over it, and the copy's name reported; a copy that cannot be
+    // made refuses the read.
+    void GarderFichierSectionsCoupees(TStream* AFlux, ComPtr<IResultat>& AResultat);
     // The descriptor of the file this object opened for writing when it is the one AFlux reads;
     // else -1.
     int HandleLuEnEcriture(TStream* AFlux) const;
@@ -236,6 +247,7 @@ private:
     int64_t FTailleSynchronisee = -1;
     int64_t FTailleEcrite = -1;
     bool FImageLueIntacte = false;
+    bool FSectionsCoupeesLues = false;
     bool FImageMiseEnPlace = false;
     uint64_t FModificationsALaLecture = 0;
     const void* FImageProposee = nullptr;
@@ -299,4 +311,7 @@ inline constexpr const char16_t* SFinDechireeTitre = u"Journal de la base incomp
 inline constexpr const char16_t* SFinDechireeNonRetiree =
     u"Fin du journal de %s incomplète : %d octets ignorés après la dernière commande complète";
 inline constexpr const char16_t* SRetraitFinImpossible = u"Impossible de retirer la fin incomplète du journal de %s : %s";
+inline constexpr const char16_t* SCopieSectionsCoupees = u"%s lu avec des sections coupées, copié tel quel dans %s";
+inline constexpr const char16_t* SCopieSectionsCoupeesImpossible =
+    u"%s a des sections coupées et ne peut être copié tel quel : %s";
 } // namespace fichier_netbase_messages

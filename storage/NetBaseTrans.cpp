@@ -314,18 +314,27 @@ void TNetBaseTrans::CommitCommandes(std::span<const TypeCommandeSerialisee> ACom
     if (ACommandes.empty()) return;
     const bool journal = GetJournalActif();
     if (AForcer || journal) {
-        // A wait this thread still owes goes first: the journal holds one unsynced append at most.
-        SolderSynchronisation();
+        // A commit that must wait at once settles what the thread owes first. One that may
+        // wait later appends behind this base's appends not synced yet: one sync covers them all
+        // (the commits of the orders of one turn of the server's loop share it).
+        const bool differable = ARetenter && SynchronisationDifferable();
+        if (!differable) SolderSynchronisation();
         EcrireJournal(ACommandes, ARetenter, [&](IFichierNetBase* AFichier, bool APremiere) {
+            // After a failure the file was reopened and cut back to its synced size: the appends
+            // owed before this one are written again first, and synced with it.
+            const bool reecrire = !APremiere && !FCommandesDues.empty();
+            if (reecrire) AFichier->EcrireCommandes(FCommandesDues);
             AFichier->EcrireCommandes(ACommandes);
             // Acknowledged only once on disk: now, or, while the thread allows it, before its
-            // next bytes leave, the disk writing meanwhile.
-            if (APremiere && SynchronisationDifferable() && AFichier->LancerSynchronisation()) {
-                FCommandesDues.assign(ACommandes.begin(), ACommandes.end());
-                DifererSynchronisation([this] { AttendreCommandesDues(); });
+            // next bytes leave, the disk writing meanwhile (started by the first owed append:
+            // the sync to come writes the others' bytes with it).
+            if (APremiere && differable && (!FCommandesDues.empty() || AFichier->LancerSynchronisation())) {
+                if (FCommandesDues.empty()) DifererSynchronisation([this] { AttendreCommandesDues(); });
+                FCommandesDues.insert(FCommandesDues.end(), ACommandes.begin(), ACommandes.end());
                 return;
             }
             AFichier->FlushFichier();
+            if (reecrire) FCommandesDues.clear();
         });
     }
     if (journal && FNotifiant) FNotifiant->NotifierCommandes(ACommandes);

@@ -159,7 +159,8 @@ public:
     // once more; any failure left raises EExceptionArretServeurNecessaire. With ARetenter and a
     // scope of deferred sync open on the thread, the wait for the disk is started and left owed
     // until the thread's next bytes leave (foundation/objects/SynchronisationDifferee.h); its
-    // failures are then handled, and raised, there.
+    // failures are then handled, and raised, there. Appends owed so far stay owed: one wait, one
+    // sync covers them all (written again with the next if a failure reopens the file).
     void CommitCommandes(std::span<const TypeCommandeSerialisee> ACommandes, bool ARetenter,
                          bool AForcer) override;
 
@@ -201,7 +202,8 @@ private:
     void AttendreCommandesDues();
 
     ComPtr<INotifiantCommandes> FNotifiant;
-    std::vector<TypeCommandeSerialisee> FCommandesDues; // kept for a write again after a failure
+    // The appends owed, in their order: kept for a write again after a failure.
+    std::vector<TypeCommandeSerialisee> FCommandesDues;
     ComPtr<ITransactionNetBase> FTransactionCourante;
     TNetDonneeParametresBase* FParametresBase = nullptr;
     uint64_t FGenerationParametresBase = UINT64_MAX;

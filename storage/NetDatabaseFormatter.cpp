@@ -4,6 +4,7 @@
 #include "data/persistence/ExceptionNet.h"
 #include "data/persistence/FichierNetBase.h"
 #include "data/persistence/NetBase.h"
+#include "data/persistence/NetXi.h"
 #include "data/persistence/Rapport.h"
 #include "foundation/rtl/Encoding.h"
 #include "foundation/rtl/Format.h"
@@ -11,6 +12,8 @@
 #include "foundation/serialisation/Erreur.h"
 #include "foundation/serialisation/FormatSerialisation.h"
 #include "storage/SqueletteNetFichier.h"
+
+#include <cstring>
 
 TLX_CLASS_IMPL(TNetDatabaseFormatter)
 TLX_CLASS_IMPL(TCustomNetDataBaseFormatterBrv)
@@ -60,6 +63,7 @@ void TNetDatabaseFormatter::LireEnteteFichier(ComPtr<IResultat>& AResultat) {
     const String nomFichier = Fichier() ? Fichier()->GetNom() : String();
     const String erreur = Format(SLireEnteteErreur, nomFichier);
     FNombreNetDonneesLues = 0;
+    FSectionsCoupees = 0;
     if (flux->Read(&FEnteteFichier, sizeof FEnteteFichier) != int32_t(sizeof FEnteteFichier)) EchecLecture(erreur);
     FEnteteBase = TypeEnteteNetBase{};
     if (GestionEnteteNetBase()) {
@@ -122,13 +126,63 @@ void TNetDatabaseFormatter::LireNetDonnee(TCustomNetDonnee*& ANetDonnee, ComPtr<
         flux->SetPosition(debut + taille);
         return;
     }
+    // The block reads its section alone: a memory stream (the whole read's) is seen through a
+    // view that ends where the section does, so that a block that runs short never reads the
+    // next section's bytes as its own.
+    auto* memoire = dynamic_cast<TCustomMemoryStream*>(flux);
+    std::unique_ptr<TPointerStream> vue;
+    std::unique_ptr<TNetFormatter> lecteur;
+    if (memoire) {
+        vue = std::make_unique<TPointerStream>(memoire->Memory(), debut + taille);
+        vue->SetPosition(debut);
+        TBinaryFormatter physique(GetEncoding(), true, vue.get(), false);
+        lecteur = CreerSurFormatter(ClasseNetFormatter(), &physique);
+        lecteur->SetContexte(GetContexte().get());
+    }
     try {
-        donnee->Deserialiser(this, &TFSComplet::ClassInfo);
+        donnee->Deserialiser(lecteur ? static_cast<IFormatter*>(lecteur.get()) : this, &TFSComplet::ClassInfo);
     } catch (const EExceptionDeserializationNetDonnee& e) {
         AResultat = e.Resultat();
+    } catch (const Exception& e) {
+        if (!vue || !GarderLignesSectionCoupee(donnee, nom, vue.get(), debut, e, AResultat)) throw;
+        vue->SetPosition(debut + taille);
     }
+    if (vue) flux->SetPosition(vue->Position());
     if (flux->Position() != debut + taille) EchecLecture(Format(SDifferenceTaille, nom));
     ANetDonnee = donnee;
+}
+
+bool TNetDatabaseFormatter::GarderLignesSectionCoupee(TCustomNetDonnee* ADonnee, const String& ANom,
+                                                      TPointerStream* ASection, int64_t ADebut, const Exception& AErreur,
+                                                      ComPtr<IResultat>& AResultat) {
+    // Only a base read from its own file keeps them: a base sent to replace the one in service,
+    // or read by a client, is refused whole, and the one in service stays as it is.
+    TNetBase* base = NetBase();
+    if (!GardeTablesCoupees() || !base || base->EtatInclus(etats_netbase::LectureFlux)) return false;
+    // The read ran out of the section's bytes (the position left at its end, or the stream's
+    // read error when a count asked for more than remains); bytes it could not take, an abandon
+    // or what is no read failure goes on as it came.
+    const bool lecture = dynamic_cast<const EExceptionLectureFichier*>(&AErreur) ||
+                         dynamic_cast<const EExceptionLectureStream*>(&AErreur) ||
+                         dynamic_cast<const EReadError*>(&AErreur);
+    const bool epuisee = ASection->Position() >= ASection->Size() || AErreur.Message() == rtl_messages::SReadError;
+    if (!lecture || !epuisee) return false;
+    auto* table = dynamic_cast<TNetXi*>(ADonnee);
+    // The table's header (ident counter, then count) read whole: the idents handed out stay
+    // above every ident the section held, read or not.
+    int32_t annonces = -1;
+    if (ASection->Size() - ADebut >= 8)
+        std::memcpy(&annonces, static_cast<const uint8_t*>(ASection->Memory()) + ADebut + 4, 4);
+    if (!lecture || !table || !table->Table() || annonces < 0) return false;
+    const int32_t gardes = int32_t(table->Table()->NombreArticles());
+    // One report that names the table, as the event journal shows each report alone.
+    AResultat = NouvelleErreur(Format(SSectionCoupee, ANom, gardes, annonces, AErreur.Message()));
+    // What the failed read left undone: the table's initial rows and its post-read converters.
+    ComPtr<IResultat> suite;
+    ADonnee->TraiterPostLecture(suite);
+    AjouterResultatSous(AResultat, suite.get(), String());
+    ++FSectionsCoupees;
+    return true;
 }
 
 bool TNetDatabaseFormatter::CommandeSuivante() {

@@ -30,8 +30,10 @@
 #include <utility>
 #include <vector>
 
+class Exception;
 class TConstructeurSquelette;
 class TNetBase;
+class TPointerStream;
 class TStream;
 
 #pragma pack(push, 1)
@@ -82,8 +84,17 @@ public:
     // NombreNetDonnees (variants with a base header), else EExceptionLectureStream.
     bool DonneeSuivante() override;
     // An unknown name is skipped by its size with a warning; a block's read errors are the
-    // result; a content size that differs raises EExceptionLectureStream.
+    // result; a content size that differs raises EExceptionLectureStream. The block reads no
+    // further than its section. In a base read from its own file by a variant that keeps them
+    // (GardeTablesCoupees), a table whose section ends before its articles do (a section cut
+    // short: the read runs out of its bytes) keeps the rows read before the cut, has its initial
+    // rows and post-read converters, and the read goes on with the next section; the result is
+    // the error SSectionCoupee. A section too short for the table's header,
+    // bytes the table cannot take (a broken canary), another block's failure, or a base read
+    // from a stream (sent by a client, or to one) raise as before.
     void LireNetDonnee(TCustomNetDonnee*& ANetDonnee, ComPtr<IResultat>& AResultat) override;
+    // The tables' sections read cut short since the headers were read.
+    int32_t SectionsCoupees() const { return FSectionsCoupees; }
     bool CommandeSuivante() override;
     void LireCommande(std::unique_ptr<TCommandeModification>& ACommande,
                       ComPtr<IResultat>& AResultat) override;
@@ -98,6 +109,9 @@ public:
 
     // The variant.
     virtual uint16_t Signature() const { return 0; }
+    // A table whose section is cut short keeps its rows (see LireNetDonnee): the school bases'
+    // variants; elsewhere the read is refused.
+    virtual bool GardeTablesCoupees() const { return false; }
     virtual bool GestionEnteteNetBase() const { return true; }
     virtual TypeProduitVeltrane ProduitFormat() const { return PVQ_NONASSIGNE; }
 
@@ -133,12 +147,17 @@ private:
     void TerminerTaille(int64_t APosition);
     void EcrireOuEchouer(const void* AOctets, int32_t ATaille);
     void EcrireChaineOuEchouer(const String& ATexte);
+    // After a read failure of the block of the section that starts at ADebut in ASection: true
+    // when it is a table that keeps the rows read (see LireNetDonnee).
+    bool GarderLignesSectionCoupee(TCustomNetDonnee* ADonnee, const String& ANom, TPointerStream* ASection,
+                                   int64_t ADebut, const Exception& AErreur, ComPtr<IResultat>& AResultat);
 
     TypeEnteteNetFichier FEnteteFichier{};
     TypeEnteteNetBase FEnteteBase{};
     int32_t FNombreNetDonneesLues = 0;
     TConstructeurSquelette* FConstructeur = nullptr;
     TFenetre* FFenetre = nullptr;
+    int32_t FSectionsCoupees = 0;
 };
 
 // UTF-8, or the system's ANSI code page.
@@ -182,6 +201,7 @@ String TraduireNomStockeVrt(const String& ANom, const TypeVersion& AVersion);
         static constexpr uint16_t SignatureFormat = ASignature;                                               \
         uint16_t Signature() const override { return ASignature; }                                            \
         bool GestionEnteteNetBase() const override { return AEnteteBase; }                                    \
+        bool GardeTablesCoupees() const override { return true; }                                             \
         TypeProduitVeltrane ProduitFormat() const override { return AProduit; }                               \
         static bool Accepte(TClasseNetFormatter, uint16_t S, const String&, IBinaryFormatter*) {              \
             return S == ASignature;                                                                           \
@@ -217,4 +237,8 @@ inline constexpr const char16_t* SNombreTablesLues = u"Nombre de tables lues inf
 inline constexpr const char16_t* SDonneeInconnue =
     u"La netdonnee %s est écrite dans le fichier mais n'est plus connue (peut-être normal)";
 inline constexpr const char16_t* SEcritureEntete = u"Erreur d'écriture de l'entête du fichier %s";
+// A table's section cut short: its name, the rows kept, the articles its header announces, the
+// read's failure.
+inline constexpr const char16_t* SSectionCoupee =
+    u"Section de la netdonnee %s coupée : %d articles gardés sur les %d annoncés (%s)";
 } // namespace net_database_messages

@@ -288,6 +288,31 @@ void TChiffreurClientServeur::Chiffrer(const void* AAChiffrer, int32_t ATailleAC
     ChiffrerAvecVecteur(vecteur, AAChiffrer, ATailleAChiffrer, AChiffre, ATailleChiffre);
 }
 
+TChiffreurClientServeur::TEmpreinte TChiffreurClientServeur::EmpreinteClaire(const void* AOctets, size_t ATaille) {
+    uint8_t empreinte[16];
+    EmpreinteTrameMD5(AOctets, ATaille, empreinte);
+    TEmpreinte e;
+    std::memcpy(e.data(), empreinte, e.size());
+    return e;
+}
+
+void TChiffreurClientServeur::ChiffrerAvecEmpreinte(const TEmpreinte& AEmpreinte, const void* AAChiffrer,
+                                                    int32_t ATailleAChiffrer, void* AChiffre, int32_t ATailleChiffre) {
+    if (ATailleAChiffrer < 0 || ATailleAChiffrer > TailleMaxClaire ||
+        ATailleChiffre != TailleApresChiffrement(ATailleAChiffrer))
+        throw EExceptionChiffrement();
+    TypeVecteurInitialisation vecteur;
+    TChiffreurAES128::GenererVecteurInitialisation(vecteur);
+    auto* bloc = static_cast<uint8_t*>(AChiffre);
+    FChiffreur->DefinirVecteurInitialisation(vecteur);
+    FChiffreur->Chiffrer(AAChiffrer, uint32_t(ATailleAChiffrer), uint32_t(ATailleChiffre - TailleEnteteClientServeur),
+                         bloc + TailleEnteteClientServeur);
+    std::memcpy(bloc, vecteur, sizeof(TypeVecteurInitialisation));
+    std::memcpy(bloc + PositionEmpreinte, AEmpreinte.data(), AEmpreinte.size());
+    std::memcpy(bloc + PositionTailleTotale, &ATailleChiffre, sizeof ATailleChiffre);
+    std::memcpy(bloc + PositionTailleClaire, &ATailleAChiffrer, sizeof ATailleAChiffrer);
+}
+
 void TChiffreurClientServeur::ChiffrerAvecVecteur(const TypeVecteurInitialisation& AVecteur, const void* AAChiffrer,
                                                   int32_t ATailleAChiffrer, void* AChiffre, int32_t ATailleChiffre) {
     if (ATailleAChiffrer < 0 || ATailleAChiffrer > TailleMaxClaire ||

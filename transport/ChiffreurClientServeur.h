@@ -21,6 +21,7 @@
 #include "foundation/crypto/LoginChiffre.h"
 #include "transport/ChiffreurAES128.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <unordered_map>
@@ -91,6 +92,14 @@ public:
     // The same with a given vector instead of a drawn one (tests of exact bytes).
     void ChiffrerAvecVecteur(const TypeVecteurInitialisation& AVecteur, const void* AAChiffrer,
                              int32_t ATailleAChiffrer, void* AChiffre, int32_t ATailleChiffre);
+    // Chiffrer with the digest of the clear bytes already made (EmpreinteClaire): a frame sent to
+    // many connections has it computed once, each recipient's block differing only by its key
+    // and its vector.
+    using TEmpreinte = std::array<uint8_t, 16>;
+    void ChiffrerAvecEmpreinte(const TEmpreinte& AEmpreinte, const void* AAChiffrer, int32_t ATailleAChiffrer,
+                               void* AChiffre, int32_t ATailleChiffre);
+    // The digest a block carries of its clear bytes (MD5).
+    static TEmpreinte EmpreinteClaire(const void* AOctets, size_t ATaille);
     // Raises when ATailleDechiffre is not TailleApresDechiffrement of the block. True, and the
     // clear bytes copied, only when the bytes decipher to exactly that size with the header's
     // digest; otherwise false and ADechiffre untouched.

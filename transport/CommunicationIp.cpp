@@ -569,6 +569,18 @@ void TCommunicationIp::AjouterTrameChiffree(const uint8_t* ATrame, uint32_t ATai
     EcrireTrameChiffree(ATrame, ATaille, AChiffreur, ASortie.data() + debut);
 }
 
+void TCommunicationIp::AjouterTrameChiffree(const uint8_t* ATrame, uint32_t ATaille, const std::array<uint8_t, 16>& AEmpreinte,
+                                            TChiffreurClientServeur& AChiffreur, TBytes& ASortie) {
+    const int32_t bloc = TChiffreurClientServeur::TailleApresChiffrement(int32_t(ATaille));
+    const size_t debut = ASortie.size();
+    ASortie.resize(debut + TailleEnteteTrame + size_t(bloc));
+    uint8_t* trame = ASortie.data() + debut;
+    trame[0] = 1;
+    trame[1] = 2;
+    Ecrire32(trame + 2, uint32_t(bloc));
+    AChiffreur.ChiffrerAvecEmpreinte(AEmpreinte, ATrame, int32_t(ATaille), trame + TailleEnteteTrame, bloc);
+}
+
 void TCommunicationIp::EcrireTrameChiffree(const uint8_t* ATrame, uint32_t ATaille, TChiffreurClientServeur& AChiffreur,
                                            uint8_t* ACible) {
     const int32_t bloc = TChiffreurClientServeur::TailleApresChiffrement(int32_t(ATaille));

@@ -42,6 +42,7 @@
 #include "foundation/text/ChaineCourte.h"
 #include "transport/OrdresReseau.h"
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -218,6 +219,9 @@ public:
     // The same with the recipient's cipher, appended to ASortie.
     static void AjouterTrameChiffree(const uint8_t* ATrame, uint32_t ATaille, TChiffreurClientServeur& AChiffreur,
                                      TBytes& ASortie);
+    // The same with the digest of the frame's clear bytes already made (a frame for many).
+    static void AjouterTrameChiffree(const uint8_t* ATrame, uint32_t ATaille, const std::array<uint8_t, 16>& AEmpreinte,
+                                     TChiffreurClientServeur& AChiffreur, TBytes& ASortie);
     // The same written at ACible, which has room for TailleEnteteTrame and the enciphered block.
     static void EcrireTrameChiffree(const uint8_t* ATrame, uint32_t ATaille, TChiffreurClientServeur& AChiffreur,
                                     uint8_t* ACible);

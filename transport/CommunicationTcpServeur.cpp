@@ -35,6 +35,8 @@ namespace {
 // connection whose replies wait for its next frame's.
 thread_local TBufferDynamique* t_queueEnLecture = nullptr;
 thread_local int32_t t_identRegroupee = 0;
+// Another whole frame waited behind the one taken last.
+thread_local bool t_trameSuivante = false;
 
 // A whole frame waits at the head of the reception queue (its header and the length it gives).
 bool TrameEntiereEnTete(TBufferDynamique& AQueue) {
@@ -721,6 +723,16 @@ void TCommunicationTcpServeur::EnvoyerTrame(const TypeInfosEchange& AInfos, cons
             }
             return;
         }
+        if (FLotRetenu && SynchronisationDue()) {
+            // It may acknowledge a commit not on disk yet: it waits in the lot, after what waits
+            // for the connection, for the sync that covers it.
+            const uint32_t indice = uint32_t(FTramesGroupe.size());
+            FTramesGroupe.emplace_back(ATrame, ATrame + ATaille);
+            std::vector<TEnAttente> changees;
+            Placer(*ligne, indice, changees);
+            EnvoyerChangees(changees);
+            return;
+        }
         if (grande && FPreparation &&
             (attente == FIndexEnAttente.end() || FEnAttente[attente->second].Trames.empty())) {
             if (const TBytes* preparee = FPreparation->Prendre(ident, emission.Cle, ATrame, ATaille)) {
@@ -933,12 +945,45 @@ void TCommunicationTcpServeur::EnvoyerA(int32_t AIdent, TSocketTcp* ASocket, con
 
 void TCommunicationTcpServeur::FermerGroupe() {
     if (FNiveauGroupe > 0) --FNiveauGroupe;
+    if (FLotRetenu) return; // the lot sends it, with the other orders' frames
     ViderGroupe();
+}
+
+bool TCommunicationTcpServeur::TrameSuivanteEnAttente() const {
+    return t_trameSuivante;
+}
+
+void TCommunicationTcpServeur::LibererLot() {
+    if (!std::exchange(FLotRetenu, false)) return;
+    if (FNiveauGroupe > 0) --FNiveauGroupe;
+    if (FNiveauGroupe > 0) return; // an order's group still open sends it at its close
+    // The replies first, each at once: their authors wait; the rest is one loop over the rows.
+    EnvoyerPlacees();
+    ViderGroupe();
+}
+
+void TCommunicationTcpServeur::EnvoyerPlacees() {
+    SolderSynchronisation();
+    TerminerEnvois();
+    // In place and by index: a send that closes a connection sends the whole group, in order.
+    for (size_t i = 0; i < FEnAttente.size(); ++i) {
+        if (FEnAttente[i].Trames.empty() || !FTableClientConnecte) continue;
+        const TypeClientIP* ligne = Client(FTableClientConnecte->ChercherSocket(FEnAttente[i].Socket));
+        if (!ligne || ligne->IdentConnexion != FEnAttente[i].Ident) continue; // the group drops it too
+        TSocketTcp* socket = FEnAttente[i].Socket;
+        FChiffree.clear();
+        AjouterEnAttente(FEnAttente[i], FTramesGroupe);
+        FEnAttente[i].Trames.clear();
+        EnvoyerTrameSurSocket(socket, FChiffree.data(), uint32_t(FChiffree.size()));
+    }
+    RendreTampon(FChiffree);
 }
 
 // A group's frames and connections, kept (at a fixed place) while threads still write some of them.
 struct TCommunicationTcpServeur::TEnvoisEnCours {
     std::vector<TBytes> Trames;
+    // The digest of each frame's clear bytes, made once for all its enciphered recipients.
+    std::vector<TChiffreurClientServeur::TEmpreinte> Empreintes;
     std::vector<uint32_t> Indices;
     std::vector<TEnvoi> Envois;
     std::shared_ptr<TTravailleursEnvoi::TTravail> Travail;
@@ -1069,6 +1114,11 @@ void TCommunicationTcpServeur::ViderGroupe() {
     groupe->Trames = std::move(trames);
     groupe->Envois = std::move(envois);
     groupe->Indices = std::move(indices);
+    if (std::any_of(groupe->Envois.begin(), groupe->Envois.end(), [](const TEnvoi& e) { return e.Chiffreur; })) {
+        groupe->Empreintes.reserve(groupe->Trames.size());
+        for (const TBytes& trame : groupe->Trames)
+            groupe->Empreintes.push_back(TChiffreurClientServeur::EmpreinteClaire(trame.data(), trame.size()));
+    }
     // Each connection's frames enciphered with its own cipher and handed to its socket, many
     // connections at once; a socket that takes everything needs nothing more of the loop's
     // thread than its bookkeeping below.
@@ -1079,9 +1129,11 @@ void TCommunicationTcpServeur::ViderGroupe() {
         try {
             tampon.clear();
             for (size_t i = envoi.Debut; i < envoi.Fin; ++i) {
-                const TBytes& trame = g->Trames[g->Indices[i]];
+                const uint32_t indice = g->Indices[i];
+                const TBytes& trame = g->Trames[indice];
                 if (envoi.Chiffreur)
-                    AjouterTrameChiffree(trame.data(), uint32_t(trame.size()), *envoi.Chiffreur, tampon);
+                    AjouterTrameChiffree(trame.data(), uint32_t(trame.size()), g->Empreintes[indice], *envoi.Chiffreur,
+                                         tampon);
                 else
                     tampon.insert(tampon.end(), trame.begin(), trame.end());
             }
@@ -1606,6 +1658,7 @@ void TCommunicationTcpServeur::TrameRetiree(const TypeContexteReception& AContex
     // A client that sent several requests at once: the replies of each but the last leave
     // with the next one's. The row is looked up only then, and for the last one.
     const bool suite = t_queueEnLecture && TrameEntiereEnTete(*t_queueEnLecture);
+    t_trameSuivante = suite;
     if (!suite && t_identRegroupee == 0) return;
     const int32_t ident = suite ? AContexte.IdentConnexion : t_identRegroupee;
     t_identRegroupee = suite ? ident : 0;

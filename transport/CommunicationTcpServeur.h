@@ -52,6 +52,7 @@
 #include <memory>
 #include <set>
 #include <unordered_map>
+#include <utility>
 
 class TTravailleursEnvoi;
 class TXiProfilServeur;
@@ -142,6 +143,26 @@ public:
     // socket sends what waits first.
     void OuvrirGroupe() { ++FNiveauGroupe; }
     void FermerGroupe();
+    // The group kept open over the orders of one turn of the loop (transport/LotEmission.h):
+    // closing their groups sends nothing, LibererLot sends it all, one write per connection.
+    // Meanwhile, while a commit's wait for the disk is owed (SynchronisationDue), a frame for
+    // one connection waits in it too, after what waits for that connection: a reply leaves only
+    // once the sync that covers its commit is done.
+    void RetenirLot() {
+        if (FLotRetenu) return;
+        FLotRetenu = true;
+        ++FNiveauGroupe;
+    }
+    void LibererLot();
+    bool LotRetenu() const { return FLotRetenu; }
+    // Whether another whole frame of the connection being read waited behind the one taken last
+    // (whose order runs now).
+    bool TrameSuivanteEnAttente() const;
+    // Whether the connection is to a peer this server contacted (its orders come from a server).
+    bool ConnexionContactee(int32_t AIdentConnexion) const {
+        const auto suivi = FSuivis.find(AIdentConnexion);
+        return suivi != FSuivis.end() && suivi->second.Contacte;
+    }
     // Sends what waits in the group now (before waiting for an answer), the group staying open.
     void EnvoyerGroupe() { ViderGroupe(); }
     // Drops what waits in the group, for every connection: the order's work must not be told
@@ -445,6 +466,9 @@ private:
                               uint32_t ATaille);
     // Sends everything that waits, one write per connection.
     void ViderGroupe();
+    // Sends the frames placed for single connections (the replies a lot kept, with what waited
+    // for each), one write per connection, before the group's broadcasts.
+    void EnvoyerPlacees();
     // A connection's frames of a group, as the threads that encipher and write them see it.
     struct TEnvoi {
         int32_t Ident;
@@ -496,6 +520,7 @@ private:
     // The threads that encipher and write a group's frames for many connections at once.
     std::unique_ptr<TTravailleursEnvoi> FTravailleurs;
     int32_t FNiveauGroupe = 0;
+    bool FLotRetenu = false; // RetenirLot: one level of the group is the lot's
     std::unique_ptr<TPreparationTrames> FPreparation;
     std::unordered_map<int32_t, std::function<void()>> FApresEmission;
     // What ApresEmission checks of the connection's bounds.

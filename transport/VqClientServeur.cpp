@@ -12,6 +12,7 @@
 #include "foundation/serialisation/Erreur.h"
 #include "foundation/text/ChainesRessources.h"
 #include "host/ApplicationQt.h"
+#include "host/BoucleEpoll.h"
 #include "host/Minuterie.h"
 #include "transport/CommunicationTcpServeur.h"
 #include "transport/CommunicationUdp.h"
@@ -19,6 +20,7 @@
 #include "transport/ContexteDesactivation.h"
 #include "transport/EvenementsPointAcces.h"
 #include "transport/IPAddress.h"
+#include "transport/LotEmission.h"
 #include "transport/TextesRecus.h"
 #include "transport/invocation/Interlocuteurs.h"
 #include "transport/orders/OrdreAnticipable.h"
@@ -129,6 +131,9 @@ TVqClientServeur::TVqClientServeur()
 
 TVqClientServeur::~TVqClientServeur() {
     *FVivant = nullptr;
+    EnvoyerLot();
+    LibererObjetsLot();
+    FLot.reset();
     if (FUdp && FUdp->Actif()) FUdp->Desactiver(MDA_Aucun, true);
     if (FTcp && FTcp->Actif()) FTcp->Desactiver(MDA_Aucun, true);
     FUdp.reset();
@@ -692,22 +697,35 @@ bool TVqClientServeur::DeserialiserEtGerer(uint8_t AGenre, const TypeInfosEchang
     TOrdreReseau* repondu = nullptr; // the order whose reply left
     // What was to be built ahead once the last reply had left is late: this order came first.
     if (AGenre == GenreCommunicationTcp && FTcp) FTcp->AnnulerApresEmission(AConnexion.IdentConnexion);
+    // Over TCP, the order's output waits with that of the other orders of the loop's turn:
+    // one write per connection, one sync for their commits, when the loop turns again.
+    const bool lot = AGenre == GenreCommunicationTcp && TcpActif() && !FTcp->ConnexionContactee(AConnexion.IdentConnexion) &&
+                     OuvrirLot();
     {
         // What the order's work leaves to free (its ended transactions) goes once the group
-        // has left: after the reply, not before it.
-        TPorteeLiberationsDifferees liberations;
+        // has left: after the reply, not before it (in a lot, once the lot has left).
+        TPorteeLiberationsDifferees liberations(lot ? &FLiberationsLot : nullptr);
         TGroupe groupe(AGenre == GenreCommunicationTcp && TcpActif() ? FTcp.get() : nullptr);
         // A commit of the order may leave its wait for the disk until the order's first byte
         // leaves (every send settles it first): the reply is written and enciphered while the
-        // disk writes.
-        TPorteeSynchronisationDifferee synchronisation;
+        // disk writes. In a lot, the wait is the lot's.
+        TPorteeSynchronisationDifferee synchronisation(!lot);
         // Before the order is read, its sender may be waiting.
         bool avecReponse = !AvecOrdresEnAttente();
         // A failure answered when a reply is awaited; what must stop the server goes further,
         // and what the order's work sent to others is dropped with it.
         const auto echouer = [&](const Exception& AErreur) {
             const bool arret = SupportsObjet<IArretServeurNecessaire>(const_cast<Exception*>(&AErreur)) != nullptr;
-            if (arret && groupe.Tcp) groupe.Tcp->AbandonnerGroupe();
+            if (arret && groupe.Tcp) {
+                groupe.Tcp->AbandonnerGroupe();
+                // The lot's replies went with it: their authors hear the refusal too.
+                if (lot && FLot->Ouvert()) {
+                    const std::vector<int32_t> auteurs = FLot->Fermer();
+                    groupe.Tcp->LibererLot();
+                    for (const int32_t auteur : auteurs)
+                        if (auteur != AConnexion.IdentConnexion) RepondreException(AGenre, auteur, AErreur);
+                }
+            }
             if (avecReponse) RepondreException(AGenre, AConnexion.IdentConnexion, AErreur);
             if (arret) AErreur.Raise();
         };
@@ -762,8 +780,9 @@ bool TVqClientServeur::DeserialiserEtGerer(uint8_t AGenre, const TypeInfosEchang
                     EnvoyerReponseOrdre(AGenre, ordre, AConnexion.IdentConnexion);
                 repondu = ordre;
             }
-            // Nothing was sent (no reply, or one to come later): the wait ends with the order.
-            SolderSynchronisation();
+            // Nothing was sent (no reply, or one to come later): the wait ends with the order,
+            // or with its lot.
+            if (!lot) SolderSynchronisation();
         } catch (const Exception& e) {
             objet.reset();
             repondu = nullptr;
@@ -778,9 +797,69 @@ bool TVqClientServeur::DeserialiserEtGerer(uint8_t AGenre, const TypeInfosEchang
             echouer(e);
         }
     }
+    if (lot) {
+        // A wait still owed is the lot's, whose sync the reply waits for; the lot reopened if
+        // a turn of the loop inside the order sent it.
+        if (SynchronisationDue() && (FLot->Ouvert() || OuvrirLot()) && repondu)
+            FLot->NoterAuteur(AConnexion.IdentConnexion);
+        // The turn's last frame: nothing more to read joins the lot, which goes now rather
+        // than once the loop turns again.
+        const TBoucleEpoll* boucle = TBoucleEpoll::DuFil();
+        const bool dernier = boucle && boucle->DernierEvenementDuTour() && !FTcp->TrameSuivanteEnAttente() &&
+                             FLot->SansTourSupplementaire();
+        if (FLot->Ouvert() && (dernier || FLot->Echu())) EnvoyerLot();
+        // A lot a turn inside the order sent, and none since: nothing is left to wait for.
+        if (!FLot->Ouvert()) LibererObjetsLot();
+    }
     // Once the group left: the reply the client is expected to ask for next, built ahead.
     if (repondu && AGenre == GenreCommunicationTcp) PreparerOrdreSuivant(repondu, objet, AConnexion.IdentConnexion);
     return true;
+}
+
+bool TVqClientServeur::OuvrirLot() {
+    if (!FTcp) return false;
+    if (!FLot) FLot = std::make_unique<TLotEmission>([this] { EnvoyerLot(); });
+    if (!FLot->Possible()) return false;
+    if (FLot->Ouvrir()) FTcp->RetenirLot();
+    return true;
+}
+
+void TVqClientServeur::EnvoyerLot() {
+    if (!FLot || !FLot->Ouvert()) return;
+    const std::vector<int32_t> auteurs = FLot->Fermer();
+    try {
+        const bool due = SynchronisationDue();
+        const int64_t debut = due ? FLot->Horloge() : 0;
+        SolderSynchronisation();
+        if (due) FLot->NoterDureeSynchronisation(FLot->Horloge() - debut);
+    } catch (const Exception& e) {
+        // Nothing the lot holds leaves: its commits are not all on disk. Its authors hear the
+        // refusal; a disk that refuses stops the server.
+        if (FTcp) {
+            FTcp->AbandonnerGroupe();
+            FTcp->LibererLot();
+        }
+        for (const int32_t auteur : auteurs) RepondreException(GenreCommunicationTcp, auteur, e);
+        LibererObjetsLot();
+        if (SupportsObjet<IArretServeurNecessaire>(const_cast<Exception*>(&e)))
+            ArretServeurNecessaire(u"EnvoyerLot");
+        return;
+    }
+    if (FTcp) {
+        try {
+            FTcp->LibererLot();
+        } catch (const Exception&) {
+            // a connection failed meanwhile: its loss is reported by the loop
+        }
+    }
+    LibererObjetsLot();
+}
+
+void TVqClientServeur::LibererObjetsLot() {
+    // Taken out first, released in order: a release may run an order's end that adds more.
+    std::vector<ComPtr<IInterface>> objets = std::move(FLiberationsLot);
+    FLiberationsLot.clear();
+    for (ComPtr<IInterface>& objet : objets) objet = nullptr;
 }
 
 namespace {

@@ -35,6 +35,7 @@
 #include <vector>
 
 class TCommunicationTcpServeur;
+class TLotEmission;
 class TCommunicationUdpServeur;
 class TContexteDesactivation;
 class TMinuterie;
@@ -166,6 +167,13 @@ public:
     virtual void ReinitialiserPorts();
     virtual void AvantEnvoiSynchrone() {}
     virtual void ApresEnvoiSynchrone() {}
+    // The disk refused the sync of a lot of orders' commits (its authors were told): the
+    // server stops. Nothing here.
+    virtual void ArretServeurNecessaire(const String&) {}
+    // Sends the output the orders of the loop's turn left together (TLotEmission): their
+    // commits' waits for the disk settled first; a refusal is each waiting author's answer and
+    // drops the rest. Nothing when no lot is open.
+    void EnvoyerLot();
 
     // ICommuniquantReseau.
     void EnvoyerOrdreReseauSynchrone(uint8_t AGenre, const TypeInfosEchange& AInfos, ComPtr<IResultat>& AResultat,
@@ -296,6 +304,13 @@ private:
 
     std::unique_ptr<TCommunicationUdpServeur> FUdp;
     std::unique_ptr<TCommunicationTcpServeur> FTcp;
+    // The orders' output kept until the loop's next turn; made at the first order over TCP.
+    std::unique_ptr<TLotEmission> FLot;
+    // Whether the order about to run over TCP keeps its output in the lot (opened then).
+    bool OuvrirLot();
+    // What the lot's orders left to free (their ended transactions), freed once it has left.
+    std::vector<ComPtr<IInterface>> FLiberationsLot;
+    void LibererObjetsLot();
     // The orders whose reply waits for their work, each owned by its object.
     std::unordered_map<TOrdreReseau*, std::unique_ptr<TObject>> FOrdresDifferes;
     // Null once the endpoint is gone: what answers a waiting order later checks it first.

@@ -6,7 +6,8 @@
 // base-operation log through its service; the client that took the base receives the change,
 // one that did not receives nothing; a wrong password is refused and penalised; after SIGTERM
 // and a restart the row is in the base, replayed from its journal. A base whose read reports
-// problems starts, and the event journal holds each report.
+// problems starts, and the event journal holds each report; one whose table was cut short is
+// saved whole at once, the file as read kept beside it, and its clients take it whole.
 
 #include "app/tests/ServeurReel.h"
 #include "declarations/ServiceFichierParametreUtilisateur.h"
@@ -293,6 +294,71 @@ TEST_F(ServeurBoutEnBout, WhatTheReadOfTheBaseReportsReachesTheJournal) {
                 JournalContient("La netdonnee " + zz + " est écrite dans le fichier mais n\\'est plus connue (peut-être normal)"));
     EXPECT_TRUE(JournalContient("\"Anomalie\", \"Lecture de la base\"") &&
                 JournalContient("Commande de la donnée inconnue " + zz + " ignorée"));
+    EXPECT_EQ(serveur.Arreter(), 0);
+}
+
+// A base whose table's section was cut short (its last row's bytes gone, its size mended) starts:
+// the start line says the base was read with problems and the journal holds the cut; the file as
+// it was read is kept beside the base, which is saved whole at once, so that a client takes it and
+// reads it without a report, with the rows before the cut.
+TEST_F(ServeurBoutEnBout, ABaseWithATableCutShortStartsSavedWholeForItsClients) {
+    const fs::path base = DossierDonnees() / "BaseServeur.tlx";
+    {
+        TProcessusServeurBoutEnBout serveur(Dossier);
+        ASSERT_EQ(serveur.Ligne(), LigneEnService());
+        TClientServeurEssai& auteur = NouveauClient();
+        ASSERT_EQ(auteur.SeConnecter(u"SPR", FromUtf8(cMotDePasseBoutEnBout), DemandeModif), AutoriseModif);
+        uint32_t cree = 0;
+        JournalBase(auteur)->Creer(IBO_ImportSCO, cree);
+        JournalBase(auteur)->Creer(IBO_ImportSCO, cree);
+        Proxies.clear();
+        Clients.clear();
+        ASSERT_EQ(serveur.Arreter(), 0); // saved whole
+    }
+    std::string octets;
+    {
+        std::ifstream f(base, std::ios::binary);
+        octets.assign(std::istreambuf_iterator<char>(f), {});
+    }
+    // The operation log's section: "DATA", its name, its class, then its size and content (the
+    // ident counter, then the count).
+    size_t p = octets.find(ChaineStockee("DATA") + ChaineStockee("INFORMATIONBASE"));
+    ASSERT_NE(p, std::string::npos);
+    p += 8 + 4 + 15;
+    uint32_t n = 0, taille = 0;
+    int32_t annonces = 0;
+    std::memcpy(&n, octets.data() + p, 4);
+    p += 4 + n;
+    std::memcpy(&taille, octets.data() + p, 4);
+    std::memcpy(&annonces, octets.data() + p + 4 + 4, 4);
+    ASSERT_GE(annonces, 2);
+    octets.erase(p + 4 + taille - 3, 3);
+    taille -= 3;
+    std::memcpy(octets.data() + p, &taille, 4);
+    {
+        std::ofstream f(base, std::ios::binary | std::ios::trunc);
+        f << octets;
+    }
+
+    TProcessusServeurBoutEnBout serveur(Dossier);
+    EXPECT_EQ(serveur.Ligne(), LigneEnService() + ", base lue avec des problèmes (voir le journal des évènements)");
+    EXPECT_TRUE(JournalContient("Section de la netdonnee INFORMATIONBASE coupée : " + std::to_string(annonces - 1) +
+                                " articles gardés sur les " + std::to_string(annonces) + " annoncés"))
+        << Journal();
+    EXPECT_TRUE(JournalContient("Base enregistrée après la lecture de sections coupées")) << Journal();
+    {
+        std::ifstream f(base.string() + ".1.tronque", std::ios::binary);
+        EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(f), {}) == octets) << "the file as it was read";
+    }
+    TClientServeurEssai& lecteur = NouveauClient();
+    ASSERT_EQ(lecteur.SeConnecter(u"SPR", FromUtf8(cMotDePasseBoutEnBout), DemandeConsult), AutoriseConsult);
+    ComPtr<IResultat> lu;
+    const std::unique_ptr<TCoupleBrvEssai> prise = BaseRecueBoutEnBout(
+        TTransfertsBoutEnBout(lecteur).Telecharger(std::make_unique<TInfosProductionFluxNetBase>()),
+        Dossier / "prise.tlx", lu);
+    EXPECT_EQ(lu, nullptr) << ToUtf8(TexteResultats(lu.get(), true, u"\n"));
+    EXPECT_EQ(prise->BaseXi->Informations->NombreArticles(), uint32_t(annonces - 1));
+    Clients.clear();
     EXPECT_EQ(serveur.Arreter(), 0);
 }
 

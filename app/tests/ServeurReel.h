@@ -5,7 +5,9 @@
 // of their section) in the settings file before the first run, then serves clients made of
 // the project's client-side classes, and their stream transfers.
 
+#include "foundation/rtl/Encoding.h"
 #include "foundation/rtl/Streams.h"
+#include "foundation/serialisation/BinaryFormatterWithSize.h"
 #include "server/core/tests/ServeurEssai.h"
 #include "server/application/ServicesInfosServeur.h"
 #include "server/transfers/CommandesTransfertFlux.h"
@@ -264,6 +266,24 @@ public:
 private:
     ComPtr<IInterlocuteur> FInterlocuteur;
 };
+
+// The base a client takes (the file's name then the file, as the server sends them), read from a
+// file of its own; AResultat: what its read reported.
+inline std::unique_ptr<TCoupleBrvEssai> BaseRecueBoutEnBout(const TBytes& AOctets, const fs::path& AFichier,
+                                                            ComPtr<IResultat>& AResultat) {
+    TMemoryStream recu;
+    recu.WriteBuffer(AOctets.data(), int32_t(AOctets.size()));
+    recu.SetPosition(0);
+    TBinaryFormatterWithSize formateur(TEncoding::UTF8(), true, &recu, false);
+    String nom;
+    formateur.ReadString(nom);
+    TMemoryStream fichier;
+    formateur.ReadStream(&fichier);
+    fichier.SaveToFile(FromUtf8(AFichier.string()));
+    auto base = std::make_unique<TCoupleBrvEssai>();
+    AResultat = base->Lire(FromUtf8(AFichier.string()));
+    return base;
+}
 
 inline std::unique_ptr<TInfosFluxParametresUtilisateur> ParametresDe(uint32_t AUtilisateur) {
     auto infos = std::make_unique<TInfosFluxParametresUtilisateur>();

@@ -25,7 +25,6 @@ void TSetupBaseXi::DebuterTransactionTables(TBaseXi* ABase, TypeTransactionBaseX
     if (ATransaction.Base) AbandonnerTransactionTables(ATransaction);
     ATransaction.Tables.clear();
     ATransaction.Base = ABase;
-    ATransaction.NombreTables = ABase->FTables.size();
     TypeTransactionsBaseXi& ouvertes = *ABase->FTransactionsTables;
     ouvertes.Ouvertes.push_back(&ATransaction);
     ouvertes.Profondeur = uint32_t(ouvertes.Ouvertes.size());
@@ -64,26 +63,10 @@ void TSetupBaseXi::ValiderTransactionTables(TypeTransactionBaseXi& ATransaction)
 }
 
 void TSetupBaseXi::AnnulerTransactionTables(TypeTransactionBaseXi& ATransaction) {
-    TBaseXi* base = ATransaction.Base;
+    // The tables that changed in it, in the base's order: a table that never took the begin has
+    // nothing to undo, its current article's window included (its article is as it was).
     Retirer(ATransaction);
-    if (base) {
-        // Every table the base had at the start, in order: a table that did not take the begin
-        // takes and ends it at once, so that its rollback reactions run as for the others.
-        auto prise = ATransaction.Tables.begin();
-        const size_t nombre = std::min(ATransaction.NombreTables, base->FTables.size());
-        for (size_t i = 0; i < nombre; ++i) {
-            TXi* table = base->FTables[i].get();
-            if (prise != ATransaction.Tables.end() && *prise == table)
-                ++prise;
-            else
-                ++table->FNbDebutsEnAttente;
-            table->AnnulerTransaction();
-        }
-        // Tables listed but added after the start (none in practice) are ended too.
-        for (; prise != ATransaction.Tables.end(); ++prise) (*prise)->AnnulerTransaction();
-    } else {
-        for (TXi* table : ATransaction.Tables) table->AnnulerTransaction();
-    }
+    for (TXi* table : ATransaction.Tables) table->AnnulerTransaction();
     if (ATransaction.Singletons) ATransaction.Singletons->Rollback();
     AbandonnerTransactionTables(ATransaction);
 }
@@ -92,7 +75,6 @@ void TSetupBaseXi::AbandonnerTransactionTables(TypeTransactionBaseXi& ATransacti
     Retirer(ATransaction);
     ATransaction.Tables.clear();
     ATransaction.Singletons = nullptr;
-    ATransaction.NombreTables = 0;
 }
 
 void TSetupBaseXi::OublierBase(TBaseXi* ABase) {

@@ -7,10 +7,11 @@
 //
 // A begin on a table only counts until its first change, so a table takes the begin of a base
 // transaction at its first change in it (TXi::PrendreDebutsBase) and is listed in the record
-// then: a begin costs nothing per table and a commit ends the changed tables alone. A rollback
-// still ends every table of the base (the untouched ones drop their current-article windows as
-// they always did). Records are ended innermost first as a rule; ending an outer one first makes
-// every table take every begin, after which it ends them as counts, as before.
+// then: a begin costs nothing per table, and a commit or a rollback ends the changed tables
+// alone (an untouched table has nothing to undo: its articles, and so the window of its current
+// article, are as they were; a window edited without being written keeps its edits). Records
+// are ended innermost first as a rule; ending an outer one first makes every table take every
+// begin, after which it ends them as counts, as before.
 //
 //     TypeTransactionBaseXi t;
 //     TSetupBaseXi::DebuterTransactionTables(base, t);
@@ -39,8 +40,6 @@ struct TypeTransactionBaseXi {
     TCollectionSingletonsTransactionnels* Singletons = nullptr;
     // Nil once ended, abandoned, or its base destroyed.
     TBaseXi* Base = nullptr;
-    // The base's tables when it began: those a rollback ends.
-    size_t NombreTables = 0;
 
     bool EstVide() const { return Tables.empty() && !Singletons && !Base; }
 };
@@ -54,7 +53,8 @@ public:
     static void SetListeServices(TBaseXi* ABase, IListeServicesInvocables* AListe);
 
     static void DebuterTransactionTables(TBaseXi* ABase, TypeTransactionBaseXi& ATransaction);
-    // Each ends every table's begin, in order, then the singletons', and empties the record.
+    // Each ends the begin of every table that took it, in the base's order, then the
+    // singletons', and empties the record.
     static void ValiderTransactionTables(TypeTransactionBaseXi& ATransaction);
     static void AnnulerTransactionTables(TypeTransactionBaseXi& ATransaction);
     // Empties the record without ending anything (once the transaction has been ended); the

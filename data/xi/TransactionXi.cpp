@@ -114,6 +114,7 @@ void TXi::CommitNiveau() {
 }
 
 void TXi::RollbackNiveau() {
+    ++FChangements;
     std::unique_ptr<TInfosTransaction> niveau(FTransactionCourante);
     for (TSauvegardeXi* s : niveau->FBackups) {
         TArticleXi_* article = s->FArticle;

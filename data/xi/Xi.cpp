@@ -257,6 +257,7 @@ uint32_t TXi::Inserer(const void* ARecord) {
     else
         FArticles.Append(article);
     ++FNombreArticles;
+    ++FChangements;
     for (THookXi* h : TCopieHooks(FHooks)) h->ApresInsertion(numero);
     FDernierResultat = resultat_xi::Cree;
     return numero;
@@ -294,6 +295,7 @@ bool TXi::Remplacer(uint32_t ANumero, const void* ARecord) {
         article->FTransaction = niveau->TagSauve();
     }
     CopierRecord(ARecord, record);
+    ++FChangements;
     PourChaqueHookXi(FHooks, [&](THookXi* h) {
         if (std::find(sautes, sautes + nbSautes, h) == sautes + nbSautes) h->ApresRemplacement(ANumero);
         return true;
@@ -358,6 +360,7 @@ bool TXi::Retirer(uint32_t ANumero) {
     else
         FNumerosLibres.RetirerSuiteSous(ANumero);
     FArticles.SetVal(int32_t(ANumero) - 1, nullptr);
+    ++FChangements;
     LibererArticle(article, FTransactionCourante);
     for (THookXi* h : TCopieHooks(FHooks)) h->ApresRetrait(ANumero);
     --FNombreArticles;
@@ -383,6 +386,7 @@ void TXi::Vider() {
     FNumerosLibres.Clear();
     FArticles.Clear();
     FNombreArticles = 0;
+    ++FChangements;
 }
 
 TXi* TXi::OuvrirTransaction() {

@@ -191,6 +191,9 @@ public:
         VerifierArticle(this, ANumero, ANilAutorise);
     }
     uint32_t NombreArticles() const { return FNombreArticles; }
+    // Grows with every insertion, replacement, removal, emptying and level rolled back: an
+    // answer computed from the table holds while it has not moved.
+    uint64_t Changements() const { return FChangements; }
     // 0 for a nil table.
     static uint32_t NombreArticles(const TXi* ATable) { return ATable ? ATable->FNombreArticles : 0; }
     // Article count plus free numbers: the highest number in use.
@@ -304,6 +307,7 @@ private:
     TypeInfosArticleXi FInfosArticle{};
     TClasseArticleXi FClasseArticle;
     uint32_t FNombreArticles = 0;
+    uint64_t FChangements = 0;
     std::vector<THookXi*> FHooks; // owned
     TListeArticlesXi FArticles;
     TArticleXi_* FArticleDefaut = nullptr;

@@ -30,6 +30,7 @@
 #include "tables/references/TableBrv_Discipline.h"
 #include "tables/references/TableBrv_MEF.h"
 #include "tables/timetable/TableBrv_Classe.h"
+#include "engine/resources/SemaineTriCours.h"
 #include "tables/timetable/TableBrv_Cours.h"
 #include "tables/timetable/TableBrv_Groupe.h"
 #include "tables/timetable/TableBrv_Matiere.h"
@@ -421,6 +422,7 @@ void ModalitesDElectionDesCours(TBaseXiBrv* ABase) {
         TypeModaliteDElection modalite = cours.ModaliteDElection;
         if (!candidates.empty() && candidates.count(modalite) == 0) modalite = *candidates.begin();
         c::Essayer([&] { service->ModifierMatiereCours(numero, cours.NumeroMatiere, modalite); });
+        MettreAJourValeursTriCours(ABase, numero, cTriCours1 | cTriCours2);
     }
 }
 

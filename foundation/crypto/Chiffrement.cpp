@@ -178,10 +178,11 @@ namespace {
 //
 // A search compares one sought value with many stored ones: the last text asked for is kept
 // apart too, found again by its bytes alone without hashing them. The stored values every
-// search meets are found first in a table of short blocks (some 3 MB, made at the first
-// comparison of the thread) indexed by their address (a stored value's bytes stay in place)
-// and recognised by their bytes, without hashing them either. A value enciphered to be sought
-// can leave its text here at once, so that its first comparison does not decipher it.
+// search meets are found first in a table of short blocks (a few kilobytes at the thread's first
+// comparison, growing with the blocks met up to some 3 MB) indexed by their address (a stored
+// value's bytes stay in place) and recognised by their bytes, without hashing them either. A
+// value enciphered to be sought can leave its text here at once, so that its first comparison
+// does not decipher it.
 class TDechiffresRecents {
 public:
     // Room for ANombre blocks more: the texts Texte returns until then stay valid, each until
@@ -192,6 +193,8 @@ public:
             FRecents.clear();
             FAnciens.clear();
             FDirects.clear();
+            FBitsPaires = BitsPairesMin;
+            FEntrees = 0;
             FDernierBloc.clear();
             FDernierValide = false;
             FGraine = graine;
@@ -206,15 +209,22 @@ public:
     StringView Texte(const TBytes& ABloc) {
         if (EstDernier(ABloc)) return FDernierTexte;
         if (ABloc.empty() || ABloc.size() > TailleDirecte) return Recent(ABloc);
-        if (FDirects.empty()) FDirects.resize(NombreDirects);
-        const auto adresse = reinterpret_cast<uintptr_t>(ABloc.data());
-        TDirect* paire = &FDirects[(((adresse >> 4) * 0x9E3779B97F4A7C15ull) >> (64 - BitsPaires)) * 2];
+        if (FDirects.empty()) FDirects.resize(size_t(2) << FBitsPaires);
+        TDirect* paire = Paire(ABloc);
         if (paire[0].Tient(ABloc)) return paire[0].Vue();
         if (paire[1].Tient(ABloc)) {
             std::swap(paire[0], paire[1]);
             return paire[0].Vue();
         }
         const String& texte = Recent(ABloc);
+        // Once as many blocks came in as there are pairs, the table doubles (emptied: it only
+        // saves decipherings), up to its full size: a few logins keep a few kilobytes.
+        if (++FEntrees > FDirects.size() / 2 && FBitsPaires < BitsPairesMax) {
+            ++FBitsPaires;
+            FEntrees = 0;
+            FDirects.assign(size_t(2) << FBitsPaires, TDirect{});
+            paire = Paire(ABloc);
+        }
         TDirect& d = paire[1];
         if (texte.size() > std::size(d.Texte)) return texte;
         d.Taille = 0;
@@ -266,8 +276,7 @@ private:
     // and a new one takes the second. The values every search meets keep the first places
     // however many met once pass through, as a table of single places would not: in an index
     // of tens of thousands of logins the values met once are most of those met.
-    static constexpr int BitsPaires = 14;
-    static constexpr size_t NombreDirects = size_t(2) << BitsPaires;
+    static constexpr int BitsPairesMin = 6, BitsPairesMax = 14;
     // The text in place: its UTF-8 bytes, at most 31, give as many UTF-16 units at most.
     struct TDirect {
         uint8_t Taille = 0; // 0: empty (no block is that short)
@@ -281,6 +290,12 @@ private:
         StringView Vue() const { return StringView(Texte, Longueur); }
     };
     std::vector<TDirect> FDirects;
+    int FBitsPaires = BitsPairesMin;
+    size_t FEntrees = 0; // blocks put in the table since it last grew
+    TDirect* Paire(const TBytes& ABloc) {
+        const auto adresse = reinterpret_cast<uintptr_t>(ABloc.data());
+        return &FDirects[(((adresse >> 4) * 0x9E3779B97F4A7C15ull) >> (64 - FBitsPaires)) * 2];
+    }
     TypeGraineGenerateurChiffrement FGraine = GraineGenerateurChiffrementParDefaut;
     struct THachage {
         using is_transparent = void;

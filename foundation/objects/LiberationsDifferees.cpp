@@ -17,7 +17,8 @@ TLiberationsDuFil& LiberationsDuFil() {
 
 } // namespace
 
-TPorteeLiberationsDifferees::TPorteeLiberationsDifferees() {
+TPorteeLiberationsDifferees::TPorteeLiberationsDifferees(std::vector<ComPtr<IInterface>>* AReprise)
+    : FReprise(AReprise) {
     TLiberationsDuFil& fil = LiberationsDuFil();
     FDebut = fil.Objets.size();
     ++fil.PorteesOuvertes;
@@ -25,6 +26,12 @@ TPorteeLiberationsDifferees::TPorteeLiberationsDifferees() {
 
 TPorteeLiberationsDifferees::~TPorteeLiberationsDifferees() {
     TLiberationsDuFil& fil = LiberationsDuFil();
+    if (FReprise) {
+        for (size_t i = FDebut; i < fil.Objets.size(); ++i) FReprise->push_back(std::move(fil.Objets[i]));
+        fil.Objets.resize(FDebut);
+        --fil.PorteesOuvertes;
+        return;
+    }
     // Taken out one by one: a release may hand over more, which lands behind and goes too.
     for (size_t i = FDebut; i < fil.Objets.size(); ++i) {
         ComPtr<IInterface> objet = std::move(fil.Objets[i]);

@@ -16,10 +16,14 @@
 #include "foundation/rtl/Interface.h"
 
 #include <cstddef>
+#include <vector>
 
 class TPorteeLiberationsDifferees {
 public:
-    TPorteeLiberationsDifferees();
+    // With AReprise, what was handed over inside the scope is appended there at its end, in the
+    // order it came, for its holder to release later (the orders of a lot of output, freed once
+    // the lot has left), instead of being released.
+    explicit TPorteeLiberationsDifferees(std::vector<ComPtr<IInterface>>* AReprise = nullptr);
     // Releases what was handed over inside it, in the order it came (what those releases hand
     // over in their turn goes too).
     ~TPorteeLiberationsDifferees();
@@ -30,6 +34,7 @@ private:
     // Where this scope's objects start in the thread's list (kept between scopes: no
     // allocation once it has grown).
     size_t FDebut;
+    std::vector<ComPtr<IInterface>>* FReprise;
 };
 
 // Keeps AObjet's reference until the innermost open scope of this thread ends; without one, the

@@ -3,11 +3,12 @@
 #include <cassert>
 #include <exception>
 #include <utility>
+#include <vector>
 
 namespace {
 
 struct TSynchronisationDuFil {
-    std::function<void()> Attente;
+    std::vector<std::function<void()>> Attentes;
     std::exception_ptr Echec;
     int PorteesOuvertes = 0;
 };
@@ -19,36 +20,51 @@ TSynchronisationDuFil& SynchronisationDuFil() {
 
 } // namespace
 
-TPorteeSynchronisationDifferee::TPorteeSynchronisationDifferee() { ++SynchronisationDuFil().PorteesOuvertes; }
+TPorteeSynchronisationDifferee::TPorteeSynchronisationDifferee(bool ASolderALaFin) : FSolderALaFin(ASolderALaFin) {
+    ++SynchronisationDuFil().PorteesOuvertes;
+}
 
 TPorteeSynchronisationDifferee::~TPorteeSynchronisationDifferee() {
-    SolderSynchronisationSansLever();
+    if (FSolderALaFin) SolderSynchronisationSansLever();
     --SynchronisationDuFil().PorteesOuvertes;
 }
 
 bool SynchronisationDifferable() {
     const TSynchronisationDuFil& fil = SynchronisationDuFil();
-    return fil.PorteesOuvertes > 0 && !fil.Attente && !fil.Echec;
+    return fil.PorteesOuvertes > 0 && !fil.Echec;
+}
+
+bool SynchronisationDue() {
+    const TSynchronisationDuFil& fil = SynchronisationDuFil();
+    return !fil.Attentes.empty() || fil.Echec;
 }
 
 void DifererSynchronisation(std::function<void()> AAttente) {
     TSynchronisationDuFil& fil = SynchronisationDuFil();
-    assert(fil.PorteesOuvertes > 0 && !fil.Attente);
-    fil.Attente = std::move(AAttente);
+    assert(fil.PorteesOuvertes > 0);
+    fil.Attentes.push_back(std::move(AAttente));
 }
 
 void SolderSynchronisation() {
     TSynchronisationDuFil& fil = SynchronisationDuFil();
     if (fil.Echec) std::rethrow_exception(std::exchange(fil.Echec, nullptr));
-    if (!fil.Attente) return;
-    // Taken out first: settled once, whatever it raises.
-    const std::function<void()> attente = std::exchange(fil.Attente, nullptr);
-    attente();
+    if (fil.Attentes.empty()) return;
+    // Taken out first: each settled once, whatever it raises; a wait may owe again meanwhile.
+    const std::vector<std::function<void()>> attentes = std::exchange(fil.Attentes, {});
+    std::exception_ptr echec;
+    for (const std::function<void()>& attente : attentes) {
+        try {
+            attente();
+        } catch (...) {
+            if (!echec) echec = std::current_exception();
+        }
+    }
+    if (echec) std::rethrow_exception(echec);
 }
 
 void SolderSynchronisationSansLever() noexcept {
     TSynchronisationDuFil& fil = SynchronisationDuFil();
-    if (!fil.Attente) return;
+    if (fil.Attentes.empty()) return;
     try {
         SolderSynchronisation();
     } catch (...) {

@@ -13,28 +13,38 @@
 //         SolderSynchronisation();              // by the send, before its first byte
 //     }
 //
-// Without an open scope, SynchronisationDifferable() says no and a commit waits at once. One
-// wait is owed at a time: its owner settles the one before it appends again. A wait that fails
-// raises to whoever settled it; one that failed where nothing may raise (a scope's end, a
-// destructor) raises at the thread's next SolderSynchronisation.
+// Without an open scope, SynchronisationDifferable() says no and a commit waits at once. Several
+// waits may be owed at once (a journal's owner owes one for all its appends not synced yet, so
+// that commits of several orders share one sync): settling runs them all, in their order. A
+// scope that keeps what it owes (ASolderALaFin false) leaves them to whoever settles next; the
+// transport does so for the orders of one turn of its loop, whose replies wait with the rest of
+// their output. A wait that fails raises to whoever settled it (the others still run); one that
+// failed where nothing may raise (a scope's end, a destructor) raises at the thread's next
+// SolderSynchronisation.
 
 #include <functional>
 
 class TPorteeSynchronisationDifferee {
 public:
-    TPorteeSynchronisationDifferee();
-    // Settles what is still owed (SolderSynchronisationSansLever).
+    // ASolderALaFin: what is owed at the scope's end is settled there (SolderSynchronisationSansLever).
+    explicit TPorteeSynchronisationDifferee(bool ASolderALaFin = true);
     ~TPorteeSynchronisationDifferee();
     TPorteeSynchronisationDifferee(const TPorteeSynchronisationDifferee&) = delete;
     TPorteeSynchronisationDifferee& operator=(const TPorteeSynchronisationDifferee&) = delete;
+
+private:
+    bool FSolderALaFin;
 };
 
-// True when a scope is open on the calling thread and nothing is owed there, settled or failed.
+// True when a scope is open on the calling thread and no failure waits there.
 bool SynchronisationDifferable();
+// Whether a wait is owed on the calling thread (or a failure waits to be raised).
+bool SynchronisationDue();
 // AAttente waits for the disk and raises when it cannot; owed until the thread settles it. Only
 // where SynchronisationDifferable() said yes.
 void DifererSynchronisation(std::function<void()> AAttente);
-// Runs what the thread owes, once; raises what that raises, or a failure kept from before.
+// Runs what the thread owes, once; raises what the first failing wait raises, or a failure kept
+// from before.
 void SolderSynchronisation();
 // The same where nothing may raise: a failure is kept for the thread's next SolderSynchronisation.
 void SolderSynchronisationSansLever() noexcept;

@@ -8,6 +8,7 @@
 #include "messaging/ObjetMime.h"
 #include "messaging/tests/CertificatsEssai.h"
 #include "messaging/tests/PythonEssai.h"
+#include "messaging/tests/ServeurSmtpBrutEssai.h"
 
 #include <QByteArray>
 #include <arpa/inet.h>
@@ -20,6 +21,7 @@
 #include <thread>
 
 using namespace essai_certificats;
+using essai_smtp::TServeurBrut;
 
 namespace {
 
@@ -37,75 +39,6 @@ String ErreurSmtp(const std::function<void()>& AAction) {
     }
     return String();
 }
-
-// A server that follows a script: for each step, it reads one command line (when the step
-// names one) and writes its reply in the pieces given, each after its pause.
-class TServeurBrut {
-public:
-    struct TEtape {
-        bool LireCommande = true;
-        std::vector<std::pair<std::string, int>> Morceaux; // text, pause in ms before it
-    };
-    explicit TServeurBrut(std::vector<TEtape> AEtapes, bool AAccepter = true) : FEtapes(std::move(AEtapes)) {
-        FEcoute = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(FEcoute, reinterpret_cast<sockaddr*>(&a), sizeof a);
-        socklen_t t = sizeof a;
-        getsockname(FEcoute, reinterpret_cast<sockaddr*>(&a), &t);
-        Port = ntohs(a.sin_port);
-        listen(FEcoute, 4);
-        if (AAccepter) FFil = std::thread([this] { Servir(); });
-    }
-    ~TServeurBrut() {
-        shutdown(FEcoute, SHUT_RDWR);
-        if (FFil.joinable()) FFil.join();
-        close(FEcoute);
-    }
-    std::vector<std::string> Commandes() {
-        if (FFil.joinable()) FFil.join();
-        return FCommandes;
-    }
-    uint16_t Port = 0;
-
-private:
-    void Servir() {
-        const int c = accept(FEcoute, nullptr, nullptr);
-        if (c < 0) return;
-        std::string tampon;
-        for (const TEtape& etape : FEtapes) {
-            if (etape.LireCommande) {
-                size_t fin;
-                while ((fin = tampon.find("\r\n")) == std::string::npos) {
-                    char b[1024];
-                    const ssize_t n = recv(c, b, sizeof b, 0);
-                    if (n <= 0) {
-                        close(c);
-                        return;
-                    }
-                    tampon.append(b, size_t(n));
-                }
-                FCommandes.push_back(tampon.substr(0, fin));
-                tampon.erase(0, fin + 2);
-            }
-            for (const auto& [texte, pause] : etape.Morceaux) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(pause));
-                send(c, texte.data(), texte.size(), MSG_NOSIGNAL);
-            }
-        }
-        // Whatever else comes is read until the client closes.
-        char b[1024];
-        while (recv(c, b, sizeof b, 0) > 0) {
-        }
-        close(c);
-    }
-
-    std::vector<TEtape> FEtapes;
-    int FEcoute = -1;
-    std::thread FFil;
-    std::vector<std::string> FCommandes;
-};
 
 // A server that greets and then sends continuation lines ("220-...") without end, one each
 // APauseMs, until the client leaves or ADureeMaxMs passed; the bytes it could send.

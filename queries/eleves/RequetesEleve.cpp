@@ -6,6 +6,7 @@
 #include "tables/timetable/TableBrv_Classe.h"
 #include "tables/timetable/TableBrv_Groupe.h"
 #include "tables/timetable/TableBrv_PartieDeClasse.h"
+#include "tables/timetable/TableBrv_Partition.h"
 #include "tables/timetable/TableBrv_RelationGroupeComposante.h"
 #include "tables/timetable/TableBrv_RelationRessourceEleve.h"
 
@@ -45,11 +46,32 @@ bool TRequetesEleve::EstPartieGAEV(uint32_t APartie) const {
 
 bool TRequetesEleve::EstGroupeGAEV(uint32_t AGroupe) const {
     if (!FGroupes->Existe(AGroupe)) return false;
-    if (FComposantes->NumerosRelationsDuGroupe(AGroupe).empty())
-        return FGroupes->GetMAJAutoDepuisTlx(AGroupe);
-    for (uint32_t partie : FComposantes->NumerosPartiesDeClasseDuGroupe(AGroupe))
-        if (EstPartieGAEV(partie)) return true;
-    return false;
+    // A group may hold a part of every class, and enrolments ask about the same groups over
+    // and over: what the components say is kept until one of the tables it is read from moves.
+    const TXiPartition* partitions = FParties->Partitions();
+    const uint64_t changements[3] = {FComposantes->Changements(), FParties->Changements(),
+                                     partitions ? partitions->Changements() : 0};
+    if (!std::equal(std::begin(changements), std::end(changements), std::begin(FChangementsGroupesGAEV))) {
+        FGroupesGAEV.clear();
+        std::copy(std::begin(changements), std::end(changements), std::begin(FChangementsGroupesGAEV));
+    }
+    auto connu = FGroupesGAEV.find(AGroupe);
+    if (connu == FGroupesGAEV.end()) {
+        // One walk over the group's rows in the index; a group without any is told apart below.
+        TypeRelationGroupeComposante cle{};
+        cle.NumeroGroupe = AGroupe;
+        TParcoursIndex<TypeRelationGroupeComposante> parcours;
+        parcours.DepuisCle(FComposantes->IndexGroupeComposante, cle, 1);
+        bool gaev = false;
+        while (!gaev && parcours.Suivant() && parcours.Article().NumeroGroupe == AGroupe)
+            gaev = parcours.Article().GenreComposante == PartieDivision &&
+                   EstPartieGAEV(parcours.Article().NumeroComposante);
+        connu = FGroupesGAEV.emplace(AGroupe, gaev).first;
+    }
+    if (connu->second) return true;
+    // Without components, the group's own flag says (read each time: the groups are not among
+    // the tables above).
+    return FComposantes->EstSansComposante(AGroupe) && FGroupes->GetMAJAutoDepuisTlx(AGroupe);
 }
 
 uint32_t TRequetesEleve::ClasseDeLaPartie(uint32_t APartie) const {

@@ -22,6 +22,7 @@
 #include "queries/frame/CadreRequetes.h"
 
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 class TParametresAnnee;
@@ -265,4 +266,8 @@ private:
     TXiRelationNiveauPeriodeNotation* FNiveauxPeriodes;
     TXiRelationPersonnelRessource* FPersonnelRessources;
     TXiRelationRessourceEleve* FLiens;
+    // The groups found GAEV or not by their components, and the change counts of the three
+    // tables that answer is read from (components, parts, partitions): kept while none moves.
+    mutable std::unordered_map<uint32_t, bool> FGroupesGAEV;
+    mutable uint64_t FChangementsGroupesGAEV[3] = {};
 };

@@ -116,6 +116,7 @@ public:
     void SurDeconnexion(TObject* Sender, int32_t AIdentConnexion, int32_t AIdentConnexionServeur) override;
     void AvantExecutionOrdre(TOrdreReseau* AOrdre) override;
     void ApresExecutionOrdre(TOrdreReseau* AOrdre) override;
+    void ArretServeurNecessaire(const String& AOrigine) override { GererExceptionArretServeur(AOrigine); }
     bool DeserialiserEtGererOrdreReseauTcp(const TypeInfosEchange& AConnexion, const sockaddr_in& AAdresse,
                                            bool AOrdreSpecial, const TBytes& AOrdre, int32_t AIdentifiantInterlocuteur,
                                            int32_t AAutorisationsSpeciales, const String& ANomOrdre) override;

@@ -19,6 +19,7 @@
 #include "server/donnees/InstanciateurBaseServeur.h"
 #include "server/etat/ControleurEtatApplication.h"
 #include "server/miseenservice/UtilitairesAdminServeurPublication.h"
+#include "storage/FichierNetBase.h"
 #include "storage/NetBaseTrans.h"
 #include "transport/CommunicationUdp.h"
 #include "transport/invocation/NotificationsReseau.h"
@@ -106,6 +107,20 @@ void ActiverBase(TNetBase* ANetBase) {
     ANetBase->SetCommandesActives(true);
 }
 
+// A base read with tables whose sections were cut short (the file as it was read is kept beside
+// it) is saved whole at once: clients take the base from its file, and refuse such a section.
+void EnregistrerSiSectionsCoupees(TNetBase* ABase, const String& ANomFichier) {
+    auto* fichier = dynamic_cast<TFichierNetBase*>(ABase->Fichier());
+    if (!fichier || !fichier->SectionsCoupeesLues()) return;
+    try {
+        ComPtr<IResultat> resultat;
+        ABase->Enregistrer(nullptr, resultat);
+        JournaliserLancement(u"Informations", SBaseEnregistreeSectionsCoupees, ANomFichier);
+    } catch (const Exception& e) {
+        JournaliserLancement(u"Anomalie", SBaseEnregistreeSectionsCoupees, ANomFichier + u" - " + e.Message());
+    }
+}
+
 } // namespace
 
 TGestionnaireInvocateursMultiples* InvocateursApplication() {
@@ -151,6 +166,7 @@ bool OuvrirBaseServeur(const String& ANomFichier) {
         base->LireBase(ANomFichier, {2}, nullptr, resultat);
         ActiverBase(base);
         JournaliserRapportLecture(ANomFichier, resultat.get());
+        EnregistrerSiSectionsCoupees(base, ANomFichier);
         return true;
     } catch (const Exception& e) {
         JournaliserLancement(u"Anomalie", u"Ouverture de la base impossible", ANomFichier + u" - " + e.Message());

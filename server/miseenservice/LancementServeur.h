@@ -40,7 +40,9 @@ void PublierBaseEnService();
 void RetirerBaseEnService();
 
 // Reads the base file into base number 0 of the list; False (the failure journalled) when it
-// cannot be read. Each warning and error the read reported is journalled.
+// cannot be read. Each warning and error the read reported is journalled. A base whose read kept
+// the rows of tables cut short is saved whole at once, so that the file clients take holds
+// what is served.
 bool OuvrirBaseServeur(const String& ANomFichier);
 // Creates an empty base in the file as base number 0 (AInitialiseur, when given, sets its
 // settings first); False (the failure journalled, nothing left open) when it cannot be made.
@@ -62,6 +64,8 @@ void AnnoncerLancement(TVqServeur* AServeur, bool AEnService, const String& AFic
                        const String& AMotif = {});
 
 inline constexpr const char16_t* SLectureBaseAvecProblemes = u"Lecture de la base";
+// The journal's title of the save that follows a read of tables cut short.
+inline constexpr const char16_t* SBaseEnregistreeSectionsCoupees = u"Base enregistrée après la lecture de sections coupées";
 inline constexpr const char16_t* SLigneBaseLueAvecProblemes =
     u", base lue avec des problèmes (voir le journal des évènements)";
 

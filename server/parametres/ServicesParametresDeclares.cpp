@@ -16,8 +16,12 @@ TLX_SERVICE_IMPL(IServiceParametresGrille)
 TLX_SERVICE_IMPL(IServiceParametresIdentite)
 TLX_SERVICE_IMPL(IServiceParametresContact)
 
-// What only reads may be consulted; the rest needs the right to modify.
-TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceParametresTachesAuto, NAC_Modification)
+// What only reads may be consulted; the rest needs the right to modify. Where the base's data
+// go outside (the automatic exports, their targets, the calendars) only an administrator decides.
+TLX_SERVICE_NIVEAUX(IServiceParametresTachesAuto, NAC_Modification, (ModifierExportationVarenta, NAC_Administration),
+                    (ModifierExportationSocleEnt, NAC_Administration),
+                    (ModifierInfoExportCasIdProduit, NAC_Administration),
+                    (ModifierParametresExportAutoICAL, NAC_Administration))
 TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceParametresPrevisionnel, NAC_Modification)
 TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceParametresImpression, NAC_Modification)
 TLX_SERVICE_NIVEAUX_PAR_NOMS(IServiceParametresGEP, NAC_Modification)

@@ -3,6 +3,7 @@
 #include "data/xi/Publisher.h"
 #include "data/xi/TransactionBase.h"
 #include "engine/meetings/SauvegardeCourant.h"
+#include "engine/resources/SemaineTriCours.h"
 #include "foundation/serialisation/Formatter.h"
 #include "queries/calendrier/RequetesDomaines.h"
 #include "queries/schema/BaseXiBrv.h"
@@ -110,6 +111,11 @@ private:
     std::vector<uint32_t> FDesactives;
 };
 
+// The sort values of the courses an operation changed, kept as the course list sorts them.
+static void MettreAJourTris(TBaseXiBrv* ABase, std::span<const uint32_t> ACours) {
+    for (uint32_t c : ACours) MettreAJourValeursTriCours(ABase, c, cTriCours1 | cTriCours2);
+}
+
 template <class F>
 auto TAPICoursNormal::Encadrer(int32_t AGenre, std::span<const uint32_t> ACours, F&& AOperation) {
     const std::vector<uint32_t> cours(ACours.begin(), ACours.end());
@@ -117,9 +123,11 @@ auto TAPICoursNormal::Encadrer(int32_t AGenre, std::span<const uint32_t> ACours,
     try {
         if constexpr (std::is_void_v<decltype(AOperation())>) {
             AOperation();
+            MettreAJourTris(Base(), cours);
             cadre.Terminer(cours);
         } else {
             auto resultat = AOperation();
+            MettreAJourTris(Base(), cours);
             cadre.Terminer(cours);
             return resultat;
         }
@@ -134,10 +142,13 @@ auto TAPICoursNormal::EncadrerCreation(F&& AOperation) {
     TCadre cadre(*this, kNotifCreation, {});
     try {
         auto resultat = AOperation();
-        if constexpr (std::is_same_v<decltype(resultat), uint32_t>)
+        if constexpr (std::is_same_v<decltype(resultat), uint32_t>) {
+            MettreAJourTris(Base(), UnCours(resultat));
             cadre.Terminer(UnCours(resultat));
-        else
+        } else {
+            MettreAJourTris(Base(), resultat);
             cadre.Terminer(resultat);
+        }
         return resultat;
     } catch (...) {
         cadre.Terminer({});

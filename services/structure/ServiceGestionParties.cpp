@@ -230,8 +230,12 @@ void TServiceGestionParties::EcrireLien(uint32_t AP1, uint32_t AP2, bool AObliga
     GetServiceDeListe(GetListeProxiesServices(), service);
     for (auto [a, b] : {std::pair{AP1, AP2}, std::pair{AP2, AP1}}) {
         if (uint32_t ligne = liens->ChercherRelation(a, b)) {
-            service->ModifierObligatoire(ligne, AObligatoire);
-            if (AManuel) service->ModifierCreationManuelle(ligne, true);
+            // A flag that already holds its value is not written again (each write is a command
+            // of the commit, for nothing).
+            TypeRelationPartiesDeClasse lue{};
+            liens->LireArticle(ligne, lue);
+            if (lue.Obligatoire != AObligatoire) service->ModifierObligatoire(ligne, AObligatoire);
+            if (AManuel && !lue.CreationManuelle) service->ModifierCreationManuelle(ligne, true);
             continue;
         }
         TypeRelationPartiesDeClasse r{};
@@ -334,8 +338,8 @@ void TServiceGestionParties::TraiterDesactivationEleves() {
 // Checks without effect
 
 int32_t TServiceGestionParties::CodeDe(const std::function<void()>& AVerification) {
-    ComPtr<ITransactionBase> simulation;
-    CreerTransaction(simulation, true);
+    // No transaction of its own: the checks run in analysis mode without forcing, which changes
+    // nothing but the link rows of the course study, made in a simulation that is always undone.
     int32_t code = 0;
     try {
         AVerification();
@@ -358,7 +362,6 @@ int32_t TServiceGestionParties::CodeDe(const std::function<void()>& AVerificatio
     } catch (...) {
         code = 0x400;
     }
-    simulation->Annuler();
     return code;
 }
 

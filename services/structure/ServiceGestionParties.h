@@ -43,6 +43,6 @@ private:
     std::vector<uint32_t> VerifierLienExiste(uint32_t AP1, uint32_t AP2);
     void EcrireLien(uint32_t AP1, uint32_t AP2, bool AObligatoire, bool AManuel);
     bool ElevesCommuns(uint32_t AP1, uint32_t AP2);
-    // A check run in a simulation that is always undone: the code bit of what it raised.
+    // The code bit of what a check raised (0 when none); the check must change nothing.
     int32_t CodeDe(const std::function<void()>& AVerification);
 };

@@ -281,6 +281,87 @@ TEST_F(FichierNetBase, UnBlocInconnuEstUnAvertissementEtSaCommandeUneErreur) {
     EXPECT_TRUE(couple.Net->EstChargee());
 }
 
+// A table's section cut short, its framing sound (its size is the bytes it holds): the rows
+// before the cut are kept, the read goes on with the journal, the cut is reported and the file
+// as it was read is kept beside the base, which a save would write over. A section too short for
+// the table's header, or a file that ends inside its section, is refused and left as it is.
+TEST_F(FichierNetBase, UneSectionDeTableCoupeeGardeSesArticlesEntiersEtUneCopieDuFichier) {
+    const TBytes entete = Octets()
+                              .U16(5715).U8(1).U8(1)
+                              .U8(5).Texte("Essai").Zeros(250)
+                              .U32(3).U32(1).U32(0).U32(0)
+                              .U32(1).U8(0).Zeros(38).U8(0)
+                              .Chaine("PARAM").U32(0);
+    // The ident counter 7 (articles up to 7 were handed out), three articles announced; the
+    // third, "Gamma", is an entry of 21 bytes: canary, ident, the name's count and bytes, value.
+    const TBytes articles = Octets()
+                                .U32(7).U32(3)
+                                .U32(TNetXi::CanariArticle).Octet(Article(1, "Alpha", 1))
+                                .U32(TNetXi::CanariArticle).Octet(Article(2, "Beta", 2))
+                                .U32(TNetXi::CanariArticle).Octet(Article(3, "Gamma", 3));
+    const size_t debutGamma = articles.size() - 21;
+    struct TCas {
+        size_t Taille;        // the bytes of the section's content
+        const char* Cause;    // the block's failure; null: the read is refused
+    };
+    const TCas cas[] = {
+        {debutGamma, "ARTICLES - Canary article non vérifié (décalage ?)"},
+        {debutGamma + 2, "ARTICLES - Canary article non vérifié (décalage ?)"},
+        {debutGamma + 14, "Erreur de lecture du flux"},
+        {debutGamma + 20, "Erreur de lecture du flux"},
+        {5, nullptr},
+    };
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.Taille);
+        for (const String& f : FichiersTronques(Dossier)) std::filesystem::remove(Dossier.Chemin + "/" + ToUtf8(f));
+        const TBytes contenu(articles.begin(), articles.begin() + std::ptrdiff_t(c.Taille));
+        // Then the journal: Beta changed.
+        const TBytes octets = Octets()
+                                  .Octet(entete)
+                                  .Chaine("DATA").Chaine("ARTICLES").Chaine("TNetXiArticlesEssai").Bloc(contenu)
+                                  .Octet(SectionArticle(1, 2, "Bêta", 20));
+        EcrireOctets(Nom, octets);
+        TCoupleEssai couple(&Perso);
+        if (!c.Cause) {
+            ComPtr<IResultat> resultat;
+            EXPECT_THROW(couple.Net->LireBase(Nom, {2}, nullptr, resultat), EExceptionAbandonLecture);
+            EXPECT_EQ(LireOctets(Nom), octets);
+            EXPECT_TRUE(FichiersTronques(Dossier).empty());
+            continue;
+        }
+        ComPtr<IResultat> resultat = couple.Lire(Nom);
+        EXPECT_EQ(couple.BaseXi->Articles->Noms(), (std::vector<String>{u"Alpha", u"Bêta"}));
+        EXPECT_EQ(couple.BaseXi->Articles->CompteurIdent(), 7u) << "Gamma's ident is handed out no more";
+        EXPECT_EQ(ToUtf8(TexteResultats(resultat.get(), true, u"\n")),
+                  "Erreur lecture base\nTNetFichier.Lire : Erreur de lecture " + ToUtf8(Nom) +
+                      "\nErreur de lecture donnees\nSection de la netdonnee ARTICLES coupée : 2 articles gardés sur "
+                      "les 3 annoncés (" + c.Cause + ")\n" + ToUtf8(Nom) +
+                      " lu avec des sections coupées, copié tel quel dans " + ToUtf8(Nom) + ".1.tronque");
+        EXPECT_EQ(LireOctets(Nom), octets) << "a read writes nothing";
+        EXPECT_EQ(FichiersTronques(Dossier), std::vector<String>{u"base.tlx.1.tronque"});
+        EXPECT_EQ(LireOctets(Nom + u".1.tronque"), octets);
+        // A save writes the rows kept; the base reads back clean.
+        ComPtr<IResultat> sauvegarde;
+        couple.Net->Ecrire(nullptr, nullptr, sauvegarde);
+        couple.Net->Fermer(false);
+        TCoupleEssai relue(&Perso);
+        EXPECT_EQ(relue.Lire(Nom), nullptr);
+        EXPECT_EQ(relue.BaseXi->Articles->Noms(), (std::vector<String>{u"Alpha", u"Bêta"}));
+        EXPECT_EQ(relue.AjouterValide(u"Delta", 4), 3u);
+        EXPECT_EQ(relue.BaseXi->Articles->Lire(3).Ident, 8u);
+    }
+    // A file that ends inside the section.
+    const TBytes coupe = Octets()
+                             .Octet(entete)
+                             .Chaine("DATA").Chaine("ARTICLES").Chaine("TNetXiArticlesEssai")
+                             .U32(uint32_t(articles.size())).Octet(TBytes(articles.begin(), articles.end() - 3));
+    EcrireOctets(Nom, coupe);
+    TCoupleEssai couple(&Perso);
+    ComPtr<IResultat> resultat;
+    EXPECT_THROW(couple.Net->LireBase(Nom, {2}, nullptr, resultat), EExceptionAbandonLecture);
+    EXPECT_EQ(LireOctets(Nom), coupe);
+}
+
 namespace {
 
 // The file's bytes as they are on disk, space included: what a crash would leave.

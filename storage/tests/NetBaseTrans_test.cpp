@@ -314,8 +314,9 @@ TEST_F(NetBaseTrans, UnAjoutPlusCourtApresUnEchecNeLaissePasDeResteDansLeJournal
 }
 
 // While the thread allows it, a commit starts its write and leaves the wait for it to whoever
-// sends next; the broadcast has its commands already (it leaves only after that wait).
-TEST_F(NetBaseTrans, DansUnePorteeLAttenteDuDisqueEstDueJusquAuSoldeEtLaSuivanteLeSoldeAvant) {
+// sends next; the broadcast has its commands already (it leaves only after that wait). The next
+// commit appends behind it without waiting: one sync covers both.
+TEST_F(NetBaseTrans, DansUnePorteeLesCommitsSontAjoutesSansAttendreEtUneSynchronisationLesCouvre) {
     const int avant = Fichier->Synchronisations;
     {
         TPorteeSynchronisationDifferee portee;
@@ -325,36 +326,44 @@ TEST_F(NetBaseTrans, DansUnePorteeLAttenteDuDisqueEstDueJusquAuSoldeEtLaSuivante
         EXPECT_EQ(Fichier->Lancements, 1);
         EXPECT_EQ(Fichier->Synchronisations, avant);
         EXPECT_EQ(Notifiant.Envois.size(), 1u);
-        // The next commit waits for the first before it appends; its own wait is owed in turn.
+        // Its write was started by the first: the sync to come writes it too.
         Couple->AjouterValide(u"B", 2);
-        EXPECT_EQ(Fichier->Synchronisations, avant + 1);
+        EXPECT_EQ(Fichier->Lancements, 1);
+        EXPECT_EQ(Fichier->Synchronisations, avant);
+        EXPECT_EQ(Notifiant.Envois.size(), 2u);
         SolderSynchronisation();
-        EXPECT_EQ(Fichier->Synchronisations, avant + 2);
-        EXPECT_TRUE(SynchronisationDifferable());
+        EXPECT_EQ(Fichier->Synchronisations, avant + 1);
+        EXPECT_FALSE(SynchronisationDue());
     }
     // Without a scope, the wait is at once.
     Couple->AjouterValide(u"C", 3);
-    EXPECT_EQ(Fichier->Synchronisations, avant + 3);
-    EXPECT_EQ(Fichier->Lancements, 2);
+    EXPECT_EQ(Fichier->Synchronisations, avant + 2);
+    EXPECT_EQ(Fichier->Lancements, 1);
     EXPECT_EQ(Relire(), (std::vector<String>{u"A", u"B", u"C"}));
 }
 
-// The owed wait fails as a commit's does: one reopening and the commands written again, once;
-// a disk that refuses still stops the server, from the settling.
+// The owed wait fails as a commit's does: one reopening and every owed commit written again,
+// once; a disk that refuses still stops the server, from the settling. A commit whose own write
+// fails while others are owed writes them again before itself: the reopening cut them off.
 TEST_F(NetBaseTrans, UneAttenteDueQuiEchoueEstRattrapeeOuArreteLeServeurAuSolde) {
     {
         TPorteeSynchronisationDifferee portee;
         Couple->AjouterValide(u"A", 1);
+        Couple->AjouterValide(u"B", 2);
         Fichier->SynchronisationsEnEchec = 1;
         SolderSynchronisation();
-        Couple->AjouterValide(u"B", 2);
+        Couple->AjouterValide(u"C", 3);
+        Fichier->EcrituresEnEchec = 1;
+        // The reopening cut C off the file: it is written again before D, both synced now.
+        Couple->AjouterValide(u"D", 4);
+        Couple->AjouterValide(u"E", 5);
         Fichier->SynchronisationsEnEchec = 1000;
         EXPECT_THROW(SolderSynchronisation(), EExceptionArretServeurNecessaire);
         Fichier->SynchronisationsEnEchec = 0;
     }
-    EXPECT_EQ(Notifiant.Envois.size(), 2u);
-    // B's bytes reached the file but were never acknowledged; each command is there once.
-    EXPECT_EQ(Relire(), (std::vector<String>{u"A", u"B"}));
+    EXPECT_EQ(Notifiant.Envois.size(), 5u);
+    // E's bytes reached the file but were never acknowledged; each command is there once.
+    EXPECT_EQ(Relire(), (std::vector<String>{u"A", u"B", u"C", u"D", u"E"}));
 }
 
 // A file closed (or lent, or its base gone) while a wait is owed is waited for first.

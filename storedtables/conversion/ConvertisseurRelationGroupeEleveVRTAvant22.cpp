@@ -218,7 +218,19 @@ void TConvertisseurRelationGroupeEleveVRTAvant22::TraiterPostLecture(ComPtr<IRes
             ComPtr<IResultat> noeudEleve;
             const String titre =
                 Format(cTitreEleve, eleve, visu ? visu->LibelleEleve(eleve, MNP_Nom_Prenom) : String());
-            for (uint32_t groupe : FListe.NumerosGroupesDEleve(eleve)) AffecterPaire(eleve, groupe, noeudEleve, titre);
+            // A pupil's assignments commit together: each one's own transaction is then a level
+            // of this one, and what a refused one did is undone as before. What was done is kept
+            // whatever stops the conversion, as when each assignment committed alone.
+            ComPtr<ITransactionBase> transaction;
+            if (FBase->GestionnaireTransactions()) FBase->DebuterTransaction(false, transaction);
+            try {
+                for (uint32_t groupe : FListe.NumerosGroupesDEleve(eleve))
+                    AffecterPaire(eleve, groupe, noeudEleve, titre);
+            } catch (...) {
+                if (transaction) transaction->Valider();
+                throw;
+            }
+            if (transaction) transaction->Valider();
             AjouterResultatSous(affectations, noeudEleve.get(), cAjoutElevesAuxGroupes);
         }
         for (uint32_t groupe : FListe.NumerosGroupes()) try {

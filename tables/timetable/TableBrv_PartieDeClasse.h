@@ -112,6 +112,8 @@ public:
     }
     // Its partition's pupils change during the year; False without a partition.
     bool PartitionEstGaev(uint32_t APartie) const;
+    // The partitions that flag reads.
+    TXiPartition* Partitions() const { return FPartitions; }
     TypeEnsembleCardinal NumerosPartiesGaevDeLaClasse(uint32_t AClasse);
     // Taken from the marks product.
     bool EstGenereeParVarenta(uint32_t APartie) const;

@@ -4,6 +4,8 @@
 #include "tables/timetable/TableBrv_Groupe.h"
 #include "tables/timetable/TableBrv_PartieDeClasse.h"
 
+#include <algorithm>
+
 TLX_CLASS_IMPL(TXiRelationGroupeComposante_Base)
 TLX_CLASS_IMPL(TXiRelationGroupeComposante)
 
@@ -76,11 +78,12 @@ std::vector<uint32_t> TXiRelationGroupeComposante_Base::NumerosComposantesDuGrou
 
 std::vector<uint32_t> TXiRelationGroupeComposante_Base::NumerosComposantesDuGroupeDeGenre(TypeGenreRessource AGenre,
                                                                                          uint32_t AGroupe) {
-    std::vector<uint32_t> composantes;
-    for (uint32_t relation : NumerosRelationsDuGroupe(AGroupe)) {
-        const TypeRelationGroupeComposante& r = GetArticleExistant(relation)->Contenu();
-        if (r.GenreComposante == AGenre) composantes.push_back(r.NumeroComposante);
-    }
+    // The group's rows of that kind lie together in the index, by component number.
+    TypeRelationGroupeComposante cle{};
+    cle.NumeroGroupe = AGroupe;
+    cle.GenreComposante = AGenre;
+    std::vector<uint32_t> composantes = IndexGroupeComposante->NumerosCorrespondants(cle, 2);
+    for (uint32_t& c : composantes) c = GetArticleExistant(c)->Contenu().NumeroComposante;
     return composantes;
 }
 
@@ -97,9 +100,12 @@ TypeEnsembleCardinal TXiRelationGroupeComposante_Base::NumerosClassesDuGroupe(ui
 
 std::vector<uint32_t> TXiRelationGroupeComposante_Base::NumerosPartiesDeClasseDuGroupeDansLaClasse(uint32_t AGroupe,
                                                                                                    uint32_t AClasse) {
+    // From the class's few parts rather than the group's, which may cover every class.
     std::vector<uint32_t> parties;
-    for (uint32_t partie : NumerosPartiesDeClasseDuGroupe(AGroupe))
-        if (FParties && FParties->GetNumeroClasse(partie) == AClasse) parties.push_back(partie);
+    if (!FParties) return parties;
+    for (uint32_t partie : FParties->NumerosPartiesDeLaClasse(AClasse))
+        if (ExisteRelation(AGroupe, PartieDivision, partie)) parties.push_back(partie);
+    std::sort(parties.begin(), parties.end());
     return parties;
 }
 

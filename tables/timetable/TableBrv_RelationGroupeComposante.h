@@ -35,7 +35,11 @@ public:
     bool ExisteRelation(uint32_t AGroupe, TypeGenreRessource AGenre, uint32_t AComposante) {
         return ChercherRelation(AGroupe, AGenre, AComposante) != 0;
     }
-    bool EstSansComposante(uint32_t AGroupe) { return NumerosRelationsDuGroupe(AGroupe).empty(); }
+    bool EstSansComposante(uint32_t AGroupe) {
+        TypeRelationGroupeComposante cle{};
+        cle.NumeroGroupe = AGroupe;
+        return IndexGroupeComposante->ChercherPremier(cle, 1) == 0;
+    }
     // By kind, then component number.
     std::vector<uint32_t> NumerosRelationsDuGroupe(uint32_t AGroupe);
     std::vector<uint32_t> NumerosRelationsDeLaComposante(TypeGenreRessource AGenre, uint32_t AComposante);

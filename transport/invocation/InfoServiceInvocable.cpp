@@ -363,14 +363,32 @@ void TInfoServiceInvocable::ChangerAuPremierUsage(std::function<void(IInfoServic
     std::lock_guard<std::recursive_mutex> garde(FVerrouChangements);
     FChangements = std::move(AChangements);
     FEchecChangements = nullptr;
-    FChangementsEnAttente.store(bool(FChangements), std::memory_order_release);
+    FChangementsEnAttente.store(bool(FChangements) || FMethodesEnAttente, std::memory_order_release);
+}
+
+void TInfoServiceInvocable::AttendreMethodes() {
+    std::lock_guard<std::recursive_mutex> garde(FVerrouChangements);
+    FMethodesEnAttente = true;
+    FChangementsEnAttente.store(true, std::memory_order_release);
 }
 
 void TInfoServiceInvocable::FaireChangements() {
     std::lock_guard<std::recursive_mutex> garde(FVerrouChangements);
     if (FEchecChangements) std::rethrow_exception(FEchecChangements);
+    // The operations first, before any change made to them.
+    const bool methodes = std::exchange(FMethodesEnAttente, false);
+    if (methodes) try {
+            FaireMethodes();
+        } catch (...) {
+            FEchecChangements = std::current_exception();
+            throw;
+        }
     // Null once made, and while this thread makes them.
-    if (!FChangements) return;
+    if (!FChangements) {
+        // Not within the changes of this thread: the operations were all that waited.
+        if (methodes) FChangementsEnAttente.store(false, std::memory_order_release);
+        return;
+    }
     const auto changements = std::move(FChangements);
     FChangements = nullptr;
     try {
@@ -446,6 +464,10 @@ void TInfoServiceInvocable::Serialiser(IFormatter* AFormateur, TypeClasseFormatS
 }
 
 void TInfoServiceInvocable::Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation) {
+    {
+        std::lock_guard<std::recursive_mutex> garde(FVerrouChangements);
+        FMethodesEnAttente = false;
+    }
     ChangerAuPremierUsage(nullptr);
     AFormateur->ReadGUID(FGuidService);
     AFormateur->ReadString(FNomService);
@@ -572,14 +594,13 @@ TInfoServiceInvocableAuto::TInfoServiceInvocableAuto(const TDeclarationService& 
     FIndexNoms = std::move(index);
 }
 
-TInfoServiceInvocableAuto::TInfoServiceInvocableAuto(const TInfoServiceInvocableAuto* AModele) {
-    FDeclaration = AModele->FDeclaration;
-    FGuidService = AModele->FGuidService;
-    FMethodes = AModele->FMethodes;
-    FIndexNoms = AModele->FIndexNoms;
+TInfoServiceInvocableAuto::TInfoServiceInvocableAuto(const TDeclarationService* ADeclaration) {
+    FDeclaration = ADeclaration;
+    FGuidService = ADeclaration->Guid;
+    AttendreMethodes();
 }
 
-ComPtr<IInfoServiceInvocable> TInfoServiceInvocableAuto::DeDeclaration(const TDeclarationService& ADeclaration) {
+void TInfoServiceInvocableAuto::FaireMethodes() {
     // Built on first use, never freed: the services of every base copy them until the end. Found
     // by the declaration itself (one bucket, where a list of every base's services looks up
     // hundreds of them in turn).
@@ -588,11 +609,18 @@ ComPtr<IInfoServiceInvocable> TInfoServiceInvocableAuto::DeDeclaration(const TDe
     const TInfoServiceInvocableAuto* modele = nullptr;
     {
         std::lock_guard<std::mutex> garde(verrou);
-        ComPtr<TInfoServiceInvocableAuto>& place = (*modeles)[&ADeclaration];
-        if (!place) place = ComPtr<TInfoServiceInvocableAuto>(new TInfoServiceInvocableAuto(ADeclaration));
+        ComPtr<TInfoServiceInvocableAuto>& place = (*modeles)[FDeclaration];
+        if (!place) place = ComPtr<TInfoServiceInvocableAuto>(new TInfoServiceInvocableAuto(*FDeclaration));
         modele = place.get();
     }
-    return ComPtr<IInfoServiceInvocable>(new TInfoServiceInvocableAuto(modele));
+    FMethodes = modele->FMethodes;
+    FIndexNoms = modele->FIndexNoms;
+}
+
+ComPtr<IInfoServiceInvocable> TInfoServiceInvocableAuto::DeDeclaration(const TDeclarationService& ADeclaration) {
+    // Its operations are those of the declaration's model, taken when first asked for: a base
+    // makes a descriptor of every service, most of which no client ever calls.
+    return ComPtr<IInfoServiceInvocable>(new TInfoServiceInvocableAuto(&ADeclaration));
 }
 
 ComPtr<IInfoServiceInvocable> TInfoServiceInvocableAuto::Creer(const TGUID& AGuid) {

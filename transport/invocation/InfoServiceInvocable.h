@@ -257,6 +257,10 @@ protected:
     void FaireChangementsEnAttente() {
         if (FChangementsEnAttente.load(std::memory_order_acquire)) FaireChangements();
     }
+    // The operations are put in place by FaireMethodes the first time they are asked for,
+    // before the changes waiting.
+    void AttendreMethodes();
+    virtual void FaireMethodes() {}
     // The descriptor's own method AIndice, copied first when another descriptor shares it.
     TInfoMethodeServiceInvocable* MethodePropre(size_t AIndice);
 
@@ -290,6 +294,7 @@ private:
     static std::shared_ptr<TMethodes> AucuneMethode();
 
     std::atomic<bool> FChangementsEnAttente = false;
+    bool FMethodesEnAttente = false; // under FVerrouChangements
     // Recursive: the changes use the descriptor's own operations.
     std::recursive_mutex FVerrouChangements;
     std::function<void(IInfoServiceInvocable*)> FChangements;
@@ -304,14 +309,18 @@ class TInfoServiceInvocableAuto : public TInfoServiceInvocable {
 public:
     explicit TInfoServiceInvocableAuto(const TDeclarationService& ADeclaration);
     // A descriptor of the declaration: a copy of the one built once for its interface (kept for
-    // the process's life), sharing its operations until one is changed. A declaration other than
-    // the one registered for its GUID gets a descriptor built for it alone.
+    // the process's life), sharing its operations until one is changed; the model is built, and
+    // its operations taken, the first time the descriptor's operations are asked for. A
+    // declaration other than the one registered for its GUID gets a model of its own.
     static ComPtr<IInfoServiceInvocable> DeDeclaration(const TDeclarationService& ADeclaration);
     // The same for the declaration registered for AGuid; raises "Service non recensé %s" when
     // there is none.
     static ComPtr<IInfoServiceInvocable> Creer(const TGUID& AGuid);
 
+protected:
+    void FaireMethodes() override;
+
 private:
-    // A copy sharing AModele's operations.
-    explicit TInfoServiceInvocableAuto(const TInfoServiceInvocableAuto* AModele);
+    // A descriptor of the declaration whose operations are its model's, taken when first used.
+    explicit TInfoServiceInvocableAuto(const TDeclarationService* ADeclaration);
 };

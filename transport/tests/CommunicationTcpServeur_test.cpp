@@ -3,6 +3,7 @@
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/objects/JournauxEvenements.h"
 #include "foundation/objects/ObjetInterfacable.h"
+#include "foundation/objects/SynchronisationDifferee.h"
 #include "foundation/rtl/Format.h"
 #include "foundation/rtl/Streams.h"
 #include "host/JournalResume.h"
@@ -846,7 +847,7 @@ TEST_F(ServeurTcp, AtTheCeilingTheLeastAdvancedConnectionGivesWay) {
         const int32_t nouveau = FServeur->ProchainIdentConnexion();
         c.push_back(Connecter());
         ASSERT_EQ(int32_t(c.size()) - 1, nouveau);
-        ASSERT_TRUE(Attendre([&] { return c[size_t(remplacee)]->Ferme; }));
+        ASSERT_TRUE(Attendre([&, remplacee = remplacee] { return c[size_t(remplacee)]->Ferme; }));
         ASSERT_TRUE(Attendre([&] { return NombreClients() == 4; }));
         EXPECT_EQ(FServeur->NombreNonAuthentifiees(), 4u);
     }
@@ -1597,6 +1598,60 @@ TEST_F(EnvoiSurSocket, AGroupLeftEmptyByItsReplyLeavesNothingToTheNextOnes) {
               (std::vector<uint8_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
     EXPECT_EQ(FSocket.Pieces.size(), 4u);
     EXPECT_EQ(Valeurs(Paquets(*FServeur, FAutre.Envoye, clair)), (std::vector<uint8_t>{6, 7, 9}));
+    EXPECT_EQ(FAutre.Pieces.size(), 2u);
+}
+
+// Over the orders of a lot, the frames for other connections wait until it is released, then
+// leave in one write per connection. A reply leaves at once while no commit's wait is owed; while
+// one is, it waits in the lot after what waited for its connection, and the release settles the
+// wait before anything leaves.
+TEST_F(EnvoiSurSocket, ALotKeepsTheOrdersFramesAndTheRepliesOwingASyncUntilItIsReleased) {
+    TypeClientIP c;
+    c.IdentConnexion = c.IdentConnexionParent = 98;
+    c.SocketClient = &FAutre;
+    c.BuffersCommunication[0] = new TBufferDynamique;
+    c.BuffersCommunication[1] = new TBufferDynamique;
+    c.Statut = AutoriseConsult;
+    FServeur->TableClientConnecte()->Inserer(&c);
+    Modifier(99, [](TypeClientIP& l) { l.Statut = AutoriseConsult; });
+    const TypeInfoFluxDonnees clair;
+    auto envoyer = [&](TypeInfosEchange AInfos, uint8_t AValeur) {
+        FServeur->EnvoyerOrdreRecord(AInfos, CM_ECHO, &AValeur, 1);
+    };
+    int attentes = 0;
+    size_t envoyesAuSolde = SIZE_MAX;
+    FServeur->RetenirLot();
+    FServeur->OuvrirGroupe();
+    envoyer({0, GE_TousLogues}, 1);
+    envoyer({99, GE_Unique}, 2);
+    FServeur->FermerGroupe();
+    EXPECT_EQ(Valeurs(Paquets(*FServeur, FSocket.Envoye, clair)), (std::vector<uint8_t>{1, 2}));
+    EXPECT_TRUE(FAutre.Envoye.empty());
+    {
+        // An order that commits: the lot keeps its wait.
+        TPorteeSynchronisationDifferee portee(false);
+        FServeur->OuvrirGroupe();
+        envoyer({0, GE_TousLogues}, 3);
+        DifererSynchronisation([&] {
+            ++attentes;
+            envoyesAuSolde = FSocket.Envoye.size() + FAutre.Envoye.size();
+        });
+        envoyer({99, GE_Unique}, 4);
+        FServeur->FermerGroupe();
+    }
+    EXPECT_EQ(FSocket.Pieces.size(), 1u);
+    EXPECT_TRUE(FAutre.Envoye.empty());
+    EXPECT_EQ(attentes, 0);
+    const size_t avantSolde = FSocket.Envoye.size();
+    FServeur->LibererLot();
+    EXPECT_EQ(attentes, 1);
+    EXPECT_EQ(envoyesAuSolde, avantSolde);
+    EXPECT_EQ(Valeurs(Paquets(*FServeur, FSocket.Envoye, clair)), (std::vector<uint8_t>{1, 2, 3, 4}));
+    EXPECT_EQ(FSocket.Pieces.size(), 2u);
+    EXPECT_EQ(Valeurs(Paquets(*FServeur, FAutre.Envoye, clair)), (std::vector<uint8_t>{1, 3}));
+    EXPECT_EQ(FAutre.Pieces.size(), 1u);
+    // Released, frames leave at once again.
+    envoyer({0, GE_TousLogues}, 5);
     EXPECT_EQ(FAutre.Pieces.size(), 2u);
 }
 

@@ -316,7 +316,7 @@ bool RendreDaltonien(TVqbsSkinData& ASkin, const QString& AChemin) {
 } // namespace
 
 bool RendreGalerieControles(const QString& AMorceau, const QString& ADossier, const QString& AFamille) {
-    if (AMorceau != u"c80") {
+    if (AMorceau != u"c80" && AMorceau != u"c81") {
         std::fprintf(stderr, "galerie inconnue : %s\n", qPrintable(AMorceau));
         return false;
     }
@@ -326,6 +326,7 @@ bool RendreGalerieControles(const QString& AMorceau, const QString& ADossier, co
         police.setPointSize(8);
         QApplication::setFont(police);
     }
+    if (AMorceau == u"c81") return RendreGalerieC81(ADossier);
     QDir().mkpath(ADossier);
     TVqbsSkinData skin;
     skin.ChargerPeau(QStringLiteral(":/tlx/peaux/standard/standard.peau"));

@@ -5,6 +5,8 @@
 #include <QString>
 
 // Renders the gallery named AMorceau ("c80": the controls, their menus and the colour-blind
-// pictures) into the folder; AFamille, when not empty, stands in for the library's "Arial".
+// pictures; "c81": RendreGalerieC81) into the folder; AFamille, when not empty, stands in for the library's "Arial".
 // False when the gallery is unknown or a file cannot be written.
 bool RendreGalerieControles(const QString& AMorceau, const QString& ADossier, const QString& AFamille);
+// "c81": the calendar and the date edit, the page control, the group boxes, the list.
+bool RendreGalerieC81(const QString& ADossier);

@@ -203,6 +203,28 @@ def verrou(corps, anse):
     return img
 
 
+def attention():
+    """The small warning sign (16 x 16): an amber triangle with a dark exclamation mark."""
+    img = Image(16, 16)
+    polygone(img, [(8, 0.5), (15.5, 15), (0.5, 15)], (122, 74, 0))
+    polygone(img, [(8, 2.6), (13.9, 14), (2.1, 14)], (255, 196, 0))
+    remplir(img, lambda px, py: 7 <= px < 9 and 5 <= py < 10, lambda _: (40, 30, 0), (0, 0, 16, 16))
+    remplir(img, lambda px, py: 7 <= px < 9 and 11 <= py < 13, lambda _: (40, 30, 0), (0, 0, 16, 16))
+    return img
+
+
+def bande_boutons(taille, dessin):
+    """A flat image button's strip: six frames of taille x taille side by side (normal,
+    disabled, pressed, down, hot, down and hot)."""
+    img = Image(taille * 6, taille)
+    etats = [(None, FONCEE), (None, GRIS), (MOYEN2, LIGHT), (CLAIRE, SOMBRE), (LEGERE, SOMBRE), (MOYEN1, SOMBRE)]
+    for i, (fond, trait) in enumerate(etats):
+        if fond:
+            bouton_arrondi(img, i * taille, 0, taille, taille, 3, FONCEE if i != 4 else MOYEN1, [fond])
+        dessin(img, i * taille, taille, trait)
+    return img
+
+
 def main():
     peau = os.path.join(ICI, "standard")
     images = os.path.join(ICI, "images")
@@ -214,6 +236,12 @@ def main():
     # The padlock in red, and its variant for colour-blind eyes in blue and orange.
     verrou((204, 37, 37), (153, 8, 8)).png(os.path.join(images, "VerrouRouge.png"))
     verrou((32, 115, 211), (238, 102, 2)).png(os.path.join(images, "DaltonienVerrouRouge.png"))
+    attention().png(os.path.join(images, "AttentionPetit.png"))
+    # The arrows of the page control's scroll buttons and the gallery's tool buttons.
+    for nom, sens in [("FlecheGauche", "gauche"), ("FlecheDroite", "droite")]:
+        bande_boutons(16, lambda img, x, t, c, s=sens: fleche(img, x, 0, t, s, c)).png(
+            os.path.join(images, nom + ".png"))
+    bande_boutons(20, lambda img, x, t, c: coche(img, x + 2, c)).png(os.path.join(images, "BoutonValider.png"))
 
 
 if __name__ == "__main__":

@@ -119,6 +119,30 @@ TEST_F(SetupBaseXi, RollbackRestoresEveryTable) {
     EXPECT_EQ(Classe(u"4A"), 4u);
 }
 
+TEST_F(SetupBaseXi, RollbackEndsTheChangedTablesAlone) {
+    // Windows on an article of a table that changes and of one that does not, each edited
+    // without being written.
+    auto& classes = base->Classes->Courant();
+    auto& salles = base->Salles->Courant();
+    TypeNomEssai salle{0, u"S1"};
+    const uint32_t s1 = base->Salles->CreerArticle(salle);
+    ASSERT_TRUE(classes.Acceder(c6A));
+    ASSERT_TRUE(salles.Acceder(s1));
+    TypeTransactionBaseXi t;
+    TSetupBaseXi::DebuterTransactionTables(base.get(), t);
+    Renommer(c6A, u"6A bis");
+    classes.Contenu.Nom = u"fenêtre";
+    salles.Contenu.Nom = u"fenêtre";
+    EXPECT_EQ(t.Tables, std::vector<TXi*>{base->Classes});
+    TSetupBaseXi::AnnulerTransactionTables(t);
+    // The changed table's window shows its restored article; the other's was never touched.
+    EXPECT_EQ(classes.Contenu.Nom, u"6A");
+    EXPECT_EQ(salles.Contenu.Nom, u"fenêtre");
+    EXPECT_EQ(base->Salles->GetArticleExistant(s1)->Contenu().Nom, u"S1");
+    for (int32_t i = 0; i < base->NombreTables(); ++i)
+        EXPECT_FALSE(base->GetTableFromIndex(i)->EnTransaction());
+}
+
 TEST_F(SetupBaseXi, CommitKeepsEveryChange) {
     TypeTransactionBaseXi t;
     TSetupBaseXi::DebuterTransactionTables(base.get(), t);

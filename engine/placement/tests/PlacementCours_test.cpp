@@ -139,7 +139,7 @@ protected:
     uint32_t Matiere = 0;
 };
 
-TypeDomaine Bits(uint64_t ABits) {
+TypeDomaine DomaineDeBits(uint64_t ABits) {
     return TypeDomaine::DepuisBits(ABits);
 }
 
@@ -155,7 +155,7 @@ TEST_F(PlacementCours, PlaceMoveAndUnplaceKeepRecordCountsAndCacheRight) {
     const auto avant = Ligne(Classe, classe);
 
     // Weeks 53 to 55 from a client: kept off the course, the counts walk no row past 52.
-    const TypeDomaine client = Bits(CDomainePlein.Bits() | 0x00E0'0000'0000'0000ull);
+    const TypeDomaine client = DomaineDeBits(CDomainePlein.Bits() | 0x00E0'0000'0000'0000ull);
     TypeResultatPlacement r = Placer(c, 14, {}, client);
     EXPECT_FALSE(r.EstUnRefus());
     TypeCours lu = Lire(c);
@@ -202,7 +202,7 @@ TEST_F(PlacementCours, ClassCountsWalkWeeksPast52WithoutLeavingTheRow) {
     const uint32_t classe = UneClasse();
     Compter(Classe, classe);
     // Weeks 50 to 55, as a client may send them.
-    const TypeDomaine semaines = Bits(0x00FC'0000'0000'0000ull);
+    const TypeDomaine semaines = DomaineDeBits(0x00FC'0000'0000'0000ull);
     MajRessourcePourPose(B, Classe, classe, APoser, Pose, 3, semaines, semaines, semaines);
     std::array<uint32_t, 52> attendu{};
     attendu[49] = attendu[50] = attendu[51] = 3;

@@ -48,6 +48,19 @@ TEST(LiberationsDifferees, KeptUntilTheScopeEndsInOrderAndAtOnceWithoutScope) {
         EXPECT_EQ(g_liberes, (std::vector<std::string>{"b", "c"}));
     }
     EXPECT_EQ(g_liberes, (std::vector<std::string>{"b", "c", "a"}));
+
+    // A scope with a holder hands its objects over, in order, released when the holder drops them.
+    g_liberes.clear();
+    std::vector<ComPtr<IInterface>> reprise;
+    {
+        TPorteeLiberationsDifferees lot(&reprise);
+        DifererLiberation(Note("d"));
+        DifererLiberation(Note("e"));
+    }
+    EXPECT_TRUE(g_liberes.empty());
+    ASSERT_EQ(reprise.size(), 2u);
+    reprise.clear();
+    EXPECT_EQ(g_liberes, (std::vector<std::string>{"d", "e"}));
 }
 
 TEST(LiberationsDifferees, WhatAReleaseDefersGoesAtTheSameEnd) {

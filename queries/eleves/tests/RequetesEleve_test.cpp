@@ -1,6 +1,7 @@
 // Pupils' memberships of classes, class parts and groups between two dates, against a scan of
 // the dated links, and the edge cases of periods, weeks and reference dates.
 
+#include "data/xi/SetupBaseXi.h"
 #include "queries/calendrier/tests/CalendrierEssai.h"
 #include "queries/eleves/RequetesEleve.h"
 #include "queries/eleves/RequetesGroupe.h"
@@ -390,6 +391,53 @@ TEST_F(Appartenances, GroupsLevelsAndMarkingKinds) {
         {{TypeGenreNotation::Aucun, TypeGenreNotation::Annuelle}, TypeGenreNotation::Multiple}};
     for (const Cas& k : cas)
         EXPECT_EQ(TRequetesGroupe::GenreNotationDeLEnsemble(TypeGenresNotation(k.Genres)), k.Attendu);
+}
+
+// Asked again after any change of what it is read from (a partition's flag, a part's partition,
+// the group's components, a rollback), a group's kind follows.
+TEST_F(Appartenances, AGroupsGaevKindFollowsTheChangesOfWhatItIsReadFrom) {
+    const uint32_t c = UneClasse();
+    const uint32_t ordinaire = Partie(c, false), gaev = Partie(c, true);
+    const uint32_t g = UnGroupe({{PartieDivision, ordinaire}});
+    EXPECT_FALSE(R()->EstGroupeGAEV(g));
+    auto marquer = [&](bool AGaev) {
+        TypePartition t;
+        B->XiPartition()->LireArticle(PartitionDe(ordinaire), t);
+        t.Gaev = AGaev;
+        B->XiPartition()->ModifierArticle(PartitionDe(ordinaire), t);
+    };
+    marquer(true);
+    EXPECT_TRUE(R()->EstGroupeGAEV(g));
+    marquer(false);
+    EXPECT_FALSE(R()->EstGroupeGAEV(g));
+
+    TypePartieDeClasse p;
+    B->XiPartieDeClasse()->LireArticle(ordinaire, p);
+    const uint32_t propre = p.NumeroPartition;
+    p.NumeroPartition = PartitionDe(gaev);
+    B->XiPartieDeClasse()->ModifierArticle(ordinaire, p);
+    EXPECT_TRUE(R()->EstGroupeGAEV(g));
+    p.NumeroPartition = propre;
+    B->XiPartieDeClasse()->ModifierArticle(ordinaire, p);
+    EXPECT_FALSE(R()->EstGroupeGAEV(g));
+
+    TypeTransactionBaseXi transaction;
+    TSetupBaseXi::DebuterTransactionTables(B, transaction);
+    Composante(g, PartieDivision, gaev);
+    EXPECT_TRUE(R()->EstGroupeGAEV(g));
+    TSetupBaseXi::AnnulerTransactionTables(transaction);
+    EXPECT_FALSE(R()->EstGroupeGAEV(g));
+
+    // Without components, the group's own flag says.
+    B->XiRelationGroupeComposante()->Supprimer(
+        B->XiRelationGroupeComposante()->ChercherRelation(g, PartieDivision, ordinaire));
+    TypeGroupe groupe;
+    B->XiGroupe()->LireArticle(g, groupe);
+    groupe.MAJAutoDepuisTlx = true;
+    B->XiGroupe()->ModifierArticle(g, groupe);
+    EXPECT_TRUE(R()->EstGroupeGAEV(g));
+    Composante(g, PartieDivision, ordinaire);
+    EXPECT_FALSE(R()->EstGroupeGAEV(g));
 }
 
 TEST_F(Appartenances, GaevGroupsSiblingPartsAndContainment) {

@@ -391,6 +391,13 @@ TEST_F(ServicesStructure, LinkingAgainUpdatesTheFlagsAndUnlinkingFollowsTheRows)
     t->Supprimer(t->ChercherRelation(a1, b1));
     s->DelierLesParties(a1, b1);
     EXPECT_EQ(t->NombreArticles(), 0u);
+    // An engine's link linked again by hand becomes manual, both ways.
+    s->LierLesParties(a1, b1, false, false, false);
+    EXPECT_FALSE(t->GetArticle(t->ChercherRelation(a1, b1), 1)->Contenu().CreationManuelle);
+    s->LierLesParties(a1, b1, false, true, false);
+    for (auto [p, q] : {std::pair{a1, b1}, std::pair{b1, a1}})
+        EXPECT_TRUE(t->GetArticle(t->ChercherRelation(p, q), 1)->Contenu().CreationManuelle);
+    EXPECT_EQ(t->NombreArticles(), 2u);
 }
 
 TEST_F(ServicesStructure, PartsWithCoursesAtTheSamePlaceDoNotLinkAndTheCheckLeavesNothing) {

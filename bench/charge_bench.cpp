@@ -1,0 +1,442 @@
+// The real server executable under many logged-in clients, each figure a ratio of two sides
+// measured in the same run, in alternate rounds (the median ratio over the rounds, with its
+// lowest and highest):
+//
+//  - calls/s of a small modifying call (a row created through the base's service), every
+//    logged-in client calling back to back, at 64 clients against 8 (goal >= 0.6), on /dev/shm;
+//  - the server's CPU per call at 64 clients against 1 (goal <= 2), the same calls;
+//  - the author's reply to that call with 200 other clients logged in and holding the published
+//    base, against the same call to a second server where the author is alone, in alternate
+//    blocks (goal <= 1.3), on /dev/shm;
+//  - on disk ($TMPDIR, else /tmp), calls/s with 8 clients committing at once against 1 client
+//    (goal >= 3): commits that come while a sync runs share the next one;
+//  - a commit's own server CPU with one client on /dev/shm, this process calling alone (goal
+//    <= 65 us), against a bare row write through the same layers in this process: the same row
+//    created in the base's table by a transaction of its net base, committed to its journal in
+//    the same folder (reported).
+//
+// Each calling client is a process of its own (this executable started with --appelant PORT):
+// it logs in, says "pret", and on "appeler T D" calls from the steady clock's T (ns, which every
+// process shares) for D ms, then prints how many calls it made. The other clients of the reply's
+// figure live in 4 processes (--clients N PORT). TLX_BENCH_TOURS: the rounds (3 by default);
+// TLX_BENCH_DUREE_MS: one side's time in a round (1,000 by default); TLX_BENCH_PARTIES: the
+// figures to run, among "appels" (calls/s and CPU per call), "commit", "reponse", "disque".
+
+#include "bench/ServeurBanc.h"
+
+#include <sys/prctl.h>
+
+
+namespace {
+
+int64_t MaintenantNs() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(Horloge::now().time_since_epoch()).count();
+}
+
+std::string LigneEntree() {
+    std::string ligne;
+    char c;
+    while (read(STDIN_FILENO, &c, 1) == 1 && c != '\n') ligne += c;
+    return ligne;
+}
+
+// Waits for a line on the standard input while the clients' connections are served.
+std::string AttendreCommande() {
+    for (;;) {
+        pollfd p{STDIN_FILENO, POLLIN, 0};
+        if (poll(&p, 1, 0) > 0) return LigneEntree();
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+    }
+}
+
+ComPtr<IServiceInformationBase> JournalDe(TClientBanc& AClient) {
+    const TGUID liste = AClient.Service<IServiceBasePubliee>(TGUID{})->IdentifiantReseauBasePubliee();
+    return AClient.Service<IServiceInformationBase>(liste);
+}
+
+// One calling client.
+// A client logged in; tried again a few times when many log in at once.
+std::unique_ptr<TClientBanc> Connecter(uint16_t APort, TypeStatutConnection AStatut) {
+    for (int essai = 0;; ++essai) {
+        try {
+            return std::make_unique<TClientBanc>(APort, AStatut);
+        } catch (const Exception&) {
+            if (essai == 4) throw;
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+    }
+}
+
+int Appelant(uint16_t APort) {
+    std::unique_ptr<TClientBanc> connecte;
+    ComPtr<IServiceInformationBase> journal;
+    uint32_t cree = 0;
+    // Logged in and served once; tried again a few times on a machine too loaded to answer, and
+    // given up after a minute (the bench then says that a caller could not log in).
+    alarm(60);
+    for (int essai = 0; !journal; ++essai) {
+        try {
+            connecte = Connecter(APort, DemandeModif);
+            journal = JournalDe(*connecte);
+            journal->Creer(IBO_ImportSCO, cree);
+        } catch (const Exception&) {
+            journal = nullptr;
+            if (connecte) connecte->Proxies.clear();
+            connecte.reset();
+            if (essai == 4) throw;
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+    }
+    alarm(0);
+    TClientBanc& client = *connecte;
+    std::printf("pret\n");
+    std::fflush(stdout);
+    for (;;) {
+        const std::string commande = AttendreCommande();
+        long long debut = 0, duree = 0;
+        if (std::sscanf(commande.c_str(), "appeler %lld %lld", &debut, &duree) != 2) break;
+        while (MaintenantNs() < debut) QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        const int64_t fin = debut + duree * 1000000;
+        long long appels = 0;
+        while (MaintenantNs() < fin) {
+            journal->Creer(IBO_ImportSCO, cree);
+            ++appels;
+        }
+        std::printf("%lld\n", appels);
+        std::fflush(stdout);
+    }
+    client.Proxies.clear();
+    return 0;
+}
+
+// Clients logged in that hold the published base and only receive.
+int Clients(int ANombre, uint16_t APort) {
+    alarm(120);
+    std::vector<std::unique_ptr<TClientBanc>> clients;
+    for (int i = 0; i < ANombre; ++i) {
+        clients.push_back(Connecter(APort, DemandeConsult));
+        ComPtr<IInterlocuteur> interlocuteur = clients.back()->Interlocuteur();
+        TCommandeDemanderInfosFlux ouverture(interlocuteur.get(), std::make_unique<TInfosProductionFluxNetBase>());
+        if (!clients.back()->Client.EnvoyerOrdre(ouverture)) throw Exception(u"ouverture refusée");
+        TCommandeSignalerTransfertFluxTermine fin(interlocuteur.get(), ouverture.IdentTransfert(), true);
+        clients.back()->Client.EnvoyerOrdre(fin);
+    }
+    alarm(0);
+    std::printf("pret\n");
+    std::fflush(stdout);
+    AttendreCommande();
+    return 0;
+}
+
+// A child process of this executable, spoken to through pipes.
+class TEnfant {
+public:
+    explicit TEnfant(std::vector<std::string> AArguments) {
+        int entree[2], sortie[2];
+        if (pipe2(entree, O_CLOEXEC) != 0 || pipe2(sortie, O_CLOEXEC) != 0) throw Exception(u"pipe");
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, entree[0], STDIN_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, sortie[1], STDOUT_FILENO);
+        std::string exe = "/proc/self/exe";
+        std::vector<char*> argv{exe.data()};
+        for (std::string& a : AArguments) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        if (posix_spawn(&FPid, exe.c_str(), &actions, nullptr, argv.data(), environ) != 0) FPid = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        close(entree[0]);
+        close(sortie[1]);
+        FEcriture = entree[1];
+        FLecture = sortie[0];
+    }
+    ~TEnfant() {
+        if (FEcriture >= 0) close(FEcriture);
+        if (FPid > 0) waitpid(FPid, nullptr, 0);
+        if (FLecture >= 0) close(FLecture);
+    }
+    void Ecrire(const std::string& ALigne) {
+        const std::string l = ALigne + "\n";
+        if (write(FEcriture, l.data(), l.size()) < 0) throw Exception(u"write");
+    }
+    std::string Lire() {
+        std::string ligne;
+        char c;
+        while (read(FLecture, &c, 1) == 1 && c != '\n') ligne += c;
+        return ligne;
+    }
+
+private:
+    pid_t FPid = -1;
+    int FEcriture = -1, FLecture = -1;
+};
+
+// ANombre calling clients of the server on APort, logged in.
+std::vector<std::unique_ptr<TEnfant>> Appelants(int ANombre, uint16_t APort) {
+    std::vector<std::unique_ptr<TEnfant>> enfants;
+    for (int i = 0; i < ANombre; ++i)
+        enfants.push_back(std::make_unique<TEnfant>(std::vector<std::string>{"--appelant", std::to_string(APort)}));
+    for (auto& e : enfants)
+        if (e->Lire() != "pret") throw Exception(u"un appelant n'a pas pu se connecter");
+    return enfants;
+}
+
+struct TMesureAppels {
+    double ParSeconde = 0;
+    double CpuParAppel = 0; // s of server CPU
+};
+
+// Every client calls for ADureeMs at once; the calls per second and the server's CPU per call.
+TMesureAppels MesurerAppels(std::vector<std::unique_ptr<TEnfant>>& AAppelants, const TServeurBanc& AServeur,
+                            int ADureeMs) {
+    const int64_t debut = MaintenantNs() + 50000000;
+    for (auto& e : AAppelants) e->Ecrire("appeler " + std::to_string(debut) + " " + std::to_string(ADureeMs));
+    while (MaintenantNs() < debut) std::this_thread::sleep_for(std::chrono::microseconds(200));
+    const int64_t cpuAvant = AServeur.TempsCpu();
+    long long appels = 0;
+    for (auto& e : AAppelants) appels += std::atoll(e->Lire().c_str());
+    const int64_t cpu = AServeur.TempsCpu() - cpuAvant;
+    TMesureAppels m;
+    m.ParSeconde = double(appels) / (ADureeMs / 1e3);
+    m.CpuParAppel = appels > 0 ? double(cpu) / 1e9 / double(appels) : 0;
+    return m;
+}
+
+// A server of its own folder, made by a first run, started again. The ports are drawn from the
+// system's range of ephemeral ports: one taken meanwhile by another connection of the machine
+// makes a folder on new ports.
+struct TServeurDossier {
+    explicit TServeurDossier(const fs::path& ADossier) {
+        for (int essai = 0; essai < 5 && !Serveur; ++essai) {
+            Lieu = std::make_unique<TDossierBanc>(ADossier.string() + "-" + std::to_string(essai), false);
+            {
+                TServeurBanc premier(Lieu->Dossier);
+                if (premier.Ligne().empty()) continue;
+            }
+            auto serveur = std::make_unique<TServeurBanc>(Lieu->Dossier);
+            if (!serveur->Ligne().empty()) Serveur = std::move(serveur);
+        }
+        if (!Serveur) throw Exception(u"le serveur ne démarre pas");
+        Serveur->AttendreRepos();
+    }
+    std::unique_ptr<TDossierBanc> Lieu;
+    std::unique_ptr<TServeurBanc> Serveur;
+};
+
+struct TRatios {
+    std::vector<double> Valeurs;
+    double Mediane() const { return ::Mediane(Valeurs); }
+    double Min() const { return *std::min_element(Valeurs.begin(), Valeurs.end()); }
+    double Max() const { return *std::max_element(Valeurs.begin(), Valeurs.end()); }
+};
+
+void LigneRatios(const char* AFigure, const std::vector<double>& AFigures, const std::vector<double>& AReferences,
+                 const char* AUnite, const TRatios& ARatios, const char* ABut) {
+    LigneEcart(AFigure, Mediane(AFigures), AUnite, Mediane(AReferences), ARatios.Mediane(), ARatios.Min(),
+               ARatios.Max(), ABut);
+}
+
+// The bare row write: rows of the base-information log created in transactions of the net base
+// of a copy of the server's base, each committed to its journal; thread CPU per row.
+class TEcritureLigne {
+public:
+    TEcritureLigne(const fs::path& ABase, const fs::path& ACopie) {
+        fs::copy_file(ABase, ACopie, fs::copy_options::overwrite_existing);
+        FCouple.Lire(FromUtf8(ACopie.string()));
+        FCouple.BaseXi->Informations->RemplirArticleDefaut(FLigne);
+        FLigne.Operation = IBO_ImportSCO;
+    }
+    double CpuParLigne(int ANombre) {
+        TXiInformationBase& table = *FCouple.BaseXi->Informations;
+        timespec t0, t1;
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t0);
+        for (int i = 0; i < ANombre; ++i) {
+            ComPtr<ITransactionBase> transaction;
+            FCouple.BaseXi->DebuterTransaction(false, transaction);
+            TypeInformationBase nouvelle = FLigne;
+            table.CreerArticle(nouvelle);
+            transaction->Valider();
+        }
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t1);
+        return ((t1.tv_sec - t0.tv_sec) + (t1.tv_nsec - t0.tv_nsec) / 1e9) / ANombre;
+    }
+
+private:
+    TCoupleBrvEssai FCouple;
+    TypeInformationBase FLigne;
+};
+
+int Executer(int argc, char** argv) {
+    LeverLimiteFichiers(16384);
+    // A child process ends with the bench, even one stopped before it could say so.
+    if (argc > 1) prctl(PR_SET_PDEATHSIG, SIGTERM);
+    TApplicationQt application(argc, argv);
+    if (argc == 3 && std::strcmp(argv[1], "--appelant") == 0) return Appelant(uint16_t(std::atoi(argv[2])));
+    if (argc == 4 && std::strcmp(argv[1], "--clients") == 0)
+        return Clients(std::atoi(argv[2]), uint16_t(std::atoi(argv[3])));
+
+    const char* toursTexte = std::getenv("TLX_BENCH_TOURS");
+    const int tours = std::max(1, toursTexte ? std::atoi(toursTexte) : 3);
+    const char* dureeTexte = std::getenv("TLX_BENCH_DUREE_MS");
+    const int duree = std::max(100, dureeTexte ? std::atoi(dureeTexte) : 1000);
+    const char* tmp = std::getenv("TMPDIR");
+    const std::string pid = std::to_string(getpid());
+    const fs::path memoire = fs::path("/dev/shm") / ("tlx-bench-charge-" + pid);
+    // Removed at the end, a failed run's too.
+    struct TNettoyage {
+        fs::path Dossier;
+        ~TNettoyage() {
+            std::error_code e;
+            fs::remove_all(Dossier, e);
+        }
+    } nettoyage{memoire};
+    const fs::path disque = fs::path(tmp ? tmp : "/tmp") / ("tlx-bench-charge-disque-" + pid);
+    const char* partiesTexte = std::getenv("TLX_BENCH_PARTIES");
+    const std::string parties = partiesTexte ? partiesTexte : "appels,commit,reponse,disque";
+    const auto partie = [&](const char* ANom) { return parties.find(ANom) != std::string::npos; };
+
+    // Calls/s and CPU per call at 1, 8 and 64 clients, on /dev/shm.
+    if (partie("appels")) {
+        std::vector<double> a1, a8, a64, c1, c64;
+        TRatios debit, cpu;
+        for (int t = 0; t < tours; ++t) {
+            // A server for each round: its blacklist counts every connection of an address, and
+            // a round makes 73 of them.
+            TServeurDossier s(memoire / ("appels-" + std::to_string(t)));
+            TMesureAppels m1, m8, m64;
+            {
+                auto appelants = Appelants(1, s.Lieu->PortTcp);
+                m1 = MesurerAppels(appelants, *s.Serveur, duree);
+            }
+            {
+                auto appelants = Appelants(8, s.Lieu->PortTcp);
+                m8 = MesurerAppels(appelants, *s.Serveur, duree);
+            }
+            {
+                auto appelants = Appelants(64, s.Lieu->PortTcp);
+                m64 = MesurerAppels(appelants, *s.Serveur, duree);
+            }
+            std::printf("round %d: calls/s %.0f (1), %.0f (8), %.0f (64); server CPU per call %.0f us, %.0f us, %.0f us\n",
+                        t + 1, m1.ParSeconde, m8.ParSeconde, m64.ParSeconde, m1.CpuParAppel * 1e6,
+                        m8.CpuParAppel * 1e6, m64.CpuParAppel * 1e6);
+            std::fflush(stdout);
+            a1.push_back(m1.ParSeconde);
+            a8.push_back(m8.ParSeconde);
+            a64.push_back(m64.ParSeconde);
+            c1.push_back(m1.CpuParAppel * 1e6);
+            c64.push_back(m64.CpuParAppel * 1e6);
+            debit.Valeurs.push_back(m64.ParSeconde / m8.ParSeconde);
+            cpu.Valeurs.push_back(m64.CpuParAppel / m1.CpuParAppel);
+        }
+        LigneRatios("calls/s, 64 clients calling (against 8)", a64, a8, "/s", debit, ">= 0.6");
+        LigneRatios("server CPU per call, 64 clients (us, against 1)", c64, c1, "us", cpu, "<= 2");
+
+    }
+
+    // A commit's own CPU: one client of this process calling alone, against the bare row write
+    // in this process, in the same folder, in alternate rounds.
+    if (partie("commit")) {
+        TServeurDossier s(memoire / "commit");
+        TClientBanc client(s.Lieu->PortTcp);
+        ComPtr<IServiceInformationBase> journal = JournalDe(client);
+        uint32_t cree = 0;
+        for (int i = 0; i < 200; ++i) journal->Creer(IBO_ImportSCO, cree);
+        TEcritureLigne ecriture(s.Lieu->Base, memoire / "ecriture.tlx");
+        ecriture.CpuParLigne(200);
+        std::vector<double> commits, lignes;
+        TRatios commitRatios;
+        for (int t = 0; t < tours; ++t) {
+            constexpr int fois = 2000;
+            const int64_t avant = s.Serveur->TempsCpu();
+            for (int i = 0; i < fois; ++i) journal->Creer(IBO_ImportSCO, cree);
+            commits.push_back(double(s.Serveur->TempsCpu() - avant) / fois / 1e3);
+            lignes.push_back(ecriture.CpuParLigne(fois) * 1e6);
+            commitRatios.Valeurs.push_back(commits.back() / lignes.back());
+        }
+        client.Proxies.clear();
+        LigneRatios("a commit's server CPU, 1 client (us)", commits, lignes, "us", commitRatios,
+                    "<= 65 us (reference: the row written alone)");
+    }
+
+    // The author's reply with 200 other clients logged in, against a server where it is alone.
+    if (partie("reponse")) {
+        TServeurDossier avec(memoire / "reponse"), seul(memoire / "reponse-seul");
+        std::vector<std::unique_ptr<TEnfant>> clients;
+        for (int i = 0; i < 4; ++i)
+            clients.push_back(std::make_unique<TEnfant>(
+                std::vector<std::string>{"--clients", "50", std::to_string(avec.Lieu->PortTcp)}));
+        for (auto& e : clients)
+            if (e->Lire() != "pret") throw Exception(u"un processus de clients n'a pas pu se connecter");
+        TClientBanc auteur(avec.Lieu->PortTcp), auteurSeul(seul.Lieu->PortTcp);
+        ComPtr<IServiceInformationBase> journal = JournalDe(auteur), journalSeul = JournalDe(auteurSeul);
+        uint32_t cree = 0;
+        const auto appel = [&](IServiceInformationBase* AJournal) {
+            const int64_t t0 = MaintenantNs();
+            AJournal->Creer(IBO_ImportSCO, cree);
+            return double(MaintenantNs() - t0) / 1e9;
+        };
+        for (int i = 0; i < 20; ++i) {
+            appel(journal.get());
+            appel(journalSeul.get());
+        }
+        std::vector<double> reponses, reponsesSeul;
+        TRatios ratios;
+        for (int t = 0; t < tours; ++t) {
+            std::vector<double> bloc, blocSeul;
+            for (int b = 0; b < 10; ++b) {
+                for (int i = 0; i < 20; ++i) {
+                    bloc.push_back(appel(journal.get()));
+                    // The others' notices taken in: the next call meets a server at rest.
+                    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                }
+                for (int i = 0; i < 20; ++i) {
+                    blocSeul.push_back(appel(journalSeul.get()));
+                    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                }
+            }
+            ratios.Valeurs.push_back(Mediane(bloc) / Mediane(blocSeul));
+            reponses.push_back(Mediane(bloc) * 1e3);
+            reponsesSeul.push_back(Mediane(blocSeul) * 1e3);
+        }
+        for (auto& e : clients) e->Ecrire("fin");
+        clients.clear();
+        auteur.Proxies.clear();
+        auteurSeul.Proxies.clear();
+        LigneRatios("the author's reply, 200 clients (ms, against 1)", reponses, reponsesSeul, "ms", ratios, "<= 1.3");
+    }
+
+    // On disk: 8 clients committing at once against 1.
+    if (partie("disque")) {
+        std::vector<double> a1, a8;
+        TRatios ratios;
+        for (int t = 0; t < tours; ++t) {
+            TServeurDossier s(disque.string() + "-" + std::to_string(t));
+            TMesureAppels m1, m8;
+            {
+                auto appelants = Appelants(1, s.Lieu->PortTcp);
+                m1 = MesurerAppels(appelants, *s.Serveur, duree);
+            }
+            {
+                auto appelants = Appelants(8, s.Lieu->PortTcp);
+                m8 = MesurerAppels(appelants, *s.Serveur, duree);
+            }
+            std::printf("round %d on disk: calls/s %.0f (1), %.0f (8)\n", t + 1, m1.ParSeconde, m8.ParSeconde);
+            std::fflush(stdout);
+            a1.push_back(m1.ParSeconde);
+            a8.push_back(m8.ParSeconde);
+            ratios.Valeurs.push_back(m8.ParSeconde / m1.ParSeconde);
+        }
+        LigneRatios("calls/s on disk, 8 clients committing (against 1)", a8, a1, "/s", ratios, ">= 3");
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Executer(argc, argv);
+    } catch (const Exception& e) {
+        std::fprintf(stderr, "%s\n", ToUtf8(e.Message()).c_str());
+        return 1;
+    }
+}

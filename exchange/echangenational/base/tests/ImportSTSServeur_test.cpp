@@ -277,7 +277,7 @@ TEST_F(ImportSTSServeur, TeachersAreUpdatedFromTheirDocument) {
     EXPECT_EQ(Verification(), "");
 }
 
-// Documents refused by the reading change nothing: no commit, the Part's message shown.
+// Documents refused by the reading change nothing: no commit, the reason shown.
 TEST_F(ImportSTSServeur, RefusedDocumentsChangeNothingAndSayWhy) {
     Construire();
     TBaseXiBrv* b = B.Base();
@@ -286,11 +286,20 @@ TEST_F(ImportSTSServeur, RefusedDocumentsChangeNothingAndSayWhy) {
     exportee.Racine = "TLX_STS";
     std::string profond = "<?xml version=\"1.0\"?><STS_TLX>";
     for (int i = 0; i < 10000; ++i) profond += "<PARAMETRES>";
+    // Ten levels of entities, each ten references to the one before.
+    std::string rires = "<!DOCTYPE STS_TLX [<!ENTITY a \"hahahahahahahahahahaha\">";
+    for (char c = 'b'; c <= 'k'; ++c) {
+        std::string valeur;
+        for (int i = 0; i < 10; ++i) valeur += std::string("&") + char(c - 1) + ";";
+        rires += std::string("<!ENTITY ") + c + " \"" + valeur + "\">";
+    }
+    rires += "]><STS_TLX>";
     struct TCas {
         const char* Nom;
         std::string Document;
         TypeTraitementGEP Traitement;
-        std::string Message; // its beginning
+        std::string Message;       // its beginning
+        uint64_t TailleMaximale = 0; // the file cap for this case; 0: the setting's default
     };
     const TCas cas[] = {
         {"missing mandatory element", d::Variante(valide, "<PRENOM>Jean</PRENOM>", ""), TG_EtablirCorrespondances,
@@ -306,13 +315,21 @@ TEST_F(ImportSTSServeur, RefusedDocumentsChangeNothingAndSayWhy) {
          TG_EtablirCorrespondances, "Traitement impossible !: Le fichier sts_emp.xml n'est pas un document XML valide"},
         {"10,000 nested levels", profond, TG_EtablirCorrespondances,
          "Traitement impossible !: Le fichier sts_emp.xml n'est pas un document XML valide"},
+        {"entity amplification",
+         d::Variante(d::Variante(valide, "<STS_TLX>", rires), "<NOM_USAGE>DUPONT</NOM_USAGE>", "<NOM_USAGE>&k;</NOM_USAGE>"),
+         TG_EtablirCorrespondances, "Traitement impossible !: Le fichier sts_emp.xml n'est pas un document XML valide"},
+        {"a file over the cap", valide, TG_EtablirCorrespondances,
+         "Traitement impossible !: Le fichier sts_emp.xml est trop volumineux", valide.size() - 1},
     };
     essaitcp::Traiter(50);
     const uintmax_t taille = TailleBase();
     const uint32_t miroirs = b->XiProfesseurGEP()->NombreArticles();
+    const TLimitesDocumentSTS limites = TReglagesLectureSTS::Limites;
     for (const TCas& c : cas) {
         Dialogues.Messages.clear();
+        if (c.TailleMaximale) TReglagesLectureSTS::Limites.TailleMaximaleFichier = c.TailleMaximale;
         EXPECT_FALSE(Importer(c.Document, c.Traitement)) << c.Nom;
+        TReglagesLectureSTS::Limites = limites;
         ASSERT_EQ(Messages().size(), 1u) << c.Nom;
         EXPECT_EQ(Messages()[0].substr(0, c.Message.size()), c.Message) << c.Nom;
     }

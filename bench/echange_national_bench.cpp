@@ -8,9 +8,10 @@
 //   sur_reference  the import over the parse and validation (goal <= 6)
 //   import_s, reference_s  the mean seconds of each side
 //
-// Each round makes a new base with the server's whole list of services outside the time, then
+// Each import makes a new base with the server's whole list of services outside the time, then
 // times the import and the reference one after the other in the thread's processor time
-// (bench/RatiosBanc.h); the ratio is meaningful in Release (scripts/bench). The import's result
+// (bench/RatiosBanc.h); a round keeps each side's lowest of three; the ratio is meaningful in
+// Release (scripts/bench). The import's result
 // is checked: every teacher, class and service of the document in the base.
 
 #include "bench/RatiosBanc.h"
@@ -29,6 +30,7 @@
 #include <libxml/parser.h>
 #include <libxml/xmlschemas.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -51,7 +53,9 @@ constexpr int ServicesParDivision = 5;
 d::TEcole EcoleBanc() {
     d::TEcole e;
     e.Matieres.clear();
-    for (int m = 0; m < 12; ++m) e.Matieres.emplace_back(std::to_string(20700 + m * 100), "MATIERE " + std::to_string(m));
+    // Labels whose first six characters differ: the document's management code of a subject.
+    for (int m = 0; m < 12; ++m)
+        e.Matieres.emplace_back(std::to_string(20700 + m * 100), "MAT" + std::to_string(10 + m) + " MATIERE");
     e.Mefs = {"10310019110", "10210019110"};
     for (int p = 0; p < NombreProfesseurs; ++p) {
         d::TIndividu i{std::to_string(10000 + p), p % 10 == 0 ? "local" : "epp", p % 2 ? "2" : "1",
@@ -113,9 +117,9 @@ struct TBaseBanc : TBasePersonnesEssai {
     }
 };
 
-// One import into a new base: its seconds; AErreur when the base lacks the document's teachers,
-// classes or services, or a message was shown.
-double ImporterBanc(const std::string& AChemin, bool& AErreur) {
+// One import into a new base: its seconds; AErreur says why when the import failed, a message was
+// shown or the base lacks the document's teachers, classes or services.
+double ImporterBanc(const std::string& AChemin, std::string& AErreur) {
     TBaseBanc B;
     TBaseXiBrv* b = B.Base();
     echange_national::TDialoguesSTSSansFenetre dialogues;
@@ -128,11 +132,14 @@ double ImporterBanc(const std::string& AChemin, bool& AErreur) {
     const double debut = TempsProcesseur();
     const bool ok = controleur.Importer(IE_STSWEB, TG_ConstruireBase);
     const double t = TempsProcesseur() - debut;
-    if (!ok || !dialogues.Messages.empty() ||
-        b->XiProfesseur()->NombreArticles() != professeursAvant + NombreProfesseurs ||
-        b->XiClasse()->NombreArticles() < uint32_t(NombreDivisions) ||
-        b->XiServiceGEP()->NombreArticles() != uint32_t(NombreDivisions * ServicesParDivision + 10))
-        AErreur = true;
+    const uint32_t professeurs = b->XiProfesseur()->NombreArticles() - professeursAvant;
+    const uint32_t classes = b->XiClasse()->NombreArticles(), services = b->XiServiceGEP()->NombreArticles();
+    if (!ok || !dialogues.Messages.empty())
+        AErreur = "the import failed" + (dialogues.Messages.empty() ? std::string() : ": " + ToUtf8(dialogues.Messages[0].first));
+    else if (professeurs != uint32_t(NombreProfesseurs) || classes < uint32_t(NombreDivisions) ||
+             services != uint32_t(NombreDivisions * ServicesParDivision + 10))
+        AErreur = "the base has " + std::to_string(professeurs) + " new teachers, " + std::to_string(classes) +
+                  " classes and " + std::to_string(services) + " mirror services";
     return t;
 }
 
@@ -143,18 +150,25 @@ void BM_EchangeNational_ConstructionBase(benchmark::State& AEtat) {
     for (auto _ : AEtat) {
         TRatiosAlternes ratios;
         double import = 0, reference = 0;
-        bool erreur = false;
-        const int tours = ToursBanc(3);
+        std::string erreur;
+        const int tours = ToursBanc(7);
         for (int tour = 0; tour < tours; ++tour) {
-            const double a = ImporterBanc(chemin, erreur);
-            const double debut = TempsProcesseur();
-            if (!ParserEtValider(DocumentBanc())) erreur = true;
-            const double r = TempsProcesseur() - debut;
+            // Each side's lowest of three measures, in turn: a measure another process slowed is
+            // longer, never shorter.
+            double a = 0, r = 0;
+            for (int mesure = 0; mesure < 3; ++mesure) {
+                const double ai = ImporterBanc(chemin, erreur);
+                const double debut = TempsProcesseur();
+                if (!ParserEtValider(DocumentBanc())) erreur = "the reference found the document invalid";
+                const double ri = TempsProcesseur() - debut;
+                a = mesure == 0 ? ai : std::min(a, ai);
+                r = mesure == 0 ? ri : std::min(r, ri);
+            }
             ratios.Ajouter(a, r);
             import += a;
             reference += r;
         }
-        if (erreur) AEtat.SkipWithError("the import left the base without the document's teachers, classes or services");
+        if (!erreur.empty()) AEtat.SkipWithError(erreur.c_str());
         AEtat.counters["import_s"] = import / tours;
         AEtat.counters["reference_s"] = reference / tours;
         AEtat.counters["octets"] = double(DocumentBanc().size());

@@ -59,12 +59,15 @@ void TVqCustomCheckBoxGroupBox::PlacerCase() {
     // The client area starts below a title line tall enough for the square.
     setContentsMargins(BorderWidth(), BorderWidth() + titre, BorderWidth(), BorderWidth());
     FCase->setFont(font());
-    const QSize taille = FCase->sizeHint().isValid() ? FCase->sizeHint() : FCase->size();
-    const int largeur = std::min(std::max(taille.width(), FCase->width()), std::max(0, width() - 8));
+    // The box's own size for its caption (as it sizes itself), within the frame.
+    const QFontMetrics mesures(FCase->font());
+    const int voulue = mesures.horizontalAdvance(QString(FCase->Caption()).remove(u'&')) + carre + 16;
+    const int largeur = std::min(voulue, std::max(0, width() - 2 * BorderWidth() - 8));
+    const int hauteur = std::max(titre, mesures.height() + 4);
     if (layoutDirection() == Qt::RightToLeft)
-        FCase->setGeometry(width() - largeur - BorderWidth() - 4, 0, largeur, titre);
+        FCase->setGeometry(width() - largeur - BorderWidth() - 4, 0, largeur, hauteur);
     else
-        FCase->setGeometry(BorderWidth() + 4, 0, largeur, titre);
+        FCase->setGeometry(BorderWidth() + 4, 0, largeur, hauteur);
     FCase->raise();
 }
 

@@ -316,7 +316,7 @@ bool RendreDaltonien(TVqbsSkinData& ASkin, const QString& AChemin) {
 } // namespace
 
 bool RendreGalerieControles(const QString& AMorceau, const QString& ADossier, const QString& AFamille) {
-    if (AMorceau != u"c80" && AMorceau != u"c81" && AMorceau != u"c82") {
+    if (AMorceau != u"c80" && AMorceau != u"c81" && AMorceau != u"c82" && AMorceau != u"c88") {
         std::fprintf(stderr, "galerie inconnue : %s\n", qPrintable(AMorceau));
         return false;
     }
@@ -327,6 +327,7 @@ bool RendreGalerieControles(const QString& AMorceau, const QString& ADossier, co
         QApplication::setFont(police);
     }
     if (AMorceau == u"c81") return RendreGalerieC81(ADossier);
+    if (AMorceau == u"c88") return RendreGalerieC88(ADossier);
     QDir().mkpath(ADossier);
     if (AMorceau == u"c82") return RendreGalerieFormes(ADossier);
     TVqbsSkinData skin;

@@ -13,3 +13,5 @@ bool RendreGalerieControles(const QString& AMorceau, const QString& ADossier, co
 bool RendreGalerieC81(const QString& ADossier);
 // "c82": the forms and boxes (GalerieFormes.cpp).
 bool RendreGalerieFormes(const QString& ADossier);
+// "c88": the help messages, the shell controls and the last controls (GalerieC88.cpp).
+bool RendreGalerieC88(const QString& ADossier);

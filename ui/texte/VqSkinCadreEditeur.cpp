@@ -113,6 +113,8 @@ void TVqSkinCadreEditeur::SetFichierRTF(const QString& ANom) {
     update();
 }
 
+TEntetePage TVqSkinCadreEditeur::Entete() const { return {PixelsEnTwips(width()), PixelsEnTwips(height())}; }
+
 void TVqSkinCadreEditeur::SetEntete(const TEntetePage& AEntete) {
     FEntete = AEntete;
     AjusterAuTexte();
@@ -132,11 +134,11 @@ void TVqSkinCadreEditeur::AjusterAuTexte() {
     FEditeur->resize(page);
     TVqCustomBoiteDeDialogue* boite =
         FTypeEditeur == VqAucun ? nullptr : TVqCustomBoiteDeDialogue::TrouverBoiteDeDialogue(this);
+    // The box sizes itself to its frame when shown: the frame takes the page in both cases.
+    resize(page);
     if (boite) {
         boite->SetClientWidth(page.width());
         boite->SetClientHeight(page.height());
-    } else {
-        resize(page);
     }
     AdapterTailleEditeur();
 }

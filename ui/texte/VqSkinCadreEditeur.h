@@ -49,7 +49,8 @@ public:
     // The designers' working folder of the message files; normally absent.
     static QString& DossierFichiersRtf();
 
-    TEntetePage Entete() const { return FEntete; }
+    // The frame's size: the page it was last fitted to, or its own size since.
+    TEntetePage Entete() const;
     // The page, to which the frame (or the enclosing box) is sized.
     void SetEntete(const TEntetePage& AEntete);
     std::string ContenuRtf() const;

@@ -256,6 +256,9 @@ void TVqTraductionEditeur::SetLargeurEditeur(int AValeur) {
     if (FSauvegarde || !FCadre) return;
     if (FBoite) FBoite->SetClientWidth(AValeur);
     else FCadre->resize(AValeur, FCadre->height());
+    // The page follows, so that the box of another kind built later keeps the size.
+    FEntete.LargeurTwips = PixelsEnTwips(AValeur);
+    if (FEntete.HauteurTwips == 0) FEntete.HauteurTwips = PixelsEnTwips(HauteurEditeur());
     if (!FSeul) resize(Hote()->width(), height());
 }
 
@@ -263,6 +266,8 @@ void TVqTraductionEditeur::SetHauteurEditeur(int AValeur) {
     if (FSauvegarde || !FCadre) return;
     if (FBoite) FBoite->SetClientHeight(AValeur);
     else FCadre->resize(FCadre->width(), AValeur);
+    FEntete.HauteurTwips = PixelsEnTwips(AValeur);
+    if (FEntete.LargeurTwips == 0) FEntete.LargeurTwips = PixelsEnTwips(LargeurEditeur());
     if (!FSeul) resize(width(), Hote()->height());
 }
 
@@ -309,7 +314,21 @@ void TVqTraductionEditeur::ChargerDepuisFlux(const QByteArray& ATexte) {
     if (texte.Classe != QStringLiteral("TVqTraductionEditeur"))
         throw EConvertError(u"Classe " + EnString(texte.Classe) + u" inattendue");
     setObjectName(texte.NomObjet);
-    for (const auto& propriete : texte.Proprietes) AppliquerPropriete(propriete);
+    // While loading, the kinds are taken as written: the kind's permission may come after it.
+    FChargement = true;
+    try {
+        for (const auto& propriete : texte.Proprietes) AppliquerPropriete(propriete);
+    } catch (...) {
+        FChargement = false;
+        throw;
+    }
+    FChargement = false;
+    const TVqTypeEditeur lu = FTypeCourant;
+    ValiderTypeCourant();
+    if (FTypeCourant != lu) {
+        LibererHote();
+        ConstruireHote();
+    }
 }
 
 // --- TMonsieurFiche

@@ -167,9 +167,11 @@ private:
         std::optional<int> parametre;
         const size_t debutNombre = FPos;
         if (FPos < FRtf.size() && FRtf[FPos] == '-') ++FPos;
-        while (FPos < FRtf.size() && std::isdigit(static_cast<unsigned char>(FRtf[FPos])) && FPos - debutNombre < 10) ++FPos;
-        if (FPos > debutNombre && std::isdigit(static_cast<unsigned char>(FRtf[FPos - 1])))
-            parametre = std::atoi(FRtf.c_str() + debutNombre);
+        // RTF numbers are 16 or 32-bit: longer runs of digits are read up to nine of them.
+        const size_t debutChiffres = FPos;
+        while (FPos < FRtf.size() && std::isdigit(static_cast<unsigned char>(FRtf[FPos])) && FPos - debutChiffres < 9) ++FPos;
+        if (FPos > debutChiffres)
+            parametre = int(std::strtol(FRtf.c_str() + debutNombre, nullptr, 10));
         else
             FPos = debutNombre;
         if (FPos < FRtf.size() && FRtf[FPos] == ' ') ++FPos;

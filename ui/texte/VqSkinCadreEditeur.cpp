@@ -208,8 +208,9 @@ void TVqSkinCadreEditeur::CurseurDeplace() {
 }
 
 void TVqSkinCadreEditeur::LienClique(const QString& ACible) {
-    // Only web links open; a link to a local file does nothing.
-    if (ACible.contains(QStringLiteral("http:"))) QDesktopServices::openUrl(QUrl(ACible));
+    // Only web links open (secure ones too); a link to a local file does nothing.
+    if (ACible.contains(QStringLiteral("http:")) || ACible.contains(QStringLiteral("https:")))
+        QDesktopServices::openUrl(QUrl(ACible));
 }
 
 void TVqSkinCadreEditeur::resizeEvent(QResizeEvent* AEvent) {

@@ -1,11 +1,13 @@
 // The gallery of the shell pieces: the help message window in reading and editing modes and a
 // stored confirmation, the shell controls over a small folder tree, the group box titled by a
-// check box, section titles, the step indicator and the memo with limits and bars.
+// check box, section titles, the step indicator, the memo with limits and bars, and the period
+// chooser with two calendars.
 
 #include "ui/galerie/Galerie.h"
 
 #include "ui/controls/GestionSkin.h"
 #include "ui/controls/VclEtape.h"
+#include "ui/controls/VqChoixPeriode.h"
 #include "ui/controls/VqCheckBoxGroupBox.h"
 #include "ui/controls/VqPuceTitre.h"
 #include "ui/controls/VqSkinMemoScrollBars.h"
@@ -179,6 +181,52 @@ bool RendreControles(TVqbsSkinData* ASkin, const QString& ADossier) {
     return Ecrire(Capturer(forme), ADossier + QStringLiteral("/controles.png"));
 }
 
+bool RendrePeriodes(TVqbsSkinData* ASkin, const QString& ADossier) {
+    TVqSkinFormArrondie forme(nullptr);
+    forme.SetVqSkinData(ASkin);
+    forme.SetCaption(QStringLiteral("Choix de la période"));
+    forme.resize(720, 150);
+    auto* choix = new TVqChoixPeriodes(forme.Client());
+    choix->setGeometry(10, 10, 690, 70);
+    choix->SetNombreCalendrier(2);
+    // Three terms and the summer's closed weeks on the first calendar, two halves on the second.
+    auto semaines = [](int ADebut, int AFin) {
+        TypeDomaine d;
+        d.AjouterIntervalle(uint32_t(ADebut), uint32_t(AFin));
+        return d;
+    };
+    choix->DecouperCalendrier(1, semaines(1, 13));
+    choix->DecouperCalendrier(1, semaines(14, 25));
+    choix->DecouperCalendrier(1, semaines(26, 46));
+    choix->DecouperCalendrier(1, semaines(47, 52));
+    choix->SetDomaineCloture(1, semaines(47, 52));
+    choix->DecouperCalendrier(2, semaines(1, 20));
+    const QStringList longs[2] = {{QStringLiteral("1er trimestre"), QStringLiteral("2e trimestre"),
+                                   QStringLiteral("3e trimestre"), QStringLiteral("Été")},
+                                  {QStringLiteral("1er semestre"), QStringLiteral("2e semestre")}};
+    choix->SurAccederNomPeriode = [choix, longs](TVqChoixPeriodes*, int ACalendrier, const TypeDomaine& ADomaine) {
+        TVqChoixPeriode* ligne = choix->Calendrier(ACalendrier);
+        for (int i = 1; ligne && i <= ligne->NombrePeriodes(); ++i)
+            if (ligne->DomainePeriode(i) == ADomaine && i <= longs[ACalendrier - 1].size()) {
+                const QString nom = longs[ACalendrier - 1][i - 1];
+                return choix->TexteTientDansDomaine(nom, ADomaine) ? nom : QStringLiteral("T%1").arg(i);
+            }
+        return QString();
+    };
+    const TColor couleurs[2][5] = {{0xC8E6C8, 0xE6D2B4, 0xB4C8E6, 0xE6E6B4, 0xD2D2D2}, {0xB4DCF0, 0xF0C8DC}};
+    choix->SurAccederCouleurPeriode = [choix, couleurs](TVqChoixPeriodes*, int ACalendrier, const TypeDomaine& ADomaine) {
+        TVqChoixPeriode* ligne = choix->Calendrier(ACalendrier);
+        for (int i = 1; ligne && i <= ligne->NombrePeriodes(); ++i)
+            if (ligne->DomainePeriode(i) == ADomaine) return couleurs[ACalendrier - 1][std::min(i - 1, 4)];
+        return TColor(0xFFFFFF);
+    };
+    choix->Calendrier(1)->CliquerSemaine(20);
+    auto* aide = new QLabel(QStringLiteral("La période choisie filtre les cours affichés ; les semaines de l'été sont fermées."),
+                            forme.Client());
+    aide->setGeometry(10, 86, 690, 17);
+    return Ecrire(Capturer(forme), ADossier + QStringLiteral("/periodes.png"));
+}
+
 } // namespace c88
 
 bool RendreGalerieC88(const QString& ADossier) {
@@ -187,7 +235,8 @@ bool RendreGalerieC88(const QString& ADossier) {
     ComPtr<TGestionSkinOutils> gestion = TGestionSkin::Creer<TGestionSkinOutils>();
     TVqbsSkinData* skin = gestion->GetSkinDataParDefaut();
     try {
-        return RendreMessages(skin, ADossier) & RendreShell(skin, ADossier) & RendreControles(skin, ADossier);
+        return RendreMessages(skin, ADossier) & RendreShell(skin, ADossier) & RendreControles(skin, ADossier) &
+               RendrePeriodes(skin, ADossier);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "galerie c88 : %s\n", e.what());
         return false;

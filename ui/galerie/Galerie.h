@@ -20,3 +20,5 @@ bool RendreGalerieFormes(const QString& ADossier);
 bool RendreGalerieC83(const QString& ADossier);
 // "c84": the display tree's tab rows over a four-zone display, a tab's menu, the wait window.
 bool RendreGalerieC84(const QString& ADossier);
+// "c88": the help messages, the shell controls and the last controls (GalerieC88.cpp).
+bool RendreGalerieC88(const QString& ADossier);

@@ -4,11 +4,13 @@
 
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "ui/controls/GestionSkin.h"
+#include "ui/controls/OptionsCouleurs.h"
 #include "ui/controls/VqHint.h"
 #include "ui/formes/GestionMessageSimpleSkin.h"
 #include "ui/galerie/Galerie.h"
 #include "ui/impression/GalerieC86.h"
 #include "ui/shell/FenetresAttente.h"
+#include "ui/texte/VqTraductionEditeur.h"
 
 #include <QApplication>
 #include <QFont>
@@ -30,6 +32,8 @@ struct TDemarrage {
     ComPtr<IPileGestionMessageSimple> Pile;
     ComPtr<IGestionSkin> GestionSkin;
     std::unique_ptr<THintManager> Hints;
+    ComPtr<IMonsieurFiche> MonsieurFiche;
+    ComPtr<IOptionsCouleurs> OptionsCouleurs;
 };
 TDemarrage* g_demarrage = nullptr;
 
@@ -63,6 +67,12 @@ void Arreter() {
         TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
     if (demarrage->GestionSkin && GetGestionSkin().get() == demarrage->GestionSkin.get())
         TSingletonDictionnaireExtensions::SupprimerExtension(IGestionSkin::IID);
+    if (demarrage->MonsieurFiche && GetMonsieurFiche().get() == demarrage->MonsieurFiche.get())
+        TSingletonDictionnaireExtensions::SupprimerExtension(IMonsieurFiche::IID);
+    demarrage->MonsieurFiche = nullptr;
+    if (demarrage->OptionsCouleurs && GetOptionsCouleurs().get() == demarrage->OptionsCouleurs.get())
+        TSingletonDictionnaireExtensions::SupprimerExtension(IOptionsCouleurs::IID);
+    demarrage->OptionsCouleurs = nullptr;
     demarrage->Hints.reset();
     demarrage->Pile = nullptr;
     demarrage->GestionSkin = nullptr;
@@ -93,6 +103,16 @@ int Demarrer() {
         ComPtr<IGestionMessageSimple> boites(new TGestionMessageSimpleSkin(true));
         demarrage->Pile = ComPtr<IPileGestionMessageSimple>(new TPileGestionMessageSimple(boites.get()));
         TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID, demarrage->Pile.get());
+        if (!GetMonsieurFiche()) {
+            demarrage->MonsieurFiche = ComPtr<IMonsieurFiche>(new TMonsieurFiche);
+            TSingletonDictionnaireExtensions::AjouterExtension(IMonsieurFiche::IID, demarrage->MonsieurFiche.get());
+        }
+        if (!GetOptionsCouleurs()) {
+            demarrage->OptionsCouleurs = ComPtr<IOptionsCouleurs>(new TOptionsCouleurs(true));
+            TSingletonDictionnaireExtensions::AjouterExtension(IOptionsCouleurs::IID, demarrage->OptionsCouleurs.get());
+        }
+        // The colour set and colour-blind mode the user chose last.
+        OptionsFenetres::Appliquer(OptionsFenetres::Lire());
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "fenêtres : %s\n", e.what());

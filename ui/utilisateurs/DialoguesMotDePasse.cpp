@@ -88,7 +88,9 @@ QString Q(const char16_t* ATexte) { return QString::fromUtf16(ATexte); }
 void EffacerSaisieSecrete(QLineEdit* AChamp) {
     if (!AChamp) return;
     QString texte = AChamp->text(); // shares the field's characters
-    AChamp->clear();
+    // setText, not clear(): setting the text drops the field's undo history, whereas clearing
+    // records the removed characters in it.
+    AChamp->setText(QString());
     // The copy is now the only holder: overwritten in place, no other copy made.
     std::fill(texte.data(), texte.data() + texte.size(), QChar(u'\0'));
 }

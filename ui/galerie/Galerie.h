@@ -22,3 +22,5 @@ bool RendreGalerieC83(const QString& ADossier);
 bool RendreGalerieC84(const QString& ADossier);
 // "c88": the help messages, the shell controls and the last controls (GalerieC88.cpp).
 bool RendreGalerieC88(const QString& ADossier);
+// "c89": the password windows of the administration.
+bool RendreGalerieC89(const QString& ADossier);

@@ -57,6 +57,8 @@ function(tlx_module name)
     if(TLX_BUILD_TESTS)
         file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
         list(FILTER tests INCLUDE REGEX "/tests/")
+        # The tests of a module/ folder load that module: the folder's own CMakeLists builds them.
+        list(FILTER tests EXCLUDE REGEX "/module/")
         if(tests)
             add_executable(${target}_tests ${tests})
             tlx_build_speed(${target}_tests ${TLX_UNITY_BATCH_TESTS} "TESTS;${flags}" ${pch} ${TLX_PCH_TESTS})

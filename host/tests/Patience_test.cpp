@@ -38,6 +38,18 @@ TEST(CrochetsSansFenetres, WaitRunsInlineAndDialogsRefuse) {
     EXPECT_EQ(s_message, u"Chargement en cours ...");
     EXPECT_EQ(appels, 2);
     InstallerProcedurePatience(nullptr);
+
+    // The window layer's progress windows, until it withdraws them.
+    static int s_creees = 0;
+    InstallerCreationPatience([](const String&) -> ComPtr<IProgression> {
+        ++s_creees;
+        return nullptr;
+    });
+    EXPECT_TRUE(CreerPatienceSkinnee(u"x"));
+    EXPECT_EQ(s_creees, 1);
+    InstallerCreationPatience(nullptr);
+    EXPECT_TRUE(CreerPatienceSkinnee(u"x"));
+    EXPECT_EQ(s_creees, 1);
 }
 
 TEST(CrochetsSansFenetres, PreferencesLiveUnderTheProgramsKeyInTheUsersFile) {

@@ -53,7 +53,7 @@ TVqbsSkinButton::TVqbsSkinButton(QWidget* AParent)
     setFont(CharteBouton().Police(QStringLiteral("police")));
     resize(ObjetBoutonStandard().Entier(QStringLiteral("largeur")), ObjetBoutonStandard().Entier(QStringLiteral("hauteur")));
     TVqStyleSkin::Appliquer(this);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* AMaintenant) {
+    FSuiviFocus = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* AMaintenant) {
         if (AMaintenant && AMaintenant->window() != window()) return;
         const bool avant = FDefautCourant;
         if (AMaintenant == this)
@@ -67,6 +67,8 @@ TVqbsSkinButton::TVqbsSkinButton(QWidget* AParent)
 }
 
 TVqbsSkinButton::~TVqbsSkinButton() {
+    // The focus leaving the button as it goes must not reach this part of it, already destroyed.
+    disconnect(FSuiviFocus);
     if (FFenetreSuivie) FFenetreSuivie->removeEventFilter(this);
 }
 

@@ -124,4 +124,5 @@ private:
     bool FObjetCharge = false;
     bool FCacheExplicite = false; // hidden by a call, not with its window
     QObject* FFenetreSuivie = nullptr;
+    QMetaObject::Connection FSuiviFocus;
 };

@@ -5,11 +5,18 @@
 #include <QString>
 
 // Renders the gallery named AMorceau ("c80": the controls, their menus and the colour-blind
-// pictures; "c81": RendreGalerieC81) into the folder; AFamille, when not empty, stands in for the library's "Arial".
-// False when the gallery is unknown or a file cannot be written.
+// pictures; "c81": RendreGalerieC81; "c82": RendreGalerieFormes) into the folder; AFamille, when
+// not empty, stands in for the library's "Arial". False when the gallery is unknown or a file
+// cannot be written.
 bool RendreGalerieControles(const QString& AMorceau, const QString& ADossier, const QString& AFamille);
 // "c81": the calendar and the date edit, the page control, the group boxes, the list.
 bool RendreGalerieC81(const QString& ADossier);
 // "c85": the availability grid, the week-set editor in three modes, a check tree, the
 // fixed-point and duration fields.
 bool RendreGalerieC85(const QString& ADossier);
+// "c82": the forms and boxes (GalerieFormes.cpp).
+bool RendreGalerieFormes(const QString& ADossier);
+// "c83": the wait screen mid-run, the skinned list with its bars and an in-place entry.
+bool RendreGalerieC83(const QString& ADossier);
+// "c84": the display tree's tab rows over a four-zone display, a tab's menu, the wait window.
+bool RendreGalerieC84(const QString& ADossier);

@@ -2,8 +2,13 @@
 
 #include "ui/module/ModuleFenetres.h"
 
+#include "foundation/objects/DictionnaireExtensions.h"
+#include "ui/controls/GestionSkin.h"
+#include "ui/controls/VqHint.h"
+#include "ui/formes/GestionMessageSimpleSkin.h"
 #include "ui/galerie/Galerie.h"
 #include "ui/impression/GalerieC86.h"
+#include "ui/shell/FenetresAttente.h"
 
 #include <QApplication>
 #include <QFont>
@@ -15,13 +20,23 @@
 
 namespace {
 
+int g_argc = 1;
+char g_nom[] = "tlx";
+char* g_argv[] = {g_nom, nullptr};
+
+// What the window mode's start made, undone by its stop.
+struct TDemarrage {
+    std::unique_ptr<QApplication> Application;
+    ComPtr<IPileGestionMessageSimple> Pile;
+    ComPtr<IGestionSkin> GestionSkin;
+    std::unique_ptr<THintManager> Hints;
+};
+TDemarrage* g_demarrage = nullptr;
+
 int RendreGalerie(const char* AMorceau, const char* ADossier, const char* APolice) {
     try {
-        static int argc = 1;
-        static char nom[] = "tlx";
-        static char* argv[] = {nom, nullptr};
         std::unique_ptr<QApplication> application;
-        if (!QCoreApplication::instance()) application = std::make_unique<QApplication>(argc, argv);
+        if (!QCoreApplication::instance()) application = std::make_unique<QApplication>(g_argc, g_argv);
         const QString police = APolice ? QString::fromUtf8(APolice) : QString();
         // The printing gallery is the print preview's, beside the control library.
         if (std::string_view(AMorceau) == "c86") {
@@ -40,7 +55,54 @@ int RendreGalerie(const char* AMorceau, const char* ADossier, const char* APolic
     }
 }
 
-constexpr TlxModuleFenetres ModuleFenetres{TlxVersionModuleFenetres, RendreGalerie};
+void Arreter() {
+    if (!g_demarrage) return;
+    std::unique_ptr<TDemarrage> demarrage(g_demarrage);
+    g_demarrage = nullptr;
+    if (demarrage->Pile && GetPileGestionMessageSimple().get() == demarrage->Pile.get())
+        TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
+    if (demarrage->GestionSkin && GetGestionSkin().get() == demarrage->GestionSkin.get())
+        TSingletonDictionnaireExtensions::SupprimerExtension(IGestionSkin::IID);
+    demarrage->Hints.reset();
+    demarrage->Pile = nullptr;
+    demarrage->GestionSkin = nullptr;
+    demarrage->Application.reset();
+}
+
+int Demarrer() {
+    try {
+        if (g_demarrage) return 0;
+        if (GetPileGestionMessageSimple()) {
+            std::fprintf(stderr, "fenêtres : une pile de messages simples est déjà enregistrée\n");
+            return 1;
+        }
+        if (QCoreApplication::instance() && !qobject_cast<QApplication*>(QCoreApplication::instance())) {
+            std::fprintf(stderr, "fenêtres : l'application du processus ne montre pas de fenêtres\n");
+            return 1;
+        }
+        g_demarrage = new TDemarrage;
+        TDemarrage* demarrage = g_demarrage;
+        if (!QCoreApplication::instance()) demarrage->Application = std::make_unique<QApplication>(g_argc, g_argv);
+        if (!GetGestionSkin()) {
+            demarrage->GestionSkin = TGestionSkin::Creer<TGestionSkinOutils>();
+            TSingletonDictionnaireExtensions::AjouterExtension(IGestionSkin::IID, demarrage->GestionSkin.get());
+        }
+        demarrage->Hints = std::make_unique<THintManager>();
+        demarrage->Hints->DefautTypeHint = ClasseHint<TVqHintBulle>();
+        demarrage->Hints->Installer();
+        ComPtr<IGestionMessageSimple> boites(new TGestionMessageSimpleSkin(true));
+        demarrage->Pile = ComPtr<IPileGestionMessageSimple>(new TPileGestionMessageSimple(boites.get()));
+        TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID, demarrage->Pile.get());
+        return 0;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "fenêtres : %s\n", e.what());
+        Arreter();
+        return 1;
+    }
+}
+
+constexpr TlxModuleFenetres ModuleFenetres{TlxVersionModuleFenetres, RendreGalerie, Demarrer, Arreter, PatienceFenetre,
+                                          CreerPatienceFenetre};
 
 } // namespace
 

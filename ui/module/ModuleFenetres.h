@@ -1,9 +1,13 @@
 #pragma once
 // The window module's face: a plain C table of functions, so that the program that loads it
 // (with dlopen, only in window mode) needs none of its libraries. ModuleFenetres.cpp is the
-// module's side.
+// module's side, ChargeurModuleFenetres.h the programs'.
+
+#include "foundation/objects/Progression.h"
+#include "foundation/rtl/String.h"
 
 #include <cstdint>
+#include <functional>
 
 extern "C" {
 
@@ -14,9 +18,22 @@ struct TlxModuleFenetres {
     // folder, in the font family given (null: the library's). Makes the application object
     // when none exists. 0 when done; else 1, the reason on the standard error.
     int (*RendreGalerie)(const char* AMorceau, const char* ADossier, const char* APolice);
+    // Window mode's start, before anything asks a simple message: the application object when
+    // none exists, the skin manager (IGestionSkin) and the hint manager, and a simple-message
+    // stack whose bottom handler is the skinned answerer (the boxes). 0 when done; 1 when a
+    // stack is registered already or the application object cannot show windows (the reason
+    // on the standard error), nothing then being changed.
+    int (*Demarrer)();
+    // Undoes what Demarrer did, in the reverse order.
+    void (*Arreter)();
+    // The wait windows, which the program installs in window mode as its wait hooks
+    // (InstallerProcedurePatience and InstallerCreationPatience of host/Patience.h), and
+    // withdraws before Arreter.
+    void (*ExecuterAvecPatience)(const String& AMessage, const std::function<void()>& AProcedure);
+    ComPtr<IProgression> (*CreerPatienceSkinnee)(const String& AMessage);
 };
 
-inline constexpr uint32_t TlxVersionModuleFenetres = 1;
+inline constexpr uint32_t TlxVersionModuleFenetres = 3;
 
 // The module's one exported symbol.
 using TlxFonctionModuleFenetres = const TlxModuleFenetres* (*)();

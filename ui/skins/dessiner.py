@@ -203,6 +203,137 @@ def verrou(corps, anse):
     return img
 
 
+def trait(img, xa, ya, xb, yb, epaisseur, couleur, dx=0):
+    """A straight stroke of the given thickness from (xa, ya) to (xb, yb)."""
+    lg = ((xb - xa) ** 2 + (yb - ya) ** 2) ** 0.5 or 1
+    nx, ny = -(yb - ya) / lg * epaisseur / 2, (xb - xa) / lg * epaisseur / 2
+    polygone(img, [(xa + nx, ya + ny), (xb + nx, yb + ny), (xb - nx, yb - ny), (xa - nx, ya - ny)], couleur, dx)
+
+
+def anneau(img, cx, cy, r_ext, r_int, couleur, dx=0, garder=lambda px, py: True):
+    """A ring (a disc when r_int is 0) centred on (cx, cy); garder(px, py) keeps a part of it."""
+    def dedans(px, py):
+        d = (px - dx - cx) ** 2 + (py - cy) ** 2
+        return r_int * r_int <= d <= r_ext * r_ext and garder(px - dx, py)
+    remplir(img, dedans, lambda _: couleur, (int(dx + cx - r_ext) - 1, int(cy - r_ext) - 1,
+                                             int(dx + cx + r_ext) + 2, int(cy + r_ext) + 2))
+
+
+def rectangle(img, x, y, l, h, couleur, dx=0):
+    remplir(img, lambda px, py: x + dx <= px <= x + dx + l and y <= py <= y + h, lambda _: couleur,
+            (int(x + dx), int(y), int(x + dx + l) + 2, int(y + h) + 2))
+
+
+# The title buttons' symbols, each drawn in an 18 x 18 frame starting at dx.
+def symbole_croix(img, dx, c):
+    trait(img, 5.5, 5.5, 12.5, 12.5, 2.2, c, dx)
+    trait(img, 12.5, 5.5, 5.5, 12.5, 2.2, c, dx)
+
+
+def symbole_plein_ecran(img, dx, c):
+    for (x, y, sx, sy) in [(4.5, 4.5, 1, 1), (13.5, 4.5, -1, 1), (4.5, 13.5, 1, -1), (13.5, 13.5, -1, -1)]:
+        trait(img, x, y, x + 3.5 * sx, y, 1.6, c, dx)
+        trait(img, x, y, x, y + 3.5 * sy, 1.6, c, dx)
+
+
+def cadre(img, x, y, l, h, c, dx, haut=2.2):
+    rectangle(img, x, y, l, haut, c, dx)
+    rectangle(img, x, y + h - 1.2, l, 1.2, c, dx)
+    rectangle(img, x, y, 1.2, h, c, dx)
+    rectangle(img, x + l - 1.2, y, 1.2, h, c, dx)
+
+
+def symbole_maximiser(img, dx, c):
+    cadre(img, 4.5, 4.5, 9, 9, c, dx)
+
+
+def symbole_restaurer(img, dx, c):
+    cadre(img, 7, 4, 7, 6.5, c, dx, 1.8)
+    cadre(img, 4, 7.5, 7, 6.5, c, dx, 1.8)
+
+
+def symbole_outils(img, dx, c):
+    trait(img, 5, 13, 10.5, 7.5, 2.6, c, dx)
+    anneau(img, 11.5, 6.5, 3.6, 1.6, c, dx, lambda px, py: not (px > 11 and py < 6))
+
+
+def symbole_monsieur(img, dx, c):
+    anneau(img, 9, 9, 6, 4.8, c, dx)
+    anneau(img, 7, 7.5, 1.1, 0, c, dx)
+    anneau(img, 11, 7.5, 1.1, 0, c, dx)
+    anneau(img, 9, 9.5, 3.2, 2.2, c, dx, lambda px, py: py > 10.5)
+
+
+def symbole_punaise(img, dx, c):
+    polygone(img, [(6.5, 3.5), (11.5, 3.5), (10.5, 8), (7.5, 8)], c, dx)
+    rectangle(img, 5, 8, 8, 1.6, c, dx)
+    trait(img, 9, 9, 9, 14.5, 1.2, c, dx)
+
+
+def symbole_contact(img, dx, c):
+    anneau(img, 9, 6, 2.8, 0, c, dx)
+    anneau(img, 9, 15.5, 5.5, 0, c, dx, lambda px, py: py < 14)
+
+
+def symbole_photo(img, dx, c):
+    rectangle(img, 6.5, 4.5, 4, 2, c, dx)
+    cadre(img, 3.5, 6.5, 11, 7.5, c, dx, 1.2)
+    anneau(img, 9, 10.2, 2.4, 1.1, c, dx)
+
+
+def symbole_assistant(img, dx, c):
+    trait(img, 7, 11, 12.5, 5.5, 3, c, dx)
+    polygone(img, [(5.9, 9.9), (8.1, 12.1), (4.5, 13.5)], c, dx)
+
+
+def bouton_titre(symbole):
+    """A title button's strip: six frames of 18 x 18 side by side (normal, disabled, pressed, down,
+    hot, down and hot), a small rounded square with the symbol, readable on dark and light bands."""
+    img = Image(108, 18)
+    etats = [(LIGHT, MOYEN2, FONCEE), (GRIS_CLAIR, GRIS, GRIS_FONCE), (MOYEN2, SOMBRE, LIGHT),
+             (FONCEE, SOMBRE, LIGHT), (LEGERE, FONCEE, SOMBRE), (SOMBRE, SOMBRE, LIGHT)]
+    for i, (fond, bord, couleur) in enumerate(etats):
+        bouton_arrondi(img, i * 18 + 1, 1, 16, 16, 4, bord, [fond])
+        symbole(img, i * 18, couleur)
+    return img
+
+
+def icone_message(bord, dessin):
+    """The 18 x 18 picture of a message box's title: a white disc and its sign."""
+    img = Image(18, 18)
+    anneau(img, 9, 9, 8.5, 0, bord)
+    anneau(img, 9, 9, 7.2, 0, BLANC)
+    dessin(img, bord)
+    return img
+
+
+def signe_information(img, c):
+    anneau(img, 9, 5, 1.4, 0, c)
+    rectangle(img, 8, 7.5, 2, 6.5, c)
+
+
+def signe_question(img, c):
+    anneau(img, 9, 6.8, 3.6, 2, c, 0, lambda px, py: py < 7.5 or px > 9)
+    rectangle(img, 8.1, 9.2, 1.8, 2.6, c)
+    anneau(img, 9, 13.8, 1.2, 0, c)
+
+
+BOUTONS_TITRE = [
+    ("CroixPourFermetureFenetre", symbole_croix), ("PleinEcranPourBandeauTitre", symbole_plein_ecran),
+    ("FenetreTailleMaximiser", symbole_maximiser), ("FenetreTaillePersonnalisee", symbole_restaurer),
+    ("OutilsPourBandeauTitre", symbole_outils), ("MonsieurFiche", symbole_monsieur),
+    ("PunaisePourBandeauTitre", symbole_punaise), ("ContactPourBandeauTitre", symbole_contact),
+    ("PhotoPourBandeauTitre", symbole_photo), ("AssistantSaisieAppreciation", symbole_assistant)]
+
+
+def images_fenetres(images):
+    """The pictures of the forms and boxes: the title buttons and the message boxes' signs."""
+    for nom, symbole in BOUTONS_TITRE:
+        bouton_titre(symbole).png(os.path.join(images, nom + ".png"))
+    icone_message((51, 122, 51), signe_information).png(os.path.join(images, "MessageInformationIcone.png"))
+    icone_message((158, 51, 51), signe_question).png(os.path.join(images, "MessageConfirmationIcone.png"))
+
+
 def attention():
     """The small warning sign (16 x 16): an amber triangle with a dark exclamation mark."""
     img = Image(16, 16)
@@ -236,6 +367,7 @@ def main():
     # The padlock in red, and its variant for colour-blind eyes in blue and orange.
     verrou((204, 37, 37), (153, 8, 8)).png(os.path.join(images, "VerrouRouge.png"))
     verrou((32, 115, 211), (238, 102, 2)).png(os.path.join(images, "DaltonienVerrouRouge.png"))
+    images_fenetres(images)
     attention().png(os.path.join(images, "AttentionPetit.png"))
     # The arrows of the page control's scroll buttons and the gallery's tool buttons.
     for nom, sens in [("FlecheGauche", "gauche"), ("FlecheDroite", "droite")]:

@@ -305,7 +305,9 @@ void TFicheParametresGrille::ConstruireControles() {
     colonne->addLayout(boutons);
     QObject::connect(ok, &QAbstractButton::clicked, this, [this] { OKBtnClick(); });
     QObject::connect(annuler, &QAbstractButton::clicked, this, [this] { CancelBtnClick(); });
-    adjustSize();
+    colonne->activate();
+    SetClientWidth(std::max(410, colonne->sizeHint().width()));
+    SetClientHeight(colonne->sizeHint().height());
 }
 
 void TFicheParametresGrille::MettreAJourControles() {

@@ -1,5 +1,6 @@
 #include "ui/administration/FicStand.h"
 
+#include "foundation/rtl/FormatSettings.h"
 #include "ui/controls/VqGrille.h"
 #include "ui/controls/VqbsSkinButton.h"
 
@@ -37,7 +38,6 @@ TFicheStandard::TFicheStandard(QWidget* AOwner, uint32_t AJoursParSemaine, uint3
         FBoutons[k] = new TVqbsSkinButton(Client());
         FBoutons[k]->setObjectName(noms[k]);
         FBoutons[k]->setText(libelles[k]);
-        FBoutons[k]->setCheckable(true);
         QObject::connect(FBoutons[k], &QAbstractButton::clicked, this,
                          [this, k] { ChoisirPinceau(TypeAffDispo(k)); });
         pinceaux->addWidget(FBoutons[k]);
@@ -54,6 +54,21 @@ TFicheStandard::TFicheStandard(QWidget* AOwner, uint32_t AJoursParSemaine, uint3
     FGrille->SetColWidth(83);
     FGrille->SetRowHeight(16);
     FGrille->SetCellulesParLigne(int32_t(FPlacesParSequence));
+    // One title per day (short names from the first day of the week, Monday here), and the
+    // sequences' numbers on the middle place of each.
+    QStringList jours;
+    const auto& nomsJours = FormatSettings().ShortDayNames; // from Sunday
+    for (uint32_t j = 0; j < AJoursParSemaine; ++j) {
+        const String& nom = nomsJours[(j + 1) % 7];
+        jours << QString::fromUtf16(nom.data(), qsizetype(nom.size()));
+    }
+    FGrille->CadreColonnes()->SetLibelles(jours);
+    QStringList lignes;
+    for (uint32_t r = 0; r < APlacesParJour; ++r)
+        lignes << (r % FPlacesParSequence == FPlacesParSequence / 2 || FPlacesParSequence == 1
+                       ? QStringLiteral("S%1").arg(r / FPlacesParSequence + 1)
+                       : QString());
+    FGrille->CadreLignes()->SetLibelles(lignes);
     FGrille->OnDrawCell = [this](TCustomGrille*, int32_t ACol, int32_t ARow, const QRect& ARect) {
         DessinerCellule(ACol, ARow, ARect);
     };
@@ -118,7 +133,7 @@ void TFicheStandard::SetDomaineEdite(const TypeDomaine& ADomaine) {
 
 void TFicheStandard::ChoisirPinceau(TypeAffDispo APinceau) {
     FPinceau = APinceau;
-    for (int k = 0; k < 3; ++k) FBoutons[k]->setChecked(k == APinceau);
+    for (int k = 0; k < 3; ++k) FBoutons[k]->SetDown(k == APinceau);
 }
 
 void TFicheStandard::DebuterTrace(int ALigne, int AColonne) {

@@ -112,8 +112,9 @@ TFicheStandard::TFicheStandard(QWidget* AOwner, uint32_t AJoursParSemaine, uint3
 
 TFicheStandard::~TFicheStandard() = default;
 
-void TFicheStandard::SetGenre(TypeGenreArticleDispo AGenre) {
+void TFicheStandard::SetGenre(TypeGenreArticleDispo AGenre, uint32_t ANumeroArticleStandard) {
     FGenreArticle = AGenre == GA_Classe ? GA_Classe : GA_Professeur;
+    FNumeroArticleStandard = ANumeroArticleStandard;
     const bool classes = FGenreArticle == GA_Classe;
     SetCaption(classes ? QStringLiteral("Grille standard des indisponibilités des classes")
                        : QStringLiteral("Grille standard des indisponibilités des professeurs"));
@@ -192,7 +193,7 @@ void TFicheStandard::DessinerCellule(int ACol, int ARow, const QRect& ARect) {
 void TFicheStandard::BtnValiderClick() {
     bool ecrit = false;
     try {
-        ecrit = FEcrire && FEcrire(FGenreArticle, FEdition->GetListeArticles(FGenreArticle, 0));
+        ecrit = FEcrire && FEcrire(FGenreArticle, FEdition->GetListeArticles(FGenreArticle, FNumeroArticleStandard));
     } catch (const Exception&) {
         ecrit = false;
     }

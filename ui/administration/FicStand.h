@@ -24,8 +24,9 @@ public:
                    const TypeDomaine& ADomaineAnnee, TLecture ALire, TEcriture AEcrire);
     ~TFicheStandard() override;
 
-    // GA_Professeur or GA_Classe (captions and the article read and written); loads the grid.
-    void SetGenre(TypeGenreArticleDispo AGenre);
+    // GA_Professeur or GA_Classe (captions and the article read and written) and the number of
+    // that table's standard article, which the rows written name; loads the grid.
+    void SetGenre(TypeGenreArticleDispo AGenre, uint32_t ANumeroArticleStandard = 0);
     // The weeks painted and erased, within the school year and weeks 1 to 52.
     void SetDomaineEdite(const TypeDomaine& ADomaine);
     void ChoisirPinceau(TypeAffDispo APinceau);
@@ -51,6 +52,7 @@ private:
     TLecture FLire;
     TEcriture FEcrire;
     TypeGenreArticleDispo FGenreArticle = GA_Professeur;
+    uint32_t FNumeroArticleStandard = 0;
     TypeAffDispo FPinceau = indDure;
     std::unique_ptr<TAffTlx_EditionIndispo> FEdition, FEditionAvantTrace;
     int FLigneDebut = 0, FColonneDebut = 0;

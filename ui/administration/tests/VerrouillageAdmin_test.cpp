@@ -186,3 +186,22 @@ TEST_F(Verrouillage, TheSuperUsersPasswordConformsFromEightCharactersTrimmed) {
 }
 
 } // namespace
+
+namespace {
+
+// Every administrative command asks the registered authentication first; none registered, none
+// runs.
+TEST_F(Verrouillage, AdministrativeCommandsRunOnlyThroughTheRegisteredAuthentication) {
+    EXPECT_FALSE(AutoriserActionAdministration()) << "nothing registered";
+    TSingletonDictionnaireExtensions::AjouterExtension(IAdministrationAuthentification::IID,
+                                                       static_cast<IAdministrationAuthentification*>(Auth.get()));
+    EXPECT_TRUE(AutoriserActionAdministration()) << "unlocked: at once";
+    Expirer();
+    RepondreBoiteMotDePasse({});
+    EXPECT_FALSE(AutoriserActionAdministration()) << "locked, the box cancelled";
+    RepondreBoiteMotDePasse({QStringLiteral("superviseur")});
+    EXPECT_TRUE(AutoriserActionAdministration());
+    TSingletonDictionnaireExtensions::SupprimerExtension(IAdministrationAuthentification::IID);
+}
+
+} // namespace

@@ -74,19 +74,19 @@ void TListeTraitementDiffere::Vider(int APosition, bool AbMemeLesReportes) {
     }
 }
 
-// TInterfaceurDeFiche -----------------------------------------------------------------------------
+// TInterfaceurDeFicheFenetre -----------------------------------------------------------------------------
 
-void TInterfaceurDeFiche::AjouterComposant(QObject* AComposant, const QString& ANom) {
+void TInterfaceurDeFicheFenetre::AjouterComposant(QObject* AComposant, const QString& ANom) {
     if (!AComposant) return;
     const QString nom = ANom.isEmpty() ? AComposant->objectName() : ANom;
     if (!nom.isEmpty()) FComposants.insert(nom, AComposant);
 }
 
-void TInterfaceurDeFiche::AjouterTraitement(const QString& ANom, TEvenementDiffere ATraitement) {
+void TInterfaceurDeFicheFenetre::AjouterTraitement(const QString& ANom, TEvenementDiffere ATraitement) {
     FTraitements.insert(ANom, std::make_shared<TTraitement>(std::move(ATraitement)));
 }
 
-void TInterfaceurDeFiche::ExecuterTraitement(const QString& ANom, QObject* AParametre, bool ALiberer) {
+void TInterfaceurDeFicheFenetre::ExecuterTraitement(const QString& ANom, QObject* AParametre, bool ALiberer) {
     struct TLiberation {
         QObject* Objet;
         bool Liberer;
@@ -98,80 +98,80 @@ void TInterfaceurDeFiche::ExecuterTraitement(const QString& ANom, QObject* APara
     if (std::shared_ptr<TTraitement> t = FTraitements.value(ANom)) t->Execute(AParametre);
 }
 
-QObject* TInterfaceurDeFiche::Composant(const QString& ANom) const {
+QObject* TInterfaceurDeFicheFenetre::Composant(const QString& ANom) const {
     return FComposants.value(ANom).data();
 }
 
-// TInterfaceurPrincipal --------------------------------------------------------------------------
+// TInterfaceurPrincipalFenetre --------------------------------------------------------------------------
 
-TInterfaceurPrincipal::TInterfaceurPrincipal() = default;
+TInterfaceurPrincipalFenetre::TInterfaceurPrincipalFenetre() = default;
 
-TInterfaceurPrincipal::~TInterfaceurPrincipal() {
+TInterfaceurPrincipalFenetre::~TInterfaceurPrincipalFenetre() {
     QObject::disconnect(FConnexion);
     qDeleteAll(FInterfaceurs);
 }
 
-void TInterfaceurPrincipal::AjouterMenu(QAction* AMenu) {
+void TInterfaceurPrincipalFenetre::AjouterMenu(QAction* AMenu) {
     if (AMenu && !AMenu->objectName().isEmpty()) FMenus.insert(AMenu->objectName(), AMenu);
 }
 
-QAction* TInterfaceurPrincipal::Menu(const QString& ANom) const {
+QAction* TInterfaceurPrincipalFenetre::Menu(const QString& ANom) const {
     return FMenus.value(ANom).data();
 }
 
-TInterfaceurDeFiche* TInterfaceurPrincipal::CreerInterfaceurDeFiche(QWidget* AFiche, const QString& ACle,
+TInterfaceurDeFicheFenetre* TInterfaceurPrincipalFenetre::CreerInterfaceurDeFiche(QWidget* AFiche, const QString& ACle,
                                                                     const TFabriqueInterfaceur& AClasse) {
-    TInterfaceurDeFiche* interfaceur = AClasse ? AClasse() : new TInterfaceurDeFiche;
+    TInterfaceurDeFicheFenetre* interfaceur = AClasse ? AClasse() : new TInterfaceurDeFicheFenetre;
     FInterfaceurs.insert(ACle, interfaceur);
     interfaceur->AjouterComposant(AFiche, QStringLiteral("ComposantFiche"));
     return interfaceur;
 }
 
-TInterfaceurDeFiche* TInterfaceurPrincipal::InterfaceurDeFiche(const QString& ACle) const {
+TInterfaceurDeFicheFenetre* TInterfaceurPrincipalFenetre::InterfaceurDeFiche(const QString& ACle) const {
     return FInterfaceurs.value(ACle, nullptr);
 }
 
-TInterfaceurDeFiche* TInterfaceurPrincipal::RemplacerInterfaceurDeFiche(const QString& ACle,
-                                                                        TInterfaceurDeFiche* AObjet) {
+TInterfaceurDeFicheFenetre* TInterfaceurPrincipalFenetre::RemplacerInterfaceurDeFiche(const QString& ACle,
+                                                                        TInterfaceurDeFicheFenetre* AObjet) {
     auto it = FInterfaceurs.find(ACle);
     if (it == FInterfaceurs.end()) return nullptr;
-    TInterfaceurDeFiche* ancien = it.value();
+    TInterfaceurDeFicheFenetre* ancien = it.value();
     it.value() = AObjet;
     return ancien;
 }
 
-void TInterfaceurPrincipal::SupprimerInterfaceurDeFiche(const QString& ACle) {
+void TInterfaceurPrincipalFenetre::SupprimerInterfaceurDeFiche(const QString& ACle) {
     delete FInterfaceurs.take(ACle);
 }
 
-bool TInterfaceurPrincipal::AjouterTraitementDiffere(QObject* ASender, bool ALibererSender, TEvenementDiffere AEvent) {
+bool TInterfaceurPrincipalFenetre::AjouterTraitementDiffere(QObject* ASender, bool ALibererSender, TEvenementDiffere AEvent) {
     if (!AEvent) return false;
     FTraitementsDifferes.Add(new TTraitementDiffere(std::move(AEvent), ASender, ALibererSender));
     return true;
 }
 
-void TInterfaceurPrincipal::ViderTraitementsDifferes(bool AbMemeLesReportes) {
+void TInterfaceurPrincipalFenetre::ViderTraitementsDifferes(bool AbMemeLesReportes) {
     FTraitementsDifferes.Vider(0, AbMemeLesReportes);
 }
 
-TTraitementDiffere* TInterfaceurPrincipal::PremierTraitementDiffere() {
+TTraitementDiffere* TInterfaceurPrincipalFenetre::PremierTraitementDiffere() {
     int position = -1;
     TTraitementDiffere* t = nullptr;
     FTraitementsDifferes.GetNextTraitementDiffere(position, t);
     return t;
 }
 
-void TInterfaceurPrincipal::ReporterTraitementCourant() {
+void TInterfaceurPrincipalFenetre::ReporterTraitementCourant() {
     FTraitementsDifferes.Reporter(0);
 }
 
-bool TInterfaceurPrincipal::ExecuterTraitementDiffere() {
+bool TInterfaceurPrincipalFenetre::ExecuterTraitementDiffere() {
     if (FEnExecution) return false;
     TTraitementDiffere* t = PremierTraitementDiffere();
     if (!t) return false;
     FEnExecution = true;
     struct TFin {
-        TInterfaceurPrincipal* I;
+        TInterfaceurPrincipalFenetre* I;
         ~TFin() {
             I->FEnExecution = false;
             I->ViderTraitementsDifferes(false);
@@ -185,7 +185,7 @@ bool TInterfaceurPrincipal::ExecuterTraitementDiffere() {
     return true;
 }
 
-void TInterfaceurPrincipal::BrancherBoucle() {
+void TInterfaceurPrincipalFenetre::BrancherBoucle() {
     if (FConnexion) return;
     QAbstractEventDispatcher* repartiteur = QAbstractEventDispatcher::instance(QCoreApplication::instance()->thread());
     if (!repartiteur) return;
@@ -196,8 +196,8 @@ void TInterfaceurPrincipal::BrancherBoucle() {
     });
 }
 
-TInterfaceurPrincipal& InterfaceurPrincipal() {
-    static TInterfaceurPrincipal instance;
+TInterfaceurPrincipalFenetre& InterfaceurPrincipalFenetre() {
+    static TInterfaceurPrincipalFenetre instance;
     return instance;
 }
 

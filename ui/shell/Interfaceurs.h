@@ -1,10 +1,12 @@
 #pragma once
 // How the main window and its forms reach each other without direct references: a form's
 // interfacer registers its components and named treatments under string keys; the main
-// window's (InterfaceurPrincipal, one per process) registers the menu items, the open forms'
-// interfacers and a queue of deferred treatments: events queued by any code and run later,
-// one per turn of the event loop, when it is about to wait, so that work asked for inside an
-// event handler runs after that handler has returned. Main thread only.
+// window's (InterfaceurPrincipalFenetre, one per process) registers the menu items, the open
+// forms' interfacers and a queue of deferred treatments: events queued by any code and run
+// later, one per turn of the event loop, when it is about to wait, so that work asked for inside
+// an event handler runs after that handler has returned. Main thread only. The engine keeps the
+// window-free registry of its forms' interfacers (engine/display/InterfaceursFiches.h); these
+// names differ from its own so that a program may hold both.
 
 #include <QAction>
 #include <QHash>
@@ -83,12 +85,12 @@ private:
     std::function<void()> FProcObjectUpdate;
 };
 
-class TInterfaceurDeFiche {
+class TInterfaceurDeFicheFenetre {
 public:
-    TInterfaceurDeFiche() = default;
-    virtual ~TInterfaceurDeFiche() = default;
-    TInterfaceurDeFiche(const TInterfaceurDeFiche&) = delete;
-    TInterfaceurDeFiche& operator=(const TInterfaceurDeFiche&) = delete;
+    TInterfaceurDeFicheFenetre() = default;
+    virtual ~TInterfaceurDeFicheFenetre() = default;
+    TInterfaceurDeFicheFenetre(const TInterfaceurDeFicheFenetre&) = delete;
+    TInterfaceurDeFicheFenetre& operator=(const TInterfaceurDeFicheFenetre&) = delete;
 
     // Under ANom, else under the component's own name; nothing when both are empty.
     void AjouterComposant(QObject* AComposant, const QString& ANom = {});
@@ -103,22 +105,22 @@ private:
     QHash<QString, std::shared_ptr<TTraitement>> FTraitements;
 };
 
-class TInterfaceurPrincipal : public TInterfaceurDeFiche {
+class TInterfaceurPrincipalFenetre : public TInterfaceurDeFicheFenetre {
 public:
-    TInterfaceurPrincipal();
-    ~TInterfaceurPrincipal() override;
+    TInterfaceurPrincipalFenetre();
+    ~TInterfaceurPrincipalFenetre() override;
 
     void AjouterMenu(QAction* AMenu);
     QAction* Menu(const QString& ANom) const;
 
-    using TFabriqueInterfaceur = std::function<TInterfaceurDeFiche*()>;
+    using TFabriqueInterfaceur = std::function<TInterfaceurDeFicheFenetre*()>;
     // The form is registered in it as "ComposantFiche"; one already under the key is replaced
     // and handed back to nobody (it stays the caller's to free: see RemplacerInterfaceurDeFiche).
-    TInterfaceurDeFiche* CreerInterfaceurDeFiche(QWidget* AFiche, const QString& ACle,
+    TInterfaceurDeFicheFenetre* CreerInterfaceurDeFiche(QWidget* AFiche, const QString& ACle,
                                                  const TFabriqueInterfaceur& AClasse = {});
-    TInterfaceurDeFiche* InterfaceurDeFiche(const QString& ACle) const;
+    TInterfaceurDeFicheFenetre* InterfaceurDeFiche(const QString& ACle) const;
     // The interfacer detached from the key (now the caller's), AObjet in its place; null when none.
-    TInterfaceurDeFiche* RemplacerInterfaceurDeFiche(const QString& ACle, TInterfaceurDeFiche* AObjet);
+    TInterfaceurDeFicheFenetre* RemplacerInterfaceurDeFiche(const QString& ACle, TInterfaceurDeFicheFenetre* AObjet);
     void SupprimerInterfaceurDeFiche(const QString& ACle);
 
     // False for an empty event.
@@ -136,13 +138,13 @@ public:
 
 private:
     QHash<QString, QPointer<QAction>> FMenus;
-    QHash<QString, TInterfaceurDeFiche*> FInterfaceurs;
+    QHash<QString, TInterfaceurDeFicheFenetre*> FInterfaceurs;
     TListeTraitementDiffere FTraitementsDifferes;
     bool FEnExecution = false;
     QMetaObject::Connection FConnexion;
 };
 
-TInterfaceurPrincipal& InterfaceurPrincipal();
+TInterfaceurPrincipalFenetre& InterfaceurPrincipalFenetre();
 
 // Closes every secondary window: visible top-level windows other than AFenetrePrincipale are
 // cancelled; those shown modally stay for their loop to end on the Escape posted to them, the

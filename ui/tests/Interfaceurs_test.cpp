@@ -12,7 +12,7 @@
 namespace interfaceurs_essai {
 
 TEST(Interfaceurs, TreatmentsQueuedInAHandlerRunAfterItOnePerTurn) {
-    TInterfaceurPrincipal interfaceur;
+    TInterfaceurPrincipalFenetre interfaceur;
     std::vector<QString> journal;
     QMenu menu;
     QAction* action = menu.addAction(QStringLiteral("Paramètres"));
@@ -77,9 +77,9 @@ TEST(Interfaceurs, QueuePositionsAndPostponedEntries) {
 }
 
 TEST(Interfaceurs, RegistriesAndOwnedSenders) {
-    TInterfaceurPrincipal interfaceur;
+    TInterfaceurPrincipalFenetre interfaceur;
     QWidget fiche;
-    TInterfaceurDeFiche* i = interfaceur.CreerInterfaceurDeFiche(&fiche, QStringLiteral("Eleves"));
+    TInterfaceurDeFicheFenetre* i = interfaceur.CreerInterfaceurDeFiche(&fiche, QStringLiteral("Eleves"));
     EXPECT_EQ(interfaceur.InterfaceurDeFiche(QStringLiteral("Eleves")), i);
     EXPECT_EQ(i->Composant(QStringLiteral("ComposantFiche")), &fiche);
     {
@@ -97,8 +97,8 @@ TEST(Interfaceurs, RegistriesAndOwnedSenders) {
     EXPECT_TRUE(recu);
     EXPECT_TRUE(parametre.isNull());
 
-    auto* autre = new TInterfaceurDeFiche;
-    TInterfaceurDeFiche* detache = interfaceur.RemplacerInterfaceurDeFiche(QStringLiteral("Eleves"), autre);
+    auto* autre = new TInterfaceurDeFicheFenetre;
+    TInterfaceurDeFicheFenetre* detache = interfaceur.RemplacerInterfaceurDeFiche(QStringLiteral("Eleves"), autre);
     EXPECT_EQ(detache, i);
     delete detache;
     interfaceur.SupprimerInterfaceurDeFiche(QStringLiteral("Eleves"));

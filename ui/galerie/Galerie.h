@@ -17,3 +17,5 @@ bool RendreGalerieFormes(const QString& ADossier);
 bool RendreGalerieC83(const QString& ADossier);
 // "c84": the display tree's tab rows over a four-zone display, a tab's menu, the wait window.
 bool RendreGalerieC84(const QString& ADossier);
+// "c87": the administration window without a base and with a base in service, each menu open.
+bool RendreGalerieC87(const QString& ADossier);

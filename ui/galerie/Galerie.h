@@ -24,3 +24,5 @@ bool RendreGalerieC84(const QString& ADossier);
 bool RendreGalerieC88(const QString& ADossier);
 // "c89": the password windows of the administration.
 bool RendreGalerieC89(const QString& ADossier);
+// "c87": the administration window without a base and with a base in service, each menu open.
+bool RendreGalerieC87(const QString& ADossier);

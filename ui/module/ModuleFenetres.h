@@ -9,6 +9,9 @@
 #include <cstdint>
 #include <functional>
 
+class IAdministrationServeur;
+class QCoreApplication;
+
 extern "C" {
 
 struct TlxModuleFenetres {
@@ -31,9 +34,21 @@ struct TlxModuleFenetres {
     // withdraws before Arreter.
     void (*ExecuterAvecPatience)(const String& AMessage, const std::function<void()>& AProcedure);
     ComPtr<IProgression> (*CreerPatienceSkinnee)(const String& AMessage);
+    // The application object of window mode, made by the program's framework in place of its
+    // window-less one before Demarrer: every event delivered on the main thread calls
+    // ACompter, an exception that reaches the event dispatching calls AException (inside the
+    // handler), both with AContexte. The caller owns it.
+    QCoreApplication* (*CreerApplication)(int& argc, char** argv, void* AContexte, void (*ACompter)(void*),
+                                          void (*AException)(void*));
+    // The administration window over the server, shown (its first show runs the start-up
+    // sequence); 0 when done, 1 before Demarrer or when one is open. FermerFenetrePrincipale
+    // frees it; ActualiserFenetrePrincipale refreshes it after a change of the server's state.
+    int (*OuvrirFenetrePrincipale)(IAdministrationServeur* AServeur);
+    void (*ActualiserFenetrePrincipale)();
+    void (*FermerFenetrePrincipale)();
 };
 
-inline constexpr uint32_t TlxVersionModuleFenetres = 3;
+inline constexpr uint32_t TlxVersionModuleFenetres = 4;
 
 // The module's one exported symbol.
 using TlxFonctionModuleFenetres = const TlxModuleFenetres* (*)();

@@ -20,14 +20,14 @@
 
 namespace {
 
-std::vector<String> g_messages;
+std::vector<String> g_messagesMotDePasse;
 
 int32_t NoterMessage(const String& AMessage, const String&, TypeGenreMessageSimple) {
-    g_messages.push_back(AMessage);
+    g_messagesMotDePasse.push_back(AMessage);
     return 1;
 }
 void NoterMessageSansRetour(const String& AMessage, const String&, TypeGenreMessageSimple) {
-    g_messages.push_back(AMessage);
+    g_messagesMotDePasse.push_back(AMessage);
 }
 
 // Runs the next action on each password form as it shows; with none left, cancels it.
@@ -78,14 +78,14 @@ TypeMotDePasseChiffre Mdp(const char16_t* ATexte) {
 
 struct MotsDePasse : testing::Test {
     MotsDePasse() {
-        g_messages.clear();
+        g_messagesMotDePasse.clear();
         Pile = ComPtr<TPileGestionMessageSimple>(new TPileGestionMessageSimple(Notes.get()));
         TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID, Pile.get());
     }
     ~MotsDePasse() override { TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID); }
     // No typed password ever reaches a message.
     void TearDown() override {
-        for (const String& m : g_messages)
+        for (const String& m : g_messagesMotDePasse)
             for (const char16_t* secret : {u"ancien-mdp", u"nouveau-mdp", u"faux-mdp"})
                 EXPECT_EQ(m.find(secret), String::npos);
     }
@@ -122,25 +122,25 @@ TEST_F(MotsDePasse, VerificationEnTroisEssaisAuPlus) {
         pilote.Puis(essai("faux-mdp")).Puis(essai("ancien-mdp"));
         EXPECT_TRUE(VerifierMotDePasse(u"", Mdp(u"ancien-mdp"), login));
         EXPECT_EQ(pilote.Vues, 2);
-        EXPECT_EQ(g_messages, std::vector<String>{u"Mot de passe incorrect !"});
+        EXPECT_EQ(g_messagesMotDePasse, std::vector<String>{u"Mot de passe incorrect !"});
     }
     {
-        g_messages.clear();
+        g_messagesMotDePasse.clear();
         TPilote pilote;
         pilote.Puis(essai("faux-mdp")).Puis(essai("faux-mdp")).Puis(essai("faux-mdp")).Puis(essai("ancien-mdp"));
         EXPECT_FALSE(VerifierMotDePasse(u"Déverrouillage", Mdp(u"ancien-mdp"), login));
         EXPECT_EQ(pilote.Vues, 3) << "no fourth attempt";
-        EXPECT_EQ(g_messages.size(), 3u);
+        EXPECT_EQ(g_messagesMotDePasse.size(), 3u);
     }
     {
-        g_messages.clear();
+        g_messagesMotDePasse.clear();
         TPilote pilote;
         pilote.Puis([](TFormeMotDePasseModale* f) {
             QTest::mouseClick(static_cast<TDlgVerificationMDP*>(f)->BtnCancel, Qt::LeftButton);
         });
         EXPECT_FALSE(VerifierMotDePasse(u"", Mdp(u"ancien-mdp"), login));
         EXPECT_EQ(pilote.Vues, 1);
-        EXPECT_TRUE(g_messages.empty());
+        EXPECT_TRUE(g_messagesMotDePasse.empty());
     }
 }
 
@@ -160,25 +160,25 @@ TEST_F(MotsDePasse, ChangementDemandeLActuelPuisEnregistreParLeService) {
         EXPECT_EQ(m->Caption(), QStringLiteral("Modification du mot de passe de dupont"));
         EXPECT_FALSE(m->BtnOk->isEnabled());
         Taper(m->Password, "faux-mdp", true);
-        EXPECT_EQ(g_messages.back(), u"Mot de passe actuel incorrect !");
+        EXPECT_EQ(g_messagesMotDePasse.back(), u"Mot de passe actuel incorrect !");
         // Eight characters with the spaces, fewer without: Valider stays off.
         Taper(m->NewPassword, "  abc   ");
         EXPECT_FALSE(m->BtnOk->isEnabled());
         QTest::keyClick(m->NewPassword, Qt::Key_Return);
-        EXPECT_EQ(g_messages.back(), u"Le mot de passe doit contenir au minimum 8 caractères");
+        EXPECT_EQ(g_messagesMotDePasse.back(), u"Le mot de passe doit contenir au minimum 8 caractères");
         m->NewPassword->clear();
         Taper(m->NewPassword, "nouveau-mdp");
         EXPECT_TRUE(m->BtnOk->isEnabled());
         // A wrong current password is refused at Valider too.
         QTest::mouseClick(m->BtnOk, Qt::LeftButton);
-        EXPECT_EQ(g_messages.back(), u"Mot de passe incorrect");
+        EXPECT_EQ(g_messagesMotDePasse.back(), u"Mot de passe incorrect");
         m->Password->clear();
         Taper(m->Password, "ancien-mdp");
         QTest::mouseClick(m->BtnOk, Qt::LeftButton);
-        EXPECT_EQ(g_messages.back(), u"Veuillez confirmer votre nouveau mot de passe !");
+        EXPECT_EQ(g_messagesMotDePasse.back(), u"Veuillez confirmer votre nouveau mot de passe !");
         Taper(m->ConfirmPassword, "nouveau-md");
         QTest::mouseClick(m->BtnOk, Qt::LeftButton);
-        EXPECT_EQ(g_messages.back(), u"Le nouveau mot de passe et sa confirmation sont différents !");
+        EXPECT_EQ(g_messagesMotDePasse.back(), u"Le nouveau mot de passe et sa confirmation sont différents !");
         EXPECT_TRUE(enregistres.empty());
         // The service refuses: the form stays open.
         Taper(m->ConfirmPassword, "p");
@@ -204,7 +204,7 @@ TEST_F(MotsDePasse, CasSansFormeOuSansEnregistrement) {
     // Locked: the message and no form; no user: nothing at all.
     const TypeCompteMotDePasse verrouille = Compte(u"ancien-mdp", false);
     EXPECT_FALSE(ChangerMotDePasse(2, &verrouille, enregistrer));
-    EXPECT_EQ(g_messages, std::vector<String>{u"Votre mot de passe est verrouillé, vous ne pouvez pas le modifier."});
+    EXPECT_EQ(g_messagesMotDePasse, std::vector<String>{u"Votre mot de passe est verrouillé, vous ne pouvez pas le modifier."});
     EXPECT_FALSE(ChangerMotDePasse(2, nullptr, enregistrer));
     EXPECT_EQ(pilote.Vues, 0);
 

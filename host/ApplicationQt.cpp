@@ -15,16 +15,17 @@ namespace {
 
 TApplicationQt* g_instance = nullptr;
 TApplicationQt::TSortieMessages g_sortie;
+TApplicationQt::TFabriqueQt g_fabrique = nullptr;
 
 // Counts the events delivered on the main thread and keeps exceptions out of Qt's frames:
 // Qt does not let an exception cross its event dispatching.
 class TCoreApplication : public QCoreApplication {
 public:
-    TCoreApplication(int& argc, char** argv, TApplicationQt* AProprietaire)
-        : QCoreApplication(argc, argv), FProprietaire(AProprietaire) {}
+    TCoreApplication(int& argc, char** argv, TApplicationQt* AProprietaire, uint64_t* AEvenements)
+        : QCoreApplication(argc, argv), FProprietaire(AProprietaire), FEvenements(AEvenements) {}
 
     bool notify(QObject* ARecepteur, QEvent* AEvenement) override {
-        if (QThread::currentThread() == thread()) ++FEvenements;
+        if (QThread::currentThread() == thread()) ++*FEvenements;
         try {
             return QCoreApplication::notify(ARecepteur, AEvenement);
         } catch (...) {
@@ -33,10 +34,9 @@ public:
         }
     }
 
-    uint64_t FEvenements = 0;
-
 private:
     TApplicationQt* FProprietaire;
+    uint64_t* FEvenements;
 };
 
 void SortieParDefaut(const String& ATexte, TApplicationQt::TypeBoite AType) {
@@ -48,7 +48,8 @@ void SortieParDefaut(const String& ATexte, TApplicationQt::TypeBoite AType) {
 } // namespace
 
 struct TApplicationQt::TPrive {
-    std::unique_ptr<TCoreApplication> Qt;
+    std::unique_ptr<QCoreApplication> Qt;
+    uint64_t Evenements = 0; // delivered on the main thread
     std::unique_ptr<QSocketNotifier> Signaux;
     bool SignauxInstallesIci = false; // else the program's entry installed them, and keeps them
     // The idle step of the wait under way (AttendreEtTraiter); null outside it and while it runs.
@@ -68,7 +69,13 @@ TApplicationQt::TApplicationQt(int& argc, char** argv) : FPrive(std::make_unique
     // The application object takes it and destroys it with itself.
     if (!QAbstractEventDispatcher::instance())
         if (QAbstractEventDispatcher* boucle = TBoucleEpoll::Creer()) QCoreApplication::setEventDispatcher(boucle);
-    FPrive->Qt = std::make_unique<TCoreApplication>(argc, argv, this);
+    if (g_fabrique) {
+        FPrive->Qt.reset(g_fabrique(
+            argc, argv, this, [](void* AContexte) { ++static_cast<TApplicationQt*>(AContexte)->FPrive->Evenements; },
+            [](void* AContexte) { static_cast<TApplicationQt*>(AContexte)->HandleException(nullptr); }));
+    } else {
+        FPrive->Qt = std::make_unique<TCoreApplication>(argc, argv, this, &FPrive->Evenements);
+    }
     g_instance = this;
     FPrive->PasRepos = [this] {
         bool done = true;
@@ -86,6 +93,8 @@ TApplicationQt::~TApplicationQt() {
     ArreterSurveillanceSignaux();
     if (g_instance == this) g_instance = nullptr;
 }
+
+void TApplicationQt::InstallerFabriqueQt(TFabriqueQt AFabrique) { g_fabrique = AFabrique; }
 
 TApplicationQt* TApplicationQt::Instance() {
     return g_instance;
@@ -116,11 +125,11 @@ bool TApplicationQt::PeutPoster() {
 }
 
 bool TApplicationQt::TraiterMessagesEnAttente() {
-    uint64_t avant = FPrive->Qt->FEvenements;
+    uint64_t avant = FPrive->Evenements;
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     // Objects given up with deleteLater go now: this loop never enters Qt's own exec.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return FPrive->Qt->FEvenements != avant;
+    return FPrive->Evenements != avant;
 }
 
 void TApplicationQt::Idle() {

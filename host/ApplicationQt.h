@@ -18,8 +18,18 @@
 #include <functional>
 #include <memory>
 
+class QCoreApplication;
+
 class TApplicationQt {
 public:
+    // What makes the Qt application in place of the window-less one (window mode's, which
+    // shows windows): every event delivered on the main thread calls ACompter, an exception that
+    // reaches the dispatching calls AException inside its handler, both with AContexte.
+    using TFabriqueQt = QCoreApplication* (*)(int& argc, char** argv, void* AContexte, void (*ACompter)(void*),
+                                              void (*AException)(void*));
+    // For the applications made after the call; null puts the window-less one back.
+    static void InstallerFabriqueQt(TFabriqueQt AFabrique);
+
     // Creates the Qt application of the process (one at a time). argc must outlive it.
     TApplicationQt(int& argc, char** argv);
     ~TApplicationQt();

@@ -1,5 +1,7 @@
 #include "host/CmdLine.h"
 
+#include "host/ModeFenetres.h"
+
 #include "host/ParametresProcessus.h"
 
 #include <filesystem>
@@ -26,6 +28,8 @@ struct TCommutateurConnu {
 };
 
 constexpr TCommutateurConnu kCommutateurs[] = {
+    {cCommutateurFenetres, false,
+     u"ouvre la fenêtre d'administration, même sans affichage déclaré (jamais en service ni sous systemd)"},
     {commutateurs::InstallerServiceNT, false,
      u"installe le service systemd : écrit son unité (/etc/systemd/system) et, s'il n'existe pas, le fichier du "
      u"premier mot de passe du superviseur (/etc/credstore), puis s'arrête ; il faut être root, -Identifiant, "

@@ -15,6 +15,7 @@ bool DialogueFichierRefuse(const String&, const String&, String& AFichier) {
 }
 
 TProcedurePatience g_procedurePatience = PatienceEnLigne;
+TCreationPatience g_creationPatience = nullptr;
 TProcedureDialogueFichier g_dialogueOuvrir = DialogueFichierRefuse;
 TProcedureDialogueFichier g_dialogueEnregistrer = DialogueFichierRefuse;
 
@@ -42,8 +43,14 @@ void InstallerProcedurePatience(TProcedurePatience AProcedure) {
     g_procedurePatience = AProcedure ? AProcedure : PatienceEnLigne;
 }
 
-ComPtr<IProgression> CreerPatienceSkinnee(const String&) {
+ComPtr<IProgression> CreerPatienceSkinnee(const String& AMessage) {
+    if (g_creationPatience)
+        if (ComPtr<IProgression> p = g_creationPatience(AMessage)) return p;
     return ComPtr<IProgression>(new TProgressionMuette());
+}
+
+void InstallerCreationPatience(TCreationPatience ACreation) {
+    g_creationPatience = ACreation;
 }
 
 bool DialogueOuvrirFichier(const String& ATitre, const String& AFiltre, String& AFichier) {

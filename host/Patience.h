@@ -22,6 +22,9 @@ void InstallerProcedurePatience(TProcedurePatience AProcedure);
 // A wait window with a progress range, closed when the interface is released. Without a
 // window layer: a display that shows nothing.
 ComPtr<IProgression> CreerPatienceSkinnee(const String& AMessage);
+// Installs the window layer's maker of progress windows; null restores the silent display.
+using TCreationPatience = ComPtr<IProgression> (*)(const String& AMessage);
+void InstallerCreationPatience(TCreationPatience ACreation);
 
 // The file dialogs: the chosen file, or False when none was chosen. Without a window layer
 // there is nobody to choose, and they refuse.

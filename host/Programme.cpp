@@ -5,9 +5,12 @@
 #include "host/ApplicationQt.h"
 #include "host/ApplicationServeurTlx.h"
 #include "host/HooksTraduction.h"
+#include "host/ModeFenetres.h"
+#include "host/Patience.h"
 #include "host/ParametresProcessus.h"
 #include "host/ServiceNTVeltrane.h"
 #include "platform/QuitSignals.h"
+#include "ui/module/ModuleFenetres.h"
 
 #include <cstring>
 
@@ -24,7 +27,30 @@ int ExecuterApplication(int argc, char** argv) {
     ChargerOptionsInternes(); // before anything reads the options
     DefinirParametresProcessus(argc, argv);
     RecreerServiceNTVeltrane(); // reads the service switch, before the application exists
+    // Window mode: the module's application object, which shows windows, in place of the
+    // window-less one; a module that cannot be loaded or started leaves the program headless.
+    const TlxModuleFenetres* fenetres = nullptr;
+    const TypeContexteModeFenetres contexte = ContexteModeFenetresProcessus(argc, argv);
+    if (ModeFenetresDemande(contexte)) fenetres = ChargerModuleFenetresProgramme(contexte.CommutateurFenetres);
+    if (fenetres) TApplicationQt::InstallerFabriqueQt(fenetres->CreerApplication);
     TApplicationQt framework(argc, argv);
+    TApplicationQt::InstallerFabriqueQt(nullptr);
+    if (fenetres && fenetres->Demarrer() != 0) fenetres = nullptr;
+    struct TFinFenetres {
+        const TlxModuleFenetres* Module;
+        ~TFinFenetres() {
+            if (!Module) return;
+            InstallerProcedurePatience(nullptr);
+            InstallerCreationPatience(nullptr);
+            DefinirModuleFenetresProgramme(nullptr);
+            Module->Arreter();
+        }
+    } finFenetres{fenetres};
+    if (fenetres) {
+        DefinirModuleFenetresProgramme(fenetres);
+        InstallerProcedurePatience(fenetres->ExecuterAvecPatience);
+        InstallerCreationPatience(fenetres->CreerPatienceSkinnee);
+    }
     try {
         InitialiserHooks(); // every text of the program is translated from here on
     } catch (const Exception& e) {

@@ -886,6 +886,12 @@ public:
         FPort = ntohs(a.sin_port);
         FNotificateur = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
         QObject::connect(FNotificateur.get(), &QSocketNotifier::activated, [this] { Accepter(); });
+        // Made now, not when descriptors or memory run out: the pause must not itself need them.
+        FReprise = std::make_unique<QTimer>();
+        FReprise->setSingleShot(true);
+        QObject::connect(FReprise.get(), &QTimer::timeout, [this] {
+            if (FNotificateur) FNotificateur->setEnabled(true);
+        });
         return true;
     }
     uint16_t Port() const override { return FFd >= 0 ? FPort : 0; }
@@ -918,13 +924,6 @@ private:
 
     void Pause() {
         FNotificateur->setEnabled(false);
-        if (!FReprise) {
-            FReprise = std::make_unique<QTimer>();
-            FReprise->setSingleShot(true);
-            QObject::connect(FReprise.get(), &QTimer::timeout, [this] {
-                if (FNotificateur) FNotificateur->setEnabled(true);
-            });
-        }
         FReprise->start(PauseSansDescripteurMs);
     }
 

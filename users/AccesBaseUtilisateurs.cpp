@@ -94,6 +94,15 @@ bool ModifierMotDePasseUtilisateurVerifie(uint32_t ANumero, const TypeMotDePasse
     return AppelerServiceUtilisateur([&](IServiceUtilisateur& s) { s.ModifierMotDePasse(ANumero, AMotDePasse); });
 }
 
+bool ChangerMotDePasseUtilisateurVerifie(uint32_t ANumero, const TypeMotDePasseChiffre& AActuel,
+                                         const TypeMotDePasseChiffre& ANouveau) {
+    TXiUtilisateur* utilisateurs = GetXiUtilisateur();
+    TypeUtilisateur utilisateur;
+    if (!utilisateurs || !utilisateurs->LireUtilisateur(ANumero, utilisateur)) return false;
+    if (!utilisateur.MDPModifiable || !utilisateur.MotDePasse.MemeValeurQue(AActuel)) return false;
+    return AppelerServiceUtilisateur([&](IServiceUtilisateur& s) { s.ModifierMotDePasse(ANumero, ANouveau); });
+}
+
 bool SupprimerUtilisateur(uint32_t ANumero) {
     return AppelerServiceUtilisateur([&](IServiceUtilisateur& s) { s.Supprimer(ANumero); });
 }

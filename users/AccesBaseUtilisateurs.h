@@ -141,6 +141,10 @@ bool ModifierMDPModifiableUtilisateur(uint32_t ANumero, bool AValeur);
 bool ModifierAdminPotentielUtilisateur(uint32_t ANumero, bool AValeur);
 // Calls the service only when the user exists and either AForcer or his MDPModifiable is set.
 bool ModifierMotDePasseUtilisateurVerifie(uint32_t ANumero, const TypeMotDePasseChiffre& AMotDePasse, bool AForcer);
+// A user's own change of password: refused when the user does not exist, his password is
+// locked (MDPModifiable off) or AActuel is not his current password; else through the service.
+bool ChangerMotDePasseUtilisateurVerifie(uint32_t ANumero, const TypeMotDePasseChiffre& AActuel,
+                                         const TypeMotDePasseChiffre& ANouveau);
 bool SupprimerUtilisateur(uint32_t ANumero);
 
 // The connected-user manager: TryGet clears its argument and tells whether one is registered.

@@ -265,7 +265,7 @@ bool TSelectionGroupe::NoSelection2NoGroupeGenreEtNoComposante(TBaseXiBrv* ABase
 
 TSelectionListeCardinal* SelectionDeClasse(TClass AClasse) {
     if (ComPtr<IMoteurAffichage> moteur = GetMoteurAffichage())
-        if (TSelectionListeCardinal* s = moteur->Selection(AClasse)) return s;
+        if (auto* s = dynamic_cast<TSelectionListeCardinal*>(moteur->Selection(AClasse))) return s;
     std::unique_ptr<TSelectionListeCardinal>& s = SelectionsSansFenetre()[AClasse];
     if (!s) s.reset(TSelectionListeCardinal::Instancier(AClasse));
     return s.get();

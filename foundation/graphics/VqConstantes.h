@@ -32,6 +32,15 @@ struct TJeuxCouleurs {
 };
 
 inline constexpr int NombreJeuxCouleurs = 21;
+// The sets by position in the table (their names are translated, so defaults go by position).
+enum TypeJeuCouleursPredefini : uint8_t {
+    JeuCouleursGris, JeuCouleursArdoise, JeuCouleursTomette, JeuCouleursOlive, JeuCouleursCaramel,
+    JeuCouleursIris, JeuCouleursMenthe, JeuCouleursGivre, JeuCouleursViolette, JeuCouleursChocolat,
+    JeuCouleursNoisette, JeuCouleursAmande, JeuCouleursBonbon, JeuCouleursMauve, JeuCouleursBleuet,
+    JeuCouleursMandarine, JeuCouleursPrairie, JeuCouleursFraise, JeuCouleursChamois, JeuCouleursBanquise,
+    JeuCouleursAzur,
+};
+static_assert(JeuCouleursAzur + 1 == NombreJeuxCouleurs);
 inline constexpr int JeuCouleursDefaut = 0;   // "Souris", greys
 inline constexpr int JeuCouleursReference = 3; // "Olive": the colours the pictures are drawn in
 

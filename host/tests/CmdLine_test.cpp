@@ -104,14 +104,14 @@ TEST(CmdLine, HelpListsTheSwitches) {
     const String aide = TCmdLine::Aide(u"tlxserveur");
     EXPECT_EQ(aide.rfind(u"Utilisation : tlxserveur [commutateurs]\n", 0), 0u);
     for (const char16_t* c : {u"  -svc ", u"\n  -InstallerServiceNT ", u"\n  -Identifiant <valeur> ",
-                              u"\n  -logerreurbase <valeur> ", u"\n  --help, -h, -? "})
+                              u"\n  -logerreurbase <valeur> ", u"\n  -fenetres ", u"\n  --help, -h, -? "})
         EXPECT_NE(aide.find(c), String::npos) << ToUtf8(c);
     // The environment it reads follows, then what the program adds (where its files are).
     for (const char16_t* v : {u"\n\nVariables d'environnement :\n  TLX_FICHIER_MOT_DE_PASSE_SPR ",
                               u"\n  CREDENTIALS_DIRECTORY ", u"\n  STATE_DIRECTORY, XDG_DATA_HOME ",
                               u"\n  CONFIGURATION_DIRECTORY, XDG_CONFIG_HOME ", u"\n  TLX_LOCK_DIR "})
         EXPECT_NE(aide.find(v), String::npos) << ToUtf8(v);
-    EXPECT_EQ(std::count(aide.begin(), aide.end(), u'\n'), 4 + 15 + 2 + 10);
+    EXPECT_EQ(std::count(aide.begin(), aide.end(), u'\n'), 4 + 16 + 2 + 10);
     EXPECT_TRUE(TCmdLine::Aide(u"tlxserveur", u"Fichier des paramètres : /a").ends_with(u"\n\nFichier des paramètres : /a"));
 }
 

@@ -38,6 +38,18 @@ TEST(CrochetsSansFenetres, WaitRunsInlineAndDialogsRefuse) {
     EXPECT_EQ(s_message, u"Chargement en cours ...");
     EXPECT_EQ(appels, 2);
     InstallerProcedurePatience(nullptr);
+
+    // The window layer's progress windows, until it withdraws them.
+    static int s_creees = 0;
+    InstallerCreationPatience([](const String&) -> ComPtr<IProgression> {
+        ++s_creees;
+        return nullptr;
+    });
+    EXPECT_TRUE(CreerPatienceSkinnee(u"x"));
+    EXPECT_EQ(s_creees, 1);
+    InstallerCreationPatience(nullptr);
+    EXPECT_TRUE(CreerPatienceSkinnee(u"x"));
+    EXPECT_EQ(s_creees, 1);
 }
 
 TEST(CrochetsSansFenetres, PreferencesLiveUnderTheProgramsKeyInTheUsersFile) {
@@ -51,6 +63,10 @@ TEST(CrochetsSansFenetres, PreferencesLiveUnderTheProgramsKeyInTheUsersFile) {
     EXPECT_TRUE(EcrirePreferenceSession(u"Chemin Executable", u"/opt/tlx/"));
     EXPECT_EQ(LirePreferenceSession(u"Chemin Executable"), u"/opt/tlx/");
     EXPECT_TRUE(fs::exists(dossier / "HKEY_CURRENT_USER.xml"));
+    // The user's file is the user's alone, in a folder of the user's alone.
+    EXPECT_EQ(fs::status(dossier / "HKEY_CURRENT_USER.xml").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::status(dossier).permissions() & fs::perms::all, fs::perms::owner_all);
     DefinirDossierRegistre(String());
     fs::remove_all(dossier);
 }

@@ -1,8 +1,11 @@
 #include "server/application/GestionDernieresBasesOuvertes.h"
 
 #include "data/persistence/NetBase.h"
+#include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/rtl/Format.h"
 #include "foundation/xml/FonctionsDOM.h"
+#include "host/NomFichierParDefaut.h"
+#include "host/ParametresProcessus.h"
 
 #include <algorithm>
 
@@ -113,4 +116,24 @@ void TNotifiantNetBasePourGestionDernieresBasesOuvertes::SurEvenementNetBase(TNe
                                                                              TypeEvenementNetBase AEvenement) {
     if ((AEvenement == evt_FinLectureBase || AEvenement == evt_FinEnregistrerSous) && !ANetBase->NomFichier().empty())
         FGestionDernieresBasesOuvertes->AjouterOuRetirer(ANetBase->NomFichier(), true);
+}
+
+ComPtr<IGestionDernieresBasesOuvertes> GetGestionDernieresBasesOuvertes() {
+    return ExtensionDe<IGestionDernieresBasesOuvertes>();
+}
+
+bool EssayerGestionDernieresBasesOuvertes(ComPtr<IGestionDernieresBasesOuvertes>& AGestion) {
+    AGestion = GetGestionDernieresBasesOuvertes();
+    return bool(AGestion);
+}
+
+String NomFichierParDefaut(const String& AExtension, const String& ASousRepertoire, bool AFichierSeulement) {
+    const String executable = CheminExecutable();
+    const String dossier = executable.substr(0, executable.rfind(u'/') + 1);
+    ComPtr<IGestionDernieresBasesOuvertes> liste;
+    if (EssayerGestionDernieresBasesOuvertes(liste) && liste->GetNbMaxBasesMemorisees() > 0) {
+        const String recente = liste->GetBase(0);
+        return ::NomFichierParDefaut(&recente, AExtension, ASousRepertoire, AFichierSeulement, dossier);
+    }
+    return ::NomFichierParDefaut(nullptr, AExtension, ASousRepertoire, AFichierSeulement, dossier);
 }

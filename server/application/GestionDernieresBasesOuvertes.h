@@ -96,3 +96,11 @@ private:
     TNetBase* FNetBase;
     ComPtr<IGestionDernieresBasesOuvertes> FGestionDernieresBasesOuvertes;
 };
+
+// The list registered in the process's locator; null when none is.
+ComPtr<IGestionDernieresBasesOuvertes> GetGestionDernieresBasesOuvertes();
+bool EssayerGestionDernieresBasesOuvertes(ComPtr<IGestionDernieresBasesOuvertes>& AGestion);
+// The name a file chooser proposes for a file of that extension (host/NomFichierParDefaut.h):
+// from the registered list's most recent base, else in ASousRepertoire of the executable's
+// folder.
+String NomFichierParDefaut(const String& AExtension, const String& ASousRepertoire, bool AFichierSeulement);

@@ -4,7 +4,9 @@
 #include "foundation/files/Path.h"
 #include "queries/schema/BaseXiBrv.h"
 
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 TLX_CLASS_IMPL(TConfigurationFichierExterneBRV)
 TLX_CLASS_IMPL(TInstanciateurConfigurationFichierExterneBRV)
@@ -37,6 +39,33 @@ String TConfigurationFichierExterneBRV::SousRepertoireGenre(uint32_t AGenre, uin
     case 12: return Numerote(u"QUIZ", N);
     default: return String();
     }
+}
+
+String TConfigurationFichierExterneBRV::CheminGenre(const String& ARacine, uint32_t AGenre, uint32_t N) {
+    const String sous = SousRepertoireGenre(AGenre, N);
+    return sous.empty() ? String() : TPath::Make(ARacine, sous);
+}
+
+String TConfigurationFichierExterneBRV::NomCategorie(int32_t AType) {
+    switch (AType) {
+    case 0: return u"ELEVES";
+    case 1: return u"ENSEIGNANTS";
+    case 2: return u"PERSONNELS";
+    default: return String();
+    }
+}
+
+bool TConfigurationFichierExterneBRV::CreerRepertoires(std::initializer_list<uint32_t> AGenres) {
+    const uint32_t n = NumeroBase(FBase);
+    bool fait = true;
+    for (uint32_t genre : AGenres) {
+        const String chemin = CheminGenre(FRacine, genre, n);
+        if (chemin.empty()) continue;
+        std::error_code erreur;
+        std::filesystem::create_directories(std::filesystem::path(ToUtf8(chemin)), erreur);
+        fait = fait && !erreur;
+    }
+    return fait;
 }
 
 uint32_t TConfigurationFichierExterneBRV::NumeroBase(TBaseXi* ABase) {

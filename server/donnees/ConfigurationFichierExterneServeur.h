@@ -17,6 +17,7 @@
 
 #include "data/settings/I_ConfigurationFichierExterne.h"
 
+#include <initializer_list>
 #include <map>
 #include <memory>
 
@@ -38,6 +39,14 @@ public:
     static String SousRepertoireGenre(uint32_t AGenre, uint32_t N);
     // The identifier that numbers the base's folders: 0 when the base has none.
     static uint32_t NumeroBase(TBaseXi* ABase);
+    // A kind's folder: the root joined with its sub-folder for N; empty for a kind without one.
+    static String CheminGenre(const String& ARacine, uint32_t AGenre, uint32_t N);
+    // The category of the photos of older bases: 0 "ELEVES", 1 "ENSEIGNANTS", 2 "PERSONNELS",
+    // any other an empty text.
+    static String NomCategorie(int32_t AType);
+    // Creates the folders of the kinds given (those of the letters, 2 and 3, by default) for
+    // the base as it stands; false when one cannot be made.
+    bool CreerRepertoires(std::initializer_list<uint32_t> AGenres = {2, 3});
 
 private:
     TBaseXi* FBase;

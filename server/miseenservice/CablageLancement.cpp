@@ -17,6 +17,7 @@
 #include "foundation/objects/GestionMessageSimple.h"
 #include "host/CablageServeur.h"
 #include "host/ModeCommit.h"
+#include "host/ModeFenetres.h"
 #include "platform/FileSystem.h"
 #include "server/core/GestionUtilisateurConnecte.h"
 #include "server/application/ServicesInfosServeur.h"
@@ -25,6 +26,7 @@
 #include "server/core/VqServeur.h"
 #include "server/donnees/InstanciateurBaseServeur.h"
 #include "server/donnees/ModuleServeurDonnees.h"
+#include "server/miseenservice/AdministrationFenetre.h"
 #include "server/miseenservice/LancementServeur.h"
 #include "server/miseenservice/PilotageServeur.h"
 #include "server/miseenservice/ServicesInfosFichiersServeur.h"
@@ -177,6 +179,8 @@ void LancerServeur() {
         ComPtr<IPilotageServeur> pilote(new TPilotageServeurSansFenetre);
         TSingletonDictionnaireExtensions::AjouterExtension(IPilotageServeur::IID, pilote.get());
     }
+    // In window mode the window's first show runs the start-up sequence.
+    if (OuvrirAdministrationFenetre(ModuleFenetresProgramme())) return;
     const bool baseDemarrage = OuvrirBaseDemarrage();
     const bool enService = baseDemarrage && serveur && DemarrerBaseAuLancement(serveur.get(), true);
     if (NetBaseChargee(0)) PublierBaseEnService();
@@ -190,6 +194,7 @@ void LancerServeur() {
 }
 
 void ArreterServeurLancement() {
+    FermerAdministrationFenetre();
     // Every client is told that the administrator disconnected it.
     if (ComPtr<IServeur> serveur = ExtensionDe<IServeur>()) {
         try {

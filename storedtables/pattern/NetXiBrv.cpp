@@ -12,6 +12,34 @@ void LayoutStockeAncienNonEcrit() {
     throw EAbstractError(rtl_messages::SAbstractError);
 }
 
+// A layout's hooks by default: the net table's own (a call that names the class is no virtual
+// call, so the net table's forwarding does not come back here).
+void TCoucheNetXi::TraitementComplementaire(ComPtr<IResultat>& AResultat) {
+    FNet->TNetXiCommunProduits::TraitementComplementaire(AResultat);
+}
+void TCoucheNetXi::LireEntete(IFormatter* AFormateur, ComPtr<IResultat>& AResultat) {
+    FNet->TNetXiCommunProduits::LireEntete(AFormateur, AResultat);
+}
+void TCoucheNetXi::LireDonnees(IFormatter* AFormateur, ComPtr<IResultat>& AResultat) {
+    FNet->TNetXiCommunProduits::LireDonnees(AFormateur, AResultat);
+}
+void TCoucheNetXi::TraiterPostLecture(ComPtr<IResultat>& AResultat) {
+    FNet->TNetXiCommunProduits::TraiterPostLecture(AResultat);
+}
+void TCoucheNetXi::TerminerEcriture(ComPtr<IResultat>& AResultat) {
+    FNet->TNetXiCommunProduits::TerminerEcriture(AResultat);
+}
+void TCoucheNetXi::ApresOperation(int32_t AGenre, uint32_t ANumero) {
+    FNet->TNetXiCommunProduits::ApresOperation(AGenre, ANumero);
+}
+void TCoucheNetXi::ApresLectureArticle(const void* AStocke, uint32_t ANumero, ComPtr<IResultat>& AResultat,
+                                       void* AMemoire) {
+    FNet->TNetXiCommunProduits::ApresLectureArticle(AStocke, ANumero, AResultat, AMemoire);
+}
+void TCoucheNetXi::LireArticleSpecifique(IFormatter* AFormateur, void* AStocke) {
+    FNet->TNetXiCommunProduits::LireArticleSpecifique(AFormateur, AStocke);
+}
+
 bool TNetXiCommunProduits::AvecCanaris(TypeProduitVeltrane AProduit, const TypeVersion& AVersion) {
     return !(AProduit == PVQ_TLX && TypeVersion(AVersion, 3) < TypeVersion{16, 0, 0});
 }

@@ -8,10 +8,18 @@
 //
 //   TNetXiTrans                      commands on the shared base
 //   '- TNetXiCommunProduits          tables common to the maker's products: canaries
-//      |- TNetXiCommunProduitsType<TypeX, TypeNetX>     (their current and older layouts)
 //      '- TNetXiBrv                  tables of the school base: keeps the school base
-//         |- TNetXiBrvType<TypeX, TypeNetX>             current layout: TNetX
-//         '- TNetXiBrvTypeAncien<TypeX, TypeNetXOld>    older layouts: TNetX<Product>Avant<Version>
+//   TNetXiStocke<TNetXiBrv>, TNetXiStocke<TNetXiCommunProduits>: the net table of a stored
+//                                    table, holding its layout and handing it its hooks
+//
+//   TCoucheNetXi                     a layout (no net table: it reaches its own through Net())
+//   |- TCoucheNetXiCommunProduits
+//   |  '- TNetXiCommunProduitsType<TypeX, TypeNetX>  (their current and older layouts)
+//   '- TCoucheNetXiBrv
+//      |- TNetXiBrvType<TypeX, TypeNetX>             current layout: TNetX
+//      '- TNetXiBrvTypeAncien<TypeX, TypeNetXOld>    older layouts: TNetX<Product>Avant<Version>
+//
+// The layout of a registered net table is found with CoucheDe<TNetX>(net), not a cast.
 //
 // A table's class gives its conversions (the table Parts of the stored tables for pupils,
 // marks and links name them ConvertirLecture and ConvertirEcriture):
@@ -45,6 +53,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <typeinfo>
 
 class TNetBase;
 
@@ -78,10 +87,170 @@ private:
     TBaseXi* FBaseXiBrv;
 };
 
-// The typed layer of a stored layout over its parent P: one-line members per record type. The
-// current and the older layouts each derive from P directly, their few shared lines written
-// twice: a class level between them and P would give each of the 750 table classes one more
-// construction vtable (about a kilobyte, relocated by the loader at each start).
+// A stored table's layout: its record types, its two conversions and the hooks it changes,
+// given to the net table of its kind (TNetXiStocke). A layout is no net table itself: a class
+// whose bases hold virtual bases (every net table, through its interfaces) costs its
+// executable a construction vtable per such base, about 8 KB for each of the 750 layout
+// classes as net tables, which the loader wrote at every start of a position-independent
+// server. A layout has only TObject above it; the net table of its kind is one class. The
+// layout's class reference is the table's: it names the layout, its parent is the net class of
+// its kind (TNetXiBrv, TNetXiCommunProduits), and its constructor builds the net table with the
+// layout.
+class TCoucheNetXi;
+
+struct TDescripteurCoucheNetXi : TDescripteurNetXi {
+    template <class T>
+    static constexpr TDescripteurCoucheNetXi Of(const char16_t* name, const TClassInfo* parent);
+};
+
+class TCoucheNetXi : public TObject {
+public:
+    using TDescripteur = TDescripteurCoucheNetXi;
+
+    TCoucheNetXi() = default;
+    TCoucheNetXi(const TCoucheNetXi&) = delete;
+    TCoucheNetXi& operator=(const TCoucheNetXi&) = delete;
+
+    // The class-level hooks of net tables (TCustomNetTable).
+    static TypeOptionsArticles GetOptionsArticles(TClasseNetTable ASelf) {
+        return TCustomNetTable::GetOptionsArticles(ASelf);
+    }
+    static void CreerSerialisateurArticle(TClasseNetTable ASelf, const TypeOptionsArticles& AOptions,
+                                          std::unique_ptr<TSerialiseurParametre>& ASerialiseur) {
+        TCustomNetTable::CreerSerialisateurArticle(ASelf, AOptions, ASerialiseur);
+    }
+
+    // The net table the layout is given to.
+    TNetXiCommunProduits* Net() const { return FNet; }
+    TBaseXi* BaseXi() const { return FNet->BaseXi(); }
+    TBaseXi* BaseXiBrv() const { return FNet->BaseXi(); }
+    TXiClientServeur_* Table() const { return FNet->Table(); }
+    TNetBase* NetBaseProprietaire() const { return FNet->NetBaseProprietaire(); }
+    TDictionnaireConvertisseurs* DictionnaireConvertisseurs() const { return FNet->DictionnaireConvertisseurs(); }
+    const String& NomDonnee() const { return FNet->NomDonnee(); }
+    bool EtatInclus(int32_t AEtat) const { return FNet->EtatInclus(AEtat); }
+    TypeOptionsArticles& OptionsArticles() { return FNet->OptionsArticles(); }
+    void AjouterActionPostLecture(TActionPostLectureArticle* AAction) { FNet->AjouterActionPostLecture(AAction); }
+
+    // The net table's hooks that layouts change; by default, the net table's own.
+    virtual void StockeVersMemoire(const void* AStocke, void* AMemoire, ComPtr<IResultat>& AResultat,
+                                   int32_t AGenre) = 0;
+    virtual void MemoireVersStocke(const void* AMemoire, void* AStocke, ComPtr<IResultat>& AResultat,
+                                   uint32_t ANumero, int32_t AGenre) = 0;
+    virtual bool ConversionIdentique() const { return false; }
+    virtual void TraitementComplementaire(ComPtr<IResultat>& AResultat);
+    virtual void LireEntete(IFormatter* AFormateur, ComPtr<IResultat>& AResultat);
+    virtual void LireDonnees(IFormatter* AFormateur, ComPtr<IResultat>& AResultat);
+    virtual void TraiterPostLecture(ComPtr<IResultat>& AResultat);
+    virtual void TerminerEcriture(ComPtr<IResultat>& AResultat);
+    virtual void ApresOperation(int32_t AGenre, uint32_t ANumero);
+    virtual void ApresLectureArticle(const void* AStocke, uint32_t ANumero, ComPtr<IResultat>& AResultat,
+                                     void* AMemoire);
+    virtual void LireArticleSpecifique(IFormatter* AFormateur, void* AStocke);
+
+private:
+    template <class P>
+    friend class TNetXiStocke;
+    TNetXiCommunProduits* FNet = nullptr;
+};
+
+// The layout roots of each kind: their class reference is the net class's.
+class TCoucheNetXiBrv : public TCoucheNetXi {
+public:
+    using TypeNet = TNetXiBrv;
+    static constexpr const TDescripteurNetXi& ClassInfo = TNetXiBrv::ClassInfo;
+};
+class TCoucheNetXiCommunProduits : public TCoucheNetXi {
+public:
+    using TypeNet = TNetXiCommunProduits;
+    static constexpr const TDescripteurNetXi& ClassInfo = TNetXiCommunProduits::ClassInfo;
+};
+
+// The net table of a stored table of kind P, with its layout: the table's class is the
+// layout's, and the hooks are the layout's.
+template <class P>
+class TNetXiStocke final : public P {
+public:
+    TNetXiStocke(std::unique_ptr<TCoucheNetXi> ACouche, TObject* ANetBase, const TypeVersion& AVersion,
+                 INotificationModificationBase* ANotification, const String& ANom, TXiClientServeur_* ATable,
+                 TBaseXi* ABaseXi)
+        : P(ANetBase, AVersion, ANotification, ANom, ATable, ABaseXi), FCouche(std::move(ACouche)) {
+        FCouche->FNet = this;
+    }
+
+    TClass ClassType() const override { return FCouche->ClassType(); }
+    TCoucheNetXi* Couche() const { return FCouche.get(); }
+
+    void StockeVersMemoire(const void* AStocke, void* AMemoire, ComPtr<IResultat>& AResultat,
+                           int32_t AGenre) override {
+        FCouche->StockeVersMemoire(AStocke, AMemoire, AResultat, AGenre);
+    }
+    void MemoireVersStocke(const void* AMemoire, void* AStocke, ComPtr<IResultat>& AResultat, uint32_t ANumero,
+                           int32_t AGenre) override {
+        FCouche->MemoireVersStocke(AMemoire, AStocke, AResultat, ANumero, AGenre);
+    }
+    bool ConversionIdentique() const override { return FCouche->ConversionIdentique(); }
+    void TraitementComplementaire(ComPtr<IResultat>& AResultat) override { FCouche->TraitementComplementaire(AResultat); }
+    void LireEntete(IFormatter* AFormateur, ComPtr<IResultat>& AResultat) override {
+        FCouche->LireEntete(AFormateur, AResultat);
+    }
+    void LireDonnees(IFormatter* AFormateur, ComPtr<IResultat>& AResultat) override {
+        FCouche->LireDonnees(AFormateur, AResultat);
+    }
+    void TraiterPostLecture(ComPtr<IResultat>& AResultat) override { FCouche->TraiterPostLecture(AResultat); }
+    void TerminerEcriture(ComPtr<IResultat>& AResultat) override { FCouche->TerminerEcriture(AResultat); }
+    void ApresOperation(int32_t AGenre, uint32_t ANumero) override { FCouche->ApresOperation(AGenre, ANumero); }
+    void ApresLectureArticle(const void* AStocke, uint32_t ANumero, ComPtr<IResultat>& AResultat,
+                             void* AMemoire) override {
+        FCouche->ApresLectureArticle(AStocke, ANumero, AResultat, AMemoire);
+    }
+    void LireArticleSpecifique(IFormatter* AFormateur, void* AStocke) override {
+        FCouche->LireArticleSpecifique(AFormateur, AStocke);
+    }
+
+private:
+    std::unique_ptr<TCoucheNetXi> FCouche;
+};
+
+template <class T>
+constexpr TDescripteurCoucheNetXi TDescripteurCoucheNetXi::Of(const char16_t* name, const TClassInfo* parent) {
+    TDescripteurCoucheNetXi d{};
+    d.Name = name;
+    d.Parent = parent;
+    // No default nor serialisable constructor: a layout alone is no net table.
+    d.FDeclarerInstanciateurs = &TObjetSerialisable::DeclarerInstanciateurs;
+    d.FDeclarerMetaInfoClasse = &TObjetSerialisable::DeclarerMetaInfoClasse;
+    d.FGetOptionsArticles = &T::GetOptionsArticles;
+    d.FCreerSerialisateurArticle = &T::CreerSerialisateurArticle;
+    if constexpr (!std::is_abstract_v<T>)
+        d.FConstructeurNetXi = [](TObject* ANetBase, const TypeVersion& AVersion,
+                                  INotificationModificationBase* ANotification, const String& ANom,
+                                  TXiClientServeur_* ATable, TBaseXi* ABaseXi) -> TNetXi* {
+            return new TNetXiStocke<typename T::TypeNet>(std::make_unique<T>(), ANetBase, AVersion, ANotification,
+                                                          ANom, ATable, ABaseXi);
+        };
+    return d;
+}
+
+// The layout of a stored table given to its net table (a TCoucheNetXi), null for another net
+// table or another layout.
+template <class T>
+T* CoucheDe(TNetXi* ANet) {
+    if (auto* brv = dynamic_cast<TNetXiStocke<TNetXiBrv>*>(ANet)) return dynamic_cast<T*>(brv->Couche());
+    if (auto* commun = dynamic_cast<TNetXiStocke<TNetXiCommunProduits>*>(ANet))
+        return dynamic_cast<T*>(commun->Couche());
+    return nullptr;
+}
+// The same, std::bad_cast when the net table has no such layout.
+template <class T>
+T& CoucheDe(TNetXi& ANet) {
+    if (T* couche = CoucheDe<T>(&ANet)) return *couche;
+    throw std::bad_cast();
+}
+
+// The typed layer of a stored layout over its parent P (a layout root, or a net class of
+// another base's tables): one-line members per record type. The current and the older
+// layouts each derive from P directly, their few shared lines written twice.
 #define TLX_NET_XI_STOCKE_TYPE_(TypeX, TypeNetX)                                                              \
 public:                                                                                                       \
     using TypeArticle = TypeX;                                                                                \
@@ -131,13 +300,13 @@ class TNetXiStockeAncien : public P {
 #undef TLX_NET_XI_STOCKE_TYPE_
 
 template <class TypeX, class TypeNetX>
-using TNetXiBrvType = TNetXiStockeCourant<TypeX, TypeNetX, TNetXiBrv>;
+using TNetXiBrvType = TNetXiStockeCourant<TypeX, TypeNetX, TCoucheNetXiBrv>;
 template <class TypeX, class TypeNetXAncien>
-using TNetXiBrvTypeAncien = TNetXiStockeAncien<TypeX, TypeNetXAncien, TNetXiBrv>;
+using TNetXiBrvTypeAncien = TNetXiStockeAncien<TypeX, TypeNetXAncien, TCoucheNetXiBrv>;
 template <class TypeX, class TypeNetX>
-using TNetXiCommunProduitsType = TNetXiStockeCourant<TypeX, TypeNetX, TNetXiCommunProduits>;
+using TNetXiCommunProduitsType = TNetXiStockeCourant<TypeX, TypeNetX, TCoucheNetXiCommunProduits>;
 template <class TypeX, class TypeNetXAncien>
-using TNetXiCommunProduitsTypeAncien = TNetXiStockeAncien<TypeX, TypeNetXAncien, TNetXiCommunProduits>;
+using TNetXiCommunProduitsTypeAncien = TNetXiStockeAncien<TypeX, TypeNetXAncien, TCoucheNetXiCommunProduits>;
 
 // The class of a layout whose conversions its unit writes out, with its base class
 // Classe_Base: TLX_NET_XI_BRV_COURANT for a current layout (both ways), TLX_NET_XI_BRV_ANCIEN

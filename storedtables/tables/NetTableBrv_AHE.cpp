@@ -66,7 +66,7 @@ TNetXi* TInstanciateurAHE::Instancier(TNetBase* ANetBase) {
 
 void TNetBasesProfesseurs::StockeVersArticle(const TypeNetBasesProfesseurs& AStocke, TypeBasesProfesseurs& AArticle,
                                              uint8_t, ComPtr<IResultat>& AErreur) {
-    BaseProfesseurVersArticle(this, AStocke, AArticle, AErreur);
+    BaseProfesseurVersArticle(Net(), AStocke, AArticle, AErreur);
 }
 
 void TNetBasesProfesseurs::ArticleVersStocke(const TypeBasesProfesseurs& AArticle,
@@ -74,7 +74,7 @@ void TNetBasesProfesseurs::ArticleVersStocke(const TypeBasesProfesseurs& AArticl
                                              ComPtr<IResultat>& AErreur) {
     AStocke.Ident = AArticle.Ident;
     AStocke.IdentProfesseur =
-        EcrireReference(this, TableDeBase<TXiProfesseur>(this), AArticle.NumeroProfesseur, true, AErreur);
+        EcrireReference(Net(), TableDeBase<TXiProfesseur>(Net()), AArticle.NumeroProfesseur, true, AErreur);
     AStocke.NoGeneration = AArticle.NoGeneration;
     AStocke.Vecteur = AArticle.Vecteur;
     AStocke.InfosRecuperees = AArticle.InfosRecuperees;
@@ -83,7 +83,7 @@ void TNetBasesProfesseurs::ArticleVersStocke(const TypeBasesProfesseurs& AArticl
 void TNetBasesProfesseursVRTAvantBrivel::StockeVersArticle(const TypeNetBasesProfesseursVRTAvantBrivel& AStocke,
                                                            TypeBasesProfesseurs& AArticle, uint8_t,
                                                            ComPtr<IResultat>& AErreur) {
-    BaseProfesseurVersArticle(this, AStocke, AArticle, AErreur);
+    BaseProfesseurVersArticle(Net(), AStocke, AArticle, AErreur);
 }
 
 TNetXi* TInstanciateurBasesProfesseurs::Instancier(TNetBase* ANetBase) {

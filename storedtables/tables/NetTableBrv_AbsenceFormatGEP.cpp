@@ -34,7 +34,7 @@ void AbsenceFormatGEPCommune(TNetXi* ANet, const S& AStocke, TypeAbsenceFormatGE
 
 void TNetAbsenceFormatGEP::StockeVersArticle(const TypeNetAbsenceFormatGEP& AStocke, TypeAbsenceFormatGEP& AArticle,
                                              uint8_t, ComPtr<IResultat>& AErreur) {
-    AbsenceFormatGEPCommune(this, AStocke, AArticle, AErreur);
+    AbsenceFormatGEPCommune(Net(), AStocke, AArticle, AErreur);
     AArticle.DjAjustees = AStocke.DjAjustees;
     AArticle.NbRetards = AStocke.NbRetards;
 }
@@ -45,8 +45,8 @@ void TNetAbsenceFormatGEP::ArticleVersStocke(const TypeAbsenceFormatGEP& AArticl
     // A row without pupil is written as it is; reading it back reports the missing pupil.
     AStocke.IdentEleve = AArticle.NumeroEleve == 0
                              ? 0
-                             : EcrireReference(this, TableDeBase<TXiEleve>(this), AArticle.NumeroEleve, true, AErreur);
-    AStocke.IdentMotif = EcrireReference(this, MotifsFormatGEP(this, AArticle.Genre), AArticle.NumeroMotif, false, AErreur);
+                             : EcrireReference(Net(), TableDeBase<TXiEleve>(Net()), AArticle.NumeroEleve, true, AErreur);
+    AStocke.IdentMotif = EcrireReference(Net(), MotifsFormatGEP(Net(), AArticle.Genre), AArticle.NumeroMotif, false, AErreur);
     AStocke.DateHeureDebut = AArticle.DateHeureDebut;
     AStocke.DateHeureFin = AArticle.DateHeureFin;
     AStocke.Genre = AArticle.Genre;
@@ -57,7 +57,7 @@ void TNetAbsenceFormatGEP::ArticleVersStocke(const TypeAbsenceFormatGEP& AArticl
 void TNetAbsenceFormatGEPVRTAvant12_0_0::StockeVersArticle(const TypeNetAbsenceFormatGEPVRTAvant12_0_0& AStocke,
                                                            TypeAbsenceFormatGEP& AArticle, uint8_t,
                                                            ComPtr<IResultat>& AErreur) {
-    AbsenceFormatGEPCommune(this, AStocke, AArticle, AErreur);
+    AbsenceFormatGEPCommune(Net(), AStocke, AArticle, AErreur);
     if (AArticle.Genre == T_Retard) {
         AArticle.NbRetards = AStocke.NbRetards;
         AArticle.DjAjustees = 0;

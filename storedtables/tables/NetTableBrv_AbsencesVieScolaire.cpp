@@ -74,7 +74,7 @@ void AbsenceEleveCommune(TNetXi* ANet, const S& AStocke, TypeAbsenceEleve& AArti
 
 void TNetAbsenceEleve::StockeVersArticle(const TypeNetAbsenceEleve& AStocke, TypeAbsenceEleve& AArticle, uint8_t,
                                          ComPtr<IResultat>& AErreur) {
-    AbsenceEleveCommune(this, AStocke, AArticle, AErreur);
+    AbsenceEleveCommune(Net(), AStocke, AArticle, AErreur);
     AArticle.VuVieScolaire = AStocke.VuVieScolaire;
     AArticle.EnvoyerLettre = AStocke.EnvoyerLettre;
     AArticle.EnvoyerLettreEntreprise = AStocke.EnvoyerLettreEntreprise;
@@ -90,23 +90,23 @@ void TNetAbsenceEleve::ArticleVersStocke(const TypeAbsenceEleve& AArticle, TypeN
     AStocke.Ident = AArticle.Ident;
     AStocke.PlaceDebut = AArticle.PlaceDebut;
     AStocke.PlaceFin = AArticle.PlaceFin;
-    AStocke.IdentEleve = EcrireAbsence<TXiEleve>(this, AArticle.NumeroEleve, true, AErreur);
-    AStocke.IdentMotif = EcrireAbsence<TXiMotifAbsenceEleve>(this, AArticle.NumeroMotif, false, AErreur);
+    AStocke.IdentEleve = EcrireAbsence<TXiEleve>(Net(), AArticle.NumeroEleve, true, AErreur);
+    AStocke.IdentMotif = EcrireAbsence<TXiMotifAbsenceEleve>(Net(), AArticle.NumeroMotif, false, AErreur);
     AStocke.DemiJourneesBulletin = AArticle.DemiJourneesBulletin;
     AStocke.CauseSante = AArticle.CauseSante;
     AStocke.MotifRecevable = AArticle.MotifRecevable;
     AStocke.HorsEtablissement = AArticle.HorsEtablissement;
     AStocke.Reglee = AArticle.Reglee;
     AStocke.VuVieScolaire = AArticle.VuVieScolaire;
-    AStocke.IdentLettreType = EcrireAbsence<TXiLettreType>(this, AArticle.NumeroLettreType, false, AErreur);
+    AStocke.IdentLettreType = EcrireAbsence<TXiLettreType>(Net(), AArticle.NumeroLettreType, false, AErreur);
     AStocke.IdentLettreTypeEntreprise =
-        EcrireAbsence<TXiLettreType>(this, AArticle.NumeroLettreTypeEntreprise, false, AErreur);
+        EcrireAbsence<TXiLettreType>(Net(), AArticle.NumeroLettreTypeEntreprise, false, AErreur);
     AStocke.DateEcheance = AArticle.DateEcheance;
     AStocke.EnvoyerLettre = AArticle.EnvoyerLettre;
     AStocke.EnvoyerLettreEntreprise = AArticle.EnvoyerLettreEntreprise;
-    AStocke.IdentSMSType = EcrireAbsence<TXiSMSType>(this, AArticle.NumeroSMSType, false, AErreur);
+    AStocke.IdentSMSType = EcrireAbsence<TXiSMSType>(Net(), AArticle.NumeroSMSType, false, AErreur);
     AStocke.EnvoyerSMS = AArticle.EnvoyerSMS;
-    AStocke.IdentProfesseur = EcrireAbsence<TXiProfesseur>(this, AArticle.NumeroProfesseur, false, AErreur);
+    AStocke.IdentProfesseur = EcrireAbsence<TXiProfesseur>(Net(), AArticle.NumeroProfesseur, false, AErreur);
     AStocke.StatutSignalement = AArticle.StatutSignalement;
     AStocke.DTSignalementFamille = AArticle.DTSignalementFamille;
     AStocke.DTSignalementAcademie = AArticle.DTSignalementAcademie;
@@ -116,7 +116,7 @@ void TNetAbsenceEleve::ArticleVersStocke(const TypeAbsenceEleve& AArticle, TypeN
 void TNetAbsenceEleveBrvAvant22_0_0::StockeVersArticle(const TypeNetAbsenceEleveBrvAvant22_0_0& AStocke,
                                                        TypeAbsenceEleve& AArticle, uint8_t,
                                                        ComPtr<IResultat>& AErreur) {
-    AbsenceEleveCommune(this, AStocke, AArticle, AErreur);
+    AbsenceEleveCommune(Net(), AStocke, AArticle, AErreur);
     AArticle.VuVieScolaire = AStocke.Reglee;
     AArticle.EnvoyerLettre = AStocke.EnvoyerLettre;
     AArticle.EnvoyerLettreEntreprise = AStocke.EnvoyerLettreEntreprise;
@@ -126,7 +126,7 @@ void TNetAbsenceEleveBrvAvant22_0_0::StockeVersArticle(const TypeNetAbsenceEleve
 void TNetAbsenceEleveVRTAvantBrivel::StockeVersArticle(const TypeNetAbsenceEleveVRTAvantBrivel& AStocke,
                                                        TypeAbsenceEleve& AArticle, uint8_t,
                                                        ComPtr<IResultat>& AErreur) {
-    AbsenceEleveCommune(this, AStocke, AArticle, AErreur);
+    AbsenceEleveCommune(Net(), AStocke, AArticle, AErreur);
     AArticle.VuVieScolaire = AStocke.Reglee;
     AArticle.EnvoyerLettre = AStocke.Selectionnee;
     AArticle.EnvoyerLettreEntreprise = AStocke.SelectionneeEntreprise;
@@ -168,38 +168,38 @@ void RetardCommun(TNetXi* ANet, const S& AStocke, TypeRetard& AArticle, ComPtr<I
 
 void TNetRetard::StockeVersArticle(const TypeNetRetard& AStocke, TypeRetard& AArticle, uint8_t,
                                    ComPtr<IResultat>& AErreur) {
-    RetardCommun(this, AStocke, AArticle, AErreur);
+    RetardCommun(Net(), AStocke, AArticle, AErreur);
     AArticle.EnvoyerLettre = AStocke.EnvoyerLettre;
     AArticle.EnvoyerLettreEntreprise = AStocke.EnvoyerLettreEntreprise;
     AArticle.EnvoyerSMS = AStocke.EnvoyerSMS;
     AArticle.Justification = AStocke.Justification;
-    AArticle.NumeroPunition = LireAbsence<TXiPunition>(this, AStocke.IdentPunition, false, AErreur);
+    AArticle.NumeroPunition = LireAbsence<TXiPunition>(Net(), AStocke.IdentPunition, false, AErreur);
 }
 
 void TNetRetard::ArticleVersStocke(const TypeRetard& AArticle, TypeNetRetard& AStocke, uint8_t, uint32_t,
                                    ComPtr<IResultat>& AErreur) {
     AStocke.Ident = AArticle.Ident;
     AStocke.Place = AArticle.Place;
-    AStocke.IdentEleve = EcrireAbsence<TXiEleve>(this, AArticle.NumeroEleve, true, AErreur);
-    AStocke.IdentMotif = EcrireAbsence<TXiMotifRetard>(this, AArticle.NumeroMotif, false, AErreur);
+    AStocke.IdentEleve = EcrireAbsence<TXiEleve>(Net(), AArticle.NumeroEleve, true, AErreur);
+    AStocke.IdentMotif = EcrireAbsence<TXiMotifRetard>(Net(), AArticle.NumeroMotif, false, AErreur);
     AStocke.Regle = AArticle.Regle;
-    AStocke.IdentLettreType = EcrireAbsence<TXiLettreType>(this, AArticle.NumeroLettreType, false, AErreur);
+    AStocke.IdentLettreType = EcrireAbsence<TXiLettreType>(Net(), AArticle.NumeroLettreType, false, AErreur);
     AStocke.EnvoyerLettre = AArticle.EnvoyerLettre;
     AStocke.IdentLettreTypeEntreprise =
-        EcrireAbsence<TXiLettreType>(this, AArticle.NumeroLettreTypeEntreprise, false, AErreur);
+        EcrireAbsence<TXiLettreType>(Net(), AArticle.NumeroLettreTypeEntreprise, false, AErreur);
     AStocke.EnvoyerLettreEntreprise = AArticle.EnvoyerLettreEntreprise;
     AStocke.DateEcheance = AArticle.DateEcheance;
-    AStocke.IdentSMSType = EcrireAbsence<TXiSMSType>(this, AArticle.NumeroSMSType, false, AErreur);
+    AStocke.IdentSMSType = EcrireAbsence<TXiSMSType>(Net(), AArticle.NumeroSMSType, false, AErreur);
     AStocke.EnvoyerSMS = AArticle.EnvoyerSMS;
     AStocke.Duree = AArticle.Duree;
-    AStocke.IdentProfesseur = EcrireAbsence<TXiProfesseur>(this, AArticle.NumeroProfesseur, false, AErreur);
+    AStocke.IdentProfesseur = EcrireAbsence<TXiProfesseur>(Net(), AArticle.NumeroProfesseur, false, AErreur);
     AStocke.Justification = AArticle.Justification;
-    AStocke.IdentPunition = EcrireAbsence<TXiPunition>(this, AArticle.NumeroPunition, false, AErreur);
+    AStocke.IdentPunition = EcrireAbsence<TXiPunition>(Net(), AArticle.NumeroPunition, false, AErreur);
 }
 
 void TNetRetardBrvAvant22_0_0::StockeVersArticle(const TypeNetRetardBrvAvant22_0_0& AStocke, TypeRetard& AArticle,
                                                  uint8_t, ComPtr<IResultat>& AErreur) {
-    RetardCommun(this, AStocke, AArticle, AErreur);
+    RetardCommun(Net(), AStocke, AArticle, AErreur);
     AArticle.EnvoyerLettre = AStocke.EnvoyerLettre;
     AArticle.EnvoyerLettreEntreprise = AStocke.EnvoyerLettreEntreprise;
     AArticle.EnvoyerSMS = AStocke.EnvoyerSMS;
@@ -207,7 +207,7 @@ void TNetRetardBrvAvant22_0_0::StockeVersArticle(const TypeNetRetardBrvAvant22_0
 
 void TNetRetardVRTAvantBrivel::StockeVersArticle(const TypeNetRetardVRTAvantBrivel& AStocke, TypeRetard& AArticle,
                                                  uint8_t, ComPtr<IResultat>& AErreur) {
-    RetardCommun(this, AStocke, AArticle, AErreur);
+    RetardCommun(Net(), AStocke, AArticle, AErreur);
     AArticle.EnvoyerLettre = AStocke.Selectionne;
     AArticle.EnvoyerLettreEntreprise = AStocke.SelectionneEntreprise;
     AArticle.EnvoyerSMS = AStocke.SMSSelectionne;
@@ -229,30 +229,30 @@ TNetXi* TInstanciateurRetard::Instancier(TNetBase* ANetBase) {
 void TNetAbsenceInternat::StockeVersArticle(const TypeNetAbsenceInternat& AStocke, TypeAbsenceInternat& AArticle,
                                             uint8_t, ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
-    AArticle.NumeroEleve = LireAbsence<TXiEleve>(this, AStocke.IdentEleve, true, AErreur);
-    AArticle.NumeroMotif = LireAbsence<TXiMotifAbsenceEleve>(this, AStocke.IdentMotif, false, AErreur);
+    AArticle.NumeroEleve = LireAbsence<TXiEleve>(Net(), AStocke.IdentEleve, true, AErreur);
+    AArticle.NumeroMotif = LireAbsence<TXiMotifAbsenceEleve>(Net(), AStocke.IdentMotif, false, AErreur);
     AArticle.DateDebut = AStocke.DateDebut;
     AArticle.DateFin = AStocke.DateFin;
     AArticle.Reglee = AStocke.Reglee;
-    AArticle.NumeroLettreType = LireAbsence<TXiLettreType>(this, AStocke.IdentLettreType, false, AErreur);
+    AArticle.NumeroLettreType = LireAbsence<TXiLettreType>(Net(), AStocke.IdentLettreType, false, AErreur);
     AArticle.DateEcheance = AStocke.DateEcheance;
     AArticle.EnvoyerLettre = AStocke.EnvoyerLettre;
-    AArticle.NumeroSMSType = LireAbsence<TXiSMSType>(this, AStocke.IdentSMSType, false, AErreur);
+    AArticle.NumeroSMSType = LireAbsence<TXiSMSType>(Net(), AStocke.IdentSMSType, false, AErreur);
     AArticle.EnvoyerSMS = AStocke.EnvoyerSMS;
 }
 
 void TNetAbsenceInternat::ArticleVersStocke(const TypeAbsenceInternat& AArticle, TypeNetAbsenceInternat& AStocke,
                                             uint8_t, uint32_t, ComPtr<IResultat>& AErreur) {
     AStocke.Ident = AArticle.Ident;
-    AStocke.IdentEleve = EcrireAbsence<TXiEleve>(this, AArticle.NumeroEleve, true, AErreur);
-    AStocke.IdentMotif = EcrireAbsence<TXiMotifAbsenceEleve>(this, AArticle.NumeroMotif, false, AErreur);
+    AStocke.IdentEleve = EcrireAbsence<TXiEleve>(Net(), AArticle.NumeroEleve, true, AErreur);
+    AStocke.IdentMotif = EcrireAbsence<TXiMotifAbsenceEleve>(Net(), AArticle.NumeroMotif, false, AErreur);
     AStocke.DateDebut = AArticle.DateDebut;
     AStocke.DateFin = AArticle.DateFin;
     AStocke.Reglee = AArticle.Reglee;
-    AStocke.IdentLettreType = EcrireAbsence<TXiLettreType>(this, AArticle.NumeroLettreType, false, AErreur);
+    AStocke.IdentLettreType = EcrireAbsence<TXiLettreType>(Net(), AArticle.NumeroLettreType, false, AErreur);
     AStocke.DateEcheance = AArticle.DateEcheance;
     AStocke.EnvoyerLettre = AArticle.EnvoyerLettre;
-    AStocke.IdentSMSType = EcrireAbsence<TXiSMSType>(this, AArticle.NumeroSMSType, false, AErreur);
+    AStocke.IdentSMSType = EcrireAbsence<TXiSMSType>(Net(), AArticle.NumeroSMSType, false, AErreur);
     AStocke.EnvoyerSMS = AArticle.EnvoyerSMS;
 }
 
@@ -265,28 +265,28 @@ TNetXi* TInstanciateurAbsenceInternat::Instancier(TNetBase* ANetBase) {
 void TNetAbsenceRepas::StockeVersArticle(const TypeNetAbsenceRepas& AStocke, TypeAbsenceRepas& AArticle, uint8_t,
                                          ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
-    AArticle.NumeroEleve = LireAbsence<TXiEleve>(this, AStocke.IdentEleve, true, AErreur);
+    AArticle.NumeroEleve = LireAbsence<TXiEleve>(Net(), AStocke.IdentEleve, true, AErreur);
     AArticle.DateRepas = AStocke.DateRepas;
     AArticle.GenreAbsenceRepas = AStocke.GenreAbsenceRepas;
     AArticle.Reglee = AStocke.Reglee;
-    AArticle.NumeroLettreType = LireAbsence<TXiLettreType>(this, AStocke.IdentLettreType, false, AErreur);
+    AArticle.NumeroLettreType = LireAbsence<TXiLettreType>(Net(), AStocke.IdentLettreType, false, AErreur);
     AArticle.DateEcheance = AStocke.DateEcheance;
     AArticle.EnvoyerLettre = AStocke.EnvoyerLettre;
-    AArticle.NumeroSMSType = LireAbsence<TXiSMSType>(this, AStocke.IdentSMSType, false, AErreur);
+    AArticle.NumeroSMSType = LireAbsence<TXiSMSType>(Net(), AStocke.IdentSMSType, false, AErreur);
     AArticle.EnvoyerSMS = AStocke.EnvoyerSMS;
 }
 
 void TNetAbsenceRepas::ArticleVersStocke(const TypeAbsenceRepas& AArticle, TypeNetAbsenceRepas& AStocke, uint8_t,
                                          uint32_t, ComPtr<IResultat>& AErreur) {
     AStocke.Ident = AArticle.Ident;
-    AStocke.IdentEleve = EcrireAbsence<TXiEleve>(this, AArticle.NumeroEleve, true, AErreur);
+    AStocke.IdentEleve = EcrireAbsence<TXiEleve>(Net(), AArticle.NumeroEleve, true, AErreur);
     AStocke.DateRepas = AArticle.DateRepas;
     AStocke.GenreAbsenceRepas = AArticle.GenreAbsenceRepas;
     AStocke.Reglee = AArticle.Reglee;
-    AStocke.IdentLettreType = EcrireAbsence<TXiLettreType>(this, AArticle.NumeroLettreType, false, AErreur);
+    AStocke.IdentLettreType = EcrireAbsence<TXiLettreType>(Net(), AArticle.NumeroLettreType, false, AErreur);
     AStocke.DateEcheance = AArticle.DateEcheance;
     AStocke.EnvoyerLettre = AArticle.EnvoyerLettre;
-    AStocke.IdentSMSType = EcrireAbsence<TXiSMSType>(this, AArticle.NumeroSMSType, false, AErreur);
+    AStocke.IdentSMSType = EcrireAbsence<TXiSMSType>(Net(), AArticle.NumeroSMSType, false, AErreur);
     AStocke.EnvoyerSMS = AArticle.EnvoyerSMS;
 }
 
@@ -331,14 +331,14 @@ void DispenseVersArticle(TNetXi* ANet, const S& AStocke, TypeDispense& AArticle,
 
 void TNetDispense::StockeVersArticle(const TypeNetDispense& AStocke, TypeDispense& AArticle, uint8_t,
                                      ComPtr<IResultat>& AErreur) {
-    DispenseVersArticle(this, AStocke, AArticle, AErreur);
+    DispenseVersArticle(Net(), AStocke, AArticle, AErreur);
 }
 
 void TNetDispense::ArticleVersStocke(const TypeDispense& AArticle, TypeNetDispense& AStocke, uint8_t, uint32_t,
                                      ComPtr<IResultat>& AErreur) {
     AStocke.Ident = AArticle.Ident;
-    AStocke.IdentEleve = EcrireAbsence<TXiEleve>(this, AArticle.NumeroEleve, true, AErreur);
-    AStocke.IdentMatiere = EcrireAbsence<TXiMatiere>(this, AArticle.NumeroMatiere, true, AErreur);
+    AStocke.IdentEleve = EcrireAbsence<TXiEleve>(Net(), AArticle.NumeroEleve, true, AErreur);
+    AStocke.IdentMatiere = EcrireAbsence<TXiMatiere>(Net(), AArticle.NumeroMatiere, true, AErreur);
     AStocke.DateDebut = AArticle.DateDebut;
     AStocke.DateFin = AArticle.DateFin;
     AStocke.Commentaire = AArticle.Commentaire;
@@ -346,7 +346,7 @@ void TNetDispense::ArticleVersStocke(const TypeDispense& AArticle, TypeNetDispen
 
 void TNetDispenseVrtAvantBrivel::StockeVersArticle(const TypeNetDispenseVrtAvantBrivel& AStocke,
                                                    TypeDispense& AArticle, uint8_t, ComPtr<IResultat>& AErreur) {
-    DispenseVersArticle(this, AStocke, AArticle, AErreur);
+    DispenseVersArticle(Net(), AStocke, AArticle, AErreur);
 }
 
 TNetXi* TInstanciateurDispense::Instancier(TNetBase* ANetBase) {
@@ -411,25 +411,25 @@ uint8_t GenreSuiviAncien(uint16_t AGenreSuivi) {
 void TNetSuiviAbsenceRetard::StockeVersArticle(const TypeNetSuiviAbsenceRetard& AStocke,
                                                TypeSuiviAbsenceRetard& AArticle, uint8_t,
                                                ComPtr<IResultat>& AErreur) {
-    SuiviVersArticle(this, AStocke, uint8_t(AStocke.GenreAbsenceRetard), AArticle, AErreur);
+    SuiviVersArticle(Net(), AStocke, uint8_t(AStocke.GenreAbsenceRetard), AArticle, AErreur);
 }
 
 void TNetSuiviAbsenceRetard::ArticleVersStocke(const TypeSuiviAbsenceRetard& AArticle,
                                                TypeNetSuiviAbsenceRetard& AStocke, uint8_t, uint32_t,
                                                ComPtr<IResultat>& AErreur) {
     AStocke.Ident = AArticle.Ident;
-    TXiClientServeur_* table = TableElementSuivi(this, AArticle.GenreAbsenceRetard);
-    AStocke.IdentRessource = table ? EcrireReference(this, table, AArticle.NumeroElement, true, AErreur) : 0;
+    TXiClientServeur_* table = TableElementSuivi(Net(), AArticle.GenreAbsenceRetard);
+    AStocke.IdentRessource = table ? EcrireReference(Net(), table, AArticle.NumeroElement, true, AErreur) : 0;
     AStocke.NomModeleCourrier.clear();
-    AStocke.IdentLettreType = EcrireAbsence<TXiLettreType>(this, AArticle.NumeroLettreType, false, AErreur);
-    AStocke.IdentSMSType = EcrireAbsence<TXiSMSType>(this, AArticle.NumeroSMSType, false, AErreur);
+    AStocke.IdentLettreType = EcrireAbsence<TXiLettreType>(Net(), AArticle.NumeroLettreType, false, AErreur);
+    AStocke.IdentSMSType = EcrireAbsence<TXiSMSType>(Net(), AArticle.NumeroSMSType, false, AErreur);
     AStocke.GenreAbsenceRetard = uint16_t(AArticle.GenreAbsenceRetard);
     AStocke.Commentaire = AArticle.Commentaire;
     AStocke.Deploye = AArticle.Deploye;
     AStocke.PublicationWeb = AArticle.PublicationWeb;
     for (auto [article, stocke] : {std::pair{&AArticle.Envoi, &AStocke.Envoi}, std::pair{&AArticle.Reponse, &AStocke.Reponse}}) {
-        stocke->IdentMedia = EcrireAbsence<TXiMedia>(this, article->NumeroMedia, false, AErreur);
-        stocke->IdentPersonnel = EcrireAbsence<TXiPersonnel>(this, article->NumeroPersonnel, false, AErreur);
+        stocke->IdentMedia = EcrireAbsence<TXiMedia>(Net(), article->NumeroMedia, false, AErreur);
+        stocke->IdentPersonnel = EcrireAbsence<TXiPersonnel>(Net(), article->NumeroPersonnel, false, AErreur);
         stocke->Date = article->Date;
         stocke->Interlocuteur = article->Interlocuteur;
     }
@@ -439,13 +439,13 @@ void TNetSuiviAbsenceRetard::ArticleVersStocke(const TypeSuiviAbsenceRetard& AAr
 void TNetSuivisVRTAvantBrivel::StockeVersArticle(const TypeNetSuivisVRTAvantBrivel& AStocke,
                                                  TypeSuiviAbsenceRetard& AArticle, uint8_t,
                                                  ComPtr<IResultat>& AErreur) {
-    SuiviVersArticle(this, AStocke, GenreSuiviAncien(AStocke.GenreSuivi), AArticle, AErreur);
+    SuiviVersArticle(Net(), AStocke, GenreSuiviAncien(AStocke.GenreSuivi), AArticle, AErreur);
 }
 
 void TNetSuivisVRTAvant12_0_0::StockeVersArticle(const TypeNetSuivisVRTAvant12_0_0& AStocke,
                                                  TypeSuiviAbsenceRetard& AArticle, uint8_t,
                                                  ComPtr<IResultat>& AErreur) {
-    SuiviVersArticle(this, AStocke, GenreSuiviAncien(AStocke.GenreSuivi), AArticle, AErreur);
+    SuiviVersArticle(Net(), AStocke, GenreSuiviAncien(AStocke.GenreSuivi), AArticle, AErreur);
 }
 
 TNetXi* TInstanciateurSuiviAbsenceRetard::Instancier(TNetBase* ANetBase) {
@@ -488,7 +488,7 @@ void AbsenceRessourceVersArticle(TNetXi* ANet, const S& AStocke, TypeAbsenceRess
 
 void TNetAbsenceRessource::StockeVersArticle(const TypeNetAbsenceRessource& AStocke, TypeAbsenceRessource& AArticle,
                                              uint8_t, ComPtr<IResultat>& AErreur) {
-    AbsenceRessourceVersArticle(this, AStocke, AArticle, AErreur);
+    AbsenceRessourceVersArticle(Net(), AStocke, AArticle, AErreur);
     AArticle.MemoAbsence = AStocke.MemoAbsence;
 }
 
@@ -497,14 +497,14 @@ void TNetAbsenceRessource::ArticleVersStocke(const TypeAbsenceRessource& AArticl
     AStocke.Ident = AArticle.Ident;
     AStocke.PlaceDebut = AArticle.PlaceDebut;
     AStocke.PlaceFin = AArticle.PlaceFin;
-    AStocke.IdentMotif = EcrireAbsence<TXiMotifAbsenceRessource>(this, AArticle.NumeroMotif, true, AErreur);
+    AStocke.IdentMotif = EcrireAbsence<TXiMotifAbsenceRessource>(Net(), AArticle.NumeroMotif, true, AErreur);
     AStocke.GenreRessource = uint8_t(AArticle.GenreRessource);
     auto* base = dynamic_cast<TBaseXiBrv*>(BaseXi());
     if (uint8_t(AArticle.GenreRessource) >= NombreGenresRessource || !base) {
-        ErreurSerialisationNet(this, AErreur, String(SRessourceAbsenteInexistante));
+        ErreurSerialisationNet(Net(), AErreur, String(SRessourceAbsenteInexistante));
         AStocke.IdentRessource = 0;
     } else {
-        AStocke.IdentRessource = EcrireReference(this, base->GetTableRessource(AArticle.GenreRessource),
+        AStocke.IdentRessource = EcrireReference(Net(), base->GetTableRessource(AArticle.GenreRessource),
                                                  AArticle.NumeroRessource, true, AErreur);
     }
     AStocke.MemoAbsence = AArticle.MemoAbsence;
@@ -512,7 +512,7 @@ void TNetAbsenceRessource::ArticleVersStocke(const TypeAbsenceRessource& AArticl
 
 void TNetAbsenceTlxAvant1600::StockeVersArticle(const TypeNetAbsenceTlxAvant1600& AStocke,
                                                 TypeAbsenceRessource& AArticle, uint8_t, ComPtr<IResultat>& AErreur) {
-    AbsenceRessourceVersArticle(this, AStocke, AArticle, AErreur);
+    AbsenceRessourceVersArticle(Net(), AStocke, AArticle, AErreur);
 }
 
 void TNetVrtAbsenceRessourceAvantBrivel::StockeVersArticle(const TypeNetVRTAbsenceRessourceAvantBrivel& AStocke,
@@ -521,12 +521,12 @@ void TNetVrtAbsenceRessourceAvantBrivel::StockeVersArticle(const TypeNetVRTAbsen
     AArticle.Ident = AStocke.Ident;
     AArticle.PlaceDebut = AStocke.PlaceDebut;
     AArticle.PlaceFin = AStocke.PlaceFin;
-    auto* motifs = TableDeBase<TXiMotifAbsenceRessource>(this);
-    AArticle.NumeroMotif = LireReference(this, motifs, AStocke.IdentMotif, false, AErreur);
+    auto* motifs = TableDeBase<TXiMotifAbsenceRessource>(Net());
+    AArticle.NumeroMotif = LireReference(Net(), motifs, AStocke.IdentMotif, false, AErreur);
     // No reason: the standard "other reasons", as the reasons' manager registered it.
     if (AArticle.NumeroMotif == 0 && motifs) AArticle.NumeroMotif = motifs->GetMotifStandard(OCMAR_Pre_Autres);
     AArticle.GenreRessource = Professeur;
-    AArticle.NumeroRessource = LireAbsence<TXiProfesseur>(this, AStocke.IdentProfesseur, true, AErreur);
+    AArticle.NumeroRessource = LireAbsence<TXiProfesseur>(Net(), AStocke.IdentProfesseur, true, AErreur);
 }
 
 TNetXi* TInstanciateurAbsenceRessource::Instancier(TNetBase* ANetBase) {

@@ -53,17 +53,17 @@ void AppreciationVersArticle(TNetXi* ANet, const TypeNetAppreciation& AStocke, T
 
 void TNetAppreciation::StockeVersArticle(const TypeNetAppreciation& AStocke, TypeAppreciation& AArticle, uint8_t,
                                          ComPtr<IResultat>& AErreur) {
-    AArticle.NumeroEleve = LireAppreciation<TXiEleve>(this, AStocke.IdentEleve, false, AErreur);
-    AppreciationVersArticle(this, AStocke, AArticle, AErreur);
+    AArticle.NumeroEleve = LireAppreciation<TXiEleve>(Net(), AStocke.IdentEleve, false, AErreur);
+    AppreciationVersArticle(Net(), AStocke, AArticle, AErreur);
 }
 
 void TNetAppreciation::ArticleVersStocke(const TypeAppreciation& AArticle, TypeNetAppreciation& AStocke, uint8_t,
                                          uint32_t, ComPtr<IResultat>& AErreur) {
     AStocke.Ident = AArticle.Ident;
-    AStocke.IdentEleve = EcrireAppreciation<TXiEleve>(this, AArticle.NumeroEleve, false, AErreur);
-    AStocke.IdentClasse = EcrireAppreciation<TXiClasse>(this, AArticle.NumeroClasse, true, AErreur);
-    AStocke.IdentService = EcrireAppreciation<TXiService>(this, AArticle.NumeroService, false, AErreur);
-    AStocke.IdentPeriode = EcrireAppreciation<TXiPeriodeNotation>(this, AArticle.NumeroPeriodeNotation, false, AErreur);
+    AStocke.IdentEleve = EcrireAppreciation<TXiEleve>(Net(), AArticle.NumeroEleve, false, AErreur);
+    AStocke.IdentClasse = EcrireAppreciation<TXiClasse>(Net(), AArticle.NumeroClasse, true, AErreur);
+    AStocke.IdentService = EcrireAppreciation<TXiService>(Net(), AArticle.NumeroService, false, AErreur);
+    AStocke.IdentPeriode = EcrireAppreciation<TXiPeriodeNotation>(Net(), AArticle.NumeroPeriodeNotation, false, AErreur);
     AStocke.Rang = AArticle.Rang;
     AStocke.Intitule = AArticle.Intitule;
     AStocke.Evolution = uint16_t(AArticle.Evolution);
@@ -76,8 +76,8 @@ void TNetAppreciationVRTAvantBrivel::StockeVersArticle(const TypeNetAppreciation
                                                        TypeAppreciation& AArticle, uint8_t,
                                                        ComPtr<IResultat>& AErreur) {
     ComPtr<IResultat> erreurEleve;
-    AArticle.NumeroEleve = LireAppreciation<TXiEleve>(this, AStocke.IdentEleve, false, erreurEleve);
-    AppreciationVersArticle(this, AStocke, AArticle, AErreur);
+    AArticle.NumeroEleve = LireAppreciation<TXiEleve>(Net(), AStocke.IdentEleve, false, erreurEleve);
+    AppreciationVersArticle(Net(), AStocke, AArticle, AErreur);
     if (AArticle.NumeroEleve != 0 || AStocke.IdentEleve == 0) return;
     TDictionnaireConvertisseurs* dictionnaire = DictionnaireConvertisseurs();
     auto* separateur = dictionnaire ? dynamic_cast<TConvertisseurEleveHistorique*>(
@@ -115,17 +115,17 @@ void AppreciationAnnuelleVersArticle(TNetXi* ANet, const TypeNetAppreciationAnnu
 void TNetAppreciationAnnuelle::StockeVersArticle(const TypeNetAppreciationAnnuelle& AStocke,
                                                  TypeAppreciationAnnuelle& AArticle, uint8_t,
                                                  ComPtr<IResultat>& AErreur) {
-    AppreciationAnnuelleVersArticle(this, AStocke, AArticle, AErreur);
+    AppreciationAnnuelleVersArticle(Net(), AStocke, AArticle, AErreur);
 }
 
 void TNetAppreciationAnnuelle::ArticleVersStocke(const TypeAppreciationAnnuelle& AArticle,
                                                  TypeNetAppreciationAnnuelle& AStocke, uint8_t, uint32_t,
                                                  ComPtr<IResultat>& AErreur) {
     AStocke.Ident = AArticle.Ident;
-    AStocke.IdentEleve = EcrireAppreciation<TXiEleve>(this, AArticle.NumeroEleve, true, AErreur);
-    AStocke.IdentMetaMatiere = EcrireAppreciation<TXiMetaMatiere>(this, AArticle.NumeroMetaMatiere, false, AErreur);
-    AStocke.IdentNiveau = EcrireAppreciation<TXiNiveau>(this, AArticle.NumeroNiveau, true, AErreur);
-    AStocke.IdentService = EcrireAppreciation<TXiService>(this, AArticle.NumeroService, false, AErreur);
+    AStocke.IdentEleve = EcrireAppreciation<TXiEleve>(Net(), AArticle.NumeroEleve, true, AErreur);
+    AStocke.IdentMetaMatiere = EcrireAppreciation<TXiMetaMatiere>(Net(), AArticle.NumeroMetaMatiere, false, AErreur);
+    AStocke.IdentNiveau = EcrireAppreciation<TXiNiveau>(Net(), AArticle.NumeroNiveau, true, AErreur);
+    AStocke.IdentService = EcrireAppreciation<TXiService>(Net(), AArticle.NumeroService, false, AErreur);
     AStocke.Prioritaire = AArticle.Prioritaire;
     AStocke.Libelle = AArticle.Libelle;
 }
@@ -133,7 +133,7 @@ void TNetAppreciationAnnuelle::ArticleVersStocke(const TypeAppreciationAnnuelle&
 void TNetAppreciationAnnuelleVRTAvantBrivel::StockeVersArticle(const TypeNetAppreciationAnnuelleVRTAvantBrivel& AStocke,
                                                                TypeAppreciationAnnuelle& AArticle, uint8_t,
                                                                ComPtr<IResultat>& AErreur) {
-    AppreciationAnnuelleVersArticle(this, AStocke, AArticle, AErreur);
+    AppreciationAnnuelleVersArticle(Net(), AStocke, AArticle, AErreur);
 }
 
 TNetXi* TInstanciateurAppreciationAnnuelle::Instancier(TNetBase* ANetBase) {
@@ -152,9 +152,9 @@ void TNetAppreciationGenerique::StockeVersArticle(const TypeNetAppreciationGener
                                                   ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
     AArticle.NumeroFamilleGenerique =
-        LireAppreciation<TXiFamilleGenerique>(this, AStocke.IdentFamilleGenerique, true, AErreur);
+        LireAppreciation<TXiFamilleGenerique>(Net(), AStocke.IdentFamilleGenerique, true, AErreur);
     AArticle.Libelle = AStocke.Libelle;
-    AArticle.NumeroProfesseur = LireAppreciation<TXiProfesseur>(this, AStocke.IdentProfesseur, false, AErreur);
+    AArticle.NumeroProfesseur = LireAppreciation<TXiProfesseur>(Net(), AStocke.IdentProfesseur, false, AErreur);
 }
 
 void TNetAppreciationGenerique::ArticleVersStocke(const TypeAppreciationGenerique& AArticle,
@@ -162,9 +162,9 @@ void TNetAppreciationGenerique::ArticleVersStocke(const TypeAppreciationGeneriqu
                                                   ComPtr<IResultat>& AErreur) {
     AStocke.Ident = AArticle.Ident;
     AStocke.IdentFamilleGenerique =
-        EcrireAppreciation<TXiFamilleGenerique>(this, AArticle.NumeroFamilleGenerique, true, AErreur);
+        EcrireAppreciation<TXiFamilleGenerique>(Net(), AArticle.NumeroFamilleGenerique, true, AErreur);
     AStocke.Libelle = AArticle.Libelle;
-    AStocke.IdentProfesseur = EcrireAppreciation<TXiProfesseur>(this, AArticle.NumeroProfesseur, false, AErreur);
+    AStocke.IdentProfesseur = EcrireAppreciation<TXiProfesseur>(Net(), AArticle.NumeroProfesseur, false, AErreur);
 }
 
 TNetXi* TInstanciateurAppreciationGenerique::Instancier(TNetBase* ANetBase) {
@@ -272,40 +272,40 @@ void TNetObservationProfesseurEleve::StockeVersArticle(const TypeNetObservationP
                                                        TypeObservationProfesseurEleve& AArticle, uint8_t,
                                                        ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
-    AArticle.NumeroObservation = LireAppreciation<TXiObservation>(this, AStocke.IdentObservation, true, AErreur);
+    AArticle.NumeroObservation = LireAppreciation<TXiObservation>(Net(), AStocke.IdentObservation, true, AErreur);
     AArticle.GenreIndividu = AStocke.GenreIndividu;
     AArticle.NumeroIndividu = 0;
     if (AuteurAvecTable(AStocke.GenreIndividu))
         AArticle.NumeroIndividu =
-            LireReference(this, TableAuteurObservation(this, AStocke.GenreIndividu), AStocke.IdentIndividu, true, AErreur);
+            LireReference(Net(), TableAuteurObservation(Net(), AStocke.GenreIndividu), AStocke.IdentIndividu, true, AErreur);
     else if (AStocke.GenreIndividu != tGI_Administratif)
-        ErreurDeserialisationNet(this, AErreur, SIndividuInexistantObservation);
-    AArticle.NumeroEleve = LireAppreciation<TXiEleve>(this, AStocke.IdentEleve, true, AErreur);
+        ErreurDeserialisationNet(Net(), AErreur, SIndividuInexistantObservation);
+    AArticle.NumeroEleve = LireAppreciation<TXiEleve>(Net(), AStocke.IdentEleve, true, AErreur);
     AArticle.DTObservation = AStocke.DTObservation;
     AArticle.Commentaire = AStocke.Commentaire;
     AArticle.PublicationWeb = AStocke.PublicationWeb;
     AArticle.DTVisuWeb = AStocke.DTVisuWeb;
-    AArticle.NumeroPunition = LireAppreciation<TXiPunition>(this, AStocke.IdentPunition, false, AErreur);
+    AArticle.NumeroPunition = LireAppreciation<TXiPunition>(Net(), AStocke.IdentPunition, false, AErreur);
 }
 
 void TNetObservationProfesseurEleve::ArticleVersStocke(const TypeObservationProfesseurEleve& AArticle,
                                                        TypeNetObservationProfesseurEleve& AStocke, uint8_t, uint32_t,
                                                        ComPtr<IResultat>& AErreur) {
     AStocke.Ident = AArticle.Ident;
-    AStocke.IdentObservation = EcrireAppreciation<TXiObservation>(this, AArticle.NumeroObservation, true, AErreur);
+    AStocke.IdentObservation = EcrireAppreciation<TXiObservation>(Net(), AArticle.NumeroObservation, true, AErreur);
     AStocke.GenreIndividu = AArticle.GenreIndividu;
     AStocke.IdentIndividu = 0;
     if (AuteurAvecTable(AArticle.GenreIndividu))
-        AStocke.IdentIndividu = EcrireReference(this, TableAuteurObservation(this, AArticle.GenreIndividu),
+        AStocke.IdentIndividu = EcrireReference(Net(), TableAuteurObservation(Net(), AArticle.GenreIndividu),
                                                 AArticle.NumeroIndividu, false, AErreur);
     else if (AArticle.GenreIndividu != tGI_Administratif)
-        ErreurSerialisationNet(this, AErreur, SIndividuInexistantObservation);
-    AStocke.IdentEleve = EcrireAppreciation<TXiEleve>(this, AArticle.NumeroEleve, true, AErreur);
+        ErreurSerialisationNet(Net(), AErreur, SIndividuInexistantObservation);
+    AStocke.IdentEleve = EcrireAppreciation<TXiEleve>(Net(), AArticle.NumeroEleve, true, AErreur);
     AStocke.DTObservation = AArticle.DTObservation;
     AStocke.Commentaire = AArticle.Commentaire;
     AStocke.PublicationWeb = AArticle.PublicationWeb;
     AStocke.DTVisuWeb = AArticle.DTVisuWeb;
-    AStocke.IdentPunition = EcrireAppreciation<TXiPunition>(this, AArticle.NumeroPunition, false, AErreur);
+    AStocke.IdentPunition = EcrireAppreciation<TXiPunition>(Net(), AArticle.NumeroPunition, false, AErreur);
 }
 
 TNetXi* TInstanciateurObservationProfesseurEleve::Instancier(TNetBase* ANetBase) {

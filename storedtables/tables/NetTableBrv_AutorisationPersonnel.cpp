@@ -56,7 +56,7 @@ void TNetAutorisationPersonnelBrvAvant2100::StockeVersArticle(const TypeNetAutor
     AArticle.OrigineCreation = AStocke.OrigineCreation;
     AArticle.Libelle = AStocke.Libelle;
     ConvertirRubriquesPersonnel(AStocke.Autorisations, AArticle);
-    TrombinoscopeParDefaut(this, AArticle);
+    TrombinoscopeParDefaut(Net(), AArticle);
 }
 
 void TNetAutorisationPersonnelBrvAvant2000::StockeVersArticle(const TypeNetAutorisationPersonnelBrvAvant2000& AStocke,
@@ -66,7 +66,7 @@ void TNetAutorisationPersonnelBrvAvant2000::StockeVersArticle(const TypeNetAutor
     AArticle.Libelle = TexteStocke(AStocke.Libelle);
     AArticle.OrigineCreation = LibellesEgaux(AArticle.Libelle, u"Profil 1") ? OCAPe_Pre_Profil1 : OCAPe_Utilisateur;
     ConvertirRubriquesPersonnel(AStocke.Autorisations, AArticle);
-    TrombinoscopeParDefaut(this, AArticle);
+    TrombinoscopeParDefaut(Net(), AArticle);
 }
 
 void TGestionnaireArticlesInitiauxAutorisationPersonnel::Creer(bool ARechercheSeule) {

@@ -75,30 +75,30 @@ TNetXi* TInstanciateurAvisChefDEtablissement::Instancier(TNetBase* ANetBase) {
 void TNetInfosBrevetEleve::StockeVersArticle(const TypeNetInfosBrevetEleve& AStocke, TypeInfosBrevetEleve& AArticle,
                                              uint8_t, ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
-    AArticle.NumeroEleve = LireBrevet<TXiEleve>(this, AStocke.IdentEleve, true, AErreur);
-    AArticle.NumeroPalier = LireBrevet<TXiPalier>(this, AStocke.IdentPalier, true, AErreur);
+    AArticle.NumeroEleve = LireBrevet<TXiEleve>(Net(), AStocke.IdentEleve, true, AErreur);
+    AArticle.NumeroPalier = LireBrevet<TXiPalier>(Net(), AStocke.IdentPalier, true, AErreur);
     AArticle.NumeroRelationElevePilier =
-        LireBrevet<TXiRelationElevePilierDeCompetence>(this, AStocke.IdentRelationElevePilier, false, AErreur);
+        LireBrevet<TXiRelationElevePilierDeCompetence>(Net(), AStocke.IdentRelationElevePilier, false, AErreur);
     AArticle.EvaluationA2LangueRegionale = AStocke.EvaluationA2LangueRegionale;
     AArticle.NumeroAvisChefDEtablissement =
-        LireBrevet<TXiAvisChefDEtablissement>(this, AStocke.IdentAvisChefDEtablissement, false, AErreur);
+        LireBrevet<TXiAvisChefDEtablissement>(Net(), AStocke.IdentAvisChefDEtablissement, false, AErreur);
     AArticle.NumeroNiveauDAcquisitionSocle =
-        LireBrevet<TXiNiveauDAcquisition>(this, AStocke.IdentNiveauDAcquisitionSocle, false, AErreur);
+        LireBrevet<TXiNiveauDAcquisition>(Net(), AStocke.IdentNiveauDAcquisitionSocle, false, AErreur);
     AArticle.DateAttestationSocle = AStocke.DateAttestationSocle;
 }
 
 void TNetInfosBrevetEleve::ArticleVersStocke(const TypeInfosBrevetEleve& AArticle, TypeNetInfosBrevetEleve& AStocke,
                                              uint8_t, uint32_t, ComPtr<IResultat>& AErreur) {
     AStocke.Ident = AArticle.Ident;
-    AStocke.IdentEleve = EcrireBrevet<TXiEleve>(this, AArticle.NumeroEleve, true, AErreur);
-    AStocke.IdentPalier = EcrireBrevet<TXiPalier>(this, AArticle.NumeroPalier, true, AErreur);
+    AStocke.IdentEleve = EcrireBrevet<TXiEleve>(Net(), AArticle.NumeroEleve, true, AErreur);
+    AStocke.IdentPalier = EcrireBrevet<TXiPalier>(Net(), AArticle.NumeroPalier, true, AErreur);
     AStocke.IdentRelationElevePilier =
-        EcrireBrevet<TXiRelationElevePilierDeCompetence>(this, AArticle.NumeroRelationElevePilier, false, AErreur);
+        EcrireBrevet<TXiRelationElevePilierDeCompetence>(Net(), AArticle.NumeroRelationElevePilier, false, AErreur);
     AStocke.EvaluationA2LangueRegionale = AArticle.EvaluationA2LangueRegionale;
     AStocke.IdentAvisChefDEtablissement =
-        EcrireBrevet<TXiAvisChefDEtablissement>(this, AArticle.NumeroAvisChefDEtablissement, false, AErreur);
+        EcrireBrevet<TXiAvisChefDEtablissement>(Net(), AArticle.NumeroAvisChefDEtablissement, false, AErreur);
     AStocke.IdentNiveauDAcquisitionSocle =
-        EcrireBrevet<TXiNiveauDAcquisition>(this, AArticle.NumeroNiveauDAcquisitionSocle, false, AErreur);
+        EcrireBrevet<TXiNiveauDAcquisition>(Net(), AArticle.NumeroNiveauDAcquisitionSocle, false, AErreur);
     AStocke.DateAttestationSocle = AArticle.DateAttestationSocle;
 }
 
@@ -109,7 +109,7 @@ namespace {
 // error), the validation, the stage P3 whatever was stored, no opinion until the converter
 // gives one, and the old opinion noted for it. False when the record is dropped.
 template <class S>
-bool InfosBrevetAncienneVersArticle(TNetXiBrv* ANet, const S& AStocke, TypeInfosBrevetEleve& AArticle,
+bool InfosBrevetAncienneVersArticle(TNetXi* ANet, const S& AStocke, TypeInfosBrevetEleve& AArticle,
                                     ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
     ComPtr<IResultat> erreurEleve;
@@ -143,15 +143,15 @@ bool InfosBrevetAncienneVersArticle(TNetXiBrv* ANet, const S& AStocke, TypeInfos
 void TNetInfosBrevetEleveVRTAvant21_0_0::StockeVersArticle(const TypeNetInfosBrevetEleveVRTAvant21_0_0& AStocke,
                                                            TypeInfosBrevetEleve& AArticle, uint8_t,
                                                            ComPtr<IResultat>& AErreur) {
-    if (!InfosBrevetAncienneVersArticle(this, AStocke, AArticle, AErreur)) return;
+    if (!InfosBrevetAncienneVersArticle(Net(), AStocke, AArticle, AErreur)) return;
     AArticle.NumeroNiveauDAcquisitionSocle =
-        LireBrevet<TXiNiveauDAcquisition>(this, AStocke.IdentNiveauDAcquisitionSocle, false, AErreur);
+        LireBrevet<TXiNiveauDAcquisition>(Net(), AStocke.IdentNiveauDAcquisitionSocle, false, AErreur);
     AArticle.DateAttestationSocle = AStocke.DateAttestationSocle;
 }
 
 void TNetInfosBrevetEleveVRTAvantBrivel::TraitementComplementaire(ComPtr<IResultat>& AResultat) {
     AResultat = nullptr;
-    if (auto* niveaux = TableDeBase<TXiNiveauDAcquisition>(this)) {
+    if (auto* niveaux = TableDeBase<TXiNiveauDAcquisition>(Net())) {
         try {
             niveaux->TrouverOuCreerNiveauxPredefinis(false);
         } catch (const Exception&) {
@@ -162,7 +162,7 @@ void TNetInfosBrevetEleveVRTAvantBrivel::TraitementComplementaire(ComPtr<IResult
 void TNetInfosBrevetEleveVRTAvantBrivel::StockeVersArticle(const TypeNetInfosBrevetEleveVRTAvantBrivel& AStocke,
                                                            TypeInfosBrevetEleve& AArticle, uint8_t,
                                                            ComPtr<IResultat>& AErreur) {
-    if (!InfosBrevetAncienneVersArticle(this, AStocke, AArticle, AErreur)) return;
+    if (!InfosBrevetAncienneVersArticle(Net(), AStocke, AArticle, AErreur)) return;
     AArticle.NumeroNiveauDAcquisitionSocle =
         TConvertisseurTypeEvaluationCompetenceAvantBrivel::NumeroNiveauDAcquisitionDeTypeEvaluation(
             BaseXiBrv(), AStocke.AttestationSocleCommun);
@@ -177,7 +177,7 @@ void TNetInfosBrevetEleveVRTAvantBrivel::TraiterPostLecture(ComPtr<IResultat>& A
 void TNetInfosBrevetEleveVRTAvant12_0_0::StockeVersArticle(const TypeNetInfosBrevetEleveVRTAvant12_0_0& AStocke,
                                                            TypeInfosBrevetEleve& AArticle, uint8_t,
                                                            ComPtr<IResultat>& AErreur) {
-    if (!InfosBrevetAncienneVersArticle(this, AStocke, AArticle, AErreur)) return;
+    if (!InfosBrevetAncienneVersArticle(Net(), AStocke, AArticle, AErreur)) return;
     AArticle.NumeroNiveauDAcquisitionSocle = 0;
 }
 

@@ -127,7 +127,7 @@ void TNetBulletin::StockeVersArticle(const TypeNetBulletin& ASource, TypeBulleti
     CopierBulletin21(ASource, ADestination);
     TLX_BULLETIN_22_(TLX_COPIER_CHAMP_)
     ADestination.EsthetiqueBulletin = ASource.EsthetiqueBulletin;
-    ADestination.NumeroEntete = LireReference(this, EntetesDe(this), ASource.IdentEntete, true, AErreur);
+    ADestination.NumeroEntete = LireReference(Net(), EntetesDe(Net()), ASource.IdentEntete, true, AErreur);
 }
 
 void TNetBulletin::ArticleVersStocke(const TypeBulletin& ASource, TypeNetBulletin& ADestination, uint8_t, uint32_t,
@@ -138,7 +138,7 @@ void TNetBulletin::ArticleVersStocke(const TypeBulletin& ASource, TypeNetBulleti
     TLX_BULLETIN_21_(TLX_COPIER_CHAMP_)
     TLX_BULLETIN_22_(TLX_COPIER_CHAMP_)
     ADestination.EsthetiqueBulletin = ASource.EsthetiqueBulletin;
-    ADestination.IdentEntete = EcrireReference(this, EntetesDe(this), ASource.NumeroEntete, true, AErreur);
+    ADestination.IdentEntete = EcrireReference(Net(), EntetesDe(Net()), ASource.NumeroEntete, true, AErreur);
 }
 
 void TNetBulletinAvant22_0_0::StockeVersArticle(const TypeNetBulletinAvant22_0_0& ASource,
@@ -149,7 +149,7 @@ void TNetBulletinAvant22_0_0::StockeVersArticle(const TypeNetBulletinAvant22_0_0
     CopierBulletin21(ASource, ADestination);
     CopierBlocsAvant22(ASource.EsthetiqueBulletin, ADestination.EsthetiqueBulletin);
     ADestination.AppreciationProfPrincipal = AppreciationProfPrincipalParDefaut();
-    ADestination.NumeroEntete = LireReference(this, EntetesDe(this), ASource.IdentEntete, false, AErreur);
+    ADestination.NumeroEntete = LireReference(Net(), EntetesDe(Net()), ASource.IdentEntete, false, AErreur);
 }
 
 void TNetBulletinAvant21_0_0::StockeVersArticle(const TypeNetBulletinAvant21_0_0& ASource,
@@ -159,7 +159,7 @@ void TNetBulletinAvant21_0_0::StockeVersArticle(const TypeNetBulletinAvant21_0_0
     ADestination.OrigineCreation = OrigineBulletinDuNom(ADestination.Nom);
     CopierBlocsAvant22(ASource.EsthetiqueBulletin, ADestination.EsthetiqueBulletin);
     ADestination.AppreciationProfPrincipal = AppreciationProfPrincipalParDefaut();
-    ADestination.NumeroEntete = EntetePrincipal(this);
+    ADestination.NumeroEntete = EntetePrincipal(Net());
 }
 
 void TNetBulletinVRTAvantBrivel::StockeVersArticle(const TypeNetBulletinVrtAvantBrivel& ASource,
@@ -291,7 +291,7 @@ void TNetMaquetteReleve::StockeVersArticle(const TypeNetMaquetteReleve& ASource,
     TLX_MAQUETTE_21_(TLX_COPIER_CHAMP_)
     TLX_MAQUETTE_22_(TLX_COPIER_CHAMP_)
     ADestination.EsthetiqueReleve = ASource.EsthetiqueReleve;
-    ADestination.NumeroEntete = LireReference(this, EntetesDeMaquette(this), ASource.IdentEntete, true, AErreur);
+    ADestination.NumeroEntete = LireReference(Net(), EntetesDeMaquette(Net()), ASource.IdentEntete, true, AErreur);
 }
 
 void TNetMaquetteReleve::ArticleVersStocke(const TypeMaquetteReleve& ASource, TypeNetMaquetteReleve& ADestination,
@@ -303,7 +303,7 @@ void TNetMaquetteReleve::ArticleVersStocke(const TypeMaquetteReleve& ASource, Ty
     TLX_MAQUETTE_21_(TLX_COPIER_CHAMP_)
     TLX_MAQUETTE_22_(TLX_COPIER_CHAMP_)
     ADestination.EsthetiqueReleve = ASource.EsthetiqueReleve;
-    ADestination.IdentEntete = EcrireReference(this, EntetesDeMaquette(this), ASource.NumeroEntete, true, AErreur);
+    ADestination.IdentEntete = EcrireReference(Net(), EntetesDeMaquette(Net()), ASource.NumeroEntete, true, AErreur);
 }
 
 void TNetMaquetteReleveVrtAvant22_0_0_::StockeVersArticle(const TypeNetMaquetteReleveVrtAvant22_0_0& ASource,
@@ -313,7 +313,7 @@ void TNetMaquetteReleveVrtAvant22_0_0_::StockeVersArticle(const TypeNetMaquetteR
     TLX_MAQUETTE_SIGNATAIRE_(TLX_COPIER_CHAMP_)
     TLX_MAQUETTE_21_(TLX_COPIER_CHAMP_)
     ADestination.EsthetiqueReleve = ASource.EsthetiqueReleve;
-    ADestination.NumeroEntete = LireReference(this, EntetesDeMaquette(this), ASource.IdentEntete, true, AErreur);
+    ADestination.NumeroEntete = LireReference(Net(), EntetesDeMaquette(Net()), ASource.IdentEntete, true, AErreur);
 }
 
 void TNetMaquetteReleveVrtAvant21_0_0_::StockeVersArticle(const TypeNetMaquetteReleveVrtAvant21_0_0& ASource,

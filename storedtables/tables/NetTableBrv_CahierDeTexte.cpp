@@ -82,7 +82,7 @@ bool IndividuVisaAvecTable(TypeGenreIndividu AGenre) {
 
 void TNetCahierDeTexte::StockeVersArticle(const TypeNetCahierDeTexte& AStocke, TypeCahierDeTexte& AArticle, uint8_t,
                                           ComPtr<IResultat>& AErreur) {
-    CahierDeTexteVersArticle(this, AStocke, AArticle, AErreur);
+    CahierDeTexteVersArticle(Net(), AStocke, AArticle, AErreur);
     AArticle.CommentairePrive = AStocke.CommentairePrive;
 }
 
@@ -90,7 +90,7 @@ void TNetCahierDeTexte::ArticleVersStocke(const TypeCahierDeTexte& AArticle, Typ
                                           uint32_t, ComPtr<IResultat>& AErreur) {
     AStocke = TypeNetCahierDeTexte{};
     AStocke.Ident = AArticle.Ident;
-    AStocke.IdentCours = EcrireCdt<TXiCours>(this, AArticle.NumeroCours, true, AErreur);
+    AStocke.IdentCours = EcrireCdt<TXiCours>(Net(), AArticle.NumeroCours, true, AErreur);
     AStocke.Domaine = AArticle.Domaine;
     AStocke.Publie = AArticle.Publie;
     AStocke.CommentairePrive = AArticle.CommentairePrive;
@@ -99,7 +99,7 @@ void TNetCahierDeTexte::ArticleVersStocke(const TypeCahierDeTexte& AArticle, Typ
 void TNetCahierDeTexteVRTAvantBrivel::StockeVersArticle(const TypeNetCahierDeTexteVRTAvantBrivel& AStocke,
                                                         TypeCahierDeTexte& AArticle, uint8_t,
                                                         ComPtr<IResultat>& AErreur) {
-    CahierDeTexteVersArticle(this, AStocke, AArticle, AErreur);
+    CahierDeTexteVersArticle(Net(), AStocke, AArticle, AErreur);
     if (FActionContenu) FActionContenu->SetInfos(AStocke.Titre, AStocke.Contenu, AStocke.IdentCategorie);
     if (FActionVisa) FActionVisa->SetInfos(AStocke.IdentPersonnel, AStocke.DateVisa);
 }
@@ -107,9 +107,9 @@ void TNetCahierDeTexteVRTAvantBrivel::StockeVersArticle(const TypeNetCahierDeTex
 void TNetCahierDeTexteVRTAvant12_0_0::StockeVersArticle(const TypeNetCahierDeTexteVRTAvant12_0_0& AStocke,
                                                         TypeCahierDeTexte& AArticle, uint8_t,
                                                         ComPtr<IResultat>& AErreur) {
-    CahierDeTexteVersArticle(this, AStocke, AArticle, AErreur);
+    CahierDeTexteVersArticle(Net(), AStocke, AArticle, AErreur);
     if (FActionContenu)
-        FActionContenu->SetInfos(TexteStocke(AStocke.Titre), LireTexteVrtAvant1200(this, AStocke.IdentContenu, AErreur),
+        FActionContenu->SetInfos(TexteStocke(AStocke.Titre), LireTexteVrtAvant1200(Net(), AStocke.IdentContenu, AErreur),
                                  AStocke.IdentCategorie);
 }
 
@@ -183,9 +183,9 @@ TNetXi* TInstanciateurCahierDeTexte::Instancier(TNetBase* ANetBase) {
     if (!net || classe == &TNetCahierDeTexte::ClassInfo) return net;
     auto* contenu = new TActionPLACreationContenuDeCours(ANetBase->BaseXi());
     net->AjouterActionPostLecture(contenu);
-    if (auto* avant12 = dynamic_cast<TNetCahierDeTexteVRTAvant12_0_0*>(net)) {
+    if (auto* avant12 = CoucheDe<TNetCahierDeTexteVRTAvant12_0_0>(net)) {
         avant12->SetActions(contenu);
-    } else if (auto* avantBrivel = dynamic_cast<TNetCahierDeTexteVRTAvantBrivel*>(net)) {
+    } else if (auto* avantBrivel = CoucheDe<TNetCahierDeTexteVRTAvantBrivel>(net)) {
         auto* visa = new TActionPLACreationVisa(ANetBase->BaseXi());
         net->AjouterActionPostLecture(visa);
         avantBrivel->SetActions(contenu, visa);
@@ -245,7 +245,7 @@ TNetXi* TInstanciateurCategorieCahierDeTexte::Instancier(TNetBase* ANetBase) {
 void TNetContenuDeCours::StockeVersArticle(const TypeNetContenuDeCours& AStocke, TypeContenuDeCours& AArticle,
                                            uint8_t, ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
-    AArticle.NumeroCategorie = LireCdt<TXiCategorieCahierDeTexte>(this, AStocke.IdentCategorie, false, AErreur);
+    AArticle.NumeroCategorie = LireCdt<TXiCategorieCahierDeTexte>(Net(), AStocke.IdentCategorie, false, AErreur);
     AArticle.Titre = AStocke.Titre;
     AArticle.Libelle = AStocke.Libelle;
 }
@@ -254,7 +254,7 @@ void TNetContenuDeCours::ArticleVersStocke(const TypeContenuDeCours& AArticle, T
                                            uint8_t, uint32_t, ComPtr<IResultat>& AErreur) {
     AStocke = TypeNetContenuDeCours{};
     AStocke.Ident = AArticle.Ident;
-    AStocke.IdentCategorie = EcrireCdt<TXiCategorieCahierDeTexte>(this, AArticle.NumeroCategorie, false, AErreur);
+    AStocke.IdentCategorie = EcrireCdt<TXiCategorieCahierDeTexte>(Net(), AArticle.NumeroCategorie, false, AErreur);
     AStocke.Titre = AArticle.Titre;
     AStocke.Libelle = AArticle.Libelle;
 }
@@ -333,9 +333,9 @@ TNetXi* TInstanciateurTravailAFaire::Instancier(TNetBase* ANetBase) {
     if (!net || classe == &TNetTravailAFaire::ClassInfo) return net;
     auto* action = new TActionPLACreationRelationCahierDeTexteElement(ANetBase->BaseXi());
     net->AjouterActionPostLecture(action);
-    if (auto* avant12 = dynamic_cast<TNetTravailAFaireVRTAvant12_0_0*>(net))
+    if (auto* avant12 = CoucheDe<TNetTravailAFaireVRTAvant12_0_0>(net))
         avant12->SetActions(action);
-    else if (auto* avantBrivel = dynamic_cast<TNetTravailAFaireVRTAvantBrivel*>(net))
+    else if (auto* avantBrivel = CoucheDe<TNetTravailAFaireVRTAvantBrivel>(net))
         avantBrivel->SetActions(action);
     return net;
 }
@@ -345,14 +345,14 @@ TNetXi* TInstanciateurTravailAFaire::Instancier(TNetBase* ANetBase) {
 void TNetVisaCahierDeTexte::StockeVersArticle(const TypeNetVisaCahierDeTexte& AStocke, TypeVisaCahierDeTexte& AArticle,
                                               uint8_t, ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
-    AArticle.NumeroCahierDeTexte = LireCdt<TXiCahierDeTexte>(this, AStocke.IdentCahierDeTexte, true, AErreur);
+    AArticle.NumeroCahierDeTexte = LireCdt<TXiCahierDeTexte>(Net(), AStocke.IdentCahierDeTexte, true, AErreur);
     AArticle.GenreIndividu = AStocke.GenreIndividu;
     AArticle.NumeroIndividu = 0;
     if (IndividuVisaAvecTable(AStocke.GenreIndividu))
-        AArticle.NumeroIndividu = LireReference(this, TableIndividuVisa(this, AStocke.GenreIndividu),
+        AArticle.NumeroIndividu = LireReference(Net(), TableIndividuVisa(Net(), AStocke.GenreIndividu),
                                                 AStocke.IdentIndividu, true, AErreur);
     else if (AStocke.GenreIndividu != tGI_Administratif)
-        ErreurDeserialisationNet(this, AErreur, SIndividuInexistantVisa);
+        ErreurDeserialisationNet(Net(), AErreur, SIndividuInexistantVisa);
     AArticle.DateVisa = AStocke.DateVisa;
     AArticle.Commentaire = AStocke.Commentaire;
 }
@@ -361,13 +361,13 @@ void TNetVisaCahierDeTexte::ArticleVersStocke(const TypeVisaCahierDeTexte& AArti
                                               uint8_t, uint32_t, ComPtr<IResultat>& AErreur) {
     AStocke = TypeNetVisaCahierDeTexte{};
     AStocke.Ident = AArticle.Ident;
-    AStocke.IdentCahierDeTexte = EcrireCdt<TXiCahierDeTexte>(this, AArticle.NumeroCahierDeTexte, true, AErreur);
+    AStocke.IdentCahierDeTexte = EcrireCdt<TXiCahierDeTexte>(Net(), AArticle.NumeroCahierDeTexte, true, AErreur);
     AStocke.GenreIndividu = AArticle.GenreIndividu;
     if (IndividuVisaAvecTable(AArticle.GenreIndividu))
-        AStocke.IdentIndividu = EcrireReference(this, TableIndividuVisa(this, AArticle.GenreIndividu),
+        AStocke.IdentIndividu = EcrireReference(Net(), TableIndividuVisa(Net(), AArticle.GenreIndividu),
                                                 AArticle.NumeroIndividu, true, AErreur);
     else if (AArticle.GenreIndividu != tGI_Administratif)
-        ErreurSerialisationNet(this, AErreur, SIndividuInexistantVisa);
+        ErreurSerialisationNet(Net(), AErreur, SIndividuInexistantVisa);
     AStocke.DateVisa = AArticle.DateVisa;
     AStocke.Commentaire = AArticle.Commentaire;
 }
@@ -383,8 +383,8 @@ void TNetProgression::StockeVersArticle(const TypeNetProgression& AStocke, TypeP
                                         ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
     AArticle.Titre = AStocke.Titre;
-    AArticle.NumeroNiveau = LireCdt<TXiNiveau>(this, AStocke.IdentNiveau, true, AErreur);
-    AArticle.NumeroMatiere = LireCdt<TXiMatiere>(this, AStocke.IdentMatiere, true, AErreur);
+    AArticle.NumeroNiveau = LireCdt<TXiNiveau>(Net(), AStocke.IdentNiveau, true, AErreur);
+    AArticle.NumeroMatiere = LireCdt<TXiMatiere>(Net(), AStocke.IdentMatiere, true, AErreur);
     AArticle.ReferenceBO = AStocke.ReferenceBO;
 }
 
@@ -393,8 +393,8 @@ void TNetProgression::ArticleVersStocke(const TypeProgression& AArticle, TypeNet
     AStocke = TypeNetProgression{};
     AStocke.Ident = AArticle.Ident;
     AStocke.Titre = AArticle.Titre;
-    AStocke.IdentNiveau = EcrireCdt<TXiNiveau>(this, AArticle.NumeroNiveau, true, AErreur);
-    AStocke.IdentMatiere = EcrireCdt<TXiMatiere>(this, AArticle.NumeroMatiere, true, AErreur);
+    AStocke.IdentNiveau = EcrireCdt<TXiNiveau>(Net(), AArticle.NumeroNiveau, true, AErreur);
+    AStocke.IdentMatiere = EcrireCdt<TXiMatiere>(Net(), AArticle.NumeroMatiere, true, AErreur);
     AStocke.ReferenceBO = AArticle.ReferenceBO;
 }
 
@@ -422,7 +422,7 @@ TNetXi* TInstanciateurProgression::Instancier(TNetBase* ANetBase) {
 void TNetDossierProgression::StockeVersArticle(const TypeNetDossierProgression& AStocke,
                                                TypeDossierProgression& AArticle, uint8_t, ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
-    AArticle.NumeroProgression = LireCdt<TXiProgression>(this, AStocke.IdentProgression, true, AErreur);
+    AArticle.NumeroProgression = LireCdt<TXiProgression>(Net(), AStocke.IdentProgression, true, AErreur);
     AArticle.Titre = AStocke.Titre;
     AArticle.Ordre = AStocke.Ordre;
 }
@@ -432,7 +432,7 @@ void TNetDossierProgression::ArticleVersStocke(const TypeDossierProgression& AAr
                                                ComPtr<IResultat>& AErreur) {
     AStocke = TypeNetDossierProgression{};
     AStocke.Ident = AArticle.Ident;
-    AStocke.IdentProgression = EcrireCdt<TXiProgression>(this, AArticle.NumeroProgression, true, AErreur);
+    AStocke.IdentProgression = EcrireCdt<TXiProgression>(Net(), AArticle.NumeroProgression, true, AErreur);
     AStocke.Titre = AArticle.Titre;
     AStocke.Ordre = AArticle.Ordre;
 }

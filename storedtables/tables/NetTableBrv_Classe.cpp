@@ -138,31 +138,31 @@ void ClasseTlxVersArticle(TNetXi* ANetTable, const S& AStocke, uint32_t AIdentEt
 
 void TNetClasse::StockeVersArticle(const TypeNetClasse& AStocke, TypeClasse& AArticle, uint8_t,
                                    ComPtr<IResultat>& AErreur) {
-    const TypeTablesClasse tables = TablesDeClasses(this);
+    const TypeTablesClasse tables = TablesDeClasses(Net());
     AArticle.Ident = AStocke.Ident;
     AArticle.OrigineCreation = AStocke.OrigineCreation;
     AArticle.Nom = AStocke.Nom;
     AArticle.NumeroCalendrierPreferentiel =
-        ClasseDepuisIdent(this, tables.Calendriers, AStocke.IdentCalendrierPreferentiel, false, AErreur);
+        ClasseDepuisIdent(Net(), tables.Calendriers, AStocke.IdentCalendrierPreferentiel, false, AErreur);
     AArticle.GenreNotation = AStocke.GenreNotation;
-    AArticle.NumeroNiveau = ClasseDepuisIdent(this, tables.Niveaux, AStocke.IdentNiveau, false, AErreur);
+    AArticle.NumeroNiveau = ClasseDepuisIdent(Net(), tables.Niveaux, AStocke.IdentNiveau, false, AErreur);
     AArticle.NumeroProfPrincipal =
-        ClasseDepuisIdent(this, tables.Professeurs, AStocke.IdentProfPrincipal, false, AErreur);
+        ClasseDepuisIdent(Net(), tables.Professeurs, AStocke.IdentProfPrincipal, false, AErreur);
     AArticle.NumeroProfPrincipal2 =
-        ClasseDepuisIdent(this, tables.Professeurs, AStocke.IdentProfPrincipal2, false, AErreur);
+        ClasseDepuisIdent(Net(), tables.Professeurs, AStocke.IdentProfPrincipal2, false, AErreur);
     AArticle.BulletinPersonnalise = AStocke.BulletinPersonnalise;
     AArticle.RelevePersonnalise = AStocke.RelevePersonnalise;
     AArticle.NumeroExamenScolaire =
-        ClasseDepuisIdent(this, tables.Examens, AStocke.IdentExamenScolaire, false, AErreur);
-    AArticle.NumeroFiliere = ClasseDepuisIdent(this, tables.Filieres, AStocke.IdentFiliere, false, AErreur);
+        ClasseDepuisIdent(Net(), tables.Examens, AStocke.IdentExamenScolaire, false, AErreur);
+    AArticle.NumeroFiliere = ClasseDepuisIdent(Net(), tables.Filieres, AStocke.IdentFiliere, false, AErreur);
     AArticle.Infos = AStocke.Infos;
     AArticle.Effectif = AStocke.Effectif;
     AArticle.NumeroDivisionGEP =
-        ClasseDepuisIdent(this, tables.DivisionsGEP, AStocke.IdentDivisionGEP, false, AErreur);
+        ClasseDepuisIdent(Net(), tables.DivisionsGEP, AStocke.IdentDivisionGEP, false, AErreur);
     AArticle.NomDivisionGEP = AStocke.NomDivisionGEP;
     AArticle.NumeroEtablissementBase =
-        ClasseDepuisIdent(this, tables.EtablissementsBase, AStocke.IdentEtablissementBase, true, AErreur);
-    AArticle.NumeroContraintes = ClasseDepuisIdent(this, tables.Contraintes, AStocke.IdentContraintes, true, AErreur);
+        ClasseDepuisIdent(Net(), tables.EtablissementsBase, AStocke.IdentEtablissementBase, true, AErreur);
+    AArticle.NumeroContraintes = ClasseDepuisIdent(Net(), tables.Contraintes, AStocke.IdentContraintes, true, AErreur);
     AArticle.Couleur = AStocke.Couleur;
     AArticle.DatesSaisieOrientations = AStocke.DatesSaisieOrientations;
     AArticle.PublierSaisieOrientations = AStocke.PublierSaisieOrientations;
@@ -171,40 +171,40 @@ void TNetClasse::StockeVersArticle(const TypeNetClasse& AStocke, TypeClasse& AAr
     AArticle.PublierCompetence = AStocke.PublierCompetence;
     AArticle.DatePublierCompetence = AStocke.DatePublierCompetence;
     AArticle.NumeroMaquetteReleve =
-        MaquetteDepuisIdent(this, tables.MaquettesReleve, AStocke.IdentMaquetteReleve, false, AErreur);
+        MaquetteDepuisIdent(Net(), tables.MaquettesReleve, AStocke.IdentMaquetteReleve, false, AErreur);
     AArticle.SuffixePourGroupe = AStocke.SuffixePourGroupe;
     AArticle.Visible = true;
 }
 
 void TNetClasse::ArticleVersStocke(const TypeClasse& AArticle, TypeNetClasse& AStocke, uint8_t, uint32_t,
                                    ComPtr<IResultat>& AErreur) {
-    const TypeTablesClasse tables = TablesDeClasses(this);
+    const TypeTablesClasse tables = TablesDeClasses(Net());
     AStocke = TypeNetClasse{};
     AStocke.Ident = AArticle.Ident;
     AStocke.OrigineCreation = AArticle.OrigineCreation;
     AStocke.Nom = AArticle.Nom;
     AStocke.IdentCalendrierPreferentiel =
-        IdentDepuisClasse(this, tables.Calendriers, AArticle.NumeroCalendrierPreferentiel, false, AErreur);
+        IdentDepuisClasse(Net(), tables.Calendriers, AArticle.NumeroCalendrierPreferentiel, false, AErreur);
     AStocke.GenreNotation = AArticle.GenreNotation;
-    AStocke.IdentNiveau = IdentDepuisClasse(this, tables.Niveaux, AArticle.NumeroNiveau, false, AErreur);
+    AStocke.IdentNiveau = IdentDepuisClasse(Net(), tables.Niveaux, AArticle.NumeroNiveau, false, AErreur);
     AStocke.IdentProfPrincipal =
-        IdentDepuisClasse(this, tables.Professeurs, AArticle.NumeroProfPrincipal, false, AErreur);
+        IdentDepuisClasse(Net(), tables.Professeurs, AArticle.NumeroProfPrincipal, false, AErreur);
     AStocke.IdentProfPrincipal2 =
-        IdentDepuisClasse(this, tables.Professeurs, AArticle.NumeroProfPrincipal2, false, AErreur);
+        IdentDepuisClasse(Net(), tables.Professeurs, AArticle.NumeroProfPrincipal2, false, AErreur);
     AStocke.BulletinPersonnalise = AArticle.BulletinPersonnalise;
     AStocke.RelevePersonnalise = AArticle.RelevePersonnalise;
     AStocke.IdentExamenScolaire =
-        IdentDepuisClasse(this, tables.Examens, AArticle.NumeroExamenScolaire, false, AErreur);
-    AStocke.IdentFiliere = IdentDepuisClasse(this, tables.Filieres, AArticle.NumeroFiliere, false, AErreur);
+        IdentDepuisClasse(Net(), tables.Examens, AArticle.NumeroExamenScolaire, false, AErreur);
+    AStocke.IdentFiliere = IdentDepuisClasse(Net(), tables.Filieres, AArticle.NumeroFiliere, false, AErreur);
     AStocke.Infos = AArticle.Infos;
     AStocke.Effectif = AArticle.Effectif;
     AStocke.IdentDivisionGEP =
-        IdentDepuisClasse(this, tables.DivisionsGEP, AArticle.NumeroDivisionGEP, false, AErreur);
+        IdentDepuisClasse(Net(), tables.DivisionsGEP, AArticle.NumeroDivisionGEP, false, AErreur);
     AStocke.NomDivisionGEP = AArticle.NomDivisionGEP;
     AStocke.IdentEtablissementBase =
-        IdentDepuisClasse(this, tables.EtablissementsBase, AArticle.NumeroEtablissementBase, true, AErreur);
+        IdentDepuisClasse(Net(), tables.EtablissementsBase, AArticle.NumeroEtablissementBase, true, AErreur);
     AStocke.Couleur = AArticle.Couleur;
-    AStocke.IdentContraintes = IdentDepuisClasse(this, tables.Contraintes, AArticle.NumeroContraintes, true, AErreur);
+    AStocke.IdentContraintes = IdentDepuisClasse(Net(), tables.Contraintes, AArticle.NumeroContraintes, true, AErreur);
     AStocke.DatesSaisieOrientations = AArticle.DatesSaisieOrientations;
     AStocke.PublierSaisieOrientations = AArticle.PublierSaisieOrientations;
     AStocke.PublierBrevet = AArticle.PublierBrevet;
@@ -212,7 +212,7 @@ void TNetClasse::ArticleVersStocke(const TypeClasse& AArticle, TypeNetClasse& AS
     AStocke.PublierCompetence = AArticle.PublierCompetence;
     AStocke.DatePublierCompetence = AArticle.DatePublierCompetence;
     AStocke.IdentMaquetteReleve =
-        IdentDepuisClasse(this, tables.MaquettesReleve, AArticle.NumeroMaquetteReleve, false, AErreur);
+        IdentDepuisClasse(Net(), tables.MaquettesReleve, AArticle.NumeroMaquetteReleve, false, AErreur);
     AStocke.SuffixePourGroupe = AArticle.SuffixePourGroupe;
 }
 
@@ -220,14 +220,14 @@ void TNetClasse::ArticleVersStocke(const TypeClasse& AArticle, TypeNetClasse& AS
 
 void TNetClasseVRTAvantBrivel::StockeVersArticle(const TypeNetClasseVRTAvantBrivel& AStocke, TypeClasse& AArticle,
                                                  uint8_t AAction, ComPtr<IResultat>& AErreur) {
-    ClasseVRTVersArticle(this, AStocke, AArticle, AAction, AErreur);
+    ClasseVRTVersArticle(Net(), AStocke, AArticle, AAction, AErreur);
     AArticle.PublierBrevet = AStocke.PublierBrevet;
     AArticle.DatePublierBrevet = AStocke.DatePublierBrevet;
     AArticle.PublierCompetence = AStocke.PublierCompetence;
     AArticle.DatePublierCompetence = AStocke.DatePublierCompetence;
     // The council dates would go to the converter of council dates, which needs the marking
     // periods: it is not registered.
-    ContraintesClasseVRT(this, AArticle, AAction);
+    ContraintesClasseVRT(Net(), AArticle, AAction);
 }
 
 void TNetClasseVRTAvant12_0_0::TraitementComplementaire(ComPtr<IResultat>& AResultat) {
@@ -237,14 +237,14 @@ void TNetClasseVRTAvant12_0_0::TraitementComplementaire(ComPtr<IResultat>& AResu
 
 void TNetClasseVRTAvant12_0_0::StockeVersArticle(const TypeNetClasseVRTAvant12_0_0& AStocke, TypeClasse& AArticle,
                                                  uint8_t AAction, ComPtr<IResultat>& AErreur) {
-    ClasseVRTVersArticle(this, AStocke, AArticle, AAction, AErreur);
-    const TypeTablesClasse tables = TablesDeClasses(this);
+    ClasseVRTVersArticle(Net(), AStocke, AArticle, AAction, AErreur);
+    const TypeTablesClasse tables = TablesDeClasses(Net());
     if (tables.Niveaux && AArticle.NumeroNiveau != 0 && AArticle.NumeroNiveau == tables.Niveaux->NiveauSansLibelle())
         AArticle.NumeroNiveau = 0;
     AArticle.PublierBrevet = true;
     AArticle.PublierCompetence = true;
     AArticle.DatePublierCompetence = 0;
-    if (!AStocke.Historique) ContraintesClasseVRT(this, AArticle, AAction);
+    if (!AStocke.Historique) ContraintesClasseVRT(Net(), AArticle, AAction);
 
     // The classes of past years leave the classes for the past classes, with their name and level;
     // the separator records the past class's ident (0 when it could not be made, reported).
@@ -252,14 +252,14 @@ void TNetClasseVRTAvant12_0_0::StockeVersArticle(const TypeNetClasseVRTAvant12_0
     uint32_t nouveau = AStocke.Ident;
     if (AStocke.Historique) {
         nouveau = 0;
-        if (auto* historiques = TableDeBase<TXiClasseHistorique>(this)) try {
+        if (auto* historiques = TableDeBase<TXiClasseHistorique>(Net())) try {
                 TypeClasseHistorique passee;
                 historiques->RemplirArticleDefaut(passee);
                 passee.Nom = AArticle.Nom;
                 passee.NumeroNiveau = niveau;
                 nouveau = historiques->IdentDeNumero(historiques->CreerArticle(passee));
             } catch (const Exception& e) {
-                ErreurDeserialisationNet(this, AErreur, e.Message());
+                ErreurDeserialisationNet(Net(), AErreur, e.Message());
             }
     }
     if (TDictionnaireConvertisseurs* dictionnaire = DictionnaireConvertisseurs()) {
@@ -278,10 +278,10 @@ void TNetClasseVRTAvant12_0_0::StockeVersArticle(const TypeNetClasseVRTAvant12_0
 
 void TNetClasseTlxAvantBrivel::StockeVersArticle(const TypeNetClasseTlxAvantBrivel& AStocke, TypeClasse& AArticle,
                                                  uint8_t, ComPtr<IResultat>& AErreur) {
-    ClasseTlxVersArticle(this, AStocke, AStocke.IdentEtablissement, AArticle, AErreur);
+    ClasseTlxVersArticle(Net(), AStocke, AStocke.IdentEtablissement, AArticle, AErreur);
     AArticle.Couleur = AStocke.Couleur;
     AArticle.NumeroContraintes =
-        ClasseDepuisIdent(this, TablesDeClasses(this).Contraintes, AStocke.IdentContraintes, true, AErreur);
+        ClasseDepuisIdent(Net(), TablesDeClasses(Net()).Contraintes, AStocke.IdentContraintes, true, AErreur);
 }
 
 void TNetClasseTlxAvant1600::StockeVersArticle(const TypeNetClasseTlxAvant1600& AStocke, TypeClasse& AArticle,
@@ -289,11 +289,11 @@ void TNetClasseTlxAvant1600::StockeVersArticle(const TypeNetClasseTlxAvant1600& 
     // The establishments of those bases were another table: their idents come through the
     // translation its reader registers (none yet: no establishment).
     const uint32_t etablissement =
-        TranslaterLecture(this, u"SuppressionEtablissementTlxAvantBrivel", AStocke.IdentEtablissement);
-    ClasseTlxVersArticle(this, AStocke, etablissement, AArticle, AErreur);
+        TranslaterLecture(Net(), u"SuppressionEtablissementTlxAvantBrivel", AStocke.IdentEtablissement);
+    ClasseTlxVersArticle(Net(), AStocke, etablissement, AArticle, AErreur);
     if (AAction == 1 && AArticle.NumeroContraintes != 0) return;
     const uint32_t contraintes =
-        CreerContraintesClasse(TablesDeClasses(this).Contraintes, [&](TypeContraintesClasse& C) {
+        CreerContraintesClasse(TablesDeClasses(Net()).Contraintes, [&](TypeContraintesClasse& C) {
             C.TravailEnDemiJournee = AStocke.TravailEnDemiJournee;
             C.MaxHeuresParJour = AStocke.MaxHeuresParJour;
             C.MaxHeuresMatin = AStocke.MaxHeuresMatin;

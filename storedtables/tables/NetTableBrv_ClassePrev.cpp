@@ -17,7 +17,7 @@ void TNetClasseHistorique::StockeVersArticle(const TypeNetClasseHistorique& ASto
                                              uint8_t, ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
     AArticle.Nom = AStocke.Nom;
-    AArticle.NumeroNiveau = LireReference(this, TableDeBase<TXiNiveau>(this), AStocke.IdentNiveau, true, AErreur);
+    AArticle.NumeroNiveau = LireReference(Net(), TableDeBase<TXiNiveau>(Net()), AStocke.IdentNiveau, true, AErreur);
 }
 
 void TNetClasseHistorique::ArticleVersStocke(const TypeClasseHistorique& AArticle, TypeNetClasseHistorique& AStocke,
@@ -25,13 +25,13 @@ void TNetClasseHistorique::ArticleVersStocke(const TypeClasseHistorique& AArticl
     AStocke = TypeNetClasseHistorique{};
     AStocke.Ident = AArticle.Ident;
     AStocke.Nom = AArticle.Nom;
-    AStocke.IdentNiveau = EcrireReference(this, TableDeBase<TXiNiveau>(this), AArticle.NumeroNiveau, true, AErreur);
+    AStocke.IdentNiveau = EcrireReference(Net(), TableDeBase<TXiNiveau>(Net()), AArticle.NumeroNiveau, true, AErreur);
 }
 
 void TNetClasseHistoriqueTlxAvant20_0_0::StockeVersArticle(const TypeNetClasseHistoriqueTlxAvant20_0_0&,
                                                            TypeClasseHistorique&, uint8_t, ComPtr<IResultat>&) {
     ComPtr<IResultat> erreur;
-    ErreurDeserialisationNet(this, erreur, u"Article refusé");
+    ErreurDeserialisationNet(Net(), erreur, u"Article refusé");
     throw EExceptionLectureFichier(erreur.get());
 }
 
@@ -49,7 +49,7 @@ void TNetClassePrev::StockeVersArticle(const TypeNetClassePrev& AStocke, TypeCla
                                        ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
     AArticle.Nom = AStocke.Nom;
-    AArticle.NumeroNiveau = LireReference(this, TableDeBase<TXiNiveau>(this), AStocke.IdentNiveau, false, AErreur);
+    AArticle.NumeroNiveau = LireReference(Net(), TableDeBase<TXiNiveau>(Net()), AStocke.IdentNiveau, false, AErreur);
 }
 
 void TNetClassePrev::ArticleVersStocke(const TypeClassePrev& AArticle, TypeNetClassePrev& AStocke, uint8_t, uint32_t,
@@ -57,14 +57,14 @@ void TNetClassePrev::ArticleVersStocke(const TypeClassePrev& AArticle, TypeNetCl
     AStocke = TypeNetClassePrev{};
     AStocke.Ident = AArticle.Ident;
     AStocke.Nom = AArticle.Nom;
-    AStocke.IdentNiveau = EcrireReference(this, TableDeBase<TXiNiveau>(this), AArticle.NumeroNiveau, false, AErreur);
+    AStocke.IdentNiveau = EcrireReference(Net(), TableDeBase<TXiNiveau>(Net()), AArticle.NumeroNiveau, false, AErreur);
 }
 
 void TNetClassePrevTlxAvant1600::StockeVersArticle(const TypeNetClassePrevTlxAvant1600& AStocke,
                                                    TypeClassePrev& AArticle, uint8_t, ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
     AArticle.Nom = TexteStocke(AStocke.Nom);
-    AArticle.NumeroNiveau = LireReference(this, TableDeBase<TXiNiveau>(this), AStocke.IdentNiveau, false, AErreur);
+    AArticle.NumeroNiveau = LireReference(Net(), TableDeBase<TXiNiveau>(Net()), AStocke.IdentNiveau, false, AErreur);
 }
 
 void TGestionnaireArticlesInitiauxClassePrev::Preparer(bool ARechercheSeule) {

@@ -54,22 +54,22 @@ void EleveAbsentVRT(TNetXi* ANet, uint32_t AIdent, uint32_t AIdentEleve, ComPtr<
 
 void TNetCommunication::StockeVersArticle(const TypeNetCommunication& AStocke, TypeCommunication& AArticle, uint8_t,
                                           ComPtr<IResultat>& AErreur) {
-    const TypeTablesCommunication t = TablesDeCommunication(this);
-    CommunicationVersArticle(this, t, AStocke, AArticle, AErreur);
-    AArticle.NumeroPersonnel = LireReference(this, t.Personnels, AStocke.IdentPersonnel, false, AErreur);
+    const TypeTablesCommunication t = TablesDeCommunication(Net());
+    CommunicationVersArticle(Net(), t, AStocke, AArticle, AErreur);
+    AArticle.NumeroPersonnel = LireReference(Net(), t.Personnels, AStocke.IdentPersonnel, false, AErreur);
 }
 
 void TNetCommunication::ArticleVersStocke(const TypeCommunication& AArticle, TypeNetCommunication& AStocke, uint8_t,
                                           uint32_t, ComPtr<IResultat>& AErreur) {
-    const TypeTablesCommunication t = TablesDeCommunication(this);
+    const TypeTablesCommunication t = TablesDeCommunication(Net());
     AStocke = TypeNetCommunication{};
     AStocke.Ident = AArticle.Ident;
-    AStocke.IdentEleve = EcrireReference(this, t.Eleves, AArticle.NumeroEleve, true, AErreur);
+    AStocke.IdentEleve = EcrireReference(Net(), t.Eleves, AArticle.NumeroEleve, true, AErreur);
     AStocke.Date = AArticle.Date;
-    AStocke.IdentMedia = EcrireReference(this, t.Medias, AArticle.NumeroMedia, false, AErreur);
-    AStocke.IdentPersonnel = EcrireReference(this, t.Personnels, AArticle.NumeroPersonnel, false, AErreur);
-    AStocke.IdentLettreEnvoyee = EcrireReference(this, t.LettresEnvoyees, AArticle.NumeroLettreEnvoyee, false, AErreur);
-    AStocke.IdentSMSType = EcrireReference(this, t.SMSTypes, AArticle.NumeroSMSType, false, AErreur);
+    AStocke.IdentMedia = EcrireReference(Net(), t.Medias, AArticle.NumeroMedia, false, AErreur);
+    AStocke.IdentPersonnel = EcrireReference(Net(), t.Personnels, AArticle.NumeroPersonnel, false, AErreur);
+    AStocke.IdentLettreEnvoyee = EcrireReference(Net(), t.LettresEnvoyees, AArticle.NumeroLettreEnvoyee, false, AErreur);
+    AStocke.IdentSMSType = EcrireReference(Net(), t.SMSTypes, AArticle.NumeroSMSType, false, AErreur);
     AStocke.Interlocuteur = AArticle.Interlocuteur;
     AStocke.Commentaire = AArticle.Commentaire;
     AStocke.PublicationWeb = AArticle.PublicationWeb;
@@ -78,20 +78,20 @@ void TNetCommunication::ArticleVersStocke(const TypeCommunication& AArticle, Typ
 void TNetCommunicationVRTAvantBrivel::StockeVersArticle(const TypeNetCommunicationVRTAvantBrivel& AStocke,
                                                         TypeCommunication& AArticle, uint8_t,
                                                         ComPtr<IResultat>& AErreur) {
-    const TypeTablesCommunication t = TablesDeCommunication(this);
-    CommunicationVersArticle(this, t, AStocke, AArticle, AErreur);
-    AArticle.NumeroPersonnel = LireReference(this, t.Personnels, AStocke.IdentPersonnel, false, AErreur);
-    if (AArticle.NumeroEleve == 0) EleveAbsentVRT(this, AStocke.Ident, AStocke.IdentEleve, AErreur);
+    const TypeTablesCommunication t = TablesDeCommunication(Net());
+    CommunicationVersArticle(Net(), t, AStocke, AArticle, AErreur);
+    AArticle.NumeroPersonnel = LireReference(Net(), t.Personnels, AStocke.IdentPersonnel, false, AErreur);
+    if (AArticle.NumeroEleve == 0) EleveAbsentVRT(Net(), AStocke.Ident, AStocke.IdentEleve, AErreur);
 }
 
 void TNetCommunicationVRTAvant12_0_0::StockeVersArticle(const TypeNetCommunicationVRTAvant12_0_0& AStocke,
                                                         TypeCommunication& AArticle, uint8_t,
                                                         ComPtr<IResultat>& AErreur) {
-    const TypeTablesCommunication t = TablesDeCommunication(this);
-    CommunicationVersArticle(this, t, AStocke, AArticle, AErreur);
+    const TypeTablesCommunication t = TablesDeCommunication(Net());
+    CommunicationVersArticle(Net(), t, AStocke, AArticle, AErreur);
     AArticle.NumeroPersonnel = LireReference(
-        this, t.Personnels, TranslaterLecture(this, u"AgentVrtEnPersonnel", AStocke.IdentAgent), false, AErreur);
-    if (AArticle.NumeroEleve == 0) EleveAbsentVRT(this, AStocke.Ident, AStocke.IdentEleve, AErreur);
+        Net(), t.Personnels, TranslaterLecture(Net(), u"AgentVrtEnPersonnel", AStocke.IdentAgent), false, AErreur);
+    if (AArticle.NumeroEleve == 0) EleveAbsentVRT(Net(), AStocke.Ident, AStocke.IdentEleve, AErreur);
 }
 
 TNetXi* TInstanciateurCommunication::Instancier(TNetBase* ANetBase) {

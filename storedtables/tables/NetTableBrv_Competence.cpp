@@ -169,7 +169,7 @@ void TNetPilierDeCompetenceVRTAvant12_0_0::TraitementComplementaire(ComPtr<IResu
 
 void TNetPilierDeCompetenceVRTAvant12_0_0::TraiterPostLecture(ComPtr<IResultat>& AResultat) {
     AResultat = nullptr;
-    TConvertisseurPilier* convertisseur = ConvertisseurPilierDeLecture(this);
+    TConvertisseurPilier* convertisseur = ConvertisseurPilierDeLecture(Net());
     TBaseXi* base = BaseXiBrv();
     auto* piliers = base ? base->GetTableDeClasse<TXiPilierDeCompetence>() : nullptr;
     auto* paliers = base ? base->GetTableDeClasse<TXiPalier>() : nullptr;
@@ -278,9 +278,9 @@ void TNetElementPilierDeCompetence::StockeVersArticle(const TypeNetElementPilier
                                                       TypeElementPilierDeCompetence& AArticle, uint8_t,
                                                       ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
-    AArticle.NumeroPilierDeCompetence = LireReference(this, TableDeBase<TXiPilierDeCompetence>(this),
+    AArticle.NumeroPilierDeCompetence = LireReference(Net(), TableDeBase<TXiPilierDeCompetence>(Net()),
                                                       AStocke.IdentPilierDeCompetence, true, AErreur);
-    AArticle.NumeroPalier = LireReference(this, TableDeBase<TXiPalier>(this), AStocke.IdentPalier, true, AErreur);
+    AArticle.NumeroPalier = LireReference(Net(), TableDeBase<TXiPalier>(Net()), AStocke.IdentPalier, true, AErreur);
     AArticle.Ordre = AStocke.Ordre;
     AArticle.CodeReference = AStocke.CodeReference;
     AArticle.Libelle = AStocke.Libelle;
@@ -292,9 +292,9 @@ void TNetElementPilierDeCompetence::ArticleVersStocke(const TypeElementPilierDeC
                                                       ComPtr<IResultat>& AErreur) {
     AStocke = TypeNetElementPilierDeCompetence{};
     AStocke.Ident = AArticle.Ident;
-    AStocke.IdentPilierDeCompetence = EcrireReference(this, TableDeBase<TXiPilierDeCompetence>(this),
+    AStocke.IdentPilierDeCompetence = EcrireReference(Net(), TableDeBase<TXiPilierDeCompetence>(Net()),
                                                       AArticle.NumeroPilierDeCompetence, true, AErreur);
-    AStocke.IdentPalier = EcrireReference(this, TableDeBase<TXiPalier>(this), AArticle.NumeroPalier, true, AErreur);
+    AStocke.IdentPalier = EcrireReference(Net(), TableDeBase<TXiPalier>(Net()), AArticle.NumeroPalier, true, AErreur);
     AStocke.Ordre = AArticle.Ordre;
     AStocke.CodeReference = AArticle.CodeReference;
     AStocke.Libelle = AArticle.Libelle;
@@ -305,7 +305,7 @@ void TNetElementPilierDeCompetenceTlxAvant20_0_0::StockeVersArticle(
     const TypeNetElementPilierDeCompetenceTlxAvant20_0_0& AStocke, TypeElementPilierDeCompetence& AArticle, uint8_t,
     ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
-    AArticle.NumeroPilierDeCompetence = LireReference(this, TableDeBase<TXiPilierDeCompetence>(this),
+    AArticle.NumeroPilierDeCompetence = LireReference(Net(), TableDeBase<TXiPilierDeCompetence>(Net()),
                                                       AStocke.IdentPilierDeCompetence, true, AErreur);
     // The importer gives such elements the stage "P3".
     AArticle.NumeroPalier = 0;
@@ -320,13 +320,13 @@ void TNetElementPilierDeCompetenceVRTAvant12_0_0::StockeVersArticle(
     ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
     AArticle.CodeReference = TexteStocke(AStocke.CodeReference);
-    AArticle.Libelle = LireTexteVrtAvant1200(this, AStocke.IdentLibelle, AErreur);
+    AArticle.Libelle = LireTexteVrtAvant1200(Net(), AStocke.IdentLibelle, AErreur);
     TNouvelleClePilPal cle{0, 0};
-    if (TConvertisseurPilier* convertisseur = ConvertisseurPilierDeLecture(this))
+    if (TConvertisseurPilier* convertisseur = ConvertisseurPilierDeLecture(Net()))
         convertisseur->TryGet(AStocke.IdentPilierDeCompetence, cle);
     AArticle.NumeroPilierDeCompetence =
-        LireReference(this, TableDeBase<TXiPilierDeCompetence>(this), cle.IdentPilier, true, AErreur);
-    AArticle.NumeroPalier = LireReference(this, TableDeBase<TXiPalier>(this), cle.IdentPalier, true, AErreur);
+        LireReference(Net(), TableDeBase<TXiPilierDeCompetence>(Net()), cle.IdentPilier, true, AErreur);
+    AArticle.NumeroPalier = LireReference(Net(), TableDeBase<TXiPalier>(Net()), cle.IdentPalier, true, AErreur);
     AArticle.DepuisXML = true;
     // Two old elements may meet at one pillar, stage and order (those of two old pillars moved to
     // "INFCOM"): the later one takes the highest lower free order.
@@ -370,7 +370,7 @@ void CompetenceVersArticle(TNetXi* ANetTable, const TypeNet& AStocke, TypeCompet
 
 void TNetCompetence::StockeVersArticle(const TypeNetCompetence& AStocke, TypeCompetence& AArticle, uint8_t,
                                        ComPtr<IResultat>& AErreur) {
-    CompetenceVersArticle(this, AStocke, AArticle, AErreur);
+    CompetenceVersArticle(Net(), AStocke, AArticle, AErreur);
     AArticle.IdCompetence = AStocke.IdCompetence;
     AArticle.DepuisXML = AStocke.DepuisXML;
     AArticle.IdLPC = AStocke.IdLPC;
@@ -381,7 +381,7 @@ void TNetCompetence::ArticleVersStocke(const TypeCompetence& AArticle, TypeNetCo
     AStocke = TypeNetCompetence{};
     AStocke.Ident = AArticle.Ident;
     AStocke.IdentElementPilierDeCompetence = EcrireReference(
-        this, TableDeBase<TXiElementPilierDeCompetence>(this), AArticle.NumeroElementPilierDeCompetence, true, AErreur);
+        Net(), TableDeBase<TXiElementPilierDeCompetence>(Net()), AArticle.NumeroElementPilierDeCompetence, true, AErreur);
     AStocke.Ordre = AArticle.Ordre;
     AStocke.CodeReference = AArticle.CodeReference;
     AStocke.Libelle = AArticle.Libelle;
@@ -392,21 +392,21 @@ void TNetCompetence::ArticleVersStocke(const TypeCompetence& AArticle, TypeNetCo
 
 void TNetCompetenceAvant21::StockeVersArticle(const TypeNetCompetenceAvant21& AStocke, TypeCompetence& AArticle,
                                               uint8_t, ComPtr<IResultat>& AErreur) {
-    CompetenceVersArticle(this, AStocke, AArticle, AErreur);
+    CompetenceVersArticle(Net(), AStocke, AArticle, AErreur);
     AArticle.IdCompetence = AStocke.IdCompetence;
     AArticle.DepuisXML = AStocke.DepuisXML;
 }
 
 void TNetCompetenceTlxAvant20_0_0::StockeVersArticle(const TypeNetCompetenceTlxAvant20_0_0& AStocke,
                                                      TypeCompetence& AArticle, uint8_t, ComPtr<IResultat>& AErreur) {
-    CompetenceVersArticle(this, AStocke, AArticle, AErreur);
+    CompetenceVersArticle(Net(), AStocke, AArticle, AErreur);
     AArticle.IdCompetence = AStocke.IdCompetence;
     AArticle.DepuisXML = true;
 }
 
 void TNetCompetenceVRTAvant12_0_0::StockeVersArticle(const TypeNetCompetenceVRTAvant12_0_0& AStocke,
                                                      TypeCompetence& AArticle, uint8_t, ComPtr<IResultat>& AErreur) {
-    CompetenceVersArticle(this, AStocke, AArticle, AErreur);
+    CompetenceVersArticle(Net(), AStocke, AArticle, AErreur);
     AArticle.IdCompetence = AStocke.IDCompetence;
     AArticle.DepuisXML = true;
 }
@@ -430,7 +430,7 @@ void TNetSousItem::StockeVersArticle(const TypeNetSousItem& AStocke, TypeSousIte
                                      ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
     AArticle.NumeroCompetence =
-        LireReference(this, TableDeBase<TXiCompetence>(this), AStocke.IdentCompetence, false, AErreur);
+        LireReference(Net(), TableDeBase<TXiCompetence>(Net()), AStocke.IdentCompetence, false, AErreur);
     AArticle.Libelle = AStocke.Libelle;
     AArticle.Code = AStocke.Code;
     AArticle.NumeroProfesseur = AStocke.NumeroProfesseur;
@@ -447,7 +447,7 @@ void TNetSousItem::ArticleVersStocke(const TypeSousItem& AArticle, TypeNetSousIt
     AStocke = TypeNetSousItem{};
     AStocke.Ident = AArticle.Ident;
     AStocke.IdentCompetence =
-        EcrireReference(this, TableDeBase<TXiCompetence>(this), AArticle.NumeroCompetence, false, AErreur);
+        EcrireReference(Net(), TableDeBase<TXiCompetence>(Net()), AArticle.NumeroCompetence, false, AErreur);
     AStocke.Libelle = AArticle.Libelle;
     AStocke.Code = AArticle.Code;
     AStocke.NumeroProfesseur = AArticle.NumeroProfesseur;

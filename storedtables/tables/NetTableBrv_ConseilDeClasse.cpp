@@ -63,9 +63,9 @@ void TNetConseilDeClasse::StockeVersArticle(const TypeNetConseilDeClasse& AStock
                                             TypeConseilDeClasse& AArticle, uint8_t,
                                             ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
-    AArticle.NumeroSession = LireSessionDesConseils(this, AStocke.IdentSession, AErreur);
+    AArticle.NumeroSession = LireSessionDesConseils(Net(), AStocke.IdentSession, AErreur);
     AArticle.NumeroCours =
-        LireReference(this, TableDeBase<TXiCours>(this), AStocke.IdentCours, true, AErreur);
+        LireReference(Net(), TableDeBase<TXiCours>(Net()), AStocke.IdentCours, true, AErreur);
     AArticle.ClotureNotes = AStocke.ClotureNotes;
     AArticle.CouleurConseil = AStocke.CouleurConseil;
 }
@@ -75,9 +75,9 @@ void TNetConseilDeClasse::ArticleVersStocke(const TypeConseilDeClasse& AArticle,
                                             ComPtr<IResultat>& AErreur) {
     AStocke = TypeNetConseilDeClasse{};
     AStocke.Ident = AArticle.Ident;
-    AStocke.IdentSession = EcrireSessionDesConseils(this, AArticle.NumeroSession, AErreur);
+    AStocke.IdentSession = EcrireSessionDesConseils(Net(), AArticle.NumeroSession, AErreur);
     AStocke.IdentCours =
-        EcrireReference(this, TableDeBase<TXiCours>(this), AArticle.NumeroCours, true, AErreur);
+        EcrireReference(Net(), TableDeBase<TXiCours>(Net()), AArticle.NumeroCours, true, AErreur);
     AStocke.ClotureNotes = AArticle.ClotureNotes;
     AStocke.CouleurConseil = AArticle.CouleurConseil;
 }
@@ -86,7 +86,7 @@ void TNetConseilDeClasse::ApresOperation(int32_t AGenre, uint32_t ANumero) {
     TNetConseilDeClasse_Base::ApresOperation(AGenre, ANumero);
     if (AGenre != 0 || EtatInclus(etats_netbase::LectureDonnees)) return;
     auto* conseils = dynamic_cast<TXiConseilDeClasse*>(Table());
-    TXiCours* cours = TableDeBase<TXiCours>(this);
+    TXiCours* cours = TableDeBase<TXiCours>(Net());
     TypeConseilDeClasse conseil;
     TypeCours ligne;
     if (!conseils || !cours || !conseils->TryLireArticle(ANumero, conseil) ||
@@ -105,12 +105,12 @@ void TNetConvocationConseil::StockeVersArticle(const TypeNetConvocationConseil& 
                                                ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
     AArticle.NumeroConseil =
-        LireReference(this, TableDeBase<TXiConseilDeClasse>(this), AStocke.IdentConseil, true, AErreur);
+        LireReference(Net(), TableDeBase<TXiConseilDeClasse>(Net()), AStocke.IdentConseil, true, AErreur);
     AArticle.GenreConvoque = AStocke.GenreConvoque;
     AArticle.EstObligatoire = AStocke.EstObligatoire;
     // A kind beyond the enumeration leaves the person as it was (a new row's default).
     if (AStocke.GenreConvoque <= GCC_AutrePersonnel)
-        AArticle.NumeroConvoque = LireReference(this, TableConvoquesConseil(this, AStocke.GenreConvoque),
+        AArticle.NumeroConvoque = LireReference(Net(), TableConvoquesConseil(Net(), AStocke.GenreConvoque),
                                                 AStocke.IdentConvoque, true, AErreur);
 }
 
@@ -120,11 +120,11 @@ void TNetConvocationConseil::ArticleVersStocke(const TypeConvocationConseil& AAr
     AStocke = TypeNetConvocationConseil{};
     AStocke.Ident = AArticle.Ident;
     AStocke.IdentConseil =
-        EcrireReference(this, TableDeBase<TXiConseilDeClasse>(this), AArticle.NumeroConseil, true, AErreur);
+        EcrireReference(Net(), TableDeBase<TXiConseilDeClasse>(Net()), AArticle.NumeroConseil, true, AErreur);
     AStocke.GenreConvoque = AArticle.GenreConvoque;
     AStocke.EstObligatoire = AArticle.EstObligatoire;
     if (AArticle.GenreConvoque <= GCC_AutrePersonnel)
-        AStocke.IdentConvoque = EcrireReference(this, TableConvoquesConseil(this, AArticle.GenreConvoque),
+        AStocke.IdentConvoque = EcrireReference(Net(), TableConvoquesConseil(Net(), AArticle.GenreConvoque),
                                                 AArticle.NumeroConvoque, true, AErreur);
 }
 
@@ -133,17 +133,17 @@ void TNetConvocationConseilTlxAvantBrivel::StockeVersArticle(
     ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
     AArticle.NumeroConseil =
-        LireReference(this, TableDeBase<TXiConseilDeClasse>(this), AStocke.IdentConseil, true, AErreur);
+        LireReference(Net(), TableDeBase<TXiConseilDeClasse>(Net()), AStocke.IdentConseil, true, AErreur);
     AArticle.EstObligatoire = AStocke.EstObligatoire;
     switch (AStocke.GenreConvoque) {
     case pcEleveTlxAvantBrivel:
         AArticle.GenreConvoque = GCC_Eleve;
         AArticle.NumeroConvoque =
-            LireReference(this, TableConvoquesConseil(this, GCC_Eleve), AStocke.IdentConvoque, true, AErreur);
+            LireReference(Net(), TableConvoquesConseil(Net(), GCC_Eleve), AStocke.IdentConvoque, true, AErreur);
         break;
     case pcParentDEleveTlxAvantBrivel:
         AArticle.GenreConvoque = GCC_Responsable;
-        AArticle.NumeroConvoque = LireReference(this, TableConvoquesConseil(this, GCC_Responsable),
+        AArticle.NumeroConvoque = LireReference(Net(), TableConvoquesConseil(Net(), GCC_Responsable),
                                                 AStocke.IdentConvoque, true, AErreur);
         break;
     default:
@@ -151,7 +151,7 @@ void TNetConvocationConseilTlxAvantBrivel::StockeVersArticle(
         // translations; a teacher is no staff member and no translation holds teachers.
         AArticle.GenreConvoque = GCC_AutrePersonnel;
         AArticle.NumeroConvoque =
-            PersonnelDepuisParticipantAncien(this, AStocke.GenreConvoque, AStocke.IdentConvoque);
+            PersonnelDepuisParticipantAncien(Net(), AStocke.GenreConvoque, AStocke.IdentConvoque);
         break;
     }
 }
@@ -162,16 +162,16 @@ void TNetIndisponibiliteParticipantConseil::StockeVersArticle(
     const TypeNetIndisponibiliteParticipantConseil& AStocke, TypeIndisponibiliteParticipantConseil& AArticle,
     uint8_t, ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
-    AArticle.NumeroSession = LireSessionDesConseils(this, AStocke.IdentSession, AErreur);
+    AArticle.NumeroSession = LireSessionDesConseils(Net(), AStocke.IdentSession, AErreur);
     AArticle.PlaceDebut = AStocke.PlaceDebut;
     AArticle.PlaceFin = AStocke.PlaceFin;
     AArticle.GenreParticipant = AStocke.GenreParticipant;
     if (AStocke.GenreParticipant > PC_Personnel) {
         AArticle.NumeroParticipant = 0;
-        ErreurDeserialisationNet(this, AErreur, SParticipantConseilInexistantNet);
+        ErreurDeserialisationNet(Net(), AErreur, SParticipantConseilInexistantNet);
         return;
     }
-    AArticle.NumeroParticipant = LireReference(this, TableParticipantsConseil(this, AStocke.GenreParticipant),
+    AArticle.NumeroParticipant = LireReference(Net(), TableParticipantsConseil(Net(), AStocke.GenreParticipant),
                                                AStocke.IdentParticipant, true, AErreur);
 }
 
@@ -180,17 +180,17 @@ void TNetIndisponibiliteParticipantConseil::ArticleVersStocke(
     uint8_t, uint32_t, ComPtr<IResultat>& AErreur) {
     AStocke = TypeNetIndisponibiliteParticipantConseil{};
     AStocke.Ident = AArticle.Ident;
-    AStocke.IdentSession = EcrireSessionDesConseils(this, AArticle.NumeroSession, AErreur);
+    AStocke.IdentSession = EcrireSessionDesConseils(Net(), AArticle.NumeroSession, AErreur);
     AStocke.PlaceDebut = AArticle.PlaceDebut;
     AStocke.PlaceFin = AArticle.PlaceFin;
     AStocke.GenreParticipant = AArticle.GenreParticipant;
     if (AArticle.GenreParticipant > PC_Personnel) {
         AStocke.IdentParticipant = 0;
-        ErreurSerialisationNet(this, AErreur, SParticipantConseilInexistantNet);
+        ErreurSerialisationNet(Net(), AErreur, SParticipantConseilInexistantNet);
         return;
     }
     AStocke.IdentParticipant =
-        EcrireReference(this, TableParticipantsConseil(this, AArticle.GenreParticipant),
+        EcrireReference(Net(), TableParticipantsConseil(Net(), AArticle.GenreParticipant),
                         AArticle.NumeroParticipant, true, AErreur);
 }
 
@@ -198,12 +198,12 @@ void TNetIndisponibiliteParticipantConseilTlxAvantBrivel::StockeVersArticle(
     const TypeNetIndisponibiliteParticipantConseilTlxAvantBrivel& AStocke,
     TypeIndisponibiliteParticipantConseil& AArticle, uint8_t, ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
-    AArticle.NumeroSession = LireSessionDesConseils(this, AStocke.IdentSession, AErreur);
+    AArticle.NumeroSession = LireSessionDesConseils(Net(), AStocke.IdentSession, AErreur);
     AArticle.PlaceDebut = AStocke.PlaceDebut;
     AArticle.PlaceFin = AStocke.PlaceFin;
     auto lire = [&](TypeParticipantConseil AGenre) {
         AArticle.GenreParticipant = AGenre;
-        AArticle.NumeroParticipant = LireReference(this, TableParticipantsConseil(this, AGenre),
+        AArticle.NumeroParticipant = LireReference(Net(), TableParticipantsConseil(Net(), AGenre),
                                                    AStocke.IdentParticipant, true, AErreur);
     };
     switch (AStocke.GenreParticipant) {
@@ -219,11 +219,11 @@ void TNetIndisponibiliteParticipantConseilTlxAvantBrivel::StockeVersArticle(
     default:
         AArticle.GenreParticipant = PC_Personnel;
         AArticle.NumeroParticipant =
-            PersonnelDepuisParticipantAncien(this, AStocke.GenreParticipant, AStocke.IdentParticipant);
+            PersonnelDepuisParticipantAncien(Net(), AStocke.GenreParticipant, AStocke.IdentParticipant);
         break;
     }
     if (AArticle.NumeroParticipant == 0)
-        ErreurDeserialisationNet(this, AErreur, SParticipantConseilInexistantNet);
+        ErreurDeserialisationNet(Net(), AErreur, SParticipantConseilInexistantNet);
 }
 
 // Factories --------------------------------------------------------------------------------------

@@ -28,19 +28,19 @@ void LireContrainte(TNetXi* ANetTable, const TypeNet& AStocke, TypeContrainteMat
 void TNetContrainteMatiereClasse::StockeVersArticle(const TypeNetContrainteMatiereClasse& AStocke,
                                                     TypeContrainteMatiereClasse& AArticle, uint8_t,
                                                     ComPtr<IResultat>& AErreur) {
-    LireContrainte(this, AStocke, AArticle, AErreur);
+    LireContrainte(Net(), AStocke, AArticle, AErreur);
     AArticle.GenreSuccessionImposee = AStocke.GenreSuccessionImposee;
 }
 
 void TNetContrainteMatiereClasse::ArticleVersStocke(const TypeContrainteMatiereClasse& AArticle,
                                                     TypeNetContrainteMatiereClasse& AStocke, uint8_t, uint32_t,
                                                     ComPtr<IResultat>& AErreur) {
-    TXiMatiere* matieres = TableDeBase<TXiMatiere>(this);
+    TXiMatiere* matieres = TableDeBase<TXiMatiere>(Net());
     AStocke = TypeNetContrainteMatiereClasse{};
     AStocke.Ident = AArticle.Ident;
-    AStocke.IdentClasse = EcrireReference(this, TableDeBase<TXiClasse>(this), AArticle.NumeroClasse, false, AErreur);
-    AStocke.IdentMatiere1 = EcrireReference(this, matieres, AArticle.NumeroMatiere1, true, AErreur);
-    AStocke.IdentMatiere2 = EcrireReference(this, matieres, AArticle.NumeroMatiere2, true, AErreur);
+    AStocke.IdentClasse = EcrireReference(Net(), TableDeBase<TXiClasse>(Net()), AArticle.NumeroClasse, false, AErreur);
+    AStocke.IdentMatiere1 = EcrireReference(Net(), matieres, AArticle.NumeroMatiere1, true, AErreur);
+    AStocke.IdentMatiere2 = EcrireReference(Net(), matieres, AArticle.NumeroMatiere2, true, AErreur);
     AStocke.Incompatibilite = AArticle.Incompatibilite;
     AStocke.MaxHeures = AArticle.MaxHeures;
     AStocke.GenreSuccessionImposee = AArticle.GenreSuccessionImposee;
@@ -49,7 +49,7 @@ void TNetContrainteMatiereClasse::ArticleVersStocke(const TypeContrainteMatiereC
 void TNetContrainteMatiereClasseTlxAvant1600::StockeVersArticle(
     const TypeNetContrainteMatiereClasseTlxAvant1600& AStocke, TypeContrainteMatiereClasse& AArticle, uint8_t,
     ComPtr<IResultat>& AErreur) {
-    LireContrainte(this, AStocke, AArticle, AErreur);
+    LireContrainte(Net(), AStocke, AArticle, AErreur);
 }
 
 TNetXi* TInstanciateurContrainteMatiereClasse::Instancier(TNetBase* ANetBase) {

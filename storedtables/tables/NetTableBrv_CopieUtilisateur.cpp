@@ -77,7 +77,7 @@ void TNetCopieGroupeUtilisateur::ArticleVersStocke(const TypeCopieGroupeUtilisat
 
 void TNetCopieUtilisateur::StockeVersArticle(const TypeNetCopieUtilisateur& AStocke, TypeCopieUtilisateur& AArticle,
                                              uint8_t AAction, ComPtr<IResultat>& AErreur) {
-    CopieUtilisateurVersArticle(this, AStocke, AStocke.Prenom, true, AAction, AArticle, AErreur);
+    CopieUtilisateurVersArticle(Net(), AStocke, AStocke.Prenom, true, AAction, AArticle, AErreur);
 }
 
 void TNetCopieUtilisateur::ArticleVersStocke(const TypeCopieUtilisateur& AArticle, TypeNetCopieUtilisateur& AStocke,
@@ -87,7 +87,7 @@ void TNetCopieUtilisateur::ArticleVersStocke(const TypeCopieUtilisateur& AArticl
     AStocke.Prenom = AArticle.Prenom;
     AStocke.IdentOriginal = IdentDOriginalBrv(UtilisateursOriginauxBrv(), AArticle.NumeroOriginal);
     AStocke.IdentCopieGroupe =
-        EcrireReference(this, TableDeBase<TXiCopieGroupeUtilisateur>(this), AArticle.NumeroCopieGroupe, false, AErreur);
+        EcrireReference(Net(), TableDeBase<TXiCopieGroupeUtilisateur>(Net()), AArticle.NumeroCopieGroupe, false, AErreur);
 }
 
 void TNetCopieUtilisateurAvant22_0_0::StockeVersArticle(const TypeNetCopieUtilisateurAvant22_0_0& AStocke,
@@ -95,7 +95,7 @@ void TNetCopieUtilisateurAvant22_0_0::StockeVersArticle(const TypeNetCopieUtilis
                                                         ComPtr<IResultat>& AErreur) {
     // No first name was kept: compared on the surname only, or every copy of a user with a first
     // name would lose its user.
-    CopieUtilisateurVersArticle(this, AStocke, String(), false, AAction, AArticle, AErreur);
+    CopieUtilisateurVersArticle(Net(), AStocke, String(), false, AAction, AArticle, AErreur);
 }
 
 TNetXi* TInstanciateurCopieGroupeUtilisateur::Instancier(TNetBase* ANetBase) {

@@ -153,7 +153,7 @@ void CoursApresCreationArticle(TNetXi* ANetTable, uint32_t ANumero, ComPtr<IResu
 
 void TNetCours::StockeVersArticle(const TypeNetCours& AStocke, TypeCours& AArticle, uint8_t,
                                   ComPtr<IResultat>& AErreur) {
-    CopierCoursTlx(this, AStocke, AArticle, AErreur);
+    CopierCoursTlx(Net(), AStocke, AArticle, AErreur);
     AArticle.IdentTlx = AStocke.IdentTlx;
     AArticle.DomaineAppel = AStocke.DomaineAppel;
     AArticle.DomaineAppelSaisieProf = AStocke.DomaineAppelSaisieProf;
@@ -174,7 +174,7 @@ void TNetCours::ArticleVersStocke(const TypeCours& A, TypeNetCours& S, uint8_t, 
     S.Place = A.Place;
     S.Duree = A.Duree;
     S.IdentLibelle =
-        IdentStockeDepuisArticle(TableDeLaBaseCours<TXiLibelleCours>(this), A.NumeroLibelle, false, appelante, E);
+        IdentStockeDepuisArticle(TableDeLaBaseCours<TXiLibelleCours>(Net()), A.NumeroLibelle, false, appelante, E);
     S.Etat = A.Etat;
     S.Periode = A.Periode;
     S.RaisonEchec = A.RaisonEchec;
@@ -188,16 +188,16 @@ void TNetCours::ArticleVersStocke(const TypeCours& A, TypeNetCours& S, uint8_t, 
     S.DerniereModif = A.DerniereModif;
     S.Fractionnable = A.Fractionnable;
     S.IdentMatiere =
-        IdentStockeDepuisArticle(TableDeLaBaseCours<TXiMatiere>(this), A.NumeroMatiere, true, appelante, E);
-    S.IdentSite = IdentStockeDepuisArticle(TableDeLaBaseCours<TXiSite>(this), A.NumeroSite, false, appelante, E);
+        IdentStockeDepuisArticle(TableDeLaBaseCours<TXiMatiere>(Net()), A.NumeroMatiere, true, appelante, E);
+    S.IdentSite = IdentStockeDepuisArticle(TableDeLaBaseCours<TXiSite>(Net()), A.NumeroSite, false, appelante, E);
     S.IdentPonderation =
-        IdentStockeDepuisArticle(TableDeLaBaseCours<TXiPonderation>(this), A.NumeroPonderation, true, appelante, E);
+        IdentStockeDepuisArticle(TableDeLaBaseCours<TXiPonderation>(Net()), A.NumeroPonderation, true, appelante, E);
     S.IdentAlternance =
-        IdentStockeDepuisArticle(TableDeLaBaseCours<TXiAlternance>(this), A.NumeroAlternance, true, appelante, E);
+        IdentStockeDepuisArticle(TableDeLaBaseCours<TXiAlternance>(Net()), A.NumeroAlternance, true, appelante, E);
     S.IdentModalite =
-        IdentStockeDepuisArticle(TableDeLaBaseCours<TXiModalite>(this), A.NumeroModalite, true, appelante, E);
+        IdentStockeDepuisArticle(TableDeLaBaseCours<TXiModalite>(Net()), A.NumeroModalite, true, appelante, E);
     S.IdentCalendrier =
-        IdentStockeDepuisArticle(TableDeLaBaseCours<TXiCalendrier>(this), A.NumeroCalendrier, false, appelante, E);
+        IdentStockeDepuisArticle(TableDeLaBaseCours<TXiCalendrier>(Net()), A.NumeroCalendrier, false, appelante, E);
     S.CoursFilsVolatiles = A.CoursFilsVolatiles;
     S.StatusExportationVarenta = A.StatusExportationVarenta;
     S.StatutExportationSTSWEB = A.StatutExportationSTSWEB;
@@ -214,7 +214,7 @@ void TNetCours::ApresOperation(int32_t AGenre, uint32_t ANumero) {
     if (AGenre != 2 && cours && cours->TryLireArticle(ANumero, ligne)) {
         cours->NoterIdentifiantCours(ligne.IdentifiantCours);
         if (ligne.NumeroCoursPere == 0) {
-            ligne.NumeroCoursPere = PereDeFamilleCours(this, ANumero);
+            ligne.NumeroCoursPere = PereDeFamilleCours(Net(), ANumero);
             cours->ModifierArticleSansControle(ANumero, ligne);
         }
     }
@@ -234,15 +234,15 @@ void NoterPresidentConseil(TNetXi* ANetTable, const S& AStocke) {
 
 void TNetCoursTlxAvant1600::StockeVersArticle(const TypeNetCoursTlxAvant1600& AStocke, TypeCours& AArticle, uint8_t,
                                               ComPtr<IResultat>& AErreur) {
-    CopierCoursTlx(this, AStocke, AArticle, AErreur);
-    NoterPresidentConseil(this, AStocke);
+    CopierCoursTlx(Net(), AStocke, AArticle, AErreur);
+    NoterPresidentConseil(Net(), AStocke);
 }
 
 void TNetCoursTlxAvantBrivel::StockeVersArticle(const TypeNetCoursAvantBrivel& AStocke, TypeCours& AArticle,
                                                 uint8_t, ComPtr<IResultat>& AErreur) {
-    CopierCoursTlx(this, AStocke, AArticle, AErreur);
+    CopierCoursTlx(Net(), AStocke, AArticle, AErreur);
     AArticle.VerrouJaune = AStocke.VerrouJaune;
-    NoterPresidentConseil(this, AStocke);
+    NoterPresidentConseil(Net(), AStocke);
 }
 
 void TNetCoursVRTAvant20_0_0::StockeVersArticle(const TypeNetCoursVRTAvant20_0_0& S, TypeCours& A, uint8_t,
@@ -269,13 +269,13 @@ void TNetCoursVRTAvant20_0_0::StockeVersArticle(const TypeNetCoursVRTAvant20_0_0
     default:
         A.StatutCours = EnseignementNormal;
     }
-    A.NumeroMatiere = ArticleDepuisIdentStocke(TableDeLaBaseCours<TXiMatiere>(this), S.IdentMatiere, true, Table(), E);
+    A.NumeroMatiere = ArticleDepuisIdentStocke(TableDeLaBaseCours<TXiMatiere>(Net()), S.IdentMatiere, true, Table(), E);
     A.Etat = Pose;
     A.Parente = CoursSimple;
     A.NumeroCoursPere = 0;
     // Checked so that a damaged reference is reported; the links carry them.
-    ArticleDepuisIdentStocke(TableDeLaBaseCours<TXiClasse>(this), S.IdentClasse, false, Table(), E);
-    ArticleDepuisIdentStocke(TableDeLaBaseCours<TXiGroupe>(this), S.IdentGroupe, false, Table(), E);
+    ArticleDepuisIdentStocke(TableDeLaBaseCours<TXiClasse>(Net()), S.IdentClasse, false, Table(), E);
+    ArticleDepuisIdentStocke(TableDeLaBaseCours<TXiGroupe>(Net()), S.IdentGroupe, false, Table(), E);
 }
 
 void TNetCoursVRTAvant20_0_0::LireDonnees(IFormatter* AFormateur, ComPtr<IResultat>& AResultat) {
@@ -388,10 +388,10 @@ void TNetAnnulationCours::StockeVersArticle(const TypeNetAnnulationCours& S, Typ
     A.Ident = S.Ident;
     A.DomaineAnnulation = S.DomaineAnnulation;
     A.GenreCauseAnnulation = S.GenreCauseAnnulation;
-    A.NumeroCours = ArticleDepuisIdentStocke(CoursDesAnnulations(this), S.IdentCours, true, Table(), E);
+    A.NumeroCours = ArticleDepuisIdentStocke(CoursDesAnnulations(Net()), S.IdentCours, true, Table(), E);
     A.NumeroCauseAnnulation =
         S.GenreCauseAnnulation == cacAbsence
-            ? ArticleDepuisIdentStocke(AbsencesDesAnnulations(this), S.IdentCauseAnnulation, false, Table(), E)
+            ? ArticleDepuisIdentStocke(AbsencesDesAnnulations(Net()), S.IdentCauseAnnulation, false, Table(), E)
             : 0;
 }
 
@@ -399,11 +399,11 @@ void TNetAnnulationCours::ArticleVersStocke(const TypeAnnulationCours& A, TypeNe
                                             uint32_t, ComPtr<IResultat>& E) {
     S = TypeNetAnnulationCours{};
     S.Ident = A.Ident;
-    S.IdentCours = IdentStockeDepuisArticle(CoursDesAnnulations(this), A.NumeroCours, true, Table(), E);
+    S.IdentCours = IdentStockeDepuisArticle(CoursDesAnnulations(Net()), A.NumeroCours, true, Table(), E);
     S.GenreCauseAnnulation = A.GenreCauseAnnulation;
     S.IdentCauseAnnulation =
         A.GenreCauseAnnulation == cacAbsence
-            ? IdentStockeDepuisArticle(AbsencesDesAnnulations(this), A.NumeroCauseAnnulation, true, Table(), E)
+            ? IdentStockeDepuisArticle(AbsencesDesAnnulations(Net()), A.NumeroCauseAnnulation, true, Table(), E)
             : 0;
     S.DomaineAnnulation = A.DomaineAnnulation;
 }
@@ -411,7 +411,7 @@ void TNetAnnulationCours::ArticleVersStocke(const TypeAnnulationCours& A, TypeNe
 void TNetAnnulationCoursTlxAvantBrivel::StockeVersArticle(const TypeNetAnnulationCoursTlxAvantBrivel& S,
                                                           TypeAnnulationCours& A, uint8_t, ComPtr<IResultat>& E) {
     A.Ident = S.Ident;
-    A.NumeroCours = ArticleDepuisIdentStocke(CoursDesAnnulations(this), S.IdentCours, true, Table(), E);
+    A.NumeroCours = ArticleDepuisIdentStocke(CoursDesAnnulations(Net()), S.IdentCours, true, Table(), E);
     A.DomaineAnnulation = S.DomaineAnnulation;
     A.NumeroCauseAnnulation = 0;
     switch (S.GenreCauseAnnulation) {
@@ -424,7 +424,7 @@ void TNetAnnulationCoursTlxAvantBrivel::StockeVersArticle(const TypeNetAnnulatio
     case gcaAbsence:
         A.GenreCauseAnnulation = cacAbsence;
         A.NumeroCauseAnnulation =
-            ArticleDepuisIdentStocke(AbsencesDesAnnulations(this), S.IdentCauseAnnulation, false, Table(), E);
+            ArticleDepuisIdentStocke(AbsencesDesAnnulations(Net()), S.IdentCauseAnnulation, false, Table(), E);
         break;
     default:
         A.GenreCauseAnnulation = cacTemporaire;
@@ -434,17 +434,17 @@ void TNetAnnulationCoursTlxAvantBrivel::StockeVersArticle(const TypeNetAnnulatio
 void TNetAnnulationCoursTlxAvant1600::StockeVersArticle(const TypeNetAnnulationCoursTlxAvant1600& S,
                                                         TypeAnnulationCours& A, uint8_t, ComPtr<IResultat>& E) {
     A.Ident = S.Ident;
-    A.NumeroCours = ArticleDepuisIdentStocke(CoursDesAnnulations(this), S.IdentCours, true, Table(), E);
+    A.NumeroCours = ArticleDepuisIdentStocke(CoursDesAnnulations(Net()), S.IdentCours, true, Table(), E);
     A.DomaineAnnulation = S.DomaineAnnulation;
-    CauseAnnulationAncienne(this, S.IdentCauseAnnulation, A, E);
+    CauseAnnulationAncienne(Net(), S.IdentCauseAnnulation, A, E);
 }
 
 void TNetAnnulationCoursVRTAvantBrivel::StockeVersArticle(const TypeNetAnnulationCoursVRTAvantBrivel& S,
                                                           TypeAnnulationCours& A, uint8_t, ComPtr<IResultat>& E) {
     A.Ident = S.Ident;
-    A.NumeroCours = ArticleDepuisIdentStocke(CoursDesAnnulations(this), S.IdentCours, true, Table(), E);
+    A.NumeroCours = ArticleDepuisIdentStocke(CoursDesAnnulations(Net()), S.IdentCours, true, Table(), E);
     A.DomaineAnnulation = S.Domaine;
-    CauseAnnulationAncienne(this, S.IdentCauseAnnulation == -3 ? 0 : S.IdentCauseAnnulation, A, E);
+    CauseAnnulationAncienne(Net(), S.IdentCauseAnnulation == -3 ? 0 : S.IdentCauseAnnulation, A, E);
 }
 
 TNetXi* TInstanciateurAnnulationCours::Instancier(TNetBase* ANetBase) {

@@ -208,7 +208,7 @@ public:
     void ArticleVersStocke(const TypeCours& AArticle, TypeNetCours& AStocke, uint8_t AIndicateur, uint32_t ANumero,
                            ComPtr<IResultat>& AErreur) override;
     void ApresLectureArticle(const void*, uint32_t ANumero, ComPtr<IResultat>& AResultat, void*) override {
-        CoursApresCreationArticle(this, ANumero, AResultat);
+        CoursApresCreationArticle(Net(), ANumero, AResultat);
     }
     // A course created or modified live: the highest identifier follows it, and a course
     // without father takes its own (or its family's).
@@ -221,7 +221,7 @@ class TNetCoursAncien_Base : public TNetXiBrvTypeAncien<TypeCours, TypeNetAncien
 public:
     using TNetXiBrvTypeAncien<TypeCours, TypeNetAncien>::TNetXiBrvTypeAncien;
     void ApresLectureArticle(const void*, uint32_t ANumero, ComPtr<IResultat>& AResultat, void*) override {
-        CoursApresCreationArticle(this, ANumero, AResultat);
+        CoursApresCreationArticle(this->Net(), ANumero, AResultat);
     }
 };
 

@@ -26,7 +26,7 @@ void CoursGenantVersArticle(TNetXi* ANetTable, const S& AStocke, TypeCoursGenant
 void TNetCoursGenantSession::StockeVersArticle(const TypeNetCoursGenantSession& AStocke,
                                                TypeCoursGenantSession& AArticle, uint8_t,
                                                ComPtr<IResultat>& AErreur) {
-    CoursGenantVersArticle(this, AStocke, AArticle, AErreur);
+    CoursGenantVersArticle(Net(), AStocke, AArticle, AErreur);
     AArticle.Priorite = AStocke.Priorite;
 }
 
@@ -36,15 +36,15 @@ void TNetCoursGenantSession::ArticleVersStocke(const TypeCoursGenantSession& AAr
     AStocke = TypeNetCoursGenantSession{};
     AStocke.Ident = AArticle.Ident;
     AStocke.IdentSession =
-        EcrireReference(this, TableDeBase<TXiSessionConseil>(this), AArticle.NumeroSession, true, AErreur);
-    AStocke.IdentCours = EcrireReference(this, TableDeBase<TXiCours>(this), AArticle.NumeroCours, true, AErreur);
+        EcrireReference(Net(), TableDeBase<TXiSessionConseil>(Net()), AArticle.NumeroSession, true, AErreur);
+    AStocke.IdentCours = EcrireReference(Net(), TableDeBase<TXiCours>(Net()), AArticle.NumeroCours, true, AErreur);
     AStocke.Priorite = AArticle.Priorite;
 }
 
 void TNetCoursGenantSessionTlxAvant1600::StockeVersArticle(const TypeNetCoursGenantSessionTlxAvant1600& AStocke,
                                                            TypeCoursGenantSession& AArticle, uint8_t,
                                                            ComPtr<IResultat>& AErreur) {
-    CoursGenantVersArticle(this, AStocke, AArticle, AErreur);
+    CoursGenantVersArticle(Net(), AStocke, AArticle, AErreur);
     AArticle.Priorite = AStocke.EstGenant ? pcgObligatoire : pcgNonObligatoire;
 }
 

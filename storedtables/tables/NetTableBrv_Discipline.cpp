@@ -93,7 +93,7 @@ TNetXi* TInstanciateurDisciplineGEP::Instancier(TNetBase* ANetBase) {
 
 void TNetDivisionGEP::StockeVersArticle(const TypeNetDivisionGEP& AStocke, TypeDivisionGEP& AArticle, uint8_t,
                                         ComPtr<IResultat>& AErreur) {
-    DivisionVersArticle(this, AStocke, AStocke.IdentEtablissementBase, AArticle, AErreur);
+    DivisionVersArticle(Net(), AStocke, AStocke.IdentEtablissementBase, AArticle, AErreur);
 }
 
 void TNetDivisionGEP::ArticleVersStocke(const TypeDivisionGEP& AArticle, TypeNetDivisionGEP& AStocke, uint8_t,
@@ -104,24 +104,24 @@ void TNetDivisionGEP::ArticleVersStocke(const TypeDivisionGEP& AArticle, TypeNet
     AStocke.Effectif = AArticle.Effectif;
     AStocke.Partie = AArticle.Partie;
     AStocke.IdentProfPrincipal =
-        EcrireReference(this, TableDeBase<TXiProfesseurGEP>(this), AArticle.NumeroProfPrincipal, false, AErreur);
+        EcrireReference(Net(), TableDeBase<TXiProfesseurGEP>(Net()), AArticle.NumeroProfPrincipal, false, AErreur);
     AStocke.Traite = AArticle.Traite;
     AStocke.ANFF = AArticle.ANFF;
     AStocke.IdentEtablissementBase =
-        EcrireReference(this, TableDeBase<TXiEtablissementBase>(this), AArticle.NumeroEtablissementBase, true, AErreur);
+        EcrireReference(Net(), TableDeBase<TXiEtablissementBase>(Net()), AArticle.NumeroEtablissementBase, true, AErreur);
     // A division without contract is reported, and stored without.
-    AStocke.IdentContrat = EcrireReference(this, TableDeBase<TXiContrat>(this), AArticle.NumeroContrat, true, AErreur);
+    AStocke.IdentContrat = EcrireReference(Net(), TableDeBase<TXiContrat>(Net()), AArticle.NumeroContrat, true, AErreur);
 }
 
 void TNetDivisionGEPBrvAvant2000::StockeVersArticle(const TypeNetDivisionGEPBrvAvant2000& AStocke,
                                                     TypeDivisionGEP& AArticle, uint8_t, ComPtr<IResultat>& AErreur) {
-    DivisionVersArticle(this, AStocke, AStocke.IdentEtablissementBase, AArticle, AErreur);
+    DivisionVersArticle(Net(), AStocke, AStocke.IdentEtablissementBase, AArticle, AErreur);
 }
 
 void TNetDivisionGEPTlxAvant1600::StockeVersArticle(const TypeNetDivisionGEPTlxAvant1600& AStocke,
                                                     TypeDivisionGEP& AArticle, uint8_t, ComPtr<IResultat>& AErreur) {
-    DivisionVersArticle(this, AStocke,
-                        TranslaterLecture(this, u"SuppressionEtablissementTlxAvantBrivel", AStocke.IdentEtablissementBase),
+    DivisionVersArticle(Net(), AStocke,
+                        TranslaterLecture(Net(), u"SuppressionEtablissementTlxAvantBrivel", AStocke.IdentEtablissementBase),
                         AArticle, AErreur);
 }
 
@@ -205,7 +205,7 @@ TNetXi* TInstanciateurFonctionProf::Instancier(TNetBase* ANetBase) {
 
 void TNetDiscipline::StockeVersArticle(const TypeNetDiscipline& AStocke, TypeDiscipline& AArticle, uint8_t,
                                        ComPtr<IResultat>& AErreur) {
-    DisciplineVersArticle(this, AStocke, AArticle, AErreur);
+    DisciplineVersArticle(Net(), AStocke, AArticle, AErreur);
 }
 
 void TNetDiscipline::ArticleVersStocke(const TypeDiscipline& AArticle, TypeNetDiscipline& AStocke, uint8_t, uint32_t,
@@ -214,13 +214,13 @@ void TNetDiscipline::ArticleVersStocke(const TypeDiscipline& AArticle, TypeNetDi
     AStocke.Ident = AArticle.Ident;
     AStocke.Nom = AArticle.Nom;
     AStocke.IdentDisciplineGEP =
-        EcrireReference(this, TableDeBase<TXiDisciplineGEP>(this), AArticle.NumeroDisciplineGEP, false, AErreur);
+        EcrireReference(Net(), TableDeBase<TXiDisciplineGEP>(Net()), AArticle.NumeroDisciplineGEP, false, AErreur);
     AStocke.Libelle = AArticle.Libelle;
 }
 
 void TNetDisciplineBrvAvant2000::StockeVersArticle(const TypeNetDisciplineBrvAvant2000& AStocke,
                                                    TypeDiscipline& AArticle, uint8_t, ComPtr<IResultat>& AErreur) {
-    DisciplineVersArticle(this, AStocke, AArticle, AErreur);
+    DisciplineVersArticle(Net(), AStocke, AArticle, AErreur);
 }
 
 void TNetDisciplineVRTAvant12_0_0::StockeVersArticle(const TypeNetDisciplineVRTAvant12_0_0& AStocke,

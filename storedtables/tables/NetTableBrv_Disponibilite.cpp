@@ -31,11 +31,11 @@ void TNetDisponibilite::StockeVersArticle(const TypeNetDisponibilite& AStocke, T
     AArticle.DomaineDisponibilite = AStocke.DomaineDisponibilite;
     if (!GenreArticleConnu(AStocke.GenreArticle)) {
         AArticle.NumeroArticle = 0;
-        ErreurDeserialisationNet(this, AErreur, SArticleDispoInexistantNet);
+        ErreurDeserialisationNet(Net(), AErreur, SArticleDispoInexistantNet);
         return;
     }
     AArticle.NumeroArticle =
-        LireReference(this, TableArticlesDispo(this, AStocke.GenreArticle), AStocke.IdentArticle, true, AErreur);
+        LireReference(Net(), TableArticlesDispo(Net(), AStocke.GenreArticle), AStocke.IdentArticle, true, AErreur);
 }
 
 void TNetDisponibilite::ArticleVersStocke(const TypeDisponibilite& AArticle, TypeNetDisponibilite& AStocke, uint8_t,
@@ -49,11 +49,11 @@ void TNetDisponibilite::ArticleVersStocke(const TypeDisponibilite& AArticle, Typ
     AStocke.DomaineDisponibilite = AArticle.DomaineDisponibilite;
     if (!GenreArticleConnu(AArticle.GenreArticle)) {
         AStocke.IdentArticle = 0;
-        ErreurSerialisationNet(this, AErreur, SArticleDispoInexistantNet);
+        ErreurSerialisationNet(Net(), AErreur, SArticleDispoInexistantNet);
         return;
     }
     AStocke.IdentArticle =
-        EcrireReference(this, TableArticlesDispo(this, AArticle.GenreArticle), AArticle.NumeroArticle, true, AErreur);
+        EcrireReference(Net(), TableArticlesDispo(Net(), AArticle.GenreArticle), AArticle.NumeroArticle, true, AErreur);
 }
 
 TNetXi* TInstanciateurDisponibilite::Instancier(TNetBase* ANetBase) {

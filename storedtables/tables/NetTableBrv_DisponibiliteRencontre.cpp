@@ -30,17 +30,17 @@ void TNetDisponibiliteRencontre::StockeVersArticle(const TypeNetDisponibiliteRen
                                                    TypeDisponibiliteRencontre& AArticle, uint8_t,
                                                    ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
-    AArticle.NumeroSessionRencontre = LireReference(this, TableDeBase<TXiSessionRencontre>(this),
+    AArticle.NumeroSessionRencontre = LireReference(Net(), TableDeBase<TXiSessionRencontre>(Net()),
                                                     AStocke.IdentSessionRencontre, true, AErreur);
     AArticle.GenreElement = AStocke.GenreElement;
     std::copy(std::begin(AStocke.Indisponibilites), std::end(AStocke.Indisponibilites),
               std::begin(AArticle.Indisponibilites));
     if (!GenreElementConnu(AStocke.GenreElement)) {
         AArticle.NumeroElement = 0;
-        ErreurDeserialisationNet(this, AErreur, SElementRencontreInexistantNet);
+        ErreurDeserialisationNet(Net(), AErreur, SElementRencontreInexistantNet);
         return;
     }
-    AArticle.NumeroElement = LireReference(this, TableElementsRencontre(this, AStocke.GenreElement),
+    AArticle.NumeroElement = LireReference(Net(), TableElementsRencontre(Net(), AStocke.GenreElement),
                                            AStocke.IdentElement, true, AErreur);
 }
 
@@ -49,17 +49,17 @@ void TNetDisponibiliteRencontre::ArticleVersStocke(const TypeDisponibiliteRencon
                                                    ComPtr<IResultat>& AErreur) {
     AStocke = TypeNetDisponibiliteRencontre{};
     AStocke.Ident = AArticle.Ident;
-    AStocke.IdentSessionRencontre = EcrireReference(this, TableDeBase<TXiSessionRencontre>(this),
+    AStocke.IdentSessionRencontre = EcrireReference(Net(), TableDeBase<TXiSessionRencontre>(Net()),
                                                     AArticle.NumeroSessionRencontre, true, AErreur);
     AStocke.GenreElement = AArticle.GenreElement;
     std::copy(std::begin(AArticle.Indisponibilites), std::end(AArticle.Indisponibilites),
               std::begin(AStocke.Indisponibilites));
     if (!GenreElementConnu(AArticle.GenreElement)) {
         AStocke.IdentElement = 0;
-        ErreurSerialisationNet(this, AErreur, SElementRencontreInexistantNet);
+        ErreurSerialisationNet(Net(), AErreur, SElementRencontreInexistantNet);
         return;
     }
-    AStocke.IdentElement = EcrireReference(this, TableElementsRencontre(this, AArticle.GenreElement),
+    AStocke.IdentElement = EcrireReference(Net(), TableElementsRencontre(Net(), AArticle.GenreElement),
                                            AArticle.NumeroElement, true, AErreur);
 }
 

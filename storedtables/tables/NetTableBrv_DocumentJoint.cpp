@@ -42,26 +42,26 @@ TypeLienExterne LienVersArticle(TNetXi* ANet, const TypeNetLienExterne& ALien, C
 void TNetDocumentJoint::StockeVersArticle(const TypeNetDocumentJoint& AStocke, TypeDocumentJoint& AArticle, uint8_t,
                                           ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
-    AArticle.NumeroProfesseur = LireReference(this, TableDeBase<TXiProfesseur>(this), AStocke.IdentProfesseur, true,
+    AArticle.NumeroProfesseur = LireReference(Net(), TableDeBase<TXiProfesseur>(Net()), AStocke.IdentProfesseur, true,
                                               AErreur);
-    AArticle.LienExterne = LienVersArticle(this, AStocke.LienExterne, AErreur);
+    AArticle.LienExterne = LienVersArticle(Net(), AStocke.LienExterne, AErreur);
 }
 
 void TNetDocumentJoint::ArticleVersStocke(const TypeDocumentJoint& AArticle, TypeNetDocumentJoint& AStocke, uint8_t,
                                           uint32_t, ComPtr<IResultat>& AErreur) {
     AStocke.Ident = AArticle.Ident;
     AStocke.IdentProfesseur =
-        EcrireReference(this, TableDeBase<TXiProfesseur>(this), AArticle.NumeroProfesseur, true, AErreur);
-    AStocke.LienExterne = LienVersStocke(this, AArticle.LienExterne, AErreur);
+        EcrireReference(Net(), TableDeBase<TXiProfesseur>(Net()), AArticle.NumeroProfesseur, true, AErreur);
+    AStocke.LienExterne = LienVersStocke(Net(), AArticle.LienExterne, AErreur);
 }
 
 void TNetDocumentJointVRTAvant12_0_0::StockeVersArticle(const TypeNetDocumentJointVRTAvant12_0_0& AStocke,
                                                         TypeDocumentJoint& AArticle, uint8_t,
                                                         ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
-    AArticle.NumeroProfesseur = LireReference(this, TableDeBase<TXiProfesseur>(this), AStocke.IdentProfesseur, true,
+    AArticle.NumeroProfesseur = LireReference(Net(), TableDeBase<TXiProfesseur>(Net()), AStocke.IdentProfesseur, true,
                                               AErreur);
-    AArticle.LienExterne = LienVersArticle(this, AStocke.NatureDocument, TexteStocke(AStocke.LibellePublie),
+    AArticle.LienExterne = LienVersArticle(Net(), AStocke.NatureDocument, TexteStocke(AStocke.LibellePublie),
                                            TexteStocke(AStocke.AdressePhysique), AStocke.IdentFichierExterne, AErreur);
 }
 
@@ -69,14 +69,14 @@ void TNetDocJointEtablissement::StockeVersArticle(const TypeNetDocJointEtablisse
                                                   TypeDocJointEtablissement& AArticle, uint8_t,
                                                   ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
-    AArticle.LienExterne = LienVersArticle(this, AStocke.LienExterne, AErreur);
+    AArticle.LienExterne = LienVersArticle(Net(), AStocke.LienExterne, AErreur);
 }
 
 void TNetDocJointEtablissement::ArticleVersStocke(const TypeDocJointEtablissement& AArticle,
                                                   TypeNetDocJointEtablissement& AStocke, uint8_t, uint32_t,
                                                   ComPtr<IResultat>& AErreur) {
     AStocke.Ident = AArticle.Ident;
-    AStocke.LienExterne = LienVersStocke(this, AArticle.LienExterne, AErreur);
+    AStocke.LienExterne = LienVersStocke(Net(), AArticle.LienExterne, AErreur);
 }
 
 void TNetSourceImportAuto::StockeVersArticle(const TypeNetSourceImportAuto& AStocke, TypeSourceImportAuto& AArticle,

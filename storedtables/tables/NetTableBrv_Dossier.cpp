@@ -190,33 +190,33 @@ TypeOrigineCreationLieuDossier OrigineLieuAncien(TypeGenreLieuDossier AGenre, co
 
 void TNetDossier::StockeVersArticle(const TypeNetDossier& AStocke, TypeDossier& AArticle, uint8_t AAction,
                                     ComPtr<IResultat>& AErreur) {
-    DossierVersArticle(this, AStocke, AStocke.IdentPersonnel, AArticle, AAction == 0, AErreur);
+    DossierVersArticle(Net(), AStocke, AStocke.IdentPersonnel, AArticle, AAction == 0, AErreur);
     AArticle.GenreCategorieDossier = AStocke.GenreCategorieDossier;
     AArticle.NumeroProfesseur =
-        LireReference(this, TableDossier(BaseDossier(this), &TBaseXiBrv::XiProfesseur),
+        LireReference(Net(), TableDossier(BaseDossier(Net()), &TBaseXiBrv::XiProfesseur),
                       AStocke.IdentProfesseur, false, AErreur);
     AArticle.Commentaire = AStocke.Commentaire;
 }
 
 void TNetDossier::ArticleVersStocke(const TypeDossier& AArticle, TypeNetDossier& AStocke, uint8_t, uint32_t,
                                     ComPtr<IResultat>& AErreur) {
-    TBaseXiBrv* B = BaseDossier(this);
+    TBaseXiBrv* B = BaseDossier(Net());
     AStocke = TypeNetDossier{};
     AStocke.Ident = AArticle.Ident;
     AStocke.GenreCategorieDossier = AArticle.GenreCategorieDossier;
     AStocke.IdentEleve =
-        EcrireReference(this, TableDossier(B, &TBaseXiBrv::XiEleve), AArticle.NumeroEleve, true, AErreur);
-    AStocke.IdentObjetDossier = EcrireReference(this, TableDossier(B, &TBaseXiBrv::XiObjetDossier),
+        EcrireReference(Net(), TableDossier(B, &TBaseXiBrv::XiEleve), AArticle.NumeroEleve, true, AErreur);
+    AStocke.IdentObjetDossier = EcrireReference(Net(), TableDossier(B, &TBaseXiBrv::XiObjetDossier),
                                                 AArticle.NumeroObjetDossier, true, AErreur);
-    AStocke.IdentPersonnel = EcrireReference(this, TableDossier(B, &TBaseXiBrv::XiPersonnel),
+    AStocke.IdentPersonnel = EcrireReference(Net(), TableDossier(B, &TBaseXiBrv::XiPersonnel),
                                              AArticle.NumeroPersonnel, false, AErreur);
-    AStocke.IdentProfesseur = EcrireReference(this, TableDossier(B, &TBaseXiBrv::XiProfesseur),
+    AStocke.IdentProfesseur = EcrireReference(Net(), TableDossier(B, &TBaseXiBrv::XiProfesseur),
                                               AArticle.NumeroProfesseur, false, AErreur);
-    AStocke.IdentLieuDossier = EcrireReference(this, TableDossier(B, &TBaseXiBrv::XiLieuDossier),
+    AStocke.IdentLieuDossier = EcrireReference(Net(), TableDossier(B, &TBaseXiBrv::XiLieuDossier),
                                                AArticle.NumeroLieuDossier, false, AErreur);
-    AStocke.IdentVictime = EcrireReference(this, TableDossier(B, &TBaseXiBrv::XiActeurDossier),
+    AStocke.IdentVictime = EcrireReference(Net(), TableDossier(B, &TBaseXiBrv::XiActeurDossier),
                                            AArticle.NumeroVictime, false, AErreur);
-    AStocke.IdentTemoin = EcrireReference(this, TableDossier(B, &TBaseXiBrv::XiActeurDossier),
+    AStocke.IdentTemoin = EcrireReference(Net(), TableDossier(B, &TBaseXiBrv::XiActeurDossier),
                                           AArticle.NumeroTemoin, false, AErreur);
     AStocke.DateDossier = AArticle.DateDossier;
     AStocke.Commentaire = AArticle.Commentaire;
@@ -227,14 +227,14 @@ void TNetDossier::ArticleVersStocke(const TypeDossier& AArticle, TypeNetDossier&
 void TNetDossierVRTAvantBrivel::StockeVersArticle(const TypeNetDossierVRTAvantBrivel& AStocke,
                                                   TypeDossier& AArticle, uint8_t AAction,
                                                   ComPtr<IResultat>& AErreur) {
-    DossierAncienVersArticle(this, AStocke, AStocke.IdentPersonnel, AArticle, AAction, AErreur);
+    DossierAncienVersArticle(Net(), AStocke, AStocke.IdentPersonnel, AArticle, AAction, AErreur);
 }
 
 void TNetDossierVRTAvant12_0_0::StockeVersArticle(const TypeNetDossierVRTAvant12_0_0& AStocke,
                                                   TypeDossier& AArticle, uint8_t AAction,
                                                   ComPtr<IResultat>& AErreur) {
-    DossierAncienVersArticle(this, AStocke,
-                             TranslaterLecture(this, SAgentVrtEnPersonnelDossier, AStocke.IdentAgent),
+    DossierAncienVersArticle(Net(), AStocke,
+                             TranslaterLecture(Net(), SAgentVrtEnPersonnelDossier, AStocke.IdentAgent),
                              AArticle, AAction, AErreur);
 }
 
@@ -346,19 +346,19 @@ void TNetActeurDossierVRTAvant12_0_0::StockeVersArticle(const TypeNetActeurDossi
 
 void TNetElementDossier::StockeVersArticle(const TypeNetElementDossier& AStocke, TypeElementDossier& AArticle,
                                            uint8_t, ComPtr<IResultat>& AErreur) {
-    ElementVersArticle(this, AStocke, AArticle, GE_ConvocationVS, AErreur);
+    ElementVersArticle(Net(), AStocke, AArticle, GE_ConvocationVS, AErreur);
 }
 
 void TNetElementDossier::ArticleVersStocke(const TypeElementDossier& AArticle, TypeNetElementDossier& AStocke,
                                            uint8_t, uint32_t, ComPtr<IResultat>& AErreur) {
-    TBaseXiBrv* B = BaseDossier(this);
+    TBaseXiBrv* B = BaseDossier(Net());
     AStocke = TypeNetElementDossier{};
     AStocke.Ident = AArticle.Ident;
     AStocke.IdentDossier =
-        EcrireReference(this, TableDossier(B, &TBaseXiBrv::XiDossier), AArticle.NumeroDossier, true, AErreur);
+        EcrireReference(Net(), TableDossier(B, &TBaseXiBrv::XiDossier), AArticle.NumeroDossier, true, AErreur);
     AStocke.GenreElement = AArticle.GenreElement;
     if (uint8_t(AArticle.GenreElement) <= uint8_t(GE_ConvocationVS))
-        AStocke.IdentElement = EcrireReference(this, TableElement(B, AArticle.GenreElement),
+        AStocke.IdentElement = EcrireReference(Net(), TableElement(B, AArticle.GenreElement),
                                                AArticle.NumeroElement, true, AErreur);
     AStocke.PublicationWeb = AArticle.PublicationWeb;
 }
@@ -366,12 +366,12 @@ void TNetElementDossier::ArticleVersStocke(const TypeElementDossier& AArticle, T
 void TNetElementDossierVRTAvantBrivel::StockeVersArticle(const TypeNetElementDossierVRTAvantBrivel& AStocke,
                                                          TypeElementDossier& AArticle, uint8_t,
                                                          ComPtr<IResultat>& AErreur) {
-    ElementVersArticle(this, AStocke, AArticle, GE_Communication, AErreur);
+    ElementVersArticle(Net(), AStocke, AArticle, GE_Communication, AErreur);
     const bool sansDossier = AArticle.NumeroDossier == 0;
     const bool sansElement = AArticle.NumeroElement == 0;
     if (!sansDossier && !sansElement) return;
     AErreur = nullptr;
-    TConvertisseurEleveHistorique* separateur = SeparateurEleves(this);
+    TConvertisseurEleveHistorique* separateur = SeparateurEleves(Net());
     if (!separateur) return;
     if ((sansDossier && separateur->ContientDossier(AStocke.IdentDossier)) ||
         (sansElement && AStocke.GenreElement == GE_Sanction &&

@@ -9,9 +9,9 @@ TLX_CLASS_IMPL(TNetECTSEleve)
 void TNetECTSEleve::StockeVersArticle(const TypeNetECTSEleve& AStocke, TypeECTSEleve& AArticle, uint8_t,
                                       ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
-    AArticle.NumeroEleve = LireReference(this, TableDeBase<TXiEleve>(this), AStocke.IdentEleve, true, AErreur);
+    AArticle.NumeroEleve = LireReference(Net(), TableDeBase<TXiEleve>(Net()), AStocke.IdentEleve, true, AErreur);
     AArticle.NumeroRelationPeriodeNotationService =
-        LireReference(this, TableDeBase<TXiRelationPeriodeNotationService>(this),
+        LireReference(Net(), TableDeBase<TXiRelationPeriodeNotationService>(Net()),
                       AStocke.IdentRelationPeriodeNotationService, true, AErreur);
     AArticle.NbECTS = AStocke.NbECTS;
 }
@@ -19,9 +19,9 @@ void TNetECTSEleve::StockeVersArticle(const TypeNetECTSEleve& AStocke, TypeECTSE
 void TNetECTSEleve::ArticleVersStocke(const TypeECTSEleve& AArticle, TypeNetECTSEleve& AStocke, uint8_t, uint32_t,
                                       ComPtr<IResultat>& AErreur) {
     AStocke.Ident = AArticle.Ident;
-    AStocke.IdentEleve = EcrireReference(this, TableDeBase<TXiEleve>(this), AArticle.NumeroEleve, true, AErreur);
+    AStocke.IdentEleve = EcrireReference(Net(), TableDeBase<TXiEleve>(Net()), AArticle.NumeroEleve, true, AErreur);
     AStocke.IdentRelationPeriodeNotationService =
-        EcrireReference(this, TableDeBase<TXiRelationPeriodeNotationService>(this),
+        EcrireReference(Net(), TableDeBase<TXiRelationPeriodeNotationService>(Net()),
                         AArticle.NumeroRelationPeriodeNotationService, true, AErreur);
     AStocke.NbECTS = AArticle.NbECTS;
 }

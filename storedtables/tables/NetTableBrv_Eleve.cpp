@@ -216,7 +216,7 @@ bool TexteNonVide(const String& ATexte) {
 
 void TNetEleve::StockeVersArticle(const TypeNetEleve& AStocke, TypeEleve& AArticle, uint8_t,
                                   ComPtr<IResultat>& AErreur) {
-    TReferencesEleve r(this, AErreur);
+    TReferencesEleve r(Net(), AErreur);
     const TypeTablesEleve& t = r.Tables();
     r.CommunsVersArticle(AStocke, AArticle);
     AArticle.NumeroRazeVer = r.Lire(t.RazeVer, AStocke.IdentRazeVer);
@@ -231,7 +231,7 @@ void TNetEleve::StockeVersArticle(const TypeNetEleve& AStocke, TypeEleve& AArtic
 
 void TNetEleve::ArticleVersStocke(const TypeEleve& AArticle, TypeNetEleve& AStocke, uint8_t, uint32_t,
                                   ComPtr<IResultat>& AErreur) {
-    TReferencesEleve r(this, AErreur);
+    TReferencesEleve r(Net(), AErreur);
     const TypeTablesEleve& t = r.Tables();
     AStocke = TypeNetEleve{};
     AStocke.Ident = AArticle.Ident;
@@ -310,7 +310,7 @@ void TNetEleve::ArticleVersStocke(const TypeEleve& AArticle, TypeNetEleve& AStoc
 
 void TNetEleveAvant22::StockeVersArticle(const TypeNetEleveAvant22& AStocke, TypeEleve& AArticle, uint8_t,
                                          ComPtr<IResultat>& AErreur) {
-    TReferencesEleve r(this, AErreur);
+    TReferencesEleve r(Net(), AErreur);
     r.CommunsVersArticle(AStocke, AArticle);
     AArticle.NumeroRazeVer = r.Lire(r.Tables().RazeVer, AStocke.IdentRazeVer);
     AArticle.NumeroFichierExternePhoto = 0;
@@ -318,21 +318,21 @@ void TNetEleveAvant22::StockeVersArticle(const TypeNetEleveAvant22& AStocke, Typ
 
 void TNetEleveAvant21::StockeVersArticle(const TypeNetEleveAvant21& AStocke, TypeEleve& AArticle, uint8_t,
                                          ComPtr<IResultat>& AErreur) {
-    TReferencesEleve r(this, AErreur);
+    TReferencesEleve r(Net(), AErreur);
     r.CommunsVersArticle(AStocke, AArticle);
 }
 
 void TNetEleveTlxAvantBrivel::StockeVersArticle(const TypeNetEleveTlxAvantBrivel& AStocke, TypeEleve& AArticle,
                                                 uint8_t, ComPtr<IResultat>& AErreur) {
-    TReferencesEleve r(this, AErreur);
+    TReferencesEleve r(Net(), AErreur);
     r.TlxVersArticle(AStocke, AStocke.IdentDefautEtablissement, AArticle);
     AArticle.NumeroCoordonnees = r.Lire(r.Tables().Coordonnees, AStocke.IdentCoordonnees);
 }
 
 void TNetEleveTlxAvant1600::StockeVersArticle(const TypeNetEleveTlxAvant1600& AStocke, TypeEleve& AArticle, uint8_t,
                                               ComPtr<IResultat>& AErreur) {
-    TReferencesEleve r(this, AErreur);
-    r.TlxVersArticle(AStocke, TranslaterLecture(this, u"SuppressionEtablissementTlxAvantBrivel",
+    TReferencesEleve r(Net(), AErreur);
+    r.TlxVersArticle(AStocke, TranslaterLecture(Net(), u"SuppressionEtablissementTlxAvantBrivel",
                                                 AStocke.IdentDefautEtablissement),
                      AArticle);
     // The address kept inside the pupil becomes a row of the addresses, when there is one.
@@ -537,8 +537,8 @@ bool EleveVRTVersArticle(TNetXi* ANet, TReferencesEleve& r, const S& AStocke, co
 
 void TNetEleveVRTAvantBrivel::StockeVersArticle(const TypeNetEleveVRTAvantBrivel& AStocke, TypeEleve& AArticle,
                                                 uint8_t AAction, ComPtr<IResultat>& AErreur) {
-    TReferencesEleve r(this, AErreur);
-    if (!EleveVRTVersArticle(this, r, AStocke, {AStocke.InfoAnnees[0], AStocke.InfoAnnees[1]},
+    TReferencesEleve r(Net(), AErreur);
+    if (!EleveVRTVersArticle(Net(), r, AStocke, {AStocke.InfoAnnees[0], AStocke.InfoAnnees[1]},
                              AStocke.DernierEtablissement, AArticle, AAction, AErreur))
         return;
     AArticle.ScolaritePrecedente.NomClasse = AStocke.ClasseAnneePrecedente;
@@ -553,7 +553,7 @@ void TNetEleveVRTAvantBrivel::StockeVersArticle(const TypeNetEleveVRTAvantBrivel
 }
 
 void TNetEleveVRTAvant12_0_0::LireEntete(IFormatter* AFormateur, ComPtr<IResultat>& AResultat) {
-    if (auto* sorties = TableDeBase<TXiRegimeSortie>(this)) {
+    if (auto* sorties = TableDeBase<TXiRegimeSortie>(Net())) {
         try {
             sorties->TrouverOuCreerRegimeSortieParDefaut(false);
         } catch (const Exception&) {
@@ -564,18 +564,18 @@ void TNetEleveVRTAvant12_0_0::LireEntete(IFormatter* AFormateur, ComPtr<IResulta
 
 void TNetEleveVRTAvant12_0_0::StockeVersArticle(const TypeNetEleveVRTAvant12_0_0& AStocke, TypeEleve& AArticle,
                                                 uint8_t AAction, ComPtr<IResultat>& AErreur) {
-    TReferencesEleve r(this, AErreur);
+    TReferencesEleve r(Net(), AErreur);
     // The current year is the second entry; the MEF and establishments of that product's
     // numbering are translated first.
     TypeAnneesVRT annees{AStocke.InfoAnnees[1], AStocke.InfoAnnees[0]};
-    annees.EnCours.IdentMEF = TranslaterLecture(this, u"MEFVrtAvant12_GestionClePrimaire", annees.EnCours.IdentMEF);
+    annees.EnCours.IdentMEF = TranslaterLecture(Net(), u"MEFVrtAvant12_GestionClePrimaire", annees.EnCours.IdentMEF);
     annees.Precedente.IdentMEF =
-        TranslaterLecture(this, u"MEFVrtAvant12_GestionClePrimaire", annees.Precedente.IdentMEF);
+        TranslaterLecture(Net(), u"MEFVrtAvant12_GestionClePrimaire", annees.Precedente.IdentMEF);
     annees.Precedente.IdentEtablissement =
-        TranslaterLecture(this, u"SuppressionEtablissementEleveAvantBrivel", annees.Precedente.IdentEtablissement);
+        TranslaterLecture(Net(), u"SuppressionEtablissementEleveAvantBrivel", annees.Precedente.IdentEtablissement);
     const uint32_t dernier =
-        TranslaterLecture(this, u"SuppressionEtablissementEleveAvantBrivel", AStocke.DernierEtablissement);
-    if (!EleveVRTVersArticle(this, r, AStocke, annees, dernier, AArticle, AAction, AErreur)) return;
+        TranslaterLecture(Net(), u"SuppressionEtablissementEleveAvantBrivel", AStocke.DernierEtablissement);
+    if (!EleveVRTVersArticle(Net(), r, AStocke, annees, dernier, AArticle, AAction, AErreur)) return;
 
     // The previous class by its name, a current class or one of the past classes.
     String classe;
@@ -585,12 +585,12 @@ void TNetEleveVRTAvant12_0_0::StockeVersArticle(const TypeNetEleveVRTAvant12_0_0
             const auto t = separateur->TranslaterAvecIndicateur(AStocke.IdentClasseAnneePrecedente);
             if (t.Indicateur) {
                 TypeClasseHistorique ligne;
-                auto* historiques = TableDeBase<TXiClasseHistorique>(this);
+                auto* historiques = TableDeBase<TXiClasseHistorique>(Net());
                 const uint32_t numero = historiques ? historiques->NumeroDeIdent(t.Nouveau) : 0;
                 if (numero != 0 && historiques->TryLireArticle(numero, ligne)) classe = ligne.Nom;
             } else {
                 TypeClasse ligne;
-                auto* classes = TableDeBase<TXiClasse>(this);
+                auto* classes = TableDeBase<TXiClasse>(Net());
                 const uint32_t numero = classes && t.Nouveau ? classes->NumeroDeIdent(t.Nouveau) : 0;
                 if (numero != 0 && classes->TryLireArticle(numero, ligne)) classe = ligne.Nom;
             }
@@ -738,14 +738,14 @@ private:
 
 void TNetEleveGEP::StockeVersArticle(const TypeNetEleveGEP& AStocke, TypeEleveGEP& AArticle, uint8_t,
                                      ComPtr<IResultat>& AErreur) {
-    TReferencesEleveGEP r(this, AErreur);
+    TReferencesEleveGEP r(Net(), AErreur);
     r.CommunsVersArticle(AStocke, AArticle);
     AArticle.DateEntreeEtablissement = AStocke.DateEntreeEtablissement;
 }
 
 void TNetEleveGEP::ArticleVersStocke(const TypeEleveGEP& AArticle, TypeNetEleveGEP& AStocke, uint8_t, uint32_t,
                                      ComPtr<IResultat>& AErreur) {
-    TReferencesEleveGEP r(this, AErreur);
+    TReferencesEleveGEP r(Net(), AErreur);
     const TypeTablesEleveGEP& t = r.Tables();
     AStocke = TypeNetEleveGEP{};
     AStocke.Ident = AArticle.Ident;
@@ -782,19 +782,19 @@ void TNetEleveGEP::ArticleVersStocke(const TypeEleveGEP& AArticle, TypeNetEleveG
 
 void TNetEleveGEPAvant22::StockeVersArticle(const TypeNetEleveGEPAvant22& AStocke, TypeEleveGEP& AArticle, uint8_t,
                                             ComPtr<IResultat>& AErreur) {
-    TReferencesEleveGEP r(this, AErreur);
+    TReferencesEleveGEP r(Net(), AErreur);
     r.CommunsVersArticle(AStocke, AArticle);
 }
 
 void TNetEleveGEPTlxAvantBrivel::StockeVersArticle(const TypeNetEleveGEPTlxAvantBrivel& AStocke,
                                                    TypeEleveGEP& AArticle, uint8_t, ComPtr<IResultat>& AErreur) {
-    TReferencesEleveGEP r(this, AErreur);
+    TReferencesEleveGEP r(Net(), AErreur);
     r.TlxVersArticle(AStocke, AArticle, false);
 }
 
 void TNetEleveGEPTlxAvant1600::StockeVersArticle(const TypeNetEleveGEPTlxAvant1600& AStocke,
                                                  TypeEleveGEP& AArticle, uint8_t, ComPtr<IResultat>& AErreur) {
-    TReferencesEleveGEP r(this, AErreur);
+    TReferencesEleveGEP r(Net(), AErreur);
     r.TlxVersArticle(AStocke, AArticle, true);
 }
 

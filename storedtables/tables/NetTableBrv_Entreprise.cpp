@@ -123,32 +123,32 @@ uint32_t CoordonneesEntrepriseAncienne(TNetXi* ANet, const String& AAdresse1, co
 
 void TNetEntreprise::StockeVersArticle(const TypeNetEntreprise& AStocke, TypeEntreprise& AArticle, uint8_t AAction,
                                        ComPtr<IResultat>& AErreur) {
-    EntrepriseDepuis20VersArticle(this, AStocke, AArticle, AAction, AErreur);
+    EntrepriseDepuis20VersArticle(Net(), AStocke, AArticle, AAction, AErreur);
 }
 
 void TNetEntreprise::ArticleVersStocke(const TypeEntreprise& AArticle, TypeNetEntreprise& AStocke, uint8_t, uint32_t,
                                        ComPtr<IResultat>& AErreur) {
     AStocke = TypeNetEntreprise{};
     AStocke.Ident = AArticle.Ident;
-    AStocke.IdentCoordonnees = EcrireEntreprise<TXiCoordonnees>(this, AArticle.NumeroCoordonnees, AErreur);
+    AStocke.IdentCoordonnees = EcrireEntreprise<TXiCoordonnees>(Net(), AArticle.NumeroCoordonnees, AErreur);
     AStocke.Raisonsociale = AArticle.RaisonSociale;
     AStocke.IdentDomaineProfessionnel =
-        EcrireEntreprise<TXiDomaineProfessionnel>(this, AArticle.NumeroDomaineProfessionnel, AErreur);
+        EcrireEntreprise<TXiDomaineProfessionnel>(Net(), AArticle.NumeroDomaineProfessionnel, AErreur);
     AStocke.Commentaire = AArticle.Commentaire;
     AStocke.NoSIRET = AArticle.NoSIRET;
     AStocke.NoURSSAF = AArticle.NoURSSAF;
     AStocke.NoAPE = AArticle.NoAPE;
     AStocke.IdentCompagnieAssurance =
-        EcrireEntreprise<TXiCompagnieAssurance>(this, AArticle.NumeroCompagnieAssurance, AErreur);
+        EcrireEntreprise<TXiCompagnieAssurance>(Net(), AArticle.NumeroCompagnieAssurance, AErreur);
     AStocke.PoliceAssurance = AArticle.PoliceAssurance;
     AStocke.Hebergement = AArticle.Hebergement;
-    AStocke.IdentSiegeSocial = EcrireEntreprise<TXiSiegeSocial>(this, AArticle.NumeroSiegeSocial, AErreur);
+    AStocke.IdentSiegeSocial = EcrireEntreprise<TXiSiegeSocial>(Net(), AArticle.NumeroSiegeSocial, AErreur);
 }
 
 void TNetEntrepriseVRTAvant22_0_0::StockeVersArticle(const TypeNetEntrepriseVRTAvant22_0_0& AStocke,
                                                      TypeEntreprise& AArticle, uint8_t AAction,
                                                      ComPtr<IResultat>& AErreur) {
-    EntrepriseDepuis20VersArticle(this, AStocke, AArticle, AAction, AErreur);
+    EntrepriseDepuis20VersArticle(Net(), AStocke, AArticle, AAction, AErreur);
     TypeInfosResponsableEntreprise infos;
     infos.Nom = AStocke.NomResponsable;
     infos.Prenom = AStocke.PrenomResponsable;
@@ -157,44 +157,44 @@ void TNetEntrepriseVRTAvant22_0_0::StockeVersArticle(const TypeNetEntrepriseVRTA
     infos.IndicatifMobileResponsable = AStocke.IndicatifMobileResponsable;
     infos.NumeroMobileReponsable = AStocke.NumeroMobileReponsable;
     infos.FaxResponsable = AStocke.FaxResponsable;
-    MemoriserResponsableEntreprise(this, AStocke.Ident, AStocke.IdentCiviliteResponsable,
+    MemoriserResponsableEntreprise(Net(), AStocke.Ident, AStocke.IdentCiviliteResponsable,
                                    AStocke.IdentFonctionResponsable, infos, AErreur);
 }
 
 void TNetEntrepriseVRTAvantBrivel::StockeVersArticle(const TypeNetEntrepriseVRTAvantBrivel& AStocke,
                                                      TypeEntreprise& AArticle, uint8_t AAction,
                                                      ComPtr<IResultat>& AErreur) {
-    EntrepriseCommunVersArticle(this, AStocke, AArticle, AAction, AErreur);
+    EntrepriseCommunVersArticle(Net(), AStocke, AArticle, AAction, AErreur);
     AArticle.Commentaire = AStocke.Commentaire;
     AArticle.NoSIRET = AStocke.NoSIRET;
     AArticle.NoURSSAF = AStocke.NoURSSAF;
-    const uint32_t pays = LireEntreprise<TXiPays>(this, AStocke.IdentPays, AErreur);
+    const uint32_t pays = LireEntreprise<TXiPays>(Net(), AStocke.IdentPays, AErreur);
     AArticle.NumeroCoordonnees =
-        CoordonneesEntrepriseAncienne(this, AStocke.Adresse1, AStocke.Adresse2, AStocke.Adresse3, AStocke.Adresse4,
+        CoordonneesEntrepriseAncienne(Net(), AStocke.Adresse1, AStocke.Adresse2, AStocke.Adresse3, AStocke.Adresse4,
                                       AStocke.CodePostal, AStocke.Ville, pays, AStocke.TelephoneFixe, AStocke.NumeroFax);
     TypeInfosResponsableEntreprise infos;
     infos.Nom = AStocke.NomResponsable;
     infos.Prenom = AStocke.PrenomResponsable;
     infos.TelephoneFixeResponsable = AStocke.TelephoneFixeResponsable;
     infos.EmailResponsable = AStocke.EmailResponsable;
-    MemoriserResponsableEntreprise(this, AStocke.Ident, AStocke.IdentCiviliteResponsable,
+    MemoriserResponsableEntreprise(Net(), AStocke.Ident, AStocke.IdentCiviliteResponsable,
                                    AStocke.IdentFonctionResponsable, infos, AErreur);
 }
 
 void TNetEntrepriseVRTAvant12_0_0::StockeVersArticle(const TypeNetEntrepriseVRTAvant12_0_0& AStocke,
                                                      TypeEntreprise& AArticle, uint8_t, ComPtr<IResultat>& AErreur) {
     // Every company of these bases is extracted, whether created or modified.
-    EntrepriseCommunVersArticle(this, AStocke, AArticle, 0, AErreur);
-    const uint32_t pays = LireEntreprise<TXiPays>(this, AStocke.IdentPays, AErreur);
+    EntrepriseCommunVersArticle(Net(), AStocke, AArticle, 0, AErreur);
+    const uint32_t pays = LireEntreprise<TXiPays>(Net(), AStocke.IdentPays, AErreur);
     AArticle.NumeroCoordonnees = CoordonneesEntrepriseAncienne(
-        this, TexteStocke(AStocke.Adresse1), TexteStocke(AStocke.Adresse2), TexteStocke(AStocke.Adresse3),
+        Net(), TexteStocke(AStocke.Adresse1), TexteStocke(AStocke.Adresse2), TexteStocke(AStocke.Adresse3),
         TexteStocke(AStocke.Adresse4), TexteStocke(AStocke.CodePostal), TexteStocke(AStocke.Ville), pays,
         TexteStocke(AStocke.TelephoneFixe), TexteStocke(AStocke.NumeroFax));
     TypeInfosResponsableEntreprise infos;
     infos.Nom = TexteStocke(AStocke.NomResponsable);
     infos.Prenom = TexteStocke(AStocke.PrenomResponsable);
     infos.TelephoneFixeResponsable = TexteStocke(AStocke.TelephoneFixeResponsable);
-    MemoriserResponsableEntreprise(this, AStocke.Ident, AStocke.IdentCiviliteResponsable,
+    MemoriserResponsableEntreprise(Net(), AStocke.Ident, AStocke.IdentCiviliteResponsable,
                                    AStocke.IdentFonctionResponsable, infos, AErreur);
 }
 
@@ -305,11 +305,11 @@ void TNetSiegeSocial::StockeVersArticle(const TypeNetSiegeSocial& AStocke, TypeS
                                         ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
     AArticle.Nom = AStocke.Nom;
-    AArticle.NumeroCoordonnees = LireEntreprise<TXiCoordonnees>(this, AStocke.IdentCoordonnees, AErreur);
+    AArticle.NumeroCoordonnees = LireEntreprise<TXiCoordonnees>(Net(), AStocke.IdentCoordonnees, AErreur);
     AArticle.NoSIRET = AStocke.NoSIRET;
     AArticle.NoURSSAF = AStocke.NoURSSAF;
     AArticle.NumeroCompagnieAssurance =
-        LireEntreprise<TXiCompagnieAssurance>(this, AStocke.IdentCompagnieAssurance, AErreur);
+        LireEntreprise<TXiCompagnieAssurance>(Net(), AStocke.IdentCompagnieAssurance, AErreur);
     AArticle.PoliceAssurance = AStocke.PoliceAssurance;
 }
 
@@ -318,11 +318,11 @@ void TNetSiegeSocial::ArticleVersStocke(const TypeSiegeSocial& AArticle, TypeNet
     AStocke = TypeNetSiegeSocial{};
     AStocke.Ident = AArticle.Ident;
     AStocke.Nom = AArticle.Nom;
-    AStocke.IdentCoordonnees = EcrireEntreprise<TXiCoordonnees>(this, AArticle.NumeroCoordonnees, AErreur);
+    AStocke.IdentCoordonnees = EcrireEntreprise<TXiCoordonnees>(Net(), AArticle.NumeroCoordonnees, AErreur);
     AStocke.NoSIRET = AArticle.NoSIRET;
     AStocke.NoURSSAF = AArticle.NoURSSAF;
     AStocke.IdentCompagnieAssurance =
-        EcrireEntreprise<TXiCompagnieAssurance>(this, AArticle.NumeroCompagnieAssurance, AErreur);
+        EcrireEntreprise<TXiCompagnieAssurance>(Net(), AArticle.NumeroCompagnieAssurance, AErreur);
     AStocke.PoliceAssurance = AArticle.PoliceAssurance;
 }
 
@@ -337,7 +337,7 @@ void TNetStructureAccueil::StockeVersArticle(const TypeNetStructureAccueil& ASto
                                              uint8_t, ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
     AArticle.Nom = AStocke.Nom;
-    AArticle.NumeroCoordonnees = LireEntreprise<TXiCoordonnees>(this, AStocke.IdentCoordonnees, AErreur);
+    AArticle.NumeroCoordonnees = LireEntreprise<TXiCoordonnees>(Net(), AStocke.IdentCoordonnees, AErreur);
 }
 
 void TNetStructureAccueil::ArticleVersStocke(const TypeStructureAccueil& AArticle, TypeNetStructureAccueil& AStocke,
@@ -345,7 +345,7 @@ void TNetStructureAccueil::ArticleVersStocke(const TypeStructureAccueil& AArticl
     AStocke = TypeNetStructureAccueil{};
     AStocke.Ident = AArticle.Ident;
     AStocke.Nom = AArticle.Nom;
-    AStocke.IdentCoordonnees = EcrireEntreprise<TXiCoordonnees>(this, AArticle.NumeroCoordonnees, AErreur);
+    AStocke.IdentCoordonnees = EcrireEntreprise<TXiCoordonnees>(Net(), AArticle.NumeroCoordonnees, AErreur);
 }
 
 TNetXi* TInstanciateurStructureAccueil::Instancier(TNetBase* ANetBase) {

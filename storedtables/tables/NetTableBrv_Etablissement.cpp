@@ -55,12 +55,12 @@ void TNetEtablissement::StockeVersArticle(const TypeNetEtablissement& AStocke, T
     AArticle.Sigle = AStocke.Sigle;
     AArticle.Utilisation = AStocke.Utilisation;
     AArticle.NumeroCoordonnees =
-        LireReference(this, TableDeBase<TXiCoordonnees>(this), AStocke.IdentCoordonnees, false, AErreur);
+        LireReference(Net(), TableDeBase<TXiCoordonnees>(Net()), AStocke.IdentCoordonnees, false, AErreur);
     AArticle.NumeroGenreEtablissement =
-        LireReference(this, TableDeBase<TXiGenreEtablissement>(this), AStocke.IdentGenreEtablissement, false, AErreur);
+        LireReference(Net(), TableDeBase<TXiGenreEtablissement>(Net()), AStocke.IdentGenreEtablissement, false, AErreur);
     AArticle.NumeroRNE = AStocke.NumeroRNE;
     AArticle.Academie = AStocke.Academie;
-    AArticle.NumeroZone = LireReference(this, TableDeBase<TXiZone>(this), AStocke.IdentZone, false, AErreur);
+    AArticle.NumeroZone = LireReference(Net(), TableDeBase<TXiZone>(Net()), AStocke.IdentZone, false, AErreur);
     AArticle.Statut = TypeStatutEtablissement(uint8_t(AStocke.Statut));
 }
 
@@ -72,13 +72,13 @@ void TNetEtablissement::ArticleVersStocke(const TypeEtablissement& AArticle, Typ
     AStocke.Abreviation = AArticle.Abreviation;
     AStocke.Sigle = AArticle.Sigle;
     AStocke.IdentCoordonnees =
-        EcrireReference(this, TableDeBase<TXiCoordonnees>(this), AArticle.NumeroCoordonnees, false, AErreur);
-    AStocke.IdentGenreEtablissement = EcrireReference(this, TableDeBase<TXiGenreEtablissement>(this),
+        EcrireReference(Net(), TableDeBase<TXiCoordonnees>(Net()), AArticle.NumeroCoordonnees, false, AErreur);
+    AStocke.IdentGenreEtablissement = EcrireReference(Net(), TableDeBase<TXiGenreEtablissement>(Net()),
                                                       AArticle.NumeroGenreEtablissement, false, AErreur);
     AStocke.Utilisation = AArticle.Utilisation;
     AStocke.NumeroRNE = AArticle.NumeroRNE;
     AStocke.Academie = AArticle.Academie;
-    AStocke.IdentZone = EcrireReference(this, TableDeBase<TXiZone>(this), AArticle.NumeroZone, false, AErreur);
+    AStocke.IdentZone = EcrireReference(Net(), TableDeBase<TXiZone>(Net()), AArticle.NumeroZone, false, AErreur);
     AStocke.Statut = AArticle.Statut;
 }
 
@@ -93,13 +93,13 @@ TNetXi* TInstanciateurEtablissement::Instancier(TNetBase* ANetBase) {
 void TNetEtablissementBase::StockeVersArticle(const TypeNetEtablissementBase& AStocke,
                                               TypeEtablissementBase& AArticle, uint8_t,
                                               ComPtr<IResultat>& AErreur) {
-    EtablissementBaseVersArticle(this, AStocke, AArticle, AErreur);
+    EtablissementBaseVersArticle(Net(), AStocke, AArticle, AErreur);
     AArticle.CertificatSynchroSconetChiffre = AStocke.CertificatSynchroSconetChiffre;
     AArticle.MotDePasseSynchroSconet = AStocke.MotDePasseSynchroSconet;
     AArticle.ReferenceClient = AStocke.ReferenceClient;
     AArticle.CheminExportationSocleEnt = AStocke.CheminExportationSocleEnt;
     AArticle.NumeroEnteteParDefaut =
-        LireReference(this, TableDeBase<TXiEnteteCP>(this), AStocke.IdentEnteteParDefaut, true, AErreur);
+        LireReference(Net(), TableDeBase<TXiEnteteCP>(Net()), AStocke.IdentEnteteParDefaut, true, AErreur);
 }
 
 void TNetEtablissementBase::ArticleVersStocke(const TypeEtablissementBase& AArticle,
@@ -119,35 +119,35 @@ void TNetEtablissementBase::ArticleVersStocke(const TypeEtablissementBase& AArti
     AStocke.CheminExportationVarenta = AArticle.CheminExportationVarenta;
     AStocke.NumeroHebergement = AArticle.NumeroHebergement;
     AStocke.IdentEtablissement =
-        EcrireReference(this, TableDeBase<TXiEtablissement>(this), AArticle.NumeroEtablissement, true, AErreur);
+        EcrireReference(Net(), TableDeBase<TXiEtablissement>(Net()), AArticle.NumeroEtablissement, true, AErreur);
     AStocke.CheminExportationSocleEnt = AArticle.CheminExportationSocleEnt;
     AStocke.IdentEnteteParDefaut =
-        EcrireReference(this, TableDeBase<TXiEnteteCP>(this), AArticle.NumeroEnteteParDefaut, true, AErreur);
+        EcrireReference(Net(), TableDeBase<TXiEnteteCP>(Net()), AArticle.NumeroEnteteParDefaut, true, AErreur);
 }
 
 void TNetEtablissementBaseBrvAvant2200::StockeVersArticle(const TypeNetEtablissementBaseBrvAvant2200& AStocke,
                                                           TypeEtablissementBase& AArticle, uint8_t,
                                                           ComPtr<IResultat>& AErreur) {
-    EtablissementBaseVersArticle(this, AStocke, AArticle, AErreur);
+    EtablissementBaseVersArticle(Net(), AStocke, AArticle, AErreur);
     AArticle.CheminExportationSocleEnt = AStocke.CheminExportationSocleEnt;
     AArticle.NumeroEnteteParDefaut =
-        LireReference(this, TableDeBase<TXiEnteteCP>(this), AStocke.IdentEnteteParDefaut, true, AErreur);
+        LireReference(Net(), TableDeBase<TXiEnteteCP>(Net()), AStocke.IdentEnteteParDefaut, true, AErreur);
 }
 
 void TNetEtablissementBaseAvantTlx2000::StockeVersArticle(const TypeNetEtablissementBaseAvantTlx2000& AStocke,
                                                           TypeEtablissementBase& AArticle, uint8_t,
                                                           ComPtr<IResultat>& AErreur) {
-    EtablissementBaseVersArticle(this, AStocke, AArticle, AErreur);
+    EtablissementBaseVersArticle(Net(), AStocke, AArticle, AErreur);
     AArticle.CheminExportationSocleEnt = AStocke.CheminExportationSocleEnt;
-    EntetePrincipal(this, AArticle);
+    EntetePrincipal(Net(), AArticle);
 }
 
 void TNetEtablissementBaseAvantTlx1602VRT2000::StockeVersArticle(
     const TypeNetEtablissementBaseAvantTlx1602VRT2000& AStocke, TypeEtablissementBase& AArticle, uint8_t,
     ComPtr<IResultat>& AErreur) {
-    EtablissementBaseVersArticle(this, AStocke, AArticle, AErreur);
+    EtablissementBaseVersArticle(Net(), AStocke, AArticle, AErreur);
     AArticle.CheminExportationSocleEnt.clear();
-    EntetePrincipal(this, AArticle);
+    EntetePrincipal(Net(), AArticle);
 }
 
 void TGestionnaireArticlesInitiauxEtablissementBase::CreerSiVide(uint32_t ANombreAvant) {

@@ -91,14 +91,14 @@ void TNetEvaluation::StockeVersArticle(const TypeNetEvaluation& AStocke, TypeEva
     AArticle.Prive = AStocke.Prive;
     AArticle.GenreIndividu = AStocke.GenreIndividu;
     AArticle.GenreRessource = AStocke.GenreRessource;
-    AArticle.NumeroIndividu = LireIndividuEvaluation(this, AStocke.GenreIndividu, AStocke.IdentIndividu, false, AErreur);
-    AArticle.NumeroService = LireEvaluation<TXiService>(this, AStocke.IdentService, false, AErreur);
+    AArticle.NumeroIndividu = LireIndividuEvaluation(Net(), AStocke.GenreIndividu, AStocke.IdentIndividu, false, AErreur);
+    AArticle.NumeroService = LireEvaluation<TXiService>(Net(), AStocke.IdentService, false, AErreur);
     AArticle.NumeroRessource = 0;
-    if (TXiClientServeur_* ressources = TableRessourceEvaluation(this, AStocke.GenreRessource))
-        AArticle.NumeroRessource = LireReference(this, ressources, AStocke.IdentRessource, false, AErreur);
+    if (TXiClientServeur_* ressources = TableRessourceEvaluation(Net(), AStocke.GenreRessource))
+        AArticle.NumeroRessource = LireReference(Net(), ressources, AStocke.IdentRessource, false, AErreur);
     else
-        ErreurDeserialisationNet(this, AErreur, SRessourceInexistanteEvaluation);
-    AArticle.NumeroMatiere = LireEvaluation<TXiMatiere>(this, AStocke.IdentMatiere, false, AErreur);
+        ErreurDeserialisationNet(Net(), AErreur, SRessourceInexistanteEvaluation);
+    AArticle.NumeroMatiere = LireEvaluation<TXiMatiere>(Net(), AStocke.IdentMatiere, false, AErreur);
     if (AAction == 0) AArticle.EstExtrait = true;
 }
 
@@ -115,14 +115,14 @@ void TNetEvaluation::ArticleVersStocke(const TypeEvaluation& AArticle, TypeNetEv
     AStocke.GenreIndividu = AArticle.GenreIndividu;
     AStocke.GenreRessource = AArticle.GenreRessource;
     AStocke.IdentIndividu =
-        EcrireIndividuEvaluation(this, AArticle.GenreIndividu, AArticle.NumeroIndividu, false, AErreur);
-    AStocke.IdentService = EcrireEvaluation<TXiService>(this, AArticle.NumeroService, false, AErreur);
+        EcrireIndividuEvaluation(Net(), AArticle.GenreIndividu, AArticle.NumeroIndividu, false, AErreur);
+    AStocke.IdentService = EcrireEvaluation<TXiService>(Net(), AArticle.NumeroService, false, AErreur);
     AStocke.IdentRessource = 0;
-    if (TXiClientServeur_* ressources = TableRessourceEvaluation(this, AArticle.GenreRessource))
-        AStocke.IdentRessource = EcrireReference(this, ressources, AArticle.NumeroRessource, false, AErreur);
+    if (TXiClientServeur_* ressources = TableRessourceEvaluation(Net(), AArticle.GenreRessource))
+        AStocke.IdentRessource = EcrireReference(Net(), ressources, AArticle.NumeroRessource, false, AErreur);
     else
-        ErreurSerialisationNet(this, AErreur, SRessourceInexistanteEvaluation);
-    AStocke.IdentMatiere = EcrireEvaluation<TXiMatiere>(this, AArticle.NumeroMatiere, false, AErreur);
+        ErreurSerialisationNet(Net(), AErreur, SRessourceInexistanteEvaluation);
+    AStocke.IdentMatiere = EcrireEvaluation<TXiMatiere>(Net(), AArticle.NumeroMatiere, false, AErreur);
 }
 
 // The marks product's evaluations before 20 belong to their service's teacher; they had no
@@ -135,10 +135,10 @@ void TNetEvaluationAvantBrivel::StockeVersArticle(const TypeNetEvaluationAvantBr
     AArticle.Descriptif = AStocke.Descriptif;
     AArticle.DateValidation = AStocke.DateValidation;
     AArticle.AcquiseParDefaut = AStocke.AcquiseParDefaut;
-    AArticle.NumeroService = LireEvaluation<TXiService>(this, AStocke.IdentService, false, AErreur);
+    AArticle.NumeroService = LireEvaluation<TXiService>(Net(), AStocke.IdentService, false, AErreur);
     AArticle.GenreIndividu = tGI_Professeur;
     AArticle.NumeroIndividu = 0;
-    if (auto* services = TableDeBase<TXiService>(this)) {
+    if (auto* services = TableDeBase<TXiService>(Net())) {
         TypeService service;
         if (AArticle.NumeroService != 0 && services->TryLireArticle(AArticle.NumeroService, service))
             AArticle.NumeroIndividu = service.NumeroProfesseur;
@@ -147,7 +147,7 @@ void TNetEvaluationAvantBrivel::StockeVersArticle(const TypeNetEvaluationAvantBr
     AArticle.Prive = false;
     if (AAction == 0) {
         AArticle.IdentifiantGUID = TVqFactoryGUID::CreateTGUID();
-        if (auto* evaluations = TableDeBase<TXiEvaluation>(this)) evaluations->RendreGUIDUnique(0, AArticle);
+        if (auto* evaluations = TableDeBase<TXiEvaluation>(Net())) evaluations->RendreGUIDUnique(0, AArticle);
         AArticle.EstExtrait = true;
     }
 }
@@ -171,10 +171,10 @@ void TNetEvaluationHistorique::StockeVersArticle(const TypeNetEvaluationHistoriq
     AArticle.Descriptif = AStocke.Descriptif;
     AArticle.DateValidation = AStocke.DateValidation;
     AArticle.GenreIndividu = AStocke.GenreIndividu;
-    AArticle.NumeroIndividu = LireIndividuEvaluation(this, AStocke.GenreIndividu, AStocke.IdentIndividu, true, AErreur);
-    AArticle.NumeroMatiere = LireEvaluation<TXiMatiere>(this, AStocke.IdentMatiere, true, AErreur);
-    AArticle.NumeroNiveau = LireEvaluation<TXiNiveau>(this, AStocke.IdentNiveau, true, AErreur);
-    AArticle.NumeroMatiereLVE = LireEvaluation<TXiMatiere>(this, AStocke.IdentMatiereLVE, false, AErreur);
+    AArticle.NumeroIndividu = LireIndividuEvaluation(Net(), AStocke.GenreIndividu, AStocke.IdentIndividu, true, AErreur);
+    AArticle.NumeroMatiere = LireEvaluation<TXiMatiere>(Net(), AStocke.IdentMatiere, true, AErreur);
+    AArticle.NumeroNiveau = LireEvaluation<TXiNiveau>(Net(), AStocke.IdentNiveau, true, AErreur);
+    AArticle.NumeroMatiereLVE = LireEvaluation<TXiMatiere>(Net(), AStocke.IdentMatiereLVE, false, AErreur);
     if (AAction == 0) AArticle.EstExtrait = true;
 }
 
@@ -188,10 +188,10 @@ void TNetEvaluationHistorique::ArticleVersStocke(const TypeEvaluationHistorique&
     AStocke.DateValidation = AArticle.DateValidation;
     AStocke.GenreIndividu = AArticle.GenreIndividu;
     AStocke.IdentIndividu =
-        EcrireIndividuEvaluation(this, AArticle.GenreIndividu, AArticle.NumeroIndividu, true, AErreur);
-    AStocke.IdentMatiere = EcrireEvaluation<TXiMatiere>(this, AArticle.NumeroMatiere, true, AErreur);
-    AStocke.IdentNiveau = EcrireEvaluation<TXiNiveau>(this, AArticle.NumeroNiveau, true, AErreur);
-    AStocke.IdentMatiereLVE = EcrireEvaluation<TXiMatiere>(this, AArticle.NumeroMatiereLVE, false, AErreur);
+        EcrireIndividuEvaluation(Net(), AArticle.GenreIndividu, AArticle.NumeroIndividu, true, AErreur);
+    AStocke.IdentMatiere = EcrireEvaluation<TXiMatiere>(Net(), AArticle.NumeroMatiere, true, AErreur);
+    AStocke.IdentNiveau = EcrireEvaluation<TXiNiveau>(Net(), AArticle.NumeroNiveau, true, AErreur);
+    AStocke.IdentMatiereLVE = EcrireEvaluation<TXiMatiere>(Net(), AArticle.NumeroMatiereLVE, false, AErreur);
 }
 
 TNetXi* TInstanciateurEvaluationHistorique::Instancier(TNetBase* ANetBase) {

@@ -121,41 +121,41 @@ void RelationElevePilierVersArticle(TNetXi* ANet, const S& AStocke, TypeRelation
 void TNetRelationElevePilierDeCompetence::StockeVersArticle(const TypeNetRelationElevePilierDeCompetence& AStocke,
                                                             TypeRelationElevePilierDeCompetence& AArticle, uint8_t,
                                                             ComPtr<IResultat>& AErreur) {
-    RelationElevePilierVersArticle(this, AStocke, AArticle, AErreur);
+    RelationElevePilierVersArticle(Net(), AStocke, AArticle, AErreur);
     AArticle.NumeroNiveauDAcquisition =
-        LireResultat<TXiNiveauDAcquisition>(this, AStocke.IdentNiveauDAcquisition, false, AErreur);
+        LireResultat<TXiNiveauDAcquisition>(Net(), AStocke.IdentNiveauDAcquisition, false, AErreur);
 }
 
 void TNetRelationElevePilierDeCompetence::ArticleVersStocke(const TypeRelationElevePilierDeCompetence& AArticle,
                                                             TypeNetRelationElevePilierDeCompetence& AStocke, uint8_t,
                                                             uint32_t, ComPtr<IResultat>& AErreur) {
     AStocke.Ident = AArticle.Ident;
-    AStocke.IdentEleve = EcrireResultat<TXiEleve>(this, AArticle.NumeroEleve, true, AErreur);
+    AStocke.IdentEleve = EcrireResultat<TXiEleve>(Net(), AArticle.NumeroEleve, true, AErreur);
     AStocke.IdentPilierDeCompetence =
-        EcrireResultat<TXiPilierDeCompetence>(this, AArticle.NumeroPilierDeCompetence, true, AErreur);
-    AStocke.IdentPalier = EcrireResultat<TXiPalier>(this, AArticle.NumeroPalier, true, AErreur);
-    AStocke.IdentService = EcrireResultat<TXiService>(this, AArticle.NumeroService, false, AErreur);
+        EcrireResultat<TXiPilierDeCompetence>(Net(), AArticle.NumeroPilierDeCompetence, true, AErreur);
+    AStocke.IdentPalier = EcrireResultat<TXiPalier>(Net(), AArticle.NumeroPalier, true, AErreur);
+    AStocke.IdentService = EcrireResultat<TXiService>(Net(), AArticle.NumeroService, false, AErreur);
     AStocke.IdentNiveauDAcquisition =
-        EcrireResultat<TXiNiveauDAcquisition>(this, AArticle.NumeroNiveauDAcquisition, false, AErreur);
+        EcrireResultat<TXiNiveauDAcquisition>(Net(), AArticle.NumeroNiveauDAcquisition, false, AErreur);
     AStocke.Observation = AArticle.Observation;
     AStocke.Date = AArticle.Date;
 }
 
 void TNetRelationElevePilierDeCompetenceAvantBrivel::TraitementComplementaire(ComPtr<IResultat>& AResultat) {
-    CreerNiveauxAvantLecture(this, AResultat);
+    CreerNiveauxAvantLecture(Net(), AResultat);
 }
 
 void TNetRelationElevePilierDeCompetenceAvantBrivel::StockeVersArticle(
     const TypeNetRelationElevePilierDeCompetenceAvantBrivel& AStocke, TypeRelationElevePilierDeCompetence& AArticle,
     uint8_t, ComPtr<IResultat>& AErreur) {
-    RelationElevePilierVersArticle(this, AStocke, AArticle, AErreur);
+    RelationElevePilierVersArticle(Net(), AStocke, AArticle, AErreur);
     AArticle.NumeroNiveauDAcquisition =
         TConvertisseurTypeEvaluationCompetenceAvantBrivel::NumeroNiveauDAcquisitionDeTypeEvaluationPourCompetence(
-            BaseResultat(this), AStocke.Evaluation);
+            BaseResultat(Net()), AStocke.Evaluation);
 }
 
 void TNetRelationElevePilierDeCompetenceVRTAvant12_0_0::TraitementComplementaire(ComPtr<IResultat>& AResultat) {
-    CreerNiveauxAvantLecture(this, AResultat);
+    CreerNiveauxAvantLecture(Net(), AResultat);
 }
 
 // The old pillar moves to its new pillar and stage; a link equal to one read before on pupil,
@@ -164,7 +164,7 @@ void TNetRelationElevePilierDeCompetenceVRTAvant12_0_0::TraitementComplementaire
 void TNetRelationElevePilierDeCompetenceVRTAvant12_0_0::StockeVersArticle(
     const TypeNetRelationElevePilierDeCompetenceVRTAvant12_0_0& AStocke, TypeRelationElevePilierDeCompetence& AArticle,
     uint8_t, ComPtr<IResultat>& AErreur) {
-    TDictionnaireConvertisseurs* dictionnaire = ConvertisseursResultat(this);
+    TDictionnaireConvertisseurs* dictionnaire = ConvertisseursResultat(Net());
     uint32_t identPilier = 0, identPalier = 0;
     if (auto* piliers = dictionnaire ? dynamic_cast<IConvertisseurPiliersAvantVrt12*>(
                                            dictionnaire->Get(cConvertisseurPiliersAvantVrt12))
@@ -172,21 +172,21 @@ void TNetRelationElevePilierDeCompetenceVRTAvant12_0_0::StockeVersArticle(
         if (!piliers->NouvelleClePilierPalier(AStocke.IdentPilierDeCompetence, identPilier, identPalier))
             identPilier = identPalier = 0;
     AArticle.Ident = AStocke.Ident;
-    AArticle.NumeroEleve = LireResultat<TXiEleve>(this, AStocke.IdentEleve, true, AErreur);
-    AArticle.NumeroPilierDeCompetence = LireResultat<TXiPilierDeCompetence>(this, identPilier, true, AErreur);
-    AArticle.NumeroPalier = LireResultat<TXiPalier>(this, identPalier, true, AErreur);
-    AArticle.NumeroService = LireResultat<TXiService>(this, AStocke.IdentService, false, AErreur);
-    AArticle.Observation = LireTexteVrtAvant1200(this, AStocke.IdentObservation, AErreur);
-    TBaseXi* base = BaseResultat(this);
+    AArticle.NumeroEleve = LireResultat<TXiEleve>(Net(), AStocke.IdentEleve, true, AErreur);
+    AArticle.NumeroPilierDeCompetence = LireResultat<TXiPilierDeCompetence>(Net(), identPilier, true, AErreur);
+    AArticle.NumeroPalier = LireResultat<TXiPalier>(Net(), identPalier, true, AErreur);
+    AArticle.NumeroService = LireResultat<TXiService>(Net(), AStocke.IdentService, false, AErreur);
+    AArticle.Observation = LireTexteVrtAvant1200(Net(), AStocke.IdentObservation, AErreur);
+    TBaseXi* base = BaseResultat(Net());
     AArticle.NumeroNiveauDAcquisition =
         TConvertisseurTypeEvaluationCompetenceAvantBrivel::NumeroNiveauDAcquisitionDeTypeEvaluationPourCompetence(
             base, AStocke.Evaluation);
-    auto* niveaux = TableDeBase<TXiNiveauDAcquisition>(this);
+    auto* niveaux = TableDeBase<TXiNiveauDAcquisition>(Net());
     const bool acquis = niveaux && niveaux->EstNiveauAcquis(AArticle.NumeroNiveauDAcquisition);
     AArticle.Date = acquis ? FinPeriodeOfficielleResultat(base, PeriodeContinue) : TDateTime(0);
 
     const bool translateur = dictionnaire && dictionnaire->ContainsKey(cTranslationRelationElevePilierAvantVrt12);
-    auto* relations = TableDeBase<TXiRelationElevePilierDeCompetence>(this);
+    auto* relations = TableDeBase<TXiRelationElevePilierDeCompetence>(Net());
     const uint32_t existant =
         relations ? relations->ChercherValidation(AArticle.NumeroEleve, AArticle.NumeroPilierDeCompetence,
                                                   AArticle.NumeroPalier, AArticle.NumeroService)
@@ -250,60 +250,60 @@ void RelationEleveCompetenceVersArticle(TNetXi* ANet, const S& AStocke, TypeRela
 void TNetRelationEleveCompetence::StockeVersArticle(const TypeNetRelationEleveCompetence& AStocke,
                                                     TypeRelationEleveCompetence& AArticle, uint8_t,
                                                     ComPtr<IResultat>& AErreur) {
-    RelationEleveCompetenceVersArticle(this, AStocke, AArticle, AErreur);
+    RelationEleveCompetenceVersArticle(Net(), AStocke, AArticle, AErreur);
     AArticle.NumeroNiveauDAcquisition =
-        LireResultat<TXiNiveauDAcquisition>(this, AStocke.IdentNiveauDAcquisition, false, AErreur);
+        LireResultat<TXiNiveauDAcquisition>(Net(), AStocke.IdentNiveauDAcquisition, false, AErreur);
     AArticle.DateVerrou = AStocke.DateVerrou;
     AArticle.GenreIndividu = AStocke.GenreIndividu;
-    AArticle.NumeroIndividu = LireIndividuResultat(this, AStocke.GenreIndividu, AStocke.IdentIndividu, AErreur);
+    AArticle.NumeroIndividu = LireIndividuResultat(Net(), AStocke.GenreIndividu, AStocke.IdentIndividu, AErreur);
 }
 
 void TNetRelationEleveCompetence::ArticleVersStocke(const TypeRelationEleveCompetence& AArticle,
                                                     TypeNetRelationEleveCompetence& AStocke, uint8_t, uint32_t,
                                                     ComPtr<IResultat>& AErreur) {
     AStocke.Ident = AArticle.Ident;
-    AStocke.IdentEleve = EcrireResultat<TXiEleve>(this, AArticle.NumeroEleve, true, AErreur);
-    AStocke.IdentCompetence = EcrireResultat<TXiCompetence>(this, AArticle.NumeroCompetence, true, AErreur);
+    AStocke.IdentEleve = EcrireResultat<TXiEleve>(Net(), AArticle.NumeroEleve, true, AErreur);
+    AStocke.IdentCompetence = EcrireResultat<TXiCompetence>(Net(), AArticle.NumeroCompetence, true, AErreur);
     AStocke.IdentRelationElevePilier =
-        EcrireResultat<TXiRelationElevePilierDeCompetence>(this, AArticle.NumeroRelationElevePilier, true, AErreur);
+        EcrireResultat<TXiRelationElevePilierDeCompetence>(Net(), AArticle.NumeroRelationElevePilier, true, AErreur);
     AStocke.IdentNiveauDAcquisition =
-        EcrireResultat<TXiNiveauDAcquisition>(this, AArticle.NumeroNiveauDAcquisition, false, AErreur);
+        EcrireResultat<TXiNiveauDAcquisition>(Net(), AArticle.NumeroNiveauDAcquisition, false, AErreur);
     AStocke.DateEvaluation = AArticle.DateEvaluation;
     AStocke.DateVerrou = AArticle.DateVerrou;
     AStocke.Importee = AArticle.Importee;
     AStocke.GenreIndividu = AArticle.GenreIndividu;
-    AStocke.IdentIndividu = EcrireIndividuResultat(this, AArticle.GenreIndividu, AArticle.NumeroIndividu, AErreur);
+    AStocke.IdentIndividu = EcrireIndividuResultat(Net(), AArticle.GenreIndividu, AArticle.NumeroIndividu, AErreur);
 }
 
 void TNetRelationEleveCompetenceVRTAvant22_0_0::StockeVersArticle(
     const TypeNetRelationEleveCompetenceVRTAvant22_0_0& AStocke, TypeRelationEleveCompetence& AArticle, uint8_t,
     ComPtr<IResultat>& AErreur) {
-    RelationEleveCompetenceVersArticle(this, AStocke, AArticle, AErreur);
+    RelationEleveCompetenceVersArticle(Net(), AStocke, AArticle, AErreur);
     AArticle.NumeroNiveauDAcquisition =
-        LireResultat<TXiNiveauDAcquisition>(this, AStocke.IdentNiveauDAcquisition, false, AErreur);
+        LireResultat<TXiNiveauDAcquisition>(Net(), AStocke.IdentNiveauDAcquisition, false, AErreur);
     AArticle.DateVerrou = AStocke.DateEvaluation;
     AArticle.GenreIndividu = AStocke.GenreIndividu;
-    AArticle.NumeroIndividu = LireIndividuResultat(this, AStocke.GenreIndividu, AStocke.IdentIndividu, AErreur);
+    AArticle.NumeroIndividu = LireIndividuResultat(Net(), AStocke.GenreIndividu, AStocke.IdentIndividu, AErreur);
 }
 
 void TNetRelationEleveCompetenceAvantBrivel::TraitementComplementaire(ComPtr<IResultat>& AResultat) {
-    CreerNiveauxAvantLecture(this, AResultat);
+    CreerNiveauxAvantLecture(Net(), AResultat);
 }
 
 void TNetRelationEleveCompetenceAvantBrivel::StockeVersArticle(
     const TypeNetRelationEleveCompetenceAvantBrivel& AStocke, TypeRelationEleveCompetence& AArticle, uint8_t,
     ComPtr<IResultat>& AErreur) {
-    RelationEleveCompetenceVersArticle(this, AStocke, AArticle, AErreur);
+    RelationEleveCompetenceVersArticle(Net(), AStocke, AArticle, AErreur);
     AArticle.DateVerrou = AStocke.DateEvaluation;
     AArticle.NumeroNiveauDAcquisition =
         TConvertisseurTypeEvaluationCompetenceAvantBrivel::NumeroNiveauDAcquisitionDeTypeEvaluationPourItem(
-            BaseResultat(this), AStocke.Evaluation);
+            BaseResultat(Net()), AStocke.Evaluation);
     AArticle.GenreIndividu = tGI_Administratif;
     AArticle.NumeroIndividu = 0;
 }
 
 void TNetRelationEleveCompetenceVRTAvant12_0_0::TraitementComplementaire(ComPtr<IResultat>& AResultat) {
-    CreerNiveauxAvantLecture(this, AResultat);
+    CreerNiveauxAvantLecture(Net(), AResultat);
 }
 
 // One link per period in those bases: the first read of a (pupil, competence, pupil-pillar link)
@@ -317,19 +317,19 @@ void TNetRelationEleveCompetenceVRTAvant12_0_0::StockeVersArticle(
     AArticle.Importee = AStocke.Importee;
     AArticle.DateVerrou = AStocke.DateEvaluation;
     ComPtr<IResultat> erreur;
-    AArticle.NumeroEleve = LireResultat<TXiEleve>(this, AStocke.IdentEleve, true, erreur);
-    AArticle.NumeroCompetence = LireResultat<TXiCompetence>(this, AStocke.IdentCompetence, true, erreur);
-    TDictionnaireConvertisseurs* dictionnaire = ConvertisseursResultat(this);
+    AArticle.NumeroEleve = LireResultat<TXiEleve>(Net(), AStocke.IdentEleve, true, erreur);
+    AArticle.NumeroCompetence = LireResultat<TXiCompetence>(Net(), AStocke.IdentCompetence, true, erreur);
+    TDictionnaireConvertisseurs* dictionnaire = ConvertisseursResultat(Net());
     const uint32_t identRelation =
         dictionnaire && dictionnaire->ContainsKey(cTranslationRelationElevePilierAvantVrt12)
             ? dictionnaire->Translater(cTranslationRelationElevePilierAvantVrt12, AStocke.IdentRelationElevePilier)
             : 0;
     AArticle.NumeroRelationElevePilier =
-        LireResultat<TXiRelationElevePilierDeCompetence>(this, identRelation, true, erreur);
-    const uint32_t periode = LireResultat<TXiPeriodeNotation>(this, AStocke.IdentPeriode, false, erreur);
+        LireResultat<TXiRelationElevePilierDeCompetence>(Net(), identRelation, true, erreur);
+    const uint32_t periode = LireResultat<TXiPeriodeNotation>(Net(), AStocke.IdentPeriode, false, erreur);
     AArticle.NumeroNiveauDAcquisition =
         TConvertisseurTypeEvaluationCompetenceAvantBrivel::NumeroNiveauDAcquisitionDeTypeEvaluationPourItem(
-            BaseResultat(this), AStocke.Evaluation);
+            BaseResultat(Net()), AStocke.Evaluation);
     AArticle.GenreIndividu = tGI_Administratif;
     AArticle.NumeroIndividu = 0;
     if (erreur) {
@@ -341,7 +341,7 @@ void TNetRelationEleveCompetenceVRTAvant12_0_0::StockeVersArticle(
                                            : nullptr)
         convertisseur->NoterEvaluation(AArticle.NumeroEleve, AArticle.NumeroCompetence,
                                        AArticle.NumeroNiveauDAcquisition, periode, AArticle.NumeroRelationElevePilier);
-    auto* relations = TableDeBase<TXiRelationEleveCompetence>(this);
+    auto* relations = TableDeBase<TXiRelationEleveCompetence>(Net());
     if (relations &&
         relations->ChercherResultat(AArticle.NumeroEleve, AArticle.NumeroCompetence, AArticle.NumeroRelationElevePilier) != 0)
         throw EExceptionDeserialisationArticle(SDoublonRelationEleveCompetence);
@@ -443,37 +443,37 @@ void RelationEleveElementVersArticle(TNetXi* ANet, const S& AStocke, TypeRelatio
 void TNetRelationEleveElementPilier::StockeVersArticle(const TypeNetRelationEleveElementPilier& AStocke,
                                                        TypeRelationEleveElementPilier& AArticle, uint8_t,
                                                        ComPtr<IResultat>& AErreur) {
-    RelationEleveElementVersArticle(this, AStocke, AArticle, AErreur);
+    RelationEleveElementVersArticle(Net(), AStocke, AArticle, AErreur);
     AArticle.NumeroNiveauDAcquisition =
-        LireResultat<TXiNiveauDAcquisition>(this, AStocke.IdentNiveauDAcquisition, false, AErreur);
+        LireResultat<TXiNiveauDAcquisition>(Net(), AStocke.IdentNiveauDAcquisition, false, AErreur);
 }
 
 void TNetRelationEleveElementPilier::ArticleVersStocke(const TypeRelationEleveElementPilier& AArticle,
                                                        TypeNetRelationEleveElementPilier& AStocke, uint8_t, uint32_t,
                                                        ComPtr<IResultat>& AErreur) {
     AStocke.Ident = AArticle.Ident;
-    AStocke.IdentEleve = EcrireResultat<TXiEleve>(this, AArticle.NumeroEleve, true, AErreur);
+    AStocke.IdentEleve = EcrireResultat<TXiEleve>(Net(), AArticle.NumeroEleve, true, AErreur);
     AStocke.IdentElementPilier =
-        EcrireResultat<TXiElementPilierDeCompetence>(this, AArticle.NumeroElementPilier, true, AErreur);
+        EcrireResultat<TXiElementPilierDeCompetence>(Net(), AArticle.NumeroElementPilier, true, AErreur);
     AStocke.IdentRelationElevePilier =
-        EcrireResultat<TXiRelationElevePilierDeCompetence>(this, AArticle.NumeroRelationElevePilier, true, AErreur);
+        EcrireResultat<TXiRelationElevePilierDeCompetence>(Net(), AArticle.NumeroRelationElevePilier, true, AErreur);
     AStocke.IdentNiveauDAcquisition =
-        EcrireResultat<TXiNiveauDAcquisition>(this, AArticle.NumeroNiveauDAcquisition, false, AErreur);
+        EcrireResultat<TXiNiveauDAcquisition>(Net(), AArticle.NumeroNiveauDAcquisition, false, AErreur);
     AStocke.Date = AArticle.Date;
     AStocke.Observation = AArticle.Observation;
 }
 
 void TNetRelationEleveElementPilierAvantBrivel::TraitementComplementaire(ComPtr<IResultat>& AResultat) {
-    CreerNiveauxAvantLecture(this, AResultat);
+    CreerNiveauxAvantLecture(Net(), AResultat);
 }
 
 void TNetRelationEleveElementPilierAvantBrivel::StockeVersArticle(
     const TypeNetRelationEleveElementPilierAvantBrivel& AStocke, TypeRelationEleveElementPilier& AArticle, uint8_t,
     ComPtr<IResultat>& AErreur) {
-    RelationEleveElementVersArticle(this, AStocke, AArticle, AErreur);
+    RelationEleveElementVersArticle(Net(), AStocke, AArticle, AErreur);
     AArticle.NumeroNiveauDAcquisition =
         TConvertisseurTypeEvaluationCompetenceAvantBrivel::NumeroNiveauDAcquisitionDeTypeEvaluationPourItem(
-            BaseResultat(this), AStocke.Evaluation);
+            BaseResultat(Net()), AStocke.Evaluation);
 }
 
 TNetXi* TInstanciateurRelationEleveElementPilier::Instancier(TNetBase* ANetBase) {
@@ -505,53 +505,53 @@ void RelationEleveSousItemVersArticle(TNetXi* ANet, const S& AStocke, TypeRelati
 void TNetRelationEleveSousItem::StockeVersArticle(const TypeNetRelationEleveSousItem& AStocke,
                                                   TypeRelationEleveSousItem& AArticle, uint8_t,
                                                   ComPtr<IResultat>& AErreur) {
-    RelationEleveSousItemVersArticle(this, AStocke, AArticle, AErreur);
+    RelationEleveSousItemVersArticle(Net(), AStocke, AArticle, AErreur);
     AArticle.NumeroNiveauDAcquisition =
-        LireResultat<TXiNiveauDAcquisition>(this, AStocke.IdentNiveauDAcquisition, false, AErreur);
+        LireResultat<TXiNiveauDAcquisition>(Net(), AStocke.IdentNiveauDAcquisition, false, AErreur);
     AArticle.DateVerrou = AStocke.DateVerrou;
     AArticle.GenreIndividu = AStocke.GenreIndividu;
-    AArticle.NumeroIndividu = LireIndividuResultat(this, AStocke.GenreIndividu, AStocke.IdentIndividu, AErreur);
+    AArticle.NumeroIndividu = LireIndividuResultat(Net(), AStocke.GenreIndividu, AStocke.IdentIndividu, AErreur);
 }
 
 void TNetRelationEleveSousItem::ArticleVersStocke(const TypeRelationEleveSousItem& AArticle,
                                                   TypeNetRelationEleveSousItem& AStocke, uint8_t, uint32_t,
                                                   ComPtr<IResultat>& AErreur) {
     AStocke.Ident = AArticle.Ident;
-    AStocke.IdentEleve = EcrireResultat<TXiEleve>(this, AArticle.NumeroEleve, true, AErreur);
-    AStocke.IdentSousItem = EcrireResultat<TXiSousItem>(this, AArticle.NumeroSousItem, true, AErreur);
+    AStocke.IdentEleve = EcrireResultat<TXiEleve>(Net(), AArticle.NumeroEleve, true, AErreur);
+    AStocke.IdentSousItem = EcrireResultat<TXiSousItem>(Net(), AArticle.NumeroSousItem, true, AErreur);
     AStocke.IdentRelationElevePilier =
-        EcrireResultat<TXiRelationElevePilierDeCompetence>(this, AArticle.NumeroRelationElevePilier, true, AErreur);
+        EcrireResultat<TXiRelationElevePilierDeCompetence>(Net(), AArticle.NumeroRelationElevePilier, true, AErreur);
     AStocke.IdentNiveauDAcquisition =
-        EcrireResultat<TXiNiveauDAcquisition>(this, AArticle.NumeroNiveauDAcquisition, false, AErreur);
+        EcrireResultat<TXiNiveauDAcquisition>(Net(), AArticle.NumeroNiveauDAcquisition, false, AErreur);
     AStocke.Date = AArticle.Date;
     AStocke.DateVerrou = AArticle.DateVerrou;
     AStocke.GenreIndividu = AArticle.GenreIndividu;
-    AStocke.IdentIndividu = EcrireIndividuResultat(this, AArticle.GenreIndividu, AArticle.NumeroIndividu, AErreur);
+    AStocke.IdentIndividu = EcrireIndividuResultat(Net(), AArticle.GenreIndividu, AArticle.NumeroIndividu, AErreur);
 }
 
 void TNetRelationEleveSousItemAvant22::StockeVersArticle(const TypeNetRelationEleveSousItemAvant22& AStocke,
                                                          TypeRelationEleveSousItem& AArticle, uint8_t,
                                                          ComPtr<IResultat>& AErreur) {
-    RelationEleveSousItemVersArticle(this, AStocke, AArticle, AErreur);
+    RelationEleveSousItemVersArticle(Net(), AStocke, AArticle, AErreur);
     AArticle.NumeroNiveauDAcquisition =
-        LireResultat<TXiNiveauDAcquisition>(this, AStocke.IdentNiveauDAcquisition, false, AErreur);
+        LireResultat<TXiNiveauDAcquisition>(Net(), AStocke.IdentNiveauDAcquisition, false, AErreur);
     AArticle.DateVerrou = AStocke.Date;
     AArticle.GenreIndividu = AStocke.GenreIndividu;
-    AArticle.NumeroIndividu = LireIndividuResultat(this, AStocke.GenreIndividu, AStocke.IdentIndividu, AErreur);
+    AArticle.NumeroIndividu = LireIndividuResultat(Net(), AStocke.GenreIndividu, AStocke.IdentIndividu, AErreur);
 }
 
 void TNetRelationEleveSousItemAvantBrivel::TraitementComplementaire(ComPtr<IResultat>& AResultat) {
-    CreerNiveauxAvantLecture(this, AResultat);
+    CreerNiveauxAvantLecture(Net(), AResultat);
 }
 
 void TNetRelationEleveSousItemAvantBrivel::StockeVersArticle(const TypeNetRelationEleveSousItemAvantBrivel& AStocke,
                                                              TypeRelationEleveSousItem& AArticle, uint8_t,
                                                              ComPtr<IResultat>& AErreur) {
-    RelationEleveSousItemVersArticle(this, AStocke, AArticle, AErreur);
+    RelationEleveSousItemVersArticle(Net(), AStocke, AArticle, AErreur);
     AArticle.DateVerrou = AStocke.Date;
     AArticle.NumeroNiveauDAcquisition =
         TConvertisseurTypeEvaluationCompetenceAvantBrivel::NumeroNiveauDAcquisitionDeTypeEvaluationPourItem(
-            BaseResultat(this), AStocke.Evaluation);
+            BaseResultat(Net()), AStocke.Evaluation);
     AArticle.GenreIndividu = tGI_Administratif;
     AArticle.NumeroIndividu = 0;
 }
@@ -635,12 +635,12 @@ void TNetRelationEvaluationSousItem::StockeVersArticle(const TypeNetRelationEval
     AArticle.GenreEvaluation = AStocke.GenreEvaluation;
     AArticle.NumeroEvaluation = 0;
     if (GenreEvaluationAdmis(AStocke.GenreEvaluation))
-        AArticle.NumeroEvaluation = LireReference(this, TableEvaluationDeGenre(this, AStocke.GenreEvaluation),
+        AArticle.NumeroEvaluation = LireReference(Net(), TableEvaluationDeGenre(Net(), AStocke.GenreEvaluation),
                                                   AStocke.IdentEvaluation, true, AErreur);
     else
-        ErreurDeserialisationNet(this, AErreur, SEvaluationInexistanteResultat);
-    AArticle.NumeroSousItem = LireResultat<TXiSousItem>(this, AStocke.IdentSousItem, false, AErreur);
-    AArticle.NumeroCompetence = LireResultat<TXiCompetence>(this, AStocke.IdentCompetence, false, AErreur);
+        ErreurDeserialisationNet(Net(), AErreur, SEvaluationInexistanteResultat);
+    AArticle.NumeroSousItem = LireResultat<TXiSousItem>(Net(), AStocke.IdentSousItem, false, AErreur);
+    AArticle.NumeroCompetence = LireResultat<TXiCompetence>(Net(), AStocke.IdentCompetence, false, AErreur);
 }
 
 void TNetRelationEvaluationSousItem::ArticleVersStocke(const TypeRelationEvaluationSousItem& AArticle,
@@ -650,12 +650,12 @@ void TNetRelationEvaluationSousItem::ArticleVersStocke(const TypeRelationEvaluat
     AStocke.GenreEvaluation = AArticle.GenreEvaluation;
     AStocke.IdentEvaluation = 0;
     if (GenreEvaluationAdmis(AArticle.GenreEvaluation))
-        AStocke.IdentEvaluation = EcrireReference(this, TableEvaluationDeGenre(this, AArticle.GenreEvaluation),
+        AStocke.IdentEvaluation = EcrireReference(Net(), TableEvaluationDeGenre(Net(), AArticle.GenreEvaluation),
                                                   AArticle.NumeroEvaluation, true, AErreur);
     else
-        ErreurSerialisationNet(this, AErreur, SEvaluationInexistanteResultat);
-    AStocke.IdentSousItem = EcrireResultat<TXiSousItem>(this, AArticle.NumeroSousItem, false, AErreur);
-    AStocke.IdentCompetence = EcrireResultat<TXiCompetence>(this, AArticle.NumeroCompetence, false, AErreur);
+        ErreurSerialisationNet(Net(), AErreur, SEvaluationInexistanteResultat);
+    AStocke.IdentSousItem = EcrireResultat<TXiSousItem>(Net(), AArticle.NumeroSousItem, false, AErreur);
+    AStocke.IdentCompetence = EcrireResultat<TXiCompetence>(Net(), AArticle.NumeroCompetence, false, AErreur);
 }
 
 void TNetRelationEvaluationSousItemAvantBrivel::StockeVersArticle(
@@ -663,9 +663,9 @@ void TNetRelationEvaluationSousItemAvantBrivel::StockeVersArticle(
     ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
     AArticle.GenreEvaluation = tGE_Evaluation;
-    AArticle.NumeroEvaluation = LireResultat<TXiEvaluation>(this, AStocke.IdentEvaluation, true, AErreur);
-    AArticle.NumeroSousItem = LireResultat<TXiSousItem>(this, AStocke.IdentSousItem, false, AErreur);
-    AArticle.NumeroCompetence = LireResultat<TXiCompetence>(this, AStocke.IdentCompetence, false, AErreur);
+    AArticle.NumeroEvaluation = LireResultat<TXiEvaluation>(Net(), AStocke.IdentEvaluation, true, AErreur);
+    AArticle.NumeroSousItem = LireResultat<TXiSousItem>(Net(), AStocke.IdentSousItem, false, AErreur);
+    AArticle.NumeroCompetence = LireResultat<TXiCompetence>(Net(), AStocke.IdentCompetence, false, AErreur);
 }
 
 TNetXi* TInstanciateurRelationEvaluationSousItem::Instancier(TNetBase* ANetBase) {

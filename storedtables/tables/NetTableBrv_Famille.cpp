@@ -137,7 +137,7 @@ void AccepteEMailProf(TNetXi* ANetTable, uint32_t AIdent, bool AAccepte) {
 
 void TNetResponsable::StockeVersArticle(const TypeNetResponsable& AStocke, TypeResponsable& AArticle, uint8_t AAction,
                                         ComPtr<IResultat>& AErreur) {
-    TReferencesResponsable r(this, AErreur);
+    TReferencesResponsable r(Net(), AErreur);
     r.CommunsVersArticle(AStocke, AArticle, AAction);
     AArticle.NumeroRazeVer = r.Lire(r.Tables().RazeVer, AStocke.IdentRazeVer);
     AArticle.IdentSconet = AStocke.IdentSconet;
@@ -145,7 +145,7 @@ void TNetResponsable::StockeVersArticle(const TypeNetResponsable& AStocke, TypeR
 
 void TNetResponsable::ArticleVersStocke(const TypeResponsable& AArticle, TypeNetResponsable& AStocke, uint8_t,
                                         uint32_t, ComPtr<IResultat>& AErreur) {
-    TReferencesResponsable r(this, AErreur);
+    TReferencesResponsable r(Net(), AErreur);
     const TypeTablesResponsable& t = r.Tables();
     AStocke = TypeNetResponsable{};
     AStocke.Ident = AArticle.Ident;
@@ -170,28 +170,28 @@ void TNetResponsable::ArticleVersStocke(const TypeResponsable& AArticle, TypeNet
 
 void TNetResponsableAvant22::StockeVersArticle(const TypeNetResponsableAvant22& AStocke, TypeResponsable& AArticle,
                                                uint8_t AAction, ComPtr<IResultat>& AErreur) {
-    TReferencesResponsable r(this, AErreur);
+    TReferencesResponsable r(Net(), AErreur);
     r.CommunsVersArticle(AStocke, AArticle, AAction);
     AArticle.NumeroRazeVer = r.Lire(r.Tables().RazeVer, AStocke.IdentRazeVer);
 }
 
 void TNetResponsableAvant21::StockeVersArticle(const TypeNetResponsableAvant21& AStocke, TypeResponsable& AArticle,
                                                uint8_t AAction, ComPtr<IResultat>& AErreur) {
-    TReferencesResponsable r(this, AErreur);
+    TReferencesResponsable r(Net(), AErreur);
     r.CommunsVersArticle(AStocke, AArticle, AAction);
 }
 
 void TNetResponsableTlxAvant2000::StockeVersArticle(const TypeNetResponsableTlxAvant2000& AStocke,
                                                     TypeResponsable& AArticle, uint8_t AAction,
                                                     ComPtr<IResultat>& AErreur) {
-    TReferencesResponsable r(this, AErreur);
+    TReferencesResponsable r(Net(), AErreur);
     r.CommunsVersArticle(AStocke, AArticle, AAction);
 }
 
 void TNetResponsableTlxAvant1600::StockeVersArticle(const TypeNetResponsableTlxAvant1600& AStocke,
                                                     TypeResponsable& AArticle, uint8_t,
                                                     ComPtr<IResultat>& AErreur) {
-    TReferencesResponsable r(this, AErreur);
+    TReferencesResponsable r(Net(), AErreur);
     const TypeTablesResponsable& t = r.Tables();
     AArticle.Ident = AStocke.Ident;
     AArticle.Nom = TexteStocke(AStocke.Nom);
@@ -203,8 +203,8 @@ void TNetResponsableTlxAvant1600::StockeVersArticle(const TypeNetResponsableTlxA
     AArticle.NumeroCivilite = r.Lire(t.Civilites, AStocke.IdentCivilite);
     AArticle.NumeroSituation = r.Lire(t.Situations, AStocke.IdentSituation);
     AArticle.NumeroProfession = r.Lire(t.Professions, AStocke.IdentProfession);
-    TXiClientServeur_* villes = TableDeBase<TXiVille>(this);
-    TXiClientServeur_* pays = TableDeBase<TXiPays>(this);
+    TXiClientServeur_* villes = TableDeBase<TXiVille>(Net());
+    TXiClientServeur_* pays = TableDeBase<TXiPays>(Net());
     const uint32_t ville = r.Lire(villes, AStocke.IdentVille);
     const uint32_t numeroPays = r.Lire(pays, AStocke.IdentPays);
     // The logins these bases did not keep, each with a random password.
@@ -234,13 +234,13 @@ void TNetResponsableTlxAvant1600::StockeVersArticle(const TypeNetResponsableTlxA
         c.EmailAutorise = !Trim(c.Email).empty();
         AArticle.NumeroCoordonnees = r.CreerCoordonnees(c);
     }
-    AccepteEMailProf(this, AStocke.Ident, false);
+    AccepteEMailProf(Net(), AStocke.Ident, false);
 }
 
 void TNetResponsableVRTAvant12_0_0::StockeVersArticle(const TypeNetResponsableVrtAvant12& AStocke,
                                                       TypeResponsable& AArticle, uint8_t,
                                                       ComPtr<IResultat>& AErreur) {
-    TReferencesResponsable r(this, AErreur);
+    TReferencesResponsable r(Net(), AErreur);
     const TypeTablesResponsable& t = r.Tables();
     AArticle.Ident = AStocke.Ident;
     AArticle.Nom = TexteStocke(AStocke.Nom);
@@ -263,7 +263,7 @@ void TNetResponsableVRTAvant12_0_0::StockeVersArticle(const TypeNetResponsableVr
     loginENT.FModeComparaison = 3;
     AArticle.NumeroAuthentifiantENT =
         r.Login(GAut_ENT, AArticle, AStocke.MasquerMDP, loginENT, MotDePasseLoginLu(r.Requetes()));
-    const uint32_t pays = r.Lire(TableDeBase<TXiPays>(this), AStocke.IdentPays);
+    const uint32_t pays = r.Lire(TableDeBase<TXiPays>(Net()), AStocke.IdentPays);
     TypeCoordonnees c = r.CoordonneesDefaut();
     c.Adresse1 = TexteStocke(AStocke.Adresse1);
     c.Adresse2 = TexteStocke(AStocke.Adresse2);
@@ -282,14 +282,14 @@ void TNetResponsableVRTAvant12_0_0::StockeVersArticle(const TypeNetResponsableVr
                              pays != 0;
     AArticle.NumeroCoordonnees = 0;
     if (avecAdresse) {
-        VilleDepartementDepuisLibelle(this, ville, c.NumeroVille, c.NumeroDepartement);
+        VilleDepartementDepuisLibelle(Net(), ville, c.NumeroVille, c.NumeroDepartement);
         c.NumeroPays = pays;
         c.SMSAutorise = AStocke.SMSAutorise;
         c.EmailAutorise = AStocke.EmailAutorise || AStocke.EmailProfAutorise;
         c.AdressePrivee = AStocke.AdressePrivee;
         AArticle.NumeroCoordonnees = r.CreerCoordonnees(c);
     }
-    AccepteEMailProf(this, AStocke.Ident, AStocke.EmailProfAutorise);
+    AccepteEMailProf(Net(), AStocke.Ident, AStocke.EmailProfAutorise);
 }
 
 TNetXi* TInstanciateurResponsable::Instancier(TNetBase* ANetBase) {
@@ -419,10 +419,10 @@ void TNetCoordonnees::StockeVersArticle(const TypeNetCoordonnees& AStocke, TypeC
     AArticle.Adresse3 = AStocke.Adresse3;
     AArticle.Adresse4 = AStocke.Adresse4;
     AArticle.CodePostal = AStocke.CodePostal;
-    AArticle.NumeroVille = LireReference(this, TableDeBase<TXiVille>(this), AStocke.IdentVille, false, AErreur);
+    AArticle.NumeroVille = LireReference(Net(), TableDeBase<TXiVille>(Net()), AStocke.IdentVille, false, AErreur);
     AArticle.NumeroDepartement =
-        LireReference(this, TableDeBase<TXiDepartement>(this), AStocke.IdentDepartement, false, AErreur);
-    AArticle.NumeroPays = LireReference(this, TableDeBase<TXiPays>(this), AStocke.IdentPays, false, AErreur);
+        LireReference(Net(), TableDeBase<TXiDepartement>(Net()), AStocke.IdentDepartement, false, AErreur);
+    AArticle.NumeroPays = LireReference(Net(), TableDeBase<TXiPays>(Net()), AStocke.IdentPays, false, AErreur);
     AArticle.AdressePrivee = AStocke.AdressePrivee;
     AArticle.TelephoneFixe = AStocke.TelephoneFixe;
     AArticle.TelephonePortable = {AStocke.TelephonePortable.Indicatif, AStocke.TelephonePortable.Numero};
@@ -443,10 +443,10 @@ void TNetCoordonnees::ArticleVersStocke(const TypeCoordonnees& AArticle, TypeNet
     AStocke.Adresse3 = AArticle.Adresse3;
     AStocke.Adresse4 = AArticle.Adresse4;
     AStocke.CodePostal = AArticle.CodePostal;
-    AStocke.IdentVille = EcrireReference(this, TableDeBase<TXiVille>(this), AArticle.NumeroVille, false, AErreur);
+    AStocke.IdentVille = EcrireReference(Net(), TableDeBase<TXiVille>(Net()), AArticle.NumeroVille, false, AErreur);
     AStocke.IdentDepartement =
-        EcrireReference(this, TableDeBase<TXiDepartement>(this), AArticle.NumeroDepartement, false, AErreur);
-    AStocke.IdentPays = EcrireReference(this, TableDeBase<TXiPays>(this), AArticle.NumeroPays, false, AErreur);
+        EcrireReference(Net(), TableDeBase<TXiDepartement>(Net()), AArticle.NumeroDepartement, false, AErreur);
+    AStocke.IdentPays = EcrireReference(Net(), TableDeBase<TXiPays>(Net()), AArticle.NumeroPays, false, AErreur);
     AStocke.AdressePrivee = AArticle.AdressePrivee;
     AStocke.TelephoneFixe = AArticle.TelephoneFixe;
     AStocke.TelephonePortable = {AArticle.TelephonePortable.Indicatif, AArticle.TelephonePortable.Numero};

@@ -67,19 +67,19 @@ void TNetFamille::ArticleVersStocke(const TypeFamille& AArticle, TypeNetFamille&
 void TNetFamilleTlxAvantBrivel::StockeVersArticle(const TypeNetFamilleTlxAvantBrivel& AStocke,
                                                   TypeFamille& AArticle, uint8_t, ComPtr<IResultat>&) {
     FamilleAncienneVersArticle(
-        this, AStocke, GenresFamilleAncienne(cGenresFamilleTlxAvantBrivel, AStocke.GenreFamille), AArticle);
+        Net(), AStocke, GenresFamilleAncienne(cGenresFamilleTlxAvantBrivel, AStocke.GenreFamille), AArticle);
 }
 
 void TNetFamilleVRTAvantBrivel::StockeVersArticle(const TypeNetFamilleVRTAvantBrivel& AStocke,
                                                   TypeFamille& AArticle, uint8_t, ComPtr<IResultat>&) {
     FamilleAncienneVersArticle(
-        this, AStocke, GenresFamilleAncienne(cGenresFamilleVRTAvantBrivel, AStocke.GenreFamille), AArticle);
+        Net(), AStocke, GenresFamilleAncienne(cGenresFamilleVRTAvantBrivel, AStocke.GenreFamille), AArticle);
 }
 
 void TNetFamilleGenerique::StockeVersArticle(const TypeNetFamilleGenerique& AStocke,
                                              TypeFamilleGenerique& AArticle, uint8_t,
                                              ComPtr<IResultat>& AErreur) {
-    FamilleGeneriqueVersArticle(this, AStocke, AArticle, AErreur);
+    FamilleGeneriqueVersArticle(Net(), AStocke, AArticle, AErreur);
 }
 
 void TNetFamilleGenerique::ArticleVersStocke(const TypeFamilleGenerique& AArticle,
@@ -90,13 +90,13 @@ void TNetFamilleGenerique::ArticleVersStocke(const TypeFamilleGenerique& AArticl
     AStocke.Genre = AArticle.Genre;
     AStocke.Libelle = AArticle.Libelle;
     AStocke.IdentProfesseur =
-        EcrireReference(this, TableDeBase<TXiProfesseur>(this), AArticle.NumeroProfesseur, false, AErreur);
+        EcrireReference(Net(), TableDeBase<TXiProfesseur>(Net()), AArticle.NumeroProfesseur, false, AErreur);
 }
 
 void TNetFamilleGeneriqueVRTAvantBrivel::StockeVersArticle(
     const TypeNetFamilleGeneriqueVRTAvantBrivel& AStocke, TypeFamilleGenerique& AArticle, uint8_t,
     ComPtr<IResultat>& AErreur) {
-    FamilleGeneriqueVersArticle(this, AStocke, AArticle, AErreur);
+    FamilleGeneriqueVersArticle(Net(), AStocke, AArticle, AErreur);
 }
 
 TNetXi* TInstanciateurFamille::Instancier(TNetBase* ANetBase) {

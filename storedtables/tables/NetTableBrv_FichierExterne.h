@@ -45,7 +45,8 @@ struct TypeNetFichierExterneVRTAvant12_0_0 {
 };
 TLX_RECORD(TypeNetFichierExterneVRTAvant12_0_0, Ident, Genre, CheminRelatif, Taille, Checksum)
 
-using TNetFichierExterneCP_Base = TNetXiCommunProduitsType<TypeFichierExterne, TypeNetFichierExterneCP>;
+// A net class of its own, not a layout: the table answers IGestionStructure.
+using TNetFichierExterneCP_Base = TNetXiStockeCourant<TypeFichierExterne, TypeNetFichierExterneCP, TNetXiCommunProduits>;
 using TNetFichierExterneVRTAvant12_0_0_Base =
     TNetXiCommunProduitsTypeAncien<TypeFichierExterne, TypeNetFichierExterneVRTAvant12_0_0>;
 

@@ -69,7 +69,7 @@ void GroupeVRTVersArticle(TNetXi* ANetTable, const S& AStocke, const String& ANo
 
 void TNetGroupe::StockeVersArticle(const TypeNetGroupe& AStocke, TypeGroupe& AArticle, uint8_t,
                                    ComPtr<IResultat>& AErreur) {
-    GroupeVersArticle(this, AStocke, AArticle, AErreur);
+    GroupeVersArticle(Net(), AStocke, AArticle, AErreur);
     AArticle.MAJAutoDepuisTlx = AStocke.MAJAutoDepuisTLX;
 }
 
@@ -83,18 +83,18 @@ void TNetGroupe::ArticleVersStocke(const TypeGroupe& AArticle, TypeNetGroupe& AS
     AStocke.CreeDansTLX = AArticle.CreeDansTlx;
     AStocke.Effectif = AArticle.Effectif;
     AStocke.CreeParRepartition = AArticle.CreeParRepartition;
-    AStocke.IdentNiveau = EcrireReference(this, TableDeBase<TXiNiveau>(this), AArticle.NumeroNiveau, false, AErreur);
-    AStocke.IdentContrat = EcrireReference(this, TableDeBase<TXiContrat>(this), AArticle.NumeroContrat, false, AErreur);
+    AStocke.IdentNiveau = EcrireReference(Net(), TableDeBase<TXiNiveau>(Net()), AArticle.NumeroNiveau, false, AErreur);
+    AStocke.IdentContrat = EcrireReference(Net(), TableDeBase<TXiContrat>(Net()), AArticle.NumeroContrat, false, AErreur);
     AStocke.GenreNotation = AArticle.GenreNotation;
     AStocke.IdentGroupeGEP =
-        EcrireReference(this, TableDeBase<TXiGroupeGEP>(this), AArticle.NumeroGroupeGEP, false, AErreur);
+        EcrireReference(Net(), TableDeBase<TXiGroupeGEP>(Net()), AArticle.NumeroGroupeGEP, false, AErreur);
     AStocke.NomGroupeGEP = AArticle.NomGroupeGEP;
     AStocke.MAJAutoDepuisTLX = AArticle.MAJAutoDepuisTlx;
 }
 
 void TNetGroupeAvant21::StockeVersArticle(const TypeNetGroupeAvant21& AStocke, TypeGroupe& AArticle, uint8_t,
                                           ComPtr<IResultat>& AErreur) {
-    GroupeVersArticle(this, AStocke, AArticle, AErreur);
+    GroupeVersArticle(Net(), AStocke, AArticle, AErreur);
     AArticle.MAJAutoDepuisTlx = false;
 }
 
@@ -103,7 +103,7 @@ void TNetGroupeTlxAvantBrivel::StockeVersArticle(const TypeNetGroupeTlxAvantBriv
     const String nom = TexteStocke(AStocke.Nom);
     String nomVarenta = TexteStocke(AStocke.NomVARENTA);
     if (Trim(nomVarenta).empty()) nomVarenta = nom;
-    auto* groupes = TableDeBase<TXiGroupe>(this);
+    auto* groupes = TableDeBase<TXiGroupe>(Net());
     AArticle.Ident = AStocke.Ident;
     AArticle.OrigineCreation = OrigineGroupeDepuisNom(nom);
     AArticle.NomTlx = nom;
@@ -113,18 +113,18 @@ void TNetGroupeTlxAvantBrivel::StockeVersArticle(const TypeNetGroupeTlxAvantBriv
     AArticle.CreeParRepartition = AStocke.CreeParRepartition;
     AArticle.NomGroupeGEP = TexteStocke(AStocke.NomGroupeGEP);
     AArticle.MAJAutoDepuisTlx = false;
-    ReferencesGroupeVersArticle(this, AStocke.IdentNiveau, AStocke.IdentGroupeGEP, AStocke.IdentContrat, AArticle,
+    ReferencesGroupeVersArticle(Net(), AStocke.IdentNiveau, AStocke.IdentGroupeGEP, AStocke.IdentContrat, AArticle,
                                 AErreur);
 }
 
 void TNetGroupeVRTAvantBrivel::StockeVersArticle(const TypeNetGroupeVRTAvantBrivel& AStocke, TypeGroupe& AArticle,
                                                  uint8_t, ComPtr<IResultat>&) {
-    GroupeVRTVersArticle(this, AStocke, TexteStocke(AStocke.NomSCONET), AArticle);
+    GroupeVRTVersArticle(Net(), AStocke, TexteStocke(AStocke.NomSCONET), AArticle);
 }
 
 void TNetGroupeVRTAvant12_0_0::StockeVersArticle(const TypeNetGroupeVRTAvant12_0_0& AStocke, TypeGroupe& AArticle,
                                                  uint8_t, ComPtr<IResultat>&) {
-    GroupeVRTVersArticle(this, AStocke, String(), AArticle);
+    GroupeVRTVersArticle(Net(), AStocke, String(), AArticle);
 }
 
 void TGestionnaireArticlesInitiauxGroupe::Preparer(bool ARechercheSeule) {

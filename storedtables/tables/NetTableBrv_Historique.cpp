@@ -82,23 +82,23 @@ void EleveHistoriqueTranslate(TNetXi* ANet, const TypeTablesHistorique& T, uint3
 
 void TNetHistorique::StockeVersArticle(const TypeNetHistorique& AStocke, TypeHistorique& AArticle, uint8_t,
                                        ComPtr<IResultat>& AErreur) {
-    const TypeTablesHistorique t = TablesDHistorique(this);
-    CommunsHistoriqueVersArticle(this, t, AStocke, AArticle, AErreur);
+    const TypeTablesHistorique t = TablesDHistorique(Net());
+    CommunsHistoriqueVersArticle(Net(), t, AStocke, AArticle, AErreur);
     AArticle.GenreEleveHistorique = AStocke.GenreEleveHistorique;
-    AArticle.NumeroEleve = LireReference(this, TableEleves(t, AStocke.GenreEleveHistorique), AStocke.IdentEleve,
+    AArticle.NumeroEleve = LireReference(Net(), TableEleves(t, AStocke.GenreEleveHistorique), AStocke.IdentEleve,
                                          true, AErreur);
     AArticle.GenreProfesseurHistorique = AStocke.GenreProfesseurHistorique;
-    AArticle.NumeroProfesseur = LireReference(this, TableProfesseurs(t, AStocke.GenreProfesseurHistorique),
+    AArticle.NumeroProfesseur = LireReference(Net(), TableProfesseurs(t, AStocke.GenreProfesseurHistorique),
                                               AStocke.IdentProfesseur, false, AErreur);
-    AArticle.NumeroEtablissement = LireReference(this, t.Etablissements, AStocke.IdentEtablissement, false, AErreur);
+    AArticle.NumeroEtablissement = LireReference(Net(), t.Etablissements, AStocke.IdentEtablissement, false, AErreur);
     AArticle.GenreClasseHistorique = AStocke.GenreClasseHistorique;
-    AArticle.NumeroClasse = LireReference(this, TableClasses(t, AStocke.GenreClasseHistorique), AStocke.IdentClasse,
+    AArticle.NumeroClasse = LireReference(Net(), TableClasses(t, AStocke.GenreClasseHistorique), AStocke.IdentClasse,
                                           false, AErreur);
 }
 
 void TNetHistorique::ArticleVersStocke(const TypeHistorique& AArticle, TypeNetHistorique& AStocke, uint8_t,
                                        uint32_t, ComPtr<IResultat>& AErreur) {
-    const TypeTablesHistorique t = TablesDHistorique(this);
+    const TypeTablesHistorique t = TablesDHistorique(Net());
     AStocke = TypeNetHistorique{};
     AStocke.Ident = AArticle.Ident;
     AStocke.IdentHistoriquePere = AArticle.IdentHistoriquePere;
@@ -106,17 +106,17 @@ void TNetHistorique::ArticleVersStocke(const TypeHistorique& AArticle, TypeNetHi
     AStocke.Annee = AArticle.Annee;
     AStocke.GenreEleveHistorique = AArticle.GenreEleveHistorique;
     AStocke.IdentEleve =
-        EcrireReference(this, TableEleves(t, AArticle.GenreEleveHistorique), AArticle.NumeroEleve, true, AErreur);
-    AStocke.IdentMatiere = EcrireReference(this, t.Matieres, AArticle.NumeroMatiere, false, AErreur);
-    AStocke.IdentMetaMatiere = EcrireReference(this, t.MetaMatieres, AArticle.NumeroMetaMatiere, false, AErreur);
+        EcrireReference(Net(), TableEleves(t, AArticle.GenreEleveHistorique), AArticle.NumeroEleve, true, AErreur);
+    AStocke.IdentMatiere = EcrireReference(Net(), t.Matieres, AArticle.NumeroMatiere, false, AErreur);
+    AStocke.IdentMetaMatiere = EcrireReference(Net(), t.MetaMatieres, AArticle.NumeroMetaMatiere, false, AErreur);
     AStocke.GenreProfesseurHistorique = AArticle.GenreProfesseurHistorique;
-    AStocke.IdentProfesseur = EcrireReference(this, TableProfesseurs(t, AArticle.GenreProfesseurHistorique),
+    AStocke.IdentProfesseur = EcrireReference(Net(), TableProfesseurs(t, AArticle.GenreProfesseurHistorique),
                                               AArticle.NumeroProfesseur, false, AErreur);
-    AStocke.IdentEtablissement = EcrireReference(this, t.Etablissements, AArticle.NumeroEtablissement, false, AErreur);
+    AStocke.IdentEtablissement = EcrireReference(Net(), t.Etablissements, AArticle.NumeroEtablissement, false, AErreur);
     AStocke.GenreClasseHistorique = AArticle.GenreClasseHistorique;
-    AStocke.IdentClasse = EcrireReference(this, TableClasses(t, AArticle.GenreClasseHistorique), AArticle.NumeroClasse,
+    AStocke.IdentClasse = EcrireReference(Net(), TableClasses(t, AArticle.GenreClasseHistorique), AArticle.NumeroClasse,
                                           false, AErreur);
-    AStocke.IdentNiveau = EcrireReference(this, t.Niveaux, AArticle.NumeroNiveau, false, AErreur);
+    AStocke.IdentNiveau = EcrireReference(Net(), t.Niveaux, AArticle.NumeroNiveau, false, AErreur);
     AStocke.Occurrence = AArticle.Occurrence;
     AStocke.MoyenneEleve = AArticle.MoyenneEleve;
     AStocke.MoyenneClasse = AArticle.MoyenneClasse;
@@ -125,36 +125,36 @@ void TNetHistorique::ArticleVersStocke(const TypeHistorique& AArticle, TypeNetHi
 void TNetHistoriqueVRTAvantBrivel::StockeVersArticle(const TypeNetHistoriqueVRTAvantBrivel& AStocke,
                                                      TypeHistorique& AArticle, uint8_t,
                                                      ComPtr<IResultat>& AErreur) {
-    const TypeTablesHistorique t = TablesDHistorique(this);
-    CommunsHistoriqueVersArticle(this, t, AStocke, AArticle, AErreur);
-    EleveHistoriqueTranslate(this, t, AStocke.IdentEleve, AArticle, AErreur);
+    const TypeTablesHistorique t = TablesDHistorique(Net());
+    CommunsHistoriqueVersArticle(Net(), t, AStocke, AArticle, AErreur);
+    EleveHistoriqueTranslate(Net(), t, AStocke.IdentEleve, AArticle, AErreur);
     AArticle.GenreProfesseurHistorique = AStocke.GenreProfesseurHistorique;
-    AArticle.NumeroProfesseur = LireReference(this, TableProfesseurs(t, AStocke.GenreProfesseurHistorique),
+    AArticle.NumeroProfesseur = LireReference(Net(), TableProfesseurs(t, AStocke.GenreProfesseurHistorique),
                                               AStocke.IdentProfesseur, false, AErreur);
-    AArticle.NumeroEtablissement = LireReference(this, t.Etablissements, AStocke.IdentEtablissement, false, AErreur);
+    AArticle.NumeroEtablissement = LireReference(Net(), t.Etablissements, AStocke.IdentEtablissement, false, AErreur);
     AArticle.GenreClasseHistorique = AStocke.GenreClasseHistorique;
-    AArticle.NumeroClasse = LireReference(this, TableClasses(t, AStocke.GenreClasseHistorique), AStocke.IdentClasse,
+    AArticle.NumeroClasse = LireReference(Net(), TableClasses(t, AStocke.GenreClasseHistorique), AStocke.IdentClasse,
                                           false, AErreur);
 }
 
 void TNetHistoriqueVRTAvant12_0_0::StockeVersArticle(const TypeNetHistoriqueVRTAvant12_0_0& AStocke,
                                                      TypeHistorique& AArticle, uint8_t,
                                                      ComPtr<IResultat>& AErreur) {
-    const TypeTablesHistorique t = TablesDHistorique(this);
-    CommunsHistoriqueVersArticle(this, t, AStocke, AArticle, AErreur);
-    EleveHistoriqueTranslate(this, t, AStocke.IdentEleve, AArticle, AErreur);
+    const TypeTablesHistorique t = TablesDHistorique(Net());
+    CommunsHistoriqueVersArticle(Net(), t, AStocke, AArticle, AErreur);
+    EleveHistoriqueTranslate(Net(), t, AStocke.IdentEleve, AArticle, AErreur);
     const auto professeur =
-        TranslaterHistorique(this, convertisseurs_historique::SSeparationProfesseur, AStocke.IdentProfesseur);
+        TranslaterHistorique(Net(), convertisseurs_historique::SSeparationProfesseur, AStocke.IdentProfesseur);
     AArticle.GenreProfesseurHistorique = professeur.Indicateur ? PH_ProfesseurHistorique : PH_Professeur;
-    AArticle.NumeroProfesseur = LireReference(this, TableProfesseurs(t, AArticle.GenreProfesseurHistorique),
+    AArticle.NumeroProfesseur = LireReference(Net(), TableProfesseurs(t, AArticle.GenreProfesseurHistorique),
                                               professeur.Nouveau, false, AErreur);
-    const auto classe = TranslaterHistorique(this, convertisseurs_historique::SSeparationClasse, AStocke.IdentClasse);
+    const auto classe = TranslaterHistorique(Net(), convertisseurs_historique::SSeparationClasse, AStocke.IdentClasse);
     AArticle.GenreClasseHistorique = classe.Indicateur ? CH_ClasseHistorique : CH_Classe;
     AArticle.NumeroClasse =
-        LireReference(this, TableClasses(t, AArticle.GenreClasseHistorique), classe.Nouveau, false, AErreur);
+        LireReference(Net(), TableClasses(t, AArticle.GenreClasseHistorique), classe.Nouveau, false, AErreur);
     AArticle.NumeroEtablissement = LireReference(
-        this, t.Etablissements,
-        TranslaterLecture(this, u"SuppressionEtablissementEleveAvantBrivel", AStocke.IdentEtablissement), false,
+        Net(), t.Etablissements,
+        TranslaterLecture(Net(), u"SuppressionEtablissementEleveAvantBrivel", AStocke.IdentEtablissement), false,
         AErreur);
 }
 

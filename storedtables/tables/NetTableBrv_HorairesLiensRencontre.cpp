@@ -33,7 +33,7 @@ uint32_t EcrireLienHoraire(TNetXi* ANetTable, uint32_t ANumero, ComPtr<IResultat
 void TNetHoraireSession::StockeVersArticle(const TypeNetHoraireSession& AStocke, TypeHoraireSession& AArticle, uint8_t,
                                            ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
-    AArticle.NumeroSession = LireLienHoraire<TXiSessionConseil>(this, AStocke.IdentSession, AErreur);
+    AArticle.NumeroSession = LireLienHoraire<TXiSessionConseil>(Net(), AStocke.IdentSession, AErreur);
     AArticle.PlaceDansJour = AStocke.PlaceDansJour;
     AArticle.PositionPlage = AStocke.PositionPlage;
     AArticle.Horaire = AStocke.Horaire;
@@ -44,7 +44,7 @@ void TNetHoraireSession::ArticleVersStocke(const TypeHoraireSession& AArticle, T
                                            uint32_t, ComPtr<IResultat>& AErreur) {
     AStocke = TypeNetHoraireSession{};
     AStocke.Ident = AArticle.Ident;
-    AStocke.IdentSession = EcrireLienHoraire<TXiSessionConseil>(this, AArticle.NumeroSession, AErreur);
+    AStocke.IdentSession = EcrireLienHoraire<TXiSessionConseil>(Net(), AArticle.NumeroSession, AErreur);
     AStocke.PlaceDansJour = AArticle.PlaceDansJour;
     AStocke.PositionPlage = AArticle.PositionPlage;
     AStocke.Horaire = AArticle.Horaire;
@@ -55,8 +55,8 @@ void TNetRelationClasseSessionRencontre::StockeVersArticle(const TypeNetRelation
                                                            TypeRelationClasseSessionRencontre& AArticle, uint8_t,
                                                            ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
-    AArticle.NumeroClasse = LireLienHoraire<TXiClasse>(this, AStocke.IdentClasse, AErreur);
-    AArticle.NumeroSession = LireLienHoraire<TXiSessionRencontre>(this, AStocke.IdentSession, AErreur);
+    AArticle.NumeroClasse = LireLienHoraire<TXiClasse>(Net(), AStocke.IdentClasse, AErreur);
+    AArticle.NumeroSession = LireLienHoraire<TXiSessionRencontre>(Net(), AStocke.IdentSession, AErreur);
 }
 
 void TNetRelationClasseSessionRencontre::ArticleVersStocke(const TypeRelationClasseSessionRencontre& AArticle,
@@ -64,16 +64,16 @@ void TNetRelationClasseSessionRencontre::ArticleVersStocke(const TypeRelationCla
                                                            uint32_t, ComPtr<IResultat>& AErreur) {
     AStocke = TypeNetRelationClasseSessionRencontre{};
     AStocke.Ident = AArticle.Ident;
-    AStocke.IdentClasse = EcrireLienHoraire<TXiClasse>(this, AArticle.NumeroClasse, AErreur);
-    AStocke.IdentSession = EcrireLienHoraire<TXiSessionRencontre>(this, AArticle.NumeroSession, AErreur);
+    AStocke.IdentClasse = EcrireLienHoraire<TXiClasse>(Net(), AArticle.NumeroClasse, AErreur);
+    AStocke.IdentSession = EcrireLienHoraire<TXiSessionRencontre>(Net(), AArticle.NumeroSession, AErreur);
 }
 
 void TNetRelationRencontreResponsable::StockeVersArticle(const TypeNetRelationRencontreResponsable& AStocke,
                                                          TypeRelationRencontreResponsable& AArticle, uint8_t,
                                                          ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
-    AArticle.NumeroRencontre = LireLienHoraire<TXiRencontre>(this, AStocke.IdentRencontre, AErreur);
-    AArticle.NumeroResponsable = LireLienHoraire<TXiResponsable>(this, AStocke.IdentResponsable, AErreur);
+    AArticle.NumeroRencontre = LireLienHoraire<TXiRencontre>(Net(), AStocke.IdentRencontre, AErreur);
+    AArticle.NumeroResponsable = LireLienHoraire<TXiResponsable>(Net(), AStocke.IdentResponsable, AErreur);
 }
 
 void TNetRelationRencontreResponsable::ArticleVersStocke(const TypeRelationRencontreResponsable& AArticle,
@@ -81,18 +81,18 @@ void TNetRelationRencontreResponsable::ArticleVersStocke(const TypeRelationRenco
                                                          uint32_t, ComPtr<IResultat>& AErreur) {
     AStocke = TypeNetRelationRencontreResponsable{};
     AStocke.Ident = AArticle.Ident;
-    AStocke.IdentRencontre = EcrireLienHoraire<TXiRencontre>(this, AArticle.NumeroRencontre, AErreur);
-    AStocke.IdentResponsable = EcrireLienHoraire<TXiResponsable>(this, AArticle.NumeroResponsable, AErreur);
+    AStocke.IdentRencontre = EcrireLienHoraire<TXiRencontre>(Net(), AArticle.NumeroRencontre, AErreur);
+    AStocke.IdentResponsable = EcrireLienHoraire<TXiResponsable>(Net(), AArticle.NumeroResponsable, AErreur);
 }
 
 void TNetRelationRencontreMatiere::StockeVersArticle(const TypeNetRelationRencontreMatiere& AStocke,
                                                      TypeRelationRencontreMatiere& AArticle, uint8_t,
                                                      ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
-    AArticle.NumeroRencontre = LireLienHoraire<TXiRencontre>(this, AStocke.IdentRencontre, AErreur);
-    AArticle.NumeroMatiere = LireLienHoraire<TXiMatiere>(this, AStocke.IdentMatiere, AErreur, false);
+    AArticle.NumeroRencontre = LireLienHoraire<TXiRencontre>(Net(), AStocke.IdentRencontre, AErreur);
+    AArticle.NumeroMatiere = LireLienHoraire<TXiMatiere>(Net(), AStocke.IdentMatiere, AErreur, false);
     AArticle.NumeroMatiereUtilisateur =
-        LireLienHoraire<TXiMatiere>(this, AStocke.IdentMatiereUtilisateur, AErreur, false);
+        LireLienHoraire<TXiMatiere>(Net(), AStocke.IdentMatiereUtilisateur, AErreur, false);
 }
 
 void TNetRelationRencontreMatiere::ArticleVersStocke(const TypeRelationRencontreMatiere& AArticle,
@@ -100,20 +100,20 @@ void TNetRelationRencontreMatiere::ArticleVersStocke(const TypeRelationRencontre
                                                      ComPtr<IResultat>& AErreur) {
     AStocke = TypeNetRelationRencontreMatiere{};
     AStocke.Ident = AArticle.Ident;
-    AStocke.IdentRencontre = EcrireLienHoraire<TXiRencontre>(this, AArticle.NumeroRencontre, AErreur);
-    AStocke.IdentMatiere = EcrireLienHoraire<TXiMatiere>(this, AArticle.NumeroMatiere, AErreur, false);
+    AStocke.IdentRencontre = EcrireLienHoraire<TXiRencontre>(Net(), AArticle.NumeroRencontre, AErreur);
+    AStocke.IdentMatiere = EcrireLienHoraire<TXiMatiere>(Net(), AArticle.NumeroMatiere, AErreur, false);
     AStocke.IdentMatiereUtilisateur =
-        EcrireLienHoraire<TXiMatiere>(this, AArticle.NumeroMatiereUtilisateur, AErreur, false);
+        EcrireLienHoraire<TXiMatiere>(Net(), AArticle.NumeroMatiereUtilisateur, AErreur, false);
 }
 
 void TNetRelationSessionRencontreProfSalle::StockeVersArticle(const TypeNetRelationSessionRencontreProfSalle& AStocke,
                                                               TypeRelationSessionRencontreProfSalle& AArticle, uint8_t,
                                                               ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
-    AArticle.NumeroProfesseur = LireLienHoraire<TXiProfesseur>(this, AStocke.IdentProfesseur, AErreur);
-    AArticle.NumeroSalle = LireLienHoraire<TXiSalle>(this, AStocke.IdentSalle, AErreur);
+    AArticle.NumeroProfesseur = LireLienHoraire<TXiProfesseur>(Net(), AStocke.IdentProfesseur, AErreur);
+    AArticle.NumeroSalle = LireLienHoraire<TXiSalle>(Net(), AStocke.IdentSalle, AErreur);
     AArticle.NumeroSessionRencontre =
-        LireLienHoraire<TXiSessionRencontre>(this, AStocke.IdentSessionRencontre, AErreur);
+        LireLienHoraire<TXiSessionRencontre>(Net(), AStocke.IdentSessionRencontre, AErreur);
 }
 
 void TNetRelationSessionRencontreProfSalle::ArticleVersStocke(const TypeRelationSessionRencontreProfSalle& AArticle,
@@ -121,10 +121,10 @@ void TNetRelationSessionRencontreProfSalle::ArticleVersStocke(const TypeRelation
                                                               uint8_t, uint32_t, ComPtr<IResultat>& AErreur) {
     AStocke = TypeNetRelationSessionRencontreProfSalle{};
     AStocke.Ident = AArticle.Ident;
-    AStocke.IdentProfesseur = EcrireLienHoraire<TXiProfesseur>(this, AArticle.NumeroProfesseur, AErreur);
-    AStocke.IdentSalle = EcrireLienHoraire<TXiSalle>(this, AArticle.NumeroSalle, AErreur);
+    AStocke.IdentProfesseur = EcrireLienHoraire<TXiProfesseur>(Net(), AArticle.NumeroProfesseur, AErreur);
+    AStocke.IdentSalle = EcrireLienHoraire<TXiSalle>(Net(), AArticle.NumeroSalle, AErreur);
     AStocke.IdentSessionRencontre =
-        EcrireLienHoraire<TXiSessionRencontre>(this, AArticle.NumeroSessionRencontre, AErreur);
+        EcrireLienHoraire<TXiSessionRencontre>(Net(), AArticle.NumeroSessionRencontre, AErreur);
 }
 
 // Stored from 20 in bases of the family's common format and of the marks product, always in the

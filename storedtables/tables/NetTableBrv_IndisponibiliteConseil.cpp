@@ -11,7 +11,7 @@ void TNetIndisponibiliteConseil::StockeVersArticle(const TypeNetIndisponibiliteC
                                                    ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
     AArticle.NumeroConseil =
-        LireReference(this, TableDeBase<TXiConseilDeClasse>(this), AStocke.IdentConseil, true, AErreur);
+        LireReference(Net(), TableDeBase<TXiConseilDeClasse>(Net()), AStocke.IdentConseil, true, AErreur);
     AArticle.PlaceDebut = AStocke.PlaceDebut;
     AArticle.PlaceFin = AStocke.PlaceFin;
 }
@@ -22,7 +22,7 @@ void TNetIndisponibiliteConseil::ArticleVersStocke(const TypeIndisponibiliteCons
     AStocke = TypeNetIndisponibiliteConseil{};
     AStocke.Ident = AArticle.Ident;
     AStocke.IdentConseil =
-        EcrireReference(this, TableDeBase<TXiConseilDeClasse>(this), AArticle.NumeroConseil, true, AErreur);
+        EcrireReference(Net(), TableDeBase<TXiConseilDeClasse>(Net()), AArticle.NumeroConseil, true, AErreur);
     AStocke.PlaceDebut = AArticle.PlaceDebut;
     AStocke.PlaceFin = AArticle.PlaceFin;
 }

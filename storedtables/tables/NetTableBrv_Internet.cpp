@@ -190,7 +190,7 @@ void TNetInternetCategorie::StockeVersArticle(const TypeNetInternetCategorie& AS
     AArticle.Nom = AStocke.Nom;
     AArticle.AvecReponse = AStocke.AvecReponse;
     AArticle.Publiee = AStocke.Publiee;
-    AArticle.NumeroFichierExterne = LireInternet<TXiFichierExterne>(this, AStocke.IdentFichierExterne, false, AErreur);
+    AArticle.NumeroFichierExterne = LireInternet<TXiFichierExterne>(Net(), AStocke.IdentFichierExterne, false, AErreur);
 }
 
 void TNetInternetCategorie::ArticleVersStocke(const TypeInternetCategorie& AArticle, TypeNetInternetCategorie& AStocke,
@@ -200,7 +200,7 @@ void TNetInternetCategorie::ArticleVersStocke(const TypeInternetCategorie& AArti
     AStocke.Nom = AArticle.Nom;
     AStocke.AvecReponse = AArticle.AvecReponse;
     AStocke.Publiee = AArticle.Publiee;
-    AStocke.IdentFichierExterne = EcrireInternet<TXiFichierExterne>(this, AArticle.NumeroFichierExterne, false, AErreur);
+    AStocke.IdentFichierExterne = EcrireInternet<TXiFichierExterne>(Net(), AArticle.NumeroFichierExterne, false, AErreur);
 }
 
 void TNetInternetCategorieVRTAvantBrivel::StockeVersArticle(const TypeNetInternetCategorieVRTAvantBrivel& AStocke,
@@ -211,7 +211,7 @@ void TNetInternetCategorieVRTAvantBrivel::StockeVersArticle(const TypeNetInterne
     AArticle.OrigineCreation = OrigineDeNomParDefaut(TexteStocke(AStocke.NomParDefaut));
     AArticle.AvecReponse = AStocke.AvecReponse;
     AArticle.Publiee = AStocke.Publiee;
-    AArticle.NumeroFichierExterne = LireInternet<TXiFichierExterne>(this, AStocke.IdentFichierExterne, false, AErreur);
+    AArticle.NumeroFichierExterne = LireInternet<TXiFichierExterne>(Net(), AStocke.IdentFichierExterne, false, AErreur);
 }
 
 // News items ------------------------------------------------------------------------------------
@@ -219,18 +219,18 @@ void TNetInternetCategorieVRTAvantBrivel::StockeVersArticle(const TypeNetInterne
 void TNetInternetInfosDiverses::StockeVersArticle(const TypeNetInternetInfosDiverses& AStocke,
                                                   TypeInternetInfosDiverses& AArticle, uint8_t,
                                                   ComPtr<IResultat>& AErreur) {
-    InfosVersArticle(this, AStocke, AArticle, AErreur);
+    InfosVersArticle(Net(), AStocke, AArticle, AErreur);
     AArticle.TexteQuestion = AStocke.TexteQuestion;
     AArticle.GenreIndividu = AStocke.GenreIndividu;
-    AArticle.NumeroIndividu = LireIndividuInternet(this, AStocke.GenreIndividu, AStocke.IdentIndividu, false, AErreur);
+    AArticle.NumeroIndividu = LireIndividuInternet(Net(), AStocke.GenreIndividu, AStocke.IdentIndividu, false, AErreur);
 }
 
 void TNetInternetInfosDiverses::ArticleVersStocke(const TypeInternetInfosDiverses& AArticle,
                                                   TypeNetInternetInfosDiverses& AStocke, uint8_t, uint32_t,
                                                   ComPtr<IResultat>& AErreur) {
     AStocke.Ident = AArticle.Ident;
-    AStocke.IdentCategorie = EcrireInternet<TXiInternetCategorie>(this, AArticle.NumeroCategorie, true, AErreur);
-    AStocke.IdentEnumere = EcrireInternet<TXiInternetEnumere>(this, AArticle.NumeroEnumere, false, AErreur);
+    AStocke.IdentCategorie = EcrireInternet<TXiInternetCategorie>(Net(), AArticle.NumeroCategorie, true, AErreur);
+    AStocke.IdentEnumere = EcrireInternet<TXiInternetEnumere>(Net(), AArticle.NumeroEnumere, false, AErreur);
     AStocke.Titre = AArticle.Titre;
     AStocke.TitreQuestion = AArticle.TitreQuestion;
     AStocke.Signataire = AArticle.Signataire;
@@ -243,20 +243,20 @@ void TNetInternetInfosDiverses::ArticleVersStocke(const TypeInternetInfosDiverse
     AStocke.TailleReponse = AArticle.TailleReponse;
     AStocke.ListePublics = AArticle.ListePublics;
     AStocke.GenreIndividu = AArticle.GenreIndividu;
-    AStocke.IdentIndividu = EcrireIndividuInternet(this, AArticle.GenreIndividu, AArticle.NumeroIndividu, false, AErreur);
+    AStocke.IdentIndividu = EcrireIndividuInternet(Net(), AArticle.GenreIndividu, AArticle.NumeroIndividu, false, AErreur);
 }
 
 void TNetInternetInfosDiversesVRTAvant12_0_0::StockeVersArticle(const TypeNetInternetInfosDiversesVRTAvant12_0_0& AStocke,
                                                                 TypeInternetInfosDiverses& AArticle, uint8_t,
                                                                 ComPtr<IResultat>& AErreur) {
-    InfosVersArticle(this, AStocke, AArticle, AErreur);
-    AArticle.TexteQuestion = LireTexteVrtAvant1200(this, AStocke.IdentTexteQuestion, AErreur);
+    InfosVersArticle(Net(), AStocke, AArticle, AErreur);
+    AArticle.TexteQuestion = LireTexteVrtAvant1200(Net(), AStocke.IdentTexteQuestion, AErreur);
 }
 
 void TNetInternetInfosDiversesBrivelAvant21_0_0::StockeVersArticle(
     const TypeNetInternetInfosDiversesBrivelAvant21_0_0& AStocke, TypeInternetInfosDiverses& AArticle, uint8_t,
     ComPtr<IResultat>& AErreur) {
-    InfosVersArticle(this, AStocke, AArticle, AErreur);
+    InfosVersArticle(Net(), AStocke, AArticle, AErreur);
     AArticle.TexteQuestion = AStocke.TexteQuestion;
 }
 
@@ -313,20 +313,20 @@ void TNetInternetEnumereBrvAvant2000::StockeVersArticle(const TypeNetInternetEnu
 void TNetInternetListeReponse::StockeVersArticle(const TypeNetInternetListeReponse& AStocke,
                                                  TypeInternetListeReponse& AArticle, uint8_t,
                                                  ComPtr<IResultat>& AErreur) {
-    ListeReponseVersArticle(this, AStocke, AArticle, AErreur);
+    ListeReponseVersArticle(Net(), AStocke, AArticle, AErreur);
 }
 void TNetInternetListeReponse::ArticleVersStocke(const TypeInternetListeReponse& AArticle,
                                                  TypeNetInternetListeReponse& AStocke, uint8_t, uint32_t,
                                                  ComPtr<IResultat>& AErreur) {
     AStocke.Ident = AArticle.Ident;
-    AStocke.IdentEnumere = EcrireInternet<TXiInternetEnumere>(this, AArticle.NumeroEnumere, true, AErreur);
+    AStocke.IdentEnumere = EcrireInternet<TXiInternetEnumere>(Net(), AArticle.NumeroEnumere, true, AErreur);
     AStocke.RangAffiche = AArticle.RangAffiche;
     AStocke.Texte = AArticle.Texte;
 }
 void TNetInternetListeReponseBrvAvant2000::StockeVersArticle(const TypeNetInternetListeReponseBrvAvant2000& AStocke,
                                                              TypeInternetListeReponse& AArticle, uint8_t,
                                                              ComPtr<IResultat>& AErreur) {
-    ListeReponseVersArticle(this, AStocke, AArticle, AErreur);
+    ListeReponseVersArticle(Net(), AStocke, AArticle, AErreur);
 }
 
 // Answers received -----------------------------------------------------------------------------
@@ -350,7 +350,7 @@ void ReponseVersArticle(TNetXi* ANet, const TypeNet& AStocke, TypeInternetRepons
 void TNetInternetReponseQuest::StockeVersArticle(const TypeNetInternetReponseQuest& AStocke,
                                                  TypeInternetReponseQuest& AArticle, uint8_t,
                                                  ComPtr<IResultat>& AErreur) {
-    ReponseVersArticle(this, AStocke, AArticle, AErreur);
+    ReponseVersArticle(Net(), AStocke, AArticle, AErreur);
     AArticle.TexteReponse = AStocke.TexteReponse;
 }
 void TNetInternetReponseQuest::ArticleVersStocke(const TypeInternetReponseQuest& AArticle,
@@ -358,8 +358,8 @@ void TNetInternetReponseQuest::ArticleVersStocke(const TypeInternetReponseQuest&
                                                  ComPtr<IResultat>& AErreur) {
     AStocke.Ident = AArticle.Ident;
     AStocke.IdentInternetInfosDiverses =
-        EcrireInternet<TXiInternetInfosDiverses>(this, AArticle.NumeroInternetInfosDiverses, true, AErreur);
-    AStocke.IdentEleve = EcrireInternet<TXiEleve>(this, AArticle.NumeroEleve, true, AErreur);
+        EcrireInternet<TXiInternetInfosDiverses>(Net(), AArticle.NumeroInternetInfosDiverses, true, AErreur);
+    AStocke.IdentEleve = EcrireInternet<TXiEleve>(Net(), AArticle.NumeroEleve, true, AErreur);
     AStocke.DateReponse = AArticle.DateReponse;
     AStocke.ReponseEnumere = AArticle.ReponseEnumere;
     AStocke.TexteReponse = AArticle.TexteReponse;
@@ -368,8 +368,8 @@ void TNetInternetReponseQuest::ArticleVersStocke(const TypeInternetReponseQuest&
 void TNetInternetReponseQuestVRTAvant12_0_0::StockeVersArticle(const TypeNetInternetReponseQuestVRTAvant12_0_0& AStocke,
                                                                TypeInternetReponseQuest& AArticle, uint8_t,
                                                                ComPtr<IResultat>& AErreur) {
-    ReponseVersArticle(this, AStocke, AArticle, AErreur);
-    AArticle.TexteReponse = LireTexteVrtAvant1200(this, AStocke.IdentTexteReponse, AErreur);
+    ReponseVersArticle(Net(), AStocke, AArticle, AErreur);
+    AArticle.TexteReponse = LireTexteVrtAvant1200(Net(), AStocke.IdentTexteReponse, AErreur);
 }
 
 // Events ----------------------------------------------------------------------------------------
@@ -378,7 +378,7 @@ void TNetInternetEvenement::StockeVersArticle(const TypeNetInternetEvenement& AS
                                               uint8_t, ComPtr<IResultat>& AErreur) {
     EvenementVersArticle(AStocke, AArticle);
     AArticle.GenreIndividu = AStocke.GenreIndividu;
-    AArticle.NumeroIndividu = LireIndividuInternet(this, AStocke.GenreIndividu, AStocke.IdentIndividu, true, AErreur);
+    AArticle.NumeroIndividu = LireIndividuInternet(Net(), AStocke.GenreIndividu, AStocke.IdentIndividu, true, AErreur);
     AArticle.Verrouille = AStocke.Verrouille;
 }
 void TNetInternetEvenement::ArticleVersStocke(const TypeInternetEvenement& AArticle, TypeNetInternetEvenement& AStocke,
@@ -397,7 +397,7 @@ void TNetInternetEvenement::ArticleVersStocke(const TypeInternetEvenement& AArti
     AStocke.IdentTlxSession = AArticle.IdentTlxSession;
     AStocke.ListePublics = AArticle.ListePublics;
     AStocke.GenreIndividu = AArticle.GenreIndividu;
-    AStocke.IdentIndividu = EcrireIndividuInternet(this, AArticle.GenreIndividu, AArticle.NumeroIndividu, true, AErreur);
+    AStocke.IdentIndividu = EcrireIndividuInternet(Net(), AArticle.GenreIndividu, AArticle.NumeroIndividu, true, AErreur);
     AStocke.Verrouille = AArticle.Verrouille;
 }
 void TNetInternetEvenementBrvAvant2000::StockeVersArticle(const TypeNetInternetEvenementBrvAvant2000& AStocke,
@@ -447,16 +447,16 @@ void TNetInternetRelationRepasAliment::StockeVersArticle(const TypeNetInternetRe
                                                          TypeInternetRelationRepasAliment& AArticle, uint8_t,
                                                          ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
-    AArticle.NumeroInternetRepas = LireInternet<TXiInternetRepas>(this, AStocke.IdentInternetRepas, true, AErreur);
-    AArticle.NumeroInternetAliment = LireInternet<TXiInternetAliment>(this, AStocke.IdentInternetAliment, true, AErreur);
+    AArticle.NumeroInternetRepas = LireInternet<TXiInternetRepas>(Net(), AStocke.IdentInternetRepas, true, AErreur);
+    AArticle.NumeroInternetAliment = LireInternet<TXiInternetAliment>(Net(), AStocke.IdentInternetAliment, true, AErreur);
 }
 void TNetInternetRelationRepasAliment::ArticleVersStocke(const TypeInternetRelationRepasAliment& AArticle,
                                                          TypeNetInternetRelationRepasAliment& AStocke, uint8_t,
                                                          uint32_t, ComPtr<IResultat>& AErreur) {
     AStocke.Ident = AArticle.Ident;
-    AStocke.IdentInternetRepas = EcrireInternet<TXiInternetRepas>(this, AArticle.NumeroInternetRepas, true, AErreur);
+    AStocke.IdentInternetRepas = EcrireInternet<TXiInternetRepas>(Net(), AArticle.NumeroInternetRepas, true, AErreur);
     AStocke.IdentInternetAliment =
-        EcrireInternet<TXiInternetAliment>(this, AArticle.NumeroInternetAliment, true, AErreur);
+        EcrireInternet<TXiInternetAliment>(Net(), AArticle.NumeroInternetAliment, true, AErreur);
 }
 
 // Audiences -------------------------------------------------------------------------------------
@@ -466,8 +466,8 @@ void TNetInternetRelationActualitePublic::StockeVersArticle(const TypeNetInterne
                                                             ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
     AArticle.NumeroInternetActualite =
-        LireInternet<TXiInternetInfosDiverses>(this, AStocke.IdentInternetActualite, true, AErreur);
-    AArticle.NumeroPublic = LirePublicInternet(this, AStocke.GenrePublic, AStocke.IdentPublic, false, AErreur);
+        LireInternet<TXiInternetInfosDiverses>(Net(), AStocke.IdentInternetActualite, true, AErreur);
+    AArticle.NumeroPublic = LirePublicInternet(Net(), AStocke.GenrePublic, AStocke.IdentPublic, false, AErreur);
     AArticle.GenrePublic = AStocke.GenrePublic;
     AArticle.ActualiteLu = AStocke.ActualiteLu;
 }
@@ -476,8 +476,8 @@ void TNetInternetRelationActualitePublic::ArticleVersStocke(const TypeInternetRe
                                                             uint32_t, ComPtr<IResultat>& AErreur) {
     AStocke.Ident = AArticle.Ident;
     AStocke.IdentInternetActualite =
-        EcrireInternet<TXiInternetInfosDiverses>(this, AArticle.NumeroInternetActualite, true, AErreur);
-    AStocke.IdentPublic = EcrirePublicInternet(this, AArticle.GenrePublic, AArticle.NumeroPublic, false, AErreur);
+        EcrireInternet<TXiInternetInfosDiverses>(Net(), AArticle.NumeroInternetActualite, true, AErreur);
+    AStocke.IdentPublic = EcrirePublicInternet(Net(), AArticle.GenrePublic, AArticle.NumeroPublic, false, AErreur);
     AStocke.GenrePublic = AArticle.GenrePublic;
     AStocke.ActualiteLu = AArticle.ActualiteLu;
 }
@@ -486,9 +486,9 @@ void TNetInternetRelationActualitePublicVRTAvant12_0_0::StockeVersArticle(
     uint8_t, ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
     AArticle.NumeroInternetActualite =
-        LireInternet<TXiInternetInfosDiverses>(this, AStocke.IdentInternetActualite, true, AErreur);
+        LireInternet<TXiInternetInfosDiverses>(Net(), AStocke.IdentInternetActualite, true, AErreur);
     AArticle.NumeroPublic =
-        LirePublicInternetVRTAvant12(this, AStocke.GenrePublic, AStocke.IdentPublic, false, AErreur);
+        LirePublicInternetVRTAvant12(Net(), AStocke.GenrePublic, AStocke.IdentPublic, false, AErreur);
     AArticle.GenrePublic = AStocke.GenrePublic;
     AArticle.ActualiteLu = AStocke.ActualiteLu;
 }
@@ -498,8 +498,8 @@ void TNetInternetRelationEvenementPublic::StockeVersArticle(const TypeNetInterne
                                                             ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
     AArticle.NumeroInternetEvenement =
-        LireInternet<TXiInternetEvenement>(this, AStocke.IdentInternetEvenement, true, AErreur);
-    AArticle.NumeroPublic = LirePublicInternet(this, AStocke.GenrePublic, AStocke.IdentPublic, true, AErreur);
+        LireInternet<TXiInternetEvenement>(Net(), AStocke.IdentInternetEvenement, true, AErreur);
+    AArticle.NumeroPublic = LirePublicInternet(Net(), AStocke.GenrePublic, AStocke.IdentPublic, true, AErreur);
     AArticle.GenrePublic = AStocke.GenrePublic;
 }
 void TNetInternetRelationEvenementPublic::ArticleVersStocke(const TypeInternetRelationEvenementPublic& AArticle,
@@ -507,8 +507,8 @@ void TNetInternetRelationEvenementPublic::ArticleVersStocke(const TypeInternetRe
                                                             uint32_t, ComPtr<IResultat>& AErreur) {
     AStocke.Ident = AArticle.Ident;
     AStocke.IdentInternetEvenement =
-        EcrireInternet<TXiInternetEvenement>(this, AArticle.NumeroInternetEvenement, true, AErreur);
-    AStocke.IdentPublic = EcrirePublicInternet(this, AArticle.GenrePublic, AArticle.NumeroPublic, true, AErreur);
+        EcrireInternet<TXiInternetEvenement>(Net(), AArticle.NumeroInternetEvenement, true, AErreur);
+    AStocke.IdentPublic = EcrirePublicInternet(Net(), AArticle.GenrePublic, AArticle.NumeroPublic, true, AErreur);
     AStocke.GenrePublic = AArticle.GenrePublic;
 }
 void TNetInternetRelationEvenementPublicVRTAvant12_0_0::StockeVersArticle(
@@ -516,8 +516,8 @@ void TNetInternetRelationEvenementPublicVRTAvant12_0_0::StockeVersArticle(
     uint8_t, ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
     AArticle.NumeroInternetEvenement =
-        LireInternet<TXiInternetEvenement>(this, AStocke.IdentInternetEvenement, true, AErreur);
-    AArticle.NumeroPublic = LirePublicInternetVRTAvant12(this, AStocke.GenrePublic, AStocke.IdentPublic, true, AErreur);
+        LireInternet<TXiInternetEvenement>(Net(), AStocke.IdentInternetEvenement, true, AErreur);
+    AArticle.NumeroPublic = LirePublicInternetVRTAvant12(Net(), AStocke.GenrePublic, AStocke.IdentPublic, true, AErreur);
     AArticle.GenrePublic = AStocke.GenrePublic;
 }
 
@@ -528,36 +528,36 @@ void TNetInternetRelationActualiteDocJointEtablissement::StockeVersArticle(
     TypeInternetRelationActualiteDocJointEtablissement& AArticle, uint8_t, ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
     AArticle.NumeroDocJointEtablissement =
-        LireInternet<TXiDocJointEtablissement>(this, AStocke.IdentDocJointEtablissement, true, AErreur);
+        LireInternet<TXiDocJointEtablissement>(Net(), AStocke.IdentDocJointEtablissement, true, AErreur);
     AArticle.NumeroInternetActualite =
-        LireInternet<TXiInternetInfosDiverses>(this, AStocke.IdentInternetActualite, true, AErreur);
+        LireInternet<TXiInternetInfosDiverses>(Net(), AStocke.IdentInternetActualite, true, AErreur);
 }
 void TNetInternetRelationActualiteDocJointEtablissement::ArticleVersStocke(
     const TypeInternetRelationActualiteDocJointEtablissement& AArticle,
     TypeNetInternetRelationActualiteDocJointEtablissement& AStocke, uint8_t, uint32_t, ComPtr<IResultat>& AErreur) {
     AStocke.Ident = AArticle.Ident;
     AStocke.IdentDocJointEtablissement =
-        EcrireInternet<TXiDocJointEtablissement>(this, AArticle.NumeroDocJointEtablissement, true, AErreur);
+        EcrireInternet<TXiDocJointEtablissement>(Net(), AArticle.NumeroDocJointEtablissement, true, AErreur);
     AStocke.IdentInternetActualite =
-        EcrireInternet<TXiInternetInfosDiverses>(this, AArticle.NumeroInternetActualite, true, AErreur);
+        EcrireInternet<TXiInternetInfosDiverses>(Net(), AArticle.NumeroInternetActualite, true, AErreur);
 }
 void TNetInternetRelationEvenementDocJointEtablissement::StockeVersArticle(
     const TypeNetInternetRelationEvenementDocJointEtablissement& AStocke,
     TypeInternetRelationEvenementDocJointEtablissement& AArticle, uint8_t, ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
     AArticle.NumeroDocJointEtablissement =
-        LireInternet<TXiDocJointEtablissement>(this, AStocke.IdentDocJointEtablissement, true, AErreur);
+        LireInternet<TXiDocJointEtablissement>(Net(), AStocke.IdentDocJointEtablissement, true, AErreur);
     AArticle.NumeroInternetEvenement =
-        LireInternet<TXiInternetEvenement>(this, AStocke.IdentInternetEvenement, true, AErreur);
+        LireInternet<TXiInternetEvenement>(Net(), AStocke.IdentInternetEvenement, true, AErreur);
 }
 void TNetInternetRelationEvenementDocJointEtablissement::ArticleVersStocke(
     const TypeInternetRelationEvenementDocJointEtablissement& AArticle,
     TypeNetInternetRelationEvenementDocJointEtablissement& AStocke, uint8_t, uint32_t, ComPtr<IResultat>& AErreur) {
     AStocke.Ident = AArticle.Ident;
     AStocke.IdentDocJointEtablissement =
-        EcrireInternet<TXiDocJointEtablissement>(this, AArticle.NumeroDocJointEtablissement, true, AErreur);
+        EcrireInternet<TXiDocJointEtablissement>(Net(), AArticle.NumeroDocJointEtablissement, true, AErreur);
     AStocke.IdentInternetEvenement =
-        EcrireInternet<TXiInternetEvenement>(this, AArticle.NumeroInternetEvenement, true, AErreur);
+        EcrireInternet<TXiInternetEvenement>(Net(), AArticle.NumeroInternetEvenement, true, AErreur);
 }
 
 // The predefined categories ----------------------------------------------------------------------

@@ -21,12 +21,12 @@ void OublierSemainesAnnee(TNetXi* ANetTable) {
 
 void TNetJourFerie::TraiterPostLecture(ComPtr<IResultat>& AResultat) {
     TNetJourFerie_Base::TraiterPostLecture(AResultat);
-    OublierSemainesAnnee(this);
+    OublierSemainesAnnee(Net());
 }
 
 void TNetJourFerieVRTAvantBrivel::TraiterPostLecture(ComPtr<IResultat>& AResultat) {
     TNetJourFerieVRTAvantBrivel_Base::TraiterPostLecture(AResultat);
-    OublierSemainesAnnee(this);
+    OublierSemainesAnnee(Net());
 }
 
 void TNetJourFerie::StockeVersArticle(const TypeNetJourFerie& AStocke, TypeJourFerie& AArticle, uint8_t,

@@ -193,9 +193,9 @@ void TNetEtablissementTLXAvantBrivel::StockeVersArticle(const TypeNetEtablisseme
                                                         TypeArticleConvertiTlxAvantBrivel&, uint8_t,
                                                         ComPtr<IResultat>& AErreur) {
     auto* base = dynamic_cast<TBaseXiBrv*>(BaseXi());
-    auto* etablissements = TableDeBase<TXiEtablissement>(this);
-    auto* etablissementsBase = TableDeBase<TXiEtablissementBase>(this);
-    auto* coordonnees = TableDeBase<TXiCoordonnees>(this);
+    auto* etablissements = TableDeBase<TXiEtablissement>(Net());
+    auto* etablissementsBase = TableDeBase<TXiEtablissementBase>(Net());
+    auto* coordonnees = TableDeBase<TXiCoordonnees>(Net());
     if (!base || !etablissements || !etablissementsBase || !coordonnees) return AbandonnerLectureArticle(AErreur);
     try {
         TypeEtablissement e;
@@ -203,7 +203,7 @@ void TNetEtablissementTLXAvantBrivel::StockeVersArticle(const TypeNetEtablisseme
         e.Nom = TexteStocke(AStocke.Nom);
         e.NumeroRNE = TexteStocke(AStocke.NumeroRNE);
         e.Statut = AStocke.Statut <= SE_Prive ? TypeStatutEtablissement(AStocke.Statut) : SE_Public;
-        e.NumeroGenreEtablissement = LireReference(this, TableDeBase<TXiGenreEtablissement>(this),
+        e.NumeroGenreEtablissement = LireReference(Net(), TableDeBase<TXiGenreEtablissement>(Net()),
                                                    AStocke.IdentGenreEtablissement, false, AErreur);
         e.Academie = TexteStocke(AStocke.Academie);
         uint32_t etablissement = 0;
@@ -222,7 +222,7 @@ void TNetEtablissementTLXAvantBrivel::StockeVersArticle(const TypeNetEtablisseme
         EcrireCoordonneesEtablissementConverties(*base, etablissement, c);
 
         // Its default letter header is the principal one, made when the base has none yet.
-        if (auto* entetes = TableDeBase<TXiEnteteCP>(this); entetes && entetes->NumeroEntetePrincipal() == 0)
+        if (auto* entetes = TableDeBase<TXiEnteteCP>(Net()); entetes && entetes->NumeroEntetePrincipal() == 0)
             entetes->TrouverOuCreerEntetePrincipal(false);
         TypeEtablissementBase eb;
         etablissementsBase->RemplirArticleDefaut(eb);
@@ -246,7 +246,7 @@ void TNetEtablissementTLXAvantBrivel::StockeVersArticle(const TypeNetEtablisseme
                 convertisseur->AjouterLocalisation(numero, {TexteStocke(AStocke.Ville), TexteStocke(AStocke.Departement)});
             }
     } catch (const Exception& e) {
-        ErreurDeserialisationNet(this, AErreur, e.Message());
+        ErreurDeserialisationNet(Net(), AErreur, e.Message());
         return;
     }
     AbandonnerSansErreur(AErreur);
@@ -270,7 +270,7 @@ void TNetEtablissementVSTLXAvant1600::StockeVersArticle(const TypeNetEtablisseme
                                                         TypeArticleConvertiTlxAvantBrivel&, uint8_t,
                                                         ComPtr<IResultat>& AErreur) {
     try {
-        if (auto* etablissements = TableDeBase<TXiEtablissement>(this)) {
+        if (auto* etablissements = TableDeBase<TXiEtablissement>(Net())) {
             uint32_t numero = 0;
             if (IOperationsConversionsAnciennes* services = OperationsConversionsAnciennes();
                 !services || !services->CreerEtablissementNomme(BaseXi(), TexteStocke(AStocke.Nom), String(),
@@ -308,23 +308,23 @@ TNetXi* TInstanciateurEtablissementVSTLXAvantBrivel::Instancier(TNetBase* ANetBa
 void TNetInfosProfesseurTLXAvant1600::StockeVersArticle(const TypeNetInfosProfesseurTLXAvant1600& AStocke,
                                                         TypeArticleConvertiTlxAvantBrivel&, uint8_t,
                                                         ComPtr<IResultat>& AErreur) {
-    auto* professeurs = TableDeBase<TXiProfesseur>(this);
+    auto* professeurs = TableDeBase<TXiProfesseur>(Net());
     auto* base = dynamic_cast<TBaseXiBrv*>(BaseXi());
     try {
-        const uint32_t professeur = LireReference(this, professeurs, AStocke.IdentProfesseur, true, AErreur);
-        const uint32_t grade = LireReference(this, TableDeBase<TXiGrade>(this), AStocke.IdentGrade, false, AErreur);
-        const uint32_t affectation = LireReference(this, TableDeBase<TXiModaliteAffectation>(this),
+        const uint32_t professeur = LireReference(Net(), professeurs, AStocke.IdentProfesseur, true, AErreur);
+        const uint32_t grade = LireReference(Net(), TableDeBase<TXiGrade>(Net()), AStocke.IdentGrade, false, AErreur);
+        const uint32_t affectation = LireReference(Net(), TableDeBase<TXiModaliteAffectation>(Net()),
                                                    AStocke.IdentModaliteAffectation, false, AErreur);
-        const uint32_t service = LireReference(this, TableDeBase<TXiModaliteService>(this),
+        const uint32_t service = LireReference(Net(), TableDeBase<TXiModaliteService>(Net()),
                                                AStocke.IdentModaliteService, false, AErreur);
         const uint32_t fonction =
-            LireReference(this, TableDeBase<TXiFonctionProf>(this), AStocke.IdentFonctionProf, false, AErreur);
+            LireReference(Net(), TableDeBase<TXiFonctionProf>(Net()), AStocke.IdentFonctionProf, false, AErreur);
         const uint32_t nature =
-            LireReference(this, TableDeBase<TXiNatureSupport>(this), AStocke.IdentNatureSupport, false, AErreur);
-        const uint32_t ville = LireReference(this, TableDeBase<TXiVille>(this), AStocke.IdentVille, false, AErreur);
-        const uint32_t pays = LireReference(this, TableDeBase<TXiPays>(this), AStocke.IdentPays, false, AErreur);
-        auto* disciplines = TableDeBase<TXiDiscipline>(this);
-        uint32_t discipline = LireReference(this, disciplines, AStocke.IdentDisciplineRecrut, true, AErreur);
+            LireReference(Net(), TableDeBase<TXiNatureSupport>(Net()), AStocke.IdentNatureSupport, false, AErreur);
+        const uint32_t ville = LireReference(Net(), TableDeBase<TXiVille>(Net()), AStocke.IdentVille, false, AErreur);
+        const uint32_t pays = LireReference(Net(), TableDeBase<TXiPays>(Net()), AStocke.IdentPays, false, AErreur);
+        auto* disciplines = TableDeBase<TXiDiscipline>(Net());
+        uint32_t discipline = LireReference(Net(), disciplines, AStocke.IdentDisciplineRecrut, true, AErreur);
         if (discipline != 0 && discipline == disciplines->ChercherDisciplineSansNom()) discipline = 0;
 
         TypeProfesseur article;
@@ -347,7 +347,7 @@ void TNetInfosProfesseurTLXAvant1600::StockeVersArticle(const TypeNetInfosProfes
         article.NumeroDisciplineRecrut = discipline;
 
         // The address, when the record has one, replaces the teacher's.
-        auto* coordonnees = TableDeBase<TXiCoordonnees>(this);
+        auto* coordonnees = TableDeBase<TXiCoordonnees>(Net());
         const String tel1 = TexteStocke(AStocke.NumeroTel1), tel2 = TexteStocke(AStocke.NumeroTel2);
         TypeCoordonnees c{};
         if (coordonnees && !(article.NumeroCoordonnees != 0 && coordonnees->TryLireArticle(article.NumeroCoordonnees, c)))
@@ -371,7 +371,7 @@ void TNetInfosProfesseurTLXAvant1600::StockeVersArticle(const TypeNetInfosProfes
         }
 
         // The own login kept unless another person holds it; the password kept as it was.
-        auto* logins = TableDeBase<TXiAuthentifiant>(this);
+        auto* logins = TableDeBase<TXiAuthentifiant>(Net());
         TypeAuthentifiant login;
         const bool avecLogin = logins && article.NumeroAuthentifiant != 0 &&
                                logins->TryLireArticle(article.NumeroAuthentifiant, login);
@@ -420,16 +420,16 @@ void TNetResponsablesEleveTLXAvant1600::StockeVersArticle(const TypeNetResponsab
                                                           TypeArticleConvertiTlxAvantBrivel&, uint8_t,
                                                           ComPtr<IResultat>& AErreur) {
     TypeRelationEleveResponsable defaut{};
-    if (auto* relations = TableDeBase<TXiRelationEleveResponsable>(this)) relations->RemplirArticleDefaut(defaut);
+    if (auto* relations = TableDeBase<TXiRelationEleveResponsable>(Net())) relations->RemplirArticleDefaut(defaut);
     const bool infosEleve[2] = {defaut.DestinataireInfosEleve, defaut.DestinataireInfosEleve};
-    ResponsablesEleveVersBase(this, AStocke, infosEleve, AErreur);
+    ResponsablesEleveVersBase(Net(), AStocke, infosEleve, AErreur);
 }
 
 void TNetResponsablesEleveTLXAvantBrivel::StockeVersArticle(const TypeNetResponsablesEleveTLXAvantBrivel& AStocke,
                                                             TypeArticleConvertiTlxAvantBrivel&, uint8_t,
                                                             ComPtr<IResultat>& AErreur) {
     const bool infosEleve[2] = {AStocke.DestinataireInfosEleve1, AStocke.DestinataireInfosEleve2};
-    ResponsablesEleveVersBase(this, AStocke, infosEleve, AErreur);
+    ResponsablesEleveVersBase(Net(), AStocke, infosEleve, AErreur);
 }
 
 TNetXi* TInstanciateurResponsablesEleveAvantBrivel::Instancier(TNetBase* ANetBase) {

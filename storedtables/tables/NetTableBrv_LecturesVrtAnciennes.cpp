@@ -146,7 +146,7 @@ void TNetFonctionVRTAvant12_0_0::StockeVersArticle(const TypeNetFonctionVRTAvant
         uint32_t ident = 0;
         switch (AStocke.GenrePersonnel) {
         case TP_PersonnelEtablissement:
-            if (auto* fonctions = TableDeBase<TXiFonctionPersonnel>(this)) {
+            if (auto* fonctions = TableDeBase<TXiFonctionPersonnel>(Net())) {
                 TypeFonctionPersonnel fonction = FonctionPersonnelVrtAvant12(*fonctions, AStocke);
                 uint32_t numero = 0;
                 if (!services || !services->CreerFonctionPersonnelSurModele(BaseXi(), fonction, numero))
@@ -158,7 +158,7 @@ void TNetFonctionVRTAvant12_0_0::StockeVersArticle(const TypeNetFonctionVRTAvant
             ident = cFonctionInspecteurVrtAvantBrivel;
             break;
         case TP_Entreprise:
-            if (auto* fonctions = TableDeBase<TXiFonctionEntreprise>(this)) {
+            if (auto* fonctions = TableDeBase<TXiFonctionEntreprise>(Net())) {
                 uint32_t numero = 0;
                 if (!services || !services->CreerFonctionEntreprise(BaseXi(), TexteStocke(AStocke.Nom), numero)) {
                     TypeFonctionEntreprise fonction;
@@ -172,7 +172,7 @@ void TNetFonctionVRTAvant12_0_0::StockeVersArticle(const TypeNetFonctionVRTAvant
         default:
             break;
         }
-        if (ident != 0) AjouterTranslationLecture(this, STranslationFonctionVrtAvantBrivel, AStocke.Ident, ident, traduction);
+        if (ident != 0) AjouterTranslationLecture(Net(), STranslationFonctionVrtAvantBrivel, AStocke.Ident, ident, traduction);
     } catch (const Exception&) {
     }
     AbandonnerLectureArticle(AErreur);
@@ -232,12 +232,12 @@ void TXiLieu::VilleEtPaysDeLieu(uint32_t AIdentLieu, TBaseXi* ABase, uint32_t& A
 
 void TNetLieuVRTAvant12_0_0::StockeVersArticle(const TypeNetLieuVRTAvant12_0_0& AStocke, TypeLieu& AArticle,
                                                uint8_t, ComPtr<IResultat>& AErreur) {
-    LieuVersArticle(this, AStocke, AArticle, AErreur);
+    LieuVersArticle(Net(), AStocke, AArticle, AErreur);
 }
 
 void TNetLieuVrtAvantBrivel::StockeVersArticle(const TypeNetLieuVrtAvantBrivel& AStocke, TypeLieu& AArticle,
                                                uint8_t, ComPtr<IResultat>& AErreur) {
-    LieuVersArticle(this, AStocke, AArticle, AErreur);
+    LieuVersArticle(Net(), AStocke, AArticle, AErreur);
 }
 
 TNetXi* TInstanciateurLieuVrtAvantBrivel::Instancier(TNetBase* ANetBase) {
@@ -256,7 +256,7 @@ void TNetCommentaireOrientationVrtAvantBrivel::StockeVersArticle(
     uint8_t, ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
     AArticle.Libelle = TexteStocke(AStocke.Libelle);
-    AArticle.NumeroEleve = LireReference(this, TableDeBase<TXiEleve>(this), AStocke.IdentEleve, true, AErreur);
+    AArticle.NumeroEleve = LireReference(Net(), TableDeBase<TXiEleve>(Net()), AStocke.IdentEleve, true, AErreur);
 }
 
 TNetXi* TInstanciateurCommentaireOrientationVrtAvantBrivel::Instancier(TNetBase* ANetBase) {
@@ -414,11 +414,11 @@ void TNetEtablissementAccueilAvant12_0_0::StockeVersArticle(const TypeNetEtablis
     TypeEtablissementLu lu{AStocke.Ident, TexteStocke(AStocke.Code), TexteStocke(AStocke.Nom), String(), 0,
                            UE_Accueil,    0,                         0};
     // The zone is stored by its ident, as every reference is.
-    lu.NumeroZone = LireReference(this, TableDeBase<TXiZone>(this), AStocke.IdentZone, false, AErreur);
-    VilleDepartementDeLibelles(this, TexteStocke(AStocke.Departement), TexteStocke(AStocke.Ville), lu.NumeroVille,
+    lu.NumeroZone = LireReference(Net(), TableDeBase<TXiZone>(Net()), AStocke.IdentZone, false, AErreur);
+    VilleDepartementDeLibelles(Net(), TexteStocke(AStocke.Departement), TexteStocke(AStocke.Ville), lu.NumeroVille,
                                lu.NumeroDepartement);
     ComPtr<IResultat> traduction;
-    ConvertirEtablissementAncien(this, lu, STranslationEtablissementAccueilAvantBrivel, traduction);
+    ConvertirEtablissementAncien(Net(), lu, STranslationEtablissementAccueilAvantBrivel, traduction);
     if (AErreur) return; // the unknown zone is reported; the establishment is made all the same
     AbandonnerLectureArticle(AErreur);
 }
@@ -428,9 +428,9 @@ void TNetEtablissementVrtAvantBrivel::StockeVersArticle(const TypeNetEtablisseme
                                                         ComPtr<IResultat>& AErreur) {
     TypeEtablissementLu lu{AStocke.Ident, TexteStocke(AStocke.Code), TexteStocke(AStocke.Nom), TexteStocke(AStocke.Sigle),
                            0,             UE_Eleve,                  0,                         0};
-    VilleDepartementDeLibelles(this, String(), TexteStocke(AStocke.Lieu), lu.NumeroVille, lu.NumeroDepartement);
+    VilleDepartementDeLibelles(Net(), String(), TexteStocke(AStocke.Lieu), lu.NumeroVille, lu.NumeroDepartement);
     ComPtr<IResultat> traduction;
-    ConvertirEtablissementAncien(this, lu, STranslationEtablissementEleveAvantBrivel, traduction);
+    ConvertirEtablissementAncien(Net(), lu, STranslationEtablissementEleveAvantBrivel, traduction);
     AbandonnerLectureArticle(AErreur);
 }
 
@@ -451,7 +451,7 @@ TNetXi* TInstanciateurEtablissementVrtAvantBrivel::Instancier(TNetBase* ANetBase
 void TNetInfosProfesseurVRTAvant12_0_0::StockeVersArticle(const TypeNetInfosProfesseurAvant12_0_0& AStocke,
                                                           TypeInfosProfesseurVrtAvantBrivel& AArticle, uint8_t,
                                                           ComPtr<IResultat>& AErreur) {
-    auto* logins = TableDeBase<TXiAuthentifiant>(this);
+    auto* logins = TableDeBase<TXiAuthentifiant>(Net());
     TypeLoginChiffre login(AStocke.Login), loginENT(AStocke.LoginENT);
     TypeMotDePasseChiffre motDePasse(AStocke.MotDePasseInternet), vide;
     vide.DeChaine(u"");
@@ -476,7 +476,7 @@ void TNetInfosProfesseurVRTAvant12_0_0::StockeVersArticle(const TypeNetInfosProf
                                TexteStocke(AStocke.NumTelPort.Numero)};
     bool due = AStocke.SMSAutorise || courriel.ExpediteursAutorises != 0;
     for (const String& texte : adresses) due = due || !texte.empty();
-    if (auto* coordonnees = due ? TableDeBase<TXiCoordonnees>(this) : nullptr) {
+    if (auto* coordonnees = due ? TableDeBase<TXiCoordonnees>(Net()) : nullptr) {
         try {
             TypeCoordonnees c;
             coordonnees->RemplirArticleDefaut(c);
@@ -485,7 +485,7 @@ void TNetInfosProfesseurVRTAvant12_0_0::StockeVersArticle(const TypeNetInfosProf
             c.Adresse3 = adresses[2];
             c.Adresse4 = adresses[3];
             c.CodePostal = adresses[4];
-            VilleDepartementDepuisLibelle(this, adresses[5], c.NumeroVille, c.NumeroDepartement);
+            VilleDepartementDepuisLibelle(Net(), adresses[5], c.NumeroVille, c.NumeroDepartement);
             c.Email = adresses[6];
             c.TelephoneFixe = adresses[7];
             const String indicatif = TexteStocke(AStocke.NumTelPort.Indicatif);
@@ -539,7 +539,7 @@ void TNetInfosAgentVRTAvant12_0_0::StockeVersArticle(const TypeNetInfosAgentAvan
     AArticle.Adresse4 = TexteStocke(AStocke.Adresse4);
     AArticle.CodePostal = TexteStocke(AStocke.CodePostal);
     AArticle.Ville = TexteStocke(AStocke.Ville);
-    AArticle.NumeroPays = LireReference(this, TableDeBase<TXiPays>(this), AStocke.IdentPays, false, AErreur);
+    AArticle.NumeroPays = LireReference(Net(), TableDeBase<TXiPays>(Net()), AStocke.IdentPays, false, AErreur);
     AArticle.NumTelFixe = TexteStocke(AStocke.NumTelFixe);
     AArticle.NumTelPort = {TexteStocke(AStocke.NumTelPort.Indicatif), TexteStocke(AStocke.NumTelPort.Numero)};
     AArticle.SMSAutorise = AStocke.SMSAutorise;
@@ -553,7 +553,7 @@ void TNetInfosAgentVRTAvant12_0_0::StockeVersArticle(const TypeNetInfosAgentAvan
     AArticle.MasquerMDPInternet = AStocke.MasquerMDPInternet;
 
     // Every agent's details make an address, as the addresses' service makes it.
-    auto* coordonnees = TableDeBase<TXiCoordonnees>(this);
+    auto* coordonnees = TableDeBase<TXiCoordonnees>(Net());
     if (!coordonnees) return;
     TypeCoordonnees c;
     coordonnees->RemplirArticleDefaut(c);
@@ -562,7 +562,7 @@ void TNetInfosAgentVRTAvant12_0_0::StockeVersArticle(const TypeNetInfosAgentAvan
     c.Adresse3 = AArticle.Adresse3;
     c.Adresse4 = AArticle.Adresse4;
     c.CodePostal = AArticle.CodePostal;
-    VilleDepartementDepuisLibelle(this, AArticle.Ville, c.NumeroVille, c.NumeroDepartement);
+    VilleDepartementDepuisLibelle(Net(), AArticle.Ville, c.NumeroVille, c.NumeroDepartement);
     c.NumeroPays = AArticle.NumeroPays;
     c.TelephoneFixe = AArticle.NumTelFixe;
     c.TelephonePortable = AArticle.NumTelPort;
@@ -572,10 +572,10 @@ void TNetInfosAgentVRTAvant12_0_0::StockeVersArticle(const TypeNetInfosAgentAvan
     try {
         const uint32_t numero = CreerCoordonneesConverties(BaseXi(), *coordonnees, c);
         ComPtr<IResultat> traduction;
-        AjouterTranslationLecture(this, STranslationInfosAgentEnCoordonnees, AStocke.Ident,
+        AjouterTranslationLecture(Net(), STranslationInfosAgentEnCoordonnees, AStocke.Ident,
                                   coordonnees->IdentDeNumero(numero), traduction);
     } catch (const Exception& e) {
-        ErreurDeserialisationNet(this, AErreur, e.Message());
+        ErreurDeserialisationNet(Net(), AErreur, e.Message());
     }
 }
 
@@ -598,14 +598,14 @@ void TNetAgentVRTAvant12_0_0::StockeVersArticle(const TypeNetAgentVRTAvant12_0_0
         return AbandonnerLectureArticle(AErreur);
     const bool extrait = AAction == 0; // a record of the file's data
     auto* civilites = base->XiCivilite();
-    uint32_t civilite = LireReference(this, civilites, AStocke.IdentCivilite, false, AErreur);
+    uint32_t civilite = LireReference(Net(), civilites, AStocke.IdentCivilite, false, AErreur);
     if (civilite != 0 && !civilites->ANomRenseigne(civilite)) civilite = 0;
-    const uint32_t traduction = TranslaterLecture(this, STranslationFonctionVrtAvantBrivel, AStocke.IdentFonction);
+    const uint32_t traduction = TranslaterLecture(Net(), STranslationFonctionVrtAvantBrivel, AStocke.IdentFonction);
     const bool inspecteur = traduction == cFonctionInspecteurVrtAvantBrivel;
     const uint32_t fonction =
-        inspecteur ? 0 : LireReference(this, base->XiFonctionPersonnel(), traduction, false, AErreur);
+        inspecteur ? 0 : LireReference(Net(), base->XiFonctionPersonnel(), traduction, false, AErreur);
     auto* infos = base->GetTableDeClasse<TXiInfosAgentAvantBrivel>();
-    const uint32_t numeroInfos = LireReference(this, infos, AStocke.IdentInfosAgent, !extrait, AErreur);
+    const uint32_t numeroInfos = LireReference(Net(), infos, AStocke.IdentInfosAgent, !extrait, AErreur);
     TypeInfosAgentAvantBrivel details{};
     const bool avecDetails = numeroInfos != 0 && infos->TryLireArticle(numeroInfos, details);
     const uint32_t autorisation =
@@ -645,7 +645,7 @@ void TNetAgentVRTAvant12_0_0::StockeVersArticle(const TypeNetAgentVRTAvant12_0_0
         const uint32_t numeroCoordonnees =
             avecDetails && base->XiCoordonnees()
                 ? base->XiCoordonnees()->NumeroDeIdent(
-                      TranslaterLecture(this, STranslationInfosAgentEnCoordonnees, details.Ident))
+                      TranslaterLecture(Net(), STranslationInfosAgentEnCoordonnees, details.Ident))
                 : 0;
         if (inspecteur) {
             TXiInspecteurPedagogique& inspecteurs = *base->XiInspecteurPedagogique();
@@ -666,7 +666,7 @@ void TNetAgentVRTAvant12_0_0::StockeVersArticle(const TypeNetAgentVRTAvant12_0_0
                 i.NumeroAuthentifiantENT = numeroLoginENT;
                 numero = inspecteurs.CreerArticle(i);
             }
-            AjouterTranslationLecture(this, STranslationAgentVrtEnInspecteurPedagogique, AStocke.Ident,
+            AjouterTranslationLecture(Net(), STranslationAgentVrtEnInspecteurPedagogique, AStocke.Ident,
                                       inspecteurs.IdentDeNumero(numero), conversion);
         } else {
             TXiPersonnel& personnels = *base->XiPersonnel();
@@ -702,11 +702,11 @@ void TNetAgentVRTAvant12_0_0::StockeVersArticle(const TypeNetAgentVRTAvant12_0_0
                 p.NumeroAuthentifiantENT = numeroLoginENT;
                 numero = personnels.CreerArticle(p);
             }
-            AjouterTranslationLecture(this, STranslationAgentVrtEnPersonnel, AStocke.Ident,
+            AjouterTranslationLecture(Net(), STranslationAgentVrtEnPersonnel, AStocke.Ident,
                                       personnels.IdentDeNumero(numero), conversion);
         }
     } catch (const Exception& e) {
-        ErreurDeserialisationNet(this, AErreur, e.Message());
+        ErreurDeserialisationNet(Net(), AErreur, e.Message());
         return;
     }
     if (!AErreur) AbandonnerLectureArticle(AErreur);

@@ -127,13 +127,13 @@ void TNetLettreEnvoyeeCP::StockeVersArticle(const TypeNetLettreEnvoyeeCP& AStock
     AArticle._Categorie = AStocke._Categorie;
     AArticle.DateEnvoi = AStocke.DateEnvoi;
     AArticle.NumeroFichierExterne =
-        LireReference(this, FichiersLettreEnvoyee(this), AStocke.IdentFichierExterne, true, AErreur);
+        LireReference(Net(), FichiersLettreEnvoyee(Net()), AStocke.IdentFichierExterne, true, AErreur);
     AArticle.LibelleLettreType = AStocke.LibelleLettreType;
     AArticle.NumeroLettreType =
-        LireReference(this, LettresTypesLettreEnvoyee(this), AStocke.IdentLettreType, false, AErreur);
+        LireReference(Net(), LettresTypesLettreEnvoyee(Net()), AStocke.IdentLettreType, false, AErreur);
     AArticle.ProduitEnvoyeur = AStocke.ProduitEnvoyeur;
     AArticle.NumeroEntete =
-        LireReference(this, EntetesLettreEnvoyee(this), AStocke.IdentEntete, false, AErreur);
+        LireReference(Net(), EntetesLettreEnvoyee(Net()), AStocke.IdentEntete, false, AErreur);
     AArticle.Media = AStocke.Media;
 }
 
@@ -151,62 +151,62 @@ void TNetLettreEnvoyeeCP::ArticleVersStocke(const TypeLettreEnvoyeeCP& AArticle,
     AStocke._Categorie = AArticle._Categorie;
     AStocke.DateEnvoi = AArticle.DateEnvoi;
     AStocke.IdentFichierExterne =
-        EcrireReference(this, FichiersLettreEnvoyee(this), AArticle.NumeroFichierExterne, true, AErreur);
+        EcrireReference(Net(), FichiersLettreEnvoyee(Net()), AArticle.NumeroFichierExterne, true, AErreur);
     AStocke.LibelleLettreType = AArticle.LibelleLettreType;
     AStocke.IdentLettreType =
-        EcrireReference(this, LettresTypesLettreEnvoyee(this), AArticle.NumeroLettreType, false, AErreur);
+        EcrireReference(Net(), LettresTypesLettreEnvoyee(Net()), AArticle.NumeroLettreType, false, AErreur);
     AStocke.ProduitEnvoyeur = AArticle.ProduitEnvoyeur;
     AStocke.IdentEntete =
-        EcrireReference(this, EntetesLettreEnvoyee(this), AArticle.NumeroEntete, false, AErreur);
+        EcrireReference(Net(), EntetesLettreEnvoyee(Net()), AArticle.NumeroEntete, false, AErreur);
     AStocke.Media = AArticle.Media;
 }
 
 void TNetLettreEnvoyee::ConvertirPersonnesLecture(const TypeNetLettreEnvoyeeCP& AStocke,
                                                   TypeLettreEnvoyeeCP& AArticle, ComPtr<IResultat>& AErreur) {
-    AArticle.NumeroDestinataire = LirePersonneMessage(this, AStocke._GenreDestinataire, GIM_RespEntreprise,
+    AArticle.NumeroDestinataire = LirePersonneMessage(Net(), AStocke._GenreDestinataire, GIM_RespEntreprise,
                                                       AStocke.IdentDestinataire, AErreur);
     AArticle.NumeroCible =
-        LirePersonneMessage(this, AStocke._GenreCible, GIM_RespEntreprise, AStocke.IdentCible, AErreur);
+        LirePersonneMessage(Net(), AStocke._GenreCible, GIM_RespEntreprise, AStocke.IdentCible, AErreur);
 }
 
 void TNetLettreEnvoyee::ConvertirPersonnesEcriture(const TypeLettreEnvoyeeCP& AArticle,
                                                    TypeNetLettreEnvoyeeCP& AStocke,
                                                    ComPtr<IResultat>& AErreur) {
-    AStocke.IdentDestinataire = EcrirePersonneMessage(this, AArticle._GenreDestinataire, GIM_RespEntreprise,
+    AStocke.IdentDestinataire = EcrirePersonneMessage(Net(), AArticle._GenreDestinataire, GIM_RespEntreprise,
                                                       AArticle.NumeroDestinataire, AErreur);
     AStocke.IdentCible =
-        EcrirePersonneMessage(this, AArticle._GenreCible, GIM_RespEntreprise, AArticle.NumeroCible, AErreur);
+        EcrirePersonneMessage(Net(), AArticle._GenreCible, GIM_RespEntreprise, AArticle.NumeroCible, AErreur);
 }
 
 void TNetLettreEnvoyeeTlxAvant16_0_0::StockeVersArticle(const TypeNetLettreEnvoyeeTlxAvant16_0_0& AStocke,
                                                         TypeLettreEnvoyeeCP& AArticle, uint8_t,
                                                         ComPtr<IResultat>& AErreur) {
     const uint32_t archive =
-        FichierExterneDeNomAncien(this, TexteStocke(AStocke.NomFichierArchive), GenreFichierLettresEnvoyees);
+        FichierExterneDeNomAncien(Net(), TexteStocke(AStocke.NomFichierArchive), GenreFichierLettresEnvoyees);
     if (archive == 0) return AbandonnerLectureArticle(AErreur);
     AArticle.Ident = AStocke.Ident;
     AArticle._GenreDestinataire =
         AStocke.GenreDestinataire <= 2 ? int32_t(AStocke.GenreDestinataire) : int32_t(GIM_Professeur);
     if (AStocke.GenreDestinataire <= 2)
         AArticle.NumeroDestinataire =
-            LireReference(this, TablePersonnesMessage(this, AStocke.GenreDestinataire),
+            LireReference(Net(), TablePersonnesMessage(Net(), AStocke.GenreDestinataire),
                           AStocke.IdentRessource, true, AErreur);
     else {
-        ErreurDeserialisationNet(this, AErreur, SGenreDestinataireLettreInexistant);
+        ErreurDeserialisationNet(Net(), AErreur, SGenreDestinataireLettreInexistant);
         AArticle.NumeroDestinataire = 0;
     }
     AArticle.NomDestinataire =
-        NomPrenomPersonneMessage(this, AArticle._GenreDestinataire, AArticle.NumeroDestinataire);
+        NomPrenomPersonneMessage(Net(), AArticle._GenreDestinataire, AArticle.NumeroDestinataire);
     AArticle._Categorie = CategorieLettreTlx(AStocke.Categorie);
     AArticle.NumeroFichierExterne = archive;
     AArticle.DateEnvoi = AStocke.Date;
     AArticle.Media = TypeMediaLettreEnvoyee{MLE_Lettre};
     AArticle.ProduitEnvoyeur = PVQ_TLX;
     AArticle.NumeroLettreType =
-        LireReference(this, LettresTypesLettreEnvoyee(this), AStocke.IdentLettreType, false, AErreur);
+        LireReference(Net(), LettresTypesLettreEnvoyee(Net()), AStocke.IdentLettreType, false, AErreur);
     TypeLettreTypeCP lettre;
     AArticle.LibelleLettreType =
-        LireLettreTypeEnvoyee(this, AArticle.NumeroLettreType, lettre) ? lettre.Libelle : String();
+        LireLettreTypeEnvoyee(Net(), AArticle.NumeroLettreType, lettre) ? lettre.Libelle : String();
     AArticle._GenreCible =
         AArticle._GenreDestinataire == GIM_Responsable && AArticle._Categorie != CM_ResponsableSansEleve
             ? GIM_Eleve
@@ -226,27 +226,27 @@ void TNetLettreEnvoyeeVRTAvant12_0_0::StockeVersArticle(const TypeNetLettreEnvoy
                                                         TypeLettreEnvoyeeCP& AArticle, uint8_t,
                                                         ComPtr<IResultat>& AErreur) {
     const uint32_t archive =
-        FichierExterneDeNomAncien(this, AStocke.NomFichierArchive, GenreFichierLettresEnvoyees);
+        FichierExterneDeNomAncien(Net(), AStocke.NomFichierArchive, GenreFichierLettresEnvoyees);
     if (archive == 0) return AbandonnerLectureArticle(AErreur);
     AArticle.Ident = AStocke.Ident;
     static constexpr int32_t cibles[] = {GIM_Eleve,         GIM_Professeur, GIM_Responsable,
                                          GIM_MaitreDeStage, GIM_Personnel,  GIM_IPR};
     const uint16_t ressource = AStocke.GenreRessource;
     AArticle._GenreCible = ressource < std::size(cibles) ? cibles[ressource] : GIM_Professeur;
-    AArticle.NumeroCible = LireReference(this, TablePersonnesMessage(this, AArticle._GenreCible),
+    AArticle.NumeroCible = LireReference(Net(), TablePersonnesMessage(Net(), AArticle._GenreCible),
                                          AStocke.IdentRessource, true, AErreur);
     AArticle.DateEnvoi = AStocke.Date;
     AArticle.NumeroFichierExterne = archive;
     AArticle.Media = TypeMediaLettreEnvoyee{MLE_Lettre};
     AArticle.ProduitEnvoyeur = PVQ_VARENTA;
-    AArticle.NomCible = NomPrenomPersonneMessage(this, AArticle._GenreCible, AArticle.NumeroCible);
+    AArticle.NomCible = NomPrenomPersonneMessage(Net(), AArticle._GenreCible, AArticle.NumeroCible);
     AArticle.NomClasseCible = AArticle._GenreCible == GIM_Eleve
-                                  ? ClasseDeLEleveMessage(this, AArticle.NumeroCible, AArticle.DateEnvoi)
+                                  ? ClasseDeLEleveMessage(Net(), AArticle.NumeroCible, AArticle.DateEnvoi)
                                   : String();
     AArticle.NumeroLettreType =
-        LireReference(this, LettresTypesLettreEnvoyee(this), AStocke.IdentLettreType, false, AErreur);
+        LireReference(Net(), LettresTypesLettreEnvoyee(Net()), AStocke.IdentLettreType, false, AErreur);
     TypeLettreTypeCP lettre;
-    if (LireLettreTypeEnvoyee(this, AArticle.NumeroLettreType, lettre)) {
+    if (LireLettreTypeEnvoyee(Net(), AArticle.NumeroLettreType, lettre)) {
         AArticle.LibelleLettreType = lettre.Libelle;
         AArticle._Categorie = lettre._Categorie;
         AArticle._GenreDestinataire = lettre._GenreDestinataire;
@@ -335,13 +335,13 @@ void LettreEnvoyeeAvant20(TNetXi* ANet, bool ATlx, const S& AStocke, TypeLettreE
 void TNetLettreEnvoyeeTlxAvant20_0_0::StockeVersArticle(const TypeNetLettreEnvoyeeTlxAvant20_0_0& AStocke,
                                                         TypeLettreEnvoyeeCP& AArticle, uint8_t,
                                                         ComPtr<IResultat>& AErreur) {
-    LettreEnvoyeeAvant20(this, true, AStocke, AArticle, AErreur);
+    LettreEnvoyeeAvant20(Net(), true, AStocke, AArticle, AErreur);
 }
 
 void TNetLettreEnvoyeeVRTAvant20_0_0::StockeVersArticle(const TypeNetLettreEnvoyeeVRTAvant20_0_0& AStocke,
                                                         TypeLettreEnvoyeeCP& AArticle, uint8_t,
                                                         ComPtr<IResultat>& AErreur) {
-    LettreEnvoyeeAvant20(this, false, AStocke, AArticle, AErreur);
+    LettreEnvoyeeAvant20(Net(), false, AStocke, AArticle, AErreur);
 }
 
 TNetXi* TInstanciateurLettreEnvoyee::Instancier(TNetBase* ANetBase) {

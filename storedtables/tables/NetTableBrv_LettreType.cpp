@@ -283,8 +283,8 @@ void LettreTypeVersArticle(TNetXi* ANet, const S& AStocke, TypeLettreTypeCP& AAr
 
 void TNetLettreTypeCP::StockeVersArticle(const TypeNetLettreTypeCP& AStocke, TypeLettreTypeCP& AArticle,
                                          uint8_t, ComPtr<IResultat>& AErreur) {
-    LettreTypeVersArticle(this, AStocke, AArticle, AErreur);
-    AArticle.NumeroEntete = LireReference(this, EntetesLettreType(this), AStocke.IdentEntete, false, AErreur);
+    LettreTypeVersArticle(Net(), AStocke, AArticle, AErreur);
+    AArticle.NumeroEntete = LireReference(Net(), EntetesLettreType(Net()), AStocke.IdentEntete, false, AErreur);
 }
 
 void TNetLettreTypeCP::ArticleVersStocke(const TypeLettreTypeCP& AArticle, TypeNetLettreTypeCP& AStocke,
@@ -297,7 +297,7 @@ void TNetLettreTypeCP::ArticleVersStocke(const TypeLettreTypeCP& AArticle, TypeN
     AStocke.IdentLettreTypeSuivante = AArticle.IdentLettreTypeSuivante;
     AStocke.DelaiLettreTypeSuivante = AArticle.DelaiLettreTypeSuivante;
     AStocke.IdentFichierExterne =
-        EcrireReference(this, FichiersExternesLettreType(this), AArticle.NumeroFichierExterne, true, AErreur);
+        EcrireReference(Net(), FichiersExternesLettreType(Net()), AArticle.NumeroFichierExterne, true, AErreur);
     AStocke.DateCreation = AArticle.DateCreation;
     AStocke._GenreDestinataire = AArticle._GenreDestinataire;
     AStocke._GenreCible = AArticle._GenreCible;
@@ -306,7 +306,7 @@ void TNetLettreTypeCP::ArticleVersStocke(const TypeLettreTypeCP& AArticle, TypeN
     AStocke._OptionsVisibilite = AArticle._OptionsVisibilite;
     AStocke.FichierPresent = AArticle.FichierPresent;
     AStocke.IdentEntete =
-        EcrireReference(this, EntetesLettreType(this), AArticle.NumeroEntete, false, AErreur);
+        EcrireReference(Net(), EntetesLettreType(Net()), AArticle.NumeroEntete, false, AErreur);
 }
 
 // Older layouts -----------------------------------------------------------------------------------
@@ -315,7 +315,7 @@ void TNetLettreTypeTlxAvant16_0_0::StockeVersArticle(const TypeNetLettreTypeTlxA
                                                      TypeLettreTypeCP& AArticle, uint8_t,
                                                      ComPtr<IResultat>& AErreur) {
     const uint32_t fichier =
-        FichierExterneDeNomAncien(this, TexteStocke(AStocke.NomDuFichier), GenreFichierLettres);
+        FichierExterneDeNomAncien(Net(), TexteStocke(AStocke.NomDuFichier), GenreFichierLettres);
     if (fichier == 0) return AbandonnerLectureArticle(AErreur);
     AArticle.Ident = AStocke.Ident;
     AArticle.Libelle = TexteStocke(AStocke.Libelle);
@@ -362,7 +362,7 @@ void TNetLettreTypeVRTAvant12_0_0::StockeVersArticle(const TypeNetLettreTypeVRTA
                                                      TypeLettreTypeCP& AArticle, uint8_t,
                                                      ComPtr<IResultat>& AErreur) {
     const uint32_t fichier =
-        FichierExterneDeNomAncien(this, TexteStocke(AStocke.NomDuFichier), GenreFichierLettres);
+        FichierExterneDeNomAncien(Net(), TexteStocke(AStocke.NomDuFichier), GenreFichierLettres);
     if (fichier == 0) return AbandonnerLectureArticle(AErreur);
     AArticle.Ident = AStocke.Ident;
     AArticle.Libelle = TexteStocke(AStocke.Libelle);
@@ -448,7 +448,7 @@ void TNetLettreTypeVRTAvant12_0_0::StockeVersArticle(const TypeNetLettreTypeVRTA
         options = 53;
     AArticle._OptionsVisibilite = options;
     AArticle.FichierPresent = false;
-    if (TXiFichierExterne* fichiers = TableDeBase<TXiFichierExterne>(this)) {
+    if (TXiFichierExterne* fichiers = TableDeBase<TXiFichierExterne>(Net())) {
         // The document, when the letters' folder holds it, gives the record its content.
         try {
             TypeFichierExterne f;
@@ -482,14 +482,14 @@ void TNetLettreTypeVRTAvant12_0_0::StockeVersArticle(const TypeNetLettreTypeVRTA
 void TNetLettreTypeBrvAvant20_0_0::StockeVersArticle(const TypeNetLettreTypeBrvAvant20_0_0& AStocke,
                                                      TypeLettreTypeCP& AArticle, uint8_t,
                                                      ComPtr<IResultat>& AErreur) {
-    LettreTypeVersArticle(this, AStocke, AArticle, AErreur);
+    LettreTypeVersArticle(Net(), AStocke, AArticle, AErreur);
     // Before 20 the kinds stopped at inspectors with two staff kinds (3 and 4).
     auto genre = [](int32_t AGenre) {
         return AGenre >= 0 && AGenre <= 7 ? GenreIndividuMessageAvant20(AGenre) : 0;
     };
     AArticle._GenreDestinataire = genre(AStocke._GenreDestinataire);
     AArticle._GenreCible = genre(AStocke._GenreCible);
-    if (BaseEcriteParProduit(this, PVQ_TLX))
+    if (BaseEcriteParProduit(Net(), PVQ_TLX))
         AArticle._OptionsVisibilite = OptionsVisibiliteTlxAvant20(AStocke._OptionsVisibilite);
 }
 

@@ -65,7 +65,7 @@ void TNetMemoCours::StockeVersArticle(const TypeNetMemoCours& AStocke, TypeMemoC
                                       ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
     AArticle.Libelle = AStocke.Libelle;
-    AArticle.NumeroCours = LireReference(this, TableDeBase<TXiCours>(this), AStocke.IdentCours, false, AErreur);
+    AArticle.NumeroCours = LireReference(Net(), TableDeBase<TXiCours>(Net()), AStocke.IdentCours, false, AErreur);
     AArticle.Domaine = AStocke.Domaine;
 }
 
@@ -73,7 +73,7 @@ void TNetMemoCours::ArticleVersStocke(const TypeMemoCours& AArticle, TypeNetMemo
                                       ComPtr<IResultat>& AErreur) {
     AStocke.Ident = AArticle.Ident;
     AStocke.Libelle = AArticle.Libelle;
-    AStocke.IdentCours = EcrireReference(this, TableDeBase<TXiCours>(this), AArticle.NumeroCours, true, AErreur);
+    AStocke.IdentCours = EcrireReference(Net(), TableDeBase<TXiCours>(Net()), AArticle.NumeroCours, true, AErreur);
     AStocke.Domaine = AArticle.Domaine;
 }
 

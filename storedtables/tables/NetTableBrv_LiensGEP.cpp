@@ -43,7 +43,7 @@ void MatiereMatiereGEPVersArticle(TNetXi* ANet, const TypeNet& AStocke, TypeRela
 void TNetRelationMatiereMatiereGEP::StockeVersArticle(const TypeNetRelationMatiereMatiereGEP& AStocke,
                                                       TypeRelationMatiereMatiereGEP& AArticle, uint8_t,
                                                       ComPtr<IResultat>& AErreur) {
-    MatiereMatiereGEPVersArticle(this, AStocke, AArticle, AErreur);
+    MatiereMatiereGEPVersArticle(Net(), AStocke, AArticle, AErreur);
 }
 
 void TNetRelationMatiereMatiereGEP::ArticleVersStocke(const TypeRelationMatiereMatiereGEP& AArticle,
@@ -51,8 +51,8 @@ void TNetRelationMatiereMatiereGEP::ArticleVersStocke(const TypeRelationMatiereM
                                                       ComPtr<IResultat>& AErreur) {
     AStocke = TypeNetRelationMatiereMatiereGEP{};
     AStocke.Ident = AArticle.Ident;
-    AStocke.IdentMatiere = EcrireLienGEP<TXiMatiere>(this, AArticle.NumeroMatiere, AErreur);
-    AStocke.IdentMatiereGEP = EcrireLienGEP<TXiMatiereGEP>(this, AArticle.NumeroMatiereGEP, AErreur);
+    AStocke.IdentMatiere = EcrireLienGEP<TXiMatiere>(Net(), AArticle.NumeroMatiere, AErreur);
+    AStocke.IdentMatiereGEP = EcrireLienGEP<TXiMatiereGEP>(Net(), AArticle.NumeroMatiereGEP, AErreur);
     AStocke.CodeMatiereGEP = AArticle.CodeMatiereGEP;
     AStocke.MatriculeMatiereGEP = AArticle.MatriculeMatiereGEP;
 }
@@ -60,7 +60,7 @@ void TNetRelationMatiereMatiereGEP::ArticleVersStocke(const TypeRelationMatiereM
 void TNetRelationMatiereMatiereGEPBrvAvant20_0_0::StockeVersArticle(
     const TypeNetRelationMatiereMatiereGEPBrvAvant20_0_0& AStocke, TypeRelationMatiereMatiereGEP& AArticle, uint8_t,
     ComPtr<IResultat>& AErreur) {
-    MatiereMatiereGEPVersArticle(this, AStocke, AArticle, AErreur);
+    MatiereMatiereGEPVersArticle(Net(), AStocke, AArticle, AErreur);
 }
 
 TNetXi* TInstanciateurRelationMatiereMatiereGEP::Instancier(TNetBase* ANetBase) {
@@ -77,8 +77,8 @@ void TNetRelationDivisionMEFGEP::StockeVersArticle(const TypeNetRelationDivision
                                                    TypeRelationDivisionMEFGEP& AArticle, uint8_t,
                                                    ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
-    AArticle.NumeroDivision = LireLienGEP<TXiDivisionGEP>(this, AStocke.IdentDivision, AErreur);
-    AArticle.NumeroMEF = LireLienGEP<TXiMEFGEP>(this, AStocke.IdentMEF, AErreur);
+    AArticle.NumeroDivision = LireLienGEP<TXiDivisionGEP>(Net(), AStocke.IdentDivision, AErreur);
+    AArticle.NumeroMEF = LireLienGEP<TXiMEFGEP>(Net(), AStocke.IdentMEF, AErreur);
 }
 
 void TNetRelationDivisionMEFGEP::ArticleVersStocke(const TypeRelationDivisionMEFGEP& AArticle,
@@ -86,8 +86,8 @@ void TNetRelationDivisionMEFGEP::ArticleVersStocke(const TypeRelationDivisionMEF
                                                    ComPtr<IResultat>& AErreur) {
     AStocke = TypeNetRelationDivisionMEFGEP{};
     AStocke.Ident = AArticle.Ident;
-    AStocke.IdentDivision = EcrireLienGEP<TXiDivisionGEP>(this, AArticle.NumeroDivision, AErreur);
-    AStocke.IdentMEF = EcrireLienGEP<TXiMEFGEP>(this, AArticle.NumeroMEF, AErreur);
+    AStocke.IdentDivision = EcrireLienGEP<TXiDivisionGEP>(Net(), AArticle.NumeroDivision, AErreur);
+    AStocke.IdentMEF = EcrireLienGEP<TXiMEFGEP>(Net(), AArticle.NumeroMEF, AErreur);
 }
 
 TNetXi* TInstanciateurRelationDivisionMEFGEP::Instancier(TNetBase* ANetBase) {
@@ -103,8 +103,8 @@ void TNetRelationMatiereEleveGEP::StockeVersArticle(const TypeNetRelationMatiere
                                                     ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
     AArticle.Rang = AStocke.Rang;
-    AArticle.NumeroEleveGEP = LireLienGEP<TXiEleveGEP>(this, AStocke.IdentEleveGEP, AErreur);
-    AArticle.NumeroMatiereGEP = LireLienGEP<TXiMatiereGEP>(this, AStocke.IdentMatiereGEP, AErreur);
+    AArticle.NumeroEleveGEP = LireLienGEP<TXiEleveGEP>(Net(), AStocke.IdentEleveGEP, AErreur);
+    AArticle.NumeroMatiereGEP = LireLienGEP<TXiMatiereGEP>(Net(), AStocke.IdentMatiereGEP, AErreur);
     AArticle.ModaliteDElection = AStocke.ModaliteDElection;
 }
 
@@ -114,8 +114,8 @@ void TNetRelationMatiereEleveGEP::ArticleVersStocke(const TypeRelationMatiereEle
     AStocke = TypeNetRelationMatiereEleveGEP{};
     AStocke.Ident = AArticle.Ident;
     AStocke.Rang = AArticle.Rang;
-    AStocke.IdentEleveGEP = EcrireLienGEP<TXiEleveGEP>(this, AArticle.NumeroEleveGEP, AErreur);
-    AStocke.IdentMatiereGEP = EcrireLienGEP<TXiMatiereGEP>(this, AArticle.NumeroMatiereGEP, AErreur);
+    AStocke.IdentEleveGEP = EcrireLienGEP<TXiEleveGEP>(Net(), AArticle.NumeroEleveGEP, AErreur);
+    AStocke.IdentMatiereGEP = EcrireLienGEP<TXiMatiereGEP>(Net(), AArticle.NumeroMatiereGEP, AErreur);
     AStocke.ModaliteDElection = AArticle.ModaliteDElection;
 }
 

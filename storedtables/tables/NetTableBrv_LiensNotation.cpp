@@ -112,8 +112,8 @@ void TNetRelationNiveauMetaMatiere::StockeVersArticle(const TypeNetRelationNivea
                                                       TypeRelationNiveauMetaMatiere& AArticle, uint8_t,
                                                       ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
-    AArticle.NumeroNiveau = LireLienNotation<TXiNiveau>(this, AStocke.IdentNiveau, true, AErreur);
-    AArticle.NumeroMetaMatiere = LireLienNotation<TXiMetaMatiere>(this, AStocke.IdentMetaMatiere, true, AErreur);
+    AArticle.NumeroNiveau = LireLienNotation<TXiNiveau>(Net(), AStocke.IdentNiveau, true, AErreur);
+    AArticle.NumeroMetaMatiere = LireLienNotation<TXiMetaMatiere>(Net(), AStocke.IdentMetaMatiere, true, AErreur);
 }
 
 void TNetRelationNiveauMetaMatiere::ArticleVersStocke(const TypeRelationNiveauMetaMatiere& AArticle,
@@ -121,8 +121,8 @@ void TNetRelationNiveauMetaMatiere::ArticleVersStocke(const TypeRelationNiveauMe
                                                       ComPtr<IResultat>& AErreur) {
     AStocke = TypeNetRelationNiveauMetaMatiere{};
     AStocke.Ident = AArticle.Ident;
-    AStocke.IdentNiveau = EcrireLienNotation<TXiNiveau>(this, AArticle.NumeroNiveau, true, AErreur);
-    AStocke.IdentMetaMatiere = EcrireLienNotation<TXiMetaMatiere>(this, AArticle.NumeroMetaMatiere, true, AErreur);
+    AStocke.IdentNiveau = EcrireLienNotation<TXiNiveau>(Net(), AArticle.NumeroNiveau, true, AErreur);
+    AStocke.IdentMetaMatiere = EcrireLienNotation<TXiMetaMatiere>(Net(), AArticle.NumeroMetaMatiere, true, AErreur);
 }
 
 // Levels' marking periods -------------------------------------------------------------------------
@@ -132,9 +132,9 @@ void TNetRelationNiveauPeriodeNotation::StockeVersArticle(const TypeNetRelationN
                                                           ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
     AArticle.OrigineCreation = AStocke.OrigineCreation;
-    AArticle.NumeroNiveau = LireLienNotation<TXiNiveau>(this, AStocke.IdentNiveau, true, AErreur);
+    AArticle.NumeroNiveau = LireLienNotation<TXiNiveau>(Net(), AStocke.IdentNiveau, true, AErreur);
     AArticle.NumeroPeriodeNotation =
-        LireLienNotation<TXiPeriodeNotation>(this, AStocke.IdentPeriodeNotation, true, AErreur);
+        LireLienNotation<TXiPeriodeNotation>(Net(), AStocke.IdentPeriodeNotation, true, AErreur);
 }
 
 void TNetRelationNiveauPeriodeNotation::ArticleVersStocke(const TypeRelationNiveauPeriodeNotation& AArticle,
@@ -143,20 +143,20 @@ void TNetRelationNiveauPeriodeNotation::ArticleVersStocke(const TypeRelationNive
     AStocke = TypeNetRelationNiveauPeriodeNotation{};
     AStocke.Ident = AArticle.Ident;
     AStocke.OrigineCreation = AArticle.OrigineCreation;
-    AStocke.IdentNiveau = EcrireLienNotation<TXiNiveau>(this, AArticle.NumeroNiveau, true, AErreur);
+    AStocke.IdentNiveau = EcrireLienNotation<TXiNiveau>(Net(), AArticle.NumeroNiveau, true, AErreur);
     AStocke.IdentPeriodeNotation =
-        EcrireLienNotation<TXiPeriodeNotation>(this, AArticle.NumeroPeriodeNotation, true, AErreur);
+        EcrireLienNotation<TXiPeriodeNotation>(Net(), AArticle.NumeroPeriodeNotation, true, AErreur);
 }
 
 void TNetRelationNiveauPeriodeVRTAvantBrivel::StockeVersArticle(const TypeNetRelationNiveauPeriodeVRTAvantBrivel& AStocke,
                                                                 TypeRelationNiveauPeriodeNotation& AArticle, uint8_t,
                                                                 ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
-    AArticle.NumeroNiveau = LireLienNotation<TXiNiveau>(this, AStocke.IdentNiveau, true, AErreur);
-    AArticle.NumeroPeriodeNotation = LireLienNotation<TXiPeriodeNotation>(this, AStocke.IdentPeriode, true, AErreur);
+    AArticle.NumeroNiveau = LireLienNotation<TXiNiveau>(Net(), AStocke.IdentNiveau, true, AErreur);
+    AArticle.NumeroPeriodeNotation = LireLienNotation<TXiPeriodeNotation>(Net(), AStocke.IdentPeriode, true, AErreur);
     // The origin was not stored: the explicit pairs are recognised by the origins of both ends.
-    auto* niveaux = TableDeBase<TXiNiveau>(this);
-    auto* periodes = TableDeBase<TXiPeriodeNotation>(this);
+    auto* niveaux = TableDeBase<TXiNiveau>(Net());
+    auto* periodes = TableDeBase<TXiPeriodeNotation>(Net());
     TypeNiveau niveau;
     TypePeriodeNotation periode;
     if (niveaux && periodes && niveaux->TryLireArticle(AArticle.NumeroNiveau, niveau) &&
@@ -170,7 +170,7 @@ void TNetRelationNiveauPeriodeVRTAvantBrivel::StockeVersArticle(const TypeNetRel
 void TNetRelationPeriodeNotationClasse::StockeVersArticle(const TypeNetRelationPeriodeNotationClasse& AStocke,
                                                           TypeRelationPeriodeNotationClasse& AArticle, uint8_t,
                                                           ComPtr<IResultat>& AErreur) {
-    PeriodeClasseVersArticle(this, AStocke, AArticle, AErreur);
+    PeriodeClasseVersArticle(Net(), AStocke, AArticle, AErreur);
     AArticle.DateConseilSaisie = AStocke.DateConseilSaisie;
 }
 
@@ -179,10 +179,10 @@ void TNetRelationPeriodeNotationClasse::ArticleVersStocke(const TypeRelationPeri
                                                           uint32_t, ComPtr<IResultat>& AErreur) {
     AStocke = TypeNetRelationPeriodeNotationClasse{};
     AStocke.Ident = AArticle.Ident;
-    AStocke.IdentClasse = EcrireLienNotation<TXiClasse>(this, AArticle.NumeroClasse, true, AErreur);
+    AStocke.IdentClasse = EcrireLienNotation<TXiClasse>(Net(), AArticle.NumeroClasse, true, AErreur);
     AStocke.IdentPeriodeNotation =
-        EcrireLienNotation<TXiPeriodeNotation>(this, AArticle.NumeroPeriodeNotation, false, AErreur);
-    AStocke.IdentBulletin = EcrireLienNotation<TXiBulletin>(this, AArticle.NumeroBulletin, true, AErreur);
+        EcrireLienNotation<TXiPeriodeNotation>(Net(), AArticle.NumeroPeriodeNotation, false, AErreur);
+    AStocke.IdentBulletin = EcrireLienNotation<TXiBulletin>(Net(), AArticle.NumeroBulletin, true, AErreur);
     AStocke.Coefficient = AArticle.Coefficient;
     AStocke.Arrondi = AArticle.Arrondi;
     AStocke.NoteCloturee = AArticle.NoteCloturee;
@@ -199,13 +199,13 @@ void TNetRelationPeriodeNotationClasse::ArticleVersStocke(const TypeRelationPeri
 void TNetRelationPeriodeClasseVRTAvantBrivel::StockeVersArticle(
     const TypeNetRelationPeriodeNotationClasseAvantBrivel& AStocke, TypeRelationPeriodeNotationClasse& AArticle,
     uint8_t, ComPtr<IResultat>& AErreur) {
-    PeriodeClasseVersArticle(this, AStocke, AArticle, AErreur);
+    PeriodeClasseVersArticle(Net(), AStocke, AArticle, AErreur);
 }
 
 void TNetRelationPeriodeClasseVRTAvant12_0_0::StockeVersArticle(const TypeNetRelationPeriodeClasseVRTAvant12_0_0& AStocke,
                                                                 TypeRelationPeriodeNotationClasse& AArticle, uint8_t,
                                                                 ComPtr<IResultat>& AErreur) {
-    PeriodeClasseVersArticle(this, AStocke, AArticle, AErreur);
+    PeriodeClasseVersArticle(Net(), AStocke, AArticle, AErreur);
     // Before 12 the classes of past years left their links behind: such a link is not kept.
     if (AArticle.NumeroClasse == 0) throw EExceptionDeserialisationArticle(cClasseInvalideLiensNotation);
 }
@@ -215,7 +215,7 @@ void TNetRelationPeriodeClasseVRTAvant12_0_0::StockeVersArticle(const TypeNetRel
 void TNetRelationPeriodeNotationService::StockeVersArticle(const TypeNetRelationPeriodeNotationService& AStocke,
                                                            TypeRelationPeriodeNotationService& AArticle, uint8_t,
                                                            ComPtr<IResultat>& AErreur) {
-    PeriodeServiceVersArticle(this, AStocke, AArticle, AErreur);
+    PeriodeServiceVersArticle(Net(), AStocke, AArticle, AErreur);
     AArticle.NombreECTS = AStocke.NombreECTS;
 }
 
@@ -224,9 +224,9 @@ void TNetRelationPeriodeNotationService::ArticleVersStocke(const TypeRelationPer
                                                            uint32_t, ComPtr<IResultat>& AErreur) {
     AStocke = TypeNetRelationPeriodeNotationService{};
     AStocke.Ident = AArticle.Ident;
-    AStocke.IdentService = EcrireLienNotation<TXiService>(this, AArticle.NumeroService, true, AErreur);
+    AStocke.IdentService = EcrireLienNotation<TXiService>(Net(), AArticle.NumeroService, true, AErreur);
     AStocke.IdentPeriodeNotation =
-        EcrireLienNotation<TXiPeriodeNotation>(this, AArticle.NumeroPeriodeNotation, false, AErreur);
+        EcrireLienNotation<TXiPeriodeNotation>(Net(), AArticle.NumeroPeriodeNotation, false, AErreur);
     AStocke.PeriodeActive = AArticle.PeriodeActive;
     AStocke.MoyenneParSousMatiere = AArticle.MoyenneParSousMatiere;
     AStocke.AvecBonus = AArticle.AvecBonus;
@@ -244,7 +244,7 @@ void TNetRelationPeriodeNotationService::ArticleVersStocke(const TypeRelationPer
 void TNetRelationPeriodeNotationServiceAvant21_0_0::StockeVersArticle(
     const TypeNetRelationPeriodeNotationServiceAvant21_0_0& AStocke, TypeRelationPeriodeNotationService& AArticle,
     uint8_t, ComPtr<IResultat>& AErreur) {
-    PeriodeServiceVersArticle(this, AStocke, AArticle, AErreur);
+    PeriodeServiceVersArticle(Net(), AStocke, AArticle, AErreur);
 }
 
 // Exams' subject groups ---------------------------------------------------------------------------
@@ -252,7 +252,7 @@ void TNetRelationPeriodeNotationServiceAvant21_0_0::StockeVersArticle(
 void TNetRelationExamenScolaireMetaMatiere::StockeVersArticle(const TypeNetRelationExamenScolaireMetaMatiere& AStocke,
                                                               TypeRelationExamenScolaireMetaMatiere& AArticle, uint8_t,
                                                               ComPtr<IResultat>& AErreur) {
-    ExamenMetaMatiereVersArticle(this, AStocke, AArticle, AErreur);
+    ExamenMetaMatiereVersArticle(Net(), AStocke, AArticle, AErreur);
 }
 
 void TNetRelationExamenScolaireMetaMatiere::ArticleVersStocke(const TypeRelationExamenScolaireMetaMatiere& AArticle,
@@ -261,8 +261,8 @@ void TNetRelationExamenScolaireMetaMatiere::ArticleVersStocke(const TypeRelation
     AStocke = TypeNetRelationExamenScolaireMetaMatiere{};
     AStocke.Ident = AArticle.Ident;
     AStocke.IdentExamenScolaire =
-        EcrireLienNotation<TXiExamenScolaire>(this, AArticle.NumeroExamenScolaire, true, AErreur);
-    AStocke.IdentMetaMatiere = EcrireLienNotation<TXiMetaMatiere>(this, AArticle.NumeroMetaMatiere, true, AErreur);
+        EcrireLienNotation<TXiExamenScolaire>(Net(), AArticle.NumeroExamenScolaire, true, AErreur);
+    AStocke.IdentMetaMatiere = EcrireLienNotation<TXiMetaMatiere>(Net(), AArticle.NumeroMetaMatiere, true, AErreur);
     AStocke.Ordre = AArticle.Ordre;
     AStocke.CodeEpreuve = AArticle.CodeEpreuve;
     AStocke.Coefficient = AArticle.Coefficient;
@@ -273,7 +273,7 @@ void TNetRelationExamenScolaireMetaMatiere::ArticleVersStocke(const TypeRelation
 void TNetRelationExamenScolaireMetaMatiereVRTAvantBrivel::StockeVersArticle(
     const TypeNetRelationExamenScolaireMetaMatiereVRTAvantBrivel& AStocke,
     TypeRelationExamenScolaireMetaMatiere& AArticle, uint8_t, ComPtr<IResultat>& AErreur) {
-    ExamenMetaMatiereVersArticle(this, AStocke, AArticle, AErreur);
+    ExamenMetaMatiereVersArticle(Net(), AStocke, AArticle, AErreur);
 }
 
 // Assignments' services ---------------------------------------------------------------------------
@@ -282,12 +282,12 @@ void TNetRelationDevoirService::StockeVersArticle(const TypeNetRelationDevoirSer
                                                   TypeRelationDevoirService& AArticle, uint8_t,
                                                   ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
-    AArticle.NumeroDevoir = LireLienNotation<TXiDevoir>(this, AStocke.IdentDevoir, true, AErreur);
-    AArticle.NumeroService = LireLienNotation<TXiService>(this, AStocke.IdentService, true, AErreur);
+    AArticle.NumeroDevoir = LireLienNotation<TXiDevoir>(Net(), AStocke.IdentDevoir, true, AErreur);
+    AArticle.NumeroService = LireLienNotation<TXiService>(Net(), AStocke.IdentService, true, AErreur);
     AArticle.NumeroPeriodeNotationPrincipale =
-        LireLienNotation<TXiPeriodeNotation>(this, AStocke.IdentPeriodePrincipale, true, AErreur);
+        LireLienNotation<TXiPeriodeNotation>(Net(), AStocke.IdentPeriodePrincipale, true, AErreur);
     AArticle.NumeroPeriodeNotationSecondaire =
-        LireLienNotation<TXiPeriodeNotation>(this, AStocke.IdentPeriodeSecondaire, false, AErreur);
+        LireLienNotation<TXiPeriodeNotation>(Net(), AStocke.IdentPeriodeSecondaire, false, AErreur);
 }
 
 void TNetRelationDevoirService::ArticleVersStocke(const TypeRelationDevoirService& AArticle,
@@ -295,12 +295,12 @@ void TNetRelationDevoirService::ArticleVersStocke(const TypeRelationDevoirServic
                                                   ComPtr<IResultat>& AErreur) {
     AStocke = TypeNetRelationDevoirService{};
     AStocke.Ident = AArticle.Ident;
-    AStocke.IdentDevoir = EcrireLienNotation<TXiDevoir>(this, AArticle.NumeroDevoir, true, AErreur);
-    AStocke.IdentService = EcrireLienNotation<TXiService>(this, AArticle.NumeroService, true, AErreur);
+    AStocke.IdentDevoir = EcrireLienNotation<TXiDevoir>(Net(), AArticle.NumeroDevoir, true, AErreur);
+    AStocke.IdentService = EcrireLienNotation<TXiService>(Net(), AArticle.NumeroService, true, AErreur);
     AStocke.IdentPeriodePrincipale =
-        EcrireLienNotation<TXiPeriodeNotation>(this, AArticle.NumeroPeriodeNotationPrincipale, true, AErreur);
+        EcrireLienNotation<TXiPeriodeNotation>(Net(), AArticle.NumeroPeriodeNotationPrincipale, true, AErreur);
     AStocke.IdentPeriodeSecondaire =
-        EcrireLienNotation<TXiPeriodeNotation>(this, AArticle.NumeroPeriodeNotationSecondaire, false, AErreur);
+        EcrireLienNotation<TXiPeriodeNotation>(Net(), AArticle.NumeroPeriodeNotationSecondaire, false, AErreur);
 }
 
 // Pupils' evaluations -----------------------------------------------------------------------------
@@ -310,10 +310,10 @@ void TNetRelationEvaluationEleve::StockeVersArticle(const TypeNetRelationEvaluat
                                                     ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
     AArticle.NumeroRelationEvaluationSousItem = LireLienNotation<TXiRelationEvaluationSousItem>(
-        this, AStocke.IdentRelationEvaluationSousItem, true, AErreur);
-    AArticle.NumeroEleve = LireLienNotation<TXiEleve>(this, AStocke.IdentEleve, true, AErreur);
+        Net(), AStocke.IdentRelationEvaluationSousItem, true, AErreur);
+    AArticle.NumeroEleve = LireLienNotation<TXiEleve>(Net(), AStocke.IdentEleve, true, AErreur);
     AArticle.NumeroNiveauDAcquisition =
-        LireLienNotation<TXiNiveauDAcquisition>(this, AStocke.IdentNiveauDAcquisition, false, AErreur);
+        LireLienNotation<TXiNiveauDAcquisition>(Net(), AStocke.IdentNiveauDAcquisition, false, AErreur);
     AArticle.DateEvaluation = AStocke.DateEvaluation;
     AArticle.Observation = AStocke.Observation;
 }
@@ -324,10 +324,10 @@ void TNetRelationEvaluationEleve::ArticleVersStocke(const TypeRelationEvaluation
     AStocke = TypeNetRelationEvaluationEleve{};
     AStocke.Ident = AArticle.Ident;
     AStocke.IdentRelationEvaluationSousItem = EcrireLienNotation<TXiRelationEvaluationSousItem>(
-        this, AArticle.NumeroRelationEvaluationSousItem, true, AErreur);
-    AStocke.IdentEleve = EcrireLienNotation<TXiEleve>(this, AArticle.NumeroEleve, true, AErreur);
+        Net(), AArticle.NumeroRelationEvaluationSousItem, true, AErreur);
+    AStocke.IdentEleve = EcrireLienNotation<TXiEleve>(Net(), AArticle.NumeroEleve, true, AErreur);
     AStocke.IdentNiveauDAcquisition =
-        EcrireLienNotation<TXiNiveauDAcquisition>(this, AArticle.NumeroNiveauDAcquisition, false, AErreur);
+        EcrireLienNotation<TXiNiveauDAcquisition>(Net(), AArticle.NumeroNiveauDAcquisition, false, AErreur);
     AStocke.DateEvaluation = AArticle.DateEvaluation;
     AStocke.Observation = AArticle.Observation;
 }
@@ -337,8 +337,8 @@ void TNetRelationEvaluationEleveAvantBrivel::StockeVersArticle(const TypeNetRela
                                                                ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
     AArticle.NumeroRelationEvaluationSousItem = LireLienNotation<TXiRelationEvaluationSousItem>(
-        this, AStocke.IdentRelationEvaluationSousItem, true, AErreur);
-    AArticle.NumeroEleve = LireLienNotation<TXiEleve>(this, AStocke.IdentEleve, true, AErreur);
+        Net(), AStocke.IdentRelationEvaluationSousItem, true, AErreur);
+    AArticle.NumeroEleve = LireLienNotation<TXiEleve>(Net(), AStocke.IdentEleve, true, AErreur);
     // The old evaluation values are mapped to acquisition levels by the converter of older
     // competence values, which no base registers yet: the result keeps no level.
     AArticle.NumeroNiveauDAcquisition = 0;
@@ -357,9 +357,9 @@ void TNetRelationEleveJeuCoefficient::StockeVersArticle(const TypeNetRelationEle
                                                         TypeRelationEleveJeuCoefficient& AArticle, uint8_t,
                                                         ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
-    AArticle.NumeroEleve = LireLienNotation<TXiEleve>(this, AStocke.IdentEleve, true, AErreur);
-    AArticle.NumeroJeuCoefficient = LireLienNotation<TXiJeuCoefficient>(this, AStocke.IdentJeuCoefficient, true, AErreur);
-    AArticle.NumeroPeriodeNotation = LireLienNotation<TXiPeriodeNotation>(this, AStocke.IdentPeriode, true, AErreur);
+    AArticle.NumeroEleve = LireLienNotation<TXiEleve>(Net(), AStocke.IdentEleve, true, AErreur);
+    AArticle.NumeroJeuCoefficient = LireLienNotation<TXiJeuCoefficient>(Net(), AStocke.IdentJeuCoefficient, true, AErreur);
+    AArticle.NumeroPeriodeNotation = LireLienNotation<TXiPeriodeNotation>(Net(), AStocke.IdentPeriode, true, AErreur);
 }
 
 void TNetRelationEleveJeuCoefficient::ArticleVersStocke(const TypeRelationEleveJeuCoefficient& AArticle,
@@ -367,10 +367,10 @@ void TNetRelationEleveJeuCoefficient::ArticleVersStocke(const TypeRelationEleveJ
                                                         ComPtr<IResultat>& AErreur) {
     AStocke = TypeNetRelationEleveJeuCoefficient{};
     AStocke.Ident = AArticle.Ident;
-    AStocke.IdentEleve = EcrireLienNotation<TXiEleve>(this, AArticle.NumeroEleve, true, AErreur);
+    AStocke.IdentEleve = EcrireLienNotation<TXiEleve>(Net(), AArticle.NumeroEleve, true, AErreur);
     AStocke.IdentJeuCoefficient =
-        EcrireLienNotation<TXiJeuCoefficient>(this, AArticle.NumeroJeuCoefficient, true, AErreur);
-    AStocke.IdentPeriode = EcrireLienNotation<TXiPeriodeNotation>(this, AArticle.NumeroPeriodeNotation, true, AErreur);
+        EcrireLienNotation<TXiJeuCoefficient>(Net(), AArticle.NumeroJeuCoefficient, true, AErreur);
+    AStocke.IdentPeriode = EcrireLienNotation<TXiPeriodeNotation>(Net(), AArticle.NumeroPeriodeNotation, true, AErreur);
 }
 
 // Managers ----------------------------------------------------------------------------------------

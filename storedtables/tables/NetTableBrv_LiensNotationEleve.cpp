@@ -41,7 +41,7 @@ void PeriodeEleveVersArticle(TNetXi* ANet, const S& AStocke, TypeRelationPeriode
 void TNetRelationPeriodeNotationEleve::StockeVersArticle(const TypeNetRelationPeriodeNotationEleve& AStocke,
                                                          TypeRelationPeriodeNotationEleve& AArticle, uint8_t,
                                                          ComPtr<IResultat>& AErreur) {
-    PeriodeEleveVersArticle(this, AStocke, AArticle, AErreur);
+    PeriodeEleveVersArticle(Net(), AStocke, AArticle, AErreur);
 }
 
 void TNetRelationPeriodeNotationEleve::ArticleVersStocke(const TypeRelationPeriodeNotationEleve& AArticle,
@@ -49,16 +49,16 @@ void TNetRelationPeriodeNotationEleve::ArticleVersStocke(const TypeRelationPerio
                                                          uint32_t, ComPtr<IResultat>& AErreur) {
     AStocke = TypeNetRelationPeriodeNotationEleve{};
     AStocke.Ident = AArticle.Ident;
-    AStocke.IdentPeriodeNotation = EcrireLienNotationEleve<TXiPeriodeNotation>(this, AArticle.NumeroPeriodeNotation, AErreur);
-    AStocke.IdentEleve = EcrireLienNotationEleve<TXiEleve>(this, AArticle.NumeroEleve, AErreur);
-    AStocke.IdentMention = EcrireLienNotationEleve<TXiMention>(this, AArticle.NumeroMention, AErreur);
+    AStocke.IdentPeriodeNotation = EcrireLienNotationEleve<TXiPeriodeNotation>(Net(), AArticle.NumeroPeriodeNotation, AErreur);
+    AStocke.IdentEleve = EcrireLienNotationEleve<TXiEleve>(Net(), AArticle.NumeroEleve, AErreur);
+    AStocke.IdentMention = EcrireLienNotationEleve<TXiMention>(Net(), AArticle.NumeroMention, AErreur);
     AStocke.Commentaire = AArticle.Commentaire;
 }
 
 void TNetRelationPeriodeEleveVRTAvantBrivel::StockeVersArticle(const TypeNetRelationPeriodeEleveVRTAvantBrivel& AStocke,
                                                                TypeRelationPeriodeNotationEleve& AArticle, uint8_t,
                                                                ComPtr<IResultat>& AErreur) {
-    PeriodeEleveVersArticle(this, AStocke, AArticle, AErreur);
+    PeriodeEleveVersArticle(Net(), AStocke, AArticle, AErreur);
 }
 
 TNetXi* TInstanciateurRelationPeriodeNotationEleve::Instancier(TNetBase* ANetBase) {
@@ -74,8 +74,8 @@ void TNetRelationStagePeriodeNotation::StockeVersArticle(const TypeNetRelationSt
                                                          TypeRelationStagePeriodeNotation& AArticle, uint8_t,
                                                          ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
-    AArticle.NumeroStage = LireLienNotationEleve<TXiStage>(this, AStocke.IdentStage, AErreur);
-    AArticle.NumeroPeriodeNotation = LireLienNotationEleve<TXiPeriodeNotation>(this, AStocke.IdentPeriodeNotation, AErreur);
+    AArticle.NumeroStage = LireLienNotationEleve<TXiStage>(Net(), AStocke.IdentStage, AErreur);
+    AArticle.NumeroPeriodeNotation = LireLienNotationEleve<TXiPeriodeNotation>(Net(), AStocke.IdentPeriodeNotation, AErreur);
 }
 
 void TNetRelationStagePeriodeNotation::ArticleVersStocke(const TypeRelationStagePeriodeNotation& AArticle,
@@ -83,8 +83,8 @@ void TNetRelationStagePeriodeNotation::ArticleVersStocke(const TypeRelationStage
                                                          uint32_t, ComPtr<IResultat>& AErreur) {
     AStocke = TypeNetRelationStagePeriodeNotation{};
     AStocke.Ident = AArticle.Ident;
-    AStocke.IdentStage = EcrireLienNotationEleve<TXiStage>(this, AArticle.NumeroStage, AErreur);
-    AStocke.IdentPeriodeNotation = EcrireLienNotationEleve<TXiPeriodeNotation>(this, AArticle.NumeroPeriodeNotation, AErreur);
+    AStocke.IdentStage = EcrireLienNotationEleve<TXiStage>(Net(), AArticle.NumeroStage, AErreur);
+    AStocke.IdentPeriodeNotation = EcrireLienNotationEleve<TXiPeriodeNotation>(Net(), AArticle.NumeroPeriodeNotation, AErreur);
 }
 
 TNetXi* TInstanciateurRelationStagePeriodeNotation::Instancier(TNetBase* ANetBase) {
@@ -96,13 +96,13 @@ void TNetRelationObservationProfesseur::StockeVersArticle(const TypeNetRelationO
                                                           TypeRelationObservationProfesseur& AArticle, uint8_t,
                                                           ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
-    AArticle.NumeroObservation = LireLienNotationEleve<TXiObservation>(this, AStocke.IdentObservation, AErreur);
+    AArticle.NumeroObservation = LireLienNotationEleve<TXiObservation>(Net(), AStocke.IdentObservation, AErreur);
     AArticle.GenreIndividu = AStocke.GenreIndividu;
     AArticle.NumeroIndividu = 0;
     if (AStocke.GenreIndividu == tGI_Professeur)
-        AArticle.NumeroIndividu = LireLienNotationEleve<TXiProfesseur>(this, AStocke.IdentIndividu, AErreur);
+        AArticle.NumeroIndividu = LireLienNotationEleve<TXiProfesseur>(Net(), AStocke.IdentIndividu, AErreur);
     else if (AStocke.GenreIndividu != tGI_Administratif)
-        ErreurDeserialisationNet(this, AErreur, SIndividuInexistantAuteurObservation);
+        ErreurDeserialisationNet(Net(), AErreur, SIndividuInexistantAuteurObservation);
 }
 
 void TNetRelationObservationProfesseur::ArticleVersStocke(const TypeRelationObservationProfesseur& AArticle,
@@ -110,13 +110,13 @@ void TNetRelationObservationProfesseur::ArticleVersStocke(const TypeRelationObse
                                                           uint32_t, ComPtr<IResultat>& AErreur) {
     AStocke = TypeNetRelationObservationProfesseur{};
     AStocke.Ident = AArticle.Ident;
-    AStocke.IdentObservation = EcrireLienNotationEleve<TXiObservation>(this, AArticle.NumeroObservation, AErreur);
+    AStocke.IdentObservation = EcrireLienNotationEleve<TXiObservation>(Net(), AArticle.NumeroObservation, AErreur);
     AStocke.GenreIndividu = AArticle.GenreIndividu;
     if (AArticle.GenreIndividu == tGI_Professeur)
         AStocke.IdentIndividu =
-            EcrireReference(this, TableDeBase<TXiProfesseur>(this), AArticle.NumeroIndividu, false, AErreur);
+            EcrireReference(Net(), TableDeBase<TXiProfesseur>(Net()), AArticle.NumeroIndividu, false, AErreur);
     else if (AArticle.GenreIndividu != tGI_Administratif)
-        ErreurSerialisationNet(this, AErreur, SIndividuInexistantAuteurObservation);
+        ErreurSerialisationNet(Net(), AErreur, SIndividuInexistantAuteurObservation);
 }
 
 TNetXi* TInstanciateurRelationObservationProfesseur::Instancier(TNetBase* ANetBase) {

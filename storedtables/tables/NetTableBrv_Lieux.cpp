@@ -69,7 +69,7 @@ void TNetVille::StockeVersArticle(const TypeNetVille& AStocke, TypeVille& AArtic
     AArticle.Ident = AStocke.Ident;
     AArticle.Libelle = AStocke.Libelle;
     AArticle.NumeroDepartement =
-        LireReference(this, DepartementsDeVilles(this), AStocke.IdentDepartement, false, AErreur);
+        LireReference(Net(), DepartementsDeVilles(Net()), AStocke.IdentDepartement, false, AErreur);
     AArticle.CodeCommuneInsee = AStocke.CodeCommuneInsee;
 }
 
@@ -79,7 +79,7 @@ void TNetVille::ArticleVersStocke(const TypeVille& AArticle, TypeNetVille& AStoc
     AStocke.Ident = AArticle.Ident;
     AStocke.Libelle = AArticle.Libelle;
     AStocke.IdentDepartement =
-        EcrireReference(this, DepartementsDeVilles(this), AArticle.NumeroDepartement, false, AErreur);
+        EcrireReference(Net(), DepartementsDeVilles(Net()), AArticle.NumeroDepartement, false, AErreur);
     AStocke.CodeCommuneInsee = AArticle.CodeCommuneInsee;
 }
 
@@ -89,7 +89,7 @@ void TNetVilleTlxAvantBrivel::StockeVersArticle(const TypeNetVilleTlxAvantBrivel
     AArticle.Libelle = TexteStocke(AStocke.Libelle);
     AArticle.CodeCommuneInsee = TexteStocke(AStocke.CodeCommuneInsee);
     AArticle.NumeroDepartement = 0;
-    TXiDepartement* departements = DepartementsDeVilles(this);
+    TXiDepartement* departements = DepartementsDeVilles(Net());
     const String texte = TexteStocke(AStocke.CodeDepartement);
     if (!departements || texte.empty()) return;
     // Those bases name the department by its code: a code without department makes it. A refused
@@ -104,7 +104,7 @@ void TNetVilleTlxAvantBrivel::StockeVersArticle(const TypeNetVilleTlxAvantBrivel
             departement.Libelle = texte;
             numero = departements->CreerArticle(departement);
         } catch (const Exception& E) {
-            ErreurDeserialisationNet(this, AErreur, Format(SDepartementDeVilleRefuse, code, AArticle.Libelle, E.Message()));
+            ErreurDeserialisationNet(Net(), AErreur, Format(SDepartementDeVilleRefuse, code, AArticle.Libelle, E.Message()));
             numero = 0;
         }
     }
@@ -246,7 +246,7 @@ void TNetSousMatiere::StockeVersArticle(const TypeNetSousMatiere& AStocke, TypeS
                                         ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
     AArticle.NumeroMatiereMere =
-        LireReference(this, MatieresDeSousMatieres(this), AStocke.IdentMatiereMere, true, AErreur);
+        LireReference(Net(), MatieresDeSousMatieres(Net()), AStocke.IdentMatiereMere, true, AErreur);
     AArticle.Libelle = AStocke.Libelle;
 }
 
@@ -255,7 +255,7 @@ void TNetSousMatiere::ArticleVersStocke(const TypeSousMatiere& AArticle, TypeNet
     AStocke = TypeNetSousMatiere{};
     AStocke.Ident = AArticle.Ident;
     AStocke.IdentMatiereMere =
-        EcrireReference(this, MatieresDeSousMatieres(this), AArticle.NumeroMatiereMere, true, AErreur);
+        EcrireReference(Net(), MatieresDeSousMatieres(Net()), AArticle.NumeroMatiereMere, true, AErreur);
     AStocke.Libelle = AArticle.Libelle;
 }
 
@@ -264,7 +264,7 @@ void TNetSousMatiereVRTAvantBrivel::StockeVersArticle(const TypeNetSousMatiereVR
                                                       ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
     AArticle.NumeroMatiereMere =
-        LireReference(this, MatieresDeSousMatieres(this), AStocke.IdentMatiereMere, true, AErreur);
+        LireReference(Net(), MatieresDeSousMatieres(Net()), AStocke.IdentMatiereMere, true, AErreur);
     AArticle.Libelle = TexteStocke(AStocke.Libelle);
 }
 

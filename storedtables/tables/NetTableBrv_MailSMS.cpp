@@ -141,7 +141,7 @@ void TNetSMSTypeBrvAvant20_0_0::StockeVersArticle(const TypeNetSMSTypeBrvAvant20
     AArticle.Texte = AStocke.Texte;
     AArticle.ProposeParDefaut = AStocke.ProposeParDefaut;
     AArticle.ProduitsUtilisateurs = AStocke.ProduitsUtilisateurs;
-    AArticle._OptionsVisibilite = BaseEcriteParProduit(this, PVQ_TLX)
+    AArticle._OptionsVisibilite = BaseEcriteParProduit(Net(), PVQ_TLX)
                                       ? OptionsVisibiliteTlxAvant20(AStocke._OptionsVisibilite)
                                       : uint32_t(AStocke._OptionsVisibilite);
 }
@@ -192,7 +192,7 @@ void TNetSMSEnvoyeCP::StockeVersArticle(const TypeNetSMSEnvoyeCP& AStocke, TypeS
     AArticle.NomDestinataire = AStocke.NomDestinataire;
     AArticle.TelDestinataire = AStocke.TelDestinataire;
     AArticle.LibelleSMSType = AStocke.LibelleSMSType;
-    AArticle.NumeroSMSType = LireReference(this, SMSTypesMessage(this), AStocke.IdentSMSType, false, AErreur);
+    AArticle.NumeroSMSType = LireReference(Net(), SMSTypesMessage(Net()), AStocke.IdentSMSType, false, AErreur);
     AArticle.Texte = AStocke.Texte;
     AArticle.CodeStatut = AStocke.CodeStatut;
     AArticle.Erreur = AStocke.Erreur;
@@ -216,7 +216,7 @@ void TNetSMSEnvoyeCP::ArticleVersStocke(const TypeSMSEnvoyeCP& AArticle, TypeNet
     AStocke.TelDestinataire = AArticle.TelDestinataire;
     AStocke.LibelleSMSType = AArticle.LibelleSMSType;
     AStocke.IdentSMSType =
-        EcrireReference(this, SMSTypesMessage(this), AArticle.NumeroSMSType, false, AErreur);
+        EcrireReference(Net(), SMSTypesMessage(Net()), AArticle.NumeroSMSType, false, AErreur);
     AStocke.Texte = AArticle.Texte;
     AStocke.CodeStatut = AArticle.CodeStatut;
     AStocke.Erreur = AArticle.Erreur;
@@ -228,16 +228,16 @@ void TNetSMSEnvoyeCP::ArticleVersStocke(const TypeSMSEnvoyeCP& AArticle, TypeNet
 void TNetSMSEnvoye::ConvertirPersonnesLecture(const TypeNetSMSEnvoyeCP& AStocke, TypeSMSEnvoyeCP& AArticle,
                                               ComPtr<IResultat>& AErreur) {
     AArticle.NumeroCible =
-        LirePersonneMessage(this, AStocke._GenreCible, GenreMaxSMS, AStocke.IdentCible, AErreur);
-    AArticle.NumeroDestinataire = LirePersonneMessage(this, AStocke._GenreDestinataire, GenreMaxSMS,
+        LirePersonneMessage(Net(), AStocke._GenreCible, GenreMaxSMS, AStocke.IdentCible, AErreur);
+    AArticle.NumeroDestinataire = LirePersonneMessage(Net(), AStocke._GenreDestinataire, GenreMaxSMS,
                                                       AStocke.IdentDestinataire, AErreur);
 }
 
 void TNetSMSEnvoye::ConvertirPersonnesEcriture(const TypeSMSEnvoyeCP& AArticle, TypeNetSMSEnvoyeCP& AStocke,
                                                ComPtr<IResultat>& AErreur) {
     AStocke.IdentCible =
-        EcrirePersonneMessage(this, AArticle._GenreCible, GenreMaxSMS, AArticle.NumeroCible, AErreur);
-    AStocke.IdentDestinataire = EcrirePersonneMessage(this, AArticle._GenreDestinataire, GenreMaxSMS,
+        EcrirePersonneMessage(Net(), AArticle._GenreCible, GenreMaxSMS, AArticle.NumeroCible, AErreur);
+    AStocke.IdentDestinataire = EcrirePersonneMessage(Net(), AArticle._GenreDestinataire, GenreMaxSMS,
                                                       AArticle.NumeroDestinataire, AErreur);
 }
 
@@ -250,20 +250,20 @@ void TNetSMSEnvoyeTlxAvant16_0_0::StockeVersArticle(const TypeNetSMSEnvoyeTlxAva
     AArticle._GenreDestinataire = AStocke.GenreDestinataire;
     if (AStocke.GenreDestinataire <= 2)
         AArticle.NumeroDestinataire =
-            LireReference(this, TablePersonnesMessage(this, AStocke.GenreDestinataire),
+            LireReference(Net(), TablePersonnesMessage(Net(), AStocke.GenreDestinataire),
                           AStocke.IdentDestinataire, true, AErreur);
     else {
-        ErreurDeserialisationNet(this, AErreur, SGenreDestinataireSMSInexistant);
+        ErreurDeserialisationNet(Net(), AErreur, SGenreDestinataireSMSInexistant);
         AArticle.NumeroDestinataire = 0;
     }
     AArticle.NomDestinataire =
-        NomPrenomPersonneMessage(this, AArticle._GenreDestinataire, AArticle.NumeroDestinataire);
+        NomPrenomPersonneMessage(Net(), AArticle._GenreDestinataire, AArticle.NumeroDestinataire);
     AArticle.TelDestinataire = TexteStocke(AStocke.Telephone);
     AArticle._GenreCible = AArticle._GenreDestinataire;
     AArticle.NumeroCible = AArticle.NumeroDestinataire;
     AArticle.NomCible = AArticle.NomDestinataire;
     AArticle.NomClasseCible.clear();
-    AArticle.NumeroSMSType = LireSMSType(this, AStocke.IdentSMSType, AArticle.LibelleSMSType, AErreur);
+    AArticle.NumeroSMSType = LireSMSType(Net(), AStocke.IdentSMSType, AArticle.LibelleSMSType, AErreur);
     AArticle.ProduitEnvoyeur = PVQ_TLX;
     AArticle.Texte = TexteStocke(AStocke.Texte);
     AArticle.CodeStatut = AStocke.CodeStatut;
@@ -288,26 +288,26 @@ void TNetSMSEnvoyeVRTAvant12_0_0::StockeVersArticle(const TypeNetSMSEnvoyeVRTAva
         AArticle.NumeroDestinataire = 0;
     else if (ressource <= SMS_MaitreDeStage)
         AArticle.NumeroDestinataire =
-            LireReference(this, TablePersonnesMessage(this, AArticle._GenreDestinataire),
+            LireReference(Net(), TablePersonnesMessage(Net(), AArticle._GenreDestinataire),
                           AStocke.IdentRessource, true, AErreur);
     else {
-        ErreurDeserialisationNet(this, AErreur, SGenreDestinataireSMSInexistant);
+        ErreurDeserialisationNet(Net(), AErreur, SGenreDestinataireSMSInexistant);
         AArticle.NumeroDestinataire = 0;
     }
     AArticle.NomDestinataire = TexteStocke(AStocke.Destinataire);
     AArticle.TelDestinataire = TexteStocke(AStocke.TelDestinataire);
     AArticle._GenreCible = ressource == SMS_Eleve ? int32_t(GIM_Eleve) : AArticle._GenreDestinataire;
     AArticle.NumeroCible = AArticle._GenreCible == GIM_Eleve
-                               ? LireReference(this, TablePersonnesMessage(this, GIM_Eleve),
+                               ? LireReference(Net(), TablePersonnesMessage(Net(), GIM_Eleve),
                                                AStocke.IdentRessource, true, AErreur)
                                : AArticle.NumeroDestinataire;
-    AArticle.NomCible = NomPrenomPersonneMessage(this, AArticle._GenreCible, AArticle.NumeroCible);
+    AArticle.NomCible = NomPrenomPersonneMessage(Net(), AArticle._GenreCible, AArticle.NumeroCible);
     if ((ressource == SMS_Responsable || ressource == SMS_Personnel) && AArticle.NumeroDestinataire == 0)
         AArticle.NomCible = AArticle.NomDestinataire;
     AArticle.NomClasseCible = AArticle._GenreCible == GIM_Eleve
-                                  ? ClasseDeLEleveMessage(this, AArticle.NumeroCible, AArticle.DateEnvoi)
+                                  ? ClasseDeLEleveMessage(Net(), AArticle.NumeroCible, AArticle.DateEnvoi)
                                   : String();
-    AArticle.NumeroSMSType = LireSMSType(this, AStocke.IdentSMSType, AArticle.LibelleSMSType, AErreur);
+    AArticle.NumeroSMSType = LireSMSType(Net(), AStocke.IdentSMSType, AArticle.LibelleSMSType, AErreur);
     AArticle.ProduitEnvoyeur = PVQ_VARENTA;
     AArticle.Texte = TexteStocke(AStocke.Texte);
     AArticle.Erreur = TexteStocke(AStocke.Erreur);
@@ -353,13 +353,13 @@ void SMSEnvoyeAvant20(TNetXi* ANet, bool ATlx, const S& AStocke, TypeSMSEnvoyeCP
 void TNetSMSEnvoyeTlxAvant20_0_0::StockeVersArticle(const TypeNetSMSEnvoyeTlxAvant20_0_0& AStocke,
                                                     TypeSMSEnvoyeCP& AArticle, uint8_t,
                                                     ComPtr<IResultat>& AErreur) {
-    SMSEnvoyeAvant20(this, true, AStocke, AArticle, AErreur);
+    SMSEnvoyeAvant20(Net(), true, AStocke, AArticle, AErreur);
 }
 
 void TNetSMSEnvoyeVRTAvant20_0_0::StockeVersArticle(const TypeNetSMSEnvoyeVRTAvant20_0_0& AStocke,
                                                     TypeSMSEnvoyeCP& AArticle, uint8_t,
                                                     ComPtr<IResultat>& AErreur) {
-    SMSEnvoyeAvant20(this, false, AStocke, AArticle, AErreur);
+    SMSEnvoyeAvant20(Net(), false, AStocke, AArticle, AErreur);
 }
 
 TNetXi* TInstanciateurSMSEnvoye::Instancier(TNetBase* ANetBase) {

@@ -149,7 +149,7 @@ void MaitreDeStageAncienVersArticle(TNetXi* ANet, const S& AStocke, const String
 
 void TNetMaitreDeStage::StockeVersArticle(const TypeNetMaitreDeStage& AStocke, TypeMaitreDeStage& AArticle,
                                           uint8_t AAction, ComPtr<IResultat>& AErreur) {
-    MaitreDeStageDepuis20VersArticle(this, AStocke, AArticle, AAction, AErreur);
+    MaitreDeStageDepuis20VersArticle(Net(), AStocke, AArticle, AAction, AErreur);
     AArticle.EstResponsableEntreprise = AStocke.EstResponsableEntreprise;
     AArticle.EstMaitreDeStage = AStocke.EstMaitreDeStage;
 }
@@ -164,22 +164,22 @@ void TNetMaitreDeStage::ArticleVersStocke(const TypeMaitreDeStage& AArticle, Typ
     AStocke.DestinataireBulletin = AArticle.DestinataireBulletin;
     AStocke.EstResponsableEntreprise = AArticle.EstResponsableEntreprise;
     AStocke.EstMaitreDeStage = AArticle.EstMaitreDeStage;
-    AStocke.IdentAuthentifiant = EcrireMaitreDeStage<TXiAuthentifiant>(this, AArticle.NumeroAuthentifiant, true, AErreur);
+    AStocke.IdentAuthentifiant = EcrireMaitreDeStage<TXiAuthentifiant>(Net(), AArticle.NumeroAuthentifiant, true, AErreur);
     AStocke.IdentAuthentifiantENT =
-        EcrireMaitreDeStage<TXiAuthentifiant>(this, AArticle.NumeroAuthentifiantENT, true, AErreur);
+        EcrireMaitreDeStage<TXiAuthentifiant>(Net(), AArticle.NumeroAuthentifiantENT, true, AErreur);
     AStocke.IdentAuthentifiantCAS =
-        EcrireMaitreDeStage<TXiAuthentifiant>(this, AArticle.NumeroAuthentifiantCAS, false, AErreur);
-    AStocke.IdentCivilite = EcrireMaitreDeStage<TXiCivilite>(this, AArticle.NumeroCivilite, false, AErreur);
-    AStocke.IdentCoordonnees = EcrireMaitreDeStage<TXiCoordonnees>(this, AArticle.NumeroCoordonnees, false, AErreur);
-    AStocke.IdentEntreprise = EcrireMaitreDeStage<TXiEntreprise>(this, AArticle.NumeroEntreprise, true, AErreur);
+        EcrireMaitreDeStage<TXiAuthentifiant>(Net(), AArticle.NumeroAuthentifiantCAS, false, AErreur);
+    AStocke.IdentCivilite = EcrireMaitreDeStage<TXiCivilite>(Net(), AArticle.NumeroCivilite, false, AErreur);
+    AStocke.IdentCoordonnees = EcrireMaitreDeStage<TXiCoordonnees>(Net(), AArticle.NumeroCoordonnees, false, AErreur);
+    AStocke.IdentEntreprise = EcrireMaitreDeStage<TXiEntreprise>(Net(), AArticle.NumeroEntreprise, true, AErreur);
     AStocke.IdentFonctionEntreprise =
-        EcrireMaitreDeStage<TXiFonctionEntreprise>(this, AArticle.NumeroFonctionEntreprise, false, AErreur);
+        EcrireMaitreDeStage<TXiFonctionEntreprise>(Net(), AArticle.NumeroFonctionEntreprise, false, AErreur);
 }
 
 void TNetMaitreDeStageVRTAvant22_0_0::StockeVersArticle(const TypeNetMaitreDeStageVRTAvant22_0_0& AStocke,
                                                         TypeMaitreDeStage& AArticle, uint8_t AAction,
                                                         ComPtr<IResultat>& AErreur) {
-    MaitreDeStageDepuis20VersArticle(this, AStocke, AArticle, AAction, AErreur);
+    MaitreDeStageDepuis20VersArticle(Net(), AStocke, AArticle, AAction, AErreur);
     AArticle.EstResponsableEntreprise = false;
     AArticle.EstMaitreDeStage = true;
 }
@@ -190,11 +190,11 @@ void TNetMaitreDeStageVRTAvantBrivel::StockeVersArticle(const TypeNetMaitreDeSta
     AArticle.Ident = AStocke.Ident;
     AArticle.Nom = AStocke.Nom;
     AArticle.Prenoms = AStocke.Prenoms;
-    AArticle.NumeroCivilite = LireMaitreDeStage<TXiCivilite>(this, AStocke.IdentCivilite, false, AErreur);
+    AArticle.NumeroCivilite = LireMaitreDeStage<TXiCivilite>(Net(), AStocke.IdentCivilite, false, AErreur);
     AArticle.NumeroFonctionEntreprise =
-        LireMaitreDeStage<TXiFonctionEntreprise>(this, AStocke.IdentFonctionEntreprise, false, AErreur);
+        LireMaitreDeStage<TXiFonctionEntreprise>(Net(), AStocke.IdentFonctionEntreprise, false, AErreur);
     AArticle.DestinataireLettre = false;
-    MaitreDeStageAncienVersArticle(this, AStocke, AStocke.EMail,
+    MaitreDeStageAncienVersArticle(Net(), AStocke, AStocke.EMail,
                                    {AStocke.TelephonePortable.Indicatif, AStocke.TelephonePortable.Numero},
                                    AStocke.SMSAutorise, AStocke.TelephoneFixe, AStocke.NumeroFax, AArticle, AAction,
                                    AErreur);
@@ -207,13 +207,13 @@ void TNetMaitreDeStageVRTAvant12_0_0::StockeVersArticle(const TypeNetMaitreDeSta
     AArticle.Nom = TexteStocke(AStocke.Nom);
     AArticle.Prenoms = TexteStocke(AStocke.Prenoms);
     // A civility of blank name is no civility: the row keeps its own.
-    auto* civilites = TableDeBase<TXiCivilite>(this);
-    const uint32_t civilite = LireMaitreDeStage<TXiCivilite>(this, AStocke.IdentCivilite, false, AErreur);
+    auto* civilites = TableDeBase<TXiCivilite>(Net());
+    const uint32_t civilite = LireMaitreDeStage<TXiCivilite>(Net(), AStocke.IdentCivilite, false, AErreur);
     if (civilites && civilite != 0 && civilites->ANomRenseigne(civilite)) AArticle.NumeroCivilite = civilite;
     AArticle.NumeroFonctionEntreprise = LireMaitreDeStage<TXiFonctionEntreprise>(
-        this, TranslaterLecture(this, u"FonctionVrtAvantBrivel", AStocke.IdentFonction), false, AErreur);
+        Net(), TranslaterLecture(Net(), u"FonctionVrtAvantBrivel", AStocke.IdentFonction), false, AErreur);
     AArticle.DestinataireLettre = true;
-    MaitreDeStageAncienVersArticle(this, AStocke, TexteStocke(AStocke.EMail),
+    MaitreDeStageAncienVersArticle(Net(), AStocke, TexteStocke(AStocke.EMail),
                                    {TexteStocke(AStocke.TelephonePortable.Indicatif),
                                     TexteStocke(AStocke.TelephonePortable.Numero)},
                                    true, TexteStocke(AStocke.TelephoneFixe), TexteStocke(AStocke.NumeroFax), AArticle,

@@ -49,9 +49,9 @@ void TNetMatiere::StockeVersArticle(const TypeNetMatiere& AStocke, TypeMatiere& 
     AArticle.LibelleLong = AStocke.LibelleLong;
     AArticle.CouleurMatiere = AStocke.CouleurMatiere;
     AArticle.EffectifParGroupe = AStocke.EffectifParGroupe;
-    AArticle.NumeroMetaMatiere = ArticleDepuisIdentStocke(MetaMatieresDeMatieres(this),
+    AArticle.NumeroMetaMatiere = ArticleDepuisIdentStocke(MetaMatieresDeMatieres(Net()),
                                                           AStocke.IdentMetaMatiere, false, Table(), AErreur);
-    AArticle.NumeroDiscipline = ArticleDepuisIdentStocke(DisciplinesDeMatieres(this), AStocke.IdentDiscipline,
+    AArticle.NumeroDiscipline = ArticleDepuisIdentStocke(DisciplinesDeMatieres(Net()), AStocke.IdentDiscipline,
                                                          false, Table(), AErreur);
     AArticle.EstSpecialite = AStocke.EstSpecialite;
     AArticle.EstLVE = AStocke.EstLVE;
@@ -66,9 +66,9 @@ void TNetMatiere::ArticleVersStocke(const TypeMatiere& AArticle, TypeNetMatiere&
     AStocke.LibelleLong = AArticle.LibelleLong;
     AStocke.CouleurMatiere = AArticle.CouleurMatiere;
     AStocke.EffectifParGroupe = AArticle.EffectifParGroupe;
-    AStocke.IdentMetaMatiere = IdentStockeDepuisArticle(MetaMatieresDeMatieres(this),
+    AStocke.IdentMetaMatiere = IdentStockeDepuisArticle(MetaMatieresDeMatieres(Net()),
                                                         AArticle.NumeroMetaMatiere, false, Table(), AErreur);
-    AStocke.IdentDiscipline = IdentStockeDepuisArticle(DisciplinesDeMatieres(this), AArticle.NumeroDiscipline,
+    AStocke.IdentDiscipline = IdentStockeDepuisArticle(DisciplinesDeMatieres(Net()), AArticle.NumeroDiscipline,
                                                        false, Table(), AErreur);
     AStocke.EstSpecialite = AArticle.EstSpecialite;
     AStocke.EstLVE = AArticle.EstLVE;
@@ -82,12 +82,12 @@ void TNetMatiereTlxAvant2000::StockeVersArticle(const TypeNetMatiereTlxAvant2000
     AArticle.LibelleLong = AStocke.LibelleLong;
     AArticle.CouleurMatiere = AStocke.CouleurMatiere;
     AArticle.EffectifParGroupe = AStocke.EffectifParGroupe;
-    AArticle.NumeroMetaMatiere = ArticleDepuisIdentStocke(MetaMatieresDeMatieres(this),
+    AArticle.NumeroMetaMatiere = ArticleDepuisIdentStocke(MetaMatieresDeMatieres(Net()),
                                                           AStocke.IdentMetaMatiere, false, Table(), AErreur);
-    AArticle.NumeroDiscipline = ArticleDepuisIdentStocke(DisciplinesDeMatieres(this), AStocke.IdentDiscipline,
+    AArticle.NumeroDiscipline = ArticleDepuisIdentStocke(DisciplinesDeMatieres(Net()), AStocke.IdentDiscipline,
                                                          false, Table(), AErreur);
     AArticle.EstSpecialite = false;
-    AArticle.EstLVE = EstLangueVivanteMatiere(this, AArticle.NumeroMetaMatiere);
+    AArticle.EstLVE = EstLangueVivanteMatiere(Net(), AArticle.NumeroMetaMatiere);
 }
 
 void TNetMatiereTlxAvant1600::StockeVersArticle(const TypeNetMatiereTlxAvant1600& AStocke,
@@ -99,7 +99,7 @@ void TNetMatiereTlxAvant1600::StockeVersArticle(const TypeNetMatiereTlxAvant1600
     AArticle.CouleurMatiere = AStocke.CouleurMatiere;
     AArticle.EffectifParGroupe = AStocke.EffectifParGroupe;
     AArticle.NumeroMetaMatiere = 0;
-    TXiDiscipline* disciplines = DisciplinesDeMatieres(this);
+    TXiDiscipline* disciplines = DisciplinesDeMatieres(Net());
     uint32_t discipline =
         ArticleDepuisIdentStocke(disciplines, AStocke.IdentDiscipline, true, Table(), AErreur);
     if (disciplines && discipline != 0 && discipline == disciplines->ChercherDisciplineSansNom())
@@ -120,8 +120,8 @@ void TNetMatiereVRTAvant1200::StockeVersArticle(const TypeNetMatiereVRTAvant1200
             codes->Ajouter(AStocke.Ident, String(AStocke.CodeSconet.Vue()));
     const bool obligatoire = AAction == 1 && !TXiMatiere::EstMatiereVide(AArticle);
     AArticle.NumeroMetaMatiere = ArticleDepuisIdentStocke(
-        MetaMatieresDeMatieres(this), AStocke.IdentMetaMatiere, obligatoire, Table(), AErreur);
-    AArticle.EstLVE = EstLangueVivanteMatiere(this, AArticle.NumeroMetaMatiere);
+        MetaMatieresDeMatieres(Net()), AStocke.IdentMetaMatiere, obligatoire, Table(), AErreur);
+    AArticle.EstLVE = EstLangueVivanteMatiere(Net(), AArticle.NumeroMetaMatiere);
     AArticle.NumeroDiscipline = 0;
     AArticle.EstSpecialite = false;
 }

@@ -31,7 +31,7 @@ uint32_t LireEtablissementMatiereGEP(TNetXi* ANetTable, uint32_t AIdent, ComPtr<
 void TNetMatiereGEP::StockeVersArticle(const TypeNetMatiereGEP& AStocke, TypeMatiereGEP& AArticle, uint8_t,
                                        ComPtr<IResultat>& AErreur) {
     MatiereGEPVersArticle(AStocke, AArticle);
-    AArticle.NumeroEtablissementBase = LireEtablissementMatiereGEP(this, AStocke.IdentEtablissement, AErreur);
+    AArticle.NumeroEtablissementBase = LireEtablissementMatiereGEP(Net(), AStocke.IdentEtablissement, AErreur);
 }
 
 void TNetMatiereGEP::ArticleVersStocke(const TypeMatiereGEP& AArticle, TypeNetMatiereGEP& AStocke, uint8_t,
@@ -44,7 +44,7 @@ void TNetMatiereGEP::ArticleVersStocke(const TypeMatiereGEP& AArticle, TypeNetMa
     AStocke.LibelleLong = AArticle.LibelleLong;
     AStocke.ETP = AArticle.ETP;
     AStocke.Traite = AArticle.Traite;
-    AStocke.IdentEtablissement = EcrireReference(this, TableDeBase<TXiEtablissementBase>(this),
+    AStocke.IdentEtablissement = EcrireReference(Net(), TableDeBase<TXiEtablissementBase>(Net()),
                                                  AArticle.NumeroEtablissementBase, true, AErreur);
 }
 
@@ -52,14 +52,14 @@ void TNetMatiereGEPBrvAvant20_0_0::StockeVersArticle(const TypeNetMatiereGEPBrvA
                                                      TypeMatiereGEP& AArticle, uint8_t,
                                                      ComPtr<IResultat>& AErreur) {
     MatiereGEPVersArticle(AStocke, AArticle);
-    AArticle.NumeroEtablissementBase = LireEtablissementMatiereGEP(this, AStocke.IdentEtablissement, AErreur);
+    AArticle.NumeroEtablissementBase = LireEtablissementMatiereGEP(Net(), AStocke.IdentEtablissement, AErreur);
 }
 
 void TNetMatiereGEPTlxAvant1600::StockeVersArticle(const TypeNetMatiereGEPTlxAvant1600& AStocke,
                                                    TypeMatiereGEP& AArticle, uint8_t, ComPtr<IResultat>& AErreur) {
     MatiereGEPVersArticle(AStocke, AArticle);
     AArticle.NumeroEtablissementBase = LireEtablissementMatiereGEP(
-        this, TranslaterLecture(this, u"SuppressionEtablissementTlxAvantBrivel", AStocke.IdentEtablissement),
+        Net(), TranslaterLecture(Net(), u"SuppressionEtablissementTlxAvantBrivel", AStocke.IdentEtablissement),
         AErreur);
 }
 

@@ -89,7 +89,7 @@ void TNetMetaMatiere::StockeVersArticle(const TypeNetMetaMatiere& AStocke, TypeM
     AArticle.LibelleLong = AStocke.LibelleLong;
     AArticle.CouleurMeta = AStocke.CouleurMeta;
     AArticle.NumeroPilierDeCompetence = ArticleDepuisIdentStocke(
-        PiliersDeMetaMatieres(this), AStocke.IdentPilierDeCompetence, false, Table(), AErreur);
+        PiliersDeMetaMatieres(Net()), AStocke.IdentPilierDeCompetence, false, Table(), AErreur);
 }
 
 void TNetMetaMatiere::ArticleVersStocke(const TypeMetaMatiere& AArticle, TypeNetMetaMatiere& AStocke, uint8_t,
@@ -101,7 +101,7 @@ void TNetMetaMatiere::ArticleVersStocke(const TypeMetaMatiere& AArticle, TypeNet
     AStocke.LibelleLong = AArticle.LibelleLong;
     AStocke.CouleurMeta = AArticle.CouleurMeta;
     AStocke.IdentPilierDeCompetence = IdentStockeDepuisArticle(
-        PiliersDeMetaMatieres(this), AArticle.NumeroPilierDeCompetence, false, Table(), AErreur);
+        PiliersDeMetaMatieres(Net()), AArticle.NumeroPilierDeCompetence, false, Table(), AErreur);
 }
 
 void TNetMetaMatiereVrtAvant2000::StockeVersArticle(const TypeNetMetaMatiereVrtAvant2000& AStocke,
@@ -113,7 +113,7 @@ void TNetMetaMatiereVrtAvant2000::StockeVersArticle(const TypeNetMetaMatiereVrtA
     AArticle.LibelleLong = String(AStocke.LibelleLong.Vue());
     AArticle.CouleurMeta = AStocke.CouleurMeta;
     AArticle.NumeroPilierDeCompetence = ArticleDepuisIdentStocke(
-        PiliersDeMetaMatieres(this), AStocke.IdentPilierDeCompetence, false, Table(), AErreur);
+        PiliersDeMetaMatieres(Net()), AStocke.IdentPilierDeCompetence, false, Table(), AErreur);
 }
 
 void TNetMetaMatiereTlxAvant20_0_0::StockeVersArticle(const TypeNetMetaMatiereTlxAvant20_0_0& AStocke,

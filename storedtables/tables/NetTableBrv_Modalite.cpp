@@ -49,7 +49,7 @@ void TNetModalite::StockeVersArticle(const TypeNetModalite& AStocke, TypeModalit
     AArticle.Ident = AStocke.Ident;
     AArticle.OrigineCreation = AStocke.OrigineCreation;
     AArticle.NumeroModaliteGEP =
-        LireReference(this, TableDeBase<TXiModaliteGEP>(this), AStocke.IdentModaliteGEP, false, AErreur);
+        LireReference(Net(), TableDeBase<TXiModaliteGEP>(Net()), AStocke.IdentModaliteGEP, false, AErreur);
     AArticle.Code = AStocke.Code;
     AArticle.Libelle = AStocke.Libelle;
 }
@@ -60,7 +60,7 @@ void TNetModalite::ArticleVersStocke(const TypeModalite& AArticle, TypeNetModali
     AStocke.Ident = AArticle.Ident;
     AStocke.OrigineCreation = AArticle.OrigineCreation;
     AStocke.IdentModaliteGEP =
-        EcrireReference(this, TableDeBase<TXiModaliteGEP>(this), AArticle.NumeroModaliteGEP, false, AErreur);
+        EcrireReference(Net(), TableDeBase<TXiModaliteGEP>(Net()), AArticle.NumeroModaliteGEP, false, AErreur);
     AStocke.Code = AArticle.Code;
     AStocke.Libelle = AArticle.Libelle;
 }
@@ -69,7 +69,7 @@ void TNetModaliteTlxAvant20_0_0::StockeVersArticle(const TypeNetModaliteTlxAvant
                                                    TypeModalite& AArticle, uint8_t, ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
     AArticle.NumeroModaliteGEP =
-        LireReference(this, TableDeBase<TXiModaliteGEP>(this), AStocke.IdentModaliteGEP, false, AErreur);
+        LireReference(Net(), TableDeBase<TXiModaliteGEP>(Net()), AStocke.IdentModaliteGEP, false, AErreur);
     AArticle.Code = TexteStocke(AStocke.Code);
     AArticle.Libelle = TexteStocke(AStocke.Libelle);
     AArticle.OrigineCreation = OrigineDepuisCode(AArticle.Code, GetPaysDistribution());

@@ -27,7 +27,7 @@ void TNetModeleTravailAFaire::StockeVersArticle(const TypeNetModeleTravailAFaire
                                                 ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
     AArticle.OrigineCreation = OrigineModeleLue(AStocke.OrigineCreation);
-    AArticle.NumeroProfesseur = LireProfesseurModele(this, AStocke.IdentProfesseur, AErreur);
+    AArticle.NumeroProfesseur = LireProfesseurModele(Net(), AStocke.IdentProfesseur, AErreur);
     AArticle.Libelle = AStocke.Libelle;
     AArticle.GenreTAF = AStocke.GenreTAF;
 }
@@ -39,7 +39,7 @@ void TNetModeleTravailAFaire::ArticleVersStocke(const TypeModeleTravailAFaire& A
     AStocke.Ident = AArticle.Ident;
     AStocke.OrigineCreation = AArticle.OrigineCreation;
     AStocke.IdentProfesseur =
-        EcrireReference(this, TableDeBase<TXiProfesseur>(this), AArticle.NumeroProfesseur, false, AErreur);
+        EcrireReference(Net(), TableDeBase<TXiProfesseur>(Net()), AArticle.NumeroProfesseur, false, AErreur);
     AStocke.Libelle = AArticle.Libelle;
     AStocke.GenreTAF = AArticle.GenreTAF;
 }
@@ -48,7 +48,7 @@ void TNetModeleTravailAFaireVRTAvantBrivel::StockeVersArticle(const TypeNetModel
                                                               TypeModeleTravailAFaire& AArticle, uint8_t,
                                                               ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
-    AArticle.NumeroProfesseur = LireProfesseurModele(this, AStocke.IdentProfesseur, AErreur);
+    AArticle.NumeroProfesseur = LireProfesseurModele(Net(), AStocke.IdentProfesseur, AErreur);
     AArticle.Libelle = TexteStocke(AStocke.Libelle);
     AArticle.OrigineCreation = TXiModeleTravailAFaire::OrigineCreationDeLibelle(AArticle.Libelle);
     AArticle.GenreTAF = AStocke.GenreTAF;

@@ -44,7 +44,7 @@ void ModificationVersArticle(TNetXi* ANetTable, uint32_t AIdent, TypeGenreRessou
 void TNetModificationRessource::StockeVersArticle(const TypeNetModificationRessource& AStocke,
                                                   TypeModificationRessource& AArticle, uint8_t,
                                                   ComPtr<IResultat>& AErreur) {
-    ModificationVersArticle(this, AStocke.Ident, AStocke.GenreRessourceEx, AStocke.IdentRessource,
+    ModificationVersArticle(Net(), AStocke.Ident, AStocke.GenreRessourceEx, AStocke.IdentRessource,
                             AStocke.GenreModification, AStocke.DatesModification, AArticle, AErreur);
 }
 
@@ -59,10 +59,10 @@ void TNetModificationRessource::ArticleVersStocke(const TypeModificationRessourc
               std::begin(AStocke.DatesModification));
     if (AArticle.GenreRessourceEx > PersonnelEx) {
         AStocke.IdentRessource = 0;
-        ErreurSerialisationNet(this, AErreur, SRessourceInexistanteModification);
+        ErreurSerialisationNet(Net(), AErreur, SRessourceInexistanteModification);
         return;
     }
-    AStocke.IdentRessource = EcrireReference(this, TableRessourceModifiee(this, AArticle.GenreRessourceEx),
+    AStocke.IdentRessource = EcrireReference(Net(), TableRessourceModifiee(Net(), AArticle.GenreRessourceEx),
                                              AArticle.NumeroRessource, true, AErreur);
 }
 
@@ -71,7 +71,7 @@ void TNetModificationRessourceTlxAvantBrivel::StockeVersArticle(const TypeNetMod
                                                                 ComPtr<IResultat>& AErreur) {
     const TypeGenreRessourceEx genre =
         AStocke.GenreRessource <= greResponsable ? TypeGenreRessourceEx(AStocke.GenreRessource) : InvalideEx;
-    ModificationVersArticle(this, AStocke.Ident, genre, AStocke.IdentRessource, AStocke.GenreModification,
+    ModificationVersArticle(Net(), AStocke.Ident, genre, AStocke.IdentRessource, AStocke.GenreModification,
                             AStocke.DatesModification, AArticle, AErreur);
 }
 
@@ -90,13 +90,13 @@ void TNetInfosDemandeRemplacement::StockeVersArticle(const TypeNetInfosDemandeRe
                                                      ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
     AArticle.NumeroAnnulation =
-        LireReference(this, TableDeBase<TXiAnnulationCours>(this), AStocke.IdentAnnulation, true, AErreur);
+        LireReference(Net(), TableDeBase<TXiAnnulationCours>(Net()), AStocke.IdentAnnulation, true, AErreur);
     AArticle.SemaineRemplacement = AStocke.SemaineRemplacement;
     AArticle.NumeroProfesseur =
-        LireReference(this, TableDeBase<TXiProfesseur>(this), AStocke.IdentProfesseur, true, AErreur);
+        LireReference(Net(), TableDeBase<TXiProfesseur>(Net()), AStocke.IdentProfesseur, true, AErreur);
     AArticle.EstProfesseurExclu = AStocke.EstProfesseurExclu;
     AArticle.NumeroLettreEnvoyee =
-        LireReference(this, TableDeBase<TXiLettreEnvoyee>(this), AStocke.IdentLettreEnvoyee, false, AErreur);
+        LireReference(Net(), TableDeBase<TXiLettreEnvoyee>(Net()), AStocke.IdentLettreEnvoyee, false, AErreur);
 }
 
 void TNetInfosDemandeRemplacement::ArticleVersStocke(const TypeInfosDemandeRemplacement& AArticle,
@@ -105,13 +105,13 @@ void TNetInfosDemandeRemplacement::ArticleVersStocke(const TypeInfosDemandeRempl
     AStocke = TypeNetInfosDemandeRemplacement{};
     AStocke.Ident = AArticle.Ident;
     AStocke.IdentAnnulation =
-        EcrireReference(this, TableDeBase<TXiAnnulationCours>(this), AArticle.NumeroAnnulation, true, AErreur);
+        EcrireReference(Net(), TableDeBase<TXiAnnulationCours>(Net()), AArticle.NumeroAnnulation, true, AErreur);
     AStocke.SemaineRemplacement = AArticle.SemaineRemplacement;
     AStocke.IdentProfesseur =
-        EcrireReference(this, TableDeBase<TXiProfesseur>(this), AArticle.NumeroProfesseur, true, AErreur);
+        EcrireReference(Net(), TableDeBase<TXiProfesseur>(Net()), AArticle.NumeroProfesseur, true, AErreur);
     AStocke.EstProfesseurExclu = AArticle.EstProfesseurExclu;
     AStocke.IdentLettreEnvoyee =
-        EcrireReference(this, TableDeBase<TXiLettreEnvoyee>(this), AArticle.NumeroLettreEnvoyee, false, AErreur);
+        EcrireReference(Net(), TableDeBase<TXiLettreEnvoyee>(Net()), AArticle.NumeroLettreEnvoyee, false, AErreur);
 }
 
 TNetXi* TInstanciateurInfosDemandeRemplacement::Instancier(TNetBase* ANetBase) {

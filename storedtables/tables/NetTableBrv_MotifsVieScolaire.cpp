@@ -104,9 +104,9 @@ void TNetMotifAbsenceEleve::StockeVersArticle(const TypeNetMotifAbsenceEleve& AS
     AArticle.Sante = AStocke.Sante;
     AArticle.Recevable = AStocke.Recevable;
     AArticle.HorsEtablissement = AStocke.HorsEtablissement;
-    AArticle.NumeroLettreType = LireLettreType(this, AStocke.IdentLettreType, AErreur);
+    AArticle.NumeroLettreType = LireLettreType(Net(), AStocke.IdentLettreType, AErreur);
     AArticle.Dispense = AStocke.Dispense;
-    AArticle.NumeroSMSType = LireSMSType(this, AStocke.IdentSMSType, AErreur);
+    AArticle.NumeroSMSType = LireSMSType(Net(), AStocke.IdentSMSType, AErreur);
 }
 
 void TNetMotifAbsenceEleve::ArticleVersStocke(const TypeMotifAbsenceEleve& AArticle, TypeNetMotifAbsenceEleve& AStocke,
@@ -119,9 +119,9 @@ void TNetMotifAbsenceEleve::ArticleVersStocke(const TypeMotifAbsenceEleve& AArti
     AStocke.Sante = AArticle.Sante;
     AStocke.Recevable = AArticle.Recevable;
     AStocke.HorsEtablissement = AArticle.HorsEtablissement;
-    AStocke.IdentLettreType = EcrireLettreType(this, AArticle.NumeroLettreType, AErreur);
+    AStocke.IdentLettreType = EcrireLettreType(Net(), AArticle.NumeroLettreType, AErreur);
     AStocke.Dispense = AArticle.Dispense;
-    AStocke.IdentSMSType = EcrireSMSType(this, AArticle.NumeroSMSType, AErreur);
+    AStocke.IdentSMSType = EcrireSMSType(Net(), AArticle.NumeroSMSType, AErreur);
 }
 
 void TNetMotifAbsenceEleveVRTAvantBrivel::StockeVersArticle(const TypeNetMotifAbsenceEleveVRTAvantBrivel& AStocke,
@@ -135,9 +135,9 @@ void TNetMotifAbsenceEleveVRTAvantBrivel::StockeVersArticle(const TypeNetMotifAb
     AArticle.Sante = AStocke.Sante;
     AArticle.Recevable = AStocke.Recevable;
     AArticle.HorsEtablissement = AStocke.HorsEtablissement;
-    AArticle.NumeroLettreType = LireLettreType(this, AStocke.IdentLettreType, AErreur);
+    AArticle.NumeroLettreType = LireLettreType(Net(), AStocke.IdentLettreType, AErreur);
     AArticle.Dispense = AStocke.Dispense;
-    AArticle.NumeroSMSType = LireSMSType(this, AStocke.IdentSMSType, AErreur);
+    AArticle.NumeroSMSType = LireSMSType(Net(), AStocke.IdentSMSType, AErreur);
 }
 
 void TGestionnaireArticlesInitiauxMotifAbsenceEleve::CreerSiVide(uint32_t ANombreAvant) {
@@ -315,8 +315,8 @@ void TNetMotifRetard::StockeVersArticle(const TypeNetMotifRetard& AStocke, TypeM
     AArticle.Code = AStocke.Code;
     AArticle.Libelle = AStocke.Libelle;
     AArticle.Couleur = AStocke.Couleur;
-    AArticle.NumeroLettreType = LireLettreType(this, AStocke.IdentLettreType, AErreur);
-    AArticle.NumeroSMSType = LireSMSType(this, AStocke.IdentSMSType, AErreur);
+    AArticle.NumeroLettreType = LireLettreType(Net(), AStocke.IdentLettreType, AErreur);
+    AArticle.NumeroSMSType = LireSMSType(Net(), AStocke.IdentSMSType, AErreur);
     AArticle.Dispense = AStocke.Dispense;
 }
 
@@ -327,8 +327,8 @@ void TNetMotifRetard::ArticleVersStocke(const TypeMotifRetard& AArticle, TypeNet
     AStocke.Code = AArticle.Code;
     AStocke.Libelle = AArticle.Libelle;
     AStocke.Couleur = AArticle.Couleur;
-    AStocke.IdentLettreType = EcrireLettreType(this, AArticle.NumeroLettreType, AErreur);
-    AStocke.IdentSMSType = EcrireSMSType(this, AArticle.NumeroSMSType, AErreur);
+    AStocke.IdentLettreType = EcrireLettreType(Net(), AArticle.NumeroLettreType, AErreur);
+    AStocke.IdentSMSType = EcrireSMSType(Net(), AArticle.NumeroSMSType, AErreur);
     AStocke.Dispense = AArticle.Dispense;
 }
 
@@ -350,14 +350,14 @@ void MotifRetardAncienVersArticle(TNetXi* ANet, const S& AStocke, TypeMotifRetar
 
 void TNetMotifRetardVRTAvantBrivel::StockeVersArticle(const TypeNetMotifRetardVRTAvantBrivel& AStocke,
                                                       TypeMotifRetard& AArticle, uint8_t, ComPtr<IResultat>& AErreur) {
-    MotifRetardAncienVersArticle(this, AStocke, AArticle, AErreur);
+    MotifRetardAncienVersArticle(Net(), AStocke, AArticle, AErreur);
     // The stored exemption is kept, as the reasons of absences of the same layouts keep theirs.
     AArticle.Dispense = AStocke.Dispense;
 }
 
 void TNetMotifRetardVRTAvant12_0_0::StockeVersArticle(const TypeNetMotifRetardVRTAvant12_0_0& AStocke,
                                                       TypeMotifRetard& AArticle, uint8_t, ComPtr<IResultat>& AErreur) {
-    MotifRetardAncienVersArticle(this, AStocke, AArticle, AErreur);
+    MotifRetardAncienVersArticle(Net(), AStocke, AArticle, AErreur);
 }
 
 void TGestionnaireArticlesInitiauxMotifRetard::CreerSiVide(uint32_t ANombreAvant) {
@@ -407,8 +407,8 @@ void TNetNaturePunition::StockeVersArticle(const TypeNetNaturePunition& AStocke,
     AArticle.OrigineCreation = AStocke.OrigineCreation;
     AArticle.Libelle = AStocke.Libelle;
     AArticle.GenrePunition = AStocke.GenrePunition;
-    AArticle.NumeroLettreType = LireLettreType(this, AStocke.IdentLettreType, AErreur);
-    AArticle.NumeroSMSType = LireSMSType(this, AStocke.IdentSMSType, AErreur);
+    AArticle.NumeroLettreType = LireLettreType(Net(), AStocke.IdentLettreType, AErreur);
+    AArticle.NumeroSMSType = LireSMSType(Net(), AStocke.IdentSMSType, AErreur);
 }
 
 void TNetNaturePunition::ArticleVersStocke(const TypeNaturePunition& AArticle, TypeNetNaturePunition& AStocke,
@@ -417,8 +417,8 @@ void TNetNaturePunition::ArticleVersStocke(const TypeNaturePunition& AArticle, T
     AStocke.OrigineCreation = AArticle.OrigineCreation;
     AStocke.Libelle = AArticle.Libelle;
     AStocke.GenrePunition = AArticle.GenrePunition;
-    AStocke.IdentLettreType = EcrireLettreType(this, AArticle.NumeroLettreType, AErreur);
-    AStocke.IdentSMSType = EcrireSMSType(this, AArticle.NumeroSMSType, AErreur);
+    AStocke.IdentLettreType = EcrireLettreType(Net(), AArticle.NumeroLettreType, AErreur);
+    AStocke.IdentSMSType = EcrireSMSType(Net(), AArticle.NumeroSMSType, AErreur);
 }
 
 void TNetNaturePunitionVRTAvantBrivel::StockeVersArticle(const TypeNetNaturePunitionVRTAvantBrivel& AStocke,
@@ -428,8 +428,8 @@ void TNetNaturePunitionVRTAvantBrivel::StockeVersArticle(const TypeNetNaturePuni
     AArticle.Libelle = TexteStocke(AStocke.Libelle);
     AArticle.OrigineCreation = TXiNaturePunition::OrigineDeLibelleNaturePunition(AArticle.Libelle);
     AArticle.GenrePunition = AStocke.GenrePunition;
-    AArticle.NumeroLettreType = LireLettreType(this, AStocke.IdentLettreType, AErreur);
-    AArticle.NumeroSMSType = LireSMSType(this, AStocke.IdentSMSType, AErreur);
+    AArticle.NumeroLettreType = LireLettreType(Net(), AStocke.IdentLettreType, AErreur);
+    AArticle.NumeroSMSType = LireSMSType(Net(), AStocke.IdentSMSType, AErreur);
 }
 
 void TGestionnaireArticlesInitiauxNaturePunition::Preparer(bool ARechercheSeule) {
@@ -476,8 +476,8 @@ void TNetNatureSanction::StockeVersArticle(const TypeNetNatureSanction& AStocke,
     AArticle.OrigineCreation = AStocke.OrigineCreation;
     AArticle.Libelle = AStocke.Libelle;
     AArticle.GenreSanction = AStocke.GenreSanction;
-    AArticle.NumeroLettreType = LireLettreType(this, AStocke.IdentLettreType, AErreur);
-    AArticle.NumeroSMSType = LireSMSType(this, AStocke.IdentSMSType, AErreur);
+    AArticle.NumeroLettreType = LireLettreType(Net(), AStocke.IdentLettreType, AErreur);
+    AArticle.NumeroSMSType = LireSMSType(Net(), AStocke.IdentSMSType, AErreur);
 }
 
 void TNetNatureSanction::ArticleVersStocke(const TypeNatureSanction& AArticle, TypeNetNatureSanction& AStocke,
@@ -486,8 +486,8 @@ void TNetNatureSanction::ArticleVersStocke(const TypeNatureSanction& AArticle, T
     AStocke.OrigineCreation = AArticle.OrigineCreation;
     AStocke.Libelle = AArticle.Libelle;
     AStocke.GenreSanction = AArticle.GenreSanction;
-    AStocke.IdentLettreType = EcrireLettreType(this, AArticle.NumeroLettreType, AErreur);
-    AStocke.IdentSMSType = EcrireSMSType(this, AArticle.NumeroSMSType, AErreur);
+    AStocke.IdentLettreType = EcrireLettreType(Net(), AArticle.NumeroLettreType, AErreur);
+    AStocke.IdentSMSType = EcrireSMSType(Net(), AArticle.NumeroSMSType, AErreur);
 }
 
 void TNetNatureSanctionBrvAvant22_0_0::StockeVersArticle(const TypeNetNatureSanctionBrvAvant22_0_0& AStocke,
@@ -495,8 +495,8 @@ void TNetNatureSanctionBrvAvant22_0_0::StockeVersArticle(const TypeNetNatureSanc
                                                          ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
     AArticle.Libelle = AStocke.Libelle;
-    AArticle.NumeroLettreType = LireLettreType(this, AStocke.IdentLettreType, AErreur);
-    AArticle.NumeroSMSType = LireSMSType(this, AStocke.IdentSMSType, AErreur);
+    AArticle.NumeroLettreType = LireLettreType(Net(), AStocke.IdentLettreType, AErreur);
+    AArticle.NumeroSMSType = LireSMSType(Net(), AStocke.IdentSMSType, AErreur);
     static constexpr struct {
         OCNS Origine;
         TypeGenreSanction Genre;
@@ -546,8 +546,8 @@ void TNetNatureSanctionVRTAvantBrivel::StockeVersArticle(const TypeNetNatureSanc
         AArticle.GenreSanction = AStocke.GenreSanction == 4 ? GS_Autre_Exclusion : GS_Autre_Sanction;
     else
         AArticle.GenreSanction = origine < std::size(genres) ? genres[origine] : GS_Autre_Sanction;
-    AArticle.NumeroLettreType = LireLettreType(this, AStocke.IdentLettreType, AErreur);
-    AArticle.NumeroSMSType = LireSMSType(this, AStocke.IdentSMSType, AErreur);
+    AArticle.NumeroLettreType = LireLettreType(Net(), AStocke.IdentLettreType, AErreur);
+    AArticle.NumeroSMSType = LireSMSType(Net(), AStocke.IdentSMSType, AErreur);
 }
 
 void TGestionnaireArticlesInitiauxNatureSanction::Preparer(bool ARechercheSeule) {

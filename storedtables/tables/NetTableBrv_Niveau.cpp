@@ -160,7 +160,7 @@ TNetXi* TInstanciateurNiveau::Instancier(TNetBase* ANetBase) {
 // MEF ---------------------------------------------------------------------------------------------
 
 void TNetMEF::StockeVersArticle(const TypeNetMEF& AStocke, TypeMEF& AArticle, uint8_t, ComPtr<IResultat>& AErreur) {
-    MEFVersArticle(this, AStocke, AArticle, AErreur);
+    MEFVersArticle(Net(), AStocke, AArticle, AErreur);
 }
 
 void TNetMEF::ArticleVersStocke(const TypeMEF& AArticle, TypeNetMEF& AStocke, uint8_t, uint32_t,
@@ -172,8 +172,8 @@ void TNetMEF::ArticleVersStocke(const TypeMEF& AArticle, TypeNetMEF& AStocke, ui
     AStocke.Code2 = AArticle.Code2;
     AStocke.Libelle = AArticle.Libelle;
     AStocke.LibelleLong = AArticle.LibelleLong;
-    AStocke.IdentNiveau = EcrireReference(this, TableDeBase<TXiNiveau>(this), AArticle.NumeroNiveau, false, AErreur);
-    AStocke.IdentMEFGEP = EcrireReference(this, TableDeBase<TXiMEFGEP>(this), AArticle.NumeroMEFGEP, false, AErreur);
+    AStocke.IdentNiveau = EcrireReference(Net(), TableDeBase<TXiNiveau>(Net()), AArticle.NumeroNiveau, false, AErreur);
+    AStocke.IdentMEFGEP = EcrireReference(Net(), TableDeBase<TXiMEFGEP>(Net()), AArticle.NumeroMEFGEP, false, AErreur);
     AStocke.EffectifParClasse = AArticle.EffectifParClasse;
     AStocke.EffectifMEF = AArticle.EffectifMEF;
     AStocke.CreationManuelle = AArticle.CreationManuelle;
@@ -181,13 +181,13 @@ void TNetMEF::ArticleVersStocke(const TypeMEF& AArticle, TypeNetMEF& AStocke, ui
 
 void TNetMEFVRTAvant2000::StockeVersArticle(const TypeNetMEF& AStocke, TypeMEF& AArticle, uint8_t,
                                             ComPtr<IResultat>& AErreur) {
-    MEFVersArticle(this, AStocke, AArticle, AErreur);
+    MEFVersArticle(Net(), AStocke, AArticle, AErreur);
     AArticle.EffectifMEF = 0;
 }
 
 void TNetMEFTlxAvant2000::StockeVersArticle(const TypeNetMEFTlxAvant2000& AStocke, TypeMEF& AArticle, uint8_t,
                                             ComPtr<IResultat>& AErreur) {
-    MEFVersArticle(this, AStocke, AArticle, AErreur);
+    MEFVersArticle(Net(), AStocke, AArticle, AErreur);
 }
 
 void TNetMEFVRTAvant12_0_0::StockeVersArticle(const TypeNetMEFVRTAvant12_0_0& AStocke, TypeMEF& AArticle, uint8_t,
@@ -207,7 +207,7 @@ void TNetMEFVRTAvant12_0_0::StockeVersArticle(const TypeNetMEFVRTAvant12_0_0& AS
     auto* mefs = dynamic_cast<TXiMEF*>(Table());
     const uint32_t existant = mefs ? mefs->ChercherParCodes(AArticle.Code, AArticle.Code2) : 0;
     const uint32_t garde = existant != 0 ? mefs->IdentDeNumero(existant) : AStocke.Ident;
-    AjouterTranslationLecture(this, SGestionClePrimaire, AStocke.Ident, garde, AErreur);
+    AjouterTranslationLecture(Net(), SGestionClePrimaire, AStocke.Ident, garde, AErreur);
     if (existant != 0 && garde != AStocke.Ident) AbandonnerLectureArticle(AErreur);
 }
 
@@ -234,7 +234,7 @@ void TNetMEFGEP::StockeVersArticle(const TypeNetMEFGEP& AStocke, TypeMEFGEP& AAr
                                    ComPtr<IResultat>& AErreur) {
     MEFGEPVersArticle(AStocke, AArticle);
     AArticle.NumeroMEFStat4 =
-        LireReference(this, TableDeBase<TXiMEFStat4GEP>(this), AStocke.IdentMEFStat4, false, AErreur);
+        LireReference(Net(), TableDeBase<TXiMEFStat4GEP>(Net()), AStocke.IdentMEFStat4, false, AErreur);
 }
 
 void TNetMEFGEP::ArticleVersStocke(const TypeMEFGEP& AArticle, TypeNetMEFGEP& AStocke, uint8_t, uint32_t,
@@ -248,23 +248,23 @@ void TNetMEFGEP::ArticleVersStocke(const TypeMEFGEP& AArticle, TypeNetMEFGEP& AS
     AStocke.LibelleLong = AArticle.LibelleLong;
     AStocke.Effectif = AArticle.Effectif;
     AStocke.IdentMEFStat4 =
-        EcrireReference(this, TableDeBase<TXiMEFStat4GEP>(this), AArticle.NumeroMEFStat4, false, AErreur);
+        EcrireReference(Net(), TableDeBase<TXiMEFStat4GEP>(Net()), AArticle.NumeroMEFStat4, false, AErreur);
 }
 
 void TNetMEFGEPBrvAvant2000::StockeVersArticle(const TypeNetMEFGEPBrvAvant2000& AStocke, TypeMEFGEP& AArticle,
                                                uint8_t, ComPtr<IResultat>& AErreur) {
     MEFGEPVersArticle(AStocke, AArticle);
     AArticle.NumeroMEFStat4 =
-        LireReference(this, TableDeBase<TXiMEFStat4GEP>(this), AStocke.IdentMEFStat4, false, AErreur);
+        LireReference(Net(), TableDeBase<TXiMEFStat4GEP>(Net()), AStocke.IdentMEFStat4, false, AErreur);
 }
 
 void TNetMEFGEPTlxAvant1600::StockeVersArticle(const TypeNetMEFGEPAvant1600& AStocke, TypeMEFGEP& AArticle,
                                                uint8_t, ComPtr<IResultat>& AErreur) {
     MEFGEPVersArticle(AStocke, AArticle);
     const String code = TexteStocke(AStocke.CodeMEFStat4);
-    auto* codes = TableDeBase<TXiMEFStat4GEP>(this);
+    auto* codes = TableDeBase<TXiMEFStat4GEP>(Net());
     AArticle.NumeroMEFStat4 = codes && !code.empty() ? codes->ChercherParCode(code) : 0;
-    if (!code.empty() && AArticle.NumeroMEFStat4 == 0) ErreurDeserialisationNet(this, AErreur, SCodeMEFStat4Inexistant);
+    if (!code.empty() && AArticle.NumeroMEFStat4 == 0) ErreurDeserialisationNet(Net(), AErreur, SCodeMEFStat4Inexistant);
 }
 
 TNetXi* TInstanciateurMEFGEP::Instancier(TNetBase* ANetBase) {

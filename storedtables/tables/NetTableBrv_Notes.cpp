@@ -105,21 +105,21 @@ void JeuCoefficientVersArticle(TNetXi* ANet, const S& AStocke, TypeJeuCoefficien
 
 void TNetJeuCoefficient::StockeVersArticle(const TypeNetJeuCoefficient& AStocke, TypeJeuCoefficient& AArticle,
                                            uint8_t, ComPtr<IResultat>& AErreur) {
-    JeuCoefficientVersArticle(this, AStocke, AArticle, AErreur);
+    JeuCoefficientVersArticle(Net(), AStocke, AArticle, AErreur);
 }
 
 void TNetJeuCoefficient::ArticleVersStocke(const TypeJeuCoefficient& AArticle, TypeNetJeuCoefficient& AStocke,
                                            uint8_t, uint32_t, ComPtr<IResultat>& AErreur) {
     AStocke.Ident = AArticle.Ident;
-    AStocke.IdentClasse = EcrireNote<TXiClasse>(this, AArticle.NumeroClasse, true, AErreur);
-    AStocke.IdentPeriode = EcrireNote<TXiPeriodeNotation>(this, AArticle.NumeroPeriodeNotation, true, AErreur);
+    AStocke.IdentClasse = EcrireNote<TXiClasse>(Net(), AArticle.NumeroClasse, true, AErreur);
+    AStocke.IdentPeriode = EcrireNote<TXiPeriodeNotation>(Net(), AArticle.NumeroPeriodeNotation, true, AErreur);
     AStocke.Libelle = AArticle.Libelle;
 }
 
 void TNetJeuCoefficientVRTAvantBrivel::StockeVersArticle(const TypeNetJeuCoefficientVRTAvantBrivel& AStocke,
                                                          TypeJeuCoefficient& AArticle, uint8_t,
                                                          ComPtr<IResultat>& AErreur) {
-    JeuCoefficientVersArticle(this, AStocke, AArticle, AErreur);
+    JeuCoefficientVersArticle(Net(), AStocke, AArticle, AErreur);
 }
 
 TNetXi* TInstanciateurJeuCoefficient::Instancier(TNetBase* ANetBase) {
@@ -136,12 +136,12 @@ void TNetCoefficientGeneral::StockeVersArticle(const TypeNetCoefficientGeneral& 
                                                TypeCoefficientGeneral& AArticle, uint8_t,
                                                ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
-    AArticle.NumeroMatiere = LireNote<TXiMatiere>(this, AStocke.IdentMatiere, true, AErreur);
-    AArticle.NumeroSimulation = LireNote<TXiSimulation>(this, AStocke.IdentSimulation, false, AErreur);
-    AArticle.NumeroJeuCoefficient = LireNote<TXiJeuCoefficient>(this, AStocke.IdentJeuCoefficient, false, AErreur);
+    AArticle.NumeroMatiere = LireNote<TXiMatiere>(Net(), AStocke.IdentMatiere, true, AErreur);
+    AArticle.NumeroSimulation = LireNote<TXiSimulation>(Net(), AStocke.IdentSimulation, false, AErreur);
+    AArticle.NumeroJeuCoefficient = LireNote<TXiJeuCoefficient>(Net(), AStocke.IdentJeuCoefficient, false, AErreur);
     // A coefficient of a simulation may stand for every class.
-    AArticle.NumeroClasse = LireNote<TXiClasse>(this, AStocke.IdentClasse, AArticle.NumeroSimulation == 0, AErreur);
-    AArticle.NumeroPeriodeNotation = LireNote<TXiPeriodeNotation>(this, AStocke.IdentPeriode, true, AErreur);
+    AArticle.NumeroClasse = LireNote<TXiClasse>(Net(), AStocke.IdentClasse, AArticle.NumeroSimulation == 0, AErreur);
+    AArticle.NumeroPeriodeNotation = LireNote<TXiPeriodeNotation>(Net(), AStocke.IdentPeriode, true, AErreur);
     AArticle.Coefficient = AStocke.Coefficient;
 }
 
@@ -149,11 +149,11 @@ void TNetCoefficientGeneral::ArticleVersStocke(const TypeCoefficientGeneral& AAr
                                                TypeNetCoefficientGeneral& AStocke, uint8_t, uint32_t,
                                                ComPtr<IResultat>& AErreur) {
     AStocke.Ident = AArticle.Ident;
-    AStocke.IdentMatiere = EcrireNote<TXiMatiere>(this, AArticle.NumeroMatiere, true, AErreur);
-    AStocke.IdentSimulation = EcrireNote<TXiSimulation>(this, AArticle.NumeroSimulation, false, AErreur);
-    AStocke.IdentJeuCoefficient = EcrireNote<TXiJeuCoefficient>(this, AArticle.NumeroJeuCoefficient, false, AErreur);
-    AStocke.IdentClasse = EcrireNote<TXiClasse>(this, AArticle.NumeroClasse, AArticle.NumeroSimulation == 0, AErreur);
-    AStocke.IdentPeriode = EcrireNote<TXiPeriodeNotation>(this, AArticle.NumeroPeriodeNotation, true, AErreur);
+    AStocke.IdentMatiere = EcrireNote<TXiMatiere>(Net(), AArticle.NumeroMatiere, true, AErreur);
+    AStocke.IdentSimulation = EcrireNote<TXiSimulation>(Net(), AArticle.NumeroSimulation, false, AErreur);
+    AStocke.IdentJeuCoefficient = EcrireNote<TXiJeuCoefficient>(Net(), AArticle.NumeroJeuCoefficient, false, AErreur);
+    AStocke.IdentClasse = EcrireNote<TXiClasse>(Net(), AArticle.NumeroClasse, AArticle.NumeroSimulation == 0, AErreur);
+    AStocke.IdentPeriode = EcrireNote<TXiPeriodeNotation>(Net(), AArticle.NumeroPeriodeNotation, true, AErreur);
     AStocke.Coefficient = AArticle.Coefficient;
 }
 
@@ -199,7 +199,7 @@ void DevoirVersArticle(TNetXi* ANet, const S& AStocke, TypeDevoir& AArticle, uin
 
 void TNetDevoir::StockeVersArticle(const TypeNetDevoir& AStocke, TypeDevoir& AArticle, uint8_t AAction,
                                    ComPtr<IResultat>& AErreur) {
-    DevoirVersArticle(this, AStocke, AArticle, AAction, AErreur);
+    DevoirVersArticle(Net(), AStocke, AArticle, AAction, AErreur);
     AArticle.IdentifiantGUID = AStocke.IdentifiantGUID;
 }
 
@@ -207,7 +207,7 @@ void TNetDevoir::ArticleVersStocke(const TypeDevoir& AArticle, TypeNetDevoir& AS
                                    ComPtr<IResultat>& AErreur) {
     AStocke.Ident = AArticle.Ident;
     AStocke.IdentifiantGUID = AArticle.IdentifiantGUID;
-    AStocke.IdentService = EcrireNote<TXiService>(this, AArticle.NumeroService, true, AErreur);
+    AStocke.IdentService = EcrireNote<TXiService>(Net(), AArticle.NumeroService, true, AErreur);
     AStocke.DateDevoir = AArticle.DateDevoir;
     AStocke.Coefficient = AArticle.Coefficient;
     AStocke.NatureDevoir = AArticle.NatureDevoir;
@@ -237,17 +237,17 @@ void NouvelIdentifiantDevoir(TypeDevoir& AArticle, uint8_t AAction) {
 
 void TNetDevoirVRTAvant21_0_0::StockeVersArticle(const TypeNetDevoirVRTAvant21_0_0& AStocke, TypeDevoir& AArticle,
                                                  uint8_t AAction, ComPtr<IResultat>& AErreur) {
-    DevoirVersArticle(this, AStocke, AArticle, AAction, AErreur);
+    DevoirVersArticle(Net(), AStocke, AArticle, AAction, AErreur);
     NouvelIdentifiantDevoir(AArticle, AAction);
 }
 
 void TNetDevoirVRTAvantBrivel::StockeVersArticle(const TypeNetDevoirVRTAvantBrivel& AStocke, TypeDevoir& AArticle,
                                                  uint8_t AAction, ComPtr<IResultat>& AErreur) {
-    DevoirVersArticle(this, AStocke, AArticle, AAction, AErreur);
+    DevoirVersArticle(Net(), AStocke, AArticle, AAction, AErreur);
     NouvelIdentifiantDevoir(AArticle, AAction);
     // The marks product let two assignments of a service share their creation date, which now
     // tells them apart: the later ones read take the current time.
-    if (auto* devoirs = TableDeBase<TXiDevoir>(this))
+    if (auto* devoirs = TableDeBase<TXiDevoir>(Net()))
         devoirs->RendreDateCreationUnique(AArticle, devoirs->NumeroDeIdent(AArticle.Ident));
 }
 
@@ -268,16 +268,16 @@ void TNetNoteDEleve::StockeVersArticle(const TypeNetNoteDEleve& AStocke, TypeNot
                                        ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
     AArticle.Note = AStocke.Note;
-    AArticle.NumeroEleve = LireNote<TXiEleve>(this, AStocke.IdentEleve, true, AErreur);
-    AArticle.NumeroDevoir = LireNote<TXiDevoir>(this, AStocke.IdentDevoir, true, AErreur);
+    AArticle.NumeroEleve = LireNote<TXiEleve>(Net(), AStocke.IdentEleve, true, AErreur);
+    AArticle.NumeroDevoir = LireNote<TXiDevoir>(Net(), AStocke.IdentDevoir, true, AErreur);
 }
 
 void TNetNoteDEleve::ArticleVersStocke(const TypeNoteDEleve& AArticle, TypeNetNoteDEleve& AStocke, uint8_t,
                                        uint32_t, ComPtr<IResultat>& AErreur) {
     AStocke.Ident = AArticle.Ident;
     AStocke.Note = AArticle.Note;
-    AStocke.IdentEleve = EcrireNote<TXiEleve>(this, AArticle.NumeroEleve, true, AErreur);
-    AStocke.IdentDevoir = EcrireNote<TXiDevoir>(this, AArticle.NumeroDevoir, true, AErreur);
+    AStocke.IdentEleve = EcrireNote<TXiEleve>(Net(), AArticle.NumeroEleve, true, AErreur);
+    AStocke.IdentDevoir = EcrireNote<TXiDevoir>(Net(), AArticle.NumeroDevoir, true, AErreur);
 }
 
 TNetXi* TInstanciateurNoteDEleve::Instancier(TNetBase* ANetBase) {
@@ -289,14 +289,14 @@ TNetXi* TInstanciateurNoteDEleve::Instancier(TNetBase* ANetBase) {
 void TNetMasqueNote::StockeVersArticle(const TypeNetMasqueNote& AStocke, TypeMasqueNote& AArticle, uint8_t,
                                        ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
-    AArticle.NumeroNoteDEleve = LireNote<TXiNoteDEleve>(this, AStocke.IdentNoteDEleve, true, AErreur);
+    AArticle.NumeroNoteDEleve = LireNote<TXiNoteDEleve>(Net(), AStocke.IdentNoteDEleve, true, AErreur);
     AArticle.Masque = AStocke.Masque;
 }
 
 void TNetMasqueNote::ArticleVersStocke(const TypeMasqueNote& AArticle, TypeNetMasqueNote& AStocke, uint8_t,
                                        uint32_t, ComPtr<IResultat>& AErreur) {
     AStocke.Ident = AArticle.Ident;
-    AStocke.IdentNoteDEleve = EcrireNote<TXiNoteDEleve>(this, AArticle.NumeroNoteDEleve, true, AErreur);
+    AStocke.IdentNoteDEleve = EcrireNote<TXiNoteDEleve>(Net(), AArticle.NumeroNoteDEleve, true, AErreur);
     AStocke.Masque = AArticle.Masque;
 }
 
@@ -310,19 +310,19 @@ TNetXi* TInstanciateurMasqueNote::Instancier(TNetBase* ANetBase) {
 void TNetNoteExamen::StockeVersArticle(const TypeNetNoteExamen& AStocke, TypeNoteExamen& AArticle, uint8_t,
                                        ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
-    AArticle.NumeroEleve = LireNote<TXiEleve>(this, AStocke.IdentEleve, true, AErreur);
-    AArticle.NumeroMetaMatiere = LireNote<TXiMetaMatiere>(this, AStocke.IdentMetaMatiere, true, AErreur);
-    AArticle.NumeroPeriodeNotation = LireNote<TXiPeriodeNotation>(this, AStocke.IdentPeriodeNotation, false, AErreur);
+    AArticle.NumeroEleve = LireNote<TXiEleve>(Net(), AStocke.IdentEleve, true, AErreur);
+    AArticle.NumeroMetaMatiere = LireNote<TXiMetaMatiere>(Net(), AStocke.IdentMetaMatiere, true, AErreur);
+    AArticle.NumeroPeriodeNotation = LireNote<TXiPeriodeNotation>(Net(), AStocke.IdentPeriodeNotation, false, AErreur);
     AArticle.Note = AStocke.Note;
 }
 
 void TNetNoteExamen::ArticleVersStocke(const TypeNoteExamen& AArticle, TypeNetNoteExamen& AStocke, uint8_t,
                                        uint32_t, ComPtr<IResultat>& AErreur) {
     AStocke.Ident = AArticle.Ident;
-    AStocke.IdentEleve = EcrireNote<TXiEleve>(this, AArticle.NumeroEleve, true, AErreur);
-    AStocke.IdentMetaMatiere = EcrireNote<TXiMetaMatiere>(this, AArticle.NumeroMetaMatiere, true, AErreur);
+    AStocke.IdentEleve = EcrireNote<TXiEleve>(Net(), AArticle.NumeroEleve, true, AErreur);
+    AStocke.IdentMetaMatiere = EcrireNote<TXiMetaMatiere>(Net(), AArticle.NumeroMetaMatiere, true, AErreur);
     AStocke.IdentPeriodeNotation =
-        EcrireNote<TXiPeriodeNotation>(this, AArticle.NumeroPeriodeNotation, false, AErreur);
+        EcrireNote<TXiPeriodeNotation>(Net(), AArticle.NumeroPeriodeNotation, false, AErreur);
     AStocke.Note = AArticle.Note;
 }
 

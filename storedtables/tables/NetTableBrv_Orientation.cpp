@@ -62,8 +62,8 @@ void TNetSpecialite::StockeVersArticle(const TypeNetSpecialite& AStocke, TypeSpe
                                        ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
     AArticle.Libelle = AStocke.Libelle;
-    AArticle.NumeroOrientation = LireOrientationSpecialite(this, AStocke.IdentOrientation, AErreur);
-    AArticle.NumeroSecteurDActivite = LireSecteurSpecialite(this, AStocke.IdentSecteurDActivite, AErreur);
+    AArticle.NumeroOrientation = LireOrientationSpecialite(Net(), AStocke.IdentOrientation, AErreur);
+    AArticle.NumeroSecteurDActivite = LireSecteurSpecialite(Net(), AStocke.IdentSecteurDActivite, AErreur);
     AArticle.CodeSpecialite = AStocke.CodeSpecialite;
 }
 
@@ -73,8 +73,8 @@ void TNetSpecialite::ArticleVersStocke(const TypeSpecialite& AArticle, TypeNetSp
     AStocke.Ident = AArticle.Ident;
     AStocke.Libelle = AArticle.Libelle;
     AStocke.IdentOrientation =
-        EcrireReference(this, TableDeBase<TXiOrientation>(this), AArticle.NumeroOrientation, true, AErreur);
-    AStocke.IdentSecteurDActivite = EcrireReference(this, TableDeBase<TXiSecteurDActivite>(this),
+        EcrireReference(Net(), TableDeBase<TXiOrientation>(Net()), AArticle.NumeroOrientation, true, AErreur);
+    AStocke.IdentSecteurDActivite = EcrireReference(Net(), TableDeBase<TXiSecteurDActivite>(Net()),
                                                     AArticle.NumeroSecteurDActivite, false, AErreur);
     AStocke.CodeSpecialite = AArticle.CodeSpecialite;
 }
@@ -84,8 +84,8 @@ void TNetSpecialiteVRTAvantBrivel::StockeVersArticle(const TypeNetSpecialiteVrtA
                                                      ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
     AArticle.Libelle = TexteStocke(AStocke.Libelle);
-    AArticle.NumeroOrientation = LireOrientationSpecialite(this, AStocke.IdentOrientation, AErreur);
-    AArticle.NumeroSecteurDActivite = LireSecteurSpecialite(this, AStocke.IdentSecteurDActivite, AErreur);
+    AArticle.NumeroOrientation = LireOrientationSpecialite(Net(), AStocke.IdentOrientation, AErreur);
+    AArticle.NumeroSecteurDActivite = LireSecteurSpecialite(Net(), AStocke.IdentSecteurDActivite, AErreur);
     AArticle.CodeSpecialite = TexteStocke(AStocke.CodeSpecialite);
 }
 

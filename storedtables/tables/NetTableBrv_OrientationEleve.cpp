@@ -216,8 +216,8 @@ uint32_t LireEtablissementOrientationEleve(TNetXi* ANet, uint32_t AIdent, ComPtr
 
 void TNetOrientationEleve::StockeVersArticle(const TypeNetOrientationEleve& AStocke, TypeOrientationEleve& AArticle,
                                              uint8_t, ComPtr<IResultat>& AErreur) {
-    LireOrientationEleveCommun(this, AStocke, AArticle, AErreur);
-    AArticle.NumeroEtablissement = LireEtablissementOrientationEleve(this, AStocke.IdentEtablissement, AErreur);
+    LireOrientationEleveCommun(Net(), AStocke, AArticle, AErreur);
+    AArticle.NumeroEtablissement = LireEtablissementOrientationEleve(Net(), AStocke.IdentEtablissement, AErreur);
     AArticle.Commentaire = AStocke.Commentaire;
     AArticle.AvisDetaille = AStocke.AvisDetaille;
 }
@@ -226,18 +226,18 @@ void TNetOrientationEleve::ArticleVersStocke(const TypeOrientationEleve& AArticl
                                              uint8_t, uint32_t, ComPtr<IResultat>& AErreur) {
     AStocke = TypeNetOrientationEleve{};
     AStocke.Ident = AArticle.Ident;
-    AStocke.IdentEleve = EcrireReference(this, TableDeBase<TXiEleve>(this), AArticle.NumeroEleve, true, AErreur);
+    AStocke.IdentEleve = EcrireReference(Net(), TableDeBase<TXiEleve>(Net()), AArticle.NumeroEleve, true, AErreur);
     AStocke.GenreOrientation = AArticle.GenreOrientation;
     AStocke.Ordre = AArticle.Ordre;
     AStocke.IdentOrientation =
-        EcrireReference(this, TableDeBase<TXiOrientation>(this), AArticle.NumeroOrientation, false, AErreur);
+        EcrireReference(Net(), TableDeBase<TXiOrientation>(Net()), AArticle.NumeroOrientation, false, AErreur);
     AStocke.IdentSpecialite =
-        EcrireReference(this, TableDeBase<TXiSpecialite>(this), AArticle.NumeroSpecialite, false, AErreur);
+        EcrireReference(Net(), TableDeBase<TXiSpecialite>(Net()), AArticle.NumeroSpecialite, false, AErreur);
     AStocke.IdentEtablissement =
-        EcrireReference(this, TableDeBase<TXiEtablissement>(this), AArticle.NumeroEtablissement, false, AErreur);
-    AStocke.IdentOption = EcrireReference(this, TableDeBase<TXiOption>(this), AArticle.NumeroOption, false, AErreur);
+        EcrireReference(Net(), TableDeBase<TXiEtablissement>(Net()), AArticle.NumeroEtablissement, false, AErreur);
+    AStocke.IdentOption = EcrireReference(Net(), TableDeBase<TXiOption>(Net()), AArticle.NumeroOption, false, AErreur);
     AStocke.Commentaire = AArticle.Commentaire;
-    AStocke.IdentZone = EcrireReference(this, TableDeBase<TXiZone>(this), AArticle.NumeroZone, false, AErreur);
+    AStocke.IdentZone = EcrireReference(Net(), TableDeBase<TXiZone>(Net()), AArticle.NumeroZone, false, AErreur);
     AStocke.AvisConseil = AArticle.AvisConseil;
     AStocke.OrigineSaisie = AArticle.OrigineSaisie;
     AStocke.AvisDetaille = AArticle.AvisDetaille;
@@ -246,28 +246,28 @@ void TNetOrientationEleve::ArticleVersStocke(const TypeOrientationEleve& AArticl
 void TNetOrientationEleveVrtAvant22_0_0::StockeVersArticle(const TypeNetOrientationEleveAvant22_0_0& AStocke,
                                                            TypeOrientationEleve& AArticle, uint8_t,
                                                            ComPtr<IResultat>& AErreur) {
-    LireOrientationEleveCommun(this, AStocke, AArticle, AErreur);
-    AArticle.NumeroEtablissement = LireEtablissementOrientationEleve(this, AStocke.IdentEtablissement, AErreur);
+    LireOrientationEleveCommun(Net(), AStocke, AArticle, AErreur);
+    AArticle.NumeroEtablissement = LireEtablissementOrientationEleve(Net(), AStocke.IdentEtablissement, AErreur);
     AArticle.Commentaire = AStocke.Commentaire;
 }
 
 void TNetOrientationEleveVrtAvantBrivel::StockeVersArticle(const TypeNetOrientationEleveVrtAvantBrivel& AStocke,
                                                            TypeOrientationEleve& AArticle, uint8_t,
                                                            ComPtr<IResultat>& AErreur) {
-    LireOrientationEleveCommun(this, AStocke, AArticle, AErreur);
-    AArticle.NumeroEtablissement = LireEtablissementOrientationEleve(this, AStocke.IdentEtablissement, AErreur);
-    AArticle.Commentaire = CommentaireOrientationVrtAvantBrivel(this, AStocke.IdentCommentaireOrientation, AErreur);
+    LireOrientationEleveCommun(Net(), AStocke, AArticle, AErreur);
+    AArticle.NumeroEtablissement = LireEtablissementOrientationEleve(Net(), AStocke.IdentEtablissement, AErreur);
+    AArticle.Commentaire = CommentaireOrientationVrtAvantBrivel(Net(), AStocke.IdentCommentaireOrientation, AErreur);
 }
 
 void TNetOrientationEleveVRTAvant12_0_0::StockeVersArticle(const TypeNetOrientationEleveVRTAvant12_0_0& AStocke,
                                                            TypeOrientationEleve& AArticle, uint8_t,
                                                            ComPtr<IResultat>& AErreur) {
-    LireOrientationEleveCommun(this, AStocke, AArticle, AErreur);
+    LireOrientationEleveCommun(Net(), AStocke, AArticle, AErreur);
     // The old host establishments were replaced by establishments when the base was converted.
     AArticle.NumeroEtablissement = LireEtablissementOrientationEleve(
-        this, TranslaterLecture(this, u"SuppressionEtablissementAccueilAvantBrivel", AStocke.IdentEtablissement),
+        Net(), TranslaterLecture(Net(), u"SuppressionEtablissementAccueilAvantBrivel", AStocke.IdentEtablissement),
         AErreur);
-    AArticle.Commentaire = CommentaireOrientationVrtAvantBrivel(this, AStocke.IdentCommentaireOrientation, AErreur);
+    AArticle.Commentaire = CommentaireOrientationVrtAvantBrivel(Net(), AStocke.IdentCommentaireOrientation, AErreur);
 }
 
 TNetXi* TInstanciateurOrientationEleve::Instancier(TNetBase* ANetBase) {

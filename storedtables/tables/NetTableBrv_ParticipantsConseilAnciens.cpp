@@ -245,14 +245,14 @@ uint32_t TraduirePresidentConseilTLX(TNetXi* ANetTable, uint32_t AIdent) {
 void TNetAutreParticipantConseilTLXAvant1600::StockeVersArticle(const TypeNetAutreParticipantConseilTLXAvant16& AStocke,
                                                                 TypeParticipantConseilTLXAvantBrivel&, uint8_t,
                                                                 ComPtr<IResultat>& AErreur) {
-    ConvertirAvant16(this, cTranslationAutreParticipantConseil, AStocke, TexteStocke(AStocke.Fonction), true, AErreur);
+    ConvertirAvant16(Net(), cTranslationAutreParticipantConseil, AStocke, TexteStocke(AStocke.Fonction), true, AErreur);
     Abandonner(AErreur);
 }
 
 void TNetAutreParticipantConseilTLXAvantBrivel::StockeVersArticle(const TypeNetParticipantConseilTLXAvantBrivel& AStocke,
                                                                   TypeParticipantConseilTLXAvantBrivel&, uint8_t,
                                                                   ComPtr<IResultat>& AErreur) {
-    ConvertirAvantBrivel(this, cTranslationAutreParticipantConseil, AStocke, AErreur);
+    ConvertirAvantBrivel(Net(), cTranslationAutreParticipantConseil, AStocke, AErreur);
     Abandonner(AErreur);
 }
 
@@ -260,9 +260,9 @@ void TNetPresidentConseilTLXAvant1600::StockeVersArticle(const TypeNetPresidentC
                                                          TypeParticipantConseilTLXAvantBrivel&, uint8_t,
                                                          ComPtr<IResultat>& AErreur) {
     try {
-        ConvertirAvant16(this, cTranslationPresidentConseil, AStocke, String(), false, AErreur);
+        ConvertirAvant16(Net(), cTranslationPresidentConseil, AStocke, String(), false, AErreur);
     } catch (const Exception& e) {
-        ErreurDeserialisationNet(this, AErreur, e.Message());
+        ErreurDeserialisationNet(Net(), AErreur, e.Message());
         return;
     }
     Abandonner(AErreur);
@@ -271,7 +271,7 @@ void TNetPresidentConseilTLXAvant1600::StockeVersArticle(const TypeNetPresidentC
 void TNetPresidentConseilTLXAvantBRIVEL::StockeVersArticle(const TypeNetParticipantConseilTLXAvantBrivel& AStocke,
                                                            TypeParticipantConseilTLXAvantBrivel&, uint8_t,
                                                            ComPtr<IResultat>& AErreur) {
-    ConvertirAvantBrivel(this, cTranslationPresidentConseil, AStocke, AErreur);
+    ConvertirAvantBrivel(Net(), cTranslationPresidentConseil, AStocke, AErreur);
     Abandonner(AErreur);
 }
 

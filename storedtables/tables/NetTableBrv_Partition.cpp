@@ -61,7 +61,7 @@ void PartieVersArticle(TNetXi* ANetTable, const S& AStocke, TypePartieDeClasse& 
 
 void TNetGroupeGEP::StockeVersArticle(const TypeNetGroupeGEP& AStocke, TypeGroupeGEP& AArticle, uint8_t,
                                       ComPtr<IResultat>& AErreur) {
-    GroupeGEPVersArticle(this, AStocke, AStocke.IdentEtablissementBase, AArticle, AErreur);
+    GroupeGEPVersArticle(Net(), AStocke, AStocke.IdentEtablissementBase, AArticle, AErreur);
 }
 
 void TNetGroupeGEP::ArticleVersStocke(const TypeGroupeGEP& AArticle, TypeNetGroupeGEP& AStocke, uint8_t, uint32_t,
@@ -72,20 +72,20 @@ void TNetGroupeGEP::ArticleVersStocke(const TypeGroupeGEP& AArticle, TypeNetGrou
     AStocke.Effectif = AArticle.Effectif;
     AStocke.Traite = AArticle.Traite;
     AStocke.ANFF = AArticle.ANFF;
-    AStocke.IdentEtablissementBase = EcrireReference(this, TableDeBase<TXiEtablissementBase>(this),
+    AStocke.IdentEtablissementBase = EcrireReference(Net(), TableDeBase<TXiEtablissementBase>(Net()),
                                                      AArticle.NumeroEtablissementBase, true, AErreur);
-    AStocke.IdentContrat = EcrireReference(this, TableDeBase<TXiContrat>(this), AArticle.NumeroContrat, true, AErreur);
+    AStocke.IdentContrat = EcrireReference(Net(), TableDeBase<TXiContrat>(Net()), AArticle.NumeroContrat, true, AErreur);
 }
 
 void TNetGroupeGEPBrvAvant2000::StockeVersArticle(const TypeNetGroupeGEPBrvAvant2000& AStocke,
                                                   TypeGroupeGEP& AArticle, uint8_t, ComPtr<IResultat>& AErreur) {
-    GroupeGEPVersArticle(this, AStocke, AStocke.IdentEtablissementBase, AArticle, AErreur);
+    GroupeGEPVersArticle(Net(), AStocke, AStocke.IdentEtablissementBase, AArticle, AErreur);
 }
 
 void TNetGroupeGEPTlxAvant1600::StockeVersArticle(const TypeNetGroupeGEPTlxAvant1600& AStocke,
                                                   TypeGroupeGEP& AArticle, uint8_t, ComPtr<IResultat>& AErreur) {
-    GroupeGEPVersArticle(this, AStocke,
-                         TranslaterLecture(this, u"SuppressionEtablissementTlxAvantBrivel", AStocke.IdentEtablissement),
+    GroupeGEPVersArticle(Net(), AStocke,
+                         TranslaterLecture(Net(), u"SuppressionEtablissementTlxAvantBrivel", AStocke.IdentEtablissement),
                          AArticle, AErreur);
 }
 
@@ -106,7 +106,7 @@ void TNetPartition::StockeVersArticle(const TypeNetPartition& AStocke, TypeParti
                                       ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
     AArticle.Nom = AStocke.Nom;
-    AArticle.NumeroClasse = LireReference(this, TableDeBase<TXiClasse>(this), AStocke.IdentClasse, true, AErreur);
+    AArticle.NumeroClasse = LireReference(Net(), TableDeBase<TXiClasse>(Net()), AStocke.IdentClasse, true, AErreur);
     AArticle.CouleurParties = AStocke.CouleurParties;
     AArticle.GenerationAutomatique = AStocke.GenerationAutomatique;
     AArticle.Gaev = AStocke.GAEV;
@@ -117,7 +117,7 @@ void TNetPartition::ArticleVersStocke(const TypePartition& AArticle, TypeNetPart
     AStocke = TypeNetPartition{};
     AStocke.Ident = AArticle.Ident;
     AStocke.Nom = AArticle.Nom;
-    AStocke.IdentClasse = EcrireReference(this, TableDeBase<TXiClasse>(this), AArticle.NumeroClasse, true, AErreur);
+    AStocke.IdentClasse = EcrireReference(Net(), TableDeBase<TXiClasse>(Net()), AArticle.NumeroClasse, true, AErreur);
     AStocke.CouleurParties = AArticle.CouleurParties;
     AStocke.GenerationAutomatique = AArticle.GenerationAutomatique;
     AStocke.GAEV = AArticle.Gaev;
@@ -127,7 +127,7 @@ void TNetPartitionTlxAvantBrivel::StockeVersArticle(const TypeNetPartitionTlxAva
                                                     TypePartition& AArticle, uint8_t, ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
     AArticle.Nom = TexteStocke(AStocke.Nom);
-    AArticle.NumeroClasse = LireReference(this, TableDeBase<TXiClasse>(this), AStocke.IdentClasse, true, AErreur);
+    AArticle.NumeroClasse = LireReference(Net(), TableDeBase<TXiClasse>(Net()), AStocke.IdentClasse, true, AErreur);
     AArticle.CouleurParties = AStocke.CouleurParties;
     AArticle.GenerationAutomatique = AStocke.GenerationAutomatique;
     AArticle.Gaev = false;
@@ -145,7 +145,7 @@ TNetXi* TInstanciateurPartition::Instancier(TNetBase* ANetBase) {
 
 void TNetPartieDeClasse::StockeVersArticle(const TypeNetPartieDeClasse& AStocke, TypePartieDeClasse& AArticle,
                                            uint8_t, ComPtr<IResultat>& AErreur) {
-    PartieVersArticle(this, AStocke, AArticle, AErreur);
+    PartieVersArticle(Net(), AStocke, AArticle, AErreur);
 }
 
 void TNetPartieDeClasse::ArticleVersStocke(const TypePartieDeClasse& AArticle, TypeNetPartieDeClasse& AStocke,
@@ -155,27 +155,27 @@ void TNetPartieDeClasse::ArticleVersStocke(const TypePartieDeClasse& AArticle, T
     AStocke.Nom = AArticle.Nom;
     AStocke.Effectif = AArticle.Effectif;
     AStocke.HorsEnseignement = AArticle.HorsEnseignement;
-    AStocke.IdentClasse = EcrireReference(this, TableDeBase<TXiClasse>(this), AArticle.NumeroClasse, true, AErreur);
+    AStocke.IdentClasse = EcrireReference(Net(), TableDeBase<TXiClasse>(Net()), AArticle.NumeroClasse, true, AErreur);
     AStocke.IdentPartition =
-        EcrireReference(this, TableDeBase<TXiPartition>(this), AArticle.NumeroPartition, false, AErreur);
+        EcrireReference(Net(), TableDeBase<TXiPartition>(Net()), AArticle.NumeroPartition, false, AErreur);
     AStocke.IdentDivisionGEP =
-        EcrireReference(this, TableDeBase<TXiDivisionGEP>(this), AArticle.NumeroDivisionGEP, false, AErreur);
+        EcrireReference(Net(), TableDeBase<TXiDivisionGEP>(Net()), AArticle.NumeroDivisionGEP, false, AErreur);
     AStocke.NomDivisionGEP = AArticle.NomDivisionGEP;
     AStocke.GenerationAutomatique = AArticle.GenerationAutomatique;
     AStocke.ValeurGeneration = AArticle.ValeurGeneration;
     if (AArticle.GenerationAutomatique == GAPMatiere) {
-        auto* matieres = TableDeBase<TXiMatiere>(this);
+        auto* matieres = TableDeBase<TXiMatiere>(Net());
         AStocke.ValeurGeneration = matieres && AArticle.ValeurGeneration != 0 && matieres->Existe(AArticle.ValeurGeneration)
                                        ? matieres->IdentDeNumero(AArticle.ValeurGeneration)
                                        : 0;
-        if (AStocke.ValeurGeneration == 0) ErreurSerialisationNet(this, AErreur, SMatiereInexistante);
+        if (AStocke.ValeurGeneration == 0) ErreurSerialisationNet(Net(), AErreur, SMatiereInexistante);
     }
 }
 
 void TNetPartieDeClasseTlxAvantBrivel::StockeVersArticle(const TypeNetPartieDeClasseTlxAvantBrivel& AStocke,
                                                          TypePartieDeClasse& AArticle, uint8_t,
                                                          ComPtr<IResultat>& AErreur) {
-    PartieVersArticle(this, AStocke, AArticle, AErreur);
+    PartieVersArticle(Net(), AStocke, AArticle, AErreur);
 }
 
 void TGestionnaireArticlesInitiauxPartieDeClasse::Preparer(bool ARechercheSeule) {

@@ -97,7 +97,7 @@ private:
 
 void TNetPersonnel::StockeVersArticle(const TypeNetPersonnel& AStocke, TypePersonnel& AArticle, uint8_t,
                                       ComPtr<IResultat>& AErreur) {
-    TReferencesPersonnel r(this, AErreur);
+    TReferencesPersonnel r(Net(), AErreur);
     r.CommunsVersArticle(AStocke, AArticle);
     r.LienUtilisateurVersArticle(AStocke, AArticle);
     AArticle.NumeroFichierExternePhoto = r.Lire(r.T.FichiersExternes, AStocke.IdentFichierExternePhoto, false);
@@ -105,7 +105,7 @@ void TNetPersonnel::StockeVersArticle(const TypeNetPersonnel& AStocke, TypePerso
 
 void TNetPersonnel::ArticleVersStocke(const TypePersonnel& AArticle, TypeNetPersonnel& AStocke, uint8_t, uint32_t,
                                       ComPtr<IResultat>& AErreur) {
-    TReferencesPersonnel r(this, AErreur);
+    TReferencesPersonnel r(Net(), AErreur);
     const TypeTablesPersonnel& t = r.T;
     AStocke = TypeNetPersonnel{};
     AStocke.Ident = AArticle.Ident;
@@ -131,7 +131,7 @@ void TNetPersonnel::ArticleVersStocke(const TypePersonnel& AArticle, TypeNetPers
 
 void TNetPersonnelAvant22::StockeVersArticle(const TypeNetPersonnelAvant22& AStocke, TypePersonnel& AArticle,
                                              uint8_t, ComPtr<IResultat>& AErreur) {
-    TReferencesPersonnel r(this, AErreur);
+    TReferencesPersonnel r(Net(), AErreur);
     r.CommunsVersArticle(AStocke, AArticle);
     r.LienUtilisateurVersArticle(AStocke, AArticle);
     AArticle.NumeroFichierExternePhoto = 0;
@@ -139,7 +139,7 @@ void TNetPersonnelAvant22::StockeVersArticle(const TypeNetPersonnelAvant22& ASto
 
 void TNetPersonnelAvant21::StockeVersArticle(const TypeNetPersonnelAvant21& AStocke, TypePersonnel& AArticle,
                                              uint8_t, ComPtr<IResultat>& AErreur) {
-    TReferencesPersonnel r(this, AErreur);
+    TReferencesPersonnel r(Net(), AErreur);
     r.CommunsVersArticle(AStocke, AArticle);
     AArticle.NumeroAuthentifiantENT = r.Lire(r.T.Authentifiants, AStocke.IdentAuthentifiantENT, true);
     AArticle.NumeroFichierExternePhoto = 0;
@@ -147,9 +147,9 @@ void TNetPersonnelAvant21::StockeVersArticle(const TypeNetPersonnelAvant21& ASto
 
 void TNetPersonnelAvantBrivel::StockeVersArticle(const TypeNetPersonnelAvantBrivel& AStocke, TypePersonnel& AArticle,
                                                  uint8_t, ComPtr<IResultat>& AErreur) {
-    TReferencesPersonnel r(this, AErreur);
+    TReferencesPersonnel r(Net(), AErreur);
     r.CommunsVersArticle(AStocke, AArticle);
-    TBaseXiBrv* base = BaseBrvDe(this);
+    TBaseXiBrv* base = BaseBrvDe(Net());
     AArticle.NumeroAuthentifiantENT =
         CreerLoginDePersonne(base ? base->RequetesAuthentifiantPersonnel() : nullptr, r.T.Authentifiants, GAut_ENT,
                              AArticle.Nom, AArticle.Prenom);
@@ -181,35 +181,35 @@ void InspecteurVersArticle(TNetXi* ANet, const S& AStocke, TypeInspecteurPedagog
 void TNetInspecteurPedagogique::StockeVersArticle(const TypeNetInspecteurPedagogique& AStocke,
                                                   TypeInspecteurPedagogique& AArticle, uint8_t,
                                                   ComPtr<IResultat>& AErreur) {
-    InspecteurVersArticle(this, AStocke, AArticle, AErreur);
-    TBaseXiBrv* base = BaseBrvDe(this);
+    InspecteurVersArticle(Net(), AStocke, AArticle, AErreur);
+    TBaseXiBrv* base = BaseBrvDe(Net());
     AArticle.NumeroAuthentifiantENT =
-        LireReference(this, base ? base->XiAuthentifiant() : nullptr, AStocke.IdentAuthentifiantENT, true, AErreur);
+        LireReference(Net(), base ? base->XiAuthentifiant() : nullptr, AStocke.IdentAuthentifiantENT, true, AErreur);
 }
 
 void TNetInspecteurPedagogique::ArticleVersStocke(const TypeInspecteurPedagogique& AArticle,
                                                   TypeNetInspecteurPedagogique& AStocke, uint8_t, uint32_t,
                                                   ComPtr<IResultat>& AErreur) {
-    TBaseXiBrv* base = BaseBrvDe(this);
+    TBaseXiBrv* base = BaseBrvDe(Net());
     TXiAuthentifiant* logins = base ? base->XiAuthentifiant() : nullptr;
     AStocke = TypeNetInspecteurPedagogique{};
     AStocke.Ident = AArticle.Ident;
     AStocke.IdentCivilite =
-        EcrireReference(this, base ? base->XiCivilite() : nullptr, AArticle.NumeroCivilite, false, AErreur);
+        EcrireReference(Net(), base ? base->XiCivilite() : nullptr, AArticle.NumeroCivilite, false, AErreur);
     AStocke.Nom = AArticle.Nom;
     AStocke.Prenom = AArticle.Prenom;
-    AStocke.IdentAuthentifiant = EcrireReference(this, logins, AArticle.NumeroAuthentifiant, true, AErreur);
-    AStocke.IdentAuthentifiantENT = EcrireReference(this, logins, AArticle.NumeroAuthentifiantENT, true, AErreur);
-    AStocke.IdentAuthentifiantCAS = EcrireReference(this, logins, AArticle.NumeroAuthentifiantCAS, false, AErreur);
+    AStocke.IdentAuthentifiant = EcrireReference(Net(), logins, AArticle.NumeroAuthentifiant, true, AErreur);
+    AStocke.IdentAuthentifiantENT = EcrireReference(Net(), logins, AArticle.NumeroAuthentifiantENT, true, AErreur);
+    AStocke.IdentAuthentifiantCAS = EcrireReference(Net(), logins, AArticle.NumeroAuthentifiantCAS, false, AErreur);
     AStocke.IdentCoordonnees =
-        EcrireReference(this, base ? base->XiCoordonnees() : nullptr, AArticle.NumeroCoordonnees, false, AErreur);
+        EcrireReference(Net(), base ? base->XiCoordonnees() : nullptr, AArticle.NumeroCoordonnees, false, AErreur);
 }
 
 void TNetInspecteurPedagogiqueAvantBrivel::StockeVersArticle(const TypeNetInspecteurPedagogiqueAvantBrivel& AStocke,
                                                              TypeInspecteurPedagogique& AArticle, uint8_t,
                                                              ComPtr<IResultat>& AErreur) {
-    InspecteurVersArticle(this, AStocke, AArticle, AErreur);
-    TBaseXiBrv* base = BaseBrvDe(this);
+    InspecteurVersArticle(Net(), AStocke, AArticle, AErreur);
+    TBaseXiBrv* base = BaseBrvDe(Net());
     AArticle.NumeroAuthentifiantENT =
         base ? CreerLoginDePersonne(base->RequetesAuthentifiantInspecteur(), base->XiAuthentifiant(), GAut_ENT,
                                     AArticle.Nom, AArticle.Prenom)

@@ -16,9 +16,9 @@ void TNetPersonnelHistorique::StockeVersArticle(const TypeNetPersonnelHistorique
     AArticle.Ident = AStocke.Ident;
     AArticle.Nom = AStocke.Nom;
     AArticle.Prenom = AStocke.Prenom;
-    AArticle.NumeroCivilite = LireReference(this, TableDeBase<TXiCivilite>(this), AStocke.IdentCivilite, false, AErreur);
+    AArticle.NumeroCivilite = LireReference(Net(), TableDeBase<TXiCivilite>(Net()), AStocke.IdentCivilite, false, AErreur);
     AArticle.NumeroFonction =
-        LireReference(this, TableDeBase<TXiFonctionPersonnel>(this), AStocke.IdentFonction, false, AErreur);
+        LireReference(Net(), TableDeBase<TXiFonctionPersonnel>(Net()), AStocke.IdentFonction, false, AErreur);
 }
 
 void TNetPersonnelHistorique::ArticleVersStocke(const TypePersonnelHistorique& AArticle,
@@ -28,9 +28,9 @@ void TNetPersonnelHistorique::ArticleVersStocke(const TypePersonnelHistorique& A
     AStocke.Ident = AArticle.Ident;
     AStocke.Nom = AArticle.Nom;
     AStocke.Prenom = AArticle.Prenom;
-    AStocke.IdentCivilite = EcrireReference(this, TableDeBase<TXiCivilite>(this), AArticle.NumeroCivilite, false, AErreur);
+    AStocke.IdentCivilite = EcrireReference(Net(), TableDeBase<TXiCivilite>(Net()), AArticle.NumeroCivilite, false, AErreur);
     AStocke.IdentFonction =
-        EcrireReference(this, TableDeBase<TXiFonctionPersonnel>(this), AArticle.NumeroFonction, false, AErreur);
+        EcrireReference(Net(), TableDeBase<TXiFonctionPersonnel>(Net()), AArticle.NumeroFonction, false, AErreur);
 }
 
 TNetXi* TInstanciateurPersonnelHistorique::Instancier(TNetBase* ANetBase) {
@@ -44,8 +44,8 @@ void TNetHorsEquipePedagogiqueRestreinte::StockeVersArticle(const TypeNetHorsEqu
                                                             ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
     AArticle.NumeroProfesseur =
-        LireReference(this, TableDeBase<TXiProfesseur>(this), AStocke.IdentProfesseur, true, AErreur);
-    AArticle.NumeroClasse = LireReference(this, TableDeBase<TXiClasse>(this), AStocke.IdentClasse, true, AErreur);
+        LireReference(Net(), TableDeBase<TXiProfesseur>(Net()), AStocke.IdentProfesseur, true, AErreur);
+    AArticle.NumeroClasse = LireReference(Net(), TableDeBase<TXiClasse>(Net()), AStocke.IdentClasse, true, AErreur);
 }
 
 void TNetHorsEquipePedagogiqueRestreinte::ArticleVersStocke(const TypeHorsEquipePedagogiqueRestreinte& AArticle,
@@ -54,8 +54,8 @@ void TNetHorsEquipePedagogiqueRestreinte::ArticleVersStocke(const TypeHorsEquipe
     AStocke = TypeNetHorsEquipePedagogiqueRestreinte{};
     AStocke.Ident = AArticle.Ident;
     AStocke.IdentProfesseur =
-        EcrireReference(this, TableDeBase<TXiProfesseur>(this), AArticle.NumeroProfesseur, true, AErreur);
-    AStocke.IdentClasse = EcrireReference(this, TableDeBase<TXiClasse>(this), AArticle.NumeroClasse, true, AErreur);
+        EcrireReference(Net(), TableDeBase<TXiProfesseur>(Net()), AArticle.NumeroProfesseur, true, AErreur);
+    AStocke.IdentClasse = EcrireReference(Net(), TableDeBase<TXiClasse>(Net()), AArticle.NumeroClasse, true, AErreur);
 }
 
 TNetXi* TInstanciateurHorsEquipePedagogiqueRestreinte::Instancier(TNetBase* ANetBase) {

@@ -43,7 +43,7 @@ void TNetPoleDisciplinaire::StockeVersArticle(const TypeNetPoleDisciplinaire& AS
     AArticle.OrigineCreation = AStocke.OrigineCreation;
     AArticle.Libelle = AStocke.Libelle;
     AArticle.NumeroCoordinateur =
-        LireReference(this, TableDeBase<TXiProfesseur>(this), AStocke.IdentCoordinateur, false, AErreur);
+        LireReference(Net(), TableDeBase<TXiProfesseur>(Net()), AStocke.IdentCoordinateur, false, AErreur);
 }
 
 void TNetPoleDisciplinaire::ArticleVersStocke(const TypePoleDisciplinaire& AArticle, TypeNetPoleDisciplinaire& AStocke,
@@ -53,7 +53,7 @@ void TNetPoleDisciplinaire::ArticleVersStocke(const TypePoleDisciplinaire& AArti
     AStocke.OrigineCreation = AArticle.OrigineCreation;
     AStocke.Libelle = AArticle.Libelle;
     AStocke.IdentCoordinateur =
-        EcrireReference(this, TableDeBase<TXiProfesseur>(this), AArticle.NumeroCoordinateur, false, AErreur);
+        EcrireReference(Net(), TableDeBase<TXiProfesseur>(Net()), AArticle.NumeroCoordinateur, false, AErreur);
 }
 
 void TNetPoleDisciplinaireTlxAvantBrivel::StockeVersArticle(const TypeNetPoleDisciplinaireTlxAvantBrivel& AStocke,
@@ -62,7 +62,7 @@ void TNetPoleDisciplinaireTlxAvantBrivel::StockeVersArticle(const TypeNetPoleDis
     AArticle.Ident = AStocke.Ident;
     AArticle.Libelle = TexteStocke(AStocke.Libelle);
     AArticle.NumeroCoordinateur =
-        LireReference(this, TableDeBase<TXiProfesseur>(this), AStocke.IdentCoordinateur, false, AErreur);
+        LireReference(Net(), TableDeBase<TXiProfesseur>(Net()), AStocke.IdentCoordinateur, false, AErreur);
     AArticle.OrigineCreation = OrigineDepuisLibelle(AArticle.Libelle, GetPaysDistribution());
 }
 

@@ -59,15 +59,15 @@ void TNetPrecisionDroit::StockeVersArticle(const TypeNetPrecisionDroit& AStocke,
     AArticle.Pour.NumeroPour = 0;
     if (GenrePourConnu(AStocke.NetPour.Genre)) {
         // Looked up without error: the people a precision is for may have gone.
-        if (TXiClientServeur_* table = TablePour(this, AStocke.NetPour.Genre))
+        if (TXiClientServeur_* table = TablePour(Net(), AStocke.NetPour.Genre))
             AArticle.Pour.NumeroPour = AStocke.NetPour.IdentPour ? table->NumeroDeIdent(AStocke.NetPour.IdentPour) : 0;
     } else {
-        ErreurDeserialisationNet(this, AErreur, Format(SGenrePourInvalide, int32_t(AStocke.NetPour.Genre)));
+        ErreurDeserialisationNet(Net(), AErreur, Format(SGenrePourInvalide, int32_t(AStocke.NetPour.Genre)));
     }
     AArticle.Sur.Genre = AStocke.NetSur.Genre;
     AArticle.Sur.NumeroSur = 0;
-    if (TXiClientServeur_* table = TableSur(this, AStocke.NetSur.Genre))
-        AArticle.Sur.NumeroSur = LireReference(this, table, AStocke.NetSur.IdentSur, true, AErreur);
+    if (TXiClientServeur_* table = TableSur(Net(), AStocke.NetSur.Genre))
+        AArticle.Sur.NumeroSur = LireReference(Net(), table, AStocke.NetSur.IdentSur, true, AErreur);
 }
 
 void TNetPrecisionDroit::ArticleVersStocke(const TypePrecisionDroit& AArticle, TypeNetPrecisionDroit& AStocke, uint8_t,
@@ -77,16 +77,16 @@ void TNetPrecisionDroit::ArticleVersStocke(const TypePrecisionDroit& AArticle, T
     AStocke.NetPour.Genre = AArticle.Pour.Genre;
     AStocke.NetPour.IdentPour = 0;
     if (GenrePourConnu(AArticle.Pour.Genre)) {
-        TXiClientServeur_* table = TablePour(this, AArticle.Pour.Genre);
+        TXiClientServeur_* table = TablePour(Net(), AArticle.Pour.Genre);
         if (table && AArticle.Pour.NumeroPour != 0 && table->Existe(AArticle.Pour.NumeroPour))
             AStocke.NetPour.IdentPour = table->IdentDeNumero(AArticle.Pour.NumeroPour);
     } else {
-        ErreurSerialisationNet(this, AErreur, Format(SGenrePourInvalide, int32_t(AArticle.Pour.Genre)));
+        ErreurSerialisationNet(Net(), AErreur, Format(SGenrePourInvalide, int32_t(AArticle.Pour.Genre)));
     }
     AStocke.NetSur.Genre = AArticle.Sur.Genre;
     AStocke.NetSur.IdentSur = 0;
-    if (TXiClientServeur_* table = TableSur(this, AArticle.Sur.Genre))
-        AStocke.NetSur.IdentSur = EcrireReference(this, table, AArticle.Sur.NumeroSur, true, AErreur);
+    if (TXiClientServeur_* table = TableSur(Net(), AArticle.Sur.Genre))
+        AStocke.NetSur.IdentSur = EcrireReference(Net(), table, AArticle.Sur.NumeroSur, true, AErreur);
 }
 
 TNetXi* TInstanciateurPrecisionDroit::Instancier(TNetBase* ANetBase) {

@@ -59,7 +59,7 @@ void TNetAlignementPrevisionnel::StockeVersArticle(const TypeNetAlignementPrevis
                                                    TypeAlignementPrevisionnel& AArticle, uint8_t,
                                                    ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
-    AArticle.NumeroMatiere = LireReference(this, TableDeBase<TXiMatiere>(this), AStocke.IdentMatiere, true, AErreur);
+    AArticle.NumeroMatiere = LireReference(Net(), TableDeBase<TXiMatiere>(Net()), AStocke.IdentMatiere, true, AErreur);
     AArticle.Couleur = AStocke.Couleur;
 }
 
@@ -68,7 +68,7 @@ void TNetAlignementPrevisionnel::ArticleVersStocke(const TypeAlignementPrevision
                                                    ComPtr<IResultat>& AErreur) {
     AStocke = TypeNetAlignementPrevisionnel{};
     AStocke.Ident = AArticle.Ident;
-    AStocke.IdentMatiere = EcrireReference(this, TableDeBase<TXiMatiere>(this), AArticle.NumeroMatiere, true, AErreur);
+    AStocke.IdentMatiere = EcrireReference(Net(), TableDeBase<TXiMatiere>(Net()), AArticle.NumeroMatiere, true, AErreur);
     AStocke.Couleur = AArticle.Couleur;
 }
 
@@ -84,8 +84,8 @@ void TNetAlignementMatierePrevisionnel::StockeVersArticle(const TypeNetAlignemen
                                                           TypeAlignementMatierePrevisionnel& AArticle, uint8_t,
                                                           ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
-    AArticle.NumeroMatiere = LireReference(this, TableDeBase<TXiMatiere>(this), AStocke.IdentMatiere, true, AErreur);
-    AArticle.NumeroAlignementPrev = LireReference(this, TableDeBase<TXiAlignementPrevisionnel>(this),
+    AArticle.NumeroMatiere = LireReference(Net(), TableDeBase<TXiMatiere>(Net()), AStocke.IdentMatiere, true, AErreur);
+    AArticle.NumeroAlignementPrev = LireReference(Net(), TableDeBase<TXiAlignementPrevisionnel>(Net()),
                                                   AStocke.IdentAlignementPrevisionnel, true, AErreur);
 }
 
@@ -94,8 +94,8 @@ void TNetAlignementMatierePrevisionnel::ArticleVersStocke(const TypeAlignementMa
                                                           uint32_t, ComPtr<IResultat>& AErreur) {
     AStocke = TypeNetAlignementMatierePrevisionnel{};
     AStocke.Ident = AArticle.Ident;
-    AStocke.IdentMatiere = EcrireReference(this, TableDeBase<TXiMatiere>(this), AArticle.NumeroMatiere, true, AErreur);
-    AStocke.IdentAlignementPrevisionnel = EcrireReference(this, TableDeBase<TXiAlignementPrevisionnel>(this),
+    AStocke.IdentMatiere = EcrireReference(Net(), TableDeBase<TXiMatiere>(Net()), AArticle.NumeroMatiere, true, AErreur);
+    AStocke.IdentAlignementPrevisionnel = EcrireReference(Net(), TableDeBase<TXiAlignementPrevisionnel>(Net()),
                                                           AArticle.NumeroAlignementPrev, true, AErreur);
 }
 
@@ -110,17 +110,17 @@ TNetXi* TInstanciateurAlignementMatierePrevisionnel::Instancier(TNetBase* ANetBa
 
 void TNetCoursPrevisionnel::StockeVersArticle(const TypeNetCoursPrevisionnel& AStocke, TypeCoursPrevisionnel& AArticle,
                                               uint8_t, ComPtr<IResultat>& AErreur) {
-    CoursPrevVersArticle(this, AStocke, AArticle, AErreur);
+    CoursPrevVersArticle(Net(), AStocke, AArticle, AErreur);
 }
 
 void TNetCoursPrevisionnel::ArticleVersStocke(const TypeCoursPrevisionnel& AArticle, TypeNetCoursPrevisionnel& AStocke,
                                               uint8_t, uint32_t, ComPtr<IResultat>& AErreur) {
     AStocke = TypeNetCoursPrevisionnel{};
     AStocke.Ident = AArticle.Ident;
-    AStocke.IdentNiveau = EcrireReference(this, TableDeBase<TXiNiveau>(this), AArticle.NumeroNiveau, false, AErreur);
+    AStocke.IdentNiveau = EcrireReference(Net(), TableDeBase<TXiNiveau>(Net()), AArticle.NumeroNiveau, false, AErreur);
     AStocke.IdentServicePrev =
-        EcrireReference(this, TableDeBase<TXiServicePrevisionnel>(this), AArticle.NumeroServicePrev, false, AErreur);
-    AStocke.IdentAlignementPrev = EcrireReference(this, TableDeBase<TXiAlignementPrevisionnel>(this),
+        EcrireReference(Net(), TableDeBase<TXiServicePrevisionnel>(Net()), AArticle.NumeroServicePrev, false, AErreur);
+    AStocke.IdentAlignementPrev = EcrireReference(Net(), TableDeBase<TXiAlignementPrevisionnel>(Net()),
                                                   AArticle.NumeroAlignementPrev, false, AErreur);
     AStocke.ListeCompositions.reserve(size_t(AArticle.ListeCompositions.Count()));
     for (int32_t i = 0; i < AArticle.ListeCompositions.Count(); ++i) {
@@ -161,13 +161,13 @@ void TNetCoursPrevisionnelTlxAvant2000::LireArticleSpecifique(IFormatter* AForma
 void TNetCoursPrevisionnelTlxAvant2000::StockeVersArticle(const TypeNetCoursPrevisionnelTlxAvant2000& AStocke,
                                                           TypeCoursPrevisionnel& AArticle, uint8_t,
                                                           ComPtr<IResultat>& AErreur) {
-    CoursPrevVersArticle(this, AStocke, AArticle, AErreur);
+    CoursPrevVersArticle(Net(), AStocke, AArticle, AErreur);
 }
 
 void TNetCoursPrevisionnelTlxAvant1600::StockeVersArticle(const TypeNetCoursPrevisionnelTlxAvant1600& AStocke,
                                                           TypeCoursPrevisionnel& AArticle, uint8_t,
                                                           ComPtr<IResultat>& AErreur) {
-    ReferencesCoursPrevVersArticle(this, AStocke, AArticle, AErreur);
+    ReferencesCoursPrevVersArticle(Net(), AStocke, AArticle, AErreur);
     AArticle.ListeCompositions.Clear();
     for (size_t i = 0; i < cNombreTranchesCoursPrevAvant16; ++i) {
         if (AStocke.TableNombreCours[i] == 0) continue;

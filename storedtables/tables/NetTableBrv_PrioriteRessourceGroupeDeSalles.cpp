@@ -29,14 +29,14 @@ void TNetPrioriteRessourceGroupeDeSalles::StockeVersArticle(const TypeNetPriorit
     AArticle.GenreRessource = AStocke.GenreRessource;
     AArticle.PrioriteRessource = AStocke.PrioriteRessource;
     AArticle.NumeroGroupeDeSalles =
-        LireReference(this, TableDeBase<TXiSalle>(this), AStocke.IdentGroupeDeSalles, true, AErreur);
+        LireReference(Net(), TableDeBase<TXiSalle>(Net()), AStocke.IdentGroupeDeSalles, true, AErreur);
     if (!GenreRessourceConnu(AStocke.GenreRessource)) {
         AArticle.NumeroRessource = 0;
-        ErreurDeserialisationNet(this, AErreur, SRessourceInexistanteNet);
+        ErreurDeserialisationNet(Net(), AErreur, SRessourceInexistanteNet);
         return;
     }
     AArticle.NumeroRessource =
-        LireReference(this, TableRessources(this, AStocke.GenreRessource), AStocke.IdentRessource, true, AErreur);
+        LireReference(Net(), TableRessources(Net(), AStocke.GenreRessource), AStocke.IdentRessource, true, AErreur);
 }
 
 void TNetPrioriteRessourceGroupeDeSalles::ArticleVersStocke(const TypePrioriteRessourceGroupeDeSalles& AArticle,
@@ -47,14 +47,14 @@ void TNetPrioriteRessourceGroupeDeSalles::ArticleVersStocke(const TypePrioriteRe
     AStocke.GenreRessource = AArticle.GenreRessource;
     AStocke.PrioriteRessource = AArticle.PrioriteRessource;
     AStocke.IdentGroupeDeSalles =
-        EcrireReference(this, TableDeBase<TXiSalle>(this), AArticle.NumeroGroupeDeSalles, true, AErreur);
+        EcrireReference(Net(), TableDeBase<TXiSalle>(Net()), AArticle.NumeroGroupeDeSalles, true, AErreur);
     if (!GenreRessourceConnu(AArticle.GenreRessource)) {
         AStocke.IdentRessource = 0;
-        ErreurSerialisationNet(this, AErreur, SRessourceInexistanteNet);
+        ErreurSerialisationNet(Net(), AErreur, SRessourceInexistanteNet);
         return;
     }
     AStocke.IdentRessource =
-        EcrireReference(this, TableRessources(this, AArticle.GenreRessource), AArticle.NumeroRessource, true, AErreur);
+        EcrireReference(Net(), TableRessources(Net(), AArticle.GenreRessource), AArticle.NumeroRessource, true, AErreur);
 }
 
 TNetXi* TInstanciateurPrioriteRessourceGroupeDeSalles::Instancier(TNetBase* ANetBase) {

@@ -194,7 +194,7 @@ uint32_t ProfesseurReserve(TXiProfesseur& ATable, const String& ANom, bool ARech
 
 void TNetProfesseur::StockeVersArticle(const TypeNetProfesseur& AStocke, TypeProfesseur& AArticle, uint8_t,
                                        ComPtr<IResultat>& AErreur) {
-    TReferencesProfesseur references(this, AErreur);
+    TReferencesProfesseur references(Net(), AErreur);
     references.CommunsVersArticle(AStocke, AArticle);
     const TypeTablesProfesseur& t = references.Tables();
     AArticle.NumeroSallePreferentielle = references.Lire(t.Salles, AStocke.IdentSallePreferentielle, false);
@@ -205,7 +205,7 @@ void TNetProfesseur::StockeVersArticle(const TypeNetProfesseur& AStocke, TypePro
 
 void TNetProfesseur::ArticleVersStocke(const TypeProfesseur& AArticle, TypeNetProfesseur& AStocke, uint8_t,
                                        uint32_t, ComPtr<IResultat>& AErreur) {
-    TReferencesProfesseur r(this, AErreur);
+    TReferencesProfesseur r(Net(), AErreur);
     const TypeTablesProfesseur& t = r.Tables();
     AStocke = TypeNetProfesseur{};
     AStocke.Ident = AArticle.Ident;
@@ -302,7 +302,7 @@ void TActionPLAConversionEtablissementVS::Executer(uint32_t ANumeroArticle, ComP
 
 void TNetProfesseurAvant22::StockeVersArticle(const TypeNetProfesseurAvant22& AStocke, TypeProfesseur& AArticle,
                                               uint8_t, ComPtr<IResultat>& AErreur) {
-    TReferencesProfesseur references(this, AErreur);
+    TReferencesProfesseur references(Net(), AErreur);
     references.CommunsVersArticle(AStocke, AArticle);
     const TypeTablesProfesseur& t = references.Tables();
     AArticle.NumeroVilleNaissance = references.Lire(t.Villes, AStocke.IdentVilleNaissance, false);
@@ -327,14 +327,14 @@ uint32_t TNetProfesseurAvant21::VilleDeNaissance(TXiVille* AVilles, const String
 
 void TNetProfesseurAvant21::StockeVersArticle(const TypeNetProfesseurAvant21& AStocke, TypeProfesseur& AArticle,
                                               uint8_t, ComPtr<IResultat>& AErreur) {
-    ProfesseurAvant21VersArticle(this, AStocke, AArticle, AErreur);
+    ProfesseurAvant21VersArticle(Net(), AStocke, AArticle, AErreur);
     NoterEtablissementVS(AStocke.IdentEtablissementVS);
 }
 
 void TNetProfesseurBRVAvant20_0_0::StockeVersArticle(const TypeNetProfesseurBRVAvant20_0_0& AStocke,
                                                      TypeProfesseur& AArticle, uint8_t,
                                                      ComPtr<IResultat>& AErreur) {
-    ProfesseurAvant21VersArticle(this, AStocke, AArticle, AErreur);
+    ProfesseurAvant21VersArticle(Net(), AStocke, AArticle, AErreur);
     NoterEtablissementVS(AStocke.IdentEtablissementVS);
 }
 
@@ -374,7 +374,7 @@ TNetXi* TInstanciateurProfesseur::Instancier(TNetBase* ANetBase) {
         classe = &TNetProfesseurAvant22::ClassInfo;
     TNetXi* net = InstancierNetXi(ANetBase, classe, ClassOf<TXiProfesseur>(), u"PROFESSEUR",
                                   base.VersionMinimale({20, 0, 0, 0}, {}, {}));
-    if (auto* avecEtablissement = dynamic_cast<TAvecEtablissementVS*>(net)) {
+    if (auto* avecEtablissement = CoucheDe<TAvecEtablissementVS>(net)) {
         auto* action = new TActionPLAConversionEtablissementVS(ANetBase->BaseXi());
         net->AjouterActionPostLecture(action);
         avecEtablissement->SetActionEtablissementVS(action);

@@ -72,7 +72,7 @@ void TNetProfesseurTlxAvant1600::TraitementComplementaire(ComPtr<IResultat>& ARe
 
 void TNetProfesseurTlxAvant1600::StockeVersArticle(const TypeNetProfesseurTlxAvant1600& AStocke,
                                                    TypeProfesseur& AArticle, uint8_t, ComPtr<IResultat>& AErreur) {
-    const TypeTablesProfesseur t = TablesDesProfesseursAnciens(this);
+    const TypeTablesProfesseur t = TablesDesProfesseursAnciens(Net());
     AArticle.Ident = AStocke.Ident;
     AArticle.NombreDOccurences = int32_t(AStocke.NombreDOccurences);
     AArticle.QuotiteAnnuelle = AStocke.QuotiteAnnuelle;
@@ -93,11 +93,11 @@ void TNetProfesseurTlxAvant1600::StockeVersArticle(const TypeNetProfesseurTlxAva
     AArticle.Commentaire = TexteStocke(AStocke.Commentaire);
     AArticle.NumeroInsee = TexteStocke(AStocke.NumeroInsee);
     AArticle.NumeroVilleNaissance = TNetProfesseurAvant21::VilleDeNaissance(t.Villes, TexteStocke(AStocke.LieuNaissance));
-    AArticle.NumeroCivilite = CiviliteNommee(this, t.Civilites, AStocke.IdentCivilite, AErreur);
-    const uint32_t discipline = LireReference(this, t.Disciplines, AStocke.IdentDiscipline, true, AErreur);
+    AArticle.NumeroCivilite = CiviliteNommee(Net(), t.Civilites, AStocke.IdentCivilite, AErreur);
+    const uint32_t discipline = LireReference(Net(), t.Disciplines, AStocke.IdentDiscipline, true, AErreur);
     if (discipline != 0 && !(t.Disciplines && discipline == t.Disciplines->ChercherDisciplineSansNom()))
         AArticle.NumeroDiscipline = discipline;
-    AArticle.NumeroStatut = LireReference(this, t.Statuts, AStocke.IdentStatut, true, AErreur);
+    AArticle.NumeroStatut = LireReference(Net(), t.Statuts, AStocke.IdentStatut, true, AErreur);
     AArticle.NumeroMatierePref =
         ArticleDepuisIdentStocke(t.Matieres, AStocke.IdentMatierePref, true, Table(), AErreur, true,
                                  t.Matieres ? t.Matieres->NumeroMatiereVide() : 0);
@@ -131,7 +131,7 @@ void TNetProfesseurTlxAvant1600::StockeVersArticle(const TypeNetProfesseurTlxAva
             coordonnees.EmailAutorise = !email.empty();
             AArticle.NumeroCoordonnees = t.Coordonnees->CreerArticle(coordonnees);
         }
-        TRequetesAuthentifiant* requetes = RequetesProfesseurs(this);
+        TRequetesAuthentifiant* requetes = RequetesProfesseurs(Net());
         for (const auto& [genre, champ] : {std::pair{GAut_Brivel, &TypeProfesseur::NumeroAuthentifiant},
                                            std::pair{GAut_ENT, &TypeProfesseur::NumeroAuthentifiantENT},
                                            std::pair{GAut_Kelvora, &TypeProfesseur::NumeroAuthentifiantKelvora}}) {
@@ -201,19 +201,19 @@ void TNetProfesseurVRTAvant12_0_0::TraitementComplementaire(ComPtr<IResultat>& A
 void TNetProfesseurVRTAvant12_0_0::StockeVersArticle(const TypeNetProfesseurVRTAvant12_0_0& AStocke,
                                                      TypeProfesseur& AArticle, uint8_t, ComPtr<IResultat>& AErreur) {
     AErreur = nullptr;
-    const TypeTablesProfesseur t = TablesDesProfesseursAnciens(this);
-    TBaseXiBrv* base = BaseDesProfesseursAnciens(this);
+    const TypeTablesProfesseur t = TablesDesProfesseursAnciens(Net());
+    TBaseXiBrv* base = BaseDesProfesseursAnciens(Net());
     AArticle.Ident = AStocke.Ident;
     AArticle.NumeroAutorisation =
         ArticleDepuisIdentStocke(t.Autorisations, AStocke.IdentAutorisation, !AStocke.Historique, Table(), AErreur,
                                  true, t.Autorisations ? t.Autorisations->NumeroProfil1() : 0);
     AArticle.Nom = TexteStocke(AStocke.Nom);
     AArticle.Prenom = TexteStocke(AStocke.Prenom);
-    AArticle.NumeroCivilite = CiviliteNommee(this, t.Civilites, AStocke.IdentCivilite, AErreur);
+    AArticle.NumeroCivilite = CiviliteNommee(Net(), t.Civilites, AStocke.IdentCivilite, AErreur);
     AArticle.NumeroGeneration = AStocke.NumeroGeneration;
     TypeMotDePasseChiffre motDePasse(AStocke.MotDePasse);
     motDePasse.FModeComparaison = 3;
-    AArticle.NumeroDiscipline = LireReference(this, t.Disciplines, AStocke.IdentDiscipline, false, AErreur);
+    AArticle.NumeroDiscipline = LireReference(Net(), t.Disciplines, AStocke.IdentDiscipline, false, AErreur);
 
     // Past teachers go to the history; one that cannot be made there stays a current teacher,
     // reported, rather than failing the whole base.
@@ -247,7 +247,7 @@ void TNetProfesseurVRTAvant12_0_0::StockeVersArticle(const TypeNetProfesseurVRTA
         }
     if (historique || AErreur) return;
 
-    TRequetesAuthentifiant* requetes = RequetesProfesseurs(this);
+    TRequetesAuthentifiant* requetes = RequetesProfesseurs(Net());
     ComPtr<IResultat> renouvellements; // reported at the end: they stop none of the steps below
     if (auto* infos = base ? base->GetTableDeClasse<TXiInfosProfesseurVrtAvantBrivel>() : nullptr) {
         ComPtr<IResultat> reference;

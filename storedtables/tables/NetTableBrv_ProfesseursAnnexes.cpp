@@ -65,7 +65,7 @@ void ProfesseurPrevVersArticle(TNetXi* ANetTable, const S& AStocke, TypeProfesse
 
 void TNetProfesseurGEP::StockeVersArticle(const TypeNetProfesseurGEP& AStocke, TypeProfesseurGEP& AArticle, uint8_t,
                                           ComPtr<IResultat>& AErreur) {
-    ProfesseurGEPAvecReferences(this, AStocke, AArticle, AErreur);
+    ProfesseurGEPAvecReferences(Net(), AStocke, AArticle, AErreur);
 }
 
 void TNetProfesseurGEP::ArticleVersStocke(const TypeProfesseurGEP& AArticle, TypeNetProfesseurGEP& AStocke, uint8_t,
@@ -74,13 +74,13 @@ void TNetProfesseurGEP::ArticleVersStocke(const TypeProfesseurGEP& AArticle, Typ
     AStocke.Ident = AArticle.Ident;
     AStocke.NumeroIndividu = AArticle.NumeroIndividu;
     AStocke.IdentDiscipline =
-        EcrireReference(this, TableDeBase<TXiDisciplineGEP>(this), AArticle.NumeroDiscipline, false, AErreur);
+        EcrireReference(Net(), TableDeBase<TXiDisciplineGEP>(Net()), AArticle.NumeroDiscipline, false, AErreur);
     AStocke.Nom = AArticle.Nom;
     AStocke.Prenom = AArticle.Prenom;
     AStocke.Abreviation = AArticle.Abreviation;
     AStocke.Sexe = AArticle.Sexe;
     AStocke.Traite = AArticle.Traite;
-    AStocke.IdentEtablissement = EcrireReference(this, TableDeBase<TXiEtablissementBase>(this),
+    AStocke.IdentEtablissement = EcrireReference(Net(), TableDeBase<TXiEtablissementBase>(Net()),
                                                  AArticle.NumeroEtablissementBase, true, AErreur);
     AStocke.TypeRessourceProf = AArticle.TypeRessourceProf;
     AStocke.Fonction = AArticle.Fonction;
@@ -89,7 +89,7 @@ void TNetProfesseurGEP::ArticleVersStocke(const TypeProfesseurGEP& AArticle, Typ
 void TNetProfesseurGEPBRVAvant20_0_0::StockeVersArticle(const TypeNetProfesseurGEPBRVAvant20_0_0& AStocke,
                                                         TypeProfesseurGEP& AArticle, uint8_t,
                                                         ComPtr<IResultat>& AErreur) {
-    ProfesseurGEPAvecReferences(this, AStocke, AArticle, AErreur);
+    ProfesseurGEPAvecReferences(Net(), AStocke, AArticle, AErreur);
 }
 
 void TNetProfesseurGEPTlxAvant1600::StockeVersArticle(const TypeNetProfesseurGEPTlxAvant1600& AStocke,
@@ -97,14 +97,14 @@ void TNetProfesseurGEPTlxAvant1600::StockeVersArticle(const TypeNetProfesseurGEP
                                                       ComPtr<IResultat>& AErreur) {
     ProfesseurGEPVersArticle(AStocke, AArticle);
     // An administration discipline of empty name stood for none in those bases.
-    auto* disciplines = TableDeBase<TXiDisciplineGEP>(this);
-    const uint32_t discipline = LireReference(this, disciplines, AStocke.IdentDiscipline, false, AErreur);
+    auto* disciplines = TableDeBase<TXiDisciplineGEP>(Net());
+    const uint32_t discipline = LireReference(Net(), disciplines, AStocke.IdentDiscipline, false, AErreur);
     TArticle<TypeDisciplineGEP>* article = nullptr;
     if (discipline != 0 && disciplines->TryGetArticle(discipline, article) && !article->Contenu().Nom.empty())
         AArticle.NumeroDiscipline = discipline;
     AArticle.NumeroEtablissementBase = LireReference(
-        this, TableDeBase<TXiEtablissementBase>(this),
-        TranslaterLecture(this, u"SuppressionEtablissementTlxAvantBrivel", AStocke.IdentEtablissement), true, AErreur);
+        Net(), TableDeBase<TXiEtablissementBase>(Net()),
+        TranslaterLecture(Net(), u"SuppressionEtablissementTlxAvantBrivel", AStocke.IdentEtablissement), true, AErreur);
 }
 
 TNetXi* TInstanciateurProfesseurGEP::Instancier(TNetBase* ANetBase) {
@@ -127,7 +127,7 @@ void TNetProfesseurHistorique::StockeVersArticle(const TypeNetProfesseurHistoriq
     AArticle.Nom = AStocke.Nom;
     AArticle.Prenom = AStocke.Prenom;
     AArticle.NumeroCivilite =
-        LireReference(this, TableDeBase<TXiCivilite>(this), AStocke.IdentCivilite, false, AErreur);
+        LireReference(Net(), TableDeBase<TXiCivilite>(Net()), AStocke.IdentCivilite, false, AErreur);
 }
 
 void TNetProfesseurHistorique::ArticleVersStocke(const TypeProfesseurHistorique& AArticle,
@@ -138,7 +138,7 @@ void TNetProfesseurHistorique::ArticleVersStocke(const TypeProfesseurHistorique&
     AStocke.Nom = AArticle.Nom;
     AStocke.Prenom = AArticle.Prenom;
     AStocke.IdentCivilite =
-        EcrireReference(this, TableDeBase<TXiCivilite>(this), AArticle.NumeroCivilite, false, AErreur);
+        EcrireReference(Net(), TableDeBase<TXiCivilite>(Net()), AArticle.NumeroCivilite, false, AErreur);
 }
 
 TNetXi* TInstanciateurProfesseurHistorique::Instancier(TNetBase* ANetBase) {
@@ -152,23 +152,23 @@ TNetXi* TInstanciateurProfesseurHistorique::Instancier(TNetBase* ANetBase) {
 void TNetProfesseurPrevisionnel::StockeVersArticle(const TypeNetProfesseurPrevisionnel& AStocke,
                                                    TypeProfesseurPrevisionnel& AArticle, uint8_t,
                                                    ComPtr<IResultat>& AErreur) {
-    ProfesseurPrevVersArticle(this, AStocke, AArticle, AErreur);
+    ProfesseurPrevVersArticle(Net(), AStocke, AArticle, AErreur);
     AArticle.NumeroDiscipline =
-        LireReference(this, TableDeBase<TXiDiscipline>(this), AStocke.IdentDiscipline, false, AErreur);
+        LireReference(Net(), TableDeBase<TXiDiscipline>(Net()), AStocke.IdentDiscipline, false, AErreur);
 }
 
 void TNetProfesseurPrevisionnel::ArticleVersStocke(const TypeProfesseurPrevisionnel& AArticle,
                                                    TypeNetProfesseurPrevisionnel& AStocke, uint8_t, uint32_t,
                                                    ComPtr<IResultat>& AErreur) {
-    auto* professeurs = TableDeBase<TXiProfesseur>(this);
+    auto* professeurs = TableDeBase<TXiProfesseur>(Net());
     AStocke = TypeNetProfesseurPrevisionnel{};
     AStocke.Ident = AArticle.Ident;
-    AStocke.IdentAlignementMatiere = EcrireReference(this, TableDeBase<TXiAlignementMatierePrevisionnel>(this),
+    AStocke.IdentAlignementMatiere = EcrireReference(Net(), TableDeBase<TXiAlignementMatierePrevisionnel>(Net()),
                                                      AArticle.NumeroAlignementMatiere, false, AErreur);
-    AStocke.IdentProfSouhaite = EcrireReference(this, professeurs, AArticle.NumeroProfSouhaite, false, AErreur);
-    AStocke.IdentProfPropose = EcrireReference(this, professeurs, AArticle.NumeroProfPropose, false, AErreur);
+    AStocke.IdentProfSouhaite = EcrireReference(Net(), professeurs, AArticle.NumeroProfSouhaite, false, AErreur);
+    AStocke.IdentProfPropose = EcrireReference(Net(), professeurs, AArticle.NumeroProfPropose, false, AErreur);
     AStocke.IdentDiscipline =
-        EcrireReference(this, TableDeBase<TXiDiscipline>(this), AArticle.NumeroDiscipline, false, AErreur);
+        EcrireReference(Net(), TableDeBase<TXiDiscipline>(Net()), AArticle.NumeroDiscipline, false, AErreur);
     AStocke.ProfDeLaDiscipline = AArticle.ProfDeLaDiscipline;
     AStocke.Duree = AArticle.Duree;
     AStocke.EtatService = AArticle.EtatService;
@@ -180,9 +180,9 @@ void TNetProfesseurPrevisionnel::ArticleVersStocke(const TypeProfesseurPrevision
 void TNetProfesseurPrevisionnelTlxAvant1600::StockeVersArticle(const TypeNetProfesseurPrevisionnelTlxAvant1600& AStocke,
                                                                TypeProfesseurPrevisionnel& AArticle, uint8_t,
                                                                ComPtr<IResultat>& AErreur) {
-    ProfesseurPrevVersArticle(this, AStocke, AArticle, AErreur);
-    auto* disciplines = TableDeBase<TXiDiscipline>(this);
-    const uint32_t discipline = LireReference(this, disciplines, AStocke.IdentDiscipline, false, AErreur);
+    ProfesseurPrevVersArticle(Net(), AStocke, AArticle, AErreur);
+    auto* disciplines = TableDeBase<TXiDiscipline>(Net());
+    const uint32_t discipline = LireReference(Net(), disciplines, AStocke.IdentDiscipline, false, AErreur);
     if (discipline == 0 || !disciplines || discipline != disciplines->ChercherDisciplineSansNom())
         AArticle.NumeroDiscipline = discipline;
 }

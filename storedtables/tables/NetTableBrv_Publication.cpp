@@ -52,7 +52,7 @@ void PublicationVersArticle(TNetXi* ANetTable, const TypeNet& AStocke, TypeGenre
 
 void TNetPublication::StockeVersArticle(const TypeNetPublication& AStocke, TypePublication& AArticle, uint8_t,
                                         ComPtr<IResultat>& AErreur) {
-    PublicationVersArticle(this, AStocke, AStocke.GenreRessourceEx, AArticle, AErreur);
+    PublicationVersArticle(Net(), AStocke, AStocke.GenreRessourceEx, AArticle, AErreur);
 }
 
 void TNetPublication::ArticleVersStocke(const TypePublication& AArticle, TypeNetPublication& AStocke, uint8_t,
@@ -64,19 +64,19 @@ void TNetPublication::ArticleVersStocke(const TypePublication& AArticle, TypeNet
     std::copy(std::begin(AArticle.DatesPublication), std::end(AArticle.DatesPublication),
               std::begin(AStocke.DatesPublication));
     if (AArticle.GenreRessourceEx > PersonnelEx)
-        ErreurSerialisationNet(this, AErreur, SRessourceInexistantePublication);
+        ErreurSerialisationNet(Net(), AErreur, SRessourceInexistantePublication);
     else
-        AStocke.IdentRessource = EcrireReference(this, TableRessourcePubliee(this, AArticle.GenreRessourceEx),
+        AStocke.IdentRessource = EcrireReference(Net(), TableRessourcePubliee(Net(), AArticle.GenreRessourceEx),
                                                  AArticle.NumeroRessource, true, AErreur);
     AStocke.IdentCalendrier =
-        EcrireReference(this, TableDeBase<TXiCalendrier>(this), AArticle.NumeroCalendrier, false, AErreur);
+        EcrireReference(Net(), TableDeBase<TXiCalendrier>(Net()), AArticle.NumeroCalendrier, false, AErreur);
 }
 
 void TNetPublicationTlxAvantBrivel::StockeVersArticle(const TypeNetPublicationTlxAvantBrivel& AStocke,
                                                       TypePublication& AArticle, uint8_t, ComPtr<IResultat>& AErreur) {
     const TypeGenreRessourceEx genre =
         AStocke.GenreRessource <= grpResponsable ? TypeGenreRessourceEx(AStocke.GenreRessource) : InvalideEx;
-    PublicationVersArticle(this, AStocke, genre, AArticle, AErreur);
+    PublicationVersArticle(Net(), AStocke, genre, AArticle, AErreur);
 }
 
 void TNetPublicationSurInternet::StockeVersArticle(const TypeNetPublicationSurInternet& AStocke,

@@ -223,14 +223,14 @@ void SanctionEleveHistorique(TNetXi* ANet, const S& AStocke, TypeSanction& AArti
 
 void TNetPunition::StockeVersArticle(const TypeNetPunition& AStocke, TypePunition& AArticle, uint8_t,
                                      ComPtr<IResultat>& AErreur) {
-    PunitionVersArticle(this, AStocke, AStocke.IdentPersonnelDemandeur, AArticle, AErreur);
+    PunitionVersArticle(Net(), AStocke, AStocke.IdentPersonnelDemandeur, AArticle, AErreur);
     AArticle.HorsCours = AStocke.HorsCours;
     AArticle.PublicationWeb = AStocke.PublicationWeb;
 }
 
 void TNetPunition::ArticleVersStocke(const TypePunition& AArticle, TypeNetPunition& AStocke, uint8_t,
                                      uint32_t, ComPtr<IResultat>& AErreur) {
-    TypeRefs R{this, BaseDiscipline(this), AErreur};
+    TypeRefs R{Net(), BaseDiscipline(Net()), AErreur};
     AStocke = TypeNetPunition{};
     AStocke.Ident = AArticle.Ident;
     AStocke.IdentEleve = R.Ecrire(TLX_TABLE_BASE(XiEleve), AArticle.NumeroEleve, true);
@@ -258,14 +258,14 @@ void TNetPunition::ArticleVersStocke(const TypePunition& AArticle, TypeNetPuniti
 
 void TNetPunitionAvant22_0_0::StockeVersArticle(const TypeNetPunitionAvant22_0_0& AStocke,
                                                 TypePunition& AArticle, uint8_t, ComPtr<IResultat>& AErreur) {
-    PunitionAncienneVersArticle(this, AStocke, AStocke.IdentPersonnelDemandeur, AArticle, AErreur);
+    PunitionAncienneVersArticle(Net(), AStocke, AStocke.IdentPersonnelDemandeur, AArticle, AErreur);
 }
 
 void TNetPunitionVRTAvant12_0_0::StockeVersArticle(const TypeNetPunitionVRTAvant12_0_0& AStocke,
                                                    TypePunition& AArticle, uint8_t,
                                                    ComPtr<IResultat>& AErreur) {
-    PunitionAncienneVersArticle(this, AStocke,
-                                TranslaterLecture(this, SAgentVrtEnPersonnel, AStocke.IdentAgentDemandeur),
+    PunitionAncienneVersArticle(Net(), AStocke,
+                                TranslaterLecture(Net(), SAgentVrtEnPersonnel, AStocke.IdentAgentDemandeur),
                                 AArticle, AErreur);
 }
 
@@ -274,8 +274,8 @@ void TNetPunitionVRTAvant12_0_0::StockeVersArticle(const TypeNetPunitionVRTAvant
 void TNetProgrammationPunition::StockeVersArticle(const TypeNetProgrammationPunition& AStocke,
                                                   TypeProgrammationPunition& AArticle, uint8_t,
                                                   ComPtr<IResultat>& AErreur) {
-    ProgrammationVersArticle(this, AStocke, AStocke.IdentPersonnelSurveillant, AArticle, AErreur);
-    TypeRefs R{this, BaseDiscipline(this), AErreur};
+    ProgrammationVersArticle(Net(), AStocke, AStocke.IdentPersonnelSurveillant, AArticle, AErreur);
+    TypeRefs R{Net(), BaseDiscipline(Net()), AErreur};
     AArticle.NumeroReportPunition =
         R.Lire(TLX_TABLE_BASE(XiReportPunition), AStocke.IdentReportPunition, false);
 }
@@ -283,7 +283,7 @@ void TNetProgrammationPunition::StockeVersArticle(const TypeNetProgrammationPuni
 void TNetProgrammationPunition::ArticleVersStocke(const TypeProgrammationPunition& AArticle,
                                                   TypeNetProgrammationPunition& AStocke, uint8_t, uint32_t,
                                                   ComPtr<IResultat>& AErreur) {
-    TypeRefs R{this, BaseDiscipline(this), AErreur};
+    TypeRefs R{Net(), BaseDiscipline(Net()), AErreur};
     AStocke = TypeNetProgrammationPunition{};
     AStocke.Ident = AArticle.Ident;
     AStocke.IdentPunition = R.Ecrire(TLX_TABLE_BASE(XiPunition), AArticle.NumeroPunition, true);
@@ -305,14 +305,14 @@ void TNetProgrammationPunition::ArticleVersStocke(const TypeProgrammationPunitio
 void TNetProgrammationPunitionVRTAvant12_0_0::StockeVersArticle(
     const TypeNetProgrammationPunitionVRTAvant12_0_0& AStocke, TypeProgrammationPunition& AArticle, uint8_t,
     ComPtr<IResultat>& AErreur) {
-    ProgrammationVersArticle(this, AStocke,
-                             TranslaterLecture(this, SAgentVrtEnPersonnel, AStocke.IdentAgentSurveillant),
+    ProgrammationVersArticle(Net(), AStocke,
+                             TranslaterLecture(Net(), SAgentVrtEnPersonnel, AStocke.IdentAgentSurveillant),
                              AArticle, AErreur);
     AArticle.NumeroReportPunition = 0;
     if (double(AStocke.DateReport) <= 0) return;
     // The postponement is made from its date through the table's checked creation; a failure
     // leaves the session without postponement.
-    TBaseXiBrv* base = BaseDiscipline(this);
+    TBaseXiBrv* base = BaseDiscipline(Net());
     if (!base || !base->XiReportPunition()) return;
     try {
         TypeReportPunition report;
@@ -326,7 +326,7 @@ void TNetProgrammationPunitionVRTAvant12_0_0::StockeVersArticle(
 
 void TNetReportPunition::StockeVersArticle(const TypeNetReportPunition& AStocke, TypeReportPunition& AArticle,
                                            uint8_t, ComPtr<IResultat>& AErreur) {
-    TypeRefs R{this, BaseDiscipline(this), AErreur};
+    TypeRefs R{Net(), BaseDiscipline(Net()), AErreur};
     AArticle.Ident = AStocke.Ident;
     AArticle.DateReport = AStocke.DateReport;
     AArticle.PlaceReport = AStocke.PlaceReport;
@@ -340,7 +340,7 @@ void TNetReportPunition::StockeVersArticle(const TypeNetReportPunition& AStocke,
 
 void TNetReportPunition::ArticleVersStocke(const TypeReportPunition& AArticle, TypeNetReportPunition& AStocke,
                                            uint8_t, uint32_t, ComPtr<IResultat>& AErreur) {
-    TypeRefs R{this, BaseDiscipline(this), AErreur};
+    TypeRefs R{Net(), BaseDiscipline(Net()), AErreur};
     AStocke = TypeNetReportPunition{};
     AStocke.Ident = AArticle.Ident;
     AStocke.DateReport = AArticle.DateReport;
@@ -357,7 +357,7 @@ void TNetReportPunition::ArticleVersStocke(const TypeReportPunition& AArticle, T
 
 void TNetSanction::StockeVersArticle(const TypeNetSanction& AStocke, TypeSanction& AArticle, uint8_t,
                                      ComPtr<IResultat>& AErreur) {
-    TypeRefs R{this, BaseDiscipline(this), AErreur};
+    TypeRefs R{Net(), BaseDiscipline(Net()), AErreur};
     AArticle.Ident = AStocke.Ident;
     AArticle.DateDemande = AStocke.DateDemande;
     AArticle.DateEffective = AStocke.DateEffective;
@@ -367,7 +367,7 @@ void TNetSanction::StockeVersArticle(const TypeNetSanction& AStocke, TypeSanctio
         AArticle.NumeroIndividu =
             R.Lire(TableIndividu(R.B, AStocke.GenreIndividu), AStocke.IdentIndividu, true);
     else if (AStocke.GenreIndividu != tGI_Administratif)
-        ErreurDeserialisationNet(this, AErreur, SIndividuInexistantDiscipline);
+        ErreurDeserialisationNet(Net(), AErreur, SIndividuInexistantDiscipline);
     AArticle.NumeroObjetDossier = R.Lire(TLX_TABLE_BASE(XiObjetDossier), AStocke.IdentObjetDossier, true);
     AArticle.NumeroNatureSanction =
         R.Lire(TLX_TABLE_BASE(XiNatureSanction), AStocke.IdentNatureSanction, true);
@@ -392,7 +392,7 @@ void TNetSanction::StockeVersArticle(const TypeNetSanction& AStocke, TypeSanctio
 
 void TNetSanction::ArticleVersStocke(const TypeSanction& AArticle, TypeNetSanction& AStocke, uint8_t,
                                      uint32_t, ComPtr<IResultat>& AErreur) {
-    TypeRefs R{this, BaseDiscipline(this), AErreur};
+    TypeRefs R{Net(), BaseDiscipline(Net()), AErreur};
     AStocke = TypeNetSanction{};
     AStocke.Ident = AArticle.Ident;
     AStocke.DateDemande = AArticle.DateDemande;
@@ -402,7 +402,7 @@ void TNetSanction::ArticleVersStocke(const TypeSanction& AArticle, TypeNetSancti
         AStocke.IdentIndividu =
             R.Ecrire(TableIndividu(R.B, AArticle.GenreIndividu), AArticle.NumeroIndividu, true);
     else if (AArticle.GenreIndividu != tGI_Administratif)
-        ErreurSerialisationNet(this, AErreur, SIndividuInexistantDiscipline);
+        ErreurSerialisationNet(Net(), AErreur, SIndividuInexistantDiscipline);
     AStocke.IdentObjetDossier = R.Ecrire(TLX_TABLE_BASE(XiObjetDossier), AArticle.NumeroObjetDossier, true);
     AStocke.IdentNatureSanction =
         R.Ecrire(TLX_TABLE_BASE(XiNatureSanction), AArticle.NumeroNatureSanction, true);
@@ -428,25 +428,25 @@ void TNetSanction::ArticleVersStocke(const TypeSanction& AArticle, TypeNetSancti
 void TNetSanctionBrivelAvant22_0_0::StockeVersArticle(const TypeNetSanctionBrivelAvant22_0_0& AStocke,
                                                       TypeSanction& AArticle, uint8_t,
                                                       ComPtr<IResultat>& AErreur) {
-    SanctionAncienneVersArticle(this, AStocke, AStocke.IdentPersonnel, AStocke.Commentaire, AArticle,
+    SanctionAncienneVersArticle(Net(), AStocke, AStocke.IdentPersonnel, AStocke.Commentaire, AArticle,
                                 AErreur);
 }
 
 void TNetSanctionVRTAvantBrivel::StockeVersArticle(const TypeNetSanctionVRTAvantBrivel& AStocke,
                                                    TypeSanction& AArticle, uint8_t,
                                                    ComPtr<IResultat>& AErreur) {
-    SanctionAncienneVersArticle(this, AStocke, AStocke.IdentPersonnel, TexteStocke(AStocke.Commentaire),
+    SanctionAncienneVersArticle(Net(), AStocke, AStocke.IdentPersonnel, TexteStocke(AStocke.Commentaire),
                                 AArticle, AErreur);
-    SanctionEleveHistorique(this, AStocke, AArticle, AErreur);
+    SanctionEleveHistorique(Net(), AStocke, AArticle, AErreur);
 }
 
 void TNetSanctionVRTAvant12_0_0::StockeVersArticle(const TypeNetSanctionVRTAvant12_0_0& AStocke,
                                                    TypeSanction& AArticle, uint8_t,
                                                    ComPtr<IResultat>& AErreur) {
-    SanctionAncienneVersArticle(this, AStocke,
-                                TranslaterLecture(this, SAgentVrtEnPersonnel, AStocke.IdentAgent),
+    SanctionAncienneVersArticle(Net(), AStocke,
+                                TranslaterLecture(Net(), SAgentVrtEnPersonnel, AStocke.IdentAgent),
                                 TexteStocke(AStocke.Commentaire), AArticle, AErreur);
-    SanctionEleveHistorique(this, AStocke, AArticle, AErreur);
+    SanctionEleveHistorique(Net(), AStocke, AArticle, AErreur);
 }
 
 // Convocations and their events
@@ -454,14 +454,14 @@ void TNetSanctionVRTAvant12_0_0::StockeVersArticle(const TypeNetSanctionVRTAvant
 void TNetConvocationVieScolaire::StockeVersArticle(const TypeNetConvocationVieScolaire& AStocke,
                                                    TypeConvocationVieScolaire& AArticle, uint8_t,
                                                    ComPtr<IResultat>& AErreur) {
-    TypeRefs R{this, BaseDiscipline(this), AErreur};
+    TypeRefs R{Net(), BaseDiscipline(Net()), AErreur};
     AArticle.Ident = AStocke.Ident;
     AArticle.NumeroEleve = R.Lire(TLX_TABLE_BASE(XiEleve), AStocke.IdentEleve, true);
     AArticle.NumeroObjetDossier = R.Lire(TLX_TABLE_BASE(XiObjetDossier), AStocke.IdentObjetDossier, false);
     AArticle.GenreIndividu = AStocke.GenreIndividu;
     AArticle.NumeroIndividu = 0;
     if (uint8_t(AStocke.GenreIndividu) > uint8_t(tGI_PersonnelHistorique))
-        ErreurDeserialisationNet(this, AErreur, SRessourceInexistanteConvocation);
+        ErreurDeserialisationNet(Net(), AErreur, SRessourceInexistanteConvocation);
     else if (AStocke.GenreIndividu != tGI_Administratif)
         AArticle.NumeroIndividu =
             R.Lire(TableIndividu(R.B, AStocke.GenreIndividu), AStocke.IdentIndividu, false);
@@ -474,14 +474,14 @@ void TNetConvocationVieScolaire::StockeVersArticle(const TypeNetConvocationVieSc
 void TNetConvocationVieScolaire::ArticleVersStocke(const TypeConvocationVieScolaire& AArticle,
                                                    TypeNetConvocationVieScolaire& AStocke, uint8_t, uint32_t,
                                                    ComPtr<IResultat>& AErreur) {
-    TypeRefs R{this, BaseDiscipline(this), AErreur};
+    TypeRefs R{Net(), BaseDiscipline(Net()), AErreur};
     AStocke = TypeNetConvocationVieScolaire{};
     AStocke.Ident = AArticle.Ident;
     AStocke.IdentEleve = R.Ecrire(TLX_TABLE_BASE(XiEleve), AArticle.NumeroEleve, true);
     AStocke.IdentObjetDossier = R.Ecrire(TLX_TABLE_BASE(XiObjetDossier), AArticle.NumeroObjetDossier, false);
     AStocke.GenreIndividu = AArticle.GenreIndividu;
     if (uint8_t(AArticle.GenreIndividu) > uint8_t(tGI_PersonnelHistorique))
-        ErreurSerialisationNet(this, AErreur, SRessourceInexistanteConvocation);
+        ErreurSerialisationNet(Net(), AErreur, SRessourceInexistanteConvocation);
     else if (AArticle.GenreIndividu != tGI_Administratif)
         AStocke.IdentIndividu =
             R.Ecrire(TableIndividu(R.B, AArticle.GenreIndividu), AArticle.NumeroIndividu, false);
@@ -493,7 +493,7 @@ void TNetConvocationVieScolaire::ArticleVersStocke(const TypeConvocationVieScola
 void TNetConvocationVieScolaireEvenement::StockeVersArticle(
     const TypeNetConvocationVieScolaireEvenement& AStocke, TypeConvocationVieScolaireEvenement& AArticle,
     uint8_t, ComPtr<IResultat>& AErreur) {
-    TypeRefs R{this, BaseDiscipline(this), AErreur};
+    TypeRefs R{Net(), BaseDiscipline(Net()), AErreur};
     AArticle.Ident = AStocke.Ident;
     AArticle.NumeroConvocationVS =
         R.Lire(TLX_TABLE_BASE(XiConvocationVieScolaire), AStocke.IdentConvocationVS, true);
@@ -501,7 +501,7 @@ void TNetConvocationVieScolaireEvenement::StockeVersArticle(
     AArticle.NumeroGenreVS = 0;
     // Behaviour has no table: its event keeps no element, without error.
     if (uint8_t(AStocke.GenreConvocationVS) > uint8_t(CVS_Comportement))
-        ErreurDeserialisationNet(this, AErreur, SGenreConvocationInexistant);
+        ErreurDeserialisationNet(Net(), AErreur, SGenreConvocationInexistant);
     else if (AStocke.GenreConvocationVS != CVS_Comportement)
         AArticle.NumeroGenreVS =
             R.Lire(TableEvenement(R.B, AStocke.GenreConvocationVS), AStocke.IdentGenreVS, true);
@@ -510,14 +510,14 @@ void TNetConvocationVieScolaireEvenement::StockeVersArticle(
 void TNetConvocationVieScolaireEvenement::ArticleVersStocke(
     const TypeConvocationVieScolaireEvenement& AArticle, TypeNetConvocationVieScolaireEvenement& AStocke,
     uint8_t, uint32_t, ComPtr<IResultat>& AErreur) {
-    TypeRefs R{this, BaseDiscipline(this), AErreur};
+    TypeRefs R{Net(), BaseDiscipline(Net()), AErreur};
     AStocke = TypeNetConvocationVieScolaireEvenement{};
     AStocke.Ident = AArticle.Ident;
     AStocke.IdentConvocationVS =
         R.Ecrire(TLX_TABLE_BASE(XiConvocationVieScolaire), AArticle.NumeroConvocationVS, true);
     AStocke.GenreConvocationVS = AArticle.GenreConvocationVS;
     if (uint8_t(AArticle.GenreConvocationVS) > uint8_t(CVS_Comportement))
-        ErreurSerialisationNet(this, AErreur, SGenreConvocationInexistant);
+        ErreurSerialisationNet(Net(), AErreur, SGenreConvocationInexistant);
     else if (AArticle.GenreConvocationVS != CVS_Comportement)
         AStocke.IdentGenreVS =
             R.Ecrire(TableEvenement(R.B, AArticle.GenreConvocationVS), AArticle.NumeroGenreVS, true);

@@ -93,10 +93,10 @@ void TNetQuestionnaire::StockeVersArticle(const TypeNetQuestionnaire& AStocke, T
     AArticle.Ident = AStocke.Ident;
     AArticle.Libelle = AStocke.Libelle;
     AArticle.GenreProprietaire = AStocke.GenreProprietaire;
-    TXiClientServeur_* proprietaires = TableProprietaire(this, AStocke.GenreProprietaire);
-    AArticle.NumeroProprietaire = LireParGenre(this, proprietaires, AStocke.GenreProprietaire <= GPQ_Personnel,
+    TXiClientServeur_* proprietaires = TableProprietaire(Net(), AStocke.GenreProprietaire);
+    AArticle.NumeroProprietaire = LireParGenre(Net(), proprietaires, AStocke.GenreProprietaire <= GPQ_Personnel,
                                                AStocke.IdentProprietaire, SProprietaireInexistant, AErreur);
-    AArticle.NumeroFichierExterne = LireQuestionnaire<TXiFichierExterne>(this, AStocke.IdentFichierExterne, AErreur);
+    AArticle.NumeroFichierExterne = LireQuestionnaire<TXiFichierExterne>(Net(), AStocke.IdentFichierExterne, AErreur);
     AArticle.DateDeCreation = AStocke.DateDeCreation;
     AArticle.DateDePublication = AStocke.DateDePublication;
     AArticle.DureeEnLigne = AStocke.DureeEnLigne;
@@ -118,10 +118,10 @@ void TNetQuestionnaire::ArticleVersStocke(const TypeQuestionnaire& AArticle, Typ
     AStocke.Ident = AArticle.Ident;
     AStocke.Libelle = AArticle.Libelle;
     AStocke.GenreProprietaire = AArticle.GenreProprietaire;
-    TXiClientServeur_* proprietaires = TableProprietaire(this, AArticle.GenreProprietaire);
-    AStocke.IdentProprietaire = EcrireParGenre(this, proprietaires, AArticle.GenreProprietaire <= GPQ_Personnel,
+    TXiClientServeur_* proprietaires = TableProprietaire(Net(), AArticle.GenreProprietaire);
+    AStocke.IdentProprietaire = EcrireParGenre(Net(), proprietaires, AArticle.GenreProprietaire <= GPQ_Personnel,
                                                AArticle.NumeroProprietaire, SProprietaireInexistant, AErreur);
-    AStocke.IdentFichierExterne = EcrireQuestionnaire<TXiFichierExterne>(this, AArticle.NumeroFichierExterne, AErreur);
+    AStocke.IdentFichierExterne = EcrireQuestionnaire<TXiFichierExterne>(Net(), AArticle.NumeroFichierExterne, AErreur);
     AStocke.DateDeCreation = AArticle.DateDeCreation;
     AStocke.DateDePublication = AArticle.DateDePublication;
     AStocke.DureeEnLigne = AArticle.DureeEnLigne;
@@ -165,8 +165,8 @@ void TNetStatsUtilisateurInternet::StockeVersArticle(const TypeNetStatsUtilisate
                                                      ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
     AArticle.Espace = AStocke.Espace;
-    if (TXiClientServeur_* utilisateurs = TableUtilisateurEspace(this, AStocke.Espace))
-        AArticle.NumeroUtilisateur = LireReference(this, utilisateurs, AStocke.IdentUtilisateur, true, AErreur);
+    if (TXiClientServeur_* utilisateurs = TableUtilisateurEspace(Net(), AStocke.Espace))
+        AArticle.NumeroUtilisateur = LireReference(Net(), utilisateurs, AStocke.IdentUtilisateur, true, AErreur);
     AArticle.RangUtilisateur = AStocke.RangUtilisateur;
     AArticle.Connexion = AStocke.Connexion;
 }
@@ -177,8 +177,8 @@ void TNetStatsUtilisateurInternet::ArticleVersStocke(const TypeStatsUtilisateurI
     AStocke.Ident = AArticle.Ident;
     AStocke.Espace = AArticle.Espace;
     AStocke.IdentUtilisateur = 0;
-    if (TXiClientServeur_* utilisateurs = TableUtilisateurEspace(this, AArticle.Espace))
-        AStocke.IdentUtilisateur = EcrireReference(this, utilisateurs, AArticle.NumeroUtilisateur, true, AErreur);
+    if (TXiClientServeur_* utilisateurs = TableUtilisateurEspace(Net(), AArticle.Espace))
+        AStocke.IdentUtilisateur = EcrireReference(Net(), utilisateurs, AArticle.NumeroUtilisateur, true, AErreur);
     AStocke.RangUtilisateur = AArticle.RangUtilisateur;
     AStocke.Connexion = AArticle.Connexion;
 }
@@ -189,12 +189,12 @@ void TNetStatsUtilisateurInternetVRTAvant12_0_0::StockeVersArticle(
     AArticle.Ident = AStocke.Ident;
     AArticle.Espace = AStocke.Espace;
     if (AStocke.Espace >= Espace_Professeur && AStocke.Espace <= Espace_Entreprise)
-        AArticle.NumeroUtilisateur = LireReference(this, TableUtilisateurEspace(this, AStocke.Espace),
+        AArticle.NumeroUtilisateur = LireReference(Net(), TableUtilisateurEspace(Net(), AStocke.Espace),
                                                    AStocke.IdentUtilisateur, true, AErreur);
     else if (AStocke.Espace == Espace_Academie)
         AArticle.NumeroUtilisateur =
-            LireReference(this, TableDeBase<TXiInspecteurPedagogique>(this),
-                          TranslaterLecture(this, u"AgentVrtEnInspecteurPedagogique", AStocke.IdentUtilisateur), true,
+            LireReference(Net(), TableDeBase<TXiInspecteurPedagogique>(Net()),
+                          TranslaterLecture(Net(), u"AgentVrtEnInspecteurPedagogique", AStocke.IdentUtilisateur), true,
                           AErreur);
     AArticle.RangUtilisateur = AStocke.RangUtilisateur;
     AArticle.Connexion = AStocke.Connexion;
@@ -204,10 +204,10 @@ void TNetRelationQuestionnaireExploitant::StockeVersArticle(const TypeNetRelatio
                                                             TypeRelationQuestionnaireExploitant& AArticle, uint8_t,
                                                             ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
-    AArticle.NumeroQuestionnaire = LireQuestionnaire<TXiQuestionnaire>(this, AStocke.IdentQuestionnaire, AErreur);
+    AArticle.NumeroQuestionnaire = LireQuestionnaire<TXiQuestionnaire>(Net(), AStocke.IdentQuestionnaire, AErreur);
     AArticle.GenreExploitant = AStocke.GenreExploitant;
     AArticle.NumeroExploitant =
-        LireParGenre(this, TableExploitant(this, AStocke.GenreExploitant), AStocke.GenreExploitant <= GEQ_Competence,
+        LireParGenre(Net(), TableExploitant(Net(), AStocke.GenreExploitant), AStocke.GenreExploitant <= GEQ_Competence,
                      AStocke.IdentExploitant, SExploitantInexistant, AErreur);
 }
 
@@ -215,10 +215,10 @@ void TNetRelationQuestionnaireExploitant::ArticleVersStocke(const TypeRelationQu
                                                             TypeNetRelationQuestionnaireExploitant& AStocke, uint8_t,
                                                             uint32_t, ComPtr<IResultat>& AErreur) {
     AStocke.Ident = AArticle.Ident;
-    AStocke.IdentQuestionnaire = EcrireQuestionnaire<TXiQuestionnaire>(this, AArticle.NumeroQuestionnaire, AErreur);
+    AStocke.IdentQuestionnaire = EcrireQuestionnaire<TXiQuestionnaire>(Net(), AArticle.NumeroQuestionnaire, AErreur);
     AStocke.GenreExploitant = AArticle.GenreExploitant;
     AStocke.IdentExploitant =
-        EcrireParGenre(this, TableExploitant(this, AArticle.GenreExploitant), AArticle.GenreExploitant <= GEQ_Competence,
+        EcrireParGenre(Net(), TableExploitant(Net(), AArticle.GenreExploitant), AArticle.GenreExploitant <= GEQ_Competence,
                        AArticle.NumeroExploitant, SExploitantInexistant, AErreur);
 }
 
@@ -226,10 +226,10 @@ void TNetRelationQuestionnaireRepondant::StockeVersArticle(const TypeNetRelation
                                                            TypeRelationQuestionnaireRepondant& AArticle, uint8_t,
                                                            ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
-    AArticle.NumeroQuestionnaire = LireQuestionnaire<TXiQuestionnaire>(this, AStocke.IdentQuestionnaire, AErreur);
+    AArticle.NumeroQuestionnaire = LireQuestionnaire<TXiQuestionnaire>(Net(), AStocke.IdentQuestionnaire, AErreur);
     AArticle.GenreRepondant = AStocke.GenreRepondant;
     AArticle.NumeroRepondant =
-        LireParGenre(this, TableRepondant(this, AStocke.GenreRepondant), AStocke.GenreRepondant <= GRQ_Responsable,
+        LireParGenre(Net(), TableRepondant(Net(), AStocke.GenreRepondant), AStocke.GenreRepondant <= GRQ_Responsable,
                      AStocke.IdentRepondant, SRepondantInexistant, AErreur);
     AArticle.EtatQuestionnaire = AStocke.EtatQuestionnaire;
     AArticle.DureeDeResponse = AStocke.DureeDeResponse;
@@ -240,10 +240,10 @@ void TNetRelationQuestionnaireRepondant::ArticleVersStocke(const TypeRelationQue
                                                            TypeNetRelationQuestionnaireRepondant& AStocke, uint8_t,
                                                            uint32_t, ComPtr<IResultat>& AErreur) {
     AStocke.Ident = AArticle.Ident;
-    AStocke.IdentQuestionnaire = EcrireQuestionnaire<TXiQuestionnaire>(this, AArticle.NumeroQuestionnaire, AErreur);
+    AStocke.IdentQuestionnaire = EcrireQuestionnaire<TXiQuestionnaire>(Net(), AArticle.NumeroQuestionnaire, AErreur);
     AStocke.GenreRepondant = AArticle.GenreRepondant;
     AStocke.IdentRepondant =
-        EcrireParGenre(this, TableRepondant(this, AArticle.GenreRepondant), AArticle.GenreRepondant <= GRQ_Responsable,
+        EcrireParGenre(Net(), TableRepondant(Net(), AArticle.GenreRepondant), AArticle.GenreRepondant <= GRQ_Responsable,
                        AArticle.NumeroRepondant, SRepondantInexistant, AErreur);
     AStocke.EtatQuestionnaire = AArticle.EtatQuestionnaire;
     AStocke.DureeDeResponse = AArticle.DureeDeResponse;

@@ -64,27 +64,27 @@ void TNetRelationAlternancePeriodeCalendrierCalendrier::StockeVersArticle(
     uint8_t, ComPtr<IResultat>& E) {
     A.OrigineCreation = S.OrigineCreation;
     A.Ident = S.Ident;
-    A.NumeroAlternance = LireReference(this, TableDeBase<TXiAlternance>(this), S.NumeroAlternance, true, E);
+    A.NumeroAlternance = LireReference(Net(), TableDeBase<TXiAlternance>(Net()), S.NumeroAlternance, true, E);
     A.NumeroPeriodeCalendrier =
-        LireReference(this, TableDeBase<TXiPeriodeCalendrier>(this), S.NumeroPeriodeCalendrier, true, E);
-    A.NumeroCalendrier = LireReference(this, TableDeBase<TXiCalendrier>(this), S.NumeroCalendrier, false, E);
+        LireReference(Net(), TableDeBase<TXiPeriodeCalendrier>(Net()), S.NumeroPeriodeCalendrier, true, E);
+    A.NumeroCalendrier = LireReference(Net(), TableDeBase<TXiCalendrier>(Net()), S.NumeroCalendrier, false, E);
 }
 
 void TNetRelationAlternancePeriodeCalendrierCalendrier::ArticleVersStocke(
     const TypeRelationAlternancePeriodeCalendrierCalendrier& A, TypeRelationAlternancePeriodeCalendrierCalendrier& S,
     uint8_t, uint32_t, ComPtr<IResultat>& E) {
     S = A;
-    S.NumeroAlternance = EcrireReference(this, TableDeBase<TXiAlternance>(this), A.NumeroAlternance, true, E);
+    S.NumeroAlternance = EcrireReference(Net(), TableDeBase<TXiAlternance>(Net()), A.NumeroAlternance, true, E);
     S.NumeroPeriodeCalendrier =
-        EcrireReference(this, TableDeBase<TXiPeriodeCalendrier>(this), A.NumeroPeriodeCalendrier, true, E);
-    S.NumeroCalendrier = EcrireReference(this, TableDeBase<TXiCalendrier>(this), A.NumeroCalendrier, false, E);
+        EcrireReference(Net(), TableDeBase<TXiPeriodeCalendrier>(Net()), A.NumeroPeriodeCalendrier, true, E);
+    S.NumeroCalendrier = EcrireReference(Net(), TableDeBase<TXiCalendrier>(Net()), A.NumeroCalendrier, false, E);
 }
 
 void TNetRelationAlternancePeriodeCalendrierTlxAvant1600::StockeVersArticle(
     const TypeNetRelationAlternancePeriodeCalendrierTlxAvant1600& S,
     TypeRelationAlternancePeriodeCalendrierCalendrier& A, uint8_t, ComPtr<IResultat>& E) {
-    ReferencesRelationAlternance(this, S, A, E);
-    A.OrigineCreation = OrigineRelationAlternance(this, A);
+    ReferencesRelationAlternance(Net(), S, A, E);
+    A.OrigineCreation = OrigineRelationAlternance(Net(), A);
 }
 
 void TGestionnaireArticlesInitiauxRelationAlternancePeriodeCalendrierCalendrier::Preparer(bool ARechercheSeule) {

@@ -89,19 +89,19 @@ void RelierCoursFilsAuPere(TNetXi* ANetTable, uint32_t ANumero) {
 void TNetRelationCours::StockeVersArticle(const TypeNetRelationCours& AStocke, TypeRelationCours& AArticle, uint8_t,
                                           ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
-    AArticle.NumeroCoursPere = LireReference(this, CoursDeRelation(this), AStocke.IdentCoursPere, true, AErreur);
-    AArticle.NumeroCoursFils = LireReference(this, CoursDeRelation(this), AStocke.IdentCoursFils, true, AErreur);
+    AArticle.NumeroCoursPere = LireReference(Net(), CoursDeRelation(Net()), AStocke.IdentCoursPere, true, AErreur);
+    AArticle.NumeroCoursFils = LireReference(Net(), CoursDeRelation(Net()), AStocke.IdentCoursFils, true, AErreur);
 }
 
 void TNetRelationCours::ArticleVersStocke(const TypeRelationCours& AArticle, TypeNetRelationCours& AStocke, uint8_t,
                                           uint32_t, ComPtr<IResultat>& AErreur) {
     AStocke.Ident = AArticle.Ident;
-    AStocke.IdentCoursPere = EcrireReference(this, CoursDeRelation(this), AArticle.NumeroCoursPere, true, AErreur);
-    AStocke.IdentCoursFils = EcrireReference(this, CoursDeRelation(this), AArticle.NumeroCoursFils, true, AErreur);
+    AStocke.IdentCoursPere = EcrireReference(Net(), CoursDeRelation(Net()), AArticle.NumeroCoursPere, true, AErreur);
+    AStocke.IdentCoursFils = EcrireReference(Net(), CoursDeRelation(Net()), AArticle.NumeroCoursFils, true, AErreur);
 }
 
 void TNetRelationCours::ApresOperation(int32_t AGenre, uint32_t ANumero) {
-    if (AGenre != 2) RelierCoursFilsAuPere(this, ANumero);
+    if (AGenre != 2) RelierCoursFilsAuPere(Net(), ANumero);
     TNetRelationCours_BaseActuelle::ApresOperation(AGenre, ANumero);
 }
 
@@ -116,42 +116,42 @@ TNetXi* TInstanciateurRelationCours::Instancier(TNetBase* ANetBase) {
 void TNetRelationCoursRessource::StockeVersArticle(const TypeNetRelationCoursRessource& AStocke,
                                                    TypeRelationCoursRessource& AArticle, uint8_t,
                                                    ComPtr<IResultat>& AErreur) {
-    LireRessourceCommune(this, AStocke, AArticle, AErreur);
+    LireRessourceCommune(Net(), AStocke, AArticle, AErreur);
 }
 
 void TNetRelationCoursRessource::ArticleVersStocke(const TypeRelationCoursRessource& AArticle,
                                                    TypeNetRelationCoursRessource& AStocke, uint8_t, uint32_t,
                                                    ComPtr<IResultat>& AErreur) {
-    TBaseXiBrv* base = BaseRelationCours(this);
+    TBaseXiBrv* base = BaseRelationCours(Net());
     AStocke = TypeNetRelationCoursRessource{};
     AStocke.Ident = AArticle.Ident;
-    AStocke.IdentCours = EcrireReference(this, CoursDeRelation(this), AArticle.NumeroCours, true, AErreur);
-    AStocke.IdentRessource = EcrireReference(this, TableRessourceRelationCours(this, AArticle.GenreRessource),
+    AStocke.IdentCours = EcrireReference(Net(), CoursDeRelation(Net()), AArticle.NumeroCours, true, AErreur);
+    AStocke.IdentRessource = EcrireReference(Net(), TableRessourceRelationCours(Net(), AArticle.GenreRessource),
                                              AArticle.NumeroRessource, true, AErreur);
     AStocke.GenreRessource = AArticle.GenreRessource;
     AStocke.NomGroupe = AArticle.NomGroupe;
     AStocke.DomaineRelation = AArticle.DomaineRelation;
     AStocke.IdentAlternance =
-        EcrireReference(this, base ? base->XiAlternance() : nullptr, AArticle.NumeroAlternance, true, AErreur);
+        EcrireReference(Net(), base ? base->XiAlternance() : nullptr, AArticle.NumeroAlternance, true, AErreur);
     AStocke.IdentPonderation =
-        EcrireReference(this, base ? base->XiPonderation() : nullptr, AArticle.NumeroPonderation, false, AErreur);
+        EcrireReference(Net(), base ? base->XiPonderation() : nullptr, AArticle.NumeroPonderation, false, AErreur);
     AStocke.IdentMatiere =
-        EcrireReference(this, base ? base->XiMatiere() : nullptr, AArticle.NumeroMatiere, true, AErreur);
+        EcrireReference(Net(), base ? base->XiMatiere() : nullptr, AArticle.NumeroMatiere, true, AErreur);
     AStocke.RessourceObligatoire = AArticle.RessourceObligatoire;
 }
 
 void TNetRelationCoursRessourceTlxAvant16_0_3::StockeVersArticle(
     const TypeNetRelationCoursRessourceTlxAvant16_0_3& AStocke, TypeRelationCoursRessource& AArticle, uint8_t,
     ComPtr<IResultat>& AErreur) {
-    LireRessourceCommune(this, AStocke, AArticle, AErreur);
+    LireRessourceCommune(Net(), AStocke, AArticle, AErreur);
 }
 
 void TNetRelationCoursRessourceTlxAvant20_0_0::StockeVersArticle(
     const TypeNetRelationCoursRessourceTlxAvant20_0_0& AStocke, TypeRelationCoursRessource& AArticle, uint8_t,
     ComPtr<IResultat>& AErreur) {
-    LireRessourceCommune(this, AStocke, AArticle, AErreur);
+    LireRessourceCommune(Net(), AStocke, AArticle, AErreur);
     if (AStocke.IdentProfesseurProprietaire == 0) return;
-    TBaseXiBrv* base = BaseRelationCours(this);
+    TBaseXiBrv* base = BaseRelationCours(Net());
     if (!base) return;
     // An owner no teacher has is teacher 0, without error: the precision may then be refused.
     ComPtr<IResultat> ignore;
@@ -175,21 +175,21 @@ void TNetRelationCoursRessourceTlxAvant20_0_0::StockeVersArticle(
 void TNetRelationCoursProfesseurVRTAvant20_0_0::StockeVersArticle(
     const TypeNetRelationCoursProfesseurVRTAvant20_0_0& AStocke, TypeRelationCoursRessource& AArticle, uint8_t,
     ComPtr<IResultat>& AErreur) {
-    TBaseXiBrv* base = BaseRelationCours(this);
+    TBaseXiBrv* base = BaseRelationCours(Net());
     AArticle.Ident = AStocke.Ident;
-    AArticle.NumeroCours = LireReference(this, CoursDeRelation(this), AStocke.IdentCours, true, AErreur);
+    AArticle.NumeroCours = LireReference(Net(), CoursDeRelation(Net()), AStocke.IdentCours, true, AErreur);
     AArticle.GenreRessource = Professeur;
     AArticle.NumeroRessource =
-        LireReference(this, base ? base->XiProfesseur() : nullptr, AStocke.IdentProfesseur, true, AErreur);
+        LireReference(Net(), base ? base->XiProfesseur() : nullptr, AStocke.IdentProfesseur, true, AErreur);
 }
 
 void TNetRelationCoursSubstitut::StockeVersArticle(const TypeNetRelationCoursSubstitut& AStocke,
                                                    TypeRelationCoursSubstitut& AArticle, uint8_t,
                                                    ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
-    AArticle.NumeroCoursNormal = LireReference(this, CoursDeRelation(this), AStocke.IdentCoursNormal, true, AErreur);
+    AArticle.NumeroCoursNormal = LireReference(Net(), CoursDeRelation(Net()), AStocke.IdentCoursNormal, true, AErreur);
     AArticle.NumeroCoursSubstitut =
-        LireReference(this, CoursDeRelation(this), AStocke.IdentCoursSubstitut, true, AErreur);
+        LireReference(Net(), CoursDeRelation(Net()), AStocke.IdentCoursSubstitut, true, AErreur);
     AArticle.Domaine = AStocke.Domaine;
 }
 
@@ -197,9 +197,9 @@ void TNetRelationCoursSubstitut::ArticleVersStocke(const TypeRelationCoursSubsti
                                                    TypeNetRelationCoursSubstitut& AStocke, uint8_t, uint32_t,
                                                    ComPtr<IResultat>& AErreur) {
     AStocke.Ident = AArticle.Ident;
-    AStocke.IdentCoursNormal = EcrireReference(this, CoursDeRelation(this), AArticle.NumeroCoursNormal, true, AErreur);
+    AStocke.IdentCoursNormal = EcrireReference(Net(), CoursDeRelation(Net()), AArticle.NumeroCoursNormal, true, AErreur);
     AStocke.IdentCoursSubstitut =
-        EcrireReference(this, CoursDeRelation(this), AArticle.NumeroCoursSubstitut, true, AErreur);
+        EcrireReference(Net(), CoursDeRelation(Net()), AArticle.NumeroCoursSubstitut, true, AErreur);
     AStocke.Domaine = AArticle.Domaine;
 }
 
@@ -228,9 +228,9 @@ void TNetRelationCoursEtiquette::StockeVersArticle(const TypeNetRelationCoursEti
                                                    TypeRelationCoursEtiquette& AArticle, uint8_t,
                                                    ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
-    AArticle.NumeroCours = LireReference(this, CoursDeRelation(this), AStocke.NumeroCours, true, AErreur);
+    AArticle.NumeroCours = LireReference(Net(), CoursDeRelation(Net()), AStocke.NumeroCours, true, AErreur);
     AArticle.NumeroEtiquetteCours =
-        LireReference(this, TableDeBase<TXiEtiquetteCours>(this), AStocke.NumeroEtiquetteCours, true, AErreur);
+        LireReference(Net(), TableDeBase<TXiEtiquetteCours>(Net()), AStocke.NumeroEtiquetteCours, true, AErreur);
     AArticle.Semaine = AStocke.Semaine;
 }
 
@@ -238,9 +238,9 @@ void TNetRelationCoursEtiquette::ArticleVersStocke(const TypeRelationCoursEtique
                                                    TypeNetRelationCoursEtiquette& AStocke, uint8_t, uint32_t,
                                                    ComPtr<IResultat>& AErreur) {
     AStocke.Ident = AArticle.Ident;
-    AStocke.NumeroCours = EcrireReference(this, CoursDeRelation(this), AArticle.NumeroCours, true, AErreur);
+    AStocke.NumeroCours = EcrireReference(Net(), CoursDeRelation(Net()), AArticle.NumeroCours, true, AErreur);
     AStocke.NumeroEtiquetteCours =
-        EcrireReference(this, TableDeBase<TXiEtiquetteCours>(this), AArticle.NumeroEtiquetteCours, true, AErreur);
+        EcrireReference(Net(), TableDeBase<TXiEtiquetteCours>(Net()), AArticle.NumeroEtiquetteCours, true, AErreur);
     AStocke.Semaine = AArticle.Semaine;
 }
 
@@ -256,18 +256,18 @@ void TNetRelationCoursServiceGEP::StockeVersArticle(const TypeNetRelationCoursSe
                                                     TypeRelationCoursServiceGEP& AArticle, uint8_t,
                                                     ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
-    AArticle.NumeroCoursTlx = LireReference(this, CoursDeRelation(this), AStocke.NumeroCoursTlx, true, AErreur);
+    AArticle.NumeroCoursTlx = LireReference(Net(), CoursDeRelation(Net()), AStocke.NumeroCoursTlx, true, AErreur);
     AArticle.NumeroServiceGEP =
-        LireReference(this, TableDeBase<TXiServiceGEP>(this), AStocke.NumeroServiceGEP, true, AErreur);
+        LireReference(Net(), TableDeBase<TXiServiceGEP>(Net()), AStocke.NumeroServiceGEP, true, AErreur);
 }
 
 void TNetRelationCoursServiceGEP::ArticleVersStocke(const TypeRelationCoursServiceGEP& AArticle,
                                                     TypeNetRelationCoursServiceGEP& AStocke, uint8_t, uint32_t,
                                                     ComPtr<IResultat>& AErreur) {
     AStocke.Ident = AArticle.Ident;
-    AStocke.NumeroCoursTlx = EcrireReference(this, CoursDeRelation(this), AArticle.NumeroCoursTlx, true, AErreur);
+    AStocke.NumeroCoursTlx = EcrireReference(Net(), CoursDeRelation(Net()), AArticle.NumeroCoursTlx, true, AErreur);
     AStocke.NumeroServiceGEP =
-        EcrireReference(this, TableDeBase<TXiServiceGEP>(this), AArticle.NumeroServiceGEP, true, AErreur);
+        EcrireReference(Net(), TableDeBase<TXiServiceGEP>(Net()), AArticle.NumeroServiceGEP, true, AErreur);
 }
 
 TNetXi* TInstanciateurRelationCoursServiceGEP::Instancier(TNetBase* ANetBase) {

@@ -51,7 +51,7 @@ class TNetRelationCours_Base : public TNetXiBrvType<TypeRelationCours, TypeNet> 
 public:
     using TNetXiBrvType<TypeRelationCours, TypeNet>::TNetXiBrvType;
     void ApresLectureArticle(const void*, uint32_t ANumero, ComPtr<IResultat>& AResultat, void*) override {
-        RelierCoursFilsAuPere(this, ANumero);
+        RelierCoursFilsAuPere(this->Net(), ANumero);
         AResultat = nullptr;
     }
 };

@@ -24,10 +24,10 @@ void TNetRelationGroupeDivisionGEP::StockeVersArticle(const TypeNetRelationGroup
     AArticle.Ident = AStocke.Ident;
     AArticle.GenreRelationRessourceGEP = AStocke.GenreRelationRessourceGEP;
     AArticle.NumeroGroupe =
-        LireReference(this, TableGroupeDuLienGEP(this, AStocke.GenreRelationRessourceGEP), AStocke.IdentGroupe, true,
+        LireReference(Net(), TableGroupeDuLienGEP(Net(), AStocke.GenreRelationRessourceGEP), AStocke.IdentGroupe, true,
                       AErreur);
     AArticle.NumeroDivision =
-        LireReference(this, TableDeBase<TXiDivisionGEP>(this), AStocke.IdentDivision, true, AErreur);
+        LireReference(Net(), TableDeBase<TXiDivisionGEP>(Net()), AStocke.IdentDivision, true, AErreur);
 }
 
 void TNetRelationGroupeDivisionGEP::ArticleVersStocke(const TypeRelationGroupeDivisionGEP& AArticle,
@@ -36,10 +36,10 @@ void TNetRelationGroupeDivisionGEP::ArticleVersStocke(const TypeRelationGroupeDi
     AStocke = TypeNetRelationGroupeDivisionGEP{};
     AStocke.Ident = AArticle.Ident;
     AStocke.GenreRelationRessourceGEP = AArticle.GenreRelationRessourceGEP;
-    AStocke.IdentGroupe = EcrireReference(this, TableGroupeDuLienGEP(this, AArticle.GenreRelationRessourceGEP),
+    AStocke.IdentGroupe = EcrireReference(Net(), TableGroupeDuLienGEP(Net(), AArticle.GenreRelationRessourceGEP),
                                           AArticle.NumeroGroupe, true, AErreur);
     AStocke.IdentDivision =
-        EcrireReference(this, TableDeBase<TXiDivisionGEP>(this), AArticle.NumeroDivision, true, AErreur);
+        EcrireReference(Net(), TableDeBase<TXiDivisionGEP>(Net()), AArticle.NumeroDivision, true, AErreur);
 }
 
 TNetXi* TInstanciateurRelationGroupeDivisionGEP::Instancier(TNetBase* ANetBase) {

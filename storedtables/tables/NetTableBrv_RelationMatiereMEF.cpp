@@ -80,9 +80,9 @@ void TNetRelationMatiereMEF_Base<TypeNet>::ApresLectureArticle(const void* AStoc
 void TNetRelationMatiereMEF::StockeVersArticle(const TypeNetRelationMatiereMEF& AStocke,
                                                TypeRelationMatiereMEF& AArticle, uint8_t AAction,
                                                ComPtr<IResultat>& AErreur) {
-    MatiereMEFVersArticle(this, AStocke, AArticle, AErreur);
-    AArticle.NumeroDiscipline = LireLienMatiereMEF<TXiDiscipline>(this, AStocke.IdentDiscipline, false, AErreur);
-    MereMatiereMEFVersArticle(this, AStocke, AArticle, AAction == 1 || !EtatInclus(etats_netbase::LectureDonnees),
+    MatiereMEFVersArticle(Net(), AStocke, AArticle, AErreur);
+    AArticle.NumeroDiscipline = LireLienMatiereMEF<TXiDiscipline>(Net(), AStocke.IdentDiscipline, false, AErreur);
+    MereMatiereMEFVersArticle(Net(), AStocke, AArticle, AAction == 1 || !EtatInclus(etats_netbase::LectureDonnees),
                               AErreur);
 }
 
@@ -91,14 +91,14 @@ void TNetRelationMatiereMEF::ArticleVersStocke(const TypeRelationMatiereMEF& AAr
                                                ComPtr<IResultat>& AErreur) {
     AStocke = TypeNetRelationMatiereMEF{};
     AStocke.Ident = AArticle.Ident;
-    AStocke.IdentMatiere = EcrireLienMatiereMEF<TXiMatiere>(this, AArticle.NumeroMatiere, true, AErreur);
-    AStocke.IdentMEF = EcrireLienMatiereMEF<TXiMEF>(this, AArticle.NumeroMEF, true, AErreur);
-    AStocke.IdentPonderation = EcrireLienMatiereMEF<TXiPonderation>(this, AArticle.NumeroPonderation, true, AErreur);
-    AStocke.IdentDiscipline = EcrireLienMatiereMEF<TXiDiscipline>(this, AArticle.NumeroDiscipline, false, AErreur);
+    AStocke.IdentMatiere = EcrireLienMatiereMEF<TXiMatiere>(Net(), AArticle.NumeroMatiere, true, AErreur);
+    AStocke.IdentMEF = EcrireLienMatiereMEF<TXiMEF>(Net(), AArticle.NumeroMEF, true, AErreur);
+    AStocke.IdentPonderation = EcrireLienMatiereMEF<TXiPonderation>(Net(), AArticle.NumeroPonderation, true, AErreur);
+    AStocke.IdentDiscipline = EcrireLienMatiereMEF<TXiDiscipline>(Net(), AArticle.NumeroDiscipline, false, AErreur);
     // A mother written alone (not from the table) names no article and stays unmarked.
     AStocke.EstMere = ANumero != 0 && AArticle.NumeroRelationMere == ANumero;
     AStocke.IdentRelationMere = AStocke.EstMere ? AArticle.Ident
-                                                : EcrireReference(this, Table(), AArticle.NumeroRelationMere, false, AErreur);
+                                                : EcrireReference(Net(), Table(), AArticle.NumeroRelationMere, false, AErreur);
     AStocke.Effectif = AArticle.Effectif;
     AStocke.EffectifParGroupe = AArticle.EffectifParGroupe;
     AStocke.DureeMinimum = AArticle.DureeMinimum;
@@ -116,13 +116,13 @@ void TNetRelationMatiereMEF::ArticleVersStocke(const TypeRelationMatiereMEF& AAr
 void TNetRelationMatiereMEFTlxAvant1600::StockeVersArticle(const TypeNetRelationMatiereMEFTlxAvant1600& AStocke,
                                                            TypeRelationMatiereMEF& AArticle, uint8_t AAction,
                                                            ComPtr<IResultat>& AErreur) {
-    MatiereMEFVersArticle(this, AStocke, AArticle, AErreur);
+    MatiereMEFVersArticle(Net(), AStocke, AArticle, AErreur);
     // These bases name the nameless discipline where today's name none.
-    const uint32_t discipline = LireLienMatiereMEF<TXiDiscipline>(this, AStocke.IdentDiscipline, true, AErreur);
-    auto* disciplines = TableDeBase<TXiDiscipline>(this);
+    const uint32_t discipline = LireLienMatiereMEF<TXiDiscipline>(Net(), AStocke.IdentDiscipline, true, AErreur);
+    auto* disciplines = TableDeBase<TXiDiscipline>(Net());
     if (discipline != 0 && !(disciplines && discipline == disciplines->ChercherDisciplineSansNom()))
         AArticle.NumeroDiscipline = discipline;
-    MereMatiereMEFVersArticle(this, AStocke, AArticle, AAction == 1, AErreur);
+    MereMatiereMEFVersArticle(Net(), AStocke, AArticle, AAction == 1, AErreur);
 }
 
 template class TNetRelationMatiereMEF_Base<TypeNetRelationMatiereMEF>;
@@ -133,9 +133,9 @@ void TNetRelationRelationsMatiereMEF::StockeVersArticle(const TypeNetRelationRel
                                                         TypeRelationRelationsMatiereMEF& AArticle, uint8_t,
                                                         ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
-    AArticle.NumeroRelationMere = LireLienMatiereMEF<TXiRelationMatiereMEF>(this, AStocke.IdentRelationMere, true, AErreur);
+    AArticle.NumeroRelationMere = LireLienMatiereMEF<TXiRelationMatiereMEF>(Net(), AStocke.IdentRelationMere, true, AErreur);
     AArticle.NumeroRelationFille =
-        LireLienMatiereMEF<TXiRelationMatiereMEF>(this, AStocke.IdentRelationFille, true, AErreur);
+        LireLienMatiereMEF<TXiRelationMatiereMEF>(Net(), AStocke.IdentRelationFille, true, AErreur);
 }
 
 void TNetRelationRelationsMatiereMEF::ArticleVersStocke(const TypeRelationRelationsMatiereMEF& AArticle,
@@ -144,16 +144,16 @@ void TNetRelationRelationsMatiereMEF::ArticleVersStocke(const TypeRelationRelati
     AStocke = TypeNetRelationRelationsMatiereMEF{};
     AStocke.Ident = AArticle.Ident;
     AStocke.IdentRelationMere =
-        EcrireLienMatiereMEF<TXiRelationMatiereMEF>(this, AArticle.NumeroRelationMere, true, AErreur);
+        EcrireLienMatiereMEF<TXiRelationMatiereMEF>(Net(), AArticle.NumeroRelationMere, true, AErreur);
     AStocke.IdentRelationFille =
-        EcrireLienMatiereMEF<TXiRelationMatiereMEF>(this, AArticle.NumeroRelationFille, true, AErreur);
+        EcrireLienMatiereMEF<TXiRelationMatiereMEF>(Net(), AArticle.NumeroRelationFille, true, AErreur);
 }
 
 void TNetRelationRelationsMatiereMEF::ApresLectureArticle(const void*, uint32_t ANumero, ComPtr<IResultat>& AResultat,
                                                           void*) {
     AResultat = nullptr;
     auto* paires = dynamic_cast<TXiRelationRelationsMatiereMEF*>(Table());
-    auto* relations = TableDeBase<TXiRelationMatiereMEF>(this);
+    auto* relations = TableDeBase<TXiRelationMatiereMEF>(Net());
     TypeRelationRelationsMatiereMEF paire;
     if (!paires || !relations || !paires->TryLireArticle(ANumero, paire)) return;
     TypeRelationMatiereMEF fille;
@@ -168,8 +168,8 @@ void TNetRelationMatiereMEFGEP::StockeVersArticle(const TypeNetRelationMatiereME
                                                   TypeRelationMatiereMEFGEP& AArticle, uint8_t,
                                                   ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
-    AArticle.NumeroMatiereGEP = LireLienMatiereMEF<TXiMatiereGEP>(this, AStocke.IdentMatiereGEP, true, AErreur);
-    AArticle.NumeroMEFGEP = LireLienMatiereMEF<TXiMEFGEP>(this, AStocke.IdentMEFGEP, true, AErreur);
+    AArticle.NumeroMatiereGEP = LireLienMatiereMEF<TXiMatiereGEP>(Net(), AStocke.IdentMatiereGEP, true, AErreur);
+    AArticle.NumeroMEFGEP = LireLienMatiereMEF<TXiMEFGEP>(Net(), AStocke.IdentMEFGEP, true, AErreur);
     AArticle.DureeService = AStocke.DureeService;
     AArticle.DureeMinimum = AStocke.DureeMinimum;
     AArticle.DureeMaximum = AStocke.DureeMaximum;
@@ -182,8 +182,8 @@ void TNetRelationMatiereMEFGEP::ArticleVersStocke(const TypeRelationMatiereMEFGE
                                                   ComPtr<IResultat>& AErreur) {
     AStocke = TypeNetRelationMatiereMEFGEP{};
     AStocke.Ident = AArticle.Ident;
-    AStocke.IdentMatiereGEP = EcrireLienMatiereMEF<TXiMatiereGEP>(this, AArticle.NumeroMatiereGEP, true, AErreur);
-    AStocke.IdentMEFGEP = EcrireLienMatiereMEF<TXiMEFGEP>(this, AArticle.NumeroMEFGEP, true, AErreur);
+    AStocke.IdentMatiereGEP = EcrireLienMatiereMEF<TXiMatiereGEP>(Net(), AArticle.NumeroMatiereGEP, true, AErreur);
+    AStocke.IdentMEFGEP = EcrireLienMatiereMEF<TXiMEFGEP>(Net(), AArticle.NumeroMEFGEP, true, AErreur);
     AStocke.DureeService = AArticle.DureeService;
     AStocke.DureeMinimum = AArticle.DureeMinimum;
     AStocke.DureeMaximum = AArticle.DureeMaximum;
@@ -214,14 +214,14 @@ void TNetRelationMatiereMEFVRTAvantBrivel::StockeVersArticle(const TypeNetRelati
                                                              TypeRelationMatiereMEFGEP& AArticle, uint8_t,
                                                              ComPtr<IResultat>& AErreur) {
     AArticle.Ident = 0;
-    LienMatiereMEFAncien(this, AStocke.IdentMEF, AStocke, AErreur);
+    LienMatiereMEFAncien(Net(), AStocke.IdentMEF, AStocke, AErreur);
 }
 
 void TNetRelationMatiereMEFVRTAvant12_0_0::StockeVersArticle(const TypeNetRelationMatiereMEFVRTAvantBrivel& AStocke,
                                                              TypeRelationMatiereMEFGEP& AArticle, uint8_t,
                                                              ComPtr<IResultat>& AErreur) {
     AArticle.Ident = 0;
-    LienMatiereMEFAncien(this, TranslaterLecture(this, u"MEFVrtAvant12_GestionClePrimaire", AStocke.IdentMEF), AStocke,
+    LienMatiereMEFAncien(Net(), TranslaterLecture(Net(), u"MEFVrtAvant12_GestionClePrimaire", AStocke.IdentMEF), AStocke,
                          AErreur);
 }
 
@@ -231,8 +231,8 @@ void TNetRelationGroupeEleveGEP::StockeVersArticle(const TypeNetRelationGroupeEl
                                                    TypeRelationGroupeEleveGEP& AArticle, uint8_t,
                                                    ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
-    AArticle.NumeroEleveGEP = LireLienMatiereMEF<TXiEleveGEP>(this, AStocke.IdentEleveGEP, true, AErreur);
-    AArticle.NumeroGroupeGEP = LireLienMatiereMEF<TXiGroupeGEP>(this, AStocke.IdentGroupeGEP, true, AErreur);
+    AArticle.NumeroEleveGEP = LireLienMatiereMEF<TXiEleveGEP>(Net(), AStocke.IdentEleveGEP, true, AErreur);
+    AArticle.NumeroGroupeGEP = LireLienMatiereMEF<TXiGroupeGEP>(Net(), AStocke.IdentGroupeGEP, true, AErreur);
 }
 
 void TNetRelationGroupeEleveGEP::ArticleVersStocke(const TypeRelationGroupeEleveGEP& AArticle,
@@ -240,8 +240,8 @@ void TNetRelationGroupeEleveGEP::ArticleVersStocke(const TypeRelationGroupeEleve
                                                    ComPtr<IResultat>& AErreur) {
     AStocke = TypeNetRelationGroupeEleveGEP{};
     AStocke.Ident = AArticle.Ident;
-    AStocke.IdentEleveGEP = EcrireLienMatiereMEF<TXiEleveGEP>(this, AArticle.NumeroEleveGEP, true, AErreur);
-    AStocke.IdentGroupeGEP = EcrireLienMatiereMEF<TXiGroupeGEP>(this, AArticle.NumeroGroupeGEP, true, AErreur);
+    AStocke.IdentEleveGEP = EcrireLienMatiereMEF<TXiEleveGEP>(Net(), AArticle.NumeroEleveGEP, true, AErreur);
+    AStocke.IdentGroupeGEP = EcrireLienMatiereMEF<TXiGroupeGEP>(Net(), AArticle.NumeroGroupeGEP, true, AErreur);
 }
 
 // The converter of older links --------------------------------------------------------------------

@@ -67,12 +67,12 @@ void TNetRelationCahierDeTexteElement::StockeVersArticle(const TypeNetRelationCa
                                                          TypeRelationCahierDeTexteElement& AArticle, uint8_t,
                                                          ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
-    AArticle.NumeroCahierDeTexte = LireLienCdt<TXiCahierDeTexte>(this, AStocke.IdentCahierDeTexte, true, AErreur);
+    AArticle.NumeroCahierDeTexte = LireLienCdt<TXiCahierDeTexte>(Net(), AStocke.IdentCahierDeTexte, true, AErreur);
     AArticle.GenreElementCDT = AStocke.GenreElementCDT;
-    AArticle.NumeroElementCDT = LireElementCDT(this, AStocke.GenreElementCDT, AStocke.IdentElementCDT, AErreur);
+    AArticle.NumeroElementCDT = LireElementCDT(Net(), AStocke.GenreElementCDT, AStocke.IdentElementCDT, AErreur);
     AArticle.Ordre = AStocke.Ordre;
     AArticle.NumeroRelationDossierProgressionElement = LireLienCdt<TXiRelationDossierProgressionElement>(
-        this, AStocke.IdentRelationDossierProgressionElement, false, AErreur);
+        Net(), AStocke.IdentRelationDossierProgressionElement, false, AErreur);
 }
 
 void TNetRelationCahierDeTexteElement::ArticleVersStocke(const TypeRelationCahierDeTexteElement& AArticle,
@@ -80,12 +80,12 @@ void TNetRelationCahierDeTexteElement::ArticleVersStocke(const TypeRelationCahie
                                                          uint32_t, ComPtr<IResultat>& AErreur) {
     AStocke = TypeNetRelationCahierDeTexteElement{};
     AStocke.Ident = AArticle.Ident;
-    AStocke.IdentCahierDeTexte = EcrireLienCdt<TXiCahierDeTexte>(this, AArticle.NumeroCahierDeTexte, true, AErreur);
+    AStocke.IdentCahierDeTexte = EcrireLienCdt<TXiCahierDeTexte>(Net(), AArticle.NumeroCahierDeTexte, true, AErreur);
     AStocke.GenreElementCDT = AArticle.GenreElementCDT;
-    AStocke.IdentElementCDT = EcrireElementCDT(this, AArticle.GenreElementCDT, AArticle.NumeroElementCDT, AErreur);
+    AStocke.IdentElementCDT = EcrireElementCDT(Net(), AArticle.GenreElementCDT, AArticle.NumeroElementCDT, AErreur);
     AStocke.Ordre = AArticle.Ordre;
     AStocke.IdentRelationDossierProgressionElement = EcrireLienCdt<TXiRelationDossierProgressionElement>(
-        this, AArticle.NumeroRelationDossierProgressionElement, false, AErreur);
+        Net(), AArticle.NumeroRelationDossierProgressionElement, false, AErreur);
 }
 
 TNetXi* TInstanciateurRelationCahierDeTexteElement::Instancier(TNetBase* ANetBase) {
@@ -99,9 +99,9 @@ void TNetRelationDocumentJointTAF::StockeVersArticle(const TypeNetRelationDocume
                                                      TypeRelationDocumentJointTAF& AArticle, uint8_t,
                                                      ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
-    AArticle.NumeroDocumentJoint = LireLienCdt<TXiDocumentJoint>(this, AStocke.IdentDocumentJoint, true, AErreur);
+    AArticle.NumeroDocumentJoint = LireLienCdt<TXiDocumentJoint>(Net(), AStocke.IdentDocumentJoint, true, AErreur);
     AArticle.GenreElementCDT = AStocke.GenreElementCDT;
-    AArticle.NumeroElementCDT = LireElementCDT(this, AStocke.GenreElementCDT, AStocke.IdentElementCDT, AErreur);
+    AArticle.NumeroElementCDT = LireElementCDT(Net(), AStocke.GenreElementCDT, AStocke.IdentElementCDT, AErreur);
 }
 
 void TNetRelationDocumentJointTAF::ArticleVersStocke(const TypeRelationDocumentJointTAF& AArticle,
@@ -109,26 +109,26 @@ void TNetRelationDocumentJointTAF::ArticleVersStocke(const TypeRelationDocumentJ
                                                      ComPtr<IResultat>& AErreur) {
     AStocke = TypeNetRelationDocumentJointTAF{};
     AStocke.Ident = AArticle.Ident;
-    AStocke.IdentDocumentJoint = EcrireLienCdt<TXiDocumentJoint>(this, AArticle.NumeroDocumentJoint, true, AErreur);
+    AStocke.IdentDocumentJoint = EcrireLienCdt<TXiDocumentJoint>(Net(), AArticle.NumeroDocumentJoint, true, AErreur);
     AStocke.GenreElementCDT = AArticle.GenreElementCDT;
-    AStocke.IdentElementCDT = EcrireElementCDT(this, AArticle.GenreElementCDT, AArticle.NumeroElementCDT, AErreur);
+    AStocke.IdentElementCDT = EcrireElementCDT(Net(), AArticle.GenreElementCDT, AArticle.NumeroElementCDT, AErreur);
 }
 
 void TNetRelationDocumentJointTAFAvantBrivel::StockeVersArticle(
     const TypeNetRelationDocumentJointTAFVRTAvantBrivel& AStocke, TypeRelationDocumentJointTAF& AArticle, uint8_t,
     ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
-    AArticle.NumeroDocumentJoint = LireLienCdt<TXiDocumentJoint>(this, AStocke.IdentDocumentJoint, true, AErreur);
-    const uint32_t cahier = LireLienCdt<TXiCahierDeTexte>(this, AStocke.IdentCahierDeTexte, true, AErreur);
+    AArticle.NumeroDocumentJoint = LireLienCdt<TXiDocumentJoint>(Net(), AStocke.IdentDocumentJoint, true, AErreur);
+    const uint32_t cahier = LireLienCdt<TXiCahierDeTexte>(Net(), AStocke.IdentCahierDeTexte, true, AErreur);
     if (AStocke.IdentTravailAFaire != 0) {
         AArticle.GenreElementCDT = tGECDT_TravailAFaire;
-        AArticle.NumeroElementCDT = LireLienCdt<TXiTravailAFaire>(this, AStocke.IdentTravailAFaire, true, AErreur);
+        AArticle.NumeroElementCDT = LireLienCdt<TXiTravailAFaire>(Net(), AStocke.IdentTravailAFaire, true, AErreur);
         return;
     }
     AArticle.GenreElementCDT = tGECDT_ContenuDeCours;
     AArticle.NumeroElementCDT = 0;
-    auto* relations = TableDeBase<TXiRelationCahierDeTexteElement>(this);
-    auto* contenus = TableDeBase<TXiContenuDeCours>(this);
+    auto* relations = TableDeBase<TXiRelationCahierDeTexteElement>(Net());
+    auto* contenus = TableDeBase<TXiContenuDeCours>(Net());
     // Without its entry the service refuses the content.
     if (!relations || !contenus || cahier == 0) return;
     AArticle.NumeroElementCDT = relations->PremierContenuDuCahierDeTexte(cahier);
@@ -173,8 +173,8 @@ void TNetRelationTravailAFaireEleve::StockeVersArticle(const TypeNetRelationTrav
                                                        TypeRelationTravailAFaireEleve& AArticle, uint8_t,
                                                        ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
-    AArticle.NumeroEleve = LireLienCdt<TXiEleve>(this, AStocke.IdentEleve, true, AErreur);
-    AArticle.NumeroTravailAFaire = LireLienCdt<TXiTravailAFaire>(this, AStocke.IdentTravailAFaire, true, AErreur);
+    AArticle.NumeroEleve = LireLienCdt<TXiEleve>(Net(), AStocke.IdentEleve, true, AErreur);
+    AArticle.NumeroTravailAFaire = LireLienCdt<TXiTravailAFaire>(Net(), AStocke.IdentTravailAFaire, true, AErreur);
     AArticle.DateRealisation = AStocke.DateRealisation;
 }
 
@@ -183,8 +183,8 @@ void TNetRelationTravailAFaireEleve::ArticleVersStocke(const TypeRelationTravail
                                                        ComPtr<IResultat>& AErreur) {
     AStocke = TypeNetRelationTravailAFaireEleve{};
     AStocke.Ident = AArticle.Ident;
-    AStocke.IdentEleve = EcrireLienCdt<TXiEleve>(this, AArticle.NumeroEleve, true, AErreur);
-    AStocke.IdentTravailAFaire = EcrireLienCdt<TXiTravailAFaire>(this, AArticle.NumeroTravailAFaire, true, AErreur);
+    AStocke.IdentEleve = EcrireLienCdt<TXiEleve>(Net(), AArticle.NumeroEleve, true, AErreur);
+    AStocke.IdentTravailAFaire = EcrireLienCdt<TXiTravailAFaire>(Net(), AArticle.NumeroTravailAFaire, true, AErreur);
     AStocke.DateRealisation = AArticle.DateRealisation;
 }
 
@@ -201,8 +201,8 @@ void TNetRelationDossierProgression::StockeVersArticle(const TypeNetRelationDoss
                                                        TypeRelationDossierProgression& AArticle, uint8_t,
                                                        ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
-    AArticle.NumeroPere = LireLienCdt<TXiDossierProgression>(this, AStocke.IdentPere, true, AErreur);
-    AArticle.NumeroFils = LireLienCdt<TXiDossierProgression>(this, AStocke.IdentFils, true, AErreur);
+    AArticle.NumeroPere = LireLienCdt<TXiDossierProgression>(Net(), AStocke.IdentPere, true, AErreur);
+    AArticle.NumeroFils = LireLienCdt<TXiDossierProgression>(Net(), AStocke.IdentFils, true, AErreur);
     AArticle.Ordre = AStocke.Ordre;
 }
 
@@ -211,8 +211,8 @@ void TNetRelationDossierProgression::ArticleVersStocke(const TypeRelationDossier
                                                        ComPtr<IResultat>& AErreur) {
     AStocke = TypeNetRelationDossierProgression{};
     AStocke.Ident = AArticle.Ident;
-    AStocke.IdentPere = EcrireLienCdt<TXiDossierProgression>(this, AArticle.NumeroPere, true, AErreur);
-    AStocke.IdentFils = EcrireLienCdt<TXiDossierProgression>(this, AArticle.NumeroFils, true, AErreur);
+    AStocke.IdentPere = EcrireLienCdt<TXiDossierProgression>(Net(), AArticle.NumeroPere, true, AErreur);
+    AStocke.IdentFils = EcrireLienCdt<TXiDossierProgression>(Net(), AArticle.NumeroFils, true, AErreur);
     AStocke.Ordre = AArticle.Ordre;
 }
 
@@ -228,9 +228,9 @@ void TNetRelationDossierProgressionElement::StockeVersArticle(const TypeNetRelat
                                                               ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
     AArticle.NumeroDossierProgression =
-        LireLienCdt<TXiDossierProgression>(this, AStocke.IdentDossierProgression, true, AErreur);
+        LireLienCdt<TXiDossierProgression>(Net(), AStocke.IdentDossierProgression, true, AErreur);
     AArticle.GenreElementCDT = AStocke.GenreElementCDT;
-    AArticle.NumeroElementCDT = LireElementCDT(this, AStocke.GenreElementCDT, AStocke.IdentElementCDT, AErreur);
+    AArticle.NumeroElementCDT = LireElementCDT(Net(), AStocke.GenreElementCDT, AStocke.IdentElementCDT, AErreur);
     AArticle.Ordre = AStocke.Ordre;
     AArticle.EstPublic = AStocke.EstPublic;
 }
@@ -241,9 +241,9 @@ void TNetRelationDossierProgressionElement::ArticleVersStocke(const TypeRelation
     AStocke = TypeNetRelationDossierProgressionElement{};
     AStocke.Ident = AArticle.Ident;
     AStocke.IdentDossierProgression =
-        EcrireLienCdt<TXiDossierProgression>(this, AArticle.NumeroDossierProgression, true, AErreur);
+        EcrireLienCdt<TXiDossierProgression>(Net(), AArticle.NumeroDossierProgression, true, AErreur);
     AStocke.GenreElementCDT = AArticle.GenreElementCDT;
-    AStocke.IdentElementCDT = EcrireElementCDT(this, AArticle.GenreElementCDT, AArticle.NumeroElementCDT, AErreur);
+    AStocke.IdentElementCDT = EcrireElementCDT(Net(), AArticle.GenreElementCDT, AArticle.NumeroElementCDT, AErreur);
     AStocke.Ordre = AArticle.Ordre;
     AStocke.EstPublic = AArticle.EstPublic;
 }
@@ -260,8 +260,8 @@ void TNetRelationProgressionProfesseur::StockeVersArticle(const TypeNetRelationP
                                                           TypeRelationProgressionProfesseur& AArticle, uint8_t,
                                                           ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
-    AArticle.NumeroProgression = LireLienCdt<TXiProgression>(this, AStocke.IdentProgression, true, AErreur);
-    AArticle.NumeroProfesseur = LireLienCdt<TXiProfesseur>(this, AStocke.IdentProfesseur, true, AErreur);
+    AArticle.NumeroProgression = LireLienCdt<TXiProgression>(Net(), AStocke.IdentProgression, true, AErreur);
+    AArticle.NumeroProfesseur = LireLienCdt<TXiProfesseur>(Net(), AStocke.IdentProfesseur, true, AErreur);
 }
 
 void TNetRelationProgressionProfesseur::ArticleVersStocke(const TypeRelationProgressionProfesseur& AArticle,
@@ -269,8 +269,8 @@ void TNetRelationProgressionProfesseur::ArticleVersStocke(const TypeRelationProg
                                                           uint32_t, ComPtr<IResultat>& AErreur) {
     AStocke = TypeNetRelationProgressionProfesseur{};
     AStocke.Ident = AArticle.Ident;
-    AStocke.IdentProgression = EcrireLienCdt<TXiProgression>(this, AArticle.NumeroProgression, true, AErreur);
-    AStocke.IdentProfesseur = EcrireLienCdt<TXiProfesseur>(this, AArticle.NumeroProfesseur, true, AErreur);
+    AStocke.IdentProgression = EcrireLienCdt<TXiProgression>(Net(), AArticle.NumeroProgression, true, AErreur);
+    AStocke.IdentProfesseur = EcrireLienCdt<TXiProfesseur>(Net(), AArticle.NumeroProfesseur, true, AErreur);
 }
 
 TNetXi* TInstanciateurRelationProgressionProfesseur::Instancier(TNetBase* ANetBase) {

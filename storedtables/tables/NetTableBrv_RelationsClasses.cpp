@@ -21,8 +21,8 @@ void TNetRelationClasseSimulation::StockeVersArticle(const TypeNetRelationClasse
                                                      ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
     AArticle.NumeroSimulation =
-        LireReference(this, TableDeBase<TXiSimulation>(this), AStocke.IdentSimulation, true, AErreur);
-    AArticle.NumeroClasse = LireReference(this, TableDeBase<TXiClasse>(this), AStocke.IdentClasse, true, AErreur);
+        LireReference(Net(), TableDeBase<TXiSimulation>(Net()), AStocke.IdentSimulation, true, AErreur);
+    AArticle.NumeroClasse = LireReference(Net(), TableDeBase<TXiClasse>(Net()), AStocke.IdentClasse, true, AErreur);
 }
 
 void TNetRelationClasseSimulation::ArticleVersStocke(const TypeRelationClasseSimulation& AArticle,
@@ -30,8 +30,8 @@ void TNetRelationClasseSimulation::ArticleVersStocke(const TypeRelationClasseSim
                                                      ComPtr<IResultat>& AErreur) {
     AStocke.Ident = AArticle.Ident;
     AStocke.IdentSimulation =
-        EcrireReference(this, TableDeBase<TXiSimulation>(this), AArticle.NumeroSimulation, true, AErreur);
-    AStocke.IdentClasse = EcrireReference(this, TableDeBase<TXiClasse>(this), AArticle.NumeroClasse, true, AErreur);
+        EcrireReference(Net(), TableDeBase<TXiSimulation>(Net()), AArticle.NumeroSimulation, true, AErreur);
+    AStocke.IdentClasse = EcrireReference(Net(), TableDeBase<TXiClasse>(Net()), AArticle.NumeroClasse, true, AErreur);
 }
 
 TNetXi* TInstanciateurRelationClasseSimulation::Instancier(TNetBase* ANetBase) {
@@ -46,26 +46,26 @@ TNetXi* TInstanciateurRelationClasseSimulation::Instancier(TNetBase* ANetBase) {
 void TNetRelationClasseMEF::StockeVersArticle(const TypeNetRelationClasseMEF& AStocke, TypeRelationClasseMEF& AArticle,
                                               uint8_t, ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
-    AArticle.NumeroClasse = LireReference(this, TableDeBase<TXiClasse>(this), AStocke.IdentClasse, true, AErreur);
-    AArticle.NumeroMEF = LireReference(this, TableDeBase<TXiMEF>(this), AStocke.IdentMEF, true, AErreur);
+    AArticle.NumeroClasse = LireReference(Net(), TableDeBase<TXiClasse>(Net()), AStocke.IdentClasse, true, AErreur);
+    AArticle.NumeroMEF = LireReference(Net(), TableDeBase<TXiMEF>(Net()), AStocke.IdentMEF, true, AErreur);
 }
 
 void TNetRelationClasseMEF::ArticleVersStocke(const TypeRelationClasseMEF& AArticle, TypeNetRelationClasseMEF& AStocke,
                                               uint8_t, uint32_t, ComPtr<IResultat>& AErreur) {
     AStocke.Ident = AArticle.Ident;
-    AStocke.IdentClasse = EcrireReference(this, TableDeBase<TXiClasse>(this), AArticle.NumeroClasse, true, AErreur);
-    AStocke.IdentMEF = EcrireReference(this, TableDeBase<TXiMEF>(this), AArticle.NumeroMEF, true, AErreur);
+    AStocke.IdentClasse = EcrireReference(Net(), TableDeBase<TXiClasse>(Net()), AArticle.NumeroClasse, true, AErreur);
+    AStocke.IdentMEF = EcrireReference(Net(), TableDeBase<TXiMEF>(Net()), AArticle.NumeroMEF, true, AErreur);
 }
 
 void TNetRelationClasseMEFVRTAvant12_0_0::StockeVersArticle(const TypeNetRelationClasseMEFVRTAvant12_0_0& AStocke,
                                                             TypeRelationClasseMEF& AArticle, uint8_t,
                                                             ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
-    AArticle.NumeroClasse = LireReference(this, TableDeBase<TXiClasse>(this), AStocke.IdentClasse, true, AErreur);
+    AArticle.NumeroClasse = LireReference(Net(), TableDeBase<TXiClasse>(Net()), AStocke.IdentClasse, true, AErreur);
     // The marks product renumbered its study codes in 12: the reader of those codes left the
     // translation of the old idents.
-    const uint32_t mef = TranslaterLecture(this, u"MEFVrtAvant12_GestionClePrimaire", AStocke.IdentMEF);
-    AArticle.NumeroMEF = LireReference(this, TableDeBase<TXiMEF>(this), mef, true, AErreur);
+    const uint32_t mef = TranslaterLecture(Net(), u"MEFVrtAvant12_GestionClePrimaire", AStocke.IdentMEF);
+    AArticle.NumeroMEF = LireReference(Net(), TableDeBase<TXiMEF>(Net()), mef, true, AErreur);
 }
 
 TNetXi* TInstanciateurRelationClasseMEF::Instancier(TNetBase* ANetBase) {
@@ -83,10 +83,10 @@ void TNetRelationDisciplineStructurePRV::StockeVersArticle(const TypeNetRelation
                                                            ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
     AArticle.NumeroStructure =
-        LireReference(this, TableDeBase<TXiStructurePRV>(this), AStocke.IdentStructure, true, AErreur);
+        LireReference(Net(), TableDeBase<TXiStructurePRV>(Net()), AStocke.IdentStructure, true, AErreur);
     AArticle.IndiceStructure = AStocke.IndiceStructure;
     AArticle.NumeroDiscipline =
-        LireReference(this, TableDeBase<TXiDiscipline>(this), AStocke.IdentDiscipline, false, AErreur);
+        LireReference(Net(), TableDeBase<TXiDiscipline>(Net()), AStocke.IdentDiscipline, false, AErreur);
     AArticle.GenreStructure = AStocke.GenreStructure;
 }
 
@@ -95,10 +95,10 @@ void TNetRelationDisciplineStructurePRV::ArticleVersStocke(const TypeRelationDis
                                                            uint32_t, ComPtr<IResultat>& AErreur) {
     AStocke.Ident = AArticle.Ident;
     AStocke.IdentStructure =
-        EcrireReference(this, TableDeBase<TXiStructurePRV>(this), AArticle.NumeroStructure, true, AErreur);
+        EcrireReference(Net(), TableDeBase<TXiStructurePRV>(Net()), AArticle.NumeroStructure, true, AErreur);
     AStocke.IndiceStructure = AArticle.IndiceStructure;
     AStocke.IdentDiscipline =
-        EcrireReference(this, TableDeBase<TXiDiscipline>(this), AArticle.NumeroDiscipline, false, AErreur);
+        EcrireReference(Net(), TableDeBase<TXiDiscipline>(Net()), AArticle.NumeroDiscipline, false, AErreur);
     AStocke.GenreStructure = AArticle.GenreStructure;
 }
 
@@ -107,10 +107,10 @@ void TNetRelationDisciplineStructurePRVTlxAvant1600::StockeVersArticle(
     uint8_t, ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
     AArticle.NumeroStructure =
-        LireReference(this, TableDeBase<TXiStructurePRV>(this), AStocke.IdentStructure, true, AErreur);
+        LireReference(Net(), TableDeBase<TXiStructurePRV>(Net()), AStocke.IdentStructure, true, AErreur);
     AArticle.IndiceStructure = AStocke.IndiceStructure;
-    auto* disciplines = TableDeBase<TXiDiscipline>(this);
-    const uint32_t discipline = LireReference(this, disciplines, AStocke.IdentDiscipline, false, AErreur);
+    auto* disciplines = TableDeBase<TXiDiscipline>(Net());
+    const uint32_t discipline = LireReference(Net(), disciplines, AStocke.IdentDiscipline, false, AErreur);
     // Those bases gave a position without discipline the discipline without a name.
     if (discipline != 0 && !(disciplines && discipline == disciplines->ChercherDisciplineSansNom()))
         AArticle.NumeroDiscipline = discipline;

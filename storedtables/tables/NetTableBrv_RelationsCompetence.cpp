@@ -27,20 +27,20 @@ void TNetRelationClassePilierDeCompetence::StockeVersArticle(const TypeNetRelati
                                                              TypeRelationClassePilierDeCompetence& AArticle, uint8_t,
                                                              ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
-    AArticle.NumeroClasse = LireReference(this, TableDeBase<TXiClasse>(this), AStocke.IdentClasse, true, AErreur);
-    AArticle.NumeroPilierDeCompetence = LireReference(this, TableDeBase<TXiPilierDeCompetence>(this),
+    AArticle.NumeroClasse = LireReference(Net(), TableDeBase<TXiClasse>(Net()), AStocke.IdentClasse, true, AErreur);
+    AArticle.NumeroPilierDeCompetence = LireReference(Net(), TableDeBase<TXiPilierDeCompetence>(Net()),
                                                       AStocke.IdentPilierDeCompetence, true, AErreur);
-    AArticle.NumeroPalier = LireReference(this, TableDeBase<TXiPalier>(this), AStocke.IdentPalier, true, AErreur);
+    AArticle.NumeroPalier = LireReference(Net(), TableDeBase<TXiPalier>(Net()), AStocke.IdentPalier, true, AErreur);
 }
 
 void TNetRelationClassePilierDeCompetence::ArticleVersStocke(const TypeRelationClassePilierDeCompetence& AArticle,
                                                              TypeNetRelationClassePilierDeCompetence& AStocke,
                                                              uint8_t, uint32_t, ComPtr<IResultat>& AErreur) {
     AStocke.Ident = AArticle.Ident;
-    AStocke.IdentClasse = EcrireReference(this, TableDeBase<TXiClasse>(this), AArticle.NumeroClasse, true, AErreur);
-    AStocke.IdentPilierDeCompetence = EcrireReference(this, TableDeBase<TXiPilierDeCompetence>(this),
+    AStocke.IdentClasse = EcrireReference(Net(), TableDeBase<TXiClasse>(Net()), AArticle.NumeroClasse, true, AErreur);
+    AStocke.IdentPilierDeCompetence = EcrireReference(Net(), TableDeBase<TXiPilierDeCompetence>(Net()),
                                                       AArticle.NumeroPilierDeCompetence, true, AErreur);
-    AStocke.IdentPalier = EcrireReference(this, TableDeBase<TXiPalier>(this), AArticle.NumeroPalier, true, AErreur);
+    AStocke.IdentPalier = EcrireReference(Net(), TableDeBase<TXiPalier>(Net()), AArticle.NumeroPalier, true, AErreur);
 }
 
 void TNetRelationClassePilierDeCompetenceVRTAvant12_0_0::TraitementComplementaire(ComPtr<IResultat>& AResultat) {
@@ -52,13 +52,13 @@ void TNetRelationClassePilierDeCompetenceVRTAvant12_0_0::StockeVersArticle(
     const TypeNetRelationClassePilierDeCompetenceVRTAvant12_0_0& AStocke, TypeRelationClassePilierDeCompetence& AArticle,
     uint8_t, ComPtr<IResultat>& AErreur) {
     TNouvelleClePilPal cle{0, 0};
-    if (TConvertisseurPilier* convertisseur = ConvertisseurPilierDeLecture(this))
+    if (TConvertisseurPilier* convertisseur = ConvertisseurPilierDeLecture(Net()))
         convertisseur->TryGet(AStocke.IdentPilierDeCompetence, cle);
     AArticle.Ident = AStocke.Ident;
-    AArticle.NumeroClasse = LireReference(this, TableDeBase<TXiClasse>(this), AStocke.IdentClasse, true, AErreur);
+    AArticle.NumeroClasse = LireReference(Net(), TableDeBase<TXiClasse>(Net()), AStocke.IdentClasse, true, AErreur);
     AArticle.NumeroPilierDeCompetence =
-        LireReference(this, TableDeBase<TXiPilierDeCompetence>(this), cle.IdentPilier, true, AErreur);
-    AArticle.NumeroPalier = LireReference(this, TableDeBase<TXiPalier>(this), cle.IdentPalier, true, AErreur);
+        LireReference(Net(), TableDeBase<TXiPilierDeCompetence>(Net()), cle.IdentPilier, true, AErreur);
+    AArticle.NumeroPalier = LireReference(Net(), TableDeBase<TXiPalier>(Net()), cle.IdentPalier, true, AErreur);
     if (AArticle.NumeroClasse == 0)
         throw EExceptionDeserialisationArticle(u"RelationClassePilierDeCompetence référençant une classe invalide "
                                                u"(historique ?)");
@@ -149,7 +149,7 @@ void OrdreDansPalierDuPilier(TNetXi* ANetTable, TypeRelationPalierPilierDeCompet
 void TNetRelationPalierPilierDeCompetence::StockeVersArticle(const TypeNetRelationPalierPilierDeCompetence& AStocke,
                                                              TypeRelationPalierPilierDeCompetence& AArticle, uint8_t,
                                                              ComPtr<IResultat>& AErreur) {
-    RelationPalierPilierVersArticle(this, AStocke, AArticle, AErreur);
+    RelationPalierPilierVersArticle(Net(), AStocke, AArticle, AErreur);
     AArticle.LectureSeule = AStocke.LectureSeule;
     AArticle.AvecSousItems = AStocke.AvecSousItems;
     AArticle.ReferenceBO = AStocke.ReferenceBO;
@@ -165,8 +165,8 @@ void TNetRelationPalierPilierDeCompetence::ArticleVersStocke(const TypeRelationP
                                                              uint8_t, uint32_t, ComPtr<IResultat>& AErreur) {
     AStocke = TypeNetRelationPalierPilierDeCompetence{};
     AStocke.Ident = AArticle.Ident;
-    AStocke.IdentPalier = EcrireReference(this, TableDeBase<TXiPalier>(this), AArticle.NumeroPalier, true, AErreur);
-    AStocke.IdentPilierDeCompetence = EcrireReference(this, TableDeBase<TXiPilierDeCompetence>(this),
+    AStocke.IdentPalier = EcrireReference(Net(), TableDeBase<TXiPalier>(Net()), AArticle.NumeroPalier, true, AErreur);
+    AStocke.IdentPilierDeCompetence = EcrireReference(Net(), TableDeBase<TXiPilierDeCompetence>(Net()),
                                                       AArticle.NumeroPilierDeCompetence, true, AErreur);
     AStocke.LectureSeule = AArticle.LectureSeule;
     AStocke.AvecSousItems = AArticle.AvecSousItems;
@@ -181,7 +181,7 @@ void TNetRelationPalierPilierDeCompetence::ArticleVersStocke(const TypeRelationP
 void TNetRelationPalierPilierDeCompetenceAvant21::StockeVersArticle(
     const TypeNetRelationPalierPilierDeCompetenceAvant21& AStocke, TypeRelationPalierPilierDeCompetence& AArticle,
     uint8_t, ComPtr<IResultat>& AErreur) {
-    RelationPalierPilierVersArticle(this, AStocke, AArticle, AErreur);
+    RelationPalierPilierVersArticle(Net(), AStocke, AArticle, AErreur);
     AArticle.LectureSeule = AStocke.LectureSeule;
     AArticle.AvecSousItems = AStocke.AvecSousItems;
     AArticle.ReferenceBO = AStocke.ReferenceBO;
@@ -195,21 +195,21 @@ void TNetRelationPalierPilierDeCompetenceAvant21::StockeVersArticle(
 void TNetRelationPalierPilierDeCompetenceVRTAvantBrivel::StockeVersArticle(
     const TypeNetRelationPalierPilierDeCompetenceVRTAvantBrivel& AStocke,
     TypeRelationPalierPilierDeCompetence& AArticle, uint8_t, ComPtr<IResultat>& AErreur) {
-    RelationPalierPilierVersArticle(this, AStocke, AArticle, AErreur);
+    RelationPalierPilierVersArticle(Net(), AStocke, AArticle, AErreur);
     AArticle.LectureSeule = AStocke.LectureSeule;
     AArticle.AvecSousItems = AStocke.AvecSousItems;
     AArticle.AvecValidationDomaine = AStocke.AvecValidationDomaine;
     AArticle.ReferenceBO = AStocke.ReferenceBO;
     AArticle.DepuisXML = AStocke.DepuisXML;
-    OrdreDansPalierDuPilier(this, AArticle);
+    OrdreDansPalierDuPilier(Net(), AArticle);
 }
 
 void TNetRelationPalierPilierDeCompetenceTlxAvant20_0_0::StockeVersArticle(
     const TypeNetRelationPalierPilierDeCompetenceTlxAvant20_0_0& AStocke,
     TypeRelationPalierPilierDeCompetence& AArticle, uint8_t, ComPtr<IResultat>& AErreur) {
-    RelationPalierPilierVersArticle(this, AStocke, AArticle, AErreur);
+    RelationPalierPilierVersArticle(Net(), AStocke, AArticle, AErreur);
     AArticle.DepuisXML = true;
-    OrdreDansPalierDuPilier(this, AArticle);
+    OrdreDansPalierDuPilier(Net(), AArticle);
 }
 
 TNetXi* TInstanciateurRelationPalierPilierDeCompetence::Instancier(TNetBase* ANetBase) {
@@ -231,20 +231,20 @@ TNetXi* TInstanciateurRelationPalierPilierDeCompetence::Instancier(TNetBase* ANe
 void TNetRelationItemNiveau::StockeVersArticle(const TypeNetRelationItemNiveau& AStocke,
                                                TypeRelationItemNiveau& AArticle, uint8_t, ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
-    AArticle.NumeroNiveau = LireReference(this, TableDeBase<TXiNiveau>(this), AStocke.IdentNiveau, true, AErreur);
-    AArticle.NumeroItem = LireReference(this, TableDeBase<TXiCompetence>(this), AStocke.IdentItem, true, AErreur);
+    AArticle.NumeroNiveau = LireReference(Net(), TableDeBase<TXiNiveau>(Net()), AStocke.IdentNiveau, true, AErreur);
+    AArticle.NumeroItem = LireReference(Net(), TableDeBase<TXiCompetence>(Net()), AStocke.IdentItem, true, AErreur);
     AArticle.NumeroMatiereLVE =
-        LireReference(this, TableDeBase<TXiMatiere>(this), AStocke.IdentMatiereLVE, false, AErreur);
+        LireReference(Net(), TableDeBase<TXiMatiere>(Net()), AStocke.IdentMatiereLVE, false, AErreur);
 }
 
 void TNetRelationItemNiveau::ArticleVersStocke(const TypeRelationItemNiveau& AArticle,
                                                TypeNetRelationItemNiveau& AStocke, uint8_t, uint32_t,
                                                ComPtr<IResultat>& AErreur) {
     AStocke.Ident = AArticle.Ident;
-    AStocke.IdentNiveau = EcrireReference(this, TableDeBase<TXiNiveau>(this), AArticle.NumeroNiveau, true, AErreur);
-    AStocke.IdentItem = EcrireReference(this, TableDeBase<TXiCompetence>(this), AArticle.NumeroItem, true, AErreur);
+    AStocke.IdentNiveau = EcrireReference(Net(), TableDeBase<TXiNiveau>(Net()), AArticle.NumeroNiveau, true, AErreur);
+    AStocke.IdentItem = EcrireReference(Net(), TableDeBase<TXiCompetence>(Net()), AArticle.NumeroItem, true, AErreur);
     AStocke.IdentMatiereLVE =
-        EcrireReference(this, TableDeBase<TXiMatiere>(this), AArticle.NumeroMatiereLVE, false, AErreur);
+        EcrireReference(Net(), TableDeBase<TXiMatiere>(Net()), AArticle.NumeroMatiereLVE, false, AErreur);
 }
 
 namespace {
@@ -277,28 +277,28 @@ void AffectationItemVersStocke(TNetXi* ANetTable, const TypeX& AArticle, uint32_
 void TNetRelationItemNiveauPersonnel::StockeVersArticle(const TypeNetRelationItemNiveauPersonnel& AStocke,
                                                         TypeRelationItemNiveauPersonnel& AArticle, uint8_t,
                                                         ComPtr<IResultat>& AErreur) {
-    AffectationItemVersArticle<TXiPersonnel>(this, AStocke, AStocke.IdentPersonnel, AArticle, AArticle.NumeroPersonnel,
+    AffectationItemVersArticle<TXiPersonnel>(Net(), AStocke, AStocke.IdentPersonnel, AArticle, AArticle.NumeroPersonnel,
                                              AErreur);
 }
 
 void TNetRelationItemNiveauPersonnel::ArticleVersStocke(const TypeRelationItemNiveauPersonnel& AArticle,
                                                         TypeNetRelationItemNiveauPersonnel& AStocke, uint8_t,
                                                         uint32_t, ComPtr<IResultat>& AErreur) {
-    AffectationItemVersStocke<TXiPersonnel>(this, AArticle, AArticle.NumeroPersonnel, AStocke, AStocke.IdentPersonnel,
+    AffectationItemVersStocke<TXiPersonnel>(Net(), AArticle, AArticle.NumeroPersonnel, AStocke, AStocke.IdentPersonnel,
                                             AErreur);
 }
 
 void TNetRelationItemNiveauProfesseur::StockeVersArticle(const TypeNetRelationItemNiveauProfesseur& AStocke,
                                                          TypeRelationItemNiveauProfesseur& AArticle, uint8_t,
                                                          ComPtr<IResultat>& AErreur) {
-    AffectationItemVersArticle<TXiProfesseur>(this, AStocke, AStocke.IdentProfesseur, AArticle,
+    AffectationItemVersArticle<TXiProfesseur>(Net(), AStocke, AStocke.IdentProfesseur, AArticle,
                                               AArticle.NumeroProfesseur, AErreur);
 }
 
 void TNetRelationItemNiveauProfesseur::ArticleVersStocke(const TypeRelationItemNiveauProfesseur& AArticle,
                                                          TypeNetRelationItemNiveauProfesseur& AStocke, uint8_t,
                                                          uint32_t, ComPtr<IResultat>& AErreur) {
-    AffectationItemVersStocke<TXiProfesseur>(this, AArticle, AArticle.NumeroProfesseur, AStocke,
+    AffectationItemVersStocke<TXiProfesseur>(Net(), AArticle, AArticle.NumeroProfesseur, AStocke,
                                              AStocke.IdentProfesseur, AErreur);
 }
 

@@ -85,34 +85,34 @@ void TNetRelationEleveResponsable::StockeVersArticle(const TypeNetRelationEleveR
                                                      TypeRelationEleveResponsable& AArticle, uint8_t,
                                                      ComPtr<IResultat>& AErreur) {
     AArticle = AStocke;
-    AArticle.NumeroEleve = LireReference(this, TableDeBase<TXiEleve>(this), AStocke.NumeroEleve, true, AErreur);
+    AArticle.NumeroEleve = LireReference(Net(), TableDeBase<TXiEleve>(Net()), AStocke.NumeroEleve, true, AErreur);
     AArticle.NumeroResponsable =
-        LireReference(this, TableDeBase<TXiResponsable>(this), AStocke.NumeroResponsable, true, AErreur);
+        LireReference(Net(), TableDeBase<TXiResponsable>(Net()), AStocke.NumeroResponsable, true, AErreur);
     AArticle.NumeroLienParente =
-        LireReference(this, TableDeBase<TXiLienParente>(this), AStocke.NumeroLienParente, false, AErreur);
+        LireReference(Net(), TableDeBase<TXiLienParente>(Net()), AStocke.NumeroLienParente, false, AErreur);
 }
 
 void TNetRelationEleveResponsable::ArticleVersStocke(const TypeRelationEleveResponsable& AArticle,
                                                      TypeNetRelationEleveResponsable& AStocke, uint8_t, uint32_t,
                                                      ComPtr<IResultat>& AErreur) {
     AStocke = AArticle;
-    AStocke.NumeroEleve = EcrireReference(this, TableDeBase<TXiEleve>(this), AArticle.NumeroEleve, true, AErreur);
+    AStocke.NumeroEleve = EcrireReference(Net(), TableDeBase<TXiEleve>(Net()), AArticle.NumeroEleve, true, AErreur);
     AStocke.NumeroResponsable =
-        EcrireReference(this, TableDeBase<TXiResponsable>(this), AArticle.NumeroResponsable, true, AErreur);
+        EcrireReference(Net(), TableDeBase<TXiResponsable>(Net()), AArticle.NumeroResponsable, true, AErreur);
     AStocke.NumeroLienParente =
-        EcrireReference(this, TableDeBase<TXiLienParente>(this), AArticle.NumeroLienParente, false, AErreur);
+        EcrireReference(Net(), TableDeBase<TXiLienParente>(Net()), AArticle.NumeroLienParente, false, AErreur);
 }
 
 void TNetRelationEleveResponsableAvantBrivel::StockeVersArticle(
     const TypeNetRelationEleveResponsableAvantBrivel& AStocke, TypeRelationEleveResponsable& AArticle, uint8_t,
     ComPtr<IResultat>& AErreur) {
-    PersonnesVersArticle(this, AStocke, AArticle, AErreur);
+    PersonnesVersArticle(Net(), AStocke, AArticle, AErreur);
     AArticle.DestinataireBulletin = AStocke.DestinataireBulletin;
     AArticle.DestinataireInfosEleve = AStocke.DestinataireInfosEleve;
     AArticle.DestinataireInfosProfesseur = AStocke.DestinataireInfosProfesseur;
     AArticle.ResponsableLegal = AStocke.ResponsableLegal;
     AArticle.AccesEspaceParents = AStocke.AccesEspaceParents;
-    RangLegalUnique(this, AArticle);
+    RangLegalUnique(Net(), AArticle);
 }
 
 void TNetRelationEleveResponsableVrtAvant1200::StockeVersArticle(
@@ -123,9 +123,9 @@ void TNetRelationEleveResponsableVrtAvant1200::StockeVersArticle(
     AArticle.ResponsableLegal = AStocke.ResponsableLegal;
     AArticle.AccesEspaceParents = AStocke.AccesEspaceParents;
     AArticle.DestinataireInfosEleve = AStocke.DestinataireCourrier;
-    PersonnesVersArticle(this, AStocke, AArticle, AErreur);
+    PersonnesVersArticle(Net(), AStocke, AArticle, AErreur);
     TDictionnaireConvertisseurs* dictionnaire = DictionnaireConvertisseurs();
-    if (AArticle.NumeroEleve == 0 && LienDEleveHistorique(this, AStocke.IdentEleve, AErreur)) {
+    if (AArticle.NumeroEleve == 0 && LienDEleveHistorique(Net(), AStocke.IdentEleve, AErreur)) {
         // The past pupil keeps his guardian among his birth data.
         if (auto* separateur = dictionnaire ? dynamic_cast<TConvertisseurEleveHistorique*>(
                                                   dictionnaire->Get(convertisseurs_historique::SSeparationEleve))
@@ -141,7 +141,7 @@ void TNetRelationEleveResponsableVrtAvant1200::StockeVersArticle(
                                  : nullptr;
     AArticle.DestinataireInfosProfesseur = accepte && accepte->Translater(AStocke.IdentResponsable);
     // The guardian's general mail follows the link's mail flag.
-    if (auto* responsables = TableDeBase<TXiResponsable>(this); responsables && AArticle.NumeroResponsable != 0) {
+    if (auto* responsables = TableDeBase<TXiResponsable>(Net()); responsables && AArticle.NumeroResponsable != 0) {
         try {
             TypeResponsable responsable;
             if (responsables->TryLireArticle(AArticle.NumeroResponsable, responsable) &&
@@ -152,7 +152,7 @@ void TNetRelationEleveResponsableVrtAvant1200::StockeVersArticle(
         } catch (const Exception&) {
         }
     }
-    RangLegalUnique(this, AArticle);
+    RangLegalUnique(Net(), AArticle);
 }
 
 TNetXi* TInstanciateurRelationEleveResponsable::Instancier(TNetBase* ANetBase) {
@@ -207,8 +207,8 @@ void TNetRelationRessourceEleve::StockeVersArticle(const TypeNetRelationRessourc
     AArticle.Ident = AStocke.Ident;
     AArticle.GenreRessource = AStocke.GenreRessource;
     AArticle.NumeroRessource =
-        LireRessourceEleve(this, AStocke.GenreRessource, AStocke.IdentRessource, cToutesRessourcesEleve, AErreur);
-    AArticle.NumeroEleve = LireReference(this, TableDeBase<TXiEleve>(this), AStocke.IdentEleve, true, AErreur);
+        LireRessourceEleve(Net(), AStocke.GenreRessource, AStocke.IdentRessource, cToutesRessourcesEleve, AErreur);
+    AArticle.NumeroEleve = LireReference(Net(), TableDeBase<TXiEleve>(Net()), AStocke.IdentEleve, true, AErreur);
     AArticle.DateDebut = AStocke.DateDebut;
     AArticle.DateFin = AStocke.DateFin;
 }
@@ -220,11 +220,11 @@ void TNetRelationRessourceEleve::ArticleVersStocke(const TypeRelationRessourceEl
     AStocke.Ident = AArticle.Ident;
     AStocke.GenreRessource = AArticle.GenreRessource;
     if (uint8_t(AArticle.GenreRessource) >= NombreGenresRessource)
-        ErreurSerialisationNet(this, AErreur, cRelationsElevesRessourceInexistante);
+        ErreurSerialisationNet(Net(), AErreur, cRelationsElevesRessourceInexistante);
     else
-        AStocke.IdentRessource = EcrireReference(this, TableRessourceEleve(this, AArticle.GenreRessource),
+        AStocke.IdentRessource = EcrireReference(Net(), TableRessourceEleve(Net(), AArticle.GenreRessource),
                                                  AArticle.NumeroRessource, true, AErreur);
-    AStocke.IdentEleve = EcrireReference(this, TableDeBase<TXiEleve>(this), AArticle.NumeroEleve, true, AErreur);
+    AStocke.IdentEleve = EcrireReference(Net(), TableDeBase<TXiEleve>(Net()), AArticle.NumeroEleve, true, AErreur);
     AStocke.DateDebut = AArticle.DateDebut;
     AStocke.DateFin = AArticle.DateFin;
 }
@@ -235,11 +235,11 @@ void TNetRelationRessourceEleveTlxAvantBrivel::StockeVersArticle(
     AArticle.Ident = AStocke.Ident;
     AArticle.GenreRessource = AStocke.GenreRessource;
     AArticle.NumeroRessource =
-        LireRessourceEleve(this, AStocke.GenreRessource, AStocke.IdentRessource, cToutesRessourcesEleve, AErreur);
-    auto* eleves = TableDeBase<TXiEleve>(this);
-    AArticle.NumeroEleve = LireReference(this, eleves, AStocke.IdentEleve, true, AErreur);
+        LireRessourceEleve(Net(), AStocke.GenreRessource, AStocke.IdentRessource, cToutesRessourcesEleve, AErreur);
+    auto* eleves = TableDeBase<TXiEleve>(Net());
+    AArticle.NumeroEleve = LireReference(Net(), eleves, AStocke.IdentEleve, true, AErreur);
     TDateTime premier, dernier, sortie;
-    BornesAnneeEleves(this, premier, dernier);
+    BornesAnneeEleves(Net(), premier, dernier);
     const TDateTime entree = eleves ? eleves->GetDateEntreeEtablissement(AArticle.NumeroEleve) : premier;
     AArticle.DateDebut = double(entree) > double(premier) ? entree : premier;
     AArticle.DateFin = eleves && eleves->EstSorti(AArticle.NumeroEleve, sortie, dernier) ? sortie : dernier;
@@ -251,14 +251,14 @@ void TNetRelationRessourceEleveTlxAvant22::StockeVersArticle(const TypeNetRelati
                                                              ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
     AArticle.GenreRessource = AStocke.GenreRessource;
-    AArticle.NumeroRessource = LireRessourceEleve(this, AStocke.GenreRessource, AStocke.IdentRessource,
+    AArticle.NumeroRessource = LireRessourceEleve(Net(), AStocke.GenreRessource, AStocke.IdentRessource,
                                                   TypeGenresRessource{Classe, PartieDivision}, AErreur);
     AArticle.DateDebut = AStocke.DateDebut;
     AArticle.DateFin = AStocke.DateFin;
-    auto* eleves = TableDeBase<TXiEleve>(this);
-    AArticle.NumeroEleve = LireReference(this, eleves, AStocke.IdentEleve, true, AErreur);
+    auto* eleves = TableDeBase<TXiEleve>(Net());
+    AArticle.NumeroEleve = LireReference(Net(), eleves, AStocke.IdentEleve, true, AErreur);
     TDateTime premier, dernier, sortie;
-    BornesAnneeEleves(this, premier, dernier);
+    BornesAnneeEleves(Net(), premier, dernier);
     if (double(AArticle.DateDebut) < double(premier)) {
         const TDateTime entree = eleves ? eleves->GetDateEntreeEtablissement(AArticle.NumeroEleve) : premier;
         AArticle.DateDebut = double(entree) > double(premier) ? entree : premier;
@@ -274,11 +274,11 @@ void TNetRelationRessourceEleveVRTAvant22::StockeVersArticle(const TypeNetRelati
                                                              TypeRelationRessourceEleve& AArticle, uint8_t,
                                                              ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
-    AArticle.NumeroEleve = LireReference(this, TableDeBase<TXiEleve>(this), AStocke.IdentEleve, true, AErreur);
+    AArticle.NumeroEleve = LireReference(Net(), TableDeBase<TXiEleve>(Net()), AStocke.IdentEleve, true, AErreur);
     AArticle.DateDebut = std::trunc(double(AStocke.DateDebut));
     AArticle.DateFin = std::trunc(double(AStocke.DateFin));
     AArticle.GenreRessource = AStocke.GenreRessource;
-    AArticle.NumeroRessource = LireRessourceEleve(this, AStocke.GenreRessource, AStocke.IdentRessource,
+    AArticle.NumeroRessource = LireRessourceEleve(Net(), AStocke.GenreRessource, AStocke.IdentRessource,
                                                   TypeGenresRessource{Classe, PartieDivision, Groupe}, AErreur);
     // The group memberships are not kept: the converter puts the pupils in their groups once the
     // whole base is read (dates that make no interval are left out).
@@ -313,8 +313,8 @@ void TNetRelationMatiereEleve::StockeVersArticle(const TypeNetRelationMatiereEle
                                                  TypeRelationMatiereEleve& AArticle, uint8_t,
                                                  ComPtr<IResultat>& AErreur) {
     AArticle = AStocke;
-    AArticle.NumeroMatiere = LireReference(this, TableDeBase<TXiMatiere>(this), AStocke.NumeroMatiere, true, AErreur);
-    AArticle.NumeroEleve = LireReference(this, TableDeBase<TXiEleve>(this), AStocke.NumeroEleve, true, AErreur);
+    AArticle.NumeroMatiere = LireReference(Net(), TableDeBase<TXiMatiere>(Net()), AStocke.NumeroMatiere, true, AErreur);
+    AArticle.NumeroEleve = LireReference(Net(), TableDeBase<TXiEleve>(Net()), AStocke.NumeroEleve, true, AErreur);
 }
 
 void TNetRelationMatiereEleve::ArticleVersStocke(const TypeRelationMatiereEleve& AArticle,
@@ -322,8 +322,8 @@ void TNetRelationMatiereEleve::ArticleVersStocke(const TypeRelationMatiereEleve&
                                                  ComPtr<IResultat>& AErreur) {
     AStocke = AArticle;
     AStocke.NumeroMatiere =
-        EcrireReference(this, TableDeBase<TXiMatiere>(this), AArticle.NumeroMatiere, true, AErreur);
-    AStocke.NumeroEleve = EcrireReference(this, TableDeBase<TXiEleve>(this), AArticle.NumeroEleve, true, AErreur);
+        EcrireReference(Net(), TableDeBase<TXiMatiere>(Net()), AArticle.NumeroMatiere, true, AErreur);
+    AStocke.NumeroEleve = EcrireReference(Net(), TableDeBase<TXiEleve>(Net()), AArticle.NumeroEleve, true, AErreur);
 }
 
 void TNetRelationMatiereEleveVRTAvantBrivel::StockeVersArticle(
@@ -332,9 +332,9 @@ void TNetRelationMatiereEleveVRTAvantBrivel::StockeVersArticle(
     AArticle.Ident = AStocke.Ident;
     AArticle.Ordre = AStocke.Ordre;
     AArticle.GenreAnnee = AStocke.GenreAnnee == 0 ? IA_Precedente : IA_EnCours;
-    AArticle.NumeroMatiere = LireReference(this, TableDeBase<TXiMatiere>(this), AStocke.IdentMatiere, true, AErreur);
-    AArticle.NumeroEleve = LireReference(this, TableDeBase<TXiEleve>(this), AStocke.IdentEleve, true, AErreur);
-    if (AArticle.NumeroEleve == 0) LienDEleveHistorique(this, AStocke.IdentEleve, AErreur);
+    AArticle.NumeroMatiere = LireReference(Net(), TableDeBase<TXiMatiere>(Net()), AStocke.IdentMatiere, true, AErreur);
+    AArticle.NumeroEleve = LireReference(Net(), TableDeBase<TXiEleve>(Net()), AStocke.IdentEleve, true, AErreur);
+    if (AArticle.NumeroEleve == 0) LienDEleveHistorique(Net(), AStocke.IdentEleve, AErreur);
 }
 
 TNetXi* TInstanciateurRelationMatiereEleve::Instancier(TNetBase* ANetBase) {
@@ -381,9 +381,9 @@ void FamilleVersArticle(TNetXi* ANetTable, const S& AStocke, TypeRelationFamille
 
 void TNetRelationFamille::StockeVersArticle(const TypeNetRelationFamille& AStocke, TypeRelationFamille& AArticle,
                                             uint8_t, ComPtr<IResultat>& AErreur) {
-    FamilleVersArticle(this, AStocke, AArticle, AErreur);
+    FamilleVersArticle(Net(), AStocke, AArticle, AErreur);
     AArticle.GenreFamilleElement = AStocke.GenreFamilleElement;
-    AArticle.NumeroElement = LireElementFamille(this, AStocke.GenreFamilleElement, AStocke.NumeroElement, AErreur);
+    AArticle.NumeroElement = LireElementFamille(Net(), AStocke.GenreFamilleElement, AStocke.NumeroElement, AErreur);
 }
 
 void TNetRelationFamille::ArticleVersStocke(const TypeRelationFamille& AArticle, TypeNetRelationFamille& AStocke,
@@ -392,25 +392,25 @@ void TNetRelationFamille::ArticleVersStocke(const TypeRelationFamille& AArticle,
     AStocke.Ident = AArticle.Ident;
     AStocke.GenreFamilleElement = AArticle.GenreFamilleElement;
     if (AArticle.GenreFamilleElement == FAM_Aucun || uint8_t(AArticle.GenreFamilleElement) > uint8_t(FAM_Cours))
-        ErreurSerialisationNet(this, AErreur, cRelationsElevesElementFamilleInexistant);
+        ErreurSerialisationNet(Net(), AErreur, cRelationsElevesElementFamilleInexistant);
     else
-        AStocke.NumeroElement = EcrireReference(this, TableElementFamille(this, AArticle.GenreFamilleElement),
+        AStocke.NumeroElement = EcrireReference(Net(), TableElementFamille(Net(), AArticle.GenreFamilleElement),
                                                 AArticle.NumeroElement, true, AErreur);
-    AStocke.NumeroFamille = EcrireReference(this, TableDeBase<TXiFamille>(this), AArticle.NumeroFamille, true, AErreur);
+    AStocke.NumeroFamille = EcrireReference(Net(), TableDeBase<TXiFamille>(Net()), AArticle.NumeroFamille, true, AErreur);
     AStocke.NumeroSousFamille =
-        EcrireReference(this, TableDeBase<TXiSousFamille>(this), AArticle.NumeroSousFamille, true, AErreur);
+        EcrireReference(Net(), TableDeBase<TXiSousFamille>(Net()), AArticle.NumeroSousFamille, true, AErreur);
 }
 
 void TNetRelationFamilleAvantBrivel::StockeVersArticle(const TypeNetRelationFamilleAvantBrivel& AStocke,
                                                        TypeRelationFamille& AArticle, uint8_t,
                                                        ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
-    AArticle.NumeroFamille = LireReference(this, TableDeBase<TXiFamille>(this), AStocke.IdentFamille, true, AErreur);
+    AArticle.NumeroFamille = LireReference(Net(), TableDeBase<TXiFamille>(Net()), AStocke.IdentFamille, true, AErreur);
     AArticle.NumeroSousFamille =
-        LireReference(this, TableDeBase<TXiSousFamille>(this), AStocke.IdentSousFamille, true, AErreur);
+        LireReference(Net(), TableDeBase<TXiSousFamille>(Net()), AStocke.IdentSousFamille, true, AErreur);
     // The kind is the family's: a family of several kinds cannot say which, the scan stops at
     // the second kind.
-    auto* familles = TableDeBase<TXiFamille>(this);
+    auto* familles = TableDeBase<TXiFamille>(Net());
     const TypeGenresFamille genres = familles ? familles->GenresDeLaFamille(AArticle.NumeroFamille)
                                               : TypeGenresFamille{FAM_Aucun};
     bool trouve = false;
@@ -418,12 +418,12 @@ void TNetRelationFamilleAvantBrivel::StockeVersArticle(const TypeNetRelationFami
         if (!genres.Contains(TypeGenreFamille(g))) continue;
         AArticle.GenreFamilleElement = TypeGenreFamille(g);
         if (trouve) {
-            ErreurDeserialisationNet(this, AErreur, cRelationsElevesElementFamilleInexistant);
+            ErreurDeserialisationNet(Net(), AErreur, cRelationsElevesElementFamilleInexistant);
             break;
         }
         trouve = true;
     }
-    AArticle.NumeroElement = LireElementFamille(this, AArticle.GenreFamilleElement, AStocke.IdentElement, AErreur);
+    AArticle.NumeroElement = LireElementFamille(Net(), AArticle.GenreFamilleElement, AStocke.IdentElement, AErreur);
 }
 
 TNetXi* TInstanciateurRelationFamille::Instancier(TNetBase* ANetBase) {
@@ -456,7 +456,7 @@ void TNetRelationMetaMatiereEleve::StockeVersArticle(const TypeNetRelationMetaMa
                                                      ComPtr<IResultat>& AErreur) {
     const TypeNetRelationMetaMatiereEleveVRTAvantBrivel stocke{AStocke.Ident, AStocke.NumeroMetaMatiere,
                                                                AStocke.NumeroEleve, AStocke.NumeroMatiere};
-    MetaMatiereEleveVersArticle(this, stocke, AArticle, AErreur);
+    MetaMatiereEleveVersArticle(Net(), stocke, AArticle, AErreur);
 }
 
 void TNetRelationMetaMatiereEleve::ArticleVersStocke(const TypeRelationMetaMatiereEleve& AArticle,
@@ -464,16 +464,16 @@ void TNetRelationMetaMatiereEleve::ArticleVersStocke(const TypeRelationMetaMatie
                                                      ComPtr<IResultat>& AErreur) {
     AStocke.Ident = AArticle.Ident;
     AStocke.NumeroMetaMatiere =
-        EcrireReference(this, TableDeBase<TXiMetaMatiere>(this), AArticle.NumeroMetaMatiere, true, AErreur);
-    AStocke.NumeroEleve = EcrireReference(this, TableDeBase<TXiEleve>(this), AArticle.NumeroEleve, true, AErreur);
-    AStocke.NumeroMatiere = EcrireReference(this, TableDeBase<TXiMatiere>(this), AArticle.NumeroMatiere, false, AErreur);
+        EcrireReference(Net(), TableDeBase<TXiMetaMatiere>(Net()), AArticle.NumeroMetaMatiere, true, AErreur);
+    AStocke.NumeroEleve = EcrireReference(Net(), TableDeBase<TXiEleve>(Net()), AArticle.NumeroEleve, true, AErreur);
+    AStocke.NumeroMatiere = EcrireReference(Net(), TableDeBase<TXiMatiere>(Net()), AArticle.NumeroMatiere, false, AErreur);
 }
 
 void TNetRelationMetaMatiereEleveVRTAvantBrivel::StockeVersArticle(
     const TypeNetRelationMetaMatiereEleveVRTAvantBrivel& AStocke, TypeRelationMetaMatiereEleve& AArticle, uint8_t,
     ComPtr<IResultat>& AErreur) {
-    MetaMatiereEleveVersArticle(this, AStocke, AArticle, AErreur);
-    if (AArticle.NumeroEleve == 0) LienDEleveHistorique(this, AStocke.IdentEleve, AErreur);
+    MetaMatiereEleveVersArticle(Net(), AStocke, AArticle, AErreur);
+    if (AArticle.NumeroEleve == 0) LienDEleveHistorique(Net(), AStocke.IdentEleve, AErreur);
 }
 
 TNetXi* TInstanciateurRelationMetaMatiereEleve::Instancier(TNetBase* ANetBase) {
@@ -491,9 +491,9 @@ void TNetRelationEleveService::StockeVersArticle(const TypeNetRelationEleveServi
                                                  TypeRelationEleveService& AArticle, uint8_t,
                                                  ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
-    AArticle.NumeroEleve = LireReference(this, TableDeBase<TXiEleve>(this), AStocke.NumeroEleve, true, AErreur);
+    AArticle.NumeroEleve = LireReference(Net(), TableDeBase<TXiEleve>(Net()), AStocke.NumeroEleve, true, AErreur);
     AArticle.NumeroRelationPeriodeNotationService =
-        LireReference(this, TableDeBase<TXiRelationPeriodeNotationService>(this),
+        LireReference(Net(), TableDeBase<TXiRelationPeriodeNotationService>(Net()),
                       AStocke.NumeroRelationPeriodeNotationService, true, AErreur);
     AArticle.Bonus = AStocke.Bonus;
 }
@@ -502,9 +502,9 @@ void TNetRelationEleveService::ArticleVersStocke(const TypeRelationEleveService&
                                                  TypeNetRelationEleveService& AStocke, uint8_t, uint32_t,
                                                  ComPtr<IResultat>& AErreur) {
     AStocke.Ident = AArticle.Ident;
-    AStocke.NumeroEleve = EcrireReference(this, TableDeBase<TXiEleve>(this), AArticle.NumeroEleve, true, AErreur);
+    AStocke.NumeroEleve = EcrireReference(Net(), TableDeBase<TXiEleve>(Net()), AArticle.NumeroEleve, true, AErreur);
     AStocke.NumeroRelationPeriodeNotationService =
-        EcrireReference(this, TableDeBase<TXiRelationPeriodeNotationService>(this),
+        EcrireReference(Net(), TableDeBase<TXiRelationPeriodeNotationService>(Net()),
                         AArticle.NumeroRelationPeriodeNotationService, true, AErreur);
     AStocke.Bonus = AArticle.Bonus;
 }

@@ -162,13 +162,13 @@ void RelationClasseEleveVersLien(TNetXi* ANet, const TypeNetRelationClasseEleveV
 void TNetRelationClasseEleveVRTAvant12_0_0::StockeVersArticle(const TypeNetRelationClasseEleveVRTAvant12_0_0& AStocke,
                                                               TypeRelationEleveVrtAvantBrivel&, uint8_t,
                                                               ComPtr<IResultat>& AErreur) {
-    RelationClasseEleveVersLien(this, AStocke, true, AErreur);
+    RelationClasseEleveVersLien(Net(), AStocke, true, AErreur);
 }
 
 void TNetRelationClasseEleveVRTAvantBrivel::StockeVersArticle(const TypeNetRelationClasseEleveVRTAvantBrivel& AStocke,
                                                               TypeRelationEleveVrtAvantBrivel&, uint8_t,
                                                               ComPtr<IResultat>& AErreur) {
-    RelationClasseEleveVersLien(this, AStocke, false, AErreur);
+    RelationClasseEleveVersLien(Net(), AStocke, false, AErreur);
 }
 
 TNetXi* TInstanciateurRelationClasseEleveVRTAvantBrivel::Instancier(TNetBase* ANetBase) {
@@ -186,8 +186,8 @@ void TNetRelationGroupeEleveVRTAvantBrivel::StockeVersArticle(const TypeNetRelat
                                                               ComPtr<IResultat>& AErreur) {
     auto* B = dynamic_cast<TBaseXiBrv*>(BaseXi());
     if (!B) return AbandonnerLectureArticle(AErreur);
-    const uint32_t groupe = LireReference(this, B->XiGroupe(), AStocke.IdentGroupe, true, AErreur);
-    const uint32_t eleve = LireReference(this, B->XiEleve(), AStocke.IdentEleve, true, AErreur);
+    const uint32_t groupe = LireReference(Net(), B->XiGroupe(), AStocke.IdentGroupe, true, AErreur);
+    const uint32_t eleve = LireReference(Net(), B->XiEleve(), AStocke.IdentEleve, true, AErreur);
     if (AErreur) return;
     if (auto* convertisseur = TConvertisseurRelationGroupeEleveVRTAvant22::Enregistre(DictionnaireConvertisseurs()))
         convertisseur->AjouterRelation(eleve, groupe, AStocke.DateDebut, AStocke.DateFin);

@@ -56,8 +56,8 @@ void TNetRelationEtablissementLV1::StockeVersArticle(const TypeNetRelationEtabli
                                                      TypeRelationEtablissementLV1& AArticle, uint8_t,
                                                      ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
-    AArticle.NumeroEtablissement = LireLienOrientation<TXiEtablissement>(this, AStocke.IdentEtablissement, AErreur);
-    AArticle.NumeroLV1 = LireLienOrientation<TXiLV1>(this, AStocke.IdentLV1, AErreur);
+    AArticle.NumeroEtablissement = LireLienOrientation<TXiEtablissement>(Net(), AStocke.IdentEtablissement, AErreur);
+    AArticle.NumeroLV1 = LireLienOrientation<TXiLV1>(Net(), AStocke.IdentLV1, AErreur);
 }
 
 void TNetRelationEtablissementLV1::ArticleVersStocke(const TypeRelationEtablissementLV1& AArticle,
@@ -65,16 +65,16 @@ void TNetRelationEtablissementLV1::ArticleVersStocke(const TypeRelationEtablisse
                                                      ComPtr<IResultat>& AErreur) {
     AStocke = TypeNetRelationEtablissementLV1{};
     AStocke.Ident = AArticle.Ident;
-    AStocke.IdentEtablissement = EcrireLienOrientation<TXiEtablissement>(this, AArticle.NumeroEtablissement, AErreur);
-    AStocke.IdentLV1 = EcrireLienOrientation<TXiLV1>(this, AArticle.NumeroLV1, AErreur);
+    AStocke.IdentEtablissement = EcrireLienOrientation<TXiEtablissement>(Net(), AArticle.NumeroEtablissement, AErreur);
+    AStocke.IdentLV1 = EcrireLienOrientation<TXiLV1>(Net(), AArticle.NumeroLV1, AErreur);
 }
 
 void TNetRelationEtablissementAccueilLV1VRTAvant12_0_0::StockeVersArticle(
     const TypeNetRelationEtablissementLV1VRTAvant12_0_0& AStocke, TypeRelationEtablissementLV1& AArticle, uint8_t,
     ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
-    AArticle.NumeroEtablissement = LireEtablissementAccueil(this, AStocke.IdentEtablissementAccueil, AErreur);
-    AArticle.NumeroLV1 = LireLienOrientation<TXiLV1>(this, AStocke.IdentLV1, AErreur);
+    AArticle.NumeroEtablissement = LireEtablissementAccueil(Net(), AStocke.IdentEtablissementAccueil, AErreur);
+    AArticle.NumeroLV1 = LireLienOrientation<TXiLV1>(Net(), AStocke.IdentLV1, AErreur);
 }
 
 TNetXi* TInstanciateurRelationEtablissementLV1::Instancier(TNetBase* ANetBase) {
@@ -90,8 +90,8 @@ void TNetRelationOptionEtablissement::StockeVersArticle(const TypeNetRelationOpt
                                                         ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
     AArticle.NumeroRelationSpecialiteOption =
-        LireLienOrientation<TXiRelationSpecialiteOption>(this, AStocke.IdentRelationSpecialiteOption, AErreur);
-    AArticle.NumeroEtablissement = LireLienOrientation<TXiEtablissement>(this, AStocke.IdentEtablissement, AErreur);
+        LireLienOrientation<TXiRelationSpecialiteOption>(Net(), AStocke.IdentRelationSpecialiteOption, AErreur);
+    AArticle.NumeroEtablissement = LireLienOrientation<TXiEtablissement>(Net(), AStocke.IdentEtablissement, AErreur);
 }
 
 void TNetRelationOptionEtablissement::ArticleVersStocke(const TypeRelationOptionEtablissement& AArticle,
@@ -100,8 +100,8 @@ void TNetRelationOptionEtablissement::ArticleVersStocke(const TypeRelationOption
     AStocke = TypeNetRelationOptionEtablissement{};
     AStocke.Ident = AArticle.Ident;
     AStocke.IdentRelationSpecialiteOption =
-        EcrireLienOrientation<TXiRelationSpecialiteOption>(this, AArticle.NumeroRelationSpecialiteOption, AErreur);
-    AStocke.IdentEtablissement = EcrireLienOrientation<TXiEtablissement>(this, AArticle.NumeroEtablissement, AErreur);
+        EcrireLienOrientation<TXiRelationSpecialiteOption>(Net(), AArticle.NumeroRelationSpecialiteOption, AErreur);
+    AStocke.IdentEtablissement = EcrireLienOrientation<TXiEtablissement>(Net(), AArticle.NumeroEtablissement, AErreur);
 }
 
 void TNetRelationOptionEtablissementAccueilVRTAvant12_0_0::StockeVersArticle(
@@ -109,8 +109,8 @@ void TNetRelationOptionEtablissementAccueilVRTAvant12_0_0::StockeVersArticle(
     uint8_t, ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
     AArticle.NumeroRelationSpecialiteOption =
-        LireLienOrientation<TXiRelationSpecialiteOption>(this, AStocke.IdentRelationSpecialiteOption, AErreur);
-    AArticle.NumeroEtablissement = LireEtablissementAccueil(this, AStocke.IdentEtablissementAccueil, AErreur);
+        LireLienOrientation<TXiRelationSpecialiteOption>(Net(), AStocke.IdentRelationSpecialiteOption, AErreur);
+    AArticle.NumeroEtablissement = LireEtablissementAccueil(Net(), AStocke.IdentEtablissementAccueil, AErreur);
 }
 
 TNetXi* TInstanciateurRelationOptionEtablissement::Instancier(TNetBase* ANetBase) {
@@ -125,8 +125,8 @@ void TNetRelationSpecialiteEtablissement::StockeVersArticle(const TypeNetRelatio
                                                             TypeRelationSpecialiteEtablissement& AArticle, uint8_t,
                                                             ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
-    AArticle.NumeroSpecialite = LireLienOrientation<TXiSpecialite>(this, AStocke.IdentSpecialite, AErreur);
-    AArticle.NumeroEtablissement = LireLienOrientation<TXiEtablissement>(this, AStocke.IdentEtablissement, AErreur);
+    AArticle.NumeroSpecialite = LireLienOrientation<TXiSpecialite>(Net(), AStocke.IdentSpecialite, AErreur);
+    AArticle.NumeroEtablissement = LireLienOrientation<TXiEtablissement>(Net(), AStocke.IdentEtablissement, AErreur);
 }
 
 void TNetRelationSpecialiteEtablissement::ArticleVersStocke(const TypeRelationSpecialiteEtablissement& AArticle,
@@ -134,16 +134,16 @@ void TNetRelationSpecialiteEtablissement::ArticleVersStocke(const TypeRelationSp
                                                             uint32_t, ComPtr<IResultat>& AErreur) {
     AStocke = TypeNetRelationSpecialiteEtablissement{};
     AStocke.Ident = AArticle.Ident;
-    AStocke.IdentSpecialite = EcrireLienOrientation<TXiSpecialite>(this, AArticle.NumeroSpecialite, AErreur);
-    AStocke.IdentEtablissement = EcrireLienOrientation<TXiEtablissement>(this, AArticle.NumeroEtablissement, AErreur);
+    AStocke.IdentSpecialite = EcrireLienOrientation<TXiSpecialite>(Net(), AArticle.NumeroSpecialite, AErreur);
+    AStocke.IdentEtablissement = EcrireLienOrientation<TXiEtablissement>(Net(), AArticle.NumeroEtablissement, AErreur);
 }
 
 void TNetRelationSpecialiteEtablissementAccueilVRTAvant12_0_0::StockeVersArticle(
     const TypeNetRelationSpecialiteEtablissementAccueilVRTAvant12_0_0& AStocke,
     TypeRelationSpecialiteEtablissement& AArticle, uint8_t, ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
-    AArticle.NumeroSpecialite = LireLienOrientation<TXiSpecialite>(this, AStocke.IdentSpecialite, AErreur);
-    AArticle.NumeroEtablissement = LireEtablissementAccueil(this, AStocke.IdentEtablissementAccueil, AErreur);
+    AArticle.NumeroSpecialite = LireLienOrientation<TXiSpecialite>(Net(), AStocke.IdentSpecialite, AErreur);
+    AArticle.NumeroEtablissement = LireEtablissementAccueil(Net(), AStocke.IdentEtablissementAccueil, AErreur);
 }
 
 TNetXi* TInstanciateurRelationSpecialiteEtablissement::Instancier(TNetBase* ANetBase) {
@@ -159,8 +159,8 @@ void TNetRelationSpecialiteOption::StockeVersArticle(const TypeNetRelationSpecia
                                                      TypeRelationSpecialiteOption& AArticle, uint8_t,
                                                      ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
-    AArticle.NumeroSpecialite = LireLienOrientation<TXiSpecialite>(this, AStocke.IdentSpecialite, AErreur);
-    AArticle.NumeroOption = LireLienOrientation<TXiOption>(this, AStocke.IdentOption, AErreur);
+    AArticle.NumeroSpecialite = LireLienOrientation<TXiSpecialite>(Net(), AStocke.IdentSpecialite, AErreur);
+    AArticle.NumeroOption = LireLienOrientation<TXiOption>(Net(), AStocke.IdentOption, AErreur);
 }
 
 void TNetRelationSpecialiteOption::ArticleVersStocke(const TypeRelationSpecialiteOption& AArticle,
@@ -168,8 +168,8 @@ void TNetRelationSpecialiteOption::ArticleVersStocke(const TypeRelationSpecialit
                                                      ComPtr<IResultat>& AErreur) {
     AStocke = TypeNetRelationSpecialiteOption{};
     AStocke.Ident = AArticle.Ident;
-    AStocke.IdentSpecialite = EcrireLienOrientation<TXiSpecialite>(this, AArticle.NumeroSpecialite, AErreur);
-    AStocke.IdentOption = EcrireLienOrientation<TXiOption>(this, AArticle.NumeroOption, AErreur);
+    AStocke.IdentSpecialite = EcrireLienOrientation<TXiSpecialite>(Net(), AArticle.NumeroSpecialite, AErreur);
+    AStocke.IdentOption = EcrireLienOrientation<TXiOption>(Net(), AArticle.NumeroOption, AErreur);
 }
 
 TNetXi* TInstanciateurRelationSpecialiteOption::Instancier(TNetBase* ANetBase) {
@@ -183,8 +183,8 @@ void TNetRelationOrientationEtablissement::StockeVersArticle(const TypeNetRelati
                                                              TypeRelationOrientationEtablissement& AArticle, uint8_t,
                                                              ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
-    AArticle.NumeroOrientation = LireLienOrientation<TXiOrientation>(this, AStocke.IdentOrientation, AErreur);
-    AArticle.NumeroEtablissement = LireLienOrientation<TXiEtablissement>(this, AStocke.IdentEtablissement, AErreur);
+    AArticle.NumeroOrientation = LireLienOrientation<TXiOrientation>(Net(), AStocke.IdentOrientation, AErreur);
+    AArticle.NumeroEtablissement = LireLienOrientation<TXiEtablissement>(Net(), AStocke.IdentEtablissement, AErreur);
 }
 
 void TNetRelationOrientationEtablissement::ArticleVersStocke(const TypeRelationOrientationEtablissement& AArticle,
@@ -192,16 +192,16 @@ void TNetRelationOrientationEtablissement::ArticleVersStocke(const TypeRelationO
                                                              uint32_t, ComPtr<IResultat>& AErreur) {
     AStocke = TypeNetRelationOrientationEtablissement{};
     AStocke.Ident = AArticle.Ident;
-    AStocke.IdentOrientation = EcrireLienOrientation<TXiOrientation>(this, AArticle.NumeroOrientation, AErreur);
-    AStocke.IdentEtablissement = EcrireLienOrientation<TXiEtablissement>(this, AArticle.NumeroEtablissement, AErreur);
+    AStocke.IdentOrientation = EcrireLienOrientation<TXiOrientation>(Net(), AArticle.NumeroOrientation, AErreur);
+    AStocke.IdentEtablissement = EcrireLienOrientation<TXiEtablissement>(Net(), AArticle.NumeroEtablissement, AErreur);
 }
 
 void TNetRelationOrientationEtablissementAccueilVRTAvant12_0_0::StockeVersArticle(
     const TypeNetRelationOrientationEtablissementAccueilVRTAvant12_0_0& AStocke,
     TypeRelationOrientationEtablissement& AArticle, uint8_t, ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
-    AArticle.NumeroOrientation = LireLienOrientation<TXiOrientation>(this, AStocke.IdentOrientation, AErreur);
-    AArticle.NumeroEtablissement = LireEtablissementAccueil(this, AStocke.IdentEtablissementAccueil, AErreur);
+    AArticle.NumeroOrientation = LireLienOrientation<TXiOrientation>(Net(), AStocke.IdentOrientation, AErreur);
+    AArticle.NumeroEtablissement = LireEtablissementAccueil(Net(), AStocke.IdentEtablissementAccueil, AErreur);
 }
 
 TNetXi* TInstanciateurRelationOrientationEtablissement::Instancier(TNetBase* ANetBase) {
@@ -217,9 +217,9 @@ void TNetRelationOrientationNiveau::StockeVersArticle(const TypeNetRelationOrien
                                                       TypeRelationOrientationNiveau& AArticle, uint8_t,
                                                       ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
-    AArticle.NumeroNiveau = LireLienOrientation<TXiNiveau>(this, AStocke.IdentNiveau, AErreur);
-    AArticle.NumeroOrientation = LireLienOrientation<TXiOrientation>(this, AStocke.IdentOrientation, AErreur);
-    AArticle.NumeroNature = LireLienOrientation<TXiNature>(this, AStocke.IdentNature, AErreur, false);
+    AArticle.NumeroNiveau = LireLienOrientation<TXiNiveau>(Net(), AStocke.IdentNiveau, AErreur);
+    AArticle.NumeroOrientation = LireLienOrientation<TXiOrientation>(Net(), AStocke.IdentOrientation, AErreur);
+    AArticle.NumeroNature = LireLienOrientation<TXiNature>(Net(), AStocke.IdentNature, AErreur, false);
 }
 
 void TNetRelationOrientationNiveau::ArticleVersStocke(const TypeRelationOrientationNiveau& AArticle,
@@ -227,9 +227,9 @@ void TNetRelationOrientationNiveau::ArticleVersStocke(const TypeRelationOrientat
                                                       ComPtr<IResultat>& AErreur) {
     AStocke = TypeNetRelationOrientationNiveau{};
     AStocke.Ident = AArticle.Ident;
-    AStocke.IdentNiveau = EcrireLienOrientation<TXiNiveau>(this, AArticle.NumeroNiveau, AErreur);
-    AStocke.IdentOrientation = EcrireLienOrientation<TXiOrientation>(this, AArticle.NumeroOrientation, AErreur);
-    AStocke.IdentNature = EcrireLienOrientation<TXiNature>(this, AArticle.NumeroNature, AErreur, false);
+    AStocke.IdentNiveau = EcrireLienOrientation<TXiNiveau>(Net(), AArticle.NumeroNiveau, AErreur);
+    AStocke.IdentOrientation = EcrireLienOrientation<TXiOrientation>(Net(), AArticle.NumeroOrientation, AErreur);
+    AStocke.IdentNature = EcrireLienOrientation<TXiNature>(Net(), AArticle.NumeroNature, AErreur, false);
 }
 
 TNetXi* TInstanciateurRelationOrientationNiveau::Instancier(TNetBase* ANetBase) {

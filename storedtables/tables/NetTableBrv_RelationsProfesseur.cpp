@@ -40,16 +40,16 @@ std::vector<uint8_t> MinimumLienProfesseur(TNetBase* ANetBase) {
 void TNetRelationProfMatiere::StockeVersArticle(const TypeNetRelationProfMatiere& S, TypeRelationProfMatiere& A,
                                                 uint8_t, ComPtr<IResultat>& E) {
     A.Ident = S.Ident;
-    A.NumeroProf = LireLienProfesseur<TXiProfesseur>(this, S.IdentProf, E);
-    A.NumeroMatiere = LireLienProfesseur<TXiMatiere>(this, S.IdentMatiere, E);
+    A.NumeroProf = LireLienProfesseur<TXiProfesseur>(Net(), S.IdentProf, E);
+    A.NumeroMatiere = LireLienProfesseur<TXiMatiere>(Net(), S.IdentMatiere, E);
     A.MatierePrincipale = S.MatierePrincipale;
     A.CreationManuelle = S.CreationManuelle;
 }
 void TNetRelationProfMatiere::ArticleVersStocke(const TypeRelationProfMatiere& A, TypeNetRelationProfMatiere& S,
                                                 uint8_t, uint32_t, ComPtr<IResultat>& E) {
     S.Ident = A.Ident;
-    S.IdentProf = EcrireLienProfesseur<TXiProfesseur>(this, A.NumeroProf, E);
-    S.IdentMatiere = EcrireLienProfesseur<TXiMatiere>(this, A.NumeroMatiere, E);
+    S.IdentProf = EcrireLienProfesseur<TXiProfesseur>(Net(), A.NumeroProf, E);
+    S.IdentMatiere = EcrireLienProfesseur<TXiMatiere>(Net(), A.NumeroMatiere, E);
     S.MatierePrincipale = A.MatierePrincipale;
     S.CreationManuelle = A.CreationManuelle;
 }
@@ -64,8 +64,8 @@ TNetXi* TInstanciateurRelationProfMatiere::Instancier(TNetBase* ANetBase) {
 void TNetRelationProfNiveau::StockeVersArticle(const TypeNetRelationProfNiveau& S, TypeRelationProfNiveau& A, uint8_t,
                                                ComPtr<IResultat>& E) {
     A.Ident = S.Ident;
-    A.NumeroProf = LireLienProfesseur<TXiProfesseur>(this, S.IdentProf, E);
-    A.NumeroNiveau = LireLienProfesseur<TXiNiveau>(this, S.IdentNiveau, E);
+    A.NumeroProf = LireLienProfesseur<TXiProfesseur>(Net(), S.IdentProf, E);
+    A.NumeroNiveau = LireLienProfesseur<TXiNiveau>(Net(), S.IdentNiveau, E);
     A.Ordre = int32_t(S.Ordre);
     A.NombreMaxClasses = int32_t(S.NombreMaxClasses);
     A.CreationManuelle = S.CreationManuelle;
@@ -73,8 +73,8 @@ void TNetRelationProfNiveau::StockeVersArticle(const TypeNetRelationProfNiveau& 
 void TNetRelationProfNiveau::ArticleVersStocke(const TypeRelationProfNiveau& A, TypeNetRelationProfNiveau& S, uint8_t,
                                                uint32_t, ComPtr<IResultat>& E) {
     S.Ident = A.Ident;
-    S.IdentProf = EcrireLienProfesseur<TXiProfesseur>(this, A.NumeroProf, E);
-    S.IdentNiveau = EcrireLienProfesseur<TXiNiveau>(this, A.NumeroNiveau, E);
+    S.IdentProf = EcrireLienProfesseur<TXiProfesseur>(Net(), A.NumeroProf, E);
+    S.IdentNiveau = EcrireLienProfesseur<TXiNiveau>(Net(), A.NumeroNiveau, E);
     S.Ordre = uint32_t(A.Ordre);
     S.NombreMaxClasses = uint32_t(A.NombreMaxClasses);
     S.CreationManuelle = A.CreationManuelle;
@@ -89,14 +89,14 @@ TNetXi* TInstanciateurRelationProfNiveau::Instancier(TNetBase* ANetBase) {
 void TNetRelationProfPoleDisciplinaire::StockeVersArticle(const TypeNetRelationProfPoleDisciplinaire& S,
                                                           TypeRelationProfPoleDisciplinaire& A, uint8_t,
                                                           ComPtr<IResultat>& E) {
-    A = {S.Ident, LireLienProfesseur<TXiProfesseur>(this, S.IdentProf, E),
-         LireLienProfesseur<TXiPoleDisciplinaire>(this, S.IdentPole, E)};
+    A = {S.Ident, LireLienProfesseur<TXiProfesseur>(Net(), S.IdentProf, E),
+         LireLienProfesseur<TXiPoleDisciplinaire>(Net(), S.IdentPole, E)};
 }
 void TNetRelationProfPoleDisciplinaire::ArticleVersStocke(const TypeRelationProfPoleDisciplinaire& A,
                                                           TypeNetRelationProfPoleDisciplinaire& S, uint8_t, uint32_t,
                                                           ComPtr<IResultat>& E) {
-    S = {A.Ident, EcrireLienProfesseur<TXiProfesseur>(this, A.NumeroProf, E),
-         EcrireLienProfesseur<TXiPoleDisciplinaire>(this, A.NumeroPole, E)};
+    S = {A.Ident, EcrireLienProfesseur<TXiProfesseur>(Net(), A.NumeroProf, E),
+         EcrireLienProfesseur<TXiPoleDisciplinaire>(Net(), A.NumeroPole, E)};
 }
 TNetXi* TInstanciateurRelationProfPoleDisciplinaire::Instancier(TNetBase* ANetBase) {
     return InstancierNetXi(ANetBase, &TNetRelationProfPoleDisciplinaire::ClassInfo,
@@ -109,14 +109,14 @@ TNetXi* TInstanciateurRelationProfPoleDisciplinaire::Instancier(TNetBase* ANetBa
 void TNetRelationProfsIncompatibles::StockeVersArticle(const TypeNetRelationProfsIncompatibles& S,
                                                        TypeRelationProfsIncompatibles& A, uint8_t,
                                                        ComPtr<IResultat>& E) {
-    A = {S.Ident, LireLienProfesseur<TXiProfesseur>(this, S.IdentProf1, E),
-         LireLienProfesseur<TXiProfesseur>(this, S.IdentProf2, E)};
+    A = {S.Ident, LireLienProfesseur<TXiProfesseur>(Net(), S.IdentProf1, E),
+         LireLienProfesseur<TXiProfesseur>(Net(), S.IdentProf2, E)};
 }
 void TNetRelationProfsIncompatibles::ArticleVersStocke(const TypeRelationProfsIncompatibles& A,
                                                        TypeNetRelationProfsIncompatibles& S, uint8_t, uint32_t,
                                                        ComPtr<IResultat>& E) {
-    S = {A.Ident, EcrireLienProfesseur<TXiProfesseur>(this, A.NumeroProf1, E),
-         EcrireLienProfesseur<TXiProfesseur>(this, A.NumeroProf2, E)};
+    S = {A.Ident, EcrireLienProfesseur<TXiProfesseur>(Net(), A.NumeroProf1, E),
+         EcrireLienProfesseur<TXiProfesseur>(Net(), A.NumeroProf2, E)};
 }
 TNetXi* TInstanciateurRelationProfsIncompatibles::Instancier(TNetBase* ANetBase) {
     return InstancierNetXi(ANetBase, &TNetRelationProfsIncompatibles::ClassInfo,
@@ -128,13 +128,13 @@ TNetXi* TInstanciateurRelationProfsIncompatibles::Instancier(TNetBase* ANetBase)
 
 void TNetRelationProfAHE::StockeVersArticle(const TypeNetRelationProfAHE& S, TypeRelationProfAHE& A, uint8_t,
                                             ComPtr<IResultat>& E) {
-    A = {S.Ident, LireLienProfesseur<TXiAHE>(this, S.IdentAHE, E),
-         LireLienProfesseur<TXiProfesseur>(this, S.IdentProfesseur, E), S.DureeAHE};
+    A = {S.Ident, LireLienProfesseur<TXiAHE>(Net(), S.IdentAHE, E),
+         LireLienProfesseur<TXiProfesseur>(Net(), S.IdentProfesseur, E), S.DureeAHE};
 }
 void TNetRelationProfAHE::ArticleVersStocke(const TypeRelationProfAHE& A, TypeNetRelationProfAHE& S, uint8_t,
                                             uint32_t, ComPtr<IResultat>& E) {
-    S = {A.Ident, EcrireLienProfesseur<TXiAHE>(this, A.NumeroAHE, E),
-         EcrireLienProfesseur<TXiProfesseur>(this, A.NumeroProfesseur, E), A.DureeAHE};
+    S = {A.Ident, EcrireLienProfesseur<TXiAHE>(Net(), A.NumeroAHE, E),
+         EcrireLienProfesseur<TXiProfesseur>(Net(), A.NumeroProfesseur, E), A.DureeAHE};
 }
 TNetXi* TInstanciateurRelationProfAHE::Instancier(TNetBase* ANetBase) {
     return InstancierNetXi(ANetBase, &TNetRelationProfAHE::ClassInfo, ClassOf<TXiRelationProfAHE>(),
@@ -146,20 +146,20 @@ TNetXi* TInstanciateurRelationProfAHE::Instancier(TNetBase* ANetBase) {
 void TNetRelationProfesseurProfesseurGEP::StockeVersArticle(const TypeNetRelationProfesseurProfesseurGEP& S,
                                                             TypeRelationProfesseurProfesseurGEP& A, uint8_t,
                                                             ComPtr<IResultat>& E) {
-    A = {S.Ident, LireLienProfesseur<TXiProfesseur>(this, S.IdentProfesseur, E),
-         LireLienProfesseur<TXiProfesseurGEP>(this, S.IdentProfesseurGEP, E), S.NumeroIndividuGEP};
+    A = {S.Ident, LireLienProfesseur<TXiProfesseur>(Net(), S.IdentProfesseur, E),
+         LireLienProfesseur<TXiProfesseurGEP>(Net(), S.IdentProfesseurGEP, E), S.NumeroIndividuGEP};
 }
 void TNetRelationProfesseurProfesseurGEP::ArticleVersStocke(const TypeRelationProfesseurProfesseurGEP& A,
                                                             TypeNetRelationProfesseurProfesseurGEP& S, uint8_t,
                                                             uint32_t, ComPtr<IResultat>& E) {
-    S = {A.Ident, EcrireLienProfesseur<TXiProfesseur>(this, A.NumeroProfesseur, E),
-         EcrireLienProfesseur<TXiProfesseurGEP>(this, A.NumeroProfesseurGEP, E), A.NumeroIndividuGEP};
+    S = {A.Ident, EcrireLienProfesseur<TXiProfesseur>(Net(), A.NumeroProfesseur, E),
+         EcrireLienProfesseur<TXiProfesseurGEP>(Net(), A.NumeroProfesseurGEP, E), A.NumeroIndividuGEP};
 }
 void TNetRelationProfesseurProfesseurGEPTlxAvantBrivel::StockeVersArticle(
     const TypeNetRelationProfesseurProfesseurGEPTlxAvantBrivel& S, TypeRelationProfesseurProfesseurGEP& A, uint8_t,
     ComPtr<IResultat>& E) {
-    A = {S.Ident, LireLienProfesseur<TXiProfesseur>(this, S.IdentProfesseur, E),
-         LireLienProfesseur<TXiProfesseurGEP>(this, S.IdentProfesseurGEP, E), S.NumeroIndividuGEP.EnChaine()};
+    A = {S.Ident, LireLienProfesseur<TXiProfesseur>(Net(), S.IdentProfesseur, E),
+         LireLienProfesseur<TXiProfesseurGEP>(Net(), S.IdentProfesseurGEP, E), S.NumeroIndividuGEP.EnChaine()};
 }
 TNetXi* TInstanciateurRelationProfesseurProfesseurGEP::Instancier(TNetBase* ANetBase) {
     const TypeBaseInstanciee base(ANetBase);
@@ -175,14 +175,14 @@ TNetXi* TInstanciateurRelationProfesseurProfesseurGEP::Instancier(TNetBase* ANet
 void TNetRelationRemplacantMatiere::StockeVersArticle(const TypeNetRelationRemplacantMatiere& S,
                                                       TypeRelationRemplacantMatiere& A, uint8_t,
                                                       ComPtr<IResultat>& E) {
-    A = {S.Ident, LireLienProfesseur<TXiProfesseur>(this, S.IdentRemplacant, E),
-         LireLienProfesseur<TXiMatiere>(this, S.IdentMatiere, E)};
+    A = {S.Ident, LireLienProfesseur<TXiProfesseur>(Net(), S.IdentRemplacant, E),
+         LireLienProfesseur<TXiMatiere>(Net(), S.IdentMatiere, E)};
 }
 void TNetRelationRemplacantMatiere::ArticleVersStocke(const TypeRelationRemplacantMatiere& A,
                                                       TypeNetRelationRemplacantMatiere& S, uint8_t, uint32_t,
                                                       ComPtr<IResultat>& E) {
-    S = {A.Ident, EcrireLienProfesseur<TXiProfesseur>(this, A.NumeroRemplacant, E),
-         EcrireLienProfesseur<TXiMatiere>(this, A.NumeroMatiere, E)};
+    S = {A.Ident, EcrireLienProfesseur<TXiProfesseur>(Net(), A.NumeroRemplacant, E),
+         EcrireLienProfesseur<TXiMatiere>(Net(), A.NumeroMatiere, E)};
 }
 TNetXi* TInstanciateurRelationRemplacantMatiere::Instancier(TNetBase* ANetBase) {
     return InstancierNetXi(ANetBase, &TNetRelationRemplacantMatiere::ClassInfo,

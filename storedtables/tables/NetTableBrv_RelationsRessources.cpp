@@ -52,84 +52,84 @@ TXiClientServeur_* TableRessourceLien(TNetXi* ANetTable, TypeGenreRessource AGen
 void TNetRelationProfesseurPrevisionnel::StockeVersArticle(const TypeRelationProfesseurPrevisionnel& S,
                                                            TypeRelationProfesseurPrevisionnel& A, uint8_t,
                                                            ComPtr<IResultat>& E) {
-    A = {S.Ident, LireLienRessources<TXiProfesseurPrevisionnel>(this, S.NumeroPere, E),
-         LireLienRessources<TXiProfesseurPrevisionnel>(this, S.NumeroFils, E)};
+    A = {S.Ident, LireLienRessources<TXiProfesseurPrevisionnel>(Net(), S.NumeroPere, E),
+         LireLienRessources<TXiProfesseurPrevisionnel>(Net(), S.NumeroFils, E)};
 }
 void TNetRelationProfesseurPrevisionnel::ArticleVersStocke(const TypeRelationProfesseurPrevisionnel& A,
                                                            TypeRelationProfesseurPrevisionnel& S, uint8_t, uint32_t,
                                                            ComPtr<IResultat>& E) {
-    S = {A.Ident, EcrireLienRessources<TXiProfesseurPrevisionnel>(this, A.NumeroPere, E),
-         EcrireLienRessources<TXiProfesseurPrevisionnel>(this, A.NumeroFils, E)};
+    S = {A.Ident, EcrireLienRessources<TXiProfesseurPrevisionnel>(Net(), A.NumeroPere, E),
+         EcrireLienRessources<TXiProfesseurPrevisionnel>(Net(), A.NumeroFils, E)};
 }
 
 void TNetRelationInspecteurDiscipline::StockeVersArticle(const TypeRelationInspecteurDiscipline& S,
                                                          TypeRelationInspecteurDiscipline& A, uint8_t,
                                                          ComPtr<IResultat>& E) {
-    A = {S.Ident, LireLienRessources<TXiInspecteurPedagogique>(this, S.NumeroInspecteur, E),
-         LireLienRessources<TXiDiscipline>(this, S.NumeroDiscipline, E)};
+    A = {S.Ident, LireLienRessources<TXiInspecteurPedagogique>(Net(), S.NumeroInspecteur, E),
+         LireLienRessources<TXiDiscipline>(Net(), S.NumeroDiscipline, E)};
 }
 void TNetRelationInspecteurDiscipline::ArticleVersStocke(const TypeRelationInspecteurDiscipline& A,
                                                          TypeRelationInspecteurDiscipline& S, uint8_t, uint32_t,
                                                          ComPtr<IResultat>& E) {
-    S = {A.Ident, EcrireLienRessources<TXiInspecteurPedagogique>(this, A.NumeroInspecteur, E),
-         EcrireLienRessources<TXiDiscipline>(this, A.NumeroDiscipline, E)};
+    S = {A.Ident, EcrireLienRessources<TXiInspecteurPedagogique>(Net(), A.NumeroInspecteur, E),
+         EcrireLienRessources<TXiDiscipline>(Net(), A.NumeroDiscipline, E)};
 }
 void TNetRelationInspecteurDisciplineVRTAvant12_0_0::StockeVersArticle(const TypeRelationInspecteurDiscipline& S,
                                                                        TypeRelationInspecteurDiscipline& A, uint8_t,
                                                                        ComPtr<IResultat>& E) {
-    const uint32_t inspecteur = TranslaterLecture(this, u"AgentVrtEnInspecteurPedagogique", S.NumeroInspecteur);
-    A = {S.Ident, LireLienRessources<TXiInspecteurPedagogique>(this, inspecteur, E),
-         LireLienRessources<TXiDiscipline>(this, S.NumeroDiscipline, E)};
+    const uint32_t inspecteur = TranslaterLecture(Net(), u"AgentVrtEnInspecteurPedagogique", S.NumeroInspecteur);
+    A = {S.Ident, LireLienRessources<TXiInspecteurPedagogique>(Net(), inspecteur, E),
+         LireLienRessources<TXiDiscipline>(Net(), S.NumeroDiscipline, E)};
 }
 
 void TNetRelationSalles::StockeVersArticle(const TypeRelationSalles& S, TypeRelationSalles& A, uint8_t,
                                            ComPtr<IResultat>& E) {
-    A = {S.Ident, LireLienRessources<TXiSalle>(this, S.NumeroGroupe, E),
-         LireLienRessources<TXiSalle>(this, S.NumeroSalle, E), S.PrioriteSalle};
+    A = {S.Ident, LireLienRessources<TXiSalle>(Net(), S.NumeroGroupe, E),
+         LireLienRessources<TXiSalle>(Net(), S.NumeroSalle, E), S.PrioriteSalle};
 }
 void TNetRelationSalles::ArticleVersStocke(const TypeRelationSalles& A, TypeRelationSalles& S, uint8_t, uint32_t,
                                            ComPtr<IResultat>& E) {
-    S = {A.Ident, EcrireLienRessources<TXiSalle>(this, A.NumeroGroupe, E),
-         EcrireLienRessources<TXiSalle>(this, A.NumeroSalle, E), A.PrioriteSalle};
+    S = {A.Ident, EcrireLienRessources<TXiSalle>(Net(), A.NumeroGroupe, E),
+         EcrireLienRessources<TXiSalle>(Net(), A.NumeroSalle, E), A.PrioriteSalle};
 }
 
 void TNetRelationAbsenceRessourceProf::StockeVersArticle(const TypeRelationAbsenceRessourceProf& S,
                                                          TypeRelationAbsenceRessourceProf& A, uint8_t,
                                                          ComPtr<IResultat>& E) {
-    A = {S.Ident, LireLienRessources<TXiAbsenceRessource>(this, S.NumeroAbsenceRessource, E),
-         LireLienRessources<TXiProfesseur>(this, S.NumeroProf, E)};
+    A = {S.Ident, LireLienRessources<TXiAbsenceRessource>(Net(), S.NumeroAbsenceRessource, E),
+         LireLienRessources<TXiProfesseur>(Net(), S.NumeroProf, E)};
 }
 void TNetRelationAbsenceRessourceProf::ArticleVersStocke(const TypeRelationAbsenceRessourceProf& A,
                                                          TypeRelationAbsenceRessourceProf& S, uint8_t, uint32_t,
                                                          ComPtr<IResultat>& E) {
-    S = {A.Ident, EcrireLienRessources<TXiAbsenceRessource>(this, A.NumeroAbsenceRessource, E),
-         EcrireLienRessources<TXiProfesseur>(this, A.NumeroProf, E)};
+    S = {A.Ident, EcrireLienRessources<TXiAbsenceRessource>(Net(), A.NumeroAbsenceRessource, E),
+         EcrireLienRessources<TXiProfesseur>(Net(), A.NumeroProf, E)};
 }
 
 void TNetRelationPersonnelRessource::StockeVersArticle(const TypeRelationPersonnelRessource& S,
                                                        TypeRelationPersonnelRessource& A, uint8_t,
                                                        ComPtr<IResultat>& E) {
     A.Ident = S.Ident;
-    A.NumeroPersonnel = LireLienRessources<TXiPersonnel>(this, S.NumeroPersonnel, E);
+    A.NumeroPersonnel = LireLienRessources<TXiPersonnel>(Net(), S.NumeroPersonnel, E);
     A.GenreRessource = S.GenreRessource;
     A.NumeroRessource = 0;
     if (uint8_t(S.GenreRessource) >= NombreGenresRessource)
-        ErreurDeserialisationNet(this, E, cRelationsRessourcesInexistante);
+        ErreurDeserialisationNet(Net(), E, cRelationsRessourcesInexistante);
     else
-        A.NumeroRessource = LireReference(this, TableRessourceLien(this, S.GenreRessource), S.NumeroRessource, true, E);
+        A.NumeroRessource = LireReference(Net(), TableRessourceLien(Net(), S.GenreRessource), S.NumeroRessource, true, E);
 }
 void TNetRelationPersonnelRessource::ArticleVersStocke(const TypeRelationPersonnelRessource& A,
                                                        TypeRelationPersonnelRessource& S, uint8_t, uint32_t,
                                                        ComPtr<IResultat>& E) {
     S.Ident = A.Ident;
-    S.NumeroPersonnel = EcrireLienRessources<TXiPersonnel>(this, A.NumeroPersonnel, E);
+    S.NumeroPersonnel = EcrireLienRessources<TXiPersonnel>(Net(), A.NumeroPersonnel, E);
     S.GenreRessource = A.GenreRessource;
     S.NumeroRessource = 0;
     if (uint8_t(A.GenreRessource) >= NombreGenresRessource)
-        ErreurSerialisationNet(this, E, cRelationsRessourcesInexistante);
+        ErreurSerialisationNet(Net(), E, cRelationsRessourcesInexistante);
     else
         S.NumeroRessource =
-            EcrireReference(this, TableRessourceLien(this, A.GenreRessource), A.NumeroRessource, true, E);
+            EcrireReference(Net(), TableRessourceLien(Net(), A.GenreRessource), A.NumeroRessource, true, E);
 }
 
 TNetXi* TInstanciateurRelationProfesseurPrevisionnel::Instancier(TNetBase* ANetBase) {
@@ -171,18 +171,18 @@ TNetXi* TInstanciateurRelationPersonnelRessource::Instancier(TNetBase* ANetBase)
 void TNetRelationProfMetaMatiere::StockeVersArticle(const TypeRelationProfMetaMatiere& S,
                                                     TypeRelationProfMetaMatiere& A, uint8_t, ComPtr<IResultat>& E) {
     A = S;
-    A.NumeroProfesseur = LireLienRessources<TXiProfesseur>(this, S.NumeroProfesseur, E);
-    A.NumeroMetaMatiere = LireLienRessources<TXiMetaMatiere>(this, S.NumeroMetaMatiere, E);
-    A.NumeroNiveau = LireLienRessources<TXiNiveau>(this, S.NumeroNiveau, E);
+    A.NumeroProfesseur = LireLienRessources<TXiProfesseur>(Net(), S.NumeroProfesseur, E);
+    A.NumeroMetaMatiere = LireLienRessources<TXiMetaMatiere>(Net(), S.NumeroMetaMatiere, E);
+    A.NumeroNiveau = LireLienRessources<TXiNiveau>(Net(), S.NumeroNiveau, E);
 }
 
 void TNetRelationProfMetaMatiere::ArticleVersStocke(const TypeRelationProfMetaMatiere& A,
                                                     TypeRelationProfMetaMatiere& S, uint8_t, uint32_t,
                                                     ComPtr<IResultat>& E) {
     S = A;
-    S.NumeroProfesseur = EcrireLienRessources<TXiProfesseur>(this, A.NumeroProfesseur, E);
-    S.NumeroMetaMatiere = EcrireLienRessources<TXiMetaMatiere>(this, A.NumeroMetaMatiere, E);
-    S.NumeroNiveau = EcrireLienRessources<TXiNiveau>(this, A.NumeroNiveau, E);
+    S.NumeroProfesseur = EcrireLienRessources<TXiProfesseur>(Net(), A.NumeroProfesseur, E);
+    S.NumeroMetaMatiere = EcrireLienRessources<TXiMetaMatiere>(Net(), A.NumeroMetaMatiere, E);
+    S.NumeroNiveau = EcrireLienRessources<TXiNiveau>(Net(), A.NumeroNiveau, E);
 }
 
 TNetXi* TInstanciateurRelationProfMetaMatiere::Instancier(TNetBase* ANetBase) {
@@ -197,16 +197,16 @@ void TNetRelationProfesseurEtablissementVS::StockeVersArticle(const TypeRelation
                                                               TypeRelationProfesseurEtablissementVS& A, uint8_t,
                                                               ComPtr<IResultat>& E) {
     A.Ident = S.Ident;
-    A.NumeroProfesseur = LireLienRessources<TXiProfesseur>(this, S.NumeroProfesseur, E);
-    A.NumeroEtablissement = LireLienRessources<TXiEtablissement>(this, S.NumeroEtablissement, E);
+    A.NumeroProfesseur = LireLienRessources<TXiProfesseur>(Net(), S.NumeroProfesseur, E);
+    A.NumeroEtablissement = LireLienRessources<TXiEtablissement>(Net(), S.NumeroEtablissement, E);
 }
 
 void TNetRelationProfesseurEtablissementVS::ArticleVersStocke(const TypeRelationProfesseurEtablissementVS& A,
                                                               TypeRelationProfesseurEtablissementVS& S, uint8_t,
                                                               uint32_t, ComPtr<IResultat>& E) {
     S.Ident = A.Ident;
-    S.NumeroProfesseur = EcrireLienRessources<TXiProfesseur>(this, A.NumeroProfesseur, E);
-    S.NumeroEtablissement = EcrireLienRessources<TXiEtablissement>(this, A.NumeroEtablissement, E);
+    S.NumeroProfesseur = EcrireLienRessources<TXiProfesseur>(Net(), A.NumeroProfesseur, E);
+    S.NumeroEtablissement = EcrireLienRessources<TXiEtablissement>(Net(), A.NumeroEtablissement, E);
 }
 
 TNetXi* TInstanciateurRelationProfesseurEtablissementVS::Instancier(TNetBase* ANetBase) {
@@ -235,8 +235,8 @@ void TNetRelationAssouplissementMatiereRessource::StockeVersArticle(
     const TypeRelationAssouplissementMatiereRessource& S, TypeRelationAssouplissementMatiereRessource& A, uint8_t,
     ComPtr<IResultat>& E) {
     A = S;
-    A.NumeroRessource = LireRessourceAssouplissement(this, S.GenreRessource, S.NumeroRessource, E);
-    A.NumeroMatiere = LireLienRessources<TXiMatiere>(this, S.NumeroMatiere, E);
+    A.NumeroRessource = LireRessourceAssouplissement(Net(), S.GenreRessource, S.NumeroRessource, E);
+    A.NumeroMatiere = LireLienRessources<TXiMatiere>(Net(), S.NumeroMatiere, E);
 }
 
 void TNetRelationAssouplissementMatiereRessource::ArticleVersStocke(
@@ -245,11 +245,11 @@ void TNetRelationAssouplissementMatiereRessource::ArticleVersStocke(
     S = A;
     if (uint8_t(A.GenreRessource) >= NombreGenresRessource) {
         S.NumeroRessource = 0;
-        ErreurSerialisationNet(this, E, cRelationsRessourcesInexistante);
+        ErreurSerialisationNet(Net(), E, cRelationsRessourcesInexistante);
     } else {
-        S.NumeroRessource = EcrireReference(this, TableRessourceLien(this, A.GenreRessource), A.NumeroRessource, true, E);
+        S.NumeroRessource = EcrireReference(Net(), TableRessourceLien(Net(), A.GenreRessource), A.NumeroRessource, true, E);
     }
-    S.NumeroMatiere = EcrireLienRessources<TXiMatiere>(this, A.NumeroMatiere, E);
+    S.NumeroMatiere = EcrireLienRessources<TXiMatiere>(Net(), A.NumeroMatiere, E);
 }
 
 void TNetRelationAssouplissementMatiereRessourceTlxAvantBrivel::StockeVersArticle(
@@ -258,8 +258,8 @@ void TNetRelationAssouplissementMatiereRessourceTlxAvantBrivel::StockeVersArticl
     A.Ident = S.Ident;
     A.Diagnostic = S.Diagnostic;
     A.GenreRessource = S.GenreRessource;
-    A.NumeroRessource = LireRessourceAssouplissement(this, S.GenreRessource, S.IdentRessource, E);
-    A.NumeroMatiere = LireLienRessources<TXiMatiere>(this, S.IdentMatiere, E);
+    A.NumeroRessource = LireRessourceAssouplissement(Net(), S.GenreRessource, S.IdentRessource, E);
+    A.NumeroMatiere = LireLienRessources<TXiMatiere>(Net(), S.IdentMatiere, E);
     auto* table = dynamic_cast<TXiRelationAssouplissementMatiereRessource*>(Table());
     A.OrigineCreation = table && table->EstRelationVide(A) ? OCRAMR_Vide : OCRAMR_Utilisateur;
 }

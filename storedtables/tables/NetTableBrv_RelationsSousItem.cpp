@@ -14,15 +14,15 @@ TLX_CLASS_IMPL(TNetRelationSousItemNiveauProfesseur)
 void TNetRelationSousItemNiveau::StockeVersArticle(const TypeNetRelationSousItemNiveau& S,
                                                    TypeRelationSousItemNiveau& A, uint8_t, ComPtr<IResultat>& E) {
     A.Ident = S.Ident;
-    A.NumeroNiveau = LireReference(this, TableDeBase<TXiNiveau>(this), S.IdentNiveau, true, E);
-    A.NumeroSousItem = LireReference(this, TableDeBase<TXiCompetence>(this), S.IdentSousItem, true, E);
+    A.NumeroNiveau = LireReference(Net(), TableDeBase<TXiNiveau>(Net()), S.IdentNiveau, true, E);
+    A.NumeroSousItem = LireReference(Net(), TableDeBase<TXiCompetence>(Net()), S.IdentSousItem, true, E);
 }
 void TNetRelationSousItemNiveau::ArticleVersStocke(const TypeRelationSousItemNiveau& A,
                                                    TypeNetRelationSousItemNiveau& S, uint8_t, uint32_t,
                                                    ComPtr<IResultat>& E) {
     S.Ident = A.Ident;
-    S.IdentNiveau = EcrireReference(this, TableDeBase<TXiNiveau>(this), A.NumeroNiveau, true, E);
-    S.IdentSousItem = EcrireReference(this, TableDeBase<TXiCompetence>(this), A.NumeroSousItem, true, E);
+    S.IdentNiveau = EcrireReference(Net(), TableDeBase<TXiNiveau>(Net()), A.NumeroNiveau, true, E);
+    S.IdentSousItem = EcrireReference(Net(), TableDeBase<TXiCompetence>(Net()), A.NumeroSousItem, true, E);
 }
 
 namespace {
@@ -54,23 +54,23 @@ void AffectationSousItemVersStocke(TNetXi* ANet, const TypeX& AArticle, uint32_t
 void TNetRelationSousItemNiveauPersonnel::StockeVersArticle(const TypeNetRelationSousItemNiveauPersonnel& S,
                                                             TypeRelationSousItemNiveauPersonnel& A, uint8_t,
                                                             ComPtr<IResultat>& E) {
-    AffectationSousItemVersArticle<TXiPersonnel>(this, S, S.IdentPersonnel, A, A.NumeroPersonnel, E);
+    AffectationSousItemVersArticle<TXiPersonnel>(Net(), S, S.IdentPersonnel, A, A.NumeroPersonnel, E);
 }
 void TNetRelationSousItemNiveauPersonnel::ArticleVersStocke(const TypeRelationSousItemNiveauPersonnel& A,
                                                             TypeNetRelationSousItemNiveauPersonnel& S, uint8_t,
                                                             uint32_t, ComPtr<IResultat>& E) {
-    AffectationSousItemVersStocke<TXiPersonnel>(this, A, A.NumeroPersonnel, S, S.IdentPersonnel, E);
+    AffectationSousItemVersStocke<TXiPersonnel>(Net(), A, A.NumeroPersonnel, S, S.IdentPersonnel, E);
 }
 
 void TNetRelationSousItemNiveauProfesseur::StockeVersArticle(const TypeNetRelationSousItemNiveauProfesseur& S,
                                                              TypeRelationSousItemNiveauProfesseur& A, uint8_t,
                                                              ComPtr<IResultat>& E) {
-    AffectationSousItemVersArticle<TXiProfesseur>(this, S, S.IdentProfesseur, A, A.NumeroProfesseur, E);
+    AffectationSousItemVersArticle<TXiProfesseur>(Net(), S, S.IdentProfesseur, A, A.NumeroProfesseur, E);
 }
 void TNetRelationSousItemNiveauProfesseur::ArticleVersStocke(const TypeRelationSousItemNiveauProfesseur& A,
                                                              TypeNetRelationSousItemNiveauProfesseur& S, uint8_t,
                                                              uint32_t, ComPtr<IResultat>& E) {
-    AffectationSousItemVersStocke<TXiProfesseur>(this, A, A.NumeroProfesseur, S, S.IdentProfesseur, E);
+    AffectationSousItemVersStocke<TXiProfesseur>(Net(), A, A.NumeroProfesseur, S, S.IdentProfesseur, E);
 }
 
 TNetXi* TInstanciateurRelationSousItemNiveau::Instancier(TNetBase* ANetBase) {

@@ -47,8 +47,8 @@ void TNetRelationStageMaitreDeStage::StockeVersArticle(const TypeNetRelationStag
                                                        TypeRelationStageMaitreDeStage& AArticle, uint8_t,
                                                        ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
-    AArticle.NumeroStage = LireLienStage<TXiStage>(this, AStocke.IdentStage, AErreur);
-    AArticle.NumeroMaitreDeStage = LireLienStage<TXiMaitreDeStage>(this, AStocke.IdentMaitreDeStage, AErreur);
+    AArticle.NumeroStage = LireLienStage<TXiStage>(Net(), AStocke.IdentStage, AErreur);
+    AArticle.NumeroMaitreDeStage = LireLienStage<TXiMaitreDeStage>(Net(), AStocke.IdentMaitreDeStage, AErreur);
     AArticle.Appreciation = AStocke.Appreciation;
     AArticle.OrdreHierarchique = AStocke.OrdreHierarchique;
 }
@@ -58,8 +58,8 @@ void TNetRelationStageMaitreDeStage::ArticleVersStocke(const TypeRelationStageMa
                                                        ComPtr<IResultat>& AErreur) {
     AStocke = TypeNetRelationStageMaitreDeStage{};
     AStocke.Ident = AArticle.Ident;
-    AStocke.IdentStage = EcrireLienStage<TXiStage>(this, AArticle.NumeroStage, AErreur);
-    AStocke.IdentMaitreDeStage = EcrireLienStage<TXiMaitreDeStage>(this, AArticle.NumeroMaitreDeStage, AErreur);
+    AStocke.IdentStage = EcrireLienStage<TXiStage>(Net(), AArticle.NumeroStage, AErreur);
+    AStocke.IdentMaitreDeStage = EcrireLienStage<TXiMaitreDeStage>(Net(), AArticle.NumeroMaitreDeStage, AErreur);
     AStocke.Appreciation = AArticle.Appreciation;
     AStocke.OrdreHierarchique = AArticle.OrdreHierarchique;
 }
@@ -68,17 +68,17 @@ void TNetRelationStageMaitreDeStageVRTAvant12_0_0::StockeVersArticle(
     const TypeNetRelationStageMaitreDeStageVRTAvant12_0_0& AStocke, TypeRelationStageMaitreDeStage& AArticle, uint8_t,
     ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
-    AArticle.NumeroStage = LireLienStage<TXiStage>(this, AStocke.IdentStage, AErreur);
-    AArticle.NumeroMaitreDeStage = LireLienStage<TXiMaitreDeStage>(this, AStocke.IdentMaitreDeStage, AErreur);
-    AArticle.Appreciation = LireTexteVrtAvant1200(this, AStocke.IdentAppreciation, AErreur);
+    AArticle.NumeroStage = LireLienStage<TXiStage>(Net(), AStocke.IdentStage, AErreur);
+    AArticle.NumeroMaitreDeStage = LireLienStage<TXiMaitreDeStage>(Net(), AStocke.IdentMaitreDeStage, AErreur);
+    AArticle.Appreciation = LireTexteVrtAvant1200(Net(), AStocke.IdentAppreciation, AErreur);
 }
 
 void TNetRelationStageMaitreDeStageVRTAvant21_0_0::StockeVersArticle(
     const TypeNetRelationStageMaitreDeStageVRTAvant21_0_0& AStocke, TypeRelationStageMaitreDeStage& AArticle, uint8_t,
     ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
-    AArticle.NumeroStage = LireLienStage<TXiStage>(this, AStocke.IdentStage, AErreur);
-    AArticle.NumeroMaitreDeStage = LireLienStage<TXiMaitreDeStage>(this, AStocke.IdentMaitreDeStage, AErreur);
+    AArticle.NumeroStage = LireLienStage<TXiStage>(Net(), AStocke.IdentStage, AErreur);
+    AArticle.NumeroMaitreDeStage = LireLienStage<TXiMaitreDeStage>(Net(), AStocke.IdentMaitreDeStage, AErreur);
     AArticle.Appreciation = AStocke.Appreciation;
     AArticle.OrdreHierarchique = 0;
 }
@@ -100,8 +100,8 @@ void TNetRelationStageProfesseur::StockeVersArticle(const TypeNetRelationStagePr
                                                     TypeRelationStageProfesseur& AArticle, uint8_t,
                                                     ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
-    AArticle.NumeroStage = LireLienStage<TXiStage>(this, AStocke.IdentStage, AErreur);
-    AArticle.NumeroProfesseur = LireLienStage<TXiProfesseur>(this, AStocke.IdentProfesseur, AErreur);
+    AArticle.NumeroStage = LireLienStage<TXiStage>(Net(), AStocke.IdentStage, AErreur);
+    AArticle.NumeroProfesseur = LireLienStage<TXiProfesseur>(Net(), AStocke.IdentProfesseur, AErreur);
     AArticle.OrdreHierarchique = AStocke.OrdreHierarchique;
     AArticle.Appreciation = AStocke.Appreciation;
 }
@@ -111,8 +111,8 @@ void TNetRelationStageProfesseur::ArticleVersStocke(const TypeRelationStageProfe
                                                     ComPtr<IResultat>& AErreur) {
     AStocke = TypeNetRelationStageProfesseur{};
     AStocke.Ident = AArticle.Ident;
-    AStocke.IdentStage = EcrireLienStage<TXiStage>(this, AArticle.NumeroStage, AErreur);
-    AStocke.IdentProfesseur = EcrireLienStage<TXiProfesseur>(this, AArticle.NumeroProfesseur, AErreur);
+    AStocke.IdentStage = EcrireLienStage<TXiStage>(Net(), AArticle.NumeroStage, AErreur);
+    AStocke.IdentProfesseur = EcrireLienStage<TXiProfesseur>(Net(), AArticle.NumeroProfesseur, AErreur);
     AStocke.OrdreHierarchique = AArticle.OrdreHierarchique;
     AStocke.Appreciation = AArticle.Appreciation;
 }
@@ -121,8 +121,8 @@ void TNetRelationStageProfesseurVRTAvant21_0_0::StockeVersArticle(
     const TypeNetRelationStageProfesseurVRTAvant21_0_0& AStocke, TypeRelationStageProfesseur& AArticle, uint8_t,
     ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
-    AArticle.NumeroStage = LireLienStage<TXiStage>(this, AStocke.IdentStage, AErreur);
-    AArticle.NumeroProfesseur = LireLienStage<TXiProfesseur>(this, AStocke.IdentProfesseur, AErreur);
+    AArticle.NumeroStage = LireLienStage<TXiStage>(Net(), AStocke.IdentStage, AErreur);
+    AArticle.NumeroProfesseur = LireLienStage<TXiProfesseur>(Net(), AStocke.IdentProfesseur, AErreur);
     AArticle.OrdreHierarchique = 0;
     AArticle.Appreciation = String();
 }
@@ -141,13 +141,13 @@ void TNetRelationSessionDeStageRessource::StockeVersArticle(const TypeNetRelatio
                                                             TypeRelationSessionDeStageRessource& AArticle, uint8_t,
                                                             ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
-    AArticle.NumeroSessionDeStage = LireLienStage<TXiSessionDeStage>(this, AStocke.IdentSessionDeStage, AErreur);
+    AArticle.NumeroSessionDeStage = LireLienStage<TXiSessionDeStage>(Net(), AStocke.IdentSessionDeStage, AErreur);
     AArticle.GenreRessource = AStocke.GenreRessource;
     AArticle.NumeroRessource = 0;
-    if (TXiClientServeur_* table = TableRessourceSessionDeStage(this, AStocke.GenreRessource))
-        AArticle.NumeroRessource = LireReference(this, table, AStocke.IdentRessource, true, AErreur);
+    if (TXiClientServeur_* table = TableRessourceSessionDeStage(Net(), AStocke.GenreRessource))
+        AArticle.NumeroRessource = LireReference(Net(), table, AStocke.IdentRessource, true, AErreur);
     else
-        ErreurDeserialisationNet(this, AErreur, SRessourceInexistanteSessionDeStage);
+        ErreurDeserialisationNet(Net(), AErreur, SRessourceInexistanteSessionDeStage);
 }
 
 void TNetRelationSessionDeStageRessource::ArticleVersStocke(const TypeRelationSessionDeStageRessource& AArticle,
@@ -155,20 +155,20 @@ void TNetRelationSessionDeStageRessource::ArticleVersStocke(const TypeRelationSe
                                                             uint32_t, ComPtr<IResultat>& AErreur) {
     AStocke = TypeNetRelationSessionDeStageRessource{};
     AStocke.Ident = AArticle.Ident;
-    AStocke.IdentSessionDeStage = EcrireLienStage<TXiSessionDeStage>(this, AArticle.NumeroSessionDeStage, AErreur);
+    AStocke.IdentSessionDeStage = EcrireLienStage<TXiSessionDeStage>(Net(), AArticle.NumeroSessionDeStage, AErreur);
     AStocke.GenreRessource = AArticle.GenreRessource;
-    if (TXiClientServeur_* table = TableRessourceSessionDeStage(this, AArticle.GenreRessource))
-        AStocke.IdentRessource = EcrireReference(this, table, AArticle.NumeroRessource, true, AErreur);
+    if (TXiClientServeur_* table = TableRessourceSessionDeStage(Net(), AArticle.GenreRessource))
+        AStocke.IdentRessource = EcrireReference(Net(), table, AArticle.NumeroRessource, true, AErreur);
     else
-        ErreurSerialisationNet(this, AErreur, SRessourceInexistanteSessionDeStage);
+        ErreurSerialisationNet(Net(), AErreur, SRessourceInexistanteSessionDeStage);
 }
 
 void TNetRelationSessionDeStageRessourceVRTAvantBrivel::StockeVersArticle(
     const TypeNetRelationSessionDeStageRessourceVRTAvantBrivel& AStocke, TypeRelationSessionDeStageRessource& AArticle,
     uint8_t, ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
-    AArticle.NumeroSessionDeStage = LireLienStage<TXiSessionDeStage>(this, AStocke.IdentSessionDeStage, AErreur);
-    AArticle.NumeroRessource = LireLienStage<TXiClasse>(this, AStocke.IdentClasse, AErreur);
+    AArticle.NumeroSessionDeStage = LireLienStage<TXiSessionDeStage>(Net(), AStocke.IdentSessionDeStage, AErreur);
+    AArticle.NumeroRessource = LireLienStage<TXiClasse>(Net(), AStocke.IdentClasse, AErreur);
     AArticle.GenreRessource = Classe;
 }
 
@@ -188,8 +188,8 @@ void TNetRelationEntrepriseMetier::StockeVersArticle(const TypeNetRelationEntrep
                                                      TypeRelationEntrepriseMetier& AArticle, uint8_t,
                                                      ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
-    AArticle.NumeroEntreprise = LireLienStage<TXiEntreprise>(this, AStocke.IdentEntreprise, AErreur);
-    AArticle.NumeroMetier = LireLienStage<TXiMetier>(this, AStocke.IdentMetier, AErreur);
+    AArticle.NumeroEntreprise = LireLienStage<TXiEntreprise>(Net(), AStocke.IdentEntreprise, AErreur);
+    AArticle.NumeroMetier = LireLienStage<TXiMetier>(Net(), AStocke.IdentMetier, AErreur);
 }
 
 void TNetRelationEntrepriseMetier::ArticleVersStocke(const TypeRelationEntrepriseMetier& AArticle,
@@ -197,8 +197,8 @@ void TNetRelationEntrepriseMetier::ArticleVersStocke(const TypeRelationEntrepris
                                                      ComPtr<IResultat>& AErreur) {
     AStocke = TypeNetRelationEntrepriseMetier{};
     AStocke.Ident = AArticle.Ident;
-    AStocke.IdentEntreprise = EcrireLienStage<TXiEntreprise>(this, AArticle.NumeroEntreprise, AErreur);
-    AStocke.IdentMetier = EcrireLienStage<TXiMetier>(this, AArticle.NumeroMetier, AErreur);
+    AStocke.IdentEntreprise = EcrireLienStage<TXiEntreprise>(Net(), AArticle.NumeroEntreprise, AErreur);
+    AStocke.IdentMetier = EcrireLienStage<TXiMetier>(Net(), AArticle.NumeroMetier, AErreur);
 }
 
 TNetXi* TInstanciateurRelationEntrepriseMetier::Instancier(TNetBase* ANetBase) {

@@ -53,10 +53,10 @@ TNetXi* InstancierRelationStructure(TNetBase* ANetBase, TClasseNetXi AClasse, TC
 void TNetRelationPartiesDeClasse::StockeVersArticle(const TypeNetRelationPartiesDeClasse& AStocke,
                                                     TypeRelationPartiesDeClasse& AArticle, uint8_t,
                                                     ComPtr<IResultat>& AErreur) {
-    TXiClientServeur_* parties = TableStructure(this, &TBaseXiBrv::XiPartieDeClasse);
+    TXiClientServeur_* parties = TableStructure(Net(), &TBaseXiBrv::XiPartieDeClasse);
     AArticle.Ident = AStocke.Ident;
-    AArticle.NumeroPartie1 = LireReference(this, parties, AStocke.IdentPartie1, true, AErreur);
-    AArticle.NumeroPartie2 = LireReference(this, parties, AStocke.IdentPartie2, true, AErreur);
+    AArticle.NumeroPartie1 = LireReference(Net(), parties, AStocke.IdentPartie1, true, AErreur);
+    AArticle.NumeroPartie2 = LireReference(Net(), parties, AStocke.IdentPartie2, true, AErreur);
     AArticle.Obligatoire = AStocke.Obligatoire;
     AArticle.CreationManuelle = AStocke.CreationManuelle;
 }
@@ -64,10 +64,10 @@ void TNetRelationPartiesDeClasse::StockeVersArticle(const TypeNetRelationParties
 void TNetRelationPartiesDeClasse::ArticleVersStocke(const TypeRelationPartiesDeClasse& AArticle,
                                                     TypeNetRelationPartiesDeClasse& AStocke, uint8_t, uint32_t,
                                                     ComPtr<IResultat>& AErreur) {
-    TXiClientServeur_* parties = TableStructure(this, &TBaseXiBrv::XiPartieDeClasse);
+    TXiClientServeur_* parties = TableStructure(Net(), &TBaseXiBrv::XiPartieDeClasse);
     AStocke.Ident = AArticle.Ident;
-    AStocke.IdentPartie1 = EcrireReference(this, parties, AArticle.NumeroPartie1, true, AErreur);
-    AStocke.IdentPartie2 = EcrireReference(this, parties, AArticle.NumeroPartie2, true, AErreur);
+    AStocke.IdentPartie1 = EcrireReference(Net(), parties, AArticle.NumeroPartie1, true, AErreur);
+    AStocke.IdentPartie2 = EcrireReference(Net(), parties, AArticle.NumeroPartie2, true, AErreur);
     AStocke.Obligatoire = AArticle.Obligatoire;
     AStocke.CreationManuelle = AArticle.CreationManuelle;
 }
@@ -77,10 +77,10 @@ void TNetRelationGroupeComposante::StockeVersArticle(const TypeNetRelationGroupe
                                                      ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
     AArticle.NumeroGroupe =
-        LireReference(this, TableStructure(this, &TBaseXiBrv::XiGroupe), AStocke.IdentGroupe, true, AErreur);
+        LireReference(Net(), TableStructure(Net(), &TBaseXiBrv::XiGroupe), AStocke.IdentGroupe, true, AErreur);
     AArticle.GenreComposante = AStocke.GenreComposante;
     AArticle.NumeroComposante =
-        LireReference(this, TableComposante(this, AStocke.GenreComposante), AStocke.IdentComposante, true, AErreur);
+        LireReference(Net(), TableComposante(Net(), AStocke.GenreComposante), AStocke.IdentComposante, true, AErreur);
 }
 
 void TNetRelationGroupeComposante::ArticleVersStocke(const TypeRelationGroupeComposante& AArticle,
@@ -88,8 +88,8 @@ void TNetRelationGroupeComposante::ArticleVersStocke(const TypeRelationGroupeCom
                                                      ComPtr<IResultat>& AErreur) {
     AStocke.Ident = AArticle.Ident;
     AStocke.IdentGroupe =
-        EcrireReference(this, TableStructure(this, &TBaseXiBrv::XiGroupe), AArticle.NumeroGroupe, true, AErreur);
-    AStocke.IdentComposante = EcrireReference(this, TableComposante(this, AArticle.GenreComposante),
+        EcrireReference(Net(), TableStructure(Net(), &TBaseXiBrv::XiGroupe), AArticle.NumeroGroupe, true, AErreur);
+    AStocke.IdentComposante = EcrireReference(Net(), TableComposante(Net(), AArticle.GenreComposante),
                                               AArticle.NumeroComposante, true, AErreur);
     AStocke.GenreComposante = AArticle.GenreComposante;
 }
@@ -98,9 +98,9 @@ void TNetRelationClassePrevMef::StockeVersArticle(const TypeNetRelationClassePre
                                                   TypeRelationClassePrevMEF& AArticle, uint8_t,
                                                   ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
-    AArticle.NumeroClassePrev = LireReference(this, TableStructure(this, &TBaseXiBrv::XiClassePrev),
+    AArticle.NumeroClassePrev = LireReference(Net(), TableStructure(Net(), &TBaseXiBrv::XiClassePrev),
                                               AStocke.IdentClassePrev, true, AErreur);
-    AArticle.NumeroMEF = LireReference(this, TableStructure(this, &TBaseXiBrv::XiMEF), AStocke.IdentMef, true, AErreur);
+    AArticle.NumeroMEF = LireReference(Net(), TableStructure(Net(), &TBaseXiBrv::XiMEF), AStocke.IdentMef, true, AErreur);
     AArticle.Effectif = AStocke.Effectif;
 }
 
@@ -108,10 +108,10 @@ void TNetRelationClassePrevMef::ArticleVersStocke(const TypeRelationClassePrevME
                                                   TypeNetRelationClassePrevMef& AStocke, uint8_t, uint32_t,
                                                   ComPtr<IResultat>& AErreur) {
     AStocke.Ident = AArticle.Ident;
-    AStocke.IdentClassePrev = EcrireReference(this, TableStructure(this, &TBaseXiBrv::XiClassePrev),
+    AStocke.IdentClassePrev = EcrireReference(Net(), TableStructure(Net(), &TBaseXiBrv::XiClassePrev),
                                               AArticle.NumeroClassePrev, true, AErreur);
     AStocke.IdentMef =
-        EcrireReference(this, TableStructure(this, &TBaseXiBrv::XiMEF), AArticle.NumeroMEF, true, AErreur);
+        EcrireReference(Net(), TableStructure(Net(), &TBaseXiBrv::XiMEF), AArticle.NumeroMEF, true, AErreur);
     AStocke.Effectif = AArticle.Effectif;
 }
 
@@ -163,11 +163,11 @@ void LienStructure(TNetXi* ANet, const T& ASource, T& ACible, uint32_t T::*APrem
 
 #define TLX_LIEN_STRUCTURE_IMPL(Classe, Type, TPremier, Premier, TSecond, Second)                               \
     void Classe::StockeVersArticle(const Type& AStocke, Type& AArticle, uint8_t, ComPtr<IResultat>& AErreur) {   \
-        LienStructure<TPremier, TSecond>(this, AStocke, AArticle, &Type::Premier, &Type::Second, true, AErreur);  \
+        LienStructure<TPremier, TSecond>(Net(), AStocke, AArticle, &Type::Premier, &Type::Second, true, AErreur);  \
     }                                                                                                          \
     void Classe::ArticleVersStocke(const Type& AArticle, Type& AStocke, uint8_t, uint32_t,                     \
                                    ComPtr<IResultat>& AErreur) {                                               \
-        LienStructure<TPremier, TSecond>(this, AArticle, AStocke, &Type::Premier, &Type::Second, false, AErreur); \
+        LienStructure<TPremier, TSecond>(Net(), AArticle, AStocke, &Type::Premier, &Type::Second, false, AErreur); \
     }
 
 TLX_LIEN_STRUCTURE_IMPL(TNetRelationClasseMatiere, TypeRelationClasseMatiere, TXiClasse, NumeroClasse, TXiMatiere,
@@ -185,7 +185,7 @@ TLX_LIEN_STRUCTURE_IMPL(TNetRelationStructureMatiereMEF, TypeRelationStructureMa
 void TNetRelationServicesPrevisionnels::ApresLectureArticle(const void*, uint32_t ANumero, ComPtr<IResultat>& AResultat,
                                                             void*) {
     AResultat = nullptr;
-    auto* services = TableDeBase<TXiServicePrevisionnel>(this);
+    auto* services = TableDeBase<TXiServicePrevisionnel>(Net());
     auto* liens = dynamic_cast<TXiRelationServicesPrevisionnels*>(Table());
     TypeRelationServicesPrevisionnels lien;
     if (!services || !liens || !liens->TryLireArticle(ANumero, lien)) return;

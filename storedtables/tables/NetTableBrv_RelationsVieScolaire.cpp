@@ -39,16 +39,16 @@ void TNetRelationProfessionSituation::StockeVersArticle(const TypeNetRelationPro
                                                         TypeRelationProfessionSituation& AArticle, uint8_t,
                                                         ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
-    AArticle.NumeroProfession = LireLienVieScolaire<TXiProfession>(this, AStocke.IdentProfession, AErreur);
-    AArticle.NumeroSituation = LireLienVieScolaire<TXiSituation>(this, AStocke.IdentSituation, AErreur);
+    AArticle.NumeroProfession = LireLienVieScolaire<TXiProfession>(Net(), AStocke.IdentProfession, AErreur);
+    AArticle.NumeroSituation = LireLienVieScolaire<TXiSituation>(Net(), AStocke.IdentSituation, AErreur);
 }
 
 void TNetRelationProfessionSituation::ArticleVersStocke(const TypeRelationProfessionSituation& AArticle,
                                                         TypeNetRelationProfessionSituation& AStocke, uint8_t, uint32_t,
                                                         ComPtr<IResultat>& AErreur) {
     AStocke.Ident = AArticle.Ident;
-    AStocke.IdentProfession = EcrireLienVieScolaire<TXiProfession>(this, AArticle.NumeroProfession, AErreur);
-    AStocke.IdentSituation = EcrireLienVieScolaire<TXiSituation>(this, AArticle.NumeroSituation, AErreur);
+    AStocke.IdentProfession = EcrireLienVieScolaire<TXiProfession>(Net(), AArticle.NumeroProfession, AErreur);
+    AStocke.IdentSituation = EcrireLienVieScolaire<TXiSituation>(Net(), AArticle.NumeroSituation, AErreur);
 }
 
 TNetXi* TInstanciateurRelationProfessionSituation::Instancier(TNetBase* ANetBase) {
@@ -65,8 +65,8 @@ void TNetRelationActeMedicalPassageInfirmerie::StockeVersArticle(
     uint8_t, ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
     AArticle.NumeroPassageInfirmerie =
-        LireLienVieScolaire<TXiPassageInfirmerie>(this, AStocke.NumeroPassageInfirmerie, AErreur);
-    AArticle.NumeroActeMedical = LireLienVieScolaire<TXiActeMedical>(this, AStocke.NumeroActeMedical, AErreur);
+        LireLienVieScolaire<TXiPassageInfirmerie>(Net(), AStocke.NumeroPassageInfirmerie, AErreur);
+    AArticle.NumeroActeMedical = LireLienVieScolaire<TXiActeMedical>(Net(), AStocke.NumeroActeMedical, AErreur);
 }
 
 void TNetRelationActeMedicalPassageInfirmerie::ArticleVersStocke(
@@ -74,8 +74,8 @@ void TNetRelationActeMedicalPassageInfirmerie::ArticleVersStocke(
     uint8_t, uint32_t, ComPtr<IResultat>& AErreur) {
     AStocke.Ident = AArticle.Ident;
     AStocke.NumeroPassageInfirmerie =
-        EcrireLienVieScolaire<TXiPassageInfirmerie>(this, AArticle.NumeroPassageInfirmerie, AErreur);
-    AStocke.NumeroActeMedical = EcrireLienVieScolaire<TXiActeMedical>(this, AArticle.NumeroActeMedical, AErreur);
+        EcrireLienVieScolaire<TXiPassageInfirmerie>(Net(), AArticle.NumeroPassageInfirmerie, AErreur);
+    AStocke.NumeroActeMedical = EcrireLienVieScolaire<TXiActeMedical>(Net(), AArticle.NumeroActeMedical, AErreur);
 }
 
 TNetXi* TInstanciateurRelationActeMedicalPassageInfirmerie::Instancier(TNetBase* ANetBase) {
@@ -91,9 +91,9 @@ void TNetRelationSymptomeMedicalPassageInfirmerie::StockeVersArticle(
     TypeRelationSymptomeMedicalPassageInfirmerie& AArticle, uint8_t, ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
     AArticle.NumeroPassageInfirmerie =
-        LireLienVieScolaire<TXiPassageInfirmerie>(this, AStocke.NumeroPassageInfirmerie, AErreur);
+        LireLienVieScolaire<TXiPassageInfirmerie>(Net(), AStocke.NumeroPassageInfirmerie, AErreur);
     AArticle.NumeroSymptomeMedical =
-        LireLienVieScolaire<TXiSymptomeMedical>(this, AStocke.NumeroSymptomeMedical, AErreur);
+        LireLienVieScolaire<TXiSymptomeMedical>(Net(), AStocke.NumeroSymptomeMedical, AErreur);
 }
 
 void TNetRelationSymptomeMedicalPassageInfirmerie::ArticleVersStocke(
@@ -101,9 +101,9 @@ void TNetRelationSymptomeMedicalPassageInfirmerie::ArticleVersStocke(
     TypeNetRelationSymptomeMedicalPassageInfirmerie& AStocke, uint8_t, uint32_t, ComPtr<IResultat>& AErreur) {
     AStocke.Ident = AArticle.Ident;
     AStocke.NumeroPassageInfirmerie =
-        EcrireLienVieScolaire<TXiPassageInfirmerie>(this, AArticle.NumeroPassageInfirmerie, AErreur);
+        EcrireLienVieScolaire<TXiPassageInfirmerie>(Net(), AArticle.NumeroPassageInfirmerie, AErreur);
     AStocke.NumeroSymptomeMedical =
-        EcrireLienVieScolaire<TXiSymptomeMedical>(this, AArticle.NumeroSymptomeMedical, AErreur);
+        EcrireLienVieScolaire<TXiSymptomeMedical>(Net(), AArticle.NumeroSymptomeMedical, AErreur);
 }
 
 TNetXi* TInstanciateurRelationSymptomeMedicalPassageInfirmerie::Instancier(TNetBase* ANetBase) {
@@ -118,8 +118,8 @@ void TNetRelationDossierInfoMedical::StockeVersArticle(const TypeNetRelationDoss
                                                        TypeRelationDossierInfoMedical& AArticle, uint8_t,
                                                        ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
-    AArticle.NumeroDossierMedical = LireLienVieScolaire<TXiDossierMedical>(this, AStocke.IdentDossierMedical, AErreur);
-    AArticle.NumeroInfoMedicale = LireLienVieScolaire<TXiInfoMedicale>(this, AStocke.IdentInfoMedicale, AErreur);
+    AArticle.NumeroDossierMedical = LireLienVieScolaire<TXiDossierMedical>(Net(), AStocke.IdentDossierMedical, AErreur);
+    AArticle.NumeroInfoMedicale = LireLienVieScolaire<TXiInfoMedicale>(Net(), AStocke.IdentInfoMedicale, AErreur);
     AArticle.DateRappel = AStocke.DateRappel;
 }
 
@@ -127,8 +127,8 @@ void TNetRelationDossierInfoMedical::ArticleVersStocke(const TypeRelationDossier
                                                        TypeNetRelationDossierInfoMedical& AStocke, uint8_t, uint32_t,
                                                        ComPtr<IResultat>& AErreur) {
     AStocke.Ident = AArticle.Ident;
-    AStocke.IdentDossierMedical = EcrireLienVieScolaire<TXiDossierMedical>(this, AArticle.NumeroDossierMedical, AErreur);
-    AStocke.IdentInfoMedicale = EcrireLienVieScolaire<TXiInfoMedicale>(this, AArticle.NumeroInfoMedicale, AErreur);
+    AStocke.IdentDossierMedical = EcrireLienVieScolaire<TXiDossierMedical>(Net(), AArticle.NumeroDossierMedical, AErreur);
+    AStocke.IdentInfoMedicale = EcrireLienVieScolaire<TXiInfoMedicale>(Net(), AArticle.NumeroInfoMedicale, AErreur);
     AStocke.DateRappel = AArticle.DateRappel;
 }
 
@@ -145,18 +145,18 @@ void TNetRelationSanctionSanctionsPrecedentes::StockeVersArticle(
     const TypeNetRelationSanctionSanctionsPrecedentes& AStocke, TypeRelationSanctionSanctionsPrecedentes& AArticle,
     uint8_t, ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
-    AArticle.NumeroSanction = LireLienVieScolaire<TXiSanction>(this, AStocke.IdentSanction, AErreur);
+    AArticle.NumeroSanction = LireLienVieScolaire<TXiSanction>(Net(), AStocke.IdentSanction, AErreur);
     AArticle.NumeroSanctionPrecedente =
-        LireLienVieScolaire<TXiSanction>(this, AStocke.IdentSanctionPrecedente, AErreur);
+        LireLienVieScolaire<TXiSanction>(Net(), AStocke.IdentSanctionPrecedente, AErreur);
 }
 
 void TNetRelationSanctionSanctionsPrecedentes::ArticleVersStocke(
     const TypeRelationSanctionSanctionsPrecedentes& AArticle, TypeNetRelationSanctionSanctionsPrecedentes& AStocke,
     uint8_t, uint32_t, ComPtr<IResultat>& AErreur) {
     AStocke.Ident = AArticle.Ident;
-    AStocke.IdentSanction = EcrireLienVieScolaire<TXiSanction>(this, AArticle.NumeroSanction, AErreur);
+    AStocke.IdentSanction = EcrireLienVieScolaire<TXiSanction>(Net(), AArticle.NumeroSanction, AErreur);
     AStocke.IdentSanctionPrecedente =
-        EcrireLienVieScolaire<TXiSanction>(this, AArticle.NumeroSanctionPrecedente, AErreur);
+        EcrireLienVieScolaire<TXiSanction>(Net(), AArticle.NumeroSanctionPrecedente, AErreur);
 }
 
 TNetXi* TInstanciateurRelationSanctionSanctionsPrecedentes::Instancier(TNetBase* ANetBase) {

@@ -62,7 +62,7 @@ void RencontreVersArticle(TNetXi* ANetTable, const TypeNet& AStocke, TypeRencont
 
 void TNetSessionRencontre::StockeVersArticle(const TypeNetSessionRencontre& AStocke, TypeSessionRencontre& AArticle,
                                              uint8_t, ComPtr<IResultat>& AErreur) {
-    SessionRencontreVersArticle(this, AStocke, AArticle, AErreur);
+    SessionRencontreVersArticle(Net(), AStocke, AArticle, AErreur);
     AArticle.Libelle = AStocke.Libelle;
     AArticle.AvecCoursExceptionnels = AStocke.AvecCoursExceptionnels;
     AArticle.ChoixMatiereRencontre = AStocke.ChoixMatiereRencontre;
@@ -78,7 +78,7 @@ void TNetSessionRencontre::ArticleVersStocke(const TypeSessionRencontre& AArticl
     AStocke.DebutSession = AArticle.DebutSession;
     AStocke.Duree = AArticle.Duree;
     AStocke.IdentPeriode =
-        EcrireReference(this, TableDeBase<TXiPeriodeCalendrier>(this), AArticle.NumeroPeriodeCalendrier, true, AErreur);
+        EcrireReference(Net(), TableDeBase<TXiPeriodeCalendrier>(Net()), AArticle.NumeroPeriodeCalendrier, true, AErreur);
     AStocke.DureeRencontreParDefaut = AArticle.DureeRencontreParDefaut;
     AStocke.DureeInterRencontresProfesseurs = AArticle.DureeInterRencontresProfesseurs;
     AStocke.DureeInterRencontresResponsables = AArticle.DureeInterRencontresResponsables;
@@ -91,7 +91,7 @@ void TNetSessionRencontre::ArticleVersStocke(const TypeSessionRencontre& AArticl
 void TNetSessionRencontreTlxAvant2200::StockeVersArticle(const TypeNetSessionRencontreTlxAvant2200& AStocke,
                                                          TypeSessionRencontre& AArticle, uint8_t,
                                                          ComPtr<IResultat>& AErreur) {
-    SessionRencontreVersArticle(this, AStocke, AArticle, AErreur);
+    SessionRencontreVersArticle(Net(), AStocke, AArticle, AErreur);
     AArticle.Libelle = AStocke.Libelle;
     AArticle.AvecCoursExceptionnels = true;
     AArticle.ChoixMatiereRencontre = AStocke.ChoixMatiereRencontre;
@@ -101,7 +101,7 @@ void TNetSessionRencontreTlxAvant2200::StockeVersArticle(const TypeNetSessionRen
 void TNetSessionRencontreTlxAvantBrivel::StockeVersArticle(const TypeNetSessionRencontreTlxAvantBrivel& AStocke,
                                                            TypeSessionRencontre& AArticle, uint8_t,
                                                            ComPtr<IResultat>& AErreur) {
-    SessionRencontreVersArticle(this, AStocke, AArticle, AErreur);
+    SessionRencontreVersArticle(Net(), AStocke, AArticle, AErreur);
     AArticle.Libelle = TexteStocke(AStocke.Libelle);
     AArticle.AvecCoursExceptionnels = true;
     AArticle.ChoixMatiereRencontre = GCMR_LaPlusEnseignee;
@@ -112,7 +112,7 @@ void TNetSessionRencontreTlxAvantBrivel::StockeVersArticle(const TypeNetSessionR
 
 void TNetRencontre::StockeVersArticle(const TypeNetRencontre& AStocke, TypeRencontre& AArticle, uint8_t,
                                       ComPtr<IResultat>& AErreur) {
-    RencontreVersArticle(this, AStocke, AArticle, AErreur);
+    RencontreVersArticle(Net(), AStocke, AArticle, AErreur);
 }
 
 void TNetRencontre::ArticleVersStocke(const TypeRencontre& AArticle, TypeNetRencontre& AStocke, uint8_t, uint32_t,
@@ -120,10 +120,10 @@ void TNetRencontre::ArticleVersStocke(const TypeRencontre& AArticle, TypeNetRenc
     AStocke = TypeNetRencontre{};
     AStocke.Ident = AArticle.Ident;
     AStocke.IdentSessionRencontre =
-        EcrireReference(this, TableDeBase<TXiSessionRencontre>(this), AArticle.NumeroSessionRencontre, true, AErreur);
-    AStocke.IdentEleve = EcrireReference(this, TableDeBase<TXiEleve>(this), AArticle.NumeroEleve, true, AErreur);
+        EcrireReference(Net(), TableDeBase<TXiSessionRencontre>(Net()), AArticle.NumeroSessionRencontre, true, AErreur);
+    AStocke.IdentEleve = EcrireReference(Net(), TableDeBase<TXiEleve>(Net()), AArticle.NumeroEleve, true, AErreur);
     AStocke.IdentProfesseur =
-        EcrireReference(this, TableDeBase<TXiProfesseur>(this), AArticle.NumeroProfesseur, true, AErreur);
+        EcrireReference(Net(), TableDeBase<TXiProfesseur>(Net()), AArticle.NumeroProfesseur, true, AErreur);
     AStocke.IdentSalle = 0;
     AStocke.Place = AArticle.Place;
     AStocke.Duree = AArticle.Duree;
@@ -138,14 +138,14 @@ void TNetRencontre::ArticleVersStocke(const TypeRencontre& AArticle, TypeNetRenc
 
 void TNetRencontreTlxAvant2200::StockeVersArticle(const TypeNetRencontreTlxAvant2200& AStocke,
                                                   TypeRencontre& AArticle, uint8_t, ComPtr<IResultat>& AErreur) {
-    RencontreVersArticle(this, AStocke, AArticle, AErreur);
+    RencontreVersArticle(Net(), AStocke, AArticle, AErreur);
 }
 
 void TNetRencontreTlxAvantBrivel::StockeVersArticle(const TypeNetRencontreTlxAvantBrivel& AStocke,
                                                     TypeRencontre& AArticle, uint8_t, ComPtr<IResultat>& AErreur) {
-    RencontreVersArticle(this, AStocke, AArticle, AErreur);
+    RencontreVersArticle(Net(), AStocke, AArticle, AErreur);
     // An unknown subject is dropped without a word: the meeting itself does not need one.
-    TXiMatiere* matieres = TableDeBase<TXiMatiere>(this);
+    TXiMatiere* matieres = TableDeBase<TXiMatiere>(Net());
     const uint32_t matiere = matieres ? matieres->NumeroDeIdent(AStocke.IdentMatiere) : 0;
     if (matiere == 0) return;
     TDictionnaireConvertisseurs* dictionnaire = DictionnaireConvertisseurs();

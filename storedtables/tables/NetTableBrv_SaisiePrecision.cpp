@@ -42,24 +42,24 @@ uint32_t IdentSimplePrecision(TXiClientServeur_* ATable, uint32_t ANumero) {
 
 void TNetSaisiePrecision::StockeVersArticle(const TypeNetSaisiePrecision& AStocke, TypeSaisiePrecision& AArticle,
                                             uint8_t, ComPtr<IResultat>& AErreur) {
-    SaisiePrecisionVersArticle(this, AStocke, AArticle, AErreur);
+    SaisiePrecisionVersArticle(Net(), AStocke, AArticle, AErreur);
 }
 
 void TNetSaisiePrecision::ArticleVersStocke(const TypeSaisiePrecision& AArticle, TypeNetSaisiePrecision& AStocke,
                                             uint8_t, uint32_t, ComPtr<IResultat>& AErreur) {
     AStocke = TypeNetSaisiePrecision{};
     AStocke.Ident = AArticle.Ident;
-    AStocke.IdentRelationCoursRessource = EcrireReference(this, TableDeBase<TXiRelationCoursRessource>(this),
+    AStocke.IdentRelationCoursRessource = EcrireReference(Net(), TableDeBase<TXiRelationCoursRessource>(Net()),
                                                           AArticle.NumeroRelationCoursRessource, true, AErreur);
     AStocke.IndiceGroupePrecision = AArticle.IndiceGroupePrecision;
     AStocke.FormePrecision = AArticle.FormePrecision;
-    AStocke.IdentPartitionImposee = IdentSimplePrecision(TableDeBase<TXiPartition>(this), AArticle.NumeroPartitionImposee);
+    AStocke.IdentPartitionImposee = IdentSimplePrecision(TableDeBase<TXiPartition>(Net()), AArticle.NumeroPartitionImposee);
     AStocke.PartitionPredefinie = AArticle.PartitionPredefinie;
-    AStocke.IdentMatierePrecisee = IdentSimplePrecision(TableDeBase<TXiMatiere>(this), AArticle.NumeroMatierePrecisee);
+    AStocke.IdentMatierePrecisee = IdentSimplePrecision(TableDeBase<TXiMatiere>(Net()), AArticle.NumeroMatierePrecisee);
     AStocke.IdentAlternancePrecisee =
-        IdentSimplePrecision(TableDeBase<TXiAlternance>(this), AArticle.NumeroAlternancePrecisee);
+        IdentSimplePrecision(TableDeBase<TXiAlternance>(Net()), AArticle.NumeroAlternancePrecisee);
     AStocke.IdentPonderationPrecisee =
-        IdentSimplePrecision(TableDeBase<TXiPonderation>(this), AArticle.NumeroPonderationPrecisee);
+        IdentSimplePrecision(TableDeBase<TXiPonderation>(Net()), AArticle.NumeroPonderationPrecisee);
     AStocke.DomainePrecise = AArticle.DomainePrecise;
     AStocke.NomGroupePrecise = TypeChaineCourte255(AArticle.NomGroupePrecise);
 }
@@ -67,7 +67,7 @@ void TNetSaisiePrecision::ArticleVersStocke(const TypeSaisiePrecision& AArticle,
 void TNetSaisiePrecisionTlxAvantBrivel::StockeVersArticle(const TypeNetSaisiePrecisionTlxAvantBrivel& AStocke,
                                                           TypeSaisiePrecision& AArticle, uint8_t,
                                                           ComPtr<IResultat>& AErreur) {
-    SaisiePrecisionVersArticle(this, AStocke, AArticle, AErreur);
+    SaisiePrecisionVersArticle(Net(), AStocke, AArticle, AErreur);
 }
 
 TNetXi* TInstanciateurSaisiePrecision::Instancier(TNetBase* ANetBase) {

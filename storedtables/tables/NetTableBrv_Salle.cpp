@@ -28,7 +28,7 @@ void TNetSalle::StockeVersArticle(const TypeNetSalle& AStocke, TypeSalle& AArtic
     AArticle.Nom = AStocke.Nom;
     AArticle.NombreDOccurences = int32_t(AStocke.NombreDOccurences);
     AArticle.Capacite = AStocke.Capacite;
-    AArticle.NumeroSite = SiteDepuisIdent(this, AStocke.IdentSite, AErreur);
+    AArticle.NumeroSite = SiteDepuisIdent(Net(), AStocke.IdentSite, AErreur);
     AArticle.Infos = AStocke.Infos;
     AArticle.EmailResponsable = AStocke.EmailResponsable;
 }
@@ -41,7 +41,7 @@ void TNetSalle::ArticleVersStocke(const TypeSalle& AArticle, TypeNetSalle& AStoc
     AStocke.NombreDOccurences = uint32_t(AArticle.NombreDOccurences);
     AStocke.Capacite = AArticle.Capacite;
     AStocke.IdentSite =
-        IdentStockeDepuisArticle(SitesDeSalles(this), AArticle.NumeroSite, true, Table(), AErreur);
+        IdentStockeDepuisArticle(SitesDeSalles(Net()), AArticle.NumeroSite, true, Table(), AErreur);
     AStocke.Infos = AArticle.Infos;
     AStocke.EmailResponsable = AArticle.EmailResponsable;
 }
@@ -52,7 +52,7 @@ void TNetSalleTlxAvant2200::StockeVersArticle(const TypeNetSalleTlxAvant2200& AS
     AArticle.Nom = AStocke.Nom;
     AArticle.NombreDOccurences = int32_t(AStocke.NombreDOccurences);
     AArticle.Capacite = AStocke.Capacite;
-    AArticle.NumeroSite = TNetSalle::SiteDepuisIdent(this, AStocke.IdentSite, AErreur);
+    AArticle.NumeroSite = TNetSalle::SiteDepuisIdent(Net(), AStocke.IdentSite, AErreur);
     AArticle.Infos = AStocke.Infos;
     AArticle.EmailResponsable = AStocke.EmailResponsable;
 }
@@ -63,7 +63,7 @@ void TNetSalleTlxAvant1600::StockeVersArticle(const TypeNetSalleTlxAvant1600& AS
     AArticle.Nom = String(AStocke.Nom.Vue());
     AArticle.NombreDOccurences = int32_t(AStocke.NombreDOccurences);
     AArticle.Capacite = AStocke.Capacite;
-    AArticle.NumeroSite = TNetSalle::SiteDepuisIdent(this, AStocke.IdentSite, AErreur);
+    AArticle.NumeroSite = TNetSalle::SiteDepuisIdent(Net(), AStocke.IdentSite, AErreur);
     AArticle.Infos = String(AStocke.Infos.Vue());
     AArticle.EmailResponsable = String(AStocke.EmailResponsable.Vue());
 }

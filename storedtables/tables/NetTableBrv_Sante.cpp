@@ -63,8 +63,8 @@ void TNetDossierMedicalVRTAvant12_0_0::StockeVersArticle(const TypeNetDossierMed
     AArticle.NomMedecin = TexteStocke(AStocke.NomMedecin);
     AArticle.TelephoneMedecin = TexteStocke(AStocke.NoTelephoneMedecin);
     AArticle.HospitatlisationAutorise = AStocke.HospitatlisationAutorise;
-    AArticle.Commentaire = LireTexteVrtAvant1200(this, AStocke.IdentCommentaire, AErreur);
-    AArticle.CommentaireParent = LireTexteVrtAvant1200(this, AStocke.IdentCommentaireParent, AErreur);
+    AArticle.Commentaire = LireTexteVrtAvant1200(Net(), AStocke.IdentCommentaire, AErreur);
+    AArticle.CommentaireParent = LireTexteVrtAvant1200(Net(), AStocke.IdentCommentaireParent, AErreur);
 }
 
 TNetXi* TInstanciateurDossierMedical::Instancier(TNetBase* ANetBase) {
@@ -320,7 +320,7 @@ void TNetPassageInfirmerie::StockeVersArticle(const TypeNetPassageInfirmerie& AS
                                               TypePassageInfirmerie& AArticle, uint8_t,
                                               ComPtr<IResultat>& AErreur) {
     // The act and symptom of a visit are rows of the relation tables: the two idents are not read.
-    PassageVersArticle(this, AStocke, AArticle, AErreur);
+    PassageVersArticle(Net(), AStocke, AArticle, AErreur);
     AArticle.Commentaire = AStocke.Commentaire;
     AArticle.TypeIntervention = TypeTypeInterventionInfirmerie(uint8_t(AStocke.TypeIntervention));
     AArticle.IssueIntervention = TypeIssueInterventionInfirmerie(uint8_t(AStocke.IssueIntervention));
@@ -335,10 +335,10 @@ void TNetPassageInfirmerie::ArticleVersStocke(const TypePassageInfirmerie& AArti
     TXiClientServeur_* eleves = B ? B->XiEleve() : nullptr;
     AStocke = TypeNetPassageInfirmerie{};
     AStocke.Ident = AArticle.Ident;
-    AStocke.IdentEleve = EcrireReference(this, eleves, AArticle.NumeroEleve, true, AErreur);
+    AStocke.IdentEleve = EcrireReference(Net(), eleves, AArticle.NumeroEleve, true, AErreur);
     AStocke.HeureDepart = AArticle.HeureDepart;
     AStocke.HeureRetour = AArticle.HeureRetour;
-    AStocke.IdentAccompagnateur = EcrireReference(this, eleves, AArticle.NumeroAccompagnateur, false, AErreur);
+    AStocke.IdentAccompagnateur = EcrireReference(Net(), eleves, AArticle.NumeroAccompagnateur, false, AErreur);
     AStocke.Commentaire = AArticle.Commentaire;
     AStocke.HorsCours = AArticle.HorsCours;
     AStocke.TypeIntervention = uint32_t(AArticle.TypeIntervention);
@@ -350,7 +350,7 @@ void TNetPassageInfirmerie::ArticleVersStocke(const TypePassageInfirmerie& AArti
 void TNetPassageInfirmerieVRTAvant22_0_0::StockeVersArticle(const TypeNetPassageInfirmerieVRTAvant22_0_0& AStocke,
                                                             TypePassageInfirmerie& AArticle, uint8_t,
                                                             ComPtr<IResultat>& AErreur) {
-    PassageVersArticle(this, AStocke, AArticle, AErreur);
+    PassageVersArticle(Net(), AStocke, AArticle, AErreur);
     AArticle.Commentaire = AStocke.Commentaire;
     AArticle.TypeIntervention = TypeTypeInterventionInfirmerie(uint8_t(AStocke.TypeIntervention));
     AArticle.IssueIntervention = TypeIssueInterventionInfirmerie(uint8_t(AStocke.IssueIntervention));
@@ -361,18 +361,18 @@ void TNetPassageInfirmerieVRTAvantBrivel::StockeVersArticle(const TypeNetPassage
                                                             TypePassageInfirmerie& AArticle, uint8_t AAction,
                                                             ComPtr<IResultat>& AErreur) {
     TNetPassageInfirmerieVRTAvant22_0_0::StockeVersArticle(AStocke, AArticle, AAction, AErreur);
-    PassageEleveHistorique(this, AStocke, AArticle, AErreur);
+    PassageEleveHistorique(Net(), AStocke, AArticle, AErreur);
 }
 
 void TNetPassageInfirmerieVRTAvant12_0_0::StockeVersArticle(const TypeNetPassageInfirmerieVRTAvant12_0_0& AStocke,
                                                             TypePassageInfirmerie& AArticle, uint8_t,
                                                             ComPtr<IResultat>& AErreur) {
-    PassageVersArticle(this, AStocke, AArticle, AErreur);
-    AArticle.Commentaire = LireTexteVrtAvant1200(this, AStocke.IdentCommentaire, AErreur);
+    PassageVersArticle(Net(), AStocke, AArticle, AErreur);
+    AArticle.Commentaire = LireTexteVrtAvant1200(Net(), AStocke.IdentCommentaire, AErreur);
     AArticle.TypeIntervention = AStocke.TypeIntervention;
     AArticle.IssueIntervention = AStocke.IssueIntervention;
     if (FActionRelations) FActionRelations->SetInfos(AStocke.IdentActeMedical, AStocke.IdentSymptomeMedical);
-    PassageEleveHistorique(this, AStocke, AArticle, AErreur);
+    PassageEleveHistorique(Net(), AStocke, AArticle, AErreur);
 }
 
 void TActionPLACreationRelationsPassageInfirmerie::SetInfos(uint32_t AIdentActeMedical,
@@ -422,9 +422,9 @@ TNetXi* TInstanciateurPassageInfirmerie::Instancier(TNetBase* ANetBase) {
     if (!net || classe == &TNetPassageInfirmerie::ClassInfo) return net;
     auto* action = new TActionPLACreationRelationsPassageInfirmerie(ANetBase->BaseXi());
     net->AjouterActionPostLecture(action);
-    if (auto* ancien = dynamic_cast<TNetPassageInfirmerieVRTAvant22_0_0*>(net))
+    if (auto* ancien = CoucheDe<TNetPassageInfirmerieVRTAvant22_0_0>(net))
         ancien->SetActionRelations(action);
-    else if (auto* ancien12 = dynamic_cast<TNetPassageInfirmerieVRTAvant12_0_0*>(net))
+    else if (auto* ancien12 = CoucheDe<TNetPassageInfirmerieVRTAvant12_0_0>(net))
         ancien12->SetActionRelations(action);
     return net;
 }

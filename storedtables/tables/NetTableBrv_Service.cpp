@@ -82,7 +82,7 @@ constexpr const char16_t* SLibelleCoEnseignementIntrouvable =
 
 void TNetService::StockeVersArticle(const TypeNetService& AStocke, TypeService& AArticle, uint8_t,
                                     ComPtr<IResultat>& AErreur) {
-    ServiceVersArticle(this, AStocke, AArticle, AErreur);
+    ServiceVersArticle(Net(), AStocke, AArticle, AErreur);
     AArticle.EstIssuDeCoEnseignement = AStocke.EstIssuDeCoEnseignement;
 }
 
@@ -106,11 +106,11 @@ void TNetService::ArticleVersStocke(const TypeService& A, TypeNetService& S, uin
     S.EstPersonnalise = A.EstPersonnalise;
     S.IdentServicePere = A.IdentServicePere;
     S.IdentServiceRattachement = A.IdentServiceRattachement;
-    S.IdentSurMatiere = EcrireReference(this, TableDeBase<TXiSurMatiere>(this), A.NumeroSurMatiere, false, E);
-    S.IdentMatiere = EcrireReference(this, TableMatiereDuService(this, S.EstService), A.NumeroMatiere, true, E);
-    S.IdentProfesseur = EcrireReference(this, TableDeBase<TXiProfesseur>(this), A.NumeroProfesseur, true, E);
-    S.IdentClasse = EcrireReference(this, TableDeBase<TXiClasse>(this), A.NumeroClasse, A.NumeroGroupe == 0, E);
-    S.IdentGroupe = EcrireReference(this, TableDeBase<TXiGroupe>(this), A.NumeroGroupe, A.NumeroClasse == 0, E);
+    S.IdentSurMatiere = EcrireReference(Net(), TableDeBase<TXiSurMatiere>(Net()), A.NumeroSurMatiere, false, E);
+    S.IdentMatiere = EcrireReference(Net(), TableMatiereDuService(Net(), S.EstService), A.NumeroMatiere, true, E);
+    S.IdentProfesseur = EcrireReference(Net(), TableDeBase<TXiProfesseur>(Net()), A.NumeroProfesseur, true, E);
+    S.IdentClasse = EcrireReference(Net(), TableDeBase<TXiClasse>(Net()), A.NumeroClasse, A.NumeroGroupe == 0, E);
+    S.IdentGroupe = EcrireReference(Net(), TableDeBase<TXiGroupe>(Net()), A.NumeroGroupe, A.NumeroClasse == 0, E);
     S.IdentRelationMatiereMEFGEP = 0;
     S.OrdreRegroupement = A.OrdreRegroupement;
     S.OrdreDansRegroupement = A.OrdreDansRegroupement;
@@ -123,7 +123,7 @@ void TNetService::ArticleVersStocke(const TypeService& A, TypeNetService& S, uin
 
 void TNetServiceVRTAvantBrivel::StockeVersArticle(const TypeNetServiceVRTAvantBrivel& AStocke,
                                                   TypeService& AArticle, uint8_t, ComPtr<IResultat>& AErreur) {
-    ServiceVersArticle(this, AStocke, AArticle, AErreur);
+    ServiceVersArticle(Net(), AStocke, AArticle, AErreur);
     AArticle.EstIssuDeCoEnseignement = false;
     if (AStocke.EstService) return;
     // A father may be stored after its sons: while a section is read, wait for its end.
@@ -136,18 +136,18 @@ void TNetServiceVRTAvantBrivel::StockeVersArticle(const TypeNetServiceVRTAvantBr
 bool TNetServiceVRTAvantBrivel::IssuDeCoEnseignement(const TypeService& AService, ComPtr<IResultat>& AErreur) {
     auto* services = dynamic_cast<TXiService*>(Table());
     if (!services) return false;
-    const uint32_t pere = LireReference(this, services, AService.IdentServicePere, true, AErreur);
+    const uint32_t pere = LireReference(Net(), services, AService.IdentServicePere, true, AErreur);
     if (pere == 0) return false;
     const TypeService& lePere = services->GetArticleExistant(pere)->Contenu();
     if (!lePere.EstEnCoEnseignement) return false;
-    auto* sousMatieres = TableDeBase<TXiSousMatiere>(this);
-    auto* matieres = TableDeBase<TXiMatiere>(this);
+    auto* sousMatieres = TableDeBase<TXiSousMatiere>(Net());
+    auto* matieres = TableDeBase<TXiMatiere>(Net());
     TArticle<TypeSousMatiere>* sousMatiere = nullptr;
     TArticle<TypeMatiere>* matiere = nullptr;
     if (sousMatieres && matieres && sousMatieres->TryGetArticle(AService.NumeroMatiere, sousMatiere) &&
         matieres->TryGetArticle(lePere.NumeroMatiere, matiere))
         return sousMatiere->Contenu().Libelle == matiere->Contenu().Libelle;
-    ErreurDeserialisationNet(this, AErreur, Format(SLibelleCoEnseignementIntrouvable, int32_t(AService.Ident)));
+    ErreurDeserialisationNet(Net(), AErreur, Format(SLibelleCoEnseignementIntrouvable, int32_t(AService.Ident)));
     return false;
 }
 
@@ -229,7 +229,7 @@ void ServiceGEPVersArticle(TNetXi* ANetTable, const TypeNet& S, uint32_t AIdentE
 
 void TNetServiceGEP::StockeVersArticle(const TypeNetServiceGEP& AStocke, TypeServiceGEP& AArticle, uint8_t,
                                        ComPtr<IResultat>& AErreur) {
-    ServiceGEPVersArticle(this, AStocke, AStocke.IdentEtablissement, AArticle, AErreur);
+    ServiceGEPVersArticle(Net(), AStocke, AStocke.IdentEtablissement, AArticle, AErreur);
 }
 
 void TNetServiceGEP::ArticleVersStocke(const TypeServiceGEP& A, TypeNetServiceGEP& S, uint8_t, uint32_t,
@@ -239,11 +239,11 @@ void TNetServiceGEP::ArticleVersStocke(const TypeServiceGEP& A, TypeNetServiceGE
     S.TypeGroupe = ServiceGEPEstGroupe(A);
     S.Matricule = A.Matricule;
     S.NumeroAgent = A.NumeroAgent;
-    S.IdentModalite = EcrireReference(this, TableDeBase<TXiModaliteGEP>(this), A.NumeroModalite, true, E);
-    S.IdentMatiere = EcrireReference(this, TableDeBase<TXiMatiereGEP>(this), A.NumeroMatiere, true, E);
-    S.IdentProfesseur = EcrireReference(this, TableDeBase<TXiProfesseurGEP>(this), A.NumeroProfesseur, false, E);
-    S.IdentGroupe = EcrireReference(this, TableGroupeServiceGEP(this, S.TypeGroupe), A.NumeroGroupe, true, E);
-    S.IdentDiscipline = EcrireReference(this, TableDeBase<TXiDisciplineGEP>(this), A.NumeroDiscipline, false, E);
+    S.IdentModalite = EcrireReference(Net(), TableDeBase<TXiModaliteGEP>(Net()), A.NumeroModalite, true, E);
+    S.IdentMatiere = EcrireReference(Net(), TableDeBase<TXiMatiereGEP>(Net()), A.NumeroMatiere, true, E);
+    S.IdentProfesseur = EcrireReference(Net(), TableDeBase<TXiProfesseurGEP>(Net()), A.NumeroProfesseur, false, E);
+    S.IdentGroupe = EcrireReference(Net(), TableGroupeServiceGEP(Net(), S.TypeGroupe), A.NumeroGroupe, true, E);
+    S.IdentDiscipline = EcrireReference(Net(), TableDeBase<TXiDisciplineGEP>(Net()), A.NumeroDiscipline, false, E);
     S.DureeEnseignee = A.DureeEnseignee;
     S.DureeEnseignementGroupe = A.DureeEnseignementGroupe;
     S.DureeCoursPlaces = A.DureeCoursPlaces;
@@ -251,21 +251,21 @@ void TNetServiceGEP::ArticleVersStocke(const TypeServiceGEP& A, TypeNetServiceGE
     S.ModaliteDElection = A.ModaliteDElection;
     S.Traite = A.Traite;
     S.IdentEtablissement =
-        EcrireReference(this, TableDeBase<TXiEtablissementBase>(this), A.NumeroEtablissement, true, E);
+        EcrireReference(Net(), TableDeBase<TXiEtablissementBase>(Net()), A.NumeroEtablissement, true, E);
 }
 
 void TNetServiceGEPTlxAvantBrivel::StockeVersArticle(const TypeNetServiceGEPTlxAvantBrivel& AStocke,
                                                      TypeServiceGEP& AArticle, uint8_t, ComPtr<IResultat>& AErreur) {
-    ServiceGEPVersArticle(this, AStocke, AStocke.IdentEtablissement, AArticle, AErreur);
+    ServiceGEPVersArticle(Net(), AStocke, AStocke.IdentEtablissement, AArticle, AErreur);
 }
 
 void TNetServiceGEPTlxAvant1600::StockeVersArticle(const TypeNetServiceGEPTlxAvantBrivel& AStocke,
                                                    TypeServiceGEP& AArticle, uint8_t, ComPtr<IResultat>& AErreur) {
-    ServiceGEPVersArticle(this, AStocke,
-                          TranslaterLecture(this, u"SuppressionEtablissementTlxAvantBrivel", AStocke.IdentEtablissement),
+    ServiceGEPVersArticle(Net(), AStocke,
+                          TranslaterLecture(Net(), u"SuppressionEtablissementTlxAvantBrivel", AStocke.IdentEtablissement),
                           AArticle, AErreur);
     // Those bases kept a discipline without code where they had none.
-    auto* disciplines = TableDeBase<TXiDisciplineGEP>(this);
+    auto* disciplines = TableDeBase<TXiDisciplineGEP>(Net());
     TArticle<TypeDisciplineGEP>* discipline = nullptr;
     if (disciplines && disciplines->TryGetArticle(AArticle.NumeroDiscipline, discipline) &&
         discipline->Contenu().Nom.empty())
@@ -334,7 +334,7 @@ void TNetServicePrevisionnel::StockeVersArticle(const TypeNetServicePrevisionnel
                                                 TypeServicePrevisionnel& AArticle, uint8_t AAction,
                                                 ComPtr<IResultat>& AErreur) {
     const bool chargement = EtatInclus(etats_netbase::LectureDonnees) && AAction == 0;
-    ServicePrevisionnelVersArticle(this, AStocke, !chargement, false, AArticle, AErreur);
+    ServicePrevisionnelVersArticle(Net(), AStocke, !chargement, false, AArticle, AErreur);
     if (chargement) PereCharge(AStocke, AArticle);
 }
 
@@ -388,17 +388,17 @@ void TNetServicePrevisionnel::ArticleVersStocke(const TypeServicePrevisionnel& A
     S.EstRegroupement = A.EstRegroupement;
     S.Desactive = A.Desactive;
     S.NombreDeFils = A.NombreDeFils;
-    S.IdentAlignementMatiere = EcrireReference(this, TableDeBase<TXiAlignementMatierePrevisionnel>(this),
+    S.IdentAlignementMatiere = EcrireReference(Net(), TableDeBase<TXiAlignementMatierePrevisionnel>(Net()),
                                                A.NumeroAlignementMatiere, false, E);
-    S.IdentDiscipline = EcrireReference(this, TableDeBase<TXiDiscipline>(this), A.NumeroDiscipline, false, E);
-    S.IdentClassePrev = EcrireReference(this, TableDeBase<TXiClassePrev>(this), A.NumeroClassePrev, true, E);
-    S.IdentMatiere = EcrireReference(this, TableDeBase<TXiMatiere>(this), A.NumeroMatiere, true, E);
-    S.IdentServicePere = EcrireReference(this, Table(), A.NumeroServicePere, false, E);
+    S.IdentDiscipline = EcrireReference(Net(), TableDeBase<TXiDiscipline>(Net()), A.NumeroDiscipline, false, E);
+    S.IdentClassePrev = EcrireReference(Net(), TableDeBase<TXiClassePrev>(Net()), A.NumeroClassePrev, true, E);
+    S.IdentMatiere = EcrireReference(Net(), TableDeBase<TXiMatiere>(Net()), A.NumeroMatiere, true, E);
+    S.IdentServicePere = EcrireReference(Net(), Table(), A.NumeroServicePere, false, E);
     S.Effectif = A.Effectif;
     S.DureeClasse = A.DureeClasse;
     S.DureeDedoublee = A.DureeDedoublee;
     S.DureeReduite = A.DureeReduite;
-    S.IdentPonderation = EcrireReference(this, TableDeBase<TXiPonderation>(this), A.NumeroPonderation, false, E);
+    S.IdentPonderation = EcrireReference(Net(), TableDeBase<TXiPonderation>(Net()), A.NumeroPonderation, false, E);
     S.ModaliteDElection = A.ModaliteDElection;
     S.CreationManuelle = A.CreationManuelle;
 }
@@ -406,8 +406,8 @@ void TNetServicePrevisionnel::ArticleVersStocke(const TypeServicePrevisionnel& A
 void TNetServicePrevisionnelTlxAvant1600::StockeVersArticle(const TypeNetServicePrevisionnelTlxAvant1600& AStocke,
                                                             TypeServicePrevisionnel& AArticle, uint8_t AAction,
                                                             ComPtr<IResultat>& AErreur) {
-    ServicePrevisionnelVersArticle(this, AStocke, AAction != 0, true, AArticle, AErreur);
-    auto* disciplines = TableDeBase<TXiDiscipline>(this);
+    ServicePrevisionnelVersArticle(Net(), AStocke, AAction != 0, true, AArticle, AErreur);
+    auto* disciplines = TableDeBase<TXiDiscipline>(Net());
     if (disciplines && AArticle.NumeroDiscipline != 0 &&
         AArticle.NumeroDiscipline == disciplines->ChercherDisciplineSansNom())
         AArticle.NumeroDiscipline = 0;

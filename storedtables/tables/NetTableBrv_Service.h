@@ -307,7 +307,7 @@ class TNetServicePrevisionnel_Base : public B {
 public:
     using B::B;
     void ApresLectureArticle(const void*, uint32_t ANumero, ComPtr<IResultat>& AResultat, void*) override {
-        ServicePrevisionnelApresCreationArticle(this, ANumero, AResultat);
+        ServicePrevisionnelApresCreationArticle(this->Net(), ANumero, AResultat);
     }
 };
 

@@ -31,7 +31,7 @@ void SessionConseilVersArticle(TNetXi* ANetTable, const TypeNet& AStocke, TypeSe
 
 void TNetSessionConseil::StockeVersArticle(const TypeNetSessionConseil& AStocke, TypeSessionConseil& AArticle,
                                            uint8_t, ComPtr<IResultat>& AErreur) {
-    SessionConseilVersArticle(this, AStocke, AArticle, AErreur);
+    SessionConseilVersArticle(Net(), AStocke, AArticle, AErreur);
     AArticle.Libelle = AStocke.Libelle;
     AArticle.ProfsObligatoiresSurAjoutConseil = AStocke.ProfsObligatoiresSurAjoutConseil;
 }
@@ -50,7 +50,7 @@ void TNetSessionConseil::ArticleVersStocke(const TypeSessionConseil& AArticle, T
     AStocke.PlacesDansSession = AArticle.PlacesDansSession;
     AStocke.DureeParDefaut = AArticle.DureeParDefaut;
     AStocke.IdentPeriodeNotation =
-        EcrireReference(this, TableDeBase<TXiPeriodeNotation>(this), AArticle.NumeroPeriodeNotation, true, AErreur);
+        EcrireReference(Net(), TableDeBase<TXiPeriodeNotation>(Net()), AArticle.NumeroPeriodeNotation, true, AErreur);
     AStocke.NbMaxConseils = AArticle.NbMaxConseils;
     AStocke.ProfsObligatoiresSurAjoutConseil = AArticle.ProfsObligatoiresSurAjoutConseil;
 }
@@ -58,7 +58,7 @@ void TNetSessionConseil::ArticleVersStocke(const TypeSessionConseil& AArticle, T
 void TNetSessionConseilTlxAvantBrivel::StockeVersArticle(const TypeNetSessionConseilTlxAvantBrivel& AStocke,
                                                          TypeSessionConseil& AArticle, uint8_t,
                                                          ComPtr<IResultat>& AErreur) {
-    SessionConseilVersArticle(this, AStocke, AArticle, AErreur);
+    SessionConseilVersArticle(Net(), AStocke, AArticle, AErreur);
     AArticle.Libelle = TexteStocke(AStocke.Libelle);
 }
 

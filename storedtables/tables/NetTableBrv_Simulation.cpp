@@ -31,7 +31,7 @@ void TNetSimulation::StockeVersArticle(const TypeNetSimulation& AStocke, TypeSim
     AArticle.Ident = AStocke.Ident;
     AArticle.Libelle = AStocke.Libelle;
     AArticle.NumeroProfesseur =
-        LireReference(this, TableDeBase<TXiProfesseur>(this), AStocke.IdentProfesseur, false, AErreur);
+        LireReference(Net(), TableDeBase<TXiProfesseur>(Net()), AStocke.IdentProfesseur, false, AErreur);
 }
 
 void TNetSimulation::ArticleVersStocke(const TypeSimulation& AArticle, TypeNetSimulation& AStocke, uint8_t, uint32_t,
@@ -40,7 +40,7 @@ void TNetSimulation::ArticleVersStocke(const TypeSimulation& AArticle, TypeNetSi
     AStocke.Ident = AArticle.Ident;
     AStocke.Libelle = AArticle.Libelle;
     AStocke.IdentProfesseur =
-        EcrireReference(this, TableDeBase<TXiProfesseur>(this), AArticle.NumeroProfesseur, false, AErreur);
+        EcrireReference(Net(), TableDeBase<TXiProfesseur>(Net()), AArticle.NumeroProfesseur, false, AErreur);
 }
 
 void TNetSimulationVRTAvantBrivel::StockeVersArticle(const TypeNetSimulationVRTAvantBrivel& AStocke,
@@ -48,7 +48,7 @@ void TNetSimulationVRTAvantBrivel::StockeVersArticle(const TypeNetSimulationVRTA
     AArticle.Ident = AStocke.Ident;
     AArticle.Libelle = TexteStocke(AStocke.Libelle);
     AArticle.NumeroProfesseur =
-        LireReference(this, TableDeBase<TXiProfesseur>(this), AStocke.IdentProfesseur, false, AErreur);
+        LireReference(Net(), TableDeBase<TXiProfesseur>(Net()), AStocke.IdentProfesseur, false, AErreur);
 }
 
 TNetXi* TInstanciateurSimulation::Instancier(TNetBase* ANetBase) {
@@ -67,8 +67,8 @@ void TNetPrefsOptim::StockeVersArticle(const TypeNetPrefsOptim& AStocke, TypePre
     AArticle.GenreRessource = AStocke.GenreRessource;
     AArticle.Preference = AStocke.Preference;
     AArticle.NbTrous = AStocke.NbTrous;
-    if (!GenrePrefsOptimGere(AStocke.GenreRessource)) ErreurDeserialisationNet(this, AErreur, SGenrePrefsOptimNonGere);
-    AArticle.NumeroRessource = LireReference(this, TableRessourcePrefsOptim(this, AStocke.GenreRessource),
+    if (!GenrePrefsOptimGere(AStocke.GenreRessource)) ErreurDeserialisationNet(Net(), AErreur, SGenrePrefsOptimNonGere);
+    AArticle.NumeroRessource = LireReference(Net(), TableRessourcePrefsOptim(Net(), AStocke.GenreRessource),
                                              AStocke.IdentRessource, true, AErreur);
 }
 
@@ -79,8 +79,8 @@ void TNetPrefsOptim::ArticleVersStocke(const TypePrefsOptim& AArticle, TypeNetPr
     AStocke.GenreRessource = AArticle.GenreRessource;
     AStocke.Preference = AArticle.Preference;
     AStocke.NbTrous = AArticle.NbTrous;
-    if (!GenrePrefsOptimGere(AArticle.GenreRessource)) ErreurSerialisationNet(this, AErreur, SGenrePrefsOptimNonGere);
-    AStocke.IdentRessource = EcrireReference(this, TableRessourcePrefsOptim(this, AArticle.GenreRessource),
+    if (!GenrePrefsOptimGere(AArticle.GenreRessource)) ErreurSerialisationNet(Net(), AErreur, SGenrePrefsOptimNonGere);
+    AStocke.IdentRessource = EcrireReference(Net(), TableRessourcePrefsOptim(Net(), AArticle.GenreRessource),
                                               AArticle.NumeroRessource, true, AErreur);
 }
 

@@ -23,7 +23,7 @@ void SousFamilleVersArticle(TNetXi* ANetTable, const TypeNet& AStocke, TypeSousF
 
 void TNetSousFamille::StockeVersArticle(const TypeNetSousFamille& AStocke, TypeSousFamille& AArticle, uint8_t,
                                         ComPtr<IResultat>& AErreur) {
-    SousFamilleVersArticle(this, AStocke, AArticle, AErreur);
+    SousFamilleVersArticle(Net(), AStocke, AArticle, AErreur);
 }
 
 void TNetSousFamille::ArticleVersStocke(const TypeSousFamille& AArticle, TypeNetSousFamille& AStocke, uint8_t,
@@ -31,17 +31,17 @@ void TNetSousFamille::ArticleVersStocke(const TypeSousFamille& AArticle, TypeNet
     AStocke = TypeNetSousFamille{};
     AStocke.Ident = AArticle.Ident;
     AStocke.Nom = AArticle.Nom;
-    AStocke.IdentFamille = EcrireReference(this, TableDeBase<TXiFamille>(this), AArticle.NumeroFamille, true, AErreur);
+    AStocke.IdentFamille = EcrireReference(Net(), TableDeBase<TXiFamille>(Net()), AArticle.NumeroFamille, true, AErreur);
 }
 
 void TNetSousFamilleTlxAvantBrivel::StockeVersArticle(const TypeNetSousFamilleTlxAvantBrivel& AStocke,
                                                       TypeSousFamille& AArticle, uint8_t, ComPtr<IResultat>& AErreur) {
-    SousFamilleVersArticle(this, AStocke, AArticle, AErreur);
+    SousFamilleVersArticle(Net(), AStocke, AArticle, AErreur);
 }
 
 void TNetSousFamilleVRTAvantBrivel::StockeVersArticle(const TypeNetSousFamilleVRTAvantBrivel& AStocke,
                                                       TypeSousFamille& AArticle, uint8_t, ComPtr<IResultat>& AErreur) {
-    SousFamilleVersArticle(this, AStocke, AArticle, AErreur);
+    SousFamilleVersArticle(Net(), AStocke, AArticle, AErreur);
 }
 
 TNetXi* TInstanciateurSousFamille::Instancier(TNetBase* ANetBase) {

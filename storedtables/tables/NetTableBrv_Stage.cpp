@@ -179,9 +179,9 @@ TNetXi* TInstanciateurSujetDeStage::Instancier(TNetBase* ANetBase) {
 void TNetOffreDeStage::StockeVersArticle(const TypeNetOffreDeStage& AStocke, TypeOffreDeStage& AArticle, uint8_t,
                                          ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
-    AArticle.NumeroEntreprise = LireStage<TXiEntreprise>(this, AStocke.IdentEntreprise, true, AErreur);
-    AArticle.NumeroTypeDeStage = LireStage<TXiTypeDeStage>(this, AStocke.IdentTypeDeStage, true, AErreur);
-    AArticle.NumeroSujetDeStage = LireStage<TXiSujetDeStage>(this, AStocke.IdentSujetDeStage, true, AErreur);
+    AArticle.NumeroEntreprise = LireStage<TXiEntreprise>(Net(), AStocke.IdentEntreprise, true, AErreur);
+    AArticle.NumeroTypeDeStage = LireStage<TXiTypeDeStage>(Net(), AStocke.IdentTypeDeStage, true, AErreur);
+    AArticle.NumeroSujetDeStage = LireStage<TXiSujetDeStage>(Net(), AStocke.IdentSujetDeStage, true, AErreur);
     AArticle.SujetDetaille = AStocke.SujetDetaille;
     AArticle.Commentaire = AStocke.Commentaire;
     AArticle.Nombre = AStocke.Nombre;
@@ -191,9 +191,9 @@ void TNetOffreDeStage::ArticleVersStocke(const TypeOffreDeStage& AArticle, TypeN
                                          uint32_t, ComPtr<IResultat>& AErreur) {
     AStocke = TypeNetOffreDeStage{};
     AStocke.Ident = AArticle.Ident;
-    AStocke.IdentEntreprise = EcrireStage<TXiEntreprise>(this, AArticle.NumeroEntreprise, true, AErreur);
-    AStocke.IdentTypeDeStage = EcrireStage<TXiTypeDeStage>(this, AArticle.NumeroTypeDeStage, true, AErreur);
-    AStocke.IdentSujetDeStage = EcrireStage<TXiSujetDeStage>(this, AArticle.NumeroSujetDeStage, true, AErreur);
+    AStocke.IdentEntreprise = EcrireStage<TXiEntreprise>(Net(), AArticle.NumeroEntreprise, true, AErreur);
+    AStocke.IdentTypeDeStage = EcrireStage<TXiTypeDeStage>(Net(), AArticle.NumeroTypeDeStage, true, AErreur);
+    AStocke.IdentSujetDeStage = EcrireStage<TXiSujetDeStage>(Net(), AArticle.NumeroSujetDeStage, true, AErreur);
     AStocke.SujetDetaille = AArticle.SujetDetaille;
     AStocke.Commentaire = AArticle.Commentaire;
     AStocke.Nombre = AArticle.Nombre;
@@ -203,11 +203,11 @@ void TNetOffreDeStageVRTAvant12_0_0::StockeVersArticle(const TypeNetOffreDeStage
                                                        TypeOffreDeStage& AArticle, uint8_t,
                                                        ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
-    AArticle.NumeroEntreprise = LireStage<TXiEntreprise>(this, AStocke.IdentEntreprise, true, AErreur);
-    AArticle.NumeroTypeDeStage = LireStage<TXiTypeDeStage>(this, AStocke.IdentTypeDeStage, true, AErreur);
-    AArticle.NumeroSujetDeStage = LireStage<TXiSujetDeStage>(this, AStocke.IdentSujetDeStage, true, AErreur);
-    AArticle.SujetDetaille = LireTexteVrtAvant1200(this, AStocke.IdentSujetDetaille, AErreur);
-    AArticle.Commentaire = LireTexteVrtAvant1200(this, AStocke.IdentCommentaire, AErreur);
+    AArticle.NumeroEntreprise = LireStage<TXiEntreprise>(Net(), AStocke.IdentEntreprise, true, AErreur);
+    AArticle.NumeroTypeDeStage = LireStage<TXiTypeDeStage>(Net(), AStocke.IdentTypeDeStage, true, AErreur);
+    AArticle.NumeroSujetDeStage = LireStage<TXiSujetDeStage>(Net(), AStocke.IdentSujetDeStage, true, AErreur);
+    AArticle.SujetDetaille = LireTexteVrtAvant1200(Net(), AStocke.IdentSujetDetaille, AErreur);
+    AArticle.Commentaire = LireTexteVrtAvant1200(Net(), AStocke.IdentCommentaire, AErreur);
     AArticle.Nombre = AStocke.Nombre;
 }
 
@@ -225,7 +225,7 @@ void TNetSessionDeStage::StockeVersArticle(const TypeNetSessionDeStage& AStocke,
                                            uint8_t, ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
     AArticle.Libelle = AStocke.Libelle;
-    AArticle.NumeroTypeDeStage = LireStage<TXiTypeDeStage>(this, AStocke.IdentTypeDeStage, true, AErreur);
+    AArticle.NumeroTypeDeStage = LireStage<TXiTypeDeStage>(Net(), AStocke.IdentTypeDeStage, true, AErreur);
 }
 
 void TNetSessionDeStage::ArticleVersStocke(const TypeSessionDeStage& AArticle, TypeNetSessionDeStage& AStocke,
@@ -233,7 +233,7 @@ void TNetSessionDeStage::ArticleVersStocke(const TypeSessionDeStage& AArticle, T
     AStocke = TypeNetSessionDeStage{};
     AStocke.Ident = AArticle.Ident;
     AStocke.Libelle = AArticle.Libelle;
-    AStocke.IdentTypeDeStage = EcrireStage<TXiTypeDeStage>(this, AArticle.NumeroTypeDeStage, true, AErreur);
+    AStocke.IdentTypeDeStage = EcrireStage<TXiTypeDeStage>(Net(), AArticle.NumeroTypeDeStage, true, AErreur);
 }
 
 void TNetSessionDeStageVRTAvantBrivel::StockeVersArticle(const TypeNetSessionDeStageVRTAvantBrivel& AStocke,
@@ -241,8 +241,8 @@ void TNetSessionDeStageVRTAvantBrivel::StockeVersArticle(const TypeNetSessionDeS
                                                          ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
     AArticle.Libelle = TexteStocke(AStocke.Libelle);
-    AArticle.NumeroTypeDeStage = LireStage<TXiTypeDeStage>(this, AStocke.IdentTypeDeStage, true, AErreur);
-    MemoriserDatesStage(this, TConvertisseurDatesSessionDeStageVRTAvantBrivel::Nom, AStocke.Ident, AStocke.DateDebut,
+    AArticle.NumeroTypeDeStage = LireStage<TXiTypeDeStage>(Net(), AStocke.IdentTypeDeStage, true, AErreur);
+    MemoriserDatesStage(Net(), TConvertisseurDatesSessionDeStageVRTAvantBrivel::Nom, AStocke.Ident, AStocke.DateDebut,
                         AStocke.DateFin);
 }
 
@@ -314,7 +314,7 @@ void TNetSessionDeStageHistorique::StockeVersArticle(const TypeNetSessionDeStage
                                                      ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
     AArticle.Libelle = AStocke.Libelle;
-    AArticle.NumeroTypeDeStage = LireStage<TXiTypeDeStage>(this, AStocke.IdentTypeDeStage, true, AErreur);
+    AArticle.NumeroTypeDeStage = LireStage<TXiTypeDeStage>(Net(), AStocke.IdentTypeDeStage, true, AErreur);
     AArticle.Annee = AStocke.Annee;
 }
 
@@ -324,7 +324,7 @@ void TNetSessionDeStageHistorique::ArticleVersStocke(const TypeSessionDeStageHis
     AStocke = TypeNetSessionDeStageHistorique{};
     AStocke.Ident = AArticle.Ident;
     AStocke.Libelle = AArticle.Libelle;
-    AStocke.IdentTypeDeStage = EcrireStage<TXiTypeDeStage>(this, AArticle.NumeroTypeDeStage, true, AErreur);
+    AStocke.IdentTypeDeStage = EcrireStage<TXiTypeDeStage>(Net(), AArticle.NumeroTypeDeStage, true, AErreur);
     AStocke.Annee = AArticle.Annee;
 }
 
@@ -337,7 +337,7 @@ TNetXi* TInstanciateurSessionDeStageHistorique::Instancier(TNetBase* ANetBase) {
 
 void TNetStage::StockeVersArticle(const TypeNetStage& AStocke, TypeStage& AArticle, uint8_t,
                                   ComPtr<IResultat>& AErreur) {
-    StageAncienVersArticle(this, AStocke, ST_Interrompu, AArticle, AErreur);
+    StageAncienVersArticle(Net(), AStocke, ST_Interrompu, AArticle, AErreur);
     AArticle.SujetDetaille = AStocke.SujetDetaille;
     AArticle.ModalitesConcertation = AStocke.ModalitesConcertation;
     AArticle.Objectifs = AStocke.Objectifs;
@@ -346,18 +346,18 @@ void TNetStage::StockeVersArticle(const TypeNetStage& AStocke, TypeStage& AArtic
     AArticle.ModalitesEvaluation = AStocke.ModalitesEvaluation;
     AArticle.Commentaire = AStocke.Commentaire;
     AArticle.NumeroSessionStageHistorique =
-        LireStage<TXiSessionDeStageHistorique>(this, AStocke.IdentSessionStageHistorique, false, AErreur);
+        LireStage<TXiSessionDeStageHistorique>(Net(), AStocke.IdentSessionStageHistorique, false, AErreur);
 }
 
 void TNetStage::ArticleVersStocke(const TypeStage& AArticle, TypeNetStage& AStocke, uint8_t, uint32_t,
                                   ComPtr<IResultat>& AErreur) {
     AStocke = TypeNetStage{};
     AStocke.Ident = AArticle.Ident;
-    AStocke.IdentEleve = EcrireStage<TXiEleve>(this, AArticle.NumeroEleve, true, AErreur);
-    AStocke.IdentSessionDeStage = EcrireStage<TXiSessionDeStage>(this, AArticle.NumeroSessionDeStage, false, AErreur);
-    AStocke.IdentOffreDeStage = EcrireStage<TXiOffreDeStage>(this, AArticle.NumeroOffreDeStage, false, AErreur);
-    AStocke.IdentEntreprise = EcrireStage<TXiEntreprise>(this, AArticle.NumeroEntreprise, true, AErreur);
-    AStocke.IdentSujetDeStage = EcrireStage<TXiSujetDeStage>(this, AArticle.NumeroSujetDeStage, true, AErreur);
+    AStocke.IdentEleve = EcrireStage<TXiEleve>(Net(), AArticle.NumeroEleve, true, AErreur);
+    AStocke.IdentSessionDeStage = EcrireStage<TXiSessionDeStage>(Net(), AArticle.NumeroSessionDeStage, false, AErreur);
+    AStocke.IdentOffreDeStage = EcrireStage<TXiOffreDeStage>(Net(), AArticle.NumeroOffreDeStage, false, AErreur);
+    AStocke.IdentEntreprise = EcrireStage<TXiEntreprise>(Net(), AArticle.NumeroEntreprise, true, AErreur);
+    AStocke.IdentSujetDeStage = EcrireStage<TXiSujetDeStage>(Net(), AArticle.NumeroSujetDeStage, true, AErreur);
     AStocke.SujetDetaille = AArticle.SujetDetaille;
     AStocke.ModalitesConcertation = AArticle.ModalitesConcertation;
     AStocke.Objectifs = AArticle.Objectifs;
@@ -368,29 +368,29 @@ void TNetStage::ArticleVersStocke(const TypeStage& AArticle, TypeNetStage& AStoc
     AStocke.SignatureConvention = AArticle.SignatureConvention;
     AStocke.DateInterruption = AArticle.DateInterruption;
     AStocke.IdentSessionStageHistorique =
-        EcrireStage<TXiSessionDeStageHistorique>(this, AArticle.NumeroSessionStageHistorique, false, AErreur);
+        EcrireStage<TXiSessionDeStageHistorique>(Net(), AArticle.NumeroSessionStageHistorique, false, AErreur);
 }
 
 void TNetStageBrvAvant22_0_0::StockeVersArticle(const TypeNetStageBrvAvant22_0_0& AStocke, TypeStage& AArticle,
                                                 uint8_t, ComPtr<IResultat>& AErreur) {
-    StageAncienVersArticle(this, AStocke, uint8_t(AStocke.Etat & 0xFF), AArticle, AErreur);
+    StageAncienVersArticle(Net(), AStocke, uint8_t(AStocke.Etat & 0xFF), AArticle, AErreur);
     AArticle.SujetDetaille = AStocke.SujetDetaille;
 }
 
 void TNetStageVRTAvantBrivel::StockeVersArticle(const TypeNetStageVRTAvantBrivel& AStocke, TypeStage& AArticle,
                                                 uint8_t, ComPtr<IResultat>& AErreur) {
-    MemoriserDatesStage(this, TConvertisseurDatesStageVRTAvantBrivel::Nom, AStocke.Ident, AStocke.DateDebut,
+    MemoriserDatesStage(Net(), TConvertisseurDatesStageVRTAvantBrivel::Nom, AStocke.Ident, AStocke.DateDebut,
                         AStocke.DateFin);
-    StageAncienVersArticle(this, AStocke, uint8_t(AStocke.Etat & 0xFF), AArticle, AErreur);
+    StageAncienVersArticle(Net(), AStocke, uint8_t(AStocke.Etat & 0xFF), AArticle, AErreur);
     AArticle.SujetDetaille = AStocke.SujetDetaille;
 }
 
 void TNetStageVRTAvant12_0_0::StockeVersArticle(const TypeNetStageVRTAvant12_0_0& AStocke, TypeStage& AArticle,
                                                 uint8_t, ComPtr<IResultat>& AErreur) {
-    MemoriserDatesStage(this, TConvertisseurDatesStageVRTAvantBrivel::Nom, AStocke.Ident, AStocke.DateDebut,
+    MemoriserDatesStage(Net(), TConvertisseurDatesStageVRTAvantBrivel::Nom, AStocke.Ident, AStocke.DateDebut,
                         AStocke.DateFin);
-    StageAncienVersArticle(this, AStocke, uint8_t(AStocke.Etat), AArticle, AErreur);
-    AArticle.SujetDetaille = LireTexteVrtAvant1200(this, AStocke.IdentSujetDetaille, AErreur);
+    StageAncienVersArticle(Net(), AStocke, uint8_t(AStocke.Etat), AArticle, AErreur);
+    AArticle.SujetDetaille = LireTexteVrtAvant1200(Net(), AStocke.IdentSujetDetaille, AErreur);
     if (AArticle.NumeroEleve != 0) return;
     // A pupil that left: the internship of a pupil moved to the past pupils is dropped without
     // a report, any other kept without pupil and without error.
@@ -423,7 +423,7 @@ TNetXi* TInstanciateurStage::Instancier(TNetBase* ANetBase) {
 void TNetDatesSession::StockeVersArticle(const TypeNetDatesSession& AStocke, TypeDatesSession& AArticle, uint8_t,
                                          ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
-    AArticle.NumeroSession = LireStage<TXiSessionDeStage>(this, AStocke.IdentSession, true, AErreur);
+    AArticle.NumeroSession = LireStage<TXiSessionDeStage>(Net(), AStocke.IdentSession, true, AErreur);
     AArticle.DateDebut = AStocke.DateDebut;
     AArticle.DateFin = AStocke.DateFin;
 }
@@ -432,7 +432,7 @@ void TNetDatesSession::ArticleVersStocke(const TypeDatesSession& AArticle, TypeN
                                          uint32_t, ComPtr<IResultat>& AErreur) {
     AStocke = TypeNetDatesSession{};
     AStocke.Ident = AArticle.Ident;
-    AStocke.IdentSession = EcrireStage<TXiSessionDeStage>(this, AArticle.NumeroSession, true, AErreur);
+    AStocke.IdentSession = EcrireStage<TXiSessionDeStage>(Net(), AArticle.NumeroSession, true, AErreur);
     AStocke.DateDebut = AArticle.DateDebut;
     AStocke.DateFin = AArticle.DateFin;
 }
@@ -447,7 +447,7 @@ TNetXi* TInstanciateurDatesSession::Instancier(TNetBase* ANetBase) {
 void TNetDatesStage::StockeVersArticle(const TypeNetDatesStage& AStocke, TypeDatesStage& AArticle, uint8_t,
                                        ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
-    AArticle.NumeroStage = LireStage<TXiStage>(this, AStocke.IdentStage, true, AErreur);
+    AArticle.NumeroStage = LireStage<TXiStage>(Net(), AStocke.IdentStage, true, AErreur);
     AArticle.DateDebut = AStocke.DateDebut;
     AArticle.DateFin = AStocke.DateFin;
 }
@@ -456,7 +456,7 @@ void TNetDatesStage::ArticleVersStocke(const TypeDatesStage& AArticle, TypeNetDa
                                        ComPtr<IResultat>& AErreur) {
     AStocke = TypeNetDatesStage{};
     AStocke.Ident = AArticle.Ident;
-    AStocke.IdentStage = EcrireStage<TXiStage>(this, AArticle.NumeroStage, true, AErreur);
+    AStocke.IdentStage = EcrireStage<TXiStage>(Net(), AArticle.NumeroStage, true, AErreur);
     AStocke.DateDebut = AArticle.DateDebut;
     AStocke.DateFin = AArticle.DateFin;
 }
@@ -471,57 +471,57 @@ TNetXi* TInstanciateurDatesStage::Instancier(TNetBase* ANetBase) {
 void TNetSuiviStage::StockeVersArticle(const TypeNetSuiviStage& AStocke, TypeSuiviStage& AArticle, uint8_t,
                                        ComPtr<IResultat>& AErreur) {
     AArticle.Ident = AStocke.Ident;
-    AArticle.NumeroStage = LireStage<TXiStage>(this, AStocke.IdentStage, true, AErreur);
-    AArticle.NumeroObjetDossier = LireStage<TXiObjetDossier>(this, AStocke.IdentObjetDossier, true, AErreur);
+    AArticle.NumeroStage = LireStage<TXiStage>(Net(), AStocke.IdentStage, true, AErreur);
+    AArticle.NumeroObjetDossier = LireStage<TXiObjetDossier>(Net(), AStocke.IdentObjetDossier, true, AErreur);
     AArticle.Date = AStocke.Date;
-    AArticle.NumeroLieuDossier = LireStage<TXiLieuDossier>(this, AStocke.IdentLieuDossier, false, AErreur);
+    AArticle.NumeroLieuDossier = LireStage<TXiLieuDossier>(Net(), AStocke.IdentLieuDossier, false, AErreur);
     AArticle.Commentaire = AStocke.Commentaire;
     AArticle.NumeroLettreType = AStocke.IdentLettreType == cLettreTypeLibreSuiviStage
                                     ? cLettreTypeLibreSuiviStage
-                                    : LireStage<TXiLettreType>(this, AStocke.IdentLettreType, false, AErreur);
-    AArticle.NumeroSMSType = LireStage<TXiSMSType>(this, AStocke.IdentSMSType, false, AErreur);
-    AArticle.NumeroMaitreDeStage = LireStage<TXiMaitreDeStage>(this, AStocke.IdentMaitreDeStage, false, AErreur);
+                                    : LireStage<TXiLettreType>(Net(), AStocke.IdentLettreType, false, AErreur);
+    AArticle.NumeroSMSType = LireStage<TXiSMSType>(Net(), AStocke.IdentSMSType, false, AErreur);
+    AArticle.NumeroMaitreDeStage = LireStage<TXiMaitreDeStage>(Net(), AStocke.IdentMaitreDeStage, false, AErreur);
     AArticle.GenreIndividu = AStocke.GenreIndividu;
     AArticle.NumeroIndividu = 0;
     if (IndividuSuiviStageAvecTable(AStocke.GenreIndividu))
-        AArticle.NumeroIndividu = LireReference(this, TableIndividuSuiviStage(this, AStocke.GenreIndividu),
+        AArticle.NumeroIndividu = LireReference(Net(), TableIndividuSuiviStage(Net(), AStocke.GenreIndividu),
                                                 AStocke.IdentIndividu, true, AErreur);
     else if (AStocke.GenreIndividu != tGI_Administratif)
-        ErreurDeserialisationNet(this, AErreur, SIndividuInexistantSuiviStage);
+        ErreurDeserialisationNet(Net(), AErreur, SIndividuInexistantSuiviStage);
 }
 
 void TNetSuiviStage::ArticleVersStocke(const TypeSuiviStage& AArticle, TypeNetSuiviStage& AStocke, uint8_t, uint32_t,
                                        ComPtr<IResultat>& AErreur) {
     AStocke = TypeNetSuiviStage{};
     AStocke.Ident = AArticle.Ident;
-    AStocke.IdentStage = EcrireStage<TXiStage>(this, AArticle.NumeroStage, true, AErreur);
-    AStocke.IdentObjetDossier = EcrireStage<TXiObjetDossier>(this, AArticle.NumeroObjetDossier, true, AErreur);
+    AStocke.IdentStage = EcrireStage<TXiStage>(Net(), AArticle.NumeroStage, true, AErreur);
+    AStocke.IdentObjetDossier = EcrireStage<TXiObjetDossier>(Net(), AArticle.NumeroObjetDossier, true, AErreur);
     AStocke.Date = AArticle.Date;
-    AStocke.IdentLieuDossier = EcrireStage<TXiLieuDossier>(this, AArticle.NumeroLieuDossier, false, AErreur);
+    AStocke.IdentLieuDossier = EcrireStage<TXiLieuDossier>(Net(), AArticle.NumeroLieuDossier, false, AErreur);
     AStocke.Commentaire = AArticle.Commentaire;
     AStocke.IdentLettreType = AArticle.NumeroLettreType == cLettreTypeLibreSuiviStage
                                   ? cLettreTypeLibreSuiviStage
-                                  : EcrireStage<TXiLettreType>(this, AArticle.NumeroLettreType, false, AErreur);
-    AStocke.IdentSMSType = EcrireStage<TXiSMSType>(this, AArticle.NumeroSMSType, false, AErreur);
-    AStocke.IdentMaitreDeStage = EcrireStage<TXiMaitreDeStage>(this, AArticle.NumeroMaitreDeStage, false, AErreur);
+                                  : EcrireStage<TXiLettreType>(Net(), AArticle.NumeroLettreType, false, AErreur);
+    AStocke.IdentSMSType = EcrireStage<TXiSMSType>(Net(), AArticle.NumeroSMSType, false, AErreur);
+    AStocke.IdentMaitreDeStage = EcrireStage<TXiMaitreDeStage>(Net(), AArticle.NumeroMaitreDeStage, false, AErreur);
     AStocke.GenreIndividu = AArticle.GenreIndividu;
     if (IndividuSuiviStageAvecTable(AArticle.GenreIndividu))
-        AStocke.IdentIndividu = EcrireReference(this, TableIndividuSuiviStage(this, AArticle.GenreIndividu),
+        AStocke.IdentIndividu = EcrireReference(Net(), TableIndividuSuiviStage(Net(), AArticle.GenreIndividu),
                                                 AArticle.NumeroIndividu, true, AErreur);
     else if (AArticle.GenreIndividu != tGI_Administratif)
-        ErreurSerialisationNet(this, AErreur, SIndividuInexistantSuiviStage);
+        ErreurSerialisationNet(Net(), AErreur, SIndividuInexistantSuiviStage);
 }
 
 void TNetSuiviStageBrvAvant22_0_0::StockeVersArticle(const TypeNetSuiviStageBrvAvant22_0_0& AStocke,
                                                      TypeSuiviStage& AArticle, uint8_t, ComPtr<IResultat>& AErreur) {
     AArticle.Commentaire = AStocke.Commentaire;
-    SuiviStageAncienVersArticle(this, AStocke, AArticle, AErreur);
+    SuiviStageAncienVersArticle(Net(), AStocke, AArticle, AErreur);
 }
 
 void TNetSuiviStageVRTAvant12_0_0::StockeVersArticle(const TypeNetSuiviStageVRTAvant12_0_0& AStocke,
                                                      TypeSuiviStage& AArticle, uint8_t, ComPtr<IResultat>& AErreur) {
-    AArticle.Commentaire = LireTexteVrtAvant1200(this, AStocke.IdentCommentaire, AErreur);
-    SuiviStageAncienVersArticle(this, AStocke, AArticle, AErreur);
+    AArticle.Commentaire = LireTexteVrtAvant1200(Net(), AStocke.IdentCommentaire, AErreur);
+    SuiviStageAncienVersArticle(Net(), AStocke, AArticle, AErreur);
 }
 
 TNetXi* TInstanciateurSuiviStage::Instancier(TNetBase* ANetBase) {

@@ -53,21 +53,21 @@ uint32_t StructureClassePrevVersArticle(TNetXi* ANetTable, const TypeNetStructur
 
 void TNetStructurePRV::StockeVersArticle(const TypeNetStructurePRV& AStocke, TypeStructurePRV& AArticle, uint8_t,
                                          ComPtr<IResultat>& AErreur) {
-    AArticle.NumeroDiscipline = StructurePRVVersArticle(this, AStocke, AArticle, AErreur);
+    AArticle.NumeroDiscipline = StructurePRVVersArticle(Net(), AStocke, AArticle, AErreur);
 }
 
 void TNetStructurePRV::ArticleVersStocke(const TypeStructurePRV& AArticle, TypeNetStructurePRV& AStocke, uint8_t,
                                          uint32_t, ComPtr<IResultat>& AErreur) {
-    auto* matieres = TableDeBase<TXiMatiere>(this);
+    auto* matieres = TableDeBase<TXiMatiere>(Net());
     AStocke = TypeNetStructurePRV{};
     AStocke.Ident = AArticle.Ident;
-    AStocke.IdentNiveau = EcrireReference(this, TableDeBase<TXiNiveau>(this), AArticle.NumeroNiveau, false, AErreur);
-    AStocke.IdentMatiere = EcrireReference(this, matieres, AArticle.NumeroMatiere, true, AErreur);
-    AStocke.IdentSousMatiere = EcrireReference(this, matieres, AArticle.NumeroSousMatiere, true, AErreur);
+    AStocke.IdentNiveau = EcrireReference(Net(), TableDeBase<TXiNiveau>(Net()), AArticle.NumeroNiveau, false, AErreur);
+    AStocke.IdentMatiere = EcrireReference(Net(), matieres, AArticle.NumeroMatiere, true, AErreur);
+    AStocke.IdentSousMatiere = EcrireReference(Net(), matieres, AArticle.NumeroSousMatiere, true, AErreur);
     AStocke.IdentDiscipline =
-        EcrireReference(this, TableDeBase<TXiDiscipline>(this), AArticle.NumeroDiscipline, false, AErreur);
+        EcrireReference(Net(), TableDeBase<TXiDiscipline>(Net()), AArticle.NumeroDiscipline, false, AErreur);
     AStocke.IdentPonderation =
-        EcrireReference(this, TableDeBase<TXiPonderation>(this), AArticle.NumeroPonderation, true, AErreur);
+        EcrireReference(Net(), TableDeBase<TXiPonderation>(Net()), AArticle.NumeroPonderation, true, AErreur);
     AStocke.DureeMEF = AArticle.DureeMEF;
     AStocke.EffectifReel = AArticle.EffectifReel;
     AStocke.NombreClasses = AArticle.NombreClasses;
@@ -78,14 +78,14 @@ void TNetStructurePRV::ArticleVersStocke(const TypeStructurePRV& AArticle, TypeN
 
 void TNetStructurePRVTlxAvant1600::StockeVersArticle(const TypeNetStructurePRVTlxAvant1600& AStocke,
                                                      TypeStructurePRV& AArticle, uint8_t, ComPtr<IResultat>& AErreur) {
-    DisciplineStructureAvant16(this, StructurePRVVersArticle(this, AStocke, AArticle, AErreur),
+    DisciplineStructureAvant16(Net(), StructurePRVVersArticle(Net(), AStocke, AArticle, AErreur),
                                AArticle.NumeroDiscipline);
 }
 
 void TNetStructureClassePrev::StockeVersArticle(const TypeNetStructureClassePrev& AStocke,
                                                 TypeStructureClassePrev& AArticle, uint8_t,
                                                 ComPtr<IResultat>& AErreur) {
-    AArticle.NumeroDiscipline = StructureClassePrevVersArticle(this, AStocke, AArticle, AErreur);
+    AArticle.NumeroDiscipline = StructureClassePrevVersArticle(Net(), AStocke, AArticle, AErreur);
 }
 
 void TNetStructureClassePrev::ArticleVersStocke(const TypeStructureClassePrev& AArticle,
@@ -94,7 +94,7 @@ void TNetStructureClassePrev::ArticleVersStocke(const TypeStructureClassePrev& A
     AStocke = TypeNetStructureClassePrev{};
     AStocke.Ident = AArticle.Ident;
     AStocke.IdentDiscipline =
-        EcrireReference(this, TableDeBase<TXiDiscipline>(this), AArticle.NumeroDiscipline, false, AErreur);
+        EcrireReference(Net(), TableDeBase<TXiDiscipline>(Net()), AArticle.NumeroDiscipline, false, AErreur);
     AStocke.Effectif = AArticle.Effectif;
     AStocke.GenreDuree = AArticle.GenreDuree;
     AStocke.NombreStructures = AArticle.NombreStructures;
@@ -103,7 +103,7 @@ void TNetStructureClassePrev::ArticleVersStocke(const TypeStructureClassePrev& A
 void TNetStructureClassePrevTlxAvant1600::StockeVersArticle(const TypeNetStructureClassePrevTlxAvant1600& AStocke,
                                                             TypeStructureClassePrev& AArticle, uint8_t,
                                                             ComPtr<IResultat>& AErreur) {
-    DisciplineStructureAvant16(this, StructureClassePrevVersArticle(this, AStocke, AArticle, AErreur),
+    DisciplineStructureAvant16(Net(), StructureClassePrevVersArticle(Net(), AStocke, AArticle, AErreur),
                                AArticle.NumeroDiscipline);
 }
 

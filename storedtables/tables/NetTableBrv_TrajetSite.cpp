@@ -7,20 +7,20 @@ TLX_CLASS_IMPL(TNetTrajetSite)
 
 void TNetTrajetSite::StockeVersArticle(const TypeNetTrajetSite& AStocke, TypeTrajetSite& AArticle, uint8_t,
                                        ComPtr<IResultat>& AErreur) {
-    TXiSite* sites = TableDeBase<TXiSite>(this);
+    TXiSite* sites = TableDeBase<TXiSite>(Net());
     AArticle.Ident = AStocke.Ident;
-    AArticle.NumeroSiteA = LireReference(this, sites, AStocke.IdentSiteA, true, AErreur);
-    AArticle.NumeroSiteB = LireReference(this, sites, AStocke.IdentSiteB, true, AErreur);
+    AArticle.NumeroSiteA = LireReference(Net(), sites, AStocke.IdentSiteA, true, AErreur);
+    AArticle.NumeroSiteB = LireReference(Net(), sites, AStocke.IdentSiteB, true, AErreur);
     AArticle.DureeTrajet = AStocke.DureeTrajet;
 }
 
 void TNetTrajetSite::ArticleVersStocke(const TypeTrajetSite& AArticle, TypeNetTrajetSite& AStocke, uint8_t, uint32_t,
                                        ComPtr<IResultat>& AErreur) {
-    TXiSite* sites = TableDeBase<TXiSite>(this);
+    TXiSite* sites = TableDeBase<TXiSite>(Net());
     AStocke = TypeNetTrajetSite{};
     AStocke.Ident = AArticle.Ident;
-    AStocke.IdentSiteA = EcrireReference(this, sites, AArticle.NumeroSiteA, true, AErreur);
-    AStocke.IdentSiteB = EcrireReference(this, sites, AArticle.NumeroSiteB, true, AErreur);
+    AStocke.IdentSiteA = EcrireReference(Net(), sites, AArticle.NumeroSiteA, true, AErreur);
+    AStocke.IdentSiteB = EcrireReference(Net(), sites, AArticle.NumeroSiteB, true, AErreur);
     AStocke.DureeTrajet = AArticle.DureeTrajet;
 }
 

@@ -69,19 +69,19 @@ void TNetViolation1600::StockeVersArticle(const TypeNetViolation& AStocke, TypeV
     case Classe:
     case PartieDivision:
     case Salle:
-        identite.FNumeroRessource = LireReference(this, TableRessourceViolation(this, stocke.FGenreRessource),
+        identite.FNumeroRessource = LireReference(Net(), TableRessourceViolation(Net(), stocke.FGenreRessource),
                                                   stocke.FIdentRessource, true, AErreur);
         break;
     case Groupe:
         // A group names no table here: its value is kept as it is.
         identite.FNumeroRessource = stocke.FIdentRessource;
-        if (stocke.FIdentRessource != 0) ErreurDeserialisationNet(this, AErreur, cViolationRessourceInvalide);
+        if (stocke.FIdentRessource != 0) ErreurDeserialisationNet(Net(), AErreur, cViolationRessourceInvalide);
         break;
     default: return;
     }
     identite.FNumeroContrainteMatiere =
         ViolationAContrainteMatiere(identite)
-            ? LireReference(this, TableDeBase<TXiContrainteMatiereClasse>(this), stocke.FIdentContrainteMatiere, true,
+            ? LireReference(Net(), TableDeBase<TXiContrainteMatiereClasse>(Net()), stocke.FIdentContrainteMatiere, true,
                             AErreur)
             : 0;
 }
@@ -103,12 +103,12 @@ void TNetViolation1600::ArticleVersStocke(const TypeViolation& AArticle, TypeNet
     case Classe:
     case PartieDivision:
     case Salle:
-        stocke.FIdentRessource = EcrireReference(this, TableRessourceViolation(this, identite.FGenreRessource),
+        stocke.FIdentRessource = EcrireReference(Net(), TableRessourceViolation(Net(), identite.FGenreRessource),
                                                  identite.FNumeroRessource, true, AErreur);
         break;
     case Groupe:
         stocke.FIdentRessource = identite.FNumeroRessource;
-        if (identite.FNumeroRessource != 0) ErreurSerialisationNet(this, AErreur, cViolationRessourceInvalide);
+        if (identite.FNumeroRessource != 0) ErreurSerialisationNet(Net(), AErreur, cViolationRessourceInvalide);
         break;
     default: return;
     }
@@ -118,7 +118,7 @@ void TNetViolation1600::ArticleVersStocke(const TypeViolation& AArticle, TypeNet
     stocke.FDiagnostic = identite.FDiagnostic;
     stocke.FIdentContrainteMatiere =
         ViolationAContrainteMatiere(identite)
-            ? EcrireReference(this, TableDeBase<TXiContrainteMatiereClasse>(this), identite.FNumeroContrainteMatiere,
+            ? EcrireReference(Net(), TableDeBase<TXiContrainteMatiereClasse>(Net()), identite.FNumeroContrainteMatiere,
                               true, AErreur)
             : 0;
 }
@@ -154,35 +154,35 @@ TNetXi* TInstanciateurViolation::Instancier(TNetBase* ANetBase) {
 void TNetRelationViolationCours::StockeVersArticle(const TypeNetRelationViolationCours& AStocke,
                                                    TypeRelationViolationCours& AArticle, uint8_t,
                                                    ComPtr<IResultat>& AErreur) {
-    auto* cours = TableDeBase<TXiCours>(this);
+    auto* cours = TableDeBase<TXiCours>(Net());
     AArticle.Ident = AStocke.Ident;
-    AArticle.FNumeroCours = LireReference(this, cours, AStocke.FIdentCours, true, AErreur);
-    AArticle.FNumeroViolation = LireReference(this, TableDeBase<TXiViolation>(this), AStocke.FIdentViolation, true,
+    AArticle.FNumeroCours = LireReference(Net(), cours, AStocke.FIdentCours, true, AErreur);
+    AArticle.FNumeroViolation = LireReference(Net(), TableDeBase<TXiViolation>(Net()), AStocke.FIdentViolation, true,
                                               AErreur);
     AArticle.FDomaineVioleSiCoursAbsent = AStocke.FDomaineVioleSiCoursAbsent;
     const TypeNetContributionViolation& contribution = AStocke.FNetContribution;
     AArticle.FContribution.FNumeroCompliceEsclave =
-        LireReference(this, cours, contribution.FIdentCompliceEsclave, false, AErreur);
+        LireReference(Net(), cours, contribution.FIdentCompliceEsclave, false, AErreur);
     AArticle.FContribution.FDomaineContribue = contribution.FDomaineContribue;
     AArticle.FContribution.FQuantiteContribuee = contribution.FQuantiteContribuee;
     // The fathers, from the courses already read.
-    AArticle.FNumeroCoursPere = CoursPereOuCoursViolation(this, AArticle.FNumeroCours);
+    AArticle.FNumeroCoursPere = CoursPereOuCoursViolation(Net(), AArticle.FNumeroCours);
     AArticle.FContribution.FNumeroPereDeCompliceEsclave =
-        CoursPereOuCoursViolation(this, AArticle.FContribution.FNumeroCompliceEsclave);
+        CoursPereOuCoursViolation(Net(), AArticle.FContribution.FNumeroCompliceEsclave);
 }
 
 void TNetRelationViolationCours::ArticleVersStocke(const TypeRelationViolationCours& AArticle,
                                                    TypeNetRelationViolationCours& AStocke, uint8_t, uint32_t,
                                                    ComPtr<IResultat>& AErreur) {
-    auto* cours = TableDeBase<TXiCours>(this);
+    auto* cours = TableDeBase<TXiCours>(Net());
     AStocke = {};
     AStocke.Ident = AArticle.Ident;
-    AStocke.FIdentCours = EcrireReference(this, cours, AArticle.FNumeroCours, true, AErreur);
+    AStocke.FIdentCours = EcrireReference(Net(), cours, AArticle.FNumeroCours, true, AErreur);
     AStocke.FIdentViolation =
-        EcrireReference(this, TableDeBase<TXiViolation>(this), AArticle.FNumeroViolation, true, AErreur);
+        EcrireReference(Net(), TableDeBase<TXiViolation>(Net()), AArticle.FNumeroViolation, true, AErreur);
     AStocke.FDomaineVioleSiCoursAbsent = AArticle.FDomaineVioleSiCoursAbsent;
     AStocke.FNetContribution.FIdentCompliceEsclave =
-        EcrireReference(this, cours, AArticle.FContribution.FNumeroCompliceEsclave, false, AErreur);
+        EcrireReference(Net(), cours, AArticle.FContribution.FNumeroCompliceEsclave, false, AErreur);
     AStocke.FNetContribution.FDomaineContribue = AArticle.FContribution.FDomaineContribue;
     AStocke.FNetContribution.FQuantiteContribuee = AArticle.FContribution.FQuantiteContribuee;
 }

@@ -63,7 +63,7 @@ uint32_t MotifRetardAbsences(TBaseXiBrvEssai& B, const char16_t* ALibelle) {
 
 template <class TNet>
 TNet* NetAbsences(TCoupleBrvEssai& C, const char16_t* ANom) {
-    auto* net = dynamic_cast<TNet*>(C.Net->GetNetTableParNom(ANom));
+    auto* net = CoucheDe<TNet>(C.Net->GetNetTableParNom(ANom));
     if (!net) throw Exception(u"Table non enregistrée");
     return net;
 }

@@ -510,7 +510,7 @@ TEST(NetTablesCahierDeTexte, UnknownKindsNameNothing) {
         EXPECT_NE(arbre.find(u"ElementCDT inexistant"), String::npos) << ToUtf8(arbre);
         EXPECT_EQ(LigneCdt(*B.XiRelationCahierDeTexteElement(), 40 + genre % 7).NumeroElementCDT, 0u);
     }
-    auto& net = dynamic_cast<TNetRelationDossierProgressionElement&>(
+    auto& net = CoucheDe<TNetRelationDossierProgressionElement>(
         *base.C.Net->GetNetTableParNom(u"RELATIONDOSSIERPROGRESSIONELEMENT"));
     TypeNetRelationDossierProgressionElement stocke;
     ComPtr<IResultat> erreur;

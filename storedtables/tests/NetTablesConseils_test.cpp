@@ -492,7 +492,7 @@ TEST(NetTablesConseils, KindsBeyondTheEnumerationNameNobody) {
     TypeIndisponibiliteParticipantConseil d = LigneConseils(indisponibilites, 8);
     EXPECT_EQ(d.NumeroParticipant, 0u);
     TNetXi* net = c.Net->GetNetTableParNom(u"INDISPONIBILITEPARTICIPANTCONSEIL");
-    auto* courant = dynamic_cast<TNetIndisponibiliteParticipantConseil*>(net);
+    auto* courant = CoucheDe<TNetIndisponibiliteParticipantConseil>(net);
     ASSERT_NE(courant, nullptr);
     TypeNetIndisponibiliteParticipantConseil stocke{};
     ComPtr<IResultat> ecriture;

@@ -313,7 +313,7 @@ TEST(NetTablesDisponibilites, ReferencesAndKindsThatNameNothingAreReported) {
     }
 
     // Written, a kind beyond the enumeration is an error of the table, and no ident.
-    auto& net = dynamic_cast<TNetDisponibilite&>(*base.C.Net->GetNetTableParNom(u"DISPONIBILITE"));
+    auto& net = CoucheDe<TNetDisponibilite>(*base.C.Net->GetNetTableParNom(u"DISPONIBILITE"));
     TypeDisponibilite ligne{7, TypeGenreArticleDispo(4), 1, 1, 2, GD_Voeu, {}};
     TypeNetDisponibilite stocke;
     ComPtr<IResultat> erreur;

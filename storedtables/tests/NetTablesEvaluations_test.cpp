@@ -567,7 +567,7 @@ TEST(NetTablesEvaluations, KindsWithoutATableAreReported) {
     EXPECT_EQ(LuEvaluation(*B.XiRelationEleveCompetence(), 6).NumeroIndividu, 0u);
 
     // Written back, a kind beyond is an error and writes no one.
-    auto* net = dynamic_cast<TNetEvaluation*>(c.Net->GetNetTableParNom(u"EVALUATION"));
+    auto* net = CoucheDe<TNetEvaluation>(c.Net->GetNetTableParNom(u"EVALUATION"));
     ASSERT_NE(net, nullptr);
     TypeEvaluation memoire = LuEvaluation(*B.XiEvaluation(), 3);
     memoire.GenreIndividu = tGI_Inspecteur;

@@ -162,7 +162,7 @@ TEST(NetTablesLiensClasses, LinksAreWrittenByIdentAndReadBack) {
     const uint32_t libre = c.BaseXi->XiMemoCours()->NumeroDeIdent(5);
     ASSERT_NE(libre, 0u);
     EXPECT_EQ(c.BaseXi->XiMemoCours()->GetArticleExistant(libre)->Contenu().NumeroCours, 0u);
-    auto* net = dynamic_cast<TNetMemoCours*>(c.Net->GetNetTableParNom(u"MEMOCOURS"));
+    auto* net = CoucheDe<TNetMemoCours>(c.Net->GetNetTableParNom(u"MEMOCOURS"));
     ASSERT_NE(net, nullptr);
     TypeNetMemoCours stocke{};
     stocke.IdentCours = 77;

@@ -347,7 +347,7 @@ TEST(NetTablesLiensNotation, MothersOfSubjectStudyCodeRowsComeFromTheFlagAndTheP
     EXPECT_EQ(LigneLiensNotation(relations, 33).NumeroRelationMere, 0u);
     EXPECT_EQ(LigneLiensNotation(relations, 34).NumeroRelationMere, 0u);
 
-    auto& net = dynamic_cast<TNetRelationMatiereMEF&>(*c.Net->GetNetTableParNom(u"RELATIONMATIEREMEF"));
+    auto& net = CoucheDe<TNetRelationMatiereMEF>(*c.Net->GetNetTableParNom(u"RELATIONMATIEREMEF"));
     TypeNetRelationMatiereMEF stocke{};
     stocke.Ident = 40;
     stocke.IdentRelationMere = 31;

@@ -119,7 +119,7 @@ TEST(NetTablesModificationsRessources, BrokenSectionsFailTheRead) {
 using modifications_essai::AnnulationDemandeEssai;
 
 TNetInfosDemandeRemplacement& NetDemandesEssai(TCoupleBrvEssai& C) {
-    return dynamic_cast<TNetInfosDemandeRemplacement&>(*C.Net->GetNetTableParNom(u"DEMANDEREMPLACEMENT"));
+    return CoucheDe<TNetInfosDemandeRemplacement>(*C.Net->GetNetTableParNom(u"DEMANDEREMPLACEMENT"));
 }
 
 TEST(NetTablesModificationsRessources, ReplacementRequestsRoundTripByIdent) {

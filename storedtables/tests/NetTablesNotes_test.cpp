@@ -286,7 +286,7 @@ TEST(NetTablesNotes, MissingReferencesAreReportedOnlyWhereRequired) {
         TypeNetAppreciation sansClasse{4, 0, 0, 0, 0, 0, u"Bien", 0};
         EXPECT_NE(Arbre(LireSection(c, u"APPRECIATION", Section({stockes_essai::OctetsEnregistrement(sansClasse)}, true)).get()), u"nil");
         // Hausse is written as the two bytes 01 00.
-        TNetAppreciation* net = dynamic_cast<TNetAppreciation*>(c.Net->GetNetTableParNom(u"APPRECIATION"));
+        TNetAppreciation* net = CoucheDe<TNetAppreciation>(c.Net->GetNetTableParNom(u"APPRECIATION"));
         ASSERT_NE(net, nullptr);
         TypeAppreciation memoire = LuNotes(*B.XiAppreciation(), 3);
         memoire.Evolution = Type_Evolution::Hausse;
@@ -312,7 +312,7 @@ TEST(NetTablesNotes, MissingReferencesAreReportedOnlyWhereRequired) {
         EXPECT_EQ(observation(6, tGI_Administratif, 0), u"nil");
         EXPECT_NE(observation(7, tGI_Professeur, 0), u"nil");
         // A teacher's observation without a teacher in memory writes ident 0 without error.
-        auto* net = dynamic_cast<TNetObservationProfesseurEleve*>(c.Net->GetNetTableParNom(u"OBSERVATIONPROFESSEURELEVE"));
+        auto* net = CoucheDe<TNetObservationProfesseurEleve>(c.Net->GetNetTableParNom(u"OBSERVATIONPROFESSEURELEVE"));
         ASSERT_NE(net, nullptr);
         TypeObservationProfesseurEleve memoire = LuNotes(*B.XiObservationProfesseurEleve(), 6);
         memoire.GenreIndividu = tGI_Professeur;
@@ -374,7 +374,7 @@ TEST(NetTablesNotes, OlderLayoutsOfMarksAreRead) {
         SCOPED_TRACE("a creation and a modification command");
         TCoupleBrvEssai c;
         VersionEssai(c, PVQ_BRIVEL, {22, 0, 0, 0});
-        auto* net = dynamic_cast<TNetDevoir*>(c.Net->GetNetTableParNom(u"DEVOIR"));
+        auto* net = CoucheDe<TNetDevoir>(c.Net->GetNetTableParNom(u"DEVOIR"));
         ASSERT_NE(net, nullptr);
         TypeNetDevoir stocke{};
         TypeDevoir article{};

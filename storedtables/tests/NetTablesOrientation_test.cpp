@@ -177,7 +177,7 @@ TEST(NetTablesOrientation, SpecialitiesConvertTheirOrientationAndSector) {
     EXPECT_EQ(sans.NumeroOrientation, 0u);
     EXPECT_EQ(sans.NumeroSecteurDActivite, 0u);
 
-    auto* net = dynamic_cast<TNetSpecialite*>(c.Net->GetNetTableParNom(u"SPECIALITE"));
+    auto* net = CoucheDe<TNetSpecialite>(c.Net->GetNetTableParNom(u"SPECIALITE"));
     ASSERT_NE(net, nullptr);
     TypeNetSpecialite stocke{};
     ComPtr<IResultat> aucune;

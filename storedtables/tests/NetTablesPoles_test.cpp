@@ -140,7 +140,7 @@ TEST(NetTablesPoles, PolesStatusesAndZonesAreWrittenReadAndWrittenAgainByteForBy
         EXPECT_EQ(s1.Element(section), s2.Element(section)) << ToUtf8(section);
     }
     // The empty pole as written: ident, origin 1, an empty label, no coordinator.
-    auto& net = dynamic_cast<TNetPoleDisciplinaire&>(*b.Net->GetNetTableParNom(u"POLEDISCIPLINAIRE"));
+    auto& net = CoucheDe<TNetPoleDisciplinaire>(*b.Net->GetNetTableParNom(u"POLEDISCIPLINAIRE"));
     TypeNetPoleDisciplinaire stocke;
     ComPtr<IResultat> erreur;
     const TypePoleDisciplinaire vide = poles.GetArticleExistant(poles.NumeroPoleVide())->Contenu();

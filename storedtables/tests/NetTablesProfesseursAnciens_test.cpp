@@ -203,7 +203,7 @@ TEST(NetTablesProfesseursAnciens, OlderLayoutsCarryTheSchoolLifeEstablishmentAct
         SCOPED_TRACE(ToUtf8(k.Version.EnChaine(u".")) + " " + std::to_string(k.Produit));
         TCoupleBrvEssai c;
         VersionEssai(c, k.Produit, k.Version);
-        auto* avec = dynamic_cast<TAvecEtablissementVS*>(c.Net->GetNetTableParNom(u"PROFESSEUR"));
+        auto* avec = CoucheDe<TAvecEtablissementVS>(c.Net->GetNetTableParNom(u"PROFESSEUR"));
         EXPECT_EQ(avec && avec->ActionEtablissementVS(), k.Action);
     }
 }
@@ -250,7 +250,7 @@ TEST(NetTablesProfesseursAnciens, TheEstablishmentActionReportsWhatItCannotLink)
     LireSection(c, u"PROFESSEUR", Section({OctetsTlx15(ProfesseurTlx15{})}, false));
     const uint32_t martin = C.XiProfesseur()->NumeroDeIdent(1);
     ASSERT_NE(martin, 0u);
-    auto* avec = dynamic_cast<TAvecEtablissementVS*>(c.Net->GetNetTableParNom(u"PROFESSEUR"));
+    auto* avec = CoucheDe<TAvecEtablissementVS>(c.Net->GetNetTableParNom(u"PROFESSEUR"));
     ASSERT_TRUE(avec && avec->ActionEtablissementVS());
     TActionPLAConversionEtablissementVS& action = *avec->ActionEtablissementVS();
     auto executer = [&](uint32_t AIdent) {

@@ -108,7 +108,7 @@ TEST(NetTablesRelationsVieScolaire, CurrentRecordHasItsExactBytes) {
     const uint32_t fiche = B.XiDossierMedical()->CreerArticle(dossier);
     TypeInfoMedicale kiwi{0, OCIFM_Utilisateur, u"Kiwi", IFM_Allergie, true};
     const uint32_t info = B.XiInfoMedicale()->CreerArticle(kiwi);
-    auto* net = dynamic_cast<TNetRelationDossierInfoMedical*>(c.Net->GetNetTableParNom(u"RELATIONDOSSIERINFOMEDICAL"));
+    auto* net = CoucheDe<TNetRelationDossierInfoMedical>(c.Net->GetNetTableParNom(u"RELATIONDOSSIERINFOMEDICAL"));
     ASSERT_NE(net, nullptr);
     TypeNetRelationDossierInfoMedical stocke{};
     ComPtr<IResultat> erreur;

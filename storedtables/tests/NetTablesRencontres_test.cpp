@@ -154,7 +154,7 @@ TEST(NetTablesRencontres, SessionsMeetingsAndUnavailabilitiesRoundTripThroughAFi
         EXPECT_TRUE(r.EstIndispensable);
         EXPECT_TRUE(r.CreationManuelle);
 
-        auto& net = dynamic_cast<TNetRencontre&>(*b.Net->GetNetTableParNom(u"RENCONTRE"));
+        auto& net = CoucheDe<TNetRencontre>(*b.Net->GetNetTableParNom(u"RENCONTRE"));
         TypeNetRencontre stocke;
         ComPtr<IResultat> erreur;
         net.ArticleVersStocke(r, stocke, 1, B.XiRencontre()->NumeroDeIdent(avant.Ident), erreur);

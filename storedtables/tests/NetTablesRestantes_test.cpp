@@ -233,7 +233,7 @@ TEST(NetTablesRestantes, AbsenceReasonsByKindAndAbsencesWithoutPupil) {
     const uint32_t identMotif = B.XiMotifAbsenceEleve()->IdentDeNumero(B.XiMotifAbsenceEleve()->CreerArticle(motif));
     ASSERT_EQ(B.XiMotifRetard()->NumeroDeIdent(identMotif), 0u);
 
-    auto* net = static_cast<TNetAbsenceFormatGEP*>(c.Net->GetNetTableParNom(u"ABSENCEFORMATGEP"));
+    auto* net = CoucheDe<TNetAbsenceFormatGEP>(c.Net->GetNetTableParNom(u"ABSENCEFORMATGEP"));
     ASSERT_NE(net, nullptr);
     TypeAbsenceFormatGEP sansEleve{8, 0, 0, TDateTime(46000.0), TDateTime(46000.5), T_Absence, 1.0f, 0};
     TypeNetAbsenceFormatGEP stocke{};
@@ -350,7 +350,7 @@ TEST(NetTablesRestantes, CopiesFollowTheirOriginalsInTheUserBase) {
     EXPECT_EQ(LigneRestante(*c.BaseXi->XiCopieUtilisateur(), 6).NumeroOriginal, 0u);
 
     // A modification carries the copy as it is.
-    auto* net = static_cast<TNetCopieUtilisateur*>(b.Net->GetNetTableParNom(u"COPIEUTILISATEUR"));
+    auto* net = CoucheDe<TNetCopieUtilisateur>(b.Net->GetNetTableParNom(u"COPIEUTILISATEUR"));
     TypeCopieUtilisateur modifie{};
     ComPtr<IResultat> erreur;
     net->StockeVersArticle(TypeNetCopieUtilisateur{identPetit, u"Petit", u"Paul", U.XiCopieUtilisateur()->IdentDeNumero(petit), 0},

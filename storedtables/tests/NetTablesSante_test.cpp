@@ -143,7 +143,7 @@ TEST(NetTablesSante, CurrentRecordsHaveTheirExactBytes) {
     stocke.IdentActeMedical = 77;
     stocke.IdentSymptomeMedical = 78;
     ComPtr<IResultat> erreur;
-    auto* net = dynamic_cast<TNetPassageInfirmerie*>(c.Net->GetNetTableParNom(u"PASSAGEINFIRMERIE"));
+    auto* net = CoucheDe<TNetPassageInfirmerie>(c.Net->GetNetTableParNom(u"PASSAGEINFIRMERIE"));
     ASSERT_NE(net, nullptr);
     net->ArticleVersStocke(passage, stocke, 1, 0, erreur);
     EXPECT_EQ(erreur.get(), nullptr);

@@ -55,7 +55,7 @@ TEST(NetTablesSessionsConseil, TheCurrentRecordIsReadAndWrittenByteForByte) {
     EXPECT_EQ(lue.NbMaxConseils, 12u);
     EXPECT_FALSE(lue.ProfsObligatoiresSurAjoutConseil);
 
-    auto& net = dynamic_cast<TNetSessionConseil&>(*c.Net->GetNetTableParNom(u"SESSIONCONSEIL"));
+    auto& net = CoucheDe<TNetSessionConseil>(*c.Net->GetNetTableParNom(u"SESSIONCONSEIL"));
     TypeNetSessionConseil stocke;
     ComPtr<IResultat> erreur;
     net.ArticleVersStocke(lue, stocke, 1, numero, erreur);

@@ -171,7 +171,7 @@ TEST(NetTablesSimulations, PreferencesOfOtherKindsAreReportedAndKept) {
     EXPECT_EQ(lue.Preference, paoRepartir);
     EXPECT_EQ(lue.NbTrous, 5);
 
-    auto& net = dynamic_cast<TNetPrefsOptim&>(*c.Net->GetNetTableParNom(u"PREFSOPTIM"));
+    auto& net = CoucheDe<TNetPrefsOptim>(*c.Net->GetNetTableParNom(u"PREFSOPTIM"));
     TypeNetPrefsOptim stocke;
     ComPtr<IResultat> erreur;
     net.ArticleVersStocke(lue, stocke, 1, prefs.NumeroDeIdent(4), erreur);

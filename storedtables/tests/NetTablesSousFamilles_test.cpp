@@ -50,7 +50,7 @@ TEST(NetTablesSousFamilles, EachLayoutReadsItsNameAndFamily) {
         EXPECT_EQ(lue.Nom, u"Latin");
         EXPECT_EQ(lue.NumeroFamille, c.BaseXi->XiFamille()->NumeroDeIdent(famille));
         if (k.Layout == 0) {
-            auto& net = dynamic_cast<TNetSousFamille&>(*c.Net->GetNetTableParNom(u"SOUSFAMILLE"));
+            auto& net = CoucheDe<TNetSousFamille>(*c.Net->GetNetTableParNom(u"SOUSFAMILLE"));
             TypeNetSousFamille stocke;
             ComPtr<IResultat> erreur;
             net.ArticleVersStocke(lue, stocke, 1, numero, erreur);

@@ -618,7 +618,7 @@ TEST(NetTablesStages, PersonsAndResourcesOfKindsWithoutTableAreReported) {
               String::npos);
     const TypeRelationObservationProfesseur auteurLu = LigneStage(*B.XiRelationObservationProfesseur(), ident);
     EXPECT_EQ(auteurLu.NumeroIndividu, 0u);
-    auto* netAuteur = dynamic_cast<TNetRelationObservationProfesseur*>(
+    auto* netAuteur = CoucheDe<TNetRelationObservationProfesseur>(
         c.Net->GetNetTableParNom(u"RELATIONOBSERVATIONPROFESSEUR"));
     ASSERT_NE(netAuteur, nullptr);
     TypeNetRelationObservationProfesseur ecrit{};

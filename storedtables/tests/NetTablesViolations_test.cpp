@@ -77,7 +77,7 @@ TEST(NetTablesViolations, RecordsHaveTheirExactBytes) {
     TBaseXiBrvEssai& B = *c.BaseXi;
     B.CreerArticlesInitiaux(nullptr, false);
     const uint32_t classe = ClasseViolation(B, u"3A");
-    auto* net = dynamic_cast<TNetViolation1600*>(c.Net->GetNetTableParNom(u"VIOLATION"));
+    auto* net = CoucheDe<TNetViolation1600>(c.Net->GetNetTableParNom(u"VIOLATION"));
     ASSERT_NE(net, nullptr);
     TypeViolation v = ViolationEssai(classe, DiagRecreation, 77);
     v.Ident = 9;
@@ -98,7 +98,7 @@ TEST(NetTablesViolations, RecordsHaveTheirExactBytes) {
 
     const uint32_t cours = CoursViolation(B, 10);
     const uint32_t complice = CoursViolation(B, 12);
-    auto* liens = dynamic_cast<TNetRelationViolationCours*>(c.Net->GetNetTableParNom(u"RELATIONVIOLATIONCOURS"));
+    auto* liens = CoucheDe<TNetRelationViolationCours>(c.Net->GetNetTableParNom(u"RELATIONVIOLATIONCOURS"));
     ASSERT_NE(liens, nullptr);
     TypeRelationViolationCours lien{};
     lien.Ident = 4;

@@ -565,14 +565,14 @@ TEST(NetTablesWeb, KindsOutsideTheirTablesNameNobody) {
             EXPECT_EQ(AArbre, u"nil");
     };
     {
-        auto* evenements = static_cast<TNetInternetEvenement*>(net(u"INTERNETEVENEMENT"));
+        auto* evenements = CoucheDe<TNetInternetEvenement>(net(u"INTERNETEVENEMENT"));
         TypeNetInternetEvenement stocke{};
         stocke.GenreIndividu = tGI_Inspecteur;
         stocke.IdentIndividu = identInspecteur;
         TypeInternetEvenement e{};
         const String arbre = lire(evenements, stocke, e);
         verifier("event by an inspector", arbre, e.NumeroIndividu, inspecteur, nullptr);
-        auto* infos = static_cast<TNetInternetInfosDiverses*>(net(u"INTERNETINFOSDIVERSES"));
+        auto* infos = CoucheDe<TNetInternetInfosDiverses>(net(u"INTERNETINFOSDIVERSES"));
         TypeNetInternetInfosDiverses stockeInfo{};
         stockeInfo.GenreIndividu = tGI_Inspecteur;
         stockeInfo.IdentIndividu = identInspecteur;
@@ -592,8 +592,8 @@ TEST(NetTablesWeb, KindsOutsideTheirTablesNameNobody) {
         TypeInternetEvenement fete{};
         fete.Titre = u"Fête";
         const uint32_t identFete = B.XiInternetEvenement()->IdentDeNumero(B.XiInternetEvenement()->CreerArticle(fete));
-        auto* evenements = static_cast<TNetInternetRelationEvenementPublic*>(net(u"INTERNETRELATIONEVENEMENTPUBLIC"));
-        auto* infos = static_cast<TNetInternetRelationActualitePublic*>(net(u"INTERNETRELATIONACTUALITEPUBLIC"));
+        auto* evenements = CoucheDe<TNetInternetRelationEvenementPublic>(net(u"INTERNETRELATIONEVENEMENTPUBLIC"));
+        auto* infos = CoucheDe<TNetInternetRelationActualitePublic>(net(u"INTERNETRELATIONACTUALITEPUBLIC"));
         TypeInternetRelationEvenementPublic e{};
         verifier("event for a pupil", lire(evenements, TypeNetInternetRelationEvenementPublic{1, identFete, identEleve, InternetPublic_Eleve}, e),
                  e.NumeroPublic, 0, nullptr);
@@ -605,7 +605,7 @@ TEST(NetTablesWeb, KindsOutsideTheirTablesNameNobody) {
         EXPECT_EQ(i.NumeroPublic, eleve);
     }
     {
-        auto* questionnaires = static_cast<TNetQuestionnaire*>(net(u"QUESTIONNAIRE"));
+        auto* questionnaires = CoucheDe<TNetQuestionnaire>(net(u"QUESTIONNAIRE"));
         TypeNetQuestionnaire stocke{};
         stocke.GenreProprietaire = TypeGenreProprietaireQuestionnaire(2);
         stocke.IdentProprietaire = 1;
@@ -616,7 +616,7 @@ TEST(NetTablesWeb, KindsOutsideTheirTablesNameNobody) {
                  u"ProprietaireQuestionnaire inexistant");
         EXPECT_EQ(q.Libelle, u"Quiz");
         EXPECT_EQ(q.Solutions.FBuffer, (TBytes{5, 6}));
-        auto* repondants = static_cast<TNetRelationQuestionnaireRepondant*>(net(u"RELATIONQUESTIONNAIREREPONDANT"));
+        auto* repondants = CoucheDe<TNetRelationQuestionnaireRepondant>(net(u"RELATIONQUESTIONNAIREREPONDANT"));
         TypeNetRelationQuestionnaireRepondant stockeRepondant{1, 0, TypeGenreRepondantQuestionnaire(2), identEleve,
                                                              EQR_ClotureDemandee, TypeDuree(2.0), {}};
         stockeRepondant.Reponses.FBuffer = {7};
@@ -631,7 +631,7 @@ TEST(NetTablesWeb, KindsOutsideTheirTablesNameNobody) {
         repondants->ArticleVersStocke(rq, ecrit, 1, 0, erreur);
         verifier("respondent of kind 2, written", Arbre(erreur.get()), ecrit.IdentRepondant, 0,
                  u"RepondantQuestionnaire inexistant");
-        auto* exploitants = static_cast<TNetRelationQuestionnaireExploitant*>(net(u"RELATIONQUESTIONNAIREEXPLOITANT"));
+        auto* exploitants = CoucheDe<TNetRelationQuestionnaireExploitant>(net(u"RELATIONQUESTIONNAIREEXPLOITANT"));
         TypeRelationQuestionnaireExploitant rx{};
         verifier("user of kind 3",
                  lire(exploitants, TypeNetRelationQuestionnaireExploitant{1, 0, TypeGenreExploitantQuestionnaire(3), 4}, rx),
@@ -639,7 +639,7 @@ TEST(NetTablesWeb, KindsOutsideTheirTablesNameNobody) {
     }
     {
         // A space without people of its own: read leaves the row's user, write stores 0.
-        auto* statistiques = static_cast<TNetStatsUtilisateurInternet*>(net(u"STATSUTILISATEURINTERNET"));
+        auto* statistiques = CoucheDe<TNetStatsUtilisateurInternet>(net(u"STATSUTILISATEURINTERNET"));
         TypeStatsUtilisateurInternet s{};
         s.NumeroUtilisateur = 42;
         verifier("user statistics of the common space",

@@ -29,12 +29,6 @@ const char* const ImagesOutilsSkin[] = {"CroixPourFermetureFenetre",  "MonsieurF
                                     "ContactPourBandeauTitre",    "PunaisePourBandeauTitre",
                                     "AssistantSaisieAppreciation", "PleinEcranPourBandeauTitre"};
 
-const TJeuxCouleurs& JeuNommeGestion(const char16_t* ANom) {
-    for (const TJeuxCouleurs& jeu : JeuxCouleursPredefinis())
-        if (jeu.Nom == ANom) return jeu;
-    return ::JeuCouleurs(JeuCouleursDefaut);
-}
-
 } // namespace
 
 ComPtr<IGestionSkinFenetres> GetGestionSkinFenetres() { return Supports<IGestionSkinFenetres>(GetGestionSkin()); }
@@ -183,7 +177,7 @@ bool TGestionSkin::ChercherJeuCouleurs(const String& ANom, TJeuxCouleurs& AJeu) 
 
 void TGestionSkin::JeuCouleurs(int32_t AIndice, TJeuxCouleurs& AJeu) {
     if (AIndice < 0) throw EListError(Format(rtl_messages::SListIndexError, AIndice));
-    AJeu = size_t(AIndice) < FCatalogue.size() ? FCatalogue[size_t(AIndice)] : JeuNommeGestion(u"Souris");
+    AJeu = size_t(AIndice) < FCatalogue.size() ? FCatalogue[size_t(AIndice)] : ::JeuCouleurs(JeuCouleursGris);
 }
 
 void TGestionSkin::ChangementJeuCouleursFenetre(const TJeuxCouleurs& AJeuxCouleurs) {
@@ -203,6 +197,6 @@ void TGestionSkin::RemplacerSkinData(int32_t ANumeroSkin, std::unique_ptr<TVqbsS
 void TGestionSkinOutils::InitialiserSkins() {
     RemplacerSkinData(0, CreerSkinData());
     RemplacerSkinData(1, CreerSkinData());
-    SetJeuCouleurs(0, JeuNommeGestion(u"Caramel"));
-    SetJeuCouleurs(1, JeuNommeGestion(u"Souris"));
+    SetJeuCouleurs(0, ::JeuCouleurs(JeuCouleursCaramel));
+    SetJeuCouleurs(1, ::JeuCouleurs(JeuCouleursGris));
 }

@@ -1,7 +1,5 @@
 #include "ui/controls/SaisieDuree.h"
 
-#include "ui/controls/ChampsSaisie.h"
-
 #include "foundation/objects/GestionMessageSimple.h"
 #include "foundation/rtl/FormatSettings.h"
 
@@ -14,6 +12,8 @@
 
 namespace {
 
+// Named apart from the entries' own flag: the folder's files are compiled together.
+constexpr uint8_t cErreurSaisieDuree = 4;
 constexpr int32_t cMaxDuree = 30000000;
 
 int32_t VersCentiemes(int32_t AMinutes) { return AMinutes < 0 ? -VersCentiemes(-AMinutes) : (AMinutes * 100 + 30) / 60; }
@@ -174,8 +174,8 @@ void TChampsSaisieDuree::Sortie() {
     if (text().isEmpty() || MinValue() == MaxValue()) return;
     const int32_t v = ValeurSaisie();
     if (v >= MinValue() && v <= MaxValue()) return;
-    if (DrapeauxFinSaisie() & cErreurSaisie) return;
-    DrapeauxFinSaisie() |= cErreurSaisie;
+    if (DrapeauxFinSaisie() & cErreurSaisieDuree) return;
+    DrapeauxFinSaisie() |= cErreurSaisieDuree;
     MessageSimple(true, MessageHorsBornes().toStdU16String(), String(), GMS_Information, {BMS_OK}, nullptr, false, true);
 }
 
@@ -202,7 +202,7 @@ bool SaisieDuree(QWidget* AControle, const QRect& ARect, bool AAutoSelect, bool 
     const QPointer<TChampsSaisieDuree> garde(champ);
     while (DrapeauxFinSaisie() == 0 && garde) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     const uint8_t fin = DrapeauxFinSaisie();
-    const bool valide = (fin & cFinSaisie) && !(fin & (cSaisieAbandonnee | cErreurSaisie));
+    const bool valide = (fin & cFinSaisie) && !(fin & (cSaisieAbandonnee | cErreurSaisieDuree));
     if (garde) {
         champ->hide();
         if (valide) AValeur = champ->ValeurSaisie();

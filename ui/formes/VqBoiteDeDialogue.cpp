@@ -40,12 +40,7 @@ namespace {
 
 const TObjetSkin& SkinDialogueBoite() { return TVqbsSkinData::Standard().Objet(QStringLiteral("dialogue")); }
 const TObjetSkin& CharteBoutonsBoite() { return TVqbsSkinData::Standard().Objet(QStringLiteral("charte")); }
-const TJeuxCouleurs& JeuNommeBoite(const char16_t* ANom) {
-    for (const TJeuxCouleurs& jeu : JeuxCouleursPredefinis())
-        if (jeu.Nom == ANom) return jeu;
-    return JeuCouleurs(JeuCouleursDefaut);
-}
-const TJeuxCouleurs& VioletteBoite() { return JeuNommeBoite(u"Violette"); }
+const TJeuxCouleurs& VioletteBoite() { return JeuCouleurs(JeuCouleursViolette); }
 
 constexpr TVqBDBouton PremierBouton = VqBYes, DernierBouton = VqBExporter;
 

@@ -317,7 +317,8 @@ bool RendreDaltonien(TVqbsSkinData& ASkin, const QString& AChemin) {
 
 bool RendreGalerieControles(const QString& AMorceau, const QString& ADossier, const QString& AFamille) {
     if (AMorceau != u"c80" && AMorceau != u"c81" && AMorceau != u"c82" && AMorceau != u"c83" &&
-        AMorceau != u"c85") {
+        AMorceau != u"c84" && AMorceau != u"c85" && AMorceau != u"c87" && AMorceau != u"c88" &&
+        AMorceau != u"c89") {
         std::fprintf(stderr, "galerie inconnue : %s\n", qPrintable(AMorceau));
         return false;
     }
@@ -330,6 +331,10 @@ bool RendreGalerieControles(const QString& AMorceau, const QString& ADossier, co
     if (AMorceau == u"c81") return RendreGalerieC81(ADossier);
     if (AMorceau == u"c85") return RendreGalerieC85(ADossier);
     if (AMorceau == u"c83") return RendreGalerieC83(ADossier);
+    if (AMorceau == u"c84") return RendreGalerieC84(ADossier);
+    if (AMorceau == u"c88") return RendreGalerieC88(ADossier);
+    if (AMorceau == u"c89") return RendreGalerieC89(ADossier);
+    if (AMorceau == u"c87") return RendreGalerieC87(ADossier);
     QDir().mkpath(ADossier);
     if (AMorceau == u"c82") return RendreGalerieFormes(ADossier);
     TVqbsSkinData skin;

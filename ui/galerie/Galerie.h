@@ -18,3 +18,11 @@ bool RendreGalerieC85(const QString& ADossier);
 bool RendreGalerieFormes(const QString& ADossier);
 // "c83": the wait screen mid-run, the skinned list with its bars and an in-place entry.
 bool RendreGalerieC83(const QString& ADossier);
+// "c84": the display tree's tab rows over a four-zone display, a tab's menu, the wait window.
+bool RendreGalerieC84(const QString& ADossier);
+// "c88": the help messages, the shell controls and the last controls (GalerieC88.cpp).
+bool RendreGalerieC88(const QString& ADossier);
+// "c89": the password windows of the administration.
+bool RendreGalerieC89(const QString& ADossier);
+// "c87": the administration window without a base and with a base in service, each menu open.
+bool RendreGalerieC87(const QString& ADossier);

@@ -4,13 +4,18 @@
 
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "ui/controls/GestionSkin.h"
+#include "ui/controls/OptionsCouleurs.h"
 #include "ui/controls/VqHint.h"
 #include "ui/formes/GestionMessageSimpleSkin.h"
+#include "ui/principale/FicheServeurPrincipal.h"
 #include "ui/galerie/Galerie.h"
 #include "ui/impression/GalerieC86.h"
+#include "ui/shell/FenetresAttente.h"
+#include "ui/texte/VqTraductionEditeur.h"
 
 #include <QApplication>
 #include <QFont>
+#include <QThread>
 
 #include <cstdio>
 #include <exception>
@@ -29,8 +34,61 @@ struct TDemarrage {
     ComPtr<IPileGestionMessageSimple> Pile;
     ComPtr<IGestionSkin> GestionSkin;
     std::unique_ptr<THintManager> Hints;
+    ComPtr<IMonsieurFiche> MonsieurFiche;
+    ComPtr<IOptionsCouleurs> OptionsCouleurs;
 };
 TDemarrage* g_demarrage = nullptr;
+TFormServeurPrincipal* g_fichePrincipale = nullptr;
+
+// Window mode's application object: counts the main thread's events for the framework and
+// keeps exceptions out of Qt's frames, as its window-less one does.
+class TApplicationFenetres : public QApplication {
+public:
+    TApplicationFenetres(int& argc, char** argv, void* AContexte, void (*ACompter)(void*), void (*AException)(void*))
+        : QApplication(argc, argv), FContexte(AContexte), FCompter(ACompter), FException(AException) {}
+
+    bool notify(QObject* ARecepteur, QEvent* AEvenement) override {
+        if (FCompter && QThread::currentThread() == thread()) FCompter(FContexte);
+        try {
+            return QApplication::notify(ARecepteur, AEvenement);
+        } catch (...) {
+            if (FException) FException(FContexte);
+            return false;
+        }
+    }
+
+private:
+    void* FContexte;
+    void (*FCompter)(void*);
+    void (*FException)(void*);
+};
+
+QCoreApplication* CreerApplication(int& argc, char** argv, void* AContexte, void (*ACompter)(void*),
+                                   void (*AException)(void*)) {
+    return new TApplicationFenetres(argc, argv, AContexte, ACompter, AException);
+}
+
+void FermerFenetrePrincipale() {
+    delete g_fichePrincipale;
+    g_fichePrincipale = nullptr;
+}
+
+int OuvrirFenetrePrincipale(IAdministrationServeur* AServeur) {
+    if (!g_demarrage || g_fichePrincipale || !AServeur) return 1;
+    try {
+        g_fichePrincipale = new TFormServeurPrincipal(AServeur);
+        g_fichePrincipale->show();
+        return 0;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "fenêtres : %s\n", e.what());
+        FermerFenetrePrincipale();
+        return 1;
+    }
+}
+
+void ActualiserFenetrePrincipale() {
+    if (g_fichePrincipale) g_fichePrincipale->Actualiser();
+}
 
 int RendreGalerie(const char* AMorceau, const char* ADossier, const char* APolice) {
     try {
@@ -55,6 +113,7 @@ int RendreGalerie(const char* AMorceau, const char* ADossier, const char* APolic
 }
 
 void Arreter() {
+    FermerFenetrePrincipale();
     if (!g_demarrage) return;
     std::unique_ptr<TDemarrage> demarrage(g_demarrage);
     g_demarrage = nullptr;
@@ -62,6 +121,12 @@ void Arreter() {
         TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
     if (demarrage->GestionSkin && GetGestionSkin().get() == demarrage->GestionSkin.get())
         TSingletonDictionnaireExtensions::SupprimerExtension(IGestionSkin::IID);
+    if (demarrage->MonsieurFiche && GetMonsieurFiche().get() == demarrage->MonsieurFiche.get())
+        TSingletonDictionnaireExtensions::SupprimerExtension(IMonsieurFiche::IID);
+    demarrage->MonsieurFiche = nullptr;
+    if (demarrage->OptionsCouleurs && GetOptionsCouleurs().get() == demarrage->OptionsCouleurs.get())
+        TSingletonDictionnaireExtensions::SupprimerExtension(IOptionsCouleurs::IID);
+    demarrage->OptionsCouleurs = nullptr;
     demarrage->Hints.reset();
     demarrage->Pile = nullptr;
     demarrage->GestionSkin = nullptr;
@@ -92,6 +157,16 @@ int Demarrer() {
         ComPtr<IGestionMessageSimple> boites(new TGestionMessageSimpleSkin(true));
         demarrage->Pile = ComPtr<IPileGestionMessageSimple>(new TPileGestionMessageSimple(boites.get()));
         TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID, demarrage->Pile.get());
+        if (!GetMonsieurFiche()) {
+            demarrage->MonsieurFiche = ComPtr<IMonsieurFiche>(new TMonsieurFiche);
+            TSingletonDictionnaireExtensions::AjouterExtension(IMonsieurFiche::IID, demarrage->MonsieurFiche.get());
+        }
+        if (!GetOptionsCouleurs()) {
+            demarrage->OptionsCouleurs = ComPtr<IOptionsCouleurs>(new TOptionsCouleurs(true));
+            TSingletonDictionnaireExtensions::AjouterExtension(IOptionsCouleurs::IID, demarrage->OptionsCouleurs.get());
+        }
+        // The colour set and colour-blind mode the user chose last.
+        OptionsFenetres::Appliquer(OptionsFenetres::Lire());
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "fenêtres : %s\n", e.what());
@@ -100,7 +175,11 @@ int Demarrer() {
     }
 }
 
-constexpr TlxModuleFenetres ModuleFenetres{TlxVersionModuleFenetres, RendreGalerie, Demarrer, Arreter};
+constexpr TlxModuleFenetres ModuleFenetres{TlxVersionModuleFenetres,    RendreGalerie,
+                                          Demarrer,                    Arreter,
+                                          PatienceFenetre,             CreerPatienceFenetre,
+                                          CreerApplication,            OuvrirFenetrePrincipale,
+                                          ActualiserFenetrePrincipale, FermerFenetrePrincipale};
 
 } // namespace
 

@@ -3,7 +3,14 @@
 // (with dlopen, only in window mode) needs none of its libraries. ModuleFenetres.cpp is the
 // module's side, ChargeurModuleFenetres.h the programs'.
 
+#include "foundation/objects/Progression.h"
+#include "foundation/rtl/String.h"
+
 #include <cstdint>
+#include <functional>
+
+class IAdministrationServeur;
+class QCoreApplication;
 
 extern "C" {
 
@@ -22,9 +29,26 @@ struct TlxModuleFenetres {
     int (*Demarrer)();
     // Undoes what Demarrer did, in the reverse order.
     void (*Arreter)();
+    // The wait windows, which the program installs in window mode as its wait hooks
+    // (InstallerProcedurePatience and InstallerCreationPatience of host/Patience.h), and
+    // withdraws before Arreter.
+    void (*ExecuterAvecPatience)(const String& AMessage, const std::function<void()>& AProcedure);
+    ComPtr<IProgression> (*CreerPatienceSkinnee)(const String& AMessage);
+    // The application object of window mode, made by the program's framework in place of its
+    // window-less one before Demarrer: every event delivered on the main thread calls
+    // ACompter, an exception that reaches the event dispatching calls AException (inside the
+    // handler), both with AContexte. The caller owns it.
+    QCoreApplication* (*CreerApplication)(int& argc, char** argv, void* AContexte, void (*ACompter)(void*),
+                                          void (*AException)(void*));
+    // The administration window over the server, shown (its first show runs the start-up
+    // sequence); 0 when done, 1 before Demarrer or when one is open. FermerFenetrePrincipale
+    // frees it; ActualiserFenetrePrincipale refreshes it after a change of the server's state.
+    int (*OuvrirFenetrePrincipale)(IAdministrationServeur* AServeur);
+    void (*ActualiserFenetrePrincipale)();
+    void (*FermerFenetrePrincipale)();
 };
 
-inline constexpr uint32_t TlxVersionModuleFenetres = 2;
+inline constexpr uint32_t TlxVersionModuleFenetres = 4;
 
 // The module's one exported symbol.
 using TlxFonctionModuleFenetres = const TlxModuleFenetres* (*)();

@@ -32,6 +32,27 @@ TEST(AccesBaseUtilisateurs, SansGestionnaire) {
     EXPECT_FALSE(TryGetGestionUtilisateurConnecte(g));
 }
 
+TEST(AccesBaseUtilisateurs, ChangerSonMotDePasseDemandeLActuel) {
+    TEnregistrementGestionEssai gestion;
+    TBaseXiUtilisateurs& base = gestion.Base();
+    TServiceUtilisateurEssai service;
+    base.SetListeServices(&service);
+    const uint32_t libre = AjouterUtilisateur(base, u"libre", u"Libre", true, u"ancien-mdp");
+    const uint32_t fige = AjouterUtilisateur(base, u"fige", u"Figé", false, u"ancien-mdp");
+    auto mdp = [](const char16_t* ATexte) {
+        TypeMotDePasseChiffre m;
+        m.DeChaine(ATexte);
+        return m;
+    };
+    EXPECT_FALSE(ChangerMotDePasseUtilisateurVerifie(libre, mdp(u"faux"), mdp(u"nouveau-mdp")));
+    EXPECT_FALSE(ChangerMotDePasseUtilisateurVerifie(libre, mdp(u""), mdp(u"nouveau-mdp")));
+    EXPECT_FALSE(ChangerMotDePasseUtilisateurVerifie(fige, mdp(u"ancien-mdp"), mdp(u"nouveau-mdp")));
+    EXPECT_FALSE(ChangerMotDePasseUtilisateurVerifie(999, mdp(u""), mdp(u"nouveau-mdp")));
+    EXPECT_TRUE(service.Appels.empty()) << "a refusal reaches no service";
+    EXPECT_TRUE(ChangerMotDePasseUtilisateurVerifie(libre, mdp(u"ancien-mdp"), mdp(u"nouveau-mdp")));
+    EXPECT_EQ(service.Appels, std::vector<String>{u"ModifierMotDePasse"});
+}
+
 TEST(AccesBaseUtilisateurs, TablesEtServiceUtilisateur) {
     TEnregistrementGestionEssai gestion;
     TBaseXiUtilisateurs& base = gestion.Base();

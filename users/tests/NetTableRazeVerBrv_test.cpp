@@ -95,7 +95,7 @@ TEST(NetTableRazeVerBrv, StoredFrom21AndAnUnknownStateIsReported) {
         EXPECT_EQ(Is<TNetRazeVer>(c.Net->GetNetTableParNom(u"RAZEVER")), k.Stocke);
     }
 
-    auto* net = dynamic_cast<TNetRazeVer*>(c.Net->GetNetTableParNom(u"RAZEVER"));
+    auto* net = CoucheDe<TNetRazeVer>(c.Net->GetNetTableParNom(u"RAZEVER"));
     ASSERT_TRUE(net);
     TypeNetRazeVer stocke{};
     stocke.Ident = 4;

@@ -131,3 +131,21 @@ TEST_F(DernieresBases, AnOpenBasePutsItsFileFirstOnceReadOrSavedAs) {
 }
 
 } // namespace
+
+namespace {
+
+// A file chooser's proposal comes from the registered list's most recent base.
+TEST_F(DernieresBases, TheDefaultFileNameIsTheMostRecentBase) {
+    const String base = Chemin(Configuration() / "college.tlx");
+    EXPECT_EQ(NomFichierParDefaut(u".tlx", u"AucunSousDossier/", false), u"*.tlx");
+    EXPECT_EQ(NomFichierParDefaut(u".tlx", u"AucunSousDossier/", true), u"");
+    ComPtr<IGestionDernieresBasesOuvertes> liste = Liste();
+    TSingletonDictionnaireExtensions::AjouterExtension(IGestionDernieresBasesOuvertes::IID, liste.get());
+    EXPECT_EQ(NomFichierParDefaut(u".tlx", {}, false), u"*.tlx") << "an empty list";
+    liste->AjouterOuRetirer(base, true);
+    EXPECT_EQ(NomFichierParDefaut(u".tlx", {}, true), base);
+    EXPECT_EQ(NomFichierParDefaut(u".xml", {}, false), Chemin(Configuration()) + u"/*.xml");
+    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionDernieresBasesOuvertes::IID);
+}
+
+} // namespace

@@ -1,0 +1,218 @@
+#pragma once
+// The exchange tables: one table of records per record kind of the documents, each a table of the
+// import kernel holding the records of one class. On import the reader fills them from the
+// document and each table then transfers its records into the base; each remembers, in its
+// translation map, the base article each of its records became (record number -> base number),
+// which is how the records of later kinds find the articles made from the earlier ones.
+//
+// The controller creates the tables of the current direction in the order of TablesDuSchema,
+// which is also the order in which they transfer.
+
+#include "exchange/echangenational/TypesSTS.h"
+#include "exchange/importdb/Table.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace echange_national {
+
+class TArticleImportExport;
+class TImportExport;
+
+class TTableImportExport : public TTable {
+    TLX_CLASS(TTableImportExport, TTable)
+public:
+    TTableImportExport(TClasseArticle AClasseArticle, bool AAvecIndex0, TBase* ABase)
+        : TTable(AClasseArticle, AAvecIndex0, ABase) {}
+
+    // The base table this kind is transferred to exists (its count is read on the base side).
+    virtual bool AvecTableDeLaBase() const { return false; }
+    virtual void AvantTransfert(TImportExport* AImportExport, ComPtr<IErreurStatut>& AErreur) {
+        (void)AImportExport;
+        AErreur = nullptr;
+    }
+    // Every record's transfer in primary order: a warning (bit 8) marks the table as warned
+    // (unless it carries the display bit) and is dropped; an error with bit 4 stops and is the
+    // result. A warned table answers "Warning(s) lors du transfert vers Tlx des données de type
+    // %s" (status 136).
+    virtual void Transferer(TImportExport* AImportExport, ComPtr<IErreurStatut>& AErreur);
+    // The records of this table that belong to a parent record (the writer's nesting, a record's
+    // children); false for a kind that has no parent.
+    virtual bool ArticlesRattaches(TArticleImportExport* AParent, std::vector<uint32_t>& ANumeros);
+
+    void AjouterTranslation(uint32_t ACle, uint32_t AValeur) { FTranslations[ACle] = AValeur; }
+    bool TrouverTranslation(uint32_t ACle, uint32_t& AValeur) const;
+    // The stored record of a number, its controller attached; null when none.
+    TArticleImportExport* Enregistrement(uint32_t ANumero, TImportExport* AImportExport);
+    // The record numbers in primary order.
+    std::vector<uint32_t> Numeros();
+
+    TypeArticle FTypeArticle = AR_AUCUN;
+    // Base articles counted when the transfer starts; after CompterArticlesCrees, those created.
+    int32_t FNombreArticlesBase = 0;
+
+protected:
+    // The records whose field AChamp holds ANumero (and, with AChampBooleen >= 0, whose Boolean
+    // field holds AValeurBooleen), found from the first position of the index ANomIndex.
+    std::vector<uint32_t> ParParent(const char16_t* ANomIndex, int32_t AChamp, uint32_t ANumero,
+                                    int32_t AChampBooleen = -1, bool AValeurBooleen = false);
+
+private:
+    std::map<uint32_t, uint32_t> FTranslations;
+};
+
+using TClasseTableImportExport = const TTable::TDescripteur*;
+
+#define TLX_TABLE_STS_(Nom)                                                                                  \
+    class Nom : public TTableImportExport {                                                                  \
+        TLX_CLASS(Nom, TTableImportExport)                                                                   \
+    public:                                                                                                  \
+        using TTableImportExport::TTableImportExport;                                                        \
+    };
+TLX_TABLE_STS_(TTableImportExportAcademie)
+TLX_TABLE_STS_(TTableImportExportAnneeScolaire)
+TLX_TABLE_STS_(TTableImportExportCivilite)
+TLX_TABLE_STS_(TTableImportExportMEFStat4)
+TLX_TABLE_STS_(TTableImportExportFonction)
+TLX_TABLE_STS_(TTableImportExportGrade)
+TLX_TABLE_STS_(TTableImportExportProgramme)
+TLX_TABLE_STS_(TTableImportExportAlternances)
+TLX_TABLE_STS_(TTableImportExportModCours)
+TLX_TABLE_STS_(TTableImportExportContrat)
+TLX_TABLE_STS_(TTableImportExportSallesCours)
+TLX_TABLE_STS_(TTableImportExportGroupe)
+TLX_TABLE_STS_(TTableImportExportProfesseurPrincipal)
+TLX_TABLE_STS_(TTableImportExportMEFAppartenance)
+TLX_TABLE_STS_(TTableImportExportHoraires)
+#undef TLX_TABLE_STS_
+
+// The tables whose records the base side counts when the report is made.
+#define TLX_TABLE_STS_BASE_(Nom)                                                                             \
+    class Nom : public TTableImportExport {                                                                  \
+        TLX_CLASS(Nom, TTableImportExport)                                                                   \
+    public:                                                                                                  \
+        using TTableImportExport::TTableImportExport;                                                        \
+        bool AvecTableDeLaBase() const override { return true; }                                             \
+    };
+TLX_TABLE_STS_BASE_(TTableImportExportUAJ)
+TLX_TABLE_STS_BASE_(TTableImportExportMatiere)
+TLX_TABLE_STS_BASE_(TTableImportExportMEF)
+TLX_TABLE_STS_BASE_(TTableImportExportDivision)
+#undef TLX_TABLE_STS_BASE_
+
+class TTableImportExportTypeAHE : public TTableImportExport {
+    TLX_CLASS(TTableImportExportTypeAHE, TTableImportExport)
+public:
+    using TTableImportExport::TTableImportExport;
+    // Re-establishing the correspondences: every allowance type loses its mark of the national data.
+    void AvantTransfert(TImportExport* AImportExport, ComPtr<IErreurStatut>& AErreur) override;
+};
+
+class TTableImportExportTauxPonderation : public TTableImportExport {
+    TLX_CLASS(TTableImportExportTauxPonderation, TTableImportExport)
+public:
+    using TTableImportExport::TTableImportExport;
+    // Every weighting loses its mark of coming from the national system.
+    void AvantTransfert(TImportExport* AImportExport, ComPtr<IErreurStatut>& AErreur) override;
+};
+
+class TTableImportExportIndividu : public TTableImportExport {
+    TLX_CLASS(TTableImportExportIndividu, TTableImportExport)
+public:
+    using TTableImportExport::TTableImportExport;
+    bool AvecTableDeLaBase() const override { return true; }
+    // Each individual, in key order, imports or updates its teacher by FModeRecuperation.
+    void MettreAJourProfesseurs(TImportExport* AImportExport, ComPtr<IErreurStatut>& AErreur);
+    // 2 import the new teachers, 1 update the existing ones.
+    uint8_t FModeRecuperation = 0;
+};
+
+class TTableImportExportService : public TTableImportExport {
+    TLX_CLASS(TTableImportExportService, TTableImportExport)
+public:
+    using TTableImportExport::TTableImportExport;
+    bool ArticlesRattaches(TArticleImportExport* AParent, std::vector<uint32_t>& ANumeros) override;
+    // After a construction: each service that is not co-teaching makes its courses; co-teaching
+    // services of one structure, modality and hours and other subjects make one course a batch.
+    void GenererCoursDesServices(TImportExport* AImportExport, ComPtr<IErreurStatut>& AErreur);
+};
+
+class TTableImportExportDisciplineProfesseur : public TTableImportExport {
+    TLX_CLASS(TTableImportExportDisciplineProfesseur, TTableImportExport)
+public:
+    using TTableImportExport::TTableImportExport;
+    // An individual with several disciplines: the longest ones take the total of the hours, the
+    // others the duration -1.
+    void AvantTransfert(TImportExport* AImportExport, ComPtr<IErreurStatut>& AErreur) override;
+    bool ArticlesRattaches(TArticleImportExport* AParent, std::vector<uint32_t>& ANumeros) override;
+    void MettreAJourDisciplines(TImportExport* AImportExport, ComPtr<IErreurStatut>& AErreur);
+};
+
+class TTableImportExportEnseignant : public TTableImportExport {
+    TLX_CLASS(TTableImportExportEnseignant, TTableImportExport)
+public:
+    using TTableImportExport::TTableImportExport;
+    bool ArticlesRattaches(TArticleImportExport* AParent, std::vector<uint32_t>& ANumeros) override;
+    // The rates of the courses of one teacher in one service combined (the export's weighting):
+    // AGenre 1 the rate as it was, 2 the weighted mean, 3 the dominant rate.
+    double TauxPondereEnseignant(uint32_t AEnseignant, TypeDuree ADuree, double ATaux, uint8_t& AGenre,
+                                 const std::function<bool(double)>& ATauxIssuDuSysteme);
+
+private:
+    struct TDureePonderee {
+        TypeDuree FDureeCours;
+        double FTauxPonderation;
+    };
+    std::map<uint32_t, std::vector<TDureePonderee>> FDureesPonderees;
+};
+
+class TTableImportExportDivisionAppartenance : public TTableImportExport {
+    TLX_CLASS(TTableImportExportDivisionAppartenance, TTableImportExport)
+public:
+    using TTableImportExport::TTableImportExport;
+    bool ArticlesRattaches(TArticleImportExport* AParent, std::vector<uint32_t>& ANumeros) override;
+};
+
+class TTableImportExportARE : public TTableImportExport {
+    TLX_CLASS(TTableImportExportARE, TTableImportExport)
+public:
+    using TTableImportExport::TTableImportExport;
+    bool ArticlesRattaches(TArticleImportExport* AParent, std::vector<uint32_t>& ANumeros) override;
+};
+
+class TTableImportExportINDEMNITE : public TTableImportExport {
+    TLX_CLASS(TTableImportExportINDEMNITE, TTableImportExport)
+public:
+    using TTableImportExport::TTableImportExport;
+    // An individual's records, the first two only.
+    bool ArticlesRattaches(TArticleImportExport* AParent, std::vector<uint32_t>& ANumeros) override;
+};
+
+class TTableImportExportSemaines : public TTableImportExport {
+    TLX_CLASS(TTableImportExportSemaines, TTableImportExport)
+public:
+    using TTableImportExport::TTableImportExport;
+    bool ArticlesRattaches(TArticleImportExport* AParent, std::vector<uint32_t>& ANumeros) override;
+};
+
+class TTableImportExportCours : public TTableImportExport {
+    TLX_CLASS(TTableImportExportCours, TTableImportExport)
+public:
+    using TTableImportExport::TTableImportExport;
+    bool ArticlesRattaches(TArticleImportExport* AParent, std::vector<uint32_t>& ANumeros) override;
+};
+
+// One entry of the table of table kinds: the schemas the table exists in, its class and its
+// record class, in the order of creation and transfer.
+struct TTypeTableSTS {
+    TypeArticle Type;
+    bool Export; // sieTlxVersSTS
+    bool Import; // sieSTSVersTlx
+    TClasseTableImportExport ClasseTable;
+    TClasseArticle ClasseArticle;
+};
+const std::vector<TTypeTableSTS>& TablesDuSchema();
+
+} // namespace echange_national

@@ -1,0 +1,7 @@
+// The test program's one definition of the class descriptors that the shared base fixture
+// declares.
+#include "storedtables/tests/BaseBrvEssai.h"
+
+TLX_CLASS_IMPL(TBaseXiBrvEssai)
+TLX_CLASS_IMPL(TPersonnalisationBrvEssai)
+TLX_CLASS_IMPL(TNetBaseBrvEssai)

@@ -1,0 +1,95 @@
+// The standard grid over a school base's availability service: what is painted is what a teacher
+// created afterwards through the teachers' service receives.
+
+#include "ui/administration/FicStand.h"
+
+#include "declarations/calendar/ServiceDisponibilite.h"
+#include "declarations/staff/ServicesPersonnesEtablissement.h"
+#include "services/courses/ServiceDisponibilite.h"
+#include "services/courses/tests/CoursEssai.h"
+#include "services/teaching/ServicesRelationsProfesseur.h"
+#include "ui/controls/VqGrille.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(GrilleStandardService, CellsPaintedOnTheTeachersGridAreWhatANewTeacherReceives) {
+    TBaseCoursEssai b;
+    TServiceInvocable::Creer<TServiceDisponibilite>(b.Liste.get(), b.Base());
+    TServiceInvocable::Creer<TServiceRelationProfNiveau>(b.Liste.get(), b.Base()); // the teachers' service creates through it
+    ComPtr<IServiceDisponibilite> dispos;
+    GetServiceDeListe(b.Liste.get(), dispos);
+    ComPtr<IServiceProfesseur> professeurs;
+    GetServiceDeListe(b.Liste.get(), professeurs);
+    ASSERT_TRUE(dispos && professeurs);
+    b.Base()->XiProfesseur()->TrouverOuCreerProfesseursReserves(false, true);
+    const uint32_t standard = b.Base()->XiProfesseur()->NumeroProfesseurReserve();
+    ASSERT_NE(standard, 0u);
+    TXiDisponibilite* table = b.Base()->XiDisponibilite();
+    auto lignes = [&](uint32_t AArticle) {
+        TTypeDisponibiliteDynArray r;
+        for (uint32_t n : table->NumerosDisponibilitesDeLArticle(AArticle, GA_Professeur)) {
+            TypeDisponibilite d;
+            table->LireArticle(n, d);
+            r.push_back(d);
+        }
+        return r;
+    };
+
+    const TypeDomaine annee = TBaseCoursEssai::Semaines(1, 52);
+    TFicheStandard fiche(
+        nullptr, 5, 8, 2, annee, [&](TypeGenreArticleDispo) { return lignes(standard); },
+        [&](TypeGenreArticleDispo AGenre, const TTypeDisponibiliteDynArray& ALignes) {
+            dispos->AffecterValeursStandards(AGenre, ALignes);
+            return true;
+        });
+    fiche.SetGenre(GA_Professeur, standard);
+    fiche.show();
+    QApplication::setActiveWindow(&fiche);
+    TCustomGrille* g = fiche.Grille();
+    auto point = [&](int ACol, int ARow) { return QPoint(ACol * g->ColWidth() + 3, ARow * g->RowHeight() + 3); };
+    // Hard on day 1, places 0 and 1; optional on day 2's place 4 (two presses on the same cell
+    // of an emptied brush would erase: one press only).
+    QTest::mouseClick(g->PanneauCellules(), Qt::LeftButton, {}, point(1, 0));
+    QTest::mousePress(g->PanneauCellules(), Qt::LeftButton, {}, point(1, 0));
+    QTest::mouseRelease(g->PanneauCellules(), Qt::LeftButton, {}, point(1, 0));
+    ASSERT_TRUE(fiche.Edition().GetPlace(8, indDure).EstVide()) << "a second press on a painted cell erases it";
+    QTest::mousePress(g->PanneauCellules(), Qt::LeftButton, {}, point(1, 0));
+    QMouseEvent deplacement(QEvent::MouseMove, point(1, 1), g->PanneauCellules()->mapToGlobal(point(1, 1)),
+                            Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(g->PanneauCellules(), &deplacement);
+    QTest::mouseRelease(g->PanneauCellules(), Qt::LeftButton, {}, point(1, 1));
+    QTest::mouseClick(fiche.findChild<QPushButton*>(QStringLiteral("BtnOptionnelles")), Qt::LeftButton);
+    QTest::mousePress(g->PanneauCellules(), Qt::LeftButton, {}, point(2, 4));
+    QTest::mouseRelease(g->PanneauCellules(), Qt::LeftButton, {}, point(2, 4));
+    QTest::mouseClick(fiche.findChild<QPushButton*>(QStringLiteral("BtnValider")), Qt::LeftButton);
+    ASSERT_EQ(fiche.ModalResult(), 1);
+
+    uint32_t nouveau = 0;
+    professeurs->Creer(u"Nouveau", u"Professeur", nouveau);
+    ASSERT_NE(nouveau, 0u);
+    TTypeDisponibiliteDynArray recues = lignes(nouveau);
+    std::sort(recues.begin(), recues.end(),
+              [](const auto& A, const auto& B) { return A.PlaceDebut < B.PlaceDebut; });
+    ASSERT_EQ(recues.size(), 2u);
+    EXPECT_EQ(recues[0].GenreDisponibilite, GD_IndisponibiliteDure);
+    EXPECT_EQ(recues[0].PlaceDebut, 8u);
+    EXPECT_EQ(recues[0].PlaceFin, 9u);
+    EXPECT_EQ(recues[0].DomaineDisponibilite.Bits(), annee.Bits());
+    EXPECT_EQ(recues[1].GenreDisponibilite, GD_IndisponibiliteSouple);
+    EXPECT_EQ(recues[1].PlaceDebut, 20u);
+    EXPECT_EQ(recues[1].PlaceFin, 20u);
+    for (const auto& d : recues) EXPECT_EQ(d.NumeroArticle, nouveau);
+
+    // Reopened, the window shows what was written.
+    TFicheStandard relue(nullptr, 5, 8, 2, annee, [&](TypeGenreArticleDispo) { return lignes(standard); }, {});
+    relue.SetGenre(GA_Professeur, standard);
+    EXPECT_EQ(relue.Edition().GetPlace(9, indDure).Bits(), annee.Bits());
+    EXPECT_EQ(relue.Edition().GetPlace(20, indSouple).Bits(), annee.Bits());
+}
+
+} // namespace

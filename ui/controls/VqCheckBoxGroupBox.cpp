@@ -1,0 +1,116 @@
+#include "ui/controls/VqCheckBoxGroupBox.h"
+
+#include "ui/controls/CouleursQt.h"
+#include "ui/controls/VqbsSkinData.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+
+// The check box of the title: its square's height read from it.
+class TCaseTitreGroupBox : public TVqCustomCheckBox {
+public:
+    using TVqCustomCheckBox::TVqCustomCheckBox;
+    int HauteurCarre() const { return FHauteurBoite; }
+};
+
+TVqCustomCheckBoxGroupBox::TVqCustomCheckBoxGroupBox(QWidget* AParent) : TVqCustomGroupBox(AParent) {
+    TVqCustomGroupBox::SetCaption(QString());
+    FCase = new TCaseTitreGroupBox(this);
+    FCase->setFocusPolicy(Qt::NoFocus);
+    FCase->SetTransparent(false);
+    FCase->SetParentColor(true);
+    FCase->setFont(font());
+    FCase->OnClick = [this] {
+        if (OnCBClick) OnCBClick();
+    };
+    PlacerCase();
+}
+
+TVqCustomCheckBox* TVqCustomCheckBoxGroupBox::CaseACocher() const { return FCase; }
+QString TVqCustomCheckBoxGroupBox::Caption() const { return FCase->Caption(); }
+
+void TVqCustomCheckBoxGroupBox::SetCaption(const QString& ACaption) {
+    FCase->SetCaption(ACaption);
+    PlacerCase();
+    update();
+}
+
+bool TVqCustomCheckBoxGroupBox::CBChecked() const { return FCase->Checked(); }
+void TVqCustomCheckBoxGroupBox::SetCBChecked(bool AValue) { FCase->SetChecked(AValue); }
+void TVqCustomCheckBoxGroupBox::SetCheckedSansClic(bool AValue) { FCase->SetCheckedSansClic(AValue); }
+TCheckBoxState TVqCustomCheckBoxGroupBox::CBState() const { return FCase->State(); }
+void TVqCustomCheckBoxGroupBox::SetCBState(TCheckBoxState AValue) { FCase->SetState(AValue); }
+bool TVqCustomCheckBoxGroupBox::CBAllowGrayed() const { return FCase->AllowGrayed(); }
+void TVqCustomCheckBoxGroupBox::SetCBAllowGrayed(bool AValue) { FCase->SetAllowGrayed(AValue); }
+void TVqCustomCheckBoxGroupBox::SetCouleurCoche(TColor AColor) { FCase->SetCouleurCoche(AColor); }
+void TVqCustomCheckBoxGroupBox::SetCouleurSurvol(TColor AColor) { FCase->SetCouleurEnfoncement(AColor); }
+void TVqCustomCheckBoxGroupBox::SetCBEnabled(bool AValue) { FCase->setEnabled(AValue); }
+int TVqCustomCheckBoxGroupBox::HauteurCarre() const { return FCase->HauteurCarre(); }
+
+void TVqCustomCheckBoxGroupBox::SetTag(int AValue) {
+    FTag = AValue;
+    FCase->setProperty("Tag", AValue);
+}
+
+void TVqCustomCheckBoxGroupBox::PlacerCase() {
+    const int texte = QFontMetrics(font()).height();
+    const int carre = HauteurCarre();
+    const int titre = std::max(texte, carre);
+    // The client area starts below a title line tall enough for the square.
+    setContentsMargins(BorderWidth(), BorderWidth() + titre, BorderWidth(), BorderWidth());
+    FCase->setFont(font());
+    // The box's own size for its caption (as it sizes itself), within the frame.
+    const QFontMetrics mesures(FCase->font());
+    const int voulue = mesures.horizontalAdvance(QString(FCase->Caption()).remove(u'&')) + carre + 16;
+    const int largeur = std::min(voulue, std::max(0, width() - 2 * BorderWidth() - 8));
+    const int hauteur = std::max(titre, mesures.height() + 4);
+    if (layoutDirection() == Qt::RightToLeft)
+        FCase->setGeometry(width() - largeur - BorderWidth() - 4, 0, largeur, hauteur);
+    else
+        FCase->setGeometry(BorderWidth() + 4, 0, largeur, hauteur);
+    FCase->raise();
+}
+
+void TVqCustomCheckBoxGroupBox::changeEvent(QEvent* AEvent) {
+    TVqCustomGroupBox::changeEvent(AEvent);
+    if (AEvent->type() == QEvent::FontChange || AEvent->type() == QEvent::LayoutDirectionChange) PlacerCase();
+}
+
+void TVqCustomCheckBoxGroupBox::resizeEvent(QResizeEvent* AEvent) {
+    TVqCustomGroupBox::resizeEvent(AEvent);
+    PlacerCase();
+}
+
+// --- TVqSkinCheckBoxGroupBox
+
+TVqSkinCheckBoxGroupBox::TVqSkinCheckBoxGroupBox(QWidget* AParent)
+    : TVqCustomCheckBoxGroupBox(AParent), TAvecSkinnable(this) {
+    FVqSkinInformations.SetOnInitialiseSkinData([this](TVqbsSkinData* ASkin) { AppliquerSkin(ASkin); });
+}
+
+void TVqSkinCheckBoxGroupBox::AppliquerSkin(TVqbsSkinData* ASkin) {
+    if (!ASkin) return;
+    const TJeuxCouleurs& jeu = ASkin->SkinJeuxCouleurs();
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, VersQColor(jeu.CouleurLight));
+    setPalette(palette);
+    SetCouleurCoche(jeu.CouleurFoncee);
+    SetCouleurSurvol(jeu.CouleurMoyen1);
+    FArrondi.GetCouleurBordure().SetCouleur(true, jeu.CouleurMoyen1);
+    const QFont& skin = ASkin->GetPolice(0);
+    QFont police = font();
+    if (police.family() != skin.family()) police.setFamily(skin.family());
+    if (police.pointSize() != skin.pointSize()) police.setPointSize(skin.pointSize());
+    if (police.bold() != skin.bold()) police.setBold(skin.bold());
+    if (police.italic() != skin.italic()) police.setItalic(skin.italic());
+    if (police != font()) setFont(police);
+    update();
+}
+
+bool TVqSkinCheckBoxGroupBox::event(QEvent* AEvent) {
+    const bool fait = TVqCustomCheckBoxGroupBox::event(AEvent);
+    if ((AEvent->type() == QEvent::ParentChange && parentWidget()) || AEvent->type() == QEvent::Show ||
+        AEvent->type() == QEvent::Paint)
+        FVqSkinInformations.InitSiNecessaire();
+    return fait;
+}

@@ -1,0 +1,165 @@
+#pragma once
+// The period chooser: the school year's weeks as a strip of week cells cut into the periods of
+// one calendar (TVqChoixPeriode, a row) or of up to two (TVqChoixPeriodes, rows under a title).
+// A click on a period makes it the selection (a week domain) that the owner filters on; the
+// periods outside the selection are greyed, those made only of closed weeks hatched. The owner
+// names and colours the periods and hears of the selection through events.
+
+#include "foundation/calendar/Domaine.h"
+#include "foundation/graphics/VqConstantes.h"
+#include "ui/controls/Skinnable.h"
+#include "ui/controls/VqCustomPanelArrondi.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+class TPanneauLibellePeriode;
+class TCustomPanelPeriode;
+
+// Weeks 1 to 52.
+TypeDomaine DomainePlein();
+
+// The default period colours, by period number modulo 10 ($BBGGRR).
+TColor CouleurPeriodeParDefaut(int ANumeroPeriode);
+
+class TVqChoixPeriode : public QWidget, public TAvecSkinnable<TVqCustomSkinnable> {
+public:
+    enum TEtatPeriode { epNormal, epSelectionnee, epNonSelectionnee };
+
+    explicit TVqChoixPeriode(QWidget* AParent = nullptr);
+    ~TVqChoixPeriode() override;
+
+    int NombreSemaines() const { return FNombreSemaines; }
+    void SetNombreSemaines(int AValeur);
+    const TypeDomaine& MaskDomaine() const { return FMaskDomaine; }
+    void SetMaskDomaine(const TypeDomaine& ADomaine);
+    const TypeDomaine& DomaineCloture() const { return FDomaineCloture; }
+    void SetDomaineCloture(const TypeDomaine& ADomaine);
+    const TypeDomaine& DebutsPeriodes() const { return FDebutsPeriodes; }
+    // Markers at week 1 and at each week of the domain (within the row's weeks).
+    void SetDebutsPeriodes(const TypeDomaine& ADomaine);
+    void ReinitialiserPeriodes() { SetDebutsPeriodes(TypeDomaine{}); }
+    // Adds a boundary after each interval of the domain (before it when it ends the row); whether
+    // the last interval examined lay within the row.
+    bool DecouperPeriodes(TypeDomaine ADomaine);
+
+    int NombrePeriodes() const { return int(FDebuts.size()); }
+    // Period N (from 1); empty outside.
+    TypeDomaine DomainePeriode(int N) const;
+    // The period that holds the week (the last when several); empty outside the row.
+    TypeDomaine DomaineDeLaSemaine(int ASemaine) const;
+    TEtatPeriode EtatPeriode(int N) const;
+    bool PeriodeHachuree(int N) const;
+    TColor CouleurPeriode(int N) const;
+    QString NomPeriode(int N) const;
+
+    int LargeurCellule() const;
+    // The week under x in the week panel: capped at the row's last, 1 below the first.
+    int SemaineSousSouris(int AX) const;
+
+    QString Libelle() const { return FLibelle; }
+    void SetLibelle(const QString& ALibelle);
+    // The label's width: -1 one eighth of the row, 0 no label.
+    int LeftDomaine() const { return FLeftDomaine; }
+    void SetLeftDomaine(int AValeur);
+    int LargeurBordure() const { return FLargeurBordure; }
+    void SetLargeurBordure(int AValeur);
+    bool Selectionne() const { return FSelectionne; }
+    void SetSelectionne(bool AValeur);
+    TColor CouleurSelection() const { return FCouleurSelection; }
+    void SetCouleurSelection(TColor ACouleur);
+    TColor CouleurNonSelection() const { return FCouleurNonSelection; }
+    void SetCouleurNonSelection(TColor ACouleur);
+    bool CellHint() const { return FCellHint; }
+    void SetCellHint(bool AValeur) { FCellHint = AValeur; }
+    int NumeroCalendrier = 0;
+
+    QWidget* PanneauLibelle() const;
+    QWidget* PanneauSemaines() const;
+    void DisposerCalendrier();
+
+    std::function<QString(TVqChoixPeriode*, const TypeDomaine&)> SurAccederInfoFantome;
+    std::function<void(TVqChoixPeriode*, const TypeDomaine&)> SurCelluleMouseMove;
+    std::function<TColor(TVqChoixPeriode*, const TypeDomaine&)> SurAccederCouleurPeriode;
+    std::function<QString(TVqChoixPeriode*, const TypeDomaine&)> SurAccederNomPeriode;
+    std::function<void(TVqChoixPeriode*, TypeDomaine&)> SurSelectionPeriode;
+
+    // What a click does (also reached by the mouse on the panels).
+    void CliquerSemaine(int ASemaine);
+    void CliquerLibelle();
+
+protected:
+    void resizeEvent(QResizeEvent* AEvent) override;
+    void changeEvent(QEvent* AEvent) override;
+    bool event(QEvent* AEvent) override;
+
+private:
+    friend class TCustomPanelPeriode;
+    void AppliquerCouleurs();
+    int FNombreSemaines = 52;
+    TypeDomaine FMaskDomaine = DomainePlein();
+    TypeDomaine FDomaineCloture;
+    TypeDomaine FDebutsPeriodes;
+    std::vector<int> FDebuts{1};
+    QString FLibelle;
+    int FLeftDomaine = -1;
+    int FLargeurBordure = 4;
+    bool FSelectionne = false;
+    bool FCellHint = false;
+    TColor FCouleurSelection;
+    TColor FCouleurNonSelection = 0x99FFFF;
+    TJeuxCouleurs FJeu;
+    TPanneauLibellePeriode* FPanneauLibelle;
+    TCustomPanelPeriode* FPanneauSemaines;
+};
+
+class TVqChoixPeriodes : public TVqCustomPanelArrondi, public TAvecSkinnable<TVqCustomSkinnable> {
+public:
+    explicit TVqChoixPeriodes(QWidget* AParent = nullptr);
+
+    int NombreCalendrier() const { return FNombreCalendrier; }
+    // 0 to 2 (more is capped at 2).
+    void SetNombreCalendrier(int N);
+    TVqChoixPeriode* Calendrier(int I) const;
+    TypeDomaine GetMaskDomaine(int I) const;
+    void SetMaskDomaine(int I, const TypeDomaine& ADomaine);
+    TypeDomaine GetDomaineCloture(int I) const;
+    void SetDomaineCloture(int I, const TypeDomaine& ADomaine);
+    bool DecouperCalendrier(int I, const TypeDomaine& ADomaine);
+    void ReinitialiserCalendrier(int I);
+    bool TexteTientDansDomaine(const QString& ATexte, const TypeDomaine& ADomaine) const;
+    bool Selectionne() const { return FSelectionne; }
+    void SetSelectionne(bool AValeur);
+    void SetNombreSemaines(int AValeur);
+    void SetLibelle(const QString& ALibelle);
+    QString Libelle() const { return FLibelle; }
+    void SetLeftDomaine(int AValeur);
+    QWidget* PanneauLibelle() const;
+    void DisposerCalendriers();
+    void CliquerLibelle();
+    uint32_t RangCalendrier = 0;
+
+    std::function<QString(TVqChoixPeriodes*, int, const TypeDomaine&)> SurAccederInfoFantome;
+    std::function<TColor(TVqChoixPeriodes*, int, const TypeDomaine&)> SurAccederCouleurPeriode;
+    std::function<QString(TVqChoixPeriodes*, int, const TypeDomaine&)> SurAccederNomPeriode;
+    // ASender: the chooser, or its label panel when the label unselects everything (calendar 0).
+    std::function<void(QObject*, int, TypeDomaine&)> SurSelectionPeriode;
+
+protected:
+    void resizeEvent(QResizeEvent* AEvent) override;
+    bool event(QEvent* AEvent) override;
+
+private:
+    void AppliquerSkin(TVqbsSkinData* ASkin);
+    int FNombreCalendrier = 0;
+    bool FSelectionne = false;
+    QString FLibelle;
+    int FLeftDomaine = -1;
+    int FLargeurBordure = 4;
+    TColor FCouleurSelection;
+    TColor FCouleurNonSelection = 0x99FFFF;
+    TVqChoixPeriode* FCalendriers[2];
+    TPanneauLibellePeriode* FPanneauLibelle;
+};

@@ -1,0 +1,103 @@
+// The administration window gallery: the window without a base and with a base in service, and
+// each list of the menu bar open over it.
+
+#include "ui/galerie/Galerie.h"
+
+#include "ui/principale/AboutBox.h"
+#include "ui/principale/FicheServeurPrincipal.h"
+#include "ui/controls/VqMainMenu.h"
+#include "ui/controls/VqPopupMenu.h"
+#include "ui/module/AdministrationServeur.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QPainter>
+
+#include <cstdio>
+
+namespace c87 {
+
+// A server as the window sees it, in the state the picture shows.
+struct TServeurGalerie : IAdministrationServeur {
+    bool Base = false, Actif = false;
+    bool BaseChargee() override { return Base; }
+    String NomFichierBase() override { return Base ? String(u"/srv/tlx/LyceeDesTilleuls.tlx") : String(); }
+    bool EnService() override { return Actif; }
+    bool Modifiee() override { return false; }
+    bool Archive() override { return false; }
+    bool ModeExclusif() override { return false; }
+    bool UtilisateursLogues() override { return Actif; }
+    bool ServiceInstalle() override { return false; }
+    bool ServicesInstalles() override { return false; }
+    bool Administrateur() override { return false; }
+    void DemarrerBaseAuLancement() override {}
+    void BasculerMiseEnService() override { Actif = Base && !Actif; }
+    bool ArreterServeur() override { return true; }
+    bool EnregistrerBase() override { return true; }
+    void FermerBase() override { Base = Actif = false; }
+    bool OuvrirBase(const String&) override { return Base = true; }
+    bool CreerBase(const String&) override { return Base = true; }
+    void Quitter() override {}
+};
+
+bool Ecrire(const QImage& AImage, const QString& AChemin) {
+    if (AImage.save(AChemin)) return true;
+    std::fprintf(stderr, "galerie : %s non écrit\n", qPrintable(AChemin));
+    return false;
+}
+
+// The window with the list of the bar's menu open under its title, drawn into the window's
+// picture where the list opens.
+QImage AvecMenuOuvert(TFormServeurPrincipal& AFiche, QAction* AMenu) {
+    QImage image = AFiche.grab().toImage();
+    auto* liste = dynamic_cast<TVqPopupMenu*>(AMenu->menu());
+    if (!liste) return image;
+    TVqMainMenu* barre = AFiche.MenuCourant();
+    barre->setActiveAction(AMenu);
+    const QRect titre = barre->actionGeometry(AMenu);
+    const QPoint origine = barre->mapTo(&AFiche, titre.bottomLeft());
+    liste->ensurePolished();
+    liste->adjustSize();
+    const QImage dessin = barre->grab().toImage();
+    QPainter p(&image);
+    p.drawImage(barre->mapTo(&AFiche, QPoint(0, 0)), dessin);
+    p.drawImage(origine, liste->grab().toImage());
+    barre->setActiveAction(nullptr);
+    return image;
+}
+
+} // namespace c87
+
+bool RendreGalerieC87(const QString& ADossier) {
+    using namespace c87;
+    QDir().mkpath(ADossier);
+    TServeurGalerie serveur;
+    bool fait = true;
+    {
+        TFormServeurPrincipal fiche(&serveur);
+        fiche.show();
+        QApplication::processEvents();
+        fait &= Ecrire(fiche.grab().toImage(), ADossier + QStringLiteral("/fenetre-sans-base.png"));
+        int n = 0;
+        for (QAction* menu : fiche.MenuDebut()->actions())
+            fait &= Ecrire(AvecMenuOuvert(fiche, menu), ADossier + QStringLiteral("/menu-debut-%1.png").arg(++n));
+    }
+    serveur.Base = serveur.Actif = true;
+    {
+        TFormServeurPrincipal fiche(&serveur);
+        fiche.show();
+        QApplication::processEvents();
+        fait &= Ecrire(fiche.grab().toImage(), ADossier + QStringLiteral("/fenetre-en-service.png"));
+        int n = 0;
+        for (QAction* menu : fiche.MenuCharge()->actions())
+            fait &= Ecrire(AvecMenuOuvert(fiche, menu), ADossier + QStringLiteral("/menu-charge-%1.png").arg(++n));
+    }
+    {
+        TAboutBox boite;
+        boite.show();
+        QApplication::processEvents();
+        fait &= Ecrire(boite.grab().toImage(), ADossier + QStringLiteral("/apropos.png"));
+    }
+    return fait;
+}

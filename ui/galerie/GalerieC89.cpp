@@ -1,0 +1,76 @@
+// The password gallery: the check of a login's password, and the change of a user's own
+// password with the current one asked first.
+
+#include "ui/galerie/Galerie.h"
+
+#include "ui/controls/VqbsSkinButton.h"
+#include "ui/controls/VqbsSkinEdits.h"
+#include "ui/utilisateurs/DialoguesMotDePasse.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPainter>
+
+#include <cstdio>
+
+namespace c89 {
+
+QImage Capturer(QWidget& AFenetre) {
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    QImage image(AFenetre.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    AFenetre.render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    const int marge = 16;
+    QImage feuille(image.width() + 2 * marge, image.height() + 2 * marge, QImage::Format_RGB32);
+    feuille.fill(QColor(0x5a, 0x5a, 0x5a));
+    QPainter p(&feuille);
+    if (!AFenetre.mask().isEmpty()) p.setClipRegion(AFenetre.mask().translated(marge, marge));
+    p.drawImage(marge, marge, image);
+    return feuille;
+}
+
+bool Ecrire(QWidget& AFenetre, const QString& AChemin) {
+    const QImage image = Capturer(AFenetre);
+    AFenetre.hide();
+    if (!image.save(AChemin)) {
+        std::fprintf(stderr, "galerie : %s non écrit\n", qPrintable(AChemin));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(AChemin));
+    return true;
+}
+
+} // namespace c89
+
+bool RendreGalerieC89(const QString& ADossier) {
+    QDir().mkpath(ADossier);
+    bool fait = true;
+    {
+        TDlgVerificationMDP dlg;
+        dlg.SetCaption(QStringLiteral("Déverrouillage de l'administration"));
+        dlg.PUserName->setText(QStringLiteral("SPR"));
+        dlg.show();
+        dlg.EditMotDePasse->setText(QStringLiteral("xxxxxx"));
+        fait &= c89::Ecrire(dlg, ADossier + QStringLiteral("/verification-mot-de-passe.png"));
+        EffacerSaisieSecrete(dlg.EditMotDePasse);
+    }
+    {
+        TFicheMotDePasse fiche;
+        fiche.Mode = 2;
+        fiche.Compte.Login.DeChaine(u"dupont");
+        fiche.Compte.MotDePasse.DeChaine(u"galerie-1");
+        fiche.Compte.MDPModifiable = true;
+        fiche.show();
+        fiche.Password->setText(QStringLiteral("xxxxxxxxx"));
+        fiche.NewPassword->setText(QStringLiteral("xxxxxxxxxx"));
+        fait &= c89::Ecrire(fiche, ADossier + QStringLiteral("/changement-mot-de-passe.png"));
+    }
+    {
+        TFicheMotDePasse fiche;
+        fiche.Mode = 1;
+        fiche.Compte.MDPModifiable = true;
+        fiche.show();
+        fait &= c89::Ecrire(fiche, ADossier + QStringLiteral("/definition-mot-de-passe-spr.png"));
+    }
+    return fait;
+}

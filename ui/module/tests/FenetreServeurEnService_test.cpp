@@ -1,0 +1,231 @@
+// The server in window mode, in this process as the program runs it: the window module's
+// application object, the server's start, and the administration window whose first show puts
+// the start base in service. Clients made of the project's client-side classes log in on a
+// loopback port; the window's activation button takes the base out of service and puts it back.
+
+#include "foundation/objects/DictionnaireExtensions.h"
+#include "host/ApplicationQt.h"
+#include "host/ApplicationServeurTlx.h"
+#include "host/ModeFenetres.h"
+#include "host/ParametresProcessus.h"
+#include "host/Programme.h"
+#include "host/ServiceNTVeltrane.h"
+#include "platform/InstanceLock.h"
+#include "server/application/ServicesInfosServeur.h"
+#include "server/core/tests/ServeurEssai.h"
+#include "server/miseenservice/UtilitairesAdminServeurPublication.h"
+#include "tables/common/ServicesBase.h"
+#include "transport/Serveur.h"
+#include "transport/invocation/Interlocuteurs.h"
+#include "ui/module/ChargeurModuleFenetres.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <filesystem>
+#include <fstream>
+#include <netinet/in.h>
+#include <random>
+#include <sys/socket.h>
+#include <unistd.h>
+
+TLX_SERVICE_IMPL(IServiceEssaiServeur)
+TLX_CLASS_IMPL(essai_serveur::TServiceEssaiServeur)
+TLX_CLASS_IMPL(TGestionBaseUtilisateursEssai)
+TLX_CLASS_IMPL(TServiceUtilisateurEssai)
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace essai_serveur;
+
+constexpr const char* cMotDePasse = "mot-de-passe-du-superviseur";
+
+// A free loopback port of the kind, drawn below the system's ephemeral range.
+uint16_t PortLibre(int AType) {
+    static std::mt19937 hasard(std::random_device{}());
+    std::uniform_int_distribution<int> tirage(20000, 32000);
+    for (int essai = 0; essai < 1000; ++essai) {
+        const int fd = socket(AF_INET, AType, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        a.sin_port = htons(uint16_t(tirage(hasard)));
+        const bool libre = bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+        close(fd);
+        if (libre) return ntohs(a.sin_port);
+    }
+    return 0;
+}
+
+QWidget* FenetrePrincipale() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("FormServeurPrincipal")) return w;
+    return nullptr;
+}
+
+class FenetreServeurEnService : public testing::Test {
+public:
+    void SetUp() override {
+        std::string erreur;
+        Module = ChargerModuleFenetres(erreur);
+        ASSERT_TRUE(Module) << erreur;
+        Dossier = fs::temp_directory_path() / ("tlx-fenetre-serveur-" + std::to_string(getpid()));
+        fs::remove_all(Dossier);
+        fs::create_directories(Dossier / "verrous");
+        {
+            const mode_t ancien = umask(077);
+            std::ofstream(Dossier / "spr") << cMotDePasse << "\n";
+            umask(ancien);
+        }
+        setenv("XDG_DATA_HOME", (Dossier / "data").c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (Dossier / "config").c_str(), 1);
+        setenv("TLX_LOCK_DIR", (Dossier / "verrous").c_str(), 1);
+        setenv("TLX_FICHIER_MOT_DE_PASSE_SPR", (Dossier / "spr").c_str(), 1);
+        PortTcp = PortLibre(SOCK_STREAM);
+        PortUdp = PortLibre(SOCK_DGRAM);
+        const fs::path config = Dossier / "config" / "Veltrane" / "TLX" / "SERVEUR";
+        fs::create_directories(config);
+        for (fs::path p = config; p != Dossier; p = p.parent_path())
+            fs::permissions(p, fs::perms::owner_all, fs::perm_options::replace);
+        const mode_t ancien = umask(077);
+        // The settings file is named after the executable: this test's.
+        const std::string fichier = fs::read_symlink("/proc/self/exe").filename().string() + ".xcfg";
+        std::ofstream(config / fichier)
+            << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ROOT VERSION=\"22.0.1.11\">"
+            << "<ParametresConnexionServeur VERSION=\"1\"><DeconnexionClientsTcpMorts>false</DeconnexionClientsTcpMorts>"
+            << "<ActivationUDP>true</ActivationUDP><PortUDP>" << PortUdp << "</PortUDP><PortTCP>" << PortTcp
+            << "</PortTCP></ParametresConnexionServeur></ROOT>\n";
+        umask(ancien);
+        DefinirParametresProcessus({u"/opt/tlx/tlxserveur"});
+        RecreerServiceNTVeltrane();
+        DefinirCodeSortie(0);
+        // As the program's entry does in window mode.
+        TApplicationQt::InstallerFabriqueQt(Module->CreerApplication);
+        Qt = std::make_unique<TApplicationQt>(argc, argv);
+        TApplicationQt::InstallerFabriqueQt(nullptr);
+        ASSERT_TRUE(qobject_cast<QApplication*>(QCoreApplication::instance()));
+        ASSERT_EQ(Module->Demarrer(), 0);
+        DefinirModuleFenetresProgramme(Module);
+    }
+    void TearDown() override {
+        Clients.clear();
+        DefinirModuleFenetresProgramme(nullptr);
+        if (Module) Module->Arreter();
+        Qt.reset();
+        platform::ReleaseInstances();
+        TSingletonDictionnaireExtensions::ViderExtensions();
+        for (const char* v : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "TLX_LOCK_DIR", "TLX_FICHIER_MOT_DE_PASSE_SPR"})
+            unsetenv(v);
+        fs::remove_all(Dossier);
+    }
+
+    TClientServeurEssai& NouveauClient() {
+        Clients.push_back(std::make_unique<TClientServeurEssai>(PortTcp));
+        return *Clients.back();
+    }
+    // The base-operation log of the base in service, through the published base's list.
+    template <class I>
+    ComPtr<I> ServiceDistant(TClientServeurEssai& AClient, const TGUID& AListe) {
+        ComPtr<IInterlocuteur> interlocuteur;
+        CreerInterlocuteurClientUnique(1, &AClient.Point, GenreCommunicationTcp, AClient.Connexion, interlocuteur);
+        ComPtr<IInfoServiceInvocable> info(new TInfoServiceInvocableAuto(I::Declaration()));
+        ComPtr<IProxyServiceInvocable> proxy(new TProxyGeneriqueServiceInvocable(info.get(), false, -1));
+        proxy->SetInvocateur(
+            ComPtr<IInvocateurService>(new TInvocateurServiceInterlocuteur(interlocuteur.get(), AListe)).get());
+        Proxies.push_back(proxy);
+        return Supports<I>(proxy);
+    }
+    uint32_t CreerLigne(TClientServeurEssai& AClient) {
+        const TGUID liste = ServiceDistant<IServiceBasePubliee>(AClient, TGUID{})->IdentifiantReseauBasePubliee();
+        uint32_t cree = 0;
+        ServiceDistant<IServiceInformationBase>(AClient, liste)->Creer(IBO_ImportSCO, cree);
+        return cree;
+    }
+    // The clients gone, until the server counts no user connected.
+    void Deconnecter() {
+        Proxies.clear();
+        Clients.clear();
+        ComPtr<IServeur> serveur = ExtensionDe<IServeur>();
+        if (!serveur) return;
+        essaitcp::Attendre([&] {
+            TypeCompteursConnexionsProfil compteurs{};
+            serveur->CompterConnexionsProfil(compteurs);
+            return ComptesArretServeur(compteurs).Utilisateurs == 0;
+        });
+    }
+
+    const TlxModuleFenetres* Module = nullptr;
+    fs::path Dossier;
+    uint16_t PortTcp = 0, PortUdp = 0;
+    int argc = 1;
+    char nom[8] = "test";
+    char* argv[2] = {nom, nullptr};
+    std::unique_ptr<TApplicationQt> Qt;
+    std::vector<std::unique_ptr<TClientServeurEssai>> Clients;
+    std::vector<ComPtr<IProxyServiceInvocable>> Proxies;
+};
+
+} // namespace
+
+TEST_F(FenetreServeurEnService, TheWindowPutsTheStartBaseInServiceAndItsButtonTakesItOutAndBack) {
+    auto application = CreerApplication<TApplicationServeurTlx>();
+    application->FOnIdleSupplementaire = {};
+    bool parcouru = false;
+    TApplicationQt::Poster([&] {
+        QWidget* fenetre = FenetrePrincipale();
+        // Whatever fails below, the window closes (the clients gone first), which ends the loop.
+        struct TFermeture {
+            FenetreServeurEnService* Essai;
+            QWidget* Fenetre;
+            ~TFermeture() {
+                Essai->Deconnecter();
+                if (Fenetre) Fenetre->close();
+                if (TApplicationQt* application = TApplicationQt::Instance()) application->Terminate();
+            }
+        } fermeture{this, fenetre};
+        ASSERT_TRUE(fenetre);
+        EXPECT_TRUE(fenetre->isVisible());
+        auto* activation = fenetre->findChild<QPushButton*>(QStringLiteral("btnActivation"));
+        auto* titre = fenetre->findChild<QLabel*>(QStringLiteral("LabelTitre"));
+        ASSERT_TRUE(activation && titre);
+        ComPtr<IServeur> serveur = ExtensionDe<IServeur>();
+        ASSERT_TRUE(serveur && serveur->EstActif()) << "the first show put the start base in service";
+        EXPECT_TRUE(titre->text().startsWith(QStringLiteral("Serveur TLX - Base en service :"))) << titre->text().toStdString();
+        EXPECT_EQ(activation->text(), QStringLiteral("Arrêter le serveur"));
+
+        TClientServeurEssai& premier = NouveauClient();
+        ASSERT_NE(premier.Connexion, 0);
+        ASSERT_EQ(premier.SeConnecter(u"SPR", FromUtf8(cMotDePasse), DemandeModif), AutoriseModif);
+        EXPECT_NE(CreerLigne(premier), 0u);
+        Deconnecter();
+
+        // Out of service: the next connection is refused.
+        activation->click();
+        EXPECT_FALSE(serveur->EstActif());
+        EXPECT_EQ(activation->text(), QStringLiteral("Mettre en service"));
+        EXPECT_EQ(NouveauClient().Connexion, 0);
+        Clients.clear();
+
+        // Back in service: it is served again.
+        activation->click();
+        ASSERT_TRUE(serveur->EstActif());
+        TClientServeurEssai& second = NouveauClient();
+        ASSERT_NE(second.Connexion, 0);
+        ASSERT_EQ(second.SeConnecter(u"SPR", FromUtf8(cMotDePasse), DemandeModif), AutoriseModif);
+        EXPECT_NE(CreerLigne(second), 0u);
+        Deconnecter();
+        parcouru = true;
+        // Closing the window stops the server and ends the program's loop.
+        fenetre->close();
+        EXPECT_FALSE(serveur->EstActif());
+    });
+    application->Executer();
+    EXPECT_TRUE(parcouru);
+    EXPECT_FALSE(FenetrePrincipale() && FenetrePrincipale()->isVisible());
+    EXPECT_EQ(CodeSortie(), 0);
+}

@@ -1,0 +1,365 @@
+#include "ui/principale/FicheServeurPrincipal.h"
+
+#include "foundation/files/NomsFichiers.h"
+#include "foundation/objects/GestionMessageSimple.h"
+#include "ui/principale/AboutBox.h"
+#include "ui/controls/VqMainMenu.h"
+#include "ui/controls/VqPopupMenu.h"
+#include "ui/controls/VqCustomPanelArrondi.h"
+#include "ui/controls/VqbsSkinButton.h"
+#include "ui/module/AdministrationServeur.h"
+
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+namespace {
+
+namespace t = textes_serveur_principal;
+
+QString TexteFiche(const String& ATexte) { return QString::fromUtf16(ATexte.data(), qsizetype(ATexte.size())); }
+QString TexteFiche(const char16_t* ATexte) { return QString::fromUtf16(ATexte); }
+
+// The menus' colours and measures (both menus alike).
+void ApparenceMenuServeur(TVqMainMenu* AMenu) {
+    AMenu->MenuItemHeight = 21;
+    AMenu->SeparatorHeight = 10;
+    AMenu->BarWidth = 26;
+    AMenu->BarColor = 15527148;
+    AMenu->Color = 15527148;
+    AMenu->SeparatorColor = 8487297;
+    AMenu->SelectedColor = 8487297;
+    AMenu->SelectedBorderColor = 8487297;
+    AMenu->SelectedFontColor = 0xFFFFFF;
+    AMenu->FontColor = 0;
+    AMenu->BorderColor = 15527148;
+    AMenu->CheckedColor = 15527148;
+    AMenu->EndGradientColor = 13355979;
+    AMenu->FlatMenu = true;
+    AMenu->UseSystemFont = false;
+    AMenu->Police = QFont(QStringLiteral("Arial"), 9);
+    AMenu->AppliquerApparence();
+}
+
+} // namespace
+
+TFormServeurPrincipal::TFormServeurPrincipal(IAdministrationServeur* AServeur, QWidget* AOwner)
+    : TVqSkinFormArrondie(AOwner), FServeur(AServeur) {
+    setObjectName(QStringLiteral("FormServeurPrincipal"));
+    SetCaption(QStringLiteral("TLX Serveur"));
+    SetFermer(true);
+    CreerMenus();
+    CreerPanneaux();
+    resize(870, 770);
+    DefinirCommande(QStringLiteral("CmdActiverServeur"), [this] { BtnActivationClick(); });
+    DefinirCommande(QStringLiteral("Quitter1"), [this] { close(); });
+    DefinirCommande(QStringLiteral("CmdQuitter"), [this] { close(); });
+    for (const char* ouvrir : {"Chargerunebase1", "CmdChargerBase"})
+        DefinirCommande(QLatin1String(ouvrir), [this] { OuvrirBaseChoisie(); });
+    for (const char* vide : {"CmdNouvelleBaseVide1", "CmdNouvelleBaseVide"})
+        DefinirCommande(QLatin1String(vide), [this] { CreerBaseChoisie(); });
+    DefinirCommande(QStringLiteral("CmdEnregistrer"), [this] {
+        FServeur->EnregistrerBase();
+        Actualiser();
+    });
+    OnChoisirFichier = [this](bool ACreation, QString& AFichier) {
+        // The shared dialog, Qt's own: the same on every desktop.
+        QFileDialog dialogue(this, ACreation ? QStringLiteral("Nouvelle base") : QStringLiteral("Ouvrir une base"));
+        dialogue.setOption(QFileDialog::DontUseNativeDialog);
+        dialogue.setNameFilter(TexteFiche(t::SFiltreBases));
+        dialogue.setAcceptMode(ACreation ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        dialogue.setFileMode(ACreation ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+        dialogue.setDefaultSuffix(QStringLiteral("tlx"));
+        if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty()) return false;
+        AFichier = dialogue.selectedFiles().front();
+        return true;
+    };
+    for (const char* apropos : {"Apropos1", "Apropos2"})
+        DefinirCommande(QLatin1String(apropos), [this] { TAboutBox::Montrer(this); });
+    ChangementEtatBase(false);
+}
+
+TFormServeurPrincipal::~TFormServeurPrincipal() = default;
+
+void TFormServeurPrincipal::CreerMenus() {
+    FMenuDebut = new TVqMainMenu(Client());
+    FMenuDebut->setObjectName(QStringLiteral("MenuDebut"));
+    FMenuCharge = new TVqMainMenu(Client());
+    FMenuCharge->setObjectName(QStringLiteral("MenuCharge"));
+    QHash<QString, TVqPopupMenu*> listes;
+    for (const TypeItemMenu& item : ItemsMenusAdministration()) {
+        TVqMainMenu* barre = item.Menu == TypeMenuAdministration::Debut ? FMenuDebut : FMenuCharge;
+        const QString nom = QLatin1String(item.Nom);
+        if (!item.Parent) {
+            TVqPopupMenu* liste = barre->AjouterMenu(item.Caption, nom);
+            listes.insert(nom, liste);
+            FItems.insert(nom, liste->menuAction());
+            continue;
+        }
+        TVqPopupMenu* parent = listes.value(QLatin1String(item.Parent));
+        if (!parent) continue;
+        const bool sousMenu = std::any_of(ItemsMenusAdministration().begin(), ItemsMenusAdministration().end(),
+                                          [&](const TypeItemMenu& i) { return i.Parent && nom == QLatin1String(i.Parent); });
+        QAction* action = nullptr;
+        if (item.Caption == QLatin1String("-")) {
+            action = parent->addSeparator();
+        } else if (sousMenu) {
+            auto* liste = new TVqPopupMenu(parent);
+            liste->setTitle(item.Caption);
+            liste->setObjectName(nom);
+            listes.insert(nom, liste);
+            action = parent->addMenu(liste);
+        } else {
+            action = parent->AjouterElement(item.Caption, [this, nom] { Executer(nom); });
+        }
+        action->setObjectName(nom);
+        FItems.insert(nom, action);
+    }
+    for (TVqMainMenu* barre : {FMenuDebut, FMenuCharge}) {
+        ApparenceMenuServeur(barre);
+        // The menus are refreshed as they open: the rules read the server's state of that moment.
+        for (QAction* action : barre->actions())
+            if (QMenu* liste = action->menu())
+                connect(liste, &QMenu::aboutToShow, this, [this, barre] {
+                    if (barre == MenuCourant()) AppliquerRegles(barre);
+                });
+    }
+    if (QAction* ouvrir = FItems.value(QStringLiteral("Chargerunebase1"))) ouvrir->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
+    if (QAction* ouvrir = FItems.value(QStringLiteral("CmdChargerBase"))) ouvrir->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
+}
+
+void TFormServeurPrincipal::CreerPanneaux() {
+    auto* colonne = new QVBoxLayout(Client());
+    colonne->setContentsMargins(0, 0, 0, 0);
+    colonne->setSpacing(0);
+    colonne->addWidget(FMenuDebut);
+    colonne->addWidget(FMenuCharge);
+
+    auto* panelHaut = new QWidget(Client());
+    panelHaut->setObjectName(QStringLiteral("PanelHaut"));
+    panelHaut->setFixedHeight(41);
+    auto* haut = new QHBoxLayout(panelHaut);
+    haut->setContentsMargins(8, 0, 20, 0);
+    FLabelTitre = new QLabel(QStringLiteral("Serveur TLX"), panelHaut);
+    FLabelTitre->setObjectName(QStringLiteral("LabelTitre"));
+    QFont gras = FLabelTitre->font();
+    gras.setBold(true);
+    gras.setPointSize(gras.pointSize() + 2);
+    FLabelTitre->setFont(gras);
+    FBtnActivation = new TVqbsSkinButton(panelHaut);
+    FBtnActivation->setObjectName(QStringLiteral("btnActivation"));
+    FBtnActivation->SetCaption(TexteFiche(t::SMettreEnService));
+    FBtnActivation->setFixedSize(186, 26);
+    connect(FBtnActivation, &QPushButton::clicked, this, [this] { BtnActivationClick(); });
+    haut->addWidget(FLabelTitre, 1);
+    haut->addWidget(FBtnActivation);
+    colonne->addWidget(panelHaut);
+
+    FPanelTitre = new TVqPanelArrondi(Client());
+    FPanelTitre->setObjectName(QStringLiteral("PanelTitre"));
+    FPanelTitre->setFixedHeight(104);
+    auto* grille = new QGridLayout(FPanelTitre);
+    grille->setContentsMargins(8, 6, 12, 6);
+    auto bouton = [this](const char* ANom, const QString& ACaption, const QString& AIndication, int ALargeur) {
+        auto* b = new TVqbsSkinButton(FPanelTitre);
+        b->setObjectName(QLatin1String(ANom));
+        b->SetCaption(ACaption);
+        b->setToolTip(AIndication);
+        b->setFixedSize(ALargeur, 26);
+        return b;
+    };
+    FBtnNouvelle = bouton("BtnNouvelle", QStringLiteral("Nouvelle base"), QStringLiteral("Créer une nouvelle base"), 90);
+    FBtnOuvrir = bouton("BtnOuvrir", QStringLiteral("Ouvrir"), QStringLiteral("Ouvrir une base"), 90);
+    FBtnAfficherConnectes = bouton("BtnAfficherConnectes", QStringLiteral("Afficher les utilisateurs"),
+                                   QStringLiteral("Liste des utilisateurs connectés"), 180);
+    FBtnSauvegarde = bouton("BtnSauvegarde", QStringLiteral("Modifier les paramètres"),
+                            QStringLiteral("Paramètres de sauvegarde et d'archivage automatique"), 180);
+    connect(FBtnOuvrir, &QPushButton::clicked, this,
+            [this] { Executer(FServeur->BaseChargee() ? QStringLiteral("CmdChargerBase") : QStringLiteral("Chargerunebase1")); });
+    connect(FBtnNouvelle, &QPushButton::clicked, this, [this] {
+        // The new-base submenu of the current menu, under the button.
+        const QString nom = MenuCourant() == FMenuCharge ? QStringLiteral("NouvelleBase") : QStringLiteral("Nouvellebase1");
+        if (QAction* action = FItems.value(nom))
+            if (auto* liste = dynamic_cast<TVqPopupMenu*>(action->menu())) {
+                AppliquerRegles(MenuCourant());
+                const QPoint p = FBtnNouvelle->mapToGlobal(QPoint(0, FBtnNouvelle->height()));
+                liste->Popup(p.x(), p.y());
+            }
+    });
+    connect(FBtnAfficherConnectes, &QPushButton::clicked, this, [this] { Executer(QStringLiteral("CmdListeDesConnectes")); });
+    connect(FBtnSauvegarde, &QPushButton::clicked, this,
+            [this] { Executer(QStringLiteral("CmdModifierparametresSauvegardearchivage")); });
+    auto* boutons = new QGridLayout;
+    boutons->setSpacing(0);
+    boutons->addWidget(FBtnNouvelle, 0, 0);
+    boutons->addWidget(FBtnOuvrir, 0, 1);
+    boutons->addWidget(FBtnAfficherConnectes, 1, 0, 1, 2);
+    boutons->addWidget(FBtnSauvegarde, 2, 0, 1, 2);
+    grille->addLayout(boutons, 0, 0, 4, 1);
+    const char* titres[] = {"BASE : ", "CONNECTES :", "SAUVEGARDE :", "ARCHIVAGE :"};
+    const char* noms[] = {"LabelNomBase", "LabelNomConnectes", "LabelNomSauvegarde", "LabelNomArchivage"};
+    for (int i = 0; i < 4; ++i) {
+        auto* titre = new QLabel(QString::fromUtf8(titres[i]), FPanelTitre);
+        auto* valeur = new QLabel(FPanelTitre);
+        valeur->setObjectName(QLatin1String(noms[i]));
+        valeur->setFont(gras);
+        grille->addWidget(titre, i, 1);
+        grille->addWidget(valeur, i, 2);
+        if (i == 0) FLabelNomBase = valeur;
+        if (i == 1) FLabelNomConnectes = valeur;
+    }
+    grille->setColumnStretch(2, 1);
+    colonne->addWidget(FPanelTitre);
+
+    // The page area: the administration pages are shown here.
+    auto* pages = new TVqPanelArrondi(Client());
+    pages->setObjectName(QStringLiteral("PanelContainer"));
+    colonne->addWidget(pages, 1);
+}
+
+TVqMainMenu* TFormServeurPrincipal::MenuCourant() const {
+    return FMenuCharge->isVisibleTo(const_cast<TFormServeurPrincipal*>(this)) ? FMenuCharge : FMenuDebut;
+}
+
+QAction* TFormServeurPrincipal::Item(const QString& ANom) const { return FItems.value(ANom); }
+
+void TFormServeurPrincipal::DefinirCommande(const QString& ANom, std::function<void()> ACommande) {
+    FCommandes.insert(ANom, std::move(ACommande));
+}
+
+void TFormServeurPrincipal::Executer(const QString& ANom) {
+    const auto commande = FCommandes.constFind(ANom);
+    if (commande == FCommandes.constEnd()) return;
+    // The command may close the window or change the state: a copy runs.
+    const std::function<void()> f = *commande;
+    f();
+}
+
+TypeSituationMenus TFormServeurPrincipal::Situation() const {
+    TypeSituationMenus s;
+    s.BaseChargee = FServeur->BaseChargee();
+    s.EnService = FServeur->EnService();
+    s.ModeExclusif = FServeur->ModeExclusif();
+    s.UtilisateursLogues = s.EnService && FServeur->UtilisateursLogues();
+    s.Modifiee = s.BaseChargee && FServeur->Modifiee();
+    s.Archive = s.BaseChargee && FServeur->Archive();
+    s.ServiceInstalle = FServeur->ServiceInstalle();
+    s.ServicesInstalles = FServeur->ServicesInstalles();
+    s.Administrateur = FServeur->Administrateur();
+    return s;
+}
+
+void TFormServeurPrincipal::AppliquerRegles(TVqMainMenu* AMenu) {
+    const TypeSituationMenus situation = Situation();
+    const TypeMenuAdministration menu = AMenu == FMenuCharge ? TypeMenuAdministration::Charge : TypeMenuAdministration::Debut;
+    for (const TypeItemMenu& item : ItemsMenusAdministration()) {
+        if (item.Menu != menu) continue;
+        QAction* action = FItems.value(QLatin1String(item.Nom));
+        if (!action) continue;
+        const TypeEtatItemMenu etat = EtatItemMenu(item, situation);
+        action->setVisible(etat.Visible);
+        const bool conteneur = action->menu() || action->isSeparator() || !item.Parent;
+        action->setEnabled(etat.Enabled && (conteneur || CommandeDisponible(QLatin1String(item.Nom))));
+        action->setProperty("bouclier", etat.Bouclier);
+    }
+}
+
+void TFormServeurPrincipal::ChangementEtatBase(bool ABaseChargee) {
+    FMenuCharge->setVisible(ABaseChargee);
+    FMenuDebut->setVisible(!ABaseChargee);
+    ActualiserEtat();
+}
+
+void TFormServeurPrincipal::ActualiserEtat() {
+    const bool base = FServeur->BaseChargee();
+    const bool actif = FServeur->EnService();
+    if (base) {
+        const String fichier = FServeur->NomFichierBase();
+        FLabelTitre->setText((actif ? TexteFiche(t::STitreEnService) : TexteFiche(t::STitreOuverte)) + QLatin1Char(' ') +
+                             TexteFiche(ExtractFileName(fichier)));
+        FLabelNomBase->setText(TexteFiche(fichier));
+        if (QAction* apropos = FItems.value(QStringLiteral("CmdAProposDeLaBase")))
+            apropos->setText(QStringLiteral("A propos de ") + TexteFiche(fichier));
+    } else {
+        FLabelTitre->setText(TexteFiche(t::STitreSansBase));
+        FLabelNomBase->clear();
+    }
+    QAction* activer = FItems.value(QStringLiteral("CmdActiverServeur"));
+    activer->setText(actif ? TexteFiche(t::SArreterServeur) : TexteFiche(t::SMettreEnService));
+    FBtnActivation->SetCaption(activer->text());
+    FBtnActivation->setEnabled(base && activer->isEnabled());
+    FBtnSauvegarde->setEnabled(base);
+    FBtnAfficherConnectes->setEnabled(base && actif);
+    FBtnOuvrir->setEnabled(!actif);
+    FBtnNouvelle->setEnabled(!actif);
+    FLabelNomConnectes->setText(actif && FServeur->UtilisateursLogues() ? QStringLiteral("Connectés") : QStringLiteral("Aucun"));
+    AppliquerRegles(MenuCourant());
+    update();
+}
+
+void TFormServeurPrincipal::Actualiser() {
+    const bool base = FServeur->BaseChargee();
+    if (base != (MenuCourant() == FMenuCharge))
+        ChangementEtatBase(base);
+    else
+        ActualiserEtat();
+}
+
+void TFormServeurPrincipal::BtnActivationClick() {
+    FServeur->BasculerMiseEnService();
+    Actualiser();
+}
+
+bool TFormServeurPrincipal::FermerBaseAvecQuestion() {
+    if (!FServeur->BaseChargee()) return true;
+    if (FServeur->Modifiee()) {
+        const int32_t reponse = MessageSimple(true, t::SEnregistrerModifications, String(), GMS_Question,
+                                              TypeBoutonsMessageSimple{BMS_Oui, BMS_Non, BMS_Annuler}, nullptr, false, true);
+        if (reponse != 6 && reponse != 7) return false; // Cancel, or the box closed
+        if (reponse == 6 && !FServeur->EnregistrerBase()) return false;
+    }
+    FServeur->FermerBase();
+    Actualiser();
+    return true;
+}
+
+bool TFormServeurPrincipal::OuvrirBaseChoisie() {
+    QString fichier;
+    if (!OnChoisirFichier || !OnChoisirFichier(false, fichier) || !FermerBaseAvecQuestion()) return false;
+    const bool ouverte = FServeur->OuvrirBase(fichier.toStdU16String());
+    Actualiser();
+    return ouverte;
+}
+
+bool TFormServeurPrincipal::CreerBaseChoisie() {
+    QString fichier;
+    if (!OnChoisirFichier || !OnChoisirFichier(true, fichier) || !FermerBaseAvecQuestion()) return false;
+    const bool creee = FServeur->CreerBase(fichier.toStdU16String());
+    Actualiser();
+    return creee;
+}
+
+void TFormServeurPrincipal::showEvent(QShowEvent* AEvent) {
+    TVqSkinFormArrondie::showEvent(AEvent);
+    if (!FPremierAffichage) return;
+    FPremierAffichage = false;
+    FServeur->DemarrerBaseAuLancement();
+    Actualiser();
+}
+
+void TFormServeurPrincipal::closeEvent(QCloseEvent* AEvent) {
+    // With a base open the server must be stopped first; the administrator may refuse when
+    // clients are connected, and the window then stays.
+    if (FServeur->BaseChargee() && FServeur->EnService() && !FServeur->ArreterServeur()) {
+        AEvent->ignore();
+        Actualiser();
+        return;
+    }
+    AEvent->accept();
+    TVqSkinFormArrondie::closeEvent(AEvent);
+    FServeur->Quitter();
+}

@@ -1,0 +1,106 @@
+#pragma once
+// The administrator's console when the server runs as a desktop program: which base is open,
+// whether it is in service, who is connected; the activation button; the two main menus, one
+// while no base is open and one while a base is open, whose items follow the menu rules at each
+// refresh. A command whose dialog is not built stays disabled. The first show runs the
+// start-up sequence (the start base put in service when it may be).
+
+#include "ui/principale/MenusAdministration.h"
+#include "ui/formes/VqFormArrondie.h"
+
+#include <QHash>
+
+#include <functional>
+
+class IAdministrationServeur;
+class QAction;
+class QLabel;
+class TVqMainMenu;
+class TVqPanelArrondi;
+class TVqPopupMenu;
+class TVqbsSkinButton;
+
+class TFormServeurPrincipal : public TVqSkinFormArrondie {
+public:
+    explicit TFormServeurPrincipal(IAdministrationServeur* AServeur, QWidget* AOwner = nullptr);
+    ~TFormServeurPrincipal() override;
+
+    // Sets MenuCharge or MenuDebut as the form's menu (and the matching context menus), then
+    // refreshes the title and the state.
+    void ChangementEtatBase(bool ABaseChargee);
+    // The title, the base's name, the activation button and item, the title block's buttons,
+    // and the current menu's items by their rules.
+    void ActualiserEtat();
+    // The server's state changed outside the window (activation, a base opened or closed).
+    void Actualiser();
+    // The activation button and the item "Mettre en service" / "Arrêter le serveur".
+    void BtnActivationClick();
+
+    TVqMainMenu* MenuDebut() const { return FMenuDebut; }
+    TVqMainMenu* MenuCharge() const { return FMenuCharge; }
+    // The form's current menu.
+    TVqMainMenu* MenuCourant() const;
+    // An item of either menu by name; null when none has it.
+    QAction* Item(const QString& ANom) const;
+    QLabel* LabelTitre() const { return FLabelTitre; }
+    QLabel* LabelNomBase() const { return FLabelNomBase; }
+    TVqbsSkinButton* BtnActivation() const { return FBtnActivation; }
+    TVqbsSkinButton* BtnNouvelle() const { return FBtnNouvelle; }
+    TVqbsSkinButton* BtnOuvrir() const { return FBtnOuvrir; }
+    TVqbsSkinButton* BtnSauvegarde() const { return FBtnSauvegarde; }
+    TVqbsSkinButton* BtnAfficherConnectes() const { return FBtnAfficherConnectes; }
+    TypeSituationMenus Situation() const;
+
+    // Closes the open base, asking first what to do with unsaved modifications ("Voulez-vous
+    // enregistrer les modifications ?": Yes saves then closes, No closes, Cancel keeps it);
+    // False when it stays open. True without a base.
+    bool FermerBaseAvecQuestion();
+    // The base commands: a file chosen, the open base closed with the question, then the file
+    // opened or created; False when nothing changed.
+    bool OuvrirBaseChoisie();
+    bool CreerBaseChoisie();
+    // Chooses the file of a base to open (ACreation False) or to create; the shared file
+    // dialog by default, tests give their own. False when none was chosen.
+    std::function<bool(bool ACreation, QString& AFichier)> OnChoisirFichier;
+
+    // The commands built: an item is enabled by its rule only when its command is here.
+    void DefinirCommande(const QString& ANom, std::function<void()> ACommande);
+    bool CommandeDisponible(const QString& ANom) const { return FCommandes.contains(ANom); }
+
+protected:
+    void showEvent(QShowEvent* AEvent) override;
+    void closeEvent(QCloseEvent* AEvent) override;
+
+private:
+    void CreerMenus();
+    void CreerPanneaux();
+    void AppliquerRegles(TVqMainMenu* AMenu);
+    void Executer(const QString& ANom);
+
+    IAdministrationServeur* FServeur;
+    TVqMainMenu* FMenuDebut = nullptr;
+    TVqMainMenu* FMenuCharge = nullptr;
+    QHash<QString, QAction*> FItems;
+    QHash<QString, std::function<void()>> FCommandes;
+    QLabel* FLabelTitre = nullptr;
+    QLabel* FLabelNomBase = nullptr;
+    QLabel* FLabelNomConnectes = nullptr;
+    TVqbsSkinButton* FBtnActivation = nullptr;
+    TVqbsSkinButton* FBtnNouvelle = nullptr;
+    TVqbsSkinButton* FBtnOuvrir = nullptr;
+    TVqbsSkinButton* FBtnAfficherConnectes = nullptr;
+    TVqbsSkinButton* FBtnSauvegarde = nullptr;
+    TVqPanelArrondi* FPanelTitre = nullptr;
+    bool FPremierAffichage = true;
+    bool FFermetureAutorisee = false;
+};
+
+namespace textes_serveur_principal {
+inline constexpr const char16_t* STitreSansBase = u"Serveur TLX - Aucune base";
+inline constexpr const char16_t* STitreEnService = u"Serveur TLX - Base en service :";
+inline constexpr const char16_t* STitreOuverte = u"SERVEUR TLX - Base ouverte : ";
+inline constexpr const char16_t* SMettreEnService = u"Mettre en service";
+inline constexpr const char16_t* SArreterServeur = u"Arrêter le serveur";
+inline constexpr const char16_t* SEnregistrerModifications = u"Voulez-vous enregistrer les modifications ?";
+inline constexpr const char16_t* SFiltreBases = u"Bases TLX (*.tlx)";
+} // namespace textes_serveur_principal

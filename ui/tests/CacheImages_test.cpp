@@ -1,0 +1,88 @@
+// The image cache: one object for two requests, copies apart, one entry per class, treatments,
+// the replacement texts in a list's copy as text.
+
+#include "ui/shell/CacheImages.h"
+
+#include "ui/tests/ListeEssai.h"
+
+#include <gtest/gtest.h>
+
+namespace cache_images_essai {
+
+class TTraitementCompte : public TTraitementImage {
+public:
+    explicit TTraitementCompte(int& AAppels) : FAppels(AAppels) {}
+    QImage Traitement() override {
+        ++FAppels;
+        QImage image(9, 9, QImage::Format_ARGB32);
+        image.fill(Qt::blue);
+        return image;
+    }
+
+private:
+    int& FAppels;
+};
+
+TEST(CacheImages, OneObjectPerClassAndName) {
+    TGestionCacheImages cache;
+    const QImage* a = cache.Image(TClasseGraphique::VqPngImage, QStringLiteral("VerrouRouge"));
+    EXPECT_EQ(cache.Image(TClasseGraphique::VqPngImage, QStringLiteral("VerrouRouge")), a);
+    EXPECT_FALSE(a->isNull());
+    EXPECT_NE(cache.Image(TClasseGraphique::Bitmap, QStringLiteral("VerrouRouge")), a);
+    EXPECT_EQ(cache.NombreImages(), 2);
+    std::unique_ptr<QImage> c1 = cache.ImageCopie(TClasseGraphique::VqPngImage, QStringLiteral("VerrouRouge"));
+    std::unique_ptr<QImage> c2 = cache.ImageCopie(TClasseGraphique::VqPngImage, QStringLiteral("VerrouRouge"));
+    EXPECT_NE(c1.get(), c2.get());
+    EXPECT_EQ(*c1, *a);
+    EXPECT_EQ(TGestionCacheImages::Cle(QStringLiteral("CocheVerte"), TClasseGraphique::VqPngImage),
+              QStringLiteral("TVqPngImage-#CocheVerte"));
+
+    // A treatment makes its picture once, again after the cache is cleared.
+    int appels = 0;
+    cache.AjouterTraitement(TGestionCacheImages::Cle(QStringLiteral("CoursExportVACours"), TClasseGraphique::VqPngImage),
+                            std::make_unique<TTraitementCompte>(appels));
+    const QImage* t = cache.Image(TClasseGraphique::VqPngImage, QStringLiteral("CoursExportVACours"));
+    cache.Image(TClasseGraphique::VqPngImage, QStringLiteral("CoursExportVACours"));
+    EXPECT_EQ(appels, 1);
+    EXPECT_EQ(t->size(), QSize(9, 9));
+    cache.ViderCache();
+    EXPECT_EQ(cache.NombreImages(), 0);
+    cache.Image(TClasseGraphique::VqPngImage, QStringLiteral("CoursExportVACours"));
+    EXPECT_EQ(appels, 2);
+
+    // The pictures with a colour-blind variant go, the others stay.
+    cache.Image(TClasseGraphique::VqPngImage, QStringLiteral("VerrouRouge"));
+    DeclarerVarianteDaltonien(TClasseGraphique::VqPngImage, QStringLiteral("VerrouRouge"));
+    cache.OublierImagesDaltonien();
+    EXPECT_EQ(cache.NombreImages(), 1);
+}
+
+TEST(CacheImages, ReplacementTextsInAListCopy) {
+    TGestionCacheImages cache;
+    const QImage grise = *cache.Image(TClasseGraphique::VqPngImage, QStringLiteral("CocheGrise"));
+    EXPECT_EQ(cache.TexteRemplacement(grise), QStringLiteral("(X)"));
+    EXPECT_EQ(cache.TexteRemplacement(*cache.Image(TClasseGraphique::VqPngImage, QStringLiteral("VerrouRouge"))), QString());
+    EXPECT_EQ(cache.TexteRemplacement(*cache.ImageCopie(TClasseGraphique::VqPngImage, QStringLiteral("CocheGrise"))),
+              QString());
+    QImage autre(4, 4, QImage::Format_ARGB32);
+    EXPECT_EQ(cache.TexteRemplacement(autre), QString());
+
+    // A list whose second column draws the grey check mark on even lines.
+    TListeEssai l({QStringLiteral("Nom")}, 3);
+    l.Liste->AjouterColonneObj(
+        QStringLiteral("Coche"), 30, [](TTlxStringList*, int, int, QRect&, TListTlxDrawState) {}, {},
+        [&cache](TTlxStringList* L, int, int ARow, QRect& R, TListTlxDrawState) {
+            if ((ARow - L->FixedRows()) % 2 == 0)
+                L->GetCanvasDessin()->Draw(R.x(), R.y(), *cache.Image(TClasseGraphique::VqPngImage, QStringLiteral("CocheGrise")));
+        },
+        {});
+    QStringList lignes;
+    int colonnes = 0;
+    ExporterListeEnTexte(*l.Liste, u'\t', l.Liste.get(), lignes, nullptr, colonnes, {}, &cache);
+    ASSERT_GE(lignes.size(), 4);
+    EXPECT_EQ(lignes[1], QStringLiteral("Nom1\t(X)"));
+    EXPECT_EQ(lignes[2], QStringLiteral("Nom2\t"));
+    EXPECT_EQ(lignes[3], QStringLiteral("Nom3\t(X)"));
+}
+
+} // namespace cache_images_essai

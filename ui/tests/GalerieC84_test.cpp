@@ -1,0 +1,20 @@
+// The display gallery renders every picture it names (what they show is for a person to look
+// at, through scripts/screenshots).
+
+#include "ui/galerie/Galerie.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+TEST(GalerieC84, WritesEachPicture) {
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    ASSERT_TRUE(RendreGalerieC84(dossier.path()));
+    for (const char* nom : {"affichage", "affichage-admin", "menu-onglet", "attente"}) {
+        const QImage image(dossier.filePath(QString::fromLatin1(nom) + QStringLiteral(".png")));
+        EXPECT_FALSE(image.isNull()) << nom;
+        EXPECT_GT(image.width(), 300) << nom;
+    }
+}

@@ -1,0 +1,133 @@
+// Deferred treatments queued from a menu handler run after it, one per turn, in order; the
+// queue's positions and postponed marks; the registries; closing the secondary windows.
+
+#include "ui/shell/Interfaceurs.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QMenu>
+
+#include <gtest/gtest.h>
+
+namespace interfaceurs_essai {
+
+TEST(Interfaceurs, TreatmentsQueuedInAHandlerRunAfterItOnePerTurn) {
+    TInterfaceurPrincipalFenetre interfaceur;
+    std::vector<QString> journal;
+    QMenu menu;
+    QAction* action = menu.addAction(QStringLiteral("Paramètres"));
+    QObject::connect(action, &QAction::triggered, [&] {
+        for (const char* nom : {"un", "deux", "trois"})
+            interfaceur.AjouterTraitementDiffere(nullptr, false, [&journal, nom](QObject*) {
+                journal.push_back(QString::fromLatin1(nom));
+            });
+        journal.push_back(QStringLiteral("menu"));
+    });
+    action->trigger();
+    EXPECT_EQ(journal, (std::vector<QString>{QStringLiteral("menu")}));
+    EXPECT_TRUE(interfaceur.ExecuterTraitementDiffere());
+    EXPECT_EQ(journal.size(), 2u);
+    EXPECT_EQ(journal.back(), QStringLiteral("un"));
+    EXPECT_TRUE(interfaceur.ExecuterTraitementDiffere());
+    EXPECT_TRUE(interfaceur.ExecuterTraitementDiffere());
+    EXPECT_FALSE(interfaceur.ExecuterTraitementDiffere());
+    EXPECT_EQ(journal, (std::vector<QString>{QStringLiteral("menu"), QStringLiteral("un"), QStringLiteral("deux"),
+                                             QStringLiteral("trois")}));
+
+    // A treatment that postpones itself runs again later; one that raises leaves the queue;
+    // one queued while another runs waits for its own turn.
+    int fois = 0;
+    interfaceur.AjouterTraitementDiffere(nullptr, false, [&](QObject*) {
+        if (++fois < 3) interfaceur.ReporterTraitementCourant();
+        interfaceur.AjouterTraitementDiffere(nullptr, false, [](QObject*) { throw std::runtime_error("échec"); });
+    });
+    EXPECT_TRUE(interfaceur.ExecuterTraitementDiffere());
+    EXPECT_EQ(interfaceur.NombreTraitementsDifferes(), 2);
+    EXPECT_TRUE(interfaceur.ExecuterTraitementDiffere());
+    EXPECT_TRUE(interfaceur.ExecuterTraitementDiffere());
+    EXPECT_EQ(fois, 3);
+    while (interfaceur.ExecuterTraitementDiffere()) {
+    }
+    EXPECT_EQ(interfaceur.NombreTraitementsDifferes(), 0);
+    EXPECT_FALSE(interfaceur.AjouterTraitementDiffere(nullptr, false, {}));
+    EXPECT_EQ(interfaceur.NombreTraitementsDifferes(), 0);
+}
+
+TEST(Interfaceurs, QueuePositionsAndPostponedEntries) {
+    TListeTraitementDiffere liste;
+    auto rien = [](QObject*) {};
+    for (int i = 0; i < 4; ++i) liste.Add(new TTraitementDiffere(rien, nullptr, false));
+    liste.SetTraitementDiffere(1, nullptr);
+    int position = -1;
+    TTraitementDiffere* t = nullptr;
+    std::vector<int> positions;
+    while (liste.GetNextTraitementDiffere(position, t)) positions.push_back(position);
+    EXPECT_EQ(positions, (std::vector<int>{0, 2, 3}));
+    EXPECT_EQ(position, -1);
+    position = -2;
+    EXPECT_FALSE(liste.GetNextTraitementDiffere(position, t));
+
+    liste.Reporter(2);
+    liste.Vider(-1, false);
+    // The empty entry and the postponed one stay.
+    EXPECT_EQ(liste.Count(), 2);
+    EXPECT_TRUE(liste.GetTraitementDiffere(1)->Reporte());
+    liste.Vider(-1, true);
+    EXPECT_EQ(liste.Count(), 0);
+}
+
+TEST(Interfaceurs, RegistriesAndOwnedSenders) {
+    TInterfaceurPrincipalFenetre interfaceur;
+    QWidget fiche;
+    TInterfaceurDeFicheFenetre* i = interfaceur.CreerInterfaceurDeFiche(&fiche, QStringLiteral("Eleves"));
+    EXPECT_EQ(interfaceur.InterfaceurDeFiche(QStringLiteral("Eleves")), i);
+    EXPECT_EQ(i->Composant(QStringLiteral("ComposantFiche")), &fiche);
+    {
+        auto* bouton = new QObject;
+        bouton->setObjectName(QStringLiteral("BoutonValider"));
+        i->AjouterComposant(bouton);
+        EXPECT_EQ(i->Composant(QStringLiteral("BoutonValider")), bouton);
+        delete bouton;
+        EXPECT_EQ(i->Composant(QStringLiteral("BoutonValider")), nullptr);
+    }
+    QPointer<QObject> parametre = new QObject;
+    QObject* recu = nullptr;
+    i->AjouterTraitement(QStringLiteral("Remplir"), [&](QObject* p) { recu = p; });
+    i->ExecuterTraitement(QStringLiteral("Remplir"), parametre, true);
+    EXPECT_TRUE(recu);
+    EXPECT_TRUE(parametre.isNull());
+
+    auto* autre = new TInterfaceurDeFicheFenetre;
+    TInterfaceurDeFicheFenetre* detache = interfaceur.RemplacerInterfaceurDeFiche(QStringLiteral("Eleves"), autre);
+    EXPECT_EQ(detache, i);
+    delete detache;
+    interfaceur.SupprimerInterfaceurDeFiche(QStringLiteral("Eleves"));
+    EXPECT_EQ(interfaceur.InterfaceurDeFiche(QStringLiteral("Eleves")), nullptr);
+
+    // A queued treatment that owns its sender frees it with itself.
+    QPointer<QObject> envoyeur = new QObject;
+    interfaceur.AjouterTraitementDiffere(envoyeur, true, [](QObject*) {});
+    EXPECT_TRUE(interfaceur.ExecuterTraitementDiffere());
+    EXPECT_TRUE(envoyeur.isNull());
+}
+
+TEST(Interfaceurs, ClosingSecondaryWindows) {
+    QWidget principale;
+    principale.show();
+    EXPECT_FALSE(FermerFenetresSecondaires(&principale));
+    QWidget secondaire;
+    secondaire.show();
+    QDialog modal;
+    modal.setModal(true);
+    modal.show();
+    EXPECT_TRUE(FermerFenetresSecondaires(&principale));
+    EXPECT_FALSE(secondaire.isVisible());
+    // The modal one is cancelled, and left for its loop to end.
+    EXPECT_TRUE(modal.isVisible());
+    EXPECT_EQ(modal.result(), QDialog::Rejected);
+    QApplication::processEvents();
+    EXPECT_FALSE(modal.isVisible());
+    EXPECT_TRUE(principale.isVisible());
+}
+
+} // namespace interfaceurs_essai

@@ -1,0 +1,429 @@
+#include "ui/utilisateurs/DialoguesMotDePasse.h"
+
+#include "foundation/objects/GestionMessageSimple.h"
+#include "foundation/rtl/Exceptions.h"
+#include "ui/controls/SaisieDynamique.h"
+#include "ui/controls/VqLabelVerrMaj.h"
+#include "ui/controls/VqbsSkinButton.h"
+#include "ui/controls/VqbsSkinEdits.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+// A copy of a typed password, wiped when it goes.
+class TTexteSecret {
+public:
+    explicit TTexteSecret(const QLineEdit* AChamp) : FTexte(AChamp->text().toStdU16String()) {}
+    ~TTexteSecret() { std::fill(FTexte.begin(), FTexte.end(), u'\0'); }
+    TTexteSecret(const TTexteSecret&) = delete;
+    TTexteSecret& operator=(const TTexteSecret&) = delete;
+    const String& Texte() const { return FTexte; }
+
+private:
+    String FTexte;
+};
+
+TypeMotDePasseChiffre Chiffrer(const QLineEdit* AChamp) {
+    TTexteSecret texte(AChamp);
+    TypeMotDePasseChiffre m;
+    m.DeChaine(texte.Texte());
+    return m;
+}
+
+// A stored value that does not decipher matches nothing.
+bool MemeMotDePasse(const TypeMotDePasseChiffre& AReference, const QLineEdit* AChamp) {
+    TTexteSecret texte(AChamp);
+    try {
+        return AReference.MemeValeurQue(StringView(texte.Texte()));
+    } catch (const Exception&) {
+        return false;
+    }
+}
+
+// A value never set is no password; one that does not decipher is taken as one, so that it
+// is asked for (and never matched).
+bool AvecMotDePasse(const TypeMotDePasseChiffre& AMotDePasse) {
+    if (AMotDePasse.FValeurChiffree.empty()) return false;
+    try {
+        return !AMotDePasse.MemeValeurQue(StringView(u""));
+    } catch (const Exception&) {
+        return true;
+    }
+}
+
+int LongueurUtile(const QLineEdit* AChamp) {
+    TTexteSecret texte(AChamp);
+    String utile = Trim(texte.Texte());
+    const int n = int(utile.size());
+    std::fill(utile.begin(), utile.end(), u'\0');
+    return n;
+}
+
+void Message(const String& ATexte) {
+    MessageSimple(true, ATexte, String(), GMS_Information, {BMS_OK}, nullptr, false, true);
+}
+
+TVqbsSkinPasswordEdit* ChampMotDePasse(QWidget* AParent, int ALongueurMax) {
+    auto* champ = new TVqbsSkinPasswordEdit(AParent);
+    champ->setEchoMode(QLineEdit::Password);
+    if (ALongueurMax > 0) champ->setMaxLength(ALongueurMax);
+    return champ;
+}
+
+QString Q(const char16_t* ATexte) { return QString::fromUtf16(ATexte); }
+
+} // namespace
+
+void EffacerSaisieSecrete(QLineEdit* AChamp) {
+    if (!AChamp) return;
+    QString texte = AChamp->text(); // shares the field's characters
+    // setText, not clear(): setting the text drops the field's undo history, whereas clearing
+    // records the removed characters in it.
+    AChamp->setText(QString());
+    // The copy is now the only holder: overwritten in place, no other copy made.
+    std::fill(texte.data(), texte.data() + texte.size(), QChar(u'\0'));
+}
+
+// ---------------------------------------------------------------------------------------
+
+TFormeMotDePasseModale::TFormeMotDePasseModale(QWidget* AOwner) : TVqSkinFormArrondie(AOwner) {}
+
+int TFormeMotDePasseModale::ShowModal() {
+    FModalResult = 0;
+    setWindowModality(Qt::ApplicationModal);
+    if (const QScreen* ecran = QGuiApplication::primaryScreen())
+        move(ecran->availableGeometry().center() - rect().center());
+    show();
+    QEventLoop boucle;
+    FBoucle = &boucle;
+    if (FModalResult == 0) boucle.exec();
+    FBoucle = nullptr;
+    hide();
+    return FModalResult;
+}
+
+void TFormeMotDePasseModale::Terminer(int AModalResult) {
+    FModalResult = AModalResult;
+    if (FBoucle) FBoucle->quit();
+}
+
+void TFormeMotDePasseModale::closeEvent(QCloseEvent* AEvent) {
+    // Escape and the band's close button cancel.
+    if (FModalResult == 0) Terminer(mrCancelMotDePasse);
+    AEvent->ignore();
+    hide();
+}
+
+// ---------------------------------------------------------------------------------------
+
+TDlgVerificationMDP::TDlgVerificationMDP(QWidget* AOwner) : TFormeMotDePasseModale(AOwner) {
+    SetCaption(Q(u"Connexion"));
+    QWidget* client = Client();
+    auto* grille = new QGridLayout;
+    LUserName = new QLabel(Q(u"Identifiant"), client);
+    PUserName = new TVqbsSkinEdit(client);
+    PUserName->setEnabled(false);
+    Label1 = new QLabel(Q(u"Mot de passe :"), client);
+    EditMotDePasse = ChampMotDePasse(client, 0);
+    EditMotDePasse->setObjectName(QStringLiteral("EditMotDePasse"));
+    EditMotDePasse->installEventFilter(this);
+    VqLabelVerrMaj1 = new TVqLabelVerrMaj(client);
+    grille->addWidget(LUserName, 0, 0);
+    grille->addWidget(PUserName, 0, 1);
+    grille->addWidget(Label1, 1, 0);
+    grille->addWidget(EditMotDePasse, 1, 1);
+    grille->addWidget(VqLabelVerrMaj1, 2, 1);
+
+    PanelBouton = new QWidget(client);
+    auto* rangee = new QHBoxLayout(PanelBouton);
+    rangee->addStretch();
+    BtnCancel = new TVqbsSkinButton(PanelBouton);
+    BtnCancel->SetCaption(Q(u"Annuler"));
+    BtnCancel->SetCancel(true);
+    BtnCancel->SetModalResult(mrCancelMotDePasse);
+    BtnOK = new TVqbsSkinButton(PanelBouton);
+    BtnOK->SetCaption(Q(u"OK"));
+    BtnOK->SetDefault(true);
+    BtnOK->SetModalResult(mrOkMotDePasse);
+    rangee->addWidget(BtnCancel);
+    rangee->addWidget(BtnOK);
+    for (TVqbsSkinButton* b : {BtnCancel, BtnOK}) b->installEventFilter(this);
+    connect(BtnOK, &QPushButton::clicked, this, [this] { BtnOKClick(); });
+    connect(BtnCancel, &QPushButton::clicked, this, [this] { BtnCancelClick(); });
+
+    auto* colonne = new QVBoxLayout(client);
+    colonne->addLayout(grille);
+    colonne->addWidget(PanelBouton);
+    SetClientWidth(330);
+    SetClientHeight(client->sizeHint().height());
+}
+
+TDlgVerificationMDP::~TDlgVerificationMDP() { EffacerSaisieSecrete(EditMotDePasse); }
+
+void TDlgVerificationMDP::showEvent(QShowEvent* AEvent) {
+    TFormeMotDePasseModale::showEvent(AEvent);
+    FormShow();
+}
+
+void TDlgVerificationMDP::FormShow() {
+    Label1->setText(Q(u"Mot de passe") + Q(u" :"));
+    BtnOK->SetCaption(Q(u"Valider"));
+    BtnCancel->SetCaption(Q(u"Annuler"));
+    LUserName->setText(Q(u"Identifiant de connexion") + Q(u" :"));
+    AutoriserSaisie();
+    EditMotDePasse->setFocus();
+}
+
+void TDlgVerificationMDP::AutoriserSaisie() {
+    for (QWidget* w : std::initializer_list<QWidget*>{BtnOK, BtnCancel, EditMotDePasse, this}) w->setEnabled(true);
+}
+
+void TDlgVerificationMDP::InterdireSaisie() {
+    for (QWidget* w : std::initializer_list<QWidget*>{BtnOK, BtnCancel, EditMotDePasse}) w->setEnabled(false);
+}
+
+void TDlgVerificationMDP::BtnOKClick() {
+    InterdireSaisie();
+    Terminer(mrOkMotDePasse);
+}
+
+void TDlgVerificationMDP::BtnCancelClick() { Terminer(mrCancelMotDePasse); }
+
+bool TDlgVerificationMDP::eventFilter(QObject* AObjet, QEvent* AEvent) {
+    if (AObjet == EditMotDePasse && AEvent->type() == QEvent::KeyPress) {
+        const int touche = static_cast<QKeyEvent*>(AEvent)->key();
+        if (touche == Qt::Key_Return || touche == Qt::Key_Enter) {
+            BtnOK->setFocus();
+            return true;
+        }
+    }
+    if ((AObjet == BtnOK || AObjet == BtnCancel) && AEvent->type() == QEvent::MouseButtonPress)
+        TerminerSaisieDynamique(false);
+    return TFormeMotDePasseModale::eventFilter(AObjet, AEvent);
+}
+
+bool VerifierMotDePasse(const String& AStrMessage, const TypeMotDePasseChiffre& AMotDePasseReference,
+                        const TypeLoginChiffre& ALogin) {
+    TDlgVerificationMDP dlg;
+    dlg.SetCaption(AStrMessage.empty() ? Q(u"Identification") : QString::fromStdU16String(AStrMessage));
+    dlg.PUserName->setText(QString::fromStdU16String(ALogin.EnChaineOuVide()));
+    dlg.EditMotDePasse->clear();
+    bool resultat = false;
+    for (int essai = 0; essai < 3 && !resultat; ++essai) {
+        dlg.AutoriserSaisie();
+        if (dlg.ShowModal() != mrOkMotDePasse) break;
+        resultat = MemeMotDePasse(AMotDePasseReference, dlg.EditMotDePasse);
+        EffacerSaisieSecrete(dlg.EditMotDePasse);
+        if (!resultat) MessageSimpleSansRetour(u"Mot de passe incorrect !", String(), 2500, GMS_Information, {}, true);
+    }
+    return resultat;
+}
+
+// ---------------------------------------------------------------------------------------
+
+TFicheMotDePasse::TFicheMotDePasse(QWidget* AOwner) : TFormeMotDePasseModale(AOwner) {
+    QWidget* client = Client();
+    auto* colonne = new QVBoxLayout(client);
+
+    PanelInitial = new QWidget(client);
+    auto* initial = new QVBoxLayout(PanelInitial);
+    Label1 = new QLabel(Q(u"Vous pouvez définir un mot de passe"), PanelInitial);
+    Label3 = new QLabel(Q(u"pour l'application"), PanelInitial);
+    Label4 = new QLabel(Q(u"en mode chef d'établissement :"), PanelInitial);
+    for (QLabel* l : {Label1, Label3, Label4}) initial->addWidget(l);
+
+    PanelPassword = new QWidget(client);
+    auto* actuel = new QVBoxLayout(PanelPassword);
+    LabelPassword = new QLabel(Q(u"Mot de passe :"), PanelPassword);
+    LabelPassword->setAlignment(Qt::AlignCenter);
+    Password = ChampMotDePasse(PanelPassword, LongueurMaximale);
+    Password->setObjectName(QStringLiteral("Password"));
+    actuel->addWidget(LabelPassword);
+    actuel->addWidget(Password);
+
+    PanelNewPassword = new QWidget(client);
+    auto* nouveau = new QGridLayout(PanelNewPassword);
+    LabelNouveau = new QLabel(Q(u"Nouveau mot de passe :"), PanelNewPassword);
+    Label2 = new QLabel(Q(u"Confirmation du mot de passe :"), PanelNewPassword);
+    NewPassword = ChampMotDePasse(PanelNewPassword, LongueurMaximale);
+    NewPassword->setObjectName(QStringLiteral("NewPassword"));
+    ConfirmPassword = ChampMotDePasse(PanelNewPassword, LongueurMaximale);
+    ConfirmPassword->setObjectName(QStringLiteral("ConfirmPassword"));
+    nouveau->addWidget(LabelNouveau, 0, 0);
+    nouveau->addWidget(NewPassword, 0, 1);
+    nouveau->addWidget(Label2, 1, 0);
+    nouveau->addWidget(ConfirmPassword, 1, 1);
+
+    PanelBouton = new QWidget(client);
+    auto* rangee = new QHBoxLayout(PanelBouton);
+    VqLabelVerrMaj1 = new TVqLabelVerrMaj(PanelBouton);
+    rangee->addWidget(VqLabelVerrMaj1);
+    rangee->addStretch();
+    BtnOk = new TVqbsSkinButton(PanelBouton);
+    BtnOk->SetCaption(Q(u"Valider"));
+    BtnCancel = new TVqbsSkinButton(PanelBouton);
+    BtnCancel->SetCaption(Q(u"Annuler"));
+    BtnCancel->SetCancel(true);
+    BtnCancel->SetModalResult(mrCancelMotDePasse);
+    rangee->addWidget(BtnOk);
+    rangee->addWidget(BtnCancel);
+
+    for (QWidget* p : {PanelInitial, PanelPassword, PanelNewPassword, PanelBouton}) colonne->addWidget(p);
+    colonne->addStretch();
+
+    Password->installEventFilter(this);
+    NewPassword->installEventFilter(this);
+    connect(NewPassword, &QLineEdit::textChanged, this, [this] { NewPasswordChange(); });
+    connect(BtnOk, &QPushButton::clicked, this, [this] { BtnOkClick(); });
+    connect(BtnCancel, &QPushButton::clicked, this, [this] { BtnCancelClick(); });
+    SetClientWidth(380);
+}
+
+TFicheMotDePasse::~TFicheMotDePasse() {
+    for (QLineEdit* champ : std::initializer_list<QLineEdit*>{Password, NewPassword, ConfirmPassword})
+        EffacerSaisieSecrete(champ);
+}
+
+void TFicheMotDePasse::showEvent(QShowEvent* AEvent) {
+    TFormeMotDePasseModale::showEvent(AEvent);
+    FormShow();
+}
+
+void TFicheMotDePasse::FormShow() {
+    FEnregistre = false;
+    if (Mode == 0) {
+        Terminer(mrCancelMotDePasse);
+        return;
+    }
+    const bool avecActuel = AvecMotDePasse(Compte.MotDePasse);
+    PanelPassword->setVisible(Mode == 2 && avecActuel);
+    PanelInitial->setVisible(Mode == 1);
+    PanelNewPassword->setVisible(true);
+    if (Mode == 1) {
+        SetCaption(Q(u"Définition d'un mot de passe"));
+        LabelNouveau->setText(Q(u"Mot de passe :"));
+        Label1->setText(Q(u"Définissez le mot de passe du SPR"));
+        Label3->hide();
+        Label4->hide();
+        NewPassword->setFocus();
+    } else {
+        if (Compte.SuperUtilisateur) {
+            SetCaption(avecActuel ? Q(u"Modification du mot de passe de l'administrateur")
+                                  : Q(u"Définition du mot de passe de l'administrateur"));
+            LabelPassword->setText(Q(u"Mot de passe de l'administrateur") + Q(u" ") + Q(u" :"));
+        } else {
+            const QString login = QString::fromStdU16String(Compte.Login.EnChaineOuVide());
+            SetCaption((avecActuel ? Q(u"Modification du mot de passe de") : Q(u"Définition du mot de passe de")) +
+                       Q(u" ") + login);
+            LabelPassword->setText(Q(u"Mot de passe de") + Q(u" ") + login + Q(u" :"));
+        }
+        LabelNouveau->setText(Q(u"Nouveau mot de passe :"));
+        (avecActuel ? Password : NewPassword)->setFocus();
+    }
+    BtnOk->setEnabled(false);
+    int hauteur = 0;
+    for (QWidget* p : {PanelInitial, PanelPassword, PanelNewPassword, PanelBouton})
+        if (!p->isHidden()) hauteur += p->sizeHint().height();
+    SetClientHeight(hauteur + 12);
+}
+
+void TFicheMotDePasse::PasswordKeyPress() {
+    if (Mode != 2) return;
+    if (!MemeMotDePasse(Compte.MotDePasse, Password))
+        Message(u"Mot de passe actuel incorrect !");
+    else
+        NewPassword->setFocus();
+}
+
+void TFicheMotDePasse::NewPasswordChange() { BtnOk->setEnabled(LongueurUtile(NewPassword) >= LongueurMinimale); }
+
+void TFicheMotDePasse::NewPasswordKeyPress() {
+    if (LongueurUtile(NewPassword) < LongueurMinimale) {
+        Message(u"Le mot de passe doit contenir au minimum" + String(u" ") + IntToStr(LongueurMinimale) + u" " +
+                u"caractères");
+        BtnOk->SetDefault(false);
+    } else {
+        ConfirmPassword->setFocus();
+        BtnOk->SetDefault(true);
+    }
+}
+
+void TFicheMotDePasse::BtnOkClick() {
+    const bool avecActuel = AvecMotDePasse(Compte.MotDePasse);
+    if (Mode == 2 && !MemeMotDePasse(Compte.MotDePasse, Password)) {
+        Message(u"Mot de passe incorrect");
+        Password->setFocus();
+        return;
+    }
+    {
+        TTexteSecret nouveau(NewPassword), confirmation(ConfirmPassword);
+        if (nouveau.Texte() != confirmation.Texte()) {
+            if (!confirmation.Texte().empty()) {
+                Message(u"Le nouveau mot de passe et sa confirmation sont différents !");
+            } else {
+                Message(u"Veuillez confirmer votre nouveau mot de passe !");
+                ConfirmPassword->setFocus();
+            }
+            return;
+        }
+        if (Mode == 2 && avecActuel) {
+            TTexteSecret actuel(Password);
+            if (nouveau.Texte() == actuel.Texte()) {
+                Terminer(mrOkMotDePasse);
+                return;
+            }
+        }
+    }
+    // The current password goes with the new one: the service checks it again.
+    const TypeMotDePasseChiffre actuel = Mode == 2 && avecActuel ? Chiffrer(Password) : Compte.MotDePasse;
+    const TypeMotDePasseChiffre nouveau = Chiffrer(NewPassword);
+    if (Enregistrer && Enregistrer(actuel, nouveau)) {
+        FEnregistre = true;
+        for (QLineEdit* champ : std::initializer_list<QLineEdit*>{Password, NewPassword, ConfirmPassword})
+            EffacerSaisieSecrete(champ);
+        Terminer(mrOkMotDePasse);
+    }
+}
+
+void TFicheMotDePasse::BtnCancelClick() { Terminer(mrCancelMotDePasse); }
+
+bool TFicheMotDePasse::eventFilter(QObject* AObjet, QEvent* AEvent) {
+    if (AEvent->type() == QEvent::KeyPress) {
+        const int touche = static_cast<QKeyEvent*>(AEvent)->key();
+        if (touche == Qt::Key_Return || touche == Qt::Key_Enter) {
+            if (AObjet == Password) {
+                PasswordKeyPress();
+                return true;
+            }
+            if (AObjet == NewPassword) {
+                NewPasswordKeyPress();
+                return true;
+            }
+        }
+    }
+    return TFormeMotDePasseModale::eventFilter(AObjet, AEvent);
+}
+
+bool ChangerMotDePasse(int AMode, const TypeCompteMotDePasse* ACompte, const TEnregistrerMotDePasse& AEnregistrer) {
+    if (!ACompte) return false;
+    if (!ACompte->MDPModifiable) {
+        Message(u"Votre mot de passe est verrouillé, vous ne pouvez pas le modifier.");
+        return false;
+    }
+    TFicheMotDePasse fiche;
+    fiche.Mode = AMode;
+    fiche.Compte = *ACompte;
+    fiche.Enregistrer = AEnregistrer;
+    return fiche.ShowModal() == mrOkMotDePasse;
+}

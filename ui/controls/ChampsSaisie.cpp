@@ -5,6 +5,7 @@
 #include "foundation/text/ChainesRessources.h"
 #include "ui/controls/OutilsAffichage.h"
 #include "ui/controls/VclListe.h"
+#include "ui/controls/VqbsSkinMonthCalendar.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -133,6 +134,7 @@ void TChampsSaisie<Base>::focusOutEvent(QFocusEvent* AEvent) {
 template class TChampsSaisie<QLineEdit>;
 template class TChampsSaisie<TVqEditHeure>;
 template class TChampsSaisie<TVqEditEntier>;
+template class TChampsSaisie<TVqbsSkinDateEdit>;
 
 // --- the entries
 

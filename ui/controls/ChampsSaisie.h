@@ -49,7 +49,9 @@ protected:
     bool event(QEvent* AEvent) override;
     void keyPressEvent(QKeyEvent* AEvent) override;
     void focusOutEvent(QFocusEvent* AEvent) override;
-    bool VideInterdit() const { return Obligatoire && this->text().isEmpty(); }
+    bool VideInterdit() const { return Obligatoire && TexteVide(); }
+    // A masked field's text keeps its separators when nothing is typed.
+    virtual bool TexteVide() const { return this->text().isEmpty(); }
     // Only the text field asks its key function about Tab before moving the focus.
     virtual bool TabulationParLaFonction() const { return false; }
 };

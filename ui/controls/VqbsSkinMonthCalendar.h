@@ -261,6 +261,7 @@ public:
     TVqbsSkinPopupMonthCalendar* Calendrier() const { return FCalendrier; }
     void OuvrirCalendrier();
     void FermerCalendrier();
+    void SetBoutonCalendrierVisible(bool AVisible) { FBouton->setVisible(AVisible); }
     bool CalendrierOuvert() const;
 
     std::function<void(TVqbsSkinDateEdit*)> OnChange;

@@ -197,6 +197,8 @@ void TVqbsSkinButton::AjusterLargeurCharte() {
         w += FGlyph.width() / FNumGlyphs + FSpacing;
     const int minimum = charte.Entier(QStringLiteral("boutonLargeurMin"));
     if (w < minimum) w = minimum;
+    // A fixed or bounded width wins: a button that cannot take the width must not move for it either.
+    w = std::clamp(w, minimumWidth(), std::max(minimumWidth(), maximumWidth()));
     if (w == width()) return;
     const int ancienne = width();
     if (FGroupeAlignement == taRightJustify)

@@ -28,6 +28,13 @@ const TJeuxCouleurs& SourisForme() { return JeuCouleurs(JeuCouleursDefaut); }
 void EchelonnerForme(QWidget* AWidget, int ANumerateur, int ADenominateur) {
     for (QWidget* enfant : AWidget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (enfant->isWindow()) continue;
+        // Fixed and bounded sizes shrink with the rest, or they would keep the old size and
+        // push their neighbours out of the form.
+        const QSize minimum = enfant->minimumSize(), maximum = enfant->maximumSize();
+        auto echelle = [&](int AValeur) { return AValeur >= QWIDGETSIZE_MAX ? AValeur : AValeur * ANumerateur / ADenominateur; };
+        enfant->setMinimumSize(0, 0);
+        enfant->setMaximumSize(echelle(maximum.width()), echelle(maximum.height()));
+        enfant->setMinimumSize(echelle(minimum.width()), echelle(minimum.height()));
         const QRect g = enfant->geometry();
         enfant->setGeometry(g.x() * ANumerateur / ADenominateur, g.y() * ANumerateur / ADenominateur,
                             g.width() * ANumerateur / ADenominateur, g.height() * ANumerateur / ADenominateur);

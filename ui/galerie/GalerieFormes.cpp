@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QPainter>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -136,15 +137,17 @@ bool RendreForme(TVqbsSkinData* ASkin, const QString& AChemin) {
     auto* texte = new QLabel(QStringLiteral("Port TCP du serveur :"), client);
     texte->move(16, 20);
     texte->adjustSize();
-    auto* port = new TVqbsSkinNumericEdit(client);
-    port->SetValue(49500);
-    port->setGeometry(170, 16, 90, 20);
     auto* texteUdp = new QLabel(QStringLiteral("Port UDP de la découverte :"), client);
     texteUdp->move(16, 52);
     texteUdp->adjustSize();
+    // The fields start after the longer label, whatever the font makes of it.
+    const int champs = std::max(170, 16 + std::max(texte->width(), texteUdp->width()) + 8);
+    auto* port = new TVqbsSkinNumericEdit(client);
+    port->SetValue(49500);
+    port->setGeometry(champs, 16, 90, 20);
     auto* udp = new TVqbsSkinNumericEdit(client);
     udp->SetValue(55200);
-    udp->setGeometry(170, 48, 90, 20);
+    udp->setGeometry(champs, 48, 90, 20);
     auto* valider = new TVqbsSkinButton(client);
     valider->setText(QStringLiteral("&Valider"));
     valider->move(560 - 2 * valider->width() - 24, 110);

@@ -8,8 +8,11 @@
 #include "ui/tests/RepondeurEssai.h"
 #include "ui/tests/UiEssai.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QHBoxLayout>
 #include <QScreen>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -244,6 +247,36 @@ TEST(FormeArrondie, AFormLargerThanItsWorkAreaIsScaledDownByTheSmallerRatio) {
     forme.show();
     EXPECT_EQ(forme.size(), attendue);
     EXPECT_EQ(enfant->geometry(), QRect(100 * p / 100, 100 * p / 100, 400 * p / 100, 40 * p / 100));
+}
+
+// Scaled down to its screen, a form's laid-out content follows the smaller client area: a
+// fixed-size button pushed to the right stays whole inside it.
+TEST(FormeArrondie, ALaidOutFormScaledDownKeepsItsContentInsideTheClientArea) {
+    const QRect travail = QGuiApplication::primaryScreen()->availableGeometry();
+    TVqSkinFormArrondie forme;
+    auto* colonne = new QVBoxLayout(forme.Client());
+    auto* rangee = new QHBoxLayout;
+    rangee->setContentsMargins(8, 0, 20, 0);
+    rangee->addStretch(1);
+    auto* bouton = new TVqbsSkinButton(forme.Client());
+    bouton->SetCaption(QStringLiteral("Arrêter"));
+    bouton->setFixedSize(186, 26);
+    rangee->addWidget(bouton);
+    colonne->addLayout(rangee);
+    colonne->addStretch(1);
+    forme.resize(travail.width() + 70, travail.height() + 170);
+    forme.show();
+    // A caption changed once shown, as a window does when its state changes: the fixed width
+    // stays, and so does the place the layout gave.
+    bouton->SetCaption(QStringLiteral("Arrêter le service"));
+    QApplication::processEvents();
+    ASSERT_LE(forme.width(), travail.width());
+    ASSERT_LE(forme.height(), travail.height());
+    const QRect client = forme.Client()->geometry();
+    EXPECT_TRUE(forme.rect().contains(client)) << client.width() << " " << forme.width();
+    EXPECT_TRUE(forme.Client()->rect().contains(bouton->geometry()))
+        << bouton->geometry().right() << " " << forme.Client()->width();
+    EXPECT_LT(bouton->width(), 186) << "the button is scaled with the form";
 }
 
 TEST(FormeArrondie, ASkinRecoloursTheFormThenTellsTheForm) {

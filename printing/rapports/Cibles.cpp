@@ -10,6 +10,7 @@
 
 #include <QBuffer>
 #include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -54,6 +55,18 @@ void RejouerPage(QPainter& APainter, const QPicture& APage, const QPaintDevice& 
 
 // --- Printer -------------------------------------------------------------------------------------
 
+struct TCibleRapportImprimante::TypeReglagesImprimante {
+    QString Nom;
+    int32_t Copies = 1;
+    int32_t Resolution = 0;
+    bool Triees = false;
+    bool Gris = false;
+    QPageSize Taille;
+    QPageLayout::Orientation Orientation = QPageLayout::Portrait;
+};
+
+TCibleRapportImprimante::~TCibleRapportImprimante() = default;
+
 TCibleRapportImprimante::TCibleRapportImprimante(TRapport* ARapport, QPrinter* APrinter)
     : TCibleRapport(ARapport), FPrinter(APrinter) {
     FOptions = std::make_unique<TOptionsCibleImprimante>();
@@ -87,14 +100,13 @@ std::unique_ptr<IConvertisseurUnitesImp> TCibleRapportImprimante::CreerConvertis
 
 void TCibleRapportImprimante::ConfigurerCible() {
     const TOptionsCibleImprimante& o = OptionsImprimante();
-    FSauvegarde = {true,
-                   FPrinter->printerName(),
+    FSauvegarde.reset(new TypeReglagesImprimante{FPrinter->printerName(),
                    FPrinter->copyCount(),
                    FPrinter->resolution(),
                    FPrinter->collateCopies(),
                    FPrinter->colorMode() == QPrinter::GrayScale,
                    FPrinter->pageLayout().pageSize(),
-                   FPrinter->pageLayout().orientation()};
+                   FPrinter->pageLayout().orientation()});
     if (o.NbCopies > 0) FPrinter->setCopyCount(o.NbCopies);
     if (o.Qualite > 0) FPrinter->setResolution(o.Qualite);
     FPrinter->setCollateCopies(o.CopiesTriees);
@@ -163,15 +175,15 @@ void TCibleRapportImprimante::OrienterCible(TPrinterOrientation AOrientation) {
 
 void TCibleRapportImprimante::RestaurerCible() {
     // Settings saved from one printer are not pushed onto another one chosen since.
-    if (FSauvegarde.Sauves && FPrinter->printerName() == FSauvegarde.Nom) {
-        FPrinter->setCopyCount(FSauvegarde.Copies);
-        FPrinter->setResolution(FSauvegarde.Resolution);
-        FPrinter->setCollateCopies(FSauvegarde.Triees);
-        FPrinter->setColorMode(FSauvegarde.Gris ? QPrinter::GrayScale : QPrinter::Color);
-        if (FSauvegarde.Taille.isValid()) FPrinter->setPageSize(FSauvegarde.Taille);
-        FPrinter->setPageOrientation(FSauvegarde.Orientation);
+    if (FSauvegarde && FPrinter->printerName() == FSauvegarde->Nom) {
+        FPrinter->setCopyCount(FSauvegarde->Copies);
+        FPrinter->setResolution(FSauvegarde->Resolution);
+        FPrinter->setCollateCopies(FSauvegarde->Triees);
+        FPrinter->setColorMode(FSauvegarde->Gris ? QPrinter::GrayScale : QPrinter::Color);
+        if (FSauvegarde->Taille.isValid()) FPrinter->setPageSize(FSauvegarde->Taille);
+        FPrinter->setPageOrientation(FSauvegarde->Orientation);
     }
-    FSauvegarde = {};
+    FSauvegarde.reset();
 }
 
 bool TCibleRapportImprimante::ImprimerDocument(const TDocument& ADocument, int32_t APremiere, int32_t ADerniere,

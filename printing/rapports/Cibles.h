@@ -8,9 +8,6 @@
 
 #include "printing/rapports/Rapport.h"
 
-#include <QPageLayout>
-#include <QPageSize>
-#include <QSizeF>
 
 #include <array>
 #include <memory>
@@ -28,12 +25,16 @@ inline constexpr const char16_t* RS_VerifierFichier = u"Vérifiez qu'il n'est pa
 // which QPageSize knows: 9 is A4, 8 A3, 1 Letter). The printer's settings are saved before the
 // report configures it and put back when its pages are released, unless another printer was
 // chosen meanwhile.
+class QPageSize;
+template <typename T> class QList;
+
 class TCibleRapportImprimante : public TCibleRapport {
 public:
     static constexpr int16_t cCodePapierA4 = 9;
 
     // The printer is the caller's (a test makes one that writes PDF).
     TCibleRapportImprimante(TRapport* ARapport, QPrinter* APrinter);
+    ~TCibleRapportImprimante() override;
 
     QSize TaillePapierEnPixels() override;
     QSize TaillePageEnPixels() override;
@@ -64,20 +65,11 @@ public:
 private:
     bool ImprimerDocument(const TDocument& ADocument, int32_t APremiere, int32_t ADerniere, const String& ATitre);
 
-    // The printer's settings as they were before configuring; Sauves False when none.
-    struct TypeReglagesImprimante {
-        bool Sauves = false;
-        QString Nom;
-        int32_t Copies = 1;
-        int32_t Resolution = 0;
-        bool Triees = false;
-        bool Gris = false;
-        QPageSize Taille;
-        QPageLayout::Orientation Orientation = QPageLayout::Portrait;
-    };
+    // The printer's settings as they were before configuring; none when not saved.
+    struct TypeReglagesImprimante;
 
     QPrinter* FPrinter;
-    TypeReglagesImprimante FSauvegarde;
+    std::unique_ptr<TypeReglagesImprimante> FSauvegarde;
 };
 
 class TCibleRapportEcran : public TCibleRapport {

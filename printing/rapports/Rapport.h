@@ -14,7 +14,6 @@
 #include "printing/commun/DocumentsImpression.h"
 #include "printing/commun/OptionsImpression.h"
 
-#include <QColor>
 #include <QPicture>
 #include <QPoint>
 #include <QRect>
@@ -26,6 +25,8 @@
 #include <vector>
 
 class QPainter;
+class QColor;
+
 class TRapport;
 class TCibleRapport;
 struct IProgression;

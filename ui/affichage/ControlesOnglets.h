@@ -9,7 +9,6 @@
 #include "foundation/text/TypesAffichage.h"
 #include "ui/affichage/ObjetsAffichage.h"
 
-#include <QFont>
 #include <QPointer>
 #include <QRegion>
 #include <QWidget>

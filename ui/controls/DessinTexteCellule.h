@@ -6,12 +6,12 @@
 
 #include "foundation/text/TypesAffichage.h"
 
-#include <QFont>
 #include <QRect>
 #include <QString>
 
 #include <cstdint>
 
+class QFont;
 class QPainter;
 class TCanevasListe;
 

@@ -6,7 +6,6 @@
 
 #include "foundation/text/TypesAffichage.h"
 
-#include <QFont>
 #include <QMenuBar>
 
 #include <functional>

@@ -12,6 +12,7 @@
 #include "printing/rapports/ProtectionPdf.h"
 
 #include <QGuiApplication>
+#include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
 

@@ -174,6 +174,7 @@ void TFicheParametresGrille::ConstruireControles() {
                                  : QStringLiteral("Choisissez vos jours ouvrés (en blanc)"));
     FListeJoursOuvres = new TListeJoursOuvres(*FModele, po);
     lo->addWidget(FListeJoursOuvres);
+    lo->addSpacing(6);
     lo->addWidget(Texte(QStringLiteral("Votre semaine peut comporter de 1 à 7 jours que vous enlevez ou remettez d'un "
                                        "clic. Les jours en gris ne seront pas pris en compte dans la base."),
                         po));

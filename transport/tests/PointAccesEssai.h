@@ -41,12 +41,13 @@ public:
         CommunicationTcp()->AjouterClientAContacter(serveur);
         CommunicationTcp()->ConnecterClients(nullptr);
         const uint32_t n = CommunicationTcp()->TableClientAContacter().NombreArticles();
-        // The contact is made in the loop; a broken one gives up after a generous delay.
+        // The contact is made in the loop: it ends when the connection comes or the attempt fails
+        // (a refused one at once); one that never answers gives up after a generous delay.
         const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (CommunicationTcp()->TableClientAContacter().Client(n).IdentConnexion == 0 &&
-               std::chrono::steady_clock::now() < fin)
+        auto contact = [&]() -> const TypeClientAContacter& { return CommunicationTcp()->TableClientAContacter().Client(n); };
+        while (contact().IdentConnexion == 0 && contact().CnxEnCours && std::chrono::steady_clock::now() < fin)
             QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
-        return int32_t(CommunicationTcp()->TableClientAContacter().Client(n).IdentConnexion);
+        return int32_t(contact().IdentConnexion);
     }
     // An interlocutor of this side's registry, under AIdentifiant.
     void Recenser(int32_t AIdentifiant, IInterlocuteur* AInterlocuteur) {

@@ -7,6 +7,7 @@
 
 #include "foundation/calendar/Domaine.h"
 #include "foundation/graphics/VqConstantes.h"
+#include "foundation/rtl/DateTime.h"
 #include "ui/controls/Skinnable.h"
 #include "ui/controls/VqCustomPanelArrondi.h"
 
@@ -17,6 +18,7 @@
 
 class TPanneauLibellePeriode;
 class TCustomPanelPeriode;
+class TBandeMoisPeriode;
 
 // Weeks 1 to 52.
 TypeDomaine DomainePlein();
@@ -76,8 +78,33 @@ public:
     void SetCellHint(bool AValeur) { FCellHint = AValeur; }
     int NumeroCalendrier = 0;
 
+    // The first day of week 1 (today by default) and the last day of the last week: either
+    // follows the other and the number of weeks.
+    TDateTime PremierJour() const { return FPremierJour; }
+    void SetPremierJour(TDateTime AJour);
+    TDateTime DernierJour() const { return FDernierJour; }
+    // Sets the number of weeks to the whole weeks from the first day to it.
+    void SetDernierJour(TDateTime AJour);
+    // In the short date format; an empty text is today (first day) or the row's weeks (last).
+    String PremierJourTexte() const { return DateToStr(FPremierJour); }
+    void SetPremierJourTexte(const String& ATexte);
+    String DernierJourTexte() const { return DateToStr(FDernierJour); }
+    void SetDernierJourTexte(const String& ATexte);
+
+    // The month band over (InfosMoisDessus) or under the week cells.
+    bool InfosMois() const { return FInfosMois; }
+    void SetInfosMois(bool AValeur);
+    bool InfosMoisDessus() const { return FInfosMoisDessus; }
+    void SetInfosMoisDessus(bool AValeur);
+    QFont FontInfosMois() const;
+    void SetFontInfosMois(const QFont& AFont);
+    void SetFontLibelle(const QFont& AFont);
+    Qt::Alignment Alignment() const;
+    void SetAlignment(Qt::Alignment AAlignement);
+
     QWidget* PanneauLibelle() const;
     QWidget* PanneauSemaines() const;
+    QWidget* BandeMois() const;
     void DisposerCalendrier();
 
     std::function<QString(TVqChoixPeriode*, const TypeDomaine&)> SurAccederInfoFantome;
@@ -97,8 +124,13 @@ protected:
 
 private:
     friend class TCustomPanelPeriode;
+    friend class TBandeMoisPeriode;
     void AppliquerCouleurs();
     int FNombreSemaines = 52;
+    TDateTime FPremierJour;
+    TDateTime FDernierJour;
+    bool FInfosMois = false;
+    bool FInfosMoisDessus = false;
     TypeDomaine FMaskDomaine = DomainePlein();
     TypeDomaine FDomaineCloture;
     TypeDomaine FDebutsPeriodes;
@@ -113,6 +145,7 @@ private:
     TJeuxCouleurs FJeu;
     TPanneauLibellePeriode* FPanneauLibelle;
     TCustomPanelPeriode* FPanneauSemaines;
+    TBandeMoisPeriode* FBandeMois;
 };
 
 class TVqChoixPeriodes : public TVqCustomPanelArrondi, public TAvecSkinnable<TVqCustomSkinnable> {
@@ -133,6 +166,15 @@ public:
     bool Selectionne() const { return FSelectionne; }
     void SetSelectionne(bool AValeur);
     void SetNombreSemaines(int AValeur);
+    int NombreSemaines() const { return FCalendriers[0]->NombreSemaines(); }
+    TDateTime PremierJour() const { return FCalendriers[0]->PremierJour(); }
+    void SetPremierJour(TDateTime AJour);
+    TDateTime DernierJour() const { return FCalendriers[0]->DernierJour(); }
+    void SetDernierJour(TDateTime AJour);
+    void SetFontLibelle(const QFont& AFont);
+    TColor CouleurNonSelection() const { return FCouleurNonSelection; }
+    void SetCouleurNonSelection(TColor ACouleur);
+    void SetCouleurSelection(TColor ACouleur);
     void SetLibelle(const QString& ALibelle);
     QString Libelle() const { return FLibelle; }
     void SetLeftDomaine(int AValeur);
@@ -142,6 +184,8 @@ public:
     uint32_t RangCalendrier = 0;
 
     std::function<QString(TVqChoixPeriodes*, int, const TypeDomaine&)> SurAccederInfoFantome;
+    // Relayed from the rows' hover (the empty domain when the pointer leaves the cells).
+    std::function<void(TVqChoixPeriodes*, int, const TypeDomaine&)> SurCelluleMouseMove;
     std::function<TColor(TVqChoixPeriodes*, int, const TypeDomaine&)> SurAccederCouleurPeriode;
     std::function<QString(TVqChoixPeriodes*, int, const TypeDomaine&)> SurAccederNomPeriode;
     // ASender: the chooser, or its label panel when the label unselects everything (calendar 0).

@@ -436,10 +436,9 @@ BOUTONS_LISTES = [
 
 
 def tri_curseur():
-    """The sort cursor (9 x 9): a triangle pointing up over a light disc."""
+    """The sort cursor (9 x 9): a small arrow pointing down to the column it sorts."""
     img = Image(9, 9)
-    anneau(img, 4.5, 4.5, 4.5, 0, LEGERE)
-    polygone(img, [(1.5, 6.5), (7.5, 6.5), (4.5, 1.5)], SOMBRE)
+    polygone(img, [(0.5, 2), (8.5, 2), (4.5, 7.5)], FONCEE)
     return img
 
 

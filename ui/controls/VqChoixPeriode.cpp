@@ -231,7 +231,26 @@ private:
     TVqChoixPeriode* FLigne;
 };
 
+// --- TCurseurPeriode
+
+TCurseurPeriode::TCurseurPeriode(TVqChoixPeriode* ALigne, QWidget* APanneau) : QWidget(APanneau), FLigne(ALigne) {}
+
+void TCurseurPeriode::SetSemaine(int ASemaine) {
+    if (ASemaine <= 0 || ASemaine > FLigne->NombreSemaines()) return;
+    FSemaine = ASemaine;
+}
+
 // --- TVqChoixPeriode
+
+TCurseurPeriode* TVqChoixPeriode::GetPeriode(int N) const {
+    return N >= 1 && N <= NombrePeriodes() ? FCurseurs[size_t(N - 1)] : nullptr;
+}
+
+void TVqChoixPeriode::AjouterCurseur(int ASemaine) {
+    auto* curseur = new TCurseurPeriode(this, FPanneauCurseurs);
+    curseur->SetSemaine(ASemaine);
+    FCurseurs.push_back(curseur);
+}
 
 TVqChoixPeriode::TVqChoixPeriode(QWidget* AParent)
     : QWidget(AParent), TAvecSkinnable(this), FLibelle(QString::fromStdU16String(String(RS_VCLChoixPeriodea))),
@@ -244,6 +263,10 @@ TVqChoixPeriode::TVqChoixPeriode(QWidget* AParent)
     FPanneauSemaines = new TCustomPanelPeriode(this);
     FBandeMois = new TBandeMoisPeriode(this);
     FBandeMois->hide();
+    FPanneauCurseurs = new QWidget(this);
+    FPanneauCurseurs->hide();
+    FPanneauCurseurs->setEnabled(false);
+    AjouterCurseur(1);
     FVqSkinInformations.SetOnInitialiseSkinData([this](TVqbsSkinData* ASkin) {
         if (!ASkin) return;
         FJeu = ASkin->SkinJeuxCouleurs();
@@ -340,12 +363,14 @@ void TVqChoixPeriode::SetDomaineCloture(const TypeDomaine& ADomaine) {
 }
 
 void TVqChoixPeriode::SetDebutsPeriodes(const TypeDomaine& ADomaine) {
-    if (ADomaine == FDebutsPeriodes && !(ADomaine.EstVide() && FDebuts.size() > 1)) return;
+    if (ADomaine == FDebutsPeriodes && !(ADomaine.EstVide() && FCurseurs.size() > 1)) return;
     FDebutsPeriodes = ADomaine;
-    FDebuts = {1};
+    for (TCurseurPeriode* curseur : FCurseurs) delete curseur;
+    FCurseurs.clear();
+    AjouterCurseur(1);
     // A marker at week 1 already: the domain's week 1 adds none; weeks past the row are ignored.
     for (int semaine = 2; semaine <= 55; ++semaine)
-        if (ADomaine.Contient(uint32_t(semaine)) && semaine <= FNombreSemaines) FDebuts.push_back(semaine);
+        if (ADomaine.Contient(uint32_t(semaine)) && semaine <= FNombreSemaines) AjouterCurseur(semaine);
     FPanneauSemaines->update();
 }
 
@@ -369,8 +394,8 @@ bool TVqChoixPeriode::DecouperPeriodes(TypeDomaine ADomaine) {
 
 TypeDomaine TVqChoixPeriode::DomainePeriode(int N) const {
     if (N < 1 || N > NombrePeriodes()) return {};
-    const int debut = FDebuts[size_t(N - 1)];
-    const int fin = N < NombrePeriodes() ? FDebuts[size_t(N)] - 1 : FNombreSemaines;
+    const int debut = FCurseurs[size_t(N - 1)]->Semaine();
+    const int fin = N < NombrePeriodes() ? FCurseurs[size_t(N)]->Semaine() - 1 : FNombreSemaines;
     return Semaines(debut, fin);
 }
 

@@ -19,6 +19,22 @@
 class TPanneauLibellePeriode;
 class TCustomPanelPeriode;
 class TBandeMoisPeriode;
+class TVqChoixPeriode;
+
+// The marker of a period: its row and its first week. Markers live in a hidden panel of the
+// row, in the order of their first weeks.
+class TCurseurPeriode : public QWidget {
+public:
+    TCurseurPeriode(TVqChoixPeriode* ALigne, QWidget* APanneau);
+    TVqChoixPeriode* Ligne() const { return FLigne; }
+    int Semaine() const { return FSemaine; }
+    // Ignored outside the row's weeks.
+    void SetSemaine(int ASemaine);
+
+private:
+    TVqChoixPeriode* FLigne;
+    int FSemaine = 1;
+};
 
 // Weeks 1 to 52.
 TypeDomaine DomainePlein();
@@ -47,7 +63,9 @@ public:
     // the last interval examined lay within the row.
     bool DecouperPeriodes(TypeDomaine ADomaine);
 
-    int NombrePeriodes() const { return int(FDebuts.size()); }
+    int NombrePeriodes() const { return int(FCurseurs.size()); }
+    // The marker of period N (from 1); null outside.
+    TCurseurPeriode* GetPeriode(int N) const;
     // Period N (from 1); empty outside.
     TypeDomaine DomainePeriode(int N) const;
     // The period that holds the week (the last when several); empty outside the row.
@@ -134,7 +152,9 @@ private:
     TypeDomaine FMaskDomaine = DomainePlein();
     TypeDomaine FDomaineCloture;
     TypeDomaine FDebutsPeriodes;
-    std::vector<int> FDebuts{1};
+    QWidget* FPanneauCurseurs;
+    std::vector<TCurseurPeriode*> FCurseurs;
+    void AjouterCurseur(int ASemaine);
     QString FLibelle;
     int FLeftDomaine = -1;
     int FLargeurBordure = 4;

@@ -34,6 +34,16 @@ TEST(ChoixPeriode, DecoupageEnPeriodes) {
     EXPECT_FALSE(ligne.DecouperPeriodes(TypeDomaine{}));
     EXPECT_EQ(ligne.DomaineDeLaSemaine(45), S(40, 52));
     EXPECT_EQ(ligne.DomaineDeLaSemaine(53), TypeDomaine{});
+    // The markers hold the first weeks; one moved moves its period's start.
+    ASSERT_NE(ligne.GetPeriode(3), nullptr);
+    EXPECT_EQ(ligne.GetPeriode(3)->Semaine(), 40);
+    EXPECT_EQ(ligne.GetPeriode(0), nullptr);
+    EXPECT_EQ(ligne.GetPeriode(4), nullptr);
+    ligne.GetPeriode(3)->SetSemaine(53);
+    ligne.GetPeriode(3)->SetSemaine(0);
+    EXPECT_EQ(ligne.GetPeriode(3)->Semaine(), 40) << "outside the row's weeks";
+    ligne.GetPeriode(3)->SetSemaine(42);
+    EXPECT_EQ(ligne.DomainePeriode(2), S(11, 41));
     ligne.ReinitialiserPeriodes();
     EXPECT_EQ(Periodes(ligne), (std::vector<TypeDomaine>{S(1, 52)}));
     // An interval past the row's weeks is ignored.

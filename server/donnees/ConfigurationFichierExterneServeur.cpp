@@ -2,6 +2,9 @@
 
 #include "data/settings/ParametresBrv_Propriete.h"
 #include "foundation/files/Path.h"
+#include "foundation/objects/DictionnaireExtensions.h"
+#include "foundation/objects/InformationApplication.h"
+#include "platform/Processus.h"
 #include "queries/schema/BaseXiBrv.h"
 
 #include <filesystem>
@@ -44,6 +47,39 @@ String TConfigurationFichierExterneBRV::SousRepertoireGenre(uint32_t AGenre, uin
 String TConfigurationFichierExterneBRV::CheminGenre(const String& ARacine, uint32_t AGenre, uint32_t N) {
     const String sous = SousRepertoireGenre(AGenre, N);
     return sous.empty() ? String() : TPath::Make(ARacine, sous);
+}
+
+String TConfigurationFichierExterneBRV::RepertoireRepli() {
+    const std::filesystem::path executable(platform::NomExecutable());
+    return FromUtf8(executable.parent_path().string());
+}
+
+String TConfigurationFichierExterneBRV::RepertoireCategorie(const String& ACategorie) {
+    if (ComPtr<IRepertoiresCategories> service = ExtensionDe<IRepertoiresCategories>()) {
+        String dossier = service->RepertoireDeCategorie(ACategorie);
+        if (!dossier.empty()) return dossier;
+    }
+    return RepertoireRepli();
+}
+
+String TConfigurationFichierExterneBRV::RepertoireRacineGenre(uint32_t AGenre) {
+    switch (AGenre) {
+    case 1: return RepertoireCategorie(u"DOCUMENTJOINT");
+    case 2:
+    case 11: return RepertoireRepli();
+    case 3: return RepertoireCategorie(u"COURRIERARCHIVES");
+    case 6: return RepertoireCategorie(u"InternetCategorie");
+    case 7: return RepertoireCategorie(u"DocJointEtablissement");
+    case 8: {
+        String dossier;
+        if (ComPtr<IInformationApplication> information = GetInformationApplication())
+            information->GetRepertoire(GR_Configuration, 2, dossier, false);
+        return dossier;
+    }
+    case 10: return RepertoireCategorie(u"PHOTO");
+    case 12: return RepertoireCategorie(u"Quiz");
+    default: return String();
+    }
 }
 
 String TConfigurationFichierExterneBRV::NomCategorie(int32_t AType) {

@@ -14,12 +14,24 @@
 //   7     DocJointEtablissement[/N]
 //
 // Kinds 4, 5 and 9 have no folder.
+//
+// The window-mode programs place each kind under a root of its own instead (RepertoireRacineGenre):
+// the folder that an optional category service (IRepertoiresCategories in the service locator)
+// gives for the kind's category, else the executable's folder. The server keeps its one root.
 
 #include "data/settings/I_ConfigurationFichierExterne.h"
 
 #include <initializer_list>
 #include <map>
 #include <memory>
+
+// The optional service that places the categories of external files (registered by no part of
+// this system; its absence leaves every category in the executable's folder).
+struct IRepertoiresCategories : virtual IInterface {
+    static constexpr TGUID IID = TGUID::Parse("{4CB5C01A-2CE1-4A6D-A918-1B2FACA6E636}");
+    // The folder of the category; empty when the service has none for it.
+    virtual String RepertoireDeCategorie(const String& ACategorie) = 0;
+};
 
 class TConfigurationFichierExterneBRV : public TObjetInterfacable, public virtual IConfigurationFichierExterne {
     TLX_CLASS(TConfigurationFichierExterneBRV, TObjetInterfacable)
@@ -41,6 +53,15 @@ public:
     static uint32_t NumeroBase(TBaseXi* ABase);
     // A kind's folder: the root joined with its sub-folder for N; empty for a kind without one.
     static String CheminGenre(const String& ARacine, uint32_t AGenre, uint32_t N);
+    // The executable's folder, where categories fall back.
+    static String RepertoireRepli();
+    // The category service's folder for the category, else RepertoireRepli.
+    static String RepertoireCategorie(const String& ACategorie);
+    // A kind's own root as the window-mode programs place it: its category's folder (1 attached
+    // documents, 3 sent letters, 6 web categories, 7 the establishment's documents, 10 photos, 12
+    // quizzes), the executable's folder (2 letters, 11 originals), the settings folder of the
+    // application information (8 import reports); empty for a kind without folder.
+    static String RepertoireRacineGenre(uint32_t AGenre);
     // The category of the photos of older bases: 0 "ELEVES", 1 "ENSEIGNANTS", 2 "PERSONNELS",
     // any other an empty text.
     static String NomCategorie(int32_t AType);

@@ -1,5 +1,6 @@
 #include "ui/controls/VqChoixPeriode.h"
 
+#include "foundation/rtl/FormatSettings.h"
 #include "foundation/text/ChainesRessources.h"
 #include "ui/controls/CouleursQt.h"
 #include "ui/controls/VqbsSkinData.h"
@@ -69,6 +70,7 @@ public:
     using QWidget::QWidget;
     QString Texte;
     TColor Fond = 0x99FFFF;
+    Qt::Alignment Alignement = Qt::AlignHCenter;
     std::function<void()> OnClic;
 
 protected:
@@ -76,11 +78,59 @@ protected:
         QPainter p(this);
         p.fillRect(rect(), VersQColor(Fond));
         p.setPen(isEnabled() ? palette().color(QPalette::WindowText) : palette().color(QPalette::Dark));
-        p.drawText(rect().adjusted(2, 0, -2, 0), Qt::AlignCenter | Qt::TextWordWrap, Texte);
+        p.drawText(rect().adjusted(2, 0, -2, 0), Alignement | Qt::AlignVCenter | Qt::TextWordWrap, Texte);
     }
     void mousePressEvent(QMouseEvent*) override {
         if (OnClic) OnClic();
     }
+};
+
+// The months over the weeks: a tick at each month's first day, the name between two ticks.
+class TBandeMoisPeriode : public QWidget {
+public:
+    explicit TBandeMoisPeriode(TVqChoixPeriode* ALigne) : QWidget(ALigne), FLigne(ALigne) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        const TVqChoixPeriode& l = *FLigne;
+        p.fillRect(rect(), VersQColor(l.FSelectionne ? l.FCouleurSelection : l.FCouleurNonSelection));
+        const QRect r = rect().adjusted(1, 1, -1, -1);
+        const int semaines = l.FNombreSemaines;
+        const int jours = semaines * 7 - 1;
+        if (r.width() <= 0 || jours <= 0) return;
+        // Pixels per day in thousandths, over the cells' width.
+        const int64_t parJour = int64_t(l.LargeurCellule()) * semaines * 1000 / jours;
+        const int premier = int(double(l.FPremierJour));
+        auto xJour = [&](int AJour) { return r.left() + int(int64_t(AJour - premier) * parJour / 1000); };
+        const QFontMetrics fm(font());
+        const bool courts = fm.horizontalAdvance(QString::fromStdU16String(FormatSettings().LongMonthNames[8])) + 8 >
+                            int(31 * parJour / 1000);
+        const auto& noms = courts ? FormatSettings().ShortMonthNames : FormatSettings().LongMonthNames;
+        p.setPen(isEnabled() ? QColor(Qt::black) : palette().color(QPalette::Disabled, QPalette::WindowText));
+        int annee = 0, mois = 0, jour = 0;
+        DecodeDate(l.FPremierJour, annee, mois, jour);
+        int precedente = std::max(r.left(), xJour(int(double(EncodeDate(annee, mois, 1)))));
+        const int basTrait = r.top() + r.height() * 3 / 4;
+        for (int rang = 0; rang < 24 && precedente < r.right(); ++rang) {
+            const int moisCourant = mois;
+            if (++mois > 12) {
+                mois = 1;
+                ++annee;
+            }
+            const int x = xJour(int(double(EncodeDate(annee, mois, 1))));
+            const int fin = std::min(x, r.right());
+            if (x <= r.right()) p.drawLine(x, r.top(), x, basTrait);
+            const QRect texte(QPoint(precedente + 3, r.top()), QPoint(fin - 2, r.bottom()));
+            if (texte.width() > 0)
+                p.drawText(texte, Qt::AlignCenter | Qt::TextSingleLine,
+                           QString::fromStdU16String(noms[size_t(moisCourant - 1)]));
+            precedente = x;
+        }
+    }
+
+private:
+    TVqChoixPeriode* FLigne;
 };
 
 // The cells of the weeks, cut into periods.
@@ -154,9 +204,18 @@ protected:
     void mousePressEvent(QMouseEvent* AEvent) override {
         FLigne->CliquerSemaine(FLigne->SemaineSousSouris(int(AEvent->position().x())));
     }
-    void mouseReleaseEvent(QMouseEvent*) override { SemaineSurvolee = -1; }
+    void mouseReleaseEvent(QMouseEvent*) override { Survoler(-1); }
     void mouseMoveEvent(QMouseEvent* AEvent) override {
-        const int semaine = FLigne->SemaineSousSouris(int(AEvent->position().x()));
+        const int x = int(AEvent->position().x()), y = int(AEvent->position().y());
+        const int cw = FLigne->LargeurCellule();
+        const bool dedans = x >= 1 && x <= (FLigne->FNombreSemaines + 1) * cw + 1 && y >= 0 && y <= height();
+        Survoler(dedans ? FLigne->SemaineSousSouris(x) : -1);
+    }
+    void leaveEvent(QEvent*) override { Survoler(-1); }
+
+private:
+    void Survoler(int ASemaine) {
+        const int semaine = ASemaine;
         if (semaine == SemaineSurvolee) return;
         SemaineSurvolee = semaine;
         const TypeDomaine domaine = FLigne->DomaineDeLaSemaine(semaine);
@@ -169,21 +228,45 @@ protected:
             }
         }
     }
-    void leaveEvent(QEvent*) override { SemaineSurvolee = -1; }
-
-private:
     TVqChoixPeriode* FLigne;
 };
 
+// --- TCurseurPeriode
+
+TCurseurPeriode::TCurseurPeriode(TVqChoixPeriode* ALigne, QWidget* APanneau) : QWidget(APanneau), FLigne(ALigne) {}
+
+void TCurseurPeriode::SetSemaine(int ASemaine) {
+    if (ASemaine <= 0 || ASemaine > FLigne->NombreSemaines()) return;
+    FSemaine = ASemaine;
+}
+
 // --- TVqChoixPeriode
+
+TCurseurPeriode* TVqChoixPeriode::GetPeriode(int N) const {
+    return N >= 1 && N <= NombrePeriodes() ? FCurseurs[size_t(N - 1)] : nullptr;
+}
+
+void TVqChoixPeriode::AjouterCurseur(int ASemaine) {
+    auto* curseur = new TCurseurPeriode(this, FPanneauCurseurs);
+    curseur->SetSemaine(ASemaine);
+    FCurseurs.push_back(curseur);
+}
 
 TVqChoixPeriode::TVqChoixPeriode(QWidget* AParent)
     : QWidget(AParent), TAvecSkinnable(this), FLibelle(QString::fromStdU16String(String(RS_VCLChoixPeriodea))),
       FCouleurSelection(CouleurBoutons), FJeu(JeuCouleurs(JeuCouleursDefaut)) {
+    FPremierJour = DateOf(Date());
+    FDernierJour = FPremierJour + 7.0 * FNombreSemaines - 1;
     FPanneauLibelle = new TPanneauLibellePeriode(this);
     FPanneauLibelle->Texte = FLibelle;
     FPanneauLibelle->OnClic = [this] { CliquerLibelle(); };
     FPanneauSemaines = new TCustomPanelPeriode(this);
+    FBandeMois = new TBandeMoisPeriode(this);
+    FBandeMois->hide();
+    FPanneauCurseurs = new QWidget(this);
+    FPanneauCurseurs->hide();
+    FPanneauCurseurs->setEnabled(false);
+    AjouterCurseur(1);
     FVqSkinInformations.SetOnInitialiseSkinData([this](TVqbsSkinData* ASkin) {
         if (!ASkin) return;
         FJeu = ASkin->SkinJeuxCouleurs();
@@ -197,12 +280,72 @@ TVqChoixPeriode::~TVqChoixPeriode() = default;
 
 QWidget* TVqChoixPeriode::PanneauLibelle() const { return FPanneauLibelle; }
 QWidget* TVqChoixPeriode::PanneauSemaines() const { return FPanneauSemaines; }
+QWidget* TVqChoixPeriode::BandeMois() const { return FBandeMois; }
 
 void TVqChoixPeriode::SetNombreSemaines(int AValeur) {
     if (AValeur <= 0 || AValeur == FNombreSemaines) return;
     FNombreSemaines = AValeur;
+    FDernierJour = FPremierJour + 7.0 * FNombreSemaines - 1;
     DisposerCalendrier();
     update();
+    FBandeMois->update();
+}
+
+void TVqChoixPeriode::SetPremierJour(TDateTime AJour) {
+    AJour = DateOf(AJour);
+    if (double(AJour) == double(FPremierJour)) return;
+    FPremierJour = AJour;
+    FDernierJour = FPremierJour + 7.0 * FNombreSemaines - 1;
+    DisposerCalendrier();
+    FBandeMois->update();
+}
+
+void TVqChoixPeriode::SetDernierJour(TDateTime AJour) {
+    AJour = DateOf(AJour);
+    if (double(AJour) == double(FDernierJour)) return;
+    FDernierJour = AJour;
+    const int jours = int(double(FDernierJour) - double(FPremierJour));
+    // A last day before the first leaves the weeks as they are.
+    if (jours >= 0) SetNombreSemaines(jours / 7 + 1);
+    FBandeMois->update();
+}
+
+void TVqChoixPeriode::SetPremierJourTexte(const String& ATexte) {
+    SetPremierJour(ATexte.empty() ? Date() : StrToDate(ATexte));
+}
+
+void TVqChoixPeriode::SetDernierJourTexte(const String& ATexte) {
+    SetDernierJour(ATexte.empty() ? TDateTime(FPremierJour + 7.0 * FNombreSemaines - 1) : StrToDate(ATexte));
+}
+
+void TVqChoixPeriode::SetInfosMois(bool AValeur) {
+    FInfosMois = AValeur;
+    DisposerCalendrier();
+}
+
+void TVqChoixPeriode::SetInfosMoisDessus(bool AValeur) {
+    FInfosMoisDessus = AValeur;
+    DisposerCalendrier();
+}
+
+QFont TVqChoixPeriode::FontInfosMois() const { return FBandeMois->font(); }
+
+void TVqChoixPeriode::SetFontInfosMois(const QFont& AFont) {
+    FBandeMois->setFont(AFont);
+    DisposerCalendrier();
+}
+
+void TVqChoixPeriode::SetFontLibelle(const QFont& AFont) {
+    FPanneauLibelle->setFont(AFont);
+    FPanneauSemaines->setFont(AFont);
+    DisposerCalendrier();
+}
+
+Qt::Alignment TVqChoixPeriode::Alignment() const { return FPanneauLibelle->Alignement; }
+
+void TVqChoixPeriode::SetAlignment(Qt::Alignment AAlignement) {
+    FPanneauLibelle->Alignement = AAlignement;
+    FPanneauLibelle->update();
 }
 
 void TVqChoixPeriode::SetMaskDomaine(const TypeDomaine& ADomaine) {
@@ -210,6 +353,7 @@ void TVqChoixPeriode::SetMaskDomaine(const TypeDomaine& ADomaine) {
     FMaskDomaine = ADomaine;
     FPanneauLibelle->update();
     FPanneauSemaines->update();
+    FBandeMois->update();
 }
 
 void TVqChoixPeriode::SetDomaineCloture(const TypeDomaine& ADomaine) {
@@ -219,12 +363,14 @@ void TVqChoixPeriode::SetDomaineCloture(const TypeDomaine& ADomaine) {
 }
 
 void TVqChoixPeriode::SetDebutsPeriodes(const TypeDomaine& ADomaine) {
-    if (ADomaine == FDebutsPeriodes && !(ADomaine.EstVide() && FDebuts.size() > 1)) return;
+    if (ADomaine == FDebutsPeriodes && !(ADomaine.EstVide() && FCurseurs.size() > 1)) return;
     FDebutsPeriodes = ADomaine;
-    FDebuts = {1};
+    for (TCurseurPeriode* curseur : FCurseurs) delete curseur;
+    FCurseurs.clear();
+    AjouterCurseur(1);
     // A marker at week 1 already: the domain's week 1 adds none; weeks past the row are ignored.
     for (int semaine = 2; semaine <= 55; ++semaine)
-        if (ADomaine.Contient(uint32_t(semaine)) && semaine <= FNombreSemaines) FDebuts.push_back(semaine);
+        if (ADomaine.Contient(uint32_t(semaine)) && semaine <= FNombreSemaines) AjouterCurseur(semaine);
     FPanneauSemaines->update();
 }
 
@@ -248,8 +394,8 @@ bool TVqChoixPeriode::DecouperPeriodes(TypeDomaine ADomaine) {
 
 TypeDomaine TVqChoixPeriode::DomainePeriode(int N) const {
     if (N < 1 || N > NombrePeriodes()) return {};
-    const int debut = FDebuts[size_t(N - 1)];
-    const int fin = N < NombrePeriodes() ? FDebuts[size_t(N)] - 1 : FNombreSemaines;
+    const int debut = FCurseurs[size_t(N - 1)]->Semaine();
+    const int fin = N < NombrePeriodes() ? FCurseurs[size_t(N)]->Semaine() - 1 : FNombreSemaines;
     return Semaines(debut, fin);
 }
 
@@ -345,6 +491,7 @@ void TVqChoixPeriode::AppliquerCouleurs() {
     update();
     FPanneauLibelle->update();
     FPanneauSemaines->update();
+    FBandeMois->update();
 }
 
 void TVqChoixPeriode::DisposerCalendrier() {
@@ -358,7 +505,20 @@ void TVqChoixPeriode::DisposerCalendrier() {
     int cellules = w - (l == 0 ? 2 * m : m);
     // The cells fill the panel exactly, with one pixel to spare.
     cellules -= (cellules - 1) % FNombreSemaines;
-    FPanneauSemaines->setGeometry(largeur - cellules - m, m, std::max(0, cellules), std::max(0, height() - 2 * m));
+    const int x = largeur - cellules - m, hauteur = std::max(0, height() - 2 * m);
+    FBandeMois->setVisible(FInfosMois);
+    if (!FInfosMois) {
+        FPanneauSemaines->setGeometry(x, m, std::max(0, cellules), hauteur);
+        return;
+    }
+    const int bande = std::min(hauteur, 3 + QFontMetrics(FBandeMois->font()).height());
+    if (FInfosMoisDessus) {
+        FBandeMois->setGeometry(x, m, std::max(0, cellules), bande);
+        FPanneauSemaines->setGeometry(x, m + bande, std::max(0, cellules), hauteur - bande);
+    } else {
+        FPanneauSemaines->setGeometry(x, m, std::max(0, cellules), hauteur - bande);
+        FBandeMois->setGeometry(x, m + hauteur - bande, std::max(0, cellules), bande);
+    }
 }
 
 void TVqChoixPeriode::resizeEvent(QResizeEvent* AEvent) {
@@ -371,6 +531,7 @@ void TVqChoixPeriode::changeEvent(QEvent* AEvent) {
     if (AEvent->type() == QEvent::EnabledChange) {
         FPanneauLibelle->setEnabled(isEnabled());
         update();
+        FBandeMois->update();
     }
 }
 
@@ -408,6 +569,9 @@ TVqChoixPeriodes::TVqChoixPeriodes(QWidget* AParent)
         };
         ligne->SurAccederNomPeriode = [this, i](TVqChoixPeriode*, const TypeDomaine& ADomaine) {
             return SurAccederNomPeriode ? SurAccederNomPeriode(this, i + 1, ADomaine) : QString();
+        };
+        ligne->SurCelluleMouseMove = [this, i](TVqChoixPeriode*, const TypeDomaine& ADomaine) {
+            if (SurCelluleMouseMove) SurCelluleMouseMove(this, i + 1, ADomaine);
         };
         ligne->SurAccederInfoFantome = [this, i](TVqChoixPeriode*, const TypeDomaine& ADomaine) {
             return SurAccederInfoFantome ? SurAccederInfoFantome(this, i + 1, ADomaine) : QString();
@@ -499,6 +663,34 @@ void TVqChoixPeriodes::SetSelectionne(bool AValeur) {
 void TVqChoixPeriodes::SetNombreSemaines(int AValeur) {
     for (TVqChoixPeriode* ligne : FCalendriers) ligne->SetNombreSemaines(AValeur);
     DisposerCalendriers();
+}
+
+void TVqChoixPeriodes::SetPremierJour(TDateTime AJour) {
+    for (TVqChoixPeriode* ligne : FCalendriers) ligne->SetPremierJour(AJour);
+    DisposerCalendriers();
+}
+
+void TVqChoixPeriodes::SetDernierJour(TDateTime AJour) {
+    for (TVqChoixPeriode* ligne : FCalendriers) ligne->SetDernierJour(AJour);
+    DisposerCalendriers();
+}
+
+void TVqChoixPeriodes::SetFontLibelle(const QFont& AFont) {
+    FPanneauLibelle->setFont(AFont);
+    for (int i = 0; i < FNombreCalendrier; ++i) FCalendriers[i]->SetFontLibelle(AFont);
+    DisposerCalendriers();
+}
+
+void TVqChoixPeriodes::SetCouleurNonSelection(TColor ACouleur) {
+    FCouleurNonSelection = ACouleur;
+    for (int i = 0; i < FNombreCalendrier; ++i) FCalendriers[i]->SetCouleurNonSelection(ACouleur);
+    SetSelectionne(FSelectionne);
+}
+
+void TVqChoixPeriodes::SetCouleurSelection(TColor ACouleur) {
+    FCouleurSelection = ACouleur;
+    for (int i = 0; i < FNombreCalendrier; ++i) FCalendriers[i]->SetCouleurSelection(ACouleur);
+    SetSelectionne(FSelectionne);
 }
 
 void TVqChoixPeriodes::SetLibelle(const QString& ALibelle) {

@@ -7,6 +7,7 @@
 
 #include "foundation/calendar/Domaine.h"
 #include "foundation/graphics/VqConstantes.h"
+#include "foundation/rtl/DateTime.h"
 #include "ui/controls/Skinnable.h"
 #include "ui/controls/VqCustomPanelArrondi.h"
 
@@ -17,6 +18,23 @@
 
 class TPanneauLibellePeriode;
 class TCustomPanelPeriode;
+class TBandeMoisPeriode;
+class TVqChoixPeriode;
+
+// The marker of a period: its row and its first week. Markers live in a hidden panel of the
+// row, in the order of their first weeks.
+class TCurseurPeriode : public QWidget {
+public:
+    TCurseurPeriode(TVqChoixPeriode* ALigne, QWidget* APanneau);
+    TVqChoixPeriode* Ligne() const { return FLigne; }
+    int Semaine() const { return FSemaine; }
+    // Ignored outside the row's weeks.
+    void SetSemaine(int ASemaine);
+
+private:
+    TVqChoixPeriode* FLigne;
+    int FSemaine = 1;
+};
 
 // Weeks 1 to 52.
 TypeDomaine DomainePlein();
@@ -45,7 +63,9 @@ public:
     // the last interval examined lay within the row.
     bool DecouperPeriodes(TypeDomaine ADomaine);
 
-    int NombrePeriodes() const { return int(FDebuts.size()); }
+    int NombrePeriodes() const { return int(FCurseurs.size()); }
+    // The marker of period N (from 1); null outside.
+    TCurseurPeriode* GetPeriode(int N) const;
     // Period N (from 1); empty outside.
     TypeDomaine DomainePeriode(int N) const;
     // The period that holds the week (the last when several); empty outside the row.
@@ -76,8 +96,33 @@ public:
     void SetCellHint(bool AValeur) { FCellHint = AValeur; }
     int NumeroCalendrier = 0;
 
+    // The first day of week 1 (today by default) and the last day of the last week: either
+    // follows the other and the number of weeks.
+    TDateTime PremierJour() const { return FPremierJour; }
+    void SetPremierJour(TDateTime AJour);
+    TDateTime DernierJour() const { return FDernierJour; }
+    // Sets the number of weeks to the whole weeks from the first day to it.
+    void SetDernierJour(TDateTime AJour);
+    // In the short date format; an empty text is today (first day) or the row's weeks (last).
+    String PremierJourTexte() const { return DateToStr(FPremierJour); }
+    void SetPremierJourTexte(const String& ATexte);
+    String DernierJourTexte() const { return DateToStr(FDernierJour); }
+    void SetDernierJourTexte(const String& ATexte);
+
+    // The month band over (InfosMoisDessus) or under the week cells.
+    bool InfosMois() const { return FInfosMois; }
+    void SetInfosMois(bool AValeur);
+    bool InfosMoisDessus() const { return FInfosMoisDessus; }
+    void SetInfosMoisDessus(bool AValeur);
+    QFont FontInfosMois() const;
+    void SetFontInfosMois(const QFont& AFont);
+    void SetFontLibelle(const QFont& AFont);
+    Qt::Alignment Alignment() const;
+    void SetAlignment(Qt::Alignment AAlignement);
+
     QWidget* PanneauLibelle() const;
     QWidget* PanneauSemaines() const;
+    QWidget* BandeMois() const;
     void DisposerCalendrier();
 
     std::function<QString(TVqChoixPeriode*, const TypeDomaine&)> SurAccederInfoFantome;
@@ -97,12 +142,19 @@ protected:
 
 private:
     friend class TCustomPanelPeriode;
+    friend class TBandeMoisPeriode;
     void AppliquerCouleurs();
     int FNombreSemaines = 52;
+    TDateTime FPremierJour;
+    TDateTime FDernierJour;
+    bool FInfosMois = false;
+    bool FInfosMoisDessus = false;
     TypeDomaine FMaskDomaine = DomainePlein();
     TypeDomaine FDomaineCloture;
     TypeDomaine FDebutsPeriodes;
-    std::vector<int> FDebuts{1};
+    QWidget* FPanneauCurseurs;
+    std::vector<TCurseurPeriode*> FCurseurs;
+    void AjouterCurseur(int ASemaine);
     QString FLibelle;
     int FLeftDomaine = -1;
     int FLargeurBordure = 4;
@@ -113,6 +165,7 @@ private:
     TJeuxCouleurs FJeu;
     TPanneauLibellePeriode* FPanneauLibelle;
     TCustomPanelPeriode* FPanneauSemaines;
+    TBandeMoisPeriode* FBandeMois;
 };
 
 class TVqChoixPeriodes : public TVqCustomPanelArrondi, public TAvecSkinnable<TVqCustomSkinnable> {
@@ -133,6 +186,15 @@ public:
     bool Selectionne() const { return FSelectionne; }
     void SetSelectionne(bool AValeur);
     void SetNombreSemaines(int AValeur);
+    int NombreSemaines() const { return FCalendriers[0]->NombreSemaines(); }
+    TDateTime PremierJour() const { return FCalendriers[0]->PremierJour(); }
+    void SetPremierJour(TDateTime AJour);
+    TDateTime DernierJour() const { return FCalendriers[0]->DernierJour(); }
+    void SetDernierJour(TDateTime AJour);
+    void SetFontLibelle(const QFont& AFont);
+    TColor CouleurNonSelection() const { return FCouleurNonSelection; }
+    void SetCouleurNonSelection(TColor ACouleur);
+    void SetCouleurSelection(TColor ACouleur);
     void SetLibelle(const QString& ALibelle);
     QString Libelle() const { return FLibelle; }
     void SetLeftDomaine(int AValeur);
@@ -142,6 +204,8 @@ public:
     uint32_t RangCalendrier = 0;
 
     std::function<QString(TVqChoixPeriodes*, int, const TypeDomaine&)> SurAccederInfoFantome;
+    // Relayed from the rows' hover (the empty domain when the pointer leaves the cells).
+    std::function<void(TVqChoixPeriodes*, int, const TypeDomaine&)> SurCelluleMouseMove;
     std::function<TColor(TVqChoixPeriodes*, int, const TypeDomaine&)> SurAccederCouleurPeriode;
     std::function<QString(TVqChoixPeriodes*, int, const TypeDomaine&)> SurAccederNomPeriode;
     // ASender: the chooser, or its label panel when the label unselects everything (calendar 0).

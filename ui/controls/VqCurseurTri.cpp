@@ -4,6 +4,7 @@
 
 #include "ui/controls/CouleursQt.h"
 #include "ui/controls/SaisieDynamique.h"
+#include "ui/controls/VqGraphicType.h"
 #include "ui/controls/VqPopupMenu.h"
 #include "ui/controls/VqbsSkinControles.h"
 
@@ -15,16 +16,17 @@
 
 namespace {
 
-// The marker: a small downward arrow.
+// The marker: the program's picture "TriCurseur" (a small downward arrow), in one colour with
+// its transparency kept.
 QImage ImageCurseur(TColor ACouleur) {
-    QImage image(9, 9, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(VersQColor(ACouleur));
-    const QPointF pointes[] = {{0.5, 2}, {8.5, 2}, {4.5, 7.5}};
-    p.drawPolygon(pointes, 3);
+    QImage image = CreerGraphiqueDepuisRessource(TClasseGraphique::VqPngImage, QStringLiteral("TriCurseur"));
+    image.convertTo(QImage::Format_ARGB32);
+    const QColor couleur = VersQColor(ACouleur);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* ligne = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            ligne[x] = qRgba(couleur.red(), couleur.green(), couleur.blue(), qAlpha(ligne[x]));
+    }
     return image;
 }
 

@@ -1,7 +1,9 @@
 #include "ui/controls/VqSkinTreeControl.h"
 
 #include "ui/controls/CouleursQt.h"
+#include "ui/controls/VqGraphicType.h"
 
+#include <QIcon>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -42,8 +44,17 @@ TVqSkinTreeControl::TVqSkinTreeControl(QWidget* AParent)
     QPalette p = viewport()->palette();
     p.setColor(QPalette::Window, Qt::white);
     viewport()->setPalette(p);
-    FMonter->setArrowType(Qt::UpArrow);
-    FDescendre->setArrowType(Qt::DownArrow);
+    // The program's arrows: strips of six square frames, the first normal, the second disabled.
+    for (auto [bouton, nom] : {std::pair{FMonter, QStringLiteral("FlecheVersLeHautPourListe")},
+                               std::pair{FDescendre, QStringLiteral("FlecheVersLeBasPourListe")}}) {
+        const QImage bande = CreerGraphiqueDepuisRessource(TClasseGraphique::VqPngImage, nom);
+        const int c = bande.height();
+        QIcon icone;
+        icone.addPixmap(QPixmap::fromImage(bande.copy(0, 0, c, c)), QIcon::Normal);
+        icone.addPixmap(QPixmap::fromImage(bande.copy(c, 0, c, c)), QIcon::Disabled);
+        bouton->setIcon(icone);
+        bouton->setIconSize(QSize(c, c));
+    }
     FMonter->setToolTip(QStringLiteral("Monter l'élément sélectionné"));
     FDescendre->setToolTip(QStringLiteral("Descendre l'élément sélectionné"));
     FMonter->setFocusPolicy(Qt::NoFocus);

@@ -8,6 +8,7 @@
 #include "ui/affichage/ControlesOnglets.h"
 #include "ui/affichage/MoteurAffichageFenetre.h"
 #include "ui/controls/CouleursQt.h"
+#include "ui/controls/VqChoixPeriode.h"
 #include "ui/controls/VqPopupMenu.h"
 #include "ui/formes/VqEcranPatience.h"
 #include "ui/shell/FenetresAttente.h"
@@ -15,13 +16,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QPainter>
+#include <QVBoxLayout>
 
 #include <cstdio>
 
 namespace c84 {
 
 // A zone drawn as a titled list of rows, in the group's colours.
-class TZoneGalerie : public QWidget, public IAffichageListe, public IAffichage, public IAffichagePeriode {
+class TZoneGalerie : public QWidget, public IAffichageListe, public IAffichage {
 public:
     TZoneGalerie(QWidget* AOwner, QString ATitre, QStringList ALignes, TJeuxCouleurs AJeu, int ALargeur = 0)
         : QWidget(AOwner), FTitre(std::move(ATitre)), FLignes(std::move(ALignes)), FJeu(std::move(AJeu)),
@@ -29,15 +31,8 @@ public:
     QWidget* Controle() override { return this; }
     void Installer(QWidget* AParent) override {
         setParent(AParent);
-        if (FPeriode) {
-            // The chooser: a band at the bottom of the zone that hosts it.
-            AParent->resize(AParent->width(), 26);
-            AParent->show();
-            setGeometry(0, 0, 400, 26);
-        }
         show();
     }
-    bool FPeriode = false;
     void Liberer() override {}
     void Positionner(uint16_t, TRectZone& ARect) override {
         if (FLargeur) ARect.Right = ARect.Left + FLargeur;
@@ -52,9 +47,13 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        p.fillRect(rect(), Qt::white);
+        // The rows stop above a period chooser laid at the bottom of the zone.
+        int bas = height();
+        if (const auto* periode = findChild<QWidget*>(QStringLiteral("FPanelPeriode"), Qt::FindDirectChildrenOnly))
+            if (periode->isVisible()) bas = periode->y() - 3;
+        p.fillRect(QRect(0, 0, width(), bas), Qt::white);
         p.setPen(VersQColor(FJeu.CouleurMoyen2));
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
+        p.drawRect(QRect(0, 0, width(), bas).adjusted(0, 0, -1, -1));
         p.fillRect(QRect(1, 1, width() - 2, 20), VersQColor(FJeu.CouleurClaire));
         QFont gras = font();
         gras.setBold(true);
@@ -63,7 +62,7 @@ protected:
         p.drawText(QRect(6, 1, width() - 12, 20), Qt::AlignLeft | Qt::AlignVCenter, FTitre);
         p.setFont(font());
         int y = 22;
-        for (int i = 0; i < FLignes.size() && y + 18 < height(); ++i, y += 18) {
+        for (int i = 0; i < FLignes.size() && y + 18 < bas; ++i, y += 18) {
             if (i == 1) p.fillRect(QRect(1, y, width() - 2, 18), VersQColor(FJeu.CouleurLegere));
             p.drawText(QRect(6, y, width() - 12, 18), Qt::AlignLeft | Qt::AlignVCenter, FLignes[i]);
         }
@@ -74,6 +73,42 @@ private:
     QStringList FLignes;
     TJeuxCouleurs FJeu;
     int FLargeur;
+};
+
+// The period chooser of a display: the school year's terms across the bottom of the zone
+// that hosts it, as wide as that zone.
+class TZonePeriodeGalerie : public TVqChoixPeriodes, public IAffichagePeriode {
+public:
+    explicit TZonePeriodeGalerie(QWidget* AOwner) : TVqChoixPeriodes(AOwner) {
+        SetLibelle(QStringLiteral("Période"));
+        SetLeftDomaine(90);
+        SetNombreCalendrier(1);
+        for (const auto& [debut, fin] : {std::pair{1u, 13u}, {14u, 25u}, {26u, 52u}}) {
+            TypeDomaine d;
+            d.AjouterIntervalle(debut, fin);
+            DecouperCalendrier(1, d);
+        }
+        SurAccederNomPeriode = [](TVqChoixPeriodes* AChoix, int, const TypeDomaine& ADomaine) {
+            const QString nom = ADomaine.PremiereSemaine() == 1    ? QStringLiteral("1er trimestre")
+                                : ADomaine.PremiereSemaine() == 14 ? QStringLiteral("2e trimestre")
+                                                                   : QStringLiteral("3e trimestre");
+            return AChoix->TexteTientDansDomaine(nom, ADomaine) ? nom : nom.left(2);
+        };
+        SurAccederCouleurPeriode = [](TVqChoixPeriodes*, int, const TypeDomaine& ADomaine) {
+            return ADomaine.PremiereSemaine() == 1 ? TColor(0xC8E6C8) : ADomaine.PremiereSemaine() == 14 ? TColor(0xE6D2B4) : TColor(0xB4C8E6);
+        };
+    }
+    void Installer(QWidget* APanel) override {
+        // The band across its host, which the composition lays at the host's bottom.
+        APanel->resize(APanel->width(), 40);
+        auto* disposition = new QVBoxLayout(APanel);
+        disposition->setContentsMargins(0, 0, 0, 0);
+        disposition->addWidget(this);
+        APanel->show();
+        show();
+    }
+    void Liberer() override {}
+    void Rafraichir() override { update(); }
 };
 
 struct TFenetreAffichageGalerie {
@@ -150,11 +185,7 @@ struct TFenetreAffichageGalerie {
                     };
                     a->AvecPeriode = true;
                     a->ZonePeriode = 3;
-                    a->FabriquePeriode = [jeu](QWidget* o) {
-                        auto* z = new TZoneGalerie(o, QStringLiteral("Période : année entière"), {}, jeu);
-                        z->FPeriode = true;
-                        return z;
-                    };
+                    a->FabriquePeriode = [](QWidget* o) { return new TZonePeriodeGalerie(o); };
                     a->PositionSeparateurHorizontal = 280;
                 }
                 onglet->Affichages()->Item(0)->Activer(false, false);

@@ -185,7 +185,7 @@ bool RendrePeriodes(TVqbsSkinData* ASkin, const QString& ADossier) {
     TVqSkinFormArrondie forme(nullptr);
     forme.SetVqSkinData(ASkin);
     forme.SetCaption(QStringLiteral("Choix de la période"));
-    forme.resize(720, 150);
+    forme.resize(720, 220);
     auto* choix = new TVqChoixPeriodes(forme.Client());
     choix->setGeometry(10, 10, 690, 70);
     choix->SetNombreCalendrier(2);
@@ -224,6 +224,14 @@ bool RendrePeriodes(TVqbsSkinData* ASkin, const QString& ADossier) {
     auto* aide = new QLabel(QStringLiteral("La période choisie filtre les cours affichés ; les semaines de l'été sont fermées."),
                             forme.Client());
     aide->setGeometry(10, 86, 690, 17);
+    // One calendar alone, its label at the left and the months of the school year under it.
+    auto* ligne = new TVqChoixPeriode(forme.Client());
+    ligne->setGeometry(10, 110, 690, 54);
+    ligne->SetPremierJour(EncodeDate(2026, 8, 31));
+    ligne->SetInfosMois(true);
+    ligne->DecouperPeriodes(semaines(1, 7));
+    ligne->DecouperPeriodes(semaines(8, 16));
+    ligne->SetDomaineCloture(semaines(8, 9));
     return Ecrire(Capturer(forme), ADossier + QStringLiteral("/periodes.png"));
 }
 

@@ -4,6 +4,7 @@
 
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "ui/controls/GestionSkin.h"
+#include "ui/shell/GestionSkinServeurGraphique.h"
 #include "ui/controls/OptionsCouleurs.h"
 #include "ui/controls/VqHint.h"
 #include "ui/formes/GestionMessageSimpleSkin.h"
@@ -148,7 +149,11 @@ int Demarrer() {
         TDemarrage* demarrage = g_demarrage;
         if (!QCoreApplication::instance()) demarrage->Application = std::make_unique<QApplication>(g_argc, g_argv);
         if (!GetGestionSkin()) {
-            demarrage->GestionSkin = TGestionSkin::Creer<TGestionSkinOutils>();
+            // The server's skins with their pictures, in the colour sets the windows have always had.
+            ComPtr<TGestionSkinServeurGraphiqueTlx> gestion = TGestionSkin::Creer<TGestionSkinServeurGraphiqueTlx>();
+            gestion->SetJeuCouleurs(0, ::JeuCouleurs(JeuCouleursCaramel));
+            gestion->SetJeuCouleurs(1, ::JeuCouleurs(JeuCouleursGris));
+            demarrage->GestionSkin = gestion;
             TSingletonDictionnaireExtensions::AjouterExtension(IGestionSkin::IID, demarrage->GestionSkin.get());
         }
         demarrage->Hints = std::make_unique<THintManager>();

@@ -356,6 +356,129 @@ def bande_boutons(taille, dessin):
     return img
 
 
+# The pictures the graphical server's skins hold by name: the lists' buttons (strips of six
+# 15 x 15 frames, as bande_boutons), the sort cursor, and the page layouts of the printing.
+def signe_plus(img, x, t, c):
+    rectangle(img, 3.5, 6.6, 8, 1.8, c, x)
+    rectangle(img, 6.6, 3.5, 1.8, 8, c, x)
+
+
+def signe_plus_selection(img, x, t, c):
+    rectangle(img, 2.5, 2.5, 10, 10, c, x)
+    rectangle(img, 3.7, 3.7, 7.6, 7.6, BLANC, x)
+    signe_plus(img, x, t, c)
+
+
+def signe_moins(img, x, t, c):
+    rectangle(img, 3.5, 6.6, 8, 1.8, c, x)
+
+
+def points_suspension(img, x, t, c):
+    for cx in (4, 7.5, 11):
+        anneau(img, cx, 10, 1.1, 0, c, x)
+
+
+def crayon(img, x, t, c):
+    trait(img, 4, 11, 10.5, 4.5, 2.4, c, x)
+    polygone(img, [(2.6, 12.4), (3.2, 10), (5, 11.8)], c, x)
+
+
+def modif_multiple(img, x, t, c):
+    for y in (3, 6, 9):
+        rectangle(img, 2, y, 5, 1.2, c, x)
+    trait(img, 7.5, 12, 12.5, 7, 2, c, x)
+
+
+def fleche_liste(sens):
+    return lambda img, x, t, c: fleche(img, x, 0, t, sens, c)
+
+
+def deployer_detail(img, x, t, c):
+    rectangle(img, 2.5, 3, 10, 1.2, c, x)
+    fleche(img, x, 2, t - 2, "bas", c)
+
+
+def deployer_liste(img, x, t, c):
+    for y in (3, 6):
+        rectangle(img, 3, y, 9, 1.2, c, x)
+    fleche(img, x, 3, t - 3, "bas", c)
+
+
+def systeme_liste(img, x, t, c):
+    cadre(img, 2.5, 2.5, 10, 10, c, x, 2.2)
+    for y in (6.5, 9):
+        rectangle(img, 4.5, y, 6, 1, c, x)
+
+
+def systeme_parametres(img, x, t, c):
+    anneau(img, 7.5, 7.5, 5.2, 2, c, x, lambda px, py: (int(px) + int(py)) % 3 != 0 or
+           (px - 7.5) ** 2 + (py - 7.5) ** 2 < 16)
+
+
+def agrandissement(img, x, t, c):
+    anneau(img, 6.5, 6.5, 4, 2.6, c, x)
+    trait(img, 9.5, 9.5, 12.5, 12.5, 2.2, c, x)
+
+
+def choix_famille(img, x, t, c):
+    for cx, cy in ((4.5, 4.5), (10.5, 4.5), (4.5, 10.5), (10.5, 10.5)):
+        anneau(img, cx, cy, 2.4, 0, c, x)
+
+
+BOUTONS_LISTES = [
+    ("+AjoutItem", signe_plus), ("+AjoutItemSelection", signe_plus_selection), ("+RetraitItem", signe_moins),
+    ("BtnVide", lambda img, x, t, c: None), ("Btn3Points", points_suspension),
+    ("ModifEnMultiSelection", modif_multiple), ("FlecheVersLeHautPourListe", fleche_liste("haut")),
+    ("FlecheVersLeBasPourListe", fleche_liste("bas")), ("crayon", crayon),
+    ("DeployerDetailLigne", deployer_detail), ("SystemeListe", systeme_liste),
+    ("SystemeParametres", systeme_parametres), ("AgrandissementFicheCours", agrandissement),
+    ("DeployerPourListe", deployer_liste), ("choixFamille", choix_famille)]
+
+
+def tri_curseur():
+    """The sort cursor (9 x 9): a small arrow pointing down to the column it sorts."""
+    img = Image(9, 9)
+    polygone(img, [(0.5, 2), (8.5, 2), (4.5, 7.5)], FONCEE)
+    return img
+
+
+def mise_en_page(paysage, pages, sens):
+    """A sheet (28 x 36, or 36 x 28 across) cut into its pages: 1, 2, 3, 4 or 6, in rows
+    ("Horizontal") or in columns ("Vertical"); each page shows lines of text."""
+    l, h = (36, 28) if paysage else (28, 36)
+    img = Image(l, h)
+    rectangle(img, 0, 0, l - 1, h - 1, FONCEE)
+    rectangle(img, 1, 1, l - 3, h - 3, BLANC)
+    grilles = {1: (1, 1), 2: (1, 2), 3: (1, 3), 4: (2, 2), 6: (2, 3)}
+    colonnes, lignes = grilles[pages]
+    if sens == "Vertical":
+        colonnes, lignes = lignes, colonnes
+    pl, ph = (l - 4) / colonnes, (h - 4) / lignes
+    for i in range(colonnes):
+        for j in range(lignes):
+            x, y = 2 + i * pl, 2 + j * ph
+            rectangle(img, x + 0.5, y + 0.5, pl - 2, ph - 2, CLAIRE)
+            rectangle(img, x + 1.5, y + 1.5, pl - 4, ph - 4, LIGHT)
+            ty = y + 2.5
+            while ty + 1 < y + ph - 2.5:
+                rectangle(img, x + 2.5, ty, max(1, pl - 6), 0.6, MOYEN2)
+                ty += 2.5
+    return img
+
+
+MISES_EN_PAGE = [(n, p, k, s) for p, n in ((False, "Impportrait"), (True, "ImpPaysage"))
+                 for k, s in ((1, ""), (2, "Horizontal"), (2, "Vertical"), (3, "Horizontal"), (3, "Vertical"),
+                              (4, ""), (6, "Horizontal"), (6, "Vertical"))]
+
+
+def images_skins(images):
+    for nom, dessin in BOUTONS_LISTES:
+        bande_boutons(15, dessin).png(os.path.join(images, nom + ".png"))
+    tri_curseur().png(os.path.join(images, "TriCurseur.png"))
+    for nom, paysage, pages, sens in MISES_EN_PAGE:
+        mise_en_page(paysage, pages, sens).png(os.path.join(images, "%s%dTLX%s.png" % (nom, pages, sens)))
+
+
 def main():
     peau = os.path.join(ICI, "standard")
     images = os.path.join(ICI, "images")
@@ -374,6 +497,7 @@ def main():
         bande_boutons(16, lambda img, x, t, c, s=sens: fleche(img, x, 0, t, s, c)).png(
             os.path.join(images, nom + ".png"))
     bande_boutons(20, lambda img, x, t, c: coche(img, x + 2, c)).png(os.path.join(images, "BoutonValider.png"))
+    images_skins(images)
 
 
 if __name__ == "__main__":

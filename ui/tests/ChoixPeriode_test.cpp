@@ -3,6 +3,9 @@
 
 #include "ui/controls/VqChoixPeriode.h"
 
+#include "foundation/rtl/DateTime.h"
+
+#include <QImage>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -31,6 +34,16 @@ TEST(ChoixPeriode, DecoupageEnPeriodes) {
     EXPECT_FALSE(ligne.DecouperPeriodes(TypeDomaine{}));
     EXPECT_EQ(ligne.DomaineDeLaSemaine(45), S(40, 52));
     EXPECT_EQ(ligne.DomaineDeLaSemaine(53), TypeDomaine{});
+    // The markers hold the first weeks; one moved moves its period's start.
+    ASSERT_NE(ligne.GetPeriode(3), nullptr);
+    EXPECT_EQ(ligne.GetPeriode(3)->Semaine(), 40);
+    EXPECT_EQ(ligne.GetPeriode(0), nullptr);
+    EXPECT_EQ(ligne.GetPeriode(4), nullptr);
+    ligne.GetPeriode(3)->SetSemaine(53);
+    ligne.GetPeriode(3)->SetSemaine(0);
+    EXPECT_EQ(ligne.GetPeriode(3)->Semaine(), 40) << "outside the row's weeks";
+    ligne.GetPeriode(3)->SetSemaine(42);
+    EXPECT_EQ(ligne.DomainePeriode(2), S(11, 41));
     ligne.ReinitialiserPeriodes();
     EXPECT_EQ(Periodes(ligne), (std::vector<TypeDomaine>{S(1, 52)}));
     // An interval past the row's weeks is ignored.
@@ -39,6 +52,55 @@ TEST(ChoixPeriode, DecoupageEnPeriodes) {
     EXPECT_EQ(Periodes(ligne), (std::vector<TypeDomaine>{S(1, 40)}));
     EXPECT_EQ(CouleurPeriodeParDefaut(1), TColor(0x800080));
     EXPECT_EQ(CouleurPeriodeParDefaut(10), TColor(0x008000));
+}
+
+TEST(ChoixPeriode, PremierEtDernierJours) {
+    TVqChoixPeriode ligne;
+    EXPECT_EQ(double(ligne.PremierJour()), double(DateOf(Date())));
+    EXPECT_EQ(double(ligne.DernierJour()) - double(ligne.PremierJour()), 363.0) << "52 weeks";
+    const TDateTime rentree = EncodeDate(2026, 9, 1);
+    ligne.SetPremierJour(rentree);
+    EXPECT_EQ(double(ligne.DernierJour()), double(rentree) + 363);
+    ligne.SetDernierJour(rentree + 20);
+    EXPECT_EQ(ligne.NombreSemaines(), 3);
+    EXPECT_EQ(double(ligne.DernierJour()), double(rentree) + 20) << "the last day kept as written";
+    ligne.SetNombreSemaines(10);
+    EXPECT_EQ(double(ligne.DernierJour()), double(rentree) + 69);
+    ligne.SetNombreSemaines(0);
+    EXPECT_EQ(ligne.NombreSemaines(), 10);
+    ligne.SetDernierJourTexte(String());
+    EXPECT_EQ(double(ligne.DernierJour()), double(rentree) + 69);
+    ligne.SetPremierJourTexte(DateToStr(EncodeDate(2026, 8, 31)));
+    EXPECT_EQ(double(ligne.PremierJour()), double(EncodeDate(2026, 8, 31)));
+    EXPECT_EQ(double(ligne.DernierJour()), double(EncodeDate(2026, 8, 31)) + 69) << "the last day follows the first";
+}
+
+// The month band under or over the cells: a tick at each month's first day.
+TEST(ChoixPeriode, BandeDesMois) {
+    TVqChoixPeriode ligne;
+    ligne.SetLeftDomaine(0);
+    ligne.SetLargeurBordure(0);
+    ligne.resize(521, 60);
+    ligne.SetPremierJour(EncodeDate(2026, 9, 1));
+    EXPECT_FALSE(ligne.BandeMois()->isVisibleTo(&ligne));
+    EXPECT_EQ(ligne.PanneauSemaines()->geometry(), QRect(0, 0, 521, 60));
+    ligne.SetInfosMois(true);
+    const int bande = ligne.BandeMois()->height();
+    EXPECT_GT(bande, 3);
+    EXPECT_TRUE(ligne.BandeMois()->isVisibleTo(&ligne));
+    EXPECT_EQ(ligne.PanneauSemaines()->geometry(), QRect(0, 0, 521, 60 - bande));
+    EXPECT_EQ(ligne.BandeMois()->geometry(), QRect(0, 60 - bande, 521, bande));
+    ligne.SetInfosMoisDessus(true);
+    EXPECT_EQ(ligne.BandeMois()->geometry(), QRect(0, 0, 521, bande));
+    EXPECT_EQ(ligne.PanneauSemaines()->geometry(), QRect(0, bande, 521, 60 - bande));
+
+    // 10 pixels a week over 363 days: the first of October (30 days in) at 1 + 30 × 5200 / 363 / 1000.
+    const QImage image = ligne.BandeMois()->grab().toImage();
+    const int parJour = 10 * 52 * 1000 / 363;
+    auto trait = [&](int AX) { return image.pixelColor(AX, 2) == QColor(Qt::black); };
+    EXPECT_TRUE(trait(1 + 30 * parJour / 1000));
+    EXPECT_TRUE(trait(1 + 61 * parJour / 1000)) << "November";
+    EXPECT_FALSE(trait(2 + 30 * parJour / 1000)) << "the name starts 3 pixels after the tick";
 }
 
 struct ChoixPeriodes : testing::Test {
@@ -117,6 +179,28 @@ TEST_F(ChoixPeriodes, ClicsSurDeuxCalendriers) {
     Choix.SetNombreCalendrier(0);
     EXPECT_EQ(Choix.Calendrier(1), nullptr);
     EXPECT_TRUE(Choix.PanneauLibelle()->isVisible());
+}
+
+// The rows' hover reaches the chooser with the row's number; leaving the cells gives the empty domain.
+TEST_F(ChoixPeriodes, SurvolRelaye) {
+    std::vector<std::pair<int, TypeDomaine>> survols;
+    Choix.SurCelluleMouseMove = [&](TVqChoixPeriodes*, int ACalendrier, const TypeDomaine& ADomaine) {
+        survols.emplace_back(ACalendrier, ADomaine);
+    };
+    Choix.SurAccederInfoFantome = [](TVqChoixPeriodes*, int ACalendrier, const TypeDomaine& ADomaine) {
+        return QString::number(ACalendrier) + QString::fromStdU16String(ADomaine.ToString());
+    };
+    QWidget* cellules = Choix.Calendrier(2)->PanneauSemaines();
+    const int cw = Choix.Calendrier(2)->LargeurCellule();
+    QTest::mouseMove(cellules, QPoint(cw * 3 + 2, 5));
+    QTest::mouseMove(cellules, QPoint(cw * 3 + 4, 5)); // the same week: nothing new
+    QTest::mouseMove(cellules, QPoint(cw * 4 + 2, 5));
+    QTest::mouseMove(cellules, QPoint(cw * 30 + 2, 5));
+    QTest::mouseMove(cellules, QPoint(cw * 30 + 2, cellules->height() + 3));
+    EXPECT_EQ(survols, (std::vector<std::pair<int, TypeDomaine>>{{2, S(1, 20)}, {2, S(1, 20)}, {2, S(21, 52)}, {2, TypeDomaine{}}}));
+    EXPECT_EQ(cellules->toolTip(), QString()) << "no hint outside the cells";
+    QTest::mouseMove(cellules, QPoint(cw * 30 + 2, 5));
+    EXPECT_EQ(cellules->toolTip(), QStringLiteral("2") + QString::fromStdU16String(S(21, 52).ToString()));
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 // numbered ones, the letters' folders created, the photo categories of older bases.
 
 #include "foundation/files/Path.h"
+#include "foundation/objects/DictionnaireExtensions.h"
+#include "platform/Processus.h"
 #include "server/donnees/ConfigurationFichierExterneServeur.h"
 
 #include <filesystem>
@@ -49,6 +51,44 @@ TEST(ConfigurationFichierExterneServeur, GenresConfiguresEtDossiersCrees) {
     EXPECT_TRUE(configuration->CreerRepertoires({1, 4}));
     EXPECT_TRUE(std::filesystem::is_directory(racine / "DocJoint"));
     std::filesystem::remove_all(racine);
+}
+
+// The category service a window-mode program may register: the attached documents and the
+// photos placed, the quizzes left empty.
+class TRepertoiresEssai : public TObjetInterfacable, public virtual IRepertoiresCategories {
+    using inherited = TObjetInterfacable;
+    TLX_INTERFACES(IRepertoiresCategories)
+public:
+    TRepertoiresEssai() : TObjetInterfacable(false) {}
+    String RepertoireDeCategorie(const String& ACategorie) override {
+        if (ACategorie == u"DOCUMENTJOINT") return u"/partage/documents";
+        if (ACategorie == u"PHOTO") return u"/partage/photos";
+        return String();
+    }
+};
+
+TEST(ConfigurationFichierExterneServeur, RacinesParCategorie) {
+    const String repli = FromUtf8(std::filesystem::path(platform::NomExecutable()).parent_path().string());
+    ASSERT_FALSE(repli.empty());
+    EXPECT_EQ(TConfigurationFichierExterneBRV::RepertoireRepli(), repli);
+    // Without the service every category lies in the executable's folder.
+    for (uint32_t genre : {1u, 2u, 3u, 6u, 7u, 10u, 11u, 12u})
+        EXPECT_EQ(TConfigurationFichierExterneBRV::RepertoireRacineGenre(genre), repli) << "kind " << genre;
+    EXPECT_EQ(TConfigurationFichierExterneBRV::RepertoireRacineGenre(4), u"");
+
+    TRepertoiresEssai service;
+    TSingletonDictionnaireExtensions::AjouterExtension(IRepertoiresCategories::IID, &service);
+    const struct {
+        uint32_t Genre;
+        String Racine;
+    } cas[] = {{1, u"/partage/documents"}, {10, u"/partage/photos"}, {12, repli} /* answered empty */,
+               {2, repli} /* the letters never ask */, {3, repli}};
+    for (const auto& c : cas) EXPECT_EQ(TConfigurationFichierExterneBRV::RepertoireRacineGenre(c.Genre), c.Racine) << c.Genre;
+    // The server's configuration keeps its one root whatever the service says.
+    ComPtr<TConfigurationFichierExterneBRV> configuration(new TConfigurationFichierExterneBRV(nullptr, u"/racine"));
+    configuration->Initialiser(String());
+    EXPECT_EQ(configuration->GetInfosGenre(1)->RepertoireRacinePrincipal, u"/racine");
+    TSingletonDictionnaireExtensions::SupprimerExtension(IRepertoiresCategories::IID);
 }
 
 } // namespace

@@ -218,7 +218,9 @@ bool TGestionViolationsBase::VerifierCoherenceXis(bool AAvecReconstruction, bool
     TracerLigneCalcul(u"==== Début vérifications xis ====");
     // Without a base in service there are no tables to check.
     if (TBaseXiBrv* base = Base()) {
+        // Shown for the whole check; releasing it at the end closes it, also on an exception.
         ComPtr<IProgression> patience = CreerPatienceSkinnee(LoadResString(RS_VerificationDesViolations));
+        patience->Demarrer();
         TSauvegardeCourant gardeCours(base->XiCours());
         if (GestionActive() && FTableViolation && FTableRelationViolationCours) {
             VerifierCoursPlacesXis(base, *this, rapport);

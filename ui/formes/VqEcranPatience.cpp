@@ -121,6 +121,8 @@ QString TFichePatience::Texte() const { return FPanelTexte->Caption(); }
 
 void TFichePatience::SetTexte(const QString& AValeur) {
     FPanelTexte->SetCaption(AValeur);
+    // The message is painted, not a label's text: accessibility tools read it from here.
+    setAccessibleDescription(AValeur);
     AjusterTaille();
     FPanelTexte->repaint();
 }
@@ -204,7 +206,7 @@ TFichePatience* CreerFichePatience(TVqbsSkinData* ASkinData, const QString& ATit
     auto* fiche = new TFichePatience(nullptr);
     fiche->SetVqSkinData(ASkinData);
     fiche->SetCaption(ATitre);
-    fiche->FPanelTexte->SetCaption(ATexte);
+    fiche->SetTexte(ATexte);
     fiche->FPanelGauge->setVisible(AAvecJauge);
     fiche->FBtnInterrompre->setEnabled(AInterruptible);
     fiche->FPanelBouton->setVisible(AAvecTrace || AInterruptible);

@@ -3,11 +3,13 @@
 // the start base in service. Clients made of the project's client-side classes log in on a
 // loopback port; the window's activation button takes the base out of service and puts it back.
 
+#include "engine/violations/GestionViolationsBase.h"
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "host/ApplicationQt.h"
 #include "host/ApplicationServeurTlx.h"
 #include "host/ModeFenetres.h"
 #include "host/ParametresProcessus.h"
+#include "host/Patience.h"
 #include "host/Programme.h"
 #include "host/ServiceNTVeltrane.h"
 #include "platform/InstanceLock.h"
@@ -22,6 +24,9 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+
+#include <string_view>
+#include <typeinfo>
 
 #include <gtest/gtest.h>
 
@@ -111,9 +116,13 @@ public:
         ASSERT_TRUE(qobject_cast<QApplication*>(QCoreApplication::instance()));
         ASSERT_EQ(Module->Demarrer(), 0);
         DefinirModuleFenetresProgramme(Module);
+        InstallerProcedurePatience(Module->ExecuterAvecPatience);
+        InstallerCreationPatience(Module->CreerPatienceSkinnee);
     }
     void TearDown() override {
         Clients.clear();
+        InstallerProcedurePatience(nullptr);
+        InstallerCreationPatience(nullptr);
         DefinirModuleFenetresProgramme(nullptr);
         if (Module) Module->Arreter();
         Qt.reset();
@@ -228,4 +237,51 @@ TEST_F(FenetreServeurEnService, TheWindowPutsTheStartBaseInServiceAndItsButtonTa
     EXPECT_TRUE(parcouru);
     EXPECT_FALSE(FenetrePrincipale() && FenetrePrincipale()->isVisible());
     EXPECT_EQ(CodeSortie(), 0);
+}
+
+namespace {
+
+// The text of each wait screen shown, as it is shown: the operations run on the main thread,
+// so the screen is gone again before the test could look for it.
+class TEcransPatienceVus : public QObject {
+public:
+    QStringList Textes;
+    bool eventFilter(QObject* AObjet, QEvent* AEvenement) override {
+        auto* w = qobject_cast<QWidget*>(AObjet);
+        if (AEvenement->type() == QEvent::Show && w && w->isWindow() &&
+            std::string_view(typeid(*w).name()).find("TFichePatience") != std::string_view::npos)
+            Textes << w->accessibleDescription();
+        return false;
+    }
+};
+
+} // namespace
+
+TEST_F(FenetreServeurEnService, AVerificationOfTheBaseInServiceShowsTheWaitScreenAndClosesIt) {
+    auto application = CreerApplication<TApplicationServeurTlx>();
+    application->FOnIdleSupplementaire = {};
+    bool parcouru = false;
+    TApplicationQt::Poster([&] {
+        QWidget* fenetre = FenetrePrincipale();
+        struct TFermeture {
+            QWidget* Fenetre;
+            ~TFermeture() {
+                if (Fenetre) Fenetre->close();
+                if (TApplicationQt* application = TApplicationQt::Instance()) application->Terminate();
+            }
+        } fermeture{fenetre};
+        ASSERT_TRUE(fenetre);
+        ASSERT_TRUE(G_Violations) << "the start base is in service";
+        TEcransPatienceVus vus;
+        qApp->installEventFilter(&vus);
+        EXPECT_TRUE(G_Violations->VerifierCoherenceXis(false, false));
+        qApp->removeEventFilter(&vus);
+        EXPECT_EQ(vus.Textes, QStringList{QStringLiteral("Vérification des violations")});
+        for (QWidget* w : QApplication::topLevelWidgets())
+            EXPECT_FALSE(w->isVisible() && std::string_view(typeid(*w).name()).find("TFichePatience") != std::string_view::npos)
+                << "the wait screen closed with the operation";
+        parcouru = true;
+    });
+    application->Executer();
+    EXPECT_TRUE(parcouru);
 }

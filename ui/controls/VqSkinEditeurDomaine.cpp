@@ -1023,8 +1023,9 @@ void TVqSkinCustomPanelDomaine::DessinerSymbole(QPainter& P, int32_t w, const QR
         else
             P.drawText(r, Qt::AlignCenter | Qt::TextSingleLine, ATexte);
     };
+    // A square cross over the middle third (or fifth) of the cell's height, within its width.
     auto croix = [&](int ADiviseur, TColor ACouleur) {
-        const int l = r.width() / ADiviseur, h = r.height() / ADiviseur;
+        const int l = std::max(4, std::min(r.height() / ADiviseur, r.width() - 4)), h = l;
         const QPoint c = r.center();
         P.setPen(QPen(VersQColor(CouleurContrastee(ACouleur, fond)), 2));
         P.drawLine(c.x() - l / 2, c.y() - h / 2, c.x() + l / 2, c.y() + h / 2);

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -714,9 +715,20 @@ int32_t TListeSelec::Rechercher(const QString& ATexte) {
 bool TListeSelec::eventFilter(QObject* AObjet, QEvent* AEvent) {
     TTlxStringList& L = *FListeChoix->Liste();
     if (AObjet == L.viewport()) {
+        if (AEvent->type() == QEvent::ContextMenu && SurMenuContextuel) {
+            if (TVqPopupMenu* menu = SurMenuContextuel(this, FCoches, FDecoches)) {
+                const QPoint p = static_cast<QContextMenuEvent*>(AEvent)->globalPos();
+                menu->Popup(p.x(), p.y());
+            }
+            return true;
+        }
         if (AEvent->type() == QEvent::MouseButtonPress) {
             auto* m = static_cast<QMouseEvent*>(AEvent);
             const TListCoord c = L.CelluleALaPosition(m->position().toPoint().x(), m->position().toPoint().y());
+            if (m->button() == Qt::RightButton && SurClicDroit) {
+                SurClicDroit(this, ElementDeLigne(c.Y), ColonneDeGrille(c.X));
+                return true;
+            }
             const bool creation = FOptions.Contains(olsCreation) && c.Y == L.FixedRows() - 1;
             if (creation && m->button() == Qt::LeftButton) {
                 Creer();

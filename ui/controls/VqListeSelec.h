@@ -181,6 +181,13 @@ public:
     // The list's typed search: a line (element + 1), or -1.
     int32_t Rechercher(const QString& ATexte);
 
+    // A right press on the list: the element (negative for a header row) and the column
+    // identifier under it.
+    std::function<void(TListeSelec*, int32_t AElement, int32_t AColonne)> SurClicDroit;
+    // The context menu for the current sets, in place of the list's own; null: none.
+    std::function<TVqPopupMenu*(TListeSelec*, const TypeEnsembleInteger& ACoches, const TypeEnsembleInteger& ADecoches)>
+        SurMenuContextuel;
+
     // The clock of the double click that validates a check list (milliseconds).
     std::function<int64_t()> Horloge;
 

@@ -153,6 +153,13 @@ void TVqSelec::changeEvent(QEvent* AEvent) {
 
 void TVqSelec::ListeModifiee(TListeSelec* AListe) {
     FBoutonValider->setEnabled(AListe->PeutValider());
+    // Enter then validates; the keys typed still search the list.
+    if (isVisible()) {
+        if (FBoutonValider->isEnabled() && FBoutonValider->isVisible())
+            FBoutonValider->setFocus();
+        else
+            setFocus();
+    }
 }
 
 void TVqSelec::ListeValidee(TListeSelec*, int ACode) {

@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QTimer>
@@ -364,6 +365,26 @@ TEST(Selec, ValidatedCancelledAndAbortedResults) {
     }
 }
 
+TEST(ListeSelec, RightClickAndContextMenuGoToTheCaller) {
+    TEssaiSelec e(OptionsListeSelec{olsCases});
+    std::vector<std::pair<int32_t, int32_t>> clics;
+    e.Liste->SurClicDroit = [&](TListeSelec*, int32_t AElement, int32_t AColonne) { clics.push_back({AElement, AColonne}); };
+    QTest::mouseClick(e.L().viewport(), Qt::RightButton, {}, e.Cellule(2, 1));
+    QTest::mouseClick(e.L().viewport(), Qt::RightButton, {}, e.Cellule(-1, 0));
+    EXPECT_EQ(clics, (std::vector<std::pair<int32_t, int32_t>>{{2, 0}, {-1, -1}}));
+    EXPECT_EQ(e.Liste->EtatElement(2), cNonCoche) << "a right press ticks nothing";
+    e.Cliquer(4);
+    int menus = 0;
+    e.Liste->SurMenuContextuel = [&](TListeSelec*, const TypeEnsembleInteger& C, const TypeEnsembleInteger&) -> TVqPopupMenu* {
+        EXPECT_TRUE(C.Contains(4));
+        ++menus;
+        return nullptr;
+    };
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, e.Cellule(1));
+    QApplication::sendEvent(e.L().viewport(), &menu);
+    EXPECT_EQ(menus, 1);
+}
+
 TEST(ListeSelec, SortChoicePanelAboveTheList) {
     TEssaiSelec e(OptionsListeSelec{});
     const int hauteur = e.Liste->height();
@@ -551,13 +572,18 @@ TEST(Selec, ExtraControlBesideTheList) {
         EXPECT_EQ(fenetre.ClientWidth(), liste.width() + (cote ? 60 : 0) + 6) << c.Nom;
         EXPECT_EQ(fenetre.ClientHeight(), liste.height() + 26 + (cote ? 0 : 30) + 9) << c.Nom;
         fenetre.Terminer(2);
-        QWidget* garde = extra;
-        fenetre.~TVqSelec();
-        new (&fenetre) TVqSelec(nullptr, QStringLiteral("Choix"), nullptr, QRect());
-        ASSERT_TRUE(extra) << "a control the window does not own outlives it";
-        EXPECT_EQ(extra->parentWidget(), nullptr);
-        delete garde;
     }
+    // Destroyed, the window gives back a control it does not own, and frees one it owns.
+    QPointer<QWidget> prete = new QWidget, possede = new QWidget;
+    for (auto [controle, posseder] : {std::pair{prete, false}, std::pair{possede, true}}) {
+        auto* fenetre = new TVqSelec(nullptr, QStringLiteral("Choix"), nullptr, QRect());
+        fenetre->DefinirControleSupplementaire(controle, pcsDessous, 0, 20, posseder);
+        delete fenetre;
+    }
+    ASSERT_TRUE(prete);
+    EXPECT_EQ(prete->parentWidget(), nullptr);
+    EXPECT_FALSE(possede);
+    delete prete;
 }
 
 TEST(Selec, UserResizingGoesThroughTheList) {

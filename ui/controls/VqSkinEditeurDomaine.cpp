@@ -101,11 +101,14 @@ protected:
         P.fillRect(rect(), VersQColor(fond));
         const bool actif = FEditeur->isEnabled();
         P.setPen(VersQColor(actif ? CouleurTexteSurFond(fond) : FEditeur->CouleurInerte));
-        P.drawText(rect().adjusted(20, 0, 0, 0), Qt::AlignVCenter | Qt::AlignHCenter | Qt::TextSingleLine, FEditeur->Libelle());
+        const Qt::Alignment cote = FEditeur->Alignment() == taLeftJustify    ? Qt::AlignLeft
+                                   : FEditeur->Alignment() == taRightJustify ? Qt::AlignRight
+                                                                             : Qt::AlignHCenter;
+        P.drawText(rect().adjusted(20, 0, 0, 0), Qt::AlignVCenter | cote | Qt::TextSingleLine, FEditeur->Libelle());
         if (!FEditeur->AfficherTotal()) return;
         const int marge = height() * 15 / 100;
         const QRect carre(1, marge, 15, height() - 2 * marge);
-        const TColor couleur = actif && FEditeur->EnabledWithHintLibelle ? FEditeur->CouleurSelection() : FEditeur->CouleurInerte;
+        const TColor couleur = actif && FEditeur->EnabledWithHintLibelle() ? FEditeur->CouleurSelection() : FEditeur->CouleurInerte;
         P.fillRect(carre, VersQColor(couleur));
         P.setPen(Qt::black);
         P.drawRect(carre.adjusted(0, 0, -1, -1));
@@ -376,6 +379,34 @@ void TVqSkinCustomDomaine::SetLibelle(const QString& AValue) {
     Disposer();
 }
 
+void TVqSkinCustomDomaine::SetEnabledWithHintLibelle(bool AValue) {
+    if (AValue == FEnabledWithHintLibelle) return;
+    FEnabledWithHintLibelle = AValue;
+    if (!AValue) MasquerFantome();
+    for (QWidget* w : {static_cast<QWidget*>(FEditLibelle), static_cast<QWidget*>(FMois), static_cast<QWidget*>(FGrille),
+                       static_cast<QWidget*>(FChampValeur), FPeriodes, FEntete, FPanneauBouton, FPanneauVerrou})
+        w->setEnabled(AValue);
+    ActualiserBouton();
+    RepeindreTout();
+}
+
+void TVqSkinCustomDomaine::SetHintLibelle(const QString& AValue) {
+    FHintLibelle = AValue;
+    FPanneauLibelle->setToolTip(AValue);
+}
+
+void TVqSkinCustomDomaine::SetAlignment(TAlignment AValue) {
+    if (AValue == FAlignment) return;
+    FAlignment = AValue;
+    FPanneauLibelle->update();
+}
+
+void TVqSkinCustomDomaine::SetSeparateursMois(bool AValue) {
+    if (AValue == FSeparateursMois) return;
+    FSeparateursMois = AValue;
+    Disposer();
+}
+
 void TVqSkinCustomDomaine::SetLibelleEditable(bool AValue) {
     if (AValue == FLibelleEditable) return;
     FLibelleEditable = AValue;
@@ -440,7 +471,7 @@ void TVqSkinCustomDomaine::SetSurVerrou(TNotifyDomaine AHandler) {
 }
 
 void TVqSkinCustomDomaine::ActualiserBouton() {
-    FBouton->setEnabled(!DomaineModifiable.EstVide() && EnabledWithHintLibelle);
+    FBouton->setEnabled(!DomaineModifiable.EstVide() && FEnabledWithHintLibelle);
     FPanneauBouton->update();
 }
 
@@ -538,6 +569,10 @@ void TVqSkinCustomDomaine::Disposer() {
         FMois->setGeometry(1, H - n - 7, W - 2, n + 4);
         FMois->show();
         d = H - (n + 4) - 2;
+    } else if (FSeparateursMois) {
+        FMois->setGeometry(1, H - 7, W - 2, 6);
+        FMois->show();
+        d = H - 8;
     } else {
         FMois->hide();
         d = H - 2;
@@ -943,7 +978,7 @@ void TVqSkinCustomPanelDomaine::DessinerSemaine(QPainter& P, int32_t w, TColor c
     const TVqSkinCustomDomaine& e = *FEditeur;
     const auto mode = e.FModeEdition;
     const bool periodes = mode == mePeriode || mode == meFrequence;
-    const bool actif = e.isEnabled() && e.EnabledWithHintLibelle;
+    const bool actif = e.isEnabled() && e.EnabledWithHintLibelle();
     const bool modifiable = Contient(e.DomaineModifiable, w);
     const bool g = e.GriserSiInerte && (mode == meMois || !modifiable || !actif);
     const bool choisie = Contient(e.Domaine, w) && mode != meMois;

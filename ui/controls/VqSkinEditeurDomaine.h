@@ -270,7 +270,17 @@ public:
     void MasquerFantome();
     bool WithDrag = true;
     bool GriserSiInerte = true;
-    bool EnabledWithHintLibelle = true;
+    // Off: every part but the label panel is disabled, so the label still shows its hint.
+    bool EnabledWithHintLibelle() const { return FEnabledWithHintLibelle; }
+    void SetEnabledWithHintLibelle(bool AValue);
+    QString HintLibelle() const { return FHintLibelle; }
+    void SetHintLibelle(const QString& AValue);
+    // The label's alignment (centred by default).
+    TAlignment Alignment() const { return FAlignment; }
+    void SetAlignment(TAlignment AValue);
+    // Without InfosMois: a thin strip with the months' separators only.
+    bool SeparateursMois() const { return FSeparateursMois; }
+    void SetSeparateursMois(bool AValue);
     bool Sur1Chiffre = false;
     bool AvecCouleursParametrables = false;
     bool AvecSuppressionPeriodeSurDblClick = false;
@@ -363,6 +373,10 @@ private:
     int32_t FSemaineAvantGlisse = 0;
     TFantome* FFantome = nullptr;
     QTimer* FMinuterieFantome = nullptr;
+    bool FEnabledWithHintLibelle = true;
+    QString FHintLibelle;
+    TAlignment FAlignment = taCenter;
+    bool FSeparateursMois = false;
     bool FLibelleEditable = false;
     QLineEdit* FEditLibelle = nullptr;
     bool FEditionValeur = false;

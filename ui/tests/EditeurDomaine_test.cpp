@@ -493,3 +493,28 @@ TEST_F(Editeur, LabelEditGivesTheLabelItsText) {
     EXPECT_EQ(E.Libelle(), QStringLiteral("Vacances"));
     EXPECT_EQ(modifications, 1);
 }
+
+TEST_F(Editeur, HintLabelStaysEnabledAndMonthSeparators) {
+    E.SetLibelle(QStringLiteral("Semaines"));
+    E.SetHintLibelle(QStringLiteral("Semaines exportées"));
+    E.SetSurBouton([](TVqSkinCustomDomaine*) {});
+    E.SetEnabledWithHintLibelle(false);
+    EXPECT_TRUE(E.PanneauLibelle()->isEnabled()) << "the label still shows its hint";
+    EXPECT_EQ(E.PanneauLibelle()->toolTip(), QStringLiteral("Semaines exportées"));
+    for (QWidget* w : {static_cast<QWidget*>(E.Grille()), static_cast<QWidget*>(E.BandeMois()), E.PanneauBouton(),
+                       static_cast<QWidget*>(E.ChampValeur())})
+        EXPECT_FALSE(w->isEnabled());
+    EXPECT_FALSE(E.Bouton()->isEnabled());
+    const int32_t avant = CompterSemainesDomaine(E.Domaine);
+    Glisser(3, 6);
+    EXPECT_EQ(CompterSemainesDomaine(E.Domaine), avant) << "a disabled grid takes no gesture";
+    E.SetEnabledWithHintLibelle(true);
+    EXPECT_TRUE(E.Grille()->isEnabled());
+    EXPECT_TRUE(E.Bouton()->isEnabled());
+
+    // Without month names, a thin strip of separators under the grid.
+    E.SetSeparateursMois(true);
+    EXPECT_TRUE(E.BandeMois()->isVisible());
+    EXPECT_EQ(E.BandeMois()->geometry(), QRect(1, E.height() - 7, E.width() - 2, 6));
+    EXPECT_LT(E.Grille()->geometry().bottom(), E.BandeMois()->y()) << "the grid above the strip";
+}

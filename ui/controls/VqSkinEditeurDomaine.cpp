@@ -105,7 +105,7 @@ protected:
                                    : FEditeur->Alignment() == taRightJustify ? Qt::AlignRight
                                                                              : Qt::AlignHCenter;
         P.drawText(rect().adjusted(20, 0, 0, 0), Qt::AlignVCenter | cote | Qt::TextSingleLine, FEditeur->Libelle());
-        if (!FEditeur->AfficherTotal()) return;
+        if (!FEditeur->AfficherTotal() || !FEditeur->EditionDomaine()) return;
         const int marge = height() * 15 / 100;
         const QRect carre(1, marge, 15, height() - 2 * marge);
         const TColor couleur = actif && FEditeur->EnabledWithHintLibelle() ? FEditeur->CouleurSelection() : FEditeur->CouleurInerte;
@@ -414,6 +414,12 @@ void TVqSkinCustomDomaine::SetLibelleEditable(bool AValue) {
     Disposer();
 }
 
+void TVqSkinCustomDomaine::SetEditionDomaine(bool AValue) {
+    if (AValue == FEditionDomaine) return;
+    FEditionDomaine = AValue;
+    Disposer();
+}
+
 void TVqSkinCustomDomaine::SetEditionValeur(bool AValue) {
     if (AValue == FEditionValeur) return;
     FEditionValeur = AValue;
@@ -610,8 +616,9 @@ void TVqSkinCustomDomaine::Disposer() {
     FChampValeur->setVisible(FEditionValeur);
     if (FEditionValeur) FChampValeur->setGeometry(g - 31, f, 30, hauteur);
     FGrille->setGeometry(g, f, largeurGrille, hauteur);
+    FGrille->setVisible(FEditionDomaine);
     int droite = g + largeurGrille;
-    FPanneauBouton->setVisible(bool(FSurBouton));
+    FPanneauBouton->setVisible(FSurBouton && FEditionDomaine);
     if (FSurBouton) {
         const int largeur = FSurVerrou ? cLargeurPanneauBouton : std::max(cLargeurPanneauBouton, W - droite);
         FPanneauBouton->setGeometry(droite, f, largeur, hauteur);

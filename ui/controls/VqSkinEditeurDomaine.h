@@ -188,6 +188,9 @@ public:
 
     // The value field left of the grid: a whole number typed in place (0 to 999), kept within
     // the bounds (a negative bound: none); "xxx" for a negative value.
+    // Off: neither the week grid nor the button area shows (the value field may stay).
+    bool EditionDomaine() const { return FEditionDomaine; }
+    void SetEditionDomaine(bool AValue);
     bool EditionValeur() const { return FEditionValeur; }
     void SetEditionValeur(bool AValue);
     int Valeur() const { return FValeur; }
@@ -380,6 +383,7 @@ private:
     bool FLibelleEditable = false;
     QLineEdit* FEditLibelle = nullptr;
     bool FEditionValeur = false;
+    bool FEditionDomaine = true;
     int FValeur = 0, FValeurMinimale = 1, FValeurMaximale = 52;
     TVqbsSkinPanelEdit* FChampValeur = nullptr;
     TNotifyDomaine FSurBouton, FSurVerrou;

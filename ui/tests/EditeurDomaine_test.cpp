@@ -511,6 +511,11 @@ TEST_F(Editeur, HintLabelStaysEnabledAndMonthSeparators) {
     E.SetEnabledWithHintLibelle(true);
     EXPECT_TRUE(E.Grille()->isEnabled());
     EXPECT_TRUE(E.Bouton()->isEnabled());
+    E.SetEditionDomaine(false);
+    EXPECT_FALSE(E.Grille()->isVisible());
+    EXPECT_FALSE(E.PanneauBouton()->isVisible());
+    E.SetEditionDomaine(true);
+    EXPECT_TRUE(E.Grille()->isVisible() && E.PanneauBouton()->isVisible());
 
     // Without month names, a thin strip of separators under the grid.
     E.SetSeparateursMois(true);

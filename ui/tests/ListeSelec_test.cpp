@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -380,7 +381,7 @@ TEST(ListeSelec, RightClickAndContextMenuGoToTheCaller) {
         ++menus;
         return nullptr;
     };
-    QContextMenuEvent menu(QContextMenuEvent::Mouse, e.Cellule(1));
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, e.Cellule(1), e.L().viewport()->mapToGlobal(e.Cellule(1)));
     QApplication::sendEvent(e.L().viewport(), &menu);
     EXPECT_EQ(menus, 1);
 }
@@ -546,9 +547,10 @@ TEST(Selec, ExtraControlBesideTheList) {
     };
     for (const TCas& c : {TCas{pcsDessus, "above"}, TCas{pcsDessous, "below"}, TCas{pcsGauche, "left"}, TCas{pcsDroite, "right"}}) {
         TContenuEssai contenu;
+        // Given back when the window goes, then freed here.
+        const auto extra = std::make_unique<QWidget>();
         TVqSelec fenetre(nullptr, QStringLiteral("Choix"), nullptr, QRect(100, 100, 20, 20));
-        QPointer<QWidget> extra = new QWidget;
-        fenetre.DefinirControleSupplementaire(extra, c.Position, 60, 30);
+        fenetre.DefinirControleSupplementaire(extra.get(), c.Position, 60, 30);
         fenetre.Executer(&contenu, ModesSelec{msNonBloquant, msResteOuvert}, OptionsListeSelec{});
         const QRect liste(fenetre.Liste()->parentWidget()->geometry());
         const QRect controle = extra->geometry();

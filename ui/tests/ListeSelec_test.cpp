@@ -472,6 +472,22 @@ TEST(ListeSelec, ProviderHooksDrawAndHint) {
     EXPECT_TRUE(Contient(a, "coche 1=1"));
     EXPECT_TRUE(Contient(a, "coche 0=0"));
     EXPECT_TRUE(Contient(a, "coche -1=2")) << "the header's check cell with the global state";
+    // A check cell that shows a text instead gets no tick picture.
+    auto vert = [&] {
+        TTlxStringList& L = *liste.ListeChoix()->Liste();
+        const QImage image = L.viewport()->grab().toImage();
+        const QRect r = L.RectangleCellule(0, 1 + L.FixedRows());
+        int verts = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                verts += c.green() > c.red() + 40 && c.green() > c.blue() + 40;
+            }
+        return verts;
+    };
+    EXPECT_GT(vert(), 0);
+    contenu.TexteDansCoche = true;
+    EXPECT_EQ(vert(), 0);
 
     // Hints: the cell's text, the column's title on the lowest header row; nothing without
     // the options.

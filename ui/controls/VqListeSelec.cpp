@@ -138,6 +138,7 @@ TListeSelec::TListeSelec(QWidget* AOwner, IContainerListeSelec* AContainer)
         FContenu->Hint(this, colonne, element, texte);
         return texte;
     };
+    FListeChoix->SurTrierColonnes = [this](TVqSkinListe*, TypeTrisChanges ANiveaux) { TriChangeDansLaListe(ANiveaux); };
     FListeChoix->OnBoutonPoubelleClick = [this](QObject*) { Supprimer(); };
     FListeChoix->OnBoutonCrayonClick = [this](QObject*) { Modifier(); };
     ConstruireColonnes();
@@ -183,7 +184,37 @@ bool TListeSelec::Ouvrir(TContenuSelec* AContenu, OptionsListeSelec AOptions) {
     FNombre = nombre;
     FEtatGlobal = FContenu->EtatGlobal(this);
     ConfigurerListe();
+    if (FTri1 >= 0) FListeChoix->SetNomColParNumTri(1, NomDeColonne(FTri1));
+    if (FTri2 >= 0) FListeChoix->SetNomColParNumTri(2, NomDeColonne(FTri2));
     return true;
+}
+
+QString TListeSelec::NomDeColonne(int32_t AColonne) const {
+    QString nom;
+    if (FContenu) FContenu->NomColonne(AColonne, nom);
+    return nom.isEmpty() ? QStringLiteral("TListeSelec_%1").arg(AColonne) : nom;
+}
+
+void TListeSelec::SetColonnesTri(int32_t ATri1, int32_t ATri2) {
+    FTri1 = ATri1;
+    FTri2 = ATri2;
+}
+
+void TListeSelec::TriChangeDansLaListe(uint8_t ANiveaux) {
+    if (!FContenu) return;
+    for (int niveau : {1, 2}) {
+        if (!(ANiveaux & (niveau == 1 ? cTri1 : cTri2))) continue;
+        int32_t& tri = niveau == 1 ? FTri1 : FTri2;
+        const QString nom = FListeChoix->GetNomColParNumTri(niveau);
+        const auto it = std::find_if(FColonnes.begin(), FColonnes.end(), [&](int32_t AId) { return NomDeColonne(AId) == nom; });
+        if (it != FColonnes.end())
+            tri = *it;
+        else if (tri >= 0)
+            // Not a column of the elements (the check column): the cursor goes back.
+            FListeChoix->SetNomColParNumTri(niveau, NomDeColonne(tri));
+    }
+    FContenu->TriModifie(this, FTri1, FTri2);
+    Recharger(true);
 }
 
 bool TListeSelec::Recharger(bool AGarderSelection) {
@@ -353,12 +384,9 @@ void TListeSelec::ConstruireColonnes() {
             [this](TTlxStringList*, int, int ARow, QRect& R, TListTlxDrawState) { DessinerCoche(ARow, R); }, {});
     for (size_t i = 0; i < FColonnes.size(); ++i) {
         const int32_t id = FColonnes[i];
-        QString nom, hint;
-        if (FContenu) {
-            FContenu->NomColonne(id, nom);
-            FContenu->HintColonne(this, id, hint);
-        }
-        if (nom.isEmpty()) nom = QStringLiteral("TListeSelec_%1").arg(id);
+        const QString nom = NomDeColonne(id);
+        QString hint;
+        if (FContenu) FContenu->HintColonne(this, id, hint);
         if (!hint.isEmpty()) FListeChoix->AvecHintTitres = true;
         FListeChoix->AjouterColonne(
             nom, std::abs(FLargeurs[i]), [this, id](TTlxStringList*, int, int ARow, QRect& R, TListTlxDrawState) { DessinerCellule(id, ARow, R); },

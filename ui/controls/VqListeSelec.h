@@ -136,6 +136,12 @@ public:
     void DefinirLignesFixes(const std::vector<double>& AFacteurs);
     void SetNombreLignesVisibles(int ANombre) { FLignesVisibles = ANombre; }
     void DefinirRecherche(bool AProgressive, int32_t APremier, int32_t AColonne);
+    // The two sort levels (column identifiers, -1 for none), shown by the list's sort cursors;
+    // the user's changes there reach the provider (TriModifie) and reload the list.
+    int32_t ColonneTri(int ANiveau) const { return ANiveau == 1 ? FTri1 : ANiveau == 2 ? FTri2 : -1; }
+    void SetColonnesTri(int32_t ATri1, int32_t ATri2);
+    // The name a column is declared to the list under.
+    QString NomDeColonne(int32_t AColonne) const;
     // The grouping menu over the list: one entry per label, the initial one shown after the
     // prefix ("Cumul par : " unless given); choosing an entry shows it and calls the callback
     // with its number. Without labels the panel hides.
@@ -206,6 +212,7 @@ protected:
 private:
     void ConfigurerListe();
     void PlacerEnfants();
+    void TriChangeDansLaListe(uint8_t ANiveaux);
     void ConstruireColonnes();
     bool SelectionModifiee(bool ACoche);
     void DecocherIncompatibles(int32_t AElement);

@@ -386,6 +386,37 @@ TEST(ListeSelec, RightClickAndContextMenuGoToTheCaller) {
     EXPECT_EQ(menus, 1);
 }
 
+TEST(ListeSelec, SortCursorsOfTheListReachTheProvider) {
+    struct TContenuTri : TContenuEssai {
+        std::vector<std::pair<int32_t, int32_t>> Tris;
+        int Chargements = 0;
+        void TriModifie(TListeSelec*, int32_t A, int32_t B) override { Tris.push_back({A, B}); }
+        int Charger(TListeSelec* L, TypeEnsembleInteger& S, TypeEnsembleInteger& D, int32_t& N, bool AGarder) override {
+            ++Chargements;
+            return TContenuEssai::Charger(L, S, D, N, AGarder);
+        }
+    } contenu;
+    TContainerEssai container;
+    TListeSelec liste(nullptr, &container);
+    liste.DefinirColonnes({7, 8}, {100, 100});
+    liste.SetColonnesTri(8, -1);
+    ASSERT_TRUE(liste.Ouvrir(&contenu, OptionsListeSelec{olsCases}));
+    EXPECT_EQ(contenu.Tris, (std::vector<std::pair<int32_t, int32_t>>{{8, -1}})) << "told before the first load";
+    TVqSkinListe& vue = *liste.ListeChoix();
+    EXPECT_EQ(vue.GetNomColParNumTri(1), QStringLiteral("TListeSelec_8"));
+    // The user puts level 1 on the other column: the provider is told, the list reloaded.
+    const int chargements = contenu.Chargements;
+    vue.SetNomColParNumTri(1, QStringLiteral("TListeSelec_7"));
+    vue.SurTrierColonnes(&vue, cTri1);
+    EXPECT_EQ(contenu.Tris.back(), (std::pair<int32_t, int32_t>{7, -1}));
+    EXPECT_EQ(contenu.Chargements, chargements + 1);
+    // On the check column, which is no column of the elements: the cursor goes back.
+    vue.SetNomColParNumTri(1, QStringLiteral("Check"));
+    vue.SurTrierColonnes(&vue, cTri1);
+    EXPECT_EQ(liste.ColonneTri(1), 7);
+    EXPECT_EQ(vue.GetNomColParNumTri(1), QStringLiteral("TListeSelec_7"));
+}
+
 TEST(ListeSelec, SortChoicePanelAboveTheList) {
     TEssaiSelec e(OptionsListeSelec{});
     const int hauteur = e.Liste->height();

@@ -169,7 +169,7 @@ bool RendreMarques(TVqbsSkinData& ASkin, const QString& AChemin) {
     marques->SetOptions({Ocd_Nombres, Ocd_Rect3d});
     marques->SetCouleurSelection(0x58A0F0);
     marques->DomaineModifiable = Plage(1, 48);
-    marques->SetDomaine(Plage(1, 6) + Plage(9, 14) + Plage(26, 30));
+    marques->SetDomaine(Plage(1, 6) + Plage(9, 14) + Plage(26, 30) + Plage(32, 35));
     marques->DomaineMarqueA = Plage(3, 3);
     marques->DomaineFeries = Plage(8, 8) + Plage(16, 17);
     marques->DomaineMarqueS = Plage(20, 20);

@@ -3,13 +3,18 @@
 #include "ui/controls/CanevasListe.h"
 #include "ui/controls/CouleursQt.h"
 #include "ui/controls/DessinTexteCellule.h"
+#include "ui/controls/TlxPanel.h"
 #include "ui/controls/VqFlatBoutonImage.h"
+#include "ui/controls/VqGraphicType.h"
+#include "ui/controls/VqPopupMenu.h"
 #include "ui/controls/VqSkinListe.h"
 #include "ui/controls/VqbsSkinData.h"
 
 #include <QApplication>
 #include <QDateTime>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -21,6 +26,7 @@
 namespace {
 
 constexpr int cTailleCoche = 13;
+constexpr int cHauteurPanelTri = 17;
 
 // A tick picture: green or grey, with or without its frame; empty with its frame only.
 QImage ImageCoche(QColor ACouleur, bool ACadre, bool AVide = false) {
@@ -63,13 +69,54 @@ struct TOccupation {
 
 } // namespace
 
+bool TContenuSelec::DessinerCaseCoche(TListeSelec* AListe, int32_t ARow, const QRect& ARect, uint8_t, TCanevasListe& ACanevas) {
+    if (!CaseCocheEnTexte(ARow)) return true;
+    const int32_t element = AListe->ElementDeLigne(ARow);
+    QString texte;
+    if (element >= 0) {
+        bool lecture = false;
+        Texte(AListe, AListe->ColonneDeGrille(AListe->Options().Contains(olsCases) ? 1 : 0), element, lecture, texte);
+    }
+    DessinerTexteCellule(ACanevas, ARect, 2, DT_CENTER, texte, 2);
+    return false;
+}
+
+void TContenuSelec::Hint(TListeSelec* AListe, int32_t AColonne, int32_t ARow, QString& ATexte) {
+    ATexte.clear();
+    if (ARow >= 0) {
+        bool lecture = false;
+        Texte(AListe, AColonne, ARow, lecture, ATexte);
+    } else if (ARow == (AListe->Options().Contains(olsCreation) ? -2 : -1)) {
+        TexteEntete(AListe, AColonne, ATexte);
+    }
+}
+
 TListeSelec::TListeSelec(QWidget* AOwner, IContainerListeSelec* AContainer)
     : QWidget(AOwner), TAvecSkinnable<TVqCustomSkinnable>(this), FListeChoix(new TVqSkinListe(this)), FContainer(AContainer),
       FCoche(ImageCoche(QColor(0x1e, 0x9e, 0x2e), false)), FCocheCadre(ImageCoche(QColor(0x1e, 0x9e, 0x2e), true)),
       FGrise(ImageCoche(QColor(0x90, 0x90, 0x90), false)), FGriseCadre(ImageCoche(QColor(0x90, 0x90, 0x90), true)),
-      FVideCadre(ImageCoche(Qt::transparent, true, true)) {
+      FVideCadre(ImageCoche(Qt::transparent, true, true)), FPanelTri(new TTlxPanel(this)),
+      FBoutonTri(new TVqFlatBoutonImage(FPanelTri)), FLabelPar(new QLabel(QStringLiteral("Cumul par : "), FPanelTri)),
+      FLabelTri(new QLabel(FPanelTri)), FMenuTri(new TVqPopupMenu(this)) {
     Horloge = [] { return QDateTime::currentMSecsSinceEpoch(); };
     resize(226, 304);
+    FPanelTri->hide();
+    FBoutonTri->SetImage(CreerGraphiqueDepuisRessource(TClasseGraphique::VqPngImage, QStringLiteral("ChoixFamille")));
+    FBoutonTri->setGeometry(0, 0, 25, cHauteurPanelTri);
+    FBoutonTri->OnClick = [this] {
+        const QPoint coin = FListeChoix->mapToGlobal(QPoint(0, 0));
+        FMenuTri->Popup(coin.x(), coin.y());
+    };
+    FVqSkinInformations.SetOnInitialiseSkinData([this](TVqbsSkinData* ASkin) {
+        if (!ASkin) return;
+        if (QImage* image = ASkin->ChercherImage(QStringLiteral("ChoixFamille"))) FBoutonTri->SetImage(*image);
+        const TJeuxCouleurs& j = ASkin->SkinJeuxCouleurs();
+        FMenuTri->Color = j.CouleurLight;
+        FMenuTri->BarColor = FMenuTri->SelectedBorderColor = FMenuTri->SelectedColor = j.CouleurMoyen1;
+        FMenuTri->EndGradientColor = j.CouleurMoyen2;
+        FPanelTri->BevelOuterLightColor = FPanelTri->BevelOuterShadowColor = j.CouleurMoyen1;
+        FPanelTri->update();
+    });
     TTlxStringList& L = *FListeChoix->Liste();
     L.SetDefaultRowHeight(18);
     L.SetFixedCols(0);
@@ -77,7 +124,7 @@ TListeSelec::TListeSelec(QWidget* AOwner, IContainerListeSelec* AContainer)
     FListeChoix->SetAvecBoutonExportCSV(false);
     FListeChoix->LibelleExtraction().SetVisible(false);
     FListeChoix->LibelleSelection().SetVisible(false);
-    FListeChoix->setGeometry(rect());
+    PlacerEnfants();
     L.viewport()->installEventFilter(this);
     L.installEventFilter(this);
     L.SurParseur = [this](TTlxCustomAbstractList*, const QString& ATexte) { return Rechercher(ATexte); };
@@ -86,12 +133,12 @@ TListeSelec::TListeSelec(QWidget* AOwner, IContainerListeSelec* AContainer)
         if (!FContenu || !(FOptions.Contains(olsHint) || FOptions.Contains(olsHintAutorise))) return QString();
         const int32_t colonne = ColonneDeGrille(ARang - 1);
         const int32_t element = ALigne - 1;
-        if (colonne < 0 || element < 0 || element >= FNombre) return QString();
-        bool lecture = false;
+        if (colonne < 0 || element >= FNombre) return QString();
         QString texte;
-        FContenu->Texte(this, colonne, element, lecture, texte);
+        FContenu->Hint(this, colonne, element, texte);
         return texte;
     };
+    FListeChoix->SurTrierColonnes = [this](TVqSkinListe*, TypeTrisChanges ANiveaux) { TriChangeDansLaListe(ANiveaux); };
     FListeChoix->OnBoutonPoubelleClick = [this](QObject*) { Supprimer(); };
     FListeChoix->OnBoutonCrayonClick = [this](QObject*) { Modifier(); };
     ConstruireColonnes();
@@ -137,7 +184,37 @@ bool TListeSelec::Ouvrir(TContenuSelec* AContenu, OptionsListeSelec AOptions) {
     FNombre = nombre;
     FEtatGlobal = FContenu->EtatGlobal(this);
     ConfigurerListe();
+    if (FTri1 >= 0) FListeChoix->SetNomColParNumTri(1, NomDeColonne(FTri1));
+    if (FTri2 >= 0) FListeChoix->SetNomColParNumTri(2, NomDeColonne(FTri2));
     return true;
+}
+
+QString TListeSelec::NomDeColonne(int32_t AColonne) const {
+    QString nom;
+    if (FContenu) FContenu->NomColonne(AColonne, nom);
+    return nom.isEmpty() ? QStringLiteral("TListeSelec_%1").arg(AColonne) : nom;
+}
+
+void TListeSelec::SetColonnesTri(int32_t ATri1, int32_t ATri2) {
+    FTri1 = ATri1;
+    FTri2 = ATri2;
+}
+
+void TListeSelec::TriChangeDansLaListe(uint8_t ANiveaux) {
+    if (!FContenu) return;
+    for (int niveau : {1, 2}) {
+        if (!(ANiveaux & (niveau == 1 ? cTri1 : cTri2))) continue;
+        int32_t& tri = niveau == 1 ? FTri1 : FTri2;
+        const QString nom = FListeChoix->GetNomColParNumTri(niveau);
+        const auto it = std::find_if(FColonnes.begin(), FColonnes.end(), [&](int32_t AId) { return NomDeColonne(AId) == nom; });
+        if (it != FColonnes.end())
+            tri = *it;
+        else if (tri >= 0)
+            // Not a column of the elements (the check column): the cursor goes back.
+            FListeChoix->SetNomColParNumTri(niveau, NomDeColonne(tri));
+    }
+    FContenu->TriModifie(this, FTri1, FTri2);
+    Recharger(true);
 }
 
 bool TListeSelec::Recharger(bool AGarderSelection) {
@@ -149,7 +226,7 @@ bool TListeSelec::Recharger(bool AGarderSelection) {
     FDecoches = decoches;
     FNombre = nombre;
     SelectionModifiee(true);
-    Dimensionner(0);
+    Dimensionner(0, false);
     return true;
 }
 
@@ -166,7 +243,7 @@ void TListeSelec::Valider() {
                 FCoches = selection;
                 FDecoches = decoches;
                 FNombre = nombre;
-                Dimensionner(0);
+                Dimensionner(0, false);
             }
         }
     } catch (...) {
@@ -195,10 +272,45 @@ void TListeSelec::ConfigurerListe() {
     FListeChoix->SetAvecBoutonPoubelle(FOptions.Contains(olsBoutonPoubelle));
     if (FOptions.Contains(olsCases)) FListeChoix->LibelleSelection().SetAutomatique(false);
     ConstruireColonnes();
-    Dimensionner(0);
+    Dimensionner(0, false);
 }
 
 void TListeSelec::DefinirLignesFixes(const std::vector<double>& AFacteurs) { FLignesFixes = AFacteurs; }
+
+void TListeSelec::DefinirChoixTri(const QStringList& ALibelles, int AInitial, TSurChoixTri ASurChoix, const QString& APrefixe) {
+    FMenuTri->clear();
+    FLabelTri->clear();
+    if (!APrefixe.isEmpty()) FLabelPar->setText(APrefixe);
+    FLibellesTri = ALibelles;
+    FSurChoixTri = std::move(ASurChoix);
+    for (int i = 0; i < ALibelles.size(); ++i) {
+        QAction* action = FMenuTri->AjouterElement(ALibelles[i], [this, i] { ChoisirTri(i); });
+        action->setData(i);
+    }
+    if (AInitial >= 0 && AInitial < ALibelles.size()) FLabelTri->setText(ALibelles[AInitial]);
+    FPanelTri->setVisible(!ALibelles.isEmpty());
+    PlacerEnfants();
+}
+
+void TListeSelec::ChoisirTri(int AEntree) {
+    if (AEntree < 0 || AEntree >= FLibellesTri.size()) return;
+    FLabelTri->setText(FLibellesTri[AEntree]);
+    PlacerEnfants();
+    if (FSurChoixTri) FSurChoixTri(this, AEntree);
+}
+
+void TListeSelec::PlacerEnfants() {
+    int haut = 0;
+    if (!FPanelTri->isHidden()) {
+        FPanelTri->setGeometry(0, 0, width(), cHauteurPanelTri);
+        FLabelPar->adjustSize();
+        FLabelTri->adjustSize();
+        FLabelPar->move(FBoutonTri->geometry().right() + 1 + 3, (cHauteurPanelTri - FLabelPar->height()) / 2);
+        FLabelTri->move(FLabelPar->geometry().right() + 1 + 3, (cHauteurPanelTri - FLabelTri->height()) / 2);
+        haut = cHauteurPanelTri;
+    }
+    FListeChoix->setGeometry(0, haut, width(), std::max(0, height() - haut));
+}
 
 void TListeSelec::DefinirRecherche(bool AProgressive, int32_t APremier, int32_t AColonne) {
     FRechercheProgressive = AProgressive;
@@ -272,20 +384,31 @@ void TListeSelec::ConstruireColonnes() {
             [this](TTlxStringList*, int, int ARow, QRect& R, TListTlxDrawState) { DessinerCoche(ARow, R); }, {});
     for (size_t i = 0; i < FColonnes.size(); ++i) {
         const int32_t id = FColonnes[i];
-        QString nom;
-        if (FContenu) FContenu->NomColonne(id, nom);
-        if (nom.isEmpty()) nom = QStringLiteral("TListeSelec_%1").arg(id);
+        const QString nom = NomDeColonne(id);
+        QString hint;
+        if (FContenu) FContenu->HintColonne(this, id, hint);
+        if (!hint.isEmpty()) FListeChoix->AvecHintTitres = true;
         FListeChoix->AjouterColonne(
             nom, std::abs(FLargeurs[i]), [this, id](TTlxStringList*, int, int ARow, QRect& R, TListTlxDrawState) { DessinerCellule(id, ARow, R); },
             [this, id](TTlxStringList*, int, int ARow, QRect& R, TListTlxDrawState) { DessinerCellule(id, ARow, R); },
-            [this, id](TTlxStringList*, int, int ARow, QRect& R, TListTlxDrawState) { DessinerCellule(id, ARow, R); }, {});
+            [this, id](TTlxStringList*, int, int ARow, QRect& R, TListTlxDrawState) { DessinerCellule(id, ARow, R); }, {}, hint);
     }
     if (!tri1.isEmpty()) FListeChoix->SetNomColParNumTri(1, tri1);
     if (!tri2.isEmpty()) FListeChoix->SetNomColParNumTri(2, tri2);
 }
 
-void TListeSelec::Dimensionner(int AHauteur) {
+int TListeSelec::HauteurHorsLignes() const {
+    TTlxStringList& L = *FListeChoix->Liste();
+    const int ligne = L.ListLineWidth();
+    int hauteur = (FPanelTri->isHidden() ? 0 : cHauteurPanelTri) + FListeChoix->HauteurPanneauTri() + 2;
+    for (size_t i = 0; i < FLignesFixes.size(); ++i) hauteur += L.GetRowHeights(int32_t(i)) + ligne;
+    if (FOptions.Contains(olsCreation)) hauteur += L.DefaultRowHeight() + ligne;
+    return hauteur + ligne;
+}
+
+void TListeSelec::Dimensionner(int AHauteur, bool ARecalculerLignes) {
     FDimensionnement = true;
+    FPanelTri->setVisible(!FLibellesTri.isEmpty());
     TTlxStringList& L = *FListeChoix->Liste();
     const int32_t fixes = int32_t(FLignesFixes.size()) + (FOptions.Contains(olsCreation) ? 1 : 0);
     const int32_t haut = L.TopRow();
@@ -309,24 +432,25 @@ void TListeSelec::Dimensionner(int AHauteur) {
     const int ligne = L.ListLineWidth();
     int largeur = LargeurFixe();
     for (int32_t l : FLargeurs) largeur += std::abs(l);
-    int hauteur = FListeChoix->HauteurPanneauTri() + 2;
-    for (size_t i = 0; i < FLignesFixes.size(); ++i) hauteur += L.GetRowHeights(int32_t(i)) + ligne;
-    if (FOptions.Contains(olsCreation)) hauteur += L.DefaultRowHeight() + ligne;
-    hauteur += std::max(FLignesMin, std::min(int(FNombre), FLignesVisibles)) * (L.DefaultRowHeight() + ligne) + ligne;
+    int hauteur = HauteurHorsLignes() + std::max(FLignesMin, std::min(int(FNombre), FLignesVisibles)) * (L.DefaultRowHeight() + ligne);
     if (AHauteur > 0) hauteur = AHauteur;
+    hauteur = std::clamp(hauteur, MinimumHauteur, std::max(MinimumHauteur, MaximumHauteur));
+    largeur = std::min(largeur, MaximumLargeur);
     if (FContainer)
         FContainer->RedimensionnerListe(this, largeur, hauteur);
     else
         resize(largeur, hauteur);
     if (!FOptions.Contains(olsLargeurFixe)) AjusterLargeurColonnes(width(), false, 0);
-    FListeChoix->setGeometry(rect());
+    PlacerEnfants();
+    if (ARecalculerLignes)
+        FLignesVisibles = std::max(FLignesMin, (height() - HauteurHorsLignes()) / (L.DefaultRowHeight() + ligne));
     FDimensionnement = false;
     Repeindre();
 }
 
 void TListeSelec::resizeEvent(QResizeEvent* AEvent) {
     QWidget::resizeEvent(AEvent);
-    FListeChoix->setGeometry(rect());
+    PlacerEnfants();
     if (!FDimensionnement && !FOptions.Contains(olsLargeurFixe)) AjusterLargeurColonnes(width(), false, 0);
 }
 
@@ -340,6 +464,9 @@ void TListeSelec::DessinerCellule(int32_t AColonne, int32_t ARow, QRect& ARect) 
     const int32_t element = ElementDeLigne(ARow);
     const bool creation = FOptions.Contains(olsCreation) && ARow == L.FixedRows() - 1;
     if (!FContenu || element >= FNombre) return;
+    // The provider's changes of font and fill last for this cell only.
+    const QFont police = c.Police;
+    const QColor pinceau = c.CouleurPinceau;
     int format = FOptions.Contains(olsCentre) ? DT_CENTER : 0;
     QString texte;
     if (element >= 0 || creation) {
@@ -349,21 +476,29 @@ void TListeSelec::DessinerCellule(int32_t AColonne, int32_t ARow, QRect& ARect) 
         else
             FContenu->Texte(this, AColonne, element, lecture, texte);
         const bool selectionnee = !FOptions.Contains(olsCases) && element >= 0 && L.EstLigneSelectionnee(uint32_t(element + 1));
+        const bool editable = std::find(ColonnesEditables.begin(), ColonnesEditables.end(), AColonne) != ColonnesEditables.end();
         if (!selectionnee && !creation &&
-            (lecture || !(FOptions.Contains(olsModification) || FOptions.Contains(olsBoutonCrayon)))) {
+            (lecture || !(FOptions.Contains(olsModification) || FOptions.Contains(olsBoutonCrayon)) || !editable)) {
             const TVqbsSkinData* skin = FListeChoix->GetVqSkinData();
-            c.CouleurPinceau = VersQColor(skin ? skin->SkinJeuxCouleurs().CouleurLegere : TColor(0x808080));
-            if (!skin) c.CouleurPinceau = QColor(0xF4, 0xF4, 0xF4);
+            c.CouleurPinceau = skin ? VersQColor(skin->SkinJeuxCouleurs().CouleurLegere) : QColor(0xF4, 0xF4, 0xF4);
         }
+        if (!creation) FContenu->PreparerCellule(this, AColonne, element, selectionnee, c.Police, c.CouleurPinceau, texte, ARect, format);
         DessinerTexteCellule(c, ARect, 2, format, texte, 2);
-        return;
+        if (!creation) FContenu->ApresDessinCellule(this, AColonne, element, selectionnee, c, ARect);
+    } else {
+        if (!FOptions.Contains(olsCentre)) format = DT_CENTER;
+        if (FOptions.Contains(olsEntetesGras)) c.Police.setBold(true);
+        const int32_t entete = NumeroEntete(ARow);
+        if (!FOptions.Contains(olsSansTexteEntete)) {
+            if (entete == 0) FContenu->TexteEntete(this, AColonne, texte);
+            FContenu->PreparerEntete(this, entete, AColonne, c.Police, c.CouleurPinceau, texte, ARect, format);
+            DessinerTexteCellule(c, ARect, 2, format, texte, 2);
+        } else
+            c.FillRect(ARect);
+        FContenu->ApresDessinEntete(this, entete, AColonne, c, ARect);
     }
-    if (!FOptions.Contains(olsCentre)) format = DT_CENTER;
-    if (FOptions.Contains(olsEntetesGras)) c.Police.setBold(true);
-    const int32_t entete = FOptions.Contains(olsCreation) ? -element - 2 : -element - 1;
-    if (!FOptions.Contains(olsSansTexteEntete) && entete == 0) FContenu->TexteEntete(this, AColonne, texte);
-    DessinerTexteCellule(c, ARect, 2, format, texte, 2);
-    c.Police.setBold(false);
+    c.Police = police;
+    c.CouleurPinceau = pinceau;
 }
 
 void TListeSelec::DessinerCoche(int32_t ARow, QRect& ARect) {
@@ -372,16 +507,15 @@ void TListeSelec::DessinerCoche(int32_t ARow, QRect& ARect) {
     if (element >= FNombre) return;
     c.FillRect(ARect);
     const bool creation = FOptions.Contains(olsCreation) && ARow == FListeChoix->Liste()->FixedRows() - 1;
-    if (creation) return;
+    if (creation || !FContenu) return;
+    if (element < 0) FLigneEnteteCoche = ARow;
+    const uint8_t etat = element < 0 ? FEtatGlobal : EtatElement(element);
+    if (!FContenu->DessinerCaseCoche(this, ARow, ARect, etat, c)) return;
     const QImage* image = nullptr;
-    if (element < 0) {
-        FLigneEnteteCoche = ARow;
-        const uint8_t etat = FEtatGlobal;
+    if (element < 0)
         image = etat == cNonCoche ? &FVideCadre : etat == cGris ? &FGriseCadre : &FCocheCadre;
-    } else {
-        const uint8_t etat = EtatElement(element);
+    else
         image = etat == cCoche || etat == cCocheEntete ? &FCoche : etat == cGris ? &FGrise : nullptr;
-    }
     if (image) c.Draw(ARect.left() + (ARect.width() - image->width()) / 2, ARect.top() + (ARect.height() - image->height()) / 2, *image);
 }
 
@@ -609,9 +743,20 @@ int32_t TListeSelec::Rechercher(const QString& ATexte) {
 bool TListeSelec::eventFilter(QObject* AObjet, QEvent* AEvent) {
     TTlxStringList& L = *FListeChoix->Liste();
     if (AObjet == L.viewport()) {
+        if (AEvent->type() == QEvent::ContextMenu && SurMenuContextuel) {
+            if (TVqPopupMenu* menu = SurMenuContextuel(this, FCoches, FDecoches)) {
+                const QPoint p = static_cast<QContextMenuEvent*>(AEvent)->globalPos();
+                menu->Popup(p.x(), p.y());
+            }
+            return true;
+        }
         if (AEvent->type() == QEvent::MouseButtonPress) {
             auto* m = static_cast<QMouseEvent*>(AEvent);
             const TListCoord c = L.CelluleALaPosition(m->position().toPoint().x(), m->position().toPoint().y());
+            if (m->button() == Qt::RightButton && SurClicDroit) {
+                SurClicDroit(this, ElementDeLigne(c.Y), ColonneDeGrille(c.X));
+                return true;
+            }
             const bool creation = FOptions.Contains(olsCreation) && c.Y == L.FixedRows() - 1;
             if (creation && m->button() == Qt::LeftButton) {
                 Creer();

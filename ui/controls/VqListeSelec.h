@@ -11,13 +11,19 @@
 #include "ui/controls/Skinnable.h"
 
 #include <QImage>
+#include <QStringList>
 #include <QWidget>
 
 #include <cstdint>
 #include <functional>
 #include <vector>
 
+class QLabel;
+class TCanevasListe;
 class TListeSelec;
+class TTlxPanel;
+class TVqFlatBoutonImage;
+class TVqPopupMenu;
 class TVqSkinListe;
 
 enum TOptionListeSelec : uint8_t {
@@ -68,8 +74,24 @@ public:
     virtual void TriModifie(TListeSelec*, int32_t, int32_t) {}
     virtual bool EstCompatible(TListeSelec*, int32_t, int32_t) { return true; }
     virtual void Texte(TListeSelec*, int32_t, int32_t, bool&, QString& ATexte) { ATexte.clear(); }
+    // Before a cell is drawn: its font, fill, text and alignment (DT_ flags) may change.
+    virtual void PreparerCellule(TListeSelec*, int32_t /*AColonne*/, int32_t /*AElement*/, bool /*ASelectionne*/,
+                                 QFont&, QColor& /*APinceau*/, QString& /*ATexte*/, const QRect&, int& /*AAlignement*/) {}
     virtual void TexteEntete(TListeSelec*, int32_t, QString& ATexte) { ATexte.clear(); }
+    virtual void PreparerEntete(TListeSelec*, int32_t /*AEntete*/, int32_t /*AColonne*/, QFont&, QColor& /*APinceau*/,
+                                QString& /*ATexte*/, const QRect&, int& /*AAlignement*/) {}
+    virtual void ApresDessinCellule(TListeSelec*, int32_t /*AColonne*/, int32_t /*AElement*/, bool /*ASelectionne*/,
+                                    TCanevasListe&, const QRect&) {}
+    virtual void ApresDessinEntete(TListeSelec*, int32_t /*AEntete*/, int32_t /*AColonne*/, TCanevasListe&, const QRect&) {}
+    // A check cell (ARow the grid row): true lets the list draw its picture. By default a row
+    // whose check cell shows a text gets the text of the first column there instead.
+    virtual bool DessinerCaseCoche(TListeSelec* AListe, int32_t ARow, const QRect& ARect, uint8_t AEtat, TCanevasListe& ACanevas);
+    virtual bool CaseCocheEnTexte(int32_t /*ARow*/) { return false; }
     virtual bool EstLectureSeule(TListeSelec*, int32_t) { return false; }
+    // A cell's hint; ARow the element, negative for a header row (as ElementDeLigne gives it).
+    // By default the cell's text, the column's title on the lowest header row, else nothing.
+    virtual void Hint(TListeSelec* AListe, int32_t AColonne, int32_t ARow, QString& ATexte);
+    virtual void HintColonne(TListeSelec*, int32_t, QString& ATexte) { ATexte.clear(); }
     virtual bool PeutValider(TListeSelec*, const TypeEnsembleInteger& ACoches, const TypeEnsembleInteger& ADecoches) {
         return ACoches.FCount > 0 || ADecoches.FCount > 0;
     }
@@ -114,6 +136,32 @@ public:
     void DefinirLignesFixes(const std::vector<double>& AFacteurs);
     void SetNombreLignesVisibles(int ANombre) { FLignesVisibles = ANombre; }
     void DefinirRecherche(bool AProgressive, int32_t APremier, int32_t AColonne);
+    // The two sort levels (column identifiers, -1 for none), shown by the list's sort cursors;
+    // the user's changes there reach the provider (TriModifie) and reload the list.
+    int32_t ColonneTri(int ANiveau) const { return ANiveau == 1 ? FTri1 : ANiveau == 2 ? FTri2 : -1; }
+    void SetColonnesTri(int32_t ATri1, int32_t ATri2);
+    // The name a column is declared to the list under.
+    QString NomDeColonne(int32_t AColonne) const;
+    // The grouping menu over the list: one entry per label, the initial one shown after the
+    // prefix ("Cumul par : " unless given); choosing an entry shows it and calls the callback
+    // with its number. Without labels the panel hides.
+    using TSurChoixTri = std::function<void(TListeSelec*, int)>;
+    void DefinirChoixTri(const QStringList& ALibelles, int AInitial, TSurChoixTri ASurChoix, const QString& APrefixe = {});
+    void ChoisirTri(int AEntree);
+    TTlxPanel* PanelTri() const { return FPanelTri; }
+    TVqFlatBoutonImage* BoutonTri() const { return FBoutonTri; }
+    QLabel* LabelPar() const { return FLabelPar; }
+    QLabel* LabelTri() const { return FLabelTri; }
+    TVqPopupMenu* MenuTri() const { return FMenuTri; }
+    // The wished size asked of the container (a positive height replaces the wished one);
+    // with ARecalculerLignes the wished visible rows follow the list's height afterwards.
+    void Dimensionner(int AHauteur, bool ARecalculerLignes = false);
+    int NombreLignesVisibles() const { return FLignesVisibles; }
+    // The bounds of the size asked of the container.
+    int MinimumHauteur = 0, MaximumHauteur = INT32_MAX, MaximumLargeur = INT32_MAX;
+    int MinimumLignes() const { return FLignesMin; }
+    // The height the list needs above its rows: sort panel, top panel, fixed rows, creation line.
+    int HauteurHorsLignes() const;
     // Shares refitted into the width; false (widths unchanged) when one would fall under 10.
     bool AjusterLargeurColonnes(int ALargeur, bool ASansFixe, int AMinimum);
     const std::vector<int32_t>& LargeursColonnes() const { return FLargeurs; }
@@ -139,6 +187,13 @@ public:
     // The list's typed search: a line (element + 1), or -1.
     int32_t Rechercher(const QString& ATexte);
 
+    // A right press on the list: the element (negative for a header row) and the column
+    // identifier under it.
+    std::function<void(TListeSelec*, int32_t AElement, int32_t AColonne)> SurClicDroit;
+    // The context menu for the current sets, in place of the list's own; null: none.
+    std::function<TVqPopupMenu*(TListeSelec*, const TypeEnsembleInteger& ACoches, const TypeEnsembleInteger& ADecoches)>
+        SurMenuContextuel;
+
     // The clock of the double click that validates a check list (milliseconds).
     std::function<int64_t()> Horloge;
 
@@ -156,7 +211,8 @@ protected:
 
 private:
     void ConfigurerListe();
-    void Dimensionner(int AHauteur);
+    void PlacerEnfants();
+    void TriChangeDansLaListe(uint8_t ANiveaux);
     void ConstruireColonnes();
     bool SelectionModifiee(bool ACoche);
     void DecocherIncompatibles(int32_t AElement);
@@ -188,4 +244,11 @@ private:
     bool FClicEnregistre = false;
     int32_t FAncre = -1;
     bool FDimensionnement = false;
+    TTlxPanel* FPanelTri;
+    TVqFlatBoutonImage* FBoutonTri;
+    QLabel* FLabelPar;
+    QLabel* FLabelTri;
+    TVqPopupMenu* FMenuTri;
+    TSurChoixTri FSurChoixTri;
+    QStringList FLibellesTri;
 };

@@ -2,14 +2,25 @@
 
 #include "foundation/calendar/MethodesCalendrier.h"
 #include "foundation/rtl/FormatSettings.h"
+#include "ui/controls/ChampsSaisie.h"
 #include "ui/controls/CouleursQt.h"
 #include "ui/controls/SaisieDynamique.h"
+#include "ui/controls/VqFlatBoutonImage.h"
+#include "ui/controls/VqGraphicType.h"
+#include "ui/controls/VqPopupMenu.h"
+#include "ui/controls/VqbsSkinControles.h"
+#include "ui/controls/VqbsSkinData.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
 
 #include <algorithm>
+#include <map>
+#include <string>
 
 namespace {
 
@@ -32,6 +43,23 @@ void Cadre3D(QPainter& P, const QRect& R, bool ARelief, TColor AClair, TColor AS
     P.fillRect(r.right(), r.top(), 1, r.height(), bas);
 }
 
+constexpr int cLargeurPanneauBouton = 70;
+
+// The cells' pictures, loaded once; a picture that could not be read is the 2 x 2 placeholder.
+const QImage& ImageCellule(const char* ANom) {
+    static std::map<std::string, QImage> images;
+    auto it = images.find(ANom);
+    if (it == images.end())
+        it = images.emplace(ANom, CreerGraphiqueDepuisRessource(TClasseGraphique::VqPngImage, QString::fromLatin1(ANom))).first;
+    return it->second;
+}
+bool Chargee(const QImage& AImage) { return AImage.width() > 2; }
+
+int Luminance(TColor ACouleur) {
+    const QColor c = VersQColor(ACouleur);
+    return (c.red() * 299 + c.green() * 587 + c.blue() * 114) / 1000;
+}
+
 // The weeks of month rank AMois (from the month of the first day) within 1..52.
 void SemainesDuMois(int32_t AMois, TDateTime APremier, int32_t& ADebut, int32_t& AFin) {
     TMethodesCalendrier::CalculerSemainesDuMoisNumero(AMois, APremier, ADebut, AFin, true);
@@ -47,9 +75,16 @@ TColor EclaircirCouleur(bool AGriser, TColor ACouleur) {
     return DepuisQColor(QColor((c.red() + 255) / 2, (c.green() + 255) / 2, (c.blue() + 255) / 2));
 }
 
-TColor CouleurTexteSurFond(TColor AFond) {
-    const QColor c = VersQColor(AFond);
-    return (c.red() * 299 + c.green() * 587 + c.blue() * 114) / 1000 >= 128 ? clBlack : clWhite;
+TColor CouleurTexteSurFond(TColor AFond) { return Luminance(AFond) >= 128 ? clBlack : clWhite; }
+
+TColor CouleurContrastee(TColor ACouleur, TColor AFond) {
+    // Moved halfway to black on a light background, to white on a dark one, until it reads.
+    const bool clair = Luminance(AFond) >= 128;
+    QColor c = VersQColor(ACouleur);
+    for (int i = 0; i < 4 && std::abs(Luminance(DepuisQColor(c)) - Luminance(AFond)) < 96; ++i)
+        c = clair ? QColor(c.red() / 2, c.green() / 2, c.blue() / 2)
+                  : QColor((c.red() + 255) / 2, (c.green() + 255) / 2, (c.blue() + 255) / 2);
+    return DepuisQColor(c);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -66,11 +101,14 @@ protected:
         P.fillRect(rect(), VersQColor(fond));
         const bool actif = FEditeur->isEnabled();
         P.setPen(VersQColor(actif ? CouleurTexteSurFond(fond) : FEditeur->CouleurInerte));
-        P.drawText(rect().adjusted(20, 0, 0, 0), Qt::AlignVCenter | Qt::AlignHCenter | Qt::TextSingleLine, FEditeur->Libelle());
-        if (!FEditeur->AfficherTotal()) return;
+        const Qt::Alignment cote = FEditeur->Alignment() == taLeftJustify    ? Qt::AlignLeft
+                                   : FEditeur->Alignment() == taRightJustify ? Qt::AlignRight
+                                                                             : Qt::AlignHCenter;
+        P.drawText(rect().adjusted(20, 0, 0, 0), Qt::AlignVCenter | cote | Qt::TextSingleLine, FEditeur->Libelle());
+        if (!FEditeur->AfficherTotal() || !FEditeur->EditionDomaine()) return;
         const int marge = height() * 15 / 100;
         const QRect carre(1, marge, 15, height() - 2 * marge);
-        const TColor couleur = actif && FEditeur->EnabledWithHintLibelle ? FEditeur->CouleurSelection() : FEditeur->CouleurInerte;
+        const TColor couleur = actif && FEditeur->EnabledWithHintLibelle() ? FEditeur->CouleurSelection() : FEditeur->CouleurInerte;
         P.fillRect(carre, VersQColor(couleur));
         P.setPen(Qt::black);
         P.drawRect(carre.adjusted(0, 0, -1, -1));
@@ -120,7 +158,8 @@ protected:
             const int x = (w - 1) * cw + 1;
             P.setPen(Qt::black);
             if (w > 1) P.drawLine(x, 3, x, 21);
-            QString texte = QString::number(w);
+            QString texte = QString::fromStdU16String(
+                TMethodesCalendrier::NumeroSemaineEnChaine(w, FEditeur->PremierJour(), FEditeur->SemainesCalendaires));
             if (FEditeur->Sur1Chiffre || P.fontMetrics().horizontalAdvance(texte) + 4 > cw) texte = texte.right(1);
             P.drawText(QRect(x, 0, cw, 21), Qt::AlignCenter | Qt::TextSingleLine, texte);
         }
@@ -129,6 +168,42 @@ protected:
 private:
     TVqSkinCustomDomaine* FEditeur;
 };
+
+// The optional button and the text that its text handler gives, 5 pixels after it.
+class TVqSkinCustomDomaine::TPanneauBouton : public QWidget {
+public:
+    explicit TPanneauBouton(TVqSkinCustomDomaine* AEditeur) : QWidget(AEditeur), FEditeur(AEditeur) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        if (FEditeur->SurAvantTexteBouton) FEditeur->SurAvantTexteBouton(FEditeur);
+        if (FEditeur->TexteBouton.isEmpty()) return;
+        QPainter P(this);
+        P.setPen(isEnabled() ? palette().windowText().color() : VersQColor(FEditeur->CouleurInerte));
+        const int x = FEditeur->Bouton()->geometry().right() + 1 + 5;
+        P.drawText(QRect(x, 0, width() - x, height()), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, FEditeur->TexteBouton);
+    }
+
+private:
+    TVqSkinCustomDomaine* FEditeur;
+};
+
+namespace {
+// The value field: its number right-justified.
+class TChampValeurDomaine : public TVqbsSkinPanelEdit {
+public:
+    explicit TChampValeurDomaine(QWidget* AParent) : TVqbsSkinPanelEdit(AParent) {}
+    QString Texte;
+
+protected:
+    void paintEvent(QPaintEvent* AEvent) override {
+        TVqbsSkinPanelEdit::paintEvent(AEvent);
+        QPainter P(this);
+        P.setPen(palette().windowText().color());
+        P.drawText(GetRectEdition().adjusted(0, 0, -2, 0), Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, Texte);
+    }
+};
+} // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Editor
@@ -142,6 +217,33 @@ TVqSkinCustomDomaine::TVqSkinCustomDomaine(QWidget* AParent)
     FPeriodes = new TBandePeriodes(this);
     FEntete = new TEnteteSemaines(this);
     FGrille = new TVqSkinCustomPanelDomaine(this);
+    FEditLibelle = new QLineEdit(this);
+    FEditLibelle->setFrame(false);
+    FEditLibelle->hide();
+    FEditLibelle->installEventFilter(this);
+    auto* champ = new TChampValeurDomaine(this);
+    FChampValeur = champ;
+    champ->Texte = QString::number(FValeur);
+    champ->hide();
+    champ->installEventFilter(this);
+    FPanneauBouton = new TPanneauBouton(this);
+    FPanneauBouton->hide();
+    FBouton = new TVqFlatBoutonImage(FPanneauBouton);
+    FBouton->SetImage(CreerGraphiqueDepuisRessource(TClasseGraphique::VqPngImage, QStringLiteral("BtnPeriodeSkine")));
+    FBouton->OnClick = [this] { CliquerBouton(); };
+    FMenu = new TVqPopupMenu(this);
+    FMenu->MenuItemHeight = 17;
+    FMenu->SeparatorHeight = 10;
+    FMenu->UseSystemFont = false;
+    FMenu->Police = QFont(QStringLiteral("Arial"));
+    FMenu->Police.setPixelSize(11);
+    FMenu->Police.setBold(true);
+    FPanneauVerrou = new QWidget(this);
+    FPanneauVerrou->hide();
+    FBoutonVerrou = new TVqFlatBoutonImage(FPanneauVerrou);
+    FBoutonVerrou->SetImage(
+        CreerGraphiqueDepuisRessource(TClasseGraphique::VqPngImage, QStringLiteral("VerrouillerApplicationDeverrouiller")));
+    FBoutonVerrou->OnClick = [this] { CliquerVerrou(); };
     QFont nombres(QStringLiteral("Arial"));
     nombres.setPointSize(7);
     FGrille->setFont(nombres);
@@ -180,6 +282,8 @@ void TVqSkinCustomDomaine::AppliquerSkin(TVqbsSkinData* ASkin) {
     if (!ASkin) return;
     CouleurFondMois = ASkin->SkinJeuxCouleurs().CouleurClaire;
     if (!FNonSelectionAssignee) FCouleurNonSelection = ASkin->SkinJeuxCouleurs().CouleurMoyen2;
+    if (QImage* image = ASkin->ChercherImage(QStringLiteral("BtnPeriodeSkine")); image && !Chargee(FBouton->Image()))
+        FBouton->SetImage(*image);
     RepeindreTout();
 }
 
@@ -215,6 +319,7 @@ void TVqSkinCustomDomaine::SetDomaine(const TypeDomaine& ADomaine) {
     RecalculerMois();
     FGrille->update();
     FPanneauLibelle->update();
+    ActualiserBouton();
 }
 
 void TVqSkinCustomDomaine::RecalculerMois() {
@@ -234,6 +339,7 @@ void TVqSkinCustomDomaine::SetModeEdition(TypeModeEditionCustomDomaine AValue) {
     if (AValue == FModeEdition) return;
     FModeEdition = AValue;
     CouleurPoliceFerie = AValue == mePeriode || AValue == meFrequence ? clWhite : clRedDomaine;
+    TraitementCouleurPoliceFerie = AValue == mePeriode ? Tc_Correspondante : Tc_Contrastee;
     if (AValue == meMois) FInfosMois = true;
     Disposer();
     RepeindreTout();
@@ -269,7 +375,151 @@ void TVqSkinCustomDomaine::SetDernierJour(TDateTime AValue) {
 void TVqSkinCustomDomaine::SetLibelle(const QString& AValue) {
     if (AValue == FLibelle) return;
     FLibelle = AValue;
+    if (FEditLibelle->text() != AValue) FEditLibelle->setText(AValue);
     Disposer();
+}
+
+void TVqSkinCustomDomaine::SetEnabledWithHintLibelle(bool AValue) {
+    if (AValue == FEnabledWithHintLibelle) return;
+    FEnabledWithHintLibelle = AValue;
+    if (!AValue) MasquerFantome();
+    for (QWidget* w : {static_cast<QWidget*>(FEditLibelle), static_cast<QWidget*>(FMois), static_cast<QWidget*>(FGrille),
+                       static_cast<QWidget*>(FChampValeur), FPeriodes, FEntete, FPanneauBouton, FPanneauVerrou})
+        w->setEnabled(AValue);
+    ActualiserBouton();
+    RepeindreTout();
+}
+
+void TVqSkinCustomDomaine::SetHintLibelle(const QString& AValue) {
+    FHintLibelle = AValue;
+    FPanneauLibelle->setToolTip(AValue);
+}
+
+void TVqSkinCustomDomaine::SetAlignment(TAlignment AValue) {
+    if (AValue == FAlignment) return;
+    FAlignment = AValue;
+    FPanneauLibelle->update();
+}
+
+void TVqSkinCustomDomaine::SetSeparateursMois(bool AValue) {
+    if (AValue == FSeparateursMois) return;
+    FSeparateursMois = AValue;
+    Disposer();
+}
+
+void TVqSkinCustomDomaine::SetLibelleEditable(bool AValue) {
+    if (AValue == FLibelleEditable) return;
+    FLibelleEditable = AValue;
+    FEditLibelle->setText(FLibelle);
+    Disposer();
+}
+
+void TVqSkinCustomDomaine::SetEditionDomaine(bool AValue) {
+    if (AValue == FEditionDomaine) return;
+    FEditionDomaine = AValue;
+    Disposer();
+}
+
+void TVqSkinCustomDomaine::SetEditionValeur(bool AValue) {
+    if (AValue == FEditionValeur) return;
+    FEditionValeur = AValue;
+    Disposer();
+}
+
+void TVqSkinCustomDomaine::SetValeur(int AValue) {
+    if (AValue == FValeur) return;
+    FValeur = AValue;
+    auto* champ = static_cast<TChampValeurDomaine*>(FChampValeur);
+    champ->Texte = AValue < 0 ? QStringLiteral("xxx") : QString::number(AValue);
+    champ->update();
+}
+
+QString TVqSkinCustomDomaine::TexteValeur() const { return static_cast<TChampValeurDomaine*>(FChampValeur)->Texte; }
+
+void TVqSkinCustomDomaine::SetValeurMinimale(int AValue) {
+    if (AValue == FValeurMinimale) return;
+    FValeurMinimale = AValue;
+    if (FValeurMinimale >= 0 && FValeurMaximale >= 0) SetValeur(std::clamp(FValeur, FValeurMinimale, std::max(FValeurMinimale, FValeurMaximale)));
+    FChampValeur->setCursor(ValeurEditable() ? Qt::IBeamCursor : Qt::ArrowCursor);
+}
+
+void TVqSkinCustomDomaine::SetValeurMaximale(int AValue) {
+    if (AValue == FValeurMaximale) return;
+    FValeurMaximale = AValue;
+    if (FValeurMinimale >= 0 && FValeurMaximale >= 0) SetValeur(std::clamp(FValeur, std::min(FValeurMinimale, FValeurMaximale), FValeurMaximale));
+    FChampValeur->setCursor(ValeurEditable() ? Qt::IBeamCursor : Qt::ArrowCursor);
+}
+
+void TVqSkinCustomDomaine::SaisirValeur() {
+    if (!ValeurEditable()) return;
+    if (OnClick) OnClick(this);
+    if (SurPreModificationDomaine) SurPreModificationDomaine(this);
+    const int depart = FValeur < 0 ? 999 : FValeur;
+    int n = depart;
+    TypeToucheDeValidation finale = tvAucune;
+    if (SaisieEntierSurControle(FChampValeur, false, 0, 999, true, false, {}, finale, n, false, QString()) && n != depart) {
+        if ((FValeurMinimale >= 0 && n < FValeurMinimale) || (FValeurMaximale >= 0 && n > FValeurMaximale)) {
+            if (SurSaisieValeurHorsInterval) SurSaisieValeurHorsInterval(this);
+        } else
+            SetValeur(n);
+    }
+    if (SurPostModificationDomaine) SurPostModificationDomaine(this);
+}
+
+void TVqSkinCustomDomaine::SetSurBouton(TNotifyDomaine AHandler) {
+    FSurBouton = std::move(AHandler);
+    Disposer();
+}
+
+void TVqSkinCustomDomaine::SetSurVerrou(TNotifyDomaine AHandler) {
+    FSurVerrou = std::move(AHandler);
+    Disposer();
+}
+
+void TVqSkinCustomDomaine::ActualiserBouton() {
+    FBouton->setEnabled(!DomaineModifiable.EstVide() && FEnabledWithHintLibelle);
+    FPanneauBouton->update();
+}
+
+void TVqSkinCustomDomaine::CliquerBouton() {
+    if (OnClick) OnClick(this);
+    if (FSurBouton) FSurBouton(this);
+    if (!FMenu->actions().isEmpty()) {
+        const QPoint dessous = FBouton->mapToGlobal(QPoint(0, FBouton->height()));
+        FMenu->Popup(dessous.x(), dessous.y());
+    }
+}
+
+void TVqSkinCustomDomaine::CliquerVerrou() {
+    if (OnClick) OnClick(this);
+    if (FSurVerrou) FSurVerrou(this);
+}
+
+bool TVqSkinCustomDomaine::eventFilter(QObject* AObjet, QEvent* AEvent) {
+    if (AObjet == FEditLibelle) {
+        if (AEvent->type() == QEvent::FocusOut) {
+            SetLibelle(FEditLibelle->text());
+            if (SurModificationLibelle) SurModificationLibelle(this);
+        } else if (AEvent->type() == QEvent::KeyPress) {
+            const int cle = static_cast<QKeyEvent*>(AEvent)->key();
+            if (cle == Qt::Key_Return || cle == Qt::Key_Enter) {
+                // The focus moves on as with Tab.
+                QCoreApplication::postEvent(FEditLibelle, new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
+                return true;
+            }
+        }
+    } else if (AObjet == FChampValeur) {
+        if (AEvent->type() == QEvent::MouseButtonPress && SaisieDynamiqueEnCours()) {
+            TerminerSaisieDynamique(false);
+            return true;
+        }
+        if (AEvent->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(AEvent)->button() == Qt::LeftButton &&
+            FChampValeur->rect().contains(static_cast<QMouseEvent*>(AEvent)->position().toPoint())) {
+            SaisirValeur();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(AObjet, AEvent);
 }
 
 void TVqSkinCustomDomaine::SetAfficherTotal(bool AValue) {
@@ -317,6 +567,7 @@ void TVqSkinCustomDomaine::SetCouleurNonSelection(TColor AValue) {
 void TVqSkinCustomDomaine::Disposer() {
     if (!FGrille) return;
     const int W = width(), H = height();
+    const int N = std::max(1, FNombreSemaines);
     int d, f = 1, e = 0;
     if (FInfosMois) {
         int n = QFontMetrics(font()).height();
@@ -324,19 +575,25 @@ void TVqSkinCustomDomaine::Disposer() {
         FMois->setGeometry(1, H - n - 7, W - 2, n + 4);
         FMois->show();
         d = H - (n + 4) - 2;
+    } else if (FSeparateursMois) {
+        FMois->setGeometry(1, H - 7, W - 2, 6);
+        FMois->show();
+        d = H - 8;
     } else {
         FMois->hide();
         d = H - 2;
     }
     int g = FLeftDomaine == -1 ? W / 8 : FLeftDomaine;
-    if (FLibelle.isEmpty() && !FAfficherTotal) {
-        FPanneauLibelle->hide();
-        g = 0;
-    }
-    const int largeurGrille = std::max(1, W - g);
+    if (FEditionValeur) g = std::max(g, 32);
+    const bool libelle = FEditionValeur || !FLibelle.isEmpty() || FAfficherTotal;
+    if (!libelle) g = 0;
+    // The grid, less the button and lock areas, then rounded to whole cells.
+    const int largeurVerrou = FSurVerrou ? FBoutonVerrou->width() : 0;
+    int largeurGrille = std::max(1, W - g - (FSurBouton ? cLargeurPanneauBouton : 0) - largeurVerrou);
+    if (FSurBouton || FSurVerrou) largeurGrille = std::max(1, (largeurGrille - 1) / N * N + 2);
     const bool periodes = FInfosPeriodes && (FModeEdition == mePeriode || FModeEdition == meFrequence);
     if (periodes) {
-        const int cw = (largeurGrille - 1) / FNombreSemaines;
+        const int cw = (largeurGrille - 1) / N;
         e = std::max(std::min(d / 3, cw - 2), QFontMetrics(font()).height() / 2);
         d -= e + 2;
         f = e + 1;
@@ -348,11 +605,32 @@ void TVqSkinCustomDomaine::Disposer() {
         f += 14;
     }
     FEntete->setVisible(entete);
-    if (g > 0) {
-        FPanneauLibelle->setGeometry(1, f, g - 1, std::max(1, d - f + 1));
-        FPanneauLibelle->show();
+    const int hauteur = std::max(1, d - f + 1);
+    FPanneauLibelle->setVisible(libelle);
+    if (libelle) FPanneauLibelle->setGeometry(1, f, std::max(1, FEditionValeur ? g - 32 : g - 1), hauteur);
+    FEditLibelle->setVisible(libelle && FLibelleEditable);
+    if (libelle && FLibelleEditable) {
+        const int gauche = FAfficherTotal ? 21 : 1;
+        FEditLibelle->setGeometry(gauche, f, std::max(1, FPanneauLibelle->geometry().right() + 1 - gauche), hauteur);
     }
-    FGrille->setGeometry(g, f, largeurGrille, std::max(1, d - f + 1));
+    FChampValeur->setVisible(FEditionValeur);
+    if (FEditionValeur) FChampValeur->setGeometry(g - 31, f, 30, hauteur);
+    FGrille->setGeometry(g, f, largeurGrille, hauteur);
+    FGrille->setVisible(FEditionDomaine);
+    int droite = g + largeurGrille;
+    FPanneauBouton->setVisible(FSurBouton && FEditionDomaine);
+    if (FSurBouton) {
+        const int largeur = FSurVerrou ? cLargeurPanneauBouton : std::max(cLargeurPanneauBouton, W - droite);
+        FPanneauBouton->setGeometry(droite, f, largeur, hauteur);
+        FBouton->move(0, std::max(0, (hauteur - FBouton->height()) / 2));
+        droite += largeur;
+    }
+    FPanneauVerrou->setVisible(bool(FSurVerrou));
+    if (FSurVerrou) {
+        FPanneauVerrou->setGeometry(droite + 6, f, largeurVerrou, hauteur);
+        FBoutonVerrou->move(0, std::max(0, (hauteur - FBoutonVerrou->height()) / 2));
+    }
+    ActualiserBouton();
     FPeriodes->setGeometry(g, 1, largeurGrille, std::max(0, e));
     FPeriodes->setVisible(periodes);
     DisposerMarqueurs();
@@ -707,7 +985,7 @@ void TVqSkinCustomPanelDomaine::DessinerSemaine(QPainter& P, int32_t w, TColor c
     const TVqSkinCustomDomaine& e = *FEditeur;
     const auto mode = e.FModeEdition;
     const bool periodes = mode == mePeriode || mode == meFrequence;
-    const bool actif = e.isEnabled() && e.EnabledWithHintLibelle;
+    const bool actif = e.isEnabled() && e.EnabledWithHintLibelle();
     const bool modifiable = Contient(e.DomaineModifiable, w);
     const bool g = e.GriserSiInerte && (mode == meMois || !modifiable || !actif);
     const bool choisie = Contient(e.Domaine, w) && mode != meMois;
@@ -740,30 +1018,158 @@ void TVqSkinCustomPanelDomaine::DessinerSemaine(QPainter& P, int32_t w, TColor c
     P.setBrush(Qt::NoBrush);
     P.drawRect(r.adjusted(-1, 0, 0, 0));
     if (cadre) Cadre3D(P, r, relief, EclaircirCouleur(g, clWhite), EclaircirCouleur(g, 0x808080));
+    if (!e.AvecCouleursParametrables && actif && Contient(e.DomaineHachure, w)) {
+        // Diagonals every 4 pixels in the outline's colour.
+        P.save();
+        P.setClipRect(r);
+        P.setPen(VersQColor(EclaircirCouleur(g, clBlack)));
+        for (int x = r.left() - r.height(); x < r.right(); x += 4) P.drawLine(x, r.bottom(), x + r.height(), r.top());
+        P.restore();
+    }
+    DessinerSymbole(P, w, r, fond, choisie);
+}
+
+void TVqSkinCustomPanelDomaine::DessinerSymbole(QPainter& P, int32_t w, const QRect& r, TColor fond, bool choisie) {
+    const TVqSkinCustomDomaine& e = *FEditeur;
+    const TSymboleSemaine s = e.SymboleSemaine(w);
     const QColor texte = VersQColor(CouleurTexteSurFond(fond));
+    const int retrait = r.height() > 20 ? 2 : 1;
+    auto image = [&](const QImage& I, bool ACoin) {
+        if (ACoin)
+            P.drawImage(r.left() + retrait, r.top() + retrait, I);
+        else
+            P.drawImage(r.left() + (r.width() - I.width()) / 2, r.top() + (r.height() - I.height()) / 2, I);
+    };
+    auto verrou = [&](bool ACoin, bool AGris) {
+        image(ImageCellule(AGris ? "VerrouPeriodeActiveGris" : "VerrouPeriodeActiveBlanc"), ACoin);
+    };
     auto lettre = [&](const QString& L, const QColor& ACouleur) {
+        QRect zone = r;
         QFont f(QStringLiteral("Arial"));
-        f.setPointSize(r.width() < 9 ? 6 : 7);
-        f.setBold(r.width() >= 10);
+        f.setPointSize(7);
+        if (r.width() >= 10) {
+            f.setFamily(QStringLiteral("Arial Black"));
+            zone.adjust(-1, -1, 1, 1);
+        } else if (r.width() < 9)
+            f.setPointSize(6);
         P.setFont(f);
         P.setPen(ACouleur);
-        P.drawText(r, Qt::AlignCenter, L);
+        P.drawText(zone, Qt::AlignCenter, L);
     };
-    if (Contient(e.DomaineMarqueA, w))
-        lettre(QStringLiteral("A"), Qt::red);
-    else if (Contient(e.DomaineFeries, w))
-        lettre(QStringLiteral("F"), VersQColor(e.CouleurPoliceFerie));
-    else if (Contient(e.DomaineCoche, w)) {
+    auto nombre = [&](QString ATexte, const QColor& ACouleur, bool ABas) {
+        P.setFont(font());
+        if (!ATexte.isEmpty() && P.fontMetrics().horizontalAdvance(ATexte) + 4 > r.width()) ATexte = ATexte.right(1);
+        P.setPen(ACouleur);
+        if (ABas)
+            P.drawText(r.adjusted(0, 0, 0, -retrait), Qt::AlignHCenter | Qt::AlignBottom | Qt::TextSingleLine, ATexte);
+        else
+            P.drawText(r, Qt::AlignCenter | Qt::TextSingleLine, ATexte);
+    };
+    // A square cross over the middle third (or fifth) of the cell's height, within its width.
+    auto croix = [&](int ADiviseur, TColor ACouleur) {
+        const int l = std::max(4, std::min(r.height() / ADiviseur, r.width() - 4)), h = l;
+        const QPoint c = r.center();
+        P.setPen(QPen(VersQColor(CouleurContrastee(ACouleur, fond)), 2));
+        P.drawLine(c.x() - l / 2, c.y() - h / 2, c.x() + l / 2, c.y() + h / 2);
+        P.drawLine(c.x() + l / 2, c.y() - h / 2, c.x() - l / 2, c.y() + h / 2);
+    };
+    switch (s.Genre) {
+    case TGenreSymbole::MemoBlanc: image(ImageCellule("MemoBlancPourObjetDomaine"), false); break;
+    case TGenreSymbole::Memo: image(ImageCellule("MemoPourObjetDomaine"), false); break;
+    case TGenreSymbole::LettreA:
+    case TGenreSymbole::LettreF: {
+        if (s.Verrou) verrou(true, choisie);
+        TColor couleur = s.Genre == TGenreSymbole::LettreA ? clRedDomaine : e.CouleurPoliceFerie;
+        if (s.Genre == TGenreSymbole::LettreF && e.TraitementCouleurPoliceFerie == Tc_Contrastee)
+            couleur = CouleurContrastee(couleur, fond);
+        else if (s.Genre == TGenreSymbole::LettreF && e.TraitementCouleurPoliceFerie == Tc_Correspondante)
+            couleur = CouleurTexteSurFond(fond);
+        lettre(s.Genre == TGenreSymbole::LettreA ? QStringLiteral("A") : QStringLiteral("F"), VersQColor(couleur));
+        break;
+    }
+    case TGenreSymbole::LettreS: {
+        QFont f = font();
+        f.setBold(true);
+        f.setPointSize(f.pointSize() + 1);
+        P.setFont(f);
+        P.setPen(VersQColor(CouleurContrastee(clRedDomaine, fond)));
+        P.drawText(r, Qt::AlignCenter, QStringLiteral("S"));
+        break;
+    }
+    case TGenreSymbole::CroixRouge: croix(3, clRedDomaine); break;
+    case TGenreSymbole::CroixBleue: croix(5, 0xFF0000); break;
+    case TGenreSymbole::Coche: {
         P.setPen(QPen(QColor(0, 0xCC, 0), 2));
         const int x0 = r.left() + r.width() / 3, x1 = r.right() - r.width() / 3, y = r.center().y();
         P.drawPolyline(QPolygon({QPoint(x0, y), QPoint((x0 + x1) / 2, y + r.width() / 6), QPoint(x1, y - r.width() / 6)}));
-    } else if (e.Options().Contains(Ocd_Nombres)) {
-        QString n = e.SurAccederValeurCellule ? e.SurAccederValeurCellule(const_cast<TVqSkinCustomDomaine*>(&e), w) : QString::number(w);
-        P.setFont(font());
-        if (!n.isEmpty() && (e.Sur1Chiffre || P.fontMetrics().horizontalAdvance(n) + 4 > r.width())) n = n.right(1);
-        P.setPen(texte);
-        P.drawText(r.adjusted(0, 0, 0, r.height() > 20 ? -2 : -1), Qt::AlignHCenter | Qt::AlignBottom, n);
+        break;
     }
+    case TGenreSymbole::Rang: nombre(s.Texte, Qt::white, false); break;
+    case TGenreSymbole::Nombre:
+        if (s.Verrou) verrou(true, texte == Qt::black);
+        nombre(s.Texte, texte, true);
+        break;
+    case TGenreSymbole::Caractere: nombre(s.Texte, texte, false); break;
+    case TGenreSymbole::Aucun:
+        if (s.Verrou) verrou(choisie, texte == Qt::black);
+        break;
+    }
+}
+
+TSymboleSemaine TVqSkinCustomDomaine::SymboleSemaine(int32_t w) const {
+    TSymboleSemaine s;
+    if (AvecCouleursParametrables) {
+        if (Contient(DomaineMemoBlanc, w))
+            s.Genre = TGenreSymbole::MemoBlanc;
+        else if (Contient(DomaineMemo, w))
+            s.Genre = TGenreSymbole::Memo;
+        else if (SemainesCalendaires && FOptions.Contains(Ocd_Nombres)) {
+            s.Genre = TGenreSymbole::Nombre;
+            s.Texte = QString::fromStdU16String(TMethodesCalendrier::NumeroSemaineEnChaine(w, FPremierJour, true));
+            if (Sur1Chiffre) s.Texte = s.Texte.right(1);
+        }
+        return s;
+    }
+    const bool verrou = VerrousAutorises() && Chargee(ImageCellule("VerrouPeriodeActiveGris")) && Contient(DomaineVerrou, w);
+    if (Contient(DomaineMarqueA, w)) {
+        s.Genre = TGenreSymbole::LettreA;
+        s.Verrou = verrou;
+    } else if (Contient(DomaineFeries, w)) {
+        s.Genre = TGenreSymbole::LettreF;
+        s.Verrou = verrou;
+    } else if (Contient(DomaineMarqueS, w))
+        s.Genre = TGenreSymbole::LettreS;
+    else if (Contient(DomaineCroixRouge, w))
+        s.Genre = TGenreSymbole::CroixRouge;
+    else if (Contient(DomaineCroixBleue, w))
+        s.Genre = TGenreSymbole::CroixBleue;
+    else if (Contient(DomaineCoche, w))
+        s.Genre = TGenreSymbole::Coche;
+    else if (Contient(DomaineNumerote, w)) {
+        s.Genre = TGenreSymbole::Rang;
+        int rang = 0;
+        for (int32_t v = 1; v <= w; ++v) rang += Contient(DomaineNumerote, v);
+        s.Texte = QString::number(rang);
+        if (Sur1Chiffre) s.Texte = s.Texte.right(1);
+    } else if (verrou || FOptions.Contains(Ocd_Nombres)) {
+        s.Verrou = verrou;
+        if (FOptions.Contains(Ocd_Nombres)) {
+            s.Genre = TGenreSymbole::Nombre;
+            s.Texte = TexteNombreSemaine(w);
+        }
+    } else if (FOptions.Contains(Ocd_Textes) && w >= 1 && w <= TexteDomaine.size()) {
+        s.Genre = TGenreSymbole::Caractere;
+        s.Texte = TexteDomaine.mid(w - 1, 1);
+    }
+    return s;
+}
+
+QString TVqSkinCustomDomaine::TexteNombreSemaine(int32_t w) const {
+    QString texte = SurAccederValeurCellule
+                        ? SurAccederValeurCellule(const_cast<TVqSkinCustomDomaine*>(this), w)
+                        : QString::fromStdU16String(TMethodesCalendrier::NumeroSemaineEnChaine(w, FPremierJour, SemainesCalendaires));
+    if (Sur1Chiffre && !texte.isEmpty()) texte = texte.right(1);
+    return texte;
 }
 
 void TVqSkinCustomPanelDomaine::paintEvent(QPaintEvent* AEvent) {

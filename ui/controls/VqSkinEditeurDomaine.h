@@ -29,8 +29,12 @@ enum TOptionCustomDomaine : uint8_t { Ocd_Nombres, Ocd_Rect3d, Ocd_Textes };
 TLX_ENUM(TOptionCustomDomaine, Ocd_Nombres, Ocd_Rect3d, Ocd_Textes)
 using TypeOptionCustomDomaine = TSet<TOptionCustomDomaine>;
 
+class QLineEdit;
 class QTimer;
 class TFantome;
+class TVqFlatBoutonImage;
+class TVqPopupMenu;
+class TVqbsSkinPanelEdit;
 class TVqSkinCustomDomaine;
 class TVqSkinCustomPanelDomaine;
 class TVqSkinMoisDomaine;
@@ -54,6 +58,24 @@ TColor CouleurPeriode(int32_t ARang);
 TColor EclaircirCouleur(bool AGriser, TColor ACouleur);
 // Black or white, whichever reads on the colour.
 TColor CouleurTexteSurFond(TColor AFond);
+// The colour moved towards black or white until it stands out from the background.
+TColor CouleurContrastee(TColor ACouleur, TColor AFond);
+
+// How a colour given to the cells is applied: as given, made to stand out from the cell, or
+// black or white, whichever reads on the cell.
+enum TTraitementCouleur : uint8_t { Tc_Originale, Tc_Contrastee, Tc_Correspondante };
+
+// What a week's cell shows over its fill, the first that applies in the editor's order.
+enum class TGenreSymbole : uint8_t {
+    Aucun, MemoBlanc, Memo, LettreA, LettreF, LettreS, CroixRouge, CroixBleue, Coche, Rang, Nombre, Caractere
+};
+struct TSymboleSemaine {
+    TGenreSymbole Genre = TGenreSymbole::Aucun;
+    // The number, rank or character written.
+    QString Texte;
+    // The lock icon drawn too (with the letters A and F, or the number, or alone).
+    bool Verrou = false;
+};
 
 // The week grid: one cell per week.
 class TVqSkinCustomPanelDomaine : public QWidget {
@@ -78,6 +100,7 @@ protected:
 
 private:
     void DessinerSemaine(QPainter& P, int32_t ASemaine, TColor ABase);
+    void DessinerSymbole(QPainter& P, int32_t ASemaine, const QRect& R, TColor AFond, bool AChoisie);
 
     TVqSkinCustomDomaine* FEditeur;
     TypeDomaine FSauvegarde;
@@ -141,7 +164,65 @@ public:
     TypeDomaine Domaine;
     TypeDomaine DomaineModifiable;
     // Marker sets (only marked, never changed by the editor).
-    TypeDomaine DomaineFeries, DomaineMarqueA, DomaineCoche, DomaineFond, DomaineSuggere;
+    TypeDomaine DomaineFeries, DomaineMarqueA, DomaineMarqueS, DomaineCroixRouge, DomaineCroixBleue, DomaineCoche,
+        DomaineNumerote, DomaineVerrou, DomaineMemoBlanc, DomaineMemo, DomaineFond, DomaineHachure, DomaineSuggere;
+    // What the cell of a week shows: the markers in their order, else the lock and the number
+    // (with Ocd_Nombres), else its character of TexteDomaine (with Ocd_Textes).
+    TSymboleSemaine SymboleSemaine(int32_t ASemaine) const;
+    // The number written in a week's cell: SurAccederValeurCellule, else the school week, or
+    // with SemainesCalendaires the calendar week of its first day; its last digit alone with
+    // Sur1Chiffre.
+    QString TexteNombreSemaine(int32_t ASemaine) const;
+    // Whether the lock icons may be drawn: not with the form's colours.
+    virtual bool VerrousAutorises() const { return !AvecCouleursParametrables; }
+    bool SemainesCalendaires = false;
+    // Character n written in week n with Ocd_Textes.
+    QString TexteDomaine;
+    TTraitementCouleur TraitementCouleurPoliceFerie = Tc_Contrastee;
+
+    // The label edit over the label: on leaving it, Libelle takes its text.
+    bool LibelleEditable() const { return FLibelleEditable; }
+    void SetLibelleEditable(bool AValue);
+    QLineEdit* EditLibelle() const { return FEditLibelle; }
+    TNotifyDomaine SurModificationLibelle;
+
+    // The value field left of the grid: a whole number typed in place (0 to 999), kept within
+    // the bounds (a negative bound: none); "xxx" for a negative value.
+    // Off: neither the week grid nor the button area shows (the value field may stay).
+    bool EditionDomaine() const { return FEditionDomaine; }
+    void SetEditionDomaine(bool AValue);
+    bool EditionValeur() const { return FEditionValeur; }
+    void SetEditionValeur(bool AValue);
+    int Valeur() const { return FValeur; }
+    void SetValeur(int AValue);
+    int ValeurMinimale() const { return FValeurMinimale; }
+    void SetValeurMinimale(int AValue);
+    int ValeurMaximale() const { return FValeurMaximale; }
+    void SetValeurMaximale(int AValue);
+    // Input is accepted unless both bounds are set and do not leave a range.
+    bool ValeurEditable() const { return FValeurMinimale < 0 || FValeurMaximale < 0 || FValeurMinimale < FValeurMaximale; }
+    TVqbsSkinPanelEdit* ChampValeur() const { return FChampValeur; }
+    QString TexteValeur() const;
+    // The in-place entry over the value field, as a click on it runs it.
+    void SaisirValeur();
+    TNotifyDomaine SurSaisieValeurHorsInterval;
+
+    // The optional button right of the grid, with a text beside it (the text handler runs
+    // before the text is read), and its menu opened below it when it has items; and the lock
+    // button after it. Each shows only with its handler.
+    void SetSurBouton(TNotifyDomaine AHandler);
+    TNotifyDomaine SurAvantTexteBouton;
+    QString TexteBouton;
+    void SetSurVerrou(TNotifyDomaine AHandler);
+    TVqFlatBoutonImage* Bouton() const { return FBouton; }
+    TVqFlatBoutonImage* BoutonVerrou() const { return FBoutonVerrou; }
+    QWidget* PanneauBouton() const { return FPanneauBouton; }
+    QWidget* PanneauVerrou() const { return FPanneauVerrou; }
+    TVqPopupMenu* MenuBouton() const { return FMenu; }
+    void CliquerBouton();
+    void CliquerVerrou();
+    // The button's state from the modifiable weeks and EnabledWithHintLibelle.
+    void ActualiserBouton();
     // The months (ranks 1 to 15) whose weeks all lie in Domaine; in meMois the chosen ones.
     uint16_t MoisSelectionnes = 0;
     bool MoisSelectionne(int32_t ARang) const { return ARang >= 1 && ARang <= 15 && (MoisSelectionnes >> ARang & 1); }
@@ -192,7 +273,17 @@ public:
     void MasquerFantome();
     bool WithDrag = true;
     bool GriserSiInerte = true;
-    bool EnabledWithHintLibelle = true;
+    // Off: every part but the label panel is disabled, so the label still shows its hint.
+    bool EnabledWithHintLibelle() const { return FEnabledWithHintLibelle; }
+    void SetEnabledWithHintLibelle(bool AValue);
+    QString HintLibelle() const { return FHintLibelle; }
+    void SetHintLibelle(const QString& AValue);
+    // The label's alignment (centred by default).
+    TAlignment Alignment() const { return FAlignment; }
+    void SetAlignment(TAlignment AValue);
+    // Without InfosMois: a thin strip with the months' separators only.
+    bool SeparateursMois() const { return FSeparateursMois; }
+    void SetSeparateursMois(bool AValue);
     bool Sur1Chiffre = false;
     bool AvecCouleursParametrables = false;
     bool AvecSuppressionPeriodeSurDblClick = false;
@@ -233,6 +324,7 @@ protected:
     void resizeEvent(QResizeEvent* AEvent) override;
     void changeEvent(QEvent* AEvent) override;
     bool event(QEvent* AEvent) override;
+    bool eventFilter(QObject* AObjet, QEvent* AEvent) override;
     virtual void AppliquerSkin(TVqbsSkinData* ASkin);
 
 private:
@@ -241,6 +333,7 @@ private:
     class TBandePeriodes;
     class TPanneauLibelle;
     class TEnteteSemaines;
+    class TPanneauBouton;
 
     void RecalculerMois();
     void DisposerMarqueurs();
@@ -283,4 +376,20 @@ private:
     int32_t FSemaineAvantGlisse = 0;
     TFantome* FFantome = nullptr;
     QTimer* FMinuterieFantome = nullptr;
+    bool FEnabledWithHintLibelle = true;
+    QString FHintLibelle;
+    TAlignment FAlignment = taCenter;
+    bool FSeparateursMois = false;
+    bool FLibelleEditable = false;
+    QLineEdit* FEditLibelle = nullptr;
+    bool FEditionValeur = false;
+    bool FEditionDomaine = true;
+    int FValeur = 0, FValeurMinimale = 1, FValeurMaximale = 52;
+    TVqbsSkinPanelEdit* FChampValeur = nullptr;
+    TNotifyDomaine FSurBouton, FSurVerrou;
+    QWidget* FPanneauBouton = nullptr;
+    QWidget* FPanneauVerrou = nullptr;
+    TVqFlatBoutonImage* FBouton = nullptr;
+    TVqFlatBoutonImage* FBoutonVerrou = nullptr;
+    TVqPopupMenu* FMenu = nullptr;
 };

@@ -8,6 +8,7 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QResizeEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QScreen>
@@ -55,7 +56,7 @@ QRect PlacerPresDeReference(const QRect& AReference, const QSize& ATaille, const
 TVqSelec::TVqSelec(QWidget* AOwner, const QString& ACaption, TVqbsSkinData* ASkinData, const QRect& AReference)
     : TVqSkinFormArrondie(AOwner), FPanelPrincipal(new QWidget(Client())), FPanelBoutons(new QWidget(Client())),
       FBoutonFermer(new TVqbsSkinButton(FPanelBoutons)), FBoutonValider(new TVqbsSkinButton(FPanelBoutons)),
-      FReference(AReference) {
+      FBoutonCustom(new TVqbsSkinButton(FPanelBoutons)), FReference(AReference) {
     setWindowFlag(Qt::WindowStaysOnTopHint);
     if (ASkinData) SetVqSkinData(ASkinData);
     FListe = new TListeSelec(FPanelPrincipal, this);
@@ -63,19 +64,25 @@ TVqSelec::TVqSelec(QWidget* AOwner, const QString& ACaption, TVqbsSkinData* ASki
     FBoutonFermer->SetCaption(QStringLiteral("Annuler"));
     FBoutonValider->SetCaption(QStringLiteral("Valider"));
     FBoutonValider->setEnabled(false);
-    for (TVqbsSkinButton* b : {FBoutonFermer, FBoutonValider}) {
+    FBoutonCustom->hide();
+    for (TVqbsSkinButton* b : {FBoutonFermer, FBoutonValider, FBoutonCustom}) {
         b->resize(cLargeurBouton, cHauteurBoutons);
         b->installEventFilter(this);
     }
     installEventFilter(this);
     QObject::connect(FBoutonFermer, &QPushButton::clicked, this, [this] { Terminer(2); });
     QObject::connect(FBoutonValider, &QPushButton::clicked, this, [this] { FListe->Valider(); });
+    QObject::connect(FBoutonCustom, &QPushButton::clicked, this, [this] { LancerCustom(); });
     setMinimumSize(165, 50);
     SetClientWidth(233);
     SetClientHeight(226);
 }
 
 TVqSelec::~TVqSelec() {
+    if (FControle && !FPossedeControle) {
+        FControle->hide();
+        FControle->setParent(nullptr);
+    }
     if (FModes.Contains(msLibererContenu)) delete FListe->RetirerContenu();
 }
 
@@ -99,12 +106,13 @@ int TVqSelec::Afficher() {
         FBoutonValider->hide();
         FBoutonFermer->SetCaption(QStringLiteral("Fermer"));
     }
-    setMinimumWidth(std::max(minimumWidth(), 2 * cLargeurBouton + 6));
+    FControleTaille = false;
     AjusterTaille();
     Placer();
     FResultat = 0;
     if (FModes.Contains(msModal)) setWindowModality(Qt::ApplicationModal);
     show();
+    FControleTaille = true;
     if (FModes.Contains(msNonBloquant)) return 0;
     QPointer<TVqSelec> moi(this);
     QEventLoop boucle;
@@ -145,6 +153,13 @@ void TVqSelec::changeEvent(QEvent* AEvent) {
 
 void TVqSelec::ListeModifiee(TListeSelec* AListe) {
     FBoutonValider->setEnabled(AListe->PeutValider());
+    // Enter then validates; the keys typed still search the list.
+    if (isVisible()) {
+        if (FBoutonValider->isEnabled() && FBoutonValider->isVisible())
+            FBoutonValider->setFocus();
+        else
+            setFocus();
+    }
 }
 
 void TVqSelec::ListeValidee(TListeSelec*, int ACode) {
@@ -154,6 +169,7 @@ void TVqSelec::ListeValidee(TListeSelec*, int ACode) {
 
 void TVqSelec::Occupee(TListeSelec* AListe, bool AOccupee) {
     FBoutonFermer->setEnabled(!AOccupee);
+    FBoutonCustom->setEnabled(!AOccupee);
     FBoutonValider->setEnabled(!AOccupee && AListe->PeutValider());
 }
 
@@ -165,23 +181,104 @@ void TVqSelec::RedimensionnerListe(TListeSelec* AListe, int ALargeur, int AHaute
 
 // --- Layout and placing
 
+int TVqSelec::LargeurMinimale() const {
+    const int boutons = FBoutonCustom->isHidden() ? FBoutonFermer->width() + FBoutonValider->width() + 6
+                                                  : FBoutonFermer->width() + FBoutonValider->width() + FBoutonCustom->width() + 15;
+    return std::max(minimumWidth(), boutons);
+}
+
 void TVqSelec::AjusterTaille() {
+    const bool controle = FControleTaille;
+    FControleTaille = false;
     FPanelPrincipal->setGeometry(3, 3, FListe->width(), FListe->height());
-    int largeur = FPanelPrincipal->width() + 6;
-    const int hauteur = FPanelPrincipal->height() + cHauteurBoutons + 9;
-    const int minimum = std::max(minimumWidth(), 2 * cLargeurBouton + 6);
-    if (largeur < minimum) {
-        largeur = minimum;
-        FListe->AjusterLargeurColonnes(largeur - 6, false, 0);
-        FListe->resize(largeur - 6, FListe->height());
+    int largeur = FPanelPrincipal->width() + FLargeurSup + 6;
+    const int hauteur = FPanelPrincipal->height() + cHauteurBoutons + FHauteurSup + 9;
+    if (largeur < LargeurMinimale()) {
+        // The list widened by the window's growth.
+        largeur = LargeurMinimale();
+        const int liste = largeur - (FLargeurSup + 6);
+        FListe->AjusterLargeurColonnes(liste, false, 0);
+        FListe->resize(liste, FListe->height());
         FPanelPrincipal->resize(FListe->size());
     }
     SetClientWidth(largeur);
     SetClientHeight(hauteur);
-    FPanelBoutons->setGeometry(3, hauteur - cHauteurBoutons - 3, largeur - 6, cHauteurBoutons);
-    FBoutonValider->move(FPanelBoutons->width() - cLargeurBouton, 0);
-    FBoutonFermer->move(FPanelBoutons->width() - 2 * cLargeurBouton - 3, 0);
+    if (FControle) {
+        const QSize panneau = FPanelPrincipal->size();
+        switch (FPositionControle) {
+        case pcsDessus:
+            FControle->setGeometry(3, 3, panneau.width(), FHauteurSup);
+            FPanelPrincipal->move(3, 3 + FHauteurSup);
+            break;
+        case pcsDessous:
+            FControle->setGeometry(3, 3 + panneau.height(), panneau.width(), FHauteurSup);
+            break;
+        case pcsGauche:
+            FControle->setGeometry(3, 3, FLargeurSup, panneau.height());
+            FPanelPrincipal->move(3 + FLargeurSup, 3);
+            break;
+        case pcsDroite:
+            FControle->setGeometry(panneau.width() + 6, 3, FLargeurSup, panneau.height());
+            break;
+        }
+        FControle->show();
+    }
+    FPanelBoutons->setGeometry(3, hauteur - cHauteurBoutons - 3, largeur - (FLargeurSup + 6), cHauteurBoutons);
+    int x = FPanelBoutons->width();
+    for (TVqbsSkinButton* b : {FBoutonValider, FBoutonFermer, FBoutonCustom}) {
+        if (b->isHidden()) continue;
+        x -= b->width();
+        b->move(x, 0);
+        x -= 3;
+    }
     AjusterAEcran();
+    FControleTaille = controle;
+}
+
+void TVqSelec::DefinirActionCustom(const QString& ACaption, TypeActionCustom* AAction) {
+    FAction = AAction;
+    FBoutonCustom->SetCaption(AAction ? ACaption : QString());
+    FBoutonCustom->setVisible(AAction != nullptr);
+    if (FOuverte) AjusterTaille();
+}
+
+void TVqSelec::LancerCustom() {
+    if (!FAction) return;
+    const int code = FAction->Lancer(FListe->rect());
+    if ((code == 1 || code == 2) && !FListe->Recharger(code == 1)) Terminer(3);
+}
+
+void TVqSelec::DefinirControleSupplementaire(QWidget* AControle, TPositionControleSelec APosition, int ALargeur, int AHauteur,
+                                            bool APosseder) {
+    FControle = AControle;
+    FPositionControle = APosition;
+    FPossedeControle = APosseder;
+    const bool cote = APosition == pcsGauche || APosition == pcsDroite;
+    FLargeurSup = AControle && cote ? ALargeur : 0;
+    FHauteurSup = AControle && !cote ? AHauteur : 0;
+    if (AControle) AControle->setParent(Client());
+    if (FOuverte) AjusterTaille();
+}
+
+void TVqSelec::resizeEvent(QResizeEvent* AEvent) {
+    TVqSkinFormArrondie::resizeEvent(AEvent);
+    if (!FControleTaille || !FOuverte || !AEvent->oldSize().isValid() || AEvent->size() == AEvent->oldSize()) return;
+    FControleTaille = false;
+    const QSize voulue = AEvent->size();
+    // Back to the former size: only the list decides.
+    resize(AEvent->oldSize());
+    SelecCanResize(voulue);
+    FControleTaille = true;
+}
+
+void TVqSelec::SelecCanResize(QSize ATaille) {
+    if (!FOuverte || ATaille == size()) return;
+    const int cadreL = width() - ClientWidth(), cadreH = height() - ClientHeight();
+    const int liste = ATaille.width() - cadreL - FLargeurSup - 6;
+    const int hauteur = ATaille.height() - cadreH - cHauteurBoutons - FHauteurSup - 9;
+    if (liste <= 0 || hauteur <= 0 || !FListe->AjusterLargeurColonnes(liste, false, 0)) return;
+    FListe->resize(liste, FListe->height());
+    FListe->Dimensionner(hauteur, ATaille.height() != height());
 }
 
 void TVqSelec::Placer() {

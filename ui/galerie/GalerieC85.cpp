@@ -1,6 +1,7 @@
 // The fifth gallery: the teachers' standard availability grid, the week-set editor in three
-// modes, a check tree, the fixed-point and duration fields, a selection list with ticks and the
-// selection window, in the reference colour set.
+// modes and with its cells' marks, value field, button and lock areas, a check tree, the
+// fixed-point and duration fields, a selection list with ticks and its grouping menu, and the
+// selection window with its third button, in the reference colour set.
 
 #include "ui/galerie/Galerie.h"
 
@@ -120,6 +121,8 @@ bool RendreEditeurs(TVqbsSkinData& ASkin, const QString& AChemin) {
     domaine->SetAfficherTotal(true);
     domaine->SetInfosMois(true);
     domaine->AvecCouleursParametrables = true;
+    // With the form's colours the cells write their calendar week.
+    domaine->SemainesCalendaires = true;
     domaine->SetOptions({Ocd_Nombres, Ocd_Rect3d});
     domaine->SetCouleurSelection(0x58A0F0);
     domaine->DomaineModifiable = Plage(1, 44);
@@ -130,7 +133,6 @@ bool RendreEditeurs(TVqbsSkinData& ASkin, const QString& AChemin) {
         return TColor(w % 2 ? 0x5C4219 : 0x19485C);
     };
     domaine->SetDomaine(Plage(1, 7) + Plage(9, 15) + Plage(18, 24) + Plage(27, 33));
-    domaine->DomaineFeries = Plage(8, 8) + Plage(16, 17);
 
     auto* periodes = editeur(112, QStringLiteral("Périodes de l'année"), mePeriode);
     periodes->SetLibelle(QStringLiteral("Trimestres"));
@@ -142,6 +144,73 @@ bool RendreEditeurs(TVqbsSkinData& ASkin, const QString& AChemin) {
     mois->SetAfficherTotal(true);
     mois->SetCouleurSelection(0x58A0F0);
     mois->MoisSelectionnes = uint16_t((1u << 2) | (1u << 3) | (1u << 6));
+    return Enregistrer(fenetre, AChemin);
+}
+
+// The marks a caller may put on the weeks, the label typed in place, the value field and the
+// button and lock areas; the form's colours with notes and calendar weeks; a character per week.
+bool RendreMarques(TVqbsSkinData& ASkin, const QString& AChemin) {
+    TFenetreC85 fenetre(&ASkin);
+    fenetre.resize(760, 300);
+    auto editeur = [&](int AY, const QString& ATitre, int AHauteur) {
+        Titre(&fenetre, ATitre, 12, AY);
+        auto* e = new TVqSkinCustomDomaine(&fenetre);
+        e->setGeometry(12, AY + 22, 736, AHauteur);
+        e->SetPremierJour(EncodeDate(2025, 9, 1));
+        return e;
+    };
+    auto* marques = editeur(8, QStringLiteral("Marques, valeur, bouton et verrou"), 64);
+    marques->SetLibelle(QStringLiteral("Semaines"));
+    marques->SetLeftDomaine(120);
+    marques->SetAfficherTotal(true);
+    marques->SetEditionValeur(true);
+    marques->SetValeur(12);
+    marques->SetInfosMois(true);
+    marques->SetOptions({Ocd_Nombres, Ocd_Rect3d});
+    marques->SetCouleurSelection(0x58A0F0);
+    marques->DomaineModifiable = Plage(1, 48);
+    marques->SetDomaine(Plage(1, 6) + Plage(9, 14) + Plage(26, 30) + Plage(32, 35));
+    marques->DomaineMarqueA = Plage(3, 3);
+    marques->DomaineFeries = Plage(8, 8) + Plage(16, 17);
+    marques->DomaineMarqueS = Plage(20, 20);
+    marques->DomaineCroixRouge = Plage(22, 22);
+    marques->DomaineCroixBleue = Plage(23, 23);
+    marques->DomaineCoche = Plage(28, 29);
+    marques->DomaineNumerote = Plage(32, 35);
+    marques->DomaineVerrou = Plage(10, 11) + Plage(40, 40);
+    marques->DomaineHachure = Plage(43, 45);
+    marques->DomaineSuggere = Plage(47, 47);
+    marques->DomaineFond = Plage(50, 51);
+    marques->CouleurFond = 0xD0E8F0;
+    marques->SurAvantTexteBouton = [](TVqSkinCustomDomaine* E) { E->TexteBouton = QStringLiteral("Périodes"); };
+    marques->SetSurBouton([](TVqSkinCustomDomaine*) {});
+    marques->SetSurVerrou([](TVqSkinCustomDomaine*) {});
+
+    auto* textes = editeur(104, QStringLiteral("Un caractère par semaine, libellé modifiable"), 40);
+    textes->SetLibelle(QStringLiteral("Alternance"));
+    textes->SetLibelleEditable(true);
+    textes->SetOptions({Ocd_Textes, Ocd_Rect3d});
+    textes->TexteDomaine = QStringLiteral("ABABABAB-ABABABAB--ABABABABABAB-ABABABABAB-ABABABABAB");
+    textes->SetCouleurSelection(0x90D090);
+    TypeDomaine a;
+    for (int w = 1; w <= 52; w += 2) a.AjouterSemaine(uint32_t(w));
+    textes->SetDomaine(a);
+
+    auto* notes = editeur(170, QStringLiteral("Couleurs du formulaire, notes et semaines calendaires"), 64);
+    notes->SetLibelle(QStringLiteral("Export"));
+    notes->SetInfosMois(true);
+    notes->AvecCouleursParametrables = true;
+    notes->SemainesCalendaires = true;
+    notes->SetOptions({Ocd_Nombres, Ocd_Rect3d});
+    notes->DomaineModifiable = Plage(1, 44);
+    notes->SurCouleurCelluleActive = [](QWidget*, int w) { return TColor(w % 2 ? 0xE0A040 : 0x40B0E0); };
+    notes->SurCouleurCelluleInerte = [notes](QWidget*, int w) {
+        if (!notes->DomaineModifiable.Contient(uint32_t(w))) return TColor(0xC0C0C0);
+        return TColor(w % 2 ? 0x5C4219 : 0x19485C);
+    };
+    notes->SetDomaine(Plage(1, 15) + Plage(18, 33));
+    notes->DomaineMemo = Plage(5, 5) + Plage(21, 21);
+    notes->DomaineMemoBlanc = Plage(16, 16);
     return Enregistrer(fenetre, AChemin);
 }
 
@@ -215,13 +284,19 @@ public:
     void TexteEntete(TListeSelec*, int32_t, QString& T) override { T = QStringLiteral("Matière"); }
 };
 
+// The window's third button: creates nothing in the gallery.
+struct TActionNouveau : TypeActionCustom {
+    int Lancer(const QRect&) override { return 0; }
+};
+
 // A selection list with ticks beside the selection window popped up by a control.
 bool RendreSelection(TVqbsSkinData& ASkin, const QString& AChemin) {
     TFenetreC85 fenetre(&ASkin);
-    fenetre.resize(520, 300);
+    fenetre.resize(580, 320);
     Titre(&fenetre, QStringLiteral("Liste à cocher"), 12, 8);
     TContenuMatieres matieres;
     auto* liste = new TListeSelec(&fenetre, nullptr);
+    liste->DefinirChoixTri({QStringLiteral("Pôle"), QStringLiteral("Niveau")}, 0, {});
     liste->DefinirLignesFixes({1.0});
     liste->DefinirColonnes({0}, {180});
     liste->Ouvrir(&matieres, OptionsListeSelec{olsCases, olsSansTraitsVerticaux});
@@ -237,6 +312,8 @@ bool RendreSelection(TVqbsSkinData& ASkin, const QString& AChemin) {
                   QStringLiteral("Lefèvre Julie"), QStringLiteral("Petit Louis")};
     auto* selec = new TVqSelec(&fenetre, QStringLiteral("Remplacement"), &ASkin, QRect());
     selec->setWindowFlags(Qt::Widget);
+    static TActionNouveau nouveau;
+    selec->DefinirActionCustom(QStringLiteral("Nouveau"), &nouveau);
     selec->Liste()->DefinirColonnes({0}, {200});
     selec->Liste()->SetNombreLignesVisibles(5);
     selec->Executer(&choix, ModesSelec{msNonBloquant, msResteOuvert}, OptionsListeSelec{olsSansTraitsVerticaux});
@@ -262,6 +339,7 @@ bool RendreGalerieC85(const QString& ADossier) {
     skin.SetSkinJeuxCouleurs(JeuCouleurs(JeuCouleursReference));
     bool fait = RendreDisponibilites(skin, ADossier + QStringLiteral("/disponibilites.png"));
     fait &= RendreEditeurs(skin, ADossier + QStringLiteral("/semaines.png"));
+    fait &= RendreMarques(skin, ADossier + QStringLiteral("/marques.png"));
     fait &= RendreArbre(skin, ADossier + QStringLiteral("/arbre.png"));
     fait &= RendreChamps(skin, ADossier + QStringLiteral("/champs.png"));
     fait &= RendreSelection(skin, ADossier + QStringLiteral("/selection.png"));

@@ -479,6 +479,56 @@ def images_skins(images):
         mise_en_page(paysage, pages, sens).png(os.path.join(images, "%s%dTLX%s.png" % (nom, pages, sens)))
 
 
+def petit_verrou(corps):
+    """The lock of a week's cell (7 x 9): a shackle over a body, one shade."""
+    img = Image(7, 9)
+    remplir(img, lambda px, py: (dans_arrondi(px, py, 1, 0, 5, 6, 2.5) and
+                                 not dans_arrondi(px, py, 2.2, 1.2, 2.6, 5, 1.3)), lambda _: corps, (0, 0, 7, 9))
+    rectangle(img, 0, 4, 6.9, 4.9, corps)
+    return img
+
+
+def memo(trait_, fond):
+    """The note of a week's cell (8 x 9): a page with a folded corner and two lines."""
+    img = Image(8, 9)
+    polygone(img, [(0, 0), (5.5, 0), (8, 2.5), (8, 9), (0, 9)], trait_)
+    polygone(img, [(1, 1), (5, 1), (7, 3), (7, 8), (1, 8)], fond)
+    rectangle(img, 2, 4, 3.9, 0.9, trait_)
+    rectangle(img, 2, 6, 3.9, 0.9, trait_)
+    return img
+
+
+def symbole_cadenas(img, x, t, c):
+    remplir(img, lambda px, py: (dans_arrondi(px - x, py, 4.5, 2, 7, 8, 3.5) and
+                                 not dans_arrondi(px - x, py, 6.3, 3.8, 3.4, 6, 1.7)), lambda _: c, (x, 0, x + t, t))
+    rectangle(img, 3, 7, 10, 7, c, x)
+
+
+def symbole_periode(img, x, t, c):
+    """A small calendar page over a down arrow."""
+    rectangle(img, 2, 2, 9, 1.9, c, x)
+    for i in range(3):
+        for j in range(2):
+            rectangle(img, 2 + i * 3.4, 5 + j * 3, 1.9, 1.9, c, x)
+    fleche(img, x + 7, 6, 9, "bas", c)
+
+
+def choix_famille_bouton():
+    """The grouping menu's button: six frames of 25 x 17 (the states of a flat image button),
+    three lines of a list and a down arrow."""
+    l, h = 25, 17
+    img = Image(l * 6, h)
+    etats = [(None, FONCEE), (None, GRIS), (MOYEN2, LIGHT), (CLAIRE, SOMBRE), (LEGERE, SOMBRE), (MOYEN1, SOMBRE)]
+    for i, (fond, c) in enumerate(etats):
+        x = i * l
+        if fond:
+            bouton_arrondi(img, x, 0, l, h, 3, FONCEE if i != 4 else MOYEN1, [fond])
+        for j in range(3):
+            rectangle(img, 4, 4 + j * 3.5, 9, 1.5, c, x)
+        fleche(img, x + 13, 2, 12, "bas", c)
+    return img
+
+
 def main():
     peau = os.path.join(ICI, "standard")
     images = os.path.join(ICI, "images")
@@ -498,6 +548,15 @@ def main():
             os.path.join(images, nom + ".png"))
     bande_boutons(20, lambda img, x, t, c: coche(img, x + 2, c)).png(os.path.join(images, "BoutonValider.png"))
     images_skins(images)
+    # The week-set editor: the lock and the note of a week's cell, for dark and light cells;
+    # its lock button, its period button, and the selection list's grouping button.
+    petit_verrou((90, 90, 90)).png(os.path.join(images, "VerrouPeriodeActiveGris.png"))
+    petit_verrou(BLANC).png(os.path.join(images, "VerrouPeriodeActiveBlanc.png"))
+    memo((60, 60, 60), BLANC).png(os.path.join(images, "MemoPourObjetDomaine.png"))
+    memo(BLANC, (60, 60, 60)).png(os.path.join(images, "MemoBlancPourObjetDomaine.png"))
+    bande_boutons(16, symbole_cadenas).png(os.path.join(images, "VerrouillerApplicationDeverrouiller.png"))
+    bande_boutons(16, symbole_periode).png(os.path.join(images, "BtnPeriodeSkine.png"))
+    choix_famille_bouton().png(os.path.join(images, "ChoixFamille.png"))
 
 
 if __name__ == "__main__":

@@ -7,11 +7,14 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QLineEdit>
 #include <QTimer>
 
 #include "ui/controls/SaisieDynamique.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace {
 
@@ -289,4 +292,234 @@ TEST_F(Editeur, FrequencyModeShowsWeekNumbersAndReportsDoubleClicks) {
     EXPECT_EQ(image.pixelColor(X(11) + QPoint(2, 6)), QColor(0, 128, 0));
     E.SetModeEdition(meDomaine);
     EXPECT_FALSE(E.EnteteSemaines()->isVisible());
+}
+
+TEST_F(Editeur, EachWeekShowsTheFirstMarkerThatApplies) {
+    // The markers in their order of precedence, the lock with the letters and the number, then
+    // the number, then the week's character.
+    E.SetOptions({Ocd_Nombres, Ocd_Rect3d});
+    E.DomaineMarqueA = Semaines({{1, 1}, {9, 9}});
+    E.DomaineFeries = Semaines({{1, 2}});
+    E.DomaineMarqueS = Semaines({{2, 3}});
+    E.DomaineCroixRouge = Semaines({{3, 4}});
+    E.DomaineCroixBleue = Semaines({{4, 5}});
+    E.DomaineCoche = Semaines({{5, 6}});
+    E.DomaineNumerote = Semaines({{6, 7}, {12, 12}, {20, 20}});
+    E.DomaineVerrou = Semaines({{9, 9}, {10, 10}, {30, 30}});
+    E.Sur1Chiffre = false;
+    struct Cas {
+        int semaine;
+        TGenreSymbole genre;
+        const char* texte;
+        bool verrou;
+    };
+    const Cas cas[] = {
+        {1, TGenreSymbole::LettreA, "", false},   {2, TGenreSymbole::LettreF, "", false},
+        {3, TGenreSymbole::LettreS, "", false},   {4, TGenreSymbole::CroixRouge, "", false},
+        {5, TGenreSymbole::CroixBleue, "", false}, {6, TGenreSymbole::Coche, "", false},
+        // Ranked among every week of the set, week 6 (ticked) included.
+        {7, TGenreSymbole::Rang, "2", false},      {12, TGenreSymbole::Rang, "3", false},
+        {20, TGenreSymbole::Rang, "4", false},     {9, TGenreSymbole::LettreA, "", true},
+        {10, TGenreSymbole::Nombre, "10", true},   {11, TGenreSymbole::Nombre, "11", false},
+    };
+    for (const Cas& c : cas) {
+        const TSymboleSemaine s = E.SymboleSemaine(c.semaine);
+        EXPECT_EQ(int(s.Genre), int(c.genre)) << "week " << c.semaine;
+        EXPECT_EQ(s.Texte, QString::fromLatin1(c.texte)) << "week " << c.semaine;
+        EXPECT_EQ(s.Verrou, c.verrou) << "week " << c.semaine;
+    }
+    // Without numbers: the lock alone, else the week's character.
+    E.SetOptions({Ocd_Textes});
+    E.TexteDomaine = QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789");
+    EXPECT_EQ(int(E.SymboleSemaine(30).Genre), int(TGenreSymbole::Aucun));
+    EXPECT_TRUE(E.SymboleSemaine(30).Verrou);
+    EXPECT_EQ(E.SymboleSemaine(11).Texte, QStringLiteral("k"));
+    EXPECT_EQ(int(E.SymboleSemaine(40).Genre), int(TGenreSymbole::Aucun)) << "beyond the text";
+    // With the form's colours: only the notes and the calendar week; no lock.
+    E.AvecCouleursParametrables = true;
+    E.SetOptions({Ocd_Nombres});
+    E.DomaineMemo = Semaines({{9, 10}});
+    E.DomaineMemoBlanc = Semaines({{10, 10}});
+    EXPECT_EQ(int(E.SymboleSemaine(9).Genre), int(TGenreSymbole::Memo));
+    EXPECT_EQ(int(E.SymboleSemaine(10).Genre), int(TGenreSymbole::MemoBlanc));
+    EXPECT_EQ(int(E.SymboleSemaine(1).Genre), int(TGenreSymbole::Aucun)) << "the letters are not drawn";
+    E.SemainesCalendaires = true;
+    EXPECT_EQ(E.SymboleSemaine(1).Texte, QStringLiteral("36"));
+    EXPECT_FALSE(E.SymboleSemaine(30).Verrou);
+
+    // Painted: a red cross and a hatched week differ from a plain one.
+    E.AvecCouleursParametrables = false;
+    E.SetOptions({});
+    E.DomaineHachure = Semaines({{15, 15}});
+    const QImage image = E.Grille()->grab().toImage();
+    auto couleurs = [&](int w) {
+        std::set<QRgb> c;
+        const QRect r = E.Grille()->RectSemaine(w).adjusted(2, 2, -2, -2);
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) c.insert(image.pixel(x, y));
+        return c.size();
+    };
+    EXPECT_EQ(couleurs(16), 1u);
+    EXPECT_GT(couleurs(15), 1u);
+    EXPECT_GT(couleurs(4), 1u);
+}
+
+TEST_F(Editeur, CalendarWeeksAcrossTheYearChange) {
+    struct Cas {
+        TDateTime premier;
+        int semaine;
+        bool calendaires, unChiffre;
+        const char* texte;
+    };
+    const Cas cas[] = {
+        {EncodeDate(2025, 9, 1), 1, false, false, "1"},   {EncodeDate(2025, 9, 1), 1, true, false, "36"},
+        {EncodeDate(2025, 9, 1), 17, true, false, "52"},  {EncodeDate(2025, 9, 1), 18, true, false, "1"},
+        {EncodeDate(2025, 9, 1), 52, true, false, "35"},  {EncodeDate(2025, 9, 1), 17, true, true, "2"},
+        // A year of 53 calendar weeks: 28 December 2020 is in week 53.
+        {EncodeDate(2020, 8, 31), 18, true, false, "53"}, {EncodeDate(2020, 8, 31), 19, true, false, "1"},
+        {EncodeDate(2020, 8, 31), 12, false, true, "2"},
+    };
+    for (const Cas& c : cas) {
+        E.SetPremierJour(c.premier);
+        E.SemainesCalendaires = c.calendaires;
+        E.Sur1Chiffre = c.unChiffre;
+        EXPECT_EQ(E.TexteNombreSemaine(c.semaine), QString::fromLatin1(c.texte)) << c.semaine;
+    }
+    E.SurAccederValeurCellule = [](TVqSkinCustomDomaine*, int w) { return QStringLiteral("v%1").arg(w); };
+    E.Sur1Chiffre = false;
+    EXPECT_EQ(E.TexteNombreSemaine(4), QStringLiteral("v4"));
+}
+
+TEST_F(Editeur, ValueFieldKeepsItsBounds) {
+    E.SetEditionValeur(true);
+    E.resize(600, 40);
+    ASSERT_TRUE(E.ChampValeur()->isVisible());
+    EXPECT_EQ(E.ChampValeur()->geometry().right() + 1, E.Grille()->x() - 1);
+    int horsBornes = 0, post = 0;
+    E.SurSaisieValeurHorsInterval = [&](TVqSkinCustomDomaine*) { ++horsBornes; };
+    E.SurPostModificationDomaine = [&](TVqSkinCustomDomaine*) { ++post; };
+    auto taper = [&](const QString& ATexte) {
+        QTimer::singleShot(0, [ATexte] {
+            QWidget* champ = QApplication::focusWidget();
+            QTest::keyClick(champ, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(champ, ATexte);
+            QTest::keyClick(champ, Qt::Key_Return);
+        });
+    };
+    struct Cas {
+        int min, max, depart;
+        const char* tape;
+        int valeur;
+        int horsBornes;
+    };
+    const Cas cas[] = {
+        {1, 52, 10, "60", 10, 1}, {1, 52, 10, "0", 10, 1}, {1, 52, 10, "52", 52, 0},
+        {-1, 52, 10, "0", 0, 0},  {5, -1, 10, "500", 500, 0}, {1, 52, -1, "999", -1, 0},
+    };
+    for (const Cas& c : cas) {
+        E.SetValeurMinimale(c.min);
+        E.SetValeurMaximale(c.max);
+        E.SetValeur(c.depart);
+        horsBornes = post = 0;
+        taper(QString::fromLatin1(c.tape));
+        QTest::mouseClick(E.ChampValeur(), Qt::LeftButton, {}, E.ChampValeur()->rect().center());
+        EXPECT_EQ(E.Valeur(), c.valeur) << c.tape;
+        EXPECT_EQ(horsBornes, c.horsBornes) << c.tape;
+        EXPECT_EQ(post, 1) << c.tape;
+    }
+    EXPECT_EQ(E.TexteValeur(), QStringLiteral("xxx")) << "a negative value";
+    // A bound moves the value inside; equal bounds accept no input.
+    E.SetValeur(40);
+    E.SetValeurMaximale(30);
+    EXPECT_EQ(E.Valeur(), 30);
+    EXPECT_EQ(E.TexteValeur(), QStringLiteral("30"));
+    E.SetValeurMinimale(30);
+    EXPECT_FALSE(E.ValeurEditable());
+    post = 0;
+    QTest::mouseClick(E.ChampValeur(), Qt::LeftButton, {}, E.ChampValeur()->rect().center());
+    EXPECT_EQ(post, 0);
+    EXPECT_FALSE(SaisieDynamiqueEnCours());
+}
+
+TEST_F(Editeur, ButtonAndLockAreasBesideTheGrid) {
+    E.resize(600, 40);
+    std::vector<std::string> journal;
+    E.OnClick = [&](TVqSkinCustomDomaine*) { journal.push_back("clic"); };
+    E.SurAvantTexteBouton = [&](TVqSkinCustomDomaine* D) { D->TexteBouton = QStringLiteral("Périodes"); };
+    E.SetSurBouton([&](TVqSkinCustomDomaine*) { journal.push_back("bouton"); });
+    ASSERT_TRUE(E.PanneauBouton()->isVisible());
+    EXPECT_FALSE(E.PanneauVerrou()->isVisible());
+    // Whole cells, then the button panel takes the rest.
+    EXPECT_EQ(E.Grille()->width(), (600 - 70 - 1) / 52 * 52 + 2);
+    EXPECT_EQ(E.PanneauBouton()->x(), E.Grille()->geometry().right() + 1);
+    EXPECT_EQ(E.PanneauBouton()->geometry().right() + 1, 600);
+    E.SetSurVerrou([&](TVqSkinCustomDomaine*) { journal.push_back("verrou"); });
+    ASSERT_TRUE(E.PanneauVerrou()->isVisible());
+    const int verrou = E.BoutonVerrou()->width();
+    EXPECT_EQ(E.Grille()->width(), (600 - 70 - verrou - 1) / 52 * 52 + 2);
+    EXPECT_EQ(E.PanneauBouton()->width(), 70);
+    EXPECT_EQ(E.PanneauVerrou()->x(), E.PanneauBouton()->geometry().right() + 1 + 6);
+
+    QTest::mouseClick(E.Bouton(), Qt::LeftButton, {}, E.Bouton()->rect().center());
+    QTest::mouseClick(E.BoutonVerrou(), Qt::LeftButton, {}, E.BoutonVerrou()->rect().center());
+    EXPECT_EQ(journal, (std::vector<std::string>{"clic", "bouton", "clic", "verrou"}));
+    // Without a modifiable week the button is off.
+    EXPECT_TRUE(E.Bouton()->isEnabled());
+    E.DomaineModifiable = TypeDomaine();
+    E.ActualiserBouton();
+    EXPECT_FALSE(E.Bouton()->isEnabled());
+}
+
+TEST_F(Editeur, LabelEditGivesTheLabelItsText) {
+    QLineEdit suivant(&E);
+    suivant.setGeometry(0, 0, 1, 1);
+    suivant.show();
+    E.SetLibelle(QStringLiteral("Semaines"));
+    E.SetLibelleEditable(true);
+    E.resize(600, 40);
+    ASSERT_TRUE(E.EditLibelle()->isVisible());
+    EXPECT_EQ(E.EditLibelle()->text(), QStringLiteral("Semaines"));
+    int modifications = 0;
+    E.SurModificationLibelle = [&](TVqSkinCustomDomaine*) { ++modifications; };
+    QApplication::setActiveWindow(&E);
+    E.EditLibelle()->setFocus();
+    E.EditLibelle()->selectAll();
+    QTest::keyClicks(E.EditLibelle(), QStringLiteral("Vacances"));
+    EXPECT_EQ(E.Libelle(), QStringLiteral("Semaines")) << "taken when the edit is left";
+    // Enter moves on like Tab.
+    QTest::keyClick(E.EditLibelle(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_FALSE(E.EditLibelle()->hasFocus());
+    EXPECT_EQ(E.Libelle(), QStringLiteral("Vacances"));
+    EXPECT_EQ(modifications, 1);
+}
+
+TEST_F(Editeur, HintLabelStaysEnabledAndMonthSeparators) {
+    E.SetLibelle(QStringLiteral("Semaines"));
+    E.SetHintLibelle(QStringLiteral("Semaines exportées"));
+    E.SetSurBouton([](TVqSkinCustomDomaine*) {});
+    E.SetEnabledWithHintLibelle(false);
+    EXPECT_TRUE(E.PanneauLibelle()->isEnabled()) << "the label still shows its hint";
+    EXPECT_EQ(E.PanneauLibelle()->toolTip(), QStringLiteral("Semaines exportées"));
+    for (QWidget* w : {static_cast<QWidget*>(E.Grille()), static_cast<QWidget*>(E.BandeMois()), E.PanneauBouton(),
+                       static_cast<QWidget*>(E.ChampValeur())})
+        EXPECT_FALSE(w->isEnabled());
+    EXPECT_FALSE(E.Bouton()->isEnabled());
+    const int32_t avant = CompterSemainesDomaine(E.Domaine);
+    Glisser(3, 6);
+    EXPECT_EQ(CompterSemainesDomaine(E.Domaine), avant) << "a disabled grid takes no gesture";
+    E.SetEnabledWithHintLibelle(true);
+    EXPECT_TRUE(E.Grille()->isEnabled());
+    EXPECT_TRUE(E.Bouton()->isEnabled());
+    E.SetEditionDomaine(false);
+    EXPECT_FALSE(E.Grille()->isVisible());
+    EXPECT_FALSE(E.PanneauBouton()->isVisible());
+    E.SetEditionDomaine(true);
+    EXPECT_TRUE(E.Grille()->isVisible() && E.PanneauBouton()->isVisible());
+
+    // Without month names, a thin strip of separators under the grid.
+    E.SetSeparateursMois(true);
+    EXPECT_TRUE(E.BandeMois()->isVisible());
+    EXPECT_EQ(E.BandeMois()->geometry(), QRect(1, E.height() - 7, E.width() - 2, 6));
+    EXPECT_LT(E.Grille()->geometry().bottom(), E.BandeMois()->y()) << "the grid above the strip";
 }

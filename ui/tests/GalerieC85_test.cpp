@@ -12,7 +12,7 @@ TEST(GalerieC85, WritesEachPicture) {
     QTemporaryDir dossier;
     ASSERT_TRUE(dossier.isValid());
     ASSERT_TRUE(RendreGalerieC85(dossier.path()));
-    for (const char* nom : {"disponibilites", "semaines", "arbre", "champs", "selection"}) {
+    for (const char* nom : {"disponibilites", "semaines", "marques", "arbre", "champs", "selection"}) {
         const QImage image(dossier.filePath(QString::fromLatin1(nom) + QStringLiteral(".png")));
         EXPECT_FALSE(image.isNull()) << nom;
         EXPECT_GT(image.width(), 200) << nom;

@@ -1,6 +1,10 @@
 // The selection list over a small provider of pupils, and the selection window around it.
 
+#include "ui/controls/CanevasListe.h"
+#include "ui/controls/TlxPanel.h"
+#include "ui/controls/VqFlatBoutonImage.h"
 #include "ui/controls/VqListeSelec.h"
+#include "ui/controls/VqPopupMenu.h"
 #include "ui/controls/VqSkinListe.h"
 #include "ui/controls/VqbsSkinButton.h"
 #include "ui/formes/VqSelec.h"
@@ -9,11 +13,15 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QPointer>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -356,4 +364,297 @@ TEST(Selec, ValidatedCancelledAndAbortedResults) {
         EXPECT_EQ(fenetre.Executer(&contenu, ModesSelec{msResteOuvert}, OptionsListeSelec{}), 1);
         EXPECT_EQ(contenu.Acceptations, 1);
     }
+}
+
+TEST(ListeSelec, RightClickAndContextMenuGoToTheCaller) {
+    TEssaiSelec e(OptionsListeSelec{olsCases});
+    std::vector<std::pair<int32_t, int32_t>> clics;
+    e.Liste->SurClicDroit = [&](TListeSelec*, int32_t AElement, int32_t AColonne) { clics.push_back({AElement, AColonne}); };
+    QTest::mouseClick(e.L().viewport(), Qt::RightButton, {}, e.Cellule(2, 1));
+    QTest::mouseClick(e.L().viewport(), Qt::RightButton, {}, e.Cellule(-1, 0));
+    EXPECT_EQ(clics, (std::vector<std::pair<int32_t, int32_t>>{{2, 0}, {-1, -1}}));
+    EXPECT_EQ(e.Liste->EtatElement(2), cNonCoche) << "a right press ticks nothing";
+    e.Cliquer(4);
+    int menus = 0;
+    e.Liste->SurMenuContextuel = [&](TListeSelec*, const TypeEnsembleInteger& C, const TypeEnsembleInteger&) -> TVqPopupMenu* {
+        EXPECT_TRUE(C.Contains(4));
+        ++menus;
+        return nullptr;
+    };
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, e.Cellule(1), e.L().viewport()->mapToGlobal(e.Cellule(1)));
+    QApplication::sendEvent(e.L().viewport(), &menu);
+    EXPECT_EQ(menus, 1);
+}
+
+TEST(ListeSelec, SortCursorsOfTheListReachTheProvider) {
+    struct TContenuTri : TContenuEssai {
+        std::vector<std::pair<int32_t, int32_t>> Tris;
+        int Chargements = 0;
+        void TriModifie(TListeSelec*, int32_t A, int32_t B) override { Tris.push_back({A, B}); }
+        int Charger(TListeSelec* L, TypeEnsembleInteger& S, TypeEnsembleInteger& D, int32_t& N, bool AGarder) override {
+            ++Chargements;
+            return TContenuEssai::Charger(L, S, D, N, AGarder);
+        }
+    } contenu;
+    TContainerEssai container;
+    TListeSelec liste(nullptr, &container);
+    liste.DefinirColonnes({7, 8}, {100, 100});
+    liste.SetColonnesTri(8, -1);
+    ASSERT_TRUE(liste.Ouvrir(&contenu, OptionsListeSelec{olsCases}));
+    EXPECT_EQ(contenu.Tris, (std::vector<std::pair<int32_t, int32_t>>{{8, -1}})) << "told before the first load";
+    TVqSkinListe& vue = *liste.ListeChoix();
+    EXPECT_EQ(vue.GetNomColParNumTri(1), QStringLiteral("TListeSelec_8"));
+    // The user puts level 1 on the other column: the provider is told, the list reloaded.
+    const int chargements = contenu.Chargements;
+    vue.SetNomColParNumTri(1, QStringLiteral("TListeSelec_7"));
+    vue.SurTrierColonnes(&vue, cTri1);
+    EXPECT_EQ(contenu.Tris.back(), (std::pair<int32_t, int32_t>{7, -1}));
+    EXPECT_EQ(contenu.Chargements, chargements + 1);
+    // On the check column, which is no column of the elements: the cursor goes back.
+    vue.SetNomColParNumTri(1, QStringLiteral("Check"));
+    vue.SurTrierColonnes(&vue, cTri1);
+    EXPECT_EQ(liste.ColonneTri(1), 7);
+    EXPECT_EQ(vue.GetNomColParNumTri(1), QStringLiteral("TListeSelec_7"));
+}
+
+TEST(ListeSelec, SortChoicePanelAboveTheList) {
+    TEssaiSelec e(OptionsListeSelec{});
+    const int hauteur = e.Liste->height();
+    EXPECT_TRUE(e.Liste->PanelTri()->isHidden()) << "no entries, no panel";
+    std::vector<int> choix;
+    e.Liste->DefinirChoixTri({QStringLiteral("Classe"), QStringLiteral("Option")}, 1,
+                             [&](TListeSelec* L, int AEntree) {
+                                 EXPECT_EQ(L, e.Liste.get());
+                                 choix.push_back(AEntree);
+                             });
+    EXPECT_FALSE(e.Liste->PanelTri()->isHidden());
+    EXPECT_EQ(e.Liste->LabelPar()->text(), QStringLiteral("Cumul par : "));
+    EXPECT_EQ(e.Liste->LabelTri()->text(), QStringLiteral("Option"));
+    EXPECT_EQ(e.Liste->LabelPar()->x(), e.Liste->BoutonTri()->geometry().right() + 1 + 3);
+    EXPECT_EQ(e.Liste->LabelTri()->x(), e.Liste->LabelPar()->geometry().right() + 1 + 3);
+    ASSERT_EQ(e.Liste->MenuTri()->actions().size(), 2);
+    e.Liste->MenuTri()->actions()[0]->trigger();
+    EXPECT_EQ(choix, std::vector<int>{0});
+    EXPECT_EQ(e.Liste->LabelTri()->text(), QStringLiteral("Classe"));
+    // The list stands under the panel, and the wished height holds it.
+    e.Liste->Recharger(true);
+    EXPECT_EQ(e.Liste->ListeChoix()->y(), e.Liste->PanelTri()->height());
+    EXPECT_EQ(e.Liste->height(), hauteur + e.Liste->PanelTri()->height());
+    // A prefix of the caller's; no entries hide the panel again.
+    e.Liste->DefinirChoixTri({QStringLiteral("Niveau")}, 0, {}, QStringLiteral("Par : "));
+    EXPECT_EQ(e.Liste->LabelPar()->text(), QStringLiteral("Par : "));
+    e.Liste->DefinirChoixTri({}, 0, {});
+    EXPECT_TRUE(e.Liste->PanelTri()->isHidden());
+    EXPECT_EQ(e.Liste->ListeChoix()->y(), 0);
+}
+
+namespace {
+// Records the drawing hooks and gives hints of its own for column 0.
+class TContenuCrochets : public TContenuEssai {
+public:
+    std::vector<std::string> Appels;
+    bool TexteDansCoche = false;
+    void PreparerCellule(TListeSelec*, int32_t, int32_t E, bool, QFont& F, QColor&, QString& T, const QRect&, int&) override {
+        Appels.push_back("preparer " + std::to_string(E));
+        F.setItalic(true);
+        T = T.toUpper();
+    }
+    void ApresDessinCellule(TListeSelec* L, int32_t, int32_t E, bool, TCanevasListe& C, const QRect&) override {
+        Appels.push_back("apres " + std::to_string(E) + (C.Police.italic() ? " italique" : ""));
+        EXPECT_TRUE(L);
+    }
+    void PreparerEntete(TListeSelec*, int32_t H, int32_t, QFont&, QColor&, QString& T, const QRect&, int&) override {
+        Appels.push_back("entete " + std::to_string(H) + " " + T.toStdString());
+    }
+    void ApresDessinEntete(TListeSelec*, int32_t H, int32_t, TCanevasListe& C, const QRect&) override {
+        Appels.push_back("apres entete " + std::to_string(H) + (C.Police.italic() ? " italique" : ""));
+    }
+    bool DessinerCaseCoche(TListeSelec* L, int32_t R, const QRect& Rect, uint8_t S, TCanevasListe& C) override {
+        Appels.push_back("coche " + std::to_string(L->ElementDeLigne(R)) + "=" + std::to_string(S));
+        return TContenuEssai::DessinerCaseCoche(L, R, Rect, S, C);
+    }
+    bool CaseCocheEnTexte(int32_t) override { return TexteDansCoche; }
+    void HintColonne(TListeSelec*, int32_t, QString& T) override { T = QStringLiteral("Nom de l'élève"); }
+};
+
+bool Contient(const std::vector<std::string>& A, const std::string& B) { return std::find(A.begin(), A.end(), B) != A.end(); }
+} // namespace
+
+TEST(ListeSelec, ProviderHooksDrawAndHint) {
+    TContenuCrochets contenu;
+    TContainerEssai container;
+    TListeSelec liste(nullptr, &container);
+    liste.DefinirLignesFixes({1.0});
+    ASSERT_TRUE(liste.Ouvrir(&contenu, OptionsListeSelec{olsCases, olsHint}));
+    liste.show();
+    QApplication::processEvents();
+    liste.BasculerElement(1, 0);
+    contenu.Appels.clear();
+    liste.ListeChoix()->Liste()->viewport()->repaint();
+    const auto& a = contenu.Appels;
+    // Each element prepared before it is drawn; the provider's font lasts for its cell only.
+    for (int e = 0; e < 6; ++e) {
+        const auto p = std::find(a.begin(), a.end(), "preparer " + std::to_string(e));
+        EXPECT_NE(p, a.end()) << e;
+        EXPECT_TRUE(Contient(a, "apres " + std::to_string(e) + " italique")) << e;
+    }
+    EXPECT_TRUE(Contient(a, "entete 0 Élève"));
+    EXPECT_TRUE(Contient(a, "apres entete 0")) << "the header's font is not the cells'";
+    EXPECT_TRUE(Contient(a, "coche 1=1"));
+    EXPECT_TRUE(Contient(a, "coche 0=0"));
+    EXPECT_TRUE(Contient(a, "coche -1=2")) << "the header's check cell with the global state";
+    // A check cell that shows a text instead gets no tick picture.
+    auto vert = [&] {
+        TTlxStringList& L = *liste.ListeChoix()->Liste();
+        const QImage image = L.viewport()->grab().toImage();
+        const QRect r = L.RectangleCellule(0, 1 + L.FixedRows());
+        int verts = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                verts += c.green() > c.red() + 40 && c.green() > c.blue() + 40;
+            }
+        return verts;
+    };
+    EXPECT_GT(vert(), 0);
+    contenu.TexteDansCoche = true;
+    EXPECT_EQ(vert(), 0);
+
+    // Hints: the cell's text, the column's title on the lowest header row; nothing without
+    // the options.
+    TVqSkinListe& vue = *liste.ListeChoix();
+    QString nom;
+    int sup = 0;
+    EXPECT_EQ(vue.SurAccederHint(&vue, 2, 3, nom, sup), QStringLiteral("Carrel"));
+    EXPECT_EQ(vue.SurAccederHint(&vue, 2, 0, nom, sup), QStringLiteral("Élève"));
+    EXPECT_EQ(vue.SurAccederHint(&vue, 1, 3, nom, sup), QString()) << "the check column";
+    EXPECT_TRUE(vue.AvecHintTitres) << "a column title hint shows the titles' hints";
+    TEssaiSelec creation(OptionsListeSelec{olsCreation, olsHintAutorise});
+    TVqSkinListe& v2 = *creation.Liste->ListeChoix();
+    EXPECT_EQ(v2.SurAccederHint(&v2, 1, -1, nom, sup), QStringLiteral("Élève")) << "lowest header above the creation line";
+    EXPECT_EQ(v2.SurAccederHint(&v2, 1, 0, nom, sup), QString()) << "the creation line";
+    TEssaiSelec sans(OptionsListeSelec{});
+    EXPECT_EQ(sans.Liste->ListeChoix()->SurAccederHint(sans.Liste->ListeChoix(), 1, 3, nom, sup), QString());
+}
+
+namespace {
+struct TActionEssai : TypeActionCustom {
+    int Code = 1;
+    std::vector<QRect> Rects;
+    std::function<void()> Avant;
+    int Lancer(const QRect& R) override {
+        Rects.push_back(R);
+        if (Avant) Avant();
+        return Code;
+    }
+};
+} // namespace
+
+TEST(Selec, CustomButtonReloadsOrEnds) {
+    TContenuEssai contenu;
+    TActionEssai action;
+    TVqSelec fenetre(nullptr, QStringLiteral("Choix"), nullptr, QRect(100, 100, 20, 20));
+    EXPECT_TRUE(fenetre.BoutonCustom()->isHidden());
+    fenetre.DefinirActionCustom(QStringLiteral("Nouveau"), &action);
+    EXPECT_EQ(fenetre.Executer(&contenu, ModesSelec{msNonBloquant, msResteOuvert}, OptionsListeSelec{olsMultiSelection}), 0);
+    ASSERT_FALSE(fenetre.BoutonCustom()->isHidden());
+    EXPECT_EQ(fenetre.BoutonCustom()->text(), QStringLiteral("Nouveau"));
+    // Three buttons side by side, inside the window.
+    EXPECT_GE(fenetre.ClientWidth(), 3 * 75 + 15);
+    EXPECT_EQ(fenetre.BoutonCustom()->geometry().right() + 1 + 3, fenetre.BoutonFermer()->x());
+    EXPECT_GE(fenetre.BoutonCustom()->x(), 0);
+
+    TypeEnsembleInteger deux;
+    deux.Add(2);
+    fenetre.Liste()->SetSelection(deux);
+    ASSERT_TRUE(fenetre.Liste()->Coches().Contains(2));
+    action.Avant = [&] { contenu.Noms.push_back(QStringLiteral("Gautier")); };
+    const QRect rect = fenetre.Liste()->rect();
+    fenetre.BoutonCustom()->click();
+    EXPECT_EQ(action.Rects, std::vector<QRect>{rect}) << "the list's client rectangle";
+    EXPECT_EQ(fenetre.Liste()->NombreElements(), 7) << "reloaded";
+    EXPECT_TRUE(fenetre.Liste()->Coches().Contains(2)) << "code 1 keeps the selection";
+    action.Code = 2;
+    fenetre.BoutonCustom()->click();
+    EXPECT_EQ(fenetre.Liste()->Coches().FCount, 0) << "code 2 reloads anew";
+    action.Code = 0;
+    action.Avant = [&] { contenu.Noms.clear(); };
+    fenetre.BoutonCustom()->click();
+    EXPECT_EQ(fenetre.Liste()->NombreElements(), 8) << "another code leaves the list";
+    action.Code = 1;
+    action.Avant = [&] { contenu.RienAMontrer = true; };
+    fenetre.BoutonCustom()->click();
+    EXPECT_EQ(fenetre.Resultat(), 3) << "nothing left to show ends the window";
+}
+
+TEST(Selec, ExtraControlBesideTheList) {
+    struct TCas {
+        TPositionControleSelec Position;
+        const char* Nom;
+    };
+    for (const TCas& c : {TCas{pcsDessus, "above"}, TCas{pcsDessous, "below"}, TCas{pcsGauche, "left"}, TCas{pcsDroite, "right"}}) {
+        TContenuEssai contenu;
+        // Given back when the window goes, then freed here.
+        const auto extra = std::make_unique<QWidget>();
+        TVqSelec fenetre(nullptr, QStringLiteral("Choix"), nullptr, QRect(100, 100, 20, 20));
+        fenetre.DefinirControleSupplementaire(extra.get(), c.Position, 60, 30);
+        fenetre.Executer(&contenu, ModesSelec{msNonBloquant, msResteOuvert}, OptionsListeSelec{});
+        const QRect liste(fenetre.Liste()->parentWidget()->geometry());
+        const QRect controle = extra->geometry();
+        switch (c.Position) {
+        case pcsDessus:
+            EXPECT_EQ(controle, QRect(3, 3, liste.width(), 30)) << c.Nom;
+            EXPECT_EQ(liste.top(), 33) << c.Nom;
+            break;
+        case pcsDessous:
+            EXPECT_EQ(controle, QRect(3, liste.bottom() + 1, liste.width(), 30)) << c.Nom;
+            break;
+        case pcsGauche:
+            EXPECT_EQ(controle, QRect(3, 3, 60, liste.height())) << c.Nom;
+            EXPECT_EQ(liste.left(), 63) << c.Nom;
+            break;
+        case pcsDroite:
+            EXPECT_EQ(controle, QRect(liste.width() + 6, 3, 60, liste.height())) << c.Nom;
+            break;
+        }
+        const bool cote = c.Position == pcsGauche || c.Position == pcsDroite;
+        EXPECT_EQ(fenetre.ClientWidth(), liste.width() + (cote ? 60 : 0) + 6) << c.Nom;
+        EXPECT_EQ(fenetre.ClientHeight(), liste.height() + 26 + (cote ? 0 : 30) + 9) << c.Nom;
+        fenetre.Terminer(2);
+    }
+    // Destroyed, the window gives back a control it does not own, and frees one it owns.
+    QPointer<QWidget> prete = new QWidget, possede = new QWidget;
+    for (auto [controle, posseder] : {std::pair{prete, false}, std::pair{possede, true}}) {
+        auto* fenetre = new TVqSelec(nullptr, QStringLiteral("Choix"), nullptr, QRect());
+        fenetre->DefinirControleSupplementaire(controle, pcsDessous, 0, 20, posseder);
+        delete fenetre;
+    }
+    ASSERT_TRUE(prete);
+    EXPECT_EQ(prete->parentWidget(), nullptr);
+    EXPECT_FALSE(possede);
+    delete prete;
+}
+
+TEST(Selec, UserResizingGoesThroughTheList) {
+    TContenuEssai contenu;
+    contenu.Noms.resize(30, QStringLiteral("Zoé"));
+    contenu.Defauts.resize(30, cNonCoche);
+    TVqSelec fenetre(nullptr, QStringLiteral("Choix"), nullptr, QRect(100, 100, 20, 20));
+    fenetre.Liste()->SetNombreLignesVisibles(8);
+    fenetre.Liste()->DefinirColonnes({0, 1}, {-200, 100});
+    fenetre.Executer(&contenu, ModesSelec{msNonBloquant, msResteOuvert, msRedimensionnable}, OptionsListeSelec{});
+    const QSize avant = fenetre.size();
+    const int listeAvant = fenetre.Liste()->height();
+    // Taller and wider: the list takes the room, its rows recounted, the share column widened.
+    fenetre.resize(avant + QSize(40, 95));
+    EXPECT_EQ(fenetre.size(), avant + QSize(40, 95));
+    EXPECT_EQ(fenetre.Liste()->height(), listeAvant + 95);
+    EXPECT_GT(fenetre.Liste()->NombreLignesVisibles(), 8);
+    EXPECT_EQ(fenetre.Liste()->LargeursColonnes(), (std::vector<int32_t>{-200, 140}));
+    // So narrow that the share column would fall under 10 pixels: refused.
+    const QSize grand = fenetre.size();
+    fenetre.resize(grand.width() - 135, grand.height());
+    EXPECT_EQ(fenetre.size(), grand);
+    EXPECT_EQ(fenetre.Liste()->LargeursColonnes(), (std::vector<int32_t>{-200, 140}));
+    fenetre.Terminer(2);
 }

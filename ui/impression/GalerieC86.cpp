@@ -10,7 +10,10 @@
 #include "ui/controls/VqbsSkinData.h"
 #include "ui/controls/VqbsSkinEdits.h"
 #include "ui/impression/FicheApercuImp.h"
+#include "ui/formes/VqFormArrondie.h"
+#include "ui/controls/VqSkinTreeControl.h"
 #include "ui/impression/FicheApercuImpConfiguration.h"
+#include "ui/impression/ImpChoixRendu.h"
 
 #include <QApplication>
 #include <QDir>
@@ -115,6 +118,36 @@ bool Ecrire(QWidget& AFenetre, const QString& AChemin) {
     return true;
 }
 
+// The rendering choice tree of a timetable's courses: the site moved above the rooms, the
+// teachers by abbreviation (their civility and first name disabled under "Nom").
+bool RendreChoixRendu(TVqbsSkinData& ASkin, const QString& AChemin) {
+    TVqSkinFormArrondie forme;
+    forme.SetCaption(QStringLiteral("Contenu des cours"));
+    forme.SetVqSkinData(&ASkin);
+    forme.SetClientWidth(300);
+    forme.SetClientHeight(420);
+    auto* arbre = new TVqSkinTreeControl(forme.Client());
+    arbre->SetAvecGlisserDeplacer(true);
+    arbre->setGeometry(8, 8, 284, 404);
+    TImpChoixRendu choix(arbre);
+    choix.AjouterListe({impContenuMatiere, impContenuProf, impContenuClasseGroupePartie, impContenuSalle, impContenuSite,
+                        impContenuPonderation, impContenuAlternance, impContenuLibelleCours, impContenuEffectif});
+    choix.AjouterMemo();
+    TRenduCoursBRV rendu;
+    rendu.MettreRenduMatiere(TRenduCoursBRV::impAffCode, true);
+    rendu.MettreRenduProf(TRenduCoursBRV::impAffProfAbrev, true);
+    rendu.MettreRenduProf(TRenduCoursBRV::impAffProfNom, false);
+    rendu.MettreRenduProf(TRenduCoursBRV::impAffProfCivilite, true);
+    rendu.Site.Activer(true);
+    rendu.Alternance.Activer(true);
+    rendu.OrdreContenu.Inserer(impContenuSite, impContenuSalle, true);
+    choix.DeployerTree(rendu);
+    choix.InitialiserTreeSelonRendu(rendu);
+    arbre->Selectionner(arbre->Modele().GetNoeud(choix.FAffSite));
+    forme.show();
+    return Ecrire(forme, AChemin);
+}
+
 } // namespace c86
 
 TRapportDemonstration::TRapportDemonstration(int32_t APages, const QString& ADossier) : Pdf(&R) {
@@ -167,6 +200,7 @@ bool RendreGalerieC86(const QString& ADossier) {
         fait &= dialogue;
     }
     demo.R.LibererApercu();
+    fait &= RendreChoixRendu(skin, ADossier + QStringLiteral("/choix-rendu.png"));
     // Each file written by the output stays in the folder: remove them.
     for (const QString& f : QDir(ADossier).entryList({QStringLiteral("*.pdf")})) QDir(ADossier).remove(f);
     return fait;

@@ -368,7 +368,7 @@ TEST_F(ApercuImp, GenerationPdfDepuisLApercu) {
 TEST(GalerieC86, EcritChaqueImage) {
     QTemporaryDir dossier;
     ASSERT_TRUE(RendreGalerieC86(dossier.path()));
-    for (const char* nom : {"apercu.png", "apercu-page2-100.png", "pages-a-imprimer.png"})
+    for (const char* nom : {"apercu.png", "apercu-page2-100.png", "pages-a-imprimer.png", "choix-rendu.png"})
         EXPECT_FALSE(QImage(dossier.filePath(QString::fromUtf8(nom))).isNull()) << nom;
 }
 

@@ -6,6 +6,8 @@
 #include "foundation/rtl/Format.h"
 #include "foundation/rtl/Utf8.h"
 #include "printing/rapports/DessinImp.h"
+#include "ui/controls/VqFlatBoutonImage.h"
+#include "ui/controls/VqRadioButton.h"
 #include "ui/controls/VqbsSkinButton.h"
 #include "ui/controls/VqbsSkinData.h"
 #include "ui/controls/VqbsSkinEdits.h"
@@ -17,7 +19,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QRadioButton>
 #include <QTimer>
 
 #include <array>
@@ -176,24 +177,23 @@ bool RendreGalerieC86(const QString& ADossier) {
     {
         TFicheApercuImp apercu(&skin);
         apercu.AffecterRapport(&demo.R);
-        apercu.resize(900, 640);
         apercu.show();
+        apercu.resize(790, 590);
         Attendre();
         fait &= Ecrire(apercu, ADossier + QStringLiteral("/apercu.png"));
         apercu.SetPage(2);
-        apercu.BoutonZoom100->click();
+        apercu.BoutonZoom100->Click();
         fait &= Ecrire(apercu, ADossier + QStringLiteral("/apercu-page2-100.png"));
         // The pages dialog over the preview, a range of pages chosen and two copies.
         bool dialogue = false;
         apercu.SurDialoguePages = [&](TFicheApercuImpConfiguration& D) {
             QTimer::singleShot(0, &D, [&] {
-                D.RadioBoutonPagesChoisies->click();
+                D.RadioBoutonPagesChoisies->Click();
                 D.EditPremierePageImp->setText(QStringLiteral("2"));
                 D.EditDernierePageImp->setText(QStringLiteral("3"));
                 D.EditNombreCopies->setText(QStringLiteral("2"));
-                D.RadioBoutonPagesChoisies->setChecked(true);
                 dialogue = Ecrire(D, ADossier + QStringLiteral("/pages-a-imprimer.png"));
-                D.accept();
+                D.SetModalResult(cResultatOK);
             });
         };
         apercu.BoutonOutilImpressionClick();

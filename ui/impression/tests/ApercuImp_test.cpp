@@ -17,6 +17,7 @@
 #include "ui/controls/VqbsSkinControles.h"
 #include "ui/controls/VqbsSkinData.h"
 #include "ui/controls/VqbsSkinEdits.h"
+#include "ui/shell/PlacementFenetres.h"
 
 #include <QLabel>
 #include <QPrinter>
@@ -31,6 +32,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <sys/wait.h>
 #include <vector>
@@ -371,6 +373,52 @@ TEST_F(ApercuImp, GenerationPdfDepuisLApercu) {
         EXPECT_EQ(Pages(fichier), 1) << nom;
         EXPECT_NE(Texte(fichier).find(std::string("Emploi du temps de ") + nom), std::string::npos) << nom;
     }
+}
+
+// The placement the user left is kept per orientation and given back at the next show.
+TEST_F(ApercuImp, PlacementGardeParOrientation) {
+    struct TMagasin : IMagasinPlacements {
+        std::map<std::pair<QString, QString>, QString> Valeurs;
+        QString Lire(const QString& ACle, const QString& ANom) override {
+            const auto it = Valeurs.find({ACle, ANom});
+            return it == Valeurs.end() ? QString() : it->second;
+        }
+        void Ecrire(const QString& ACle, const QString& ANom, const QString& AValeur) override {
+            Valeurs[{ACle, ANom}] = AValeur;
+        }
+    } magasin;
+    TRapportDemonstration demo(2, Dossier.path());
+    demo.R.LancerApercu();
+    const QRect laissee(30, 40, 620, 500);
+    {
+        TFicheApercuImp f(&Skin);
+        f.MagasinPlacements = &magasin;
+        f.AffecterRapport(&demo.R);
+        Montrer(f);
+        f.setGeometry(laissee);
+        QTest::mouseClick(f.BoutonFermer, Qt::LeftButton);
+        EXPECT_EQ(f.ModalResult(), cResultatAnnuler);
+        EXPECT_FALSE(f.isVisible());
+    }
+    EXPECT_EQ(magasin.Lire(QStringLiteral("Windows\\Print"), QStringLiteral("TFicheApercuImppoPortrait")),
+              TextePlacement(false, laissee));
+    EXPECT_TRUE(magasin.Lire(QStringLiteral("Windows\\Print"), QStringLiteral("TFicheApercuImppoLandscape")).isEmpty());
+    TFicheApercuImp portrait(&Skin);
+    portrait.MagasinPlacements = &magasin;
+    portrait.AffecterRapport(&demo.R);
+    Montrer(portrait);
+    EXPECT_EQ(portrait.geometry(), laissee);
+    portrait.hide();
+    // In landscape nothing is kept yet: sized after the screen, within its bounds.
+    demo.R.Options().Orientation = poLandscape;
+    TFicheApercuImp paysage(&Skin);
+    paysage.MagasinPlacements = &magasin;
+    paysage.AffecterRapport(&demo.R);
+    Montrer(paysage);
+    EXPECT_NE(paysage.geometry(), laissee);
+    EXPECT_LE(paysage.width(), 1098);
+    EXPECT_LE(paysage.height(), 739);
+    demo.R.LibererApercu();
 }
 
 TEST(GalerieC86, EcritChaqueImage) {

@@ -182,7 +182,16 @@ TFicheApercuImp::TFicheApercuImp(TVqbsSkinData* ASkin, QWidget* AParent) : TForm
     SetVqSkinData(ASkin);
 }
 
-TFicheApercuImp::~TFicheApercuImp() = default;
+TFicheApercuImp::~TFicheApercuImp() {
+    // The window's children outlive this part of it: the focus they lose on the way out must
+    // no longer reach it.
+    EditZoom->disconnect(this);
+    EditPage->disconnect(this);
+    ListeMiniatures->Liste()->SurRequeteSelection = nullptr;
+    for (QObject* o : std::initializer_list<QObject*>{ListeMiniatures, ListeMiniatures->Liste()->viewport(),
+                                                      ScrollBox1->viewport(), Image1})
+        o->removeEventFilter(this);
+}
 
 void TFicheApercuImp::AffecterRapport(TRapport* ARapport) {
     if (!ARapport || ARapport->NombrePagesApercu() == 0 || !ARapport->CibleRapport()) return;
@@ -514,9 +523,11 @@ bool TFicheApercuImp::eventFilter(QObject* AObjet, QEvent* AEvent) {
         return true;
     }
     // Dragging the page scrolls the box by the mouse's movement.
-    if (AObjet == Image1) {
+    const QEvent::Type genre = AEvent->type();
+    if (AObjet == Image1 &&
+        (genre == QEvent::MouseButtonPress || genre == QEvent::MouseMove || genre == QEvent::MouseButtonRelease)) {
         const auto* souris = static_cast<QMouseEvent*>(AEvent);
-        switch (AEvent->type()) {
+        switch (genre) {
         case QEvent::MouseButtonPress:
             if (souris->button() != Qt::LeftButton) break;
             FGlisse = true;

@@ -71,7 +71,11 @@ TFicheApercuImpConfiguration::TFicheApercuImpConfiguration(TVqbsSkinData* ASkin,
     SetVqSkinData(ASkin);
 }
 
-TFicheApercuImpConfiguration::~TFicheApercuImpConfiguration() = default;
+TFicheApercuImpConfiguration::~TFicheApercuImpConfiguration() {
+    // The edits lose the focus on the way out, after this part of the window is gone.
+    for (QObject* e : std::initializer_list<QObject*>{EditPremierePageImp, EditDernierePageImp, EditNombreCopies})
+        e->disconnect(this);
+}
 
 void TFicheApercuImpConfiguration::showEvent(QShowEvent* AEvent) {
     setWindowTitle(QStringLiteral("Pages à imprimer"));

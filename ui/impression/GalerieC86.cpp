@@ -122,6 +122,8 @@ bool Ecrire(QWidget& AFenetre, const QString& AChemin) {
 // The rendering choice tree of a timetable's courses: the site moved above the rooms, the
 // teachers by abbreviation (their civility and first name disabled under "Nom").
 bool RendreChoixRendu(TVqbsSkinData& ASkin, const QString& AChemin) {
+    // Outlives the tree, whose top nodes share its order.
+    TRenduCoursBRV rendu;
     TVqSkinFormArrondie forme;
     forme.SetCaption(QStringLiteral("Contenu des cours"));
     forme.SetVqSkinData(&ASkin);
@@ -134,7 +136,6 @@ bool RendreChoixRendu(TVqbsSkinData& ASkin, const QString& AChemin) {
     choix.AjouterListe({impContenuMatiere, impContenuProf, impContenuClasseGroupePartie, impContenuSalle, impContenuSite,
                         impContenuPonderation, impContenuAlternance, impContenuLibelleCours, impContenuEffectif});
     choix.AjouterMemo();
-    TRenduCoursBRV rendu;
     rendu.MettreRenduMatiere(TRenduCoursBRV::impAffCode, true);
     rendu.MettreRenduProf(TRenduCoursBRV::impAffProfAbrev, true);
     rendu.MettreRenduProf(TRenduCoursBRV::impAffProfNom, false);

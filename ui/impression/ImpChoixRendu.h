@@ -59,7 +59,8 @@ public:
     void AjouterContenuConseilDateCloture();
     void AjouterContenuDesiderata();
 
-    // The tree emptied and filled with the offered items, its top items in ARendCours's order.
+    // The tree emptied and filled with the offered items, its top items in ARendCours's order,
+    // which they share: the rendering must outlive the tree's nodes.
     void DeployerTree(TRenduCoursBRV& ARendCours);
     void InitialiserTreeSelonRendu(const TRenduCoursBRV& ARenduCours);
     // Each item into the rendering: ticked and enabled (a disabled tick counts as not ticked).

@@ -91,10 +91,11 @@ TEST(ImpChoixRendu, ItemsOfferedOnceInTheirOrder) {
 
 // A new rendering deployed: its ticks, its order; clicks and the arrows reach the rendering.
 TEST(ImpChoixRendu, ClicksReachTheRendering) {
+    // The rendering outlives the trees that share its order.
+    R rendu;
     TArbre a;
     TImpChoixRendu& c = a.Choix;
     c.AjouterListe({impContenuMatiere, impContenuProf, impContenuClasseGroupePartie, impContenuSalle, impContenuSite});
-    R rendu;
     c.DeployerTree(rendu);
     c.InitialiserTreeSelonRendu(rendu);
     QApplication::processEvents();
@@ -157,6 +158,7 @@ TEST(ImpChoixRendu, ClicksReachTheRendering) {
 // Without the abbreviation the teacher's wording hangs under the teacher item itself; a council's
 // people and its class and room.
 TEST(ImpChoixRendu, TeachersWithoutAbbreviationAndCouncils) {
+    R rendu;
     TArbre a;
     TImpChoixRendu& c = a.Choix;
     c.AjouterContenuProfesseurSansAbreviation();
@@ -164,7 +166,6 @@ TEST(ImpChoixRendu, TeachersWithoutAbbreviationAndCouncils) {
     c.AjouterContenuConseilClasse();
     c.AjouterContenuConseilSalle();
     c.AjouterContenuConseilEleve();
-    R rendu;
     rendu.Effacer();
     rendu.Professeur.Activer(true);
     rendu.MettreRenduProf(R::impAffProfCivilite, true);

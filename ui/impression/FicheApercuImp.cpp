@@ -179,6 +179,7 @@ TFicheApercuImp::TFicheApercuImp(TVqbsSkinData* ASkin, QWidget* AParent) : TForm
     BoutonOutilImpression->OnClick = [this] { BoutonOutilImpressionClick(); };
     for (QObject* o : std::initializer_list<QObject*>{ListeMiniatures, liste.viewport(), ScrollBox1->viewport(), Image1})
         o->installEventFilter(this);
+    for (QWidget* w : client->findChildren<QWidget*>()) w->installEventFilter(this);
     SetVqSkinData(ASkin);
 }
 
@@ -188,9 +189,7 @@ TFicheApercuImp::~TFicheApercuImp() {
     EditZoom->disconnect(this);
     EditPage->disconnect(this);
     ListeMiniatures->Liste()->SurRequeteSelection = nullptr;
-    for (QObject* o : std::initializer_list<QObject*>{ListeMiniatures, ListeMiniatures->Liste()->viewport(),
-                                                      ScrollBox1->viewport(), Image1})
-        o->removeEventFilter(this);
+    for (QWidget* w : Client()->findChildren<QWidget*>()) w->removeEventFilter(this);
 }
 
 void TFicheApercuImp::AffecterRapport(TRapport* ARapport) {
@@ -496,24 +495,32 @@ void TFicheApercuImp::EditPageExit() {
         SetPage(p);
 }
 
-void TFicheApercuImp::keyPressEvent(QKeyEvent* AEvent) {
+bool TFicheApercuImp::ToucheDePage(const QKeyEvent* AEvent) {
     switch (AEvent->key()) {
     case Qt::Key_PageUp:
     case Qt::Key_Left:
     case Qt::Key_Up:
         SetPage(FPage - 1);
-        return;
+        return true;
     case Qt::Key_PageDown:
     case Qt::Key_Right:
     case Qt::Key_Down:
         SetPage(FPage + 1);
-        return;
+        return true;
     default:
-        TFormeArrondieModale::keyPressEvent(AEvent);
+        return false;
     }
 }
 
+void TFicheApercuImp::keyPressEvent(QKeyEvent* AEvent) {
+    if (!ToucheDePage(AEvent)) TFormeArrondieModale::keyPressEvent(AEvent);
+}
+
 bool TFicheApercuImp::eventFilter(QObject* AObjet, QEvent* AEvent) {
+    // The form sees the page keys before its controls; the edits keep theirs for the text.
+    if (AEvent->type() == QEvent::KeyPress && AObjet != EditPage && AObjet != EditZoom && AObjet->isWidgetType() &&
+        static_cast<QWidget*>(AObjet)->window() == this)
+        return ToucheDePage(static_cast<QKeyEvent*>(AEvent));
     if (AEvent->type() == QEvent::Wheel) {
         const bool haut = static_cast<QWheelEvent*>(AEvent)->angleDelta().y() > 0;
         if (AObjet == ListeMiniatures || AObjet == ListeMiniatures->Liste()->viewport())

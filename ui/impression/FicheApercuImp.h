@@ -20,6 +20,7 @@
 class IConvertisseurUnitesImp;
 class QDialog;
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QPicture;
 struct IMagasinPlacements;
@@ -115,6 +116,9 @@ protected:
 
 private:
     void Disposer();
+    // Page Up, Left and Up: the previous page; Page Down, Right and Down: the next. False for
+    // another key.
+    bool ToucheDePage(const QKeyEvent* AEvent);
     // The suffix of the placement by the report's orientation.
     QString SuffixePlacement() const;
     void DessinerCelluleMiniature(TTlxStringList* AListe, int32_t ARow, QRect& ARect);

@@ -150,6 +150,17 @@ TEST_F(ApercuImp, MiniaturesZoomEtNavigation) {
     EXPECT_EQ(f.Page(), 3);
     QTest::keyClick(&f, Qt::Key_Up);
     EXPECT_EQ(f.Page(), 2);
+    // Seen by the form before its controls: once, whichever has the focus.
+    QTest::keyClick(f.BoutonFermer, Qt::Key_Left);
+    EXPECT_EQ(f.Page(), 1);
+    QTest::keyClick(f.ListeMiniatures->Liste()->viewport(), Qt::Key_Down);
+    EXPECT_EQ(f.Page(), 2);
+    QTest::keyClick(f.ListeMiniatures->Liste(), Qt::Key_Down);
+    EXPECT_EQ(f.Page(), 3);
+    QTest::keyClick(f.EditPage, Qt::Key_Left);
+    EXPECT_EQ(f.Page(), 3);
+    QTest::keyClick(f.BoutonFermer, Qt::Key_Up);
+    EXPECT_EQ(f.Page(), 2);
     Molette(f.ListeMiniatures->Liste()->viewport(), true);
     EXPECT_EQ(f.Page(), 1);
     // A click on the third thumbnail.

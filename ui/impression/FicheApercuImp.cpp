@@ -140,6 +140,8 @@ TFicheApercuImp::TFicheApercuImp(TVqbsSkinData* ASkin, QWidget* AParent) : TForm
     ListeMiniatures->LibelleSelection().SetVisible(false);
     ListeMiniatures->SetAvecBoutonExportCSV(false);
     liste.SetDefaultRowHeight(cCaseMiniature);
+    // One page at a time.
+    liste.SetTlxOptions({});
     liste.SurRequeteSelection = [this](TTlxCustomAbstractList*, TListCoord ACellule) {
         if (!FRemplissageMiniatures) SetPage(ACellule.Y + 1);
         return true;
@@ -529,6 +531,16 @@ bool TFicheApercuImp::eventFilter(QObject* AObjet, QEvent* AEvent) {
             haut ? BoutonZoomMoinsClick() : BoutonZoomPlusClick();
         return true;
     }
+    // A click on the thumbnails leaves the current page's row alone selected and the focus on the
+    // page, once the list has taken the release.
+    if (AObjet == ListeMiniatures->Liste()->viewport() && AEvent->type() == QEvent::MouseButtonRelease)
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                RemplirMiniatures();
+                ScrollBox1->setFocus(Qt::MouseFocusReason);
+            },
+            Qt::QueuedConnection);
     // Dragging the page scrolls the box by the mouse's movement.
     const QEvent::Type genre = AEvent->type();
     if (AObjet == Image1 &&

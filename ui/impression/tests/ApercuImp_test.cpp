@@ -169,6 +169,13 @@ TEST_F(ApercuImp, MiniaturesZoomEtNavigation) {
     QTest::mouseClick(miniatures.viewport(), Qt::LeftButton, Qt::NoModifier, miniatures.RectangleCellule(0, 2).center());
     EXPECT_EQ(f.Page(), 3);
     EXPECT_EQ(f.LigneMiniatureCourante(), 2);
+    // With Shift too, one page: the one clicked; the focus then goes to the page.
+    miniatures.DefinirLigneHaut(1);
+    QTest::mouseClick(miniatures.viewport(), Qt::LeftButton, Qt::ShiftModifier, miniatures.RectangleCellule(0, 1).center());
+    QApplication::processEvents();
+    EXPECT_EQ(f.Page(), 2);
+    EXPECT_EQ(f.ListeMiniatures->NombreLignesSelectionnees(), 1);
+    EXPECT_TRUE(f.ScrollBox1->hasFocus());
     QTest::mouseClick(f.BoutonPremierePage, Qt::LeftButton);
     EXPECT_EQ(f.Page(), 1);
     Saisir(f.EditPage, QStringLiteral("Page 7"));

@@ -15,12 +15,19 @@
 #include "ui/controls/VqbsSkinControles.h"
 #include "ui/controls/VqbsSkinData.h"
 #include "ui/controls/VqbsSkinEdits.h"
+#include "ui/controls/CanevasListe.h"
+#include "ui/controls/TlxStringList.h"
+#include "ui/controls/VqFlatBoutonImage.h"
+#include "ui/controls/VqSkinListe.h"
 #include "ui/impression/FicheApercuImpConfiguration.h"
+#include "ui/shell/PlacementFenetres.h"
 
 #include <QGuiApplication>
+#include <QScreen>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QListWidget>
+#include <QDialog>
+#include <QFrame>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPicture>
@@ -35,7 +42,7 @@
 
 namespace {
 
-constexpr int32_t cLargeurMiniatures = 185, cCaseMiniature = 160;
+constexpr int32_t cLargeurMiniatures = 185, cLargeurColonneMiniatures = 167, cCaseMiniature = 160, cHauteurPalette = 36;
 
 QColor CouleurClaire(TVqbsSkinData* ASkin) {
     return ASkin ? VersQColor(ASkin->SkinJeuxCouleurs().CouleurLight) : QColor(240, 240, 240);
@@ -58,96 +65,139 @@ void DessinerPageDans(QPainter& APainter, const QPicture& APage, QSize ATaillePa
     APainter.restore();
 }
 
-TVqbsSkinButton* Bouton(QWidget* AParent, const QString& ATexte, const QString& AAide) {
-    auto* b = new TVqbsSkinButton(AParent);
-    b->setText(ATexte);
+TVqFlatBoutonImage* Outil(QWidget* AParent, const QString& AImage, const QString& AAide) {
+    auto* b = new TVqFlatBoutonImage(AParent);
+    b->SetImageParNomRessource(AImage);
     b->setToolTip(AAide);
     return b;
 }
 
+// A thin upright line between groups of tools, in the skin's middle colour.
+QFrame* Separateur(QWidget* AParent) {
+    auto* f = new QFrame(AParent);
+    f->setAutoFillBackground(true);
+    return f;
+}
+
 } // namespace
 
-TFicheApercuImp::TFicheApercuImp(TVqbsSkinData* ASkin, QWidget* AParent) : QDialog(AParent), TAvecSkinnable(this) {
-    resize(1090, 712);
-    setSizeGripEnabled(true);
-    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+TFicheApercuImp::TFicheApercuImp(TVqbsSkinData* ASkin, QWidget* AParent) : TFormeArrondieModale(AParent) {
+    SetResizeable(true);
+    SetMaximiser(true);
+    SetClientWidth(1090);
+    SetClientHeight(712);
+    QWidget* client = Client();
     // The tool bar.
-    BoutonPremierePage = Bouton(this, QStringLiteral("|<"), QStringLiteral("Première page"));
-    BoutonPagePrec = Bouton(this, QStringLiteral("<"), QStringLiteral("Page précédente"));
-    EditPage = new TVqbsSkinEdit(this);
-    BoutonPageSuiv = Bouton(this, QStringLiteral(">"), QStringLiteral("Page suivante"));
-    BoutonDernierePage = Bouton(this, QStringLiteral(">|"), QStringLiteral("Dernière page"));
-    BoutonZoomAjuste = Bouton(this, QStringLiteral("Ajuster"), QStringLiteral("Ajuster"));
-    BoutonZoom100 = Bouton(this, QStringLiteral("100 %"), QStringLiteral("Taille réelle"));
-    BoutonZoomLargeur = Bouton(this, QStringLiteral("Largeur"), QStringLiteral("Ajuster sur la largeur"));
-    BoutonZoomMoins = Bouton(this, QStringLiteral("-"), QStringLiteral("Zoom -"));
-    EditZoom = new TVqbsSkinEdit(this);
-    BoutonZoomPlus = Bouton(this, QStringLiteral("+"), QStringLiteral("Zoom +"));
-    for (TVqbsSkinButton* b : {BoutonZoomAjuste, BoutonZoom100, BoutonZoomLargeur}) b->SetGroupIndex(1);
+    PaletteOutil = new TVqbsSkinPanel(client);
+    BoutonPremierePage = Outil(PaletteOutil, QStringLiteral("ImpPagePremiere"), QStringLiteral("Première page"));
+    BoutonPagePrec = Outil(PaletteOutil, QStringLiteral("ImpPagePrecedente"), QStringLiteral("Page précédente"));
+    EditPage = new TVqbsSkinEdit(PaletteOutil);
+    BoutonPageSuiv = Outil(PaletteOutil, QStringLiteral("ImpPageSuivante"), QStringLiteral("Page suivante"));
+    BoutonDernierePage = Outil(PaletteOutil, QStringLiteral("ImpPageDerniere"), QStringLiteral("Dernière page"));
+    QFrame* separateur1 = Separateur(PaletteOutil);
+    BoutonZoomAjuste = Outil(PaletteOutil, QStringLiteral("ImpAjuster"), QStringLiteral("Ajuster"));
+    BoutonZoom100 = Outil(PaletteOutil, QStringLiteral("Imp100%"), QStringLiteral("Taille réelle"));
+    BoutonZoomLargeur = Outil(PaletteOutil, QStringLiteral("ImpZoomLargeur"), QStringLiteral("Ajuster sur la largeur"));
+    QFrame* separateur2 = Separateur(PaletteOutil);
+    BoutonZoomMoins = Outil(PaletteOutil, QStringLiteral("ImpZoom-"), QStringLiteral("Zoom -"));
+    EditZoom = new TVqbsSkinEdit(PaletteOutil);
+    BoutonZoomPlus = Outil(PaletteOutil, QStringLiteral("ImpZoom+"), QStringLiteral("Zoom +"));
+    for (TVqFlatBoutonImage* b : {BoutonZoomAjuste, BoutonZoom100, BoutonZoomLargeur}) b->SetGroupIndex(1);
+    FSeparateurs = {separateur1, separateur2};
     int32_t x = 8;
     const auto placer = [&](QWidget* AControle, int32_t ALargeur, int32_t AEcart = 2) {
-        AControle->setGeometry(x, 6, ALargeur, 24);
+        AControle->setGeometry(x, (cHauteurPalette - 22) / 2, ALargeur, 22);
         x += ALargeur + AEcart;
     };
-    placer(BoutonPremierePage, 30);
-    placer(BoutonPagePrec, 30);
+    placer(BoutonPremierePage, 22);
+    placer(BoutonPagePrec, 22);
     placer(EditPage, 70);
-    placer(BoutonPageSuiv, 30);
-    placer(BoutonDernierePage, 30, 16);
-    placer(BoutonZoomAjuste, 64);
-    placer(BoutonZoom100, 54);
-    placer(BoutonZoomLargeur, 64, 16);
-    placer(BoutonZoomMoins, 30);
+    placer(BoutonPageSuiv, 22);
+    placer(BoutonDernierePage, 22, 8);
+    separateur1->setGeometry(x, 6, 1, cHauteurPalette - 12);
+    x += 9;
+    placer(BoutonZoomAjuste, 22);
+    placer(BoutonZoom100, 22);
+    placer(BoutonZoomLargeur, 22, 8);
+    separateur2->setGeometry(x, 6, 1, cHauteurPalette - 12);
+    x += 9;
+    placer(BoutonZoomMoins, 22);
     placer(EditZoom, 54);
-    placer(BoutonZoomPlus, 30);
-    // The thumbnails and their status bar.
-    ListeMiniatures = new TVqbsSkinListView(this);
-    ListeMiniatures->setIconSize(QSize(cCaseMiniature - 10, cCaseMiniature - 10));
-    ListeMiniatures->setUniformItemSizes(true);
-    ListeMiniatures->setSelectionMode(QAbstractItemView::SingleSelection);
-    PanelZoom = new TVqbsSkinPanel(this);
-    PanelPage = new TVqbsSkinPanel(this);
+    placer(BoutonZoomPlus, 22);
+    // The thumbnails, one column of square rows, and their status bar.
+    ListeMiniatures = new TVqSkinListe(client);
+    TTlxStringList& liste = *ListeMiniatures->Liste();
+    ListeMiniatures->AjouterColonne(QStringLiteral("Miniature"), cLargeurColonneMiniatures, {}, {},
+                                    [this](TTlxStringList* L, int32_t, int32_t ARow, QRect& R, TListTlxDrawState) {
+                                        DessinerCelluleMiniature(L, ARow, R);
+                                    },
+                                    {});
+    liste.SetFixedRows(0);
+    liste.SetFixedCols(0);
+    // The thumbnails alone: no counters, action buttons or horizontal bar.
+    ListeMiniatures->SetScrollBars(ssVertical);
+    ListeMiniatures->LibelleExtraction().SetVisible(false);
+    ListeMiniatures->LibelleSelection().SetVisible(false);
+    ListeMiniatures->SetAvecBoutonExportCSV(false);
+    liste.SetDefaultRowHeight(cCaseMiniature);
+    // One page at a time.
+    liste.SetTlxOptions({});
+    liste.SurRequeteSelection = [this](TTlxCustomAbstractList*, TListCoord ACellule) {
+        if (!FRemplissageMiniatures) SetPage(ACellule.Y + 1);
+        return true;
+    };
+    PanelZoom = new TVqbsSkinPanel(client);
+    PanelPage = new TVqbsSkinPanel(client);
     PanelZoom->SetCaption(QStringLiteral("Zoom %"));
     PanelPage->SetCaption(QStringLiteral("Page 0 sur 0"));
     // The page.
-    ScrollBox1 = new TVqbsSkinScrollBox(this);
+    ScrollBox1 = new TVqbsSkinScrollBox(client);
     ScrollBox1->setAlignment(Qt::AlignCenter);
     Image1 = new QLabel;
     Image1->setCursor(Qt::OpenHandCursor);
     ScrollBox1->setWidget(Image1);
     // The bottom bar.
-    BoutonFermer = Bouton(this, QStringLiteral("Fermer"), QString());
+    BoutonFermer = new TVqbsSkinButton(client);
+    BoutonFermer->setText(QStringLiteral("Fermer"));
     BoutonFermer->SetCancel(true);
-    BoutonImprimer = Bouton(this, QStringLiteral("Imprimer"), QStringLiteral("Imprimer"));
-    BoutonOutilImpression = Bouton(this, QStringLiteral("..."), QStringLiteral("Configurer"));
+    BoutonImprimer = new TVqbsSkinButton(client);
+    BoutonImprimer->setText(QStringLiteral("Imprimer"));
+    BoutonImprimer->setToolTip(QStringLiteral("Imprimer"));
+    BoutonOutilImpression = Outil(client, QStringLiteral("ImpParametres"), QStringLiteral("Configurer"));
 
-    connect(BoutonPremierePage, &QPushButton::clicked, this, [this] { SetPage(1); });
-    connect(BoutonPagePrec, &QPushButton::clicked, this, [this] { SetPage(FPage - 1); });
-    connect(BoutonPageSuiv, &QPushButton::clicked, this, [this] { SetPage(FPage + 1); });
-    connect(BoutonDernierePage, &QPushButton::clicked, this, [this] { SetPage(NombrePages()); });
-    connect(BoutonZoomAjuste, &QPushButton::clicked, this, [this] { BoutonZoomAjusteClick(); });
-    connect(BoutonZoom100, &QPushButton::clicked, this, [this] { BoutonZoom100Click(); });
-    connect(BoutonZoomLargeur, &QPushButton::clicked, this, [this] { BoutonZoomLargeurClick(); });
-    connect(BoutonZoomMoins, &QPushButton::clicked, this, [this] { BoutonZoomMoinsClick(); });
-    connect(BoutonZoomPlus, &QPushButton::clicked, this, [this] { BoutonZoomPlusClick(); });
+    BoutonPremierePage->OnClick = [this] { SetPage(1); };
+    BoutonPagePrec->OnClick = [this] { SetPage(FPage - 1); };
+    BoutonPageSuiv->OnClick = [this] { SetPage(FPage + 1); };
+    BoutonDernierePage->OnClick = [this] { SetPage(NombrePages()); };
+    BoutonZoomAjuste->OnClick = [this] { BoutonZoomAjusteClick(); };
+    BoutonZoom100->OnClick = [this] { BoutonZoom100Click(); };
+    BoutonZoomLargeur->OnClick = [this] { BoutonZoomLargeurClick(); };
+    BoutonZoomMoins->OnClick = [this] { BoutonZoomMoinsClick(); };
+    BoutonZoomPlus->OnClick = [this] { BoutonZoomPlusClick(); };
     connect(EditZoom, &QLineEdit::editingFinished, this, [this] { EditZoomExit(); });
     connect(EditPage, &QLineEdit::editingFinished, this, [this] { EditPageExit(); });
-    connect(ListeMiniatures, &QListWidget::currentRowChanged, this, [this](int ARang) {
-        if (!FRemplissageMiniatures && ARang >= 0) SetPage(ARang + 1);
-    });
-    connect(BoutonFermer, &QPushButton::clicked, this, &QDialog::reject);
+    connect(BoutonFermer, &QPushButton::clicked, this, [this] { SetModalResult(cResultatAnnuler); });
     connect(BoutonImprimer, &QPushButton::clicked, this, [this] { BoutonApercuOuImprimerClick(); });
-    connect(BoutonOutilImpression, &QPushButton::clicked, this, [this] { BoutonOutilImpressionClick(); });
-    for (QObject* o : std::initializer_list<QObject*>{ListeMiniatures->viewport(), ScrollBox1->viewport(), Image1})
+    BoutonOutilImpression->OnClick = [this] { BoutonOutilImpressionClick(); };
+    for (QObject* o : std::initializer_list<QObject*>{ListeMiniatures, liste.viewport(), ScrollBox1->viewport(), Image1})
         o->installEventFilter(this);
+    for (QWidget* w : client->findChildren<QWidget*>()) w->installEventFilter(this);
     SetVqSkinData(ASkin);
 }
 
-TFicheApercuImp::~TFicheApercuImp() = default;
+TFicheApercuImp::~TFicheApercuImp() {
+    // The window's children outlive this part of it: the focus they lose on the way out must
+    // no longer reach it.
+    EditZoom->disconnect(this);
+    EditPage->disconnect(this);
+    ListeMiniatures->Liste()->SurRequeteSelection = nullptr;
+    for (QWidget* w : Client()->findChildren<QWidget*>()) w->removeEventFilter(this);
+}
 
 void TFicheApercuImp::AffecterRapport(TRapport* ARapport) {
     if (!ARapport || ARapport->NombrePagesApercu() == 0 || !ARapport->CibleRapport()) return;
     FRapport = ARapport;
+    FMiniatures.clear();
     FConvertisseur = FRapport->CibleRapport()->CreerConvertisseur();
     // The pages are recorded over the target's whole printable area, the report's margins in it.
     FTaillePage = FRapport->CibleRapport()->TaillePageEnPixels();
@@ -172,47 +222,80 @@ QPoint TFicheApercuImp::MargesEcran() const {
                   FConvertisseur->PixelsEnPixelsEcranY(ni.HautEnPixels()));
 }
 
+QString TFicheApercuImp::SuffixePlacement() const {
+    return FRapport && FRapport->Options().Orientation == poLandscape ? QStringLiteral("poLandscape")
+                                                                      : QStringLiteral("poPortrait");
+}
+
 void TFicheApercuImp::showEvent(QShowEvent* AEvent) {
     BoutonImprimer->setEnabled(true);
     BoutonOutilImpression->setEnabled(true);
     const bool generation = Sortie == sortieGeneration || Sortie == sortieGenerationNeuve;
     setWindowTitle(generation ? QStringLiteral("Aperçu avant génération") : QStringLiteral("Aperçu avant impression"));
+    SetCaption(windowTitle());
+    // Sized after the main window (the owner's; without one, the screen's work area), then
+    // placed where the user left it.
+    const QWidget* principale = parentWidget() ? parentWidget()->window() : nullptr;
+    const QScreen* ecran = principale ? principale->screen() : QGuiApplication::primaryScreen();
+    const QSize autour = principale ? principale->size() : ecran ? ecran->availableGeometry().size() : size();
+    const bool paysage = FRapport && FRapport->Options().Orientation == poLandscape;
+    const double part = paysage ? 0.85 : 0.95;
+    resize(std::min(int(autour.width() * part), paysage ? 1098 : 839),
+           std::min(int(autour.height() * part), paysage ? 739 : 889));
+    RestaurerPlacementFenetre(MagasinPlacements, this, QStringLiteral("TFicheApercuImp"), ppCentreEcran,
+                              {QStringLiteral("Print")}, SuffixePlacement());
     const bool parRessource = FRapport && FRapport->CibleRapport()->Options().UnDocumentParRessource;
     BoutonOutilImpression->setVisible(Sortie == sortieImpression && !parRessource);
     BoutonImprimer->setText(Sortie == sortieImpression         ? QStringLiteral("Imprimer")
                             : Sortie == sortieImpressionOuMail ? QStringLiteral("Imprimer/Mailer")
                                                                : QStringLiteral("Générer"));
-    if (TVqbsSkinData* s = GetVqSkinData()) {
-        QPalette p = ListeMiniatures->palette();
-        p.setColor(QPalette::Base, CouleurClaire(s));
-        ListeMiniatures->setPalette(p);
-    }
-    QDialog::showEvent(AEvent);
+    if (TVqbsSkinData* s = GetVqSkinData())
+        for (QFrame* f : FSeparateurs) {
+            QPalette p = f->palette();
+            p.setColor(QPalette::Window, VersQColor(s->SkinJeuxCouleurs().CouleurMoyen1));
+            f->setPalette(p);
+        }
+    TFormeArrondieModale::showEvent(AEvent);
+    Disposer();
     BoutonFermer->setFocus();
     BoutonZoomAjuste->SetDown(true);
     BoutonZoomAjusteClick();
 }
 
+void TFicheApercuImp::Fermeture() {
+    SauverPlacementFenetre(MagasinPlacements, this, QStringLiteral("TFicheApercuImp"), {QStringLiteral("Print")},
+                           SuffixePlacement());
+}
+
 void TFicheApercuImp::resizeEvent(QResizeEvent* AEvent) {
-    QDialog::resizeEvent(AEvent);
-    const int32_t l = width(), h = height();
-    ListeMiniatures->setGeometry(8, 38, cLargeurMiniatures - 8, h - 38 - 44 - 24);
-    PanelZoom->setGeometry(8, h - 44 - 22, 70, 20);
-    PanelPage->setGeometry(80, h - 44 - 22, cLargeurMiniatures - 80, 20);
-    ScrollBox1->setGeometry(cLargeurMiniatures + 6, 38, l - cLargeurMiniatures - 14, h - 38 - 44);
-    const int32_t y = h - 36;
-    BoutonFermer->move(8, y);
-    BoutonOutilImpression->setGeometry(l - 8 - 30, y, 30, BoutonImprimer->height());
-    BoutonImprimer->move(l - 8 - 30 - 12 - BoutonImprimer->width(), y);
+    TFormeArrondieModale::resizeEvent(AEvent);
+    Disposer();
     if (isVisible() && FRapport) AppliquerModeZoom();
 }
 
+void TFicheApercuImp::Disposer() {
+    const int32_t l = ClientWidth(), h = ClientHeight();
+    PaletteOutil->setGeometry(0, 0, l, cHauteurPalette);
+    ListeMiniatures->setGeometry(8, cHauteurPalette + 4, cLargeurMiniatures - 8, h - cHauteurPalette - 4 - 44 - 24);
+    PanelZoom->setGeometry(8, h - 44 - 22, 70, 20);
+    PanelPage->setGeometry(80, h - 44 - 22, cLargeurMiniatures - 80, 20);
+    ScrollBox1->setGeometry(cLargeurMiniatures + 6, cHauteurPalette + 4, l - cLargeurMiniatures - 14,
+                            h - cHauteurPalette - 4 - 44);
+    const int32_t y = h - 36;
+    BoutonFermer->move(8, y);
+    // The settings button 12 pixels right of the output button, the panel 12 wider than both.
+    const int32_t droite = BoutonOutilImpression->isVisibleTo(this) ? BoutonOutilImpression->width() + 12 : 0;
+    BoutonOutilImpression->move(l - 12 - BoutonOutilImpression->width(),
+                                y + (BoutonImprimer->height() - BoutonOutilImpression->height()) / 2);
+    BoutonImprimer->move(l - 12 - droite - BoutonImprimer->width(), y);
+}
+
 void TFicheApercuImp::AppliquerModeZoom() {
-    if (BoutonZoomAjuste->Down())
+    if (BoutonZoomAjuste->EstEnfonce())
         BoutonZoomAjusteClick();
-    else if (BoutonZoom100->Down())
+    else if (BoutonZoom100->EstEnfonce())
         BoutonZoom100Click();
-    else if (BoutonZoomLargeur->Down())
+    else if (BoutonZoomLargeur->EstEnfonce())
         BoutonZoomLargeurClick();
     else
         AfficherPage(false);
@@ -336,19 +419,48 @@ QImage TFicheApercuImp::DessinerMiniature(int32_t APage, QSize ACase) const {
 void TFicheApercuImp::RemplirMiniatures() {
     const int32_t n = NombrePages();
     FRemplissageMiniatures = true;
-    if (ListeMiniatures->count() != n) {
-        ListeMiniatures->clear();
-        const QSize cas(cCaseMiniature - 10, cCaseMiniature - 10);
-        for (int32_t i = 1; i <= n; ++i) {
-            // The page as it is when selected too: the row's colour marks it, not a tinted page.
-            const QPixmap miniature = QPixmap::fromImage(DessinerMiniature(i, cas));
-            QIcon icone(miniature);
-            icone.addPixmap(miniature, QIcon::Selected);
-            ListeMiniatures->addItem(new QListWidgetItem(icone, QString::number(i)));
-        }
+    if (int32_t(FMiniatures.size()) != n) FMiniatures.assign(size_t(n), QImage());
+    ListeMiniatures->ViderSelection();
+    if (ListeMiniatures->NombreLignes() != n) ListeMiniatures->DefinirNombreLignes(n, 0, 0);
+    if (n > 0) {
+        ListeMiniatures->AjouterLigneSelectionnee(uint32_t(FPage));
+        ListeMiniatures->Liste()->RendreSelectionVisible();
     }
-    ListeMiniatures->setCurrentRow(FPage - 1);
+    ListeMiniatures->Liste()->InvaliderTout();
     FRemplissageMiniatures = false;
+}
+
+int32_t TFicheApercuImp::LigneMiniatureCourante() const {
+    return ListeMiniatures->NombreLignesSelectionnees() > 0 ? int32_t(ListeMiniatures->GetLigneSelectionnee(1)) - 1 : -1;
+}
+
+void TFicheApercuImp::DessinerCelluleMiniature(TTlxStringList* AListe, int32_t ARow, QRect& ARect) {
+    TCanevasListe& c = *AListe->GetCanvasDessin();
+    const int32_t page = ARow - AListe->FixedRows() + 1;
+    TVqbsSkinData* skin = GetVqSkinData();
+    const TJeuxCouleurs jeu = skin ? skin->SkinJeuxCouleurs() : JeuCouleurs(JeuCouleursReference);
+    const bool courante = page == FPage;
+    c.PinceauVide = false;
+    c.CouleurPinceau = VersQColor(jeu.CouleurLight);
+    c.FillRect(ARect);
+    const int32_t hauteurTexte = c.HauteurTexte(QStringLiteral("W"));
+    const QRect cas = ARect.adjusted(5, hauteurTexte + 2, -5, -5);
+    if (page >= 1 && page <= int32_t(FMiniatures.size()) && !cas.isEmpty()) {
+        QImage& m = FMiniatures[size_t(page - 1)];
+        if (m.size() != cas.size()) m = DessinerMiniature(page, cas.size());
+        c.Draw(cas.left(), cas.top(), m);
+    }
+    // The page's number at the cell's corner, on the selection's colour for the current page.
+    const QString numero = QString::number(page);
+    const QRect etiquette(ARect.left() + 2, ARect.top() + 2, c.LargeurTexte(numero) + 8, hauteurTexte);
+    c.CouleurPinceau = VersQColor(courante ? jeu.CouleurFoncee : jeu.CouleurLight);
+    c.FillRect(etiquette);
+    c.CouleurPolice = courante ? QColor(Qt::white) : QColor(Qt::black);
+    c.TextRect(etiquette, numero, Qt::AlignCenter);
+    if (courante) {
+        c.CouleurStylo = VersQColor(jeu.CouleurFoncee);
+        c.FrameRect(ARect.adjusted(0, 0, -1, -1));
+    }
 }
 
 void TFicheApercuImp::SaisieInvalide(TVqbsSkinEdit* AEdit, const QString& AMessage) {
@@ -385,36 +497,56 @@ void TFicheApercuImp::EditPageExit() {
         SetPage(p);
 }
 
-void TFicheApercuImp::keyPressEvent(QKeyEvent* AEvent) {
+bool TFicheApercuImp::ToucheDePage(const QKeyEvent* AEvent) {
     switch (AEvent->key()) {
     case Qt::Key_PageUp:
     case Qt::Key_Left:
     case Qt::Key_Up:
         SetPage(FPage - 1);
-        return;
+        return true;
     case Qt::Key_PageDown:
     case Qt::Key_Right:
     case Qt::Key_Down:
         SetPage(FPage + 1);
-        return;
+        return true;
     default:
-        QDialog::keyPressEvent(AEvent);
+        return false;
     }
 }
 
+void TFicheApercuImp::keyPressEvent(QKeyEvent* AEvent) {
+    if (!ToucheDePage(AEvent)) TFormeArrondieModale::keyPressEvent(AEvent);
+}
+
 bool TFicheApercuImp::eventFilter(QObject* AObjet, QEvent* AEvent) {
+    // The form sees the page keys before its controls; the edits keep theirs for the text.
+    if (AEvent->type() == QEvent::KeyPress && AObjet != EditPage && AObjet != EditZoom && AObjet->isWidgetType() &&
+        static_cast<QWidget*>(AObjet)->window() == this)
+        return ToucheDePage(static_cast<QKeyEvent*>(AEvent));
     if (AEvent->type() == QEvent::Wheel) {
         const bool haut = static_cast<QWheelEvent*>(AEvent)->angleDelta().y() > 0;
-        if (AObjet == ListeMiniatures->viewport())
+        if (AObjet == ListeMiniatures || AObjet == ListeMiniatures->Liste()->viewport())
             SetPage(haut ? FPage - 1 : FPage + 1);
         else
             haut ? BoutonZoomMoinsClick() : BoutonZoomPlusClick();
         return true;
     }
+    // A click on the thumbnails leaves the current page's row alone selected and the focus on the
+    // page, once the list has taken the release.
+    if (AObjet == ListeMiniatures->Liste()->viewport() && AEvent->type() == QEvent::MouseButtonRelease)
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                RemplirMiniatures();
+                ScrollBox1->setFocus(Qt::MouseFocusReason);
+            },
+            Qt::QueuedConnection);
     // Dragging the page scrolls the box by the mouse's movement.
-    if (AObjet == Image1) {
+    const QEvent::Type genre = AEvent->type();
+    if (AObjet == Image1 &&
+        (genre == QEvent::MouseButtonPress || genre == QEvent::MouseMove || genre == QEvent::MouseButtonRelease)) {
         const auto* souris = static_cast<QMouseEvent*>(AEvent);
-        switch (AEvent->type()) {
+        switch (genre) {
         case QEvent::MouseButtonPress:
             if (souris->button() != Qt::LeftButton) break;
             FGlisse = true;
@@ -438,7 +570,7 @@ bool TFicheApercuImp::eventFilter(QObject* AObjet, QEvent* AEvent) {
             break;
         }
     }
-    return QDialog::eventFilter(AObjet, AEvent);
+    return TFormeArrondieModale::eventFilter(AObjet, AEvent);
 }
 
 void TFicheApercuImp::BoutonOutilImpressionClick() {
@@ -465,7 +597,7 @@ void TFicheApercuImp::BoutonOutilImpressionClick() {
     d.FNombreCopie = imprimante ? imprimante->OptionsImprimante().NbCopies : 1;
     const int32_t copies = d.FNombreCopie;
     if (SurDialoguePages) SurDialoguePages(dialogue);
-    dialogue.exec();
+    dialogue.ShowModal();
     FPremierePage = d.FPremierePage;
     FDernierePage = d.FDernierePage;
     if (imprimante && d.FNombreCopie != copies) {
@@ -477,7 +609,10 @@ void TFicheApercuImp::BoutonOutilImpressionClick() {
 void TFicheApercuImp::BoutonApercuOuImprimerClick() {
     if (!FRapport) return;
     FRapport->CibleRapport()->ConfigurerCible();
-    if (FenetreConfirmation && FenetreConfirmation->exec() != QDialog::Accepted) return;
+    if (FenetreConfirmation && FenetreConfirmation->exec() != QDialog::Accepted) {
+        SetModalResult(cResultatAucun);
+        return;
+    }
     try {
         if (AvecDialogueImprimante || Sortie == sortieImpressionOuMail || Sortie == sortieGenerationNeuve) {
             FRapport->LibererApercu();
@@ -485,9 +620,9 @@ void TFicheApercuImp::BoutonApercuOuImprimerClick() {
         } else {
             FRapport->SetRangePage(FPremierePage, FDernierePage);
         }
-        if (FRapport->Lancer()) accept();
+        SetModalResult(FRapport->Lancer() ? cResultatOK : cResultatAucun);
     } catch (const std::exception& e) {
-        reject();
+        SetModalResult(cResultatAnnuler);
         // What the engine does not handle is told as it is: no window is left to pass it to.
         if (!TExceptionImpression::Traiter(e))
             MessageSimple(true, FromUtf8(e.what()), u"Impression", GMS_Erreur, TypeBoutonsMessageSimple{BMS_OK},

@@ -3,11 +3,11 @@
 // and 240 per cent (fit page, fit width, real size, steps of 20), page navigation by buttons,
 // keys, the wheel and the page edit, and the output launched from it. The host generates the
 // pages (TRapport::LancerApercu), hands the report over with AffecterRapport and shows the
-// window modally; accepted means the output was launched.
+// window modally; a result of OK means the output was launched. Its placement is kept per
+// orientation in the window placements store, when the host gives one.
 
-#include "ui/controls/Skinnable.h"
+#include "ui/impression/FormeModale.h"
 
-#include <QDialog>
 #include <QImage>
 #include <QPoint>
 #include <QSize>
@@ -15,20 +15,27 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class IConvertisseurUnitesImp;
+class QDialog;
+class QFrame;
+class QKeyEvent;
 class QLabel;
-class QListWidget;
 class QPicture;
+struct IMagasinPlacements;
 class TFicheApercuImpConfiguration;
 class TRapport;
+class TTlxStringList;
+class TVqFlatBoutonImage;
+class TVqSkinListe;
 class TVqbsSkinButton;
 class TVqbsSkinData;
 class TVqbsSkinEdit;
 class TVqbsSkinPanel;
 class TVqbsSkinScrollBox;
 
-class TFicheApercuImp : public QDialog, public TAvecSkinnable<TVqCustomSkinnable> {
+class TFicheApercuImp : public TFormeArrondieModale {
 public:
     static constexpr int32_t cZoomMin = 20, cZoomMax = 240, cPasZoom = 20;
     // The output: 1 print, 2 print or mail, 3 and 5 generation (2 and 5 generate the pages again).
@@ -47,6 +54,8 @@ public:
     QDialog* FenetreConfirmation = nullptr;
     // Called with the "Pages à imprimer" dialog once it is filled, before it shows.
     std::function<void(TFicheApercuImpConfiguration&)> SurDialoguePages;
+    // Where the window's placement is kept (not owned); none: not kept.
+    IMagasinPlacements* MagasinPlacements = nullptr;
 
     int32_t Page() const { return FPage; }
     int32_t NombrePages() const;
@@ -62,25 +71,27 @@ public:
     void SetZoom(int32_t AZoom);
     void SetPage(int32_t APage);
 
-    TVqbsSkinButton* BoutonPremierePage;
-    TVqbsSkinButton* BoutonPagePrec;
+    TVqbsSkinPanel* PaletteOutil;
+    TVqFlatBoutonImage* BoutonPremierePage;
+    TVqFlatBoutonImage* BoutonPagePrec;
     TVqbsSkinEdit* EditPage;
-    TVqbsSkinButton* BoutonPageSuiv;
-    TVqbsSkinButton* BoutonDernierePage;
-    TVqbsSkinButton* BoutonZoomAjuste;
-    TVqbsSkinButton* BoutonZoom100;
-    TVqbsSkinButton* BoutonZoomLargeur;
-    TVqbsSkinButton* BoutonZoomMoins;
+    TVqFlatBoutonImage* BoutonPageSuiv;
+    TVqFlatBoutonImage* BoutonDernierePage;
+    TVqFlatBoutonImage* BoutonZoomAjuste;
+    TVqFlatBoutonImage* BoutonZoom100;
+    TVqFlatBoutonImage* BoutonZoomLargeur;
+    TVqFlatBoutonImage* BoutonZoomMoins;
     TVqbsSkinEdit* EditZoom;
-    TVqbsSkinButton* BoutonZoomPlus;
-    QListWidget* ListeMiniatures;
+    TVqFlatBoutonImage* BoutonZoomPlus;
+    // One row a page, its thumbnail; the current page's row selected.
+    TVqSkinListe* ListeMiniatures;
     TVqbsSkinPanel* PanelZoom;
     TVqbsSkinPanel* PanelPage;
     TVqbsSkinScrollBox* ScrollBox1;
     QLabel* Image1;
     TVqbsSkinButton* BoutonFermer;
     TVqbsSkinButton* BoutonImprimer;
-    TVqbsSkinButton* BoutonOutilImpression;
+    TVqFlatBoutonImage* BoutonOutilImpression;
 
     void BoutonZoomAjusteClick();
     void BoutonZoomLargeurClick();
@@ -92,13 +103,25 @@ public:
     void BoutonOutilImpressionClick();
     void BoutonApercuOuImprimerClick();
 
+    // The row of the current page in the thumbnails (from 0), -1 when none.
+    int32_t LigneMiniatureCourante() const;
+
 protected:
     void showEvent(QShowEvent* AEvent) override;
     void resizeEvent(QResizeEvent* AEvent) override;
     void keyPressEvent(QKeyEvent* AEvent) override;
     bool eventFilter(QObject* AObjet, QEvent* AEvent) override;
+    // Keeps the placement.
+    void Fermeture() override;
 
 private:
+    void Disposer();
+    // Page Up, Left and Up: the previous page; Page Down, Right and Down: the next. False for
+    // another key.
+    bool ToucheDePage(const QKeyEvent* AEvent);
+    // The suffix of the placement by the report's orientation.
+    QString SuffixePlacement() const;
+    void DessinerCelluleMiniature(TTlxStringList* AListe, int32_t ARow, QRect& ARect);
     // The page's size in screen pixels at 100 per cent, and the non-printable margins there.
     QSize TaillePageEcran() const;
     QPoint MargesEcran() const;
@@ -115,6 +138,9 @@ private:
     int32_t FZoom = 100;
     int32_t FPremierePage = 0, FDernierePage = 0;
     bool FRemplissageMiniatures = false;
+    // The thumbnails drawn once a page, at the size of their cell.
+    std::vector<QImage> FMiniatures;
+    std::vector<QFrame*> FSeparateurs;
     // A drag of the page, from its last point on the screen.
     bool FGlisse = false;
     QPoint FDernierPoint;

@@ -4,12 +4,14 @@
 #include "ui/impression/FicheApercuImpConfiguration.h"
 
 #include "ui/controls/VqGroupBox.h"
+#include "ui/controls/VqRadioButton.h"
 #include "ui/controls/VqbsSkinButton.h"
 #include "ui/controls/VqbsSkinData.h"
 #include "ui/controls/VqbsSkinEdits.h"
 
+#include <QGuiApplication>
 #include <QLabel>
-#include <QRadioButton>
+#include <QScreen>
 
 namespace {
 
@@ -23,20 +25,24 @@ bool Entier(const TVqbsSkinEdit* AEdit, int32_t& AValeur) {
 } // namespace
 
 TFicheApercuImpConfiguration::TFicheApercuImpConfiguration(TVqbsSkinData* ASkin, QWidget* AParent)
-    : QDialog(AParent), TAvecSkinnable(this) {
-    setFixedSize(285, 143);
-    GroupBoxSelectionPage = new TVqSkinGroupBox(this);
+    : TFormeArrondieModale(AParent) {
+    SetClientWidth(285);
+    SetClientHeight(143);
+    QWidget* client = Client();
+    GroupBoxSelectionPage = new TVqSkinGroupBox(client);
     GroupBoxSelectionPage->setGeometry(8, 6, 269, 74);
     const QMargins m = GroupBoxSelectionPage->contentsMargins();
     const auto radio = [&](const QString& ATexte, int AX, int AY) {
-        auto* r = new QRadioButton(ATexte, GroupBoxSelectionPage);
+        auto* r = new TVqSkinRadioButton(GroupBoxSelectionPage);
+        r->SetAutoSize(true);
+        r->SetCaption(ATexte);
         r->move(m.left() + AX, m.top() + AY);
         return r;
     };
     RadioBoutonToutesLesPages = radio(QStringLiteral("Toutes "), 0, 0);
     RadioBoutonPageEnCours = radio(QStringLiteral("Page en cours"), 100, 0);
     RadioBoutonPagesChoisies = radio(QStringLiteral("Page de "), 0, 26);
-    RadioBoutonPageEnCours->setChecked(true);
+    RadioBoutonPageEnCours->SetCheckedSansClic(true);
     const auto edit = [&](const QString& ATexte, QWidget* AParent2, int AX, int AY) {
         auto* e = new TVqbsSkinEdit(AParent2);
         e->setMaxLength(4);
@@ -48,45 +54,53 @@ TFicheApercuImpConfiguration::TFicheApercuImpConfiguration(TVqbsSkinData* ASkin,
     LabelA = new QLabel(QStringLiteral("à"), GroupBoxSelectionPage);
     LabelA->move(m.left() + 152, m.top() + 27);
     EditDernierePageImp = edit(QStringLiteral("9999"), GroupBoxSelectionPage, m.left() + 168, m.top() + 24);
-    LabelNombreCopies = new QLabel(QStringLiteral("Nb. de copies : "), this);
+    LabelNombreCopies = new QLabel(QStringLiteral("Nb. de copies : "), client);
     LabelNombreCopies->move(14, 92);
-    EditNombreCopies = edit(QStringLiteral("1"), this, 108, 89);
-    BoutonFermer = new TVqbsSkinButton(this);
+    EditNombreCopies = edit(QStringLiteral("1"), client, 108, 89);
+    BoutonFermer = new TVqbsSkinButton(client);
     BoutonFermer->setText(QStringLiteral("Fermer"));
     BoutonFermer->move(285 - 8 - BoutonFermer->width(), 143 - 8 - BoutonFermer->height());
 
-    connect(RadioBoutonToutesLesPages, &QRadioButton::clicked, this, [this] { RadioBoutonToutesLesPagesClick(); });
-    connect(RadioBoutonPageEnCours, &QRadioButton::clicked, this, [this] { RadioBoutonPageEnCoursClick(); });
-    connect(RadioBoutonPagesChoisies, &QRadioButton::clicked, this, [this] { RadioBoutonPagesChoisiesClick(); });
+    RadioBoutonToutesLesPages->OnClick = [this] { RadioBoutonToutesLesPagesClick(); };
+    RadioBoutonPageEnCours->OnClick = [this] { RadioBoutonPageEnCoursClick(); };
+    RadioBoutonPagesChoisies->OnClick = [this] { RadioBoutonPagesChoisiesClick(); };
     connect(EditPremierePageImp, &QLineEdit::editingFinished, this, [this] { EditPremierePageImpChange(); });
     connect(EditDernierePageImp, &QLineEdit::editingFinished, this, [this] { EditDernierePageImpChange(); });
     connect(EditNombreCopies, &QLineEdit::textChanged, this, [this] { EditNombreCopiesChange(); });
-    connect(BoutonFermer, &QPushButton::clicked, this, &QDialog::accept);
+    connect(BoutonFermer, &QPushButton::clicked, this, [this] { SetModalResult(cResultatOK); });
     SetVqSkinData(ASkin);
 }
 
-TFicheApercuImpConfiguration::~TFicheApercuImpConfiguration() = default;
+TFicheApercuImpConfiguration::~TFicheApercuImpConfiguration() {
+    // The edits lose the focus on the way out, after this part of the window is gone.
+    for (QObject* e : std::initializer_list<QObject*>{EditPremierePageImp, EditDernierePageImp, EditNombreCopies})
+        e->disconnect(this);
+}
 
 void TFicheApercuImpConfiguration::showEvent(QShowEvent* AEvent) {
     setWindowTitle(QStringLiteral("Pages à imprimer"));
+    SetCaption(windowTitle());
+    // Centred on the screen.
+    if (const QScreen* ecran = QGuiApplication::primaryScreen())
+        move(ecran->availableGeometry().center() - rect().center());
     const TDocumentImprime& d = FDocument;
-    RadioBoutonToutesLesPages->setChecked(true);
+    // Unchecks the others of the group, and takes every page.
+    RadioBoutonToutesLesPages->SetChecked(true);
     const bool plusieurs = d.FNombrePage > 1;
     for (QWidget* w : std::initializer_list<QWidget*>{RadioBoutonPageEnCours, RadioBoutonPagesChoisies,
                                                       EditPremierePageImp, EditDernierePageImp, LabelA})
         w->setEnabled(plusieurs);
     GroupBoxSelectionPage->SetCaption(QStringLiteral(" Sélection de pages "));
-    RadioBoutonToutesLesPages->setText(QStringLiteral("Toutes"));
-    RadioBoutonPageEnCours->setText(QStringLiteral("Page en cours (n°%1)").arg(d.FPageCourante));
-    RadioBoutonPagesChoisies->setText(QStringLiteral("Pages de"));
-    RadioBoutonPageEnCours->adjustSize();
+    RadioBoutonToutesLesPages->SetCaption(QStringLiteral("Toutes"));
+    RadioBoutonPageEnCours->SetCaption(QStringLiteral("Page en cours (n°%1)").arg(d.FPageCourante));
+    RadioBoutonPagesChoisies->SetCaption(QStringLiteral("Pages de"));
     LabelNombreCopies->setText(QStringLiteral("Nb. de copies"));
     BoutonFermer->setText(QStringLiteral("Fermer"));
     RadioBoutonToutesLesPagesClick();
     EditPremierePageImp->setText(QString::number(d.FPremierePage));
     EditDernierePageImp->setText(QString::number(d.FDernierePage));
     EditNombreCopies->setText(QString::number(d.FNombreCopie));
-    QDialog::showEvent(AEvent);
+    TFormeArrondieModale::showEvent(AEvent);
 }
 
 void TFicheApercuImpConfiguration::RadioBoutonToutesLesPagesClick() {

@@ -3,15 +3,13 @@
 // one, or a range) and how many copies. The caller fills its document before showing it and reads
 // it afterwards.
 
-#include "ui/controls/Skinnable.h"
-
-#include <QDialog>
+#include "ui/impression/FormeModale.h"
 
 #include <cstdint>
 
 class QLabel;
-class QRadioButton;
 class TVqSkinGroupBox;
+class TVqSkinRadioButton;
 class TVqbsSkinButton;
 class TVqbsSkinData;
 class TVqbsSkinEdit;
@@ -24,7 +22,7 @@ struct TDocumentImprime {
     int32_t FNombreCopie = 1;
 };
 
-class TFicheApercuImpConfiguration : public QDialog, public TAvecSkinnable<TVqCustomSkinnable> {
+class TFicheApercuImpConfiguration : public TFormeArrondieModale {
 public:
     explicit TFicheApercuImpConfiguration(TVqbsSkinData* ASkin, QWidget* AParent = nullptr);
     ~TFicheApercuImpConfiguration() override;
@@ -32,9 +30,9 @@ public:
     TDocumentImprime& Document() { return FDocument; }
 
     TVqSkinGroupBox* GroupBoxSelectionPage;
-    QRadioButton* RadioBoutonToutesLesPages;
-    QRadioButton* RadioBoutonPageEnCours;
-    QRadioButton* RadioBoutonPagesChoisies;
+    TVqSkinRadioButton* RadioBoutonToutesLesPages;
+    TVqSkinRadioButton* RadioBoutonPageEnCours;
+    TVqSkinRadioButton* RadioBoutonPagesChoisies;
     TVqbsSkinEdit* EditPremierePageImp;
     QLabel* LabelA;
     TVqbsSkinEdit* EditDernierePageImp;

@@ -6,15 +6,19 @@
 #include "foundation/rtl/Format.h"
 #include "foundation/rtl/Utf8.h"
 #include "printing/rapports/DessinImp.h"
+#include "ui/controls/VqFlatBoutonImage.h"
+#include "ui/controls/VqRadioButton.h"
 #include "ui/controls/VqbsSkinButton.h"
 #include "ui/controls/VqbsSkinData.h"
 #include "ui/controls/VqbsSkinEdits.h"
 #include "ui/impression/FicheApercuImp.h"
+#include "ui/formes/VqFormArrondie.h"
+#include "ui/controls/VqSkinTreeControl.h"
 #include "ui/impression/FicheApercuImpConfiguration.h"
+#include "ui/impression/ImpChoixRendu.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QRadioButton>
 #include <QTimer>
 
 #include <array>
@@ -115,6 +119,37 @@ bool Ecrire(QWidget& AFenetre, const QString& AChemin) {
     return true;
 }
 
+// The rendering choice tree of a timetable's courses: the site moved above the rooms, the
+// teachers by abbreviation (their civility and first name disabled under "Nom").
+bool RendreChoixRendu(TVqbsSkinData& ASkin, const QString& AChemin) {
+    // Outlives the tree, whose top nodes share its order.
+    TRenduCoursBRV rendu;
+    TVqSkinFormArrondie forme;
+    forme.SetCaption(QStringLiteral("Contenu des cours"));
+    forme.SetVqSkinData(&ASkin);
+    forme.SetClientWidth(300);
+    forme.SetClientHeight(420);
+    auto* arbre = new TVqSkinTreeControl(forme.Client());
+    arbre->SetAvecGlisserDeplacer(true);
+    arbre->setGeometry(8, 8, 284, 404);
+    TImpChoixRendu choix(arbre);
+    choix.AjouterListe({impContenuMatiere, impContenuProf, impContenuClasseGroupePartie, impContenuSalle, impContenuSite,
+                        impContenuPonderation, impContenuAlternance, impContenuLibelleCours, impContenuEffectif});
+    choix.AjouterMemo();
+    rendu.MettreRenduMatiere(TRenduCoursBRV::impAffCode, true);
+    rendu.MettreRenduProf(TRenduCoursBRV::impAffProfAbrev, true);
+    rendu.MettreRenduProf(TRenduCoursBRV::impAffProfNom, false);
+    rendu.MettreRenduProf(TRenduCoursBRV::impAffProfCivilite, true);
+    rendu.Site.Activer(true);
+    rendu.Alternance.Activer(true);
+    rendu.OrdreContenu.Inserer(impContenuSite, impContenuSalle, true);
+    choix.DeployerTree(rendu);
+    choix.InitialiserTreeSelonRendu(rendu);
+    arbre->Selectionner(arbre->Modele().GetNoeud(choix.FAffSite));
+    forme.show();
+    return Ecrire(forme, AChemin);
+}
+
 } // namespace c86
 
 TRapportDemonstration::TRapportDemonstration(int32_t APages, const QString& ADossier) : Pdf(&R) {
@@ -143,30 +178,30 @@ bool RendreGalerieC86(const QString& ADossier) {
     {
         TFicheApercuImp apercu(&skin);
         apercu.AffecterRapport(&demo.R);
-        apercu.resize(900, 640);
         apercu.show();
+        apercu.resize(790, 590);
         Attendre();
         fait &= Ecrire(apercu, ADossier + QStringLiteral("/apercu.png"));
         apercu.SetPage(2);
-        apercu.BoutonZoom100->click();
+        apercu.BoutonZoom100->Click();
         fait &= Ecrire(apercu, ADossier + QStringLiteral("/apercu-page2-100.png"));
         // The pages dialog over the preview, a range of pages chosen and two copies.
         bool dialogue = false;
         apercu.SurDialoguePages = [&](TFicheApercuImpConfiguration& D) {
             QTimer::singleShot(0, &D, [&] {
-                D.RadioBoutonPagesChoisies->click();
+                D.RadioBoutonPagesChoisies->Click();
                 D.EditPremierePageImp->setText(QStringLiteral("2"));
                 D.EditDernierePageImp->setText(QStringLiteral("3"));
                 D.EditNombreCopies->setText(QStringLiteral("2"));
-                D.RadioBoutonPagesChoisies->setChecked(true);
                 dialogue = Ecrire(D, ADossier + QStringLiteral("/pages-a-imprimer.png"));
-                D.accept();
+                D.SetModalResult(cResultatOK);
             });
         };
         apercu.BoutonOutilImpressionClick();
         fait &= dialogue;
     }
     demo.R.LibererApercu();
+    fait &= RendreChoixRendu(skin, ADossier + QStringLiteral("/choix-rendu.png"));
     // Each file written by the output stays in the folder: remove them.
     for (const QString& f : QDir(ADossier).entryList({QStringLiteral("*.pdf")})) QDir(ADossier).remove(f);
     return fait;

@@ -527,6 +527,75 @@ def choix_famille_bouton():
             rectangle(img, 4, 4 + j * 3.5, 9, 1.5, c, x)
         fleche(img, x + 13, 2, 12, "bas", c)
     return img
+# The print preview's tool buttons, each drawn in a 22 x 22 frame starting at x.
+def loupe(img, x, c):
+    anneau(img, 9.5, 9.5, 6, 4.4, c, x)
+    trait(img, 14, 14, 19, 19, 3, c, x)
+
+
+def symbole_zoom_plus(img, x, c):
+    loupe(img, x, c)
+    rectangle(img, 6.5, 8.8, 6, 1.4, c, x)
+    rectangle(img, 8.8, 6.5, 1.4, 6, c, x)
+
+
+def symbole_zoom_moins(img, x, c):
+    loupe(img, x, c)
+    rectangle(img, 6.5, 8.8, 6, 1.4, c, x)
+
+
+def feuille(img, x, c, gauche, haut, l, h):
+    """A sheet: its outline with the corner folded down."""
+    cadre(img, gauche, haut, l, h, c, x, 1.2)
+    polygone(img, [(gauche + l - 4, haut), (gauche + l, haut + 4), (gauche + l - 4, haut + 4)], c, x)
+
+
+def symbole_ajuster(img, x, c):
+    feuille(img, x, c, 7.5, 6, 7, 10)
+    for (a, b, sx, sy) in [(3, 3, 1, 1), (19, 3, -1, 1), (3, 19, 1, -1), (19, 19, -1, -1)]:
+        trait(img, a, b, a + 3.5 * sx, b, 1.5, c, x)
+        trait(img, a, b, a, b + 3.5 * sy, 1.5, c, x)
+
+
+def symbole_largeur(img, x, c):
+    feuille(img, x, c, 6, 3, 10, 16)
+    trait(img, 4.5, 11, 17.5, 11, 1.5, c, x)
+    polygone(img, [(2, 11), (6, 8), (6, 14)], c, x)
+    polygone(img, [(20, 11), (16, 8), (16, 14)], c, x)
+
+
+def symbole_taille_reelle(img, x, c):
+    """"1:1", the page at its own size."""
+    for gauche in (5, 14):
+        rectangle(img, gauche + 1, 5, 1.8, 12, c, x)
+        trait(img, gauche + 1.6, 5.6, gauche - 1, 8, 1.5, c, x)
+    anneau(img, 11, 9, 1.1, 0, c, x)
+    anneau(img, 11, 14, 1.1, 0, c, x)
+
+
+def symbole_page(sens, barre):
+    def dessin(img, x, c):
+        if sens == "gauche":
+            polygone(img, [(15, 5.5), (15, 16.5), (7.5, 11)], c, x)
+        else:
+            polygone(img, [(7, 5.5), (7, 16.5), (14.5, 11)], c, x)
+        if barre:
+            rectangle(img, 4.5 if sens == "gauche" else 15.5, 5.5, 1.8, 11, c, x)
+    return dessin
+
+
+def symbole_imprimante(img, x, c):
+    cadre(img, 6.5, 3, 9, 5, c, x, 1.2)
+    cadre(img, 2.5, 8, 17, 8, c, x, 1.6)
+    anneau(img, 16.5, 11, 0.9, 0, c, x)
+    rectangle(img, 6.5, 13.5, 9, 5.5, c, x)
+
+
+OUTILS_APERCU = [("ImpZoom+", symbole_zoom_plus), ("ImpZoom-", symbole_zoom_moins), ("ImpAjuster", symbole_ajuster),
+                 ("ImpZoomLargeur", symbole_largeur), ("Imp100%", symbole_taille_reelle),
+                 ("ImpPagePremiere", symbole_page("gauche", True)), ("ImpPagePrecedente", symbole_page("gauche", False)),
+                 ("ImpPageSuivante", symbole_page("droite", False)), ("ImpPageDerniere", symbole_page("droite", True)),
+                 ("ImpParametres", symbole_imprimante)]
 
 
 def main():
@@ -557,6 +626,8 @@ def main():
     bande_boutons(16, symbole_cadenas).png(os.path.join(images, "VerrouillerApplicationDeverrouiller.png"))
     bande_boutons(16, symbole_periode).png(os.path.join(images, "BtnPeriodeSkine.png"))
     choix_famille_bouton().png(os.path.join(images, "ChoixFamille.png"))
+    for nom, symbole in OUTILS_APERCU:
+        bande_boutons(22, lambda img, x, t, c, s=symbole: s(img, x, c)).png(os.path.join(images, nom + ".png"))
 
 
 if __name__ == "__main__":

@@ -9,15 +9,18 @@
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/objects/GestionMessageSimple.h"
 #include "foundation/rtl/Utf8.h"
+#include "ui/controls/TlxStringList.h"
+#include "ui/controls/VqFlatBoutonImage.h"
+#include "ui/controls/VqRadioButton.h"
+#include "ui/controls/VqSkinListe.h"
 #include "ui/controls/VqbsSkinButton.h"
 #include "ui/controls/VqbsSkinControles.h"
 #include "ui/controls/VqbsSkinData.h"
 #include "ui/controls/VqbsSkinEdits.h"
+#include "ui/shell/PlacementFenetres.h"
 
 #include <QLabel>
-#include <QListWidget>
 #include <QPrinter>
-#include <QRadioButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -29,6 +32,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <sys/wait.h>
 #include <vector>
@@ -117,12 +121,12 @@ TEST_F(ApercuImp, MiniaturesZoomEtNavigation) {
     ASSERT_EQ(demo.R.NombrePagesApercu(), 3);
     TFicheApercuImp f(&Skin);
     f.AffecterRapport(&demo.R);
-    f.resize(900, 640);
+    f.resize(790, 590);
     Montrer(f);
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Aperçu avant impression"));
     // One thumbnail a page, each with ink on its paper; the current page's selected.
-    ASSERT_EQ(f.ListeMiniatures->count(), 3);
-    EXPECT_EQ(f.ListeMiniatures->currentRow(), 0);
+    ASSERT_EQ(f.ListeMiniatures->NombreLignes(), 3);
+    EXPECT_EQ(f.LigneMiniatureCourante(), 0);
     const QImage m = f.DessinerMiniature(2, QSize(150, 150));
     int encre = 0;
     for (int y = 0; y < m.height(); ++y)
@@ -130,7 +134,7 @@ TEST_F(ApercuImp, MiniaturesZoomEtNavigation) {
             if (qGray(m.pixel(x, y)) < 200 && qAlpha(m.pixel(x, y)) == 255) ++encre;
     EXPECT_GT(encre, 500);
     // Fit page: the whole page in the box.
-    EXPECT_TRUE(f.BoutonZoomAjuste->Down());
+    EXPECT_TRUE(f.BoutonZoomAjuste->EstEnfonce());
     EXPECT_LE(f.ImagePage().height(), f.ScrollBox1->viewport()->height());
     EXPECT_EQ(f.PanelPage->Caption(), QStringLiteral(" Page 1 sur 3"));
     EXPECT_FALSE(f.BoutonPagePrec->isEnabled());
@@ -138,7 +142,7 @@ TEST_F(ApercuImp, MiniaturesZoomEtNavigation) {
     // Navigation: buttons, keys, the thumbnails' wheel and the page edit.
     QTest::mouseClick(f.BoutonPageSuiv, Qt::LeftButton);
     EXPECT_EQ(f.Page(), 2);
-    EXPECT_EQ(f.ListeMiniatures->currentRow(), 1);
+    EXPECT_EQ(f.LigneMiniatureCourante(), 1);
     QTest::keyClick(&f, Qt::Key_PageDown);
     EXPECT_EQ(f.Page(), 3);
     EXPECT_FALSE(f.BoutonPageSuiv->isEnabled());
@@ -146,10 +150,32 @@ TEST_F(ApercuImp, MiniaturesZoomEtNavigation) {
     EXPECT_EQ(f.Page(), 3);
     QTest::keyClick(&f, Qt::Key_Up);
     EXPECT_EQ(f.Page(), 2);
-    Molette(f.ListeMiniatures->viewport(), true);
+    // Seen by the form before its controls: once, whichever has the focus.
+    QTest::keyClick(f.BoutonFermer, Qt::Key_Left);
     EXPECT_EQ(f.Page(), 1);
-    f.ListeMiniatures->setCurrentRow(2);
+    QTest::keyClick(f.ListeMiniatures->Liste()->viewport(), Qt::Key_Down);
+    EXPECT_EQ(f.Page(), 2);
+    QTest::keyClick(f.ListeMiniatures->Liste(), Qt::Key_Down);
     EXPECT_EQ(f.Page(), 3);
+    QTest::keyClick(f.EditPage, Qt::Key_Left);
+    EXPECT_EQ(f.Page(), 3);
+    QTest::keyClick(f.BoutonFermer, Qt::Key_Up);
+    EXPECT_EQ(f.Page(), 2);
+    Molette(f.ListeMiniatures->Liste()->viewport(), true);
+    EXPECT_EQ(f.Page(), 1);
+    // A click on the third thumbnail.
+    TTlxStringList& miniatures = *f.ListeMiniatures->Liste();
+    miniatures.DefinirLigneHaut(2);
+    QTest::mouseClick(miniatures.viewport(), Qt::LeftButton, Qt::NoModifier, miniatures.RectangleCellule(0, 2).center());
+    EXPECT_EQ(f.Page(), 3);
+    EXPECT_EQ(f.LigneMiniatureCourante(), 2);
+    // With Shift too, one page: the one clicked; the focus then goes to the page.
+    miniatures.DefinirLigneHaut(1);
+    QTest::mouseClick(miniatures.viewport(), Qt::LeftButton, Qt::ShiftModifier, miniatures.RectangleCellule(0, 1).center());
+    QApplication::processEvents();
+    EXPECT_EQ(f.Page(), 2);
+    EXPECT_EQ(f.ListeMiniatures->NombreLignesSelectionnees(), 1);
+    EXPECT_TRUE(f.ScrollBox1->hasFocus());
     QTest::mouseClick(f.BoutonPremierePage, Qt::LeftButton);
     EXPECT_EQ(f.Page(), 1);
     Saisir(f.EditPage, QStringLiteral("Page 7"));
@@ -228,8 +254,8 @@ TEST_F(ApercuImp, DialoguePagesAImprimer) {
     d.Document() = {5, 0, 0, 4, 2};
     Montrer(d);
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Pages à imprimer"));
-    EXPECT_TRUE(d.RadioBoutonToutesLesPages->isChecked());
-    EXPECT_EQ(d.RadioBoutonPageEnCours->text(), QStringLiteral("Page en cours (n°4)"));
+    EXPECT_TRUE(d.RadioBoutonToutesLesPages->Checked());
+    EXPECT_EQ(d.RadioBoutonPageEnCours->Caption(), QStringLiteral("Page en cours (n°4)"));
     EXPECT_EQ(d.Document().FPremierePage, 1);
     EXPECT_EQ(d.Document().FDernierePage, 5);
     EXPECT_EQ(d.EditNombreCopies->text(), QStringLiteral("2"));
@@ -327,11 +353,13 @@ TEST_F(ApercuImp, ImprimanteDepuisLApercu) {
         ASSERT_EQ(GMessages.size(), 1u);
         EXPECT_EQ(GMessages[0], u"Vous avez lancé une impression de 2 pages. Confirmez-vous cette impression ?");
         if (reponse == 7) {
-            EXPECT_EQ(f.result(), QDialog::Rejected);
+            // The refusal interrupts the output: cancelled, nothing written.
+            EXPECT_EQ(f.ModalResult(), cResultatAnnuler);
             EXPECT_FALSE(std::filesystem::exists(fichier.toStdString()));
             continue;
         }
-        EXPECT_EQ(f.result(), QDialog::Accepted);
+        EXPECT_EQ(f.ModalResult(), cResultatOK);
+        EXPECT_FALSE(f.isVisible());
         EXPECT_EQ(Pages(fichier), 4);
         const std::string t = Texte(fichier);
         EXPECT_EQ(Occurrences(t, "Emploi du temps de MARTIN Claire"), 0u) << t;
@@ -353,7 +381,7 @@ TEST_F(ApercuImp, GenerationPdfDepuisLApercu) {
     EXPECT_EQ(f.BoutonImprimer->text(), QStringLiteral("Générer"));
     EXPECT_FALSE(f.BoutonOutilImpression->isVisible());
     QTest::mouseClick(f.BoutonImprimer, Qt::LeftButton);
-    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(f.ModalResult(), cResultatOK);
     ASSERT_EQ(demo.Pdf.FichiersEcrits.size(), 3u);
     for (const char* nom : {"MARTIN Claire", "DURAND Paul", "PETIT Anne"}) {
         // Named after the job and the teacher, in ASCII.
@@ -365,10 +393,56 @@ TEST_F(ApercuImp, GenerationPdfDepuisLApercu) {
     }
 }
 
+// The placement the user left is kept per orientation and given back at the next show.
+TEST_F(ApercuImp, PlacementGardeParOrientation) {
+    struct TMagasin : IMagasinPlacements {
+        std::map<std::pair<QString, QString>, QString> Valeurs;
+        QString Lire(const QString& ACle, const QString& ANom) override {
+            const auto it = Valeurs.find({ACle, ANom});
+            return it == Valeurs.end() ? QString() : it->second;
+        }
+        void Ecrire(const QString& ACle, const QString& ANom, const QString& AValeur) override {
+            Valeurs[{ACle, ANom}] = AValeur;
+        }
+    } magasin;
+    TRapportDemonstration demo(2, Dossier.path());
+    demo.R.LancerApercu();
+    const QRect laissee(30, 40, 620, 500);
+    {
+        TFicheApercuImp f(&Skin);
+        f.MagasinPlacements = &magasin;
+        f.AffecterRapport(&demo.R);
+        Montrer(f);
+        f.setGeometry(laissee);
+        QTest::mouseClick(f.BoutonFermer, Qt::LeftButton);
+        EXPECT_EQ(f.ModalResult(), cResultatAnnuler);
+        EXPECT_FALSE(f.isVisible());
+    }
+    EXPECT_EQ(magasin.Lire(QStringLiteral("Windows\\Print"), QStringLiteral("TFicheApercuImppoPortrait")),
+              TextePlacement(false, laissee));
+    EXPECT_TRUE(magasin.Lire(QStringLiteral("Windows\\Print"), QStringLiteral("TFicheApercuImppoLandscape")).isEmpty());
+    TFicheApercuImp portrait(&Skin);
+    portrait.MagasinPlacements = &magasin;
+    portrait.AffecterRapport(&demo.R);
+    Montrer(portrait);
+    EXPECT_EQ(portrait.geometry(), laissee);
+    portrait.hide();
+    // In landscape nothing is kept yet: sized after the screen, within its bounds.
+    demo.R.Options().Orientation = poLandscape;
+    TFicheApercuImp paysage(&Skin);
+    paysage.MagasinPlacements = &magasin;
+    paysage.AffecterRapport(&demo.R);
+    Montrer(paysage);
+    EXPECT_NE(paysage.geometry(), laissee);
+    EXPECT_LE(paysage.width(), 1098);
+    EXPECT_LE(paysage.height(), 739);
+    demo.R.LibererApercu();
+}
+
 TEST(GalerieC86, EcritChaqueImage) {
     QTemporaryDir dossier;
     ASSERT_TRUE(RendreGalerieC86(dossier.path()));
-    for (const char* nom : {"apercu.png", "apercu-page2-100.png", "pages-a-imprimer.png"})
+    for (const char* nom : {"apercu.png", "apercu-page2-100.png", "pages-a-imprimer.png", "choix-rendu.png"})
         EXPECT_FALSE(QImage(dossier.filePath(QString::fromUtf8(nom))).isNull()) << nom;
 }
 

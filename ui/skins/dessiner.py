@@ -598,6 +598,48 @@ OUTILS_APERCU = [("ImpZoom+", symbole_zoom_plus), ("ImpZoom-", symbole_zoom_moin
                  ("ImpParametres", symbole_imprimante)]
 
 
+# The program's check marks (13 x 13), in their own colours: the lists draw them in cells and
+# copy them as "X" or "(X)"; the framed ones are the two states of a check box drawn in a cell.
+VERT, VERT_FONCE, ROUGE = (46, 160, 67), (22, 110, 40), (204, 37, 37)
+
+
+def marque_coche(couleur, avec_cadre=False, vide=False):
+    img = Image(13, 13)
+    if avec_cadre:
+        rectangle(img, 0, 0, 12.9, 12.9, GRIS_FONCE)
+        rectangle(img, 1, 1, 10.9, 10.9, BLANC)
+    if not vide:
+        polygone(img, [(1.5, 6.5), (3.5, 4.5), (5.3, 6.6), (9.5, 1.8), (11.5, 3.8), (5.3, 10.8)], couleur)
+    return img
+
+
+def marque_croix(couleur):
+    img = Image(13, 13)
+    trait(img, 2.5, 2.5, 10.5, 10.5, 2.4, couleur)
+    trait(img, 10.5, 2.5, 2.5, 10.5, 2.4, couleur)
+    return img
+
+
+def retaillage_fenetre():
+    """The grip in a window's lower right corner (12 x 12): three diagonals of dots."""
+    img = Image(12, 12)
+    for rang in range(3):
+        for k in range(rang + 1):
+            x, y = 9 - 3 * k, 9 - 3 * (rang - k)
+            rectangle(img, x + 1, y + 1, 1.9, 1.9, BLANC)
+            rectangle(img, x, y, 1.9, 1.9, GRIS_FONCE)
+    return img
+
+
+def images_coches(images):
+    for nom, img in [("CocheVerte", marque_coche(VERT)), ("CocheGrise", marque_coche(GRIS_FONCE)),
+                     ("CocheVerteAvecCadre", marque_coche(VERT_FONCE, True)),
+                     ("CocheVideAvecCadre", marque_coche(VERT, True, True)),
+                     ("CocheCroixRouge", marque_croix(ROUGE)), ("CocheCroixGrise", marque_croix(GRIS_FONCE)),
+                     ("RetaillageFenetre", retaillage_fenetre())]:
+        img.png(os.path.join(images, nom + ".png"))
+
+
 def main():
     peau = os.path.join(ICI, "standard")
     images = os.path.join(ICI, "images")
@@ -617,6 +659,7 @@ def main():
             os.path.join(images, nom + ".png"))
     bande_boutons(20, lambda img, x, t, c: coche(img, x + 2, c)).png(os.path.join(images, "BoutonValider.png"))
     images_skins(images)
+    images_coches(images)
     # The week-set editor: the lock and the note of a week's cell, for dark and light cells;
     # its lock button, its period button, and the selection list's grouping button.
     petit_verrou((90, 90, 90)).png(os.path.join(images, "VerrouPeriodeActiveGris.png"))

@@ -57,6 +57,17 @@ TEST(CacheImages, OneObjectPerClassAndName) {
     EXPECT_EQ(cache.NombreImages(), 1);
 }
 
+TEST(CacheImages, TheListsMarksAreThePrograms) {
+    TGestionCacheImages cache;
+    for (const char* nom : {"CocheVerte", "CocheGrise", "CocheVerteAvecCadre", "CocheVideAvecCadre", "CocheCroixRouge",
+                            "CocheCroixGrise"}) {
+        const QImage* image = cache.Image(TClasseGraphique::VqPngImage, QString::fromLatin1(nom));
+        EXPECT_EQ(image->size(), QSize(13, 13)) << nom << ": not the placeholder of a missing picture";
+        EXPECT_TRUE(image->hasAlphaChannel()) << nom;
+    }
+    EXPECT_EQ(cache.Image(TClasseGraphique::VqPngImage, QStringLiteral("RetaillageFenetre"))->size(), QSize(12, 12));
+}
+
 TEST(CacheImages, ReplacementTextsInAListCopy) {
     TGestionCacheImages cache;
     const QImage grise = *cache.Image(TClasseGraphique::VqPngImage, QStringLiteral("CocheGrise"));

@@ -174,3 +174,20 @@ void TGestionMessageSimpleSkin::MessageSimpleSansRetour(const String& AMessage, 
     boite->Afficher(AAttendre);
     if (garde) LibererBoite(garde, AAttendre);
 }
+
+TVqInformationNCheckBox* CreerBoiteAvecCaseACocher(const QString& AMessage, const QString& ATexteCase, bool AEtat,
+                                                   TVqbsSkinData* ASkin) {
+    auto* boite = new TVqInformationNCheckBox(nullptr, ASkin);
+    boite->SetTexteMessage(AMessage);
+    boite->SetTexteCheckBoxBas(ATexteCase);
+    boite->SetCheckBoxBasChecked(AEtat);
+    return boite;
+}
+
+int32_t DemandeAvecCaseACocherSkinnee(const String& AMessage, const String& ATexteCase, bool& AEtat) {
+    std::unique_ptr<TVqInformationNCheckBox> boite(CreerBoiteAvecCaseACocher(
+        QString::fromStdU16String(AMessage), QString::fromStdU16String(ATexteCase), AEtat, SkinDesMessagesSimples()));
+    boite->Afficher(true);
+    AEtat = boite->GetCheckBoxBasChecked();
+    return ModalResultParBouton(boite->BoutonClique());
+}

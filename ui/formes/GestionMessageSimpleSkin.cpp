@@ -185,9 +185,16 @@ TVqInformationNCheckBox* CreerBoiteAvecCaseACocher(const QString& AMessage, cons
 }
 
 int32_t DemandeAvecCaseACocherSkinnee(const String& AMessage, const String& ATexteCase, bool& AEtat) {
-    std::unique_ptr<TVqInformationNCheckBox> boite(CreerBoiteAvecCaseACocher(
-        QString::fromStdU16String(AMessage), QString::fromStdU16String(ATexteCase), AEtat, SkinDesMessagesSimples()));
+    TVqInformationNCheckBox* boite = CreerBoiteAvecCaseACocher(QString::fromStdU16String(AMessage),
+                                                               QString::fromStdU16String(ATexteCase), AEtat,
+                                                               SkinDesMessagesSimples());
+    // Freed by someone else while it showed (the secondary windows closed): no answer, the
+    // state as it was.
+    QPointer<TVqInformationNCheckBox> garde = boite;
     boite->Afficher(true);
+    if (!garde) return 0;
     AEtat = boite->GetCheckBoxBasChecked();
-    return ModalResultParBouton(boite->BoutonClique());
+    const int32_t reponse = ModalResultParBouton(boite->BoutonClique());
+    delete boite;
+    return reponse;
 }

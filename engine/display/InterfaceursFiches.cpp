@@ -2,7 +2,6 @@
 
 #include "engine/coursesheet/EditionsCours.h"
 
-TLX_CLASS_IMPL(TInterfaceurDeFiche)
 TLX_CLASS_IMPL(TInterfaceurDeFicheTLX)
 TLX_CLASS_IMPL(TInterfaceurMultiGrilles)
 TLX_CLASS_IMPL(TInterfaceurAffPlanning)
@@ -35,28 +34,6 @@ bool Enregistre(const char16_t* ACle) {
 } // namespace
 
 // Interfacers ----------------------------------------------------------------------------------
-
-ComPtr<IInterface> TInterfaceurDeFiche::Composant(const String& ANom) const {
-    try {
-        auto it = FComposants.find(ANom);
-        return it == FComposants.end() ? nullptr : it->second;
-    } catch (...) {
-        return nullptr;
-    }
-}
-
-void TInterfaceurDeFiche::DeclarerComposant(const String& ANom, IInterface* AComposant) {
-    FComposants[ANom] = AComposant;
-}
-
-void TInterfaceurDeFiche::ExecuterTraitement(const String& ACle, IInterface* AParametre) const {
-    auto it = FTraitements.find(ACle);
-    if (it != FTraitements.end() && it->second) it->second(AParametre);
-}
-
-void TInterfaceurDeFiche::DeclarerTraitement(const String& ACle, TTraitement ATraitement) {
-    FTraitements[ACle] = std::move(ATraitement);
-}
 
 String TInterfaceurMultiGrilles::NomGrille(int32_t ANumero) {
     return u"GrilleZoomAvecLabel" + IntToStr(ANumero);
@@ -106,46 +83,6 @@ void TInterfaceurDeFicheTLX::ActualiserCoursDansLesGrilles(uint32_t ANumeroCours
     }
     if (TInterfaceurTrouverSolution* solution = InterfaceurTrouverSolution())
         ActualiserCours(GrilleTrouverSolution(solution), ANumeroCours);
-}
-
-// The registry ---------------------------------------------------------------------------------
-
-TInterfaceurDeFiche* TInterfaceurPrincipal::Enregistrer(TClass AClasse, const String& ACle) {
-    TObject* o = AClasse ? AClasse->Create() : nullptr;
-    std::unique_ptr<TInterfaceurDeFiche> i(dynamic_cast<TInterfaceurDeFiche*>(o));
-    if (!i) {
-        delete o;
-        return nullptr;
-    }
-    TInterfaceurDeFiche* garde = i.get();
-    FInterfaceurs[ACle] = std::move(i);
-    return garde;
-}
-
-std::unique_ptr<TInterfaceurDeFiche> TInterfaceurPrincipal::Remplacer(const String& ACle,
-                                                                     std::unique_ptr<TInterfaceurDeFiche> AInterfaceur) {
-    auto it = FInterfaceurs.find(ACle);
-    if (it == FInterfaceurs.end()) return AInterfaceur;
-    std::swap(it->second, AInterfaceur);
-    return AInterfaceur;
-}
-
-TInterfaceurDeFiche* TInterfaceurPrincipal::Chercher(const String& ACle) const {
-    auto it = FInterfaceurs.find(ACle);
-    return it == FInterfaceurs.end() ? nullptr : it->second.get();
-}
-
-void TInterfaceurPrincipal::Desenregistrer(const String& ACle) {
-    // Taken out first: freeing an interfacer may release objects that look the registry up.
-    auto it = FInterfaceurs.find(ACle);
-    if (it == FInterfaceurs.end()) return;
-    std::unique_ptr<TInterfaceurDeFiche> parti = std::move(it->second);
-    FInterfaceurs.erase(it);
-}
-
-TInterfaceurPrincipal& InterfaceurPrincipal() {
-    static TInterfaceurPrincipal registre;
-    return registre;
 }
 
 // Lookups --------------------------------------------------------------------------------------

@@ -7,10 +7,12 @@
 // interface. A lookup that finds nothing leaves that form alone: without a window the registry
 // holds only the course editions ("EditionsCours"), which the engine registers itself.
 //
-// The registry and the interfacers are plain objects; the forms give their components and
+// The registry and the base of the interfacers are foundation's (InterfaceurDeFiche.h), shared
+// with the window layer, which registers its forms there; the forms give their components and
 // interfaces through the declared interfaces below (window types never appear here). Main
 // thread only.
 
+#include "foundation/objects/InterfaceurDeFiche.h"
 #include "foundation/objects/ObjetInterfacable.h"
 #include "foundation/rtl/Object.h"
 #include "foundation/rtl/String.h"
@@ -55,37 +57,6 @@ struct IFicheCours : virtual IInterface {
 struct IFicheGrilleTlxSemaine : virtual IInterface {
     static constexpr TGUID IID = TGUID::Parse("{60240A25-A056-4007-A7DB-7429AFE8D53C}");
     virtual int32_t NombreGrilles() = 0;
-};
-
-class TInterfaceurDeFiche : public TObject {
-    TLX_CLASS(TInterfaceurDeFiche, TObject)
-public:
-    using TTraitement = std::function<void(IInterface* AParametre)>;
-
-    TInterfaceurDeFiche() = default;
-
-    // The form's component of that name; none when absent or when asking raises.
-    ComPtr<IInterface> Composant(const String& ANom) const;
-    void DeclarerComposant(const String& ANom, IInterface* AComposant);
-    // A key without treatment does nothing.
-    void ExecuterTraitement(const String& ACle, IInterface* AParametre = nullptr) const;
-    void DeclarerTraitement(const String& ACle, TTraitement ATraitement);
-    // The form's interface; none when the form holds none or does not offer it.
-    template <class I>
-    ComPtr<I> InterfaceFiche() const {
-        return Supports<I>(FInterfaceFiche);
-    }
-    void SetInterfaceFiche(IInterface* AInterface) { FInterfaceFiche = AInterface; }
-    // A component as an interface it offers; none otherwise.
-    template <class I>
-    ComPtr<I> ComposantComme(const String& ANom) const {
-        return Supports<I>(Composant(ANom));
-    }
-
-private:
-    std::map<String, ComPtr<IInterface>> FComposants;
-    std::map<String, TTraitement> FTraitements;
-    ComPtr<IInterface> FInterfaceFiche;
 };
 
 class TInterfaceurDeFicheTLX : public TInterfaceurDeFiche {
@@ -155,27 +126,6 @@ inline constexpr const char16_t* cCleTrouverSolution = u"QFicTrouv";
 inline constexpr const char16_t* cCleSaisieAbsence = u"SNomFicheAffSaisieAbsence";
 inline constexpr const char16_t* cCleEditionsCours = u"EditionsCours";
 
-// The registry of the process: it owns its interfacers.
-class TInterfaceurPrincipal {
-public:
-    TInterfaceurPrincipal() = default;
-    TInterfaceurPrincipal(const TInterfaceurPrincipal&) = delete;
-    TInterfaceurPrincipal& operator=(const TInterfaceurPrincipal&) = delete;
-
-    // A new interfacer of that class under the key, in place of the one it held.
-    TInterfaceurDeFiche* Enregistrer(TClass AClasse, const String& ACle);
-    // Puts AInterfaceur under the key and gives back the one it replaces; when the key is not
-    // registered, nothing changes and AInterfaceur is handed back.
-    std::unique_ptr<TInterfaceurDeFiche> Remplacer(const String& ACle, std::unique_ptr<TInterfaceurDeFiche> AInterfaceur);
-    // None when the key is not registered.
-    TInterfaceurDeFiche* Chercher(const String& ACle) const;
-    void Desenregistrer(const String& ACle);
-    void Vider() { FInterfaceurs.clear(); }
-
-private:
-    std::map<String, std::unique_ptr<TInterfaceurDeFiche>> FInterfaceurs;
-};
-TInterfaceurPrincipal& InterfaceurPrincipal();
 
 // The interfacer of the key when it is of class T; found says whether it is.
 template <class T>

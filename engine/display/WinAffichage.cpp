@@ -14,8 +14,6 @@ int32_t EntreeDuChoix(const std::array<int32_t, 10>& ATable, int32_t AChoix) {
     return AChoix >= 1 && AChoix <= 10 ? ATable[size_t(AChoix - 1)] : 0;
 }
 
-TProcedureDemandeAvecCaseACocher g_DemandeAvecCaseACocher = nullptr;
-
 } // namespace
 
 int32_t HauteurLigneListeParDefaut() {
@@ -117,10 +115,6 @@ void GetMenuContextuelClient(ComPtr<IMenuContextuelClient>& AExtension) {
 }
 
 int32_t DemanderAvecCaseACocher(const String& AMessage, const String& ATexteCase, bool AAfficher, bool& AEtat) {
-    if (!AAfficher || !g_DemandeAvecCaseACocher) return 1;
-    return g_DemandeAvecCaseACocher(AMessage, ATexteCase, AEtat);
-}
-
-void InstallerDemandeAvecCaseACocher(TProcedureDemandeAvecCaseACocher AProcedure) {
-    g_DemandeAvecCaseACocher = AProcedure;
+    TProcedureDemandeAvecCaseACocher boite = AAfficher ? DemandeAvecCaseACocherInstallee() : nullptr;
+    return boite ? boite(AMessage, ATexteCase, AEtat) : 1;
 }

@@ -10,6 +10,7 @@
 
 #include "data/valuetypes/GenreRessource.h"
 #include "foundation/collections/ListeDe.h"
+#include "foundation/objects/DemandeAvecCaseACocher.h"
 #include "foundation/objects/ObjetInterfacable.h"
 #include "foundation/rtl/Set.h"
 #include "foundation/rtl/String.h"
@@ -243,8 +244,6 @@ void GetMenuContextuelClient(ComPtr<IMenuContextuelClient>& AExtension);
 // The confirmation box with a check box: with AAfficher False, 1 at once (as confirmed) and the
 // state unchanged; otherwise the box of the window layer, whose check box's final state goes
 // back into AEtat, and its result. Without a window layer the box is not shown: the answer is
-// 1 and the state stays.
-using TProcedureDemandeAvecCaseACocher = int32_t (*)(const String& AMessage, const String& ATexteCase, bool& AEtat);
+// 1 and the state stays. The window layer installs its box through InstallerDemandeAvecCaseACocher
+// (foundation/objects/DemandeAvecCaseACocher.h).
 int32_t DemanderAvecCaseACocher(const String& AMessage, const String& ATexteCase, bool AAfficher, bool& AEtat);
-// Installed by the window layer; null restores the headless answer.
-void InstallerDemandeAvecCaseACocher(TProcedureDemandeAvecCaseACocher AProcedure);

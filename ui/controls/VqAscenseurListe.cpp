@@ -83,6 +83,7 @@ bool TVqAscenseurListe::eventFilter(QObject* AObjet, QEvent* AEvent) {
 
 void TVqAscenseurListe::RecalculerPlage() {
     TTlxStringList& L = *FListe->Liste();
+    FListe->LimiterDefilement();
     FSynchro = true;
     if (!FVertical && L.ColCount() == 1) {
         // One column scrolls by pixels: the inner list's own (hidden) bar gives the range.
@@ -301,9 +302,41 @@ void TInfosZoneLibre::SetVisible(bool AValue) {
 }
 
 void TInfosZoneLibre::SetCouleurFond(TColor AValue) {
+    FCouleurFond = AValue;
     QPalette p = FPanel->palette();
     p.setColor(QPalette::Window, VersQColor(AValue));
     FPanel->setPalette(p);
+}
+
+void TInfosZoneLibre::Aligner() {
+    Qt::Alignment a = FAlignment == taLeftJustify ? Qt::AlignLeft : FAlignment == taRightJustify ? Qt::AlignRight : Qt::AlignHCenter;
+    a |= FLayout == tlTop ? Qt::AlignTop : FLayout == tlBottom ? Qt::AlignBottom : Qt::AlignVCenter;
+    FLabel->setAlignment(a);
+}
+
+void TInfosZoneLibre::SetAlignment(TAlignment AValue) {
+    FAlignment = AValue;
+    Aligner();
+}
+
+void TInfosZoneLibre::SetLayout(TTextLayout AValue) {
+    FLayout = AValue;
+    Aligner();
+}
+
+QFont TInfosZoneLibre::Font() const { return FLabel->font(); }
+
+void TInfosZoneLibre::SetFont(const QFont& AValue) {
+    FLabel->setFont(AValue);
+    // The zone shows only where the text's height fits: a new font may change that.
+    Actualiser();
+}
+
+QString TInfosZoneLibre::Hint() const { return FPanel->toolTip(); }
+
+void TInfosZoneLibre::SetHint(const QString& AValue) {
+    FPanel->setToolTip(AValue);
+    FLabel->setToolTip(AValue);
 }
 
 void TInfosZoneLibre::Actualiser() {

@@ -13,6 +13,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCursor>
+#include <QDrag>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -157,6 +160,10 @@ TVqSkinListe::TVqSkinListe(QWidget* AOwner)
         FHintRang = FHintLigne = -1;
     };
 
+    // Drags over any part of the list are the list's own.
+    setAcceptDrops(true);
+    RerouterGlisser(this);
+
     FActionCopier = new QAction(QStringLiteral("Copier"), this);
     connect(FActionCopier, &QAction::triggered, this, [this] { CopierSelection(); });
     resize(FListe->ColCount() * FListe->DefaultColWidth(), FListe->RowCount() * FListe->DefaultRowHeight());
@@ -172,9 +179,7 @@ TVqSkinListe::~TVqSkinListe() {
     FListe->OnRowCountChanged = nullptr;
     FListe->OnColWidthsChanged = nullptr;
     FListe->OnRowHeightsChanged = nullptr;
-    FListe->viewport()->removeEventFilter(this);
-    FListe->removeEventFilter(this);
-    FPanneauTri->removeEventFilter(this);
+    for (QWidget* w : findChildren<QWidget*>()) w->removeEventFilter(this);
 }
 
 TTlxStringList* TVqSkinListe::CreerListe(QWidget* AOwner) { return new TTlxStringList(AOwner); }
@@ -580,7 +585,10 @@ QString TVqSkinListe::TexteListe(bool ASelectionSeule) {
     return texte;
 }
 
-void TVqSkinListe::CopierListe() { QApplication::clipboard()->setText(TexteListe(false)); }
+void TVqSkinListe::CopierListe() {
+    QApplication::clipboard()->setText(GestionExportCSVMultiListes ? GestionExportCSVMultiListes->TexteExportCSV(u'\t')
+                                                                   : TexteListe(false));
+}
 
 void TVqSkinListe::CopierSelection() {
     if (NombreLignesSelectionnees() == 0) return;
@@ -607,12 +615,26 @@ bool TVqSkinListe::event(QEvent* AEvent) {
     case QEvent::Paint:
     case QEvent::ParentChange:
     case QEvent::Show: FVqSkinInformations.InitSiNecessaire(); break;
+    case QEvent::ChildAdded: RerouterGlisser(static_cast<QChildEvent*>(AEvent)->child()); break;
     default: break;
     }
     return TVqPanelArrondi::event(AEvent);
 }
 
 bool TVqSkinListe::eventFilter(QObject* AObjet, QEvent* AEvent) {
+    switch (AEvent->type()) {
+    case QEvent::ChildAdded:
+        RerouterGlisser(static_cast<QChildEvent*>(AEvent)->child());
+        break;
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::DragLeave:
+    case QEvent::Drop:
+        if (AObjet->isWidgetType() && AObjet != this && TraiterGlisser(static_cast<QWidget*>(AObjet), AEvent)) return true;
+        break;
+    default: break;
+    }
+    if (!FListe) return TVqPanelArrondi::eventFilter(AObjet, AEvent);
     if (AObjet == FListe->viewport() && AEvent->type() == QEvent::MouseMove)
         GererHint(static_cast<QMouseEvent*>(AEvent)->position().toPoint());
     else if (AObjet == FListe->viewport() && AEvent->type() == QEvent::Resize)
@@ -641,4 +663,181 @@ bool TVqSkinListe::eventFilter(QObject* AObjet, QEvent* AEvent) {
         if (souris->button() == Qt::LeftButton) ClicPanneauTri(souris->position().toPoint());
     }
     return TVqPanelArrondi::eventFilter(AObjet, AEvent);
+}
+
+// --- Levels' hints
+
+QString TVqSkinListe::GetHintBoutonNiveau(int ANiveau) const {
+    if (ANiveau < 0 || ANiveau > FNombreNiveaux) return {};
+    TVqFlatBoutonImage* b = FBarreV->FNiveaux[size_t(ANiveau == 0 ? 5 : FNombreNiveaux - ANiveau)];
+    return b ? b->toolTip() : QString();
+}
+
+void TVqSkinListe::SetHintBoutonNiveau(int ANiveau, const QString& AValue) {
+    if (ANiveau < 0 || ANiveau > FNombreNiveaux) return;
+    if (TVqFlatBoutonImage* b = FBarreV->FNiveaux[size_t(ANiveau == 0 ? 5 : FNombreNiveaux - ANiveau)]) b->setToolTip(AValue);
+}
+
+// --- Scrolling limit and scale
+
+void TVqSkinListe::LimiterDefilement() {
+    TTlxStringList& L = *FListe;
+    InfosDessin info;
+    L.CalculerInfosDessin(info);
+    // The right fixed columns keep their room; then the scrollable columns from the last one
+    // while they fit beside the fixed ones: the first of them is the furthest left column.
+    int32_t reste = info.EtendueH - info.LargeurLigneH;
+    for (int32_t c = L.ColCount() - L.RightFixedCols(); c < L.ColCount(); ++c) {
+        const int32_t w = L.GetColWidths(c) + info.LargeurLigneH;
+        if (w >= reste) break;
+        reste -= w;
+    }
+    int32_t colonne = -1;
+    for (int32_t c = L.ColCount() - L.RightFixedCols() - 1; c >= L.FixedCols(); --c) {
+        reste -= L.GetColWidths(c) + info.LargeurLigneH;
+        if (info.LimiteFixeH > reste) break;
+        colonne = c;
+    }
+    reste = info.EtendueV + info.LargeurLigneV;
+    int32_t ligne = -1;
+    for (int32_t r = L.RowCount() - 1; r >= L.FixedRows(); --r) {
+        reste -= L.GetRowHeights(r) + info.LargeurLigneV;
+        if (info.LimiteFixeV > reste) break;
+        ligne = r;
+    }
+    if (colonne >= L.FixedCols() && colonne < L.LeftCol()) L.DefinirColonneGauche(colonne);
+    if (ligne >= L.FixedRows() && ligne < L.TopRow()) L.DefinirLigneHaut(ligne);
+}
+
+void TVqSkinListe::ChangeScale(int ANumerateur, int ADenominateur) {
+    if (ADenominateur == 0) return;
+    const auto echelle = [&](int32_t AValeur) {
+        // Rounded to the nearest, as the form rounds its own sizes.
+        const int64_t p = int64_t(AValeur) * ANumerateur;
+        return int32_t((p >= 0 ? p + ADenominateur / 2 : p - ADenominateur / 2) / ADenominateur);
+    };
+    for (int32_t c = 0; c < FListe->ColCount(); ++c) FListe->SetColWidths(c, echelle(FListe->GetColWidths(c)));
+    for (int32_t r = 0; r < FListe->RowCount(); ++r) FListe->SetRowHeights(r, echelle(FListe->GetRowHeights(r)));
+    Disposer();
+}
+
+// --- Colours for the cells' drawings
+
+TVqSkinListe* TVqSkinListe::ListeSkinneeProprietaire(const TTlxCustomAbstractList* AListe) {
+    if (!AListe || !AListe->ModeSkinne()) return nullptr;
+    return dynamic_cast<TVqSkinListe*>(AListe->parentWidget());
+}
+
+TColor TVqSkinListe::CouleurLegereDeListe(const TTlxCustomAbstractList* AListe) {
+    TVqSkinListe* l = ListeSkinneeProprietaire(AListe);
+    if (!l) return clWhite;
+    TVqbsSkinData* skin = l->GetVqSkinData();
+    return skin ? skin->SkinJeuxCouleurs().CouleurLegere : TColor(0x808080);
+}
+
+TColor TVqSkinListe::CouleurLightDeListe(const TTlxCustomAbstractList* AListe) {
+    TVqSkinListe* l = ListeSkinneeProprietaire(AListe);
+    if (!l) return clWhite;
+    TVqbsSkinData* skin = l->GetVqSkinData();
+    return skin ? skin->SkinJeuxCouleurs().CouleurLight : TColor(0x808080);
+}
+
+void TVqSkinListe::JeuxCouleursDeListe(const TTlxCustomAbstractList* AListe, TJeuxCouleurs& AJeu) {
+    TVqSkinListe* l = ListeSkinneeProprietaire(AListe);
+    TVqbsSkinData* skin = l ? l->GetVqSkinData() : nullptr;
+    AJeu = skin ? skin->SkinJeuxCouleurs() : JeuCouleurs(JeuCouleursGris);
+}
+
+TColor TVqSkinListe::CouleurNiveauDeListe(const TTlxCustomAbstractList* AListe, int ANiveau, int ANombreNiveaux) {
+    TVqSkinListe* l = ListeSkinneeProprietaire(AListe);
+    if (!l) return clWhite;
+    TJeuxCouleurs jeu;
+    JeuxCouleursDeListe(AListe, jeu);
+    switch ((ANombreNiveaux == -1 ? l->NombreNiveaux() : ANombreNiveaux) - ANiveau) {
+    case -1:
+    case 0: return jeu.CouleurLight;
+    case 1: return jeu.CouleurClaire;
+    case 2: return jeu.CouleurMoyen2;
+    case 3: return jeu.CouleurFoncee;
+    case 4: return jeu.CouleurSombre;
+    default: return clWhite;
+    }
+}
+
+// --- Drag and drop
+
+void TVqSkinListe::RerouterGlisser(QObject* AObjet) {
+    if (!AObjet || !AObjet->isWidgetType()) return;
+    // Filtered once; the parts added later are seen arriving.
+    if (AObjet != this) {
+        AObjet->removeEventFilter(this);
+        AObjet->installEventFilter(this);
+    }
+    for (QObject* enfant : AObjet->children()) RerouterGlisser(enfant);
+}
+
+QObject* TVqSkinListe::SourceVue(QObject* ASource) const {
+    auto* w = qobject_cast<QWidget*>(ASource);
+    return w && (w == this || isAncestorOf(w)) ? const_cast<TVqSkinListe*>(this) : ASource;
+}
+
+bool TVqSkinListe::TraiterGlisser(QWidget* AEnfant, QEvent* AEvent) {
+    // A part that takes drops itself gets them; the others never see them (Qt hands a drag to
+    // the nearest ancestor that accepts drops, the list), so only these are rerouted.
+    if (!AEnfant->acceptDrops() || !isAncestorOf(AEnfant)) return false;
+    if (AEvent->type() == QEvent::DragLeave) return true;
+    auto* depot = static_cast<QDropEvent*>(AEvent);
+    const QPoint point = AEnfant->mapTo(this, depot->position().toPoint());
+    if (AEvent->type() == QEvent::Drop) {
+        if (OnDragDrop) {
+            OnDragDrop(this, SourceVue(depot->source()), point);
+            depot->acceptProposedAction();
+        } else {
+            depot->ignore();
+        }
+        return true;
+    }
+    bool accepter = false;
+    if (OnDragOver) OnDragOver(this, SourceVue(depot->source()), point, accepter);
+    if (accepter)
+        depot->acceptProposedAction();
+    else
+        depot->ignore();
+    return true;
+}
+
+void TVqSkinListe::dragEnterEvent(QDragEnterEvent* AEvent) {
+    bool accepter = false;
+    if (OnDragOver) OnDragOver(this, SourceVue(AEvent->source()), AEvent->position().toPoint(), accepter);
+    if (accepter)
+        AEvent->acceptProposedAction();
+    else
+        AEvent->ignore();
+}
+
+void TVqSkinListe::dragMoveEvent(QDragMoveEvent* AEvent) {
+    bool accepter = false;
+    if (OnDragOver) OnDragOver(this, SourceVue(AEvent->source()), AEvent->position().toPoint(), accepter);
+    if (accepter)
+        AEvent->acceptProposedAction();
+    else
+        AEvent->ignore();
+}
+
+void TVqSkinListe::dropEvent(QDropEvent* AEvent) {
+    if (!OnDragDrop) {
+        AEvent->ignore();
+        return;
+    }
+    OnDragDrop(this, SourceVue(AEvent->source()), AEvent->position().toPoint());
+    AEvent->acceptProposedAction();
+}
+
+Qt::DropAction TVqSkinListe::Glisser(QMimeData* ADonnees, Qt::DropActions AActions, QWidget* ADepuis) {
+    auto* glisser = new QDrag(ADepuis ? ADepuis : static_cast<QWidget*>(FListe->viewport()));
+    glisser->setMimeData(ADonnees);
+    const Qt::DropAction action = glisser->exec(AActions);
+    QObject* cible = glisser->target();
+    if (OnEndDrag) OnEndDrag(this, SourceVue(cible), mapFromGlobal(QCursor::pos()));
+    return action;
 }

@@ -13,6 +13,7 @@
 #include "ui/controls/Skinnable.h"
 #include "ui/controls/TlxStringList.h"
 #include "ui/controls/VqCustomPanelArrondi.h"
+#include "ui/controls/Echelonnable.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -24,6 +25,7 @@
 
 class QAction;
 class QLabel;
+class QMimeData;
 class TMenuContextuel;
 class TVqbsSkinScrollBar;
 class TVqFlatBoutonImage;
@@ -121,6 +123,9 @@ private:
     bool FVisible = true;
 };
 
+// A text's vertical place in its box.
+enum TTextLayout : uint8_t { tlTop, tlCenter, tlBottom };
+
 // The text shown in the empty area under the rows, while the list shows its first line.
 class TInfosZoneLibre {
 public:
@@ -130,15 +135,31 @@ public:
     bool Visible() const { return FVisible; }
     void SetVisible(bool AValue);
     QWidget* Panel() const { return FPanel; }
+    QLabel* Label() const { return FLabel; }
     void Actualiser();
+    TColor CouleurFond() const { return FCouleurFond; }
     void SetCouleurFond(TColor AValue);
+    // The text's place in the zone: horizontally (centred by default), vertically (centred by
+    // default).
+    TAlignment Alignment() const { return FAlignment; }
+    void SetAlignment(TAlignment AValue);
+    TTextLayout Layout() const { return FLayout; }
+    void SetLayout(TTextLayout AValue);
+    QFont Font() const;
+    void SetFont(const QFont& AValue);
+    QString Hint() const;
+    void SetHint(const QString& AValue);
 
 private:
+    void Aligner();
     TVqSkinListe* FListeMere;
     QWidget* FPanel;
     QLabel* FLabel;
     QString FCaption;
     bool FVisible = false;
+    TAlignment FAlignment = taCenter;
+    TTextLayout FLayout = tlCenter;
+    TColor FCouleurFond = clWhite;
 };
 
 // A sort key's marker above the column it sorts.
@@ -179,13 +200,29 @@ private:
     int FDecalage = 0;
 };
 
+// Produces the copied text of several lists shown together, in place of the list's own.
+struct IGestionExportCSVMultiListes : virtual IInterface {
+    static constexpr TGUID IID = TGUID::Parse("{3E7C51A9-8B24-4F0D-A6E2-91D5C0B7F348}");
+    // The text of every list, its cells separated by ASeparateur.
+    virtual QString TexteExportCSV(QChar ASeparateur) = 0;
+};
+
+// A drag over the list or one of its parts: the point in the list's coordinates, the source the
+// list itself when the drag started inside it; AAccepter starts False.
+using TDragOverListeEvent =
+    std::function<void(TVqSkinListe* ASender, QObject* ASource, QPoint APoint, bool& AAccepter)>;
+using TDragDropListeEvent = std::function<void(TVqSkinListe* ASender, QObject* ASource, QPoint APoint)>;
+// The end of a drag the list started: the target the list itself when it lies inside it (null
+// when nothing took the drop).
+using TEndDragListeEvent = std::function<void(TVqSkinListe* ASender, QObject* ACible, QPoint APoint)>;
+
 // Shows again, when released, the list hidden while its columns are declared anew.
 class IRestaurationVisibilite {
 public:
     virtual ~IRestaurationVisibilite() = default;
 };
 
-class TVqSkinListe : public TVqPanelArrondi, public TAvecSkinnable<TVqCustomSkinnable> {
+class TVqSkinListe : public TVqPanelArrondi, public TAvecSkinnable<TVqCustomSkinnable>, public IEchelonnable {
 public:
     explicit TVqSkinListe(QWidget* AOwner = nullptr);
     ~TVqSkinListe() override;
@@ -258,10 +295,15 @@ public:
     bool AvecBoutonSansCumul() const;
     void SetAvecBoutonSansCumul(bool AValue);
     TVqFlatBoutonImage* BoutonNiveau(int ASlot) const { return FBarreV->FNiveaux[size_t(ASlot)]; }
+    // Level 0 is the button without cumulation, level n the button that selects n; empty for a
+    // missing button, levels above NombreNiveaux ignored.
+    QString GetHintBoutonNiveau(int ANiveau) const;
+    void SetHintBoutonNiveau(int ANiveau, const QString& AValue);
 
     // The whole list (title rows included, creation line excluded) as tab-separated lines, each
-    // ended by CR LF, on the clipboard.
+    // ended by CR LF, on the clipboard; with GestionExportCSVMultiListes, its text instead.
     void CopierListe();
+    ComPtr<IGestionExportCSVMultiListes> GestionExportCSVMultiListes;
     // The selected lines alone, likewise.
     void CopierSelection();
     QString TexteListe(bool ASelectionSeule);
@@ -290,6 +332,28 @@ public:
     QAction* ActionCopier() const { return FActionCopier; }
 
     bool AvecHintTitres = false;
+    // The list never scrolls further than needed to show its last column and its last row.
+    void LimiterDefilement();
+    // Scaled with its parent form: the column widths and row heights follow the widget.
+    void ChangeScale(int ANumerateur, int ADenominateur) override;
+
+    // For cell drawings that receive the inner list only: its skinned list (the inner list in
+    // skinned mode, owned by one), and that list's colours; white without one, grey ($808080)
+    // for the two single colours and the grey set for the whole set when it has no skin data.
+    static TVqSkinListe* ListeSkinneeProprietaire(const TTlxCustomAbstractList* AListe);
+    static TColor CouleurLegereDeListe(const TTlxCustomAbstractList* AListe);
+    static TColor CouleurLightDeListe(const TTlxCustomAbstractList* AListe);
+    static void JeuxCouleursDeListe(const TTlxCustomAbstractList* AListe, TJeuxCouleurs& AJeu);
+    // The background of a line of level ANiveau among ANombreNiveaux cumulative levels (-1: the
+    // list's own count), the colour of the level button that selects it.
+    static TColor CouleurNiveauDeListe(const TTlxCustomAbstractList* AListe, int ANiveau, int ANombreNiveaux = -1);
+
+    // Drags over and drops on any part of the list come to these, the point in the list's
+    // coordinates. Glisser starts a drag from the list and reports its end to OnEndDrag.
+    TDragOverListeEvent OnDragOver;
+    TDragDropListeEvent OnDragDrop;
+    TEndDragListeEvent OnEndDrag;
+    Qt::DropAction Glisser(QMimeData* ADonnees, Qt::DropActions AActions, QWidget* ADepuis = nullptr);
     // The colours as the skin (or the default set) gives them.
     void AppliquerCouleurs(const TJeuxCouleurs& AJeu);
     void Disposer();
@@ -307,9 +371,16 @@ public:
 protected:
     void resizeEvent(QResizeEvent* AEvent) override;
     bool event(QEvent* AEvent) override;
+    void dragEnterEvent(QDragEnterEvent* AEvent) override;
+    void dragMoveEvent(QDragMoveEvent* AEvent) override;
+    void dropEvent(QDropEvent* AEvent) override;
     bool eventFilter(QObject* AObjet, QEvent* AEvent) override;
 
 private:
+    // Every part, and every part added later, hands its drags to the list.
+    void RerouterGlisser(QObject* AObjet);
+    bool TraiterGlisser(QWidget* AEnfant, QEvent* AEvent);
+    QObject* SourceVue(QObject* ASource) const;
     void SetAvecBouton(int AIndice, bool AValue);
     void CliquerBouton(int AIndice);
     void AfficherInfos();

@@ -174,3 +174,27 @@ void TGestionMessageSimpleSkin::MessageSimpleSansRetour(const String& AMessage, 
     boite->Afficher(AAttendre);
     if (garde) LibererBoite(garde, AAttendre);
 }
+
+TVqInformationNCheckBox* CreerBoiteAvecCaseACocher(const QString& AMessage, const QString& ATexteCase, bool AEtat,
+                                                   TVqbsSkinData* ASkin) {
+    auto* boite = new TVqInformationNCheckBox(nullptr, ASkin);
+    boite->SetTexteMessage(AMessage);
+    boite->SetTexteCheckBoxBas(ATexteCase);
+    boite->SetCheckBoxBasChecked(AEtat);
+    return boite;
+}
+
+int32_t DemandeAvecCaseACocherSkinnee(const String& AMessage, const String& ATexteCase, bool& AEtat) {
+    TVqInformationNCheckBox* boite = CreerBoiteAvecCaseACocher(QString::fromStdU16String(AMessage),
+                                                               QString::fromStdU16String(ATexteCase), AEtat,
+                                                               SkinDesMessagesSimples());
+    // Freed by someone else while it showed (the secondary windows closed): no answer, the
+    // state as it was.
+    QPointer<TVqInformationNCheckBox> garde = boite;
+    boite->Afficher(true);
+    if (!garde) return 0;
+    AEtat = boite->GetCheckBoxBasChecked();
+    const int32_t reponse = ModalResultParBouton(boite->BoutonClique());
+    delete boite;
+    return reponse;
+}

@@ -8,10 +8,12 @@
 // The control shown inside a box (AControle) is a QWidget; the interface, which the lower
 // layers share, names it TControl (ControleDeWidget, WidgetDeControle).
 
+#include "foundation/objects/DemandeAvecCaseACocher.h"
 #include "foundation/objects/GestionMessageSimple.h"
 #include "ui/formes/VqBoiteDeDialogue.h"
 
 class QWidget;
+class TVqInformationNCheckBox;
 
 TControl* ControleDeWidget(QWidget* AWidget);
 QWidget* WidgetDeControle(TControl* AControle);
@@ -46,3 +48,12 @@ public:
 private:
     bool FIndicateur;
 };
+
+// The confirmation box with a check box that the engine asks for (installed when the window
+// module starts): an information box showing AMessage over a check box at the bottom captioned
+// ATexteCase, ticked as AEtat. CreerBoiteAvecCaseACocher builds it; DemandeAvecCaseACocherSkinnee
+// shows it modally with the skin of the skin manager, writes the check box's final state back
+// into AEtat and answers the box's result.
+TVqInformationNCheckBox* CreerBoiteAvecCaseACocher(const QString& AMessage, const QString& ATexteCase, bool AEtat,
+                                                   TVqbsSkinData* ASkin);
+int32_t DemandeAvecCaseACocherSkinnee(const String& AMessage, const String& ATexteCase, bool& AEtat);

@@ -2,6 +2,7 @@
 
 #include "foundation/graphics/VqConstantes.h"
 #include "ui/controls/CouleursQt.h"
+#include "ui/controls/Echelonnable.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -44,6 +45,7 @@ void EchelonnerForme(QWidget* AWidget, int ANumerateur, int ADenominateur) {
             enfant->setFont(police);
         }
         EchelonnerForme(enfant, ANumerateur, ADenominateur);
+        if (auto* e = dynamic_cast<IEchelonnable*>(enfant)) e->ChangeScale(ANumerateur, ADenominateur);
     }
 }
 

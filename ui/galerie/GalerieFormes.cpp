@@ -11,6 +11,7 @@
 #include "ui/controls/VqbsSkinButton.h"
 #include "ui/controls/VqbsSkinEdits.h"
 #include "ui/formes/VqFormArrondie.h"
+#include "ui/formes/GestionMessageSimpleSkin.h"
 #include "ui/formes/VqMessagesNCheckBox.h"
 
 #include <QApplication>
@@ -112,6 +113,11 @@ bool RendreBoites(TVqbsSkinData* ASkin, const QString& ADossier, const QString& 
         b->SetTexteCheckBoxBas(QStringLiteral("Ne plus poser la question"));
         fait &= Boite(b, chemin("choix"));
     }
+    // The confirmation the engine asks for, with its check box at the bottom.
+    fait &= Boite(CreerBoiteAvecCaseACocher(QStringLiteral("Les liens entre les parties de classe seront recalculés "
+                                                           "d'après les élèves. Les effectifs saisis seront effacés."),
+                                            QStringLiteral("Ne plus afficher ce message"), true, ASkin),
+                  chemin("case-a-cocher"));
     return fait;
 }
 

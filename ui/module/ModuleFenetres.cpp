@@ -120,6 +120,7 @@ void Arreter() {
     g_demarrage = nullptr;
     if (demarrage->Pile && GetPileGestionMessageSimple().get() == demarrage->Pile.get())
         TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
+    if (DemandeAvecCaseACocherInstallee() == &DemandeAvecCaseACocherSkinnee) InstallerDemandeAvecCaseACocher(nullptr);
     if (demarrage->GestionSkin && GetGestionSkin().get() == demarrage->GestionSkin.get())
         TSingletonDictionnaireExtensions::SupprimerExtension(IGestionSkin::IID);
     if (demarrage->MonsieurFiche && GetMonsieurFiche().get() == demarrage->MonsieurFiche.get())
@@ -162,6 +163,7 @@ int Demarrer() {
         ComPtr<IGestionMessageSimple> boites(new TGestionMessageSimpleSkin(true));
         demarrage->Pile = ComPtr<IPileGestionMessageSimple>(new TPileGestionMessageSimple(boites.get()));
         TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID, demarrage->Pile.get());
+        InstallerDemandeAvecCaseACocher(&DemandeAvecCaseACocherSkinnee);
         if (!GetMonsieurFiche()) {
             demarrage->MonsieurFiche = ComPtr<IMonsieurFiche>(new TMonsieurFiche);
             TSingletonDictionnaireExtensions::AjouterExtension(IMonsieurFiche::IID, demarrage->MonsieurFiche.get());

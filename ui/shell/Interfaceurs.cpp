@@ -74,16 +74,47 @@ void TListeTraitementDiffere::Vider(int APosition, bool AbMemeLesReportes) {
     }
 }
 
+// TObjetFenetreInterface ------------------------------------------------------------------------------
+
+TLX_CLASS_IMPL(TObjetFenetreInterface)
+TLX_CLASS_IMPL(TInterfaceurDeFicheFenetre)
+TLX_CLASS_IMPL(TInterfaceurPrincipalFenetre)
+
+bool TObjetFenetreInterface::ChercherInterface(const TGUID& IID, void** Obj) {
+    if (inherited::ChercherInterface(IID, Obj)) return true;
+    auto* propre = dynamic_cast<IInterface*>(FObjet.data());
+    return propre && propre->QueryInterface(IID, Obj) == S_OK;
+}
+
+QObject* TObjetFenetreInterface::ObjetDeComposant(IInterface* AComposant) {
+    auto* c = ObjetDe<TObjetFenetreInterface>(AComposant);
+    return c ? c->Objet() : nullptr;
+}
+
+namespace {
+
+String VersString(const QString& ATexte) {
+    return ATexte.toStdU16String();
+}
+
+ComPtr<IInterface> Envelopper(QObject* AObjet) {
+    return AObjet ? ComPtr<IInterface>(new TObjetFenetreInterface(AObjet)) : nullptr;
+}
+
+} // namespace
+
 // TInterfaceurDeFicheFenetre -----------------------------------------------------------------------------
 
 void TInterfaceurDeFicheFenetre::AjouterComposant(QObject* AComposant, const QString& ANom) {
     if (!AComposant) return;
     const QString nom = ANom.isEmpty() ? AComposant->objectName() : ANom;
-    if (!nom.isEmpty()) FComposants.insert(nom, AComposant);
+    if (!nom.isEmpty()) DeclarerComposant(VersString(nom), Envelopper(AComposant).get());
 }
 
 void TInterfaceurDeFicheFenetre::AjouterTraitement(const QString& ANom, TEvenementDiffere ATraitement) {
-    FTraitements.insert(ANom, std::make_shared<TTraitement>(std::move(ATraitement)));
+    DeclarerTraitement(VersString(ANom), [t = std::move(ATraitement)](IInterface* AParametre) {
+        if (t) t(TObjetFenetreInterface::ObjetDeComposant(AParametre));
+    });
 }
 
 void TInterfaceurDeFicheFenetre::ExecuterTraitement(const QString& ANom, QObject* AParametre, bool ALiberer) {
@@ -94,12 +125,12 @@ void TInterfaceurDeFicheFenetre::ExecuterTraitement(const QString& ANom, QObject
             if (Liberer) delete Objet;
         }
     } liberation{AParametre, ALiberer};
-    // Held while it runs: the treatment may replace itself.
-    if (std::shared_ptr<TTraitement> t = FTraitements.value(ANom)) t->Execute(AParametre);
+    const ComPtr<IInterface> parametre = Envelopper(AParametre);
+    ExecuterTraitement(VersString(ANom), parametre.get());
 }
 
 QObject* TInterfaceurDeFicheFenetre::Composant(const QString& ANom) const {
-    return FComposants.value(ANom).data();
+    return TObjetFenetreInterface::ObjetDeComposant(Composant(VersString(ANom)).get());
 }
 
 // TInterfaceurPrincipalFenetre --------------------------------------------------------------------------
@@ -108,7 +139,6 @@ TInterfaceurPrincipalFenetre::TInterfaceurPrincipalFenetre() = default;
 
 TInterfaceurPrincipalFenetre::~TInterfaceurPrincipalFenetre() {
     QObject::disconnect(FConnexion);
-    qDeleteAll(FInterfaceurs);
 }
 
 void TInterfaceurPrincipalFenetre::AjouterMenu(QAction* AMenu) {
@@ -120,28 +150,26 @@ QAction* TInterfaceurPrincipalFenetre::Menu(const QString& ANom) const {
 }
 
 TInterfaceurDeFicheFenetre* TInterfaceurPrincipalFenetre::CreerInterfaceurDeFiche(QWidget* AFiche, const QString& ACle,
-                                                                    const TFabriqueInterfaceur& AClasse) {
-    TInterfaceurDeFicheFenetre* interfaceur = AClasse ? AClasse() : new TInterfaceurDeFicheFenetre;
-    FInterfaceurs.insert(ACle, interfaceur);
+                                                                                  const TFabriqueInterfaceur& AClasse) {
+    std::unique_ptr<TInterfaceurDeFicheFenetre> interfaceur(AClasse ? AClasse() : new TInterfaceurDeFicheFenetre);
+    if (!interfaceur) return nullptr;
     interfaceur->AjouterComposant(AFiche, QStringLiteral("ComposantFiche"));
-    return interfaceur;
+    TInterfaceurDeFicheFenetre* garde = interfaceur.get();
+    InterfaceurPrincipal().Placer(VersString(ACle), std::move(interfaceur));
+    return garde;
 }
 
 TInterfaceurDeFicheFenetre* TInterfaceurPrincipalFenetre::InterfaceurDeFiche(const QString& ACle) const {
-    return FInterfaceurs.value(ACle, nullptr);
+    return dynamic_cast<TInterfaceurDeFicheFenetre*>(InterfaceurPrincipal().Chercher(VersString(ACle)));
 }
 
-TInterfaceurDeFicheFenetre* TInterfaceurPrincipalFenetre::RemplacerInterfaceurDeFiche(const QString& ACle,
-                                                                        TInterfaceurDeFicheFenetre* AObjet) {
-    auto it = FInterfaceurs.find(ACle);
-    if (it == FInterfaceurs.end()) return nullptr;
-    TInterfaceurDeFicheFenetre* ancien = it.value();
-    it.value() = AObjet;
-    return ancien;
+std::unique_ptr<TInterfaceurDeFiche> TInterfaceurPrincipalFenetre::RemplacerInterfaceurDeFiche(
+    const QString& ACle, std::unique_ptr<TInterfaceurDeFiche> AObjet) {
+    return InterfaceurPrincipal().Remplacer(VersString(ACle), std::move(AObjet));
 }
 
 void TInterfaceurPrincipalFenetre::SupprimerInterfaceurDeFiche(const QString& ACle) {
-    delete FInterfaceurs.take(ACle);
+    InterfaceurPrincipal().Desenregistrer(VersString(ACle));
 }
 
 bool TInterfaceurPrincipalFenetre::AjouterTraitementDiffere(QObject* ASender, bool ALibererSender, TEvenementDiffere AEvent) {

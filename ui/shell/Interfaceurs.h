@@ -1,12 +1,16 @@
 #pragma once
 // How the main window and its forms reach each other without direct references: a form's
 // interfacer registers its components and named treatments under string keys; the main
-// window's (InterfaceurPrincipalFenetre, one per process) registers the menu items, the open
-// forms' interfacers and a queue of deferred treatments: events queued by any code and run
-// later, one per turn of the event loop, when it is about to wait, so that work asked for inside
-// an event handler runs after that handler has returned. Main thread only. The engine keeps the
-// window-free registry of its forms' interfacers (engine/display/InterfaceursFiches.h); these
-// names differ from its own so that a program may hold both.
+// window's (InterfaceurPrincipalFenetre, one per process) holds the menu items and a queue of
+// deferred treatments: events queued by any code and run later, one per turn of the event loop,
+// when it is about to wait, so that work asked for inside an event handler runs after that
+// handler has returned. The open forms' interfacers go into the process's one registry
+// (foundation/objects/InterfaceurDeFiche.h), where the engine looks its forms up: a window
+// interfacer is one of the registry's, its widgets and treatments declared there too, so that a
+// grid widget that implements an engine interface is found as that interface. Main thread only.
+
+#include "foundation/objects/InterfaceurDeFiche.h"
+#include "foundation/objects/ObjetInterfacable.h"
 
 #include <QAction>
 #include <QHash>
@@ -85,42 +89,60 @@ private:
     std::function<void()> FProcObjectUpdate;
 };
 
-class TInterfaceurDeFicheFenetre {
+// A window object as a component or parameter of the registry: it answers, besides its own,
+// the interfaces the object implements itself, and gives the object back while it lives.
+class TObjetFenetreInterface : public TObjetInterfacable {
+    TLX_CLASS(TObjetFenetreInterface, TObjetInterfacable)
+public:
+    explicit TObjetFenetreInterface(QObject* AObjet = nullptr) : TObjetInterfacable(true), FObjet(AObjet) {}
+    QObject* Objet() const { return FObjet.data(); }
+    bool ChercherInterface(const TGUID& IID, void** Obj) override;
+    // The object behind a component or parameter of the registry; null for any other.
+    static QObject* ObjetDeComposant(IInterface* AComposant);
+
+private:
+    QPointer<QObject> FObjet;
+};
+
+class TInterfaceurDeFicheFenetre : public TInterfaceurDeFiche {
+    TLX_CLASS(TInterfaceurDeFicheFenetre, TInterfaceurDeFiche)
 public:
     TInterfaceurDeFicheFenetre() = default;
-    virtual ~TInterfaceurDeFicheFenetre() = default;
-    TInterfaceurDeFicheFenetre(const TInterfaceurDeFicheFenetre&) = delete;
-    TInterfaceurDeFicheFenetre& operator=(const TInterfaceurDeFicheFenetre&) = delete;
 
+    using TInterfaceurDeFiche::Composant;
+    using TInterfaceurDeFiche::ExecuterTraitement;
     // Under ANom, else under the component's own name; nothing when both are empty.
     void AjouterComposant(QObject* AComposant, const QString& ANom = {});
     void AjouterTraitement(const QString& ANom, TEvenementDiffere ATraitement);
     // Runs the treatment of that name when there is one; frees the parameter when asked.
     void ExecuterTraitement(const QString& ANom, QObject* AParametre, bool ALiberer);
-    // Null when absent or destroyed since.
+    // Null when absent, destroyed since, or not a window object.
     QObject* Composant(const QString& ANom) const;
-
-private:
-    QHash<QString, QPointer<QObject>> FComposants;
-    QHash<QString, std::shared_ptr<TTraitement>> FTraitements;
 };
 
+// The main window's interfacer, and the window's face of the registry.
 class TInterfaceurPrincipalFenetre : public TInterfaceurDeFicheFenetre {
+    TLX_CLASS(TInterfaceurPrincipalFenetre, TInterfaceurDeFicheFenetre)
 public:
     TInterfaceurPrincipalFenetre();
     ~TInterfaceurPrincipalFenetre() override;
+    TInterfaceurPrincipalFenetre(const TInterfaceurPrincipalFenetre&) = delete;
+    TInterfaceurPrincipalFenetre& operator=(const TInterfaceurPrincipalFenetre&) = delete;
 
     void AjouterMenu(QAction* AMenu);
     QAction* Menu(const QString& ANom) const;
 
     using TFabriqueInterfaceur = std::function<TInterfaceurDeFicheFenetre*()>;
-    // The form is registered in it as "ComposantFiche"; one already under the key is replaced
-    // and handed back to nobody (it stays the caller's to free: see RemplacerInterfaceurDeFiche).
+    // Registers in the process's registry a new interfacer (of the factory's class, else the
+    // base one) holding the form as "ComposantFiche"; one already under the key is freed.
     TInterfaceurDeFicheFenetre* CreerInterfaceurDeFiche(QWidget* AFiche, const QString& ACle,
-                                                 const TFabriqueInterfaceur& AClasse = {});
+                                                        const TFabriqueInterfaceur& AClasse = {});
+    // The window interfacer of the key; null when none, or when the key holds the engine's own.
     TInterfaceurDeFicheFenetre* InterfaceurDeFiche(const QString& ACle) const;
-    // The interfacer detached from the key (now the caller's), AObjet in its place; null when none.
-    TInterfaceurDeFicheFenetre* RemplacerInterfaceurDeFiche(const QString& ACle, TInterfaceurDeFicheFenetre* AObjet);
+    // AObjet in place of the key's interfacer, which is handed back; when the key is not
+    // registered nothing changes and AObjet comes back.
+    std::unique_ptr<TInterfaceurDeFiche> RemplacerInterfaceurDeFiche(const QString& ACle,
+                                                                     std::unique_ptr<TInterfaceurDeFiche> AObjet);
     void SupprimerInterfaceurDeFiche(const QString& ACle);
 
     // False for an empty event.
@@ -138,7 +160,6 @@ public:
 
 private:
     QHash<QString, QPointer<QAction>> FMenus;
-    QHash<QString, TInterfaceurDeFicheFenetre*> FInterfaceurs;
     TListeTraitementDiffere FTraitementsDifferes;
     bool FEnExecution = false;
     QMetaObject::Connection FConnexion;

@@ -11,6 +11,24 @@
 
 namespace interfaceurs_essai {
 
+// A widget that is also an interface of the engine's kind.
+struct IGrilleEssai : virtual IInterface {
+    static constexpr TGUID IID = TGUID::Parse("{5B0E3F1C-2D47-4A8E-9C61-7F3A2B8D4E05}");
+    virtual int Cours() = 0;
+};
+
+class TGrilleEssai : public QWidget, public virtual IGrilleEssai {
+public:
+    HRESULT QueryInterface(const TGUID& IID, void** Obj) override {
+        if (IID != IGrilleEssai::IID && IID != IInterface::IID) return E_NOINTERFACE;
+        *Obj = static_cast<IGrilleEssai*>(this);
+        return S_OK;
+    }
+    int32_t _AddRef() override { return -1; }
+    int32_t _Release() override { return -1; }
+    int Cours() override { return 12; }
+};
+
 TEST(Interfaceurs, TreatmentsQueuedInAHandlerRunAfterItOnePerTurn) {
     TInterfaceurPrincipalFenetre interfaceur;
     std::vector<QString> journal;
@@ -98,17 +116,65 @@ TEST(Interfaceurs, RegistriesAndOwnedSenders) {
     EXPECT_TRUE(parametre.isNull());
 
     auto* autre = new TInterfaceurDeFicheFenetre;
-    TInterfaceurDeFicheFenetre* detache = interfaceur.RemplacerInterfaceurDeFiche(QStringLiteral("Eleves"), autre);
-    EXPECT_EQ(detache, i);
-    delete detache;
+    std::unique_ptr<TInterfaceurDeFiche> detache =
+        interfaceur.RemplacerInterfaceurDeFiche(QStringLiteral("Eleves"), std::unique_ptr<TInterfaceurDeFiche>(autre));
+    EXPECT_EQ(detache.get(), i);
+    EXPECT_EQ(InterfaceurPrincipal().Chercher(u"Eleves"), autre);
+    detache.reset();
     interfaceur.SupprimerInterfaceurDeFiche(QStringLiteral("Eleves"));
     EXPECT_EQ(interfaceur.InterfaceurDeFiche(QStringLiteral("Eleves")), nullptr);
+    EXPECT_EQ(InterfaceurPrincipal().Chercher(u"Eleves"), nullptr);
 
     // A queued treatment that owns its sender frees it with itself.
     QPointer<QObject> envoyeur = new QObject;
     interfaceur.AjouterTraitementDiffere(envoyeur, true, [](QObject*) {});
     EXPECT_TRUE(interfaceur.ExecuterTraitementDiffere());
     EXPECT_TRUE(envoyeur.isNull());
+}
+
+// The window's forms and the engine's lookups meet in the one registry: a form registered by the
+// window is found by key, its widgets as the interfaces they implement, its treatments run
+// from either side with their parameters; the key's interfacer goes when the form is removed.
+TEST(Interfaceurs, WindowFormsAreTheSharedRegistrys) {
+    TInterfaceurPrincipalFenetre interfaceur;
+    QWidget fiche;
+    TInterfaceurDeFicheFenetre* i = interfaceur.CreerInterfaceurDeFiche(&fiche, QStringLiteral("BFicheAffPlanning"));
+    TInterfaceurDeFiche* vu = InterfaceurPrincipal().Chercher(u"BFicheAffPlanning");
+    ASSERT_EQ(vu, i);
+    auto grille = std::make_unique<TGrilleEssai>();
+    i->AjouterComposant(grille.get(), QStringLiteral("Grille"));
+    ComPtr<IGrilleEssai> g = vu->ComposantComme<IGrilleEssai>(u"Grille");
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->Cours(), 12);
+    EXPECT_EQ(vu->ComposantComme<IGrilleEssai>(u"ComposantFiche"), nullptr) << "a plain widget offers none";
+
+    QObject* recu = nullptr;
+    int fois = 0;
+    i->AjouterTraitement(QStringLiteral("TtActualiser"), [&](QObject* P) {
+        recu = P;
+        ++fois;
+    });
+    vu->ExecuterTraitement(u"TtActualiser");
+    EXPECT_EQ(fois, 1);
+    EXPECT_EQ(recu, nullptr);
+    i->ExecuterTraitement(QStringLiteral("TtActualiser"), &fiche, false);
+    EXPECT_EQ(recu, &fiche);
+    EXPECT_EQ(fois, 2);
+
+    // A treatment that replaces itself while it runs finishes as it began.
+    i->AjouterTraitement(QStringLiteral("TtUneFois"), [&](QObject*) {
+        i->AjouterTraitement(QStringLiteral("TtUneFois"), {});
+        ++fois;
+    });
+    vu->ExecuterTraitement(u"TtUneFois");
+    vu->ExecuterTraitement(u"TtUneFois");
+    EXPECT_EQ(fois, 3);
+
+    g = nullptr;
+    grille.reset();
+    EXPECT_EQ(vu->ComposantComme<IGrilleEssai>(u"Grille"), nullptr) << "a destroyed widget is gone";
+    interfaceur.SupprimerInterfaceurDeFiche(QStringLiteral("BFicheAffPlanning"));
+    EXPECT_EQ(InterfaceurPrincipal().Chercher(u"BFicheAffPlanning"), nullptr);
 }
 
 TEST(Interfaceurs, ClosingSecondaryWindows) {

@@ -239,6 +239,30 @@ TEST_F(MessagesSkin, ADelayedBoxClosesByItselfAndChoicesComeBackWithTheAnswer) {
     EXPECT_FALSE(boite.GetCheckBoxChecked(QStringLiteral("xml"))) << "the radio buttons exclude each other";
 }
 
+// The confirmation with a check box that the engine asks for: the user's tick comes back in the
+// state, with the box's result; the box shows the message and the check box ticked as given.
+TEST_F(MessagesSkin, TheConfirmationWithACheckBoxGivesBackTheTickAndTheResult) {
+    TRepondeurEssai repondeur;
+    QString message;
+    bool cocheeAvant = false;
+    repondeur.Puis([&](TVqCustomBoiteDeDialogue* b) {
+        auto* cadre = dynamic_cast<TFrameNCheckBox*>(b->Cadre());
+        auto* choix = dynamic_cast<INCheckBoxable*>(b);
+        message = choix->GetTexteMessage();
+        cocheeAvant = choix->GetCheckBoxBasChecked();
+        QTest::mouseClick(cadre->FCheckBoxBas, Qt::LeftButton);
+        QTest::mouseClick(b->Bouton(VqBFermer), Qt::LeftButton);
+    });
+    bool etat = true;
+    EXPECT_EQ(DemandeAvecCaseACocherSkinnee(u"Recalculer les liens ?", u"Ne plus demander", etat),
+              ModalResultParBouton(VqBFermer));
+    EXPECT_EQ(message, QStringLiteral("Recalculer les liens ?"));
+    EXPECT_TRUE(cocheeAvant);
+    EXPECT_FALSE(etat) << "the user unticked it";
+    ASSERT_EQ(repondeur.Vues.size(), 1u);
+    EXPECT_TRUE(repondeur.Vues[0].isNull()) << "the box is freed";
+}
+
 TEST_F(MessagesSkin, AMessageWithoutAnswerClosesAfterItsDelayOrStaysUntilAnswered) {
     TRepondeurEssai repondeur;
     uint32_t delai = 0;

@@ -1,5 +1,6 @@
 // The skinned list over an owner of a thousand lines: counters and buttons that follow the
-// selection, scroll bars that follow the list, sort cursors, the context menu and the copy.
+// selection, scroll bars that follow the list, sort cursors, the context menu and the copy; the
+// scroll limit, the level hints, the cells' colours, the drags rerouted and the scale.
 
 #include "ui/controls/CanevasListe.h"
 #include "ui/controls/DessinTexteCellule.h"
@@ -7,12 +8,17 @@
 #include "ui/controls/VqPopupMenu.h"
 #include "ui/controls/VqSkinListe.h"
 #include "ui/controls/VqbsSkinControles.h"
+#include "ui/controls/VqbsSkinData.h"
+#include "ui/formes/VqFormArrondie.h"
+
+#include "foundation/graphics/VqConstantes.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QLabel>
+#include <QMimeData>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -309,6 +315,17 @@ TEST(SkinListe, FreeZoneOnlyUnderTheFirstLinesWithRoomForItsText) {
     ASSERT_FALSE(zone.Panel()->isHidden());
     const QRect vide = e.Liste->RectangleZoneLibre();
     EXPECT_EQ(zone.Panel()->geometry(), QRect(e.L().viewport()->mapTo(e.Liste.get(), vide.topLeft()), vide.size()));
+    zone.SetAlignment(taLeftJustify);
+    zone.SetLayout(tlBottom);
+    EXPECT_EQ(zone.Label()->alignment(), Qt::AlignLeft | Qt::AlignBottom);
+    // A font too tall for the room left hides it; back to a smaller one it shows again.
+    QFont grande = zone.Font();
+    grande.setPixelSize(vide.height());
+    zone.SetFont(grande);
+    EXPECT_TRUE(zone.Panel()->isHidden());
+    grande.setPixelSize(12);
+    zone.SetFont(grande);
+    EXPECT_FALSE(zone.Panel()->isHidden());
     // Lines filling the list leave no room for the text.
     e.Liste->DefinirNombreLignes(100, 0, 0);
     EXPECT_TRUE(zone.Panel()->isHidden());
@@ -318,4 +335,179 @@ TEST(SkinListe, FreeZoneOnlyUnderTheFirstLinesWithRoomForItsText) {
     e.L().DefinirLigneHaut(e.L().FixedRows() + 1);
     zone.Actualiser();
     EXPECT_TRUE(zone.Panel()->isHidden());
+}
+
+// The copy of lists shown together: the manager's text, asked with the tab, goes to the
+// clipboard as it is.
+TEST(SkinListe, CopyOfSeveralListsIsTheManagersText) {
+    struct TGestionEssai : TObjetInterfacable, IGestionExportCSVMultiListes {
+        TGestionEssai() : TObjetInterfacable(true) {}
+        bool ChercherInterface(const TGUID& IID, void** Obj) override {
+            return InterfacesDe<IGestionExportCSVMultiListes>(this, IID, Obj) || TObjetInterfacable::ChercherInterface(IID, Obj);
+        }
+        QString TexteExportCSV(QChar ASeparateur) override {
+            Separateurs += ASeparateur;
+            return QStringLiteral("Profs\r\nNom\tService\r\nDupont\t18\r\n\r\nSalles\r\nNom\r\nB12\r\n");
+        }
+        QString Separateurs;
+    };
+    TEssaiSkinListe e(3);
+    auto* gestion = new TGestionEssai;
+    e.Liste->GestionExportCSVMultiListes = ComPtr<IGestionExportCSVMultiListes>(gestion);
+    QApplication::clipboard()->clear();
+    e.Liste->Bouton(5)->Click();
+    EXPECT_EQ(gestion->Separateurs, QStringLiteral("\t"));
+    EXPECT_EQ(QApplication::clipboard()->text().toUtf8(),
+              QByteArray("Profs\r\nNom\tService\r\nDupont\t18\r\n\r\nSalles\r\nNom\r\nB12\r\n"));
+    e.Liste->GestionExportCSVMultiListes = nullptr;
+    e.Liste->CopierListe();
+    EXPECT_TRUE(QApplication::clipboard()->text().startsWith(QStringLiteral("Nom\tPrenom\tClasse\r\n")));
+}
+
+// Scrolled to its end, a list that grows comes back so that its last line and last column end
+// at its bottom and right edges: no blank past them while earlier ones are hidden.
+TEST(SkinListe, ScrollingStopsAtTheLastLineAndColumn) {
+    TEssaiSkinListe e(40);
+    for (const char* nom : {"Adresse", "Ville", "Telephone", "Courriel"}) e.Liste->AjouterColonne(QString::fromLatin1(nom), 80, {}, {}, {}, {});
+    QApplication::processEvents();
+    e.L().DefinirLigneHaut(e.L().RowCount() - 1);
+    e.L().DefinirColonneGauche(e.L().ColCount() - 1);
+    const int32_t haut = e.L().TopRow(), gauche = e.L().LeftCol();
+    ASSERT_GT(haut, e.L().FixedRows());
+    ASSERT_GT(gauche, e.L().FixedCols());
+    e.Liste->resize(400, 500);
+    QApplication::processEvents();
+    e.Liste->LimiterDefilement();
+    const int pas = e.Pas(), largeur = 80 + 1;
+    EXPECT_LT(e.L().TopRow(), haut);
+    EXPECT_LT(e.L().LeftCol(), gauche);
+    const QRect derniere = e.L().RectangleCellule(e.L().ColCount() - 1, e.L().RowCount() - 1);
+    const int resteV = e.L().viewport()->height() - derniere.bottom() - 1, resteH = e.L().viewport()->width() - derniere.right() - 1;
+    EXPECT_GE(resteV, 0);
+    EXPECT_LT(resteV, pas) << "one more line above would have fitted";
+    EXPECT_GE(resteH, 0);
+    EXPECT_LT(resteH, largeur) << "one more column on the left would have fitted";
+    // Where everything fits, the list shows from its start.
+    e.Liste->DefinirNombreLignes(3, 0, 0);
+    e.Liste->LimiterDefilement();
+    EXPECT_EQ(e.L().TopRow(), e.L().FixedRows());
+}
+
+// The hint of each level's button: level 0 the button without cumulation, level n the one
+// captioned n; levels beyond the count are ignored.
+TEST(SkinListe, LevelButtonsHints) {
+    TEssaiSkinListe e(5);
+    e.Liste->SetNombreNiveaux(3);
+    e.Liste->SetAvecBoutonSansCumul(true);
+    for (int n = 0; n <= 4; ++n) e.Liste->SetHintBoutonNiveau(n, QStringLiteral("niveau %1").arg(n));
+    EXPECT_EQ(e.Liste->BoutonNiveau(0)->Caption(), QStringLiteral("3"));
+    EXPECT_EQ(e.Liste->BoutonNiveau(0)->toolTip(), QStringLiteral("niveau 3"));
+    EXPECT_EQ(e.Liste->BoutonNiveau(2)->toolTip(), QStringLiteral("niveau 1"));
+    EXPECT_EQ(e.Liste->BoutonNiveau(5)->toolTip(), QStringLiteral("niveau 0"));
+    EXPECT_EQ(e.Liste->GetHintBoutonNiveau(2), QStringLiteral("niveau 2"));
+    EXPECT_EQ(e.Liste->GetHintBoutonNiveau(4), QString());
+    e.Liste->SetAvecBoutonSansCumul(false);
+    e.Liste->SetNombreNiveaux(0);
+    EXPECT_EQ(e.Liste->GetHintBoutonNiveau(1), QString()) << "no button left";
+}
+
+// The colours a cell drawing gets from its inner list: those of the skinned list around it.
+TEST(SkinListe, CellColoursComeFromTheSkinnedListAround) {
+    TEssaiSkinListe e(5);
+    TTlxStringList seule;
+    EXPECT_EQ(TVqSkinListe::ListeSkinneeProprietaire(&e.L()), e.Liste.get());
+    EXPECT_EQ(TVqSkinListe::ListeSkinneeProprietaire(&seule), nullptr);
+    EXPECT_EQ(TVqSkinListe::CouleurLegereDeListe(&seule), clWhite);
+    EXPECT_EQ(TVqSkinListe::CouleurNiveauDeListe(&seule, 1, 3), clWhite);
+
+    TVqbsSkinData skin;
+    skin.ChargerPeau(QStringLiteral(":/tlx/peaux/standard/standard.peau"));
+    skin.SetSkinJeuxCouleurs(JeuCouleurs(JeuCouleursOlive));
+    e.Liste->SetVqSkinData(&skin);
+    const TJeuxCouleurs& j = JeuCouleurs(JeuCouleursOlive);
+    EXPECT_EQ(TVqSkinListe::CouleurLegereDeListe(&e.L()), j.CouleurLegere);
+    EXPECT_EQ(TVqSkinListe::CouleurLightDeListe(&e.L()), j.CouleurLight);
+    e.Liste->SetNombreNiveaux(4);
+    struct Cas {
+        int Niveau, Nombre;
+        TColor Couleur;
+    };
+    for (const Cas& k : {Cas{4, -1, j.CouleurLight}, Cas{5, -1, j.CouleurLight}, Cas{3, -1, j.CouleurClaire},
+                         Cas{2, -1, j.CouleurMoyen2}, Cas{1, -1, j.CouleurFoncee}, Cas{0, -1, j.CouleurSombre},
+                         Cas{0, 5, clWhite}, Cas{6, -1, clWhite}, Cas{1, 2, j.CouleurClaire}}) {
+        SCOPED_TRACE(testing::Message() << k.Niveau << " of " << k.Nombre);
+        EXPECT_EQ(TVqSkinListe::CouleurNiveauDeListe(&e.L(), k.Niveau, k.Nombre), k.Couleur);
+    }
+    e.Liste->SetVqSkinData(nullptr);
+    EXPECT_EQ(TVqSkinListe::CouleurLegereDeListe(&e.L()), TColor(0x808080));
+    TJeuxCouleurs gris;
+    TVqSkinListe::JeuxCouleursDeListe(&e.L(), gris);
+    EXPECT_EQ(gris.CouleurLight, TColor(0xF2F2F2));
+    EXPECT_EQ(gris.CouleurSombre, TColor(0x4D4D4D));
+}
+
+// Drags over a part that takes drops itself, and drops on it, reach the list's own events with
+// the point in the list's coordinates; the list's answer accepts or refuses the drag. (Qt
+// delivers drag events only during a platform drag, which the offscreen platform cannot start:
+// the list's handling of its parts' events is called as Qt calls it.)
+TEST(SkinListe, DragsOverItsPartsAreTheListsOwn) {
+    TEssaiSkinListe e(5);
+    QWidget* vue = e.L().viewport();
+    QObject* liste = e.Liste.get();
+    std::vector<QPoint> survols, depots;
+    bool accepter = true;
+    e.Liste->OnDragOver = [&](TVqSkinListe* S, QObject*, QPoint P, bool& A) {
+        EXPECT_EQ(S, e.Liste.get());
+        survols.push_back(P);
+        A = accepter;
+    };
+    e.Liste->OnDragDrop = [&](TVqSkinListe*, QObject*, QPoint P) { depots.push_back(P); };
+    QMimeData donnees;
+    donnees.setText(QStringLiteral("Dupont"));
+    const QPoint p(30, 20);
+    const QPoint attendu = vue->mapTo(e.Liste.get(), p);
+    ASSERT_NE(attendu, p) << "the viewport lies inside the list, below the sort panel and the frame";
+
+    QDragMoveEvent ignore(p, Qt::CopyAction, &donnees, Qt::LeftButton, {});
+    EXPECT_FALSE(liste->eventFilter(vue, &ignore)) << "a part that takes no drops leaves them to the list";
+    vue->setAcceptDrops(true);
+    QDragMoveEvent survol(p, Qt::CopyAction, &donnees, Qt::LeftButton, {});
+    EXPECT_TRUE(liste->eventFilter(vue, &survol));
+    EXPECT_TRUE(survol.isAccepted());
+    accepter = false;
+    QDragMoveEvent refus(p, Qt::CopyAction, &donnees, Qt::LeftButton, {});
+    EXPECT_TRUE(liste->eventFilter(vue, &refus));
+    EXPECT_FALSE(refus.isAccepted());
+    QDropEvent depot(QPointF(p), Qt::CopyAction, &donnees, Qt::LeftButton, {});
+    EXPECT_TRUE(liste->eventFilter(vue, &depot));
+    EXPECT_EQ(survols, (std::vector<QPoint>{attendu, attendu}));
+    EXPECT_EQ(depots, std::vector<QPoint>{attendu});
+
+    // Over the list itself, in its own coordinates.
+    accepter = true;
+    QDragEnterEvent entree(p, Qt::CopyAction, &donnees, Qt::LeftButton, {});
+    liste->event(&entree);
+    EXPECT_TRUE(entree.isAccepted());
+    EXPECT_EQ(survols.back(), p);
+    e.Liste->OnDragDrop = nullptr;
+    QDropEvent sansDepot(QPointF(p), Qt::CopyAction, &donnees, Qt::LeftButton, {});
+    liste->event(&sansDepot);
+    EXPECT_FALSE(sansDepot.isAccepted()) << "no drop without the window's event";
+}
+
+// Scaled with its form, a list's columns and lines follow its widget.
+TEST(SkinListe, ScaledWithItsForm) {
+    TVqSkinFormArrondie forme;
+    auto* liste = new TVqSkinListe(forme.Client());
+    liste->AjouterColonne(QStringLiteral("Nom"), 81, {}, {}, {}, {});
+    liste->AjouterColonne(QStringLiteral("Classe"), 40, {}, {}, {}, {});
+    liste->DefinirNombreLignes(3, 0, 0);
+    liste->setGeometry(10, 10, 300, 200);
+    TTlxStringList& L = *liste->Liste();
+    const int32_t ligne = L.GetRowHeights(1);
+    forme.ChangeScale(50, 100);
+    EXPECT_EQ(liste->width(), 150);
+    EXPECT_EQ(L.GetColWidths(0), 41) << "rounded to the nearest";
+    EXPECT_EQ(L.GetColWidths(1), 20);
+    EXPECT_EQ(L.GetRowHeights(1), (ligne + 1) / 2);
 }

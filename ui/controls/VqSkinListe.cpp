@@ -788,50 +788,36 @@ bool TVqSkinListe::TraiterGlisser(QWidget* AEnfant, QEvent* AEvent) {
     if (AEvent->type() == QEvent::DragLeave) return true;
     auto* depot = static_cast<QDropEvent*>(AEvent);
     const QPoint point = AEnfant->mapTo(this, depot->position().toPoint());
-    if (AEvent->type() == QEvent::Drop) {
-        if (OnDragDrop) {
-            OnDragDrop(this, SourceVue(depot->source()), point);
-            depot->acceptProposedAction();
-        } else {
-            depot->ignore();
-        }
-        return true;
-    }
-    bool accepter = false;
-    if (OnDragOver) OnDragOver(this, SourceVue(depot->source()), point, accepter);
-    if (accepter)
-        depot->acceptProposedAction();
+    if (AEvent->type() == QEvent::Drop)
+        Deposer(depot, point);
     else
-        depot->ignore();
+        ProposerDepot(depot, point);
     return true;
 }
 
-void TVqSkinListe::dragEnterEvent(QDragEnterEvent* AEvent) {
+void TVqSkinListe::ProposerDepot(QDropEvent* AEvent, QPoint APoint) {
     bool accepter = false;
-    if (OnDragOver) OnDragOver(this, SourceVue(AEvent->source()), AEvent->position().toPoint(), accepter);
+    if (OnDragOver) OnDragOver(this, SourceVue(AEvent->source()), APoint, accepter);
     if (accepter)
         AEvent->acceptProposedAction();
     else
         AEvent->ignore();
 }
 
-void TVqSkinListe::dragMoveEvent(QDragMoveEvent* AEvent) {
-    bool accepter = false;
-    if (OnDragOver) OnDragOver(this, SourceVue(AEvent->source()), AEvent->position().toPoint(), accepter);
-    if (accepter)
-        AEvent->acceptProposedAction();
-    else
-        AEvent->ignore();
-}
-
-void TVqSkinListe::dropEvent(QDropEvent* AEvent) {
+void TVqSkinListe::Deposer(QDropEvent* AEvent, QPoint APoint) {
     if (!OnDragDrop) {
         AEvent->ignore();
         return;
     }
-    OnDragDrop(this, SourceVue(AEvent->source()), AEvent->position().toPoint());
+    OnDragDrop(this, SourceVue(AEvent->source()), APoint);
     AEvent->acceptProposedAction();
 }
+
+void TVqSkinListe::dragEnterEvent(QDragEnterEvent* AEvent) { ProposerDepot(AEvent, AEvent->position().toPoint()); }
+
+void TVqSkinListe::dragMoveEvent(QDragMoveEvent* AEvent) { ProposerDepot(AEvent, AEvent->position().toPoint()); }
+
+void TVqSkinListe::dropEvent(QDropEvent* AEvent) { Deposer(AEvent, AEvent->position().toPoint()); }
 
 Qt::DropAction TVqSkinListe::Glisser(QMimeData* ADonnees, Qt::DropActions AActions, QWidget* ADepuis) {
     auto* glisser = new QDrag(ADepuis ? ADepuis : static_cast<QWidget*>(FListe->viewport()));

@@ -380,6 +380,9 @@ private:
     // Every part, and every part added later, hands its drags to the list.
     void RerouterGlisser(QObject* AObjet);
     bool TraiterGlisser(QWidget* AEnfant, QEvent* AEvent);
+    // A drag over APoint (the list's coordinates) offered to OnDragOver; a drop to OnDragDrop.
+    void ProposerDepot(QDropEvent* AEvent, QPoint APoint);
+    void Deposer(QDropEvent* AEvent, QPoint APoint);
     QObject* SourceVue(QObject* ASource) const;
     void SetAvecBouton(int AIndice, bool AValue);
     void CliquerBouton(int AIndice);

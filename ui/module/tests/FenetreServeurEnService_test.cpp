@@ -179,6 +179,18 @@ public:
     std::vector<ComPtr<IProxyServiceInvocable>> Proxies;
 };
 
+// Whatever fails in a test's body, the window closes (the clients gone first), which ends the
+// program's loop.
+struct TFermeture {
+    FenetreServeurEnService* Essai;
+    QWidget* Fenetre;
+    ~TFermeture() {
+        Essai->Deconnecter();
+        if (Fenetre) Fenetre->close();
+        if (TApplicationQt* application = TApplicationQt::Instance()) application->Terminate();
+    }
+};
+
 } // namespace
 
 TEST_F(FenetreServeurEnService, TheWindowPutsTheStartBaseInServiceAndItsButtonTakesItOutAndBack) {
@@ -187,16 +199,7 @@ TEST_F(FenetreServeurEnService, TheWindowPutsTheStartBaseInServiceAndItsButtonTa
     bool parcouru = false;
     TApplicationQt::Poster([&] {
         QWidget* fenetre = FenetrePrincipale();
-        // Whatever fails below, the window closes (the clients gone first), which ends the loop.
-        struct TFermeture {
-            FenetreServeurEnService* Essai;
-            QWidget* Fenetre;
-            ~TFermeture() {
-                Essai->Deconnecter();
-                if (Fenetre) Fenetre->close();
-                if (TApplicationQt* application = TApplicationQt::Instance()) application->Terminate();
-            }
-        } fermeture{this, fenetre};
+        TFermeture fermeture{this, fenetre};
         ASSERT_TRUE(fenetre);
         EXPECT_TRUE(fenetre->isVisible());
         auto* activation = fenetre->findChild<QPushButton*>(QStringLiteral("btnActivation"));
@@ -263,13 +266,7 @@ TEST_F(FenetreServeurEnService, AVerificationOfTheBaseInServiceShowsTheWaitScree
     bool parcouru = false;
     TApplicationQt::Poster([&] {
         QWidget* fenetre = FenetrePrincipale();
-        struct TFermeture {
-            QWidget* Fenetre;
-            ~TFermeture() {
-                if (Fenetre) Fenetre->close();
-                if (TApplicationQt* application = TApplicationQt::Instance()) application->Terminate();
-            }
-        } fermeture{fenetre};
+        TFermeture fermeture{this, fenetre};
         ASSERT_TRUE(fenetre);
         ASSERT_TRUE(G_Violations) << "the start base is in service";
         TEcransPatienceVus vus;

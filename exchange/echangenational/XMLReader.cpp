@@ -233,6 +233,9 @@ int32_t NombreNoeuds(const xmlNode* ANoeud) {
 }
 
 String TexteDe(xmlNode* ANoeud) {
+    // Most fields hold one text node: read where it lies, without the copy of a concatenation.
+    if (const xmlNode* seul = ANoeud->children; seul && !seul->next && seul->type == XML_TEXT_NODE)
+        return DeXml(seul->content);
     xmlChar* contenu = xmlNodeGetContent(ANoeud);
     String texte = DeXml(contenu);
     xmlFree(contenu);
@@ -240,6 +243,8 @@ String TexteDe(xmlNode* ANoeud) {
 }
 
 String TexteDe(xmlAttr* AAttribut) {
+    if (const xmlNode* seul = AAttribut->children; seul && !seul->next && seul->type == XML_TEXT_NODE)
+        return DeXml(seul->content);
     xmlChar* contenu = xmlNodeListGetString(AAttribut->doc, AAttribut->children, 1);
     String texte = DeXml(contenu);
     xmlFree(contenu);

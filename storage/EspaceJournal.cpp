@@ -78,7 +78,18 @@ size_t TailleFinSecteur(int64_t APosition) {
 
 size_t RemplirFinSecteur(uint8_t* AOctets, int64_t APosition) {
     const size_t taille = TailleFinSecteur(APosition);
-    for (size_t i = 0; i < taille; ++i) AOctets[i] = uint8_t(OctetMotif(APosition + int64_t(i)) ^ 0x7F);
+    // Every commit writes this: up to the first word's end byte by byte, then (a sector's end
+    // being a word's) each word of the pattern drawn once.
+    size_t i = 0;
+    for (; i < taille && (APosition + int64_t(i)) % 8 != 0; ++i)
+        AOctets[i] = uint8_t(OctetMotif(APosition + int64_t(i)) ^ 0x7F);
+    for (; i + 8 <= taille; i += 8) {
+        const int64_t position = APosition + int64_t(i);
+        const int64_t dans = position % TailleSecteur;
+        const uint64_t mot = MotMotif(position - dans, size_t(dans) / 8) ^ 0x7F7F7F7F7F7F7F7Full;
+        for (size_t octet = 0; octet < 8; ++octet) AOctets[i + octet] = uint8_t(mot >> (8 * octet));
+    }
+    for (; i < taille; ++i) AOctets[i] = uint8_t(OctetMotif(APosition + int64_t(i)) ^ 0x7F);
     return taille;
 }
 

@@ -233,6 +233,9 @@ int32_t NombreNoeuds(const xmlNode* ANoeud) {
 }
 
 String TexteDe(xmlNode* ANoeud) {
+    // Most fields hold one text node: read where it lies, without the copy of a concatenation.
+    if (const xmlNode* seul = ANoeud->children; seul && !seul->next && seul->type == XML_TEXT_NODE)
+        return DeXml(seul->content);
     xmlChar* contenu = xmlNodeGetContent(ANoeud);
     String texte = DeXml(contenu);
     xmlFree(contenu);
@@ -240,6 +243,8 @@ String TexteDe(xmlNode* ANoeud) {
 }
 
 String TexteDe(xmlAttr* AAttribut) {
+    if (const xmlNode* seul = AAttribut->children; seul && !seul->next && seul->type == XML_TEXT_NODE)
+        return DeXml(seul->content);
     xmlChar* contenu = xmlNodeListGetString(AAttribut->doc, AAttribut->children, 1);
     String texte = DeXml(contenu);
     xmlFree(contenu);
@@ -270,14 +275,23 @@ String TReglagesLectureSTS::CheminSchema(TypeSchemaImportExport ASchema) {
 
 TXMLReader::TXMLReader(TImportExport* AImportExport, TXMLReader* AReaderPere, TypeArticle AArticleType,
                        TTableImportExport* AOwnerTable)
-    : FImportExport(AImportExport), FOwnerTable(AOwnerTable), FArticleType(AArticleType) {
+    : FImportExport(AImportExport), FOwnerTable(AOwnerTable), FArticleType(AArticleType),
+      FRacine(AReaderPere ? AReaderPere->FRacine : this) {
     FReaderPere = AReaderPere;
-    FListeAssociationNomXMLIdArticle = std::make_unique<TListeAssociationsIDChampNomBalise>(AImportExport, AArticleType);
-    if (TListeAssociationsCleBase* elements = AImportExport ? AImportExport->GetListeAssociationsCleBase() : nullptr)
+    FBalises = &FRacine->BalisesDuType(AArticleType);
+}
+
+const TXMLReader::TBalisesNiveau& TXMLReader::BalisesDuType(TypeArticle AArticleType) {
+    std::unique_ptr<TBalisesNiveau>& balises = FBalisesParType[AArticleType];
+    if (balises) return *balises;
+    balises = std::make_unique<TBalisesNiveau>();
+    balises->Champs = std::make_unique<TListeAssociationsIDChampNomBalise>(FImportExport, AArticleType);
+    if (TListeAssociationsCleBase* elements = FImportExport ? FImportExport->GetListeAssociationsCleBase() : nullptr)
         for (int32_t i = 0; i < elements->GetNombrePourType(AArticleType); ++i) {
             TAssociationCleBase* info = elements->GetInfoBalisePourType(AArticleType, i);
-            FEntrees.emplace_back(ToUtf8(info->FNom), info);
+            balises->Entrees.emplace_back(ToUtf8(info->FNom), info);
         }
+    return *balises;
 }
 
 TXMLReader::~TXMLReader() {
@@ -358,7 +372,7 @@ void TXMLReader::LireOctets(const std::string& AOctets, const String& ANom, ComP
 
 void TXMLReader::VerifierRacine(xmlNode* ANoeud, ComPtr<IErreurStatut>& AErreur) {
     AErreur = nullptr;
-    for (const auto& [nom, info] : FEntrees)
+    for (const auto& [nom, info] : FBalises->Entrees)
         if (info->FType == TN_NoeudRacine && nom == Nom(ANoeud)) return;
     String message;
     if (FQueryMessageErreurMauvaisFichier) FQueryMessageErreurMauvaisFichier(DeXml(ANoeud->name), message);
@@ -368,12 +382,12 @@ void TXMLReader::VerifierRacine(xmlNode* ANoeud, ComPtr<IErreurStatut>& AErreur)
 TypeNoeud TXMLReader::ClasserNoeud(const char* ANom, TAssociationCleBase*& AInfo, int32_t& AChamp) const {
     AInfo = nullptr;
     AChamp = -1;
-    for (const auto& [nom, info] : FEntrees)
+    for (const auto& [nom, info] : FBalises->Entrees)
         if (nom == ANom) {
             AInfo = info;
             return info->FType;
         }
-    AChamp = FListeAssociationNomXMLIdArticle->GetIdUtf8(ANom);
+    AChamp = FBalises->Champs->GetIdUtf8(ANom);
     return AChamp >= 0 ? TN_NoeudChamp : TN_Aucun;
 }
 

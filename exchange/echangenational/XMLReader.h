@@ -22,6 +22,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <map>
 #include <vector>
 
 struct _xmlNode;
@@ -88,12 +89,22 @@ private:
     void LireArticle(_xmlNode* ANoeud, ComPtr<IErreurStatut>& AErreur);
     void LireChamp(int32_t AChamp, const String& ATexte, ComPtr<IErreurStatut>& AErreur);
 
+    // What a level of a kind of record reads: the fields' tags its record class declares, and the
+    // element table's entries of that kind with their names as the tree holds them.
+    struct TBalisesNiveau {
+        std::unique_ptr<TListeAssociationsIDChampNomBalise> Champs;
+        std::vector<std::pair<std::string, TAssociationCleBase*>> Entrees;
+    };
+    // Made once a reading for each kind, kept by the root reader: a document has a level for
+    // each of its records' child tables, all of a few kinds.
+    const TBalisesNiveau& BalisesDuType(TypeArticle AArticleType);
+
     TImportExport* FImportExport;
     TTableImportExport* FOwnerTable;
     TypeArticle FArticleType;
-    std::unique_ptr<TListeAssociationsIDChampNomBalise> FListeAssociationNomXMLIdArticle;
-    // The element table's entries of this level, with their names as the tree holds them.
-    std::vector<std::pair<std::string, TAssociationCleBase*>> FEntrees;
+    TXMLReader* FRacine;
+    const TBalisesNiveau* FBalises = nullptr;
+    std::map<TypeArticle, std::unique_ptr<TBalisesNiveau>> FBalisesParType;
 };
 
 } // namespace echange_national

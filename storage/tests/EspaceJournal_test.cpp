@@ -42,6 +42,14 @@ TEST(EspaceJournal, SesOctetsSontTiresDeLeurPlaceDansLeFichier) {
     EXPECT_EQ(std::vector<uint8_t>(fin, fin + 3), (std::vector<uint8_t>{0xf3, 0xdc, 0xab}));
     EXPECT_EQ(RemplirFinSecteur(fin, 4608), 0u);
     EXPECT_EQ(TailleFinSecteur(1), 511u);
+    // Whatever word of the sector it starts in, the complement of the space's own bytes.
+    for (const int64_t position : {int64_t(1), int64_t(8), int64_t(4099), int64_t(5113), int64_t(1023)}) {
+        SCOPED_TRACE(position);
+        const size_t taille = RemplirFinSecteur(fin, position);
+        std::vector<uint8_t> attendu = Espace(position, taille);
+        for (uint8_t& o : attendu) o ^= 0x7F;
+        EXPECT_EQ(std::vector<uint8_t>(fin, fin + taille), attendu);
+    }
 }
 
 TEST(EspaceJournal, LaFinDeLEspaceEstTrouveeEtUnSecteurNonEcritReconnu) {

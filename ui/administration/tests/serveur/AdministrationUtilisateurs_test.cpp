@@ -1,0 +1,260 @@
+// The user-base window in window mode over a server in the test's process: what the
+// administrator does in it goes through the user-base services as a client's calls, and decides
+// what a client of the project's client classes may then do.
+
+#include "ui/administration/tests/serveur/PiloteFenetreUtilisateurs.h"
+
+#include "declarations/family/ServiceRessourceCoursDirect.h"
+#include "foundation/objects/GestionMessageSimple.h"
+#include "host/ApplicationQt.h"
+#include "server/userbase/ServicesUtilisateurs.h"
+#include "services/courses/tests/CoursEssai.h"
+#include "services/tests/ServeurServicesEssai.h"
+#include "tables/timetable/TableBrv_Matiere.h"
+#include "users/TablesUtilisateurs.h"
+
+#include <QApplication>
+
+#include <deque>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+using namespace essai_services;
+
+// The framework's Qt application, made as window mode makes it: one that shows windows.
+QCoreApplication* ApplicationFenetres(int& argc, char** argv, void*, void (*)(void*), void (*)(void*)) {
+    return new QApplication(argc, argv);
+}
+const bool g_fabrique = [] {
+    TApplicationQt::InstallerFabriqueQt(ApplicationFenetres);
+    return true;
+}();
+
+// The boxes the windows show: each message noted, each question answered from the queue (yes
+// when it is empty).
+std::vector<String> g_messages;
+std::deque<int32_t> g_reponses;
+int32_t RepondreMessage(const String& AMessage, const String&, TypeGenreMessageSimple) {
+    g_messages.push_back(AMessage);
+    if (g_reponses.empty()) return cReponseMessageSimpleOui;
+    const int32_t r = g_reponses.front();
+    g_reponses.pop_front();
+    return r;
+}
+
+// The session's rules, as the application's user base gives them for the account the window
+// works for.
+class TAdministrationEssai : public TObjetInterfacable, public virtual IAdministrationBaseUtilisateur {
+    TLX_CLASS(TAdministrationEssai, TObjetInterfacable)
+    TLX_INTERFACES(IAdministrationBaseUtilisateur)
+public:
+    TAdministrationEssai(TBaseXiUtilisateurs* ABase, bool ASPR, bool AAdministrateur)
+        : TObjetInterfacable(false), FBase(ABase), FSPR(ASPR), FAdministrateur(AAdministrateur) {}
+    bool EstSPR() override { return FSPR; }
+    bool AvecMarquageNonModifiables() override { return true; }
+    bool PeutModifierBaseUtilisateur() override { return FAdministrateur; }
+    bool PeutModifierBaseUtilisateurEt(bool A) override { return FAdministrateur && A; }
+    bool EstModifiable(const TypeArticleBaseUtilisateur& A) override {
+        if (!FAdministrateur) return false;
+        if (A.TableBaseUtilisateur == tbuGroupeUtilisateurs) return FBase->Groupes()->EstModifiable(A.NumeroArticle);
+        if (A.TableBaseUtilisateur == tbuUtilisateur) return FBase->Utilisateurs()->EstModifiable(A.NumeroArticle);
+        return false;
+    }
+    bool EstAdministrable(const TypeArticleBaseUtilisateur& A) override {
+        return A.TableBaseUtilisateur != tbuUtilisateur || A.NumeroArticle != FBase->Utilisateurs()->NumeroInvite ||
+               A.NumeroArticle == 0;
+    }
+    bool EstSupprimable(const TypeArticleBaseUtilisateur& A) override {
+        if (!FAdministrateur) return false;
+        if (A.TableBaseUtilisateur == tbuGroupeUtilisateurs) return FBase->Groupes()->EstSupprimable(A.NumeroArticle);
+        if (A.TableBaseUtilisateur == tbuUtilisateur) return FBase->Utilisateurs()->EstSupprimable(A.NumeroArticle);
+        return false;
+    }
+    void GetNomProfilServeurParDefaut(String& ANom) override { ANom = u"Profil"; }
+    void CreerAffichageDroits(void*&, IInterface*, String& AMessage) override { AMessage.clear(); }
+    void GetDroitsParDefaut(TypeGenreAutorisation, TBytes& ADroits) override { ADroits.assign(32, 0); }
+    void GetDroitsTlxParDefaut(TypeGenreAutorisation AGenre, TBytes& ADroits) override {
+        TypeDroitsFonctionnelsTlx d;
+        d.RemplirParDefaut(AGenre);
+        d.VersFormatMemoire(AGenre, ADroits);
+    }
+    void AdapterDroitsAuGenre(TypeGenreAutorisation, const TBytes& A, TBytes& B) override { B = A; }
+    void AdapterDroitsTlxAuGenre(TypeGenreAutorisation, const TBytes& A, TBytes& B) override { B = A; }
+    void GetDroitsDuModeleDeGroupe(TypeGenreAutorisation, const String&, TBytes& ADroits) override { ADroits.assign(32, 0); }
+    void GetDroitsTlxDuModeleDeGroupe(TypeGenreAutorisation AGenre, const String&, TBytes& ADroits) override {
+        GetDroitsTlxParDefaut(AGenre, ADroits);
+    }
+
+private:
+    TBaseXiUtilisateurs* FBase;
+    bool FSPR, FAdministrateur;
+};
+
+class AdministrationUtilisateurs : public TServeurBaseEssai<TBaseCoursEssai> {
+protected:
+    static constexpr int32_t InterlocuteurBaseUtilisateurs = 8;
+
+    void SetUp() override {
+        TServeurBaseEssai::SetUp();
+        ListeUTI = std::make_unique<TProxiesServicesLocauxUTI>(&FGestion.Base());
+        Serveur->GestionnaireInterlocuteurs->Ajouter(
+            {InterlocuteurBaseUtilisateurs},
+            ComPtr<IInterlocuteur>(new TInterlocuteurDiffusionTCP(InterlocuteurBaseUtilisateurs,
+                                                                  static_cast<ICommuniquantReseau*>(Serveur.get()),
+                                                                  ListeUTI.get()))
+                .get());
+        g_messages.clear();
+        g_reponses.clear();
+        Boites = new TGestionMessageSimpleCallback(RepondreMessage, false, nullptr);
+        Pile = new TPileGestionMessageSimple(Boites.get());
+        TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID, Pile.get());
+    }
+    void TearDown() override {
+        Fenetre.reset();
+        Proxies.clear();
+        TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
+        Pile = nullptr;
+        Boites = nullptr;
+        Clients.clear();
+        ListeUTI.reset();
+        TServeurBaseEssai::TearDown();
+    }
+
+    // The user base's services over a logged-in client's connection, as a remote program calls them.
+    TSourceServicesUtilisateurs Source(TClientServeurEssai& AClient) {
+        return [this, &AClient](const TGUID& AIID) -> ComPtr<IInterface> {
+            const TDeclarationService* d = AIID == IServiceGroupeUtilisateurs::IID       ? &IServiceGroupeUtilisateurs::Declaration()
+                                           : AIID == IServiceAffectationUtilisateur::IID ? &IServiceAffectationUtilisateur::Declaration()
+                                           : AIID == IServiceUtilisateur::IID            ? &IServiceUtilisateur::Declaration()
+                                                                                         : nullptr;
+            if (!d) return nullptr;
+            ComPtr<IInterlocuteur> interlocuteur;
+            CreerInterlocuteurClientUnique(InterlocuteurBaseUtilisateurs, &AClient.Point, GenreCommunicationTcp,
+                                           AClient.Connexion, interlocuteur);
+            ComPtr<IInfoServiceInvocable> info(new TInfoServiceInvocableAuto(*d));
+            ComPtr<IProxyServiceInvocable> proxy(new TProxyGeneriqueServiceInvocable(info.get(), false, -1));
+            proxy->SetInvocateur(
+                ComPtr<IInvocateurService>(new TInvocateurServiceInterlocuteur(interlocuteur.get(), TGUID{})).get());
+            Proxies.push_back(proxy);
+            return ComPtr<IInterface>(proxy.get());
+        };
+    }
+    // The window, for a session of the super user (ASPR) or of an account that may not change
+    // the user base, over that client's connection.
+    TPiloteFenetreUtilisateurs& Ouvrir(TClientServeurEssai& AClient, bool ASPR, bool AAdministrateur) {
+        Fenetre.reset();
+        Administration = new TAdministrationEssai(&FGestion.Base(), ASPR, AAdministrateur);
+        Fenetre = std::make_unique<TPiloteFenetreUtilisateurs>(&FGestion.Base(), Administration.get(), Source(AClient));
+        return *Fenetre;
+    }
+    String DernierMessage() const { return g_messages.empty() ? String() : g_messages.back(); }
+    bool MessageVu(const String& AMessage) const {
+        return std::find(g_messages.begin(), g_messages.end(), AMessage) != g_messages.end();
+    }
+    uint32_t Groupe(const String& ANom) { return FGestion.Base().Groupes()->ChercherParNom(ANom); }
+    uint32_t GroupeDe(uint32_t AUtilisateur) {
+        return FGestion.Base().Affectations()->GroupeDeUtilisateurSurProfil(AUtilisateur, Profil);
+    }
+
+    std::unique_ptr<TProxiesServicesLocauxUTI> ListeUTI;
+    ComPtr<IGestionMessageSimple> Boites;
+    ComPtr<IPileGestionMessageSimple> Pile;
+    ComPtr<TAdministrationEssai> Administration;
+    std::unique_ptr<TPiloteFenetreUtilisateurs> Fenetre;
+};
+
+// The whole path: a group and a user made in the window log in from a client at once with
+// exactly the rights ticked, and a login renamed in the window stops the old one.
+TEST_F(AdministrationUtilisateurs, AGroupAndAUserMadeInTheWindowLogInWithTheRightsTicked) {
+    TBaseXiBrv* b = B.Base();
+    TypeMatiere m{};
+    b->XiMatiere()->RemplirArticleDefaut(m);
+    m.Code = u"HIST";
+    m.Libelle = u"Histoire";
+    const uint32_t histoire = b->XiMatiere()->CreerArticle(m);
+    m.Code = u"GEO";
+    m.Libelle = u"Géographie";
+    const uint32_t geographie = b->XiMatiere()->CreerArticle(m);
+    const uint32_t cours = B.NouveauCoursPlace(TBaseCoursEssai::Semaines(1, 52));
+    const uint32_t prof = B.NouveauProfesseur(u"Martin");
+    const uint32_t lien = B.Lier(cours, prof, Professeur, TBaseCoursEssai::Semaines(1, 52));
+
+    TClientServeurEssai& spr = NouveauClient();
+    ASSERT_EQ(spr.SeConnecter(u"SPR", u"secret"), AutoriseModif);
+    TPiloteFenetreUtilisateurs& f = Ouvrir(spr, true, true);
+    ASSERT_EQ(f.AffichageActif(), 0);
+
+    // A group typed in the tree's creation line: created at the modification level, current.
+    f.CreerGroupe(u"Surveillants");
+    const uint32_t surveillants = Groupe(u"Surveillants");
+    ASSERT_NE(surveillants, 0u) << ToUtf8(DernierMessage());
+    TypeGroupeUtilisateurs g;
+    FGestion.Base().Groupes()->LireGroupeUtilisateurs(surveillants, g);
+    EXPECT_EQ(g.Autorisations, GA_Modif);
+    EXPECT_EQ(f.GroupeCourant(), u"Surveillants");
+
+    // Its course rights (week management): both ticked as created.
+    f.ChoisirCategorie(LCA_GestionParSemaine);
+    EXPECT_EQ(f.EtatDroit(u"ModifCours"), 1);
+    EXPECT_EQ(f.EtatDroit(u"MemoCoursModif"), 1);
+
+    // A user of the group: login then name in the users display's creation line, then a
+    // password too short, and one long enough.
+    ASSERT_TRUE(f.Afficher(1));
+    f.SelectionnerArbre(u"Surveillants");
+    f.CreerUtilisateur(u"jdupont", u"Dupont");
+    const uint32_t jdupont = FGestion.Base().Utilisateurs()->ChercherParLoginTexte(u"jdupont");
+    ASSERT_NE(jdupont, 0u) << ToUtf8(DernierMessage());
+    EXPECT_EQ(GroupeDe(jdupont), surveillants);
+    TypeUtilisateur u;
+    FGestion.Base().Utilisateurs()->LireUtilisateur(jdupont, u);
+    EXPECT_EQ(u.Nom, u"Dupont");
+    EXPECT_FALSE(u.AdminPotentiel) << "outside the Administration group";
+    ASSERT_EQ(f.LigneUtilisateur(u"jdupont"), 1);
+    f.ModifierUtilisateur(2, 1, {u"court", u"motdepasse1"});
+    EXPECT_TRUE(MessageVu(u"Le mot de passe doit comporter au moins 8 caractères !"));
+
+    // He logs in from a client and changes a course: his group has the right.
+    TClientServeurEssai& client = NouveauClient();
+    ASSERT_EQ(client.SeConnecter(u"jdupont", u"motdepasse1"), AutoriseModif);
+    ComPtr<IServiceRessourceCoursDirect> liens = Distant<IServiceRessourceCoursDirect>(client);
+    EXPECT_EQ(MessageDuRefus([&] { liens->ModifierMatiereProfDansCours(cours, prof, histoire); }), String());
+    EXPECT_EQ(B.Lien(lien).NumeroMatiere, histoire);
+
+    // "Gérer les cours" unticked in the groups display: the same call is refused.
+    ASSERT_TRUE(f.Afficher(0));
+    f.SelectionnerArbre(u"Surveillants");
+    f.ChoisirCategorie(LCA_GestionParSemaine);
+    f.CliquerDroit(u"ModifCours");
+    EXPECT_EQ(f.EtatDroit(u"ModifCours"), 0);
+    FGestion.Base().Groupes()->LireGroupeUtilisateurs(surveillants, g);
+    TypeDroitsFonctionnelsTlx stockes;
+    ASSERT_TRUE(stockes.DepuisFormatMemoire(GA_Modif, g.DroitsTlx));
+    EXPECT_FALSE(stockes.FDFTransversaux.Contains(185)) << "the course right left the group's stored rights";
+    EXPECT_NE(MessageDuRefus([&] { liens->ModifierMatiereProfDansCours(cours, prof, geographie); }), String());
+    EXPECT_EQ(B.Lien(lien).NumeroMatiere, histoire) << "refused, nothing changed";
+
+    // The login renamed in the window: the old one no longer logs in, the new one does.
+    ASSERT_TRUE(f.Afficher(1));
+    f.SelectionnerArbre(u"Surveillants");
+    f.ModifierUtilisateur(0, 1, {u"jdupont2"});
+    EXPECT_EQ(FGestion.Base().Utilisateurs()->ChercherParLoginTexte(u"jdupont2"), jdupont);
+    EXPECT_EQ(NouveauClient().SeConnecter(u"jdupont", u"motdepasse1"), NonAutorise);
+    EXPECT_EQ(NouveauClient().SeConnecter(u"jdupont2", u"motdepasse1"), AutoriseModif);
+
+    // No password in clear in the base's files, its journal included.
+    const std::string utf16("m\0o\0t\0d\0e\0p\0a\0s\0s\0e\0001", 22);
+    for (const auto& e : std::filesystem::recursive_directory_iterator(B.Dossier.Chemin)) {
+        if (!e.is_regular_file()) continue;
+        std::ifstream fichier(e.path(), std::ios::binary);
+        const std::string contenu((std::istreambuf_iterator<char>(fichier)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(contenu.find("motdepasse1"), std::string::npos) << e.path();
+        EXPECT_EQ(contenu.find(utf16), std::string::npos) << e.path();
+    }
+}
+
+} // namespace
+
+TLX_CLASS_IMPL(TAdministrationEssai)

@@ -1,0 +1,192 @@
+#include "ui/administration/tests/serveur/PiloteFenetreUtilisateurs.h"
+
+#include "ui/administration/FicheBaseUtilisateur.h"
+#include "ui/administration/FrameDroitsFonctionnels.h"
+#include "ui/controls/ChampsSaisie.h"
+#include "ui/controls/VqCustomCheckBox.h"
+#include "ui/controls/VqSkinListe.h"
+#include "ui/controls/VqSkinPanel.h"
+
+#include "ui/controls/VqbsSkinButton.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+
+#include <deque>
+
+namespace {
+
+using T = TypeEnumTableDeBaseUtilisateur;
+
+QString Q(const String& ATexte) {
+    return QString::fromStdU16String(ATexte);
+}
+
+// Types the queued texts into the in-place entries as they open, one per entry, each ended by
+// its key.
+class TSaisiesEssai {
+public:
+    TSaisiesEssai() {
+        FMinuterie.setInterval(10);
+        QObject::connect(&FMinuterie, &QTimer::timeout, [this] { Taper(); });
+        FMinuterie.start();
+    }
+    void Ajouter(const QString& ATexte, Qt::Key ATouche = Qt::Key_Return) { FFile.push_back({ATexte, ATouche}); }
+    void Vider() { FFile.clear(); }
+
+private:
+    void Taper() {
+        IControleDynamiqueSaisie* c = ControleDynamiqueCourant();
+        if (FFile.empty() || !c || !c->EstEnCours()) return;
+        auto* champ = dynamic_cast<QLineEdit*>(c);
+        if (!champ) return;
+        champ->setFocus();
+        const auto [texte, touche] = FFile.front();
+        FFile.pop_front();
+        champ->selectAll();
+        QTest::keyClicks(champ, texte);
+        QTest::keyClick(champ, touche);
+    }
+    std::deque<std::pair<QString, Qt::Key>> FFile;
+    QTimer FMinuterie;
+};
+
+QPoint Centre(TTlxStringList* L, int32_t AColonne, int32_t ALigne) {
+    return L->RectangleCellule(AColonne, L->FixedRows() - 1 + ALigne).center();
+}
+
+} // namespace
+
+struct TPiloteFenetreUtilisateurs::TEtat {
+    TServicesAdministrationUtilisateurs Services;
+    std::unique_ptr<TFicheBaseUtilisateur> Fiche;
+    TSaisiesEssai Saisies;
+
+    explicit TEtat(TSourceServicesUtilisateurs ASource) : Services(std::move(ASource)) {}
+    TFrameBaseUtilisateur& Arbre() const { return *dynamic_cast<TFrameBaseUtilisateur*>(Fiche->FrameActive()); }
+    TTlxStringList* ListeArbre() const { return Arbre().ListeProfilsUtilisateurs()->Liste(); }
+    TTlxStringList* ListeUtilisateurs() const { return Arbre().FrameUtilisateurs()->ListeUtilisateurs()->Liste(); }
+    TFrameDroitsFonctionnels* Droits() const {
+        auto* g = dynamic_cast<TFrameBaseUtilisateurGroupes*>(&Arbre());
+        return g ? g->FrameDroits() : nullptr;
+    }
+    void Creer(TTlxStringList* L) {
+        QTest::mousePress(L->viewport(), Qt::LeftButton, {}, Centre(L, 0, 0));
+        QTest::mouseRelease(L->viewport(), Qt::LeftButton, {}, Centre(L, 0, 0));
+        Saisies.Vider();
+    }
+};
+
+TPiloteFenetreUtilisateurs::TPiloteFenetreUtilisateurs(TBaseXiUtilisateurs* ABase,
+                                                       IAdministrationBaseUtilisateur* AAdministration,
+                                                       TSourceServicesUtilisateurs ASource)
+    : F(std::make_unique<TEtat>(std::move(ASource))) {
+    TContexteAdministrationUtilisateurs contexte;
+    contexte.Base = ABase;
+    contexte.Administration = AAdministration;
+    contexte.Services = &F->Services;
+    F->Fiche = std::make_unique<TFicheBaseUtilisateur>(nullptr, contexte);
+    F->Fiche->show();
+    QApplication::setActiveWindow(F->Fiche.get());
+    QApplication::processEvents();
+}
+
+TPiloteFenetreUtilisateurs::~TPiloteFenetreUtilisateurs() = default;
+
+int TPiloteFenetreUtilisateurs::AffichageActif() const {
+    return F->Fiche->AffichageActif();
+}
+
+bool TPiloteFenetreUtilisateurs::Afficher(int AAffichage) {
+    QTest::mouseClick(F->Fiche->BoutonAffichage(AAffichage), Qt::LeftButton);
+    return F->Fiche->AffichageActif() == AAffichage && F->Fiche->FrameActive();
+}
+
+int TPiloteFenetreUtilisateurs::LigneArbre(const String& ANom) const {
+    TInfosAffichageBaseUtilisateur& m = F->Arbre().Modele();
+    TypeLigneBaseUtilisateur l;
+    for (int32_t i = 1; m.LireLigneVisible(i, l); ++i)
+        if ((l.Table() == T::tbuGroupeUtilisateurs ? l.GroupeUtilisateurs.Nom : l.LoginEnClair()) == ANom) return i;
+    return 0;
+}
+
+void TPiloteFenetreUtilisateurs::SelectionnerArbre(const String& ANom) {
+    QTest::mouseClick(F->ListeArbre()->viewport(), Qt::LeftButton, {}, Centre(F->ListeArbre(), 0, LigneArbre(ANom)));
+}
+
+String TPiloteFenetreUtilisateurs::GroupeCourant() const {
+    TypeLigneBaseUtilisateur g;
+    return F->Arbre().Modele().GetGroupeCourant(g) ? g.GroupeUtilisateurs.Nom : String();
+}
+
+bool TPiloteFenetreUtilisateurs::ArbreAvecCommandes() const {
+    return !F->ListeArbre()->TlxOptions().Empty();
+}
+
+bool TPiloteFenetreUtilisateurs::UtilisateursAvecCommandes() const {
+    return !F->ListeUtilisateurs()->TlxOptions().Empty();
+}
+
+void TPiloteFenetreUtilisateurs::CreerGroupe(const String& ANom) {
+    F->Saisies.Ajouter(Q(ANom));
+    F->Creer(F->ListeArbre());
+}
+
+void TPiloteFenetreUtilisateurs::CreerUtilisateur(const String& ALogin, const String& ANom) {
+    F->Saisies.Ajouter(Q(ALogin), Qt::Key_Tab);
+    F->Saisies.Ajouter(Q(ANom));
+    F->Creer(F->ListeUtilisateurs());
+}
+
+void TPiloteFenetreUtilisateurs::ModifierUtilisateur(int AColonne, int ALigne, std::initializer_list<String> ATextes) {
+    for (const String& t : ATextes) F->Saisies.Ajouter(Q(t));
+    TTlxStringList* L = F->ListeUtilisateurs();
+    QTest::mouseDClick(L->viewport(), Qt::LeftButton, {}, Centre(L, AColonne, ALigne));
+    F->Saisies.Vider();
+}
+
+int TPiloteFenetreUtilisateurs::LigneUtilisateur(const String& ALogin) const {
+    TFrameAdminUtilisateurUtilisateurs* u = F->Arbre().FrameUtilisateurs();
+    TypeLigneBaseUtilisateur l;
+    for (int32_t i = 1; F->Arbre().Modele().LireUtilisateurDuGroupe(u->Groupe(), i, l); ++i)
+        if (l.LoginEnClair() == ALogin) return i;
+    return 0;
+}
+
+void TPiloteFenetreUtilisateurs::ChoisirCategorie(TypeCategoriesAutorisations ACategorie) {
+    TFrameDroitsFonctionnels* d = F->Droits();
+    if (!d) return;
+    const TypeListeCategoriesAutorisations& liste = d->Gestion().ListeCategories();
+    for (int i = 0; i < liste.Count(); ++i)
+        if (liste.GetValVerifiee(i) == ACategorie) {
+            TTlxStringList* L = d->ListeCategories()->Liste();
+            QTest::mouseClick(L->viewport(), Qt::LeftButton, {}, Centre(L, 0, i + 1));
+        }
+}
+
+int TPiloteFenetreUtilisateurs::EtatDroit(const String& ACode) const {
+    TFrameDroitsFonctionnels* d = F->Droits();
+    auto* cb = d ? d->PanelDroits()->findChild<TVqSkinCheckBox*>(QStringLiteral("SB") + Q(ACode)) : nullptr;
+    return cb ? int(cb->Checked()) : -1;
+}
+
+void TPiloteFenetreUtilisateurs::CliquerDroit(const String& ACode) {
+    TFrameDroitsFonctionnels* d = F->Droits();
+    if (auto* cb = d ? d->PanelDroits()->findChild<TVqSkinCheckBox*>(QStringLiteral("SB") + Q(ACode)) : nullptr)
+        QTest::mouseClick(cb, Qt::LeftButton, {}, QPoint(6, cb->height() / 2));
+}
+
+void TPiloteFenetreUtilisateurs::Glisser(const String& ADe, const String& AVers) {
+    TTlxStringList* L = F->ListeArbre();
+    const int de = LigneArbre(ADe), vers = LigneArbre(AVers);
+    QTest::mouseClick(L->viewport(), Qt::LeftButton, {}, Centre(L, 0, de));
+    QTest::mousePress(L->viewport(), Qt::LeftButton, {}, Centre(L, 0, de));
+    QTest::mouseRelease(L->viewport(), Qt::LeftButton, {}, Centre(L, 0, vers));
+}
+
+void TPiloteFenetreUtilisateurs::Supprimer() {
+    F->ListeArbre()->setFocus();
+    QTest::keyClick(F->ListeArbre(), Qt::Key_Delete);
+}

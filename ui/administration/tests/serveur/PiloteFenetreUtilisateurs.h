@@ -1,0 +1,53 @@
+#pragma once
+// Drives the user-base window as a user does (clicks, in-place entries typed, drags, keys),
+// for tests whose other half speaks to the server: the window's headers and the network's
+// cannot share a unit, so this one stands between them.
+
+#include "ui/administration/ServicesAdministrationUtilisateurs.h"
+#include "users/BasesUtilisateursTlx.h"
+#include "users/CategoriesAutorisations.h"
+
+#include <memory>
+
+class TBaseXiUtilisateurs;
+
+class TPiloteFenetreUtilisateurs {
+public:
+    TPiloteFenetreUtilisateurs(TBaseXiUtilisateurs* ABase, IAdministrationBaseUtilisateur* AAdministration,
+                               TSourceServicesUtilisateurs ASource);
+    ~TPiloteFenetreUtilisateurs();
+
+    int AffichageActif() const;
+    bool Afficher(int AAffichage);
+    // The tree's visible line showing that group name or user login; 0 when none.
+    int LigneArbre(const String& ANom) const;
+    void SelectionnerArbre(const String& ANom);
+    String GroupeCourant() const;
+    // The tree's and the users list's commands (creation, deletion, modification).
+    bool ArbreAvecCommandes() const;
+    bool UtilisateursAvecCommandes() const;
+
+    // Typed in the tree's creation line.
+    void CreerGroupe(const String& ANom);
+    // Login (then Tab) and name typed in the users list's creation line.
+    void CreerUtilisateur(const String& ALogin, const String& ANom);
+    // A double click on a cell of the users list (column 0 login, 1 name, 2 password) and the
+    // texts typed in the entries it opens, each ended by Enter.
+    void ModifierUtilisateur(int AColonne, int ALigne, std::initializer_list<String> ATextes);
+    // The users list line of that login; 0 when none.
+    int LigneUtilisateur(const String& ALogin) const;
+
+    void ChoisirCategorie(TypeCategoriesAutorisations ACategorie);
+    // -1 when the category shows no such right, else whether it is ticked.
+    int EtatDroit(const String& ACode) const;
+    void CliquerDroit(const String& ACode);
+
+    // Pressed on one line of the tree, released on another.
+    void Glisser(const String& ADe, const String& AVers);
+    // The Delete key on the tree's selected line.
+    void Supprimer();
+
+private:
+    struct TEtat;
+    std::unique_ptr<TEtat> F;
+};

@@ -403,6 +403,7 @@ void TFrameBaseUtilisateur::SurSuppression() {
     }
     bool reussi = s.SupprimerGroupe(groupe.NumeroArticle());
     for (uint32_t u : aSupprimer) reussi = reussi && s.SupprimerUtilisateur(u);
+    if (!reussi && !s.DernierRefus().empty()) MessageAdministration(s.DernierRefus());
     if (reussi && aSupprimer.empty()) {
         groupe.Article.NumeroArticle = 0;
         FModele->MettreAJourLigne(groupe);

@@ -255,6 +255,82 @@ TEST_F(AdministrationUtilisateurs, AGroupAndAUserMadeInTheWindowLogInWithTheRigh
     }
 }
 
+// Dragging a user onto another group's row moves him (a client logged in sees it); into the
+// Administration group only a user who may be an administrator; a group with users asks before
+// it goes.
+TEST_F(AdministrationUtilisateurs, DragAndDropMovesAUserAndDeletingAGroupWithUsersAsksFirst) {
+    TClientServeurEssai& temoin = NouveauClient();
+    ASSERT_EQ(temoin.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    TClientServeurEssai& spr = NouveauClient();
+    ASSERT_EQ(spr.SeConnecter(u"SPR", u"secret"), AutoriseModif);
+    TPiloteFenetreUtilisateurs& f = Ouvrir(spr, true, true);
+    const uint32_t consultation = Groupe(u"Consultation"), modification = Groupe(u"Modification");
+    ASSERT_EQ(GroupeDe(Consultant), consultation);
+
+    f.Glisser(u"paul", u"Modification");
+    EXPECT_EQ(GroupeDe(Consultant), modification) << ToUtf8(DernierMessage());
+    EXPECT_TRUE(essaitcp::Attendre([&] { return temoin.Point.Nombre(u"TOrdreModificationAffectationUtilisateur") >= 1; }));
+    EXPECT_NE(f.LigneArbre(u"paul"), 0);
+    // Onto a row of his own group: nothing.
+    f.Glisser(u"paul", u"marie");
+    EXPECT_EQ(GroupeDe(Consultant), modification);
+
+    // Into the Administration group: refused by the service for a user who may not be an
+    // administrator, and the window does not make one of him on the way.
+    TypeUtilisateur u;
+    FGestion.Base().Utilisateurs()->LireUtilisateur(Consultant, u);
+    u.AdminPotentiel = false;
+    FGestion.Base().Utilisateurs()->ModifierArticle(Consultant, u);
+    g_messages.clear();
+    f.Glisser(u"paul", u"Administration");
+    EXPECT_EQ(GroupeDe(Consultant), modification);
+    EXPECT_FALSE(g_messages.empty()) << "the refusal is shown";
+    FGestion.Base().Utilisateurs()->LireUtilisateur(Consultant, u);
+    EXPECT_FALSE(u.AdminPotentiel);
+
+    // The group with users: asked first, naming its users; "no" keeps it and them. (Saying yes
+    // needs the user base's transactions, which this fixture's in-memory user base lacks.)
+    f.SelectionnerArbre(u"Modification");
+    ASSERT_EQ(f.GroupeCourant(), u"Modification");
+    g_messages.clear();
+    g_reponses = {7};
+    f.Supprimer();
+    ASSERT_EQ(g_messages.size(), 1u);
+    EXPECT_EQ(g_messages[0],
+              u"Voulez-vous vraiment supprimer le groupe 'Modification et les utilisateurs affectés à ce groupe'?");
+    EXPECT_EQ(Groupe(u"Modification"), modification);
+    EXPECT_EQ(GroupeDe(Consultant), modification);
+    EXPECT_NE(f.LigneArbre(u"paul"), 0);
+}
+
+// A session that may not change the user base: the window offers no command, and the services
+// refuse the same changes called from that connection.
+TEST_F(AdministrationUtilisateurs, ANonAdministratorsWindowOffersNoCommandAndTheServiceRefuses) {
+    TClientServeurEssai& marie = NouveauClient();
+    ASSERT_EQ(marie.SeConnecter(u"marie", u"mdp-marie"), AutoriseModif);
+    TPiloteFenetreUtilisateurs& f = Ouvrir(marie, false, false);
+    EXPECT_FALSE(f.ArbreAvecCommandes());
+    f.SelectionnerArbre(u"Consultation");
+    ASSERT_TRUE(f.Afficher(1));
+    f.SelectionnerArbre(u"Consultation");
+    EXPECT_FALSE(f.UtilisateursAvecCommandes());
+    // The drop and the delete key do nothing.
+    f.Glisser(u"paul", u"Modification");
+    EXPECT_EQ(GroupeDe(Consultant), Groupe(u"Consultation"));
+
+    TServicesAdministrationUtilisateurs services(Source(marie));
+    uint32_t numero = 0;
+    EXPECT_FALSE(services.CreerGroupe(GA_Modif, u"Pirates", {}, {}, numero));
+    EXPECT_NE(services.DernierRefus(), String());
+    EXPECT_FALSE(services.ModifierNomGroupe(Groupe(u"Consultation"), u"Pirates"));
+    TypeAffectationUtilisateur a;
+    const uint32_t affectation = FGestion.Base().Affectations()->LireAffectation(Consultant, Profil, a);
+    EXPECT_FALSE(services.ModifierGroupeAffectation(affectation, Groupe(u"Modification")));
+    EXPECT_EQ(Groupe(u"Pirates"), 0u);
+    EXPECT_NE(Groupe(u"Consultation"), 0u);
+    EXPECT_EQ(GroupeDe(Consultant), Groupe(u"Consultation"));
+}
+
 } // namespace
 
 TLX_CLASS_IMPL(TAdministrationEssai)

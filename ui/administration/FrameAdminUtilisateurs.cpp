@@ -418,15 +418,21 @@ void TFrameAdminUtilisateurUtilisateurs::SurSuppression() {
 void TFrameAdminUtilisateurUtilisateurs::resizeEvent(QResizeEvent* AEvent) {
     TVqSkinFrame::resizeEvent(AEvent);
     FListe->setGeometry(0, 0, width(), height());
-    // Wider than the columns: each column takes its share, the last the rest.
+    // The columns share the width by their first widths, the last taking the rest; the lock
+    // column keeps its width when the list is narrower than the columns.
     const int disponible = width() - 24;
-    int total = FListe->LargeurTotaleColonnes();
-    if (disponible <= total || total <= 0) return;
-    for (int i = 0; i < NombreColonnes; ++i) {
-        total = FListe->LargeurTotaleColonnes();
-        const int n = FListe->GetNumColParNom(QString::fromLatin1(NomsColonnes[i]));
-        FListe->SetLargeurColParNum(n, int(std::lround(double(LargeursColonnes[i]) * disponible / std::max(total, 1))));
+    int total = 0;
+    for (int w : LargeursColonnes) total += w;
+    if (disponible < NombreColonnes * 20) return;
+    const bool retrecir = disponible < total;
+    const int partage = retrecir ? disponible - LargeursColonnes[NombreColonnes - 1] : disponible;
+    const int base = retrecir ? total - LargeursColonnes[NombreColonnes - 1] : total;
+    int utilise = 0;
+    for (int i = 0; i < NombreColonnes - 1; ++i) {
+        const int w = int(std::lround(double(LargeursColonnes[i]) * partage / base));
+        FListe->SetLargeurColParNum(FListe->GetNumColParNom(QString::fromLatin1(NomsColonnes[i])), w);
+        utilise += w;
     }
-    const int dernier = FListe->GetNumColParNom(QString::fromLatin1(NomsColonnes[NombreColonnes - 1]));
-    FListe->SetLargeurColParNum(dernier, FListe->GetLargeurColParNum(dernier) + disponible - FListe->LargeurTotaleColonnes());
+    FListe->SetLargeurColParNum(FListe->GetNumColParNom(QString::fromLatin1(NomsColonnes[NombreColonnes - 1])),
+                                disponible - utilise);
 }

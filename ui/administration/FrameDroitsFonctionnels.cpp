@@ -142,10 +142,10 @@ void TFrameDroitsFonctionnels::AfficherCategorie() {
     }
     FScrollBox->setParent(parent);
     FPanelDroits->setEnabled(!FLectureSeule);
-    ConstruireControles(!FLectureSeule);
     parent->show();
     FScrollBox->show();
     Disposer();
+    ConstruireControles(!FLectureSeule);
 }
 
 void TFrameDroitsFonctionnels::DetruireControles() {
@@ -164,6 +164,8 @@ void TFrameDroitsFonctionnels::ConstruireControles(bool AEtatAutorise) {
     if (!c) return;
     int y = 4, r = 0;
     const int marge = 6;
+    // Labels wider than the box wrap rather than run out of sight.
+    const int largeur = std::max(120, FScrollBox->viewport()->width() - 24);
     for (int32_t i = 0; i < c->NombreDroitsTotal(); ++i) {
         const String code = c->GetNomDroitFromIndex(i);
         if (code.empty() || !c->GetVisibiliteDuDroit(code)) continue;
@@ -180,6 +182,13 @@ void TFrameDroitsFonctionnels::ConstruireControles(bool AEtatAutorise) {
             cb->setEnabled(actif && !c->EstToujoursGrise(code, FDroitsTlx));
             cb->OnClick = [this, cb] { SurChangementDroit(cb); };
             cb->adjustSize();
+            if (cb->x() + cb->width() > largeur) {
+                cb->SetAutoSize(false);
+                cb->SetWordWrap(true);
+                const int w = largeur - cb->x();
+                const int lignes = (cb->width() + w - 1) / std::max(w, 1);
+                cb->resize(w, cb->height() * std::max(lignes, 1));
+            }
             cb->show();
             y += cb->height() + 5;
             r = std::max(r, cb->x() + cb->width() + 5);
@@ -200,10 +209,15 @@ void TFrameDroitsFonctionnels::ConstruireControles(bool AEtatAutorise) {
             auto* sl = new QLabel(Q(c->GetLibelleDuDroit(code)), FPanelDroits);
             sl->setObjectName(QStringLiteral("SL") + Q(code));
             sl->adjustSize();
-            sl->move(se->x() + se->width() + 2, y + (se->height() - sl->height()) / 2);
+            if (se->x() + se->width() + 2 + sl->width() > largeur) {
+                sl->setWordWrap(true);
+                sl->setFixedWidth(std::max(60, largeur - se->x() - se->width() - 2));
+                sl->adjustSize();
+            }
+            sl->move(se->x() + se->width() + 2, y + std::min(0, (se->height() - sl->height()) / 2) + 2);
             sl->setEnabled(actif);
             sl->show();
-            y += se->height() + 5;
+            y += std::max(se->height(), sl->height()) + 5;
             r = std::max(r, sl->x() + sl->width() + 5);
             FPanelNbDroit.push_back(se);
             FLabelPanelNbDroit.push_back(sl);

@@ -331,6 +331,27 @@ TEST_F(AdministrationUtilisateurs, ANonAdministratorsWindowOffersNoCommandAndThe
     EXPECT_EQ(GroupeDe(Consultant), Groupe(u"Consultation"));
 }
 
+// The super user's own password from the administration window: a wrong current password is
+// refused and nothing is stored; the right one stores the new password, with which he logs in.
+TEST_F(AdministrationUtilisateurs, TheSuperUsersPasswordChangesOnlyWithTheCurrentOne) {
+    TypeUtilisateur spr;
+    FGestion.Base().Utilisateurs()->LireUtilisateur(SuperUtilisateur, spr);
+    spr.MDPModifiable = true;
+    FGestion.Base().Utilisateurs()->ModifierArticle(SuperUtilisateur, spr);
+
+    EXPECT_FALSE(ChangerMotDePasseSPREssai(u"pas-le-bon", u"nouveau-mdp1"));
+    FGestion.Base().Utilisateurs()->LireUtilisateur(SuperUtilisateur, spr);
+    EXPECT_TRUE(spr.MotDePasse.MemeValeurQue(StringView(u"secret")));
+    EXPECT_TRUE(MessageVu(u"Mot de passe actuel incorrect !") || MessageVu(u"Mot de passe incorrect"));
+
+    g_messages.clear();
+    EXPECT_TRUE(ChangerMotDePasseSPREssai(u"secret", u"nouveau-mdp1")) << ToUtf8(DernierMessage());
+    FGestion.Base().Utilisateurs()->LireUtilisateur(SuperUtilisateur, spr);
+    EXPECT_TRUE(spr.MotDePasse.MemeValeurQue(StringView(u"nouveau-mdp1")));
+    EXPECT_EQ(NouveauClient().SeConnecter(u"SPR", u"secret"), NonAutorise);
+    EXPECT_EQ(NouveauClient().SeConnecter(u"SPR", u"nouveau-mdp1"), AutoriseModif);
+}
+
 } // namespace
 
 TLX_CLASS_IMPL(TAdministrationEssai)

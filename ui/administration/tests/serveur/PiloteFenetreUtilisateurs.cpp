@@ -2,6 +2,9 @@
 
 #include "ui/administration/FicheBaseUtilisateur.h"
 #include "ui/administration/FrameDroitsFonctionnels.h"
+#include "ui/administration/MotDePasseSuperUtilisateur.h"
+#include "ui/controls/VqbsSkinEdits.h"
+#include "ui/utilisateurs/DialoguesMotDePasse.h"
 #include "ui/controls/ChampsSaisie.h"
 #include "ui/controls/VqCustomCheckBox.h"
 #include "ui/controls/VqSkinListe.h"
@@ -189,4 +192,47 @@ void TPiloteFenetreUtilisateurs::Glisser(const String& ADe, const String& AVers)
 void TPiloteFenetreUtilisateurs::Supprimer() {
     F->ListeArbre()->setFocus();
     QTest::keyClick(F->ListeArbre(), Qt::Key_Delete);
+}
+
+namespace {
+
+// Runs one action on the password form when it shows.
+class TReponseFormeMotDePasse : public QObject {
+public:
+    explicit TReponseFormeMotDePasse(std::function<void(TFicheMotDePasse*)> AAction) : FAction(std::move(AAction)) {
+        qApp->installEventFilter(this);
+    }
+    ~TReponseFormeMotDePasse() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* AObjet, QEvent* AEvent) override {
+        if (AEvent->type() == QEvent::Show)
+            if (auto* forme = dynamic_cast<TFicheMotDePasse*>(AObjet); forme && forme->isWindow() && FAction) {
+                auto action = std::move(FAction);
+                FAction = nullptr;
+                QTimer::singleShot(0, forme, [forme, action] {
+                    forme->activateWindow();
+                    QApplication::setActiveWindow(forme);
+                    action(forme);
+                    if (forme->isVisible() && !forme->Enregistre()) forme->Terminer(mrCancelMotDePasse);
+                });
+            }
+        return false;
+    }
+
+private:
+    std::function<void(TFicheMotDePasse*)> FAction;
+};
+
+} // namespace
+
+bool ChangerMotDePasseSPREssai(const String& AActuel, const String& ANouveau) {
+    TReponseFormeMotDePasse reponse([&](TFicheMotDePasse* f) {
+        for (auto [champ, texte] : {std::pair{f->Password, AActuel}, {f->NewPassword, ANouveau}, {f->ConfirmPassword, ANouveau}}) {
+            champ->setFocus();
+            QTest::keyClicks(champ, Q(texte));
+        }
+        QTest::mouseClick(f->BtnOk, Qt::LeftButton);
+    });
+    return ChangerMotDePasseSuperUtilisateur();
 }

@@ -11,6 +11,11 @@
 
 class TBaseXiUtilisateurs;
 
+// The super user's password form (of the administration window) answered: the current password
+// typed, then the new one and its confirmation, then Valider; cancelled when still open after.
+// What the form's call answered.
+bool ChangerMotDePasseSPREssai(const String& AActuel, const String& ANouveau);
+
 class TPiloteFenetreUtilisateurs {
 public:
     TPiloteFenetreUtilisateurs(TBaseXiUtilisateurs* ABase, IAdministrationBaseUtilisateur* AAdministration,

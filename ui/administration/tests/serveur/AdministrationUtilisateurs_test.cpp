@@ -10,7 +10,12 @@
 #include "server/userbase/ServicesUtilisateurs.h"
 #include "services/courses/tests/CoursEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
+#include "tables/common/ServicesCopiesUtilisateurs.h"
+#include "tables/people/TableBrv_CopieUtilisateur.h"
+#include "tables/people/TableBrv_PrecisionDroit.h"
 #include "tables/timetable/TableBrv_Matiere.h"
+#include "verification/tables/VerificateurCopieUtilisateur.h"
+#include "verification/tests/BaseServicesEssai.h"
 #include "users/TablesUtilisateurs.h"
 
 #include <QApplication>
@@ -129,6 +134,9 @@ protected:
                                            : AIID == IServiceAffectationUtilisateur::IID ? &IServiceAffectationUtilisateur::Declaration()
                                            : AIID == IServiceUtilisateur::IID            ? &IServiceUtilisateur::Declaration()
                                                                                          : nullptr;
+            if (AIID == IServiceCopieUtilisateur::IID) return ComPtr<IInterface>(Distant<IServiceCopieUtilisateur>(AClient).get());
+            if (AIID == IServiceCopieGroupeUtilisateur::IID)
+                return ComPtr<IInterface>(Distant<IServiceCopieGroupeUtilisateur>(AClient).get());
             if (!d) return nullptr;
             ComPtr<IInterlocuteur> interlocuteur;
             CreerInterlocuteurClientUnique(InterlocuteurBaseUtilisateurs, &AClient.Point, GenreCommunicationTcp,
@@ -143,10 +151,12 @@ protected:
     }
     // The window, for a session of the super user (ASPR) or of an account that may not change
     // the user base, over that client's connection.
-    TPiloteFenetreUtilisateurs& Ouvrir(TClientServeurEssai& AClient, bool ASPR, bool AAdministrateur) {
+    TPiloteFenetreUtilisateurs& Ouvrir(TClientServeurEssai& AClient, bool ASPR, bool AAdministrateur,
+                                       TBaseXiBrv* AEcole = nullptr) {
         Fenetre.reset();
         Administration = new TAdministrationEssai(&FGestion.Base(), ASPR, AAdministrateur);
-        Fenetre = std::make_unique<TPiloteFenetreUtilisateurs>(&FGestion.Base(), Administration.get(), Source(AClient));
+        Fenetre = std::make_unique<TPiloteFenetreUtilisateurs>(&FGestion.Base(), Administration.get(), Source(AClient),
+                                                               AEcole);
         return *Fenetre;
     }
     String DernierMessage() const { return g_messages.empty() ? String() : g_messages.back(); }
@@ -350,6 +360,71 @@ TEST_F(AdministrationUtilisateurs, TheSuperUsersPasswordChangesOnlyWithTheCurren
     EXPECT_TRUE(spr.MotDePasse.MemeValeurQue(StringView(u"nouveau-mdp1")));
     EXPECT_EQ(NouveauClient().SeConnecter(u"SPR", u"secret"), NonAutorise);
     EXPECT_EQ(NouveauClient().SeConnecter(u"SPR", u"nouveau-mdp1"), AutoriseModif);
+}
+
+// The summary of a base's users: the copies of users removed from the server show as such; one's
+// data transferred to another user and the unused copies deleted go through the copies'
+// services, and the base verifier then finds nothing on the copies.
+TEST_F(AdministrationUtilisateurs, TheBasesUsersSummaryTransfersAndDeletesThroughTheServices) {
+    TBaseXiBrv* b = B.Base();
+    FGestion.Base().Profils()->NumeroProfilCourant = Profil; // the server's profile, whose groups the copies follow
+    TXiCopieUtilisateur* copies = b->XiCopieUtilisateur();
+    TypeCopieGroupeUtilisateur g{};
+    b->XiCopieGroupeUtilisateur()->RemplirArticleDefaut(g);
+    g.Nom = u"Modification";
+    g.NumeroOriginal = GroupeModification;
+    const uint32_t copieGroupe = b->XiCopieGroupeUtilisateur()->CreerArticle(g);
+    const auto copie = [&](const String& ANom, uint32_t AOriginal) {
+        TypeCopieUtilisateur c{};
+        copies->RemplirArticleDefaut(c);
+        c.Nom = ANom;
+        c.NumeroOriginal = AOriginal;
+        c.NumeroCopieGroupe = copieGroupe;
+        return copies->CreerArticle(c);
+    };
+    // Two users copied into the base, then removed from the server.
+    using namespace essai_utilisateurs;
+    const uint32_t ancien = AjouterUtilisateur(FGestion.Base(), u"ancien", u"Ancien");
+    const uint32_t parti = AjouterUtilisateur(FGestion.Base(), u"parti", u"Parti");
+    const uint32_t copieMarie = copie(u"Marie", Modificateur);
+    const uint32_t copieAncien = copie(u"Ancien", ancien);
+    copie(u"Parti", parti);
+    FGestion.Base().Utilisateurs()->Supprimer(ancien);
+    FGestion.Base().Utilisateurs()->Supprimer(parti);
+    // The removed user's room booking right names his copy.
+    TypePrecisionDroit p{};
+    b->XiPrecisionDroit()->RemplirArticleDefaut(p);
+    p.Genre = GPD_ReservationSalleHebdo;
+    p.Pour = {GPDP_Utilisateur, copieAncien};
+    p.Sur = {GPDS_Salle, B.NouvelleSalle(u"S1", 5001)};
+    const uint32_t precision = b->XiPrecisionDroit()->CreerArticle(p);
+
+    TClientServeurEssai& spr = NouveauClient();
+    ASSERT_EQ(spr.SeConnecter(u"SPR", u"secret"), AutoriseModif);
+    TPiloteFenetreUtilisateurs& f = Ouvrir(spr, true, true, b);
+    ASSERT_TRUE(f.AvecRecapitulatif());
+    ASSERT_TRUE(f.Afficher(2));
+    EXPECT_EQ(f.LignesRecapitulatif(),
+              (std::vector<String>{u"Modification: 1 0", u"Ancien: 0 1", u"Marie: 1 0", u"Parti: 0 0"}));
+
+    // The removed user's data to Marie, confirmed.
+    g_messages.clear();
+    ASSERT_TRUE(f.TransfererCopie(u"Ancien", u"Marie"));
+    ASSERT_EQ(g_messages.size(), 1u);
+    EXPECT_EQ(g_messages[0], u"Confirmez-vous le transfert des références dans la base de Ancien à Marie ?");
+    b->XiPrecisionDroit()->LireArticle(precision, p);
+    EXPECT_EQ(p.Pour.NumeroPour, copieMarie);
+    EXPECT_EQ(f.LignesRecapitulatif(),
+              (std::vector<String>{u"Modification: 1 0", u"Ancien: 0 0", u"Marie: 1 1", u"Parti: 0 0"}));
+
+    // The unused copies deleted, each confirmed; a referenced one cannot be.
+    f.SupprimerCopie(u"Marie");
+    EXPECT_TRUE(copies->Existe(copieMarie));
+    f.SupprimerCopie(u"Ancien");
+    f.SupprimerCopie(u"Parti");
+    EXPECT_EQ(f.LignesRecapitulatif(), (std::vector<String>{u"Modification: 1 0", u"Marie: 1 1"}));
+    EXPECT_EQ(copies->NombreArticles(), 1u);
+    EXPECT_EQ(VerifierTableEssai<TVerificateurCopieUtilisateur>(b, copies, false), String());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "ui/administration/tests/serveur/PiloteFenetreUtilisateurs.h"
 
 #include "ui/administration/FicheBaseUtilisateur.h"
+#include "ui/administration/FrameConflitsBUCopieBU.h"
 #include "ui/administration/FrameDroitsFonctionnels.h"
 #include "ui/administration/MotDePasseSuperUtilisateur.h"
 #include "ui/controls/VqbsSkinEdits.h"
@@ -14,6 +15,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 #include <QTimer>
 
@@ -84,13 +86,13 @@ struct TPiloteFenetreUtilisateurs::TEtat {
 
 TPiloteFenetreUtilisateurs::TPiloteFenetreUtilisateurs(TBaseXiUtilisateurs* ABase,
                                                        IAdministrationBaseUtilisateur* AAdministration,
-                                                       TSourceServicesUtilisateurs ASource)
+                                                       TSourceServicesUtilisateurs ASource, TBaseXiBrv* AEcole)
     : F(std::make_unique<TEtat>(std::move(ASource))) {
     TContexteAdministrationUtilisateurs contexte;
     contexte.Base = ABase;
     contexte.Administration = AAdministration;
     contexte.Services = &F->Services;
-    F->Fiche = std::make_unique<TFicheBaseUtilisateur>(nullptr, contexte);
+    F->Fiche = std::make_unique<TFicheBaseUtilisateur>(nullptr, contexte, RecapitulatifDeBase(AEcole, ABase, &F->Services));
     F->Fiche->show();
     QApplication::setActiveWindow(F->Fiche.get());
     QApplication::processEvents();
@@ -187,6 +189,60 @@ void TPiloteFenetreUtilisateurs::Glisser(const String& ADe, const String& AVers)
     QTest::mouseClick(L->viewport(), Qt::LeftButton, {}, Centre(L, 0, de));
     QTest::mousePress(L->viewport(), Qt::LeftButton, {}, Centre(L, 0, de));
     QTest::mouseRelease(L->viewport(), Qt::LeftButton, {}, Centre(L, 0, vers));
+}
+
+bool TPiloteFenetreUtilisateurs::AvecRecapitulatif() const {
+    return F->Fiche->BoutonAffichage(2)->isVisibleTo(F->Fiche.get());
+}
+
+namespace {
+
+TFrameConflitsBUCopieBU* Recapitulatif(TFicheBaseUtilisateur& AFiche) {
+    return dynamic_cast<TFrameConflitsBUCopieBU*>(AFiche.FrameActive());
+}
+
+int32_t LigneCopie(TFrameConflitsBUCopieBU& AFrame, const String& ANom) {
+    for (int32_t i = 1; i <= AFrame.Table().Nombre(); ++i)
+        if (AFrame.Table().Ligne(i).NomAdministre == ANom) return i;
+    return 0;
+}
+
+} // namespace
+
+std::vector<String> TPiloteFenetreUtilisateurs::LignesRecapitulatif() const {
+    std::vector<String> r;
+    TFrameConflitsBUCopieBU* f = Recapitulatif(*F->Fiche);
+    if (!f) return r;
+    for (int32_t i = 1; i <= f->Table().Nombre(); ++i) {
+        const TypeAffichageConflitsBUCopieBU& l = f->Table().Ligne(i);
+        r.push_back(l.NomAdministre + u": " + (l.NumeroBU ? u"1" : u"0") + u" " + (l.ReferenceDansBase ? u"1" : u"0"));
+    }
+    return r;
+}
+
+bool TPiloteFenetreUtilisateurs::TransfererCopie(const String& ADe, const String& AVers) {
+    TFrameConflitsBUCopieBU* f = Recapitulatif(*F->Fiche);
+    if (!f) return false;
+    TTlxStringList* L = f->ListeCopiesUtilisateurs()->Liste();
+    QTest::mouseClick(L->viewport(), Qt::LeftButton, {}, Centre(L, 0, LigneCopie(*f, ADe)));
+    QMenu* menu = f->ConstruireMenu();
+    auto* transfert = menu->findChild<QMenu*>(QStringLiteral("MenuTransfert"));
+    if (!transfert) return false;
+    for (QAction* a : transfert->actions())
+        if (a->text() == Q(AVers)) {
+            a->trigger();
+            return true;
+        }
+    return false;
+}
+
+void TPiloteFenetreUtilisateurs::SupprimerCopie(const String& ANom) {
+    TFrameConflitsBUCopieBU* f = Recapitulatif(*F->Fiche);
+    if (!f) return;
+    TTlxStringList* L = f->ListeCopiesUtilisateurs()->Liste();
+    QTest::mouseClick(L->viewport(), Qt::LeftButton, {}, Centre(L, 0, LigneCopie(*f, ANom)));
+    L->setFocus();
+    QTest::keyClick(L, Qt::Key_Delete);
 }
 
 void TPiloteFenetreUtilisateurs::Supprimer() {

@@ -8,7 +8,9 @@
 #include "users/CategoriesAutorisations.h"
 
 #include <memory>
+#include <vector>
 
+class TBaseXiBrv;
 class TBaseXiUtilisateurs;
 
 // The super user's password form (of the administration window) answered: the current password
@@ -18,8 +20,9 @@ bool ChangerMotDePasseSPREssai(const String& AActuel, const String& ANouveau);
 
 class TPiloteFenetreUtilisateurs {
 public:
+    // AEcole: the school base loaded (none: no summary of its users).
     TPiloteFenetreUtilisateurs(TBaseXiUtilisateurs* ABase, IAdministrationBaseUtilisateur* AAdministration,
-                               TSourceServicesUtilisateurs ASource);
+                               TSourceServicesUtilisateurs ASource, TBaseXiBrv* AEcole = nullptr);
     ~TPiloteFenetreUtilisateurs();
 
     int AffichageActif() const;
@@ -51,6 +54,15 @@ public:
     void Glisser(const String& ADe, const String& AVers);
     // The Delete key on the tree's selected line.
     void Supprimer();
+
+    // The summary of the base's users (third display).
+    bool AvecRecapitulatif() const;
+    // "name: server base" for each line, the checks as 0 or 1.
+    std::vector<String> LignesRecapitulatif() const;
+    // The transfer menu's entry of that replacement, on the line of that name.
+    bool TransfererCopie(const String& ADe, const String& AVers);
+    // The Delete key on the line of that name.
+    void SupprimerCopie(const String& ANom);
 
 private:
     struct TEtat;

@@ -1,9 +1,16 @@
 // The user-base window's pictures of the gallery "c89" (beside the password windows, which the
 // window module renders): the groups tree with the rights of one category, the users of a group
-// with a login being typed in place. Over a user base in memory.
+// with a login being typed in place, the summary of a school base's users. Over a user base in
+// memory and a school base in a temporary folder.
 
 #include "ui/administration/FicheBaseUtilisateur.h"
+#include "ui/administration/FrameConflitsBUCopieBU.h"
 #include "ui/administration/FrameDroitsFonctionnels.h"
+
+#include "storedtables/tests/BaseBrvEssai.h"
+#include "tables/people/TableBrv_CopieUtilisateur.h"
+#include "tables/people/TableBrv_PrecisionDroit.h"
+#include "tables/timetable/TableBrv_Salle.h"
 
 #include "data/xi/BaseXi.h"
 #include "ui/controls/ChampsSaisie.h"
@@ -55,7 +62,7 @@ private:
     TBaseXiUtilisateurs* FBase;
 };
 
-uint32_t Groupe(TBaseXiUtilisateurs& B, const String& ANom, TypeGenreAutorisation AGenre) {
+uint32_t GroupeGalerie(TBaseXiUtilisateurs& B, const String& ANom, TypeGenreAutorisation AGenre) {
     TypeGroupeUtilisateurs g;
     B.Groupes()->InitialiserArticle(&g);
     g.Nom = ANom;
@@ -113,6 +120,9 @@ QPoint Centre(TTlxStringList* L, int32_t AColonne, int32_t ALigne) {
 } // namespace
 
 TLX_CLASS_IMPL(TAdministrationGalerie)
+TLX_CLASS_IMPL(TBaseXiBrvEssai)
+TLX_CLASS_IMPL(TPersonnalisationBrvEssai)
+TLX_CLASS_IMPL(TNetBaseBrvEssai)
 
 bool RendreC89(const QString& ADossier) {
     std::unique_ptr<TBaseXiUtilisateurs> base = TBaseXi::Creer<TBaseXiUtilisateurs>(0, 1);
@@ -122,11 +132,11 @@ bool RendreC89(const QString& ADossier) {
     p.Nom = u"MonoProfil";
     p.PortTcpEcoute = u"49500";
     const uint32_t profil = B.Profils()->CreerArticle(p);
-    const uint32_t admin = Groupe(B, u"Administration", GA_Admin);
+    const uint32_t admin = GroupeGalerie(B, u"Administration", GA_Admin);
     B.Groupes()->NumeroSuperGroupe = admin;
-    const uint32_t direction = Groupe(B, u"Direction", GA_Modif);
-    const uint32_t vie = Groupe(B, u"Vie scolaire", GA_Modif);
-    Groupe(B, u"Professeurs principaux", GA_Consult);
+    const uint32_t direction = GroupeGalerie(B, u"Direction", GA_Modif);
+    const uint32_t vie = GroupeGalerie(B, u"Vie scolaire", GA_Modif);
+    GroupeGalerie(B, u"Professeurs principaux", GA_Consult);
     Utilisateur(B, profil, admin, u"SPR", u"Superviseur", u"superviseur1", true);
     B.Utilisateurs()->NumeroSuperUtilisateur = B.Utilisateurs()->ChercherParLoginTexte(u"SPR");
     Utilisateur(B, profil, direction, u"mleroy", u"Leroy", u"principal12", true);
@@ -183,6 +193,49 @@ bool RendreC89(const QString& ADossier) {
         QTest::mousePress(L->viewport(), Qt::LeftButton, {}, Centre(L, 0, 0));
         QTest::mouseRelease(L->viewport(), Qt::LeftButton, {}, Centre(L, 0, 0));
         ok &= fait;
+    }
+    {
+        // A school base's copies: a group, its users, one removed from the server but still
+        // named by a room booking right, one removed and unused, one without a group.
+        TDossierBrvEssai dossier;
+        TCoupleBrvEssai ecole;
+        ecole.Creer(dossier.Nom("ecole.tlx"));
+        TBaseXiBrv* b = ecole.BaseXi.get();
+        TypeCopieGroupeUtilisateur g{};
+        b->XiCopieGroupeUtilisateur()->RemplirArticleDefaut(g);
+        g.Nom = u"Direction";
+        g.NumeroOriginal = direction;
+        const uint32_t copieDirection = b->XiCopieGroupeUtilisateur()->CreerArticle(g);
+        g.Nom = u"Intendance";
+        g.NumeroOriginal = 0;
+        const uint32_t copieIntendance = b->XiCopieGroupeUtilisateur()->CreerArticle(g);
+        const auto copie = [&](const String& ANom, uint32_t AOriginal, uint32_t AGroupe) {
+            TypeCopieUtilisateur c{};
+            b->XiCopieUtilisateur()->RemplirArticleDefaut(c);
+            c.Nom = ANom;
+            c.NumeroOriginal = AOriginal;
+            c.NumeroCopieGroupe = AGroupe;
+            return b->XiCopieUtilisateur()->CreerArticle(c);
+        };
+        copie(u"Leroy", B.Utilisateurs()->ChercherParLoginTexte(u"mleroy"), copieDirection);
+        copie(u"Dupuis", B.Utilisateurs()->ChercherParLoginTexte(u"adupuis"), copieDirection);
+        const uint32_t ancien = copie(u"Moreau", 0, copieDirection);
+        copie(u"Petit", 0, copieIntendance);
+        copie(u"Martin", B.Utilisateurs()->ChercherParLoginTexte(u"cpe1"), 0);
+        TypeSalle salle{};
+        b->XiSalle()->RemplirArticleDefaut(salle);
+        salle.Nom = u"Salle polyvalente";
+        TypePrecisionDroit p{};
+        b->XiPrecisionDroit()->RemplirArticleDefaut(p);
+        p.Genre = GPD_ReservationSalleHebdo;
+        p.Pour = {GPDP_Utilisateur, ancien};
+        p.Sur = {GPDS_Salle, b->XiSalle()->CreerArticle(salle)};
+        b->XiPrecisionDroit()->CreerArticle(p);
+        TFicheBaseUtilisateur fiche(nullptr, contexte, RecapitulatifDeBase(b, &B, &services));
+        fiche.show();
+        QApplication::processEvents();
+        fiche.ActiverAffichage(2);
+        ok &= EcrireC89(fiche, ADossier, "recapitulatif-utilisateurs-base");
     }
     return ok;
 }

@@ -57,6 +57,7 @@ class TAdministrationEssai : public TObjetInterfacable, public virtual IAdminist
 public:
     TAdministrationEssai(TBaseXiUtilisateurs* ABase, bool ASPR, bool AAdministrateur)
         : TObjetInterfacable(false), FBase(ABase), FSPR(ASPR), FAdministrateur(AAdministrateur) {}
+    String Profil = u"Profil"; // the name of the default server profile
     bool EstSPR() override { return FSPR; }
     bool AvecMarquageNonModifiables() override { return true; }
     bool PeutModifierBaseUtilisateur() override { return FAdministrateur; }
@@ -77,7 +78,7 @@ public:
         if (A.TableBaseUtilisateur == tbuUtilisateur) return FBase->Utilisateurs()->EstSupprimable(A.NumeroArticle);
         return false;
     }
-    void GetNomProfilServeurParDefaut(String& ANom) override { ANom = u"Profil"; }
+    void GetNomProfilServeurParDefaut(String& ANom) override { ANom = Profil; }
     void CreerAffichageDroits(void*&, IInterface*, String& AMessage) override { AMessage.clear(); }
     void GetDroitsParDefaut(TypeGenreAutorisation, TBytes& ADroits) override { ADroits.assign(32, 0); }
     void GetDroitsTlxParDefaut(TypeGenreAutorisation AGenre, TBytes& ADroits) override {
@@ -425,6 +426,26 @@ TEST_F(AdministrationUtilisateurs, TheBasesUsersSummaryTransfersAndDeletesThroug
     EXPECT_EQ(f.LignesRecapitulatif(), (std::vector<String>{u"Modification: 1 0", u"Marie: 1 1"}));
     EXPECT_EQ(copies->NombreArticles(), 1u);
     EXPECT_EQ(VerifierTableEssai<TVerificateurCopieUtilisateur>(b, copies, false), String());
+}
+
+// A display is not changed while a cell is being typed in; a frame that cannot be built (no
+// default server profile) leaves the window empty, and "Fermer" still closes it.
+TEST_F(AdministrationUtilisateurs, TheDisplayStaysDuringAnEntryAndAWindowWithoutFrameCloses) {
+    TClientServeurEssai& spr = NouveauClient();
+    ASSERT_EQ(spr.SeConnecter(u"SPR", u"secret"), AutoriseModif);
+    TPiloteFenetreUtilisateurs& f = Ouvrir(spr, true, true);
+    EXPECT_FALSE(f.ChangerAffichagePendantSaisie(u"Modification", 1));
+    EXPECT_EQ(f.AffichageActif(), 0);
+    EXPECT_TRUE(f.Afficher(1)) << "once the entry is over";
+
+    Fenetre.reset();
+    Administration = new TAdministrationEssai(&FGestion.Base(), true, true);
+    Administration->Profil = u"Inconnu";
+    Fenetre = std::make_unique<TPiloteFenetreUtilisateurs>(&FGestion.Base(), Administration.get(), Source(spr));
+    EXPECT_FALSE(Fenetre->AvecFrame());
+    ASSERT_TRUE(Fenetre->Visible());
+    Fenetre->Fermer();
+    EXPECT_FALSE(Fenetre->Visible());
 }
 
 } // namespace

@@ -104,6 +104,29 @@ int TPiloteFenetreUtilisateurs::AffichageActif() const {
     return F->Fiche->AffichageActif();
 }
 
+bool TPiloteFenetreUtilisateurs::AvecFrame() const {
+    return F->Fiche->FrameActive() != nullptr;
+}
+
+bool TPiloteFenetreUtilisateurs::Visible() const {
+    return F->Fiche->isVisible();
+}
+
+void TPiloteFenetreUtilisateurs::Fermer() {
+    QTest::mouseClick(F->Fiche->BtnFermer(), Qt::LeftButton);
+}
+
+bool TPiloteFenetreUtilisateurs::ChangerAffichagePendantSaisie(const String& ANom, int AAffichage) {
+    bool change = true;
+    QTimer::singleShot(30, F->Fiche.get(), [&] {
+        change = F->Fiche->ActiverAffichage(AAffichage);
+        TerminerSaisieDynamique(true);
+    });
+    TTlxStringList* L = F->ListeArbre();
+    QTest::mouseDClick(L->viewport(), Qt::LeftButton, {}, Centre(L, 0, LigneArbre(ANom)));
+    return change;
+}
+
 bool TPiloteFenetreUtilisateurs::Afficher(int AAffichage) {
     QTest::mouseClick(F->Fiche->BoutonAffichage(AAffichage), Qt::LeftButton);
     return F->Fiche->AffichageActif() == AAffichage && F->Fiche->FrameActive();

@@ -26,6 +26,12 @@ public:
     ~TPiloteFenetreUtilisateurs();
 
     int AffichageActif() const;
+    bool AvecFrame() const;
+    bool Visible() const;
+    void Fermer();
+    // A double click on the tree's name cell of that line, whose entry is left open while
+    // another display is asked for; whether the display changed.
+    bool ChangerAffichagePendantSaisie(const String& ANom, int AAffichage);
     bool Afficher(int AAffichage);
     // The tree's visible line showing that group name or user login; 0 when none.
     int LigneArbre(const String& ANom) const;

@@ -196,13 +196,13 @@ void TPiloteFenetreUtilisateurs::ChoisirCategorie(TypeCategoriesAutorisations AC
 
 int TPiloteFenetreUtilisateurs::EtatDroit(const String& ACode) const {
     TFrameDroitsFonctionnels* d = F->Droits();
-    auto* cb = d ? d->PanelDroits()->findChild<TVqSkinCheckBox*>(QStringLiteral("SB") + Q(ACode)) : nullptr;
+    auto* cb = d ? dynamic_cast<TVqSkinCheckBox*>(d->PanelDroits()->findChild<QWidget*>(QStringLiteral("SB") + Q(ACode))) : nullptr;
     return cb ? int(cb->Checked()) : -1;
 }
 
 void TPiloteFenetreUtilisateurs::CliquerDroit(const String& ACode) {
     TFrameDroitsFonctionnels* d = F->Droits();
-    if (auto* cb = d ? d->PanelDroits()->findChild<TVqSkinCheckBox*>(QStringLiteral("SB") + Q(ACode)) : nullptr)
+    if (auto* cb = d ? dynamic_cast<TVqSkinCheckBox*>(d->PanelDroits()->findChild<QWidget*>(QStringLiteral("SB") + Q(ACode))) : nullptr)
         QTest::mouseClick(cb, Qt::LeftButton, {}, QPoint(6, cb->height() / 2));
 }
 

@@ -448,6 +448,32 @@ TEST_F(AdministrationUtilisateurs, TheDisplayStaysDuringAnEntryAndAWindowWithout
     EXPECT_FALSE(Fenetre->Visible());
 }
 
+// A group's automatic disconnection: the check box and the delay in minutes, stored in seconds
+// through the groups' service; a delay of 0 is not stored.
+TEST_F(AdministrationUtilisateurs, AGroupsAutomaticDisconnectionIsStoredInSeconds) {
+    TClientServeurEssai& spr = NouveauClient();
+    ASSERT_EQ(spr.SeConnecter(u"SPR", u"secret"), AutoriseModif);
+    TPiloteFenetreUtilisateurs& f = Ouvrir(spr, true, true);
+    f.SelectionnerArbre(u"Consultation");
+    ASSERT_EQ(f.GroupeCourant(), u"Consultation");
+    const uint32_t consultation = Groupe(u"Consultation");
+    TypeGroupeUtilisateurs g;
+    FGestion.Base().Groupes()->LireGroupeUtilisateurs(consultation, g);
+    ASSERT_FALSE(g.DeconnexionAuto);
+    const uint32_t delai = g.DelaiDeconnexion;
+
+    f.CliquerDeconnexion();
+    FGestion.Base().Groupes()->LireGroupeUtilisateurs(consultation, g);
+    EXPECT_TRUE(g.DeconnexionAuto);
+    EXPECT_EQ(g.DelaiDeconnexion, delai);
+    f.SaisirDelai(u"20");
+    FGestion.Base().Groupes()->LireGroupeUtilisateurs(consultation, g);
+    EXPECT_EQ(g.DelaiDeconnexion, 1200u);
+    f.SaisirDelai(u"0", true);
+    FGestion.Base().Groupes()->LireGroupeUtilisateurs(consultation, g);
+    EXPECT_EQ(g.DelaiDeconnexion, 1200u) << "not stored";
+}
+
 } // namespace
 
 TLX_CLASS_IMPL(TAdministrationEssai)

@@ -206,6 +206,22 @@ void TPiloteFenetreUtilisateurs::CliquerDroit(const String& ACode) {
         QTest::mouseClick(cb, Qt::LeftButton, {}, QPoint(6, cb->height() / 2));
 }
 
+void TPiloteFenetreUtilisateurs::CliquerDeconnexion() {
+    if (auto* g = dynamic_cast<TFrameBaseUtilisateurGroupes*>(&F->Arbre())) {
+        TVqSkinCheckBox* cb = g->CaseDeconnexion();
+        QTest::mouseClick(cb, Qt::LeftButton, {}, QPoint(6, 8));
+    }
+}
+
+void TPiloteFenetreUtilisateurs::SaisirDelai(const String& AMinutes, bool AAbandonner) {
+    auto* edit = dynamic_cast<QLineEdit*>(F->Fiche->findChild<QWidget*>(QStringLiteral("EditDelaiDeconnexion")));
+    if (!edit) return;
+    F->Saisies.Ajouter(Q(AMinutes));
+    if (AAbandonner) F->Saisies.Ajouter(QString(), Qt::Key_Escape);
+    QTest::mouseClick(edit, Qt::LeftButton);
+    F->Saisies.Vider();
+}
+
 void TPiloteFenetreUtilisateurs::Glisser(const String& ADe, const String& AVers) {
     TTlxStringList* L = F->ListeArbre();
     const int de = LigneArbre(ADe), vers = LigneArbre(AVers);

@@ -56,6 +56,12 @@ public:
     int EtatDroit(const String& ACode) const;
     void CliquerDroit(const String& ACode);
 
+    // The automatic disconnection of the current group: its check box clicked; a delay typed in
+    // its field (minutes).
+    void CliquerDeconnexion();
+    // A value the entry refuses keeps it open: ended then with Escape.
+    void SaisirDelai(const String& AMinutes, bool AAbandonner = false);
+
     // Pressed on one line of the tree, released on another.
     void Glisser(const String& ADe, const String& AVers);
     // The Delete key on the tree's selected line.

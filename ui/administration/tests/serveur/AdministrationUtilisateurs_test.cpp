@@ -474,6 +474,31 @@ TEST_F(AdministrationUtilisateurs, AGroupsAutomaticDisconnectionIsStoredInSecond
     EXPECT_EQ(g.DelaiDeconnexion, 1200u) << "not stored";
 }
 
+// The type cell toggles MODIF and CONSULT once confirmed, through the groups' service; an
+// administration group keeps its kind.
+TEST_F(AdministrationUtilisateurs, TheTypeCellTogglesModifAndConsultOnceConfirmed) {
+    TClientServeurEssai& spr = NouveauClient();
+    ASSERT_EQ(spr.SeConnecter(u"SPR", u"secret"), AutoriseModif);
+    TPiloteFenetreUtilisateurs& f = Ouvrir(spr, true, true);
+    const auto genre = [&](const String& ANom) {
+        TypeGroupeUtilisateurs g;
+        FGestion.Base().Groupes()->LireGroupeUtilisateurs(Groupe(ANom), g);
+        return g.Autorisations;
+    };
+    g_messages.clear();
+    g_reponses = {7};
+    f.BasculerType(u"Modification");
+    EXPECT_EQ(g_messages, (std::vector<String>{u"Confirmez-vous cette modification"}));
+    EXPECT_EQ(genre(u"Modification"), GA_Modif) << "answered no";
+    f.BasculerType(u"Modification");
+    EXPECT_EQ(genre(u"Modification"), GA_Consult);
+    f.BasculerType(u"Modification");
+    EXPECT_EQ(genre(u"Modification"), GA_Modif);
+    g_messages.clear();
+    f.BasculerType(u"Administration");
+    EXPECT_EQ(genre(u"Administration"), GA_Admin);
+}
+
 } // namespace
 
 TLX_CLASS_IMPL(TAdministrationEssai)

@@ -222,6 +222,12 @@ void TPiloteFenetreUtilisateurs::SaisirDelai(const String& AMinutes, bool AAband
     F->Saisies.Vider();
 }
 
+void TPiloteFenetreUtilisateurs::BasculerType(const String& AGroupe) {
+    SelectionnerArbre(AGroupe);
+    TTlxStringList* L = F->ListeArbre();
+    QTest::mouseDClick(L->viewport(), Qt::LeftButton, {}, Centre(L, 1, LigneArbre(AGroupe)));
+}
+
 void TPiloteFenetreUtilisateurs::Glisser(const String& ADe, const String& AVers) {
     TTlxStringList* L = F->ListeArbre();
     const int de = LigneArbre(ADe), vers = LigneArbre(AVers);

@@ -62,6 +62,9 @@ public:
     // A value the entry refuses keeps it open: ended then with Escape.
     void SaisirDelai(const String& AMinutes, bool AAbandonner = false);
 
+    // A double click on the type cell of the tree's line of that group.
+    void BasculerType(const String& AGroupe);
+
     // Pressed on one line of the tree, released on another.
     void Glisser(const String& ADe, const String& AVers);
     // The Delete key on the tree's selected line.

@@ -12,6 +12,7 @@
 
 #include <QLabel>
 #include <QResizeEvent>
+#include <QTimer>
 
 namespace {
 
@@ -299,7 +300,12 @@ void TFrameDroitsFonctionnels::SurChangementDroit(QWidget* ASender) {
     } else {
         accepte = !FLectureSeule && FGestion.MettreAJourDroitsFonctionnels(code, valeur, FDroitsTlx);
     }
-    if (!accepte) return Afficher();
+    // Refused: everything back to the stored rights, once the control's handler has returned
+    // (the reload rebuilds the controls, the sender among them).
+    if (!accepte) {
+        QTimer::singleShot(0, this, [this] { Afficher(); });
+        return;
+    }
     ActualiserControles(!FLectureSeule);
 }
 

@@ -34,7 +34,8 @@ public:
     void Afficher();
     // Builds the controls of the selected category.
     void AfficherCategorie();
-    // The handler of every right's control.
+    // The handler of every right's control. A refused change reloads the frame from the pilot
+    // at the next turn of the event loop.
     void SurChangementDroit(QWidget* ASender);
 
     TVqSkinListe* ListeCategories() const { return FListeCategories; }

@@ -22,11 +22,12 @@ struct TPiloteEssai : IPiloteDroitsGroupe {
     String Nom = u"Vie scolaire";
     TBytes Stocke;
     bool LectureSeule = false;
+    bool Refuser = false; // the services refuse
     TypeGenreAutorisation GetAutorisations() override { return Niveau; }
     String GetNomGroupe() override { return Nom; }
     TBytes GetDroitsTlx() override { return Stocke; }
     bool AppliquerDroitsTlx(const TBytes& ADroitsTlx) override {
-        if (LectureSeule) return false;
+        if (LectureSeule || Refuser) return false;
         Stocke = ADroitsTlx;
         return true;
     }
@@ -136,9 +137,24 @@ TEST(FrameDroitsFonctionnels, ARestrictedGroupHasNoCategoryAndAReadOnlyFrameChan
     const QString nom = cb->objectName();
     EXPECT_FALSE(cb->isEnabled() && frame.PanelDroits()->isEnabled());
     const bool coche = cb->Checked();
+    cb->SetCheckedSansClic(!coche);
     frame.SurChangementDroit(cb);
+    QApplication::processEvents();
     EXPECT_EQ(pilote.Stocke, avant);
     cb = dynamic_cast<TVqSkinCheckBox*>(frame.PanelDroits()->findChild<QWidget*>(nom));
     ASSERT_TRUE(cb);
     EXPECT_EQ(cb->Checked(), coche) << "redisplayed from the stored rights";
+
+    // Clicked, and refused by the services: the frame reloads once the click is over.
+    pilote.LectureSeule = false;
+    pilote.Refuser = true;
+    frame.Afficher();
+    cb = dynamic_cast<TVqSkinCheckBox*>(frame.PanelDroits()->findChild<QWidget*>(nom));
+    ASSERT_TRUE(cb && cb->isEnabled());
+    Cliquer(cb);
+    QApplication::processEvents();
+    EXPECT_EQ(pilote.Stocke, avant);
+    cb = dynamic_cast<TVqSkinCheckBox*>(frame.PanelDroits()->findChild<QWidget*>(nom));
+    ASSERT_TRUE(cb);
+    EXPECT_EQ(cb->Checked(), coche);
 }

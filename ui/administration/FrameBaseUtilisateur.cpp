@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 
 #include <algorithm>
@@ -159,6 +160,30 @@ void TFrameBaseUtilisateur::Construire() {
         FLignePressee = c.Y - AListe->FixedRows() + 1;
     };
     L->viewport()->installEventFilter(this);
+    FMenuGroupe = new QMenu(this);
+    FMenuGroupe->setObjectName(QStringLiteral("PopUpMenuGroupe"));
+    QAction* deployer = FMenuGroupe->addAction(QStringLiteral("&Déployer"));
+    deployer->setObjectName(QStringLiteral("CmdPopUpGroupeDeployer"));
+    QAction* replier = FMenuGroupe->addAction(QStringLiteral("&Replier"));
+    replier->setObjectName(QStringLiteral("CmdPopUpGroupeReplier"));
+    QObject::connect(deployer, &QAction::triggered, this, [this] {
+        FModele->Deployer(FLigneMenu);
+        Actualiser();
+    });
+    QObject::connect(replier, &QAction::triggered, this, [this] {
+        FModele->Replier(FLigneMenu);
+        Actualiser();
+    });
+    L->OnContextPopup = [this, deployer, replier](TTlxCustomAbstractList* AListe, QPoint APoint) {
+        const TListCoord c = AListe->CelluleALaPosition(APoint.x(), APoint.y());
+        FLigneMenu = c.Y - AListe->FixedRows() + 1;
+        TypeLigneBaseUtilisateur ligne;
+        if (!FModele->LireLigneVisible(FLigneMenu, ligne) || !TInfosAffichageBaseUtilisateur::EstLigneGroupe(ligne)) return true;
+        deployer->setEnabled(!ligne.EstDeploye);
+        replier->setEnabled(ligne.EstDeploye);
+        FMenuGroupe->popup(AListe->viewport()->mapToGlobal(APoint));
+        return true;
+    };
 
     FGBDeconnexion = new TVqSkinGroupBox(this);
     FGBDeconnexion->setObjectName(QStringLiteral("GBDeconnexionAutomatique"));

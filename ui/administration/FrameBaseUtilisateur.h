@@ -17,6 +17,7 @@
 #include <memory>
 
 class QLabel;
+class QMenu;
 class QLineEdit;
 class TFrameDroitsFonctionnels;
 class TTlxStringList;
@@ -41,6 +42,8 @@ public:
 
     virtual void Actualiser();
     TVqSkinListe* ListeProfilsUtilisateurs() const { return FListe; }
+    // The popup of a group's row (a right click), its two commands as they stand.
+    QMenu* MenuGroupe() const { return FMenuGroupe; }
     TInfosAffichageBaseUtilisateur& Modele() const { return *FModele; }
     TFrameAdminUtilisateurUtilisateurs* FrameUtilisateurs() const { return FFrameUtilisateurs; }
     bool LectureSeule() const { return FLectureSeule; }
@@ -86,6 +89,8 @@ protected:
     TVqSkinPanel* FPanelDetails;
     TVqSkinPanel* FPanelUtilisateurs;
     TFrameAdminUtilisateurUtilisateurs* FFrameUtilisateurs;
+    QMenu* FMenuGroupe; // "Déployer", "Replier" on a group's row
+    int32_t FLigneMenu = 0;
 
 private:
     void SurSelection();

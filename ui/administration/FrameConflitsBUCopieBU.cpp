@@ -191,8 +191,8 @@ TFrameConflitsBUCopieBU::TFrameConflitsBUCopieBU(QWidget* AOwner, TBaseXiBrv* AB
     L->SurSuppression = [this](TTlxCustomAbstractList*) {
         if (FListe->NombreLignesSelectionnees() > 0) Supprimer(int32_t(FListe->GetLigneSelectionnee(1)));
     };
-    L->OnContextPopup = [this](TTlxCustomAbstractList*, QPoint APoint) {
-        if (QMenu* menu = ConstruireMenu(); menu && !menu->isEmpty()) menu->popup(APoint);
+    L->OnContextPopup = [this](TTlxCustomAbstractList* AListe, QPoint APoint) {
+        if (QMenu* menu = ConstruireMenu(); menu && !menu->isEmpty()) menu->popup(AListe->viewport()->mapToGlobal(APoint));
         return true;
     };
     Remplir();

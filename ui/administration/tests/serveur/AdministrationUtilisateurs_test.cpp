@@ -278,6 +278,13 @@ TEST_F(AdministrationUtilisateurs, DragAndDropMovesAUserAndDeletingAGroupWithUse
     const uint32_t consultation = Groupe(u"Consultation"), modification = Groupe(u"Modification");
     ASSERT_EQ(GroupeDe(Consultant), consultation);
 
+    // The tree deployed: "Replier" folds a group, then "Déployer" only is offered.
+    EXPECT_FALSE(f.CommandeGroupe(u"Consultation", "CmdPopUpGroupeDeployer"));
+    EXPECT_TRUE(f.CommandeGroupe(u"Consultation", "CmdPopUpGroupeReplier"));
+    EXPECT_EQ(f.LigneArbre(u"paul"), 0);
+    EXPECT_TRUE(f.CommandeGroupe(u"Consultation", "CmdPopUpGroupeDeployer"));
+    ASSERT_NE(f.LigneArbre(u"paul"), 0);
+
     f.Glisser(u"paul", u"Modification");
     EXPECT_EQ(GroupeDe(Consultant), modification) << ToUtf8(DernierMessage());
     EXPECT_TRUE(essaitcp::Attendre([&] { return temoin.Point.Nombre(u"TOrdreModificationAffectationUtilisateur") >= 1; }));

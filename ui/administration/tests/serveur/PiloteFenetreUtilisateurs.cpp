@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QContextMenuEvent>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
@@ -220,6 +221,19 @@ void TPiloteFenetreUtilisateurs::SaisirDelai(const String& AMinutes, bool AAband
     if (AAbandonner) F->Saisies.Ajouter(QString(), Qt::Key_Escape);
     QTest::mouseClick(edit, Qt::LeftButton);
     F->Saisies.Vider();
+}
+
+bool TPiloteFenetreUtilisateurs::CommandeGroupe(const String& AGroupe, const char* ACommande) {
+    TTlxStringList* L = F->ListeArbre();
+    const QPoint p = Centre(L, 0, LigneArbre(AGroupe));
+    QContextMenuEvent clic(QContextMenuEvent::Mouse, p, L->viewport()->mapToGlobal(p));
+    QApplication::sendEvent(L->viewport(), &clic);
+    QMenu* menu = F->Arbre().MenuGroupe();
+    QAction* action = menu->findChild<QAction*>(QString::fromLatin1(ACommande));
+    const bool actif = action && action->isEnabled();
+    menu->hide();
+    if (actif) action->trigger();
+    return actif;
 }
 
 void TPiloteFenetreUtilisateurs::BasculerType(const String& AGroupe) {

@@ -62,6 +62,10 @@ public:
     // A value the entry refuses keeps it open: ended then with Escape.
     void SaisirDelai(const String& AMinutes, bool AAbandonner = false);
 
+    // A right click on the group's line, then its popup's command (object name); false when
+    // that command is off.
+    bool CommandeGroupe(const String& AGroupe, const char* ACommande);
+
     // A double click on the type cell of the tree's line of that group.
     void BasculerType(const String& AGroupe);
 

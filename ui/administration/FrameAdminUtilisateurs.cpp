@@ -4,6 +4,7 @@
 #include "ui/controls/CanevasListe.h"
 #include "ui/controls/ChampsSaisie.h"
 #include "ui/controls/DessinTexteCellule.h"
+#include "ui/controls/VqGraphicType.h"
 #include "ui/controls/VqSkinListe.h"
 #include "users/BaseXiUtilisateurs.h"
 #include "users/TablesUtilisateurs.h"
@@ -216,9 +217,18 @@ void TFrameAdminUtilisateurUtilisateurs::DessinerCellule(TTlxStringList* L, int3
     }
     default:
         if (!u.Utilisateur.MDPModifiable) {
-            c.Police.setBold(true);
-            c.CouleurPolice = Qt::darkRed;
-            DessinerTexteFormate(c, R, QStringLiteral("V"), DT_CENTER | DT_VCENTER);
+            // The red lock, to the row's height.
+            static const QImage verrou =
+                CreerGraphiqueDepuisRessource(TClasseGraphique::VqPngImage, QStringLiteral("VerrouRouge"));
+            if (verrou.isNull()) {
+                c.Police.setBold(true);
+                c.CouleurPolice = Qt::darkRed;
+                DessinerTexteFormate(c, R, QStringLiteral("V"), DT_CENTER | DT_VCENTER);
+                break;
+            }
+            const int cote = std::min({R.height() - 4, R.width() - 2, verrou.height()});
+            const QImage petit = verrou.scaled(cote, cote, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            c.Draw(R.x() + (R.width() - petit.width()) / 2, R.y() + (R.height() - petit.height()) / 2, petit);
         }
         break;
     }

@@ -9,7 +9,10 @@
 #include "users/BaseXiUtilisateurs.h"
 #include "users/TablesUtilisateurs.h"
 
+#include "ui/controls/VqbsSkinButton.h"
+
 #include <QApplication>
+#include <QEventLoop>
 #include <QResizeEvent>
 
 #include <algorithm>
@@ -445,4 +448,40 @@ void TFrameAdminUtilisateurUtilisateurs::resizeEvent(QResizeEvent* AEvent) {
     }
     FListe->SetLargeurColParNum(FListe->GetNumColParNom(QString::fromLatin1(NomsColonnes[NombreColonnes - 1])),
                                 disponible - utilise);
+}
+
+TCadreAdminListeUtilisateurs::TCadreAdminListeUtilisateurs(QWidget* AOwner, const TypeLigneBaseUtilisateur& AGroupe,
+                                                           TInfosAffichageBaseUtilisateur* AModele,
+                                                           TServicesAdministrationUtilisateurs* AServices,
+                                                           std::function<void()> ARafraichir)
+    : TVqSkinFormArrondie(AOwner) {
+    setObjectName(QStringLiteral("CadreAdminListeUtilisateurs"));
+    SetCaption(QStringLiteral("Administration des utilisateurs du groupe ") + Q(AGroupe.GroupeUtilisateurs.Nom));
+    QWidget* client = Client();
+    FFrame = new TFrameAdminUtilisateurUtilisateurs(client, std::move(ARafraichir), AModele, AServices);
+    FFrame->SetGroupe(AGroupe);
+    auto* fermer = new TVqbsSkinButton(client);
+    fermer->setObjectName(QStringLiteral("BtnFermer"));
+    fermer->SetCaption(QStringLiteral("Fermer"));
+    fermer->SetCancel(true);
+    QObject::connect(fermer, &QPushButton::clicked, this, [this] {
+        FModalResult = 2;
+        close();
+    });
+    const int largeur = FFrame->LargeurNecessaire() + 6;
+    client->resize(largeur + 12, 300);
+    FFrame->setGeometry(6, 6, largeur, 300 - 6 - 26 - 12);
+    fermer->setGeometry(client->width() - 75 - 6, 300 - 26 - 6, 75, 26);
+    resize(client->width() + 12, 300 + 40);
+}
+
+int TCadreAdminListeUtilisateurs::ShowModal() {
+    FModalResult = 0;
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    QEventLoop boucle;
+    while (FModalResult == 0 && isVisible()) boucle.processEvents(QEventLoop::WaitForMoreEvents);
+    hide();
+    if (FModalResult == 0) FModalResult = 2;
+    return FModalResult;
 }

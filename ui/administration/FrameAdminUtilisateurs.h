@@ -9,6 +9,7 @@
 #include "ui/administration/ServicesAdministrationUtilisateurs.h"
 #include "ui/controls/SaisieDynamique.h"
 #include "ui/controls/VqFrame.h"
+#include "ui/formes/VqFormArrondie.h"
 
 #include <functional>
 
@@ -63,4 +64,19 @@ private:
     TypeLigneBaseUtilisateur FGroupe;
     TVqSkinListe* FListe;
     bool FSelectionInterne = false;
+};
+
+// The users of one group in a modal window of their own, opened from the tree: "Administration
+// des utilisateurs du groupe" and the group's name, the users list ready to create one.
+class TCadreAdminListeUtilisateurs : public TVqSkinFormArrondie {
+public:
+    TCadreAdminListeUtilisateurs(QWidget* AOwner, const TypeLigneBaseUtilisateur& AGroupe,
+                                 TInfosAffichageBaseUtilisateur* AModele, TServicesAdministrationUtilisateurs* AServices,
+                                 std::function<void()> ARafraichir);
+    TFrameAdminUtilisateurUtilisateurs* FrameUtilisateurs() const { return FFrame; }
+    int ShowModal();
+
+private:
+    TFrameAdminUtilisateurUtilisateurs* FFrame;
+    int FModalResult = 0;
 };

@@ -160,6 +160,15 @@ void TFrameBaseUtilisateur::Construire() {
         FLignePressee = c.Y - AListe->FixedRows() + 1;
     };
     L->viewport()->installEventFilter(this);
+    // A double click on a user's row opens the users of his group in a window of their own.
+    L->OnDblClick = [this](TTlxCustomAbstractList*) {
+        TypeLigneBaseUtilisateur utilisateur, groupe;
+        if (FModele->GetUtilisateurCourant(utilisateur) == 0 || FModele->GetGroupeCourant(groupe) == 0) return;
+        TCadreAdminListeUtilisateurs cadre(nullptr, groupe, FModele.get(), FContexte.Services, {});
+        cadre.ShowModal();
+        FModele->Remplir();
+        Actualiser();
+    };
     FMenuGroupe = new QMenu(this);
     FMenuGroupe->setObjectName(QStringLiteral("PopUpMenuGroupe"));
     QAction* deployer = FMenuGroupe->addAction(QStringLiteral("&Déployer"));

@@ -278,6 +278,10 @@ TEST_F(AdministrationUtilisateurs, DragAndDropMovesAUserAndDeletingAGroupWithUse
     const uint32_t consultation = Groupe(u"Consultation"), modification = Groupe(u"Modification");
     ASSERT_EQ(GroupeDe(Consultant), consultation);
 
+    // A user's row opens his group's users in a window of their own.
+    EXPECT_EQ(f.OuvrirUtilisateursDuGroupe(u"paul"),
+              (std::pair<String, int>{u"Administration des utilisateurs du groupe Consultation", 1}));
+
     // The tree deployed: "Replier" folds a group, then "Déployer" only is offered.
     EXPECT_FALSE(f.CommandeGroupe(u"Consultation", "CmdPopUpGroupeDeployer"));
     EXPECT_TRUE(f.CommandeGroupe(u"Consultation", "CmdPopUpGroupeReplier"));

@@ -223,6 +223,31 @@ void TPiloteFenetreUtilisateurs::SaisirDelai(const String& AMinutes, bool AAband
     F->Saisies.Vider();
 }
 
+std::pair<String, int> TPiloteFenetreUtilisateurs::OuvrirUtilisateursDuGroupe(const String& ALogin) {
+    std::pair<String, int> vu;
+    QTimer attente;
+    attente.setInterval(20);
+    QObject::connect(&attente, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* cadre = dynamic_cast<TCadreAdminListeUtilisateurs*>(w); cadre && cadre->isVisible()) {
+                attente.stop();
+                vu = {cadre->Caption().toStdU16String(), cadre->FrameUtilisateurs()->ListeUtilisateurs()->NombreLignes()};
+                // Offscreen, nothing activates a window by itself: the click must find it active.
+                cadre->activateWindow();
+                QApplication::setActiveWindow(cadre);
+                QTest::mouseClick(cadre->findChild<QWidget*>(QStringLiteral("BtnFermer")), Qt::LeftButton);
+                if (cadre->isVisible()) vu.second = -1; // "Fermer" did not close it
+                cadre->close();
+            }
+    });
+    attente.start();
+    SelectionnerArbre(ALogin);
+    TTlxStringList* L = F->ListeArbre();
+    QTest::mouseDClick(L->viewport(), Qt::LeftButton, {}, Centre(L, 0, LigneArbre(ALogin)));
+    F->Saisies.Vider();
+    return vu;
+}
+
 bool TPiloteFenetreUtilisateurs::CommandeGroupe(const String& AGroupe, const char* ACommande) {
     TTlxStringList* L = F->ListeArbre();
     const QPoint p = Centre(L, 0, LigneArbre(AGroupe));

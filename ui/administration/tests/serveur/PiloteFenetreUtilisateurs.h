@@ -8,6 +8,7 @@
 #include "users/CategoriesAutorisations.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 class TBaseXiBrv;
@@ -65,6 +66,10 @@ public:
     // A right click on the group's line, then its popup's command (object name); false when
     // that command is off.
     bool CommandeGroupe(const String& AGroupe, const char* ACommande);
+
+    // A double click on a user's line of the tree: the caption of the window of his group's
+    // users and the number of its lines, then the window closed.
+    std::pair<String, int> OuvrirUtilisateursDuGroupe(const String& ALogin);
 
     // A double click on the type cell of the tree's line of that group.
     void BasculerType(const String& AGroupe);

@@ -224,6 +224,15 @@ TEST_F(AdministrationUtilisateurs, AGroupAndAUserMadeInTheWindowLogInWithTheRigh
     EXPECT_EQ(u.Nom, u"Dupont");
     EXPECT_FALSE(u.AdminPotentiel) << "outside the Administration group";
     ASSERT_EQ(f.LigneUtilisateur(u"jdupont"), 1);
+    // In the Administration group, a user made is one who may be an administrator.
+    f.SelectionnerArbre(u"Administration");
+    f.CreerUtilisateur(u"jadmin", u"Admin");
+    const uint32_t jadmin = FGestion.Base().Utilisateurs()->ChercherParLoginTexte(u"jadmin");
+    ASSERT_NE(jadmin, 0u) << ToUtf8(DernierMessage());
+    EXPECT_EQ(GroupeDe(jadmin), Groupe(u"Administration"));
+    FGestion.Base().Utilisateurs()->LireUtilisateur(jadmin, u);
+    EXPECT_TRUE(u.AdminPotentiel);
+    f.SelectionnerArbre(u"Surveillants");
     f.ModifierUtilisateur(2, 1, {u"court", u"motdepasse1"});
     EXPECT_TRUE(MessageVu(u"Le mot de passe doit comporter au moins 8 caractères !"));
 

@@ -76,14 +76,23 @@ void TServiceAffectationUtilisateur::DeclarerProxies() {
                         {u"Supprimer", u"aNumeroAffectation", b->Affectations()}});
 }
 
+namespace {
+
+// Into the super group only a user who may be an administrator, whether he is assigned there or
+// moved there.
+void VerifierEntreeSuperGroupe(TBaseXiUtilisateurs* ABase, uint32_t AUtilisateur, uint32_t AGroupe) {
+    if (AGroupe == 0 || AGroupe != ABase->Groupes()->NumeroSuperGroupe) return;
+    TypeUtilisateur utilisateur;
+    ABase->Utilisateurs()->LireUtilisateurExistant(AUtilisateur, utilisateur);
+    if (!utilisateur.AdminPotentiel) throw Exception(SNonAdministrateur);
+}
+
+} // namespace
+
 void TServiceAffectationUtilisateur::Creer(uint32_t aNumeroProfilServeur, uint32_t aNumeroUtilisateur,
                                            uint32_t aNumeroGroupe, uint32_t& aNumeroCree) {
     TBaseXiUtilisateurs* b = Base();
-    if (aNumeroGroupe != 0 && aNumeroGroupe == b->Groupes()->NumeroSuperGroupe) {
-        TypeUtilisateur utilisateur;
-        b->Utilisateurs()->LireUtilisateurExistant(aNumeroUtilisateur, utilisateur);
-        if (!utilisateur.AdminPotentiel) throw Exception(SNonAdministrateur);
-    }
+    VerifierEntreeSuperGroupe(b, aNumeroUtilisateur, aNumeroGroupe);
     TypeAffectationUtilisateur affectation;
     b->Affectations()->RemplirArticleDefaut(affectation);
     affectation.NumeroProfilServeur = aNumeroProfilServeur;
@@ -99,6 +108,8 @@ void TServiceAffectationUtilisateur::ModifierGroupe(uint32_t aNumeroAffectation,
     TypeAffectationUtilisateur affectation;
     b->Affectations()->LireArticle(aNumeroAffectation, affectation);
     TXi::VerifierArticle(b->Groupes(), aNumeroGroupe, false);
+    if (affectation.NumeroGroupeUtilisateurs != aNumeroGroupe)
+        VerifierEntreeSuperGroupe(b, affectation.NumeroUtilisateur, aNumeroGroupe);
     affectation.NumeroGroupeUtilisateurs = aNumeroGroupe;
     b->Affectations()->ModifierArticle(aNumeroAffectation, affectation);
     NotifierAffectationServices(b, GM_Modification, affectation.Ident);

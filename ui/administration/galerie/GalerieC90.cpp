@@ -4,6 +4,7 @@
 // objects that the window module does not hold.
 //
 //   tlx_galerie_administration c90 <folder> [font]
+//   tlx_galerie_administration c89 <folder> [font]    (the user-base window's pictures, GalerieC89.cpp)
 
 #include "ui/administration/FicParametresGrille.h"
 #include "ui/administration/FicStand.h"
@@ -130,9 +131,11 @@ bool Rendre(const QString& ADossier) {
 
 } // namespace
 
+bool RendreC89(const QString& ADossier); // GalerieC89.cpp
+
 int main(int argc, char** argv) {
-    if (argc < 3 || std::strcmp(argv[1], "c90") != 0) {
-        std::fprintf(stderr, "usage : %s c90 <dossier> [police]\n", argv[0]);
+    if (argc < 3 || (std::strcmp(argv[1], "c90") != 0 && std::strcmp(argv[1], "c89") != 0)) {
+        std::fprintf(stderr, "usage : %s c89|c90 <dossier> [police]\n", argv[0]);
         return 2;
     }
     QApplication application(argc, argv);
@@ -145,7 +148,7 @@ int main(int argc, char** argv) {
     }
     const QString dossier = QString::fromUtf8(argv[2]);
     QDir().mkpath(dossier);
-    const bool ok = Rendre(dossier);
+    const bool ok = std::strcmp(argv[1], "c89") == 0 ? RendreC89(dossier) : Rendre(dossier);
     TSingletonDictionnaireExtensions::ViderExtensions();
     return ok ? 0 : 1;
 }

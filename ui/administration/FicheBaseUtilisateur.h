@@ -1,0 +1,56 @@
+#pragma once
+// The modal window "Administration des utilisateurs": a bar of three displays across the top
+// (the groups and their rights, the groups and their users, the summary of the users a school
+// base still refers to), the active display's frame under it, created when the display is
+// chosen and destroyed when another is, and "Fermer". A display is not changed while an
+// in-place entry runs; a frame that cannot be built leaves the window empty but open.
+
+#include "ui/administration/FrameBaseUtilisateur.h"
+#include "ui/formes/VqFormArrondie.h"
+
+#include <functional>
+
+class TVqbsSkinButton;
+class TVqSkinPanel;
+
+class TFicheBaseUtilisateur : public TVqSkinFormArrondie {
+public:
+    // ARecapitulatif builds the third display's frame; none: that display is not offered (no
+    // base loaded, or a base without copies of users).
+    using TCreationRecapitulatif = std::function<QWidget*(QWidget* AParent)>;
+
+    TFicheBaseUtilisateur(QWidget* AOwner, const TContexteAdministrationUtilisateurs& AContexte,
+                          TCreationRecapitulatif ARecapitulatif = {});
+    ~TFicheBaseUtilisateur() override;
+
+    static constexpr int NombreAffichages = 3;
+    // False when refused (an in-place entry runs) or hidden.
+    bool ActiverAffichage(int AIndice);
+    int AffichageActif() const { return FActif; }
+    QWidget* FrameActive() const { return FFrame; }
+    TVqbsSkinButton* BoutonAffichage(int AIndice) const { return FBoutons[AIndice]; }
+    TVqbsSkinButton* BtnFermer() const { return FBtnFermer; }
+    // The active frame refreshed.
+    void Actualiser();
+    int ShowModal();
+
+protected:
+    void resizeEvent(QResizeEvent* AEvent) override;
+    void showEvent(QShowEvent* AEvent) override;
+
+private:
+    void Disposer();
+
+    TContexteAdministrationUtilisateurs FContexte;
+    TCreationRecapitulatif FRecapitulatif;
+    TVqbsSkinButton* FBoutons[NombreAffichages];
+    TVqSkinPanel* FPanelArrondi;
+    TVqbsSkinButton* FBtnFermer;
+    QWidget* FFrame = nullptr;
+    int FActif = -1;
+    int FModalResult = 0;
+};
+
+// Opens the window modal; false when something raised.
+bool OuvrirAdministrationUtilisateurs(const TContexteAdministrationUtilisateurs& AContexte,
+                                      TFicheBaseUtilisateur::TCreationRecapitulatif ARecapitulatif = {});

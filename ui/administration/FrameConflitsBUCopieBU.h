@@ -1,0 +1,83 @@
+#pragma once
+// The summary of the users a school base keeps: the base's copies of the user base's groups and
+// users, each against the server's user base (does the object still exist there?) and against
+// the base (do precisions of rights still name it?). The administrator transfers a user's data
+// to another user and deletes the copies nothing needs any more, through the copies' services.
+
+#include "ui/administration/ServicesAdministrationUtilisateurs.h"
+#include "ui/controls/VqFrame.h"
+
+#include <functional>
+#include <vector>
+
+class QMenu;
+class TBaseXiBrv;
+class TBaseXiUtilisateurs;
+class TVqSkinListe;
+
+struct TypeAffichageConflitsBUCopieBU {
+    bool EstGroupe = false;        // a group copy (or the placeholder row)
+    uint32_t NumeroAdministre = 0; // the copy's number in the base; 0 for the placeholder row
+    String NomAdministre;
+    String NomGroupe;
+    String NomUtilisateur;
+    uint32_t NumeroBU = 0;         // the object's number on the server; 0 when it is gone
+    bool ReferenceDansBase = false;
+
+    // The object exists on the server, or the row is the placeholder.
+    bool ExisteDansTableUtilisateurOuGroupeBidon() const { return NumeroBU != 0 || NumeroAdministre == 0; }
+};
+
+class TAffichageConflitsBUCopieBU {
+public:
+    TAffichageConflitsBUCopieBU(TBaseXiBrv* ABase, TBaseXiUtilisateurs* AUtilisateurs)
+        : FBase(ABase), FUtilisateurs(AUtilisateurs) {}
+    // Every user copy (the guest's aside), then every group copy, each group followed by its
+    // users by name, the users without a group last under "Sans groupe d'utilisateurs".
+    void Remplir();
+    int32_t Nombre() const { return int32_t(FLignes.size()); }
+    // From 1.
+    const TypeAffichageConflitsBUCopieBU& Ligne(int32_t ALigne) const { return FLignes[size_t(ALigne - 1)]; }
+    // A copy no precision names (and, for a group copy, holding no user copy).
+    bool PeutSupprimer(const TypeAffichageConflitsBUCopieBU& ARow) const;
+    // The user copies that may take another's data: their user exists, neither guest nor super user.
+    std::vector<uint32_t> Remplacants() const;
+    String NomCopieUtilisateur(uint32_t ACopie) const;
+
+private:
+    bool Reference(bool AGroupe, uint32_t ACopie) const;
+    TBaseXiBrv* FBase;
+    TBaseXiUtilisateurs* FUtilisateurs;
+    std::vector<TypeAffichageConflitsBUCopieBU> FLignes;
+};
+
+class TFrameConflitsBUCopieBU : public TVqSkinFrame {
+public:
+    TFrameConflitsBUCopieBU(QWidget* AOwner, TBaseXiBrv* ABase, TBaseXiUtilisateurs* AUtilisateurs,
+                            TServicesAdministrationUtilisateurs* AServices);
+
+    void Remplir();
+    TVqSkinListe* ListeCopiesUtilisateurs() const { return FListe; }
+    const TAffichageConflitsBUCopieBU& Table() const { return FTable; }
+    // The context menu of the selected lines, built anew.
+    QMenu* ConstruireMenu();
+    // The line's user copy gives its data to ARemplacant, once confirmed.
+    bool Transferer(int32_t ALigne, uint32_t ARemplacant);
+    // The line's copy deleted, once confirmed.
+    bool Supprimer(int32_t ALigne);
+
+protected:
+    void resizeEvent(QResizeEvent* AEvent) override;
+
+private:
+    TBaseXiBrv* FBase;
+    TServicesAdministrationUtilisateurs* FServices;
+    TAffichageConflitsBUCopieBU FTable;
+    TVqSkinListe* FListe;
+    QMenu* FMenu = nullptr;
+};
+
+// The window's third display for a school base: none without a base or when the base keeps no
+// copy of a user.
+std::function<QWidget*(QWidget* AParent)> RecapitulatifDeBase(TBaseXiBrv* ABase, TBaseXiUtilisateurs* AUtilisateurs,
+                                                             TServicesAdministrationUtilisateurs* AServices);

@@ -1,0 +1,241 @@
+// The user-base window's pictures of the gallery "c89" (beside the password windows, which the
+// window module renders): the groups tree with the rights of one category, the users of a group
+// with a login being typed in place, the summary of a school base's users. Over a user base in
+// memory and a school base in a temporary folder.
+
+#include "ui/administration/FicheBaseUtilisateur.h"
+#include "ui/administration/FrameConflitsBUCopieBU.h"
+#include "ui/administration/FrameDroitsFonctionnels.h"
+
+#include "storedtables/tests/BaseBrvEssai.h"
+#include "tables/people/TableBrv_CopieUtilisateur.h"
+#include "tables/people/TableBrv_PrecisionDroit.h"
+#include "tables/timetable/TableBrv_Salle.h"
+
+#include "data/xi/BaseXi.h"
+#include "ui/controls/ChampsSaisie.h"
+#include "ui/controls/VqSkinListe.h"
+#include "users/BaseXiUtilisateurs.h"
+#include "users/TablesUtilisateurs.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPainter>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+// An administrator's session: everything may be changed but the predefined rows.
+class TAdministrationGalerie : public TObjetInterfacable, public virtual IAdministrationBaseUtilisateur {
+    TLX_CLASS(TAdministrationGalerie, TObjetInterfacable)
+    TLX_INTERFACES(IAdministrationBaseUtilisateur)
+public:
+    explicit TAdministrationGalerie(TBaseXiUtilisateurs* ABase) : TObjetInterfacable(false), FBase(ABase) {}
+    bool EstSPR() override { return true; }
+    bool AvecMarquageNonModifiables() override { return false; }
+    bool PeutModifierBaseUtilisateur() override { return true; }
+    bool PeutModifierBaseUtilisateurEt(bool A) override { return A; }
+    bool EstModifiable(const TypeArticleBaseUtilisateur& A) override {
+        return A.TableBaseUtilisateur != tbuUtilisateur || A.NumeroArticle != FBase->Utilisateurs()->NumeroSuperUtilisateur;
+    }
+    bool EstAdministrable(const TypeArticleBaseUtilisateur&) override { return true; }
+    bool EstSupprimable(const TypeArticleBaseUtilisateur& A) override { return EstModifiable(A); }
+    void GetNomProfilServeurParDefaut(String& ANom) override { ANom = u"MonoProfil"; }
+    void CreerAffichageDroits(void*&, IInterface*, String& AMessage) override { AMessage.clear(); }
+    void GetDroitsParDefaut(TypeGenreAutorisation, TBytes& ADroits) override { ADroits.assign(32, 0); }
+    void GetDroitsTlxParDefaut(TypeGenreAutorisation AGenre, TBytes& ADroits) override {
+        TypeDroitsFonctionnelsTlx d;
+        d.RemplirParDefaut(AGenre);
+        d.VersFormatMemoire(AGenre, ADroits);
+    }
+    void AdapterDroitsAuGenre(TypeGenreAutorisation, const TBytes& A, TBytes& B) override { B = A; }
+    void AdapterDroitsTlxAuGenre(TypeGenreAutorisation, const TBytes& A, TBytes& B) override { B = A; }
+    void GetDroitsDuModeleDeGroupe(TypeGenreAutorisation, const String&, TBytes& A) override { A.assign(32, 0); }
+    void GetDroitsTlxDuModeleDeGroupe(TypeGenreAutorisation G, const String&, TBytes& A) override {
+        GetDroitsTlxParDefaut(G, A);
+    }
+
+private:
+    TBaseXiUtilisateurs* FBase;
+};
+
+uint32_t GroupeGalerie(TBaseXiUtilisateurs& B, const String& ANom, TypeGenreAutorisation AGenre) {
+    TypeGroupeUtilisateurs g;
+    B.Groupes()->InitialiserArticle(&g);
+    g.Nom = ANom;
+    g.Autorisations = AGenre;
+    TypeDroitsFonctionnelsTlx d;
+    d.RemplirParDefaut(AGenre);
+    d.VersFormatMemoire(AGenre, g.DroitsTlx);
+    return B.Groupes()->CreerArticle(g);
+}
+
+void Utilisateur(TBaseXiUtilisateurs& B, uint32_t AProfil, uint32_t AGroupe, const String& ALogin, const String& ANom,
+                 const String& AMotDePasse, bool AVerrou) {
+    TypeUtilisateur u;
+    B.Utilisateurs()->InitialiserArticle(&u);
+    u.LoginUtilisateur.DeChaine(ALogin);
+    u.MotDePasse.DeChaine(AMotDePasse);
+    u.Nom = ANom;
+    u.MDPModifiable = !AVerrou;
+    const uint32_t n = B.Utilisateurs()->CreerArticle(u);
+    TypeAffectationUtilisateur a;
+    a.NumeroUtilisateur = n;
+    a.NumeroGroupeUtilisateurs = AGroupe;
+    a.NumeroProfilServeur = AProfil;
+    B.Affectations()->CreerArticle(a);
+}
+
+QImage CapturerC89(QWidget& AFenetre) {
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    QImage image(AFenetre.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    AFenetre.render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    const int marge = 16;
+    QImage feuille(image.width() + 2 * marge, image.height() + 2 * marge, QImage::Format_RGB32);
+    feuille.fill(QColor(0x5a, 0x5a, 0x5a));
+    QPainter p(&feuille);
+    if (!AFenetre.mask().isEmpty()) p.setClipRegion(AFenetre.mask().translated(marge, marge));
+    p.drawImage(marge, marge, image);
+    return feuille;
+}
+
+bool EcrireC89(QWidget& AFenetre, const QString& ADossier, const char* ANom) {
+    const QString chemin = ADossier + u'/' + QString::fromLatin1(ANom) + QStringLiteral(".png");
+    if (!CapturerC89(AFenetre).save(chemin)) {
+        std::fprintf(stderr, "galerie : %s non écrit\n", qPrintable(chemin));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(chemin));
+    return true;
+}
+
+QPoint Centre(TTlxStringList* L, int32_t AColonne, int32_t ALigne) {
+    return L->RectangleCellule(AColonne, L->FixedRows() - 1 + ALigne).center();
+}
+
+} // namespace
+
+TLX_CLASS_IMPL(TAdministrationGalerie)
+TLX_CLASS_IMPL(TBaseXiBrvEssai)
+TLX_CLASS_IMPL(TPersonnalisationBrvEssai)
+TLX_CLASS_IMPL(TNetBaseBrvEssai)
+
+bool RendreC89(const QString& ADossier) {
+    std::unique_ptr<TBaseXiUtilisateurs> base = TBaseXi::Creer<TBaseXiUtilisateurs>(0, 1);
+    TBaseXiUtilisateurs& B = *base;
+    TypeProfilServeur p;
+    B.Profils()->InitialiserArticle(&p);
+    p.Nom = u"MonoProfil";
+    p.PortTcpEcoute = u"49500";
+    const uint32_t profil = B.Profils()->CreerArticle(p);
+    const uint32_t admin = GroupeGalerie(B, u"Administration", GA_Admin);
+    B.Groupes()->NumeroSuperGroupe = admin;
+    const uint32_t direction = GroupeGalerie(B, u"Direction", GA_Modif);
+    const uint32_t vie = GroupeGalerie(B, u"Vie scolaire", GA_Modif);
+    GroupeGalerie(B, u"Professeurs principaux", GA_Consult);
+    Utilisateur(B, profil, admin, u"SPR", u"Superviseur", u"superviseur1", true);
+    B.Utilisateurs()->NumeroSuperUtilisateur = B.Utilisateurs()->ChercherParLoginTexte(u"SPR");
+    Utilisateur(B, profil, direction, u"mleroy", u"Leroy", u"principal12", true);
+    Utilisateur(B, profil, direction, u"adupuis", u"Dupuis", u"adjoint123", false);
+    Utilisateur(B, profil, vie, u"cpe1", u"Martin", u"cpe-college", false);
+    Utilisateur(B, profil, vie, u"surv", u"Bernard", u"surveillant", false);
+
+    ComPtr<TAdministrationGalerie> administration(new TAdministrationGalerie(&B));
+    TServicesAdministrationUtilisateurs services({});
+    TContexteAdministrationUtilisateurs contexte;
+    contexte.Base = &B;
+    contexte.Administration = administration.get();
+    contexte.Services = &services;
+    bool ok = true;
+    {
+        // The groups and the rights of one category of "Vie scolaire".
+        TFicheBaseUtilisateur fiche(nullptr, contexte);
+        fiche.show();
+        QApplication::processEvents();
+        auto* groupes = dynamic_cast<TFrameBaseUtilisateurGroupes*>(fiche.FrameActive());
+        TTlxStringList* arbre = groupes->ListeProfilsUtilisateurs()->Liste();
+        TInfosAffichageBaseUtilisateur& m = groupes->Modele();
+        TypeLigneBaseUtilisateur l;
+        for (int32_t i = 1; m.LireLigneVisible(i, l); ++i)
+            if (l.Table() == TypeEnumTableDeBaseUtilisateur::tbuGroupeUtilisateurs && l.GroupeUtilisateurs.Nom == u"Vie scolaire")
+                groupes->SelectionnerLigne(i);
+        TFrameDroitsFonctionnels* droits = groupes->FrameDroits();
+        const TypeListeCategoriesAutorisations& liste = droits->Gestion().ListeCategories();
+        for (int i = 0; i < liste.Count(); ++i)
+            if (liste.GetValVerifiee(i) == LCA_GestionParSemaine) droits->SelectionnerCategorie(i + 1);
+        (void)arbre;
+        ok &= EcrireC89(fiche, ADossier, "groupes-droits-categorie");
+    }
+    {
+        // The users of "Direction", a new login being typed in the creation line.
+        TFicheBaseUtilisateur fiche(nullptr, contexte);
+        fiche.show();
+        QApplication::processEvents();
+        fiche.ActiverAffichage(1);
+        auto* frame = dynamic_cast<TFrameBaseUtilisateur*>(fiche.FrameActive());
+        TInfosAffichageBaseUtilisateur& m = frame->Modele();
+        TypeLigneBaseUtilisateur l;
+        for (int32_t i = 1; m.LireLigneVisible(i, l); ++i)
+            if (l.Table() == TypeEnumTableDeBaseUtilisateur::tbuGroupeUtilisateurs && l.GroupeUtilisateurs.Nom == u"Direction")
+                frame->SelectionnerLigne(i);
+        QApplication::processEvents();
+        TTlxStringList* L = frame->FrameUtilisateurs()->ListeUtilisateurs()->Liste();
+        bool fait = false;
+        QTimer::singleShot(50, &fiche, [&] {
+            if (auto* champ = dynamic_cast<QLineEdit*>(ControleDynamiqueCourant())) QTest::keyClicks(champ, QStringLiteral("fgarnier"));
+            fait = EcrireC89(fiche, ADossier, "utilisateurs-edition");
+            TerminerSaisieDynamique(true);
+        });
+        QTest::mousePress(L->viewport(), Qt::LeftButton, {}, Centre(L, 0, 0));
+        QTest::mouseRelease(L->viewport(), Qt::LeftButton, {}, Centre(L, 0, 0));
+        ok &= fait;
+    }
+    {
+        // A school base's copies: a group, its users, one removed from the server but still
+        // named by a room booking right, one removed and unused, one without a group.
+        TDossierBrvEssai dossier;
+        TCoupleBrvEssai ecole;
+        ecole.Creer(dossier.Nom("ecole.tlx"));
+        TBaseXiBrv* b = ecole.BaseXi.get();
+        TypeCopieGroupeUtilisateur g{};
+        b->XiCopieGroupeUtilisateur()->RemplirArticleDefaut(g);
+        g.Nom = u"Direction";
+        g.NumeroOriginal = direction;
+        const uint32_t copieDirection = b->XiCopieGroupeUtilisateur()->CreerArticle(g);
+        g.Nom = u"Intendance";
+        g.NumeroOriginal = 0;
+        const uint32_t copieIntendance = b->XiCopieGroupeUtilisateur()->CreerArticle(g);
+        const auto copie = [&](const String& ANom, uint32_t AOriginal, uint32_t AGroupe) {
+            TypeCopieUtilisateur c{};
+            b->XiCopieUtilisateur()->RemplirArticleDefaut(c);
+            c.Nom = ANom;
+            c.NumeroOriginal = AOriginal;
+            c.NumeroCopieGroupe = AGroupe;
+            return b->XiCopieUtilisateur()->CreerArticle(c);
+        };
+        copie(u"Leroy", B.Utilisateurs()->ChercherParLoginTexte(u"mleroy"), copieDirection);
+        copie(u"Dupuis", B.Utilisateurs()->ChercherParLoginTexte(u"adupuis"), copieDirection);
+        const uint32_t ancien = copie(u"Moreau", 0, copieDirection);
+        copie(u"Petit", 0, copieIntendance);
+        copie(u"Martin", B.Utilisateurs()->ChercherParLoginTexte(u"cpe1"), 0);
+        TypeSalle salle{};
+        b->XiSalle()->RemplirArticleDefaut(salle);
+        salle.Nom = u"Salle polyvalente";
+        TypePrecisionDroit p{};
+        b->XiPrecisionDroit()->RemplirArticleDefaut(p);
+        p.Genre = GPD_ReservationSalleHebdo;
+        p.Pour = {GPDP_Utilisateur, ancien};
+        p.Sur = {GPDS_Salle, b->XiSalle()->CreerArticle(salle)};
+        b->XiPrecisionDroit()->CreerArticle(p);
+        TFicheBaseUtilisateur fiche(nullptr, contexte, RecapitulatifDeBase(b, &B, &services));
+        fiche.show();
+        QApplication::processEvents();
+        fiche.ActiverAffichage(2);
+        ok &= EcrireC89(fiche, ADossier, "recapitulatif-utilisateurs-base");
+    }
+    return ok;
+}

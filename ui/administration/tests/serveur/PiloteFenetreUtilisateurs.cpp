@@ -1,0 +1,378 @@
+#include "ui/administration/tests/serveur/PiloteFenetreUtilisateurs.h"
+
+#include "ui/administration/FicheBaseUtilisateur.h"
+#include "ui/administration/FrameConflitsBUCopieBU.h"
+#include "ui/administration/FrameDroitsFonctionnels.h"
+#include "ui/administration/MotDePasseSuperUtilisateur.h"
+#include "ui/controls/VqbsSkinEdits.h"
+#include "ui/utilisateurs/DialoguesMotDePasse.h"
+#include "ui/controls/ChampsSaisie.h"
+#include "ui/controls/VqCustomCheckBox.h"
+#include "ui/controls/VqSkinListe.h"
+#include "ui/controls/VqSkinPanel.h"
+
+#include "ui/controls/VqbsSkinButton.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+
+#include <deque>
+
+namespace {
+
+using T = TypeEnumTableDeBaseUtilisateur;
+
+QString Q(const String& ATexte) {
+    return QString::fromStdU16String(ATexte);
+}
+
+// Types the queued texts into the in-place entries as they open, one per entry, each ended by
+// its key.
+class TSaisiesEssai {
+public:
+    TSaisiesEssai() {
+        FMinuterie.setInterval(10);
+        QObject::connect(&FMinuterie, &QTimer::timeout, [this] { Taper(); });
+        FMinuterie.start();
+    }
+    void Ajouter(const QString& ATexte, Qt::Key ATouche = Qt::Key_Return) { FFile.push_back({ATexte, ATouche}); }
+    void Vider() { FFile.clear(); }
+
+private:
+    void Taper() {
+        IControleDynamiqueSaisie* c = ControleDynamiqueCourant();
+        if (FFile.empty() || !c || !c->EstEnCours()) return;
+        auto* champ = dynamic_cast<QLineEdit*>(c);
+        if (!champ) return;
+        champ->setFocus();
+        const auto [texte, touche] = FFile.front();
+        FFile.pop_front();
+        champ->selectAll();
+        QTest::keyClicks(champ, texte);
+        QTest::keyClick(champ, touche);
+    }
+    std::deque<std::pair<QString, Qt::Key>> FFile;
+    QTimer FMinuterie;
+};
+
+QPoint Centre(TTlxStringList* L, int32_t AColonne, int32_t ALigne) {
+    return L->RectangleCellule(AColonne, L->FixedRows() - 1 + ALigne).center();
+}
+
+} // namespace
+
+struct TPiloteFenetreUtilisateurs::TEtat {
+    TServicesAdministrationUtilisateurs Services;
+    std::unique_ptr<TFicheBaseUtilisateur> Fiche;
+    TSaisiesEssai Saisies;
+
+    explicit TEtat(TSourceServicesUtilisateurs ASource) : Services(std::move(ASource)) {}
+    TFrameBaseUtilisateur& Arbre() const { return *dynamic_cast<TFrameBaseUtilisateur*>(Fiche->FrameActive()); }
+    TTlxStringList* ListeArbre() const { return Arbre().ListeProfilsUtilisateurs()->Liste(); }
+    TTlxStringList* ListeUtilisateurs() const { return Arbre().FrameUtilisateurs()->ListeUtilisateurs()->Liste(); }
+    TFrameDroitsFonctionnels* Droits() const {
+        auto* g = dynamic_cast<TFrameBaseUtilisateurGroupes*>(&Arbre());
+        return g ? g->FrameDroits() : nullptr;
+    }
+    void Creer(TTlxStringList* L) {
+        QTest::mousePress(L->viewport(), Qt::LeftButton, {}, Centre(L, 0, 0));
+        QTest::mouseRelease(L->viewport(), Qt::LeftButton, {}, Centre(L, 0, 0));
+        Saisies.Vider();
+    }
+};
+
+TPiloteFenetreUtilisateurs::TPiloteFenetreUtilisateurs(TBaseXiUtilisateurs* ABase,
+                                                       IAdministrationBaseUtilisateur* AAdministration,
+                                                       TSourceServicesUtilisateurs ASource, TBaseXiBrv* AEcole)
+    : F(std::make_unique<TEtat>(std::move(ASource))) {
+    TContexteAdministrationUtilisateurs contexte;
+    contexte.Base = ABase;
+    contexte.Administration = AAdministration;
+    contexte.Services = &F->Services;
+    F->Fiche = std::make_unique<TFicheBaseUtilisateur>(nullptr, contexte, RecapitulatifDeBase(AEcole, ABase, &F->Services));
+    F->Fiche->show();
+    QApplication::setActiveWindow(F->Fiche.get());
+    QApplication::processEvents();
+}
+
+TPiloteFenetreUtilisateurs::~TPiloteFenetreUtilisateurs() = default;
+
+int TPiloteFenetreUtilisateurs::AffichageActif() const {
+    return F->Fiche->AffichageActif();
+}
+
+bool TPiloteFenetreUtilisateurs::AvecFrame() const {
+    return F->Fiche->FrameActive() != nullptr;
+}
+
+bool TPiloteFenetreUtilisateurs::Visible() const {
+    return F->Fiche->isVisible();
+}
+
+void TPiloteFenetreUtilisateurs::Fermer() {
+    QTest::mouseClick(F->Fiche->BtnFermer(), Qt::LeftButton);
+}
+
+bool TPiloteFenetreUtilisateurs::ChangerAffichagePendantSaisie(const String& ANom, int AAffichage) {
+    bool change = true;
+    QTimer::singleShot(30, F->Fiche.get(), [&] {
+        change = F->Fiche->ActiverAffichage(AAffichage);
+        TerminerSaisieDynamique(true);
+    });
+    TTlxStringList* L = F->ListeArbre();
+    QTest::mouseDClick(L->viewport(), Qt::LeftButton, {}, Centre(L, 0, LigneArbre(ANom)));
+    return change;
+}
+
+bool TPiloteFenetreUtilisateurs::Afficher(int AAffichage) {
+    QTest::mouseClick(F->Fiche->BoutonAffichage(AAffichage), Qt::LeftButton);
+    return F->Fiche->AffichageActif() == AAffichage && F->Fiche->FrameActive();
+}
+
+int TPiloteFenetreUtilisateurs::LigneArbre(const String& ANom) const {
+    TInfosAffichageBaseUtilisateur& m = F->Arbre().Modele();
+    TypeLigneBaseUtilisateur l;
+    for (int32_t i = 1; m.LireLigneVisible(i, l); ++i)
+        if ((l.Table() == T::tbuGroupeUtilisateurs ? l.GroupeUtilisateurs.Nom : l.LoginEnClair()) == ANom) return i;
+    return 0;
+}
+
+void TPiloteFenetreUtilisateurs::SelectionnerArbre(const String& ANom) {
+    QTest::mouseClick(F->ListeArbre()->viewport(), Qt::LeftButton, {}, Centre(F->ListeArbre(), 0, LigneArbre(ANom)));
+}
+
+String TPiloteFenetreUtilisateurs::GroupeCourant() const {
+    TypeLigneBaseUtilisateur g;
+    return F->Arbre().Modele().GetGroupeCourant(g) ? g.GroupeUtilisateurs.Nom : String();
+}
+
+bool TPiloteFenetreUtilisateurs::ArbreAvecCommandes() const {
+    return !F->ListeArbre()->TlxOptions().Empty();
+}
+
+bool TPiloteFenetreUtilisateurs::UtilisateursAvecCommandes() const {
+    return !F->ListeUtilisateurs()->TlxOptions().Empty();
+}
+
+void TPiloteFenetreUtilisateurs::CreerGroupe(const String& ANom) {
+    F->Saisies.Ajouter(Q(ANom));
+    F->Creer(F->ListeArbre());
+}
+
+void TPiloteFenetreUtilisateurs::CreerUtilisateur(const String& ALogin, const String& ANom) {
+    F->Saisies.Ajouter(Q(ALogin), Qt::Key_Tab);
+    F->Saisies.Ajouter(Q(ANom));
+    F->Creer(F->ListeUtilisateurs());
+}
+
+void TPiloteFenetreUtilisateurs::ModifierUtilisateur(int AColonne, int ALigne, std::initializer_list<String> ATextes) {
+    for (const String& t : ATextes) F->Saisies.Ajouter(Q(t));
+    TTlxStringList* L = F->ListeUtilisateurs();
+    QTest::mouseDClick(L->viewport(), Qt::LeftButton, {}, Centre(L, AColonne, ALigne));
+    F->Saisies.Vider();
+}
+
+int TPiloteFenetreUtilisateurs::LigneUtilisateur(const String& ALogin) const {
+    TFrameAdminUtilisateurUtilisateurs* u = F->Arbre().FrameUtilisateurs();
+    TypeLigneBaseUtilisateur l;
+    for (int32_t i = 1; F->Arbre().Modele().LireUtilisateurDuGroupe(u->Groupe(), i, l); ++i)
+        if (l.LoginEnClair() == ALogin) return i;
+    return 0;
+}
+
+void TPiloteFenetreUtilisateurs::ChoisirCategorie(TypeCategoriesAutorisations ACategorie) {
+    TFrameDroitsFonctionnels* d = F->Droits();
+    if (!d) return;
+    const TypeListeCategoriesAutorisations& liste = d->Gestion().ListeCategories();
+    for (int i = 0; i < liste.Count(); ++i)
+        if (liste.GetValVerifiee(i) == ACategorie) {
+            TTlxStringList* L = d->ListeCategories()->Liste();
+            QTest::mouseClick(L->viewport(), Qt::LeftButton, {}, Centre(L, 0, i + 1));
+        }
+}
+
+int TPiloteFenetreUtilisateurs::EtatDroit(const String& ACode) const {
+    TFrameDroitsFonctionnels* d = F->Droits();
+    auto* cb = d ? dynamic_cast<TVqSkinCheckBox*>(d->PanelDroits()->findChild<QWidget*>(QStringLiteral("SB") + Q(ACode))) : nullptr;
+    return cb ? int(cb->Checked()) : -1;
+}
+
+void TPiloteFenetreUtilisateurs::CliquerDroit(const String& ACode) {
+    TFrameDroitsFonctionnels* d = F->Droits();
+    if (auto* cb = d ? dynamic_cast<TVqSkinCheckBox*>(d->PanelDroits()->findChild<QWidget*>(QStringLiteral("SB") + Q(ACode))) : nullptr)
+        QTest::mouseClick(cb, Qt::LeftButton, {}, QPoint(6, cb->height() / 2));
+}
+
+void TPiloteFenetreUtilisateurs::CliquerDeconnexion() {
+    if (auto* g = dynamic_cast<TFrameBaseUtilisateurGroupes*>(&F->Arbre())) {
+        TVqSkinCheckBox* cb = g->CaseDeconnexion();
+        QTest::mouseClick(cb, Qt::LeftButton, {}, QPoint(6, 8));
+    }
+}
+
+void TPiloteFenetreUtilisateurs::SaisirDelai(const String& AMinutes, bool AAbandonner) {
+    auto* edit = dynamic_cast<QLineEdit*>(F->Fiche->findChild<QWidget*>(QStringLiteral("EditDelaiDeconnexion")));
+    if (!edit) return;
+    F->Saisies.Ajouter(Q(AMinutes));
+    if (AAbandonner) F->Saisies.Ajouter(QString(), Qt::Key_Escape);
+    QTest::mouseClick(edit, Qt::LeftButton);
+    F->Saisies.Vider();
+}
+
+std::pair<String, int> TPiloteFenetreUtilisateurs::OuvrirUtilisateursDuGroupe(const String& ALogin) {
+    std::pair<String, int> vu;
+    QTimer attente;
+    attente.setInterval(20);
+    QObject::connect(&attente, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* cadre = dynamic_cast<TCadreAdminListeUtilisateurs*>(w); cadre && cadre->isVisible()) {
+                attente.stop();
+                vu = {cadre->Caption().toStdU16String(), cadre->FrameUtilisateurs()->ListeUtilisateurs()->NombreLignes()};
+                // Offscreen, nothing activates a window by itself: the click must find it active.
+                cadre->activateWindow();
+                QApplication::setActiveWindow(cadre);
+                QTest::mouseClick(cadre->findChild<QWidget*>(QStringLiteral("BtnFermer")), Qt::LeftButton);
+                if (cadre->isVisible()) vu.second = -1; // "Fermer" did not close it
+                cadre->close();
+            }
+    });
+    attente.start();
+    SelectionnerArbre(ALogin);
+    TTlxStringList* L = F->ListeArbre();
+    QTest::mouseDClick(L->viewport(), Qt::LeftButton, {}, Centre(L, 0, LigneArbre(ALogin)));
+    F->Saisies.Vider();
+    return vu;
+}
+
+bool TPiloteFenetreUtilisateurs::CommandeGroupe(const String& AGroupe, const char* ACommande) {
+    TTlxStringList* L = F->ListeArbre();
+    const QPoint p = Centre(L, 0, LigneArbre(AGroupe));
+    QContextMenuEvent clic(QContextMenuEvent::Mouse, p, L->viewport()->mapToGlobal(p));
+    QApplication::sendEvent(L->viewport(), &clic);
+    QMenu* menu = F->Arbre().MenuGroupe();
+    QAction* action = menu->findChild<QAction*>(QString::fromLatin1(ACommande));
+    const bool actif = action && action->isEnabled();
+    menu->hide();
+    if (actif) action->trigger();
+    return actif;
+}
+
+void TPiloteFenetreUtilisateurs::BasculerType(const String& AGroupe) {
+    SelectionnerArbre(AGroupe);
+    TTlxStringList* L = F->ListeArbre();
+    QTest::mouseDClick(L->viewport(), Qt::LeftButton, {}, Centre(L, 1, LigneArbre(AGroupe)));
+}
+
+void TPiloteFenetreUtilisateurs::Glisser(const String& ADe, const String& AVers) {
+    TTlxStringList* L = F->ListeArbre();
+    const int de = LigneArbre(ADe), vers = LigneArbre(AVers);
+    QTest::mouseClick(L->viewport(), Qt::LeftButton, {}, Centre(L, 0, de));
+    QTest::mousePress(L->viewport(), Qt::LeftButton, {}, Centre(L, 0, de));
+    QTest::mouseRelease(L->viewport(), Qt::LeftButton, {}, Centre(L, 0, vers));
+}
+
+bool TPiloteFenetreUtilisateurs::AvecRecapitulatif() const {
+    return F->Fiche->BoutonAffichage(2)->isVisibleTo(F->Fiche.get());
+}
+
+namespace {
+
+TFrameConflitsBUCopieBU* Recapitulatif(TFicheBaseUtilisateur& AFiche) {
+    return dynamic_cast<TFrameConflitsBUCopieBU*>(AFiche.FrameActive());
+}
+
+int32_t LigneCopie(TFrameConflitsBUCopieBU& AFrame, const String& ANom) {
+    for (int32_t i = 1; i <= AFrame.Table().Nombre(); ++i)
+        if (AFrame.Table().Ligne(i).NomAdministre == ANom) return i;
+    return 0;
+}
+
+} // namespace
+
+std::vector<String> TPiloteFenetreUtilisateurs::LignesRecapitulatif() const {
+    std::vector<String> r;
+    TFrameConflitsBUCopieBU* f = Recapitulatif(*F->Fiche);
+    if (!f) return r;
+    for (int32_t i = 1; i <= f->Table().Nombre(); ++i) {
+        const TypeAffichageConflitsBUCopieBU& l = f->Table().Ligne(i);
+        r.push_back(l.NomAdministre + u": " + (l.NumeroBU ? u"1" : u"0") + u" " + (l.ReferenceDansBase ? u"1" : u"0"));
+    }
+    return r;
+}
+
+bool TPiloteFenetreUtilisateurs::TransfererCopie(const String& ADe, const String& AVers) {
+    TFrameConflitsBUCopieBU* f = Recapitulatif(*F->Fiche);
+    if (!f) return false;
+    TTlxStringList* L = f->ListeCopiesUtilisateurs()->Liste();
+    QTest::mouseClick(L->viewport(), Qt::LeftButton, {}, Centre(L, 0, LigneCopie(*f, ADe)));
+    QMenu* menu = f->ConstruireMenu();
+    auto* transfert = menu->findChild<QMenu*>(QStringLiteral("MenuTransfert"));
+    if (!transfert) return false;
+    for (QAction* a : transfert->actions())
+        if (a->text() == Q(AVers)) {
+            a->trigger();
+            return true;
+        }
+    return false;
+}
+
+void TPiloteFenetreUtilisateurs::SupprimerCopie(const String& ANom) {
+    TFrameConflitsBUCopieBU* f = Recapitulatif(*F->Fiche);
+    if (!f) return;
+    TTlxStringList* L = f->ListeCopiesUtilisateurs()->Liste();
+    QTest::mouseClick(L->viewport(), Qt::LeftButton, {}, Centre(L, 0, LigneCopie(*f, ANom)));
+    L->setFocus();
+    QTest::keyClick(L, Qt::Key_Delete);
+}
+
+void TPiloteFenetreUtilisateurs::Supprimer() {
+    F->ListeArbre()->setFocus();
+    QTest::keyClick(F->ListeArbre(), Qt::Key_Delete);
+}
+
+namespace {
+
+// Runs one action on the password form when it shows.
+class TReponseFormeMotDePasse : public QObject {
+public:
+    explicit TReponseFormeMotDePasse(std::function<void(TFicheMotDePasse*)> AAction) : FAction(std::move(AAction)) {
+        qApp->installEventFilter(this);
+    }
+    ~TReponseFormeMotDePasse() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* AObjet, QEvent* AEvent) override {
+        if (AEvent->type() == QEvent::Show)
+            if (auto* forme = dynamic_cast<TFicheMotDePasse*>(AObjet); forme && forme->isWindow() && FAction) {
+                auto action = std::move(FAction);
+                FAction = nullptr;
+                QTimer::singleShot(0, forme, [forme, action] {
+                    forme->activateWindow();
+                    QApplication::setActiveWindow(forme);
+                    action(forme);
+                    if (forme->isVisible() && !forme->Enregistre()) forme->Terminer(mrCancelMotDePasse);
+                });
+            }
+        return false;
+    }
+
+private:
+    std::function<void(TFicheMotDePasse*)> FAction;
+};
+
+} // namespace
+
+bool ChangerMotDePasseSPREssai(const String& AActuel, const String& ANouveau) {
+    TReponseFormeMotDePasse reponse([&](TFicheMotDePasse* f) {
+        for (auto [champ, texte] : {std::pair{f->Password, AActuel}, {f->NewPassword, ANouveau}, {f->ConfirmPassword, ANouveau}}) {
+            champ->setFocus();
+            QTest::keyClicks(champ, Q(texte));
+        }
+        QTest::mouseClick(f->BtnOk, Qt::LeftButton);
+    });
+    return ChangerMotDePasseSuperUtilisateur();
+}

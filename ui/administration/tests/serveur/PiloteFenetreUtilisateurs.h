@@ -1,0 +1,94 @@
+#pragma once
+// Drives the user-base window as a user does (clicks, in-place entries typed, drags, keys),
+// for tests whose other half speaks to the server: the window's headers and the network's
+// cannot share a unit, so this one stands between them.
+
+#include "ui/administration/ServicesAdministrationUtilisateurs.h"
+#include "users/BasesUtilisateursTlx.h"
+#include "users/CategoriesAutorisations.h"
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+class TBaseXiBrv;
+class TBaseXiUtilisateurs;
+
+// The super user's password form (of the administration window) answered: the current password
+// typed, then the new one and its confirmation, then Valider; cancelled when still open after.
+// What the form's call answered.
+bool ChangerMotDePasseSPREssai(const String& AActuel, const String& ANouveau);
+
+class TPiloteFenetreUtilisateurs {
+public:
+    // AEcole: the school base loaded (none: no summary of its users).
+    TPiloteFenetreUtilisateurs(TBaseXiUtilisateurs* ABase, IAdministrationBaseUtilisateur* AAdministration,
+                               TSourceServicesUtilisateurs ASource, TBaseXiBrv* AEcole = nullptr);
+    ~TPiloteFenetreUtilisateurs();
+
+    int AffichageActif() const;
+    bool AvecFrame() const;
+    bool Visible() const;
+    void Fermer();
+    // A double click on the tree's name cell of that line, whose entry is left open while
+    // another display is asked for; whether the display changed.
+    bool ChangerAffichagePendantSaisie(const String& ANom, int AAffichage);
+    bool Afficher(int AAffichage);
+    // The tree's visible line showing that group name or user login; 0 when none.
+    int LigneArbre(const String& ANom) const;
+    void SelectionnerArbre(const String& ANom);
+    String GroupeCourant() const;
+    // The tree's and the users list's commands (creation, deletion, modification).
+    bool ArbreAvecCommandes() const;
+    bool UtilisateursAvecCommandes() const;
+
+    // Typed in the tree's creation line.
+    void CreerGroupe(const String& ANom);
+    // Login (then Tab) and name typed in the users list's creation line.
+    void CreerUtilisateur(const String& ALogin, const String& ANom);
+    // A double click on a cell of the users list (column 0 login, 1 name, 2 password) and the
+    // texts typed in the entries it opens, each ended by Enter.
+    void ModifierUtilisateur(int AColonne, int ALigne, std::initializer_list<String> ATextes);
+    // The users list line of that login; 0 when none.
+    int LigneUtilisateur(const String& ALogin) const;
+
+    void ChoisirCategorie(TypeCategoriesAutorisations ACategorie);
+    // -1 when the category shows no such right, else whether it is ticked.
+    int EtatDroit(const String& ACode) const;
+    void CliquerDroit(const String& ACode);
+
+    // The automatic disconnection of the current group: its check box clicked; a delay typed in
+    // its field (minutes).
+    void CliquerDeconnexion();
+    // A value the entry refuses keeps it open: ended then with Escape.
+    void SaisirDelai(const String& AMinutes, bool AAbandonner = false);
+
+    // A right click on the group's line, then its popup's command (object name); false when
+    // that command is off.
+    bool CommandeGroupe(const String& AGroupe, const char* ACommande);
+
+    // A double click on a user's line of the tree: the caption of the window of his group's
+    // users and the number of its lines, then the window closed.
+    std::pair<String, int> OuvrirUtilisateursDuGroupe(const String& ALogin);
+
+    // A double click on the type cell of the tree's line of that group.
+    void BasculerType(const String& AGroupe);
+
+    // Pressed on one line of the tree, released on another.
+    void Glisser(const String& ADe, const String& AVers);
+    // The Delete key on the tree's selected line.
+    void Supprimer();
+
+    // The summary of the base's users (third display).
+    bool AvecRecapitulatif() const;
+    // "name: server base" for each line, the checks as 0 or 1.
+    std::vector<String> LignesRecapitulatif() const;
+    // The transfer menu's entry of that replacement, on the line of that name.
+    bool TransfererCopie(const String& ADe, const String& AVers);
+    // The Delete key on the line of that name.
+    void SupprimerCopie(const String& ANom);
+
+private:
+    struct TEtat;
+    std::unique_ptr<TEtat> F;
+};

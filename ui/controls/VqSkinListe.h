@@ -8,6 +8,7 @@
 // cells whose text does not fit; and a context menu that pops up over selected lines only,
 // whose copy entry puts the selected lines as tab-separated text on the clipboard.
 
+#include "foundation/rtl/Interface.h"
 #include "foundation/text/TypesAffichage.h"
 #include "ui/controls/ExportListe.h"
 #include "ui/controls/Skinnable.h"

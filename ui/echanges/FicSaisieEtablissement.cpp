@@ -1,5 +1,6 @@
 #include "ui/echanges/FicSaisieEtablissement.h"
 
+#include "exchange/echangenational/ImportExportSTS.h"
 #include "exchange/nationalbuild/ServiceExigeGEP.h"
 #include "foundation/objects/GestionMessageSimple.h"
 #include "queries/etablissement/RequetesEtablissement.h"
@@ -101,7 +102,8 @@ TFicheSaisieEtablissement::TFicheSaisieEtablissement(QWidget* AOwner) : TFicheMo
         FNumeroEtablissement = STexte(ATexte);
         MettreAJour();
     });
-    QObject::connect(FCBType, &QComboBox::activated, FCBType, [this](int AIndex) {
+    QObject::connect(FCBType, &QComboBox::currentIndexChanged, FCBType, [this](int AIndex) {
+        if (FRemplissage) return;
         if (AIndex >= 0 && AIndex < int(FGenres.size())) FGenreEtablissement = FGenres[size_t(AIndex)];
     });
     QObject::connect(FBtnType, &QAbstractButton::clicked, FBtnType, [this] { BtnTypeEtablissementClick(); });
@@ -140,6 +142,12 @@ void TFicheSaisieEtablissement::Preparer(TBaseXiBrv* ABase, uint32_t AEtablissem
 bool TFicheSaisieEtablissement::SaisirEtablissement(TBaseXiBrv* ABase, uint32_t AEtablissementBase, const String&,
                                                     String& ANom, String& ANumero, uint32_t& AGenre) {
     Preparer(ABase, AEtablissementBase);
+    // The second establishment's record takes the document's name at its transfer: the form
+    // shows it from the start.
+    if (AEtablissementBase == 0 && !ANom.empty()) {
+        FNomEtablissement = ANom;
+        MettreAJour();
+    }
     if (ShowModal() != cModalOK) return false;
     ANom = FNomEtablissement;
     ANumero = FNumeroEtablissement;
@@ -155,9 +163,14 @@ void TFicheSaisieEtablissement::MettreAJour() {
 }
 
 void TFicheSaisieEtablissement::RemplirTypes() {
+    const bool remplissage = FRemplissage;
+    FRemplissage = true;
     FGenres.clear();
     FCBType->clear();
-    if (!FBase) return;
+    if (!FBase) {
+        FRemplissage = remplissage;
+        return;
+    }
     TXiGenreEtablissement* genres = FBase->XiGenreEtablissement();
     for (TParcoursIndex<TypeGenreEtablissement> p = genres->GetEnumerator(); p.Suivant();) {
         FGenres.push_back(p.Numero());
@@ -165,11 +178,14 @@ void TFicheSaisieEtablissement::RemplirTypes() {
                              ? QStringLiteral("Aucun")
                              : QTexte(p.Article().Libelle));
     }
+    FRemplissage = remplissage;
 }
 
 void TFicheSaisieEtablissement::SelectionnerType() {
     const auto it = std::find(FGenres.begin(), FGenres.end(), FGenreEtablissement);
+    FRemplissage = true;
     FCBType->setCurrentIndex(it == FGenres.end() ? 0 : int(it - FGenres.begin()));
+    FRemplissage = false;
 }
 
 void TFicheSaisieEtablissement::BtnTypeEtablissementClick() {
@@ -227,6 +243,11 @@ echange_national::TEcranPatienceSTS* TDialoguesSTSFenetres::EcranPatience() {
     return ecran;
 }
 
-void TDialoguesSTSFenetres::Terminer() {
-    FPatience->Terminer();
+bool TDialoguesSTSFenetres::Importer(TBaseXiBrv* ABase, TypeImportExport AMode, TypeTraitementGEP ATraitement) {
+    struct TFin {
+        TPatienceImport& Patience;
+        ~TFin() { Patience.Terminer(); }
+    } fin{*FPatience};
+    echange_national::TImportExport controleur(ABase, this);
+    return controleur.Importer(AMode, ATraitement);
 }

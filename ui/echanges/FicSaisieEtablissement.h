@@ -7,6 +7,7 @@
 // name and a number.
 
 #include "exchange/echangenational/DialoguesSTS.h"
+#include "tables/common/ImportExport.h"
 #include "ui/echanges/FicheModaleEchange.h"
 
 #include <cstdint>
@@ -22,8 +23,8 @@ class TFicheSaisieEtablissement : public TFicheModaleEchange, public echange_nat
 public:
     explicit TFicheSaisieEtablissement(QWidget* AOwner = nullptr);
 
-    // Shows the form modally for that base establishment (0: the second establishment's entry);
-    // the values entered come back when it is validated.
+    // Shows the form modally for that base establishment (0: the second establishment's entry,
+    // starting from the name given); the values entered come back when it is validated.
     bool SaisirEtablissement(TBaseXiBrv* ABase, uint32_t AEtablissementBase, const String& ACaption, String& ANom,
                              String& ANumero, uint32_t& AGenre) override;
     // The form set up for the base and establishment, as it shows (FormShow).
@@ -58,6 +59,8 @@ private:
     uint32_t FGenreEtablissement = 0;
     uint32_t FEtablissementBase = 0;
     std::vector<uint32_t> FGenres;
+    // The combo box filled or set by the form: no choice of the user.
+    bool FRemplissage = false;
 
     QLabel* FLabelTitre = nullptr;
     TVqbsSkinEdit* FEditNom = nullptr;
@@ -84,8 +87,9 @@ public:
     void AfficherMessage(const String& AMessage, const String& ATitre) override;
     // Each time the exchange reaches its wait window, the screen takes what it wrote before.
     echange_national::TEcranPatienceSTS* EcranPatience() override;
-    // The screen hidden once the exchange is over.
-    void Terminer();
+    // One processing of the exchange's controller on the base with these dialogues; the screen
+    // goes once it is over. True when it succeeded, was cancelled or had nothing to do.
+    bool Importer(TBaseXiBrv* ABase, TypeImportExport AMode, TypeTraitementGEP ATraitement);
 
     TPatienceImport& Patience() const { return *FPatience; }
     // The form while it shows; null otherwise.

@@ -135,7 +135,10 @@ void TFicheSaisieEtablissement::Preparer(TBaseXiBrv* ABase, uint32_t AEtablissem
     RemplirTypes();
     SelectionnerType();
     MettreAJour();
-    adjustSize();
+    if (auto* colonne = Client()->layout()) {
+        SetClientWidth(colonne->sizeHint().width());
+        SetClientHeight(colonne->sizeHint().height());
+    }
     if (QScreen* ecran = screen()) move(ecran->availableGeometry().center() - rect().center());
 }
 
@@ -212,7 +215,9 @@ void TFicheSaisieEtablissement::BtnValiderClick() {
 
 // --- The dialogues in window mode
 
-TDialoguesSTSFenetres::TDialoguesSTSFenetres() : FPatience(std::make_unique<TPatienceImport>()) {}
+// The exchange writes its steps while its wait window is hidden: the screen shows its message and
+// gauge only.
+TDialoguesSTSFenetres::TDialoguesSTSFenetres() : FPatience(std::make_unique<TPatienceImport>(false)) {}
 
 TDialoguesSTSFenetres::~TDialoguesSTSFenetres() = default;
 

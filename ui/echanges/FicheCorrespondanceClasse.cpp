@@ -139,7 +139,8 @@ TFicheSelectionClassesTlx::TFicheSelectionClassesTlx(QWidget* AOwner, TBaseXiBrv
         Terminer(cModalOK);
     });
     Remplir();
-    adjustSize();
+    SetClientWidth(colonne->sizeHint().width());
+    SetClientHeight(colonne->sizeHint().height());
 }
 
 void TFicheSelectionClassesTlx::Remplir() {

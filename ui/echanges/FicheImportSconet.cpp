@@ -102,6 +102,7 @@ void TFicheImportSconet::ConstruireControles(bool AAvecTraces) {
     FListe->setSelectionMode(QAbstractItemView::ExtendedSelection);
     FListe->setEditTriggers(QAbstractItemView::NoEditTriggers); // renaming is refused
     FListe->setMinimumWidth(250);
+    FListe->setMinimumHeight(220);
     explorateur->addWidget(FListe, 1);
     FLabelDescriptions = new QLabel(Client());
     FLabelDescriptions->setObjectName(QStringLiteral("LabelDescriptions"));
@@ -210,7 +211,8 @@ void TFicheImportSconet::ConstruireControles(bool AAvecTraces) {
     QObject::connect(FListe, &QAbstractItemView::doubleClicked, FListe, [this](const QModelIndex&) {
         if (FListe->Dossier() != Dossier()) ChangementDossier(FListe->Dossier(), false);
     });
-    adjustSize();
+    SetClientWidth(ligne->sizeHint().width());
+    SetClientHeight(ligne->sizeHint().height());
 }
 
 void TFicheImportSconet::OuvrirDossier(const QString& ADossier) {

@@ -8,7 +8,7 @@
 
 #include <QApplication>
 
-TPatienceImport::TPatienceImport() = default;
+TPatienceImport::TPatienceImport(bool AAvecTrace) : FAvecTrace(AAvecTrace) {}
 
 TPatienceImport::~TPatienceImport() = default;
 
@@ -27,7 +27,7 @@ void TPatienceImport::Appliquer(bool AVisible, const QString& ATitre, const Stri
                                 int32_t APosition, const std::vector<String>& ALignes) {
     if (!FFiche) {
         if (!AVisible) return;
-        FFiche.reset(CreerFichePatience(&TVqbsSkinData::Standard(), ATitre, QString(), true, false, true, false));
+        FFiche.reset(CreerFichePatience(&TVqbsSkinData::Standard(), ATitre, QString(), true, false, FAvecTrace, false));
         FLignes = 0;
     }
     TFichePatience* f = FFiche.get();
@@ -36,7 +36,8 @@ void TPatienceImport::Appliquer(bool AVisible, const QString& ATitre, const Stri
     if (f->Texte() != texte) f->SetTexte(texte);
     // A new run of the same import starts its lines again.
     if (ALignes.size() < FLignes) FLignes = 0;
-    for (; FLignes < ALignes.size(); ++FLignes) f->AjouterTrace(QTexte(ALignes[FLignes]));
+    for (; FLignes < ALignes.size(); ++FLignes)
+        if (FAvecTrace) f->AjouterTrace(QTexte(ALignes[FLignes]));
     const int maximum = std::max(AMaximum, 0);
     if (f->ProgressionMax != maximum) f->ProgressionMax = maximum;
     if (f->Progression() != APosition) f->SetProgression(APosition);

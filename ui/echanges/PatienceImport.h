@@ -24,14 +24,15 @@ struct TEcranPatienceSTS;
 
 class TPatienceImport {
 public:
-    TPatienceImport();
+    // AAvecTrace: the screen shows the lines that come (the pupil import's journal).
+    explicit TPatienceImport(bool AAvecTrace = true);
     ~TPatienceImport();
     TPatienceImport(const TPatienceImport&) = delete;
     TPatienceImport& operator=(const TPatienceImport&) = delete;
 
     // The national pupil import's window, titled ATitre.
     void Suivre(const TEcranPatienceImport& AEcran, const QString& ATitre);
-    // The staff-and-services exchange's window (its steps are the trace's lines).
+    // The staff-and-services exchange's window (its steps are the trace's lines, when it has one).
     void Suivre(const echange_national::TEcranPatienceSTS& AEcran);
     // The screen hidden and forgotten: the next import starts a new trace.
     void Terminer();
@@ -45,6 +46,7 @@ private:
     void Appliquer(bool AVisible, const QString& ATitre, const String& ATexte, int32_t AMaximum, int32_t APosition,
                    const std::vector<String>& ALignes);
 
+    bool FAvecTrace;
     std::unique_ptr<TFichePatience> FFiche;
     size_t FLignes = 0;
 };

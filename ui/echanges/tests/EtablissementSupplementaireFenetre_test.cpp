@@ -78,3 +78,21 @@ TEST_F(EtablissementSupplementaireFenetre, TheFormsEntriesBecomeTheSecondEstabli
     const auto relue = Relue("copie.tlx");
     EXPECT_NE(relue->BaseXi->RequetesEtablissementBase()->EtablissementBaseDeRNE(u"0750003C"), 0u);
 }
+
+TEST_F(EtablissementSupplementaireFenetre, TheMainEstablishmentsFormWritesItsNumberThroughTheService) {
+    TBaseXiBrv* b = B.Base();
+    TClientServeurEssai& temoin = NouveauClient();
+    ASSERT_EQ(temoin.SeConnecter(u"anne", u"mdp-anne"), AutoriseModif);
+    essaitcp::Traiter(50);
+    const size_t vues = Notifications(temoin);
+    const String nom = Etablissement(B.Principal).Nom;
+    ASSERT_TRUE(Etablissement(B.Principal).NumeroRNE.empty());
+    std::string montre;
+    {
+        TBaseEnServiceEssai enService(b, 7);
+        ASSERT_TRUE(PiloterEtablissementPrincipal(b, B.Principal, "0750009Z", montre));
+    }
+    EXPECT_EQ(montre, ToUtf8(nom)) << "the establishment's own name";
+    EXPECT_EQ(Etablissement(B.Principal).NumeroRNE, u"0750009Z");
+    ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(temoin) > vues; }));
+}

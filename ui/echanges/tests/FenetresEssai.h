@@ -70,8 +70,9 @@ public:
     }
     // What opened, in order: a form's name, or "boîte: " and a box's title.
     std::vector<std::string> Vues;
-    // The boxes' titles offering Oui, which were answered Oui.
+    // The boxes' titles offering Oui, which were answered Oui (Non with RepondreNon).
     std::vector<std::string> Questions;
+    bool RepondreNon = false;
 
 protected:
     bool eventFilter(QObject* AObjet, QEvent* AEvent) override {
@@ -85,7 +86,8 @@ protected:
                 QApplication::setActiveWindow(garde);
                 if (QWidget* oui = garde->Bouton(VqBYes)) {
                     Questions.push_back(garde->Caption().toStdString());
-                    QTest::mouseClick(oui, Qt::LeftButton);
+                    QWidget* non = garde->Bouton(VqBNo);
+                    QTest::mouseClick(RepondreNon && non ? non : oui, Qt::LeftButton);
                 } else {
                     QTest::keyClick(garde, Qt::Key_Escape);
                 }

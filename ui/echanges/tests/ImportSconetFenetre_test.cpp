@@ -116,3 +116,21 @@ TEST_F(ImportSconetFenetre, TheWindowsImportTheExportsAndTheCorrespondenceMatche
     EXPECT_EQ(a->XiEleve()->NombreArticles(), b->XiEleve()->NombreArticles());
     EXPECT_EQ(a->XiResponsable()->NombreArticles(), b->XiResponsable()->NombreArticles());
 }
+
+TEST_F(ImportSconetFenetre, ASizeReplacementQuestionAnsweredNoStopsThePupilRunBeforeAnyChange) {
+    TBaseXiBrv* b = B.Base();
+    ese::TDossierSconetEssai dossier;
+    dossier.EcrireSept(B.Exports);
+    const uint32_t classes = b->XiClasse()->NombreArticles();
+    TResultatPiloteSconet r;
+    {
+        TBaseEnServiceEssai enService(b, 7);
+        r = PiloterImportSconet(b, dossier.Chemin, true);
+    }
+    EXPECT_EQ(r.Questions, 1u);
+    EXPECT_EQ(r.Vues, (std::vector<std::string>{"FicheImportSconet", "boîte: Confirmation"}))
+        << "neither the correspondence nor the report";
+    EXPECT_FALSE(b->ParametresConfiguration()->Valeurs().GestionParEleves);
+    EXPECT_EQ(b->XiEleve()->NombreArticles(), 0u);
+    EXPECT_EQ(b->XiClasse()->NombreArticles(), classes);
+}

@@ -26,4 +26,5 @@ struct TResultatPiloteSconet {
     bool PatienceTerminee = false;
 };
 
-TResultatPiloteSconet PiloterImportSconet(TBaseXiBrv* ABase, const std::string& ADossier);
+// ARefuser: the size-replacement question answered no (the correspondence is then not reached).
+TResultatPiloteSconet PiloterImportSconet(TBaseXiBrv* ABase, const std::string& ADossier, bool ARefuser = false);

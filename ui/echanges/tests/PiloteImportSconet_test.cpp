@@ -39,11 +39,12 @@ void Editer(QTableWidget* AListe, int ALigne, int AColonne) {
 
 } // namespace
 
-TResultatPiloteSconet PiloterImportSconet(TBaseXiBrv* ABase, const std::string& ADossier) {
+TResultatPiloteSconet PiloterImportSconet(TBaseXiBrv* ABase, const std::string& ADossier, bool ARefuser) {
     TFenetresImportSconet fenetres;
     fenetres.OptionTraces = true;
     TModeFenetresEssai mode;
     TUtilisateurEssai Utilisateur;
+    Utilisateur.RepondreNon = ARefuser;
     TResultatPiloteSconet r;
     fenetres.Patience().OnActualise = [&](TFichePatience* AFiche) {
         if (!AFiche->isVisible()) return;

@@ -27,3 +27,8 @@ struct TResultatPiloteSTS {
 TResultatPiloteSTS PiloterEtablissementSupplementaire(TBaseXiBrv* ABase, const std::string& ADocument,
                                                       const std::string& ANom, const std::string& ANumero,
                                                       const std::string& AType);
+
+// The main establishment's form (as the controller opens it before a further establishment's
+// import when the base's has no number) filled with ANumero and validated; whether it was.
+bool PiloterEtablissementPrincipal(TBaseXiBrv* ABase, uint32_t AEtablissementBase, const std::string& ANumero,
+                                   std::string& ANomMontre);

@@ -51,3 +51,22 @@ TResultatPiloteSTS PiloterEtablissementSupplementaire(TBaseXiBrv* ABase, const s
     for (const auto& [message, titre] : dialogues.Messages) r.Messages.push_back(ToUtf8(titre + u": " + message));
     return r;
 }
+
+bool PiloterEtablissementPrincipal(TBaseXiBrv* ABase, uint32_t AEtablissementBase, const std::string& ANumero,
+                                   std::string& ANomMontre) {
+    TModeFenetresEssai mode;
+    TUtilisateurEssai utilisateur;
+    utilisateur.Quand(QStringLiteral("FicheSaisieEtablissement"), [&](QWidget* AFiche) {
+        auto* fiche = static_cast<TFicheSaisieEtablissement*>(AFiche);
+        EXPECT_EQ(fiche->Caption(), QStringLiteral("Informations sur le 1er établissement"));
+        ANomMontre = fiche->EditNomEtab()->text().toStdString();
+        EXPECT_FALSE(fiche->BtnValider()->isEnabled()) << "no number yet";
+        Cliquer(fiche->EditNumero());
+        QTest::keyClicks(fiche->EditNumero(), QString::fromStdString(ANumero));
+        Cliquer(fiche->BtnValider());
+    });
+    TDialoguesSTSFenetres dialogues;
+    String nom, numero;
+    uint32_t genre = 0;
+    return dialogues.SaisirEtablissement(ABase, AEtablissementBase, u"Deuxième établissement", nom, numero, genre);
+}

@@ -129,6 +129,14 @@ TEST_F(ChoixFichiersSconet, TheFolderIsListedEachFileDescribedAndTheSelectionFil
     EXPECT_TRUE(fiche.BoutonConstruire()->isEnabled());
     EXPECT_TRUE(fiche.BoutonReinitialiser()->isEnabled());
 
+    // The table's delete command clears a row to import, and only such a row.
+    table->setFocus();
+    table->setCurrentCell(6, 0);
+    QTest::keyClick(table, Qt::Key_Delete);
+    EXPECT_EQ(table->item(6, 1)->text(), QString());
+    EXPECT_EQ(selection.Ligne(7).AImporter, false);
+    EXPECT_EQ(table->item(0, 1)->text(), QStringLiteral("ElevesSansAdresses.xml"));
+
     // The folder below and back.
     fiche.OuvrirDossier(QString::fromStdString(Dossier.Chemin + "/Archives"));
     EXPECT_FALSE(fiche.BoutonValiderSelection()->isEnabled()) << "a folder change disables it";

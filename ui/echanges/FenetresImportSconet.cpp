@@ -38,6 +38,8 @@ struct TFenetresImportSconet::TImpl : IFenetreChoixFichiersSconet, IFenetreCorre
     }
 
     bool Montrer(TTableAff_CorrespondanceClasse& ATable) override {
+        // Only the pupil run of an import started here asks it.
+        if (!Base) return false;
         TFicheCorrespondanceClasse fiche(nullptr, Base, ATable, QStringLiteral("SIECLE"));
         Fenetres.FCorrespondance = &fiche;
         const bool ok = fiche.ShowModal() == cModalOK;
@@ -65,20 +67,19 @@ TFenetresImportSconet::~TFenetresImportSconet() {
 }
 
 bool TFenetresImportSconet::Importer(TBaseXiBrv* ABase, uint8_t AMode) {
+    // Whatever happens, the wait screen goes and the windows forget the base.
+    struct TFin {
+        TFenetresImportSconet& Fenetres;
+        ~TFin() {
+            Fenetres.FPatience->Terminer();
+            Fenetres.F->Base = nullptr;
+        }
+    } fin{*this};
     F->Base = ABase;
     bool abandon = false;
-    {
-        TBaseDbXMLSconetTlx import(ABase);
-        import.SetModeTraitement(AMode);
-        ComPtr<IErreurStatut> erreur;
-        try {
-            import.Importer(abandon, erreur);
-        } catch (...) {
-            FPatience->Terminer();
-            throw;
-        }
-    }
-    FPatience->Terminer();
-    F->Base = nullptr;
+    TBaseDbXMLSconetTlx import(ABase);
+    import.SetModeTraitement(AMode);
+    ComPtr<IErreurStatut> erreur;
+    import.Importer(abandon, erreur);
     return !abandon;
 }

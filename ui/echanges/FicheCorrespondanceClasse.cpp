@@ -241,9 +241,10 @@ TFicheCorrespondanceClasse::TFicheCorrespondanceClasse(QWidget* AOwner, TBaseXiB
     colonne->addLayout(boutons);
     QObject::connect(FBtnValider, &QAbstractButton::clicked, FBtnValider, [this] { Terminer(cModalOK); });
     QObject::connect(FBtnAnnuler, &QAbstractButton::clicked, FBtnAnnuler, [this] { Terminer(cModalAnnuler); });
+    // A double click also activates the cell: the class's editor opens on the activation alone
+    // (a double click or Enter), the name toggles on a double click.
     QObject::connect(FListe, &QTableWidget::cellDoubleClicked, FListe, [this](int ALigne, int AColonne) {
         if (AColonne == ColNomChoisi) BasculerNom(ALigne);
-        else if (AColonne == ColNomTlx) EditerClasse(ALigne);
     });
     QObject::connect(FListe, &QTableWidget::cellActivated, FListe, [this](int ALigne, int AColonne) {
         if (AColonne == ColNomTlx) EditerClasse(ALigne);

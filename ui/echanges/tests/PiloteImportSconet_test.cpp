@@ -86,6 +86,14 @@ TResultatPiloteSconet PiloterImportSconet(TBaseXiBrv* ABase, const std::string& 
         Editer(liste, l3B, TFicheCorrespondanceClasse::ColNomTlx);
         EXPECT_EQ(liste->item(l3B, TFicheCorrespondanceClasse::ColNomTlx)->text(), QStringLiteral("3 Bleu"));
         EXPECT_EQ(liste->item(l3B, TFicheCorrespondanceClasse::ColNomChoisi)->text(), QStringLiteral("3B"));
+        // A double click on the name used toggles it, and back.
+        for (const char* nom : {"3 Bleu", "3B"}) {
+            QApplication::setActiveWindow(fiche);
+            const QRect cellule = liste->visualItemRect(liste->item(l3B, TFicheCorrespondanceClasse::ColNomChoisi));
+            QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, cellule.center());
+            QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, cellule.center());
+            EXPECT_EQ(liste->item(l3B, TFicheCorrespondanceClasse::ColNomChoisi)->text().toStdString(), nom);
+        }
         // 3C: a class to create.
         Utilisateur.Quand(QStringLiteral("FicheSelectionClassesTlx"), [&](QWidget* ASelection) {
             auto* selection = static_cast<TFicheSelectionClassesTlx*>(ASelection);

@@ -3,6 +3,7 @@
 #include "exchange/nationalbuild/CorrespondanceClasses.h"
 #include "exchange/nationalimport/BaseDbXMLSconetTlx.h"
 #include "exchange/nationalimport/SelectionFichiersSconet.h"
+#include "foundation/options/WinOptions.h"
 #include "ui/echanges/FicheCorrespondanceClasse.h"
 #include "ui/echanges/FicheImportSconet.h"
 #include "ui/echanges/PatienceImport.h"
@@ -54,7 +55,8 @@ struct TFenetresImportSconet::TImpl : IFenetreChoixFichiersSconet, IFenetreCorre
 };
 
 TFenetresImportSconet::TFenetresImportSconet()
-    : F(std::make_unique<TImpl>(*this)), FPatience(std::make_unique<TPatienceImport>()) {
+    : OptionTraces(OptionsVeltrane.menu_debug_calcul), F(std::make_unique<TImpl>(*this)),
+      FPatience(std::make_unique<TPatienceImport>()) {
     F->ChoixAvant = FenetreChoixFichiersSconet();
     F->CorrespondanceAvant = FenetreCorrespondanceClasses();
     FenetreChoixFichiersSconet() = F.get();

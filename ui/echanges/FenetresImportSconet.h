@@ -34,7 +34,7 @@ public:
 
     // Where the explorer starts when the import remembers no folder that exists.
     QString DossierDepart;
-    // "Avec traces" shown in the file choice.
+    // "Avec traces" shown in the file choice; by default the internal option menu_debug_calcul.
     bool OptionTraces = false;
     // The windows while they show (the tests and the gallery drive them); null otherwise.
     TFicheImportSconet* FicheChoix() const { return FChoix; }

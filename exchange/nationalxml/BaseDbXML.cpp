@@ -152,6 +152,7 @@ void TBaseDbXML::Journaliser(int32_t ANiveau, const String& ATexte, bool AAffich
     if (AAfficher && ATexte != DernierMessage) {
         DernierMessage = ATexte;
         EcranPatience()->Lignes.push_back(ligne + u"\r\n");
+        EcranPatience()->Actualiser();
     }
 }
 
@@ -173,6 +174,7 @@ void TBaseDbXML::JournaliserResultat(IErreurStatut* AResultat) {
 
 void TBaseDbXML::AvancerProgression() {
     ++EcranPatience()->Position;
+    EcranPatience()->Actualiser();
 }
 
 void TBaseDbXML::LireFichiers(bool& AAbandon, ComPtr<IErreurStatut>& AErreur) {
@@ -193,6 +195,7 @@ void TBaseDbXML::LireFichiers(bool& AAbandon, ComPtr<IErreurStatut>& AErreur) {
     } figees(this);
     AAbandon = false;
     EcranPatience()->Visible = true;
+    EcranPatience()->Actualiser();
     bool interrompu = false;
     String repertoire;
     for (auto& fichier : Fichiers) {
@@ -206,6 +209,7 @@ void TBaseDbXML::LireFichiers(bool& AAbandon, ComPtr<IErreurStatut>& AErreur) {
             break;
         }
         EcranPatience()->Texte = ExtractFileName(fichier->FChemin);
+        EcranPatience()->Actualiser();
         repertoire = fichier->CheminAMemoriser();
         lecteur->ViderAssociations();
         fichier->InitialisationAssociationCleBase1erNiveau(lecteur.get());
@@ -219,6 +223,7 @@ void TBaseDbXML::LireFichiers(bool& AAbandon, ComPtr<IErreurStatut>& AErreur) {
         }
     }
     EcranPatience()->Texte = RS_ImportTermine;
+    EcranPatience()->Actualiser();
     lecteur.reset();
     if (!interrompu) {
         MemoriserRepertoire(repertoire);
@@ -261,6 +266,7 @@ void TBaseDbXML::Importer(bool& AAbandon, ComPtr<IErreurStatut>& AErreur) {
         SetEtat(EI_Valide);
         if (!AAbandon && !e) {
             EcranPatience()->Visible = false;
+            EcranPatience()->Actualiser();
             if (TransfertDemande()) {
                 TransfererTables(e);
                 if (e && (StatutDe(e.get()) & statut_db_xml::BitAnnulation)) AAbandon = true;
@@ -278,6 +284,7 @@ void TBaseDbXML::Importer(bool& AAbandon, ComPtr<IErreurStatut>& AErreur) {
             Journaliser(2, RS_TraitementImpossible, true);
         } else {
             EcranPatience()->Visible = false;
+            EcranPatience()->Actualiser();
             AfficherMessage(MessageDe(e.get()), RS_TraitementImpossible);
         }
     } else {
@@ -286,6 +293,7 @@ void TBaseDbXML::Importer(bool& AAbandon, ComPtr<IErreurStatut>& AErreur) {
     }
     // Headless, the end-of-work wait of the window returns at once.
     EcranPatience()->Visible = false;
+    EcranPatience()->Actualiser();
     AErreur = nullptr;
 }
 

@@ -13,6 +13,7 @@
 #include "foundation/diagnostics/CustomTraceur.h"
 #include "foundation/serialisation/Erreur.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -74,7 +75,8 @@ struct TDefinitionTable {
     TClasseArticle FClasseArticle;
 };
 
-// The wait window of an import, headless: its text, its progress and its lines.
+// The wait window of an import, headless: its text, its progress and its lines. The import calls
+// Actualiser once it changed them; a window that shows them follows through OnActualiser.
 class TEcranPatienceImport {
 public:
     virtual ~TEcranPatienceImport() = default;
@@ -83,6 +85,10 @@ public:
     int32_t Position = 0;
     std::vector<String> Lignes;
     bool Visible = false;
+    std::function<void(const TEcranPatienceImport&)> OnActualiser;
+    void Actualiser() {
+        if (OnActualiser) OnActualiser(*this);
+    }
 };
 
 class TBaseDbXML : public TBase {

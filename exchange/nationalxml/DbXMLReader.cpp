@@ -453,6 +453,7 @@ void TDbXMLReader::LireFichier(const String& AChemin, const String&, ComPtr<IErr
     TEcranPatienceImport* ecran = Base->EcranPatience();
     ecran->Position = 0;
     ecran->Texte = Format(RS_OuvertureFichier, nom);
+    ecran->Actualiser();
     // The size of the work by a scan of the bytes, then the one parse. A file the parse finds
     // corrupted leaves nothing read from it: neither its journal lines nor any article.
     struct TJournalRetenu {
@@ -471,6 +472,7 @@ void TDbXMLReader::LireFichier(const String& AChemin, const String&, ComPtr<IErr
         FTablesReservees.clear();
         ecran->Maximum = TLecteurSax::CompterNoeuds(AChemin, &FNombresParElement);
         ecran->Texte = Format(RS_LectureFichier, nom);
+        ecran->Actualiser();
         lecteur->SetContentHandler(this);
         const TBaseDbXML::TArticlesVivants avant = Base->ArticlesVivants();
         TJournalRetenu journal(Base);
@@ -496,5 +498,8 @@ void TDbXMLReader::LireFichier(const String& AChemin, const String&, ComPtr<IErr
     lecteur->SetContentHandler(nullptr);
     lecteur->SetErrorHandler(nullptr);
     Lecteur = nullptr;
-    if (!AErreur) ecran->Position = ecran->Maximum;
+    if (!AErreur) {
+        ecran->Position = ecran->Maximum;
+        ecran->Actualiser();
+    }
 }

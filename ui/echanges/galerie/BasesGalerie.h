@@ -1,0 +1,26 @@
+#pragma once
+// The school bases the exchange gallery imports into, made as the tests make theirs: one for the
+// national pupil import (the classes 3A and "3 Bleu", the seven exports of a school with the
+// divisions 3A, 3B and 3C written to a folder, the guardians zipped, and a file of another kind),
+// one built from the staff-and-services document of a school, with the document of a second
+// school that carries no national number. This header names neither the windows nor the tables.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class TBaseXiBrv;
+
+class TBaseGalerie {
+public:
+    virtual ~TBaseGalerie() = default;
+    virtual TBaseXiBrv* Base() const = 0;
+    // Runs AAction with the base in service.
+    virtual void EnService(const std::function<void()>& AAction) = 0;
+    // The folder of the exports, or the second school's document.
+    std::string Chemin;
+};
+
+std::unique_ptr<TBaseGalerie> CreerBaseEleves();
+// ASchemas: the exchange's schema folder.
+std::unique_ptr<TBaseGalerie> CreerBaseSTS(const std::string& ASchemas);

@@ -1,0 +1,283 @@
+// The exchange windows' galleries: "c95" the national pupil import (the file choice with its
+// selection made, the wait screen while the files are read, the class correspondence window and
+// its class selection), "c94" the staff-and-services exchange (the second establishment's entry
+// form, the wait screen of its import). Each runs a real import on a school base made in the
+// program, the windows answered as a user does. Its own program, since these windows stand on the
+// imports and the server's objects that the window module does not hold.
+//
+//   tlx_galerie_echanges c94|c95 <folder> [font]
+
+#include "ui/echanges/galerie/BasesGalerie.h"
+
+#include "foundation/objects/DictionnaireExtensions.h"
+#include "foundation/objects/GestionMessageSimple.h"
+#include "host/Patience.h"
+#include "ui/controls/GestionSkin.h"
+#include "ui/controls/VqRadioButton.h"
+#include "ui/controls/VqbsSkinButton.h"
+#include "ui/controls/VqbsSkinEdits.h"
+#include "ui/controls/VqbsSkinShellCtrls.h"
+#include "ui/echanges/FenetresImportSconet.h"
+#include "ui/echanges/FicSaisieEtablissement.h"
+#include "ui/echanges/FicheCorrespondanceClasse.h"
+#include "ui/echanges/FicheImportSconet.h"
+#include "ui/echanges/PatienceImport.h"
+#include "ui/formes/GestionMessageSimpleSkin.h"
+#include "ui/formes/VqBoiteDeDialogue.h"
+#include "ui/formes/VqEcranPatience.h"
+#include "ui/shell/FenetresAttente.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QPainter>
+#include <QPointer>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+#include <cstring>
+#include <functional>
+#include <map>
+
+namespace {
+
+QImage Capturer(QWidget& AFenetre) {
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    QImage image(AFenetre.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    AFenetre.render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    const int marge = 16;
+    QImage feuille(image.width() + 2 * marge, image.height() + 2 * marge, QImage::Format_RGB32);
+    feuille.fill(QColor(0x5a, 0x5a, 0x5a));
+    QPainter p(&feuille);
+    if (!AFenetre.mask().isEmpty()) p.setClipRegion(AFenetre.mask().translated(marge, marge));
+    p.drawImage(marge, marge, image);
+    return feuille;
+}
+
+bool g_ok = true;
+QString g_dossier;
+
+void Ecrire(QWidget& AFenetre, const char* ANom) {
+    const QString chemin = g_dossier + u'/' + QString::fromLatin1(ANom) + QStringLiteral(".png");
+    if (!Capturer(AFenetre).save(chemin)) {
+        std::fprintf(stderr, "galerie : %s non écrit\n", qPrintable(chemin));
+        g_ok = false;
+        return;
+    }
+    std::printf("%s\n", qPrintable(chemin));
+}
+
+// The gauge drawn at the screen's value (its refreshes are spaced out while an import runs).
+void RafraichirJauge(TFichePatience* AFiche) {
+    const int intervalle = AFiche->IntervalleRafraichissement;
+    AFiche->IntervalleRafraichissement = 1;
+    QTest::qWait(5);
+    AFiche->SetProgression(AFiche->Progression());
+    AFiche->IntervalleRafraichissement = intervalle;
+}
+
+void Cliquer(QWidget* AControle) {
+    QWidget* fenetre = AControle->window();
+    fenetre->activateWindow();
+    QApplication::setActiveWindow(fenetre);
+    QTest::mouseClick(AControle, Qt::LeftButton);
+}
+
+// Window mode as the program starts it: the skins, the message boxes, the wait windows.
+struct TModeFenetres {
+    TModeFenetres() {
+        TSingletonDictionnaireExtensions::AjouterExtension(IGestionSkin::IID, Gestion.get());
+        TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID, Pile.get());
+        InstallerProcedurePatience(&PatienceFenetre);
+        InstallerCreationPatience(&CreerPatienceFenetre);
+    }
+    ~TModeFenetres() {
+        InstallerCreationPatience(nullptr);
+        InstallerProcedurePatience(nullptr);
+        TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
+        TSingletonDictionnaireExtensions::SupprimerExtension(IGestionSkin::IID);
+    }
+    ComPtr<TGestionSkinOutils> Gestion = TGestionSkin::Creer<TGestionSkinOutils>();
+    ComPtr<IGestionMessageSimple> Boites{new TGestionMessageSimpleSkin(true)};
+    ComPtr<TPileGestionMessageSimple> Pile{new TPileGestionMessageSimple(Boites.get())};
+};
+
+// The user: the boxes answered yes when they ask, else closed; the forms by their name.
+class TUtilisateur : public QObject {
+public:
+    TUtilisateur() { qApp->installEventFilter(this); }
+    ~TUtilisateur() override { qApp->removeEventFilter(this); }
+    std::multimap<QString, std::function<void(QWidget*)>> Actions;
+
+protected:
+    bool eventFilter(QObject* AObjet, QEvent* AEvent) override {
+        if (AEvent->type() != QEvent::Show) return QObject::eventFilter(AObjet, AEvent);
+        if (auto* boite = dynamic_cast<TVqCustomBoiteDeDialogue*>(AObjet); boite && boite->isWindow()) {
+            QPointer<TVqCustomBoiteDeDialogue> garde = boite;
+            QTimer::singleShot(0, boite, [garde] {
+                if (!garde || !garde->isVisible()) return;
+                if (QWidget* oui = garde->Bouton(VqBYes)) Cliquer(oui);
+                else QTest::keyClick(garde, Qt::Key_Escape);
+            });
+        } else if (auto* fiche = dynamic_cast<TFicheModaleEchange*>(AObjet); fiche && fiche->isWindow()) {
+            std::function<void(QWidget*)> action = [](QWidget* AFiche) { QTest::keyClick(AFiche, Qt::Key_Escape); };
+            const auto it = Actions.find(fiche->objectName());
+            if (it != Actions.end()) {
+                action = it->second;
+                Actions.erase(it);
+            }
+            QPointer<TFicheModaleEchange> garde = fiche;
+            QTimer::singleShot(0, fiche, [garde, action] {
+                if (!garde || !garde->isVisible()) return;
+                garde->activateWindow();
+                QApplication::setActiveWindow(garde);
+                action(garde);
+            });
+        }
+        return QObject::eventFilter(AObjet, AEvent);
+    }
+};
+
+void Editer(QTableWidget* AListe, int ALigne) {
+    QApplication::setActiveWindow(AListe->window());
+    AListe->setFocus();
+    AListe->setCurrentCell(ALigne, TFicheCorrespondanceClasse::ColNomTlx);
+    QTest::keyClick(AListe, Qt::Key_Return);
+}
+
+void RendreC95() {
+    TModeFenetres mode;
+    TUtilisateur utilisateur;
+    const std::unique_ptr<TBaseGalerie> base = CreerBaseEleves();
+    TFenetresImportSconet fenetres;
+    fenetres.OptionTraces = true;
+    bool patienceRendue = false;
+    fenetres.Patience().OnActualise = [&](TFichePatience* AFiche) {
+        if (patienceRendue || !AFiche->isVisible()) return;
+        if (AFiche->Texte().startsWith(QStringLiteral("Lecture du fichier ElevesSansAdresses")) &&
+            AFiche->Progression() * 2 >= AFiche->ProgressionMax) {
+            patienceRendue = true;
+            RafraichirJauge(AFiche);
+            Ecrire(*AFiche, "patience-import-eleves");
+        }
+    };
+    utilisateur.Actions.emplace(QStringLiteral("FicheImportSconet"), [&](QWidget* AFiche) {
+        auto* fiche = static_cast<TFicheImportSconet*>(AFiche);
+        fiche->OuvrirDossier(QString::fromStdString(base->Chemin));
+        TVqbsSkinFileListView* liste = fiche->Liste();
+        QElapsedTimer attente;
+        attente.start();
+        while (liste->Elements().size() < 8 && attente.elapsed() < 10000) QTest::qWait(20);
+        liste->setFocus();
+        QTest::keyClick(liste, Qt::Key_A, Qt::ControlModifier);
+        Cliquer(fiche->BoutonValiderSelection());
+        Cliquer(fiche->Option(4));
+        Cliquer(fiche->findChild<QWidget*>(QStringLiteral("CBAvecTraces")));
+        Ecrire(*fiche, "choix-fichiers-eleves");
+        Cliquer(fiche->BoutonConstruire());
+    });
+    utilisateur.Actions.emplace(QStringLiteral("FicheCorrespondanceClasse"), [&](QWidget* AFiche) {
+        auto* fiche = static_cast<TFicheCorrespondanceClasse*>(AFiche);
+        Ecrire(*fiche, "correspondance-classes-avant");
+        utilisateur.Actions.emplace(QStringLiteral("FicheSelectionClassesTlx"), [&](QWidget* ASelection) {
+            auto* selection = static_cast<TFicheSelectionClassesTlx*>(ASelection);
+            Cliquer(selection->RadioNomGEP());
+            Ecrire(*selection, "selection-classe-tlx");
+            Cliquer(selection->BoutonOK());
+        });
+        Editer(fiche->Liste(), 0);
+        utilisateur.Actions.emplace(QStringLiteral("FicheSelectionClassesTlx"), [&](QWidget* ASelection) {
+            auto* selection = static_cast<TFicheSelectionClassesTlx*>(ASelection);
+            Cliquer(selection->RadioCreer());
+            Cliquer(selection->BoutonOK());
+        });
+        Editer(fiche->Liste(), 1);
+        Ecrire(*fiche, "correspondance-classes");
+        Cliquer(fiche->BoutonValider());
+    });
+    base->EnService([&] { fenetres.Importer(base->Base()); });
+    if (!patienceRendue) {
+        std::fprintf(stderr, "galerie : l'écran d'attente de l'import n'a pas été vu\n");
+        g_ok = false;
+    }
+}
+
+void RendreC94(const std::string& ASchemas) {
+    TModeFenetres mode;
+    TUtilisateur utilisateur;
+    const std::unique_ptr<TBaseGalerie> base = CreerBaseSTS(ASchemas);
+    TDialoguesSTSFenetres dialogues;
+    dialogues.Fichier = FromUtf8(base->Chemin);
+    bool patienceRendue = false;
+    dialogues.Patience().OnActualise = [&](TFichePatience* AFiche) {
+        if (patienceRendue || !AFiche->isVisible() || AFiche->Progression() * 2 < AFiche->ProgressionMax) return;
+        patienceRendue = true;
+        RafraichirJauge(AFiche);
+        Ecrire(*AFiche, "patience-import-sts");
+    };
+    utilisateur.Actions.emplace(QStringLiteral("FicheSaisieEtablissement"), [&](QWidget* AFiche) {
+        auto* fiche = static_cast<TFicheSaisieEtablissement*>(AFiche);
+        Cliquer(fiche->EditNumero());
+        QTest::keyClicks(fiche->EditNumero(), QStringLiteral("0750003C"));
+        fiche->CBTypeEtablissement()->setFocus();
+        QTest::keyClicks(fiche->CBTypeEtablissement(), QStringLiteral("LY"));
+        Ecrire(*fiche, "saisie-deuxieme-etablissement");
+        Cliquer(fiche->BtnValider());
+    });
+    base->EnService([&] { dialogues.Importer(base->Base(), IE_STSWEB, TG_ImporterBaseGEPSupplementaire); });
+    if (!patienceRendue) {
+        std::fprintf(stderr, "galerie : l'écran d'attente de l'import n'a pas été vu\n");
+        g_ok = false;
+    }
+    // The form of the main establishment, as the controller opens it before an import.
+    TFicheSaisieEtablissement principal;
+    principal.Preparer(base->Base(), 1);
+    principal.show();
+    Ecrire(principal, "saisie-premier-etablissement");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3 || (std::strcmp(argv[1], "c94") != 0 && std::strcmp(argv[1], "c95") != 0)) {
+        std::fprintf(stderr, "usage : %s c94|c95 <dossier> [police]\n", argv[0]);
+        return 2;
+    }
+    // The file choice is wider than the offscreen platform's 800 pixels: a screen of a common size.
+    std::string configuration;
+    if (const char* plateforme = std::getenv("QT_QPA_PLATFORM"); plateforme && std::strcmp(plateforme, "offscreen") == 0) {
+        configuration = (std::filesystem::temp_directory_path() / ("tlx_galerie_echanges_" + std::to_string(getpid()) +
+                                                                    ".json"))
+                            .string();
+        std::ofstream(configuration) << R"({"screens": [{"name": "Galerie", "x": 0, "y": 0, "width": 1280, )"
+                                        R"("height": 1024, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+        setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + configuration).c_str(), 1);
+    }
+    QApplication application(argc, argv);
+    if (!configuration.empty()) std::filesystem::remove(configuration);
+    if (argc > 3) {
+        const QString police = QString::fromUtf8(argv[3]);
+        QFont::insertSubstitution(QStringLiteral("Arial"), police);
+        QFont f(police);
+        f.setPointSize(8);
+        QApplication::setFont(f);
+    }
+    g_dossier = QString::fromUtf8(argv[2]);
+    QDir().mkpath(g_dossier);
+    try {
+        if (std::strcmp(argv[1], "c95") == 0) RendreC95();
+        else RendreC94(TLX_SCHEMAS_STS);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "galerie : %s\n", e.what());
+        g_ok = false;
+    }
+    TSingletonDictionnaireExtensions::ViderExtensions();
+    return g_ok ? 0 : 1;
+}

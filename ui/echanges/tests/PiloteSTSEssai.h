@@ -1,0 +1,34 @@
+#pragma once
+// A further establishment's import of the staff-and-services document in window mode, as a user
+// answers it: the entry form filled (the name, a number typed past its 8 characters, the kind
+// chosen by its first letters) and validated. What the windows showed comes back. Defined in
+// PiloteSTS_test.cpp; this header names neither the windows nor the server.
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+class TBaseXiBrv;
+
+struct TResultatPiloteSTS {
+    bool Importe = false;
+    std::vector<std::string> Vues;
+    // The form as the user left it.
+    std::string Caption, Titre, NomInitial, Numero;
+    // The wait screen's captions and message lines while it showed, and whether it went at the end.
+    std::set<std::string> TextesPatience;
+    bool PatienceTerminee = false;
+    std::vector<std::string> Messages;
+};
+
+// The document at ADocument imported as a further establishment; ANom typed as the name, ANumero
+// as the number, AType the first letters of the kind.
+TResultatPiloteSTS PiloterEtablissementSupplementaire(TBaseXiBrv* ABase, const std::string& ADocument,
+                                                      const std::string& ANom, const std::string& ANumero,
+                                                      const std::string& AType);
+
+// The main establishment's form (as the controller opens it before a further establishment's
+// import when the base's has no number) filled with ANumero and validated; whether it was.
+bool PiloterEtablissementPrincipal(TBaseXiBrv* ABase, uint32_t AEtablissementBase, const std::string& ANumero,
+                                   std::string& ANomMontre);

@@ -145,8 +145,7 @@ void TFicheSaisieEtablissement::Preparer(TBaseXiBrv* ABase, uint32_t AEtablissem
 bool TFicheSaisieEtablissement::SaisirEtablissement(TBaseXiBrv* ABase, uint32_t AEtablissementBase, const String&,
                                                     String& ANom, String& ANumero, uint32_t& AGenre) {
     Preparer(ABase, AEtablissementBase);
-    // The second establishment's record takes the document's name at its transfer: the form
-    // shows it from the start.
+    // The document's name is offered for the second establishment; what is typed replaces it.
     if (AEtablissementBase == 0 && !ANom.empty()) {
         FNomEtablissement = ANom;
         MettreAJour();

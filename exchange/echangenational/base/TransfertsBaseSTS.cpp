@@ -148,8 +148,11 @@ bool TransfererUAJ(TBaseXiBrv* ABase, TypeTraitementGEP ATypeTraitement, uint32_
     // establishment's identity as it is.
     const bool identite =
         ATypeTraitement < TG_EtablirCorrespondances || UpperCase(AUAJ.Code) == UpperCase(etablissement.NumeroRNE);
+    // A further establishment whose document carries no number was named by the administrator
+    // before the import (or after the document, headless): that name stays.
+    const bool nomSaisi = ATypeTraitement == TG_ImporterBaseGEPSupplementaire && Trim(AUAJ.Code).empty();
     if (identite) {
-        etablissement.Nom = Trim(AUAJ.DenomPrinc + u" " + AUAJ.DenomCompl);
+        if (!nomSaisi) etablissement.Nom = Trim(AUAJ.DenomPrinc + u" " + AUAJ.DenomCompl);
         coordonnees.Adresse1 = AUAJ.Adresse;
         coordonnees.CodePostal = AUAJ.CodePostal;
         uint32_t ville = 0, departement = 0;

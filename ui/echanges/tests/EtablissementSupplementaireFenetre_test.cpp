@@ -59,8 +59,7 @@ TEST_F(EtablissementSupplementaireFenetre, TheFormsEntriesBecomeTheSecondEstabli
     const uint32_t seconde = b->RequetesEtablissementBase()->EtablissementBaseDeRNE(u"0750003C");
     ASSERT_NE(seconde, 0u);
     const TypeEtablissement e = Etablissement(seconde);
-    // The record's transfer gives it the document's name again, as the import does headless.
-    EXPECT_EQ(e.Nom, u"ECOLE MOLIERE");
+    EXPECT_EQ(e.Nom, u"LYCEE DES LILAS") << "the name typed, which the record's transfer keeps";
     uint32_t lycee = 0;
     for (auto p = b->XiGenreEtablissement()->GetEnumerator(); p.Suivant();)
         if (p.Article().Libelle == u"LYCEE") lycee = p.Numero();

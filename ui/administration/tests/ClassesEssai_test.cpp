@@ -5,3 +5,11 @@
 TLX_CLASS_IMPL(TBaseXiBrvEssai)
 TLX_CLASS_IMPL(TPersonnalisationBrvEssai)
 TLX_CLASS_IMPL(TNetBaseBrvEssai)
+
+// And those of the server core's fixture: its test service and its user base.
+#include "server/core/tests/ServeurEssai.h"
+
+TLX_SERVICE_IMPL(IServiceEssaiServeur)
+TLX_SERVICE_NIVEAUX(IServiceEssaiServeur, NAC_Modification, (Lire, NAC_Consultation), (Administrer, NAC_Administration))
+TLX_CLASS_IMPL(essai_serveur::TServiceEssaiServeur)
+TLX_CLASS_IMPL(TGestionBaseUtilisateursEssai)

@@ -1,7 +1,7 @@
 // The administration windows' gallery ("c90"): the lock button and its count-down, the locked
 // window with the password box, the grid parameters of a new base and of a conversion, the
 // teachers' standard grid painted, the connected users (the server's view and the dialog), the
-// security control panel and the connection parameters. Its own program, since these windows stand on the server's
+// security control panel, the connection parameters and the backup preferences. Its own program, since these windows stand on the server's
 // objects that the window module does not hold.
 //
 //   tlx_galerie_administration c90 <folder> [font]
@@ -9,6 +9,7 @@
 #include "ui/administration/FicParametresGrille.h"
 #include "ui/administration/FicStand.h"
 #include "ui/administration/ParamConnexions.h"
+#include "ui/administration/ParametresSauvegarde.h"
 #include "ui/administration/SecuriteControle.h"
 #include "ui/administration/UtilisateursConnectes.h"
 #include "ui/administration/VerrouillageAdmin.h"
@@ -225,6 +226,19 @@ bool Rendre(const QString& ADossier) {
         frame.resize(460, 500);
         frame.show();
         ok &= Ecrire(frame, ADossier, "parametres-connexion");
+    }
+    {
+        // A backup every 4 hours and a daily archive at 18h30, ten kept.
+        TypeParametresSauvegarde sauvegarde{true, 6, u"/var/lib/tlx-serveur/SAUVEGARDES", 0, 0};
+        TypeArchivageAutomatiqueTlx archivage{true, {oaQuotidien, oaAPremiereOuverture}, 18 * 60 + 30,
+                                              u"/var/lib/tlx-serveur/ARCHIVES", 10};
+        TAccesParametresSauvegarde acces;
+        acces.LireSauvegarde = [&] { return sauvegarde; };
+        acces.LireArchivage = [&] { return archivage; };
+        TFicheParametreSauvegarde fiche(acces, false);
+        fiche.resize(480, 460);
+        fiche.show();
+        ok &= Ecrire(fiche, ADossier, "parametres-sauvegarde");
     }
     DefinirHorloge(nullptr);
     return ok;

@@ -1,7 +1,8 @@
 // The administration windows' gallery ("c90"): the lock button and its count-down, the locked
 // window with the password box, the grid parameters of a new base and of a conversion, the
 // teachers' standard grid painted, the connected users (the server's view and the dialog), the
-// security control panel, the connection parameters and the backup preferences. Its own program, since these windows stand on the server's
+// security control panel, the connection parameters, the backup preferences and the list of
+// backups and archives. Its own program, since these windows stand on the server's
 // objects that the window module does not hold.
 //
 //   tlx_galerie_administration c90 <folder> [font]
@@ -10,6 +11,7 @@
 #include "ui/administration/FicStand.h"
 #include "ui/administration/ParamConnexions.h"
 #include "ui/administration/ParametresSauvegarde.h"
+#include "ui/administration/RestaurationBase.h"
 #include "ui/administration/SecuriteControle.h"
 #include "ui/administration/UtilisateursConnectes.h"
 #include "ui/administration/VerrouillageAdmin.h"
@@ -32,6 +34,7 @@
 #include <cstring>
 
 IServeur* ServeurGalerie();
+IServiceInfosFichiersServeur* FichiersGalerie();
 
 namespace {
 
@@ -239,6 +242,16 @@ bool Rendre(const QString& ADossier) {
         fiche.resize(480, 460);
         fiche.show();
         ok &= Ecrire(fiche, ADossier, "parametres-sauvegarde");
+    }
+    {
+        // The backups and archives of a base, one backup chosen.
+        TFicheRestaurationBase fiche(FichiersGalerie(), u"/var/lib/tlx-serveur/Lycee.tlx", String(),
+                                     {{u"/var/lib/tlx-serveur/SAUVEGARDES/Lycee_SAUV*.tmp", Sauvegarde, false},
+                                      {u"/var/lib/tlx-serveur/ARCHIVES/Lycee_ARCH*.tmp", Archive, false},
+                                      {u"/var/lib/tlx-serveur/SAUVEGARDES/Lycee-MS_SAUV*.tmp", Sauvegarde, true}});
+        fiche.Selectionner(1);
+        if (QLayout* l = fiche.Fiche()->Client()->layout()) l->activate();
+        ok &= Ecrire(*fiche.Fiche(), ADossier, "sauvegardes-et-archives");
     }
     DefinirHorloge(nullptr);
     return ok;

@@ -1,14 +1,15 @@
 // The administration windows' gallery ("c90"): the lock button and its count-down, the locked
 // window with the password box, the grid parameters of a new base and of a conversion, the
 // teachers' standard grid painted, the connected users (the server's view and the dialog), the
-// security control panel, the connection parameters, the backup preferences and the list of
-// backups and archives. Its own program, since these windows stand on the server's
+// security control panel, the connection parameters, the backup preferences, the list of
+// backups and archives, and the new school year. Its own program, since these windows stand on the server's
 // objects that the window module does not hold.
 //
 //   tlx_galerie_administration c90 <folder> [font]
 
 #include "ui/administration/FicParametresGrille.h"
 #include "ui/administration/FicStand.h"
+#include "ui/administration/ChangementAnneeScolaire.h"
 #include "ui/administration/ParamConnexions.h"
 #include "ui/administration/ParametresSauvegarde.h"
 #include "ui/administration/RestaurationBase.h"
@@ -252,6 +253,24 @@ bool Rendre(const QString& ADossier) {
         fiche.Selectionner(1);
         if (QLayout* l = fiche.Fiche()->Client()->layout()) l->activate();
         ok &= Ecrire(*fiche.Fiche(), ADossier, "sauvegardes-et-archives");
+    }
+    {
+        // The next year from 31 August 2026, courses kept unplaced, the teachers' unavailabilities
+        // reset from the standard grid.
+        TypeChangementAnneeScolaire p;
+        p.DateDebut = EncodeDate(2026, 8, 31);
+        p.DateFin = EncodeDate(2027, 7, 4);
+        p.ConserverLesCours = p.DepositionnerLesCours = true;
+        p.ConserverLesConseils = p.ConserverLesPeriodes = p.ConserverContraintesMatieres = true;
+        p.ConserverLesSalles = p.ConserverLesContraintesDesProfesseurs = p.ConserverLesContraintesDesClasses = true;
+        p.ConserverLesEleves = true;
+        p.IndisponibilitesProfesseurs = dis_Reinitialiser;
+        p.ConserverLettresEnvoyes = true;
+        p.DateLimiteSuppressionLettresEnvoyes = EncodeDate(2026, 7, 1);
+        TFicheChangementAnneeScolaire fiche(nullptr, p, u"Lycee Jean Moulin.tlx", EncodeDate(2025, 9, 1),
+                                            EncodeDate(2026, 7, 3));
+        if (QLayout* l = fiche.Fiche()->Client()->layout()) l->activate();
+        ok &= Ecrire(*fiche.Fiche(), ADossier, "changement-annee-scolaire");
     }
     DefinirHorloge(nullptr);
     return ok;

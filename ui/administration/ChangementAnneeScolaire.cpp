@@ -83,6 +83,10 @@ TVqSkinRadioButton* TFicheChangementAnneeScolaire::Radio(const char* ANom) const
     return FFiche->findChild<TVqSkinRadioButton*>(QString::fromLatin1(ANom));
 }
 
+QAbstractButton* TFicheChangementAnneeScolaire::Bouton(const char* ANom) const {
+    return FFiche->findChild<QAbstractButton*>(QString::fromLatin1(ANom));
+}
+
 TVqSkinCheckBox* TFicheChangementAnneeScolaire::Case(const char* ANom) const {
     return FFiche->findChild<TVqSkinCheckBox*>(QString::fromLatin1(ANom));
 }
@@ -199,6 +203,19 @@ void TFicheChangementAnneeScolaire::Construire(const String& ANomBase, TDateTime
                                        {"RBReinitialiserSelonGrilleStdClasses",
                                         QStringLiteral("Réinitialiser selon la grille standard")},
                                        {"RBSupprimerIndisposClasses", QStringLiteral("Supprimer")}});
+    // "..." beside the two rows that a standard grid resets.
+    for (auto [ligneGrille, nom, genre] : {std::tuple(ligne - 2, "BtnShowGrilleProfs", GA_Professeur),
+                                           std::tuple(ligne - 1, "BtnShowGrilleClasses", GA_Classe)}) {
+        auto* b = new TVqbsSkinButton(donnees);
+        b->setObjectName(QString::fromLatin1(nom));
+        b->setText(QStringLiteral("..."));
+        b->setFixedWidth(28);
+        g->addWidget(b, ligneGrille, 4);
+        const TypeGenreArticleDispo g2 = genre;
+        QObject::connect(b, &QAbstractButton::clicked, FFiche, [this, g2] {
+            if (AfficherGrilleStandard) AfficherGrilleStandard(g2);
+        });
+    }
     radios(QStringLiteral("Salles"), {{"RBConserverIndisposSalles", QStringLiteral("Conserver")},
                                       {"RBSupprimerIndisposSalles", QStringLiteral("Supprimer")}});
     radios(QStringLiteral("Elèves"), {{"RBGarderElevesDansClasse", QStringLiteral("Conserver les élèves dans leur classe")},

@@ -4,10 +4,12 @@
 // sent letters) whether it is carried over, reset or deleted. "Valider" applies the choices to
 // the base through the school-year change service, after the console's authentication.
 
+#include "data/valuetypes/EnumerationsCours.h"
 #include "declarations/calendar/ServiceChangementAnneeScolaire.h"
 
 #include <functional>
 
+class QAbstractButton;
 class QString;
 class QWidget;
 class TVqbsSkinButton;
@@ -44,12 +46,15 @@ public:
     // A control by its name, as the tests and the gallery reach them.
     TVqSkinRadioButton* Radio(const char* ANom) const;
     TVqSkinCheckBox* Case(const char* ANom) const;
+    QAbstractButton* Bouton(const char* ANom) const;
     TVqbsSkinDateEdit* DateDebut() const { return FDateDebut; }
     TVqbsSkinDateEdit* DateFin() const { return FDateFin; }
 
     // The grid's week: by default from Monday to Sunday.
     std::function<TDateTime(TDateTime)> DebutDeSemaine;
     std::function<TDateTime(TDateTime)> FinDeSemaine;
+    // The buttons beside the teachers' and the classes' unavailabilities: their standard grid.
+    std::function<void(TypeGenreArticleDispo)> AfficherGrilleStandard;
     // Shows a message; by default the simple-message service.
     std::function<void(const QString&)> Informer;
 

@@ -115,7 +115,8 @@ TFrameParamConnexions::TFrameParamConnexions(IServeur* AServeur, IGestionBaseDem
         MessageSimple(true, S(AMessage), String(), GMS_Information, TypeBoutonsMessageSimple{BMS_OK}, nullptr, true,
                       true);
     };
-    EstService = [] { return false; };
+    // Started by the service manager, as the window mode reads it.
+    EstService = [] { return qEnvironmentVariableIsSet("INVOCATION_ID") || qEnvironmentVariableIsSet("NOTIFY_SOCKET"); };
 
     auto* colonne = new QVBoxLayout(this);
     colonne->setContentsMargins(8, 8, 8, 8);

@@ -24,6 +24,7 @@
 #include "ui/controls/VqRadioButton.h"
 #include "ui/controls/VqbsSkinMonthCalendar.h"
 
+#include <QAbstractButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -122,6 +123,16 @@ TEST_F(ChangementAnneeScolaire, TheChoicesMadeInTheWindowAreWhatTheBaseBecomes) 
             EXPECT_EQ(lu.Etat == Pose, c.Place);
         }
         EXPECT_EQ(fiche.Parametres().DateDebut.Valeur, Depart.DateDebut.Valeur);
+    }
+    // The teachers' standard grid from its button.
+    {
+        TFicheChangementAnneeScolaire fiche(Service.get(), Depart, u"Lycee.tlx", EncodeDate(2024, 9, 2),
+                                            EncodeDate(2025, 7, 4));
+        std::vector<TypeGenreArticleDispo> grilles;
+        fiche.AfficherGrilleStandard = [&](TypeGenreArticleDispo AGenre) { grilles.push_back(AGenre); };
+        fiche.Bouton("BtnShowGrilleProfs")->click();
+        fiche.Bouton("BtnShowGrilleClasses")->click();
+        EXPECT_EQ(grilles, (std::vector<TypeGenreArticleDispo>{GA_Professeur, GA_Classe}));
     }
     // Refused by the console's authentication: nothing applied.
     const uint32_t cours = B.NouveauCoursPlace(TBaseCoursEssai::Semaines(5, 20));

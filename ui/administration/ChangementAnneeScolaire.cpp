@@ -267,6 +267,11 @@ void TFicheChangementAnneeScolaire::Construire(const String& ANomBase, TDateTime
     };
 }
 
+void TFicheChangementAnneeScolaire::SetPersonnalisationCalendrier(
+    const std::shared_ptr<IPersonnalisationCalendrier>& APersonnalisation) {
+    FDateCourriers->SetPersonnalisation(APersonnalisation);
+}
+
 void TFicheChangementAnneeScolaire::MontrerParametres() {
     FMiseAJour = true;
     const TypeChangementAnneeScolaire& p = FParametres;

@@ -8,7 +8,9 @@
 #include "declarations/calendar/ServiceChangementAnneeScolaire.h"
 
 #include <functional>
+#include <memory>
 
+class IPersonnalisationCalendrier;
 class QAbstractButton;
 class QString;
 class QWidget;
@@ -49,6 +51,9 @@ public:
     QAbstractButton* Bouton(const char* ANom) const;
     TVqbsSkinDateEdit* DateDebut() const { return FDateDebut; }
     TVqbsSkinDateEdit* DateFin() const { return FDateFin; }
+
+    // The base's school year on the date of the letters deleted (within the old year).
+    void SetPersonnalisationCalendrier(const std::shared_ptr<IPersonnalisationCalendrier>& APersonnalisation);
 
     // The grid's week: by default from Monday to Sunday.
     std::function<TDateTime(TDateTime)> DebutDeSemaine;

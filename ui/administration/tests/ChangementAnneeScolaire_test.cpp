@@ -3,6 +3,7 @@
 // the school-year change service to a school base: the rows after the change.
 
 #include "ui/administration/ChangementAnneeScolaire.h"
+#include "ui/administration/PersonnalisationCalendrierBrv.h"
 
 #include "data/settings/ParametresBrv_Configuration.h"
 #include "data/settings/ParametresBrv_Grille.h"
@@ -19,6 +20,7 @@
 #include "services/courses/tests/CoursEssai.h"
 #include "services/documents/ServiceInformationBase.h"
 #include "services/settings/ServicesParametres.h"
+#include "tables/timetable/TableBrv_JourFerie.h"
 #include "ui/administration/tests/ServeurAdministrationEssai.h"
 #include "ui/controls/VqCustomCheckBox.h"
 #include "ui/controls/VqRadioButton.h"
@@ -141,6 +143,39 @@ TEST_F(ChangementAnneeScolaire, TheChoicesMadeInTheWindowAreWhatTheBaseBecomes) 
     Auth.Accepter = false;
     EXPECT_FALSE(fiche.Valider());
     EXPECT_TRUE(B.Base()->XiCours()->Existe(cours));
+}
+
+// The base's school year on a calendar control: its bounds, the grid's days off and the public
+// holidays forbidden.
+TEST_F(ChangementAnneeScolaire, ACalendarControlTakesTheBasesSchoolYear) {
+    B.Base()->Grille->SetJoursOuvres({true, true, true, true, true, false, false}); // Monday to Friday
+    TypeJourFerie ferie{};
+    ferie.Ident = B.Base()->XiJourFerie()->ProchainIdent();
+    ferie.DateDebut = EncodeDate(2024, 12, 23);
+    ferie.DateFin = EncodeDate(2024, 12, 27);
+    ferie.Libelle = u"Noël";
+    B.Base()->XiJourFerie()->CreerArticleSansControle(ferie);
+    TVqbsSkinDateEdit edition;
+    edition.SetPersonnalisation(std::make_shared<TPersonnalisationCalendrierBrv>(B.Base()));
+    const struct {
+        TDateTime Date;
+        bool Interdite;
+    } cas[] = {
+        {EncodeDate(2024, 9, 2), false},  // the first day, a Monday
+        {EncodeDate(2024, 8, 30), true},  // before the year
+        {EncodeDate(2025, 7, 7), true},   // after it
+        {EncodeDate(2024, 9, 7), true},   // a Saturday
+        {EncodeDate(2024, 12, 24), true}, // a holiday
+        {EncodeDate(2024, 12, 30), false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(ToUtf8(DateToStr(c.Date)));
+        EXPECT_EQ(edition.EstDateInterdite(c.Date), c.Interdite);
+    }
+    TPersonnalisationCalendrierBrv sansFeries(B.Base(), TPersonnalisationCalendrierBrv::SansJoursFeries);
+    TVqbsSkinDateEdit autre;
+    sansFeries.Personnaliser(autre);
+    EXPECT_FALSE(autre.EstDateInterdite(EncodeDate(2024, 12, 24)));
 }
 
 } // namespace

@@ -123,8 +123,13 @@ void TAffichageRestaurationBase::Remplir(IServiceInfosFichiersServeur* AService,
 TFicheRestaurationBase::TFicheRestaurationBase(IServiceInfosFichiersServeur* AService,
                                                const String& ANomCompletBaseEnMemoire, const String& ACarteEnMemoire,
                                                const std::vector<TypeMasqueRestauration>& AMasques, QWidget* AOwner)
-    : FService(AService), FFiche(new TVqSkinFormArrondie(AOwner)) {
+    : FService(AService), FNomCompletBase(ANomCompletBaseEnMemoire), FCarte(ACarteEnMemoire), FMasques(AMasques),
+      FFiche(new TVqSkinFormArrondie(AOwner)) {
     FNomBase = SansExtension(ExtractFileName(ANomCompletBaseEnMemoire));
+    Questionner = [](const QString& AQuestion) {
+        return MessageSimple(true, S(AQuestion), String(), GMS_Question, TypeBoutonsMessageSimple{BMS_Oui, BMS_Non},
+                             nullptr, true, true) == cReponseMessageSimpleOui;
+    };
     FTable.Remplir(AService, ANomCompletBaseEnMemoire, ACarteEnMemoire, AMasques);
     FFiche->setObjectName(QStringLiteral("FicheRestaurationBase"));
     FFiche->SetCaption(QStringLiteral("Sauvegardes et archives de %1").arg(Q(FNomBase)));
@@ -166,7 +171,12 @@ TFicheRestaurationBase::TFicheRestaurationBase(IServiceInfosFichiersServeur* ASe
 
     FListe->SetModeSkinne(true);
     FListe->SetCouleurFond(clWhite);
-    FListe->SetTlxOptions({});
+    FListe->SetTlxOptions({AvecSuppression});
+    // Only the copies made before putting the base in service can go.
+    FListe->SurRequeteSuppression = [this](TTlxCustomAbstractList*, TListCoord ACellule) {
+        return ACellule.Y > 0 && size_t(ACellule.Y - 1) < FTable.Nombre() && FTable.Ligne(size_t(ACellule.Y - 1)).EstExceptionnel;
+    };
+    FListe->SurSuppression = [this](TTlxCustomAbstractList*) { SupprimerSelection(); };
     FListe->SetDefaultRowHeight(19);
     DeclarerColonnes();
     // Title row, the base in service fixed under it, then the copies.
@@ -242,17 +252,72 @@ void TFicheRestaurationBase::TaperNomEnregistrerSous(const QString& ANom) {
     FEditNom->setText(ANom);
 }
 
+QString TFicheRestaurationBase::RefusNom() const {
+    return FEditNom->toolTip();
+}
+
+bool TFicheRestaurationBase::VerifierNom(String& ANom) {
+    FEditNom->setToolTip(QString());
+    FLabelNom->setStyleSheet(QString());
+    // Only a file name, saved beside the base in service, as a base file.
+    ANom = ExtractFileName(ANom);
+    if (!ANom.empty()) ANom = SansExtension(ANom) + u".tlx";
+    if (ANom == u".tlx") ANom.clear();
+    FEditNom->setText(Q(ANom));
+    QString refus;
+    if (ANom.empty()) {
+        refus = QStringLiteral("Le nom de fichier sous lequel sera enregistrer-sous la base apres ouverture est obligatoire");
+    } else if (FService) {
+        TypesExisteCptr reponse;
+        try {
+            FService->ExisteRepertoireOuFichier({eTAV_NomFichierComplet, eTAV_ExisteFichier},
+                                                ExtractFilePath(FNomCompletBase) + ANom, reponse);
+            if (!reponse.Contains(eTEC_FichierNotExiste)) refus = QStringLiteral("Ce fichier existe déjà");
+        } catch (const Exception&) {
+            refus = QStringLiteral("Ce fichier existe déjà");
+        }
+    }
+    if (refus.isEmpty()) return true;
+    FEditNom->setToolTip(refus);
+    FLabelNom->setToolTip(refus);
+    FLabelNom->setStyleSheet(QStringLiteral("color: red"));
+    return false;
+}
+
 bool TFicheRestaurationBase::Confirmer() {
     FFichierChoisi.clear();
     FNomEnregistrerSous.clear();
     if (FRangChoisi < 0) return false;
     const TypeAffichageRestaurationBase& l = FTable.Ligne(size_t(FRangChoisi));
     if (l.TypeRestauration != Archive && l.TypeRestauration != Sauvegarde) return false;
+    String nom = S(FEditNom->text().trimmed());
+    if (!VerifierNom(nom)) return false;
     FFichierChoisi = l.StrNomFichierComplet;
-    // Only a file name: the copy is saved beside the base in service.
-    FNomEnregistrerSous = ExtractFileName(S(FEditNom->text().trimmed()));
-    if (FNomEnregistrerSous.empty()) FNomEnregistrerSous = SansExtension(l.StrNomFichierSeul) + u".tlx";
+    FNomEnregistrerSous = nom;
     return true;
+}
+
+bool TFicheRestaurationBase::SupprimerSelection() {
+    if (FRangChoisi < 0 || !FService) return false;
+    const TypeAffichageRestaurationBase l = FTable.Ligne(size_t(FRangChoisi));
+    if (!l.EstExceptionnel || (l.TypeRestauration != Sauvegarde && l.TypeRestauration != Archive) ||
+        l.StrNomFichierComplet.empty())
+        return false;
+    const QString quoi = (l.TypeRestauration == Sauvegarde ? QStringLiteral("la sauvegarde faite avant la mise en service du %1")
+                                                           : QStringLiteral("l'archive faite avant la mise en service du %1"))
+                             .arg(Q(FormatDateTime(u"dd/mm/yyyy hh:nn", l.DateHeure)));
+    if (!Questionner || !Questionner(QStringLiteral("Etes-vous sûr de vouloir supprimer %1 ?").arg(quoi))) return false;
+    if (!AutoriserActionAdministration()) return false;
+    bool supprime = true;
+    try {
+        FService->SupprimerFichier(l.StrNomFichierComplet);
+    } catch (const Exception&) {
+        supprime = false; // the file stays
+    }
+    FTable.Remplir(FService, FNomCompletBase, FCarte, FMasques);
+    FListe->SetRowCount(1 + int32_t(FTable.Nombre()));
+    Selectionner(FTable.Nombre());
+    return supprime;
 }
 
 bool TFicheRestaurationBase::Executer() {

@@ -78,8 +78,15 @@ public:
     bool Executer();
     // The row (from 0) chosen, as a click on it does: "Ouvrir" enabled, the name proposed.
     void Selectionner(size_t ARang);
-    // "Ouvrir": true when a backup or archive row is chosen.
+    // "Ouvrir": true when a backup or archive row is chosen and its save-as name is free.
     bool Confirmer();
+    // The deletion of the row chosen, a copy made before the base was put in service only, after
+    // the question; the rows read again. True when the file was deleted.
+    bool SupprimerSelection();
+    // The yes/no question (true: yes); by default the simple-message service.
+    std::function<bool(const QString&)> Questionner;
+    // The refusal of the save-as name last checked; empty when accepted.
+    QString RefusNom() const;
 
     const TAffichageRestaurationBase& Table() const { return FTable; }
     TVqSkinFormArrondie* Fiche() const { return FFiche; }
@@ -91,8 +98,13 @@ public:
 
 private:
     void DeclarerColonnes();
+    // The name reduced to a file name with ".tlx"; refused (with its hint) when that file
+    // exists beside the base in service.
+    bool VerifierNom(String& ANom);
 
     IServiceInfosFichiersServeur* FService;
+    String FNomCompletBase, FCarte;
+    std::vector<TypeMasqueRestauration> FMasques;
     TAffichageRestaurationBase FTable;
     String FNomBase;
     TVqSkinFormArrondie* FFiche;

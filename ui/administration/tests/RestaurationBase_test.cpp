@@ -32,6 +32,7 @@ public:
 
 class RestaurationBase : public ServeurFichiersEssai {
 protected:
+    TAuthentificationRestauration Auth;
     void SetUp() override {
         ServeurFichiersEssai::SetUp();
         TServiceInvocable::Creer<TServiceInfosFichiersServeur>(&Liste);
@@ -74,8 +75,15 @@ TEST_F(RestaurationBase, TheBackupsAreListedAndOneChosenIsPutInServiceUnderItsNe
     EXPECT_FALSE(fiche.Confirmer());
     const size_t rang = t.Ligne(1).StrTypeRestauration == u"Sauvegarde" ? 1 : 2;
     fiche.Selectionner(rang);
-    fiche.TaperNomEnregistrerSous(QStringLiteral("/ailleurs/restauree.tlx"));
+    // A name that exists beside the base is refused; a folder and an extension typed are dropped.
+    fiche.TaperNomEnregistrerSous(QStringLiteral("base.tlx"));
+    EXPECT_FALSE(fiche.Confirmer());
+    EXPECT_EQ(fiche.RefusNom(), QStringLiteral("Ce fichier existe déjà"));
+    // An ordinary backup is not deleted from the list.
+    EXPECT_FALSE(fiche.SupprimerSelection());
+    fiche.TaperNomEnregistrerSous(QStringLiteral("/ailleurs/restauree.txt"));
     ASSERT_TRUE(fiche.Confirmer());
+    EXPECT_TRUE(fiche.RefusNom().isEmpty());
     EXPECT_EQ(fiche.FichierChoisi(), Dossier.Nom("base_SAUV1.tmp"));
     EXPECT_EQ(fiche.NomEnregistrerSous(), u"restauree.tlx") << "a name only: beside the base in service";
 
@@ -87,6 +95,34 @@ TEST_F(RestaurationBase, TheBackupsAreListedAndOneChosenIsPutInServiceUnderItsNe
     EXPECT_EQ(Base()->XiMatiere()->NombreArticles(), matieresCopie) << "the backup's rows, without the later subject";
     TClientServeurEssai& marie = Connecte(u"marie", u"mdp-marie");
     EXPECT_NE(marie.Connexion, 0);
+}
+
+// A copy made before the base was put in service is deleted after the question, and the list
+// read again.
+TEST_F(RestaurationBase, ACopyMadeBeforePuttingInServiceIsDeletedAfterTheQuestion) {
+    ASSERT_FALSE(EnregistrerUneCopieSous(BaseEnService(), Dossier.Nom("base-MS_SAUV1.tmp")));
+    TClientServeurEssai& anne = Connecte(u"anne", u"mdp-anne");
+    ComPtr<IServiceInfosFichiersServeur> service = ServiceDistant<IServiceInfosFichiersServeur>(anne);
+    TSingletonDictionnaireExtensions::AjouterExtension(IAdministrationAuthentification::IID,
+                                                       static_cast<IAdministrationAuthentification*>(&Auth));
+    TFicheRestaurationBase fiche(service.get(), FichierBase, String(), {{Dossier.Nom("base-MS_SAUV*.tmp"), Sauvegarde, true}});
+    ASSERT_EQ(fiche.Table().Nombre(), 2u);
+    std::vector<QString> questions;
+    bool oui = false;
+    fiche.Questionner = [&](const QString& AQuestion) {
+        questions.push_back(AQuestion);
+        return oui;
+    };
+    fiche.Selectionner(1);
+    EXPECT_FALSE(fiche.SupprimerSelection()) << "answered no";
+    EXPECT_TRUE(TFile::Exists(Dossier.Nom("base-MS_SAUV1.tmp")));
+    oui = true;
+    EXPECT_TRUE(fiche.SupprimerSelection());
+    ASSERT_EQ(questions.size(), 2u);
+    EXPECT_TRUE(questions[1].startsWith(QStringLiteral("Etes-vous sûr de vouloir supprimer la sauvegarde faite avant la mise en service du ")));
+    EXPECT_FALSE(TFile::Exists(Dossier.Nom("base-MS_SAUV1.tmp")));
+    EXPECT_EQ(fiche.Table().Nombre(), 1u);
+    TSingletonDictionnaireExtensions::SupprimerExtension(IAdministrationAuthentification::IID);
 }
 
 // A folder outside the configured ones is refused by the server: the window lists the base in

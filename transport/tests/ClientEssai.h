@@ -174,7 +174,8 @@ protected:
             r.rlim_cur = std::min<rlim_t>(r.rlim_max, 4096);
             setrlimit(RLIMIT_NOFILE, &r);
         }
-        FQt = std::make_unique<TApplicationQt>(argc, argv);
+        // Window tests run in the Qt application their program made; the server's loop is its own.
+        if (!QCoreApplication::instance()) FQt = std::make_unique<TApplicationQt>(argc, argv);
     }
     void TearDown() override {
         Traiter();

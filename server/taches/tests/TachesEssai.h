@@ -8,6 +8,7 @@
 #include "foundation/serialisation/Erreur.h"
 #include "server/taches/TacheSauvegarde.h"
 
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -32,7 +33,8 @@ protected:
         g_maintenant = Origine;
         DefinirHorloge(&HorlogeEssai);
         TApplicationQt::DefinirSortieMessages([](const String&, TApplicationQt::TypeBoite) {});
-        Qt = std::make_unique<TApplicationQt>(Argc, Argv);
+        // Window tests run in the Qt application their program made.
+        if (!QCoreApplication::instance()) Qt = std::make_unique<TApplicationQt>(Argc, Argv);
     }
     void TearDown() override {
         Qt.reset();

@@ -1,6 +1,8 @@
 // The administration windows' gallery ("c90"): the lock button and its count-down, the locked
 // window with the password box, the grid parameters of a new base and of a conversion, the
-// teachers' standard grid painted. Its own program, since these windows stand on the server's
+// teachers' standard grid painted, the connected users (the server's view and the dialog), the
+// security control panel, the connection parameters, the backup preferences, the list of
+// backups and archives, and the new school year. Its own program, since these windows stand on the server's
 // objects that the window module does not hold.
 //
 //   tlx_galerie_administration c90 <folder> [font]
@@ -8,7 +10,17 @@
 
 #include "ui/administration/FicParametresGrille.h"
 #include "ui/administration/FicStand.h"
+#include "ui/administration/ChangementAnneeScolaire.h"
+#include "ui/administration/ParamConnexions.h"
+#include "ui/administration/ParametresSauvegarde.h"
+#include "ui/administration/RestaurationBase.h"
+#include "ui/administration/SecuriteControle.h"
+#include "ui/administration/UtilisateursConnectes.h"
 #include "ui/administration/VerrouillageAdmin.h"
+
+#include "transport/BlackListageClientServeur.h"
+#include "transport/LimitationDemandeDePresence.h"
+#include "transport/ParametreSecuriteClientServeur.h"
 
 #include "foundation/objects/DictionnaireExtensions.h"
 
@@ -22,6 +34,9 @@
 
 #include <cstdio>
 #include <cstring>
+
+IServeur* ServeurGalerie();
+IServiceInfosFichiersServeur* FichiersGalerie();
 
 namespace {
 
@@ -53,6 +68,51 @@ TDateTime g_instant = EncodeDateTime(2026, 9, 1, 10, 0, 0, 0);
 TDateTime Horloge() {
     return g_instant;
 }
+
+// Connections of a morning: two staff members, a teacher still loading the base, a relay with
+// two connections, a program choosing its base.
+class TActionGalerie : public TObjetInterfacable, public virtual IActionAffichageUtilisateurConnecte {
+public:
+    TActionGalerie() : TObjetInterfacable(false) {}
+    bool ChercherInterface(const TGUID& IID, void** Obj) override {
+        return InterfacesDe<IActionAffichageUtilisateurConnecte>(this, IID, Obj) ||
+               TObjetInterfacable::ChercherInterface(IID, Obj);
+    }
+    void RemplirTable(TTableAffUtilisateursConnectes& ATable) override {
+        ATable = {};
+        const auto ligne = [&](uint32_t AIdent, uint32_t AParent, TypeDefinitionProtocole AProtocole,
+                               TypeGenreProcess AGenre, TypeStatutConnection AStatut, const char16_t* APoste,
+                               const char16_t* AIdentite, uint8_t AGenreUtilisateur, double AHeures) {
+            TypeAffUtilisateurConnecte l;
+            l.IdentConnexion = AIdent;
+            l.IdentConnexionParent = AParent;
+            l.Protocole = AProtocole;
+            l.GenreClient = AGenre;
+            l.Statut = AStatut;
+            l.Poste = APoste;
+            l.StrIdentite = AIdentite;
+            l.StrBase = AProtocole == TCP ? u"Lycée Jean Moulin 2026" : u"-";
+            l.GenreBaseDemandee = GBD_BasePubliee;
+            l.GenreUtilisateur = AGenreUtilisateur;
+            if (AHeures > 0) l.HeureConnexion = TDateTime(g_instant.Valeur - AHeures / 24);
+            ATable.Lignes.push_back(l);
+            return ATable.Lignes.size() - 1;
+        };
+        ligne(1, 1, TCP, GP_Client, AutoriseModif, u"secretariat : 50112", u"Mme Martin Claire (cmartin)", 0, 26.5);
+        ligne(2, 2, TCP, GP_Client, AutoriseConsult, u"cdi-poste2 : 50201", u"M. Durand Paul (pdurand)", 0, 1.25);
+        const size_t charge =
+            ligne(3, 3, TCP, GP_Client, AutoriseModif, u"salle-profs : 50344", u"Mme Leroy Sophie", 1, 0.02);
+        ATable.Lignes[charge].TailleRecu = 400;
+        ATable.Lignes[charge].TailleTotale = 1000;
+        ligne(4, 4, TCP, GP_Relais, AutoriseModif, u"relais-annexe : 50400", u"", 0, 3);
+        ligne(5, 4, TCP, GP_Client, AutoriseModif, u"annexe-1", u"M. Petit Marc (mpetit)", 2, 0.75);
+        ligne(6, 4, TCP, GP_Client, AutoriseConsult, u"annexe-2", u"Mme Garnier Anne (agarnier)", 1, 0.5);
+        ligne(9, 9, UDP, GP_Client, NonAutorise, u"192.168.1.57:55200", u"-", 0, 0);
+    }
+    void Deconnecter(uint32_t, TypeModeDeconnexionApplicatif) override {}
+    void SetNotification(IObservateurUtilisateursConnectes*) override {}
+    uint32_t GetIdentConnexionLocale() override { return 0; }
+};
 
 bool Rendre(const QString& ADossier) {
     bool ok = true;
@@ -124,6 +184,94 @@ bool Rendre(const QString& ADossier) {
             [](TypeGenreArticleDispo, const TTypeDisponibiliteDynArray&) { return true; });
         fiche.show();
         ok &= Ecrire(fiche, ADossier, "grille-standard-professeurs");
+    }
+    {
+        TActionGalerie action;
+        QWidget fenetre;
+        auto* l = new QVBoxLayout(&fenetre);
+        auto* vue = new TFrameUtilisateursConnectesServeur(&action, &fenetre);
+        l->addWidget(vue);
+        // Wider than the offscreen screen: rendered without a window of the platform, which would
+        // cap it to the screen.
+        fenetre.setAttribute(Qt::WA_DontShowOnScreen);
+        fenetre.resize(vue->Frame()->LargeurIdeale() + 40, 260);
+        vue->Frame()->SelectionnerRangs({1});
+        fenetre.show();
+        ok &= Ecrire(fenetre, ADossier, "utilisateurs-connectes-serveur");
+        TFicheModaleUtilisateursConnectes dialogue;
+        // Rendered unshown: shown, the form would scale itself down to the offscreen screen,
+        // narrower than its list.
+        dialogue.Preparer(&action, true, true);
+        if (QLayout* l = dialogue.Fiche()->Client()->layout()) l->activate();
+        ok &= Ecrire(*dialogue.Fiche(), ADossier, "utilisateurs-connectes-dialogue");
+    }
+    {
+        // The protection after a morning: three addresses, one suspended after failed log-ins,
+        // and a saturation of the presence requests.
+        TClassBlackListageClientServeur liste;
+        TClassLimitationDemandeDePresence limitation;
+        ComPtr<TParametreSecuriteClientServeur> securite(new TParametreSecuriteClientServeur(nullptr, false));
+        securite->DefinirObjets(&liste, &limitation);
+        liste.DeclarerEvenement(u"Authentification", true, true, 100, 0);
+        liste.SetLimiteBlackListage(EntiteIP, 300);
+        for (const char16_t* ip : {u"192.168.1.20", u"192.168.1.57", u"10.0.4.3"}) {
+            g_instant = g_instant + 7.0 / 1440;
+            liste.EnregistrerResultatEvenement(u"Authentification", ip, u"", false, String());
+        }
+        for (int i = 0; i < 4; ++i)
+            liste.EnregistrerResultatEvenement(u"Authentification", u"192.168.1.57", u"", true, String());
+        for (uint32_t i = 0; i < limitation.FNombreSignalerPresenceParSecondeMaximum + 3; ++i) limitation.AutoriserSignalerPresence();
+        TFrameParamSecuControle frame(securite.get(), nullptr);
+        frame.resize(440, 440);
+        frame.show();
+        ok &= Ecrire(frame, ADossier, "securite-controle");
+    }
+    {
+        TFrameParamConnexions frame(ServeurGalerie(), nullptr, nullptr);
+        frame.resize(460, 500);
+        frame.show();
+        ok &= Ecrire(frame, ADossier, "parametres-connexion");
+    }
+    {
+        // A backup every 4 hours and a daily archive at 18h30, ten kept.
+        TypeParametresSauvegarde sauvegarde{true, 6, u"/var/lib/tlx-serveur/SAUVEGARDES", 0, 0};
+        TypeArchivageAutomatiqueTlx archivage{true, {oaQuotidien, oaAPremiereOuverture}, 18 * 60 + 30,
+                                              u"/var/lib/tlx-serveur/ARCHIVES", 10};
+        TAccesParametresSauvegarde acces;
+        acces.LireSauvegarde = [&] { return sauvegarde; };
+        acces.LireArchivage = [&] { return archivage; };
+        TFicheParametreSauvegarde fiche(acces, false);
+        fiche.resize(480, 460);
+        fiche.show();
+        ok &= Ecrire(fiche, ADossier, "parametres-sauvegarde");
+    }
+    {
+        // The backups and archives of a base, one backup chosen.
+        TFicheRestaurationBase fiche(FichiersGalerie(), u"/var/lib/tlx-serveur/Lycee.tlx", String(),
+                                     {{u"/var/lib/tlx-serveur/SAUVEGARDES/Lycee_SAUV*.tmp", Sauvegarde, false},
+                                      {u"/var/lib/tlx-serveur/ARCHIVES/Lycee_ARCH*.tmp", Archive, false},
+                                      {u"/var/lib/tlx-serveur/SAUVEGARDES/Lycee-MS_SAUV*.tmp", Sauvegarde, true}});
+        fiche.Selectionner(1);
+        if (QLayout* l = fiche.Fiche()->Client()->layout()) l->activate();
+        ok &= Ecrire(*fiche.Fiche(), ADossier, "sauvegardes-et-archives");
+    }
+    {
+        // The next year from 31 August 2026, courses kept unplaced, the teachers' unavailabilities
+        // reset from the standard grid.
+        TypeChangementAnneeScolaire p;
+        p.DateDebut = EncodeDate(2026, 8, 31);
+        p.DateFin = EncodeDate(2027, 7, 4);
+        p.ConserverLesCours = p.DepositionnerLesCours = true;
+        p.ConserverLesConseils = p.ConserverLesPeriodes = p.ConserverContraintesMatieres = true;
+        p.ConserverLesSalles = p.ConserverLesContraintesDesProfesseurs = p.ConserverLesContraintesDesClasses = true;
+        p.ConserverLesEleves = true;
+        p.IndisponibilitesProfesseurs = dis_Reinitialiser;
+        p.ConserverLettresEnvoyes = true;
+        p.DateLimiteSuppressionLettresEnvoyes = EncodeDate(2026, 7, 1);
+        TFicheChangementAnneeScolaire fiche(nullptr, p, u"Lycee Jean Moulin.tlx", EncodeDate(2025, 9, 1),
+                                            EncodeDate(2026, 7, 3));
+        if (QLayout* l = fiche.Fiche()->Client()->layout()) l->activate();
+        ok &= Ecrire(*fiche.Fiche(), ADossier, "changement-annee-scolaire");
     }
     DefinirHorloge(nullptr);
     return ok;

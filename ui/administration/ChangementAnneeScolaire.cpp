@@ -1,0 +1,390 @@
+#include "ui/administration/ChangementAnneeScolaire.h"
+
+#include "foundation/objects/GestionMessageSimple.h"
+#include "foundation/rtl/DateTime.h"
+#include "ui/administration/VerrouillageAdmin.h"
+#include "ui/controls/VqCustomCheckBox.h"
+#include "ui/controls/VqRadioButton.h"
+#include "ui/controls/VqbsSkinButton.h"
+#include "ui/controls/VqbsSkinMonthCalendar.h"
+#include "ui/formes/VqFormArrondie.h"
+
+#include <QEventLoop>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QString Q(const String& ATexte) {
+    return QString::fromUtf16(ATexte.data(), qsizetype(ATexte.size()));
+}
+String S(const QString& ATexte) {
+    return String(reinterpret_cast<const char16_t*>(ATexte.utf16()), size_t(ATexte.size()));
+}
+
+double Jour(TDateTime ADate) {
+    return std::floor(ADate.Valeur);
+}
+
+QLabel* Titre(const QString& ATexte, QWidget* AParent) {
+    auto* l = new QLabel(ATexte, AParent);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    return l;
+}
+
+} // namespace
+
+void changement_annee::AjusterDates(TDateTime& ADebut, TDateTime& AFin, bool ADebutChange,
+                                    const std::function<TDateTime(TDateTime)>& ADebutDeSemaine,
+                                    const std::function<TDateTime(TDateTime)>& AFinDeSemaine) {
+    double d1 = Jour(ADebut), d2 = Jour(AFin);
+    if (ADebutChange) {
+        d1 = Jour(ADebutDeSemaine(d1));
+        if (d2 < d1 || d2 >= d1 + 364) d2 = d1 + 363;
+        else if (d2 < d1 + 21) d2 = d1 + 21;
+    } else {
+        d2 = Jour(AFinDeSemaine(d2));
+        if (d1 > d2 || d1 <= d2 - 364) d1 = d2 - 363;
+        else if (d1 > d2 - 21) d1 = d2 - 21;
+    }
+    ADebut = d1;
+    AFin = d2;
+}
+
+TFicheChangementAnneeScolaire::TFicheChangementAnneeScolaire(IServiceGestionChangementAnneeScolaire* AService,
+                                                             const TypeChangementAnneeScolaire& AParametres,
+                                                             const String& ANomBase, TDateTime AAncienDebut,
+                                                             TDateTime AAncienneFin, QWidget* AOwner)
+    : FService(AService), FParametres(AParametres), FFiche(new TVqSkinFormArrondie(AOwner)) {
+    // Monday to Sunday: the day of the week of a date, 1 for Sunday.
+    DebutDeSemaine = [](TDateTime ADate) { return TDateTime(Jour(ADate) - (DayOfWeek(ADate) + 5) % 7); };
+    FinDeSemaine = [](TDateTime ADate) { return TDateTime(Jour(ADate) + (8 - DayOfWeek(ADate)) % 7); };
+    Informer = [](const QString& AMessage) {
+        MessageSimple(true, S(AMessage), String(), GMS_Information, TypeBoutonsMessageSimple{BMS_OK}, nullptr, true,
+                      true);
+    };
+    Construire(ANomBase, AAncienDebut, AAncienneFin);
+    MontrerParametres();
+}
+
+TFicheChangementAnneeScolaire::~TFicheChangementAnneeScolaire() {
+    delete FFiche;
+}
+
+TVqSkinRadioButton* TFicheChangementAnneeScolaire::Radio(const char* ANom) const {
+    return FFiche->findChild<TVqSkinRadioButton*>(QString::fromLatin1(ANom));
+}
+
+QAbstractButton* TFicheChangementAnneeScolaire::Bouton(const char* ANom) const {
+    return FFiche->findChild<QAbstractButton*>(QString::fromLatin1(ANom));
+}
+
+TVqSkinCheckBox* TFicheChangementAnneeScolaire::Case(const char* ANom) const {
+    return FFiche->findChild<TVqSkinCheckBox*>(QString::fromLatin1(ANom));
+}
+
+void TFicheChangementAnneeScolaire::Construire(const String& ANomBase, TDateTime AAncienDebut, TDateTime AAncienneFin) {
+    FFiche->setObjectName(QStringLiteral("FicheChangementAnneeScolaire"));
+    FFiche->SetCaption(QStringLiteral("Construire une base à partir de celle de l'année précédente"));
+    QWidget* client = FFiche->Client();
+    auto* colonne = new QVBoxLayout(client);
+    int annee1 = 0, annee2 = 0, m = 0, j = 0;
+    DecodeDate(AAncienDebut, annee1, m, j);
+    DecodeDate(AAncienneFin, annee2, m, j);
+    auto* creation = new QLabel(QStringLiteral("Une nouvelle base va être construite à partir de la base :\n%1 "
+                                               "(année scolaire %2/%3)")
+                                    .arg(Q(ANomBase))
+                                    .arg(annee1)
+                                    .arg(annee2),
+                                client);
+    creation->setObjectName(QStringLiteral("LabelCreationBaseChgtAnnee"));
+    colonne->addWidget(creation);
+    for (const QString& t :
+         {QStringLiteral("Les modifications d'emploi du temps, les absences de professeurs, les rencontres parents / "
+                         "professeurs, l'affectation dans les classes, parties et options des élèves seront supprimées."),
+          QStringLiteral("Précisez, pour les données ci-dessous, ce que vous souhaitez que Tlx fasse.")}) {
+        auto* l = new QLabel(t, client);
+        l->setWordWrap(true);
+        colonne->addWidget(l);
+    }
+
+    auto* dates = new QGroupBox(QStringLiteral("Nouvelle année"), client);
+    dates->setObjectName(QStringLiteral("GBDates"));
+    auto* ld = new QHBoxLayout(dates);
+    ld->addWidget(new QLabel(QStringLiteral("Date de début"), dates));
+    FDateDebut = new TVqbsSkinDateEdit(dates);
+    FDateDebut->setObjectName(QStringLiteral("DateDebutPicker"));
+    ld->addWidget(FDateDebut);
+    ld->addSpacing(20);
+    ld->addWidget(new QLabel(QStringLiteral("Date de fin"), dates));
+    FDateFin = new TVqbsSkinDateEdit(dates);
+    FDateFin->setObjectName(QStringLiteral("DateFinPicker"));
+    ld->addWidget(FDateFin);
+    ld->addStretch();
+    colonne->addWidget(dates);
+
+    auto* donnees = new QGroupBox(QStringLiteral("Paramétrer la récupération des données"), client);
+    donnees->setObjectName(QStringLiteral("GBDonneesConservees"));
+    auto* g = new QGridLayout(donnees);
+    g->setHorizontalSpacing(12);
+    int ligne = 0;
+    // Each radio of a row in a group of its own number, the rows apart.
+    int groupe = 0;
+    const auto radios = [&](const QString& ATitre, std::initializer_list<std::pair<const char*, QString>> ABoutons) {
+        g->addWidget(Titre(ATitre, donnees), ligne, 0);
+        ++groupe;
+        int c = 1;
+        for (const auto& [nom, texte] : ABoutons) {
+            auto* r = new TVqSkinRadioButton(donnees);
+            r->setObjectName(QString::fromLatin1(nom));
+            r->SetCaption(texte);
+            r->SetGroupeIndex(groupe);
+            r->setMinimumHeight(20);
+            r->setMinimumWidth(r->fontMetrics().horizontalAdvance(texte) + 28);
+            r->OnClick = [this] {
+                if (!FMiseAJour) {
+                    MettreAJourDisponibilite();
+                    LireControles();
+                }
+            };
+            g->addWidget(r, ligne, c++);
+        }
+        ++ligne;
+    };
+    const auto cases = [&](std::initializer_list<std::pair<const char*, QString>> ACases) {
+        int c = 1;
+        for (const auto& [nom, texte] : ACases) {
+            auto* b = new TVqSkinCheckBox(donnees);
+            b->setObjectName(QString::fromLatin1(nom));
+            b->SetCaption(texte);
+            b->setMinimumHeight(20);
+            b->setMinimumWidth(b->fontMetrics().horizontalAdvance(texte) + 28);
+            b->OnClick = [this] {
+                if (!FMiseAJour) {
+                    MettreAJourDisponibilite();
+                    LireControles();
+                }
+            };
+            g->addWidget(b, ligne, c++);
+        }
+        ++ligne;
+    };
+    radios(QStringLiteral("Cours"), {{"RBConserverCours", QStringLiteral("Conserver")},
+                                     {"RBSupprimerCours", QStringLiteral("Supprimer")}});
+    cases({{"CBConserverSltCoursSimples", QStringLiteral("Uniquement les cours simples")},
+           {"CBDepositionnerCours", QStringLiteral("En les dépositionnant")}});
+    cases({{"CBEnleverSallesCours", QStringLiteral("En enlevant les salles des cours")},
+           {"CBDepersonnaliserCoursComplexe", QStringLiteral("En enlevant le mode de répartition")}});
+    radios(QStringLiteral("Conseils"), {{"RBConserverConseils", QStringLiteral("Conserver")},
+                                        {"RBSupprimerConseils", QStringLiteral("Supprimer")}});
+    cases({{"CBDepositionnerConseils", QStringLiteral("En les dépositionnant")}});
+    radios(QStringLiteral("Périodes (Emplois du temps variables)"),
+           {{"RBConserverPeriodes", QStringLiteral("Conserver toutes les périodes de l'année")},
+            {"RBSupprimerPeriodes", QStringLiteral("Supprimer les périodes et conserver les données")}});
+    radios(QStringLiteral("Contraintes matières"), {{"RBConserverContraintesMatieres", QStringLiteral("Conserver")},
+                                                    {"RBReinitialiserContraintesMatieres", QStringLiteral("Réinitialiser")}});
+    g->addWidget(Titre(QStringLiteral("Contraintes des ressources"), donnees), ligne, 0);
+    cases({{"CBSupprimerProfs", QStringLiteral("Supprimer celles des professeurs")},
+           {"CBSupprimerRessClasses", QStringLiteral("Supprimer celles des classes")}});
+    g->addWidget(Titre(QStringLiteral("Indisponibilités des ressources"), donnees), ligne++, 0);
+    radios(QStringLiteral("Professeurs"), {{"RBConserverIndisposProfs", QStringLiteral("Conserver")},
+                                           {"RBReinitialiserSelonGrilleStdProfs",
+                                            QStringLiteral("Réinitialiser selon la grille standard")},
+                                           {"RBSupprimerIndisposProfs", QStringLiteral("Supprimer")}});
+    radios(QStringLiteral("Classes"), {{"RBConserverIndisposClasses", QStringLiteral("Conserver")},
+                                       {"RBReinitialiserSelonGrilleStdClasses",
+                                        QStringLiteral("Réinitialiser selon la grille standard")},
+                                       {"RBSupprimerIndisposClasses", QStringLiteral("Supprimer")}});
+    // "..." beside the two rows that a standard grid resets.
+    for (auto [ligneGrille, nom, genre] : {std::tuple(ligne - 2, "BtnShowGrilleProfs", GA_Professeur),
+                                           std::tuple(ligne - 1, "BtnShowGrilleClasses", GA_Classe)}) {
+        auto* b = new TVqbsSkinButton(donnees);
+        b->setObjectName(QString::fromLatin1(nom));
+        b->setText(QStringLiteral("..."));
+        b->setFixedWidth(28);
+        g->addWidget(b, ligneGrille, 4);
+        const TypeGenreArticleDispo g2 = genre;
+        QObject::connect(b, &QAbstractButton::clicked, FFiche, [this, g2] {
+            if (AfficherGrilleStandard) AfficherGrilleStandard(g2);
+        });
+    }
+    radios(QStringLiteral("Salles"), {{"RBConserverIndisposSalles", QStringLiteral("Conserver")},
+                                      {"RBSupprimerIndisposSalles", QStringLiteral("Supprimer")}});
+    radios(QStringLiteral("Elèves"), {{"RBGarderElevesDansClasse", QStringLiteral("Conserver les élèves dans leur classe")},
+                                      {"RBGarderElevesHistorique", QStringLiteral("Conserver uniquement leur historique")},
+                                      {"RBSupprimerEleves", QStringLiteral("Supprimer les élèves")}});
+    cases({{"CBIgnorerElevesSortis", QStringLiteral("Ignorer les élèves sortis de l'établissement")}});
+    radios(QStringLiteral("Courriers envoyés"),
+           {{"RBConserverCourriers", QStringLiteral("Conserver")},
+            {"RBSupprimerCourriers", QStringLiteral("Supprimer ( en conservant les fichiers )")}});
+    g->addWidget(new QLabel(QStringLiteral("les courriers envoyés avant le"), donnees), ligne, 1);
+    FDateCourriers = new TVqbsSkinDateEdit(donnees);
+    FDateCourriers->setObjectName(QStringLiteral("DateEnvoyesAvantLe"));
+    g->addWidget(FDateCourriers, ligne++, 2, Qt::AlignLeft);
+    colonne->addWidget(donnees);
+
+    auto* bas = new QHBoxLayout;
+    bas->addStretch();
+    auto* valider = new TVqbsSkinButton(client);
+    valider->setObjectName(QStringLiteral("BtnValider"));
+    valider->setText(QStringLiteral("Valider"));
+    auto* annuler = new TVqbsSkinButton(client);
+    annuler->setObjectName(QStringLiteral("BtnAnnuler"));
+    annuler->setText(QStringLiteral("Annuler"));
+    bas->addWidget(valider);
+    bas->addWidget(annuler);
+    colonne->addLayout(bas);
+    QObject::connect(valider, &QAbstractButton::clicked, FFiche, [this] {
+        if (Valider()) {
+            FResultat = 1;
+            FFiche->hide();
+        }
+    });
+    QObject::connect(annuler, &QAbstractButton::clicked, FFiche, [this] {
+        FResultat = 2;
+        FFiche->hide();
+    });
+    // Sized to its controls.
+    colonne->activate();
+    FFiche->SetClientWidth(std::max(760, colonne->sizeHint().width()));
+    FFiche->SetClientHeight(colonne->heightForWidth(FFiche->ClientWidth()) > 0
+                                ? colonne->heightForWidth(FFiche->ClientWidth())
+                                : colonne->sizeHint().height());
+    FDateDebut->OnChange = [this](TVqbsSkinDateEdit*) { ValiderDate(true); };
+    FDateFin->OnChange = [this](TVqbsSkinDateEdit*) { ValiderDate(false); };
+    FDateCourriers->OnChange = [this](TVqbsSkinDateEdit*) {
+        if (FMiseAJour) return;
+        if (FDateCourriers->Date().Valeur > 0) FParametres.DateLimiteSuppressionLettresEnvoyes = Jour(FDateCourriers->Date());
+        else FDateCourriers->SetDateSansEvenement(FParametres.DateLimiteSuppressionLettresEnvoyes);
+    };
+}
+
+void TFicheChangementAnneeScolaire::SetPersonnalisationCalendrier(
+    const std::shared_ptr<IPersonnalisationCalendrier>& APersonnalisation) {
+    FDateCourriers->SetPersonnalisation(APersonnalisation);
+}
+
+void TFicheChangementAnneeScolaire::MontrerParametres() {
+    FMiseAJour = true;
+    const TypeChangementAnneeScolaire& p = FParametres;
+    FDateDebut->SetDateSansEvenement(p.DateDebut);
+    FDateFin->SetDateSansEvenement(p.DateFin);
+    FDateCourriers->SetDateSansEvenement(p.DateLimiteSuppressionLettresEnvoyes);
+    const auto paire = [this](const char* AOui, const char* ANon, bool AValeur) {
+        Radio(AOui)->SetCheckedSansClic(AValeur);
+        Radio(ANon)->SetCheckedSansClic(!AValeur);
+    };
+    paire("RBConserverCours", "RBSupprimerCours", p.ConserverLesCours);
+    Case("CBConserverSltCoursSimples")->SetCheckedSansClic(p.ConserverUniquementCoursSimples);
+    Case("CBDepositionnerCours")->SetCheckedSansClic(p.DepositionnerLesCours);
+    Case("CBEnleverSallesCours")->SetCheckedSansClic(p.EnleverLesSalles);
+    Case("CBDepersonnaliserCoursComplexe")->SetCheckedSansClic(p.DepersonnaliserCoursComplexes);
+    paire("RBConserverConseils", "RBSupprimerConseils", p.ConserverLesConseils);
+    Case("CBDepositionnerConseils")->SetCheckedSansClic(p.DepositionnerLesConseils);
+    paire("RBConserverPeriodes", "RBSupprimerPeriodes", p.ConserverLesPeriodes);
+    paire("RBConserverContraintesMatieres", "RBReinitialiserContraintesMatieres", p.ConserverContraintesMatieres);
+    Case("CBSupprimerProfs")->SetCheckedSansClic(!p.ConserverLesContraintesDesProfesseurs);
+    Case("CBSupprimerRessClasses")->SetCheckedSansClic(!p.ConserverLesContraintesDesClasses);
+    const char* profs[] = {"RBConserverIndisposProfs", "RBReinitialiserSelonGrilleStdProfs", "RBSupprimerIndisposProfs"};
+    const char* classes[] = {"RBConserverIndisposClasses", "RBReinitialiserSelonGrilleStdClasses",
+                             "RBSupprimerIndisposClasses"};
+    for (int i = 0; i < 3; ++i) {
+        Radio(profs[i])->SetCheckedSansClic(int(p.IndisponibilitesProfesseurs) == i);
+        Radio(classes[i])->SetCheckedSansClic(int(p.IndisponibilitesClasses) == i);
+    }
+    paire("RBConserverIndisposSalles", "RBSupprimerIndisposSalles", p.ConserverLesSalles);
+    Radio("RBGarderElevesDansClasse")->SetCheckedSansClic(p.ConserverLesEleves && !p.TransfererInfosScolariteEleves);
+    Radio("RBGarderElevesHistorique")->SetCheckedSansClic(p.ConserverLesEleves && p.TransfererInfosScolariteEleves);
+    Radio("RBSupprimerEleves")->SetCheckedSansClic(!p.ConserverLesEleves);
+    Case("CBIgnorerElevesSortis")->SetCheckedSansClic(p.IgnorerElevesSortisDEtablissement);
+    paire("RBConserverCourriers", "RBSupprimerCourriers", p.ConserverLettresEnvoyes);
+    FMiseAJour = false;
+    MettreAJourDisponibilite();
+}
+
+void TFicheChangementAnneeScolaire::MettreAJourDisponibilite() {
+    const bool cours = Radio("RBConserverCours")->Checked();
+    for (const char* n : {"CBConserverSltCoursSimples", "CBDepositionnerCours", "CBEnleverSallesCours"})
+        Case(n)->setEnabled(cours);
+    Case("CBDepersonnaliserCoursComplexe")->setEnabled(cours && !Case("CBConserverSltCoursSimples")->Checked());
+    Case("CBDepositionnerConseils")->setEnabled(Radio("RBConserverConseils")->Checked());
+    Case("CBIgnorerElevesSortis")->setEnabled(!Radio("RBSupprimerEleves")->Checked());
+    FDateCourriers->setEnabled(Radio("RBSupprimerCourriers")->Checked());
+}
+
+void TFicheChangementAnneeScolaire::LireControles() {
+    TypeChangementAnneeScolaire& p = FParametres;
+    if (FDateDebut->Date().Valeur > 0) p.DateDebut = Jour(FDateDebut->Date());
+    if (FDateFin->Date().Valeur > 0) p.DateFin = Jour(FDateFin->Date());
+    p.ConserverLesCours = Radio("RBConserverCours")->Checked();
+    p.ConserverUniquementCoursSimples = Case("CBConserverSltCoursSimples")->Checked();
+    p.DepositionnerLesCours = p.ConserverLesCours && Case("CBDepositionnerCours")->Checked();
+    p.EnleverLesSalles = p.ConserverLesCours && Case("CBEnleverSallesCours")->Checked();
+    p.DepersonnaliserCoursComplexes = (p.ConserverLesCours || p.ConserverUniquementCoursSimples) &&
+                                      Case("CBDepersonnaliserCoursComplexe")->Checked();
+    p.ConserverLesConseils = Radio("RBConserverConseils")->Checked();
+    p.DepositionnerLesConseils = p.ConserverLesConseils && Case("CBDepositionnerConseils")->Checked();
+    p.ConserverLesPeriodes = Radio("RBConserverPeriodes")->Checked();
+    p.DomaineReferenceCalendrier1 = TypeDomaine();
+    p.DomaineReferenceCalendrier2 = TypeDomaine();
+    p.ConserverContraintesMatieres = Radio("RBConserverContraintesMatieres")->Checked();
+    p.ConserverLesSalles = Radio("RBConserverIndisposSalles")->Checked();
+    p.ConserverLesEleves = !Radio("RBSupprimerEleves")->Checked();
+    p.TransfererInfosScolariteEleves = Radio("RBGarderElevesHistorique")->Checked();
+    p.IgnorerElevesSortisDEtablissement = Case("CBIgnorerElevesSortis")->Checked();
+    const char* profs[] = {"RBConserverIndisposProfs", "RBReinitialiserSelonGrilleStdProfs", "RBSupprimerIndisposProfs"};
+    const char* classes[] = {"RBConserverIndisposClasses", "RBReinitialiserSelonGrilleStdClasses",
+                             "RBSupprimerIndisposClasses"};
+    for (int i = 0; i < 3; ++i) {
+        if (Radio(profs[i])->Checked()) p.IndisponibilitesProfesseurs = TypeEnumereDisponibilites(i);
+        if (Radio(classes[i])->Checked()) p.IndisponibilitesClasses = TypeEnumereDisponibilites(i);
+    }
+    p.ConserverLesContraintesDesProfesseurs = !Case("CBSupprimerProfs")->Checked();
+    p.ConserverLesContraintesDesClasses = !Case("CBSupprimerRessClasses")->Checked();
+    p.ConserverLettresEnvoyes = Radio("RBConserverCourriers")->Checked();
+}
+
+void TFicheChangementAnneeScolaire::ValiderDate(bool ADebut) {
+    if (FMiseAJour) return;
+    TVqbsSkinDateEdit* edition = ADebut ? FDateDebut : FDateFin;
+    FMiseAJour = true;
+    if (edition->Date().Valeur <= 0) {
+        edition->SetDateSansEvenement(ADebut ? FParametres.DateDebut : FParametres.DateFin);
+        FMiseAJour = false;
+        if (Informer) Informer(QStringLiteral("La date doit être du type JJ/MM/AAAA"));
+        return;
+    }
+    TDateTime debut = FDateDebut->Date().Valeur > 0 ? FDateDebut->Date() : FParametres.DateDebut;
+    TDateTime fin = FDateFin->Date().Valeur > 0 ? FDateFin->Date() : FParametres.DateFin;
+    changement_annee::AjusterDates(debut, fin, ADebut, DebutDeSemaine, FinDeSemaine);
+    FDateDebut->SetDateSansEvenement(debut);
+    FDateFin->SetDateSansEvenement(fin);
+    FMiseAJour = false;
+    LireControles();
+}
+
+bool TFicheChangementAnneeScolaire::Valider() {
+    LireControles();
+    if (!AutoriserActionAdministration()) return false;
+    if (FService) FService->MettreAJourLaBaseSurChangementAnneeScolaire(FParametres);
+    return true;
+}
+
+int TFicheChangementAnneeScolaire::Executer() {
+    FResultat = 0;
+    FFiche->setWindowModality(Qt::ApplicationModal);
+    FFiche->show();
+    QEventLoop boucle;
+    while (FResultat == 0 && FFiche->isVisible()) boucle.processEvents(QEventLoop::WaitForMoreEvents);
+    FFiche->hide();
+    if (FResultat == 0) FResultat = 2;
+    return FResultat;
+}

@@ -1,0 +1,82 @@
+#pragma once
+// The preparation of a base for the next school year: the new year's dates, and for each kind of
+// data (courses, councils, periods, subject and resource constraints, unavailabilities, pupils,
+// sent letters) whether it is carried over, reset or deleted. "Valider" applies the choices to
+// the base through the school-year change service, after the console's authentication.
+
+#include "data/valuetypes/EnumerationsCours.h"
+#include "declarations/calendar/ServiceChangementAnneeScolaire.h"
+
+#include <functional>
+#include <memory>
+
+class IPersonnalisationCalendrier;
+class QAbstractButton;
+class QString;
+class QWidget;
+class TVqbsSkinButton;
+class TVqbsSkinDateEdit;
+class TVqSkinCheckBox;
+class TVqSkinFormArrondie;
+class TVqSkinRadioButton;
+
+namespace changement_annee {
+// The year's bounds after a change of its first (ADebutChange) or last date: the first date
+// back to the start of its grid week, or the last forward to the end of its week, and the other
+// moved so that the year spans 21 to 363 days after its first date.
+void AjusterDates(TDateTime& ADebut, TDateTime& AFin, bool ADebutChange,
+                  const std::function<TDateTime(TDateTime)>& ADebutDeSemaine,
+                  const std::function<TDateTime(TDateTime)>& AFinDeSemaine);
+} // namespace changement_annee
+
+class TFicheChangementAnneeScolaire {
+public:
+    // AService may be null: "Valider" then only closes. ANomBase: the base's file name, for the
+    // caption; AAncienDebut, AAncienneFin: its current year.
+    TFicheChangementAnneeScolaire(IServiceGestionChangementAnneeScolaire* AService, const TypeChangementAnneeScolaire& AParametres,
+                                  const String& ANomBase, TDateTime AAncienDebut, TDateTime AAncienneFin,
+                                  QWidget* AOwner = nullptr);
+    ~TFicheChangementAnneeScolaire();
+
+    // Modal until "Valider" (1) or "Annuler" (2).
+    int Executer();
+    // "Valider": the choices read, applied through the service; true when applied.
+    bool Valider();
+
+    const TypeChangementAnneeScolaire& Parametres() const { return FParametres; }
+    TVqSkinFormArrondie* Fiche() const { return FFiche; }
+    // A control by its name, as the tests and the gallery reach them.
+    TVqSkinRadioButton* Radio(const char* ANom) const;
+    TVqSkinCheckBox* Case(const char* ANom) const;
+    QAbstractButton* Bouton(const char* ANom) const;
+    TVqbsSkinDateEdit* DateDebut() const { return FDateDebut; }
+    TVqbsSkinDateEdit* DateFin() const { return FDateFin; }
+
+    // The base's school year on the date of the letters deleted (within the old year).
+    void SetPersonnalisationCalendrier(const std::shared_ptr<IPersonnalisationCalendrier>& APersonnalisation);
+
+    // The grid's week: by default from Monday to Sunday.
+    std::function<TDateTime(TDateTime)> DebutDeSemaine;
+    std::function<TDateTime(TDateTime)> FinDeSemaine;
+    // The buttons beside the teachers' and the classes' unavailabilities: their standard grid.
+    std::function<void(TypeGenreArticleDispo)> AfficherGrilleStandard;
+    // Shows a message; by default the simple-message service.
+    std::function<void(const QString&)> Informer;
+
+private:
+    void Construire(const String& ANomBase, TDateTime AAncienDebut, TDateTime AAncienneFin);
+    void MontrerParametres();
+    // The record from the controls.
+    void LireControles();
+    void MettreAJourDisponibilite();
+    void ValiderDate(bool ADebut);
+
+    IServiceGestionChangementAnneeScolaire* FService;
+    TypeChangementAnneeScolaire FParametres;
+    TVqSkinFormArrondie* FFiche;
+    TVqbsSkinDateEdit* FDateDebut;
+    TVqbsSkinDateEdit* FDateFin;
+    TVqbsSkinDateEdit* FDateCourriers;
+    int FResultat = 0;
+    bool FMiseAJour = false;
+};

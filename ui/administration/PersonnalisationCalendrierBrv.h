@@ -1,0 +1,25 @@
+#pragma once
+// What sets a calendar control to the school year of a base: its first and last selectable
+// dates, the months between them, the weekdays the grid does not work and the public holidays
+// forbidden.
+
+#include "ui/controls/VqbsSkinMonthCalendar.h"
+
+class TBaseXiBrv;
+
+class TPersonnalisationCalendrierBrv : public IPersonnalisationCalendrier {
+public:
+    enum TOption : uint8_t { SansJoursNonOuvres = 1, SansJoursFeries = 2 };
+
+    // ABase is not owned. ADateMin, ADateMax: 0 for the school year's own dates.
+    TPersonnalisationCalendrierBrv(TBaseXiBrv* ABase, uint8_t AOptions = 0, TDateTime ADateMin = 0, TDateTime ADateMax = 0);
+
+    void Personnaliser(IGestionCalendrier& ACalendrier) override;
+    void MarquerDates(TDatesMarquees&, const TypeStyleDateMarquees&, TDateTime, TDateTime) override {}
+    void AjusterAffichage(int&, int&, bool&, bool&) override {}
+
+private:
+    TBaseXiBrv* FBase;
+    uint8_t FOptions;
+    TDateTime FDateMin, FDateMax;
+};

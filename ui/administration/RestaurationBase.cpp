@@ -1,0 +1,340 @@
+#include "ui/administration/RestaurationBase.h"
+
+#include "foundation/files/NomsFichiers.h"
+#include "foundation/objects/GestionMessageSimple.h"
+#include "host/CarteIdentiteBrv.h"
+#include "server/miseenservice/ServicesInfosFichiersServeur.h"
+#include "ui/administration/VerrouillageAdmin.h"
+#include "ui/controls/CanevasListe.h"
+#include "ui/controls/TlxStringList.h"
+#include "ui/controls/VqbsSkinButton.h"
+#include "ui/controls/VqbsSkinEdits.h"
+#include "ui/formes/VqFormArrondie.h"
+
+#include <QEventLoop>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+QString Q(const String& ATexte) {
+    return QString::fromUtf16(ATexte.data(), qsizetype(ATexte.size()));
+}
+String S(const QString& ATexte) {
+    return String(reinterpret_cast<const char16_t*>(ATexte.utf16()), size_t(ATexte.size()));
+}
+
+String SansExtension(const String& ANom) {
+    const size_t point = ANom.rfind(u'.');
+    return point == String::npos ? ANom : ANom.substr(0, point);
+}
+
+struct TColonneRestauration {
+    const char* Nom;
+    int Largeur;
+    const char* Titre;
+    int Compte; // the card's count shown, -1 for the kind and the date
+};
+// As the window shows them: the kind, the date, then the counts.
+constexpr TColonneRestauration cColonnes[] = {
+    {"Type", 150, "Type", -1},          {"DateHeure", 120, "Date", -2},          {"NbCours", 60, "Cours", 10},
+    {"NbMatieres", 64, "Matières", 0},  {"NbProfs", 76, "Professeurs", 1},      {"NbClasses", 60, "Classes", 2},
+    {"NbParties", 60, "Parties", 3},    {"NbGroupes", 64, "Groupes", 4},        {"NbSalles", 56, "Salles", 5},
+    {"NbEleves", 56, "Elèves", 7},      {"NbResponsables", 90, "Responsables", 8}, {"NbPersonnels", 76, "Personnels", 9},
+    {"NbAbsences", 70, "Absences", 13}, {"NbRencontres", 80, "Rencontres", 12}, {"NbConseils", 66, "Conseils", 11},
+    {"NbMefs", 50, "MEF", 14},          {"NbServPrev", 86, "Serv.Prévis.", 15}};
+
+} // namespace
+
+// --- The rows
+
+void TAffichageRestaurationBase::Ajouter(TypeAffichageRestauration AType, bool AExceptionnel, const String& ACarte,
+                                         uint32_t ANumero, TDateTime ADate, const String& ANomComplet) {
+    TypeAffichageRestaurationBase l;
+    l.TypeRestauration = AType;
+    l.EstExceptionnel = AExceptionnel;
+    l.NumeroOrdre = ANumero;
+    l.DateHeure = ADate;
+    l.StrNomFichierComplet = ANomComplet;
+    l.StrNomRepertoireSeul = ExtractFilePath(ANomComplet);
+    l.StrNomFichierSeul = ExtractFileName(ANomComplet);
+    l.StrCarteIdentite = ACarte;
+    switch (AType) {
+    case Memoire: l.StrTypeRestauration = u"Base en service"; break;
+    case Archive: l.StrTypeRestauration = AExceptionnel ? u"Arch.de mise en service" : u"Archivage"; break;
+    case Sauvegarde: l.StrTypeRestauration = AExceptionnel ? u"Sauv.de mise en service" : u"Sauvegarde"; break;
+    case AutreBase: l.StrTypeRestauration = u"Base"; break;
+    case DerniereBase: l.StrTypeRestauration = u"Base récente " + IntToStr(ANumero); break;
+    }
+    l.StrNombres.fill(u"-");
+    if (!ACarte.empty()) {
+        TCarteIdentiteBrv carte;
+        carte.LireXml(ACarte);
+        if (carte.DateEcriture.Valeur != 0) l.DateHeure = carte.DateEcriture;
+        l.StrNomBaseOriginal = carte.NomBaseOriginal;
+        for (size_t i = 0; i < l.StrNombres.size(); ++i) l.StrNombres[i] = UIntToStr(carte.Comptes[i]);
+    }
+    l.StrDateHeure = FormatDateTime(u"ddd dd/mm/yy hh:nn", l.DateHeure);
+    FLignes.push_back(std::move(l));
+    Trier();
+}
+
+void TAffichageRestaurationBase::Trier() {
+    // The base in service first (its date is now), then the newest first, then by kind.
+    std::stable_sort(FLignes.begin(), FLignes.end(), [](const auto& A, const auto& B) {
+        if ((A.TypeRestauration == Memoire) != (B.TypeRestauration == Memoire)) return A.TypeRestauration == Memoire;
+        if (A.DateHeure.Valeur != B.DateHeure.Valeur) return A.DateHeure.Valeur > B.DateHeure.Valeur;
+        return A.TypeRestauration < B.TypeRestauration;
+    });
+}
+
+void TAffichageRestaurationBase::Remplir(IServiceInfosFichiersServeur* AService, const String& ANomCompletBaseEnMemoire,
+                                        const String& ACarteEnMemoire,
+                                        const std::vector<TypeMasqueRestauration>& AMasques) {
+    FLignes.clear();
+    Ajouter(Memoire, false, ACarteEnMemoire, 1, Now(), ANomCompletBaseEnMemoire);
+    if (!AService || AMasques.empty()) return;
+    try {
+        std::vector<String> masques, attendus;
+        const String nomBase = SansExtension(ExtractFileName(ANomCompletBaseEnMemoire));
+        for (const auto& m : AMasques) {
+            masques.push_back(m.Masque);
+            attendus.push_back(nomBase);
+        }
+        std::vector<String> cartes, noms;
+        std::vector<int32_t> numeros;
+        std::vector<double> dates;
+        AService->CarteIdentiteBases(masques, attendus, cartes, numeros, noms, dates);
+        for (size_t i = 0; i < noms.size() && i < cartes.size() && i < numeros.size() && i < dates.size(); ++i) {
+            if (numeros[i] < 0 || size_t(numeros[i]) >= AMasques.size()) continue;
+            const TypeMasqueRestauration& m = AMasques[size_t(numeros[i])];
+            Ajouter(m.Type, m.Exceptionnel, cartes[i], uint32_t(i + 2), TDateTime(dates[i]), noms[i]);
+        }
+    } catch (const Exception&) {
+        // The rows found so far stay.
+    }
+}
+
+// --- The window
+
+TFicheRestaurationBase::TFicheRestaurationBase(IServiceInfosFichiersServeur* AService,
+                                               const String& ANomCompletBaseEnMemoire, const String& ACarteEnMemoire,
+                                               const std::vector<TypeMasqueRestauration>& AMasques, QWidget* AOwner)
+    : FService(AService), FNomCompletBase(ANomCompletBaseEnMemoire), FCarte(ACarteEnMemoire), FMasques(AMasques),
+      FFiche(new TVqSkinFormArrondie(AOwner)) {
+    FNomBase = SansExtension(ExtractFileName(ANomCompletBaseEnMemoire));
+    Questionner = [](const QString& AQuestion) {
+        return MessageSimple(true, S(AQuestion), String(), GMS_Question, TypeBoutonsMessageSimple{BMS_Oui, BMS_Non},
+                             nullptr, true, true) == cReponseMessageSimpleOui;
+    };
+    FTable.Remplir(AService, ANomCompletBaseEnMemoire, ACarteEnMemoire, AMasques);
+    FFiche->setObjectName(QStringLiteral("FicheRestaurationBase"));
+    FFiche->SetCaption(QStringLiteral("Sauvegardes et archives de %1").arg(Q(FNomBase)));
+    FFiche->SetFermer(true);
+    FFiche->SetClientWidth(740);
+    FFiche->SetClientHeight(320);
+    auto* colonne = new QVBoxLayout(FFiche->Client());
+    FListe = new TTlxStringList(FFiche->Client());
+    FListe->setObjectName(QStringLiteral("ListeArchives"));
+    colonne->addWidget(FListe, 1);
+    auto* bas = new QHBoxLayout;
+    FLabelNom = new QLabel(QStringLiteral("Enregistrer sous :"), FFiche->Client());
+    FLabelNom->setObjectName(QStringLiteral("LabelNomFichierRenomme"));
+    FEditNom = new TVqbsSkinEdit(FFiche->Client());
+    FEditNom->setObjectName(QStringLiteral("EditNomFichierRenomme"));
+    FEditNom->setEnabled(false);
+    FBtnOuvrir = new TVqbsSkinButton(FFiche->Client());
+    FBtnOuvrir->setObjectName(QStringLiteral("BtnRestauBase"));
+    FBtnOuvrir->setText(QStringLiteral("Ouvrir"));
+    FBtnOuvrir->setEnabled(false);
+    auto* annuler = new TVqbsSkinButton(FFiche->Client());
+    annuler->setObjectName(QStringLiteral("BtnClose"));
+    annuler->setText(QStringLiteral("Annuler"));
+    bas->addWidget(FLabelNom);
+    bas->addWidget(FEditNom, 1);
+    bas->addWidget(FBtnOuvrir);
+    bas->addWidget(annuler);
+    colonne->addLayout(bas);
+    QObject::connect(FBtnOuvrir, &QAbstractButton::clicked, FFiche, [this] {
+        if (Confirmer()) {
+            FResultat = 1;
+            FFiche->hide();
+        }
+    });
+    QObject::connect(annuler, &QAbstractButton::clicked, FFiche, [this] {
+        FResultat = 2;
+        FFiche->hide();
+    });
+
+    FListe->SetModeSkinne(true);
+    FListe->SetCouleurFond(clWhite);
+    FListe->SetTlxOptions({AvecSuppression});
+    // Only the copies made before putting the base in service can go.
+    FListe->SurRequeteSuppression = [this](TTlxCustomAbstractList*, TListCoord ACellule) {
+        return ACellule.Y > 0 && size_t(ACellule.Y - 1) < FTable.Nombre() && FTable.Ligne(size_t(ACellule.Y - 1)).EstExceptionnel;
+    };
+    FListe->SurSuppression = [this](TTlxCustomAbstractList*) { SupprimerSelection(); };
+    FListe->SetDefaultRowHeight(19);
+    DeclarerColonnes();
+    // Title row, the base in service fixed under it, then the copies.
+    FListe->SetFixedRows(2);
+    FListe->SetFixedCols(2);
+    FListe->SetRowCount(1 + int32_t(FTable.Nombre()));
+    FListe->OnMouseDown = [this](TTlxCustomAbstractList*, Qt::MouseButton AButton, Qt::KeyboardModifiers, int AX, int AY) {
+        if (AButton != Qt::LeftButton) return;
+        const TListCoord c = FListe->CelluleALaPosition(AX, AY);
+        if (c.Y >= 1) Selectionner(size_t(c.Y - 1));
+    };
+}
+
+TFicheRestaurationBase::~TFicheRestaurationBase() {
+    delete FFiche;
+}
+
+void TFicheRestaurationBase::DeclarerColonnes() {
+    for (const TColonneRestauration& col : cColonnes) {
+        const QString titre = QString::fromUtf8(col.Titre);
+        const int compte = col.Compte;
+        // Table line ARow - 1: the base in service on the fixed row 1, the copies below.
+        auto cellule = [this, compte](TTlxStringList* L, int32_t, int32_t ARow, QRect& R, TListTlxDrawState) {
+            const size_t rang = size_t(ARow - 1);
+            if (rang >= FTable.Nombre()) return;
+            const TypeAffichageRestaurationBase& l = FTable.Ligne(rang);
+            TCanevasListe& c = *L->GetCanvasDessin();
+            const bool choisie = int(rang) == FRangChoisi;
+            c.CouleurPinceau = l.TypeRestauration == Memoire ? QColor(0xe8, 0xee, 0xd8)
+                               : choisie                     ? QColor(0x3c, 0x6e, 0xb4)
+                                                             : QColor(Qt::white);
+            c.CouleurPolice = choisie ? QColor(Qt::white) : QColor(Qt::black);
+            const QString texte = compte == -1   ? Q(l.StrTypeRestauration)
+                                  : compte == -2 ? Q(l.StrDateHeure)
+                                                 : Q(l.StrNombres[size_t(compte)]);
+            DessinerTexteCellule(c, R, 3, compte < 0 ? 0 : int(Qt::AlignRight | Qt::AlignTop), texte, 2);
+            c.CouleurPolice = Qt::black;
+        };
+        FListe->AjouterColonneObj(
+            QString::fromUtf8(col.Nom), col.Largeur,
+            [titre, cellule](TTlxStringList* L, int32_t ACol, int32_t ARow, QRect& R, TListTlxDrawState AEtat) {
+                if (ARow > 0) return cellule(L, ACol, ARow, R, AEtat);
+                TCanevasListe& c = *L->GetCanvasDessin();
+                QFont gras = L->font();
+                gras.setBold(true);
+                c.Police = gras;
+                DessinerTexteCellule(c, R, 3, 0, titre, 2);
+                c.Police = L->font();
+            },
+            {}, cellule, {});
+    }
+    int n = 1;
+    for (const TColonneRestauration& col : cColonnes) FListe->SetLargeurColParNum(n++, col.Largeur);
+}
+
+void TFicheRestaurationBase::Selectionner(size_t ARang) {
+    FRangChoisi = -1;
+    FEditNom->clear();
+    if (ARang < FTable.Nombre()) {
+        const TypeAffichageRestaurationBase& l = FTable.Ligne(ARang);
+        if (l.TypeRestauration != Memoire && !l.StrNomFichierComplet.empty()) {
+            FRangChoisi = int(ARang);
+            // The proposed name: the base of origin, the copy's date, ".tlx".
+            const String origine = l.StrNomBaseOriginal.empty() ? FNomBase : l.StrNomBaseOriginal;
+            FEditNom->setText(Q(origine + FormatDateTime(u"_yyyy-mm-dd_hh-nn", l.DateHeure) + u".tlx"));
+        }
+    }
+    FBtnOuvrir->setEnabled(FRangChoisi >= 0);
+    FListe->viewport()->update();
+}
+
+void TFicheRestaurationBase::TaperNomEnregistrerSous(const QString& ANom) {
+    FEditNom->setText(ANom);
+}
+
+QString TFicheRestaurationBase::RefusNom() const {
+    return FEditNom->toolTip();
+}
+
+bool TFicheRestaurationBase::VerifierNom(String& ANom) {
+    FEditNom->setToolTip(QString());
+    FLabelNom->setStyleSheet(QString());
+    // Only a file name, saved beside the base in service, as a base file.
+    ANom = ExtractFileName(ANom);
+    if (!ANom.empty()) ANom = SansExtension(ANom) + u".tlx";
+    if (ANom == u".tlx") ANom.clear();
+    FEditNom->setText(Q(ANom));
+    QString refus;
+    if (ANom.empty()) {
+        refus = QStringLiteral("Le nom de fichier sous lequel sera enregistrer-sous la base apres ouverture est obligatoire");
+    } else if (FService) {
+        TypesExisteCptr reponse;
+        try {
+            FService->ExisteRepertoireOuFichier({eTAV_NomFichierComplet, eTAV_ExisteFichier},
+                                                ExtractFilePath(FNomCompletBase) + ANom, reponse);
+            if (!reponse.Contains(eTEC_FichierNotExiste)) refus = QStringLiteral("Ce fichier existe déjà");
+        } catch (const Exception&) {
+            refus = QStringLiteral("Ce fichier existe déjà");
+        }
+    }
+    if (refus.isEmpty()) return true;
+    FEditNom->setToolTip(refus);
+    FLabelNom->setToolTip(refus);
+    FLabelNom->setStyleSheet(QStringLiteral("color: red"));
+    return false;
+}
+
+bool TFicheRestaurationBase::Confirmer() {
+    FFichierChoisi.clear();
+    FNomEnregistrerSous.clear();
+    if (FRangChoisi < 0) return false;
+    const TypeAffichageRestaurationBase& l = FTable.Ligne(size_t(FRangChoisi));
+    if (l.TypeRestauration != Archive && l.TypeRestauration != Sauvegarde) return false;
+    String nom = S(FEditNom->text().trimmed());
+    if (!VerifierNom(nom)) return false;
+    FFichierChoisi = l.StrNomFichierComplet;
+    FNomEnregistrerSous = nom;
+    return true;
+}
+
+bool TFicheRestaurationBase::SupprimerSelection() {
+    if (FRangChoisi < 0 || !FService) return false;
+    const TypeAffichageRestaurationBase l = FTable.Ligne(size_t(FRangChoisi));
+    if (!l.EstExceptionnel || (l.TypeRestauration != Sauvegarde && l.TypeRestauration != Archive) ||
+        l.StrNomFichierComplet.empty())
+        return false;
+    const QString quoi = (l.TypeRestauration == Sauvegarde ? QStringLiteral("la sauvegarde faite avant la mise en service du %1")
+                                                           : QStringLiteral("l'archive faite avant la mise en service du %1"))
+                             .arg(Q(FormatDateTime(u"dd/mm/yyyy hh:nn", l.DateHeure)));
+    if (!Questionner || !Questionner(QStringLiteral("Etes-vous sûr de vouloir supprimer %1 ?").arg(quoi))) return false;
+    if (!AutoriserActionAdministration()) return false;
+    bool supprime = true;
+    try {
+        FService->SupprimerFichier(l.StrNomFichierComplet);
+    } catch (const Exception&) {
+        supprime = false; // the file stays
+    }
+    FTable.Remplir(FService, FNomCompletBase, FCarte, FMasques);
+    FListe->SetRowCount(1 + int32_t(FTable.Nombre()));
+    Selectionner(FTable.Nombre());
+    return supprime;
+}
+
+bool TFicheRestaurationBase::Executer() {
+    FResultat = 0;
+    FFiche->setWindowModality(Qt::ApplicationModal);
+    FFiche->show();
+    QEventLoop boucle;
+    while (FResultat == 0 && FFiche->isVisible()) boucle.processEvents(QEventLoop::WaitForMoreEvents);
+    FFiche->hide();
+    return FResultat == 1;
+}
+
+bool OuvrirSauvegardeOuArchive(IServiceInfosFichiersServeur* AService, const String& ANomCompletBaseEnMemoire,
+                               const String& ACarteEnMemoire, const std::vector<TypeMasqueRestauration>& AMasques) {
+    if (!AService) return false;
+    TFicheRestaurationBase fiche(AService, ANomCompletBaseEnMemoire, ACarteEnMemoire, AMasques);
+    if (!fiche.Executer() || !AutoriserActionAdministration()) return false;
+    AService->ChangerBaseServeurEnService(fiche.FichierChoisi(), fiche.NomEnregistrerSous(), {});
+    return true;
+}

@@ -1,0 +1,181 @@
+// The new school year's window: the year's bounds kept within 21 to 363 days on whole weeks, the
+// choices read from the controls into the change's record, and "Valider" applying them through
+// the school-year change service to a school base: the rows after the change.
+
+#include "ui/administration/ChangementAnneeScolaire.h"
+#include "ui/administration/PersonnalisationCalendrierBrv.h"
+
+#include "data/settings/ParametresBrv_Configuration.h"
+#include "data/settings/ParametresBrv_Grille.h"
+#include "declarations/calendar/ServiceDisponibilite.h"
+#include "declarations/courses/ServiceCoursGenantSession.h"
+#include "declarations/lessonbook/ServicesCahierDeTexte.h"
+#include "declarations/subjects/ServicesFamillesPeriodesNotation.h"
+#include "services/calendar/ServiceGestionChangementAnneeScolaire.h"
+#include "services/calendar/ServiceParametresAnnee.h"
+#include "services/calendar/tests/CoursCalendrierEssai.h"
+#include "services/courses/ServicePlacementCoursDirect.h"
+#include "services/courses/ServiceRelationCoursEtiquette.h"
+#include "services/courses/ServiceRelationCoursServiceGEP.h"
+#include "services/courses/tests/CoursEssai.h"
+#include "services/documents/ServiceInformationBase.h"
+#include "services/settings/ServicesParametres.h"
+#include "tables/timetable/TableBrv_JourFerie.h"
+#include "ui/administration/tests/ServeurAdministrationEssai.h"
+#include "ui/controls/VqCustomCheckBox.h"
+#include "ui/controls/VqRadioButton.h"
+#include "ui/controls/VqbsSkinMonthCalendar.h"
+
+#include <QAbstractButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ChangementAnneeScolaireDates, TheYearSpansTwentyOneTo363DaysOnWholeWeeks) {
+    const auto lundi = [](TDateTime D) { return TDateTime(std::floor(D.Valeur) - (DayOfWeek(D) + 5) % 7); };
+    const auto dimanche = [](TDateTime D) { return TDateTime(std::floor(D.Valeur) + (8 - DayOfWeek(D)) % 7); };
+    const TDateTime lundi1 = EncodeDate(2026, 8, 31), mercredi = EncodeDate(2026, 9, 2);
+    const struct {
+        TDateTime Debut, Fin;
+        bool DebutChange;
+        TDateTime DebutAttendu, FinAttendue;
+    } cas[] = {
+        {mercredi, EncodeDate(2027, 7, 2), true, lundi1, EncodeDate(2027, 7, 2)}, // back to Monday
+        {mercredi, EncodeDate(2028, 1, 1), true, lundi1, lundi1 + 363},          // over a year
+        {mercredi, EncodeDate(2026, 8, 1), true, lundi1, lundi1 + 363},          // before the start
+        {mercredi, EncodeDate(2026, 9, 10), true, lundi1, lundi1 + 21},          // under three weeks
+        {lundi1, EncodeDate(2027, 7, 2), false, lundi1, EncodeDate(2027, 7, 4)}, // forward to Sunday
+        {EncodeDate(2027, 7, 1), EncodeDate(2027, 7, 2), false, EncodeDate(2027, 7, 4) - 21, EncodeDate(2027, 7, 4)},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(ToUtf8(DateToStr(c.Debut)) + " " + ToUtf8(DateToStr(c.Fin)));
+        TDateTime debut = c.Debut, fin = c.Fin;
+        changement_annee::AjusterDates(debut, fin, c.DebutChange, lundi, dimanche);
+        EXPECT_EQ(debut.Valeur, c.DebutAttendu.Valeur);
+        EXPECT_EQ(fin.Valeur, c.FinAttendue.Valeur);
+    }
+}
+
+class ChangementAnneeScolaire : public ::testing::Test {
+protected:
+    void SetUp() override {
+        IListeServicesInvocables* liste = B.Liste.get();
+        TServiceInvocable::Creer<TServiceGestionChangementAnneeScolaire>(B.Liste.get(), B.Base());
+        TServiceInvocable::Creer<TServiceParametresAnnee>(B.Liste.get(), B.Base());
+        TServiceInvocable::Creer<TServiceParametresGrille>(B.Liste.get(), B.Base());
+        if (!ServiceDeListe<IServiceParametresConfiguration>(liste))
+            TServiceInvocable::Creer<TServiceParametresConfiguration>(B.Liste.get(), B.Base());
+        if (!ServiceDeListe<IServiceInformationBase>(liste))
+            TServiceInvocable::Creer<TServiceInformationBase>(B.Liste.get(), B.Base(), B.Base()->XiInformationBase());
+        B.Remplacer<IServiceJourFerie>();
+        B.Remplacer<IServicePeriodeCalendrier>();
+        B.Remplacer<IServiceDisponibilite>();
+        TServiceInvocable::Creer<TServiceRelationCoursEtiquette>(B.Liste.get(), B.Base());
+        TServiceInvocable::Creer<TServiceRelationCoursServiceGEP>(B.Liste.get(), B.Base());
+        TServiceInvocable::Creer<TServicePlacementCoursDirect>(B.Liste.get(), B.Base());
+        ServirCoursCalendrierEssai(B);
+        B.Remplacer<IServiceCoursGenantSession>();
+        B.Remplacer<IServiceCahierDeTexte>();
+        B.Remplacer<IServicePeriodeNotation>();
+        GetServiceDeListe(liste, Service);
+        B.Base()->Grille->SetPremierJourSemaine(2); // Monday
+        B.Base()->Annee->SetPremiereEtDerniereDate(true, EncodeDate(2025, 7, 4), EncodeDate(2024, 9, 2));
+        Depart.DateDebut = EncodeDate(2025, 9, 1);
+        Depart.DateFin = EncodeDate(2026, 7, 3);
+        Depart.ConserverLesCours = Depart.ConserverLesPeriodes = true;
+        Depart.ConserverContraintesMatieres = Depart.ConserverLesSalles = true;
+        Depart.ConserverLesContraintesDesProfesseurs = Depart.ConserverLesContraintesDesClasses = true;
+        Depart.ConserverLettresEnvoyes = Depart.ConserverSMSEnvoyes = true;
+        TSingletonDictionnaireExtensions::AjouterExtension(IAdministrationAuthentification::IID,
+                                                           static_cast<IAdministrationAuthentification*>(&Auth));
+    }
+    void TearDown() override { TSingletonDictionnaireExtensions::SupprimerExtension(IAdministrationAuthentification::IID); }
+
+    TBaseCoursEssai B;
+    ComPtr<IServiceGestionChangementAnneeScolaire> Service;
+    TypeChangementAnneeScolaire Depart;
+    essai_administration::TAuthentificationEssai Auth;
+};
+
+TEST_F(ChangementAnneeScolaire, TheChoicesMadeInTheWindowAreWhatTheBaseBecomes) {
+    const struct {
+        const char* Cours;
+        bool Depositionner;
+        bool Existe, Place;
+    } cas[] = {
+        {"RBConserverCours", false, true, true},
+        {"RBConserverCours", true, true, false},
+        {"RBSupprimerCours", true, false, false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::string(c.Cours) + (c.Depositionner ? " unplaced" : ""));
+        const uint32_t cours = B.NouveauCoursPlace(TBaseCoursEssai::Semaines(5, 20));
+        TFicheChangementAnneeScolaire fiche(Service.get(), Depart, u"Lycee.tlx", EncodeDate(2024, 9, 2),
+                                            EncodeDate(2025, 7, 4));
+        fiche.Radio(c.Cours)->SetChecked(true);
+        if (c.Depositionner && std::string(c.Cours) == "RBConserverCours") fiche.Case("CBDepositionnerCours")->SetChecked(true);
+        fiche.Radio("RBSupprimerIndisposProfs")->SetChecked(true);
+        ASSERT_TRUE(fiche.Valider());
+        EXPECT_EQ(fiche.Parametres().IndisponibilitesProfesseurs, dis_Supprimer);
+        EXPECT_EQ(fiche.Parametres().ConserverLesCours, c.Existe);
+        EXPECT_EQ(B.Base()->XiCours()->Existe(cours), c.Existe);
+        if (c.Existe) {
+            TypeCours lu;
+            B.Base()->XiCours()->LireArticle(cours, lu);
+            EXPECT_EQ(lu.Etat == Pose, c.Place);
+        }
+        EXPECT_EQ(fiche.Parametres().DateDebut.Valeur, Depart.DateDebut.Valeur);
+    }
+    // The teachers' standard grid from its button.
+    {
+        TFicheChangementAnneeScolaire fiche(Service.get(), Depart, u"Lycee.tlx", EncodeDate(2024, 9, 2),
+                                            EncodeDate(2025, 7, 4));
+        std::vector<TypeGenreArticleDispo> grilles;
+        fiche.AfficherGrilleStandard = [&](TypeGenreArticleDispo AGenre) { grilles.push_back(AGenre); };
+        fiche.Bouton("BtnShowGrilleProfs")->click();
+        fiche.Bouton("BtnShowGrilleClasses")->click();
+        EXPECT_EQ(grilles, (std::vector<TypeGenreArticleDispo>{GA_Professeur, GA_Classe}));
+    }
+    // Refused by the console's authentication: nothing applied.
+    const uint32_t cours = B.NouveauCoursPlace(TBaseCoursEssai::Semaines(5, 20));
+    TFicheChangementAnneeScolaire fiche(Service.get(), Depart, u"Lycee.tlx", EncodeDate(2024, 9, 2), EncodeDate(2025, 7, 4));
+    fiche.Radio("RBSupprimerCours")->SetChecked(true);
+    Auth.Accepter = false;
+    EXPECT_FALSE(fiche.Valider());
+    EXPECT_TRUE(B.Base()->XiCours()->Existe(cours));
+}
+
+// The base's school year on a calendar control: its bounds, the grid's days off and the public
+// holidays forbidden.
+TEST_F(ChangementAnneeScolaire, ACalendarControlTakesTheBasesSchoolYear) {
+    B.Base()->Grille->SetJoursOuvres({true, true, true, true, true, false, false}); // Monday to Friday
+    TypeJourFerie ferie{};
+    ferie.Ident = B.Base()->XiJourFerie()->ProchainIdent();
+    ferie.DateDebut = EncodeDate(2024, 12, 23);
+    ferie.DateFin = EncodeDate(2024, 12, 27);
+    ferie.Libelle = u"Noël";
+    B.Base()->XiJourFerie()->CreerArticleSansControle(ferie);
+    TVqbsSkinDateEdit edition;
+    edition.SetPersonnalisation(std::make_shared<TPersonnalisationCalendrierBrv>(B.Base()));
+    const struct {
+        TDateTime Date;
+        bool Interdite;
+    } cas[] = {
+        {EncodeDate(2024, 9, 2), false},  // the first day, a Monday
+        {EncodeDate(2024, 8, 30), true},  // before the year
+        {EncodeDate(2025, 7, 7), true},   // after it
+        {EncodeDate(2024, 9, 7), true},   // a Saturday
+        {EncodeDate(2024, 12, 24), true}, // a holiday
+        {EncodeDate(2024, 12, 30), false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(ToUtf8(DateToStr(c.Date)));
+        EXPECT_EQ(edition.EstDateInterdite(c.Date), c.Interdite);
+    }
+    TPersonnalisationCalendrierBrv sansFeries(B.Base(), TPersonnalisationCalendrierBrv::SansJoursFeries);
+    TVqbsSkinDateEdit autre;
+    sansFeries.Personnaliser(autre);
+    EXPECT_FALSE(autre.EstDateInterdite(EncodeDate(2024, 12, 24)));
+}
+
+} // namespace

@@ -1,0 +1,207 @@
+// The connected users: the list over a real server as a remote administration client sees it,
+// the disconnection through the server-information service, and the rows' texts.
+
+#include "ui/administration/UtilisateursConnectes.h"
+
+#include "ui/administration/tests/ServeurAdministrationEssai.h"
+
+#include <QMenu>
+#include <gtest/gtest.h>
+
+using namespace essai_administration;
+using namespace utilisateurs_connectes;
+
+namespace {
+
+class UtilisateursConnectes : public ServeurAdministration {};
+
+// The row of a connection among the frame's shown rows.
+std::optional<size_t> RangDe(const TFrameUtilisateurConnecte& AFrame, int32_t AConnexion) {
+    for (size_t r = 0; r < AFrame.Table().NombreAffiches(); ++r)
+        if (AFrame.Table().Affiche(r).IdentConnexion == uint32_t(AConnexion)) return r;
+    return std::nullopt;
+}
+
+TEST_F(UtilisateursConnectes, TwoClientsAreListedAndOneDisconnectedWhileTheOtherKeepsWorking) {
+    // Each client's connection as the server numbers it (a client numbers its own from 1).
+    auto& marie = NouveauClient();
+    const int32_t cnxMarie = ConnexionsServeur().back();
+    ASSERT_EQ(marie.SeConnecter(u"marie", u"mdp-marie", DemandeModif), AutoriseModif);
+    auto& paul = NouveauClient();
+    const int32_t cnxPaul = ConnexionsServeur().back();
+    ASSERT_EQ(paul.SeConnecter(u"paul", u"mdp-paul", DemandeConsult), AutoriseConsult);
+    auto& anne = NouveauClient();
+    const int32_t cnxAnne = ConnexionsServeur().back();
+    ASSERT_EQ(anne.SeConnecter(u"anne", u"mdp-anne", DemandeModif), AutoriseModif);
+    ComPtr<IProxyServiceInvocable> proxy;
+    ComPtr<IServiceInfosServeur> infos = ServiceDuClient<IServiceInfosServeur>(anne, proxy);
+    ASSERT_TRUE(infos);
+
+    TFrameUtilisateurConnecte frame;
+    frame.resize(760, 200);
+    frame.show();
+    ComPtr<TActionUtilisateursConnectesService> action(
+        new TActionUtilisateursConnectesService(infos.get(), uint32_t(cnxAnne)));
+    frame.SetAction(action.get());
+    EXPECT_EQ(frame.IdentConnexionPropre(), uint32_t(cnxAnne));
+    ASSERT_EQ(frame.Table().NombreAffiches(), 3u);
+    ASSERT_EQ(frame.NombreLignesListe(), 2 + 3);
+    const auto rangMarie = RangDe(frame, cnxMarie), rangPaul = RangDe(frame, cnxPaul), rangAnne = RangDe(frame, cnxAnne);
+    ASSERT_TRUE(rangMarie && rangPaul && rangAnne);
+    // Each with its user and its program (a client, on its loopback port).
+    for (auto [rang, utilisateur, etat] : {std::tuple(*rangMarie, "Marie (marie)", "Connecté en modification"),
+                                           std::tuple(*rangPaul, "Paul (paul)", "Connecté en consultation")}) {
+        SCOPED_TRACE(utilisateur);
+        EXPECT_EQ(frame.Table().Affiche(rang).GenreClient, GP_Client);
+        EXPECT_EQ(frame.TexteCellule(QStringLiteral("NomUtil"), rang), QString::fromUtf8(utilisateur));
+        EXPECT_EQ(frame.TexteCellule(QStringLiteral("EtatCnx"), rang), QString::fromUtf8(etat));
+        EXPECT_EQ(frame.TexteCellule(QStringLiteral("Mode"), rang), QStringLiteral("Administratif"));
+        EXPECT_TRUE(frame.TexteCellule(QStringLiteral("Poste"), rang).startsWith(QStringLiteral("127.0.0.1")));
+    }
+
+    std::vector<QString> questions;
+    frame.Confirmer = [&](const QString& AQuestion) {
+        questions.push_back(AQuestion);
+        return true;
+    };
+    // Its own connection: the menu's entry is disabled and nothing is asked.
+    frame.SelectionnerRangs({*rangAnne});
+    {
+        QMenu menu;
+        frame.RemplirMenu(menu);
+        ASSERT_EQ(menu.actions().size(), 1);
+        EXPECT_FALSE(menu.actions()[0]->isEnabled());
+        frame.DemanderDeconnexion();
+        EXPECT_TRUE(questions.empty());
+    }
+
+    // Refused by the console's authentication: nothing is closed.
+    frame.SelectionnerRangs({*rangMarie});
+    Auth.Accepter = false;
+    frame.DemanderDeconnexion();
+    essaitcp::Traiter();
+    EXPECT_EQ(ConnexionsServeur().size(), 3u);
+
+    Auth.Accepter = true;
+    questions.clear();
+    QMenu menu;
+    frame.RemplirMenu(menu);
+    ASSERT_EQ(menu.actions().size(), 1);
+    EXPECT_EQ(menu.actions()[0]->text(), QStringLiteral("Déconnecter l'utilisateur Marie (marie)"));
+    menu.actions()[0]->trigger();
+    EXPECT_EQ(questions, std::vector<QString>{QStringLiteral("Voulez-vous vraiment déconnecter l'utilisateur 'Marie (marie)' ?")});
+    ASSERT_TRUE(essaitcp::Attendre([&] { return ConnexionsServeur().size() == 2u; }, 10));
+    const std::vector<int32_t> restantes = ConnexionsServeur();
+    EXPECT_EQ(std::count(restantes.begin(), restantes.end(), cnxMarie), 0);
+
+    // Paul keeps working; the list, refreshed, no longer shows Marie.
+    Service->Valeur = 41;
+    EXPECT_EQ(paul.Service()->Lire(), 41u);
+    frame.Actualiser();
+    EXPECT_EQ(frame.Table().NombreAffiches(), 2u);
+    EXPECT_FALSE(RangDe(frame, cnxMarie));
+}
+
+TypeAffUtilisateurConnecte Ligne(uint32_t AIdent, uint32_t AParent, TypeGenreProcess AGenre, const char16_t* AIdentite,
+                                 TypeDefinitionProtocole AProtocole = TCP) {
+    TypeAffUtilisateurConnecte l;
+    l.IdentConnexion = AIdent;
+    l.IdentConnexionParent = AParent;
+    l.Protocole = AProtocole;
+    l.GenreClient = AGenre;
+    l.Statut = AutoriseModif;
+    l.StrIdentite = AIdentite;
+    l.StrBase = u"Lycee";
+    l.Poste = u"poste";
+    return l;
+}
+
+// A fixed list of rows for the window-free cases.
+class TActionFixe : public TObjetInterfacable, public virtual IActionAffichageUtilisateurConnecte {
+public:
+    TActionFixe() : TObjetInterfacable(false) {}
+    bool ChercherInterface(const TGUID& IID, void** Obj) override {
+        return InterfacesDe<IActionAffichageUtilisateurConnecte>(this, IID, Obj) ||
+               TObjetInterfacable::ChercherInterface(IID, Obj);
+    }
+    void RemplirTable(TTableAffUtilisateursConnectes& ATable) override { ATable = Table; }
+    void Deconnecter(uint32_t AIdent, TypeModeDeconnexionApplicatif) override { Deconnectes.push_back(AIdent); }
+    void SetNotification(IObservateurUtilisateursConnectes*) override {}
+    uint32_t GetIdentConnexionLocale() override { return 0; }
+    TTableAffUtilisateursConnectes Table;
+    std::vector<uint32_t> Deconnectes;
+};
+
+TEST(UtilisateursConnectesLignes, ARelayGroupsItsConnectionsAndOpensAndClosesThem) {
+    TActionFixe action;
+    action.Table.Lignes = {Ligne(9, 9, GP_Inconnu, u"", UDP), Ligne(5, 5, GP_Client, u"Durand"),
+                           Ligne(4, 3, GP_Client, u"Martin"), Ligne(3, 3, GP_Relais, u"R"),
+                           Ligne(6, 3, GP_Client, u"Bernard")};
+    TFrameUtilisateurConnecte frame;
+    frame.SetAction(&action);
+    std::vector<QString> utilisateurs;
+    for (size_t r = 0; r < frame.Table().NombreAffiches(); ++r)
+        utilisateurs.push_back(frame.TexteCellule(QStringLiteral("NomUtil"), r));
+    EXPECT_EQ(utilisateurs, (std::vector<QString>{QStringLiteral("Relais (2 connexions)"), QStringLiteral("  Martin"),
+                                                  QStringLiteral("  Bernard"), QStringLiteral("Durand"),
+                                                  QStringLiteral("Non disponible")}));
+    EXPECT_EQ(frame.TexteCellule(QStringLiteral("Base"), 4), QStringLiteral("-"));
+    EXPECT_EQ(frame.TexteCellule(QStringLiteral("EtatCnx"), 4), QStringLiteral("Choix d'une base"));
+    frame.DemanderOuvertureLigne(0);
+    EXPECT_EQ(frame.Table().NombreAffiches(), 3u);
+    EXPECT_EQ(frame.NombreLignesListe(), 2 + 3);
+    frame.DemanderOuvertureLigne(0);
+    EXPECT_EQ(frame.Table().NombreAffiches(), 5u);
+    EXPECT_THROW(frame.Table().Affiche(5), EExceptionArticleInexistant);
+
+    // Several rows: one plural question; a UDP row is never closed, the others from the last
+    // selected to the first.
+    TAuthentificationEssai auth;
+    TSingletonDictionnaireExtensions::AjouterExtension(IAdministrationAuthentification::IID,
+                                                       static_cast<IAdministrationAuthentification*>(&auth));
+    std::vector<QString> questions;
+    frame.Confirmer = [&](const QString& AQuestion) {
+        questions.push_back(AQuestion);
+        return true;
+    };
+    frame.SelectionnerRangs({1, 3, 4});
+    frame.DemanderDeconnexion();
+    EXPECT_EQ(questions, std::vector<QString>{QStringLiteral("Voulez-vous vraiment déconnecter les utilisateurs sélectionnés ?")});
+    EXPECT_EQ(action.Deconnectes, (std::vector<uint32_t>{5, 4}));
+    TSingletonDictionnaireExtensions::SupprimerExtension(IAdministrationAuthentification::IID);
+}
+
+TEST(UtilisateursConnectesLignes, CellTexts) {
+    TypeAffUtilisateurConnecte l = Ligne(1, 1, GP_Client, u"Dupont");
+    const TDateTime maintenant = EncodeDateTime(2026, 9, 2, 10, 0, 0, 0);
+    l.HeureConnexion = EncodeDateTime(2026, 9, 1, 8, 0, 0, 0);
+    EXPECT_EQ(TexteDuree(l, maintenant), u"1 jour" + TimeToStr(TDateTime(2.0 / 24)));
+    l.HeureConnexion = EncodeDateTime(2026, 8, 30, 10, 0, 0, 0);
+    EXPECT_EQ(TexteDuree(l, maintenant), u"3 jours" + TimeToStr(TDateTime(0)));
+    l.HeureConnexion = {};
+    EXPECT_EQ(TexteDuree(l, maintenant), u"-");
+    l.TailleRecu = 10;
+    l.TailleTotale = 40;
+    EXPECT_EQ(TexteEtat(l, false), u"Chargement base en cours ...");
+    l.TailleRecu = 40;
+    EXPECT_EQ(TexteEtat(l, true), u"En consultation temporaire");
+    l.ModeExclusif = true;
+    EXPECT_EQ(TexteEtat(l, true), u"Connecté en mode exclusif");
+    const struct {
+        TypeGenreBaseDemandee Genre;
+        const char16_t* Texte;
+    } bases[] = {{GBD_BaseAnneePrecedente, u"Année Lycee"},
+                 {GBD_BaseArchive, u"Archive du Lycee"},
+                 {GBD_BaseSauvegarde, u"Sauvegarde du Lycee"},
+                 {GBD_BasePubliee, u"Lycee"}};
+    for (const auto& c : bases) {
+        l.GenreBaseDemandee = c.Genre;
+        EXPECT_EQ(TexteBase(l), c.Texte);
+    }
+    l.StrBase.clear();
+    EXPECT_EQ(TexteBase(l), u"Non disponible");
+    EXPECT_EQ(QuestionDeconnexion(Ligne(2, 2, GP_Relais, u"")), u"Voulez-vous vraiment déconnecter le Relais ?");
+    EXPECT_TRUE(QuestionDeconnexion(Ligne(2, 2, GP_Controleur, u"")).empty());
+}
+
+} // namespace

@@ -5,6 +5,7 @@
 //
 //   tlx_galerie_echanges c92 <folder> [font]
 
+#include "ui/echanges/FicheGestionProfilsMessagerie.h"
 #include "ui/echanges/FicheParametresInternet.h"
 
 #include "declarations/messaging/ServiceProfilsMessagerie.h"
@@ -92,6 +93,16 @@ bool Rendre(const QString& ADossier) {
         avecProfils.DefinirServiceProfils(&profils);
         avecProfils.show();
         ok &= Ecrire(avecProfils, ADossier, "parametres-internet-profils-authentification");
+    }
+    {
+        // The profiles form: the server's two, one created in the form, the second selected.
+        TFicheGestionProfilsMessagerie fiche;
+        fiche.RemplirProfils(profils.Profils);
+        fiche.show();
+        ok &= Ecrire(fiche, ADossier, "profils-messagerie-sans-selection");
+        fiche.CreerProfil(u"Rectorat");
+        fiche.SelectionnerLigne(2);
+        ok &= Ecrire(fiche, ADossier, "profils-messagerie");
     }
     return ok;
 }

@@ -7,6 +7,9 @@
 
 #include "ui/echanges/FicheGestionProfilsMessagerie.h"
 #include "ui/echanges/FicheParametresInternet.h"
+#include "ui/echanges/FrameImpOptionsICal.h"
+
+#include "printing/commun/OptionsCibleICALBrv.h"
 
 #include "declarations/messaging/ServiceProfilsMessagerie.h"
 #include "foundation/objects/DictionnaireExtensions.h"
@@ -103,6 +106,25 @@ bool Rendre(const QString& ADossier) {
         fiche.CreerProfil(u"Rectorat");
         fiche.SelectionnerLigne(2);
         ok &= Ecrire(fiche, ADossier, "profils-messagerie");
+    }
+    {
+        // The iCal options of the groups' calendars on a base of two sites.
+        TOptionsCibleICALAutoBrv options;
+        options.RenduEvenement.Matiere.Activer(true);
+        options.RenduEvenement.Salle.Activer(true);
+        options.RenduCours.Professeur.Activer(true);
+        options.RenduCours.ClasseGroupePartie.Activer(true);
+        options.RenduCours.Memo.Activer(true);
+        options.FiltreCours.Include(impAvecComposantePourGroupe);
+        TVqSkinFormArrondie forme;
+        forme.SetCaption(QStringLiteral("Export automatique iCal des groupes"));
+        auto* frame = new TFrameImpOptionsICal(forme.Client());
+        frame->NombreSites = [] { return 2u; };
+        frame->Initialiser(teiCal_Groupe, &options);
+        forme.SetClientWidth(frame->width());
+        forme.SetClientHeight(frame->height());
+        forme.show();
+        ok &= Ecrire(forme, ADossier, "options-ical-groupes");
     }
     return ok;
 }

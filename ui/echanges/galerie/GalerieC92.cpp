@@ -5,6 +5,7 @@
 //
 //   tlx_galerie_echanges c92 <folder> [font]
 
+#include "ui/echanges/FicheExportIcalAuto.h"
 #include "ui/echanges/FicheGestionProfilsMessagerie.h"
 #include "ui/echanges/FicheParametresInternet.h"
 #include "ui/echanges/FrameImpOptionsICal.h"
@@ -125,6 +126,13 @@ bool Rendre(const QString& ADossier) {
         forme.SetClientHeight(frame->height());
         forme.show();
         ok &= Ecrire(forme, ADossier, "options-ical-groupes");
+    }
+    {
+        // The automatic iCal export form on the classes' page, without a server: the defaults.
+        TFicheExportIcalAuto fiche(nullptr, teiCal_Classe);
+        fiche.show();
+        fiche.SetRepertoire(u"/srv/exports/ical/classes/");
+        ok &= Ecrire(fiche, ADossier, "export-ical-automatique");
     }
     return ok;
 }

@@ -3,7 +3,7 @@
 // base is closed and read back, and "Tester" writes the teachers' calendars at once, which
 // Python's icalendar reads; a folder outside the exports root gets nothing.
 
-#include "ui/echanges/tests/serveur/PiloteICalEssai.h"
+#include "ui/echanges/tests/serveur/PiloteEchangesEssai.h"
 
 #include "exchange/exports/ExportationVarenta.h"
 #include "exchange/exports/tests/BaseTablesVarentaEssai.h"

@@ -1,7 +1,7 @@
 // The form's side of the automatic iCal export tests: apart from the server's side, whose
 // network headers and the controls' share names.
 
-#include "ui/echanges/tests/serveur/PiloteICalEssai.h"
+#include "ui/echanges/tests/serveur/PiloteEchangesEssai.h"
 
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/objects/GestionMessageSimple.h"
@@ -10,6 +10,7 @@
 #include "ui/controls/VqbsSkinButton.h"
 #include "ui/controls/VqbsSkinEdits.h"
 #include "ui/echanges/FicheExportIcalAuto.h"
+#include "ui/echanges/FicheParametresInternet.h"
 #include "ui/echanges/FrameImpOptionsICal.h"
 
 #include <QApplication>
@@ -19,8 +20,10 @@
 namespace {
 
 std::vector<String> g_messagesICal;
-int32_t NoterMessageICal(const String& AMessage, const String&, TypeGenreMessageSimple) {
+std::vector<int> g_genresICal;
+int32_t NoterMessageICal(const String& AMessage, const String&, TypeGenreMessageSimple AGenre) {
     g_messagesICal.push_back(AMessage);
+    g_genresICal.push_back(int(AGenre));
     return 1;
 }
 
@@ -28,6 +31,7 @@ int32_t NoterMessageICal(const String& AMessage, const String&, TypeGenreMessage
 struct TNotesMessages {
     TNotesMessages() {
         g_messagesICal.clear();
+        g_genresICal.clear();
         TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID, Pile.get());
     }
     ~TNotesMessages() { TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID); }
@@ -87,4 +91,15 @@ std::vector<String> TesterExportICalProfesseurs(TBaseXiBrv* ABase, const String&
     fiche.SetRepertoire(ADossier);
     QTest::mouseClick(fiche.ButtonTester, Qt::LeftButton);
     return g_messagesICal;
+}
+
+std::vector<std::pair<String, int>> TesterEnvoiSMS() {
+    TNotesMessages notes;
+    TFicheParametresInternet fiche;
+    fiche.show();
+    QApplication::setActiveWindow(&fiche);
+    QTest::mouseClick(fiche.BtnTesterSMS, Qt::LeftButton);
+    std::vector<std::pair<String, int>> r;
+    for (size_t i = 0; i < g_messagesICal.size(); ++i) r.emplace_back(g_messagesICal[i], g_genresICal[i]);
+    return r;
 }

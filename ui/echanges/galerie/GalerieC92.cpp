@@ -6,6 +6,9 @@
 //   tlx_galerie_echanges c92 <folder> [font]
 
 #include "ui/echanges/FicheExportIcalAuto.h"
+#include "ui/echanges/FrameChoixDir.h"
+#include "ui/controls/VqbsSkinShellCtrls.h"
+#include "ui/formes/VqBoiteDeDialogue.h"
 #include "ui/echanges/FicheGestionProfilsMessagerie.h"
 #include "ui/echanges/FicheParametresInternet.h"
 #include "ui/echanges/FrameImpOptionsICal.h"
@@ -18,6 +21,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QPainter>
+#include <QTemporaryDir>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstring>
@@ -133,6 +138,25 @@ bool Rendre(const QString& ADossier) {
         fiche.show();
         fiche.SetRepertoire(u"/srv/exports/ical/classes/");
         ok &= Ecrire(fiche, ADossier, "export-ical-automatique");
+    }
+    {
+        // The network folder chooser over a share's folders, one selected.
+        QTemporaryDir partage;
+        for (const char* d : {"exports/ical", "exports/notes", "exports/ent", "archives"})
+            QDir(partage.path()).mkpath(QString::fromLatin1(d));
+        QString chemin = partage.path() + QStringLiteral("/exports/notes");
+        QTimer::singleShot(0, [&] {
+            QWidget* boite = QApplication::activeModalWidget();
+            if (!boite) return;
+            for (int i = 0; i < 20; ++i) QApplication::processEvents();
+            if (auto* b = dynamic_cast<TVqCustomBoiteDeDialogue*>(boite))
+                if (auto* f = dynamic_cast<TFrameChoixDir*>(b->Cadre())) f->ShellTreeView->expandAll();
+            for (int i = 0; i < 20; ++i) QApplication::processEvents();
+            ok &= Ecrire(*boite, ADossier, "choix-dossier-reseau");
+            boite->close();
+        });
+        ChoisirDossierReseau(QStringLiteral("Choix d'un répertoire réseau accessible par le serveur"), chemin, true,
+                             nullptr, partage.path());
     }
     return ok;
 }

@@ -5,6 +5,8 @@
 #include "foundation/properties/Proprietes.h"
 #include "printing/commun/OptionsCibleICALBrv.h"
 #include "printing/ical/ExportIcalAutomatique.h"
+#include "data/settings/ParametresBrv_TachesAuto.h"
+#include "server/parametres/ServicesParametresDeclares.h"
 #include "server/miseenservice/ServicesInfosFichiersServeur.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/timetable/TableBrv_Site.h"
@@ -14,6 +16,7 @@
 #include "ui/controls/VqbsSkinButton.h"
 #include "ui/controls/VqbsSkinEdits.h"
 #include "ui/echanges/FrameImpOptionsICal.h"
+#include "ui/echanges/FrameParametresExportAuto.h"
 
 #include <QFileDialog>
 #include <QLabel>
@@ -80,11 +83,14 @@ TFicheExportIcalAuto::TFicheExportIcalAuto(TBaseXiBrv* ABase, TypeExportICal AGe
     RBSansFuseauHoraire = new TVqSkinRadioButton(c);
     RBSansFuseauHoraire->SetCaption(Q(u"Ne pas se référer au fuseau horaire"));
     RBSansFuseauHoraire->setGeometry(360, 72, 320, 20);
+    FFramePlanification = new TFrameParametresExportAuto(c);
+    FFramePlanification->move(12, 98);
+    FFramePlanification->Initialiser(false, {});
     LabelContenu = new QLabel(Q(u" Contenu "), c);
-    LabelContenu->setGeometry(12, 100, 200, 20);
+    LabelContenu->setGeometry(12, FFramePlanification->geometry().bottom() + 6, 200, 20);
     LabelContenu->setStyleSheet(QStringLiteral("font-weight: bold;"));
     FFrameOptions = new TFrameImpOptionsICal(c);
-    FFrameOptions->move(12, 122);
+    FFrameOptions->move(12, LabelContenu->geometry().bottom() + 3);
     FFrameOptions->NombreSites = [this] { return FBase ? FBase->XiSite()->NombreArticles() : 0u; };
     ButtonTester = new TVqbsSkinButton(c);
     ButtonTester->setObjectName(QStringLiteral("ButtonTester"));
@@ -126,9 +132,35 @@ void TFicheExportIcalAuto::showEvent(QShowEvent* AEvent) {
 void TFicheExportIcalAuto::ChangerType() {
     CBAvecGenerationICALComposante->setVisible(FGenre == teiCal_Classe || FGenre == teiCal_Groupe);
     CBAvecGenerationICALComposante->SetCaption(Q(FGenre == teiCal_Classe ? u"avec ses parties" : u"avec ses composantes"));
+    TypeParametresExportAutoICal programme = TParametresTachesAuto::InitialiserExportAutoICal();
+    if (FBase && FBase->ParametresTachesAuto()) programme = FBase->ParametresTachesAuto()->GetParametresExportAutoICal(FGenre);
+    FFramePlanification->SetActiver(programme.Activer);
+    FFramePlanification->SetSurFermeture(!programme.ExportOnSave);
+    FFramePlanification->SetHeureFixe(programme.HeureFixe);
+    FFramePlanification->SetHeure(programme.HeureExport);
+    FFramePlanification->SetPeriode(programme.PeriodeExport);
     ChargerOptions();
     AfficherOptions();
     FFrameOptions->Initialiser(FGenre, FOptions.get());
+}
+
+bool TFicheExportIcalAuto::EnregistrerPlanification() {
+    TypeParametresExportAutoICal programme;
+    programme.Activer = FFramePlanification->Activer();
+    programme.ExportOnSave = !FFramePlanification->SurFermeture();
+    programme.HeureFixe = FFramePlanification->HeureFixe();
+    programme.HeureExport = FFramePlanification->Heure();
+    programme.PeriodeExport = FFramePlanification->Periode();
+    try {
+        const ComPtr<IServiceParametresTachesAuto> service =
+            GetServiceParametresTachesAuto(FBase ? FBase->ListeServices() : nullptr);
+        if (!service) throw Exception(u"Service non recensé IServiceParametresTachesAuto");
+        service->ModifierParametresExportAutoICAL(FGenre, programme);
+        return true;
+    } catch (const Exception& e) {
+        Message(e.Message());
+        return false;
+    }
 }
 
 void TFicheExportIcalAuto::ChargerOptions() {
@@ -167,6 +199,7 @@ void TFicheExportIcalAuto::AfficherOptions() {
 
 void TFicheExportIcalAuto::CBTypeDonneesChange(int AIndex) {
     if (AIndex < 0 || AIndex >= 4 || cGenresListe[AIndex] == FGenre) return;
+    EnregistrerPlanification();
     EnregistrerOptions();
     FGenre = cGenresListe[AIndex];
     CBTypeDonnees->setCurrentIndex(AIndex);
@@ -186,8 +219,9 @@ bool TFicheExportIcalAuto::VerifierRepertoire() {
 }
 
 void TFicheExportIcalAuto::ButtonValiderClick() {
-    // Without a schedule on this form, a folder is asked for only when one is set or needed.
-    if (!Trim(FOptions->Repertoire).empty() && !EnregistrerOptions()) return;
+    // An active export needs its folder.
+    if (FFramePlanification->Activer() && !VerifierRepertoire()) return;
+    if (!EnregistrerPlanification() || !EnregistrerOptions()) return;
     SetModalResult(cResultatOK);
 }
 

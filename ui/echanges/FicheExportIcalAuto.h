@@ -5,7 +5,9 @@
 // file the server keeps beside its base (IServiceParametresExportICAL of interlocutor 1), read
 // when the form shows and when the kind changes, written whole when the kind changes, on "Fermer"
 // and before "Tester", which writes the kind's calendars at once through the scheduled export's
-// own run. The folder must lie under the exports root: the writer refuses any other.
+// own run. The folder must lie under the exports root: the writer refuses any other. The kind's
+// schedule (a fixed hour or an interval) is read from the base and stored through the server's
+// automatic-task settings service on "Fermer" and on a change of kind; "Tester" leaves it.
 
 #include "data/settings/Type_TachesAuto.h"
 #include "ui/impression/FormeModale.h"
@@ -15,6 +17,7 @@
 class QLabel;
 class TBaseXiBrv;
 class TFrameImpOptionsICal;
+class TFrameParametresExportAuto;
 class TOptionsCibleICALAutoBrv;
 class TProprietes;
 class TVqbsSkinButton;
@@ -36,10 +39,13 @@ public:
     TypeExportICal Genre() const { return FGenre; }
     TOptionsCibleICALAutoBrv& Options() const { return *FOptions; }
     TFrameImpOptionsICal* FrameOptions() const { return FFrameOptions; }
+    TFrameParametresExportAuto* FramePlanification() const { return FFramePlanification; }
 
     void ChargerOptions();
     // False when the server refused them (the message shown).
     bool EnregistrerOptions();
+    // The schedule to the base's automatic-task settings through the server; False when refused.
+    bool EnregistrerPlanification();
     // The kind at that position of the list: 0 teachers, 1 classes, 2 groups, 3 rooms.
     void CBTypeDonneesChange(int AIndex);
     void SetRepertoire(const String& ARepertoire);
@@ -71,5 +77,6 @@ private:
     std::unique_ptr<TOptionsCibleICALAutoBrv> FOptions;
     std::unique_ptr<TProprietes> FArbre;
     TFrameImpOptionsICal* FFrameOptions;
+    TFrameParametresExportAuto* FFramePlanification;
     bool FAffiche = false;
 };

@@ -11,6 +11,8 @@
 #include "host/ApplicationQt.h"
 #include "server/core/ServicesInvocables.h"
 #include "server/miseenservice/ServicesInfosFichiersServeur.h"
+#include "data/settings/ParametresBrv_TachesAuto.h"
+#include "services/settings/ServicesParametres.h"
 #include "storedtables/tests/BasesLiensEssai.h"
 #include "tables/common/tests/BaseEnServiceEssai.h"
 #include "tables/timetable/TableBrv_Classe.h"
@@ -69,6 +71,7 @@ protected:
         TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireInterlocuteurs::IID);
         Registre->Vider();
         Liste->Vider();
+        LacherServicesBase();
         EnService.reset();
         TSingletonDictionnaireExtensions::SupprimerExtension(IListeNetBases::IID);
         Bases.reset();
@@ -76,6 +79,12 @@ protected:
         TApplicationQt::DefinirSortieMessages(nullptr);
     }
     void MettreEnService(TCoupleBrvEssai& ACouple) {
+        // The base's settings services, through which the form stores the schedule.
+        LacherServicesBase();
+        ServicesBase = std::make_unique<TListeProxiesServicesInvocables>();
+        TServiceInvocable::Creer<TServiceParametresTachesAuto>(ServicesBase.get(), ACouple.BaseXi.get());
+        ACouple.BaseXi->SetListeServices(ServicesBase.get());
+        BaseAvecServices = ACouple.BaseXi.get();
         EnService.reset();
         if (Bases) TSingletonDictionnaireExtensions::SupprimerExtension(IListeNetBases::IID);
         Bases = std::make_unique<TBasesServeurFiche>(ACouple.BaseXi.get(), ACouple.Net.get());
@@ -109,6 +118,13 @@ protected:
             b.XiRelationCoursRessource()->CreerArticle(r);
         }
     }
+    // The base no longer points at the list, which goes.
+    void LacherServicesBase() {
+        if (BaseAvecServices) BaseAvecServices->SetListeServices(nullptr);
+        BaseAvecServices = nullptr;
+        if (ServicesBase) ServicesBase->Vider();
+        ServicesBase.reset();
+    }
     std::string Dossier(const char* ANom) const { return (Racine.Chemin() / ANom).string(); }
     static std::vector<std::string> Fichiers(const std::string& ADossier) {
         std::vector<std::string> noms;
@@ -132,6 +148,8 @@ protected:
     };
     std::optional<TNumeroCourant> EnService;
     std::unique_ptr<TListeProxiesServicesInvocables> Liste{new TListeProxiesServicesInvocables()};
+    std::unique_ptr<TListeProxiesServicesInvocables> ServicesBase;
+    TBaseXi* BaseAvecServices = nullptr;
     ComPtr<TGestionnaireInterlocuteurs> Registre{new TGestionnaireInterlocuteurs};
     TDossierEssai Racine{"tlx-fiche-ical-"};
     String FAncienneRacine;
@@ -146,7 +164,12 @@ TEST_F(ExportIcalAuto, TheOptionsChosenSurviveARestart) {
     TCoupleBrvEssai relu;
     relu.Lire(nomBase);
     MettreEnService(relu);
+    const TypeParametresExportAutoICal programme = relu.BaseXi->ParametresTachesAuto()->GetParametresExportAutoICal(teiCal_Classe);
+    EXPECT_TRUE(programme.Activer);
+    EXPECT_FALSE(programme.HeureFixe);
+    EXPECT_NEAR(double(programme.PeriodeExport), 4.0 / 24, 1e-9);
     VerifierOptionsICalClasses(relu.BaseXi.get(), dossier);
+    LacherServicesBase();
 }
 
 TEST_F(ExportIcalAuto, TesterWritesTheCalendarsNowAndNothingOutsideTheExportsRoot) {

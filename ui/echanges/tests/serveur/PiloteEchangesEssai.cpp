@@ -12,6 +12,8 @@
 #include "ui/echanges/FicheExportIcalAuto.h"
 #include "ui/echanges/FicheParametresInternet.h"
 #include "ui/echanges/FrameImpOptionsICal.h"
+#include "ui/echanges/FrameParametresExportAuto.h"
+#include "ui/controls/VqRadioButton.h"
 
 #include <QApplication>
 #include <QTest>
@@ -56,6 +58,12 @@ void ChoisirOptionsICalClasses(TBaseXiBrv* ABase, const String& ADossier) {
     f->CheckBoxAvecCoursAnnules->SetChecked(true);
     f->CheckBoxPourClasseCoursPartie->SetChecked(true);
     f->CBIgnorerCalendrierVide->SetChecked(true);
+    // Every 4 hours.
+    TFrameParametresExportAuto* p = fiche.FramePlanification();
+    p->CBActiver->SetChecked(true);
+    p->RBToutesLes->SetChecked(true);
+    p->CBPeriode->setCurrentIndex(2);
+    p->Clic();
     QTest::mouseClick(fiche.ButtonImprimer, Qt::LeftButton);
     EXPECT_EQ(fiche.ModalResult(), cResultatOK);
     EXPECT_TRUE(g_messagesICal.empty()) << ToUtf8(g_messagesICal.front());
@@ -72,10 +80,15 @@ void VerifierOptionsICalClasses(TBaseXiBrv* ABase, const String& ADossier) {
     EXPECT_TRUE(f->CheckBoxPourClasseCoursPartie->Checked());
     EXPECT_TRUE(f->CheckBoxPourClasseCoursClasse->Checked()) << "the default filter stays";
     EXPECT_TRUE(f->CBIgnorerCalendrierVide->Checked());
+    TFrameParametresExportAuto* p = fiche.FramePlanification();
+    EXPECT_TRUE(p->CBActiver->Checked());
+    EXPECT_TRUE(p->RBToutesLes->Checked());
+    EXPECT_EQ(p->CBPeriode->currentText(), QStringLiteral("4 Heures"));
     // The other kind kept its own options.
     fiche.CBTypeDonneesChange(0);
     EXPECT_TRUE(fiche.EditChemin->text().isEmpty());
     EXPECT_FALSE(fiche.FrameOptions()->CheckBoxAvecCoursAnnules->Checked());
+    EXPECT_FALSE(fiche.FramePlanification()->CBActiver->Checked());
 }
 
 std::vector<String> TesterExportICalProfesseurs(TBaseXiBrv* ABase, const String& ADossier, bool ASansDossierDAbord) {

@@ -97,8 +97,9 @@ bool PreparerFichierTrace(const String& AChemin) {
 
 // TFrameParametresMessagerie ------------------------------------------------------------------
 
-TFrameParametresMessagerie::TFrameParametresMessagerie(QWidget* AOwner)
-    : TVqSkinFrame(AOwner, [this](TVqSkinFrame&) { Construire(); }) {
+TFrameParametresMessagerie::TFrameParametresMessagerie(QWidget* AOwner) : TVqSkinFrame(AOwner) {
+    // Built here, not by the frame's layout function, which runs before this class exists.
+    Construire();
     setObjectName(QStringLiteral("FrameParametresMessagerie"));
     MettreAJourLabelValeurTimeout();
 }

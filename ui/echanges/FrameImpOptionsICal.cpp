@@ -44,8 +44,9 @@ constexpr int cLargeurArbres = 300;
 
 } // namespace
 
-TFrameImpOptionsICal::TFrameImpOptionsICal(QWidget* AOwner)
-    : TVqSkinFrame(AOwner, [this](TVqSkinFrame&) { Construire(); }) {
+TFrameImpOptionsICal::TFrameImpOptionsICal(QWidget* AOwner) : TVqSkinFrame(AOwner) {
+    // Built here, not by the frame's layout function, which runs before this class exists.
+    Construire();
     setObjectName(QStringLiteral("FrameImpOptionsICal"));
     FChoixEvenement = std::make_unique<TImpChoixRendu>(TCLibEvenement);
     FChoixDetails = std::make_unique<TImpChoixRendu>(TCDetails);

@@ -21,8 +21,9 @@ TVqSkinRadioButton* Radio(QWidget* AParent, const char* ANom, const char16_t* AC
 
 } // namespace
 
-TFrameParametresExportAuto::TFrameParametresExportAuto(QWidget* AOwner)
-    : TVqSkinFrame(AOwner, [this](TVqSkinFrame&) { Construire(); }) {
+TFrameParametresExportAuto::TFrameParametresExportAuto(QWidget* AOwner) : TVqSkinFrame(AOwner) {
+    // Built here, not by the frame's layout function, which runs before this class exists.
+    Construire();
     setObjectName(QStringLiteral("FrameParametresExportAuto"));
 }
 

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
+#include <QPointer>
 
 namespace {
 
@@ -42,14 +43,15 @@ public:
 };
 
 TObservateurVerrMaj* Observateur() {
-    static TObservateurVerrMaj* observateur = [] {
-        auto* o = new TObservateurVerrMaj;
+    // It goes with the application it watches: an application made later gets its own.
+    static QPointer<TObservateurVerrMaj> observateur;
+    if (!observateur) {
+        observateur = new TObservateurVerrMaj;
         if (QCoreApplication* app = QCoreApplication::instance()) {
-            o->setParent(app);
-            app->installEventFilter(o);
+            observateur->setParent(app);
+            app->installEventFilter(observateur);
         }
-        return o;
-    }();
+    }
     return observateur;
 }
 

@@ -1,0 +1,184 @@
+// The exchange windows' gallery ("c92"): the internet parameters dialog (with the profile
+// button and the warning of authentication without TLS) and the messaging profiles form. Its
+// own program, since these windows stand on the server's objects that the window module does
+// not hold.
+//
+//   tlx_galerie_echanges c92 <folder> [font]
+
+#include "ui/echanges/FicheExportIcalAuto.h"
+#include "ui/echanges/FrameChoixDir.h"
+#include "ui/controls/VqbsSkinShellCtrls.h"
+#include "ui/formes/VqBoiteDeDialogue.h"
+#include "ui/echanges/FicheGestionProfilsMessagerie.h"
+#include "ui/echanges/FicheParametresInternet.h"
+#include "ui/echanges/FrameImpOptionsICal.h"
+
+#include "printing/commun/OptionsCibleICALBrv.h"
+
+#include "declarations/messaging/ServiceProfilsMessagerie.h"
+#include "foundation/objects/DictionnaireExtensions.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+QImage Capturer(QWidget& AFenetre) {
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    QImage image(AFenetre.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    AFenetre.render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    const int marge = 16;
+    QImage feuille(image.width() + 2 * marge, image.height() + 2 * marge, QImage::Format_RGB32);
+    feuille.fill(QColor(0x5a, 0x5a, 0x5a));
+    QPainter p(&feuille);
+    if (!AFenetre.mask().isEmpty()) p.setClipRegion(AFenetre.mask().translated(marge, marge));
+    p.drawImage(marge, marge, image);
+    return feuille;
+}
+
+bool Ecrire(QWidget& AFenetre, const QString& ADossier, const char* ANom) {
+    const QString chemin = ADossier + u'/' + QString::fromLatin1(ANom) + QStringLiteral(".png");
+    if (!Capturer(AFenetre).save(chemin)) {
+        std::fprintf(stderr, "galerie : %s non écrit\n", qPrintable(chemin));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(chemin));
+    return true;
+}
+
+class TProfilsGalerie : public TObjetInterfacable, public virtual IServiceProfilsMessagerie {
+    using inherited = TObjetInterfacable;
+    TLX_INTERFACES(IServiceProfilsMessagerie)
+public:
+    TProfilsGalerie() : TObjetInterfacable(false) {}
+    TArrayProfilMessagerie RecupererListe() override { return Profils; }
+    void AjouterProfil(const TypeProfilMessagerie&) override {}
+    void ModifierProfil(const String&, const TypeProfilMessagerie&) override {}
+    void SupprimerProfil(const String&) override {}
+    TArrayProfilMessagerie Profils;
+};
+
+TypeProfilMessagerie Profil(const char16_t* ANom, const char16_t* AServeur, uint16_t APort) {
+    TypeProfilMessagerie p;
+    p.Identifiant = String(u"{") + ANom + u"}";
+    p.Nom = ANom;
+    p.Parametres = ParametresSmtpParDefaut();
+    p.Parametres.NomServeur = AServeur;
+    p.Parametres.PortIpServeur = APort;
+    return p;
+}
+
+bool Rendre(const QString& ADossier) {
+    bool ok = true;
+    TProfilsGalerie profils;
+    profils.Profils = {Profil(u"Académie", u"smtp.ac.example", 587), Profil(u"Lycée", u"smtp.lycee.example", 465)};
+    {
+        TypeParametresSmtp p = ParametresSmtpParDefaut();
+        p.NomExpediteur = u"Vie scolaire du lycée";
+        p.AdresseExpediteur = u"vie.scolaire@lycee.example";
+        p.AdresseReponse = u"secretariat@lycee.example";
+        p.NomServeur = u"smtp.lycee.example";
+        p.PortIpServeur = 587;
+        p.TimeOut = 25000;
+        TFicheParametresInternet fiche;
+        fiche.AfficherParametres(p);
+        fiche.show();
+        ok &= Ecrire(fiche, ADossier, "parametres-internet");
+        p.AvecAuthentification = true;
+        p.Identifiant.DeChaine(u"vie.scolaire");
+        p.MotDePasse.DeChaine(u"exemple");
+        p.AuthentificationSansTLS = true;
+        p.ConserverUneCopie = true;
+        p.AdresseDesCopies = u"archives@lycee.example";
+        TFicheParametresInternet avecProfils;
+        avecProfils.AfficherParametres(p);
+        avecProfils.DefinirServiceProfils(&profils);
+        avecProfils.show();
+        ok &= Ecrire(avecProfils, ADossier, "parametres-internet-profils-authentification");
+    }
+    {
+        // The profiles form: the server's two, one created in the form, the second selected.
+        TFicheGestionProfilsMessagerie fiche;
+        fiche.RemplirProfils(profils.Profils);
+        fiche.show();
+        ok &= Ecrire(fiche, ADossier, "profils-messagerie-sans-selection");
+        fiche.CreerProfil(u"Rectorat");
+        fiche.SelectionnerLigne(2);
+        ok &= Ecrire(fiche, ADossier, "profils-messagerie");
+    }
+    {
+        // The iCal options of the groups' calendars on a base of two sites.
+        TOptionsCibleICALAutoBrv options;
+        options.RenduEvenement.Matiere.Activer(true);
+        options.RenduEvenement.Salle.Activer(true);
+        options.RenduCours.Professeur.Activer(true);
+        options.RenduCours.ClasseGroupePartie.Activer(true);
+        options.RenduCours.Memo.Activer(true);
+        options.FiltreCours.Include(impAvecComposantePourGroupe);
+        TVqSkinFormArrondie forme;
+        forme.SetCaption(QStringLiteral("Export automatique iCal des groupes"));
+        auto* frame = new TFrameImpOptionsICal(forme.Client());
+        frame->NombreSites = [] { return 2u; };
+        frame->Initialiser(teiCal_Groupe, &options);
+        forme.SetClientWidth(frame->width());
+        forme.SetClientHeight(frame->height());
+        forme.show();
+        ok &= Ecrire(forme, ADossier, "options-ical-groupes");
+    }
+    {
+        // The automatic iCal export form on the classes' page, without a server: the defaults.
+        TFicheExportIcalAuto fiche(nullptr, teiCal_Classe);
+        fiche.show();
+        fiche.SetRepertoire(u"/srv/exports/ical/classes/");
+        ok &= Ecrire(fiche, ADossier, "export-ical-automatique");
+    }
+    {
+        // The network folder chooser over a share's folders, one selected.
+        QTemporaryDir partage;
+        for (const char* d : {"exports/ical", "exports/notes", "exports/ent", "archives"})
+            QDir(partage.path()).mkpath(QString::fromLatin1(d));
+        QString chemin = partage.path() + QStringLiteral("/exports/notes");
+        QTimer::singleShot(0, [&] {
+            QWidget* boite = QApplication::activeModalWidget();
+            if (!boite) return;
+            for (int i = 0; i < 20; ++i) QApplication::processEvents();
+            if (auto* b = dynamic_cast<TVqCustomBoiteDeDialogue*>(boite))
+                if (auto* f = dynamic_cast<TFrameChoixDir*>(b->Cadre())) f->ShellTreeView->expandAll();
+            for (int i = 0; i < 20; ++i) QApplication::processEvents();
+            ok &= Ecrire(*boite, ADossier, "choix-dossier-reseau");
+            boite->close();
+        });
+        ChoisirDossierReseau(QStringLiteral("Choix d'un répertoire réseau accessible par le serveur"), chemin, true,
+                             nullptr, partage.path());
+    }
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3 || std::strcmp(argv[1], "c92") != 0) {
+        std::fprintf(stderr, "usage : %s c92 <dossier> [police]\n", argv[0]);
+        return 2;
+    }
+    QApplication application(argc, argv);
+    if (argc > 3) {
+        const QString police = QString::fromUtf8(argv[3]);
+        QFont::insertSubstitution(QStringLiteral("Arial"), police);
+        QFont f(police);
+        f.setPointSize(8);
+        QApplication::setFont(f);
+    }
+    const QString dossier = QString::fromUtf8(argv[2]);
+    QDir().mkpath(dossier);
+    const bool ok = Rendre(dossier);
+    TSingletonDictionnaireExtensions::ViderExtensions();
+    return ok ? 0 : 1;
+}

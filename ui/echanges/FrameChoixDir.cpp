@@ -1,5 +1,6 @@
 #include "ui/echanges/FrameChoixDir.h"
 
+#include "ui/controls/GestionSkin.h"
 #include "ui/controls/VqbsSkinButton.h"
 #include "ui/controls/VqbsSkinShellCtrls.h"
 #include "ui/formes/VqBoiteDeDialogue.h"
@@ -96,9 +97,24 @@ void TFrameChoixDir::ShellTreeViewChange() {
         }
 }
 
+namespace {
+
+// The windows' default skin; the library's standard one without a skin manager.
+TVqbsSkinData* SkinChoixDossier() {
+    if (ComPtr<IGestionSkinFenetres> gestion = GetGestionSkinFenetres()) {
+        try {
+            if (TVqbsSkinData* skin = gestion->GetSkinDataParDefaut()) return skin;
+        } catch (const Exception&) {
+        }
+    }
+    return &TVqbsSkinData::Standard();
+}
+
+} // namespace
+
 bool ChoisirDossierReseau(const QString& ATitre, QString& AChemin, bool AOption, TValidationDossier AValidation,
                           const QString& ARacine) {
-    TVqSkinBoiteDeDialogue boite(nullptr, {VqBOK, VqBCancel}, ATitre, &TFrameChoixDir::ClassInfo, nullptr);
+    TVqSkinBoiteDeDialogue boite(nullptr, {VqBOK, VqBCancel}, ATitre, &TFrameChoixDir::ClassInfo, SkinChoixDossier());
     auto* frame = dynamic_cast<TFrameChoixDir*>(boite.Cadre());
     if (!frame) return false;
     boite.SetBoutonActif(VqBOK, false);

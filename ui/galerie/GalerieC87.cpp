@@ -34,7 +34,9 @@ struct TServeurGalerie : IAdministrationServeur {
     void DemarrerBaseAuLancement() override {}
     void BasculerMiseEnService() override { Actif = Base && !Actif; }
     bool ArreterServeur() override { return true; }
-    bool EnregistrerBase() override { return true; }
+    TypeEcritureBase EcrireBase() override { return {}; }
+    TypeEcritureBase EcrireBaseSous(const String&) override { return {}; }
+    TypeEcritureBase EcrireCopieBase(const String&) override { return {}; }
     void FermerBase() override { Base = Actif = false; }
     bool OuvrirBase(const String&) override { return Base = true; }
     bool CreerBase(const String&) override { return Base = true; }

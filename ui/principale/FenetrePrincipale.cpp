@@ -127,9 +127,11 @@ void TFenetrePrincipale::EvenementBase(int32_t ANumeroBase, TypeEvenementBaseAdm
 void TFenetrePrincipale::RestaurerBase(const TRestaurationBaseParams& AParams) {
     // Not under another window: the restoration waits for the idle loop once they are gone.
     if (FermerFenetresSecondaires(this)) {
-        InterfaceurPrincipalFenetre().AjouterTraitementDiffere(nullptr, false, [this, AParams](QObject*) {
-            RestaurerBase(AParams);
-        });
+        // Not run once the window is gone.
+        InterfaceurPrincipalFenetre().AjouterTraitementDiffere(nullptr, false,
+                                                               [fenetre = QPointer<TFenetrePrincipale>(this), AParams](QObject*) {
+                                                                   if (fenetre) fenetre->RestaurerBase(AParams);
+                                                               });
         return;
     }
     bool ouverte = false;

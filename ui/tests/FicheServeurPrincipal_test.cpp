@@ -462,7 +462,8 @@ TEST(FenetrePrincipale, ARestorationAsksBeforeOverwritingAndFallsBackToThePrevio
             AFichier = QStringLiteral("/srv/Autre.tlx");
             return true;
         };
-        serveur.OuvertureReussie = c.Ouverture;
+        // Windows other tests left open would defer the restoration.
+        FermerFenetresSecondaires(&fiche);
         fiche.RestaurerBase({QStringLiteral("/srv/Copie.tlx"), existant, QStringLiteral("/srv/Avant.tlx"), true});
         EXPECT_EQ(serveur.Ouverts, c.Ouverts) << c.Reponse << c.Ouverture << c.Ecriture;
         EXPECT_EQ(serveur.EcritsSous, c.Ecrit.empty() ? std::vector<String>{} : std::vector<String>{c.Ecrit})
@@ -480,6 +481,7 @@ TEST(FenetrePrincipale, ARestorationAskedUnderAnotherWindowWaitsForTheIdleLoop) 
     ServeurJoue serveur;
     TFormServeurPrincipal fiche(&serveur);
     fiche.show();
+    FermerFenetresSecondaires(&fiche);
     QWidget autre;
     autre.show();
     const int avant = InterfaceurPrincipalFenetre().NombreTraitementsDifferes();

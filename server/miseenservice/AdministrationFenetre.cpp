@@ -1,11 +1,17 @@
 #include "server/miseenservice/AdministrationFenetre.h"
 
+#include "data/persistence/ExceptionNet.h"
+#include "data/persistence/FichiersAnnexes.h"
 #include "data/persistence/ListeNetBases.h"
 #include "data/persistence/NetBase.h"
+#include "data/persistence/Rapport.h"
+#include "foundation/files/NomsFichiers.h"
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/objects/GestionMessageSimple.h"
 #include "foundation/serialisation/Resultat.h"
 #include "host/ApplicationQt.h"
+#include "host/ApplicationVeltrane.h"
+#include "host/NotificationsApplication.h"
 #include "host/ModeCommit.h"
 #include "host/ServiceNTVeltrane.h"
 #include "platform/SystemdUnits.h"
@@ -13,15 +19,51 @@
 #include "server/miseenservice/LancementServeur.h"
 #include "server/miseenservice/UtilitairesAdminServeurPublication.h"
 #include "ui/module/AdministrationServeur.h"
+#include "users/BasesUtilisateursTlx.h"
 #include "users/GestionBaseUtilisateurs.h"
 #include "ui/module/ModuleFenetres.h"
 
+#include <filesystem>
 #include <memory>
 
 namespace {
 
+TNetBase* BaseOuverte() {
+    ComPtr<IListeNetBases> liste = ExtensionDe<IListeNetBases>();
+    return liste && NetBaseChargee(0) ? liste->GetNetBase(0) : nullptr;
+}
+
+// What a write raised or reported, as the window reads it.
+template <class F>
+TypeEcritureBase Ecrire(F&& AEcriture) {
+    TypeEcritureBase ecriture;
+    try {
+        ComPtr<IResultat> resultat = AEcriture();
+        if (resultat && resultat->EstErreur()) {
+            ecriture.Reussie = false;
+            ecriture.Rapport = true;
+            ecriture.Message = TexteResultats(resultat.get(), false, u"\r\n");
+        }
+    } catch (const EExceptionControlePreEcriture& e) {
+        ecriture = {false, true, false, false, e.Message()};
+    } catch (const EExceptionEcritureDisqueNonPret& e) {
+        ecriture = {false, false, true, false, e.Message()};
+    } catch (const EResultat& e) {
+        ecriture = {false, false, false, true, e.Message()};
+    } catch (const Exception& e) {
+        ecriture = {false, false, false, false, e.Message()};
+    } catch (const std::exception& e) {
+        ecriture = {false, false, false, false, FromUtf8(e.what())};
+    }
+    return ecriture;
+}
+
+TypeEcritureBase SansBase() { return {false, false, false, false, u"Aucune base n'est ouverte."}; }
+
 class TAdministrationServeurFenetre : public IAdministrationServeur {
 public:
+    ~TAdministrationServeurFenetre() override { Observer(nullptr); }
+
     bool BaseChargee() override { return NetBaseChargee(0); }
     String NomFichierBase() override {
         ComPtr<IListeNetBases> liste = ExtensionDe<IListeNetBases>();
@@ -67,18 +109,66 @@ public:
         ComPtr<IServeur> serveur = ExtensionDe<IServeur>();
         return !serveur || !serveur->EstActif() || ::ArreterServeur(serveur.get(), MDA_DeconnexionParAdministrateur, false);
     }
-    bool EnregistrerBase() override {
-        ComPtr<IListeNetBases> liste = ExtensionDe<IListeNetBases>();
-        TNetBase* base = liste && NetBaseChargee(0) ? liste->GetNetBase(0) : nullptr;
-        if (!base) return false;
-        ComPtr<IResultat> resultat;
-        base->Enregistrer(nullptr, resultat);
-        if (resultat && resultat->EstErreur()) {
-            MessageSimple(true, TexteResultats(resultat.get(), false, u"\r\n"), String(), GMS_Erreur,
-                          TypeBoutonsMessageSimple{BMS_OK}, nullptr, false, true);
-            return false;
+    TypeEcritureBase EcrireBase() override {
+        TNetBase* base = BaseOuverte();
+        if (!base) return SansBase();
+        return Ecrire([base] {
+            // The previous state of the file stays beside it until the next save.
+            std::error_code erreur;
+            const String fichier = base->NomFichier();
+            std::filesystem::copy_file(ToUtf8(fichier), ToUtf8(ChangeFileExt(fichier, u".bak")),
+                                       std::filesystem::copy_options::overwrite_existing, erreur);
+            ComPtr<IResultat> resultat;
+            base->Enregistrer(nullptr, resultat);
+            return resultat;
+        });
+    }
+    TypeEcritureBase EcrireBaseSous(const String& AFichier) override {
+        TNetBase* base = BaseOuverte();
+        if (!base) return SansBase();
+        const TypeEcritureBase ecriture = Ecrire([base, &AFichier] {
+            TInfosFichierEnregistrerSous infos;
+            infos.InitChoixImpose(AFichier);
+            ComPtr<IResultat> resultat;
+            base->EnregistrerSous({}, nullptr, resultat, nullptr, &infos);
+            return resultat;
+        });
+        if (ecriture.Reussie) PublierBaseEnService();
+        return ecriture;
+    }
+    TypeEcritureBase EcrireCopieBase(const String& AFichier) override {
+        TNetBase* base = BaseOuverte();
+        if (!base) return SansBase();
+        return Ecrire([base, &AFichier] {
+            TypeOptionsFichiersAnnexes annexes;
+            base->GetExtensionsAConserver(annexes.Extensions);
+            ComPtr<IResultat> resultat;
+            base->EnregistrerUneCopieSous(AFichier, resultat, false, annexes);
+            if (resultat && !resultat->EstErreur()) resultat = nullptr;
+            if (!resultat && !std::filesystem::exists(ToUtf8(AFichier)))
+                resultat = NouvelleErreur(u"La copie de la base n'a pas été écrite.");
+            return resultat;
+        });
+    }
+    void Observer(IObservateurAdministration* AObservateur) override {
+        TGestionnaireInvocateursMultiples* invocateurs = Invocateurs();
+        if (FObservateur && invocateurs) {
+            invocateurs->Creer<TNotifInactivite>().Enlever(Methode<&TAdministrationServeurFenetre::SurInactivite>(this));
+            invocateurs->Creer<TNotifFinCalculDroitsFonctionnels>().Enlever(
+                Methode<&TAdministrationServeurFenetre::SurFinCalculDroits>(this));
         }
-        return true;
+        FAbonne.reset();
+        FObservateur = AObservateur;
+        if (!FObservateur) return;
+        if (invocateurs) {
+            invocateurs->Creer<TNotifInactivite>().Ajouter(Methode<&TAdministrationServeurFenetre::SurInactivite>(this));
+            invocateurs->Creer<TNotifFinCalculDroitsFonctionnels>().Ajouter(
+                Methode<&TAdministrationServeurFenetre::SurFinCalculDroits>(this));
+        }
+        if (ComPtr<IListeNetBases> liste = ExtensionDe<IListeNetBases>())
+            FAbonne = std::make_unique<TAbonneurEvenementListeNetBase>(
+                liste.get(), -1, Methode<&TAdministrationServeurFenetre::SurSession>(this),
+                Methode<&TAdministrationServeurFenetre::SurEvenementBase>(this), TGestionnaireEvenementListeBase{});
     }
     void FermerBase() override { FermerBaseServeur(); }
     bool OuvrirBase(const String& AFichier) override {
@@ -96,6 +186,38 @@ public:
     void Quitter() override {
         if (TApplicationQt* application = TApplicationQt::Instance()) application->Terminate();
     }
+
+private:
+    static TGestionnaireInvocateursMultiples* Invocateurs() {
+        try {
+            return &GetApplicationVeltrane()->InvocateursMultiples();
+        } catch (const Exception&) {
+            return nullptr;
+        }
+    }
+    void SurInactivite() {
+        if (FObservateur) FObservateur->Inactivite();
+    }
+    void SurFinCalculDroits() {
+        if (FObservateur) FObservateur->FinCalculDroitsFonctionnels();
+    }
+    void SurSession(ISessionDeTravail*) {
+        if (FObservateur) FObservateur->SessionTravailChangee();
+    }
+    void SurEvenementBase(TNetBase* ABase, TypeEvenementNetBase AEvenement) {
+        if (!FObservateur || !ABase) return;
+        TypeEvenementBaseAdministration evenement;
+        switch (AEvenement) {
+        case evt_NomBaseChange: evenement = TypeEvenementBaseAdministration::NomChange; break;
+        case evt_ChargementBaseChange: evenement = TypeEvenementBaseAdministration::ChargementChange; break;
+        case evt_FinLectureBase: evenement = TypeEvenementBaseAdministration::FinLecture; break;
+        default: return;
+        }
+        FObservateur->EvenementBase(NumeroDeNetBase(ABase), evenement, ABase->EstChargee());
+    }
+
+    IObservateurAdministration* FObservateur = nullptr;
+    std::unique_ptr<TAbonneurEvenementListeNetBase> FAbonne;
 };
 
 const TlxModuleFenetres* g_module = nullptr;

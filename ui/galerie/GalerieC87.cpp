@@ -4,6 +4,7 @@
 #include "ui/galerie/Galerie.h"
 
 #include "ui/principale/AboutBox.h"
+#include "ui/principale/DialoguesEtendus.h"
 #include "ui/principale/FicheServeurPrincipal.h"
 #include "ui/controls/VqMainMenu.h"
 #include "ui/controls/VqPopupMenu.h"
@@ -11,7 +12,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
 #include <QPainter>
 
 #include <cstdio>
@@ -34,7 +39,9 @@ struct TServeurGalerie : IAdministrationServeur {
     void DemarrerBaseAuLancement() override {}
     void BasculerMiseEnService() override { Actif = Base && !Actif; }
     bool ArreterServeur() override { return true; }
-    bool EnregistrerBase() override { return true; }
+    TypeEcritureBase EcrireBase() override { return {}; }
+    TypeEcritureBase EcrireBaseSous(const String&) override { return {}; }
+    TypeEcritureBase EcrireCopieBase(const String&) override { return {}; }
     void FermerBase() override { Base = Actif = false; }
     bool OuvrirBase(const String&) override { return Base = true; }
     bool CreerBase(const String&) override { return Base = true; }
@@ -92,6 +99,26 @@ bool RendreGalerieC87(const QString& ADossier) {
         int n = 0;
         for (QAction* menu : fiche.MenuCharge()->actions())
             fait &= Ecrire(AvecMenuOuvert(fiche, menu), ADossier + QStringLiteral("/menu-charge-%1.png").arg(++n));
+    }
+    {
+        // The save dialog of a compacted copy, a base chosen.
+        // In a folder of its own, holding what a school's folder holds.
+        QTemporaryDir dossier;
+        for (const char* f : {"LyceeDesTilleuls.tlx", "LyceeDesTilleuls(tlx).zip", "CollegeDuPort(tlx).zip"})
+            QFile(dossier.filePath(QLatin1String(f))).open(QIODevice::WriteOnly);
+        TParametreZipSaveDialog dialogue;
+        dialogue.setWindowTitle(QStringLiteral("Archiver et compacter une base"));
+        dialogue.setNameFilter(QStringLiteral("Bases compactées (*.zip)"));
+        dialogue.ChoisirBase(dossier.filePath(QStringLiteral("LyceeDesTilleuls.tlx")));
+        dialogue.Parametre(1)->setChecked(true);
+        dialogue.resize(720, 520);
+        dialogue.show();
+        // The folder's list is read by a thread of the dialog's model.
+        for (int i = 0; i < 50; ++i) {
+            QApplication::processEvents();
+            QThread::msleep(10);
+        }
+        fait &= Ecrire(dialogue.grab().toImage(), ADossier + QStringLiteral("/dialogue-compactage.png"));
     }
     {
         TAboutBox boite;

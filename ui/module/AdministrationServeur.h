@@ -5,6 +5,42 @@
 
 #include "foundation/rtl/String.h"
 
+#include <cstdint>
+
+// The events of the server's open bases the window follows.
+enum class TypeEvenementBaseAdministration : uint8_t {
+    NomChange,        // the base's file name changed
+    ChargementChange, // the base became loaded or unloaded
+    FinLecture,       // the base was read or created
+};
+
+// What the server tells the window as it happens: the events of its open bases and of the
+// application.
+class IObservateurAdministration {
+public:
+    virtual ~IObservateurAdministration() = default;
+    // ANumeroBase: the base's position in the list of open bases; ABaseChargee its state now.
+    virtual void EvenementBase(int32_t ANumeroBase, TypeEvenementBaseAdministration AEvenement, bool ABaseChargee) = 0;
+    // A work session of an open base changed.
+    virtual void SessionTravailChangee() = 0;
+    // The user in front of the program was inactive for the delay.
+    virtual void Inactivite() = 0;
+    // The logged user's functional rights were computed.
+    virtual void FinCalculDroitsFonctionnels() = 0;
+};
+
+// What a write of the open base reported.
+struct TypeEcritureBase {
+    bool Reussie = true;
+    // Refused by a check made before anything is written: Message says why.
+    bool ControlePreEcriture = false;
+    // The disk is not ready (full, missing): Message says why when it can.
+    bool DisqueNonPret = false;
+    // The failure came as a report of the base layer rather than as another exception.
+    bool Rapport = false;
+    String Message;
+};
+
 class IAdministrationServeur {
 public:
     virtual ~IAdministrationServeur() = default;
@@ -20,6 +56,11 @@ public:
     virtual bool ServiceInstalle() = 0;
     virtual bool ServicesInstalles() = 0;
     virtual bool Administrateur() = 0;
+    // A base conversion runs (a base other than number 0 is then being read).
+    virtual bool ConversionEnCours() { return false; }
+
+    // The window that follows the server's events (null: none any more).
+    virtual void Observer(IObservateurAdministration* AObservateur) { (void)AObservateur; }
 
     // The start-up sequence, at the window's first show: the start base opened and, when it may
     // be, put in service.
@@ -29,8 +70,13 @@ public:
     virtual void BasculerMiseEnService() = 0;
     // Stops the server (with its confirmation when clients are connected); False when refused.
     virtual bool ArreterServeur() = 0;
-    // The open base written to its file; False when it could not be (the reason shown).
-    virtual bool EnregistrerBase() = 0;
+    // The open base written in place, its file copied to ".bak" first.
+    virtual TypeEcritureBase EcrireBase() = 0;
+    // The open base written under another name, which it takes with its companion files.
+    virtual TypeEcritureBase EcrireBaseSous(const String& AFichier) = 0;
+    // A copy of the open base and its companion files written to AFichier; the base keeps its
+    // own name.
+    virtual TypeEcritureBase EcrireCopieBase(const String& AFichier) = 0;
     // Closes the open base without saving (what was committed is in its journal).
     virtual void FermerBase() = 0;
     // The file opened as the base, or an empty base created in it, offered to the clients;

@@ -48,7 +48,7 @@ struct TlxModuleFenetres {
     void (*FermerFenetrePrincipale)();
 };
 
-inline constexpr uint32_t TlxVersionModuleFenetres = 4;
+inline constexpr uint32_t TlxVersionModuleFenetres = 5;
 
 // The module's one exported symbol.
 using TlxFonctionModuleFenetres = const TlxModuleFenetres* (*)();

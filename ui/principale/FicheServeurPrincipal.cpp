@@ -1,16 +1,16 @@
 #include "ui/principale/FicheServeurPrincipal.h"
 
 #include "foundation/files/NomsFichiers.h"
-#include "foundation/objects/GestionMessageSimple.h"
 #include "ui/principale/AboutBox.h"
+#include "ui/principale/ActionsFichierBase.h"
 #include "ui/controls/VqMainMenu.h"
 #include "ui/controls/VqPopupMenu.h"
 #include "ui/controls/VqCustomPanelArrondi.h"
 #include "ui/controls/VqbsSkinButton.h"
 #include "ui/module/AdministrationServeur.h"
+#include "ui/shell/Interfaceurs.h"
 
 #include <QCloseEvent>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -48,7 +48,7 @@ void ApparenceMenuServeur(TVqMainMenu* AMenu) {
 } // namespace
 
 TFormServeurPrincipal::TFormServeurPrincipal(IAdministrationServeur* AServeur, QWidget* AOwner)
-    : TVqSkinFormArrondie(AOwner), FServeur(AServeur) {
+    : TFenetrePrincipale(AServeur, AOwner), FServeur(AServeur) {
     setObjectName(QStringLiteral("FormServeurPrincipal"));
     SetCaption(QStringLiteral("TLX Serveur"));
     SetFermer(true);
@@ -62,22 +62,8 @@ TFormServeurPrincipal::TFormServeurPrincipal(IAdministrationServeur* AServeur, Q
         DefinirCommande(QLatin1String(ouvrir), [this] { OuvrirBaseChoisie(); });
     for (const char* vide : {"CmdNouvelleBaseVide1", "CmdNouvelleBaseVide"})
         DefinirCommande(QLatin1String(vide), [this] { CreerBaseChoisie(); });
-    DefinirCommande(QStringLiteral("CmdEnregistrer"), [this] {
-        FServeur->EnregistrerBase();
-        Actualiser();
-    });
-    OnChoisirFichier = [this](bool ACreation, QString& AFichier) {
-        // The shared dialog, Qt's own: the same on every desktop.
-        QFileDialog dialogue(this, ACreation ? QStringLiteral("Nouvelle base") : QStringLiteral("Ouvrir une base"));
-        dialogue.setOption(QFileDialog::DontUseNativeDialog);
-        dialogue.setNameFilter(TexteFiche(t::SFiltreBases));
-        dialogue.setAcceptMode(ACreation ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-        dialogue.setFileMode(ACreation ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-        dialogue.setDefaultSuffix(QStringLiteral("tlx"));
-        if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty()) return false;
-        AFichier = dialogue.selectedFiles().front();
-        return true;
-    };
+    DefinirCommande(QStringLiteral("CmdEnregistrer"), [this] { Enregistrer(nullptr); });
+    DefinirCommande(QStringLiteral("CmdEnregistrerSous"), [] { EnregistrerSous(QString(), true); });
     for (const char* apropos : {"Apropos1", "Apropos2"})
         DefinirCommande(QLatin1String(apropos), [this] { TAboutBox::Montrer(this); });
     ChangementEtatBase(false);
@@ -123,10 +109,9 @@ void TFormServeurPrincipal::CreerMenus() {
         ApparenceMenuServeur(barre);
         // The menus are refreshed as they open: the rules read the server's state of that moment.
         for (QAction* action : barre->actions())
-            if (QMenu* liste = action->menu())
-                connect(liste, &QMenu::aboutToShow, this, [this, barre] {
-                    if (barre == MenuCourant()) AppliquerRegles(barre);
-                });
+            AssocierMiseAJourMenu(action, [this, barre] {
+                if (barre == MenuCourant()) AppliquerRegles(barre);
+            });
     }
     if (QAction* ouvrir = FItems.value(QStringLiteral("Chargerunebase1"))) ouvrir->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
     if (QAction* ouvrir = FItems.value(QStringLiteral("CmdChargerBase"))) ouvrir->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
@@ -314,37 +299,37 @@ void TFormServeurPrincipal::BtnActivationClick() {
     Actualiser();
 }
 
-bool TFormServeurPrincipal::FermerBaseAvecQuestion() {
-    if (!FServeur->BaseChargee()) return true;
-    if (FServeur->Modifiee()) {
-        const int32_t reponse = MessageSimple(true, t::SEnregistrerModifications, String(), GMS_Question,
-                                              TypeBoutonsMessageSimple{BMS_Oui, BMS_Non, BMS_Annuler}, nullptr, false, true);
-        if (reponse != 6 && reponse != 7) return false; // Cancel, or the box closed
-        if (reponse == 6 && !FServeur->EnregistrerBase()) return false;
-    }
-    FServeur->FermerBase();
-    Actualiser();
-    return true;
-}
+bool TFormServeurPrincipal::Enregistrer(QObject*) { return EnregistrerBaseEtActualiser(); }
 
-bool TFormServeurPrincipal::OuvrirBaseChoisie() {
-    QString fichier;
-    if (!OnChoisirFichier || !OnChoisirFichier(false, fichier) || !FermerBaseAvecQuestion()) return false;
-    const bool ouverte = FServeur->OuvrirBase(fichier.toStdU16String());
+bool TFormServeurPrincipal::OuvrirBase(const QString& AFichier, bool AMessages, bool AVerifierFormat,
+                                       TypeOptionsOuvertureBase AOptions) {
+    const bool ouverte = OuvrirFichierBase(AFichier, AMessages, AVerifierFormat, AOptions);
     Actualiser();
     return ouverte;
 }
 
+void TFormServeurPrincipal::ExecuterTraitementsDifferes() {
+    while (InterfaceurPrincipalFenetre().ExecuterTraitementDiffere()) {}
+}
+
+bool TFormServeurPrincipal::OuvrirBaseChoisie() {
+    QString fichier;
+    return ChoisirFichier(false, fichier) && OuvrirBase(fichier, true, true, 0);
+}
+
 bool TFormServeurPrincipal::CreerBaseChoisie() {
     QString fichier;
-    if (!OnChoisirFichier || !OnChoisirFichier(true, fichier) || !FermerBaseAvecQuestion()) return false;
-    const bool creee = FServeur->CreerBase(fichier.toStdU16String());
+    if (!ChoisirFichier(true, fichier) || !DemanderFermetureBase()) {
+        Actualiser();
+        return false;
+    }
+    const bool creee = CreerBase(fichier, true);
     Actualiser();
     return creee;
 }
 
 void TFormServeurPrincipal::showEvent(QShowEvent* AEvent) {
-    TVqSkinFormArrondie::showEvent(AEvent);
+    TFenetrePrincipale::showEvent(AEvent);
     if (!FPremierAffichage) return;
     FPremierAffichage = false;
     FServeur->DemarrerBaseAuLancement();
@@ -360,6 +345,6 @@ void TFormServeurPrincipal::closeEvent(QCloseEvent* AEvent) {
         return;
     }
     AEvent->accept();
-    TVqSkinFormArrondie::closeEvent(AEvent);
+    TFenetrePrincipale::closeEvent(AEvent);
     FServeur->Quitter();
 }

@@ -5,8 +5,8 @@
 // refresh. A command whose dialog is not built stays disabled. The first show runs the
 // start-up sequence (the start base put in service when it may be).
 
+#include "ui/principale/FenetrePrincipale.h"
 #include "ui/principale/MenusAdministration.h"
-#include "ui/formes/VqFormArrondie.h"
 
 #include <QHash>
 
@@ -20,19 +20,26 @@ class TVqPanelArrondi;
 class TVqPopupMenu;
 class TVqbsSkinButton;
 
-class TFormServeurPrincipal : public TVqSkinFormArrondie {
+class TFormServeurPrincipal : public TFenetrePrincipale {
 public:
     explicit TFormServeurPrincipal(IAdministrationServeur* AServeur, QWidget* AOwner = nullptr);
     ~TFormServeurPrincipal() override;
 
     // Sets MenuCharge or MenuDebut as the form's menu (and the matching context menus), then
     // refreshes the title and the state.
-    void ChangementEtatBase(bool ABaseChargee);
+    void ChangementEtatBase(bool ABaseChargee) override;
     // The title, the base's name, the activation button and item, the title block's buttons,
     // and the current menu's items by their rules.
     void ActualiserEtat();
     // The server's state changed outside the window (activation, a base opened or closed).
-    void Actualiser();
+    void Actualiser() override;
+    void ActualiserTitre() override { ActualiserEtat(); }
+    void ExecuterTraitementsDifferes() override;
+    void ActualiserAffichage() override { Actualiser(); }
+    void ActualiserPanneaux() override { ActualiserEtat(); }
+    bool Enregistrer(QObject* AFiche) override;
+    bool OuvrirBase(const QString& AFichier, bool AMessages, bool AVerifierFormat,
+                    TypeOptionsOuvertureBase AOptions) override;
     // The activation button and the item "Mettre en service" / "Arrêter le serveur".
     void BtnActivationClick();
 
@@ -51,17 +58,12 @@ public:
     TVqbsSkinButton* BtnAfficherConnectes() const { return FBtnAfficherConnectes; }
     TypeSituationMenus Situation() const;
 
-    // Closes the open base, asking first what to do with unsaved modifications ("Voulez-vous
-    // enregistrer les modifications ?": Yes saves then closes, No closes, Cancel keeps it);
-    // False when it stays open. True without a base.
-    bool FermerBaseAvecQuestion();
-    // The base commands: a file chosen, the open base closed with the question, then the file
-    // opened or created; False when nothing changed.
+    // The base commands: a file chosen, the open base closed asking first what to do with
+    // unsaved modifications ("Voulez-vous enregistrer les modifications ?": Yes saves then
+    // closes, No closes, Cancel keeps it), then the file opened or created; False when nothing
+    // changed.
     bool OuvrirBaseChoisie();
     bool CreerBaseChoisie();
-    // Chooses the file of a base to open (ACreation False) or to create; the shared file
-    // dialog by default, tests give their own. False when none was chosen.
-    std::function<bool(bool ACreation, QString& AFichier)> OnChoisirFichier;
 
     // The commands built: an item is enabled by its rule only when its command is here.
     void DefinirCommande(const QString& ANom, std::function<void()> ACommande);
@@ -101,6 +103,4 @@ inline constexpr const char16_t* STitreEnService = u"Serveur TLX - Base en servi
 inline constexpr const char16_t* STitreOuverte = u"SERVEUR TLX - Base ouverte : ";
 inline constexpr const char16_t* SMettreEnService = u"Mettre en service";
 inline constexpr const char16_t* SArreterServeur = u"Arrêter le serveur";
-inline constexpr const char16_t* SEnregistrerModifications = u"Voulez-vous enregistrer les modifications ?";
-inline constexpr const char16_t* SFiltreBases = u"Bases TLX (*.tlx)";
 } // namespace textes_serveur_principal

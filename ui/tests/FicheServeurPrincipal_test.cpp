@@ -3,8 +3,11 @@
 // start-up sequence and a close refused while the server cannot be stopped.
 
 #include "foundation/objects/DictionnaireExtensions.h"
+#include "foundation/memory/Stockage.h"
 #include "foundation/objects/GestionMessageSimple.h"
+#include "ui/principale/ActionsFichierBase.h"
 #include "ui/principale/FicheServeurPrincipal.h"
+#include "ui/shell/Interfaceurs.h"
 #include "ui/principale/MenusAdministration.h"
 #include "ui/controls/VqMainMenu.h"
 #include "ui/controls/VqbsSkinButton.h"
@@ -12,7 +15,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QDateTime>
+#include <QDir>
 #include <QLabel>
+#include <QMenu>
+#include <QTest>
 #include <QPointer>
 #include <QPushButton>
 
@@ -48,20 +56,43 @@ struct ServeurJoue : IAdministrationServeur {
     }
     bool EnregistrementReussi = true;
     int Enregistrements = 0, Fermetures = 0;
-    std::vector<String> Ouverts, Crees;
-    bool EnregistrerBase() override {
+    std::vector<String> Ouverts, Crees, EcritsSous, Copies;
+    // What the next writes report, in order; a success once they are used up.
+    std::vector<TypeEcritureBase> EcrituresSous;
+    TypeEcritureBase Ecriture;
+    TypeEcritureBase EcrireBase() override {
         ++Enregistrements;
-        if (EnregistrementReussi) Modif = false;
-        return EnregistrementReussi;
+        if (!EnregistrementReussi) return Ecriture;
+        Modif = false;
+        return {};
     }
+    TypeEcritureBase EcrireBaseSous(const String& AFichier) override {
+        EcritsSous.push_back(AFichier);
+        TypeEcritureBase e;
+        if (!EcrituresSous.empty()) {
+            e = EcrituresSous.front();
+            EcrituresSous.erase(EcrituresSous.begin());
+        }
+        if (e.Reussie) Modif = false;
+        return e;
+    }
+    TypeEcritureBase EcrireCopieBase(const String& AFichier) override {
+        Copies.push_back(AFichier);
+        return {};
+    }
+    IObservateurAdministration* Observateur = nullptr;
+    bool Conversion = false;
+    bool ConversionEnCours() override { return Conversion; }
+    void Observer(IObservateurAdministration* AObservateur) override { Observateur = AObservateur; }
     void FermerBase() override {
         ++Fermetures;
         Base = Actif = Modif = false;
     }
+    bool OuvertureReussie = true;
     bool OuvrirBase(const String& AFichier) override {
         Ouverts.push_back(AFichier);
-        Base = true;
-        return true;
+        Base = OuvertureReussie;
+        return Base;
     }
     bool CreerBase(const String& AFichier) override {
         Crees.push_back(AFichier);
@@ -240,32 +271,37 @@ TEST(FicheServeurPrincipal, TheAboutBoxShowsTheProductAndTheProjectsNoticeAndClo
 }
 
 TEST(FicheServeurPrincipal, OpeningAnotherBaseAsksWhatToDoWithUnsavedModifications) {
-    // Yes saves then opens, No opens without saving, Cancel keeps the base; a failed save keeps it.
+    // Yes saves then opens, No opens without saving, Cancel keeps the base. A failed save
+    // offers the save as (cancelled here), writes the forced local copy and keeps the base.
     struct Cas {
         int32_t Reponse;
         bool EnregistrementReussi;
         int Enregistrements, Fermetures;
         bool Ouverte;
-    } cas[] = {{6, true, 1, 1, true}, {7, true, 0, 1, true}, {2, true, 0, 0, false}, {6, false, 1, 0, false}};
+        size_t Questions, Copies;
+    } cas[] = {{6, true, 1, 1, true, 1, 0}, {7, true, 0, 1, true, 1, 0}, {2, true, 0, 0, false, 1, 0},
+               {6, false, 1, 0, false, 2, 1}};
     for (const Cas& c : cas) {
         AvecReponses reponses;
         g_reponse = c.Reponse;
         ServeurJoue serveur;
         serveur.Base = serveur.Modif = true;
         serveur.EnregistrementReussi = c.EnregistrementReussi;
+        serveur.Ecriture = {false, false, false, true, u"Ecriture impossible"};
         TFormServeurPrincipal fiche(&serveur);
         fiche.OnChoisirFichier = [](bool ACreation, QString& AFichier) {
-            EXPECT_FALSE(ACreation);
+            if (ACreation) return false;
             AFichier = QStringLiteral("/srv/tlx/Autre.tlx");
             return true;
         };
         fiche.Actualiser();
         fiche.Item(QStringLiteral("CmdChargerBase"))->trigger();
-        ASSERT_EQ(g_questions.size(), 1u) << c.Reponse;
+        ASSERT_EQ(g_questions.size(), c.Questions) << c.Reponse;
         EXPECT_EQ(g_questions[0], u"Voulez-vous enregistrer les modifications ?");
         EXPECT_EQ(serveur.Enregistrements, c.Enregistrements) << c.Reponse;
         EXPECT_EQ(serveur.Fermetures, c.Fermetures) << c.Reponse;
         EXPECT_EQ(serveur.Ouverts.size(), c.Ouverte ? 1u : 0u) << c.Reponse;
+        EXPECT_EQ(serveur.Copies.size(), c.Copies) << c.Reponse;
     }
 }
 
@@ -287,4 +323,246 @@ TEST(FicheServeurPrincipal, ANewEmptyBaseIsCreatedInTheChosenFileWithoutAQuestio
     EXPECT_EQ(serveur.Crees[0], u"/srv/tlx/Nouvelle.tlx");
     EXPECT_TRUE(g_questions.empty());
     EXPECT_EQ(fiche.MenuCourant(), fiche.MenuCharge());
+}
+
+namespace {
+
+// The main window's base class with every call it receives counted.
+struct FenetreEssai : TFenetrePrincipale {
+    using TFenetrePrincipale::TFenetrePrincipale;
+    std::vector<int> Etats; // 1: loaded, 0: unloaded
+    int Titres = 0, Chargements = 0;
+    void ActualiserTitre() override { ++Titres; }
+    void ExecuterTraitementsDifferes() override {}
+    void ActualiserAffichage() override {}
+    void ActualiserPanneaux() override {}
+    bool Enregistrer(QObject*) override { return true; }
+    bool OuvrirBase(const QString&, bool, bool, TypeOptionsOuvertureBase) override { return false; }
+    void ApresChargementBase() override { ++Chargements; }
+    void ChangementEtatBase(bool ABaseChargee) override { Etats.push_back(ABaseChargee ? 1 : 0); }
+};
+
+} // namespace
+
+TEST(FenetrePrincipale, IsTheProcesssMainWindowAndFollowsTheServersBases) {
+    ServeurJoue serveur;
+    {
+        FenetreEssai fenetre(&serveur);
+        EXPECT_EQ(FenetrePrincipale(), &fenetre);
+        ASSERT_TRUE(serveur.Observateur);
+        using E = TypeEvenementBaseAdministration;
+        // Number, event, loaded, conversion under way -> state changes, national names recomputed.
+        struct Cas {
+            int32_t Numero;
+            E Evenement;
+            bool Chargee, Conversion;
+            std::vector<int> Etats;
+            int Chargements;
+        } cas[] = {
+            {0, E::FinLecture, true, false, {1}, 0},
+            {0, E::ChargementChange, true, false, {}, 1},
+            {0, E::ChargementChange, false, false, {0}, 0},
+            {1, E::FinLecture, true, false, {}, 0},
+            {1, E::ChargementChange, false, false, {}, 0},
+            {1, E::ChargementChange, true, false, {}, 0},
+            {1, E::ChargementChange, true, true, {}, 1},
+            {0, E::ChargementChange, true, true, {}, 0},
+        };
+        for (const Cas& c : cas) {
+            fenetre.Etats.clear();
+            fenetre.Chargements = 0;
+            serveur.Conversion = c.Conversion;
+            serveur.Observateur->EvenementBase(c.Numero, c.Evenement, c.Chargee);
+            EXPECT_EQ(fenetre.Etats, c.Etats) << c.Numero << " " << int(c.Evenement) << c.Chargee << c.Conversion;
+            EXPECT_EQ(fenetre.Chargements, c.Chargements) << c.Numero << " " << int(c.Evenement) << c.Chargee << c.Conversion;
+        }
+        serveur.Observateur->EvenementBase(1, E::NomChange, true);
+        EXPECT_EQ(fenetre.Titres, 0);
+        serveur.Observateur->EvenementBase(0, E::NomChange, true);
+        serveur.Observateur->SessionTravailChangee();
+        EXPECT_EQ(fenetre.Titres, 2);
+    }
+    EXPECT_EQ(FenetrePrincipale(), nullptr);
+    EXPECT_EQ(serveur.Observateur, nullptr);
+}
+
+TEST(FenetrePrincipale, AMenusUpdateRunsAsItOpensOnlyWhileTheCurrentBaseNumberIsZero) {
+    ServeurJoue serveur;
+    FenetreEssai fenetre(&serveur);
+    QMenu menu;
+    int premieres = 0, secondes = 0;
+    fenetre.AssocierMiseAJourMenu(menu.menuAction(), [&] { ++premieres; });
+    fenetre.AssocierMiseAJourMenu(menu.menuAction(), [&] { ++secondes; });
+    emit menu.aboutToShow();
+    EXPECT_EQ(premieres, 0) << "replaced";
+    EXPECT_EQ(secondes, 1);
+    SetNumeroBaseCourante(1);
+    emit menu.aboutToShow();
+    SetNumeroBaseCourante(0);
+    EXPECT_EQ(secondes, 1);
+}
+
+TEST(FenetrePrincipale, InactivityClosesTheOtherWindows) {
+    ServeurJoue serveur;
+    FenetreEssai fenetre(&serveur);
+    fenetre.show();
+    QWidget autre;
+    autre.show();
+    ASSERT_TRUE(autre.isVisible());
+    serveur.Observateur->Inactivite();
+    EXPECT_FALSE(autre.isVisible());
+    EXPECT_TRUE(fenetre.isVisible());
+}
+
+TEST(FenetrePrincipale, CtrlPrintScreenCopiesTheWindowWhileTheApplicationIsActive) {
+    ServeurJoue serveur;
+    FenetreEssai fenetre(&serveur);
+    EXPECT_FALSE(fenetre.RaccourciCaptureEnregistre()) << "no window yet";
+    fenetre.resize(320, 200);
+    fenetre.show();
+    QApplication::setActiveWindow(&fenetre);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre));
+    ASSERT_TRUE(fenetre.RaccourciCaptureEnregistre());
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(&fenetre, Qt::Key_Print, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->image().size(), fenetre.size());
+    // The application deactivated: the key is released.
+    fenetre.LibererRaccourciCapture();
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(&fenetre, Qt::Key_Print, Qt::ControlModifier);
+    EXPECT_TRUE(QGuiApplication::clipboard()->image().isNull());
+}
+
+TEST(FenetrePrincipale, ARestorationAsksBeforeOverwritingAndFallsBackToThePreviousBase) {
+    const QString dossier = QDir::temp().filePath(QStringLiteral("tlx-restauration-%1").arg(QCoreApplication::applicationPid()));
+    QDir().mkpath(dossier);
+    const QString existant = dossier + QStringLiteral("/Existant.tlx");
+    QFile(existant).open(QIODevice::WriteOnly);
+    struct Cas {
+        int32_t Reponse;        // to "Le fichier ... existe déjà"
+        bool Ouverture, Ecriture;
+        String Ecrit;           // the file written; empty: none
+        std::vector<String> Ouverts;
+        int Fermetures;
+    } cas[] = {
+        {6, true, true, existant.toStdU16String(), {u"/srv/Copie.tlx"}, 0},
+        {7, true, true, u"/srv/Autre.tlx", {u"/srv/Copie.tlx"}, 0},
+        {6, false, true, u"", {u"/srv/Copie.tlx", u"/srv/Avant.tlx"}, 1},
+        {6, true, false, existant.toStdU16String(), {u"/srv/Copie.tlx"}, 1}, // interactive: the previous base stays closed
+    };
+    for (const Cas& c : cas) {
+        AvecReponses reponses;
+        g_reponse = c.Reponse;
+        ServeurJoue serveur;
+        serveur.OuvertureReussie = c.Ouverture;
+        if (!c.Ecriture) serveur.EcrituresSous = {TypeEcritureBase{false}};
+        TFormServeurPrincipal fiche(&serveur);
+        fiche.OnChoisirFichier = [](bool ACreation, QString& AFichier) {
+            EXPECT_TRUE(ACreation);
+            AFichier = QStringLiteral("/srv/Autre.tlx");
+            return true;
+        };
+        // Windows other tests left open would defer the restoration.
+        FermerFenetresSecondaires(&fiche);
+        fiche.RestaurerBase({QStringLiteral("/srv/Copie.tlx"), existant, QStringLiteral("/srv/Avant.tlx"), true});
+        EXPECT_EQ(serveur.Ouverts, c.Ouverts) << c.Reponse << c.Ouverture << c.Ecriture;
+        EXPECT_EQ(serveur.EcritsSous, c.Ecrit.empty() ? std::vector<String>{} : std::vector<String>{c.Ecrit})
+            << c.Reponse << c.Ouverture << c.Ecriture;
+        EXPECT_EQ(serveur.Fermetures, c.Fermetures) << c.Reponse << c.Ouverture << c.Ecriture;
+        if (c.Ouverture) {
+            ASSERT_FALSE(g_questions.empty());
+            EXPECT_EQ(g_questions[0], u"Le fichier " + existant.toStdU16String() + u" existe déjà. Voulez-vous l'écraser?");
+        }
+    }
+    QDir(dossier).removeRecursively();
+}
+
+TEST(FenetrePrincipale, ARestorationAskedUnderAnotherWindowWaitsForTheIdleLoop) {
+    ServeurJoue serveur;
+    TFormServeurPrincipal fiche(&serveur);
+    fiche.show();
+    FermerFenetresSecondaires(&fiche);
+    QWidget autre;
+    autre.show();
+    const int avant = InterfaceurPrincipalFenetre().NombreTraitementsDifferes();
+    fiche.RestaurerBase({QStringLiteral("/srv/Copie.tlx"), QString(), QString(), false});
+    EXPECT_TRUE(serveur.Ouverts.empty());
+    EXPECT_FALSE(autre.isVisible());
+    ASSERT_EQ(InterfaceurPrincipalFenetre().NombreTraitementsDifferes(), avant + 1);
+    fiche.ExecuterTraitementsDifferes();
+    EXPECT_EQ(serveur.Ouverts, std::vector<String>{u"/srv/Copie.tlx"});
+}
+
+TEST(ActionsFichierBase, AFailedSaveOffersTheSaveAsThenWritesTheForcedLocalCopy) {
+    const QString donnees = QDir::temp().filePath(QStringLiteral("tlx-ecriture-forcee-%1").arg(QCoreApplication::applicationPid()));
+    qputenv("XDG_DATA_HOME", donnees.toUtf8());
+    // What the save reported -> messages shown after it, save-as tries, local copies.
+    struct Cas {
+        TypeEcritureBase Ecriture;
+        std::vector<String> Messages;
+        size_t Sous, Copies;
+    } cas[] = {
+        {{false, true, false, false, u"Contrôle refusé"}, {u"Contrôle refusé"}, 0, 0},
+        {{false, false, true, false, u"Disque plein"}, {u"Disque plein", textes_actions_base::SEchecEnregistrement, textes_actions_base::SEchecEnregistrement}, 1, 1},
+        {{false, false, false, true, u"Rapport"}, {textes_actions_base::SEchecEnregistrement, textes_actions_base::SEchecEnregistrement}, 1, 1},
+    };
+    for (const Cas& c : cas) {
+        AvecReponses reponses;
+        g_reponse = 1;
+        ServeurJoue serveur;
+        serveur.Base = serveur.Modif = true;
+        serveur.EnregistrementReussi = false;
+        serveur.Ecriture = c.Ecriture;
+        serveur.EcrituresSous = {TypeEcritureBase{false, false, false, false, u"Dossier interdit"}};
+        TFormServeurPrincipal fiche(&serveur);
+        fiche.OnChoisirFichier = [](bool, QString& AFichier) {
+            AFichier = QStringLiteral("/interdit/Lycee.tlx");
+            return true;
+        };
+        fiche.Actualiser();
+        const QString avant = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss"));
+        fiche.Item(QStringLiteral("CmdEnregistrer"))->trigger();
+        const QString apres = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss"));
+        EXPECT_EQ(g_questions, c.Messages);
+        EXPECT_EQ(serveur.EcritsSous.size(), c.Sous);
+        ASSERT_EQ(serveur.Copies.size(), c.Copies);
+        if (c.Copies) {
+            const QFileInfo copie(QString::fromStdU16String(serveur.Copies[0]));
+            EXPECT_EQ(copie.absolutePath(), DossierRestauration());
+            EXPECT_TRUE(copie.absolutePath().startsWith(donnees)) << copie.absolutePath().toStdString();
+            EXPECT_TRUE(copie.fileName().endsWith(QStringLiteral("_Lycee.tlx")));
+            const QString date = copie.fileName().left(14);
+            EXPECT_TRUE(date >= avant && date <= apres) << date.toStdString();
+        }
+        EXPECT_TRUE(serveur.Modif) << "the base itself was not saved";
+    }
+    qunsetenv("XDG_DATA_HOME");
+    QDir(donnees).removeRecursively();
+}
+
+TEST(ActionsFichierBase, SaveAsWritesUnderTheChosenNameAndRetriesOnceBeforeTheLocalCopy) {
+    ServeurJoue serveur;
+    serveur.Base = serveur.Modif = true;
+    TFormServeurPrincipal fiche(&serveur);
+    bool choisi = false;
+    fiche.OnChoisirFichier = [&](bool ACreation, QString& AFichier) {
+        EXPECT_TRUE(ACreation);
+        AFichier = QStringLiteral("/srv/tlx/Copie.tlx");
+        return choisi;
+    };
+    fiche.Actualiser();
+    fiche.Item(QStringLiteral("CmdEnregistrerSous"))->trigger();
+    EXPECT_TRUE(serveur.EcritsSous.empty()) << "cancelled";
+    choisi = true;
+    fiche.Item(QStringLiteral("CmdEnregistrerSous"))->trigger();
+    EXPECT_EQ(serveur.EcritsSous, std::vector<String>{u"/srv/tlx/Copie.tlx"});
+    EXPECT_FALSE(serveur.Modif);
+
+    AvecReponses reponses;
+    g_reponse = 1;
+    serveur.EcritsSous.clear();
+    serveur.EcrituresSous = {TypeEcritureBase{false}, TypeEcritureBase{false}};
+    fiche.Item(QStringLiteral("CmdEnregistrerSous"))->trigger();
+    EXPECT_EQ(serveur.EcritsSous.size(), 2u);
+    EXPECT_EQ(serveur.Copies.size(), 1u);
 }

@@ -21,9 +21,19 @@
 #include "transport/invocation/Interlocuteurs.h"
 #include "ui/module/ChargeurModuleFenetres.h"
 
+#include "data/persistence/ListeNetBases.h"
+#include "queries/schema/BaseXiBrv.h"
+#include "tables/remaining/TableBrv_InformationBase.h"
+
+#include <QAction>
 #include <QApplication>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QTest>
+#include <QTimer>
 
 #include <string_view>
 #include <typeinfo>
@@ -173,7 +183,8 @@ public:
     uint16_t PortTcp = 0, PortUdp = 0;
     int argc = 1;
     char nom[8] = "test";
-    char* argv[2] = {nom, nullptr};
+    char unitTests[12] = "-UnitTests";
+    char* argv[3] = {nom, nullptr, nullptr};
     std::unique_ptr<TApplicationQt> Qt;
     std::vector<std::unique_ptr<TClientServeurEssai>> Clients;
     std::vector<ComPtr<IProxyServiceInvocable>> Proxies;
@@ -277,6 +288,211 @@ TEST_F(FenetreServeurEnService, AVerificationOfTheBaseInServiceShowsTheWaitScree
         for (QWidget* w : QApplication::topLevelWidgets())
             EXPECT_FALSE(w->isVisible() && std::string_view(typeid(*w).name()).find("TFichePatience") != std::string_view::npos)
                 << "the wait screen closed with the operation";
+        parcouru = true;
+    });
+    application->Executer();
+    EXPECT_TRUE(parcouru);
+}
+
+namespace {
+
+// The modal windows the commands open, answered in turn: a file dialog gets its file typed and
+// accepted, a box the button of that caption clicked. The texts of the boxes are noted.
+class TRepondeurModal : public QObject {
+public:
+    struct TReponse {
+        bool Fichier;
+        QString Valeur;
+    };
+    TRepondeurModal() {
+        // A box may be shown again for the next message: each show counts.
+        qApp->installEventFilter(this);
+        FTimer.setInterval(2);
+        connect(&FTimer, &QTimer::timeout, this, [this] { Repondre(); });
+        FTimer.start();
+    }
+    void Fichier(const QString& AChemin) { FReponses.push_back({true, AChemin}); }
+    void Bouton(const QString& ACaption) { FReponses.push_back({false, ACaption}); }
+    bool Fini() const { return FReponses.empty(); }
+    QStringList Textes;
+
+private:
+    bool eventFilter(QObject* AObjet, QEvent* AEvenement) override {
+        if (AEvenement->type() == QEvent::Show && AObjet->isWidgetType() && static_cast<QWidget*>(AObjet)->isWindow())
+            ++FMontrees;
+        return false;
+    }
+    void Cliquer(QPushButton* ABouton) {
+        // As the window manager does for a box that opens (offscreen, nothing does).
+        QWidget* boite = ABouton->window();
+        boite->activateWindow();
+        QApplication::setActiveWindow(boite);
+        QTest::mouseClick(ABouton, Qt::LeftButton);
+    }
+    void Repondre() {
+        // A click the box did not take (it was not the active window yet) is made again.
+        if (FClic && FClic->window()->isVisible() && QApplication::activeModalWidget() == FClic->window()) {
+            Cliquer(FClic);
+            return;
+        }
+        FClic = nullptr;
+        // The modal window shown, the wait screen aside (it is no question, and may come over the
+        // box): the active one, else one not answered yet.
+        auto question = [](QWidget* w) {
+            return w && w->isVisible() && w->windowModality() != Qt::NonModal &&
+                   std::string_view(typeid(*w).name()).find("TFichePatience") == std::string_view::npos;
+        };
+        QWidget* modale = question(QApplication::activeModalWidget()) ? QApplication::activeModalWidget() : nullptr;
+        if (!modale || (modale == FDerniere && FMontrees == FMontreesAuDernier))
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (question(w) && w != FDerniere) modale = w;
+        if (!modale || (modale == FDerniere && FMontrees == FMontreesAuDernier)) return;
+        FDerniere = modale;
+        FMontreesAuDernier = FMontrees;
+        if (FReponses.empty()) {
+            // Not awaited: noted and closed, so that the test goes on to its end.
+            QStringList textes;
+            for (QLabel* l : modale->findChildren<QLabel*>()) textes << l->text();
+            for (QPushButton* b : modale->findChildren<QPushButton*>()) textes << b->text();
+            ADD_FAILURE() << "unexpected " << modale->windowTitle().toStdString() << ": "
+                          << textes.join(QLatin1Char('|')).toStdString() << " after " << Textes.join(QLatin1Char('|')).toStdString();
+            if (auto* dialogue = qobject_cast<QDialog*>(modale))
+                dialogue->reject();
+            else
+                modale->close();
+            return;
+        }
+        const TReponse reponse = FReponses.front();
+        FReponses.erase(FReponses.begin());
+        if (auto* dialogue = qobject_cast<QFileDialog*>(modale)) {
+            EXPECT_TRUE(reponse.Fichier) << "a file dialog where a box was awaited";
+            dialogue->selectFile(reponse.Valeur);
+            if (auto* edit = dialogue->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) edit->setText(reponse.Valeur);
+            QMetaObject::invokeMethod(dialogue, "accept");
+            return;
+        }
+        for (QLabel* l : modale->findChildren<QLabel*>()) Textes << l->text();
+        QPushButton* clic = nullptr;
+        for (QPushButton* b : modale->findChildren<QPushButton*>())
+            if (b->text() == reponse.Valeur) clic = b;
+        EXPECT_TRUE(clic && !reponse.Fichier) << "no button " << reponse.Valeur.toStdString() << " in "
+                                              << Textes.join(QLatin1Char('|')).toStdString();
+        if (clic) {
+            FClic = clic;
+            Cliquer(clic);
+        }
+        else if (auto* dialogue = qobject_cast<QDialog*>(modale))
+            dialogue->reject();
+    }
+    std::vector<TReponse> FReponses;
+    QPointer<QWidget> FDerniere;
+    QPointer<QPushButton> FClic;
+    int FMontrees = 0, FMontreesAuDernier = 0;
+    QTimer FTimer;
+};
+
+// Started by the test tools: closing a modified base asks nothing.
+class FenetreServeurMenus : public FenetreServeurEnService {
+public:
+    FenetreServeurMenus() {
+        argv[1] = unitTests;
+        argc = 2;
+    }
+};
+
+void Declencher(QWidget* AFenetre, const char* AItem) {
+    auto* action = AFenetre->findChild<QAction*>(QLatin1String(AItem));
+    ASSERT_TRUE(action) << AItem;
+    ASSERT_TRUE(action->isEnabled()) << AItem;
+    action->trigger();
+}
+
+bool LigneLue(uint32_t AIdent) {
+    ComPtr<IListeNetBases> liste = ExtensionDe<IListeNetBases>();
+    auto* base = liste ? dynamic_cast<TBaseXiBrv*>(liste->GetBaseXi(0)) : nullptr;
+    return base && base->XiInformationBase() && base->XiInformationBase()->NumeroDeIdent(AIdent) != 0;
+}
+
+} // namespace
+
+TEST_F(FenetreServeurMenus, ABaseCreatedSavedClosedAndReopenedThroughTheMenusKeepsItsRows) {
+    auto application = CreerApplication<TApplicationServeurTlx>();
+    application->FOnIdleSupplementaire = {};
+    bool parcouru = false;
+    const QString nouvelle = QString::fromStdString((Dossier / "Nouvelle.tlx").string());
+    const QString autre = QString::fromStdString((Dossier / "Autre.tlx").string());
+    const QString sauvee = QString::fromStdString((Dossier / "Sauvee.tlx").string());
+    TApplicationQt::Poster([&] {
+        QWidget* fenetre = FenetrePrincipale();
+        struct TFermeture {
+            FenetreServeurEnService* Essai;
+            QWidget* Fenetre;
+            ~TFermeture() {
+                Essai->Deconnecter();
+                if (Fenetre) Fenetre->close();
+                if (TApplicationQt* application = TApplicationQt::Instance()) application->Terminate();
+            }
+        } fermeture{this, fenetre};
+        ASSERT_TRUE(fenetre);
+        auto* activation = fenetre->findChild<QPushButton*>(QStringLiteral("btnActivation"));
+        ASSERT_TRUE(activation);
+        ComPtr<IServeur> serveur = ExtensionDe<IServeur>();
+        ASSERT_TRUE(serveur && serveur->EstActif());
+        activation->click();
+        ASSERT_FALSE(serveur->EstActif());
+
+        TRepondeurModal repondeur;
+        repondeur.Fichier(nouvelle);
+        Declencher(fenetre, "CmdNouvelleBaseVide");
+        ASSERT_TRUE(repondeur.Fini());
+        ASSERT_EQ(NomFichierNetBase(0), nouvelle.toStdU16String());
+
+        activation->click();
+        ASSERT_TRUE(serveur->EstActif());
+        TClientServeurEssai& client = NouveauClient();
+        ASSERT_EQ(client.SeConnecter(u"SPR", FromUtf8(cMotDePasse), DemandeModif), AutoriseModif);
+        const uint32_t ligne = CreerLigne(client);
+        ASSERT_NE(ligne, 0u);
+        Deconnecter();
+        activation->click();
+        ASSERT_FALSE(serveur->EstActif());
+
+        // Saved under another name, which the base takes.
+        repondeur.Fichier(sauvee);
+        Declencher(fenetre, "CmdEnregistrerSous");
+        ASSERT_TRUE(repondeur.Fini());
+        ASSERT_EQ(NomFichierNetBase(0), sauvee.toStdU16String());
+        EXPECT_TRUE(fs::exists(Dossier / "Sauvee.tlx"));
+
+        // A save as into a folder that cannot be written (a file stands there): refused twice (the base layer says why,
+        // the window that it failed there), then the local copy.
+        std::ofstream(Dossier / "fichier") << "pas un dossier\n";
+        const QString refus = QString::fromStdString((Dossier / "fichier" / "Refus.tlx").string());
+        for (int essai = 0; essai < 2; ++essai) {
+            repondeur.Fichier(refus);
+            repondeur.Bouton(QStringLiteral("&Fermer"));
+            repondeur.Bouton(QStringLiteral("&Fermer"));
+        }
+        Declencher(fenetre, "CmdEnregistrerSous");
+        EXPECT_TRUE(repondeur.Fini());
+        EXPECT_TRUE(repondeur.Textes.join(QLatin1Char('|')).contains(QStringLiteral("a échoué à l'emplacement choisi")))
+            << repondeur.Textes.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(NomFichierNetBase(0), sauvee.toStdU16String()) << "the base keeps its file";
+        bool copieLocale = false;
+        for (const auto& f : fs::recursive_directory_iterator(Dossier / "data"))
+            copieLocale |= f.path().parent_path().filename() == "Restore" && f.path().filename().string().ends_with("_Sauvee.tlx");
+        EXPECT_TRUE(copieLocale) << "the dated copy in the Restore folder";
+
+        // Closed by another base, then opened again: the server reads the row back.
+        repondeur.Fichier(autre);
+        Declencher(fenetre, "CmdNouvelleBaseVide");
+        ASSERT_EQ(NomFichierNetBase(0), autre.toStdU16String());
+        EXPECT_FALSE(LigneLue(ligne));
+        repondeur.Fichier(sauvee);
+        Declencher(fenetre, "CmdChargerBase");
+        ASSERT_TRUE(repondeur.Fini());
+        ASSERT_EQ(NomFichierNetBase(0), sauvee.toStdU16String());
+        EXPECT_TRUE(LigneLue(ligne));
         parcouru = true;
     });
     application->Executer();

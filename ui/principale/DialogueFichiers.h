@@ -1,0 +1,55 @@
+#pragma once
+// The file-system dialogs the rest of the windows call, on Qt's own dialog: choose a folder,
+// one or several files, a file to save to (with or without option check boxes), delete a file,
+// open a folder in the desktop's file manager.
+
+#include <QFileDialog>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+class TVqDialogueFichiers {
+public:
+    TVqDialogueFichiers() = delete;
+
+    // Runs a dialog modally; tests put their own answer in its place.
+    static std::function<int(QFileDialog& ADialogue)> Executer;
+    // Opens a folder in the desktop's file manager; tests put their own in its place.
+    static std::function<bool(const QString& ARepertoire)> OuvrirRepertoire;
+
+    // ANomPath: the folder shown first, then the one chosen (with a trailing "/"). With
+    // AActualiseCurrentDir the process's current folder becomes it.
+    static bool ChoisirRepertoire(QString& ANomPath, const QString& ATitre, const QString& ALabelButton, QWidget* AOwner,
+                                  bool AActualiseCurrentDir);
+    // AFilter in Qt's form ("Bases (*.tlx);;Tous (*)"); empty arguments are not given.
+    static bool ChoisirFichier(QString& ANomFile, const QString& AFilter, const QString& AExtension,
+                               const QString& AInitialRep, const QString& ATitre, const QString& ALabelButton,
+                               QFileDialog::Options AOptions, QWidget* AOwner);
+    static bool ChoisirFichiers(QStringList& AFiles, const QString& AFilter, const QString& AExtension,
+                                const QString& AInitialRep, const QString& ATitre, const QString& ALabelButton,
+                                QFileDialog::Options AOptions, QWidget* AOwner);
+    // A name whose base ends with spaces is refused with a message (ANomFile keeps it).
+    static bool ChoisirFichierPourSauvegarde(QString& ANomFile, const QString& AFilter, const QString& AExtension,
+                                             const QString& AInitialRep, const QString& ATitre,
+                                             const QString& ALabelButton, QFileDialog::Options AOptions,
+                                             QWidget* AOwner);
+    // The compacted copy's dialog without its top row: one check box per entry of ACoches (at
+    // most 10), the first five captioned by ALibelles; their states written back when accepted.
+    static bool ChoisirFichierPourSauvegardeAvecBoitesACocher(QString& ANomFile, const QString& AFilter,
+                                                              const QString& AExtension, const QString& ATitreGroupe,
+                                                              const QStringList& ALibelles, std::vector<bool>& ACoches,
+                                                              const QString& AInitialRep, const QString& ATitre,
+                                                              QFileDialog::Options AOptions, QWidget* AOwner);
+    // True when the file is gone (or was never there).
+    static bool SupprimerFichierExistant(const QString& ANomFichier);
+    static void OuvertureExplorateur(const QString& ARepertoire);
+};
+
+namespace textes_dialogue_fichiers {
+inline constexpr const char16_t* SNomFiniParEspaces = u"Le nom du fichier ne doit pas se finir par des espaces.";
+inline constexpr const char16_t* SEnregistrementImpossible = u"Enregistrement impossible";
+} // namespace textes_dialogue_fichiers

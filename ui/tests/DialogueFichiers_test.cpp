@@ -1,0 +1,125 @@
+// The file-system dialogs, answered by the test in place of the user.
+
+#include "foundation/objects/DictionnaireExtensions.h"
+#include "foundation/objects/GestionMessageSimple.h"
+#include "ui/principale/DialogueFichiers.h"
+#include "ui/principale/DialoguesEtendus.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::vector<String> g_messagesDialogues;
+int32_t NoterMessageDialogue(const String& AMessage, const String&, TypeGenreMessageSimple) {
+    g_messagesDialogues.push_back(AMessage);
+    return 1;
+}
+
+// The user's answer: the file typed (empty: cancelled), the check boxes ticked.
+struct ReponseDialogue {
+    explicit ReponseDialogue(QString AFichier, std::function<void(QFileDialog&)> AAvant = {}) {
+        TVqDialogueFichiers::Executer = [AFichier, AAvant](QFileDialog& ADialogue) {
+            if (AAvant) AAvant(ADialogue);
+            if (AFichier.isEmpty()) return int(QDialog::Rejected);
+            ADialogue.selectFile(AFichier);
+            return int(QDialog::Accepted);
+        };
+        ComPtr<IGestionMessageSimple> notes(new TGestionMessageSimpleCallback(&NoterMessageDialogue, false, nullptr));
+        Pile = ComPtr<IPileGestionMessageSimple>(new TPileGestionMessageSimple(notes.get()));
+        TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID, Pile.get());
+        g_messagesDialogues.clear();
+    }
+    ~ReponseDialogue() {
+        TVqDialogueFichiers::Executer = [](QFileDialog& ADialogue) { return ADialogue.exec(); };
+        TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
+    }
+    ComPtr<IPileGestionMessageSimple> Pile;
+};
+
+} // namespace
+
+TEST(DialogueFichiers, ASaveNameEndingWithSpacesIsRefusedWithItsMessage) {
+    QTemporaryDir dossier;
+    struct Cas {
+        QString Nom;
+        bool Accepte;
+        size_t Messages;
+    } cas[] = {{QStringLiteral("Emploi.pdf"), true, 0}, {QStringLiteral("Emploi  .pdf"), false, 1}, {QString(), false, 0}};
+    for (const Cas& c : cas) {
+        ReponseDialogue reponse(c.Nom.isEmpty() ? QString() : dossier.filePath(c.Nom), [](QFileDialog& ADialogue) {
+            EXPECT_EQ(ADialogue.acceptMode(), QFileDialog::AcceptSave);
+            EXPECT_EQ(ADialogue.defaultSuffix(), QStringLiteral("pdf"));
+            EXPECT_TRUE(ADialogue.testOption(QFileDialog::DontUseNativeDialog));
+            EXPECT_EQ(ADialogue.labelText(QFileDialog::Accept), QStringLiteral("Exporter"));
+        });
+        QString fichier;
+        EXPECT_EQ(TVqDialogueFichiers::ChoisirFichierPourSauvegarde(fichier, QStringLiteral("PDF (*.pdf)"), QStringLiteral(".pdf"),
+                                                                    dossier.path(), QStringLiteral("Exporter"),
+                                                                    QStringLiteral("Exporter"), {}, nullptr),
+                  c.Accepte)
+            << c.Nom.toStdString();
+        EXPECT_EQ(g_messagesDialogues.size(), c.Messages);
+        if (c.Messages) EXPECT_EQ(g_messagesDialogues[0], textes_dialogue_fichiers::SNomFiniParEspaces);
+        if (!c.Nom.isEmpty()) EXPECT_EQ(QFileInfo(fichier).fileName(), c.Nom) << "the chosen name, even refused";
+    }
+}
+
+TEST(DialogueFichiers, AFolderChosenEndsWithASlashAndMayBecomeTheCurrentFolder) {
+    QTemporaryDir dossier;
+    QDir(dossier.path()).mkdir(QStringLiteral("Exports"));
+    const QString avant = QDir::currentPath();
+    ReponseDialogue reponse(dossier.filePath(QStringLiteral("Exports")), [](QFileDialog& ADialogue) {
+        EXPECT_EQ(ADialogue.fileMode(), QFileDialog::Directory);
+    });
+    QString chemin = dossier.path();
+    ASSERT_TRUE(TVqDialogueFichiers::ChoisirRepertoire(chemin, QStringLiteral("Dossier"), QString(), nullptr, true));
+    EXPECT_EQ(chemin, QDir::cleanPath(dossier.filePath(QStringLiteral("Exports"))) + QLatin1Char('/'));
+    EXPECT_EQ(QDir::currentPath(), QDir::cleanPath(chemin));
+    QDir::setCurrent(avant);
+}
+
+TEST(DialogueFichiers, TheCheckBoxesStatesGoBackToTheCaller) {
+    QTemporaryDir dossier;
+    ReponseDialogue reponse(dossier.filePath(QStringLiteral("Lycee(tlx).zip")), [](QFileDialog& ADialogue) {
+        auto& zip = dynamic_cast<TParametreZipSaveDialog&>(ADialogue);
+        EXPECT_FALSE(zip.PanelHautVisible);
+        EXPECT_EQ(zip.NombreDeParametre(), 3);
+        EXPECT_EQ(zip.Parametre(2)->text(), QStringLiteral("Avec les lettres"));
+        EXPECT_TRUE(zip.Parametre(1)->isChecked());
+        zip.Parametre(1)->setChecked(false);
+        zip.Parametre(3)->setChecked(true);
+    });
+    QString fichier;
+    std::vector<bool> coches{true, false, false};
+    ASSERT_TRUE(TVqDialogueFichiers::ChoisirFichierPourSauvegardeAvecBoitesACocher(
+        fichier, QStringLiteral("Zip (*.zip)"), QStringLiteral("zip"), QStringLiteral("Options"),
+        {QStringLiteral("Avec les photos"), QStringLiteral("Avec les lettres"), QStringLiteral("Avec les courriers")}, coches,
+        dossier.path(), QStringLiteral("Compacter"), {}, nullptr));
+    EXPECT_EQ(coches, (std::vector<bool>{false, false, true}));
+    EXPECT_EQ(QFileInfo(fichier).fileName(), QStringLiteral("Lycee(tlx).zip"));
+}
+
+TEST(DialogueFichiers, DeletingAndOpeningAFolder) {
+    QTemporaryDir dossier;
+    const QString fichier = dossier.filePath(QStringLiteral("a.txt"));
+    QFile(fichier).open(QIODevice::WriteOnly);
+    EXPECT_TRUE(TVqDialogueFichiers::SupprimerFichierExistant(fichier));
+    EXPECT_FALSE(QFileInfo::exists(fichier));
+    EXPECT_TRUE(TVqDialogueFichiers::SupprimerFichierExistant(fichier)) << "already gone";
+    QStringList ouverts;
+    const auto ancien = TVqDialogueFichiers::OuvrirRepertoire;
+    TVqDialogueFichiers::OuvrirRepertoire = [&](const QString& ARepertoire) {
+        ouverts << ARepertoire;
+        return true;
+    };
+    TVqDialogueFichiers::OuvertureExplorateur(dossier.path());
+    TVqDialogueFichiers::OuvertureExplorateur(QString());
+    TVqDialogueFichiers::OuvrirRepertoire = ancien;
+    EXPECT_EQ(ouverts, QStringList{dossier.path()});
+}

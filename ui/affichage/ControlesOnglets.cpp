@@ -372,7 +372,9 @@ void TUTabTimer::Tic() {
         return;
     }
     if (surOnglet) {
-        if (Maintenant() - FDerniereFermeture < Delai) {
+        // A closing "later" than now (the clock was set back) is not a recent one.
+        const int64_t depuisFermeture = Maintenant() - FDerniereFermeture;
+        if (depuisFermeture >= 0 && depuisFermeture < Delai) {
             onglet->CreerMenu();
             return;
         }

@@ -362,3 +362,27 @@ bool RendreGalerieControles(const QString& AMorceau, const QString& ADossier, co
     fait &= RendreDaltonien(skin, ADossier + QStringLiteral("/daltonien.png"));
     return fait;
 }
+
+QImage CapturerFenetreGalerie(QWidget& AFenetre) {
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    QImage image(AFenetre.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    AFenetre.render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    const int marge = 16;
+    QImage feuille(image.width() + 2 * marge, image.height() + 2 * marge, QImage::Format_RGB32);
+    feuille.fill(QColor(0x5a, 0x5a, 0x5a));
+    QPainter p(&feuille);
+    if (!AFenetre.mask().isEmpty()) p.setClipRegion(AFenetre.mask().translated(marge, marge));
+    p.drawImage(marge, marge, image);
+    return feuille;
+}
+
+bool EcrireFenetreGalerie(QWidget& AFenetre, const QString& ADossier, const char* ANom) {
+    const QString chemin = ADossier + u'/' + QString::fromLatin1(ANom) + QStringLiteral(".png");
+    if (!CapturerFenetreGalerie(AFenetre).save(chemin)) {
+        std::fprintf(stderr, "galerie : %s non écrit\n", qPrintable(chemin));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(chemin));
+    return true;
+}

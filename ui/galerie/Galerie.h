@@ -2,7 +2,10 @@
 // The galleries of the screenshots: windows of the controls rendered offscreen to PNG files,
 // for a person to look at (scripts/screenshots).
 
+#include <QImage>
 #include <QString>
+
+class QWidget;
 
 // Renders the gallery named AMorceau ("c80": the controls, their menus and the colour-blind
 // pictures; "c81": RendreGalerieC81; "c82": RendreGalerieFormes) into the folder; AFamille, when
@@ -26,3 +29,9 @@ bool RendreGalerieC88(const QString& ADossier);
 bool RendreGalerieC89(const QString& ADossier);
 // "c87": the administration window without a base and with a base in service, each menu open.
 bool RendreGalerieC87(const QString& ADossier);
+
+// The window drawn as it shows (after the pending events), with its mask, on a dark sheet with a
+// margin of 16 pixels around it.
+QImage CapturerFenetreGalerie(QWidget& AFenetre);
+// That picture into ADossier/ANom.png, its path printed; False (and said) when it cannot be written.
+bool EcrireFenetreGalerie(QWidget& AFenetre, const QString& ADossier, const char* ANom);

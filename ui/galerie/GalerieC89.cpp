@@ -15,22 +15,8 @@
 
 namespace c89 {
 
-QImage Capturer(QWidget& AFenetre) {
-    for (int i = 0; i < 3; ++i) QApplication::processEvents();
-    QImage image(AFenetre.size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    AFenetre.render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
-    const int marge = 16;
-    QImage feuille(image.width() + 2 * marge, image.height() + 2 * marge, QImage::Format_RGB32);
-    feuille.fill(QColor(0x5a, 0x5a, 0x5a));
-    QPainter p(&feuille);
-    if (!AFenetre.mask().isEmpty()) p.setClipRegion(AFenetre.mask().translated(marge, marge));
-    p.drawImage(marge, marge, image);
-    return feuille;
-}
-
 bool Ecrire(QWidget& AFenetre, const QString& AChemin) {
-    const QImage image = Capturer(AFenetre);
+    const QImage image = CapturerFenetreGalerie(AFenetre);
     AFenetre.hide();
     if (!image.save(AChemin)) {
         std::fprintf(stderr, "galerie : %s non écrit\n", qPrintable(AChemin));

@@ -8,6 +8,7 @@
 //   tlx_galerie_administration c90 <folder> [font]
 //   tlx_galerie_administration c89 <folder> [font]    (the user-base window's pictures, GalerieC89.cpp)
 
+#include "ui/galerie/Galerie.h"
 #include "ui/administration/FicParametresGrille.h"
 #include "ui/administration/FicStand.h"
 #include "ui/administration/ChangementAnneeScolaire.h"
@@ -39,30 +40,6 @@ IServeur* ServeurGalerie();
 IServiceInfosFichiersServeur* FichiersGalerie();
 
 namespace {
-
-QImage Capturer(QWidget& AFenetre) {
-    for (int i = 0; i < 3; ++i) QApplication::processEvents();
-    QImage image(AFenetre.size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    AFenetre.render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
-    const int marge = 16;
-    QImage feuille(image.width() + 2 * marge, image.height() + 2 * marge, QImage::Format_RGB32);
-    feuille.fill(QColor(0x5a, 0x5a, 0x5a));
-    QPainter p(&feuille);
-    if (!AFenetre.mask().isEmpty()) p.setClipRegion(AFenetre.mask().translated(marge, marge));
-    p.drawImage(marge, marge, image);
-    return feuille;
-}
-
-bool Ecrire(QWidget& AFenetre, const QString& ADossier, const char* ANom) {
-    const QString chemin = ADossier + u'/' + QString::fromLatin1(ANom) + QStringLiteral(".png");
-    if (!Capturer(AFenetre).save(chemin)) {
-        std::fprintf(stderr, "galerie : %s non écrit\n", qPrintable(chemin));
-        return false;
-    }
-    std::printf("%s\n", qPrintable(chemin));
-    return true;
-}
 
 TDateTime g_instant = EncodeDateTime(2026, 9, 1, 10, 0, 0, 0);
 TDateTime Horloge() {
@@ -142,18 +119,18 @@ bool Rendre(const QString& ADossier) {
         auth->AttacherBouton(bouton, true, false);
         etat->setText(QStringLiteral("Déverrouillée : verrouillage dans 03'59''"));
         fenetre.show();
-        ok &= Ecrire(fenetre, ADossier, "verrou-deverrouille");
+        ok &= EcrireFenetreGalerie(fenetre, ADossier, "verrou-deverrouille");
         auto* menu = auth->MenuDelais();
         menu->adjustSize();
-        ok &= Ecrire(*menu, ADossier, "verrou-menu-delais");
+        ok &= EcrireFenetreGalerie(*menu, ADossier, "verrou-menu-delais");
         auth->Verrouiller(true);
         etat->setText(QStringLiteral("Verrouillée : seul le mot de passe du super utilisateur la déverrouille"));
-        ok &= Ecrire(fenetre, ADossier, "verrou-verrouille");
+        ok &= EcrireFenetreGalerie(fenetre, ADossier, "verrou-verrouille");
         // The password box over the locked window, with a wrong try behind it.
         QTimer::singleShot(0, [&] {
             QWidget* boite = QApplication::activeModalWidget();
             if (!boite) return;
-            ok &= Ecrire(*boite, ADossier, "verrou-mot-de-passe");
+            ok &= EcrireFenetreGalerie(*boite, ADossier, "verrou-mot-de-passe");
             boite->close();
         });
         auth->Authentifier();
@@ -163,11 +140,11 @@ bool Rendre(const QString& ADossier) {
         grille.InitSelonPays();
         TFicheParametresGrille fiche(nullptr, grille, false);
         fiche.show();
-        ok &= Ecrire(fiche, ADossier, "parametres-grille-nouvelle-base");
+        ok &= EcrireFenetreGalerie(fiche, ADossier, "parametres-grille-nouvelle-base");
         grille.SequencesParJour = 10;
         TFicheParametresGrille conversion(nullptr, grille, true);
         conversion.show();
-        ok &= Ecrire(conversion, ADossier, "parametres-grille-conversion");
+        ok &= EcrireFenetreGalerie(conversion, ADossier, "parametres-grille-conversion");
     }
     {
         TypeDomaine annee;
@@ -183,7 +160,7 @@ bool Rendre(const QString& ADossier) {
             nullptr, 6, 20, 2, annee, [&](TypeGenreArticleDispo) { return depart; },
             [](TypeGenreArticleDispo, const TTypeDisponibiliteDynArray&) { return true; });
         fiche.show();
-        ok &= Ecrire(fiche, ADossier, "grille-standard-professeurs");
+        ok &= EcrireFenetreGalerie(fiche, ADossier, "grille-standard-professeurs");
     }
     {
         TActionGalerie action;
@@ -197,13 +174,13 @@ bool Rendre(const QString& ADossier) {
         fenetre.resize(vue->Frame()->LargeurIdeale() + 40, 260);
         vue->Frame()->SelectionnerRangs({1});
         fenetre.show();
-        ok &= Ecrire(fenetre, ADossier, "utilisateurs-connectes-serveur");
+        ok &= EcrireFenetreGalerie(fenetre, ADossier, "utilisateurs-connectes-serveur");
         TFicheModaleUtilisateursConnectes dialogue;
         // Rendered unshown: shown, the form would scale itself down to the offscreen screen,
         // narrower than its list.
         dialogue.Preparer(&action, true, true);
         if (QLayout* l = dialogue.Fiche()->Client()->layout()) l->activate();
-        ok &= Ecrire(*dialogue.Fiche(), ADossier, "utilisateurs-connectes-dialogue");
+        ok &= EcrireFenetreGalerie(*dialogue.Fiche(), ADossier, "utilisateurs-connectes-dialogue");
     }
     {
         // The protection after a morning: three addresses, one suspended after failed log-ins,
@@ -224,13 +201,13 @@ bool Rendre(const QString& ADossier) {
         TFrameParamSecuControle frame(securite.get(), nullptr);
         frame.resize(440, 440);
         frame.show();
-        ok &= Ecrire(frame, ADossier, "securite-controle");
+        ok &= EcrireFenetreGalerie(frame, ADossier, "securite-controle");
     }
     {
         TFrameParamConnexions frame(ServeurGalerie(), nullptr, nullptr);
         frame.resize(460, 500);
         frame.show();
-        ok &= Ecrire(frame, ADossier, "parametres-connexion");
+        ok &= EcrireFenetreGalerie(frame, ADossier, "parametres-connexion");
     }
     {
         // A backup every 4 hours and a daily archive at 18h30, ten kept.
@@ -243,7 +220,7 @@ bool Rendre(const QString& ADossier) {
         TFicheParametreSauvegarde fiche(acces, false);
         fiche.resize(480, 460);
         fiche.show();
-        ok &= Ecrire(fiche, ADossier, "parametres-sauvegarde");
+        ok &= EcrireFenetreGalerie(fiche, ADossier, "parametres-sauvegarde");
     }
     {
         // The backups and archives of a base, one backup chosen.
@@ -253,7 +230,7 @@ bool Rendre(const QString& ADossier) {
                                       {u"/var/lib/tlx-serveur/SAUVEGARDES/Lycee-MS_SAUV*.tmp", Sauvegarde, true}});
         fiche.Selectionner(1);
         if (QLayout* l = fiche.Fiche()->Client()->layout()) l->activate();
-        ok &= Ecrire(*fiche.Fiche(), ADossier, "sauvegardes-et-archives");
+        ok &= EcrireFenetreGalerie(*fiche.Fiche(), ADossier, "sauvegardes-et-archives");
     }
     {
         // The next year from 31 August 2026, courses kept unplaced, the teachers' unavailabilities
@@ -271,7 +248,7 @@ bool Rendre(const QString& ADossier) {
         TFicheChangementAnneeScolaire fiche(nullptr, p, u"Lycee Jean Moulin.tlx", EncodeDate(2025, 9, 1),
                                             EncodeDate(2026, 7, 3));
         if (QLayout* l = fiche.Fiche()->Client()->layout()) l->activate();
-        ok &= Ecrire(*fiche.Fiche(), ADossier, "changement-annee-scolaire");
+        ok &= EcrireFenetreGalerie(*fiche.Fiche(), ADossier, "changement-annee-scolaire");
     }
     DefinirHorloge(nullptr);
     return ok;

@@ -5,6 +5,7 @@
 //
 //   tlx_galerie_echanges c92 <folder> [font]
 
+#include "ui/galerie/Galerie.h"
 #include "ui/echanges/FicheExportIcalAuto.h"
 #include "ui/echanges/FrameChoixDir.h"
 #include "ui/controls/VqbsSkinShellCtrls.h"
@@ -28,30 +29,6 @@
 #include <cstring>
 
 namespace {
-
-QImage Capturer(QWidget& AFenetre) {
-    for (int i = 0; i < 3; ++i) QApplication::processEvents();
-    QImage image(AFenetre.size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    AFenetre.render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
-    const int marge = 16;
-    QImage feuille(image.width() + 2 * marge, image.height() + 2 * marge, QImage::Format_RGB32);
-    feuille.fill(QColor(0x5a, 0x5a, 0x5a));
-    QPainter p(&feuille);
-    if (!AFenetre.mask().isEmpty()) p.setClipRegion(AFenetre.mask().translated(marge, marge));
-    p.drawImage(marge, marge, image);
-    return feuille;
-}
-
-bool Ecrire(QWidget& AFenetre, const QString& ADossier, const char* ANom) {
-    const QString chemin = ADossier + u'/' + QString::fromLatin1(ANom) + QStringLiteral(".png");
-    if (!Capturer(AFenetre).save(chemin)) {
-        std::fprintf(stderr, "galerie : %s non écrit\n", qPrintable(chemin));
-        return false;
-    }
-    std::printf("%s\n", qPrintable(chemin));
-    return true;
-}
 
 class TProfilsGalerie : public TObjetInterfacable, public virtual IServiceProfilsMessagerie {
     using inherited = TObjetInterfacable;
@@ -90,7 +67,7 @@ bool Rendre(const QString& ADossier) {
         TFicheParametresInternet fiche;
         fiche.AfficherParametres(p);
         fiche.show();
-        ok &= Ecrire(fiche, ADossier, "parametres-internet");
+        ok &= EcrireFenetreGalerie(fiche, ADossier, "parametres-internet");
         p.AvecAuthentification = true;
         p.Identifiant.DeChaine(u"vie.scolaire");
         p.MotDePasse.DeChaine(u"exemple");
@@ -101,17 +78,17 @@ bool Rendre(const QString& ADossier) {
         avecProfils.AfficherParametres(p);
         avecProfils.DefinirServiceProfils(&profils);
         avecProfils.show();
-        ok &= Ecrire(avecProfils, ADossier, "parametres-internet-profils-authentification");
+        ok &= EcrireFenetreGalerie(avecProfils, ADossier, "parametres-internet-profils-authentification");
     }
     {
         // The profiles form: the server's two, one created in the form, the second selected.
         TFicheGestionProfilsMessagerie fiche;
         fiche.RemplirProfils(profils.Profils);
         fiche.show();
-        ok &= Ecrire(fiche, ADossier, "profils-messagerie-sans-selection");
+        ok &= EcrireFenetreGalerie(fiche, ADossier, "profils-messagerie-sans-selection");
         fiche.CreerProfil(u"Rectorat");
         fiche.SelectionnerLigne(2);
-        ok &= Ecrire(fiche, ADossier, "profils-messagerie");
+        ok &= EcrireFenetreGalerie(fiche, ADossier, "profils-messagerie");
     }
     {
         // The iCal options of the groups' calendars on a base of two sites.
@@ -130,14 +107,14 @@ bool Rendre(const QString& ADossier) {
         forme.SetClientWidth(frame->width());
         forme.SetClientHeight(frame->height());
         forme.show();
-        ok &= Ecrire(forme, ADossier, "options-ical-groupes");
+        ok &= EcrireFenetreGalerie(forme, ADossier, "options-ical-groupes");
     }
     {
         // The automatic iCal export form on the classes' page, without a server: the defaults.
         TFicheExportIcalAuto fiche(nullptr, teiCal_Classe);
         fiche.show();
         fiche.SetRepertoire(u"/srv/exports/ical/classes/");
-        ok &= Ecrire(fiche, ADossier, "export-ical-automatique");
+        ok &= EcrireFenetreGalerie(fiche, ADossier, "export-ical-automatique");
     }
     {
         // The network folder chooser over a share's folders, one selected.
@@ -152,7 +129,7 @@ bool Rendre(const QString& ADossier) {
             if (auto* b = dynamic_cast<TVqCustomBoiteDeDialogue*>(boite))
                 if (auto* f = dynamic_cast<TFrameChoixDir*>(b->Cadre())) f->ShellTreeView->expandAll();
             for (int i = 0; i < 20; ++i) QApplication::processEvents();
-            ok &= Ecrire(*boite, ADossier, "choix-dossier-reseau");
+            ok &= EcrireFenetreGalerie(*boite, ADossier, "choix-dossier-reseau");
             boite->close();
         });
         ChoisirDossierReseau(QStringLiteral("Choix d'un répertoire réseau accessible par le serveur"), chemin, true,

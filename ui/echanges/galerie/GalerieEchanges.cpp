@@ -7,6 +7,7 @@
 //
 //   tlx_galerie_echanges c94|c95 <folder> [font]
 
+#include "ui/galerie/Galerie.h"
 #include "ui/echanges/galerie/BasesGalerie.h"
 
 #include "foundation/objects/DictionnaireExtensions.h"
@@ -47,26 +48,12 @@
 
 namespace {
 
-QImage Capturer(QWidget& AFenetre) {
-    for (int i = 0; i < 3; ++i) QApplication::processEvents();
-    QImage image(AFenetre.size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    AFenetre.render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
-    const int marge = 16;
-    QImage feuille(image.width() + 2 * marge, image.height() + 2 * marge, QImage::Format_RGB32);
-    feuille.fill(QColor(0x5a, 0x5a, 0x5a));
-    QPainter p(&feuille);
-    if (!AFenetre.mask().isEmpty()) p.setClipRegion(AFenetre.mask().translated(marge, marge));
-    p.drawImage(marge, marge, image);
-    return feuille;
-}
-
 bool g_ok = true;
 QString g_dossier;
 
 void Ecrire(QWidget& AFenetre, const char* ANom) {
     const QString chemin = g_dossier + u'/' + QString::fromLatin1(ANom) + QStringLiteral(".png");
-    if (!Capturer(AFenetre).save(chemin)) {
+    if (!CapturerFenetreGalerie(AFenetre).save(chemin)) {
         std::fprintf(stderr, "galerie : %s non écrit\n", qPrintable(chemin));
         g_ok = false;
         return;

@@ -56,7 +56,7 @@ class TAdministrationEssai : public TObjetInterfacable, public virtual IAdminist
     TLX_INTERFACES(IAdministrationBaseUtilisateur)
 public:
     TAdministrationEssai(TBaseXiUtilisateurs* ABase, bool ASPR, bool AAdministrateur)
-        : TObjetInterfacable(false), FBase(ABase), FSPR(ASPR), FAdministrateur(AAdministrateur) {}
+        : TObjetInterfacable(true), FBase(ABase), FSPR(ASPR), FAdministrateur(AAdministrateur) {}
     String Profil = u"Profil"; // the name of the default server profile
     bool EstSPR() override { return FSPR; }
     bool AvecMarquageNonModifiables() override { return true; }

@@ -98,6 +98,9 @@ int32_t TObjetInterfacable::_AddRef() {
 __attribute__((no_sanitize("vptr"))) int32_t TObjetInterfacable::_Release() {
     int32_t resultat = -1;
     try {
+        // An object that does not count its own references (a member of its container, say)
+        // may go with the container this release destroys: nothing of it is touched after.
+        if (FConteneur && !FAvecComptageReferences) return FConteneur->_Release();
         if (FConteneur) {
             ++FLiberationsEnCours;
             try {

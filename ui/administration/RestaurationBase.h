@@ -8,7 +8,7 @@
 #include "foundation/rtl/DateTime.h"
 #include "foundation/rtl/String.h"
 
-#include <QWidget>
+#include <QString>
 
 #include <array>
 #include <functional>
@@ -16,6 +16,7 @@
 
 struct IServiceInfosFichiersServeur;
 class QLabel;
+class QWidget;
 class TTlxStringList;
 class TVqbsSkinButton;
 class TVqbsSkinEdit;

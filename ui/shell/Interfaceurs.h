@@ -17,7 +17,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QWidget>
+class QWidget;
 
 #include <functional>
 #include <memory>

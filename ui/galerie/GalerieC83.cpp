@@ -27,21 +27,6 @@
 
 namespace {
 
-// The window as it shows (its mask applied) on a plain backdrop.
-QImage CapturerC83(QWidget& AFenetre) {
-    for (int i = 0; i < 3; ++i) QApplication::processEvents();
-    QImage image(AFenetre.size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    AFenetre.render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
-    const int marge = 16;
-    QImage feuille(image.width() + 2 * marge, image.height() + 2 * marge, QImage::Format_RGB32);
-    feuille.fill(QColor(0x5a, 0x5a, 0x5a));
-    QPainter p(&feuille);
-    if (!AFenetre.mask().isEmpty()) p.setClipRegion(AFenetre.mask().translated(marge, marge));
-    p.drawImage(marge, marge, image);
-    return feuille;
-}
-
 bool EcrireC83(const QImage& AImage, const QString& AChemin) {
     if (!AImage.save(AChemin)) {
         std::fprintf(stderr, "galerie : %s non écrit\n", qPrintable(AChemin));
@@ -66,7 +51,7 @@ bool RendrePatience(TVqbsSkinData* ASkin, const QString& AChemin) {
         fiche->SetProgression(fiche->Progression() + 1);
         fiche->AjouterTrace(QString::fromUtf8(etape) + QStringLiteral(" : terminé\r\n"));
     }
-    const bool fait = EcrireC83(CapturerC83(*fiche), AChemin);
+    const bool fait = EcrireC83(CapturerFenetreGalerie(*fiche), AChemin);
     fiche->hide();
     return fait;
 }
@@ -140,7 +125,7 @@ bool RendreSaisieEnPlace(TVqbsSkinData* ASkin, const QString& AChemin) {
     // Captured while the entry runs, then cancelled.
     QTimer::singleShot(0, &fenetre, [&] {
         if (QWidget* champ = QApplication::focusWidget()) TaperHeureGalerie(champ);
-        fait = EcrireC83(CapturerC83(fenetre), AChemin);
+        fait = EcrireC83(CapturerFenetreGalerie(fenetre), AChemin);
         TerminerSaisieDynamique(true);
     });
     TypeToucheDeValidation finale = tvAucune;
@@ -205,7 +190,7 @@ bool RendreListeSkinnee(TVqbsSkinData* ASkin, const QString& AChemin) {
     liste->LibelleSelection().SetWidth(26);
     fenetre.show();
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
-    return EcrireC83(CapturerC83(fenetre), AChemin);
+    return EcrireC83(CapturerFenetreGalerie(fenetre), AChemin);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // with a login being typed in place, the summary of a school base's users. Over a user base in
 // memory and a school base in a temporary folder.
 
+#include "ui/galerie/Galerie.h"
 #include "ui/administration/FicheBaseUtilisateur.h"
 #include "ui/administration/FrameConflitsBUCopieBU.h"
 #include "ui/administration/FrameDroitsFonctionnels.h"
@@ -89,30 +90,6 @@ void Utilisateur(TBaseXiUtilisateurs& B, uint32_t AProfil, uint32_t AGroupe, con
     B.Affectations()->CreerArticle(a);
 }
 
-QImage CapturerC89(QWidget& AFenetre) {
-    for (int i = 0; i < 3; ++i) QApplication::processEvents();
-    QImage image(AFenetre.size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    AFenetre.render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
-    const int marge = 16;
-    QImage feuille(image.width() + 2 * marge, image.height() + 2 * marge, QImage::Format_RGB32);
-    feuille.fill(QColor(0x5a, 0x5a, 0x5a));
-    QPainter p(&feuille);
-    if (!AFenetre.mask().isEmpty()) p.setClipRegion(AFenetre.mask().translated(marge, marge));
-    p.drawImage(marge, marge, image);
-    return feuille;
-}
-
-bool EcrireC89(QWidget& AFenetre, const QString& ADossier, const char* ANom) {
-    const QString chemin = ADossier + u'/' + QString::fromLatin1(ANom) + QStringLiteral(".png");
-    if (!CapturerC89(AFenetre).save(chemin)) {
-        std::fprintf(stderr, "galerie : %s non écrit\n", qPrintable(chemin));
-        return false;
-    }
-    std::printf("%s\n", qPrintable(chemin));
-    return true;
-}
-
 QPoint Centre(TTlxStringList* L, int32_t AColonne, int32_t ALigne) {
     return L->RectangleCellule(AColonne, L->FixedRows() - 1 + ALigne).center();
 }
@@ -168,7 +145,7 @@ bool RendreC89(const QString& ADossier) {
         for (int i = 0; i < liste.Count(); ++i)
             if (liste.GetValVerifiee(i) == LCA_GestionParSemaine) droits->SelectionnerCategorie(i + 1);
         (void)arbre;
-        ok &= EcrireC89(fiche, ADossier, "groupes-droits-categorie");
+        ok &= EcrireFenetreGalerie(fiche, ADossier, "groupes-droits-categorie");
     }
     {
         // The users of "Direction", a new login being typed in the creation line.
@@ -187,7 +164,7 @@ bool RendreC89(const QString& ADossier) {
         bool fait = false;
         QTimer::singleShot(50, &fiche, [&] {
             if (auto* champ = dynamic_cast<QLineEdit*>(ControleDynamiqueCourant())) QTest::keyClicks(champ, QStringLiteral("fgarnier"));
-            fait = EcrireC89(fiche, ADossier, "utilisateurs-edition");
+            fait = EcrireFenetreGalerie(fiche, ADossier, "utilisateurs-edition");
             TerminerSaisieDynamique(true);
         });
         QTest::mousePress(L->viewport(), Qt::LeftButton, {}, Centre(L, 0, 0));
@@ -235,7 +212,7 @@ bool RendreC89(const QString& ADossier) {
         fiche.show();
         QApplication::processEvents();
         fiche.ActiverAffichage(2);
-        ok &= EcrireC89(fiche, ADossier, "recapitulatif-utilisateurs-base");
+        ok &= EcrireFenetreGalerie(fiche, ADossier, "recapitulatif-utilisateurs-base");
     }
     return ok;
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 
 namespace espace_journal {
@@ -12,13 +13,34 @@ namespace {
 
 constexpr size_t MotsParSecteur = size_t(TailleSecteur) / 8;
 
-// Word AMot of the pattern of the sector that begins at ASecteur: splitmix64 of the word's
-// place in the file, every byte's high bit set.
-uint64_t MotMotif(int64_t ASecteur, size_t AMot) {
-    uint64_t x = (uint64_t(ASecteur / TailleSecteur) * MotsParSecteur + AMot + 1) * 0x9E3779B97F4A7C15ull;
+// The pattern's word at word AIndice of the file (its place counted from 1): splitmix64 of it,
+// every byte's high bit set.
+uint64_t MotDeRang(uint64_t AIndice) {
+    uint64_t x = AIndice * 0x9E3779B97F4A7C15ull;
     x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
     x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
     return (x ^ (x >> 31)) | 0x8080808080808080ull;
+}
+
+// Word AMot of the pattern of the sector that begins at ASecteur.
+uint64_t MotMotif(int64_t ASecteur, size_t AMot) {
+    return MotDeRang(uint64_t(ASecteur / TailleSecteur) * MotsParSecteur + AMot + 1);
+}
+
+// The words of the pattern for the ANombre words of the file from APosition (a word's start)
+// on, each XOR AMasque, least significant byte first. A commit writes its sector's tail this
+// way and a file open for appends draws a mebibyte of space: one word after the other, without
+// the sector's arithmetic for each.
+void EcrireMots(uint8_t* AOctets, int64_t APosition, size_t ANombre, uint64_t AMasque) {
+    uint64_t rang = uint64_t(APosition / 8) + 1;
+    for (size_t i = 0; i < ANombre; ++i, ++rang) {
+        const uint64_t mot = MotDeRang(rang) ^ AMasque;
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(AOctets + 8 * i, &mot, 8);
+        } else {
+            for (size_t octet = 0; octet < 8; ++octet) AOctets[8 * i + octet] = uint8_t(mot >> (8 * octet));
+        }
+    }
 }
 
 uint8_t OctetMotif(int64_t APosition) {
@@ -63,12 +85,9 @@ struct TPositionGardee {
 void RemplirEspace(uint8_t* AOctets, int64_t APosition, size_t ATaille) {
     size_t i = 0;
     for (; i < ATaille && (APosition + int64_t(i)) % 8 != 0; ++i) AOctets[i] = OctetMotif(APosition + int64_t(i));
-    for (; i + 8 <= ATaille; i += 8) {
-        const int64_t position = APosition + int64_t(i);
-        const int64_t dans = position % TailleSecteur;
-        const uint64_t mot = MotMotif(position - dans, size_t(dans) / 8);
-        std::memcpy(AOctets + i, &mot, 8);
-    }
+    const size_t mots = (ATaille - i) / 8;
+    EcrireMots(AOctets + i, APosition + int64_t(i), mots, 0);
+    i += 8 * mots;
     for (; i < ATaille; ++i) AOctets[i] = OctetMotif(APosition + int64_t(i));
 }
 
@@ -83,12 +102,9 @@ size_t RemplirFinSecteur(uint8_t* AOctets, int64_t APosition) {
     size_t i = 0;
     for (; i < taille && (APosition + int64_t(i)) % 8 != 0; ++i)
         AOctets[i] = uint8_t(OctetMotif(APosition + int64_t(i)) ^ 0x7F);
-    for (; i + 8 <= taille; i += 8) {
-        const int64_t position = APosition + int64_t(i);
-        const int64_t dans = position % TailleSecteur;
-        const uint64_t mot = MotMotif(position - dans, size_t(dans) / 8) ^ 0x7F7F7F7F7F7F7F7Full;
-        for (size_t octet = 0; octet < 8; ++octet) AOctets[i + octet] = uint8_t(mot >> (8 * octet));
-    }
+    const size_t mots = (taille - i) / 8;
+    EcrireMots(AOctets + i, APosition + int64_t(i), mots, 0x7F7F7F7F7F7F7F7Full);
+    i += 8 * mots;
     for (; i < taille; ++i) AOctets[i] = uint8_t(OctetMotif(APosition + int64_t(i)) ^ 0x7F);
     return taille;
 }

@@ -5,6 +5,8 @@
 #include "foundation/serialisation/ContexteSerialisation.h"
 #include "foundation/serialisation/CustomFormatter.h"
 
+#include <array>
+
 TLX_CLASS_IMPL(TCommandeModification)
 
 namespace {
@@ -74,14 +76,40 @@ TCustomNetDonnee* NetDonneeDuContexte(IFormatter* AFormateur, const String& ANom
     return blocs ? blocs->GetNetDonneeParNom(ANom) : nullptr;
 }
 
+// The identity a command class is written under: its alias entry, or its class entry. Every
+// journaled change writes one, so each thread keeps the last few it found while the registry
+// stays as it was (its entries live as long as it does).
+IMetaInfo* IdentiteCommande(TClasseCommandeModification AClasse) {
+    struct TIdentiteRetenue {
+        TClasseCommandeModification Classe = nullptr;
+        uint64_t Generation = 0;
+        IMetaInfo* Identite = nullptr;
+    };
+    thread_local std::array<TIdentiteRetenue, 4> retenues;
+    thread_local size_t prochaine = 0;
+    const uint64_t generation = TSingletonMetaInfo::Generation();
+    for (const TIdentiteRetenue& r : retenues)
+        if (r.Classe == AClasse && r.Generation == generation) return r.Identite;
+    TVerrouMetaInfo verrou;
+    ComPtr<IMetaInfoClasse> classe = AClasse->DeclarerMetaInfoClasse();
+    ComPtr<IMetaInfo> identite = classe;
+    if (auto avecAlias = Supports<IAvecAliasCommande>(classe)) avecAlias->GetMetaInfoAlias(identite);
+    // Declaring the class may have added entries: the generation after it.
+    retenues[prochaine] = {AClasse, TSingletonMetaInfo::Generation(), identite.get()};
+    prochaine = (prochaine + 1) % retenues.size();
+    return identite.get();
+}
+
 } // namespace
 
 TCommandeModification::TCommandeModification(bool) : TObjetSerialisable(false) {}
 
 TCommandeModification::TCommandeModification(TCustomNetDonnee* ANetDonnee,
                                              TypeActionsCommandeSerialisee AActions)
-    : TObjetSerialisable(false), FNetDonnee(ANetDonnee), FActions(AActions) {
-    if (FNetDonnee) FNomDonnee = FNetDonnee->NomDonnee();
+    : TObjetSerialisable(false), FNetDonnee(ANetDonnee), FActions(AActions) {}
+
+const String& TCommandeModification::NomDonnee() const {
+    return FNetDonnee ? FNetDonnee->NomDonnee() : FNomDonnee;
 }
 
 void TCommandeModification::Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation) {
@@ -113,13 +141,7 @@ void EcrireObjetCommande(TCustomFormatter& AFormateur, TCommandeModification* AC
         AFormateur.WriteClassIdentity(nullptr);
         return;
     }
-    {
-        TVerrouMetaInfo verrou;
-        ComPtr<IMetaInfoClasse> classe = ACommande->ClasseCommande()->DeclarerMetaInfoClasse();
-        ComPtr<IMetaInfo> identite = classe;
-        if (auto avecAlias = Supports<IAvecAliasCommande>(classe)) avecAlias->GetMetaInfoAlias(identite);
-        AFormateur.WriteClassIdentity(identite.get());
-    }
+    AFormateur.WriteClassIdentity(IdentiteCommande(ACommande->ClasseCommande()));
     TFSFichierCommandes::ClassInfo.Serialiser(InterfaceDe(ACommande), &AFormateur);
 }
 

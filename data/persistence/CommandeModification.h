@@ -73,7 +73,7 @@ public:
 
     TCustomNetDonnee* NetDonnee() const { return FNetDonnee; }
     // The block's name (as read, for a command read).
-    const String& NomDonnee() const { return FNomDonnee; }
+    const String& NomDonnee() const;
     TypeActionsCommandeSerialisee Actions() const { return FActions; }
     TClasseCommandeModification ClasseCommande() const {
         return static_cast<TClasseCommandeModification>(ClassType());
@@ -81,7 +81,7 @@ public:
 
 protected:
     TCustomNetDonnee* FNetDonnee = nullptr;
-    String FNomDonnee;
+    String FNomDonnee; // a command made for a block answers its block's
     TypeActionsCommandeSerialisee FActions;
 };
 

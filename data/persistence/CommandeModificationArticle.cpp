@@ -23,7 +23,9 @@ TArticleNetXiSerialise::TArticleNetXiSerialise(bool) : TObjetSerialisable(false)
 
 TArticleNetXiSerialise::TArticleNetXiSerialise(TNetXi* ANetTable)
     : TObjetSerialisable(false), FNetTable(ANetTable) {
-    if (FNetTable) FConteneur = FNetTable->Serialiseur()->CreerConteneur(FNetTable->ClassName());
+    // Unnamed: nobody asks an article's container for a name, and a copy of the table's class
+    // name for every journaled change costs an allocation.
+    if (FNetTable) FConteneur = FNetTable->Serialiseur()->CreerConteneur(String());
 }
 
 TArticleNetXiSerialise::TArticleNetXiSerialise(TNetXi* ANetTable, uint32_t ANumero)
@@ -77,17 +79,11 @@ void TCommandeModificationArticle::Serialiser(IFormatter* AFormateur, TypeClasse
     inherited::Serialiser(AFormateur, AFormat);
     Decoder();
     AFormateur->WriteInteger(FGenre);
-    auto binaire = Supports<IBinaryFormatter>(AFormateur);
-    if (!binaire) throw EWriteError(rtl_messages::SWriteError);
-    if (FFlux) { // read, and not decodable here: the bytes as they came
-        binaire->WriteStream(FFlux.get());
-        return;
-    }
     // Over a formatter that writes its values bare into a memory stream (a commit's section),
     // the article goes straight behind its size, filled in once known: the bytes of a stream
     // of its own copied in, without that stream and its copy.
-    auto* simple = ConversionObjet<TBinaryFormatter>(ObjetDe(AFormateur));
-    if (TMemoryStream* sortie = FArticle && simple ? simple->FluxEcritureEnPlace() : nullptr) {
+    auto* simple = FArticle && !FFlux ? ConversionObjet<TBinaryFormatter>(ObjetDe(AFormateur)) : nullptr;
+    if (TMemoryStream* sortie = simple ? simple->FluxEcritureEnPlace() : nullptr) {
         const int64_t place = sortie->Position();
         const int32_t zero = 0;
         sortie->WriteBuffer(&zero, sizeof zero);
@@ -102,6 +98,12 @@ void TCommandeModificationArticle::Serialiser(IFormatter* AFormateur, TypeClasse
         sortie->SetPosition(place);
         sortie->WriteBuffer(&n, sizeof n);
         sortie->SetPosition(fin);
+        return;
+    }
+    auto binaire = Supports<IBinaryFormatter>(AFormateur);
+    if (!binaire) throw EWriteError(rtl_messages::SWriteError);
+    if (FFlux) { // read, and not decodable here: the bytes as they came
+        binaire->WriteStream(FFlux.get());
         return;
     }
     TMemoryStream flux;

@@ -10,6 +10,9 @@
 TLX_CLASS_IMPL(TLectureEcritureCommandesModifications)
 
 namespace {
+// What a memory stream takes at its first write, and keeps for the next stream once emptied.
+constexpr int64_t TailleTravail = 0x2000;
+
 // Empties the work stream when the scope ends.
 class TVidage {
 public:
@@ -36,6 +39,9 @@ TLectureEcritureCommandesModifications::~TLectureEcritureCommandesModifications(
 TypeCommandeSerialisee
 TLectureEcritureCommandesModifications::SerialiserCommande(TCommandeModification* ACommande) {
     TVidage vidage(FFlux.get());
+    // The room of a usual command at once (the block the emptied stream gave back): its first
+    // values then go in place rather than through the stream's growth.
+    FFlux->Reserver(TailleTravail);
     ComPtr<IResultat> resultat;
     FNetFormateur->EcrireCommande(ACommande, resultat);
     TypeCommandeSerialisee commande;

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <typeinfo>
 #include <vector>
 
 TLX_CLASS_IMPL(TConteneurParametre)
@@ -421,7 +422,15 @@ struct TSerialiseurParametreRecord::TPlan {
 };
 
 TFluxEnPlace::TFluxEnPlace(IFormatterTypesSimples* AFormateur) : Formateur(AFormateur) {
-    if (auto* binaire = dynamic_cast<TBinaryFormatter*>(AFormateur)) {
+    // A plain binary formatter (each journaled change writes its article through one) is found
+    // from its complete object: the run-time search a cast from one of its interfaces makes
+    // costs more than the article's bytes.
+    TBinaryFormatter* binaire = nullptr;
+    if (AFormateur && typeid(*AFormateur) == typeid(TBinaryFormatter))
+        binaire = static_cast<TBinaryFormatter*>(dynamic_cast<void*>(AFormateur));
+    else
+        binaire = dynamic_cast<TBinaryFormatter*>(AFormateur);
+    if (binaire) {
         Lecture = binaire->FluxLectureEnPlace();
         Ecriture = binaire->FluxEcritureEnPlace();
         Ascii = binaire->TexteAsciiEnPlace();

@@ -31,8 +31,8 @@ TElementSkin Element(const QWidget* AWidget, const char16_t* ANom, const char16_
     return e;
 }
 
-QRect R(const TElementSkin& AE, const char16_t* AClef) { return AE.Objet->Rect(QString::fromUtf16(AClef)); }
-QMargins M(const TElementSkin& AE, const char16_t* AClef) { return AE.Objet->Marges(QString::fromUtf16(AClef)); }
+QRect RectSkin(const TElementSkin& AE, const char16_t* AClef) { return AE.Objet->Rect(QString::fromUtf16(AClef)); }
+QMargins MargesSkin(const TElementSkin& AE, const char16_t* AClef) { return AE.Objet->Marges(QString::fromUtf16(AClef)); }
 
 bool Actif(const QStyleOption* AOption) { return AOption->state & QStyle::State_Enabled; }
 
@@ -82,7 +82,7 @@ void TVqStyleSkin::drawPrimitive(PrimitiveElement AElement, const QStyleOption* 
         if (const TElementSkin e = Element(AWidget, u"edit")) {
             const QRect r = AOption->rect;
             APainter->fillRect(r.adjusted(1, 1, -1, -1), e.Objet->Couleur(QStringLiteral("fond")));
-            DessinerEtire(*APainter, r, *e.Image, R(e, Actif(AOption) ? u"normal" : u"inactif"), M(e, u"marges"));
+            DessinerEtire(*APainter, r, *e.Image, RectSkin(e, Actif(AOption) ? u"normal" : u"inactif"), MargesSkin(e, u"marges"));
             return;
         }
         break;
@@ -136,7 +136,7 @@ void TVqStyleSkin::drawControl(ControlElement AElement, const QStyleOption* AOpt
         break;
     case CE_ProgressBarGroove:
         if (const TElementSkin e = Element(AWidget, u"gauge")) {
-            DessinerEtire(*APainter, AOption->rect, *e.Image, R(e, u"sillon"), M(e, u"marges"));
+            DessinerEtire(*APainter, AOption->rect, *e.Image, RectSkin(e, u"sillon"), MargesSkin(e, u"marges"));
             return;
         }
         break;
@@ -149,7 +149,7 @@ void TVqStyleSkin::drawControl(ControlElement AElement, const QStyleOption* AOpt
             const QRect plein(r.left(), r.top(), int(r.width() * std::clamp(part, 0.0, 1.0)), r.height());
             const auto* jauge = dynamic_cast<const TVqbsSkinGauge*>(AWidget);
             const QImage& image = jauge && !jauge->ImageProgression().isNull() ? jauge->ImageProgression() : *e.Image;
-            DessinerEtire(*APainter, plein, image, R(e, u"progression"), M(e, u"marges"));
+            DessinerEtire(*APainter, plein, image, RectSkin(e, u"progression"), MargesSkin(e, u"marges"));
             return;
         }
         break;
@@ -176,7 +176,7 @@ void TVqStyleSkin::drawComplexControl(ComplexControl AControl, const QStyleOptio
             const bool actif = Actif(AOption);
             const QRect r = AOption->rect;
             APainter->fillRect(r.adjusted(1, 1, -1, -1), e.Objet->Couleur(QStringLiteral("fond")));
-            DessinerEtire(*APainter, r, *e.Image, R(e, actif ? u"normal" : u"inactif"), M(e, u"marges"));
+            DessinerEtire(*APainter, r, *e.Image, RectSkin(e, actif ? u"normal" : u"inactif"), MargesSkin(e, u"marges"));
             const TElementSkin b = Element(AWidget, u"combobox", u"bouton");
             if (b.Image) {
                 const bool enfonce = AOption->activeSubControls & SC_ComboBoxArrow && AOption->state & State_Sunken;
@@ -185,7 +185,7 @@ void TVqStyleSkin::drawComplexControl(ComplexControl AControl, const QStyleOptio
                                                                : survol    ? u"boutonActive"
                                                                            : u"boutonNormal";
                 DessinerEtire(*APainter, subControlRect(CC_ComboBox, AOption, SC_ComboBoxArrow, AWidget), *b.Image,
-                              R(b, etat), M(b, u"boutonMarges"));
+                              RectSkin(b, etat), MargesSkin(b, u"boutonMarges"));
             }
             return;
         }
@@ -196,15 +196,15 @@ void TVqStyleSkin::drawComplexControl(ComplexControl AControl, const QStyleOptio
             if (!barre) break;
             const bool horizontal = barre->orientation == Qt::Horizontal;
             const bool actif = Actif(AOption);
-            DessinerEtire(*APainter, AOption->rect, *e.Image, R(e, u"sillon"), M(e, u"sillonMarges"));
+            DessinerEtire(*APainter, AOption->rect, *e.Image, RectSkin(e, u"sillon"), MargesSkin(e, u"sillonMarges"));
             const auto piece = [&](SubControl ASub, const char16_t* ANormal, const char16_t* AActive) {
                 const QRect r = subControlRect(CC_ScrollBar, AOption, ASub, AWidget);
                 const bool survol = (AOption->activeSubControls & ASub) && (AOption->state & State_Sunken);
                 // A disabled bar shows its arrows as they are and its handle as the groove.
                 const bool poignee = ASub == SC_ScrollBarSlider;
                 DessinerEtire(*APainter, r, *e.Image,
-                              R(e, !actif && poignee ? u"curseurInactif" : survol && actif ? AActive : ANormal),
-                              M(e, ASub == SC_ScrollBarSlider ? u"curseurMarges" : u"flecheMarges"));
+                              RectSkin(e, !actif && poignee ? u"curseurInactif" : survol && actif ? AActive : ANormal),
+                              MargesSkin(e, ASub == SC_ScrollBarSlider ? u"curseurMarges" : u"flecheMarges"));
             };
             if (barre->maximum > barre->minimum) piece(SC_ScrollBarSlider, u"curseur", u"curseurActif");
             piece(SC_ScrollBarSubLine, horizontal ? u"flecheGauche" : u"flecheHaut",
@@ -218,11 +218,11 @@ void TVqStyleSkin::drawComplexControl(ComplexControl AControl, const QStyleOptio
         if (const TElementSkin e = Element(AWidget, u"slider")) {
             const QRect sillon = subControlRect(CC_Slider, AOption, SC_SliderGroove, AWidget);
             const QRect poignee = subControlRect(CC_Slider, AOption, SC_SliderHandle, AWidget);
-            const QRect source = R(e, u"sillon");
+            const QRect source = RectSkin(e, u"sillon");
             const QRect s(sillon.left(), sillon.center().y() - source.height() / 2, sillon.width(), source.height());
-            DessinerEtire(*APainter, s, *e.Image, source, M(e, u"sillonMarges"));
+            DessinerEtire(*APainter, s, *e.Image, source, MargesSkin(e, u"sillonMarges"));
             const bool survol = AOption->activeSubControls & SC_SliderHandle;
-            DessinerEtire(*APainter, poignee, *e.Image, R(e, survol ? u"curseurActif" : u"curseur"), M(e, u"curseurMarges"));
+            DessinerEtire(*APainter, poignee, *e.Image, RectSkin(e, survol ? u"curseurActif" : u"curseur"), MargesSkin(e, u"curseurMarges"));
             return;
         }
         break;
@@ -242,7 +242,7 @@ QRect TVqStyleSkin::subControlRect(ComplexControl AControl, const QStyleOptionCo
     if (AControl == CC_Slider && Element(AWidget, u"slider") && ASub == SC_SliderHandle) {
         const TElementSkin e = Element(AWidget, u"slider");
         const QRect defaut = QProxyStyle::subControlRect(AControl, AOption, ASub, AWidget);
-        const QSize taille = R(e, u"curseur").size();
+        const QSize taille = RectSkin(e, u"curseur").size();
         return QRect(defaut.center().x() - taille.width() / 2, AOption->rect.center().y() - taille.height() / 2,
                      taille.width(), std::min(taille.height(), AOption->rect.height()));
     }
@@ -260,7 +260,7 @@ int TVqStyleSkin::pixelMetric(PixelMetric AMetric, const QStyleOption* AOption, 
         if (const TElementSkin e = Element(AWidget, u"scrollbar"))
             return e.Objet->Entier(QStringLiteral("epaisseur"));
     if (AMetric == PM_SliderLength)
-        if (const TElementSkin e = Element(AWidget, u"slider")) return R(e, u"curseur").width();
+        if (const TElementSkin e = Element(AWidget, u"slider")) return RectSkin(e, u"curseur").width();
     return QProxyStyle::pixelMetric(AMetric, AOption, AWidget);
 }
 

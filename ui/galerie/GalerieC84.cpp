@@ -11,7 +11,9 @@
 #include "ui/controls/VqChoixPeriode.h"
 #include "ui/controls/VqPopupMenu.h"
 #include "ui/formes/VqEcranPatience.h"
+#include "ui/controls/VqGaugeInfinie.h"
 #include "ui/shell/FenetresAttente.h"
+#include "ui/shell/Patienter.h"
 
 #include <QApplication>
 #include <QDir>
@@ -281,6 +283,24 @@ bool RendreGalerieC84(const QString& ADossier) {
         AttendreC84();
         fait &= EcrireC84(attente->Fiche()->grab().toImage(), ADossier + QStringLiteral("/attente.png"));
         attente->Masquer();
+    }
+    // The wait hook's window: the endless gauge, its row of squares halfway across.
+    {
+        ComPtr<TVqSkinPatience> attente(new TVqSkinPatience(QStringLiteral("Vérification de la base ..."), OP_JaugeInfinie));
+        attente->Afficher();
+        AttendreC84();
+        TVqGaugeInfinie* jauge = attente->JaugeInfinie();
+        while (jauge->Position() < jauge->width() / 2) jauge->DessinerEtape();
+        fait &= EcrireC84(attente->Fiche()->grab().toImage(), ADossier + QStringLiteral("/attente-infinie.png"));
+        attente->Masquer();
+    }
+    // The simple wait window.
+    {
+        TPatienter patienter(QStringLiteral("Chargement de la base ..."));
+        patienter.show();
+        AttendreC84();
+        fait &= EcrireC84(patienter.grab().toImage(), ADossier + QStringLiteral("/patienter.png"));
+        patienter.hide();
     }
     return fait;
 }

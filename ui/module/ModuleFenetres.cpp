@@ -184,7 +184,7 @@ int Demarrer() {
 
 constexpr TlxModuleFenetres ModuleFenetres{TlxVersionModuleFenetres,    RendreGalerie,
                                           Demarrer,                    Arreter,
-                                          PatienceFenetre,             CreerPatienceFenetre,
+                                          PatienterSkinne,             CreerPatience,
                                           CreerApplication,            OuvrirFenetrePrincipale,
                                           ActualiserFenetrePrincipale, FermerFenetrePrincipale};
 

@@ -37,7 +37,7 @@ void Journaliser(const String& APriorite, const QString& ATexteCourt, const QStr
 // The wait screen while a file is written; gone when the routine ends, whatever happens.
 class TEcranEnregistrement {
 public:
-    TEcranEnregistrement() : FPatience(CreerPatienceFenetre(ta::SEnregistrementEnCours)) {
+    TEcranEnregistrement() : FPatience(CreerPatience(ta::SEnregistrementEnCours)) {
         if (FPatience) FPatience->Demarrer();
     }
     ~TEcranEnregistrement() { Fermer(); }

@@ -1,78 +1,78 @@
 #include "ui/shell/FenetresAttente.h"
 
+#include "ui/controls/VqGaugeInfinie.h"
+#include "ui/controls/VqbsSkinButton.h"
 #include "ui/controls/VqbsSkinControles.h"
 #include "ui/controls/VqbsSkinData.h"
 #include "ui/formes/VqEcranPatience.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QDateTime>
 
 #include <algorithm>
 
+TLX_CLASS_IMPL(TVqMerePatience)
+TLX_CLASS_IMPL(TVqCustomPatienceSkinnable)
 TLX_CLASS_IMPL(TVqSkinPatience)
 
-TVqSkinPatience::TVqSkinPatience(const QString& ATexte, TypeOptionsPatience AOptions, TVqbsSkinData* ASkin)
-    : TObjetInterfacable(true),
-      FFiche(CreerFichePatience(ASkin ? ASkin : &TVqbsSkinData::Standard(), QStringLiteral("Veuillez patienter."),
-                                ATexte, true, AOptions & OP_Interruptible, AOptions & OP_InfoProgression, false)),
-      FOptions(AOptions) {
+TVqMerePatience::TVqMerePatience() : TObjetInterfacable(true) {
     Horloge = [] { return uint32_t(QDateTime::currentMSecsSinceEpoch()); };
-    // The window times its own refreshes: the screen's never pump.
-    FFiche->IntervalleRafraichissement = 0;
-    if (FOptions & OP_Decompte) FValeur = FValeurMax;
-    AppliquerOptions();
-    AfficherProgression();
 }
 
-TVqSkinPatience::~TVqSkinPatience() {
+TVqMerePatience::~TVqMerePatience() {
     delete FFiche;
 }
 
-bool TVqSkinPatience::Interrompu() const {
+void TVqMerePatience::Initialiser(const QString& ATexte, TypeOptionsPatience AOptions) {
+    FOptions = AOptions;
+    FValeurMin = 0;
+    FValeurMax = 100;
+    FValeur = 0;
+    FDernierRafraichissement = 0;
+    Preparer();
+    FFiche->SetTexte(ATexte);
+    FJauge = CreerJauge();
+    FJaugeInfinie = CreerJaugeInfinie();
+    FBoutonInterrompre = CreerBoutonInterrompre();
+    if (FOptions & OP_Decompte) FValeur = FValeurMax;
+    AppliquerOptions();
+    AfficherProgression();
+    Disposer();
+}
+
+void TVqMerePatience::AppliquerOptions() {
+    const bool infinie = FOptions & OP_JaugeInfinie;
+    // Hidden before it stops following its visibility, so that it stops.
+    if (!infinie) FJaugeInfinie->hide();
+    FJaugeInfinie->StartAuto = infinie;
+    FJaugeInfinie->setVisible(infinie);
+    FJauge->setVisible(!infinie);
+}
+
+bool TVqMerePatience::Interrompu() const {
     return FFiche->Interrompu() && FFiche->isVisible();
 }
 
-void TVqSkinPatience::SetTexte(const QString& ATexte) {
+void TVqMerePatience::SetTexte(const QString& ATexte) {
     FFiche->SetTexte(ATexte);
-    FFiche->AjusterTaille();
+    Disposer();
     FFiche->repaint();
 }
 
-void TVqSkinPatience::SetTexteInfoProgression(const QString& ATexte) {
+void TVqMerePatience::SetTexteInfoProgression(const QString& ATexte) {
     if (ATexte == FInfo) return;
     FInfo = ATexte;
     if (FOptions & OP_InfoProgression) FFiche->AjouterTrace(ATexte + QStringLiteral("\r\n"));
     FFiche->repaint();
 }
 
-void TVqSkinPatience::AppliquerOptions() {
-    QWidget* jauge = FFiche->PanelGauge();
-    jauge->setVisible(true);
-    if (FOptions & OP_JaugeInfinie) FFiche->ProgressBar()->setRange(0, 0);
-    else FFiche->ProgressBar()->setRange(0, 100);
-    FFiche->PanelPourcent()->setVisible(!(FOptions & OP_JaugeInfinie) && (FOptions & (OP_Pourcentage | OP_TexteProgression)));
-    FFiche->PanelTrace()->setVisible(FOptions & OP_InfoProgression);
-    FFiche->PanelBouton()->setVisible(FOptions & (OP_Interruptible | OP_InfoProgression));
-    FFiche->AjusterTaille();
-}
-
-QString TVqSkinPatience::TexteProgression() const {
+QString TVqMerePatience::TexteProgression() const {
     const bool restant = (FOptions & OP_TexteRestant) && !(FOptions & OP_Decompte);
     return QString::number(restant ? FValeurMax - std::min(FValeur, FValeurMax) : FValeur);
 }
 
-void TVqSkinPatience::AfficherProgression() {
-    if (FOptions & OP_JaugeInfinie) return;
-    const uint32_t etendue = FValeurMax > FValeurMin ? FValeurMax - FValeurMin : 0;
-    const uint32_t fait = std::clamp(FValeur, FValeurMin, std::max(FValeurMin, FValeurMax)) - FValeurMin;
-    const int pourcent = etendue ? int(uint64_t(fait) * 100 / etendue) : 0;
-    FFiche->ProgressBar()->setValue(pourcent);
-    if (FOptions & OP_TexteProgression) FFiche->PanelPourcent()->SetCaption(TexteProgression());
-    else if (FOptions & OP_Pourcentage) FFiche->PanelPourcent()->SetCaption(QStringLiteral("%1%").arg(pourcent));
-    FFiche->repaint();
-}
-
-void TVqSkinPatience::Rafraichir() {
+void TVqMerePatience::Rafraichir() {
     const uint32_t maintenant = Horloge();
     if (maintenant - FDernierRafraichissement <= 250) return;
     FDernierRafraichissement = maintenant;
@@ -81,31 +81,31 @@ void TVqSkinPatience::Rafraichir() {
     if (FOptions & OP_Interruptible) QApplication::processEvents();
 }
 
-void TVqSkinPatience::Terminer() {
+void TVqMerePatience::Terminer() {
     if (FValeur == FValeurMax) AfficherProgression();
     else Rafraichir();
 }
 
-void TVqSkinPatience::SetValeur(uint32_t AValeur) {
+void TVqMerePatience::SetValeur(uint32_t AValeur) {
     if (AValeur == FValeur) return;
     FValeur = AValeur;
     Terminer();
 }
 
-void TVqSkinPatience::SetValeurMin(uint32_t AValeur) {
+void TVqMerePatience::SetValeurMin(uint32_t AValeur) {
     FValeurMin = AValeur;
     if (!(FOptions & OP_Decompte)) FValeur = AValeur;
     AfficherProgression();
 }
 
-void TVqSkinPatience::SetValeurMax(uint32_t AValeur) {
+void TVqMerePatience::SetValeurMax(uint32_t AValeur) {
     if (AValeur == FValeurMax) return;
     FValeurMax = AValeur;
     if (FOptions & OP_Decompte) FValeur = AValeur;
     AfficherProgression();
 }
 
-void TVqSkinPatience::Avancer(uint32_t APas) {
+void TVqMerePatience::Avancer(uint32_t APas) {
     if (FOptions & OP_Decompte) FValeur -= std::min(APas, FValeur);
     else FValeur += APas;
     if (FValeur < FValeurMin) FValeur = FValeurMin;
@@ -113,24 +113,106 @@ void TVqSkinPatience::Avancer(uint32_t APas) {
     Terminer();
 }
 
-void TVqSkinPatience::SetOptions(TypeOptionsPatience AOptions) {
+void TVqMerePatience::SetOptions(TypeOptionsPatience AOptions) {
     FOptions = AOptions;
     AppliquerOptions();
+    Disposer();
     if (FFiche->isVisible()) FFiche->repaint();
 }
 
-void TVqSkinPatience::Afficher() {
+void TVqMerePatience::Afficher() {
     FFiche->show();
     FFiche->repaint();
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-void TVqSkinPatience::Masquer() {
+void TVqMerePatience::Masquer() {
     FFiche->hide();
 }
 
-void PatienceFenetre(const String& AMessage, const std::function<void()>& AProcedure) {
-    ComPtr<TVqSkinPatience> patience(new TVqSkinPatience(QString::fromStdU16String(AMessage), OP_JaugeInfinie));
+TVqCustomPatienceSkinnable::TVqCustomPatienceSkinnable(const QString& ATexte, TypeOptionsPatience AOptions,
+                                                       TVqbsSkinData* ASkin) {
+    TVqCustomPatienceSkinnable::InitialiserSkinne(ATexte, AOptions, ASkin);
+}
+
+void TVqCustomPatienceSkinnable::InitialiserSkinne(const QString& ATexte, TypeOptionsPatience AOptions,
+                                                   TVqbsSkinData* ASkin) {
+    FSkin = ASkin ? ASkin : &TVqbsSkinData::Standard();
+    Initialiser(ATexte, AOptions);
+}
+
+void TVqCustomPatienceSkinnable::Preparer() {
+    FFiche = CreerFichePatience(FSkin, QStringLiteral("Veuillez patienter."), QString(), true, FOptions & OP_Interruptible,
+                                FOptions & OP_InfoProgression, false);
+    // The window times its own refreshes: the screen's never pump.
+    FFiche->IntervalleRafraichissement = 0;
+}
+
+TVqbsSkinGauge* TVqCustomPatienceSkinnable::CreerJauge() { return FFiche->ProgressBar(); }
+
+TVqGaugeInfinie* TVqCustomPatienceSkinnable::CreerJaugeInfinie() {
+    auto* jauge = new TVqGaugeInfinie(FFiche->PanelGauge());
+    jauge->setFixedHeight(16);
+    jauge->CouleurFond = 0xFFFFFF;
+    jauge->SetNbImage(3);
+    jauge->CouleurTransparente = 0xFF00FF;
+    jauge->SetChangeCouleurPicture(true);
+    jauge->SetCouleur(255);
+    jauge->hide();
+    // In the value gauge's place, below the percentage.
+    auto* disposition = static_cast<QBoxLayout*>(FFiche->PanelGauge()->layout());
+    disposition->insertWidget(disposition->indexOf(FFiche->ProgressBar()) + 1, jauge);
+    return jauge;
+}
+
+TVqbsSkinButton* TVqCustomPatienceSkinnable::CreerBoutonInterrompre() { return FFiche->BtnInterrompre(); }
+
+void TVqCustomPatienceSkinnable::AppliquerOptions() {
+    TVqMerePatience::AppliquerOptions();
+    FFiche->PanelGauge()->setVisible(true);
+    FFiche->PanelPourcent()->setVisible(!(FOptions & OP_JaugeInfinie) && (FOptions & (OP_Pourcentage | OP_TexteProgression)));
+    FFiche->PanelTrace()->setVisible(FOptions & OP_InfoProgression);
+    FFiche->PanelBouton()->setVisible(FOptions & (OP_Interruptible | OP_InfoProgression));
+}
+
+void TVqCustomPatienceSkinnable::AfficherProgression() {
+    if (FOptions & OP_JaugeInfinie) return;
+    const uint32_t min = ValeurMin(), max = ValeurMax();
+    const uint32_t etendue = max > min ? max - min : 0;
+    const uint32_t fait = std::clamp(Valeur(), min, std::max(min, max)) - min;
+    const int pourcent = etendue ? int(uint64_t(fait) * 100 / etendue) : 0;
+    FJauge->setValue(pourcent);
+    if (FOptions & OP_TexteProgression) FFiche->PanelPourcent()->SetCaption(TexteProgression());
+    else if (FOptions & OP_Pourcentage) FFiche->PanelPourcent()->SetCaption(QStringLiteral("%1%").arg(pourcent));
+    FFiche->repaint();
+}
+
+void TVqCustomPatienceSkinnable::Disposer() {
+    FFiche->AjusterTaille();
+}
+
+TVqSkinPatience::TVqSkinPatience(const QString& ATexte, TypeOptionsPatience AOptions, TVqbsSkinData* ASkin)
+    : TVqCustomPatienceSkinnable(TSansInitialisation{}) {
+    TVqSkinPatience::InitialiserSkinne(ATexte, AOptions, ASkin);
+}
+
+void TVqSkinPatience::InitialiserSkinne(const QString& ATexte, TypeOptionsPatience AOptions, TVqbsSkinData* ASkin) {
+    // The screen takes its colours from the skin data it is given and follows their changes.
+    TVqCustomPatienceSkinnable::InitialiserSkinne(ATexte, AOptions, ASkin);
+}
+
+ComPtr<IProgression> CreerPatienceSkinnee(const QString& ATexte, TypeOptionsPatience AOptions, TVqbsSkinData* ASkin) {
+    return ComPtr<IProgression>(new TVqSkinPatience(ATexte, AOptions, ASkin));
+}
+
+ComPtr<IProgression> CreerPatienceSkinneeParDefaut(TypeOptionsPatience AOptions, TVqbsSkinData* ASkin) {
+    return CreerPatienceSkinnee(QStringLiteral("Traitement en cours ..."), AOptions, ASkin);
+}
+
+QString NomClassePatienceSkinnee() { return QString::fromUtf16(ClassOf<TVqSkinPatience>()->Name); }
+
+void PatienterSkinne(const String& ATexte, const std::function<void()>& AProcedure) {
+    ComPtr<TVqSkinPatience> patience(new TVqSkinPatience(QString::fromStdU16String(ATexte), OP_JaugeInfinie));
     struct TMasquer {
         TVqSkinPatience* P;
         ~TMasquer() { P->Masquer(); }
@@ -139,6 +221,15 @@ void PatienceFenetre(const String& AMessage, const std::function<void()>& AProce
     if (AProcedure) AProcedure();
 }
 
-ComPtr<IProgression> CreerPatienceFenetre(const String& AMessage) {
-    return ComPtr<IProgression>(new TVqSkinPatience(QString::fromStdU16String(AMessage), OP_Pourcentage));
+ComPtr<IProgression> CreerPatience(const String& ATexte, TypeOptionsPatience AOptions, bool AAfficher) {
+    ComPtr<IProgression> progression = CreerPatienceSkinnee(QString::fromStdU16String(ATexte), AOptions, nullptr);
+    if (AAfficher) progression->Demarrer();
+    return progression;
+}
+
+ComPtr<IProgression> CreerPatience(const String& ATexte) { return CreerPatience(ATexte, OP_Pourcentage, false); }
+
+void LibererPatience(ComPtr<IProgression>& AProgression) {
+    if (AProgression) AProgression->Arreter();
+    AProgression = nullptr;
 }

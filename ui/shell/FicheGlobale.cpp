@@ -1,6 +1,7 @@
 #include "ui/shell/FicheGlobale.h"
 
 #include "foundation/text/ChainesRessources.h"
+#include "ui/controls/VqPopupMenu.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -74,9 +75,23 @@ TFicheGlobale::TFicheGlobale(IPreferencesUtilisateur* APreferences, QObject* APa
     FOpenDialogDAT.setNameFilter(QStringLiteral("FichierDAT (*.DAT *.Dat)"));
     Preparer(FOpenDialogCFG, QFileDialog::AcceptOpen, QFileDialog::ExistingFile);
     Preparer(FSaveDialogCFG, QFileDialog::AcceptSave, QFileDialog::AnyFile);
+    FPopUpDonnees = std::make_unique<TVqPopupMenu>();
+    TVqPopupMenu& menu = *FPopUpDonnees;
+    menu.MenuItemHeight = 21;
+    menu.SeparatorHeight = 21;
+    menu.BarWidth = 20;
+    menu.FlatMenu = true;
+    menu.RayonCourbure = 8;
+    menu.Degrade = false;
+    menu.UseSystemFont = false;
+    menu.Police = QFont(QStringLiteral("Arial"), 9);
+    menu.FontMenuTitre.setFamily(QStringLiteral("Arial"));
+    menu.FontMenuTitre.setBold(true);
     ConstruireFiltres();
     ChargerDossiersArchivage();
 }
+
+TFicheGlobale::~TFicheGlobale() = default;
 
 void TFicheGlobale::ConstruireFiltres() {
     using fiche_globale::Texte;

@@ -1,7 +1,8 @@
 #pragma once
 // What several windows share: the file dialogs for bases and configuration files (Qt's own
-// dialogs, not the system's, so that tests drive them), the file-state component, the colour
-// dialog's settings and the user's archive folders, kept in the user's preferences.
+// dialogs, not the system's, so that tests drive them), the file-state component, the data
+// popup menu, the colour dialog's settings and the user's archive folders, kept in the user's
+// preferences.
 
 #include "foundation/text/TypesAffichage.h"
 
@@ -13,8 +14,10 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 class TVqbsSkinData;
+class TVqPopupMenu;
 
 // The user's preferences as the program keeps them (the session's preferences file).
 struct IPreferencesUtilisateur {
@@ -68,6 +71,7 @@ public:
 
     // APreferences: where the archive folders live (the caller's; may be null).
     explicit TFicheGlobale(IPreferencesUtilisateur* APreferences, QObject* AParent = nullptr);
+    ~TFicheGlobale() override;
 
     // The filters again, after a change of language.
     void ConstruireFiltres();
@@ -89,6 +93,8 @@ public:
     QFileDialog& OpenDialogCFG() { return FOpenDialogCFG; }
     QFileDialog& SaveDialogCFG() { return FSaveDialogCFG; }
     TFichier FichierResCal;
+    // Opened by the windows that fill it, never on its own.
+    TVqPopupMenu& PopUpDonnees() { return *FPopUpDonnees; }
     TVqbsSkinColorDialog ColorDialog;
 
 private:
@@ -99,6 +105,7 @@ private:
     QFileDialog FOpenDialogDAT;
     QFileDialog FOpenDialogCFG;
     QFileDialog FSaveDialogCFG;
+    std::unique_ptr<TVqPopupMenu> FPopUpDonnees;
 };
 
 // The folder of the running executable, with its trailing "/".

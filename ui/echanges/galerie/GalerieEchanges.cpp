@@ -82,8 +82,8 @@ struct TModeFenetres {
     TModeFenetres() {
         TSingletonDictionnaireExtensions::AjouterExtension(IGestionSkin::IID, Gestion.get());
         TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID, Pile.get());
-        InstallerProcedurePatience(&PatienceFenetre);
-        InstallerCreationPatience(&CreerPatienceFenetre);
+        InstallerProcedurePatience(&PatienterSkinne);
+        InstallerCreationPatience(&CreerPatience);
     }
     ~TModeFenetres() {
         InstallerCreationPatience(nullptr);

@@ -40,8 +40,8 @@ public:
         TSingletonDictionnaireExtensions::AjouterExtension(IGestionSkin::IID, FGestion.get());
         FPile = ComPtr<TPileGestionMessageSimple>(new TPileGestionMessageSimple(FBoites.get()));
         TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID, FPile.get());
-        InstallerProcedurePatience(&PatienceFenetre);
-        InstallerCreationPatience(&CreerPatienceFenetre);
+        InstallerProcedurePatience(&PatienterSkinne);
+        InstallerCreationPatience(&CreerPatience);
     }
     ~TModeFenetresEssai() {
         InstallerCreationPatience(nullptr);

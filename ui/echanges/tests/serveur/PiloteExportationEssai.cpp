@@ -1,0 +1,95 @@
+// The export dialog's side of the manual export tests: apart from the server's side, whose
+// network headers and the controls' share names.
+
+#include "ui/echanges/tests/serveur/PiloteExportationEssai.h"
+
+#include "foundation/objects/DictionnaireExtensions.h"
+#include "foundation/objects/GestionMessageSimple.h"
+#include "host/Patience.h"
+#include "ui/controls/VqbsSkinButton.h"
+#include "ui/controls/VqbsSkinEdits.h"
+#include "ui/echanges/FicheExportation.h"
+#include "ui/formes/VqEcranPatience.h"
+#include "ui/shell/FenetresAttente.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+TDeroulementExportation* g_deroulement = nullptr;
+bool g_oui = true;
+
+int32_t NoterMessage(const String& AMessage, const String& ATitre, TypeGenreMessageSimple) {
+    g_deroulement->Messages.push_back(ATitre + u": " + AMessage);
+    return g_oui ? cReponseMessageSimpleOui : cReponseMessageSimpleOui + 1;
+}
+
+// The window layer's wait window, noted as the export drives it.
+class TPatienceNotee : public TVqSkinPatience {
+public:
+    explicit TPatienceNotee(const String& AMessage) : TVqSkinPatience(QString::fromStdU16String(AMessage), 0) {
+        g_deroulement->Patiences.push_back(AMessage);
+    }
+    void Demarrer() override {
+        TVqSkinPatience::Demarrer();
+        g_deroulement->PatienceVisible = Fiche() && Fiche()->isVisible();
+    }
+    void SetTitre(const String& ATitre) override {
+        TVqSkinPatience::SetTitre(ATitre);
+        g_deroulement->Patiences.push_back(ATitre);
+    }
+};
+ComPtr<IProgression> CreerPatienceNotee(const String& AMessage) {
+    return ComPtr<IProgression>(new TPatienceNotee(AMessage));
+}
+
+TFicheExportation* FicheOuverte() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = dynamic_cast<TFicheExportation*>(w); f && f->isVisible()) return f;
+    return nullptr;
+}
+
+void Piloter(const TActionsExportation& AActions, int AEssais) {
+    TFicheExportation* fiche = FicheOuverte();
+    if (!fiche) {
+        if (AEssais > 0) QTimer::singleShot(10, [&AActions, AEssais] { Piloter(AActions, AEssais - 1); });
+        return;
+    }
+    TDeroulementExportation& d = *g_deroulement;
+    d.FicheVue = true;
+    QApplication::setActiveWindow(fiche);
+    d.Titre = fiche->Titre().toStdU16String();
+    d.Cible = fiche->EditText().toStdU16String();
+    d.Statuts = fiche->LabelMessage->text().toStdU16String();
+    d.Socle = fiche->PanelSocleENT->isVisibleTo(fiche) ? fiche->ComboBoxSocleENT->currentText().toStdU16String() : String();
+    d.ExporterActif = fiche->BtnExporter->isEnabled();
+    for (const String& cible : AActions.Cibles) {
+        fiche->EditPath->clear();
+        QTest::keyClicks(fiche->EditPath, QString::fromStdU16String(cible));
+        QTest::mouseClick(fiche->BtnExporter, Qt::LeftButton);
+        if (!fiche->isVisible()) return;
+    }
+    QTest::mouseClick(fiche->BtnAnnuler, Qt::LeftButton);
+}
+
+} // namespace
+
+TDeroulementExportation ExporterDepuisFiche(TBaseXiBrv* ABase, const TActionsExportation& AActions) {
+    TDeroulementExportation deroulement;
+    g_deroulement = &deroulement;
+    g_oui = AActions.Oui;
+    ComPtr<IGestionMessageSimple> notes(new TGestionMessageSimpleCallback(NoterMessage, false, nullptr));
+    ComPtr<TPileGestionMessageSimple> pile(new TPileGestionMessageSimple(notes.get()));
+    TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID, pile.get());
+    InstallerCreationPatience(&CreerPatienceNotee);
+    QTimer::singleShot(0, [&AActions] { Piloter(AActions, 100); });
+    deroulement.Resultat = ExecuterExportation(ABase, AActions.Etablissement, AActions.VersSocleENT, false);
+    InstallerCreationPatience(nullptr);
+    TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
+    g_deroulement = nullptr;
+    return deroulement;
+}

@@ -1,0 +1,39 @@
+#pragma once
+// What a user does in the export dialog of a manual export run from the menu's entry, over the
+// base given; declared without the windows' headers, for the tests that hold the server's.
+
+#include "foundation/rtl/String.h"
+
+#include <cstdint>
+#include <vector>
+
+class TBaseXiBrv;
+
+struct TDeroulementExportation {
+    bool Resultat = false;
+    bool FicheVue = false;
+    // The dialog as it first showed: its caption, the target proposed, the courses' statuses,
+    // the platform chosen, whether "Exporter" was enabled.
+    String Titre;
+    String Cible;
+    String Statuts;
+    String Socle;
+    bool ExporterActif = false;
+    // "title: message" of every box, questions included, in order.
+    std::vector<String> Messages;
+    // The wait windows' texts as they were set, and whether each showed.
+    std::vector<String> Patiences;
+    bool PatienceVisible = false;
+};
+
+struct TActionsExportation {
+    // Typed in turn in the target field, "Exporter" clicked after each; the dialog is
+    // cancelled when it is still open after the last.
+    std::vector<String> Cibles;
+    // The answer to every question.
+    bool Oui = true;
+    bool VersSocleENT = false;
+    uint32_t Etablissement = uint32_t(-1);
+};
+
+TDeroulementExportation ExporterDepuisFiche(TBaseXiBrv* ABase, const TActionsExportation& AActions);

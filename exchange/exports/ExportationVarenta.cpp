@@ -305,7 +305,7 @@ bool TExportationVarenta::Exporter(bool AManuel, bool AAfficherSucces) {
     return ExporterVersFichier(AManuel);
 }
 
-bool TExportationVarenta::DossierExportSur(const String& ADossier, String& ACanonique) const {
+bool TExportationVarenta::DossierExportSur(const String& ADossier, String& ACanonique) {
     std::error_code e;
     const fs::path demande = fs::absolute(Chemin(ADossier), e).lexically_normal();
     const fs::path canonique = fs::canonical(demande, e);

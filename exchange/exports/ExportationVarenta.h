@@ -98,6 +98,9 @@ public:
     // True on success.
     bool Exporter(bool AManuel, bool AAfficherSucces);
 
+    // The folder, canonical, when it exists and lies under the exports root with no link on its
+    // way (the export settings take no other).
+    static bool DossierExportSur(const String& ADossier, String& ACanonique);
     // "TLX_%s.xml" for the recipient, in the folder.
     static String NomFichierExport(const String& ADossier, const String& ADestinataire);
     // The partner's departments hold the first three characters of each establishment's UAI
@@ -154,8 +157,6 @@ private:
     // The flows zipped and uploaded to the hosting service; the report shown.
     bool ExporterVersServeurHeberge(bool AManuel, bool AAfficherSucces);
     String NomCompletBase() const;
-    // The folder, canonical, when it lies under the exports root with no link on its way.
-    bool DossierExportSur(const String& ADossier, String& ACanonique) const;
     bool GenererFluxTables(ICollectionFluxImportExport& AFlux, uint8_t AOption, const String& ADestinataire);
     std::vector<String> LibellesEtablissements(const std::vector<uint32_t>& AEtablissements) const;
     void Signaler(const String& AMessage, const String& ATitre) const;

@@ -15,6 +15,9 @@
 #include "ui/echanges/FicheParametresInternet.h"
 #include "ui/echanges/FrameImpOptionsICal.h"
 #include "ui/echanges/FicheExportation.h"
+#include "ui/echanges/FicheExportationAutoVarenta.h"
+#include "ui/controls/VqCustomCheckBox.h"
+#include "ui/controls/VqRadioButton.h"
 #include "ui/echanges/galerie/BasesGalerie.h"
 #include "ui/controls/VqbsSkinEdits.h"
 
@@ -158,6 +161,15 @@ bool Rendre(const QString& ADossier) {
             ficheSocle.ComboBoxSocleENT->setCurrentIndex(1);
             ficheSocle.show();
             ok &= EcrireFenetreGalerie(ficheSocle, ADossier, "export-socle-ent");
+            // The automatic export form of a server, activated, a folder the server cannot use.
+            TFicheExportationAutoVarenta automatique(base->Base(), MEAV_Varenta, GP_Serveur);
+            automatique.CBActiver->SetChecked(true);
+            automatique.CBModifTLX->SetChecked(true);
+            if (automatique.RBUnSeulJeu) automatique.RBUnSeulJeu->SetChecked(true);
+            for (const auto& [cle, ligne] : automatique.Etablissements())
+                if (ligne.Edit && ligne.Edit->isEnabled()) ligne.Edit->setText(QStringLiteral("/srv/exports/absent/"));
+            automatique.show();
+            ok &= EcrireFenetreGalerie(automatique, ADossier, "export-automatique-varenta");
         });
     }
     return ok;

@@ -8,7 +8,11 @@
 #include "host/Patience.h"
 #include "ui/controls/VqbsSkinButton.h"
 #include "ui/controls/VqbsSkinEdits.h"
+#include "ui/controls/VqCustomCheckBox.h"
+#include "ui/controls/VqEditHeure.h"
+#include "ui/controls/VqRadioButton.h"
 #include "ui/echanges/FicheExportation.h"
+#include "ui/echanges/FicheExportationAutoVarenta.h"
 #include "ui/formes/VqEcranPatience.h"
 #include "ui/shell/FenetresAttente.h"
 
@@ -92,4 +96,49 @@ TDeroulementExportation ExporterDepuisFiche(TBaseXiBrv* ABase, const TActionsExp
     TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
     g_deroulement = nullptr;
     return deroulement;
+}
+
+TReglageExportAuto ReglerExportAuto(TBaseXiBrv* ABase, const String& ADossierRefuse, const String& ADossierAbsent,
+                                    const String& ADossier) {
+    TReglageExportAuto reglage;
+    TDeroulementExportation notes;
+    g_deroulement = &notes;
+    ComPtr<IGestionMessageSimple> boites(new TGestionMessageSimpleCallback(NoterMessage, false, nullptr));
+    ComPtr<TPileGestionMessageSimple> pile(new TPileGestionMessageSimple(boites.get()));
+    TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID, pile.get());
+    {
+        TFicheExportationAutoVarenta fiche(ABase, MEAV_Varenta, GP_Serveur);
+        fiche.show();
+        QApplication::setActiveWindow(&fiche);
+        reglage.PeriodeAffichee = fiche.CBPeriode->currentText().toStdU16String();
+        EXPECT_FALSE(fiche.RBChaqueFermeture->isVisible()) << "a server runs by the clock";
+        EXPECT_TRUE(fiche.RBHeureFixe->isVisible());
+        auto& ligne = fiche.Etablissements().at(TFicheExportationAutoVarenta::cCleEtabUnique);
+        EXPECT_FALSE(ligne.Edit->isEnabled()) << "the automation is off";
+        QTest::mouseClick(fiche.CBActiver, Qt::LeftButton);
+        EXPECT_TRUE(ligne.Edit->isEnabled());
+        EXPECT_FALSE(fiche.BtnValider->isEnabled()) << "no condition ticked";
+        QTest::mouseClick(fiche.CBModifTLX, Qt::LeftButton);
+        EXPECT_TRUE(fiche.BtnValider->isEnabled());
+        QTest::mouseClick(fiche.RBToutesLes, Qt::LeftButton);
+        EXPECT_TRUE(fiche.CBPeriode->isEnabled());
+        EXPECT_FALSE(fiche.EditHeure->isEnabled());
+        fiche.CBPeriode->setCurrentIndex(3);
+        ligne.Edit->clear();
+        QTest::keyClicks(ligne.Edit, QString::fromStdU16String(ADossierAbsent));
+        reglage.AvisDossierAbsent = ligne.Edit->toolTip().toStdU16String();
+        ligne.Edit->clear();
+        QTest::keyClicks(ligne.Edit, QString::fromStdU16String(ADossierRefuse));
+        QTest::mouseClick(fiche.BtnValider, Qt::LeftButton);
+        EXPECT_TRUE(fiche.isVisible()) << "a refused folder keeps the form open";
+        ligne.Edit->clear();
+        QTest::keyClicks(ligne.Edit, QString::fromStdU16String(ADossier));
+        EXPECT_TRUE(ligne.Edit->toolTip().isEmpty()) << ligne.Edit->toolTip().toStdString();
+        QTest::mouseClick(fiche.BtnValider, Qt::LeftButton);
+        reglage.Valide = fiche.ModalResult() == cResultatOK;
+    }
+    TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
+    g_deroulement = nullptr;
+    reglage.Messages = notes.Messages;
+    return reglage;
 }

@@ -37,3 +37,16 @@ struct TActionsExportation {
 };
 
 TDeroulementExportation ExporterDepuisFiche(TBaseXiBrv* ABase, const TActionsExportation& AActions);
+
+// The automatic export form (marks product, the server's triggers) on a base of one
+// establishment: activated on timetable changes every hour, a folder outside the exports root
+// typed first (refused, the form open), then AFolder; the messages shown, the hint of a missing
+// folder, the interval the form first showed, and whether it closed validated.
+struct TReglageExportAuto {
+    std::vector<String> Messages;
+    String AvisDossierAbsent;
+    String PeriodeAffichee;
+    bool Valide = false;
+};
+TReglageExportAuto ReglerExportAuto(TBaseXiBrv* ABase, const String& ADossierRefuse, const String& ADossierAbsent,
+                                    const String& ADossier);

@@ -1,7 +1,8 @@
 // The automatic export form over a school base in service, its settings stored through the
 // base's automatic-task settings service and the establishment's target through the
 // establishments' service: what is chosen reaches the base only on a validation that passes its
-// folder check (a folder outside the exports root is refused with the form open).
+// folder check (a folder outside the exports root is refused with the form open). With those
+// settings, the server's scheduled export writes its file once the timetable changed.
 
 #include "ui/echanges/tests/serveur/PiloteExportationEssai.h"
 
@@ -11,6 +12,10 @@
 #include "exchange/exports/tests/BaseTablesVarentaEssai.h"
 #include "host/ApplicationQt.h"
 #include "server/core/ServicesInvocables.h"
+#include "server/taches/ExportAuto.h"
+#include "storage/NotificationChgt.h"
+#include "tables/common/PartenairesENT.h"
+#include "transport/tests/FluxCrypteEssai.h"
 #include "services/people/ServiceEtablissementBase.h"
 #include "services/settings/ServicesParametres.h"
 #include "storedtables/tests/BaseBrvEssai.h"
@@ -99,6 +104,38 @@ TEST_F(ExportationAutoFiche, TheSettingsChosenAreStoredOnlyWithAFolderUnderTheEx
     EXPECT_NEAR(p.PeriodeExport.FValeur, 1.0 / 24, 1e-9);
     EXPECT_EQ(Principal().CheminExportationVarenta, dossier);
     EXPECT_EQ(Principal().NumeroHebergement, u"") << "the folder replaces the hosted upload";
+}
+
+TEST_F(ExportationAutoFiche, WithTheSettingsChosenATimetableChangeStartsTheExport) {
+    const String dossier = Dossier("exports/notes");
+    ASSERT_TRUE(ReglerExportAuto(Couple.BaseXi.get(), Dossier("ailleurs"), Dossier("exports/absent"), dossier).Valide);
+    for (TypeSocleEntPartenaire p : {TSEP_VELTRANE, TSEP_VARENTA})
+        DefinirClePartenaire(p, essai_flux_crypte::Cle().Publique.Exposant, essai_flux_crypte::Cle().Publique.Modulo);
+    ComPtr<INotificationChgt> notification(new TNotificationChgtTlx);
+    TSingletonDictionnaireExtensions::AjouterExtension(INotificationChgt::IID, notification.get());
+    // The server's task over the base, as it reads the settings stored.
+    TTacheExportAutoVarentaServeur tache(Couple.BaseXi.get(), nullptr, true, false);
+    tache.ChargerParametres(false);
+    TExportAutoVarentaServeur exportation(&tache);
+    const auto fichiers = [&] {
+        std::vector<std::string> noms;
+        for (const auto& f : fs::directory_iterator(Racine.Chemin() / "exports" / "notes"))
+            noms.push_back(f.path().filename().string());
+        std::sort(noms.begin(), noms.end());
+        return noms;
+    };
+    ComPtr<IErreur> erreur;
+    exportation.Sauvegarder(erreur);
+    EXPECT_TRUE(fichiers().empty()) << "no change yet";
+    notification->SignalerChangement(MEAVA_ABS);
+    exportation.Sauvegarder(erreur);
+    EXPECT_TRUE(fichiers().empty()) << "absences do not start it";
+    notification->SignalerChangement(MEAVA_TLX);
+    exportation.Sauvegarder(erreur);
+    TSingletonDictionnaireExtensions::SupprimerExtension(INotificationChgt::IID);
+    for (TypeSocleEntPartenaire p : {TSEP_VELTRANE, TSEP_VARENTA}) DefinirClePartenaire(p, {}, {});
+    EXPECT_FALSE(erreur);
+    EXPECT_EQ(fichiers(), (std::vector<std::string>{"BaseTlx.ini", "TLX_VARENTA.xml"}));
 }
 
 } // namespace

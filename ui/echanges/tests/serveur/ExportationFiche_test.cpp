@@ -12,6 +12,7 @@
 #include "foundation/xml/DocumentXML.h"
 #include "host/ApplicationQt.h"
 #include "host/PreferencesSession.h"
+#include "host/tests/ServeurEssai.h"
 #include "storedtables/tests/BaseBrvEssai.h"
 #include "storedtables/tests/BasesLiensEssai.h"
 #include "tables/common/PartenairesENT.h"
@@ -214,6 +215,37 @@ TEST_F(ExportationFiche, AFolderOutsideTheExportsRootOrACancelWritesNothing) {
     EXPECT_TRUE(annule.Messages.empty());
     EXPECT_TRUE(annule.Patiences.empty());
     EXPECT_TRUE(Fichiers(Racine.Chemin() / "fiche").empty());
+}
+
+// A web-service address typed as the target, whatever its case, turns the run into the hosted
+// upload to that address, the establishment's hosting number kept; no file is written.
+TEST_F(ExportationFiche, AWebServiceAddressTypedSwitchesToTheHostedUpload) {
+    essaihttp::TServeurEssai serveur(
+        [](const essaihttp::TRequeteRecue& r) {
+            const QByteArray action = r.Entete("SOAPAction");
+            QByteArray corps = "<UploadResponse xmlns=\"http://tempuri.org/\"/>";
+            if (action.endsWith("/Echo\""))
+                corps = "<EchoResponse xmlns=\"http://tempuri.org/\"><EchoResult>Serveur_Actif</EchoResult></EchoResponse>";
+            else if (!action.endsWith("/Upload\""))
+                corps = "<WorkingAndCurrentServerDataBaseFullPathAreTheyDifferentResponse xmlns=\"http://tempuri.org/\"/>";
+            return essaihttp::Reponse("200 OK", "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>" +
+                                                    corps + "</s:Body></s:Envelope>");
+        },
+        false);
+    fs::create_directories(Racine.Chemin() / "donnees");
+    const String donneesAvant = TExportationVarenta::DossierDonnees;
+    TExportationVarenta::DossierDonnees = FromUtf8((Racine.Chemin() / "donnees").string());
+    TExportationVarenta::IdentifiantCompte = u"C-1234";
+    const TDeroulementExportation d =
+        ExporterDepuisFiche(Couple.BaseXi.get(), {{u"HTTP://127.0.0.1:" + IntToStr(serveur.Port()) + u"/svc"}});
+    TExportationVarenta::DossierDonnees = donneesAvant;
+    TExportationVarenta::IdentifiantCompte.clear();
+    EXPECT_TRUE(d.Resultat);
+    const auto recues = serveur.Recues();
+    ASSERT_EQ(recues.size(), 3u) << "echo, base check, upload";
+    EXPECT_TRUE(recues[2].Corps.contains("<a:NomFichierZip>C-1234.zip</a:NomFichierZip>"));
+    EXPECT_TRUE(Fichiers(Racine.Chemin() / "fiche").empty());
+    EXPECT_TRUE(LirePreferenceSession(u"Export Varenta").empty()) << "an address is no folder to propose";
 }
 
 // The platform proposed is the preference's when it is one of the partners, else "Aucun", with

@@ -295,9 +295,11 @@ bool TExportationVarenta::Exporter(bool AManuel, bool AAfficherSucces) {
         return ExporterCharlemagne(FBase, FFileOrPathToExport, FNumeroPeriodeCalendrierExport);
     }
     if (FTypeExport != TypeModeImportExport::ExportDBase) return false;
-    // A scheduled hosted upload finds its hosting number in the establishment.
-    const bool cibleConnue = !FFileOrPathToExport.empty() ||
-                             (FDestinationExport == DEV_Distant && (!AManuel || !FNumeroHebergement.empty()));
+    // A scheduled hosted upload finds its hosting number in the establishment; a manual one
+    // has it confirmed in the window layer's choice, or goes with it headless.
+    const bool cibleConnue =
+        !FFileOrPathToExport.empty() ||
+        (FDestinationExport == DEV_Distant && (!AManuel || (!ChoixCible && !FNumeroHebergement.empty())));
     if (!cibleConnue && !(AManuel && ChoixCible && ChoixCible(*this))) return false;
     if (FFileOrPathToExport.empty() && FDestinationExport != DEV_Distant) return false;
     FManuel = AManuel;

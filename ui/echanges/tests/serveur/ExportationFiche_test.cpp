@@ -13,6 +13,9 @@
 #include "host/ApplicationQt.h"
 #include "host/PreferencesSession.h"
 #include "host/tests/ServeurEssai.h"
+#include "exchange/exports/ExportDBF.h"
+#include "server/core/ServicesInvocables.h"
+#include "services/people/ServiceEtablissementBase.h"
 #include "storedtables/tests/BaseBrvEssai.h"
 #include "storedtables/tests/BasesLiensEssai.h"
 #include "tables/common/PartenairesENT.h"
@@ -44,12 +47,27 @@ public:
 
 constexpr const char16_t* cTitre = u"Export vers VARENTA: ";
 
+// The hosting service: it answers, holds no base yet and takes the zip.
+QByteArray ServiceHeberge(const essaihttp::TRequeteRecue& r) {
+    const QByteArray action = r.Entete("SOAPAction");
+    QByteArray corps = "<UploadResponse xmlns=\"http://tempuri.org/\"/>";
+    if (action.endsWith("/Echo\""))
+        corps = "<EchoResponse xmlns=\"http://tempuri.org/\"><EchoResult>Serveur_Actif</EchoResult></EchoResponse>";
+    else if (!action.endsWith("/Upload\""))
+        corps = "<WorkingAndCurrentServerDataBaseFullPathAreTheyDifferentResponse xmlns=\"http://tempuri.org/\"/>";
+    return essaihttp::Reponse("200 OK", "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>" +
+                                            corps + "</s:Body></s:Envelope>");
+}
+
 class ExportationFiche : public TBaseTablesVarentaEssai {
 protected:
     void SetUp() override {
         TApplicationQt::DefinirSortieMessages([](const String&, TApplicationQt::TypeBoite) {});
         Qt = std::make_unique<TApplicationQt>(Argc, Argv);
         TBaseTablesVarentaEssai::SetUp();
+        // The establishments' service, through which a hosting number typed is stored.
+        TServiceInvocable::Creer<TServiceEtablissementBase>(Services.get(), Couple.BaseXi.get());
+        Couple.BaseXi->SetListeServices(Services.get());
         Bases = std::make_unique<TBasesExportFiche>(Couple.BaseXi.get(), Couple.Net.get());
         TSingletonDictionnaireExtensions::AjouterExtension(IListeNetBases::IID, Bases.get());
         EmpilerNumeroBaseCourante();
@@ -70,6 +88,8 @@ protected:
         DepilerNumeroBaseCourante();
         TSingletonDictionnaireExtensions::SupprimerExtension(IListeNetBases::IID);
         Bases.reset();
+        Couple.BaseXi->SetListeServices(nullptr);
+        Services->Vider();
         Qt.reset();
         TApplicationQt::DefinirSortieMessages(nullptr);
     }
@@ -134,6 +154,7 @@ protected:
     char* Argv[2] = {Nom, nullptr};
     std::unique_ptr<TApplicationQt> Qt;
     std::unique_ptr<TBasesExportFiche> Bases;
+    std::unique_ptr<TListeProxiesServicesInvocables> Services{new TListeProxiesServicesInvocables()};
     TDossierEssai Racine{"tlx-fiche-export-"};
     String RacineAvant;
 };
@@ -220,18 +241,7 @@ TEST_F(ExportationFiche, AFolderOutsideTheExportsRootOrACancelWritesNothing) {
 // A web-service address typed as the target, whatever its case, turns the run into the hosted
 // upload to that address, the establishment's hosting number kept; no file is written.
 TEST_F(ExportationFiche, AWebServiceAddressTypedSwitchesToTheHostedUpload) {
-    essaihttp::TServeurEssai serveur(
-        [](const essaihttp::TRequeteRecue& r) {
-            const QByteArray action = r.Entete("SOAPAction");
-            QByteArray corps = "<UploadResponse xmlns=\"http://tempuri.org/\"/>";
-            if (action.endsWith("/Echo\""))
-                corps = "<EchoResponse xmlns=\"http://tempuri.org/\"><EchoResult>Serveur_Actif</EchoResult></EchoResponse>";
-            else if (!action.endsWith("/Upload\""))
-                corps = "<WorkingAndCurrentServerDataBaseFullPathAreTheyDifferentResponse xmlns=\"http://tempuri.org/\"/>";
-            return essaihttp::Reponse("200 OK", "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>" +
-                                                    corps + "</s:Body></s:Envelope>");
-        },
-        false);
+    essaihttp::TServeurEssai serveur(ServiceHeberge, false);
     fs::create_directories(Racine.Chemin() / "donnees");
     const String donneesAvant = TExportationVarenta::DossierDonnees;
     TExportationVarenta::DossierDonnees = FromUtf8((Racine.Chemin() / "donnees").string());
@@ -246,6 +256,33 @@ TEST_F(ExportationFiche, AWebServiceAddressTypedSwitchesToTheHostedUpload) {
     EXPECT_TRUE(recues[2].Corps.contains("<a:NomFichierZip>C-1234.zip</a:NomFichierZip>"));
     EXPECT_TRUE(Fichiers(Racine.Chemin() / "fiche").empty());
     EXPECT_TRUE(LirePreferenceSession(u"Export Varenta").empty()) << "an address is no folder to propose";
+}
+
+// The hosted export proposes the establishment's hosting number; the number typed is stored for
+// every establishment and the upload goes with it.
+TEST_F(ExportationFiche, TheHostingNumberTypedIsStoredForEveryEstablishment) {
+    essaihttp::TServeurEssai serveur(ServiceHeberge, false);
+    TXiEtablissementBase& bases = *Couple.BaseXi->XiEtablissementBase();
+    const uint32_t principal = bases.NumeroEtablissementPrincipal();
+    ASSERT_TRUE(ModifierNumeroHebergementEtablissementBase(principal, u"H-1"));
+    fs::create_directories(Racine.Chemin() / "donnees");
+    const String donneesAvant = TExportationVarenta::DossierDonnees, adresseAvant = TExportDBF::AdresseServiceParDefaut;
+    TExportationVarenta::DossierDonnees = FromUtf8((Racine.Chemin() / "donnees").string());
+    TExportDBF::AdresseServiceParDefaut = u"http://127.0.0.1:" + IntToStr(serveur.Port()) + u"/svc";
+    TExportationVarenta::IdentifiantCompte = u"C-1234";
+    TActionsExportation actions;
+    actions.VersHeberge = true;
+    actions.Cibles = {u"H-2"};
+    const TDeroulementExportation d = ExporterDepuisFiche(Couple.BaseXi.get(), actions);
+    TExportationVarenta::DossierDonnees = donneesAvant;
+    TExportDBF::AdresseServiceParDefaut = adresseAvant;
+    TExportationVarenta::IdentifiantCompte.clear();
+    EXPECT_EQ(d.Cible, u"H-1");
+    EXPECT_TRUE(d.Resultat);
+    TypeEtablissementBase e{};
+    ASSERT_TRUE(bases.TryLireArticle(principal, e));
+    EXPECT_EQ(e.NumeroHebergement, u"H-2");
+    EXPECT_EQ(serveur.Recues().size(), 3u) << "echo, base check, upload";
 }
 
 // The platform proposed is the preference's when it is one of the partners, else "Aucun", with

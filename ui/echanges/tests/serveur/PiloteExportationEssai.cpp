@@ -91,7 +91,7 @@ TDeroulementExportation ExporterDepuisFiche(TBaseXiBrv* ABase, const TActionsExp
     TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID, pile.get());
     InstallerCreationPatience(&CreerPatienceNotee);
     QTimer::singleShot(0, [&AActions] { Piloter(AActions, 100); });
-    deroulement.Resultat = ExecuterExportation(ABase, AActions.Etablissement, AActions.VersSocleENT, false);
+    deroulement.Resultat = ExecuterExportation(ABase, AActions.Etablissement, AActions.VersSocleENT, AActions.VersHeberge);
     InstallerCreationPatience(nullptr);
     TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
     g_deroulement = nullptr;

@@ -33,6 +33,7 @@ struct TActionsExportation {
     // The answer to every question.
     bool Oui = true;
     bool VersSocleENT = false;
+    bool VersHeberge = false;
     uint32_t Etablissement = uint32_t(-1);
 };
 

@@ -106,6 +106,31 @@ TEST_F(ExportationAutoFiche, TheSettingsChosenAreStoredOnlyWithAFolderUnderTheEx
     EXPECT_EQ(Principal().NumeroHebergement, u"") << "the folder replaces the hosted upload";
 }
 
+// The workspace platform "Aucun" leaves the automation off, which may be validated; an automatic
+// export already going to the hosted server shows no folder edits and cannot be validated here.
+TEST_F(ExportationAutoFiche, ThePlatformAndAHostedExportDecideWhatCanBeValidated) {
+    const TEtatExportAuto socle = OuvrirExportAuto(Couple.BaseXi.get(), 2);
+    EXPECT_EQ(socle.Socle, u"Aucun");
+    EXPECT_FALSE(socle.Active);
+    EXPECT_TRUE(socle.ValiderActif);
+    EXPECT_EQ(socle.Edits, 1);
+
+    TypeExportAutoVarenta p = Couple.BaseXi->ParametresTachesAuto()->Valeurs().ExportVarenta[1];
+    p.Activer = true;
+    ComPtr<ITransactionBase> t;
+    Couple.BaseXi->DebuterTransaction(false, t);
+    Couple.BaseXi->ParametresTachesAuto()->SetExportationVarenta(true, p);
+    t->Valider();
+    const TEtatExportAuto varenta = OuvrirExportAuto(Couple.BaseXi.get(), 0);
+    EXPECT_EQ(varenta.Edits, 0);
+    EXPECT_TRUE(varenta.NoteHeberge);
+    EXPECT_FALSE(varenta.ValiderActif);
+    // The hosted mode itself edits the hosting number.
+    const TEtatExportAuto heberge = OuvrirExportAuto(Couple.BaseXi.get(), 1);
+    EXPECT_EQ(heberge.Edits, 1);
+    EXPECT_FALSE(heberge.NoteHeberge);
+}
+
 TEST_F(ExportationAutoFiche, WithTheSettingsChosenATimetableChangeStartsTheExport) {
     const String dossier = Dossier("exports/notes");
     ASSERT_TRUE(ReglerExportAuto(Couple.BaseXi.get(), Dossier("ailleurs"), Dossier("exports/absent"), dossier).Valide);

@@ -142,3 +142,15 @@ TReglageExportAuto ReglerExportAuto(TBaseXiBrv* ABase, const String& ADossierRef
     reglage.Messages = notes.Messages;
     return reglage;
 }
+
+TEtatExportAuto OuvrirExportAuto(TBaseXiBrv* ABase, int AMode) {
+    TFicheExportationAutoVarenta fiche(ABase, TypeModeExportAutoVarenta(AMode), GP_Serveur);
+    fiche.show();
+    TEtatExportAuto etat;
+    etat.Active = fiche.CBActiver->Checked();
+    etat.ValiderActif = fiche.BtnValider->isEnabled();
+    for (const auto& [cle, ligne] : fiche.Etablissements()) etat.Edits += ligne.Edit ? 1 : 0;
+    etat.NoteHeberge = fiche.LabelDejaHeberge && fiche.LabelDejaHeberge->isVisibleTo(&fiche);
+    if (fiche.ComboBoxSocleENT->isVisibleTo(&fiche)) etat.Socle = fiche.ComboBoxSocleENT->currentText().toStdU16String();
+    return etat;
+}

@@ -51,3 +51,15 @@ struct TReglageExportAuto {
 };
 TReglageExportAuto ReglerExportAuto(TBaseXiBrv* ABase, const String& ADossierRefuse, const String& ADossierAbsent,
                                     const String& ADossier);
+
+// The automatic export form as it first shows in a mode (0 marks product, 1 hosted, 2 workspace
+// platform): the automation, "Valider", the target edits, the note of an export already hosted,
+// the platform chosen.
+struct TEtatExportAuto {
+    bool Active = false;
+    bool ValiderActif = false;
+    int Edits = 0;
+    bool NoteHeberge = false;
+    String Socle;
+};
+TEtatExportAuto OuvrirExportAuto(TBaseXiBrv* ABase, int AMode);

@@ -57,10 +57,15 @@ TFicheExportation* FicheOuverte() {
     return nullptr;
 }
 
-void Piloter(const TActionsExportation& AActions, int AEssais) {
+// The actions of the run under way; a retry left over once it ended does nothing.
+TActionsExportation g_actions;
+
+void Piloter(int AEssais) {
+    if (!g_deroulement) return;
+    const TActionsExportation& AActions = g_actions;
     TFicheExportation* fiche = FicheOuverte();
     if (!fiche) {
-        if (AEssais > 0) QTimer::singleShot(10, [&AActions, AEssais] { Piloter(AActions, AEssais - 1); });
+        if (AEssais > 0) QTimer::singleShot(10, [AEssais] { Piloter(AEssais - 1); });
         return;
     }
     TDeroulementExportation& d = *g_deroulement;
@@ -90,7 +95,8 @@ TDeroulementExportation ExporterDepuisFiche(TBaseXiBrv* ABase, const TActionsExp
     ComPtr<TPileGestionMessageSimple> pile(new TPileGestionMessageSimple(notes.get()));
     TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID, pile.get());
     InstallerCreationPatience(&CreerPatienceNotee);
-    QTimer::singleShot(0, [&AActions] { Piloter(AActions, 100); });
+    g_actions = AActions;
+    QTimer::singleShot(0, [] { Piloter(100); });
     deroulement.Resultat = ExecuterExportation(ABase, AActions.Etablissement, AActions.VersSocleENT, AActions.VersHeberge);
     InstallerCreationPatience(nullptr);
     TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);

@@ -19,6 +19,10 @@
 #include "host/ApplicationServeurTlx.h"
 #include "host/CablageServeur.h"
 #include "host/ModeCommit.h"
+#include "host/Patience.h"
+#include "host/PreferencesSession.h"
+#include "foundation/objects/Progression.h"
+#include "server/taches/TachesAuto.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "server/taches/ExportAuto.h"
 #include "tables/common/PartenairesENT.h"
@@ -131,10 +135,17 @@ constexpr const char16_t* SQuestionBase =
     u"de la base ouverte :\r\n%s ?\r\nEn cas de non confirmation, l'export automatisé vers VARENTA sera désactivé "
     u"pour la base ouverte.";
 
+constexpr const char16_t* SPatienceSocle = u" Génération de la base socle ENT %s %s en cours...";
+constexpr const char16_t* SPatienceVarenta = u" Génération de la base VARENTA%s en cours...";
+constexpr const char16_t* SEtapePreparation = u"Préparation des données";
+constexpr const char16_t* SEtapeEcriture = u"Écriture du fichier xml";
+constexpr const char16_t* STitreEcrasement = u"Attention fichier d'export existant";
+
 } // namespace exportation_varenta
 
 using namespace exportation_varenta;
 
+std::function<bool(TExportationVarenta&)> TExportationVarenta::ChoixCible;
 String TExportationVarenta::DossierDonnees = u"/var/lib/tlx";
 String TExportationVarenta::IdentifiantCompte;
 String TExportationVarenta::CleCompte1;
@@ -284,12 +295,19 @@ bool TExportationVarenta::Exporter(bool AManuel, bool AAfficherSucces) {
         return ExporterCharlemagne(FBase, FFileOrPathToExport, FNumeroPeriodeCalendrierExport);
     }
     if (FTypeExport != TypeModeImportExport::ExportDBase) return false;
+    // A scheduled hosted upload finds its hosting number in the establishment; a manual one
+    // has it confirmed in the window layer's choice, or goes with it headless.
+    const bool cibleConnue =
+        !FFileOrPathToExport.empty() ||
+        (FDestinationExport == DEV_Distant && (!AManuel || (!ChoixCible && !FNumeroHebergement.empty())));
+    if (!cibleConnue && !(AManuel && ChoixCible && ChoixCible(*this))) return false;
     if (FFileOrPathToExport.empty() && FDestinationExport != DEV_Distant) return false;
+    FManuel = AManuel;
     if (FDestinationExport == DEV_Distant) return ExporterVersServeurHeberge(AManuel, AAfficherSucces);
     return ExporterVersFichier(AManuel);
 }
 
-bool TExportationVarenta::DossierExportSur(const String& ADossier, String& ACanonique) const {
+bool TExportationVarenta::DossierExportSur(const String& ADossier, String& ACanonique) {
     std::error_code e;
     const fs::path demande = fs::absolute(Chemin(ADossier), e).lexically_normal();
     const fs::path canonique = fs::canonical(demande, e);
@@ -321,8 +339,33 @@ std::vector<String> TExportationVarenta::LibellesEtablissements(const std::vecto
     return libelles;
 }
 
-bool TExportationVarenta::GenererFluxTables(ICollectionFluxImportExport& AFlux, uint8_t AOption, const String&) {
+bool TExportationVarenta::GenererFluxTables(ICollectionFluxImportExport& AFlux, uint8_t AOption,
+                                            const String& ADestinataire) {
     if (!ConstructeurTablesVarenta) return false;
+    // The wait window of a manual export, closed when the run ends whatever happens.
+    ComPtr<IProgression> patience;
+    String texte;
+    if (FManuel) {
+        String libelle;
+        if (FAvecFiltreEtablissement) {
+            const std::vector<String> libelles = LibellesEtablissements({FNumeroEtablissement});
+            if (!libelles.empty()) libelle = u" " + libelles.front();
+        }
+        texte = FDestinationExport == DEV_SocleENT ? Format(SPatienceSocle, ADestinataire, libelle)
+                                                   : Format(SPatienceVarenta, libelle);
+        patience = CreerPatienceSkinnee(texte);
+    }
+    struct TFinPatience {
+        IProgression* P;
+        ~TFinPatience() {
+            if (P) P->Arreter();
+        }
+    } fin{patience.get()};
+    const auto etape = [&](const char16_t* AEtape) {
+        if (patience) patience->SetTitre(texte + u"\r\n" + AEtape);
+    };
+    if (patience) patience->Demarrer();
+    etape(SEtapePreparation);
     // What the run changes for the export (export statuses, in-period marks, groups) is undone at the end.
     ComPtr<ITransactionBase> simulation;
     FBase->DebuterTransaction(true, simulation);
@@ -341,6 +384,7 @@ bool TExportationVarenta::GenererFluxTables(ICollectionFluxImportExport& AFlux, 
         contexte.EtablissementATraiter = FNumeroEtablissement;
         contexte.DateExport = FDateValiditeExportationVARENTA;
         contexte.InfosComplementaires = &FCausesNonExportationCours;
+        etape(SEtapeEcriture);
         const bool construit = ConstructeurTablesVarenta(contexte, AOption, FSocleEntPartenaire, AFlux);
         simulation->Annuler();
         return construit && AFlux.Count() > 0;
@@ -391,7 +435,7 @@ void TExportationVarenta::CalculerCausesNonExportation(const std::vector<uint32_
                        std::span<const uint32_t>(seulementNotation), SVA_ExporterSeulementNotation);
 }
 
-bool TExportationVarenta::ExporterVersFichier(bool) {
+bool TExportationVarenta::ExporterVersFichier(bool AManuel) {
     String dossier;
     if (!DossierExportSur(FFileOrPathToExport, dossier)) {
         Signaler(Format(SDossierRefuse, FFileOrPathToExport), GetTitre());
@@ -427,6 +471,9 @@ bool TExportationVarenta::ExporterVersFichier(bool) {
                  GetTitre());
         return false;
     }
+    if (!ConfirmerEcrasementFichier(AManuel, fichier, FromUtf8(cheminIni.string()), LibellesEtablissements(etablissements),
+                                    section))
+        return false;
     String pertes;
     try {
         TCollectionFluxImportExport* collection = new TCollectionFluxImportExport;
@@ -479,6 +526,86 @@ void TExportationVarenta::SignalerPertes(const String& APertes, bool AAfficher) 
     JournaliserApplication(u"Anomalie", GetTitre(), APertes);
     if (AAfficher)
         MessageSimple(true, APertes, GetTitre(), GMS_Information, TypeBoutonsMessageSimple{BMS_OK}, nullptr, false, true);
+}
+
+bool TExportationVarenta::ConfirmerEcrasementFichier(bool AManuel, const String& AFichier, const String& ACheminIni,
+                                                     const std::vector<String>& ALibelles, const String& ASection) const {
+    std::error_code e;
+    if (!AManuel || !fs::exists(Chemin(AFichier), e)) return true;
+    TFichierIni ini(Chemin(ACheminIni));
+    std::vector<String> autres;
+    const int32_t nombre = StrToIntDef(ini.Lire(ASection, u"NbreEtab", u"0"), 0);
+    for (int32_t i = 1; i <= nombre; ++i) {
+        const String libelle = Trim(ini.Lire(ASection, u"Etab" + IntToStr(i), String()));
+        if (!libelle.empty() && std::find(ALibelles.begin(), ALibelles.end(), libelle) == ALibelles.end())
+            autres.push_back(libelle);
+    }
+    std::sort(autres.begin(), autres.end());
+    autres.erase(std::unique(autres.begin(), autres.end()), autres.end());
+    if (autres.empty()) return true;
+    const bool un = autres.size() == 1;
+    String message = un ? u"L'établissement :\r\n" : u"Les établissements :\r\n";
+    for (const String& a : autres) message += u"- " + a + u"\r\n";
+    message += un ? u"était exporté dans le fichier existant.\r\n" : u"étaient exportés dans ce fichier existant.\r\n";
+    message += u"\r\nConfirmez-vous l'écrasement du fichier d'export ?";
+    return MessageSimple(true, message, STitreEcrasement, GMS_Question, TypeBoutonsMessageSimple{BMS_Oui, BMS_Non},
+                         nullptr, false, true) == cReponseMessageSimpleOui;
+}
+
+bool TExportationVarenta::EstUneAdresseHttpDeServiceWeb(const String& ATexte) {
+    const String debut = UpperCase(ATexte.substr(0, 8));
+    return debut.starts_with(u"HTTP://") || debut.starts_with(u"HTTPS://");
+}
+
+String TExportationVarenta::GetFileOrPathParDefaut() const {
+    if (FTypeExport != TypeModeImportExport::ExportDBase) return String();
+    const String prefere =
+        LirePreferenceSession(FDestinationExport == DEV_SocleENT ? u"Export Socle ENT" : u"Export Varenta");
+    std::error_code e;
+    if (EstUneAdresseHttpDeServiceWeb(prefere) || (!prefere.empty() && fs::is_directory(Chemin(prefere), e)))
+        return prefere;
+    const String base = NomCompletBase();
+    return base.empty() ? String() : FromUtf8(Chemin(base).parent_path().string() + "/");
+}
+
+TypeComptesCoursStatut TExportationVarenta::CompterCoursParStatut() const {
+    TypeComptesCoursStatut comptes;
+    TXiCours& tableCours = *FBase->XiCours();
+    for (uint32_t n : tableCours.TousLesNumeros()) {
+        TypeCours c{};
+        if (!tableCours.TryLireArticle(n, c) || c.StatutCours != EnseignementNormal || c.Parente == CoursFils) continue;
+        if (FAvecFiltreEtablissement && !FBase->RequetesCours()->CoursConcerneClasse(n, FNumeroEtablissement)) continue;
+        ++comptes.Total;
+        if (size_t(c.StatusExportationVarenta) < 4) ++comptes.ParStatut[size_t(c.StatusExportationVarenta)];
+    }
+    return comptes;
+}
+
+bool TExportationVarenta::LancerExportation(TBaseXiBrv* ABase, TypeModeImportExport AType, uint32_t AEtablissement,
+                                            bool AVersSocleENT, bool AVersHeberge) {
+    TExportationVarenta export_(ABase, AType);
+    export_.SetNumeroEtablissement(AEtablissement ? AEtablissement
+                                                  : ABase->XiEtablissementBase()->NumeroEtablissementPrincipal());
+    if (AVersHeberge) {
+        export_.FDestinationExport = DEV_Distant;
+        TypeEtablissementBase base{};
+        const uint32_t numero = export_.FNumeroEtablissement == uint32_t(-1)
+                                    ? ABase->XiEtablissementBase()->NumeroEtablissementPrincipal()
+                                    : export_.FNumeroEtablissement;
+        if (ABase->XiEtablissementBase()->TryLireArticle(numero, base)) export_.FNumeroHebergement = base.NumeroHebergement;
+    } else {
+        export_.FDestinationExport = AVersSocleENT ? DEV_SocleENT : DEV_Local;
+    }
+    // The scheduled backups and archives wait for the end of the export.
+    TTachesAutoTlx* taches = GetTachesAutoTlx(ABase);
+    if (taches) taches->Bloquer(true);
+    struct TFinBlocage {
+        TTachesAutoTlx* T;
+        ~TFinBlocage() {
+            if (T) T->Bloquer(false);
+        }
+    } fin{taches};
+    return export_.Exporter(true, true);
 }
 
 // The locator's exporter ---------------------------------------------------------------------

@@ -17,9 +17,11 @@
 //
 // The tables are built by the table set through ConstructeurTablesVarenta; the driver only
 // prepares the run and packs what it gets. The values its dBase files could not hold in their
-// code page are journaled and shown after the export (with the report of a hosted upload). Headless: questions take their default answer, no
-// wait window. The scheduled exports reach the driver as the IExportateur of the locator
-// (EnregistrerExportateurVarenta).
+// code page are journaled and shown after the export (with the report of a hosted upload).
+// Headless: questions take their default answer and the wait window (CreerPatienceSkinnee)
+// shows nothing; a manual export without target asks ChoixCible, which the window layer
+// installs (the export dialog), and ends with False without it. The scheduled exports reach the
+// driver as the IExportateur of the locator (EnregistrerExportateurVarenta).
 
 #include "data/valuetypes/SocleEntPartenaire.h"
 #include "exchange/exports/ContexteTablesVarenta.h"
@@ -41,6 +43,12 @@ enum TypeDestinationExportVarenta : uint8_t { DEV_Local, DEV_Distant, DEV_SocleE
 
 // Builds the flows of the marks product's tables into the collection, as XML files for AGenre 1
 // and dBase files otherwise, the personal data by the partner; False when it built none.
+// The courses the export form counts, by export status (indexed by TypeStatusExportationVarenta).
+struct TypeComptesCoursStatut {
+    int32_t Total = 0;
+    int32_t ParStatut[4] = {};
+};
+
 using TConstructeurTablesVarenta = std::function<bool(const TContexteTablesVarenta& AContexte, uint8_t AGenre,
                                                       TypeSocleEntPartenaire APartenaire,
                                                       ICollectionFluxImportExport& AFlux)>;
@@ -75,11 +83,24 @@ public:
     static void ChargerParametres();
     static constexpr const char16_t* cSectionParametres = u"ExportVarenta";
 
+    // The choice of target of a manual export that has none: True when the user chose one (it
+    // is then in FFileOrPathToExport, or FNumeroHebergement for a hosted upload).
+    static std::function<bool(TExportationVarenta& AExport)> ChoixCible;
+
     TExportationVarenta(TBaseXiBrv* ABase, TypeModeImportExport AType);
+    TBaseXiBrv* Base() const { return FBase; }
+
+    // The menus' entry: a manual export of the establishment (0: the main one; -1: all), the
+    // base's scheduled backups on hold while it runs; True on success.
+    static bool LancerExportation(TBaseXiBrv* ABase, TypeModeImportExport AType, uint32_t AEtablissement,
+                                  bool AVersSocleENT, bool AVersHeberge);
 
     // True on success.
     bool Exporter(bool AManuel, bool AAfficherSucces);
 
+    // The folder, canonical, when it exists and lies under the exports root with no link on its
+    // way (the export settings take no other).
+    static bool DossierExportSur(const String& ADossier, String& ACanonique);
     // "TLX_%s.xml" for the recipient, in the folder.
     static String NomFichierExport(const String& ADossier, const String& ADestinataire);
     // The partner's departments hold the first three characters of each establishment's UAI
@@ -96,6 +117,14 @@ public:
     // creation).
     void SetDateValiditeExportationVarenta(TDateTime ADate);
     String GetTitre() const;
+    // The proposed target: the preference "Export Socle ENT" or "Export Varenta" when it is a
+    // web-service address or an existing folder, else the folder of the base.
+    String GetFileOrPathParDefaut() const;
+    // The text begins with "http://" or "https://", whatever the case.
+    static bool EstUneAdresseHttpDeServiceWeb(const String& ATexte);
+    // The courses that are not children and of normal teaching (with the filter, those of the
+    // establishment), counted by export status.
+    TypeComptesCoursStatut CompterCoursParStatut() const;
     // FCausesNonExportationCours from the diagnostic of every normal-teaching course that is not
     // a child and still exported; a course that cannot be exported, with its children, becomes
     // SVA_NonExporte like the given ones, and an unplaced one whose marking service is wanted
@@ -121,11 +150,13 @@ private:
     void CalculerCausesNonExportation(const std::vector<uint32_t>& ACoursNonExportes,
                                       TDiagnosticsCoursVarenta& ADiagnostics);
     bool ExporterVersFichier(bool AManuel);
+    // A manual export over an existing file that held other establishments asks first; True to
+    // go on.
+    bool ConfirmerEcrasementFichier(bool AManuel, const String& AFichier, const String& ACheminIni,
+                                    const std::vector<String>& ALibelles, const String& ASection) const;
     // The flows zipped and uploaded to the hosting service; the report shown.
     bool ExporterVersServeurHeberge(bool AManuel, bool AAfficherSucces);
     String NomCompletBase() const;
-    // The folder, canonical, when it lies under the exports root with no link on its way.
-    bool DossierExportSur(const String& ADossier, String& ACanonique) const;
     bool GenererFluxTables(ICollectionFluxImportExport& AFlux, uint8_t AOption, const String& ADestinataire);
     std::vector<String> LibellesEtablissements(const std::vector<uint32_t>& AEtablissements) const;
     void Signaler(const String& AMessage, const String& ATitre) const;
@@ -134,6 +165,7 @@ private:
     void SignalerPertes(const String& APertes, bool AAfficher) const;
 
     TBaseXiBrv* FBase;
+    bool FManuel = false;
 };
 
 // The exporter the scheduled exports find in the locator: the run of a TExportation on its

@@ -32,6 +32,21 @@ void TServiceEtablissementBase::DeclarerProxies() {
           u"ModifierEnteteParDefaut", u"Supprimer"})
         articles.push_back({m, u"ANumeroEtablissementBase", t});
     EnregistrerService(IServiceEtablissementBase::Declaration(), TypesDeClientPersonnes, articles);
+    // The scheduled exports find the targets through the base's services, in the process only.
+    EnregistrerServiceLocal(IEtablissementsExport::IID);
+}
+
+void TServiceEtablissementBase::GetEtablissements(std::vector<TypeEtablissementExport>& AEtablissements) {
+    AEtablissements.clear();
+    TXiEtablissementBase* table = Table();
+    const uint32_t principal = table->NumeroEtablissementPrincipal();
+    auto parcours = table->GetEnumerator();
+    while (parcours.Suivant()) {
+        TypeEtablissementBase e{};
+        if (!table->TryLireArticle(parcours.Numero(), e)) continue;
+        AEtablissements.push_back({int32_t(parcours.Numero()), parcours.Numero() == principal, e.NumeroHebergement,
+                                   e.CheminExportationVarenta, e.CheminExportationSocleEnt});
+    }
 }
 
 void TServiceEtablissementBase::Creer(TypeRangEtablissement ARang, const String& ANom,

@@ -3,17 +3,21 @@
 // synchronisation settings, its export paths and its default letter header, and its entry in
 // the establishment directory, found by its national number or created with it. The export
 // paths and the synchronisation credentials are set by an administrator only; the certificate
-// and password are kept as received, enciphered, and never traced.
+// and password are kept as received, enciphered, and never traced. In the server's process it
+// also gives the scheduled exports the establishments' targets (IEtablissementsExport).
 
+#include "server/taches/ExportAuto.h"
 #include "services/people/ServicesPersonnes.h"
 #include "tables/common/ServicesBase.h"
 #include "tables/establishment/TableBrv_EtablissementBase.h"
 
 #include <functional>
 
-class TServiceEtablissementBase : public TServiceBrivel, public virtual IServiceEtablissementBase {
+class TServiceEtablissementBase : public TServiceBrivel,
+                                  public virtual IServiceEtablissementBase,
+                                  public virtual IEtablissementsExport {
     TLX_CLASS(TServiceEtablissementBase, TServiceBrivel)
-    TLX_INTERFACES(IServiceEtablissementBase)
+    TLX_INTERFACES(IServiceEtablissementBase, IEtablissementsExport)
 public:
     using TServiceBrivel::TServiceBrivel;
     void DeclarerProxies() override;
@@ -48,6 +52,9 @@ public:
                                                      uint32_t ANumeroEntete,
                                                      TypeOptionOperationTableau AOption) override;
     void Supprimer(uint32_t ANumeroEtablissementBase) override;
+
+    // IEtablissementsExport: every base establishment in the table's order, its targets.
+    void GetEtablissements(std::vector<TypeEtablissementExport>& AEtablissements) override;
 
 private:
     TXiEtablissementBase* Table() const;

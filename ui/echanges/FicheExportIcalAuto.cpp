@@ -1,6 +1,7 @@
 #include "ui/echanges/FicheExportIcalAuto.h"
 
 #include "data/settings/FluxSerialisable.h"
+#include "data/settings/ParametresBrv_Configuration.h"
 #include "foundation/objects/GestionMessageSimple.h"
 #include "foundation/properties/Proprietes.h"
 #include "printing/commun/OptionsCibleICALBrv.h"
@@ -30,10 +31,11 @@ void Message(const String& ATexte) {
     MessageSimple(true, ATexte, String(), GMS_Information, {BMS_OK}, nullptr, true, true);
 }
 
-constexpr TypeExportICal cGenresListe[] = {teiCal_Prof, teiCal_Classe, teiCal_Groupe, teiCal_Salle};
+// The pupils' calendars come last, offered only on a base managed per pupil.
+constexpr TypeExportICal cGenresListe[] = {teiCal_Prof, teiCal_Classe, teiCal_Groupe, teiCal_Salle, teiCal_Eleve};
 
 int PositionGenre(TypeExportICal AGenre) {
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 5; ++i)
         if (cGenresListe[i] == AGenre) return i;
     return 0;
 }
@@ -55,7 +57,9 @@ TFicheExportIcalAuto::TFicheExportIcalAuto(TBaseXiBrv* ABase, TypeExportICal AGe
     : TFormeArrondieModale(AOwner), FBase(ABase), FGenre(AGenre), FOptions(std::make_unique<TOptionsCibleICALAutoBrv>()),
       FArbre(std::make_unique<TProprietes>()) {
     setObjectName(QStringLiteral("FicheExportIcalAuto"));
-    if (PositionGenre(FGenre) == 0) FGenre = teiCal_Prof;
+    const bool parEleves = FBase && FBase->ParametresConfiguration() &&
+                           FBase->ParametresConfiguration()->Valeurs().GestionParEleves;
+    if (PositionGenre(FGenre) == 0 || (FGenre == teiCal_Eleve && !parEleves)) FGenre = teiCal_Prof;
     SetCaption(Q(u"Export automatisé au format iCal"));
     QWidget* c = Client();
     LabelTypeDonnees = new QLabel(Q(u"Configuration de l'export des :"), c);
@@ -63,6 +67,7 @@ TFicheExportIcalAuto::TFicheExportIcalAuto(TBaseXiBrv* ABase, TypeExportICal AGe
     CBTypeDonnees = new TVqbsSkinComboBox(c);
     CBTypeDonnees->setObjectName(QStringLiteral("CBTypeDonnees"));
     for (const char16_t* t : {u"Professeurs", u"Classes", u"Groupes", u"Salles"}) CBTypeDonnees->addItem(Q(t));
+    if (parEleves) CBTypeDonnees->addItem(Q(u"Elèves"));
     CBTypeDonnees->setGeometry(206, 10, 160, 22);
     CBAvecGenerationICALComposante = new TVqSkinCheckBox(c);
     CBAvecGenerationICALComposante->setObjectName(QStringLiteral("CBAvecGenerationICALComposante"));
@@ -198,7 +203,7 @@ void TFicheExportIcalAuto::AfficherOptions() {
 }
 
 void TFicheExportIcalAuto::CBTypeDonneesChange(int AIndex) {
-    if (AIndex < 0 || AIndex >= 4 || cGenresListe[AIndex] == FGenre) return;
+    if (AIndex < 0 || AIndex >= CBTypeDonnees->count() || cGenresListe[AIndex] == FGenre) return;
     EnregistrerPlanification();
     EnregistrerOptions();
     FGenre = cGenresListe[AIndex];

@@ -1,7 +1,7 @@
 #pragma once
 // The form "Export automatisé au format iCal": the kind of calendars (teachers, classes, groups,
-// rooms), the folder, the time-zone handling, the components of classes and groups, and the
-// kind's iCal options on the page "Contenu". The options of every kind live in the parameters
+// rooms, and pupils on a base managed per pupil), the folder, the time-zone handling, the
+// components of classes and groups, and the kind's iCal options on the page "Contenu". The options of every kind live in the parameters
 // file the server keeps beside its base (IServiceParametresExportICAL of interlocutor 1), read
 // when the form shows and when the kind changes, written whole when the kind changes, on "Fermer"
 // and before "Tester", which writes the kind's calendars at once through the scheduled export's
@@ -46,7 +46,8 @@ public:
     bool EnregistrerOptions();
     // The schedule to the base's automatic-task settings through the server; False when refused.
     bool EnregistrerPlanification();
-    // The kind at that position of the list: 0 teachers, 1 classes, 2 groups, 3 rooms.
+    // The kind at that position of the list: 0 teachers, 1 classes, 2 groups, 3 rooms, 4 pupils
+    // (on a base managed per pupil; a pupils' kind shows as teachers on another).
     void CBTypeDonneesChange(int AIndex);
     void SetRepertoire(const String& ARepertoire);
     bool VerifierRepertoire();

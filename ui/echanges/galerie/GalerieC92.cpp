@@ -1,5 +1,6 @@
 // The exchange windows' gallery ("c92"): the internet parameters dialog (with the profile
-// button and the warning of authentication without TLS) and the messaging profiles form. Its
+// button and the warning of authentication without TLS), the messaging profiles form, the iCal
+// windows, the network folder chooser and the export dialog (marks product, workspace platform). Its
 // own program, since these windows stand on the server's objects that the window module does
 // not hold.
 //
@@ -13,6 +14,14 @@
 #include "ui/echanges/FicheGestionProfilsMessagerie.h"
 #include "ui/echanges/FicheParametresInternet.h"
 #include "ui/echanges/FrameImpOptionsICal.h"
+#include "ui/echanges/FicheExportation.h"
+#include "ui/echanges/FicheExportationAutoVarenta.h"
+#include "ui/controls/VqCustomCheckBox.h"
+#include "ui/controls/VqRadioButton.h"
+#include "ui/echanges/galerie/BasesGalerie.h"
+#include "ui/controls/VqbsSkinEdits.h"
+
+#include "exchange/exports/ExportationVarenta.h"
 
 #include "printing/commun/OptionsCibleICALBrv.h"
 
@@ -134,6 +143,34 @@ bool Rendre(const QString& ADossier) {
         });
         ChoisirDossierReseau(QStringLiteral("Choix d'un répertoire réseau accessible par le serveur"), chemin, true,
                              nullptr, partage.path());
+    }
+    {
+        // The export dialog towards the marks product, then towards a workspace platform, over
+        // a school base.
+        std::unique_ptr<TBaseGalerie> base = CreerBaseEleves();
+        base->EnService([&] {
+            TExportationVarenta varenta(base->Base(), TypeModeImportExport::ExportDBase);
+            TFicheExportation fiche(varenta);
+            fiche.EditPath->setText(QStringLiteral("/srv/exports/notes/"));
+            fiche.show();
+            ok &= EcrireFenetreGalerie(fiche, ADossier, "export-varenta");
+            TExportationVarenta socle(base->Base(), TypeModeImportExport::ExportDBase);
+            socle.FDestinationExport = DEV_SocleENT;
+            TFicheExportation ficheSocle(socle);
+            ficheSocle.EditPath->setText(QStringLiteral("/srv/exports/ent/"));
+            ficheSocle.ComboBoxSocleENT->setCurrentIndex(1);
+            ficheSocle.show();
+            ok &= EcrireFenetreGalerie(ficheSocle, ADossier, "export-socle-ent");
+            // The automatic export form of a server, activated, a folder the server cannot use.
+            TFicheExportationAutoVarenta automatique(base->Base(), MEAV_Varenta, GP_Serveur);
+            automatique.CBActiver->SetChecked(true);
+            automatique.CBModifTLX->SetChecked(true);
+            if (automatique.RBUnSeulJeu) automatique.RBUnSeulJeu->SetChecked(true);
+            for (const auto& [cle, ligne] : automatique.Etablissements())
+                if (ligne.Edit && ligne.Edit->isEnabled()) ligne.Edit->setText(QStringLiteral("/srv/exports/absent/"));
+            automatique.show();
+            ok &= EcrireFenetreGalerie(automatique, ADossier, "export-automatique-varenta");
+        });
     }
     return ok;
 }

@@ -12,6 +12,8 @@
 #include "server/core/ServicesInvocables.h"
 #include "server/miseenservice/ServicesInfosFichiersServeur.h"
 #include "data/settings/ParametresBrv_TachesAuto.h"
+#include "data/settings/ParametresBrv_Configuration.h"
+#include "data/xi/TransactionBase.h"
 #include "services/settings/ServicesParametres.h"
 #include "storedtables/tests/BasesLiensEssai.h"
 #include "tables/common/tests/BaseEnServiceEssai.h"
@@ -198,6 +200,35 @@ TEST_F(ExportIcalAuto, TesterWritesTheCalendarsNowAndNothingOutsideTheExportsRoo
     EXPECT_NE(messages.at(0), u"Export terminé");
     EXPECT_TRUE(Fichiers(dehors.string()).empty());
     fs::remove_all(dehors);
+}
+
+// On a base managed per pupil the pupils come last in the list, and their page writes one
+// calendar per pupil; on another, the list has four kinds.
+TEST_F(ExportIcalAuto, ThePupilsCalendarsAreOfferedOnABaseManagedPerPupil) {
+    EXPECT_EQ(GenresExportICal(Couple.BaseXi.get()),
+              (std::vector<String>{u"Professeurs", u"Classes", u"Groupes", u"Salles"}));
+    ComPtr<ITransactionBase> t;
+    Couple.BaseXi->DebuterTransaction(false, t);
+    Couple.BaseXi->ParametresConfiguration()->SetGestionParEleves(true);
+    liens_essai::EleveLiens(*Couple.BaseXi, u"Bernard");
+    liens_essai::EleveLiens(*Couple.BaseXi, u"Anne");
+    t->Valider();
+    MettreEnService(Couple);
+    EXPECT_EQ(GenresExportICal(Couple.BaseXi.get()),
+              (std::vector<String>{u"Professeurs", u"Classes", u"Groupes", u"Salles", u"Elèves"}));
+    const std::string eleves = Dossier("eleves");
+    fs::create_directories(eleves);
+    EXPECT_EQ(TesterExportICalEleves(Couple.BaseXi.get(), FromUtf8(eleves) + u"/"),
+              std::vector<String>{u"Export terminé"});
+    const std::vector<std::string> fichiers = Fichiers(eleves);
+    ASSERT_EQ(fichiers.size(), 2u) << "one calendar per pupil";
+    std::string commande = "/usr/bin/python3 -c \"import sys,icalendar\n"
+                           "for f in sys.argv[1:]: icalendar.Calendar.from_ical(open(f,'rb').read()); print('ok')\"";
+    for (const std::string& f : fichiers) commande += " '" + eleves + "/" + f + "'";
+    int statut = -1;
+    const std::string lus = Sortie(commande + " 2>&1", statut);
+    if (statut == 0) EXPECT_EQ(lus, "ok\nok\n");
+    else if (lus.find("No module named") == std::string::npos) ADD_FAILURE() << lus;
 }
 
 } // namespace

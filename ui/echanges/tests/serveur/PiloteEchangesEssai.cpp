@@ -106,6 +106,27 @@ std::vector<String> TesterExportICalProfesseurs(TBaseXiBrv* ABase, const String&
     return g_messagesICal;
 }
 
+std::vector<String> GenresExportICal(TBaseXiBrv* ABase) {
+    TFicheExportIcalAuto fiche(ABase, teiCal_Eleve);
+    std::vector<String> genres;
+    for (int i = 0; i < fiche.CBTypeDonnees->count(); ++i) genres.push_back(fiche.CBTypeDonnees->itemText(i).toStdU16String());
+    if (genres.size() == 4) EXPECT_EQ(fiche.Genre(), teiCal_Prof);
+    return genres;
+}
+
+std::vector<String> TesterExportICalEleves(TBaseXiBrv* ABase, const String& ADossier) {
+    TNotesMessages notes;
+    TFicheExportIcalAuto fiche(ABase, teiCal_Prof);
+    fiche.show();
+    QApplication::setActiveWindow(&fiche);
+    fiche.CBTypeDonneesChange(4);
+    EXPECT_EQ(fiche.Genre(), teiCal_Eleve);
+    EXPECT_FALSE(fiche.CBAvecGenerationICALComposante->isVisibleTo(&fiche));
+    fiche.SetRepertoire(ADossier);
+    QTest::mouseClick(fiche.ButtonTester, Qt::LeftButton);
+    return g_messagesICal;
+}
+
 std::vector<std::pair<String, int>> TesterEnvoiSMS() {
     TNotesMessages notes;
     TFicheParametresInternet fiche;

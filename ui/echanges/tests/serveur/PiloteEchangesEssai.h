@@ -19,6 +19,12 @@ void VerifierOptionsICalClasses(TBaseXiBrv* ABase, const String& ADossier);
 // messages shown.
 std::vector<String> TesterExportICalProfesseurs(TBaseXiBrv* ABase, const String& ADossier, bool ASansDossierDAbord);
 
+// The kinds the list offers (on a base not managed per pupil, a pupils' kind shows as
+// teachers); then, when the list offers the pupils, "Tester" on their page with that folder, and
+// the messages shown.
+std::vector<String> GenresExportICal(TBaseXiBrv* ABase);
+std::vector<String> TesterExportICalEleves(TBaseXiBrv* ABase, const String& ADossier);
+
 // "Tester l'envoi de SMS" of the internet parameters dialog; the messages shown and their kinds
 // (GMS_Information 0, GMS_Erreur 3).
 std::vector<std::pair<String, int>> TesterEnvoiSMS();

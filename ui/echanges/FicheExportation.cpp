@@ -1,0 +1,337 @@
+#include "ui/echanges/FicheExportation.h"
+
+#include "exchange/exports/ExportationVarenta.h"
+#include "foundation/objects/GestionMessageSimple.h"
+#include "foundation/rtl/DateTime.h"
+#include "foundation/rtl/Format.h"
+#include "data/settings/ParametresBrv_Annee.h"
+#include "host/PreferencesSession.h"
+#include "queries/schema/BaseXiBrv.h"
+#include "tables/common/PartenairesENT.h"
+#include "tables/common/ServicesBase.h"
+#include "tables/establishment/TableBrv_EtablissementBase.h"
+#include "tables/timetable/TableBrv_Cours.h"
+#include "ui/controls/VqbsSkinButton.h"
+#include "ui/controls/VqbsSkinEdits.h"
+#include "ui/echanges/TextesEtablissement.h"
+
+#include <QDateEdit>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <filesystem>
+
+namespace {
+
+QString Q(const char16_t* ATexte) { return QString::fromUtf16(ATexte); }
+QString Q(const String& ATexte) { return QString::fromStdU16String(ATexte); }
+String S(const QString& ATexte) { return ATexte.toStdU16String(); }
+
+constexpr int cLargeur = 540;
+
+void Refuser(const String& AMessage, const QString& ATitre) {
+    MessageSimple(true, AMessage, S(ATitre), GMS_Erreur, TypeBoutonsMessageSimple{BMS_OK}, nullptr, false, true);
+}
+
+QDate VersQDate(TDateTime ADate) {
+    int a = 0, m = 0, j = 0;
+    DecodeDate(ADate, a, m, j);
+    return QDate(a, m, j);
+}
+TDateTime DepuisQDate(const QDate& ADate) { return EncodeDate(ADate.year(), ADate.month(), ADate.day()); }
+
+QLabel* Etiquette(const QString& ATexte, QWidget* AParent, bool AGras = false) {
+    auto* l = new QLabel(ATexte, AParent);
+    l->setWordWrap(true);
+    if (AGras) l->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    return l;
+}
+
+QVBoxLayout* Colonne(QWidget* APanel) {
+    auto* c = new QVBoxLayout(APanel);
+    c->setContentsMargins(0, 0, 0, 0);
+    c->setSpacing(4);
+    return c;
+}
+
+bool EstHeberge(const TExportationVarenta& AExport) { return AExport.FDestinationExport == DEV_Distant; }
+bool EstSocle(const TExportationVarenta& AExport) { return AExport.FDestinationExport == DEV_SocleENT; }
+
+// The hosting number of the establishment of the export, or of the main one for all.
+uint32_t EtablissementHeberge(const TExportationVarenta& AExport) {
+    return AExport.FNumeroEtablissement == uint32_t(-1)
+               ? AExport.Base()->XiEtablissementBase()->NumeroEtablissementPrincipal()
+               : AExport.FNumeroEtablissement;
+}
+
+// The preference's partner, 0 when it is not one of the ten.
+uint8_t PartenairePrefere() {
+    const int32_t n = StrToIntDef(LirePreferenceSession(u"Export Socle ENT Partenaire"), -1);
+    return n >= 0 && n <= 9 ? uint8_t(n) : 0;
+}
+
+} // namespace
+
+TFicheExportation::TFicheExportation(TExportationVarenta& AExport, QWidget* AOwner)
+    : TFormeArrondieModale(AOwner), FExport(AExport) {
+    setObjectName(QStringLiteral("FicheExportation"));
+    QWidget* c = Client();
+    auto* colonne = new QVBoxLayout(c);
+    colonne->setContentsMargins(12, 10, 12, 10);
+    colonne->setSpacing(10);
+
+    PanelSocleENT = new QWidget(c);
+    LabelChoixSocleENT = Etiquette(Q(u"Choisissez votre socle ENT : "), PanelSocleENT, true);
+    LabelMessageSocleENT = Etiquette(Q(u"Seuls les socles ayant signé un accord garantissant la confidentialité des "
+                                       u"données sont présents dans cette liste "),
+                                     PanelSocleENT);
+    ComboBoxSocleENT = new TVqbsSkinComboBox(PanelSocleENT);
+    ComboBoxSocleENT->setObjectName(QStringLiteral("ComboBoxSocleENT"));
+    QVBoxLayout* socle = Colonne(PanelSocleENT);
+    for (QWidget* w : {static_cast<QWidget*>(LabelChoixSocleENT), static_cast<QWidget*>(LabelMessageSocleENT),
+                       static_cast<QWidget*>(ComboBoxSocleENT)})
+        socle->addWidget(w);
+
+    PanelTitre1 = new QWidget(c);
+    LabelTitre1 = Etiquette(QString(), PanelTitre1, true);
+    Colonne(PanelTitre1)->addWidget(LabelTitre1);
+
+    PanelTitre2 = new QWidget(c);
+    LabelTitre2 = Etiquette(Q(u"Choisissez la date à partir de laquelle l'emploi du temps sera exporté : "), PanelTitre2);
+    LabelMessage1 = Etiquette(Q(u"Quelle que soit la date, toutes les données seront exportées."), PanelTitre2);
+    EditDate = new QDateEdit(PanelTitre2);
+    EditDate->setObjectName(QStringLiteral("EditDate"));
+    EditDate->setCalendarPopup(true);
+    EditDate->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    QVBoxLayout* titre2 = Colonne(PanelTitre2);
+    titre2->addWidget(LabelTitre2);
+    titre2->addWidget(LabelMessage1);
+    titre2->addWidget(EditDate, 0, Qt::AlignLeft);
+
+    PanelText = new QWidget(c);
+    LabelTitre = Etiquette(Q(u"Les cours seront exportés en fonction du statut que vous leur avez affecté dans la liste "
+                             u"des cours :"),
+                           PanelText);
+    LabelMessage = Etiquette(QString(), PanelText);
+    LabelMessage->setObjectName(QStringLiteral("LabelMessage"));
+    QVBoxLayout* texte = Colonne(PanelText);
+    texte->addWidget(LabelTitre);
+    texte->addWidget(LabelMessage);
+
+    PanelCommun = new QWidget(c);
+    LabelExporterDans = Etiquette(Q(u"Exporter dans :"), PanelCommun, true);
+    LabelNumeroHebergement = new QLabel(Q(u"N° hébergement : "), PanelCommun);
+    EditPath = new TVqbsSkinEdit(PanelCommun);
+    EditPath->setObjectName(QStringLiteral("EditPath"));
+    BtnParcourir = new TVqbsSkinButton(PanelCommun);
+    BtnParcourir->setObjectName(QStringLiteral("BtnParcourir"));
+    BtnParcourir->SetCaption(QStringLiteral("..."));
+    BtnParcourir->setFixedWidth(30);
+    QVBoxLayout* commun = Colonne(PanelCommun);
+    commun->addWidget(LabelExporterDans);
+    auto* ligne = new QHBoxLayout;
+    ligne->setSpacing(4);
+    ligne->addWidget(LabelNumeroHebergement);
+    ligne->addWidget(EditPath, 1);
+    ligne->addWidget(BtnParcourir);
+    commun->addLayout(ligne);
+
+    auto* boutons = new QHBoxLayout;
+    BtnAnnuler = new TVqbsSkinButton(c);
+    BtnAnnuler->setObjectName(QStringLiteral("BtnAnnuler"));
+    BtnAnnuler->SetCaption(Q(u"&Annuler"));
+    BtnExporter = new TVqbsSkinButton(c);
+    BtnExporter->setObjectName(QStringLiteral("BtnExporter"));
+    BtnExporter->SetCaption(Q(u"&Exporter"));
+    BtnExporter->SetDefault(true);
+    boutons->addStretch(1);
+    boutons->addWidget(BtnAnnuler);
+    boutons->addWidget(BtnExporter);
+
+    for (QWidget* p : {PanelSocleENT, PanelTitre1, PanelTitre2, PanelText, PanelCommun}) colonne->addWidget(p);
+    colonne->addStretch(1);
+    colonne->addLayout(boutons);
+
+    QObject::connect(ComboBoxSocleENT, &QComboBox::currentIndexChanged, this,
+                     [this](int AIndex) { ComboBoxSocleENTChange(AIndex); });
+    QObject::connect(EditDate, &QDateEdit::dateChanged, this, [this](const QDate& ADate) { FDate = DepuisQDate(ADate); });
+    QObject::connect(BtnParcourir, &QPushButton::clicked, this, [this] { BtnParcourirClick(); });
+    QObject::connect(BtnAnnuler, &QPushButton::clicked, this, [this] { SetModalResult(cResultatAnnuler); });
+    QObject::connect(BtnExporter, &QPushButton::clicked, this, [this] { BtnExporterClick(); });
+    Afficher();
+}
+
+TFicheExportation::~TFicheExportation() = default;
+
+QString TFicheExportation::Titre() const { return Q(FExport.GetTitre()); }
+QString TFicheExportation::EditText() const { return EditPath->text(); }
+
+void TFicheExportation::showEvent(QShowEvent* AEvent) {
+    TFormeArrondieModale::showEvent(AEvent);
+    if (FAffiche) return;
+    FAffiche = true;
+    Ajuster();
+    EditPath->setFocus();
+}
+
+void TFicheExportation::Afficher() {
+    SetCaption(Titre());
+    TBaseXiBrv& base = *FExport.Base();
+    FDate = FExport.FDateValiditeExportationVARENTA;
+    {
+        QSignalBlocker bloque(EditDate);
+        const QDate premiere = VersQDate(base.ParametresAnnee()->PremiereDate());
+        const QDate derniere = VersQDate(base.ParametresAnnee()->DerniereDate());
+        if (premiere.isValid() && derniere.isValid() && premiere <= derniere) EditDate->setDateRange(premiere, derniere);
+        EditDate->setDate(VersQDate(FDate));
+    }
+    const bool heberge = EstHeberge(FExport);
+    if (heberge) {
+        TypeEtablissementBase etablissement{};
+        base.XiEtablissementBase()->TryLireArticle(EtablissementHeberge(FExport), etablissement);
+        EditPath->setText(Q(etablissement.NumeroHebergement));
+        LabelExporterDans->setText(Q(u"Exporter vers un serveur hébergé par Veltrane"));
+        EditPath->setFixedWidth(215);
+    } else {
+        EditPath->setText(Q(FExport.GetFileOrPathParDefaut()));
+    }
+    LabelNumeroHebergement->setVisible(heberge);
+    BtnParcourir->setVisible(!heberge);
+    PanelSocleENT->setVisible(EstSocle(FExport));
+    if (EstSocle(FExport)) RemplirSocles();
+    RemplirStatuts();
+}
+
+void TFicheExportation::RemplirSocles() {
+    FPartenaire = PartenairePrefere();
+    TypeTabInfosPartenaireENT partenaires;
+    ListePartenairesENT(partenaires);
+    FPartenaires.clear();
+    FActivables.clear();
+    int choisi = -1, aucun = -1;
+    QSignalBlocker bloque(ComboBoxSocleENT);
+    ComboBoxSocleENT->clear();
+    for (const TypeInfosPartenaireENT& p : partenaires) {
+        if (uint8_t(p.SocleEntPartenaire) == FPartenaire) choisi = int(FPartenaires.size());
+        if (!p.Activable && aucun < 0) aucun = int(FPartenaires.size());
+        FPartenaires.push_back(uint8_t(p.SocleEntPartenaire));
+        FActivables.push_back(p.Activable);
+        ComboBoxSocleENT->addItem(Q(p.StrNomAffiche));
+    }
+    ComboBoxSocleENT->setCurrentIndex(choisi >= 0 ? choisi : aucun);
+    ComboBoxSocleENTChange(ComboBoxSocleENT->currentIndex());
+}
+
+void TFicheExportation::ComboBoxSocleENTChange(int AIndex) {
+    const bool valide = AIndex >= 0 && size_t(AIndex) < FPartenaires.size();
+    FPartenaire = valide ? FPartenaires[size_t(AIndex)] : 0;
+    BtnExporter->setEnabled(valide && FActivables[size_t(AIndex)]);
+}
+
+void TFicheExportation::RemplirStatuts() {
+    TBaseXiBrv& base = *FExport.Base();
+    if (FExport.FAvecFiltreEtablissement) {
+        TypeEtablissementBase etablissement{};
+        base.XiEtablissementBase()->TryLireArticle(FExport.FNumeroEtablissement, etablissement);
+        LabelTitre1->setText(Q(Format(u"Export pour l'établissement : %s",
+                                      NomCompletEtablissement(base, etablissement.NumeroEtablissement))));
+    }
+    PanelTitre1->setVisible(FExport.FAvecFiltreEtablissement);
+    const TypeComptesCoursStatut comptes = FExport.CompterCoursParStatut();
+    const std::pair<const char16_t*, TypeStatusExportationVarenta> lignes[] = {
+        {u"Exporter le cours et créer le service de notation correspondant (%d/%d),", SVA_ExporterNotation},
+        {u"Exporter le cours uniquement pour l'emploi du temps (%d/%d),", SVA_ExporterTlx},
+        {u"- Créer uniquement le service de notation correspondant (%d/%d),", SVA_ExporterSeulementNotation},
+        {u"Ne pas exporter le cours (%d/%d).", SVA_NonExporte}};
+    QStringList texte;
+    for (const auto& [format, statut] : lignes)
+        texte << QStringLiteral("       ") + Q(Format(format, comptes.ParStatut[size_t(statut)], comptes.Total));
+    LabelMessage->setText(texte.join(QLatin1Char('\n')));
+}
+
+void TFicheExportation::Ajuster() {
+    Client()->layout()->activate();
+    const QSize taille = Client()->layout()->sizeHint();
+    SetClientWidth(std::max(cLargeur, taille.width()));
+    SetClientHeight(Client()->layout()->hasHeightForWidth()
+                        ? Client()->layout()->heightForWidth(std::max(cLargeur, taille.width()))
+                        : taille.height());
+}
+
+void TFicheExportation::BtnParcourirClick() {
+    const QString choisi = QFileDialog::getExistingDirectory(this, Titre(), EditPath->text());
+    if (!choisi.isEmpty()) EditPath->setText(choisi.endsWith(QLatin1Char('/')) ? choisi : choisi + QLatin1Char('/'));
+}
+
+void TFicheExportation::BtnExporterClick() {
+    const String texte = S(EditPath->text());
+    TBaseXiBrv& base = *FExport.Base();
+    if (EstSocle(FExport) && !FExport.ExportENTPossible(TypeSocleEntPartenaire(FPartenaire),
+                                                        FExport.GetEtablissementsBaseTraites(), true))
+        return;
+    if (EstHeberge(FExport)) {
+        // A refused change of a hosting number does not stop the export.
+        if (FExport.FNumeroEtablissement == uint32_t(-1)) {
+            auto parcours = base.XiEtablissementBase()->GetEnumerator();
+            while (parcours.Suivant()) ModifierNumeroHebergementEtablissementBase(parcours.Numero(), texte);
+        } else {
+            ModifierNumeroHebergementEtablissementBase(FExport.FNumeroEtablissement, texte);
+        }
+    } else if (!TExportationVarenta::EstUneAdresseHttpDeServiceWeb(texte)) {
+        std::error_code e;
+        if (texte.empty()) {
+            Refuser(u"Vous devez saisir un nom de répertoire !", Titre());
+            return;
+        }
+        if (!std::filesystem::is_directory(std::filesystem::path(ToUtf8(texte)), e)) {
+            Refuser(Format(u"Le répertoire %s n'existe pas !", texte), Titre());
+            return;
+        }
+        if (EstSocle(FExport)) {
+            EcrirePreferenceSession(u"Export Socle ENT", texte);
+            EcrirePreferenceSession(u"Export Socle ENT Partenaire", IntToStr(FPartenaire));
+        } else {
+            EcrirePreferenceSession(u"Export Varenta", texte);
+        }
+    }
+    SetModalResult(cResultatOK);
+}
+
+void TFicheExportation::Fermeture() {
+    const String texte = S(EditPath->text());
+    if (TExportationVarenta::EstUneAdresseHttpDeServiceWeb(texte)) {
+        FExport.FDestinationExport = DEV_Distant;
+        FExport.FAdresseServiceWeb = texte;
+    }
+}
+
+bool TFicheExportation::ChoisirCibleExport(TExportationVarenta& AExport) {
+    TFicheExportation fiche(AExport);
+    if (fiche.ShowModal() != cResultatOK) return false;
+    const String texte = S(fiche.EditText());
+    if (TExportationVarenta::EstUneAdresseHttpDeServiceWeb(texte)) {
+        // The upload goes to the address; the hosting number stays the establishment's.
+        AExport.FFileOrPathToExport.clear();
+        AExport.FNumeroHebergement.clear();
+    } else if (AExport.FDestinationExport == DEV_Distant) {
+        AExport.FNumeroHebergement = texte;
+    } else {
+        AExport.FFileOrPathToExport = texte;
+    }
+    AExport.SetDateValiditeExportationVarenta(fiche.DateValidite());
+    AExport.FSocleEntPartenaire = TypeSocleEntPartenaire(fiche.Partenaire());
+    return true;
+}
+
+bool ExecuterExportation(TBaseXiBrv* ABase, uint32_t AEtablissement, bool AVersSocleENT, bool AVersHeberge) {
+    const auto avant = TExportationVarenta::ChoixCible;
+    TExportationVarenta::ChoixCible = &TFicheExportation::ChoisirCibleExport;
+    struct TRestauration {
+        decltype(TExportationVarenta::ChoixCible) Avant;
+        ~TRestauration() { TExportationVarenta::ChoixCible = Avant; }
+    } restauration{avant};
+    return TExportationVarenta::LancerExportation(ABase, TypeModeImportExport::ExportDBase, AEtablissement,
+                                                  AVersSocleENT, AVersHeberge);
+}

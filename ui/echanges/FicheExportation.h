@@ -1,0 +1,91 @@
+#pragma once
+// The dialog "Export" of a manual export to the marks product, to a workspace platform or to
+// the hosted marks product: the platform chosen among the declared partners (ENT), the
+// establishment exported, the date from which the timetable goes out, the courses counted by
+// export status, and the target: a folder, or the hosting number of a hosted upload. A folder
+// must exist (the export itself then checks that it lies under the exports root); the choice is
+// kept in the user's preferences, a hosting number in the establishments through their service.
+// A web-service address typed as the target turns the export into a hosted upload to it.
+//
+// ExecuterExportation is the menus' entry: while it runs, the dialog is the export's choice of
+// target, the wait window and the questions being the window layer's (CreerPatienceSkinnee,
+// MessageSimple).
+
+#include "foundation/rtl/DateTime.h"
+#include "ui/impression/FormeModale.h"
+
+#include <cstdint>
+
+class QDateEdit;
+class QLabel;
+class TBaseXiBrv;
+class TExportationVarenta;
+class TVqbsSkinButton;
+class TVqbsSkinComboBox;
+class TVqbsSkinEdit;
+
+class TFicheExportation : public TFormeArrondieModale {
+public:
+    // The exporter is the caller's; the form reads its kind, destination and establishment.
+    explicit TFicheExportation(TExportationVarenta& AExport, QWidget* AOwner = nullptr);
+    ~TFicheExportation() override;
+
+    // The dialog over the exporter; True when the user confirmed a target, which is then the
+    // exporter's (folder, hosting number or web-service address, date and partner).
+    static bool ChoisirCibleExport(TExportationVarenta& AExport);
+
+    QString Titre() const;
+    QString EditText() const;
+    // The partner chosen in the list (TypeSocleEntPartenaire), 0 for none.
+    uint8_t Partenaire() const { return FPartenaire; }
+    // The date from which the timetable is exported: the exporter's until the user picks one.
+    TDateTime DateValidite() const { return FDate; }
+
+    // The reactions, as the buttons and the list call them.
+    void ComboBoxSocleENTChange(int AIndex);
+    void BtnExporterClick();
+    void BtnParcourirClick();
+
+    QWidget* PanelSocleENT;
+    QLabel* LabelChoixSocleENT;
+    QLabel* LabelMessageSocleENT;
+    TVqbsSkinComboBox* ComboBoxSocleENT;
+    QWidget* PanelTitre1;
+    QLabel* LabelTitre1;
+    QWidget* PanelTitre2;
+    QLabel* LabelTitre2;
+    QLabel* LabelMessage1;
+    QDateEdit* EditDate;
+    QWidget* PanelText;
+    QLabel* LabelTitre;
+    QLabel* LabelMessage;
+    QWidget* PanelCommun;
+    QLabel* LabelExporterDans;
+    QLabel* LabelNumeroHebergement;
+    TVqbsSkinEdit* EditPath;
+    TVqbsSkinButton* BtnParcourir;
+    TVqbsSkinButton* BtnAnnuler;
+    TVqbsSkinButton* BtnExporter;
+
+protected:
+    void showEvent(QShowEvent* AEvent) override;
+    void Fermeture() override;
+
+private:
+    void Afficher();
+    void RemplirSocles();
+    void RemplirStatuts();
+    void Ajuster();
+
+    TExportationVarenta& FExport;
+    uint8_t FPartenaire = 0;
+    TDateTime FDate{};
+    std::vector<uint8_t> FPartenaires;
+    std::vector<bool> FActivables;
+    bool FAffiche = false;
+};
+
+// The menus' manual export of the base to the marks product (or the workspace platform, or the
+// hosted marks product) for the establishment (0: the main one; -1: all): the dialog asks the
+// target, the run shows its wait window and asks its questions in boxes. True on success.
+bool ExecuterExportation(TBaseXiBrv* ABase, uint32_t AEtablissement, bool AVersSocleENT, bool AVersHeberge);

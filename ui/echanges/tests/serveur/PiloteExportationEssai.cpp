@@ -1,0 +1,162 @@
+// The export dialog's side of the manual export tests: apart from the server's side, whose
+// network headers and the controls' share names.
+
+#include "ui/echanges/tests/serveur/PiloteExportationEssai.h"
+
+#include "foundation/objects/DictionnaireExtensions.h"
+#include "foundation/objects/GestionMessageSimple.h"
+#include "host/Patience.h"
+#include "ui/controls/VqbsSkinButton.h"
+#include "ui/controls/VqbsSkinEdits.h"
+#include "ui/controls/VqCustomCheckBox.h"
+#include "ui/controls/VqEditHeure.h"
+#include "ui/controls/VqRadioButton.h"
+#include "ui/echanges/FicheExportation.h"
+#include "ui/echanges/FicheExportationAutoVarenta.h"
+#include "ui/formes/VqEcranPatience.h"
+#include "ui/shell/FenetresAttente.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+TDeroulementExportation* g_deroulement = nullptr;
+bool g_oui = true;
+
+int32_t NoterMessage(const String& AMessage, const String& ATitre, TypeGenreMessageSimple) {
+    g_deroulement->Messages.push_back(ATitre + u": " + AMessage);
+    return g_oui ? cReponseMessageSimpleOui : cReponseMessageSimpleOui + 1;
+}
+
+// The window layer's wait window, noted as the export drives it.
+class TPatienceNotee : public TVqSkinPatience {
+public:
+    explicit TPatienceNotee(const String& AMessage) : TVqSkinPatience(QString::fromStdU16String(AMessage), 0) {
+        g_deroulement->Patiences.push_back(AMessage);
+    }
+    void Demarrer() override {
+        TVqSkinPatience::Demarrer();
+        g_deroulement->PatienceVisible = Fiche() && Fiche()->isVisible();
+    }
+    void SetTitre(const String& ATitre) override {
+        TVqSkinPatience::SetTitre(ATitre);
+        g_deroulement->Patiences.push_back(ATitre);
+    }
+};
+ComPtr<IProgression> CreerPatienceNotee(const String& AMessage) {
+    return ComPtr<IProgression>(new TPatienceNotee(AMessage));
+}
+
+TFicheExportation* FicheOuverte() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = dynamic_cast<TFicheExportation*>(w); f && f->isVisible()) return f;
+    return nullptr;
+}
+
+// The actions of the run under way; a retry left over once it ended does nothing.
+TActionsExportation g_actions;
+
+void Piloter(int AEssais) {
+    if (!g_deroulement) return;
+    const TActionsExportation& AActions = g_actions;
+    TFicheExportation* fiche = FicheOuverte();
+    if (!fiche) {
+        if (AEssais > 0) QTimer::singleShot(10, [AEssais] { Piloter(AEssais - 1); });
+        return;
+    }
+    TDeroulementExportation& d = *g_deroulement;
+    d.FicheVue = true;
+    QApplication::setActiveWindow(fiche);
+    d.Titre = fiche->Titre().toStdU16String();
+    d.Cible = fiche->EditText().toStdU16String();
+    d.Statuts = fiche->LabelMessage->text().toStdU16String();
+    d.Socle = fiche->PanelSocleENT->isVisibleTo(fiche) ? fiche->ComboBoxSocleENT->currentText().toStdU16String() : String();
+    d.ExporterActif = fiche->BtnExporter->isEnabled();
+    for (const String& cible : AActions.Cibles) {
+        fiche->EditPath->clear();
+        QTest::keyClicks(fiche->EditPath, QString::fromStdU16String(cible));
+        QTest::mouseClick(fiche->BtnExporter, Qt::LeftButton);
+        if (!fiche->isVisible()) return;
+    }
+    QTest::mouseClick(fiche->BtnAnnuler, Qt::LeftButton);
+}
+
+} // namespace
+
+TDeroulementExportation ExporterDepuisFiche(TBaseXiBrv* ABase, const TActionsExportation& AActions) {
+    TDeroulementExportation deroulement;
+    g_deroulement = &deroulement;
+    g_oui = AActions.Oui;
+    ComPtr<IGestionMessageSimple> notes(new TGestionMessageSimpleCallback(NoterMessage, false, nullptr));
+    ComPtr<TPileGestionMessageSimple> pile(new TPileGestionMessageSimple(notes.get()));
+    TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID, pile.get());
+    InstallerCreationPatience(&CreerPatienceNotee);
+    g_actions = AActions;
+    QTimer::singleShot(0, [] { Piloter(100); });
+    deroulement.Resultat = ExecuterExportation(ABase, AActions.Etablissement, AActions.VersSocleENT, AActions.VersHeberge);
+    InstallerCreationPatience(nullptr);
+    TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
+    g_deroulement = nullptr;
+    return deroulement;
+}
+
+TReglageExportAuto ReglerExportAuto(TBaseXiBrv* ABase, const String& ADossierRefuse, const String& ADossierAbsent,
+                                    const String& ADossier) {
+    TReglageExportAuto reglage;
+    TDeroulementExportation notes;
+    g_deroulement = &notes;
+    ComPtr<IGestionMessageSimple> boites(new TGestionMessageSimpleCallback(NoterMessage, false, nullptr));
+    ComPtr<TPileGestionMessageSimple> pile(new TPileGestionMessageSimple(boites.get()));
+    TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID, pile.get());
+    {
+        TFicheExportationAutoVarenta fiche(ABase, MEAV_Varenta, GP_Serveur);
+        fiche.show();
+        QApplication::setActiveWindow(&fiche);
+        reglage.PeriodeAffichee = fiche.CBPeriode->currentText().toStdU16String();
+        EXPECT_FALSE(fiche.RBChaqueFermeture->isVisible()) << "a server runs by the clock";
+        EXPECT_TRUE(fiche.RBHeureFixe->isVisible());
+        auto& ligne = fiche.Etablissements().at(TFicheExportationAutoVarenta::cCleEtabUnique);
+        EXPECT_FALSE(ligne.Edit->isEnabled()) << "the automation is off";
+        QTest::mouseClick(fiche.CBActiver, Qt::LeftButton);
+        EXPECT_TRUE(ligne.Edit->isEnabled());
+        EXPECT_FALSE(fiche.BtnValider->isEnabled()) << "no condition ticked";
+        QTest::mouseClick(fiche.CBModifTLX, Qt::LeftButton);
+        EXPECT_TRUE(fiche.BtnValider->isEnabled());
+        QTest::mouseClick(fiche.RBToutesLes, Qt::LeftButton);
+        EXPECT_TRUE(fiche.CBPeriode->isEnabled());
+        EXPECT_FALSE(fiche.EditHeure->isEnabled());
+        fiche.CBPeriode->setCurrentIndex(3);
+        ligne.Edit->clear();
+        QTest::keyClicks(ligne.Edit, QString::fromStdU16String(ADossierAbsent));
+        reglage.AvisDossierAbsent = ligne.Edit->toolTip().toStdU16String();
+        ligne.Edit->clear();
+        QTest::keyClicks(ligne.Edit, QString::fromStdU16String(ADossierRefuse));
+        QTest::mouseClick(fiche.BtnValider, Qt::LeftButton);
+        EXPECT_TRUE(fiche.isVisible()) << "a refused folder keeps the form open";
+        ligne.Edit->clear();
+        QTest::keyClicks(ligne.Edit, QString::fromStdU16String(ADossier));
+        EXPECT_TRUE(ligne.Edit->toolTip().isEmpty()) << ligne.Edit->toolTip().toStdString();
+        QTest::mouseClick(fiche.BtnValider, Qt::LeftButton);
+        reglage.Valide = fiche.ModalResult() == cResultatOK;
+    }
+    TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
+    g_deroulement = nullptr;
+    reglage.Messages = notes.Messages;
+    return reglage;
+}
+
+TEtatExportAuto OuvrirExportAuto(TBaseXiBrv* ABase, int AMode) {
+    TFicheExportationAutoVarenta fiche(ABase, TypeModeExportAutoVarenta(AMode), GP_Serveur);
+    fiche.show();
+    TEtatExportAuto etat;
+    etat.Active = fiche.CBActiver->Checked();
+    etat.ValiderActif = fiche.BtnValider->isEnabled();
+    for (const auto& [cle, ligne] : fiche.Etablissements()) etat.Edits += ligne.Edit ? 1 : 0;
+    etat.NoteHeberge = fiche.LabelDejaHeberge && fiche.LabelDejaHeberge->isVisibleTo(&fiche);
+    if (fiche.ComboBoxSocleENT->isVisibleTo(&fiche)) etat.Socle = fiche.ComboBoxSocleENT->currentText().toStdU16String();
+    return etat;
+}

@@ -1,0 +1,65 @@
+#pragma once
+// What a user does in the export dialog of a manual export run from the menu's entry, over the
+// base given; declared without the windows' headers, for the tests that hold the server's.
+
+#include "foundation/rtl/String.h"
+
+#include <cstdint>
+#include <vector>
+
+class TBaseXiBrv;
+
+struct TDeroulementExportation {
+    bool Resultat = false;
+    bool FicheVue = false;
+    // The dialog as it first showed: its caption, the target proposed, the courses' statuses,
+    // the platform chosen, whether "Exporter" was enabled.
+    String Titre;
+    String Cible;
+    String Statuts;
+    String Socle;
+    bool ExporterActif = false;
+    // "title: message" of every box, questions included, in order.
+    std::vector<String> Messages;
+    // The wait windows' texts as they were set, and whether each showed.
+    std::vector<String> Patiences;
+    bool PatienceVisible = false;
+};
+
+struct TActionsExportation {
+    // Typed in turn in the target field, "Exporter" clicked after each; the dialog is
+    // cancelled when it is still open after the last.
+    std::vector<String> Cibles;
+    // The answer to every question.
+    bool Oui = true;
+    bool VersSocleENT = false;
+    bool VersHeberge = false;
+    uint32_t Etablissement = uint32_t(-1);
+};
+
+TDeroulementExportation ExporterDepuisFiche(TBaseXiBrv* ABase, const TActionsExportation& AActions);
+
+// The automatic export form (marks product, the server's triggers) on a base of one
+// establishment: activated on timetable changes every hour, a folder outside the exports root
+// typed first (refused, the form open), then AFolder; the messages shown, the hint of a missing
+// folder, the interval the form first showed, and whether it closed validated.
+struct TReglageExportAuto {
+    std::vector<String> Messages;
+    String AvisDossierAbsent;
+    String PeriodeAffichee;
+    bool Valide = false;
+};
+TReglageExportAuto ReglerExportAuto(TBaseXiBrv* ABase, const String& ADossierRefuse, const String& ADossierAbsent,
+                                    const String& ADossier);
+
+// The automatic export form as it first shows in a mode (0 marks product, 1 hosted, 2 workspace
+// platform): the automation, "Valider", the target edits, the note of an export already hosted,
+// the platform chosen.
+struct TEtatExportAuto {
+    bool Active = false;
+    bool ValiderActif = false;
+    int Edits = 0;
+    bool NoteHeberge = false;
+    String Socle;
+};
+TEtatExportAuto OuvrirExportAuto(TBaseXiBrv* ABase, int AMode);

@@ -217,10 +217,19 @@ bool Rendre(const QString& ADossier) {
         TAccesParametresSauvegarde acces;
         acces.LireSauvegarde = [&] { return sauvegarde; };
         acces.LireArchivage = [&] { return archivage; };
+        acces.Fichiers = FichiersGalerie(); // where the archives' folder is missing
         TFicheParametreSauvegarde fiche(acces, false);
-        fiche.resize(480, 460);
+        fiche.Voir = [] {};
+        fiche.resize(480, 440);
         fiche.show();
         ok &= EcrireFenetreGalerie(fiche, ADossier, "parametres-sauvegarde");
+        // A single workstation's: its title and its backup file.
+        acces.Fichiers = nullptr;
+        acces.FichierSauvegarde = [] { return String(u"/home/secretariat/TLX/Lycee_SAUV.tmp"); };
+        TFicheParametreSauvegarde monoposte(acces, false, nullptr, TypeVarianteParametresSauvegarde::Monoposte);
+        monoposte.resize(480, 440);
+        monoposte.show();
+        ok &= EcrireFenetreGalerie(monoposte, ADossier, "parametres-sauvegarde-monoposte");
     }
     {
         // The backups and archives of a base, one backup chosen.

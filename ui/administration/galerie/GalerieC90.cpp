@@ -240,6 +240,10 @@ bool Rendre(const QString& ADossier) {
         fiche.Selectionner(1);
         if (QLayout* l = fiche.Fiche()->Client()->layout()) l->activate();
         ok &= EcrireFenetreGalerie(*fiche.Fiche(), ADossier, "sauvegardes-et-archives");
+        // Opened to consult one: no name to type.
+        fiche.DefinirModes(cRestaurationConsulter);
+        if (QLayout* l = fiche.Fiche()->Client()->layout()) l->activate();
+        ok &= EcrireFenetreGalerie(*fiche.Fiche(), ADossier, "sauvegardes-et-archives-consultation");
     }
     {
         // The next year from 31 August 2026, courses kept unplaced, the teachers' unavailabilities

@@ -14,6 +14,7 @@
 #include "ui/administration/ChangementAnneeScolaire.h"
 #include "ui/administration/ParamConnexions.h"
 #include "ui/administration/ParametresSauvegarde.h"
+#include "ui/controls/VqRadioButton.h"
 #include "ui/administration/RestaurationBase.h"
 #include "ui/administration/SecuriteControle.h"
 #include "ui/administration/UtilisateursConnectes.h"
@@ -260,8 +261,20 @@ bool Rendre(const QString& ADossier) {
         p.DateLimiteSuppressionLettresEnvoyes = EncodeDate(2026, 7, 1);
         TFicheChangementAnneeScolaire fiche(nullptr, p, u"Lycee Jean Moulin.tlx", EncodeDate(2025, 9, 1),
                                             EncodeDate(2026, 7, 3));
+        // A base with courses and councils, pupils, letters sent, two calendars (trimesters and
+        // semesters), the periods deleted.
+        TContenuChangementAnnee contenu{true, true, 42, 18, 25, true, true, true,
+                                        {{{u"Trimestre 1", u"Trimestre 2", u"Trimestre 3"}, {}, 1},
+                                         {{u"Semestre 1", u"Semestre 2"}, {}, 0}}};
+        fiche.SetContenuBase(contenu);
+        fiche.Radio("RBSupprimerPeriodes")->SetChecked(true);
         if (QLayout* l = fiche.Fiche()->Client()->layout()) l->activate();
         ok &= EcrireFenetreGalerie(*fiche.Fiche(), ADossier, "changement-annee-scolaire");
+        // A base without calendar, councils nor pupils: their options are not offered.
+        TFicheChangementAnneeScolaire simple(nullptr, p, u"College.tlx", EncodeDate(2025, 9, 1), EncodeDate(2026, 7, 3));
+        simple.SetContenuBase({true, false, 12, 4, 6, false, true, false, {}});
+        if (QLayout* l = simple.Fiche()->Client()->layout()) l->activate();
+        ok &= EcrireFenetreGalerie(*simple.Fiche(), ADossier, "changement-annee-scolaire-base-simple");
     }
     DefinirHorloge(nullptr);
     return ok;

@@ -20,13 +20,19 @@
 #include "services/courses/tests/CoursEssai.h"
 #include "services/documents/ServiceInformationBase.h"
 #include "services/settings/ServicesParametres.h"
+#include "tables/timetable/TableBrv_Alternance.h"
+#include "tables/timetable/TableBrv_Calendrier.h"
 #include "tables/timetable/TableBrv_JourFerie.h"
+#include "tables/timetable/TableBrv_PeriodeCalendrier.h"
+#include "tables/timetable/TableBrv_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "ui/controls/VqbsSkinEdits.h"
 #include "ui/administration/tests/ServeurAdministrationEssai.h"
 #include "ui/controls/VqCustomCheckBox.h"
 #include "ui/controls/VqRadioButton.h"
 #include "ui/controls/VqbsSkinMonthCalendar.h"
 
 #include <QAbstractButton>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -176,6 +182,92 @@ TEST_F(ChangementAnneeScolaire, ACalendarControlTakesTheBasesSchoolYear) {
     TVqbsSkinDateEdit autre;
     sansFeries.Personnaliser(autre);
     EXPECT_FALSE(autre.EstDateInterdite(EncodeDate(2024, 12, 24)));
+}
+
+// What the base holds decides the options offered.
+TEST_F(ChangementAnneeScolaire, TheOptionsFollowWhatTheBaseHolds) {
+    const auto cachee = [](const QList<QWidget*>& ASection) {
+        return !ASection.isEmpty() && std::all_of(ASection.begin(), ASection.end(), [](QWidget* W) { return W->isHidden(); });
+    };
+    const auto inactive = [](const QList<QWidget*>& ASection) {
+        return !ASection.isEmpty() && std::none_of(ASection.begin(), ASection.end(), [](QWidget* W) { return W->isEnabled(); });
+    };
+    TPeriodesChangementAnnee semestres{{u"S1", u"S2"}, {TBaseCoursEssai::Semaines(1, 26), TBaseCoursEssai::Semaines(27, 52)}, 1};
+    TPeriodesChangementAnnee annee{{u"Année complète"}, {}, 0};
+    const struct {
+        const char* Cas;
+        TContenuChangementAnnee Contenu;
+        bool Cours, Conseils, Periodes, DeuxCombos, Profs, Classes;
+    } cas[] = {
+        {"an empty base", {}, false, false, false, false, false, false},
+        {"courses, councils, one calendar, three teachers, one class",
+         {true, true, 3, 1, 1, false, false, false, {semestres}}, true, true, true, false, true, false},
+        {"two calendars, two teachers, two classes", {true, false, 2, 2, 1, false, false, false, {semestres, annee}},
+         true, false, true, true, false, true},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Cas);
+        TFicheChangementAnneeScolaire fiche(Service.get(), Depart, u"Lycee.tlx", EncodeDate(2024, 9, 2), EncodeDate(2025, 7, 4));
+        fiche.SetContenuBase(c.Contenu);
+        EXPECT_EQ(inactive(fiche.Section("Cours")), !c.Cours);
+        EXPECT_EQ(cachee(fiche.Section("Conseils")), !c.Conseils);
+        EXPECT_EQ(cachee(fiche.Section("Periodes")), !c.Periodes);
+        EXPECT_EQ(fiche.ComboPeriode(2)->isHidden(), !c.DeuxCombos);
+        EXPECT_EQ(inactive(fiche.Section("IndisposProfs")), !c.Profs);
+        EXPECT_EQ(inactive(fiche.Section("IndisposClasses")), !c.Classes);
+        EXPECT_TRUE(cachee(fiche.Section("Eleves")));
+        EXPECT_TRUE(cachee(fiche.Section("Courriers")));
+    }
+
+    // Without the periods, each calendar's courses take the weeks of the period chosen, the
+    // whole year for a calendar without periods of its own.
+    TFicheChangementAnneeScolaire fiche(Service.get(), Depart, u"Lycee.tlx", EncodeDate(2024, 9, 2), EncodeDate(2025, 7, 4));
+    fiche.SetContenuBase({true, false, 3, 2, 2, false, false, false, {semestres, annee}});
+    EXPECT_EQ(fiche.ComboPeriode(1)->currentText(), QStringLiteral("S2")) << "the current period first";
+    EXPECT_FALSE(fiche.ComboPeriode(1)->isEnabled());
+    fiche.Radio("RBSupprimerPeriodes")->SetChecked(true);
+    EXPECT_TRUE(fiche.ComboPeriode(1)->isEnabled());
+    EXPECT_TRUE(fiche.ComboPeriode(2)->isEnabled());
+    EXPECT_FALSE(fiche.Parametres().ConserverLesPeriodes);
+    EXPECT_EQ(fiche.Parametres().DomaineReferenceCalendrier1.ToString(), TBaseCoursEssai::Semaines(27, 52).ToString());
+    EXPECT_EQ(fiche.Parametres().DomaineReferenceCalendrier2.ToString(), TBaseCoursEssai::Semaines(1, 52).ToString());
+    fiche.ComboPeriode(1)->setCurrentIndex(0);
+    emit fiche.ComboPeriode(1)->activated(0);
+    EXPECT_EQ(fiche.Parametres().DomaineReferenceCalendrier1.ToString(), TBaseCoursEssai::Semaines(1, 26).ToString());
+}
+
+// The base's content as the window reads it: its courses and councils, its calendars with their
+// own periods, the current one first.
+TEST_F(ChangementAnneeScolaire, TheBasesContentIsRead) {
+    TBaseXiBrv* b = B.Base();
+    EXPECT_FALSE(LireContenuChangementAnnee(b).CoursNormaux);
+    B.NouveauCoursPlace(TBaseCoursEssai::Semaines(5, 20));
+    TypeCalendrier calendrier{};
+    b->XiCalendrier()->RemplirArticleDefaut(calendrier);
+    calendrier.Libelle = u"Semestres";
+    calendrier.Rang = 1;
+    const uint32_t n = b->XiCalendrier()->CreerArticle(calendrier);
+    std::vector<uint32_t> periodes;
+    for (auto [debut, fin] : {std::pair{1u, 26u}, std::pair{27u, 52u}}) {
+        TypePeriodeCalendrier periode{};
+        b->XiPeriodeCalendrier()->RemplirArticleDefaut(periode);
+        periode.Libelle = periode.Abreviation = u"S" + UIntToStr(debut);
+        periode.DomainePeriode = TBaseCoursEssai::Semaines(debut, fin);
+        periodes.push_back(b->XiPeriodeCalendrier()->CreerArticle(periode));
+        TypeRelationAlternancePeriodeCalendrierCalendrier r{};
+        b->XiRelationAlternancePeriodeCalendrierCalendrier()->RemplirArticleDefaut(r);
+        r.NumeroAlternance = b->XiAlternance()->NumeroAlternancePredefinie(OCA_Vide);
+        r.NumeroPeriodeCalendrier = periodes.back();
+        r.NumeroCalendrier = n;
+        b->XiRelationAlternancePeriodeCalendrierCalendrier()->CreerArticle(r);
+    }
+    const TContenuChangementAnnee contenu = LireContenuChangementAnnee(b, periodes[1]);
+    EXPECT_TRUE(contenu.CoursNormaux);
+    EXPECT_FALSE(contenu.Conseils);
+    ASSERT_EQ(contenu.Calendriers.size(), 1u);
+    EXPECT_EQ(contenu.Calendriers[0].Libelles, (std::vector<String>{u"S1", u"S27"}));
+    EXPECT_EQ(contenu.Calendriers[0].Courante, 1u);
+    EXPECT_EQ(contenu.Calendriers[0].Domaines[1].ToString(), TBaseCoursEssai::Semaines(27, 52).ToString());
 }
 
 } // namespace

@@ -29,6 +29,7 @@
 #include "ui/administration/tests/ServeurAdministrationEssai.h"
 #include "ui/controls/VqCustomCheckBox.h"
 #include "ui/controls/VqRadioButton.h"
+#include "ui/controls/VqSkinEditeurDomaine.h"
 #include "ui/controls/VqbsSkinMonthCalendar.h"
 
 #include <QAbstractButton>
@@ -182,6 +183,24 @@ TEST_F(ChangementAnneeScolaire, ACalendarControlTakesTheBasesSchoolYear) {
     TVqbsSkinDateEdit autre;
     sansFeries.Personnaliser(autre);
     EXPECT_FALSE(autre.EstDateInterdite(EncodeDate(2024, 12, 24)));
+
+    // On the week-set editor: the school year's weeks, and the week of holidays marked (a single
+    // holiday or the weekends mark none).
+    ferie.Ident = B.Base()->XiJourFerie()->ProchainIdent();
+    ferie.DateDebut = ferie.DateFin = EncodeDate(2024, 11, 11);
+    ferie.Libelle = u"Armistice";
+    B.Base()->XiJourFerie()->CreerArticleSansControle(ferie);
+    TVqSkinCustomDomaine semaines;
+    TPersonnalisationCalendrierBrv annee(B.Base());
+    PersonnaliserEditeurDomaine(semaines, annee);
+    EXPECT_EQ(semaines.PremierJour().Valeur, EncodeDate(2024, 9, 2).Valeur);
+    EXPECT_EQ(semaines.NombreSemaines(), 44);
+    TypeDomaine noel;
+    noel.AjouterIntervalle(17, 17); // from Monday 23 December
+    EXPECT_EQ(semaines.DomaineFeries.ToString(), noel.ToString());
+    TVqSkinCustomDomaine sansMarque;
+    PersonnaliserEditeurDomaine(sansMarque, sansFeries);
+    EXPECT_TRUE(sansMarque.DomaineFeries.EstVide());
 }
 
 // What the base holds decides the options offered.

@@ -1,6 +1,9 @@
 #include "ui/administration/FicStand.h"
 
 #include "foundation/rtl/FormatSettings.h"
+#include "queries/schema/BaseXiBrv.h"
+#include "tables/timetable/TableBrv_PeriodeCalendrier.h"
+#include "ui/administration/ChoixPeriodesBrv.h"
 #include "ui/controls/VqGrille.h"
 #include "ui/controls/VqbsSkinButton.h"
 
@@ -92,6 +95,20 @@ TFicheStandard::TFicheStandard(QWidget* AOwner, uint32_t AJoursParSemaine, uint3
     FLabelCommentaire = new QLabel(Client());
     FLabelCommentaire->setObjectName(QStringLiteral("LabelCommentaire"));
     colonne->addWidget(FLabelCommentaire);
+    FPanelChoixPeriodes = new QWidget(Client());
+    FPanelChoixPeriodes->setObjectName(QStringLiteral("PanelChoixPeriodes"));
+    auto* periodes = new QVBoxLayout(FPanelChoixPeriodes);
+    periodes->setContentsMargins(0, 0, 0, 0);
+    FChoixPeriodes = new TVqChoixPeriodesBrivel(FPanelChoixPeriodes);
+    periodes->addWidget(FChoixPeriodes);
+    FChoixPeriodes->SurSelectionPeriode = [this](QObject*, int, TypeDomaine& ADomaine) {
+        // The label unselects the periods: the whole year again.
+        TypeDomaine complet;
+        complet.AjouterIntervalle(1, 52);
+        SetDomaineEdite(ADomaine.EstVide() ? complet : ADomaine);
+    };
+    FPanelChoixPeriodes->hide();
+    colonne->addWidget(FPanelChoixPeriodes);
     auto* boutons = new QHBoxLayout;
     boutons->addStretch();
     auto* valider = new TVqbsSkinButton(Client());
@@ -130,6 +147,21 @@ void TFicheStandard::SetDomaineEdite(const TypeDomaine& ADomaine) {
     FEdition->SetDomaineEdition(FDomaineEdite);
     FEditionAvantTrace->SetDomaineEdition(FDomaineEdite);
     FGrille->PanneauCellules()->update();
+}
+
+void TFicheStandard::SetChoixPeriodes(TBaseXiBrv* ABase, uint32_t APeriode) {
+    TypeDomaine semaines;
+    semaines.AjouterIntervalle(1, 52);
+    TXiPeriodeCalendrier* periodes = ABase ? ABase->XiPeriodeCalendrier() : nullptr;
+    if (periodes && APeriode != 0 && periodes->Existe(APeriode)) {
+        TypePeriodeCalendrier p;
+        periodes->LireArticle(APeriode, p);
+        semaines = p.DomainePeriode;
+    }
+    SetDomaineEdite(semaines);
+    const bool visible = FChoixPeriodes->InitialiserDepuisBase(ABase, APeriode);
+    FPanelChoixPeriodes->setVisible(visible);
+    if (visible) FPanelChoixPeriodes->setFixedHeight(22 * FChoixPeriodes->NombreCalendrier() + 8);
 }
 
 void TFicheStandard::ChoisirPinceau(TypeAffDispo APinceau) {

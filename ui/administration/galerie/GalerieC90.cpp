@@ -14,6 +14,13 @@
 #include "ui/administration/ChangementAnneeScolaire.h"
 #include "ui/administration/ParamConnexions.h"
 #include "ui/administration/ParametresSauvegarde.h"
+#include "data/settings/ParametresBrv_Annee.h"
+#include "queries/schema/BaseXiBrv.h"
+#include "storedtables/tests/BaseBrvEssai.h"
+#include "tables/timetable/TableBrv_Alternance.h"
+#include "tables/timetable/TableBrv_Calendrier.h"
+#include "tables/timetable/TableBrv_PeriodeCalendrier.h"
+#include "tables/timetable/TableBrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "ui/controls/VqRadioButton.h"
 #include "ui/administration/RestaurationBase.h"
 #include "ui/administration/SecuriteControle.h"
@@ -162,6 +169,46 @@ bool Rendre(const QString& ADossier) {
             [](TypeGenreArticleDispo, const TTypeDisponibiliteDynArray&) { return true; });
         fiche.show();
         ok &= EcrireFenetreGalerie(fiche, ADossier, "grille-standard-professeurs");
+        // Over a school base with trimesters: the second one chosen under the grid.
+        TDossierBrvEssai dossier;
+        TCoupleBrvEssai ecole;
+        ecole.Creer(dossier.Nom("ecole.tlx"));
+        TBaseXiBrv* b = ecole.BaseXi.get();
+        b->ParametresAnnee()->SetPremiereEtDerniereDate(true, EncodeDate(2026, 7, 2), EncodeDate(2025, 9, 1));
+        TypeCalendrier calendrier{};
+        b->XiCalendrier()->RemplirArticleDefaut(calendrier);
+        calendrier.Libelle = u"Trimestres";
+        calendrier.Rang = 1;
+        const uint32_t c = b->XiCalendrier()->CreerArticle(calendrier);
+        uint32_t deuxieme = 0;
+        const struct {
+            uint32_t Debut, Fin;
+            TColor Couleur;
+        } trimestres[] = {{1, 13, 0xB4E0C8}, {14, 26, 0xA0D8F0}, {27, 44, 0xF0C8A0}};
+        int rang = 0;
+        for (const auto& t : trimestres) {
+            TypePeriodeCalendrier p{};
+            b->XiPeriodeCalendrier()->RemplirArticleDefaut(p);
+            p.Libelle = u"Trimestre " + IntToStr(++rang);
+            p.Abreviation = u"T" + IntToStr(rang);
+            p.DomainePeriode.AjouterIntervalle(t.Debut, t.Fin);
+            p.Couleur = t.Couleur;
+            const uint32_t n = b->XiPeriodeCalendrier()->CreerArticle(p);
+            if (rang == 2) deuxieme = n;
+            TypeRelationAlternancePeriodeCalendrierCalendrier r{};
+            b->XiRelationAlternancePeriodeCalendrierCalendrier()->RemplirArticleDefaut(r);
+            r.NumeroAlternance = b->XiAlternance()->NumeroAlternancePredefinie(OCA_Vide);
+            r.NumeroPeriodeCalendrier = n;
+            r.NumeroCalendrier = c;
+            b->XiRelationAlternancePeriodeCalendrierCalendrier()->CreerArticle(r);
+        }
+        TFicheStandard periodes(
+            nullptr, 6, 20, 2, annee, [&](TypeGenreArticleDispo) { return depart; },
+            [](TypeGenreArticleDispo, const TTypeDisponibiliteDynArray&) { return true; });
+        periodes.SetChoixPeriodes(b, deuxieme);
+        periodes.resize(periodes.width(), periodes.height() + 30);
+        periodes.show();
+        ok &= EcrireFenetreGalerie(periodes, ADossier, "grille-standard-professeurs-periode");
     }
     {
         TActionGalerie action;

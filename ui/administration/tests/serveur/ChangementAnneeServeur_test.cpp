@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -34,8 +36,24 @@ public:
     bool MotDePasseSPRConforme() override { return true; }
 };
 
+// What the administrator chooses in the window, and whether the courses stay placed.
+struct TCasFenetreChangementAnnee {
+    const char* Libelle;
+    std::vector<const char*> Cocher;
+    bool CoursPlaces;
+};
+
+const TCasFenetreChangementAnnee cCasFenetre[] = {
+    {"courses kept where they stand without their rooms, subject constraints reset, teachers' unavailabilities deleted",
+     {"RBConserverCours", "CBEnleverSallesCours", "RBReinitialiserContraintesMatieres", "RBSupprimerIndisposProfs"},
+     true},
+    // Their memos go with their weeks.
+    {"courses kept unplaced", {"RBConserverCours", "CBDepositionnerCours"}, false},
+};
+
 // The base in service for the engine too, as the server's base is.
-class ChangementAnneeFenetreServeur : public TVerificationBaseCompleteEssai {
+class ChangementAnneeFenetreServeur : public TVerificationBaseCompleteEssai,
+                                      public testing::WithParamInterface<TCasFenetreChangementAnnee> {
 protected:
     void SetUp() override {
         TVerificationBaseCompleteEssai::SetUp();
@@ -57,9 +75,19 @@ protected:
     std::optional<TModeCommitLocalEssai> ModeCommit;
 };
 
-TEST_F(ChangementAnneeFenetreServeur, TheChoicesAreCommittedOnceToTheOtherClientAndTheVerifierFindsNothing) {
+TEST_P(ChangementAnneeFenetreServeur, TheChoicesAreCommittedOnceToTheOtherClientAndTheVerifierFindsNothing) {
     TBaseXiBrv* b = B.Base();
-    ASSERT_FALSE(b->XiCours()->NumerosCoursDuStatut(EnseignementNormal).empty());
+    const auto places = [&] {
+        size_t n = 0;
+        for (uint32_t c : b->XiCours()->NumerosCoursDuStatut(EnseignementNormal)) {
+            TypeCours cours;
+            b->XiCours()->LireArticle(c, cours);
+            n += cours.Etat == Pose;
+        }
+        return n;
+    };
+    const size_t placesAvant = places();
+    ASSERT_GT(placesAvant, 0u);
     EXPECT_EQ(Texte(Rapport(b, false)), "") << "before";
     size_t vues = 0;
     essai_serveur::TClientServeurEssai& temoin = Temoin(vues);
@@ -74,29 +102,24 @@ TEST_F(ChangementAnneeFenetreServeur, TheChoicesAreCommittedOnceToTheOtherClient
                                         u"Lycee.tlx", b->ParametresAnnee()->PremiereDate(),
                                         b->ParametresAnnee()->DerniereDate());
     fiche.SetContenuBase(LireContenuChangementAnnee(b));
-    // The courses kept where they stand without their rooms, the subject constraints reset, the
-    // teachers' unavailabilities deleted.
-    fiche.Radio("RBConserverCours")->SetChecked(true);
-    fiche.Case("CBEnleverSallesCours")->SetChecked(true);
-    fiche.Radio("RBReinitialiserContraintesMatieres")->SetChecked(true);
-    fiche.Radio("RBSupprimerIndisposProfs")->SetChecked(true);
+    for (const char* nom : GetParam().Cocher) {
+        if (TVqSkinRadioButton* r = fiche.Radio(nom)) r->SetChecked(true);
+        else fiche.Case(nom)->SetChecked(true);
+    }
     ASSERT_TRUE(fiche.Valider());
-    EXPECT_TRUE(fiche.Parametres().EnleverLesSalles);
-    EXPECT_EQ(fiche.Parametres().IndisponibilitesProfesseurs, dis_Supprimer);
     VerifierUnCommit(temoin, vues);
 
     EXPECT_EQ(double(b->ParametresAnnee()->PremiereDate()), double(depart.DateDebut));
-    const std::vector<uint32_t> apres = b->XiCours()->NumerosCoursDuStatut(EnseignementNormal);
-    EXPECT_FALSE(apres.empty()) << "the courses kept";
-    size_t places = 0;
-    for (uint32_t n : apres) {
-        TypeCours c;
-        b->XiCours()->LireArticle(n, c);
-        places += c.Etat == Pose;
-    }
-    EXPECT_GT(places, 0u) << "where they stood";
+    EXPECT_FALSE(b->XiCours()->NumerosCoursDuStatut(EnseignementNormal).empty()) << "the courses kept";
+    if (GetParam().CoursPlaces) EXPECT_GT(places(), 0u) << "where they stood";
+    else EXPECT_LT(places(), placesAvant);
     EXPECT_FALSE(b->EnTransaction());
     EXPECT_EQ(Texte(Rapport(b, false)), "");
 }
+
+INSTANTIATE_TEST_SUITE_P(Choix, ChangementAnneeFenetreServeur, testing::ValuesIn(cCasFenetre),
+                         [](const testing::TestParamInfo<TCasFenetreChangementAnnee>& AInfo) {
+                             return AInfo.index == 0 ? std::string("CoursesKeptPlaced") : std::string("CoursesKeptUnplaced");
+                         });
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "server/miseenservice/ServicesInfosFichiersServeur.h"
 #include "ui/administration/VerrouillageAdmin.h"
 #include "ui/controls/CanevasListe.h"
+#include "ui/controls/CouleursQt.h"
+#include "ui/controls/Skinnable.h"
 #include "ui/controls/TlxStringList.h"
 #include "ui/controls/VqbsSkinButton.h"
 #include "ui/controls/VqbsSkinEdits.h"
@@ -258,10 +260,13 @@ void TFicheRestaurationBase::DeclarerColonnes() {
             if (rang >= FTable.Nombre()) return;
             const TypeAffichageRestaurationBase& l = FTable.Ligne(rang);
             TCanevasListe& c = *L->GetCanvasDessin();
-            const bool choisie = int(rang) == FRangChoisi;
-            c.CouleurPinceau = l.TypeRestauration == Memoire ? QColor(0xe8, 0xee, 0xd8)
-                               : choisie                     ? QColor(0x3c, 0x6e, 0xb4)
-                                                             : QColor(Qt::white);
+            // The base in service in the list's colour of cells not edited; the row chosen in its
+            // selection colour when the list has the focus, on white otherwise.
+            const bool choisie = int(rang) == FRangChoisi && L->hasFocus();
+            c.CouleurPinceau = l.TypeRestauration == Memoire
+                                   ? VersQColor(TOutilSkinnable::SkinPourDessin(L).SkinJeuxCouleurs().CouleurLight)
+                               : choisie ? VersQColor(L->CouleurSelection())
+                                         : QColor(Qt::white);
             c.CouleurPolice = choisie ? QColor(Qt::white) : QColor(Qt::black);
             const QString texte = compte == -1   ? Q(l.StrTypeRestauration)
                                   : compte == -2 ? Q(l.StrDateHeure)

@@ -287,6 +287,10 @@ bool Rendre(const QString& ADossier) {
                                       {u"/var/lib/tlx-serveur/SAUVEGARDES/Lycee-MS_SAUV*.tmp", Sauvegarde, true}});
         fiche.Selectionner(1);
         if (QLayout* l = fiche.Fiche()->Client()->layout()) l->activate();
+        // The list has the focus: the row chosen shows selected.
+        fiche.Fiche()->show();
+        QApplication::setActiveWindow(fiche.Fiche());
+        if (auto* liste = fiche.Fiche()->findChild<QWidget*>(QStringLiteral("ListeArchives"))) liste->setFocus();
         ok &= EcrireFenetreGalerie(*fiche.Fiche(), ADossier, "sauvegardes-et-archives");
         // Opened to consult one: no name to type.
         fiche.DefinirModes(cRestaurationConsulter);

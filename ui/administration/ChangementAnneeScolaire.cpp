@@ -2,7 +2,11 @@
 
 #include "foundation/objects/GestionMessageSimple.h"
 #include "foundation/rtl/DateTime.h"
+#include "data/settings/ParametresBrv_Annee.h"
 #include "data/settings/ParametresBrv_Configuration.h"
+#include "data/settings/ParametresBrv_Grille.h"
+#include "foundation/files/NomsFichiers.h"
+#include "services/calendar/UtilitaireAnneeScolaire.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/people/TableBrv_Professeur.h"
 #include "tables/schoollife/TableBrv_LettreEnvoyee.h"
@@ -13,6 +17,8 @@
 #include "tables/timetable/TableBrv_PeriodeCalendrier.h"
 #include "tables/timetable/TableBrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "tables/timetable/TableBrv_Salle.h"
+#include "ui/administration/FicStand.h"
+#include "ui/administration/PersonnalisationCalendrierBrv.h"
 #include "ui/administration/VerrouillageAdmin.h"
 #include "ui/controls/VqbsSkinEdits.h"
 #include "ui/controls/VqCustomCheckBox.h"
@@ -546,4 +552,30 @@ int TFicheChangementAnneeScolaire::Executer() {
     FFiche->hide();
     if (FResultat == 0) FResultat = 2;
     return FResultat;
+}
+
+int AfficherChangementAnneeScolaire(TBaseXiBrv* ABase, const String& ANomBase, TypeChangementAnneeScolaire& AParametres,
+                                    bool AInitialiser, bool AAvecZoneDeVacances, uint32_t APeriodeCourante,
+                                    QWidget* AOwner) {
+    if (AInitialiser) InitialiserChangementAnneeScolaire(ABase, AAvecZoneDeVacances, AParametres);
+    ComPtr<IServiceGestionChangementAnneeScolaire> service;
+    if (ABase) GetServiceDeListe(ABase->ListeServices(), service);
+    const TParametresAnnee* annee = ABase ? ABase->ParametresAnnee() : nullptr;
+    TFicheChangementAnneeScolaire fiche(service.get(), AParametres, ExtractFileName(ANomBase),
+                                        annee ? annee->PremiereDate() : TDateTime(), annee ? annee->DerniereDate() : TDateTime(),
+                                        AOwner);
+    if (ABase) {
+        if (const TParametresGrille* grille = ABase->ParametresGrille()) {
+            fiche.DebutDeSemaine = [grille](TDateTime ADate) { return grille->DebutDeSemaine(ADate); };
+            fiche.FinDeSemaine = [grille](TDateTime ADate) { return grille->FinDeSemaine(ADate); };
+        }
+        fiche.SetContenuBase(LireContenuChangementAnnee(ABase, APeriodeCourante));
+        fiche.SetPersonnalisationCalendrier(std::make_shared<TPersonnalisationCalendrierBrv>(ABase));
+        fiche.AfficherGrilleStandard = [ABase, AOwner](TypeGenreArticleDispo AGenre) {
+            ::AfficherGrilleStandard(ABase, AGenre, 0, AOwner);
+        };
+    }
+    const int resultat = fiche.Executer();
+    AParametres = fiche.Parametres();
+    return resultat;
 }

@@ -126,3 +126,13 @@ private:
     int FResultat = 0;
     bool FMiseAJour = false;
 };
+
+// The window over a school base of the server, modal: its school-year change service, the
+// options its content calls for (APeriodeCourante first among a calendar's periods), the grid's
+// weeks, the letters' date on its school year, the standard grids from the buttons. With
+// AInitialiser, AParametres starts from the base's defaults (AAvecZoneDeVacances: the dates of
+// its holiday zone). AParametres takes the choices back, after "Annuler" too. ANomBase: the
+// base's file name. 1 after "Valider", else 2.
+int AfficherChangementAnneeScolaire(TBaseXiBrv* ABase, const String& ANomBase, TypeChangementAnneeScolaire& AParametres,
+                                    bool AInitialiser, bool AAvecZoneDeVacances, uint32_t APeriodeCourante = 0,
+                                    QWidget* AOwner = nullptr);

@@ -73,3 +73,10 @@ private:
     QWidget* FPanelChoixPeriodes = nullptr;
     TVqChoixPeriodesBrivel* FChoixPeriodes = nullptr;
 };
+
+// The standard grid of teachers (GA_Professeur) or classes (GA_Classe) of a school base, modal:
+// its grid's days and places, the rows of its standard teacher or class, written through the
+// base's availability service; APeriode: the period whose weeks are edited (0: the whole year).
+// The window's result: 1 written, 2 cancelled, 3 the writing failed.
+int AfficherGrilleStandard(TBaseXiBrv* ABase, TypeGenreArticleDispo AGenre, uint32_t APeriode = 0,
+                           QWidget* AOwner = nullptr);

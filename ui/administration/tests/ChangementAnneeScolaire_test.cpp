@@ -33,6 +33,8 @@
 #include "ui/controls/VqbsSkinMonthCalendar.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QTimer>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -287,6 +289,48 @@ TEST_F(ChangementAnneeScolaire, TheBasesContentIsRead) {
     EXPECT_EQ(contenu.Calendriers[0].Libelles, (std::vector<String>{u"S1", u"S27"}));
     EXPECT_EQ(contenu.Calendriers[0].Courante, 1u);
     EXPECT_EQ(contenu.Calendriers[0].Domaines[1].ToString(), TBaseCoursEssai::Semaines(27, 52).ToString());
+}
+
+// The window over the base, as the main window opens it: the teachers' standard grid opened from
+// its button and closed, then "Valider" applies the choices to the base through its service.
+TEST_F(ChangementAnneeScolaire, TheWindowOverTheBaseOpensItsStandardGridAndApplies) {
+    // Teachers of its own: their unavailabilities' options are offered.
+    B.Base()->XiProfesseur()->TrouverOuCreerProfesseursReserves(false, true);
+    B.NouveauProfesseur(u"Martin");
+    const auto visible = [](const char* ANom) -> QWidget* {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String(ANom) && w->isVisible()) return w;
+        return nullptr;
+    };
+    // One timer closes the grid once it shows (its loop runs inside the button's click); the
+    // other clicks the button, then "Valider" once the grid was seen.
+    bool grilleVue = false, boutonClique = false, dansClic = false;
+    QTimer grille, fenetre;
+    QObject::connect(&grille, &QTimer::timeout, [&] {
+        if (QWidget* g = visible("FicheStandard")) {
+            grilleVue = true;
+            g->findChild<QAbstractButton*>(QStringLiteral("BtnFermer"))->click();
+        }
+    });
+    QObject::connect(&fenetre, &QTimer::timeout, [&] {
+        QWidget* f = visible("FicheChangementAnneeScolaire");
+        if (!f || dansClic) return;
+        if (!boutonClique) {
+            boutonClique = dansClic = true;
+            f->findChild<QAbstractButton*>(QStringLiteral("BtnShowGrilleProfs"))->click();
+            dansClic = false;
+        } else {
+            fenetre.stop();
+            f->findChild<QAbstractButton*>(QStringLiteral("BtnValider"))->click();
+        }
+    });
+    grille.start(5);
+    fenetre.start(7);
+    TypeChangementAnneeScolaire parametres = Depart;
+    EXPECT_EQ(AfficherChangementAnneeScolaire(B.Base(), u"/bases/Lycee.tlx", parametres, false, false), 1);
+    EXPECT_TRUE(grilleVue);
+    EXPECT_EQ(B.Base()->Annee->PremiereDate().Valeur, Depart.DateDebut.Valeur);
+    EXPECT_EQ(parametres.DateDebut.Valeur, Depart.DateDebut.Valeur);
 }
 
 } // namespace

@@ -318,7 +318,7 @@ void TFrameUtilisateurConnecte::DeclarerColonnes() {
                 const TJeuxCouleurs& jeu = TOutilSkinnable::SkinPourDessin(L).SkinJeuxCouleurs();
                 const bool propre = FIdentPropre != 0 && ligne.IdentConnexion == FIdentPropre;
                 if (propre && !AEtat.Contains(gdSelected)) {
-                    c.CouleurPinceau = VersQColor(jeu.CouleurLight);
+                    c.CouleurPinceau = VersQColor(jeu.CouleurLegere); // the lightest but one, to be seen
                 }
                 if (nom == QStringLiteral("EtatCnx") && StatutAutorise(ligne.Statut) && ligne.Protocole == TCP &&
                     ligne.TailleRecu < ligne.TailleTotale && ligne.TailleTotale > 0) {

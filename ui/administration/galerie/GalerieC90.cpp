@@ -96,7 +96,8 @@ public:
     }
     void Deconnecter(uint32_t, TypeModeDeconnexionApplicatif) override {}
     void SetNotification(IObservateurUtilisateursConnectes*) override {}
-    uint32_t GetIdentConnexionLocale() override { return 0; }
+    uint32_t GetIdentConnexionLocale() override { return Propre; }
+    uint32_t Propre = 0; // a remote console's own connection; the server has none
 };
 
 bool Rendre(const QString& ADossier) {
@@ -223,6 +224,9 @@ bool Rendre(const QString& ADossier) {
         vue->Frame()->SelectionnerRangs({1});
         fenetre.show();
         ok &= EcrireFenetreGalerie(fenetre, ADossier, "utilisateurs-connectes-serveur");
+        // The modal list on a remote console logged in from the secretariat: its own row in
+        // the skin's light colour.
+        action.Propre = 1;
         TFicheModaleUtilisateursConnectes dialogue;
         // Rendered unshown: shown, the form would scale itself down to the offscreen screen,
         // narrower than its list.

@@ -211,13 +211,13 @@ TEST(UtilisateursConnectesLignes, ARelayGroupsItsConnectionsAndOpensAndClosesThe
     TSingletonDictionnaireExtensions::SupprimerExtension(IAdministrationAuthentification::IID);
 }
 
-TEST(UtilisateursConnectesLignes, TheConsolesOwnRowTakesTheSkinsLightColour) {
+TEST(UtilisateursConnectesLignes, TheConsolesOwnRowTakesALightColourOfTheSkin) {
     TActionFixe action;
     action.Table.Lignes = {Ligne(3, 3, GP_Client, u"Martin"), Ligne(5, 5, GP_Client, u"Durand")};
     TFrameUtilisateurConnecte frame;
     frame.resize(frame.LargeurIdeale(), 150);
     frame.show();
-    const QColor claire = VersQColor(TOutilSkinnable::SkinPourDessin(&frame).SkinJeuxCouleurs().CouleurLight);
+    const QColor claire = VersQColor(TOutilSkinnable::SkinPourDessin(&frame).SkinJeuxCouleurs().CouleurLegere);
     // The colour near the right end of a shown row's first cell (130 wide), past its text; the
     // rows are 18 high under the two title rows.
     auto fond = [&](size_t ARang) {

@@ -13,6 +13,7 @@
 #include "ui/administration/FicStand.h"
 #include "ui/administration/ChangementAnneeScolaire.h"
 #include "ui/administration/ParamConnexions.h"
+#include "ui/administration/ParamSecuGestion.h"
 #include "ui/administration/ParametresSauvegarde.h"
 #include "data/settings/ParametresBrv_Annee.h"
 #include "queries/schema/BaseXiBrv.h"
@@ -254,6 +255,18 @@ bool Rendre(const QString& ADossier) {
         frame.resize(440, 440);
         frame.show();
         ok &= EcrireFenetreGalerie(frame, ADossier, "securite-controle");
+        // The addresses: two privileged ranges, one forbidden, the relay filtered, level high.
+        securite->SetTousParametres(
+            u"version 1.0;NiveauSecurite:4;BOOLEAN:GererParInterdiction:1;BOOLEAN:FiltrageDesApplications:1;"
+            u"IP:192.168.1.10:192.168.1.19:ParametreSecuriteClientServeur_AdressePrivilegiee:ParametreSecuriteClientServeur_Aucune;"
+            u"IP:10.0.4.1:10.0.4.1:ParametreSecuriteClientServeur_AdressePrivilegiee:ParametreSecuriteClientServeur_Aucune;"
+            u"IP:192.168.1.57:192.168.1.57:ParametreSecuriteClientServeur_AdresseInderdite:ParametreSecuriteClientServeur_Aucune;"
+            u"IP:192.168.2.1:192.168.2.1:ParametreSecuriteClientServeur_AdresseRelais:ParametreSecuriteClientServeur_Aucune;"
+            u"IP:::ParametreSecuriteClientServeur_AdresseRelais:ParametreSecuriteClientServeur_AdresseClient;;");
+        TFrameParamSecuGestion gestion(securite.get(), nullptr);
+        gestion.resize(560, 620);
+        gestion.show();
+        ok &= EcrireFenetreGalerie(gestion, ADossier, "gestion-adresses");
     }
     {
         TFrameParamConnexions frame(ServeurGalerie(), nullptr, nullptr);

@@ -545,3 +545,9 @@ void TFicheModaleUtilisateursConnectes::Executer() {
     while (!FFerme && FFiche->isVisible()) boucle.processEvents(QEventLoop::WaitForMoreEvents);
     FFiche->hide();
 }
+
+void AfficherListeUtilisateursConnectes(IServeur* AServeur, QWidget* AOwner) {
+    ComPtr<TActionUtilisateursConnectesServeur> action(new TActionUtilisateursConnectesServeur(AServeur, true));
+    TFicheModaleUtilisateursConnectes fiche(AOwner);
+    fiche.Afficher(action.get(), true, false);
+}

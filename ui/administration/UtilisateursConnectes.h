@@ -167,3 +167,7 @@ private:
     TVqbsSkinButton* FBtnRafraichir;
     bool FFerme = false;
 };
+
+// The commands "Afficher la liste" and "Liste des connectes": the modal list of the server's TCP
+// connections, disconnection allowed, without "Rafraîchir" (the list follows the server).
+void AfficherListeUtilisateursConnectes(IServeur* AServeur, QWidget* AOwner = nullptr);

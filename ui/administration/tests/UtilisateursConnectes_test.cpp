@@ -8,7 +8,10 @@
 #include "ui/controls/Skinnable.h"
 
 #include <QMenu>
+#include <QAbstractButton>
+#include <QApplication>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace essai_administration;
@@ -156,6 +159,42 @@ TEST_F(UtilisateursConnectes, TheConsoleFollowsTheServersConnectionsAndDisconnec
     NouveauClient();
     essaitcp::Traiter();
     EXPECT_EQ(frame.Table().NombreAffiches(), 0u);
+}
+
+TEST_F(UtilisateursConnectes, TheModalListShowsTheServersConnectionsAndFollowsThem) {
+    auto& marie = NouveauClient();
+    ASSERT_EQ(marie.SeConnecter(u"marie", u"mdp-marie", DemandeModif), AutoriseModif);
+    // Read while the list shows: its rows before and after a second client logs in.
+    std::vector<int32_t> lignes;
+    QTimer lecture;
+    bool connecte = false;
+    QObject::connect(&lecture, &QTimer::timeout, [&] {
+        QWidget* fiche = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QStringLiteral("FicheModaleUtilisateursConnectes") && w->isVisible()) fiche = w;
+        if (!fiche) return;
+        auto* frame = dynamic_cast<TFrameUtilisateurConnecte*>(fiche->findChild<QWidget*>(QStringLiteral("PanelUtilisateursConnectes")));
+        if (!frame) {
+            ADD_FAILURE() << "no list in the window";
+            lecture.stop();
+            return fiche->findChild<QAbstractButton*>(QStringLiteral("BtnFermer"))->click();
+        }
+        if (!connecte) {
+            EXPECT_TRUE(fiche->findChild<QWidget*>(QStringLiteral("BtnRafraichir"))->isHidden());
+            lignes.push_back(int32_t(frame->Table().NombreAffiches()));
+            connecte = true;
+            auto& paul = NouveauClient();
+            EXPECT_EQ(paul.SeConnecter(u"paul", u"mdp-paul", DemandeConsult), AutoriseConsult);
+            return;
+        }
+        if (frame->Table().NombreAffiches() < 2) return;
+        lignes.push_back(int32_t(frame->Table().NombreAffiches()));
+        lecture.stop();
+        fiche->findChild<QAbstractButton*>(QStringLiteral("BtnFermer"))->click();
+    });
+    lecture.start(5);
+    AfficherListeUtilisateursConnectes(Serveur.get());
+    EXPECT_EQ(lignes, (std::vector<int32_t>{1, 2}));
 }
 
 TypeAffUtilisateurConnecte Ligne(uint32_t AIdent, uint32_t AParent, TypeGenreProcess AGenre, const char16_t* AIdentite,

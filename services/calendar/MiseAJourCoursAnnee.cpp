@@ -459,6 +459,22 @@ void MettreAJourCoursSurChangementAnnee(TBaseXiBrv* ABase, bool AConserverLesCou
                       TypeOptionsPlacementCours{cReorganiserSiFilsVolatiles}, resultat);
         if (etat == Impose) API()->ModifierVerrouCours(n, VerrouilleMemePlace);
     }
+    // A memo lies within its course's weeks: an unplaced course keeps none, a course left on
+    // fewer weeks the memos' weeks it still has (the shift of the year carried them earlier).
+    if (TXiMemoCours* memos = ABase->XiMemoCours())
+        for (uint32_t n : memos->TousLesNumeros()) {
+            TypeMemoCours m;
+            TypeCours c;
+            if (!memos->TryLireArticle(n, m) || !ops.Lire(m.NumeroCours, c)) continue;
+            const TypeDomaine d = m.Domaine * c.DomaineCours;
+            if (d == m.Domaine) continue;
+            if (d.EstVide()) {
+                memos->Supprimer(n);
+            } else {
+                m.Domaine = d;
+                memos->ModifierArticle(n, m);
+            }
+        }
 }
 
 void DecalerSubstitutionsEtAnnulations(TBaseXiBrv* ABase, bool AChangementAnnee, TDateTime AAncienPremierLundi,

@@ -2,7 +2,25 @@
 
 #include "foundation/objects/GestionMessageSimple.h"
 #include "foundation/rtl/DateTime.h"
+#include "data/settings/ParametresBrv_Annee.h"
+#include "data/settings/ParametresBrv_Configuration.h"
+#include "data/settings/ParametresBrv_Grille.h"
+#include "foundation/files/NomsFichiers.h"
+#include "services/calendar/UtilitaireAnneeScolaire.h"
+#include "queries/schema/BaseXiBrv.h"
+#include "tables/people/TableBrv_Professeur.h"
+#include "tables/schoollife/TableBrv_LettreEnvoyee.h"
+#include "tables/timetable/TableBrv_Calendrier.h"
+#include "tables/timetable/TableBrv_Classe.h"
+#include "tables/timetable/TableBrv_ContrainteMatiereClasse.h"
+#include "tables/timetable/TableBrv_Cours.h"
+#include "tables/timetable/TableBrv_PeriodeCalendrier.h"
+#include "tables/timetable/TableBrv_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "tables/timetable/TableBrv_Salle.h"
+#include "ui/administration/FicStand.h"
+#include "ui/administration/PersonnalisationCalendrierBrv.h"
 #include "ui/administration/VerrouillageAdmin.h"
+#include "ui/controls/VqbsSkinEdits.h"
 #include "ui/controls/VqCustomCheckBox.h"
 #include "ui/controls/VqRadioButton.h"
 #include "ui/controls/VqbsSkinButton.h"
@@ -34,6 +52,7 @@ double Jour(TDateTime ADate) {
 
 QLabel* Titre(const QString& ATexte, QWidget* AParent) {
     auto* l = new QLabel(ATexte, AParent);
+    l->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     QFont f = l->font();
     f.setBold(true);
     l->setFont(f);
@@ -57,6 +76,45 @@ void changement_annee::AjusterDates(TDateTime& ADebut, TDateTime& AFin, bool ADe
     }
     ADebut = d1;
     AFin = d2;
+}
+
+TContenuChangementAnnee LireContenuChangementAnnee(TBaseXiBrv* ABase, uint32_t APeriodeCourante) {
+    TContenuChangementAnnee c;
+    if (!ABase) return c;
+    if (TXiCours* cours = ABase->XiCours()) {
+        c.CoursNormaux = !cours->NumerosCoursDuStatut(EnseignementNormal).empty();
+        c.Conseils = !cours->NumerosCoursDuStatut(ConseilDeClasse).empty();
+    }
+    c.NombreProfesseurs = TXi::NombreArticles(ABase->XiProfesseur());
+    c.NombreClasses = TXi::NombreArticles(ABase->XiClasse());
+    c.NombreSalles = TXi::NombreArticles(ABase->XiSalle());
+    c.GestionParEleves = ABase->ParametresConfiguration() && ABase->ParametresConfiguration()->Valeurs().GestionParEleves;
+    c.ContraintesMatieres = TXi::NombreArticles(ABase->XiContrainteMatiereClasse()) > 0;
+    // The server's console is the super user, who holds the right over the letters.
+    c.CourriersEnvoyes = TXi::NombreArticles(ABase->XiLettreEnvoyee()) > 0;
+    TXiCalendrier* calendriers = ABase->XiCalendrier();
+    TXiPeriodeCalendrier* periodes = ABase->XiPeriodeCalendrier();
+    TXiRelationAlternancePeriodeCalendrierCalendrier* relations = ABase->XiRelationAlternancePeriodeCalendrierCalendrier();
+    if (!calendriers || !periodes || !relations) return c;
+    for (uint32_t rang = 1; rang <= 2; ++rang) {
+        const uint32_t calendrier = calendriers->CalendrierDeRang(rang);
+        if (calendrier == 0) break;
+        TPeriodesChangementAnnee p;
+        for (uint32_t n : relations->NumerosPeriodesDuCalendrier(calendrier, mpcSansAnneeComplete)) {
+            TypePeriodeCalendrier periode;
+            periodes->LireArticle(n, periode);
+            if (n == APeriodeCourante) p.Courante = p.Libelles.size();
+            p.Libelles.push_back(periode.Libelle);
+            p.Domaines.push_back(periode.DomainePeriode);
+        }
+        if (p.Libelles.empty() && periodes->NumeroPeriodeAnneeComplete() != 0) {
+            TypePeriodeCalendrier annee;
+            periodes->LireArticle(periodes->NumeroPeriodeAnneeComplete(), annee);
+            p.Libelles.push_back(annee.Libelle);
+        }
+        c.Calendriers.push_back(std::move(p));
+    }
+    return c;
 }
 
 TFicheChangementAnneeScolaire::TFicheChangementAnneeScolaire(IServiceGestionChangementAnneeScolaire* AService,
@@ -138,8 +196,12 @@ void TFicheChangementAnneeScolaire::Construire(const String& ANomBase, TDateTime
     int ligne = 0;
     // Each radio of a row in a group of its own number, the rows apart.
     int groupe = 0;
+    QString section;
     const auto radios = [&](const QString& ATitre, std::initializer_list<std::pair<const char*, QString>> ABoutons) {
-        g->addWidget(Titre(ATitre, donnees), ligne, 0);
+        QLabel* titre = Titre(ATitre, donnees);
+        if (section == QStringLiteral("Periodes")) FTitrePeriodes = titre;
+        FSections[section].push_back(titre);
+        g->addWidget(titre, ligne, 0);
         ++groupe;
         int c = 1;
         for (const auto& [nom, texte] : ABoutons) {
@@ -148,6 +210,7 @@ void TFicheChangementAnneeScolaire::Construire(const String& ANomBase, TDateTime
             r->SetCaption(texte);
             r->SetGroupeIndex(groupe);
             r->setMinimumHeight(20);
+            r->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
             r->setMinimumWidth(r->fontMetrics().horizontalAdvance(texte) + 28);
             r->OnClick = [this] {
                 if (!FMiseAJour) {
@@ -155,6 +218,7 @@ void TFicheChangementAnneeScolaire::Construire(const String& ANomBase, TDateTime
                     LireControles();
                 }
             };
+            FSections[section].push_back(r);
             g->addWidget(r, ligne, c++);
         }
         ++ligne;
@@ -166,6 +230,7 @@ void TFicheChangementAnneeScolaire::Construire(const String& ANomBase, TDateTime
             b->setObjectName(QString::fromLatin1(nom));
             b->SetCaption(texte);
             b->setMinimumHeight(20);
+            b->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
             b->setMinimumWidth(b->fontMetrics().horizontalAdvance(texte) + 28);
             b->OnClick = [this] {
                 if (!FMiseAJour) {
@@ -173,32 +238,57 @@ void TFicheChangementAnneeScolaire::Construire(const String& ANomBase, TDateTime
                     LireControles();
                 }
             };
+            FSections[section].push_back(b);
             g->addWidget(b, ligne, c++);
         }
         ++ligne;
     };
+    section = QStringLiteral("Cours");
     radios(QStringLiteral("Cours"), {{"RBConserverCours", QStringLiteral("Conserver")},
                                      {"RBSupprimerCours", QStringLiteral("Supprimer")}});
     cases({{"CBConserverSltCoursSimples", QStringLiteral("Uniquement les cours simples")},
            {"CBDepositionnerCours", QStringLiteral("En les dépositionnant")}});
     cases({{"CBEnleverSallesCours", QStringLiteral("En enlevant les salles des cours")},
            {"CBDepersonnaliserCoursComplexe", QStringLiteral("En enlevant le mode de répartition")}});
+    section = QStringLiteral("Conseils");
     radios(QStringLiteral("Conseils"), {{"RBConserverConseils", QStringLiteral("Conserver")},
                                         {"RBSupprimerConseils", QStringLiteral("Supprimer")}});
     cases({{"CBDepositionnerConseils", QStringLiteral("En les dépositionnant")}});
+    section = QStringLiteral("Periodes");
     radios(QStringLiteral("Périodes (Emplois du temps variables)"),
            {{"RBConserverPeriodes", QStringLiteral("Conserver toutes les périodes de l'année")},
             {"RBSupprimerPeriodes", QStringLiteral("Supprimer les périodes et conserver les données")}});
+    // The period whose weeks the courses of each calendar take when the periods go.
+    for (int i = 0; i < 2; ++i) {
+        FLabelsPeriode[i] = new QLabel(QStringLiteral("de la période"), donnees);
+        FLabelsPeriode[i]->setObjectName(i == 0 ? QStringLiteral("LabelPeriodeConservee") : QStringLiteral("LabelPeriodeConservee2"));
+        FLabelsPeriode[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        FComboPeriodes[i] = new TVqbsSkinComboBox(donnees);
+        FComboPeriodes[i]->setObjectName(i == 0 ? QStringLiteral("ComboPeriodeCalendrier1") : QStringLiteral("ComboPeriodeCalendrier2"));
+        FComboPeriodes[i]->setEnabled(false);
+        QObject::connect(FComboPeriodes[i], &QComboBox::activated, FFiche, [this] {
+            if (!FMiseAJour) LireControles();
+        });
+        FSections[section] << FLabelsPeriode[i] << FComboPeriodes[i];
+        g->addWidget(FLabelsPeriode[i], ligne, 1);
+        g->addWidget(FComboPeriodes[i], ligne++, 2);
+    }
+    section = QStringLiteral("ContraintesMatieres");
     radios(QStringLiteral("Contraintes matières"), {{"RBConserverContraintesMatieres", QStringLiteral("Conserver")},
                                                     {"RBReinitialiserContraintesMatieres", QStringLiteral("Réinitialiser")}});
+    section = QStringLiteral("ContraintesRessources");
     g->addWidget(Titre(QStringLiteral("Contraintes des ressources"), donnees), ligne, 0);
     cases({{"CBSupprimerProfs", QStringLiteral("Supprimer celles des professeurs")},
            {"CBSupprimerRessClasses", QStringLiteral("Supprimer celles des classes")}});
-    g->addWidget(Titre(QStringLiteral("Indisponibilités des ressources"), donnees), ligne++, 0);
+    auto* indisponibilites = Titre(QStringLiteral("Indisponibilités des ressources"), donnees);
+    indisponibilites->setObjectName(QStringLiteral("LabelIndisponibilitesRessources"));
+    g->addWidget(indisponibilites, ligne++, 0);
+    section = QStringLiteral("IndisposProfs");
     radios(QStringLiteral("Professeurs"), {{"RBConserverIndisposProfs", QStringLiteral("Conserver")},
                                            {"RBReinitialiserSelonGrilleStdProfs",
                                             QStringLiteral("Réinitialiser selon la grille standard")},
                                            {"RBSupprimerIndisposProfs", QStringLiteral("Supprimer")}});
+    section = QStringLiteral("IndisposClasses");
     radios(QStringLiteral("Classes"), {{"RBConserverIndisposClasses", QStringLiteral("Conserver")},
                                        {"RBReinitialiserSelonGrilleStdClasses",
                                         QStringLiteral("Réinitialiser selon la grille standard")},
@@ -211,22 +301,29 @@ void TFicheChangementAnneeScolaire::Construire(const String& ANomBase, TDateTime
         b->setText(QStringLiteral("..."));
         b->setFixedWidth(28);
         g->addWidget(b, ligneGrille, 4);
+        FSections[genre == GA_Professeur ? QStringLiteral("IndisposProfs") : QStringLiteral("IndisposClasses")].push_back(b);
         const TypeGenreArticleDispo g2 = genre;
         QObject::connect(b, &QAbstractButton::clicked, FFiche, [this, g2] {
             if (AfficherGrilleStandard) AfficherGrilleStandard(g2);
         });
     }
+    section = QStringLiteral("IndisposSalles");
     radios(QStringLiteral("Salles"), {{"RBConserverIndisposSalles", QStringLiteral("Conserver")},
                                       {"RBSupprimerIndisposSalles", QStringLiteral("Supprimer")}});
+    section = QStringLiteral("Eleves");
     radios(QStringLiteral("Elèves"), {{"RBGarderElevesDansClasse", QStringLiteral("Conserver les élèves dans leur classe")},
                                       {"RBGarderElevesHistorique", QStringLiteral("Conserver uniquement leur historique")},
                                       {"RBSupprimerEleves", QStringLiteral("Supprimer les élèves")}});
     cases({{"CBIgnorerElevesSortis", QStringLiteral("Ignorer les élèves sortis de l'établissement")}});
+    section = QStringLiteral("Courriers");
     radios(QStringLiteral("Courriers envoyés"),
            {{"RBConserverCourriers", QStringLiteral("Conserver")},
             {"RBSupprimerCourriers", QStringLiteral("Supprimer ( en conservant les fichiers )")}});
-    g->addWidget(new QLabel(QStringLiteral("les courriers envoyés avant le"), donnees), ligne, 1);
+    auto* avantLe = new QLabel(QStringLiteral("les courriers envoyés avant le"), donnees);
+    g->addWidget(avantLe, ligne, 1);
     FDateCourriers = new TVqbsSkinDateEdit(donnees);
+    FSections[section] << avantLe << FDateCourriers;
+    g->setRowStretch(ligne + 1, 1); // what a smaller base leaves goes below its options
     FDateCourriers->setObjectName(QStringLiteral("DateEnvoyesAvantLe"));
     g->addWidget(FDateCourriers, ligne++, 2, Qt::AlignLeft);
     colonne->addWidget(donnees);
@@ -311,13 +408,70 @@ void TFicheChangementAnneeScolaire::MontrerParametres() {
 }
 
 void TFicheChangementAnneeScolaire::MettreAJourDisponibilite() {
-    const bool cours = Radio("RBConserverCours")->Checked();
+    const bool cours = (!FAvecContenu || FContenu.CoursNormaux) && Radio("RBConserverCours")->Checked();
     for (const char* n : {"CBConserverSltCoursSimples", "CBDepositionnerCours", "CBEnleverSallesCours"})
         Case(n)->setEnabled(cours);
     Case("CBDepersonnaliserCoursComplexe")->setEnabled(cours && !Case("CBConserverSltCoursSimples")->Checked());
     Case("CBDepositionnerConseils")->setEnabled(Radio("RBConserverConseils")->Checked());
     Case("CBIgnorerElevesSortis")->setEnabled(!Radio("RBSupprimerEleves")->Checked());
     FDateCourriers->setEnabled(Radio("RBSupprimerCourriers")->Checked());
+    const bool periodes = Radio("RBSupprimerPeriodes")->Checked();
+    for (size_t i = 0; i < 2; ++i) FComboPeriodes[i]->setEnabled(periodes && FContenu.Calendriers.size() > i);
+}
+
+QList<QWidget*> TFicheChangementAnneeScolaire::Section(const char* ANom) const {
+    const auto it = FSections.find(QString::fromLatin1(ANom));
+    return it == FSections.end() ? QList<QWidget*>() : it->second;
+}
+
+void TFicheChangementAnneeScolaire::SetContenuBase(const TContenuChangementAnnee& AContenu) {
+    FContenu = AContenu;
+    FAvecContenu = true;
+    FMiseAJour = true;
+    const size_t calendriers = FContenu.Calendriers.size();
+    const bool deux = calendriers > 1;
+    FTitrePeriodes->setText(deux ? QStringLiteral("Périodes et découpages") : QStringLiteral("Périodes (Emplois du temps variables)"));
+    Radio("RBConserverPeriodes")->SetCaption(deux ? QStringLiteral("Conserver les deux découpages et leurs périodes")
+                                                  : QStringLiteral("Conserver toutes les périodes de l'année"));
+    Radio("RBSupprimerPeriodes")->SetCaption(deux ? QStringLiteral("Supprimer les découpages et conserver les données")
+                                                  : QStringLiteral("Supprimer les périodes et conserver les données"));
+    for (size_t i = 0; i < 2; ++i) {
+        FComboPeriodes[i]->clear();
+        if (i < calendriers) {
+            for (const String& l : FContenu.Calendriers[i].Libelles) FComboPeriodes[i]->addItem(Q(l));
+            FComboPeriodes[i]->setCurrentIndex(int(std::min(FContenu.Calendriers[i].Courante,
+                                                            FContenu.Calendriers[i].Libelles.size() - 1)));
+        }
+        FLabelsPeriode[i]->setText(i == 0 || deux ? QStringLiteral("de la période") : QString());
+    }
+    const auto montrer = [this](const char* ANom, bool AVisible) {
+        for (QWidget* w : Section(ANom)) w->setVisible(AVisible);
+    };
+    const auto activer = [this](const char* ANom, bool AActif) {
+        for (QWidget* w : Section(ANom)) w->setEnabled(AActif);
+    };
+    activer("Cours", FContenu.CoursNormaux);
+    montrer("Conseils", FContenu.Conseils);
+    montrer("Periodes", calendriers != 0);
+    FLabelsPeriode[1]->setVisible(calendriers > 1);
+    FComboPeriodes[1]->setVisible(calendriers > 1);
+    // Two teachers, one class and one room are always there (the standard ones among them).
+    const bool profs = FContenu.NombreProfesseurs > 2, classes = FContenu.NombreClasses > 1,
+               salles = FContenu.NombreSalles > 1;
+    activer("IndisposProfs", profs);
+    activer("IndisposClasses", classes);
+    activer("IndisposSalles", salles);
+    FFiche->findChild<QLabel*>(QStringLiteral("LabelIndisponibilitesRessources"))->setEnabled(profs || classes || salles);
+    montrer("Eleves", FContenu.GestionParEleves);
+    activer("ContraintesMatieres", FContenu.ContraintesMatieres);
+    montrer("Courriers", FContenu.CourriersEnvoyes);
+    for (const char* nom : {"RBConserverPeriodes", "RBSupprimerPeriodes"}) {
+        TVqSkinRadioButton* r = Radio(nom);
+        r->setMinimumWidth(r->fontMetrics().horizontalAdvance(r->Caption()) + 28);
+    }
+    FMiseAJour = false;
+    MettreAJourDisponibilite();
+    LireControles();
 }
 
 void TFicheChangementAnneeScolaire::LireControles() {
@@ -335,6 +489,17 @@ void TFicheChangementAnneeScolaire::LireControles() {
     p.ConserverLesPeriodes = Radio("RBConserverPeriodes")->Checked();
     p.DomaineReferenceCalendrier1 = TypeDomaine();
     p.DomaineReferenceCalendrier2 = TypeDomaine();
+    // Without the periods, each calendar's courses take the weeks of the period chosen, the
+    // whole year for a calendar without periods of its own.
+    if (!p.ConserverLesPeriodes)
+        for (size_t i = 0; i < 2 && i < FContenu.Calendriers.size(); ++i) {
+            const TPeriodesChangementAnnee& c = FContenu.Calendriers[i];
+            TypeDomaine domaine;
+            const int choisi = FComboPeriodes[i]->currentIndex();
+            if (c.Domaines.empty() || choisi < 0 || size_t(choisi) >= c.Domaines.size()) domaine.AjouterIntervalle(1, 52);
+            else domaine = c.Domaines[size_t(choisi)];
+            (i == 0 ? p.DomaineReferenceCalendrier1 : p.DomaineReferenceCalendrier2) = domaine;
+        }
     p.ConserverContraintesMatieres = Radio("RBConserverContraintesMatieres")->Checked();
     p.ConserverLesSalles = Radio("RBConserverIndisposSalles")->Checked();
     p.ConserverLesEleves = !Radio("RBSupprimerEleves")->Checked();
@@ -387,4 +552,30 @@ int TFicheChangementAnneeScolaire::Executer() {
     FFiche->hide();
     if (FResultat == 0) FResultat = 2;
     return FResultat;
+}
+
+int AfficherChangementAnneeScolaire(TBaseXiBrv* ABase, const String& ANomBase, TypeChangementAnneeScolaire& AParametres,
+                                    bool AInitialiser, bool AAvecZoneDeVacances, uint32_t APeriodeCourante,
+                                    QWidget* AOwner) {
+    if (AInitialiser) InitialiserChangementAnneeScolaire(ABase, AAvecZoneDeVacances, AParametres);
+    ComPtr<IServiceGestionChangementAnneeScolaire> service;
+    if (ABase) GetServiceDeListe(ABase->ListeServices(), service);
+    const TParametresAnnee* annee = ABase ? ABase->ParametresAnnee() : nullptr;
+    TFicheChangementAnneeScolaire fiche(service.get(), AParametres, ExtractFileName(ANomBase),
+                                        annee ? annee->PremiereDate() : TDateTime(), annee ? annee->DerniereDate() : TDateTime(),
+                                        AOwner);
+    if (ABase) {
+        if (const TParametresGrille* grille = ABase->ParametresGrille()) {
+            fiche.DebutDeSemaine = [grille](TDateTime ADate) { return grille->DebutDeSemaine(ADate); };
+            fiche.FinDeSemaine = [grille](TDateTime ADate) { return grille->FinDeSemaine(ADate); };
+        }
+        fiche.SetContenuBase(LireContenuChangementAnnee(ABase, APeriodeCourante));
+        fiche.SetPersonnalisationCalendrier(std::make_shared<TPersonnalisationCalendrierBrv>(ABase));
+        fiche.AfficherGrilleStandard = [ABase, AOwner](TypeGenreArticleDispo AGenre) {
+            ::AfficherGrilleStandard(ABase, AGenre, 0, AOwner);
+        };
+    }
+    const int resultat = fiche.Executer();
+    AParametres = fiche.Parametres();
+    return resultat;
 }

@@ -7,12 +7,19 @@
 #include "data/valuetypes/EnumerationsCours.h"
 #include "declarations/calendar/ServiceChangementAnneeScolaire.h"
 
+#include <QList>
+#include <QString>
+
 #include <functional>
+#include <map>
 #include <memory>
+#include <vector>
 
 class IPersonnalisationCalendrier;
+class QLabel;
+class TBaseXiBrv;
+class TVqbsSkinComboBox;
 class QAbstractButton;
-class QString;
 class QWidget;
 class TVqbsSkinButton;
 class TVqbsSkinDateEdit;
@@ -28,6 +35,28 @@ void AjusterDates(TDateTime& ADebut, TDateTime& AFin, bool ADebutChange,
                   const std::function<TDateTime(TDateTime)>& ADebutDeSemaine,
                   const std::function<TDateTime(TDateTime)>& AFinDeSemaine);
 } // namespace changement_annee
+
+// A calendar's periods offered as the new year's weeks of its courses when the periods are not
+// kept: their names in the table's order with their weeks, or the whole year's name alone (the
+// complete domain) for a calendar without periods of its own.
+struct TPeriodesChangementAnnee {
+    std::vector<String> Libelles;
+    std::vector<TypeDomaine> Domaines; // empty: the complete domain
+    size_t Courante = 0;               // the item shown first
+};
+
+// What the base holds, which decides the options the window offers.
+struct TContenuChangementAnnee {
+    bool CoursNormaux = false;  // a course of ordinary teaching
+    bool Conseils = false;      // a class council
+    uint32_t NombreProfesseurs = 0, NombreClasses = 0, NombreSalles = 0; // their predefined rows included
+    bool GestionParEleves = false;
+    bool ContraintesMatieres = false;
+    bool CourriersEnvoyes = false; // letters sent, and the right to manage them
+    std::vector<TPeriodesChangementAnnee> Calendriers; // by rank, at most two
+};
+// Read from a school base; APeriodeCourante: the period current in the administration window.
+TContenuChangementAnnee LireContenuChangementAnnee(TBaseXiBrv* ABase, uint32_t APeriodeCourante = 0);
 
 class TFicheChangementAnneeScolaire {
 public:
@@ -51,6 +80,17 @@ public:
     QAbstractButton* Bouton(const char* ANom) const;
     TVqbsSkinDateEdit* DateDebut() const { return FDateDebut; }
     TVqbsSkinDateEdit* DateFin() const { return FDateFin; }
+
+    // Offers only what the base holds: the courses' options with ordinary courses, the
+    // councils' with councils, the periods' per calendar (with the periods to take the weeks
+    // from), the unavailabilities with teachers, classes or rooms of its own, the pupils' in a
+    // base managed per pupil, the subject constraints when there are some, the letters sent.
+    void SetContenuBase(const TContenuChangementAnnee& AContenu);
+    TVqbsSkinComboBox* ComboPeriode(int ARang) const { return FComboPeriodes[ARang == 2 ? 1 : 0]; }
+    // The controls of an option by its title's name ("Cours", "Conseils", "Periodes",
+    // "ContraintesMatieres", "IndisposProfs", "IndisposClasses", "IndisposSalles", "Eleves",
+    // "Courriers").
+    QList<QWidget*> Section(const char* ANom) const;
 
     // The base's school year on the date of the letters deleted (within the old year).
     void SetPersonnalisationCalendrier(const std::shared_ptr<IPersonnalisationCalendrier>& APersonnalisation);
@@ -77,6 +117,22 @@ private:
     TVqbsSkinDateEdit* FDateDebut;
     TVqbsSkinDateEdit* FDateFin;
     TVqbsSkinDateEdit* FDateCourriers;
+    TVqbsSkinComboBox* FComboPeriodes[2] = {};
+    QLabel* FLabelsPeriode[2] = {};
+    QLabel* FTitrePeriodes = nullptr;
+    std::map<QString, QList<QWidget*>> FSections;
+    TContenuChangementAnnee FContenu;
+    bool FAvecContenu = false;
     int FResultat = 0;
     bool FMiseAJour = false;
 };
+
+// The window over a school base of the server, modal: its school-year change service, the
+// options its content calls for (APeriodeCourante first among a calendar's periods), the grid's
+// weeks, the letters' date on its school year, the standard grids from the buttons. With
+// AInitialiser, AParametres starts from the base's defaults (AAvecZoneDeVacances: the dates of
+// its holiday zone). AParametres takes the choices back, after "Annuler" too. ANomBase: the
+// base's file name. 1 after "Valider", else 2.
+int AfficherChangementAnneeScolaire(TBaseXiBrv* ABase, const String& ANomBase, TypeChangementAnneeScolaire& AParametres,
+                                    bool AInitialiser, bool AAvecZoneDeVacances, uint32_t APeriodeCourante = 0,
+                                    QWidget* AOwner = nullptr);

@@ -1,9 +1,19 @@
 #include "ui/administration/FicStand.h"
 
+#include "data/settings/ParametresBrv_Annee.h"
+#include "data/settings/ParametresBrv_Grille.h"
+#include "declarations/calendar/ServiceDisponibilite.h"
 #include "foundation/rtl/FormatSettings.h"
+#include "queries/schema/BaseXiBrv.h"
+#include "tables/people/TableBrv_Professeur.h"
+#include "tables/timetable/TableBrv_Classe.h"
+#include "tables/timetable/TableBrv_Disponibilite.h"
+#include "tables/timetable/TableBrv_PeriodeCalendrier.h"
+#include "ui/administration/ChoixPeriodesBrv.h"
 #include "ui/controls/VqGrille.h"
 #include "ui/controls/VqbsSkinButton.h"
 
+#include <QEventLoop>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -92,6 +102,20 @@ TFicheStandard::TFicheStandard(QWidget* AOwner, uint32_t AJoursParSemaine, uint3
     FLabelCommentaire = new QLabel(Client());
     FLabelCommentaire->setObjectName(QStringLiteral("LabelCommentaire"));
     colonne->addWidget(FLabelCommentaire);
+    FPanelChoixPeriodes = new QWidget(Client());
+    FPanelChoixPeriodes->setObjectName(QStringLiteral("PanelChoixPeriodes"));
+    auto* periodes = new QVBoxLayout(FPanelChoixPeriodes);
+    periodes->setContentsMargins(0, 0, 0, 0);
+    FChoixPeriodes = new TVqChoixPeriodesBrivel(FPanelChoixPeriodes);
+    periodes->addWidget(FChoixPeriodes);
+    FChoixPeriodes->SurSelectionPeriode = [this](QObject*, int, TypeDomaine& ADomaine) {
+        // The label unselects the periods: the whole year again.
+        TypeDomaine complet;
+        complet.AjouterIntervalle(1, 52);
+        SetDomaineEdite(ADomaine.EstVide() ? complet : ADomaine);
+    };
+    FPanelChoixPeriodes->hide();
+    colonne->addWidget(FPanelChoixPeriodes);
     auto* boutons = new QHBoxLayout;
     boutons->addStretch();
     auto* valider = new TVqbsSkinButton(Client());
@@ -130,6 +154,21 @@ void TFicheStandard::SetDomaineEdite(const TypeDomaine& ADomaine) {
     FEdition->SetDomaineEdition(FDomaineEdite);
     FEditionAvantTrace->SetDomaineEdition(FDomaineEdite);
     FGrille->PanneauCellules()->update();
+}
+
+void TFicheStandard::SetChoixPeriodes(TBaseXiBrv* ABase, uint32_t APeriode) {
+    TypeDomaine semaines;
+    semaines.AjouterIntervalle(1, 52);
+    TXiPeriodeCalendrier* periodes = ABase ? ABase->XiPeriodeCalendrier() : nullptr;
+    if (periodes && APeriode != 0 && periodes->Existe(APeriode)) {
+        TypePeriodeCalendrier p;
+        periodes->LireArticle(APeriode, p);
+        semaines = p.DomainePeriode;
+    }
+    SetDomaineEdite(semaines);
+    const bool visible = FChoixPeriodes->InitialiserDepuisBase(ABase, APeriode);
+    FPanelChoixPeriodes->setVisible(visible);
+    if (visible) FPanelChoixPeriodes->setFixedHeight(22 * FChoixPeriodes->NombreCalendrier() + 8);
 }
 
 void TFicheStandard::ChoisirPinceau(TypeAffDispo APinceau) {
@@ -204,4 +243,39 @@ void TFicheStandard::BtnValiderClick() {
 void TFicheStandard::BtnAnnulerClick() {
     FModalResult = 2;
     close();
+}
+
+int AfficherGrilleStandard(TBaseXiBrv* ABase, TypeGenreArticleDispo AGenre, uint32_t APeriode, QWidget* AOwner) {
+    const TParametresGrille* grille = ABase ? ABase->ParametresGrille() : nullptr;
+    if (!grille) return 2;
+    const TypeGenreArticleDispo genre = AGenre == GA_Classe ? GA_Classe : GA_Professeur;
+    const uint32_t standard = genre == GA_Classe ? (ABase->XiClasse() ? ABase->XiClasse()->NumeroClasseVide() : 0)
+                                                 : (ABase->XiProfesseur() ? ABase->XiProfesseur()->NumeroProfesseurReserve() : 0);
+    const auto lire = [ABase, standard](TypeGenreArticleDispo AGenreLu) {
+        TTypeDisponibiliteDynArray lignes;
+        if (TXiDisponibilite* table = ABase->XiDisponibilite(); table && standard != 0)
+            for (uint32_t n : table->NumerosDisponibilitesDeLArticle(standard, AGenreLu)) {
+                TypeDisponibilite d;
+                table->LireArticle(n, d);
+                lignes.push_back(d);
+            }
+        return lignes;
+    };
+    const auto ecrire = [ABase](TypeGenreArticleDispo AGenreEcrit, const TTypeDisponibiliteDynArray& ALignes) {
+        ComPtr<IServiceDisponibilite> service;
+        GetServiceDeListe(ABase->ListeServices(), service);
+        if (!service) return false;
+        service->AffecterValeursStandards(AGenreEcrit, ALignes);
+        return true;
+    };
+    const TypeDomaine annee = ABase->ParametresAnnee() ? ABase->ParametresAnnee()->DomaineAnnee() : TypeDomaine{};
+    TFicheStandard fiche(AOwner, grille->JoursParSemaine(), grille->PlacesParJour(), grille->PlacesParSequence(), annee,
+                         lire, ecrire);
+    fiche.SetGenre(genre, standard);
+    fiche.SetChoixPeriodes(ABase, APeriode);
+    fiche.setWindowModality(Qt::ApplicationModal);
+    fiche.show();
+    QEventLoop boucle;
+    while (fiche.ModalResult() == 0 && fiche.isVisible()) boucle.processEvents(QEventLoop::WaitForMoreEvents);
+    return fiche.ModalResult() == 0 ? 2 : fiche.ModalResult();
 }

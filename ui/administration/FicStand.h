@@ -10,6 +10,8 @@
 #include <memory>
 
 class QLabel;
+class TBaseXiBrv;
+class TVqChoixPeriodesBrivel;
 class TVqCustomGrille;
 class TVqbsSkinButton;
 
@@ -29,6 +31,12 @@ public:
     void SetGenre(TypeGenreArticleDispo AGenre, uint32_t ANumeroArticleStandard = 0);
     // The weeks painted and erased, within the school year and weeks 1 to 52.
     void SetDomaineEdite(const TypeDomaine& ADomaine);
+    // The base's calendars under the grid, APeriode selected (0: the whole year), whose weeks are
+    // then the ones edited; a period chosen there edits its weeks. Hidden for a base without
+    // calendars.
+    void SetChoixPeriodes(TBaseXiBrv* ABase, uint32_t APeriode = 0);
+    TVqChoixPeriodesBrivel* ChoixPeriodes() const { return FChoixPeriodes; }
+    const TypeDomaine& DomaineEdite() const { return FDomaineEdite; }
     void ChoisirPinceau(TypeAffDispo APinceau);
 
     TVqCustomGrille* Grille() const { return FGrille; }
@@ -62,4 +70,13 @@ private:
     TVqCustomGrille* FGrille = nullptr;
     TVqbsSkinButton* FBoutons[3] = {};
     QLabel* FLabelCommentaire = nullptr;
+    QWidget* FPanelChoixPeriodes = nullptr;
+    TVqChoixPeriodesBrivel* FChoixPeriodes = nullptr;
 };
+
+// The standard grid of teachers (GA_Professeur) or classes (GA_Classe) of a school base, modal:
+// its grid's days and places, the rows of its standard teacher or class, written through the
+// base's availability service; APeriode: the period whose weeks are edited (0: the whole year).
+// The window's result: 1 written, 2 cancelled, 3 the writing failed.
+int AfficherGrilleStandard(TBaseXiBrv* ABase, TypeGenreArticleDispo AGenre, uint32_t APeriode = 0,
+                           QWidget* AOwner = nullptr);

@@ -1,6 +1,9 @@
 #include "ui/administration/ParametresSauvegarde.h"
 
+#include "foundation/objects/GestionMessageSimple.h"
+#include "foundation/rtl/Exceptions.h"
 #include "platform/Processus.h"
+#include "server/miseenservice/ServicesInfosFichiersServeur.h"
 #include "server/taches/TachesAuto.h"
 #include "ui/administration/VerrouillageAdmin.h"
 #include "ui/controls/VqCustomCheckBox.h"
@@ -43,6 +46,18 @@ TVqbsSkinButton* Bouton(const QString& ATexte, QWidget* AParent, const char* ANo
     b->setText(ATexte);
     return b;
 }
+
+// A folder's label; a double click asks for the folder's creation.
+class TLabelRepertoire : public QLabel {
+public:
+    using QLabel::QLabel;
+    std::function<void()> DoubleClic;
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent*) override {
+        if (DoubleClic) DoubleClic();
+    }
+};
 
 } // namespace
 
@@ -94,25 +109,51 @@ bool parametres_sauvegarde::LireHeure(const QString& ATexte, uint32_t& AMinutes)
 
 using namespace parametres_sauvegarde;
 
+namespace {
+
+// The folders' problems in both wordings.
+constexpr const char* cDoitEtreRenseigne = "Le répertoire doit être renseigné";
+constexpr const char* cNonLocal =
+    "Le répertoire doit être local au serveur ou sous la forme UNC (\\\\machine\\nom de partage\\répertoire)";
+constexpr const char* cPasDroit = "Vous n'avez pas le droit de créer des fichiers dans ce répertoire";
+
+} // namespace
+
 TFicheParametreSauvegarde::TFicheParametreSauvegarde(TAccesParametresSauvegarde AAcces, bool AInterdireDesactivation,
-                                                     QWidget* AParent)
-    : QWidget(AParent), FAcces(std::move(AAcces)), FInterdireDesactivation(AInterdireDesactivation) {
+                                                     QWidget* AParent, TypeVarianteParametresSauvegarde AVariante)
+    : QWidget(AParent), FAcces(std::move(AAcces)), FInterdireDesactivation(AInterdireDesactivation),
+      FVariante(AVariante) {
     setObjectName(QStringLiteral("FicheParametreSauvegarde"));
     ChoisirRepertoire = [this](bool AArchive) {
-        return QFileDialog::getExistingDirectory(this, AArchive ? QStringLiteral("Répertoire des archives")
-                                                                : QStringLiteral("Répertoire des sauvegardes"));
+        const String actuel = AArchive ? (FAcces.LireArchivage ? FAcces.LireArchivage().Repertoire : String())
+                                       : (FAcces.LireSauvegarde ? FAcces.LireSauvegarde().RepertoireSauvegarde : String());
+        QFileDialog dialogue(this, QStringLiteral("Répertoire de destination"), Q(actuel));
+        dialogue.setFileMode(QFileDialog::Directory);
+        dialogue.setOption(QFileDialog::ShowDirsOnly);
+        dialogue.setLabelText(QFileDialog::Accept, QStringLiteral("Valider"));
+        return dialogue.exec() == QDialog::Accepted && !dialogue.selectedFiles().isEmpty() ? dialogue.selectedFiles().front()
+                                                                                            : QString();
     };
     RepertoireParDefaut = [](bool AArchive) {
         const QString dossier = QFileInfo(QString::fromStdString(platform::NomExecutable())).absolutePath();
         return QDir(dossier).filePath(AArchive ? QStringLiteral("ARCHIVES") : QStringLiteral("SAUVEGARDES"));
     };
+    Avertir = [](const QString& AMessage) {
+        MessageSimple(true, S(AMessage), String(), GMS_Erreur, TypeBoutonsMessageSimple{BMS_OK}, nullptr, true, true);
+    };
+    Questionner = [](const QString& AQuestion) {
+        return MessageSimple(true, S(AQuestion), String(), GMS_Question, TypeBoutonsMessageSimple{BMS_Oui, BMS_Non},
+                             nullptr, true, true) == cReponseMessageSimpleOui;
+    };
 
     auto* colonne = new QVBoxLayout(this);
+    colonne->setSpacing(6);
     auto* titre = new QLabel(QStringLiteral("Options de sauvegarde et d'archivage"), this);
     titre->setObjectName(QStringLiteral("PanelTitre"));
     QFont gras = titre->font();
     gras.setBold(true);
     titre->setFont(gras);
+    titre->setVisible(FVariante == TypeVarianteParametresSauvegarde::Monoposte);
     colonne->addWidget(titre);
 
     // The backup.
@@ -120,25 +161,52 @@ TFicheParametreSauvegarde::TFicheParametreSauvegarde(TAccesParametresSauvegarde 
     sauvegarde->setObjectName(QStringLiteral("GroupBoxSauvegardeAuto"));
     auto* gs = new QGridLayout(sauvegarde);
     FCBSauvegarde = Case(QStringLiteral("Activer la sauvegarde automatique"), sauvegarde, "CBSauvegardeAuto");
-    gs->addWidget(FCBSauvegarde, 0, 0, 1, 4);
-    gs->addWidget(new QLabel(QStringLiteral("Une sauvegarde de la base sera faite toutes les"), sauvegarde), 1, 0, 1, 2);
+    gs->addWidget(FCBSauvegarde, 0, 0, 1, 2);
+    auto* frequence = new QLabel(QStringLiteral("Une sauvegarde de la base sera faite toutes les"), sauvegarde);
+    frequence->setObjectName(QStringLiteral("LabelFrequenceSauvegarde"));
+    gs->addWidget(frequence, 1, 0);
     FComboDelai = new TVqbsSkinComboBox(sauvegarde);
     FComboDelai->setObjectName(QStringLiteral("ComboDelaiSauvegarde"));
     FComboDelai->addItems({QStringLiteral("1 heure"), QStringLiteral("2 heures"), QStringLiteral("4 heures"),
                            QStringLiteral("6 heures"), QStringLiteral("12 heures"), QStringLiteral("24 heures")});
     FComboDelai->setMaxVisibleItems(12);
-    gs->addWidget(FComboDelai, 1, 2, 1, 2);
-    gs->addWidget(new QLabel(QStringLiteral("Répertoire de destination"), sauvegarde), 2, 0, 1, 4);
-    FLabelRepertoireSauvegarde = new QLabel(sauvegarde);
+    gs->addWidget(FComboDelai, 1, 1, Qt::AlignLeft);
+    // The server's folder, or the single workstation's file.
+    FPanelSauvegardeServeur = new QWidget(sauvegarde);
+    FPanelSauvegardeServeur->setObjectName(QStringLiteral("PanelSauvegardeServeur"));
+    auto* ps = new QGridLayout(FPanelSauvegardeServeur);
+    ps->setContentsMargins(0, 0, 0, 0);
+    auto* labelSauvegarde = new QLabel(QStringLiteral("Répertoire de destination"), FPanelSauvegardeServeur);
+    labelSauvegarde->setObjectName(QStringLiteral("LabelSauvegardeRepertoire"));
+    ps->addWidget(labelSauvegarde, 0, 0, 1, 3);
+    auto* repertoireSauvegarde = new TLabelRepertoire(FPanelSauvegardeServeur);
+    FLabelRepertoireSauvegarde = repertoireSauvegarde;
     FLabelRepertoireSauvegarde->setObjectName(QStringLiteral("LabelRepertoireSauvegarde"));
-    FLabelRepertoireSauvegarde->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    gs->addWidget(FLabelRepertoireSauvegarde, 3, 0, 1, 2);
-    auto* defautSauvegarde = Bouton(QStringLiteral("Par défaut"), sauvegarde, "BtnRepDefautSauvegarde");
-    auto* parcourirSauvegarde = Bouton(QStringLiteral("Parcourir"), sauvegarde, "btnParcourir2");
-    gs->addWidget(defautSauvegarde, 3, 2);
-    gs->addWidget(parcourirSauvegarde, 3, 3);
+    FLabelRepertoireSauvegarde->setMinimumWidth(200);
+    FLabelRepertoireSauvegarde->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    ps->addWidget(FLabelRepertoireSauvegarde, 1, 0);
+    auto* defautSauvegarde = Bouton(QStringLiteral("Par défaut"), FPanelSauvegardeServeur, "BtnRepDefautSauvegarde");
+    auto* parcourirSauvegarde = Bouton(QStringLiteral("Parcourir"), FPanelSauvegardeServeur, "btnParcourir2");
+    ps->addWidget(defautSauvegarde, 1, 1);
+    ps->addWidget(parcourirSauvegarde, 1, 2);
+    ps->setColumnStretch(0, 1);
+    gs->addWidget(FPanelSauvegardeServeur, 2, 0, 1, 2);
+    FPanelSauvegardeMonoposte = new QWidget(sauvegarde);
+    FPanelSauvegardeMonoposte->setObjectName(QStringLiteral("PanelSauvegardeMonoposte"));
+    auto* pm = new QHBoxLayout(FPanelSauvegardeMonoposte);
+    pm->setContentsMargins(0, 0, 0, 0);
+    pm->addWidget(new QLabel(QStringLiteral("Fichier de destination :"), FPanelSauvegardeMonoposte));
+    FLabelFichierMonoposte = new QLabel(FPanelSauvegardeMonoposte);
+    FLabelFichierMonoposte->setObjectName(QStringLiteral("LabelFichierSauvegarde"));
+    FLabelFichierMonoposte->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    pm->addWidget(FLabelFichierMonoposte, 1);
+    gs->addWidget(FPanelSauvegardeMonoposte, 3, 0, 1, 2);
+    const bool monoposte = FVariante == TypeVarianteParametresSauvegarde::Monoposte;
+    FPanelSauvegardeServeur->setVisible(!monoposte);
+    FPanelSauvegardeMonoposte->setVisible(monoposte);
     gs->setColumnStretch(1, 1);
     colonne->addWidget(sauvegarde);
+    FControlesSauvegarde = {frequence, FComboDelai, FPanelSauvegardeServeur, FPanelSauvegardeMonoposte};
 
     // The archive.
     auto* archivage = new QGroupBox(this);
@@ -160,67 +228,247 @@ TFicheParametreSauvegarde::TFicheParametreSauvegarde(TAccesParametresSauvegarde 
     auto* suite = new QLabel(QStringLiteral("(uniquement si TLX est ouvert)"), archivage);
     suite->setObjectName(QStringLiteral("LabelSuiteCBArchivage"));
     ga->addWidget(suite, 4, 0, 1, 4);
-    ga->addWidget(new QLabel(QStringLiteral("Répertoire de destination"), archivage), 5, 0, 1, 4);
-    FLabelRepertoireArchivage = new QLabel(archivage);
+    auto* labelArchivage = new QLabel(QStringLiteral("Répertoire de destination"), archivage);
+    labelArchivage->setObjectName(QStringLiteral("LabelArchivageRepertoire"));
+    ga->addWidget(labelArchivage, 5, 0, 1, 4);
+    auto* repertoireArchivage = new TLabelRepertoire(archivage);
+    FLabelRepertoireArchivage = repertoireArchivage;
     FLabelRepertoireArchivage->setObjectName(QStringLiteral("LabelRepertoireArchivage"));
-    FLabelRepertoireArchivage->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    FLabelRepertoireArchivage->setMinimumWidth(200);
+    FLabelRepertoireArchivage->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     ga->addWidget(FLabelRepertoireArchivage, 6, 0, 1, 2);
     auto* defautArchivage = Bouton(QStringLiteral("Par défaut"), archivage, "BtnRepDefautArchivage");
     auto* parcourirArchivage = Bouton(QStringLiteral("Parcourir"), archivage, "BtnParcourir");
     ga->addWidget(defautArchivage, 6, 2);
     ga->addWidget(parcourirArchivage, 6, 3);
-    ga->addWidget(new QLabel(QStringLiteral("Nombre d'archives conservées :"), archivage), 7, 0);
+    auto* labelNombre = new QLabel(QStringLiteral("Nombre d'archives conservées :"), archivage);
+    labelNombre->setObjectName(QStringLiteral("LabelNombreArchive"));
+    ga->addWidget(labelNombre, 7, 0);
     FEditNombre = new TVqbsSkinSpinEdit(archivage);
     FEditNombre->setObjectName(QStringLiteral("PanelSaisieNbreArchive"));
     FEditNombre->setRange(1, 30);
     ga->addWidget(FEditNombre, 7, 1, Qt::AlignLeft);
     ga->setColumnStretch(1, 1);
     colonne->addWidget(archivage);
+    FControlesArchivage = {FCBALOuverture, FCBUneFois,     suite,       labelArchivage, FLabelRepertoireArchivage,
+                           defautArchivage, parcourirArchivage, labelNombre, FEditNombre};
+
+    FBtnVoir = Bouton(QStringLiteral("Voir les sauvegardes et les archives"), this, "BtnVoir");
+    FBtnVoir->setMinimumWidth(FBtnVoir->fontMetrics().horizontalAdvance(FBtnVoir->text()) + 24);
+    FBtnVoir->setVisible(false);
+    colonne->addWidget(FBtnVoir, 0, Qt::AlignLeft);
     colonne->addStretch();
+    QObject::connect(FBtnVoir, &QAbstractButton::clicked, this, [this] {
+        if (Voir) Voir();
+    });
 
     // Every change is written at once.
     FCBSauvegarde->OnClick = [this] {
-        ModifierSauvegarde([this](TypeParametresSauvegarde& P) {
-            P.SauvegardeActive = FCBSauvegarde->Checked() || FInterdireDesactivation;
-        });
+        if (!FCBSauvegarde->Checked() && FInterdireDesactivation) {
+            FCBSauvegarde->SetCheckedSansClic(true);
+            return Avertir(QStringLiteral("Impossible de désactiver l'archivage ou la sauvegarde automatique"));
+        }
+        if (FCBSauvegarde->Checked() && FAcces.LireSauvegarde().RepertoireSauvegarde.empty() && Verification())
+            return ActiverAvecRepertoireDefaut(false);
+        ModifierSauvegarde([this](TypeParametresSauvegarde& P) { P.SauvegardeActive = FCBSauvegarde->Checked(); });
     };
     QObject::connect(FComboDelai, &QComboBox::activated, this, [this](int ARang) {
         ModifierSauvegarde([ARang](TypeParametresSauvegarde& P) { P.FrequenceSauvegarde = FrequenceDuRang(ARang); });
     });
-    const auto repertoire = [this](bool AArchive, bool ADefaut) {
-        const QString choisi = ADefaut ? RepertoireParDefaut(AArchive) : ChoisirRepertoire(AArchive);
-        if (choisi.isEmpty()) return;
-        if (AArchive) ModifierArchivage([&](TypeArchivageAutomatiqueTlx& P) { P.Repertoire = S(choisi); });
-        else ModifierSauvegarde([&](TypeParametresSauvegarde& P) { P.RepertoireSauvegarde = S(choisi); });
-    };
-    QObject::connect(defautSauvegarde, &QAbstractButton::clicked, this, [repertoire] { repertoire(false, true); });
-    QObject::connect(parcourirSauvegarde, &QAbstractButton::clicked, this, [repertoire] { repertoire(false, false); });
-    QObject::connect(defautArchivage, &QAbstractButton::clicked, this, [repertoire] { repertoire(true, true); });
-    QObject::connect(parcourirArchivage, &QAbstractButton::clicked, this, [repertoire] { repertoire(true, false); });
+    QObject::connect(defautSauvegarde, &QAbstractButton::clicked, this, [this] { ChoisirRepertoireDe(false, true); });
+    QObject::connect(parcourirSauvegarde, &QAbstractButton::clicked, this, [this] { ChoisirRepertoireDe(false, false); });
+    QObject::connect(defautArchivage, &QAbstractButton::clicked, this, [this] { ChoisirRepertoireDe(true, true); });
+    QObject::connect(parcourirArchivage, &QAbstractButton::clicked, this, [this] { ChoisirRepertoireDe(true, false); });
+    repertoireSauvegarde->DoubleClic = [this] { DoubleCliquerRepertoire(false); };
+    repertoireArchivage->DoubleClic = [this] { DoubleCliquerRepertoire(true); };
     FCBArchivage->OnClick = [this] {
-        ModifierArchivage([this](TypeArchivageAutomatiqueTlx& P) {
-            P.Activation = FCBArchivage->Checked() || FInterdireDesactivation;
-        });
+        if (!FCBArchivage->Checked() && FInterdireDesactivation) {
+            FCBArchivage->SetCheckedSansClic(true);
+            return Avertir(QStringLiteral("Impossible de désactiver l'archivage ou la sauvegarde automatique"));
+        }
+        if (FCBArchivage->Checked() && FAcces.LireArchivage().Repertoire.empty() && Verification())
+            return ActiverAvecRepertoireDefaut(true);
+        ModifierArchivage([this](TypeArchivageAutomatiqueTlx& P) { P.Activation = FCBArchivage->Checked(); });
     };
-    const auto option = [this](TVqSkinCheckBox* ACase, TypeOptionArchivage AOption) {
-        ACase->OnClick = [this, ACase, AOption] {
-            ModifierArchivage([&](TypeArchivageAutomatiqueTlx& P) {
-                if (ACase->Checked()) P.OptionsArchivage.Include(AOption);
-                else P.OptionsArchivage.Exclude(AOption);
-            });
-        };
-    };
-    option(FCBALOuverture, oaAChaqueOuverture);
-    option(FCBUneFois, oaAPremiereOuverture);
-    option(FCBQuotidien, oaQuotidien);
+    FCBALOuverture->OnClick = [this] { CocherOption(oaAChaqueOuverture, FCBALOuverture->Checked()); };
+    FCBUneFois->OnClick = [this] { CocherOption(oaAPremiereOuverture, FCBUneFois->Checked()); };
+    FCBQuotidien->OnClick = [this] { CocherOption(oaQuotidien, FCBQuotidien->Checked()); };
     QObject::connect(FEditHeure, &QLineEdit::editingFinished, this, [this] {
         uint32_t minutes = 0;
         if (!LireHeure(FEditHeure->text(), minutes)) return Actualiser(); // the time held comes back
         ModifierArchivage([minutes](TypeArchivageAutomatiqueTlx& P) { P.HeureArchivage = minutes; });
     });
     QObject::connect(FEditNombre, &QSpinBox::valueChanged, this, [this](int AValeur) {
+        if (AValeur < 1 || AValeur > 30) return;
         ModifierArchivage([AValeur](TypeArchivageAutomatiqueTlx& P) { P.NombreMax = uint32_t(AValeur); });
     });
+    Actualiser();
+}
+
+void TFicheParametreSauvegarde::showEvent(QShowEvent* AEvent) {
+    QWidget::showEvent(AEvent);
+    Actualiser(); // "Voir" set since, and the folders shortened to their labels' widths
+}
+
+void TFicheParametreSauvegarde::CocherOption(TypeOptionArchivage AOption, bool ACoche) {
+    ModifierArchivage([&](TypeArchivageAutomatiqueTlx& P) {
+        TypeOptionsArchivage& o = P.OptionsArchivage;
+        if (ACoche) {
+            // The two openings exclude each other; the daily archive stays as it was.
+            if (AOption == oaQuotidien) o.Include(oaQuotidien);
+            else o = o.Contains(oaQuotidien) ? TypeOptionsArchivage{AOption, oaQuotidien} : TypeOptionsArchivage{AOption};
+            return;
+        }
+        if (AOption == oaQuotidien && FInterdireDesactivation && (o == TypeOptionsArchivage{oaQuotidien} || o.Empty()))
+            return; // the only option left is kept
+        o.Exclude(AOption);
+        if (o.Empty() && !FInterdireDesactivation) P.Activation = false;
+    });
+}
+
+bool TFicheParametreSauvegarde::Verification() const {
+    return FVariante == TypeVarianteParametresSauvegarde::Serveur && FAcces.Fichiers;
+}
+
+bool TFicheParametreSauvegarde::RepertoireExiste(const String& ARepertoire) {
+    if (!FAcces.Fichiers) return true;
+    try {
+        TypesExisteCptr cptr;
+        FAcces.Fichiers->ExisteRepertoireOuFichier({eTAV_ExisteRepertoire}, ARepertoire, cptr);
+        return !cptr.Contains(eTEC_RepertoireNotExiste);
+    } catch (const Exception&) {
+        return true;
+    }
+}
+
+bool TFicheParametreSauvegarde::CreerRepertoire(const String& ARepertoire, bool ADemander) {
+    if (!Verification() || ARepertoire.empty()) return false;
+    if (ADemander &&
+        !Questionner(QStringLiteral("Le répertoire n'existe pas sur le serveur. Voulez-vous que TLX le crée sur le serveur ?")))
+        return false;
+    if (!AutoriserActionAdministration()) return false;
+    try {
+        TypesExisteCptr cptr;
+        FAcces.Fichiers->ExisteRepertoireOuFichier({eTAV_ExisteRepertoire, eTAV_UNCOuLocalSiEnServiceWindows, eTAV_CreerRepertoire},
+                                                   ARepertoire, cptr);
+        return cptr.Empty();
+    } catch (const Exception&) {
+        return false;
+    }
+}
+
+bool TFicheParametreSauvegarde::VerifierLabelRepertoire(QLabel* ALabel, bool AActif, const String& ARepertoire) {
+    QString probleme;
+    if (Verification()) {
+        if (ARepertoire.empty()) {
+            if (AActif) probleme = QString::fromUtf8(cDoitEtreRenseigne);
+        } else {
+            try {
+                TypesExisteCptr cptr;
+                FAcces.Fichiers->ExisteRepertoireOuFichier(
+                    {eTAV_ExisteRepertoire, eTAV_UNCOuLocalSiEnServiceWindows, eTAV_DroitReelDEcrire}, ARepertoire, cptr);
+                if (cptr.Contains(eTEC_NotLocal)) probleme = QString::fromUtf8(cNonLocal);
+                else if (cptr.Contains(eTEC_RepertoireNotExiste))
+                    probleme = QStringLiteral("Répertoire inexistant sur le serveur (Faites un double clic pour le créer)");
+                else if (cptr.Contains(eTEC_PasDroitEcriture)) probleme = QString::fromUtf8(cPasDroit);
+            } catch (const Exception&) {
+                // The server could not tell: the folder is taken as it is.
+            }
+        }
+    }
+    ALabel->setToolTip(probleme);
+    ALabel->setStyleSheet(probleme.isEmpty() ? QString() : QStringLiteral("color: red"));
+    // The folder shortened to the label's width, its middle left out.
+    const int largeur = std::max(ALabel->width(), ALabel->minimumWidth());
+    ALabel->setText(ALabel->fontMetrics().elidedText(Q(ARepertoire), Qt::ElideMiddle, largeur));
+    return probleme.isEmpty();
+}
+
+bool TFicheParametreSauvegarde::ValiderRepertoireChoisi(const String& ARepertoire) {
+    if (!Verification()) return true;
+    const QString nom = Q(ARepertoire);
+    if (ARepertoire.empty()) {
+        Avertir(QStringLiteral("Vous devez choisir un répertoire."));
+        return false;
+    }
+    TypesExisteCptr cptr;
+    try {
+        FAcces.Fichiers->ExisteRepertoireOuFichier({eTAV_ExisteRepertoire, eTAV_UNCOuLocalSiEnServiceWindows}, ARepertoire,
+                                                   cptr);
+    } catch (const Exception&) {
+        return true;
+    }
+    if (cptr.Contains(eTEC_NotLocal)) {
+        Avertir(QStringLiteral("Le répertoire %1 est inacessible sur le serveur exécuté en tant que service windows. Vous "
+                               "devez choisir un répertoire local au serveur ou le désigner sous la forme UNC "
+                               "(\\\\machine\\nom de partage\\répertoire).")
+                    .arg(nom));
+        return false;
+    }
+    if (cptr.Contains(eTEC_RepertoireNotExiste)) {
+        Avertir(QStringLiteral("Le répertoire %1 n'existe pas sur le serveur.").arg(nom));
+        return CreerRepertoire(ARepertoire, true);
+    }
+    return true;
+}
+
+String TFicheParametreSauvegarde::RepertoireDefaut(bool AArchive) {
+    if (FAcces.Fichiers) {
+        try {
+            String executable;
+            FAcces.Fichiers->NomExecutable(executable);
+            if (!executable.empty())
+                return S(QDir(QFileInfo(Q(executable)).absolutePath())
+                             .filePath(AArchive ? QStringLiteral("ARCHIVES") : QStringLiteral("SAUVEGARDES")));
+        } catch (const Exception&) {
+            // The default of this program's side, built the same way.
+        }
+    }
+    return S(RepertoireParDefaut(AArchive));
+}
+
+void TFicheParametreSauvegarde::ChoisirRepertoireDe(bool AArchive, bool ADefaut) {
+    const String actuel = AArchive ? FAcces.LireArchivage().Repertoire : FAcces.LireSauvegarde().RepertoireSauvegarde;
+    String choisi;
+    if (ADefaut) {
+        choisi = RepertoireDefaut(AArchive);
+    } else {
+        choisi = S(ChoisirRepertoire(AArchive));
+        if (choisi.empty() || choisi == actuel || !ValiderRepertoireChoisi(choisi)) return;
+    }
+    if (AArchive) ModifierArchivage([&](TypeArchivageAutomatiqueTlx& P) { P.Repertoire = choisi; });
+    else ModifierSauvegarde([&](TypeParametresSauvegarde& P) { P.RepertoireSauvegarde = choisi; });
+    if (ADefaut && Verification() && !RepertoireExiste(choisi)) {
+        CreerRepertoire(choisi, false);
+        Actualiser();
+    }
+}
+
+void TFicheParametreSauvegarde::ActiverAvecRepertoireDefaut(bool AArchive) {
+    const String defaut = RepertoireDefaut(AArchive);
+    if (AArchive)
+        ModifierArchivage([&](TypeArchivageAutomatiqueTlx& P) {
+            P.Activation = true;
+            P.Repertoire = defaut;
+        });
+    else
+        ModifierSauvegarde([&](TypeParametresSauvegarde& P) {
+            P.SauvegardeActive = true;
+            P.RepertoireSauvegarde = defaut;
+        });
+    if (RepertoireExiste(defaut)) return;
+    const QString question =
+        AArchive ? QStringLiteral("Le répertoire d'archivage par défaut n'existe pas. Voulez-vous que TLX le crée ?")
+                 : QStringLiteral("Le répertoire de sauvegarde par défaut n'existe pas. Voulez-vous que TLX le crée ?");
+    if (Questionner(question)) CreerRepertoire(defaut, false);
+    Actualiser();
+}
+
+void TFicheParametreSauvegarde::DoubleCliquerRepertoire(bool AArchive) {
+    const bool actif = AArchive ? FAcces.LireArchivage().Activation : FAcces.LireSauvegarde().SauvegardeActive;
+    const String repertoire = AArchive ? FAcces.LireArchivage().Repertoire : FAcces.LireSauvegarde().RepertoireSauvegarde;
+    if (!actif || !Verification() || repertoire.empty() || RepertoireExiste(repertoire)) return;
+    CreerRepertoire(repertoire, false);
     Actualiser();
 }
 
@@ -250,19 +498,30 @@ void TFicheParametreSauvegarde::Actualiser() {
     const TypeParametresSauvegarde s = FAcces.LireSauvegarde ? FAcces.LireSauvegarde() : TypeParametresSauvegarde{};
     FCBSauvegarde->SetCheckedSansClic(s.SauvegardeActive);
     FComboDelai->setCurrentIndex(RangFrequence(s.FrequenceSauvegarde));
-    FLabelRepertoireSauvegarde->setText(Q(s.RepertoireSauvegarde));
-    FComboDelai->setEnabled(s.SauvegardeActive);
-    const TypeArchivageAutomatiqueTlx a =
-        FAcces.LireArchivage ? FAcces.LireArchivage() : TypeArchivageAutomatiqueTlx{};
+    for (QWidget* w : FControlesSauvegarde) w->setEnabled(s.SauvegardeActive);
+    VerifierLabelRepertoire(FLabelRepertoireSauvegarde, s.SauvegardeActive, s.RepertoireSauvegarde);
+    const String fichier = FAcces.FichierSauvegarde ? FAcces.FichierSauvegarde() : String();
+    FLabelFichierMonoposte->setText(fichier.empty() ? QStringLiteral("-") : Q(fichier));
+
+    TypeArchivageAutomatiqueTlx a = FAcces.LireArchivage ? FAcces.LireArchivage() : TypeArchivageAutomatiqueTlx{};
+    // Archiving on makes at least the daily archive (always that one when it cannot be turned off).
+    if (a.Activation && FAcces.EcrireArchivage &&
+        (a.OptionsArchivage.Empty() || (FInterdireDesactivation && !a.OptionsArchivage.Contains(oaQuotidien)))) {
+        a.OptionsArchivage.Include(oaQuotidien);
+        FAcces.EcrireArchivage(a);
+    }
     FCBArchivage->SetCheckedSansClic(a.Activation);
     FCBALOuverture->SetCheckedSansClic(a.OptionsArchivage.Contains(oaAChaqueOuverture));
     FCBUneFois->SetCheckedSansClic(a.OptionsArchivage.Contains(oaAPremiereOuverture));
     FCBQuotidien->SetCheckedSansClic(a.OptionsArchivage.Contains(oaQuotidien));
     FEditHeure->setText(TexteHeure(a.HeureArchivage));
-    FEditHeure->setEnabled(a.Activation && a.OptionsArchivage.Contains(oaQuotidien));
-    FLabelRepertoireArchivage->setText(Q(a.Repertoire));
     FEditNombre->setValue(int(std::clamp<uint32_t>(a.NombreMax, 1, 30)));
-    for (TVqSkinCheckBox* c : {FCBALOuverture, FCBUneFois, FCBQuotidien}) c->setEnabled(a.Activation);
-    FEditNombre->setEnabled(a.Activation);
+    for (QWidget* w : FControlesArchivage) w->setEnabled(a.Activation);
+    FCBQuotidien->setEnabled(a.Activation && !(FInterdireDesactivation && a.OptionsArchivage.Contains(oaQuotidien)));
+    FEditHeure->setEnabled(a.Activation && a.OptionsArchivage.Contains(oaQuotidien));
+    VerifierLabelRepertoire(FLabelRepertoireArchivage, a.Activation, a.Repertoire);
+
+    FBtnVoir->setVisible(bool(Voir));
+    FBtnVoir->setEnabled(!a.Repertoire.empty() || !s.RepertoireSauvegarde.empty());
     FMiseAJour = false;
 }

@@ -4,6 +4,10 @@
 #include "data/settings/ParametresBrv_Grille.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/timetable/TableBrv_JourFerie.h"
+#include "ui/controls/VqSkinEditeurDomaine.h"
+
+#include <cmath>
+#include <set>
 
 TPersonnalisationCalendrierBrv::TPersonnalisationCalendrierBrv(TBaseXiBrv* ABase, uint8_t AOptions, TDateTime ADateMin,
                                                                TDateTime ADateMax)
@@ -30,4 +34,58 @@ void TPersonnalisationCalendrierBrv::Personnaliser(IGestionCalendrier& ACalendri
             ACalendrier.AjouterPeriodeInterdite(f.DateDebut, f.DateFin);
         }
     }
+}
+
+namespace {
+
+// The calendar settings as a week-set editor takes them.
+class TGestionCalendrierEditeurDomaine : public IGestionCalendrier {
+public:
+    void AjouterDateInterdite(TDateTime ADate) override { FInterdites.insert(std::floor(ADate.Valeur)); }
+    void AjouterPeriodeInterdite(TDateTime ADebut, TDateTime AFin) override {
+        for (double d = std::floor(ADebut.Valeur); d <= AFin.Valeur; d += 1) FInterdites.insert(d);
+    }
+    void AjouterDatesInterdites(std::span<const TDateTime> ADates) override {
+        for (TDateTime d : ADates) AjouterDateInterdite(d);
+    }
+    void DefinirDatesInterdites(std::span<const TDateTime> ADates) override {
+        FInterdites.clear();
+        AjouterDatesInterdites(ADates);
+    }
+    void SetDateMin(TDate ADate) override { FMin = ADate; }
+    void SetDateMax(TDate ADate) override { FMax = ADate; }
+    void SetModeAffichageMois(TypeModeAffichageMois) override {}
+    void AjouterJourInterdit(TbsDaysOfWeek AJour) override { FJoursOff.Include(AJour); }
+
+    void Appliquer(TVqSkinCustomDomaine& AEditeur) const {
+        if (FMin.Valeur != 0) AEditeur.SetPremierJour(FMin);
+        if (FMax.Valeur != 0) AEditeur.SetDernierJour(FMax);
+        TypeDomaine feries;
+        const double premier = std::floor(AEditeur.PremierJour().Valeur);
+        for (int32_t s = 1; s <= std::min<int32_t>(AEditeur.NombreSemaines(), 52); ++s) {
+            bool travaille = false, toutFerie = true;
+            for (int j = 0; j < 7; ++j) {
+                const double d = premier + 7.0 * (s - 1) + j;
+                if (FJoursOff.Contains(TbsDaysOfWeek(DayOfWeek(TDateTime(d)) - 1))) continue;
+                travaille = true;
+                toutFerie &= FInterdites.contains(d);
+            }
+            if (travaille && toutFerie) feries.AjouterIntervalle(uint32_t(s), uint32_t(s));
+        }
+        AEditeur.DomaineFeries = feries;
+        AEditeur.RepeindreTout();
+    }
+
+private:
+    TDateTime FMin, FMax;
+    TbsDaysOfWeeks FJoursOff;
+    std::set<double> FInterdites;
+};
+
+} // namespace
+
+void PersonnaliserEditeurDomaine(TVqSkinCustomDomaine& AEditeur, IPersonnalisationCalendrier& APersonnalisation) {
+    TGestionCalendrierEditeurDomaine gestion;
+    APersonnalisation.Personnaliser(gestion);
+    gestion.Appliquer(AEditeur);
 }

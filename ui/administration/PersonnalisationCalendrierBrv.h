@@ -6,6 +6,7 @@
 #include "ui/controls/VqbsSkinMonthCalendar.h"
 
 class TBaseXiBrv;
+class TVqSkinCustomDomaine;
 
 class TPersonnalisationCalendrierBrv : public IPersonnalisationCalendrier {
 public:
@@ -23,3 +24,8 @@ private:
     uint8_t FOptions;
     TDateTime FDateMin, FDateMax;
 };
+
+// The same settings on a week-set editor, whose cells are weeks: the year runs from the first
+// date to the week of the last one, and a week whose working days are all holidays is marked as
+// a holiday week (the days off of the grid are no holidays).
+void PersonnaliserEditeurDomaine(TVqSkinCustomDomaine& AEditeur, IPersonnalisationCalendrier& APersonnalisation);

@@ -6,12 +6,17 @@
 #include "server/miseenservice/ServicesInfosFichiersServeur.h"
 #include "ui/administration/VerrouillageAdmin.h"
 #include "ui/controls/CanevasListe.h"
+#include "ui/controls/CouleursQt.h"
+#include "ui/controls/Skinnable.h"
 #include "ui/controls/TlxStringList.h"
 #include "ui/controls/VqbsSkinButton.h"
 #include "ui/controls/VqbsSkinEdits.h"
 #include "ui/formes/VqFormArrondie.h"
+#include "ui/shell/Interfaceurs.h"
 
 #include <QEventLoop>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -36,18 +41,54 @@ struct TColonneRestauration {
     const char* Nom;
     int Largeur;
     const char* Titre;
-    int Compte; // the card's count shown, -1 for the kind and the date
+    int Compte; // the card's count shown, -1 for the kind and -2 for the date
+    const char* Hint;
 };
 // As the window shows them: the kind, the date, then the counts.
 constexpr TColonneRestauration cColonnes[] = {
-    {"Type", 150, "Type", -1},          {"DateHeure", 120, "Date", -2},          {"NbCours", 60, "Cours", 10},
-    {"NbMatieres", 64, "Matières", 0},  {"NbProfs", 76, "Professeurs", 1},      {"NbClasses", 60, "Classes", 2},
-    {"NbParties", 60, "Parties", 3},    {"NbGroupes", 64, "Groupes", 4},        {"NbSalles", 56, "Salles", 5},
-    {"NbEleves", 56, "Elèves", 7},      {"NbResponsables", 90, "Responsables", 8}, {"NbPersonnels", 76, "Personnels", 9},
-    {"NbAbsences", 70, "Absences", 13}, {"NbRencontres", 80, "Rencontres", 12}, {"NbConseils", 66, "Conseils", 11},
-    {"NbMefs", 50, "MEF", 14},          {"NbServPrev", 86, "Serv.Prévis.", 15}};
+    {"Type", 150, "Type", -1, "Type (sauvegarde ou archivage)"},
+    {"DateHeure", 120, "Date", -2, "Date"},
+    {"NbCours", 60, "Cours", 10, "Nombre de Cours"},
+    {"NbMatieres", 64, "Matières", 0, "Nombre de Matières"},
+    {"NbProfs", 76, "Professeurs", 1, "Nombre de Professeurs"},
+    {"NbClasses", 60, "Classes", 2, "Nombre de Classes"},
+    {"NbParties", 60, "Parties", 3, "Nombre de Parties"},
+    {"NbGroupes", 64, "Groupes", 4, "Nombre de Groupes"},
+    {"NbSalles", 56, "Salles", 5, "Nombre de Salles"},
+    {"NbEleves", 56, "Elèves", 7, "Nombre d'Elèves"},
+    {"NbResponsables", 90, "Responsables", 8, "Nombre de Responsables"},
+    {"NbPersonnels", 76, "Personnels", 9, "Nombre de Personnels"},
+    {"NbAbsences", 70, "Absences", 13, "Nombre d'Absences"},
+    {"NbRencontres", 80, "Rencontres", 12, "Nombre de Rencontres"},
+    {"NbConseils", 66, "Conseils", 11, "Nombre de Conseils"},
+    {"NbMefs", 50, "MEF", 14, "Nombre de MEF"},
+    {"NbServPrev", 86, "Serv.Prévis.", 15, "Nombre de Services Prévisionnels"}};
+
+// Hands a watched object's events to a function.
+class TFiltreEvenements : public QObject {
+public:
+    TFiltreEvenements(QObject* AParent, std::function<bool(QObject*, QEvent*)> AFiltre)
+        : QObject(AParent), FFiltre(std::move(AFiltre)) {}
+    bool eventFilter(QObject* AObjet, QEvent* AEvenement) override { return FFiltre(AObjet, AEvenement); }
+
+private:
+    std::function<bool(QObject*, QEvent*)> FFiltre;
+};
+
+QString DateCourte(TDateTime ADate) {
+    return Q(FormatDateTime(u"dd/mm/yyyy hh:nn", ADate));
+}
 
 } // namespace
+
+TypeGenreBaseDemandee GenreBaseDemandeeDe(TypeAffichageRestauration AType) {
+    switch (AType) {
+    case Memoire: return GBD_BasePubliee;
+    case Archive: return GBD_BaseArchive;
+    case Sauvegarde: return GBD_BaseSauvegarde;
+    default: return GBD_Nul;
+    }
+}
 
 // --- The rows
 
@@ -150,11 +191,14 @@ TFicheRestaurationBase::TFicheRestaurationBase(IServiceInfosFichiersServeur* ASe
     FBtnOuvrir->setObjectName(QStringLiteral("BtnRestauBase"));
     FBtnOuvrir->setText(QStringLiteral("Ouvrir"));
     FBtnOuvrir->setEnabled(false);
-    auto* annuler = new TVqbsSkinButton(FFiche->Client());
+    FBtnOuvrir->setMinimumWidth(100);
+    auto* annuler = FBtnFermer = new TVqbsSkinButton(FFiche->Client());
     annuler->setObjectName(QStringLiteral("BtnClose"));
     annuler->setText(QStringLiteral("Annuler"));
+    annuler->setMinimumWidth(100);
     bas->addWidget(FLabelNom);
     bas->addWidget(FEditNom, 1);
+    bas->addStretch(); // the buttons on the right when the name is hidden
     bas->addWidget(FBtnOuvrir);
     bas->addWidget(annuler);
     colonne->addLayout(bas);
@@ -183,6 +227,18 @@ TFicheRestaurationBase::TFicheRestaurationBase(IServiceInfosFichiersServeur* ASe
     FListe->SetFixedRows(2);
     FListe->SetFixedCols(2);
     FListe->SetRowCount(1 + int32_t(FTable.Nombre()));
+    // The hints: the columns' on the title row, the rows' own below it.
+    FListe->SetShowTlxHint(true);
+    FListe->viewport()->installEventFilter(new TFiltreEvenements(FFiche, [this](QObject* AObjet, QEvent* AEvenement) {
+        if (AObjet != FListe->viewport() || AEvenement->type() != QEvent::ToolTip) return false;
+        const QPoint p = static_cast<QHelpEvent*>(AEvenement)->pos();
+        const TListCoord c = FListe->CelluleALaPosition(p.x(), p.y());
+        if (c.Y < 1) return false; // the list's own title hints
+        const QString hint = HintCellule(c.X, c.Y);
+        if (hint.isEmpty()) QToolTip::hideText();
+        else QToolTip::showText(static_cast<QHelpEvent*>(AEvenement)->globalPos(), hint, FListe->viewport());
+        return true;
+    }));
     FListe->OnMouseDown = [this](TTlxCustomAbstractList*, Qt::MouseButton AButton, Qt::KeyboardModifiers, int AX, int AY) {
         if (AButton != Qt::LeftButton) return;
         const TListCoord c = FListe->CelluleALaPosition(AX, AY);
@@ -204,10 +260,13 @@ void TFicheRestaurationBase::DeclarerColonnes() {
             if (rang >= FTable.Nombre()) return;
             const TypeAffichageRestaurationBase& l = FTable.Ligne(rang);
             TCanevasListe& c = *L->GetCanvasDessin();
-            const bool choisie = int(rang) == FRangChoisi;
-            c.CouleurPinceau = l.TypeRestauration == Memoire ? QColor(0xe8, 0xee, 0xd8)
-                               : choisie                     ? QColor(0x3c, 0x6e, 0xb4)
-                                                             : QColor(Qt::white);
+            // The base in service in the list's colour of cells not edited; the row chosen in its
+            // selection colour when the list has the focus, on white otherwise.
+            const bool choisie = int(rang) == FRangChoisi && L->hasFocus();
+            c.CouleurPinceau = l.TypeRestauration == Memoire
+                                   ? VersQColor(TOutilSkinnable::SkinPourDessin(L).SkinJeuxCouleurs().CouleurLight)
+                               : choisie ? VersQColor(L->CouleurSelection())
+                                         : QColor(Qt::white);
             c.CouleurPolice = choisie ? QColor(Qt::white) : QColor(Qt::black);
             const QString texte = compte == -1   ? Q(l.StrTypeRestauration)
                                   : compte == -2 ? Q(l.StrDateHeure)
@@ -226,7 +285,7 @@ void TFicheRestaurationBase::DeclarerColonnes() {
                 DessinerTexteCellule(c, R, 3, 0, titre, 2);
                 c.Police = L->font();
             },
-            {}, cellule, {});
+            {}, cellule, {}, QString::fromUtf8(col.Hint));
     }
     int n = 1;
     for (const TColonneRestauration& col : cColonnes) FListe->SetLargeurColParNum(n++, col.Largeur);
@@ -245,7 +304,41 @@ void TFicheRestaurationBase::Selectionner(size_t ARang) {
         }
     }
     FBtnOuvrir->setEnabled(FRangChoisi >= 0);
+    FEditNom->setEnabled(FNomModifiable && FRangChoisi >= 0);
     FListe->viewport()->update();
+}
+
+void TFicheRestaurationBase::DefinirModes(uint8_t AModes) {
+    FMode = (AModes & cRestaurationOuvrir) ? MRB_Ouvrir : (AModes & cRestaurationConsulter) ? MRB_Consulter : MRB_Liste;
+    FNomModifiable = FMode == MRB_Ouvrir && (AModes & cRestaurationNomModifiable);
+    FBtnOuvrir->setText(FMode == MRB_Consulter ? QStringLiteral("Consulter") : QStringLiteral("Ouvrir"));
+    FBtnOuvrir->setVisible(FMode != MRB_Liste);
+    FBtnFermer->setText(FMode == MRB_Liste ? QStringLiteral("Fermer") : QStringLiteral("Annuler"));
+    FLabelNom->setVisible(FNomModifiable);
+    FEditNom->setVisible(FNomModifiable);
+    Selectionner(FRangChoisi >= 0 ? size_t(FRangChoisi) : FTable.Nombre());
+}
+
+QString TFicheRestaurationBase::HintCellule(int32_t ACol, int32_t ARow) const {
+    if (ACol < 0 || size_t(ACol) >= std::size(cColonnes)) return {};
+    const TColonneRestauration& col = cColonnes[ACol];
+    if (ARow <= 0) return QString::fromUtf8(col.Hint);
+    const size_t rang = size_t(ARow - 1);
+    if (rang >= FTable.Nombre()) return {};
+    const TypeAffichageRestaurationBase& l = FTable.Ligne(rang);
+    const bool enService = l.TypeRestauration == Memoire;
+    QString hint;
+    if (col.Compte == -1) hint = enService ? QStringLiteral("en mémoire") : Q(l.StrNomRepertoireSeul);
+    else if (col.Compte == -2) hint = enService ? Q(l.StrNomFichierComplet) : Q(l.StrNomFichierSeul);
+    else if (l.StrCarteIdentite.empty()) hint = QStringLiteral("Information non disponible dans cette version de base");
+    else hint = QString::fromUtf8(col.Hint);
+    // A copy made before the base was put in service says so.
+    if (l.EstExceptionnel && (l.TypeRestauration == Sauvegarde || l.TypeRestauration == Archive))
+        hint += QStringLiteral("\n") +
+                (l.TypeRestauration == Sauvegarde ? QStringLiteral("Sauvegarde faite avant la mise en service du %1")
+                                                  : QStringLiteral("Archive faite avant la mise en service du %1"))
+                    .arg(DateCourte(l.DateHeure));
+    return hint;
 }
 
 void TFicheRestaurationBase::TaperNomEnregistrerSous(const QString& ANom) {
@@ -287,13 +380,29 @@ bool TFicheRestaurationBase::VerifierNom(String& ANom) {
 bool TFicheRestaurationBase::Confirmer() {
     FFichierChoisi.clear();
     FNomEnregistrerSous.clear();
-    if (FRangChoisi < 0) return false;
+    FGenreDemande = GBD_Nul;
+    if (FRangChoisi < 0 || FMode == MRB_Liste) return false;
     const TypeAffichageRestaurationBase& l = FTable.Ligne(size_t(FRangChoisi));
     if (l.TypeRestauration != Archive && l.TypeRestauration != Sauvegarde) return false;
+    if (FMode == MRB_Consulter) {
+        const QString question =
+            l.TypeRestauration == Archive
+                ? QStringLiteral("La consultation d'une archive va vous déconnecter de la base actuellement en service "
+                                 "(sans impacter les autres utilisateurs).\r\nConfirmez-vous la consultation de l'archive du %1 ?")
+                : QStringLiteral("La consultation d'une sauvegarde va vous déconnecter de la base actuellement en service "
+                                 "(sans impacter les autres utilisateurs).\r\nConfirmez-vous la consultation de la sauvegarde du %1 ?");
+        if (!Questionner || !Questionner(question.arg(DateCourte(l.DateHeure)))) return false;
+    }
     String nom = S(FEditNom->text().trimmed());
+    // Not editable: the name proposed for the copy.
+    if (!FNomModifiable || nom.empty()) {
+        const String origine = l.StrNomBaseOriginal.empty() ? FNomBase : l.StrNomBaseOriginal;
+        nom = origine + FormatDateTime(u"_yyyy-mm-dd_hh-nn", l.DateHeure) + u".tlx";
+    }
     if (!VerifierNom(nom)) return false;
     FFichierChoisi = l.StrNomFichierComplet;
     FNomEnregistrerSous = nom;
+    FGenreDemande = GenreBaseDemandeeDe(l.TypeRestauration);
     return true;
 }
 
@@ -331,10 +440,22 @@ bool TFicheRestaurationBase::Executer() {
 }
 
 bool OuvrirSauvegardeOuArchive(IServiceInfosFichiersServeur* AService, const String& ANomCompletBaseEnMemoire,
-                               const String& ACarteEnMemoire, const std::vector<TypeMasqueRestauration>& AMasques) {
+                               const String& ACarteEnMemoire, const std::vector<TypeMasqueRestauration>& AMasques,
+                               const TOuvertureRestauration& AOuverture) {
     if (!AService) return false;
-    TFicheRestaurationBase fiche(AService, ANomCompletBaseEnMemoire, ACarteEnMemoire, AMasques);
-    if (!fiche.Executer() || !AutoriserActionAdministration()) return false;
-    AService->ChangerBaseServeurEnService(fiche.FichierChoisi(), fiche.NomEnregistrerSous(), {});
-    return true;
+    TFicheRestaurationBase fiche(AService, ANomCompletBaseEnMemoire, ACarteEnMemoire, AMasques, AOuverture.FenetrePrincipale);
+    fiche.DefinirModes(AOuverture.Modes);
+    if (!fiche.Executer() || fiche.Mode() == MRB_Liste) return false;
+    if (fiche.GenreBaseDemandee() != GBD_BaseArchive && fiche.GenreBaseDemandee() != GBD_BaseSauvegarde) return false;
+    if (!AutoriserActionAdministration()) return false;
+    bool ouverte = false;
+    if (AOuverture.OuvrirBase) {
+        ouverte = AOuverture.OuvrirBase(fiche.FichierChoisi(), fiche.GenreBaseDemandee(), fiche.NomEnregistrerSous());
+    } else if (fiche.Mode() == MRB_Ouvrir) {
+        AService->ChangerBaseServeurEnService(fiche.FichierChoisi(), fiche.NomEnregistrerSous(), {});
+        ouverte = true;
+    }
+    if (AOuverture.NotifierHote) AOuverture.NotifierHote(1);
+    if (ouverte) FermerFenetresSecondaires(AOuverture.FenetrePrincipale);
+    return ouverte;
 }

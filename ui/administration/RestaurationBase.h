@@ -7,6 +7,7 @@
 
 #include "foundation/rtl/DateTime.h"
 #include "foundation/rtl/String.h"
+#include "storage/GenreBaseDemandee.h"
 
 #include <QString>
 
@@ -23,6 +24,15 @@ class TVqbsSkinEdit;
 class TVqSkinFormArrondie;
 
 enum TypeAffichageRestauration : uint8_t { Memoire, Archive, Sauvegarde, AutreBase, DerniereBase };
+
+// What the window offers: the list only, a copy opened in place of the base, or a copy
+// consulted (after a question, since it leaves the base in service).
+enum TypeModeRestaurationBase : uint8_t { MRB_Liste = 0, MRB_Ouvrir = 2, MRB_Consulter = 3 };
+// The modes asked of the window, as flags: open, else consult, else the list only; the save-as
+// name may be edited only when opening.
+inline constexpr uint8_t cRestaurationNomModifiable = 2, cRestaurationOuvrir = 4, cRestaurationConsulter = 8;
+// GBD_BaseArchive, GBD_BaseSauvegarde, and GBD_Nul for the other kinds.
+TypeGenreBaseDemandee GenreBaseDemandeeDe(TypeAffichageRestauration AType);
 
 struct TypeAffichageRestaurationBase {
     TypeAffichageRestauration TypeRestauration = Memoire;
@@ -75,12 +85,18 @@ public:
                            QWidget* AOwner = nullptr);
     ~TFicheRestaurationBase();
 
-    // Modal until "Ouvrir" (true) or "Annuler".
+    // The mode from the flags (cRestauration...); by default a copy is opened, its name editable.
+    void DefinirModes(uint8_t AModes);
+    TypeModeRestaurationBase Mode() const { return FMode; }
+    // Modal until "Ouvrir" or "Consulter" (true), or "Annuler" / "Fermer".
     bool Executer();
     // The row (from 0) chosen, as a click on it does: "Ouvrir" enabled, the name proposed.
     void Selectionner(size_t ARang);
-    // "Ouvrir": true when a backup or archive row is chosen and its save-as name is free.
+    // "Ouvrir" or "Consulter": true when a backup or archive row is chosen, its save-as name is
+    // free and, to consult it, the question is answered yes.
     bool Confirmer();
+    // The hint of a cell of the list (list coordinates, the title row 0).
+    QString HintCellule(int32_t ACol, int32_t ARow) const;
     // The deletion of the row chosen, a copy made before the base was put in service only, after
     // the question; the rows read again. True when the file was deleted.
     bool SupprimerSelection();
@@ -96,6 +112,8 @@ public:
     void TaperNomEnregistrerSous(const QString& ANom);
     const String& FichierChoisi() const { return FFichierChoisi; }
     const String& NomEnregistrerSous() const { return FNomEnregistrerSous; }
+    // The kind of base the choice asks for: a backup's or an archive's, else none.
+    TypeGenreBaseDemandee GenreBaseDemandee() const { return FGenreDemande; }
 
 private:
     void DeclarerColonnes();
@@ -113,13 +131,35 @@ private:
     QLabel* FLabelNom;
     TVqbsSkinEdit* FEditNom;
     TVqbsSkinButton* FBtnOuvrir;
+    TVqbsSkinButton* FBtnFermer;
+    TypeModeRestaurationBase FMode = MRB_Ouvrir;
+    bool FNomModifiable = true;
+    TypeGenreBaseDemandee FGenreDemande = GBD_Nul;
     int FRangChoisi = -1;
     String FFichierChoisi;
     String FNomEnregistrerSous;
     int FResultat = 0;
 };
 
-// Chooses a backup or archive in the window and has the server put it in service in place of
-// the base (after the console's authentication); true when the server was asked.
+// How the window is opened and what follows the choice.
+struct TOuvertureRestauration {
+    uint8_t Modes = cRestaurationOuvrir | cRestaurationNomModifiable;
+    // Opens the copy chosen as the kind of base asked for (true: done). Unset: a copy to open is
+    // put in service by the server in place of the base, and nothing consults one.
+    std::function<bool(const String& AFichier, TypeGenreBaseDemandee AGenre, const String& ANomEnregistrerSous)> OuvrirBase;
+    // Told (with 1) once a base was opened: the window that hosts the caller.
+    std::function<void(int32_t)> NotifierHote;
+    // The main window, whose secondary windows close once a base was opened.
+    QWidget* FenetrePrincipale = nullptr;
+};
+
+// Chooses a backup or archive in the window and has it opened (after the console's
+// authentication): by default the server puts it in service in place of the base. True when
+// it was opened.
 bool OuvrirSauvegardeOuArchive(IServiceInfosFichiersServeur* AService, const String& ANomCompletBaseEnMemoire,
-                               const String& ACarteEnMemoire, const std::vector<TypeMasqueRestauration>& AMasques);
+                               const String& ACarteEnMemoire, const std::vector<TypeMasqueRestauration>& AMasques,
+                               const TOuvertureRestauration& AOuverture);
+inline bool OuvrirSauvegardeOuArchive(IServiceInfosFichiersServeur* AService, const String& ANomCompletBaseEnMemoire,
+                                      const String& ACarteEnMemoire, const std::vector<TypeMasqueRestauration>& AMasques) {
+    return OuvrirSauvegardeOuArchive(AService, ANomCompletBaseEnMemoire, ACarteEnMemoire, AMasques, {});
+}

@@ -4,8 +4,12 @@
 #include "foundation/objects/GestionMessageSimple.h"
 #include "foundation/objects/InformationApplication.h"
 #include "foundation/rtl/DateTime.h"
+#include "host/InvocateurMultiple.h"
+#include "transport/EvenementsPointAcces.h"
 #include "ui/administration/VerrouillageAdmin.h"
 #include "ui/controls/CanevasListe.h"
+#include "ui/controls/CouleursQt.h"
+#include "ui/controls/Skinnable.h"
 #include "ui/controls/TlxStringList.h"
 #include "ui/controls/VqbsSkinButton.h"
 #include "ui/formes/VqFormArrondie.h"
@@ -184,9 +188,30 @@ using namespace utilisateurs_connectes;
 
 TLX_CLASS_IMPL(TActionUtilisateursConnectesService)
 
-TActionUtilisateursConnectesService::TActionUtilisateursConnectesService(IServiceInfosServeur* AService,
-                                                                         uint32_t AIdentConnexionPropre)
-    : TObjetInterfacable(true), FService(AService), FIdentPropre(AIdentConnexionPropre) {}
+TActionUtilisateursConnectesService::TActionUtilisateursConnectesService(
+    IServiceInfosServeur* AService, uint32_t AIdentConnexionPropre, TGestionnaireInvocateursMultiples* AEvenementsServeur)
+    : TObjetInterfacable(true), FService(AService), FEvenementsServeur(AEvenementsServeur),
+      FIdentPropre(AIdentConnexionPropre) {
+    Abonner(true);
+}
+
+TActionUtilisateursConnectesService::~TActionUtilisateursConnectesService() {
+    Abonner(false);
+}
+
+void TActionUtilisateursConnectesService::Abonner(bool AAbonner) {
+    using T = TActionUtilisateursConnectesService;
+    if (!FEvenementsServeur) return;
+    auto& connectes = FEvenementsServeur->Creer<TEvenementChangementClientsConnectes>();
+    auto& presents = FEvenementsServeur->Creer<TEvenementChangementClientsPresents>();
+    if (AAbonner) {
+        connectes.Ajouter(Methode<&T::SurClientsConnectes>(this));
+        presents.Ajouter(Methode<&T::Notifier>(this));
+    } else {
+        connectes.Enlever(Methode<&T::SurClientsConnectes>(this));
+        presents.Enlever(Methode<&T::Notifier>(this));
+    }
+}
 
 void TActionUtilisateursConnectesService::RemplirTable(TTableAffUtilisateursConnectes& ATable) {
     ATable = {};
@@ -290,8 +315,11 @@ void TFrameUtilisateurConnecte::DeclarerColonnes() {
                 QFont police = L->font();
                 police.setItalic(EstEnfant(ligne));
                 c.Police = police;
+                const TJeuxCouleurs& jeu = TOutilSkinnable::SkinPourDessin(L).SkinJeuxCouleurs();
                 const bool propre = FIdentPropre != 0 && ligne.IdentConnexion == FIdentPropre;
-                if (propre && !AEtat.Contains(gdSelected)) c.CouleurPinceau = QColor(0xe8, 0xee, 0xd8);
+                if (propre && !AEtat.Contains(gdSelected)) {
+                    c.CouleurPinceau = VersQColor(jeu.CouleurLegere); // the lightest but one, to be seen
+                }
                 if (nom == QStringLiteral("EtatCnx") && StatutAutorise(ligne.Statut) && ligne.Protocole == TCP &&
                     ligne.TailleRecu < ligne.TailleTotale && ligne.TailleTotale > 0) {
                     // The progress of the base's loading under the text.
@@ -299,7 +327,7 @@ void TFrameUtilisateurConnecte::DeclarerColonnes() {
                     c.FillRect(R);
                     QRect barre = R;
                     barre.setWidth(int(int64_t(R.width()) * ligne.TailleRecu / ligne.TailleTotale));
-                    c.CouleurPinceau = QColor(0xb4, 0xc3, 0x8c);
+                    c.CouleurPinceau = VersQColor(jeu.CouleurMoyen1);
                     c.FillRect(barre);
                     c.PinceauVide = true;
                     c.CouleurPolice = Qt::black;
@@ -338,7 +366,8 @@ int32_t TFrameUtilisateurConnecte::NombreLignesListe() const {
 
 void TFrameUtilisateurConnecte::SelectionnerRangs(const std::vector<size_t>& ARangs) {
     std::vector<uint32_t> lignes;
-    for (size_t r : ARangs) lignes.push_back(uint32_t(r)); // the list adds its title rows
+    // The list numbers its selected rows from 1 after its title rows, and adds those rows here.
+    for (size_t r : ARangs) lignes.push_back(uint32_t(r + 1) - uint32_t(FListe->FixedRows()));
     FListe->DefinirLignesSelectionnees(lignes);
     FListe->viewport()->update();
 }
@@ -400,7 +429,7 @@ bool TFrameUtilisateurConnecte::PeutDeconnecter(const TypeAffUtilisateurConnecte
 std::vector<size_t> TFrameUtilisateurConnecte::RangsSelectionnes() const {
     std::vector<size_t> rangs;
     for (int32_t i = 1; i <= FListe->NombreLignesSelectionnees(); ++i) {
-        const int64_t ligne = int64_t(FListe->GetLigneSelectionnee(i)) - FListe->FixedRows();
+        const int64_t ligne = int64_t(FListe->GetLigneSelectionnee(i)) - 1;
         if (ligne >= 0 && size_t(ligne) < FTable.NombreAffiches()) rangs.push_back(size_t(ligne));
     }
     return rangs;
@@ -515,4 +544,10 @@ void TFicheModaleUtilisateursConnectes::Executer() {
     QEventLoop boucle;
     while (!FFerme && FFiche->isVisible()) boucle.processEvents(QEventLoop::WaitForMoreEvents);
     FFiche->hide();
+}
+
+void AfficherListeUtilisateursConnectes(IServeur* AServeur, QWidget* AOwner) {
+    ComPtr<TActionUtilisateursConnectesServeur> action(new TActionUtilisateursConnectesServeur(AServeur, true));
+    TFicheModaleUtilisateursConnectes fiche(AOwner);
+    fiche.Afficher(action.get(), true, false);
 }

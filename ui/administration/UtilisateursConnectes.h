@@ -58,22 +58,31 @@ String QuestionDeconnexion(const TypeAffUtilisateurConnecte& ALigne);
 } // namespace utilisateurs_connectes
 
 // A remote administration client's action: the rows and the disconnection through the
-// server-information service of its connection; its own connection is the one it names.
+// server-information service of its connection; its own connection is the one it names. Given
+// the server's connection events, it follows them until destroyed: each connection,
+// disconnection or change of a connection's state (and each change of the UDP presences)
+// tells its observer, which refreshes the list.
 class TActionUtilisateursConnectesService : public TObjetInterfacable,
                                             public virtual IActionAffichageUtilisateurConnecte {
     TLX_CLASS(TActionUtilisateursConnectesService, TObjetInterfacable)
     TLX_INTERFACES(IActionAffichageUtilisateurConnecte)
 public:
-    TActionUtilisateursConnectesService(IServiceInfosServeur* AService, uint32_t AIdentConnexionPropre);
+    TActionUtilisateursConnectesService(IServiceInfosServeur* AService, uint32_t AIdentConnexionPropre,
+                                        TGestionnaireInvocateursMultiples* AEvenementsServeur = nullptr);
+    ~TActionUtilisateursConnectesService() override;
     void RemplirTable(TTableAffUtilisateursConnectes& ATable) override;
     void Deconnecter(uint32_t AIdentConnexion, TypeModeDeconnexionApplicatif AMode) override;
     void SetNotification(IObservateurUtilisateursConnectes* AObservateur) override { FObservateur = AObservateur; }
     uint32_t GetIdentConnexionLocale() override { return FIdentPropre; }
-    // What the client's notifications call when the server's connections changed.
+    // Tells the observer that the server's connections changed.
     void Notifier();
 
 private:
+    void SurClientsConnectes(TypeGenreChangementClientsConnectes, int32_t) { Notifier(); }
+    void Abonner(bool AAbonner);
+
     ComPtr<IServiceInfosServeur> FService;
+    TGestionnaireInvocateursMultiples* FEvenementsServeur;
     uint32_t FIdentPropre;
     ComPtr<IObservateurUtilisateursConnectes> FObservateur;
 };
@@ -158,3 +167,7 @@ private:
     TVqbsSkinButton* FBtnRafraichir;
     bool FFerme = false;
 };
+
+// The commands "Afficher la liste" and "Liste des connectes": the modal list of the server's TCP
+// connections, disconnection allowed, without "Rafraîchir" (the list follows the server).
+void AfficherListeUtilisateursConnectes(IServeur* AServeur, QWidget* AOwner = nullptr);

@@ -13,7 +13,16 @@
 #include "ui/administration/FicStand.h"
 #include "ui/administration/ChangementAnneeScolaire.h"
 #include "ui/administration/ParamConnexions.h"
+#include "ui/administration/ParamSecuGestion.h"
 #include "ui/administration/ParametresSauvegarde.h"
+#include "data/settings/ParametresBrv_Annee.h"
+#include "queries/schema/BaseXiBrv.h"
+#include "storedtables/tests/BaseBrvEssai.h"
+#include "tables/timetable/TableBrv_Alternance.h"
+#include "tables/timetable/TableBrv_Calendrier.h"
+#include "tables/timetable/TableBrv_PeriodeCalendrier.h"
+#include "tables/timetable/TableBrv_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "ui/controls/VqRadioButton.h"
 #include "ui/administration/RestaurationBase.h"
 #include "ui/administration/SecuriteControle.h"
 #include "ui/administration/UtilisateursConnectes.h"
@@ -88,7 +97,8 @@ public:
     }
     void Deconnecter(uint32_t, TypeModeDeconnexionApplicatif) override {}
     void SetNotification(IObservateurUtilisateursConnectes*) override {}
-    uint32_t GetIdentConnexionLocale() override { return 0; }
+    uint32_t GetIdentConnexionLocale() override { return Propre; }
+    uint32_t Propre = 0; // a remote console's own connection; the server has none
 };
 
 bool Rendre(const QString& ADossier) {
@@ -161,6 +171,46 @@ bool Rendre(const QString& ADossier) {
             [](TypeGenreArticleDispo, const TTypeDisponibiliteDynArray&) { return true; });
         fiche.show();
         ok &= EcrireFenetreGalerie(fiche, ADossier, "grille-standard-professeurs");
+        // Over a school base with trimesters: the second one chosen under the grid.
+        TDossierBrvEssai dossier;
+        TCoupleBrvEssai ecole;
+        ecole.Creer(dossier.Nom("ecole.tlx"));
+        TBaseXiBrv* b = ecole.BaseXi.get();
+        b->ParametresAnnee()->SetPremiereEtDerniereDate(true, EncodeDate(2026, 7, 2), EncodeDate(2025, 9, 1));
+        TypeCalendrier calendrier{};
+        b->XiCalendrier()->RemplirArticleDefaut(calendrier);
+        calendrier.Libelle = u"Trimestres";
+        calendrier.Rang = 1;
+        const uint32_t c = b->XiCalendrier()->CreerArticle(calendrier);
+        uint32_t deuxieme = 0;
+        const struct {
+            uint32_t Debut, Fin;
+            TColor Couleur;
+        } trimestres[] = {{1, 13, 0xB4E0C8}, {14, 26, 0xA0D8F0}, {27, 44, 0xF0C8A0}};
+        int rang = 0;
+        for (const auto& t : trimestres) {
+            TypePeriodeCalendrier p{};
+            b->XiPeriodeCalendrier()->RemplirArticleDefaut(p);
+            p.Libelle = u"Trimestre " + IntToStr(++rang);
+            p.Abreviation = u"T" + IntToStr(rang);
+            p.DomainePeriode.AjouterIntervalle(t.Debut, t.Fin);
+            p.Couleur = t.Couleur;
+            const uint32_t n = b->XiPeriodeCalendrier()->CreerArticle(p);
+            if (rang == 2) deuxieme = n;
+            TypeRelationAlternancePeriodeCalendrierCalendrier r{};
+            b->XiRelationAlternancePeriodeCalendrierCalendrier()->RemplirArticleDefaut(r);
+            r.NumeroAlternance = b->XiAlternance()->NumeroAlternancePredefinie(OCA_Vide);
+            r.NumeroPeriodeCalendrier = n;
+            r.NumeroCalendrier = c;
+            b->XiRelationAlternancePeriodeCalendrierCalendrier()->CreerArticle(r);
+        }
+        TFicheStandard periodes(
+            nullptr, 6, 20, 2, annee, [&](TypeGenreArticleDispo) { return depart; },
+            [](TypeGenreArticleDispo, const TTypeDisponibiliteDynArray&) { return true; });
+        periodes.SetChoixPeriodes(b, deuxieme);
+        periodes.resize(periodes.width(), periodes.height() + 30);
+        periodes.show();
+        ok &= EcrireFenetreGalerie(periodes, ADossier, "grille-standard-professeurs-periode");
     }
     {
         TActionGalerie action;
@@ -175,6 +225,9 @@ bool Rendre(const QString& ADossier) {
         vue->Frame()->SelectionnerRangs({1});
         fenetre.show();
         ok &= EcrireFenetreGalerie(fenetre, ADossier, "utilisateurs-connectes-serveur");
+        // The modal list on a remote console logged in from the secretariat: its own row in
+        // the skin's light colour.
+        action.Propre = 1;
         TFicheModaleUtilisateursConnectes dialogue;
         // Rendered unshown: shown, the form would scale itself down to the offscreen screen,
         // narrower than its list.
@@ -202,6 +255,18 @@ bool Rendre(const QString& ADossier) {
         frame.resize(440, 440);
         frame.show();
         ok &= EcrireFenetreGalerie(frame, ADossier, "securite-controle");
+        // The addresses: two privileged ranges, one forbidden, the relay filtered, level high.
+        securite->SetTousParametres(
+            u"version 1.0;NiveauSecurite:4;BOOLEAN:GererParInterdiction:1;BOOLEAN:FiltrageDesApplications:1;"
+            u"IP:192.168.1.10:192.168.1.19:ParametreSecuriteClientServeur_AdressePrivilegiee:ParametreSecuriteClientServeur_Aucune;"
+            u"IP:10.0.4.1:10.0.4.1:ParametreSecuriteClientServeur_AdressePrivilegiee:ParametreSecuriteClientServeur_Aucune;"
+            u"IP:192.168.1.57:192.168.1.57:ParametreSecuriteClientServeur_AdresseInderdite:ParametreSecuriteClientServeur_Aucune;"
+            u"IP:192.168.2.1:192.168.2.1:ParametreSecuriteClientServeur_AdresseRelais:ParametreSecuriteClientServeur_Aucune;"
+            u"IP:::ParametreSecuriteClientServeur_AdresseRelais:ParametreSecuriteClientServeur_AdresseClient;;");
+        TFrameParamSecuGestion gestion(securite.get(), nullptr);
+        gestion.resize(560, 620);
+        gestion.show();
+        ok &= EcrireFenetreGalerie(gestion, ADossier, "gestion-adresses");
     }
     {
         TFrameParamConnexions frame(ServeurGalerie(), nullptr, nullptr);
@@ -217,10 +282,19 @@ bool Rendre(const QString& ADossier) {
         TAccesParametresSauvegarde acces;
         acces.LireSauvegarde = [&] { return sauvegarde; };
         acces.LireArchivage = [&] { return archivage; };
+        acces.Fichiers = FichiersGalerie(); // where the archives' folder is missing
         TFicheParametreSauvegarde fiche(acces, false);
-        fiche.resize(480, 460);
+        fiche.Voir = [] {};
+        fiche.resize(480, 440);
         fiche.show();
         ok &= EcrireFenetreGalerie(fiche, ADossier, "parametres-sauvegarde");
+        // A single workstation's: its title and its backup file.
+        acces.Fichiers = nullptr;
+        acces.FichierSauvegarde = [] { return String(u"/home/secretariat/TLX/Lycee_SAUV.tmp"); };
+        TFicheParametreSauvegarde monoposte(acces, false, nullptr, TypeVarianteParametresSauvegarde::Monoposte);
+        monoposte.resize(480, 440);
+        monoposte.show();
+        ok &= EcrireFenetreGalerie(monoposte, ADossier, "parametres-sauvegarde-monoposte");
     }
     {
         // The backups and archives of a base, one backup chosen.
@@ -230,7 +304,15 @@ bool Rendre(const QString& ADossier) {
                                       {u"/var/lib/tlx-serveur/SAUVEGARDES/Lycee-MS_SAUV*.tmp", Sauvegarde, true}});
         fiche.Selectionner(1);
         if (QLayout* l = fiche.Fiche()->Client()->layout()) l->activate();
+        // The list has the focus: the row chosen shows selected.
+        fiche.Fiche()->show();
+        QApplication::setActiveWindow(fiche.Fiche());
+        if (auto* liste = fiche.Fiche()->findChild<QWidget*>(QStringLiteral("ListeArchives"))) liste->setFocus();
         ok &= EcrireFenetreGalerie(*fiche.Fiche(), ADossier, "sauvegardes-et-archives");
+        // Opened to consult one: no name to type.
+        fiche.DefinirModes(cRestaurationConsulter);
+        if (QLayout* l = fiche.Fiche()->Client()->layout()) l->activate();
+        ok &= EcrireFenetreGalerie(*fiche.Fiche(), ADossier, "sauvegardes-et-archives-consultation");
     }
     {
         // The next year from 31 August 2026, courses kept unplaced, the teachers' unavailabilities
@@ -247,8 +329,20 @@ bool Rendre(const QString& ADossier) {
         p.DateLimiteSuppressionLettresEnvoyes = EncodeDate(2026, 7, 1);
         TFicheChangementAnneeScolaire fiche(nullptr, p, u"Lycee Jean Moulin.tlx", EncodeDate(2025, 9, 1),
                                             EncodeDate(2026, 7, 3));
+        // A base with courses and councils, pupils, letters sent, two calendars (trimesters and
+        // semesters), the periods deleted.
+        TContenuChangementAnnee contenu{true, true, 42, 18, 25, true, true, true,
+                                        {{{u"Trimestre 1", u"Trimestre 2", u"Trimestre 3"}, {}, 1},
+                                         {{u"Semestre 1", u"Semestre 2"}, {}, 0}}};
+        fiche.SetContenuBase(contenu);
+        fiche.Radio("RBSupprimerPeriodes")->SetChecked(true);
         if (QLayout* l = fiche.Fiche()->Client()->layout()) l->activate();
         ok &= EcrireFenetreGalerie(*fiche.Fiche(), ADossier, "changement-annee-scolaire");
+        // A base without calendar, councils nor pupils: their options are not offered.
+        TFicheChangementAnneeScolaire simple(nullptr, p, u"College.tlx", EncodeDate(2025, 9, 1), EncodeDate(2026, 7, 3));
+        simple.SetContenuBase({true, false, 12, 4, 6, false, true, false, {}});
+        if (QLayout* l = simple.Fiche()->Client()->layout()) l->activate();
+        ok &= EcrireFenetreGalerie(*simple.Fiche(), ADossier, "changement-annee-scolaire-base-simple");
     }
     DefinirHorloge(nullptr);
     return ok;

@@ -44,7 +44,11 @@ public:
             ADatesFichiers.push_back(c.Jour);
         }
     }
-    void ExisteRepertoireOuFichier(const TypesExisteAVerifier&, const String&, TypesExisteCptr&) override {}
+    // The archives' folder is still to be made.
+    void ExisteRepertoireOuFichier(const TypesExisteAVerifier& AVerifier, const String& ANom, TypesExisteCptr& ACptr) override {
+        ACptr = {};
+        if (AVerifier.Contains(eTAV_ExisteRepertoire) && ANom.ends_with(u"ARCHIVES")) ACptr.Include(eTEC_RepertoireNotExiste);
+    }
     void NomExecutable(String&) override {}
     void SupprimerFichier(const String&) override {}
     void ChangerBaseServeurEnService(const String&, const String&, const TypesActionAFaireAvant&) override {}

@@ -20,13 +20,22 @@
 #include "services/courses/tests/CoursEssai.h"
 #include "services/documents/ServiceInformationBase.h"
 #include "services/settings/ServicesParametres.h"
+#include "tables/timetable/TableBrv_Alternance.h"
+#include "tables/timetable/TableBrv_Calendrier.h"
 #include "tables/timetable/TableBrv_JourFerie.h"
+#include "tables/timetable/TableBrv_PeriodeCalendrier.h"
+#include "tables/timetable/TableBrv_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "ui/controls/VqbsSkinEdits.h"
 #include "ui/administration/tests/ServeurAdministrationEssai.h"
 #include "ui/controls/VqCustomCheckBox.h"
 #include "ui/controls/VqRadioButton.h"
+#include "ui/controls/VqSkinEditeurDomaine.h"
 #include "ui/controls/VqbsSkinMonthCalendar.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QTimer>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -176,6 +185,152 @@ TEST_F(ChangementAnneeScolaire, ACalendarControlTakesTheBasesSchoolYear) {
     TVqbsSkinDateEdit autre;
     sansFeries.Personnaliser(autre);
     EXPECT_FALSE(autre.EstDateInterdite(EncodeDate(2024, 12, 24)));
+
+    // On the week-set editor: the school year's weeks, and the week of holidays marked (a single
+    // holiday or the weekends mark none).
+    ferie.Ident = B.Base()->XiJourFerie()->ProchainIdent();
+    ferie.DateDebut = ferie.DateFin = EncodeDate(2024, 11, 11);
+    ferie.Libelle = u"Armistice";
+    B.Base()->XiJourFerie()->CreerArticleSansControle(ferie);
+    TVqSkinCustomDomaine semaines;
+    TPersonnalisationCalendrierBrv annee(B.Base());
+    PersonnaliserEditeurDomaine(semaines, annee);
+    EXPECT_EQ(semaines.PremierJour().Valeur, EncodeDate(2024, 9, 2).Valeur);
+    EXPECT_EQ(semaines.NombreSemaines(), 44);
+    TypeDomaine noel;
+    noel.AjouterIntervalle(17, 17); // from Monday 23 December
+    EXPECT_EQ(semaines.DomaineFeries.ToString(), noel.ToString());
+    TVqSkinCustomDomaine sansMarque;
+    PersonnaliserEditeurDomaine(sansMarque, sansFeries);
+    EXPECT_TRUE(sansMarque.DomaineFeries.EstVide());
+}
+
+// What the base holds decides the options offered.
+TEST_F(ChangementAnneeScolaire, TheOptionsFollowWhatTheBaseHolds) {
+    const auto cachee = [](const QList<QWidget*>& ASection) {
+        return !ASection.isEmpty() && std::all_of(ASection.begin(), ASection.end(), [](QWidget* W) { return W->isHidden(); });
+    };
+    const auto inactive = [](const QList<QWidget*>& ASection) {
+        return !ASection.isEmpty() && std::none_of(ASection.begin(), ASection.end(), [](QWidget* W) { return W->isEnabled(); });
+    };
+    TPeriodesChangementAnnee semestres{{u"S1", u"S2"}, {TBaseCoursEssai::Semaines(1, 26), TBaseCoursEssai::Semaines(27, 52)}, 1};
+    TPeriodesChangementAnnee annee{{u"Année complète"}, {}, 0};
+    const struct {
+        const char* Cas;
+        TContenuChangementAnnee Contenu;
+        bool Cours, Conseils, Periodes, DeuxCombos, Profs, Classes;
+    } cas[] = {
+        {"an empty base", {}, false, false, false, false, false, false},
+        {"courses, councils, one calendar, three teachers, one class",
+         {true, true, 3, 1, 1, false, false, false, {semestres}}, true, true, true, false, true, false},
+        {"two calendars, two teachers, two classes", {true, false, 2, 2, 1, false, false, false, {semestres, annee}},
+         true, false, true, true, false, true},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Cas);
+        TFicheChangementAnneeScolaire fiche(Service.get(), Depart, u"Lycee.tlx", EncodeDate(2024, 9, 2), EncodeDate(2025, 7, 4));
+        fiche.SetContenuBase(c.Contenu);
+        EXPECT_EQ(inactive(fiche.Section("Cours")), !c.Cours);
+        EXPECT_EQ(cachee(fiche.Section("Conseils")), !c.Conseils);
+        EXPECT_EQ(cachee(fiche.Section("Periodes")), !c.Periodes);
+        EXPECT_EQ(fiche.ComboPeriode(2)->isHidden(), !c.DeuxCombos);
+        EXPECT_EQ(inactive(fiche.Section("IndisposProfs")), !c.Profs);
+        EXPECT_EQ(inactive(fiche.Section("IndisposClasses")), !c.Classes);
+        EXPECT_TRUE(cachee(fiche.Section("Eleves")));
+        EXPECT_TRUE(cachee(fiche.Section("Courriers")));
+    }
+
+    // Without the periods, each calendar's courses take the weeks of the period chosen, the
+    // whole year for a calendar without periods of its own.
+    TFicheChangementAnneeScolaire fiche(Service.get(), Depart, u"Lycee.tlx", EncodeDate(2024, 9, 2), EncodeDate(2025, 7, 4));
+    fiche.SetContenuBase({true, false, 3, 2, 2, false, false, false, {semestres, annee}});
+    EXPECT_EQ(fiche.ComboPeriode(1)->currentText(), QStringLiteral("S2")) << "the current period first";
+    EXPECT_FALSE(fiche.ComboPeriode(1)->isEnabled());
+    fiche.Radio("RBSupprimerPeriodes")->SetChecked(true);
+    EXPECT_TRUE(fiche.ComboPeriode(1)->isEnabled());
+    EXPECT_TRUE(fiche.ComboPeriode(2)->isEnabled());
+    EXPECT_FALSE(fiche.Parametres().ConserverLesPeriodes);
+    EXPECT_EQ(fiche.Parametres().DomaineReferenceCalendrier1.ToString(), TBaseCoursEssai::Semaines(27, 52).ToString());
+    EXPECT_EQ(fiche.Parametres().DomaineReferenceCalendrier2.ToString(), TBaseCoursEssai::Semaines(1, 52).ToString());
+    fiche.ComboPeriode(1)->setCurrentIndex(0);
+    emit fiche.ComboPeriode(1)->activated(0);
+    EXPECT_EQ(fiche.Parametres().DomaineReferenceCalendrier1.ToString(), TBaseCoursEssai::Semaines(1, 26).ToString());
+}
+
+// The base's content as the window reads it: its courses and councils, its calendars with their
+// own periods, the current one first.
+TEST_F(ChangementAnneeScolaire, TheBasesContentIsRead) {
+    TBaseXiBrv* b = B.Base();
+    EXPECT_FALSE(LireContenuChangementAnnee(b).CoursNormaux);
+    B.NouveauCoursPlace(TBaseCoursEssai::Semaines(5, 20));
+    TypeCalendrier calendrier{};
+    b->XiCalendrier()->RemplirArticleDefaut(calendrier);
+    calendrier.Libelle = u"Semestres";
+    calendrier.Rang = 1;
+    const uint32_t n = b->XiCalendrier()->CreerArticle(calendrier);
+    std::vector<uint32_t> periodes;
+    for (auto [debut, fin] : {std::pair{1u, 26u}, std::pair{27u, 52u}}) {
+        TypePeriodeCalendrier periode{};
+        b->XiPeriodeCalendrier()->RemplirArticleDefaut(periode);
+        periode.Libelle = periode.Abreviation = u"S" + UIntToStr(debut);
+        periode.DomainePeriode = TBaseCoursEssai::Semaines(debut, fin);
+        periodes.push_back(b->XiPeriodeCalendrier()->CreerArticle(periode));
+        TypeRelationAlternancePeriodeCalendrierCalendrier r{};
+        b->XiRelationAlternancePeriodeCalendrierCalendrier()->RemplirArticleDefaut(r);
+        r.NumeroAlternance = b->XiAlternance()->NumeroAlternancePredefinie(OCA_Vide);
+        r.NumeroPeriodeCalendrier = periodes.back();
+        r.NumeroCalendrier = n;
+        b->XiRelationAlternancePeriodeCalendrierCalendrier()->CreerArticle(r);
+    }
+    const TContenuChangementAnnee contenu = LireContenuChangementAnnee(b, periodes[1]);
+    EXPECT_TRUE(contenu.CoursNormaux);
+    EXPECT_FALSE(contenu.Conseils);
+    ASSERT_EQ(contenu.Calendriers.size(), 1u);
+    EXPECT_EQ(contenu.Calendriers[0].Libelles, (std::vector<String>{u"S1", u"S27"}));
+    EXPECT_EQ(contenu.Calendriers[0].Courante, 1u);
+    EXPECT_EQ(contenu.Calendriers[0].Domaines[1].ToString(), TBaseCoursEssai::Semaines(27, 52).ToString());
+}
+
+// The window over the base, as the main window opens it: the teachers' standard grid opened from
+// its button and closed, then "Valider" applies the choices to the base through its service.
+TEST_F(ChangementAnneeScolaire, TheWindowOverTheBaseOpensItsStandardGridAndApplies) {
+    // Teachers of its own: their unavailabilities' options are offered.
+    B.Base()->XiProfesseur()->TrouverOuCreerProfesseursReserves(false, true);
+    B.NouveauProfesseur(u"Martin");
+    const auto visible = [](const char* ANom) -> QWidget* {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String(ANom) && w->isVisible()) return w;
+        return nullptr;
+    };
+    // One timer closes the grid once it shows (its loop runs inside the button's click); the
+    // other clicks the button, then "Valider" once the grid was seen.
+    bool grilleVue = false, boutonClique = false, dansClic = false;
+    QTimer grille, fenetre;
+    QObject::connect(&grille, &QTimer::timeout, [&] {
+        if (QWidget* g = visible("FicheStandard")) {
+            grilleVue = true;
+            g->findChild<QAbstractButton*>(QStringLiteral("BtnFermer"))->click();
+        }
+    });
+    QObject::connect(&fenetre, &QTimer::timeout, [&] {
+        QWidget* f = visible("FicheChangementAnneeScolaire");
+        if (!f || dansClic) return;
+        if (!boutonClique) {
+            boutonClique = dansClic = true;
+            f->findChild<QAbstractButton*>(QStringLiteral("BtnShowGrilleProfs"))->click();
+            dansClic = false;
+        } else {
+            fenetre.stop();
+            f->findChild<QAbstractButton*>(QStringLiteral("BtnValider"))->click();
+        }
+    });
+    grille.start(5);
+    fenetre.start(7);
+    TypeChangementAnneeScolaire parametres = Depart;
+    EXPECT_EQ(AfficherChangementAnneeScolaire(B.Base(), u"/bases/Lycee.tlx", parametres, false, false), 1);
+    EXPECT_TRUE(grilleVue);
+    EXPECT_EQ(B.Base()->Annee->PremiereDate().Valeur, Depart.DateDebut.Valeur);
+    EXPECT_EQ(parametres.DateDebut.Valeur, Depart.DateDebut.Valeur);
 }
 
 } // namespace

@@ -8,12 +8,18 @@
 #include "services/courses/ServiceDisponibilite.h"
 #include "services/courses/tests/CoursEssai.h"
 #include "services/teaching/ServicesRelationsProfesseur.h"
+#include "tables/timetable/TableBrv_Alternance.h"
+#include "tables/timetable/TableBrv_Calendrier.h"
+#include "tables/timetable/TableBrv_PeriodeCalendrier.h"
+#include "tables/timetable/TableBrv_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "ui/administration/ChoixPeriodesBrv.h"
 #include "ui/controls/VqGrille.h"
 
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace {
 
@@ -90,6 +96,61 @@ TEST(GrilleStandardService, CellsPaintedOnTheTeachersGridAreWhatANewTeacherRecei
     relue.SetGenre(GA_Professeur, standard);
     EXPECT_EQ(relue.Edition().GetPlace(9, indDure).Bits(), annee.Bits());
     EXPECT_EQ(relue.Edition().GetPlace(20, indSouple).Bits(), annee.Bits());
+}
+
+} // namespace
+
+namespace {
+
+// With the base's calendar under the grid: a period chosen there is the weeks painted; the strip
+// shows the periods with their colours, names and dates.
+TEST(GrilleStandardService, APeriodChosenUnderTheGridIsTheWeeksEdited) {
+    TBaseCoursEssai b;
+    TBaseXiBrv* base = b.Base();
+    const TypeDomaine annee = TBaseCoursEssai::Semaines(1, 52);
+    TFicheStandard fiche(nullptr, 5, 8, 2, annee, {}, {});
+    fiche.SetChoixPeriodes(base);
+    EXPECT_TRUE(fiche.findChild<QWidget*>(QStringLiteral("PanelChoixPeriodes"))->isHidden()) << "no calendar";
+
+    TypeCalendrier calendrier{};
+    base->XiCalendrier()->RemplirArticleDefaut(calendrier);
+    calendrier.Libelle = u"Semestres";
+    calendrier.Rang = 1;
+    const uint32_t c = base->XiCalendrier()->CreerArticle(calendrier);
+    std::vector<uint32_t> periodes;
+    for (auto [debut, fin, couleur] : {std::tuple{1u, 26u, TColor(0x00FF00)}, std::tuple{27u, 52u, TColor(0x0000FF)}}) {
+        TypePeriodeCalendrier p{};
+        base->XiPeriodeCalendrier()->RemplirArticleDefaut(p);
+        p.Libelle = u"Semestre " + UIntToStr(debut == 1 ? 1 : 2);
+        p.Abreviation = debut == 1 ? u"S1" : u"S2";
+        p.DomainePeriode = TBaseCoursEssai::Semaines(debut, fin);
+        p.Couleur = couleur;
+        periodes.push_back(base->XiPeriodeCalendrier()->CreerArticle(p));
+        TypeRelationAlternancePeriodeCalendrierCalendrier r{};
+        base->XiRelationAlternancePeriodeCalendrierCalendrier()->RemplirArticleDefaut(r);
+        r.NumeroAlternance = base->XiAlternance()->NumeroAlternancePredefinie(OCA_Vide);
+        r.NumeroPeriodeCalendrier = periodes.back();
+        r.NumeroCalendrier = c;
+        base->XiRelationAlternancePeriodeCalendrierCalendrier()->CreerArticle(r);
+    }
+    fiche.SetChoixPeriodes(base, periodes[1]);
+    EXPECT_FALSE(fiche.findChild<QWidget*>(QStringLiteral("PanelChoixPeriodes"))->isHidden());
+    EXPECT_EQ(fiche.DomaineEdite().ToString(), TBaseCoursEssai::Semaines(27, 52).ToString());
+    TVqChoixPeriodesBrivel* choix = fiche.ChoixPeriodes();
+    EXPECT_TRUE(choix->Selectionne());
+    EXPECT_EQ(choix->PeriodeDuDomaine(1, TBaseCoursEssai::Semaines(3, 3)), periodes[0]);
+    EXPECT_EQ(choix->PeriodeDuDomaine(1, annee), base->XiPeriodeCalendrier()->NumeroPeriodeAnneeComplete());
+    EXPECT_EQ(choix->CouleurPeriode(1, TBaseCoursEssai::Semaines(30, 40)), TColor(0x0000FF));
+    EXPECT_TRUE(choix->InfoPeriode(1, TBaseCoursEssai::Semaines(1, 26)).startsWith(QStringLiteral("Semestre 1 (")));
+    EXPECT_EQ(choix->NomPeriode(1, TBaseCoursEssai::Semaines(5, 5)), QStringLiteral("S1")) << "one week: its abbreviation";
+
+    // The period chosen on the strip is the weeks edited; the label, the whole year again.
+    TypeDomaine premier = TBaseCoursEssai::Semaines(1, 26);
+    choix->SurSelectionPeriode(choix, 1, premier);
+    EXPECT_EQ(fiche.DomaineEdite().ToString(), TBaseCoursEssai::Semaines(1, 26).ToString());
+    TypeDomaine aucun;
+    choix->SurSelectionPeriode(choix, 0, aucun);
+    EXPECT_EQ(fiche.DomaineEdite().ToString(), annee.ToString());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "ui/administration/RestaurationBase.h"
 
 #include "foundation/files/File.h"
+#include "foundation/files/NomsFichiers.h"
 #include "host/CarteIdentiteBrv.h"
 #include "server/miseenservice/ServicesInfosFichiersServeur.h"
 #include "server/miseenservice/tests/ServeurFichiersEssai.h"
@@ -12,12 +13,27 @@
 #include "server/taches/CopieBase.h"
 #include "tables/timetable/TableBrv_Matiere.h"
 #include "ui/administration/VerrouillageAdmin.h"
+#include "ui/controls/VqbsSkinEdits.h"
 
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 namespace {
 
 using namespace essai_fichiers_serveur;
+
+// The window's form, once made.
+QWidget* FenetreRestauration() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("FicheRestaurationBase")) return w;
+    return nullptr;
+}
 
 class TAuthentificationRestauration : public TObjetInterfacable, public virtual IAdministrationAuthentification {
 public:
@@ -135,6 +151,113 @@ TEST_F(RestaurationBase, AMaskOutsideTheConfiguredFoldersListsNothing) {
                                  {{FromUtf8(Ailleurs.Chemin + "/base_SAUV*.tmp"), Sauvegarde, false}});
     ASSERT_EQ(fiche.Table().Nombre(), 1u);
     EXPECT_EQ(fiche.Table().Ligne(0).TypeRestauration, Memoire);
+}
+
+// Consulting a copy asks first and gives the kind of base asked for; the list alone offers
+// nothing; each cell tells what it is.
+TEST_F(RestaurationBase, TheConsultAndListModesAndTheHints) {
+    ASSERT_FALSE(EnregistrerUneCopieSous(BaseEnService(), Dossier.Nom("base-MS_SAUV1.tmp")));
+    TClientServeurEssai& anne = Connecte(u"anne", u"mdp-anne");
+    ComPtr<IServiceInfosFichiersServeur> service = ServiceDistant<IServiceInfosFichiersServeur>(anne);
+    TFicheRestaurationBase fiche(service.get(), FichierBase, String(), {{Dossier.Nom("base-MS_SAUV*.tmp"), Sauvegarde, true}});
+    ASSERT_EQ(fiche.Table().Nombre(), 2u);
+    QWidget* fenetre = FenetreRestauration();
+    ASSERT_TRUE(fenetre);
+    auto* bouton = fenetre->findChild<QPushButton*>(QStringLiteral("BtnRestauBase"));
+    auto* fermer = fenetre->findChild<QPushButton*>(QStringLiteral("BtnClose"));
+
+    fiche.DefinirModes(cRestaurationConsulter | cRestaurationNomModifiable);
+    fenetre->show();
+    EXPECT_EQ(bouton->text(), QStringLiteral("Consulter"));
+    EXPECT_FALSE(fiche.EditNomFichierRenomme()->isVisible()) << "the name is edited only when opening";
+    std::vector<QString> questions;
+    bool oui = false;
+    fiche.Questionner = [&](const QString& AQuestion) {
+        questions.push_back(AQuestion);
+        return oui;
+    };
+    fiche.Selectionner(1);
+    EXPECT_TRUE(bouton->isEnabled());
+    EXPECT_FALSE(fiche.Confirmer());
+    EXPECT_EQ(fiche.GenreBaseDemandee(), GBD_Nul);
+    const TypeAffichageRestaurationBase& copie = fiche.Table().Ligne(1);
+    const QString date = QString::fromStdU16String(FormatDateTime(u"dd/mm/yyyy hh:nn", copie.DateHeure));
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions[0], QStringLiteral("La consultation d'une sauvegarde va vous déconnecter de la base actuellement en "
+                                           "service (sans impacter les autres utilisateurs).\r\nConfirmez-vous la "
+                                           "consultation de la sauvegarde du ") + date + QStringLiteral(" ?"));
+    oui = true;
+    ASSERT_TRUE(fiche.Confirmer());
+    EXPECT_EQ(fiche.GenreBaseDemandee(), GBD_BaseSauvegarde);
+    EXPECT_EQ(fiche.FichierChoisi(), Dossier.Nom("base-MS_SAUV1.tmp"));
+    EXPECT_TRUE(fiche.NomEnregistrerSous().starts_with(u"base_")) << "the name proposed for the copy";
+
+    // The cells' hints.
+    const struct {
+        int32_t Col, Row;
+        QString Hint;
+    } hints[] = {
+        {0, 0, QStringLiteral("Type (sauvegarde ou archivage)")},
+        {0, 1, QStringLiteral("en mémoire")},
+        {1, 1, QString::fromStdU16String(FichierBase)},
+        {3, 1, QStringLiteral("Information non disponible dans cette version de base")},
+        {0, 2, QString::fromStdU16String(ExtractFilePath(Dossier.Nom("base-MS_SAUV1.tmp"))) +
+                   QStringLiteral("\nSauvegarde faite avant la mise en service du ") + date},
+        {3, 2, QStringLiteral("Nombre de Matières\nSauvegarde faite avant la mise en service du ") + date},
+    };
+    for (const auto& h : hints) {
+        SCOPED_TRACE(testing::Message() << h.Col << "," << h.Row);
+        EXPECT_EQ(fiche.HintCellule(h.Col, h.Row), h.Hint);
+    }
+
+    // The list alone: nothing to confirm, "Fermer".
+    fiche.DefinirModes(0);
+    EXPECT_FALSE(bouton->isVisible());
+    EXPECT_EQ(fermer->text(), QStringLiteral("Fermer"));
+    EXPECT_FALSE(fiche.Confirmer());
+}
+
+// From the preferences: the copy chosen goes to the opener asked for, and the window hosting
+// them is told.
+TEST_F(RestaurationBase, TheCopyChosenIsOpenedAndTheHostTold) {
+    ASSERT_FALSE(EnregistrerUneCopieSous(BaseEnService(), Dossier.Nom("base_SAUV1.tmp")));
+    TClientServeurEssai& anne = Connecte(u"anne", u"mdp-anne");
+    ComPtr<IServiceInfosFichiersServeur> service = ServiceDistant<IServiceInfosFichiersServeur>(anne);
+    TSingletonDictionnaireExtensions::AjouterExtension(IAdministrationAuthentification::IID,
+                                                       static_cast<IAdministrationAuthentification*>(&Auth));
+    TOuvertureRestauration ouverture;
+    ouverture.Modes = cRestaurationOuvrir | cRestaurationConsulter;
+    std::vector<std::tuple<String, TypeGenreBaseDemandee, String>> ouvertes;
+    ouverture.OuvrirBase = [&](const String& AFichier, TypeGenreBaseDemandee AGenre, const String& ANom) {
+        ouvertes.emplace_back(AFichier, AGenre, ANom);
+        return true;
+    };
+    std::vector<int32_t> notifications;
+    ouverture.NotifierHote = [&](int32_t AValeur) { notifications.push_back(AValeur); };
+    // The administrator clicks the backup's row (under the title and the base in service), then "Ouvrir".
+    // (Once the window shows: it reads the list from the server first.)
+    QTimer clic;
+    QObject::connect(&clic, &QTimer::timeout, [&clic] {
+        QWidget* fenetre = FenetreRestauration();
+        if (!fenetre || !fenetre->isVisible()) return;
+        clic.stop();
+        QWidget* liste = fenetre->findChild<QWidget*>(QStringLiteral("ListeArchives"));
+        auto* zone = qobject_cast<QAbstractScrollArea*>(liste);
+        ASSERT_TRUE(zone);
+        QTest::mouseClick(zone->viewport(), Qt::LeftButton, {}, QPoint(50, 2 * 19 + 9));
+        fenetre->findChild<QPushButton*>(QStringLiteral("BtnRestauBase"))->click();
+        // Should the click have missed, the window closes and the test fails below.
+        if (fenetre->isVisible()) fenetre->findChild<QPushButton*>(QStringLiteral("BtnClose"))->click();
+    });
+    clic.start(5);
+    EXPECT_TRUE(OuvrirSauvegardeOuArchive(service.get(), FichierBase, String(),
+                                          {{Dossier.Nom("base_SAUV*.tmp"), Sauvegarde, false}}, ouverture));
+    ASSERT_EQ(ouvertes.size(), 1u);
+    EXPECT_EQ(std::get<0>(ouvertes[0]), Dossier.Nom("base_SAUV1.tmp"));
+    EXPECT_EQ(std::get<1>(ouvertes[0]), GBD_BaseSauvegarde);
+    EXPECT_TRUE(std::get<2>(ouvertes[0]).ends_with(u".tlx"));
+    EXPECT_EQ(notifications, std::vector<int32_t>{1});
+    TSingletonDictionnaireExtensions::SupprimerExtension(IAdministrationAuthentification::IID);
 }
 
 } // namespace

@@ -4,8 +4,14 @@
 #include "ui/administration/UtilisateursConnectes.h"
 
 #include "ui/administration/tests/ServeurAdministrationEssai.h"
+#include "ui/controls/CouleursQt.h"
+#include "ui/controls/Skinnable.h"
 
 #include <QMenu>
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace essai_administration;
@@ -21,6 +27,23 @@ std::optional<size_t> RangDe(const TFrameUtilisateurConnecte& AFrame, int32_t AC
         if (AFrame.Table().Affiche(r).IdentConnexion == uint32_t(AConnexion)) return r;
     return std::nullopt;
 }
+
+// A fixed list of rows for the window-free cases.
+class TActionFixe : public TObjetInterfacable, public virtual IActionAffichageUtilisateurConnecte {
+public:
+    TActionFixe() : TObjetInterfacable(false) {}
+    bool ChercherInterface(const TGUID& IID, void** Obj) override {
+        return InterfacesDe<IActionAffichageUtilisateurConnecte>(this, IID, Obj) ||
+               TObjetInterfacable::ChercherInterface(IID, Obj);
+    }
+    void RemplirTable(TTableAffUtilisateursConnectes& ATable) override { ATable = Table; }
+    void Deconnecter(uint32_t AIdent, TypeModeDeconnexionApplicatif) override { Deconnectes.push_back(AIdent); }
+    void SetNotification(IObservateurUtilisateursConnectes*) override {}
+    uint32_t GetIdentConnexionLocale() override { return Propre; }
+    TTableAffUtilisateursConnectes Table;
+    std::vector<uint32_t> Deconnectes;
+    uint32_t Propre = 0;
+};
 
 TEST_F(UtilisateursConnectes, TwoClientsAreListedAndOneDisconnectedWhileTheOtherKeepsWorking) {
     // Each client's connection as the server numbers it (a client numbers its own from 1).
@@ -102,6 +125,78 @@ TEST_F(UtilisateursConnectes, TwoClientsAreListedAndOneDisconnectedWhileTheOther
     EXPECT_FALSE(RangDe(frame, cnxMarie));
 }
 
+TEST_F(UtilisateursConnectes, TheConsoleFollowsTheServersConnectionsAndDisconnections) {
+    auto& anne = NouveauClient();
+    const int32_t cnxAnne = ConnexionsServeur().back();
+    ASSERT_EQ(anne.SeConnecter(u"anne", u"mdp-anne", DemandeModif), AutoriseModif);
+    ComPtr<IProxyServiceInvocable> proxy;
+    ComPtr<IServiceInfosServeur> infos = ServiceDuClient<IServiceInfosServeur>(anne, proxy);
+    ASSERT_TRUE(infos);
+    TFrameUtilisateurConnecte frame;
+    {
+        ComPtr<TActionUtilisateursConnectesService> action(new TActionUtilisateursConnectesService(
+            infos.get(), uint32_t(cnxAnne), Serveur->GetGestionnaireInvocateursMultiples()));
+        frame.SetAction(action.get());
+    }
+    ASSERT_EQ(frame.Table().NombreAffiches(), 1u);
+
+    // A client connecting and logging in, then leaving: the list follows without being asked.
+    auto& marie = NouveauClient();
+    const int32_t cnxMarie = ConnexionsServeur().back();
+    ASSERT_EQ(marie.SeConnecter(u"marie", u"mdp-marie", DemandeModif), AutoriseModif);
+    ASSERT_TRUE(essaitcp::Attendre([&] {
+        const auto rang = RangDe(frame, cnxMarie);
+        return rang && frame.TexteCellule(QStringLiteral("NomUtil"), *rang) == QStringLiteral("Marie (marie)");
+    }, 10));
+    EXPECT_EQ(frame.NombreLignesListe(), 2 + 2);
+    Clients.pop_back();
+    ASSERT_TRUE(essaitcp::Attendre([&] { return frame.Table().NombreAffiches() == 1u; }, 10));
+    EXPECT_FALSE(RangDe(frame, cnxMarie));
+
+    // Another action set in its place: the first one, released, has stopped following.
+    TActionFixe fixe;
+    frame.SetAction(&fixe);
+    NouveauClient();
+    essaitcp::Traiter();
+    EXPECT_EQ(frame.Table().NombreAffiches(), 0u);
+}
+
+TEST_F(UtilisateursConnectes, TheModalListShowsTheServersConnectionsAndFollowsThem) {
+    auto& marie = NouveauClient();
+    ASSERT_EQ(marie.SeConnecter(u"marie", u"mdp-marie", DemandeModif), AutoriseModif);
+    // Read while the list shows: its rows before and after a second client logs in.
+    std::vector<int32_t> lignes;
+    QTimer lecture;
+    bool connecte = false;
+    QObject::connect(&lecture, &QTimer::timeout, [&] {
+        QWidget* fiche = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QStringLiteral("FicheModaleUtilisateursConnectes") && w->isVisible()) fiche = w;
+        if (!fiche) return;
+        auto* frame = dynamic_cast<TFrameUtilisateurConnecte*>(fiche->findChild<QWidget*>(QStringLiteral("PanelUtilisateursConnectes")));
+        if (!frame) {
+            ADD_FAILURE() << "no list in the window";
+            lecture.stop();
+            return fiche->findChild<QAbstractButton*>(QStringLiteral("BtnFermer"))->click();
+        }
+        if (!connecte) {
+            EXPECT_TRUE(fiche->findChild<QWidget*>(QStringLiteral("BtnRafraichir"))->isHidden());
+            lignes.push_back(int32_t(frame->Table().NombreAffiches()));
+            connecte = true;
+            auto& paul = NouveauClient();
+            EXPECT_EQ(paul.SeConnecter(u"paul", u"mdp-paul", DemandeConsult), AutoriseConsult);
+            return;
+        }
+        if (frame->Table().NombreAffiches() < 2) return;
+        lignes.push_back(int32_t(frame->Table().NombreAffiches()));
+        lecture.stop();
+        fiche->findChild<QAbstractButton*>(QStringLiteral("BtnFermer"))->click();
+    });
+    lecture.start(5);
+    AfficherListeUtilisateursConnectes(Serveur.get());
+    EXPECT_EQ(lignes, (std::vector<int32_t>{1, 2}));
+}
+
 TypeAffUtilisateurConnecte Ligne(uint32_t AIdent, uint32_t AParent, TypeGenreProcess AGenre, const char16_t* AIdentite,
                                  TypeDefinitionProtocole AProtocole = TCP) {
     TypeAffUtilisateurConnecte l;
@@ -115,22 +210,6 @@ TypeAffUtilisateurConnecte Ligne(uint32_t AIdent, uint32_t AParent, TypeGenrePro
     l.Poste = u"poste";
     return l;
 }
-
-// A fixed list of rows for the window-free cases.
-class TActionFixe : public TObjetInterfacable, public virtual IActionAffichageUtilisateurConnecte {
-public:
-    TActionFixe() : TObjetInterfacable(false) {}
-    bool ChercherInterface(const TGUID& IID, void** Obj) override {
-        return InterfacesDe<IActionAffichageUtilisateurConnecte>(this, IID, Obj) ||
-               TObjetInterfacable::ChercherInterface(IID, Obj);
-    }
-    void RemplirTable(TTableAffUtilisateursConnectes& ATable) override { ATable = Table; }
-    void Deconnecter(uint32_t AIdent, TypeModeDeconnexionApplicatif) override { Deconnectes.push_back(AIdent); }
-    void SetNotification(IObservateurUtilisateursConnectes*) override {}
-    uint32_t GetIdentConnexionLocale() override { return 0; }
-    TTableAffUtilisateursConnectes Table;
-    std::vector<uint32_t> Deconnectes;
-};
 
 TEST(UtilisateursConnectesLignes, ARelayGroupsItsConnectionsAndOpensAndClosesThem) {
     TActionFixe action;
@@ -169,6 +248,37 @@ TEST(UtilisateursConnectesLignes, ARelayGroupsItsConnectionsAndOpensAndClosesThe
     EXPECT_EQ(questions, std::vector<QString>{QStringLiteral("Voulez-vous vraiment déconnecter les utilisateurs sélectionnés ?")});
     EXPECT_EQ(action.Deconnectes, (std::vector<uint32_t>{5, 4}));
     TSingletonDictionnaireExtensions::SupprimerExtension(IAdministrationAuthentification::IID);
+}
+
+TEST(UtilisateursConnectesLignes, TheConsolesOwnRowTakesALightColourOfTheSkin) {
+    TActionFixe action;
+    action.Table.Lignes = {Ligne(3, 3, GP_Client, u"Martin"), Ligne(5, 5, GP_Client, u"Durand")};
+    TFrameUtilisateurConnecte frame;
+    frame.resize(frame.LargeurIdeale(), 150);
+    frame.show();
+    const QColor claire = VersQColor(TOutilSkinnable::SkinPourDessin(&frame).SkinJeuxCouleurs().CouleurLegere);
+    // The colour near the right end of a shown row's first cell (130 wide), past its text; the
+    // rows are 18 high under the two title rows.
+    auto fond = [&](size_t ARang) {
+        return frame.grab().toImage().pixelColor(120, 2 * 18 + 18 * int(ARang) + 9);
+    };
+    for (uint32_t propre : {0u, 5u}) {
+        SCOPED_TRACE(propre);
+        action.Propre = propre;
+        frame.SetAction(&action);
+        EXPECT_EQ(fond(1) == claire, propre == 5);
+        EXPECT_NE(fond(0), claire);
+    }
+    // Selected, it is drawn as the selection.
+    frame.SelectionnerRangs({1});
+    EXPECT_NE(fond(1), claire);
+
+    // A click selects the row under it, the one the menu then names.
+    QTest::mouseClick(frame.childAt(120, 2 * 18 + 9), Qt::LeftButton, {}, QPoint(100, 2 * 18 + 9));
+    QMenu menu;
+    frame.RemplirMenu(menu);
+    ASSERT_EQ(menu.actions().size(), 1);
+    EXPECT_EQ(menu.actions()[0]->text(), QStringLiteral("Déconnecter l'utilisateur Martin"));
 }
 
 TEST(UtilisateursConnectesLignes, CellTexts) {

@@ -6,6 +6,7 @@
 #include "engine/violations/GestionViolationsBase.h"
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "host/ApplicationQt.h"
+#include "host/ApplicationVeltrane.h"
 #include "host/ApplicationServeurTlx.h"
 #include "host/ModeFenetres.h"
 #include "host/ParametresProcessus.h"
@@ -24,6 +25,7 @@
 #include "data/persistence/ListeNetBases.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/remaining/TableBrv_InformationBase.h"
+#include "data/settings/ParametresBrv_Annee.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,10 +34,12 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
 #include <string_view>
+#include <utility>
 #include <typeinfo>
 
 #include <gtest/gtest.h>
@@ -496,5 +500,183 @@ TEST_F(FenetreServeurMenus, ABaseCreatedSavedClosedAndReopenedThroughTheMenusKee
         parcouru = true;
     });
     application->Executer();
+    EXPECT_TRUE(parcouru);
+}
+
+namespace {
+
+// The modal windows the commands open, each noted by its object name and closed (the wait
+// screen aside).
+class TFermeurModales : public QObject {
+public:
+    TFermeurModales() {
+        FTimer.setInterval(2);
+        connect(&FTimer, &QTimer::timeout, this, [this] { Fermer(); });
+        FTimer.start();
+    }
+    // The names noted since the last call.
+    QStringList Prendre() { return std::exchange(FNoms, {}); }
+
+private:
+    void Fermer() {
+        auto modale = [](QWidget* w) {
+            return w && w->isVisible() && w->windowModality() != Qt::NonModal &&
+                   std::string_view(typeid(*w).name()).find("TFichePatience") == std::string_view::npos;
+        };
+        QWidget* m = modale(QApplication::activeModalWidget()) ? QApplication::activeModalWidget() : nullptr;
+        if (!m)
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (modale(w)) m = w;
+        if (!m) return;
+        // A box without a name by its class, and the texts it shows.
+        if (m != FDerniere) {
+            QString nom = m->objectName().isEmpty() ? QString::fromLatin1(typeid(*m).name()) : m->objectName();
+            for (QLabel* l : m->findChildren<QLabel*>())
+                if (!l->text().isEmpty() && m->objectName().isEmpty()) nom += QLatin1Char(':') + l->text();
+            FNoms << nom;
+        }
+        FDerniere = m;
+        if (auto* dialogue = qobject_cast<QDialog*>(m))
+            dialogue->reject();
+        else
+            m->close();
+    }
+    QStringList FNoms;
+    QPointer<QWidget> FDerniere;
+    QTimer FTimer;
+};
+
+// The object name of the page the current tab shows; empty when none.
+QString PageCourante(QWidget* AFenetre) {
+    auto* onglets = AFenetre->findChild<QTabWidget*>(QStringLiteral("ControleOnglets"));
+    QWidget* feuille = onglets ? onglets->currentWidget() : nullptr;
+    if (!feuille) return {};
+    for (QObject* o : feuille->children())
+        if (o->isWidgetType()) return o->objectName();
+    return {};
+}
+
+} // namespace
+
+TEST_F(FenetreServeurEnService, ThePagesShowTheirFramesAndTheMenuCommandsOpenTheirWindows) {
+    auto application = CreerApplication<TApplicationServeurTlx>();
+    // As the program does: the window's authentication follows the current application.
+    DeclarerApplicationCourante(application.get());
+    application->FOnIdleSupplementaire = {};
+    bool parcouru = false;
+    TApplicationQt::Poster([&] {
+        QWidget* fenetre = FenetrePrincipale();
+        TFermeture fermeture{this, fenetre};
+        ASSERT_TRUE(fenetre);
+        auto* onglets = fenetre->findChild<QTabWidget*>(QStringLiteral("ControleOnglets"));
+        auto* activation = fenetre->findChild<QPushButton*>(QStringLiteral("btnActivation"));
+        ASSERT_TRUE(onglets && activation);
+        ComPtr<IServeur> serveur = ExtensionDe<IServeur>();
+        ASSERT_TRUE(serveur && serveur->EstActif());
+
+        // In service the connected users' tab shows, current; each tab its frame.
+        EXPECT_TRUE(onglets->isTabVisible(3));
+        EXPECT_EQ(onglets->currentIndex(), 3);
+        const char* pages[] = {"PageAdministrationUtilisateurs", "FrameParamSecuControle", "FrameParamConnexions",
+                               "FrameUtilisateursConnectesServeur"};
+        for (int i : {0, 1, 2, 3}) {
+            onglets->setCurrentIndex(i);
+            EXPECT_EQ(PageCourante(fenetre).toStdString(), pages[i]);
+        }
+
+        TFermeurModales fermeur;
+        const struct {
+            const char* Commande;
+            const char* Fenetre;
+        } enService[] = {
+            {"CmdListeDesConnectes", "FicheModaleUtilisateursConnectes"},
+            {"CmdModifierparametresSauvegardearchivage", "BoiteParametresSauvegarde"},
+            {"CmdAdminUserAppliCharge", "FicheBaseUtilisateur"},
+            {"CmdRestaurerSauvegarde", "FicheRestaurationBase"},
+            {"CmdExporterAutoICAL", "FicheExportIcalAuto"},
+            {"CmdParametresConnexion", "FicheParametresInternet"},
+            {"CmdGererProfilsMessagerie", "FicheGestionProfilsMessagerie"},
+        };
+        for (const auto& c : enService) {
+            Declencher(fenetre, c.Commande);
+            EXPECT_EQ(fermeur.Prendre().join(QLatin1Char('|')).toStdString(), c.Fenetre) << c.Commande;
+        }
+        // Their windows are not built yet: disabled.
+        for (const char* a : {"CmdExporterVersSocleENT", "CmdConfigExportAutoSocleENT"})
+            EXPECT_FALSE(fenetre->findChild<QAction*>(QLatin1String(a))->isEnabled()) << a;
+
+        // Out of service the connected users' tab goes, the connection parameters show.
+        activation->click();
+        ASSERT_FALSE(serveur->EstActif());
+        EXPECT_FALSE(onglets->isTabVisible(3));
+        EXPECT_EQ(PageCourante(fenetre).toStdString(), "FrameParamConnexions");
+        const struct {
+            const char* Commande;
+            const char* Fenetre;
+        } horsService[] = {
+            {"CmdRecupererElevesSCONET", "FicheImportSconet"},
+            // The file to read first (cancelled here).
+            {"STSWEBEtablirCorrespondances", "QFileDialog"},
+            {"Enregistrerunearchive1", "QFileDialog"},
+            {"LireuneArchive1", "QFileDialog"},
+            // Made now (the command looks for the file written): said in a box.
+            {"CmdSauvegarderMaintenant", "23TVqInformationNCheckBox:La sauvegarde de la base est faite."},
+            {"CmdArchiverMaintenant", "23TVqInformationNCheckBox:L'archive de la base est faite."},
+        };
+        for (const auto& c : horsService) {
+            Declencher(fenetre, c.Commande);
+            EXPECT_EQ(fermeur.Prendre().join(QLatin1Char('|')).toStdString(), c.Fenetre) << c.Commande;
+        }
+        parcouru = true;
+    });
+    application->Executer();
+    OublierApplicationCourante();
+    EXPECT_TRUE(parcouru);
+}
+
+// "A partir d'une ancienne base": the base chosen is opened for the new year's window; cancelled,
+// the base is closed; validated, it is saved under the name chosen then.
+TEST_F(FenetreServeurMenus, AnOlderBaseForANewYearIsSavedAsWhenItsWindowIsValidatedAndClosedOtherwise) {
+    auto application = CreerApplication<TApplicationServeurTlx>();
+    DeclarerApplicationCourante(application.get());
+    application->FOnIdleSupplementaire = {};
+    bool parcouru = false;
+    TApplicationQt::Poster([&] {
+        QWidget* fenetre = FenetrePrincipale();
+        TFermeture fermeture{this, fenetre};
+        ASSERT_TRUE(fenetre);
+        auto* activation = fenetre->findChild<QPushButton*>(QStringLiteral("btnActivation"));
+        ASSERT_TRUE(activation);
+        activation->click();
+        const String ancienne = NomFichierNetBase(0);
+        ASSERT_FALSE(ancienne.empty());
+        auto premiereDate = [] {
+            ComPtr<IListeNetBases> liste = ExtensionDe<IListeNetBases>();
+            auto* base = liste ? dynamic_cast<TBaseXiBrv*>(liste->GetBaseXi(0)) : nullptr;
+            return base && base->ParametresAnnee() ? double(base->ParametresAnnee()->PremiereDate()) : 0.0;
+        };
+        const double debut = premiereDate();
+        const QString nouvelle = QString::fromStdString((Dossier / "Annee2.tlx").string());
+        TRepondeurModal repondeur;
+        repondeur.Fichier(QString::fromStdU16String(ancienne));
+        repondeur.Bouton(QStringLiteral("Annuler"));
+        Declencher(fenetre, "CmdNouvelleBaseApartirduneanciennebase");
+        EXPECT_TRUE(repondeur.Fini());
+        EXPECT_FALSE(NetBaseChargee(0)) << "cancelled: the base is closed";
+
+        repondeur.Fichier(QString::fromStdU16String(ancienne));
+        repondeur.Bouton(QStringLiteral("Valider"));
+        repondeur.Fichier(nouvelle);
+        Declencher(fenetre, "CmdNouvelleBaseApartirduneanciennebase1");
+        EXPECT_TRUE(repondeur.Fini());
+        ASSERT_TRUE(NetBaseChargee(0));
+        EXPECT_EQ(NomFichierNetBase(0), nouvelle.toStdU16String());
+        EXPECT_TRUE(fs::exists(Dossier / "Annee2.tlx"));
+        // The year moved on by about a year (its first day on the start of a grid week).
+        EXPECT_NEAR(premiereDate() - debut, 364, 7);
+        parcouru = true;
+    });
+    application->Executer();
+    OublierApplicationCourante();
     EXPECT_TRUE(parcouru);
 }

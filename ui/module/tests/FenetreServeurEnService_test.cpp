@@ -16,7 +16,9 @@
 #include "platform/InstanceLock.h"
 #include "server/application/ServicesInfosServeur.h"
 #include "server/core/tests/ServeurEssai.h"
+#include "server/miseenservice/ServicesInfosFichiersServeur.h"
 #include "server/miseenservice/UtilitairesAdminServeurPublication.h"
+#include "foundation/files/NomsFichiers.h"
 #include "tables/common/ServicesBase.h"
 #include "transport/Serveur.h"
 #include "transport/invocation/Interlocuteurs.h"
@@ -49,6 +51,7 @@
 #include <fstream>
 #include <netinet/in.h>
 #include <random>
+#include <set>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -674,6 +677,67 @@ TEST_F(FenetreServeurMenus, AnOlderBaseForANewYearIsSavedAsWhenItsWindowIsValida
         EXPECT_TRUE(fs::exists(Dossier / "Annee2.tlx"));
         // The year moved on by about a year (its first day on the start of a grid week).
         EXPECT_NEAR(premiereDate() - debut, 364, 7);
+        parcouru = true;
+    });
+    application->Executer();
+    OublierApplicationCourante();
+    EXPECT_TRUE(parcouru);
+}
+
+// A client asks the server in window mode to put a backup in service in place of its base: the
+// window's server stops, switches and serves again, its title follows, and the client's next
+// connection finds the rows of the backup.
+TEST_F(FenetreServeurEnService, ABackupRestoredByAClientIsServedAgainAndTheWindowFollows) {
+    auto application = CreerApplication<TApplicationServeurTlx>();
+    DeclarerApplicationCourante(application.get());
+    application->FOnIdleSupplementaire = {};
+    bool parcouru = false;
+    TApplicationQt::Poster([&] {
+        QWidget* fenetre = FenetrePrincipale();
+        TFermeture fermeture{this, fenetre};
+        ASSERT_TRUE(fenetre);
+        auto* titre = fenetre->findChild<QLabel*>(QStringLiteral("LabelTitre"));
+        ComPtr<IServeur> serveur = ExtensionDe<IServeur>();
+        ASSERT_TRUE(titre && serveur && serveur->EstActif());
+        TClientServeurEssai& client = NouveauClient();
+        ASSERT_EQ(client.SeConnecter(u"SPR", FromUtf8(cMotDePasse), DemandeModif), AutoriseModif);
+        const uint32_t avant = CreerLigne(client);
+        ASSERT_NE(avant, 0u);
+
+        // A backup made now from the menu: the file it writes is the one new file.
+        auto fichiers = [this] {
+            std::set<fs::path> f;
+            for (const auto& e : fs::recursive_directory_iterator(Dossier))
+                if (e.is_regular_file()) f.insert(e.path());
+            return f;
+        };
+        const std::set<fs::path> existants = fichiers();
+        {
+            TFermeurModales fermeur;
+            Declencher(fenetre, "CmdSauvegarderMaintenant");
+            ASSERT_TRUE(fermeur.Prendre().join(QString()).contains(QStringLiteral("La sauvegarde de la base est faite.")));
+        }
+        std::vector<fs::path> nouveaux;
+        for (const fs::path& f : fichiers())
+            if (!existants.contains(f) && f.extension() != ".sem" && f.extension() != ".lck") nouveaux.push_back(f);
+        ASSERT_EQ(nouveaux.size(), 1u);
+        const uint32_t apres = CreerLigne(client);
+        ASSERT_NE(apres, 0u);
+
+        ServiceDistant<IServiceInfosFichiersServeur>(client, TGUID{})
+            ->ChangerBaseServeurEnService(FromUtf8(nouveaux.front().string()), u"Restauree.tlx", {});
+        Proxies.clear();
+        Clients.clear();
+        ASSERT_TRUE(essaitcp::Attendre([&] {
+            return serveur->EstActif() && ExtractFileName(NomFichierNetBase(0)) == u"Restauree.tlx";
+        })) << ToUtf8(NomFichierNetBase(0));
+        EXPECT_TRUE(titre->text().startsWith(QStringLiteral("Serveur TLX - Base en service :")) &&
+                    titre->text().endsWith(QStringLiteral("Restauree.tlx")))
+            << titre->text().toStdString();
+        TClientServeurEssai& revenu = NouveauClient();
+        ASSERT_EQ(revenu.SeConnecter(u"SPR", FromUtf8(cMotDePasse), DemandeModif), AutoriseModif);
+        EXPECT_TRUE(LigneLue(avant));
+        EXPECT_FALSE(LigneLue(apres)) << "made after the backup";
         parcouru = true;
     });
     application->Executer();

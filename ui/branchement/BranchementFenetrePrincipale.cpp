@@ -7,11 +7,13 @@
 #include "server/taches/TachesAuto.h"
 #include "storage/UtilitaireZip.h"
 #include "messaging/ParametresSmtp.h"
+#include "server/miseenservice/ServiceSystemeAdministration.h"
 #include "server/miseenservice/ServicesInfosFichiersServeur.h"
 #include "data/settings/ParametresBrv_Annee.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "ui/administration/ChangementAnneeScolaire.h"
 #include "ui/administration/FicheBaseUtilisateur.h"
+#include "ui/administration/MotDePasseSuperUtilisateur.h"
 #include "ui/administration/ParametresSauvegarde.h"
 #include "ui/administration/RestaurationBase.h"
 #include "ui/administration/UtilisateursConnectes.h"
@@ -203,6 +205,19 @@ void NouvelleAnneeDepuisAncienneBase(TFormServeurPrincipal& AFiche) {
     if (resultat != 1 || !EnregistrerSous(QString(), true)) FermerBase(false);
 }
 
+// What a service command said, and the dialogs it points to.
+void MontrerResultatService(const TResultatCommandeService& AResultat, QWidget* AOwner) {
+    if (!AResultat.Avertissement.empty()) {
+        MessageSimple(true, AResultat.Avertissement, AResultat.TitreAvertissement, GMS_Information,
+                      TypeBoutonsMessageSimple{BMS_OK}, nullptr, false, true);
+        ParametresSauvegarde(AOwner);
+    }
+    if (!AResultat.Message.empty())
+        MessageSimple(true, AResultat.Message, AResultat.Titre, AResultat.Genre, TypeBoutonsMessageSimple{BMS_OK}, nullptr,
+                      false, true);
+    if (AResultat.DemanderMotDePasse) ChangerMotDePasseSuperUtilisateur();
+}
+
 // The console's authentication while the window lives, unless the program registered one: the
 // window locks after the inactivity delay and its commands then ask the super user's password.
 void InstallerAuthentification(TFormServeurPrincipal& AFiche) {
@@ -260,6 +275,12 @@ void BrancherFenetrePrincipale(TFormServeurPrincipal& AFiche) {
     definir({"CmdModifierparametresSauvegardearchivage"}, [fiche] { ParametresSauvegarde(fiche); });
     definir({"CmdNouvelleBaseApartirduneanciennebase", "CmdNouvelleBaseApartirduneanciennebase1"},
             [fiche] { NouvelleAnneeDepuisAncienneBase(*fiche); });
+    // The system service that serves the start base at boot (the items' enabling follows the
+    // units then installed at the window's refresh).
+    definir({"CmdEnregistrerLeService"}, [fiche] { MontrerResultatService(service_systeme::Installer(), fiche); });
+    definir({"CmdDesEnregistrerLeService"}, [fiche] { MontrerResultatService(service_systeme::Supprimer(), fiche); });
+    definir({"CmdDesenregistrerLesServicesTlx", "CmdDesenregistrerLesServicesTlx1"},
+            [fiche] { MontrerResultatService(service_systeme::SupprimerTous(), fiche); });
     definir({"CmdSauvegarderMaintenant"}, [] { CopierBaseMaintenant(TypeCopieMaintenant::Sauvegarde); });
     definir({"CmdArchiverMaintenant"}, [] { CopierBaseMaintenant(TypeCopieMaintenant::Archive); });
     definir({"CmdRestaurerSauvegarde"}, [] { Restaurer(); });

@@ -16,7 +16,10 @@
 #include "platform/InstanceLock.h"
 #include "server/application/ServicesInfosServeur.h"
 #include "server/core/tests/ServeurEssai.h"
+#include "server/application/GestionBaseDemarrageServeur.h"
+#include "server/miseenservice/ServiceSystemeAdministration.h"
 #include "server/miseenservice/ServicesInfosFichiersServeur.h"
+#include "server/taches/TachesAuto.h"
 #include "server/miseenservice/UtilitairesAdminServeurPublication.h"
 #include "foundation/files/NomsFichiers.h"
 #include "tables/common/ServicesBase.h"
@@ -742,5 +745,95 @@ TEST_F(FenetreServeurEnService, ABackupRestoredByAClientIsServedAgainAndTheWindo
     });
     application->Executer();
     OublierApplicationCourante();
+    EXPECT_TRUE(parcouru);
+}
+
+// The system service from the window: each check refuses with its message and writes no unit;
+// accepted, the unit is written into the folder the test names, the menu's items follow, and
+// its removal deletes it. Nothing asks the running service manager (the folder is not its own).
+TEST_F(FenetreServeurEnService, TheSystemServiceIsInstalledOnlyWhenItsChecksPass) {
+    const fs::path unites = Dossier / "unites";
+    fs::create_directories(unites);
+    setenv("TLX_SYSTEMD_UNIT_DIR", unites.c_str(), 1);
+    auto application = CreerApplication<TApplicationServeurTlx>();
+    DeclarerApplicationCourante(application.get());
+    application->FOnIdleSupplementaire = {};
+    bool parcouru = false;
+    TApplicationQt::Poster([&] {
+        QWidget* fenetre = FenetrePrincipale();
+        TFermeture fermeture{this, fenetre};
+        ASSERT_TRUE(fenetre);
+        ComPtr<IGestionBaseDemarrageServeur> demarrage = ExtensionDe<IGestionBaseDemarrageServeur>();
+        TTachesAutoTlx* taches = GetTachesAutoTlx(GetNetBase(0)->BaseXi());
+        ASSERT_TRUE(demarrage && taches);
+        const String base = NomFichierNetBase(0);
+        // "/reseau" stands for a network file system.
+        const service_systeme::TTypeVolume volume = [](const String& AChemin) {
+            return AChemin.starts_with(u"/reseau") ? platform::DRIVE_REMOTE : platform::DRIVE_FIXED;
+        };
+        auto unitesEcrites = [&] {
+            size_t n = 0;
+            for (const auto& e : fs::directory_iterator(unites)) n += e.path().extension() == ".service";
+            return n;
+        };
+        const String absent = FromUtf8((Dossier / "absent").string());
+        const struct {
+            const char* Cas;
+            bool Chargement;
+            String NomBase, Sauvegarde;
+            String Message; // the refusal; empty: installed
+            String Avertissement;
+        } cas[] = {
+            {"start base not loaded at start", false, base, u"", service_systeme_messages::SChargerDerniereBase, u""},
+            {"no start base", true, u"", u"", service_systeme_messages::SBaseDemarrageAbsente, u""},
+            {"start base on the network", true, u"/reseau/Lycee.tlx", u"", service_systeme_messages::SBaseDistante, u""},
+            {"backups on the network", true, base, u"/reseau/SAUVEGARDES", service_systeme_messages::SRepertoiresDistants, u""},
+            {"a chosen backup folder missing", true, base, absent, u"", service_systeme_messages::SSauvegardeInexistant},
+        };
+        for (const auto& c : cas) {
+            SCOPED_TRACE(c.Cas);
+            demarrage->SetChargementBase(c.Chargement);
+            demarrage->SetNomBase(c.NomBase);
+            TypeParametresSauvegarde sauvegarde;
+            taches->GetParametresSauvegarde(sauvegarde);
+            sauvegarde.SauvegardeActive = !c.Sauvegarde.empty();
+            sauvegarde.RepertoireSauvegarde = c.Sauvegarde;
+            taches->ModifierParametresSauvegarde(sauvegarde);
+            const TResultatCommandeService r = service_systeme::Installer(volume);
+            EXPECT_EQ(r.Fait, c.Message.empty());
+            EXPECT_EQ(unitesEcrites(), c.Message.empty() ? 1u : 0u);
+            if (!c.Message.empty()) EXPECT_EQ(ToUtf8(r.Message), ToUtf8(c.Message));
+            EXPECT_EQ(ToUtf8(r.Avertissement), ToUtf8(c.Avertissement));
+        }
+        EXPECT_TRUE(fs::exists(unites / (ToUtf8(ServiceNTVeltrane().FIdentifiant) + ".service")));
+
+        // The window's items: the service installed, removed from the menu.
+        TypeParametresSauvegarde sauvegarde;
+        taches->GetParametresSauvegarde(sauvegarde);
+        sauvegarde.SauvegardeActive = false;
+        taches->ModifierParametresSauvegarde(sauvegarde);
+        auto* activation = fenetre->findChild<QPushButton*>(QStringLiteral("btnActivation"));
+        activation->click();
+        activation->click();
+        EXPECT_FALSE(fenetre->findChild<QAction*>(QStringLiteral("CmdEnregistrerLeService"))->isEnabled());
+        {
+            TFermeurModales fermeur;
+            Declencher(fenetre, "CmdDesEnregistrerLeService");
+            EXPECT_TRUE(fermeur.Prendre().join(QString()).contains(QStringLiteral("a été supprimé")));
+        }
+        EXPECT_EQ(unitesEcrites(), 0u);
+        EXPECT_TRUE(fenetre->findChild<QAction*>(QStringLiteral("CmdEnregistrerLeService"))->isEnabled());
+        {
+            TFermeurModales fermeur;
+            Declencher(fenetre, "CmdEnregistrerLeService");
+            fermeur.Prendre();
+        }
+        EXPECT_EQ(unitesEcrites(), 1u);
+        EXPECT_TRUE(fenetre->findChild<QAction*>(QStringLiteral("CmdDesEnregistrerLeService"))->isEnabled());
+        parcouru = true;
+    });
+    application->Executer();
+    OublierApplicationCourante();
+    unsetenv("TLX_SYSTEMD_UNIT_DIR");
     EXPECT_TRUE(parcouru);
 }

@@ -13,6 +13,7 @@
 #include "ui/controls/VqbsSkinPageControl.h"
 #include "ui/principale/FicheServeurPrincipal.h"
 #include "users/BaseXiUtilisateurs.h"
+#include "users/BasesUtilisateurs.h"
 #include "users/BasesUtilisateursTlx.h"
 #include "users/GestionBaseUtilisateurs.h"
 #include "users/NetBaseUtilisateurs.h"
@@ -67,6 +68,18 @@ private:
     TFrameBaseUtilisateur* FFrame = nullptr;
 };
 
+// The console's session made by the users' page, freed with the window.
+TBaseUtilisateurDApplicationTlx* g_sessionConsole = nullptr;
+
+void LibererSessionConsole() {
+    if (!g_sessionConsole) return;
+    if (TBasesUtilisateurs::GetBaseUtilisateurS(TBasesUtilisateurs::IndexApplication) == g_sessionConsole) {
+        TBasesUtilisateurs::Enlever(TBasesUtilisateurs::IndexApplication);
+        delete g_sessionConsole;
+    }
+    g_sessionConsole = nullptr;
+}
+
 // The context with what it points to.
 struct TContexteUtilisateursPossede {
     ComPtr<IAdministrationBaseUtilisateur> Administration;
@@ -81,8 +94,12 @@ std::shared_ptr<const TContexteAdministrationUtilisateurs> ContexteUtilisateursS
     TBaseXiUtilisateurs* base = gestion ? gestion->GetBaseXi() : nullptr;
     auto possede = std::make_shared<TContexteUtilisateursPossede>();
     // The console's session on the user base, made at its first use: the super user, whom the
-    // console's authentication stands for (the registry of user bases owns it).
-    if (base && !ExtensionDe<IAdministrationBaseUtilisateur>()) (new TBaseUtilisateurDApplicationTlx)->LoginDirect(false);
+    // console's authentication stands for (the registry of user bases holds it; the window's
+    // end frees it).
+    if (base && !ExtensionDe<IAdministrationBaseUtilisateur>()) {
+        g_sessionConsole = new TBaseUtilisateurDApplicationTlx;
+        g_sessionConsole->LoginDirect(false);
+    }
     possede->Administration = ExtensionDe<IAdministrationBaseUtilisateur>();
     if (!base || !possede->Administration) return nullptr;
     // The list the user base publishes to its clients while its file is open, else its own.
@@ -96,6 +113,7 @@ std::shared_ptr<const TContexteAdministrationUtilisateurs> ContexteUtilisateursS
 
 void BrancherPagesServeurPrincipal(TFormServeurPrincipal& AFiche, TFournisseurContexteUtilisateurs AContexte) {
     if (!AContexte) AContexte = ContexteUtilisateursServeur;
+    QObject::connect(&AFiche, &QObject::destroyed, [] { LibererSessionConsole(); });
     AFiche.DefinirPage(TypeOngletServeur::Administration, [AContexte](QWidget* AParent) -> QWidget* {
         return new TPageAdministrationUtilisateurs(AParent, AContexte());
     });

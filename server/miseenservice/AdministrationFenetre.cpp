@@ -18,6 +18,8 @@
 #include "server/core/VqServeur.h"
 #include "server/miseenservice/LancementServeur.h"
 #include "server/miseenservice/UtilitairesAdminServeurPublication.h"
+#include "transport/EvenementsPointAcces.h"
+#include "transport/Serveur.h"
 #include "ui/module/AdministrationServeur.h"
 #include "users/BasesUtilisateursTlx.h"
 #include "users/GestionBaseUtilisateurs.h"
@@ -158,8 +160,17 @@ public:
                 Methode<&TAdministrationServeurFenetre::SurFinCalculDroits>(this));
         }
         FAbonne.reset();
+        if (FServeurSuivi)
+            FServeurSuivi->GetGestionnaireInvocateursMultiples()->Creer<TEvenementChangementActivationTcp>().Enlever(
+                Methode<&TAdministrationServeurFenetre::SurActivation>(this));
+        FServeurSuivi = nullptr;
         FObservateur = AObservateur;
         if (!FObservateur) return;
+        // The server serves again after a restoration a client asked for: the window is told.
+        FServeurSuivi = ExtensionDe<IServeur>();
+        if (FServeurSuivi)
+            FServeurSuivi->GetGestionnaireInvocateursMultiples()->Creer<TEvenementChangementActivationTcp>().Ajouter(
+                Methode<&TAdministrationServeurFenetre::SurActivation>(this));
         if (invocateurs) {
             invocateurs->Creer<TNotifInactivite>().Ajouter(Methode<&TAdministrationServeurFenetre::SurInactivite>(this));
             invocateurs->Creer<TNotifFinCalculDroitsFonctionnels>().Ajouter(
@@ -201,6 +212,9 @@ private:
     void SurFinCalculDroits() {
         if (FObservateur) FObservateur->FinCalculDroitsFonctionnels();
     }
+    void SurActivation(bool AActif) {
+        if (FObservateur) FObservateur->ActivationChangee(AActif);
+    }
     void SurSession(ISessionDeTravail*) {
         if (FObservateur) FObservateur->SessionTravailChangee();
     }
@@ -217,6 +231,7 @@ private:
     }
 
     IObservateurAdministration* FObservateur = nullptr;
+    ComPtr<IServeur> FServeurSuivi;
     std::unique_ptr<TAbonneurEvenementListeNetBase> FAbonne;
 };
 

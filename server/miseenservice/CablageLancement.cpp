@@ -235,6 +235,8 @@ const bool g_cablageLancementInstalle = [] {
 
 } // namespace
 
+TListeProxiesServicesInvocables* ListeServicesApplicatifsServeur() { return g_listesApplicatives.Serveur.get(); }
+
 void InstallerServicesInterlocuteurBaseUtilisateurs(TCreationServicesInterlocuteur ACreer, void (*ARetirer)()) {
     ServicesInterlocuteurBaseUtilisateurs().push_back({ACreer, ARetirer});
 }

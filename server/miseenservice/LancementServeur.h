@@ -26,6 +26,10 @@ TGestionnaireInvocateursMultiples* InvocateursApplication();
 // interlocutor's list, each ARetirer at stop before the list goes.
 using TCreationServicesInterlocuteur = void (*)(TListeProxiesServicesInvocables* AListe);
 void InstallerServicesInterlocuteurBaseUtilisateurs(TCreationServicesInterlocuteur ACreer, void (*ARetirer)());
+// The server's own application-level services (interlocutor 1: file information, server
+// information...), which its administration window calls in this process; null before the
+// launch and after the stop.
+TListeProxiesServicesInvocables* ListeServicesApplicatifsServeur();
 
 // Registers the list of open bases over the server's school bases, unless one is registered;
 // the engine's start-up comes first (and its finalisation after the list is freed).

@@ -15,6 +15,9 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
+#include <QSplitter>
+#include <QTreeView>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QPainter>
@@ -119,6 +122,28 @@ bool RendreGalerieC87(const QString& ADossier) {
             QThread::msleep(10);
         }
         fait &= Ecrire(dialogue.grab().toImage(), ADossier + QStringLiteral("/dialogue-compactage.png"));
+    }
+    {
+        // The folder chooser over a school's folder, its action button captioned.
+        QTemporaryDir dossier;
+        for (const char* d : {"ARCHIVES", "EXPORTS", "SAUVEGARDES"}) QDir(dossier.path()).mkdir(QLatin1String(d));
+        TChoixRepertoireDialog dialogue;
+        dialogue.setWindowTitle(QStringLiteral("Enregistrer dans"));
+        dialogue.LabelToButtonAction = QStringLiteral("Valider");
+        dialogue.setLabelText(QFileDialog::Accept, dialogue.LabelToButtonAction);
+        dialogue.SetFullPath(dossier.path());
+        dialogue.resize(820, 420);
+        dialogue.show();
+        // The places list wide enough for its names.
+        if (auto* separation = dialogue.findChild<QSplitter*>(QStringLiteral("splitter"))) separation->setSizes({150, 670});
+        for (int i = 0; i < 50; ++i) {
+            QApplication::processEvents();
+            QThread::msleep(10);
+        }
+        // The dates whole.
+        if (auto* vue = dialogue.findChild<QTreeView*>(QStringLiteral("treeView"))) vue->header()->resizeSection(3, 150);
+        QApplication::processEvents();
+        fait &= Ecrire(dialogue.grab().toImage(), ADossier + QStringLiteral("/dialogue-repertoire.png"));
     }
     {
         TAboutBox boite;

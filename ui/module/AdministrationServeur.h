@@ -27,6 +27,9 @@ public:
     virtual void Inactivite() = 0;
     // The logged user's functional rights were computed.
     virtual void FinCalculDroitsFonctionnels() = 0;
+    // The network server started or stopped serving (also when a client's request or the
+    // server's own work did it, not the window).
+    virtual void ActivationChangee(bool AActif) = 0;
 };
 
 // What a write of the open base reported.

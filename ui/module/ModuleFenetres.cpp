@@ -9,6 +9,7 @@
 #include "ui/controls/VqHint.h"
 #include "ui/formes/GestionMessageSimpleSkin.h"
 #include "ui/principale/FicheServeurPrincipal.h"
+#include "ui/branchement/BranchementFenetrePrincipale.h"
 #include "ui/galerie/Galerie.h"
 #include "ui/impression/GalerieC86.h"
 #include "ui/shell/FenetresAttente.h"
@@ -78,6 +79,7 @@ int OuvrirFenetrePrincipale(IAdministrationServeur* AServeur) {
     if (!g_demarrage || g_fichePrincipale || !AServeur) return 1;
     try {
         g_fichePrincipale = new TFormServeurPrincipal(AServeur);
+        BrancherFenetrePrincipale(*g_fichePrincipale);
         g_fichePrincipale->show();
         return 0;
     } catch (const std::exception& e) {

@@ -1,6 +1,7 @@
 #include "ui/principale/DialogueFichiers.h"
 
 #include "foundation/objects/GestionMessageSimple.h"
+#include "foundation/text/Encodages.h"
 #include "ui/principale/DialoguesEtendus.h"
 
 #include <QCheckBox>
@@ -46,12 +47,13 @@ bool NomEnregistrable(const QString& AFichier) {
 
 bool TVqDialogueFichiers::ChoisirRepertoire(QString& ANomPath, const QString& ATitre, const QString& ALabelButton,
                                             QWidget* AOwner, bool AActualiseCurrentDir) {
-    QFileDialog dialogue(AOwner);
-    Preparer(dialogue, {}, {}, ANomPath, ATitre, ALabelButton, QFileDialog::ShowDirsOnly);
-    dialogue.setFileMode(QFileDialog::Directory);
-    if (!Accepte(dialogue)) return false;
-    ANomPath = QDir::cleanPath(dialogue.selectedFiles().front()) + QLatin1Char('/');
-    if (AActualiseCurrentDir) QDir::setCurrent(ANomPath);
+    TChoixRepertoireDialog dialogue(AOwner);
+    dialogue.ActualiseCurrentDir = AActualiseCurrentDir;
+    dialogue.LabelToButtonAction = ALabelButton;
+    if (!ATitre.isEmpty()) dialogue.setWindowTitle(ATitre);
+    dialogue.SetFullPath(ANomPath);
+    if (!dialogue.Executer(Executer)) return false;
+    ANomPath = dialogue.FullPath();
     return true;
 }
 
@@ -119,4 +121,87 @@ bool TVqDialogueFichiers::SupprimerFichierExistant(const QString& ANomFichier) {
 
 void TVqDialogueFichiers::OuvertureExplorateur(const QString& ARepertoire) {
     if (!ARepertoire.isEmpty()) OuvrirRepertoire(ARepertoire);
+}
+
+QString TVqDialogueFichiers::RepertoireFichierLocalParDefaut(const QString& ATypeFichier) {
+    QString type = ATypeFichier;
+    for (QChar& c : type)
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) c = c.toUpper();
+    return QDir::homePath() + QLatin1Char('/') + type;
+}
+
+namespace {
+
+// The folder a save starts in: as given when it exists or can be made, else the type's local
+// default folder; Cree tells whether it was made here (to be removed when not used).
+struct TRepertoirePrepare {
+    QString Chemin;
+    bool Cree = false;
+};
+
+TRepertoirePrepare PreparerRepertoire(const QString& ARepertoire, const QString& ATypeFichier) {
+    if (!ARepertoire.isEmpty() && QFileInfo(ARepertoire).isDir()) return {ARepertoire, false};
+    if (!ARepertoire.isEmpty() && QDir().mkpath(ARepertoire)) return {ARepertoire, true};
+    const QString defaut = TVqDialogueFichiers::RepertoireFichierLocalParDefaut(ATypeFichier);
+    QDir dossier(defaut);
+    if (dossier.exists() && !dossier.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) return {defaut, false};
+    if (dossier.exists()) dossier.removeRecursively();
+    if (QDir().mkpath(defaut)) return {defaut, true};
+    return {};
+}
+
+// A folder made for the dialog goes again unless the chosen folder lies in it.
+void RetirerRepertoire(const TRepertoirePrepare& APrepare, bool AReussi, const QString& AChoisi) {
+    if (!APrepare.Cree || !QFileInfo(APrepare.Chemin).isDir()) return;
+    const QString prepare = QDir::cleanPath(APrepare.Chemin);
+    const QString choisi = QDir::cleanPath(AChoisi);
+    if (AReussi && (choisi == prepare || choisi.startsWith(prepare + QLatin1Char('/')))) return;
+    QDir(prepare).removeRecursively();
+}
+
+} // namespace
+
+bool TVqDialogueFichiers::EnregistrerLeFichierSous(QString& ANomRepertoire, QString& ANomFichier, bool AConfirmationEcrasement,
+                                                   const QString& ATypeFichier, const QString& AExtension, QWidget* AOwner) {
+    try {
+        ANomFichier = QString::fromStdU16String(NettoyerNomFichier(ANomFichier.toStdU16String()));
+        const TRepertoirePrepare prepare = PreparerRepertoire(ANomRepertoire, ATypeFichier);
+        QString type = ATypeFichier;
+        for (QChar& c : type)
+            if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) c = c.toUpper();
+        QString fichier = ANomFichier;
+        QFileDialog::Options options;
+        if (!AConfirmationEcrasement) options |= QFileDialog::DontConfirmOverwrite;
+        const bool choisi = ChoisirFichierPourSauvegarde(
+            fichier, QStringLiteral("Fichiers %1 (*%2)").arg(type, AExtension), ATypeFichier,
+            prepare.Chemin.isEmpty() ? QString() : prepare.Chemin + QLatin1Char('/'),
+            QStringLiteral("Enregistrer les fichiers *%1 sous :").arg(AExtension), {}, options, AOwner);
+        QString repertoire;
+        if (choisi) {
+            repertoire = QFileInfo(fichier).absolutePath();
+            const qsizetype suffixe = AExtension.size() + 1;
+            ANomFichier = fichier.endsWith(QLatin1Char('.') + AExtension) ? fichier.left(fichier.size() - suffixe) : fichier;
+        }
+        RetirerRepertoire(prepare, choisi, repertoire);
+        ANomRepertoire = repertoire;
+        return choisi;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool TVqDialogueFichiers::EnregistrerLesFichiersDans(QString& ANomRepertoire, const QString& ATypeFichier,
+                                                     bool AActualiseCurrentDir, QWidget* AOwner) {
+    try {
+        const TRepertoirePrepare prepare = PreparerRepertoire(ANomRepertoire, ATypeFichier);
+        QString chemin = prepare.Chemin;
+        const bool choisi =
+            ChoisirRepertoire(chemin, QStringLiteral("Enregistrer dans"), QStringLiteral("Valider"), AOwner, AActualiseCurrentDir);
+        if (choisi) chemin = QDir::cleanPath(chemin);
+        RetirerRepertoire(prepare, choisi, chemin);
+        if (choisi) ANomRepertoire = chemin;
+        return choisi;
+    } catch (const std::exception&) {
+        return false;
+    }
 }

@@ -44,6 +44,19 @@ public:
                                                               const QStringList& ALibelles, std::vector<bool>& ACoches,
                                                               const QString& AInitialRep, const QString& ATitre,
                                                               QFileDialog::Options AOptions, QWidget* AOwner);
+    // A file to save of a type ("pdf": its extension without dot AExtension) in ANomRepertoire,
+    // made when missing (or the type's local default folder when it cannot be made, which goes
+    // again when not used). ANomFichier, cleaned for a file name, is proposed; when accepted it
+    // is the chosen file's full path without its extension and ANomRepertoire its folder
+    // (empty when cancelled).
+    static bool EnregistrerLeFichierSous(QString& ANomRepertoire, QString& ANomFichier, bool AConfirmationEcrasement,
+                                         const QString& ATypeFichier, const QString& AExtension, QWidget* AOwner = nullptr);
+    // A folder to save files of a type in, prepared the same way; ANomRepertoire becomes the
+    // one chosen, without a trailing slash (unchanged when cancelled).
+    static bool EnregistrerLesFichiersDans(QString& ANomRepertoire, const QString& ATypeFichier, bool AActualiseCurrentDir,
+                                           QWidget* AOwner = nullptr);
+    // The type's local folder: the user's home folder, then the type with a to z in capitals.
+    static QString RepertoireFichierLocalParDefaut(const QString& ATypeFichier);
     // True when the file is gone (or was never there).
     static bool SupprimerFichierExistant(const QString& ANomFichier);
     static void OuvertureExplorateur(const QString& ARepertoire);

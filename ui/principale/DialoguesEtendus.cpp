@@ -1,5 +1,7 @@
 #include "ui/principale/DialoguesEtendus.h"
 
+#include <QDir>
+
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -145,4 +147,25 @@ void TParametreZipSaveDialog::ChoisirBase(const QString& ABase) {
 void TParametreZipSaveDialog::Preparer() {
     TCustomCheckBoxSaveDialog::Preparer();
     GroupBoxParametre()->setTitle(QStringLiteral("Options de compactage"));
+}
+
+TChoixRepertoireDialog::TChoixRepertoireDialog(QWidget* AOwner) : QFileDialog(AOwner) {
+    setObjectName(QStringLiteral("ChoixRepertoireDialog"));
+    setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::ShowDirsOnly);
+    setFileMode(QFileDialog::Directory);
+}
+
+void TChoixRepertoireDialog::SetFullPath(const QString& AChemin) {
+    FFullPath = AChemin;
+    if (!AChemin.isEmpty()) setDirectory(AChemin);
+}
+
+bool TChoixRepertoireDialog::Executer(const std::function<int(QFileDialog&)>& AExecuter) {
+    if (!LabelToButtonAction.isEmpty()) setLabelText(QFileDialog::Accept, LabelToButtonAction);
+    const QString courant = QDir::currentPath();
+    const bool choisi = AExecuter(*this) == QDialog::Accepted && !selectedFiles().isEmpty();
+    if (choisi) FFullPath = QDir::cleanPath(selectedFiles().front()) + QLatin1Char('/');
+    // The current folder is the one chosen, or stays what it was whatever the dialog did.
+    QDir::setCurrent(choisi && ActualiseCurrentDir ? FFullPath : courant);
+    return choisi;
 }

@@ -7,11 +7,32 @@
 #include <QFileDialog>
 
 #include <array>
+#include <functional>
 
 class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
+
+// The folder chooser: Qt's own dialog listing folders only, its accept button captioned as
+// asked; the folder chosen (with a trailing slash) becomes the process's current folder with
+// ActualiseCurrentDir.
+class TChoixRepertoireDialog : public QFileDialog {
+public:
+    explicit TChoixRepertoireDialog(QWidget* AOwner = nullptr);
+
+    // The accept button's caption; empty: the dialog's own.
+    QString LabelToButtonAction;
+    bool ActualiseCurrentDir = true;
+    // The folder shown first, then the one chosen, with a trailing slash.
+    QString FullPath() const { return FFullPath; }
+    void SetFullPath(const QString& AChemin);
+    // Modal; True when a folder was chosen.
+    bool Executer(const std::function<int(QFileDialog&)>& AExecuter);
+
+private:
+    QString FFullPath;
+};
 
 class TCustomConteneursOpenDialog : public QFileDialog {
 public:

@@ -1,22 +1,25 @@
 #include "ui/principale/DialoguesFichiers.h"
 
-#include <QFileDialog>
+#include "ui/principale/DialogueFichiers.h"
+
 #include <QFileInfo>
 
 bool ChoisirFichierBase(QWidget* AParent, bool ACreation, QString& AFichier) {
-    QFileDialog dialogue(AParent, ACreation ? QStringLiteral("Enregistrer la base") : QStringLiteral("Ouvrir une base"));
-    dialogue.setObjectName(QStringLiteral("DialogueFichierBase"));
-    dialogue.setOption(QFileDialog::DontUseNativeDialog);
-    dialogue.setNameFilter(QStringLiteral("Bases TLX (*.tlx)"));
-    dialogue.setAcceptMode(ACreation ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialogue.setFileMode(ACreation ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialogue.setDefaultSuffix(QStringLiteral("tlx"));
+    const QString filtre = QStringLiteral("Bases TLX (*.tlx)");
+    QString dossier, fichier;
     if (!AFichier.isEmpty()) {
         const QFileInfo propose(AFichier);
-        dialogue.setDirectory(propose.absolutePath());
-        dialogue.selectFile(propose.fileName());
+        dossier = propose.absolutePath();
+        fichier = propose.fileName();
     }
-    if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty()) return false;
-    AFichier = dialogue.selectedFiles().front();
+    // The extended dialogs' open and save forms (Qt's own dialog, a name ending with spaces
+    // refused for a base to write).
+    const bool choisi =
+        ACreation ? TVqDialogueFichiers::ChoisirFichierPourSauvegarde(fichier, filtre, QStringLiteral("tlx"), dossier,
+                                                                      QStringLiteral("Enregistrer la base"), {}, {}, AParent)
+                  : TVqDialogueFichiers::ChoisirFichier(fichier, filtre, QStringLiteral("tlx"), dossier,
+                                                        QStringLiteral("Ouvrir une base"), {}, {}, AParent);
+    if (!choisi) return false;
+    AFichier = fichier;
     return true;
 }

@@ -104,6 +104,7 @@ protected:
 private:
     void EvenementBase(int32_t ANumeroBase, TypeEvenementBaseAdministration AEvenement, bool ABaseChargee) override;
     void Inactivite() override { SurInactivite(); }
+    void ActivationChangee(bool) override { Actualiser(); }
     void SurOuvertureMenu(QMenu* AMenu);
 
     IAdministrationServeur* FServeur;

@@ -7,6 +7,7 @@
 #include "ui/controls/VqPopupMenu.h"
 #include "ui/controls/VqCustomPanelArrondi.h"
 #include "ui/controls/VqbsSkinButton.h"
+#include "ui/controls/VqbsSkinPageControl.h"
 #include "ui/module/AdministrationServeur.h"
 #include "ui/shell/Interfaceurs.h"
 
@@ -200,10 +201,68 @@ void TFormServeurPrincipal::CreerPanneaux() {
     grille->setColumnStretch(2, 1);
     colonne->addWidget(FPanelTitre);
 
-    // The page area: the administration pages are shown here.
+    // The page area: the administration pages are shown here, one tab's at a time.
     auto* pages = new TVqPanelArrondi(Client());
     pages->setObjectName(QStringLiteral("PanelContainer"));
+    auto* zone = new QVBoxLayout(pages);
+    zone->setContentsMargins(8, 6, 12, 6);
+    FOnglets = new TVqbsSkinPageControl(pages);
+    FOnglets->setObjectName(QStringLiteral("ControleOnglets"));
+    const char* onglets[][2] = {{"ADMIN", "Administration des utilisateurs  "},
+                                {"PARAMSECU", "Paramètres de sécurité "},
+                                {"PARAMCONNEX", "Paramètres de connexion"},
+                                {"SERVEURACTIF", "Utilisateurs connectés"}};
+    for (const auto& onglet : onglets) {
+        auto* feuille = new TVqbsSkinTabSheet(FOnglets);
+        feuille->setObjectName(QLatin1String(onglet[0]));
+        auto* disposition = new QVBoxLayout(feuille);
+        disposition->setContentsMargins(4, 4, 4, 4);
+        FOnglets->addTab(feuille, QString::fromUtf8(onglet[1]));
+    }
+    zone->addWidget(FOnglets);
+    connect(FOnglets, &QTabWidget::currentChanged, this, [this](int AIndex) { MontrerPage(AIndex); });
     colonne->addWidget(pages, 1);
+}
+
+void TFormServeurPrincipal::DefinirPage(TypeOngletServeur AOnglet, TCreationPage ACreation) {
+    FCreationsPages.insert(int(AOnglet), std::move(ACreation));
+    if (FOnglets->currentIndex() == int(AOnglet)) MontrerPage(int(AOnglet));
+}
+
+void TFormServeurPrincipal::AfficherOnglet(TypeOngletServeur AOnglet) {
+    if (FOnglets->currentIndex() == int(AOnglet))
+        MontrerPage(int(AOnglet));
+    else
+        FOnglets->setCurrentIndex(int(AOnglet));
+}
+
+void TFormServeurPrincipal::MontrerPage(int AIndex) {
+    // The page that goes takes what it holds with it (the connection settings are stored then).
+    delete FPage;
+    FPage = nullptr;
+    QWidget* feuille = FOnglets->widget(AIndex);
+    const auto creation = FCreationsPages.constFind(AIndex);
+    if (!feuille || creation == FCreationsPages.constEnd() || !*creation) return;
+    try {
+        FPage = (*creation)(feuille);
+    } catch (const std::exception&) {
+        // A page that cannot be built leaves its tab empty.
+        FPage = nullptr;
+    }
+    if (!FPage) return;
+    feuille->layout()->addWidget(FPage);
+    FPage->show();
+}
+
+void TFormServeurPrincipal::ActualiserOnglets() {
+    const bool actif = FServeur->EnService();
+    const int serveurActif = int(TypeOngletServeur::ServeurActif);
+    if (FOnglets->isTabVisible(serveurActif) == actif) return;
+    FOnglets->setTabVisible(serveurActif, actif);
+    if (actif)
+        FOnglets->setCurrentIndex(serveurActif);
+    else if (FOnglets->currentIndex() == serveurActif || FOnglets->currentIndex() < 0)
+        FOnglets->setCurrentIndex(int(TypeOngletServeur::Connexion));
 }
 
 TVqMainMenu* TFormServeurPrincipal::MenuCourant() const {
@@ -283,6 +342,7 @@ void TFormServeurPrincipal::ActualiserEtat() {
     FBtnNouvelle->setEnabled(!actif);
     FLabelNomConnectes->setText(actif && FServeur->UtilisateursLogues() ? QStringLiteral("Connectés") : QStringLiteral("Aucun"));
     AppliquerRegles(MenuCourant());
+    ActualiserOnglets();
     update();
 }
 

@@ -19,6 +19,10 @@ class TVqMainMenu;
 class TVqPanelArrondi;
 class TVqPopupMenu;
 class TVqbsSkinButton;
+class TVqbsSkinPageControl;
+
+// The four tabs of the page area, in their order.
+enum class TypeOngletServeur { Administration, Securite, Connexion, ServeurActif };
 
 class TFormServeurPrincipal : public TFenetrePrincipale {
 public:
@@ -69,6 +73,17 @@ public:
     void DefinirCommande(const QString& ANom, std::function<void()> ACommande);
     bool CommandeDisponible(const QString& ANom) const { return FCommandes.contains(ANom); }
 
+    // The page of a tab, built when the tab becomes current and freed when another does (a
+    // tab without one stays empty). The connected users' tab shows only while in service.
+    using TCreationPage = std::function<QWidget*(QWidget* AParent)>;
+    void DefinirPage(TypeOngletServeur AOnglet, TCreationPage ACreation);
+    void AfficherOnglet(TypeOngletServeur AOnglet);
+    TVqbsSkinPageControl* Onglets() const { return FOnglets; }
+    // The page shown; null when none.
+    QWidget* PageCourante() const { return FPage; }
+    // The command run as its item would run it (nothing when it is not built).
+    void Executer(const QString& ANom);
+
 protected:
     void showEvent(QShowEvent* AEvent) override;
     void closeEvent(QCloseEvent* AEvent) override;
@@ -77,7 +92,8 @@ private:
     void CreerMenus();
     void CreerPanneaux();
     void AppliquerRegles(TVqMainMenu* AMenu);
-    void Executer(const QString& ANom);
+    void MontrerPage(int AIndex);
+    void ActualiserOnglets();
 
     IAdministrationServeur* FServeur;
     TVqMainMenu* FMenuDebut = nullptr;
@@ -93,6 +109,9 @@ private:
     TVqbsSkinButton* FBtnAfficherConnectes = nullptr;
     TVqbsSkinButton* FBtnSauvegarde = nullptr;
     TVqPanelArrondi* FPanelTitre = nullptr;
+    TVqbsSkinPageControl* FOnglets = nullptr;
+    QHash<int, TCreationPage> FCreationsPages;
+    QWidget* FPage = nullptr;
     bool FPremierAffichage = true;
     bool FFermetureAutorisee = false;
 };

@@ -123,3 +123,85 @@ TEST(DialogueFichiers, DeletingAndOpeningAFolder) {
     TVqDialogueFichiers::OuvrirRepertoire = ancien;
     EXPECT_EQ(ouverts, QStringList{dossier.path()});
 }
+
+TEST(DialogueFichiers, TheFolderChooserLeavesTheCurrentFolderAloneWithoutBeingAsked) {
+    QTemporaryDir dossier;
+    QDir(dossier.path()).mkdir(QStringLiteral("Exports"));
+    const QString avant = QDir::currentPath();
+    ReponseDialogue reponse(dossier.filePath(QStringLiteral("Exports")), [](QFileDialog& ADialogue) {
+        EXPECT_TRUE(dynamic_cast<TChoixRepertoireDialog*>(&ADialogue));
+        EXPECT_EQ(ADialogue.labelText(QFileDialog::Accept), QStringLiteral("Valider"));
+        EXPECT_TRUE(ADialogue.testOption(QFileDialog::ShowDirsOnly));
+        // What a dialog changes meanwhile does not stay.
+        QDir::setCurrent(QDir::tempPath());
+    });
+    QString chemin = dossier.path();
+    ASSERT_TRUE(TVqDialogueFichiers::ChoisirRepertoire(chemin, QStringLiteral("Dossier"), QStringLiteral("Valider"), nullptr, false));
+    EXPECT_EQ(chemin, QDir::cleanPath(dossier.filePath(QStringLiteral("Exports"))) + QLatin1Char('/'));
+    EXPECT_EQ(QDir::currentPath(), avant);
+}
+
+// Saving files of a type: the folder made for the dialog stays only when the file is saved in
+// it; one that cannot be made gives the type's local folder, in the user's home.
+TEST(DialogueFichiers, AFileSavedAsKeepsOnlyTheFolderItWasSavedIn) {
+    QTemporaryDir dossier, maison;
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", maison.path().toUtf8());
+    QFile(dossier.filePath(QStringLiteral("fichier"))).open(QIODevice::WriteOnly);
+    const QString nouveau = dossier.filePath(QStringLiteral("Nouveau"));
+    const QString impossible = dossier.filePath(QStringLiteral("fichier/Dessous"));
+    const QString local = maison.filePath(QStringLiteral("PDF"));
+    const struct {
+        const char* Cas;
+        QString Repertoire;
+        QString Choisi; // empty: cancelled
+        QString Propose;
+        bool Reste;     // the proposed folder is still there
+    } cas[] = {
+        {"saved in the folder made", nouveau, nouveau + QStringLiteral("/Emploi.pdf"), nouveau, true},
+        {"saved elsewhere", nouveau, dossier.filePath(QStringLiteral("Emploi.pdf")), nouveau, false},
+        {"cancelled", nouveau, QString(), nouveau, false},
+        {"a folder that cannot be made", impossible, QString(), local, false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Cas);
+        QDir(nouveau).removeRecursively();
+        QString propose, titre, filtre;
+        ReponseDialogue reponse(c.Choisi, [&](QFileDialog& ADialogue) {
+            propose = QDir::cleanPath(ADialogue.directory().path());
+            titre = ADialogue.windowTitle();
+            filtre = ADialogue.nameFilters().join(QString());
+            EXPECT_EQ(ADialogue.selectedFiles().value(0).section(QLatin1Char('/'), -1), QStringLiteral("Emploi_du_temps.pdf"))
+                << "the name cleaned, the type's extension added";
+        });
+        QString repertoire = c.Repertoire, fichier = QStringLiteral("Emploi du temps");
+        EXPECT_EQ(TVqDialogueFichiers::EnregistrerLeFichierSous(repertoire, fichier, true, QStringLiteral("pdf"), QStringLiteral("pdf")),
+                  !c.Choisi.isEmpty());
+        EXPECT_EQ(propose, c.Propose);
+        EXPECT_EQ(titre, QStringLiteral("Enregistrer les fichiers *pdf sous :"));
+        EXPECT_TRUE(filtre.startsWith(QStringLiteral("Fichiers PDF"))) << filtre.toStdString();
+        EXPECT_EQ(QFileInfo(c.Propose).isDir(), c.Reste);
+        if (c.Choisi.isEmpty()) {
+            EXPECT_TRUE(repertoire.isEmpty());
+        } else {
+            EXPECT_EQ(repertoire, QFileInfo(c.Choisi).absolutePath());
+            EXPECT_EQ(fichier, c.Choisi.left(c.Choisi.size() - 4)) << "its full path without the extension";
+        }
+    }
+    // A folder to save in: the one chosen without its trailing slash; unchanged when cancelled.
+    QDir(dossier.path()).mkdir(QStringLiteral("Exports"));
+    {
+        ReponseDialogue reponse(dossier.filePath(QStringLiteral("Exports")));
+        QString repertoire = dossier.path();
+        ASSERT_TRUE(TVqDialogueFichiers::EnregistrerLesFichiersDans(repertoire, QStringLiteral("xml"), false));
+        EXPECT_EQ(repertoire, QDir::cleanPath(dossier.filePath(QStringLiteral("Exports"))));
+    }
+    {
+        ReponseDialogue reponse{QString()};
+        QString repertoire = nouveau;
+        EXPECT_FALSE(TVqDialogueFichiers::EnregistrerLesFichiersDans(repertoire, QStringLiteral("xml"), false));
+        EXPECT_EQ(repertoire, nouveau);
+        EXPECT_FALSE(QFileInfo(nouveau).isDir()) << "the folder made for the dialog goes again";
+    }
+    qputenv("HOME", home);
+}

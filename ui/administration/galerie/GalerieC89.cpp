@@ -7,6 +7,15 @@
 #include "ui/administration/FicheBaseUtilisateur.h"
 #include "ui/administration/FrameConflitsBUCopieBU.h"
 #include "ui/administration/FrameDroitsFonctionnels.h"
+#include "ui/branchement/PagesServeurPrincipal.h"
+#include "ui/module/AdministrationServeur.h"
+#include "ui/principale/FicheServeurPrincipal.h"
+
+#include "foundation/objects/DictionnaireExtensions.h"
+#include "transport/BlackListageClientServeur.h"
+#include "transport/LimitationDemandeDePresence.h"
+#include "transport/ParametreSecuriteClientServeur.h"
+#include "transport/Serveur.h"
 
 #include "storedtables/tests/BaseBrvEssai.h"
 #include "tables/people/TableBrv_CopieUtilisateur.h"
@@ -22,6 +31,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPainter>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -101,26 +111,39 @@ TLX_CLASS_IMPL(TBaseXiBrvEssai)
 TLX_CLASS_IMPL(TPersonnalisationBrvEssai)
 TLX_CLASS_IMPL(TNetBaseBrvEssai)
 
-bool RendreC89(const QString& ADossier) {
-    std::unique_ptr<TBaseXiUtilisateurs> base = TBaseXi::Creer<TBaseXiUtilisateurs>(0, 1);
-    TBaseXiUtilisateurs& B = *base;
-    TypeProfilServeur p;
-    B.Profils()->InitialiserArticle(&p);
-    p.Nom = u"MonoProfil";
-    p.PortTcpEcoute = u"49500";
-    const uint32_t profil = B.Profils()->CreerArticle(p);
-    const uint32_t admin = GroupeGalerie(B, u"Administration", GA_Admin);
-    B.Groupes()->NumeroSuperGroupe = admin;
-    const uint32_t direction = GroupeGalerie(B, u"Direction", GA_Modif);
-    const uint32_t vie = GroupeGalerie(B, u"Vie scolaire", GA_Modif);
-    GroupeGalerie(B, u"Professeurs principaux", GA_Consult);
-    Utilisateur(B, profil, admin, u"SPR", u"Superviseur", u"superviseur1", true);
-    B.Utilisateurs()->NumeroSuperUtilisateur = B.Utilisateurs()->ChercherParLoginTexte(u"SPR");
-    Utilisateur(B, profil, direction, u"mleroy", u"Leroy", u"principal12", true);
-    Utilisateur(B, profil, direction, u"adupuis", u"Dupuis", u"adjoint123", false);
-    Utilisateur(B, profil, vie, u"cpe1", u"Martin", u"cpe-college", false);
-    Utilisateur(B, profil, vie, u"surv", u"Bernard", u"surveillant", false);
+namespace {
 
+// The user base of the pictures: a profile, four groups, the super user and four users.
+struct TBaseUtilisateursGalerie {
+    std::unique_ptr<TBaseXiUtilisateurs> Base = TBaseXi::Creer<TBaseXiUtilisateurs>(0, 1);
+    uint32_t Direction = 0;
+    TBaseUtilisateursGalerie() {
+        TBaseXiUtilisateurs& B = *Base;
+        TypeProfilServeur p;
+        B.Profils()->InitialiserArticle(&p);
+        p.Nom = u"MonoProfil";
+        p.PortTcpEcoute = u"49500";
+        const uint32_t profil = B.Profils()->CreerArticle(p);
+        const uint32_t admin = GroupeGalerie(B, u"Administration", GA_Admin);
+        B.Groupes()->NumeroSuperGroupe = admin;
+        Direction = GroupeGalerie(B, u"Direction", GA_Modif);
+        const uint32_t vie = GroupeGalerie(B, u"Vie scolaire", GA_Modif);
+        GroupeGalerie(B, u"Professeurs principaux", GA_Consult);
+        Utilisateur(B, profil, admin, u"SPR", u"Superviseur", u"superviseur1", true);
+        B.Utilisateurs()->NumeroSuperUtilisateur = B.Utilisateurs()->ChercherParLoginTexte(u"SPR");
+        Utilisateur(B, profil, Direction, u"mleroy", u"Leroy", u"principal12", true);
+        Utilisateur(B, profil, Direction, u"adupuis", u"Dupuis", u"adjoint123", false);
+        Utilisateur(B, profil, vie, u"cpe1", u"Martin", u"cpe-college", false);
+        Utilisateur(B, profil, vie, u"surv", u"Bernard", u"surveillant", false);
+    }
+};
+
+} // namespace
+
+bool RendreC89(const QString& ADossier) {
+    TBaseUtilisateursGalerie galerie;
+    TBaseXiUtilisateurs& B = *galerie.Base;
+    const uint32_t direction = galerie.Direction;
     ComPtr<TAdministrationGalerie> administration(new TAdministrationGalerie(&B));
     TServicesAdministrationUtilisateurs services({});
     TContexteAdministrationUtilisateurs contexte;
@@ -214,5 +237,97 @@ bool RendreC89(const QString& ADossier) {
         fiche.ActiverAffichage(2);
         ok &= EcrireFenetreGalerie(fiche, ADossier, "recapitulatif-utilisateurs-base");
     }
+    return ok;
+}
+
+namespace {
+
+// The server the main window shows: a base in service.
+struct TServeurGalerieFenetre : IAdministrationServeur {
+    bool BaseChargee() override { return true; }
+    String NomFichierBase() override { return u"/srv/tlx/LyceeDesTilleuls.tlx"; }
+    bool EnService() override { return true; }
+    bool Modifiee() override { return false; }
+    bool Archive() override { return false; }
+    bool ModeExclusif() override { return false; }
+    bool UtilisateursLogues() override { return false; }
+    bool ServiceInstalle() override { return false; }
+    bool ServicesInstalles() override { return false; }
+    bool Administrateur() override { return true; }
+    void DemarrerBaseAuLancement() override {}
+    void BasculerMiseEnService() override {}
+    bool ArreterServeur() override { return true; }
+    TypeEcritureBase EcrireBase() override { return {}; }
+    TypeEcritureBase EcrireBaseSous(const String&) override { return {}; }
+    TypeEcritureBase EcrireCopieBase(const String&) override { return {}; }
+    void FermerBase() override {}
+    bool OuvrirBase(const String&) override { return false; }
+    bool CreerBase(const String&) override { return false; }
+    void Quitter() override {}
+};
+
+} // namespace
+
+IServeur* ServeurGalerie(); // ServeurGalerie.cpp
+
+// The main window's four pages (for "c87", beside the window and its menus that the window
+// module renders): the users of "Direction", the security overview, the connection parameters,
+// the connected users.
+bool RendrePagesC87(const QString& ADossier) {
+    TBaseUtilisateursGalerie galerie;
+    ComPtr<TAdministrationGalerie> administration(new TAdministrationGalerie(galerie.Base.get()));
+    auto services = std::make_shared<TServicesAdministrationUtilisateurs>(TSourceServicesUtilisateurs{});
+    auto contexte = std::make_shared<TContexteAdministrationUtilisateurs>();
+    contexte->Base = galerie.Base.get();
+    contexte->Administration = administration.get();
+    contexte->Services = services.get();
+    TClassBlackListageClientServeur liste;
+    TClassLimitationDemandeDePresence limitation;
+    ComPtr<TParametreSecuriteClientServeur> securite(new TParametreSecuriteClientServeur(nullptr, false));
+    securite->DefinirObjets(&liste, &limitation);
+    liste.DeclarerEvenement(u"Authentification", true, true, 100, 0);
+    for (const char16_t* ip : {u"192.168.1.20", u"10.0.4.3"})
+        liste.EnregistrerResultatEvenement(u"Authentification", ip, u"", false, String());
+    TSingletonDictionnaireExtensions::AjouterExtension(IServeur::IID, ServeurGalerie());
+    TSingletonDictionnaireExtensions::AjouterExtension(IAdminParametresSecuriteClientServeur::IID,
+                                                       static_cast<IAdminParametresSecuriteClientServeur*>(securite.get()));
+    bool ok = true;
+    {
+        TServeurGalerieFenetre serveur;
+        TFormServeurPrincipal fiche(&serveur);
+        BrancherPagesServeurPrincipal(fiche, [contexte] { return contexte; });
+        fiche.show();
+        QApplication::processEvents();
+        const struct {
+            TypeOngletServeur Onglet;
+            const char* Nom;
+        } pages[] = {{TypeOngletServeur::Administration, "fenetre-page-utilisateurs"},
+                     {TypeOngletServeur::Securite, "fenetre-page-securite"},
+                     {TypeOngletServeur::Connexion, "fenetre-page-connexion"},
+                     {TypeOngletServeur::ServeurActif, "fenetre-page-connectes"}};
+        for (const auto& page : pages) {
+            fiche.AfficherOnglet(page.Onglet);
+            QApplication::processEvents();
+            if (page.Onglet == TypeOngletServeur::Administration) {
+                // The groups with their users, "Direction" current.
+                if (auto* affichages = fiche.PageCourante()->findChild<QTabWidget*>(QStringLiteral("AffichagesAdministration")))
+                    affichages->setCurrentIndex(1);
+                QApplication::processEvents();
+                for (QWidget* w : fiche.PageCourante()->findChildren<QWidget*>())
+                    if (auto* frame = dynamic_cast<TFrameBaseUtilisateur*>(w)) {
+                        TypeLigneBaseUtilisateur l;
+                        for (int32_t i = 1; frame->Modele().LireLigneVisible(i, l); ++i)
+                            if (l.Table() == TypeEnumTableDeBaseUtilisateur::tbuGroupeUtilisateurs &&
+                                l.GroupeUtilisateurs.Nom == u"Direction")
+                                frame->SelectionnerLigne(i);
+                        break;
+                    }
+                QApplication::processEvents();
+            }
+            ok &= EcrireFenetreGalerie(fiche, ADossier, page.Nom);
+        }
+    }
+    TSingletonDictionnaireExtensions::SupprimerExtension(IAdminParametresSecuriteClientServeur::IID);
+    TSingletonDictionnaireExtensions::SupprimerExtension(IServeur::IID);
     return ok;
 }

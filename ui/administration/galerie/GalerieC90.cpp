@@ -7,6 +7,7 @@
 //
 //   tlx_galerie_administration c90 <folder> [font]
 //   tlx_galerie_administration c89 <folder> [font]    (the user-base window's pictures, GalerieC89.cpp)
+//   tlx_galerie_administration c87 <folder> [font]    (the main window's pages, GalerieC89.cpp)
 
 #include "ui/galerie/Galerie.h"
 #include "ui/administration/FicParametresGrille.h"
@@ -350,11 +351,13 @@ bool Rendre(const QString& ADossier) {
 
 } // namespace
 
-bool RendreC89(const QString& ADossier); // GalerieC89.cpp
+bool RendreC89(const QString& ADossier);      // GalerieC89.cpp
+bool RendrePagesC87(const QString& ADossier); // GalerieC89.cpp
 
 int main(int argc, char** argv) {
-    if (argc < 3 || (std::strcmp(argv[1], "c90") != 0 && std::strcmp(argv[1], "c89") != 0)) {
-        std::fprintf(stderr, "usage : %s c89|c90 <dossier> [police]\n", argv[0]);
+    if (argc < 3 || (std::strcmp(argv[1], "c90") != 0 && std::strcmp(argv[1], "c89") != 0 &&
+                     std::strcmp(argv[1], "c87") != 0)) {
+        std::fprintf(stderr, "usage : %s c87|c89|c90 <dossier> [police]\n", argv[0]);
         return 2;
     }
     QApplication application(argc, argv);
@@ -367,7 +370,9 @@ int main(int argc, char** argv) {
     }
     const QString dossier = QString::fromUtf8(argv[2]);
     QDir().mkpath(dossier);
-    const bool ok = std::strcmp(argv[1], "c89") == 0 ? RendreC89(dossier) : Rendre(dossier);
+    const bool ok = std::strcmp(argv[1], "c89") == 0   ? RendreC89(dossier)
+                    : std::strcmp(argv[1], "c87") == 0 ? RendrePagesC87(dossier)
+                                                       : Rendre(dossier);
     TSingletonDictionnaireExtensions::ViderExtensions();
     return ok ? 0 : 1;
 }

@@ -6,6 +6,7 @@
 #include "engine/violations/GestionViolationsBase.h"
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "host/ApplicationQt.h"
+#include "host/ApplicationVeltrane.h"
 #include "host/ApplicationServeurTlx.h"
 #include "host/ModeFenetres.h"
 #include "host/ParametresProcessus.h"
@@ -15,7 +16,12 @@
 #include "platform/InstanceLock.h"
 #include "server/application/ServicesInfosServeur.h"
 #include "server/core/tests/ServeurEssai.h"
+#include "server/application/GestionBaseDemarrageServeur.h"
+#include "server/miseenservice/ServiceSystemeAdministration.h"
+#include "server/miseenservice/ServicesInfosFichiersServeur.h"
+#include "server/taches/TachesAuto.h"
 #include "server/miseenservice/UtilitairesAdminServeurPublication.h"
+#include "foundation/files/NomsFichiers.h"
 #include "tables/common/ServicesBase.h"
 #include "transport/Serveur.h"
 #include "transport/invocation/Interlocuteurs.h"
@@ -24,6 +30,7 @@
 #include "data/persistence/ListeNetBases.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/remaining/TableBrv_InformationBase.h"
+#include "data/settings/ParametresBrv_Annee.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,10 +39,12 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
 #include <string_view>
+#include <utility>
 #include <typeinfo>
 
 #include <gtest/gtest.h>
@@ -45,6 +54,7 @@
 #include <fstream>
 #include <netinet/in.h>
 #include <random>
+#include <set>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -496,5 +506,334 @@ TEST_F(FenetreServeurMenus, ABaseCreatedSavedClosedAndReopenedThroughTheMenusKee
         parcouru = true;
     });
     application->Executer();
+    EXPECT_TRUE(parcouru);
+}
+
+namespace {
+
+// The modal windows the commands open, each noted by its object name and closed (the wait
+// screen aside).
+class TFermeurModales : public QObject {
+public:
+    TFermeurModales() {
+        FTimer.setInterval(2);
+        connect(&FTimer, &QTimer::timeout, this, [this] { Fermer(); });
+        FTimer.start();
+    }
+    // The names noted since the last call.
+    QStringList Prendre() { return std::exchange(FNoms, {}); }
+
+private:
+    void Fermer() {
+        auto modale = [](QWidget* w) {
+            return w && w->isVisible() && w->windowModality() != Qt::NonModal &&
+                   std::string_view(typeid(*w).name()).find("TFichePatience") == std::string_view::npos;
+        };
+        QWidget* m = modale(QApplication::activeModalWidget()) ? QApplication::activeModalWidget() : nullptr;
+        if (!m)
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (modale(w)) m = w;
+        if (!m) return;
+        // A box without a name by its class, and the texts it shows.
+        if (m != FDerniere) {
+            QString nom = m->objectName().isEmpty() ? QString::fromLatin1(typeid(*m).name()) : m->objectName();
+            for (QLabel* l : m->findChildren<QLabel*>())
+                if (!l->text().isEmpty() && m->objectName().isEmpty()) nom += QLatin1Char(':') + l->text();
+            FNoms << nom;
+        }
+        FDerniere = m;
+        if (auto* dialogue = qobject_cast<QDialog*>(m))
+            dialogue->reject();
+        else
+            m->close();
+    }
+    QStringList FNoms;
+    QPointer<QWidget> FDerniere;
+    QTimer FTimer;
+};
+
+// The object name of the page the current tab shows; empty when none.
+QString PageCourante(QWidget* AFenetre) {
+    auto* onglets = AFenetre->findChild<QTabWidget*>(QStringLiteral("ControleOnglets"));
+    QWidget* feuille = onglets ? onglets->currentWidget() : nullptr;
+    if (!feuille) return {};
+    for (QObject* o : feuille->children())
+        if (o->isWidgetType()) return o->objectName();
+    return {};
+}
+
+} // namespace
+
+TEST_F(FenetreServeurEnService, ThePagesShowTheirFramesAndTheMenuCommandsOpenTheirWindows) {
+    auto application = CreerApplication<TApplicationServeurTlx>();
+    // As the program does: the window's authentication follows the current application.
+    DeclarerApplicationCourante(application.get());
+    application->FOnIdleSupplementaire = {};
+    bool parcouru = false;
+    TApplicationQt::Poster([&] {
+        QWidget* fenetre = FenetrePrincipale();
+        TFermeture fermeture{this, fenetre};
+        ASSERT_TRUE(fenetre);
+        auto* onglets = fenetre->findChild<QTabWidget*>(QStringLiteral("ControleOnglets"));
+        auto* activation = fenetre->findChild<QPushButton*>(QStringLiteral("btnActivation"));
+        ASSERT_TRUE(onglets && activation);
+        ComPtr<IServeur> serveur = ExtensionDe<IServeur>();
+        ASSERT_TRUE(serveur && serveur->EstActif());
+
+        // In service the connected users' tab shows, current; each tab its frame.
+        EXPECT_TRUE(onglets->isTabVisible(3));
+        EXPECT_EQ(onglets->currentIndex(), 3);
+        const char* pages[] = {"PageAdministrationUtilisateurs", "FrameParamSecuControle", "FrameParamConnexions",
+                               "FrameUtilisateursConnectesServeur"};
+        for (int i : {0, 1, 2, 3}) {
+            onglets->setCurrentIndex(i);
+            EXPECT_EQ(PageCourante(fenetre).toStdString(), pages[i]);
+        }
+
+        TFermeurModales fermeur;
+        const struct {
+            const char* Commande;
+            const char* Fenetre;
+        } enService[] = {
+            {"CmdListeDesConnectes", "FicheModaleUtilisateursConnectes"},
+            {"CmdModifierparametresSauvegardearchivage", "BoiteParametresSauvegarde"},
+            {"CmdAdminUserAppliCharge", "FicheBaseUtilisateur"},
+            {"CmdRestaurerSauvegarde", "FicheRestaurationBase"},
+            {"CmdExporterAutoICAL", "FicheExportIcalAuto"},
+            {"CmdParametresConnexion", "FicheParametresInternet"},
+            {"CmdGererProfilsMessagerie", "FicheGestionProfilsMessagerie"},
+        };
+        for (const auto& c : enService) {
+            Declencher(fenetre, c.Commande);
+            EXPECT_EQ(fermeur.Prendre().join(QLatin1Char('|')).toStdString(), c.Fenetre) << c.Commande;
+        }
+        // Their windows are not built yet: disabled.
+        for (const char* a : {"CmdExporterVersSocleENT", "CmdConfigExportAutoSocleENT"})
+            EXPECT_FALSE(fenetre->findChild<QAction*>(QLatin1String(a))->isEnabled()) << a;
+
+        // Out of service the connected users' tab goes, the connection parameters show.
+        activation->click();
+        ASSERT_FALSE(serveur->EstActif());
+        EXPECT_FALSE(onglets->isTabVisible(3));
+        EXPECT_EQ(PageCourante(fenetre).toStdString(), "FrameParamConnexions");
+        const struct {
+            const char* Commande;
+            const char* Fenetre;
+        } horsService[] = {
+            {"CmdRecupererElevesSCONET", "FicheImportSconet"},
+            // The file to read first (cancelled here).
+            {"STSWEBEtablirCorrespondances", "QFileDialog"},
+            {"Enregistrerunearchive1", "QFileDialog"},
+            {"LireuneArchive1", "QFileDialog"},
+            // Made now (the command looks for the file written): said in a box.
+            {"CmdSauvegarderMaintenant", "23TVqInformationNCheckBox:La sauvegarde de la base est faite."},
+            {"CmdArchiverMaintenant", "23TVqInformationNCheckBox:L'archive de la base est faite."},
+        };
+        for (const auto& c : horsService) {
+            Declencher(fenetre, c.Commande);
+            EXPECT_EQ(fermeur.Prendre().join(QLatin1Char('|')).toStdString(), c.Fenetre) << c.Commande;
+        }
+        parcouru = true;
+    });
+    application->Executer();
+    OublierApplicationCourante();
+    EXPECT_TRUE(parcouru);
+}
+
+// "A partir d'une ancienne base": the base chosen is opened for the new year's window; cancelled,
+// the base is closed; validated, it is saved under the name chosen then.
+TEST_F(FenetreServeurMenus, AnOlderBaseForANewYearIsSavedAsWhenItsWindowIsValidatedAndClosedOtherwise) {
+    auto application = CreerApplication<TApplicationServeurTlx>();
+    DeclarerApplicationCourante(application.get());
+    application->FOnIdleSupplementaire = {};
+    bool parcouru = false;
+    TApplicationQt::Poster([&] {
+        QWidget* fenetre = FenetrePrincipale();
+        TFermeture fermeture{this, fenetre};
+        ASSERT_TRUE(fenetre);
+        auto* activation = fenetre->findChild<QPushButton*>(QStringLiteral("btnActivation"));
+        ASSERT_TRUE(activation);
+        activation->click();
+        const String ancienne = NomFichierNetBase(0);
+        ASSERT_FALSE(ancienne.empty());
+        auto premiereDate = [] {
+            ComPtr<IListeNetBases> liste = ExtensionDe<IListeNetBases>();
+            auto* base = liste ? dynamic_cast<TBaseXiBrv*>(liste->GetBaseXi(0)) : nullptr;
+            return base && base->ParametresAnnee() ? double(base->ParametresAnnee()->PremiereDate()) : 0.0;
+        };
+        const double debut = premiereDate();
+        const QString nouvelle = QString::fromStdString((Dossier / "Annee2.tlx").string());
+        TRepondeurModal repondeur;
+        repondeur.Fichier(QString::fromStdU16String(ancienne));
+        repondeur.Bouton(QStringLiteral("Annuler"));
+        Declencher(fenetre, "CmdNouvelleBaseApartirduneanciennebase");
+        EXPECT_TRUE(repondeur.Fini());
+        EXPECT_FALSE(NetBaseChargee(0)) << "cancelled: the base is closed";
+
+        repondeur.Fichier(QString::fromStdU16String(ancienne));
+        repondeur.Bouton(QStringLiteral("Valider"));
+        repondeur.Fichier(nouvelle);
+        Declencher(fenetre, "CmdNouvelleBaseApartirduneanciennebase1");
+        EXPECT_TRUE(repondeur.Fini());
+        ASSERT_TRUE(NetBaseChargee(0));
+        EXPECT_EQ(NomFichierNetBase(0), nouvelle.toStdU16String());
+        EXPECT_TRUE(fs::exists(Dossier / "Annee2.tlx"));
+        // The year moved on by about a year (its first day on the start of a grid week).
+        EXPECT_NEAR(premiereDate() - debut, 364, 7);
+        parcouru = true;
+    });
+    application->Executer();
+    OublierApplicationCourante();
+    EXPECT_TRUE(parcouru);
+}
+
+// A client asks the server in window mode to put a backup in service in place of its base: the
+// window's server stops, switches and serves again, its title follows, and the client's next
+// connection finds the rows of the backup.
+TEST_F(FenetreServeurEnService, ABackupRestoredByAClientIsServedAgainAndTheWindowFollows) {
+    auto application = CreerApplication<TApplicationServeurTlx>();
+    DeclarerApplicationCourante(application.get());
+    application->FOnIdleSupplementaire = {};
+    bool parcouru = false;
+    TApplicationQt::Poster([&] {
+        QWidget* fenetre = FenetrePrincipale();
+        TFermeture fermeture{this, fenetre};
+        ASSERT_TRUE(fenetre);
+        auto* titre = fenetre->findChild<QLabel*>(QStringLiteral("LabelTitre"));
+        ComPtr<IServeur> serveur = ExtensionDe<IServeur>();
+        ASSERT_TRUE(titre && serveur && serveur->EstActif());
+        TClientServeurEssai& client = NouveauClient();
+        ASSERT_EQ(client.SeConnecter(u"SPR", FromUtf8(cMotDePasse), DemandeModif), AutoriseModif);
+        const uint32_t avant = CreerLigne(client);
+        ASSERT_NE(avant, 0u);
+
+        // A backup made now from the menu: the file it writes is the one new file.
+        auto fichiers = [this] {
+            std::set<fs::path> f;
+            for (const auto& e : fs::recursive_directory_iterator(Dossier))
+                if (e.is_regular_file()) f.insert(e.path());
+            return f;
+        };
+        const std::set<fs::path> existants = fichiers();
+        {
+            TFermeurModales fermeur;
+            Declencher(fenetre, "CmdSauvegarderMaintenant");
+            ASSERT_TRUE(fermeur.Prendre().join(QString()).contains(QStringLiteral("La sauvegarde de la base est faite.")));
+        }
+        std::vector<fs::path> nouveaux;
+        for (const fs::path& f : fichiers())
+            if (!existants.contains(f) && f.extension() != ".sem" && f.extension() != ".lck") nouveaux.push_back(f);
+        ASSERT_EQ(nouveaux.size(), 1u);
+        const uint32_t apres = CreerLigne(client);
+        ASSERT_NE(apres, 0u);
+
+        ServiceDistant<IServiceInfosFichiersServeur>(client, TGUID{})
+            ->ChangerBaseServeurEnService(FromUtf8(nouveaux.front().string()), u"Restauree.tlx", {});
+        Proxies.clear();
+        Clients.clear();
+        ASSERT_TRUE(essaitcp::Attendre([&] {
+            return serveur->EstActif() && ExtractFileName(NomFichierNetBase(0)) == u"Restauree.tlx";
+        })) << ToUtf8(NomFichierNetBase(0));
+        EXPECT_TRUE(titre->text().startsWith(QStringLiteral("Serveur TLX - Base en service :")) &&
+                    titre->text().endsWith(QStringLiteral("Restauree.tlx")))
+            << titre->text().toStdString();
+        TClientServeurEssai& revenu = NouveauClient();
+        ASSERT_EQ(revenu.SeConnecter(u"SPR", FromUtf8(cMotDePasse), DemandeModif), AutoriseModif);
+        EXPECT_TRUE(LigneLue(avant));
+        EXPECT_FALSE(LigneLue(apres)) << "made after the backup";
+        parcouru = true;
+    });
+    application->Executer();
+    OublierApplicationCourante();
+    EXPECT_TRUE(parcouru);
+}
+
+// The system service from the window: each check refuses with its message and writes no unit;
+// accepted, the unit is written into the folder the test names, the menu's items follow, and
+// its removal deletes it. Nothing asks the running service manager (the folder is not its own).
+TEST_F(FenetreServeurEnService, TheSystemServiceIsInstalledOnlyWhenItsChecksPass) {
+    const fs::path unites = Dossier / "unites";
+    fs::create_directories(unites);
+    setenv("TLX_SYSTEMD_UNIT_DIR", unites.c_str(), 1);
+    auto application = CreerApplication<TApplicationServeurTlx>();
+    DeclarerApplicationCourante(application.get());
+    application->FOnIdleSupplementaire = {};
+    bool parcouru = false;
+    TApplicationQt::Poster([&] {
+        QWidget* fenetre = FenetrePrincipale();
+        TFermeture fermeture{this, fenetre};
+        ASSERT_TRUE(fenetre);
+        ComPtr<IGestionBaseDemarrageServeur> demarrage = ExtensionDe<IGestionBaseDemarrageServeur>();
+        TTachesAutoTlx* taches = GetTachesAutoTlx(GetNetBase(0)->BaseXi());
+        ASSERT_TRUE(demarrage && taches);
+        const String base = NomFichierNetBase(0);
+        // "/reseau" stands for a network file system.
+        const service_systeme::TTypeVolume volume = [](const String& AChemin) {
+            return AChemin.starts_with(u"/reseau") ? platform::DRIVE_REMOTE : platform::DRIVE_FIXED;
+        };
+        auto unitesEcrites = [&] {
+            size_t n = 0;
+            for (const auto& e : fs::directory_iterator(unites)) n += e.path().extension() == ".service";
+            return n;
+        };
+        const String absent = FromUtf8((Dossier / "absent").string());
+        const struct {
+            const char* Cas;
+            bool Chargement;
+            String NomBase, Sauvegarde;
+            String Message; // the refusal; empty: installed
+            String Avertissement;
+        } cas[] = {
+            {"start base not loaded at start", false, base, u"", service_systeme_messages::SChargerDerniereBase, u""},
+            {"no start base", true, u"", u"", service_systeme_messages::SBaseDemarrageAbsente, u""},
+            {"start base on the network", true, u"/reseau/Lycee.tlx", u"", service_systeme_messages::SBaseDistante, u""},
+            {"backups on the network", true, base, u"/reseau/SAUVEGARDES", service_systeme_messages::SRepertoiresDistants, u""},
+            {"a chosen backup folder missing", true, base, absent, u"", service_systeme_messages::SSauvegardeInexistant},
+        };
+        for (const auto& c : cas) {
+            SCOPED_TRACE(c.Cas);
+            demarrage->SetChargementBase(c.Chargement);
+            demarrage->SetNomBase(c.NomBase);
+            TypeParametresSauvegarde sauvegarde;
+            taches->GetParametresSauvegarde(sauvegarde);
+            sauvegarde.SauvegardeActive = !c.Sauvegarde.empty();
+            sauvegarde.RepertoireSauvegarde = c.Sauvegarde;
+            taches->ModifierParametresSauvegarde(sauvegarde);
+            const TResultatCommandeService r = service_systeme::Installer(volume);
+            EXPECT_EQ(r.Fait, c.Message.empty());
+            EXPECT_EQ(unitesEcrites(), c.Message.empty() ? 1u : 0u);
+            if (!c.Message.empty()) EXPECT_EQ(ToUtf8(r.Message), ToUtf8(c.Message));
+            EXPECT_EQ(ToUtf8(r.Avertissement), ToUtf8(c.Avertissement));
+        }
+        EXPECT_TRUE(fs::exists(unites / (ToUtf8(ServiceNTVeltrane().FIdentifiant) + ".service")));
+
+        // The window's items: the service installed, removed from the menu.
+        TypeParametresSauvegarde sauvegarde;
+        taches->GetParametresSauvegarde(sauvegarde);
+        sauvegarde.SauvegardeActive = false;
+        taches->ModifierParametresSauvegarde(sauvegarde);
+        auto* activation = fenetre->findChild<QPushButton*>(QStringLiteral("btnActivation"));
+        activation->click();
+        activation->click();
+        EXPECT_FALSE(fenetre->findChild<QAction*>(QStringLiteral("CmdEnregistrerLeService"))->isEnabled());
+        {
+            TFermeurModales fermeur;
+            Declencher(fenetre, "CmdDesEnregistrerLeService");
+            EXPECT_TRUE(fermeur.Prendre().join(QString()).contains(QStringLiteral("a été supprimé")));
+        }
+        EXPECT_EQ(unitesEcrites(), 0u);
+        EXPECT_TRUE(fenetre->findChild<QAction*>(QStringLiteral("CmdEnregistrerLeService"))->isEnabled());
+        {
+            TFermeurModales fermeur;
+            Declencher(fenetre, "CmdEnregistrerLeService");
+            fermeur.Prendre();
+        }
+        EXPECT_EQ(unitesEcrites(), 1u);
+        EXPECT_TRUE(fenetre->findChild<QAction*>(QStringLiteral("CmdDesEnregistrerLeService"))->isEnabled());
+        parcouru = true;
+    });
+    application->Executer();
+    OublierApplicationCourante();
+    unsetenv("TLX_SYSTEMD_UNIT_DIR");
     EXPECT_TRUE(parcouru);
 }

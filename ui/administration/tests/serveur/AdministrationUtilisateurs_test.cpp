@@ -160,6 +160,14 @@ protected:
                                                                AEcole);
         return *Fenetre;
     }
+    // The same session on the users' page of the main window.
+    TPiloteFenetreUtilisateurs& OuvrirPage(TClientServeurEssai& AClient) {
+        Fenetre.reset();
+        Administration = new TAdministrationEssai(&FGestion.Base(), true, true);
+        Fenetre = std::make_unique<TPiloteFenetreUtilisateurs>(TPiloteFenetreUtilisateurs::TSurPagePrincipale{}, &FGestion.Base(),
+                                                               Administration.get(), Source(AClient));
+        return *Fenetre;
+    }
     String DernierMessage() const { return g_messages.empty() ? String() : g_messages.back(); }
     bool MessageVu(const String& AMessage) const {
         return std::find(g_messages.begin(), g_messages.end(), AMessage) != g_messages.end();
@@ -522,3 +530,24 @@ TEST_F(AdministrationUtilisateurs, TheTypeCellTogglesModifAndConsultOnceConfirme
 } // namespace
 
 TLX_CLASS_IMPL(TAdministrationEssai)
+
+// The users' page of the main window works as the window of its own: a user made there, given a
+// password, logs in from a client.
+TEST_F(AdministrationUtilisateurs, AUserMadeOnTheMainWindowsUsersPageLogsIn) {
+    TClientServeurEssai& spr = NouveauClient();
+    ASSERT_EQ(spr.SeConnecter(u"SPR", u"secret"), AutoriseModif);
+    TPiloteFenetreUtilisateurs& f = OuvrirPage(spr);
+    f.CreerGroupe(u"Surveillants");
+    ASSERT_NE(Groupe(u"Surveillants"), 0u) << ToUtf8(DernierMessage());
+    ASSERT_TRUE(f.Afficher(1));
+    f.SelectionnerArbre(u"Surveillants");
+    f.CreerUtilisateur(u"jdupont", u"Dupont");
+    const uint32_t jdupont = FGestion.Base().Utilisateurs()->ChercherParLoginTexte(u"jdupont");
+    ASSERT_NE(jdupont, 0u) << ToUtf8(DernierMessage());
+    EXPECT_EQ(GroupeDe(jdupont), Groupe(u"Surveillants"));
+    ASSERT_EQ(f.LigneUtilisateur(u"jdupont"), 1);
+    f.ModifierUtilisateur(2, 1, {u"motdepasse1"});
+
+    EXPECT_EQ(NouveauClient().SeConnecter(u"jdupont", u"motdepasse1"), AutoriseModif);
+    EXPECT_EQ(NouveauClient().SeConnecter(u"jdupont", u"autre-mot"), NonAutorise);
+}

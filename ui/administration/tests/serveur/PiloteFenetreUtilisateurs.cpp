@@ -4,6 +4,9 @@
 #include "ui/administration/FrameConflitsBUCopieBU.h"
 #include "ui/administration/FrameDroitsFonctionnels.h"
 #include "ui/administration/MotDePasseSuperUtilisateur.h"
+#include "ui/branchement/PagesServeurPrincipal.h"
+#include "ui/module/AdministrationServeur.h"
+#include "ui/principale/FicheServeurPrincipal.h"
 #include "ui/controls/VqbsSkinEdits.h"
 #include "ui/utilisateurs/DialoguesMotDePasse.h"
 #include "ui/controls/ChampsSaisie.h"
@@ -17,6 +20,7 @@
 #include <QLineEdit>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -65,13 +69,48 @@ QPoint Centre(TTlxStringList* L, int32_t AColonne, int32_t ALigne) {
 
 } // namespace
 
+namespace {
+
+// A server without a base, out of service: the main window only shows its pages.
+struct TServeurSansBase : IAdministrationServeur {
+    bool BaseChargee() override { return false; }
+    String NomFichierBase() override { return {}; }
+    bool EnService() override { return false; }
+    bool Modifiee() override { return false; }
+    bool Archive() override { return false; }
+    bool ModeExclusif() override { return false; }
+    bool UtilisateursLogues() override { return false; }
+    bool ServiceInstalle() override { return false; }
+    bool ServicesInstalles() override { return false; }
+    bool Administrateur() override { return false; }
+    void DemarrerBaseAuLancement() override {}
+    void BasculerMiseEnService() override {}
+    bool ArreterServeur() override { return true; }
+    TypeEcritureBase EcrireBase() override { return {}; }
+    TypeEcritureBase EcrireBaseSous(const String&) override { return {}; }
+    TypeEcritureBase EcrireCopieBase(const String&) override { return {}; }
+    void FermerBase() override {}
+    bool OuvrirBase(const String&) override { return false; }
+    bool CreerBase(const String&) override { return false; }
+    void Quitter() override {}
+};
+
+} // namespace
+
 struct TPiloteFenetreUtilisateurs::TEtat {
     TServicesAdministrationUtilisateurs Services;
     std::unique_ptr<TFicheBaseUtilisateur> Fiche;
+    TServeurSansBase Serveur;
+    std::unique_ptr<TFormServeurPrincipal> Principale;
     TSaisiesEssai Saisies;
 
     explicit TEtat(TSourceServicesUtilisateurs ASource) : Services(std::move(ASource)) {}
-    TFrameBaseUtilisateur& Arbre() const { return *dynamic_cast<TFrameBaseUtilisateur*>(Fiche->FrameActive()); }
+    TFrameBaseUtilisateur& Arbre() const {
+        if (Fiche) return *dynamic_cast<TFrameBaseUtilisateur*>(Fiche->FrameActive());
+        for (QWidget* w : Principale->PageCourante()->findChildren<QWidget*>())
+            if (auto* frame = dynamic_cast<TFrameBaseUtilisateur*>(w)) return *frame;
+        throw Exception(u"Pas de frame sur la page des utilisateurs");
+    }
     TTlxStringList* ListeArbre() const { return Arbre().ListeProfilsUtilisateurs()->Liste(); }
     TTlxStringList* ListeUtilisateurs() const { return Arbre().FrameUtilisateurs()->ListeUtilisateurs()->Liste(); }
     TFrameDroitsFonctionnels* Droits() const {
@@ -96,6 +135,22 @@ TPiloteFenetreUtilisateurs::TPiloteFenetreUtilisateurs(TBaseXiUtilisateurs* ABas
     F->Fiche = std::make_unique<TFicheBaseUtilisateur>(nullptr, contexte, RecapitulatifDeBase(AEcole, ABase, &F->Services));
     F->Fiche->show();
     QApplication::setActiveWindow(F->Fiche.get());
+    QApplication::processEvents();
+}
+
+TPiloteFenetreUtilisateurs::TPiloteFenetreUtilisateurs(TSurPagePrincipale, TBaseXiUtilisateurs* ABase,
+                                                       IAdministrationBaseUtilisateur* AAdministration,
+                                                       TSourceServicesUtilisateurs ASource)
+    : F(std::make_unique<TEtat>(std::move(ASource))) {
+    F->Principale = std::make_unique<TFormServeurPrincipal>(&F->Serveur);
+    auto contexte = std::make_shared<TContexteAdministrationUtilisateurs>();
+    contexte->Base = ABase;
+    contexte->Administration = AAdministration;
+    contexte->Services = &F->Services;
+    BrancherPagesServeurPrincipal(*F->Principale, [contexte] { return contexte; });
+    F->Principale->AfficherOnglet(TypeOngletServeur::Administration);
+    F->Principale->show();
+    QApplication::setActiveWindow(F->Principale.get());
     QApplication::processEvents();
 }
 
@@ -129,6 +184,13 @@ bool TPiloteFenetreUtilisateurs::ChangerAffichagePendantSaisie(const String& ANo
 }
 
 bool TPiloteFenetreUtilisateurs::Afficher(int AAffichage) {
+    if (F->Principale) {
+        auto* affichages = F->Principale->PageCourante()->findChild<QTabWidget*>(QStringLiteral("AffichagesAdministration"));
+        if (!affichages || AAffichage > 1) return false;
+        affichages->setCurrentIndex(AAffichage);
+        QApplication::processEvents();
+        return (dynamic_cast<TFrameBaseUtilisateurUtilisateurs*>(&F->Arbre()) != nullptr) == (AAffichage == 1);
+    }
     QTest::mouseClick(F->Fiche->BoutonAffichage(AAffichage), Qt::LeftButton);
     return F->Fiche->AffichageActif() == AAffichage && F->Fiche->FrameActive();
 }

@@ -24,6 +24,11 @@ public:
     // AEcole: the school base loaded (none: no summary of its users).
     TPiloteFenetreUtilisateurs(TBaseXiUtilisateurs* ABase, IAdministrationBaseUtilisateur* AAdministration,
                                TSourceServicesUtilisateurs ASource, TBaseXiBrv* AEcole = nullptr);
+    // The same tree and users, on the users' page of the main window (its two displays) rather
+    // than in the window of their own.
+    struct TSurPagePrincipale {};
+    TPiloteFenetreUtilisateurs(TSurPagePrincipale, TBaseXiUtilisateurs* ABase, IAdministrationBaseUtilisateur* AAdministration,
+                               TSourceServicesUtilisateurs ASource);
     ~TPiloteFenetreUtilisateurs();
 
     int AffichageActif() const;

@@ -1,0 +1,126 @@
+#include "server/miseenservice/ServiceSystemeAdministration.h"
+
+#include "data/persistence/ListeNetBases.h"
+#include "data/persistence/NetBase.h"
+#include "foundation/files/DisqueInfos.h"
+#include "foundation/files/NomsFichiers.h"
+#include "foundation/objects/DictionnaireExtensions.h"
+#include "foundation/rtl/Format.h"
+#include "host/ApplicationVeltrane.h"
+#include "host/ServiceNTVeltrane.h"
+#include "platform/Processus.h"
+#include "server/application/GestionBaseDemarrageServeur.h"
+#include "server/miseenservice/UtilitairesAdminServeurPublication.h"
+#include "server/taches/TachesAuto.h"
+
+#include <filesystem>
+
+namespace service_systeme {
+
+using namespace service_systeme_messages;
+
+namespace {
+
+TResultatCommandeService Refus(const String& AMessage) {
+    TResultatCommandeService r;
+    r.Message = AMessage;
+    return r;
+}
+
+bool LanceEnService() {
+    try {
+        return GetApplicationVeltrane()->EstLanceEnServiceNT();
+    } catch (const Exception&) {
+        return false;
+    }
+}
+
+TTachesAutoTlx* TachesBaseOuverte() {
+    ComPtr<IListeNetBases> liste = ExtensionDe<IListeNetBases>();
+    TNetBase* base = liste && liste->NetBaseChargee(0) ? liste->GetNetBase(0) : nullptr;
+    return base && base->BaseXi() ? GetTachesAutoTlx(base->BaseXi()) : nullptr;
+}
+
+// A folder the service account cannot reach: on a network file system (nothing like a UNC
+// form stands in for a mounted share: the service must not depend on the session's mounts).
+bool Distant(const String& AChemin, const TTypeVolume& ATypeVolume) {
+    return !AChemin.empty() && ATypeVolume(AChemin) == platform::DRIVE_REMOTE;
+}
+
+// A folder the administrator chose (not the default one beside the executable) that is missing.
+bool Manquant(bool AActif, const String& ARepertoire, const char16_t* ADefaut) {
+    if (!AActif || ARepertoire.empty()) return false;
+    const std::filesystem::path defaut =
+        std::filesystem::path(platform::NomExecutable()).parent_path() / ToUtf8(String(ADefaut));
+    if (AnsiSameText(IncludeTrailingPathDelimiter(ARepertoire), IncludeTrailingPathDelimiter(FromUtf8(defaut.string()))))
+        return false;
+    std::error_code erreur;
+    return !std::filesystem::is_directory(ToUtf8(ARepertoire), erreur);
+}
+
+String TitreService() {
+    return ServiceNTVeltrane().FTitre.empty() ? String(SNomProduit) : ServiceNTVeltrane().FTitre;
+}
+
+} // namespace
+
+TResultatCommandeService Installer(const TTypeVolume& ATypeVolume) {
+    const TTypeVolume typeVolume =
+        ATypeVolume ? ATypeVolume : [](const String& AChemin) { return TDisqueInfos::GetTypeDisque(AChemin); };
+    ComPtr<IGestionBaseDemarrageServeur> demarrage = ExtensionDe<IGestionBaseDemarrageServeur>();
+    if (!demarrage || !demarrage->GetChargementBase()) return Refus(SChargerDerniereBase);
+    const String base = demarrage->GetNomBase();
+    if (base.empty()) return Refus(SBaseDemarrageAbsente);
+    if (Distant(ExtractFilePath(base), typeVolume)) return Refus(SBaseDistante);
+    TypeParametresSauvegarde sauvegarde;
+    TypeArchivageAutomatiqueTlx archivage;
+    TTachesAutoTlx* taches = TachesBaseOuverte();
+    if (taches) {
+        taches->GetParametresSauvegarde(sauvegarde);
+        taches->GetParametresArchivage(archivage);
+        if (Distant(sauvegarde.RepertoireSauvegarde, typeVolume) || Distant(archivage.Repertoire, typeVolume))
+            return Refus(SRepertoiresDistants);
+    }
+    if (!MotDePasseSPRRequisPresent()) {
+        TResultatCommandeService r = Refus(SMotDePasseObligatoire);
+        r.Titre = STitreMotDePasse;
+        r.Genre = GMS_Erreur;
+        r.DemanderMotDePasse = true;
+        return r;
+    }
+    TResultatCommandeService r;
+    // A missing folder does not stop the installation: the service would not serve at boot,
+    // the administrator is told and shown the backup parameters.
+    const bool sansSauvegarde = taches && Manquant(sauvegarde.SauvegardeActive, sauvegarde.RepertoireSauvegarde, u"SAUVEGARDES");
+    const bool sansArchivage = taches && Manquant(archivage.Activation, archivage.Repertoire, u"ARCHIVES");
+    if (sansSauvegarde || sansArchivage) {
+        r.Avertissement = sansSauvegarde && sansArchivage ? SSauvegardeEtArchivageInexistants
+                          : sansSauvegarde                ? SSauvegardeInexistant
+                                                          : SArchivageInexistant;
+        r.TitreAvertissement = STitreRepertoiresInexistants;
+    }
+    r.Fait = TServiceControlManager::InstallerServiceNT(ServiceNTVeltrane(), r.Message) &&
+             TServiceControlManager::ServiceNTEstInstalle(ServiceNTVeltrane());
+    if (!r.Fait) r.Genre = GMS_Erreur;
+    return r;
+}
+
+TResultatCommandeService Supprimer() {
+    if (LanceEnService()) return Refus(Format(SLanceEnService, SNomProduit));
+    TResultatCommandeService r;
+    String refus;
+    r.Fait = TServiceControlManager::DesinstallerServiceNT(ServiceNTVeltrane().FIdentifiant, refus);
+    const uint32_t etat = TServiceControlManager::EtatDuServiceNT(ServiceNTVeltrane());
+    r.Message = !refus.empty() ? refus : etat < std::size(SEtats) ? Format(SEtats[etat], TitreService()) : String();
+    return r;
+}
+
+TResultatCommandeService SupprimerTous() {
+    if (LanceEnService()) return Refus(Format(SLanceEnService, SNomProduit));
+    TResultatCommandeService r;
+    TServiceControlManager::DesinstallerServicesVeltrane(u"TLX", r.Message);
+    r.Fait = !TServiceControlManager::IlExisteUnServiceVeltrane();
+    return r;
+}
+
+} // namespace service_systeme

@@ -1,0 +1,301 @@
+#include "ui/branchement/BranchementFenetrePrincipale.h"
+
+#include "foundation/objects/DictionnaireExtensions.h"
+#include "foundation/objects/GestionMessageSimple.h"
+#include "host/ApplicationVeltrane.h"
+#include "host/Patience.h"
+#include "server/taches/TachesAuto.h"
+#include "storage/UtilitaireZip.h"
+#include "messaging/ParametresSmtp.h"
+#include "server/miseenservice/ServiceSystemeAdministration.h"
+#include "server/miseenservice/ServicesInfosFichiersServeur.h"
+#include "data/settings/ParametresBrv_Annee.h"
+#include "queries/schema/BaseXiBrv.h"
+#include "ui/administration/ChangementAnneeScolaire.h"
+#include "ui/administration/FicheBaseUtilisateur.h"
+#include "ui/administration/MotDePasseSuperUtilisateur.h"
+#include "ui/administration/ParametresSauvegarde.h"
+#include "ui/administration/RestaurationBase.h"
+#include "ui/administration/UtilisateursConnectes.h"
+#include "ui/administration/VerrouillageAdmin.h"
+#include "ui/branchement/PagesServeurPrincipal.h"
+#include "ui/branchement/ServeurFenetrePrincipale.h"
+#include "ui/echanges/FenetresImportSconet.h"
+#include "ui/echanges/FicSaisieEtablissement.h"
+#include "ui/echanges/FicheExportIcalAuto.h"
+#include "ui/echanges/FicheGestionProfilsMessagerie.h"
+#include "ui/echanges/FicheParametresInternet.h"
+#include "ui/formes/VqBoiteDeDialogue.h"
+#include "ui/formes/VqCadreDialogue.h"
+#include "ui/principale/ActionsFichierBase.h"
+#include "ui/principale/DialogueFichiers.h"
+#include "ui/principale/DialoguesFichiers.h"
+#include "ui/principale/FicheServeurPrincipal.h"
+#include "users/BasesUtilisateurs.h"
+
+#include <memory>
+
+namespace {
+
+using namespace serveur_fenetre;
+
+void Informer(const String& AMessage) {
+    MessageSimple(true, AMessage, u"", GMS_Information, TypeBoutonsMessageSimple{BMS_OK}, nullptr, false, true);
+}
+
+ComPtr<IActionAffichageUtilisateurConnecte> ActionConnectes() {
+    IServeur* serveur = Serveur();
+    if (!serveur) return nullptr;
+    return ComPtr<IActionAffichageUtilisateurConnecte>(new TActionUtilisateursConnectesServeur(serveur, false));
+}
+
+template <class I>
+ComPtr<I> ServiceDe(IListeServicesInvocables* AListe) {
+    ComPtr<IInterface> service;
+    if (AListe) AListe->GetService(I::IID, service);
+    return Supports<I>(service);
+}
+
+template <class I>
+ComPtr<I> ServiceServeur() {
+    return ServiceDe<I>(ServicesServeur());
+}
+
+// "Paramètres de sauvegarde et d'archivage": the panel in a box with "Fermer".
+void ParametresSauvegarde(QWidget* AOwner) {
+    TTachesAutoTlx* taches = TachesBaseOuverte();
+    if (!taches) return;
+    auto* boite = new TVqSkinBoiteDeDialogue(AOwner, TVqBDBoutons{VqBFermer},
+                                             QStringLiteral("Paramètres de sauvegarde et d'archivage"),
+                                             &TVqCadreDialogue::ClassInfo, nullptr);
+    std::unique_ptr<TVqSkinBoiteDeDialogue> proprietaire(boite);
+    boite->setObjectName(QStringLiteral("BoiteParametresSauvegarde"));
+    auto* panneau = new TFicheParametreSauvegarde(TAccesParametresSauvegarde::DeTaches(taches), false, boite->Cadre());
+    panneau->setObjectName(QStringLiteral("PanelSauvegarde"));
+    panneau->adjustSize();
+    boite->SetClientWidth(panneau->width());
+    boite->SetClientHeight(panneau->height());
+    boite->ShowModal();
+}
+
+// "Restaurer une sauvegarde ...": the backups of the base in service, one of them put in
+// service in its place.
+void Restaurer() {
+    ComPtr<IServiceInfosFichiersServeur> service = ServiceServeur<IServiceInfosFichiersServeur>();
+    if (!service) {
+        Informer(u"Le serveur n'est pas lancé.");
+        return;
+    }
+    OuvrirSauvegardeOuArchive(service.get(), NomFichierBaseOuverte(), CarteBaseOuverte(), MasquesRestauration());
+}
+
+void CopierBaseMaintenant(TypeCopieMaintenant AGenre) {
+    String message;
+    if (!CopierMaintenant(AGenre, message)) {
+        Informer(message);
+        return;
+    }
+    Informer(AGenre == TypeCopieMaintenant::Sauvegarde ? u"La sauvegarde de la base est faite." : u"L'archive de la base est faite.");
+}
+
+void ParametresMessagerie() {
+    TypeParametresSmtp parametres;
+    ChargerParametresSmtp(parametres);
+    if (TDemandeParametresInternet::EditerParametres(parametres, nullptr)) EnregistrerParametresSmtp(parametres);
+}
+
+void ExportIcalAutomatise(QWidget* AOwner) {
+    TBaseXiBrv* base = BaseOuverte();
+    if (!base) return;
+    TFicheExportIcalAuto fiche(base, teiCal_Prof, AOwner);
+    fiche.ShowModal();
+}
+
+// A filter of the lower layers ("Bases (*.tlx)|*.tlx", pairs of caption and mask) in Qt's form.
+QString FiltreQt(const String& AFiltre) {
+    const QStringList parties = QString::fromStdU16String(AFiltre).split(QLatin1Char('|'));
+    QStringList filtres;
+    for (qsizetype i = 0; i + 1 < parties.size(); i += 2)
+        filtres << (parties[i].contains(QLatin1Char('(')) ? parties[i] : parties[i] + QStringLiteral(" (") + parties[i + 1] + QLatin1Char(')'));
+    return filtres.join(QStringLiteral(";;"));
+}
+
+bool DialogueFichier(bool AEnregistrer, const String& ATitre, const String& AFiltre, String& AFichier) {
+    const QString propose = QString::fromStdU16String(AFichier);
+    const bool dossier = propose.isEmpty() || propose.endsWith(QLatin1Char('/'));
+    QString fichier = dossier ? QString() : propose;
+    const QString initial = dossier ? propose : QString();
+    const bool choisi = AEnregistrer ? TVqDialogueFichiers::ChoisirFichierPourSauvegarde(
+                                           fichier, FiltreQt(AFiltre), QString(), initial, QString::fromStdU16String(ATitre),
+                                           QString(), {}, FenetrePrincipale())
+                                     : TVqDialogueFichiers::ChoisirFichier(fichier, FiltreQt(AFiltre), QString(), initial,
+                                                                           QString::fromStdU16String(ATitre), QString(), {},
+                                                                           FenetrePrincipale());
+    if (choisi) AFichier = fichier.toStdU16String();
+    return choisi;
+}
+bool DialogueOuvrir(const String& ATitre, const String& AFiltre, String& AFichier) {
+    return DialogueFichier(false, ATitre, AFiltre, AFichier);
+}
+bool DialogueEnregistrer(const String& ATitre, const String& AFiltre, String& AFichier) {
+    return DialogueFichier(true, ATitre, AFiltre, AFichier);
+}
+
+// A base file packed into a zip archive the administrator names, the open base's automatic
+// tasks held meanwhile.
+void ArchiverEtCompacter() {
+    TTachesAutoTlx* taches = TachesBaseOuverte();
+    if (taches) taches->Bloquer(true);
+    struct TReprise {
+        TTachesAutoTlx* Taches;
+        ~TReprise() {
+            if (Taches) Taches->Bloquer(false);
+        }
+    } reprise{taches};
+    String restauree;
+    ArchiverOuRecupererBase(1, restauree);
+}
+
+// A base unpacked from an archive, then opened.
+void RecupererBaseCompactee(TFormServeurPrincipal& AFiche) {
+    String restauree;
+    if (ArchiverOuRecupererBase(0, restauree) && !restauree.empty())
+        AFiche.OuvrirBase(QString::fromStdU16String(restauree), true, true, 0);
+}
+
+// The matching of the base with a staff-and-services file the administrator chooses.
+void EtablirCorrespondancesSTS() {
+    TBaseXiBrv* base = BaseOuverte();
+    if (!base) return;
+    QString fichier;
+    if (!TVqDialogueFichiers::ChoisirFichier(fichier, QStringLiteral("Fichiers STSWEB (*.xml)"), QStringLiteral("xml"),
+                                             QString(), QStringLiteral("Choix du fichier STSWEB"), QString(), {},
+                                             FenetrePrincipale()))
+        return;
+    TDialoguesSTSFenetres dialogues;
+    dialogues.Fichier = fichier.toStdU16String();
+    dialogues.Importer(base, IE_STSWEB, TG_EtablirCorrespondances);
+}
+
+// "A partir d'une ancienne base": an older base opened as it is (no format check), prepared
+// for the next school year in its window, then saved under a new name; the base is closed
+// when the window is cancelled or fails, or the save is cancelled.
+void NouvelleAnneeDepuisAncienneBase(TFormServeurPrincipal& AFiche) {
+    QString fichier;
+    if (!ChoisirFichierBase(&AFiche, false, fichier) || !AFiche.OuvrirBase(fichier, true, false, 0)) return;
+    TBaseXiBrv* base = BaseOuverte();
+    ComPtr<IServiceGestionChangementAnneeScolaire> service = ServiceDe<IServiceGestionChangementAnneeScolaire>(ServicesBaseOuverte());
+    int resultat = 0;
+    if (base && base->ParametresAnnee() && service) {
+        const TDateTime debut = base->ParametresAnnee()->PremiereDate(), fin = base->ParametresAnnee()->DerniereDate();
+        // The same year a year later, everything carried over: the administrator changes what he must.
+        TypeChangementAnneeScolaire parametres;
+        parametres.DateDebut = debut + 364;
+        parametres.DateFin = fin + 364;
+        parametres.ConserverLesCours = parametres.ConserverLesPeriodes = true;
+        parametres.ConserverContraintesMatieres = parametres.ConserverLesSalles = true;
+        parametres.ConserverLesContraintesDesProfesseurs = parametres.ConserverLesContraintesDesClasses = true;
+        try {
+            TFicheChangementAnneeScolaire fiche(service.get(), parametres, NomFichierBaseOuverte(), debut, fin, &AFiche);
+            resultat = fiche.Executer();
+        } catch (const std::exception&) {
+            resultat = 0;
+        }
+    }
+    if (resultat != 1 || !EnregistrerSous(QString(), true)) FermerBase(false);
+}
+
+// What a service command said, and the dialogs it points to.
+void MontrerResultatService(const TResultatCommandeService& AResultat, QWidget* AOwner) {
+    if (!AResultat.Avertissement.empty()) {
+        MessageSimple(true, AResultat.Avertissement, AResultat.TitreAvertissement, GMS_Information,
+                      TypeBoutonsMessageSimple{BMS_OK}, nullptr, false, true);
+        ParametresSauvegarde(AOwner);
+    }
+    if (!AResultat.Message.empty())
+        MessageSimple(true, AResultat.Message, AResultat.Titre, AResultat.Genre, TypeBoutonsMessageSimple{BMS_OK}, nullptr,
+                      false, true);
+    if (AResultat.DemanderMotDePasse) ChangerMotDePasseSuperUtilisateur();
+}
+
+// The console's authentication while the window lives, unless the program registered one: the
+// window locks after the inactivity delay and its commands then ask the super user's password.
+void InstallerAuthentification(TFormServeurPrincipal& AFiche) {
+    if (ExtensionDe<IAdministrationAuthentification>()) return;
+    TGestionnaireInvocateursMultiples* gestionnaire = nullptr;
+    try {
+        gestionnaire = &GetApplicationVeltrane()->InvocateursMultiples();
+    } catch (const Exception&) {
+        return;
+    }
+    ComPtr<TAuthentificationTlx> authentification(new TAuthentificationTlx(
+        gestionnaire, nullptr, nullptr, nullptr,
+        [](TypeUtilisateur& AUtilisateur) { return TBasesUtilisateurs::UtilisateurSPR(AUtilisateur) != 0; }));
+    authentification->SetFenetrePrincipale(&AFiche);
+    auto* interface = static_cast<IAdministrationAuthentification*>(authentification.get());
+    TSingletonDictionnaireExtensions::AjouterExtension(IAdministrationAuthentification::IID, interface);
+    QObject::connect(&AFiche, &QObject::destroyed, [authentification, interface] {
+        if (ExtensionDe<IAdministrationAuthentification>().get() == interface)
+            TSingletonDictionnaireExtensions::SupprimerExtension(IAdministrationAuthentification::IID);
+    });
+}
+
+} // namespace
+
+void BrancherFenetrePrincipale(TFormServeurPrincipal& AFiche) {
+    TFormServeurPrincipal* fiche = &AFiche;
+    InstallerAuthentification(AFiche);
+    // The lower layers' file dialogs (the base archives') are the window's while it lives.
+    InstallerDialoguesFichiers(&DialogueOuvrir, &DialogueEnregistrer);
+    QObject::connect(&AFiche, &QObject::destroyed, [] { InstallerDialoguesFichiers(nullptr, nullptr); });
+    // Mail that leaves with incomplete parameters asks them in the internet parameters dialog.
+    TDemandeParametresInternet::Installer();
+
+    BrancherPagesServeurPrincipal(AFiche);
+
+    // Every administrative command asks the console's authentication first.
+    auto definir = [fiche](std::initializer_list<const char*> ANoms, std::function<void()> ACommande) {
+        for (const char* nom : ANoms)
+            fiche->DefinirCommande(QLatin1String(nom), [fiche, ACommande] {
+                if (!AutoriserActionAdministration()) return;
+                ACommande();
+                fiche->Actualiser();
+            });
+    };
+    definir({"CmdAdminUserAppliDebut", "CmdAdminUserAppliCharge"}, [] {
+        const std::shared_ptr<const TContexteAdministrationUtilisateurs> contexte = ContexteUtilisateursServeur();
+        if (contexte) OuvrirAdministrationUtilisateurs(*contexte);
+    });
+    definir({"CmdListeDesConnectes"}, [fiche] {
+        ComPtr<IActionAffichageUtilisateurConnecte> action = ActionConnectes();
+        if (!action) return;
+        TFicheModaleUtilisateursConnectes liste(fiche);
+        liste.Afficher(action.get(), true, true);
+    });
+    definir({"CmdModifierparametresSauvegardearchivage"}, [fiche] { ParametresSauvegarde(fiche); });
+    definir({"CmdNouvelleBaseApartirduneanciennebase", "CmdNouvelleBaseApartirduneanciennebase1"},
+            [fiche] { NouvelleAnneeDepuisAncienneBase(*fiche); });
+    // The system service that serves the start base at boot (the items' enabling follows the
+    // units then installed at the window's refresh).
+    definir({"CmdEnregistrerLeService"}, [fiche] { MontrerResultatService(service_systeme::Installer(), fiche); });
+    definir({"CmdDesEnregistrerLeService"}, [fiche] { MontrerResultatService(service_systeme::Supprimer(), fiche); });
+    definir({"CmdDesenregistrerLesServicesTlx", "CmdDesenregistrerLesServicesTlx1"},
+            [fiche] { MontrerResultatService(service_systeme::SupprimerTous(), fiche); });
+    definir({"CmdSauvegarderMaintenant"}, [] { CopierBaseMaintenant(TypeCopieMaintenant::Sauvegarde); });
+    definir({"CmdArchiverMaintenant"}, [] { CopierBaseMaintenant(TypeCopieMaintenant::Archive); });
+    definir({"CmdRestaurerSauvegarde"}, [] { Restaurer(); });
+    definir({"CmdRecupererElevesSCONET"}, [] {
+        if (TBaseXiBrv* base = BaseOuverte()) {
+            TFenetresImportSconet fenetres;
+            fenetres.Importer(base, 0);
+        }
+    });
+    definir({"STSWEBEtablirCorrespondances"}, [] { EtablirCorrespondancesSTS(); });
+    definir({"Archiveretcompacterunebase1", "Enregistrerunearchive1"}, [] { ArchiverEtCompacter(); });
+    definir({"Recuprerunebasecompacte1", "LireuneArchive1"}, [fiche] { RecupererBaseCompactee(*fiche); });
+    definir({"ParametresConnexion1", "CmdParametresConnexion"}, [] { ParametresMessagerie(); });
+    definir({"GererProfilsMessagerie1", "CmdGererProfilsMessagerie"}, [] { GererProfilsMessagerie(); });
+    definir({"CmdExporterAutoICAL"}, [fiche] { ExportIcalAutomatise(fiche); });
+    // commandes_a_venir: the manual export (TFicheExportation of the exchange windows) and the
+    // automatic export settings (TFicheExportationAuto) are not wired: their items stay disabled.
+}

@@ -23,6 +23,8 @@
 #include "ui/echanges/FenetresImportSconet.h"
 #include "ui/echanges/FicSaisieEtablissement.h"
 #include "ui/echanges/FicheExportIcalAuto.h"
+#include "ui/echanges/FicheExportation.h"
+#include "ui/echanges/FicheExportationAutoVarenta.h"
 #include "ui/echanges/FicheGestionProfilsMessagerie.h"
 #include "ui/echanges/FicheParametresInternet.h"
 #include "ui/formes/VqBoiteDeDialogue.h"
@@ -296,6 +298,12 @@ void BrancherFenetrePrincipale(TFormServeurPrincipal& AFiche) {
     definir({"ParametresConnexion1", "CmdParametresConnexion"}, [] { ParametresMessagerie(); });
     definir({"GererProfilsMessagerie1", "CmdGererProfilsMessagerie"}, [] { GererProfilsMessagerie(); });
     definir({"CmdExporterAutoICAL"}, [fiche] { ExportIcalAutomatise(fiche); });
-    // commandes_a_venir: the manual export (TFicheExportation of the exchange windows) and the
-    // automatic export settings (TFicheExportationAuto) are not wired: their items stay disabled.
+    // The workspace platforms' manual export of the main establishment, and their automatic
+    // export settings.
+    definir({"CmdExporterVersSocleENT"}, [] {
+        if (TBaseXiBrv* base = BaseOuverte()) ExecuterExportation(base, 0, true, false);
+    });
+    definir({"CmdConfigExportAutoSocleENT"}, [] {
+        if (TBaseXiBrv* base = BaseOuverte()) TFicheExportationAutoVarenta::Executer(base, MEAV_SocleENT);
+    });
 }

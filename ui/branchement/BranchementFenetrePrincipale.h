@@ -9,10 +9,3 @@ class TFormServeurPrincipal;
 
 void BrancherFenetrePrincipale(TFormServeurPrincipal& AFiche);
 
-// The commands left disabled until their windows exist, and what they will call.
-namespace commandes_a_venir {
-// "Export manuel vers les socles ENT": the export dialog of the exchange windows.
-inline constexpr const char* SExportManuel = "CmdExporterVersSocleENT";
-// "Export automatisé": the automatic-export settings form of the exchange windows.
-inline constexpr const char* SExportAutomatise = "CmdConfigExportAutoSocleENT";
-} // namespace commandes_a_venir

@@ -602,14 +602,13 @@ TEST_F(FenetreServeurEnService, ThePagesShowTheirFramesAndTheMenuCommandsOpenThe
             {"CmdExporterAutoICAL", "FicheExportIcalAuto"},
             {"CmdParametresConnexion", "FicheParametresInternet"},
             {"CmdGererProfilsMessagerie", "FicheGestionProfilsMessagerie"},
+            {"CmdExporterVersSocleENT", "FicheExportation"},
+            {"CmdConfigExportAutoSocleENT", "FicheExportationAutoVarenta"},
         };
         for (const auto& c : enService) {
             Declencher(fenetre, c.Commande);
             EXPECT_EQ(fermeur.Prendre().join(QLatin1Char('|')).toStdString(), c.Fenetre) << c.Commande;
         }
-        // Their windows are not built yet: disabled.
-        for (const char* a : {"CmdExporterVersSocleENT", "CmdConfigExportAutoSocleENT"})
-            EXPECT_FALSE(fenetre->findChild<QAction*>(QLatin1String(a))->isEnabled()) << a;
 
         // Out of service the connected users' tab goes, the connection parameters show.
         activation->click();

@@ -25,6 +25,7 @@
 #include "exchange/echangenational/DialoguesSTS.h"
 #include "exchange/echangenational/TypesSTS.h"
 #include "exchange/echangenational/base/AuxImportExport.h"
+#include "exchange/echangenational/base/ExportBaseSTS.h"
 #include "foundation/rtl/DateTime.h"
 #include "foundation/rtl/Set.h"
 
@@ -109,6 +110,26 @@ public:
     void LireDocument(const String& AChemin, ComPtr<IErreurStatut>& AErreur);
     void TransfererLesTables(ComPtr<IErreurStatut>& AErreur);
 
+    // The export's preparation and checks (ExportSTS.cpp). The entity judged is the one named.
+    // The groups named for the document (FExportGroupes) for the establishment and the
+    // multi-establishment flag, the base first made ready for the groups.
+    void PreparerLesGroupes(uint32_t AEtablissementBase, bool APlusieursEtablissements);
+    void PreTraitementExportationSTSWEB(bool AGroupesSeuls);
+    bool LesDonneesDeLEtablissementAExporterSontConformes(uint32_t AEtablissementBase, String& AMessage);
+    bool ToutesLesDonneesSCONETSontConformesAuxSchemas();
+    bool LaMatiereCouranteEstConforme(uint32_t AMatiere, uint32_t& AMatiereGEP);
+    bool LeProfesseurCourantEstConforme(uint32_t AProfesseur, bool ATestUtilisation, uint32_t& AProfesseurGEP);
+    bool LaClasseCouranteEstConforme(uint32_t AClasse, bool ATestUtilisation, uint32_t& ADivisionGEP);
+    bool LeGroupeCourantEstUtiliseeDansUnCoursExportePourSTS(uint32_t AGroupe);
+    bool LeContratDuGroupeCourantEstNonConforme(uint32_t AGroupe, bool ATestUtilisation);
+    // False (and the warning raised) when the group's name had to be changed for the document.
+    bool VerifierNomGroupeCourant(uint32_t AGroupe, bool ATestUtilisation, uint32_t& AGroupeGEP);
+    // The remembered folder of the establishment's last export when it still exists, else
+    // FDossierBase, joined to the document's default name.
+    void GetDefaultFilePathExport(String& AChemin);
+    // One message per warning raised (none from the wizard, which shows its own).
+    void AfficheWarningExportation(bool ADepuisAssistant);
+
     TBaseXiBrv* Base() const { return FBase; }
     IDialoguesSTS* Dialogues() const { return FDialogues; }
     const std::vector<TTableImportExport*>& ListeDesTables() const { return FListeDesTables; }
@@ -133,6 +154,10 @@ public:
     String FStrMessageLastTrace;
     bool FExporterLTlx = false;
     bool FExporterLesSalles = false;
+    // Group article number -> its name in the document; filled by VerifierNomGroupeCourant.
+    base_sts::TypeExportGroupes FExportGroupes;
+    // The folder of the open base, where an export goes by default.
+    String FDossierBase;
 
 private:
     struct TLecture {

@@ -29,6 +29,7 @@
 #include "foundation/rtl/DateTime.h"
 #include "foundation/rtl/Set.h"
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <vector>
@@ -129,6 +130,11 @@ public:
     void GetDefaultFilePathExport(String& AChemin);
     // One message per warning raised (none from the wizard, which shows its own).
     void AfficheWarningExportation(bool ADepuisAssistant);
+    // The academy upload (EnvoiSTS.cpp): the document sent over HTTPS with the establishment's
+    // client certificate to FUrlImportExport, then its task polled until the server reports
+    // success or failure. ADetails: the steps' report; the error is empty on success, else the
+    // failure's message (status 164), which is also shown.
+    void EnvoyerDocument(const TBytes& ADocument, String& ADetails, ComPtr<IErreurStatut>& AErreur);
 
     TBaseXiBrv* Base() const { return FBase; }
     IDialoguesSTS* Dialogues() const { return FDialogues; }
@@ -158,6 +164,11 @@ public:
     base_sts::TypeExportGroupes FExportGroupes;
     // The folder of the open base, where an export goes by default.
     String FDossierBase;
+    // The academy's synchronisation server ("https://host[:port]"), set by the caller.
+    String FUrlImportExport;
+    // The wait between two polls of the task (2500 ms; the tests give theirs) and their bound.
+    std::function<void(int32_t AMillisecondes)> FAttenteInterrogation;
+    int32_t FNombreMaxInterrogations = 480;
 
 private:
     struct TLecture {

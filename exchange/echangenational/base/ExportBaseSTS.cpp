@@ -1,6 +1,7 @@
 #include "exchange/echangenational/base/ExportBaseSTS.h"
 
 #include "data/settings/ParametresBrv_Annee.h"
+#include "exchange/echangenational/CertificatSynchro.h"
 #include "exchange/echangenational/base/AuxImportExport.h"
 #include "exchange/echangenational/base/OperationsBaseSTS.h"
 #include "exchange/echangenational/base/OutilsBaseSTS.h"
@@ -328,6 +329,31 @@ String NomFichierExport(TBaseXiBrv* ABase, uint32_t AEtablissementBase, TypeImpo
 
 String ClePreferenceExport(TBaseXiBrv* ABase, uint32_t AEtablissementBase) {
     return Format(u"Export STSWEB %s", ABase->RequetesEtablissementBase()->NumeroRNE(AEtablissementBase));
+}
+
+std::optional<TCertificatSynchro> CertificatClient(TBaseXiBrv* ABase, uint32_t AEtablissementBase, TDateTime AMaintenant,
+                                                   TypeErreursCertificatSynchro& AErreurs, String& AUrlSynchro) {
+    AErreurs = {};
+    AUrlSynchro.clear();
+    TypeEtablissementBase eb;
+    if (!ABase->XiEtablissementBase()->TryLireArticle(AEtablissementBase, eb) || eb.CertificatSynchroSconetChiffre.empty()) {
+        AErreurs.Inclure(ECS_Absent);
+        return std::nullopt;
+    }
+    std::optional<TCertificatSynchro> certificat = TCertificatsSynchroSconet::DechiffrerCertificat(
+        eb.CertificatSynchroSconetChiffre, eb.MotDePasseSynchroSconet.EnChaine());
+    if (!certificat) {
+        AErreurs.Inclure(ECS_Absent);
+        return std::nullopt;
+    }
+    if (!TCertificatsSynchroSconet::VerifierCertificat(*certificat, NumeroRNE(ABase, AEtablissementBase), AMaintenant,
+                                                      AErreurs, AUrlSynchro))
+        return std::nullopt;
+    return certificat;
+}
+
+String NumeroRNE(TBaseXiBrv* ABase, uint32_t AEtablissementBase) {
+    return ABase->RequetesEtablissementBase()->NumeroRNE(AEtablissementBase);
 }
 
 void PreTraitementExport(TBaseXiBrv* ABase, bool AGroupesSeuls, bool APlusieurs, uint32_t AEtablissementBase) {

@@ -7,12 +7,14 @@
 // may change the base (through the group service).
 
 #include "exchange/echangenational/TypesSTS.h"
+#include "foundation/rtl/DateTime.h"
 #include "foundation/rtl/String.h"
 #include "tables/common/ImportExport.h"
 
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 class TBaseXiBrv;
@@ -104,7 +106,20 @@ bool GroupeAvecGroupeGEPNomme(TBaseXiBrv* ABase, uint32_t AGroupe);
 
 } // namespace echange_national::base_sts
 
+namespace echange_national {
+struct TCertificatSynchro;
+struct TypeErreursCertificatSynchro;
+} // namespace echange_national
+
 namespace echange_national::base_sts {
+
+// The establishment's stored client certificate when it passes the checks (the academy's URL
+// then given), else none with the errors (ECS_Absent without one). Its password is read
+// deciphered here only.
+std::optional<TCertificatSynchro> CertificatClient(TBaseXiBrv* ABase, uint32_t AEtablissementBase, TDateTime AMaintenant,
+                                                   TypeErreursCertificatSynchro& AErreurs, String& AUrlSynchro);
+// The base establishment's number (RNE).
+String NumeroRNE(TBaseXiBrv* ABase, uint32_t AEtablissementBase);
 
 // The base made ready for the export: the courses' groups replaced as the national system expects
 // (when the engine has this base open), then, unless AGroupesSeuls, the classes' sizes and the

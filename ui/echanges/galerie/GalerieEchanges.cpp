@@ -1,7 +1,7 @@
 // The exchange windows' galleries: "c95" the national pupil import (the file choice with its
 // selection made, the wait screen while the files are read, the class correspondence window and
 // its class selection), "c94" the staff-and-services exchange (the second establishment's entry
-// form, the wait screen of its import). Each runs a real import on a school base made in the
+// form, the wait screen of its import, the choice of the data to import, the construction report). Each runs a real import on a school base made in the
 // program, the windows answered as a user does. Its own program, since these windows stand on the
 // imports and the server's objects that the window module does not hold.
 //
@@ -20,6 +20,7 @@
 #include "ui/controls/VqbsSkinShellCtrls.h"
 #include "ui/echanges/FenetresImportSconet.h"
 #include "ui/echanges/FicSaisieEtablissement.h"
+#include "ui/echanges/FicheChoixImportSTS.h"
 #include "ui/echanges/FicheCorrespondanceClasse.h"
 #include "ui/echanges/FicheImportSconet.h"
 #include "ui/echanges/PatienceImport.h"
@@ -228,6 +229,14 @@ void RendreC94(const std::string& ASchemas) {
     principal.Preparer(base->Base(), 1);
     principal.show();
     Ecrire(principal, "saisie-premier-etablissement");
+    // The choice of the data to import and the construction report of the import above.
+    TFicheChoixImportSTS choix;
+    choix.show();
+    Ecrire(choix, "choix-donnees-import-sts");
+    TFicheRapportSTSWEB rapport;
+    rapport.Remplir(dialogues.TitreRapport, dialogues.Rapport);
+    rapport.show();
+    Ecrire(rapport, "rapport-construction-sts");
 }
 
 } // namespace

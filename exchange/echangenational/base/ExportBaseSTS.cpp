@@ -335,13 +335,7 @@ std::optional<TCertificatSynchro> CertificatClient(TBaseXiBrv* ABase, uint32_t A
                                                    TypeErreursCertificatSynchro& AErreurs, String& AUrlSynchro) {
     AErreurs = {};
     AUrlSynchro.clear();
-    TypeEtablissementBase eb;
-    if (!ABase->XiEtablissementBase()->TryLireArticle(AEtablissementBase, eb) || eb.CertificatSynchroSconetChiffre.empty()) {
-        AErreurs.Inclure(ECS_Absent);
-        return std::nullopt;
-    }
-    std::optional<TCertificatSynchro> certificat = TCertificatsSynchroSconet::DechiffrerCertificat(
-        eb.CertificatSynchroSconetChiffre, eb.MotDePasseSynchroSconet.EnChaine());
+    std::optional<TCertificatSynchro> certificat = CertificatStocke(ABase, AEtablissementBase);
     if (!certificat) {
         AErreurs.Inclure(ECS_Absent);
         return std::nullopt;
@@ -350,6 +344,14 @@ std::optional<TCertificatSynchro> CertificatClient(TBaseXiBrv* ABase, uint32_t A
                                                       AErreurs, AUrlSynchro))
         return std::nullopt;
     return certificat;
+}
+
+std::optional<TCertificatSynchro> CertificatStocke(TBaseXiBrv* ABase, uint32_t AEtablissementBase) {
+    TypeEtablissementBase eb;
+    if (!ABase->XiEtablissementBase()->TryLireArticle(AEtablissementBase, eb) || eb.CertificatSynchroSconetChiffre.empty())
+        return std::nullopt;
+    return TCertificatsSynchroSconet::DechiffrerCertificat(eb.CertificatSynchroSconetChiffre,
+                                                          eb.MotDePasseSynchroSconet.EnChaine());
 }
 
 String NumeroRNE(TBaseXiBrv* ABase, uint32_t AEtablissementBase) {

@@ -118,6 +118,9 @@ namespace echange_national::base_sts {
 // deciphered here only.
 std::optional<TCertificatSynchro> CertificatClient(TBaseXiBrv* ABase, uint32_t AEtablissementBase, TDateTime AMaintenant,
                                                    TypeErreursCertificatSynchro& AErreurs, String& AUrlSynchro);
+// The establishment's stored certificate, deciphered, whatever its checks say; none when it has
+// none.
+std::optional<TCertificatSynchro> CertificatStocke(TBaseXiBrv* ABase, uint32_t AEtablissementBase);
 // The base establishment's number (RNE).
 String NumeroRNE(TBaseXiBrv* ABase, uint32_t AEtablissementBase);
 

@@ -1,7 +1,7 @@
 // The exchange windows' galleries: "c95" the national pupil import (the file choice with its
 // selection made, the wait screen while the files are read, the class correspondence window and
 // its class selection), "c94" the staff-and-services exchange (the second establishment's entry
-// form, the wait screen of its import, the choice of the data to import, the construction report). Each runs a real import on a school base made in the
+// form, the wait screen of its import, the choice of the data to import, the construction report, the certificate view). Each runs a real import on a school base made in the
 // program, the windows answered as a user does. Its own program, since these windows stand on the
 // imports and the server's objects that the window module does not hold.
 //
@@ -20,7 +20,10 @@
 #include "ui/controls/VqbsSkinShellCtrls.h"
 #include "ui/echanges/FenetresImportSconet.h"
 #include "ui/echanges/FicSaisieEtablissement.h"
+#include "ui/echanges/FicheCertificatSynchro.h"
 #include "ui/echanges/FicheChoixImportSTS.h"
+#include "exchange/echangenational/CertificatSynchro.h"
+#include "foundation/rtl/DateTime.h"
 #include "ui/echanges/FicheCorrespondanceClasse.h"
 #include "ui/echanges/FicheImportSconet.h"
 #include "ui/echanges/PatienceImport.h"
@@ -237,6 +240,17 @@ void RendreC94(const std::string& ASchemas) {
     rapport.Remplir(dialogues.TitreRapport, dialogues.Rapport);
     rapport.show();
     Ecrire(rapport, "rapport-construction-sts");
+    // The view of an establishment's certificate for the academy synchronisation.
+    echange_national::TCertificatSynchro certificat;
+    certificat.Sujet = u"FR, Ministere Education Nationale (MENESR), ac-paris, VELTRANE.TLX.0750001A";
+    certificat.Emetteur = u"FR, Ministere Education Nationale (MENESR), AC Etablissements";
+    certificat.DebutValidite = Now() - 30;
+    certificat.FinValidite = Now() + 335;
+    certificat.AuthentificationClient = true;
+    TFicheCertificatSynchro vue;
+    vue.Afficher(certificat, u"0750001A");
+    vue.show();
+    Ecrire(vue, "certificat-synchronisation");
 }
 
 } // namespace

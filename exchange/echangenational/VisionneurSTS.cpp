@@ -77,9 +77,15 @@ xmlDocPtr ChargeurDocuments(const xmlChar* AUri, xmlDictPtr, int, void*, xsltLoa
     return Charger(FromUtf8(chemin), raison);
 }
 
+// The refusals are answered as the viewer's errors, not printed.
+void ErreurSilencieuse(void*, const char*, ...) {}
+
 void InstallerChargeur() {
     static std::once_flag fait;
-    std::call_once(fait, [] { xsltSetLoaderFunc(&ChargeurDocuments); });
+    std::call_once(fait, [] {
+        xsltSetLoaderFunc(&ChargeurDocuments);
+        xsltSetGenericErrorFunc(nullptr, &ErreurSilencieuse);
+    });
 }
 
 // The page written 0600, a link in its place not followed.

@@ -224,6 +224,16 @@ void RendreC94(const std::string& ASchemas) {
         Ecrire(*fiche, "saisie-deuxieme-etablissement");
         Cliquer(fiche->BtnValider());
     });
+    utilisateur.Actions.emplace(QStringLiteral("FicheChoixImportSTS"), [&](QWidget* AFiche) {
+        auto* fiche = static_cast<TFicheChoixImportSTS*>(AFiche);
+        Ecrire(*fiche, "choix-donnees-import-sts");
+        Cliquer(fiche->BtnOK());
+    });
+    utilisateur.Actions.emplace(QStringLiteral("FicheRapportSTSWEB"), [&](QWidget* AFiche) {
+        auto* fiche = static_cast<TFicheRapportSTSWEB*>(AFiche);
+        Ecrire(*fiche, "rapport-construction-sts");
+        Cliquer(fiche->BtnFermer());
+    });
     base->EnService([&] { dialogues.Importer(base->Base(), IE_STSWEB, TG_ImporterBaseGEPSupplementaire); });
     if (!patienceRendue) {
         std::fprintf(stderr, "galerie : l'écran d'attente de l'import n'a pas été vu\n");
@@ -234,14 +244,6 @@ void RendreC94(const std::string& ASchemas) {
     principal.Preparer(base->Base(), 1);
     principal.show();
     Ecrire(principal, "saisie-premier-etablissement");
-    // The choice of the data to import and the construction report of the import above.
-    TFicheChoixImportSTS choix;
-    choix.show();
-    Ecrire(choix, "choix-donnees-import-sts");
-    TFicheRapportSTSWEB rapport;
-    rapport.Remplir(dialogues.TitreRapport, dialogues.Rapport);
-    rapport.show();
-    Ecrire(rapport, "rapport-construction-sts");
     // The view of an establishment's certificate for the academy synchronisation.
     echange_national::TCertificatSynchro certificat;
     certificat.Sujet = u"FR, Ministere Education Nationale (MENESR), ac-paris, VELTRANE.TLX.0750001A";

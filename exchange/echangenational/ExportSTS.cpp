@@ -4,11 +4,14 @@
 
 #include "exchange/echangenational/ImportExportSTS.h"
 #include "exchange/echangenational/NomsGroupesSTS.h"
+#include "exchange/echangenational/ElementsSTS.h"
+#include "exchange/echangenational/XMLWriter.h"
 
 #include "exchange/echangenational/base/OperationsBaseSTS.h"
 #include "foundation/rtl/Format.h"
 
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 namespace echange_national {
@@ -128,6 +131,66 @@ void TImportExport::AfficheWarningExportation(bool ADepuisAssistant) {
                         u"au plus."
                       : u"Un professeur d'un établissement en zone non sensible peut être professeur principal d'1 "
                         u"seule classe.");
+}
+
+void TImportExport::EcrireDocumentExport(ComPtr<IErreurStatut>& AErreur) {
+    FXMLDocument.clear();
+    TXMLWriter racine(this, nullptr, *GetListeAssociationsCleBase()->GetInfoBaliseRacine());
+    racine.ImporterStructure(AErreur);
+    if (!AErreur) FXMLDocument = racine.Document().XmlOctets();
+    else FDialogues->AfficherMessage(MessageSTS(AErreur.get()), messages_sts::RS_TraitementImpossible);
+}
+
+void TImportExport::SaveXMLToFile(const String& AChemin, ComPtr<IErreurStatut>& AErreur) {
+    AErreur = nullptr;
+    if (FXMLDocument.empty()) {
+        AErreur = ErreurSTS(Format(u"Erreur à l'écriture du XML pour %s : le XML n'a pas été correctement généré.",
+                                   NomSysteme()),
+                            statut_sts::ErreurAffichee);
+        return;
+    }
+    std::ofstream fichier(ToUtf8(AChemin), std::ios::binary | std::ios::trunc);
+    fichier.write(FXMLDocument.data(), std::streamsize(FXMLDocument.size()));
+    fichier.close();
+    if (!fichier)
+        AErreur = ErreurSTS(Format(u"Erreur à l'écriture du fichier XML : erreur lors de l'écriture du fichier %s", AChemin),
+                            statut_sts::ErreurAffichee);
+}
+
+void TImportExport::SaveXMLToStream(TBytes& AOctets, ComPtr<IErreurStatut>& AErreur) {
+    AErreur = nullptr;
+    AOctets.clear();
+    if (FXMLDocument.empty()) {
+        AErreur = ErreurSTS(Format(u"Erreur à l'écriture du XML pour %s : le XML n'a pas été correctement généré.",
+                                   NomSysteme()),
+                            statut_sts::ErreurAffichee);
+        return;
+    }
+    AOctets.assign(FXMLDocument.begin(), FXMLDocument.end());
+}
+
+void TImportExport::SaveToFile(const String& AChemin, ComPtr<IErreurStatut>& AErreur) {
+    SaveXMLToFile(AChemin, AErreur);
+    if (AErreur) {
+        FDialogues->AfficherMessage(MessageSTS(AErreur.get()), u"Import Export : Erreur d'écriture");
+        return;
+    }
+    if (FBase)
+        FDialogues->Memoriser(base_sts::ClePreferenceExport(FBase, FNumeroEtablissementBase),
+                              std::filesystem::path(AChemin).parent_path().u16string());
+}
+
+void TImportExport::SaveToStream(TBytes& AOctets, ComPtr<IErreurStatut>& AErreur) {
+    SaveXMLToStream(AOctets, AErreur);
+    if (AErreur) FDialogues->AfficherMessage(MessageSTS(AErreur.get()), u"Import Export : Erreur d'écriture");
+}
+
+void TImportExport::EnvoieStream(String& ADetails, ComPtr<IErreurStatut>& AErreur) {
+    ADetails.clear();
+    EcrireDocumentExport(AErreur);
+    TBytes corps;
+    if (!AErreur) SaveToStream(corps, AErreur);
+    if (!AErreur) EnvoyerDocument(corps, ADetails, AErreur);
 }
 
 } // namespace echange_national

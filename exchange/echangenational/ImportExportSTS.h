@@ -32,6 +32,7 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 class TBase;
@@ -130,6 +131,18 @@ public:
     void GetDefaultFilePathExport(String& AChemin);
     // One message per warning raised (none from the wizard, which shows its own).
     void AfficheWarningExportation(bool ADepuisAssistant);
+    // The export document written from the open tables into FXMLDocument (ExportSTS.cpp); an
+    // error leaves it empty and is shown titled "Traitement impossible !".
+    void EcrireDocumentExport(ComPtr<IErreurStatut>& AErreur);
+    // FXMLDocument saved (status 132 without a document or when it cannot be written); SaveToFile
+    // and SaveToStream show the error titled "Import Export : Erreur d'écriture", and SaveToFile
+    // remembers the file's folder for the establishment.
+    void SaveXMLToFile(const String& AChemin, ComPtr<IErreurStatut>& AErreur);
+    void SaveXMLToStream(TBytes& AOctets, ComPtr<IErreurStatut>& AErreur);
+    void SaveToFile(const String& AChemin, ComPtr<IErreurStatut>& AErreur);
+    void SaveToStream(TBytes& AOctets, ComPtr<IErreurStatut>& AErreur);
+    // The document written, then sent to the academy (EnvoyerDocument).
+    void EnvoieStream(String& ADetails, ComPtr<IErreurStatut>& AErreur);
     // The academy upload (EnvoiSTS.cpp): the document sent over HTTPS with the establishment's
     // client certificate to FUrlImportExport, then its task polled until the server reports
     // success or failure. ADetails: the steps' report; the error is empty on success, else the
@@ -164,6 +177,8 @@ public:
     base_sts::TypeExportGroupes FExportGroupes;
     // The folder of the open base, where an export goes by default.
     String FDossierBase;
+    // The export document written; empty before EcrireDocumentExport.
+    std::string FXMLDocument;
     // The academy's synchronisation server ("https://host[:port]"), set by the caller.
     String FUrlImportExport;
     // The wait between two polls of the task (2500 ms; the tests give theirs) and their bound.

@@ -239,4 +239,35 @@ TEST(EcritureSTS, ADocumentNotBuiltIsNotSaved) {
     EXPECT_EQ(ToUtf8(MessageSTS(erreur.get())), "Erreur d'ecriture du fichier XML " + e.Dossier.Chemin + "/absent/x.xml");
 }
 
+// The controller's road: the document written from its open tables, saved to a file or handed
+// out as bytes; without a document, or into a folder that does not exist, the error is shown.
+TEST(EcritureSTS, TheControllerWritesAndSavesTheDocument) {
+    TExportEssai e;
+    d::TDossierEssai dossier;
+    ComPtr<IErreurStatut> erreur;
+    const String chemin = FromUtf8(dossier.Chemin + "/TLX_vers_STS.xml");
+    e.Controleur.SaveToFile(chemin, erreur);
+    ASSERT_NE(erreur, nullptr);
+    EXPECT_EQ(MessageSTS(erreur.get()),
+              u"Erreur à l'écriture du XML pour STSWEB : le XML n'a pas été correctement généré.");
+    auto* dialogues = static_cast<TDialoguesSTSSansFenetre*>(e.Controleur.Dialogues());
+    ASSERT_EQ(dialogues->Messages.size(), 1u);
+    EXPECT_EQ(dialogues->Messages[0].second, u"Import Export : Erreur d'écriture");
+
+    ASSERT_EQ(e.Lire(cDocument), nullptr);
+    e.Controleur.EcrireDocumentExport(erreur);
+    ASSERT_EQ(erreur, nullptr);
+    EXPECT_EQ(e.Controleur.FXMLDocument, EnCRLF(Ecrit()));
+    e.Controleur.SaveToFile(chemin, erreur);
+    ASSERT_EQ(erreur, nullptr);
+    std::ifstream fichier(ToUtf8(chemin), std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(fichier)), std::istreambuf_iterator<char>()), EnCRLF(Ecrit()));
+    TBytes octets;
+    e.Controleur.SaveToStream(octets, erreur);
+    EXPECT_EQ(std::string(octets.begin(), octets.end()), EnCRLF(Ecrit()));
+    e.Controleur.SaveToFile(FromUtf8(dossier.Chemin + "/absent/TLX_vers_STS.xml"), erreur);
+    ASSERT_NE(erreur, nullptr);
+    EXPECT_TRUE(MessageSTS(erreur.get()).starts_with(u"Erreur à l'écriture du fichier XML : erreur lors de l'écriture"));
+}
+
 } // namespace

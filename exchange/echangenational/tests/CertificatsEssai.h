@@ -47,9 +47,9 @@ inline void Extension(X509* ACertificat, X509* AEmetteur, int ANid, const char* 
 }
 
 // A certificate of the entries (field, value) in order, valid from ADebut to AFin seconds from
-// now, signed by the issuer's key (itself when none).
+// now, of that issuer (itself when none); signed afterwards (Signer).
 inline X509* Certificat(EVP_PKEY* ACle, const std::vector<std::pair<const char*, std::string>>& ASujet,
-                        X509* AEmetteur, EVP_PKEY* ACleEmetteur, long ADebut, long AFin, long ASerie) {
+                        X509* AEmetteur, long ADebut, long AFin, long ASerie) {
     X509* x = X509_new();
     X509_set_version(x, 2);
     ASN1_INTEGER_set(X509_get_serialNumber(x), ASerie);
@@ -69,12 +69,12 @@ inline void Signer(X509* ACertificat, EVP_PKEY* ACle) { X509_sign(ACertificat, A
 struct TPkiEssai {
     TPkiEssai() {
         CleAutorite = EVP_EC_gen("P-256");
-        Autorite = Certificat(CleAutorite, {{"CN", "Autorite essai"}}, nullptr, nullptr, -3600, 86400, 1);
+        Autorite = Certificat(CleAutorite, {{"CN", "Autorite essai"}}, nullptr, -3600, 86400, 1);
         Extension(Autorite, nullptr, NID_basic_constraints, "critical,CA:TRUE");
         Extension(Autorite, nullptr, NID_key_usage, "critical,keyCertSign,cRLSign");
         Signer(Autorite, CleAutorite);
         CleServeur = EVP_EC_gen("P-256");
-        Serveur = Certificat(CleServeur, {{"CN", "127.0.0.1"}}, Autorite, CleAutorite, -3600, 86400, 2);
+        Serveur = Certificat(CleServeur, {{"CN", "127.0.0.1"}}, Autorite, -3600, 86400, 2);
         Extension(Serveur, Autorite, NID_subject_alt_name, "IP:127.0.0.1");
         Extension(Serveur, Autorite, NID_ext_key_usage, "serverAuth");
         Signer(Serveur, CleAutorite);
@@ -92,7 +92,7 @@ struct TPkiEssai {
     TBytes Pkcs12(const std::vector<std::pair<const char*, std::string>>& ASujet, const char* AMotDePasse,
                   bool AClient = true, long ADebut = -3600, long AFin = 86400) {
         EVP_PKEY* cle = EVP_EC_gen("P-256");
-        X509* x = Certificat(cle, ASujet, Autorite, CleAutorite, ADebut, AFin, ++FSerie);
+        X509* x = Certificat(cle, ASujet, Autorite, ADebut, AFin, ++FSerie);
         Extension(x, Autorite, NID_ext_key_usage, AClient ? "clientAuth" : "emailProtection");
         Signer(x, CleAutorite);
         PKCS12* p12 = PKCS12_create(AMotDePasse, "etablissement", cle, x, nullptr, 0, 0, 0, 0, 0);

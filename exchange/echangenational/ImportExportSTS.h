@@ -25,11 +25,14 @@
 #include "exchange/echangenational/DialoguesSTS.h"
 #include "exchange/echangenational/TypesSTS.h"
 #include "exchange/echangenational/base/AuxImportExport.h"
+#include "exchange/echangenational/base/ExportBaseSTS.h"
 #include "foundation/rtl/DateTime.h"
 #include "foundation/rtl/Set.h"
 
+#include <functional>
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 class TBase;
@@ -109,6 +112,43 @@ public:
     void LireDocument(const String& AChemin, ComPtr<IErreurStatut>& AErreur);
     void TransfererLesTables(ComPtr<IErreurStatut>& AErreur);
 
+    // The export's preparation and checks (ExportSTS.cpp). The entity judged is the one named.
+    // The groups named for the document (FExportGroupes) for the establishment and the
+    // multi-establishment flag, the base first made ready for the groups.
+    void PreparerLesGroupes(uint32_t AEtablissementBase, bool APlusieursEtablissements);
+    void PreTraitementExportationSTSWEB(bool AGroupesSeuls);
+    bool LesDonneesDeLEtablissementAExporterSontConformes(uint32_t AEtablissementBase, String& AMessage);
+    bool ToutesLesDonneesSCONETSontConformesAuxSchemas();
+    bool LaMatiereCouranteEstConforme(uint32_t AMatiere, uint32_t& AMatiereGEP);
+    bool LeProfesseurCourantEstConforme(uint32_t AProfesseur, bool ATestUtilisation, uint32_t& AProfesseurGEP);
+    bool LaClasseCouranteEstConforme(uint32_t AClasse, bool ATestUtilisation, uint32_t& ADivisionGEP);
+    bool LeGroupeCourantEstUtiliseeDansUnCoursExportePourSTS(uint32_t AGroupe);
+    bool LeContratDuGroupeCourantEstNonConforme(uint32_t AGroupe, bool ATestUtilisation);
+    // False (and the warning raised) when the group's name had to be changed for the document.
+    bool VerifierNomGroupeCourant(uint32_t AGroupe, bool ATestUtilisation, uint32_t& AGroupeGEP);
+    // The remembered folder of the establishment's last export when it still exists, else
+    // FDossierBase, joined to the document's default name.
+    void GetDefaultFilePathExport(String& AChemin);
+    // One message per warning raised (none from the wizard, which shows its own).
+    void AfficheWarningExportation(bool ADepuisAssistant);
+    // The export document written from the open tables into FXMLDocument (ExportSTS.cpp); an
+    // error leaves it empty and is shown titled "Traitement impossible !".
+    void EcrireDocumentExport(ComPtr<IErreurStatut>& AErreur);
+    // FXMLDocument saved (status 132 without a document or when it cannot be written); SaveToFile
+    // and SaveToStream show the error titled "Import Export : Erreur d'écriture", and SaveToFile
+    // remembers the file's folder for the establishment.
+    void SaveXMLToFile(const String& AChemin, ComPtr<IErreurStatut>& AErreur);
+    void SaveXMLToStream(TBytes& AOctets, ComPtr<IErreurStatut>& AErreur);
+    void SaveToFile(const String& AChemin, ComPtr<IErreurStatut>& AErreur);
+    void SaveToStream(TBytes& AOctets, ComPtr<IErreurStatut>& AErreur);
+    // The document written, then sent to the academy (EnvoyerDocument).
+    void EnvoieStream(String& ADetails, ComPtr<IErreurStatut>& AErreur);
+    // The academy upload (EnvoiSTS.cpp): the document sent over HTTPS with the establishment's
+    // client certificate to FUrlImportExport, then its task polled until the server reports
+    // success or failure. ADetails: the steps' report; the error is empty on success, else the
+    // failure's message (status 164), which is also shown.
+    void EnvoyerDocument(const TBytes& ADocument, String& ADetails, ComPtr<IErreurStatut>& AErreur);
+
     TBaseXiBrv* Base() const { return FBase; }
     IDialoguesSTS* Dialogues() const { return FDialogues; }
     const std::vector<TTableImportExport*>& ListeDesTables() const { return FListeDesTables; }
@@ -133,6 +173,17 @@ public:
     String FStrMessageLastTrace;
     bool FExporterLTlx = false;
     bool FExporterLesSalles = false;
+    // Group article number -> its name in the document; filled by VerifierNomGroupeCourant.
+    base_sts::TypeExportGroupes FExportGroupes;
+    // The folder of the open base, where an export goes by default.
+    String FDossierBase;
+    // The export document written; empty before EcrireDocumentExport.
+    std::string FXMLDocument;
+    // The academy's synchronisation server ("https://host[:port]"), set by the caller.
+    String FUrlImportExport;
+    // The wait between two polls of the task (2500 ms; the tests give theirs) and their bound.
+    std::function<void(int32_t AMillisecondes)> FAttenteInterrogation;
+    int32_t FNombreMaxInterrogations = 480;
 
 private:
     struct TLecture {

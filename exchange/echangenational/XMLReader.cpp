@@ -262,6 +262,14 @@ TDateTime DateDuFichier(const String& AChemin) {
 
 } // namespace
 
+_xmlDoc* AnalyserDocumentSTS(const std::string& AOctets, String& ARaison) {
+    return Analyser(AOctets, TReglagesLectureSTS::Limites, ARaison).release();
+}
+
+bool LireFichierSTS(const String& AChemin, std::string& AOctets, String& ARaison) {
+    return LireFichier(AChemin, TReglagesLectureSTS::Limites.TailleMaximaleFichier, AOctets, ARaison);
+}
+
 String TReglagesLectureSTS::CheminSchema(TypeSchemaImportExport ASchema) {
     String dossier = DossierSchemas;
     if (dossier.empty()) {

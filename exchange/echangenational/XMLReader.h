@@ -25,6 +25,7 @@
 #include <map>
 #include <vector>
 
+struct _xmlDoc;
 struct _xmlNode;
 
 namespace echange_national {
@@ -48,6 +49,12 @@ inline constexpr const char16_t* RS_SchemaNonRespecte =
     u"Le fichier %s n'est pas conforme au schéma %s : %s (ligne %d)";
 inline constexpr const char16_t* RS_SchemaIllisible = u"Le schéma %s ne peut être lu : %s";
 } // namespace messages_lecteur_sts
+
+// The tree of a document's bytes parsed as the reader parses them (bounded, no document type and
+// so no entity, no network); null with the reason. The caller frees it (xmlFreeDoc).
+_xmlDoc* AnalyserDocumentSTS(const std::string& AOctets, String& ARaison);
+// A regular file's bytes within the reader's size limit; false with the reason.
+bool LireFichierSTS(const String& AChemin, std::string& AOctets, String& ARaison);
 
 class TCustomReader {
 public:

@@ -31,6 +31,9 @@ struct TContexteTablesVarenta {
     TypeMinutesGrilleVarenta Grille;
     // Why each course is not (or not wholly) exported, by course number; null when not given.
     const std::map<uint32_t, TypeInfosComplementairesVarenta>* InfosComplementaires = nullptr;
+    // Each prepared group's name for the staff-and-services export, by group number; null or
+    // missing: the group has none.
+    const std::map<uint32_t, String>* NomsGroupesSTS = nullptr;
 
     // True when a record attached to that base establishment is exported.
     bool GardeEtablissement(uint32_t AEtablissementBase) const {

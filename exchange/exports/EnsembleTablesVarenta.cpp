@@ -2,6 +2,7 @@
 
 #include "engine/foundations/BaseMoteur.h"
 #include "engine/occupation/WinEffectif.h"
+#include "exchange/echangenational/NomsGroupesSTS.h"
 #include "exchange/exports/GenerationGroupesCours.h"
 #include "exchange/exports/TablesConseilsVarenta.h"
 #include "exchange/exports/TablesElevesVarenta.h"
@@ -110,13 +111,6 @@ TypeMinutesGrilleVarenta MinutesGrille(const TBaseXiBrv& ABase) {
     return minutes;
 }
 
-// Stands for the STS-Web exchange controller until it is built: it prepares no group name, so
-// TLX_GROUPE.NOMSTS stays blank.
-class TPreparationNomsGroupesSTS {
-public:
-    void PreparerLesGroupes(uint32_t /*AEtablissement*/, bool /*APlusieursEtablissements*/) {}
-};
-
 // The engine's head counts exist for the run; a table the run made goes with it.
 class TEffectifsDuTraitement {
 public:
@@ -166,8 +160,10 @@ bool ConstruireTablesVarenta(const TContexteTablesVarenta& AContexte, uint8_t AG
         throw Exception(u"Les tables ne s'exportent que de la base ouverte par le moteur.");
     TContexteTablesVarenta contexte = AContexte;
     contexte.DonneesPersonnelles = ASocleEntPartenaire == TSEP_Aucun || ASocleEntPartenaire == TSEP_VARENTA;
-    TPreparationNomsGroupesSTS controleur;
-    controleur.PreparerLesGroupes(contexte.EtablissementATraiter, contexte.PlusieursEtablissements);
+    // The staff-and-services export's controller names the groups it would send.
+    const std::map<uint32_t, String> nomsSTS = echange_national::PreparerNomsGroupesSTS(
+        contexte.Base, contexte.EtablissementATraiter, contexte.PlusieursEtablissements);
+    contexte.NomsGroupesSTS = &nomsSTS;
     const TEffectifsDuTraitement effectifs;
     std::vector<ComPtr<IFluxImportExport>> flux;
     try {

@@ -121,7 +121,7 @@ void ExporterTableGroupe(const TContexteTablesVarenta& AContexte, IExportTable& 
     TEcritureTableVarenta t(ATable);
     auto* ident = t.Num(u"IDENT", 10, u"Identifiant du groupe");
     auto* nom = t.Chaine(u"NOM", 20, u"Nom du groupe");
-    t.Chaine(u"NOMSTS", 8, u"Nom pour export STS");
+    auto* nomSTS = t.Chaine(u"NOMSTS", 8, u"Nom pour export STS");
     auto* effectif = t.Num(u"EFFECTIF", 4, u"Effectif du groupe");
     auto* niveau = t.Num(u"NIVEAU", 10, u"Niveau scolaire du groupe");
     auto* accompagnement = t.Bool(u"ACCOMP", 1, u"Groupe d'accompagnement personnalisé");
@@ -134,6 +134,9 @@ void ExporterTableGroupe(const TContexteTablesVarenta& AContexte, IExportTable& 
         t.Enregistrement([&] {
             ident->SetValeur(g.Ident);
             SetTexteVarenta(nom, affiche);
+            if (AContexte.NomsGroupesSTS)
+                if (const auto sts = AContexte.NomsGroupesSTS->find(n); sts != AContexte.NomsGroupesSTS->end())
+                    SetTexteVarenta(nomSTS, sts->second);
             effectif->SetValeur(eleves < 0 ? 0 : eleves);
             niveau->SetValeur(IdentVarenta(b.XiNiveau(), g.NumeroNiveau));
             accompagnement->SetValeur(gaev);

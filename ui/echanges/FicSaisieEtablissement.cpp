@@ -10,6 +10,7 @@
 #include "tables/establishment/TableBrv_GenreEtablissement.h"
 #include "ui/controls/VqbsSkinButton.h"
 #include "ui/controls/VqbsSkinEdits.h"
+#include "ui/echanges/FicheChoixImportSTS.h"
 #include "ui/echanges/PatienceImport.h"
 
 #include <QGridLayout>
@@ -239,6 +240,15 @@ bool TDialoguesSTSFenetres::Confirmer(const String& AMessage) {
 void TDialoguesSTSFenetres::AfficherMessage(const String& AMessage, const String& ATitre) {
     TDialoguesSTSSansFenetre::AfficherMessage(AMessage, ATitre);
     MessageSimple(true, AMessage, ATitre, GMS_Information, TypeBoutonsMessageSimple{BMS_OK}, nullptr, false, true);
+}
+
+bool TDialoguesSTSFenetres::ChoisirDonneesAImporter(bool AModeProEco, uint8_t& AChoix) {
+    return ChoisirDonneesImportSTS(AModeProEco, AChoix);
+}
+
+void TDialoguesSTSFenetres::AfficherRapport(const String& ATitre, const std::vector<String>& ALignes) {
+    TDialoguesSTSSansFenetre::AfficherRapport(ATitre, ALignes);
+    AfficherRapportSTS(ATitre, ALignes);
 }
 
 echange_national::TEcranPatienceSTS* TDialoguesSTSFenetres::EcranPatience() {

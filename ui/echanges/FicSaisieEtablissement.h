@@ -73,9 +73,10 @@ private:
 
 class TPatienceImport;
 
-// The exchange's dialogues in window mode: the establishment entry is the form above, the wait
-// window shows on the wait screen, the messages and questions are message boxes; the rest
-// answers as the headless dialogues do (the file given...).
+// The exchange's dialogues in window mode: the establishment entry is the form above, the choice
+// of the data to import and the construction report their windows, the wait window shows on the
+// wait screen, the messages and questions are message boxes; the rest answers as the headless
+// dialogues do (the file given...).
 class TDialoguesSTSFenetres : public echange_national::TDialoguesSTSSansFenetre {
 public:
     TDialoguesSTSFenetres();
@@ -85,6 +86,9 @@ public:
                              String& ANumero, uint32_t& AGenre) override;
     bool Confirmer(const String& AMessage) override;
     void AfficherMessage(const String& AMessage, const String& ATitre) override;
+    // The choice of the data to import and the construction report (FicheChoixImportSTS.h).
+    bool ChoisirDonneesAImporter(bool AModeProEco, uint8_t& AChoix) override;
+    void AfficherRapport(const String& ATitre, const std::vector<String>& ALignes) override;
     // Each time the exchange reaches its wait window, the screen takes what it wrote before.
     echange_national::TEcranPatienceSTS* EcranPatience() override;
     // One processing of the exchange's controller on the base with these dialogues; the screen

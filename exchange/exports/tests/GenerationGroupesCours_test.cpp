@@ -29,9 +29,10 @@ TEST_F(GenerationGroupesCours, TheExportedCourseHasItsGroupAndTheServedBaseSeesN
     const std::string lienGroupe = "|RESSOURCE=" + std::to_string(Ident(B.Base()->XiGroupe(), G)) +
                                    "|GENRE=Groupe|COURS=" + std::to_string(Ident(B.Base()->XiCours(), Cours)) + "|";
     EXPECT_NE(liens.find(lienGroupe), std::string::npos) << liens;
-    // The group's head count is the engine's: the sum of its two classes.
+    // The group's head count is the engine's: the sum of its two classes; the group is named as the
+    // staff-and-services export would send it.
     const std::string groupes = Lire(*collection, u"TLX_GROUPE.DBF");
-    EXPECT_NE(groupes.find("|NOM=2A2B|NOMSTS=|EFFECTIF=58|"), std::string::npos) << groupes;
+    EXPECT_NE(groupes.find("|NOM=2A2B|NOMSTS=2A2B|EFFECTIF=58|"), std::string::npos) << groupes;
 
     EXPECT_EQ(NombreGroupes(), 0u);
     EXPECT_EQ(TailleBase(), taille);

@@ -1,7 +1,7 @@
 // The exchange windows' galleries: "c95" the national pupil import (the file choice with its
 // selection made, the wait screen while the files are read, the class correspondence window and
 // its class selection), "c94" the staff-and-services exchange (the second establishment's entry
-// form, the wait screen of its import). Each runs a real import on a school base made in the
+// form, the wait screen of its import, the choice of the data to import, the construction report, the certificate view, the document viewer's choice). Each runs a real import on a school base made in the
 // program, the windows answered as a user does. Its own program, since these windows stand on the
 // imports and the server's objects that the window module does not hold.
 //
@@ -20,6 +20,12 @@
 #include "ui/controls/VqbsSkinShellCtrls.h"
 #include "ui/echanges/FenetresImportSconet.h"
 #include "ui/echanges/FicSaisieEtablissement.h"
+#include "ui/echanges/FicheCertificatSynchro.h"
+#include "ui/echanges/FicheChoixImportSTS.h"
+#include "ui/echanges/FicheVisionneurSTS.h"
+#include "ui/controls/VqCustomCheckBox.h"
+#include "exchange/echangenational/CertificatSynchro.h"
+#include "foundation/rtl/DateTime.h"
 #include "ui/echanges/FicheCorrespondanceClasse.h"
 #include "ui/echanges/FicheImportSconet.h"
 #include "ui/echanges/PatienceImport.h"
@@ -218,6 +224,16 @@ void RendreC94(const std::string& ASchemas) {
         Ecrire(*fiche, "saisie-deuxieme-etablissement");
         Cliquer(fiche->BtnValider());
     });
+    utilisateur.Actions.emplace(QStringLiteral("FicheChoixImportSTS"), [&](QWidget* AFiche) {
+        auto* fiche = static_cast<TFicheChoixImportSTS*>(AFiche);
+        Ecrire(*fiche, "choix-donnees-import-sts");
+        Cliquer(fiche->BtnOK());
+    });
+    utilisateur.Actions.emplace(QStringLiteral("FicheRapportSTSWEB"), [&](QWidget* AFiche) {
+        auto* fiche = static_cast<TFicheRapportSTSWEB*>(AFiche);
+        Ecrire(*fiche, "rapport-construction-sts");
+        Cliquer(fiche->BtnFermer());
+    });
     base->EnService([&] { dialogues.Importer(base->Base(), IE_STSWEB, TG_ImporterBaseGEPSupplementaire); });
     if (!patienceRendue) {
         std::fprintf(stderr, "galerie : l'écran d'attente de l'import n'a pas été vu\n");
@@ -228,6 +244,28 @@ void RendreC94(const std::string& ASchemas) {
     principal.Preparer(base->Base(), 1);
     principal.show();
     Ecrire(principal, "saisie-premier-etablissement");
+    // The view of an establishment's certificate for the academy synchronisation.
+    echange_national::TCertificatSynchro certificat;
+    certificat.Sujet = u"FR, Ministere Education Nationale (MENESR), ac-paris, VELTRANE.TLX.0750001A";
+    certificat.Emetteur = u"FR, Ministere Education Nationale (MENESR), AC Etablissements";
+    certificat.DebutValidite = Now() - 30;
+    certificat.FinValidite = Now() + 335;
+    certificat.AuthentificationClient = true;
+    TFicheCertificatSynchro vue;
+    vue.Afficher(certificat, u"0750001A");
+    vue.show();
+    Ecrire(vue, "certificat-synchronisation");
+    // The choice of a document to view: an export document with its associated import document.
+    const std::filesystem::path exportation = std::filesystem::temp_directory_path() /
+                                              ("tlx_galerie_export_" + std::to_string(getpid()) + ".xml");
+    std::ofstream(exportation) << "<TLX_STS><PARAMETRES/></TLX_STS>";
+    TFicheVisionneurSTSWeb visionneur;
+    visionneur.show();
+    visionneur.EditPath()->setText(QString::fromStdString(exportation.string()));
+    visionneur.CheckBoxAssocier()->SetChecked(true);
+    visionneur.EditPathAssocier()->setText(QString::fromStdString(base->Chemin));
+    Ecrire(visionneur, "visionneur-sts");
+    std::filesystem::remove(exportation);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "exchange/echangenational/base/tests/ImportSTSEssai.h"
 #include "tables/establishment/TableBrv_GenreEtablissement.h"
+#include "tables/people/TableBrv_Professeur.h"
 #include "tables/timetable/TableBrv_Classe.h"
 #include "ui/echanges/tests/PiloteSTSEssai.h"
 
@@ -47,7 +48,14 @@ TEST_F(EtablissementSupplementaireFenetre, TheFormsEntriesBecomeTheSecondEstabli
     }
     ASSERT_TRUE(r.Importe);
     EXPECT_EQ(r.Messages, std::vector<std::string>{});
-    EXPECT_EQ(r.Vues, std::vector<std::string>{"FicheSaisieEtablissement"});
+    EXPECT_EQ(r.Vues, (std::vector<std::string>{"FicheChoixImportSTS", "FicheSaisieEtablissement", "FicheRapportSTSWEB"}));
+    EXPECT_EQ(r.Choix, echange_national::choix_import_sts::ParDefaut);
+    EXPECT_EQ(r.Rapport, (std::vector<std::string>{
+                             "A l'issue de la construction à partir de STSWEB, Tlx a récupéré les données suivantes :",
+                             "1 professeurs", "1 classes et leurs services", "Les données complémentaires",
+                             "  - AHE", "  - Civilités", "  - Indemnités des professeurs", "  - Taux de pondération",
+                             "  - Modalités de cours", "  - Type de contrats"}))
+        << "the controller's report";
     EXPECT_EQ(r.Caption, "Informations sur le 2e établissement");
     EXPECT_EQ(r.Titre, "Pour importer ces données, vous devez renseigner les informations suivantes relatives au 2e "
                        "établissement :");
@@ -94,4 +102,29 @@ TEST_F(EtablissementSupplementaireFenetre, TheMainEstablishmentsFormWritesItsNum
     EXPECT_EQ(montre, ToUtf8(nom)) << "the establishment's own name";
     EXPECT_EQ(Etablissement(B.Principal).NumeroRNE, u"0750009Z");
     ASSERT_TRUE(essaitcp::Attendre([&] { return Notifications(temoin) > vues; }));
+}
+
+// The choice of the data starts the import of the kinds chosen: without the teachers, the
+// document's teacher is not imported, the classes are.
+TEST_F(EtablissementSupplementaireFenetre, TheChoiceOfTheDataDecidesWhatIsImported) {
+    TBaseXiBrv* b = B.Base();
+    ASSERT_TRUE(Importer(d::Document(d::EcoleEssai()), TG_ConstruireBase));
+    d::TEcole ecole;
+    ecole.UAJ = "0750003C";
+    ecole.Nom = "ECOLE";
+    d::TIndividu petit{"2001", "epp", "1", "PETIT", "", "Luc", "1980-01-01", "CERT", "ENS", {}, {}};
+    ecole.Individus = {petit};
+    ecole.Divisions = {{"5A", "30", "10310019110", {{"020700", "CG", "2", false, {{"2001", "2", ""}}}}}};
+    TResultatPiloteSTS r;
+    {
+        TBaseEnServiceEssai enService(b, 7);
+        r = PiloterEtablissementSupplementaire(b, Dossier.Ecrire("sts_emp_3.xml", d::Document(ecole)), "ECOLE",
+                                               "0750003C", "LY", true);
+    }
+    ASSERT_TRUE(r.Importe) << (r.Messages.empty() ? std::string() : r.Messages[0]);
+    EXPECT_EQ(r.Vues, (std::vector<std::string>{"FicheChoixImportSTS", "FicheRapportSTSWEB"}));
+    namespace c = echange_national::choix_import_sts;
+    EXPECT_EQ(r.Choix, c::MEF | c::Classes | c::Groupes | c::Services);
+    EXPECT_NE(b->XiClasse()->ChercherParNom(u"5A"), 0u);
+    EXPECT_EQ(b->XiProfesseur()->ChercherParNomEtPrenom(u"PETIT", u"Luc"), 0u) << "the teachers were left out";
 }

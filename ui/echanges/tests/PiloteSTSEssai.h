@@ -20,13 +20,17 @@ struct TResultatPiloteSTS {
     std::set<std::string> TextesPatience;
     bool PatienceTerminee = false;
     std::vector<std::string> Messages;
+    // The choice of the data to import as confirmed, and the construction report's lines.
+    uint8_t Choix = 0;
+    std::vector<std::string> Rapport;
 };
 
 // The document at ADocument imported as a further establishment; ANom typed as the name, ANumero
-// as the number, AType the first letters of the kind.
+// as the number, AType the first letters of the kind; ASansEnseignants unticks the teachers in the
+// choice of the data, which is then confirmed; the report is closed.
 TResultatPiloteSTS PiloterEtablissementSupplementaire(TBaseXiBrv* ABase, const std::string& ADocument,
                                                       const std::string& ANom, const std::string& ANumero,
-                                                      const std::string& AType);
+                                                      const std::string& AType, bool ASansEnseignants = false);
 
 // The main establishment's form (as the controller opens it before a further establishment's
 // import when the base's has no number) filled with ANumero and validated; whether it was.

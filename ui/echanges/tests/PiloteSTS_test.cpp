@@ -4,7 +4,9 @@
 
 #include "ui/controls/VqbsSkinButton.h"
 #include "ui/controls/VqbsSkinEdits.h"
+#include "ui/controls/VqCustomCheckBox.h"
 #include "ui/echanges/FicSaisieEtablissement.h"
+#include "ui/echanges/FicheChoixImportSTS.h"
 #include "ui/echanges/PatienceImport.h"
 #include "ui/echanges/tests/FenetresEssai.h"
 
@@ -14,7 +16,7 @@
 
 TResultatPiloteSTS PiloterEtablissementSupplementaire(TBaseXiBrv* ABase, const std::string& ADocument,
                                                       const std::string& ANom, const std::string& ANumero,
-                                                      const std::string& AType) {
+                                                      const std::string& AType, bool ASansEnseignants) {
     TModeFenetresEssai mode;
     TUtilisateurEssai utilisateur;
     TResultatPiloteSTS r;
@@ -44,6 +46,18 @@ TResultatPiloteSTS PiloterEtablissementSupplementaire(TBaseXiBrv* ABase, const s
         fiche->CBTypeEtablissement()->setFocus();
         QTest::keyClicks(fiche->CBTypeEtablissement(), QString::fromStdString(AType));
         Cliquer(fiche->BtnValider());
+    });
+    utilisateur.Quand(QStringLiteral("FicheChoixImportSTS"), [&](QWidget* AFiche) {
+        auto* fiche = static_cast<TFicheChoixImportSTS*>(AFiche);
+        if (ASansEnseignants) Cliquer(fiche->Frame()->CheckEnseignant());
+        r.Choix = fiche->Frame()->DonneesChoisies();
+        Cliquer(fiche->BtnOK());
+    });
+    utilisateur.Quand(QStringLiteral("FicheRapportSTSWEB"), [&](QWidget* AFiche) {
+        auto* fiche = static_cast<TFicheRapportSTSWEB*>(AFiche);
+        r.Rapport.push_back(fiche->LabelTitre()->text().toStdString());
+        for (QLabel* l : fiche->Rubriques()) r.Rapport.push_back(l->text().toStdString());
+        Cliquer(fiche->BtnFermer());
     });
     r.Importe = dialogues.Importer(ABase, IE_STSWEB, TG_ImporterBaseGEPSupplementaire);
     r.PatienceTerminee = dialogues.Patience().Fiche() == nullptr;

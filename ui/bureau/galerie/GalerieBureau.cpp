@@ -1,0 +1,83 @@
+// The desktop windows' gallery ("c97"): the resource selection grouped by a family's rubrics
+// with one rubric open and a class chosen, and over the caller's lines with "Nouveau". Its own
+// program, since these windows stand on a school base that the window module does not hold.
+//
+//   tlx_galerie_bureau c97 <folder> [font]
+
+#include "ui/bureau/FicheSelection.h"
+#include "ui/bureau/galerie/BaseGalerieBureau.h"
+#include "ui/galerie/Galerie.h"
+
+#include "foundation/objects/DictionnaireExtensions.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QTableWidget>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// The selection window drawn while it shows, after APreparer.
+bool RendreSelection(const QString& ADossier, const char* ANom, const std::function<void(TFicheSelection&)>& APreparer,
+                     int ALignes) {
+    bool ok = false;
+    TFicheSelection* f = FicheSelection();
+    QTimer::singleShot(0, [&] {
+        APreparer(*f);
+        ok = EcrireFenetreGalerie(*f, ADossier, ANom);
+        f->Annuler();
+    });
+    f->AfficherSelection(QRect(40, 40, 10, 10), ALignes);
+    return ok;
+}
+
+bool Rendre(const QString& ADossier) {
+    bool ok = true;
+    const std::unique_ptr<TBaseGalerieBureau> base = CreerBaseGalerieBureau();
+    TFicheSelection* f = FicheSelection();
+    f->SetCaption(QStringLiteral("Classes Tlx"));
+    f->ReInitialiserSelection(base->Base(), msCorrespondanceClasses, 0, false, false, false, 0, 0);
+    ok &= RendreSelection(ADossier, "selection-classes", [](TFicheSelection& F) { F.ListeSelection()->selectRow(2); }, 0);
+    f->ReInitialiserSelection(base->Base(), msCorrespondanceClasses, 0, false, false, false, 0, 0);
+    ok &= RendreSelection(ADossier, "selection-classes-par-rubrique", [](TFicheSelection& F) {
+        F.FrameTri()->MenuTriClick(1);
+        F.CliquerLigne(2);
+        F.ListeSelection()->selectRow(3);
+    }, 0);
+    const QStringList genres = {QStringLiteral("CFA"), QStringLiteral("COLLEGE"), QStringLiteral("ECOLE PRIMAIRE"),
+                                QStringLiteral("LYCEE"), QStringLiteral("LYCEE AGRICOLE"),
+                                QStringLiteral("LYCEE PROFESSIONNEL")};
+    f->SetCaption(QStringLiteral("Types d'établissement"));
+    f->ReInitialiserSelection(base->Base(), msListeAppelant, 15, false, false, true, 0, 0);
+    f->TexteLigneAppelant = [genres](int ARow) { return genres.value(ARow - 1); };
+    ok &= RendreSelection(ADossier, "selection-types-etablissement",
+                          [](TFicheSelection& F) { F.ListeSelection()->selectRow(3); }, int(genres.size()));
+    LibererFicheSelection();
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3 || std::strcmp(argv[1], "c97") != 0) {
+        std::fprintf(stderr, "usage : %s c97 <dossier> [police]\n", argv[0]);
+        return 2;
+    }
+    QApplication application(argc, argv);
+    if (argc > 3) {
+        const QString police = QString::fromUtf8(argv[3]);
+        QFont::insertSubstitution(QStringLiteral("Arial"), police);
+        QFont f(police);
+        f.setPointSize(8);
+        QApplication::setFont(f);
+    }
+    const QString dossier = QString::fromUtf8(argv[2]);
+    QDir().mkpath(dossier);
+    const bool ok = Rendre(dossier);
+    TSingletonDictionnaireExtensions::ViderExtensions();
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,52 @@
+#pragma once
+// What a user does in the desktop windows, for tests whose other half speaks to the server: the
+// windows' headers and the network's cannot share a unit, so these drivers stand between them.
+// Texts are UTF-8.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+class TBaseXiBrv;
+
+// The selection window while it shows.
+class TPiloteSelection {
+public:
+    // The list's rows, their first column.
+    std::vector<std::string> Lignes() const;
+    std::vector<std::string> MenuTri() const;
+    std::string TriAffiche() const;
+    // The grouping of that caption picked in the frame's menu.
+    void ChoisirTri(const std::string& ALibelle);
+    // A press on the row (from 1).
+    void Cliquer(int ARow);
+    // Typed into the list.
+    void Taper(const std::string& ATexte);
+    int LigneSelectionnee() const;
+    void Selectionner(int ARow);
+    bool ValiderActif() const;
+    void Valider();
+    void Annuler();
+    // Another window of the program becomes active.
+    void ActiverAutreFenetre(const char* AClasse = "QWidget");
+    void ChoisirCreer();
+    void ChoisirCorrespondance();
+    void CocherSansCorrespondance(bool AValeur);
+    bool Visible() const;
+};
+
+struct TFinSelection {
+    int Resultat = 0;
+    uint32_t Classe = 0;
+    // What the window listed when it showed, before the action.
+    std::vector<std::string> LignesAuDebut;
+};
+// The run's selection window prepared in class mode on the base and shown; AAction runs while it
+// shows (when it leaves it open, the window is cancelled after).
+TFinSelection SelectionnerClasseEssai(TBaseXiBrv* ABase, const std::function<void(TPiloteSelection&)>& AAction,
+                                      const std::function<bool(uint32_t)>& ATenues = {});
+// The same in the caller's mode over ALignes; the row chosen (0 for none) in Classe.
+TFinSelection SelectionnerLigneAppelantEssai(const std::vector<std::string>& ALignes,
+                                             const std::function<void(TPiloteSelection&)>& AAction);
+void LibererSelectionEssai();

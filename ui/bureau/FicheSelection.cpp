@@ -1,5 +1,7 @@
 #include "ui/bureau/FicheSelection.h"
 
+#include "ui/bureau/FicheListeEdition.h"
+
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/common/ServicesBase.h"
 #include "tables/timetable/TableBrv_Classe.h"
@@ -170,6 +172,9 @@ TFicheSelection::TFicheSelection(QWidget* AOwner) : TVqSkinFormArrondie(AOwner),
     FCaseSansCorrespondance->OnClick = [this] {
         ReAfficherSelection();
         FBoutonValider->setEnabled(!(FRadioCorrespondance->Checked() && PremiereLigneSelectionnee() == 0));
+    };
+    EditerGenresEtablissement = [](TBaseXiBrv* ABase, const QPoint& APosition) {
+        return EditerEtSelectionnerGenreEtablissement(ABase, APosition);
     };
     MettreAJourPanneaux();
 }

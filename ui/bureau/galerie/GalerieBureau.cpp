@@ -1,9 +1,11 @@
 // The desktop windows' gallery ("c97"): the resource selection grouped by a family's rubrics
-// with one rubric open and a class chosen, and over the caller's lines with "Nouveau". Its own
+// with one rubric open and a class chosen, and over the caller's lines with "Nouveau"; the
+// establishment kinds' list edition. Its own
 // program, since these windows stand on a school base that the window module does not hold.
 //
 //   tlx_galerie_bureau c97 <folder> [font]
 
+#include "ui/bureau/FicheListeEdition.h"
 #include "ui/bureau/FicheSelection.h"
 #include "ui/bureau/galerie/BaseGalerieBureau.h"
 #include "ui/galerie/Galerie.h"
@@ -57,6 +59,15 @@ bool Rendre(const QString& ADossier) {
     ok &= RendreSelection(ADossier, "selection-types-etablissement",
                           [](TFicheSelection& F) { F.ListeSelection()->selectRow(3); }, int(genres.size()));
     LibererFicheSelection();
+    // The establishment kinds edited, a line selected.
+    QTimer::singleShot(0, [&] {
+        TFicheListeEdition* l = FicheListeEditionOuverte();
+        if (!l) return;
+        l->SelectionnerLigne(3);
+        ok &= EcrireFenetreGalerie(*l, ADossier, "edition-types-etablissement");
+        l->Fermer(2);
+    });
+    EditerEtSelectionnerGenreEtablissement(base->Base(), QPoint(40, 40));
     return ok;
 }
 

@@ -50,3 +50,27 @@ TFinSelection SelectionnerClasseEssai(TBaseXiBrv* ABase, const std::function<voi
 TFinSelection SelectionnerLigneAppelantEssai(const std::vector<std::string>& ALignes,
                                              const std::function<void(TPiloteSelection&)>& AAction);
 void LibererSelectionEssai();
+
+// The list edition window while it shows.
+class TPiloteListeEdition {
+public:
+    // The data lines' texts (the creation line left out).
+    std::vector<std::string> Lignes() const;
+    int LignesVisibles() const;
+    bool AvecLigneCreation() const;
+    // Typed in place on the creation line, or over a line (from 1), and validated with Enter.
+    void Saisir(int ALigne, const std::string& ATexte);
+    void Selectionner(int ALigne);
+    // The Delete key on the list.
+    void Supprimer();
+    std::string CaptionBouton() const;
+    void Quitter();
+    // The title band's close button.
+    void FermerParLeTitre();
+};
+// The establishment kinds' list edited over the base; AAction runs while it shows. Its answer.
+bool EditerGenresEtablissementEssai(TBaseXiBrv* ABase, const std::function<void(TPiloteListeEdition&)>& AAction);
+// As "Nouveau" of the selection window over the establishment kinds: the lines it shows after.
+std::vector<std::string> NouveauDepuisLaSelectionEssai(TBaseXiBrv* ABase, const std::vector<std::string>& ALignes,
+                                                      const std::function<std::vector<std::string>()>& ALignesApres,
+                                                      const std::function<void(TPiloteListeEdition&)>& AAction);

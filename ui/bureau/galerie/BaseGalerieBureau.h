@@ -12,6 +12,9 @@ class TBaseGalerieBureau {
 public:
     virtual ~TBaseGalerieBureau() = default;
     virtual TBaseXiBrv* Base() const = 0;
+    // Puts the base in service for the engine and fills its tables of parts with pupils in
+    // common: a class of two pairs, one pupil shared in each, a third pupil in one part.
+    virtual void PreparerPartiesEnCommun() = 0;
 };
 
 std::unique_ptr<TBaseGalerieBureau> CreerBaseGalerieBureau();

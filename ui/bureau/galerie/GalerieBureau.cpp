@@ -1,15 +1,17 @@
 // The desktop windows' gallery ("c97"): the resource selection grouped by a family's rubrics
 // with one rubric open and a class chosen, and over the caller's lines with "Nouveau"; the
-// establishment kinds' list edition. Its own
+// establishment kinds' list edition; the review of the parts with pupils in common. Its own
 // program, since these windows stand on a school base that the window module does not hold.
 //
 //   tlx_galerie_bureau c97 <folder> [font]
 
 #include "ui/bureau/FicheListeEdition.h"
+#include "ui/bureau/FichePartieElevesEnCommun.h"
 #include "ui/bureau/FicheSelection.h"
 #include "ui/bureau/galerie/BaseGalerieBureau.h"
 #include "ui/galerie/Galerie.h"
 
+#include "engine/pupils/PartiesElevesEnCommun.h"
 #include "foundation/objects/DictionnaireExtensions.h"
 
 #include <QAction>
@@ -68,6 +70,19 @@ bool Rendre(const QString& ADossier) {
         l->Fermer(2);
     });
     EditerEtSelectionnerGenreEtablissement(base->Base(), QPoint(40, 40));
+    {
+        // The review of the parts with pupils in common, its second pair selected.
+        base->PreparerPartiesEnCommun();
+        TFichePartieElevesEnCommun fiche;
+        fiche.InitialiserAffichageListeDePartiesEleveEnCommun();
+        fiche.SelectionnerPremierePaire();
+        fiche.show();
+        fiche.ListeDeParties()->selectRow(2);
+        fiche.SelectionnerPaire(3);
+        ok &= EcrireFenetreGalerie(fiche, ADossier, "parties-eleves-en-commun");
+        fiche.hide();
+        LibererTablesElevesEnCommun();
+    }
     return ok;
 }
 

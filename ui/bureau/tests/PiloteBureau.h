@@ -74,3 +74,23 @@ bool EditerGenresEtablissementEssai(TBaseXiBrv* ABase, const std::function<void(
 std::vector<std::string> NouveauDepuisLaSelectionEssai(TBaseXiBrv* ABase, const std::vector<std::string>& ALignes,
                                                       const std::function<std::vector<std::string>()>& ALignesApres,
                                                       const std::function<void(TPiloteListeEdition&)>& AAction);
+
+// The review of the parts with pupils in common while it shows.
+class TPilotePartiesEnCommun {
+public:
+    // "Classe <6A>", or "<6A> Langues Anglais | B | <6A> Options Latin" (B the pupil icon, L the
+    // link, - nothing).
+    std::vector<std::string> Paires() const;
+    // "Martin Paul | x | x" (x ticked).
+    std::vector<std::string> Eleves() const;
+    std::string TitreEleves() const;
+    void Selectionner(int ALigne);
+    void DoubleCliquerLien(int ALigne);
+    void Cliquer(int ALigne, int AColonne);
+    bool ValiderActif() const;
+    void Valider();
+    void Annuler();
+};
+// AAction once the review window shows (ADD_FAILURE when it never does); it is cancelled after
+// when left open. The window is installed as the engine's review (InstallerFichePartieElevesEnCommun).
+void QuandPartiesEnCommunSAffiche(const std::function<void(TPilotePartiesEnCommun&)>& AAction);

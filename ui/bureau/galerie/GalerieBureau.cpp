@@ -1,15 +1,18 @@
 // The desktop windows' gallery ("c97"): the resource selection grouped by a family's rubrics
 // with one rubric open and a class chosen, and over the caller's lines with "Nouveau"; the
-// establishment kinds' list edition; the review of the parts with pupils in common. Its own
+// establishment kinds' list edition; the review of the parts with pupils in common; the search of
+// the base files. Its own
 // program, since these windows stand on a school base that the window module does not hold.
 //
 //   tlx_galerie_bureau c97 <folder> [font]
 
 #include "ui/bureau/FicheListeEdition.h"
 #include "ui/bureau/FichePartieElevesEnCommun.h"
+#include "ui/bureau/RechercheFichiers.h"
 #include "ui/bureau/FicheSelection.h"
 #include "ui/bureau/galerie/BaseGalerieBureau.h"
 #include "ui/galerie/Galerie.h"
+#include "ui/controls/VqbsSkinEdits.h"
 
 #include "engine/pupils/PartiesElevesEnCommun.h"
 #include "foundation/objects/DictionnaireExtensions.h"
@@ -17,8 +20,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeWidget>
+
+#include <fstream>
 
 #include <cstdio>
 #include <cstring>
@@ -82,6 +90,26 @@ bool Rendre(const QString& ADossier) {
         ok &= EcrireFenetreGalerie(fiche, ADossier, "parties-eleves-en-commun");
         fiche.hide();
         LibererTablesElevesEnCommun();
+    }
+    {
+        // The search over a small tree: the bases, copies and archives of a school.
+        QTemporaryDir dossier;
+        const QString racine = dossier.path() + QStringLiteral("/Etablissement");
+        for (const auto& [chemin, taille] : std::vector<std::pair<const char*, size_t>>{
+                 {"2026/Lycee Jean Moulin.tlx", 68000}, {"2026/Lycee Jean Moulin.Bak", 67000},
+                 {"2025/Lycee Jean Moulin 2025.tlx", 64000}, {"Sauvegardes/auto_0901.Tmp", 66000},
+                 {"Archives/Lycee Jean Moulin_2025-06-30.Arch", 60000}, {"Essais/base vide.tlx", 900}}) {
+            QDir().mkpath(QFileInfo(racine + QLatin1Char('/') + QString::fromUtf8(chemin)).path());
+            std::ofstream((racine + QLatin1Char('/') + QString::fromUtf8(chemin)).toStdString()) << std::string(taille, 'x');
+        }
+        TRechercheFichiers fiche;
+        fiche.ChoisirRacine(racine);
+        fiche.ComboRech()->setEditText(QStringLiteral("*.Tlx (les bases TLX)"));
+        fiche.show();
+        fiche.RechercherClick();
+        fiche.ListeRechercheColumnClick(1);
+        fiche.SelectionnerLigne(1);
+        ok &= EcrireFenetreGalerie(fiche, ADossier, "recherche-fichiers");
     }
     return ok;
 }

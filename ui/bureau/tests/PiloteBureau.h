@@ -94,3 +94,28 @@ public:
 // AAction once the review window shows (ADD_FAILURE when it never does); it is cancelled after
 // when left open. The window is installed as the engine's review (InstallerFichePartieElevesEnCommun).
 void QuandPartiesEnCommunSAffiche(const std::function<void(TPilotePartiesEnCommun&)>& AAction);
+
+// The file search while it shows.
+class TPiloteRecherche {
+public:
+    void SaisirNom(const std::string& ANom);
+    void Rechercher();
+    // "name | folder (from the root) | size", in the list's order.
+    std::vector<std::string> Lignes() const;
+    void Trier(int AColonne);
+    void Selectionner(int ALigne); // from 1
+    bool OuvrirActif() const;
+    void Ouvrir();
+    // The Delete key on the list.
+    void Supprimer();
+    std::string Compteurs() const;
+    std::string Masque() const;
+    std::string Titre() const;
+    // The search stopped after that many folders, as the button does.
+    void ArreterApres(int ADossiers);
+    bool Visible() const;
+};
+// The search over ARacine; AAction runs while it shows (cancelled after when left open); the
+// opener receives the path chosen. The window's result.
+int RechercherFichiersEssai(const std::string& ARacine, const std::function<void(TPiloteRecherche&)>& AAction,
+                            const std::function<bool(const std::string&)>& AOuvrir);

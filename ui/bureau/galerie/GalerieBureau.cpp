@@ -1,7 +1,7 @@
 // The desktop windows' gallery ("c97"): the resource selection grouped by a family's rubrics
 // with one rubric open and a class chosen, and over the caller's lines with "Nouveau"; the
 // establishment kinds' list edition; the review of the parts with pupils in common; the search of
-// the base files. Its own
+// the base files; the number of recent bases the menus show. Its own
 // program, since these windows stand on a school base that the window module does not hold.
 //
 //   tlx_galerie_bureau c97 <folder> [font]
@@ -9,6 +9,7 @@
 #include "ui/bureau/FicheListeEdition.h"
 #include "ui/bureau/FichePartieElevesEnCommun.h"
 #include "ui/bureau/RechercheFichiers.h"
+#include "ui/bureau/MenuDernieresBasesOuvertes.h"
 #include "ui/bureau/FicheSelection.h"
 #include "ui/bureau/galerie/BaseGalerieBureau.h"
 #include "ui/galerie/Galerie.h"
@@ -110,6 +111,12 @@ bool Rendre(const QString& ADossier) {
         fiche.ListeRechercheColumnClick(1);
         fiche.SelectionnerLigne(1);
         ok &= EcrireFenetreGalerie(fiche, ADossier, "recherche-fichiers");
+    }
+    {
+        TFicheNombreBases fiche(3, 10);
+        fiche.show();
+        fiche.Choisir(5);
+        ok &= EcrireFenetreGalerie(fiche, ADossier, "nombre-bases-rouvrir");
     }
     return ok;
 }

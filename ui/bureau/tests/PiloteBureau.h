@@ -119,3 +119,18 @@ public:
 // opener receives the path chosen. The window's result.
 int RechercherFichiersEssai(const std::string& ARacine, const std::function<void(TPiloteRecherche&)>& AAction,
                             const std::function<bool(const std::string&)>& AOuvrir);
+
+struct IGestionDernieresBasesOuvertes;
+// The re-open sub-menu and a pop-up menu filled from the list: their items as "tag caption" for
+// the visible ones, "(tag) caption" for the hidden, "-" / "(-)" the separator; with AClic >= 0 the
+// item of that tag clicked in the sub-menu, its base given to AOuvrir.
+std::vector<std::string> MenuDernieresBasesEssai(IGestionDernieresBasesOuvertes* AGestion,
+                                                 const std::function<void(const std::string&)>& AOuvrir, int AClic = -1);
+// "Paramétrage..." clicked: the dialog's Valider at opening, after choosing ANombre, and what the
+// dialog ended with (it is validated when enabled).
+struct TFinNombreBases {
+    bool ValiderAuDebut = false;
+    bool ValiderApresChoix = false;
+    std::vector<std::string> Lignes;
+};
+TFinNombreBases ParametrerNombreBasesEssai(IGestionDernieresBasesOuvertes* AGestion, int ANombre);

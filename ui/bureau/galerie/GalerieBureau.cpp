@@ -1,7 +1,7 @@
 // The desktop windows' gallery ("c97"): the resource selection grouped by a family's rubrics
 // with one rubric open and a class chosen, and over the caller's lines with "Nouveau"; the
 // establishment kinds' list edition; the review of the parts with pupils in common; the search of
-// the base files; the number of recent bases the menus show. Its own
+// the base files; the number of recent bases the menus show; the mail to the support service. Its own
 // program, since these windows stand on a school base that the window module does not hold.
 //
 //   tlx_galerie_bureau c97 <folder> [font]
@@ -10,6 +10,10 @@
 #include "ui/bureau/FichePartieElevesEnCommun.h"
 #include "ui/bureau/RechercheFichiers.h"
 #include "ui/bureau/MenuDernieresBasesOuvertes.h"
+#include "ui/bureau/CourrierAssistance.h"
+#include "ui/bureau/FicheEnvoiCourrierAssistance.h"
+
+#include <QPlainTextEdit>
 #include "ui/bureau/FicheSelection.h"
 #include "ui/bureau/galerie/BaseGalerieBureau.h"
 #include "ui/galerie/Galerie.h"
@@ -117,6 +121,20 @@ bool Rendre(const QString& ADossier) {
         fiche.show();
         fiche.Choisir(5);
         ok &= EcrireFenetreGalerie(fiche, ADossier, "nombre-bases-rouvrir");
+    }
+    {
+        TCourrierAssistance courrier;
+        courrier.InformationClient.NumeroClient = u"C-4711";
+        courrier.NomEtablissement = u"Lycée Jean Moulin";
+        courrier.NomExpediteur = u"M. Durand (proviseur adjoint)";
+        courrier.SetTelephone(u"0123456789");
+        courrier.EMailContact = u"assistance@example.org";
+        courrier.NomBase = u"/srv/tlx/Lycee Jean Moulin.tlx";
+        courrier.Description = {u"Depuis la mise à jour, le placement automatique s'arrête au même cours de",
+                                u"physique en 2nde B, sans message. La base est jointe."};
+        TFicheEnvoiCourrierAssistance fiche(&courrier, 2);
+        fiche.show();
+        ok &= EcrireFenetreGalerie(fiche, ADossier, "courrier-assistance");
     }
     return ok;
 }

@@ -134,3 +134,18 @@ struct TFinNombreBases {
     std::vector<std::string> Lignes;
 };
 TFinNombreBases ParametrerNombreBasesEssai(IGestionDernieresBasesOuvertes* AGestion, int ANombre);
+
+// The support mail's form while it shows.
+class TPiloteCourrier {
+public:
+    void Saisir(const char* AChamp, const std::string& ATexte); // a QLineEdit or the description by name
+    void CocherBase(bool AValeur);
+    bool BaseActive() const;
+    bool CaptureActive() const;
+    void Envoyer();
+    void Annuler();
+    bool Visible() const;
+    // The object name of the widget that has the focus.
+    std::string Focus() const;
+};
+void QuandLeCourrierSAffiche(const std::function<void(TPiloteCourrier&)>& AAction);

@@ -1,7 +1,8 @@
 // The desktop windows' gallery ("c97"): the resource selection grouped by a family's rubrics
 // with one rubric open and a class chosen, and over the caller's lines with "Nouveau"; the
 // establishment kinds' list edition; the review of the parts with pupils in common; the search of
-// the base files; the number of recent bases the menus show; the mail to the support service. Its own
+// the base files; the number of recent bases the menus show; the mail to the support service; the
+// calculation's traces. Its own
 // program, since these windows stand on a school base that the window module does not hold.
 //
 //   tlx_galerie_bureau c97 <folder> [font]
@@ -11,6 +12,10 @@
 #include "ui/bureau/RechercheFichiers.h"
 #include "ui/bureau/MenuDernieresBasesOuvertes.h"
 #include "ui/bureau/CourrierAssistance.h"
+#include "ui/bureau/FicheTraceCalcul.h"
+#include "engine/foundations/UtilitaireTraceCalcul.h"
+
+#include <QListWidget>
 #include "ui/bureau/FicheEnvoiCourrierAssistance.h"
 
 #include <QPlainTextEdit>
@@ -135,6 +140,21 @@ bool Rendre(const QString& ADossier) {
         TFicheEnvoiCourrierAssistance fiche(&courrier, 2);
         fiche.show();
         ok &= EcrireFenetreGalerie(fiche, ADossier, "courrier-assistance");
+    }
+    {
+        // The trace window on a file, the violations and an evaluation chosen, a course condition.
+        QTemporaryDir dossier;
+        OptionsLibrairies.trace.actif = true;
+        TFicheTraceCalcul fiche(dossier.path());
+        fiche.CocherTrace(tcPoserViolation2, true);
+        fiche.CocherTrace(tcEvaluationUrgence, true);
+        fiche.SelectionnerTrace(tcPoserViolation);
+        fiche.Memo(ctcTestCours)->setPlainText(QStringLiteral("12\n14"));
+        fiche.show();
+        ok &= EcrireFenetreGalerie(fiche, ADossier, "traces-calcul");
+        fiche.hide();
+        LibererTracesCalcul();
+        OptionsLibrairies.trace.actif = false;
     }
     return ok;
 }

@@ -149,3 +149,21 @@ public:
     std::string Focus() const;
 };
 void QuandLeCourrierSAffiche(const std::function<void(TPiloteCourrier&)>& AAction);
+
+// The calculation trace window, made over the process's tracer (its trace file in ADossier);
+// AAction runs on it, then it goes.
+class TPiloteTraceCalcul {
+public:
+    std::string Caption() const;
+    void Cocher(int ATrace, bool ACoche); // a click on the kind's box
+    std::vector<int> Cochees() const;
+    void Selectionner(int ATrace);
+    // The memos shown for the kind selected (their condition numbers).
+    std::vector<int> MemosVisibles() const;
+    void Saisir(int ATest, const std::string& ATexte);
+    bool MemoRouge(int ATest) const;
+    bool ListeVisible() const;
+    void SaisirNombreProfils(const std::string& ATexte);
+    void TracerProfils();
+};
+void TraceCalculEssai(const std::string& ADossier, const std::function<void(TPiloteTraceCalcul&)>& AAction);

@@ -2,7 +2,7 @@
 // with one rubric open and a class chosen, and over the caller's lines with "Nouveau"; the
 // establishment kinds' list edition; the review of the parts with pupils in common; the search of
 // the base files; the number of recent bases the menus show; the mail to the support service; the
-// calculation's traces. Its own
+// calculation's traces; the configuration mode's window. Its own
 // program, since these windows stand on a school base that the window module does not hold.
 //
 //   tlx_galerie_bureau c97 <folder> [font]
@@ -13,6 +13,7 @@
 #include "ui/bureau/MenuDernieresBasesOuvertes.h"
 #include "ui/bureau/CourrierAssistance.h"
 #include "ui/bureau/FicheTraceCalcul.h"
+#include "ui/bureau/FicheConfigAdminWindows.h"
 #include "engine/foundations/UtilitaireTraceCalcul.h"
 
 #include <QListWidget>
@@ -155,6 +156,18 @@ bool Rendre(const QString& ADossier) {
         fiche.hide();
         LibererTracesCalcul();
         OptionsLibrairies.trace.actif = false;
+    }
+    {
+        // The configuration mode's window: its folder put right, the first tab.
+        QTemporaryDir dossier;
+        TypeParamConfigAdminWindows p;
+        p.Affichages = 3;
+        p.DossierConfig = FromUtf8((dossier.path() + QStringLiteral("/config")).toStdString());
+        TFicheConfigAdminWindowsSkinnee fiche;
+        fiche.SetCaption(QStringLiteral("Configuration du serveur Tlx"));
+        fiche.Frame()->SetParametres(p);
+        fiche.show();
+        ok &= EcrireFenetreGalerie(fiche, ADossier, "configuration-admin");
     }
     return ok;
 }

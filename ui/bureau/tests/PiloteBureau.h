@@ -167,3 +167,16 @@ public:
     void TracerProfils();
 };
 void TraceCalculEssai(const std::string& ADossier, const std::function<void(TPiloteTraceCalcul&)>& AAction);
+
+// The configuration window opened over the parameters' text form (EncoderParamConfigAdminWindows);
+// AAction on its frame while it shows: its requests made, its texts read.
+class TPiloteConfig {
+public:
+    std::string Dossier() const;
+    std::vector<std::string> Onglets() const; // the visible tabs' titles
+    void Reserver();
+    void CreerLiaisons();
+    void EnregistrerProxy();
+    void Fermer();
+};
+bool OuvrirConfigEssai(const std::string& AParametres, const std::function<void(TPiloteConfig&)>& AAction);

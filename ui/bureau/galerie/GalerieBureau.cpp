@@ -2,7 +2,7 @@
 // with one rubric open and a class chosen, and over the caller's lines with "Nouveau"; the
 // establishment kinds' list edition; the review of the parts with pupils in common; the search of
 // the base files; the number of recent bases the menus show; the mail to the support service; the
-// calculation's traces; the configuration mode's window. Its own
+// calculation's traces; the configuration mode's window; the program's cursors. Its own
 // program, since these windows stand on a school base that the window module does not hold.
 //
 //   tlx_galerie_bureau c97 <folder> [font]
@@ -14,6 +14,10 @@
 #include "ui/bureau/CourrierAssistance.h"
 #include "ui/bureau/FicheTraceCalcul.h"
 #include "ui/bureau/FicheConfigAdminWindows.h"
+#include "ui/controls/CurseursTlx.h"
+
+#include <QGridLayout>
+#include <QLabel>
 #include "engine/foundations/UtilitaireTraceCalcul.h"
 
 #include <QListWidget>
@@ -168,6 +172,25 @@ bool Rendre(const QString& ADossier) {
         fiche.Frame()->SetParametres(p);
         fiche.show();
         ok &= EcrireFenetreGalerie(fiche, ADossier, "configuration-admin");
+    }
+    {
+        // The program's cursors by number, on a light sheet.
+        InstallerEcranCurseursQt();
+        QWidget planche;
+        planche.setAutoFillBackground(true);
+        QPalette p = planche.palette();
+        p.setColor(QPalette::Window, QColor(0xF4, 0xF4, 0xEC));
+        planche.setPalette(p);
+        auto* grille = new QGridLayout(&planche);
+        for (int n = 1; n <= 36; ++n) {
+            auto* image = new QLabel(&planche);
+            image->setPixmap(CurseurTlx(n).pixmap());
+            auto* numero = new QLabel(QString::number(n), &planche);
+            grille->addWidget(numero, ((n - 1) / 9) * 2 + 1, (n - 1) % 9, Qt::AlignHCenter);
+            grille->addWidget(image, ((n - 1) / 9) * 2, (n - 1) % 9, Qt::AlignHCenter);
+        }
+        planche.show();
+        ok &= EcrireFenetreGalerie(planche, ADossier, "curseurs");
     }
     return ok;
 }

@@ -180,3 +180,6 @@ public:
     void Fermer();
 };
 bool OuvrirConfigEssai(const std::string& AParametres, const std::function<void(TPiloteConfig&)>& AAction);
+
+// The program's cursors: for each number, the size of its own picture (0 x 0 without one).
+std::vector<std::pair<int, int>> TaillesCurseursEssai(const std::vector<int>& ANumeros);

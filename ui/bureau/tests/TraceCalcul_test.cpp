@@ -151,3 +151,23 @@ TEST_F(TraceCalculBureau, TheVerifyCommandShowsTheVerifiersMessageAndDetail) {
     ASSERT_EQ(g_messages.size(), 1u);
     EXPECT_TRUE(g_messages[0].starts_with("Correction base de données|")) << g_messages[0];
 }
+
+TEST_F(TraceCalculBureau, TheDebugProfilesAreTracedUpToTheNumberAtMostTwenty) {
+    OptionsLibrairies.trace.actif = true;
+    const std::string dossier = B.Dossier.Chemin + "/profils";
+    fs::create_directories(dossier);
+    const auto profils = [&] {
+        size_t n = 0;
+        for (const std::string& l : Lignes(dossier + "/TraceC.txt")) n += l.starts_with("     Profilage");
+        return n;
+    };
+    TraceCalculEssai(dossier, [&](TPiloteTraceCalcul& P) {
+        P.SaisirNombreProfils("30");
+        P.TracerProfils();
+        EXPECT_EQ(profils(), 21u);
+        P.SaisirNombreProfils("0");
+        P.TracerProfils();
+        EXPECT_EQ(profils(), 22u) << "profile 0 alone";
+        EXPECT_EQ(Lignes(dossier + "/TraceC.txt").front(), "Trace des profils de debug :");
+    });
+}

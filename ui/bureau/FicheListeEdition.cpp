@@ -6,7 +6,6 @@
 #include "tables/establishment/TableBrv_Etablissement.h"
 #include "tables/establishment/TableBrv_GenreEtablissement.h"
 #include "ui/controls/VqbsSkinButton.h"
-#include "users/DroitDeTlx.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -132,6 +131,11 @@ TXiEdition& TableEdition() {
     return fiche_liste_edition::g_table;
 }
 
+std::function<bool(TypeActionDroitListe, uint8_t)>& DroitsListeEdition() {
+    static std::function<bool(TypeActionDroitListe, uint8_t)> droits;
+    return droits;
+}
+
 TFicheListeEdition* FicheListeEditionOuverte() {
     return fiche_liste_edition::g_ouverte;
 }
@@ -198,11 +202,12 @@ void TFicheListeEdition::ViderColonnes() {
 }
 
 void TFicheListeEdition::AppliquerDroits(int ALignesFixes, uint8_t AOptions, uint8_t ANumeroFonction) {
-    // Without the rights service (the server's own window), the administrator holds every right.
-    const ComPtr<IDroitDeTlx> droits = GetDroitDeTlx();
-    if (droits && !droits->PeutSupprimer(ANumeroFonction)) AOptions &= uint8_t(~AvecSuppression);
-    if (droits && !droits->PeutModifier(ANumeroFonction)) AOptions &= uint8_t(~AvecModification);
-    if (droits && !droits->PeutCreer(ANumeroFonction) && (AOptions & AvecCreation)) {
+    const auto accorde = [&](TypeActionDroitListe AAction) {
+        return !DroitsListeEdition() || DroitsListeEdition()(AAction, ANumeroFonction);
+    };
+    if (!accorde(TypeActionDroitListe::Gerer)) AOptions &= uint8_t(~AvecSuppression);
+    if (!accorde(TypeActionDroitListe::Modifier)) AOptions &= uint8_t(~AvecModification);
+    if (!accorde(TypeActionDroitListe::Creer) && (AOptions & AvecCreation)) {
         AOptions &= uint8_t(~AvecCreation);
         if (ALignesFixes > 0) --ALignesFixes;
     }

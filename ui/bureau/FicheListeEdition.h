@@ -52,6 +52,12 @@ struct THooksListeEdition {
 
 enum TypeOptionListeEdition : uint8_t { AvecCreation = 1, AvecModification = 2, AvecSuppression = 4 };
 
+// The functional rights the lists are edited under: whether the function number may be managed
+// (deleted in), modified, created in. Empty (the server's own window, whose administrator the
+// window's lock has checked): every right. A client's program sets it from its user's rights.
+enum class TypeActionDroitListe : uint8_t { Gerer, Modifier, Creer };
+std::function<bool(TypeActionDroitListe, uint8_t)>& DroitsListeEdition();
+
 class TFicheListeEdition : public TVqSkinFormArrondie {
     TLX_CLASS(TFicheListeEdition, TVqSkinFormArrondie)
 public:
@@ -63,8 +69,8 @@ public:
     void AjouterColonne(const QString& ANom, int ALargeur, std::function<QString(int)> ATexte,
                         std::function<bool(int, const QString&)> AEditer);
     void ViderColonnes();
-    // The user's rights on the function number taken off the options; one fixed row less
-    // without the creation line.
+    // The rights refused on the function number (DroitsListeEdition) taken off the options; one
+    // fixed row less without the creation line.
     void AppliquerDroits(int ALignesFixes, uint8_t AOptions, uint8_t ANumeroFonction);
     THooksListeEdition Hooks;
 

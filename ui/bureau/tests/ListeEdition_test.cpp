@@ -145,3 +145,17 @@ TEST_F(ListeEditionBureau, NouveauInTheSelectionWindowEditsTheKinds) {
     EXPECT_EQ(lignes, Libelles());
     EXPECT_NE(std::find(lignes.begin(), lignes.end(), "CFA"), lignes.end());
 }
+
+TEST_F(ListeEditionBureau, WithoutTheRightsNoCreationLineAndDeleteIsInert) {
+    Genre(u"CFA");
+    DroitsListeEditionEssai(true, true);
+    EditerGenresEtablissementEssai(Base(), [&](TPiloteListeEdition& P) {
+        EXPECT_FALSE(P.AvecLigneCreation());
+        EXPECT_EQ(P.Lignes(), Libelles()) << "one fixed row less";
+        P.Selectionner(1);
+        P.Supprimer();
+        EXPECT_TRUE(g_messages.empty()) << "not even asked";
+    });
+    DroitsListeEditionEssai(false, false);
+    EXPECT_EQ(Libelles().size(), 3u);
+}

@@ -183,3 +183,6 @@ bool OuvrirConfigEssai(const std::string& AParametres, const std::function<void(
 
 // The program's cursors: for each number, the size of its own picture (0 x 0 without one).
 std::vector<std::pair<int, int>> TaillesCurseursEssai(const std::vector<int>& ANumeros);
+// The functional rights the lists are edited under: creation refused when ASansCreation, the
+// deletion refused when ASansSuppression; both false gives every right back.
+void DroitsListeEditionEssai(bool ASansCreation, bool ASansSuppression);

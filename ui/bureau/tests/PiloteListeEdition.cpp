@@ -114,3 +114,15 @@ std::vector<std::string> NouveauDepuisLaSelectionEssai(TBaseXiBrv* ABase, const 
     s->NombreLignesAppelant = {};
     return vues;
 }
+
+void DroitsListeEditionEssai(bool ASansCreation, bool ASansSuppression) {
+    if (!ASansCreation && !ASansSuppression) {
+        DroitsListeEdition() = {};
+        return;
+    }
+    DroitsListeEdition() = [ASansCreation, ASansSuppression](TypeActionDroitListe AAction, uint8_t AFonction) {
+        EXPECT_EQ(AFonction, 47) << "the establishment kinds' function";
+        return !(AAction == TypeActionDroitListe::Creer && ASansCreation) &&
+               !(AAction == TypeActionDroitListe::Gerer && ASansSuppression);
+    };
+}

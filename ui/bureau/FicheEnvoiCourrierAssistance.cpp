@@ -3,6 +3,7 @@
 #include "ui/bureau/CourrierAssistance.h"
 
 #include "foundation/objects/GestionMessageSimple.h"
+#include "messaging/ClientSmtp.h"
 #include "ui/controls/VqCustomCheckBox.h"
 #include "ui/controls/VqRadioButton.h"
 #include "ui/controls/VqbsSkinButton.h"
@@ -210,8 +211,21 @@ int TFicheEnvoiCourrierAssistance::ShowModal() {
 }
 
 bool LancerCourrierAssistance(const TParametresCourrierAssistance& AParametres) {
+    // The connection tested first; while it fails the parameters are asked again (the caller's
+    // editor), until they pass or the administrator gives up.
     TypeParametresSmtp smtp;
-    if (!AParametres.ParametresSmtp || !AParametres.ParametresSmtp(smtp)) return false;
+    for (;;) {
+        if (!AParametres.ParametresSmtp || !AParametres.ParametresSmtp(smtp)) return false;
+        try {
+            TClientSmtp(smtp, nullptr, nullptr).Tester();
+            break;
+        } catch (const Exception& e) {
+            MessageSimple(true,
+                          u"La connexion avec le serveur SMTP a échoué (" + e.Message() +
+                              u"). \nVeuillez compléter vos paramètres de connexion.",
+                          u"", GMS_Erreur, TypeBoutonsMessageSimple{BMS_OK}, nullptr, false, true);
+        }
+    }
     TCourrierAssistance courrier;
     courrier.InformationClient = AParametres.Client;
     courrier.VersionLogiciel = AParametres.VersionLogiciel;

@@ -13,6 +13,9 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -46,6 +49,19 @@ std::string Decoder(const std::string& ATexte) {
         }
     }
     return octets;
+}
+
+// A loopback port on which nothing listens: one the system gave, closed again.
+uint16_t PortFerme() {
+    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t l = sizeof a;
+    ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &l);
+    ::close(s);
+    return ntohs(a.sin_port);
 }
 
 class CourrierAssistanceBureau : public TBureauEssai {
@@ -161,9 +177,26 @@ TEST_F(CourrierAssistanceBureau, TheMailCarriesTheJournalAndTheBaseOnlyAfterTheW
 }
 
 TEST_F(CourrierAssistanceBureau, CancellingSendsNothing) {
+    TLX_PYTHON_REQUIS("aiosmtpd");
+    ASSERT_TRUE(Demarrer());
     QuandLeCourrierSAffiche([](TPiloteCourrier& P) { P.Annuler(); });
     EXPECT_FALSE(LancerCourrierAssistance(Parametres()));
     EXPECT_TRUE(g_messages.empty());
+    EXPECT_FALSE(fs::exists(Dossier + "/message1.eml"));
+}
+
+TEST_F(CourrierAssistanceBureau, AFailingConnectionAsksTheParametersAgain) {
+    // No server on the port: the test fails, the parameters are asked again and given up.
+    Port = PortFerme();
+    TParametresCourrierAssistance p = Parametres();
+    int demandes = 0;
+    const auto lire = p.ParametresSmtp;
+    p.ParametresSmtp = [&](TypeParametresSmtp& AParametres) { return ++demandes == 1 && lire(AParametres); };
+    EXPECT_FALSE(LancerCourrierAssistance(p));
+    EXPECT_EQ(demandes, 2);
+    ASSERT_EQ(g_messages.size(), 1u);
+    EXPECT_TRUE(g_messages[0].starts_with("La connexion avec le serveur SMTP a échoué (")) << g_messages[0];
+    EXPECT_TRUE(g_messages[0].ends_with("). \nVeuillez compléter vos paramètres de connexion.")) << g_messages[0];
 }
 
 TEST(CourrierAssistance, TheBodyShowsThePhoneInPairsAndCutsLongLines) {

@@ -1,6 +1,7 @@
 #include "ui/bureau/CourrierAssistance.h"
 
 #include "data/persistence/CompresseurZip.h"
+#include "data/persistence/FichiersAnnexes.h"
 #include "foundation/rtl/Streams.h"
 #include "messaging/EnvoiCourriersHtml.h"
 
@@ -36,9 +37,6 @@ String Entites(const String& ATexte) {
 String Ligne(const String& ALibelle, const String& AValeur) {
     return u"   <TR>\r\n      <TD>" + ALibelle + u"</TD>\r\n      <TD><B>" + Echapper(AValeur) + u"</B></TD>\r\n   </TR>\r\n";
 }
-
-// The companions of a base file that travel with it.
-const char16_t* const cCompagnons[] = {u".tlx", u".jnl", u".ann"};
 
 } // namespace courrier_assistance
 
@@ -148,10 +146,10 @@ bool TCourrierAssistance::Compacter(bool AAvecBase, const String& AJournal) {
         bool ajoute = false;
         if (AAvecBase && VerificationExistenceBase(NomBase)) {
             compresseur.SetRepertoireBase(FromUtf8(base.parent_path().string()));
-            for (const char16_t* extension : c::cCompagnons) {
-                const fs::path f = fs::path(base).replace_extension(ToUtf8(extension));
-                if (fs::exists(f, e)) ajoute |= compresseur.AjouterFichier(FromUtf8(f.string()), true);
-            }
+            ajoute |= compresseur.AjouterFichier(NomBase, true);
+            // Its companions of the base's own list (backups, archives, locks...).
+            for (const String& f : ListerFichiersAnnexes(NomBase, ExtensionsFichiersAnnexes(), nullptr, false, false))
+                compresseur.AjouterFichier(f, true);
         }
         if (!AJournal.empty() && VerificationExistenceBase(AJournal)) ajoute |= compresseur.AjouterFichier(AJournal, false);
         if (!ajoute || !compresseur.Fermer()) return false;

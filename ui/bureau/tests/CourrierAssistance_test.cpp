@@ -77,6 +77,7 @@ protected:
         fs::create_directories(Dossier);
         B.Couple.Enregistrer();
         std::ofstream(B.Dossier.Chemin + "/journal.html") << "<html>journal du serveur</html>";
+        std::ofstream(B.Dossier.Chemin + "/ecole.bak") << "copie";
     }
     void TearDown() override {
         Serveur.reset();
@@ -173,6 +174,7 @@ TEST_F(CourrierAssistanceBureau, TheMailCarriesTheJournalAndTheBaseOnlyAfterTheW
     zip = PieceJointe(message, "ecole.zip");
     ASSERT_FALSE(zip.empty());
     EXPECT_NE(zip.find("ecole.tlx"), std::string::npos);
+    EXPECT_NE(zip.find("ecole.bak"), std::string::npos) << "with its companions";
     EXPECT_NE(zip.find("journal.html"), std::string::npos);
 }
 

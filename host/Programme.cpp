@@ -4,6 +4,7 @@
 #include "foundation/options/OptionsInternes.h"
 #include "host/ApplicationQt.h"
 #include "host/ApplicationServeurTlx.h"
+#include "host/ConfigAdminWindows.h"
 #include "host/HooksTraduction.h"
 #include "host/ModeFenetres.h"
 #include "host/Patience.h"
@@ -58,10 +59,19 @@ int ExecuterApplication(int argc, char** argv) {
         return 1;
     }
     if (ModeConfigurationDemande(argc, argv)) {
-        // Folder rights and the HTTP server driver's settings have no counterpart here.
-        TApplicationQt::AfficherBoite(u"Le mode de configuration n'est pas disponible sur ce système.",
-                                      TApplicationQt::mbErreur);
-        return 2;
+        // Of the configuration, only the configuration folder's rights have a counterpart here.
+        try {
+            const TypeParamConfigAdminWindows parametres =
+                DecoderParamConfigAdminWindows(argc > 2 ? FromUtf8(argv[2]) : String());
+            String compteRendu;
+            const bool ok = AppliquerDroitsDossierConfig(parametres.DossierConfig, compteRendu);
+            if (!compteRendu.empty())
+                TApplicationQt::AfficherBoite(compteRendu, ok ? TApplicationQt::mbInformation : TApplicationQt::mbErreur);
+            return ok ? 0 : 2;
+        } catch (const Exception& e) {
+            TApplicationQt::AfficherBoite(e.Message(), TApplicationQt::mbErreur);
+            return 2;
+        }
     }
     DefinirCodeSortie(0);
     {

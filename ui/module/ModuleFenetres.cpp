@@ -3,6 +3,8 @@
 #include "ui/module/ModuleFenetres.h"
 
 #include "foundation/objects/DictionnaireExtensions.h"
+#include "foundation/product/Curseurs.h"
+#include "ui/controls/CurseursTlx.h"
 #include "ui/controls/GestionSkin.h"
 #include "ui/shell/GestionSkinServeurGraphique.h"
 #include "ui/controls/OptionsCouleurs.h"
@@ -131,6 +133,7 @@ void Arreter() {
     if (demarrage->OptionsCouleurs && GetOptionsCouleurs().get() == demarrage->OptionsCouleurs.get())
         TSingletonDictionnaireExtensions::SupprimerExtension(IOptionsCouleurs::IID);
     demarrage->OptionsCouleurs = nullptr;
+    DefinirEcranCurseurs(nullptr);
     demarrage->Hints.reset();
     demarrage->Pile = nullptr;
     demarrage->GestionSkin = nullptr;
@@ -159,6 +162,8 @@ int Demarrer() {
             demarrage->GestionSkin = gestion;
             TSingletonDictionnaireExtensions::AjouterExtension(IGestionSkin::IID, demarrage->GestionSkin.get());
         }
+        // The program's named cursors, from the skins' pictures.
+        InstallerEcranCurseursQt();
         demarrage->Hints = std::make_unique<THintManager>();
         demarrage->Hints->DefautTypeHint = ClasseHint<TVqHintBulle>();
         demarrage->Hints->Installer();

@@ -640,6 +640,175 @@ def images_coches(images):
         img.png(os.path.join(images, nom + ".png"))
 
 
+# The mouse cursors (32 x 32, the hot spot at the arrow's tip, top left): the arrow, then the
+# mark that tells what a click or a drop does there. Drawn in fixed colours: a cursor is not
+# recoloured with the colour set.
+C_NOIR = (0, 0, 0)
+C_ROUGE, C_VERT, C_BLEU, C_ORANGE = (204, 37, 37), (40, 160, 40), (32, 115, 211), (238, 132, 2)
+
+
+def cur_fleche(img):
+    polygone(img, [(0.5, 0.5), (0.5, 17), (4.5, 13), (7.5, 19.5), (10, 18.5), (7, 12), (12.5, 12)], BLANC)
+    polygone(img, [(1.5, 2.8), (1.5, 14.5), (4.7, 11.3), (7.9, 18.1), (8.7, 17.7), (5.6, 11), (10, 11)], C_NOIR)
+
+
+def cur_pinceau(couleur):
+    def dessin(img):
+        trait(img, 28, 14, 20, 22, 2.4, (120, 80, 40))
+        polygone(img, [(15.5, 22.5), (20.5, 20), (22.5, 24), (17, 29), (13.5, 29.5)], C_NOIR)
+        polygone(img, [(16.3, 23), (20.2, 21.2), (21.5, 24), (17, 28.2), (14.6, 28.6)], couleur)
+    return dessin
+
+
+def cur_fleches(sens):
+    vecteurs = {"bas": [(0, 1)], "haut": [(0, -1)], "droite": [(1, 0)], "gauche": [(-1, 0)],
+                "vertical": [(0, -1), (0, 1)], "horizontal": [(-1, 0), (1, 0)]}
+    def dessin(img):
+        cx, cy = 22, 22
+        for vx, vy in vecteurs[sens]:
+            trait(img, cx, cy, cx + 6 * vx, cy + 6 * vy, 2, C_NOIR)
+            bx, by = cx + 9 * vx, cy + 9 * vy
+            polygone(img, [(bx, by), (bx - 3.5 * vx - 3.5 * vy, by - 3.5 * vy - 3.5 * vx),
+                           (bx - 3.5 * vx + 3.5 * vy, by - 3.5 * vy + 3.5 * vx)], C_NOIR)
+        rectangle(img, cx - 2.5, cy - 2.5, 5, 5, C_BLEU)
+    return dessin
+
+
+def cur_document(symbole):
+    def dessin(img):
+        rectangle(img, 15, 15, 12, 15, C_NOIR)
+        rectangle(img, 16, 16, 10, 13, BLANC)
+        for y in (19, 22, 25):
+            trait(img, 18, y, 24, y, 1, GRIS_FONCE)
+        symbole(img)
+    return dessin
+
+
+def cur_anneau(couleur, plein=False, barre=False):
+    def dessin(img):
+        anneau(img, 22, 22, 7.5, 0 if plein else 5, couleur)
+        if barre:
+            trait(img, 17, 27, 27, 17, 2.6, couleur)
+    return dessin
+
+
+def cur_croix(img):
+    rectangle(img, 19.5, 14, 5, 16, C_ROUGE)
+    rectangle(img, 14, 19.5, 16, 5, C_ROUGE)
+
+
+def cur_clics(nombre):
+    def dessin(img):
+        for i in range(nombre):
+            anneau(img, 19 + 6 * i, 23, 4, 2.6, C_BLEU)
+    return dessin
+
+
+def cur_souris(img):
+    rectangle(img, 16, 15, 12, 16, C_NOIR)
+    rectangle(img, 17, 16, 10, 14, BLANC)
+    rectangle(img, 22, 16, 5, 6, C_ROUGE)
+
+
+def cur_main(img):
+    peau, bord = (236, 190, 140), (150, 100, 60)
+    rectangle(img, 14, 19, 15, 11, bord)
+    rectangle(img, 15, 20, 13, 9, peau)
+    for x in (15, 18.5, 22, 25.5):
+        rectangle(img, x - 0.5, 13.5, 3.4, 7, bord)
+        rectangle(img, x, 14, 2.4, 7, peau)
+
+
+def cur_horloge(img):
+    anneau(img, 22, 22, 8, 6.4, C_ORANGE)
+    anneau(img, 22, 22, 6.4, 0, BLANC)
+    trait(img, 22, 22, 22, 17.5, 1.6, C_NOIR)
+    trait(img, 22, 22, 25.5, 22, 1.6, C_NOIR)
+
+
+def cur_cadenas(img):
+    anneau(img, 22, 19, 4.5, 2.8, GRIS_FONCE, garder=lambda px, py: py < 19.5)
+    rectangle(img, 16.5, 19, 11, 9, C_ORANGE)
+
+
+def cur_inclure(img):
+    rectangle(img, 14, 20, 15, 10, C_NOIR)
+    rectangle(img, 15, 21, 13, 8, LEGERE)
+    trait(img, 21.5, 12, 21.5, 21, 2, C_BLEU)
+    polygone(img, [(17.5, 20), (25.5, 20), (21.5, 25)], C_BLEU)
+
+
+def cur_etoile(img):
+    polygone(img, [(22, 13), (24.5, 19.5), (31, 20), (26, 24.5), (28, 31), (22, 27), (16, 31), (18, 24.5),
+                   (13, 20), (19.5, 19.5)], C_ORANGE)
+
+
+def cur_engrenage(img):
+    for dx, dy in ((0, -8), (0, 8), (-8, 0), (8, 0)):
+        rectangle(img, 20 + dx, 20 + dy, 4, 4, GRIS_FONCE)
+    anneau(img, 22, 22, 7, 0, GRIS_FONCE)
+    anneau(img, 22, 22, 3, 0, BLANC)
+
+
+def cur_plus(img):
+    rectangle(img, 20.5, 14, 3, 15, C_VERT)
+    rectangle(img, 14.5, 20, 15, 3, C_VERT)
+
+
+def cur_ctrl_clic(img):
+    rectangle(img, 13, 14, 11, 8, C_NOIR)
+    rectangle(img, 14, 15, 9, 6, BLANC)
+    trait(img, 16, 18, 21, 18, 1.2, C_NOIR)
+    anneau(img, 26, 26, 4, 2.6, C_BLEU)
+
+
+def cur_deplacer(img):
+    polygone(img, [(19, 21), (25, 23.5), (19, 26)], C_BLEU)
+
+
+def cur_ranger(img):
+    rectangle(img, 18, 24, 7, 4, C_VERT)
+
+
+def cur_detruire(img):
+    trait(img, 17, 17, 26, 28, 2.4, C_ROUGE)
+    trait(img, 26, 17, 17, 28, 2.4, C_ROUGE)
+
+
+# By the number the program registers each under.
+CURSEURS = [
+    (1, "CurseurDoubleClic", cur_clics(2)), (2, "CurseurClicDroit", cur_souris),
+    (3, "CurseurFlecheAvecPoigneeVersLeBas", cur_fleches("bas")),
+    (4, "CurseurFlecheAvecPoigneeVersLeHaut", cur_fleches("haut")),
+    (5, "CurseurFlecheAvecPoigneeDoubleVerticale", cur_fleches("vertical")),
+    (6, "CurseurFlecheAvecPoigneeVersLaDroite", cur_fleches("droite")),
+    (7, "CurseurFlecheAvecPoigneeVersLaGauche", cur_fleches("gauche")),
+    (8, "CurseurFlecheAvecPoigneeDoubleHorizontale", cur_fleches("horizontal")),
+    (9, "CurDeplacerFichier", cur_document(cur_deplacer)), (10, "CurRangerFichier", cur_document(cur_ranger)),
+    (11, "CurDetruireFichier", cur_document(cur_detruire)), (12, "CurseurAbsence", cur_anneau(C_ROUGE, True)),
+    (13, "CurseurRetard", cur_horloge), (14, "CurseurEclusion", cur_anneau(C_ORANGE)),
+    (15, "CurseurSensInterdit", cur_anneau(C_ROUGE, barre=True)), (16, "CurseurPinceau", cur_pinceau(GRIS_FONCE)),
+    (17, "CurseurPinceauBleu", cur_pinceau(C_BLEU)), (18, "CurseurPinceauMagenta", cur_pinceau((214, 0, 160))),
+    (19, "CurseurPinceauViolet", cur_pinceau((120, 40, 180))),
+    (20, "CurseurPinceauBleuClair", cur_pinceau((110, 190, 240))), (21, "CurseurPinceauOrange", cur_pinceau(C_ORANGE)),
+    (22, "CurseurPinceauRouge", cur_pinceau(C_ROUGE)), (23, "CurseurPinceauVert", cur_pinceau(C_VERT)),
+    (24, "CurseurCliclong", cur_anneau(C_BLEU, True)), (25, "CurseurMainOuverte", cur_main),
+    (26, "CurseurCreationCours", cur_plus), (27, "CurseurInfirmerie", cur_croix), (28, "CurseurClic", cur_clics(1)),
+    (29, "CurseurPinceauGris", cur_pinceau(GRIS)), (30, "CurseurAssistantActive", cur_etoile),
+    (31, "CurseurPeriodeCloturee", cur_cadenas), (32, "CurseurPinceauBlanc", cur_pinceau(BLANC)),
+    (33, "CurseurCtrl+Clic", cur_ctrl_clic), (34, "CurseurInclureDans", cur_inclure),
+    (35, "CurseurDeplacerIci", cur_fleches("bas")), (36, "CurseurCalcul2", cur_engrenage)]
+
+
+def images_curseurs(dossier):
+    os.makedirs(dossier, exist_ok=True)
+    for _, nom, marque in CURSEURS:
+        img = Image(32, 32)
+        marque(img)
+        cur_fleche(img)
+        img.png(os.path.join(dossier, nom + ".png"))
+
+
 def main():
     peau = os.path.join(ICI, "standard")
     images = os.path.join(ICI, "images")
@@ -671,6 +840,7 @@ def main():
     choix_famille_bouton().png(os.path.join(images, "ChoixFamille.png"))
     for nom, symbole in OUTILS_APERCU:
         bande_boutons(22, lambda img, x, t, c, s=symbole: s(img, x, c)).png(os.path.join(images, nom + ".png"))
+    images_curseurs(os.path.join(ICI, "curseurs"))
 
 
 if __name__ == "__main__":

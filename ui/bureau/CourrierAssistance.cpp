@@ -1,0 +1,183 @@
+#include "ui/bureau/CourrierAssistance.h"
+
+#include "data/persistence/CompresseurZip.h"
+#include "data/persistence/FichiersAnnexes.h"
+#include "foundation/rtl/Streams.h"
+#include "messaging/EnvoiCourriersHtml.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace courrier_assistance {
+
+namespace fs = std::filesystem;
+
+String Echapper(const String& ATexte) {
+    String s;
+    for (char16_t c : ATexte) {
+        if (c == u'&') s += u"&amp;";
+        else if (c == u'<') s += u"&lt;";
+        else if (c == u'>') s += u"&gt;";
+        else s += c;
+    }
+    return s;
+}
+
+// Characters outside Latin-1 as numeric entities (the mail's character set).
+String Entites(const String& ATexte) {
+    String s;
+    for (char16_t c : ATexte) {
+        if (c > 0xFF) s += u"&#" + IntToStr(int64_t(c)) + u";";
+        else s += c;
+    }
+    return s;
+}
+
+String Ligne(const String& ALibelle, const String& AValeur) {
+    return u"   <TR>\r\n      <TD>" + ALibelle + u"</TD>\r\n      <TD><B>" + Echapper(AValeur) + u"</B></TD>\r\n   </TR>\r\n";
+}
+
+} // namespace courrier_assistance
+
+TCourrierAssistance::TCourrierAssistance() {
+    namespace fs = std::filesystem;
+    std::string modele = (fs::temp_directory_path() / "SAV-XXXXXX").string();
+    if (mkdtemp(modele.data())) FRepertoireTemp = modele;
+    Init();
+}
+
+TCourrierAssistance::~TCourrierAssistance() {
+    std::error_code e;
+    if (!FRepertoireTemp.empty()) std::filesystem::remove_all(FRepertoireTemp, e);
+}
+
+void TCourrierAssistance::Init() {
+    Description.clear();
+    InformationClient = {};
+    VersionLogiciel.clear();
+    AvecVersionBase = false;
+    VersionBase.clear();
+    AvecBase = true;
+    NomBase.clear();
+    NomFichierZip.clear();
+    NomEtablissement.clear();
+    NomExpediteur.clear();
+    FTelephone.clear();
+    TelephoneDirect = true;
+    NomContact.clear();
+    EMailContact.clear();
+    CaptureEcran.clear();
+    InclureCaptureEcran = false;
+}
+
+void TCourrierAssistance::SetTelephone(const String& ATelephone) {
+    FTelephone.clear();
+    for (char16_t c : ATelephone)
+        if (c != u' ') FTelephone += c;
+}
+
+String TCourrierAssistance::FormatageTelephonePourAffichage(const String& AStrTelephone) {
+    String s = AStrTelephone;
+    while (s.size() < 12) s += u' ';
+    return Trim(s).empty() ? String() : s;
+}
+
+bool TCourrierAssistance::VerificationExistenceBase(const String& ANomBase) {
+    std::error_code e;
+    return !ANomBase.empty() && std::filesystem::exists(ToUtf8(ANomBase), e);
+}
+
+TypeErreurConformiteInfos TCourrierAssistance::VerificationConformiteInfos() const {
+    if (!NomBase.empty() && !VerificationExistenceBase(NomBase)) return TECIBase;
+    bool description = false;
+    for (const String& l : Description) description |= !Trim(l).empty();
+    if (!description) return TECIDescription;
+    if (Trim(NomExpediteur).empty()) return TECINomExpediteur;
+    if (FTelephone.empty()) return TECITelephone;
+    if (Trim(EMailContact).empty()) return TECIEmail;
+    return TECIAucun;
+}
+
+String TCourrierAssistance::Objet() const {
+    const String client = InformationClient.TypeVersion.empty() ? u"Client : " + InformationClient.NumeroClient
+                                                                : InformationClient.TypeVersion;
+    return NomApplication + u" - " + client + u" - SAV";
+}
+
+String TCourrierAssistance::CorpsHtml() const {
+    namespace c = courrier_assistance;
+    String corps = TCourrierHtml::DebutHTML(Objet());
+    if (!NomContact.empty()) corps += u"<Table>\r\n" + c::Ligne(u"Contact :", NomContact) + u"</Table>\r\n<br>\r\n";
+    corps += u"<Table>\r\n";
+    corps += c::Ligne(u"Référence client :",
+                      InformationClient.NumeroClient + (InformationClient.VersionHebergee ? u" (Hébergé)" : u""));
+    if (!Trim(NomEtablissement).empty()) corps += c::Ligne(u"Établissement :", NomEtablissement);
+    corps += c::Ligne(u"Expéditeur :", NomExpediteur);
+    String paires;
+    for (size_t i = 0; i < FTelephone.size(); i += 2) paires += FTelephone.substr(i, 2) + u" ";
+    corps += c::Ligne(String(u"Ligne ") + (TelephoneDirect ? u"directe" : u"standard") + u" :", paires);
+    corps += u"</Table>\r\n<br><br>\r\n<B>" + c::Echapper(NomApplication) + u"</B>\r\n<Table>\r\n";
+    if (AvecVersionBase && !NomFichierZip.empty()) corps += c::Ligne(u"Version de la base :", VersionBase);
+    corps += c::Ligne(u"Version du logiciel :", VersionLogiciel);
+    corps += u"</Table>\r\n<br><br>\r\nDescription du problème :\r\n<br>\r\n<B>";
+    for (const String& ligne : Description) {
+        // No line of the mail longer than 998 characters.
+        const String texte = c::Entites(c::Echapper(ligne));
+        for (size_t i = 0; i < texte.size() || i == 0; i += 990) corps += texte.substr(i, 990) + (i + 990 < texte.size() ? u"\r\n" : u"");
+        corps += u"<br>\r\n";
+    }
+    corps += u"</B>\r\n" + TCourrierHtml::FinHTML();
+    return corps;
+}
+
+bool TCourrierAssistance::Compacter(bool AAvecBase, const String& AJournal) {
+    namespace c = courrier_assistance;
+    namespace fs = std::filesystem;
+    NomFichierZip.clear();
+    if (FRepertoireTemp.empty()) return false;
+    const fs::path base(ToUtf8(NomBase));
+    const std::string nom = AAvecBase && !NomBase.empty() ? base.stem().string() : std::string("Journal");
+    const String zip = FromUtf8((fs::path(FRepertoireTemp) / (nom + ".zip")).string());
+    std::error_code e;
+    fs::remove(ToUtf8(zip), e);
+    try {
+        TCompresseurZipStandard compresseur(zip, true);
+        bool ajoute = false;
+        if (AAvecBase && VerificationExistenceBase(NomBase)) {
+            compresseur.SetRepertoireBase(FromUtf8(base.parent_path().string()));
+            ajoute |= compresseur.AjouterFichier(NomBase, true);
+            // Its companions of the base's own list (backups, archives, locks...).
+            for (const String& f : ListerFichiersAnnexes(NomBase, ExtensionsFichiersAnnexes(), nullptr, false, false))
+                compresseur.AjouterFichier(f, true);
+        }
+        if (!AJournal.empty() && VerificationExistenceBase(AJournal)) ajoute |= compresseur.AjouterFichier(AJournal, false);
+        if (!ajoute || !compresseur.Fermer()) return false;
+    } catch (...) {
+        return false;
+    }
+    NomFichierZip = zip;
+    return true;
+}
+
+bool TCourrierAssistance::EnvoyerMailAssistance(const TypeParametresSmtp& AParametres, String* AResultat) {
+    TEnvoiCourriersHtml envoi(NomApplication, NomApplication + u" " + VersionLogiciel);
+    TCourrierHtml* courrier = envoi.Ajouter();
+    courrier->AjouterDestinataire(u"<" + EMailContact + u">", TypeDestinataire::Direct);
+    courrier->SetTitre(Objet());
+    courrier->SetContenuHtml(CorpsHtml());
+    if (!NomFichierZip.empty()) {
+        TFileStream flux(NomFichierZip, fmOpenRead | fmShareDenyNone);
+        courrier->AjouterPieceJointe(&flux, FromUtf8(std::filesystem::path(ToUtf8(NomFichierZip)).filename().string()));
+    }
+    if (InclureCaptureEcran && !CaptureEcran.empty()) {
+        TMemoryStream flux;
+        flux.Write(CaptureEcran.data(), int32_t(CaptureEcran.size()));
+        flux.SetPosition(0);
+        courrier->AjouterPieceJointe(&flux, u"CaptureEcran.png");
+    }
+    ComPtr<IResultat> resultat;
+    envoi.EnvoyerTout(AParametres, nullptr, resultat, nullptr);
+    if (AResultat && resultat) resultat->GetLibelle(*AResultat);
+    return resultat && !resultat->EstErreur();
+}

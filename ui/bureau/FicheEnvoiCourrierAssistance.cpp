@@ -1,0 +1,255 @@
+#include "ui/bureau/FicheEnvoiCourrierAssistance.h"
+
+#include "ui/bureau/CourrierAssistance.h"
+
+#include "foundation/objects/GestionMessageSimple.h"
+#include "messaging/ClientSmtp.h"
+#include "ui/controls/VqCustomCheckBox.h"
+#include "ui/controls/VqRadioButton.h"
+#include "ui/controls/VqbsSkinButton.h"
+
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QVBoxLayout>
+
+TLX_CLASS_IMPL(TFicheEnvoiCourrierAssistance)
+
+namespace fiche_courrier_assistance {
+
+TFicheEnvoiCourrierAssistance* g_ouverte = nullptr;
+
+QString Q(const String& ATexte) {
+    return QString::fromUtf16(ATexte.data(), qsizetype(ATexte.size()));
+}
+String S(const QString& ATexte) {
+    return String(reinterpret_cast<const char16_t*>(ATexte.utf16()), size_t(ATexte.size()));
+}
+QLineEdit* Edit(const char* ANom, QWidget* AParent, int ALongueur = 200) {
+    auto* e = new QLineEdit(AParent);
+    e->setObjectName(QString::fromLatin1(ANom));
+    e->setMaxLength(ALongueur);
+    return e;
+}
+template <class T>
+T* Case(const QString& ACaption, const char* ANom, QWidget* AParent) {
+    auto* c = new T(AParent);
+    c->setObjectName(QString::fromLatin1(ANom));
+    c->SetCaption(ACaption);
+    c->setFixedHeight(20);
+    c->setMinimumWidth(c->fontMetrics().horizontalAdvance(ACaption) + 28);
+    return c;
+}
+void Refus(const String& ATexte) {
+    MessageSimple(true, ATexte, u"Envoi impossible !", GMS_Information, TypeBoutonsMessageSimple{BMS_OK}, nullptr, false,
+                  true);
+}
+
+} // namespace fiche_courrier_assistance
+
+TFicheEnvoiCourrierAssistance* FicheEnvoiCourrierAssistanceOuverte() {
+    return fiche_courrier_assistance::g_ouverte;
+}
+
+TFicheEnvoiCourrierAssistance::TFicheEnvoiCourrierAssistance(TCourrierAssistance* ACourrier, int AOptions, QWidget* AOwner)
+    : TVqSkinFormArrondie(AOwner), FCourrier(ACourrier), FOptions(AOptions) {
+    namespace f = fiche_courrier_assistance;
+    setObjectName(QStringLiteral("FicheEnvoiCourrierAssistance"));
+    SetCaption(QStringLiteral("Poser une question au service d'assistance"));
+    auto* colonne = new QVBoxLayout(Client());
+    colonne->setContentsMargins(10, 8, 10, 8);
+    auto* champs = new QFormLayout;
+    EditNomEtablissement = f::Edit("EditNomEtablissement", Client());
+    champs->addRow(QStringLiteral("Nom de l'établissement :"), EditNomEtablissement);
+    EditNomExpediteur = f::Edit("EditNomExpediteur", Client());
+    champs->addRow(QStringLiteral("Nom de l'expéditeur (Réf. client : %1) : *").arg(f::Q(ACourrier->InformationClient.NumeroClient)),
+                   EditNomExpediteur);
+    auto* telephone = new QHBoxLayout;
+    EditTelephone = f::Edit("EditTelephone", Client(), 17);
+    EditTelephone->setInputMask(QStringLiteral("99 99 99 99 99 99;_"));
+    EditTelephone->setFixedWidth(130);
+    RBDirect = f::Case<TVqSkinRadioButton>(QStringLiteral("Direct"), "RBDirect", Client());
+    RBStandard = f::Case<TVqSkinRadioButton>(QStringLiteral("Standard"), "RBStandard", Client());
+    RBDirect->SetGroupeIndex(1);
+    RBStandard->SetGroupeIndex(1);
+    telephone->addWidget(EditTelephone);
+    telephone->addWidget(RBDirect);
+    telephone->addWidget(RBStandard);
+    telephone->addStretch();
+    champs->addRow(QStringLiteral("Téléphone : *"), telephone);
+    EditContact = f::Edit("EditContact", Client());
+    champs->addRow(QStringLiteral("Nom de votre contact :"), EditContact);
+    EditEmailDest = f::Edit("EditEmailDest", Client());
+    champs->addRow(QStringLiteral("E-Mail du destinataire : *"), EditEmailDest);
+    colonne->addLayout(champs);
+    CBAvecBase = f::Case<TVqSkinCheckBox>(QStringLiteral("Joindre une base de données"), "CBAvecBase", Client());
+    colonne->addWidget(CBAvecBase);
+    EditNomFichier = f::Edit("EditNomFichier", Client(), 4096);
+    colonne->addWidget(EditNomFichier);
+    colonne->addWidget(new QLabel(QStringLiteral("Description du problème : *"), Client()));
+    MemoDescription = new QPlainTextEdit(Client());
+    MemoDescription->setObjectName(QStringLiteral("MemoDescription"));
+    MemoDescription->setMinimumHeight(140);
+    colonne->addWidget(MemoDescription, 1);
+    CBAvecCaptureEcran = f::Case<TVqSkinCheckBox>(
+        QStringLiteral("Insérer la capture écran (Vous pouvez faire une capture à tout moment avec [Ctrl + Impr. écran])"),
+        "CBAvecCaptureEcran", Client());
+    CBAvecCaptureEcran->setVisible(AOptions & 2);
+    colonne->addWidget(CBAvecCaptureEcran);
+    auto* bas = new QHBoxLayout;
+    bas->addWidget(new QLabel(QStringLiteral("Les champs marqués d'un astérisque (*) sont obligatoires."), Client()));
+    bas->addStretch();
+    BtnAnnuler = new TVqbsSkinButton(Client());
+    BtnAnnuler->setObjectName(QStringLiteral("BtnAnnuler"));
+    BtnAnnuler->SetCaption(QStringLiteral("Annuler"));
+    BtnAnnuler->SetCancel(true);
+    BtnAnnuler->setFixedSize(85, 24);
+    BtnValider = new TVqbsSkinButton(Client());
+    BtnValider->setObjectName(QStringLiteral("BtnValider"));
+    BtnValider->SetCaption(QStringLiteral("Envoyer"));
+    BtnValider->setFixedSize(85, 24);
+    bas->addWidget(BtnAnnuler);
+    bas->addWidget(BtnValider);
+    colonne->addLayout(bas);
+
+    // Filled from the mail.
+    EditNomEtablissement->setText(f::Q(ACourrier->NomEtablissement));
+    EditNomExpediteur->setText(f::Q(ACourrier->NomExpediteur));
+    EditTelephone->setText(f::Q(TCourrierAssistance::FormatageTelephonePourAffichage(ACourrier->Telephone())));
+    (ACourrier->TelephoneDirect ? RBDirect : RBStandard)->SetCheckedSansClic(true);
+    EditContact->setText(f::Q(ACourrier->NomContact));
+    EditEmailDest->setText(f::Q(ACourrier->EMailContact));
+    const bool base = TCourrierAssistance::VerificationExistenceBase(ACourrier->NomBase);
+    CBAvecBase->SetCheckedSansClic(ACourrier->AvecBase && base);
+    CBAvecBase->setEnabled(base);
+    EditNomFichier->setText(AOptions & 1 ? QFileInfo(f::Q(ACourrier->NomBase)).fileName() : f::Q(ACourrier->NomBase));
+    EditNomFichier->setEnabled(!(AOptions & 1));
+    QString description;
+    for (const String& l : ACourrier->Description) description += f::Q(l) + QLatin1Char('\n');
+    MemoDescription->setPlainText(description.trimmed());
+    CBAvecCaptureEcran->SetCheckedSansClic(false);
+    CBAvecCaptureEcran->setEnabled(!ACourrier->CaptureEcran.empty());
+
+    QObject::connect(BtnValider, &QAbstractButton::clicked, this, [this] { Envoyer(); });
+    QObject::connect(BtnAnnuler, &QAbstractButton::clicked, this, [this] { Annuler(); });
+    Client()->layout()->activate();
+    SetClientWidth(std::max(550, colonne->sizeHint().width()));
+    SetClientHeight(std::max(468, colonne->sizeHint().height()));
+    if (const QScreen* ecran = QGuiApplication::primaryScreen())
+        move(ecran->availableGeometry().center() - rect().center());
+}
+
+void TFicheEnvoiCourrierAssistance::Lire() {
+    namespace f = fiche_courrier_assistance;
+    TCourrierAssistance& c = *FCourrier;
+    c.NomEtablissement = f::S(EditNomEtablissement->text());
+    c.NomExpediteur = f::S(EditNomExpediteur->text());
+    c.SetTelephone(f::S(EditTelephone->text().remove(QLatin1Char('_'))));
+    c.TelephoneDirect = RBDirect->Checked();
+    c.NomContact = f::S(EditContact->text());
+    c.EMailContact = f::S(EditEmailDest->text().trimmed());
+    c.AvecBase = CBAvecBase->Checked();
+    if (!(FOptions & 1)) c.NomBase = f::S(EditNomFichier->text().trimmed());
+    c.Description.clear();
+    for (const QString& l : MemoDescription->toPlainText().split(QLatin1Char('\n'))) c.Description.push_back(f::S(l));
+    c.InclureCaptureEcran = CBAvecCaptureEcran->Checked();
+}
+
+void TFicheEnvoiCourrierAssistance::Envoyer() {
+    namespace f = fiche_courrier_assistance;
+    Lire();
+    switch (FCourrier->VerificationConformiteInfos()) {
+    case TECIAucun:
+        break;
+    case TECIBase:
+        if (FOptions & 1) break; // the copy in memory is missing: sent without it
+        f::Refus(u"La base de données n'existe pas ou le chemin d'accès n'est pas correct.");
+        EditNomFichier->setFocus();
+        return;
+    case TECIDescription:
+        f::Refus(u"Un des champs obligatoires n'est pas rempli.");
+        MemoDescription->setFocus();
+        return;
+    case TECINomExpediteur:
+        f::Refus(u"Un des champs obligatoires n'est pas rempli.");
+        EditNomExpediteur->setFocus();
+        return;
+    case TECITelephone:
+        f::Refus(u"Un des champs obligatoires n'est pas rempli.");
+        EditTelephone->setFocus();
+        return;
+    case TECIEmail:
+        f::Refus(u"Un des champs obligatoires n'est pas rempli.");
+        EditEmailDest->setFocus();
+        return;
+    }
+    FResultat = 1;
+    hide();
+}
+
+void TFicheEnvoiCourrierAssistance::Annuler() {
+    FResultat = 2;
+    hide();
+}
+
+int TFicheEnvoiCourrierAssistance::ShowModal() {
+    FResultat = 0;
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    fiche_courrier_assistance::g_ouverte = this;
+    QEventLoop boucle;
+    while (FResultat == 0 && isVisible()) boucle.processEvents(QEventLoop::WaitForMoreEvents);
+    fiche_courrier_assistance::g_ouverte = nullptr;
+    hide();
+    return FResultat == 0 ? 2 : FResultat;
+}
+
+bool LancerCourrierAssistance(const TParametresCourrierAssistance& AParametres) {
+    // The connection tested first; while it fails the parameters are asked again (the caller's
+    // editor), until they pass or the administrator gives up.
+    TypeParametresSmtp smtp;
+    for (;;) {
+        if (!AParametres.ParametresSmtp || !AParametres.ParametresSmtp(smtp)) return false;
+        try {
+            TClientSmtp(smtp, nullptr, nullptr).Tester();
+            break;
+        } catch (const Exception& e) {
+            MessageSimple(true,
+                          u"La connexion avec le serveur SMTP a échoué (" + e.Message() +
+                              u"). \nVeuillez compléter vos paramètres de connexion.",
+                          u"", GMS_Erreur, TypeBoutonsMessageSimple{BMS_OK}, nullptr, false, true);
+        }
+    }
+    TCourrierAssistance courrier;
+    courrier.InformationClient = AParametres.Client;
+    courrier.VersionLogiciel = AParametres.VersionLogiciel;
+    courrier.EMailContact = AParametres.EMailAssistance;
+    courrier.NomBase = AParametres.NomBase;
+    courrier.NomEtablissement = AParametres.NomEtablissement;
+    courrier.VersionBase = AParametres.VersionBase;
+    courrier.AvecVersionBase = !AParametres.VersionBase.empty() && AParametres.VersionBase != AParametres.VersionLogiciel;
+    courrier.CaptureEcran = AParametres.CaptureEcran;
+    courrier.FiltreRecherche = u"Bases TLX  (*.tlx)|*.tlx|Bases TLX (*.bak)|*.bak|Bases TLX (*.tmp)|*.tmp";
+    {
+        TFicheEnvoiCourrierAssistance fiche(&courrier, 2);
+        if (fiche.ShowModal() != 1) return false;
+    }
+    // The base holds the users' passwords: it goes only when the administrator says so again.
+    bool avecBase = courrier.AvecBase && TCourrierAssistance::VerificationExistenceBase(courrier.NomBase);
+    if (avecBase)
+        avecBase = MessageSimple(true, SAvertissementBaseAvecMotsDePasse, u"Envoi de la base", GMS_Question,
+                                 TypeBoutonsMessageSimple{BMS_Oui, BMS_Non}, nullptr, false,
+                                 true) == cReponseMessageSimpleOui;
+    courrier.Compacter(avecBase, AParametres.Journal);
+    String resultat;
+    const bool envoye = courrier.EnvoyerMailAssistance(smtp, &resultat);
+    MessageSimple(true, resultat, u"", envoye ? GMS_Information : GMS_Erreur, TypeBoutonsMessageSimple{BMS_OK}, nullptr,
+                  false, true);
+    return envoye;
+}

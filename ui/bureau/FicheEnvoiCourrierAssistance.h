@@ -1,0 +1,49 @@
+#pragma once
+// The form in which the administrator writes to the support service: establishment, sender,
+// phone (direct line or switchboard), contact, recipient, the base to attach, the description
+// and the screen capture. "Envoyer" checks the mandatory fields (the window stays open on the
+// first missing one); "Annuler" closes.
+
+#include "ui/formes/VqFormArrondie.h"
+
+class QLineEdit;
+class QPlainTextEdit;
+class TCourrierAssistance;
+class TVqSkinCheckBox;
+class TVqSkinRadioButton;
+class TVqbsSkinButton;
+
+class TFicheEnvoiCourrierAssistance : public TVqSkinFormArrondie {
+    TLX_CLASS(TFicheEnvoiCourrierAssistance, TVqSkinFormArrondie)
+public:
+    // AOptions: 1 the base is the copy of the base in memory, 2 the capture's panel shown.
+    TFicheEnvoiCourrierAssistance(TCourrierAssistance* ACourrier, int AOptions, QWidget* AOwner = nullptr);
+
+    int ShowModal();
+    // The edits written into the mail, then its checks; the window closes with OK when they pass.
+    void Envoyer();
+    void Annuler();
+
+    QLineEdit* EditNomEtablissement = nullptr;
+    QLineEdit* EditNomExpediteur = nullptr;
+    QLineEdit* EditTelephone = nullptr;
+    TVqSkinRadioButton* RBDirect = nullptr;
+    TVqSkinRadioButton* RBStandard = nullptr;
+    QLineEdit* EditContact = nullptr;
+    QLineEdit* EditEmailDest = nullptr;
+    TVqSkinCheckBox* CBAvecBase = nullptr;
+    QLineEdit* EditNomFichier = nullptr;
+    QPlainTextEdit* MemoDescription = nullptr;
+    TVqSkinCheckBox* CBAvecCaptureEcran = nullptr;
+    TVqbsSkinButton* BtnValider = nullptr;
+    TVqbsSkinButton* BtnAnnuler = nullptr;
+
+private:
+    void Lire();
+    TCourrierAssistance* FCourrier;
+    int FOptions;
+    int FResultat = 0;
+};
+
+// The form while it shows; null otherwise.
+TFicheEnvoiCourrierAssistance* FicheEnvoiCourrierAssistanceOuverte();

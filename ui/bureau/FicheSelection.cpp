@@ -1,0 +1,519 @@
+#include "ui/bureau/FicheSelection.h"
+
+#include "ui/bureau/FicheListeEdition.h"
+
+#include "queries/schema/BaseXiBrv.h"
+#include "tables/common/ServicesBase.h"
+#include "tables/timetable/TableBrv_Classe.h"
+#include "ui/controls/VqCustomCheckBox.h"
+#include "ui/controls/VqRadioButton.h"
+#include "ui/controls/VqbsSkinButton.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QScreen>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+TLX_CLASS_IMPL(TFicheSelection)
+
+namespace fiche_selection {
+
+constexpr int cHauteurLigne = 17;
+constexpr int cCibleGenresEtablissement = 15;
+
+QString Q(const String& ATexte) {
+    return QString::fromUtf16(ATexte.data(), qsizetype(ATexte.size()));
+}
+String S(const QString& ATexte) {
+    return String(reinterpret_cast<const char16_t*>(ATexte.utf16()), size_t(ATexte.size()));
+}
+
+template <class T>
+T* Case(const QString& ACaption, const char* ANom, QWidget* AParent) {
+    auto* c = new T(AParent);
+    c->setObjectName(QString::fromLatin1(ANom));
+    c->SetCaption(ACaption);
+    c->setFixedHeight(20);
+    c->setMinimumWidth(c->fontMetrics().horizontalAdvance(ACaption) + 28);
+    return c;
+}
+
+TVqbsSkinButton* Bouton(const QString& ACaption, const char* ANom, int ALargeur, QWidget* AParent) {
+    auto* b = new TVqbsSkinButton(AParent);
+    b->setObjectName(QString::fromLatin1(ANom));
+    b->SetCaption(ACaption);
+    b->setFixedSize(ALargeur, 24);
+    return b;
+}
+
+// The windows that take the focus while the selection goes on: the drag ghost and the wait window.
+bool FenetreSansEffet(QWidget* AFenetre) {
+    if (!AFenetre || qobject_cast<QMenu*>(AFenetre)) return true;
+    const QString classe = QString::fromLatin1(AFenetre->metaObject()->className());
+    return classe.compare(QLatin1String("TFantome"), Qt::CaseInsensitive) == 0 ||
+           classe.compare(QLatin1String("TVqSkinPatience"), Qt::CaseInsensitive) == 0 ||
+           AFenetre->objectName().compare(QLatin1String("TFantome"), Qt::CaseInsensitive) == 0 ||
+           AFenetre->objectName().compare(QLatin1String("TVqSkinPatience"), Qt::CaseInsensitive) == 0;
+}
+
+TFicheSelection* g_fiche = nullptr;
+
+} // namespace fiche_selection
+
+TFicheSelection* FicheSelection() {
+    if (!fiche_selection::g_fiche) fiche_selection::g_fiche = new TFicheSelection(nullptr);
+    return fiche_selection::g_fiche;
+}
+
+void LibererFicheSelection() {
+    delete fiche_selection::g_fiche;
+    fiche_selection::g_fiche = nullptr;
+}
+
+TFicheSelection::TFicheSelection(QWidget* AOwner) : TVqSkinFormArrondie(AOwner), FTable(new TXiSelection) {
+    namespace f = fiche_selection;
+    setObjectName(QStringLiteral("FicheSelection"));
+    SetCaption(QStringLiteral("Sélectionner"));
+    setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    setMinimumSize(100, 100);
+    auto* colonne = new QVBoxLayout(Client());
+    colonne->setContentsMargins(8, 8, 8, 8);
+    colonne->setSpacing(6);
+
+    FPanelCorrespondance1 = new QWidget(Client());
+    FPanelCorrespondance1->setObjectName(QStringLiteral("PanelCorrespondance1"));
+    auto* haut = new QVBoxLayout(FPanelCorrespondance1);
+    haut->setContentsMargins(0, 0, 0, 0);
+    haut->setSpacing(2);
+    FRadioCreer = f::Case<TVqSkinRadioButton>(QString(), "RadioButtonCreer", FPanelCorrespondance1);
+    FRadioIgnorer = f::Case<TVqSkinRadioButton>(QStringLiteral("N'établir aucune correspondance"),
+                                                "RadioButtonIgnorer", FPanelCorrespondance1);
+    FRadioCorrespondance = f::Case<TVqSkinRadioButton>(QStringLiteral("Mettre en correspondance avec ..."),
+                                                       "RadioButtonCorrespondance", FPanelCorrespondance1);
+    FCaseSansCorrespondance = f::Case<TVqSkinCheckBox>(QStringLiteral("Uniquement les classes Tlx sans correspondance"),
+                                                       "CBClassesTlxSansCorrespondance", FPanelCorrespondance1);
+    for (auto* r : {FRadioCreer, FRadioIgnorer, FRadioCorrespondance}) {
+        r->SetGroupeIndex(1);
+        haut->addWidget(r);
+    }
+    haut->addWidget(FCaseSansCorrespondance);
+    colonne->addWidget(FPanelCorrespondance1);
+
+    FPanelTri = new QWidget(Client());
+    FPanelTri->setObjectName(QStringLiteral("PanelTri"));
+    auto* tri = new QHBoxLayout(FPanelTri);
+    tri->setContentsMargins(0, 0, 0, 0);
+    FFrameTri = new TFrameOptionsTri(this, FPanelTri);
+    tri->addWidget(FFrameTri);
+    FPanelTri->setFixedHeight(f::cHauteurLigne);
+    colonne->addWidget(FPanelTri);
+
+    FListe = new QTableWidget(0, 2, Client());
+    FListe->setObjectName(QStringLiteral("ListeSelection"));
+    FListe->verticalHeader()->hide();
+    FListe->horizontalHeader()->hide();
+    FListe->verticalHeader()->setDefaultSectionSize(f::cHauteurLigne + 1);
+    FListe->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    FListe->setSelectionBehavior(QAbstractItemView::SelectRows);
+    FListe->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    FListe->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    FListe->setColumnWidth(0, 180);
+    FListe->setColumnWidth(1, 50);
+    FListe->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    FListe->installEventFilter(this);
+    colonne->addWidget(FListe, 1);
+
+    FPanelCorrespondance2 = new QWidget(Client());
+    FPanelCorrespondance2->setObjectName(QStringLiteral("PanelCorrespondance2"));
+    auto* bas = new QVBoxLayout(FPanelCorrespondance2);
+    bas->setContentsMargins(20, 0, 0, 0);
+    bas->setSpacing(2);
+    FRadioNomTlx = f::Case<TVqSkinRadioButton>(QStringLiteral("Conserver le nom Tlx"), "RadioButtonNomTlx",
+                                               FPanelCorrespondance2);
+    FRadioNomGEP = f::Case<TVqSkinRadioButton>(QString(), "RadioButtonNomGEP", FPanelCorrespondance2);
+    for (auto* r : {FRadioNomTlx, FRadioNomGEP}) {
+        r->SetGroupeIndex(2);
+        bas->addWidget(r);
+    }
+    colonne->addWidget(FPanelCorrespondance2);
+
+    auto* boutons = new QHBoxLayout;
+    FBoutonNouveau = f::Bouton(QStringLiteral("Nouveau"), "BoutonNouveau", 77, Client());
+    FBoutonAnnuler = f::Bouton(QStringLiteral("Annuler"), "BoutonAnnuler", 75, Client());
+    FBoutonAnnuler->SetCancel(true);
+    FBoutonValider = f::Bouton(QStringLiteral("Valider"), "BoutonValider", 75, Client());
+    boutons->addWidget(FBoutonNouveau);
+    boutons->addStretch();
+    boutons->addWidget(FBoutonAnnuler);
+    boutons->addWidget(FBoutonValider);
+    colonne->addLayout(boutons);
+
+    QObject::connect(FBoutonValider, &QAbstractButton::clicked, this, [this] { Valider(); });
+    QObject::connect(FBoutonAnnuler, &QAbstractButton::clicked, this, [this] { Annuler(); });
+    QObject::connect(FBoutonNouveau, &QAbstractButton::clicked, this, [this] {
+        if (FNouvelleCible != f::cCibleGenresEtablissement || !EditerGenresEtablissement) return;
+        FDeactivationActive = false;
+        hide();
+        EditerGenresEtablissement(FBase, pos());
+        show();
+        FDeactivationActive = true;
+        RepositionnerListe(NombreLignesAppelant ? NombreLignesAppelant() : FLignesAppelant);
+    });
+    QObject::connect(FListe, &QTableWidget::itemSelectionChanged, this, [this] { Selection(); });
+    QObject::connect(FListe, &QTableWidget::cellPressed, this, [this](int ARow, int) { CliquerLigne(ARow + 1); });
+    FRadioCorrespondance->OnClick = [this] { MettreAJourChoix(); };
+    FRadioCreer->OnClick = [this] { MettreAJourChoix(); };
+    FRadioIgnorer->OnClick = [this] { MettreAJourChoix(); };
+    FCaseSansCorrespondance->OnClick = [this] {
+        ReAfficherSelection();
+        FBoutonValider->setEnabled(!(FRadioCorrespondance->Checked() && PremiereLigneSelectionnee() == 0));
+    };
+    EditerGenresEtablissement = [](TBaseXiBrv* ABase, const QPoint& APosition) {
+        return EditerEtSelectionnerGenreEtablissement(ABase, APosition);
+    };
+    MettreAJourPanneaux();
+}
+
+TFicheSelection::~TFicheSelection() = default;
+
+void TFicheSelection::ReInitialiserSelection(TBaseXiBrv* ABase, TypeModeSelection AMode, uint8_t ANouvelleCible,
+                                             bool, bool, bool AAvecNouveau, uint8_t, uint8_t) {
+    FBase = ABase;
+    FOptionsTri = std::make_unique<TAffichageOptionsTri>(ABase);
+    FMode = AMode;
+    FPanelTri->setVisible(FMode == msCorrespondanceClasses);
+    if (FMode == msCorrespondanceClasses) InitialiserMenuTri();
+    FTable = std::make_unique<TXiSelection>();
+    FTexteTape.clear();
+    FNouvelleCible = ANouvelleCible;
+    FAvecNouveau = AAvecNouveau;
+    FLignesAppelant = 0;
+    FResultat = 0;
+    if (FMode == msCorrespondanceClasses) {
+        // Each use starts on the matching choice, the Tlx name kept and all the classes.
+        FRadioCorrespondance->SetCheckedSansClic(true);
+        FRadioNomTlx->SetCheckedSansClic(true);
+        FCaseSansCorrespondance->SetCheckedSansClic(false);
+        MettreAJourChoix();
+        RemplirSelection();
+    }
+    MettreAJourPanneaux();
+    FListe->clearSelection();
+    Redessiner();
+}
+
+void TFicheSelection::InitialiserMenuTri() {
+    FOptionsTri->RemplirMenuOptionsTri(TypesOptionsTri{toptDefaut, toptFamille}, FAM_Classe);
+    int& choisie = FOptionsTriChoisies[FMode & 15];
+    if (choisie >= int(FOptionsTri->OptionsMenuTri().size())) choisie = 0;
+    std::vector<QString> libelles;
+    for (const String& l : FOptionsTri->Libelles()) libelles.push_back(fiche_selection::Q(l));
+    FFrameTri->RemplirMenu(libelles, choisie);
+}
+
+void TFicheSelection::RemplirSelection() {
+    FTable = std::make_unique<TXiSelection>();
+    if (FMode == msCorrespondanceClasses) RemplirClassesCorrespondance(FCaseSansCorrespondance->Checked());
+}
+
+void TFicheSelection::RemplirClassesCorrespondance(bool ASansCorrespondance) {
+    if (!FBase) return;
+    TXiClasse* classes = FBase->XiClasse();
+    // The display order of classes is their names' order.
+    std::map<uint32_t, int32_t> rangs;
+    int32_t rang = 0;
+    for (TParcoursIndex<TypeClasse> p = classes->IndexNom->GetEnumerator(); p.Suivant();) rangs[p.Numero()] = ++rang;
+    const int option = FOptionsTriChoisies[FMode & 15];
+    const TFournisseurCategories categories = [this, classes, option](const TypeSelection& ALigne) {
+        TCategoriesRessource c;
+        if (FPanelTri->isVisibleTo(this) && FOptionsTri)
+            c.Noms = FOptionsTri->GetNomsCategorieDeClassement(classes->GetArticleExistant(ALigne.NumeroPointeur)->Contenu().Nom,
+                                                               ALigne.NumeroPointeur, FAM_Classe, option,
+                                                               c.ValeurSpeciale);
+        return c;
+    };
+    for (TParcoursIndex<TypeClasse> p = classes->GetEnumerator(); p.Suivant();) {
+        if (p.Numero() == classes->NumeroClasseVide()) continue;
+        if (ASansCorrespondance &&
+            (p.Article().NumeroDivisionGEP != 0 || (ClasseTenueParAppelant && ClasseTenueParAppelant(p.Numero()))))
+            continue;
+        TypeSelection ligne;
+        ligne.EstExtrait = true;
+        ligne.GenrePointeur = Classe;
+        ligne.NumeroPointeur = p.Numero();
+        ligne.ValeurTriRessource = 100 * rangs[p.Numero()];
+        FTable->AjouterLigne(ligne, {}, categories);
+    }
+}
+
+void TFicheSelection::MettreAJourPanneaux() {
+    const bool correspondance = FMode == msCorrespondanceClasses;
+    const QString logiciel = fiche_selection::Q(NomLogicielAdministratif(0));
+    FRadioCreer->SetCaption(QStringLiteral("Créer la classe %1 dans Tlx").arg(logiciel));
+    FRadioCreer->setMinimumWidth(FRadioCreer->fontMetrics().horizontalAdvance(FRadioCreer->Caption()) + 28);
+    FRadioNomGEP->SetCaption(QStringLiteral("Remplacer par le nom %1").arg(logiciel));
+    FRadioNomGEP->setMinimumWidth(FRadioNomGEP->fontMetrics().horizontalAdvance(FRadioNomGEP->Caption()) + 28);
+    for (QWidget* w : {FPanelCorrespondance1, FPanelCorrespondance2}) {
+        w->setVisible(correspondance);
+        w->setEnabled(correspondance);
+    }
+    FBoutonNouveau->setVisible(FAvecNouveau);
+    // The caller's lines have a text only.
+    FListe->setColumnHidden(1, !correspondance);
+}
+
+void TFicheSelection::MettreAJourChoix() {
+    const bool correspondance = FRadioCorrespondance->Checked();
+    FRadioNomTlx->setEnabled(correspondance);
+    FRadioNomGEP->setEnabled(correspondance);
+    if (correspondance) {
+        if (!FRadioNomGEP->Checked()) FRadioNomTlx->SetCheckedSansClic(true);
+        FBoutonValider->setEnabled(PremiereLigneSelectionnee() != 0);
+    } else {
+        if (FRadioCreer->Checked()) FRadioNomGEP->SetCheckedSansClic(true);
+        else {
+            FRadioNomTlx->SetCheckedSansClic(false);
+            FRadioNomGEP->SetCheckedSansClic(false);
+        }
+        FBoutonValider->setEnabled(true);
+        FListe->clearSelection();
+    }
+    FListe->setEnabled(correspondance);
+}
+
+void TFicheSelection::Redessiner() {
+    const int lignes = FMode == msListeAppelant ? FLignesAppelant : FTable->NombreLignesAffichees();
+    const QSignalBlocker bloque(FListe);
+    FListe->clearContents();
+    FListe->setRowCount(lignes);
+    for (int r = 1; r <= lignes; ++r) {
+        QString texte, complement;
+        bool entete = false;
+        if (FMode == msListeAppelant) {
+            if (TexteLigneAppelant) texte = TexteLigneAppelant(r);
+        } else {
+            const TypeSelection& l = FTable->LigneAuRang(r);
+            entete = l.InfosCategorie.EstCategorie;
+            if (entete)
+                texte = QStringLiteral("%1 %2").arg(l.InfosCategorie.EstDeployee ? QStringLiteral("▾") : QStringLiteral("▸"),
+                                                    fiche_selection::Q(l.NomCategorieAffichage()));
+            else if (FBase && l.GenrePointeur == Classe) {
+                const TypeClasse c = FBase->XiClasse()->GetArticleExistant(l.NumeroPointeur)->Contenu();
+                texte = QString(int(l.InfosCategorie.Niveau) * 3, QChar(' ')) + fiche_selection::Q(c.Nom);
+                complement = QString::number(c.Effectif);
+            }
+        }
+        auto* item = new QTableWidgetItem(texte);
+        if (entete) {
+            QFont gras = item->font();
+            gras.setBold(true);
+            item->setFont(gras);
+            item->setBackground(QColor(0xE8, 0xE8, 0xE0));
+        }
+        FListe->setItem(r - 1, 0, item);
+        auto* droite = new QTableWidgetItem(complement);
+        droite->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        if (entete) droite->setBackground(QColor(0xE8, 0xE8, 0xE0));
+        FListe->setItem(r - 1, 1, droite);
+    }
+}
+
+void TFicheSelection::RepositionnerListe(int ALignes) {
+    FResultat = 0;
+    FLignesAppelant = ALignes;
+    FListe->clearSelection();
+    Redessiner();
+    AjusterTaille();
+}
+
+void TFicheSelection::AjusterTaille() {
+    const QScreen* ecran = screen() ? screen() : QGuiApplication::primaryScreen();
+    const int h = (ecran ? ecran->availableGeometry().height() : 800) - 40;
+    const int ligne = fiche_selection::cHauteurLigne + 1;
+    int liste = std::max(9 * ligne, FListe->rowCount() * ligne) + 2 * FListe->frameWidth();
+    if (liste > 2 * h / 3) liste = 2 * h / 3;
+    FListe->setFixedHeight(liste);
+    const int largeur = 180 + (FListe->isColumnHidden(1) ? 0 : 50) + 2 * FListe->frameWidth() + 18;
+    FListe->setFixedWidth(largeur);
+    Client()->layout()->activate();
+    const QSize voulue = Client()->layout()->sizeHint();
+    SetClientWidth(std::max(voulue.width(), 100));
+    SetClientHeight(voulue.height());
+}
+
+int TFicheSelection::AfficherSelection(const QRect& ARect, int ANombreLignes, const std::function<bool()>&,
+                                       const std::function<int(const QString&)>&, bool, bool) {
+    FResultat = 0;
+    FListe->clearSelection();
+    FLignesAppelant = FMode == msListeAppelant ? ANombreLignes : 0;
+    Redessiner();
+    AjusterTaille();
+    if (!FDejaAffichee) {
+        FDejaAffichee = true;
+        const QScreen* ecran = QGuiApplication::primaryScreen();
+        const QRect travail = ecran ? ecran->availableGeometry() : QRect(0, 0, 1024, 768);
+        if (ARect.top() > 0) move(x(), ARect.top() - 12);
+        if (y() + height() > travail.height()) move(travail.center() - rect().center());
+        if (ARect.left() != 0) {
+            int gauche = ARect.right() + width() < travail.width() ? ARect.right() : ARect.left() - width();
+            if (gauche < 1) gauche = travail.center().x() - width() / 2;
+            move(gauche, y());
+        }
+    }
+    FBoutonValider->setEnabled(false);
+    FTexteTape.clear();
+    show();
+    raise();
+    activateWindow();
+    FListe->setFocus();
+    FDeactivationActive = true;
+    QEventLoop boucle;
+    while (FResultat == 0 && isVisible()) boucle.processEvents(QEventLoop::WaitForMoreEvents);
+    FDeactivationActive = false;
+    if (FResultat == 0) FResultat = cSelectionAnnulee;
+    hide();
+    return FResultat;
+}
+
+void TFicheSelection::ReAfficherSelection() {
+    const bool garder = FOptionsTriChoisies[FMode & 15] != 0;
+    const TypeDynArrayOfTypeInfosCategoriesPourFicSelec deployees =
+        garder ? FTable->CategoriesDeployees() : TypeDynArrayOfTypeInfosCategoriesPourFicSelec{};
+    const bool deactivation = FDeactivationActive;
+    FDeactivationActive = false;
+    RemplirSelection();
+    if (garder) FTable->RedeployerCategories(deployees);
+    FDeactivationActive = deactivation;
+    MettreAJourPanneaux();
+    RepositionnerListe(FLignesAppelant);
+    FBoutonValider->setEnabled(PremiereLigneSelectionnee() != 0);
+    if (FListe->isVisible() && FListe->isEnabled()) FListe->setFocus();
+}
+
+void TFicheSelection::ChoisirOptionTri(int AOption) {
+    FOptionsTriChoisies[FMode & 15] = AOption;
+    RemplirSelection();
+    RepositionnerListe(FLignesAppelant);
+}
+
+int TFicheSelection::PremiereLigneSelectionnee() const {
+    int premiere = 0;
+    for (const QTableWidgetSelectionRange& plage : FListe->selectedRanges())
+        if (premiere == 0 || plage.topRow() + 1 < premiere) premiere = plage.topRow() + 1;
+    return premiere;
+}
+
+uint32_t TFicheSelection::ClasseChoisie() const {
+    const int r = PremiereLigneSelectionnee();
+    if (FMode != msCorrespondanceClasses || r == 0 || r > FTable->NombreLignesAffichees()) return 0;
+    const TypeSelection& l = FTable->LigneAuRang(r);
+    return l.InfosCategorie.EstCategorie || l.GenrePointeur != Classe ? 0 : l.NumeroPointeur;
+}
+
+TypeChoixCorrespondance TFicheSelection::ChoixCorrespondance() const {
+    if (FRadioCreer->Checked()) return TypeChoixCorrespondance::Creer;
+    if (FRadioIgnorer->Checked()) return TypeChoixCorrespondance::Ignorer;
+    return TypeChoixCorrespondance::Correspondance;
+}
+
+bool TFicheSelection::NomTlxConserve() const {
+    return FRadioNomTlx->Checked();
+}
+
+bool TFicheSelection::UniquementSansCorrespondance() const {
+    return FCaseSansCorrespondance->Checked();
+}
+
+int TFicheSelection::ChercherParNom(const QString& ATexte) {
+    if (FMode != msCorrespondanceClasses || !FBase) return -1;
+    TXiClasse* classes = FBase->XiClasse();
+    const String texte = fiche_selection::S(ATexte);
+    bool trouvee = false;
+    for (TParcoursIndex<TypeClasse> p = classes->IndexNom->GetEnumerator(); p.Suivant();) {
+        if (!trouvee && CompareText(p.Article().Nom, texte) < 0) continue;
+        trouvee = true;
+        if (const int32_t rang = FTable->RangDeLaRessource(Classe, p.Numero())) return rang;
+    }
+    return FTable->NombreLignesAffichees();
+}
+
+void TFicheSelection::CliquerLigne(int ARow) {
+    if (FMode != msCorrespondanceClasses || ARow < 1 || !FTable->AccederALigne(ARow)) return;
+    TypeSelection& ligne = FTable->Contenu();
+    if (!ligne.InfosCategorie.EstCategorie) return;
+    ligne.InfosCategorie.EstDeployee = !ligne.InfosCategorie.EstDeployee;
+    const TypeSelection entete = ligne;
+    FTable->EcrireCourant();
+    FTable->DeployerCategorie(entete.InfosCategorie.EstDeployee, entete);
+    RepositionnerListe(FLignesAppelant);
+}
+
+void TFicheSelection::Selection() {
+    FTexteTape.clear();
+    // Creating or ignoring needs no line.
+    if (FMode == msCorrespondanceClasses && !FRadioCorrespondance->Checked()) return;
+    FBoutonValider->setEnabled(PremiereLigneSelectionnee() != 0);
+}
+
+void TFicheSelection::Valider() {
+    if (!FBoutonValider->isEnabled()) return;
+    Terminer(cSelectionValidee);
+}
+
+void TFicheSelection::Annuler() {
+    Terminer(cSelectionAnnulee);
+}
+
+void TFicheSelection::Terminer(int AResultat) {
+    if (FResultat == 0) FResultat = AResultat;
+    hide();
+}
+
+void TFicheSelection::changeEvent(QEvent* AEvent) {
+    TVqSkinFormArrondie::changeEvent(AEvent);
+    if (AEvent->type() != QEvent::ActivationChange || !FDeactivationActive || isActiveWindow() || !isVisible()) return;
+    QWidget* active = QApplication::activeWindow();
+    if (active && active != this && !fiche_selection::FenetreSansEffet(active)) Terminer(cSelectionAnnulee);
+}
+
+void TFicheSelection::hideEvent(QHideEvent* AEvent) {
+    FTexteTape.clear();
+    TVqSkinFormArrondie::hideEvent(AEvent);
+}
+
+void TFicheSelection::keyPressEvent(QKeyEvent* AEvent) {
+    if (AEvent->key() == Qt::Key_Escape) {
+        Annuler();
+        return;
+    }
+    TVqSkinFormArrondie::keyPressEvent(AEvent);
+}
+
+bool TFicheSelection::eventFilter(QObject* AObjet, QEvent* AEvenement) {
+    if (AObjet == FListe && AEvenement->type() == QEvent::KeyPress) {
+        auto* touche = static_cast<QKeyEvent*>(AEvenement);
+        if (touche->key() == Qt::Key_Return || touche->key() == Qt::Key_Enter) {
+            // A class line is not free: Enter moves on to "Valider" only for the caller's lines.
+            if (FMode == msListeAppelant && PremiereLigneSelectionnee() != 0) FBoutonValider->setFocus();
+            return true;
+        }
+        const QString texte = touche->text();
+        if (FMode == msCorrespondanceClasses && !texte.isEmpty() && texte.at(0).isPrint()) {
+            const QString cherche = FTexteTape + texte;
+            const int rang = ChercherParNom(cherche);
+            FListe->clearSelection();
+            if (rang >= 1 && rang <= FListe->rowCount()) {
+                FListe->selectRow(rang - 1);
+                FListe->scrollToItem(FListe->item(rang - 1, 0));
+            }
+            FTexteTape = cherche; // after the selection, which clears it
+            return true;
+        }
+    }
+    return TVqSkinFormArrondie::eventFilter(AObjet, AEvenement);
+}

@@ -1,0 +1,229 @@
+// The mail to the support service against aiosmtpd on the loopback: the form filled and checked,
+// the zip of the journal attached, the base in it only after the warning about its passwords was
+// answered yes; the HTML body's rows, the phone in pairs, long description lines cut.
+
+#include "foundation/objects/GestionMessageSimple.h"
+#include "messaging/tests/PythonEssai.h"
+#include "ui/bureau/CourrierAssistance.h"
+#include "ui/bureau/tests/BureauEssai.h"
+#include "ui/bureau/tests/PiloteBureau.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+using namespace essai_bureau;
+namespace fs = std::filesystem;
+
+std::vector<std::string> g_messages;
+std::deque<int32_t> g_reponses;
+int32_t Repondre(const String& AMessage, const String& ATitre, TypeGenreMessageSimple) {
+    g_messages.push_back(ToUtf8(ATitre.empty() ? AMessage : ATitre + u" " + AMessage));
+    if (g_reponses.empty()) return cReponseMessageSimpleOui;
+    const int32_t r = g_reponses.front();
+    g_reponses.pop_front();
+    return r;
+}
+
+// The bytes of a base64 text (line breaks skipped).
+std::string Decoder(const std::string& ATexte) {
+    static const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string octets;
+    uint32_t tampon = 0;
+    int bits = 0;
+    for (char c : ATexte) {
+        const size_t v = alphabet.find(c);
+        if (v == std::string::npos) continue;
+        tampon = (tampon << 6) | uint32_t(v);
+        bits += 6;
+        if (bits >= 8) {
+            bits -= 8;
+            octets.push_back(char((tampon >> bits) & 0xFF));
+        }
+    }
+    return octets;
+}
+
+// A loopback port on which nothing listens: one the system gave, closed again.
+uint16_t PortFerme() {
+    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t l = sizeof a;
+    ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &l);
+    ::close(s);
+    return ntohs(a.sin_port);
+}
+
+class CourrierAssistanceBureau : public TBureauEssai {
+protected:
+    void SetUp() override {
+        TBureauEssai::SetUp();
+        g_messages.clear();
+        g_reponses.clear();
+        Pile = ComPtr<TPileGestionMessageSimple>(new TPileGestionMessageSimple(
+            ComPtr<IGestionMessageSimple>(new TGestionMessageSimpleCallback(&Repondre, false, nullptr)).get()));
+        TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID, Pile.get());
+        Dossier = B.Dossier.Chemin + "/smtp";
+        fs::create_directories(Dossier);
+        B.Couple.Enregistrer();
+        std::ofstream(B.Dossier.Chemin + "/journal.html") << "<html>journal du serveur</html>";
+        std::ofstream(B.Dossier.Chemin + "/ecole.bak") << "copie";
+    }
+    void TearDown() override {
+        Serveur.reset();
+        TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
+        TBureauEssai::TearDown();
+    }
+    bool Demarrer() {
+        Serveur = std::make_unique<essai_python::TProcessusPython>(std::vector<std::string>{
+            TLX_DONNEES_MESSAGERIE "/tests/data/serveur_smtp.py", "--journal", Dossier + "/journal", "--dossier", Dossier});
+        const std::string ligne = Serveur->Ligne();
+        if (!ligne.starts_with("PORT ")) return false;
+        Port = uint16_t(std::stoi(ligne.substr(5)));
+        return true;
+    }
+    TParametresCourrierAssistance Parametres() {
+        TParametresCourrierAssistance p;
+        p.Client.NumeroClient = u"C-4711";
+        p.VersionLogiciel = u"2026.1.0.0";
+        p.EMailAssistance = u"assistance@example.org";
+        p.NomBase = FromUtf8(B.Dossier.Chemin + "/ecole.tlx");
+        p.NomEtablissement = u"Lycée Jean Moulin";
+        p.Journal = FromUtf8(B.Dossier.Chemin + "/journal.html");
+        p.ParametresSmtp = [this](TypeParametresSmtp& AParametres) {
+            AParametres = ParametresSmtpParDefaut();
+            AParametres.Confirmes = true;
+            AParametres.NomServeur = u"127.0.0.1";
+            AParametres.PortIpServeur = Port;
+            AParametres.NomExpediteur = u"Administrateur";
+            AParametres.AdresseExpediteur = u"admin@example.org";
+            return true;
+        };
+        return p;
+    }
+    std::string Message(int ANumero = 1) const {
+        std::ifstream f(Dossier + "/message" + std::to_string(ANumero) + ".eml", std::ios::binary);
+        return {std::istreambuf_iterator<char>(f), {}};
+    }
+    // The attachment's bytes, found by its file name.
+    static std::string PieceJointe(const std::string& AMessage, const std::string& ANom) {
+        const size_t entete = AMessage.find("filename=\"" + ANom + "\"");
+        if (entete == std::string::npos) return {};
+        const size_t debut = AMessage.find("\r\n\r\n", entete);
+        const size_t fin = AMessage.find("\r\n--", debut);
+        return Decoder(AMessage.substr(debut, fin - debut));
+    }
+    void Remplir(TPiloteCourrier& P) {
+        P.Saisir("EditNomExpediteur", "M. Durand");
+        P.Saisir("EditTelephone", "01 23 45 67 89");
+        P.Saisir("MemoDescription", "Le placement s'arrête <toujours> au même cours.");
+    }
+
+    std::string Dossier;
+    std::unique_ptr<essai_python::TProcessusPython> Serveur;
+    uint16_t Port = 0;
+    ComPtr<TPileGestionMessageSimple> Pile;
+};
+
+} // namespace
+
+TEST_F(CourrierAssistanceBureau, TheMailCarriesTheJournalAndTheBaseOnlyAfterTheWarningIsAnsweredYes) {
+    TLX_PYTHON_REQUIS("aiosmtpd");
+    ASSERT_TRUE(Demarrer());
+    QuandLeCourrierSAffiche([&](TPiloteCourrier& P) {
+        EXPECT_TRUE(P.BaseActive());
+        EXPECT_FALSE(P.CaptureActive()) << "no capture";
+        P.Saisir("EditNomExpediteur", "M. Durand");
+        P.Envoyer();
+        EXPECT_TRUE(P.Visible()) << "kept open";
+        EXPECT_EQ(P.Focus(), "MemoDescription");
+        EXPECT_EQ(g_messages, std::vector<std::string>{"Envoi impossible ! Un des champs obligatoires n'est pas rempli."});
+        g_messages.clear();
+        g_reponses = {7}; // no to the warning
+        Remplir(P);
+        P.Envoyer();
+    });
+    EXPECT_TRUE(LancerCourrierAssistance(Parametres()));
+    ASSERT_EQ(g_messages.size(), 2u);
+    EXPECT_EQ(g_messages[0], "Envoi de la base " + ToUtf8(SAvertissementBaseAvecMotsDePasse));
+    std::string message = Message();
+    EXPECT_NE(message.find("Subject: Tlx - Client : C-4711 - SAV"), std::string::npos);
+    EXPECT_NE(message.find("TO: <assistance@example.org>"), std::string::npos);
+    std::string zip = PieceJointe(message, "Journal.zip");
+    ASSERT_FALSE(zip.empty()) << "the journal goes in any case";
+    EXPECT_NE(zip.find("journal.html"), std::string::npos);
+    EXPECT_EQ(zip.find("ecole.tlx"), std::string::npos) << "the base stayed: the answer was no";
+
+    g_messages.clear();
+    QuandLeCourrierSAffiche([&](TPiloteCourrier& P) {
+        Remplir(P);
+        P.Envoyer();
+    });
+    EXPECT_TRUE(LancerCourrierAssistance(Parametres())); // yes to the warning
+    message = Message(2);
+    zip = PieceJointe(message, "ecole.zip");
+    ASSERT_FALSE(zip.empty());
+    EXPECT_NE(zip.find("ecole.tlx"), std::string::npos);
+    EXPECT_NE(zip.find("ecole.bak"), std::string::npos) << "with its companions";
+    EXPECT_NE(zip.find("journal.html"), std::string::npos);
+}
+
+TEST_F(CourrierAssistanceBureau, CancellingSendsNothing) {
+    TLX_PYTHON_REQUIS("aiosmtpd");
+    ASSERT_TRUE(Demarrer());
+    QuandLeCourrierSAffiche([](TPiloteCourrier& P) { P.Annuler(); });
+    EXPECT_FALSE(LancerCourrierAssistance(Parametres()));
+    EXPECT_TRUE(g_messages.empty());
+    EXPECT_FALSE(fs::exists(Dossier + "/message1.eml"));
+}
+
+TEST_F(CourrierAssistanceBureau, AFailingConnectionAsksTheParametersAgain) {
+    // No server on the port: the test fails, the parameters are asked again and given up.
+    Port = PortFerme();
+    TParametresCourrierAssistance p = Parametres();
+    int demandes = 0;
+    const auto lire = p.ParametresSmtp;
+    p.ParametresSmtp = [&](TypeParametresSmtp& AParametres) { return ++demandes == 1 && lire(AParametres); };
+    EXPECT_FALSE(LancerCourrierAssistance(p));
+    EXPECT_EQ(demandes, 2);
+    ASSERT_EQ(g_messages.size(), 1u);
+    EXPECT_TRUE(g_messages[0].starts_with("La connexion avec le serveur SMTP a échoué (")) << g_messages[0];
+    EXPECT_TRUE(g_messages[0].ends_with("). \nVeuillez compléter vos paramètres de connexion.")) << g_messages[0];
+}
+
+TEST(CourrierAssistance, TheBodyShowsThePhoneInPairsAndCutsLongLines) {
+    TCourrierAssistance c;
+    c.InformationClient.NumeroClient = u"C-4711";
+    c.InformationClient.VersionHebergee = true;
+    c.NomExpediteur = u"Durand & fils";
+    c.SetTelephone(u"01 23 45 67 89");
+    EXPECT_EQ(c.Telephone(), u"0123456789");
+    EXPECT_EQ(TCourrierAssistance::FormatageTelephonePourAffichage(u"0123"), u"0123        ");
+    EXPECT_EQ(TCourrierAssistance::FormatageTelephonePourAffichage(u"            "), u"");
+    c.Description = {String(2000, u'a')};
+    const std::string corps = ToUtf8(c.CorpsHtml());
+    EXPECT_NE(corps.find("   <TR>\r\n      <TD>Ligne directe :</TD>\r\n      <TD><B>01 23 45 67 89 </B></TD>\r\n   </TR>\r\n"),
+              std::string::npos);
+    EXPECT_NE(corps.find("<TD>Référence client :</TD>\r\n      <TD><B>C-4711 (Hébergé)</B>"), std::string::npos);
+    EXPECT_NE(corps.find("<TD><B>Durand &amp; fils</B>"), std::string::npos);
+    size_t plusLongue = 0;
+    for (size_t debut = 0, fin; debut < corps.size(); debut = fin + 2) {
+        fin = corps.find("\r\n", debut);
+        if (fin == std::string::npos) fin = corps.size();
+        plusLongue = std::max(plusLongue, fin - debut);
+    }
+    EXPECT_LE(plusLongue, 998u);
+    EXPECT_EQ(c.VerificationConformiteInfos(), TECIEmail);
+    c.NomBase = u"/nulle/part.tlx";
+    EXPECT_EQ(c.VerificationConformiteInfos(), TECIBase);
+}

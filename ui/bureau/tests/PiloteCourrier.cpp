@@ -1,0 +1,80 @@
+#include "ui/bureau/tests/PiloteBureau.h"
+
+#include "ui/bureau/FicheEnvoiCourrierAssistance.h"
+#include "ui/controls/VqCustomCheckBox.h"
+#include "ui/controls/VqbsSkinButton.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TFicheEnvoiCourrierAssistance* F() {
+    return FicheEnvoiCourrierAssistanceOuverte();
+}
+
+void Attendre(const std::function<void(TPiloteCourrier&)>& AAction, int AEssais) {
+    QTimer::singleShot(AEssais == 200 ? 0 : 5, [AAction, AEssais] {
+        if (F() && F()->isVisible()) {
+            QApplication::setActiveWindow(F());
+            TPiloteCourrier pilote;
+            AAction(pilote);
+            if (F() && F()->isVisible()) F()->Annuler();
+            return;
+        }
+        if (AEssais > 0) Attendre(AAction, AEssais - 1);
+        else ADD_FAILURE() << "no support mail form shown";
+    });
+}
+
+} // namespace
+
+void TPiloteCourrier::Saisir(const char* AChamp, const std::string& ATexte) {
+    if (std::string(AChamp) == "MemoDescription") {
+        F()->MemoDescription->setPlainText(QString::fromStdString(ATexte));
+        return;
+    }
+    auto* e = F()->findChild<QLineEdit*>(QString::fromLatin1(AChamp));
+    ASSERT_NE(e, nullptr) << AChamp;
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClicks(e, QString::fromStdString(ATexte));
+}
+
+void TPiloteCourrier::CocherBase(bool AValeur) {
+    if (F()->CBAvecBase->Checked() != AValeur) QTest::mouseClick(F()->CBAvecBase, Qt::LeftButton);
+}
+
+bool TPiloteCourrier::BaseActive() const {
+    return F()->CBAvecBase->isEnabled();
+}
+
+bool TPiloteCourrier::CaptureActive() const {
+    return F()->CBAvecCaptureEcran->isEnabled();
+}
+
+void TPiloteCourrier::Envoyer() {
+    QTest::mouseClick(F()->BtnValider, Qt::LeftButton);
+}
+
+void TPiloteCourrier::Annuler() {
+    QTest::mouseClick(F()->BtnAnnuler, Qt::LeftButton);
+}
+
+bool TPiloteCourrier::Visible() const {
+    return F() && F()->isVisible();
+}
+
+std::string TPiloteCourrier::Focus() const {
+    QWidget* w = QApplication::focusWidget();
+    return w ? w->objectName().toStdString() : std::string();
+}
+
+void QuandLeCourrierSAffiche(const std::function<void(TPiloteCourrier&)>& AAction) {
+    Attendre(AAction, 200);
+}

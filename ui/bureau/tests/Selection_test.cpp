@@ -1,0 +1,239 @@
+// The resource selection: its in-memory table of lines and headers, the groupings it offers from
+// the base's families, and the window itself in the class mode over a base served by a server in
+// the test's process (grouped not at all or by a family's rubrics, typed search, validate, cancel,
+// closed by another window) and in the caller's mode.
+
+#include "ui/bureau/AffichageOptionsTri.h"
+#include "ui/bureau/TableSelection.h"
+#include "ui/bureau/tests/BureauEssai.h"
+#include "ui/bureau/tests/PiloteBureau.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace essai_bureau;
+
+TypeSelection Ligne(uint32_t ANumero, int32_t ATri) {
+    TypeSelection l;
+    l.EstExtrait = true;
+    l.GenrePointeur = Classe;
+    l.NumeroPointeur = ANumero;
+    l.ValeurTriRessource = ATri;
+    return l;
+}
+
+TFournisseurCategories Categories(std::map<uint32_t, std::vector<String>> ANoms) {
+    return [ANoms](const TypeSelection& L) {
+        TCategoriesRessource c;
+        if (auto n = ANoms.find(L.NumeroPointeur); n != ANoms.end()) c.Noms = n->second;
+        return c;
+    };
+}
+
+// The shown rows: a header's name in brackets, a line's number.
+std::vector<std::string> Rangs(TXiSelection& T) {
+    std::vector<std::string> rangs;
+    for (int32_t r = 1; r <= T.NombreLignesAffichees(); ++r) {
+        const TypeSelection& l = T.LigneAuRang(r);
+        rangs.push_back(l.InfosCategorie.EstCategorie ? "[" + ToUtf8(l.NomCategorieAffichage()) + "]"
+                                                      : std::to_string(l.NumeroPointeur));
+    }
+    return rangs;
+}
+
+} // namespace
+
+TEST(TableSelection, LinesUnderCategoriesStartHiddenBehindOneHeaderEach) {
+    TXiSelection t;
+    const auto categories = Categories({{1, {u"B"}}, {2, {u"B"}}, {3, {u"A", u"B"}}});
+    EXPECT_TRUE(t.AjouterLigne(Ligne(4, 400), {}, categories)) << "no category: shown at level 0";
+    for (uint32_t n : {1u, 2u, 3u}) EXPECT_TRUE(t.AjouterLigne(Ligne(n, int32_t(100 * n)), {}, categories));
+    EXPECT_FALSE(t.AjouterLigne(Ligne(2, 200), {}, categories)) << "the same line again adds nothing";
+    EXPECT_EQ(t.NombreArticles(), 7u) << "two headers, four lines under them, one line without";
+    EXPECT_EQ(Rangs(t), (std::vector<std::string>{"4", "[A]", "[B]"}));
+    EXPECT_EQ(t.LigneAuRang(1).NomCategorieAffichage(), u"");
+    EXPECT_EQ(t.LigneAuRang(1).InfosCategorie.Niveau, 0u);
+
+    ASSERT_TRUE(t.AccederALigne(3));
+    t.Contenu().InfosCategorie.EstDeployee = true;
+    const TypeSelection b = t.Contenu();
+    t.EcrireCourant();
+    t.DeployerCategorie(true, b);
+    EXPECT_EQ(Rangs(t), (std::vector<std::string>{"4", "[A]", "[B]", "1", "2", "3"}));
+    EXPECT_EQ(t.LigneAuRang(4).InfosCategorie.Niveau, 1u);
+    EXPECT_EQ(t.LigneAuRang(4).NomCategorieAffichage(), u"") << "a line has no name at its own level";
+
+    // Refilled as the window does, the expanded header comes back expanded.
+    const auto deployees = t.CategoriesDeployees();
+    ASSERT_EQ(deployees.size(), 1u);
+    TXiSelection refaite;
+    for (uint32_t n : {4u, 1u, 2u, 3u}) refaite.AjouterLigne(Ligne(n, int32_t(100 * n)), {}, categories);
+    refaite.RedeployerCategories(deployees);
+    EXPECT_EQ(Rangs(refaite), Rangs(t));
+
+    t.DeployerCategorie(false, b);
+    EXPECT_EQ(Rangs(t), (std::vector<std::string>{"4", "[A]", "[B]"}));
+    EXPECT_TRUE(t.AccederALigne(7)) << "a hidden line has its rank too";
+    EXPECT_FALSE(t.AccederALigne(8)) << "past the lines";
+}
+
+TEST(TableSelection, ExtraLevelsNestUnderTheCategoryAndFoldTogether) {
+    TXiSelection t;
+    const auto categories = Categories({{1, {u"A"}}});
+    t.AjouterLigne(Ligne(1, 100), {{u"X", false}}, categories);
+    EXPECT_EQ(Rangs(t), (std::vector<std::string>{"[A]"}));
+    ASSERT_TRUE(t.AccederALigne(1));
+    const TypeSelection a = t.Contenu();
+    t.DeployerCategorie(true, a);
+    EXPECT_EQ(Rangs(t), (std::vector<std::string>{"[A]", "[X]"})) << "only the next level";
+    ASSERT_TRUE(t.AccederALigne(2));
+    const TypeSelection x = t.Contenu();
+    t.DeployerCategorie(true, x);
+    EXPECT_EQ(Rangs(t), (std::vector<std::string>{"[A]", "[X]", "1"}));
+    t.DeployerCategorie(false, a);
+    EXPECT_EQ(Rangs(t), (std::vector<std::string>{"[A]"})) << "folding hides every level below";
+}
+
+class SelectionBureau : public TBureauEssai {
+protected:
+    void SetUp() override {
+        TBureauEssai::SetUp();
+        C3B = Classe(u"3B");
+        C3A = Classe(u"3A");
+        C4A = Classe(u"4A");
+        C5 = Classe(u"5 Bleu");
+        Niveaux = Famille(u"Niveaux", FAM_Classe);
+        Famille(u"Salles spécialisées", FAM_Salle);
+        const uint32_t troisiemes = Rubrique(u"Troisièmes", Niveaux);
+        const uint32_t quatriemes = Rubrique(u"Quatrièmes", Niveaux);
+        const uint32_t europeennes = Rubrique(u"Européennes", Niveaux);
+        Ranger(troisiemes, C3A);
+        Ranger(troisiemes, C3B);
+        Ranger(quatriemes, C4A);
+        Ranger(europeennes, C3A);
+    }
+    void TearDown() override {
+        LibererSelectionEssai();
+        TBureauEssai::TearDown();
+    }
+    uint32_t C3A = 0, C3B = 0, C4A = 0, C5 = 0, Niveaux = 0;
+};
+
+TEST_F(SelectionBureau, TheGroupingsComeFromTheFamiliesOfTheKind) {
+    TAffichageOptionsTri options(Base());
+    options.RemplirMenuOptionsTri({toptDefaut, toptFamille}, FAM_Professeur);
+    EXPECT_EQ(options.Libelles(), std::vector<String>{u"Sans cumul"}) << "no family of teachers";
+    options.RemplirMenuOptionsTri({toptDefaut, toptNom, toptFamille}, FAM_Classe);
+    EXPECT_EQ(options.Libelles(), (std::vector<String>{u"Sans cumul", u"Nom (initiale)", u"Niveaux"}));
+
+    struct Cas {
+        const char* Quoi;
+        String Nom;
+        uint32_t Classe;
+        int32_t Option;
+        std::vector<String> Noms;
+        int32_t Speciale;
+    };
+    const std::vector<Cas> cas = {
+        {"no grouping", u"3A", C3A, 0, {}, 0},
+        {"an accented initial in capitals", u"éco", C3A, 1, {u"É"}, 0},
+        {"an empty text has no initial", u"", C3A, 1, {}, 0},
+        {"two rubrics", u"3A", C3A, 2, {u"Troisièmes", u"Européennes"}, 0},
+        {"in no rubric", u"5 Bleu", C5, 2, {u"Sans rubrique"}, 1},
+        {"beyond the menu", u"3A", C3A, 3, {}, 0},
+    };
+    for (const Cas& c : cas) {
+        int32_t speciale = -1;
+        EXPECT_EQ(options.GetNomsCategorieDeClassement(c.Nom, c.Classe, FAM_Classe, c.Option, speciale), c.Noms)
+            << c.Quoi;
+        EXPECT_EQ(speciale, c.Speciale) << c.Quoi;
+    }
+}
+
+TEST_F(SelectionBureau, TheClassesAreGroupedByARubricAndPickedByTypingTheirName) {
+    TFinSelection fin = SelectionnerClasseEssai(Base(), [&](TPiloteSelection& P) {
+        EXPECT_EQ(P.MenuTri(), (std::vector<std::string>{"Sans cumul", "Niveaux"}));
+        EXPECT_EQ(P.TriAffiche(), "Sans cumul");
+        EXPECT_FALSE(P.ValiderActif()) << "matching with nothing selected";
+        P.ChoisirTri("Niveaux");
+        EXPECT_EQ(P.Lignes(), (std::vector<std::string>{"▸ Européennes", "▸ Quatrièmes", "▸ Troisièmes",
+                                                        "▸ Sans rubrique"}))
+            << "the headers only, the classes of no rubric last";
+        P.Cliquer(3);
+        EXPECT_EQ(P.Lignes(), (std::vector<std::string>{"▸ Européennes", "▸ Quatrièmes", "▾ Troisièmes", "3A", "3B",
+                                                        "▸ Sans rubrique"}));
+        P.Cliquer(3);
+        EXPECT_EQ(P.Lignes().size(), 4u) << "folded again";
+        P.ChoisirTri("Sans cumul");
+        EXPECT_EQ(P.Lignes(), (std::vector<std::string>{"3A", "3B", "4A", "5 Bleu"}));
+        P.Taper("4");
+        EXPECT_EQ(P.LigneSelectionnee(), 3);
+        EXPECT_TRUE(P.ValiderActif());
+        P.Valider();
+    });
+    EXPECT_EQ(fin.Resultat, 1);
+    EXPECT_EQ(fin.Classe, C4A);
+    EXPECT_EQ(fin.LignesAuDebut, (std::vector<std::string>{"3A", "3B", "4A", "5 Bleu"}));
+
+    // The next use shows nothing of the first: no line selected, the headers folded.
+    fin = SelectionnerClasseEssai(Base(), [&](TPiloteSelection& P) {
+        EXPECT_EQ(P.LigneSelectionnee(), 0);
+        EXPECT_FALSE(P.ValiderActif());
+        P.ChoisirTri("Niveaux");
+        P.Cliquer(2);
+        EXPECT_EQ(P.Lignes().size(), 5u);
+        P.Annuler();
+    });
+    EXPECT_EQ(fin.Resultat, 2);
+    fin = SelectionnerClasseEssai(Base(), [&](TPiloteSelection& P) {
+        EXPECT_EQ(P.TriAffiche(), "Niveaux") << "the grouping chosen stays for the run";
+        EXPECT_EQ(P.Lignes().size(), 4u) << "folded";
+        P.ChoisirTri("Sans cumul");
+        P.Taper("zz");
+        EXPECT_EQ(P.LigneSelectionnee(), 4) << "past the last name: the last line";
+    });
+    EXPECT_EQ(fin.Resultat, 2) << "left open: cancelled";
+}
+
+TEST_F(SelectionBureau, CreatingNeedsNoLineAndTheBoxLeavesOutTheClassesHeld) {
+    TFinSelection fin = SelectionnerClasseEssai(
+        Base(),
+        [&](TPiloteSelection& P) {
+            P.CocherSansCorrespondance(true);
+            EXPECT_EQ(P.Lignes(), (std::vector<std::string>{"3A", "3B", "5 Bleu"}));
+            P.CocherSansCorrespondance(false);
+            EXPECT_EQ(P.Lignes().size(), 4u) << "every class but the reserved one";
+            P.ChoisirCreer();
+            EXPECT_TRUE(P.ValiderActif());
+            P.ChoisirCorrespondance();
+            EXPECT_FALSE(P.ValiderActif());
+            P.ChoisirCreer();
+            P.Valider();
+        },
+        [&](uint32_t AClasse) { return AClasse == C4A; });
+    EXPECT_EQ(fin.Resultat, 1);
+    EXPECT_EQ(fin.Classe, 0u);
+}
+
+TEST_F(SelectionBureau, AnotherWindowCancelsButTheGhostDoesNot) {
+    TFinSelection fin = SelectionnerClasseEssai(Base(), [&](TPiloteSelection& P) {
+        P.Selectionner(1);
+        P.ActiverAutreFenetre("TFantome");
+        EXPECT_TRUE(P.Visible());
+        P.ActiverAutreFenetre();
+        EXPECT_FALSE(P.Visible());
+    });
+    EXPECT_EQ(fin.Resultat, 2);
+}
+
+TEST_F(SelectionBureau, TheCallersLinesAreListedAndOneIsChosen) {
+    const TFinSelection fin = SelectionnerLigneAppelantEssai({"COLLEGE", "LYCEE", "LYCEE AGRICOLE"}, [](TPiloteSelection& P) {
+        EXPECT_EQ(P.Lignes(), (std::vector<std::string>{"COLLEGE", "LYCEE", "LYCEE AGRICOLE"}));
+        EXPECT_FALSE(P.ValiderActif());
+        P.Selectionner(2);
+        P.Valider();
+    });
+    EXPECT_EQ(fin.Resultat, 1);
+    EXPECT_EQ(fin.Classe, 2u);
+}

@@ -9,6 +9,7 @@
 #include "ui/controls/VqbsSkinData.h"
 
 #include <QApplication>
+#include <QWheelEvent>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTimer>

@@ -18,6 +18,7 @@
 #include "merge/BaseSourceFusion.h"
 #include "merge/ConversionsGrilleFusion.h"
 #include "merge/FusionsTablesTlx.h"
+#include "merge/OptionsFusion.h"
 #include "merge/PlacementCoursFusionnes.h"
 #include "merge/tables/FusionSousItem.h"
 #include "queries/calendrier/RequetesDomaines.h"
@@ -117,8 +118,20 @@ void TFusionBasesTlx::FaireAvantFusionnerAvec(ComPtr<IErreur>& AErreur) {
     case MF_TestConformite:
         if (parametres->Mode() == MF_Fusion) reussi = DetecterAmenagements() && VerifierCompatibiliteBases();
         break;
-    case MF_Fusion:     // the options keep the record's initial values
+    case MF_Fusion:
+        // Headless, the options keep the values the entry point gave the record.
+        if (IDialoguesFusion* dialogues = DialoguesFusion()) {
+            reussi = ChoisirOptionsFusion(BaseBrvSrc(), BaseBrvDest(), *ParametreTlxFusion(), FNomSource, dialogues);
+            if (reussi && parametres->Mode() == MF_Fusion)
+                FRapport = CreerRapportFusion(BaseBrvSrc(), BaseBrvDest(), *ParametreTlxFusion(), false, FNomSource,
+                                              NomCourtNetBase(parametres->IBaseDest()));
+        }
+        break;
     case MF_Conversion: // the parameter groups come with the caller's grid
+        if (DialoguesFusion() && parametres->Mode() == MF_Conversion)
+            FRapport = CreerRapportFusion(BaseBrvSrc(), BaseBrvDest(), *ParametreTlxFusion(), true, FNomSource,
+                                          NomCourtNetBase(parametres->IBaseDest()));
+        break;
     case MF_FusionClient:
         break;
     }
@@ -325,6 +338,7 @@ bool ExecuterRun(const String& AFichier, const TGenreRun& AGenre) {
     record.Initialiser();
     record.NbSequencesDebut = AGenre.NbSequencesDebut;
     bool lancee = false, reussie = false, erreursArticles = false;
+    std::optional<TRapportFusion> rapport; // window mode: shown once the source is closed
     try {
         TBaseSourceFusion source(destination);
         TBaseCouranteFusion surSource(source.Numero());
@@ -343,6 +357,7 @@ bool ExecuterRun(const String& AFichier, const TGenreRun& AGenre) {
                 ~TRapportUnitaire() { c::DefinirRapportConversionDuree(1.0); }
             } rapportUnitaire;
             auto fusion = TFusionBases::Creer<TFusionBasesTlx>(source.NetBase(), netDestination);
+            fusion->SetNomSource(String(StringView(AFichier).substr(AFichier.find_last_of(u"/\\") + 1)));
             fusion->SetRapportConversionDuree(AGenre.RapportConversionDuree);
             c::DefinirRapportConversionDuree(AGenre.RapportConversionDuree);
             TNetParametresFusion parametres(AGenre.Mode, &record);
@@ -358,6 +373,10 @@ bool ExecuterRun(const String& AFichier, const TGenreRun& AGenre) {
                 }
             reussie = AGenre.Conversion ||
                       (fusion->ModeDemandeAcheve() && !TFusionBasesTlx::AvecAutresErreurs(resultat.get()));
+            if (reussie && fusion->Rapport()) {
+                CompleterRapportFusion(*fusion->Rapport(), src, dest, record);
+                rapport = std::move(fusion->Rapport());
+            }
             if (AGenre.Conversion) RafraichirApresFusion(dest);
         } else if (AGenre.Conversion) {
             return false;
@@ -372,6 +391,8 @@ bool ExecuterRun(const String& AFichier, const TGenreRun& AGenre) {
     if (lancee) EnregistrerOperation(dest, AGenre.Operation, reussie);
     if (!AGenre.Conversion) RafraichirApresFusion(dest);
     if (erreursArticles) Signaler(AGenre.NonFusionnes);
+    if (rapport)
+        if (IDialoguesFusion* dialogues = DialoguesFusion()) dialogues->AfficherRapport(*rapport);
     return reussie;
 }
 

@@ -19,6 +19,9 @@
 // service called commits, journaled and sent to the clients.
 
 #include "merge/CustomFusionBasesTlx.h"
+#include "merge/DialoguesFusion.h"
+
+#include <optional>
 
 class TBaseXiBrv;
 
@@ -57,8 +60,15 @@ public:
     // AMessage under the title "Fusion impossible !", with ABase current meanwhile.
     static void SignalerFusionImpossible(int32_t ABase, const String& AMessage);
 
+    // With dialogues installed (window mode): the options step of a merge and the report, created
+    // once the options are chosen (or as a conversion starts) with the figures before the run.
+    void SetNomSource(const String& ANom) { FNomSource = ANom; }
+    std::optional<TRapportFusion>& Rapport() { return FRapport; }
+
 private:
     bool FModeDemandeAcheve = false;
+    String FNomSource;
+    std::optional<TRapportFusion> FRapport;
 };
 
 // The refresh of the open base after a run (ABase current).

@@ -1,0 +1,332 @@
+#include "ui/echanges/importtexte/FrameImportSelectionChamps.h"
+
+#include "exchange/framework/SimulationImport.h"
+#include "foundation/rtl/Format.h"
+#include "ui/echanges/FicheModaleEchange.h"
+
+#include <QAbstractTableModel>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace frame_selection_champs {
+
+const QColor cFondIgnore(0xE8, 0xEA, 0xD8);
+
+QString TexteSolution(TypeSolutionErreurImportation ASolution) {
+    switch (ASolution) {
+    case SEI_Modification: return QStringLiteral("Ce champ sera modifié !");
+    case SEI_AIgnorer:
+    case SEI_ValeurDefaut: return QStringLiteral("Ce champ ne sera pas importé !");
+    case SEI_PasDeSolution: return QStringLiteral("Cette ligne ne sera pas importée !");
+    case SEI_ImportImpossible: return QStringLiteral("Import impossible");
+    default: return {};
+    }
+}
+
+bool Perdue(TypeSolutionErreurImportation ASolution) {
+    return ASolution == SEI_PasDeSolution || ASolution == SEI_ImportImpossible;
+}
+
+QIcon Pastille(const QColor& ACouleur) {
+    QPixmap p(10, 10);
+    p.fill(Qt::transparent);
+    QPainter painter(&p);
+    painter.fillRect(1, 1, 8, 8, ACouleur);
+    return QIcon(p);
+}
+
+} // namespace frame_selection_champs
+
+// The grid's model: every cell read from the preview when it is drawn, nothing copied.
+class TModeleSelectionChamps : public QAbstractTableModel {
+public:
+    TViewImportSimulation* Vue = nullptr;
+    TViewImportExportTable* Table = nullptr;
+    TCorrespondanceImport* Correspondance = nullptr;
+
+    void Recharger() {
+        beginResetModel();
+        endResetModel();
+    }
+    int rowCount(const QModelIndex& AParent = {}) const override {
+        if (AParent.isValid() || !Vue || columnCount() == 0) return 0;
+        return Vue->GetNbLignes();
+    }
+    int columnCount(const QModelIndex& AParent = {}) const override {
+        return AParent.isValid() || !Correspondance ? 0 : Correspondance->NbChampsSources();
+    }
+    String Colonne(int C) const { return Correspondance->GetChampSource(C); }
+    TChampImport* Champ(int C) const { return Correspondance->GetAssocie(C); }
+
+    void Cellule(int L, int C, String& AValeur, TypeSolutionErreurImportation& ASolution, String& AMessage) const {
+        ASolution = SEI_OK;
+        Vue->GetInfosChamp(Colonne(C), L + 1, AValeur, ASolution, &AMessage);
+    }
+    QString TitreColonne(int C) const {
+        TChampImport* champ = Champ(C);
+        if (!champ) return QStringLiteral("Champ ignoré");
+        String libelle = Table ? Table->GetLibelleChampParNom(champ->GetPath(), false) : String();
+        if (libelle.empty()) libelle = champ->Nom();
+        return (champ->EstObligatoire() ? QStringLiteral("* ") : QString()) + QTexte(libelle);
+    }
+    QVariant headerData(int ASection, Qt::Orientation AOrientation, int ARole) const override {
+        if (AOrientation != Qt::Horizontal || ASection >= columnCount()) return {};
+        if (ARole == Qt::DisplayRole) return TitreColonne(ASection);
+        if (ARole == Qt::FontRole) {
+            QFont f;
+            f.setBold(true);
+            return f;
+        }
+        if (ARole == Qt::ToolTipRole) return QTexte(Colonne(ASection));
+        return {};
+    }
+    QVariant data(const QModelIndex& AIndex, int ARole) const override {
+        namespace f = frame_selection_champs;
+        if (!AIndex.isValid()) return {};
+        const int l = AIndex.row(), c = AIndex.column();
+        if (ARole == Qt::BackgroundRole) return Champ(c) ? QVariant() : QVariant(QBrush(f::cFondIgnore));
+        if (ARole != Qt::DisplayRole && ARole != Qt::ForegroundRole && ARole != Qt::FontRole && ARole != Qt::ToolTipRole)
+            return {};
+        String valeur, message;
+        TypeSolutionErreurImportation solution;
+        Cellule(l, c, valeur, solution, message);
+        switch (ARole) {
+        case Qt::DisplayRole: return valeur.empty() ? QStringLiteral("<vide>") : QTexte(valeur);
+        case Qt::ForegroundRole: return solution == SEI_OK ? QVariant() : QVariant(QBrush(Qt::red));
+        case Qt::FontRole: {
+            if (solution == SEI_OK) return {};
+            QFont fo;
+            if (f::Perdue(solution))
+                fo.setBold(true);
+            else
+                fo.setItalic(true);
+            return fo;
+        }
+        default:
+            if (solution == SEI_OK) return {};
+            return f::TexteSolution(solution) + QStringLiteral("\n") + QTexte(message);
+        }
+    }
+};
+
+TFrameImportSelectionChamps::TFrameImportSelectionChamps(QWidget* AParent)
+    : QWidget(AParent), FModele(std::make_unique<TModeleSelectionChamps>()) {
+    setObjectName(QStringLiteral("FrameImportSelectionChamps"));
+    auto* colonne = new QVBoxLayout(this);
+    colonne->setContentsMargins(0, 0, 0, 0);
+    colonne->setSpacing(4);
+    AffListe = new QTableView(this);
+    AffListe->setObjectName(QStringLiteral("AffListe"));
+    AffListe->setModel(FModele.get());
+    AffListe->setSelectionMode(QAbstractItemView::NoSelection);
+    AffListe->verticalHeader()->hide();
+    AffListe->horizontalHeader()->setSectionsClickable(true);
+    AffListe->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    AffListe->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    AffListe->setWordWrap(false);
+    AffListe->verticalHeader()->setDefaultSectionSize(AffListe->fontMetrics().height() + 6);
+    colonne->addWidget(AffListe, 1);
+    PanelMessage = new QWidget(this);
+    PanelMessage->setObjectName(QStringLiteral("PanelMessage"));
+    auto* ligne = new QHBoxLayout(PanelMessage);
+    ligne->setContentsMargins(4, 2, 4, 2);
+    ligne->setSpacing(10);
+    LabelChampsObligatoires = new QLabel(QStringLiteral("* Au moins un de ces champs est obligatoire"), PanelMessage);
+    LabelChampsObligatoires->setObjectName(QStringLiteral("LabelChampsObligatoires"));
+    LabelMessageErreur = new QLabel(PanelMessage);
+    LabelMessageErreur->setObjectName(QStringLiteral("LabelMessageErreur"));
+    QPalette p = LabelMessageErreur->palette();
+    p.setColor(QPalette::WindowText, Qt::red);
+    LabelMessageErreur->setPalette(p);
+    ligne->addWidget(LabelChampsObligatoires);
+    ligne->addWidget(LabelMessageErreur, 1);
+    colonne->addWidget(PanelMessage);
+    QObject::connect(AffListe->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int ASection) {
+        QMenu* menu = MenuColonne(ASection);
+        const QPoint coin(AffListe->columnViewportPosition(ASection), 0);
+        menu->popup(AffListe->viewport()->mapToGlobal(coin));
+    });
+    // A width the user gives a column stays with its name until the source is read again.
+    QObject::connect(AffListe->horizontalHeader(), &QHeaderView::sectionResized, this,
+                     [this](int ASection, int, int ALargeur) {
+                         if (FCorrespondance && ASection < FCorrespondance->NbChampsSources())
+                             FLargeursColonnes[FCorrespondance->GetChampSource(ASection)] = ALargeur;
+                     });
+}
+
+TFrameImportSelectionChamps::~TFrameImportSelectionChamps() {
+    // The view reads the model while it goes.
+    AffListe->setModel(nullptr);
+}
+
+void TFrameImportSelectionChamps::Afficher(TViewImportSimulation* AViewSimulation, TViewImportExportTable* AViewTable,
+                                           bool AReinitialiser, TCorrespondanceImport* AMemorisee, TImport* AImport) {
+    FViewSimulation = AViewSimulation;
+    FViewTable = AViewTable;
+    FCorrespondanceMemorisee = AMemorisee;
+    FImport = AImport;
+    if (FViewSimulation) FViewSimulation->SetViewTable(AViewTable);
+    if ((AReinitialiser || !FCorrespondance) && FViewSimulation) {
+        // The source names its columns; each takes the field the remembered mapping gives its name.
+        auto correspondance = std::make_unique<TCorrespondanceImport>(true);
+        if (std::unique_ptr<TSourceImport> source = FViewSimulation->InitSourceImport(true)) {
+            TCorrespondanceImport* c = correspondance.get();
+            source->InitialiserCorrespondance(c);
+            FViewSimulation->ViewSource()->FSource = nullptr;
+        }
+        if (FCorrespondanceMemorisee && FImport)
+            for (int32_t i = 0; i < correspondance->NbChampsSources(); ++i) {
+                const String nom = correspondance->GetChampSource(i);
+                if (TChampImport* champ = FCorrespondanceMemorisee->GetAssocie(nom)) correspondance->Associer(nom, champ);
+            }
+        FModele->Correspondance = nullptr;
+        FCorrespondance = std::move(correspondance);
+        AReinitialiser = true;
+    }
+    Reconstruire(AReinitialiser);
+}
+
+void TFrameImportSelectionChamps::Vider() {
+    AffListe->hide();
+    FModele->Correspondance = nullptr;
+    FModele->Recharger();
+    PanelMessage->hide();
+}
+
+void TFrameImportSelectionChamps::Reconstruire(bool AReinitialiser) {
+    if (AReinitialiser) FLargeursColonnes.clear();
+    const int colonne = AffListe->columnAt(0), ligne = AffListe->rowAt(0);
+    FModele->Table = FViewTable;
+    FModele->Vue = FViewSimulation;
+    FModele->Correspondance = FCorrespondance.get();
+    Simuler();
+    FModele->Recharger();
+    CalculerLargeurs();
+    if (colonne >= 0 && colonne < FModele->columnCount() && ligne >= 0 && ligne < FModele->rowCount())
+        AffListe->scrollTo(FModele->index(ligne, colonne), QAbstractItemView::PositionAtTop);
+    AffListe->show();
+    PanelMessage->show();
+}
+
+void TFrameImportSelectionChamps::Simuler() {
+    if (!FViewSimulation || !FImport || !FCorrespondance) {
+        if (FViewSimulation) FViewSimulation->InitSimulation(nullptr);
+    } else {
+        FViewSimulation->Previsualiser(FImport, FCorrespondance.get());
+    }
+    const int32_t manquants = FViewSimulation ? FViewSimulation->NbChampsObligatoiresManquants() : 0;
+    LabelMessageErreur->setText(manquants ? QTexte(Format(u"%d champ(s) manquant(s).", {manquants})) : QString());
+}
+
+void TFrameImportSelectionChamps::CalculerLargeurs() {
+    const QFontMetrics titre(AffListe->horizontalHeader()->font());
+    const QFontMetrics cellule(AffListe->font());
+    const int maximum = std::max(100, AffListe->viewport()->width() - 100);
+    QFont gras = AffListe->horizontalHeader()->font();
+    gras.setBold(true);
+    const QFontMetrics titreGras(gras);
+    for (int c = 0; c < FModele->columnCount(); ++c) {
+        const String nom = FModele->Colonne(c);
+        auto it = FLargeursColonnes.find(nom);
+        int largeur = 0;
+        if (it != FLargeursColonnes.end()) {
+            largeur = it->second;
+        } else {
+            largeur = titreGras.horizontalAdvance(FModele->TitreColonne(c)) + 50;
+            for (int l = 0; l < FModele->rowCount(); ++l)
+                largeur = std::max(largeur, cellule.horizontalAdvance(Texte(l, c)) + 15);
+            largeur = std::min(largeur, maximum);
+        }
+        QSignalBlocker bloque(AffListe->horizontalHeader());
+        AffListe->setColumnWidth(c, largeur);
+        FLargeursColonnes[nom] = largeur;
+    }
+}
+
+void TFrameImportSelectionChamps::ChoisirChamp(int AColonne, int APositionChamp) {
+    if (!FCorrespondance || !FImport || AColonne < 0 || AColonne >= FCorrespondance->NbChampsSources()) return;
+    TChampImport* champ = nullptr;
+    if (APositionChamp >= 0 && FViewTable) champ = FImport->GetChampParPath(FViewTable->GetNomChampParPosition(APositionChamp));
+    const String nom = FCorrespondance->GetChampSource(AColonne);
+    // The field leaves the column that had it, unless it allows several.
+    FCorrespondance->Associer(nom, champ);
+    if (FCorrespondanceMemorisee) FCorrespondanceMemorisee->Associer(nom, champ);
+    Simuler();
+    FModele->Recharger();
+    if (FSurChangement) FSurChangement();
+    AffListe->viewport()->update();
+}
+
+QMenu* TFrameImportSelectionChamps::MenuColonne(int AColonne) {
+    namespace f = frame_selection_champs;
+    delete FMenu;
+    FMenu = new QMenu(this);
+    FMenu->setObjectName(QStringLiteral("PopupChoixColonne"));
+    QAction* ignore = FMenu->addAction(QStringLiteral("  Champ ignoré"));
+    QObject::connect(ignore, &QAction::triggered, this, [this, AColonne] { ChoisirChamp(AColonne, cChampIgnore); });
+    FMenu->addSeparator();
+    if (!FViewTable || !FImport) return FMenu;
+    std::map<QMenu*, bool> requis; // a submenu reads "* " when a field inside it is required
+    for (int32_t i = 0; i < FViewTable->GetNombreChamps(); ++i) {
+        TChampImport* champ = FImport->GetChampParPath(FViewTable->GetNomChampParPosition(i));
+        QMenu* parent = FMenu;
+        std::vector<QMenu*> chemin;
+        for (const String& categorie : FViewTable->GetCategoriesChampParPosition(i)) {
+            const QString titre = QStringLiteral("  ") + QTexte(categorie);
+            QMenu* sous = nullptr;
+            for (QAction* a : parent->actions())
+                if (a->menu() && a->menu()->title().trimmed().remove(QStringLiteral("* ")).compare(titre.trimmed(), Qt::CaseInsensitive) == 0)
+                    sous = a->menu();
+            if (!sous) sous = parent->addMenu(titre);
+            chemin.push_back(sous);
+            parent = sous;
+        }
+        const bool requiert = champ && FCorrespondance && FCorrespondance->RequiertChamp(champ);
+        const QString libelle = QTexte(FViewTable->GetLibelleChampParPosition(i, false));
+        QAction* a = parent->addAction((requiert ? QStringLiteral("* ") : QStringLiteral("  ")) + libelle);
+        a->setData(i);
+        if (champ && FCorrespondance && FCorrespondance->ChampEstManquant(champ)) a->setIcon(f::Pastille(Qt::red));
+        if (champ && FCorrespondance && FCorrespondance->ConcerneChamp(champ)) {
+            QFont fo = a->font();
+            fo.setBold(true);
+            a->setFont(fo);
+        }
+        if (requiert)
+            for (QMenu* m : chemin) requis[m] = true;
+        QObject::connect(a, &QAction::triggered, this, [this, AColonne, i] { ChoisirChamp(AColonne, i); });
+    }
+    for (auto& [menu, oui] : requis)
+        if (oui) menu->setTitle(QStringLiteral("* ") + menu->title().trimmed());
+    return FMenu;
+}
+
+int TFrameImportSelectionChamps::NombreColonnes() const { return FModele->columnCount(); }
+int TFrameImportSelectionChamps::NombreLignes() const { return FModele->rowCount(); }
+QString TFrameImportSelectionChamps::Titre(int AColonne) const { return FModele->TitreColonne(AColonne); }
+QString TFrameImportSelectionChamps::Texte(int L, int C) const {
+    return FModele->data(FModele->index(L, C), Qt::DisplayRole).toString();
+}
+QString TFrameImportSelectionChamps::Hint(int L, int C) const {
+    return FModele->data(FModele->index(L, C), Qt::ToolTipRole).toString();
+}
+bool TFrameImportSelectionChamps::EnRouge(int L, int C) const {
+    return FModele->data(FModele->index(L, C), Qt::ForegroundRole).isValid();
+}
+bool TFrameImportSelectionChamps::EnGras(int L, int C) const {
+    const QVariant f = FModele->data(FModele->index(L, C), Qt::FontRole);
+    return f.isValid() && f.value<QFont>().bold();
+}
+bool TFrameImportSelectionChamps::EnItalique(int L, int C) const {
+    const QVariant f = FModele->data(FModele->index(L, C), Qt::FontRole);
+    return f.isValid() && f.value<QFont>().italic();
+}
+bool TFrameImportSelectionChamps::FondClair(int AColonne) const {
+    return FModele->columnCount() > AColonne && !FModele->Champ(AColonne);
+}

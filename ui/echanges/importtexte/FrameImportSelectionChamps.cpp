@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
+#include <QStaticText>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -51,17 +52,73 @@ public:
     TViewImportExportTable* Table = nullptr;
     TCorrespondanceImport* Correspondance = nullptr;
 
+    // What each cell shows, read once from the preview after each run.
+    struct TCellule {
+        QString Texte;
+        TypeSolutionErreurImportation Solution = SEI_OK;
+        // The text laid out once and drawn again as long as it and its font stay.
+        QStaticText Dessin;
+    };
+    std::vector<TCellule> Cellules;
+    std::vector<bool> AvecChamp;
+    int NbColonnes = 0, NbLignes = 0;
+
+    // The columns whose cells or field changed since the last capture.
+    std::vector<bool> Changees;
+
+    void Capturer() {
+        NbColonnes = Correspondance ? Correspondance->NbChampsSources() : 0;
+        NbLignes = Vue && NbColonnes ? Vue->GetNbLignes() : 0;
+        // The same grid keeps its cells: a text that did not change keeps its layout.
+        if (Cellules.size() != size_t(NbColonnes) * size_t(NbLignes))
+            Cellules.assign(size_t(NbColonnes) * size_t(NbLignes), {});
+        AvecChamp.resize(size_t(NbColonnes), false);
+        Changees.assign(size_t(NbColonnes), false);
+        String valeur;
+        for (int c = 0; c < NbColonnes; ++c) {
+            const bool avecChamp = Champ(c) != nullptr;
+            if (AvecChamp[size_t(c)] != avecChamp) Changees[size_t(c)] = true;
+            AvecChamp[size_t(c)] = avecChamp;
+            const String nom = Colonne(c);
+            for (int l = 0; l < NbLignes; ++l) {
+                TCellule& cellule = Cellules[size_t(l) * size_t(NbColonnes) + size_t(c)];
+                valeur.clear();
+                const TypeSolutionErreurImportation avant = cellule.Solution;
+                Vue->GetInfosChamp(nom, l + 1, valeur, cellule.Solution, nullptr);
+                if (cellule.Solution != avant) Changees[size_t(c)] = true;
+                const QString texte = valeur.empty() ? QStringLiteral("<vide>") : QTexte(valeur);
+                if (texte != cellule.Texte || cellule.Dessin.text().isEmpty()) {
+                    Changees[size_t(c)] = true;
+                    cellule.Texte = texte;
+                    cellule.Dessin = QStaticText(texte);
+                    cellule.Dessin.setTextFormat(Qt::PlainText);
+                    cellule.Dessin.setPerformanceHint(QStaticText::AggressiveCaching);
+                }
+            }
+        }
+    }
+    const TCellule& Lire(int L, int C) const { return Cellules[size_t(L) * size_t(NbColonnes) + size_t(C)]; }
+    // The whole model read again (its columns changed).
     void Recharger() {
         beginResetModel();
+        Cellules.clear();
+        AvecChamp.clear();
+        Capturer();
         endResetModel();
     }
-    int rowCount(const QModelIndex& AParent = {}) const override {
-        if (AParent.isValid() || !Vue || columnCount() == 0) return 0;
-        return Vue->GetNbLignes();
+    // The same columns and lines, other values and titles.
+    // Only what changed is drawn again.
+    void Rafraichir(int AColonneChoisie) {
+        Capturer();
+        if (AColonneChoisie >= 0 && AColonneChoisie < NbColonnes) Changees[size_t(AColonneChoisie)] = true;
+        for (int c = 0; c < NbColonnes; ++c) {
+            if (!Changees[size_t(c)]) continue;
+            if (NbLignes > 0) emit dataChanged(index(0, c), index(NbLignes - 1, c));
+            emit headerDataChanged(Qt::Horizontal, c, c);
+        }
     }
-    int columnCount(const QModelIndex& AParent = {}) const override {
-        return AParent.isValid() || !Correspondance ? 0 : Correspondance->NbChampsSources();
-    }
+    int rowCount(const QModelIndex& AParent = {}) const override { return AParent.isValid() ? 0 : NbLignes; }
+    int columnCount(const QModelIndex& AParent = {}) const override { return AParent.isValid() ? 0 : NbColonnes; }
     String Colonne(int C) const { return Correspondance->GetChampSource(C); }
     TChampImport* Champ(int C) const { return Correspondance->GetAssocie(C); }
 
@@ -91,14 +148,14 @@ public:
         namespace f = frame_selection_champs;
         if (!AIndex.isValid()) return {};
         const int l = AIndex.row(), c = AIndex.column();
-        if (ARole == Qt::BackgroundRole) return Champ(c) ? QVariant() : QVariant(QBrush(f::cFondIgnore));
+        if (l >= NbLignes || c >= NbColonnes) return {};
+        if (ARole == Qt::BackgroundRole) return AvecChamp[size_t(c)] ? QVariant() : QVariant(QBrush(f::cFondIgnore));
         if (ARole != Qt::DisplayRole && ARole != Qt::ForegroundRole && ARole != Qt::FontRole && ARole != Qt::ToolTipRole)
             return {};
-        String valeur, message;
-        TypeSolutionErreurImportation solution;
-        Cellule(l, c, valeur, solution, message);
+        const TCellule& cellule = Lire(l, c);
+        const TypeSolutionErreurImportation solution = cellule.Solution;
         switch (ARole) {
-        case Qt::DisplayRole: return valeur.empty() ? QStringLiteral("<vide>") : QTexte(valeur);
+        case Qt::DisplayRole: return cellule.Texte;
         case Qt::ForegroundRole: return solution == SEI_OK ? QVariant() : QVariant(QBrush(Qt::red));
         case Qt::FontRole: {
             if (solution == SEI_OK) return {};
@@ -109,11 +166,59 @@ public:
                 fo.setItalic(true);
             return fo;
         }
-        default:
+        default: {
             if (solution == SEI_OK) return {};
+            String valeur, message;
+            TypeSolutionErreurImportation s;
+            Cellule(l, c, valeur, s, message);
             return f::TexteSolution(solution) + QStringLiteral("\n") + QTexte(message);
         }
+        }
     }
+};
+
+// The cells drawn straight from the model's copy: the light background of a column without
+// field, the text in red, bold or italic as the preview says.
+class TDessinCellules : public QAbstractItemDelegate {
+public:
+    explicit TDessinCellules(TModeleSelectionChamps* AModele, QObject* AParent)
+        : QAbstractItemDelegate(AParent), FModele(AModele) {}
+
+    void paint(QPainter* APainter, const QStyleOptionViewItem& AOption, const QModelIndex& AIndex) const override {
+        namespace f = frame_selection_champs;
+        const int l = AIndex.row(), c = AIndex.column();
+        if (l >= FModele->NbLignes || c >= FModele->NbColonnes) return;
+        const TModeleSelectionChamps::TCellule& cellule = FModele->Lire(l, c);
+        if (!FModele->AvecChamp[size_t(c)]) APainter->fillRect(AOption.rect, f::cFondIgnore);
+        if (FPolices.empty() || FPolices[0] != AOption.font) {
+            FPolices = {AOption.font, AOption.font, AOption.font};
+            FPolices[1].setBold(true);
+            FPolices[2].setItalic(true);
+            FHauteur = QFontMetrics(AOption.font).height();
+        }
+        if (cellule.Solution == SEI_OK) {
+            APainter->setPen(AOption.palette.color(QPalette::Text));
+            APainter->setFont(FPolices[0]);
+        } else {
+            APainter->setPen(Qt::red);
+            APainter->setFont(FPolices[f::Perdue(cellule.Solution) ? 1 : 2]);
+        }
+        const QRect r = AOption.rect.adjusted(3, 0, -3, 0);
+        APainter->save();
+        APainter->setClipRect(r, Qt::IntersectClip);
+        APainter->drawStaticText(QPoint(r.left(), r.top() + (r.height() - FHauteur) / 2), cellule.Dessin);
+        APainter->restore();
+    }
+    QSize sizeHint(const QStyleOptionViewItem& AOption, const QModelIndex& AIndex) const override {
+        const int l = AIndex.row(), c = AIndex.column();
+        if (l >= FModele->NbLignes || c >= FModele->NbColonnes) return {};
+        return {AOption.fontMetrics.horizontalAdvance(FModele->Lire(l, c).Texte) + 15, AOption.fontMetrics.height() + 6};
+    }
+
+private:
+    TModeleSelectionChamps* FModele;
+    mutable std::vector<QFont> FPolices; // plain, bold (the line or the import lost), italic
+    mutable int FHauteur = 0;
 };
 
 TFrameImportSelectionChamps::TFrameImportSelectionChamps(QWidget* AParent)
@@ -125,6 +230,7 @@ TFrameImportSelectionChamps::TFrameImportSelectionChamps(QWidget* AParent)
     AffListe = new QTableView(this);
     AffListe->setObjectName(QStringLiteral("AffListe"));
     AffListe->setModel(FModele.get());
+    AffListe->setItemDelegate(new TDessinCellules(FModele.get(), AffListe));
     AffListe->setSelectionMode(QAbstractItemView::NoSelection);
     AffListe->verticalHeader()->hide();
     AffListe->horizontalHeader()->setSectionsClickable(true);
@@ -241,7 +347,7 @@ void TFrameImportSelectionChamps::CalculerLargeurs() {
         } else {
             largeur = titreGras.horizontalAdvance(FModele->TitreColonne(c)) + 50;
             for (int l = 0; l < FModele->rowCount(); ++l)
-                largeur = std::max(largeur, cellule.horizontalAdvance(Texte(l, c)) + 15);
+                largeur = std::max(largeur, cellule.horizontalAdvance(FModele->Lire(l, c).Texte) + 15);
             largeur = std::min(largeur, maximum);
         }
         QSignalBlocker bloque(AffListe->horizontalHeader());
@@ -259,9 +365,8 @@ void TFrameImportSelectionChamps::ChoisirChamp(int AColonne, int APositionChamp)
     FCorrespondance->Associer(nom, champ);
     if (FCorrespondanceMemorisee) FCorrespondanceMemorisee->Associer(nom, champ);
     Simuler();
-    FModele->Recharger();
+    FModele->Rafraichir(AColonne);
     if (FSurChangement) FSurChangement();
-    AffListe->viewport()->update();
 }
 
 QMenu* TFrameImportSelectionChamps::MenuColonne(int AColonne) {

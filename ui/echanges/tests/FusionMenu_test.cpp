@@ -13,6 +13,8 @@
 #include "services/people/tests/PersonnesEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
 #include "tables/common/ServicesBase.h"
+#include "tables/establishment/TableBrv_Etablissement.h"
+#include "tables/establishment/TableBrv_EtablissementBase.h"
 #include "tables/meetings/TableBrv_SessionRencontre.h"
 #include "tables/remaining/TableBrv_InformationBase.h"
 #include "tables/timetable/TableBrv_Matiere.h"
@@ -124,8 +126,27 @@ std::vector<String> Rencontres(TBaseXiBrv* B) {
 // The source: a subject and two meeting sessions within the year; with ADatesDifferentes its
 // year ends a week before the destination's.
 struct TSourceFusionEssai {
-    explicit TSourceFusionEssai(bool ADatesDifferentes) {
+    explicit TSourceFusionEssai(bool ADatesDifferentes, bool ADeuxEtablissements = false) {
         TBaseXiBrv* src = Source.Base();
+        if (ADeuxEtablissements) {
+            // The principal establishment numbered, a second one of another number.
+            TXiEtablissementBase* bases = src->XiEtablissementBase();
+            TypeEtablissementBase principal{};
+            bases->LireArticle(bases->NumeroEtablissementPrincipal(), principal);
+            TypeEtablissement e{};
+            src->XiEtablissement()->LireArticle(principal.NumeroEtablissement, e);
+            e.NumeroRNE = u"0750001A";
+            src->XiEtablissement()->ModifierArticle(principal.NumeroEtablissement, e);
+            TypeEtablissement annexe{};
+            src->XiEtablissement()->RemplirArticleDefaut(annexe);
+            annexe.Nom = u"Annexe";
+            annexe.NumeroRNE = u"0750002B";
+            TypeEtablissementBase secondaire{};
+            bases->RemplirArticleDefaut(secondaire);
+            secondaire.Rang = Et_Secondaire;
+            secondaire.NumeroEtablissement = src->XiEtablissement()->CreerArticle(annexe);
+            bases->CreerArticle(secondaire);
+        }
         NouvelleMatiere(src, u"Latin");
         uint32_t periode = 0;
         for (uint32_t n : *src->XiPeriodeCalendrier()) {
@@ -213,6 +234,23 @@ TEST_F(FusionMenuServeur, CancellingTheOptionsMergesNothingAndLogsAFailedMerge) 
     const TResultatPiloteFusion r = PiloterFusion({.Fichier = source.Fichier, .AnnulerOptions = true});
     EXPECT_TRUE(r.Lancee);
     EXPECT_EQ(r.Vues, (std::vector<std::string>{"DialogueFusionBase", "FicheChoixOptionsFusion"})) << "no report";
+    EXPECT_EQ(B.Base()->XiMatiere()->NombreArticles(), matieres);
+    EXPECT_EQ(Journal(B.Base()), (TJournal{{IBO_Fusion, IBR_Echec}}));
+}
+
+// Two establishment numbers into a base without one: the refusal shows as a box, nothing merged.
+TEST_F(FusionMenuServeur, AnEstablishmentRefusalShowsItsBoxAndMergesNothing) {
+    TOuvertureFusionEssai ouverture(B.Couple.Net.get());
+    TSourceFusionEssai source(false, true);
+    const uint32_t matieres = B.Base()->XiMatiere()->NombreArticles();
+    const TResultatPiloteFusion r = PiloterFusion({.Fichier = source.Fichier});
+    EXPECT_TRUE(r.Lancee);
+    ASSERT_EQ(r.Vues.size(), 2u);
+    EXPECT_EQ(r.Vues[1].rfind("boîte: ", 0), 0u) << r.Vues[1];
+    EXPECT_NE(std::find(r.Messages.begin(), r.Messages.end(),
+                        "Fusion de ces deux bases impossible !\r\nVotre numero RNE doit être renseigné."),
+              r.Messages.end())
+        << (r.Messages.empty() ? "" : r.Messages.front());
     EXPECT_EQ(B.Base()->XiMatiere()->NombreArticles(), matieres);
     EXPECT_EQ(Journal(B.Base()), (TJournal{{IBO_Fusion, IBR_Echec}}));
 }

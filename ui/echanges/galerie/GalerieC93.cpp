@@ -1,20 +1,32 @@
 // The merge and import windows' gallery ("c93"): the merge options form (differing years with the
 // absences and the sessions; a period to choose with the establishment), the merge report with
-// its warnings and the conversion report.
+// its warnings and the conversion report; the text import's mapping frame over a preview with its
+// coloured cells and a title's menu open, and the import window over the clipboard's text with
+// subjects mapped and its end notice.
 //
 //   tlx_galerie_fusion c93 <folder> [font]
 
 #include "ui/echanges/fusion/FicheChoixOptionsFusion.h"
 #include "ui/echanges/fusion/FicheRapportFusion.h"
+#include "ui/echanges/importtexte/FicheNewImport.h"
+#include "ui/echanges/importtexte/FrameImportSelectionChamps.h"
+#include "ui/echanges/importtexte/ViewImportBaseTlx.h"
+
+#include "exchange/framework/SimulationImport.h"
+#include "foundation/rtl/Streams.h"
 #include "ui/galerie/Galerie.h"
 
 #include "foundation/objects/DictionnaireExtensions.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QMenu>
+#include <QPainter>
+#include <QTableView>
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -78,8 +90,86 @@ TRapportFusion Rapport(bool AConversion) {
     return r;
 }
 
+// A teachers' list: name (mandatory, at most 12 letters), first name, civility, hours a week.
+class TImportGalerie : public TImport {
+    TLX_CLASS(TImportGalerie, TImport)
+public:
+    void DeclarerChamps() override {
+        AjouterChamp(new TChampImportString(u"NOM", true, 12));
+        AjouterChamp(new TChampImportString(u"PRENOM", false));
+        AjouterChamp(new TChampImportString(u"CIVILITE", false, 4));
+        AjouterChamp(new TChampImportInteger(u"HEURES", false, 0, 40));
+        AjouterChamp(new TChampImportString(u"TEL", false));
+    }
+    void InitialiserImport(TCorrespondanceImport*) override {}
+    void ValiderEtTransfererImport(const TypeHandlerImportExport&, TCorrespondanceImport*) override {}
+};
+TLX_CLASS_IMPL(TImportGalerie)
+
+bool RendreCorrespondance(const QString& ADossier) {
+    const std::string texte = "Martin;Claire;Mme;18;01 02 03 04 05\r\nDurand-Lefebvre;Paul;M.;dix-huit;\r\n"
+                              "Bernard;Luc;M.;20;06 07 08 09 10\r\nPetit;Anne;Madame;15;\r\n"
+                              ";Hugo;M.;12;01 11 12 13 14\r\nRoux;Emma;Mme;45;\r\n";
+    TViewImportSimulation vue(tsiTexteAvecSeparateur);
+    TMemoryStream flux;
+    flux.WriteBuffer(texte.data(), int32_t(texte.size()));
+    vue.ViewSourceTxt()->FSeparateurChamps = u';';
+    vue.ViewSourceTxt()->FAvecEntete = false;
+    vue.SetFichier(&flux, u"professeurs.txt");
+    auto import = TImportExport::Creer<TImportGalerie>();
+    TViewImportExportTable table(u"Professeurs", ClassOf<TImportGalerie>(),
+                                 {{u"NOM", u"Nom", 12}, {u"PRENOM", u"Prénom", 20}, {u"CIVILITE", u"Civilité", 4},
+                                  {u"HEURES", u"Heures", 3}, {u"TEL", u"Téléphone", 14}},
+                                 {{u"TEL", u"Coordonnées"}});
+    TCorrespondanceImport memorisee(false);
+    memorisee.Associer(u"1", import->ChercherChampParNom(u"NOM"));
+    memorisee.Associer(u"2", import->ChercherChampParNom(u"PRENOM"));
+    memorisee.Associer(u"3", import->ChercherChampParNom(u"CIVILITE"));
+    memorisee.Associer(u"4", import->ChercherChampParNom(u"HEURES"));
+    TFrameImportSelectionChamps cadre;
+    cadre.resize(620, 240);
+    cadre.show();
+    cadre.Afficher(&vue, &table, true, &memorisee, import.get());
+    bool ok = EcrireFenetreGalerie(cadre, ADossier, "import-correspondance-apercu");
+    // A title's menu open over the grid: the picture of the frame with the menu beside it.
+    QMenu* menu = cadre.MenuColonne(4);
+    menu->popup(cadre.mapToGlobal(QPoint(cadre.AffListe->columnViewportPosition(4), 24)));
+    for (int i = 0; i < 20; ++i) QApplication::processEvents();
+    const QImage fond = CapturerFenetreGalerie(cadre);
+    const QImage liste = CapturerFenetreGalerie(*menu);
+    QImage image(std::max(fond.width(), liste.width() + 430), std::max(fond.height(), liste.height() + 30),
+                 QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    {
+        QPainter p(&image);
+        p.drawImage(0, 0, fond);
+        p.drawImage(430, 30, liste);
+    }
+    ok &= image.save(ADossier + QStringLiteral("/import-correspondance-menu.png"));
+    menu->hide();
+    return ok;
+}
+
+// The import window over a clipboard text of subjects, two columns mapped (no base: the kinds
+// every user may import).
+bool RendreFicheImport(const QString& ADossier) {
+    TFicheNewImport fiche(true, nullptr, u"HG;Histoire-géographie;Sciences humaines\r\nLAT;Latin;Langues anciennes\r\n"
+                                         u"EPS;Éducation physique et sportive;Sport\r\n;Musique;Arts\r\n"
+                                         u"PHYSIQUE-CHIMIE;Physique-chimie;Sciences\r\n");
+    fiche.show();
+    TViewImportExportTable* table = fiche.Catalogue()->ViewTable();
+    fiche.Selection()->ChoisirChamp(0, table->GetPositionChampParNom(u"CODE"));
+    fiche.Selection()->ChoisirChamp(1, table->GetPositionChampParNom(u"LIBELLE"));
+    bool ok = EcrireFenetreGalerie(fiche, ADossier, "import-donnees");
+    TFicheTlxVoirRapport fin(false);
+    fin.show();
+    ok &= EcrireFenetreGalerie(fin, ADossier, "import-termine");
+    return ok;
+}
+
 bool Rendre(const QString& ADossier) {
-    bool ok = true;
+    bool ok = RendreCorrespondance(ADossier);
+    ok &= RendreFicheImport(ADossier);
     {
         TChoixOptionsFusion choix;
         choix.AvecAbsences = false;

@@ -282,7 +282,7 @@ void TFrameImportSelectionChamps::Afficher(TViewImportSimulation* AViewSimulatio
     if ((AReinitialiser || !FCorrespondance) && FViewSimulation) {
         // The source names its columns; each takes the field the remembered mapping gives its name.
         auto correspondance = std::make_unique<TCorrespondanceImport>(true);
-        if (std::unique_ptr<TSourceImport> source = FViewSimulation->InitSourceImport(true)) {
+        if (std::unique_ptr<TSourceImport> source = FViewSimulation->InitSourceImport(true, FTexteClipboard)) {
             TCorrespondanceImport* c = correspondance.get();
             source->InitialiserCorrespondance(c);
             FViewSimulation->ViewSource()->FSource = nullptr;
@@ -325,7 +325,7 @@ void TFrameImportSelectionChamps::Simuler() {
     if (!FViewSimulation || !FImport || !FCorrespondance) {
         if (FViewSimulation) FViewSimulation->InitSimulation(nullptr);
     } else {
-        FViewSimulation->Previsualiser(FImport, FCorrespondance.get());
+        FViewSimulation->Previsualiser(FImport, FCorrespondance.get(), FTexteClipboard);
     }
     const int32_t manquants = FViewSimulation ? FViewSimulation->NbChampsObligatoiresManquants() : 0;
     LabelMessageErreur->setText(manquants ? QTexte(Format(u"%d champ(s) manquant(s).", {manquants})) : QString());
@@ -334,7 +334,8 @@ void TFrameImportSelectionChamps::Simuler() {
 void TFrameImportSelectionChamps::CalculerLargeurs() {
     const QFontMetrics titre(AffListe->horizontalHeader()->font());
     const QFontMetrics cellule(AffListe->font());
-    const int maximum = std::max(100, AffListe->viewport()->width() - 100);
+    // A grid not laid out yet caps nothing below its usual size.
+    const int maximum = std::max(400, AffListe->viewport()->width() - 100);
     QFont gras = AffListe->horizontalHeader()->font();
     gras.setBold(true);
     const QFontMetrics titreGras(gras);

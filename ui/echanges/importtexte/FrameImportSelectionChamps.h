@@ -37,6 +37,8 @@ public:
     void Vider();
     void SetSurChangement(std::function<void()> ASurChangement) { FSurChangement = std::move(ASurChangement); }
     TCorrespondanceImport* GetCorrespondance() const { return FCorrespondance.get(); }
+    // The clipboard's text, for a clipboard source.
+    void SetTexteClipboard(const String& ATexte) { FTexteClipboard = ATexte; }
 
     // What the title menu does: the column (from 0) takes the field at that position of the
     // kind's fields (cChampIgnore: none); the simulation runs again and the callback follows.
@@ -74,4 +76,5 @@ private:
     QWidget* PanelMessage;
     QMenu* FMenu = nullptr;
     std::function<void()> FSurChangement;
+    String FTexteClipboard;
 };

@@ -1,0 +1,44 @@
+#include "ui/echanges/importtexte/ExecutionImportTexte.h"
+
+#include "exchange/timetable/ImportAvecRapportDetaille.h"
+#include "exchange/timetable/RapportDetaille.h"
+#include "ui/echanges/importtexte/ViewImportBaseTlx.h"
+
+#include <memory>
+
+void PreparerImportTexte(TViewImportSimulation* AVue, TViewImportBaseTlx* ACatalogue) {
+    if (auto* import = ACatalogue ? dynamic_cast<TImport*>(ACatalogue->GetTable()) : nullptr)
+        import->PreparerImport(AVue->OptionsFormat());
+}
+
+TResultatImportTexte ExecuterImportTexte(TViewImportSimulation* AVue, TViewImportBaseTlx* ACatalogue,
+                                         TCorrespondanceImport* ACorrespondance, const String& ATexteClipboard) {
+    TResultatImportTexte r;
+    auto* import = ACatalogue ? dynamic_cast<TImport*>(ACatalogue->GetTable()) : nullptr;
+    if (!AVue || !import || !ACorrespondance) return r;
+    PreparerImportTexte(AVue, ACatalogue);
+    std::unique_ptr<TSourceImport> source = AVue->InitSourceImport(false, ATexteClipboard);
+    if (!source) return r;
+    // The source learns its columns (into a correspondence of its own: the window's mapping stays).
+    {
+        std::unique_ptr<TCorrespondanceImport> colonnes = std::make_unique<TCorrespondanceImport>(true);
+        TCorrespondanceImport* c = colonnes.get();
+        source->InitialiserCorrespondance(c);
+        if (c != colonnes.get()) colonnes.reset(c);
+    }
+    auto rapport = std::make_unique<TRapportDetaille>();
+    rapport->DefinitionTable(AVue, ACatalogue->ViewTable(), ACorrespondance);
+    if (auto* detaille = dynamic_cast<TImportAvecRapportDetaille*>(import)) detaille->SetRapportDetaille(rapport.get());
+    r.Lance = true;
+    try {
+        r.LignesImportees = import->LancerImport(source.get(), ACorrespondance, nullptr);
+    } catch (const Exception& e) {
+        r.Erreur = e.Message();
+    }
+    if (auto* detaille = dynamic_cast<TImportAvecRapportDetaille*>(import)) detaille->SetRapportDetaille(nullptr);
+    for ([[maybe_unused]] const TNoeudXML& l : rapport->Document().DocumentElement().SelectNodes(u"Lecture/Ligne"))
+        ++r.LignesLues;
+    AVue->ViewSource()->FSource = nullptr;
+    ACatalogue->AjouterInformationBase(r.Erreur.empty() && r.LignesImportees >= 0);
+    return r;
+}

@@ -5,6 +5,7 @@
 #include "foundation/memory/Stockage.h"
 #include "foundation/rtl/Format.h"
 #include "foundation/rtl/Streams.h"
+#include "exchange/framework/SauvegardeFormat.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "ui/controls/VqCustomCheckBox.h"
 #include "ui/controls/VqRadioButton.h"
@@ -19,6 +20,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -63,7 +65,8 @@ TFicheNewImport::TFicheNewImport(bool ADepuisPressePapier, TBaseXiBrv* ABase, co
     : TFormeArrondieModale(AOwner), FDepuisPressePapier(ADepuisPressePapier), FTexteClipboard(AClipboard),
       FViewBase(TViewImportExportBase::Creer<TViewImportBaseTlx>(tsiTexteAvecSeparateur, ABase)),
       FViewSimulation(std::make_unique<TViewImportSimulationTlx>(ADepuisPressePapier ? tsiClipboard : tsiTexteAvecSeparateur)),
-      FCorrespondance(std::make_unique<TCorrespondanceImport>(true)) {
+      FCorrespondance(std::make_unique<TCorrespondanceImport>(true)),
+      FSauvegardeFormat(std::make_unique<TImportExportSauvegardeFormat>()) {
     namespace f = fiche_new_import;
     setObjectName(QStringLiteral("FicheNewImport"));
     SetCaption(QStringLiteral("Import des données"));
@@ -79,6 +82,15 @@ TFicheNewImport::TFicheNewImport(bool ADepuisPressePapier, TBaseXiBrv* ABase, co
     for (int32_t i = 0; i < FViewBase->GetNombreTables(); ++i) CBChoixDonnees->addItem(QTexte(FViewBase->GetLibelleTableParPosition(i)));
     haut->addWidget(CBChoixDonnees);
     haut->addStretch();
+    haut->addWidget(f::Label(QStringLiteral("Format d'import :"), "LabelLibelleNomFormat", Client(), true));
+    LabelNomFormat = f::Label({}, "LabelNomFormat", Client());
+    haut->addWidget(LabelNomFormat);
+    BtnLoadFormat = f::Bouton(QStringLiteral("Ouvrir"), "BtnLoadFormat", Client());
+    BtnSaveFormat = f::Bouton(QStringLiteral("Enregistrer"), "BtnSaveFormat", Client());
+    haut->addWidget(BtnLoadFormat);
+    haut->addWidget(BtnSaveFormat);
+    QObject::connect(BtnLoadFormat, &QPushButton::clicked, this, [this] { ChoisirFormat(false); });
+    QObject::connect(BtnSaveFormat, &QPushButton::clicked, this, [this] { ChoisirFormat(true); });
     colonne->addLayout(haut);
 
     PanelChoixSource = new QWidget(Client());
@@ -197,7 +209,8 @@ TFicheNewImport::TFicheNewImport(bool ADepuisPressePapier, TBaseXiBrv* ABase, co
     AjusterClient(*this, colonne, 760);
 }
 
-TFicheNewImport::~TFicheNewImport() = default;
+// The frame reads the kinds' fields while it lives: it goes before them.
+TFicheNewImport::~TFicheNewImport() { delete FSelection; }
 
 void TFicheNewImport::AfficherOptions() {
     FMaj = true;
@@ -296,6 +309,57 @@ void TFicheNewImport::BtnImporterClick() {
     fin.ShowModal();
     if (CheckBoxFermerImport->Checked()) SetModalResult(cResultatOK);
     else ActualiserVisualisation(false);
+}
+
+bool TFicheNewImport::EnregistrerFormat(const String& AFichier) {
+    TCorrespondanceImport* c = FSelection->GetCorrespondance() ? FSelection->GetCorrespondance() : FCorrespondance.get();
+    try {
+        FSauvegardeFormat->EcrireLesParametresDImport(AFichier, FViewBase.get(), c, FViewSimulation.get());
+    } catch (const Exception&) {
+        return false;
+    }
+    FNomFichierFormat = AFichier;
+    LabelNomFormat->setText(QFileInfo(QTexte(AFichier)).fileName());
+    return true;
+}
+
+bool TFicheNewImport::OuvrirFormat(const String& AFichier) {
+    auto correspondance = std::make_unique<TCorrespondanceImport>(true);
+    try {
+        FSauvegardeFormat->LireLesParametresDImport(AFichier, FViewBase.get(), FViewSimulation.get(), correspondance.get(),
+                                                    false);
+        FSauvegardeFormat->LireLaCorrespondance(FViewBase.get(), correspondance.get());
+    } catch (const Exception&) {
+        return false;
+    }
+    FNomFichierFormat = AFichier;
+    LabelNomFormat->setText(QFileInfo(QTexte(AFichier)).fileName());
+    // The kind the format names, its options, then its mapping carried over by column name.
+    FMaj = true;
+    CBChoixDonnees->setCurrentIndex(FViewBase->GetPositionParNomRefTable(FViewBase->GetNomRefTableCourante()));
+    FMaj = false;
+    PanelOptionsSeparateurListe->setVisible(FViewBase->GetOptionsActivesTableCourante().Contains(toiAvecListe));
+    FCorrespondance = std::move(correspondance);
+    AfficherOptions();
+    ActualiserVisualisation(true);
+    return true;
+}
+
+void TFicheNewImport::ChoisirFormat(bool AEnregistrer) {
+    QFileDialog dialogue(this);
+    dialogue.setObjectName(QStringLiteral("DialogueFormatImport"));
+    dialogue.setOption(QFileDialog::DontUseNativeDialog);
+    dialogue.setAcceptMode(AEnregistrer ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialogue.setFileMode(AEnregistrer ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialogue.setDefaultSuffix(QStringLiteral("xml"));
+    dialogue.setNameFilter(QStringLiteral("Formats d'import (*.xml)"));
+    if (!FNomFichierFormat.empty()) dialogue.selectFile(QTexte(FNomFichierFormat));
+    if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty()) return;
+    const String fichier = STexte(dialogue.selectedFiles().first());
+    if (AEnregistrer)
+        EnregistrerFormat(fichier);
+    else
+        OuvrirFormat(fichier);
 }
 
 TFicheTlxVoirRapport::TFicheTlxVoirRapport(bool ASucces, QWidget* AOwner) : TFormeArrondieModale(AOwner) {

@@ -15,6 +15,7 @@ class TCorrespondanceImport;
 class TFrameImportSelectionChamps;
 class TMemoryStream;
 class TBaseXiBrv;
+class TImportExportSauvegardeFormat;
 class TViewImportBaseTlx;
 class TViewImportSimulationTlx;
 class TVqSkinCheckBox;
@@ -37,11 +38,18 @@ public:
     void ChoisirTable(int APosition);
     void ChoisirSeparateur(char16_t ASeparateur);
     void BtnImporterClick();
+    // The import format: the kind, the reading options and the mapping, written to or read from
+    // a format file (the dialog "DialogueFormatImport" chooses it). False when it could not be.
+    bool EnregistrerFormat(const String& AFichier);
+    bool OuvrirFormat(const String& AFichier);
 
     TFrameImportSelectionChamps* Selection() const { return FSelection; }
     TViewImportBaseTlx* Catalogue() const { return FViewBase.get(); }
 
     TVqbsSkinComboBox* CBChoixDonnees;
+    QLabel* LabelNomFormat;
+    TVqbsSkinButton* BtnLoadFormat;
+    TVqbsSkinButton* BtnSaveFormat;
     QWidget* PanelChoixSource;
     TVqbsSkinButton* BtnChangerSource;
     QLabel* LabelNomFichier;
@@ -60,6 +68,7 @@ private:
     void SurChangementSelection();
     void AfficherOptions();
     void LignesChangees();
+    void ChoisirFormat(bool AEnregistrer);
 
     bool FDepuisPressePapier;
     String FTexteClipboard;
@@ -67,6 +76,8 @@ private:
     std::unique_ptr<TViewImportSimulationTlx> FViewSimulation;
     std::unique_ptr<TCorrespondanceImport> FCorrespondance;
     std::unique_ptr<TMemoryStream> FFlux;
+    std::unique_ptr<TImportExportSauvegardeFormat> FSauvegardeFormat;
+    String FNomFichierFormat;
     String FNomFichier;
     TFrameImportSelectionChamps* FSelection;
     bool FMaj = false;

@@ -219,10 +219,10 @@ String Signe(int32_t A) {
     if (A == 0) return u"0";
     return Format(A > 0 ? u"+ %d" : u"- %d", {A > 0 ? A : -A});
 }
-// Weekdays from 1, Monday first.
+// Weekdays from 1, Sunday first, as the grid numbers them.
 String NomJour(uint32_t AJourSemaine) {
-    static const char16_t* const jours[7] = {u"lundi", u"mardi", u"mercredi", u"jeudi", u"vendredi", u"samedi",
-                                             u"dimanche"};
+    static const char16_t* const jours[7] = {u"dimanche", u"lundi", u"mardi", u"mercredi", u"jeudi", u"vendredi",
+                                             u"samedi"};
     return jours[(AJourSemaine + 6) % 7];
 }
 String JoursOuvres(const TParametresGrille& AGrille) {

@@ -246,3 +246,37 @@ TEST_F(FusionMenuServeur, TheMergeFromTheMenuCarriesWhatTheHeadlessMergeCarries)
     EXPECT_EQ(fenetres, sansFenetre);
     EXPECT_TRUE(AvecMatiere(B.Base(), u"Latin"));
 }
+
+namespace essai_fusion_menu {
+// The dialogues a run asks for, answered as the defaults and recorded.
+struct TDialoguesEnregistres : IDialoguesFusion {
+    bool ChoisirOptions(const TOptionsFusionProposees&, TChoixOptionsFusion&) override { return ++Options, true; }
+    void AfficherRapport(const TRapportFusion& ARapport) override { Rapports.push_back(ARapport); }
+    int Options = 0;
+    std::vector<TRapportFusion> Rapports;
+};
+struct TDialoguesInstallesEssai {
+    explicit TDialoguesInstallesEssai(IDialoguesFusion* A) { InstallerDialoguesFusion(A); }
+    ~TDialoguesInstallesEssai() { InstallerDialoguesFusion(nullptr); }
+};
+} // namespace essai_fusion_menu
+
+// A conversion between identical grids reports its courses to meetings' failures, as many after
+// as the source had, and "Aucune" grid change.
+TEST_F(FusionMenuServeur, AConversionOfTheSameGridReportsNoChange) {
+    TOuvertureFusionEssai ouverture(B.Couple.Net.get());
+    TSourceFusionEssai source(false);
+    TDialoguesEnregistres dialogues;
+    TDialoguesInstallesEssai installes(&dialogues);
+    ASSERT_TRUE(ConvertirBaseOuverte(FromUtf8(source.Fichier), 1.0, 0));
+    EXPECT_EQ(dialogues.Options, 0) << "a conversion asks no options";
+    ASSERT_EQ(dialogues.Rapports.size(), 1u);
+    const TRapportFusion& r = dialogues.Rapports[0];
+    EXPECT_TRUE(r.Conversion);
+    for (int i = 0; i < cNombreRubriquesFusion; ++i) EXPECT_EQ(r.Affichees[size_t(i)], i >= rfCours) << i;
+    EXPECT_EQ(r.Donnees[rfCours].NbDestApres, r.Donnees[rfCours].NbSource);
+    EXPECT_FALSE(r.ApresDifferent(rfCours));
+    ASSERT_FALSE(r.Modifications.empty());
+    for (const TModificationConversion& m : r.Modifications) EXPECT_FALSE(m.Modifie) << ToUtf8(m.Libelle);
+    EXPECT_EQ(Journal(B.Base()), (TJournal{{IBO_ConversionGrilleHoraire, IBR_Ok}}));
+}

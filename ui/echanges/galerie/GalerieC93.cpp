@@ -2,13 +2,15 @@
 // absences and the sessions; a period to choose with the establishment), the merge report with
 // its warnings and the conversion report; the text import's mapping frame over a preview with its
 // coloured cells and a title's menu open, and the import window over the clipboard's text with
-// subjects mapped and its end notice.
+// subjects mapped, its end notice and the detailed report of an import with a refused line.
 //
 //   tlx_galerie_fusion c93 <folder> [font]
 
 #include "ui/echanges/fusion/FicheChoixOptionsFusion.h"
 #include "ui/echanges/fusion/FicheRapportFusion.h"
+#include "exchange/timetable/tests/RapportDetailleEssai.h"
 #include "ui/echanges/importtexte/FicheNewImport.h"
+#include "ui/echanges/importtexte/FicheRapportDetaille.h"
 #include "ui/echanges/importtexte/FrameImportSelectionChamps.h"
 #include "ui/echanges/importtexte/ViewImportBaseTlx.h"
 
@@ -22,11 +24,14 @@
 #include <QDir>
 #include <QMenu>
 #include <QPainter>
+#include <QTabWidget>
 #include <QTableView>
 
 #include <cstdio>
 #include <cstring>
 #include <string>
+
+TLX_CLASS_IMPL(TImportMatiereEssai)
 
 namespace {
 
@@ -167,8 +172,27 @@ bool RendreFicheImport(const QString& ADossier) {
     return ok;
 }
 
+bool RendreRapportDetaille(const QString& ADossier) {
+    TImportMatiereRapport import("\xEF\xBB\xBFMATH;Mathématiques\r\nHG;Histoire-géographie\r\n;Anglais\r\n"
+                                 "SVT;Sciences de la vie et de la Terre\r\n");
+    // The timetable's code for subjects, which names the tabs, and the entity's plural.
+    import.Rapport.DefinirEntiteAutre(u"Matière", u"matières", false);
+    std::string octets = import.Rapport.Octets();
+    for (size_t p = octets.find("\"MATIERE\""); p != std::string::npos; p = octets.find("\"MATIERE\"", p))
+        octets.replace(p, 9, "\"Matiere\"");
+    TRapportDetaille lu;
+    if (!lu.RestaurerDepuisOctets(octets)) return false;
+    TFicheRapportDetaille fiche(&lu);
+    fiche.show();
+    bool ok = EcrireFenetreGalerie(fiche, ADossier, "import-rapport-detaille");
+    fiche.Frame->PageControl->setCurrentIndex(fiche.Frame->PageControl->count() - 1);
+    ok &= EcrireFenetreGalerie(fiche, ADossier, "import-rapport-detaille-refus");
+    return ok;
+}
+
 bool Rendre(const QString& ADossier) {
     bool ok = RendreCorrespondance(ADossier);
+    ok &= RendreRapportDetaille(ADossier);
     ok &= RendreFicheImport(ADossier);
     {
         TChoixOptionsFusion choix;

@@ -26,7 +26,7 @@ TResultatImportTexte ExecuterImportTexte(TViewImportSimulation* AVue, TViewImpor
         source->InitialiserCorrespondance(c);
         if (c != colonnes.get()) colonnes.reset(c);
     }
-    auto rapport = std::make_unique<TRapportDetaille>();
+    auto rapport = std::make_shared<TRapportDetaille>();
     rapport->DefinitionTable(AVue, ACatalogue->ViewTable(), ACorrespondance);
     if (auto* detaille = dynamic_cast<TImportAvecRapportDetaille*>(import)) detaille->SetRapportDetaille(rapport.get());
     r.Lance = true;
@@ -40,5 +40,8 @@ TResultatImportTexte ExecuterImportTexte(TViewImportSimulation* AVue, TViewImpor
         ++r.LignesLues;
     AVue->ViewSource()->FSource = nullptr;
     ACatalogue->AjouterInformationBase(r.Erreur.empty() && r.LignesImportees >= 0);
+    // The report as its window reads it: written out and read back, as a stored one is.
+    auto lu = std::make_shared<TRapportDetaille>();
+    if (lu->RestaurerDepuisOctets(rapport->Octets())) r.Rapport = std::move(lu);
     return r;
 }

@@ -6,8 +6,10 @@
 #include "foundation/rtl/String.h"
 
 #include <cstdint>
+#include <memory>
 
 class TCorrespondanceImport;
+class TRapportDetaille;
 class TViewImportBaseTlx;
 class TViewImportSimulation;
 
@@ -16,6 +18,7 @@ struct TResultatImportTexte {
     int32_t LignesImportees = 0;
     int32_t LignesLues = 0;   // the lines the detailed report read
     String Erreur;            // what stopped it, empty when it ran
+    std::shared_ptr<TRapportDetaille> Rapport; // the run's detailed report
 };
 
 TResultatImportTexte ExecuterImportTexte(TViewImportSimulation* AVue, TViewImportBaseTlx* ACatalogue,

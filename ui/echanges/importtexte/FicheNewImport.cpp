@@ -14,6 +14,7 @@
 #include "ui/echanges/FicheModaleEchange.h"
 #include "ui/echanges/fusion/FicheChoixOptionsFusion.h"
 #include "ui/echanges/importtexte/ExecutionImportTexte.h"
+#include "ui/echanges/importtexte/FicheRapportDetaille.h"
 #include "ui/echanges/importtexte/FrameImportSelectionChamps.h"
 #include "ui/echanges/importtexte/ViewImportBaseTlx.h"
 
@@ -305,7 +306,7 @@ void TFicheNewImport::BtnImporterClick() {
     const TResultatImportTexte r =
         ExecuterImportTexte(FViewSimulation.get(), FViewBase.get(), FSelection->GetCorrespondance(), FTexteClipboard);
     if (!r.Lance) return;
-    TFicheTlxVoirRapport fin(r.Erreur.empty() && r.LignesImportees == r.LignesLues, this);
+    TFicheTlxVoirRapport fin(r.Erreur.empty() && r.LignesImportees == r.LignesLues, r.Rapport.get(), this);
     fin.ShowModal();
     if (CheckBoxFermerImport->Checked()) SetModalResult(cResultatOK);
     else ActualiserVisualisation(false);
@@ -362,7 +363,8 @@ void TFicheNewImport::ChoisirFormat(bool AEnregistrer) {
         OuvrirFormat(fichier);
 }
 
-TFicheTlxVoirRapport::TFicheTlxVoirRapport(bool ASucces, QWidget* AOwner) : TFormeArrondieModale(AOwner) {
+TFicheTlxVoirRapport::TFicheTlxVoirRapport(bool ASucces, TRapportDetaille* ARapport, QWidget* AOwner)
+    : TFormeArrondieModale(AOwner) {
     namespace f = fiche_new_import;
     setObjectName(QStringLiteral("FicheTlxVoirRapport"));
     SetCaption(QStringLiteral("Import terminé"));
@@ -375,12 +377,17 @@ TFicheTlxVoirRapport::TFicheTlxVoirRapport(bool ASucces, QWidget* AOwner) : TFor
     colonne->addWidget(LblLigne2);
     auto* bas = new QHBoxLayout;
     bas->addStretch();
+    BtnVoirLeRapport = f::Bouton(QStringLiteral("Voir le rapport détaillé"), "BtnVoirLeRapport", Client());
+    BtnVoirLeRapport->setEnabled(ARapport != nullptr);
+    QObject::connect(BtnVoirLeRapport, &QPushButton::clicked, this,
+                     [this, ARapport] { AfficherRapportDetailleImport(ARapport, this); });
+    bas->addWidget(BtnVoirLeRapport);
     BtnFermer = f::Bouton(QStringLiteral("Fermer"), "BtnFermer", Client());
     BtnFermer->SetDefault(true);
     QObject::connect(BtnFermer, &QPushButton::clicked, this, [this] { SetModalResult(cResultatOK); });
     bas->addWidget(BtnFermer);
     colonne->addLayout(bas);
-    AjusterClient(*this, colonne, 320);
+    AjusterClient(*this, colonne, 360);
 }
 
 bool ImporterDonneesTexte(bool ADepuisPressePapier, QWidget* AParent) {

@@ -16,6 +16,7 @@ class TFrameImportSelectionChamps;
 class TMemoryStream;
 class TBaseXiBrv;
 class TImportExportSauvegardeFormat;
+class TRapportDetaille;
 class TViewImportBaseTlx;
 class TViewImportSimulationTlx;
 class TVqSkinCheckBox;
@@ -86,8 +87,10 @@ private:
 // The end notice: "Import terminé", and whether every line went in.
 class TFicheTlxVoirRapport : public TFormeArrondieModale {
 public:
-    TFicheTlxVoirRapport(bool ASucces, QWidget* AOwner = nullptr);
+    // ARapport: the run's report, opened by "Voir le rapport détaillé" (not owned).
+    TFicheTlxVoirRapport(bool ASucces, TRapportDetaille* ARapport = nullptr, QWidget* AOwner = nullptr);
     QLabel* LblLigne2;
+    TVqbsSkinButton* BtnVoirLeRapport;
     TVqbsSkinButton* BtnFermer;
 };
 

@@ -65,6 +65,24 @@ TEST_F(ImportTexteMenu, SubjectsFromAFileReachALoggedInClient) {
     EXPECT_TRUE(essaitcp::Attendre([&] { return Notifications(temoin) > vues; })) << "the client is told";
 }
 
+// A line without its mandatory label is refused: the notice says so, the report's tabs count the
+// created and refused lines, and a click on the refused line explains it.
+TEST_F(ImportTexteMenu, TheDetailedReportCountsItsLinesAndExplainsARefusal) {
+    TOuvertureFusionEssai ouverture(B.Couple.Net.get());
+    const std::string fichier = B.Dossier.Chemin + "/matieres.txt";
+    std::ofstream(fichier) << "LAT;Latin\r\nGREC;Grec\r\nVIDE;\r\n";
+    const TResultatPiloteImportTexte r =
+        PiloterImportTexte({.Fichier = fichier, .Colonnes = {{0, "CODE"}, {1, "LIBELLE"}}, .VoirRapport = true});
+    ASSERT_TRUE(r.Montree);
+    EXPECT_EQ(r.Notice, "Certaines données n'ont pas pu être importées");
+    ASSERT_NE(std::find(r.Vues.begin(), r.Vues.end(), "FicheRapportDetaille"), r.Vues.end());
+    EXPECT_EQ(r.Onglets, (std::vector<std::string>{"Nouvelles matières créées (2)", "Matière refusée (1)"}));
+    EXPECT_EQ(r.TitreExplication, "Ligne entière non importée :") << r.TexteExplication;
+    EXPECT_FALSE(r.TexteExplication.empty());
+    ASSERT_FALSE(r.Vues.empty());
+    EXPECT_EQ(r.Vues.back().rfind("boîte: ", 0), 0u) << "the explanation box showed over the report";
+}
+
 TEST_F(ImportTexteMenu, TheClipboardsTextIsImportedWithoutAFile) {
     TOuvertureFusionEssai ouverture(B.Couple.Net.get());
     const TResultatPiloteImportTexte r =

@@ -13,6 +13,7 @@ struct TReponsesImportTexte {
     std::string Texte;                                    // the clipboard's text
     std::string Fichier;                                  // the file typed in the dialog
     std::vector<std::pair<int, std::string>> Colonnes;    // column (from 0) -> field name
+    bool VoirRapport = false;                             // the detailed report opened from the notice
 };
 
 struct TResultatPiloteImportTexte {
@@ -23,6 +24,9 @@ struct TResultatPiloteImportTexte {
     bool ImporterActifAvant = true;          // "Importer" enabled before the mapping
     bool ImporterActifApres = false;
     std::string Notice;                      // the end notice's line
+    // The detailed report's tabs, and the explanation of the first cell of its refused lines.
+    std::vector<std::string> Onglets;
+    std::string TitreExplication, TexteExplication;
 };
 
 TResultatPiloteImportTexte PiloterImportTexte(const TReponsesImportTexte& AReponses);

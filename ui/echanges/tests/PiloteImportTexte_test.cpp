@@ -5,7 +5,9 @@
 #include "exchange/framework/VuesImportExport.h"
 #include "ui/controls/VqbsSkinButton.h"
 #include "ui/controls/VqbsSkinEdits.h"
+#include "exchange/timetable/RapportDetaille.h"
 #include "ui/echanges/importtexte/FicheNewImport.h"
+#include "ui/echanges/importtexte/FicheRapportDetaille.h"
 #include "ui/echanges/importtexte/FrameImportSelectionChamps.h"
 #include "ui/echanges/importtexte/ViewImportBaseTlx.h"
 #include "ui/echanges/tests/FenetresEssai.h"
@@ -14,6 +16,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
 
 namespace {
 
@@ -63,7 +66,30 @@ protected:
         } else if (auto* n = dynamic_cast<TFicheTlxVoirRapport*>(w)) {
             R.Vues.push_back(n->objectName().toStdString());
             R.Notice = n->LblLigne2->text().toStdString();
-            PlusTard(garde, [](QWidget* W) { Cliquer(static_cast<TFicheTlxVoirRapport*>(W)->BtnFermer); });
+            const bool voir = FReponses.VoirRapport && !FVu;
+            FVu = FVu || voir;
+            PlusTard(garde, [voir](QWidget* W) {
+                auto* notice = static_cast<TFicheTlxVoirRapport*>(W);
+                if (voir) Cliquer(notice->BtnVoirLeRapport);
+                Cliquer(notice->BtnFermer);
+            });
+        } else if (auto* rd = dynamic_cast<TFicheRapportDetaille*>(w)) {
+            R.Vues.push_back(rd->objectName().toStdString());
+            TResultatPiloteImportTexte* r = &R;
+            PlusTard(garde, [r](QWidget* W) {
+                auto* fiche = static_cast<TFicheRapportDetaille*>(W);
+                TFrameRapportDetailleTlx* frame = fiche->Frame;
+                for (int i = 0; i < frame->PageControl->count(); ++i)
+                    r->Onglets.push_back(frame->PageControl->tabText(i).toStdString());
+                for (size_t i = 0; i < frame->Genres.size(); ++i)
+                    if (frame->Genres[i] == tlrRefus) {
+                        QString titre, texte;
+                        frame->ExpliquerCellule(int(i), 0, 0, &titre, &texte);
+                        r->TitreExplication = titre.toStdString();
+                        r->TexteExplication = texte.toStdString();
+                    }
+                Cliquer(fiche->BtnFermer);
+            });
         } else if (auto* boite = dynamic_cast<TVqCustomBoiteDeDialogue*>(w)) {
             R.Vues.push_back("boîte: " + boite->Caption().toStdString());
             PlusTard(garde, [](QWidget* B) { QTest::keyClick(B, Qt::Key_Escape); });
@@ -84,6 +110,7 @@ private:
 
     TReponsesImportTexte FReponses;
     TResultatPiloteImportTexte& R;
+    bool FVu = false;
 };
 
 } // namespace

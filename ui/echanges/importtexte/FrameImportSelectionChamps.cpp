@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStaticText>
 #include <QTableView>
@@ -58,6 +59,7 @@ public:
         TypeSolutionErreurImportation Solution = SEI_OK;
         // The text laid out once and drawn again as long as it and its font stay.
         QStaticText Dessin;
+        bool Prepare = false;
     };
     std::vector<TCellule> Cellules;
     std::vector<bool> AvecChamp;
@@ -87,7 +89,8 @@ public:
                 Vue->GetInfosChamp(nom, l + 1, valeur, cellule.Solution, nullptr);
                 if (cellule.Solution != avant) Changees[size_t(c)] = true;
                 const QString texte = valeur.empty() ? QStringLiteral("<vide>") : QTexte(valeur);
-                if (texte != cellule.Texte || cellule.Dessin.text().isEmpty()) {
+                if (!cellule.Prepare || texte != cellule.Texte) {
+                    cellule.Prepare = true;
                     Changees[size_t(c)] = true;
                     cellule.Texte = texte;
                     cellule.Dessin = QStaticText(texte);
@@ -177,48 +180,81 @@ public:
     }
 };
 
-// The cells drawn straight from the model's copy: the light background of a column without
-// field, the text in red, bold or italic as the preview says.
-class TDessinCellules : public QAbstractItemDelegate {
+// The grid: the table view's headers, scrolling and sizes, its visible cells painted here in
+// one pass from the model's copy (no item delegate, no style call per cell), then its lines.
+class TGrilleApercu : public QTableView {
 public:
-    explicit TDessinCellules(TModeleSelectionChamps* AModele, QObject* AParent)
-        : QAbstractItemDelegate(AParent), FModele(AModele) {}
+    TGrilleApercu(TModeleSelectionChamps* AModele, QWidget* AParent) : QTableView(AParent), FModele(AModele) {
+        // Every pixel of a repainted zone is painted here: nothing behind it is drawn first.
+        viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    }
 
-    void paint(QPainter* APainter, const QStyleOptionViewItem& AOption, const QModelIndex& AIndex) const override {
+protected:
+    void paintEvent(QPaintEvent* AEvent) override {
         namespace f = frame_selection_champs;
-        const int l = AIndex.row(), c = AIndex.column();
-        if (l >= FModele->NbLignes || c >= FModele->NbColonnes) return;
-        const TModeleSelectionChamps::TCellule& cellule = FModele->Lire(l, c);
-        if (!FModele->AvecChamp[size_t(c)]) APainter->fillRect(AOption.rect, f::cFondIgnore);
-        if (FPolices.empty() || FPolices[0] != AOption.font) {
-            FPolices = {AOption.font, AOption.font, AOption.font};
+        QPainter p(viewport());
+        const QRect zone = AEvent->rect();
+        p.fillRect(zone, palette().color(QPalette::Base));
+        const int lignes = FModele->NbLignes, colonnes = FModele->NbColonnes;
+        if (lignes == 0 || colonnes == 0) return;
+        int l0 = rowAt(zone.top()), l1 = rowAt(zone.bottom());
+        int c0 = columnAt(zone.left()), c1 = columnAt(zone.right());
+        if (l0 < 0) l0 = 0;
+        if (l1 < 0) l1 = lignes - 1;
+        if (c0 < 0) c0 = 0;
+        if (c1 < 0) c1 = colonnes - 1;
+        if (FPolices.empty() || FPolices[0] != font()) {
+            FPolices = {font(), font(), font()};
             FPolices[1].setBold(true);
             FPolices[2].setItalic(true);
-            FHauteur = QFontMetrics(AOption.font).height();
+            FHauteurTexte = QFontMetrics(font()).height();
         }
-        if (cellule.Solution == SEI_OK) {
-            APainter->setPen(AOption.palette.color(QPalette::Text));
-            APainter->setFont(FPolices[0]);
-        } else {
-            APainter->setPen(Qt::red);
-            APainter->setFont(FPolices[f::Perdue(cellule.Solution) ? 1 : 2]);
+        const QColor texte = palette().color(QPalette::Text);
+        int police = -1;
+        bool rouge = false;
+        p.setPen(texte);
+        for (int c = c0; c <= c1; ++c) {
+            const int x = columnViewportPosition(c), largeur = columnWidth(c);
+            if (largeur <= 0) continue;
+            if (!FModele->AvecChamp[size_t(c)]) {
+                const int haut = rowViewportPosition(l0);
+                p.fillRect(QRect(x, haut, largeur, rowViewportPosition(l1) + rowHeight(l1) - haut), f::cFondIgnore);
+            }
+            for (int l = l0; l <= l1; ++l) {
+                const TModeleSelectionChamps::TCellule& cellule = FModele->Lire(l, c);
+                const int voulue = cellule.Solution == SEI_OK ? 0 : f::Perdue(cellule.Solution) ? 1 : 2;
+                if (voulue != police) {
+                    p.setFont(FPolices[size_t(voulue)]);
+                    police = voulue;
+                }
+                if ((cellule.Solution != SEI_OK) != rouge) {
+                    rouge = !rouge;
+                    p.setPen(rouge ? QColor(Qt::red) : texte);
+                }
+                const QRect r(x + 3, rowViewportPosition(l), largeur - 6, rowHeight(l));
+                p.setClipRect(r);
+                p.drawStaticText(QPoint(r.left(), r.top() + (r.height() - FHauteurTexte) / 2), cellule.Dessin);
+            }
         }
-        const QRect r = AOption.rect.adjusted(3, 0, -3, 0);
-        APainter->save();
-        APainter->setClipRect(r, Qt::IntersectClip);
-        APainter->drawStaticText(QPoint(r.left(), r.top() + (r.height() - FHauteur) / 2), cellule.Dessin);
-        APainter->restore();
-    }
-    QSize sizeHint(const QStyleOptionViewItem& AOption, const QModelIndex& AIndex) const override {
-        const int l = AIndex.row(), c = AIndex.column();
-        if (l >= FModele->NbLignes || c >= FModele->NbColonnes) return {};
-        return {AOption.fontMetrics.horizontalAdvance(FModele->Lire(l, c).Texte) + 15, AOption.fontMetrics.height() + 6};
+        p.setClipping(false);
+        // The grid's lines at each cell's right and bottom edges.
+        p.setPen(palette().color(QPalette::Mid));
+        const int bas = rowViewportPosition(l1) + rowHeight(l1) - 1;
+        const int droite = columnViewportPosition(c1) + columnWidth(c1) - 1;
+        for (int c = c0; c <= c1; ++c) {
+            const int x = columnViewportPosition(c) + columnWidth(c) - 1;
+            p.drawLine(x, 0, x, bas);
+        }
+        for (int l = l0; l <= l1; ++l) {
+            const int y = rowViewportPosition(l) + rowHeight(l) - 1;
+            p.drawLine(0, y, droite, y);
+        }
     }
 
 private:
     TModeleSelectionChamps* FModele;
-    mutable std::vector<QFont> FPolices; // plain, bold (the line or the import lost), italic
-    mutable int FHauteur = 0;
+    std::vector<QFont> FPolices; // plain, bold (the line or the import lost), italic
+    int FHauteurTexte = 0;
 };
 
 TFrameImportSelectionChamps::TFrameImportSelectionChamps(QWidget* AParent)
@@ -227,10 +263,9 @@ TFrameImportSelectionChamps::TFrameImportSelectionChamps(QWidget* AParent)
     auto* colonne = new QVBoxLayout(this);
     colonne->setContentsMargins(0, 0, 0, 0);
     colonne->setSpacing(4);
-    AffListe = new QTableView(this);
+    AffListe = new TGrilleApercu(FModele.get(), this);
     AffListe->setObjectName(QStringLiteral("AffListe"));
     AffListe->setModel(FModele.get());
-    AffListe->setItemDelegate(new TDessinCellules(FModele.get(), AffListe));
     AffListe->setSelectionMode(QAbstractItemView::NoSelection);
     AffListe->verticalHeader()->hide();
     AffListe->horizontalHeader()->setSectionsClickable(true);

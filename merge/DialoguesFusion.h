@@ -125,5 +125,6 @@ namespace rapport_fusion {
 // The row's label ("dont en échec" rows after five blanks).
 String LibelleRubrique(TypeRubriqueFusion ARubrique);
 inline constexpr const char16_t* RS_FusionEnCours = u"Fusion en cours";
+inline constexpr const char16_t* RS_ConversionEnCours = u"Conversion en cours";
 inline constexpr const char16_t* RS_FiltreBases = u"Bases TLX (*.Tlx)";
 } // namespace rapport_fusion

@@ -24,3 +24,10 @@ private:
 // "Fusion en cours", the options and the report as the run asks for them. True when a merge
 // was launched.
 bool LancerFusionDeBase(QWidget* AParent = nullptr);
+
+// The menu's command "convert a base file into the open base": the file chosen in the dialog
+// "DialogueConversionBase", the grid the open base takes chosen in the grid window in conversion
+// mode (the course lengths' factor and the sequences added at the start of the day), the grid
+// written into the open base, then the conversion under the wait window "Conversion en cours"
+// and its report. True when the base was converted; the caller saves the open base then.
+bool LancerConversionDeBase(QWidget* AParent = nullptr);

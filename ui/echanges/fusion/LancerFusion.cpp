@@ -4,7 +4,11 @@
 #include "data/persistence/ListeNetBases.h"
 #include "data/persistence/NetBase.h"
 #include "host/Patience.h"
+#include "data/settings/ParametresBrv_Grille.h"
 #include "merge/FusionBasesTlx.h"
+#include "queries/schema/BaseXiBrv.h"
+#include "server/parametres/ServicesParametresDeclares.h"
+#include "ui/echanges/fusion/GrilleConversion.h"
 #include "ui/echanges/fusion/FenetresFusion.h"
 
 #include <QFileDialog>
@@ -52,4 +56,61 @@ bool LancerFusionDeBase(QWidget* AParent) {
     TDialoguesInstalles installes(&fenetres);
     ExecuterAvecPatience(rapport_fusion::RS_FusionEnCours, [&] { FusionnerBaseOuverte(fichier); });
     return true;
+}
+
+namespace {
+
+// The open base's grid as the grid window edits it.
+TypeParametresGrilleNouvelleBase GrilleDe(const TParametresGrille& AGrille) {
+    TypeParametresGrilleNouvelleBase g;
+    g.JoursOuvres = AGrille.JoursOuvres();
+    g.PremierJourSemaine = AGrille.PremierJourSemaine();
+    g.PlacesParSequence = AGrille.PlacesParSequence();
+    g.SequencesParJour = AGrille.SequencesParJour();
+    g.DureeSequence = AGrille.DureeSequence();
+    return g;
+}
+
+// The grid chosen written into the open base through its grid service, what changed only.
+void AppliquerGrille(TBaseXiBrv* ABase, const TypeParametresGrilleNouvelleBase& AGrille) {
+    ComPtr<IServiceParametresGrille> service = ABase->GetService<IServiceParametresGrille>();
+    if (!service) return;
+    const TypeParametresGrilleNouvelleBase avant = GrilleDe(*ABase->ParametresGrille());
+    for (uint32_t j = 0; j < 7; ++j)
+        if (avant.JoursOuvres[j] != AGrille.JoursOuvres[j]) service->ModifierJourOuvre(j, AGrille.JoursOuvres[j]);
+    if (avant.PremierJourSemaine != AGrille.PremierJourSemaine)
+        service->ModifierPremierJourSemaine(AGrille.PremierJourSemaine, true);
+    if (avant.PlacesParSequence != AGrille.PlacesParSequence) service->ModifierPlacesParSequence(AGrille.PlacesParSequence);
+    if (avant.SequencesParJour != AGrille.SequencesParJour) service->ModifierSequencesParJour(AGrille.SequencesParJour);
+    if (double(avant.DureeSequence) != double(AGrille.DureeSequence))
+        service->ModifierDureeSequence(double(AGrille.DureeSequence));
+}
+
+} // namespace
+
+bool LancerConversionDeBase(QWidget* AParent) {
+    TNetBase* ouverte = GetNetBase(int32_t(NumeroBaseCourante));
+    auto* base = ouverte ? dynamic_cast<TBaseXiBrv*>(ouverte->BaseXi()) : nullptr;
+    if (!base || !base->ParametresGrille()) return false;
+    QFileDialog dialogue(AParent);
+    dialogue.setObjectName(QStringLiteral("DialogueConversionBase"));
+    dialogue.setOption(QFileDialog::DontUseNativeDialog);
+    dialogue.setFileMode(QFileDialog::ExistingFile);
+    dialogue.setAcceptMode(QFileDialog::AcceptOpen);
+    dialogue.setNameFilter(Q(rapport_fusion::RS_FiltreBases));
+    if (!ouverte->NomFichier().empty()) dialogue.setDirectory(QFileInfo(Q(ouverte->NomFichier())).absolutePath());
+    if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty()) return false;
+    const String fichier = S(dialogue.selectedFiles().first());
+    // The grid the converted base takes, the course lengths' factor and the sequences added.
+    TypeParametresGrilleNouvelleBase grille = GrilleDe(*base->ParametresGrille());
+    double coefficient = 1.0;
+    int sequencesDebut = 0;
+    if (!ChoisirGrilleConversion(grille, coefficient, sequencesDebut)) return false;
+    AppliquerGrille(base, grille);
+    TDialoguesFusionFenetres fenetres(AParent);
+    TDialoguesInstalles installes(&fenetres);
+    bool convertie = false;
+    ExecuterAvecPatience(rapport_fusion::RS_ConversionEnCours,
+                         [&] { convertie = ConvertirBaseOuverte(fichier, coefficient, sequencesDebut); });
+    return convertie;
 }

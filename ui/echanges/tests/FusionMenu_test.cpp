@@ -280,3 +280,23 @@ TEST_F(FusionMenuServeur, AConversionOfTheSameGridReportsNoChange) {
     for (const TModificationConversion& m : r.Modifications) EXPECT_FALSE(m.Modifie) << ToUtf8(m.Libelle);
     EXPECT_EQ(Journal(B.Base()), (TJournal{{IBO_ConversionGrilleHoraire, IBR_Ok}}));
 }
+
+// The conversion from the menu on the same grid: the file, the grid window validated, the report
+// with "Aucune" change, the log's one conversion entry; a cancelled grid window converts nothing.
+TEST_F(FusionMenuServeur, AConversionFromTheMenuShowsTheGridWindowThenItsReport) {
+    TOuvertureFusionEssai ouverture(B.Couple.Net.get());
+    TSourceFusionEssai source(false);
+    {
+        const TResultatPiloteFusion r = PiloterConversion({.Fichier = source.Fichier, .AnnulerOptions = true});
+        EXPECT_FALSE(r.Lancee);
+        EXPECT_EQ(r.Vues, (std::vector<std::string>{"DialogueConversionBase", "FicheParametresGrille"}));
+        EXPECT_TRUE(Journal(B.Base()).empty());
+    }
+    const TResultatPiloteFusion r = PiloterConversion({.Fichier = source.Fichier});
+    EXPECT_TRUE(r.Lancee) << (r.Messages.empty() ? "" : r.Messages.back());
+    EXPECT_EQ(r.Vues, (std::vector<std::string>{"DialogueConversionBase", "FicheParametresGrille", "FicheRapportFusion"}));
+    EXPECT_TRUE(r.TextesPatience.count("Conversion en cours"));
+    EXPECT_EQ(r.Modifications, std::vector<std::string>{"Aucune"});
+    EXPECT_TRUE(AvecMatiere(B.Base(), u"Latin"));
+    EXPECT_EQ(Journal(B.Base()), (TJournal{{IBO_ConversionGrilleHoraire, IBR_Ok}}));
+}

@@ -28,6 +28,10 @@ struct TResultatPiloteFusion {
     std::vector<std::string> LignesRapport;
     std::vector<std::string> LignesRouges;
     std::vector<std::string> Messages; // the boxes' texts
+    std::vector<std::string> Modifications; // a conversion report's details shown
 };
 
 TResultatPiloteFusion PiloterFusion(const TReponsesFusion& AReponses);
+// The conversion from the menu: the file typed, the grid window validated as it opens (or
+// cancelled with AnnulerOptions), the report read and closed; Lancee is the conversion's result.
+TResultatPiloteFusion PiloterConversion(const TReponsesFusion& AReponses);

@@ -9,6 +9,7 @@
 #include "ui/echanges/fusion/FicheRapportFusion.h"
 #include "ui/echanges/tests/FenetresEssai.h"
 #include "ui/formes/VqEcranPatience.h"
+#include "ui/administration/FicParametresGrille.h"
 
 #include <QFileDialog>
 #include <QLabel>
@@ -66,8 +67,20 @@ protected:
                     if (i < fiche->ListeSessionsRencontres.size()) Cliquer(fiche->ListeSessionsRencontres[i]);
                 Cliquer(fiche->BtnFusionner);
             });
+        } else if (auto* grille = dynamic_cast<TFicheParametresGrille*>(w)) {
+            R.Vues.push_back("FicheParametresGrille");
+            const bool annuler = FReponses.AnnulerOptions;
+            Plus_tard(garde, [annuler](QWidget* W) {
+                auto* fiche = static_cast<TFicheParametresGrille*>(W);
+                if (annuler)
+                    fiche->CancelBtnClick();
+                else
+                    fiche->OKBtnClick();
+            });
         } else if (auto* rapport = dynamic_cast<TFicheRapportFusion*>(w)) {
             R.Vues.push_back(rapport->objectName().toStdString());
+            for (QWidget* m : rapport->PanelsModifications)
+                if (!m->isHidden()) R.Modifications.push_back(static_cast<QLabel*>(m)->text().toStdString());
             for (int l = 1; l < rapport->NombreLignes(); ++l) {
                 std::string ligne;
                 for (int c = 0; c < rapport->NombreColonnes(); ++c)
@@ -104,5 +117,13 @@ TResultatPiloteFusion PiloterFusion(const TReponsesFusion& AReponses) {
     TModeFenetresEssai fenetres;
     TUtilisateurFusion utilisateur(AReponses, r);
     r.Lancee = LancerFusionDeBase();
+    return r;
+}
+
+TResultatPiloteFusion PiloterConversion(const TReponsesFusion& AReponses) {
+    TResultatPiloteFusion r;
+    TModeFenetresEssai fenetres;
+    TUtilisateurFusion utilisateur(AReponses, r);
+    r.Lancee = LancerConversionDeBase();
     return r;
 }

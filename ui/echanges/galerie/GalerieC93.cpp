@@ -161,6 +161,7 @@ bool RendreFicheImport(const QString& ADossier) {
     TFicheNewImport fiche(true, nullptr, u"HG;Histoire-géographie;Sciences humaines\r\nLAT;Latin;Langues anciennes\r\n"
                                          u"EPS;Éducation physique et sportive;Sport\r\n;Musique;Arts\r\n"
                                          u"PHYSIQUE-CHIMIE;Physique-chimie;Sciences\r\n");
+    fiche.MagasinPlacements = nullptr;
     fiche.show();
     TViewImportExportTable* table = fiche.Catalogue()->ViewTable();
     fiche.Selection()->ChoisirChamp(0, table->GetPositionChampParNom(u"CODE"));

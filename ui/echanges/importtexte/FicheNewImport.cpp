@@ -16,6 +16,7 @@
 #include "ui/echanges/importtexte/ExecutionImportTexte.h"
 #include "ui/echanges/importtexte/FicheRapportDetaille.h"
 #include "ui/echanges/importtexte/FrameImportSelectionChamps.h"
+#include "ui/echanges/importtexte/MagasinPlacementsRegistre.h"
 #include "ui/echanges/importtexte/ViewImportBaseTlx.h"
 
 #include <QApplication>
@@ -68,6 +69,7 @@ TFicheNewImport::TFicheNewImport(bool ADepuisPressePapier, TBaseXiBrv* ABase, co
       FViewSimulation(std::make_unique<TViewImportSimulationTlx>(ADepuisPressePapier ? tsiClipboard : tsiTexteAvecSeparateur)),
       FCorrespondance(std::make_unique<TCorrespondanceImport>(true)),
       FSauvegardeFormat(std::make_unique<TImportExportSauvegardeFormat>()) {
+    MagasinPlacements = &TMagasinPlacementsRegistre::Instance();
     namespace f = fiche_new_import;
     setObjectName(QStringLiteral("FicheNewImport"));
     SetCaption(QStringLiteral("Import des données"));
@@ -209,6 +211,13 @@ TFicheNewImport::TFicheNewImport(bool ADepuisPressePapier, TBaseXiBrv* ABase, co
     ChoisirTable(FViewBase->GetNombreTables() > 0 ? 0 : -1);
     AjusterClient(*this, colonne, 760);
 }
+
+void TFicheNewImport::showEvent(QShowEvent* AEvent) {
+    RestaurerPlacementFenetre(MagasinPlacements, this, QStringLiteral("TFicheNewImport"), ppCentreEcran);
+    TFormeArrondieModale::showEvent(AEvent);
+}
+
+void TFicheNewImport::Fermeture() { SauverPlacementFenetre(MagasinPlacements, this, QStringLiteral("TFicheNewImport")); }
 
 // The frame reads the kinds' fields while it lives: it goes before them.
 TFicheNewImport::~TFicheNewImport() { delete FSelection; }

@@ -11,6 +11,7 @@
 #include <vector>
 
 class QLabel;
+struct IMagasinPlacements;
 class TCorrespondanceImport;
 class TFrameImportSelectionChamps;
 class TMemoryStream;
@@ -63,6 +64,13 @@ public:
     TVqSkinCheckBox* CheckBoxFermerImport;
     TVqbsSkinButton* BtnImporter;
     TVqbsSkinButton* BtnFermer;
+
+    // Where the window is restored and saved (the settings store by default; nil: nowhere).
+    IMagasinPlacements* MagasinPlacements = nullptr;
+
+protected:
+    void showEvent(QShowEvent* AEvent) override;
+    void Fermeture() override;
 
 private:
     void ActualiserVisualisation(bool AReinitialiser);

@@ -6,6 +6,8 @@
 #include "ui/controls/VqbsSkinButton.h"
 #include "ui/controls/VqbsSkinEdits.h"
 #include "exchange/timetable/RapportDetaille.h"
+#include "foundation/rtl/Exceptions.h"
+#include "foundation/registry/Registre.h"
 #include "ui/echanges/importtexte/FicheNewImport.h"
 #include "ui/echanges/importtexte/FicheRapportDetaille.h"
 #include "ui/echanges/importtexte/FrameImportSelectionChamps.h"
@@ -17,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -117,6 +120,12 @@ private:
 
 TResultatPiloteImportTexte PiloterImportTexte(const TReponsesImportTexte& AReponses) {
     TResultatPiloteImportTexte r;
+    // The window's placement goes to a settings store of the test's own.
+    QTemporaryDir registre;
+    DefinirDossierRegistre(STexte(registre.path()));
+    struct TRetour {
+        ~TRetour() { DefinirDossierRegistre(u""); }
+    } retour;
     TModeFenetresEssai fenetres;
     TUtilisateurImport utilisateur(AReponses, r);
     if (AReponses.PressePapier) QApplication::clipboard()->setText(QString::fromStdString(AReponses.Texte));

@@ -10,10 +10,13 @@
 #include "ui/controls/VqbsSkinEdits.h"
 #include "ui/echanges/importtexte/FrameImportSelectionChamps.h"
 #include "ui/echanges/importtexte/ViewImportBaseTlx.h"
+#include "ui/shell/PlacementFenetres.h"
 
 #include "ui/echanges/FicheModaleEchange.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QMap>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -22,13 +25,24 @@ namespace {
 
 const String cTexte = u"HG,x;Histoire\r\nLAT,y;Latin\r\n";
 
+// Placements kept in memory.
+struct TMagasinEssai : IMagasinPlacements {
+    QString Lire(const QString& ACle, const QString& ANom) override { return Valeurs.value(ACle + u'/' + ANom); }
+    void Ecrire(const QString& ACle, const QString& ANom, const QString& AValeur) override {
+        Valeurs[ACle + u'/' + ANom] = AValeur;
+    }
+    QMap<QString, QString> Valeurs;
+};
+
 int Position(TFicheNewImport& F, const char16_t* ANom) { return F.Catalogue()->ViewTable()->GetPositionChampParNom(ANom); }
 
 TEST(FicheNewImport, TheMandatoryFieldEnablesTheImportAndASavedFormatBringsTheMappingBack) {
     QTemporaryDir dossier;
     const String format = STexte(QDir(dossier.path()).filePath(QStringLiteral("matieres.xml")));
+    TMagasinEssai magasin;
     {
         TFicheNewImport f(true, nullptr, cTexte);
+        f.MagasinPlacements = &magasin;
         f.show();
         EXPECT_FALSE(f.PanelChoixSource->isVisible()) << "no file for the clipboard";
         EXPECT_EQ(f.CBChoixDonnees->currentText().toStdString(), "Matières");
@@ -47,6 +61,7 @@ TEST(FicheNewImport, TheMandatoryFieldEnablesTheImportAndASavedFormatBringsTheMa
         EXPECT_EQ(f.LabelNomFormat->text().toStdString(), "matieres.xml");
     }
     TFicheNewImport f(true, nullptr, cTexte);
+    f.MagasinPlacements = &magasin;
     f.show();
     f.ChoisirSeparateur(u'\t');
     EXPECT_EQ(f.Selection()->NombreColonnes(), 1);
@@ -57,6 +72,26 @@ TEST(FicheNewImport, TheMandatoryFieldEnablesTheImportAndASavedFormatBringsTheMa
     EXPECT_EQ(f.Selection()->Titre(1).toStdString(), "* Libellé");
     EXPECT_TRUE(f.BtnImporter->isEnabled());
     EXPECT_FALSE(f.OuvrirFormat(u"/nonexistent/format.xml") && f.Selection()->NombreColonnes() != 2);
+}
+
+// Where the window was left is where it opens again.
+TEST(FicheNewImport, TheWindowOpensWhereItWasLeft) {
+    TMagasinEssai magasin;
+    QPoint laissee;
+    {
+        TFicheNewImport f(true, nullptr, cTexte);
+        f.MagasinPlacements = &magasin;
+        f.show();
+        f.move(QPoint(11, 7)); // within the offscreen desktop
+        QApplication::processEvents();
+        laissee = f.pos();
+        f.SetModalResult(cResultatOK);
+    }
+    ASSERT_FALSE(magasin.Valeurs.isEmpty());
+    TFicheNewImport f(true, nullptr, cTexte);
+    f.MagasinPlacements = &magasin;
+    f.show();
+    EXPECT_EQ(f.pos(), laissee);
 }
 
 } // namespace

@@ -1,10 +1,27 @@
 #include "ui/echanges/importtexte/ExecutionImportTexte.h"
 
+#include "exchange/framework/VuesImportExport.h"
+#include "exchange/timetable/ChampImportGrilleTlx.h"
 #include "exchange/timetable/ImportAvecRapportDetaille.h"
+#include "exchange/timetable/ImportPlanning.h"
 #include "exchange/timetable/RapportDetaille.h"
 #include "ui/echanges/importtexte/ViewImportBaseTlx.h"
 
 #include <memory>
+
+bool MapperGrillePlanning(TViewImportBaseTlx* ACatalogue, TCorrespondanceImport* ACorrespondance) {
+    auto* planning = ACatalogue ? dynamic_cast<TImportPlanning*>(ACatalogue->GetTable()) : nullptr;
+    if (!planning || !ACorrespondance) return false;
+    for (TChampImportGrilleTlx* champ : planning->FGrille)
+        if (!ACorrespondance->ChampSourceOf(champ).empty()) return false;
+    bool change = false;
+    size_t k = 0;
+    for (int32_t c = 2; c < ACorrespondance->NbChampsSources() && k < planning->FGrille.size(); ++c, ++k) {
+        ACorrespondance->Associer(ACorrespondance->GetChampSource(c), planning->FGrille[k]);
+        change = true;
+    }
+    return change;
+}
 
 void PreparerImportTexte(TViewImportSimulation* AVue, TViewImportBaseTlx* ACatalogue) {
     if (auto* import = ACatalogue ? dynamic_cast<TImport*>(ACatalogue->GetTable()) : nullptr)

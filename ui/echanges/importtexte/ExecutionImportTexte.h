@@ -24,5 +24,10 @@ struct TResultatImportTexte {
 TResultatImportTexte ExecuterImportTexte(TViewImportSimulation* AVue, TViewImportBaseTlx* ACatalogue,
                                          TCorrespondanceImport* ACorrespondance, const String& ATexteClipboard);
 
+// The planning kind: the grid's cells (each day's sequences in grid order) given the source's
+// columns from the third on, one each, as when every day is switched on; nothing when the kind
+// is another or a grid cell is mapped already. True when the mapping changed.
+bool MapperGrillePlanning(TViewImportBaseTlx* ACatalogue, TCorrespondanceImport* ACorrespondance);
+
 // The current kind's import prepared with the preview's options, before a preview.
 void PreparerImportTexte(TViewImportSimulation* AVue, TViewImportBaseTlx* ACatalogue);

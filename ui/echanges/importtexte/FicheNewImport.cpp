@@ -278,6 +278,9 @@ void TFicheNewImport::ActualiserVisualisation(bool AReinitialiser) {
     if (FFlux) FViewSimulation->SetFichier(FFlux.get(), {});
     PreparerImportTexte(FViewSimulation.get(), FViewBase.get());
     FSelection->Afficher(FViewSimulation.get(), FViewBase->ViewTable(), AReinitialiser, FCorrespondance.get(), import);
+    // A planning's grid cells follow its first two columns, in the grid's order.
+    if (MapperGrillePlanning(FViewBase.get(), FSelection->GetCorrespondance()))
+        FSelection->Afficher(FViewSimulation.get(), FViewBase->ViewTable(), false, FCorrespondance.get(), import);
     BtnImporter->setEnabled(FViewSimulation->NbChampsObligatoiresManquants() == 0);
 }
 

@@ -5,6 +5,8 @@
 
 #include "services/tests/ServeurServicesEssai.h"
 #include "tables/remaining/TableBrv_InformationBase.h"
+#include "merge/tests/FusionBasesBrvEssai.h"
+#include "tables/timetable/TableBrv_Cours.h"
 #include "tables/timetable/TableBrv_Matiere.h"
 #include "ui/echanges/tests/BasesOuvertesEssai.h"
 #include "ui/echanges/tests/PiloteImportTexteEssai.h"
@@ -90,6 +92,24 @@ TEST_F(ImportTexteMenu, TheClipboardsTextIsImportedWithoutAFile) {
     ASSERT_TRUE(r.Montree);
     EXPECT_EQ(r.Vues, (std::vector<std::string>{"FicheNewImport", "FicheTlxVoirRapport"}));
     EXPECT_TRUE(AvecMatiere(B.Base(), u"Musique"));
+}
+
+// The planning kind: its grid's cells follow the subject and teacher columns; a teacher teaching
+// 6A at the first two sequences of the first day gives one course two sequences long.
+TEST_F(ImportTexteMenu, APlanningFileCreatesItsCourses) {
+    TOuvertureFusionEssai ouverture(B.Couple.Net.get());
+    CompteursVerrouillagesEssai(B.Base());
+    const uint32_t avant = B.Base()->XiCours()->NombreArticles();
+    const std::string fichier = B.Dossier.Chemin + "/planning.txt";
+    std::ofstream(fichier) << "Maths;DUPONT Marc;6A;6A\r\n";
+    const TResultatPiloteImportTexte r = PiloterImportTexte(
+        {.Fichier = fichier, .Colonnes = {{0, "MAT"}, {1, "Prof"}}, .Type = "Planning"});
+    ASSERT_TRUE(r.Montree);
+    ASSERT_EQ(r.Titres.size(), 4u);
+    EXPECT_NE(r.Titres[2], "Champ ignoré") << "the grid's first cell";
+    EXPECT_TRUE(r.ImporterActifApres);
+    EXPECT_EQ(r.Notice, "L'import s'est déroulé avec succès.");
+    EXPECT_EQ(B.Base()->XiCours()->NombreArticles(), avant + 1);
 }
 
 TEST_F(ImportTexteMenu, NoFileChosenShowsNoWindow) {

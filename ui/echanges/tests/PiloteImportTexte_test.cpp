@@ -55,6 +55,8 @@ protected:
             TResultatPiloteImportTexte* r = &R;
             PlusTard(garde, [reponses, r](QWidget* W) {
                 auto* fiche = static_cast<TFicheNewImport*>(W);
+                if (!reponses.Type.empty())
+                    fiche->CBChoixDonnees->setCurrentIndex(fiche->CBChoixDonnees->findText(QString::fromStdString(reponses.Type)));
                 TViewImportExportTable* table = fiche->Catalogue()->ViewTable();
                 for (const auto& [colonne, champ] : reponses.Colonnes) {
                     const int c = colonne;

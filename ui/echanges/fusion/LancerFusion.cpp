@@ -8,6 +8,7 @@
 #include "merge/FusionBasesTlx.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "server/parametres/ServicesParametresDeclares.h"
+#include "server/taches/TachesAuto.h"
 #include "ui/echanges/fusion/GrilleConversion.h"
 #include "ui/echanges/fusion/FenetresFusion.h"
 
@@ -26,6 +27,18 @@ struct TDialoguesInstalles {
     explicit TDialoguesInstalles(IDialoguesFusion* A) : Avant(DialoguesFusion()) { InstallerDialoguesFusion(A); }
     ~TDialoguesInstalles() { InstallerDialoguesFusion(Avant); }
     IDialoguesFusion* Avant;
+};
+
+// The open base's automatic tasks held for a scope (a run writes the base meanwhile), resumed
+// whatever happens.
+struct TTachesSuspendues {
+    explicit TTachesSuspendues(TBaseXi* ABase) : Taches(ABase ? GetTachesAutoTlx(ABase) : nullptr) {
+        if (Taches) Taches->Bloquer(true);
+    }
+    ~TTachesSuspendues() {
+        if (Taches) Taches->Bloquer(false);
+    }
+    TTachesAutoTlx* Taches;
 };
 
 } // namespace
@@ -54,6 +67,7 @@ bool LancerFusionDeBase(QWidget* AParent) {
     }
     TDialoguesFusionFenetres fenetres(AParent);
     TDialoguesInstalles installes(&fenetres);
+    TTachesSuspendues taches(ouverte ? ouverte->BaseXi() : nullptr);
     ExecuterAvecPatience(rapport_fusion::RS_FusionEnCours, [&] { FusionnerBaseOuverte(fichier); });
     return true;
 }
@@ -109,6 +123,7 @@ bool LancerConversionDeBase(QWidget* AParent) {
     AppliquerGrille(base, grille);
     TDialoguesFusionFenetres fenetres(AParent);
     TDialoguesInstalles installes(&fenetres);
+    TTachesSuspendues taches(base);
     bool convertie = false;
     ExecuterAvecPatience(rapport_fusion::RS_ConversionEnCours,
                          [&] { convertie = ConvertirBaseOuverte(fichier, coefficient, sequencesDebut); });

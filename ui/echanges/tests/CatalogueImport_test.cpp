@@ -7,9 +7,11 @@
 #include "services/tests/BaseEcoleServicesEssai.h"
 #include "tables/remaining/TableBrv_InformationBase.h"
 #include "ui/echanges/importtexte/ViewImportBaseTlx.h"
+#include "users/DroitDeTlx.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -98,6 +100,46 @@ TEST(CatalogueImport, TheImportIsLoggedWithItsKindAndTeachersSecretsNeedTheirRig
         EXPECT_NE(table->GetNomChampParPosition(i), u"MDP");
     }
     EXPECT_GT(table->GetNombreChamps(), 3);
+}
+
+// The running user's rights: every functional right, or none.
+void DonnerTousLesDroits(bool ATous) {
+    InstallerDroitDeTlx();
+    TypeDroitsFonctionnelsTlx droits{};
+    if (ATous)
+        for (int32_t d = 1; d <= 255; ++d) {
+            droits.FDFElementaires.Include(uint8_t(d));
+            droits.FDFTransversaux.Include(uint8_t(d));
+        }
+    TypeLoginChiffre login;
+    login.DeChaine(u"anne");
+    GetDroitDeTlx()->Initialiser(AutoriseModif, droits, login, nullptr, 0, {}, 0, 0);
+}
+
+bool AvecColonne(TViewImportBaseTlx& AVue, const char16_t* ANom) {
+    AVue.SetTableActive(AVue.GetPositionParNomRefTable(u"Enseignants"));
+    for (int32_t i = 0; i < AVue.ViewTable()->GetNombreChamps(); ++i)
+        if (AVue.ViewTable()->GetNomChampParPosition(i) == ANom) return true;
+    return false;
+}
+
+// The running user's own rights decide, when no predicate is given: with them the rooms, the
+// courses and the teachers' login and password columns are offered; without, none of them.
+TEST(CatalogueImport, TheRunningUsersRightsOfferRoomsCoursesAndTeachersSecrets) {
+    TBaseEcoleServicesEssai b;
+    struct TRetrait {
+        ~TRetrait() { DonnerTousLesDroits(false); }
+    } retrait;
+    for (bool tous : {true, false}) {
+        SCOPED_TRACE(tous);
+        DonnerTousLesDroits(tous);
+        auto vue = TViewImportExportBase::Creer<TViewImportBaseTlx>(tsiTexteAvecSeparateur, b.Base());
+        const std::vector<std::string> noms = Noms(*vue);
+        EXPECT_EQ(std::count(noms.begin(), noms.end(), "Salles"), tous ? 1 : 0);
+        EXPECT_EQ(std::count(noms.begin(), noms.end(), "Cours"), tous ? 1 : 0);
+        EXPECT_EQ(AvecColonne(*vue, u"LOGIN"), tous);
+        EXPECT_EQ(AvecColonne(*vue, u"MDP"), tous);
+    }
 }
 
 } // namespace

@@ -121,7 +121,8 @@ void TFusionBasesTlx::FaireAvantFusionnerAvec(ComPtr<IErreur>& AErreur) {
     case MF_Fusion:
         // Headless, the options keep the values the entry point gave the record.
         if (IDialoguesFusion* dialogues = DialoguesFusion()) {
-            reussi = ChoisirOptionsFusion(BaseBrvSrc(), BaseBrvDest(), *ParametreTlxFusion(), FNomSource, dialogues);
+            reussi = ChoisirOptionsFusion(BaseBrvSrc(), BaseBrvDest(), *ParametreTlxFusion(), FNomSource,
+                                          NomCourtNetBase(parametres->IBaseDest()), dialogues);
             if (reussi && parametres->Mode() == MF_Fusion)
                 FRapport = CreerRapportFusion(BaseBrvSrc(), BaseBrvDest(), *ParametreTlxFusion(), false, FNomSource,
                                               NomCourtNetBase(parametres->IBaseDest()));

@@ -1,7 +1,6 @@
 #include "merge/OptionsFusion.h"
 
 #include "data/persistence/ListeNetBases.h"
-#include "foundation/memory/Stockage.h"
 #include "data/settings/ParametresBrv_Annee.h"
 #include "data/settings/ParametresBrv_Configuration.h"
 #include "data/settings/ParametresBrv_Grille.h"
@@ -51,13 +50,14 @@ uint32_t NombreDe(TXiClientServeur_* ATable) { return ATable ? TXi::NombreArticl
 } // namespace
 
 TOptionsFusionProposees ProposerOptionsFusion(TBaseXiBrv* ASource, TBaseXiBrv* ADestination,
-                                              const TypeParametreTlxFusion& ARecord, const String& ANomSource) {
+                                              const TypeParametreTlxFusion& ARecord, const String& ANomSource,
+                                              const String& ANomDestination) {
     TOptionsFusionProposees o;
     const TypeContextesFusion c = ARecord.ContextesFusion;
     o.Contextes = {c.Contains(cfAvecDatesIncompatibles), c.Contains(cfDansPeriode), c.Contains(cfChoixEtablissement),
                    c.Contains(cfAmenagements)};
     o.FichierSource = ANomSource;
-    o.NomDestination = NomCourtNetBase(int32_t(NumeroBaseCourante));
+    o.NomDestination = ANomDestination;
     const TParametresAnnee& annee = *ADestination->ParametresAnnee();
     o.PremiereDate = annee.PremiereDate();
     o.DerniereDate = annee.DerniereDate();
@@ -110,8 +110,8 @@ TOptionsFusionProposees ProposerOptionsFusion(TBaseXiBrv* ASource, TBaseXiBrv* A
 }
 
 bool ChoisirOptionsFusion(TBaseXiBrv* ASource, TBaseXiBrv* ADestination, TypeParametreTlxFusion& ARecord,
-                          const String& ANomSource, IDialoguesFusion* ADialogues) {
-    const TOptionsFusionProposees o = ProposerOptionsFusion(ASource, ADestination, ARecord, ANomSource);
+                          const String& ANomSource, const String& ANomDestination, IDialoguesFusion* ADialogues) {
+    const TOptionsFusionProposees o = ProposerOptionsFusion(ASource, ADestination, ARecord, ANomSource, ANomDestination);
     ARecord.NumeroCalendrierFusion = 0;
     ARecord.DomaineFusion = CDomainePlein;
     ARecord.AvecAbsences = true;

@@ -9,16 +9,18 @@
 class TBaseXiBrv;
 struct TypeParametreTlxFusion;
 
-// What the options form offers for the run's contexts. ANomSource: the source file's name.
+// What the options form offers for the run's contexts. ANomSource: the source file's name;
+// ANomDestination: the open base's short name.
 TOptionsFusionProposees ProposerOptionsFusion(TBaseXiBrv* ASource, TBaseXiBrv* ADestination,
-                                              const TypeParametreTlxFusion& ARecord, const String& ANomSource);
+                                              const TypeParametreTlxFusion& ARecord, const String& ANomSource,
+                                              const String& ANomDestination);
 
 // The options step: the defaults (every compatible session, the absences, the whole year) into
 // the record; the form shown through ADialogues when the contexts leave a choice (periods,
 // differing dates, the establishment, the absences), its choice then written. False when the
 // user cancelled, the record then as the defaults left it.
 bool ChoisirOptionsFusion(TBaseXiBrv* ASource, TBaseXiBrv* ADestination, TypeParametreTlxFusion& ARecord,
-                          const String& ANomSource, IDialoguesFusion* ADialogues);
+                          const String& ANomSource, const String& ANomDestination, IDialoguesFusion* ADialogues);
 
 // One report row counted in a base ("less" counts never below 0).
 int32_t CompterRubriqueFusion(TBaseXiBrv* ABase, TypeRubriqueFusion ARubrique);

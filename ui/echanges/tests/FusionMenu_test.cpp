@@ -143,6 +143,7 @@ TEST_F(FusionMenuServeur, DifferingYearsMergeTheTickedSessionsAndAClientReceives
     EXPECT_TRUE(r.TextesPatience.count("Fusion en cours"));
     ASSERT_EQ(r.RencontresProposees.size(), 2u);
     EXPECT_FALSE(r.FusionnerAvantCoche) << "differing years are confirmed first";
+    EXPECT_EQ(r.AjouterCours.find("Ajouter les cours de la base ecole.tlx dans la base college (du "), 0u) << r.AjouterCours;
 
     std::vector<String> attendues = avant;
     attendues.push_back(u"Rencontres de mars");

@@ -22,6 +22,7 @@ struct TResultatPiloteFusion {
     std::string FiltreDialogue;
     std::vector<std::string> RencontresProposees;
     bool FusionnerAvantCoche = true;  // "Fusionner" enabled before the box was ticked
+    std::string AjouterCours;         // the differing years' box caption
     std::set<std::string> TextesPatience;
     // The report's cells, row by row ("label|before|source|after"), and its red rows' labels.
     std::string CaptionRapport;

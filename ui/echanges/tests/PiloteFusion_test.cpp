@@ -58,6 +58,7 @@ protected:
             R.Vues.push_back(f->objectName().toStdString());
             for (TVqSkinCheckBox* c : f->ListeSessionsRencontres) R.RencontresProposees.push_back(c->Caption().toStdString());
             R.FusionnerAvantCoche = f->BtnFusionner->isEnabled();
+            R.AjouterCours = f->CBAjouterCours->Caption().toStdString();
             const TReponsesFusion reponses = FReponses;
             Plus_tard(garde, [reponses](QWidget* W) {
                 auto* fiche = static_cast<TFicheChoixOptionsFusion*>(W);

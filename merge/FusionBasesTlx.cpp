@@ -2,7 +2,10 @@
 
 #include "data/persistence/ListeNetBases.h"
 #include "data/settings/ParametresBrv_Annee.h"
+#include "data/settings/ParametresBrv_Configuration.h"
+#include "data/settings/ParametresBrv_GEP.h"
 #include "data/settings/ParametresBrv_Grille.h"
+#include "data/settings/ParametresBrv_Statistiques.h"
 #include "declarations/calendar/ServiceTrajetSite.h"
 #include "declarations/calendar/ServicesAbsencesRessources.h"
 #include "declarations/calendar/ServicesCalendrier.h"
@@ -128,10 +131,11 @@ void TFusionBasesTlx::FaireAvantFusionnerAvec(ComPtr<IErreur>& AErreur) {
                                               NomCourtNetBase(parametres->IBaseDest()));
         }
         break;
-    case MF_Conversion: // the parameter groups come with the caller's grid
+    case MF_Conversion: // the grid is the caller's; the other parameter groups come from the source
         if (DialoguesFusion() && parametres->Mode() == MF_Conversion)
             FRapport = CreerRapportFusion(BaseBrvSrc(), BaseBrvDest(), *ParametreTlxFusion(), true, FNomSource,
                                           NomCourtNetBase(parametres->IBaseDest()));
+        reussi = ConvertirParametres();
         break;
     case MF_FusionClient:
         break;
@@ -212,6 +216,35 @@ bool TFusionBasesTlx::VerifierDomainesAnnee() {
     if (src && dest && !(src->DomaineAnneeScolaire() == dest->DomaineAnneeScolaire())) {
         TypeContextesFusion& contextes = ParametreTlxFusion()->ContextesFusion;
         contextes = contextes_fusion::AvecDatesIncompatibles(contextes);
+    }
+    return true;
+}
+
+bool TFusionBasesTlx::ConvertirParametres() {
+    TBaseXiBrv* src = BaseBrvSrc();
+    TBaseXiBrv* dest = BaseBrvDest();
+    try {
+        if (const TParametresConfiguration* c = src->ParametresConfiguration())
+            if (ComPtr<IServiceParametresConfiguration> s = dest->GetService<IServiceParametresConfiguration>()) {
+                const auto& v = c->Valeurs();
+                s->ModifierGestionParEleves(v.GestionParEleves);
+                s->ModifierAfficherSequences(v.AfficherSequences);
+                s->ModifierDisciplineProfesseurAffichee(v.DisciplineProfesseurAffichee);
+                s->ModifierCommentaireBase(v.CommentaireBase);
+            }
+        if (const TParametresGEP* g = src->ParametresGEP())
+            if (ComPtr<IServiceParametresGEP> s = dest->GetService<IServiceParametresGEP>()) {
+                s->ModifierConformiteMEFSDepuisGEP(g->ConformiteMEFSDepuisGEP());
+                s->ModifierNumeroServiceGEPAGenerer(g->NumeroServiceGEPAGenerer());
+                s->ModifierBaseCreeeAPartirDePROECO(g->BaseCreeeAPartirDePROECO());
+            }
+        if (const TParametresStatistiques* t = src->ParametresStatistiques())
+            if (ComPtr<IServiceParametresStatistiques> s = dest->GetService<IServiceParametresStatistiques>()) {
+                s->ModifierCompterTrousAutourDPProf(t->CompterTrousAutourDPProf());
+                s->ModifierCompterTrousAutourDPClasse(t->CompterTrousAutourDPClasse());
+            }
+    } catch (const Exception&) {
+        return false;
     }
     return true;
 }

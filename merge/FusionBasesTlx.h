@@ -47,6 +47,11 @@ public:
     bool VerifierGrilleHoraire();
     bool VerifierDatesAnnee();
     bool VerifierDomainesAnnee();
+    // A conversion's parameter groups carried from the source into the destination, through the
+    // destination's services: the configuration (pupils managed, sequences shown, teachers'
+    // discipline shown, the base's comment), the national administration's settings and the
+    // statistics' settings. False when one could not be written.
+    bool ConvertirParametres();
     // The destination's clean-up once the tables are in (always succeeds).
     void TerminerFusionCours();
     // The run's courses left without any resource (a pass that raised before their resources

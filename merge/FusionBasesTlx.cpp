@@ -2,6 +2,7 @@
 
 #include "data/persistence/ListeNetBases.h"
 #include "data/settings/ParametresBrv_Annee.h"
+#include "data/settings/ParametresBrv_Calculateur.h"
 #include "data/settings/ParametresBrv_Configuration.h"
 #include "data/settings/ParametresBrv_GEP.h"
 #include "data/settings/ParametresBrv_Grille.h"
@@ -237,6 +238,17 @@ bool TFusionBasesTlx::ConvertirParametres() {
                 s->ModifierConformiteMEFSDepuisGEP(g->ConformiteMEFSDepuisGEP());
                 s->ModifierNumeroServiceGEPAGenerer(g->NumeroServiceGEPAGenerer());
                 s->ModifierBaseCreeeAPartirDePROECO(g->BaseCreeeAPartirDePROECO());
+            }
+        if (const TParametresCalculateur* k = src->ParametresCalculateur())
+            if (ComPtr<IServiceParametresCalculateur> s = dest->GetService<IServiceParametresCalculateur>()) {
+                const auto& v = k->Valeurs();
+                s->ModifierRegrouperAutourDemiPension(v.RegrouperAutourDemiPension);
+                s->ModifierOptionsCalculQuinzaines(v.OptionsCalculQuinzaines);
+                s->ModifierInfosPoids(v.InfosPoids.LimiteMax, v.InfosPoids.LimiteMatin, v.InfosPoids.LimiteJournee,
+                                      v.InfosPoids.LimiteApMidi);
+                s->ModifierEtalerCoursSurSemaine_Optim(v.EtalerCoursSurSemaine_Optim);
+                s->ModifierIndispANePasAppliquer(v.IndispANePasAppliquer);
+                s->ModifierMaxContraintesParRessource(v.MaxContraintesParRessource);
             }
         if (const TParametresStatistiques* t = src->ParametresStatistiques())
             if (ComPtr<IServiceParametresStatistiques> s = dest->GetService<IServiceParametresStatistiques>()) {

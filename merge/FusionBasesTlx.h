@@ -49,8 +49,10 @@ public:
     bool VerifierDomainesAnnee();
     // A conversion's parameter groups carried from the source into the destination, through the
     // destination's services: the configuration (pupils managed, sequences shown, teachers'
-    // discipline shown, the base's comment), the national administration's settings and the
-    // statistics' settings. False when one could not be written.
+    // discipline shown, the base's comment), the national administration's settings, the
+    // solver's options (lunch grouping, fortnights, weights, spreading, unavailabilities not
+    // applied, constraints per resource) and the statistics' settings. False when one could not
+    // be written.
     bool ConvertirParametres();
     // The destination's clean-up once the tables are in (always succeeds).
     void TerminerFusionCours();

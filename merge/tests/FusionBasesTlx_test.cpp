@@ -5,6 +5,7 @@
 
 #include "data/persistence/ListeNetBases.h"
 #include "data/settings/ParametresBrv_Annee.h"
+#include "data/settings/ParametresBrv_Calculateur.h"
 #include "data/settings/ParametresBrv_Configuration.h"
 #include "data/settings/ParametresBrv_GEP.h"
 #include "data/settings/ParametresBrv_Grille.h"
@@ -371,6 +372,8 @@ TEST(FusionBasesTlx, AConversionCarriesTheSourcesParameterGroups) {
     src->ParametresStatistiques()->SetCompterTrousAutourDPClasse(
         !b.Destination.Base()->ParametresStatistiques()->CompterTrousAutourDPClasse());
     const bool trous = src->ParametresStatistiques()->CompterTrousAutourDPClasse();
+    src->ParametresCalculateur()->SetMaxContraintesParRessource(7);
+    src->ParametresCalculateur()->SetRegrouperAutourDemiPension(true);
     ASSERT_TRUE(ConvertirBaseOuverte(b.FichierSource(), 1.0, 0)) << (g_Messages.empty() ? "" : g_Messages.back());
     TBaseXiBrv* dest = b.Destination.Base();
     EXPECT_TRUE(dest->ParametresConfiguration()->Valeurs().GestionParEleves);
@@ -378,6 +381,8 @@ TEST(FusionBasesTlx, AConversionCarriesTheSourcesParameterGroups) {
     EXPECT_EQ(dest->ParametresConfiguration()->Valeurs().CommentaireBase, u"Base du lycée");
     EXPECT_TRUE(dest->ParametresGEP()->ConformiteMEFSDepuisGEP());
     EXPECT_EQ(dest->ParametresStatistiques()->CompterTrousAutourDPClasse(), trous);
+    EXPECT_EQ(dest->ParametresCalculateur()->Valeurs().MaxContraintesParRessource, 7u);
+    EXPECT_TRUE(dest->ParametresCalculateur()->Valeurs().RegrouperAutourDemiPension);
 }
 
 namespace essai_fusion_bases_tlx {

@@ -6,6 +6,8 @@
 #include "data/settings/ParametresBrv_Configuration.h"
 #include "data/settings/ParametresBrv_GEP.h"
 #include "data/settings/ParametresBrv_Grille.h"
+#include "data/settings/ParametresBrv_Previsionnel.h"
+#include "data/settings/ParametresBrv_Ressources.h"
 #include "data/settings/ParametresBrv_Statistiques.h"
 #include "declarations/calendar/ServiceTrajetSite.h"
 #include "declarations/calendar/ServicesAbsencesRessources.h"
@@ -250,6 +252,17 @@ bool TFusionBasesTlx::ConvertirParametres() {
                 s->ModifierIndispANePasAppliquer(v.IndispANePasAppliquer);
                 s->ModifierMaxContraintesParRessource(v.MaxContraintesParRessource);
             }
+        if (const TParametresPrevisionnel* p = src->ParametresPrevisionnel())
+            if (ComPtr<IServiceParametresPrevisionnel> s = dest->GetService<IServiceParametresPrevisionnel>()) {
+                const auto& v = p->Valeurs();
+                s->ModifierAffecterServicesSansDiscipline(v.AffecterServicesSansDiscipline);
+                s->ModifierTenirCompteIndisposRepartition(v.TenirCompteIndisposRepartition);
+                s->ModifierNombreElevesParClasseParDefaut(v.NombreElevesParClasseParDefaut);
+                s->ModifierNombreElevesParGroupeParDefaut(v.NombreElevesParGroupeParDefaut);
+            }
+        if (const TParametresRessources* r = src->ParametresRessources())
+            if (ComPtr<IServiceParametresRessources> s = dest->GetService<IServiceParametresRessources>())
+                s->ModifierQuotiteProfesseurParDefaut(double(r->GetQuotiteProfesseurParDefaut()));
         if (const TParametresStatistiques* t = src->ParametresStatistiques())
             if (ComPtr<IServiceParametresStatistiques> s = dest->GetService<IServiceParametresStatistiques>()) {
                 s->ModifierCompterTrousAutourDPProf(t->CompterTrousAutourDPProf());

@@ -51,8 +51,8 @@ public:
     // destination's services: the configuration (pupils managed, sequences shown, teachers'
     // discipline shown, the base's comment), the national administration's settings, the
     // solver's options (lunch grouping, fortnights, weights, spreading, unavailabilities not
-    // applied, constraints per resource) and the statistics' settings. False when one could not
-    // be written.
+    // applied, constraints per resource), the forecast's defaults, the teachers' default workload
+    // and the statistics' settings. False when one could not be written.
     bool ConvertirParametres();
     // The destination's clean-up once the tables are in (always succeeds).
     void TerminerFusionCours();

@@ -9,6 +9,7 @@
 #include "data/settings/ParametresBrv_Configuration.h"
 #include "data/settings/ParametresBrv_GEP.h"
 #include "data/settings/ParametresBrv_Grille.h"
+#include "data/settings/ParametresBrv_Ressources.h"
 #include "data/settings/ParametresBrv_Statistiques.h"
 #include "foundation/memory/Stockage.h"
 #include "foundation/objects/DictionnaireExtensions.h"
@@ -374,6 +375,7 @@ TEST(FusionBasesTlx, AConversionCarriesTheSourcesParameterGroups) {
     const bool trous = src->ParametresStatistiques()->CompterTrousAutourDPClasse();
     src->ParametresCalculateur()->SetMaxContraintesParRessource(7);
     src->ParametresCalculateur()->SetRegrouperAutourDemiPension(true);
+    src->ParametresRessources()->SetQuotiteProfesseurParDefaut(TypeDuree(18.0 / 24));
     ASSERT_TRUE(ConvertirBaseOuverte(b.FichierSource(), 1.0, 0)) << (g_Messages.empty() ? "" : g_Messages.back());
     TBaseXiBrv* dest = b.Destination.Base();
     EXPECT_TRUE(dest->ParametresConfiguration()->Valeurs().GestionParEleves);
@@ -383,6 +385,7 @@ TEST(FusionBasesTlx, AConversionCarriesTheSourcesParameterGroups) {
     EXPECT_EQ(dest->ParametresStatistiques()->CompterTrousAutourDPClasse(), trous);
     EXPECT_EQ(dest->ParametresCalculateur()->Valeurs().MaxContraintesParRessource, 7u);
     EXPECT_TRUE(dest->ParametresCalculateur()->Valeurs().RegrouperAutourDemiPension);
+    EXPECT_NEAR(double(dest->ParametresRessources()->GetQuotiteProfesseurParDefaut()), 18.0 / 24, 1e-9);
 }
 
 namespace essai_fusion_bases_tlx {

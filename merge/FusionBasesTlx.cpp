@@ -2,7 +2,13 @@
 
 #include "data/persistence/ListeNetBases.h"
 #include "data/settings/ParametresBrv_Annee.h"
+#include "data/settings/ParametresBrv_Calculateur.h"
+#include "data/settings/ParametresBrv_Configuration.h"
+#include "data/settings/ParametresBrv_GEP.h"
 #include "data/settings/ParametresBrv_Grille.h"
+#include "data/settings/ParametresBrv_Previsionnel.h"
+#include "data/settings/ParametresBrv_Ressources.h"
+#include "data/settings/ParametresBrv_Statistiques.h"
 #include "declarations/calendar/ServiceTrajetSite.h"
 #include "declarations/calendar/ServicesAbsencesRessources.h"
 #include "declarations/calendar/ServicesCalendrier.h"
@@ -18,6 +24,7 @@
 #include "merge/BaseSourceFusion.h"
 #include "merge/ConversionsGrilleFusion.h"
 #include "merge/FusionsTablesTlx.h"
+#include "merge/OptionsFusion.h"
 #include "merge/PlacementCoursFusionnes.h"
 #include "merge/tables/FusionSousItem.h"
 #include "queries/calendrier/RequetesDomaines.h"
@@ -117,8 +124,22 @@ void TFusionBasesTlx::FaireAvantFusionnerAvec(ComPtr<IErreur>& AErreur) {
     case MF_TestConformite:
         if (parametres->Mode() == MF_Fusion) reussi = DetecterAmenagements() && VerifierCompatibiliteBases();
         break;
-    case MF_Fusion:     // the options keep the record's initial values
-    case MF_Conversion: // the parameter groups come with the caller's grid
+    case MF_Fusion:
+        // Headless, the options keep the values the entry point gave the record.
+        if (IDialoguesFusion* dialogues = DialoguesFusion()) {
+            reussi = ChoisirOptionsFusion(BaseBrvSrc(), BaseBrvDest(), *ParametreTlxFusion(), FNomSource,
+                                          NomCourtNetBase(parametres->IBaseDest()), dialogues);
+            if (reussi && parametres->Mode() == MF_Fusion)
+                FRapport = CreerRapportFusion(BaseBrvSrc(), BaseBrvDest(), *ParametreTlxFusion(), false, FNomSource,
+                                              NomCourtNetBase(parametres->IBaseDest()));
+        }
+        break;
+    case MF_Conversion: // the grid is the caller's; the other parameter groups come from the source
+        if (DialoguesFusion() && parametres->Mode() == MF_Conversion)
+            FRapport = CreerRapportFusion(BaseBrvSrc(), BaseBrvDest(), *ParametreTlxFusion(), true, FNomSource,
+                                          NomCourtNetBase(parametres->IBaseDest()));
+        reussi = ConvertirParametres();
+        break;
     case MF_FusionClient:
         break;
     }
@@ -198,6 +219,57 @@ bool TFusionBasesTlx::VerifierDomainesAnnee() {
     if (src && dest && !(src->DomaineAnneeScolaire() == dest->DomaineAnneeScolaire())) {
         TypeContextesFusion& contextes = ParametreTlxFusion()->ContextesFusion;
         contextes = contextes_fusion::AvecDatesIncompatibles(contextes);
+    }
+    return true;
+}
+
+bool TFusionBasesTlx::ConvertirParametres() {
+    TBaseXiBrv* src = BaseBrvSrc();
+    TBaseXiBrv* dest = BaseBrvDest();
+    try {
+        if (const TParametresConfiguration* c = src->ParametresConfiguration())
+            if (ComPtr<IServiceParametresConfiguration> s = dest->GetService<IServiceParametresConfiguration>()) {
+                const auto& v = c->Valeurs();
+                s->ModifierGestionParEleves(v.GestionParEleves);
+                s->ModifierAfficherSequences(v.AfficherSequences);
+                s->ModifierDisciplineProfesseurAffichee(v.DisciplineProfesseurAffichee);
+                s->ModifierCommentaireBase(v.CommentaireBase);
+            }
+        if (const TParametresGEP* g = src->ParametresGEP())
+            if (ComPtr<IServiceParametresGEP> s = dest->GetService<IServiceParametresGEP>()) {
+                s->ModifierConformiteMEFSDepuisGEP(g->ConformiteMEFSDepuisGEP());
+                s->ModifierNumeroServiceGEPAGenerer(g->NumeroServiceGEPAGenerer());
+                s->ModifierBaseCreeeAPartirDePROECO(g->BaseCreeeAPartirDePROECO());
+            }
+        if (const TParametresCalculateur* k = src->ParametresCalculateur())
+            if (ComPtr<IServiceParametresCalculateur> s = dest->GetService<IServiceParametresCalculateur>()) {
+                const auto& v = k->Valeurs();
+                s->ModifierRegrouperAutourDemiPension(v.RegrouperAutourDemiPension);
+                s->ModifierOptionsCalculQuinzaines(v.OptionsCalculQuinzaines);
+                s->ModifierInfosPoids(v.InfosPoids.LimiteMax, v.InfosPoids.LimiteMatin, v.InfosPoids.LimiteJournee,
+                                      v.InfosPoids.LimiteApMidi);
+                s->ModifierEtalerCoursSurSemaine_Optim(v.EtalerCoursSurSemaine_Optim);
+                s->ModifierIndispANePasAppliquer(v.IndispANePasAppliquer);
+                s->ModifierMaxContraintesParRessource(v.MaxContraintesParRessource);
+            }
+        if (const TParametresPrevisionnel* p = src->ParametresPrevisionnel())
+            if (ComPtr<IServiceParametresPrevisionnel> s = dest->GetService<IServiceParametresPrevisionnel>()) {
+                const auto& v = p->Valeurs();
+                s->ModifierAffecterServicesSansDiscipline(v.AffecterServicesSansDiscipline);
+                s->ModifierTenirCompteIndisposRepartition(v.TenirCompteIndisposRepartition);
+                s->ModifierNombreElevesParClasseParDefaut(v.NombreElevesParClasseParDefaut);
+                s->ModifierNombreElevesParGroupeParDefaut(v.NombreElevesParGroupeParDefaut);
+            }
+        if (const TParametresRessources* r = src->ParametresRessources())
+            if (ComPtr<IServiceParametresRessources> s = dest->GetService<IServiceParametresRessources>())
+                s->ModifierQuotiteProfesseurParDefaut(double(r->GetQuotiteProfesseurParDefaut()));
+        if (const TParametresStatistiques* t = src->ParametresStatistiques())
+            if (ComPtr<IServiceParametresStatistiques> s = dest->GetService<IServiceParametresStatistiques>()) {
+                s->ModifierCompterTrousAutourDPProf(t->CompterTrousAutourDPProf());
+                s->ModifierCompterTrousAutourDPClasse(t->CompterTrousAutourDPClasse());
+            }
+    } catch (const Exception&) {
+        return false;
     }
     return true;
 }
@@ -325,6 +397,7 @@ bool ExecuterRun(const String& AFichier, const TGenreRun& AGenre) {
     record.Initialiser();
     record.NbSequencesDebut = AGenre.NbSequencesDebut;
     bool lancee = false, reussie = false, erreursArticles = false;
+    std::optional<TRapportFusion> rapport; // window mode: shown once the source is closed
     try {
         TBaseSourceFusion source(destination);
         TBaseCouranteFusion surSource(source.Numero());
@@ -343,6 +416,7 @@ bool ExecuterRun(const String& AFichier, const TGenreRun& AGenre) {
                 ~TRapportUnitaire() { c::DefinirRapportConversionDuree(1.0); }
             } rapportUnitaire;
             auto fusion = TFusionBases::Creer<TFusionBasesTlx>(source.NetBase(), netDestination);
+            fusion->SetNomSource(String(StringView(AFichier).substr(AFichier.find_last_of(u"/\\") + 1)));
             fusion->SetRapportConversionDuree(AGenre.RapportConversionDuree);
             c::DefinirRapportConversionDuree(AGenre.RapportConversionDuree);
             TNetParametresFusion parametres(AGenre.Mode, &record);
@@ -358,6 +432,10 @@ bool ExecuterRun(const String& AFichier, const TGenreRun& AGenre) {
                 }
             reussie = AGenre.Conversion ||
                       (fusion->ModeDemandeAcheve() && !TFusionBasesTlx::AvecAutresErreurs(resultat.get()));
+            if (reussie && fusion->Rapport()) {
+                CompleterRapportFusion(*fusion->Rapport(), src, dest, record);
+                rapport = std::move(fusion->Rapport());
+            }
             if (AGenre.Conversion) RafraichirApresFusion(dest);
         } else if (AGenre.Conversion) {
             return false;
@@ -372,6 +450,8 @@ bool ExecuterRun(const String& AFichier, const TGenreRun& AGenre) {
     if (lancee) EnregistrerOperation(dest, AGenre.Operation, reussie);
     if (!AGenre.Conversion) RafraichirApresFusion(dest);
     if (erreursArticles) Signaler(AGenre.NonFusionnes);
+    if (rapport)
+        if (IDialoguesFusion* dialogues = DialoguesFusion()) dialogues->AfficherRapport(*rapport);
     return reussie;
 }
 

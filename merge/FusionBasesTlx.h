@@ -19,6 +19,9 @@
 // service called commits, journaled and sent to the clients.
 
 #include "merge/CustomFusionBasesTlx.h"
+#include "merge/DialoguesFusion.h"
+
+#include <optional>
 
 class TBaseXiBrv;
 
@@ -44,6 +47,13 @@ public:
     bool VerifierGrilleHoraire();
     bool VerifierDatesAnnee();
     bool VerifierDomainesAnnee();
+    // A conversion's parameter groups carried from the source into the destination, through the
+    // destination's services: the configuration (pupils managed, sequences shown, teachers'
+    // discipline shown, the base's comment), the national administration's settings, the
+    // solver's options (lunch grouping, fortnights, weights, spreading, unavailabilities not
+    // applied, constraints per resource), the forecast's defaults, the teachers' default workload
+    // and the statistics' settings. False when one could not be written.
+    bool ConvertirParametres();
     // The destination's clean-up once the tables are in (always succeeds).
     void TerminerFusionCours();
     // The run's courses left without any resource (a pass that raised before their resources
@@ -57,8 +67,15 @@ public:
     // AMessage under the title "Fusion impossible !", with ABase current meanwhile.
     static void SignalerFusionImpossible(int32_t ABase, const String& AMessage);
 
+    // With dialogues installed (window mode): the options step of a merge and the report, created
+    // once the options are chosen (or as a conversion starts) with the figures before the run.
+    void SetNomSource(const String& ANom) { FNomSource = ANom; }
+    std::optional<TRapportFusion>& Rapport() { return FRapport; }
+
 private:
     bool FModeDemandeAcheve = false;
+    String FNomSource;
+    std::optional<TRapportFusion> FRapport;
 };
 
 // The refresh of the open base after a run (ABase current).

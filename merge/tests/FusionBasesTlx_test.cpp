@@ -5,7 +5,12 @@
 
 #include "data/persistence/ListeNetBases.h"
 #include "data/settings/ParametresBrv_Annee.h"
+#include "data/settings/ParametresBrv_Calculateur.h"
+#include "data/settings/ParametresBrv_Configuration.h"
+#include "data/settings/ParametresBrv_GEP.h"
 #include "data/settings/ParametresBrv_Grille.h"
+#include "data/settings/ParametresBrv_Ressources.h"
+#include "data/settings/ParametresBrv_Statistiques.h"
 #include "foundation/memory/Stockage.h"
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/objects/GestionMessageSimple.h"
@@ -355,6 +360,32 @@ TEST(FusionBasesTlx, AConversionLeavesOnlyItsOwnEntryInTheInformationLog) {
     EXPECT_EQ(b.Journal(), (TJournalEssai{{IBO_ConversionGrilleHoraire, IBR_Ok}}));
     EXPECT_FALSE(b.Liste.SourceOuverte());
     EXPECT_DOUBLE_EQ(conversions_grille_fusion::RapportConversionDureeEnCours(), 1.0);
+}
+
+// The source's configuration, national administration and statistics settings come with it.
+TEST(FusionBasesTlx, AConversionCarriesTheSourcesParameterGroups) {
+    TBasesDriverEssai b;
+    TBaseXiBrv* src = b.Source.Base();
+    src->ParametresConfiguration()->SetGestionParEleves(true);
+    src->ParametresConfiguration()->SetAfficherSequences(true);
+    src->ParametresConfiguration()->SetCommentaireBase(u"Base du lycée");
+    src->ParametresGEP()->SetConformiteMEFSDepuisGEP(true);
+    src->ParametresStatistiques()->SetCompterTrousAutourDPClasse(
+        !b.Destination.Base()->ParametresStatistiques()->CompterTrousAutourDPClasse());
+    const bool trous = src->ParametresStatistiques()->CompterTrousAutourDPClasse();
+    src->ParametresCalculateur()->SetMaxContraintesParRessource(7);
+    src->ParametresCalculateur()->SetRegrouperAutourDemiPension(true);
+    src->ParametresRessources()->SetQuotiteProfesseurParDefaut(TypeDuree(18.0 / 24));
+    ASSERT_TRUE(ConvertirBaseOuverte(b.FichierSource(), 1.0, 0)) << (g_Messages.empty() ? "" : g_Messages.back());
+    TBaseXiBrv* dest = b.Destination.Base();
+    EXPECT_TRUE(dest->ParametresConfiguration()->Valeurs().GestionParEleves);
+    EXPECT_TRUE(dest->ParametresConfiguration()->Valeurs().AfficherSequences);
+    EXPECT_EQ(dest->ParametresConfiguration()->Valeurs().CommentaireBase, u"Base du lycée");
+    EXPECT_TRUE(dest->ParametresGEP()->ConformiteMEFSDepuisGEP());
+    EXPECT_EQ(dest->ParametresStatistiques()->CompterTrousAutourDPClasse(), trous);
+    EXPECT_EQ(dest->ParametresCalculateur()->Valeurs().MaxContraintesParRessource, 7u);
+    EXPECT_TRUE(dest->ParametresCalculateur()->Valeurs().RegrouperAutourDemiPension);
+    EXPECT_NEAR(double(dest->ParametresRessources()->GetQuotiteProfesseurParDefaut()), 18.0 / 24, 1e-9);
 }
 
 namespace essai_fusion_bases_tlx {

@@ -1,0 +1,33 @@
+#pragma once
+// The merge of a base file into the open base from the administration window's menu: the base
+// file dialog, the options form, the wait window while it runs, the report at its end. Headless
+// (without these windows) the merge keeps its default options and shows no report.
+
+#include "merge/DialoguesFusion.h"
+
+class QWidget;
+
+// The merge's forms over the skinned windows, installed for the length of a run.
+class TDialoguesFusionFenetres : public IDialoguesFusion {
+public:
+    explicit TDialoguesFusionFenetres(QWidget* AParent = nullptr) : FParent(AParent) {}
+    bool ChoisirOptions(const TOptionsFusionProposees& AOptions, TChoixOptionsFusion& AChoix) override;
+    void AfficherRapport(const TRapportFusion& ARapport) override;
+
+private:
+    QWidget* FParent;
+};
+
+// The menu's command "merge a base file into the open base": the file chosen in the dialog
+// (named "DialogueFusionBase", filter "Bases TLX (*.Tlx)", on the open base's folder and name),
+// a structural-forecast base refused with its message, then the merge under the wait window
+// "Fusion en cours", the options and the report as the run asks for them. True when a merge
+// was launched.
+bool LancerFusionDeBase(QWidget* AParent = nullptr);
+
+// The menu's command "convert a base file into the open base": the file chosen in the dialog
+// "DialogueConversionBase", the grid the open base takes chosen in the grid window in conversion
+// mode (the course lengths' factor and the sequences added at the start of the day), the grid
+// written into the open base, then the conversion under the wait window "Conversion en cours"
+// and its report. True when the base was converted; the caller saves the open base then.
+bool LancerConversionDeBase(QWidget* AParent = nullptr);

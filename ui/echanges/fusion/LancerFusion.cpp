@@ -1,0 +1,131 @@
+// The merge command apart from the forms: the run's headers and the controls' do not meet.
+#include "foundation/memory/Stockage.h"
+#include "foundation/objects/GestionMessageSimple.h"
+#include "data/persistence/ListeNetBases.h"
+#include "data/persistence/NetBase.h"
+#include "host/Patience.h"
+#include "data/settings/ParametresBrv_Grille.h"
+#include "merge/FusionBasesTlx.h"
+#include "queries/schema/BaseXiBrv.h"
+#include "server/parametres/ServicesParametresDeclares.h"
+#include "server/taches/TachesAuto.h"
+#include "ui/echanges/fusion/GrilleConversion.h"
+#include "ui/echanges/fusion/FenetresFusion.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace {
+
+QString Q(const String& ATexte) { return QString::fromUtf16(ATexte.data(), qsizetype(ATexte.size())); }
+String S(const QString& ATexte) {
+    return String(reinterpret_cast<const char16_t*>(ATexte.utf16()), size_t(ATexte.size()));
+}
+
+// The dialogues installed for a scope, the former ones put back.
+struct TDialoguesInstalles {
+    explicit TDialoguesInstalles(IDialoguesFusion* A) : Avant(DialoguesFusion()) { InstallerDialoguesFusion(A); }
+    ~TDialoguesInstalles() { InstallerDialoguesFusion(Avant); }
+    IDialoguesFusion* Avant;
+};
+
+// The open base's automatic tasks held for a scope (a run writes the base meanwhile), resumed
+// whatever happens.
+struct TTachesSuspendues {
+    explicit TTachesSuspendues(TBaseXi* ABase) : Taches(ABase ? GetTachesAutoTlx(ABase) : nullptr) {
+        if (Taches) Taches->Bloquer(true);
+    }
+    ~TTachesSuspendues() {
+        if (Taches) Taches->Bloquer(false);
+    }
+    TTachesAutoTlx* Taches;
+};
+
+} // namespace
+
+bool LancerFusionDeBase(QWidget* AParent) {
+    TNetBase* ouverte = GetNetBase(int32_t(NumeroBaseCourante));
+    QFileDialog dialogue(AParent);
+    dialogue.setObjectName(QStringLiteral("DialogueFusionBase"));
+    dialogue.setOption(QFileDialog::DontUseNativeDialog);
+    dialogue.setFileMode(QFileDialog::ExistingFile);
+    dialogue.setAcceptMode(QFileDialog::AcceptOpen);
+    dialogue.setNameFilter(Q(rapport_fusion::RS_FiltreBases));
+    if (ouverte && !ouverte->NomFichier().empty()) {
+        const QFileInfo fichier(Q(ouverte->NomFichier()));
+        dialogue.setDirectory(fichier.absolutePath());
+        dialogue.selectFile(fichier.fileName());
+    }
+    if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty()) return false;
+    const String fichier = S(dialogue.selectedFiles().first());
+    // Refused before anything opens (the run refuses it too, headless).
+    static const String structures = u".Str.Tlx";
+    if (fichier.size() >= structures.size() &&
+        SameText(StringView(fichier).substr(fichier.size() - structures.size()), structures)) {
+        MessageSimple(true, fusion_bases_tlx::RS_BaseStructures, u"", GMS_Erreur, {BMS_OK}, nullptr, false, true);
+        return false;
+    }
+    TDialoguesFusionFenetres fenetres(AParent);
+    TDialoguesInstalles installes(&fenetres);
+    TTachesSuspendues taches(ouverte ? ouverte->BaseXi() : nullptr);
+    ExecuterAvecPatience(rapport_fusion::RS_FusionEnCours, [&] { FusionnerBaseOuverte(fichier); });
+    return true;
+}
+
+namespace {
+
+// The open base's grid as the grid window edits it.
+TypeParametresGrilleNouvelleBase GrilleDe(const TParametresGrille& AGrille) {
+    TypeParametresGrilleNouvelleBase g;
+    g.JoursOuvres = AGrille.JoursOuvres();
+    g.PremierJourSemaine = AGrille.PremierJourSemaine();
+    g.PlacesParSequence = AGrille.PlacesParSequence();
+    g.SequencesParJour = AGrille.SequencesParJour();
+    g.DureeSequence = AGrille.DureeSequence();
+    return g;
+}
+
+// The grid chosen written into the open base through its grid service, what changed only.
+void AppliquerGrille(TBaseXiBrv* ABase, const TypeParametresGrilleNouvelleBase& AGrille) {
+    ComPtr<IServiceParametresGrille> service = ABase->GetService<IServiceParametresGrille>();
+    if (!service) return;
+    const TypeParametresGrilleNouvelleBase avant = GrilleDe(*ABase->ParametresGrille());
+    for (uint32_t j = 0; j < 7; ++j)
+        if (avant.JoursOuvres[j] != AGrille.JoursOuvres[j]) service->ModifierJourOuvre(j, AGrille.JoursOuvres[j]);
+    if (avant.PremierJourSemaine != AGrille.PremierJourSemaine)
+        service->ModifierPremierJourSemaine(AGrille.PremierJourSemaine, true);
+    if (avant.PlacesParSequence != AGrille.PlacesParSequence) service->ModifierPlacesParSequence(AGrille.PlacesParSequence);
+    if (avant.SequencesParJour != AGrille.SequencesParJour) service->ModifierSequencesParJour(AGrille.SequencesParJour);
+    if (double(avant.DureeSequence) != double(AGrille.DureeSequence))
+        service->ModifierDureeSequence(double(AGrille.DureeSequence));
+}
+
+} // namespace
+
+bool LancerConversionDeBase(QWidget* AParent) {
+    TNetBase* ouverte = GetNetBase(int32_t(NumeroBaseCourante));
+    auto* base = ouverte ? dynamic_cast<TBaseXiBrv*>(ouverte->BaseXi()) : nullptr;
+    if (!base || !base->ParametresGrille()) return false;
+    QFileDialog dialogue(AParent);
+    dialogue.setObjectName(QStringLiteral("DialogueConversionBase"));
+    dialogue.setOption(QFileDialog::DontUseNativeDialog);
+    dialogue.setFileMode(QFileDialog::ExistingFile);
+    dialogue.setAcceptMode(QFileDialog::AcceptOpen);
+    dialogue.setNameFilter(Q(rapport_fusion::RS_FiltreBases));
+    if (!ouverte->NomFichier().empty()) dialogue.setDirectory(QFileInfo(Q(ouverte->NomFichier())).absolutePath());
+    if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty()) return false;
+    const String fichier = S(dialogue.selectedFiles().first());
+    // The grid the converted base takes, the course lengths' factor and the sequences added.
+    TypeParametresGrilleNouvelleBase grille = GrilleDe(*base->ParametresGrille());
+    double coefficient = 1.0;
+    int sequencesDebut = 0;
+    if (!ChoisirGrilleConversion(grille, coefficient, sequencesDebut)) return false;
+    AppliquerGrille(base, grille);
+    TDialoguesFusionFenetres fenetres(AParent);
+    TDialoguesInstalles installes(&fenetres);
+    TTachesSuspendues taches(base);
+    bool convertie = false;
+    ExecuterAvecPatience(rapport_fusion::RS_ConversionEnCours,
+                         [&] { convertie = ConvertirBaseOuverte(fichier, coefficient, sequencesDebut); });
+    return convertie;
+}

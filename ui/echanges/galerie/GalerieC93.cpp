@@ -1,0 +1,253 @@
+// The merge and import windows' gallery ("c93"): the merge options form (differing years with the
+// absences and the sessions; a period to choose with the establishment), the merge report with
+// its warnings and the conversion report; the text import's mapping frame over a preview with its
+// coloured cells and a title's menu open, and the import window over the clipboard's text with
+// subjects mapped, its end notice and the detailed report of an import with a refused line.
+//
+//   tlx_galerie_fusion c93 <folder> [font]
+
+#include "ui/echanges/fusion/FicheChoixOptionsFusion.h"
+#include "ui/echanges/fusion/FicheRapportFusion.h"
+#include "exchange/timetable/tests/RapportDetailleEssai.h"
+#include "ui/echanges/importtexte/FicheNewImport.h"
+#include "ui/echanges/importtexte/FicheRapportDetaille.h"
+#include "ui/echanges/importtexte/FrameImportSelectionChamps.h"
+#include "ui/echanges/importtexte/ViewImportBaseTlx.h"
+
+#include "exchange/framework/SimulationImport.h"
+#include "foundation/rtl/Streams.h"
+#include "ui/galerie/Galerie.h"
+
+#include "foundation/objects/DictionnaireExtensions.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMenu>
+#include <QPainter>
+#include <QTabWidget>
+#include <QTableView>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+TLX_CLASS_IMPL(TImportMatiereEssai)
+
+namespace {
+
+TOptionsFusionProposees Options(TContextesOptionsFusion AContextes) {
+    TOptionsFusionProposees o;
+    o.Contextes = AContextes;
+    o.FichierSource = u"lycee-2025.tlx";
+    o.NomDestination = u"college";
+    o.PremiereDate = EncodeDate(2024, 9, 2);
+    o.DerniereDate = EncodeDate(2025, 7, 4);
+    o.Conseils = {{1, u"Conseils du 1er trimestre", EncodeDate(2024, 12, 2), EncodeDate(2024, 12, 13)},
+                  {2, u"Conseils du 2e trimestre", EncodeDate(2025, 3, 10), EncodeDate(2025, 3, 21)},
+                  {3, u"Conseils du 3e trimestre", EncodeDate(2025, 6, 2), EncodeDate(2025, 6, 13)}};
+    o.Rencontres = {{4, u"Rencontres parents 6e", EncodeDate(2024, 11, 14), EncodeDate(2024, 11, 14)},
+                    {5, u"Rencontres parents 3e", EncodeDate(2025, 1, 23), EncodeDate(2025, 1, 23)}};
+    TypeDomaine t1, t2, t3, s1, s2;
+    t1.AjouterIntervalle(1, 13);
+    t2.AjouterIntervalle(14, 26);
+    t3.AjouterIntervalle(27, 44);
+    s1.AjouterIntervalle(1, 20);
+    s2.AjouterIntervalle(21, 44);
+    o.Calendriers = {1, 2};
+    o.NomsCalendriers = {u"Trimestres", u"Semestres"};
+    o.Periodes = {{1, u"Trimestre 1", t1, EncodeDate(2024, 9, 2), EncodeDate(2024, 11, 29)},
+                  {1, u"Trimestre 2", t2, EncodeDate(2024, 12, 2), EncodeDate(2025, 2, 28)},
+                  {1, u"Trimestre 3", t3, EncodeDate(2025, 3, 3), EncodeDate(2025, 7, 4)},
+                  {2, u"Semestre 1", s1, EncodeDate(2024, 9, 2), EncodeDate(2025, 1, 17)},
+                  {2, u"Semestre 2", s2, EncodeDate(2025, 1, 20), EncodeDate(2025, 7, 4)}};
+    o.Etablissements = {{u"0750001A", u"COLLEGE DES LILAS"}, {u"0750002B", u"LYCEE DES ROSES"}};
+    o.NumeroRNE = u"0750001A";
+    o.NomEtablissement = u"COLLEGE DES LILAS";
+    return o;
+}
+
+TRapportFusion Rapport(bool AConversion) {
+    TRapportFusion r;
+    r.Conversion = AConversion;
+    r.NomSource = u"lycee-2025.tlx";
+    r.NomDestination = u"college";
+    const int32_t avant[cNombreRubriquesFusion] = {24, 38, 18, 12, 9, 0, 30, 2, 6, 0, 412, 3, 15, 18, 0, 0, 0};
+    const int32_t source[cNombreRubriquesFusion] = {6, 11, 4, 2, 3, 0, 8, 1, 2, 0, 96, 1, 4, 4, 0, 0, 0};
+    for (int i = 0; i < cNombreRubriquesFusion; ++i) {
+        const auto rubrique = TypeRubriqueFusion(i);
+        const int32_t apres = AConversion ? source[i] : avant[i] + source[i];
+        r.Donnees[size_t(i)] = {rapport_fusion::LibelleRubrique(rubrique), avant[i], source[i], apres};
+        r.Affichees[size_t(i)] = (!AConversion || rubrique >= rfCours) && rubrique != rfEleve;
+    }
+    if (AConversion) {
+        r.Donnees[rfCoursEchec].NbDestApres = 4;
+        r.Modifications = {{u"Pas horaire :", u"30 min", true},
+                           {u"Durée séquence :", u"60 min", true},
+                           {u"Nombre de séquences :", u"10 (+ 1 avant, 0 après)", true},
+                           {u"Date de début :", u"02/09/2024", false},
+                           {u"Date de fin :", u"04/07/2025", false},
+                           {u"Premier jour :", u"lundi", false},
+                           {u"Jours ouvrés :", u"lundi, mardi, mercredi, jeudi, vendredi", false}};
+    } else {
+        r.NbCoursCalendrierIncompatible = 3;
+        r.FusionRelationSallesEnErreur = true;
+    }
+    return r;
+}
+
+// A teachers' list: name (mandatory, at most 12 letters), first name, civility, hours a week.
+class TImportGalerie : public TImport {
+    TLX_CLASS(TImportGalerie, TImport)
+public:
+    void DeclarerChamps() override {
+        AjouterChamp(new TChampImportString(u"NOM", true, 12));
+        AjouterChamp(new TChampImportString(u"PRENOM", false));
+        AjouterChamp(new TChampImportString(u"CIVILITE", false, 4));
+        AjouterChamp(new TChampImportInteger(u"HEURES", false, 0, 40));
+        AjouterChamp(new TChampImportString(u"TEL", false));
+    }
+    void InitialiserImport(TCorrespondanceImport*) override {}
+    void ValiderEtTransfererImport(const TypeHandlerImportExport&, TCorrespondanceImport*) override {}
+};
+TLX_CLASS_IMPL(TImportGalerie)
+
+bool RendreCorrespondance(const QString& ADossier) {
+    const std::string texte = "Martin;Claire;Mme;18;01 02 03 04 05\r\nDurand-Lefebvre;Paul;M.;dix-huit;\r\n"
+                              "Bernard;Luc;M.;20;06 07 08 09 10\r\nPetit;Anne;Madame;15;\r\n"
+                              ";Hugo;M.;12;01 11 12 13 14\r\nRoux;Emma;Mme;45;\r\n";
+    TViewImportSimulation vue(tsiTexteAvecSeparateur);
+    TMemoryStream flux;
+    flux.WriteBuffer(texte.data(), int32_t(texte.size()));
+    vue.ViewSourceTxt()->FSeparateurChamps = u';';
+    vue.ViewSourceTxt()->FAvecEntete = false;
+    vue.SetFichier(&flux, u"professeurs.txt");
+    auto import = TImportExport::Creer<TImportGalerie>();
+    TViewImportExportTable table(u"Professeurs", ClassOf<TImportGalerie>(),
+                                 {{u"NOM", u"Nom", 12}, {u"PRENOM", u"Prénom", 20}, {u"CIVILITE", u"Civilité", 4},
+                                  {u"HEURES", u"Heures", 3}, {u"TEL", u"Téléphone", 14}},
+                                 {{u"TEL", u"Coordonnées"}});
+    TCorrespondanceImport memorisee(false);
+    memorisee.Associer(u"1", import->ChercherChampParNom(u"NOM"));
+    memorisee.Associer(u"2", import->ChercherChampParNom(u"PRENOM"));
+    memorisee.Associer(u"3", import->ChercherChampParNom(u"CIVILITE"));
+    memorisee.Associer(u"4", import->ChercherChampParNom(u"HEURES"));
+    TFrameImportSelectionChamps cadre;
+    cadre.resize(620, 240);
+    cadre.show();
+    cadre.Afficher(&vue, &table, true, &memorisee, import.get());
+    bool ok = EcrireFenetreGalerie(cadre, ADossier, "import-correspondance-apercu");
+    // A title's menu open over the grid: the picture of the frame with the menu beside it.
+    QMenu* menu = cadre.MenuColonne(4);
+    menu->popup(cadre.mapToGlobal(QPoint(cadre.AffListe->columnViewportPosition(4), 24)));
+    for (int i = 0; i < 20; ++i) QApplication::processEvents();
+    const QImage fond = CapturerFenetreGalerie(cadre);
+    const QImage liste = CapturerFenetreGalerie(*menu);
+    QImage image(std::max(fond.width(), liste.width() + 430), std::max(fond.height(), liste.height() + 30),
+                 QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    {
+        QPainter p(&image);
+        p.drawImage(0, 0, fond);
+        p.drawImage(430, 30, liste);
+    }
+    ok &= image.save(ADossier + QStringLiteral("/import-correspondance-menu.png"));
+    menu->hide();
+    return ok;
+}
+
+// The import window over a clipboard text of subjects, two columns mapped (no base: the kinds
+// every user may import).
+bool RendreFicheImport(const QString& ADossier) {
+    TFicheNewImport fiche(true, nullptr, u"HG;Histoire-géographie;Sciences humaines\r\nLAT;Latin;Langues anciennes\r\n"
+                                         u"EPS;Éducation physique et sportive;Sport\r\n;Musique;Arts\r\n"
+                                         u"PHYSIQUE-CHIMIE;Physique-chimie;Sciences\r\n");
+    fiche.MagasinPlacements = nullptr;
+    fiche.show();
+    TViewImportExportTable* table = fiche.Catalogue()->ViewTable();
+    fiche.Selection()->ChoisirChamp(0, table->GetPositionChampParNom(u"CODE"));
+    fiche.Selection()->ChoisirChamp(1, table->GetPositionChampParNom(u"LIBELLE"));
+    bool ok = EcrireFenetreGalerie(fiche, ADossier, "import-donnees");
+    TFicheTlxVoirRapport fin(false);
+    fin.show();
+    ok &= EcrireFenetreGalerie(fin, ADossier, "import-termine");
+    return ok;
+}
+
+bool RendreRapportDetaille(const QString& ADossier) {
+    TImportMatiereRapport import("\xEF\xBB\xBFMATH;Mathématiques\r\nHG;Histoire-géographie\r\n;Anglais\r\n"
+                                 "SVT;Sciences de la vie et de la Terre\r\n");
+    // The timetable's code for subjects, which names the tabs, and the entity's plural.
+    import.Rapport.DefinirEntiteAutre(u"Matière", u"matières", false);
+    std::string octets = import.Rapport.Octets();
+    for (size_t p = octets.find("\"MATIERE\""); p != std::string::npos; p = octets.find("\"MATIERE\"", p))
+        octets.replace(p, 9, "\"Matiere\"");
+    TRapportDetaille lu;
+    if (!lu.RestaurerDepuisOctets(octets)) return false;
+    TFicheRapportDetaille fiche(&lu);
+    fiche.show();
+    bool ok = EcrireFenetreGalerie(fiche, ADossier, "import-rapport-detaille");
+    fiche.Frame->PageControl->setCurrentIndex(fiche.Frame->PageControl->count() - 1);
+    ok &= EcrireFenetreGalerie(fiche, ADossier, "import-rapport-detaille-refus");
+    return ok;
+}
+
+bool Rendre(const QString& ADossier) {
+    bool ok = RendreCorrespondance(ADossier);
+    ok &= RendreRapportDetaille(ADossier);
+    ok &= RendreFicheImport(ADossier);
+    {
+        TChoixOptionsFusion choix;
+        choix.AvecAbsences = false;
+        TFicheChoixOptionsFusion f(Options({.DatesIncompatibles = true, .Amenagements = true}), choix);
+        f.show();
+        f.CocherConseil(0, true);
+        f.CocherRencontre(1, true);
+        ok &= EcrireFenetreGalerie(f, ADossier, "options-fusion-annees-differentes");
+    }
+    {
+        TChoixOptionsFusion choix;
+        choix.NumeroRNE = u"0750001A";
+        TFicheChoixOptionsFusion f(Options({.DansPeriode = true, .ChoixEtablissement = true}), choix);
+        f.show();
+        f.ChoisirPeriode(1);
+        ok &= EcrireFenetreGalerie(f, ADossier, "options-fusion-periode-etablissement");
+    }
+    {
+        TFicheListeEtablissement f(Options({}).Etablissements, u"0750001A");
+        f.show();
+        ok &= EcrireFenetreGalerie(f, ADossier, "liste-etablissements");
+    }
+    {
+        TFicheRapportFusion f(Rapport(false));
+        f.show();
+        ok &= EcrireFenetreGalerie(f, ADossier, "rapport-fusion");
+    }
+    {
+        TFicheRapportFusion f(Rapport(true));
+        f.show();
+        ok &= EcrireFenetreGalerie(f, ADossier, "rapport-conversion");
+    }
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3 || std::strcmp(argv[1], "c93") != 0) {
+        std::fprintf(stderr, "usage : %s c93 <dossier> [police]\n", argv[0]);
+        return 2;
+    }
+    QApplication application(argc, argv);
+    if (argc > 3) {
+        const QString police = QString::fromUtf8(argv[3]);
+        QFont::insertSubstitution(QStringLiteral("Arial"), police);
+        QFont f(police);
+        f.setPointSize(8);
+        QApplication::setFont(f);
+    }
+    const QString dossier = QString::fromUtf8(argv[2]);
+    QDir().mkpath(dossier);
+    const bool ok = Rendre(dossier);
+    TSingletonDictionnaireExtensions::ViderExtensions();
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,64 @@
+#include "ui/echanges/importtexte/ExecutionImportTexte.h"
+
+#include "exchange/framework/VuesImportExport.h"
+#include "exchange/timetable/ChampImportGrilleTlx.h"
+#include "exchange/timetable/ImportAvecRapportDetaille.h"
+#include "exchange/timetable/ImportPlanning.h"
+#include "exchange/timetable/RapportDetaille.h"
+#include "ui/echanges/importtexte/ViewImportBaseTlx.h"
+
+#include <memory>
+
+bool MapperGrillePlanning(TViewImportBaseTlx* ACatalogue, TCorrespondanceImport* ACorrespondance) {
+    auto* planning = ACatalogue ? dynamic_cast<TImportPlanning*>(ACatalogue->GetTable()) : nullptr;
+    if (!planning || !ACorrespondance) return false;
+    for (TChampImportGrilleTlx* champ : planning->FGrille)
+        if (!ACorrespondance->ChampSourceOf(champ).empty()) return false;
+    bool change = false;
+    size_t k = 0;
+    for (int32_t c = 2; c < ACorrespondance->NbChampsSources() && k < planning->FGrille.size(); ++c, ++k) {
+        ACorrespondance->Associer(ACorrespondance->GetChampSource(c), planning->FGrille[k]);
+        change = true;
+    }
+    return change;
+}
+
+void PreparerImportTexte(TViewImportSimulation* AVue, TViewImportBaseTlx* ACatalogue) {
+    if (auto* import = ACatalogue ? dynamic_cast<TImport*>(ACatalogue->GetTable()) : nullptr)
+        import->PreparerImport(AVue->OptionsFormat());
+}
+
+TResultatImportTexte ExecuterImportTexte(TViewImportSimulation* AVue, TViewImportBaseTlx* ACatalogue,
+                                         TCorrespondanceImport* ACorrespondance, const String& ATexteClipboard) {
+    TResultatImportTexte r;
+    auto* import = ACatalogue ? dynamic_cast<TImport*>(ACatalogue->GetTable()) : nullptr;
+    if (!AVue || !import || !ACorrespondance) return r;
+    PreparerImportTexte(AVue, ACatalogue);
+    std::unique_ptr<TSourceImport> source = AVue->InitSourceImport(false, ATexteClipboard);
+    if (!source) return r;
+    // The source learns its columns (into a correspondence of its own: the window's mapping stays).
+    {
+        std::unique_ptr<TCorrespondanceImport> colonnes = std::make_unique<TCorrespondanceImport>(true);
+        TCorrespondanceImport* c = colonnes.get();
+        source->InitialiserCorrespondance(c);
+        if (c != colonnes.get()) colonnes.reset(c);
+    }
+    auto rapport = std::make_shared<TRapportDetaille>();
+    rapport->DefinitionTable(AVue, ACatalogue->ViewTable(), ACorrespondance);
+    if (auto* detaille = dynamic_cast<TImportAvecRapportDetaille*>(import)) detaille->SetRapportDetaille(rapport.get());
+    r.Lance = true;
+    try {
+        r.LignesImportees = import->LancerImport(source.get(), ACorrespondance, nullptr);
+    } catch (const Exception& e) {
+        r.Erreur = e.Message();
+    }
+    if (auto* detaille = dynamic_cast<TImportAvecRapportDetaille*>(import)) detaille->SetRapportDetaille(nullptr);
+    for ([[maybe_unused]] const TNoeudXML& l : rapport->Document().DocumentElement().SelectNodes(u"Lecture/Ligne"))
+        ++r.LignesLues;
+    AVue->ViewSource()->FSource = nullptr;
+    ACatalogue->AjouterInformationBase(r.Erreur.empty() && r.LignesImportees >= 0);
+    // The report as its window reads it: written out and read back, as a stored one is.
+    auto lu = std::make_shared<TRapportDetaille>();
+    if (lu->RestaurerDepuisOctets(rapport->Octets())) r.Rapport = std::move(lu);
+    return r;
+}

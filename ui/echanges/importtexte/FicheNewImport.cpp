@@ -1,0 +1,416 @@
+#include "ui/echanges/importtexte/FicheNewImport.h"
+
+#include "data/persistence/ListeNetBases.h"
+#include "data/persistence/NetBase.h"
+#include "foundation/memory/Stockage.h"
+#include "foundation/rtl/Format.h"
+#include "foundation/rtl/Streams.h"
+#include "exchange/framework/SauvegardeFormat.h"
+#include "queries/schema/BaseXiBrv.h"
+#include "ui/controls/VqCustomCheckBox.h"
+#include "ui/controls/VqRadioButton.h"
+#include "ui/controls/VqbsSkinButton.h"
+#include "ui/controls/VqbsSkinEdits.h"
+#include "ui/echanges/FicheModaleEchange.h"
+#include "ui/echanges/fusion/FicheChoixOptionsFusion.h"
+#include "ui/echanges/importtexte/ExecutionImportTexte.h"
+#include "ui/echanges/importtexte/FicheRapportDetaille.h"
+#include "ui/echanges/importtexte/FrameImportSelectionChamps.h"
+#include "ui/echanges/importtexte/MagasinPlacementsRegistre.h"
+#include "ui/echanges/importtexte/ViewImportBaseTlx.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace fiche_new_import {
+
+// The clipboard's text read at most this long (characters).
+constexpr qsizetype cTailleMaxPressePapier = qsizetype(8) << 20;
+
+QLabel* Label(const QString& ATexte, const char* ANom, QWidget* AParent, bool AGras = false) {
+    auto* l = new QLabel(ATexte, AParent);
+    l->setObjectName(QString::fromLatin1(ANom));
+    if (AGras) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+    }
+    return l;
+}
+
+TVqbsSkinButton* Bouton(const QString& ACaption, const char* ANom, QWidget* AParent) {
+    auto* b = new TVqbsSkinButton(AParent);
+    b->setObjectName(QString::fromLatin1(ANom));
+    b->SetCaption(ACaption);
+    b->setMinimumWidth(90);
+    return b;
+}
+
+template <class T>
+T* Case(const QString& ACaption, const char* ANom, QWidget* AParent) {
+    auto* c = new T(AParent);
+    c->setObjectName(QString::fromLatin1(ANom));
+    c->SetCaption(ACaption);
+    c->setMinimumHeight(20);
+    c->setMinimumWidth(QFontMetrics(c->font()).horizontalAdvance(ACaption) + 30);
+    return c;
+}
+
+} // namespace fiche_new_import
+
+TFicheNewImport::TFicheNewImport(bool ADepuisPressePapier, TBaseXiBrv* ABase, const String& AClipboard, QWidget* AOwner)
+    : TFormeArrondieModale(AOwner), FDepuisPressePapier(ADepuisPressePapier), FTexteClipboard(AClipboard),
+      FViewBase(TViewImportExportBase::Creer<TViewImportBaseTlx>(tsiTexteAvecSeparateur, ABase)),
+      FViewSimulation(std::make_unique<TViewImportSimulationTlx>(ADepuisPressePapier ? tsiClipboard : tsiTexteAvecSeparateur)),
+      FCorrespondance(std::make_unique<TCorrespondanceImport>(true)),
+      FSauvegardeFormat(std::make_unique<TImportExportSauvegardeFormat>()) {
+    MagasinPlacements = &TMagasinPlacementsRegistre::Instance();
+    namespace f = fiche_new_import;
+    setObjectName(QStringLiteral("FicheNewImport"));
+    SetCaption(QStringLiteral("Import des données"));
+    auto* colonne = new QVBoxLayout(Client());
+    colonne->setContentsMargins(12, 10, 12, 10);
+    colonne->setSpacing(8);
+
+    auto* haut = new QHBoxLayout;
+    haut->addWidget(f::Label(QStringLiteral("Type de données à importer :"), "LabelTitreTypeDonneesImport", Client(), true));
+    CBChoixDonnees = new TVqbsSkinComboBox(Client());
+    CBChoixDonnees->setObjectName(QStringLiteral("CBChoixDonnees"));
+    CBChoixDonnees->setMinimumWidth(180);
+    for (int32_t i = 0; i < FViewBase->GetNombreTables(); ++i) CBChoixDonnees->addItem(QTexte(FViewBase->GetLibelleTableParPosition(i)));
+    haut->addWidget(CBChoixDonnees);
+    haut->addStretch();
+    haut->addWidget(f::Label(QStringLiteral("Format d'import :"), "LabelLibelleNomFormat", Client(), true));
+    LabelNomFormat = f::Label({}, "LabelNomFormat", Client());
+    haut->addWidget(LabelNomFormat);
+    BtnLoadFormat = f::Bouton(QStringLiteral("Ouvrir"), "BtnLoadFormat", Client());
+    BtnSaveFormat = f::Bouton(QStringLiteral("Enregistrer"), "BtnSaveFormat", Client());
+    haut->addWidget(BtnLoadFormat);
+    haut->addWidget(BtnSaveFormat);
+    QObject::connect(BtnLoadFormat, &QPushButton::clicked, this, [this] { ChoisirFormat(false); });
+    QObject::connect(BtnSaveFormat, &QPushButton::clicked, this, [this] { ChoisirFormat(true); });
+    colonne->addLayout(haut);
+
+    PanelChoixSource = new QWidget(Client());
+    PanelChoixSource->setObjectName(QStringLiteral("PanelChoixSource"));
+    auto* source = new QHBoxLayout(PanelChoixSource);
+    source->setContentsMargins(0, 0, 0, 0);
+    source->addWidget(f::Label(QStringLiteral("Localisation du fichier à importer :"), "LabelTitreFichierAImporter", PanelChoixSource, true));
+    BtnChangerSource = f::Bouton(QStringLiteral("Parcourir ..."), "BtnChangerSource", PanelChoixSource);
+    source->addWidget(BtnChangerSource);
+    LabelNomFichier = f::Label({}, "LabelNomFichier", PanelChoixSource);
+    LabelNomFichier->setWordWrap(true);
+    source->addWidget(LabelNomFichier, 1);
+    PanelChoixSource->setVisible(!FDepuisPressePapier);
+    colonne->addWidget(PanelChoixSource);
+
+    auto* separateurs = new QHBoxLayout;
+    separateurs->addWidget(f::Label(QStringLiteral("Séparateur de champs :"), "LabelSeparateur", Client(), true));
+    const std::pair<const char*, char16_t> boutons[] = {{"Tabulation", u'\t'}, {"Point virgule", u';'}, {"Espace", u' '},
+                                                        {"Virgule", u','}, {"Autre :", 0}};
+    const char* noms[] = {"SelTab", "SelPointVirgule", "SelEspace", "SelVirgule", "SelAutre"};
+    for (size_t i = 0; i < 5; ++i) {
+        auto* b = f::Case<TVqSkinRadioButton>(QString::fromUtf8(boutons[i].first), noms[i], Client());
+        const char16_t separateur = boutons[i].second;
+        b->OnClick = [this, b, separateur] {
+            if (FMaj || !b->Checked()) return;
+            if (separateur) ChoisirSeparateur(separateur);
+            else if (!EditAutre->text().isEmpty()) ChoisirSeparateur(char16_t(EditAutre->text().at(0).unicode()));
+        };
+        Separateurs.push_back(b);
+        separateurs->addWidget(b);
+    }
+    EditAutre = new TVqbsSkinEdit(Client());
+    EditAutre->setObjectName(QStringLiteral("EditAutre"));
+    EditAutre->setMaxLength(1);
+    EditAutre->setFixedWidth(30);
+    QObject::connect(EditAutre, &QLineEdit::textEdited, this, [this](const QString& T) {
+        if (T.isEmpty()) return;
+        Separateurs[4]->SetChecked(true);
+        ChoisirSeparateur(char16_t(T.at(0).unicode()));
+    });
+    separateurs->addWidget(EditAutre);
+    separateurs->addStretch();
+    colonne->addLayout(separateurs);
+
+    colonne->addWidget(f::Label(QStringLiteral("Définition des rubriques à importer"), "LabelTitreVisualisation", Client(), true));
+    FSelection = new TFrameImportSelectionChamps(Client());
+    FSelection->setMinimumSize(620, 220);
+    FSelection->SetSurChangement([this] { SurChangementSelection(); });
+    FSelection->SetTexteClipboard(FTexteClipboard);
+    colonne->addWidget(FSelection, 1);
+
+    auto* options = new QHBoxLayout;
+    CBChampsPremiereLigne = f::Case<TVqSkinCheckBox>(QStringLiteral("Ne pas importer les "), "CBChampsPremiereLigne", Client());
+    options->addWidget(CBChampsPremiereLigne);
+    ComboLignesIgnorees = new TVqbsSkinComboBox(Client());
+    ComboLignesIgnorees->setObjectName(QStringLiteral("ComboLignesIgnorees"));
+    for (int i = 1; i <= 5; ++i) ComboLignesIgnorees->addItem(QString::number(i));
+    options->addWidget(ComboLignesIgnorees);
+    options->addWidget(f::Label(QStringLiteral(" premières lignes"), "LabelFinLignesIgnorees", Client()));
+    options->addSpacing(20);
+    PanelOptionsSeparateurListe = new QWidget(Client());
+    auto* liste = new QHBoxLayout(PanelOptionsSeparateurListe);
+    liste->setContentsMargins(0, 0, 0, 0);
+    liste->addWidget(f::Label(QStringLiteral("Séparateur de ressources multiples"), "LabelSeparateurListe", PanelOptionsSeparateurListe));
+    EditSeparateurListe = new TVqbsSkinEdit(PanelOptionsSeparateurListe);
+    EditSeparateurListe->setObjectName(QStringLiteral("EditSeparateurListe"));
+    EditSeparateurListe->setMaxLength(1);
+    EditSeparateurListe->setFixedWidth(30);
+    EditSeparateurListe->setAlignment(Qt::AlignCenter);
+    liste->addWidget(EditSeparateurListe);
+    options->addWidget(PanelOptionsSeparateurListe);
+    options->addStretch();
+    colonne->addLayout(options);
+    CBChampsPremiereLigne->OnClick = [this] {
+        if (!FMaj) LignesChangees();
+    };
+    QObject::connect(ComboLignesIgnorees, &QComboBox::currentIndexChanged, this, [this](int) {
+        if (!FMaj) LignesChangees();
+    });
+    QObject::connect(EditSeparateurListe, &QLineEdit::textEdited, this, [this](const QString& T) {
+        if (!T.isEmpty() && FViewSimulation->OptionsFormat()) {
+            FViewSimulation->OptionsFormat()->FSeparateurListe = char16_t(T.at(0).unicode());
+            ActualiserVisualisation(false);
+        }
+    });
+
+    auto* bas = new QHBoxLayout;
+    CheckBoxFermerImport = f::Case<TVqSkinCheckBox>(
+        QStringLiteral("Fermer automatiquement cette fenêtre une fois l'import terminé"), "CheckBoxFermerImport", Client());
+    CheckBoxFermerImport->SetCheckedSansClic(true);
+    bas->addWidget(CheckBoxFermerImport);
+    bas->addStretch();
+    BtnImporter = f::Bouton(QStringLiteral("Importer"), "BtnImporter", Client());
+    BtnImporter->SetDefault(true);
+    BtnFermer = f::Bouton(QStringLiteral("Fermer"), "BtnFermer", Client());
+    BtnFermer->SetCancel(true);
+    bas->addWidget(BtnImporter);
+    bas->addWidget(BtnFermer);
+    colonne->addLayout(bas);
+    QObject::connect(BtnImporter, &QPushButton::clicked, this, [this] {
+        if (BtnImporter->isEnabled()) BtnImporterClick();
+    });
+    QObject::connect(BtnFermer, &QPushButton::clicked, this, [this] { SetModalResult(cResultatOK); });
+    QObject::connect(BtnChangerSource, &QPushButton::clicked, this, [this] { ChoisirFichier(); });
+    QObject::connect(CBChoixDonnees, &QComboBox::currentIndexChanged, this, [this](int I) {
+        if (!FMaj) ChoisirTable(I);
+    });
+
+    // The reading starts from the file's defaults: semicolons, no line skipped.
+    FViewSimulation->ViewSourceTxt()->FSeparateurChamps = u';';
+    FViewSimulation->ViewSourceTxt()->FAvecEntete = false;
+    FViewSimulation->ViewSourceTxt()->FNePasImporterXPremieresLignes = 1;
+    if (FViewSimulation->OptionsFormat() && FViewSimulation->OptionsFormat()->FSeparateurListe == 0)
+        FViewSimulation->OptionsFormat()->FSeparateurListe = u',';
+    ChoisirTable(FViewBase->GetNombreTables() > 0 ? 0 : -1);
+    AjusterClient(*this, colonne, 760);
+}
+
+void TFicheNewImport::showEvent(QShowEvent* AEvent) {
+    RestaurerPlacementFenetre(MagasinPlacements, this, QStringLiteral("TFicheNewImport"), ppCentreEcran);
+    TFormeArrondieModale::showEvent(AEvent);
+}
+
+void TFicheNewImport::Fermeture() { SauverPlacementFenetre(MagasinPlacements, this, QStringLiteral("TFicheNewImport")); }
+
+// The frame reads the kinds' fields while it lives: it goes before them.
+TFicheNewImport::~TFicheNewImport() { delete FSelection; }
+
+void TFicheNewImport::AfficherOptions() {
+    FMaj = true;
+    const char16_t s = FViewSimulation->ViewSourceTxt()->FSeparateurChamps;
+    const char16_t fixes[] = {u'\t', u';', u' ', u','};
+    bool fixe = false;
+    for (size_t i = 0; i < 4; ++i) {
+        Separateurs[i]->SetCheckedSansClic(s == fixes[i]);
+        fixe = fixe || s == fixes[i];
+    }
+    Separateurs[4]->SetCheckedSansClic(!fixe && s != 0);
+    if (!fixe && s != 0) EditAutre->setText(QString(QChar(s)));
+    CBChampsPremiereLigne->SetCheckedSansClic(FViewSimulation->ViewSourceTxt()->FAvecEntete);
+    ComboLignesIgnorees->setEnabled(FViewSimulation->ViewSourceTxt()->FAvecEntete);
+    const int32_t lignes = FViewSimulation->ViewSourceTxt()->FNePasImporterXPremieresLignes;
+    ComboLignesIgnorees->setCurrentIndex(lignes >= 1 && lignes <= 5 ? lignes - 1 : 1);
+    if (FViewSimulation->OptionsFormat())
+        EditSeparateurListe->setText(QString(QChar(FViewSimulation->OptionsFormat()->FSeparateurListe)));
+    FMaj = false;
+}
+
+void TFicheNewImport::LignesChangees() {
+    FViewSimulation->ViewSourceTxt()->FAvecEntete = CBChampsPremiereLigne->Checked();
+    FViewSimulation->ViewSourceTxt()->FNePasImporterXPremieresLignes = ComboLignesIgnorees->currentIndex() + 1;
+    ComboLignesIgnorees->setEnabled(CBChampsPremiereLigne->Checked());
+    ActualiserVisualisation(true);
+}
+
+void TFicheNewImport::ChoisirSeparateur(char16_t ASeparateur) {
+    FViewSimulation->ViewSourceTxt()->FSeparateurChamps = ASeparateur;
+    AfficherOptions();
+    ActualiserVisualisation(true);
+}
+
+void TFicheNewImport::ChoisirTable(int APosition) {
+    if (APosition >= 0) FViewBase->SetTableActive(APosition);
+    FMaj = true;
+    CBChoixDonnees->setCurrentIndex(APosition);
+    FMaj = false;
+    // Each kind starts from its own mapping.
+    FCorrespondance = std::make_unique<TCorrespondanceImport>(true);
+    PanelOptionsSeparateurListe->setVisible(FViewBase->GetOptionsActivesTableCourante().Contains(toiAvecListe));
+    AfficherOptions();
+    ActualiserVisualisation(true);
+}
+
+void TFicheNewImport::ActualiserVisualisation(bool AReinitialiser) {
+    const bool source = FDepuisPressePapier ? !FTexteClipboard.empty() : FFlux != nullptr;
+    auto* import = dynamic_cast<TImport*>(FViewBase->GetTable());
+    if (!source || !import) {
+        FSelection->Vider();
+        BtnImporter->setEnabled(false);
+        return;
+    }
+    if (FFlux) FViewSimulation->SetFichier(FFlux.get(), {});
+    PreparerImportTexte(FViewSimulation.get(), FViewBase.get());
+    FSelection->Afficher(FViewSimulation.get(), FViewBase->ViewTable(), AReinitialiser, FCorrespondance.get(), import);
+    // A planning's grid cells follow its first two columns, in the grid's order.
+    if (MapperGrillePlanning(FViewBase.get(), FSelection->GetCorrespondance()))
+        FSelection->Afficher(FViewSimulation.get(), FViewBase->ViewTable(), false, FCorrespondance.get(), import);
+    BtnImporter->setEnabled(FViewSimulation->NbChampsObligatoiresManquants() == 0);
+}
+
+void TFicheNewImport::SurChangementSelection() {
+    BtnImporter->setEnabled(FCorrespondance && FViewSimulation->NbChampsObligatoiresManquants() == 0);
+}
+
+bool TFicheNewImport::OuvrirFichier(const String& AFichier) {
+    auto flux = std::make_unique<TMemoryStream>();
+    try {
+        flux->LoadFromFile(AFichier);
+    } catch (const Exception&) {
+        return false;
+    }
+    FFlux = std::move(flux);
+    FNomFichier = AFichier;
+    LabelNomFichier->setText(QTexte(AFichier));
+    LabelNomFichier->setToolTip(QTexte(AFichier));
+    ActualiserVisualisation(true);
+    return true;
+}
+
+bool TFicheNewImport::ChoisirFichier() {
+    QFileDialog dialogue(this);
+    dialogue.setObjectName(QStringLiteral("DialogueImportTexte"));
+    dialogue.setOption(QFileDialog::DontUseNativeDialog);
+    dialogue.setFileMode(QFileDialog::ExistingFile);
+    dialogue.setNameFilters({QStringLiteral("Fichiers texte (*.txt *.csv)"), QStringLiteral("Tous les fichiers (*)")});
+    if (!FNomFichier.empty()) dialogue.selectFile(QTexte(FNomFichier));
+    if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty()) return false;
+    return OuvrirFichier(STexte(dialogue.selectedFiles().first()));
+}
+
+void TFicheNewImport::BtnImporterClick() {
+    const TResultatImportTexte r =
+        ExecuterImportTexte(FViewSimulation.get(), FViewBase.get(), FSelection->GetCorrespondance(), FTexteClipboard);
+    if (!r.Lance) return;
+    TFicheTlxVoirRapport fin(r.Erreur.empty() && r.LignesImportees == r.LignesLues, r.Rapport.get(), this);
+    fin.ShowModal();
+    if (CheckBoxFermerImport->Checked()) SetModalResult(cResultatOK);
+    else ActualiserVisualisation(false);
+}
+
+bool TFicheNewImport::EnregistrerFormat(const String& AFichier) {
+    TCorrespondanceImport* c = FSelection->GetCorrespondance() ? FSelection->GetCorrespondance() : FCorrespondance.get();
+    try {
+        FSauvegardeFormat->EcrireLesParametresDImport(AFichier, FViewBase.get(), c, FViewSimulation.get());
+    } catch (const Exception&) {
+        return false;
+    }
+    FNomFichierFormat = AFichier;
+    LabelNomFormat->setText(QFileInfo(QTexte(AFichier)).fileName());
+    return true;
+}
+
+bool TFicheNewImport::OuvrirFormat(const String& AFichier) {
+    auto correspondance = std::make_unique<TCorrespondanceImport>(true);
+    try {
+        FSauvegardeFormat->LireLesParametresDImport(AFichier, FViewBase.get(), FViewSimulation.get(), correspondance.get(),
+                                                    false);
+        FSauvegardeFormat->LireLaCorrespondance(FViewBase.get(), correspondance.get());
+    } catch (const Exception&) {
+        return false;
+    }
+    FNomFichierFormat = AFichier;
+    LabelNomFormat->setText(QFileInfo(QTexte(AFichier)).fileName());
+    // The kind the format names, its options, then its mapping carried over by column name.
+    FMaj = true;
+    CBChoixDonnees->setCurrentIndex(FViewBase->GetPositionParNomRefTable(FViewBase->GetNomRefTableCourante()));
+    FMaj = false;
+    PanelOptionsSeparateurListe->setVisible(FViewBase->GetOptionsActivesTableCourante().Contains(toiAvecListe));
+    FCorrespondance = std::move(correspondance);
+    AfficherOptions();
+    ActualiserVisualisation(true);
+    return true;
+}
+
+void TFicheNewImport::ChoisirFormat(bool AEnregistrer) {
+    QFileDialog dialogue(this);
+    dialogue.setObjectName(QStringLiteral("DialogueFormatImport"));
+    dialogue.setOption(QFileDialog::DontUseNativeDialog);
+    dialogue.setAcceptMode(AEnregistrer ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialogue.setFileMode(AEnregistrer ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialogue.setDefaultSuffix(QStringLiteral("xml"));
+    dialogue.setNameFilter(QStringLiteral("Formats d'import (*.xml)"));
+    if (!FNomFichierFormat.empty()) dialogue.selectFile(QTexte(FNomFichierFormat));
+    if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty()) return;
+    const String fichier = STexte(dialogue.selectedFiles().first());
+    if (AEnregistrer)
+        EnregistrerFormat(fichier);
+    else
+        OuvrirFormat(fichier);
+}
+
+TFicheTlxVoirRapport::TFicheTlxVoirRapport(bool ASucces, TRapportDetaille* ARapport, QWidget* AOwner)
+    : TFormeArrondieModale(AOwner) {
+    namespace f = fiche_new_import;
+    setObjectName(QStringLiteral("FicheTlxVoirRapport"));
+    SetCaption(QStringLiteral("Import terminé"));
+    auto* colonne = new QVBoxLayout(Client());
+    colonne->setContentsMargins(12, 10, 12, 10);
+    colonne->addWidget(f::Label(QStringLiteral("Import terminé"), "LblLigne1", Client(), true));
+    LblLigne2 = f::Label(ASucces ? QStringLiteral("L'import s'est déroulé avec succès.")
+                                 : QStringLiteral("Certaines données n'ont pas pu être importées"),
+                         ASucces ? "LblLigne2" : "LblLigne3", Client());
+    colonne->addWidget(LblLigne2);
+    auto* bas = new QHBoxLayout;
+    bas->addStretch();
+    BtnVoirLeRapport = f::Bouton(QStringLiteral("Voir le rapport détaillé"), "BtnVoirLeRapport", Client());
+    BtnVoirLeRapport->setEnabled(ARapport != nullptr);
+    QObject::connect(BtnVoirLeRapport, &QPushButton::clicked, this,
+                     [this, ARapport] { AfficherRapportDetailleImport(ARapport, this); });
+    bas->addWidget(BtnVoirLeRapport);
+    BtnFermer = f::Bouton(QStringLiteral("Fermer"), "BtnFermer", Client());
+    BtnFermer->SetDefault(true);
+    QObject::connect(BtnFermer, &QPushButton::clicked, this, [this] { SetModalResult(cResultatOK); });
+    bas->addWidget(BtnFermer);
+    colonne->addLayout(bas);
+    AjusterClient(*this, colonne, 360);
+}
+
+bool ImporterDonneesTexte(bool ADepuisPressePapier, QWidget* AParent) {
+    TNetBase* net = GetNetBase(int32_t(NumeroBaseCourante));
+    auto* base = net ? dynamic_cast<TBaseXiBrv*>(net->BaseXi()) : nullptr;
+    if (!base) return false;
+    String texte;
+    if (ADepuisPressePapier)
+        if (QClipboard* c = QApplication::clipboard()) texte = STexte(c->text().left(fiche_new_import::cTailleMaxPressePapier));
+    TFicheNewImport fiche(ADepuisPressePapier, base, texte, AParent);
+    if (!ADepuisPressePapier && !fiche.ChoisirFichier()) return false;
+    fiche.ShowModal();
+    return true;
+}

@@ -1,0 +1,108 @@
+#pragma once
+// The window "Import des données": text from a file or the clipboard imported into the open base.
+// The user chooses the kind (the catalogue's, by rights), the file, the field separator and the
+// lines to skip, maps the columns in the preview grid, and imports; the import runs with its
+// detailed report and ends with the notice "Import terminé".
+
+#include "foundation/rtl/String.h"
+#include "ui/impression/FormeModale.h"
+
+#include <memory>
+#include <vector>
+
+class QLabel;
+struct IMagasinPlacements;
+class TCorrespondanceImport;
+class TFrameImportSelectionChamps;
+class TMemoryStream;
+class TBaseXiBrv;
+class TImportExportSauvegardeFormat;
+class TRapportDetaille;
+class TViewImportBaseTlx;
+class TViewImportSimulationTlx;
+class TVqSkinCheckBox;
+class TVqSkinRadioButton;
+class TVqbsSkinButton;
+class TVqbsSkinComboBox;
+class TVqbsSkinEdit;
+
+class TFicheNewImport : public TFormeArrondieModale {
+public:
+    // ABase: the open base (its configuration and log); AClipboard: the clipboard's text (a
+    // clipboard source) or nothing (a file source).
+    TFicheNewImport(bool ADepuisPressePapier, TBaseXiBrv* ABase, const String& AClipboard = {}, QWidget* AOwner = nullptr);
+    ~TFicheNewImport() override;
+
+    // The file dialog "DialogueImportTexte"; True when a file was read.
+    bool ChoisirFichier();
+    // The file read as the source (what the dialog's choice does).
+    bool OuvrirFichier(const String& AFichier);
+    void ChoisirTable(int APosition);
+    void ChoisirSeparateur(char16_t ASeparateur);
+    void BtnImporterClick();
+    // The import format: the kind, the reading options and the mapping, written to or read from
+    // a format file (the dialog "DialogueFormatImport" chooses it). False when it could not be.
+    bool EnregistrerFormat(const String& AFichier);
+    bool OuvrirFormat(const String& AFichier);
+
+    TFrameImportSelectionChamps* Selection() const { return FSelection; }
+    TViewImportBaseTlx* Catalogue() const { return FViewBase.get(); }
+
+    TVqbsSkinComboBox* CBChoixDonnees;
+    QLabel* LabelNomFormat;
+    TVqbsSkinButton* BtnLoadFormat;
+    TVqbsSkinButton* BtnSaveFormat;
+    QWidget* PanelChoixSource;
+    TVqbsSkinButton* BtnChangerSource;
+    QLabel* LabelNomFichier;
+    std::vector<TVqSkinRadioButton*> Separateurs; // tab, semicolon, blank, comma, other
+    TVqbsSkinEdit* EditAutre;
+    TVqSkinCheckBox* CBChampsPremiereLigne;
+    TVqbsSkinComboBox* ComboLignesIgnorees;
+    QWidget* PanelOptionsSeparateurListe;
+    TVqbsSkinEdit* EditSeparateurListe;
+    TVqSkinCheckBox* CheckBoxFermerImport;
+    TVqbsSkinButton* BtnImporter;
+    TVqbsSkinButton* BtnFermer;
+
+    // Where the window is restored and saved (the settings store by default; nil: nowhere).
+    IMagasinPlacements* MagasinPlacements = nullptr;
+
+protected:
+    void showEvent(QShowEvent* AEvent) override;
+    void Fermeture() override;
+
+private:
+    void ActualiserVisualisation(bool AReinitialiser);
+    void SurChangementSelection();
+    void AfficherOptions();
+    void LignesChangees();
+    void ChoisirFormat(bool AEnregistrer);
+
+    bool FDepuisPressePapier;
+    String FTexteClipboard;
+    std::unique_ptr<TViewImportBaseTlx> FViewBase;
+    std::unique_ptr<TViewImportSimulationTlx> FViewSimulation;
+    std::unique_ptr<TCorrespondanceImport> FCorrespondance;
+    std::unique_ptr<TMemoryStream> FFlux;
+    std::unique_ptr<TImportExportSauvegardeFormat> FSauvegardeFormat;
+    String FNomFichierFormat;
+    String FNomFichier;
+    TFrameImportSelectionChamps* FSelection;
+    bool FMaj = false;
+};
+
+// The end notice: "Import terminé", and whether every line went in.
+class TFicheTlxVoirRapport : public TFormeArrondieModale {
+public:
+    // ARapport: the run's report, opened by "Voir le rapport détaillé" (not owned).
+    TFicheTlxVoirRapport(bool ASucces, TRapportDetaille* ARapport = nullptr, QWidget* AOwner = nullptr);
+    QLabel* LblLigne2;
+    TVqbsSkinButton* BtnVoirLeRapport;
+    TVqbsSkinButton* BtnFermer;
+};
+
+// The menu's command: the open base's text import from a file (the file chosen first; nothing
+// shown when none is) or from the clipboard (its text, at most the setting's size). True when
+// the window showed.
+bool ImporterDonneesTexte(bool ADepuisPressePapier, QWidget* AParent = nullptr);

@@ -1,0 +1,266 @@
+#include "ui/echanges/importtexte/FicheRapportDetaille.h"
+
+#include "exchange/framework/ChampsStandards.h"
+#include "exchange/timetable/RapportDetaille.h"
+#include "foundation/objects/GestionMessageSimple.h"
+#include "foundation/rtl/Format.h"
+#include "ui/controls/VqbsSkinButton.h"
+#include "ui/echanges/FicheModaleEchange.h"
+#include "ui/echanges/fusion/FicheChoixOptionsFusion.h"
+
+#include <QAbstractTableModel>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <map>
+#include <span>
+
+namespace frame_rapport_detaille {
+
+// The tabs' captions by the main entity's code, kinds 0 to 5, for one line and for several.
+struct TypeTexteOngletParEntite {
+    const char16_t* Code;
+    const char16_t* Textes[6];
+};
+const TypeTexteOngletParEntite cSingulier[] = {
+    {u"Matiere", {u"Nouvelle matière créée", u"Matière importée après correction", u"Matière modifiée", u"Matière supprimée", u"Matière refusée", u"Matière déjà présente"}},
+    {u"Professeur", {u"Nouveau professeur créé", u"Professeur importé après correction", u"Professeur modifiée", u"Professeur supprimé", u"Professeur refusé", u"Professeur déjà présent"}},
+    {u"Eleve", {u"Nouveau élève créé", u"Elève importé après correction", u"Elève modifiée", u"Elève supprimé", u"Elève refusé", u"Elève déjà présent"}},
+    {u"Classe", {u"Nouvelle classe créée", u"Classe importée après correction", u"Classe modifiée", u"Classe supprimée", u"Classe refusée", u"Classe déjà présente"}},
+    {u"Salle", {u"Nouvelle salle créée", u"Salle importée après correction", u"Salle modifiée", u"Salle supprimée", u"Salle refusée", u"Salle déjà présente"}},
+    {u"Cours", {u"Nouveau cours créé", u"Cours importé après correction", u"Cours modifiée", u"Cours supprimé", u"Cours refusé", u"Cours déjà présent"}},
+    {u"MEF", {u"Nouveau MEF créé", u"MEF importé après correction", u"MEF modifiée", u"MEF supprimé", u"MEF refusé", u"MEF déjà présent"}},
+};
+const TypeTexteOngletParEntite cPluriel[] = {
+    {u"Matiere", {u"Nouvelles matières créées", u"Matières importées après correction", u"Matières modifiées", u"Matières supprimées", u"Matières refusées", u"Matières déjà presentes"}},
+    {u"Professeur", {u"Nouveaux professeurs créées", u"Professeurs importés après correction", u"Professeurs modifiés", u"Professeurs supprimés", u"Professeurs refusés", u"Professeurs déjà presents"}},
+    {u"Eleve", {u"Nouveaux élèves créées", u"Elèves importés après correction", u"Elèves modifiés", u"Elèves supprimés", u"Elèves refusés", u"Elèves déjà presents"}},
+    {u"Classe", {u"Nouvelles classes créées", u"Classes importées après correction", u"Classes modifiées", u"Classes supprimées", u"Classes refusées", u"Classes déjà presentes"}},
+    {u"Salle", {u"Nouvelles salles créées", u"Salles importées après correction", u"Salles modifiées", u"Salles supprimées", u"Salles refusées", u"Salles déjà presentes"}},
+    {u"Cours", {u"Nouveaux cours créées", u"Cours importés après correction", u"Cours modifiés", u"Cours supprimés", u"Cours refusés", u"Cours déjà presents"}},
+    {u"MEF", {u"Nouveaux MEF créées", u"MEF importés après correction", u"MEF modifiés", u"MEF supprimés", u"MEF refusés", u"MEF déjà presents"}},
+};
+
+String Caption(const String& ACode, int AGenre, int32_t ANombre) {
+    for (const TypeTexteOngletParEntite& t : ANombre == 1 ? std::span(cSingulier) : std::span(cPluriel))
+        if (ACode == t.Code) return Format(u"%s (%d)", {String(t.Textes[AGenre]), ANombre});
+    return {};
+}
+
+// The explanation box's title by kind and solution.
+QString TitreBoite(int AGenre, int32_t ASolution) {
+    if (AGenre == tlrSuppression || ASolution == SEI_ImportImpossible) return {};
+    switch (ASolution) {
+    case SEI_OK:
+        return AGenre == tlrModification ? QStringLiteral("Donnée existante modifiée")
+                                         : QStringLiteral("Ces données existent déjà dans la base.");
+    case SEI_Modification:
+    case SEI_ValeurDefaut: return QStringLiteral("Donnée modifiée :");
+    case SEI_AIgnorer: return QStringLiteral("Donnée non importée :");
+    case SEI_PasDeSolution: return QStringLiteral("Ligne entière non importée :");
+    default: return {};
+    }
+}
+
+} // namespace frame_rapport_detaille
+
+// A kind's lines over the report's queries; its columns the main entity's.
+class TModeleRapportDetaille : public QAbstractTableModel {
+public:
+    TModeleRapportDetaille(TRapportDetaille* ARapport, TypeLigneDeRapport AGenre)
+        : FRapport(ARapport), FGenre(AGenre), FColonnes(ARapport->ListeColonnesEntitePrincipale()),
+          FLignes(ARapport->GetNombrePourTypeLigne(AGenre)) {}
+    int rowCount(const QModelIndex& P = {}) const override { return P.isValid() ? 0 : FLignes; }
+    int columnCount(const QModelIndex& P = {}) const override { return P.isValid() ? 0 : int(FColonnes.size()); }
+    // The report's row of a list's row (from 0).
+    int32_t Ligne(int ARow) const { return FRapport->GetLigneTri(FGenre, ARow + 1, {}, {}); }
+    const String& Colonne(int C) const { return FColonnes[size_t(C)]; }
+    TypeLigneDeRapport Genre() const { return FGenre; }
+
+    QVariant headerData(int S, Qt::Orientation O, int R) const override {
+        if (O != Qt::Horizontal || S >= columnCount()) return {};
+        if (R == Qt::DisplayRole) return QTexte(FRapport->GetLibelleColonne(Colonne(S)));
+        if (R == Qt::FontRole) {
+            QFont f;
+            f.setBold(true);
+            return f;
+        }
+        return {};
+    }
+    QVariant data(const QModelIndex& I, int R) const override {
+        if (!I.isValid()) return {};
+        const int32_t l = Ligne(I.row());
+        const String& c = Colonne(I.column());
+        const bool corrige = (FGenre == tlrCreationAvecCorrection || FGenre == tlrModification) &&
+                             !FRapport->GetValeurCorrigeeLigneColonne(FGenre, l, c).empty();
+        switch (R) {
+        case Qt::DisplayRole: {
+            const String v = corrige ? FRapport->GetValeurCorrigeeLigneColonne(FGenre, l, c)
+                                     : FRapport->GetValeurLigneColonne(FGenre, l, c);
+            return QTexte(v);
+        }
+        case Qt::ForegroundRole:
+            if (corrige) return QBrush(Qt::red);
+            if (FGenre == tlrModification && FRapport->ExisteModificationLigneColonne(FGenre, l, c))
+                return QBrush(QColor(0, 0x80, 0));
+            if (FGenre == tlrRefus && FRapport->ExisteMessageLigneColonne(FGenre, l, c)) return QBrush(Qt::red);
+            return {};
+        case Qt::ToolTipRole: {
+            const String h = FRapport->GetHintLigneColonne(FGenre, l, c);
+            return h.empty() ? QVariant() : QVariant(QTexte(h));
+        }
+        default: return {};
+        }
+    }
+
+private:
+    TRapportDetaille* FRapport;
+    TypeLigneDeRapport FGenre;
+    std::vector<String> FColonnes;
+    int32_t FLignes;
+};
+
+TFrameRapportDetailleTlx::TFrameRapportDetailleTlx(QWidget* AParent) : QWidget(AParent) {
+    setObjectName(QStringLiteral("FrameRapportDetaille"));
+    auto* l = new QVBoxLayout(this);
+    l->setContentsMargins(0, 0, 0, 0);
+    PageControl = new QTabWidget(this);
+    PageControl->setObjectName(QStringLiteral("PageControl"));
+    l->addWidget(PageControl);
+}
+
+TFrameRapportDetailleTlx::~TFrameRapportDetailleTlx() {
+    for (QTableView* v : Listes) v->setModel(nullptr);
+}
+
+void TFrameRapportDetailleTlx::AfficherRapport(TRapportDetaille* ARapport) {
+    namespace f = frame_rapport_detaille;
+    for (QTableView* v : Listes) v->setModel(nullptr);
+    PageControl->clear();
+    Listes.clear();
+    Genres.clear();
+    FModeles.clear();
+    FRapport = ARapport;
+    PageControl->setVisible(ARapport != nullptr);
+    if (!ARapport) return;
+    const String code = ARapport->GetEntiteCode();
+    // The main entity's kinds, in the order the tabs are set, then the other data.
+    for (TypeLigneDeRapport genre : {tlrCreation, tlrCreationAvecCorrection, tlrModification, tlrRefus, tlrSuppression,
+                                     tlrExistants}) {
+        const int32_t n = ARapport->GetNombrePourTypeLigne(genre);
+        if (n <= 0) continue;
+        auto modele = std::make_unique<TModeleRapportDetaille>(ARapport, genre);
+        auto* vue = new QTableView(PageControl);
+        vue->setModel(modele.get());
+        vue->setSelectionMode(QAbstractItemView::NoSelection);
+        vue->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        vue->verticalHeader()->hide();
+        vue->horizontalHeader()->setStretchLastSection(true);
+        vue->resizeColumnsToContents();
+        const int onglet = int(Listes.size());
+        QObject::connect(vue, &QTableView::clicked, this, [this, onglet](const QModelIndex& I) {
+            ExpliquerCellule(onglet, I.row(), I.column());
+        });
+        PageControl->addTab(vue, QTexte(f::Caption(code, genre, n)));
+        Listes.push_back(vue);
+        Genres.push_back(genre);
+        FModeles.push_back(std::move(modele));
+    }
+    for (TypeLigneDeRapport genre : {tlrCreationAutre, tlrModificationAutre}) {
+        const int32_t n = ARapport->GetNombrePourTypeLigne(genre);
+        if (n <= 0) continue;
+        // The other entities: their quantity and name, in lower case, plural above one.
+        auto* vue = new QTableWidget(n, 2, PageControl);
+        vue->setHorizontalHeaderLabels({QStringLiteral("Quantite"), QStringLiteral("Entite")});
+        vue->setSelectionMode(QAbstractItemView::NoSelection);
+        vue->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        vue->verticalHeader()->hide();
+        vue->horizontalHeader()->setStretchLastSection(true);
+        for (int32_t i = 0; i < n; ++i) {
+            const int32_t quantite = ARapport->GetQuantiteAutreEntiteLigne(genre, i);
+            const String nom = ARapport->GetNomAutreEntiteLigne(genre, i);
+            vue->setItem(i, 0, new QTableWidgetItem(QString::number(quantite)));
+            vue->setItem(i, 1, new QTableWidgetItem(
+                                   QTexte(quantite > 1 ? ARapport->GetEntitePluriel(nom) : nom).toLower()));
+        }
+        PageControl->addTab(vue, genre == tlrCreationAutre ? QStringLiteral("Autres données crées")
+                                                           : QStringLiteral("Autres données modifiées"));
+        Listes.push_back(vue);
+        Genres.push_back(genre);
+    }
+    if (PageControl->count() > 0) PageControl->setCurrentIndex(0);
+}
+
+bool TFrameRapportDetailleTlx::ExpliquerCellule(int AOnglet, int ALigne, int AColonne, QString* ATitre, QString* ATexte) {
+    namespace f = frame_rapport_detaille;
+    if (!FRapport || AOnglet < 0 || AOnglet >= int(FModeles.size())) return false;
+    TModeleRapportDetaille& m = *FModeles[size_t(AOnglet)];
+    if (ALigne < 0 || ALigne >= m.rowCount() || AColonne < 0 || AColonne >= m.columnCount()) return false;
+    const TypeLigneDeRapport genre = m.Genre();
+    if (genre == tlrCreation) return false;
+    const int32_t l = m.Ligne(ALigne);
+    const String colonne = genre == tlrSuppression ? String() : m.Colonne(AColonne);
+    if (genre != tlrRefus && !FRapport->ExisteMessageLigneColonne(genre, l, colonne)) return false;
+    const QString titre = f::TitreBoite(genre, FRapport->GetSolutionLigneColonne(genre, l, colonne));
+    String texte = FRapport->GetMessageValeurLigneColonne(genre, l, colonne);
+    if (!texte.empty()) texte += u"\r\n\r\n";
+    for (const String& message : FRapport->GetMessageLigneColonne(genre, l, colonne)) texte += message + u"\r\n";
+    if (ATitre) *ATitre = titre;
+    if (ATexte) *ATexte = QTexte(texte);
+    MessageSimple(true, texte, STexte(titre), GMS_Information, {BMS_OK}, nullptr, false, true);
+    return true;
+}
+
+TFicheRapportDetaille::TFicheRapportDetaille(TRapportDetaille* ARapport, QWidget* AOwner) : TFormeArrondieModale(AOwner) {
+    setObjectName(QStringLiteral("FicheRapportDetaille"));
+    SetCaption(ARapport ? QTexte(Format(u"Rapport détaillé de l'import des %s du %s",
+                                        {ARapport->GetEntitePluriel(), ARapport->GetStrDate()}))
+                        : QStringLiteral("Rapport détaillé"));
+    auto* colonne = new QVBoxLayout(Client());
+    colonne->setContentsMargins(12, 10, 12, 10);
+    auto* recap = new QHBoxLayout;
+    auto* libelle = new QLabel(QStringLiteral("Fichier importé :"), Client());
+    libelle->setObjectName(QStringLiteral("LblNomFichier"));
+    NomFichier = new QLabel(Client());
+    NomFichier->setObjectName(QStringLiteral("NomFichier"));
+    QFont gras = NomFichier->font();
+    gras.setBold(true);
+    NomFichier->setFont(gras);
+    const String source = ARapport ? ARapport->GetNomFichierSource() : String();
+    if (source.empty()) {
+        libelle->setText(ARapport ? QStringLiteral("Données importées par Copier/Coller")
+                                  : QStringLiteral("Aucun fichier rapport pour cet import"));
+        NomFichier->hide();
+    } else {
+        NomFichier->setText(QTexte(source.substr(source.find_last_of(u"/\\") + 1)));
+    }
+    recap->addWidget(libelle);
+    recap->addWidget(NomFichier, 1);
+    colonne->addLayout(recap);
+    Frame = new TFrameRapportDetailleTlx(Client());
+    Frame->setMinimumSize(640, 260);
+    Frame->AfficherRapport(ARapport);
+    colonne->addWidget(Frame, 1);
+    auto* bas = new QHBoxLayout;
+    bas->addStretch();
+    BtnFermer = new TVqbsSkinButton(Client());
+    BtnFermer->setObjectName(QStringLiteral("BtnFermer"));
+    BtnFermer->SetCaption(QStringLiteral("Fermer"));
+    BtnFermer->SetDefault(true);
+    BtnFermer->setMinimumWidth(90);
+    QObject::connect(BtnFermer, &QPushButton::clicked, this, [this] { SetModalResult(cResultatOK); });
+    bas->addWidget(BtnFermer);
+    colonne->addLayout(bas);
+    AjusterClient(*this, colonne, 660);
+}
+
+void AfficherRapportDetailleImport(TRapportDetaille* ARapport, QWidget* AParent) {
+    TFicheRapportDetaille fiche(ARapport, AParent);
+    fiche.ShowModal();
+}

@@ -1,0 +1,136 @@
+// The windows' side of the text import (PiloteImportTexteEssai.h).
+
+#include "ui/echanges/tests/PiloteImportTexteEssai.h"
+
+#include "exchange/framework/VuesImportExport.h"
+#include "ui/controls/VqbsSkinButton.h"
+#include "ui/controls/VqbsSkinEdits.h"
+#include "exchange/timetable/RapportDetaille.h"
+#include "foundation/rtl/Exceptions.h"
+#include "foundation/registry/Registre.h"
+#include "ui/echanges/importtexte/FicheNewImport.h"
+#include "ui/echanges/importtexte/FicheRapportDetaille.h"
+#include "ui/echanges/importtexte/FrameImportSelectionChamps.h"
+#include "ui/echanges/importtexte/ViewImportBaseTlx.h"
+#include "ui/echanges/tests/FenetresEssai.h"
+
+#include <QClipboard>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+namespace {
+
+class TUtilisateurImport : public QObject {
+public:
+    TUtilisateurImport(const TReponsesImportTexte& AReponses, TResultatPiloteImportTexte& AResultat)
+        : FReponses(AReponses), R(AResultat) {
+        qApp->installEventFilter(this);
+    }
+    ~TUtilisateurImport() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* AObjet, QEvent* AEvent) override {
+        if (AEvent->type() != QEvent::Show) return QObject::eventFilter(AObjet, AEvent);
+        auto* w = qobject_cast<QWidget*>(AObjet);
+        if (!w || !w->isWindow()) return QObject::eventFilter(AObjet, AEvent);
+        QPointer<QWidget> garde = w;
+        if (auto* d = qobject_cast<QFileDialog*>(w)) {
+            R.Vues.push_back(d->objectName().toStdString());
+            const std::string fichier = FReponses.Fichier;
+            PlusTard(garde, [fichier](QWidget* W) {
+                auto* dialogue = static_cast<QFileDialog*>(W);
+                auto* nom = dialogue->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                if (fichier.empty() || !nom) return dialogue->reject();
+                nom->setText(QString::fromStdString(fichier));
+                QTest::keyClick(nom, Qt::Key_Return);
+            });
+        } else if (auto* f = dynamic_cast<TFicheNewImport*>(w)) {
+            R.Vues.push_back(f->objectName().toStdString());
+            for (int i = 0; i < f->CBChoixDonnees->count(); ++i) R.Types.push_back(f->CBChoixDonnees->itemText(i).toStdString());
+            R.ImporterActifAvant = f->BtnImporter->isEnabled();
+            const TReponsesImportTexte reponses = FReponses;
+            TResultatPiloteImportTexte* r = &R;
+            PlusTard(garde, [reponses, r](QWidget* W) {
+                auto* fiche = static_cast<TFicheNewImport*>(W);
+                if (!reponses.Type.empty())
+                    fiche->CBChoixDonnees->setCurrentIndex(fiche->CBChoixDonnees->findText(QString::fromStdString(reponses.Type)));
+                TViewImportExportTable* table = fiche->Catalogue()->ViewTable();
+                for (const auto& [colonne, champ] : reponses.Colonnes) {
+                    const int c = colonne;
+                    fiche->Selection()->MenuColonne(c);
+                    fiche->Selection()->ChoisirChamp(c, table->GetPositionChampParNom(FromUtf8(champ)));
+                }
+                for (int c = 0; c < fiche->Selection()->NombreColonnes(); ++c)
+                    r->Titres.push_back(fiche->Selection()->Titre(c).toStdString());
+                r->ImporterActifApres = fiche->BtnImporter->isEnabled();
+                Cliquer(r->ImporterActifApres ? fiche->BtnImporter : fiche->BtnFermer);
+            });
+        } else if (auto* n = dynamic_cast<TFicheTlxVoirRapport*>(w)) {
+            R.Vues.push_back(n->objectName().toStdString());
+            R.Notice = n->LblLigne2->text().toStdString();
+            const bool voir = FReponses.VoirRapport && !FVu;
+            FVu = FVu || voir;
+            PlusTard(garde, [voir](QWidget* W) {
+                auto* notice = static_cast<TFicheTlxVoirRapport*>(W);
+                if (voir) Cliquer(notice->BtnVoirLeRapport);
+                Cliquer(notice->BtnFermer);
+            });
+        } else if (auto* rd = dynamic_cast<TFicheRapportDetaille*>(w)) {
+            R.Vues.push_back(rd->objectName().toStdString());
+            TResultatPiloteImportTexte* r = &R;
+            PlusTard(garde, [r](QWidget* W) {
+                auto* fiche = static_cast<TFicheRapportDetaille*>(W);
+                TFrameRapportDetailleTlx* frame = fiche->Frame;
+                for (int i = 0; i < frame->PageControl->count(); ++i)
+                    r->Onglets.push_back(frame->PageControl->tabText(i).toStdString());
+                for (size_t i = 0; i < frame->Genres.size(); ++i)
+                    if (frame->Genres[i] == tlrRefus) {
+                        QString titre, texte;
+                        frame->ExpliquerCellule(int(i), 0, 0, &titre, &texte);
+                        r->TitreExplication = titre.toStdString();
+                        r->TexteExplication = texte.toStdString();
+                    }
+                Cliquer(fiche->BtnFermer);
+            });
+        } else if (auto* boite = dynamic_cast<TVqCustomBoiteDeDialogue*>(w)) {
+            R.Vues.push_back("boîte: " + boite->Caption().toStdString());
+            PlusTard(garde, [](QWidget* B) { QTest::keyClick(B, Qt::Key_Escape); });
+        }
+        return QObject::eventFilter(AObjet, AEvent);
+    }
+
+private:
+    template <class F>
+    static void PlusTard(QPointer<QWidget> AGarde, F AAction) {
+        QTimer::singleShot(0, AGarde, [AGarde, AAction] {
+            if (!AGarde || !AGarde->isVisible()) return;
+            AGarde->activateWindow();
+            QApplication::setActiveWindow(AGarde);
+            AAction(AGarde);
+        });
+    }
+
+    TReponsesImportTexte FReponses;
+    TResultatPiloteImportTexte& R;
+    bool FVu = false;
+};
+
+} // namespace
+
+TResultatPiloteImportTexte PiloterImportTexte(const TReponsesImportTexte& AReponses) {
+    TResultatPiloteImportTexte r;
+    // The window's placement goes to a settings store of the test's own.
+    QTemporaryDir registre;
+    DefinirDossierRegistre(STexte(registre.path()));
+    struct TRetour {
+        ~TRetour() { DefinirDossierRegistre(u""); }
+    } retour;
+    TModeFenetresEssai fenetres;
+    TUtilisateurImport utilisateur(AReponses, r);
+    if (AReponses.PressePapier) QApplication::clipboard()->setText(QString::fromStdString(AReponses.Texte));
+    r.Montree = ImporterDonneesTexte(AReponses.PressePapier);
+    return r;
+}

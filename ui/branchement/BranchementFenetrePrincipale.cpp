@@ -25,6 +25,9 @@
 #include "ui/echanges/FicheExportIcalAuto.h"
 #include "ui/echanges/FicheExportation.h"
 #include "ui/echanges/FicheExportationAutoVarenta.h"
+#include "ui/echanges/fusion/FenetresFusion.h"
+#include "ui/echanges/importtexte/FicheNewImport.h"
+#include "ui/bureau/RechercheFichiers.h"
 #include "ui/echanges/FicheGestionProfilsMessagerie.h"
 #include "ui/echanges/FicheParametresInternet.h"
 #include "ui/formes/VqBoiteDeDialogue.h"
@@ -305,5 +308,15 @@ void BrancherFenetrePrincipale(TFormServeurPrincipal& AFiche) {
     });
     definir({"CmdConfigExportAutoSocleENT"}, [] {
         if (TBaseXiBrv* base = BaseOuverte()) TFicheExportationAutoVarenta::Executer(base, MEAV_SocleENT);
+    });
+    // The marks product's export without the wizard: the same dialog, to the marks product.
+    definir({"CmdPreparerBasePourVarenta"}, [] {
+        if (TBaseXiBrv* base = BaseOuverte()) ExecuterExportation(base, 0, false, false);
+    });
+    definir({"CmdFusionnerAvec"}, [fiche] { LancerFusionDeBase(fiche); });
+    definir({"CmdImporterASCII"}, [fiche] { ImporterDonneesTexte(false, fiche); });
+    // A base found is opened as the menu's own opening does.
+    definir({"Rechercherunebase", "CmdRechercherBase"}, [fiche] {
+        AfficherRechercheFichiers([fiche](const QString& AFichier) { return fiche->OuvrirBase(AFichier, true, true, 0); });
     });
 }

@@ -604,6 +604,8 @@ TEST_F(FenetreServeurEnService, ThePagesShowTheirFramesAndTheMenuCommandsOpenThe
             {"CmdGererProfilsMessagerie", "FicheGestionProfilsMessagerie"},
             {"CmdExporterVersSocleENT", "FicheExportation"},
             {"CmdConfigExportAutoSocleENT", "FicheExportationAutoVarenta"},
+            {"CmdPreparerBasePourVarenta", "FicheExportation"},
+            {"CmdRechercherBase", "RechercheFichiers"},
         };
         for (const auto& c : enService) {
             Declencher(fenetre, c.Commande);
@@ -624,6 +626,8 @@ TEST_F(FenetreServeurEnService, ThePagesShowTheirFramesAndTheMenuCommandsOpenThe
             {"STSWEBEtablirCorrespondances", "QFileDialog"},
             {"Enregistrerunearchive1", "QFileDialog"},
             {"LireuneArchive1", "QFileDialog"},
+            {"CmdFusionnerAvec", "DialogueFusionBase"},
+            {"CmdImporterASCII", "DialogueImportTexte"},
             // Made now (the command looks for the file written): said in a box.
             {"CmdSauvegarderMaintenant", "23TVqInformationNCheckBox:La sauvegarde de la base est faite."},
             {"CmdArchiverMaintenant", "23TVqInformationNCheckBox:L'archive de la base est faite."},

@@ -27,6 +27,8 @@
 #include "ui/echanges/FicheExportationAutoVarenta.h"
 #include "ui/echanges/fusion/FenetresFusion.h"
 #include "ui/echanges/importtexte/FicheNewImport.h"
+#include "engine/pupils/PartiesElevesEnCommun.h"
+#include "ui/bureau/PartiesElevesEnCommunFenetre.h"
 #include "ui/bureau/RechercheFichiers.h"
 #include "ui/echanges/FicheGestionProfilsMessagerie.h"
 #include "ui/echanges/FicheParametresInternet.h"
@@ -255,6 +257,9 @@ void BrancherFenetrePrincipale(TFormServeurPrincipal& AFiche) {
     QObject::connect(&AFiche, &QObject::destroyed, [] { InstallerDialoguesFichiers(nullptr, nullptr); });
     // Mail that leaves with incomplete parameters asks them in the internet parameters dialog.
     TDemandeParametresInternet::Installer();
+    // Switching pupil management on reviews the parts with pupils in common in their window.
+    InstallerFichePartieElevesEnCommun();
+    QObject::connect(&AFiche, &QObject::destroyed, [] { InstallerFenetrePartiesElevesEnCommun(nullptr); });
 
     BrancherPagesServeurPrincipal(AFiche);
 

@@ -19,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -372,11 +373,38 @@ void TFrameUtilisateurConnecte::SelectionnerRangs(const std::vector<size_t>& ARa
     FListe->viewport()->update();
 }
 
-int TFrameUtilisateurConnecte::LargeurIdeale() const {
+namespace {
+// The grid's last line, the vertical bar and the list's frame.
+constexpr int cHorsColonnes = 1 + 24 + 6;
+int LargeurColonnesDeclarees() {
     int largeur = 0;
-    for (int n = 1; n <= FListe->GetNombreColonnes(); ++n) largeur += FListe->GetLargeurColParNum(n) + 1;
-    // The grid's last line, the vertical bar and the list's frame.
-    return largeur + 1 + 24 + 6;
+    for (const TColonneConnexion& col : cColonnes) largeur += col.Largeur + 1;
+    return largeur;
+}
+} // namespace
+
+int TFrameUtilisateurConnecte::LargeurIdeale() const {
+    return LargeurColonnesDeclarees() + cHorsColonnes;
+}
+
+void TFrameUtilisateurConnecte::resizeEvent(QResizeEvent* AEvent) {
+    QWidget::resizeEvent(AEvent);
+    AjusterColonnes();
+}
+
+void TFrameUtilisateurConnecte::AjusterColonnes() {
+    const int declare = LargeurColonnesDeclarees();
+    const int n = int(std::size(cColonnes));
+    const int disponible = std::min(width() - cHorsColonnes, declare) - n;
+    if (disponible <= 0) return;
+    int reste = disponible;
+    for (int i = 0; i < n; ++i) {
+        // The last column takes what the roundings left.
+        const int largeur = i + 1 == n ? reste : cColonnes[i].Largeur * disponible / (declare - n);
+        FListe->SetLargeurColParNum(i + 1, largeur);
+        reste -= largeur;
+    }
+    FListe->viewport()->update();
 }
 
 void TFrameUtilisateurConnecte::SetAction(IActionAffichageUtilisateurConnecte* AAction) {

@@ -107,7 +107,7 @@ public:
     uint32_t IdentConnexionPropre() const { return FIdentPropre; }
     // The text of a column's cell on a shown row (from 0).
     QString TexteCellule(const QString& AColonne, size_t ARang) const;
-    // The width the six columns need.
+    // The width the six columns need at their own widths.
     int LargeurIdeale() const;
 
     // The list's requests, as its keys, mouse and menu run them.
@@ -119,8 +119,14 @@ public:
     // The yes/no question (true: yes); by default the simple-message service.
     std::function<bool(const QString&)> Confirmer;
 
+protected:
+    // Narrower than its ideal width, the columns share the width in their proportions: a page
+    // of a window shows every column without a horizontal bar.
+    void resizeEvent(QResizeEvent* AEvent) override;
+
 private:
     void DeclarerColonnes();
+    void AjusterColonnes();
     bool PeutDeconnecter(const TypeAffUtilisateurConnecte& ALigne) const;
     std::vector<size_t> RangsSelectionnes() const;
 

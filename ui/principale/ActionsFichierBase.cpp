@@ -19,7 +19,7 @@ String ChaineDe(const QString& ATexte) { return ATexte.toStdU16String(); }
 
 namespace ta = textes_actions_base;
 
-QString QStringDe(const String& ATexte) { return QString::fromUtf16(ATexte.data(), qsizetype(ATexte.size())); }
+QString TexteQt(const String& ATexte) { return QString::fromUtf16(ATexte.data(), qsizetype(ATexte.size())); }
 
 IAdministrationServeur* Serveur() {
     TFenetrePrincipale* fenetre = FenetrePrincipale();
@@ -76,7 +76,7 @@ bool EnregistrerBase() {
     Journaliser(priorites_journal::Anomalie,
                 ecriture.Rapport ? QStringLiteral("Exception EResultat levée à l'écriture")
                                  : QStringLiteral("Exception générique levée à l'ecriture"),
-                QStringDe(ecriture.Message));
+                TexteQt(ecriture.Message));
     ecran.Fermer();
     if (ecriture.DisqueNonPret && !ecriture.Message.empty()) Information(ecriture.Message);
     Information(ta::SEchecEnregistrement);
@@ -112,7 +112,7 @@ bool EnregistrerSous(const QString& AFichier, bool ARetenter) {
         return false;
     }
     Journaliser(priorites_journal::Anomalie, QStringLiteral("Exception levée à l'enregistrement sous"),
-                fichier + QStringLiteral(" : ") + QStringDe(ecriture.Message));
+                fichier + QStringLiteral(" : ") + TexteQt(ecriture.Message));
     Information(ta::SEchecEnregistrement);
     if (!ARetenter) return false;
     if (EnregistrerSous(fichier, false)) return true;
@@ -141,7 +141,7 @@ QString DossierRestauration() {
     if (ComPtr<IInformationApplication> information = GetInformationApplication()) {
         String dossier;
         information->GetRepertoire(GR_DonneesUtilisateur, 2, dossier, true);
-        racine = QStringDe(dossier);
+        racine = TexteQt(dossier);
     }
     if (racine.isEmpty()) racine = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
     const QString dossier = QDir(racine).filePath(QStringLiteral("Restore"));
@@ -154,7 +154,7 @@ QString EcritureForceeEnLocal() {
     if (!serveur) return {};
     const QString entete = QString::fromUtf16(ta::SEcritureForcee);
     try {
-        const QString base = QStringDe(serveur->NomFichierBase());
+        const QString base = TexteQt(serveur->NomFichierBase());
         Journaliser(priorites_journal::Informations, entete + QStringLiteral(" INIT"), QStringLiteral("Nom Base : ") + base);
         const QString fichier =
             QDir(DossierRestauration())

@@ -5,6 +5,7 @@
 #include "ui/controls/TlxPanel.h"
 #include "ui/controls/VqPopupMenu.h"
 #include "ui/controls/VqSkinPanel.h"
+#include "ui/controls/VqSkinPanelArrondi.h"
 #include "ui/controls/VqbsSkinData.h"
 #include "ui/tests/UiEssai.h"
 
@@ -50,6 +51,36 @@ TEST(SkinPanel, TakesItsSkinsLightColourAndHandsItsStateDownOnlyWhenAsked) {
     EXPECT_TRUE(champ->testAttribute(Qt::WA_ForceDisabled)) << "on: the child follows";
     panneau->setEnabled(true);
     EXPECT_TRUE(champ->isEnabled());
+}
+
+// On a skinned form the rounded panel takes the form's colours at its first paint and hands
+// the skin to its children; without a skinned parent it keeps its designed colours.
+TEST(SkinPanelArrondi, TakesTheSkinOfItsFormOrKeepsItsOwnColours) {
+    TVqbsSkinData skin;
+    skin.ChargerPeau(CheminPeauStandard);
+    skin.SetSkinJeuxCouleurs(JeuCouleurs(3));
+    const TJeuxCouleurs& jeu = skin.SkinJeuxCouleurs();
+    for (bool skinnee : {true, false}) {
+        SCOPED_TRACE(skinnee);
+        TFormeEssai forme;
+        if (skinnee) forme.SetVqSkinData(&skin);
+        auto* panneau = new TVqSkinPanelArrondi(&forme);
+        auto* enfant = new TVqSkinPanel(panneau);
+        const TColor bordureDessinee = panneau->Arrondi().GetCouleurBordure().CouleurActive();
+        panneau->resize(80, 40);
+        forme.show();
+        panneau->repaint();
+        EXPECT_EQ(panneau->GetVqSkinData(), skinnee ? &skin : nullptr);
+        EXPECT_EQ(panneau->autoFillBackground(), skinnee);
+        if (skinnee) {
+            EXPECT_EQ(panneau->palette().color(QPalette::Window), VersQColor(jeu.CouleurLight));
+            EXPECT_EQ(Rendu(*panneau).pixelColor(40, 20), VersQColor(jeu.CouleurLight));
+        }
+        const TVqCouleurActive& bordure = panneau->Arrondi().GetCouleurBordure();
+        EXPECT_EQ(bordure.CouleurActive(), skinnee ? jeu.CouleurFoncee : bordureDessinee);
+        EXPECT_EQ(bordure.CouleurInactive() == jeu.CouleurFoncee, skinnee);
+        EXPECT_EQ(enfant->GetVqSkinData(), skinnee ? &skin : nullptr);
+    }
 }
 
 TEST(TlxPanel, BevelsDisabledColourAndChildren) {

@@ -12,6 +12,9 @@
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
+#include <QAbstractScrollArea>
+#include <QScrollBar>
+
 #include <gtest/gtest.h>
 
 using namespace essai_administration;
@@ -279,6 +282,26 @@ TEST(UtilisateursConnectesLignes, TheConsolesOwnRowTakesALightColourOfTheSkin) {
     frame.RemplirMenu(menu);
     ASSERT_EQ(menu.actions().size(), 1);
     EXPECT_EQ(menu.actions()[0]->text(), QStringLiteral("Déconnecter l'utilisateur Martin"));
+}
+
+// In a page narrower than its columns, the list shares the width in their proportions and
+// shows no horizontal bar.
+TEST(UtilisateursConnectesLignes, TheColumnsFitTheFrameWhenItIsNarrower) {
+    TActionFixe action;
+    action.Table.Lignes = {Ligne(3, 3, GP_Client, u"Martin")};
+    TFrameUtilisateurConnecte frame;
+    frame.SetAction(&action);
+    auto* liste = frame.findChild<QAbstractScrollArea*>(QStringLiteral("ListeConnections"));
+    ASSERT_TRUE(liste);
+    const int ideale = frame.LargeurIdeale();
+    for (int largeur : {ideale - 300, ideale - 50, ideale, ideale + 100}) {
+        SCOPED_TRACE(largeur);
+        frame.resize(largeur, 200);
+        frame.show();
+        QApplication::processEvents();
+        EXPECT_EQ(liste->horizontalScrollBar()->maximum(), 0);
+        EXPECT_FALSE(liste->horizontalScrollBar()->isVisible());
+    }
 }
 
 TEST(UtilisateursConnectesLignes, CellTexts) {

@@ -17,6 +17,7 @@
 #include "ui/shell/FenetresAttente.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
@@ -51,19 +52,45 @@ ComPtr<IProgression> CreerPatienceNotee(const String& AMessage) {
     return ComPtr<IProgression>(new TPatienceNotee(AMessage));
 }
 
+// The actions of the run under way; a retry left over once it ended does nothing.
+TActionsExportation g_actions;
+
+QFileDialog* DialogueOuvert() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = dynamic_cast<QFileDialog*>(w); f && f->isVisible()) return f;
+    return nullptr;
+}
+
+// The save dialog: noted, then given the file (or cancelled without one).
+void PiloterDialogue(QFileDialog* ADialogue) {
+    TDeroulementExportation& d = *g_deroulement;
+    d.DialogueFichierVu = true;
+    d.DialogueFichier = (ADialogue->windowTitle() + QStringLiteral(" | ") + ADialogue->labelText(QFileDialog::Accept) +
+                         QStringLiteral(" | ") + ADialogue->nameFilters().join(QLatin1Char(';')) + QStringLiteral(" | ") +
+                         (ADialogue->selectedFiles().isEmpty() ? QString() : ADialogue->selectedFiles().constFirst()))
+                            .toStdU16String();
+    if (g_actions.Fichier.empty()) {
+        static_cast<QDialog*>(ADialogue)->reject();
+        return;
+    }
+    ADialogue->selectFile(QString::fromStdU16String(g_actions.Fichier));
+    static_cast<QDialog*>(ADialogue)->accept();
+}
+
 TFicheExportation* FicheOuverte() {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* f = dynamic_cast<TFicheExportation*>(w); f && f->isVisible()) return f;
     return nullptr;
 }
 
-// The actions of the run under way; a retry left over once it ended does nothing.
-TActionsExportation g_actions;
-
 void Piloter(int AEssais) {
     if (!g_deroulement) return;
     const TActionsExportation& AActions = g_actions;
     TFicheExportation* fiche = FicheOuverte();
+    if (QFileDialog* dialogue = DialogueOuvert(); dialogue && !fiche) {
+        PiloterDialogue(dialogue);
+        return;
+    }
     if (!fiche) {
         if (AEssais > 0) QTimer::singleShot(10, [AEssais] { Piloter(AEssais - 1); });
         return;
@@ -76,6 +103,11 @@ void Piloter(int AEssais) {
     d.Statuts = fiche->LabelMessage->text().toStdU16String();
     d.Socle = fiche->PanelSocleENT->isVisibleTo(fiche) ? fiche->ComboBoxSocleENT->currentText().toStdU16String() : String();
     d.ExporterActif = fiche->BtnExporter->isEnabled();
+    if (AActions.Charlemagne) {
+        for (int i = 1; i < fiche->ComboBoxPeriode->count(); ++i)
+            d.Periodes.push_back(fiche->ComboBoxPeriode->itemText(i).toStdU16String());
+        fiche->ComboBoxPeriode->setCurrentIndex(AActions.Periode);
+    }
     for (const String& cible : AActions.Cibles) {
         fiche->EditPath->clear();
         QTest::keyClicks(fiche->EditPath, QString::fromStdU16String(cible));
@@ -97,7 +129,9 @@ TDeroulementExportation ExporterDepuisFiche(TBaseXiBrv* ABase, const TActionsExp
     InstallerCreationPatience(&CreerPatienceNotee);
     g_actions = AActions;
     QTimer::singleShot(0, [] { Piloter(100); });
-    deroulement.Resultat = ExecuterExportation(ABase, AActions.Etablissement, AActions.VersSocleENT, AActions.VersHeberge);
+    deroulement.Resultat = AActions.Charlemagne ? ExecuterExportationCharlemagne(ABase)
+                                                : ExecuterExportation(ABase, AActions.Etablissement,
+                                                                      AActions.VersSocleENT, AActions.VersHeberge);
     InstallerCreationPatience(nullptr);
     TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
     g_deroulement = nullptr;

@@ -24,6 +24,11 @@ struct TDeroulementExportation {
     // The wait windows' texts as they were set, and whether each showed.
     std::vector<String> Patiences;
     bool PatienceVisible = false;
+    // The school-management text file: the periods listed, and the save dialog as it showed
+    // (caption, accept button, filter, file proposed), when it did.
+    std::vector<String> Periodes;
+    bool DialogueFichierVu = false;
+    String DialogueFichier;
 };
 
 struct TActionsExportation {
@@ -35,6 +40,11 @@ struct TActionsExportation {
     bool VersSocleENT = false;
     bool VersHeberge = false;
     uint32_t Etablissement = uint32_t(-1);
+    // The school-management text file: the period item chosen (0 leaves "Choisissez une
+    // période"), and the file given in the save dialog.
+    bool Charlemagne = false;
+    int Periode = 0;
+    String Fichier{};
 };
 
 TDeroulementExportation ExporterDepuisFiche(TBaseXiBrv* ABase, const TActionsExportation& AActions);

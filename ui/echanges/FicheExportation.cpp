@@ -17,8 +17,10 @@
 #include "ui/controls/VqbsSkinButton.h"
 #include "ui/controls/VqbsSkinEdits.h"
 #include "ui/echanges/TextesEtablissement.h"
+#include "ui/shell/CacheImages.h"
 
 #include <QDateEdit>
+#include <QEvent>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -181,6 +183,19 @@ TFicheExportation::TFicheExportation(TExportationVarenta& AExport, QWidget* AOwn
                            PanelText);
     LabelMessage = Etiquette(QString(), PanelText);
     LabelMessage->setObjectName(QStringLiteral("LabelMessage"));
+    // One line per status: the pictures stand in the blanks that open the lines.
+    LabelMessage->setWordWrap(false);
+    LabelMessage->installEventFilter(this);
+    const std::pair<QLabel**, const char*> images[] = {{&Imageservice, "CoursExportVACours&Service"},
+                                                       {&ImageTLX, "CoursExportVACours"},
+                                                       {&ImageQueService, "CoursExportVAService"},
+                                                       {&ImagePasExporter, "CocheCroixRouge"}};
+    for (const auto& [image, nom] : images) {
+        *image = new QLabel(LabelMessage);
+        (*image)->setObjectName(QString::fromLatin1(nom));
+        if (const QImage* i = ImageDuCache(QString::fromLatin1(nom)); i && !i->isNull())
+            (*image)->setPixmap(QPixmap::fromImage(*i));
+    }
     QVBoxLayout* texte = Colonne(PanelText);
     texte->addWidget(LabelTitre);
     texte->addWidget(LabelMessage);
@@ -241,6 +256,27 @@ void TFicheExportation::showEvent(QShowEvent* AEvent) {
     FAffiche = true;
     Ajuster();
     EditPath->setFocus();
+}
+
+bool TFicheExportation::eventFilter(QObject* AObjet, QEvent* AEvent) {
+    if (AObjet == LabelMessage && (AEvent->type() == QEvent::Resize || AEvent->type() == QEvent::FontChange))
+        PlacerImages();
+    return TFormeArrondieModale::eventFilter(AObjet, AEvent);
+}
+
+void TFicheExportation::PlacerImages() {
+    const QFontMetrics mesure(LabelMessage->font());
+    const int ligne = mesure.lineSpacing();
+    // The text's lines as the label lays them out, centred in its height.
+    const int haut = LabelMessage->contentsRect().top() +
+                     std::max(0, (LabelMessage->contentsRect().height() - 4 * ligne) / 2) *
+                         ((LabelMessage->alignment() & Qt::AlignVCenter) ? 1 : 0);
+    int rang = 0;
+    for (QLabel* image : {Imageservice, ImageTLX, ImageQueService, ImagePasExporter}) {
+        const QSize taille = image->sizeHint();
+        image->setGeometry(2, haut + rang * ligne + (ligne - taille.height()) / 2, taille.width(), taille.height());
+        ++rang;
+    }
 }
 
 void TFicheExportation::Afficher() {

@@ -65,6 +65,11 @@ public:
     QWidget* PanelText;
     QLabel* LabelTitre;
     QLabel* LabelMessage;
+    // The pictures of the four statuses, at the left of their lines.
+    QLabel* Imageservice;
+    QLabel* ImageTLX;
+    QLabel* ImageQueService;
+    QLabel* ImagePasExporter;
     QWidget* PanelCommun;
     QLabel* LabelExporterDans;
     QLabel* LabelNumeroHebergement;
@@ -75,6 +80,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* AEvent) override;
+    bool eventFilter(QObject* AObjet, QEvent* AEvent) override;
     void Fermeture() override;
 
 private:
@@ -83,6 +89,7 @@ private:
     void RemplirPeriodes();
     void RemplirStatuts();
     void Ajuster();
+    void PlacerImages();
 
     TExportationVarenta& FExport;
     uint8_t FPartenaire = 0;

@@ -161,6 +161,12 @@ bool Rendre(const QString& ADossier) {
             ficheSocle.ComboBoxSocleENT->setCurrentIndex(1);
             ficheSocle.show();
             ok &= EcrireFenetreGalerie(ficheSocle, ADossier, "export-socle-ent");
+            // The school-management text file: the period still to choose.
+            TExportationVarenta charlemagne(base->Base(), TypeModeImportExport::ExportCharlemagne);
+            TFicheExportation ficheCharlemagne(charlemagne);
+            ficheCharlemagne.EditPath->setText(QStringLiteral("/srv/exports/charlemagne/emploi.TXT"));
+            ficheCharlemagne.show();
+            ok &= EcrireFenetreGalerie(ficheCharlemagne, ADossier, "export-charlemagne");
             // The automatic export form of a server, activated, a folder the server cannot use.
             TFicheExportationAutoVarenta automatique(base->Base(), MEAV_Varenta, GP_Serveur);
             automatique.CBActiver->SetChecked(true);

@@ -181,6 +181,9 @@ TEST_F(ExportationFiche, TheDialogsRunWritesWhatTheHeadlessExportWrites) {
                          u"       Exporter le cours uniquement pour l'emploi du temps (0/1),\n"
                          u"       - Créer uniquement le service de notation correspondant (0/1),\n"
                          u"       Ne pas exporter le cours (0/1).");
+    EXPECT_EQ(d.Images, std::vector<String>(4, u"13x13"));
+    EXPECT_TRUE(d.ImagesSurLeursLignes);
+    EXPECT_TRUE(d.ImagesDistinctes);
     EXPECT_EQ(d.Messages, (std::vector<String>{String(cTitre) + u"Vous devez saisir un nom de répertoire !",
                                                String(cTitre) + u"Le répertoire " + absent + u" n'existe pas !"}));
     EXPECT_TRUE(d.PatienceVisible);

@@ -103,6 +103,22 @@ void Piloter(int AEssais) {
     d.Statuts = fiche->LabelMessage->text().toStdU16String();
     d.Socle = fiche->PanelSocleENT->isVisibleTo(fiche) ? fiche->ComboBoxSocleENT->currentText().toStdU16String() : String();
     d.ExporterActif = fiche->BtnExporter->isEnabled();
+    {
+        const QLabel* images[] = {fiche->Imageservice, fiche->ImageTLX, fiche->ImageQueService, fiche->ImagePasExporter};
+        const QFontMetrics mesure(fiche->LabelMessage->font());
+        const int blancs = mesure.horizontalAdvance(QStringLiteral("       "));
+        const int hautTexte = (fiche->LabelMessage->height() - 4 * mesure.lineSpacing()) / 2;
+        d.ImagesSurLeursLignes = d.ImagesDistinctes = true;
+        for (int i = 0; i < 4; ++i) {
+            const QRect r = images[i]->geometry();
+            d.Images.push_back((QString::number(r.width()) + QStringLiteral("x") + QString::number(r.height())).toStdU16String());
+            const int ligne = hautTexte + i * mesure.lineSpacing();
+            d.ImagesSurLeursLignes = d.ImagesSurLeursLignes && r.right() < blancs && r.center().y() >= ligne &&
+                                     r.center().y() < ligne + mesure.lineSpacing() && images[i]->isVisibleTo(fiche);
+            for (int j = 0; j < i; ++j)
+                d.ImagesDistinctes = d.ImagesDistinctes && images[i]->pixmap().toImage() != images[j]->pixmap().toImage();
+        }
+    }
     if (AActions.Charlemagne) {
         for (int i = 1; i < fiche->ComboBoxPeriode->count(); ++i)
             d.Periodes.push_back(fiche->ComboBoxPeriode->itemText(i).toStdU16String());

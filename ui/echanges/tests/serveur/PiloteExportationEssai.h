@@ -27,6 +27,11 @@ struct TDeroulementExportation {
     // The school-management text file: the periods listed, and the save dialog as it showed
     // (caption, accept button, filter, file proposed), when it did.
     std::vector<String> Periodes;
+    // The statuses' pictures: "width x height" of each; each in the blanks that open its line,
+    // at the height of its line; the four different.
+    std::vector<String> Images;
+    bool ImagesSurLeursLignes = false;
+    bool ImagesDistinctes = false;
     bool DialogueFichierVu = false;
     String DialogueFichier;
 };

@@ -14,6 +14,7 @@
 #include "ui/echanges/FicheGestionProfilsMessagerie.h"
 #include "ui/echanges/FicheParametresInternet.h"
 #include "ui/echanges/FrameImpOptionsICal.h"
+#include "ui/echanges/ChoixHeure.h"
 #include "ui/echanges/FicheExportation.h"
 #include "ui/echanges/FicheExportationAutoVarenta.h"
 #include "ui/controls/VqCustomCheckBox.h"
@@ -176,6 +177,10 @@ bool Rendre(const QString& ADossier) {
                 if (ligne.Edit && ligne.Edit->isEnabled()) ligne.Edit->setText(QStringLiteral("/srv/exports/absent/"));
             automatique.show();
             ok &= EcrireFenetreGalerie(automatique, ADossier, "export-automatique-varenta");
+            // The time picker of its fixed hour.
+            TFicheChoixHeure heure(QStringLiteral("Heure de l'export"), 10 * 60 + 30);
+            heure.show();
+            ok &= EcrireFenetreGalerie(heure, ADossier, "choix-heure-export");
         });
     }
     return ok;

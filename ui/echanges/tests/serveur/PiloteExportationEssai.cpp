@@ -11,6 +11,7 @@
 #include "ui/controls/VqCustomCheckBox.h"
 #include "ui/controls/VqEditHeure.h"
 #include "ui/controls/VqRadioButton.h"
+#include "ui/echanges/ChoixHeure.h"
 #include "ui/echanges/FicheExportation.h"
 #include "ui/echanges/FicheExportationAutoVarenta.h"
 #include "ui/formes/VqEcranPatience.h"
@@ -20,8 +21,11 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QTest>
+#include <QTimeEdit>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -196,6 +200,43 @@ TReglageExportAuto ReglerExportAuto(TBaseXiBrv* ABase, const String& ADossierRef
     TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
     g_deroulement = nullptr;
     reglage.Messages = notes.Messages;
+    return reglage;
+}
+
+THeureExportAuto ReglerExportAutoAHeureFixe(TBaseXiBrv* ABase, uint32_t AMinutes, const String& ADossier) {
+    THeureExportAuto reglage;
+    TFicheExportationAutoVarenta fiche(ABase, MEAV_Varenta, GP_Serveur);
+    fiche.show();
+    QApplication::setActiveWindow(&fiche);
+    QTest::mouseClick(fiche.CBActiver, Qt::LeftButton);
+    QTest::mouseClick(fiche.CBModifTLX, Qt::LeftButton);
+    QTest::mouseClick(fiche.RBHeureFixe, Qt::LeftButton);
+    EXPECT_TRUE(fiche.BtnChoixHeure->isEnabled());
+    // The picker shows once the click's handler runs: looked for until then.
+    std::function<void(int)> choisir = [&](int AEssais) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* choix = dynamic_cast<TFicheChoixHeure*>(w); choix && choix->isVisible()) {
+                reglage.HeureProposee = choix->EditHeure->time().toString(QStringLiteral("HH:mm")).toStdU16String();
+                choix->EditHeure->setTime(QTime(int(AMinutes / 60), int(AMinutes % 60)));
+                choix->BtnValider->click();
+                return;
+            }
+        // Posted again rather than timed: the button's press already runs the events once.
+        if (AEssais > 0)
+            QMetaObject::invokeMethod(
+                qApp, [&choisir, AEssais] { choisir(AEssais - 1); }, Qt::QueuedConnection);
+        else
+            ADD_FAILURE() << "no time picker";
+    };
+    QMetaObject::invokeMethod(
+        qApp, [&choisir] { choisir(100000); }, Qt::QueuedConnection);
+    QTest::mouseClick(fiche.BtnChoixHeure, Qt::LeftButton);
+    reglage.HeureAffichee = fiche.EditHeure->text().toStdU16String();
+    auto& ligne = fiche.Etablissements().at(TFicheExportationAutoVarenta::cCleEtabUnique);
+    ligne.Edit->clear();
+    QTest::keyClicks(ligne.Edit, QString::fromStdU16String(ADossier));
+    QTest::mouseClick(fiche.BtnValider, Qt::LeftButton);
+    reglage.Valide = fiche.ModalResult() == cResultatOK;
     return reglage;
 }
 

@@ -67,6 +67,16 @@ struct TReglageExportAuto {
 TReglageExportAuto ReglerExportAuto(TBaseXiBrv* ABase, const String& ADossierRefuse, const String& ADossierAbsent,
                                     const String& ADossier);
 
+// The automatic export form of a server, activated on timetable changes at a fixed hour chosen
+// in the time picker (AMinutes from midnight) and the folder typed: the hour the picker first
+// showed, the hour the form then showed, and whether it closed validated.
+struct THeureExportAuto {
+    String HeureProposee;
+    String HeureAffichee;
+    bool Valide = false;
+};
+THeureExportAuto ReglerExportAutoAHeureFixe(TBaseXiBrv* ABase, uint32_t AMinutes, const String& ADossier);
+
 // The automatic export form as it first shows in a mode (0 marks product, 1 hosted, 2 workspace
 // platform): the automation, "Valider", the target edits, the note of an export already hosted,
 // the platform chosen.

@@ -292,6 +292,9 @@ bool TExportationVarenta::ExportENTPossible(TypeSocleEntPartenaire APartenaire,
 
 bool TExportationVarenta::Exporter(bool AManuel, bool AAfficherSucces) {
     if (FTypeExport == TypeModeImportExport::ExportCharlemagne) {
+        // Without a file, the window layer's choice gives it and the period; headless, the
+        // writer refuses the empty name itself.
+        if (FFileOrPathToExport.empty() && ChoixCible && !ChoixCible(*this)) return false;
         return ExporterCharlemagne(FBase, FFileOrPathToExport, FNumeroPeriodeCalendrierExport);
     }
     if (FTypeExport != TypeModeImportExport::ExportDBase) return false;
@@ -558,6 +561,15 @@ bool TExportationVarenta::EstUneAdresseHttpDeServiceWeb(const String& ATexte) {
 }
 
 String TExportationVarenta::GetFileOrPathParDefaut() const {
+    if (FTypeExport == TypeModeImportExport::ExportCharlemagne) {
+        // The file of the last export when its folder still exists, else one named after the
+        // base beside it.
+        const String prefere = LirePreferenceSession(u"Export Charlemagne");
+        std::error_code e;
+        if (!prefere.empty() && fs::is_directory(Chemin(prefere).parent_path(), e)) return prefere;
+        const String base = NomCompletBase();
+        return base.empty() ? String() : FromUtf8(Chemin(base).replace_extension(".TXT").string());
+    }
     if (FTypeExport != TypeModeImportExport::ExportDBase) return String();
     const String prefere =
         LirePreferenceSession(FDestinationExport == DEV_SocleENT ? u"Export Socle ENT" : u"Export Varenta");

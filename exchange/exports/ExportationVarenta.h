@@ -84,7 +84,8 @@ public:
     static constexpr const char16_t* cSectionParametres = u"ExportVarenta";
 
     // The choice of target of a manual export that has none: True when the user chose one (it
-    // is then in FFileOrPathToExport, or FNumeroHebergement for a hosted upload).
+    // is then in FFileOrPathToExport, or FNumeroHebergement for a hosted upload; for the
+    // school-management text file, the file and FNumeroPeriodeCalendrierExport).
     static std::function<bool(TExportationVarenta& AExport)> ChoixCible;
 
     TExportationVarenta(TBaseXiBrv* ABase, TypeModeImportExport AType);
@@ -118,7 +119,9 @@ public:
     void SetDateValiditeExportationVarenta(TDateTime ADate);
     String GetTitre() const;
     // The proposed target: the preference "Export Socle ENT" or "Export Varenta" when it is a
-    // web-service address or an existing folder, else the folder of the base.
+    // web-service address or an existing folder, else the folder of the base; for the text
+    // file, the preference "Export Charlemagne" when its folder exists, else the base's name
+    // with ".TXT".
     String GetFileOrPathParDefaut() const;
     // The text begins with "http://" or "https://", whatever the case.
     static bool EstUneAdresseHttpDeServiceWeb(const String& ATexte);

@@ -10,12 +10,17 @@
 #include "tables/common/PartenairesENT.h"
 #include "tables/common/ServicesBase.h"
 #include "tables/establishment/TableBrv_EtablissementBase.h"
+#include "tables/timetable/TableBrv_Calendrier.h"
 #include "tables/timetable/TableBrv_Cours.h"
+#include "tables/timetable/TableBrv_PeriodeCalendrier.h"
+#include "tables/timetable/TableBrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "ui/controls/VqbsSkinButton.h"
 #include "ui/controls/VqbsSkinEdits.h"
 #include "ui/echanges/TextesEtablissement.h"
+#include "ui/shell/CacheImages.h"
 
 #include <QDateEdit>
+#include <QEvent>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -58,6 +63,59 @@ QVBoxLayout* Colonne(QWidget* APanel) {
 
 bool EstHeberge(const TExportationVarenta& AExport) { return AExport.FDestinationExport == DEV_Distant; }
 bool EstSocle(const TExportationVarenta& AExport) { return AExport.FDestinationExport == DEV_SocleENT; }
+bool EstCharlemagne(const TExportationVarenta& AExport) {
+    return AExport.FTypeExport == TypeModeImportExport::ExportCharlemagne;
+}
+
+struct TPeriodeProposee {
+    uint32_t Numero;
+    QString Libelle;
+};
+
+// The periods of every calendar, calendar by calendar in rank order, each calendar's in the
+// order of their weeks (the whole year left out of a calendar that has others); the calendar
+// named after the period when there are several.
+std::vector<TPeriodeProposee> PeriodesDesCalendriers(TBaseXiBrv& ABase) {
+    std::vector<TPeriodeProposee> liste;
+    TXiCalendrier* calendriers = ABase.XiCalendrier();
+    TXiPeriodeCalendrier* periodes = ABase.XiPeriodeCalendrier();
+    TXiRelationAlternancePeriodeCalendrierCalendrier* relations = ABase.XiRelationAlternancePeriodeCalendrierCalendrier();
+    if (!calendriers || !periodes || !relations) return liste;
+    const uint32_t nombre = calendriers->NombreArticles();
+    for (uint32_t rang = 1; rang <= nombre; ++rang) {
+        const uint32_t calendrier = calendriers->CalendrierDeRang(rang);
+        if (calendrier == 0) break;
+        std::vector<std::tuple<int, QString, uint32_t>> tries;
+        for (uint32_t n : relations->NumerosPeriodesDuCalendrier(calendrier, mpcSansAnneeCompleteSiAutres).Items()) {
+            TypePeriodeCalendrier p{};
+            if (!periodes->TryLireArticle(n, p)) continue;
+            int premiere = 99;
+            for (int s = 1; s <= 55 && premiere == 99; ++s)
+                if (p.DomainePeriode.FSemaines.Contains(uint8_t(s))) premiere = s;
+            tries.emplace_back(premiere, Q(p.Libelle), n);
+        }
+        std::sort(tries.begin(), tries.end());
+        for (const auto& [premiere, libelle, n] : tries)
+            liste.push_back({n, nombre > 1 ? libelle + QStringLiteral(" (") + Q(calendriers->GetLibelleCalendrier(calendrier)) +
+                                                 QLatin1Char(')')
+                                           : libelle});
+    }
+    return liste;
+}
+
+// The save dialog of a text file: empty when cancelled.
+QString ChoisirFichierTexte(QWidget* AParent, const QString& ATitre, const QString& AInitial) {
+    QFileDialog dialogue(AParent, ATitre);
+    dialogue.setOption(QFileDialog::DontUseNativeDialog);
+    dialogue.setAcceptMode(QFileDialog::AcceptSave);
+    dialogue.setFileMode(QFileDialog::AnyFile);
+    dialogue.setNameFilter(Q(u"Fichiers texte (*.TXT)"));
+    dialogue.setDefaultSuffix(QStringLiteral("TXT"));
+    dialogue.setLabelText(QFileDialog::Accept, Q(u"&Exporter"));
+    if (!AInitial.isEmpty()) dialogue.selectFile(AInitial);
+    if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty()) return QString();
+    return dialogue.selectedFiles().constFirst();
+}
 
 // The hosting number of the establishment of the export, or of the main one for all.
 uint32_t EtablissementHeberge(const TExportationVarenta& AExport) {
@@ -94,6 +152,15 @@ TFicheExportation::TFicheExportation(TExportationVarenta& AExport, QWidget* AOwn
                        static_cast<QWidget*>(ComboBoxSocleENT)})
         socle->addWidget(w);
 
+    PanelPeriode = new QWidget(c);
+    LabelChoixPeriode =
+        Etiquette(Q(u"Choisissez la période dont vous souhaitez exporter l'emploi du temps :"), PanelPeriode, true);
+    ComboBoxPeriode = new TVqbsSkinComboBox(PanelPeriode);
+    ComboBoxPeriode->setObjectName(QStringLiteral("ComboBoxPeriode"));
+    QVBoxLayout* periode = Colonne(PanelPeriode);
+    periode->addWidget(LabelChoixPeriode);
+    periode->addWidget(ComboBoxPeriode);
+
     PanelTitre1 = new QWidget(c);
     LabelTitre1 = Etiquette(QString(), PanelTitre1, true);
     Colonne(PanelTitre1)->addWidget(LabelTitre1);
@@ -116,6 +183,19 @@ TFicheExportation::TFicheExportation(TExportationVarenta& AExport, QWidget* AOwn
                            PanelText);
     LabelMessage = Etiquette(QString(), PanelText);
     LabelMessage->setObjectName(QStringLiteral("LabelMessage"));
+    // One line per status: the pictures stand in the blanks that open the lines.
+    LabelMessage->setWordWrap(false);
+    LabelMessage->installEventFilter(this);
+    const std::pair<QLabel**, const char*> images[] = {{&Imageservice, "CoursExportVACours&Service"},
+                                                       {&ImageTLX, "CoursExportVACours"},
+                                                       {&ImageQueService, "CoursExportVAService"},
+                                                       {&ImagePasExporter, "CocheCroixRouge"}};
+    for (const auto& [image, nom] : images) {
+        *image = new QLabel(LabelMessage);
+        (*image)->setObjectName(QString::fromLatin1(nom));
+        if (const QImage* i = ImageDuCache(QString::fromLatin1(nom)); i && !i->isNull())
+            (*image)->setPixmap(QPixmap::fromImage(*i));
+    }
     QVBoxLayout* texte = Colonne(PanelText);
     texte->addWidget(LabelTitre);
     texte->addWidget(LabelMessage);
@@ -150,12 +230,14 @@ TFicheExportation::TFicheExportation(TExportationVarenta& AExport, QWidget* AOwn
     boutons->addWidget(BtnAnnuler);
     boutons->addWidget(BtnExporter);
 
-    for (QWidget* p : {PanelSocleENT, PanelTitre1, PanelTitre2, PanelText, PanelCommun}) colonne->addWidget(p);
+    for (QWidget* p : {PanelSocleENT, PanelPeriode, PanelTitre1, PanelTitre2, PanelText, PanelCommun}) colonne->addWidget(p);
     colonne->addStretch(1);
     colonne->addLayout(boutons);
 
     QObject::connect(ComboBoxSocleENT, &QComboBox::currentIndexChanged, this,
                      [this](int AIndex) { ComboBoxSocleENTChange(AIndex); });
+    QObject::connect(ComboBoxPeriode, &QComboBox::currentIndexChanged, this,
+                     [this](int AIndex) { ComboBoxPeriodeChange(AIndex); });
     QObject::connect(EditDate, &QDateEdit::dateChanged, this, [this](const QDate& ADate) { FDate = DepuisQDate(ADate); });
     QObject::connect(BtnParcourir, &QPushButton::clicked, this, [this] { BtnParcourirClick(); });
     QObject::connect(BtnAnnuler, &QPushButton::clicked, this, [this] { SetModalResult(cResultatAnnuler); });
@@ -174,6 +256,27 @@ void TFicheExportation::showEvent(QShowEvent* AEvent) {
     FAffiche = true;
     Ajuster();
     EditPath->setFocus();
+}
+
+bool TFicheExportation::eventFilter(QObject* AObjet, QEvent* AEvent) {
+    if (AObjet == LabelMessage && (AEvent->type() == QEvent::Resize || AEvent->type() == QEvent::FontChange))
+        PlacerImages();
+    return TFormeArrondieModale::eventFilter(AObjet, AEvent);
+}
+
+void TFicheExportation::PlacerImages() {
+    const QFontMetrics mesure(LabelMessage->font());
+    const int ligne = mesure.lineSpacing();
+    // The text's lines as the label lays them out, centred in its height.
+    const int haut = LabelMessage->contentsRect().top() +
+                     std::max(0, (LabelMessage->contentsRect().height() - 4 * ligne) / 2) *
+                         ((LabelMessage->alignment() & Qt::AlignVCenter) ? 1 : 0);
+    int rang = 0;
+    for (QLabel* image : {Imageservice, ImageTLX, ImageQueService, ImagePasExporter}) {
+        const QSize taille = image->sizeHint();
+        image->setGeometry(2, haut + rang * ligne + (ligne - taille.height()) / 2, taille.width(), taille.height());
+        ++rang;
+    }
 }
 
 void TFicheExportation::Afficher() {
@@ -201,7 +304,37 @@ void TFicheExportation::Afficher() {
     BtnParcourir->setVisible(!heberge);
     PanelSocleENT->setVisible(EstSocle(FExport));
     if (EstSocle(FExport)) RemplirSocles();
-    RemplirStatuts();
+    const bool charlemagne = EstCharlemagne(FExport);
+    PanelPeriode->setVisible(charlemagne);
+    for (QWidget* p : {PanelTitre1, PanelTitre2, PanelText}) p->setVisible(!charlemagne);
+    if (charlemagne)
+        RemplirPeriodes();
+    else
+        RemplirStatuts();
+}
+
+void TFicheExportation::RemplirPeriodes() {
+    TBaseXiBrv& base = *FExport.Base();
+    FPeriodes.clear();
+    QSignalBlocker bloque(ComboBoxPeriode);
+    ComboBoxPeriode->clear();
+    ComboBoxPeriode->addItem(Q(u"Choisissez une période"));
+    int choisi = 0;
+    const uint32_t courante = FExport.FNumeroPeriodeCalendrierExport;
+    const bool anneeComplete = courante == 0 || base.XiPeriodeCalendrier()->EstPeriodeAnneeComplete(courante);
+    for (const TPeriodeProposee& p : PeriodesDesCalendriers(base)) {
+        FPeriodes.push_back(p.Numero);
+        ComboBoxPeriode->addItem(p.Libelle);
+        if (!anneeComplete && choisi == 0 && p.Numero == courante) choisi = int(FPeriodes.size());
+    }
+    ComboBoxPeriode->setCurrentIndex(choisi);
+    ComboBoxPeriodeChange(choisi);
+}
+
+void TFicheExportation::ComboBoxPeriodeChange(int AIndex) {
+    const bool valide = AIndex >= 1 && size_t(AIndex) <= FPeriodes.size();
+    if (valide) FExport.FNumeroPeriodeCalendrierExport = FPeriodes[size_t(AIndex - 1)];
+    BtnExporter->setEnabled(valide);
 }
 
 void TFicheExportation::RemplirSocles() {
@@ -261,6 +394,11 @@ void TFicheExportation::Ajuster() {
 }
 
 void TFicheExportation::BtnParcourirClick() {
+    if (EstCharlemagne(FExport)) {
+        const QString choisi = ChoisirFichierTexte(this, Titre(), EditPath->text());
+        if (!choisi.isEmpty()) EditPath->setText(choisi);
+        return;
+    }
     const QString choisi = QFileDialog::getExistingDirectory(this, Titre(), EditPath->text());
     if (!choisi.isEmpty()) EditPath->setText(choisi.endsWith(QLatin1Char('/')) ? choisi : choisi + QLatin1Char('/'));
 }
@@ -271,6 +409,11 @@ void TFicheExportation::BtnExporterClick() {
     if (EstSocle(FExport) && !FExport.ExportENTPossible(TypeSocleEntPartenaire(FPartenaire),
                                                         FExport.GetEtablissementsBaseTraites(), true))
         return;
+    if (EstCharlemagne(FExport)) {
+        EcrirePreferenceSession(u"Export Charlemagne", texte);
+        SetModalResult(cResultatOK);
+        return;
+    }
     if (EstHeberge(FExport)) {
         // A refused change of a hosting number does not stop the export.
         if (FExport.FNumeroEtablissement == uint32_t(-1)) {
@@ -308,6 +451,14 @@ void TFicheExportation::Fermeture() {
 }
 
 bool TFicheExportation::ChoisirCibleExport(TExportationVarenta& AExport) {
+    if (EstCharlemagne(AExport) && PeriodesDesCalendriers(*AExport.Base()).size() <= 1) {
+        // Nothing to choose but the file.
+        const QString fichier = ChoisirFichierTexte(nullptr, Q(AExport.GetTitre()), Q(AExport.GetFileOrPathParDefaut()));
+        if (fichier.isEmpty()) return false;
+        AExport.FFileOrPathToExport = S(fichier);
+        EcrirePreferenceSession(u"Export Charlemagne", AExport.FFileOrPathToExport);
+        return true;
+    }
     TFicheExportation fiche(AExport);
     if (fiche.ShowModal() != cResultatOK) return false;
     const String texte = S(fiche.EditText());
@@ -325,13 +476,26 @@ bool TFicheExportation::ChoisirCibleExport(TExportationVarenta& AExport) {
     return true;
 }
 
-bool ExecuterExportation(TBaseXiBrv* ABase, uint32_t AEtablissement, bool AVersSocleENT, bool AVersHeberge) {
+namespace {
+
+// The export run with the dialog as its choice of target, the previous choice back after it.
+bool AvecFiche(TBaseXiBrv* ABase, TypeModeImportExport AType, uint32_t AEtablissement, bool AVersSocleENT,
+               bool AVersHeberge) {
     const auto avant = TExportationVarenta::ChoixCible;
     TExportationVarenta::ChoixCible = &TFicheExportation::ChoisirCibleExport;
     struct TRestauration {
         decltype(TExportationVarenta::ChoixCible) Avant;
         ~TRestauration() { TExportationVarenta::ChoixCible = Avant; }
     } restauration{avant};
-    return TExportationVarenta::LancerExportation(ABase, TypeModeImportExport::ExportDBase, AEtablissement,
-                                                  AVersSocleENT, AVersHeberge);
+    return TExportationVarenta::LancerExportation(ABase, AType, AEtablissement, AVersSocleENT, AVersHeberge);
+}
+
+} // namespace
+
+bool ExecuterExportation(TBaseXiBrv* ABase, uint32_t AEtablissement, bool AVersSocleENT, bool AVersHeberge) {
+    return AvecFiche(ABase, TypeModeImportExport::ExportDBase, AEtablissement, AVersSocleENT, AVersHeberge);
+}
+
+bool ExecuterExportationCharlemagne(TBaseXiBrv* ABase) {
+    return AvecFiche(ABase, TypeModeImportExport::ExportCharlemagne, 0, false, false);
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The dialog "Export" of a manual export to the marks product, to a workspace platform or to
-// the hosted marks product: the platform chosen among the declared partners (ENT), the
+// the hosted marks product, or of the school-management text file of one calendar period
+// (chosen among the periods of the base's calendars; with one period only, a save dialog
+// asks the file alone): the platform chosen among the declared partners (ENT), the
 // establishment exported, the date from which the timetable goes out, the courses counted by
 // export status, and the target: a folder, or the hosting number of a hosted upload. A folder
 // must exist (the export itself then checks that it lies under the exports root); the choice is
@@ -43,6 +45,7 @@ public:
 
     // The reactions, as the buttons and the list call them.
     void ComboBoxSocleENTChange(int AIndex);
+    void ComboBoxPeriodeChange(int AIndex);
     void BtnExporterClick();
     void BtnParcourirClick();
 
@@ -50,6 +53,9 @@ public:
     QLabel* LabelChoixSocleENT;
     QLabel* LabelMessageSocleENT;
     TVqbsSkinComboBox* ComboBoxSocleENT;
+    QWidget* PanelPeriode;
+    QLabel* LabelChoixPeriode;
+    TVqbsSkinComboBox* ComboBoxPeriode;
     QWidget* PanelTitre1;
     QLabel* LabelTitre1;
     QWidget* PanelTitre2;
@@ -59,6 +65,11 @@ public:
     QWidget* PanelText;
     QLabel* LabelTitre;
     QLabel* LabelMessage;
+    // The pictures of the four statuses, at the left of their lines.
+    QLabel* Imageservice;
+    QLabel* ImageTLX;
+    QLabel* ImageQueService;
+    QLabel* ImagePasExporter;
     QWidget* PanelCommun;
     QLabel* LabelExporterDans;
     QLabel* LabelNumeroHebergement;
@@ -69,19 +80,24 @@ public:
 
 protected:
     void showEvent(QShowEvent* AEvent) override;
+    bool eventFilter(QObject* AObjet, QEvent* AEvent) override;
     void Fermeture() override;
 
 private:
     void Afficher();
     void RemplirSocles();
+    void RemplirPeriodes();
     void RemplirStatuts();
     void Ajuster();
+    void PlacerImages();
 
     TExportationVarenta& FExport;
     uint8_t FPartenaire = 0;
     TDateTime FDate{};
     std::vector<uint8_t> FPartenaires;
     std::vector<bool> FActivables;
+    // The period of each item after "Choisissez une période".
+    std::vector<uint32_t> FPeriodes;
     bool FAffiche = false;
 };
 
@@ -89,3 +105,5 @@ private:
 // hosted marks product) for the establishment (0: the main one; -1: all): the dialog asks the
 // target, the run shows its wait window and asks its questions in boxes. True on success.
 bool ExecuterExportation(TBaseXiBrv* ABase, uint32_t AEtablissement, bool AVersSocleENT, bool AVersHeberge);
+// The menus' export of the timetable of a calendar period to the school-management text file.
+bool ExecuterExportationCharlemagne(TBaseXiBrv* ABase);

@@ -15,6 +15,7 @@
 #include "ui/controls/VqRadioButton.h"
 #include "ui/controls/VqbsSkinButton.h"
 #include "ui/controls/VqbsSkinEdits.h"
+#include "ui/echanges/ChoixHeure.h"
 #include "ui/echanges/FrameChoixDir.h"
 #include "ui/echanges/TextesEtablissement.h"
 
@@ -153,11 +154,17 @@ TFicheExportationAutoVarenta::TFicheExportationAutoVarenta(TBaseXiBrv* ABase, Ty
     const int xHeure = evenements && horloge ? 290 : 52;
     RBHeureFixe->setGeometry(xHeure, y, 110, 20);
     EditHeure->setGeometry(xHeure + 116, y, 60, 22);
+    // The hour is typed, or chosen in the time picker.
+    BtnChoixHeure = new TVqbsSkinButton(c);
+    BtnChoixHeure->setObjectName(QStringLiteral("BtnChoixHeure"));
+    BtnChoixHeure->SetCaption(QStringLiteral("..."));
+    BtnChoixHeure->setGeometry(xHeure + 180, y, 28, 22);
     RBToutesLes->setGeometry(xHeure, y + 28, 110, 20);
     CBPeriode->setGeometry(xHeure + 116, y + 28, 120, 22);
     RBChaqueFermeture->setGeometry(52, y, 220, 20);
     RBChaqueEnregistrement->setGeometry(52, y + 28, 220, 20);
-    for (QWidget* w : std::initializer_list<QWidget*>{RBHeureFixe, EditHeure, RBToutesLes, CBPeriode}) w->setVisible(horloge);
+    for (QWidget* w : std::initializer_list<QWidget*>{RBHeureFixe, EditHeure, BtnChoixHeure, RBToutesLes, CBPeriode})
+        w->setVisible(horloge);
     for (QWidget* w : std::initializer_list<QWidget*>{RBChaqueFermeture, RBChaqueEnregistrement}) w->setVisible(evenements);
     y += 64;
     LabelExporterVers = new QLabel(Q(u"Exporter le fichier xml vers :"), c);
@@ -190,6 +197,7 @@ TFicheExportationAutoVarenta::TFicheExportationAutoVarenta(TBaseXiBrv* ABase, Ty
     });
     QObject::connect(BtnAnnuler, &QPushButton::clicked, this, [this] { SetModalResult(cResultatAnnuler); });
     QObject::connect(BtnValider, &QPushButton::clicked, this, [this] { BtnValiderClick(); });
+    QObject::connect(BtnChoixHeure, &QPushButton::clicked, this, [this] { ChoixHeureClick(); });
     Afficher();
 }
 
@@ -355,12 +363,25 @@ std::vector<uint32_t> TFicheExportationAutoVarenta::EtablissementsSelectionnes()
     return choisis;
 }
 
+uint32_t TFicheExportationAutoVarenta::HeureSaisie() const {
+    int heures = 0, minutes = 0;
+    TVqEditHeure::LireHeure(EditHeure->text(), heures, minutes);
+    return uint32_t(heures * 60 + minutes);
+}
+
+void TFicheExportationAutoVarenta::ChoixHeureClick() {
+    uint32_t minutes = HeureSaisie();
+    if (TFicheChoixHeure::Choisir(QString::fromUtf16(u"Heure de l'export"), minutes))
+        EditHeure->SetHeure(double(minutes) / 1440.0);
+}
+
 void TFicheExportationAutoVarenta::AppliquerActivation() {
     const bool actif = CBActiver->Checked();
     for (QWidget* w : std::initializer_list<QWidget*>{LabelSi, CBModifTLX, CBModifABS, CBModifGAEV, CBModifRESS,
                                                       RBChaqueFermeture, RBChaqueEnregistrement, RBHeureFixe, RBToutesLes})
         w->setEnabled(actif);
     EditHeure->setEnabled(actif && RBHeureFixe->Checked());
+    BtnChoixHeure->setEnabled(EditHeure->isEnabled());
     CBPeriode->setEnabled(actif && RBToutesLes->Checked());
     if (RBUnSeulJeu) {
         RBUnSeulJeu->setEnabled(actif);
@@ -488,9 +509,7 @@ void TFicheExportationAutoVarenta::BtnValiderClick() {
     if (CBModifGAEV->Checked()) modifications.Include(MEAVA_GAEV);
     if (CBModifRESS->Checked()) modifications.Include(MEAVA_RESS);
     const bool pourTous = RBUnSeulJeu && RBUnSeulJeu->isEnabled() && RBUnSeulJeu->Checked();
-    int heures = 0, minutes = 0;
-    TVqEditHeure::LireHeure(EditHeure->text(), heures, minutes);
-    const uint32_t heure = uint32_t(heures * 60 + minutes);
+    const uint32_t heure = HeureSaisie();
     const double periode = DureeItem(CBPeriode->currentIndex());
     try {
         const ComPtr<IServiceParametresTachesAuto> service = GetServiceParametresTachesAuto(FBase->ListeServices());

@@ -61,6 +61,8 @@ public:
     void ActualiserAvertissements();
     void BtnValiderClick();
     void ParcourirClick(uint32_t ACle);
+    // The time picker on the hour shown; the hour chosen shown.
+    void ChoixHeureClick();
 
     // The interval of a list item (5, 15, 30 minutes, then item - 2 hours) and the item of an
     // interval (2 hours when none matches).
@@ -81,6 +83,7 @@ public:
     TVqSkinRadioButton* RBChaqueEnregistrement;
     TVqSkinRadioButton* RBHeureFixe;
     TVqEditHeure* EditHeure;
+    TVqbsSkinButton* BtnChoixHeure;
     TVqSkinRadioButton* RBToutesLes;
     TVqbsSkinComboBox* CBPeriode;
     QLabel* LabelExporterVers;
@@ -97,6 +100,8 @@ private:
     // The folder accepted (messages while the automation is on).
     bool VerifierDossierAvecMessages(const String& ADossier) const;
     bool DejaVersHeberge() const;
+    // The hour typed, in minutes from midnight.
+    uint32_t HeureSaisie() const;
 
     TBaseXiBrv* FBase;
     TypeModeExportAutoVarenta FMode;

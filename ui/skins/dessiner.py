@@ -620,6 +620,37 @@ def marque_croix(couleur):
     return img
 
 
+# The export statuses of a course beside its counts (13 x 13): a timetable block for the course,
+# a sheet of marks for the marking service, both overlapping for the course with its service.
+BLEU_COURS, ORANGE_NOTES = (32, 115, 211), (230, 126, 14)
+
+
+def bloc_cours(img, x, y, l, h):
+    rectangle(img, x, y, l, h, BLEU_COURS)
+    rectangle(img, x + 1.5, y + 2, l - 3, 1.1, BLANC)
+    rectangle(img, x + 1.5, y + 4.5, l - 5, 1.1, BLANC)
+
+
+def feuille_notes(img, x, y, l, h, bord=False):
+    if bord:
+        rectangle(img, x - 1, y - 1, l + 2, h + 2, BLANC)
+    rectangle(img, x, y, l, h, ORANGE_NOTES)
+    for k in range(3):
+        rectangle(img, x + 1.5, y + 2 + 2.6 * k, l - 3, 1, BLANC)
+
+
+def statut_export(cours, service):
+    img = Image(13, 13)
+    if cours and service:
+        bloc_cours(img, 0, 0.5, 8.5, 7.5)
+        feuille_notes(img, 5.5, 4, 7, 8.5, True)
+    elif cours:
+        bloc_cours(img, 0.5, 2, 11.5, 9)
+    else:
+        feuille_notes(img, 2.5, 0.5, 8, 11.5)
+    return img
+
+
 def retaillage_fenetre():
     """The grip in a window's lower right corner (12 x 12): three diagonals of dots."""
     img = Image(12, 12)
@@ -636,7 +667,10 @@ def images_coches(images):
                      ("CocheVerteAvecCadre", marque_coche(VERT_FONCE, True)),
                      ("CocheVideAvecCadre", marque_coche(VERT, True, True)),
                      ("CocheCroixRouge", marque_croix(ROUGE)), ("CocheCroixGrise", marque_croix(GRIS_FONCE)),
-                     ("RetaillageFenetre", retaillage_fenetre())]:
+                     ("RetaillageFenetre", retaillage_fenetre()),
+                     ("CoursExportVACours&Service", statut_export(True, True)),
+                     ("CoursExportVACours", statut_export(True, False)),
+                     ("CoursExportVAService", statut_export(False, True))]:
         img.png(os.path.join(images, nom + ".png"))
 
 

@@ -14,6 +14,7 @@
 #include "ui/echanges/FicheGestionProfilsMessagerie.h"
 #include "ui/echanges/FicheParametresInternet.h"
 #include "ui/echanges/FrameImpOptionsICal.h"
+#include "ui/echanges/ChoixHeure.h"
 #include "ui/echanges/FicheExportation.h"
 #include "ui/echanges/FicheExportationAutoVarenta.h"
 #include "ui/controls/VqCustomCheckBox.h"
@@ -161,6 +162,12 @@ bool Rendre(const QString& ADossier) {
             ficheSocle.ComboBoxSocleENT->setCurrentIndex(1);
             ficheSocle.show();
             ok &= EcrireFenetreGalerie(ficheSocle, ADossier, "export-socle-ent");
+            // The school-management text file: the period still to choose.
+            TExportationVarenta charlemagne(base->Base(), TypeModeImportExport::ExportCharlemagne);
+            TFicheExportation ficheCharlemagne(charlemagne);
+            ficheCharlemagne.EditPath->setText(QStringLiteral("/srv/exports/charlemagne/emploi.TXT"));
+            ficheCharlemagne.show();
+            ok &= EcrireFenetreGalerie(ficheCharlemagne, ADossier, "export-charlemagne");
             // The automatic export form of a server, activated, a folder the server cannot use.
             TFicheExportationAutoVarenta automatique(base->Base(), MEAV_Varenta, GP_Serveur);
             automatique.CBActiver->SetChecked(true);
@@ -170,6 +177,10 @@ bool Rendre(const QString& ADossier) {
                 if (ligne.Edit && ligne.Edit->isEnabled()) ligne.Edit->setText(QStringLiteral("/srv/exports/absent/"));
             automatique.show();
             ok &= EcrireFenetreGalerie(automatique, ADossier, "export-automatique-varenta");
+            // The time picker of its fixed hour.
+            TFicheChoixHeure heure(QStringLiteral("Heure de l'export"), 10 * 60 + 30);
+            heure.show();
+            ok &= EcrireFenetreGalerie(heure, ADossier, "choix-heure-export");
         });
     }
     return ok;

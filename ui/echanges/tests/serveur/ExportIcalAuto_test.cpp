@@ -81,12 +81,15 @@ protected:
         TApplicationQt::DefinirSortieMessages(nullptr);
     }
     void MettreEnService(TCoupleBrvEssai& ACouple) {
-        // The base's settings services, through which the form stores the schedule.
+        // The base's settings services, through which the form stores the schedule: the net
+        // base's own list, as the server has it. A list set on the base of tables alone would
+        // make it a client's copy: its transactions would run as simulations, and the net base
+        // would put its own list back at their end.
         LacherServicesBase();
         ServicesBase = std::make_unique<TListeProxiesServicesInvocables>();
         TServiceInvocable::Creer<TServiceParametresTachesAuto>(ServicesBase.get(), ACouple.BaseXi.get());
-        ACouple.BaseXi->SetListeServices(ServicesBase.get());
-        BaseAvecServices = ACouple.BaseXi.get();
+        ACouple.Net->SetListeServicesPropre(ServicesBase.get());
+        BaseAvecServices = ACouple.Net.get();
         EnService.reset();
         if (Bases) TSingletonDictionnaireExtensions::SupprimerExtension(IListeNetBases::IID);
         Bases = std::make_unique<TBasesServeurFiche>(ACouple.BaseXi.get(), ACouple.Net.get());
@@ -122,7 +125,7 @@ protected:
     }
     // The base no longer points at the list, which goes.
     void LacherServicesBase() {
-        if (BaseAvecServices) BaseAvecServices->SetListeServices(nullptr);
+        if (BaseAvecServices) BaseAvecServices->SetListeServicesPropre(nullptr);
         BaseAvecServices = nullptr;
         if (ServicesBase) ServicesBase->Vider();
         ServicesBase.reset();
@@ -151,7 +154,7 @@ protected:
     std::optional<TNumeroCourant> EnService;
     std::unique_ptr<TListeProxiesServicesInvocables> Liste{new TListeProxiesServicesInvocables()};
     std::unique_ptr<TListeProxiesServicesInvocables> ServicesBase;
-    TBaseXi* BaseAvecServices = nullptr;
+    TNetBase* BaseAvecServices = nullptr;
     ComPtr<TGestionnaireInterlocuteurs> Registre{new TGestionnaireInterlocuteurs};
     TDossierEssai Racine{"tlx-fiche-ical-"};
     String FAncienneRacine;
@@ -213,7 +216,6 @@ TEST_F(ExportIcalAuto, ThePupilsCalendarsAreOfferedOnABaseManagedPerPupil) {
     liens_essai::EleveLiens(*Couple.BaseXi, u"Bernard");
     liens_essai::EleveLiens(*Couple.BaseXi, u"Anne");
     t->Valider();
-    MettreEnService(Couple);
     EXPECT_EQ(GenresExportICal(Couple.BaseXi.get()),
               (std::vector<String>{u"Professeurs", u"Classes", u"Groupes", u"Salles", u"Elèves"}));
     const std::string eleves = Dossier("eleves");

@@ -13,6 +13,7 @@
 #include "host/ApplicationQt.h"
 #include "server/core/ServicesInvocables.h"
 #include "server/taches/ExportAuto.h"
+#include "server/taches/tests/TachesEssai.h"
 #include "storage/NotificationChgt.h"
 #include "tables/common/PartenairesENT.h"
 #include "transport/tests/FluxCrypteEssai.h"
@@ -161,6 +162,53 @@ TEST_F(ExportationAutoFiche, WithTheSettingsChosenATimetableChangeStartsTheExpor
     for (TypeSocleEntPartenaire p : {TSEP_VELTRANE, TSEP_VARENTA}) DefinirClePartenaire(p, {}, {});
     EXPECT_FALSE(erreur);
     EXPECT_EQ(fichiers(), (std::vector<std::string>{"BaseTlx.ini", "TLX_VARENTA.xml"}));
+}
+
+// A fixed hour chosen in the time picker: the server's task in service mode exports the changed
+// timetable once its clock reaches that hour, not before.
+TEST_F(ExportationAutoFiche, AFixedHourChosenInThePickerStartsTheExportWhenTheClockReachesIt) {
+    const String dossier = Dossier("exports/notes");
+    const THeureExportAuto r = ReglerExportAutoAHeureFixe(Couple.BaseXi.get(), 10 * 60 + 30, dossier);
+    EXPECT_EQ(r.HeureProposee, u"08:00") << "the stored hour";
+    EXPECT_EQ(r.HeureAffichee, u"10:30");
+    ASSERT_TRUE(r.Valide);
+    const TypeExportAutoVarenta p = Couple.BaseXi->ParametresTachesAuto()->Valeurs().ExportVarenta[1];
+    EXPECT_TRUE(p.HeureFixe);
+    EXPECT_EQ(p.HeureExport, 630u);
+
+    for (TypeSocleEntPartenaire partenaire : {TSEP_VELTRANE, TSEP_VARENTA})
+        DefinirClePartenaire(partenaire, essai_flux_crypte::Cle().Publique.Exposant,
+                             essai_flux_crypte::Cle().Publique.Modulo);
+    ComPtr<INotificationChgt> notification(new TNotificationChgtTlx);
+    TSingletonDictionnaireExtensions::AjouterExtension(INotificationChgt::IID, notification.get());
+    essaitaches::g_maintenant = essaitaches::Origine + essaitaches::Heure; // 09:00
+    DefinirHorloge(&essaitaches::HorlogeEssai);
+    TTacheExportAutoVarentaServeur tache(Couple.BaseXi.get(), nullptr, true, true);
+    tache.ChargerParametres(false);
+    TExportAutoVarentaServeur exportation(&tache);
+    tache.AjouterSauvegardable(&exportation);
+    const auto fichiers = [&] {
+        std::vector<std::string> noms;
+        for (const auto& f : fs::directory_iterator(Racine.Chemin() / "exports" / "notes"))
+            noms.push_back(f.path().filename().string());
+        std::sort(noms.begin(), noms.end());
+        return noms;
+    };
+    notification->SignalerChangement(MEAVA_TLX);
+    ComPtr<IErreur> erreur;
+    essaitaches::g_maintenant = essaitaches::Origine + 2 * essaitaches::Heure + 29 * essaitaches::Minute;
+    tache.Executer(erreur);
+    const std::vector<std::string> avant = fichiers();
+    essaitaches::g_maintenant += 2 * essaitaches::Minute;
+    tache.Executer(erreur);
+    const std::vector<std::string> apres = fichiers();
+    tache.EnleverSauvegardable(&exportation);
+    DefinirHorloge(nullptr);
+    TSingletonDictionnaireExtensions::SupprimerExtension(INotificationChgt::IID);
+    for (TypeSocleEntPartenaire partenaire : {TSEP_VELTRANE, TSEP_VARENTA}) DefinirClePartenaire(partenaire, {}, {});
+    EXPECT_TRUE(avant.empty()) << "10:29, not yet";
+    EXPECT_FALSE(erreur);
+    EXPECT_EQ(apres, (std::vector<std::string>{"BaseTlx.ini", "TLX_VARENTA.xml"}));
 }
 
 } // namespace

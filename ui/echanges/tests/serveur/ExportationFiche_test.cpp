@@ -6,6 +6,7 @@
 
 #include "ui/echanges/tests/serveur/PiloteExportationEssai.h"
 
+#include "exchange/exports/ExportCharlemagne.h"
 #include "exchange/exports/ExportationVarenta.h"
 #include "exchange/exports/tests/BaseTablesVarentaEssai.h"
 #include "foundation/registry/Registre.h"
@@ -22,7 +23,11 @@
 #include "tables/common/tests/BaseEnServiceEssai.h"
 #include "tables/establishment/TableBrv_Etablissement.h"
 #include "tables/establishment/TableBrv_EtablissementBase.h"
+#include "tables/timetable/TableBrv_Alternance.h"
+#include "tables/timetable/TableBrv_Calendrier.h"
 #include "tables/timetable/TableBrv_Cours.h"
+#include "tables/timetable/TableBrv_PeriodeCalendrier.h"
+#include "tables/timetable/TableBrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "tables/timetable/TableBrv_Matiere.h"
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
 #include "transport/tests/FluxCrypteEssai.h"
@@ -176,6 +181,9 @@ TEST_F(ExportationFiche, TheDialogsRunWritesWhatTheHeadlessExportWrites) {
                          u"       Exporter le cours uniquement pour l'emploi du temps (0/1),\n"
                          u"       - Créer uniquement le service de notation correspondant (0/1),\n"
                          u"       Ne pas exporter le cours (0/1).");
+    EXPECT_EQ(d.Images, std::vector<String>(4, u"13x13"));
+    EXPECT_TRUE(d.ImagesSurLeursLignes);
+    EXPECT_TRUE(d.ImagesDistinctes);
     EXPECT_EQ(d.Messages, (std::vector<String>{String(cTitre) + u"Vous devez saisir un nom de répertoire !",
                                                String(cTitre) + u"Le répertoire " + absent + u" n'existe pas !"}));
     EXPECT_TRUE(d.PatienceVisible);
@@ -311,6 +319,87 @@ TEST_F(ExportationFiche, TheWorkspacePlatformComesFromThePreference) {
     EXPECT_TRUE(ExporterDepuisFiche(Couple.BaseXi.get(), actions).Resultat);
     EXPECT_EQ(Fichiers(Racine.Chemin() / "fiche"), (std::vector<std::string>{"BaseTlx.ini", "TLX_AC-RENNES.xml"}));
     EXPECT_EQ(LirePreferenceSession(u"Export Socle ENT"), Dossier("fiche"));
+}
+
+// The school-management text file of a base without calendars: nothing to choose but the file,
+// which a save dialog asks, proposing the base's name; what it writes is the headless export's
+// of the whole year. A cancelled dialog writes nothing.
+TEST_F(ExportationFiche, WithoutPeriodsTheTextFileIsAskedInASaveDialog) {
+    const std::string chemin = (Racine.Chemin() / "fiche" / "emploi.txt").string();
+    TActionsExportation actions;
+    actions.Charlemagne = true;
+    const TDeroulementExportation annule = ExporterDepuisFiche(Couple.BaseXi.get(), actions);
+    EXPECT_FALSE(annule.Resultat);
+    EXPECT_FALSE(annule.FicheVue);
+    EXPECT_EQ(annule.DialogueFichier,
+              u"Export vers Charlemagne | &Exporter | Fichiers texte (*.TXT) | " +
+                  FromUtf8(fs::path(ToUtf8(Couple.Net->NomFichier())).replace_extension(".TXT").string()));
+    EXPECT_TRUE(Fichiers(Racine.Chemin() / "fiche").empty());
+
+    actions.Fichier = FromUtf8(chemin);
+    const TDeroulementExportation d = ExporterDepuisFiche(Couple.BaseXi.get(), actions);
+    EXPECT_TRUE(d.Resultat);
+    EXPECT_TRUE(d.DialogueFichierVu);
+    const std::string reference = (Racine.Chemin() / "seule" / "emploi.txt").string();
+    ASSERT_TRUE(ExporterCharlemagne(Couple.BaseXi.get(), FromUtf8(reference), 0));
+    EXPECT_EQ(LireFichierEssai(chemin), LireFichierEssai(reference));
+    EXPECT_EQ(LirePreferenceSession(u"Export Charlemagne"), FromUtf8(chemin)) << "proposed next time";
+}
+
+// Two calendars: the dialog lists the periods of both, calendar by calendar, and "Exporter"
+// waits for one; the file written is the headless export's of the period chosen.
+class ExportationFichePeriodes : public ExportationFiche {
+protected:
+    void Remplir(TBaseXiBrvEssai& b) override {
+        ExportationFiche::Remplir(b);
+        const std::pair<const char16_t*, std::vector<std::pair<uint32_t, uint32_t>>> calendriers[] = {
+            {u"Semestres", {{27, 52}, {1, 26}}}, {u"Trimestres", {{1, 13}, {14, 26}, {27, 52}}}};
+        uint32_t rang = 0;
+        for (const auto& [nom, decoupage] : calendriers) {
+            TypeCalendrier calendrier = Defaut(*b.XiCalendrier());
+            calendrier.Libelle = nom;
+            calendrier.Rang = ++rang;
+            const uint32_t c = Creer(*b.XiCalendrier(), calendrier, ToUtf8(nom).c_str());
+            for (const auto& [debut, fin] : decoupage) {
+                TypePeriodeCalendrier periode = Defaut(*b.XiPeriodeCalendrier());
+                periode.Libelle = periode.Abreviation = String(nom).substr(0, 1) + IntToStr(int32_t(debut));
+                for (uint32_t s = debut; s <= fin; ++s) periode.DomainePeriode.AjouterSemaine(s);
+                const uint32_t p = b.XiPeriodeCalendrier()->CreerArticle(periode);
+                if (periode.Libelle == u"S27") Periode = p;
+                TypeRelationAlternancePeriodeCalendrierCalendrier r =
+                    Defaut(*b.XiRelationAlternancePeriodeCalendrierCalendrier());
+                r.NumeroAlternance = b.XiAlternance()->NumeroAlternancePredefinie(OCA_Vide);
+                r.NumeroPeriodeCalendrier = p;
+                r.NumeroCalendrier = c;
+                b.XiRelationAlternancePeriodeCalendrierCalendrier()->CreerArticle(r);
+            }
+        }
+    }
+    uint32_t Periode = 0;
+};
+
+TEST_F(ExportationFichePeriodes, ThePeriodIsChosenAmongTheCalendarsPeriods) {
+    const std::string chemin = (Racine.Chemin() / "fiche" / "emploi.txt").string();
+    TActionsExportation actions;
+    actions.Charlemagne = true;
+    actions.Cibles = {FromUtf8(chemin)};
+    const TDeroulementExportation rien = ExporterDepuisFiche(Couple.BaseXi.get(), actions);
+    EXPECT_FALSE(rien.Resultat) << "no period chosen";
+    EXPECT_FALSE(rien.DialogueFichierVu);
+    EXPECT_EQ(rien.Titre, u"Export vers Charlemagne");
+    EXPECT_FALSE(rien.ExporterActif);
+    EXPECT_EQ(rien.Periodes, (std::vector<String>{u"S1 (Semestres)", u"S27 (Semestres)", u"T1 (Trimestres)",
+                                                   u"T14 (Trimestres)", u"T27 (Trimestres)"}));
+    EXPECT_TRUE(Fichiers(Racine.Chemin() / "fiche").empty());
+
+    actions.Periode = 2;
+    EXPECT_TRUE(ExporterDepuisFiche(Couple.BaseXi.get(), actions).Resultat);
+    const std::string periode = (Racine.Chemin() / "seule" / "periode.txt").string();
+    const std::string annee = (Racine.Chemin() / "seule" / "annee.txt").string();
+    ASSERT_TRUE(ExporterCharlemagne(Couple.BaseXi.get(), FromUtf8(periode), Periode));
+    ASSERT_TRUE(ExporterCharlemagne(Couple.BaseXi.get(), FromUtf8(annee), 0));
+    EXPECT_EQ(LireFichierEssai(chemin), LireFichierEssai(periode));
+    EXPECT_NE(LireFichierEssai(periode), LireFichierEssai(annee)) << "the course lies in the first weeks only";
 }
 
 } // namespace

@@ -11,16 +11,21 @@
 #include "ui/controls/VqCustomCheckBox.h"
 #include "ui/controls/VqEditHeure.h"
 #include "ui/controls/VqRadioButton.h"
+#include "ui/echanges/ChoixHeure.h"
 #include "ui/echanges/FicheExportation.h"
 #include "ui/echanges/FicheExportationAutoVarenta.h"
 #include "ui/formes/VqEcranPatience.h"
 #include "ui/shell/FenetresAttente.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QLabel>
 #include <QTest>
+#include <QTimeEdit>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -51,19 +56,45 @@ ComPtr<IProgression> CreerPatienceNotee(const String& AMessage) {
     return ComPtr<IProgression>(new TPatienceNotee(AMessage));
 }
 
+// The actions of the run under way; a retry left over once it ended does nothing.
+TActionsExportation g_actions;
+
+QFileDialog* DialogueOuvert() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = dynamic_cast<QFileDialog*>(w); f && f->isVisible()) return f;
+    return nullptr;
+}
+
+// The save dialog: noted, then given the file (or cancelled without one).
+void PiloterDialogue(QFileDialog* ADialogue) {
+    TDeroulementExportation& d = *g_deroulement;
+    d.DialogueFichierVu = true;
+    d.DialogueFichier = (ADialogue->windowTitle() + QStringLiteral(" | ") + ADialogue->labelText(QFileDialog::Accept) +
+                         QStringLiteral(" | ") + ADialogue->nameFilters().join(QLatin1Char(';')) + QStringLiteral(" | ") +
+                         (ADialogue->selectedFiles().isEmpty() ? QString() : ADialogue->selectedFiles().constFirst()))
+                            .toStdU16String();
+    if (g_actions.Fichier.empty()) {
+        static_cast<QDialog*>(ADialogue)->reject();
+        return;
+    }
+    ADialogue->selectFile(QString::fromStdU16String(g_actions.Fichier));
+    static_cast<QDialog*>(ADialogue)->accept();
+}
+
 TFicheExportation* FicheOuverte() {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* f = dynamic_cast<TFicheExportation*>(w); f && f->isVisible()) return f;
     return nullptr;
 }
 
-// The actions of the run under way; a retry left over once it ended does nothing.
-TActionsExportation g_actions;
-
 void Piloter(int AEssais) {
     if (!g_deroulement) return;
     const TActionsExportation& AActions = g_actions;
     TFicheExportation* fiche = FicheOuverte();
+    if (QFileDialog* dialogue = DialogueOuvert(); dialogue && !fiche) {
+        PiloterDialogue(dialogue);
+        return;
+    }
     if (!fiche) {
         if (AEssais > 0) QTimer::singleShot(10, [AEssais] { Piloter(AEssais - 1); });
         return;
@@ -76,6 +107,27 @@ void Piloter(int AEssais) {
     d.Statuts = fiche->LabelMessage->text().toStdU16String();
     d.Socle = fiche->PanelSocleENT->isVisibleTo(fiche) ? fiche->ComboBoxSocleENT->currentText().toStdU16String() : String();
     d.ExporterActif = fiche->BtnExporter->isEnabled();
+    {
+        const QLabel* images[] = {fiche->Imageservice, fiche->ImageTLX, fiche->ImageQueService, fiche->ImagePasExporter};
+        const QFontMetrics mesure(fiche->LabelMessage->font());
+        const int blancs = mesure.horizontalAdvance(QStringLiteral("       "));
+        const int hautTexte = (fiche->LabelMessage->height() - 4 * mesure.lineSpacing()) / 2;
+        d.ImagesSurLeursLignes = d.ImagesDistinctes = true;
+        for (int i = 0; i < 4; ++i) {
+            const QRect r = images[i]->geometry();
+            d.Images.push_back((QString::number(r.width()) + QStringLiteral("x") + QString::number(r.height())).toStdU16String());
+            const int ligne = hautTexte + i * mesure.lineSpacing();
+            d.ImagesSurLeursLignes = d.ImagesSurLeursLignes && r.right() < blancs && r.center().y() >= ligne &&
+                                     r.center().y() < ligne + mesure.lineSpacing() && images[i]->isVisibleTo(fiche);
+            for (int j = 0; j < i; ++j)
+                d.ImagesDistinctes = d.ImagesDistinctes && images[i]->pixmap().toImage() != images[j]->pixmap().toImage();
+        }
+    }
+    if (AActions.Charlemagne) {
+        for (int i = 1; i < fiche->ComboBoxPeriode->count(); ++i)
+            d.Periodes.push_back(fiche->ComboBoxPeriode->itemText(i).toStdU16String());
+        fiche->ComboBoxPeriode->setCurrentIndex(AActions.Periode);
+    }
     for (const String& cible : AActions.Cibles) {
         fiche->EditPath->clear();
         QTest::keyClicks(fiche->EditPath, QString::fromStdU16String(cible));
@@ -97,7 +149,9 @@ TDeroulementExportation ExporterDepuisFiche(TBaseXiBrv* ABase, const TActionsExp
     InstallerCreationPatience(&CreerPatienceNotee);
     g_actions = AActions;
     QTimer::singleShot(0, [] { Piloter(100); });
-    deroulement.Resultat = ExecuterExportation(ABase, AActions.Etablissement, AActions.VersSocleENT, AActions.VersHeberge);
+    deroulement.Resultat = AActions.Charlemagne ? ExecuterExportationCharlemagne(ABase)
+                                                : ExecuterExportation(ABase, AActions.Etablissement,
+                                                                      AActions.VersSocleENT, AActions.VersHeberge);
     InstallerCreationPatience(nullptr);
     TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
     g_deroulement = nullptr;
@@ -146,6 +200,43 @@ TReglageExportAuto ReglerExportAuto(TBaseXiBrv* ABase, const String& ADossierRef
     TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
     g_deroulement = nullptr;
     reglage.Messages = notes.Messages;
+    return reglage;
+}
+
+THeureExportAuto ReglerExportAutoAHeureFixe(TBaseXiBrv* ABase, uint32_t AMinutes, const String& ADossier) {
+    THeureExportAuto reglage;
+    TFicheExportationAutoVarenta fiche(ABase, MEAV_Varenta, GP_Serveur);
+    fiche.show();
+    QApplication::setActiveWindow(&fiche);
+    QTest::mouseClick(fiche.CBActiver, Qt::LeftButton);
+    QTest::mouseClick(fiche.CBModifTLX, Qt::LeftButton);
+    QTest::mouseClick(fiche.RBHeureFixe, Qt::LeftButton);
+    EXPECT_TRUE(fiche.BtnChoixHeure->isEnabled());
+    // The picker shows once the click's handler runs: looked for until then.
+    std::function<void(int)> choisir = [&](int AEssais) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* choix = dynamic_cast<TFicheChoixHeure*>(w); choix && choix->isVisible()) {
+                reglage.HeureProposee = choix->EditHeure->time().toString(QStringLiteral("HH:mm")).toStdU16String();
+                choix->EditHeure->setTime(QTime(int(AMinutes / 60), int(AMinutes % 60)));
+                choix->BtnValider->click();
+                return;
+            }
+        // Posted again rather than timed: the button's press already runs the events once.
+        if (AEssais > 0)
+            QMetaObject::invokeMethod(
+                qApp, [&choisir, AEssais] { choisir(AEssais - 1); }, Qt::QueuedConnection);
+        else
+            ADD_FAILURE() << "no time picker";
+    };
+    QMetaObject::invokeMethod(
+        qApp, [&choisir] { choisir(100000); }, Qt::QueuedConnection);
+    QTest::mouseClick(fiche.BtnChoixHeure, Qt::LeftButton);
+    reglage.HeureAffichee = fiche.EditHeure->text().toStdU16String();
+    auto& ligne = fiche.Etablissements().at(TFicheExportationAutoVarenta::cCleEtabUnique);
+    ligne.Edit->clear();
+    QTest::keyClicks(ligne.Edit, QString::fromStdU16String(ADossier));
+    QTest::mouseClick(fiche.BtnValider, Qt::LeftButton);
+    reglage.Valide = fiche.ModalResult() == cResultatOK;
     return reglage;
 }
 

@@ -24,6 +24,16 @@ struct TDeroulementExportation {
     // The wait windows' texts as they were set, and whether each showed.
     std::vector<String> Patiences;
     bool PatienceVisible = false;
+    // The school-management text file: the periods listed, and the save dialog as it showed
+    // (caption, accept button, filter, file proposed), when it did.
+    std::vector<String> Periodes;
+    // The statuses' pictures: "width x height" of each; each in the blanks that open its line,
+    // at the height of its line; the four different.
+    std::vector<String> Images;
+    bool ImagesSurLeursLignes = false;
+    bool ImagesDistinctes = false;
+    bool DialogueFichierVu = false;
+    String DialogueFichier;
 };
 
 struct TActionsExportation {
@@ -35,6 +45,11 @@ struct TActionsExportation {
     bool VersSocleENT = false;
     bool VersHeberge = false;
     uint32_t Etablissement = uint32_t(-1);
+    // The school-management text file: the period item chosen (0 leaves "Choisissez une
+    // période"), and the file given in the save dialog.
+    bool Charlemagne = false;
+    int Periode = 0;
+    String Fichier{};
 };
 
 TDeroulementExportation ExporterDepuisFiche(TBaseXiBrv* ABase, const TActionsExportation& AActions);
@@ -51,6 +66,16 @@ struct TReglageExportAuto {
 };
 TReglageExportAuto ReglerExportAuto(TBaseXiBrv* ABase, const String& ADossierRefuse, const String& ADossierAbsent,
                                     const String& ADossier);
+
+// The automatic export form of a server, activated on timetable changes at a fixed hour chosen
+// in the time picker (AMinutes from midnight) and the folder typed: the hour the picker first
+// showed, the hour the form then showed, and whether it closed validated.
+struct THeureExportAuto {
+    String HeureProposee;
+    String HeureAffichee;
+    bool Valide = false;
+};
+THeureExportAuto ReglerExportAutoAHeureFixe(TBaseXiBrv* ABase, uint32_t AMinutes, const String& ADossier);
 
 // The automatic export form as it first shows in a mode (0 marks product, 1 hosted, 2 workspace
 // platform): the automation, "Valider", the target edits, the note of an export already hosted,

@@ -111,6 +111,9 @@ public:
     // Reads a document into the open tables (root, schema, element walk); the tables' transfer.
     void LireDocument(const String& AChemin, ComPtr<IErreurStatut>& AErreur);
     void TransfererLesTables(ComPtr<IErreurStatut>& AErreur);
+    // The export: each open table builds its records from the base, in the tables' order, then
+    // each completes them; a stopping error (bit 4) ends it and is the result, another is traced.
+    void ConstruireTablesSTSWEB(ComPtr<IErreurStatut>& AErreur);
 
     // The export's preparation and checks (ExportSTS.cpp). The entity judged is the one named.
     // The groups named for the document (FExportGroupes) for the establishment and the

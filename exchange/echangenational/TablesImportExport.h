@@ -41,6 +41,16 @@ public:
     // The records of this table that belong to a parent record (the writer's nesting, a record's
     // children); false for a kind that has no parent.
     virtual bool ArticlesRattaches(TArticleImportExport* AParent, std::vector<uint32_t>& ANumeros);
+    // The export: the table's records built from the base, then completed once every table is
+    // built. Nothing by default.
+    virtual void Construire(TImportExport* AImportExport, ComPtr<IErreurStatut>& AErreur) {
+        (void)AImportExport;
+        AErreur = nullptr;
+    }
+    virtual void Completer(TImportExport* AImportExport, ComPtr<IErreurStatut>& AErreur) {
+        (void)AImportExport;
+        AErreur = nullptr;
+    }
 
     void AjouterTranslation(uint32_t ACle, uint32_t AValeur) { FTranslations[ACle] = AValeur; }
     bool TrouverTranslation(uint32_t ACle, uint32_t& AValeur) const;
@@ -54,6 +64,10 @@ public:
     int32_t FNombreArticlesBase = 0;
 
 protected:
+    // The record of key text ACle, added holding the key alone when there is none (ACree then
+    // true); NumeroArticleNul with "Erreur base de données" (status 4) when it cannot be added.
+    uint32_t TrouverOuCreerParCle(TImportExport* AImportExport, const String& ACle, bool& ACree,
+                                  ComPtr<IErreurStatut>& AErreur);
     // The records whose field AChamp holds ANumero (and, with AChampBooleen >= 0, whose Boolean
     // field holds AValeurBooleen), found from the first position of the index ANomIndex.
     std::vector<uint32_t> ParParent(const char16_t* ANomIndex, int32_t AChamp, uint32_t ANumero,
@@ -79,9 +93,7 @@ TLX_TABLE_STS_(TTableImportExportFonction)
 TLX_TABLE_STS_(TTableImportExportGrade)
 TLX_TABLE_STS_(TTableImportExportProgramme)
 TLX_TABLE_STS_(TTableImportExportAlternances)
-TLX_TABLE_STS_(TTableImportExportModCours)
 TLX_TABLE_STS_(TTableImportExportContrat)
-TLX_TABLE_STS_(TTableImportExportSallesCours)
 TLX_TABLE_STS_(TTableImportExportGroupe)
 TLX_TABLE_STS_(TTableImportExportProfesseurPrincipal)
 TLX_TABLE_STS_(TTableImportExportMEFAppartenance)
@@ -97,7 +109,6 @@ TLX_TABLE_STS_(TTableImportExportHoraires)
         bool AvecTableDeLaBase() const override { return true; }                                             \
     };
 TLX_TABLE_STS_BASE_(TTableImportExportUAJ)
-TLX_TABLE_STS_BASE_(TTableImportExportMatiere)
 TLX_TABLE_STS_BASE_(TTableImportExportMEF)
 TLX_TABLE_STS_BASE_(TTableImportExportDivision)
 #undef TLX_TABLE_STS_BASE_
@@ -106,8 +117,46 @@ class TTableImportExportTypeAHE : public TTableImportExport {
     TLX_CLASS(TTableImportExportTypeAHE, TTableImportExport)
 public:
     using TTableImportExport::TTableImportExport;
+    // The allowance types read from the national data, with a code.
+    void Construire(TImportExport* AImportExport, ComPtr<IErreurStatut>& AErreur) override;
     // Re-establishing the correspondences: every allowance type loses its mark of the national data.
     void AvantTransfert(TImportExport* AImportExport, ComPtr<IErreurStatut>& AErreur) override;
+};
+
+class TTableImportExportMatiere : public TTableImportExport {
+    TLX_CLASS(TTableImportExportMatiere, TTableImportExport)
+public:
+    using TTableImportExport::TTableImportExport;
+    bool AvecTableDeLaBase() const override { return true; }
+    // One record per national subject code of the conforming subjects; several subjects of one
+    // code share its record.
+    void Construire(TImportExport* AImportExport, ComPtr<IErreurStatut>& AErreur) override;
+};
+
+class TTableImportExportModCours : public TTableImportExport {
+    TLX_CLASS(TTableImportExportModCours, TTableImportExport)
+public:
+    using TTableImportExport::TTableImportExport;
+    // One record per national modality code; a modality without one takes that of "CG".
+    void Construire(TImportExport* AImportExport, ComPtr<IErreurStatut>& AErreur) override;
+};
+
+// The code a room takes in the document: its name trimmed, cut to 5 characters, trimmed and in
+// upper case; when ALibre refuses it, the name cut so that it and a suffix "_1" to "_99" make 5
+// characters. Empty when no code is free.
+String CodeSalleExport(const String& ANom, const std::function<bool(const String&)>& ALibre);
+
+class TTableImportExportSallesCours : public TTableImportExport {
+    TLX_CLASS(TTableImportExportSallesCours, TTableImportExport)
+public:
+    using TTableImportExport::TTableImportExport;
+    // Every room but the one that stands for no room, under its code (CodeSalleExport).
+    void Construire(TImportExport* AImportExport, ComPtr<IErreurStatut>& AErreur) override;
+    // The code under which the room was exported; empty when none.
+    String CodeDeSalle(uint32_t ASalle) const;
+
+private:
+    std::map<uint32_t, String> FCodesSalles;
 };
 
 class TTableImportExportTauxPonderation : public TTableImportExport {

@@ -1,0 +1,39 @@
+#pragma once
+// What the export's exchange tables read from the base to build their records, given as plain
+// values (the records and the base's tables cannot meet in one unit). Read only.
+
+#include "foundation/rtl/String.h"
+
+#include <cstdint>
+#include <vector>
+
+class TBaseXiBrv;
+
+namespace echange_national::base_sts {
+
+// The allowance types read from the national data that have a code, in the table's order.
+struct TTypeAHEExporte {
+    uint32_t Numero = 0;
+    String Code, Libelle, LibelleLong;
+};
+std::vector<TTypeAHEExporte> TypesAHEExportes(TBaseXiBrv* ABase);
+
+// Each modality with the code of its national modality, or of the national modality of the
+// predefined "CG" one when it has none; a modality with neither is left out.
+struct TModaliteExportee {
+    uint32_t Numero = 0;
+    String CodeNational;
+};
+std::vector<TModaliteExportee> ModalitesExportees(TBaseXiBrv* ABase);
+
+// The national code of a national subject; empty when none.
+String MatriculeMatiereGEP(TBaseXiBrv* ABase, uint32_t AMatiereGEP);
+
+// The rooms but the one that stands for no room, with their names.
+struct TSalleExportee {
+    uint32_t Numero = 0;
+    String Nom;
+};
+std::vector<TSalleExportee> SallesExportees(TBaseXiBrv* ABase);
+
+} // namespace echange_national::base_sts

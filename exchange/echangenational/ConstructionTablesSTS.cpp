@@ -3,11 +3,14 @@
 // translation map (base number -> record number), which the later kinds use to refer to it.
 
 #include "exchange/echangenational/ArticlesEtablissementSTS.h"
+#include "exchange/echangenational/ArticlesIndividusSTS.h"
 #include "exchange/echangenational/ArticlesServicesSTS.h"
+#include "exchange/echangenational/ArticlesStructureSTS.h"
 #include "exchange/echangenational/ImportExportSTS.h"
 #include "exchange/echangenational/TablesImportExport.h"
 #include "exchange/echangenational/base/ConstructionBaseSTS.h"
 #include "exchange/echangenational/base/ExportBaseSTS.h"
+#include "exchange/echangenational/base/ProfesseurGEP.h"
 #include "foundation/rtl/Format.h"
 
 namespace echange_national {
@@ -110,6 +113,70 @@ void TTableImportExportSallesCours::Construire(TImportExport* AImportExport, Com
         if (AErreur) return;
         FCodesSalles[salle.Numero] = code;
         AjouterTranslation(salle.Numero, numero);
+    }
+}
+
+void TTableImportExportFonction::Construire(TImportExport* AImportExport, ComPtr<IErreurStatut>& AErreur) {
+    AErreur = nullptr;
+    for (const String& code :
+         base_sts::FonctionsProfesseursGEP(AImportExport->Base(), AImportExport->FNumeroEtablissementBase)) {
+        bool cree = false;
+        TrouverOuCreerParCle(AImportExport, code, cree, AErreur);
+        if (AErreur) return;
+    }
+}
+
+void TTableImportExportIndividu::Construire(TImportExport* AImportExport, ComPtr<IErreurStatut>& AErreur) {
+    AErreur = nullptr;
+    TBaseXiBrv* base = AImportExport->Base();
+    const bool assistant = AImportExport->GetTypeTraitement() == TG_ExporterAvecAssistant;
+    for (const uint32_t professeur : base_sts::ProfesseursExportes(base, AImportExport->FNumeroEtablissementBase,
+                                                                   AImportExport->FPlusieursEtablissements)) {
+        uint32_t professeurGEP = 0;
+        const bool conforme = AImportExport->LeProfesseurCourantEstConforme(professeur, false, professeurGEP);
+        if (!conforme && !assistant) {
+            String nom, prenom;
+            base_sts::NomPrenomProfesseur(base, professeur, nom, prenom);
+            AErreur = ErreurSTS(Format(u"Le professeur %s %s n'a pas de correspondant dans STSWEB", nom, prenom),
+                                statut_sts::ErreurAffichee);
+            return;
+        }
+        const String id = NumeroIndividuProfesseurGEP(base, professeurGEP);
+        if (professeurGEP == 0 || id.empty()) continue; // the wizard showed it: not sent
+        bool cree = false;
+        const uint32_t numero = TrouverOuCreerParCle(AImportExport, id, cree, AErreur);
+        if (AErreur) return;
+        auto* individu = static_cast<TArticleIndividu*>(Enregistrement(numero, AImportExport));
+        individu->SetTypeRessource(TypeRessourceProfesseurGEP(base, professeurGEP));
+        ComPtr<IErreurStatut> sansFonction;
+        const String fonction = FonctionProfesseurGEP(base, professeurGEP);
+        individu->SetNumeroFonction(fonction.empty()
+                                        ? NumeroArticleNul
+                                        : AImportExport->GetNumeroArticle(fonction, AR_FONCTION, false, sansFonction,
+                                                                          false));
+        AjouterTranslation(professeur, numero);
+    }
+}
+
+void TTableImportExportDivision::Construire(TImportExport* AImportExport, ComPtr<IErreurStatut>& AErreur) {
+    AErreur = nullptr;
+    TBaseXiBrv* base = AImportExport->Base();
+    const bool assistant = AImportExport->GetTypeTraitement() == TG_ExporterAvecAssistant;
+    for (const uint32_t classe : base_sts::ClassesExportees(base, AImportExport->FNumeroEtablissementBase)) {
+        uint32_t divisionGEP = 0;
+        const bool conforme = AImportExport->LaClasseCouranteEstConforme(classe, false, divisionGEP);
+        if (!conforme && !assistant) {
+            AErreur = ErreurSTS(Format(u"La classe %s n'a pas de correspondant dans STSWEB",
+                                       base_sts::NomClasse(base, classe)),
+                                statut_sts::ErreurAffichee);
+            return;
+        }
+        const String code = base_sts::NomDivisionGEP(base, divisionGEP);
+        if (code.empty()) continue;
+        bool cree = false;
+        const uint32_t numero = TrouverOuCreerParCle(AImportExport, code, cree, AErreur);
+        if (AErreur) return;
+        AjouterTranslation(classe, numero);
     }
 }
 

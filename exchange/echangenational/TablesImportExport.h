@@ -89,7 +89,6 @@ TLX_TABLE_STS_(TTableImportExportAcademie)
 TLX_TABLE_STS_(TTableImportExportAnneeScolaire)
 TLX_TABLE_STS_(TTableImportExportCivilite)
 TLX_TABLE_STS_(TTableImportExportMEFStat4)
-TLX_TABLE_STS_(TTableImportExportFonction)
 TLX_TABLE_STS_(TTableImportExportGrade)
 TLX_TABLE_STS_(TTableImportExportProgramme)
 TLX_TABLE_STS_(TTableImportExportAlternances)
@@ -110,7 +109,6 @@ TLX_TABLE_STS_(TTableImportExportHoraires)
     };
 TLX_TABLE_STS_BASE_(TTableImportExportUAJ)
 TLX_TABLE_STS_BASE_(TTableImportExportMEF)
-TLX_TABLE_STS_BASE_(TTableImportExportDivision)
 #undef TLX_TABLE_STS_BASE_
 
 class TTableImportExportTypeAHE : public TTableImportExport {
@@ -159,6 +157,24 @@ private:
     std::map<uint32_t, String> FCodesSalles;
 };
 
+class TTableImportExportFonction : public TTableImportExport {
+    TLX_CLASS(TTableImportExportFonction, TTableImportExport)
+public:
+    using TTableImportExport::TTableImportExport;
+    // One record per function code of the establishment's national teachers.
+    void Construire(TImportExport* AImportExport, ComPtr<IErreurStatut>& AErreur) override;
+};
+
+class TTableImportExportDivision : public TTableImportExport {
+    TLX_CLASS(TTableImportExportDivision, TTableImportExport)
+public:
+    using TTableImportExport::TTableImportExport;
+    bool AvecTableDeLaBase() const override { return true; }
+    // The establishment's classes used in a course sent, under their national division's code;
+    // outside the wizard one without national division stops the build (status 132).
+    void Construire(TImportExport* AImportExport, ComPtr<IErreurStatut>& AErreur) override;
+};
+
 class TTableImportExportTauxPonderation : public TTableImportExport {
     TLX_CLASS(TTableImportExportTauxPonderation, TTableImportExport)
 public:
@@ -172,6 +188,9 @@ class TTableImportExportIndividu : public TTableImportExport {
 public:
     using TTableImportExport::TTableImportExport;
     bool AvecTableDeLaBase() const override { return true; }
+    // The teachers used in a course sent, each under its national teacher's identifier; outside
+    // the wizard (which checked them) one without national teacher stops the build (status 132).
+    void Construire(TImportExport* AImportExport, ComPtr<IErreurStatut>& AErreur) override;
     // Each individual, in key order, imports or updates its teacher by FModeRecuperation.
     void MettreAJourProfesseurs(TImportExport* AImportExport, ComPtr<IErreurStatut>& AErreur);
     // 2 import the new teachers, 1 update the existing ones.

@@ -36,4 +36,18 @@ struct TSalleExportee {
 };
 std::vector<TSalleExportee> SallesExportees(TBaseXiBrv* ABase);
 
+// The teachers (reserved ones left out) used in a course sent to the national system, in the
+// table's order; with APlusieurs, only uses of the establishment count.
+std::vector<uint32_t> ProfesseursExportes(TBaseXiBrv* ABase, uint32_t AEtablissementBase, bool APlusieurs);
+void NomPrenomProfesseur(TBaseXiBrv* ABase, uint32_t AProfesseur, String& ANom, String& APrenom);
+// The function codes of the establishment's national teachers, each once, in the table's order.
+std::vector<String> FonctionsProfesseursGEP(TBaseXiBrv* ABase, uint32_t AEtablissementBase);
+
+// The establishment's classes (reserved ones left out) used in a course sent to the national
+// system, in the table's order.
+std::vector<uint32_t> ClassesExportees(TBaseXiBrv* ABase, uint32_t AEtablissementBase);
+String NomClasse(TBaseXiBrv* ABase, uint32_t AClasse);
+// The code of a national division; empty when none.
+String NomDivisionGEP(TBaseXiBrv* ABase, uint32_t ADivisionGEP);
+
 } // namespace echange_national::base_sts

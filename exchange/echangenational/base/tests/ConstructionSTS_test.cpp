@@ -2,7 +2,11 @@
 // base articles each kind sends, under which key, and which record each stands for.
 
 #include "exchange/echangenational/base/tests/ImportSTSEssai.h"
+#include "tables/people/TableBrv_Professeur.h"
 #include "tables/remaining/TableBrv_AHE.h"
+#include "tables/timetable/TableBrv_Classe.h"
+#include "tables/timetable/TableBrv_Cours.h"
+#include "tables/timetable/TableBrv_RelationCoursRessource.h"
 #include "tables/timetable/TableBrv_Matiere.h"
 #include "tables/timetable/TableBrv_Modalite.h"
 #include "tables/timetable/TableBrv_Salle.h"
@@ -34,15 +38,36 @@ public:
         t->Valider();
         return n;
     }
-    // The export's tables built for the principal establishment.
-    void Construire(TImportExport& AControleur) {
+    // The export's tables built for the principal establishment; the build's error.
+    ComPtr<IErreurStatut> Construction(TImportExport& AControleur,
+                                       TypeTraitementGEP ATraitement = TG_ExporterSansAssistant) {
         ComPtr<IErreurStatut> erreur;
-        AControleur.SetTraitement(IE_STSWEB, TG_ExporterSansAssistant);
+        AControleur.SetTraitement(IE_STSWEB, ATraitement);
         AControleur.FNumeroEtablissementBase = B.Principal;
         AControleur.OuvrirLesTables(erreur);
+        if (!erreur) AControleur.ConstruireTablesSTSWEB(erreur);
+        return erreur;
+    }
+    void Construire(TImportExport& AControleur) {
+        const ComPtr<IErreurStatut> erreur = Construction(AControleur);
         ASSERT_EQ(erreur, nullptr) << ToUtf8(MessageSTS(erreur.get()));
-        AControleur.ConstruireTablesSTSWEB(erreur);
-        ASSERT_EQ(erreur, nullptr) << ToUtf8(MessageSTS(erreur.get()));
+    }
+    // The first course of the class.
+    uint32_t CoursDeClasse(const String& AClasse) {
+        const uint32_t classe = b->XiClasse()->ChercherParNom(AClasse);
+        TXiRelationCoursRessource* liens = b->XiRelationCoursRessource();
+        for (const uint32_t l : liens->NumerosRelationsDeLaRessource(classe, Classe))
+            return liens->GetArticleExistant(l)->Contenu().NumeroCours;
+        return 0;
+    }
+    void Lien(uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARessource) {
+        const TypeDomaine domaine = b->XiCours()->GetArticleExistant(ACours)->Contenu().DomaineCours;
+        Ligne<TypeRelationCoursRessource>(b->XiRelationCoursRessource(), [&](auto& l) {
+            l.NumeroCours = ACours;
+            l.GenreRessource = AGenre;
+            l.NumeroRessource = ARessource;
+            l.DomaineRelation = domaine;
+        });
     }
     // The key of the record a base article stands for; "-" when it was not sent.
     static std::string Cle(TImportExport& AControleur, TypeArticle AType, uint32_t ANumeroBase) {
@@ -99,6 +124,62 @@ TEST_F(ConstructionSTS, RoomsTakeFiveCharacterCodesMadeFreeBySuffixes) {
     Construire(controleur);
     for (size_t i = 0; i < std::size(cas); ++i) EXPECT_EQ(Cle(controleur, AR_SALLECOURS, salles[i]), cas[i].Code);
     EXPECT_EQ(Cle(controleur, AR_SALLECOURS, b->XiSalle()->NumeroSalleVide()), "-");
+}
+
+TEST_F(ConstructionSTS, TeachersAndClassesOfTheSentCoursesAreSentUnderTheirNationalKeys) {
+    TImportExport controleur(b, &Dialogues);
+    Construire(controleur);
+    const auto professeur = [&](const char16_t* ANom, const char16_t* APrenom) {
+        return Cle(controleur, AR_INDIVIDU, b->XiProfesseur()->ChercherParNomEtPrenom(ANom, APrenom));
+    };
+    EXPECT_EQ(professeur(u"DUPONT", u"Jean"), "1001");
+    EXPECT_EQ(professeur(u"LEROY", u"Paul"), "1003");
+    EXPECT_EQ(professeur(u"BLANC", u"Anne"), "-") << "teaches no course";
+    EXPECT_EQ(Cle(controleur, AR_DIVISION, b->XiClasse()->ChercherParNom(u"3A")), "3A");
+    EXPECT_EQ(Cle(controleur, AR_DIVISION, b->XiClasse()->ChercherParNom(u"3B")), "3B");
+}
+
+TEST_F(ConstructionSTS, ATeacherOrClassWithoutNationalCounterpartStopsTheBuildButInTheWizard) {
+    const uint32_t cours = CoursDeClasse(u"3A");
+    const uint32_t contraintes =
+        b->XiClasse()->GetArticleExistant(b->XiClasse()->ChercherParNom(u"3A"))->Contenu().NumeroContraintes;
+    const struct {
+        bool Professeur;
+        const char* Message;
+    } cas[] = {
+        {false, "La classe 3C n'a pas de correspondant dans STSWEB"},
+        // The class stays: the teachers are built before the classes, so the teacher stops first.
+        {true, "Le professeur SEUL Max n'a pas de correspondant dans STSWEB"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Message);
+        uint32_t ressource = 0;
+        if (c.Professeur) {
+            ressource = Ligne<TypeProfesseur>(b->XiProfesseur(), [](TypeProfesseur& p) {
+                p.Nom = u"SEUL";
+                p.Prenom = u"Max";
+            });
+            Lien(cours, Professeur, ressource);
+        } else {
+            ressource = Ligne<TypeClasse>(b->XiClasse(), [&](TypeClasse& k) {
+                k.Nom = u"3C";
+                k.NumeroEtablissementBase = B.Principal;
+                k.NumeroContraintes = contraintes;
+            });
+            Lien(cours, Classe, ressource);
+        }
+        {
+            TImportExport controleur(b, &Dialogues);
+            const ComPtr<IErreurStatut> erreur = Construction(controleur);
+            EXPECT_EQ(ToUtf8(MessageSTS(erreur.get())), c.Message);
+            EXPECT_EQ(StatutSTS(erreur.get()), statut_sts::ErreurAffichee);
+        }
+        // The wizard checked the base first and showed it: the entity is simply not sent.
+        TImportExport assistant(b, &Dialogues);
+        EXPECT_EQ(Construction(assistant, TG_ExporterAvecAssistant), nullptr);
+        EXPECT_EQ(Cle(assistant, c.Professeur ? AR_INDIVIDU : AR_DIVISION, ressource), "-");
+        EXPECT_EQ(Cle(assistant, AR_INDIVIDU, b->XiProfesseur()->ChercherParNomEtPrenom(u"DUPONT", u"Jean")), "1001");
+    }
 }
 
 } // namespace

@@ -11,7 +11,10 @@
 #include "exchange/echangenational/base/ConstructionBaseSTS.h"
 #include "exchange/echangenational/base/ExportBaseSTS.h"
 #include "exchange/echangenational/base/ProfesseurGEP.h"
+#include "exchange/importdb/TablesTransitoires.h"
 #include "foundation/rtl/Format.h"
+
+#include <algorithm>
 
 namespace echange_national {
 
@@ -42,6 +45,28 @@ uint32_t TTableImportExport::TrouverOuCreerParCle(TImportExport* AImportExport, 
         return NumeroArticleNul;
     }
     return numero;
+}
+
+void TTableImportExportUAJ::Construire(TImportExport* AImportExport, ComPtr<IErreurStatut>& AErreur) {
+    AErreur = nullptr;
+    TArticle_* transitoire = CreerArticleTransitoire(ClasseArticle(), nullptr, IndiceArticleNul);
+    auto* uaj = static_cast<TArticleUAJ*>(transitoire);
+    uaj->FImportExport = AImportExport;
+    uaj->SetCode(base_sts::NumeroRNE(AImportExport->Base(), AImportExport->FNumeroEtablissementBase));
+    const TypeIndiceArticle numero = Ajouter(uaj);
+    transitoire->Recycler();
+    if (numero == IndiceArticleNul) AErreur = ErreurSTS(messages_sts::RS_ErreurBase, statut_sts::Erreur);
+}
+
+void TTableImportExportAnneeScolaire::Construire(TImportExport* AImportExport, ComPtr<IErreurStatut>& AErreur) {
+    AErreur = nullptr;
+    TArticle_* transitoire = CreerArticleTransitoire(ClasseArticle(), nullptr, IndiceArticleNul);
+    auto* annee = static_cast<TArticleAnneeScolaire*>(transitoire);
+    annee->FImportExport = AImportExport;
+    annee->SetAnnee(uint32_t(base_sts::AnneeDebutScolaire(AImportExport->Base())));
+    const TypeIndiceArticle numero = Ajouter(annee);
+    transitoire->Recycler();
+    if (numero == IndiceArticleNul) AErreur = ErreurSTS(messages_sts::RS_ErreurBase, statut_sts::Erreur);
 }
 
 void TTableImportExportTypeAHE::Construire(TImportExport* AImportExport, ComPtr<IErreurStatut>& AErreur) {
@@ -178,6 +203,83 @@ void TTableImportExportDivision::Construire(TImportExport* AImportExport, ComPtr
         if (AErreur) return;
         AjouterTranslation(classe, numero);
     }
+}
+
+void TTableImportExportContrat::Construire(TImportExport* AImportExport, ComPtr<IErreurStatut>& AErreur) {
+    AErreur = nullptr;
+    for (const base_sts::TContratExporte& contrat : base_sts::ContratsExportes(AImportExport->Base())) {
+        if (contrat.Code.empty()) continue;
+        bool cree = false;
+        const uint32_t numero = TrouverOuCreerParCle(AImportExport, contrat.Code, cree, AErreur);
+        if (AErreur) return;
+        AjouterTranslation(contrat.Numero, numero);
+    }
+}
+
+void TTableImportExportGroupe::Construire(TImportExport* AImportExport, ComPtr<IErreurStatut>& AErreur) {
+    AErreur = nullptr;
+    TBaseXiBrv* base = AImportExport->Base();
+    const uint32_t etablissement = AImportExport->FNumeroEtablissementBase;
+    const bool prive = base_sts::EtablissementPrincipalPrive(base);
+    auto* appartenances =
+        static_cast<TTableImportExportDivisionAppartenance*>(AImportExport->TrouverTableDeTypeArticle(AR_DIVISION_APPARTENANCE));
+    for (const uint32_t groupe : base_sts::GroupesExportes(base, etablissement, AImportExport->FPlusieursEtablissements)) {
+        const String nomBase = base_sts::NomTlxGroupe(base, groupe);
+        if (prive && AImportExport->LeContratDuGroupeCourantEstNonConforme(groupe, false)) {
+            AErreur = ErreurSTS(
+                Format(u"Le groupe %s est composé de classes ayant des types de contrats différents.", nomBase),
+                statut_sts::ErreurAffichee);
+            return;
+        }
+        // The wizard named the groups when it prepared them; the export without it names them now.
+        if (AImportExport->GetTypeTraitement() == TG_ExporterSansAssistant ||
+            !AImportExport->FExportGroupes.count(groupe)) {
+            uint32_t groupeGEP = 0;
+            AImportExport->VerifierNomGroupeCourant(groupe, false, groupeGEP);
+        }
+        const auto nom = AImportExport->FExportGroupes.find(groupe);
+        if (nom == AImportExport->FExportGroupes.end() || nom->second.empty()) continue;
+        bool cree = false;
+        const uint32_t numero = TrouverOuCreerParCle(AImportExport, nom->second, cree, AErreur);
+        if (AErreur) return;
+        auto* article = static_cast<TArticleGroupe*>(Enregistrement(numero, AImportExport));
+        if (UpperCase(nom->second) != UpperCase(nomBase)) article->SetLibelleLong(base_sts::LibelleLongGroupe(nomBase));
+        article->SetEffectifPrevu(uint32_t(std::max(0, base_sts::EffectifGroupe(base, groupe))));
+        uint32_t contrat = NumeroArticleNul;
+        const uint32_t contratBase = base_sts::ContratGroupe(base, groupe);
+        if (contratBase == 0 || !AImportExport->Translater(AR_CONTRAT, contratBase, contrat)) contrat = NumeroArticleNul;
+        article->SetNumeroContrat(contrat);
+        AjouterTranslation(groupe, numero);
+        if (!appartenances) continue;
+        for (const base_sts::TComposanteGroupe& composante : base_sts::ComposantesDuGroupe(base, groupe, etablissement)) {
+            uint32_t division = 0;
+            if (!AImportExport->Translater(AR_DIVISION, composante.Classe, division)) continue;
+            ComPtr<IErreurStatut> erreur;
+            appartenances->AjouterAppartenance(AImportExport, numero, division, composante.Effectif, erreur);
+            if (erreur) AImportExport->AddTrace(erreur.get());
+        }
+    }
+}
+
+void TTableImportExportDivisionAppartenance::AjouterAppartenance(TImportExport* AImportExport, uint32_t AGroupe,
+                                                                  uint32_t ADivision, uint32_t AEffectif,
+                                                                  ComPtr<IErreurStatut>& AErreur) {
+    AErreur = nullptr;
+    for (const uint32_t n : ParParent(u"DivisionAppartenanceParNumeroDivisionEtNumeroGroupe", 1, AGroupe)) {
+        auto* appartenance = static_cast<TArticleDivisionAppartenance*>(Enregistrement(n, AImportExport));
+        if (appartenance->GetNumeroDivision() != ADivision) continue;
+        if (AEffectif != 0) appartenance->SetEffectifPrevu(appartenance->GetEffectifPrevu() + AEffectif);
+        return;
+    }
+    TArticle_* transitoire = CreerArticleTransitoire(ClasseArticle(), nullptr, IndiceArticleNul);
+    auto* appartenance = static_cast<TArticleDivisionAppartenance*>(transitoire);
+    appartenance->FImportExport = AImportExport;
+    appartenance->SetNumeroGroupe(AGroupe);
+    appartenance->SetNumeroDivision(ADivision);
+    appartenance->SetEffectifPrevu(AEffectif);
+    const TypeIndiceArticle numero = Ajouter(appartenance);
+    transitoire->Recycler();
+    if (numero == IndiceArticleNul) AErreur = ErreurSTS(messages_sts::RS_ErreurBase, statut_sts::Erreur);
 }
 
 String TTableImportExportSallesCours::CodeDeSalle(uint32_t ASalle) const {

@@ -86,14 +86,11 @@ using TClasseTableImportExport = const TTable::TDescripteur*;
         using TTableImportExport::TTableImportExport;                                                        \
     };
 TLX_TABLE_STS_(TTableImportExportAcademie)
-TLX_TABLE_STS_(TTableImportExportAnneeScolaire)
 TLX_TABLE_STS_(TTableImportExportCivilite)
 TLX_TABLE_STS_(TTableImportExportMEFStat4)
 TLX_TABLE_STS_(TTableImportExportGrade)
 TLX_TABLE_STS_(TTableImportExportProgramme)
 TLX_TABLE_STS_(TTableImportExportAlternances)
-TLX_TABLE_STS_(TTableImportExportContrat)
-TLX_TABLE_STS_(TTableImportExportGroupe)
 TLX_TABLE_STS_(TTableImportExportProfesseurPrincipal)
 TLX_TABLE_STS_(TTableImportExportMEFAppartenance)
 TLX_TABLE_STS_(TTableImportExportHoraires)
@@ -107,9 +104,25 @@ TLX_TABLE_STS_(TTableImportExportHoraires)
         using TTableImportExport::TTableImportExport;                                                        \
         bool AvecTableDeLaBase() const override { return true; }                                             \
     };
-TLX_TABLE_STS_BASE_(TTableImportExportUAJ)
 TLX_TABLE_STS_BASE_(TTableImportExportMEF)
 #undef TLX_TABLE_STS_BASE_
+
+class TTableImportExportUAJ : public TTableImportExport {
+    TLX_CLASS(TTableImportExportUAJ, TTableImportExport)
+public:
+    using TTableImportExport::TTableImportExport;
+    bool AvecTableDeLaBase() const override { return true; }
+    // The establishment exported, under its number.
+    void Construire(TImportExport* AImportExport, ComPtr<IErreurStatut>& AErreur) override;
+};
+
+class TTableImportExportAnneeScolaire : public TTableImportExport {
+    TLX_CLASS(TTableImportExportAnneeScolaire, TTableImportExport)
+public:
+    using TTableImportExport::TTableImportExport;
+    // The year of the first day of the school year.
+    void Construire(TImportExport* AImportExport, ComPtr<IErreurStatut>& AErreur) override;
+};
 
 class TTableImportExportTypeAHE : public TTableImportExport {
     TLX_CLASS(TTableImportExportTypeAHE, TTableImportExport)
@@ -172,6 +185,24 @@ public:
     bool AvecTableDeLaBase() const override { return true; }
     // The establishment's classes used in a course sent, under their national division's code;
     // outside the wizard one without national division stops the build (status 132).
+    void Construire(TImportExport* AImportExport, ComPtr<IErreurStatut>& AErreur) override;
+};
+
+class TTableImportExportContrat : public TTableImportExport {
+    TLX_CLASS(TTableImportExportContrat, TTableImportExport)
+public:
+    using TTableImportExport::TTableImportExport;
+    // Every contract but the one that stands for none, under its code.
+    void Construire(TImportExport* AImportExport, ComPtr<IErreurStatut>& AErreur) override;
+};
+
+class TTableImportExportGroupe : public TTableImportExport {
+    TLX_CLASS(TTableImportExportGroupe, TTableImportExport)
+public:
+    using TTableImportExport::TTableImportExport;
+    // The groups of a sent course that have a component, under their names in the document, with
+    // the divisions of the establishment they take pupils from; in a private establishment a group
+    // whose classes have different contracts stops the build (status 132).
     void Construire(TImportExport* AImportExport, ComPtr<IErreurStatut>& AErreur) override;
 };
 
@@ -241,6 +272,10 @@ class TTableImportExportDivisionAppartenance : public TTableImportExport {
 public:
     using TTableImportExport::TTableImportExport;
     bool ArticlesRattaches(TArticleImportExport* AParent, std::vector<uint32_t>& ANumeros) override;
+    // The membership of a division in a group: made with the head count, or, when there, its head
+    // count grown by a non-zero one.
+    void AjouterAppartenance(TImportExport* AImportExport, uint32_t AGroupe, uint32_t ADivision, uint32_t AEffectif,
+                             ComPtr<IErreurStatut>& AErreur);
 };
 
 class TTableImportExportARE : public TTableImportExport {

@@ -2,7 +2,18 @@
 
 #include "exchange/echangenational/base/AuxImportExport.h"
 #include "exchange/echangenational/base/ExportBaseSTS.h"
+#include "exchange/echangenational/base/OperationsBaseSTS.h"
+#include "engine/foundations/BaseMoteur.h"
+#include "engine/occupation/WinEffectif.h"
+#include "foundation/text/Comparaisons.h"
+#include "platform/Locale.h"
+#include "queries/etablissement/RequetesEtablissement.h"
 #include "queries/schema/BaseXiBrv.h"
+#include "tables/establishment/TableBrv_Etablissement.h"
+#include "tables/references/TableBrv_Contrat.h"
+#include "tables/timetable/TableBrv_Groupe.h"
+#include "tables/timetable/TableBrv_PartieDeClasse.h"
+#include "tables/timetable/TableBrv_RelationGroupeComposante.h"
 #include "tables/mirrors/TableBrv_DivisionGEP.h"
 #include "tables/mirrors/TableBrv_ProfesseurGEP.h"
 #include "tables/people/TableBrv_Professeur.h"
@@ -13,6 +24,7 @@
 #include "tables/timetable/TableBrv_Modalite.h"
 #include "tables/timetable/TableBrv_Salle.h"
 
+#include <algorithm>
 #include <set>
 
 namespace echange_national::base_sts {
@@ -108,6 +120,79 @@ String NomClasse(TBaseXiBrv* ABase, uint32_t AClasse) {
 String NomDivisionGEP(TBaseXiBrv* ABase, uint32_t ADivisionGEP) {
     TypeDivisionGEP d;
     return ADivisionGEP != 0 && ABase->XiDivisionGEP()->TryLireArticle(ADivisionGEP, d) ? d.Nom : String();
+}
+
+std::vector<TContratExporte> ContratsExportes(TBaseXiBrv* ABase) {
+    std::vector<TContratExporte> contrats;
+    const uint32_t aucun = ABase->XiContrat()->NumeroContratParDefaut();
+    for (auto p = ABase->XiContrat()->GetEnumerator(); p.Suivant();)
+        if (p.Numero() != aucun) contrats.push_back({p.Numero(), p.Article().Code});
+    return contrats;
+}
+
+std::vector<uint32_t> GroupesExportes(TBaseXiBrv* ABase, uint32_t AEtablissementBase, bool APlusieurs) {
+    std::vector<uint32_t> groupes;
+    for (const uint32_t g : NumerosGroupes(ABase))
+        if (GroupeUtiliseDansUnCoursExporte(ABase, g, AEtablissementBase, APlusieurs) && GroupeAvecComposante(ABase, g))
+            groupes.push_back(g);
+    return groupes;
+}
+
+bool EtablissementPrincipalPrive(TBaseXiBrv* ABase) {
+    TypeEtablissement e;
+    return ABase->RequetesEtablissementBase()->LireEtablissement(EtablissementPrincipal(ABase), e) &&
+           e.Statut == SE_Prive;
+}
+
+uint32_t ContratGroupe(TBaseXiBrv* ABase, uint32_t AGroupe) {
+    TypeGroupe g;
+    return ABase->XiGroupe()->TryLireArticle(AGroupe, g) ? g.NumeroContrat : 0;
+}
+
+String LibelleLongGroupe(const String& ANom) {
+    String sansApostrophe;
+    for (const char16_t c : ANom)
+        if (c != u'\'') sansApostrophe.push_back(c);
+    const String ascii = NormaliserChaineSelonMode(sansApostrophe, platform::NORM_IGNORENONSPACE);
+    String libelle;
+    for (const char16_t c : ascii) {
+        const bool garde = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
+                           c == u' ' || c == u'-' || c == u'_';
+        if (garde && libelle.size() < 20) libelle.push_back(c);
+    }
+    return libelle;
+}
+
+namespace {
+
+uint32_t EffectifClasse(TBaseXiBrv* ABase, uint32_t AClasse) {
+    if (BaseXiMoteur() == ABase) return uint32_t(std::max(0, int32_t(EffectifRessource(Classe, AClasse, false, 0))));
+    TypeClasse c;
+    return ABase->XiClasse()->TryLireArticle(AClasse, c) ? c.Effectif : 0;
+}
+
+} // namespace
+
+std::vector<TComposanteGroupe> ComposantesDuGroupe(TBaseXiBrv* ABase, uint32_t AGroupe, uint32_t AEtablissementBase) {
+    std::vector<TComposanteGroupe> composantes;
+    TXiRelationGroupeComposante* liens = ABase->XiRelationGroupeComposante();
+    for (const uint32_t l : liens->NumerosRelationsDuGroupe(AGroupe)) {
+        const TypeRelationGroupeComposante lien = liens->GetArticleExistant(l)->Contenu();
+        TComposanteGroupe composante;
+        if (lien.GenreComposante == Classe) {
+            composante = {lien.NumeroComposante, EffectifClasse(ABase, lien.NumeroComposante)};
+        } else if (lien.GenreComposante == PartieDivision) {
+            TypePartieDeClasse partie;
+            if (!ABase->XiPartieDeClasse()->TryLireArticle(lien.NumeroComposante, partie)) continue;
+            composante = {partie.NumeroClasse, partie.Effectif};
+        } else {
+            continue;
+        }
+        TypeClasse c;
+        if (ABase->XiClasse()->TryLireArticle(composante.Classe, c) && c.NumeroEtablissementBase == AEtablissementBase)
+            composantes.push_back(composante);
+    }
+    return composantes;
 }
 
 } // namespace echange_national::base_sts

@@ -50,4 +50,29 @@ String NomClasse(TBaseXiBrv* ABase, uint32_t AClasse);
 // The code of a national division; empty when none.
 String NomDivisionGEP(TBaseXiBrv* ABase, uint32_t ADivisionGEP);
 
+// The contracts but the one that stands for no contract, with their codes.
+struct TContratExporte {
+    uint32_t Numero = 0;
+    String Code;
+};
+std::vector<TContratExporte> ContratsExportes(TBaseXiBrv* ABase);
+
+// The groups used in a course sent (with APlusieurs, with a class of the establishment) that have
+// a component, in the table's order.
+std::vector<uint32_t> GroupesExportes(TBaseXiBrv* ABase, uint32_t AEtablissementBase, bool APlusieurs);
+// The base's principal establishment is private.
+bool EtablissementPrincipalPrive(TBaseXiBrv* ABase);
+// The group's contract; 0 for none.
+uint32_t ContratGroupe(TBaseXiBrv* ABase, uint32_t AGroupe);
+// A group's long label in the document: without "'", through ASCII, only letters, digits, blank,
+// "-" and "_", at most 20 characters.
+String LibelleLongGroupe(const String& ANom);
+// The classes of the establishment a group's pupils come from, once per component link: a class
+// with its head count, a class part's class with the part's (a negative count is 0).
+struct TComposanteGroupe {
+    uint32_t Classe = 0;
+    uint32_t Effectif = 0;
+};
+std::vector<TComposanteGroupe> ComposantesDuGroupe(TBaseXiBrv* ABase, uint32_t AGroupe, uint32_t AEtablissementBase);
+
 } // namespace echange_national::base_sts

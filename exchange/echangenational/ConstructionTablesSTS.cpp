@@ -47,26 +47,32 @@ uint32_t TTableImportExport::TrouverOuCreerParCle(TImportExport* AImportExport, 
     return numero;
 }
 
-void TTableImportExportUAJ::Construire(TImportExport* AImportExport, ComPtr<IErreurStatut>& AErreur) {
+uint32_t TTableImportExport::CreerEnregistrement(TImportExport* AImportExport,
+                                                 const std::function<void(TArticleImportExport&)>& ARemplir,
+                                                 ComPtr<IErreurStatut>& AErreur) {
     AErreur = nullptr;
     TArticle_* transitoire = CreerArticleTransitoire(ClasseArticle(), nullptr, IndiceArticleNul);
-    auto* uaj = static_cast<TArticleUAJ*>(transitoire);
-    uaj->FImportExport = AImportExport;
-    uaj->SetCode(base_sts::NumeroRNE(AImportExport->Base(), AImportExport->FNumeroEtablissementBase));
-    const TypeIndiceArticle numero = Ajouter(uaj);
+    auto* article = static_cast<TArticleImportExport*>(transitoire);
+    article->FImportExport = AImportExport;
+    ARemplir(*article);
+    const TypeIndiceArticle numero = Ajouter(article);
     transitoire->Recycler();
-    if (numero == IndiceArticleNul) AErreur = ErreurSTS(messages_sts::RS_ErreurBase, statut_sts::Erreur);
+    if (numero != IndiceArticleNul) return uint32_t(numero);
+    AErreur = ErreurSTS(messages_sts::RS_ErreurBase, statut_sts::Erreur);
+    return NumeroArticleNul;
+}
+
+void TTableImportExportUAJ::Construire(TImportExport* AImportExport, ComPtr<IErreurStatut>& AErreur) {
+    const String code = base_sts::NumeroRNE(AImportExport->Base(), AImportExport->FNumeroEtablissementBase);
+    CreerEnregistrement(
+        AImportExport, [&](TArticleImportExport& AArticle) { static_cast<TArticleUAJ&>(AArticle).SetCode(code); }, AErreur);
 }
 
 void TTableImportExportAnneeScolaire::Construire(TImportExport* AImportExport, ComPtr<IErreurStatut>& AErreur) {
-    AErreur = nullptr;
-    TArticle_* transitoire = CreerArticleTransitoire(ClasseArticle(), nullptr, IndiceArticleNul);
-    auto* annee = static_cast<TArticleAnneeScolaire*>(transitoire);
-    annee->FImportExport = AImportExport;
-    annee->SetAnnee(uint32_t(base_sts::AnneeDebutScolaire(AImportExport->Base())));
-    const TypeIndiceArticle numero = Ajouter(annee);
-    transitoire->Recycler();
-    if (numero == IndiceArticleNul) AErreur = ErreurSTS(messages_sts::RS_ErreurBase, statut_sts::Erreur);
+    const auto annee = uint32_t(base_sts::AnneeDebutScolaire(AImportExport->Base()));
+    CreerEnregistrement(
+        AImportExport, [&](TArticleImportExport& AArticle) { static_cast<TArticleAnneeScolaire&>(AArticle).SetAnnee(annee); },
+        AErreur);
 }
 
 void TTableImportExportTypeAHE::Construire(TImportExport* AImportExport, ComPtr<IErreurStatut>& AErreur) {
@@ -239,8 +245,9 @@ void TTableImportExportGroupe::Construire(TImportExport* AImportExport, ComPtr<I
         }
         const auto nom = AImportExport->FExportGroupes.find(groupe);
         if (nom == AImportExport->FExportGroupes.end() || nom->second.empty()) continue;
-        bool cree = false;
-        const uint32_t numero = TrouverOuCreerParCle(AImportExport, nom->second, cree, AErreur);
+        const uint32_t numero = CreerEnregistrement(
+            AImportExport, [&](TArticleImportExport& AArticle) { static_cast<TArticleGroupe&>(AArticle).SetCode(nom->second); },
+            AErreur);
         if (AErreur) return;
         auto* article = static_cast<TArticleGroupe*>(Enregistrement(numero, AImportExport));
         if (UpperCase(nom->second) != UpperCase(nomBase)) article->SetLibelleLong(base_sts::LibelleLongGroupe(nomBase));
@@ -271,15 +278,15 @@ void TTableImportExportDivisionAppartenance::AjouterAppartenance(TImportExport* 
         if (AEffectif != 0) appartenance->SetEffectifPrevu(appartenance->GetEffectifPrevu() + AEffectif);
         return;
     }
-    TArticle_* transitoire = CreerArticleTransitoire(ClasseArticle(), nullptr, IndiceArticleNul);
-    auto* appartenance = static_cast<TArticleDivisionAppartenance*>(transitoire);
-    appartenance->FImportExport = AImportExport;
-    appartenance->SetNumeroGroupe(AGroupe);
-    appartenance->SetNumeroDivision(ADivision);
-    appartenance->SetEffectifPrevu(AEffectif);
-    const TypeIndiceArticle numero = Ajouter(appartenance);
-    transitoire->Recycler();
-    if (numero == IndiceArticleNul) AErreur = ErreurSTS(messages_sts::RS_ErreurBase, statut_sts::Erreur);
+    CreerEnregistrement(
+        AImportExport,
+        [&](TArticleImportExport& AArticle) {
+            auto& appartenance = static_cast<TArticleDivisionAppartenance&>(AArticle);
+            appartenance.SetNumeroGroupe(AGroupe);
+            appartenance.SetNumeroDivision(ADivision);
+            appartenance.SetEffectifPrevu(AEffectif);
+        },
+        AErreur);
 }
 
 String TTableImportExportSallesCours::CodeDeSalle(uint32_t ASalle) const {

@@ -68,6 +68,10 @@ protected:
     // true); NumeroArticleNul with "Erreur base de données" (status 4) when it cannot be added.
     uint32_t TrouverOuCreerParCle(TImportExport* AImportExport, const String& ACle, bool& ACree,
                                   ComPtr<IErreurStatut>& AErreur);
+    // A record filled by ARemplir added; NumeroArticleNul with "Erreur base de données" (status 4)
+    // when it cannot be.
+    uint32_t CreerEnregistrement(TImportExport* AImportExport, const std::function<void(TArticleImportExport&)>& ARemplir,
+                                 ComPtr<IErreurStatut>& AErreur);
     // The records whose field AChamp holds ANumero (and, with AChampBooleen >= 0, whose Boolean
     // field holds AValeurBooleen), found from the first position of the index ANomIndex.
     std::vector<uint32_t> ParParent(const char16_t* ANomIndex, int32_t AChamp, uint32_t ANumero,

@@ -153,7 +153,13 @@ String LibelleLongGroupe(const String& ANom) {
     String sansApostrophe;
     for (const char16_t c : ANom)
         if (c != u'\'') sansApostrophe.push_back(c);
-    const String ascii = NormaliserChaineSelonMode(sansApostrophe, platform::NORM_IGNORENONSPACE);
+    // Through ASCII one character at a time, so that each keeps its case.
+    String ascii;
+    for (const char16_t c : sansApostrophe) {
+        const String un(1, c);
+        const String plie = NormaliserChaineSelonMode(un, platform::NORM_IGNORECASE | platform::NORM_IGNORENONSPACE);
+        ascii += LowerCase(un) != un ? UpperCase(plie) : plie;
+    }
     String libelle;
     for (const char16_t c : ascii) {
         const bool garde = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||

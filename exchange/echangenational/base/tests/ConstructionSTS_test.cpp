@@ -2,10 +2,13 @@
 // base articles each kind sends, under which key, and which record each stands for.
 
 #include "exchange/echangenational/base/tests/ImportSTSEssai.h"
+#include "tables/mirrors/TableBrv_GroupeGEP.h"
 #include "tables/people/TableBrv_Professeur.h"
 #include "tables/remaining/TableBrv_AHE.h"
 #include "tables/timetable/TableBrv_Classe.h"
 #include "tables/timetable/TableBrv_Cours.h"
+#include "tables/timetable/TableBrv_Groupe.h"
+#include "tables/timetable/TableBrv_RelationGroupeComposante.h"
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
 #include "tables/timetable/TableBrv_Matiere.h"
 #include "tables/timetable/TableBrv_Modalite.h"
@@ -77,6 +80,28 @@ public:
         ComPtr<IErreurStatut> erreur;
         AControleur.GetClePrimaireArticle(numero, AType, cle, erreur);
         return ToUtf8(cle);
+    }
+    // A group of the base made of the classes named and given to the course.
+    uint32_t GroupeDuCours(const String& ANom, uint32_t ACours, std::initializer_list<const char16_t*> AClasses,
+                           uint32_t AGroupeGEP = 0) {
+        const uint32_t g = Ligne<TypeGroupe>(b->XiGroupe(), [&](TypeGroupe& r) {
+            r.NomTlx = r.NomVarenta = ANom;
+            r.NumeroGroupeGEP = AGroupeGEP;
+        });
+        for (const char16_t* classe : AClasses)
+            Ligne<TypeRelationGroupeComposante>(b->XiRelationGroupeComposante(), [&](auto& r) {
+                r.NumeroGroupe = g;
+                r.NumeroComposante = b->XiClasse()->ChercherParNom(classe);
+                r.GenreComposante = Classe;
+            });
+        if (ACours != 0) Lien(ACours, Groupe, g);
+        return g;
+    }
+    // The written document's text from its first line holding AMarque to the line holding AFin.
+    static std::string Extrait(const std::string& ADocument, const std::string& AMarque, const std::string& AFin) {
+        const size_t debut = ADocument.rfind('\n', ADocument.find(AMarque)) + 1;
+        const size_t fin = ADocument.find('\n', ADocument.find(AFin, debut));
+        return ADocument.substr(debut, fin - debut + 1);
     }
     TBaseXiBrv* b = nullptr;
 };
@@ -180,6 +205,51 @@ TEST_F(ConstructionSTS, ATeacherOrClassWithoutNationalCounterpartStopsTheBuildBu
         EXPECT_EQ(Cle(assistant, c.Professeur ? AR_INDIVIDU : AR_DIVISION, ressource), "-");
         EXPECT_EQ(Cle(assistant, AR_INDIVIDU, b->XiProfesseur()->ChercherParNomEtPrenom(u"DUPONT", u"Jean")), "1001");
     }
+}
+
+TEST_F(ConstructionSTS, GroupsGoUnderTheirDocumentNamesWithTheDivisionsTheyTakePupilsFrom) {
+    const uint32_t cours = CoursDeClasse(u"3A");
+    GroupeDuCours(u"Anglais groupe 1", cours, {u"3A", u"3B"},
+                  b->XiGroupeGEP()->ChercherParEtablissementEtNom(B.Principal, u"ANG1"));
+    GroupeDuCours(u"Français l'1ère", cours, {u"3A"});
+    GroupeDuCours(u"SEUL", 0, {u"3A"}); // no course: not sent
+    TImportExport controleur(b, &Dialogues);
+    Construire(controleur);
+    ComPtr<IErreurStatut> erreur;
+    controleur.EcrireDocumentExport(erreur);
+    ASSERT_EQ(erreur, nullptr) << ToUtf8(MessageSTS(erreur.get()));
+    std::string document = controleur.FXMLDocument;
+    std::erase(document, '\r');
+    // The national group under its name, the other under a made one with its own as long label
+    // (apostrophe and accents dropped); each with the divisions its classes stand for.
+    EXPECT_EQ(Extrait(document, "<GROUPES>", "</GROUPES>"), R"(      <GROUPES>
+        <GROUPE CODE="ANG1">
+          <LIBELLE_LONG>Anglais groupe 1</LIBELLE_LONG>
+          <EFFECTIF_PREVU>0</EFFECTIF_PREVU>
+          <EFFECTIF_MAX_TLX>0</EFFECTIF_MAX_TLX>
+          <DIVISIONS_APPARTENANCE>
+            <DIVISION_APPARTENANCE CODE="3A">
+              <EFFECTIF_PREVU>26</EFFECTIF_PREVU>
+            </DIVISION_APPARTENANCE>
+            <DIVISION_APPARTENANCE CODE="3B">
+              <EFFECTIF_PREVU>24</EFFECTIF_PREVU>
+            </DIVISION_APPARTENANCE>
+          </DIVISIONS_APPARTENANCE>
+          <SERVICES/>
+        </GROUPE>
+        <GROUPE CODE="FRANCAIS">
+          <LIBELLE_LONG>Francais l1ere</LIBELLE_LONG>
+          <EFFECTIF_PREVU>0</EFFECTIF_PREVU>
+          <EFFECTIF_MAX_TLX>0</EFFECTIF_MAX_TLX>
+          <DIVISIONS_APPARTENANCE>
+            <DIVISION_APPARTENANCE CODE="3A">
+              <EFFECTIF_PREVU>26</EFFECTIF_PREVU>
+            </DIVISION_APPARTENANCE>
+          </DIVISIONS_APPARTENANCE>
+          <SERVICES/>
+        </GROUPE>
+      </GROUPES>
+)");
 }
 
 } // namespace

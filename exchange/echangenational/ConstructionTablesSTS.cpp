@@ -47,6 +47,41 @@ uint32_t TTableImportExport::TrouverOuCreerParCle(TImportExport* AImportExport, 
     return numero;
 }
 
+std::vector<TServiceTables> TImportExport::ServicesDesTables() {
+    std::vector<TServiceTables> services;
+    TTableImportExport* table = TrouverTableDeTypeArticle(AR_SERVICE);
+    TTableImportExport* enseignants = TrouverTableDeTypeArticle(AR_ENSEIGNANT);
+    if (!table) return services;
+    const auto cle = [&](uint32_t ANumero, TypeArticle AType) {
+        String texte;
+        ComPtr<IErreurStatut> erreur;
+        GetClePrimaireArticle(ANumero, AType, texte, erreur);
+        return texte;
+    };
+    for (const uint32_t n : table->Numeros()) {
+        auto* service = static_cast<TArticleService*>(table->Enregistrement(n, this));
+        TServiceTables s;
+        s.EstGroupe = service->GetEstGroupe();
+        s.Structure = cle(service->GetNumeroStructure(), s.EstGroupe ? AR_GROUPE : AR_DIVISION);
+        // A document read back holds the codes themselves.
+        s.Matiere = NumeroValide(service->GetNumeroMatiere()) ? cle(service->GetNumeroMatiere(), AR_MATIERE)
+                                                              : service->GetCodeMatiere();
+        s.Modalite = NumeroValide(service->GetNumeroModCours()) ? cle(service->GetNumeroModCours(), AR_MOD_COURS)
+                                                                : service->GetCodeModCours();
+        s.Heures = double(service->GetHeure()) * 24;
+        s.CoEnseignement = service->GetCoEnseignement();
+        std::vector<uint32_t> numeros;
+        if (enseignants) enseignants->ArticlesRattaches(service, numeros);
+        for (const uint32_t e : numeros) {
+            auto* enseignant = static_cast<TArticleEnseignant*>(enseignants->Enregistrement(e, this));
+            s.Enseignants.emplace_back(cle(enseignant->GetNumeroIndividu(), AR_INDIVIDU),
+                                       double(enseignant->GetHeuresAgent()) * 24);
+        }
+        services.push_back(s);
+    }
+    return services;
+}
+
 uint32_t TTableImportExport::CreerEnregistrement(TImportExport* AImportExport,
                                                  const std::function<void(TArticleImportExport&)>& ARemplir,
                                                  ComPtr<IErreurStatut>& AErreur) {
@@ -285,6 +320,166 @@ void TTableImportExportDivisionAppartenance::AjouterAppartenance(TImportExport* 
             appartenance.SetNumeroGroupe(AGroupe);
             appartenance.SetNumeroDivision(ADivision);
             appartenance.SetEffectifPrevu(AEffectif);
+        },
+        AErreur);
+}
+
+void TTableImportExportService::Construire(TImportExport* AImportExport, ComPtr<IErreurStatut>& AErreur) {
+    AErreur = nullptr;
+    for (const uint32_t cours : base_sts::CoursAServices(AImportExport->Base(), AImportExport->FNumeroEtablissementBase,
+                                                        AImportExport->FPlusieursEtablissements)) {
+        ComPtr<IErreurStatut> erreur;
+        ServiceDuCours(AImportExport, cours, erreur);
+        if (erreur) AImportExport->AddTrace(erreur.get());
+    }
+}
+
+void TTableImportExportService::ServiceDuCours(TImportExport* AImportExport, uint32_t ACours,
+                                               ComPtr<IErreurStatut>& AErreur) {
+    AErreur = nullptr;
+    const base_sts::TCoursService cours = base_sts::CoursService(
+        AImportExport->Base(), ACours, AImportExport->FNumeroEtablissementBase, AImportExport->FPlusieursEtablissements);
+    const auto a = [&](TypeDiagnostiqueExportCours AD) { return (cours.Diagnostics & Diagnostic(AD)) != 0; };
+    if (a(decCoursPere) || a(decAutreEtablissement) || a(decNonExportManuel)) return;
+    if (AImportExport->FTestConformiteAuxMEF && a(decMEFNonConforme)) {
+        AImportExport->AddWarning(WDIS_CoursNonConformesAuxMEF);
+        return;
+    }
+    if (a(decPonderationNulle)) {
+        AImportExport->AddWarning(WDIS_TauxPonderationNulle);
+        ++AImportExport->FNbCoursAvecPondNulle;
+        return;
+    }
+    if (cours.CoEnseignementNProfsNMatieres) {
+        // One co-teaching service per subject of a teacher link, each with its teachers' hours.
+        uint32_t structure = 0;
+        bool estGroupe = false;
+        if (cours.Groupe != 0 && AImportExport->Translater(AR_GROUPE, cours.Groupe, structure)) estGroupe = true;
+        else if (cours.Classe == 0 || !AImportExport->Translater(AR_DIVISION, cours.Classe, structure)) return;
+        uint32_t modalite = 0;
+        if (!AImportExport->Translater(AR_MOD_COURS, cours.Modalite, modalite)) return;
+        for (const base_sts::TProfesseurCours& professeur : cours.Professeurs) {
+            uint32_t matiere = 0, individu = 0;
+            if (!AImportExport->Translater(AR_MATIERE, professeur.Matiere, matiere) ||
+                !AImportExport->Translater(AR_INDIVIDU, professeur.Professeur, individu))
+                continue;
+            const uint32_t service =
+                TrouverOuCreerService(AImportExport, structure, estGroupe, true, modalite, matiere, AErreur);
+            if (AErreur) return;
+            ComPtr<IErreurStatut> avertissement;
+            AjouterEnseignant(AImportExport, service, individu, professeur.Duree, professeur.Taux, avertissement);
+            if (avertissement && !(StatutSTS(avertissement.get()) & statut_sts::BitAvertissement)) {
+                AErreur = avertissement;
+                return;
+            }
+            auto* article = static_cast<TArticleService*>(Enregistrement(service, AImportExport));
+            article->SetHeure(article->GetHeure() + professeur.Duree);
+        }
+        return;
+    }
+    if (a(decCoursComplexe) || a(decSansEleves) || a(decPonderationInvalide) || a(decCoursServiceDureeNulle)) return;
+    uint32_t matiere = 0, modalite = 0, structure = 0;
+    bool estGroupe = false;
+    if (!AImportExport->Translater(AR_MATIERE, cours.Matiere, matiere) ||
+        !AImportExport->Translater(AR_MOD_COURS, cours.Modalite, modalite))
+        return;
+    if (cours.Groupe != 0 && AImportExport->Translater(AR_GROUPE, cours.Groupe, structure)) estGroupe = true;
+    else if (cours.Classe == 0 || !AImportExport->Translater(AR_DIVISION, cours.Classe, structure)) return;
+    ComPtr<IErreurStatut> erreur;
+    const uint32_t service = TrouverOuCreerService(AImportExport, structure, estGroupe, a(decCoursCoEnseignement),
+                                                   modalite, matiere, erreur);
+    if (erreur || service == NumeroArticleNul) {
+        AErreur = ErreurSTS(Format(u"Impossible de créer ou de trouver un service à partir du cours n°%d", ACours),
+                            statut_sts::AvertissementJournalise);
+        return;
+    }
+    // The service's hours for this course: its teachers' when it has some, else the course's own.
+    TypeDuree heures = cours.Professeurs.empty() ? cours.Duree : TypeDuree();
+    for (const base_sts::TProfesseurCours& professeur : cours.Professeurs) {
+        uint32_t individu = 0;
+        if (!AImportExport->Translater(AR_INDIVIDU, professeur.Professeur, individu)) {
+            AErreur = ErreurSTS(messages_sts::RS_ErreurBase, statut_sts::Erreur);
+            return;
+        }
+        ComPtr<IErreurStatut> enseignant;
+        AjouterEnseignant(AImportExport, service, individu, professeur.Duree, professeur.Taux, enseignant);
+        if (enseignant) {
+            if (!(StatutSTS(enseignant.get()) & statut_sts::BitAvertissement)) {
+                AErreur = enseignant;
+                return;
+            }
+            AImportExport->AddTrace(enseignant.get());
+            continue;
+        }
+        heures = heures + professeur.Duree;
+    }
+    auto* article = static_cast<TArticleService*>(Enregistrement(service, AImportExport));
+    article->SetHeure(article->GetHeure() + heures);
+}
+
+uint32_t TTableImportExportService::TrouverOuCreerService(TImportExport* AImportExport, uint32_t AStructure,
+                                                          bool AEstGroupe, bool ACoEnseignement, uint32_t AModalite,
+                                                          uint32_t AMatiere, ComPtr<IErreurStatut>& AErreur) {
+    AErreur = nullptr;
+    for (const uint32_t n :
+         ParParent(u"ServiceParEstGroupeEtNumeroStructureEtNumeroMatiereEtNumeroModCours", 2, AStructure, 3, AEstGroupe)) {
+        auto* service = static_cast<TArticleService*>(Enregistrement(n, AImportExport));
+        if (service->GetNumeroMatiere() != AMatiere || service->GetNumeroModCours() != AModalite) continue;
+        if (ACoEnseignement && !service->GetCoEnseignement()) service->SetCoEnseignement(true);
+        return n;
+    }
+    return CreerEnregistrement(
+        AImportExport,
+        [&](TArticleImportExport& AArticle) {
+            auto& service = static_cast<TArticleService&>(AArticle);
+            service.SetNumeroMatiere(AMatiere);
+            service.SetNumeroModCours(AModalite);
+            service.SetNumeroStructure(AStructure);
+            service.SetEstGroupe(AEstGroupe);
+            service.SetCoEnseignement(ACoEnseignement);
+            service.SetHeure(TypeDuree());
+        },
+        AErreur);
+}
+
+void TTableImportExportService::AjouterEnseignant(TImportExport* AImportExport, uint32_t AService, uint32_t AIndividu,
+                                                  TypeDuree ADuree, double ATaux, ComPtr<IErreurStatut>& AErreur) {
+    AErreur = nullptr;
+    auto* enseignants =
+        static_cast<TTableImportExportEnseignant*>(AImportExport->TrouverTableDeTypeArticle(AR_ENSEIGNANT));
+    if (!enseignants) {
+        AErreur = ErreurSTS(messages_sts::RS_ErreurBase, statut_sts::Erreur);
+        return;
+    }
+    auto* service = static_cast<TArticleService*>(Enregistrement(AService, AImportExport));
+    std::vector<uint32_t> numeros;
+    enseignants->ArticlesRattaches(service, numeros);
+    for (const uint32_t n : numeros) {
+        auto* enseignant = static_cast<TArticleEnseignant*>(enseignants->Enregistrement(n, AImportExport));
+        if (enseignant->GetNumeroIndividu() != AIndividu) continue;
+        uint8_t genre = 1;
+        TBaseXiBrv* base = AImportExport->Base();
+        const double taux = enseignants->TauxPondereEnseignant(
+            n, ADuree, ATaux, genre, [base](double ATauxCombine) { return base_sts::TauxIssuDeSTS(base, ATauxCombine); });
+        enseignant->SetTauxPonderation(taux);
+        enseignant->SetCard_FalgPond(genre);
+        enseignant->SetHeuresAgent(enseignant->GetHeuresAgent() + ADuree);
+        return;
+    }
+    String type = u"EPP";
+    if (TTableImportExport* individus = AImportExport->TrouverTableDeTypeArticle(AR_INDIVIDU))
+        if (auto* individu = static_cast<TArticleIndividu*>(individus->Enregistrement(AIndividu, AImportExport)))
+            type = individu->GetTypeRessource();
+    enseignants->CreerEnregistrement(
+        AImportExport,
+        [&](TArticleImportExport& AArticle) {
+            auto& enseignant = static_cast<TArticleEnseignant&>(AArticle);
+            enseignant.SetNumeroService(AService);
+            enseignant.SetNumeroIndividu(AIndividu);
+            enseignant.SetHeuresAgent(ADuree);
+            enseignant.SetTypeRessource(type);
+            enseignant.SetTauxPonderation(ATaux);
+            enseignant.SetCard_FalgPond(1);
         },
         AErreur);
 }

@@ -67,6 +67,19 @@ inline constexpr const char16_t* RS_TitreRapportProfesseurs = u"Récupération d
 inline constexpr const char16_t* RS_PreferenceImport = u"Import STSWEB";
 } // namespace messages_controleur_sts
 
+// A service of the open tables as the document states it: its structure's code (a group's or a
+// division's), its subject and modality codes, its weekly hours and its teachers' identifiers
+// with their weekly hours.
+struct TServiceTables {
+    String Structure;
+    bool EstGroupe = false;
+    String Matiere, Modalite;
+    double Heures = 0;
+    bool CoEnseignement = false;
+    std::vector<std::pair<String, double>> Enseignants;
+    friend bool operator==(const TServiceTables&, const TServiceTables&) = default;
+};
+
 class TImportExport : public TImportExport_Base {
 public:
     // ADialogues: the windows' answers; null for the headless ones the controller keeps.
@@ -114,6 +127,8 @@ public:
     // The export: each open table builds its records from the base, in the tables' order, then
     // each completes them; a stopping error (bit 4) ends it and is the result, another is traced.
     void ConstruireTablesSTSWEB(ComPtr<IErreurStatut>& AErreur);
+    // The services of the open tables, in the services' key order.
+    std::vector<TServiceTables> ServicesDesTables();
 
     // The export's preparation and checks (ExportSTS.cpp). The entity judged is the one named.
     // The groups named for the document (FExportGroupes) for the establishment and the

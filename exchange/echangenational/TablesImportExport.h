@@ -58,6 +58,10 @@ public:
     TArticleImportExport* Enregistrement(uint32_t ANumero, TImportExport* AImportExport);
     // The record numbers in primary order.
     std::vector<uint32_t> Numeros();
+    // A record filled by ARemplir added; NumeroArticleNul with "Erreur base de données" (status 4)
+    // when it cannot be.
+    uint32_t CreerEnregistrement(TImportExport* AImportExport, const std::function<void(TArticleImportExport&)>& ARemplir,
+                                 ComPtr<IErreurStatut>& AErreur);
 
     TypeArticle FTypeArticle = AR_AUCUN;
     // Base articles counted when the transfer starts; after CompterArticlesCrees, those created.
@@ -68,10 +72,6 @@ protected:
     // true); NumeroArticleNul with "Erreur base de données" (status 4) when it cannot be added.
     uint32_t TrouverOuCreerParCle(TImportExport* AImportExport, const String& ACle, bool& ACree,
                                   ComPtr<IErreurStatut>& AErreur);
-    // A record filled by ARemplir added; NumeroArticleNul with "Erreur base de données" (status 4)
-    // when it cannot be.
-    uint32_t CreerEnregistrement(TImportExport* AImportExport, const std::function<void(TArticleImportExport&)>& ARemplir,
-                                 ComPtr<IErreurStatut>& AErreur);
     // The records whose field AChamp holds ANumero (and, with AChampBooleen >= 0, whose Boolean
     // field holds AValeurBooleen), found from the first position of the index ANomIndex.
     std::vector<uint32_t> ParParent(const char16_t* ANomIndex, int32_t AChamp, uint32_t ANumero,
@@ -237,9 +237,23 @@ class TTableImportExportService : public TTableImportExport {
 public:
     using TTableImportExport::TTableImportExport;
     bool ArticlesRattaches(TArticleImportExport* AParent, std::vector<uint32_t>& ANumeros) override;
+    // The teaching services of the courses sent (ServiceDuCours for each); a course's error is
+    // dropped and the build goes on.
+    void Construire(TImportExport* AImportExport, ComPtr<IErreurStatut>& AErreur) override;
+    // One course into its service (made or found), its teachers' hours added; status 72 when no
+    // service can be made or found.
+    void ServiceDuCours(TImportExport* AImportExport, uint32_t ACours, ComPtr<IErreurStatut>& AErreur);
     // After a construction: each service that is not co-teaching makes its courses; co-teaching
     // services of one structure, modality and hours and other subjects make one course a batch.
     void GenererCoursDesServices(TImportExport* AImportExport, ComPtr<IErreurStatut>& AErreur);
+
+private:
+    uint32_t TrouverOuCreerService(TImportExport* AImportExport, uint32_t AStructure, bool AEstGroupe,
+                                   bool ACoEnseignement, uint32_t AModalite, uint32_t AMatiere,
+                                   ComPtr<IErreurStatut>& AErreur);
+    // The teacher's hours and weighting added to the service's teacher record of the individual.
+    void AjouterEnseignant(TImportExport* AImportExport, uint32_t AService, uint32_t AIndividu, TypeDuree ADuree,
+                           double ATaux, ComPtr<IErreurStatut>& AErreur);
 };
 
 class TTableImportExportDisciplineProfesseur : public TTableImportExport {

@@ -8,7 +8,14 @@
 #include "foundation/text/Comparaisons.h"
 #include "platform/Locale.h"
 #include "queries/etablissement/RequetesEtablissement.h"
+#include "data/settings/ParametresBrv_Annee.h"
+#include "data/settings/ParametresBrv_Grille.h"
+#include "queries/cours/RequetesCours.h"
 #include "queries/schema/BaseXiBrv.h"
+#include "tables/timetable/TableBrv_Cours.h"
+#include "tables/timetable/TableBrv_Matiere.h"
+#include "tables/timetable/TableBrv_Ponderation.h"
+#include "tables/timetable/TableBrv_RelationCoursRessource.h"
 #include "tables/establishment/TableBrv_Etablissement.h"
 #include "tables/references/TableBrv_Contrat.h"
 #include "tables/timetable/TableBrv_Groupe.h"
@@ -25,6 +32,7 @@
 #include "tables/timetable/TableBrv_Salle.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 namespace echange_national::base_sts {
@@ -199,6 +207,86 @@ std::vector<TComposanteGroupe> ComposantesDuGroupe(TBaseXiBrv* ABase, uint32_t A
             composantes.push_back(composante);
     }
     return composantes;
+}
+
+std::vector<uint32_t> CoursAServices(TBaseXiBrv* ABase, uint32_t AEtablissementBase, bool APlusieurs) {
+    std::vector<uint32_t> cours;
+    for (auto p = ABase->XiCours()->GetEnumerator(); p.Suivant();) {
+        const TypeCours& c = p.Article();
+        if (c.Parente == CoursPere || c.StatutCours != EnseignementNormal) continue;
+        if (APlusieurs && (TImportExport_Base::DiagnostiquesExportCoursCourant(ABase, p.Numero(), AEtablissementBase,
+                                                                              Diagnostic(decAutreEtablissement), true) &
+                           Diagnostic(decAutreEtablissement)))
+            continue;
+        cours.push_back(p.Numero());
+    }
+    return cours;
+}
+
+namespace {
+
+double CoefficientPonderation(TBaseXiBrv* ABase, uint32_t APonderation) {
+    return APonderation == 0 ? 1 : ABase->XiPonderation()->Coefficient(APonderation);
+}
+
+} // namespace
+
+TCoursService CoursService(TBaseXiBrv* ABase, uint32_t ACours, uint32_t AEtablissementBase, bool APlusieurs) {
+    TCoursService service;
+    TypeCours c{};
+    if (!ABase->XiCours()->TryLireArticle(ACours, c)) return service;
+    service.Diagnostics = TImportExport_Base::DiagnostiquesExportCoursCourant(
+        ABase, ACours, APlusieurs ? AEtablissementBase : 0, TousDiagnosticsExportCours, true);
+    TypeCoursCoEnseignement genre = CCE_NProfs1Matiere;
+    service.CoEnseignementNProfsNMatieres =
+        TImportExport_Base::LeCoursCourantEstUnCoursDeCoEnseignement(ABase, ACours, true, genre) &&
+        genre == CCE_NProfsNMatieres;
+    service.Modalite = c.NumeroModalite;
+    const TypeDomaine actives = ABase->ParametresAnnee()->DomaineAnnee();
+    const int32_t semainesAnnee = std::max(1, actives.NombreSemaines());
+    const TypeDuree dureeCours = ABase->ParametresGrille()->DureeDeNPlaces(c.Duree);
+    const auto surAnnee = [&](const TypeDomaine& ADomaine) {
+        return dureeCours * double((ADomaine * actives).NombreSemaines()) / double(semainesAnnee);
+    };
+    // An unplaced course has no weeks of its own yet: its potential weeks stand for them.
+    const TypeDomaine semainesCours = c.DomaineCours.EstVide() ? c.DomainePotentiel : c.DomaineCours;
+    TXiRelationCoursRessource* liens = ABase->XiRelationCoursRessource();
+    const uint32_t matiereVide = ABase->XiMatiere()->NumeroMatiereVide();
+    std::set<uint32_t> matieres;
+    for (const uint32_t l : liens->NumerosRelationsDuCoursParGenre(ACours, Professeur)) {
+        const TypeRelationCoursRessource& r = liens->GetArticleExistant(l)->Contenu();
+        if (!ABase->XiProfesseur()->EstProfesseurNonReserve(r.NumeroRessource)) continue;
+        TProfesseurCours professeur;
+        professeur.Professeur = r.NumeroRessource;
+        professeur.Matiere = r.NumeroMatiere != 0 && r.NumeroMatiere != matiereVide ? r.NumeroMatiere : c.NumeroMatiere;
+        professeur.Taux = CoefficientPonderation(ABase, r.NumeroPonderation != 0 ? r.NumeroPonderation : c.NumeroPonderation);
+        professeur.Duree = surAnnee(r.DomaineRelation * semainesCours);
+        matieres.insert(professeur.Matiere);
+        service.Professeurs.push_back(professeur);
+    }
+    std::sort(service.Professeurs.begin(), service.Professeurs.end(),
+              [](const TProfesseurCours& A, const TProfesseurCours& B) { return A.Professeur < B.Professeur; });
+    service.Matiere = matieres.size() == 1 ? *matieres.begin() : c.NumeroMatiere;
+    service.Duree = surAnnee(semainesCours);
+    for (const uint32_t l : liens->NumerosRelationsDuCoursParGenre(ACours, Groupe)) {
+        const TypeRelationCoursRessource& r = liens->GetArticleExistant(l)->Contenu();
+        if (!(r.DomaineRelation * actives).EstVide()) {
+            service.Groupe = r.NumeroRessource;
+            break;
+        }
+    }
+    for (const uint32_t l : liens->NumerosRelationsDuCoursParGenre(ACours, Classe)) {
+        service.Classe = liens->GetArticleExistant(l)->Contenu().NumeroRessource;
+        break;
+    }
+    return service;
+}
+
+bool TauxIssuDeSTS(TBaseXiBrv* ABase, double ATaux) {
+    TXiPonderation* ponderations = ABase->XiPonderation();
+    for (auto p = ponderations->GetEnumerator(); p.Suivant();)
+        if (p.Article().DepuisSTSWEB && std::abs(ponderations->Coefficient(p.Numero()) - ATaux) <= 1e-9) return true;
+    return false;
 }
 
 } // namespace echange_national::base_sts

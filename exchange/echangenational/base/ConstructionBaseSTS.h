@@ -2,6 +2,8 @@
 // What the export's exchange tables read from the base to build their records, given as plain
 // values (the records and the base's tables cannot meet in one unit). Read only.
 
+#include "data/valuetypes/Duree.h"
+#include "exchange/echangenational/base/AuxImportExport.h"
 #include "foundation/rtl/String.h"
 
 #include <cstdint>
@@ -74,5 +76,34 @@ struct TComposanteGroupe {
     uint32_t Effectif = 0;
 };
 std::vector<TComposanteGroupe> ComposantesDuGroupe(TBaseXiBrv* ABase, uint32_t AGroupe, uint32_t AEtablissementBase);
+
+// The courses that may give services: not father courses, of normal teaching status and (with
+// APlusieurs) concerning the establishment, in the table's order.
+std::vector<uint32_t> CoursAServices(TBaseXiBrv* ABase, uint32_t AEtablissementBase, bool APlusieurs);
+// One teacher of a course: its subject (the course's unless its link names one), its weighting
+// coefficient (its link's, else the course's, 1 by default) and its weekly hours in the course over
+// the year (a fraction of a day: the course's duration times the share of the year's weeks the
+// teacher attends).
+struct TProfesseurCours {
+    uint32_t Professeur = 0;
+    uint32_t Matiere = 0;
+    double Taux = 1;
+    TypeDuree Duree{};
+};
+// What a course gives the services: its diagnostics (all twelve, the establishment filter and the
+// structures counted), whether it is a co-teaching of several teachers and subjects, its subject,
+// modality, first group on the active weeks and first class, its weekly hours over the year, and
+// its teachers in ascending number (the reserved one left out).
+struct TCoursService {
+    echange_national::TypeDiagnosticsExportCours Diagnostics = 0;
+    bool CoEnseignementNProfsNMatieres = false;
+    uint32_t Matiere = 0, Modalite = 0, Groupe = 0, Classe = 0;
+    TypeDuree Duree{};
+    std::vector<TProfesseurCours> Professeurs;
+};
+TCoursService CoursService(TBaseXiBrv* ABase, uint32_t ACours, uint32_t AEtablissementBase, bool APlusieurs);
+
+// The coefficient is that of a weighting issued from the national system.
+bool TauxIssuDeSTS(TBaseXiBrv* ABase, double ATaux);
 
 } // namespace echange_national::base_sts

@@ -16,6 +16,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <ostream>
+#include <tuple>
+
 namespace {
 
 using namespace echange_national;
@@ -250,6 +254,55 @@ TEST_F(ConstructionSTS, GroupsGoUnderTheirDocumentNamesWithTheDivisionsTheyTakeP
         </GROUPE>
       </GROUPES>
 )");
+}
+
+} // namespace
+
+namespace echange_national {
+// What a failed comparison of services shows.
+std::ostream& operator<<(std::ostream& AFlux, const TServiceTables& AService) {
+    AFlux << ToUtf8(AService.Structure) << (AService.EstGroupe ? " (groupe) " : " ") << ToUtf8(AService.Matiere) << " "
+          << ToUtf8(AService.Modalite) << " " << AService.Heures << (AService.CoEnseignement ? " co" : "");
+    for (const auto& [id, heures] : AService.Enseignants) AFlux << " " << ToUtf8(id) << ":" << heures;
+    return AFlux;
+}
+} // namespace echange_national
+
+namespace {
+
+// By structure and subject.
+std::vector<TServiceTables> Tries(std::vector<TServiceTables> AServices) {
+    std::sort(AServices.begin(), AServices.end(), [](const TServiceTables& A, const TServiceTables& B) {
+        return std::tie(A.Structure, A.Matiere) < std::tie(B.Structure, B.Matiere);
+    });
+    return AServices;
+}
+
+TEST_F(ConstructionSTS, EachCourseGivesItsStructuresServiceWithItsTeachersHoursAndTheDocumentValidates) {
+    TImportExport controleur(b, &Dialogues);
+    Construire(controleur);
+    ComPtr<IErreurStatut> erreur;
+    controleur.EcrireDocumentExport(erreur);
+    ASSERT_EQ(erreur, nullptr) << ToUtf8(MessageSTS(erreur.get()));
+    const std::vector<TServiceTables> services = Tries(controleur.ServicesDesTables());
+    // Each class's services of the document the base was built from, hours and teachers kept.
+    const auto service = [](const char16_t* AStructure, const char16_t* AMatiere, double AHeures, const char16_t* AId) {
+        return TServiceTables{AStructure, false, AMatiere, u"CG", AHeures, false, {{AId, AHeures}}};
+    };
+    EXPECT_EQ(services, (std::vector<TServiceTables>{
+                            service(u"3A", u"020700", 2.5, u"1001"), service(u"3A", u"030100", 2, u"1002"),
+                            service(u"3A", u"030201", 1.5, u"1003"), service(u"3B", u"020700", 2.5, u"1001"),
+                            service(u"3B", u"030100", 2, u"1002")}))
+        << controleur.FXMLDocument;
+
+    // The document passes the reader, its validation against the export schema included.
+    TImportExport relecture(b, &Dialogues);
+    relecture.FExporterLTlx = true;
+    relecture.SetTraitement(IE_STSWEB, TG_ImporterFichier_STS_Tlx);
+    relecture.OuvrirLesTables(erreur);
+    ASSERT_EQ(erreur, nullptr) << ToUtf8(MessageSTS(erreur.get()));
+    relecture.LireDocument(FromUtf8(Dossier.Ecrire("tlx.xml", controleur.FXMLDocument)), erreur);
+    ASSERT_EQ(erreur, nullptr) << ToUtf8(MessageSTS(erreur.get()));
 }
 
 } // namespace

@@ -8,6 +8,9 @@
 #include "exchange/echangenational/ArticlesStructureSTS.h"
 #include "exchange/echangenational/ImportExportSTS.h"
 #include "exchange/echangenational/TablesImportExport.h"
+#include "exchange/echangenational/ElementsSTS.h"
+#include "exchange/echangenational/XMLWriter.h"
+#include "exchange/echangenational/base/OperationsBaseSTS.h"
 #include "exchange/echangenational/base/ConstructionBaseSTS.h"
 #include "exchange/echangenational/base/ExportBaseSTS.h"
 #include "exchange/echangenational/base/ProfesseurGEP.h"
@@ -15,6 +18,7 @@
 #include "foundation/rtl/Format.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace echange_national {
 
@@ -45,6 +49,85 @@ uint32_t TTableImportExport::TrouverOuCreerParCle(TImportExport* AImportExport, 
         return NumeroArticleNul;
     }
     return numero;
+}
+
+void TImportExport::Exporter(TypeImportExport AMode, TypeTraitementGEP ATypeTraitement, uint32_t AEtablissementBase) {
+    base_sts::SuspendreTachesAutomatiques(FBase, true);
+    SetTraitement(AMode, ATypeTraitement);
+    FNumeroEtablissementBase = AEtablissementBase;
+    FExportGroupes.clear();
+    base_sts::ChoisirEtablissementATraiter(AEtablissementBase);
+    if (AMode == IE_STSWEB || AMode == IE_PROECO) {
+        ComPtr<IErreurStatut> erreur; // every failure has been shown
+        ExporterSTS(erreur);
+    }
+    base_sts::SuspendreTachesAutomatiques(FBase, false);
+}
+
+void TImportExport::ExporterSTS(ComPtr<IErreurStatut>& AErreur) {
+    AErreur = nullptr;
+    FExporterLTlx = true;
+    FExporterLesSalles = FModeImportExport == IE_PROECO;
+    if (FTypeTraitement == TG_ExporterAvecAssistant || FTypeTraitement == TG_AssistantSynchroSTS) return;
+    String message;
+    if (!LesDonneesDeLEtablissementAExporterSontConformes(FNumeroEtablissementBase, message)) {
+        FDialogues->AfficherMessage(message, messages_sts::RS_TraitementImpossible);
+        AErreur = ErreurSTS(message, statut_sts::ErreurAffichee);
+        return;
+    }
+    const String nom = NomSysteme();
+    if (!ToutesLesDonneesSCONETSontConformesAuxSchemas()) {
+        message = Format(u"Vos données %s sont incorrectes.\r\nVeuillez exporter le fichier XML depuis le logiciel %s et "
+                         u"lancer la commande Fichier > %s > Etablir les correspondances dans Tlx.",
+                         nom, nom, nom);
+        FDialogues->AfficherMessage(message, messages_sts::RS_TraitementImpossible);
+        AErreur = ErreurSTS(message, statut_sts::ErreurAffichee);
+        return;
+    }
+    PreTraitementExportationSTSWEB(false);
+    if (FTypeTraitement == TG_SynchroSTS) {
+        String details;
+        EnvoieStream(details, AErreur);
+        if (AErreur) return;
+        AfficheWarningExportation(false);
+        FDialogues->AfficherMessage(
+            Format(u"L'envoi des emplois du temps vers le serveur de synchronisation de l'académie (%s) s'est déroulé "
+                   u"avec succès",
+                   FUrlImportExport),
+            String());
+        return;
+    }
+    String chemin;
+    GetDefaultFilePathExport(chemin);
+    if (!FDialogues->ChoisirFichier(u"Export", chemin, chemin) || chemin.empty()) return;
+    TraitementExportationSTSWEB(AErreur);
+    if (!AErreur) SaveToFile(chemin, AErreur);
+    if (AErreur) return;
+    AfficheWarningExportation(false);
+    FDialogues->AfficherMessage(
+        Format(u"Les services des enseignants et leurs emplois du temps ont été exportés vers %s.", nom) +
+            u"\r\n\r\n" +
+            Format(u"Le fichier XML se trouve dans le répertoire : \r\n%s",
+                   std::filesystem::path(chemin).parent_path().u16string()),
+        String());
+}
+
+void TImportExport::TraitementExportationSTSWEB(ComPtr<IErreurStatut>& AErreur) {
+    AErreur = nullptr;
+    if (!FTablesConstruites) {
+        SetTraitement(FModeImportExport, FTypeTraitement);
+        OuvrirLesTables(AErreur);
+        if (!AErreur) ConstruireTablesSTSWEB(AErreur);
+    }
+    if (!AErreur) {
+        FXMLDocument.clear();
+        TXMLWriter racine(this, nullptr, *GetListeAssociationsCleBase()->GetInfoBaliseRacine());
+        racine.ImporterStructure(AErreur);
+        if (!AErreur) FXMLDocument = racine.Document().XmlOctets();
+    }
+    FermerLesTables();
+    FTablesConstruites = false;
+    if (AErreur) FDialogues->AfficherMessage(MessageSTS(AErreur.get()), messages_sts::RS_TraitementImpossible);
 }
 
 std::vector<TServiceTables> TImportExport::ServicesDesTables() {

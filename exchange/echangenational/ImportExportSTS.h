@@ -90,6 +90,13 @@ public:
 
     // One import processing; True when it succeeded, was cancelled or had nothing to do.
     bool Importer(TypeImportExport AMode, TypeTraitementGEP ATypeTraitement);
+    // One export of the establishment (the base's automatic tasks suspended meanwhile); every
+    // failure is shown inside. The wizard's processings are driven by the wizard's windows.
+    void Exporter(TypeImportExport AMode, TypeTraitementGEP ATypeTraitement, uint32_t AEtablissementBase);
+    void ExporterSTS(ComPtr<IErreurStatut>& AErreur);
+    // The tables built (unless FTablesConstruites) and the document written into FXMLDocument;
+    // the tables are freed in every case, an error shown titled "Traitement impossible !".
+    void TraitementExportationSTSWEB(ComPtr<IErreurStatut>& AErreur);
 
     // Services to the tables, records and reader.
     TTableImportExport* TrouverTableDeTypeArticle(TypeArticle AType) const;
@@ -195,6 +202,8 @@ public:
     base_sts::TypeExportGroupes FExportGroupes;
     // The folder of the open base, where an export goes by default.
     String FDossierBase;
+    // The wizard built the tables for its previews: the writing reuses them.
+    bool FTablesConstruites = false;
     // The export document written; empty before EcrireDocumentExport.
     std::string FXMLDocument;
     // The academy's synchronisation server ("https://host[:port]"), set by the caller.

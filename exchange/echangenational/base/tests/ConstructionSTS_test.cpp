@@ -17,6 +17,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <ostream>
 #include <tuple>
 
@@ -303,6 +306,45 @@ TEST_F(ConstructionSTS, EachCourseGivesItsStructuresServiceWithItsTeachersHoursA
     ASSERT_EQ(erreur, nullptr) << ToUtf8(MessageSTS(erreur.get()));
     relecture.LireDocument(FromUtf8(Dossier.Ecrire("tlx.xml", controleur.FXMLDocument)), erreur);
     ASSERT_EQ(erreur, nullptr) << ToUtf8(MessageSTS(erreur.get()));
+}
+
+TEST_F(ConstructionSTS, TheHeadlessExportWritesTheFileTheReaderAcceptsAndSaysWhere) {
+    // The document the tables give, to compare with the file.
+    TImportExport tables(b, &Dialogues);
+    Construire(tables);
+    ComPtr<IErreurStatut> erreur;
+    tables.EcrireDocumentExport(erreur);
+    ASSERT_EQ(erreur, nullptr);
+
+    // The base's school year is the one the national data were imported for.
+    {
+        ComPtr<ITransactionBase> t;
+        b->DebuterTransaction(false, t);
+        TypeEtablissementBase eb = EtablissementBase(B.Principal);
+        eb.AnneeScolaireSconet = base_sts::AnneeDebutScolaire(b);
+        b->XiEtablissementBase()->ModifierArticleSansControle(B.Principal, eb);
+        t->Valider();
+    }
+    const std::string chemin = Dossier.Ecrire("export.xml", "");
+    Dialogues.Fichier = FromUtf8(chemin);
+    Dialogues.Messages.clear();
+    TImportExport controleur(b, &Dialogues);
+    controleur.Exporter(IE_STSWEB, TG_ExporterSansAssistant, B.Principal);
+    EXPECT_EQ(controleur.FXMLDocument, tables.FXMLDocument);
+    std::ifstream fichier(chemin, std::ios::binary);
+    const std::string ecrit((std::istreambuf_iterator<char>(fichier)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(ecrit, tables.FXMLDocument);
+    ASSERT_FALSE(Messages().empty());
+    EXPECT_EQ(Messages().back(), ": Les services des enseignants et leurs emplois du temps ont été exportés vers STSWEB.\r\n\r\n"
+                                 "Le fichier XML se trouve dans le répertoire : \r\n" +
+                                     std::filesystem::path(chemin).parent_path().string());
+
+    TImportExport relecture(b, &Dialogues);
+    relecture.SetTraitement(IE_STSWEB, TG_ImporterFichier_STS_Tlx);
+    relecture.OuvrirLesTables(erreur);
+    ASSERT_EQ(erreur, nullptr);
+    relecture.LireDocument(FromUtf8(chemin), erreur);
+    EXPECT_EQ(erreur, nullptr) << ToUtf8(MessageSTS(erreur.get()));
 }
 
 } // namespace

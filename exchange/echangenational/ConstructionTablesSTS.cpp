@@ -567,6 +567,54 @@ void TTableImportExportService::AjouterEnseignant(TImportExport* AImportExport, 
         AErreur);
 }
 
+void TTableImportExportMEFStat4::Construire(TImportExport* AImportExport, ComPtr<IErreurStatut>& AErreur) {
+    AErreur = nullptr;
+    for (const base_sts::TMEFStat4Exporte& code : base_sts::MEFStat4Exportes(AImportExport->Base())) {
+        if (code.Code.empty()) continue;
+        bool cree = false;
+        const uint32_t numero = TrouverOuCreerParCle(AImportExport, code.Code, cree, AErreur);
+        if (AErreur) return;
+        static_cast<TArticleMEFSTAT4*>(Enregistrement(numero, AImportExport))->SetIndemnitePP(code.IndemnitePP);
+        AjouterTranslation(code.Numero, numero);
+    }
+}
+
+void TTableImportExportINDEMNITE::Construire(TImportExport* AImportExport, ComPtr<IErreurStatut>& AErreur) {
+    AErreur = nullptr;
+    TBaseXiBrv* base = AImportExport->Base();
+    TTableImportExport* mefstat4 = AImportExport->TrouverTableDeTypeArticle(AR_MEFSTAT4);
+    for (const uint32_t classe : base_sts::ClassesExportees(base, AImportExport->FNumeroEtablissementBase)) {
+        uint32_t division = 0;
+        if (!AImportExport->Translater(AR_DIVISION, classe, division)) continue;
+        const base_sts::TProfesseursPrincipaux principaux = base_sts::ProfesseursPrincipaux(base, classe);
+        if (principaux.Premier == 0 && principaux.Second == 0) continue;
+        uint32_t code = NumeroArticleNul;
+        for (const uint32_t m : principaux.MEFStat4) {
+            uint32_t n = 0;
+            if (m == 0 || !mefstat4 || !mefstat4->TrouverTranslation(m, n)) continue;
+            if (static_cast<TArticleMEFSTAT4*>(mefstat4->Enregistrement(n, AImportExport))->GetIndemnitePP()) {
+                code = n;
+                break;
+            }
+        }
+        if (code == NumeroArticleNul) continue;
+        for (const uint32_t professeur : {principaux.Premier, principaux.Second}) {
+            uint32_t individu = 0;
+            if (professeur == 0 || !AImportExport->Translater(AR_INDIVIDU, professeur, individu)) continue;
+            CreerEnregistrement(
+                AImportExport,
+                [&](TArticleImportExport& AArticle) {
+                    auto& indemnite = static_cast<TArticleIndemnite&>(AArticle);
+                    indemnite.SetNumeroIndividu(individu);
+                    indemnite.SetNumeroStructure(division);
+                    indemnite.SetNumeroMEFStat4(code);
+                },
+                AErreur);
+            if (AErreur) return;
+        }
+    }
+}
+
 String TTableImportExportSallesCours::CodeDeSalle(uint32_t ASalle) const {
     const auto p = FCodesSalles.find(ASalle);
     return p == FCodesSalles.end() ? String() : p->second;

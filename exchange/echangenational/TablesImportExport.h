@@ -91,7 +91,6 @@ using TClasseTableImportExport = const TTable::TDescripteur*;
     };
 TLX_TABLE_STS_(TTableImportExportAcademie)
 TLX_TABLE_STS_(TTableImportExportCivilite)
-TLX_TABLE_STS_(TTableImportExportMEFStat4)
 TLX_TABLE_STS_(TTableImportExportGrade)
 TLX_TABLE_STS_(TTableImportExportProgramme)
 TLX_TABLE_STS_(TTableImportExportAlternances)
@@ -210,6 +209,14 @@ public:
     void Construire(TImportExport* AImportExport, ComPtr<IErreurStatut>& AErreur) override;
 };
 
+class TTableImportExportMEFStat4 : public TTableImportExport {
+    TLX_CLASS(TTableImportExportMEFStat4, TTableImportExport)
+public:
+    using TTableImportExport::TTableImportExport;
+    // Every national MEFSTAT4 with its allowance flag.
+    void Construire(TImportExport* AImportExport, ComPtr<IErreurStatut>& AErreur) override;
+};
+
 class TTableImportExportTauxPonderation : public TTableImportExport {
     TLX_CLASS(TTableImportExportTauxPonderation, TTableImportExport)
 public:
@@ -307,6 +314,9 @@ class TTableImportExportINDEMNITE : public TTableImportExport {
     TLX_CLASS(TTableImportExportINDEMNITE, TTableImportExport)
 public:
     using TTableImportExport::TTableImportExport;
+    // For each class sent with main teachers, the MEFSTAT4 of its division's first MEF granting the
+    // allowance: one allowance per main teacher sent.
+    void Construire(TImportExport* AImportExport, ComPtr<IErreurStatut>& AErreur) override;
     // An individual's records, the first two only.
     bool ArticlesRattaches(TArticleImportExport* AParent, std::vector<uint32_t>& ANumeros) override;
 };

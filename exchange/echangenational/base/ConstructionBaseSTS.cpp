@@ -22,6 +22,9 @@
 #include "tables/timetable/TableBrv_PartieDeClasse.h"
 #include "tables/timetable/TableBrv_RelationGroupeComposante.h"
 #include "tables/mirrors/TableBrv_DivisionGEP.h"
+#include "tables/mirrors/TableBrv_MEFGEP.h"
+#include "tables/mirrors/TableBrv_MEFStat4GEP.h"
+#include "tables/mirrors/TableBrv_RelationDivisionMEFGEP.h"
 #include "tables/mirrors/TableBrv_ProfesseurGEP.h"
 #include "tables/people/TableBrv_Professeur.h"
 #include "tables/timetable/TableBrv_Classe.h"
@@ -287,6 +290,29 @@ bool TauxIssuDeSTS(TBaseXiBrv* ABase, double ATaux) {
     for (auto p = ponderations->GetEnumerator(); p.Suivant();)
         if (p.Article().DepuisSTSWEB && std::abs(ponderations->Coefficient(p.Numero()) - ATaux) <= 1e-9) return true;
     return false;
+}
+
+std::vector<TMEFStat4Exporte> MEFStat4Exportes(TBaseXiBrv* ABase) {
+    std::vector<TMEFStat4Exporte> codes;
+    for (auto p = ABase->XiMEFStat4GEP()->GetEnumerator(); p.Suivant();)
+        codes.push_back({p.Numero(), p.Article().Code, p.Article().IndemnitePP});
+    return codes;
+}
+
+TProfesseursPrincipaux ProfesseursPrincipaux(TBaseXiBrv* ABase, uint32_t AClasse) {
+    TProfesseursPrincipaux principaux;
+    TypeClasse c;
+    if (!ABase->XiClasse()->TryLireArticle(AClasse, c)) return principaux;
+    principaux.Premier = c.NumeroProfPrincipal;
+    principaux.Second = c.NumeroProfPrincipal2;
+    if (c.NumeroDivisionGEP == 0) return principaux;
+    TXiRelationDivisionMEFGEP* liens = ABase->XiRelationDivisionMEFGEP();
+    for (const uint32_t l : liens->LiensDeDivision(c.NumeroDivisionGEP)) {
+        TypeMEFGEP mef;
+        const uint32_t numero = liens->GetArticleExistant(l)->Contenu().NumeroMEF;
+        principaux.MEFStat4.push_back(ABase->XiMEFGEP()->TryLireArticle(numero, mef) ? mef.NumeroMEFStat4 : 0);
+    }
+    return principaux;
 }
 
 } // namespace echange_national::base_sts

@@ -106,4 +106,19 @@ TCoursService CoursService(TBaseXiBrv* ABase, uint32_t ACours, uint32_t AEtablis
 // The coefficient is that of a weighting issued from the national system.
 bool TauxIssuDeSTS(TBaseXiBrv* ABase, double ATaux);
 
+// The national MEFSTAT4 codes with their main-teacher allowance flag.
+struct TMEFStat4Exporte {
+    uint32_t Numero = 0;
+    String Code;
+    bool IndemnitePP = false;
+};
+std::vector<TMEFStat4Exporte> MEFStat4Exportes(TBaseXiBrv* ABase);
+// A class's main teachers (0 for none), its national division and the MEFSTAT4 of that
+// division's MEF, in its MEF links' order (0 for a MEF without one).
+struct TProfesseursPrincipaux {
+    uint32_t Premier = 0, Second = 0;
+    std::vector<uint32_t> MEFStat4;
+};
+TProfesseursPrincipaux ProfesseursPrincipaux(TBaseXiBrv* ABase, uint32_t AClasse);
+
 } // namespace echange_national::base_sts

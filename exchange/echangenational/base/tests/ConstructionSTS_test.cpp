@@ -347,4 +347,36 @@ TEST_F(ConstructionSTS, TheHeadlessExportWritesTheFileTheReaderAcceptsAndSaysWhe
     EXPECT_EQ(erreur, nullptr) << ToUtf8(MessageSTS(erreur.get()));
 }
 
+TEST_F(ConstructionSTS, EachClassMainTeacherSentHasTheAllowanceOfItsDivisionsMEF) {
+    TImportExport controleur(b, &Dialogues);
+    Construire(controleur);
+    ComPtr<IErreurStatut> erreur;
+    controleur.EcrireDocumentExport(erreur);
+    ASSERT_EQ(erreur, nullptr) << ToUtf8(MessageSTS(erreur.get()));
+    std::string document = controleur.FXMLDocument;
+    std::erase(document, '\r');
+    // Only the individuals with an allowance are written.
+    EXPECT_EQ(Extrait(document, "<INDIVIDUS", "</INDIVIDUS>"), R"(    <INDIVIDUS>
+      <INDIVIDU ID="1001">
+        <INDEMNITES>
+          <INDEMNITE>
+            <CODE_STRUCTURE>3A</CODE_STRUCTURE>
+            <MEFSTAT4>1031</MEFSTAT4>
+          </INDEMNITE>
+        </INDEMNITES>
+        <ARES/>
+      </INDIVIDU>
+      <INDIVIDU ID="1002">
+        <INDEMNITES>
+          <INDEMNITE>
+            <CODE_STRUCTURE>3B</CODE_STRUCTURE>
+            <MEFSTAT4>1031</MEFSTAT4>
+          </INDEMNITE>
+        </INDEMNITES>
+        <ARES/>
+      </INDIVIDU>
+    </INDIVIDUS>
+)");
+}
+
 } // namespace

@@ -615,6 +615,26 @@ void TTableImportExportINDEMNITE::Construire(TImportExport* AImportExport, ComPt
     }
 }
 
+void TTableImportExportINDEMNITE::Completer(TImportExport* AImportExport, ComPtr<IErreurStatut>& AErreur) {
+    AErreur = nullptr;
+    const uint32_t limite =
+        base_sts::EtablissementSensible(AImportExport->Base(), AImportExport->FNumeroEtablissementBase) ? 2 : 1;
+    std::vector<uint32_t> numeros = Numeros();
+    std::sort(numeros.begin(), numeros.end()); // record numbers follow the creation order
+    std::map<uint32_t, uint32_t> parDivision, parIndividu;
+    bool excesDivision = false, excesIndividu = false;
+    for (const uint32_t n : numeros) {
+        auto* indemnite = static_cast<TArticleIndemnite*>(Enregistrement(n, AImportExport));
+        const bool division = ++parDivision[indemnite->GetNumeroStructure()] > limite;
+        const bool individu = ++parIndividu[indemnite->GetNumeroIndividu()] > limite;
+        excesDivision = excesDivision || division;
+        excesIndividu = excesIndividu || individu;
+        if (division || individu) Supprimer(TypeIndiceArticle(n));
+    }
+    if (excesDivision) AImportExport->AddWarning(WDIS_ExcesProfPrincParClasse);
+    if (excesIndividu) AImportExport->AddWarning(WDIS_ExcesIndemniteProfPPParProf);
+}
+
 String TTableImportExportSallesCours::CodeDeSalle(uint32_t ASalle) const {
     const auto p = FCodesSalles.find(ASalle);
     return p == FCodesSalles.end() ? String() : p->second;

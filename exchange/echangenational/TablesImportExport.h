@@ -317,6 +317,9 @@ public:
     // For each class sent with main teachers, the MEFSTAT4 of its division's first MEF granting the
     // allowance: one allowance per main teacher sent.
     void Construire(TImportExport* AImportExport, ComPtr<IErreurStatut>& AErreur) override;
+    // At most one allowance per division and per individual (two in a sensitive establishment),
+    // in creation order, a removed one still counting; an excess raises its warning.
+    void Completer(TImportExport* AImportExport, ComPtr<IErreurStatut>& AErreur) override;
     // An individual's records, the first two only.
     bool ArticlesRattaches(TArticleImportExport* AParent, std::vector<uint32_t>& ANumeros) override;
 };

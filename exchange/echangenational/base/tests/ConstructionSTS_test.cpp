@@ -379,4 +379,54 @@ TEST_F(ConstructionSTS, EachClassMainTeacherSentHasTheAllowanceOfItsDivisionsMEF
 )");
 }
 
+TEST_F(ConstructionSTS, MainTeacherAllowancesAreLimitedPerClassAndPerTeacherUnlessSensitive) {
+    // Martin becomes 3A's second main teacher as well as 3B's first.
+    const uint32_t classe3A = b->XiClasse()->ChercherParNom(u"3A");
+    {
+        ComPtr<ITransactionBase> t;
+        b->DebuterTransaction(false, t);
+        TypeClasse k = b->XiClasse()->GetArticleExistant(classe3A)->Contenu();
+        k.NumeroProfPrincipal2 = b->XiProfesseur()->ChercherParNomEtPrenom(u"MARTIN", u"Sophie");
+        b->XiClasse()->ModifierArticleSansControle(classe3A, k);
+        t->Valider();
+    }
+    const struct {
+        bool Sensible;
+        const char* Indemnites;
+        bool Avertissements;
+    } cas[] = {
+        // A removed record still counts: Martin's 3A allowance takes his one, so his 3B one goes too.
+        {false, "1001:3A", true},
+        {true, "1001:3A 1002:3A 1002:3B", false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Sensible);
+        {
+            ComPtr<ITransactionBase> t;
+            b->DebuterTransaction(false, t);
+            TypeEtablissementBase eb = EtablissementBase(B.Principal);
+            eb.Sensible = c.Sensible;
+            b->XiEtablissementBase()->ModifierArticleSansControle(B.Principal, eb);
+            t->Valider();
+        }
+        TImportExport controleur(b, &Dialogues);
+        Construire(controleur);
+        ComPtr<IErreurStatut> erreur;
+        controleur.EcrireDocumentExport(erreur);
+        ASSERT_EQ(erreur, nullptr);
+        // "id:division" of each allowance written.
+        std::string indemnites;
+        const std::string& d = controleur.FXMLDocument;
+        std::string id;
+        for (size_t p = 0; (p = d.find('<', p)) != std::string::npos; ++p) {
+            if (d.compare(p, 13, "<INDIVIDU ID=") == 0) id = d.substr(p + 14, d.find('"', p + 14) - p - 14);
+            if (d.compare(p, 16, "<CODE_STRUCTURE>") == 0)
+                indemnites += (indemnites.empty() ? "" : " ") + id + ":" + d.substr(p + 16, d.find('<', p + 16) - p - 16);
+        }
+        EXPECT_EQ(indemnites, c.Indemnites);
+        EXPECT_EQ(controleur.FWarningsDonneesInvalideSTSWEB.Contains(WDIS_ExcesProfPrincParClasse), c.Avertissements);
+        EXPECT_EQ(controleur.FWarningsDonneesInvalideSTSWEB.Contains(WDIS_ExcesIndemniteProfPPParProf), c.Avertissements);
+    }
+}
+
 } // namespace

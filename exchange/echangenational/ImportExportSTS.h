@@ -67,6 +67,19 @@ inline constexpr const char16_t* RS_TitreRapportProfesseurs = u"Récupération d
 inline constexpr const char16_t* RS_PreferenceImport = u"Import STSWEB";
 } // namespace messages_controleur_sts
 
+// A service of the open tables as the document states it: its structure's code (a group's or a
+// division's), its subject and modality codes, its weekly hours and its teachers' identifiers
+// with their weekly hours.
+struct TServiceTables {
+    String Structure;
+    bool EstGroupe = false;
+    String Matiere, Modalite;
+    double Heures = 0;
+    bool CoEnseignement = false;
+    std::vector<std::pair<String, double>> Enseignants;
+    friend bool operator==(const TServiceTables&, const TServiceTables&) = default;
+};
+
 class TImportExport : public TImportExport_Base {
 public:
     // ADialogues: the windows' answers; null for the headless ones the controller keeps.
@@ -77,6 +90,13 @@ public:
 
     // One import processing; True when it succeeded, was cancelled or had nothing to do.
     bool Importer(TypeImportExport AMode, TypeTraitementGEP ATypeTraitement);
+    // One export of the establishment (the base's automatic tasks suspended meanwhile); every
+    // failure is shown inside. The wizard's processings are driven by the wizard's windows.
+    void Exporter(TypeImportExport AMode, TypeTraitementGEP ATypeTraitement, uint32_t AEtablissementBase);
+    void ExporterSTS(ComPtr<IErreurStatut>& AErreur);
+    // The tables built (unless FTablesConstruites) and the document written into FXMLDocument;
+    // the tables are freed in every case, an error shown titled "Traitement impossible !".
+    void TraitementExportationSTSWEB(ComPtr<IErreurStatut>& AErreur);
 
     // Services to the tables, records and reader.
     TTableImportExport* TrouverTableDeTypeArticle(TypeArticle AType) const;
@@ -111,6 +131,11 @@ public:
     // Reads a document into the open tables (root, schema, element walk); the tables' transfer.
     void LireDocument(const String& AChemin, ComPtr<IErreurStatut>& AErreur);
     void TransfererLesTables(ComPtr<IErreurStatut>& AErreur);
+    // The export: each open table builds its records from the base, in the tables' order, then
+    // each completes them; a stopping error (bit 4) ends it and is the result, another is traced.
+    void ConstruireTablesSTSWEB(ComPtr<IErreurStatut>& AErreur);
+    // The services of the open tables, in the services' key order.
+    std::vector<TServiceTables> ServicesDesTables();
 
     // The export's preparation and checks (ExportSTS.cpp). The entity judged is the one named.
     // The groups named for the document (FExportGroupes) for the establishment and the
@@ -177,6 +202,8 @@ public:
     base_sts::TypeExportGroupes FExportGroupes;
     // The folder of the open base, where an export goes by default.
     String FDossierBase;
+    // The wizard built the tables for its previews: the writing reuses them.
+    bool FTablesConstruites = false;
     // The export document written; empty before EcrireDocumentExport.
     std::string FXMLDocument;
     // The academy's synchronisation server ("https://host[:port]"), set by the caller.

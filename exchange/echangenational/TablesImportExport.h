@@ -41,6 +41,16 @@ public:
     // The records of this table that belong to a parent record (the writer's nesting, a record's
     // children); false for a kind that has no parent.
     virtual bool ArticlesRattaches(TArticleImportExport* AParent, std::vector<uint32_t>& ANumeros);
+    // The export: the table's records built from the base, then completed once every table is
+    // built. Nothing by default.
+    virtual void Construire(TImportExport* AImportExport, ComPtr<IErreurStatut>& AErreur) {
+        (void)AImportExport;
+        AErreur = nullptr;
+    }
+    virtual void Completer(TImportExport* AImportExport, ComPtr<IErreurStatut>& AErreur) {
+        (void)AImportExport;
+        AErreur = nullptr;
+    }
 
     void AjouterTranslation(uint32_t ACle, uint32_t AValeur) { FTranslations[ACle] = AValeur; }
     bool TrouverTranslation(uint32_t ACle, uint32_t& AValeur) const;
@@ -48,12 +58,20 @@ public:
     TArticleImportExport* Enregistrement(uint32_t ANumero, TImportExport* AImportExport);
     // The record numbers in primary order.
     std::vector<uint32_t> Numeros();
+    // A record filled by ARemplir added; NumeroArticleNul with "Erreur base de données" (status 4)
+    // when it cannot be.
+    uint32_t CreerEnregistrement(TImportExport* AImportExport, const std::function<void(TArticleImportExport&)>& ARemplir,
+                                 ComPtr<IErreurStatut>& AErreur);
 
     TypeArticle FTypeArticle = AR_AUCUN;
     // Base articles counted when the transfer starts; after CompterArticlesCrees, those created.
     int32_t FNombreArticlesBase = 0;
 
 protected:
+    // The record of key text ACle, added holding the key alone when there is none (ACree then
+    // true); NumeroArticleNul with "Erreur base de données" (status 4) when it cannot be added.
+    uint32_t TrouverOuCreerParCle(TImportExport* AImportExport, const String& ACle, bool& ACree,
+                                  ComPtr<IErreurStatut>& AErreur);
     // The records whose field AChamp holds ANumero (and, with AChampBooleen >= 0, whose Boolean
     // field holds AValeurBooleen), found from the first position of the index ANomIndex.
     std::vector<uint32_t> ParParent(const char16_t* ANomIndex, int32_t AChamp, uint32_t ANumero,
@@ -72,17 +90,10 @@ using TClasseTableImportExport = const TTable::TDescripteur*;
         using TTableImportExport::TTableImportExport;                                                        \
     };
 TLX_TABLE_STS_(TTableImportExportAcademie)
-TLX_TABLE_STS_(TTableImportExportAnneeScolaire)
 TLX_TABLE_STS_(TTableImportExportCivilite)
-TLX_TABLE_STS_(TTableImportExportMEFStat4)
-TLX_TABLE_STS_(TTableImportExportFonction)
 TLX_TABLE_STS_(TTableImportExportGrade)
 TLX_TABLE_STS_(TTableImportExportProgramme)
 TLX_TABLE_STS_(TTableImportExportAlternances)
-TLX_TABLE_STS_(TTableImportExportModCours)
-TLX_TABLE_STS_(TTableImportExportContrat)
-TLX_TABLE_STS_(TTableImportExportSallesCours)
-TLX_TABLE_STS_(TTableImportExportGroupe)
 TLX_TABLE_STS_(TTableImportExportProfesseurPrincipal)
 TLX_TABLE_STS_(TTableImportExportMEFAppartenance)
 TLX_TABLE_STS_(TTableImportExportHoraires)
@@ -96,18 +107,114 @@ TLX_TABLE_STS_(TTableImportExportHoraires)
         using TTableImportExport::TTableImportExport;                                                        \
         bool AvecTableDeLaBase() const override { return true; }                                             \
     };
-TLX_TABLE_STS_BASE_(TTableImportExportUAJ)
-TLX_TABLE_STS_BASE_(TTableImportExportMatiere)
 TLX_TABLE_STS_BASE_(TTableImportExportMEF)
-TLX_TABLE_STS_BASE_(TTableImportExportDivision)
 #undef TLX_TABLE_STS_BASE_
+
+class TTableImportExportUAJ : public TTableImportExport {
+    TLX_CLASS(TTableImportExportUAJ, TTableImportExport)
+public:
+    using TTableImportExport::TTableImportExport;
+    bool AvecTableDeLaBase() const override { return true; }
+    // The establishment exported, under its number.
+    void Construire(TImportExport* AImportExport, ComPtr<IErreurStatut>& AErreur) override;
+};
+
+class TTableImportExportAnneeScolaire : public TTableImportExport {
+    TLX_CLASS(TTableImportExportAnneeScolaire, TTableImportExport)
+public:
+    using TTableImportExport::TTableImportExport;
+    // The year of the first day of the school year.
+    void Construire(TImportExport* AImportExport, ComPtr<IErreurStatut>& AErreur) override;
+};
 
 class TTableImportExportTypeAHE : public TTableImportExport {
     TLX_CLASS(TTableImportExportTypeAHE, TTableImportExport)
 public:
     using TTableImportExport::TTableImportExport;
+    // The allowance types read from the national data, with a code.
+    void Construire(TImportExport* AImportExport, ComPtr<IErreurStatut>& AErreur) override;
     // Re-establishing the correspondences: every allowance type loses its mark of the national data.
     void AvantTransfert(TImportExport* AImportExport, ComPtr<IErreurStatut>& AErreur) override;
+};
+
+class TTableImportExportMatiere : public TTableImportExport {
+    TLX_CLASS(TTableImportExportMatiere, TTableImportExport)
+public:
+    using TTableImportExport::TTableImportExport;
+    bool AvecTableDeLaBase() const override { return true; }
+    // One record per national subject code of the conforming subjects; several subjects of one
+    // code share its record.
+    void Construire(TImportExport* AImportExport, ComPtr<IErreurStatut>& AErreur) override;
+};
+
+class TTableImportExportModCours : public TTableImportExport {
+    TLX_CLASS(TTableImportExportModCours, TTableImportExport)
+public:
+    using TTableImportExport::TTableImportExport;
+    // One record per national modality code; a modality without one takes that of "CG".
+    void Construire(TImportExport* AImportExport, ComPtr<IErreurStatut>& AErreur) override;
+};
+
+// The code a room takes in the document: its name trimmed, cut to 5 characters, trimmed and in
+// upper case; when ALibre refuses it, the name cut so that it and a suffix "_1" to "_99" make 5
+// characters. Empty when no code is free.
+String CodeSalleExport(const String& ANom, const std::function<bool(const String&)>& ALibre);
+
+class TTableImportExportSallesCours : public TTableImportExport {
+    TLX_CLASS(TTableImportExportSallesCours, TTableImportExport)
+public:
+    using TTableImportExport::TTableImportExport;
+    // Every room but the one that stands for no room, under its code (CodeSalleExport).
+    void Construire(TImportExport* AImportExport, ComPtr<IErreurStatut>& AErreur) override;
+    // The code under which the room was exported; empty when none.
+    String CodeDeSalle(uint32_t ASalle) const;
+
+private:
+    std::map<uint32_t, String> FCodesSalles;
+};
+
+class TTableImportExportFonction : public TTableImportExport {
+    TLX_CLASS(TTableImportExportFonction, TTableImportExport)
+public:
+    using TTableImportExport::TTableImportExport;
+    // One record per function code of the establishment's national teachers.
+    void Construire(TImportExport* AImportExport, ComPtr<IErreurStatut>& AErreur) override;
+};
+
+class TTableImportExportDivision : public TTableImportExport {
+    TLX_CLASS(TTableImportExportDivision, TTableImportExport)
+public:
+    using TTableImportExport::TTableImportExport;
+    bool AvecTableDeLaBase() const override { return true; }
+    // The establishment's classes used in a course sent, under their national division's code;
+    // outside the wizard one without national division stops the build (status 132).
+    void Construire(TImportExport* AImportExport, ComPtr<IErreurStatut>& AErreur) override;
+};
+
+class TTableImportExportContrat : public TTableImportExport {
+    TLX_CLASS(TTableImportExportContrat, TTableImportExport)
+public:
+    using TTableImportExport::TTableImportExport;
+    // Every contract but the one that stands for none, under its code.
+    void Construire(TImportExport* AImportExport, ComPtr<IErreurStatut>& AErreur) override;
+};
+
+class TTableImportExportGroupe : public TTableImportExport {
+    TLX_CLASS(TTableImportExportGroupe, TTableImportExport)
+public:
+    using TTableImportExport::TTableImportExport;
+    // The groups of a sent course that have a component, under their names in the document, with
+    // the divisions of the establishment they take pupils from; in a private establishment a group
+    // whose classes have different contracts stops the build (status 132).
+    void Construire(TImportExport* AImportExport, ComPtr<IErreurStatut>& AErreur) override;
+};
+
+class TTableImportExportMEFStat4 : public TTableImportExport {
+    TLX_CLASS(TTableImportExportMEFStat4, TTableImportExport)
+public:
+    using TTableImportExport::TTableImportExport;
+    // Every national MEFSTAT4 with its allowance flag.
+    void Construire(TImportExport* AImportExport, ComPtr<IErreurStatut>& AErreur) override;
 };
 
 class TTableImportExportTauxPonderation : public TTableImportExport {
@@ -123,6 +230,9 @@ class TTableImportExportIndividu : public TTableImportExport {
 public:
     using TTableImportExport::TTableImportExport;
     bool AvecTableDeLaBase() const override { return true; }
+    // The teachers used in a course sent, each under its national teacher's identifier; outside
+    // the wizard (which checked them) one without national teacher stops the build (status 132).
+    void Construire(TImportExport* AImportExport, ComPtr<IErreurStatut>& AErreur) override;
     // Each individual, in key order, imports or updates its teacher by FModeRecuperation.
     void MettreAJourProfesseurs(TImportExport* AImportExport, ComPtr<IErreurStatut>& AErreur);
     // 2 import the new teachers, 1 update the existing ones.
@@ -134,9 +244,23 @@ class TTableImportExportService : public TTableImportExport {
 public:
     using TTableImportExport::TTableImportExport;
     bool ArticlesRattaches(TArticleImportExport* AParent, std::vector<uint32_t>& ANumeros) override;
+    // The teaching services of the courses sent (ServiceDuCours for each); a course's error is
+    // dropped and the build goes on.
+    void Construire(TImportExport* AImportExport, ComPtr<IErreurStatut>& AErreur) override;
+    // One course into its service (made or found), its teachers' hours added; status 72 when no
+    // service can be made or found.
+    void ServiceDuCours(TImportExport* AImportExport, uint32_t ACours, ComPtr<IErreurStatut>& AErreur);
     // After a construction: each service that is not co-teaching makes its courses; co-teaching
     // services of one structure, modality and hours and other subjects make one course a batch.
     void GenererCoursDesServices(TImportExport* AImportExport, ComPtr<IErreurStatut>& AErreur);
+
+private:
+    uint32_t TrouverOuCreerService(TImportExport* AImportExport, uint32_t AStructure, bool AEstGroupe,
+                                   bool ACoEnseignement, uint32_t AModalite, uint32_t AMatiere,
+                                   ComPtr<IErreurStatut>& AErreur);
+    // The teacher's hours and weighting added to the service's teacher record of the individual.
+    void AjouterEnseignant(TImportExport* AImportExport, uint32_t AService, uint32_t AIndividu, TypeDuree ADuree,
+                           double ATaux, ComPtr<IErreurStatut>& AErreur);
 };
 
 class TTableImportExportDisciplineProfesseur : public TTableImportExport {
@@ -173,6 +297,10 @@ class TTableImportExportDivisionAppartenance : public TTableImportExport {
 public:
     using TTableImportExport::TTableImportExport;
     bool ArticlesRattaches(TArticleImportExport* AParent, std::vector<uint32_t>& ANumeros) override;
+    // The membership of a division in a group: made with the head count, or, when there, its head
+    // count grown by a non-zero one.
+    void AjouterAppartenance(TImportExport* AImportExport, uint32_t AGroupe, uint32_t ADivision, uint32_t AEffectif,
+                             ComPtr<IErreurStatut>& AErreur);
 };
 
 class TTableImportExportARE : public TTableImportExport {
@@ -186,6 +314,12 @@ class TTableImportExportINDEMNITE : public TTableImportExport {
     TLX_CLASS(TTableImportExportINDEMNITE, TTableImportExport)
 public:
     using TTableImportExport::TTableImportExport;
+    // For each class sent with main teachers, the MEFSTAT4 of its division's first MEF granting the
+    // allowance: one allowance per main teacher sent.
+    void Construire(TImportExport* AImportExport, ComPtr<IErreurStatut>& AErreur) override;
+    // At most one allowance per division and per individual (two in a sensitive establishment),
+    // in creation order, a removed one still counting; an excess raises its warning.
+    void Completer(TImportExport* AImportExport, ComPtr<IErreurStatut>& AErreur) override;
     // An individual's records, the first two only.
     bool ArticlesRattaches(TArticleImportExport* AParent, std::vector<uint32_t>& ANumeros) override;
 };

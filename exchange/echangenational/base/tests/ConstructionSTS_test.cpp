@@ -1,0 +1,432 @@
+// The export's exchange tables built from a base made by importing a national document: which
+// base articles each kind sends, under which key, and which record each stands for.
+
+#include "exchange/echangenational/base/tests/ImportSTSEssai.h"
+#include "tables/mirrors/TableBrv_GroupeGEP.h"
+#include "tables/people/TableBrv_Professeur.h"
+#include "tables/remaining/TableBrv_AHE.h"
+#include "tables/timetable/TableBrv_Classe.h"
+#include "tables/timetable/TableBrv_Cours.h"
+#include "tables/timetable/TableBrv_Groupe.h"
+#include "tables/timetable/TableBrv_RelationGroupeComposante.h"
+#include "tables/timetable/TableBrv_RelationCoursRessource.h"
+#include "tables/timetable/TableBrv_Matiere.h"
+#include "tables/timetable/TableBrv_Modalite.h"
+#include "tables/timetable/TableBrv_Salle.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <ostream>
+#include <tuple>
+
+namespace {
+
+using namespace echange_national;
+namespace d = documents_sts_essai;
+
+class ConstructionSTS : public TImportSTSServeurEssai {
+public:
+    void SetUp() override {
+        TImportSTSServeurEssai::SetUp();
+        Dialogues.Choix = choix_import_sts::ParDefaut | choix_import_sts::ServicesAvecEnseignants;
+        ASSERT_TRUE(Importer(d::Document(d::EcoleEssai()), TG_ConstruireBase));
+        b = B.Base();
+    }
+    template <class T, class Table, class F>
+    uint32_t Ligne(Table* ATable, F ARemplir) {
+        ComPtr<ITransactionBase> t;
+        b->DebuterTransaction(false, t);
+        T r{};
+        ATable->RemplirArticleDefaut(r);
+        ARemplir(r);
+        r.Ident = ATable->ProchainIdent();
+        const uint32_t n = ATable->CreerArticleSansControle(r);
+        t->Valider();
+        return n;
+    }
+    // The export's tables built for the principal establishment; the build's error.
+    ComPtr<IErreurStatut> Construction(TImportExport& AControleur,
+                                       TypeTraitementGEP ATraitement = TG_ExporterSansAssistant) {
+        ComPtr<IErreurStatut> erreur;
+        AControleur.SetTraitement(IE_STSWEB, ATraitement);
+        AControleur.FNumeroEtablissementBase = B.Principal;
+        AControleur.OuvrirLesTables(erreur);
+        if (!erreur) AControleur.ConstruireTablesSTSWEB(erreur);
+        return erreur;
+    }
+    void Construire(TImportExport& AControleur) {
+        const ComPtr<IErreurStatut> erreur = Construction(AControleur);
+        ASSERT_EQ(erreur, nullptr) << ToUtf8(MessageSTS(erreur.get()));
+    }
+    // The first course of the class.
+    uint32_t CoursDeClasse(const String& AClasse) {
+        const uint32_t classe = b->XiClasse()->ChercherParNom(AClasse);
+        TXiRelationCoursRessource* liens = b->XiRelationCoursRessource();
+        for (const uint32_t l : liens->NumerosRelationsDeLaRessource(classe, Classe))
+            return liens->GetArticleExistant(l)->Contenu().NumeroCours;
+        return 0;
+    }
+    void Lien(uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARessource) {
+        const TypeDomaine domaine = b->XiCours()->GetArticleExistant(ACours)->Contenu().DomaineCours;
+        Ligne<TypeRelationCoursRessource>(b->XiRelationCoursRessource(), [&](auto& l) {
+            l.NumeroCours = ACours;
+            l.GenreRessource = AGenre;
+            l.NumeroRessource = ARessource;
+            l.DomaineRelation = domaine;
+        });
+    }
+    // The key of the record a base article stands for; "-" when it was not sent.
+    static std::string Cle(TImportExport& AControleur, TypeArticle AType, uint32_t ANumeroBase) {
+        uint32_t numero = 0;
+        if (!AControleur.Translater(AType, ANumeroBase, numero)) return "-";
+        String cle;
+        ComPtr<IErreurStatut> erreur;
+        AControleur.GetClePrimaireArticle(numero, AType, cle, erreur);
+        return ToUtf8(cle);
+    }
+    // A group of the base made of the classes named and given to the course.
+    uint32_t GroupeDuCours(const String& ANom, uint32_t ACours, std::initializer_list<const char16_t*> AClasses,
+                           uint32_t AGroupeGEP = 0) {
+        const uint32_t g = Ligne<TypeGroupe>(b->XiGroupe(), [&](TypeGroupe& r) {
+            r.NomTlx = r.NomVarenta = ANom;
+            r.NumeroGroupeGEP = AGroupeGEP;
+        });
+        for (const char16_t* classe : AClasses)
+            Ligne<TypeRelationGroupeComposante>(b->XiRelationGroupeComposante(), [&](auto& r) {
+                r.NumeroGroupe = g;
+                r.NumeroComposante = b->XiClasse()->ChercherParNom(classe);
+                r.GenreComposante = Classe;
+            });
+        if (ACours != 0) Lien(ACours, Groupe, g);
+        return g;
+    }
+    // The written document's text from its first line holding AMarque to the line holding AFin.
+    static std::string Extrait(const std::string& ADocument, const std::string& AMarque, const std::string& AFin) {
+        const size_t debut = ADocument.rfind('\n', ADocument.find(AMarque)) + 1;
+        const size_t fin = ADocument.find('\n', ADocument.find(AFin, debut));
+        return ADocument.substr(debut, fin - debut + 1);
+    }
+    TBaseXiBrv* b = nullptr;
+};
+
+TEST_F(ConstructionSTS, SubjectsModalitiesAndAllowanceTypesAreSentUnderTheirNationalCodes) {
+    // A subject of the base alone has no national subject, so is not sent.
+    const uint32_t seule = Ligne<TypeMatiere>(b->XiMatiere(), [](TypeMatiere& m) { m.Code = m.Libelle = u"ATELIER"; });
+    TImportExport controleur(b, &Dialogues);
+    Construire(controleur);
+    std::map<std::string, std::string> matieres;
+    for (const uint32_t m : base_sts::MatieresNonReservees(b))
+        matieres[ToUtf8(b->XiMatiere()->GetArticleExistant(m)->Contenu().Libelle)] = Cle(controleur, AR_MATIERE, m);
+    EXPECT_EQ(matieres.at("MATHEMATIQUES"), "020700");
+    EXPECT_EQ(matieres.at("FRANCAIS"), "030100");
+    EXPECT_EQ(matieres.at("ANGLAIS LV1"), "030201");
+    EXPECT_EQ(Cle(controleur, AR_MATIERE, seule), "-");
+    EXPECT_EQ(Cle(controleur, AR_MATIERE, b->XiMatiere()->NumeroMatiereVide()), "-");
+
+    // Every modality is sent: one with a national modality under its code, the others under CG's.
+    for (auto p = b->XiModalite()->GetEnumerator(); p.Suivant();) {
+        const std::string cle = Cle(controleur, AR_MOD_COURS, p.Numero());
+        EXPECT_TRUE(cle == "CG" || cle == "CO") << ToUtf8(p.Article().Code) << " " << cle;
+        if (p.Article().NumeroModaliteGEP == 0) EXPECT_EQ(cle, "CG") << ToUtf8(p.Article().Code);
+    }
+    // The national allowance type, not one of the base's own.
+    for (auto p = b->XiAHE()->GetEnumerator(); p.Suivant();)
+        EXPECT_EQ(Cle(controleur, AR_TYPE_AHE, p.Numero()), p.Article().DepuisGEP ? ToUtf8(p.Article().Code) : "-")
+            << ToUtf8(p.Article().Code);
+}
+
+TEST_F(ConstructionSTS, RoomsTakeFiveCharacterCodesMadeFreeBySuffixes) {
+    const struct {
+        const char16_t* Nom;
+        const char* Code;
+    } cas[] = {
+        {u"Salle 12", "SALLE"}, {u"Salle 13", "SAL_1"}, {u"Salle 14", "SAL_2"}, {u"Salle 15", "SAL_3"},
+        {u"Salle 16", "SAL_4"}, {u"Salle 17", "SAL_5"}, {u"Salle 18", "SAL_6"}, {u"Salle 19", "SAL_7"},
+        {u"Salle 20", "SAL_8"}, {u"Salle 21", "SAL_9"}, {u"Salle 22", "SA_10"},
+        {u"  lab ", "LAB"},   // trimmed, upper case
+        {u"Abcd efg", "ABCD"}, // cut to five, then trimmed
+    };
+    std::vector<uint32_t> salles;
+    for (const auto& c : cas) salles.push_back(Ligne<TypeSalle>(b->XiSalle(), [&](TypeSalle& s) { s.Nom = c.Nom; }));
+    TImportExport controleur(b, &Dialogues);
+    Construire(controleur);
+    for (size_t i = 0; i < std::size(cas); ++i) EXPECT_EQ(Cle(controleur, AR_SALLECOURS, salles[i]), cas[i].Code);
+    EXPECT_EQ(Cle(controleur, AR_SALLECOURS, b->XiSalle()->NumeroSalleVide()), "-");
+}
+
+TEST_F(ConstructionSTS, TeachersAndClassesOfTheSentCoursesAreSentUnderTheirNationalKeys) {
+    TImportExport controleur(b, &Dialogues);
+    Construire(controleur);
+    const auto professeur = [&](const char16_t* ANom, const char16_t* APrenom) {
+        return Cle(controleur, AR_INDIVIDU, b->XiProfesseur()->ChercherParNomEtPrenom(ANom, APrenom));
+    };
+    EXPECT_EQ(professeur(u"DUPONT", u"Jean"), "1001");
+    EXPECT_EQ(professeur(u"LEROY", u"Paul"), "1003");
+    EXPECT_EQ(professeur(u"BLANC", u"Anne"), "-") << "teaches no course";
+    EXPECT_EQ(Cle(controleur, AR_DIVISION, b->XiClasse()->ChercherParNom(u"3A")), "3A");
+    EXPECT_EQ(Cle(controleur, AR_DIVISION, b->XiClasse()->ChercherParNom(u"3B")), "3B");
+}
+
+TEST_F(ConstructionSTS, ATeacherOrClassWithoutNationalCounterpartStopsTheBuildButInTheWizard) {
+    const uint32_t cours = CoursDeClasse(u"3A");
+    const uint32_t contraintes =
+        b->XiClasse()->GetArticleExistant(b->XiClasse()->ChercherParNom(u"3A"))->Contenu().NumeroContraintes;
+    const struct {
+        bool Professeur;
+        const char* Message;
+    } cas[] = {
+        {false, "La classe 3C n'a pas de correspondant dans STSWEB"},
+        // The class stays: the teachers are built before the classes, so the teacher stops first.
+        {true, "Le professeur SEUL Max n'a pas de correspondant dans STSWEB"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Message);
+        uint32_t ressource = 0;
+        if (c.Professeur) {
+            ressource = Ligne<TypeProfesseur>(b->XiProfesseur(), [](TypeProfesseur& p) {
+                p.Nom = u"SEUL";
+                p.Prenom = u"Max";
+            });
+            Lien(cours, Professeur, ressource);
+        } else {
+            ressource = Ligne<TypeClasse>(b->XiClasse(), [&](TypeClasse& k) {
+                k.Nom = u"3C";
+                k.NumeroEtablissementBase = B.Principal;
+                k.NumeroContraintes = contraintes;
+            });
+            Lien(cours, Classe, ressource);
+        }
+        {
+            TImportExport controleur(b, &Dialogues);
+            const ComPtr<IErreurStatut> erreur = Construction(controleur);
+            EXPECT_EQ(ToUtf8(MessageSTS(erreur.get())), c.Message);
+            EXPECT_EQ(StatutSTS(erreur.get()), statut_sts::ErreurAffichee);
+        }
+        // The wizard checked the base first and showed it: the entity is simply not sent.
+        TImportExport assistant(b, &Dialogues);
+        EXPECT_EQ(Construction(assistant, TG_ExporterAvecAssistant), nullptr);
+        EXPECT_EQ(Cle(assistant, c.Professeur ? AR_INDIVIDU : AR_DIVISION, ressource), "-");
+        EXPECT_EQ(Cle(assistant, AR_INDIVIDU, b->XiProfesseur()->ChercherParNomEtPrenom(u"DUPONT", u"Jean")), "1001");
+    }
+}
+
+TEST_F(ConstructionSTS, GroupsGoUnderTheirDocumentNamesWithTheDivisionsTheyTakePupilsFrom) {
+    const uint32_t cours = CoursDeClasse(u"3A");
+    GroupeDuCours(u"Anglais groupe 1", cours, {u"3A", u"3B"},
+                  b->XiGroupeGEP()->ChercherParEtablissementEtNom(B.Principal, u"ANG1"));
+    GroupeDuCours(u"Français l'1ère", cours, {u"3A"});
+    GroupeDuCours(u"SEUL", 0, {u"3A"}); // no course: not sent
+    TImportExport controleur(b, &Dialogues);
+    Construire(controleur);
+    ComPtr<IErreurStatut> erreur;
+    controleur.EcrireDocumentExport(erreur);
+    ASSERT_EQ(erreur, nullptr) << ToUtf8(MessageSTS(erreur.get()));
+    std::string document = controleur.FXMLDocument;
+    std::erase(document, '\r');
+    // The national group under its name, the other under a made one with its own as long label
+    // (apostrophe and accents dropped); each with the divisions its classes stand for.
+    EXPECT_EQ(Extrait(document, "<GROUPES>", "</GROUPES>"), R"(      <GROUPES>
+        <GROUPE CODE="ANG1">
+          <LIBELLE_LONG>Anglais groupe 1</LIBELLE_LONG>
+          <EFFECTIF_PREVU>0</EFFECTIF_PREVU>
+          <EFFECTIF_MAX_TLX>0</EFFECTIF_MAX_TLX>
+          <DIVISIONS_APPARTENANCE>
+            <DIVISION_APPARTENANCE CODE="3A">
+              <EFFECTIF_PREVU>26</EFFECTIF_PREVU>
+            </DIVISION_APPARTENANCE>
+            <DIVISION_APPARTENANCE CODE="3B">
+              <EFFECTIF_PREVU>24</EFFECTIF_PREVU>
+            </DIVISION_APPARTENANCE>
+          </DIVISIONS_APPARTENANCE>
+          <SERVICES/>
+        </GROUPE>
+        <GROUPE CODE="FRANCAIS">
+          <LIBELLE_LONG>Francais l1ere</LIBELLE_LONG>
+          <EFFECTIF_PREVU>0</EFFECTIF_PREVU>
+          <EFFECTIF_MAX_TLX>0</EFFECTIF_MAX_TLX>
+          <DIVISIONS_APPARTENANCE>
+            <DIVISION_APPARTENANCE CODE="3A">
+              <EFFECTIF_PREVU>26</EFFECTIF_PREVU>
+            </DIVISION_APPARTENANCE>
+          </DIVISIONS_APPARTENANCE>
+          <SERVICES/>
+        </GROUPE>
+      </GROUPES>
+)");
+}
+
+} // namespace
+
+namespace echange_national {
+// What a failed comparison of services shows.
+std::ostream& operator<<(std::ostream& AFlux, const TServiceTables& AService) {
+    AFlux << ToUtf8(AService.Structure) << (AService.EstGroupe ? " (groupe) " : " ") << ToUtf8(AService.Matiere) << " "
+          << ToUtf8(AService.Modalite) << " " << AService.Heures << (AService.CoEnseignement ? " co" : "");
+    for (const auto& [id, heures] : AService.Enseignants) AFlux << " " << ToUtf8(id) << ":" << heures;
+    return AFlux;
+}
+} // namespace echange_national
+
+namespace {
+
+// By structure and subject.
+std::vector<TServiceTables> Tries(std::vector<TServiceTables> AServices) {
+    std::sort(AServices.begin(), AServices.end(), [](const TServiceTables& A, const TServiceTables& B) {
+        return std::tie(A.Structure, A.Matiere) < std::tie(B.Structure, B.Matiere);
+    });
+    return AServices;
+}
+
+TEST_F(ConstructionSTS, EachCourseGivesItsStructuresServiceWithItsTeachersHoursAndTheDocumentValidates) {
+    TImportExport controleur(b, &Dialogues);
+    Construire(controleur);
+    ComPtr<IErreurStatut> erreur;
+    controleur.EcrireDocumentExport(erreur);
+    ASSERT_EQ(erreur, nullptr) << ToUtf8(MessageSTS(erreur.get()));
+    const std::vector<TServiceTables> services = Tries(controleur.ServicesDesTables());
+    // Each class's services of the document the base was built from, hours and teachers kept.
+    const auto service = [](const char16_t* AStructure, const char16_t* AMatiere, double AHeures, const char16_t* AId) {
+        return TServiceTables{AStructure, false, AMatiere, u"CG", AHeures, false, {{AId, AHeures}}};
+    };
+    EXPECT_EQ(services, (std::vector<TServiceTables>{
+                            service(u"3A", u"020700", 2.5, u"1001"), service(u"3A", u"030100", 2, u"1002"),
+                            service(u"3A", u"030201", 1.5, u"1003"), service(u"3B", u"020700", 2.5, u"1001"),
+                            service(u"3B", u"030100", 2, u"1002")}))
+        << controleur.FXMLDocument;
+
+    // The document passes the reader, its validation against the export schema included.
+    TImportExport relecture(b, &Dialogues);
+    relecture.FExporterLTlx = true;
+    relecture.SetTraitement(IE_STSWEB, TG_ImporterFichier_STS_Tlx);
+    relecture.OuvrirLesTables(erreur);
+    ASSERT_EQ(erreur, nullptr) << ToUtf8(MessageSTS(erreur.get()));
+    relecture.LireDocument(FromUtf8(Dossier.Ecrire("tlx.xml", controleur.FXMLDocument)), erreur);
+    ASSERT_EQ(erreur, nullptr) << ToUtf8(MessageSTS(erreur.get()));
+}
+
+TEST_F(ConstructionSTS, TheHeadlessExportWritesTheFileTheReaderAcceptsAndSaysWhere) {
+    // The document the tables give, to compare with the file.
+    TImportExport tables(b, &Dialogues);
+    Construire(tables);
+    ComPtr<IErreurStatut> erreur;
+    tables.EcrireDocumentExport(erreur);
+    ASSERT_EQ(erreur, nullptr);
+
+    // The base's school year is the one the national data were imported for.
+    {
+        ComPtr<ITransactionBase> t;
+        b->DebuterTransaction(false, t);
+        TypeEtablissementBase eb = EtablissementBase(B.Principal);
+        eb.AnneeScolaireSconet = base_sts::AnneeDebutScolaire(b);
+        b->XiEtablissementBase()->ModifierArticleSansControle(B.Principal, eb);
+        t->Valider();
+    }
+    const std::string chemin = Dossier.Ecrire("export.xml", "");
+    Dialogues.Fichier = FromUtf8(chemin);
+    Dialogues.Messages.clear();
+    TImportExport controleur(b, &Dialogues);
+    controleur.Exporter(IE_STSWEB, TG_ExporterSansAssistant, B.Principal);
+    EXPECT_EQ(controleur.FXMLDocument, tables.FXMLDocument);
+    std::ifstream fichier(chemin, std::ios::binary);
+    const std::string ecrit((std::istreambuf_iterator<char>(fichier)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(ecrit, tables.FXMLDocument);
+    ASSERT_FALSE(Messages().empty());
+    EXPECT_EQ(Messages().back(), ": Les services des enseignants et leurs emplois du temps ont été exportés vers STSWEB.\r\n\r\n"
+                                 "Le fichier XML se trouve dans le répertoire : \r\n" +
+                                     std::filesystem::path(chemin).parent_path().string());
+
+    TImportExport relecture(b, &Dialogues);
+    relecture.SetTraitement(IE_STSWEB, TG_ImporterFichier_STS_Tlx);
+    relecture.OuvrirLesTables(erreur);
+    ASSERT_EQ(erreur, nullptr);
+    relecture.LireDocument(FromUtf8(chemin), erreur);
+    EXPECT_EQ(erreur, nullptr) << ToUtf8(MessageSTS(erreur.get()));
+}
+
+TEST_F(ConstructionSTS, EachClassMainTeacherSentHasTheAllowanceOfItsDivisionsMEF) {
+    TImportExport controleur(b, &Dialogues);
+    Construire(controleur);
+    ComPtr<IErreurStatut> erreur;
+    controleur.EcrireDocumentExport(erreur);
+    ASSERT_EQ(erreur, nullptr) << ToUtf8(MessageSTS(erreur.get()));
+    std::string document = controleur.FXMLDocument;
+    std::erase(document, '\r');
+    // Only the individuals with an allowance are written.
+    EXPECT_EQ(Extrait(document, "<INDIVIDUS", "</INDIVIDUS>"), R"(    <INDIVIDUS>
+      <INDIVIDU ID="1001">
+        <INDEMNITES>
+          <INDEMNITE>
+            <CODE_STRUCTURE>3A</CODE_STRUCTURE>
+            <MEFSTAT4>1031</MEFSTAT4>
+          </INDEMNITE>
+        </INDEMNITES>
+        <ARES/>
+      </INDIVIDU>
+      <INDIVIDU ID="1002">
+        <INDEMNITES>
+          <INDEMNITE>
+            <CODE_STRUCTURE>3B</CODE_STRUCTURE>
+            <MEFSTAT4>1031</MEFSTAT4>
+          </INDEMNITE>
+        </INDEMNITES>
+        <ARES/>
+      </INDIVIDU>
+    </INDIVIDUS>
+)");
+}
+
+TEST_F(ConstructionSTS, MainTeacherAllowancesAreLimitedPerClassAndPerTeacherUnlessSensitive) {
+    // Martin becomes 3A's second main teacher as well as 3B's first.
+    const uint32_t classe3A = b->XiClasse()->ChercherParNom(u"3A");
+    {
+        ComPtr<ITransactionBase> t;
+        b->DebuterTransaction(false, t);
+        TypeClasse k = b->XiClasse()->GetArticleExistant(classe3A)->Contenu();
+        k.NumeroProfPrincipal2 = b->XiProfesseur()->ChercherParNomEtPrenom(u"MARTIN", u"Sophie");
+        b->XiClasse()->ModifierArticleSansControle(classe3A, k);
+        t->Valider();
+    }
+    const struct {
+        bool Sensible;
+        const char* Indemnites;
+        bool Avertissements;
+    } cas[] = {
+        // A removed record still counts: Martin's 3A allowance takes his one, so his 3B one goes too.
+        {false, "1001:3A", true},
+        {true, "1001:3A 1002:3A 1002:3B", false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Sensible);
+        {
+            ComPtr<ITransactionBase> t;
+            b->DebuterTransaction(false, t);
+            TypeEtablissementBase eb = EtablissementBase(B.Principal);
+            eb.Sensible = c.Sensible;
+            b->XiEtablissementBase()->ModifierArticleSansControle(B.Principal, eb);
+            t->Valider();
+        }
+        TImportExport controleur(b, &Dialogues);
+        Construire(controleur);
+        ComPtr<IErreurStatut> erreur;
+        controleur.EcrireDocumentExport(erreur);
+        ASSERT_EQ(erreur, nullptr);
+        // "id:division" of each allowance written.
+        std::string indemnites;
+        const std::string& d = controleur.FXMLDocument;
+        std::string id;
+        for (size_t p = 0; (p = d.find('<', p)) != std::string::npos; ++p) {
+            if (d.compare(p, 13, "<INDIVIDU ID=") == 0) id = d.substr(p + 14, d.find('"', p + 14) - p - 14);
+            if (d.compare(p, 16, "<CODE_STRUCTURE>") == 0)
+                indemnites += (indemnites.empty() ? "" : " ") + id + ":" + d.substr(p + 16, d.find('<', p + 16) - p - 16);
+        }
+        EXPECT_EQ(indemnites, c.Indemnites);
+        EXPECT_EQ(controleur.FWarningsDonneesInvalideSTSWEB.Contains(WDIS_ExcesProfPrincParClasse), c.Avertissements);
+        EXPECT_EQ(controleur.FWarningsDonneesInvalideSTSWEB.Contains(WDIS_ExcesIndemniteProfPPParProf), c.Avertissements);
+    }
+}
+
+} // namespace

@@ -43,7 +43,7 @@ struct TEtatAnalyse {
     const TLimitesDocumentSTS* Limites;
     int32_t Profondeur = 0;
     uint64_t Texte = 0;
-    String Refus;
+    String Refus{};
 };
 
 TEtatAnalyse& Etat(void* AContexte) {

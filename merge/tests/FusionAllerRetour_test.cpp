@@ -67,7 +67,7 @@ TEST(FusionAllerRetour, AWholeTimetableMergedIntoAnEmptyBaseGivesTheSameRows) {
         const TSqueletteEssai second(LireFichierCatalogueEssai(base->Dossier.Nom("relue.tlx")));
         ASSERT_EQ(premier.Noms(), second.Noms());
         for (const String& section : premier.Noms())
-            if (section != u"PARAMETRES") EXPECT_EQ(premier.Element(section), second.Element(section)) << ToUtf8(section);
+            if (section != u"PARAMETRES") { EXPECT_EQ(premier.Element(section), second.Element(section)) << ToUtf8(section); }
         EXPECT_TRUE(base->Base()->ParametresGrille()->MemesValeurs(*relue->BaseXi->Grille));
         EXPECT_TRUE(base->Base()->ParametresAnnee()->MemesValeurs(*relue->BaseXi->Annee));
         for (uint32_t s = 0; s < relue->BaseXi->Grille->SequencesParJour(); ++s)

@@ -366,7 +366,7 @@ const String& TExportIcalEmploi::Nom(TypeNom AGenre, uint32_t ANumero) const {
 
 String TExportIcalEmploi::LibelleProfesseur(const TRenduCoursBRV& R, uint32_t AProfesseur) const {
     const auto& r = R.RenduProf;
-    const auto libelle = [&](TypeModeNomEtPrenom AMode) { return Nom(TypeNom(nomProfesseur + AMode), AProfesseur); };
+    const auto libelle = [&](TypeModeNomEtPrenom AMode) { return Nom(TypeNom(int(nomProfesseur) + int(AMode)), AProfesseur); };
     if (r.Contains(TRenduCoursBRV::impAffProfAbrev)) {
         const String& abreviation = Nom(nomAbreviation, AProfesseur);
         return abreviation.empty() ? libelle(MNP_Nom) : abreviation;

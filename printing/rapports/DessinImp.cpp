@@ -16,8 +16,6 @@ QString EnQString(const String& s) { return QString::fromUtf16(s.data(), qsizety
 
 namespace {
 
-String DeQString(const QString& q) { return String(reinterpret_cast<const char16_t*>(q.utf16()), size_t(q.size())); }
-
 // Saves the painter's pen, brush and font for the scope.
 class TEtatPinceau {
 public:

@@ -114,9 +114,9 @@ bool RendreShell(TVqbsSkinData* ASkin, const QString& ADossier) {
     arbre->setGeometry(330, 40, 210, 230);
     arbre->SetRacine(dossier.path());
     // The models read in a thread of their own: wait until both folders are listed.
-    QTest::qWaitFor([&] { return liste->Elements().size() == 5; }, 5000);
+    (void)QTest::qWaitFor([&] { return liste->Elements().size() == 5; }, 5000);
     arbre->expandAll();
-    QTest::qWaitFor([&] { return arbre->model()->rowCount(arbre->rootIndex()) > 0; }, 5000);
+    (void)QTest::qWaitFor([&] { return arbre->model()->rowCount(arbre->rootIndex()) > 0; }, 5000);
     arbre->expand(arbre->model()->index(0, 0, arbre->rootIndex()));
     for (int i = 0; i < 20; ++i) QApplication::processEvents();
     QTest::qWait(50);

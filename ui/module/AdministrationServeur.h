@@ -41,7 +41,7 @@ struct TypeEcritureBase {
     bool DisqueNonPret = false;
     // The failure came as a report of the base layer rather than as another exception.
     bool Rapport = false;
-    String Message;
+    String Message{};
 };
 
 class IAdministrationServeur {

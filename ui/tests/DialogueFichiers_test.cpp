@@ -65,8 +65,8 @@ TEST(DialogueFichiers, ASaveNameEndingWithSpacesIsRefusedWithItsMessage) {
                   c.Accepte)
             << c.Nom.toStdString();
         EXPECT_EQ(g_messagesDialogues.size(), c.Messages);
-        if (c.Messages) EXPECT_EQ(g_messagesDialogues[0], textes_dialogue_fichiers::SNomFiniParEspaces);
-        if (!c.Nom.isEmpty()) EXPECT_EQ(QFileInfo(fichier).fileName(), c.Nom) << "the chosen name, even refused";
+        if (c.Messages) { EXPECT_EQ(g_messagesDialogues[0], textes_dialogue_fichiers::SNomFiniParEspaces); }
+        if (!c.Nom.isEmpty()) { EXPECT_EQ(QFileInfo(fichier).fileName(), c.Nom) << "the chosen name, even refused"; }
     }
 }
 

@@ -45,7 +45,7 @@ TEST(GestionAdministrationDroits, CategoriesSelonLeGenreDuGroupe) {
     for (const auto& k : cas) {
         g.Init(k.Niveau, k.Nom, k.Prof);
         ASSERT_EQ(g.ListeCategories().FCount, k.Nombre) << int(k.Niveau) << " " << k.Prof;
-        if (k.Nombre) EXPECT_EQ(g.ListeCategories().GetValVerifiee(0), k.Premiere);
+        if (k.Nombre) { EXPECT_EQ(g.ListeCategories().GetValVerifiee(0), k.Premiere); }
     }
     g.Init(GA_Consult, u"Lecteurs", false);
     EXPECT_TRUE(g.GroupeEstDejaEnCours(GA_Consult, u"Lecteurs"));

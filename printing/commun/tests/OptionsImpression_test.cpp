@@ -109,8 +109,9 @@ TEST(OptionsImpression, ChaqueCibleRelueEgaleACeQuiAEteEcrit) {
         // The password stays in memory: no key holds it, in clear or otherwise.
         EXPECT_TRUE(relu.PDFMotDePasse.empty());
         for (auto e = p.GetEnumerator(); e.MoveNext();)
-            if (e.GetCurrent().ValeurProp.TypeProp() == TProprietes::tvString)
+            if (e.GetCurrent().ValeurProp.TypeProp() == TProprietes::tvString) {
                 EXPECT_EQ(e.GetCurrent().ValeurProp.AsString().find(u"secret"), String::npos);
+            }
     }
     {
         TOptionsCibleICALAutoBrv o, relu;

@@ -183,12 +183,12 @@ TEST(DessinImp, TexteVertical) {
         EXPECT_TRUE(r.contains(encre))
             << encre.x() << "," << encre.y() << " " << encre.width() << "x" << encre.height();
         const int32_t milieuX = encre.center().x(), milieuY = encre.center().y();
-        if (c.Horiz == taLeftJustify) EXPECT_LT(milieuX, r.center().x());
-        if (c.Horiz == taRightJustify) EXPECT_GT(milieuX, r.center().x());
-        if (c.Horiz == taCenter) EXPECT_NEAR(milieuX, r.center().x(), 6);
-        if (c.Vert == taLeftJustify) EXPECT_LT(encre.top() - r.top(), 8);
-        if (c.Vert == taRightJustify) EXPECT_LT(r.bottom() - encre.bottom(), 8);
-        if (c.Vert == taCenter) EXPECT_NEAR(milieuY, r.center().y(), 6);
+        if (c.Horiz == taLeftJustify) { EXPECT_LT(milieuX, r.center().x()); }
+        if (c.Horiz == taRightJustify) { EXPECT_GT(milieuX, r.center().x()); }
+        if (c.Horiz == taCenter) { EXPECT_NEAR(milieuX, r.center().x(), 6); }
+        if (c.Vert == taLeftJustify) { EXPECT_LT(encre.top() - r.top(), 8); }
+        if (c.Vert == taRightJustify) { EXPECT_LT(r.bottom() - encre.bottom(), 8); }
+        if (c.Vert == taCenter) { EXPECT_NEAR(milieuY, r.center().y(), 6); }
     }
     // Too long for the height: cut, its marker at the top.
     Toile t(100, 200);

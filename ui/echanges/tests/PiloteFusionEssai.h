@@ -12,7 +12,7 @@ struct TReponsesFusion {
     std::string Fichier;              // the file typed in the dialog; empty: the dialog cancelled
     bool AnnulerOptions = false;      // the options form cancelled
     bool AjouterCours = true;         // the differing years' box ticked
-    std::vector<size_t> Rencontres;   // meeting sessions ticked, from 0
+    std::vector<size_t> Rencontres{}; // meeting sessions ticked, from 0
 };
 
 struct TResultatPiloteFusion {

@@ -68,7 +68,7 @@ protected:
                     if (i < fiche->ListeSessionsRencontres.size()) Cliquer(fiche->ListeSessionsRencontres[i]);
                 Cliquer(fiche->BtnFusionner);
             });
-        } else if (auto* grille = dynamic_cast<TFicheParametresGrille*>(w)) {
+        } else if (dynamic_cast<TFicheParametresGrille*>(w)) {
             R.Vues.push_back("FicheParametresGrille");
             const bool annuler = FReponses.AnnulerOptions;
             Plus_tard(garde, [annuler](QWidget* W) {

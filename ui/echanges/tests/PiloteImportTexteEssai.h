@@ -10,11 +10,11 @@
 
 struct TReponsesImportTexte {
     bool PressePapier = false;
-    std::string Texte;                                    // the clipboard's text
-    std::string Fichier;                                  // the file typed in the dialog
+    std::string Texte{};                                  // the clipboard's text
+    std::string Fichier{};                                // the file typed in the dialog
     std::vector<std::pair<int, std::string>> Colonnes;    // column (from 0) -> field name
     bool VoirRapport = false;                             // the detailed report opened from the notice
-    std::string Type;                                     // the kind chosen by its label (empty: the first)
+    std::string Type{};                                   // the kind chosen by its label (empty: the first)
 };
 
 struct TResultatPiloteImportTexte {

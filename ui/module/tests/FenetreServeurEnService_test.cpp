@@ -805,7 +805,7 @@ TEST_F(FenetreServeurEnService, TheSystemServiceIsInstalledOnlyWhenItsChecksPass
             const TResultatCommandeService r = service_systeme::Installer(volume);
             EXPECT_EQ(r.Fait, c.Message.empty());
             EXPECT_EQ(unitesEcrites(), c.Message.empty() ? 1u : 0u);
-            if (!c.Message.empty()) EXPECT_EQ(ToUtf8(r.Message), ToUtf8(c.Message));
+            if (!c.Message.empty()) { EXPECT_EQ(ToUtf8(r.Message), ToUtf8(c.Message)); }
             EXPECT_EQ(ToUtf8(r.Avertissement), ToUtf8(c.Avertissement));
         }
         EXPECT_TRUE(fs::exists(unites / (ToUtf8(ServiceNTVeltrane().FIdentifiant) + ".service")));

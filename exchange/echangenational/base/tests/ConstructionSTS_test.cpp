@@ -131,7 +131,7 @@ TEST_F(ConstructionSTS, SubjectsModalitiesAndAllowanceTypesAreSentUnderTheirNati
     for (auto p = b->XiModalite()->GetEnumerator(); p.Suivant();) {
         const std::string cle = Cle(controleur, AR_MOD_COURS, p.Numero());
         EXPECT_TRUE(cle == "CG" || cle == "CO") << ToUtf8(p.Article().Code) << " " << cle;
-        if (p.Article().NumeroModaliteGEP == 0) EXPECT_EQ(cle, "CG") << ToUtf8(p.Article().Code);
+        if (p.Article().NumeroModaliteGEP == 0) { EXPECT_EQ(cle, "CG") << ToUtf8(p.Article().Code); }
     }
     // The national allowance type, not one of the base's own.
     for (auto p = b->XiAHE()->GetEnumerator(); p.Suivant();)

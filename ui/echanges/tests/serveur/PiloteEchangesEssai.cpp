@@ -110,7 +110,7 @@ std::vector<String> GenresExportICal(TBaseXiBrv* ABase) {
     TFicheExportIcalAuto fiche(ABase, teiCal_Eleve);
     std::vector<String> genres;
     for (int i = 0; i < fiche.CBTypeDonnees->count(); ++i) genres.push_back(fiche.CBTypeDonnees->itemText(i).toStdU16String());
-    if (genres.size() == 4) EXPECT_EQ(fiche.Genre(), teiCal_Prof);
+    if (genres.size() == 4) { EXPECT_EQ(fiche.Genre(), teiCal_Prof); }
     return genres;
 }
 

@@ -29,6 +29,7 @@
 #include "ui/echanges/importtexte/FicheNewImport.h"
 #include "engine/pupils/PartiesElevesEnCommun.h"
 #include "ui/bureau/PartiesElevesEnCommunFenetre.h"
+#include "ui/bureau/FicheConfigAdminWindows.h"
 #include "ui/bureau/RechercheFichiers.h"
 #include "ui/echanges/FicheGestionProfilsMessagerie.h"
 #include "ui/echanges/FicheParametresInternet.h"
@@ -320,6 +321,15 @@ void BrancherFenetrePrincipale(TFormServeurPrincipal& AFiche) {
     });
     definir({"CmdFusionnerAvec"}, [fiche] { LancerFusionDeBase(fiche); });
     definir({"CmdImporterASCII"}, [fiche] { ImporterDonneesTexte(false, fiche); });
+    // The configuration folder's rights and the system's settings, without authentication: the
+    // window only reports what it would change, apart from the folder's rights.
+    for (const char* nom : {"CmdConfigurationAdminWindows", "CmdConfigurationAdminWindowsC"})
+        fiche->DefinirCommande(QLatin1String(nom), [fiche] {
+            TypeParamConfigAdminWindows parametres;
+            parametres.Affichages = 6;
+            parametres.Titre = u"Configuration administrateur Windows";
+            OuvrirConfigAdminWindows(fiche, parametres);
+        });
     // A base found is opened as the menu's own opening does.
     definir({"Rechercherunebase", "CmdRechercherBase"}, [fiche] {
         AfficherRechercheFichiers([fiche](const QString& AFichier) { return fiche->OuvrirBase(AFichier, true, true, 0); });

@@ -606,6 +606,7 @@ TEST_F(FenetreServeurEnService, ThePagesShowTheirFramesAndTheMenuCommandsOpenThe
             {"CmdConfigExportAutoSocleENT", "FicheExportationAutoVarenta"},
             {"CmdPreparerBasePourVarenta", "FicheExportation"},
             {"CmdRechercherBase", "RechercheFichiers"},
+            {"CmdConfigurationAdminWindowsC", "FicheConfigAdminWindows"},
         };
         for (const auto& c : enService) {
             Declencher(fenetre, c.Commande);

@@ -138,7 +138,9 @@ TFicheChangementAnneeScolaire::~TFicheChangementAnneeScolaire() {
 }
 
 TVqSkinRadioButton* TFicheChangementAnneeScolaire::Radio(const char* ANom) const {
-    return FFiche->findChild<TVqSkinRadioButton*>(QString::fromLatin1(ANom));
+    // The skinned buttons declare no meta-object of their own: findChild would take any button
+    // of that name for a radio button.
+    return dynamic_cast<TVqSkinRadioButton*>(FFiche->findChild<QWidget*>(QString::fromLatin1(ANom)));
 }
 
 QAbstractButton* TFicheChangementAnneeScolaire::Bouton(const char* ANom) const {
@@ -146,7 +148,7 @@ QAbstractButton* TFicheChangementAnneeScolaire::Bouton(const char* ANom) const {
 }
 
 TVqSkinCheckBox* TFicheChangementAnneeScolaire::Case(const char* ANom) const {
-    return FFiche->findChild<TVqSkinCheckBox*>(QString::fromLatin1(ANom));
+    return dynamic_cast<TVqSkinCheckBox*>(FFiche->findChild<QWidget*>(QString::fromLatin1(ANom)));
 }
 
 void TFicheChangementAnneeScolaire::Construire(const String& ANomBase, TDateTime AAncienDebut, TDateTime AAncienneFin) {

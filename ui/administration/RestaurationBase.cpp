@@ -229,14 +229,17 @@ TFicheRestaurationBase::TFicheRestaurationBase(IServiceInfosFichiersServeur* ASe
     FListe->SetRowCount(1 + int32_t(FTable.Nombre()));
     // The hints: the columns' on the title row, the rows' own below it.
     FListe->SetShowTlxHint(true);
-    FListe->viewport()->installEventFilter(new TFiltreEvenements(FFiche, [this](QObject* AObjet, QEvent* AEvenement) {
-        if (AObjet != FListe->viewport() || AEvenement->type() != QEvent::ToolTip) return false;
+    // The viewport is taken once: the filter also sees the events of the list's own destruction,
+    // when the list is no longer a scroll area to ask.
+    QWidget* vue = FListe->viewport();
+    vue->installEventFilter(new TFiltreEvenements(FFiche, [this, vue](QObject* AObjet, QEvent* AEvenement) {
+        if (AEvenement->type() != QEvent::ToolTip || AObjet != vue) return false;
         const QPoint p = static_cast<QHelpEvent*>(AEvenement)->pos();
         const TListCoord c = FListe->CelluleALaPosition(p.x(), p.y());
         if (c.Y < 1) return false; // the list's own title hints
         const QString hint = HintCellule(c.X, c.Y);
         if (hint.isEmpty()) QToolTip::hideText();
-        else QToolTip::showText(static_cast<QHelpEvent*>(AEvenement)->globalPos(), hint, FListe->viewport());
+        else QToolTip::showText(static_cast<QHelpEvent*>(AEvenement)->globalPos(), hint, vue);
         return true;
     }));
     FListe->OnMouseDown = [this](TTlxCustomAbstractList*, Qt::MouseButton AButton, Qt::KeyboardModifiers, int AX, int AY) {

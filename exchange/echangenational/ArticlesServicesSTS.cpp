@@ -36,8 +36,12 @@ bool TypeEtFonctionExportables(const String& AType, const String& AFonction) {
 // --- Services
 
 void TArticleService::DeclarerIndexArticle(TClasseArticle, TTable* ATable) {
+    // An export document read back holds no subject or modality records: its services carry the
+    // two codes as texts and their numbers stay blank, so the codes end the key. Elsewhere they
+    // are empty and the key is that of the four numbers.
     ATable->AjouterIndex(u"ServiceParEstGroupeEtNumeroStructureEtNumeroMatiereEtNumeroModCours",
-                         {3, dtTriCroissant, 0, 2, dtTriCroissant, 0, 0, dtTriCroissant, 0, 1, dtTriCroissant, 0},
+                         {3, dtTriCroissant, 0, 2, dtTriCroissant, 0, 0, dtTriCroissant, 0, 1, dtTriCroissant, 0, 6,
+                          dtTriCroissant, 0, 7, dtTriCroissant, 0},
                          ruiCleUnique);
     ATable->AjouterIndex(u"ServiceParEstGroupeEtNumeroStructureEtNumeroModCoursEtHeureEtCoEns",
                          {3, dtTriCroissant, 0, 2, dtTriCroissant, 0, 1, dtTriCroissant, 0, 5, dtTriCroissant, 0, 4,
@@ -145,6 +149,15 @@ TDescriptionsChampsSTS TArticleEnseignant::DescriptionChamps() const {
                                                    {3, VSTS_Heures},
                                                    {4, VSTS_Reel},
                                                    {5, VSTS_Cardinal}};
+    // An export document writes only the individuals holding allowances, by their ID alone: read
+    // back, a teacher's unknown ID makes the individual.
+    static const TDescriptionChampSTS kChampsRelecture[] = {{0, VSTS_Cardinal},
+                                                            {1, VSTS_Texte},
+                                                            {2, VSTS_Reference, AR_INDIVIDU, true, true},
+                                                            {3, VSTS_Heures},
+                                                            {4, VSTS_Reel},
+                                                            {5, VSTS_Cardinal}};
+    if (FImportExport && FImportExport->GetTypeTraitement() == TG_ImporterFichier_STS_Tlx) return kChampsRelecture;
     return kChamps;
 }
 

@@ -308,6 +308,25 @@ TEST_F(ConstructionSTS, EachCourseGivesItsStructuresServiceWithItsTeachersHoursA
     ASSERT_EQ(erreur, nullptr) << ToUtf8(MessageSTS(erreur.get()));
 }
 
+TEST_F(ConstructionSTS, ReadingTheExportBackKeepsEveryServiceOfEachStructure) {
+    TImportExport controleur(b, &Dialogues);
+    Construire(controleur);
+    ComPtr<IErreurStatut> erreur;
+    controleur.EcrireDocumentExport(erreur);
+    ASSERT_EQ(erreur, nullptr) << ToUtf8(MessageSTS(erreur.get()));
+    const std::vector<TServiceTables> exportes = Tries(controleur.ServicesDesTables());
+    // Several services per class: keyed on their structure alone they would collide.
+    ASSERT_EQ(exportes.size(), 5U);
+
+    TImportExport relecture(b, &Dialogues);
+    relecture.SetTraitement(IE_STSWEB, TG_ImporterFichier_STS_Tlx);
+    relecture.OuvrirLesTables(erreur);
+    ASSERT_EQ(erreur, nullptr) << ToUtf8(MessageSTS(erreur.get()));
+    relecture.LireDocument(FromUtf8(Dossier.Ecrire("relu.xml", controleur.FXMLDocument)), erreur);
+    ASSERT_EQ(erreur, nullptr) << ToUtf8(MessageSTS(erreur.get()));
+    EXPECT_EQ(Tries(relecture.ServicesDesTables()), exportes) << controleur.FXMLDocument;
+}
+
 TEST_F(ConstructionSTS, TheHeadlessExportWritesTheFileTheReaderAcceptsAndSaysWhere) {
     // The document the tables give, to compare with the file.
     TImportExport tables(b, &Dialogues);

@@ -202,7 +202,7 @@ void TFicheChangementAnneeScolaire::Construire(const String& ANomBase, TDateTime
     const auto radios = [&](const QString& ATitre, std::initializer_list<std::pair<const char*, QString>> ABoutons) {
         QLabel* titre = Titre(ATitre, donnees);
         if (section == QStringLiteral("Periodes")) FTitrePeriodes = titre;
-        FSections[section].push_back(titre);
+        FSections[section.toStdString()].push_back(titre);
         g->addWidget(titre, ligne, 0);
         ++groupe;
         int c = 1;
@@ -220,7 +220,7 @@ void TFicheChangementAnneeScolaire::Construire(const String& ANomBase, TDateTime
                     LireControles();
                 }
             };
-            FSections[section].push_back(r);
+            FSections[section.toStdString()].push_back(r);
             g->addWidget(r, ligne, c++);
         }
         ++ligne;
@@ -240,7 +240,7 @@ void TFicheChangementAnneeScolaire::Construire(const String& ANomBase, TDateTime
                     LireControles();
                 }
             };
-            FSections[section].push_back(b);
+            FSections[section.toStdString()].push_back(b);
             g->addWidget(b, ligne, c++);
         }
         ++ligne;
@@ -271,7 +271,8 @@ void TFicheChangementAnneeScolaire::Construire(const String& ANomBase, TDateTime
         QObject::connect(FComboPeriodes[i], &QComboBox::activated, FFiche, [this] {
             if (!FMiseAJour) LireControles();
         });
-        FSections[section] << FLabelsPeriode[i] << FComboPeriodes[i];
+        for (QWidget* w : {static_cast<QWidget*>(FLabelsPeriode[i]), static_cast<QWidget*>(FComboPeriodes[i])})
+            FSections[section.toStdString()].push_back(w);
         g->addWidget(FLabelsPeriode[i], ligne, 1);
         g->addWidget(FComboPeriodes[i], ligne++, 2);
     }
@@ -303,7 +304,7 @@ void TFicheChangementAnneeScolaire::Construire(const String& ANomBase, TDateTime
         b->setText(QStringLiteral("..."));
         b->setFixedWidth(28);
         g->addWidget(b, ligneGrille, 4);
-        FSections[genre == GA_Professeur ? QStringLiteral("IndisposProfs") : QStringLiteral("IndisposClasses")].push_back(b);
+        FSections[genre == GA_Professeur ? "IndisposProfs" : "IndisposClasses"].push_back(b);
         const TypeGenreArticleDispo g2 = genre;
         QObject::connect(b, &QAbstractButton::clicked, FFiche, [this, g2] {
             if (AfficherGrilleStandard) AfficherGrilleStandard(g2);
@@ -324,7 +325,7 @@ void TFicheChangementAnneeScolaire::Construire(const String& ANomBase, TDateTime
     auto* avantLe = new QLabel(QStringLiteral("les courriers envoyés avant le"), donnees);
     g->addWidget(avantLe, ligne, 1);
     FDateCourriers = new TVqbsSkinDateEdit(donnees);
-    FSections[section] << avantLe << FDateCourriers;
+    for (QWidget* w : {static_cast<QWidget*>(avantLe), static_cast<QWidget*>(FDateCourriers)}) FSections[section.toStdString()].push_back(w);
     g->setRowStretch(ligne + 1, 1); // what a smaller base leaves goes below its options
     FDateCourriers->setObjectName(QStringLiteral("DateEnvoyesAvantLe"));
     g->addWidget(FDateCourriers, ligne++, 2, Qt::AlignLeft);
@@ -421,9 +422,9 @@ void TFicheChangementAnneeScolaire::MettreAJourDisponibilite() {
     for (size_t i = 0; i < 2; ++i) FComboPeriodes[i]->setEnabled(periodes && FContenu.Calendriers.size() > i);
 }
 
-QList<QWidget*> TFicheChangementAnneeScolaire::Section(const char* ANom) const {
-    const auto it = FSections.find(QString::fromLatin1(ANom));
-    return it == FSections.end() ? QList<QWidget*>() : it->second;
+std::vector<QWidget*> TFicheChangementAnneeScolaire::Section(const char* ANom) const {
+    const auto it = FSections.find(ANom);
+    return it == FSections.end() ? std::vector<QWidget*>() : it->second;
 }
 
 void TFicheChangementAnneeScolaire::SetContenuBase(const TContenuChangementAnnee& AContenu) {

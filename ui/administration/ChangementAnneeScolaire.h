@@ -7,12 +7,11 @@
 #include "data/valuetypes/EnumerationsCours.h"
 #include "declarations/calendar/ServiceChangementAnneeScolaire.h"
 
-#include <QList>
-#include <QString>
 
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 class IPersonnalisationCalendrier;
@@ -20,6 +19,7 @@ class QLabel;
 class TBaseXiBrv;
 class TVqbsSkinComboBox;
 class QAbstractButton;
+class QString;
 class QWidget;
 class TVqbsSkinButton;
 class TVqbsSkinDateEdit;
@@ -90,7 +90,7 @@ public:
     // The controls of an option by its title's name ("Cours", "Conseils", "Periodes",
     // "ContraintesMatieres", "IndisposProfs", "IndisposClasses", "IndisposSalles", "Eleves",
     // "Courriers").
-    QList<QWidget*> Section(const char* ANom) const;
+    std::vector<QWidget*> Section(const char* ANom) const;
 
     // The base's school year on the date of the letters deleted (within the old year).
     void SetPersonnalisationCalendrier(const std::shared_ptr<IPersonnalisationCalendrier>& APersonnalisation);
@@ -120,7 +120,7 @@ private:
     TVqbsSkinComboBox* FComboPeriodes[2] = {};
     QLabel* FLabelsPeriode[2] = {};
     QLabel* FTitrePeriodes = nullptr;
-    std::map<QString, QList<QWidget*>> FSections;
+    std::map<std::string, std::vector<QWidget*>> FSections;
     TContenuChangementAnnee FContenu;
     bool FAvecContenu = false;
     int FResultat = 0;

@@ -6,10 +6,10 @@
 
 #include "data/settings/Type_TachesAuto.h"
 
-#include <QList>
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 
 class QLabel;
 struct IServiceInfosFichiersServeur;
@@ -127,7 +127,7 @@ private:
     QWidget* FPanelSauvegardeServeur;
     QWidget* FPanelSauvegardeMonoposte;
     QLabel* FLabelFichierMonoposte;
-    QList<QWidget*> FControlesSauvegarde;
-    QList<QWidget*> FControlesArchivage;
+    std::vector<QWidget*> FControlesSauvegarde;
+    std::vector<QWidget*> FControlesArchivage;
     TVqbsSkinButton* FBtnVoir;
 };

@@ -9,7 +9,6 @@
 #include "foundation/rtl/String.h"
 #include "storage/GenreBaseDemandee.h"
 
-#include <QString>
 
 #include <array>
 #include <functional>
@@ -17,6 +16,7 @@
 
 struct IServiceInfosFichiersServeur;
 class QLabel;
+class QString;
 class QWidget;
 class TTlxStringList;
 class TVqbsSkinButton;

@@ -207,11 +207,11 @@ TEST_F(ChangementAnneeScolaire, ACalendarControlTakesTheBasesSchoolYear) {
 
 // What the base holds decides the options offered.
 TEST_F(ChangementAnneeScolaire, TheOptionsFollowWhatTheBaseHolds) {
-    const auto cachee = [](const QList<QWidget*>& ASection) {
-        return !ASection.isEmpty() && std::all_of(ASection.begin(), ASection.end(), [](QWidget* W) { return W->isHidden(); });
+    const auto cachee = [](const std::vector<QWidget*>& ASection) {
+        return !ASection.empty() && std::all_of(ASection.begin(), ASection.end(), [](QWidget* W) { return W->isHidden(); });
     };
-    const auto inactive = [](const QList<QWidget*>& ASection) {
-        return !ASection.isEmpty() && std::none_of(ASection.begin(), ASection.end(), [](QWidget* W) { return W->isEnabled(); });
+    const auto inactive = [](const std::vector<QWidget*>& ASection) {
+        return !ASection.empty() && std::none_of(ASection.begin(), ASection.end(), [](QWidget* W) { return W->isEnabled(); });
     };
     TPeriodesChangementAnnee semestres{{u"S1", u"S2"}, {TBaseCoursEssai::Semaines(1, 26), TBaseCoursEssai::Semaines(27, 52)}, 1};
     TPeriodesChangementAnnee annee{{u"Année complète"}, {}, 0};

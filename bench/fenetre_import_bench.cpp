@@ -10,6 +10,7 @@
 // Each side reads the thread's processor time; the lowest of alternated measures per round, the
 // median ratio over the rounds (TLX_BANC_TOURS, default 11).
 
+#include "bench/ApplicationWidgetsBanc.h"
 #include "bench/RatiosBanc.h"
 #include "exchange/framework/SimulationImport.h"
 #include "foundation/rtl/Streams.h"
@@ -46,17 +47,6 @@ public:
     void ValiderEtTransfererImport(const TypeHandlerImportExport&, TCorrespondanceImport*) override {}
 };
 TLX_CLASS_IMPL(TImportBanc)
-
-QApplication& Application() {
-    static int argc = 1;
-    static char nom[] = "bench";
-    static char* argv[] = {nom, nullptr};
-    static QApplication* application = [] {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        return new QApplication(argc, argv);
-    }();
-    return *application;
-}
 
 // 50 lines of 20 values, a few too long or not numbers so that cells carry messages.
 std::string Texte() {
@@ -104,7 +94,7 @@ double Mesurer(F&& AFaire) {
 }
 
 void ChangementCorrespondance(benchmark::State& AEtat) {
-    Application();
+    ApplicationWidgetsBanc();
     const std::string texte = Texte();
     TViewImportExportTable table(u"Banc", ClassOf<TImportBanc>(), ChampsVus(), {});
 

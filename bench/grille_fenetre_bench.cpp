@@ -9,6 +9,7 @@
 // Each side reads the thread's processor time; the lowest of alternated measures per round,
 // the median ratio over the rounds (TLX_BANC_TOURS, default 11).
 
+#include "bench/ApplicationWidgetsBanc.h"
 #include "bench/RatiosBanc.h"
 #include "ui/controls/VqGrille.h"
 
@@ -36,17 +37,6 @@ constexpr int LignesVues = 28;
 
 long g_cellulesGrille = 0;
 long g_cellulesTable = 0;
-
-QApplication& Application() {
-    static int argc = 1;
-    static char nom[] = "bench";
-    static char* argv[] = {nom, nullptr};
-    static QApplication* application = [] {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        return new QApplication(argc, argv);
-    }();
-    return *application;
-}
 
 const std::vector<QString>& Textes() {
     static const std::vector<QString> textes = [] {
@@ -135,7 +125,7 @@ double Mesurer(F&& AFaire) {
 }
 
 void GrilleDefilement(benchmark::State& AEtat) {
-    Application();
+    ApplicationWidgetsBanc();
     Textes();
     TModele modele;
     auto grille = CreerGrille();

@@ -12,6 +12,7 @@
 // the median ratio over the rounds (TLX_BANC_TOURS; default 11 for the first page, 5 for the
 // scroll, whose table side takes seconds).
 
+#include "bench/ApplicationWidgetsBanc.h"
 #include "bench/RatiosBanc.h"
 #include "ui/controls/CanevasListe.h"
 #include "ui/controls/TlxStringList.h"
@@ -40,17 +41,6 @@ constexpr int Pas = 28;
 // Cells drawn by each side, to tell a paint that did nothing.
 long g_cellulesListe = 0;
 long g_cellulesTable = 0;
-QApplication& Application() {
-    static int argc = 1;
-    static char nom[] = "bench";
-    static char* argv[] = {nom, nullptr};
-    static QApplication* application = [] {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        return new QApplication(argc, argv);
-    }();
-    return *application;
-}
-
 const std::vector<QString>& Textes() {
     static const std::vector<QString> textes = [] {
         std::vector<QString> t;
@@ -138,7 +128,7 @@ double Mesurer(F&& AFaire) {
 }
 
 void PremierePage(benchmark::State& AEtat) {
-    Application();
+    ApplicationWidgetsBanc();
     Textes();
     TModele modele;
     for (auto _ : AEtat)
@@ -151,7 +141,7 @@ void PremierePage(benchmark::State& AEtat) {
 }
 
 void Defilement(benchmark::State& AEtat) {
-    Application();
+    ApplicationWidgetsBanc();
     TModele modele;
     auto liste = CreerListe();
     auto table = CreerTable(modele);

@@ -8,6 +8,7 @@
 //   tlx_galerie_bureau c97 <folder> [font]
 
 #include "ui/bureau/FicheListeEdition.h"
+#include "ui/formes/TraductionsQt.h"
 #include "ui/bureau/FichePartieElevesEnCommun.h"
 #include "ui/bureau/RechercheFichiers.h"
 #include "ui/bureau/MenuDernieresBasesOuvertes.h"
@@ -203,6 +204,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     QApplication application(argc, argv);
+    InstallerTraductionsQt();
     if (argc > 3) {
         const QString police = QString::fromUtf8(argv[3]);
         QFont::insertSubstitution(QStringLiteral("Arial"), police);

@@ -153,6 +153,9 @@ public:
     void CocherBase(bool AValeur);
     bool BaseActive() const;
     bool CaptureActive() const;
+    // The base's file name as the form shows it, and whether it may be changed.
+    std::string NomFichier() const;
+    bool NomFichierActif() const;
     void Envoyer();
     void Annuler();
     bool Visible() const;

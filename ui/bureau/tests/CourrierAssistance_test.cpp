@@ -4,7 +4,9 @@
 // HTML body's rows, the phone in pairs, long description lines cut.
 
 #include "foundation/objects/GestionMessageSimple.h"
+#include "messaging/ParametresSmtp.h"
 #include "messaging/tests/PythonEssai.h"
+#include "tables/common/tests/BaseEnServiceEssai.h"
 #include "storage/LecteurZipBorne.h"
 #include "tables/timetable/TableBrv_Classe.h"
 #include "ui/bureau/CourrierAssistance.h"
@@ -66,6 +68,18 @@ uint16_t PortFerme() {
     ::close(s);
     return ntohs(a.sin_port);
 }
+
+// The server's list of open bases holding the test's base, loaded and changed, at number 0.
+class TListeBaseChargeeEssai : public TListeBasesEssai {
+public:
+    explicit TListeBaseChargeeEssai(TNetBase* ABase) : TListeBasesEssai(ABase->BaseXi(), 0), FNet(ABase) {}
+    TNetBase* GetNetBase(int32_t ANumero) override { return ANumero == 0 ? FNet : nullptr; }
+    bool NetBaseChargee(int32_t ANumero) override { return ANumero == 0; }
+    bool NetBaseModifiee(int32_t ANumero) override { return ANumero == 0; }
+
+private:
+    TNetBase* FNet;
+};
 
 class CourrierAssistanceBureau : public TBureauEssai {
 protected:
@@ -268,6 +282,38 @@ TEST_F(CourrierAssistanceBureau, InMemoryTheCopyIsMadeBeforeTheFormWhichOffersNo
     EXPECT_FALSE(LancerCourrierAssistance(p));
     EXPECT_EQ(g_messages, std::vector<std::string>{ToUtf8(SCopieBaseImpossible)});
     EXPECT_FALSE(fs::exists(Dossier + "/message2.eml"));
+}
+
+TEST_F(CourrierAssistanceBureau, TheMainWindowsEntryTakesTheLoadedBaseAndTheStoredParameters) {
+    TLX_PYTHON_REQUIS("aiosmtpd");
+    ASSERT_TRUE(Demarrer());
+    const std::string registre = B.Dossier.Chemin + "/registre";
+    fs::create_directories(registre);
+    setenv("TLX_REGISTRY_DIR", registre.c_str(), 1);
+    TypeParametresSmtp smtp;
+    Parametres().ParametresSmtp(smtp);
+    EnregistrerParametresSmtp(smtp);
+    B.Couple.Net->SetJournalActif(false);
+    Classe(u"6 Mémoire");
+    TListeBaseChargeeEssai liste(B.Couple.Net.get());
+    TSingletonDictionnaireExtensions::AjouterExtension(IListeNetBases::IID, &liste);
+    int enregistrements = 0, editions = 0;
+    g_reponses = {6, 6}; // yes to the warning, yes to the save
+    QuandLeCourrierSAffiche([&](TPiloteCourrier& P) {
+        EXPECT_EQ(P.NomFichier(), B.Dossier.Chemin + "/ecole.tlx");
+        Remplir(P);
+        P.Envoyer();
+    });
+    const bool envoye = LancerCourrierAssistanceBaseChargee(
+        false, [&](TypeParametresSmtp&) { return ++editions < 0; }, [&] { return ++enregistrements > 0; });
+    TSingletonDictionnaireExtensions::SupprimerExtension(IListeNetBases::IID);
+    unsetenv("TLX_REGISTRY_DIR");
+    EXPECT_TRUE(envoye);
+    EXPECT_EQ(editions, 0) << "the stored parameters connect";
+    EXPECT_EQ(enregistrements, 1) << "the base's changes saved first";
+    const std::string message = Message();
+    EXPECT_NE(message.find("TO: <" + ToUtf8(SAdresseAssistance) + ">"), std::string::npos);
+    EXPECT_EQ(ClassesDuZip(PieceJointe(message, "ecole.zip"), "ecole.tlx"), std::vector<std::string>{"6 Mémoire"});
 }
 
 TEST_F(CourrierAssistanceBureau, CancellingSendsNothing) {

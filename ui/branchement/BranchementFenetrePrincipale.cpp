@@ -29,7 +29,9 @@
 #include "ui/echanges/importtexte/FicheNewImport.h"
 #include "engine/pupils/PartiesElevesEnCommun.h"
 #include "ui/bureau/PartiesElevesEnCommunFenetre.h"
+#include "ui/bureau/CourrierAssistance.h"
 #include "ui/bureau/FicheConfigAdminWindows.h"
+#include "ui/bureau/FicheSelection.h"
 #include "ui/bureau/RechercheFichiers.h"
 #include "ui/echanges/FicheGestionProfilsMessagerie.h"
 #include "ui/echanges/FicheParametresInternet.h"
@@ -262,6 +264,10 @@ void BrancherFenetrePrincipale(TFormServeurPrincipal& AFiche) {
     InstallerFichePartieElevesEnCommun();
     QObject::connect(&AFiche, &QObject::destroyed, [] { InstallerFenetrePartiesElevesEnCommun(nullptr); });
 
+    // The resource selection window is made once, hidden, for the whole run.
+    FicheSelection();
+    QObject::connect(&AFiche, &QObject::destroyed, [] { LibererFicheSelection(); });
+
     BrancherPagesServeurPrincipal(AFiche);
 
     // Every administrative command asks the console's authentication first.
@@ -306,6 +312,13 @@ void BrancherFenetrePrincipale(TFormServeurPrincipal& AFiche) {
     definir({"Recuprerunebasecompacte1", "LireuneArchive1"}, [fiche] { RecupererBaseCompactee(*fiche); });
     definir({"ParametresConnexion1", "CmdParametresConnexion"}, [] { ParametresMessagerie(); });
     definir({"GererProfilsMessagerie1", "CmdGererProfilsMessagerie"}, [] { GererProfilsMessagerie(); });
+    // The question to the support service, the loaded base offered (sent as its copy from
+    // memory), the SMTP parameters asked again while the connection fails.
+    definir({"EnvoiBaseAssistance1"}, [] {
+        LancerCourrierAssistanceBaseChargee(
+            false, [](TypeParametresSmtp& AParametres) { return TDemandeParametresInternet::EditerParametres(AParametres, nullptr); },
+            [] { return EnregistrerBase(); });
+    });
     definir({"CmdExporterAutoICAL"}, [fiche] { ExportIcalAutomatise(fiche); });
     // The workspace platforms' manual export of the main establishment, and their automatic
     // export settings.

@@ -2,16 +2,29 @@
 
 #include "ui/bureau/CourrierAssistance.h"
 
+#include "data/persistence/ListeNetBases.h"
+#include "data/persistence/NetBase.h"
+#include "foundation/objects/DictionnaireExtensions.h"
+#include "foundation/objects/InformationApplication.h"
+#include "foundation/objects/JournauxEvenements.h"
+#include "messaging/ParametresSmtp.h"
+#include "queries/schema/BaseXiBrv.h"
+#include "tables/establishment/TableBrv_Etablissement.h"
+#include "tables/establishment/TableBrv_EtablissementBase.h"
+#include "foundation/files/NomsFichiers.h"
 #include "foundation/objects/GestionMessageSimple.h"
 #include "messaging/ClientSmtp.h"
 #include "ui/controls/VqCustomCheckBox.h"
 #include "ui/controls/VqRadioButton.h"
 #include "ui/controls/VqbsSkinButton.h"
 
+#include <QBuffer>
+#include <QClipboard>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGuiApplication>
+#include <QImage>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -227,29 +240,113 @@ bool LancerCourrierAssistance(const TParametresCourrierAssistance& AParametres) 
         }
     }
     TCourrierAssistance courrier;
+    TNetBase* chargee = AParametres.BaseChargee;
+    const String nomChargee = chargee ? chargee->NomFichier() : String();
     courrier.InformationClient = AParametres.Client;
     courrier.VersionLogiciel = AParametres.VersionLogiciel;
     courrier.EMailContact = AParametres.EMailAssistance;
-    courrier.NomBase = AParametres.NomBase;
+    courrier.NomBase = AParametres.NomBase.empty() ? nomChargee : AParametres.NomBase;
     courrier.NomEtablissement = AParametres.NomEtablissement;
     courrier.VersionBase = AParametres.VersionBase;
     courrier.AvecVersionBase = !AParametres.VersionBase.empty() && AParametres.VersionBase != AParametres.VersionLogiciel;
     courrier.CaptureEcran = AParametres.CaptureEcran;
     courrier.FiltreRecherche = u"Bases TLX  (*.tlx)|*.tlx|Bases TLX (*.bak)|*.bak|Bases TLX (*.tmp)|*.tmp";
+    const auto informer = [](const String& ATexte) {
+        MessageSimple(true, ATexte, u"", GMS_Erreur, TypeBoutonsMessageSimple{BMS_OK}, nullptr, false, true);
+    };
+    const auto oui = [](const String& ATexte, const String& ATitre) {
+        return MessageSimple(true, ATexte, ATitre, GMS_Question, TypeBoutonsMessageSimple{BMS_Oui, BMS_Non}, nullptr, false,
+                             true) == cReponseMessageSimpleOui;
+    };
+    if (AParametres.EnvoiBaseEnMemoire) {
+        // The loaded base as it stands in memory, written into the mail's private folder.
+        courrier.NomBase = courrier.CopierBase(chargee);
+        if (courrier.NomBase.empty()) {
+            informer(SCopieBaseImpossible);
+            return false;
+        }
+    }
     {
-        TFicheEnvoiCourrierAssistance fiche(&courrier, 2);
+        TFicheEnvoiCourrierAssistance fiche(&courrier, 2 | (AParametres.EnvoiBaseEnMemoire ? 1 : 0));
         if (fiche.ShowModal() != 1) return false;
     }
     // The base holds the users' passwords: it goes only when the administrator says so again.
     bool avecBase = courrier.AvecBase && TCourrierAssistance::VerificationExistenceBase(courrier.NomBase);
-    if (avecBase)
-        avecBase = MessageSimple(true, SAvertissementBaseAvecMotsDePasse, u"Envoi de la base", GMS_Question,
-                                 TypeBoutonsMessageSimple{BMS_Oui, BMS_Non}, nullptr, false,
-                                 true) == cReponseMessageSimpleOui;
-    courrier.Compacter(avecBase, AParametres.Journal);
+    if (avecBase) avecBase = oui(SAvertissementBaseAvecMotsDePasse, u"Envoi de la base");
+    String annexes;
+    if (avecBase && !AParametres.EnvoiBaseEnMemoire && chargee &&
+        AnsiSameText(ExpandFileName(courrier.NomBase), ExpandFileName(nomChargee))) {
+        const bool modifiee = AParametres.BaseModifiee
+                                  ? AParametres.BaseModifiee()
+                                  : chargee->ControleurModifications() && chargee->ControleurModifications()->GetModifiee();
+        if (modifiee && AParametres.EnregistrerBase && oui(SEnregistrerAvantEnvoi, u"")) AParametres.EnregistrerBase();
+        // Never the file the server appends its commits to: a copy from memory, with the
+        // companions that lie beside the loaded base.
+        const String copie = courrier.CopierBase(chargee);
+        if (copie.empty()) {
+            informer(SCopieBaseImpossible);
+            avecBase = false;
+        } else {
+            courrier.NomBase = copie;
+            annexes = nomChargee;
+        }
+    }
+    courrier.Compacter(avecBase, AParametres.Journal, annexes);
     String resultat;
     const bool envoye = courrier.EnvoyerMailAssistance(smtp, &resultat);
     MessageSimple(true, resultat, u"", envoye ? GMS_Information : GMS_Erreur, TypeBoutonsMessageSimple{BMS_OK}, nullptr,
                   false, true);
     return envoye;
+}
+
+bool LancerCourrierAssistanceBaseChargee(bool AEnvoiBaseEnMemoire,
+                                         const std::function<bool(TypeParametresSmtp&)>& AEditerParametres,
+                                         const std::function<bool()>& AEnregistrerBase) {
+    TParametresCourrierAssistance p;
+    p.EMailAssistance = SAdresseAssistance;
+    p.EnvoiBaseEnMemoire = AEnvoiBaseEnMemoire;
+    p.EnregistrerBase = AEnregistrerBase;
+    const ComPtr<IInformationApplication> information = GetInformationApplication();
+    if (information) p.VersionLogiciel = information->GetTexteVersion(4, TexteVersionSansNom);
+    const ComPtr<IListeNetBases> liste = ExtensionDe<IListeNetBases>();
+    if (liste && liste->NetBaseChargee(0)) {
+        p.BaseChargee = liste->GetNetBase(0);
+        p.BaseModifiee = [liste] { return liste->NetBaseModifiee(0); };
+        if (information) p.VersionBase = information->TexteVersion(p.BaseChargee->GetVersion(), 4, TexteVersionSansNom);
+        if (auto* base = dynamic_cast<TBaseXiBrv*>(p.BaseChargee->BaseXi()); base && base->XiEtablissementBase()) {
+            TXiEtablissementBase* etablissements = base->XiEtablissementBase();
+            TypeEtablissementBase principal{};
+            TypeEtablissement annuaire{};
+            const uint32_t numero = etablissements->NumeroEtablissementPrincipal();
+            if (numero != 0 && etablissements->Existe(numero)) {
+                etablissements->LireArticle(numero, principal);
+                p.Client.NumeroClient = principal.ReferenceClient;
+                TXiEtablissement* annuaires = etablissements->Etablissements();
+                if (annuaires && annuaires->Existe(principal.NumeroEtablissement)) {
+                    annuaires->LireArticle(principal.NumeroEtablissement, annuaire);
+                    p.NomEtablissement = annuaire.Nom;
+                }
+            }
+        }
+    }
+    if (const ComPtr<IJournauxEvenements> journaux = GetJournauxEvenements()) journaux->GetNomFichier(0, p.Journal);
+    if (const QClipboard* presse = QGuiApplication::clipboard(); presse && !presse->image().isNull()) {
+        QByteArray png;
+        QBuffer tampon(&png);
+        tampon.open(QIODevice::WriteOnly);
+        presse->image().save(&tampon, "PNG");
+        p.CaptureEcran.assign(png.constData(), size_t(png.size()));
+    }
+    // The stored parameters first; after a failed test, as the administrator edits them.
+    auto demandes = std::make_shared<int>(0);
+    p.ParametresSmtp = [demandes, AEditerParametres](TypeParametresSmtp& AParametres) {
+        if ((*demandes)++ == 0) {
+            ChargerParametresSmtp(AParametres);
+            return true;
+        }
+        if (!AEditerParametres || !AEditerParametres(AParametres)) return false;
+        EnregistrerParametresSmtp(AParametres);
+        return true;
+    };
+    return LancerCourrierAssistance(p);
 }

@@ -54,6 +54,14 @@ bool TPiloteCourrier::BaseActive() const {
     return F()->CBAvecBase->isEnabled();
 }
 
+std::string TPiloteCourrier::NomFichier() const {
+    return F()->EditNomFichier->text().toStdString();
+}
+
+bool TPiloteCourrier::NomFichierActif() const {
+    return F()->EditNomFichier->isEnabled();
+}
+
 bool TPiloteCourrier::CaptureActive() const {
     return F()->CBAvecCaptureEcran->isEnabled();
 }

@@ -17,7 +17,9 @@
 #include "ui/controls/VqCustomCheckBox.h"
 #include "ui/controls/VqRadioButton.h"
 #include "ui/controls/VqbsSkinButton.h"
+#include "ui/principale/DialogueFichiers.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
 #include <QEventLoop>
@@ -103,8 +105,15 @@ TFicheEnvoiCourrierAssistance::TFicheEnvoiCourrierAssistance(TCourrierAssistance
     colonne->addLayout(champs);
     CBAvecBase = f::Case<TVqSkinCheckBox>(QStringLiteral("Joindre une base de données"), "CBAvecBase", Client());
     colonne->addWidget(CBAvecBase);
+    auto* fichier = new QHBoxLayout;
     EditNomFichier = f::Edit("EditNomFichier", Client(), 4096);
-    colonne->addWidget(EditNomFichier);
+    fichier->addWidget(EditNomFichier, 1);
+    BtnParcourir = new TVqbsSkinButton(Client());
+    BtnParcourir->setObjectName(QStringLiteral("BtnParcourir"));
+    BtnParcourir->SetCaption(QStringLiteral("Parcourir..."));
+    BtnParcourir->setFixedSize(85, 24);
+    fichier->addWidget(BtnParcourir);
+    colonne->addLayout(fichier);
     colonne->addWidget(new QLabel(QStringLiteral("Description du problème : *"), Client()));
     MemoDescription = new QPlainTextEdit(Client());
     MemoDescription->setObjectName(QStringLiteral("MemoDescription"));
@@ -143,6 +152,8 @@ TFicheEnvoiCourrierAssistance::TFicheEnvoiCourrierAssistance(TCourrierAssistance
     CBAvecBase->setEnabled(base);
     EditNomFichier->setText(AOptions & 1 ? QFileInfo(f::Q(ACourrier->NomBase)).fileName() : f::Q(ACourrier->NomBase));
     EditNomFichier->setEnabled(!(AOptions & 1));
+    BtnParcourir->setEnabled(!(AOptions & 1));
+    BtnParcourir->setVisible(!(AOptions & 1));
     QString description;
     for (const String& l : ACourrier->Description) description += f::Q(l) + QLatin1Char('\n');
     MemoDescription->setPlainText(description.trimmed());
@@ -150,6 +161,8 @@ TFicheEnvoiCourrierAssistance::TFicheEnvoiCourrierAssistance(TCourrierAssistance
     CBAvecCaptureEcran->setEnabled(!ACourrier->CaptureEcran.empty());
 
     QObject::connect(BtnValider, &QAbstractButton::clicked, this, [this] { Envoyer(); });
+    QObject::connect(BtnParcourir, &QAbstractButton::clicked, this, [this] { Parcourir(); });
+    QObject::connect(EditNomFichier, &QLineEdit::editingFinished, this, [this] { QuitterNomFichier(); });
     QObject::connect(BtnAnnuler, &QAbstractButton::clicked, this, [this] { Annuler(); });
     Client()->layout()->activate();
     SetClientWidth(std::max(550, colonne->sizeHint().width()));
@@ -204,6 +217,43 @@ void TFicheEnvoiCourrierAssistance::Envoyer() {
     }
     FResultat = 1;
     hide();
+}
+
+void TFicheEnvoiCourrierAssistance::Parcourir() {
+    namespace f = fiche_courrier_assistance;
+    const QString saisi = EditNomFichier->text().trimmed();
+    QString nom = saisi.isEmpty() ? QString() : QFileInfo(saisi).fileName();
+    const QString dossier = saisi.isEmpty() ? TVqDialogueFichiers::RepertoireFichierLocalParDefaut(QStringLiteral("tlx"))
+                                            : QFileInfo(saisi).absolutePath();
+    if (!TVqDialogueFichiers::ChoisirFichier(nom, TVqDialogueFichiers::FiltreQt(f::Q(FCourrier->FiltreRecherche)),
+                                             QStringLiteral("tlx"), dossier, QString(), QString(), {}, this))
+        return;
+    FCourrier->NomBase = f::S(nom);
+    EditNomFichier->setText(nom);
+    const bool existe = TCourrierAssistance::VerificationExistenceBase(FCourrier->NomBase);
+    CBAvecBase->setEnabled(existe);
+    if (!existe) CBAvecBase->SetCheckedSansClic(false);
+}
+
+void TFicheEnvoiCourrierAssistance::QuitterNomFichier() {
+    namespace f = fiche_courrier_assistance;
+    if ((FOptions & 1) || FQuitteNomFichier) return;
+    const QString nom = EditNomFichier->text().trimmed();
+    if (nom.isEmpty() || TCourrierAssistance::VerificationExistenceBase(f::S(nom))) {
+        FCourrier->NomBase = f::S(nom);
+        CBAvecBase->setEnabled(!nom.isEmpty());
+        if (nom.isEmpty()) CBAvecBase->SetCheckedSansClic(false);
+    } else if (QApplication::focusWidget() != BtnAnnuler) {
+        // The box takes the focus from the edit, which would end its entry a second time.
+        FQuitteNomFichier = true;
+        MessageSimple(true, u"Vérifier le nom et le chemin d'accès de la base.", u"Base de données inexistante !",
+                      GMS_Information, TypeBoutonsMessageSimple{BMS_OK}, nullptr, false, true);
+        FQuitteNomFichier = false;
+        CBAvecBase->SetCheckedSansClic(false);
+        CBAvecBase->setEnabled(false);
+        EditNomFichier->setFocus();
+    }
+    EditNomFichier->setText(f::Q(FCourrier->NomBase));
 }
 
 void TFicheEnvoiCourrierAssistance::Annuler() {

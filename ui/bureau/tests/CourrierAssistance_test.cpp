@@ -12,6 +12,7 @@
 #include "ui/bureau/CourrierAssistance.h"
 #include "ui/bureau/tests/BureauEssai.h"
 #include "ui/bureau/tests/PiloteBureau.h"
+#include "ui/principale/DialogueFichiers.h"
 
 #include <gtest/gtest.h>
 
@@ -314,6 +315,40 @@ TEST_F(CourrierAssistanceBureau, TheMainWindowsEntryTakesTheLoadedBaseAndTheStor
     const std::string message = Message();
     EXPECT_NE(message.find("TO: <" + ToUtf8(SAdresseAssistance) + ">"), std::string::npos);
     EXPECT_EQ(ClassesDuZip(PieceJointe(message, "ecole.zip"), "ecole.tlx"), std::vector<std::string>{"6 Mémoire"});
+}
+
+TEST_F(CourrierAssistanceBureau, TheBaseToJoinIsBrowsedOrTypedAndAMissingOneIsRefused) {
+    TLX_PYTHON_REQUIS("aiosmtpd");
+    ASSERT_TRUE(Demarrer());
+    const std::string autre = B.Dossier.Chemin + "/autre.tlx";
+    std::ofstream(autre) << "base";
+    TVqDialogueFichiers::Executer = [&](QFileDialog& ADialogue) {
+        ADialogue.selectFile(QString::fromStdString(autre));
+        return int(QDialog::Accepted);
+    };
+    TParametresCourrierAssistance p = Parametres();
+    p.NomBase = FromUtf8(B.Dossier.Chemin + "/absente.tlx");
+    QuandLeCourrierSAffiche([&](TPiloteCourrier& P) {
+        EXPECT_TRUE(P.ParcourirVisible());
+        EXPECT_FALSE(P.BaseActive()) << "the proposed file is missing";
+        P.Parcourir();
+        EXPECT_EQ(P.NomFichier(), autre);
+        EXPECT_TRUE(P.BaseActive());
+        // A name typed for a file that is not there: refused, the chosen one shown again.
+        P.Saisir("EditNomFichier", B.Dossier.Chemin + "/faute.tlx");
+        P.QuitterNomFichier();
+        EXPECT_EQ(P.NomFichier(), autre);
+        EXPECT_FALSE(P.BaseActive());
+        EXPECT_EQ(P.Focus(), "EditNomFichier");
+        // Emptied: accepted, no base to join.
+        P.Saisir("EditNomFichier", "");
+        P.QuitterNomFichier();
+        EXPECT_EQ(P.NomFichier(), "");
+        EXPECT_FALSE(P.BaseActive());
+    });
+    EXPECT_FALSE(LancerCourrierAssistance(p));
+    TVqDialogueFichiers::Executer = [](QFileDialog& ADialogue) { return ADialogue.exec(); };
+    EXPECT_EQ(g_messages, std::vector<std::string>{"Base de données inexistante ! Vérifier le nom et le chemin d'accès de la base."});
 }
 
 TEST_F(CourrierAssistanceBureau, CancellingSendsNothing) {

@@ -156,6 +156,10 @@ public:
     // The base's file name as the form shows it, and whether it may be changed.
     std::string NomFichier() const;
     bool NomFichierActif() const;
+    bool ParcourirVisible() const;
+    void Parcourir();
+    // The file name's entry ended, as when the focus goes to the description.
+    void QuitterNomFichier();
     void Envoyer();
     void Annuler();
     bool Visible() const;

@@ -528,6 +528,8 @@ TEST_F(FenetreServeurMenus, ARecentBaseReopensWithItsRowsAndTheInternalMenuVerif
     } restaurees;
     OptionsVeltrane.debug = true;
     auto application = CreerApplication<TApplicationServeurTlx>();
+    // As the program does: the window's authentication follows the current application.
+    DeclarerApplicationCourante(application.get());
     application->FOnIdleSupplementaire = {};
     bool parcouru = false;
     const QString autre = QString::fromStdString((Dossier / "Autre.tlx").string());
@@ -566,7 +568,10 @@ TEST_F(FenetreServeurMenus, ARecentBaseReopensWithItsRowsAndTheInternalMenuVerif
             return nullptr;
         };
         QAction* recente = entree(depart);
-        ASSERT_TRUE(recente) << "the start base is among the recent bases";
+        QStringList textes;
+        for (QAction* a : rouvrir->actions()) textes << a->text();
+        ASSERT_TRUE(recente) << "the start base is among the recent bases: " << textes.join(QLatin1Char('|')).toStdString()
+                             << " / " << ToUtf8(depart);
         EXPECT_TRUE(recente->isVisible());
         recente->trigger();
         ASSERT_EQ(NomFichierNetBase(0), depart);
@@ -636,6 +641,24 @@ TEST_F(FenetreServeurMenus, ARecentBaseReopensWithItsRowsAndTheInternalMenuVerif
         parametres->SetSauvegardeVarenta(sauvegarde);
         EXPECT_EQ(parametres->Valeurs().SauvegardeVarenta.FrequenceSauvegarde, avant.FrequenceSauvegarde + 5);
         options->close();
+
+        // The start base converted to a grid (the same here) into a new base, which stays open
+        // with the conversion in its log.
+        const QString convertie = QString::fromStdString((Dossier / "Convertie.tlx").string());
+        repondeur.Textes.clear();
+        repondeur.Fichier(QString::fromStdU16String(depart));
+        repondeur.Bouton(QStringLiteral("Valider"));
+        repondeur.Fichier(convertie);
+        repondeur.Bouton(QStringLiteral("Fermer"));
+        Declencher(fenetre, "CmdConvertirunebase");
+        EXPECT_TRUE(repondeur.Fini()) << repondeur.Textes.join(QLatin1Char('|')).toStdString();
+        ASSERT_EQ(NomFichierNetBase(0), convertie.toStdU16String());
+        auto* nouvelle = dynamic_cast<TBaseXiBrv*>(ExtensionDe<IListeNetBases>()->GetBaseXi(0));
+        ASSERT_TRUE(nouvelle && nouvelle->XiInformationBase());
+        TypeInformationBase derniere{};
+        ASSERT_NE(nouvelle->XiInformationBase()->ArticleALaPosition(1, derniere), 0u);
+        EXPECT_EQ(derniere.Operation, IBO_ConversionGrilleHoraire);
+        EXPECT_EQ(derniere.ResultatOperation, IBR_Ok);
         parcouru = true;
     });
     application->Executer();

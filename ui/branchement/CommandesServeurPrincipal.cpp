@@ -2,6 +2,7 @@
 
 #include "data/persistence/ListeNetBases.h"
 #include "data/persistence/NetBase.h"
+#include "data/persistence/NetFormatter.h"
 #include "data/settings/OptionsBrivel.h"
 #include "data/settings/ParametresBrv_Grille.h"
 #include "data/verification/EnvironnementVerification.h"
@@ -255,6 +256,18 @@ void BrancherCommandesServeurPrincipal(TFormServeurPrincipal& AFiche) {
                 // Nothing to show.
             }
         });
+    // The version written in the open base's file, as its header gives it.
+    fiche->DefinirCommande(QStringLiteral("CmdVersionLueBase"), [] {
+        if (!AutoriserActionAdministration()) return;
+        TNetBase* base = GetNetBase(int32_t(NumeroBaseCourante));
+        if (!base || !base->ListeNetFormatterClass() || base->NomFichier().empty()) return;
+        TClasseNetFormatter classe = nullptr;
+        TypeProduitVeltrane produit = PVQ_NONASSIGNE;
+        TypeVersion version;
+        base->ListeNetFormatterClass()->LireVersionFichier(base->NomFichier(), classe, produit, version);
+        MessageSimple(true, version.EnChaine(u"."), t::STitreVersionLue, GMS_Question, TypeBoutonsMessageSimple{BMS_OK},
+                      nullptr, false, true);
+    });
     definir({"CmdDbgCalculTraces"}, [] { AfficherFicheTraceCalcul(); });
     definir({"CmdDbgOuvrirCopie", "CmdDbgCalculOuvrirCopie"}, [fiche] { OuvrirCopieBase(*fiche); });
 }

@@ -83,6 +83,13 @@ QImage AvecMenuOuvert(TFormServeurPrincipal& AFiche, QAction* AMenu) {
     return image;
 }
 
+// The commands the window module gives the internal-use menus and the new items.
+constexpr const char* cCommandesInternes[] = {"CmdDbgOuvrirCopie", "CmdOptionsdebug", "CmdVoirJournalD", "CmdVersionLueBase",
+                                              "CmdVerificationBase", "CmdVerifierBaseManuellement", "CmdCorrigerbase",
+                                              "CmdOptionDebug2", "CmdVoirJournal", "CmdDbgCalculTraces",
+                                              "CmdDbgCalculOuvrirCopie", "Convertirunebase2", "CmdConvertirunebase",
+                                              "cmdGuidePratiqueDebut", "cmdGuidePratiqueCharge"};
+
 } // namespace c87
 
 bool RendreGalerieC87(const QString& ADossier) {
@@ -92,7 +99,8 @@ bool RendreGalerieC87(const QString& ADossier) {
     bool fait = true;
     {
         TFormServeurPrincipal fiche(&serveur);
-        // The internal-use menu shown, as the developers' option does.
+        // The internal-use menu shown, as the developers' option does, its commands there.
+        for (const char* nom : cCommandesInternes) fiche.DefinirCommande(QLatin1String(nom), [] {});
         fiche.DefinirMenusInternes(true, true);
         fiche.show();
         QApplication::processEvents();
@@ -104,6 +112,7 @@ bool RendreGalerieC87(const QString& ADossier) {
     serveur.Base = serveur.Actif = true;
     {
         TFormServeurPrincipal fiche(&serveur);
+        for (const char* nom : cCommandesInternes) fiche.DefinirCommande(QLatin1String(nom), [] {});
         fiche.DefinirMenusInternes(true, true);
         fiche.show();
         QApplication::processEvents();

@@ -49,7 +49,10 @@ TAboutBox::TAboutBox(QWidget* AOwner, int AModeAPropos, const QString& AFichier)
         grille->setContentsMargins(0, 0, 0, 0);
         grille->setVerticalSpacing(2);
         const QFileInfo fichier(AFichier);
-        FNomDeLaBase = new QLabel(AModeAPropos == 1 ? AFichier : fichier.fileName(), base);
+        // A long path breaks after its separators.
+        QString nom = AModeAPropos == 1 ? AFichier : fichier.fileName();
+        nom.replace(QLatin1Char('/'), QStringLiteral("/\u200B"));
+        FNomDeLaBase = new QLabel(nom, base);
         FNomDeLaBase->setObjectName(QStringLiteral("NomDeLaBase"));
         FNomDeLaBase->setWordWrap(true);
         QFont grasBase = FNomDeLaBase->font();
@@ -96,7 +99,8 @@ TAboutBox* TAboutBox::MontrerBase(QWidget* AOwner, const QString& AFichier,
     auto* boite = new TAboutBox(AOwner, 1, AFichier);
     if (AHistorique)
         if (QWidget* historique = AHistorique(boite->FPanelHistorique)) boite->FPanelHistorique->layout()->addWidget(historique);
-    boite->adjustSize();
+    boite->Client()->layout()->activate();
+    boite->SetClientHeight(boite->Client()->layout()->sizeHint().height());
     boite->setAttribute(Qt::WA_DeleteOnClose);
     boite->setWindowModality(Qt::ApplicationModal);
     boite->show();

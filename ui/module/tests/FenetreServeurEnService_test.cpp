@@ -46,6 +46,7 @@
 #include <QTableWidget>
 #include <QComboBox>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -606,6 +607,16 @@ TEST_F(FenetreServeurMenus, ARecentBaseReopensWithItsRowsAndTheInternalMenuVerif
         EXPECT_TRUE(repondeur.Fini());
         EXPECT_TRUE(repondeur.Textes.join(QLatin1Char('|')).contains(QStringLiteral("Aucune erreur base de données détectée !")))
             << repondeur.Textes.join(QLatin1Char('|')).toStdString();
+
+        // The version the open base's file holds.
+        repondeur.Textes.clear();
+        repondeur.Bouton(QStringLiteral("&Fermer"));
+        Declencher(fenetre, "CmdVersionLueBase");
+        EXPECT_TRUE(repondeur.Fini());
+        EXPECT_TRUE(repondeur.Textes.contains(QStringLiteral("Version LUE de la base")))
+            << repondeur.Textes.join(QLatin1Char('|')).toStdString();
+        EXPECT_FALSE(repondeur.Textes.filter(QRegularExpression(QStringLiteral("^\\d+(\\.\\d+)+$"))).isEmpty())
+            << "its numbers joined by dots: " << repondeur.Textes.join(QLatin1Char('|')).toStdString();
 
         // The family's option that locks the backup settings, set in the options dialog: the
         // base's settings then keep their value; unset, the change is taken.

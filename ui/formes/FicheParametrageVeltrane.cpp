@@ -12,9 +12,11 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -266,15 +268,21 @@ TVqFicheParametrageVeltrane::TVqFicheParametrageVeltrane(QWidget* AOwner) : TVqS
     FListe->verticalHeader()->hide();
     FListe->verticalHeader()->setDefaultSectionSize(20);
     FListe->horizontalHeader()->setSectionsMovable(true);
-    FListe->horizontalHeader()->setStretchLastSection(true);
     FListe->setSelectionBehavior(QAbstractItemView::SelectRows);
     FListe->setSelectionMode(QAbstractItemView::ExtendedSelection);
     FListe->setEditTriggers(QAbstractItemView::NoEditTriggers);
     for (int i = 0; i < 4; ++i) {
         const auto largeur = p::LargeursColonnes().find(i);
-        FListe->setColumnWidth(i, largeur != p::LargeursColonnes().end() ? largeur->second
-                                                                         : p::cColonnes[i].Largeur);
+        FLargeurs[size_t(i)] =
+            largeur != p::LargeursColonnes().end() ? largeur->second : p::cColonnes[i].Largeur;
+        FListe->setColumnWidth(i, FLargeurs[size_t(i)]);
     }
+    // A column the administrator widens keeps that width as its own.
+    connect(FListe->horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this](int AColonne, int, int ALargeur) {
+                if (!FElargissement && AColonne >= 0 && AColonne < 4) FLargeurs[size_t(AColonne)] = ALargeur;
+            });
+    FListe->installEventFilter(this);
     FListe->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(FListe, &QTableWidget::cellDoubleClicked, this,
             [this](int ALigne, int) { EditerOption(ALigne); });
@@ -398,7 +406,7 @@ void TVqFicheParametrageVeltrane::showEvent(QShowEvent* AEvent) {
 
 void TVqFicheParametrageVeltrane::closeEvent(QCloseEvent* AEvent) {
     for (int i = 0; i < FListe->columnCount(); ++i)
-        parametrage_veltrane::LargeursColonnes()[i] = FListe->columnWidth(i);
+        parametrage_veltrane::LargeursColonnes()[i] = FLargeurs[size_t(i)];
     if (FResultat == 0) FResultat = 2;
     TVqSkinFormArrondie::closeEvent(AEvent);
 }
@@ -421,6 +429,56 @@ void TVqFicheParametrageVeltrane::Rafraichir() {
     TOptionsWrapper* jeu = JeuCourant();
     FListe->setRowCount(jeu ? jeu->GetNbOptions() : 0);
     for (int i = 0; i < FListe->rowCount(); ++i) RemplirLigne(i);
+    ElargirColonnes();
+}
+
+void TVqFicheParametrageVeltrane::ElargirColonnes() {
+    // The spare width shared by the columns' weights (3 for the identifier, 2 for the others).
+    static constexpr int cPoids[] = {3, 2, 2, 2};
+    int total = 0;
+    for (int l : FLargeurs) total += l;
+    const int libre = std::max(0, FListe->viewport()->width() - total);
+    FElargissement = true;
+    int reste = libre;
+    for (int i = 0; i < 4; ++i) {
+        const int part = i == 3 ? reste : libre * cPoids[i] / 9;
+        reste -= part;
+        FListe->setColumnWidth(i, FLargeurs[size_t(i)] + part);
+    }
+    FElargissement = false;
+}
+
+int TVqFicheParametrageVeltrane::ChercherOption(const QString& ATexte) const {
+    for (int i = 0; i < FListe->rowCount(); ++i)
+        if (QString::compare(FListe->item(i, 0)->text(), ATexte, Qt::CaseInsensitive) >= 0) return i;
+    return FListe->rowCount();
+}
+
+void TVqFicheParametrageVeltrane::resizeEvent(QResizeEvent* AEvent) {
+    TVqSkinFormArrondie::resizeEvent(AEvent);
+    ElargirColonnes();
+}
+
+bool TVqFicheParametrageVeltrane::eventFilter(QObject* AObjet, QEvent* AEvent) {
+    if (AObjet == FListe && AEvent->type() == QEvent::KeyPress) {
+        auto* touche = static_cast<QKeyEvent*>(AEvent);
+        const QString texte = touche->text();
+        if (!texte.isEmpty() && texte.at(0).isPrint() &&
+            !(touche->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            // The letters typed in a row make one text; a pause starts another.
+            if (!FFrappe.isValid() || FFrappe.elapsed() > 1000) FRecherche.clear();
+            FFrappe.start();
+            FRecherche += texte;
+            const int ligne = ChercherOption(FRecherche);
+            if (ligne < FListe->rowCount())
+                FListe->selectRow(ligne);
+            else
+                FListe->clearSelection();
+            if (ligne < FListe->rowCount()) FListe->scrollTo(FListe->model()->index(ligne, 0));
+            return true;
+        }
+    }
+    return TVqSkinFormArrondie::eventFilter(AObjet, AEvent);
 }
 
 void TVqFicheParametrageVeltrane::RemplirLigne(int ANumero) {

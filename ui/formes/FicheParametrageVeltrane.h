@@ -8,6 +8,9 @@
 
 #include "ui/formes/VqFormArrondie.h"
 
+#include <QElapsedTimer>
+#include <QString>
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -42,6 +45,9 @@ public:
     void ReinitialiserValeursParDefaut();
     // The list redrawn from the set's values.
     void Rafraichir();
+    // The row of the first option from the top whose identifier is not less than the text
+    // (letter case aside), past the last row when none is: where typing in the list goes.
+    int ChercherOption(const QString& ATexte) const;
 
     TVqbsSkinComboBox* ComboOptions() const { return FComboOptions; }
     QWidget* PanelChoix() const { return FPanelChoix; }
@@ -57,16 +63,23 @@ public:
 protected:
     void showEvent(QShowEvent* AEvent) override;
     void closeEvent(QCloseEvent* AEvent) override;
+    void resizeEvent(QResizeEvent* AEvent) override;
+    bool eventFilter(QObject* AObjet, QEvent* AEvent) override;
 
 private:
     void Attacher(TOptionsWrapper* AJeu);
     void RemplirLigne(int ANumero);
     void Exemple();
     int ExecuterModal();
+    void ElargirColonnes();
 
     std::vector<TOptionsWrapper*> FJeux;
     std::vector<std::unique_ptr<TOptionsWrapper>> FJeuxPossedes;
     bool FImmediat = false;
+    std::array<int, 4> FLargeurs{};
+    bool FElargissement = false;
+    QString FRecherche;
+    QElapsedTimer FFrappe;
     int FResultat = 0;
     TVqbsSkinComboBox* FComboOptions = nullptr;
     QWidget* FPanelChoix = nullptr;

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QTableWidget>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -125,6 +126,22 @@ TEST(FicheParametrageVeltrane, SeveralSetsChangeTheLiveOptionsAtEachEditAndTheFo
     fiche->EditerOption(booleen);
     fiche->SelectionnerJeu(1);
     EXPECT_EQ(fiche->ListeParam()->item(LigneOption(*fiche, "NotreBool"), 3)->text(), QStringLiteral("TRUE"));
+
+    // Typing goes to the first option not less than the text typed, letter case aside; past
+    // the last one, nothing is selected.
+    QTest::keyClicks(fiche->ListeParam(), QStringLiteral("mesoptions.u"));
+    ASSERT_EQ(fiche->ListeParam()->selectionModel()->selectedRows().size(), 1);
+    EXPECT_EQ(fiche->ListeParam()
+                  ->item(fiche->ListeParam()->selectionModel()->selectedRows().front().row(), 0)
+                  ->text(),
+              QStringLiteral("MesOptions.UnCardinal"));
+    EXPECT_EQ(fiche->ChercherOption(QStringLiteral("zz")), fiche->ListeParam()->rowCount());
+    // The spare width goes to the columns.
+    fiche->resize(1200, fiche->height());
+    QApplication::processEvents();
+    int largeur = 0;
+    for (int c = 0; c < 4; ++c) largeur += fiche->ListeParam()->columnWidth(c);
+    EXPECT_EQ(largeur, fiche->ListeParam()->viewport()->width());
 
     fiche->BtnOk()->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

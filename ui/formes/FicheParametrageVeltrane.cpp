@@ -283,6 +283,8 @@ TVqFicheParametrageVeltrane::TVqFicheParametrageVeltrane(QWidget* AOwner) : TVqS
                 if (!FElargissement && AColonne >= 0 && AColonne < 4) FLargeurs[size_t(AColonne)] = ALargeur;
             });
     FListe->installEventFilter(this);
+    // The scroll bar that comes or goes changes the width the columns share.
+    FListe->viewport()->installEventFilter(this);
     FListe->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(FListe, &QTableWidget::cellDoubleClicked, this,
             [this](int ALigne, int) { EditerOption(ALigne); });
@@ -460,6 +462,7 @@ void TVqFicheParametrageVeltrane::resizeEvent(QResizeEvent* AEvent) {
 }
 
 bool TVqFicheParametrageVeltrane::eventFilter(QObject* AObjet, QEvent* AEvent) {
+    if (AObjet == FListe->viewport() && AEvent->type() == QEvent::Resize) ElargirColonnes();
     if (AObjet == FListe && AEvent->type() == QEvent::KeyPress) {
         auto* touche = static_cast<QKeyEvent*>(AEvent);
         const QString texte = touche->text();

@@ -21,6 +21,7 @@
 #include "server/application/GestionDernieresBasesOuvertes.h"
 #include "server/parametres/ServicesParametresDeclares.h"
 #include "server/taches/TachesAuto.h"
+#include "tables/timetable/TableBrv_Cours.h"
 #include "ui/administration/FrameInformationBase.h"
 #include "ui/administration/VerrouillageAdmin.h"
 #include "ui/branchement/ServeurFenetrePrincipale.h"
@@ -99,6 +100,23 @@ struct TDialoguesConversion {
     IDialoguesFusion* Avant;
 };
 
+// The ordinary teaching courses of a converted base that are not parts of a complex course
+// come out extracted, as every conversion leaves them.
+void MarquerCoursExtraits(TBaseXiBrv* ABase) {
+    TXiCours* cours = ABase ? ABase->XiCours() : nullptr;
+    if (!cours) return;
+    std::vector<uint32_t> numeros;
+    for (uint32_t numero : *cours) numeros.push_back(numero);
+    for (uint32_t numero : numeros) {
+        TypeCours c;
+        if (!cours->TryLireArticle(numero, c) || c.EstExtrait || c.Parente == CoursFils ||
+            c.StatutCours != EnseignementNormal)
+            continue;
+        c.EstExtrait = true;
+        cours->ModifierArticle(numero, c);
+    }
+}
+
 // "Convertir les paramètres de la grille horaire": the open base closed (its changes saved or
 // not as the administrator answers), a base file chosen, its grid adapted in the grid window,
 // a new base created in the file the administrator names with that grid, then the chosen base
@@ -133,8 +151,10 @@ void ConvertirBaseGrilleHoraire(TFormServeurPrincipal& AFiche) {
     TDialoguesConversion dialogues(&AFiche);
     TTachesAutoTlx* taches = serveur_fenetre::TachesBaseOuverte();
     if (taches) taches->Bloquer(true);
+    bool convertie = false;
     ExecuterAvecPatience(rapport_fusion::RS_ConversionEnCours,
-                         [&] { ConvertirBaseOuverte(source, coefficient, sequencesDebut); });
+                         [&] { convertie = ConvertirBaseOuverte(source, coefficient, sequencesDebut); });
+    if (convertie) MarquerCoursExtraits(base);
     if (taches) taches->Bloquer(false);
 }
 
@@ -265,8 +285,8 @@ void BrancherCommandesServeurPrincipal(TFormServeurPrincipal& AFiche) {
         TypeProduitVeltrane produit = PVQ_NONASSIGNE;
         TypeVersion version;
         base->ListeNetFormatterClass()->LireVersionFichier(base->NomFichier(), classe, produit, version);
-        MessageSimple(true, version.EnChaine(u"."), t::STitreVersionLue, GMS_Question, TypeBoutonsMessageSimple{BMS_OK},
-                      nullptr, false, true);
+        MessageSimple(true, version.EnChaine(u"."), t::STitreVersionLue, GMS_Question,
+                      TypeBoutonsMessageSimple{BMS_OK}, nullptr, false, true);
     });
     definir({"CmdDbgCalculTraces"}, [] { AfficherFicheTraceCalcul(); });
     definir({"CmdDbgOuvrirCopie", "CmdDbgCalculOuvrirCopie"}, [fiche] { OuvrirCopieBase(*fiche); });

@@ -18,6 +18,7 @@
 #include "ui/administration/RestaurationBase.h"
 #include "ui/administration/UtilisateursConnectes.h"
 #include "ui/administration/VerrouillageAdmin.h"
+#include "ui/branchement/CommandesServeurPrincipal.h"
 #include "ui/branchement/PagesServeurPrincipal.h"
 #include "ui/branchement/ServeurFenetrePrincipale.h"
 #include "ui/echanges/FenetresImportSconet.h"
@@ -269,6 +270,7 @@ void BrancherFenetrePrincipale(TFormServeurPrincipal& AFiche) {
     QObject::connect(&AFiche, &QObject::destroyed, [] { LibererFicheSelection(); });
 
     BrancherPagesServeurPrincipal(AFiche);
+    BrancherCommandesServeurPrincipal(AFiche);
 
     // Every administrative command asks the console's authentication first.
     auto definir = [fiche](std::initializer_list<const char*> ANoms, std::function<void()> ACommande) {

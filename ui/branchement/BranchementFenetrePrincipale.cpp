@@ -122,13 +122,8 @@ void ExportIcalAutomatise(QWidget* AOwner) {
     fiche.ShowModal();
 }
 
-// A filter of the lower layers ("Bases (*.tlx)|*.tlx", pairs of caption and mask) in Qt's form.
 QString FiltreQt(const String& AFiltre) {
-    const QStringList parties = QString::fromStdU16String(AFiltre).split(QLatin1Char('|'));
-    QStringList filtres;
-    for (qsizetype i = 0; i + 1 < parties.size(); i += 2)
-        filtres << (parties[i].contains(QLatin1Char('(')) ? parties[i] : parties[i] + QStringLiteral(" (") + parties[i + 1] + QLatin1Char(')'));
-    return filtres.join(QStringLiteral(";;"));
+    return TVqDialogueFichiers::FiltreQt(QString::fromStdU16String(AFiltre));
 }
 
 bool DialogueFichier(bool AEnregistrer, const String& ATitre, const String& AFiltre, String& AFichier) {
@@ -316,7 +311,7 @@ void BrancherFenetrePrincipale(TFormServeurPrincipal& AFiche) {
     definir({"GererProfilsMessagerie1", "CmdGererProfilsMessagerie"}, [] { GererProfilsMessagerie(); });
     // The question to the support service, the loaded base offered (sent as its copy from
     // memory), the SMTP parameters asked again while the connection fails.
-    definir({"EnvoiBaseAssistance1"}, [] {
+    definir({"EnvoiBaseAssistance1", "EnvoiBaseAssistance2"}, [] {
         LancerCourrierAssistanceBaseChargee(
             false, [](TypeParametresSmtp& AParametres) { return TDemandeParametresInternet::EditerParametres(AParametres, nullptr); },
             [] { return EnregistrerBase(); });

@@ -215,6 +215,9 @@ TEST(MenusAdministration, TheConversionGuideAndInternalMenusInEachSituation) {
         {"RouvrirUneBase", {VE, VE, VE, VE, VE, VD, VD}},
         {"cmdGuidePratiqueDebut", {VE, VE, VE, VE, VE, VE, VE}},
         {"cmdGuidePratiqueCharge", {VE, VE, VE, VE, VE, VE, VE}},
+        // The support mail: always without a base; with one, as rule B (not while in service).
+        {"EnvoiBaseAssistance1", {VE, VE, VE, VE, VE, VE, VE}},
+        {"EnvoiBaseAssistance2", {VE, VE, VE, VE, VE, VD, VD}},
         {"cmdTestsAutomatiques", {HD, HD, VE, HD, VE, VE, VE}},
         // Rule L: enabled in service while nobody is logged in.
         {"cmdTestsAutomatiquesCh", {HD, HD, VE, HD, VE, VE, VD}},

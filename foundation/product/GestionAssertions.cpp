@@ -1,5 +1,6 @@
 #include "foundation/product/GestionAssertions.h"
 
+#include "foundation/objects/JournauxEvenements.h"
 #include "foundation/product/DialogueAssertion.h"
 #include "foundation/product/OptionsLibrairies.h"
 #include "foundation/rtl/Assert.h"
@@ -52,7 +53,14 @@ void Dialoguer(const String& AMessage, const String& AFileName, int32_t ALineNum
     const String confirmation = u"Etes vous certains de vouloir désactiver cette assertion ?\r\n\r\n" +
                                 AFileName + u"\r\nLigne : " + ligne;
 
-    switch (AfficherEchecAssertion(titre, texte, confirmation)) {
+    const int32_t issue = AfficherEchecAssertion(titre, texte, confirmation);
+    // What was decided stays in the journal, beside the failure itself.
+    JournaliserEvenement(u"Application", priorites_journal::Anomalie, titre,
+                         texte + u"\r\n" +
+                             (issue == cEchecAssertionIgnorer   ? u"Assertion ignorée désormais"
+                              : issue == cEchecAssertionArreter ? u"Arrêt dans le débogueur"
+                                                                : u"Exécution continuée"));
+    switch (issue) {
     case cEchecAssertionIgnorer:
         desactivees.insert(AErrorAddr);
         break;

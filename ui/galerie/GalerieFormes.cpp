@@ -2,6 +2,7 @@
 // form with every title button and a balloon, in two colour sets of the skin manager's skin 1.
 
 #include "ui/galerie/Galerie.h"
+#include "ui/formes/BoiteMessageQt.h"
 
 #include "foundation/graphics/VqConstantes.h"
 #include "ui/controls/CouleursQt.h"
@@ -16,6 +17,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPainter>
 
 #include <algorithm>
@@ -209,5 +211,15 @@ bool RendreGalerieFormes(const QString& ADossier) {
         fait &= RendreForme(skin, ADossier + QStringLiteral("/forme-%1.png").arg(nom));
         fait &= RendreBulle(skin, ADossier + QStringLiteral("/bulle-%1.png").arg(nom));
     }
+    // A failed assertion's dialog, the plain box of the lower layers.
+    QMessageBox assertion;
+    TypeNomsBoutons noms;
+    noms[IDYES] = u"Arrêter (INT3)";
+    noms[IDNO] = u"Continuer";
+    noms[IDCANCEL] = u"Tjs ignorer";
+    PreparerBoiteMessageQt(assertion, u"Assertion non valide : Index négatif", u"Index négatif\r\n\r\nCours.cpp (ligne 412)",
+                           MB_YESNOCANCEL | MB_ICONERROR, noms);
+    assertion.adjustSize();
+    fait &= EcrireFenetreGalerie(assertion, ADossier, "assertion-non-valide");
     return fait;
 }

@@ -1,6 +1,7 @@
 // The window module's entry: the table of ModuleFenetres.h over the control library.
 
 #include "ui/module/ModuleFenetres.h"
+#include "ui/formes/BoiteMessageQt.h"
 #include "ui/formes/TraductionsQt.h"
 
 #include "foundation/objects/DictionnaireExtensions.h"
@@ -124,6 +125,7 @@ void Arreter() {
     if (!g_demarrage) return;
     std::unique_ptr<TDemarrage> demarrage(g_demarrage);
     g_demarrage = nullptr;
+    DefinirAfficheurMessageBox(nullptr); // the module that shows them is about to go
     if (demarrage->Pile && GetPileGestionMessageSimple().get() == demarrage->Pile.get())
         TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
     if (DemandeAvecCaseACocherInstallee() == &DemandeAvecCaseACocherSkinnee) InstallerDemandeAvecCaseACocher(nullptr);
@@ -167,6 +169,8 @@ int Demarrer() {
         // The program's named cursors, from the skins' pictures.
         InstallerEcranCurseursQt();
         InstallerTraductionsQt();
+        // A failed assertion asks what to do in a box (continue, break, ignore from now on).
+        DefinirAfficheurMessageBox(&AfficherBoiteMessageQt);
         demarrage->Hints = std::make_unique<THintManager>();
         demarrage->Hints->DefautTypeHint = ClasseHint<TVqHintBulle>();
         demarrage->Hints->Installer();

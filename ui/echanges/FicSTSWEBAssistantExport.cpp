@@ -22,6 +22,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -71,6 +72,14 @@ TVqbsSkinButton* NouveauBouton(const QString& ACaption, const char* ANom, QWidge
     b->SetCaption(ACaption);
     b->setMinimumWidth(90);
     return b;
+}
+
+// A button wide enough for its caption in bold (the look of the button under the mouse).
+void Elargir(TVqbsSkinButton* ABouton) {
+    QFont gras = ABouton->font();
+    gras.setBold(true);
+    ABouton->setFixedWidth(QFontMetrics(gras).horizontalAdvance(ABouton->text().remove(QLatin1Char('&'))) +
+                           28);
 }
 
 TVqSkinRadioButton* Radio(const QString& ACaption, const char* ANom, int AGroupe, QWidget* AParent) {
@@ -368,6 +377,7 @@ void TFicheSTSWEBAssistantExport::CreerPages() {
         resultat(p);
         FBtnCtrlGroupeShow = ae::NouveauBouton(QStringLiteral("Afficher les groupes modifiés."),
                                                "BtnCtrlGroupeShow", p.Resultat);
+        ae::Elargir(FBtnCtrlGroupeShow);
         p.ColonneResultat->addWidget(FBtnCtrlGroupeShow, 0, Qt::AlignLeft);
         QObject::connect(FBtnCtrlGroupeShow, &QPushButton::clicked, this, [this] {
             int32_t position = -1;
@@ -557,9 +567,15 @@ void TFicheSTSWEBAssistantExport::AddDefinitionComportementPage(
             TDefinitionComportementPage* avant = DerniereDefinitionAvecEtape(FDefinitionsPages);
             ALabelEtape->setProperty("Tag", AEtape);
             ALabelEtape->setText(QStringLiteral("%1. %2").arg(AEtape).arg(ALabelEtape->text()));
-            ALabelEtape->adjustSize();
-            ALabelEtape->setFixedWidth(ae::cLargeurEtapes - 30);
-            ALabelEtape->adjustSize();
+            // Room for the caption in bold, as the current step shows it.
+            const int largeur = ae::cLargeurEtapes - 30;
+            QFont gras = ALabelEtape->font();
+            gras.setBold(true);
+            const int hauteur =
+                QFontMetrics(gras)
+                    .boundingRect(QRect(0, 0, largeur - 4, 1000), Qt::TextWordWrap, ALabelEtape->text())
+                    .height();
+            ALabelEtape->setFixedSize(largeur, hauteur + 2);
             const int haut = avant ? avant->FLabelEtape->y() + avant->FLabelEtape->height() + 4 : 18;
             ALabelEtape->move(10, haut + (avant ? 0 : 12));
             ALabelEtape->show();
@@ -727,8 +743,11 @@ void TFicheSTSWEBAssistantExport::PlacerBoutons() {
     const int haut = ClientHeight() - 34;
     int droite = ClientWidth() - marge;
     for (TVqbsSkinButton* b : {FBtnSuivant, FBtnFermer}) {
-        b->adjustSize();
-        const int largeur = std::max(b->width(), 90);
+        // Wide enough for the caption in bold (the default button's look).
+        QFont gras = b->font();
+        gras.setBold(true);
+        const int largeur =
+            std::max(QFontMetrics(gras).horizontalAdvance(b->text().remove(QLatin1Char('&'))) + 28, 90);
         if (b == FBtnFermer || b->isVisible()) {
             b->setGeometry(droite - largeur, haut, largeur, 26);
             if (b->isVisible()) droite -= largeur + 6;
@@ -931,13 +950,21 @@ void TFicheSTSWEBAssistantExport::AfficherCorrectionGroupes() {
                                                               TListTlxDrawState) {
                 TCanevasListe& canevas = *L->GetCanvasDessin();
                 canevas.FillRect(R);
+                const QRect zone = R.adjusted(5, 0, 0, 0);
+                const QFont police = canevas.Police;
                 QString texte = titre;
-                if (ARow == 0)
+                if (ARow == 0) {
+                    // The first title row names the Tlx groups over the name column and the names sent
+                    // over the other; a title wider than its column takes a smaller font.
                     texte = c == 0   ? QStringLiteral("Noms des groupes de Tlx")
                             : c == 2 ? QStringLiteral("Noms renvoyés dans STSWEB")
                                      : QString();
-                DessinerTexteFormate(canevas, R.adjusted(5, 0, c == 0 || c == 2 ? 200 : 0, 0), texte,
-                                     DT_LEFT | DT_VCENTER);
+                    while (canevas.Police.pointSize() > 6 &&
+                           QFontMetrics(canevas.Police).horizontalAdvance(texte) > zone.width())
+                        canevas.Police.setPointSize(canevas.Police.pointSize() - 1);
+                }
+                DessinerTexteFormate(canevas, zone, texte, DT_LEFT | DT_VCENTER);
+                canevas.Police = police;
             },
             {},
             [this, c](TTlxStringList* L, int, int ARow, QRect& R, TListTlxDrawState) {
@@ -1249,6 +1276,7 @@ void TFicheSTSWEBAssistantExport::AfficherEtapesSynchro(bool AAffiche) {
     FBtnAfficherEtatsEnvoi->setText(
         AAffiche ? QStringLiteral("Masquer les détails des étapes de la synchronisation")
                  : QStringLiteral("Afficher les détails des étapes de la synchronisation"));
+    ae::Elargir(FBtnAfficherEtatsEnvoi);
     FMemoEtapesSynchro->setVisible(AAffiche);
     FPages[13]->Resultat->setVisible(!AAffiche && FEnvoiTermine);
 }

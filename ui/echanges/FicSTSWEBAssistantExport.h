@@ -65,6 +65,8 @@ public:
     void SetAcademie(const String& AAcademie) { FAcademie = AAcademie; }
     // Builds the page sequence; once, after the mode is set and before the window shows.
     void Initialiser();
+    // Off, showing the window does not enter the sequence (a page is then shown by AfficherPage).
+    void SetEntreeAuto(bool AEntree) { FEntre = !AEntree; }
 
     void Avancer(int32_t ADelta);
     bool AfficherPage(TDefinitionComportementPage& ADefinition);
@@ -80,6 +82,10 @@ public:
     const echange_national::TControlesExportSTS* Controles() const { return FControles.get(); }
     const echange_national::TAffTlxServicesSTS* TableServices() const { return FTableServices.get(); }
     const String& CheminFichier() const { return FCheminFichier; }
+    // The group correction list's rows, four cells each.
+    const std::vector<echange_national::TLigneCorrectionGroupe>& CellulesCorrectionGroupe() const {
+        return FCellulesCorrectionGroupe;
+    }
 
     TVqbsSkinButton* BtnRetour() const { return FBtnRetour; }
     TVqbsSkinButton* BtnFermer() const { return FBtnFermer; }

@@ -205,6 +205,26 @@ TEST_P(AssistantExportSTSFautes, TheFaultStopsTheWizardOnItsPageWithItsText) {
 INSTANTIATE_TEST_SUITE_P(Fautes, AssistantExportSTSFautes, ::testing::ValuesIn(cFautes),
                          [](const auto& AInfo) { return std::string(AInfo.param.Cas); });
 
+TEST_F(AssistantExportSTS, TheGroupPageOpensTheCorrectionListOfRenamedAndOversizedGroups) {
+    const uint32_t cours = CoursDeClasse(u"3A");
+    GroupeDuCours(u"Français 1ère", cours);
+    // Of 3A and 3B: a group of 3A alone would be replaced on the course by the first, as the
+    // export's preparation gives a course the group made of exactly its classes.
+    const uint32_t grand = GroupeDuCours(u"GRAND", cours);
+    Ligne<TypeRelationGroupeComposante>(b->XiRelationGroupeComposante(), [&](auto& r) {
+        r.NumeroGroupe = grand;
+        r.NumeroComposante = b->XiClasse()->ChercherParNom(u"3B");
+        r.GenreComposante = Classe;
+    });
+    Modifier(b->XiGroupe(), grand, [](TypeGroupe& r) { r.Effectif = 120; });
+    const TResultatAssistantSTS r = Piloter({"PA_Accueil", "PA_CorrectionGroupe"});
+    EXPECT_EQ(NomsPages(r), (std::vector<std::string>{"PA_Accueil", "PA_CtrlGroupe", "PA_CorrectionGroupe",
+                                                      "PA_ControleServices"}))
+        << "the sequence goes on after the correction list";
+    EXPECT_EQ(r.CorrectionGroupes,
+              (std::vector<std::string>{"Français 1ère|0|FRANCAIS|0", "GRAND|120|GRAND|99"}));
+}
+
 TEST_F(AssistantExportSTS, TheExtractionClosesTheWizardAndNamesTheListToOpen) {
     // A subject the nation does not know, on a course.
     const uint32_t m = Ligne<TypeMatiere>(b->XiMatiere(), [](auto& r) { r.Libelle = r.Code = u"THEATRE"; });

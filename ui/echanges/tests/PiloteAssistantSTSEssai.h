@@ -31,10 +31,13 @@ struct TResultatAssistantSTS {
     std::vector<std::pair<std::string, int32_t>> ParClasse;
     std::vector<std::string> Professeurs; // the teacher filter's items
     std::string Chemin;                   // the file proposed
+    // The group correction list's rows ("name|count|name sent|count sent").
+    std::vector<std::string> CorrectionGroupes;
 };
 
-// APassantes: the pages on which "Suivant" is clicked. ADossierCaptures: when given, each page
-// stopped on is saved there as "<page>.png".
+// APassantes: the pages on which "Suivant" is clicked; with "PA_CorrectionGroupe" among them, the
+// group check's page opens the correction list ("Afficher les groupes modifiés."). ADossierCaptures: when
+// given, each page stopped on is saved there as "<page>.png".
 TResultatAssistantSTS PiloterAssistantExportSTS(TBaseXiBrv* ABase, uint32_t AEtablissementBase,
                                                 const std::string& ADossierBase,
                                                 const std::set<std::string>& APassantes,

@@ -67,6 +67,14 @@ TResultatAssistantSTS PiloterAssistantExportSTS(TBaseXiBrv* ABase, uint32_t AEta
                 }
                 fiche->CbbClasses()->setCurrentIndex(0);
             }
+            if (vue.Page == "PA_CtrlGroupe" && APassantes.count("PA_CorrectionGroupe")) {
+                Cliquer(fiche->BtnCtrlGroupeShow());
+                continue;
+            }
+            if (vue.Page == "PA_CorrectionGroupe")
+                for (const auto& l : fiche->CellulesCorrectionGroupe())
+                    r.CorrectionGroupes.push_back(
+                        ToUtf8(l.Nom + u"|" + l.Effectif + u"|" + l.NomSTS + u"|" + l.EffectifSTS));
             if (vue.Page == "PA_ChoixFichier") r.Chemin = Texte(fiche->EditChoixFichierFilePath()->text());
             if (APassantes.count(vue.Page) && !vue.Suivant.empty()) {
                 Cliquer(fiche->BtnSuivant());

@@ -225,6 +225,26 @@ TEST_F(AssistantExportSTS, TheGroupPageOpensTheCorrectionListOfRenamedAndOversiz
               (std::vector<std::string>{"Français 1ère|0|FRANCAIS|0", "GRAND|120|GRAND|99"}));
 }
 
+// The sending mode: no services, file or writing page, the sending page takes the services' step;
+// an academy that cannot be reached (the establishment has no certificate) fails the sending,
+// which leaves "Terminer" alone.
+TEST_F(AssistantExportSTS, TheSendingModeSkipsTheFilePagesAndReportsAFailedSending) {
+    const TResultatAssistantSTS r = [&] {
+        TBaseEnServiceEssai enService(b, 7);
+        return PiloterAssistantEnvoiSTS(b, B.Principal, "https://127.0.0.1:9", {"PA_Accueil"});
+    }();
+    ASSERT_EQ(NomsPages(r), (std::vector<std::string>{"PA_Accueil", "PA_EnvoieDonnees"}));
+    EXPECT_EQ(r.Etapes.back(), "8. Envoi des données");
+    EXPECT_EQ(r.Etapes.size(), 8u);
+    const TPageAssistantVue& envoi = r.Pages[1];
+    EXPECT_EQ(envoi.Niveau, 8);
+    EXPECT_EQ(envoi.Textes[1],
+              "L'envoi des emplois du temps vers le serveur de synchronisation de l'académie "
+              "(https://127.0.0.1:9) a échoué.");
+    EXPECT_EQ(envoi.Fermer, "Terminer");
+    EXPECT_EQ(envoi.Suivant, "");
+}
+
 TEST_F(AssistantExportSTS, TheExtractionClosesTheWizardAndNamesTheListToOpen) {
     // A subject the nation does not know, on a course.
     const uint32_t m = Ligne<TypeMatiere>(b->XiMatiere(), [](auto& r) { r.Libelle = r.Code = u"THEATRE"; });

@@ -42,3 +42,7 @@ TResultatAssistantSTS PiloterAssistantExportSTS(TBaseXiBrv* ABase, uint32_t AEta
                                                 const std::string& ADossierBase,
                                                 const std::set<std::string>& APassantes,
                                                 const std::string& ADossierCaptures = {});
+// The sending mode, to the academy server at AUrl.
+TResultatAssistantSTS PiloterAssistantEnvoiSTS(TBaseXiBrv* ABase, uint32_t AEtablissementBase,
+                                               const std::string& AUrl,
+                                               const std::set<std::string>& APassantes);

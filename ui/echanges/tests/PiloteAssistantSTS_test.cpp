@@ -31,12 +31,9 @@ TPageAssistantVue VuePage(TFicheSTSWEBAssistantExport* AFiche) {
     return v;
 }
 
-} // namespace
-
-TResultatAssistantSTS PiloterAssistantExportSTS(TBaseXiBrv* ABase, uint32_t AEtablissementBase,
-                                                const std::string& ADossierBase,
-                                                const std::set<std::string>& APassantes,
-                                                const std::string& ADossierCaptures) {
+TResultatAssistantSTS Piloter(TBaseXiBrv* ABase, uint32_t AEtablissementBase, const std::string& ADossierBase,
+                              const std::set<std::string>& APassantes, const std::string& ADossierCaptures,
+                              bool AEnvoi, const std::string& AUrl) {
     TModeFenetresEssai mode;
     TUtilisateurEssai utilisateur;
     TResultatAssistantSTS r;
@@ -87,7 +84,23 @@ TResultatAssistantSTS PiloterAssistantExportSTS(TBaseXiBrv* ABase, uint32_t AEta
             }
         }
     });
-    r.Adresse = ToUtf8(AssistantExportSTS(ABase, AEtablissementBase, false, FromUtf8(ADossierBase)));
+    r.Adresse =
+        ToUtf8(AssistantExportSTS(ABase, AEtablissementBase, AEnvoi, FromUtf8(ADossierBase), FromUtf8(AUrl)));
     r.Vues = utilisateur.Vues;
     return r;
+}
+
+} // namespace
+
+TResultatAssistantSTS PiloterAssistantExportSTS(TBaseXiBrv* ABase, uint32_t AEtablissementBase,
+                                                const std::string& ADossierBase,
+                                                const std::set<std::string>& APassantes,
+                                                const std::string& ADossierCaptures) {
+    return Piloter(ABase, AEtablissementBase, ADossierBase, APassantes, ADossierCaptures, false, {});
+}
+
+TResultatAssistantSTS PiloterAssistantEnvoiSTS(TBaseXiBrv* ABase, uint32_t AEtablissementBase,
+                                               const std::string& AUrl,
+                                               const std::set<std::string>& APassantes) {
+    return Piloter(ABase, AEtablissementBase, {}, APassantes, {}, true, AUrl);
 }

@@ -245,15 +245,17 @@ void TFicheSTSWEBAssistantExport::CreerPages() {
                                      "issues de STSWEB."),
                       p.Widget));
         p.Colonne->addStretch();
+        // The wizard closes; the correspondences are then established from the national data, or
+        // the parameters form opens at the year's or the identity's page.
         QObject::connect(FBtnChangerAnnee, &QPushButton::clicked, this, [this] {
-            // Either correspondence is done from the administration window: the wizard closes.
-            FImportExport->FAdressePourPermutation =
-                FBtnChangerAnnee->text().startsWith(QStringLiteral("Etablir")) ? u"CORRESPONDANCES"
-                                                                               : u"ETAB/ANNEESCO";
+            if (FBtnChangerAnnee->text().startsWith(QStringLiteral("Etablir")))
+                FCorrespondancesDemandees = true;
+            else
+                FImportExport->FAdressePourPermutation = cAdresseParametresAnnee;
             Terminer(cModalAnnuler);
         });
         QObject::connect(FBtnChangerRNE, &QPushButton::clicked, this, [this] {
-            FImportExport->FAdressePourPermutation = u"ETAB/IDENT";
+            FImportExport->FAdressePourPermutation = cAdresseParametresIdentite;
             Terminer(cModalAnnuler);
         });
     }
@@ -996,7 +998,7 @@ bool TFicheSTSWEBAssistantExport::ControlerContrats() {
 
 void TFicheSTSWEBAssistantExport::ExtraireCours() {
     base_sts::ExtraireCoursNonConformes(FImportExport->Base(), FControles->FCoursNonConformes);
-    FImportExport->FAdressePourPermutation = u"TLXANNUEL/COURS/LISTE";
+    FImportExport->FAdressePourPermutation = u"TLXANNUEL.COURS.LISTE";
     Terminer(cModalAnnuler);
 }
 
@@ -1004,7 +1006,7 @@ void TFicheSTSWEBAssistantExport::ExtraireDonneesNonConformes() {
     if (!FControles->FGroupesNonConformes.empty())
         base_sts::ExtraireGroupesNonConformes(FImportExport->Base(), FControles->FGroupesNonConformes);
     const auto [groupe, onglet] = FControles->AdresseExtraction();
-    FImportExport->FAdressePourPermutation = groupe + u"/" + onglet;
+    FImportExport->FAdressePourPermutation = groupe + u"." + onglet;
     Terminer(cModalAnnuler);
 }
 
@@ -1291,6 +1293,7 @@ String AssistantExportSTS(TBaseXiBrv* ABase, uint32_t AEtablissementBase, bool A
     controleur.FUrlImportExport = AUrlAcademie;
     controleur.FExporterLTlx = true;
     base_sts::ChoisirEtablissementATraiter(AEtablissementBase);
+    bool correspondances = false;
     {
         TFicheSTSWEBAssistantExport fiche;
         fiche.SetImportExport(&controleur, AEtablissementBase);
@@ -1298,8 +1301,14 @@ String AssistantExportSTS(TBaseXiBrv* ABase, uint32_t AEtablissementBase, bool A
         fiche.SetAcademie(AUrlAcademie);
         fiche.Initialiser();
         fiche.ShowModal();
+        correspondances = fiche.CorrespondancesDemandees();
     }
     if (controleur.FTablesConstruites) controleur.FermerLesTables();
+    if (correspondances) {
+        TImportExport correspondance(ABase, &dialogues);
+        correspondance.FNumeroEtablissementBase = AEtablissementBase;
+        correspondance.Importer(IE_STSWEB, TG_EtablirCorrespondances);
+    }
     dialogues.Patience().Terminer();
     return controleur.FAdressePourPermutation;
 }

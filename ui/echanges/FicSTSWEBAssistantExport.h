@@ -35,6 +35,11 @@ namespace echange_national {
 class TImportExport;
 }
 
+// Where the main window goes when the wizard closed to change the base's school year or its
+// establishment number: the parameters form's group and page.
+inline constexpr const char16_t* cAdresseParametresAnnee = u"PARAMETRES.ETAB.ANNEESCO";
+inline constexpr const char16_t* cAdresseParametresIdentite = u"PARAMETRES.ETAB.IDENT";
+
 class TFicheSTSWEBAssistantExport : public TFicheModaleEchange {
     TLX_CLASS(TFicheSTSWEBAssistantExport, TFicheModaleEchange)
 public:
@@ -82,6 +87,8 @@ public:
     const echange_national::TControlesExportSTS* Controles() const { return FControles.get(); }
     const echange_national::TAffTlxServicesSTS* TableServices() const { return FTableServices.get(); }
     const String& CheminFichier() const { return FCheminFichier; }
+    // The wizard closed to establish the correspondences from the national data again.
+    bool CorrespondancesDemandees() const { return FCorrespondancesDemandees; }
     // The group correction list's rows, four cells each.
     const std::vector<echange_national::TLigneCorrectionGroupe>& CellulesCorrectionGroupe() const {
         return FCellulesCorrectionGroupe;
@@ -158,6 +165,7 @@ private:
     bool FEtapesSynchroAffichees = false;
     bool FEnvoiTermine = false;
     bool FEntre = false;
+    bool FCorrespondancesDemandees = false;
 
     std::vector<std::unique_ptr<TPage>> FPages;
     QWidget* FPanelListeEtape = nullptr;
@@ -185,7 +193,9 @@ private:
 
 // The wizard run for that base establishment of the base, with the window layer's dialogues: the
 // export to a file (AEnvoi false, the file proposed in ADossierBase) or the sending to the academy's
-// server AUrlAcademie. Answers where the administration window goes next after an extraction
-// (empty otherwise). The main window's menu calls it.
+// server AUrlAcademie. Answers where the administration window goes next: after an extraction the
+// display's address ("GEP.MAT", "TLXANNUEL.COURS.LISTE"...), to change the year or the number one
+// of the parameters addresses above; empty otherwise. When the wizard closed to establish the
+// correspondences, that import runs before it answers. The main window's menu calls it.
 String AssistantExportSTS(TBaseXiBrv* ABase, uint32_t AEtablissementBase, bool AEnvoi,
                           const String& ADossierBase, const String& AUrlAcademie = {});

@@ -251,7 +251,7 @@ TEST_F(AssistantExportSTS, TheExtractionClosesTheWizardAndNamesTheListToOpen) {
     Modifier(b->XiCours(), CoursDeClasse(u"3A"), [&](TypeCours& c) { c.NumeroMatiere = m; });
     const TResultatAssistantSTS r = Piloter({"PA_Accueil", "PA_CtrlConformite"});
     ASSERT_EQ(NomsPages(r), (std::vector<std::string>{"PA_Accueil", "PA_CtrlConformite"}));
-    EXPECT_EQ(r.Adresse, "GEP/MAT");
+    EXPECT_EQ(r.Adresse, "GEP.MAT");
 }
 
 } // namespace

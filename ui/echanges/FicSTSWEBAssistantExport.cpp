@@ -1286,6 +1286,11 @@ void TFicheSTSWEBAssistantExport::AfficherEtapesSynchro(bool AAffiche) {
 String AssistantExportSTS(TBaseXiBrv* ABase, uint32_t AEtablissementBase, bool AEnvoi,
                           const String& ADossierBase, const String& AUrlAcademie) {
     TDialoguesSTSFenetres dialogues;
+    return AssistantExportSTS(dialogues, ABase, AEtablissementBase, AEnvoi, ADossierBase, AUrlAcademie);
+}
+
+String AssistantExportSTS(TDialoguesSTSFenetres& dialogues, TBaseXiBrv* ABase, uint32_t AEtablissementBase,
+                          bool AEnvoi, const String& ADossierBase, const String& AUrlAcademie) {
     TImportExport controleur(ABase, &dialogues);
     controleur.SetTraitement(IE_STSWEB, AEnvoi ? TG_AssistantSynchroSTS : TG_ExporterAvecAssistant);
     controleur.FNumeroEtablissementBase = AEtablissementBase;

@@ -23,6 +23,7 @@
 class QLabel;
 class TEtape;
 class TBaseXiBrv;
+class TDialoguesSTSFenetres;
 class TVqbsSkinButton;
 class TVqbsSkinComboBox;
 class TVqbsSkinEdit;
@@ -199,3 +200,6 @@ private:
 // correspondences, that import runs before it answers. The main window's menu calls it.
 String AssistantExportSTS(TBaseXiBrv* ABase, uint32_t AEtablissementBase, bool AEnvoi,
                           const String& ADossierBase, const String& AUrlAcademie = {});
+// The same with those dialogues (their wait screen shows while the document is written or sent).
+String AssistantExportSTS(TDialoguesSTSFenetres& ADialogues, TBaseXiBrv* ABase, uint32_t AEtablissementBase,
+                          bool AEnvoi, const String& ADossierBase, const String& AUrlAcademie = {});

@@ -110,6 +110,9 @@ TEST_F(AssistantExportSTS, ACleanBaseWalksToTheServicesAndWritesADocumentTheRead
                                         "La procédure d'export pour STSWEB est terminée dans Tlx",
                                         "Fichier écrit :"}));
     EXPECT_EQ(r.Pages[3].Fermer, "Terminer");
+    EXPECT_EQ(r.TextesPatience,
+              (std::set<std::string>{"Ecriture du fichier XML pour STSWEB", "Création de la structure XML"}))
+        << "the wait screen, its text the wizard's then the writer's";
     EXPECT_EQ(r.Vues, (std::vector<std::string>{"FicheSTSWEBAssistantExport", "boîte: Information"}))
         << "the export's notice";
 
@@ -243,6 +246,9 @@ TEST_F(AssistantExportSTS, TheSendingModeSkipsTheFilePagesAndReportsAFailedSendi
               "(https://127.0.0.1:9) a échoué.");
     EXPECT_EQ(envoi.Fermer, "Terminer");
     EXPECT_EQ(envoi.Suivant, "");
+    EXPECT_EQ(r.TextesPatience,
+              (std::set<std::string>{"Envoi des données vers STSWEB", "Création de la structure XML"}))
+        << "the wait screen";
 }
 
 TEST_F(AssistantExportSTS, TheExtractionClosesTheWizardAndNamesTheListToOpen) {

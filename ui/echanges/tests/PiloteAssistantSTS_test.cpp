@@ -5,6 +5,7 @@
 #include "ui/controls/VqbsSkinButton.h"
 #include "ui/controls/VqbsSkinEdits.h"
 #include "ui/echanges/FicSTSWEBAssistantExport.h"
+#include "ui/echanges/FicSaisieEtablissement.h"
 #include "ui/echanges/PatienceImport.h"
 #include "ui/echanges/tests/FenetresEssai.h"
 #include "ui/echanges/tests/PiloteAssistantSTSEssai.h"
@@ -84,8 +85,12 @@ TResultatAssistantSTS Piloter(TBaseXiBrv* ABase, uint32_t AEtablissementBase, co
             }
         }
     });
-    r.Adresse =
-        ToUtf8(AssistantExportSTS(ABase, AEtablissementBase, AEnvoi, FromUtf8(ADossierBase), FromUtf8(AUrl)));
+    TDialoguesSTSFenetres dialogues;
+    dialogues.Patience().OnActualise = [&](TFichePatience* AFiche) {
+        if (AFiche->isVisible()) r.TextesPatience.insert(AFiche->Texte().toStdString());
+    };
+    r.Adresse = ToUtf8(AssistantExportSTS(dialogues, ABase, AEtablissementBase, AEnvoi,
+                                          FromUtf8(ADossierBase), FromUtf8(AUrl)));
     r.Vues = utilisateur.Vues;
     return r;
 }

@@ -605,8 +605,6 @@ void TFicheSTSWEBAssistantExport::CreerDefinitionsPages() {
     };
     const auto page = [this](size_t AIndice) { return FPages[AIndice].get(); };
     const bool envoi = FEnvoiDonnees;
-    const int32_t fichier = envoi ? -2 : 0;
-    using P = TFicheSTSWEBAssistantExport;
     AddDefinitionComportementPage(
         1, CPSW_AfficheSiErreur, page(0)->Titre, page(0)->Widget,
         label(QStringLiteral("Contrôle de l'année scolaire et du numéro établissement")), {},
@@ -655,8 +653,8 @@ void TFicheSTSWEBAssistantExport::CreerDefinitionsPages() {
     AddDefinitionComportementPage(envoi ? -2 : n, CPSW_AfficheToujours, page(10)->Titre, page(10)->Widget,
                                   label(QStringLiteral("Voir les services STSWEB")),
                                   [this] { AfficherServices(); });
-    AddDefinitionComportementPage(envoi ? -2 : n + 1 + fichier, CPSW_AfficheToujours, page(11)->Titre,
-                                  page(11)->Widget, label(QStringLiteral("Choix du fichier\nde destination")),
+    AddDefinitionComportementPage(envoi ? -2 : n + 1, CPSW_AfficheToujours, page(11)->Titre, page(11)->Widget,
+                                  label(QStringLiteral("Choix du fichier\nde destination")),
                                   [this] { AfficherChoixFichier(); });
     AddDefinitionComportementPage(
         envoi ? -2 : n + 2, CPSW_AfficheToujours | CPSW_AfficheProgression, page(12)->Titre, page(12)->Widget,
@@ -666,7 +664,6 @@ void TFicheSTSWEBAssistantExport::CreerDefinitionsPages() {
         envoi ? n : -2, CPSW_AfficheToujours | CPSW_AfficheProgression, page(13)->Titre, page(13)->Widget,
         label(QStringLiteral("Envoi des données")), [this] { InitialiserEnvoi(); },
         [this] { return EnvoyerDonnees(); });
-    (void)sizeof(P);
 }
 
 void TFicheSTSWEBAssistantExport::showEvent(QShowEvent* AEvent) {

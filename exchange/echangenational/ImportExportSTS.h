@@ -171,7 +171,8 @@ public:
     void SaveXMLToStream(TBytes& AOctets, ComPtr<IErreurStatut>& AErreur);
     void SaveToFile(const String& AChemin, ComPtr<IErreurStatut>& AErreur);
     void SaveToStream(TBytes& AOctets, ComPtr<IErreurStatut>& AErreur);
-    // The document written, then sent to the academy (EnvoyerDocument).
+    // The document written from the tables (TraitementExportationSTSWEB), then sent to the academy
+    // (EnvoyerDocument).
     void EnvoieStream(String& ADetails, ComPtr<IErreurStatut>& AErreur);
     // The academy upload (EnvoiSTS.cpp): the document sent over HTTPS with the establishment's
     // client certificate to FUrlImportExport, then its task polled until the server reports

@@ -3,9 +3,11 @@
 // document the reader accepts with the same services; each fault of the checks' table stops the
 // wizard on its check's page with its text. The windows are driven from PiloteAssistantSTS_test.cpp.
 
+#include "exchange/echangenational/CertificatSynchro.h"
 #include "exchange/echangenational/ServicesSTS.h"
 #include "exchange/echangenational/base/ExportBaseSTS.h"
 #include "exchange/echangenational/base/tests/ExportSTSEssai.h"
+#include "exchange/echangenational/base/tests/ServeurSynchroEssai.h"
 #include "queries/etablissement/RequetesEtablissement.h"
 #include "tables/establishment/TableBrv_Etablissement.h"
 #include "tables/establishment/TableBrv_EtablissementBase.h"
@@ -249,6 +251,60 @@ TEST_F(AssistantExportSTS, TheSendingModeSkipsTheFilePagesAndReportsAFailedSendi
     EXPECT_EQ(r.TextesPatience,
               (std::set<std::string>{"Envoi des données vers STSWEB", "Création de la structure XML"}))
         << "the wait screen";
+}
+
+// The sending mode against the academy's server the test stands up: the document the wizard writes
+// arrives with the establishment's certificate, the reader takes it back with the tables'
+// services, and the page reports the success with the steps' details.
+TEST_F(AssistantExportSTS, TheSendingModeSendsTheDocumentOfTheTablesToTheAcademy) {
+    if (!QSslSocket::supportsSsl()) GTEST_SKIP() << "no TLS back end";
+    essai_certificats::TPkiEssai pki;
+    Modifier(b->XiEtablissementBase(), B.Principal, [&](auto& e) {
+        e.CertificatSynchroSconetChiffre = TCertificatsSynchroSconet::ChiffrerCertificat(
+            pki.Pkcs12(essai_certificats::SujetEtablissement("0750001A"), "mdp"));
+        e.MotDePasseSynchroSconet.DeChaine(u"mdp");
+    });
+    const QSslConfiguration defaut = QSslConfiguration::defaultConfiguration();
+    QSslConfiguration confiance = defaut;
+    confiance.addCaCertificates({QSslCertificate(QByteArray::fromStdString(pki.AutoritePem()))});
+    QSslConfiguration::setDefaultConfiguration(confiance);
+    TResultatAssistantSTS r;
+    std::vector<essai_synchro::TRequeteRecue> recues;
+    {
+        essai_synchro::TServeurSynchro serveur(
+            pki, {essai_synchro::Reponse("202 Accepted", essai_synchro::Tache("REUSSI"))});
+        TBaseEnServiceEssai enService(b, 7);
+        r = PiloterAssistantEnvoiSTS(b, B.Principal, "https://127.0.0.1:" + std::to_string(serveur.Port()),
+                                     {"PA_Accueil"});
+        recues = serveur.Recues();
+    }
+    QSslConfiguration::setDefaultConfiguration(defaut);
+    ASSERT_EQ(NomsPages(r), (std::vector<std::string>{"PA_Accueil", "PA_EnvoieDonnees"}));
+    const TPageAssistantVue& envoi = r.Pages[1];
+    EXPECT_TRUE(std::any_of(envoi.Textes.begin(), envoi.Textes.end(), [](const std::string& t) {
+        return t.find("s'est déroulé avec succès") != std::string::npos;
+    })) << ::testing::PrintToString(envoi.Textes);
+    EXPECT_EQ(envoi.Fermer, "Terminer");
+    EXPECT_NE(r.DetailsEnvoi.find("Terminé avec succès"), std::string::npos) << r.DetailsEnvoi;
+    ASSERT_EQ(recues.size(), 1u);
+    EXPECT_EQ(recues[0].Client, QStringLiteral("VELTRANE.TLX.0750001A"));
+
+    // What arrived is the tables' document, which the reader takes back.
+    TImportExport tables(b, &Dialogues);
+    tables.SetTraitement(IE_STSWEB, TG_AssistantSynchroSTS);
+    tables.FNumeroEtablissementBase = B.Principal;
+    ComPtr<IErreurStatut> erreur;
+    tables.OuvrirLesTables(erreur);
+    tables.ConstruireTablesSTSWEB(erreur);
+    ASSERT_EQ(erreur, nullptr);
+    const std::vector<TServiceTables> exportes = tables.ServicesDesTables();
+    ASSERT_FALSE(exportes.empty());
+    TImportExport relecture(b, &Dialogues);
+    relecture.SetTraitement(IE_STSWEB, TG_ImporterFichier_STS_Tlx);
+    relecture.OuvrirLesTables(erreur);
+    relecture.LireDocument(FromUtf8(Dossier.Ecrire("recu.xml", recues[0].Corps.toStdString())), erreur);
+    ASSERT_EQ(erreur, nullptr) << ToUtf8(MessageSTS(erreur.get()));
+    EXPECT_EQ(relecture.ServicesDesTables().size(), exportes.size());
 }
 
 TEST_F(AssistantExportSTS, TheExtractionClosesTheWizardAndNamesTheListToOpen) {

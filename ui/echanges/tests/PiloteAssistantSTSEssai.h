@@ -33,6 +33,8 @@ struct TResultatAssistantSTS {
     std::string Chemin;                   // the file proposed
     // The group correction list's rows ("name|count|name sent|count sent").
     std::vector<std::string> CorrectionGroupes;
+    // The sending page's details of the synchronisation's steps.
+    std::string DetailsEnvoi;
     // The wait screen's texts while it showed.
     std::set<std::string> TextesPatience;
 };

@@ -2,6 +2,8 @@
 
 #include "foundation/rtl/Format.h"
 #include "ui/controls/VqSkinListe.h"
+#include "ui/controls/VqbsSkinControles.h"
+#include "ui/controls/VqSkinMemo.h"
 #include "ui/controls/VqbsSkinButton.h"
 #include "ui/controls/VqbsSkinEdits.h"
 #include "ui/echanges/FicSTSWEBAssistantExport.h"
@@ -11,6 +13,7 @@
 #include "ui/echanges/tests/PiloteAssistantSTSEssai.h"
 
 #include <QLabel>
+#include <QMenu>
 #include <gtest/gtest.h>
 
 namespace {
@@ -73,6 +76,7 @@ TResultatAssistantSTS Piloter(TBaseXiBrv* ABase, uint32_t AEtablissementBase, co
                 for (const auto& l : fiche->CellulesCorrectionGroupe())
                     r.CorrectionGroupes.push_back(
                         ToUtf8(l.Nom + u"|" + l.Effectif + u"|" + l.NomSTS + u"|" + l.EffectifSTS));
+            if (vue.Page == "PA_EnvoieDonnees") r.DetailsEnvoi = Texte(fiche->MemoEtapesSynchro()->toPlainText());
             if (vue.Page == "PA_ChoixFichier") r.Chemin = Texte(fiche->EditChoixFichierFilePath()->text());
             if (APassantes.count(vue.Page) && !vue.Suivant.empty()) {
                 Cliquer(fiche->BtnSuivant());

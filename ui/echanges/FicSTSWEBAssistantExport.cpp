@@ -864,7 +864,7 @@ bool TFicheSTSWEBAssistantExport::ControlerDates() {
 
 bool TFicheSTSWEBAssistantExport::ControlerCours() {
     TPage& p = *FPages[2];
-    FControles->Progression = [&](int32_t APourcentage) { Jauge(p, APourcentage); };
+    FControles->Progression = [this, page = &p](int32_t APourcentage) { Jauge(*page, APourcentage); };
     if (FControles->ControlerCours()) return true;
     Echec(p, QTexte(FControles->Resultat().Texte));
     Interrompre();
@@ -876,8 +876,8 @@ bool TFicheSTSWEBAssistantExport::ControlerCours() {
 
 bool TFicheSTSWEBAssistantExport::ControlerConformite() {
     TPage& p = *FPages[4];
-    FControles->ProgressionConformite = [&](int32_t AJauge, int32_t APourcentage) {
-        Jauge(p, APourcentage, size_t(AJauge));
+    FControles->ProgressionConformite = [this, page = &p](int32_t AJauge, int32_t APourcentage) {
+        Jauge(*page, APourcentage, size_t(AJauge));
     };
     if (FControles->ControlerConformite()) return true;
     Echec(p, QTexte(FControles->Resultat().Texte).replace(QStringLiteral("\r\n"), QStringLiteral("\n")) +
@@ -894,7 +894,7 @@ bool TFicheSTSWEBAssistantExport::ControlerConformite() {
 
 bool TFicheSTSWEBAssistantExport::ControlerAHE() {
     TPage& p = *FPages[5];
-    FControles->Progression = [&](int32_t APourcentage) { Jauge(p, APourcentage); };
+    FControles->Progression = [this, page = &p](int32_t APourcentage) { Jauge(*page, APourcentage); };
     if (FControles->ControlerAHE()) return true;
     Echec(p, QTexte(FControles->Resultat().Texte));
     Interrompre();
@@ -906,7 +906,7 @@ bool TFicheSTSWEBAssistantExport::ControlerAHE() {
 
 bool TFicheSTSWEBAssistantExport::ControlerMEF() {
     TPage& p = *FPages[6];
-    FControles->Progression = [&](int32_t APourcentage) { Jauge(p, APourcentage); };
+    FControles->Progression = [this, page = &p](int32_t APourcentage) { Jauge(*page, APourcentage); };
     if (FControles->ControlerMEF()) return true;
     Echec(p, QTexte(FControles->Resultat().Texte));
     Bouton(FBtnFermer, true, QStringLiteral("Extraire les cours non conformes"), [this] { ExtraireCours(); });
@@ -917,7 +917,7 @@ bool TFicheSTSWEBAssistantExport::ControlerMEF() {
 
 bool TFicheSTSWEBAssistantExport::ControlerGroupes() {
     TPage& p = *FPages[7];
-    FControles->Progression = [&](int32_t APourcentage) { Jauge(p, APourcentage); };
+    FControles->Progression = [this, page = &p](int32_t APourcentage) { Jauge(*page, APourcentage); };
     if (FControles->ControlerGroupes()) return true;
     Bouton(FBtnFermer, true, QStringLiteral("Fermer"), [this] { Terminer(cModalAnnuler); });
     Bouton(FBtnSuivant, true, QStringLiteral("Suivant >"), [this] { Suivant(); });
@@ -983,7 +983,7 @@ void TFicheSTSWEBAssistantExport::AfficherCorrectionGroupes() {
 
 bool TFicheSTSWEBAssistantExport::ControlerContrats() {
     TPage& p = *FPages[9];
-    FControles->Progression = [&](int32_t APourcentage) { Jauge(p, APourcentage); };
+    FControles->Progression = [this, page = &p](int32_t APourcentage) { Jauge(*page, APourcentage); };
     if (FControles->ControlerContrats()) return true;
     Echec(p, QTexte(FControles->Resultat().Texte));
     Interrompre();

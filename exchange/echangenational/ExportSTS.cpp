@@ -187,7 +187,9 @@ void TImportExport::SaveToStream(TBytes& AOctets, ComPtr<IErreurStatut>& AErreur
 
 void TImportExport::EnvoieStream(String& ADetails, ComPtr<IErreurStatut>& AErreur) {
     ADetails.clear();
-    EcrireDocumentExport(AErreur);
+    // The document of the tables built from the base (the ones the wizard built, else built
+    // here), as a file export writes it: never the document of tables nobody opened.
+    TraitementExportationSTSWEB(AErreur);
     TBytes corps;
     if (!AErreur) SaveToStream(corps, AErreur);
     if (!AErreur) EnvoyerDocument(corps, ADetails, AErreur);

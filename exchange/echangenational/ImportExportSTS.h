@@ -23,6 +23,7 @@
 //     bool ok = controleur.Importer(IE_STSWEB, TG_ConstruireBase);
 
 #include "exchange/echangenational/DialoguesSTS.h"
+#include "exchange/echangenational/ServicesSTS.h"
 #include "exchange/echangenational/TypesSTS.h"
 #include "exchange/echangenational/base/AuxImportExport.h"
 #include "exchange/echangenational/base/ExportBaseSTS.h"
@@ -136,6 +137,10 @@ public:
     void ConstruireTablesSTSWEB(ComPtr<IErreurStatut>& AErreur);
     // The services of the open tables, in the services' key order.
     std::vector<TServiceTables> ServicesDesTables();
+    // The same with what the services list shows: a group's divisions, each teacher's weighting
+    // and its origin (ServicesSTS.h); empty when a table of services, teachers, groups or class
+    // memberships is missing.
+    std::vector<TServiceDetailleSTS> ServicesDetaillesDesTables();
 
     // The export's preparation and checks (ExportSTS.cpp). The entity judged is the one named.
     // The groups named for the document (FExportGroupes) for the establishment and the
@@ -166,7 +171,8 @@ public:
     void SaveXMLToStream(TBytes& AOctets, ComPtr<IErreurStatut>& AErreur);
     void SaveToFile(const String& AChemin, ComPtr<IErreurStatut>& AErreur);
     void SaveToStream(TBytes& AOctets, ComPtr<IErreurStatut>& AErreur);
-    // The document written, then sent to the academy (EnvoyerDocument).
+    // The document written from the tables (TraitementExportationSTSWEB), then sent to the academy
+    // (EnvoyerDocument).
     void EnvoieStream(String& ADetails, ComPtr<IErreurStatut>& AErreur);
     // The academy upload (EnvoiSTS.cpp): the document sent over HTTPS with the establishment's
     // client certificate to FUrlImportExport, then its task polled until the server reports
@@ -206,6 +212,9 @@ public:
     bool FTablesConstruites = false;
     // The export document written; empty before EcrireDocumentExport.
     std::string FXMLDocument;
+    // Where the administration window goes after the wizard closed on an extraction: the work
+    // group and tab ("TLXANNUEL", "COURS"...); empty otherwise.
+    String FAdressePourPermutation;
     // The academy's synchronisation server ("https://host[:port]"), set by the caller.
     String FUrlImportExport;
     // The wait between two polls of the task (2500 ms; the tests give theirs) and their bound.

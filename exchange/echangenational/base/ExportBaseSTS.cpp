@@ -9,6 +9,7 @@
 #include "exchange/nationalbuild/CorrespondancesGEP.h"
 #include "exchange/nationalbuild/RecuperationGEP.h"
 #include "engine/foundations/BaseMoteur.h"
+#include "engine/resources/ExtractionCours.h"
 #include "engine/occupation/WinEffectif.h"
 #include "foundation/rtl/DateTime.h"
 #include "foundation/rtl/Format.h"
@@ -37,6 +38,8 @@
 #include "tables/timetable/TableBrv_Matiere.h"
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
 #include "tables/timetable/TableBrv_RelationGroupeComposante.h"
+
+#include <set>
 
 namespace echange_national::base_sts {
 
@@ -356,6 +359,46 @@ std::optional<TCertificatSynchro> CertificatStocke(TBaseXiBrv* ABase, uint32_t A
 
 String NumeroRNE(TBaseXiBrv* ABase, uint32_t AEtablissementBase) {
     return ABase->RequetesEtablissementBase()->NumeroRNE(AEtablissementBase);
+}
+
+TEtatEtablissementExport EtatEtablissementExport(TBaseXiBrv* ABase, uint32_t AEtablissementBase) {
+    TEtatEtablissementExport etat;
+    etat.AnneeTlx = AnneeDebutScolaire(ABase);
+    TypeEtablissementBase eb;
+    if (ABase->XiEtablissementBase()->TryLireArticle(AEtablissementBase, eb)) {
+        etat.AnneeSTS = eb.AnneeScolaireSconet;
+        etat.RNESTS = eb.NumeroRNESconet;
+        etat.DateFichiers = eb.DateFichiersSconet;
+        etat.Sensible = eb.Sensible;
+    }
+    TypeEtablissement e;
+    if (ABase->RequetesEtablissementBase()->LireEtablissement(AEtablissementBase, e)) etat.RNETlx = e.NumeroRNE;
+    TypeEtablissement principal;
+    const uint32_t p = ABase->XiEtablissementBase()->TrouverOuCreerEtablissementPrincipal(true);
+    if (p && ABase->RequetesEtablissementBase()->LireEtablissement(p, principal)) etat.Prive = principal.Statut == SE_Prive;
+    return etat;
+}
+
+void ExtraireCoursNonConformes(TBaseXiBrv* ABase, const std::vector<uint32_t>& ACours) {
+    if (BaseXiMoteur() != ABase) return;
+    const std::set<uint32_t> listes(ACours.begin(), ACours.end());
+    std::set<uint32_t> peres;
+    for (const TCoursAControler& c : CoursAControler(ABase)) {
+        if (!c.EnseignementNormal) continue;
+        TypeCours cours;
+        if (!ABase->XiCours()->TryLireArticle(c.Numero, cours)) continue;
+        const bool extrait = listes.count(c.Numero) > 0;
+        if (cours.Parente != CoursFils) ModifierIndicateurCoursEtFils(c.Numero, extrait);
+        else if (extrait) peres.insert(cours.NumeroCoursPere);
+    }
+    for (const uint32_t pere : peres) ModifierIndicateurCoursEtFils(pere, true);
+}
+
+void ExtraireGroupesNonConformes(TBaseXiBrv* ABase, const std::vector<uint32_t>& AGroupes) {
+    if (BaseXiMoteur() != ABase) return;
+    TypeEnsembleCardinal groupes;
+    groupes.Add(std::span<const uint32_t>(AGroupes));
+    ExtraireGroupes(groupes);
 }
 
 void PreTraitementExport(TBaseXiBrv* ABase, bool AGroupesSeuls, bool APlusieurs, uint32_t AEtablissementBase) {

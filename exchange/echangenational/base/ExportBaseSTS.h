@@ -124,6 +124,24 @@ std::optional<TCertificatSynchro> CertificatStocke(TBaseXiBrv* ABase, uint32_t A
 // The base establishment's number (RNE).
 String NumeroRNE(TBaseXiBrv* ABase, uint32_t AEtablissementBase);
 
+// What the export wizard shows of the base establishment beside the national data last received:
+// the base's school year (its first date's year) and the imported one (0: none), the numbers, the
+// date of the national files, and whether the base's principal establishment is private.
+struct TEtatEtablissementExport {
+    int32_t AnneeTlx = 0;
+    int32_t AnneeSTS = 0;
+    String RNETlx, RNESTS;
+    TDateTime DateFichiers = 0;
+    bool Prive = false;
+    bool Sensible = false;
+};
+TEtatEtablissementExport EtatEtablissementExport(TBaseXiBrv* ABase, uint32_t AEtablissementBase);
+
+// The courses of normal teaching marked extracted exactly when listed (a listed child course
+// extracts its father), on the engine's open base only; the groups listed, likewise, when given.
+void ExtraireCoursNonConformes(TBaseXiBrv* ABase, const std::vector<uint32_t>& ACours);
+void ExtraireGroupesNonConformes(TBaseXiBrv* ABase, const std::vector<uint32_t>& AGroupes);
+
 // The base made ready for the export: the courses' groups replaced as the national system expects
 // (when the engine has this base open), then, unless AGroupesSeuls, the classes' sizes and the
 // correspondences of MEF, teachers and subjects, and in every case those of the classes and of

@@ -5,6 +5,7 @@
 // one built from the staff-and-services document of a school, with the document of a second
 // school that carries no national number. This header names neither the windows nor the tables.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -24,3 +25,11 @@ public:
 std::unique_ptr<TBaseGalerie> CreerBaseEleves();
 // ASchemas: the exchange's schema folder.
 std::unique_ptr<TBaseGalerie> CreerBaseSTS(const std::string& ASchemas);
+
+// The staff-and-services base made ready for the export wizard, then given one fault the wizard's
+// checks find: "propre" (none: the national data of today for the base's year), "annee" (the
+// national data of another year), "date" (received another day), "cours" (a course without pupils),
+// "matiere" (a subject unknown nationally), "ahe" (an allowance of the establishment), "groupe" (a
+// group renamed for the document), "contrat" (a private establishment's group of classes of two
+// contracts). Answers the base establishment to export.
+uint32_t PreparerExportSTS(TBaseGalerie& ABase, const std::string& ACas);

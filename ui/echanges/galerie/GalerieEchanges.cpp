@@ -1,11 +1,12 @@
 // The exchange windows' galleries: "c95" the national pupil import (the file choice with its
 // selection made, the wait screen while the files are read, the class correspondence window and
 // its class selection), "c94" the staff-and-services exchange (the second establishment's entry
-// form, the wait screen of its import, the choice of the data to import, the construction report, the certificate view, the document viewer's choice). Each runs a real import on a school base made in the
+// form, the wait screen of its import, the choice of the data to import, the construction report, the certificate view, the document viewer's choice),
+// "c96" the export wizard's pages. Each runs a real import on a school base made in the
 // program, the windows answered as a user does. Its own program, since these windows stand on the
 // imports and the server's objects that the window module does not hold.
 //
-//   tlx_galerie_echanges c94|c95 <folder> [font]
+//   tlx_galerie_echanges c94|c95|c96 <folder> [font]
 
 #include "ui/galerie/Galerie.h"
 #include "ui/formes/TraductionsQt.h"
@@ -21,11 +22,13 @@
 #include "ui/controls/VqbsSkinShellCtrls.h"
 #include "ui/echanges/FenetresImportSconet.h"
 #include "ui/echanges/FicSaisieEtablissement.h"
+#include "ui/echanges/FicSTSWEBAssistantExport.h"
 #include "ui/echanges/FicheCertificatSynchro.h"
 #include "ui/echanges/FicheChoixImportSTS.h"
 #include "ui/echanges/FicheVisionneurSTS.h"
 #include "ui/controls/VqCustomCheckBox.h"
 #include "exchange/echangenational/CertificatSynchro.h"
+#include "exchange/echangenational/ImportExportSTS.h"
 #include "foundation/rtl/DateTime.h"
 #include "ui/echanges/FicheCorrespondanceClasse.h"
 #include "ui/echanges/FicheImportSconet.h"
@@ -52,6 +55,7 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -269,11 +273,100 @@ void RendreC94(const std::string& ASchemas) {
     std::filesystem::remove(exportation);
 }
 
+// The export wizard's pages, each where a base stops it: the clean base's welcome, services, file
+// and writing pages, each check's page on a base with its fault, the group correction list and the
+// sending page (an academy server that cannot be reached).
+void RendreC96(const std::string& ASchemas) {
+    TModeFenetres mode;
+    TUtilisateur utilisateur;
+    std::set<std::string> rendues;
+    const struct {
+        const char* Cas;
+        std::set<std::string> Passantes;
+        bool Envoi;
+    } cas[] = {{"propre", {"PA_Accueil", "PA_ControleServices", "PA_ChoixFichier"}, false},
+               {"annee", {}, false},
+               {"date", {"PA_Accueil"}, false},
+               {"cours", {"PA_Accueil"}, false},
+               {"matiere", {"PA_Accueil"}, false},
+               {"ahe", {"PA_Accueil"}, false},
+               {"groupe", {"PA_Accueil"}, false},
+               {"contrat", {"PA_Accueil"}, false},
+               {"propre", {"PA_Accueil"}, true}};
+    for (const auto& c : cas) {
+        const std::unique_ptr<TBaseGalerie> base = CreerBaseSTS(ASchemas);
+        const uint32_t etablissement = PreparerExportSTS(*base, c.Cas);
+        const std::string dossier = std::filesystem::path(base->Chemin).parent_path().string();
+        utilisateur.Actions.emplace(QStringLiteral("FicheSTSWEBAssistantExport"), [&](QWidget* AFiche) {
+            auto* fiche = static_cast<TFicheSTSWEBAssistantExport*>(AFiche);
+            const auto rendre = [&] {
+                QWidget* page = fiche->PageCourante();
+                if (!page) return std::string();
+                const std::string nom = page->objectName().toStdString();
+                if (rendues.insert(nom).second) {
+                    QApplication::processEvents();
+                    Ecrire(*fiche, ("assistant-" + nom).c_str());
+                }
+                return nom;
+            };
+            for (int tour = 0; tour < 20 && fiche->isVisible(); ++tour) {
+                const std::string nom = rendre();
+                if (nom == "PA_CtrlGroupe") {
+                    Cliquer(fiche->BtnCtrlGroupeShow());
+                    rendre();
+                }
+                if (nom == "PA_EnvoieDonnees") {
+                    Cliquer(fiche->BtnAfficherEtatsEnvoi());
+                    QApplication::processEvents();
+                    Ecrire(*fiche, "assistant-PA_EnvoieDonnees-details");
+                }
+                if (c.Passantes.count(nom) && fiche->BtnSuivant()->isVisible()) {
+                    Cliquer(fiche->BtnSuivant());
+                } else {
+                    Cliquer(fiche->BtnFermer());
+                    break;
+                }
+            }
+        });
+        base->EnService([&] {
+            AssistantExportSTS(base->Base(), etablissement, c.Envoi, FromUtf8(dossier), c.Envoi ? u"https://127.0.0.1:9" : String());
+        });
+    }
+    // The MEF page as it shows while its check runs (the course diagnostics have no MEF test yet,
+    // so no base makes it fail).
+    {
+        const std::unique_ptr<TBaseGalerie> base = CreerBaseSTS(ASchemas);
+        const uint32_t etablissement = PreparerExportSTS(*base, "propre");
+        echange_national::TDialoguesSTSSansFenetre dialogues;
+        echange_national::TImportExport controleur(base->Base(), &dialogues);
+        TFicheSTSWEBAssistantExport fiche;
+        fiche.SetImportExport(&controleur, etablissement);
+        fiche.Initialiser();
+        fiche.SetEntreeAuto(false);
+        fiche.show();
+        int32_t position = -1;
+        if (auto* d = fiche.ChercherDefinitionPage(fiche.Page("PA_CtrlMEF"), position)) {
+            fiche.AfficherPage(*d);
+            QApplication::processEvents();
+            Ecrire(fiche, "assistant-PA_CtrlMEF");
+            rendues.insert("PA_CtrlMEF");
+        }
+    }
+    for (const char* page : {"PA_Accueil", "PA_CtrlMEF", "PA_AnneeRNE", "PA_CtrlCours", "PA_CtrlDate", "PA_CtrlConformite",
+                             "PA_CtrlARE", "PA_CtrlGroupe", "PA_CorrectionGroupe", "PA_CtrlContratGroupe",
+                             "PA_ControleServices", "PA_ChoixFichier", "PA_EcritureFichier", "PA_EnvoieDonnees"})
+        if (!rendues.count(page)) {
+            std::fprintf(stderr, "galerie : la page %s de l'assistant n'a pas été vue\n", page);
+            g_ok = false;
+        }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3 || (std::strcmp(argv[1], "c94") != 0 && std::strcmp(argv[1], "c95") != 0)) {
-        std::fprintf(stderr, "usage : %s c94|c95 <dossier> [police]\n", argv[0]);
+    if (argc < 3 || (std::strcmp(argv[1], "c94") != 0 && std::strcmp(argv[1], "c95") != 0 &&
+                     std::strcmp(argv[1], "c96") != 0)) {
+        std::fprintf(stderr, "usage : %s c94|c95|c96 <dossier> [police]\n", argv[0]);
         return 2;
     }
     // The file choice is wider than the offscreen platform's 800 pixels: a screen of a common size.
@@ -300,6 +393,7 @@ int main(int argc, char** argv) {
     QDir().mkpath(g_dossier);
     try {
         if (std::strcmp(argv[1], "c95") == 0) RendreC95();
+        else if (std::strcmp(argv[1], "c96") == 0) RendreC96(TLX_SCHEMAS_STS);
         else RendreC94(TLX_SCHEMAS_STS);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "galerie : %s\n", e.what());

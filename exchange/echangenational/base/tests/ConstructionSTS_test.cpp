@@ -1,6 +1,8 @@
 // The export's exchange tables built from a base made by importing a national document: which
 // base articles each kind sends, under which key, and which record each stands for.
 
+#include "exchange/echangenational/ServicesSTS.h"
+#include "exchange/echangenational/base/ProfesseurGEP.h"
 #include "exchange/echangenational/base/tests/ImportSTSEssai.h"
 #include "tables/mirrors/TableBrv_GroupeGEP.h"
 #include "tables/people/TableBrv_Professeur.h"
@@ -446,6 +448,80 @@ TEST_F(ConstructionSTS, MainTeacherAllowancesAreLimitedPerClassAndPerTeacherUnle
         EXPECT_EQ(controleur.FWarningsDonneesInvalideSTSWEB.Contains(WDIS_ExcesProfPrincParClasse), c.Avertissements);
         EXPECT_EQ(controleur.FWarningsDonneesInvalideSTSWEB.Contains(WDIS_ExcesIndemniteProfPPParProf), c.Avertissements);
     }
+}
+
+
+// The services list: one row per teacher of each service of the exchange tables, each the
+// teacher, the structure, the subject and the hours the tables hold.
+TEST_F(ConstructionSTS, TheServicesListHoldsARowPerTeacherOfEachServiceOfTheExchangeTables) {
+    TImportExport controleur(b, &Dialogues);
+    Construire(controleur);
+    TAffTlxServicesSTS table;
+    table.SetImportExport(&controleur);
+    table.Remplir();
+    std::vector<std::string> lignes, attendues;
+    for (const TypeArticleServiceSTS& l : table.Lignes())
+        lignes.push_back(ToUtf8(l.NomExporteGEP + u"|" + (l.EstGroupe ? u"G|" : u"D|") + u"|" + IntToStr(l.NoProfGEP) +
+                                u"|" + FloatToStr(double(l.Duree) * 24)));
+    for (const TServiceTables& s : controleur.ServicesDesTables())
+        for (const auto& [id, heures] : s.Enseignants)
+            attendues.push_back(ToUtf8(s.Structure + u"|" + (s.EstGroupe ? u"G|" : u"D|") + u"|" +
+                                       IntToStr(TProfesseurGEP::DeNumeroEtEtablissement(b, id, B.Principal)) + u"|" +
+                                       FloatToStr(heures)));
+    EXPECT_EQ(lignes, attendues);
+    ASSERT_EQ(table.NombreLignesVisibles(), 5);
+    for (const TypeArticleServiceSTS& l : table.Lignes()) {
+        EXPECT_NE(l.NoProfGEP, 0u);
+        EXPECT_NE(l.NoMatiereGEP, 0u) << ToUtf8(l.NomExporteGEP);
+        EXPECT_NE(l.NoStructureGEP, 0u) << ToUtf8(l.NomExporteGEP);
+        EXPECT_FALSE(l.NomMatiere.empty());
+    }
+}
+
+// Rows made from services given: the hours no teacher covers, the filters, the sort and the items.
+TEST_F(ConstructionSTS, TheServicesListGivesTheUncoveredHoursARowAndFiltersByClassAndTeacher) {
+    const auto h = [](double AHeures) { return TypeDuree(AHeures / 24); };
+    const std::vector<TServiceDetailleSTS> services = {
+        {false, u"3A", {}, u"020700", u"CG", h(3), false, {{u"1001", h(1), 1.0, 1}, {u"1002", h(1), 1.25, 2}}},
+        {false, u"3B", {}, u"030100", u"CG", h(2), false, {{u"1002", h(2), 1.5, 3}}},
+        {true, u"ANG1", {u"3A", u"3B"}, u"030201", u"CG", h(1), false, {}},
+    };
+    TAffTlxServicesSTS table;
+    table.RemplirDepuis(b, B.Principal, services);
+    const auto vues = [&] {
+        std::vector<std::string> v;
+        for (int32_t i = 0; i < table.NombreLignesVisibles(); ++i) {
+            const TypeArticleServiceSTS& l = *table.LigneDeRang(i);
+            v.push_back(ToUtf8(l.NomProf + u"|" + l.NomStructure + u"|" + FloatToStr(double(l.Duree) * 24) + u"|" +
+                               TAffTlxServicesSTS::CellulePonderation(l)));
+            std::replace(v.back().begin(), v.back().end(), ',', '.'); // the locale's decimal separator
+        }
+        return v;
+    };
+    // Names compare as the locale sorts them: the punctuation is not weighed.
+    EXPECT_EQ(vues(), (std::vector<std::string>{"<Aucun>|[ANG1]|1|-  ", "<Aucun>|3A|1|-  ", "DUPONT J.|3A|1|1.00",
+                                                "MARTIN S.|3A|1|* 1.25", "MARTIN S.|3B|2|* 1.50"}))
+        << "3 hours, two teachers of 1 hour: a row without teacher of 1 hour";
+    table.SetColonneTri(3);
+    EXPECT_EQ(vues().back(), "MARTIN S.|3B|2|* 1.50") << "by duration, then by teacher, structure and subject";
+    EXPECT_EQ(vues().front(), "<Aucun>|[ANG1]|1|-  ");
+
+    const auto classes = table.RemplirClasses();
+    ASSERT_EQ(classes.size(), 3u);
+    EXPECT_EQ(ToUtf8(classes[0].first), "<Toutes>");
+    EXPECT_EQ(ToUtf8(classes[1].first), "3A");
+    table.SetFiltreClasse(classes[2].second); // 3B: its own service and the group's
+    EXPECT_EQ(vues(), (std::vector<std::string>{"<Aucun>|[ANG1]|1|-  ", "MARTIN S.|3B|2|* 1.50"}));
+    table.SetFiltreClasse(TAffTlxServicesSTS::cTous);
+
+    std::vector<std::string> profs;
+    for (const auto& [nom, numero] : table.RemplirProfesseurs()) profs.push_back(ToUtf8(nom));
+    EXPECT_EQ(profs, (std::vector<std::string>{"<Tous>", "<Aucun>", "DUPONT J.", "MARTIN S."}));
+    table.SetFiltreProfesseur(0);
+    EXPECT_EQ(vues(), (std::vector<std::string>{"<Aucun>|[ANG1]|1|-  ", "<Aucun>|3A|1|-  "}));
+    const TypeArticleServiceSTS& groupe = *table.LigneDeRang(0);
+    EXPECT_EQ(ToUtf8(table.HintProfesseur(groupe)), "Aucun enseignant n'est rattaché à ce service");
+    EXPECT_EQ(ToUtf8(table.HintStructure(groupe)).rfind("Elèves issus de 3A, 3B", 0), 0u) << ToUtf8(table.HintStructure(groupe));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // and the settings window opened on a category and a page through the registered engine.
 
 #include "foundation/objects/DictionnaireExtensions.h"
+#include "ui/affichage/ControlesOnglets.h"
 #include "ui/affichage/MoteurAffichageParametre.h"
 #include "ui/controls/GestionSkin.h"
 #include "ui/formes/VqFormArrondie.h"
@@ -269,6 +270,27 @@ TEST(MoteurAffichageParametre, TheSettingsWindowOpensOnTheCategoryAndPageAskedAn
     EXPECT_TRUE(activer);
     TSingletonDictionnaireExtensions::SupprimerExtension(IMoteurAffichageParametre::IID);
     EXPECT_FALSE(GetMoteurAffichageParametre());
+}
+
+} // namespace moteur_parametre_essai
+
+namespace moteur_parametre_essai {
+
+TEST(MoteurAffichageParametre, RefreshingTheRowsGivesTheirWindowSkinOneAgain) {
+    ComPtr<TGestionSkinOutils> gestion = TGestionSkin::Creer<TGestionSkinOutils>();
+    TSingletonDictionnaireExtensions::AjouterExtension(IGestionSkin::IID, gestion.get());
+    TArbreEssai arbre;
+    auto* brut = new TMoteurAffichageParametre(arbre.Creer<TGroupesParametres>(),
+                                               std::make_unique<TCompositionAffichageParametre>());
+    ComPtr<IMoteurAffichageParametre> moteur(brut);
+    TVqSkinFormArrondie fenetre;
+    auto* rangee = new TVqControleCollectionAffichage(fenetre.Client());
+    rangee->Associer(brut->GetGroupesDeTravail());
+    brut->SetControles(nullptr, rangee);
+    fenetre.SetVqSkinData(gestion->GetSkinData(0));
+    brut->RafraichirControles();
+    EXPECT_EQ(fenetre.GetVqSkinData(), gestion->GetSkinData(1));
+    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionSkin::IID);
 }
 
 } // namespace moteur_parametre_essai

@@ -55,7 +55,8 @@ ComPtr<I> EnregistrerMoteurParametres() {
 
 template <class I>
 void RetirerExtensionDemarrage(ComPtr<I>& AExtension) {
-    if (AExtension && ExtensionDe<I>().get() == AExtension.get()) TSingletonDictionnaireExtensions::SupprimerExtension(I::IID);
+    if (AExtension && ExtensionDe<I>().get() == AExtension.get())
+        TSingletonDictionnaireExtensions::SupprimerExtension(I::IID);
     AExtension = nullptr;
 }
 TDemarrage* g_demarrage = nullptr;
@@ -194,8 +195,9 @@ int Demarrer() {
             demarrage->MoteurParametre =
                 EnregistrerMoteurParametres<TMoteurAffichageParametre, IMoteurAffichageParametre, TGroupesParametres>();
         if (!ExtensionDe<IMoteurAffichageParametresPref>())
-            demarrage->MoteurPreferences = EnregistrerMoteurParametres<TMoteurAffichageParametresPref,
-                                                                       IMoteurAffichageParametresPref, TVqGroupesDeTravail>();
+            demarrage->MoteurPreferences =
+                EnregistrerMoteurParametres<TMoteurAffichageParametresPref, IMoteurAffichageParametresPref,
+                                            TVqGroupesDeTravail>();
         if (!GetMonsieurFiche()) {
             demarrage->MonsieurFiche = ComPtr<IMonsieurFiche>(new TMonsieurFiche);
             TSingletonDictionnaireExtensions::AjouterExtension(IMonsieurFiche::IID, demarrage->MonsieurFiche.get());

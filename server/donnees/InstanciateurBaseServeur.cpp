@@ -180,8 +180,10 @@ void TInstanciateurBaseServeur::CreerCouple(int32_t ANumeroBase, TBaseXi*& ABase
     const bool publiee = ANumeroBase == 0;
     if (publiee) TTachesAutoServeurTlx::Creer(FEvenements, base.get(), net.get(), FControleur.get());
     TAbonneurTraitement::Creer(base.get(), nullptr, publiee ? cRoleServeur : cRoleInactif, FEvenements);
-    if (publiee && FDernieresBases)
-        TNotifiantNetBasePourGestionDernieresBasesOuvertes::Attacher(net.get(), FDernieresBases.get());
+    // The list of recent bases is registered after the list of open bases: without one given,
+    // the registered one, as it is when the base is made.
+    ComPtr<IGestionDernieresBasesOuvertes> dernieres = FDernieresBases ? FDernieresBases : GetGestionDernieresBasesOuvertes();
+    if (publiee && dernieres) TNotifiantNetBasePourGestionDernieresBasesOuvertes::Attacher(net.get(), dernieres.get());
 
     ABaseXi = base.get();
     ACouple.BaseXi = base.release();

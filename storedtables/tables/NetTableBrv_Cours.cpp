@@ -160,9 +160,28 @@ void TNetCours::StockeVersArticle(const TypeNetCours& AStocke, TypeCours& AArtic
     AArticle.VerrouJaune = AStocke.VerrouJaune;
 }
 
+const TNetCours::TTablesReferencees& TNetCours::TablesReferencees() {
+    TBaseXi* base = Net()->BaseXi();
+    const TTablesReferencees& t = FTablesReferencees;
+    // A table the base lacks is looked for again at the next write.
+    if (base && t.Base == base && t.Libelles && t.Matieres && t.Sites && t.Ponderations && t.Alternances &&
+        t.Modalites && t.Calendriers)
+        return t;
+    FTablesReferencees = {base,
+                          TableDeLaBaseCours<TXiLibelleCours>(Net()),
+                          TableDeLaBaseCours<TXiMatiere>(Net()),
+                          TableDeLaBaseCours<TXiSite>(Net()),
+                          TableDeLaBaseCours<TXiPonderation>(Net()),
+                          TableDeLaBaseCours<TXiAlternance>(Net()),
+                          TableDeLaBaseCours<TXiModalite>(Net()),
+                          TableDeLaBaseCours<TXiCalendrier>(Net())};
+    return FTablesReferencees;
+}
+
 void TNetCours::ArticleVersStocke(const TypeCours& A, TypeNetCours& S, uint8_t, uint32_t, ComPtr<IResultat>& E) {
     S = TypeNetCours{};
     TXiClientServeur_* appelante = Table();
+    const TTablesReferencees& tables = TablesReferencees();
     S.Ident = A.Ident;
     S.IdentTlx = A.IdentTlx;
     S.StatutCours = A.StatutCours;
@@ -173,8 +192,7 @@ void TNetCours::ArticleVersStocke(const TypeCours& A, TypeNetCours& S, uint8_t, 
     S.DomaineAppelSaisieProf = A.DomaineAppelSaisieProf;
     S.Place = A.Place;
     S.Duree = A.Duree;
-    S.IdentLibelle =
-        IdentStockeDepuisArticle(TableDeLaBaseCours<TXiLibelleCours>(Net()), A.NumeroLibelle, false, appelante, E);
+    S.IdentLibelle = IdentStockeDepuisArticle(tables.Libelles, A.NumeroLibelle, false, appelante, E);
     S.Etat = A.Etat;
     S.Periode = A.Periode;
     S.RaisonEchec = A.RaisonEchec;
@@ -187,17 +205,13 @@ void TNetCours::ArticleVersStocke(const TypeCours& A, TypeNetCours& S, uint8_t, 
     S.InfosCours = A.InfosCours;
     S.DerniereModif = A.DerniereModif;
     S.Fractionnable = A.Fractionnable;
-    S.IdentMatiere =
-        IdentStockeDepuisArticle(TableDeLaBaseCours<TXiMatiere>(Net()), A.NumeroMatiere, true, appelante, E);
-    S.IdentSite = IdentStockeDepuisArticle(TableDeLaBaseCours<TXiSite>(Net()), A.NumeroSite, false, appelante, E);
+    S.IdentMatiere = IdentStockeDepuisArticle(tables.Matieres, A.NumeroMatiere, true, appelante, E);
+    S.IdentSite = IdentStockeDepuisArticle(tables.Sites, A.NumeroSite, false, appelante, E);
     S.IdentPonderation =
-        IdentStockeDepuisArticle(TableDeLaBaseCours<TXiPonderation>(Net()), A.NumeroPonderation, true, appelante, E);
-    S.IdentAlternance =
-        IdentStockeDepuisArticle(TableDeLaBaseCours<TXiAlternance>(Net()), A.NumeroAlternance, true, appelante, E);
-    S.IdentModalite =
-        IdentStockeDepuisArticle(TableDeLaBaseCours<TXiModalite>(Net()), A.NumeroModalite, true, appelante, E);
-    S.IdentCalendrier =
-        IdentStockeDepuisArticle(TableDeLaBaseCours<TXiCalendrier>(Net()), A.NumeroCalendrier, false, appelante, E);
+        IdentStockeDepuisArticle(tables.Ponderations, A.NumeroPonderation, true, appelante, E);
+    S.IdentAlternance = IdentStockeDepuisArticle(tables.Alternances, A.NumeroAlternance, true, appelante, E);
+    S.IdentModalite = IdentStockeDepuisArticle(tables.Modalites, A.NumeroModalite, true, appelante, E);
+    S.IdentCalendrier = IdentStockeDepuisArticle(tables.Calendriers, A.NumeroCalendrier, false, appelante, E);
     S.CoursFilsVolatiles = A.CoursFilsVolatiles;
     S.StatusExportationVarenta = A.StatusExportationVarenta;
     S.StatutExportationSTSWEB = A.StatutExportationSTSWEB;

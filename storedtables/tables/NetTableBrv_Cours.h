@@ -199,6 +199,15 @@ void CoursApresCreationArticle(TNetXi* ANetTable, uint32_t ANumero, ComPtr<IResu
 
 using TNetCours_Base = TNetXiBrvType<TypeCours, TypeNetCours>;
 
+class TBaseXi;
+class TXiAlternance;
+class TXiCalendrier;
+class TXiLibelleCours;
+class TXiMatiere;
+class TXiModalite;
+class TXiPonderation;
+class TXiSite;
+
 class TNetCours : public TNetCours_Base {
     TLX_CLASS(TNetCours, TNetCours_Base)
 public:
@@ -213,6 +222,22 @@ public:
     // A course created or modified live: the highest identifier follows it, and a course
     // without father takes its own (or its family's).
     void ApresOperation(int32_t AGenre, uint32_t ANumero) override;
+
+private:
+    // The tables a written course refers to, found once for the base they belong to: every
+    // journaled change of a course writes its references into all seven.
+    struct TTablesReferencees {
+        TBaseXi* Base = nullptr;
+        TXiLibelleCours* Libelles = nullptr;
+        TXiMatiere* Matieres = nullptr;
+        TXiSite* Sites = nullptr;
+        TXiPonderation* Ponderations = nullptr;
+        TXiAlternance* Alternances = nullptr;
+        TXiModalite* Modalites = nullptr;
+        TXiCalendrier* Calendriers = nullptr;
+    };
+    const TTablesReferencees& TablesReferencees();
+    TTablesReferencees FTablesReferencees;
 };
 
 // The older course layouts, read only, with the same work after creation.

@@ -352,12 +352,7 @@ void TFicheChangementAnneeScolaire::Construire(const String& ANomBase, TDateTime
         FResultat = 2;
         FFiche->hide();
     });
-    // Sized to its controls.
-    colonne->activate();
-    FFiche->SetClientWidth(std::max(760, colonne->sizeHint().width()));
-    FFiche->SetClientHeight(colonne->heightForWidth(FFiche->ClientWidth()) > 0
-                                ? colonne->heightForWidth(FFiche->ClientWidth())
-                                : colonne->sizeHint().height());
+    AjusterTaille();
     FDateDebut->OnChange = [this](TVqbsSkinDateEdit*) { ValiderDate(true); };
     FDateFin->OnChange = [this](TVqbsSkinDateEdit*) { ValiderDate(false); };
     FDateCourriers->OnChange = [this](TVqbsSkinDateEdit*) {
@@ -475,6 +470,25 @@ void TFicheChangementAnneeScolaire::SetContenuBase(const TContenuChangementAnnee
     FMiseAJour = false;
     MettreAJourDisponibilite();
     LireControles();
+    AjusterTaille();
+}
+
+// Sized to the controls shown: a base without councils, periods, pupils or letters hides their
+// sections, and the form shrinks rather than leaving their room empty.
+void TFicheChangementAnneeScolaire::AjusterTaille() {
+    QLayout* colonne = FFiche->Client()->layout();
+    // Unshown, the sections' grids and the column's items keep their cached measures: a
+    // hidden row would still count.
+    for (QWidget* w : FFiche->Client()->findChildren<QWidget*>())
+        if (w->layout()) {
+            w->layout()->invalidate();
+            w->updateGeometry();
+        }
+    colonne->invalidate();
+    colonne->activate();
+    FFiche->SetClientWidth(std::max(760, colonne->sizeHint().width()));
+    const int hauteur = colonne->heightForWidth(FFiche->ClientWidth());
+    FFiche->SetClientHeight(hauteur > 0 ? hauteur : colonne->sizeHint().height());
 }
 
 void TFicheChangementAnneeScolaire::LireControles() {

@@ -109,6 +109,7 @@ private:
     // The record from the controls.
     void LireControles();
     void MettreAJourDisponibilite();
+    void AjusterTaille();
     void ValiderDate(bool ADebut);
 
     IServiceGestionChangementAnneeScolaire* FService;

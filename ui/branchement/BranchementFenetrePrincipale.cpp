@@ -18,6 +18,7 @@
 #include "ui/administration/RestaurationBase.h"
 #include "ui/administration/UtilisateursConnectes.h"
 #include "ui/administration/VerrouillageAdmin.h"
+#include "ui/branchement/CommandesServeurPrincipal.h"
 #include "ui/branchement/PagesServeurPrincipal.h"
 #include "ui/branchement/ServeurFenetrePrincipale.h"
 #include "ui/echanges/FenetresImportSconet.h"
@@ -29,7 +30,9 @@
 #include "ui/echanges/importtexte/FicheNewImport.h"
 #include "engine/pupils/PartiesElevesEnCommun.h"
 #include "ui/bureau/PartiesElevesEnCommunFenetre.h"
+#include "ui/bureau/CourrierAssistance.h"
 #include "ui/bureau/FicheConfigAdminWindows.h"
+#include "ui/bureau/FicheSelection.h"
 #include "ui/bureau/RechercheFichiers.h"
 #include "ui/echanges/FicheGestionProfilsMessagerie.h"
 #include "ui/echanges/FicheParametresInternet.h"
@@ -119,13 +122,8 @@ void ExportIcalAutomatise(QWidget* AOwner) {
     fiche.ShowModal();
 }
 
-// A filter of the lower layers ("Bases (*.tlx)|*.tlx", pairs of caption and mask) in Qt's form.
 QString FiltreQt(const String& AFiltre) {
-    const QStringList parties = QString::fromStdU16String(AFiltre).split(QLatin1Char('|'));
-    QStringList filtres;
-    for (qsizetype i = 0; i + 1 < parties.size(); i += 2)
-        filtres << (parties[i].contains(QLatin1Char('(')) ? parties[i] : parties[i] + QStringLiteral(" (") + parties[i + 1] + QLatin1Char(')'));
-    return filtres.join(QStringLiteral(";;"));
+    return TVqDialogueFichiers::FiltreQt(QString::fromStdU16String(AFiltre));
 }
 
 bool DialogueFichier(bool AEnregistrer, const String& ATitre, const String& AFiltre, String& AFichier) {
@@ -262,7 +260,12 @@ void BrancherFenetrePrincipale(TFormServeurPrincipal& AFiche) {
     InstallerFichePartieElevesEnCommun();
     QObject::connect(&AFiche, &QObject::destroyed, [] { InstallerFenetrePartiesElevesEnCommun(nullptr); });
 
+    // The resource selection window is made once, hidden, for the whole run.
+    FicheSelection();
+    QObject::connect(&AFiche, &QObject::destroyed, [] { LibererFicheSelection(); });
+
     BrancherPagesServeurPrincipal(AFiche);
+    BrancherCommandesServeurPrincipal(AFiche);
 
     // Every administrative command asks the console's authentication first.
     auto definir = [fiche](std::initializer_list<const char*> ANoms, std::function<void()> ACommande) {
@@ -306,6 +309,13 @@ void BrancherFenetrePrincipale(TFormServeurPrincipal& AFiche) {
     definir({"Recuprerunebasecompacte1", "LireuneArchive1"}, [fiche] { RecupererBaseCompactee(*fiche); });
     definir({"ParametresConnexion1", "CmdParametresConnexion"}, [] { ParametresMessagerie(); });
     definir({"GererProfilsMessagerie1", "CmdGererProfilsMessagerie"}, [] { GererProfilsMessagerie(); });
+    // The question to the support service, the loaded base offered (sent as its copy from
+    // memory), the SMTP parameters asked again while the connection fails.
+    definir({"EnvoiBaseAssistance1", "EnvoiBaseAssistance2"}, [] {
+        LancerCourrierAssistanceBaseChargee(
+            false, [](TypeParametresSmtp& AParametres) { return TDemandeParametresInternet::EditerParametres(AParametres, nullptr); },
+            [] { return EnregistrerBase(); });
+    });
     definir({"CmdExporterAutoICAL"}, [fiche] { ExportIcalAutomatise(fiche); });
     // The workspace platforms' manual export of the main establishment, and their automatic
     // export settings.

@@ -2,8 +2,10 @@
 
 #include "data/persistence/CompresseurZip.h"
 #include "data/persistence/FichiersAnnexes.h"
+#include "data/persistence/NetBase.h"
 #include "foundation/rtl/Streams.h"
 #include "messaging/EnvoiCourriersHtml.h"
+#include "server/taches/CopieBase.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -131,7 +133,16 @@ String TCourrierAssistance::CorpsHtml() const {
     return corps;
 }
 
-bool TCourrierAssistance::Compacter(bool AAvecBase, const String& AJournal) {
+String TCourrierAssistance::CopierBase(TNetBase* ABase) {
+    if (!ABase || FRepertoireTemp.empty() || ABase->NomFichier().empty()) return {};
+    const String copie = FromUtf8(
+        (std::filesystem::path(FRepertoireTemp) / std::filesystem::path(ToUtf8(ABase->NomFichier())).filename()).string());
+    // Written aside, then renamed: never a half-written copy under the name.
+    if (ComPtr<IErreur> erreur = EnregistrerUneCopieSous(ABase, copie)) return {};
+    return copie;
+}
+
+bool TCourrierAssistance::Compacter(bool AAvecBase, const String& AJournal, const String& AAnnexesDe) {
     namespace c = courrier_assistance;
     namespace fs = std::filesystem;
     NomFichierZip.clear();
@@ -147,9 +158,11 @@ bool TCourrierAssistance::Compacter(bool AAvecBase, const String& AJournal) {
         if (AAvecBase && VerificationExistenceBase(NomBase)) {
             compresseur.SetRepertoireBase(FromUtf8(base.parent_path().string()));
             ajoute |= compresseur.AjouterFichier(NomBase, true);
-            // Its companions of the base's own list (backups, archives, locks...).
-            for (const String& f : ListerFichiersAnnexes(NomBase, ExtensionsFichiersAnnexes(), nullptr, false, false))
-                compresseur.AjouterFichier(f, true);
+            // Its companions of the base's own list (backups, archives, locks...), which lie
+            // beside the base they go with: stored under their names, as the base is.
+            for (const String& f : ListerFichiersAnnexes(AAnnexesDe.empty() ? NomBase : AAnnexesDe,
+                                                         ExtensionsFichiersAnnexes(), nullptr, false, false))
+                compresseur.AjouterFichier(f, false);
         }
         if (!AJournal.empty() && VerificationExistenceBase(AJournal)) ajoute |= compresseur.AjouterFichier(AJournal, false);
         if (!ajoute || !compresseur.Fermer()) return false;

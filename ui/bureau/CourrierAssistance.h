@@ -2,13 +2,17 @@
 // A question to the support service by e-mail: the description, the contact details, the last
 // screen capture when asked, and a zip of the event journal with, when the administrator wants
 // it and has answered yes to the warning that a base holds its users' passwords, the base's
-// files. The mail goes out through the batch sender over the server's SMTP parameters.
-// Window-free; the form is TFicheEnvoiCourrierAssistance.
+// files. The base loaded in the server goes as a copy written from memory into the mail's
+// private folder: its file on disk grows with every commit while the server serves, and a zip
+// read from it then could hold half a commit. The mail goes out through the batch sender over
+// the server's SMTP parameters. Window-free; the form is TFicheEnvoiCourrierAssistance.
 
 #include "declarations/messaging/ParametresSmtp.h"
 #include "foundation/rtl/String.h"
 
 #include <cstdint>
+
+class TNetBase;
 #include <functional>
 #include <string>
 #include <vector>
@@ -39,8 +43,12 @@ public:
     String Objet() const;
     String CorpsHtml() const;
     // The zip of the working folder: the journal file (when given and present) and, when
-    // AAvecBase, the base file and its companions; false (and no zip) when it cannot be made.
-    bool Compacter(bool AAvecBase, const String& AJournal);
+    // AAvecBase, the base file and the companions of AAnnexesDe (the base file when empty);
+    // false (and no zip) when it cannot be made.
+    bool Compacter(bool AAvecBase, const String& AJournal, const String& AAnnexesDe = {});
+    // The loaded base written from memory under its file name in the working folder; the copy's
+    // name, empty when it could not be written.
+    String CopierBase(TNetBase* ABase);
     // Builds and sends the mail; AResultat the sender's result. True when it reports no error.
     bool EnvoyerMailAssistance(const TypeParametresSmtp& AParametres, String* AResultat = nullptr);
 
@@ -71,25 +79,54 @@ private:
 };
 
 // The question asked before a base goes: it holds the users' passwords.
+// (Texts of the sequence.)
 inline constexpr const char16_t* SAvertissementBaseAvecMotsDePasse =
     u"La base de données contient les mots de passe des utilisateurs : elle sera transmise au service "
     u"d'assistance. Voulez-vous vraiment la joindre à l'e-mail ?";
+
+inline constexpr const char16_t* SEnregistrerAvantEnvoi =
+    u"Voulez-vous enregistrer les modifications de la base avant de l'envoyer ?";
+inline constexpr const char16_t* SCopieBaseImpossible = u"Impossible de copier la base pour l'envoyer";
 
 struct TParametresCourrierAssistance {
     TypeInformationClient Client;
     String VersionLogiciel;
     String EMailAssistance;
-    // The loaded base's file, its establishment and version; empty without a base.
+    // The base proposed (the loaded base's file when empty), the loaded base's establishment
+    // and version; empty without a base.
     String NomBase;
     String NomEtablissement;
     String VersionBase;
     // The event journal's file (the current one).
     String Journal;
     std::string CaptureEcran;
-    // The SMTP parameters (the server's stored ones, ObtenirParametresSmtp).
+    // The SMTP parameters: the first call the stored ones, each later one (the connection
+    // failed) as the administrator edits them; false gives up.
     std::function<bool(TypeParametresSmtp&)> ParametresSmtp;
+    // The base loaded in the server; null without one.
+    TNetBase* BaseChargee = nullptr;
+    // Its unsaved changes (the base's own controller when not given), and their save as the main
+    // window makes it.
+    std::function<bool()> BaseModifiee;
+    std::function<bool()> EnregistrerBase;
+    // The base sent is the loaded one, copied before the form shows: the form offers no other.
+    bool EnvoiBaseEnMemoire = false;
 };
 
-// The whole sequence: the form filled by the administrator, the warning before a base is
-// attached, the zip, the mail. True when a mail was sent.
+// The whole sequence: the connection tested, the form filled by the administrator, the warning
+// before a base is attached, the question to save the loaded base first, the zip, the mail.
+// True when a mail was sent.
 bool LancerCourrierAssistance(const TParametresCourrierAssistance& AParametres);
+
+// The support mail of the main window's "Assistance" menu, over the base loaded in this
+// process's server: the installation's reference and the establishment's name from its main
+// establishment, the program's and the base's versions, the current event journal, the picture
+// the clipboard holds, the stored SMTP parameters, edited in AEditerParametres (the internet
+// parameters dialog; true when validated, then stored) while the connection fails. The loaded
+// base's unsaved changes are saved through AEnregistrerBase (the main window's save) when the
+// administrator asks. True when a mail was sent.
+bool LancerCourrierAssistanceBaseChargee(bool AEnvoiBaseEnMemoire,
+                                         const std::function<bool(TypeParametresSmtp&)>& AEditerParametres,
+                                         const std::function<bool()>& AEnregistrerBase);
+// The support service's address, the default recipient.
+inline constexpr const char16_t* SAdresseAssistance = u"assistance@veltrane.fr";

@@ -2,16 +2,31 @@
 
 #include "ui/bureau/CourrierAssistance.h"
 
+#include "data/persistence/ListeNetBases.h"
+#include "data/persistence/NetBase.h"
+#include "foundation/objects/DictionnaireExtensions.h"
+#include "foundation/objects/InformationApplication.h"
+#include "foundation/objects/JournauxEvenements.h"
+#include "messaging/ParametresSmtp.h"
+#include "queries/schema/BaseXiBrv.h"
+#include "tables/establishment/TableBrv_Etablissement.h"
+#include "tables/establishment/TableBrv_EtablissementBase.h"
+#include "foundation/files/NomsFichiers.h"
 #include "foundation/objects/GestionMessageSimple.h"
 #include "messaging/ClientSmtp.h"
 #include "ui/controls/VqCustomCheckBox.h"
 #include "ui/controls/VqRadioButton.h"
 #include "ui/controls/VqbsSkinButton.h"
+#include "ui/principale/DialogueFichiers.h"
 
+#include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGuiApplication>
+#include <QImage>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -90,8 +105,15 @@ TFicheEnvoiCourrierAssistance::TFicheEnvoiCourrierAssistance(TCourrierAssistance
     colonne->addLayout(champs);
     CBAvecBase = f::Case<TVqSkinCheckBox>(QStringLiteral("Joindre une base de données"), "CBAvecBase", Client());
     colonne->addWidget(CBAvecBase);
+    auto* fichier = new QHBoxLayout;
     EditNomFichier = f::Edit("EditNomFichier", Client(), 4096);
-    colonne->addWidget(EditNomFichier);
+    fichier->addWidget(EditNomFichier, 1);
+    BtnParcourir = new TVqbsSkinButton(Client());
+    BtnParcourir->setObjectName(QStringLiteral("BtnParcourir"));
+    BtnParcourir->SetCaption(QStringLiteral("Parcourir..."));
+    BtnParcourir->setFixedSize(85, 24);
+    fichier->addWidget(BtnParcourir);
+    colonne->addLayout(fichier);
     colonne->addWidget(new QLabel(QStringLiteral("Description du problème : *"), Client()));
     MemoDescription = new QPlainTextEdit(Client());
     MemoDescription->setObjectName(QStringLiteral("MemoDescription"));
@@ -130,6 +152,8 @@ TFicheEnvoiCourrierAssistance::TFicheEnvoiCourrierAssistance(TCourrierAssistance
     CBAvecBase->setEnabled(base);
     EditNomFichier->setText(AOptions & 1 ? QFileInfo(f::Q(ACourrier->NomBase)).fileName() : f::Q(ACourrier->NomBase));
     EditNomFichier->setEnabled(!(AOptions & 1));
+    BtnParcourir->setEnabled(!(AOptions & 1));
+    BtnParcourir->setVisible(!(AOptions & 1));
     QString description;
     for (const String& l : ACourrier->Description) description += f::Q(l) + QLatin1Char('\n');
     MemoDescription->setPlainText(description.trimmed());
@@ -137,6 +161,8 @@ TFicheEnvoiCourrierAssistance::TFicheEnvoiCourrierAssistance(TCourrierAssistance
     CBAvecCaptureEcran->setEnabled(!ACourrier->CaptureEcran.empty());
 
     QObject::connect(BtnValider, &QAbstractButton::clicked, this, [this] { Envoyer(); });
+    QObject::connect(BtnParcourir, &QAbstractButton::clicked, this, [this] { Parcourir(); });
+    QObject::connect(EditNomFichier, &QLineEdit::editingFinished, this, [this] { QuitterNomFichier(); });
     QObject::connect(BtnAnnuler, &QAbstractButton::clicked, this, [this] { Annuler(); });
     Client()->layout()->activate();
     SetClientWidth(std::max(550, colonne->sizeHint().width()));
@@ -193,6 +219,43 @@ void TFicheEnvoiCourrierAssistance::Envoyer() {
     hide();
 }
 
+void TFicheEnvoiCourrierAssistance::Parcourir() {
+    namespace f = fiche_courrier_assistance;
+    const QString saisi = EditNomFichier->text().trimmed();
+    QString nom = saisi.isEmpty() ? QString() : QFileInfo(saisi).fileName();
+    const QString dossier = saisi.isEmpty() ? TVqDialogueFichiers::RepertoireFichierLocalParDefaut(QStringLiteral("tlx"))
+                                            : QFileInfo(saisi).absolutePath();
+    if (!TVqDialogueFichiers::ChoisirFichier(nom, TVqDialogueFichiers::FiltreQt(f::Q(FCourrier->FiltreRecherche)),
+                                             QStringLiteral("tlx"), dossier, QString(), QString(), {}, this))
+        return;
+    FCourrier->NomBase = f::S(nom);
+    EditNomFichier->setText(nom);
+    const bool existe = TCourrierAssistance::VerificationExistenceBase(FCourrier->NomBase);
+    CBAvecBase->setEnabled(existe);
+    if (!existe) CBAvecBase->SetCheckedSansClic(false);
+}
+
+void TFicheEnvoiCourrierAssistance::QuitterNomFichier() {
+    namespace f = fiche_courrier_assistance;
+    if ((FOptions & 1) || FQuitteNomFichier) return;
+    const QString nom = EditNomFichier->text().trimmed();
+    if (nom.isEmpty() || TCourrierAssistance::VerificationExistenceBase(f::S(nom))) {
+        FCourrier->NomBase = f::S(nom);
+        CBAvecBase->setEnabled(!nom.isEmpty());
+        if (nom.isEmpty()) CBAvecBase->SetCheckedSansClic(false);
+    } else if (QApplication::focusWidget() != BtnAnnuler) {
+        // The box takes the focus from the edit, which would end its entry a second time.
+        FQuitteNomFichier = true;
+        MessageSimple(true, u"Vérifier le nom et le chemin d'accès de la base.", u"Base de données inexistante !",
+                      GMS_Information, TypeBoutonsMessageSimple{BMS_OK}, nullptr, false, true);
+        FQuitteNomFichier = false;
+        CBAvecBase->SetCheckedSansClic(false);
+        CBAvecBase->setEnabled(false);
+        EditNomFichier->setFocus();
+    }
+    EditNomFichier->setText(f::Q(FCourrier->NomBase));
+}
+
 void TFicheEnvoiCourrierAssistance::Annuler() {
     FResultat = 2;
     hide();
@@ -227,29 +290,113 @@ bool LancerCourrierAssistance(const TParametresCourrierAssistance& AParametres) 
         }
     }
     TCourrierAssistance courrier;
+    TNetBase* chargee = AParametres.BaseChargee;
+    const String nomChargee = chargee ? chargee->NomFichier() : String();
     courrier.InformationClient = AParametres.Client;
     courrier.VersionLogiciel = AParametres.VersionLogiciel;
     courrier.EMailContact = AParametres.EMailAssistance;
-    courrier.NomBase = AParametres.NomBase;
+    courrier.NomBase = AParametres.NomBase.empty() ? nomChargee : AParametres.NomBase;
     courrier.NomEtablissement = AParametres.NomEtablissement;
     courrier.VersionBase = AParametres.VersionBase;
     courrier.AvecVersionBase = !AParametres.VersionBase.empty() && AParametres.VersionBase != AParametres.VersionLogiciel;
     courrier.CaptureEcran = AParametres.CaptureEcran;
     courrier.FiltreRecherche = u"Bases TLX  (*.tlx)|*.tlx|Bases TLX (*.bak)|*.bak|Bases TLX (*.tmp)|*.tmp";
+    const auto informer = [](const String& ATexte) {
+        MessageSimple(true, ATexte, u"", GMS_Erreur, TypeBoutonsMessageSimple{BMS_OK}, nullptr, false, true);
+    };
+    const auto oui = [](const String& ATexte, const String& ATitre) {
+        return MessageSimple(true, ATexte, ATitre, GMS_Question, TypeBoutonsMessageSimple{BMS_Oui, BMS_Non}, nullptr, false,
+                             true) == cReponseMessageSimpleOui;
+    };
+    if (AParametres.EnvoiBaseEnMemoire) {
+        // The loaded base as it stands in memory, written into the mail's private folder.
+        courrier.NomBase = courrier.CopierBase(chargee);
+        if (courrier.NomBase.empty()) {
+            informer(SCopieBaseImpossible);
+            return false;
+        }
+    }
     {
-        TFicheEnvoiCourrierAssistance fiche(&courrier, 2);
+        TFicheEnvoiCourrierAssistance fiche(&courrier, 2 | (AParametres.EnvoiBaseEnMemoire ? 1 : 0));
         if (fiche.ShowModal() != 1) return false;
     }
     // The base holds the users' passwords: it goes only when the administrator says so again.
     bool avecBase = courrier.AvecBase && TCourrierAssistance::VerificationExistenceBase(courrier.NomBase);
-    if (avecBase)
-        avecBase = MessageSimple(true, SAvertissementBaseAvecMotsDePasse, u"Envoi de la base", GMS_Question,
-                                 TypeBoutonsMessageSimple{BMS_Oui, BMS_Non}, nullptr, false,
-                                 true) == cReponseMessageSimpleOui;
-    courrier.Compacter(avecBase, AParametres.Journal);
+    if (avecBase) avecBase = oui(SAvertissementBaseAvecMotsDePasse, u"Envoi de la base");
+    String annexes;
+    if (avecBase && !AParametres.EnvoiBaseEnMemoire && chargee &&
+        AnsiSameText(ExpandFileName(courrier.NomBase), ExpandFileName(nomChargee))) {
+        const bool modifiee = AParametres.BaseModifiee
+                                  ? AParametres.BaseModifiee()
+                                  : chargee->ControleurModifications() && chargee->ControleurModifications()->GetModifiee();
+        if (modifiee && AParametres.EnregistrerBase && oui(SEnregistrerAvantEnvoi, u"")) AParametres.EnregistrerBase();
+        // Never the file the server appends its commits to: a copy from memory, with the
+        // companions that lie beside the loaded base.
+        const String copie = courrier.CopierBase(chargee);
+        if (copie.empty()) {
+            informer(SCopieBaseImpossible);
+            avecBase = false;
+        } else {
+            courrier.NomBase = copie;
+            annexes = nomChargee;
+        }
+    }
+    courrier.Compacter(avecBase, AParametres.Journal, annexes);
     String resultat;
     const bool envoye = courrier.EnvoyerMailAssistance(smtp, &resultat);
     MessageSimple(true, resultat, u"", envoye ? GMS_Information : GMS_Erreur, TypeBoutonsMessageSimple{BMS_OK}, nullptr,
                   false, true);
     return envoye;
+}
+
+bool LancerCourrierAssistanceBaseChargee(bool AEnvoiBaseEnMemoire,
+                                         const std::function<bool(TypeParametresSmtp&)>& AEditerParametres,
+                                         const std::function<bool()>& AEnregistrerBase) {
+    TParametresCourrierAssistance p;
+    p.EMailAssistance = SAdresseAssistance;
+    p.EnvoiBaseEnMemoire = AEnvoiBaseEnMemoire;
+    p.EnregistrerBase = AEnregistrerBase;
+    const ComPtr<IInformationApplication> information = GetInformationApplication();
+    if (information) p.VersionLogiciel = information->GetTexteVersion(4, TexteVersionSansNom);
+    const ComPtr<IListeNetBases> liste = ExtensionDe<IListeNetBases>();
+    if (liste && liste->NetBaseChargee(0)) {
+        p.BaseChargee = liste->GetNetBase(0);
+        p.BaseModifiee = [liste] { return liste->NetBaseModifiee(0); };
+        if (information) p.VersionBase = information->TexteVersion(p.BaseChargee->GetVersion(), 4, TexteVersionSansNom);
+        if (auto* base = dynamic_cast<TBaseXiBrv*>(p.BaseChargee->BaseXi()); base && base->XiEtablissementBase()) {
+            TXiEtablissementBase* etablissements = base->XiEtablissementBase();
+            TypeEtablissementBase principal{};
+            TypeEtablissement annuaire{};
+            const uint32_t numero = etablissements->NumeroEtablissementPrincipal();
+            if (numero != 0 && etablissements->Existe(numero)) {
+                etablissements->LireArticle(numero, principal);
+                p.Client.NumeroClient = principal.ReferenceClient;
+                TXiEtablissement* annuaires = etablissements->Etablissements();
+                if (annuaires && annuaires->Existe(principal.NumeroEtablissement)) {
+                    annuaires->LireArticle(principal.NumeroEtablissement, annuaire);
+                    p.NomEtablissement = annuaire.Nom;
+                }
+            }
+        }
+    }
+    if (const ComPtr<IJournauxEvenements> journaux = GetJournauxEvenements()) journaux->GetNomFichier(0, p.Journal);
+    if (const QClipboard* presse = QGuiApplication::clipboard(); presse && !presse->image().isNull()) {
+        QByteArray png;
+        QBuffer tampon(&png);
+        tampon.open(QIODevice::WriteOnly);
+        presse->image().save(&tampon, "PNG");
+        p.CaptureEcran.assign(png.constData(), size_t(png.size()));
+    }
+    // The stored parameters first; after a failed test, as the administrator edits them.
+    auto demandes = std::make_shared<int>(0);
+    p.ParametresSmtp = [demandes, AEditerParametres](TypeParametresSmtp& AParametres) {
+        if ((*demandes)++ == 0) {
+            ChargerParametresSmtp(AParametres);
+            return true;
+        }
+        if (!AEditerParametres || !AEditerParametres(AParametres)) return false;
+        EnregistrerParametresSmtp(AParametres);
+        return true;
+    };
+    return LancerCourrierAssistance(p);
 }

@@ -23,6 +23,12 @@ public:
     // The edits written into the mail, then its checks; the window closes with OK when they pass.
     void Envoyer();
     void Annuler();
+    // The open dialog from the typed name's folder (or the bases' default one); the file chosen
+    // becomes the base to join.
+    void Parcourir();
+    // The typed name when its edit is left: empty or an existing file, else refused with a
+    // message and the focus back (not while Cancel takes the focus).
+    void QuitterNomFichier();
 
     QLineEdit* EditNomEtablissement = nullptr;
     QLineEdit* EditNomExpediteur = nullptr;
@@ -33,6 +39,7 @@ public:
     QLineEdit* EditEmailDest = nullptr;
     TVqSkinCheckBox* CBAvecBase = nullptr;
     QLineEdit* EditNomFichier = nullptr;
+    TVqbsSkinButton* BtnParcourir = nullptr;
     QPlainTextEdit* MemoDescription = nullptr;
     TVqSkinCheckBox* CBAvecCaptureEcran = nullptr;
     TVqbsSkinButton* BtnValider = nullptr;
@@ -43,6 +50,7 @@ private:
     TCourrierAssistance* FCourrier;
     int FOptions;
     int FResultat = 0;
+    bool FQuitteNomFichier = false;
 };
 
 // The form while it shows; null otherwise.

@@ -8,6 +8,7 @@
 #include "ui/controls/VqCustomCheckBox.h"
 #include "ui/controls/VqRadioButton.h"
 #include "ui/controls/VqbsSkinButton.h"
+#include "users/DroitDeTlx.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -64,6 +65,13 @@ bool FenetreSansEffet(QWidget* AFenetre) {
 TFicheSelection* g_fiche = nullptr;
 
 } // namespace fiche_selection
+
+bool DroitSelectionAccorde(uint8_t ACategorie, uint8_t ANumero) {
+    if (ACategorie == 0 && ANumero == 0) return true;
+    if (ACategorie != 0) return false;
+    const ComPtr<IDroitDeTlx> droits = GetDroitDeTlx();
+    return droits && droits->Option(ANumero);
+}
 
 TFicheSelection* FicheSelection() {
     if (!fiche_selection::g_fiche) fiche_selection::g_fiche = new TFicheSelection(nullptr);
@@ -166,6 +174,10 @@ TFicheSelection::TFicheSelection(QWidget* AOwner) : TVqSkinFormArrondie(AOwner),
     });
     QObject::connect(FListe, &QTableWidget::itemSelectionChanged, this, [this] { Selection(); });
     QObject::connect(FListe, &QTableWidget::cellPressed, this, [this](int ARow, int) { CliquerLigne(ARow + 1); });
+    // A double click asks to modify the line: it validates, when the user may choose.
+    QObject::connect(FListe, &QTableWidget::cellDoubleClicked, this, [this](int, int) {
+        if (FAvecDroit && FBoutonValider->isEnabled()) Terminer(cSelectionValidee);
+    });
     FRadioCorrespondance->OnClick = [this] { MettreAJourChoix(); };
     FRadioCreer->OnClick = [this] { MettreAJourChoix(); };
     FRadioIgnorer->OnClick = [this] { MettreAJourChoix(); };
@@ -182,10 +194,12 @@ TFicheSelection::TFicheSelection(QWidget* AOwner) : TVqSkinFormArrondie(AOwner),
 TFicheSelection::~TFicheSelection() = default;
 
 void TFicheSelection::ReInitialiserSelection(TBaseXiBrv* ABase, TypeModeSelection AMode, uint8_t ANouvelleCible,
-                                             bool, bool, bool AAvecNouveau, uint8_t, uint8_t) {
+                                             bool, bool, bool AAvecNouveau, uint8_t ACategorieDroit,
+                                             uint8_t ANumeroDroit) {
     FBase = ABase;
     FOptionsTri = std::make_unique<TAffichageOptionsTri>(ABase);
     FMode = AMode;
+    FDroits[FMode & 15] = {ACategorieDroit, ANumeroDroit};
     FPanelTri->setVisible(FMode == msCorrespondanceClasses);
     if (FMode == msCorrespondanceClasses) InitialiserMenuTri();
     FTable = std::make_unique<TXiSelection>();
@@ -349,6 +363,12 @@ void TFicheSelection::AjusterTaille() {
 int TFicheSelection::AfficherSelection(const QRect& ARect, int ANombreLignes, const std::function<bool()>&,
                                        const std::function<int(const QString&)>&, bool, bool) {
     FResultat = 0;
+    // Without the mode's right the list loses its options: one row at a time, no grid, no
+    // modification, and nothing it selects enables "Valider".
+    const auto [categorie, numero] = FDroits[FMode & 15];
+    FAvecDroit = DroitSelectionAccorde(categorie, numero);
+    FListe->setSelectionMode(FAvecDroit ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+    FListe->setShowGrid(FAvecDroit);
     FListe->clearSelection();
     FLignesAppelant = FMode == msListeAppelant ? ANombreLignes : 0;
     Redessiner();
@@ -455,6 +475,7 @@ void TFicheSelection::CliquerLigne(int ARow) {
 
 void TFicheSelection::Selection() {
     FTexteTape.clear();
+    if (!FAvecDroit) return;
     // Creating or ignoring needs no line.
     if (FMode == msCorrespondanceClasses && !FRadioCorrespondance->Checked()) return;
     FBoutonValider->setEnabled(PremiereLigneSelectionnee() != 0);
@@ -481,8 +502,27 @@ void TFicheSelection::changeEvent(QEvent* AEvent) {
     if (active && active != this && !fiche_selection::FenetreSansEffet(active)) Terminer(cSelectionAnnulee);
 }
 
+void TFicheSelection::Fleche(int AEtape) {
+    FEtape = AEtape;
+    if (!FAvecDroit) return;
+    const int premiere = PremiereLigneSelectionnee();
+    if (premiere == 0) {
+        FBoutonValider->setEnabled(false);
+        return;
+    }
+    if (FMode == msListeAppelant) {
+        FBoutonValider->setEnabled(true);
+        return;
+    }
+    // The line the move reaches becomes the table's current one; at either end the list stays.
+    int rang = premiere + AEtape;
+    if (rang <= 0 || rang > FTable->NombreLignesAffichees()) rang = premiere;
+    FBoutonValider->setEnabled(FTable->AccederALigne(rang) && FTable->Contenu().EstLibre);
+}
+
 void TFicheSelection::hideEvent(QHideEvent* AEvent) {
     FTexteTape.clear();
+    FEtape = 0;
     TVqSkinFormArrondie::hideEvent(AEvent);
 }
 
@@ -497,6 +537,15 @@ void TFicheSelection::keyPressEvent(QKeyEvent* AEvent) {
 bool TFicheSelection::eventFilter(QObject* AObjet, QEvent* AEvenement) {
     if (AObjet == FListe && AEvenement->type() == QEvent::KeyPress) {
         auto* touche = static_cast<QKeyEvent*>(AEvenement);
+        FEtape = 0;
+        if (touche->key() == Qt::Key_Up || touche->key() == Qt::Key_Down) {
+            // The list's own move, then its selection event, also when the move ends at either
+            // end and selects nothing new.
+            Fleche(touche->key() == Qt::Key_Up ? -1 : 1);
+            static_cast<QObject*>(FListe)->event(AEvenement);
+            Selection();
+            return true;
+        }
         if (touche->key() == Qt::Key_Return || touche->key() == Qt::Key_Enter) {
             // A class line is not free: Enter moves on to "Valider" only for the caller's lines.
             if (FMode == msListeAppelant && PremiereLigneSelectionnee() != 0) FBoutonValider->setFocus();

@@ -18,6 +18,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <utility>
 
 class QTableWidget;
 class TBaseXiBrv;
@@ -39,8 +40,9 @@ public:
     ~TFicheSelection() override;
 
     // Prepares a use: the base listed from, the mode, the "Nouveau" target (15: establishment
-    // kinds, whose editor it opens) and whether "Nouveau" shows; the right asked for the mode
-    // ((0, 0) always granted). Nothing of the previous use remains.
+    // kinds, whose editor it opens) and whether "Nouveau" shows; the functional right the logged
+    // user must hold to choose a line in the mode (DroitSelectionAccorde). Nothing of the
+    // previous use remains.
     void ReInitialiserSelection(TBaseXiBrv* ABase, TypeModeSelection AMode, uint8_t ANouvelleCible,
                                 bool AAvecLigneAucun, bool AContexteCours, bool AAvecNouveau,
                                 uint8_t ACategorieDroit, uint8_t ANumeroDroit);
@@ -60,6 +62,10 @@ public:
     std::function<bool(uint32_t)> ClasseTenueParAppelant;
     // "Nouveau" with target 15: opens the establishment kinds' editor; true when one was chosen.
     std::function<bool(TBaseXiBrv*, const QPoint&)> EditerGenresEtablissement;
+
+    // Whether the logged user holds the right given for the current mode at its preparation;
+    // without it the list offers nothing to choose: "Valider" stays off.
+    bool AvecDroit() const { return FAvecDroit; }
 
     // Read back.
     int ModalResult() const { return FResultat; }
@@ -115,10 +121,16 @@ private:
     void Selection();
     void MettreAJourChoix();
     void Terminer(int AResultat);
+    // Up or Down on the list (AEtape -1 or +1): what "Valider" becomes before the list moves.
+    void Fleche(int AEtape);
 
     TBaseXiBrv* FBase = nullptr;
     TypeModeSelection FMode = msListeAppelant;
     std::array<int, 16> FOptionsTriChoisies{};
+    // Per mode, the right (category, number) of its last preparation.
+    std::array<std::pair<uint8_t, uint8_t>, 16> FDroits{};
+    bool FAvecDroit = true;
+    int FEtape = 0;
     std::unique_ptr<TXiSelection> FTable;
     std::unique_ptr<TAffichageOptionsTri> FOptionsTri;
     uint8_t FNouvelleCible = 0;
@@ -144,6 +156,11 @@ private:
     TVqbsSkinButton* FBoutonAnnuler = nullptr;
     TVqbsSkinButton* FBoutonValider = nullptr;
 };
+
+// The functional right (category, number) of the logged user: (0, 0) always granted; category 0
+// holds the general rights, the user's functional options (IDroitDeTlx::Option); no other
+// category is known, so none of its rights is held. Without a rights service only (0, 0) is.
+bool DroitSelectionAccorde(uint8_t ACategorie, uint8_t ANumero);
 
 // The run's one selection window, made at the first call, without owner; freed by
 // LibererFicheSelection (the program's end).

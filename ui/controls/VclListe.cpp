@@ -837,14 +837,23 @@ void TTlxCustomAbstractList::MettreAJourPlagesDefilement() {
     if (FMiseAJourDefilement) return;
     FMiseAJourDefilement = true;
     const TListCoord ancien = FHautGauche;
+    // Measured first on the whole area: with both bars shown each one can seem needed only
+    // for the room the other takes, and content that fits would keep them for ever.
+    const TListCoord derniere{FColCount - FRightFixedCols - 1, std::max(FRowCount - 1, FFixedRows)};
+    const QSize entier = maximumViewportSize();
     InfosDessin info;
-    CalculerInfosDessin(info);
-    const TListCoord max = CalculerHautGaucheMax({FColCount - FRightFixedCols - 1, std::max(FRowCount - 1, FFixedRows)}, info);
+    CalculerInfosDessinXY(info, entier.width(), entier.height());
+    TListCoord max = CalculerHautGaucheMax(derniere, info);
+    const bool toutTient = (FColCount == 1 ? GetColWidths(0) <= entier.width() : max.X <= FFixedCols) && max.Y <= FFixedRows;
+    if (!toutTient) {
+        CalculerInfosDessin(info);
+        max = CalculerHautGaucheMax(derniere, info);
+    }
     QScrollBar* h = horizontalScrollBar();
     QScrollBar* v = verticalScrollBar();
     if (FColCount == 1) {
         // One column scrolls by pixels: a line is the width of "0", a page the client's width.
-        h->setRange(0, std::max(0, GetColWidths(0) - viewport()->width()));
+        h->setRange(0, toutTient ? 0 : std::max(0, GetColWidths(0) - viewport()->width()));
         h->setSingleStep(std::max(1, fontMetrics().horizontalAdvance(QLatin1Char('0'))));
         h->setPageStep(std::max(1, viewport()->width()));
     } else {

@@ -364,6 +364,12 @@ bool RendreGalerieControles(const QString& AMorceau, const QString& ADossier, co
 }
 
 QImage CapturerFenetreGalerie(QWidget& AFenetre) {
+    // An unshown window receives its pending resizes only as it is rendered: a first render
+    // lets what they queue (scroll bars shown or hidden) run before the picture.
+    if (!AFenetre.isVisible()) {
+        QImage essai(1, 1, QImage::Format_ARGB32_Premultiplied);
+        AFenetre.render(&essai);
+    }
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
     QImage image(AFenetre.size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);

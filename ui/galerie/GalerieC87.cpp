@@ -3,6 +3,11 @@
 
 #include "ui/galerie/Galerie.h"
 
+#include "foundation/options/OptionsCommunProduits.h"
+#include "foundation/options/OptionsWrapperLibrairies.h"
+#include "foundation/options/OptionsWrapperTest.h"
+#include "foundation/options/WinOptions.h"
+#include "ui/formes/FicheParametrageVeltrane.h"
 #include "ui/principale/AboutBox.h"
 #include "ui/principale/DialoguesEtendus.h"
 #include "ui/principale/FicheServeurPrincipal.h"
@@ -21,6 +26,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QPainter>
+#include <QPointer>
 
 #include <cstdio>
 
@@ -77,6 +83,13 @@ QImage AvecMenuOuvert(TFormServeurPrincipal& AFiche, QAction* AMenu) {
     return image;
 }
 
+// The commands the window module gives the internal-use menus and the new items.
+constexpr const char* cCommandesInternes[] = {"CmdDbgOuvrirCopie", "CmdOptionsdebug", "CmdVoirJournalD", "CmdVersionLueBase",
+                                              "CmdVerificationBase", "CmdVerifierBaseManuellement", "CmdCorrigerbase",
+                                              "CmdOptionDebug2", "CmdVoirJournal", "CmdDbgCalculTraces",
+                                              "CmdDbgCalculOuvrirCopie", "Convertirunebase2", "CmdConvertirunebase",
+                                              "cmdGuidePratiqueDebut", "cmdGuidePratiqueCharge"};
+
 } // namespace c87
 
 bool RendreGalerieC87(const QString& ADossier) {
@@ -86,6 +99,9 @@ bool RendreGalerieC87(const QString& ADossier) {
     bool fait = true;
     {
         TFormServeurPrincipal fiche(&serveur);
+        // The internal-use menu shown, as the developers' option does, its commands there.
+        for (const char* nom : cCommandesInternes) fiche.DefinirCommande(QLatin1String(nom), [] {});
+        fiche.DefinirMenusInternes(true, true);
         fiche.show();
         QApplication::processEvents();
         fait &= Ecrire(fiche.grab().toImage(), ADossier + QStringLiteral("/fenetre-sans-base.png"));
@@ -96,6 +112,8 @@ bool RendreGalerieC87(const QString& ADossier) {
     serveur.Base = serveur.Actif = true;
     {
         TFormServeurPrincipal fiche(&serveur);
+        for (const char* nom : cCommandesInternes) fiche.DefinirCommande(QLatin1String(nom), [] {});
+        fiche.DefinirMenusInternes(true, true);
         fiche.show();
         QApplication::processEvents();
         fait &= Ecrire(fiche.grab().toImage(), ADossier + QStringLiteral("/fenetre-en-service.png"));
@@ -144,6 +162,27 @@ bool RendreGalerieC87(const QString& ADossier) {
         if (auto* vue = dialogue.findChild<QTreeView*>(QStringLiteral("treeView"))) vue->header()->resizeSection(3, 150);
         QApplication::processEvents();
         fait &= Ecrire(dialogue.grab().toImage(), ADossier + QStringLiteral("/dialogue-repertoire.png"));
+    }
+    {
+        // The options dialog over the product's sets and the demonstration set, an option off
+        // its default (in bold).
+        std::vector<std::unique_ptr<TOptionsWrapper>> jeux;
+        jeux.push_back(std::make_unique<TOptionsWrapperTlx>());
+        jeux.push_back(std::make_unique<TOptionsWrapperCommunProduits>());
+        jeux.push_back(std::make_unique<TOptionsWrapperLibrairies>());
+        auto test = std::make_unique<TOptionsWrapperTest>();
+        test->SetNomOptions(u"Test");
+        jeux.push_back(std::move(test));
+        const TypeOptionsVeltrane avant = OptionsVeltrane;
+        QPointer<TVqFicheParametrageVeltrane> options =
+            TVqFicheParametrageVeltrane::OuvrirParametrage(std::move(jeux), QStringLiteral("Options dynamiques"), true);
+        options->EditerOption(0);
+        options->SetClientWidth(760);
+        QApplication::processEvents();
+        fait &= Ecrire(options->grab().toImage(), ADossier + QStringLiteral("/options-dynamiques.png"));
+        options->close();
+        OptionsVeltrane = avant;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     {
         TAboutBox boite;

@@ -1,6 +1,7 @@
 // The window module's entry: the table of ModuleFenetres.h over the control library.
 
 #include "ui/module/ModuleFenetres.h"
+#include "ui/formes/TraductionsQt.h"
 
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/product/Curseurs.h"
@@ -117,6 +118,7 @@ int RendreGalerie(const char* AMorceau, const char* ADossier, const char* APolic
     try {
         std::unique_ptr<QApplication> application;
         if (!QCoreApplication::instance()) application = std::make_unique<QApplication>(g_argc, g_argv);
+        InstallerTraductionsQt();
         const QString police = APolice ? QString::fromUtf8(APolice) : QString();
         // The printing gallery is the print preview's, beside the control library.
         if (std::string_view(AMorceau) == "c86") {
@@ -184,6 +186,7 @@ int Demarrer() {
         }
         // The program's named cursors, from the skins' pictures.
         InstallerEcranCurseursQt();
+        InstallerTraductionsQt();
         demarrage->Hints = std::make_unique<THintManager>();
         demarrage->Hints->DefautTypeHint = ClasseHint<TVqHintBulle>();
         demarrage->Hints->Installer();

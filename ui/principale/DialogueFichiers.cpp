@@ -57,6 +57,15 @@ bool TVqDialogueFichiers::ChoisirRepertoire(QString& ANomPath, const QString& AT
     return true;
 }
 
+QString TVqDialogueFichiers::FiltreQt(const QString& AFiltre) {
+    const QStringList parties = AFiltre.split(QLatin1Char('|'));
+    QStringList filtres;
+    for (qsizetype i = 0; i + 1 < parties.size(); i += 2)
+        filtres << (parties[i].contains(QLatin1Char('(')) ? parties[i]
+                                                          : parties[i] + QStringLiteral(" (") + parties[i + 1] + QLatin1Char(')'));
+    return filtres.join(QStringLiteral(";;"));
+}
+
 bool TVqDialogueFichiers::ChoisirFichier(QString& ANomFile, const QString& AFilter, const QString& AExtension,
                                          const QString& AInitialRep, const QString& ATitre, const QString& ALabelButton,
                                          QFileDialog::Options AOptions, QWidget* AOwner) {

@@ -55,6 +55,9 @@ public:
     // one chosen, without a trailing slash (unchanged when cancelled).
     static bool EnregistrerLesFichiersDans(QString& ANomRepertoire, const QString& ATypeFichier, bool AActualiseCurrentDir,
                                            QWidget* AOwner = nullptr);
+    // A filter of the lower layers ("Bases (*.tlx)|*.tlx", pairs of caption and mask) in Qt's
+    // form ("Bases (*.tlx)").
+    static QString FiltreQt(const QString& AFiltre);
     // The type's local folder: the user's home folder, then the type with a to z in capitals.
     static QString RepertoireFichierLocalParDefaut(const QString& ATypeFichier);
     // True when the file is gone (or was never there).

@@ -36,6 +36,9 @@ TCustomConteneursOpenDialog::TCustomConteneursOpenDialog(QWidget* AOwner)
         DecalerLignes(3);
         grille->addWidget(FConteneurMilieu, 3, 0, 1, grille->columnCount());
     }
+    // Narrowed by the containers' width, the places' list would cut its own names.
+    if (auto* places = findChild<QWidget*>(QStringLiteral("sidebar")))
+        places->setMinimumWidth(places->fontMetrics().horizontalAdvance(QStringLiteral("Ordinateur")) + 56);
 }
 
 void TCustomConteneursOpenDialog::DecalerLignes(int ALigne) {

@@ -1,6 +1,7 @@
 #include "ui/principale/FicheServeurPrincipal.h"
 
 #include "foundation/files/NomsFichiers.h"
+#include "foundation/options/WinOptions.h"
 #include "ui/principale/AboutBox.h"
 #include "ui/principale/ActionsFichierBase.h"
 #include "ui/controls/VqMainMenu.h"
@@ -49,7 +50,8 @@ void ApparenceMenuServeur(TVqMainMenu* AMenu) {
 } // namespace
 
 TFormServeurPrincipal::TFormServeurPrincipal(IAdministrationServeur* AServeur, QWidget* AOwner)
-    : TFenetrePrincipale(AServeur, AOwner), FServeur(AServeur) {
+    : TFenetrePrincipale(AServeur, AOwner), FServeur(AServeur), FMenuInterne(OptionsVeltrane.debug),
+      FMenuDebugCalcul(OptionsVeltrane.menu_debug_calcul) {
     setObjectName(QStringLiteral("FormServeurPrincipal"));
     SetCaption(QStringLiteral("TLX Serveur"));
     SetFermer(true);
@@ -89,7 +91,7 @@ void TFormServeurPrincipal::CreerMenus() {
         }
         TVqPopupMenu* parent = listes.value(QLatin1String(item.Parent));
         if (!parent) continue;
-        const bool sousMenu = std::any_of(ItemsMenusAdministration().begin(), ItemsMenusAdministration().end(),
+        const bool sousMenu = item.SousMenu || std::any_of(ItemsMenusAdministration().begin(), ItemsMenusAdministration().end(),
                                           [&](const TypeItemMenu& i) { return i.Parent && nom == QLatin1String(i.Parent); });
         QAction* action = nullptr;
         if (item.Caption == QLatin1String("-")) {
@@ -114,6 +116,7 @@ void TFormServeurPrincipal::CreerMenus() {
                 if (barre == MenuCourant()) AppliquerRegles(barre);
             });
     }
+    if (QAction* verification = FItems.value(QStringLiteral("CmdVerificationBase"))) verification->setCheckable(true);
     if (QAction* ouvrir = FItems.value(QStringLiteral("Chargerunebase1"))) ouvrir->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
     if (QAction* ouvrir = FItems.value(QStringLiteral("CmdChargerBase"))) ouvrir->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
 }
@@ -277,6 +280,12 @@ void TFormServeurPrincipal::DefinirCommande(const QString& ANom, std::function<v
     FCommandes.insert(ANom, std::move(ACommande));
 }
 
+void TFormServeurPrincipal::DefinirMenusInternes(bool AInterne, bool ADebugCalcul) {
+    FMenuInterne = AInterne;
+    FMenuDebugCalcul = ADebugCalcul;
+    ActualiserEtat();
+}
+
 void TFormServeurPrincipal::Executer(const QString& ANom) {
     const auto commande = FCommandes.constFind(ANom);
     if (commande == FCommandes.constEnd()) return;
@@ -296,6 +305,8 @@ TypeSituationMenus TFormServeurPrincipal::Situation() const {
     s.ServiceInstalle = FServeur->ServiceInstalle();
     s.ServicesInstalles = FServeur->ServicesInstalles();
     s.Administrateur = FServeur->Administrateur();
+    s.MenuInterne = FMenuInterne;
+    s.MenuDebugCalcul = FMenuDebugCalcul;
     return s;
 }
 

@@ -81,6 +81,9 @@ public:
     TVqbsSkinPageControl* Onglets() const { return FOnglets; }
     // The page shown; null when none.
     QWidget* PageCourante() const { return FPage; }
+    // Whether the internal-use menus and the calculation's debug menu are shown (by default the
+    // product's options debug and menu_debug_calcul); the menus are refreshed.
+    void DefinirMenusInternes(bool AInterne, bool ADebugCalcul);
     // The command run as its item would run it (nothing when it is not built).
     void Executer(const QString& ANom);
 
@@ -112,6 +115,8 @@ private:
     TVqbsSkinPageControl* FOnglets = nullptr;
     QHash<int, TCreationPage> FCreationsPages;
     QWidget* FPage = nullptr;
+    bool FMenuInterne;
+    bool FMenuDebugCalcul;
     bool FPremierAffichage = true;
     bool FFermetureAutorisee = false;
 };

@@ -18,6 +18,8 @@ struct TypeSituationMenus {
     bool ServiceInstalle = false;    // this program's system service is installed
     bool ServicesInstalles = false;  // at least one service of the maker's products is installed
     bool Administrateur = false;     // the process may manage the system's services
+    bool MenuInterne = false;        // the internal-use menus are shown (debug option or machine switch)
+    bool MenuDebugCalcul = false;    // the calculation's debug menu is shown
 };
 
 enum class TypeMenuAdministration { Debut, Charge };
@@ -35,6 +37,9 @@ enum class TypeRegleMenu {
     ServeurActif,   // enabled while in service
     BaseOuverte,    // enabled while a base is open
     Cache,          // hidden
+    Interne,        // the internal-use menu: visible and enabled when shown
+    InterneL,       // visible when shown; enabled then as rule L
+    DebugCalcul,    // visible when the calculation's debug menu is shown
 };
 
 struct TypeItemMenu {
@@ -43,6 +48,8 @@ struct TypeItemMenu {
     const char* Nom;
     QString Caption;
     TypeRegleMenu Regle;
+    // A list even without items in the table (its owner fills it).
+    bool SousMenu = false;
 };
 
 // Every item, in the menus' order (parents before their items).

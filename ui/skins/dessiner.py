@@ -662,6 +662,19 @@ def retaillage_fenetre():
     return img
 
 
+def operation(automatique):
+    """The kind of an operation of a base's history (16 x 16): a turning arrow for an automatic
+    one, a person for one made by hand."""
+    img = Image(16, 16)
+    if automatique:
+        anneau(img, 8, 8, 6.2, 4, BLEU_COURS, 0, lambda px, py: not (px > 8 and py < 7.5))
+        polygone(img, [(9, 0.8), (14.6, 4.6), (9, 8.2)], BLEU_COURS)
+    else:
+        anneau(img, 8, 4.6, 3, 0, VERT_FONCE)
+        anneau(img, 8, 15.6, 6.2, 0, VERT_FONCE, 0, lambda px, py: py < 15)
+    return img
+
+
 def images_coches(images):
     for nom, img in [("CocheVerte", marque_coche(VERT)), ("CocheGrise", marque_coche(GRIS_FONCE)),
                      ("CocheVerteAvecCadre", marque_coche(VERT_FONCE, True)),
@@ -670,7 +683,8 @@ def images_coches(images):
                      ("RetaillageFenetre", retaillage_fenetre()),
                      ("CoursExportVACours&Service", statut_export(True, True)),
                      ("CoursExportVACours", statut_export(True, False)),
-                     ("CoursExportVAService", statut_export(False, True))]:
+                     ("CoursExportVAService", statut_export(False, True)),
+                     ("OperationAutomatique", operation(True)), ("OperationManuelle", operation(False))]:
         img.png(os.path.join(images, nom + ".png"))
 
 

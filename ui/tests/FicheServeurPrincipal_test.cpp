@@ -14,6 +14,7 @@
 #include "ui/module/AdministrationServeur.h"
 
 #include <QAction>
+#include <iterator>
 #include <QApplication>
 #include <QClipboard>
 #include <QDateTime>
@@ -185,6 +186,93 @@ TEST(MenusAdministration, EachRuleInEachSituation) {
         EXPECT_EQ(e.Enabled, c.Attendu.Enabled) << c.Item;
         EXPECT_EQ(e.Bouclier, c.Attendu.Bouclier) << c.Item;
     }
+}
+
+TEST(MenusAdministration, TheConversionGuideAndInternalMenusInEachSituation) {
+    // No base, a base loaded, in service (with a user logged in), each for an administrator of
+    // the system or not, with the internal-use menus shown or not.
+    struct Situation {
+        const char* Nom;
+        bool Base, Service, Logues, Admin, Interne, DebugCalcul;
+    };
+    const Situation situations[] = {
+        {"sans base", false, false, false, true, false, false},
+        {"sans base, non admin", false, false, false, false, false, false},
+        {"sans base, interne", false, false, false, false, true, false},
+        {"chargée", true, false, false, true, false, false},
+        {"chargée, non admin, interne", true, false, false, false, true, true},
+        {"en service, interne", true, true, false, true, true, false},
+        {"en service, connectés, interne, non admin", true, true, true, false, true, false},
+    };
+    const TypeEtatItemMenu VE{true, true, false}, VD{true, false, false}, HD{false, false, false}, HE{false, true, false};
+    struct Cas {
+        const char* Item;
+        TypeEtatItemMenu Attendu[std::size(situations)];
+    } cas[] = {
+        {"Convertirunebase2", {VE, VE, VE, VE, VE, VE, VE}},
+        {"CmdConvertirunebase", {VE, VE, VE, VE, VE, VD, VD}},
+        {"RouvrirUneBaseDebut", {VE, VE, VE, VE, VE, VE, VE}},
+        {"RouvrirUneBase", {VE, VE, VE, VE, VE, VD, VD}},
+        {"cmdGuidePratiqueDebut", {VE, VE, VE, VE, VE, VE, VE}},
+        {"cmdGuidePratiqueCharge", {VE, VE, VE, VE, VE, VE, VE}},
+        // The support mail: always without a base; with one, as rule B (not while in service).
+        {"EnvoiBaseAssistance1", {VE, VE, VE, VE, VE, VE, VE}},
+        {"EnvoiBaseAssistance2", {VE, VE, VE, VE, VE, VD, VD}},
+        {"cmdTestsAutomatiques", {HD, HD, VE, HD, VE, VE, VE}},
+        // Rule L: enabled in service while nobody is logged in.
+        {"cmdTestsAutomatiquesCh", {HD, HD, VE, HD, VE, VE, VD}},
+        // Within the internal menu: its own switch hides it.
+        {"DebugMenu", {HE, HE, HE, HE, VE, HE, HE}},
+        {"CmdVerifierBaseManuellement", {VE, VE, VE, VE, VE, VE, VE}},
+    };
+    for (size_t i = 0; i < std::size(situations); ++i) {
+        const Situation& z = situations[i];
+        TypeSituationMenus s;
+        s.BaseChargee = z.Base;
+        s.EnService = z.Service;
+        s.UtilisateursLogues = z.Logues;
+        s.Administrateur = z.Admin;
+        s.MenuInterne = z.Interne;
+        s.MenuDebugCalcul = z.DebugCalcul;
+        for (const Cas& c : cas) {
+            const TypeEtatItemMenu e = Etat(c.Item, s);
+            EXPECT_EQ(e.Visible, c.Attendu[i].Visible) << c.Item << " / " << z.Nom;
+            EXPECT_EQ(e.Enabled, c.Attendu[i].Enabled) << c.Item << " / " << z.Nom;
+        }
+    }
+}
+
+TEST(FicheServeurPrincipal, TheInternalMenusShowOnlyWhenAskedAndTheRecentBasesAreLists) {
+    ServeurJoue serveur;
+    serveur.Base = true;
+    TFormServeurPrincipal fiche(&serveur);
+    fiche.Actualiser();
+    QAction* interne = fiche.Item(QStringLiteral("cmdTestsAutomatiquesCh"));
+    ASSERT_TRUE(interne && interne->menu());
+    EXPECT_FALSE(interne->isVisible());
+    fiche.DefinirMenusInternes(true, false);
+    EXPECT_TRUE(interne->isVisible());
+    EXPECT_TRUE(interne->isEnabled());
+    EXPECT_FALSE(fiche.Item(QStringLiteral("DebugMenu"))->isVisible());
+    // Its items are there, disabled until their commands are given; the tick is a check box.
+    EXPECT_TRUE(fiche.Item(QStringLiteral("CmdVerificationBase"))->isCheckable());
+    EXPECT_FALSE(fiche.Item(QStringLiteral("CmdCorrigerbase"))->isEnabled());
+    fiche.DefinirMenusInternes(true, true);
+    EXPECT_TRUE(fiche.Item(QStringLiteral("DebugMenu"))->isVisible());
+    // The re-open items are lists for the recent bases, even while empty.
+    for (const char* nom : {"RouvrirUneBase", "RouvrirUneBaseDebut"}) {
+        ASSERT_TRUE(fiche.Item(QLatin1String(nom))) << nom;
+        EXPECT_TRUE(fiche.Item(QLatin1String(nom))->menu()) << nom;
+    }
+    fiche.DefinirMenusInternes(false, false);
+    EXPECT_FALSE(interne->isVisible());
+    // Without a base the other internal menu follows the same switch; its display tests stay
+    // disabled (they do nothing).
+    serveur.Base = false;
+    fiche.DefinirMenusInternes(true, false);
+    fiche.Actualiser();
+    EXPECT_TRUE(fiche.Item(QStringLiteral("cmdTestsAutomatiques"))->isVisible());
+    EXPECT_FALSE(fiche.Item(QStringLiteral("CmdTestAffichages"))->isEnabled());
 }
 
 TEST(FicheServeurPrincipal, TheFirstShowPutsTheStartBaseInServiceAndTheMenuFollowsTheBase) {

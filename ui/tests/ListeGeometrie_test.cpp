@@ -272,3 +272,29 @@ TEST(ListeDefilement, ASingleColumnScrollsByPixels) {
     EXPECT_EQ(decalages.size(), 3u);
     EXPECT_EQ(l.LeftCol(), 0) << "the column itself never scrolls away";
 }
+
+// Both bars shown, each one only for the room the other takes: once the content fits the whole
+// area, both go.
+TEST(ListeDefilement, BarsThatOnlyNeedEachOtherGo) {
+    TListeEssai e({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}, 6);
+    TTlxStringList& l = *e.Liste;
+    l.resize(600, 600);
+    InfosDessin info;
+    l.CalculerInfosDessin(info);
+    const QSize contenu(info.LimiteGrilleH + 2, info.LimiteGrilleV + 2);
+    l.SetScrollBars(ssBoth);
+    // The area shows or hides its bars on a queued signal.
+    const auto redimensionner = [&](QSize ATaille) {
+        l.resize(ATaille);
+        QCoreApplication::processEvents();
+    };
+    redimensionner(contenu / 2);
+    ASSERT_TRUE(l.horizontalScrollBar()->isVisible() && l.verticalScrollBar()->isVisible());
+    ASSERT_GT(l.verticalScrollBar()->sizeHint().width(), 2) << "the fixture needs bars wider than its margin";
+    redimensionner(contenu);
+    EXPECT_FALSE(l.horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(l.verticalScrollBar()->isVisible());
+    EXPECT_EQ(l.viewport()->size(), contenu);
+    redimensionner(contenu - QSize(4, 0));
+    EXPECT_TRUE(l.horizontalScrollBar()->isVisible()) << "a column cut off still scrolls";
+}

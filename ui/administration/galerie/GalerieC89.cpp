@@ -7,6 +7,9 @@
 #include "ui/administration/FicheBaseUtilisateur.h"
 #include "ui/administration/FrameConflitsBUCopieBU.h"
 #include "ui/administration/FrameDroitsFonctionnels.h"
+#include "ui/administration/FrameInformationBase.h"
+#include "ui/principale/AboutBox.h"
+#include "tables/remaining/TableBrv_InformationBase.h"
 #include "ui/branchement/PagesServeurPrincipal.h"
 #include "ui/module/AdministrationServeur.h"
 #include "ui/principale/FicheServeurPrincipal.h"
@@ -32,6 +35,8 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QTabWidget>
+#include <QTemporaryDir>
+#include <QFile>
 #include <QTest>
 #include <QTimer>
 
@@ -329,5 +334,43 @@ bool RendrePagesC87(const QString& ADossier) {
     }
     TSingletonDictionnaireExtensions::SupprimerExtension(IAdminParametresSecuriteClientServeur::IID);
     TSingletonDictionnaireExtensions::SupprimerExtension(IServeur::IID);
+    {
+        // The box about a base, with the history of its operations.
+        TXiInformationBase historique;
+        const struct {
+            double Date;
+            TypeInfoBaseOperation Operation;
+            TypeInfoBaseResultatOperation Resultat;
+            const char16_t* Complement;
+        } operations[] = {{46230.35, IBO_Creation, IBR_Ok, u""},
+                          {46231.6, IBO_ImportSCO, IBR_Ok, u""},
+                          {46233.4, IBO_ImportTLXAuto, IBR_Ok, u""},
+                          {46240.7, IBO_Fusion, IBR_Echec, u"CollegeDuPort.tlx"},
+                          {46245.45, IBO_CalculCours, IBR_Ok, u""},
+                          {46250.5, IBO_ConversionGrilleHoraire, IBR_Ok, u""}};
+        for (const auto& o : operations) {
+            TypeInformationBase r{};
+            historique.RemplirArticleDefaut(r);
+            r.Date = TDateTime(o.Date);
+            r.Operation = o.Operation;
+            r.ResultatOperation = o.Resultat;
+            r.ComplementInfo = String(o.Complement);
+            r.ApplicationInfo.TitreApplication = o.Operation == IBO_ImportTLXAuto ? String() : String(u"TLX 2026");
+            historique.CreerArticle(r);
+        }
+        QTemporaryDir dossier;
+        const QString fichier = dossier.filePath(QStringLiteral("LyceeDesTilleuls.tlx"));
+        QFile base(fichier);
+        if (base.open(QIODevice::WriteOnly)) base.write(QByteArray(185000, 'x'));
+        base.close();
+        TAboutBox* boite = TAboutBox::MontrerBase(nullptr, fichier, [&historique](QWidget* APanel) -> QWidget* {
+            return new TFrameBrvInformationBase(APanel, QString::fromUtf16(textes_information_base::STitreLabelHistorique),
+                                                &historique);
+        });
+        QApplication::processEvents();
+        ok &= EcrireFenetreGalerie(*boite, ADossier, "apropos-base");
+        boite->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     return ok;
 }

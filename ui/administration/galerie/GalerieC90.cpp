@@ -10,6 +10,7 @@
 //   tlx_galerie_administration c87 <folder> [font]    (the main window's pages, GalerieC89.cpp)
 
 #include "ui/galerie/Galerie.h"
+#include "ui/formes/TraductionsQt.h"
 #include "ui/administration/FicParametresGrille.h"
 #include "ui/administration/FicStand.h"
 #include "ui/administration/ChangementAnneeScolaire.h"
@@ -361,6 +362,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     QApplication application(argc, argv);
+    InstallerTraductionsQt();
     if (argc > 3) {
         const QString police = QString::fromUtf8(argv[3]);
         QFont::insertSubstitution(QStringLiteral("Arial"), police);

@@ -1,13 +1,15 @@
 // The desktop windows' gallery ("c97"): the resource selection grouped by a family's rubrics
-// with one rubric open and a class chosen, and over the caller's lines with "Nouveau"; the
-// establishment kinds' list edition; the review of the parts with pupils in common; the search of
-// the base files; the number of recent bases the menus show; the mail to the support service; the
-// calculation's traces; the configuration mode's window; the program's cursors. Its own
-// program, since these windows stand on a school base that the window module does not hold.
+// with one rubric open and a class chosen, and over the caller's lines with "Nouveau", with and
+// without the right asked; the establishment kinds' list edition; the review of the parts with
+// pupils in common; the search of the base files; the number of recent bases the menus show; the
+// mail to the support service (a base chosen, and the loaded base's copy); the calculation's
+// traces; the configuration mode's window; the program's cursors. Its own program, since these
+// windows stand on a school base that the window module does not hold.
 //
 //   tlx_galerie_bureau c97 <folder> [font]
 
 #include "ui/bureau/FicheListeEdition.h"
+#include "ui/formes/TraductionsQt.h"
 #include "ui/bureau/FichePartieElevesEnCommun.h"
 #include "ui/bureau/RechercheFichiers.h"
 #include "ui/bureau/MenuDernieresBasesOuvertes.h"
@@ -83,6 +85,10 @@ bool Rendre(const QString& ADossier) {
     f->TexteLigneAppelant = [genres](int ARow) { return genres.value(ARow - 1); };
     ok &= RendreSelection(ADossier, "selection-types-etablissement",
                           [](TFicheSelection& F) { F.ListeSelection()->selectRow(3); }, int(genres.size()));
+    // The same without the right asked (an option no one is logged to hold): nothing to choose.
+    f->ReInitialiserSelection(base->Base(), msListeAppelant, 15, false, false, true, 0, 25);
+    ok &= RendreSelection(ADossier, "selection-sans-droit", [](TFicheSelection& F) { F.ListeSelection()->selectRow(1); },
+                          int(genres.size()));
     LibererFicheSelection();
     // The establishment kinds edited, a line selected.
     QTimer::singleShot(0, [&] {
@@ -145,6 +151,13 @@ bool Rendre(const QString& ADossier) {
         TFicheEnvoiCourrierAssistance fiche(&courrier, 2);
         fiche.show();
         ok &= EcrireFenetreGalerie(fiche, ADossier, "courrier-assistance");
+        // The loaded base's copy, made before the form: its name alone, not to be changed.
+        QTemporaryDir copies;
+        courrier.NomBase = FromUtf8((copies.path() + QStringLiteral("/Lycee Jean Moulin.tlx")).toStdString());
+        std::ofstream(ToUtf8(courrier.NomBase)) << "base";
+        TFicheEnvoiCourrierAssistance enMemoire(&courrier, 3);
+        enMemoire.show();
+        ok &= EcrireFenetreGalerie(enMemoire, ADossier, "courrier-assistance-base-en-memoire");
     }
     {
         // The trace window on a file, the violations and an evaluation chosen, a course condition.
@@ -203,6 +216,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     QApplication application(argc, argv);
+    InstallerTraductionsQt();
     if (argc > 3) {
         const QString police = QString::fromUtf8(argv[3]);
         QFont::insertSubstitution(QStringLiteral("Arial"), police);

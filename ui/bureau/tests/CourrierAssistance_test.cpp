@@ -1,12 +1,18 @@
 // The mail to the support service against aiosmtpd on the loopback: the form filled and checked,
 // the zip of the journal attached, the base in it only after the warning about its passwords was
-// answered yes; the HTML body's rows, the phone in pairs, long description lines cut.
+// answered yes; the loaded base sent as its copy from memory, after the question to save it; the
+// HTML body's rows, the phone in pairs, long description lines cut.
 
 #include "foundation/objects/GestionMessageSimple.h"
+#include "messaging/ParametresSmtp.h"
 #include "messaging/tests/PythonEssai.h"
+#include "tables/common/tests/BaseEnServiceEssai.h"
+#include "storage/LecteurZipBorne.h"
+#include "tables/timetable/TableBrv_Classe.h"
 #include "ui/bureau/CourrierAssistance.h"
 #include "ui/bureau/tests/BureauEssai.h"
 #include "ui/bureau/tests/PiloteBureau.h"
+#include "ui/principale/DialogueFichiers.h"
 
 #include <gtest/gtest.h>
 
@@ -63,6 +69,18 @@ uint16_t PortFerme() {
     ::close(s);
     return ntohs(a.sin_port);
 }
+
+// The server's list of open bases holding the test's base, loaded and changed, at number 0.
+class TListeBaseChargeeEssai : public TListeBasesEssai {
+public:
+    explicit TListeBaseChargeeEssai(TNetBase* ABase) : TListeBasesEssai(ABase->BaseXi(), 0), FNet(ABase) {}
+    TNetBase* GetNetBase(int32_t ANumero) override { return ANumero == 0 ? FNet : nullptr; }
+    bool NetBaseChargee(int32_t ANumero) override { return ANumero == 0; }
+    bool NetBaseModifiee(int32_t ANumero) override { return ANumero == 0; }
+
+private:
+    TNetBase* FNet;
+};
 
 class CourrierAssistanceBureau : public TBureauEssai {
 protected:
@@ -123,6 +141,23 @@ protected:
         const size_t fin = AMessage.find("\r\n--", debut);
         return Decoder(AMessage.substr(debut, fin - debut));
     }
+    // The classes of the base file that the zip holds under AEntree, read back as a base.
+    std::vector<std::string> ClassesDuZip(const std::string& AZip, const std::string& AEntree) {
+        const std::string dossier = B.Dossier.Chemin + "/lu" + std::to_string(++Lectures);
+        fs::create_directories(dossier);
+        TLecteurZipBorne lecteur(std::vector<uint8_t>(AZip.begin(), AZip.end()), TypeLimitesZip{});
+        int32_t index = -1;
+        for (int32_t i = 0; i < lecteur.NombreEntrees(); ++i)
+            if (lecteur.Entree(i).Nom == FromUtf8(AEntree)) index = i;
+        if (index < 0) return {"no " + AEntree};
+        lecteur.Extraire(index, FromUtf8(dossier), FromUtf8(AEntree));
+        TCoupleBrvEssai lue;
+        lue.Lire(FromUtf8(dossier + "/" + AEntree));
+        std::vector<std::string> classes;
+        for (TParcoursIndex<TypeClasse> p = lue.BaseXi->XiClasse()->IndexNom->GetEnumerator(); p.Suivant();)
+            if (!p.Article().Nom.empty()) classes.push_back(ToUtf8(p.Article().Nom)); // not the reserved class
+        return classes;
+    }
     void Remplir(TPiloteCourrier& P) {
         P.Saisir("EditNomExpediteur", "M. Durand");
         P.Saisir("EditTelephone", "01 23 45 67 89");
@@ -132,6 +167,7 @@ protected:
     std::string Dossier;
     std::unique_ptr<essai_python::TProcessusPython> Serveur;
     uint16_t Port = 0;
+    int Lectures = 0;
     ComPtr<TPileGestionMessageSimple> Pile;
 };
 
@@ -176,6 +212,143 @@ TEST_F(CourrierAssistanceBureau, TheMailCarriesTheJournalAndTheBaseOnlyAfterTheW
     EXPECT_NE(zip.find("ecole.tlx"), std::string::npos);
     EXPECT_NE(zip.find("ecole.bak"), std::string::npos) << "with its companions";
     EXPECT_NE(zip.find("journal.html"), std::string::npos);
+}
+
+TEST_F(CourrierAssistanceBureau, TheLoadedBaseGoesAsItsCopyFromMemoryAfterTheQuestionToSaveIt) {
+    TLX_PYTHON_REQUIS("aiosmtpd");
+    ASSERT_TRUE(Demarrer());
+    // A class the file on disk does not hold: only the base in memory has it.
+    B.Couple.Net->SetJournalActif(false);
+    Classe(u"6 Mémoire");
+    int enregistrements = 0;
+    TParametresCourrierAssistance p = Parametres();
+    p.NomBase.clear();
+    p.BaseChargee = B.Couple.Net.get();
+    p.BaseModifiee = [] { return true; };
+    p.EnregistrerBase = [&] { return ++enregistrements > 0; };
+    const auto envoyer = [&](std::deque<int32_t> AReponses) {
+        g_messages.clear();
+        g_reponses = std::move(AReponses);
+        QuandLeCourrierSAffiche([&](TPiloteCourrier& P) {
+            EXPECT_TRUE(P.NomFichierActif());
+            EXPECT_EQ(P.NomFichier(), B.Dossier.Chemin + "/ecole.tlx") << "the loaded base proposed";
+            Remplir(P);
+            P.Envoyer();
+        });
+        return LancerCourrierAssistance(p);
+    };
+
+    EXPECT_TRUE(envoyer({7})); // no to the warning
+    ASSERT_EQ(g_messages.size(), 2u) << "no question to save a base that stays";
+    EXPECT_FALSE(PieceJointe(Message(1), "Journal.zip").empty());
+
+    EXPECT_TRUE(envoyer({6, 7})); // yes to the warning, no to the save
+    ASSERT_EQ(g_messages.size(), 3u);
+    EXPECT_EQ(g_messages[1], ToUtf8(SEnregistrerAvantEnvoi));
+    EXPECT_EQ(enregistrements, 0);
+    const std::string zip = PieceJointe(Message(2), "ecole.zip");
+    ASSERT_FALSE(zip.empty());
+    EXPECT_EQ(ClassesDuZip(zip, "ecole.tlx"), std::vector<std::string>{"6 Mémoire"}) << "the base as it is in memory";
+    EXPECT_NE(zip.find("ecole.bak"), std::string::npos) << "with the companions beside the loaded base";
+    EXPECT_NE(zip.find("journal.html"), std::string::npos);
+
+    EXPECT_TRUE(envoyer({6, 6}));
+    EXPECT_EQ(enregistrements, 1) << "saved on yes";
+}
+
+TEST_F(CourrierAssistanceBureau, InMemoryTheCopyIsMadeBeforeTheFormWhichOffersNoOtherBase) {
+    TLX_PYTHON_REQUIS("aiosmtpd");
+    ASSERT_TRUE(Demarrer());
+    B.Couple.Net->SetJournalActif(false);
+    Classe(u"6 Mémoire");
+    TParametresCourrierAssistance p = Parametres();
+    p.BaseChargee = B.Couple.Net.get();
+    p.EnvoiBaseEnMemoire = true;
+    p.BaseModifiee = [] { return true; };
+    QuandLeCourrierSAffiche([&](TPiloteCourrier& P) {
+        EXPECT_EQ(P.NomFichier(), "ecole.tlx") << "its file name alone";
+        EXPECT_FALSE(P.NomFichierActif());
+        EXPECT_TRUE(P.BaseActive()) << "the copy exists";
+        Remplir(P);
+        P.Envoyer();
+    });
+    EXPECT_TRUE(LancerCourrierAssistance(p));
+    ASSERT_EQ(g_messages.size(), 2u) << "the warning, then the result: no question to save";
+    EXPECT_EQ(g_messages[0], "Envoi de la base " + ToUtf8(SAvertissementBaseAvecMotsDePasse));
+    EXPECT_EQ(ClassesDuZip(PieceJointe(Message(), "ecole.zip"), "ecole.tlx"), std::vector<std::string>{"6 Mémoire"});
+
+    // Nothing to copy: said, and no form, no mail.
+    g_messages.clear();
+    p.BaseChargee = nullptr;
+    EXPECT_FALSE(LancerCourrierAssistance(p));
+    EXPECT_EQ(g_messages, std::vector<std::string>{ToUtf8(SCopieBaseImpossible)});
+    EXPECT_FALSE(fs::exists(Dossier + "/message2.eml"));
+}
+
+TEST_F(CourrierAssistanceBureau, TheMainWindowsEntryTakesTheLoadedBaseAndTheStoredParameters) {
+    TLX_PYTHON_REQUIS("aiosmtpd");
+    ASSERT_TRUE(Demarrer());
+    const std::string registre = B.Dossier.Chemin + "/registre";
+    fs::create_directories(registre);
+    setenv("TLX_REGISTRY_DIR", registre.c_str(), 1);
+    TypeParametresSmtp smtp;
+    Parametres().ParametresSmtp(smtp);
+    EnregistrerParametresSmtp(smtp);
+    B.Couple.Net->SetJournalActif(false);
+    Classe(u"6 Mémoire");
+    TListeBaseChargeeEssai liste(B.Couple.Net.get());
+    TSingletonDictionnaireExtensions::AjouterExtension(IListeNetBases::IID, &liste);
+    int enregistrements = 0, editions = 0;
+    g_reponses = {6, 6}; // yes to the warning, yes to the save
+    QuandLeCourrierSAffiche([&](TPiloteCourrier& P) {
+        EXPECT_EQ(P.NomFichier(), B.Dossier.Chemin + "/ecole.tlx");
+        Remplir(P);
+        P.Envoyer();
+    });
+    const bool envoye = LancerCourrierAssistanceBaseChargee(
+        false, [&](TypeParametresSmtp&) { return ++editions < 0; }, [&] { return ++enregistrements > 0; });
+    TSingletonDictionnaireExtensions::SupprimerExtension(IListeNetBases::IID);
+    unsetenv("TLX_REGISTRY_DIR");
+    EXPECT_TRUE(envoye);
+    EXPECT_EQ(editions, 0) << "the stored parameters connect";
+    EXPECT_EQ(enregistrements, 1) << "the base's changes saved first";
+    const std::string message = Message();
+    EXPECT_NE(message.find("TO: <" + ToUtf8(SAdresseAssistance) + ">"), std::string::npos);
+    EXPECT_EQ(ClassesDuZip(PieceJointe(message, "ecole.zip"), "ecole.tlx"), std::vector<std::string>{"6 Mémoire"});
+}
+
+TEST_F(CourrierAssistanceBureau, TheBaseToJoinIsBrowsedOrTypedAndAMissingOneIsRefused) {
+    TLX_PYTHON_REQUIS("aiosmtpd");
+    ASSERT_TRUE(Demarrer());
+    const std::string autre = B.Dossier.Chemin + "/autre.tlx";
+    std::ofstream(autre) << "base";
+    TVqDialogueFichiers::Executer = [&](QFileDialog& ADialogue) {
+        ADialogue.selectFile(QString::fromStdString(autre));
+        return int(QDialog::Accepted);
+    };
+    TParametresCourrierAssistance p = Parametres();
+    p.NomBase = FromUtf8(B.Dossier.Chemin + "/absente.tlx");
+    QuandLeCourrierSAffiche([&](TPiloteCourrier& P) {
+        EXPECT_TRUE(P.ParcourirVisible());
+        EXPECT_FALSE(P.BaseActive()) << "the proposed file is missing";
+        P.Parcourir();
+        EXPECT_EQ(P.NomFichier(), autre);
+        EXPECT_TRUE(P.BaseActive());
+        // A name typed for a file that is not there: refused, the chosen one shown again.
+        P.Saisir("EditNomFichier", B.Dossier.Chemin + "/faute.tlx");
+        P.QuitterNomFichier();
+        EXPECT_EQ(P.NomFichier(), autre);
+        EXPECT_FALSE(P.BaseActive());
+        EXPECT_EQ(P.Focus(), "EditNomFichier");
+        // Emptied: accepted, no base to join.
+        P.Saisir("EditNomFichier", "");
+        P.QuitterNomFichier();
+        EXPECT_EQ(P.NomFichier(), "");
+        EXPECT_FALSE(P.BaseActive());
+    });
+    EXPECT_FALSE(LancerCourrierAssistance(p));
+    TVqDialogueFichiers::Executer = [](QFileDialog& ADialogue) { return ADialogue.exec(); };
+    EXPECT_EQ(g_messages, std::vector<std::string>{"Base de données inexistante ! Vérifier le nom et le chemin d'accès de la base."});
 }
 
 TEST_F(CourrierAssistanceBureau, CancellingSendsNothing) {

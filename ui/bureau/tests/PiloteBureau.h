@@ -30,6 +30,11 @@ public:
     void Annuler();
     // Another window of the program becomes active.
     void ActiverAutreFenetre(const char* AClasse = "QWidget");
+    // The Down (or Up) arrow pressed on the list.
+    void Fleche(bool ABas = true);
+    void DoubleCliquer(int ARow);
+    // The resource of the selection table's current line (class mode); 0 for a header.
+    uint32_t LigneCourante() const;
     void ChoisirCreer();
     void ChoisirCorrespondance();
     void CocherSansCorrespondance(bool AValeur);
@@ -42,13 +47,19 @@ struct TFinSelection {
     // What the window listed when it showed, before the action.
     std::vector<std::string> LignesAuDebut;
 };
+// The right (category, number) a use of the selection asks.
+struct TDroitSelectionEssai {
+    uint8_t Categorie = 0;
+    uint8_t Numero = 0;
+};
 // The run's selection window prepared in class mode on the base and shown; AAction runs while it
 // shows (when it leaves it open, the window is cancelled after).
 TFinSelection SelectionnerClasseEssai(TBaseXiBrv* ABase, const std::function<void(TPiloteSelection&)>& AAction,
-                                      const std::function<bool(uint32_t)>& ATenues = {});
+                                      const std::function<bool(uint32_t)>& ATenues = {}, TDroitSelectionEssai ADroit = {});
 // The same in the caller's mode over ALignes; the row chosen (0 for none) in Classe.
 TFinSelection SelectionnerLigneAppelantEssai(const std::vector<std::string>& ALignes,
-                                             const std::function<void(TPiloteSelection&)>& AAction);
+                                             const std::function<void(TPiloteSelection&)>& AAction,
+                                             TDroitSelectionEssai ADroit = {});
 void LibererSelectionEssai();
 
 // The list edition window while it shows.
@@ -142,6 +153,13 @@ public:
     void CocherBase(bool AValeur);
     bool BaseActive() const;
     bool CaptureActive() const;
+    // The base's file name as the form shows it, and whether it may be changed.
+    std::string NomFichier() const;
+    bool NomFichierActif() const;
+    bool ParcourirVisible() const;
+    void Parcourir();
+    // The file name's entry ended, as when the focus goes to the description.
+    void QuitterNomFichier();
     void Envoyer();
     void Annuler();
     bool Visible() const;

@@ -42,7 +42,7 @@ void TPiloteCourrier::Saisir(const char* AChamp, const std::string& ATexte) {
     auto* e = F()->findChild<QLineEdit*>(QString::fromLatin1(AChamp));
     ASSERT_NE(e, nullptr) << AChamp;
     e->setFocus();
-    e->selectAll();
+    e->clear();
     QTest::keyClicks(e, QString::fromStdString(ATexte));
 }
 
@@ -52,6 +52,29 @@ void TPiloteCourrier::CocherBase(bool AValeur) {
 
 bool TPiloteCourrier::BaseActive() const {
     return F()->CBAvecBase->isEnabled();
+}
+
+std::string TPiloteCourrier::NomFichier() const {
+    return F()->EditNomFichier->text().toStdString();
+}
+
+bool TPiloteCourrier::NomFichierActif() const {
+    return F()->EditNomFichier->isEnabled();
+}
+
+bool TPiloteCourrier::ParcourirVisible() const {
+    return !F()->BtnParcourir->isHidden();
+}
+
+void TPiloteCourrier::Parcourir() {
+    QTest::mouseClick(F()->BtnParcourir, Qt::LeftButton);
+}
+
+void TPiloteCourrier::QuitterNomFichier() {
+    F()->MemoDescription->setFocus();
+    QApplication::processEvents();
+    if (F()->EditNomFichier->hasFocus()) return; // refused: the focus came back
+    emit F()->EditNomFichier->editingFinished(); // offscreen, focus changes may not end the entry
 }
 
 bool TPiloteCourrier::CaptureActive() const {

@@ -111,6 +111,22 @@ void TPiloteSelection::ActiverAutreFenetre(const char* AClasse) {
     autre->close();
 }
 
+void TPiloteSelection::Fleche(bool ABas) {
+    QTest::keyClick(F()->ListeSelection(), ABas ? Qt::Key_Down : Qt::Key_Up);
+}
+
+void TPiloteSelection::DoubleCliquer(int ARow) {
+    QTableWidget* l = F()->ListeSelection();
+    const QRect cellule = l->visualRect(l->model()->index(ARow - 1, 0));
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, cellule.center());
+    QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, cellule.center());
+}
+
+uint32_t TPiloteSelection::LigneCourante() const {
+    const TypeSelection& l = F()->Table().Contenu();
+    return l.InfosCategorie.EstCategorie ? 0 : l.NumeroPointeur;
+}
+
 void TPiloteSelection::ChoisirCreer() {
     QTest::mouseClick(F()->RadioButtonCreer(), Qt::LeftButton);
 }
@@ -129,15 +145,16 @@ bool TPiloteSelection::Visible() const {
 }
 
 TFinSelection SelectionnerClasseEssai(TBaseXiBrv* ABase, const std::function<void(TPiloteSelection&)>& AAction,
-                                      const std::function<bool(uint32_t)>& ATenues) {
+                                      const std::function<bool(uint32_t)>& ATenues, TDroitSelectionEssai ADroit) {
     F()->ClasseTenueParAppelant = ATenues;
-    F()->ReInitialiserSelection(ABase, msCorrespondanceClasses, 0, false, false, false, 0, 0);
+    F()->ReInitialiserSelection(ABase, msCorrespondanceClasses, 0, false, false, false, ADroit.Categorie, ADroit.Numero);
     return Montrer(AAction, 0);
 }
 
 TFinSelection SelectionnerLigneAppelantEssai(const std::vector<std::string>& ALignes,
-                                             const std::function<void(TPiloteSelection&)>& AAction) {
-    F()->ReInitialiserSelection(nullptr, msListeAppelant, 15, false, false, true, 0, 0);
+                                             const std::function<void(TPiloteSelection&)>& AAction,
+                                             TDroitSelectionEssai ADroit) {
+    F()->ReInitialiserSelection(nullptr, msListeAppelant, 15, false, false, true, ADroit.Categorie, ADroit.Numero);
     F()->TexteLigneAppelant = [ALignes](int ARow) { return QString::fromStdString(ALignes.at(size_t(ARow - 1))); };
     return Montrer(AAction, int(ALignes.size()));
 }

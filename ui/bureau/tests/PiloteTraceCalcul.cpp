@@ -2,10 +2,13 @@
 
 #include "ui/bureau/FicheTraceCalcul.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 TFicheTraceCalcul* g_fiche = nullptr;
@@ -58,10 +61,17 @@ void TPiloteTraceCalcul::TracerProfils() {
 }
 
 void TraceCalculEssai(const std::string& ADossier, const std::function<void(TPiloteTraceCalcul&)>& AAction) {
+    // A test of the engine alone runs no server, hence no application: one for the window.
+    static int argc = 1;
+    static char nom[] = "tlx_ui_bureau_tests";
+    static char* argv[] = {nom, nullptr};
+    std::unique_ptr<QApplication> application;
+    if (!QCoreApplication::instance()) application = std::make_unique<QApplication>(argc, argv);
     TFicheTraceCalcul fiche(QString::fromStdString(ADossier));
     fiche.show();
     g_fiche = &fiche;
     TPiloteTraceCalcul pilote;
     AAction(pilote);
     g_fiche = nullptr;
+    fiche.hide();
 }

@@ -1,12 +1,14 @@
 // The resource selection: its in-memory table of lines and headers, the groupings it offers from
 // the base's families, and the window itself in the class mode over a base served by a server in
 // the test's process (grouped not at all or by a family's rubrics, typed search, validate, cancel,
-// closed by another window) and in the caller's mode.
+// closed by another window) and in the caller's mode; the arrows moving the current line, and the
+// logged user's right that choosing asks.
 
 #include "ui/bureau/AffichageOptionsTri.h"
 #include "ui/bureau/TableSelection.h"
 #include "ui/bureau/tests/BureauEssai.h"
 #include "ui/bureau/tests/PiloteBureau.h"
+#include "users/DroitDeTlx.h"
 
 #include <gtest/gtest.h>
 
@@ -236,4 +238,75 @@ TEST_F(SelectionBureau, TheCallersLinesAreListedAndOneIsChosen) {
     });
     EXPECT_EQ(fin.Resultat, 1);
     EXPECT_EQ(fin.Classe, 2u);
+}
+
+TEST_F(SelectionBureau, TheArrowsMoveTheCurrentLineAndStopAtEitherEnd) {
+    TFinSelection fin = SelectionnerLigneAppelantEssai({"COLLEGE", "LYCEE", "LYCEE AGRICOLE"}, [](TPiloteSelection& P) {
+        P.Selectionner(1);
+        P.Fleche(false);
+        EXPECT_EQ(P.LigneSelectionnee(), 1) << "above the first line";
+        P.Fleche();
+        P.Fleche();
+        EXPECT_EQ(P.LigneSelectionnee(), 3);
+        P.Fleche();
+        EXPECT_EQ(P.LigneSelectionnee(), 3) << "below the last line";
+        EXPECT_TRUE(P.ValiderActif());
+        P.Fleche(false);
+        P.Valider();
+    });
+    EXPECT_EQ(fin.Resultat, 1);
+    EXPECT_EQ(fin.Classe, 2u);
+
+    fin = SelectionnerClasseEssai(Base(), [&](TPiloteSelection& P) {
+        P.Selectionner(1);
+        P.Fleche();
+        EXPECT_EQ(P.LigneSelectionnee(), 2);
+        EXPECT_EQ(P.LigneCourante(), C3B) << "the table follows the list";
+        P.Fleche();
+        P.Fleche();
+        P.Fleche();
+        EXPECT_EQ(P.LigneSelectionnee(), 4);
+        EXPECT_EQ(P.LigneCourante(), C5);
+        EXPECT_TRUE(P.ValiderActif()) << "a line stays selected at the end";
+        P.Fleche(false);
+        EXPECT_EQ(P.LigneCourante(), C4A);
+        P.Valider();
+    });
+    EXPECT_EQ(fin.Resultat, 1);
+    EXPECT_EQ(fin.Classe, C4A);
+}
+
+TEST_F(SelectionBureau, WithoutTheRightAskedNothingCanBeChosen) {
+    InstallerDroitDeTlx();
+    const auto droits = [](bool ATous) {
+        TypeDroitsFonctionnelsTlx d{};
+        if (ATous)
+            for (int32_t n = 1; n <= 255; ++n) {
+                d.FDFElementaires.Include(uint8_t(n));
+                d.FDFTransversaux.Include(uint8_t(n));
+            }
+        TypeLoginChiffre login;
+        login.DeChaine(u"anne");
+        GetDroitDeTlx()->Initialiser(ATous ? AutoriseModif : NonAutorise, d, login, nullptr, 0, {}, 0, 0);
+    };
+    const std::vector<std::string> lignes = {"COLLEGE", "LYCEE"};
+    const auto sansChoix = [](TPiloteSelection& P) {
+        P.Selectionner(2);
+        EXPECT_FALSE(P.ValiderActif());
+        P.Fleche(false);
+        EXPECT_FALSE(P.ValiderActif());
+        P.DoubleCliquer(1);
+        EXPECT_TRUE(P.Visible()) << "a double click validates nothing";
+    };
+    droits(false);
+    EXPECT_EQ(SelectionnerLigneAppelantEssai(lignes, sansChoix, {0, 25}).Resultat, 2) << "an option not held";
+    EXPECT_EQ(SelectionnerClasseEssai(Base(), sansChoix, {}, {0, 25}).Resultat, 2);
+    EXPECT_EQ(SelectionnerLigneAppelantEssai(lignes, [](TPiloteSelection& P) { P.DoubleCliquer(2); }, {0, 0}).Resultat, 1)
+        << "(0, 0) is always granted";
+    droits(true);
+    EXPECT_EQ(SelectionnerLigneAppelantEssai(lignes, sansChoix, {3, 1}).Resultat, 2) << "no right of an unknown category";
+    const TFinSelection fin = SelectionnerLigneAppelantEssai(lignes, [](TPiloteSelection& P) { P.DoubleCliquer(2); }, {0, 25});
+    EXPECT_EQ(fin.Resultat, 1) << "the option held: a double click validates";
+    EXPECT_EQ(fin.Classe, 2u);
+    droits(false);
 }

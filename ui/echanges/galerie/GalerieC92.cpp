@@ -7,6 +7,7 @@
 //   tlx_galerie_echanges c92 <folder> [font]
 
 #include "ui/galerie/Galerie.h"
+#include "ui/formes/TraductionsQt.h"
 #include "ui/echanges/FicheExportIcalAuto.h"
 #include "ui/echanges/FrameChoixDir.h"
 #include "ui/controls/VqbsSkinShellCtrls.h"
@@ -194,6 +195,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     QApplication application(argc, argv);
+    InstallerTraductionsQt();
     if (argc > 3) {
         const QString police = QString::fromUtf8(argv[3]);
         QFont::insertSubstitution(QStringLiteral("Arial"), police);

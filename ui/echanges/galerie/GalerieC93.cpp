@@ -7,6 +7,7 @@
 //   tlx_galerie_fusion c93 <folder> [font]
 
 #include "ui/echanges/fusion/FicheChoixOptionsFusion.h"
+#include "ui/formes/TraductionsQt.h"
 #include "ui/echanges/fusion/FicheRapportFusion.h"
 #include "exchange/timetable/tests/RapportDetailleEssai.h"
 #include "ui/echanges/importtexte/FicheNewImport.h"
@@ -238,6 +239,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     QApplication application(argc, argv);
+    InstallerTraductionsQt();
     if (argc > 3) {
         const QString police = QString::fromUtf8(argv[3]);
         QFont::insertSubstitution(QStringLiteral("Arial"), police);

@@ -8,6 +8,7 @@
 //   tlx_galerie_echanges c94|c95 <folder> [font]
 
 #include "ui/galerie/Galerie.h"
+#include "ui/formes/TraductionsQt.h"
 #include "ui/echanges/galerie/BasesGalerie.h"
 
 #include "foundation/objects/DictionnaireExtensions.h"
@@ -286,6 +287,7 @@ int main(int argc, char** argv) {
         setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + configuration).c_str(), 1);
     }
     QApplication application(argc, argv);
+    InstallerTraductionsQt();
     if (!configuration.empty()) std::filesystem::remove(configuration);
     if (argc > 3) {
         const QString police = QString::fromUtf8(argv[3]);

@@ -31,6 +31,9 @@
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/remaining/TableBrv_InformationBase.h"
 #include "data/settings/ParametresBrv_Annee.h"
+#include "data/settings/OptionsBrivel.h"
+#include "data/settings/ParametresBrv_TachesAuto.h"
+#include "foundation/options/WinOptions.h"
 
 #include <QAction>
 #include <QApplication>
@@ -40,6 +43,10 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableWidget>
+#include <QComboBox>
+#include <QMenu>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -381,6 +388,7 @@ private:
             QMetaObject::invokeMethod(dialogue, "accept");
             return;
         }
+        Textes << modale->windowTitle();
         for (QLabel* l : modale->findChildren<QLabel*>()) Textes << l->text();
         QPushButton* clic = nullptr;
         for (QPushButton* b : modale->findChildren<QPushButton*>())
@@ -503,6 +511,165 @@ TEST_F(FenetreServeurMenus, ABaseCreatedSavedClosedAndReopenedThroughTheMenusKee
         ASSERT_TRUE(repondeur.Fini());
         ASSERT_EQ(NomFichierNetBase(0), sauvee.toStdU16String());
         EXPECT_TRUE(LigneLue(ligne));
+        parcouru = true;
+    });
+    application->Executer();
+    EXPECT_TRUE(parcouru);
+}
+
+TEST_F(FenetreServeurMenus, ARecentBaseReopensWithItsRowsAndTheInternalMenuVerifiesTheBaseAndSetsTheOptions) {
+    // The internal-use menu shown, as the developers' option does.
+    struct TOptionsRestaurees {
+        bool Debug = OptionsVeltrane.debug;
+        bool Interdit = OptionsBrivel().sauvegardeserveur.changementinterdit;
+        ~TOptionsRestaurees() {
+            OptionsVeltrane.debug = Debug;
+            OptionsBrivel().sauvegardeserveur.changementinterdit = Interdit;
+        }
+    } restaurees;
+    OptionsVeltrane.debug = true;
+    auto application = CreerApplication<TApplicationServeurTlx>();
+    // As the program does: the window's authentication follows the current application.
+    DeclarerApplicationCourante(application.get());
+    application->FOnIdleSupplementaire = {};
+    bool parcouru = false;
+    const QString autre = QString::fromStdString((Dossier / "Autre.tlx").string());
+    TApplicationQt::Poster([&] {
+        QWidget* fenetre = FenetrePrincipale();
+        TFermeture fermeture{this, fenetre};
+        ASSERT_TRUE(fenetre);
+        auto* activation = fenetre->findChild<QPushButton*>(QStringLiteral("btnActivation"));
+        ComPtr<IServeur> serveur = ExtensionDe<IServeur>();
+        ASSERT_TRUE(activation && serveur && serveur->EstActif());
+        const String depart = NomFichierNetBase(0);
+        TClientServeurEssai& client = NouveauClient();
+        ASSERT_EQ(client.SeConnecter(u"SPR", FromUtf8(cMotDePasse), DemandeModif), AutoriseModif);
+        const uint32_t ligne = CreerLigne(client);
+        ASSERT_NE(ligne, 0u);
+        Deconnecter();
+        activation->click();
+        ASSERT_FALSE(serveur->EstActif());
+        if (auto* enregistrer = fenetre->findChild<QAction*>(QStringLiteral("CmdEnregistrer")); enregistrer && enregistrer->isEnabled())
+            enregistrer->trigger();
+
+        TRepondeurModal repondeur;
+        repondeur.Fichier(autre);
+        Declencher(fenetre, "CmdNouvelleBaseVide");
+        ASSERT_TRUE(repondeur.Fini());
+        ASSERT_EQ(NomFichierNetBase(0), autre.toStdU16String());
+        EXPECT_FALSE(LigneLue(ligne));
+
+        // The start base among the recent ones, opened again with its row, served again.
+        auto* rouvrir = fenetre->findChild<QMenu*>(QStringLiteral("RouvrirUneBase"));
+        ASSERT_TRUE(rouvrir);
+        auto entree = [&](const String& AFichier) -> QAction* {
+            QMetaObject::invokeMethod(rouvrir, "aboutToShow");
+            for (QAction* a : rouvrir->actions())
+                if (a->text().endsWith(QString::fromStdU16String(AFichier))) return a;
+            return nullptr;
+        };
+        QAction* recente = entree(depart);
+        QStringList textes;
+        for (QAction* a : rouvrir->actions()) textes << a->text();
+        ASSERT_TRUE(recente) << "the start base is among the recent bases: " << textes.join(QLatin1Char('|')).toStdString()
+                             << " / " << ToUtf8(depart);
+        EXPECT_TRUE(recente->isVisible());
+        recente->trigger();
+        ASSERT_EQ(NomFichierNetBase(0), depart);
+        EXPECT_TRUE(LigneLue(ligne));
+        activation->click();
+        ASSERT_TRUE(serveur->EstActif());
+        TClientServeurEssai& second = NouveauClient();
+        ASSERT_EQ(second.SeConnecter(u"SPR", FromUtf8(cMotDePasse), DemandeModif), AutoriseModif);
+        EXPECT_NE(CreerLigne(second), 0u);
+        Deconnecter();
+        activation->click();
+        ASSERT_FALSE(serveur->EstActif());
+
+        // A recent base whose file is gone: hidden in the menu, refused when asked for.
+        fs::remove(Dossier / "Autre.tlx");
+        QAction* disparue = entree(autre.toStdU16String());
+        ASSERT_TRUE(disparue);
+        EXPECT_FALSE(disparue->isVisible());
+        repondeur.Bouton(QStringLiteral("&Fermer"));
+        disparue->trigger();
+        EXPECT_TRUE(repondeur.Fini());
+        EXPECT_TRUE(repondeur.Textes.contains(QStringLiteral("Cette base n'est pas accessible")))
+            << repondeur.Textes.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(NomFichierNetBase(0), depart) << "the window is unchanged";
+
+        // The verifier's own report of the open base.
+        auto* interne = fenetre->findChild<QAction*>(QStringLiteral("cmdTestsAutomatiquesCh"));
+        ASSERT_TRUE(interne && interne->isVisible());
+        repondeur.Textes.clear();
+        repondeur.Bouton(QStringLiteral("&Fermer"));
+        Declencher(fenetre, "CmdVerifierBaseManuellement");
+        EXPECT_TRUE(repondeur.Fini());
+        EXPECT_TRUE(repondeur.Textes.join(QLatin1Char('|')).contains(QStringLiteral("Aucune erreur base de données détectée !")))
+            << repondeur.Textes.join(QLatin1Char('|')).toStdString();
+
+        // The version the open base's file holds.
+        repondeur.Textes.clear();
+        repondeur.Bouton(QStringLiteral("&Fermer"));
+        Declencher(fenetre, "CmdVersionLueBase");
+        EXPECT_TRUE(repondeur.Fini());
+        EXPECT_TRUE(repondeur.Textes.contains(QStringLiteral("Version LUE de la base")))
+            << repondeur.Textes.join(QLatin1Char('|')).toStdString();
+        EXPECT_FALSE(repondeur.Textes.filter(QRegularExpression(QStringLiteral("^\\d+(\\.\\d+)+$"))).isEmpty())
+            << "its numbers joined by dots: " << repondeur.Textes.join(QLatin1Char('|')).toStdString();
+
+        // The family's option that locks the backup settings, set in the options dialog: the
+        // base's settings then keep their value; unset, the change is taken.
+        Declencher(fenetre, "CmdOptionDebug2");
+        QWidget* options = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("VqFicheParametrageVeltrane") && w->isVisible()) options = w;
+        ASSERT_TRUE(options);
+        auto* jeux = options->findChild<QComboBox*>(QStringLiteral("ComboOptions"));
+        auto* liste = options->findChild<QTableWidget*>(QStringLiteral("ListeParam"));
+        ASSERT_TRUE(jeux && liste);
+        ASSERT_EQ(jeux->count(), 4);
+        EXPECT_EQ(jeux->itemText(0), QStringLiteral("Options Tlx"));
+        EXPECT_EQ(jeux->itemText(1), QStringLiteral("Options BRIVEL"));
+        jeux->setCurrentIndex(1);
+        ASSERT_EQ(liste->rowCount(), 11);
+        int verrou = -1;
+        for (int i = 0; i < liste->rowCount(); ++i)
+            if (liste->item(i, 0)->text() == QLatin1String("sauvegardeserveur.changementinterdit")) verrou = i;
+        ASSERT_GE(verrou, 0);
+        auto* base = dynamic_cast<TBaseXiBrv*>(ExtensionDe<IListeNetBases>()->GetBaseXi(0));
+        ASSERT_TRUE(base && base->ParametresTachesAuto());
+        TParametresTachesAuto* parametres = base->ParametresTachesAuto();
+        TypeParametresSauvegarde sauvegarde = parametres->Valeurs().SauvegardeVarenta;
+        const TypeParametresSauvegarde avant = sauvegarde;
+        sauvegarde.FrequenceSauvegarde = avant.FrequenceSauvegarde + 5;
+        QMetaObject::invokeMethod(liste, "cellDoubleClicked", Q_ARG(int, verrou), Q_ARG(int, 0));
+        EXPECT_TRUE(OptionsBrivel().sauvegardeserveur.changementinterdit);
+        parametres->SetSauvegardeVarenta(sauvegarde);
+        EXPECT_EQ(parametres->Valeurs().SauvegardeVarenta.FrequenceSauvegarde, avant.FrequenceSauvegarde);
+        QMetaObject::invokeMethod(liste, "cellDoubleClicked", Q_ARG(int, verrou), Q_ARG(int, 0));
+        EXPECT_FALSE(OptionsBrivel().sauvegardeserveur.changementinterdit);
+        parametres->SetSauvegardeVarenta(sauvegarde);
+        EXPECT_EQ(parametres->Valeurs().SauvegardeVarenta.FrequenceSauvegarde, avant.FrequenceSauvegarde + 5);
+        options->close();
+
+        // The start base converted to a grid (the same here) into a new base, which stays open
+        // with the conversion in its log.
+        const QString convertie = QString::fromStdString((Dossier / "Convertie.tlx").string());
+        repondeur.Textes.clear();
+        repondeur.Fichier(QString::fromStdU16String(depart));
+        repondeur.Bouton(QStringLiteral("Valider"));
+        repondeur.Fichier(convertie);
+        repondeur.Bouton(QStringLiteral("Fermer"));
+        Declencher(fenetre, "CmdConvertirunebase");
+        EXPECT_TRUE(repondeur.Fini()) << repondeur.Textes.join(QLatin1Char('|')).toStdString();
+        ASSERT_EQ(NomFichierNetBase(0), convertie.toStdU16String());
+        auto* nouvelle = dynamic_cast<TBaseXiBrv*>(ExtensionDe<IListeNetBases>()->GetBaseXi(0));
+        ASSERT_TRUE(nouvelle && nouvelle->XiInformationBase());
+        TypeInformationBase derniere{};
+        ASSERT_NE(nouvelle->XiInformationBase()->ArticleALaPosition(1, derniere), 0u);
+        EXPECT_EQ(derniere.Operation, IBO_ConversionGrilleHoraire);
+        EXPECT_EQ(derniere.ResultatOperation, IBR_Ok);
         parcouru = true;
     });
     application->Executer();

@@ -1,0 +1,293 @@
+#include "ui/branchement/CommandesServeurPrincipal.h"
+
+#include "data/persistence/ListeNetBases.h"
+#include "data/persistence/NetBase.h"
+#include "data/persistence/NetFormatter.h"
+#include "data/settings/OptionsBrivel.h"
+#include "data/settings/ParametresBrv_Grille.h"
+#include "data/verification/EnvironnementVerification.h"
+#include "foundation/objects/GestionMessageSimple.h"
+#include "foundation/objects/InformationApplication.h"
+#include "foundation/objects/JournauxEvenements.h"
+#include "foundation/options/OptionsCommunProduits.h"
+#include "foundation/options/OptionsWrapperLibrairies.h"
+#include "foundation/options/WinOptions.h"
+#include "host/ModeCommit.h"
+#include "host/Patience.h"
+#include "merge/BaseSourceFusion.h"
+#include "merge/DialoguesFusion.h"
+#include "merge/FusionBasesTlx.h"
+#include "queries/schema/BaseXiBrv.h"
+#include "server/application/GestionDernieresBasesOuvertes.h"
+#include "server/parametres/ServicesParametresDeclares.h"
+#include "server/taches/TachesAuto.h"
+#include "tables/timetable/TableBrv_Cours.h"
+#include "ui/administration/FrameInformationBase.h"
+#include "ui/administration/VerrouillageAdmin.h"
+#include "ui/branchement/ServeurFenetrePrincipale.h"
+#include "ui/bureau/FicheTraceCalcul.h"
+#include "ui/bureau/FicheTraceCalculMenu.h"
+#include "ui/bureau/MenuDernieresBasesOuvertes.h"
+#include "ui/echanges/GuidePratique.h"
+#include "ui/echanges/fusion/FenetresFusion.h"
+#include "ui/echanges/fusion/GrilleConversion.h"
+#include "ui/formes/FicheParametrageVeltrane.h"
+#include "ui/principale/AboutBox.h"
+#include "ui/principale/ActionsFichierBase.h"
+#include "ui/principale/DialoguesFichiers.h"
+#include "ui/principale/FicheServeurPrincipal.h"
+#include "verification/MenuVeltraneApplicationAvecBase.h"
+
+#include <QAction>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMenu>
+#include <memory>
+
+namespace {
+
+namespace t = textes_commandes_serveur;
+
+QString QCommande(const String& ATexte) {
+    return QString::fromUtf16(ATexte.data(), qsizetype(ATexte.size()));
+}
+String SCommande(const QString& ATexte) {
+    return String(reinterpret_cast<const char16_t*>(ATexte.utf16()), size_t(ATexte.size()));
+}
+
+void MessageCommande(const String& AMessage, TypeGenreMessageSimple AGenre, const String& ATitre = {}) {
+    MessageSimple(true, AMessage, ATitre, AGenre, TypeBoutonsMessageSimple{BMS_OK}, nullptr, false, true);
+}
+
+// The grid of a base as the grid window edits it.
+TypeParametresGrilleNouvelleBase GrilleConvertie(const TParametresGrille& AGrille) {
+    TypeParametresGrilleNouvelleBase g;
+    g.JoursOuvres = AGrille.JoursOuvres();
+    g.PremierJourSemaine = AGrille.PremierJourSemaine();
+    g.PlacesParSequence = AGrille.PlacesParSequence();
+    g.SequencesParJour = AGrille.SequencesParJour();
+    g.DureeSequence = AGrille.DureeSequence();
+    return g;
+}
+
+// The grid chosen written into the open base through its grid service, what differs only.
+void EcrireGrilleConvertie(TBaseXiBrv* ABase, const TypeParametresGrilleNouvelleBase& AGrille) {
+    ComPtr<IServiceParametresGrille> service = ABase->GetService<IServiceParametresGrille>();
+    if (!service) return;
+    const TypeParametresGrilleNouvelleBase avant = GrilleConvertie(*ABase->ParametresGrille());
+    for (uint32_t j = 0; j < 7; ++j)
+        if (avant.JoursOuvres[j] != AGrille.JoursOuvres[j])
+            service->ModifierJourOuvre(j, AGrille.JoursOuvres[j]);
+    if (avant.PremierJourSemaine != AGrille.PremierJourSemaine)
+        service->ModifierPremierJourSemaine(AGrille.PremierJourSemaine, true);
+    if (avant.PlacesParSequence != AGrille.PlacesParSequence)
+        service->ModifierPlacesParSequence(AGrille.PlacesParSequence);
+    if (avant.SequencesParJour != AGrille.SequencesParJour)
+        service->ModifierSequencesParJour(AGrille.SequencesParJour);
+    if (double(avant.DureeSequence) != double(AGrille.DureeSequence))
+        service->ModifierDureeSequence(double(AGrille.DureeSequence));
+}
+
+// The merge's windows installed for a scope, the former ones put back.
+struct TDialoguesConversion {
+    explicit TDialoguesConversion(QWidget* AParent) : Fenetres(AParent), Avant(DialoguesFusion()) {
+        InstallerDialoguesFusion(&Fenetres);
+    }
+    ~TDialoguesConversion() { InstallerDialoguesFusion(Avant); }
+    TDialoguesFusionFenetres Fenetres;
+    IDialoguesFusion* Avant;
+};
+
+// The ordinary teaching courses of a converted base that are not parts of a complex course
+// come out extracted, as every conversion leaves them.
+void MarquerCoursExtraits(TBaseXiBrv* ABase) {
+    TXiCours* cours = ABase ? ABase->XiCours() : nullptr;
+    if (!cours) return;
+    std::vector<uint32_t> numeros;
+    for (uint32_t numero : *cours) numeros.push_back(numero);
+    for (uint32_t numero : numeros) {
+        TypeCours c;
+        if (!cours->TryLireArticle(numero, c) || c.EstExtrait || c.Parente == CoursFils ||
+            c.StatutCours != EnseignementNormal)
+            continue;
+        c.EstExtrait = true;
+        cours->ModifierArticle(numero, c);
+    }
+}
+
+// "Convertir les paramètres de la grille horaire": the open base closed (its changes saved or
+// not as the administrator answers), a base file chosen, its grid adapted in the grid window,
+// a new base created in the file the administrator names with that grid, then the chosen base
+// converted into it under the wait window, its report shown; the new base stays open.
+void ConvertirBaseGrilleHoraire(TFormServeurPrincipal& AFiche) {
+    if (serveur_fenetre::BaseOuverte() && !DemanderFermetureBase()) return;
+    QFileDialog dialogue(&AFiche);
+    dialogue.setObjectName(QStringLiteral("DialogueConversionBase"));
+    dialogue.setOption(QFileDialog::DontUseNativeDialog);
+    dialogue.setFileMode(QFileDialog::ExistingFile);
+    dialogue.setAcceptMode(QFileDialog::AcceptOpen);
+    dialogue.setNameFilter(QString::fromUtf16(rapport_fusion::RS_FiltreBases));
+    if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty()) return;
+    const String source = SCommande(dialogue.selectedFiles().first());
+    // The grid of the chosen base, read from it opened aside, read-only.
+    TypeParametresGrilleNouvelleBase grille;
+    {
+        TBaseSourceFusion lue{int32_t(NumeroBaseCourante)};
+        if (!lue.Ouvrir(source, {TBaseSourceFusion::cEtatLectureSeule})) return;
+        auto* base = lue.NetBase() ? dynamic_cast<TBaseXiBrv*>(lue.NetBase()->BaseXi()) : nullptr;
+        if (!base || !base->ParametresGrille()) return;
+        grille = GrilleConvertie(*base->ParametresGrille());
+    }
+    double coefficient = 1.0;
+    int sequencesDebut = 0;
+    if (!ChoisirGrilleConversion(grille, coefficient, sequencesDebut)) return;
+    QString destination;
+    if (!ChoisirFichierBase(&AFiche, true, destination) || !CreerBase(destination, true)) return;
+    TBaseXiBrv* base = serveur_fenetre::BaseOuverte();
+    if (!base || !base->ParametresGrille()) return;
+    EcrireGrilleConvertie(base, grille);
+    TDialoguesConversion dialogues(&AFiche);
+    TTachesAutoTlx* taches = serveur_fenetre::TachesBaseOuverte();
+    if (taches) taches->Bloquer(true);
+    bool convertie = false;
+    ExecuterAvecPatience(rapport_fusion::RS_ConversionEnCours,
+                         [&] { convertie = ConvertirBaseOuverte(source, coefficient, sequencesDebut); });
+    if (convertie) MarquerCoursExtraits(base);
+    if (taches) taches->Bloquer(false);
+}
+
+// "Ouvrir une copie": a base file copied beside itself under "_tmp_" and its name, and the copy
+// opened; the original is never touched.
+void OuvrirCopieBase(TFormServeurPrincipal& AFiche) {
+    QString fichier;
+    if (!ChoisirFichierBase(&AFiche, false, fichier)) return;
+    const QFileInfo original(fichier);
+    const QString copie = original.absoluteDir().filePath(QCommande(t::SPrefixeCopie) + original.fileName());
+    if (QFile::exists(copie) && !QFile::remove(copie)) return;
+    if (!QFile::copy(fichier, copie)) return;
+    AFiche.OuvrirBase(copie, true, true, 0);
+}
+
+// The Control key held down, as the verifier asks at the end of a read, or the application
+// setting that stands for it.
+bool ToucheControleFenetre() {
+    if (QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier) return true;
+    return SameText(Trim(LireReglageApplicatif(SSectionVerificationBase, SReglageToucheControle, u"false")),
+                    u"true");
+}
+
+} // namespace
+
+bool RouvrirBaseRecente(TFormServeurPrincipal& AFiche, const String& AFichier) {
+    if (AFichier.empty() || !QFileInfo::exists(QCommande(AFichier))) {
+        MessageCommande(t::SBaseInaccessible, GMS_Erreur);
+        AFiche.Actualiser();
+        return false;
+    }
+    const bool ouverte = AFiche.OuvrirBase(QCommande(AFichier), true, true, 0);
+    AFiche.Actualiser();
+    return ouverte;
+}
+
+void BrancherCommandesServeurPrincipal(TFormServeurPrincipal& AFiche) {
+    TFormServeurPrincipal* fiche = &AFiche;
+    auto definir = [fiche](std::initializer_list<const char*> ANoms, std::function<void()> ACommande) {
+        for (const char* nom : ANoms)
+            fiche->DefinirCommande(QLatin1String(nom), [fiche, ACommande] {
+                if (!AutoriserActionAdministration()) return;
+                ACommande();
+                fiche->Actualiser();
+            });
+    };
+
+    // The internal-use menus: the developers' option or the machine's switch.
+    fiche->DefinirMenusInternes(OptionsVeltrane.debug || TMenuVeltrane::EstVisible(),
+                                OptionsVeltrane.menu_debug_calcul);
+
+    // The recent bases, listed each time a re-open menu opens.
+    ComPtr<IGestionDernieresBasesOuvertes> dernieres;
+    EssayerGestionDernieresBasesOuvertes(dernieres);
+    std::vector<QMenu*> menus;
+    for (const char* nom : {"RouvrirUneBaseDebut", "RouvrirUneBase"})
+        if (QAction* item = fiche->Item(QLatin1String(nom)); item && item->menu())
+            menus.push_back(item->menu());
+    auto recentes = std::make_shared<TGestionMenuDernieresBasesOuvertes>(
+        dernieres.get(), std::vector<QMenu*>{}, menus, [fiche](const String& AFichier) {
+            if (AutoriserActionAdministration()) RouvrirBaseRecente(*fiche, AFichier);
+        });
+    for (QMenu* menu : menus)
+        QObject::connect(menu, &QMenu::aboutToShow, fiche,
+                         [recentes, dernieres] { recentes->ActualiserMenus(); });
+    recentes->ActualiserMenus();
+
+    definir({"Convertirunebase2", "CmdConvertirunebase"}, [fiche] { ConvertirBaseGrilleHoraire(*fiche); });
+    definir({"cmdGuidePratiqueDebut", "cmdGuidePratiqueCharge"}, [fiche] {
+        if (ComPtr<IInformationApplication> information = GetInformationApplication())
+            OuvrirGuidePratique(*information, fiche);
+    });
+    definir({"CmdAProposDeLaBase"}, [fiche] {
+        TBaseXiBrv* base = serveur_fenetre::BaseOuverte();
+        TXiInformationBase* historique = base ? base->XiInformationBase() : nullptr;
+        TAboutBox::MontrerBase(
+            fiche, QCommande(serveur_fenetre::NomFichierBaseOuverte()),
+            [historique](QWidget* APanel) -> QWidget* {
+                if (!historique) return nullptr;
+                return new TFrameBrvInformationBase(
+                    APanel, QString::fromUtf16(textes_information_base::STitreLabelHistorique), historique);
+            });
+    });
+
+    // The open base's verifier, with the Control key of this keyboard.
+    TEnvironnementVerification environnement;
+    environnement.ToucheControleEnfoncee = &ToucheControleFenetre;
+    TEnvironnementVerification::Definir(&environnement);
+    QObject::connect(fiche, &QObject::destroyed, [] { TEnvironnementVerification::Definir(nullptr); });
+    auto verificateur = std::make_shared<TMenuVeltraneApplicationAvecBase>();
+    auto surBase = [verificateur] {
+        verificateur->SetBaseOuverte(GetNetBase(int32_t(NumeroBaseCourante)));
+        return verificateur;
+    };
+    definir({"CmdVerificationBase"}, [fiche, surBase] {
+        ActiverDesactiverVerificateurBaseMenu(*surBase());
+        if (QAction* item = fiche->Item(QStringLiteral("CmdVerificationBase")))
+            item->setChecked(surBase()->VerificationBaseActiveCochee());
+    });
+    definir({"CmdVerifierBaseManuellement"}, [surBase] { VerifierBaseManuellementMenu(*surBase()); });
+    definir({"CmdCorrigerbase"}, [surBase] { CorrigerBaseMenu(*surBase()); });
+
+    // The four option sets, changed at once.
+    for (const char* nom : {"CmdOptionsdebug", "CmdOptionDebug2"})
+        fiche->DefinirCommande(QLatin1String(nom), [fiche] {
+            std::vector<std::unique_ptr<TOptionsWrapper>> jeux;
+            jeux.push_back(std::make_unique<TOptionsWrapperTlx>());
+            jeux.push_back(std::make_unique<TOptionsWrapperBrivel>());
+            jeux.push_back(std::make_unique<TOptionsWrapperCommunProduits>());
+            jeux.push_back(std::make_unique<TOptionsWrapperLibrairies>());
+            TVqFicheParametrageVeltrane::OuvrirParametrage(std::move(jeux),
+                                                           QString::fromUtf16(t::STitreOptions), true, fiche);
+        });
+    for (const char* nom : {"CmdVoirJournalD", "CmdVoirJournal"})
+        fiche->DefinirCommande(QLatin1String(nom), [] {
+            try {
+                if (ComPtr<IJournauxEvenements> journaux = GetJournauxEvenements()) journaux->Afficher(0);
+            } catch (const std::exception&) {
+                // Nothing to show.
+            }
+        });
+    // The version written in the open base's file, as its header gives it.
+    fiche->DefinirCommande(QStringLiteral("CmdVersionLueBase"), [] {
+        if (!AutoriserActionAdministration()) return;
+        TNetBase* base = GetNetBase(int32_t(NumeroBaseCourante));
+        if (!base || !base->ListeNetFormatterClass() || base->NomFichier().empty()) return;
+        TClasseNetFormatter classe = nullptr;
+        TypeProduitVeltrane produit = PVQ_NONASSIGNE;
+        TypeVersion version;
+        base->ListeNetFormatterClass()->LireVersionFichier(base->NomFichier(), classe, produit, version);
+        MessageSimple(true, version.EnChaine(u"."), t::STitreVersionLue, GMS_Question,
+                      TypeBoutonsMessageSimple{BMS_OK}, nullptr, false, true);
+    });
+    definir({"CmdDbgCalculTraces"}, [] { AfficherFicheTraceCalcul(); });
+    definir({"CmdDbgOuvrirCopie", "CmdDbgCalculOuvrirCopie"}, [fiche] { OuvrirCopieBase(*fiche); });
+}

@@ -183,6 +183,8 @@ TEST(MoteurAffichageMenu, TheMenuListsEachGroupWithItsTabsAndDisplaysAndHidesSep
 }
 
 TEST(MoteurAffichageMenu, AnEntryActivatesItsObjectThenOpensTheFormWhenItHasTheMenuFormsInterface) {
+    TFicheMenuEssai::Crees = TFicheMenuEssai::Liberees = TFicheMenuEssai::Affichages = 0;
+    TFicheSansInterfaceEssai::Liberees = 0;
     ComPtr<TGestionSkinOutils> gestion = TGestionSkin::Creer<TGestionSkinOutils>();
     TSingletonDictionnaireExtensions::AjouterExtension(IGestionSkin::IID, gestion.get());
     TArbreEssai arbre;
@@ -214,6 +216,7 @@ TEST(MoteurAffichageMenu, AnEntryActivatesItsObjectThenOpensTheFormWhenItHasTheM
 }
 
 TEST(MoteurAffichageParametre, TheSettingsWindowOpensOnTheCategoryAndPageAskedAndNothingElseOpensIt) {
+    TFenetreParametresEssai::Liberees = TFenetreParametresEssai::Montrees = 0;
     TArbreEssai arbre;
     auto* brut = new TMoteurAffichageParametre(arbre.Creer<TGroupesParametres>(),
                                                std::make_unique<TCompositionAffichageParametre>());

@@ -36,6 +36,7 @@ public:
     TVqGroupesDeTravail* GetGroupesDeTravail() const { return FGroupesDeTravail.get(); }
     TVqCompositionAffichage* GetComposition() const { return FComposition.get(); }
     void SetControles(TVqControleOngletsEtAffichages* AControleOnglets, TVqControleCollectionAffichage* AControleGroupes);
+    TVqControleCollectionAffichage* ControleGroupes() const { return FControleGroupes; }
     void SetAdresseMemorisee(const String& AAdresse) { FAdresseMemorisee = AAdresse; }
     void ValiderAdresseMemorisee();
     bool EstAdresseAccessible(const String& AAdresse) const;

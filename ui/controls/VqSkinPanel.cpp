@@ -5,6 +5,7 @@
 #include "ui/controls/OutilsAffichage.h"
 #include "ui/controls/VqbsSkinData.h"
 
+#include <QEvent>
 #include <QPainter>
 
 TVqCustomSkinPanel::TVqCustomSkinPanel(QWidget* AParent)

@@ -6,6 +6,7 @@
 
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/product/Curseurs.h"
+#include "ui/affichage/MoteurAffichageParametre.h"
 #include "ui/controls/CurseursTlx.h"
 #include "ui/controls/GestionSkin.h"
 #include "ui/shell/GestionSkinServeurGraphique.h"
@@ -42,7 +43,24 @@ struct TDemarrage {
     std::unique_ptr<THintManager> Hints;
     ComPtr<IMonsieurFiche> MonsieurFiche;
     ComPtr<IOptionsCouleurs> OptionsCouleurs;
+    ComPtr<IMoteurAffichageParametre> MoteurParametre;
+    ComPtr<IMoteurAffichageParametresPref> MoteurPreferences;
 };
+
+// The engines of the settings and preference windows, each over its own tree.
+template <class M, class I, class G>
+ComPtr<I> EnregistrerMoteurParametres() {
+    ComPtr<I> moteur(new M(std::make_unique<G>(), std::make_unique<TCompositionAffichageParametre>()));
+    TSingletonDictionnaireExtensions::AjouterExtension(I::IID, moteur.get());
+    return moteur;
+}
+
+template <class I>
+void RetirerExtensionDemarrage(ComPtr<I>& AExtension) {
+    if (AExtension && ExtensionDe<I>().get() == AExtension.get())
+        TSingletonDictionnaireExtensions::SupprimerExtension(I::IID);
+    AExtension = nullptr;
+}
 TDemarrage* g_demarrage = nullptr;
 TFormServeurPrincipal* g_fichePrincipale = nullptr;
 
@@ -128,6 +146,8 @@ void Arreter() {
     DefinirAfficheurMessageBox(nullptr); // the module that shows them is about to go
     if (demarrage->Pile && GetPileGestionMessageSimple().get() == demarrage->Pile.get())
         TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
+    RetirerExtensionDemarrage(demarrage->MoteurPreferences);
+    RetirerExtensionDemarrage(demarrage->MoteurParametre);
     if (DemandeAvecCaseACocherInstallee() == &DemandeAvecCaseACocherSkinnee) InstallerDemandeAvecCaseACocher(nullptr);
     if (demarrage->GestionSkin && GetGestionSkin().get() == demarrage->GestionSkin.get())
         TSingletonDictionnaireExtensions::SupprimerExtension(IGestionSkin::IID);
@@ -178,6 +198,13 @@ int Demarrer() {
         demarrage->Pile = ComPtr<IPileGestionMessageSimple>(new TPileGestionMessageSimple(boites.get()));
         TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID, demarrage->Pile.get());
         InstallerDemandeAvecCaseACocher(&DemandeAvecCaseACocherSkinnee);
+        if (!ExtensionDe<IMoteurAffichageParametre>())
+            demarrage->MoteurParametre =
+                EnregistrerMoteurParametres<TMoteurAffichageParametre, IMoteurAffichageParametre, TGroupesParametres>();
+        if (!ExtensionDe<IMoteurAffichageParametresPref>())
+            demarrage->MoteurPreferences =
+                EnregistrerMoteurParametres<TMoteurAffichageParametresPref, IMoteurAffichageParametresPref,
+                                            TVqGroupesDeTravail>();
         if (!GetMonsieurFiche()) {
             demarrage->MonsieurFiche = ComPtr<IMonsieurFiche>(new TMonsieurFiche);
             TSingletonDictionnaireExtensions::AjouterExtension(IMonsieurFiche::IID, demarrage->MonsieurFiche.get());

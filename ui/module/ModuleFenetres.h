@@ -23,7 +23,9 @@ struct TlxModuleFenetres {
     int (*RendreGalerie)(const char* AMorceau, const char* ADossier, const char* APolice);
     // Window mode's start, before anything asks a simple message: the application object when
     // none exists, the skin manager (IGestionSkin) and the hint manager, and a simple-message
-    // stack whose bottom handler is the skinned answerer (the boxes). 0 when done; 1 when a
+    // stack whose bottom handler is the skinned answerer (the boxes), then the display engines
+    // of the settings and preference windows (IMoteurAffichageParametre and
+    // IMoteurAffichageParametresPref, ui/affichage/MoteurAffichageParametre.h). 0 when done; 1 when a
     // stack is registered already or the application object cannot show windows (the reason
     // on the standard error), nothing then being changed.
     int (*Demarrer)();

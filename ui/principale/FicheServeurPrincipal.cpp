@@ -229,7 +229,9 @@ void TFormServeurPrincipal::CreerPanneaux() {
 
 void TFormServeurPrincipal::DefinirPage(TypeOngletServeur AOnglet, TCreationPage ACreation) {
     FCreationsPages.insert(int(AOnglet), std::move(ACreation));
-    if (FOnglets->currentIndex() == int(AOnglet)) MontrerPage(int(AOnglet));
+    // Before the first show the page waits for it: the start-up sequence that runs then may
+    // bring another tab forward, and a page built now would be thrown away unseen.
+    if (FOnglets->currentIndex() == int(AOnglet) && !FPremierAffichage) MontrerPage(int(AOnglet));
 }
 
 void TFormServeurPrincipal::AfficherOnglet(TypeOngletServeur AOnglet) {
@@ -405,6 +407,7 @@ void TFormServeurPrincipal::showEvent(QShowEvent* AEvent) {
     FPremierAffichage = false;
     FServeur->DemarrerBaseAuLancement();
     Actualiser();
+    if (!FPage) MontrerPage(FOnglets->currentIndex());
 }
 
 void TFormServeurPrincipal::closeEvent(QCloseEvent* AEvent) {

@@ -42,6 +42,12 @@ protected:
         g_module->Arreter();
         EXPECT_FALSE(GetPileGestionMessageSimple()) << "the stop removes the stack";
         EXPECT_FALSE(GetGestionSkin());
+        for (const TGUID& moteur : MoteursParametres())
+            EXPECT_FALSE(TSingletonDictionnaireExtensions::GetExtension(moteur)) << "the stop removes the engines";
+    }
+    // The display engines of the settings and of the preference windows.
+    static std::vector<TGUID> MoteursParametres() {
+        return {TGUID::Parse("{45697901-81DA-4069-A9B9-21A7D0B52F6D}"), TGUID::Parse("{D3366AE5-CD7D-4D0F-A8C7-2597D76C9C3D}")};
     }
 
     // The next modal boxes shown, one after the other: each one's title and buttons noted, then
@@ -94,6 +100,12 @@ private:
 TEST_F(ModeFenetres, TheStartPushesTheSkinnedAnswererAndRegistersTheSkinManager) {
     EXPECT_TRUE(GetPileGestionMessageSimple());
     EXPECT_TRUE(GetGestionSkin());
+    const std::vector<TGUID> moteurs = MoteursParametres();
+    ASSERT_TRUE(TSingletonDictionnaireExtensions::GetExtension(moteurs[0]));
+    ASSERT_TRUE(TSingletonDictionnaireExtensions::GetExtension(moteurs[1]));
+    EXPECT_NE(TSingletonDictionnaireExtensions::GetExtension(moteurs[0]).get(),
+              TSingletonDictionnaireExtensions::GetExtension(moteurs[1]).get())
+        << "one engine each";
     EXPECT_TRUE(qobject_cast<QApplication*>(QCoreApplication::instance())) << "an application that shows windows";
     EXPECT_EQ(g_module->Demarrer(), 0) << "started once";
     Repondre({QStringLiteral("&Annuler")});

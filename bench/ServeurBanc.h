@@ -197,15 +197,24 @@ public:
         return {utilisateur / tic, systeme / tic};
     }
     pid_t Pid() const { return FPid; }
-    int64_t MemoireResidente() const {
-        std::ifstream f("/proc/" + std::to_string(FPid) + "/status");
-        std::string ligne;
-        while (std::getline(f, ligne))
-            if (ligne.rfind("VmRSS:", 0) == 0) return std::atoll(ligne.c_str() + 6) * 1024;
-        return 0;
+    int64_t MemoireResidente() const { return ChampStatut("VmRSS:"); }
+    // Of the resident memory, the anonymous part (heap, stacks, the pages the loader wrote) and
+    // the part mapped from files (the executable's and the libraries' pages), in bytes.
+    std::pair<int64_t, int64_t> MemoireAnonymeEtFichiers() const {
+        return {ChampStatut("RssAnon:"), ChampStatut("RssFile:")};
     }
 
 private:
+    // A size field of /proc/<pid>/status, in bytes; 0 when absent.
+    int64_t ChampStatut(const char* ACle) const {
+        std::ifstream f("/proc/" + std::to_string(FPid) + "/status");
+        std::string ligne;
+        const size_t longueur = std::strlen(ACle);
+        while (std::getline(f, ligne))
+            if (ligne.compare(0, longueur, ACle) == 0) return std::atoll(ligne.c_str() + longueur) * 1024;
+        return 0;
+    }
+
     pid_t FPid = -1;
     int FSortie = -1;
     std::string FTampon;

@@ -1,7 +1,8 @@
 // The real server executable against references measured in the same run, one line per figure:
 // the figure, its reference, their ratio and the goal.
 //
-//  - the resident memory of an empty server once idle (a server of its own), against 50 MiB;
+//  - the resident memory of an empty server once idle (a server of its own), against 50 MiB,
+//    with its anonymous part and its part mapped from files printed (so after the load too);
 //  - start-up with a base of TLX_BENCH_LIGNES rows (1,000,000 by default, about 100 MB) in its
 //    base-information log, against reading the file; the resident memory after that load,
 //    against the file's size; the stop, against reading the file;
@@ -533,6 +534,9 @@ int Executer(int argc, char** argv) {
         serveurVide.AttendreRepos();
         const double memoireVide = double(serveurVide.MemoireResidente()) / 1048576;
         Ligne("resident memory of an empty server (MiB)", memoireVide, "MiB", 50, memoireVide / 50, "<= 50 MiB");
+        const auto [anonyme, fichiers] = serveurVide.MemoireAnonymeEtFichiers();
+        std::printf("empty server: %.1f MiB anonymous (heap, stacks, relocated vtables), %.1f MiB mapped from files\n",
+                    double(anonyme) / 1048576, double(fichiers) / 1048576);
     }
     const double tailleFichier = double(fs::file_size(base));
     std::printf("base: %d rows, %.1f MB\n", lignes, tailleFichier / 1e6);
@@ -546,6 +550,11 @@ int Executer(int argc, char** argv) {
     std::printf("start-up: server CPU %.3f s\n", double(serveur->TempsCpu()) / 1e9);
     Ligne("start-up (s)", demarrage, "s", lecture, demarrage / lecture, "<= 4");
     const double memoire = double(serveur->MemoireResidente());
+    {
+        const auto [anonyme, fichiers] = serveur->MemoireAnonymeEtFichiers();
+        std::printf("after the load: %.1f MB anonymous, %.1f MB mapped from files\n", double(anonyme) / 1e6,
+                    double(fichiers) / 1e6);
+    }
     Ligne("resident memory after the load (MB)", memoire / 1e6, "MB", tailleFichier / 1e6, memoire / tailleFichier,
           "<= 1.7");
 

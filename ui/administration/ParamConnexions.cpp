@@ -176,6 +176,8 @@ TFrameParamConnexions::TFrameParamConnexions(IServeur* AServeur, IGestionBaseDem
     FBtnDefaut = new TVqbsSkinButton(this);
     FBtnDefaut->setObjectName(QStringLiteral("BtnDefaut"));
     FBtnDefaut->setText(QStringLiteral("Valeurs par défaut"));
+    // The skin draws its caption within wider margins than the style's hint leaves.
+    FBtnDefaut->setMinimumWidth(FBtnDefaut->fontMetrics().horizontalAdvance(FBtnDefaut->text()) + 24);
     rangee->addWidget(FBtnDefaut);
     colonne->addLayout(rangee);
     QObject::connect(FBtnDefaut, &QAbstractButton::clicked, this, [this] { BtnDefautClick(); });

@@ -187,6 +187,8 @@ TFrameParamSecuControle::TFrameParamSecuControle(IAdminParametresSecuriteClientS
     auto* debloquer = new TVqbsSkinButton(this);
     debloquer->setObjectName(QStringLiteral("VqbsSkinButtonViderListeIPSuspendues1"));
     debloquer->setText(QStringLiteral("Débloquer les IP suspendues"));
+    // The skin draws its caption within wider margins than the style's hint leaves.
+    debloquer->setMinimumWidth(debloquer->fontMetrics().horizontalAdvance(debloquer->text()) + 24);
     auto* bas = new QHBoxLayout;
     bas->addStretch();
     bas->addWidget(debloquer);

@@ -227,6 +227,8 @@ bool TFusionBasesTlx::ConvertirParametres() {
     TBaseXiBrv* src = BaseBrvSrc();
     TBaseXiBrv* dest = BaseBrvDest();
     try {
+        if (ComPtr<IServiceParametresGrille> s = dest->GetService<IServiceParametresGrille>())
+            ConvertirParametresGrille(s.get());
         if (const TParametresConfiguration* c = src->ParametresConfiguration())
             if (ComPtr<IServiceParametresConfiguration> s = dest->GetService<IServiceParametresConfiguration>()) {
                 const auto& v = c->Valeurs();
@@ -272,6 +274,56 @@ bool TFusionBasesTlx::ConvertirParametres() {
         return false;
     }
     return true;
+}
+
+void TFusionBasesTlx::ConvertirParametresGrille(IServiceParametresGrille* AService) {
+    TBaseXiBrv* src = BaseBrvSrc();
+    TBaseXiBrv* dest = BaseBrvDest();
+    const TParametresGrille& gs = *src->ParametresGrille();
+    const TParametresGrille& gd = *dest->ParametresGrille();
+    // What is held per working day follows its weekday; a weekday the destination does not work
+    // is dropped.
+    for (uint32_t jour = 0; jour < 7; ++jour) {
+        if (!gs.JoursOuvres()[jour]) continue;
+        const uint32_t rangSource = gs.NombreJoursOuvresParmi(jour);
+        const uint32_t jourDest = gd.JourSemaineEnJourGrille(gs.JourGrilleEnJourSemaine(jour));
+        if (jourDest >= 7 || !gd.JoursOuvres()[jourDest]) continue;
+        const uint32_t rang = gd.NombreJoursOuvresParmi(jourDest);
+        AService->ModifierJoursLibres(Matin, rang, gs.JoursLibres()[Matin][rangSource]);
+        AService->ModifierJoursLibres(ApresMidi, rang, gs.JoursLibres()[ApresMidi][rangSource]);
+        AService->ModifierJoursConcernesDemiPension(rang, gs.JoursConcernesDemiPension(rangSource));
+    }
+    // A place of the source's day: its length in destination places, moved by the sequences
+    // added (or removed) at the start of the day.
+    const int32_t decalage = int32_t(gd.PlacesParSequence()) * ParametreTlxFusion()->NbSequencesDebut;
+    auto convertir = [&](uint32_t APlace) {
+        return uint32_t(std::max<int32_t>(0, int32_t(conversions_grille_fusion::ConvertirNombrePlaces(APlace, src, dest)) + decalage));
+    };
+    const uint32_t placesJour = gd.PlacesParJour();
+    const TypeDemiPension& dp = gs.DemiPension();
+    if (dp.FFinDemiPension <= dp.FDebutDemiPension) {
+        for (uint32_t i = 0; i < dp.FServices.size(); ++i)
+            AService->ModifierDemiPensionServiceDebutFin(i, placesJour, placesJour + 1);
+    } else {
+        const uint32_t debut = std::min(convertir(dp.FDebutDemiPension), placesJour - 1);
+        const uint32_t fin = std::max(std::min(convertir(dp.FFinDemiPension), placesJour), debut + 1);
+        AService->ModifierDemiPensionDebutFin(debut, fin);
+        for (uint32_t i = 0; i < dp.FServices.size(); ++i) {
+            uint32_t d = convertir(dp.FServices[i].FDebutService), f = convertir(dp.FServices[i].FFinService);
+            if (d < debut || d >= fin) d = debut;
+            if (f > fin || f <= debut) f = fin;
+            if (f <= d) f = d + 1;
+            AService->ModifierDemiPensionServiceDebutFin(i, d, f);
+        }
+    }
+    AService->ModifierDemiPensionActivations(dp.FActivation, gd.DemiPension().FActivationRepartition);
+    // The half-day's limit, else the middle of the day and one sequence.
+    uint32_t demiJournee = convertir(gs.PlaceDemiJourneeAbsence());
+    if (demiJournee == 0 || demiJournee >= placesJour) {
+        demiJournee = placesJour / 2 + gd.PlacesParSequence();
+        if (demiJournee > placesJour) demiJournee = placesJour / 2;
+    }
+    AService->ModifierPlaceDemiJourneeAbsence(demiJournee);
 }
 
 void TFusionBasesTlx::TerminerFusionCours() {

@@ -24,6 +24,7 @@
 #include <optional>
 
 class TBaseXiBrv;
+struct IServiceParametresGrille;
 
 class TFusionBasesTlx : public TCustomFusionBasesTlx {
     TLX_CLASS(TFusionBasesTlx, TCustomFusionBasesTlx)
@@ -54,6 +55,10 @@ public:
     // applied, constraints per resource), the forecast's defaults, the teachers' default workload
     // and the statistics' settings. False when one could not be written.
     bool ConvertirParametres();
+    // The grid settings carried over to the destination's grid: the free half-days and the
+    // lunch days by weekday, the lunch break and its services, the half-day's limit, each
+    // place at the time it had in the source's day.
+    void ConvertirParametresGrille(IServiceParametresGrille* AService);
     // The destination's clean-up once the tables are in (always succeeds).
     void TerminerFusionCours();
     // The run's courses left without any resource (a pass that raised before their resources

@@ -388,6 +388,73 @@ TEST(FusionBasesTlx, AConversionCarriesTheSourcesParameterGroups) {
     EXPECT_NEAR(double(dest->ParametresRessources()->GetQuotiteProfesseurParDefaut()), 18.0 / 24, 1e-9);
 }
 
+// Onto a grid of half-hour places from one of hour places: the lunch break and its services,
+// the half-day's limit, each at the time it had (moved by the sequences added at the start of
+// the day); the free half-days and the lunch days by weekday, onto a destination that does not
+// work on the first day.
+TEST(FusionBasesTlx, AConversionCarriesTheGridSettingsOntoTheNewGrid) {
+    const struct {
+        const char* Cas;
+        int32_t SequencesDebut;
+        uint32_t Decalage; // destination places added at the start of the day
+    } cas[] = {{"the same start", 0, 0}, {"one sequence added before", 1, 2}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Cas);
+        TBasesDriverEssai b;
+        TParametresGrille& src = *b.Source.Base()->ParametresGrille();
+        src.ChargerDecoupage(10, 1);
+        src.ChargerDureeSequence(TypeDuree(1.0 / 24));
+        src.SetDemiPensionDebutFin(4, 6);
+        src.SetDemiPensionServiceDebutFin(0, 4, 5);
+        src.SetDemiPensionServiceDebutFin(1, 5, 9); // ends past the break
+        src.SetDemiPensionActivations(true, false);
+        src.SetPlaceDemiJourneeAbsence(5);
+        const uint32_t mercredi = src.NombreJoursOuvresParmi(src.JourSemaineEnJourGrille(4));
+        src.SetJoursLibres(ApresMidi, mercredi, true);
+        src.SetJoursConcernesDemiPension(mercredi, true);
+        TParametresGrille& dest = *b.Destination.Base()->ParametresGrille();
+        dest.ChargerDecoupage(11, 2);
+        dest.ChargerDureeSequence(TypeDuree(1.0 / 24));
+        TypeJoursOuvres jours = dest.JoursOuvres();
+        jours[dest.JourSemaineEnJourGrille(2)] = false; // no Monday
+        dest.ChargerJoursOuvres(jours);
+        const uint32_t mercrediDest = dest.NombreJoursOuvresParmi(dest.JourSemaineEnJourGrille(4));
+        ASSERT_NE(mercredi, mercrediDest);
+
+        ASSERT_TRUE(ConvertirBaseOuverte(b.FichierSource(), 1.0, c.SequencesDebut));
+        const TParametresGrille& g = *b.Destination.Base()->ParametresGrille();
+        EXPECT_EQ(g.DemiPension().FDebutDemiPension, 8 + c.Decalage);
+        EXPECT_EQ(g.DemiPension().FFinDemiPension, 12 + c.Decalage);
+        EXPECT_EQ(g.DemiPension().FServices[0].FDebutService, 8 + c.Decalage);
+        EXPECT_EQ(g.DemiPension().FServices[0].FFinService, 10 + c.Decalage);
+        EXPECT_EQ(g.DemiPension().FServices[1].FFinService, 12 + c.Decalage) << "kept within the break";
+        EXPECT_TRUE(g.DemiPension().FActivation);
+        EXPECT_EQ(g.PlaceDemiJourneeAbsence(), 10 + c.Decalage);
+        EXPECT_TRUE(g.JoursLibres()[ApresMidi][mercrediDest]);
+        EXPECT_FALSE(g.JoursLibres()[ApresMidi][mercredi]);
+        EXPECT_TRUE(g.JoursConcernesDemiPension(mercrediDest));
+    }
+}
+
+// A source without a lunch break puts every service past the end of the day; a half-day limit
+// beyond the new day falls back to its middle and one sequence.
+TEST(FusionBasesTlx, AConversionWithoutLunchBreakPutsTheServicesPastTheDay) {
+    TBasesDriverEssai b;
+    TParametresGrille& src = *b.Source.Base()->ParametresGrille();
+    src.ChargerDecoupage(10, 1);
+    src.SetDemiPensionDebutFin(0, 0);
+    src.SetPlaceDemiJourneeAbsence(9);
+    TParametresGrille& dest = *b.Destination.Base()->ParametresGrille();
+    dest.ChargerDecoupage(6, 1);
+    ASSERT_TRUE(ConvertirBaseOuverte(b.FichierSource(), 1.0, 0));
+    const TParametresGrille& g = *b.Destination.Base()->ParametresGrille();
+    for (const TypeServiceDemiPension& service : g.DemiPension().FServices) {
+        EXPECT_EQ(service.FDebutService, 6u);
+        EXPECT_EQ(service.FFinService, 7u);
+    }
+    EXPECT_EQ(g.PlaceDemiJourneeAbsence(), 4u);
+}
+
 namespace essai_fusion_bases_tlx {
 // The checks of the conformity mode on two bases, without files.
 class TFusionBasesTlxEssai : public TFusionBasesTlx {

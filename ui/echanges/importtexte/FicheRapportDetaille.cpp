@@ -202,6 +202,7 @@ public:
         setSelectionMode(QAbstractItemView::NoSelection);
         setEditTriggers(QAbstractItemView::NoEditTriggers);
         verticalHeader()->hide();
+        verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
         horizontalHeader()->setStretchLastSection(true);
     }
     std::function<bool(const QModelIndex&)> Actif;

@@ -20,6 +20,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <climits>
+#include <optional>
 
 namespace frame_selection_champs {
 
@@ -248,14 +250,27 @@ public:
     }
 
 protected:
+    // A title drawn flat, its text centred and cut to its width, a line at its right and bottom
+    // edges; a grid column's number on the lower row (the day's row is drawn over all its
+    // columns).
     void paintSection(QPainter* APainter, const QRect& ARect, int ASection) const override {
-        if (!FModele->ChampGrille(ASection)) {
-            QHeaderView::paintSection(APainter, ARect, ASection);
-            return;
-        }
-        // The sequence's number on the lower row; the day's row is drawn over all its columns.
-        const int haut = ARect.height() / 2;
-        QHeaderView::paintSection(APainter, ARect.adjusted(0, haut, 0, 0), ASection);
+        const QRect r = FModele->ChampGrille(ASection) ? ARect.adjusted(0, ARect.height() / 2, 0, 0) : ARect;
+        APainter->save();
+        APainter->fillRect(r, palette().color(QPalette::Button));
+        APainter->setPen(palette().color(QPalette::Mid));
+        APainter->drawLine(r.topRight(), r.bottomRight());
+        APainter->drawLine(r.bottomLeft(), r.bottomRight());
+        const QVariant police = FModele->headerData(ASection, Qt::Horizontal, Qt::FontRole);
+        const QFont f = police.isValid() ? police.value<QFont>() : font();
+        const QVariant couleur = FModele->headerData(ASection, Qt::Horizontal, Qt::ForegroundRole);
+        APainter->setFont(f);
+        APainter->setPen(couleur.isValid() ? couleur.value<QBrush>().color()
+                                           : palette().color(QPalette::ButtonText));
+        const QRect texte = r.adjusted(4, 0, -4, 0);
+        const QString titre = FModele->headerData(ASection, Qt::Horizontal, Qt::DisplayRole).toString();
+        APainter->drawText(texte, Qt::AlignCenter,
+                           QFontMetrics(f).elidedText(titre, Qt::ElideRight, texte.width()));
+        APainter->restore();
     }
     void paintEvent(QPaintEvent* AEvent) override {
         QHeaderView::paintEvent(AEvent);
@@ -309,8 +324,9 @@ private:
 
 // The grid: the table view's headers, scrolling and sizes; its visible cells painted here from
 // the model's copy (no item delegate, no style call per cell). Each column's visible cells are
-// drawn once into an image of their own, and a repaint puts the images back: only a column whose
-// cells, width or visible lines changed is drawn again.
+// drawn once into an image of their own, put together into the viewport's picture, which a repaint
+// puts back at once: only a column whose cells, width or visible lines changed is drawn again, only
+// a column drawn again or moved is put back into the picture.
 class TGrilleApercu : public QTableView {
 public:
     TGrilleApercu(TModeleSelectionChamps* AModele, QWidget* AParent) : QTableView(AParent), FModele(AModele) {
@@ -320,6 +336,7 @@ public:
 
     void reset() override {
         FImages.clear();
+        FPlaces.clear();
         QTableView::reset();
     }
 
@@ -327,7 +344,10 @@ protected:
     void dataChanged(const QModelIndex& AHautGauche, const QModelIndex& ABasDroite,
                      const QList<int>& ARoles) override {
         for (int c = AHautGauche.column(); c <= ABasDroite.column(); ++c)
-            if (c >= 0 && size_t(c) < FImages.size()) FImages[size_t(c)].Valide = false;
+            if (c >= 0 && size_t(c) < FImages.size()) {
+                FImages[size_t(c)].Valide = false;
+                if (size_t(c) < FPlaces.size()) FPlaces[size_t(c)] = cHorsImage;
+            }
         QTableView::dataChanged(AHautGauche, ABasDroite, ARoles);
     }
 
@@ -349,6 +369,9 @@ protected:
         if (c1 < 0) c1 = colonnes - 1;
         const int haut = rowViewportPosition(l0), bas = rowViewportPosition(l1) + rowHeight(l1);
         const QColor texte = palette().color(QPalette::Text), lignesGrille = palette().color(QPalette::Mid);
+        const qreal ratio = devicePixelRatioF();
+        const QSize taille(int(viewport()->width() * ratio), int(viewport()->height() * ratio));
+        const int finColonnes = columnViewportPosition(colonnes - 1) + columnWidth(colonnes - 1);
         if (FImages.size() != size_t(colonnes) || FL0 != l0 || FL1 != l1 || FPolice != font() ||
             FFond != fond || FTexte != texte || FLignesGrille != lignesGrille) {
             FImages.assign(size_t(colonnes), {});
@@ -362,23 +385,41 @@ protected:
             FPolices[1].setBold(true);
             FPolices[2].setItalic(true);
             FHauteurTexte = QFontMetrics(font()).height();
+            FPlaces.clear();
         }
-        int droite = 0;
+        // The columns' places: the same scroll and widths put each column where it was.
+        std::vector<int> disposition{horizontalOffset()};
+        for (int c = 0; c < colonnes; ++c) disposition.push_back(columnWidth(c));
+        if (FImage.size() != taille || FFinColonnes != finColonnes || FBas != bas || FHaut != haut ||
+            disposition != FDisposition) {
+            // The picture made again: the background beyond the cells, every column to put back.
+            FImage = QPixmap(taille);
+            FImage.setDevicePixelRatio(ratio);
+            FImage.fill(fond);
+            FFinColonnes = finColonnes;
+            FBas = bas;
+            FHaut = haut;
+            FDisposition = std::move(disposition);
+            FPlaces.clear();
+        }
+        FPlaces.resize(size_t(colonnes), cHorsImage);
+        std::optional<QPainter> image;
         for (int c = c0; c <= c1; ++c) {
             const int x = columnViewportPosition(c), largeur = columnWidth(c);
-            droite = std::max(droite, x + largeur);
             if (largeur <= 0) continue;
-            TImageColonne& image = FImages[size_t(c)];
-            if (!image.Valide || image.Largeur != largeur) Dessiner(c, largeur, haut, bas - haut, image);
-            p.drawPixmap(x, haut, image.Dessin);
+            TImageColonne& colonne = FImages[size_t(c)];
+            if (!colonne.Valide || colonne.Largeur != largeur) {
+                Dessiner(c, largeur, haut, bas - haut, colonne);
+                FPlaces[size_t(c)] = cHorsImage;
+            }
+            if (FPlaces[size_t(c)] == x) continue;
+            if (!image) image.emplace(&FImage);
+            image->drawPixmap(x, haut, colonne.Dessin);
+            FPlaces[size_t(c)] = x;
         }
-        // Beyond the last column and below the last line.
-        const int finColonnes = columnViewportPosition(colonnes - 1) + columnWidth(colonnes - 1);
-        if (zone.right() >= finColonnes)
-            p.fillRect(QRect(QPoint(finColonnes, zone.top()), zone.bottomRight()), fond);
-        if (zone.bottom() >= bas) p.fillRect(QRect(QPoint(zone.left(), bas), zone.bottomRight()), fond);
-        if (haut > zone.top())
-            p.fillRect(QRect(zone.left(), zone.top(), zone.width(), haut - zone.top()), fond);
+        image.reset();
+        p.drawPixmap(zone.topLeft(), FImage,
+                     QRectF(QPointF(zone.topLeft()) * ratio, QSizeF(zone.size()) * ratio));
     }
 
 private:
@@ -459,8 +500,15 @@ private:
         }
     }
 
+    static constexpr int cHorsImage = INT32_MIN;
+
     TModeleSelectionChamps* FModele;
     std::vector<TImageColonne> FImages;
+    // The viewport's picture, and where each column was put in it (cHorsImage: not there).
+    QPixmap FImage;
+    std::vector<int> FPlaces;
+    int FFinColonnes = -1, FBas = -1, FHaut = -1;
+    std::vector<int> FDisposition;
     int FL0 = -1, FL1 = -1;
     QFont FPolice;
     QColor FFond, FTexte, FLignesGrille;

@@ -8,6 +8,7 @@
 #include "data/settings/ParametresBrv_Grille.h"
 #include "data/settings/ParametresBrv_Previsionnel.h"
 #include "data/settings/ParametresBrv_Ressources.h"
+#include "data/settings/ParametresBrv_Site.h"
 #include "data/settings/ParametresBrv_Statistiques.h"
 #include "declarations/calendar/ServiceTrajetSite.h"
 #include "declarations/calendar/ServicesAbsencesRessources.h"
@@ -19,8 +20,8 @@
 #include "engine/placement/TransfertCours.h"
 #include "engine/violations/GestionViolationsBase.h"
 #include "foundation/memory/Stockage.h"
-#include "host/ApplicationServeurTlx.h"
 #include "foundation/objects/GestionMessageSimple.h"
+#include "host/ApplicationServeurTlx.h"
 #include "merge/BaseSourceFusion.h"
 #include "merge/ConversionsGrilleFusion.h"
 #include "merge/FusionsTablesTlx.h"
@@ -324,6 +325,19 @@ void TFusionBasesTlx::ConvertirParametresGrille(IServiceParametresGrille* AServi
         if (demiJournee > placesJour) demiJournee = placesJour / 2;
     }
     AService->ModifierPlaceDemiJourneeAbsence(demiJournee);
+    // The sites' settings (no service of their own: written as a service would), each break
+    // inside the day and not at its very start or end.
+    const TParametresSite* sitesSource = src->ParametresSite();
+    TParametresSite* sites = dest->ParametresSite();
+    if (!sitesSource || !sites) return;
+    sites->SetGenreActivation(sitesSource->GenreActivation());
+    for (uint32_t pause = 1; pause <= 3; ++pause) {
+        sites->SetActivationPause(pause, sitesSource->ActivationPause(pause));
+        const uint32_t place = convertir(sitesSource->PositionPause(pause));
+        sites->SetPositionPause(pause, std::max<uint32_t>(1, std::min(place, placesJour - 1)));
+    }
+    sites->SetMaxChangementsProfs(sitesSource->MaxChangementsProfs());
+    sites->SetMaxChangementsEleves(sitesSource->MaxChangementsEleves());
 }
 
 void TFusionBasesTlx::TerminerFusionCours() {

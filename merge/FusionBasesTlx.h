@@ -56,8 +56,8 @@ public:
     // and the statistics' settings. False when one could not be written.
     bool ConvertirParametres();
     // The grid settings carried over to the destination's grid: the free half-days and the
-    // lunch days by weekday, the lunch break and its services, the half-day's limit, each
-    // place at the time it had in the source's day.
+    // lunch days by weekday, the lunch break and its services, the half-day's limit, the sites'
+    // breaks, each place at the time it had in the source's day.
     void ConvertirParametresGrille(IServiceParametresGrille* AService);
     // The destination's clean-up once the tables are in (always succeeds).
     void TerminerFusionCours();

@@ -10,6 +10,7 @@
 #include "data/settings/ParametresBrv_GEP.h"
 #include "data/settings/ParametresBrv_Grille.h"
 #include "data/settings/ParametresBrv_Ressources.h"
+#include "data/settings/ParametresBrv_Site.h"
 #include "data/settings/ParametresBrv_Statistiques.h"
 #include "foundation/memory/Stockage.h"
 #include "foundation/objects/DictionnaireExtensions.h"
@@ -22,16 +23,15 @@
 #include "server/parametres/ServicesParametresDeclares.h"
 #include "services/tests/ServeurServicesEssai.h"
 #include "tables/common/ServicesBase.h"
+#include "tables/meetings/TableBrv_SessionRencontre.h"
 #include "tables/timetable/TableBrv_AbsenceRessource.h"
 #include "tables/timetable/TableBrv_Calendrier.h"
 #include "tables/timetable/TableBrv_Cours.h"
 #include "tables/timetable/TableBrv_Matiere.h"
+#include "tables/timetable/TableBrv_PeriodeCalendrier.h"
 
 #include <filesystem>
 #include <fstream>
-#include "tables/meetings/TableBrv_SessionRencontre.h"
-#include "tables/timetable/TableBrv_PeriodeCalendrier.h"
-
 #include <gtest/gtest.h>
 #include <iterator>
 #include <memory>
@@ -412,6 +412,11 @@ TEST(FusionBasesTlx, AConversionCarriesTheGridSettingsOntoTheNewGrid) {
         const uint32_t mercredi = src.NombreJoursOuvresParmi(src.JourSemaineEnJourGrille(4));
         src.SetJoursLibres(ApresMidi, mercredi, true);
         src.SetJoursConcernesDemiPension(mercredi, true);
+        TParametresSite& sites = *b.Source.Base()->ParametresSite();
+        sites.SetActivationPause(2, true);
+        sites.SetPositionPause(1, 3);
+        sites.SetPositionPause(2, 12); // past the new day's end
+        sites.SetMaxChangementsProfs(2);
         TParametresGrille& dest = *b.Destination.Base()->ParametresGrille();
         dest.ChargerDecoupage(11, 2);
         dest.ChargerDureeSequence(TypeDuree(1.0 / 24));
@@ -433,6 +438,11 @@ TEST(FusionBasesTlx, AConversionCarriesTheGridSettingsOntoTheNewGrid) {
         EXPECT_TRUE(g.JoursLibres()[ApresMidi][mercrediDest]);
         EXPECT_FALSE(g.JoursLibres()[ApresMidi][mercredi]);
         EXPECT_TRUE(g.JoursConcernesDemiPension(mercrediDest));
+        const TParametresSite& s = *b.Destination.Base()->ParametresSite();
+        EXPECT_EQ(s.PositionPause(1), 6 + c.Decalage);
+        EXPECT_EQ(s.PositionPause(2), g.PlacesParJour() - 1) << "kept inside the day";
+        EXPECT_TRUE(s.ActivationPause(2));
+        EXPECT_EQ(s.MaxChangementsProfs(), 2u);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "data/settings/ParametresBrv_Configuration.h"
 #include "data/settings/ParametresBrv_GEP.h"
 #include "data/settings/ParametresBrv_Grille.h"
+#include "data/settings/ParametresBrv_Libelle.h"
 #include "data/settings/ParametresBrv_Previsionnel.h"
 #include "data/settings/ParametresBrv_Ressources.h"
 #include "data/settings/ParametresBrv_Site.h"
@@ -230,6 +231,7 @@ bool TFusionBasesTlx::ConvertirParametres() {
     try {
         if (ComPtr<IServiceParametresGrille> s = dest->GetService<IServiceParametresGrille>())
             ConvertirParametresGrille(s.get());
+        ConvertirLibellesHoraires();
         if (const TParametresConfiguration* c = src->ParametresConfiguration())
             if (ComPtr<IServiceParametresConfiguration> s = dest->GetService<IServiceParametresConfiguration>()) {
                 const auto& v = c->Valeurs();
@@ -338,6 +340,71 @@ void TFusionBasesTlx::ConvertirParametresGrille(IServiceParametresGrille* AServi
     }
     sites->SetMaxChangementsProfs(sitesSource->MaxChangementsProfs());
     sites->SetMaxChangementsEleves(sitesSource->MaxChangementsEleves());
+}
+
+void TFusionBasesTlx::ConvertirLibellesHoraires() {
+    TBaseXiBrv* src = BaseBrvSrc();
+    TBaseXiBrv* dest = BaseBrvDest();
+    const TParametresLibelle* ls = src->ParametresLibelle();
+    TParametresLibelle* ld = dest->ParametresLibelle();
+    if (!ls || !ld) return;
+    const TParametresGrille& gs = *src->ParametresGrille();
+    const TParametresGrille& gd = *dest->ParametresGrille();
+    const uint32_t placesSource = gs.PlacesParJour(), placesJour = gd.PlacesParJour();
+    const int32_t sequencesDebut = ParametreTlxFusion()->NbSequencesDebut;
+    // The label of a source place given to a destination place; the end label of the day's last
+    // place keeps whether it is shown.
+    auto copier = [&](TypePositionPlage APosition, uint32_t ADe, uint32_t AVers) {
+        ld->SetHeureLibelleHoraire(APosition, AVers, ls->GetHeureLibelleHoraire(APosition, ADe));
+        ld->SetStrLibelleHoraire(APosition, AVers, ls->GetStrHeureLibelleHoraire(APosition, ADe));
+        if (APosition == H_Fin && AVers + 1 == placesJour) return;
+        for (TypeSortie sortie : {Ecran, Imprimante})
+            ld->SetAffichageHeureLibelleHoraire(
+                APosition, AVers, ls->GetAffichageHeureLibelleHoraire(APosition, ADe, sortie), sortie);
+    };
+    if (placesSource == placesJour && sequencesDebut == 0) {
+        for (uint32_t p = 0; p < placesSource; ++p)
+            for (TypePositionPlage position : {H_Debut, H_Fin}) copier(position, p, p);
+        return;
+    }
+    // Through minutes: a place's start (its end) that falls on a destination place's start (end).
+    const int32_t minutesSource = gs.DureePlaceEnMinutes(), minutes = gd.DureePlaceEnMinutes();
+    if (minutesSource <= 0 || minutes <= 0) return;
+    const int32_t decalage = int32_t(gd.PlacesParSequence()) * sequencesDebut;
+    int32_t derniere = -1;
+    for (uint32_t p = 0; p < placesSource; ++p) {
+        const int32_t debut = int32_t(p) * minutesSource, fin = int32_t(p + 1) * minutesSource;
+        if (debut % minutes == 0) {
+            const int32_t q = debut / minutes + decalage;
+            if (q >= 0 && q < int32_t(placesJour)) {
+                copier(H_Debut, p, uint32_t(q));
+                derniere = std::max(derniere, q);
+            }
+        }
+        if (fin % minutes == 0) {
+            const int32_t q = fin / minutes - 1 + decalage;
+            if (q >= 0 && q < int32_t(placesJour)) {
+                copier(H_Fin, p, uint32_t(q));
+                derniere = std::max(derniere, q);
+            }
+        }
+    }
+    const double place = double(minutes) / (24 * 60);
+    // The places added at the start of the day count back from the source's first one.
+    const TDateTime premiere = ls->GetHeureLibelleHoraire(H_Debut, 0);
+    for (int32_t q = 0; q < decalage && q < int32_t(placesJour); ++q) {
+        const TDateTime heure = premiere - double(decalage - q) * place;
+        ld->SetHeureLibelleHoraire(H_Debut, uint32_t(q), heure);
+        ld->SetHeureLibelleHoraire(H_Fin, uint32_t(q), heure + place);
+    }
+    // The places after the source's day: an hour after the places an hour before them.
+    if (60 % minutes != 0) return;
+    const int32_t parHeure = 60 / minutes;
+    for (int32_t q = std::max(derniere + 1, parHeure); q < int32_t(placesJour); ++q)
+        for (TypePositionPlage position : {H_Debut, H_Fin})
+            ld->SetHeureLibelleHoraire(position, uint32_t(q),
+                                       ld->GetHeureLibelleHoraire(position, uint32_t(q - parHeure)) +
+                                           1.0 / 24);
 }
 
 void TFusionBasesTlx::TerminerFusionCours() {

@@ -9,6 +9,7 @@
 #include "data/settings/ParametresBrv_Configuration.h"
 #include "data/settings/ParametresBrv_GEP.h"
 #include "data/settings/ParametresBrv_Grille.h"
+#include "data/settings/ParametresBrv_Libelle.h"
 #include "data/settings/ParametresBrv_Ressources.h"
 #include "data/settings/ParametresBrv_Site.h"
 #include "data/settings/ParametresBrv_Statistiques.h"
@@ -412,6 +413,13 @@ TEST(FusionBasesTlx, AConversionCarriesTheGridSettingsOntoTheNewGrid) {
         const uint32_t mercredi = src.NombreJoursOuvresParmi(src.JourSemaineEnJourGrille(4));
         src.SetJoursLibres(ApresMidi, mercredi, true);
         src.SetJoursConcernesDemiPension(mercredi, true);
+        // The hours: each hour place from 8:00.
+        TParametresLibelle& heures = *b.Source.Base()->ParametresLibelle();
+        heures.ReinitialiserLibellesHoraire();
+        for (uint32_t p = 0; p < 10; ++p) {
+            heures.SetHeureLibelleHoraire(H_Debut, p, (8.0 + p) / 24);
+            heures.SetHeureLibelleHoraire(H_Fin, p, (9.0 + p) / 24);
+        }
         TParametresSite& sites = *b.Source.Base()->ParametresSite();
         sites.SetActivationPause(2, true);
         sites.SetPositionPause(1, 3);
@@ -423,6 +431,7 @@ TEST(FusionBasesTlx, AConversionCarriesTheGridSettingsOntoTheNewGrid) {
         TypeJoursOuvres jours = dest.JoursOuvres();
         jours[dest.JourSemaineEnJourGrille(2)] = false; // no Monday
         dest.ChargerJoursOuvres(jours);
+        b.Destination.Base()->ParametresLibelle()->ReinitialiserLibellesHoraire();
         const uint32_t mercrediDest = dest.NombreJoursOuvresParmi(dest.JourSemaineEnJourGrille(4));
         ASSERT_NE(mercredi, mercrediDest);
 
@@ -438,6 +447,21 @@ TEST(FusionBasesTlx, AConversionCarriesTheGridSettingsOntoTheNewGrid) {
         EXPECT_TRUE(g.JoursLibres()[ApresMidi][mercrediDest]);
         EXPECT_FALSE(g.JoursLibres()[ApresMidi][mercredi]);
         EXPECT_TRUE(g.JoursConcernesDemiPension(mercrediDest));
+        // A half-hour place that starts or ends on the hour has the hour; one sequence added
+        // before starts an hour earlier; the places after the old day go on by the hour.
+        const TParametresLibelle& l = *b.Destination.Base()->ParametresLibelle();
+        const auto heure = [&](TypePositionPlage APosition, uint32_t APlace) {
+            return double(l.GetHeureLibelleHoraire(APosition, APlace)) * 24;
+        };
+        EXPECT_NEAR(heure(H_Debut, 6 + c.Decalage), 11.0, 1e-6);
+        EXPECT_NEAR(heure(H_Fin, 7 + c.Decalage), 12.0, 1e-6);
+        if (c.Decalage) {
+            EXPECT_NEAR(heure(H_Debut, 0), 7.0, 1e-6);
+            EXPECT_NEAR(heure(H_Fin, 1), 8.0, 1e-6);
+        } else {
+            EXPECT_NEAR(heure(H_Debut, 20), 18.0, 1e-6);
+            EXPECT_NEAR(heure(H_Fin, 21), 19.0, 1e-6);
+        }
         const TParametresSite& s = *b.Destination.Base()->ParametresSite();
         EXPECT_EQ(s.PositionPause(1), 6 + c.Decalage);
         EXPECT_EQ(s.PositionPause(2), g.PlacesParJour() - 1) << "kept inside the day";

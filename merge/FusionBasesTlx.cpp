@@ -327,6 +327,18 @@ void TFusionBasesTlx::ConvertirParametresGrille(IServiceParametresGrille* AServi
         if (demiJournee > placesJour) demiJournee = placesJour / 2;
     }
     AService->ModifierPlaceDemiJourneeAbsence(demiJournee);
+    // The breaks between classes (the place after which each falls): the source's place when its
+    // end is no end of a destination place inside the day, or when there is none (255).
+    const int32_t minutesSource = gs.DureePlaceEnMinutes(), minutes = gd.DureePlaceEnMinutes();
+    for (uint32_t i = 0; i < 2; ++i) {
+        uint8_t place = gs.InterClasse().FPlace[i];
+        const int32_t fin = (int32_t(place) + 1) * minutesSource;
+        if (place != 255 && minutes > 0 && fin % minutes == 0) {
+            const int32_t q = fin / minutes + decalage - 1;
+            if (q >= 0 && q < int32_t(placesJour) && q < 255) place = uint8_t(q);
+        }
+        AService->ModifierInterClassePlace(TypeInterClasseDemiJournee(i + 1), place);
+    }
     // The sites' settings (no service of their own: written as a service would), each break
     // inside the day and not at its very start or end.
     const TParametresSite* sitesSource = src->ParametresSite();

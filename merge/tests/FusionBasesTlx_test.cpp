@@ -420,6 +420,8 @@ TEST(FusionBasesTlx, AConversionCarriesTheGridSettingsOntoTheNewGrid) {
             heures.SetHeureLibelleHoraire(H_Debut, p, (8.0 + p) / 24);
             heures.SetHeureLibelleHoraire(H_Fin, p, (9.0 + p) / 24);
         }
+        src.SetInterClassePlace(1, 2);   // after the third hour
+        src.SetInterClassePlace(2, 255); // none
         TParametresSite& sites = *b.Source.Base()->ParametresSite();
         sites.SetActivationPause(2, true);
         sites.SetPositionPause(1, 3);
@@ -462,6 +464,8 @@ TEST(FusionBasesTlx, AConversionCarriesTheGridSettingsOntoTheNewGrid) {
             EXPECT_NEAR(heure(H_Debut, 20), 18.0, 1e-6);
             EXPECT_NEAR(heure(H_Fin, 21), 19.0, 1e-6);
         }
+        EXPECT_EQ(g.InterClasse().FPlace[0], 5 + c.Decalage);
+        EXPECT_EQ(g.InterClasse().FPlace[1], 255);
         const TParametresSite& s = *b.Destination.Base()->ParametresSite();
         EXPECT_EQ(s.PositionPause(1), 6 + c.Decalage);
         EXPECT_EQ(s.PositionPause(2), g.PlacesParJour() - 1) << "kept inside the day";

@@ -232,6 +232,16 @@ bool TFusionBasesTlx::ConvertirParametres() {
         if (ComPtr<IServiceParametresGrille> s = dest->GetService<IServiceParametresGrille>())
             ConvertirParametresGrille(s.get());
         ConvertirLibellesHoraires();
+        // The year's number of weeks and its fortnights (weeks, colours, whether they are used).
+        if (const TParametresAnnee* a = src->ParametresAnnee())
+            if (TParametresAnnee* d = dest->ParametresAnnee()) {
+                d->SetNombreSemaines(a->NombreSemaines());
+                for (TypeFrequencePlace f : {H, QZ1, QZ2}) {
+                    d->SetDomaineFrequence(f, a->DomainesFrequences()[f]);
+                    d->SetCouleurFrequence(f, a->CouleurFrequence(f));
+                }
+                d->SetFrequencesActives(a->FrequencesActives());
+            }
         if (const TParametresConfiguration* c = src->ParametresConfiguration())
             if (ComPtr<IServiceParametresConfiguration> s = dest->GetService<IServiceParametresConfiguration>()) {
                 const auto& v = c->Valeurs();

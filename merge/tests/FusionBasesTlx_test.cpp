@@ -363,7 +363,8 @@ TEST(FusionBasesTlx, AConversionLeavesOnlyItsOwnEntryInTheInformationLog) {
     EXPECT_DOUBLE_EQ(conversions_grille_fusion::RapportConversionDureeEnCours(), 1.0);
 }
 
-// The source's configuration, national administration and statistics settings come with it.
+// The source's configuration, national administration, statistics and solver settings, the
+// teachers' workload and the year's fortnights and number of weeks come with it.
 TEST(FusionBasesTlx, AConversionCarriesTheSourcesParameterGroups) {
     TBasesDriverEssai b;
     TBaseXiBrv* src = b.Source.Base();
@@ -377,6 +378,14 @@ TEST(FusionBasesTlx, AConversionCarriesTheSourcesParameterGroups) {
     src->ParametresCalculateur()->SetMaxContraintesParRessource(7);
     src->ParametresCalculateur()->SetRegrouperAutourDemiPension(true);
     src->ParametresRessources()->SetQuotiteProfesseurParDefaut(TypeDuree(18.0 / 24));
+    TypeDomaine impaires;
+    for (uint32_t semaine = 1; semaine <= 52; semaine += 2) impaires.AjouterIntervalle(semaine, semaine);
+    src->ParametresAnnee()->SetDomaineFrequence(QZ1, impaires);
+    src->ParametresAnnee()->SetCouleurFrequence(QZ1, 0x00FF00);
+    src->ParametresAnnee()->SetFrequencesActives(
+        !b.Destination.Base()->ParametresAnnee()->FrequencesActives());
+    const bool actives = src->ParametresAnnee()->FrequencesActives();
+    src->ParametresAnnee()->SetNombreSemaines(40);
     ASSERT_TRUE(ConvertirBaseOuverte(b.FichierSource(), 1.0, 0)) << (g_Messages.empty() ? "" : g_Messages.back());
     TBaseXiBrv* dest = b.Destination.Base();
     EXPECT_TRUE(dest->ParametresConfiguration()->Valeurs().GestionParEleves);
@@ -387,6 +396,10 @@ TEST(FusionBasesTlx, AConversionCarriesTheSourcesParameterGroups) {
     EXPECT_EQ(dest->ParametresCalculateur()->Valeurs().MaxContraintesParRessource, 7u);
     EXPECT_TRUE(dest->ParametresCalculateur()->Valeurs().RegrouperAutourDemiPension);
     EXPECT_NEAR(double(dest->ParametresRessources()->GetQuotiteProfesseurParDefaut()), 18.0 / 24, 1e-9);
+    EXPECT_TRUE(dest->ParametresAnnee()->DomainesFrequences()[QZ1] == impaires);
+    EXPECT_EQ(dest->ParametresAnnee()->CouleurFrequence(QZ1), 0x00FF00);
+    EXPECT_EQ(dest->ParametresAnnee()->FrequencesActives(), actives);
+    EXPECT_EQ(dest->ParametresAnnee()->NombreSemaines(), 40);
 }
 
 // Onto a grid of half-hour places from one of hour places: the lunch break and its services,

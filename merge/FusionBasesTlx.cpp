@@ -7,6 +7,7 @@
 #include "data/settings/ParametresBrv_GEP.h"
 #include "data/settings/ParametresBrv_Grille.h"
 #include "data/settings/ParametresBrv_Libelle.h"
+#include "data/settings/ParametresBrv_Monoposte.h"
 #include "data/settings/ParametresBrv_Previsionnel.h"
 #include "data/settings/ParametresBrv_Ressources.h"
 #include "data/settings/ParametresBrv_Site.h"
@@ -231,6 +232,10 @@ bool TFusionBasesTlx::ConvertirParametres() {
     try {
         if (ComPtr<IServiceParametresGrille> s = dest->GetService<IServiceParametresGrille>())
             ConvertirParametresGrille(s.get());
+        // The single-user modes' passwords, as enciphered as the source keeps them.
+        if (const TParametresMonoposte* m = src->ParametresMonoposte())
+            if (TParametresMonoposte* d = dest->ParametresMonoposte())
+                for (uint32_t mode : {1u, 2u}) d->SetMotDePasse(m->MotDePasse(mode), mode);
         ConvertirLibellesHoraires();
         // The year's number of weeks and its fortnights (weeks, colours, whether they are used).
         if (const TParametresAnnee* a = src->ParametresAnnee())

@@ -10,6 +10,7 @@
 #include "data/settings/ParametresBrv_GEP.h"
 #include "data/settings/ParametresBrv_Grille.h"
 #include "data/settings/ParametresBrv_Libelle.h"
+#include "data/settings/ParametresBrv_Monoposte.h"
 #include "data/settings/ParametresBrv_Ressources.h"
 #include "data/settings/ParametresBrv_Site.h"
 #include "data/settings/ParametresBrv_Statistiques.h"
@@ -386,6 +387,9 @@ TEST(FusionBasesTlx, AConversionCarriesTheSourcesParameterGroups) {
         !b.Destination.Base()->ParametresAnnee()->FrequencesActives());
     const bool actives = src->ParametresAnnee()->FrequencesActives();
     src->ParametresAnnee()->SetNombreSemaines(40);
+    TypeMotDePasseChiffre consultation;
+    consultation.DeChaine(u"consultation");
+    src->ParametresMonoposte()->SetMotDePasse(consultation, 2);
     ASSERT_TRUE(ConvertirBaseOuverte(b.FichierSource(), 1.0, 0)) << (g_Messages.empty() ? "" : g_Messages.back());
     TBaseXiBrv* dest = b.Destination.Base();
     EXPECT_TRUE(dest->ParametresConfiguration()->Valeurs().GestionParEleves);
@@ -400,6 +404,7 @@ TEST(FusionBasesTlx, AConversionCarriesTheSourcesParameterGroups) {
     EXPECT_EQ(dest->ParametresAnnee()->CouleurFrequence(QZ1), 0x00FF00);
     EXPECT_EQ(dest->ParametresAnnee()->FrequencesActives(), actives);
     EXPECT_EQ(dest->ParametresAnnee()->NombreSemaines(), 40);
+    EXPECT_TRUE(dest->ParametresMonoposte()->MemesValeurs(*src->ParametresMonoposte())) << "the passwords";
 }
 
 // Onto a grid of half-hour places from one of hour places: the lunch break and its services,

@@ -379,6 +379,16 @@ void TFusionBasesTlx::ConvertirLibellesHoraires() {
     const TParametresGrille& gd = *dest->ParametresGrille();
     const uint32_t placesSource = gs.PlacesParJour(), placesJour = gd.PlacesParJour();
     const int32_t sequencesDebut = ParametreTlxFusion()->NbSequencesDebut;
+    // The weeks' labels, and each sequence's name on the sequence it became.
+    ld->SetLibelleSemaineA(ls->LibelleSemaineA());
+    ld->SetLibelleSemaineB(ls->LibelleSemaineB());
+    for (uint32_t sequence = 0; sequence < gs.SequencesParJour(); ++sequence) {
+        const int32_t devenue = int32_t(sequence) + sequencesDebut;
+        if (devenue < 0 || devenue >= int32_t(gd.SequencesParJour())) continue;
+        ld->SetStrSequence(uint32_t(devenue), ls->GetStrSequence(sequence));
+        for (TypeSortie sortie : {Ecran, Imprimante})
+            ld->SetAffichageSequence(uint32_t(devenue), sortie, ls->GetAffichageSequence(sequence, sortie));
+    }
     // The label of a source place given to a destination place; the end label of the day's last
     // place keeps whether it is shown.
     auto copier = [&](TypePositionPlage APosition, uint32_t ADe, uint32_t AVers) {

@@ -434,6 +434,8 @@ TEST(FusionBasesTlx, AConversionCarriesTheGridSettingsOntoTheNewGrid) {
         // The hours: each hour place from 8:00.
         TParametresLibelle& heures = *b.Source.Base()->ParametresLibelle();
         heures.ReinitialiserLibellesHoraire();
+        heures.SetLibelleSemaineA(u"Semaine paire");
+        heures.SetStrSequence(0, u"M1");
         for (uint32_t p = 0; p < 10; ++p) {
             heures.SetHeureLibelleHoraire(H_Debut, p, (8.0 + p) / 24);
             heures.SetHeureLibelleHoraire(H_Fin, p, (9.0 + p) / 24);
@@ -473,6 +475,9 @@ TEST(FusionBasesTlx, AConversionCarriesTheGridSettingsOntoTheNewGrid) {
         const auto heure = [&](TypePositionPlage APosition, uint32_t APlace) {
             return double(l.GetHeureLibelleHoraire(APosition, APlace)) * 24;
         };
+        EXPECT_EQ(l.LibelleSemaineA(), u"Semaine paire");
+        EXPECT_EQ(l.GetStrSequence(uint32_t(c.SequencesDebut)), u"M1")
+            << "the first sequence's name on the one it became";
         EXPECT_NEAR(heure(H_Debut, 6 + c.Decalage), 11.0, 1e-6);
         EXPECT_NEAR(heure(H_Fin, 7 + c.Decalage), 12.0, 1e-6);
         if (c.Decalage) {

@@ -6,8 +6,11 @@
 #include "data/settings/ParametresBrv_Configuration.h"
 #include "data/settings/ParametresBrv_GEP.h"
 #include "data/settings/ParametresBrv_Grille.h"
+#include "data/settings/ParametresBrv_Libelle.h"
+#include "data/settings/ParametresBrv_Monoposte.h"
 #include "data/settings/ParametresBrv_Previsionnel.h"
 #include "data/settings/ParametresBrv_Ressources.h"
+#include "data/settings/ParametresBrv_Site.h"
 #include "data/settings/ParametresBrv_Statistiques.h"
 #include "declarations/calendar/ServiceTrajetSite.h"
 #include "declarations/calendar/ServicesAbsencesRessources.h"
@@ -19,8 +22,8 @@
 #include "engine/placement/TransfertCours.h"
 #include "engine/violations/GestionViolationsBase.h"
 #include "foundation/memory/Stockage.h"
-#include "host/ApplicationServeurTlx.h"
 #include "foundation/objects/GestionMessageSimple.h"
+#include "host/ApplicationServeurTlx.h"
 #include "merge/BaseSourceFusion.h"
 #include "merge/ConversionsGrilleFusion.h"
 #include "merge/FusionsTablesTlx.h"
@@ -227,6 +230,23 @@ bool TFusionBasesTlx::ConvertirParametres() {
     TBaseXiBrv* src = BaseBrvSrc();
     TBaseXiBrv* dest = BaseBrvDest();
     try {
+        if (ComPtr<IServiceParametresGrille> s = dest->GetService<IServiceParametresGrille>())
+            ConvertirParametresGrille(s.get());
+        // The single-user modes' passwords, as enciphered as the source keeps them.
+        if (const TParametresMonoposte* m = src->ParametresMonoposte())
+            if (TParametresMonoposte* d = dest->ParametresMonoposte())
+                for (uint32_t mode : {1u, 2u}) d->SetMotDePasse(m->MotDePasse(mode), mode);
+        ConvertirLibellesHoraires();
+        // The year's number of weeks and its fortnights (weeks, colours, whether they are used).
+        if (const TParametresAnnee* a = src->ParametresAnnee())
+            if (TParametresAnnee* d = dest->ParametresAnnee()) {
+                d->SetNombreSemaines(a->NombreSemaines());
+                for (TypeFrequencePlace f : {H, QZ1, QZ2}) {
+                    d->SetDomaineFrequence(f, a->DomainesFrequences()[f]);
+                    d->SetCouleurFrequence(f, a->CouleurFrequence(f));
+                }
+                d->SetFrequencesActives(a->FrequencesActives());
+            }
         if (const TParametresConfiguration* c = src->ParametresConfiguration())
             if (ComPtr<IServiceParametresConfiguration> s = dest->GetService<IServiceParametresConfiguration>()) {
                 const auto& v = c->Valeurs();
@@ -272,6 +292,156 @@ bool TFusionBasesTlx::ConvertirParametres() {
         return false;
     }
     return true;
+}
+
+void TFusionBasesTlx::ConvertirParametresGrille(IServiceParametresGrille* AService) {
+    TBaseXiBrv* src = BaseBrvSrc();
+    TBaseXiBrv* dest = BaseBrvDest();
+    const TParametresGrille& gs = *src->ParametresGrille();
+    const TParametresGrille& gd = *dest->ParametresGrille();
+    // What is held per working day follows its weekday; a weekday the destination does not work
+    // is dropped.
+    for (uint32_t jour = 0; jour < 7; ++jour) {
+        if (!gs.JoursOuvres()[jour]) continue;
+        const uint32_t rangSource = gs.NombreJoursOuvresParmi(jour);
+        const uint32_t jourDest = gd.JourSemaineEnJourGrille(gs.JourGrilleEnJourSemaine(jour));
+        if (jourDest >= 7 || !gd.JoursOuvres()[jourDest]) continue;
+        const uint32_t rang = gd.NombreJoursOuvresParmi(jourDest);
+        AService->ModifierJoursLibres(Matin, rang, gs.JoursLibres()[Matin][rangSource]);
+        AService->ModifierJoursLibres(ApresMidi, rang, gs.JoursLibres()[ApresMidi][rangSource]);
+        AService->ModifierJoursConcernesDemiPension(rang, gs.JoursConcernesDemiPension(rangSource));
+    }
+    // A place of the source's day: its length in destination places, moved by the sequences
+    // added (or removed) at the start of the day.
+    const int32_t decalage = int32_t(gd.PlacesParSequence()) * ParametreTlxFusion()->NbSequencesDebut;
+    auto convertir = [&](uint32_t APlace) {
+        return uint32_t(std::max<int32_t>(0, int32_t(conversions_grille_fusion::ConvertirNombrePlaces(APlace, src, dest)) + decalage));
+    };
+    const uint32_t placesJour = gd.PlacesParJour();
+    const TypeDemiPension& dp = gs.DemiPension();
+    if (dp.FFinDemiPension <= dp.FDebutDemiPension) {
+        for (uint32_t i = 0; i < dp.FServices.size(); ++i)
+            AService->ModifierDemiPensionServiceDebutFin(i, placesJour, placesJour + 1);
+    } else {
+        const uint32_t debut = std::min(convertir(dp.FDebutDemiPension), placesJour - 1);
+        const uint32_t fin = std::max(std::min(convertir(dp.FFinDemiPension), placesJour), debut + 1);
+        AService->ModifierDemiPensionDebutFin(debut, fin);
+        for (uint32_t i = 0; i < dp.FServices.size(); ++i) {
+            uint32_t d = convertir(dp.FServices[i].FDebutService), f = convertir(dp.FServices[i].FFinService);
+            if (d < debut || d >= fin) d = debut;
+            if (f > fin || f <= debut) f = fin;
+            if (f <= d) f = d + 1;
+            AService->ModifierDemiPensionServiceDebutFin(i, d, f);
+        }
+    }
+    AService->ModifierDemiPensionActivations(dp.FActivation, gd.DemiPension().FActivationRepartition);
+    // The half-day's limit, else the middle of the day and one sequence.
+    uint32_t demiJournee = convertir(gs.PlaceDemiJourneeAbsence());
+    if (demiJournee == 0 || demiJournee >= placesJour) {
+        demiJournee = placesJour / 2 + gd.PlacesParSequence();
+        if (demiJournee > placesJour) demiJournee = placesJour / 2;
+    }
+    AService->ModifierPlaceDemiJourneeAbsence(demiJournee);
+    // The breaks between classes (the place after which each falls): the source's place when its
+    // end is no end of a destination place inside the day, or when there is none (255).
+    const int32_t minutesSource = gs.DureePlaceEnMinutes(), minutes = gd.DureePlaceEnMinutes();
+    for (uint32_t i = 0; i < 2; ++i) {
+        uint8_t place = gs.InterClasse().FPlace[i];
+        const int32_t fin = (int32_t(place) + 1) * minutesSource;
+        if (place != 255 && minutes > 0 && fin % minutes == 0) {
+            const int32_t q = fin / minutes + decalage - 1;
+            if (q >= 0 && q < int32_t(placesJour) && q < 255) place = uint8_t(q);
+        }
+        AService->ModifierInterClassePlace(TypeInterClasseDemiJournee(i + 1), place);
+    }
+    // The sites' settings (no service of their own: written as a service would), each break
+    // inside the day and not at its very start or end.
+    const TParametresSite* sitesSource = src->ParametresSite();
+    TParametresSite* sites = dest->ParametresSite();
+    if (!sitesSource || !sites) return;
+    sites->SetGenreActivation(sitesSource->GenreActivation());
+    for (uint32_t pause = 1; pause <= 3; ++pause) {
+        sites->SetActivationPause(pause, sitesSource->ActivationPause(pause));
+        const uint32_t place = convertir(sitesSource->PositionPause(pause));
+        sites->SetPositionPause(pause, std::max<uint32_t>(1, std::min(place, placesJour - 1)));
+    }
+    sites->SetMaxChangementsProfs(sitesSource->MaxChangementsProfs());
+    sites->SetMaxChangementsEleves(sitesSource->MaxChangementsEleves());
+}
+
+void TFusionBasesTlx::ConvertirLibellesHoraires() {
+    TBaseXiBrv* src = BaseBrvSrc();
+    TBaseXiBrv* dest = BaseBrvDest();
+    const TParametresLibelle* ls = src->ParametresLibelle();
+    TParametresLibelle* ld = dest->ParametresLibelle();
+    if (!ls || !ld) return;
+    const TParametresGrille& gs = *src->ParametresGrille();
+    const TParametresGrille& gd = *dest->ParametresGrille();
+    const uint32_t placesSource = gs.PlacesParJour(), placesJour = gd.PlacesParJour();
+    const int32_t sequencesDebut = ParametreTlxFusion()->NbSequencesDebut;
+    // The weeks' labels, and each sequence's name on the sequence it became.
+    ld->SetLibelleSemaineA(ls->LibelleSemaineA());
+    ld->SetLibelleSemaineB(ls->LibelleSemaineB());
+    for (uint32_t sequence = 0; sequence < gs.SequencesParJour(); ++sequence) {
+        const int32_t devenue = int32_t(sequence) + sequencesDebut;
+        if (devenue < 0 || devenue >= int32_t(gd.SequencesParJour())) continue;
+        ld->SetStrSequence(uint32_t(devenue), ls->GetStrSequence(sequence));
+        for (TypeSortie sortie : {Ecran, Imprimante})
+            ld->SetAffichageSequence(uint32_t(devenue), sortie, ls->GetAffichageSequence(sequence, sortie));
+    }
+    // The label of a source place given to a destination place; the end label of the day's last
+    // place keeps whether it is shown.
+    auto copier = [&](TypePositionPlage APosition, uint32_t ADe, uint32_t AVers) {
+        ld->SetHeureLibelleHoraire(APosition, AVers, ls->GetHeureLibelleHoraire(APosition, ADe));
+        ld->SetStrLibelleHoraire(APosition, AVers, ls->GetStrHeureLibelleHoraire(APosition, ADe));
+        if (APosition == H_Fin && AVers + 1 == placesJour) return;
+        for (TypeSortie sortie : {Ecran, Imprimante})
+            ld->SetAffichageHeureLibelleHoraire(
+                APosition, AVers, ls->GetAffichageHeureLibelleHoraire(APosition, ADe, sortie), sortie);
+    };
+    if (placesSource == placesJour && sequencesDebut == 0) {
+        for (uint32_t p = 0; p < placesSource; ++p)
+            for (TypePositionPlage position : {H_Debut, H_Fin}) copier(position, p, p);
+        return;
+    }
+    // Through minutes: a place's start (its end) that falls on a destination place's start (end).
+    const int32_t minutesSource = gs.DureePlaceEnMinutes(), minutes = gd.DureePlaceEnMinutes();
+    if (minutesSource <= 0 || minutes <= 0) return;
+    const int32_t decalage = int32_t(gd.PlacesParSequence()) * sequencesDebut;
+    int32_t derniere = -1;
+    for (uint32_t p = 0; p < placesSource; ++p) {
+        const int32_t debut = int32_t(p) * minutesSource, fin = int32_t(p + 1) * minutesSource;
+        if (debut % minutes == 0) {
+            const int32_t q = debut / minutes + decalage;
+            if (q >= 0 && q < int32_t(placesJour)) {
+                copier(H_Debut, p, uint32_t(q));
+                derniere = std::max(derniere, q);
+            }
+        }
+        if (fin % minutes == 0) {
+            const int32_t q = fin / minutes - 1 + decalage;
+            if (q >= 0 && q < int32_t(placesJour)) {
+                copier(H_Fin, p, uint32_t(q));
+                derniere = std::max(derniere, q);
+            }
+        }
+    }
+    const double place = double(minutes) / (24 * 60);
+    // The places added at the start of the day count back from the source's first one.
+    const TDateTime premiere = ls->GetHeureLibelleHoraire(H_Debut, 0);
+    for (int32_t q = 0; q < decalage && q < int32_t(placesJour); ++q) {
+        const TDateTime heure = premiere - double(decalage - q) * place;
+        ld->SetHeureLibelleHoraire(H_Debut, uint32_t(q), heure);
+        ld->SetHeureLibelleHoraire(H_Fin, uint32_t(q), heure + place);
+    }
+    // The places after the source's day: an hour after the places an hour before them.
+    if (60 % minutes != 0) return;
+    const int32_t parHeure = 60 / minutes;
+    for (int32_t q = std::max(derniere + 1, parHeure); q < int32_t(placesJour); ++q)
+        for (TypePositionPlage position : {H_Debut, H_Fin})
+            ld->SetHeureLibelleHoraire(position, uint32_t(q),
+                                       ld->GetHeureLibelleHoraire(position, uint32_t(q - parHeure)) +
+                                           1.0 / 24);
 }
 
 void TFusionBasesTlx::TerminerFusionCours() {

@@ -24,6 +24,7 @@
 #include <optional>
 
 class TBaseXiBrv;
+struct IServiceParametresGrille;
 
 class TFusionBasesTlx : public TCustomFusionBasesTlx {
     TLX_CLASS(TFusionBasesTlx, TCustomFusionBasesTlx)
@@ -54,6 +55,14 @@ public:
     // applied, constraints per resource), the forecast's defaults, the teachers' default workload
     // and the statistics' settings. False when one could not be written.
     bool ConvertirParametres();
+    // The grid settings carried over to the destination's grid: the free half-days and the
+    // lunch days by weekday, the lunch break and its services, the half-day's limit, the sites'
+    // breaks, each place at the time it had in the source's day.
+    void ConvertirParametresGrille(IServiceParametresGrille* AService);
+    // The hour labels of the source's places on the destination's places that start (end) at
+    // the same time; the places added at the start of the day counted back from the first, the
+    // places after the source's day an hour after those an hour before them.
+    void ConvertirLibellesHoraires();
     // The destination's clean-up once the tables are in (always succeeds).
     void TerminerFusionCours();
     // The run's courses left without any resource (a pass that raised before their resources

@@ -36,6 +36,12 @@ public:
     TypeSolutionErreurImportation GetSolutionAt(int32_t APosition) const;
     String GetMessageAt(int32_t APosition) const;
     String GetValeurAt(int32_t APosition) const;
+    // The value read in place (empty outside the line).
+    const String& ValeurAt(int32_t APosition) const {
+        static const String vide;
+        return APosition >= 0 && size_t(APosition) < FTableau.size() ? FTableau[size_t(APosition)].Valeur
+                                                                     : vide;
+    }
     int32_t GetNbColonnes() const { return int32_t(FTableau.size()) - 1; }
 
 private:
@@ -102,6 +108,22 @@ public:
     // ARow from 1. The line's outcome, when it has one, hides the column's.
     void GetInfosChamp(const String& AChampSource, int32_t ARow, String& AValeur, TypeSolutionErreurImportation& ASolution,
                        String* APtrMessage) const;
+    // Every line's value and outcome in one column, as GetInfosChamp gives them, read in place:
+    // AVisiter(ALigne from 0, const String& AValeur, TypeSolutionErreurImportation ASolution).
+    template <class F>
+    void ParcourirColonne(const String& AChampSource, F&& AVisiter) const {
+        const int32_t cellule = ColonneDe(AChampSource) + 1;
+        for (size_t r = 0; r < FListInfosVisualisation.size(); ++r) {
+            const TInfosVisualisationLigne& ligne = *FListInfosVisualisation[r];
+            TypeSolutionErreurImportation solution = SEI_OK;
+            if (FOrdreInfos) {
+                const int32_t source = ligne.GetSolutionAt(0) != SEI_OK ? 0 : cellule;
+                if (source > 0 || (source == 0 && ligne.GetSolutionAt(0) != SEI_OK))
+                    solution = ligne.GetSolutionAt(source);
+            }
+            AVisiter(int32_t(r), ligne.ValeurAt(cellule > 0 ? cellule : -1), solution);
+        }
+    }
     // A preview of the import with the correspondence, as a mapping frame runs it: the
     // correspondence checked, then the source read into the lines.
     void Previsualiser(TImport* AImport, TCorrespondanceImport* ACorrespondance, const String& ATexteClipboard = {});

@@ -2,11 +2,12 @@
 // year comes out with the same rows, compared by keys; merged a second time, it adds no subject,
 // teacher, room, class, group or calendar, nor constraints that nothing points to.
 
-#include "merge/tests/BaseEmploiDuTempsEssai.h"
-#include "merge/tests/FusionEmploiDuTempsEssai.h"
 #include "data/settings/ParametresBrv_Annee.h"
 #include "data/settings/ParametresBrv_Grille.h"
 #include "data/settings/ParametresBrv_Libelle.h"
+#include "merge/OptionsFusion.h"
+#include "merge/tests/BaseEmploiDuTempsEssai.h"
+#include "merge/tests/FusionEmploiDuTempsEssai.h"
 #include "tables/people/TableBrv_Professeur.h"
 #include "tables/timetable/TableBrv_Calendrier.h"
 #include "tables/timetable/TableBrv_Classe.h"
@@ -18,7 +19,9 @@
 #include "tables/timetable/TableBrv_Salle.h"
 
 #include <gtest/gtest.h>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace fusion_aller_retour_test {
@@ -84,6 +87,49 @@ TEST(FusionAllerRetour, AWholeTimetableConvertedIntoAnEmptyBaseOfTheSameGridGive
     const std::string differences =
         fusion_aller_retour_test::Comparaison().Differences(source.Base(), destination.Base());
     EXPECT_TRUE(differences.empty()) << differences;
+}
+
+// Converted onto a grid of half-hour places, every placed course keeps its time: its place in
+// the day and its length, in the new grid's places, twice what they were.
+TEST(FusionAllerRetour, AWholeTimetableConvertedOntoHalfHourPlacesKeepsItsCoursesTimes) {
+    TBaseBrvFusionEssai source, destination;
+    TBaseEmploiDuTempsEssai::Remplir(source);
+    TBaseEmploiDuTempsEssai::GrilleEtAnnee(destination.Base());
+    TParametresGrille& grille = *destination.Base()->ParametresGrille();
+    const TParametresGrille& ancienne = *source.Base()->ParametresGrille();
+    grille.ChargerDecoupage(ancienne.SequencesParJour(), 2 * ancienne.PlacesParSequence());
+    ASSERT_EQ(grille.DureePlaceEnMinutes() * 2, ancienne.DureePlaceEnMinutes());
+    // The placed teaching courses (not the children, placed within their father): day, place in
+    // the day, length.
+    const auto places = [](TBaseXiBrv* ABase, uint32_t AFacteur) {
+        const uint32_t parJour = ABase->ParametresGrille()->PlacesParJour();
+        std::multiset<std::tuple<uint32_t, uint32_t, uint32_t>> p;
+        for (uint32_t n : *ABase->XiCours()) {
+            TypeCours c{};
+            ABase->XiCours()->LireArticle(n, c);
+            if (c.Etat == Pose && c.StatutCours == EnseignementNormal && c.Parente != CoursFils)
+                p.emplace(c.Place / parJour, c.Place % parJour * AFacteur, c.Duree * AFacteur);
+        }
+        return p;
+    };
+    const auto attendues = places(source.Base(), 2);
+    ASSERT_FALSE(attendues.empty());
+
+    EXPECT_EQ(TFusionEmploiDuTempsEssai::Executer(source, destination, MF_Conversion), "");
+    EXPECT_EQ(places(destination.Base(), 1), attendues);
+    // The report lists the grid's changes: the place's length changed, the sequences' not.
+    TRapportFusion rapport;
+    rapport.Conversion = true;
+    TypeParametreTlxFusion record;
+    record.Initialiser();
+    CompleterRapportFusion(rapport, source.Base(), destination.Base(), record);
+    std::vector<std::pair<std::string, bool>> modifications;
+    for (const TModificationConversion& m : rapport.Modifications)
+        modifications.emplace_back(ToUtf8(m.Libelle) + " " + ToUtf8(m.Valeur), m.Modifie);
+    ASSERT_GE(modifications.size(), 3u);
+    EXPECT_EQ(modifications[0], (std::pair<std::string, bool>{"Pas horaire : 30 min", true}));
+    EXPECT_EQ(modifications[1], (std::pair<std::string, bool>{"Durée séquence : 60 min", false}));
+    EXPECT_FALSE(modifications[2].second) << modifications[2].first;
 }
 
 TEST(FusionAllerRetour, MergedAgainItAddsNoResourceNorCalendar) {

@@ -9,7 +9,10 @@
 #include "data/settings/ParametresBrv_Configuration.h"
 #include "data/settings/ParametresBrv_GEP.h"
 #include "data/settings/ParametresBrv_Grille.h"
+#include "data/settings/ParametresBrv_Libelle.h"
+#include "data/settings/ParametresBrv_Monoposte.h"
 #include "data/settings/ParametresBrv_Ressources.h"
+#include "data/settings/ParametresBrv_Site.h"
 #include "data/settings/ParametresBrv_Statistiques.h"
 #include "foundation/memory/Stockage.h"
 #include "foundation/objects/DictionnaireExtensions.h"
@@ -22,16 +25,15 @@
 #include "server/parametres/ServicesParametresDeclares.h"
 #include "services/tests/ServeurServicesEssai.h"
 #include "tables/common/ServicesBase.h"
+#include "tables/meetings/TableBrv_SessionRencontre.h"
 #include "tables/timetable/TableBrv_AbsenceRessource.h"
 #include "tables/timetable/TableBrv_Calendrier.h"
 #include "tables/timetable/TableBrv_Cours.h"
 #include "tables/timetable/TableBrv_Matiere.h"
+#include "tables/timetable/TableBrv_PeriodeCalendrier.h"
 
 #include <filesystem>
 #include <fstream>
-#include "tables/meetings/TableBrv_SessionRencontre.h"
-#include "tables/timetable/TableBrv_PeriodeCalendrier.h"
-
 #include <gtest/gtest.h>
 #include <iterator>
 #include <memory>
@@ -362,7 +364,8 @@ TEST(FusionBasesTlx, AConversionLeavesOnlyItsOwnEntryInTheInformationLog) {
     EXPECT_DOUBLE_EQ(conversions_grille_fusion::RapportConversionDureeEnCours(), 1.0);
 }
 
-// The source's configuration, national administration and statistics settings come with it.
+// The source's configuration, national administration, statistics and solver settings, the
+// teachers' workload and the year's fortnights and number of weeks come with it.
 TEST(FusionBasesTlx, AConversionCarriesTheSourcesParameterGroups) {
     TBasesDriverEssai b;
     TBaseXiBrv* src = b.Source.Base();
@@ -376,6 +379,17 @@ TEST(FusionBasesTlx, AConversionCarriesTheSourcesParameterGroups) {
     src->ParametresCalculateur()->SetMaxContraintesParRessource(7);
     src->ParametresCalculateur()->SetRegrouperAutourDemiPension(true);
     src->ParametresRessources()->SetQuotiteProfesseurParDefaut(TypeDuree(18.0 / 24));
+    TypeDomaine impaires;
+    for (uint32_t semaine = 1; semaine <= 52; semaine += 2) impaires.AjouterIntervalle(semaine, semaine);
+    src->ParametresAnnee()->SetDomaineFrequence(QZ1, impaires);
+    src->ParametresAnnee()->SetCouleurFrequence(QZ1, 0x00FF00);
+    src->ParametresAnnee()->SetFrequencesActives(
+        !b.Destination.Base()->ParametresAnnee()->FrequencesActives());
+    const bool actives = src->ParametresAnnee()->FrequencesActives();
+    src->ParametresAnnee()->SetNombreSemaines(40);
+    TypeMotDePasseChiffre consultation;
+    consultation.DeChaine(u"consultation");
+    src->ParametresMonoposte()->SetMotDePasse(consultation, 2);
     ASSERT_TRUE(ConvertirBaseOuverte(b.FichierSource(), 1.0, 0)) << (g_Messages.empty() ? "" : g_Messages.back());
     TBaseXiBrv* dest = b.Destination.Base();
     EXPECT_TRUE(dest->ParametresConfiguration()->Valeurs().GestionParEleves);
@@ -386,6 +400,120 @@ TEST(FusionBasesTlx, AConversionCarriesTheSourcesParameterGroups) {
     EXPECT_EQ(dest->ParametresCalculateur()->Valeurs().MaxContraintesParRessource, 7u);
     EXPECT_TRUE(dest->ParametresCalculateur()->Valeurs().RegrouperAutourDemiPension);
     EXPECT_NEAR(double(dest->ParametresRessources()->GetQuotiteProfesseurParDefaut()), 18.0 / 24, 1e-9);
+    EXPECT_TRUE(dest->ParametresAnnee()->DomainesFrequences()[QZ1] == impaires);
+    EXPECT_EQ(dest->ParametresAnnee()->CouleurFrequence(QZ1), 0x00FF00);
+    EXPECT_EQ(dest->ParametresAnnee()->FrequencesActives(), actives);
+    EXPECT_EQ(dest->ParametresAnnee()->NombreSemaines(), 40);
+    EXPECT_TRUE(dest->ParametresMonoposte()->MemesValeurs(*src->ParametresMonoposte())) << "the passwords";
+}
+
+// Onto a grid of half-hour places from one of hour places: the lunch break and its services,
+// the half-day's limit, each at the time it had (moved by the sequences added at the start of
+// the day); the free half-days and the lunch days by weekday, onto a destination that does not
+// work on the first day.
+TEST(FusionBasesTlx, AConversionCarriesTheGridSettingsOntoTheNewGrid) {
+    const struct {
+        const char* Cas;
+        int32_t SequencesDebut;
+        uint32_t Decalage; // destination places added at the start of the day
+    } cas[] = {{"the same start", 0, 0}, {"one sequence added before", 1, 2}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Cas);
+        TBasesDriverEssai b;
+        TParametresGrille& src = *b.Source.Base()->ParametresGrille();
+        src.ChargerDecoupage(10, 1);
+        src.ChargerDureeSequence(TypeDuree(1.0 / 24));
+        src.SetDemiPensionDebutFin(4, 6);
+        src.SetDemiPensionServiceDebutFin(0, 4, 5);
+        src.SetDemiPensionServiceDebutFin(1, 5, 9); // ends past the break
+        src.SetDemiPensionActivations(true, false);
+        src.SetPlaceDemiJourneeAbsence(5);
+        const uint32_t mercredi = src.NombreJoursOuvresParmi(src.JourSemaineEnJourGrille(4));
+        src.SetJoursLibres(ApresMidi, mercredi, true);
+        src.SetJoursConcernesDemiPension(mercredi, true);
+        // The hours: each hour place from 8:00.
+        TParametresLibelle& heures = *b.Source.Base()->ParametresLibelle();
+        heures.ReinitialiserLibellesHoraire();
+        heures.SetLibelleSemaineA(u"Semaine paire");
+        heures.SetStrSequence(0, u"M1");
+        for (uint32_t p = 0; p < 10; ++p) {
+            heures.SetHeureLibelleHoraire(H_Debut, p, (8.0 + p) / 24);
+            heures.SetHeureLibelleHoraire(H_Fin, p, (9.0 + p) / 24);
+        }
+        src.SetInterClassePlace(1, 2);   // after the third hour
+        src.SetInterClassePlace(2, 255); // none
+        TParametresSite& sites = *b.Source.Base()->ParametresSite();
+        sites.SetActivationPause(2, true);
+        sites.SetPositionPause(1, 3);
+        sites.SetPositionPause(2, 12); // past the new day's end
+        sites.SetMaxChangementsProfs(2);
+        TParametresGrille& dest = *b.Destination.Base()->ParametresGrille();
+        dest.ChargerDecoupage(11, 2);
+        dest.ChargerDureeSequence(TypeDuree(1.0 / 24));
+        TypeJoursOuvres jours = dest.JoursOuvres();
+        jours[dest.JourSemaineEnJourGrille(2)] = false; // no Monday
+        dest.ChargerJoursOuvres(jours);
+        b.Destination.Base()->ParametresLibelle()->ReinitialiserLibellesHoraire();
+        const uint32_t mercrediDest = dest.NombreJoursOuvresParmi(dest.JourSemaineEnJourGrille(4));
+        ASSERT_NE(mercredi, mercrediDest);
+
+        ASSERT_TRUE(ConvertirBaseOuverte(b.FichierSource(), 1.0, c.SequencesDebut));
+        const TParametresGrille& g = *b.Destination.Base()->ParametresGrille();
+        EXPECT_EQ(g.DemiPension().FDebutDemiPension, 8 + c.Decalage);
+        EXPECT_EQ(g.DemiPension().FFinDemiPension, 12 + c.Decalage);
+        EXPECT_EQ(g.DemiPension().FServices[0].FDebutService, 8 + c.Decalage);
+        EXPECT_EQ(g.DemiPension().FServices[0].FFinService, 10 + c.Decalage);
+        EXPECT_EQ(g.DemiPension().FServices[1].FFinService, 12 + c.Decalage) << "kept within the break";
+        EXPECT_TRUE(g.DemiPension().FActivation);
+        EXPECT_EQ(g.PlaceDemiJourneeAbsence(), 10 + c.Decalage);
+        EXPECT_TRUE(g.JoursLibres()[ApresMidi][mercrediDest]);
+        EXPECT_FALSE(g.JoursLibres()[ApresMidi][mercredi]);
+        EXPECT_TRUE(g.JoursConcernesDemiPension(mercrediDest));
+        // A half-hour place that starts or ends on the hour has the hour; one sequence added
+        // before starts an hour earlier; the places after the old day go on by the hour.
+        const TParametresLibelle& l = *b.Destination.Base()->ParametresLibelle();
+        const auto heure = [&](TypePositionPlage APosition, uint32_t APlace) {
+            return double(l.GetHeureLibelleHoraire(APosition, APlace)) * 24;
+        };
+        EXPECT_EQ(l.LibelleSemaineA(), u"Semaine paire");
+        EXPECT_EQ(l.GetStrSequence(uint32_t(c.SequencesDebut)), u"M1")
+            << "the first sequence's name on the one it became";
+        EXPECT_NEAR(heure(H_Debut, 6 + c.Decalage), 11.0, 1e-6);
+        EXPECT_NEAR(heure(H_Fin, 7 + c.Decalage), 12.0, 1e-6);
+        if (c.Decalage) {
+            EXPECT_NEAR(heure(H_Debut, 0), 7.0, 1e-6);
+            EXPECT_NEAR(heure(H_Fin, 1), 8.0, 1e-6);
+        } else {
+            EXPECT_NEAR(heure(H_Debut, 20), 18.0, 1e-6);
+            EXPECT_NEAR(heure(H_Fin, 21), 19.0, 1e-6);
+        }
+        EXPECT_EQ(g.InterClasse().FPlace[0], 5 + c.Decalage);
+        EXPECT_EQ(g.InterClasse().FPlace[1], 255);
+        const TParametresSite& s = *b.Destination.Base()->ParametresSite();
+        EXPECT_EQ(s.PositionPause(1), 6 + c.Decalage);
+        EXPECT_EQ(s.PositionPause(2), g.PlacesParJour() - 1) << "kept inside the day";
+        EXPECT_TRUE(s.ActivationPause(2));
+        EXPECT_EQ(s.MaxChangementsProfs(), 2u);
+    }
+}
+
+// A source without a lunch break puts every service past the end of the day; a half-day limit
+// beyond the new day falls back to its middle and one sequence.
+TEST(FusionBasesTlx, AConversionWithoutLunchBreakPutsTheServicesPastTheDay) {
+    TBasesDriverEssai b;
+    TParametresGrille& src = *b.Source.Base()->ParametresGrille();
+    src.ChargerDecoupage(10, 1);
+    src.SetDemiPensionDebutFin(0, 0);
+    src.SetPlaceDemiJourneeAbsence(9);
+    TParametresGrille& dest = *b.Destination.Base()->ParametresGrille();
+    dest.ChargerDecoupage(6, 1);
+    ASSERT_TRUE(ConvertirBaseOuverte(b.FichierSource(), 1.0, 0));
+    const TParametresGrille& g = *b.Destination.Base()->ParametresGrille();
+    for (const TypeServiceDemiPension& service : g.DemiPension().FServices) {
+        EXPECT_EQ(service.FDebutService, 6u);
+        EXPECT_EQ(service.FFinService, 7u);
+    }
+    EXPECT_EQ(g.PlaceDemiJourneeAbsence(), 4u);
 }
 
 namespace essai_fusion_bases_tlx {

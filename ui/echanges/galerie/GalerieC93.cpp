@@ -2,24 +2,27 @@
 // absences and the sessions; a period to choose with the establishment), the merge report with
 // its warnings and the conversion report; the text import's mapping frame over a preview with its
 // coloured cells and a title's menu open, and the import window over the clipboard's text with
-// subjects mapped, its end notice and the detailed report of an import with a refused line.
+// subjects mapped, its end notice and the detailed report of an import with a refused line and
+// of one with other data created (the detail tree deployed); the planning's mapping frame, day
+// by day and sequence by sequence, on a school base's grid.
 //
 //   tlx_galerie_fusion c93 <folder> [font]
 
+#include "exchange/framework/SimulationImport.h"
+#include "exchange/timetable/ChampImportGrilleTlx.h"
+#include "exchange/timetable/ImportPlanning.h"
+#include "exchange/timetable/tests/RapportDetailleEssai.h"
+#include "foundation/objects/DictionnaireExtensions.h"
+#include "foundation/rtl/Streams.h"
 #include "ui/echanges/fusion/FicheChoixOptionsFusion.h"
 #include "ui/formes/TraductionsQt.h"
 #include "ui/echanges/fusion/FicheRapportFusion.h"
-#include "exchange/timetable/tests/RapportDetailleEssai.h"
+#include "ui/echanges/galerie/BasesGalerie.h"
 #include "ui/echanges/importtexte/FicheNewImport.h"
 #include "ui/echanges/importtexte/FicheRapportDetaille.h"
 #include "ui/echanges/importtexte/FrameImportSelectionChamps.h"
 #include "ui/echanges/importtexte/ViewImportBaseTlx.h"
-
-#include "exchange/framework/SimulationImport.h"
-#include "foundation/rtl/Streams.h"
 #include "ui/galerie/Galerie.h"
-
-#include "foundation/objects/DictionnaireExtensions.h"
 
 #include <QApplication>
 #include <QDir>
@@ -27,7 +30,7 @@
 #include <QPainter>
 #include <QTabWidget>
 #include <QTableView>
-
+#include <QToolButton>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -192,8 +195,64 @@ bool RendreRapportDetaille(const QString& ADossier) {
     return ok;
 }
 
+// The other data created on the side of an import, their detail tree deployed.
+bool RendreRapportAutres(const QString& ADossier) {
+    TImportMatiereRapport import(TexteDeuxMatieres());
+    CompleterRapport(import.Rapport);
+    // The timetable's code for subjects, which names the tabs, and the entity's plural.
+    import.Rapport.DefinirEntiteAutre(u"Matière", u"matières", false);
+    std::string octets = import.Rapport.Octets();
+    for (size_t p = octets.find("\"MATIERE\""); p != std::string::npos; p = octets.find("\"MATIERE\"", p))
+        octets.replace(p, 9, "\"Matiere\"");
+    TRapportDetaille lu;
+    if (!lu.RestaurerDepuisOctets(octets)) return false;
+    TFicheRapportDetaille fiche(&lu);
+    fiche.show();
+    QTabWidget* onglets = fiche.Frame->PageControl;
+    for (int i = 0; i < onglets->count(); ++i)
+        if (onglets->tabText(i) == QStringLiteral("Autres données crées")) onglets->setCurrentIndex(i);
+    if (auto* bouton = onglets->currentWidget()->findChild<QToolButton*>(QStringLiteral("BoutonDeploiement")))
+        bouton->click();
+    return EcrireFenetreGalerie(fiche, ADossier, "import-rapport-detaille-autres");
+}
+
+// The planning's frame over a school base's grid: a file of a subject, a teacher and the classes
+// of the first day's sequences, its cells mapped from the third column on, a sequence unmapped.
+bool RendrePlanning(const QString& ADossier) {
+    const std::unique_ptr<TBaseGalerie> base = CreerBaseEleves();
+    bool ok = false;
+    base->EnService([&] {
+        const std::string texte = "Mathématiques;DUPONT Marc;6A;6A;;6B;6B;;;\r\n"
+                                  "Français;MARTIN Claire;;;6A;;;6B;6B;6C\r\n"
+                                  "Anglais;BERNARD Luc;6B;6B;6C;6A;;;;\r\n";
+        TViewImportSimulation vue(tsiTexteAvecSeparateur);
+        TMemoryStream flux;
+        flux.WriteBuffer(texte.data(), int32_t(texte.size()));
+        vue.ViewSourceTxt()->FSeparateurChamps = u';';
+        vue.ViewSourceTxt()->FAvecEntete = false;
+        vue.SetFichier(&flux, u"planning.txt");
+        auto import = TImportExport::Creer<TImportPlanning>();
+        TViewImportExportTable table(u"Planning", ClassOf<TImportPlanning>(), TImportPlanning::Colonnes(),
+                                     {});
+        TCorrespondanceImport memorisee(false);
+        memorisee.Associer(u"1", import->FMat);
+        memorisee.Associer(u"2", import->FProf);
+        for (int c = 3; c <= 10 && size_t(c - 3) < import->FGrille.size(); ++c)
+            memorisee.Associer(IntToStr(c), import->FGrille[size_t(c - 3)]);
+        TFrameImportSelectionPlanning cadre;
+        cadre.resize(900, 260);
+        cadre.show();
+        cadre.Afficher(&vue, &table, true, &memorisee, import.get());
+        cadre.BasculerChampGrille(3);
+        ok = EcrireFenetreGalerie(cadre, ADossier, "import-planning");
+    });
+    return ok;
+}
+
 bool Rendre(const QString& ADossier) {
     bool ok = RendreCorrespondance(ADossier);
+    ok &= RendreRapportAutres(ADossier);
+    ok &= RendrePlanning(ADossier);
     ok &= RendreRapportDetaille(ADossier);
     ok &= RendreFicheImport(ADossier);
     {

@@ -5,6 +5,7 @@
 #include "exchange/timetable/ImportAvecRapportDetaille.h"
 #include "exchange/timetable/ImportPlanning.h"
 #include "exchange/timetable/RapportDetaille.h"
+#include "ui/echanges/importtexte/FrameImportSelectionChamps.h"
 #include "ui/echanges/importtexte/ViewImportBaseTlx.h"
 
 #include <memory>
@@ -16,8 +17,9 @@ bool MapperGrillePlanning(TViewImportBaseTlx* ACatalogue, TCorrespondanceImport*
         if (!ACorrespondance->ChampSourceOf(champ).empty()) return false;
     bool change = false;
     size_t k = 0;
-    for (int32_t c = 2; c < ACorrespondance->NbChampsSources() && k < planning->FGrille.size(); ++c, ++k) {
-        ACorrespondance->Associer(ACorrespondance->GetChampSource(c), planning->FGrille[k]);
+    const std::vector<String> ordre = ColonnesSourceDansLOrdre(*ACorrespondance);
+    for (size_t c = 2; c < ordre.size() && k < planning->FGrille.size(); ++c, ++k) {
+        ACorrespondance->Associer(ordre[c], planning->FGrille[k]);
         change = true;
     }
     return change;

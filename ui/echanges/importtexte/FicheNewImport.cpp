@@ -139,11 +139,18 @@ TFicheNewImport::TFicheNewImport(bool ADepuisPressePapier, TBaseXiBrv* ABase, co
     colonne->addLayout(separateurs);
 
     colonne->addWidget(f::Label(QStringLiteral("Définition des rubriques à importer"), "LabelTitreVisualisation", Client(), true));
-    FSelection = new TFrameImportSelectionChamps(Client());
-    FSelection->setMinimumSize(620, 220);
-    FSelection->SetSurChangement([this] { SurChangementSelection(); });
-    FSelection->SetTexteClipboard(FTexteClipboard);
-    colonne->addWidget(FSelection, 1);
+    // The planning kind maps its grid in a frame of its own; the one of the kind shown is seen.
+    FSelectionChamps = new TFrameImportSelectionChamps(Client());
+    FSelectionPlanning = new TFrameImportSelectionPlanning(Client());
+    for (TFrameImportSelectionChamps* cadre :
+         {FSelectionChamps, static_cast<TFrameImportSelectionChamps*>(FSelectionPlanning)}) {
+        cadre->setMinimumSize(620, 220);
+        cadre->SetSurChangement([this] { SurChangementSelection(); });
+        cadre->SetTexteClipboard(FTexteClipboard);
+        colonne->addWidget(cadre, 1);
+    }
+    FSelectionPlanning->hide();
+    FSelection = FSelectionChamps;
 
     auto* options = new QHBoxLayout;
     CBChampsPremiereLigne = f::Case<TVqSkinCheckBox>(QStringLiteral("Ne pas importer les "), "CBChampsPremiereLigne", Client());
@@ -220,7 +227,10 @@ void TFicheNewImport::showEvent(QShowEvent* AEvent) {
 void TFicheNewImport::Fermeture() { SauverPlacementFenetre(MagasinPlacements, this, QStringLiteral("TFicheNewImport")); }
 
 // The frame reads the kinds' fields while it lives: it goes before them.
-TFicheNewImport::~TFicheNewImport() { delete FSelection; }
+TFicheNewImport::~TFicheNewImport() {
+    delete FSelectionChamps;
+    delete FSelectionPlanning;
+}
 
 void TFicheNewImport::AfficherOptions() {
     FMaj = true;
@@ -270,6 +280,15 @@ void TFicheNewImport::ChoisirTable(int APosition) {
 void TFicheNewImport::ActualiserVisualisation(bool AReinitialiser) {
     const bool source = FDepuisPressePapier ? !FTexteClipboard.empty() : FFlux != nullptr;
     auto* import = dynamic_cast<TImport*>(FViewBase->GetTable());
+    TFrameImportSelectionChamps* cadre = FViewBase->GetOptionsActivesTableCourante().Contains(toiPlanning)
+                                             ? FSelectionPlanning
+                                             : FSelectionChamps;
+    if (cadre != FSelection) {
+        FSelection->Vider();
+        FSelection->hide();
+        FSelection = cadre;
+        FSelection->show();
+    }
     if (!source || !import) {
         FSelection->Vider();
         BtnImporter->setEnabled(false);

@@ -14,6 +14,7 @@ class QLabel;
 struct IMagasinPlacements;
 class TCorrespondanceImport;
 class TFrameImportSelectionChamps;
+class TFrameImportSelectionPlanning;
 class TMemoryStream;
 class TBaseXiBrv;
 class TImportExportSauvegardeFormat;
@@ -45,7 +46,9 @@ public:
     bool EnregistrerFormat(const String& AFichier);
     bool OuvrirFormat(const String& AFichier);
 
+    // The mapping frame of the kind shown (the planning's for the planning kind).
     TFrameImportSelectionChamps* Selection() const { return FSelection; }
+    TFrameImportSelectionPlanning* SelectionPlanning() const { return FSelectionPlanning; }
     TViewImportBaseTlx* Catalogue() const { return FViewBase.get(); }
 
     TVqbsSkinComboBox* CBChoixDonnees;
@@ -88,6 +91,8 @@ private:
     std::unique_ptr<TImportExportSauvegardeFormat> FSauvegardeFormat;
     String FNomFichierFormat;
     String FNomFichier;
+    TFrameImportSelectionChamps* FSelectionChamps;
+    TFrameImportSelectionPlanning* FSelectionPlanning;
     TFrameImportSelectionChamps* FSelection;
     bool FMaj = false;
 };

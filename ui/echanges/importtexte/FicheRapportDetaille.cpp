@@ -12,12 +12,16 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
-
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <span>
 
@@ -68,18 +72,165 @@ QString TitreBoite(int AGenre, int32_t ASolution) {
     }
 }
 
+// A level-1 row's glyph: folded (pointing right) or deployed (pointing down).
+QIcon GlypheDeploiement(bool ADeploye) {
+    QPixmap p(12, 12);
+    p.fill(Qt::transparent);
+    QPainter painter(&p);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0x50, 0x50, 0x50));
+    const QPolygonF ouvert({QPointF(2, 4), QPointF(10, 4), QPointF(6, 9)});
+    const QPolygonF ferme({QPointF(4, 2), QPointF(9, 6), QPointF(4, 10)});
+    painter.drawPolygon(ADeploye ? ouvert : ferme);
+    return QIcon(p);
+}
+
+// A row's sort colour: a small rectangle filled and outlined in it.
+QIcon PastilleTri(uint32_t ACouleur) {
+    QPixmap p(12, 12);
+    p.fill(Qt::transparent);
+    QPainter painter(&p);
+    const QColor c(int(ACouleur & 0xFF), int((ACouleur >> 8) & 0xFF), int((ACouleur >> 16) & 0xFF));
+    painter.setPen(c);
+    painter.setBrush(c);
+    painter.drawRect(3, 2, 5, 7);
+    return QIcon(p);
+}
+
 } // namespace frame_rapport_detaille
+
+// The detail of another entity: its visible rows, a level-1 row with children folded or
+// deployed by a click, deeper rows indented under it.
+class TModeleDetailAutres : public QAbstractTableModel {
+public:
+    TModeleDetailAutres(TRapportDetaille* ARapport, TypeLigneDeRapport AGenre)
+        : FRapport(ARapport), FGenre(AGenre) {}
+    void Entite(const String& AEntite) {
+        beginResetModel();
+        FEntite = AEntite;
+        FColonnes = FRapport->ListeColonnesEntite(FGenre, AEntite);
+        FLignes = FRapport->GetNombrePourTypeLigne(FGenre, AEntite, true);
+        endResetModel();
+    }
+    const String& EntiteCourante() const { return FEntite; }
+    void RapportDeployerLigne(int ARow) {
+        FRapport->DeployerAutreEntiteLigne(FGenre, FEntite, ARow + 1);
+        Recompter();
+    }
+    void RapportDeployerTout(bool ADeployer) {
+        FRapport->DeployerAutreEntite(FGenre, FEntite, ADeployer);
+        Recompter();
+    }
+    // The visible rows counted again (after a fold or a deployment).
+    void Recompter() {
+        beginResetModel();
+        FLignes = FRapport->GetNombrePourTypeLigne(FGenre, FEntite, true);
+        endResetModel();
+    }
+    TypeAffichageRapport Element(int ARow) const {
+        TypeAffichageRapport e;
+        FRapport->GetElementAutreEntite(FGenre, FEntite, ARow + 1, e);
+        return e;
+    }
+    // A click on that row turns it over: only a level-1 row with children has any.
+    bool Deployable(int ARow) const {
+        const TypeAffichageRapport e = Element(ARow);
+        return e.Niveau == 1 && e.NombreFils > 0;
+    }
+    bool Modifie(int ARow, int AColonne) const {
+        return FGenre == tlrModificationAutre && AColonne >= 0 && AColonne < columnCount() &&
+               FRapport->ExisteModificationLigneColonne(FGenre, FEntite, ARow + 1,
+                                                        FColonnes[size_t(AColonne)]);
+    }
+    int rowCount(const QModelIndex& P = {}) const override { return P.isValid() ? 0 : FLignes; }
+    int columnCount(const QModelIndex& P = {}) const override {
+        return P.isValid() ? 0 : int(FColonnes.size());
+    }
+    QVariant headerData(int S, Qt::Orientation O, int R) const override {
+        if (O != Qt::Horizontal || S >= columnCount()) return {};
+        if (R == Qt::DisplayRole) return QTexte(FRapport->GetLibelleColonne(FColonnes[size_t(S)]));
+        if (R == Qt::FontRole) {
+            QFont f;
+            f.setBold(true);
+            return f;
+        }
+        return {};
+    }
+    QVariant data(const QModelIndex& I, int R) const override {
+        namespace f = frame_rapport_detaille;
+        if (!I.isValid() || I.row() >= FLignes) return {};
+        const TypeAffichageRapport e = Element(I.row());
+        switch (R) {
+        case Qt::DisplayRole: {
+            const QString v = QTexte(
+                FRapport->GetValeurLigneColonne(FGenre, FEntite, I.row() + 1, FColonnes[size_t(I.column())]));
+            // A deeper row's text starts further right, under its level-1 row.
+            return I.column() == 0 && e.Niveau > 1 ? QStringLiteral("      ") + v : v;
+        }
+        case Qt::DecorationRole:
+            if (I.column() != 0) return {};
+            if (e.Niveau == 1 && e.NombreFils > 0) return f::GlypheDeploiement(e.EstDeployee);
+            if (e.Niveau > 1 && e.CouleurTri != 0) return f::PastilleTri(e.CouleurTri);
+            return {};
+        case Qt::ForegroundRole:
+            return Modifie(I.row(), I.column()) ? QVariant(QBrush(QColor(0, 0x80, 0))) : QVariant();
+        case Qt::FontRole: {
+            if (I.column() != 0 || e.EstCree) return {};
+            QFont fo;
+            fo.setBold(true); // a parent row gathers the rows under it
+            return fo;
+        }
+        default:
+            return {};
+        }
+    }
+
+private:
+    TRapportDetaille* FRapport;
+    TypeLigneDeRapport FGenre;
+    String FEntite;
+    std::vector<String> FColonnes;
+    int32_t FLignes = 0;
+};
+
+// A list whose pointer shows a hand where a click does something: AActif tells it for a cell.
+class TListeRapport : public QTableView {
+public:
+    explicit TListeRapport(QWidget* AParent) : QTableView(AParent) {
+        setMouseTracking(true);
+        setSelectionMode(QAbstractItemView::NoSelection);
+        setEditTriggers(QAbstractItemView::NoEditTriggers);
+        verticalHeader()->hide();
+        verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+        horizontalHeader()->setStretchLastSection(true);
+    }
+    std::function<bool(const QModelIndex&)> Actif;
+
+protected:
+    void mouseMoveEvent(QMouseEvent* AEvent) override {
+        const QModelIndex i = indexAt(AEvent->position().toPoint());
+        if (i.isValid() && Actif && Actif(i))
+            viewport()->setCursor(Qt::PointingHandCursor);
+        else
+            viewport()->unsetCursor();
+        QTableView::mouseMoveEvent(AEvent);
+    }
+};
 
 // A kind's lines over the report's queries; its columns the main entity's.
 class TModeleRapportDetaille : public QAbstractTableModel {
 public:
     TModeleRapportDetaille(TRapportDetaille* ARapport, TypeLigneDeRapport AGenre)
         : FRapport(ARapport), FGenre(AGenre), FColonnes(ARapport->ListeColonnesEntitePrincipale()),
-          FLignes(ARapport->GetNombrePourTypeLigne(AGenre)) {}
+          FLignes(ARapport->GetNombrePourTypeLigne(AGenre)), FTri1(ARapport->GetNomChampTri(1, AGenre)),
+          FTri2(ARapport->GetNomChampTri(2, AGenre)) {}
     int rowCount(const QModelIndex& P = {}) const override { return P.isValid() ? 0 : FLignes; }
     int columnCount(const QModelIndex& P = {}) const override { return P.isValid() ? 0 : int(FColonnes.size()); }
     // The report's row of a list's row (from 0).
-    int32_t Ligne(int ARow) const { return FRapport->GetLigneTri(FGenre, ARow + 1, {}, {}); }
+    int32_t Ligne(int ARow) const { return FRapport->GetLigneTri(FGenre, ARow + 1, FTri1, FTri2); }
+    // The sort columns the report names for the kind ("tri 1", "tri 2"), none, one or two.
+    int NombreTris() const { return int(!FTri1.empty()) + int(!FTri2.empty()); }
     const String& Colonne(int C) const { return FColonnes[size_t(C)]; }
     TypeLigneDeRapport Genre() const { return FGenre; }
 
@@ -124,6 +275,7 @@ private:
     TypeLigneDeRapport FGenre;
     std::vector<String> FColonnes;
     int32_t FLignes;
+    String FTri1, FTri2;
 };
 
 TFrameRapportDetailleTlx::TFrameRapportDetailleTlx(QWidget* AParent) : QWidget(AParent) {
@@ -137,15 +289,23 @@ TFrameRapportDetailleTlx::TFrameRapportDetailleTlx(QWidget* AParent) : QWidget(A
 
 TFrameRapportDetailleTlx::~TFrameRapportDetailleTlx() {
     for (QTableView* v : Listes) v->setModel(nullptr);
+    for (QTableView* v : Details) v->setModel(nullptr);
 }
 
 void TFrameRapportDetailleTlx::AfficherRapport(TRapportDetaille* ARapport) {
     namespace f = frame_rapport_detaille;
     for (QTableView* v : Listes) v->setModel(nullptr);
-    PageControl->clear();
+    for (QTableView* v : Details) v->setModel(nullptr);
+    while (PageControl->count() > 0) {
+        QWidget* page = PageControl->widget(0);
+        PageControl->removeTab(0);
+        delete page;
+    }
     Listes.clear();
     Genres.clear();
+    Details.clear();
     FModeles.clear();
+    FModelesDetail.clear();
     FRapport = ARapport;
     PageControl->setVisible(ARapport != nullptr);
     if (!ARapport) return;
@@ -156,13 +316,16 @@ void TFrameRapportDetailleTlx::AfficherRapport(TRapportDetaille* ARapport) {
         const int32_t n = ARapport->GetNombrePourTypeLigne(genre);
         if (n <= 0) continue;
         auto modele = std::make_unique<TModeleRapportDetaille>(ARapport, genre);
-        auto* vue = new QTableView(PageControl);
+        auto* vue = new TListeRapport(PageControl);
         vue->setModel(modele.get());
-        vue->setSelectionMode(QAbstractItemView::NoSelection);
-        vue->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        vue->verticalHeader()->hide();
-        vue->horizontalHeader()->setStretchLastSection(true);
         vue->resizeColumnsToContents();
+        // A refused line's cells, and any cell with a message, open their explanation.
+        TModeleRapportDetaille* m = modele.get();
+        if (genre != tlrCreation && genre != tlrExistants)
+            vue->Actif = [this, m](const QModelIndex& I) {
+                return m->Genre() == tlrRefus || FRapport->ExisteMessageLigneColonne(
+                                                     m->Genre(), m->Ligne(I.row()), m->Colonne(I.column()));
+            };
         const int onglet = int(Listes.size());
         QObject::connect(vue, &QTableView::clicked, this, [this, onglet](const QModelIndex& I) {
             ExpliquerCellule(onglet, I.row(), I.column());
@@ -173,15 +336,32 @@ void TFrameRapportDetailleTlx::AfficherRapport(TRapportDetaille* ARapport) {
         FModeles.push_back(std::move(modele));
     }
     for (TypeLigneDeRapport genre : {tlrCreationAutre, tlrModificationAutre}) {
-        const int32_t n = ARapport->GetNombrePourTypeLigne(genre);
+        // The entities of the kind (no lines of their own).
+        const int32_t n = ARapport->GetNombrePourTypeLigne(genre, {}, false);
         if (n <= 0) continue;
-        // The other entities: their quantity and name, in lower case, plural above one.
-        auto* vue = new QTableWidget(n, 2, PageControl);
+        // The other entities: their quantity and name, in lower case, plural above one; beside
+        // them the detail of the one chosen.
+        auto* page = new QWidget(PageControl);
+        auto* ligne = new QHBoxLayout(page);
+        ligne->setContentsMargins(4, 4, 4, 4);
+        auto* gauche = new QVBoxLayout;
+        auto* titre =
+            new QLabel(genre == tlrCreationAutre ? QStringLiteral("D'autres données ont été crées")
+                                                 : QStringLiteral("D'autres données ont été modifiées"),
+                       page);
+        titre->setObjectName(genre == tlrCreationAutre ? QStringLiteral("LblAutresCrees")
+                                                       : QStringLiteral("LblAutresMod"));
+        gauche->addWidget(titre);
+        auto* vue = new QTableWidget(n, 2, page);
+        vue->setObjectName(genre == tlrCreationAutre ? QStringLiteral("ListeAutres")
+                                                     : QStringLiteral("ListeAutresMod"));
         vue->setHorizontalHeaderLabels({QStringLiteral("Quantite"), QStringLiteral("Entite")});
         vue->setSelectionMode(QAbstractItemView::NoSelection);
         vue->setEditTriggers(QAbstractItemView::NoEditTriggers);
         vue->verticalHeader()->hide();
         vue->horizontalHeader()->setStretchLastSection(true);
+        vue->setColumnWidth(0, 60);
+        vue->setFixedWidth(220);
         for (int32_t i = 0; i < n; ++i) {
             const int32_t quantite = ARapport->GetQuantiteAutreEntiteLigne(genre, i);
             const String nom = ARapport->GetNomAutreEntiteLigne(genre, i);
@@ -189,10 +369,50 @@ void TFrameRapportDetailleTlx::AfficherRapport(TRapportDetaille* ARapport) {
             vue->setItem(i, 1, new QTableWidgetItem(
                                    QTexte(quantite > 1 ? ARapport->GetEntitePluriel(nom) : nom).toLower()));
         }
-        PageControl->addTab(vue, genre == tlrCreationAutre ? QStringLiteral("Autres données crées")
-                                                           : QStringLiteral("Autres données modifiées"));
+        gauche->addWidget(vue, 1);
+        ligne->addLayout(gauche);
+        auto* droite = new QVBoxLayout;
+        auto* deploiement = new QToolButton(page);
+        deploiement->setObjectName(QStringLiteral("BoutonDeploiement"));
+        deploiement->setText(QStringLiteral("Tout déployer"));
+        deploiement->setCheckable(true);
+        droite->addWidget(deploiement, 0, Qt::AlignLeft);
+        auto* detail = new TListeRapport(page);
+        detail->setObjectName(genre == tlrCreationAutre ? QStringLiteral("ListeDetailAutres")
+                                                        : QStringLiteral("ListeDetailAutresMod"));
+        auto modeleDetail = std::make_unique<TModeleDetailAutres>(ARapport, genre);
+        TModeleDetailAutres* md = modeleDetail.get();
+        detail->setModel(md);
+        detail->Actif = [md](const QModelIndex& I) {
+            const TypeAffichageRapport e = md->Element(I.row());
+            return (e.Niveau == 1 && e.NombreFils > 0) || (e.Niveau > 1 && md->Modifie(I.row(), I.column()));
+        };
+        droite->addWidget(detail, 1);
+        ligne->addLayout(droite, 1);
+        const auto montrer = [ARapport, genre, md, detail, deploiement](int ALigne) {
+            md->Entite(ARapport->GetNomAutreEntiteLigne(genre, ALigne));
+            deploiement->setVisible(ARapport->AvecDeploiementAutreEntite(genre, md->EntiteCourante()));
+            deploiement->setChecked(false);
+            detail->resizeColumnsToContents();
+        };
+        montrer(0);
+        QObject::connect(vue, &QTableWidget::cellClicked, page,
+                         [montrer](int ALigne, int) { montrer(ALigne); });
+        QObject::connect(detail, &QTableView::clicked, page, [md](const QModelIndex& I) {
+            if (!md->Deployable(I.row())) return;
+            md->RapportDeployerLigne(I.row());
+        });
+        QObject::connect(deploiement, &QToolButton::toggled, page, [md, deploiement](bool ADeployer) {
+            deploiement->setText(ADeployer ? QStringLiteral("Tout replier")
+                                           : QStringLiteral("Tout déployer"));
+            md->RapportDeployerTout(ADeployer);
+        });
+        PageControl->addTab(page, genre == tlrCreationAutre ? QStringLiteral("Autres données crées")
+                                                            : QStringLiteral("Autres données modifiées"));
         Listes.push_back(vue);
         Genres.push_back(genre);
+        Details.push_back(detail);
+        FModelesDetail.push_back(std::move(modeleDetail));
     }
     if (PageControl->count() > 0) PageControl->setCurrentIndex(0);
 }

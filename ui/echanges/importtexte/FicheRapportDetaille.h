@@ -16,6 +16,7 @@
 class QLabel;
 class QTabWidget;
 class QTableView;
+class TModeleDetailAutres;
 class TModeleRapportDetaille;
 class TRapportDetaille;
 class TVqbsSkinButton;
@@ -36,10 +37,14 @@ public:
     std::vector<QTableView*> Listes;
     // Each tab's kind of line.
     std::vector<int> Genres;
+    // The other data's detail lists (the tabs of the other data created, then modified): a
+    // click on a level-1 row with children folds or deploys it; the tab's button does all.
+    std::vector<QTableView*> Details;
 
 private:
     TRapportDetaille* FRapport = nullptr;
     std::vector<std::unique_ptr<TModeleRapportDetaille>> FModeles;
+    std::vector<std::unique_ptr<TModeleDetailAutres>> FModelesDetail;
 };
 
 class TFicheRapportDetaille : public TFormeArrondieModale {

@@ -9,16 +9,17 @@
 #include "foundation/rtl/String.h"
 
 #include <QWidget>
-
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 class QLabel;
 class QMenu;
 class QTableView;
 class TCorrespondanceImport;
 class TImport;
+class TImportPlanning;
 class TModeleSelectionChamps;
 class TViewImportExportTable;
 class TViewImportSimulation;
@@ -57,14 +58,25 @@ public:
     bool EnGras(int ALigne, int AColonne) const;
     bool EnItalique(int ALigne, int AColonne) const;
     bool FondClair(int AColonne) const;
+    // The source column a column of the grid shows (empty: none).
+    QString ColonneSource(int AColonne) const;
     QLabel* LabelChampsObligatoires;
     QLabel* LabelMessageErreur;
     QTableView* AffListe;
 
-private:
+protected:
+    // The planning's grid: columns of the timetable grid between the field columns and the others.
+    bool FModePlanning = false;
+    TImportPlanning* FImportPlanning = nullptr;
     void Simuler();
     void Reconstruire(bool AReinitialiser);
+    // The grid field at that position switched (ALeJour: every sequence of its day), then the
+    // grid rebuilt.
+    void BasculerGrille(int APositionGrille, bool ALeJour);
+
+private:
     void CalculerLargeurs();
+    void CalculerColonnesSource();
 
     TViewImportSimulation* FViewSimulation = nullptr;
     TViewImportExportTable* FViewTable = nullptr;
@@ -77,4 +89,28 @@ private:
     QMenu* FMenu = nullptr;
     std::function<void()> FSurChangement;
     String FTexteClipboard;
+};
+
+// A mapping's source columns in the source's order: a text source names its columns by their
+// numbers, which the mapping keeps sorted as texts ("10" before "2").
+std::vector<String> ColonnesSourceDansLOrdre(const TCorrespondanceImport& ACorrespondance);
+
+// The planning's mapping: the subject and the teacher from the source's first two columns, then
+// one column per sequence of every working day of the grid under its day's name (two title
+// rows), each showing the source column its grid cell takes, then the source columns left. A
+// double click on a day's name maps or unmaps the whole day, on a sequence (its number or a
+// cell) that sequence alone; the grid cells mapped always take consecutive source columns in
+// the grid's order. These switches change the frame's own mapping only (GetCorrespondance).
+class TFrameImportSelectionPlanning : public TFrameImportSelectionChamps {
+public:
+    explicit TFrameImportSelectionPlanning(QWidget* AParent = nullptr);
+
+    static constexpr int cNbColonnesChamps = 2;
+    int NbColonnesGrille() const;
+    // A grid column's day name (empty for the other columns).
+    QString Jour(int AColonne) const;
+    // The grid field at that position switched; a day (any of its grid positions) switched
+    // towards mapped when none of its sequences is, else towards unmapped.
+    void BasculerChampGrille(int APositionGrille);
+    void BasculerColonne(int APositionGrille);
 };

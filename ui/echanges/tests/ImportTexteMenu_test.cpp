@@ -3,18 +3,18 @@
 // field is mapped; the subjects created, a logged-in client told, the import in the base's log
 // and the end notice. The windows are driven from PiloteImportTexte_test.cpp.
 
+#include "data/settings/ParametresBrv_Grille.h"
+#include "merge/tests/FusionBasesBrvEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
 #include "tables/remaining/TableBrv_InformationBase.h"
-#include "merge/tests/FusionBasesBrvEssai.h"
 #include "tables/timetable/TableBrv_Cours.h"
 #include "tables/timetable/TableBrv_Matiere.h"
 #include "ui/echanges/tests/BasesOuvertesEssai.h"
 #include "ui/echanges/tests/PiloteImportTexteEssai.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <fstream>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -94,22 +94,62 @@ TEST_F(ImportTexteMenu, TheClipboardsTextIsImportedWithoutAFile) {
     EXPECT_TRUE(AvecMatiere(B.Base(), u"Musique"));
 }
 
-// The planning kind: its grid's cells follow the subject and teacher columns; a teacher teaching
-// 6A at the first two sequences of the first day gives one course two sequences long.
-TEST_F(ImportTexteMenu, APlanningFileCreatesItsCourses) {
+// The planning kind in its own frame: the subject and the teacher, then one column per sequence
+// of every working day under its day's name, the grid cells taking the columns after the first
+// two. A double click on a sequence unmaps it, the later cells moving back by one column, and
+// maps it again; one on the day's name unmaps the whole day, then maps it again. A teacher
+// teaching 6A at the first two sequences of the first day gives one course two sequences long,
+// placed at the day's first sequence.
+TEST_F(ImportTexteMenu, APlanningFileMappedDayBySequenceCreatesItsCourses) {
     TOuvertureFusionEssai ouverture(B.Couple.Net.get());
     CompteursVerrouillagesEssai(B.Base());
     const uint32_t avant = B.Base()->XiCours()->NombreArticles();
     const std::string fichier = B.Dossier.Chemin + "/planning.txt";
     std::ofstream(fichier) << "Maths;DUPONT Marc;6A;6A\r\n";
-    const TResultatPiloteImportTexte r = PiloterImportTexte(
-        {.Fichier = fichier, .Colonnes = {{0, "MAT"}, {1, "Prof"}}, .Type = "Planning"});
+    const TResultatPiloteImportTexte r =
+        PiloterImportTexte({.Fichier = fichier,
+                            .Colonnes = {{0, "MAT"}, {1, "Prof"}},
+                            .Type = "Planning",
+                            .DoubleClics = {{2, false}, {2, false}, {3, true}, {3, true}}});
     ASSERT_TRUE(r.Montree);
-    ASSERT_EQ(r.Titres.size(), 4u);
-    EXPECT_NE(r.Titres[2], "Champ ignoré") << "the grid's first cell";
+    const uint32_t pps = B.Base()->ParametresGrille()->PlacesParSequence();
+    const size_t sequences = B.Base()->ParametresGrille()->SequencesParJour();
+    ASSERT_GT(r.Titres.size(), 2 + sequences);
+    EXPECT_EQ(r.Titres[0], "* Libellé Matière");
+    EXPECT_EQ(r.Titres[1], "* Professeur");
+    EXPECT_EQ(r.Titres[2], "1");
+    EXPECT_EQ(r.Titres[3], "2");
+    ASSERT_EQ(r.Jours.size(), r.Titres.size());
+    EXPECT_TRUE(r.Jours[0].empty());
+    EXPECT_FALSE(r.Jours[2].empty());
+    EXPECT_EQ(r.Jours[2], r.Jours[1 + sequences]) << "the first day's sequences";
+    EXPECT_NE(r.Jours[2], r.Jours[2 + sequences]);
+    // The source columns shown by the first four columns and the first grid column after them.
+    auto debut = [](const std::vector<std::string>& S) {
+        return std::vector<std::string>(S.begin(), S.begin() + 5);
+    };
+    ASSERT_EQ(r.ColonnesSource.size(), 5u);
+    EXPECT_EQ(debut(r.ColonnesSource[0]), (std::vector<std::string>{"1", "2", "3", "4", ""}));
+    EXPECT_EQ(debut(r.ColonnesSource[1]), (std::vector<std::string>{"1", "2", "", "3", ""}))
+        << "the second moved back";
+    EXPECT_EQ(r.ColonnesSource[1].back(), "4") << "the column left over, among the others";
+    EXPECT_EQ(r.ColonnesSource[2], r.ColonnesSource[0]) << "mapped again";
+    EXPECT_EQ(debut(r.ColonnesSource[3]), (std::vector<std::string>{"1", "2", "", "", ""}))
+        << "the day unmapped";
+    EXPECT_EQ(r.ColonnesSource[4], r.ColonnesSource[0]) << "the day mapped on the columns there are";
     EXPECT_TRUE(r.ImporterActifApres);
     EXPECT_EQ(r.Notice, "L'import s'est déroulé avec succès.");
-    EXPECT_EQ(B.Base()->XiCours()->NombreArticles(), avant + 1);
+    ASSERT_EQ(B.Base()->XiCours()->NombreArticles(), avant + 1);
+    bool trouve = false;
+    for (uint32_t n : *B.Base()->XiCours()) {
+        TypeCours c{};
+        B.Base()->XiCours()->LireArticle(n, c);
+        if (c.Duree != 2 * pps) continue;
+        trouve = true;
+        EXPECT_EQ(c.Place % B.Base()->ParametresGrille()->PlacesParJour(), 0u)
+            << "at the day's first sequence";
+    }
+    EXPECT_TRUE(trouve) << "one course two sequences long";
 }
 
 TEST_F(ImportTexteMenu, NoFileChosenShowsNoWindow) {

@@ -15,6 +15,9 @@ struct TReponsesImportTexte {
     std::vector<std::pair<int, std::string>> Colonnes;    // column (from 0) -> field name
     bool VoirRapport = false;                             // the detailed report opened from the notice
     std::string Type{};                                   // the kind chosen by its label (empty: the first)
+    // The planning's double clicks on a grid column's titles, in order: the column (from 0) and
+    // whether on the day's name (else on the sequence's number).
+    std::vector<std::pair<int, bool>> DoubleClics;
 };
 
 struct TResultatPiloteImportTexte {
@@ -22,6 +25,10 @@ struct TResultatPiloteImportTexte {
     std::vector<std::string> Vues;
     std::vector<std::string> Types;          // the kinds offered
     std::vector<std::string> Titres;         // the columns' titles once mapped
+    // The planning's frame: each column's day name and the source column it shows, after each
+    // double click (the first before any).
+    std::vector<std::string> Jours;
+    std::vector<std::vector<std::string>> ColonnesSource;
     bool ImporterActifAvant = true;          // "Importer" enabled before the mapping
     bool ImporterActifApres = false;
     std::string Notice;                      // the end notice's line

@@ -1,24 +1,25 @@
 // The windows' side of the text import (PiloteImportTexteEssai.h).
 
-#include "ui/echanges/tests/PiloteImportTexteEssai.h"
-
 #include "exchange/framework/VuesImportExport.h"
+#include "exchange/timetable/RapportDetaille.h"
+#include "foundation/registry/Registre.h"
+#include "foundation/rtl/Exceptions.h"
 #include "ui/controls/VqbsSkinButton.h"
 #include "ui/controls/VqbsSkinEdits.h"
-#include "exchange/timetable/RapportDetaille.h"
-#include "foundation/rtl/Exceptions.h"
-#include "foundation/registry/Registre.h"
 #include "ui/echanges/importtexte/FicheNewImport.h"
 #include "ui/echanges/importtexte/FicheRapportDetaille.h"
 #include "ui/echanges/importtexte/FrameImportSelectionChamps.h"
 #include "ui/echanges/importtexte/ViewImportBaseTlx.h"
 #include "ui/echanges/tests/FenetresEssai.h"
+#include "ui/echanges/tests/PiloteImportTexteEssai.h"
 
 #include <QClipboard>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 
 namespace {
@@ -62,6 +63,27 @@ protected:
                     const int c = colonne;
                     fiche->Selection()->MenuColonne(c);
                     fiche->Selection()->ChoisirChamp(c, table->GetPositionChampParNom(FromUtf8(champ)));
+                }
+                if (fiche->Selection() == fiche->SelectionPlanning()) {
+                    TFrameImportSelectionPlanning* planning = fiche->SelectionPlanning();
+                    auto sources = [&] {
+                        std::vector<std::string> s;
+                        for (int c = 0; c < planning->NombreColonnes(); ++c)
+                            s.push_back(planning->ColonneSource(c).toStdString());
+                        r->ColonnesSource.push_back(s);
+                    };
+                    for (int c = 0; c < planning->NombreColonnes(); ++c)
+                        r->Jours.push_back(planning->Jour(c).toStdString());
+                    sources();
+                    QHeaderView* titres = planning->AffListe->horizontalHeader();
+                    for (const auto& [colonne, jour] : reponses.DoubleClics) {
+                        planning->AffListe->scrollTo(planning->AffListe->model()->index(0, colonne));
+                        const int x =
+                            titres->sectionViewportPosition(colonne) + titres->sectionSize(colonne) / 2;
+                        const int y = jour ? titres->height() / 4 : titres->height() * 3 / 4;
+                        QTest::mouseDClick(titres->viewport(), Qt::LeftButton, {}, QPoint(x, y));
+                        sources();
+                    }
                 }
                 for (int c = 0; c < fiche->Selection()->NombreColonnes(); ++c)
                     r->Titres.push_back(fiche->Selection()->Titre(c).toStdString());

@@ -164,4 +164,23 @@ TEST(FrameImportSelectionChamps, ASourceWithoutColumnsShowsAnEmptyGridAndItsMess
     EXPECT_TRUE(e.Cadre.LabelChampsObligatoires->isVisible());
 }
 
+// A text source's numbered columns come in their numbers' order (the mapping keeps its names in
+// text order, "10" before "2"); other names keep the mapping's order.
+TEST(FrameImportSelectionChamps, TheSourceColumnsComeInTheSourcesOrder) {
+    const struct {
+        const char* Cas;
+        std::vector<String> Noms;
+        std::vector<String> Ordre;
+    } cas[] = {
+        {"numbered", {u"1", u"2", u"10", u"11", u"3"}, {u"1", u"2", u"3", u"10", u"11"}},
+        {"named", {u"Nom", u"Age", u"10"}, {u"10", u"Age", u"Nom"}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Cas);
+        TCorrespondanceImport correspondance(true);
+        for (const String& nom : c.Noms) correspondance.Associer(nom, nullptr);
+        EXPECT_EQ(ColonnesSourceDansLOrdre(correspondance), c.Ordre);
+    }
+}
+
 } // namespace

@@ -1,0 +1,114 @@
+// The detailed report's frame over a report read back as the window reads it: the other data's
+// tab with its entities and the detail tree (a level-1 row folded and deployed by a click, all of
+// them by the tab's button), and the pointer telling where a click does something.
+
+#include "exchange/timetable/tests/RapportDetailleEssai.h"
+#include "ui/echanges/importtexte/FicheRapportDetaille.h"
+
+#include <QHeaderView>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+TLX_CLASS_IMPL(TImportMatiereEssai)
+
+namespace {
+
+struct TFrameRapportEssai {
+    TFrameRapportEssai() {
+        CompleterRapport(Import.Rapport);
+        EXPECT_TRUE(Relu.RestaurerDepuisOctets(Import.Rapport.Octets()));
+        Frame.resize(900, 400);
+        Frame.show();
+        Frame.AfficherRapport(&Relu);
+    }
+    int Onglet(const QString& ACaption) const {
+        for (int i = 0; i < Frame.PageControl->count(); ++i)
+            if (Frame.PageControl->tabText(i) == ACaption) return i;
+        return -1;
+    }
+    // The pointer's shape over a cell of a list.
+    static Qt::CursorShape Curseur(QTableView* AListe, int ALigne, int AColonne) {
+        const QRect r = AListe->visualRect(AListe->model()->index(ALigne, AColonne));
+        QTest::mouseMove(AListe->viewport(), r.center());
+        return AListe->viewport()->cursor().shape();
+    }
+    TImportMatiereRapport Import{TexteDeuxMatieres()};
+    TRapportDetaille Relu;
+    TFrameRapportDetailleTlx Frame;
+};
+
+TEST(FrameRapportDetaille, TheOtherDataShowTheirDetailTreeFoldedAndDeployed) {
+    TFrameRapportEssai e;
+    const int onglet = e.Onglet(QStringLiteral("Autres données crées"));
+    ASSERT_GE(onglet, 0);
+    e.Frame.PageControl->setCurrentIndex(onglet);
+    auto* entites =
+        e.Frame.PageControl->widget(onglet)->findChild<QTableWidget*>(QStringLiteral("ListeAutres"));
+    ASSERT_NE(entites, nullptr);
+    ASSERT_EQ(entites->rowCount(), 1);
+    EXPECT_EQ(entites->item(0, 0)->text().toStdString(), "3");
+    EXPECT_EQ(entites->item(0, 1)->text().toStdString(), "classes et parties");
+    ASSERT_EQ(e.Frame.Details.size(), 2u) << "one detail list per tab of other data";
+    QTableView* detail = e.Frame.Details[0];
+    QAbstractItemModel* m = detail->model();
+    auto valeurs = [&] {
+        std::vector<std::string> v;
+        for (int l = 0; l < m->rowCount(); ++l)
+            v.push_back(m->index(l, 0).data().toString().trimmed().toStdString());
+        return v;
+    };
+    EXPECT_EQ(valeurs(), (std::vector<std::string>{"3A", "4B"})) << "the classes folded";
+    EXPECT_FALSE(m->index(0, 0).data(Qt::DecorationRole).isNull()) << "a class with parts has its glyph";
+
+    // A click on a class deploys its parts under it, a second folds them again.
+    QTest::mouseClick(detail->viewport(), Qt::LeftButton, {}, detail->visualRect(m->index(0, 0)).center());
+    EXPECT_EQ(valeurs(), (std::vector<std::string>{"3A", "Latin", "Grec", "4B"}));
+    EXPECT_TRUE(m->index(1, 0).data().toString().startsWith(QStringLiteral("  "))) << "a part is indented";
+    EXPECT_EQ(TFrameRapportEssai::Curseur(detail, 0, 0), Qt::PointingHandCursor) << "a class can be folded";
+    EXPECT_EQ(TFrameRapportEssai::Curseur(detail, 1, 0), Qt::ArrowCursor) << "a part created, not modified";
+    QTest::mouseClick(detail->viewport(), Qt::LeftButton, {}, detail->visualRect(m->index(1, 0)).center());
+    EXPECT_EQ(m->rowCount(), 4) << "a click on a part does nothing";
+    QTest::mouseClick(detail->viewport(), Qt::LeftButton, {}, detail->visualRect(m->index(0, 0)).center());
+    EXPECT_EQ(valeurs(), (std::vector<std::string>{"3A", "4B"}));
+
+    // The tab's button deploys every class, then folds them all.
+    auto* bouton =
+        e.Frame.PageControl->widget(onglet)->findChild<QToolButton*>(QStringLiteral("BoutonDeploiement"));
+    ASSERT_NE(bouton, nullptr);
+    EXPECT_TRUE(bouton->isVisibleTo(e.Frame.PageControl->widget(onglet)));
+    QTest::mouseClick(bouton, Qt::LeftButton);
+    EXPECT_EQ(m->rowCount(), 7);
+    QTest::mouseClick(bouton, Qt::LeftButton);
+    EXPECT_EQ(m->rowCount(), 2);
+}
+
+// Over the main lists a hand shows where a click explains a cell: any cell of a refused line,
+// a corrected cell with its message; not a created line's cells.
+TEST(FrameRapportDetaille, ThePointerShowsTheCellsThatExplainThemselves) {
+    TFrameRapportEssai e;
+    auto liste = [&](int AGenre) -> QTableView* {
+        for (size_t i = 0; i < e.Frame.Genres.size(); ++i)
+            if (e.Frame.Genres[i] == AGenre) {
+                e.Frame.PageControl->setCurrentIndex(int(i));
+                return e.Frame.Listes[i];
+            }
+        return nullptr;
+    };
+    QTableView* refus = liste(tlrRefus);
+    ASSERT_NE(refus, nullptr);
+    EXPECT_EQ(TFrameRapportEssai::Curseur(refus, 0, 0), Qt::PointingHandCursor);
+    QTableView* corrige = liste(tlrCreationAvecCorrection);
+    ASSERT_NE(corrige, nullptr);
+    const int code = 0, libelle = 1;
+    EXPECT_EQ(TFrameRapportEssai::Curseur(corrige, 0, code), Qt::PointingHandCursor) << "its message";
+    EXPECT_EQ(TFrameRapportEssai::Curseur(corrige, 0, libelle), Qt::ArrowCursor);
+    QTableView* cree = liste(tlrCreation);
+    ASSERT_NE(cree, nullptr);
+    EXPECT_EQ(TFrameRapportEssai::Curseur(cree, 0, 0), Qt::ArrowCursor);
+}
+
+} // namespace

@@ -87,8 +87,12 @@ void ParametresSauvegarde(QWidget* AOwner) {
 }
 
 // "Restaurer une sauvegarde ...": the backups of the base in service, one of them put in
-// service in its place.
-void Restaurer() {
+// service in its place (by the server the window pilots, when it pilots one).
+void Restaurer(TFormServeurPrincipal& AFiche) {
+    if (IServiceInfosFichiersServeur* pilote = AFiche.Serveur() ? AFiche.Serveur()->ServiceInfosFichiersPilote() : nullptr) {
+        OuvrirSauvegardeOuArchive(pilote, AFiche.Serveur()->NomFichierBase(), String(), MasquesRestauration());
+        return;
+    }
     ComPtr<IServiceInfosFichiersServeur> service = ServiceServeur<IServiceInfosFichiersServeur>();
     if (!service) {
         Informer(u"Le serveur n'est pas lancé.");
@@ -294,7 +298,7 @@ void BrancherFenetrePrincipale(TFormServeurPrincipal& AFiche) {
             [fiche] { MontrerResultatService(service_systeme::SupprimerTous(), fiche); });
     definir({"CmdSauvegarderMaintenant"}, [] { CopierBaseMaintenant(TypeCopieMaintenant::Sauvegarde); });
     definir({"CmdArchiverMaintenant"}, [] { CopierBaseMaintenant(TypeCopieMaintenant::Archive); });
-    definir({"CmdRestaurerSauvegarde"}, [] { Restaurer(); });
+    definir({"CmdRestaurerSauvegarde"}, [fiche] { Restaurer(*fiche); });
     definir({"CmdRecupererElevesSCONET"}, [] {
         if (TBaseXiBrv* base = BaseOuverte()) {
             TFenetresImportSconet fenetres;

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+struct IServiceInfosFichiersServeur;
+
 // The events of the server's open bases the window follows.
 enum class TypeEvenementBaseAdministration : uint8_t {
     NomChange,        // the base's file name changed
@@ -61,6 +63,11 @@ public:
     virtual bool Administrateur() = 0;
     // A base conversion runs (a base other than number 0 is then being read).
     virtual bool ConversionEnCours() { return false; }
+    // The file-information service of the server another process runs, which the window then
+    // pilots instead of a base of its own; null when the window's base is this process's.
+    virtual IServiceInfosFichiersServeur* ServiceInfosFichiersPilote() { return nullptr; }
+    // Where that server answers ("127.0.0.1:49500"), shown beside its base; empty otherwise.
+    virtual String AdresseServeurPilote() { return {}; }
 
     // The window that follows the server's events (null: none any more).
     virtual void Observer(IObservateurAdministration* AObservateur) { (void)AObservateur; }

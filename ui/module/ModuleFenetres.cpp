@@ -12,6 +12,7 @@
 #include "ui/formes/GestionMessageSimpleSkin.h"
 #include "ui/principale/FicheServeurPrincipal.h"
 #include "ui/branchement/BranchementFenetrePrincipale.h"
+#include "ui/branchement/ConnexionPilotage.h"
 #include "ui/galerie/Galerie.h"
 #include "ui/impression/GalerieC86.h"
 #include "ui/shell/FenetresAttente.h"
@@ -88,6 +89,16 @@ int OuvrirFenetrePrincipale(IAdministrationServeur* AServeur) {
         std::fprintf(stderr, "fenêtres : %s\n", e.what());
         FermerFenetrePrincipale();
         return 1;
+    }
+}
+
+int DemanderIdentifiants(const String& AServeur, const String& ARefus, String& AIdentifiant, String& AMotDePasse) {
+    if (!g_demarrage) return 0;
+    try {
+        return DemanderIdentifiantsPilotage(AServeur, ARefus, AIdentifiant, AMotDePasse, g_fichePrincipale) ? 1 : 0;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "fenêtres : %s\n", e.what());
+        return 0;
     }
 }
 
@@ -193,7 +204,8 @@ constexpr TlxModuleFenetres ModuleFenetres{TlxVersionModuleFenetres,    RendreGa
                                           Demarrer,                    Arreter,
                                           PatienterSkinne,             CreerPatience,
                                           CreerApplication,            OuvrirFenetrePrincipale,
-                                          ActualiserFenetrePrincipale, FermerFenetrePrincipale};
+                                          ActualiserFenetrePrincipale, FermerFenetrePrincipale,
+                                          DemanderIdentifiants};
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "server/miseenservice/AdministrationDistante.h"
 
 #include "data/settings/ParametresBrv.h"
+#include "foundation/objects/GestionMessageSimple.h"
 #include "foundation/rtl/Exceptions.h"
 #include "host/ApplicationQt.h"
 #include "host/ApplicationVeltrane.h"
@@ -144,11 +145,13 @@ bool TAdministrationServeurDistant::Administrateur() {
 
 void TAdministrationServeurDistant::BasculerMiseEnService() {
     FDernierRefus = SPilotageSansArret;
+    MessageSimple(true, SPilotageSansArret, String(), GMS_Information, TypeBoutonsMessageSimple{BMS_OK}, nullptr, false,
+                  true);
 }
 
 bool TAdministrationServeurDistant::ArreterServeur() {
-    FDernierRefus = SPilotageSansArret;
-    return false;
+    // The window closes; the server it pilots belongs to its own process and goes on serving.
+    return true;
 }
 
 TypeEcritureBase TAdministrationServeurDistant::EcrireBase() {

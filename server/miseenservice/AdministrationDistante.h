@@ -7,7 +7,7 @@
 // The remote server stops, switches and serves again on its own, which drops the connection:
 // each question first reconnects when the previous connection failed. Saving, closing and
 // taking the base out of service belong to the server that holds it: they are refused here
-// with a message.
+// with a message. Closing the window leaves that server serving.
 
 #include "foundation/rtl/Interface.h"
 #include "server/miseenservice/PilotageServeur.h"

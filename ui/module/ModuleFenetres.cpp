@@ -12,7 +12,7 @@
 #include "ui/formes/GestionMessageSimpleSkin.h"
 #include "ui/principale/FicheServeurPrincipal.h"
 #include "ui/branchement/BranchementFenetrePrincipale.h"
-#include "ui/branchement/ConnexionPilotage.h"
+#include "ui/principale/ConnexionPilotage.h"
 #include "ui/galerie/Galerie.h"
 #include "ui/impression/GalerieC86.h"
 #include "ui/shell/FenetresAttente.h"

@@ -31,6 +31,7 @@
 #include "users/ServicesBaseUtilisateurs.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -62,6 +63,8 @@ public:
     }
     std::deque<TCompte> Comptes;
     QStringList Refus;
+    // The texts of the other boxes shown, each closed.
+    QStringList Messages;
     int Boites = 0;
 
 private:
@@ -69,6 +72,11 @@ private:
         QWidget* boite = nullptr;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->isVisible() && w->objectName() == QLatin1String("BoiteConnexionPilotage")) boite = w;
+        if (auto* autre = qobject_cast<QDialog*>(QApplication::activeModalWidget()); !boite && autre) {
+            for (QLabel* l : autre->findChildren<QLabel*>()) Messages << l->text();
+            autre->reject();
+            return;
+        }
         if (!boite || boite == FRepondue) return;
         FRepondue = boite;
         ++Boites;
@@ -368,7 +376,20 @@ TEST_F(FenetrePilotage, TheWindowPilotsTheServerBesideItAndRestoresABackupWithou
         essaitcp::Traiter(5);
         EXPECT_TRUE(!suivie || !suivie->isVisible());
         EXPECT_TRUE(fenetre->isVisible());
+
+        // The server belongs to its own process: the activation button says so and changes
+        // nothing, and the window that closes leaves it serving.
+        auto* activation = fenetre->findChild<QPushButton*>(QStringLiteral("btnActivation"));
+        ASSERT_TRUE(activation);
+        activation->click();
+        EXPECT_TRUE(
+            repondeur.Messages.join(QLatin1Char('|')).contains(QString::fromStdU16String(SPilotageSansArret)))
+            << repondeur.Messages.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(BaseServie(), ExtractFilePath(baseServie) + u"Restauree.tlx");
         parcouru = true;
+        fenetre->close();
+        EXPECT_FALSE(fenetre->isVisible());
+        EXPECT_TRUE(PortTcpEnServiceIci(PortTcp));
     });
     application->Executer();
     OublierApplicationCourante();

@@ -5,7 +5,14 @@
 
 #include "foundation/rtl/String.h"
 
+#include <memory>
+
+class QDialog;
 class QWidget;
+
+// The box itself, not shown (the gallery pictures it).
+std::unique_ptr<QDialog> CreerBoiteConnexionPilotage(const String& AServeur, const String& ARefus,
+                                                     const String& AIdentifiant, QWidget* AParent = nullptr);
 
 // True when validated, the two texts filled; false when cancelled.
 bool DemanderIdentifiantsPilotage(const String& AServeur, const String& ARefus, String& AIdentifiant,

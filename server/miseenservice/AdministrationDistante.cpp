@@ -15,8 +15,8 @@
 #include <exception>
 #include <utility>
 
-TAdministrationServeurDistant::TAdministrationServeurDistant(TConnexion AConnecter, String AAdresse)
-    : FConnecter(std::move(AConnecter)), FAdresse(std::move(AAdresse)) {}
+TAdministrationServeurDistant::TAdministrationServeurDistant(TConnexion AConnecter, String AAdresse, TCompte ACompte)
+    : FConnecter(std::move(AConnecter)), FAdresse(std::move(AAdresse)), FCompte(std::move(ACompte)) {}
 
 TAdministrationServeurDistant::~TAdministrationServeurDistant() { Observer(nullptr); }
 

@@ -29,7 +29,9 @@ public:
     // A new connection to the file-information service, logged in with an administration
     // account; null when the server cannot be reached.
     using TConnexion = std::function<ComPtr<IServiceInfosFichiersServeur>()>;
-    explicit TAdministrationServeurDistant(TConnexion AConnecter, String AAdresse = {});
+    // The account the connection logged in with, when one did.
+    using TCompte = std::function<bool(TypeLoginChiffre&, TypeMotDePasseChiffre&)>;
+    explicit TAdministrationServeurDistant(TConnexion AConnecter, String AAdresse = {}, TCompte ACompte = {});
     ~TAdministrationServeurDistant() override;
     TAdministrationServeurDistant(const TAdministrationServeurDistant&) = delete;
     TAdministrationServeurDistant& operator=(const TAdministrationServeurDistant&) = delete;
@@ -59,6 +61,9 @@ public:
 
     IServiceInfosFichiersServeur* ServiceInfosFichiersPilote() override { return Service(); }
     String AdresseServeurPilote() override { return FAdresse.empty() ? String(u"?") : FAdresse; }
+    bool CompteServeurPilote(TypeLoginChiffre& ALogin, TypeMotDePasseChiffre& AMotDePasse) override {
+        return FCompte && FCompte(ALogin, AMotDePasse);
+    }
     // The server asked to put the file (none: the base it serves) in service under the name,
     // after the tasks asked; False when it refused (DernierRefus). It restarts to do it.
     bool Remplacer(const String& AFichierACharger, const String& AEnregistrerSous, TypesActionAFaireAvant AFaireAvant);
@@ -87,6 +92,7 @@ private:
 
     TConnexion FConnecter;
     String FAdresse;
+    TCompte FCompte;
     IObservateurAdministration* FObservateur = nullptr;
     ComPtr<IServiceInfosFichiersServeur> FService;
     String FNomBase;

@@ -240,18 +240,26 @@ private:
 
 // The connection of the piloting window: the last one made, kept while its service is used.
 // The server drops it each time it switches its base; the next question logs in again with the
-// account given, which is held in memory only for that, until the window closes.
+// account given, held in memory only (enciphered), until the window closes.
 struct TPilotage {
     const TlxModuleFenetres* Module = nullptr;
     uint16_t Port = 0;
     String Identifiant;
-    String MotDePasse;
+    TypeMotDePasseChiffre MotDePasse;
+    bool AvecMotDePasse = false;
     bool Abandon = false; // the administrator cancelled the box: it is not asked again
     std::unique_ptr<TConnexionAdministration> Connexion;
 
-    ~TPilotage() { Oublier(); }
     String Adresse() const { return Format(u"127.0.0.1:%d", {int32_t(Port)}); }
-    void Oublier() { std::fill(MotDePasse.begin(), MotDePasse.end(), u'\0'); MotDePasse.clear(); }
+    bool Compte(TypeLoginChiffre& ALogin, TypeMotDePasseChiffre& AMotDePasse) const {
+        if (!AvecMotDePasse) return false;
+        ALogin.DeChaine(Identifiant);
+        AMotDePasse = MotDePasse;
+        return true;
+    }
+    bool Essayer(const String& AMotDePasse) {
+        return Connexion->Connecter(Port, Identifiant, AMotDePasse);
+    }
 
     // Null when the server does not answer (it may be switching its base), or when the
     // administrator cancelled the box or gave three accounts that were refused.
@@ -259,24 +267,30 @@ struct TPilotage {
         Connexion = std::make_unique<TConnexionAdministration>();
         if (!PortTcpEnServiceIci(Port)) return {};
         String refus;
-        if (!MotDePasse.empty()) {
-            if (Connexion->Connecter(Port, Identifiant, MotDePasse)) return Connexion->ServiceInfosFichiers();
+        if (AvecMotDePasse) {
+            String clair = MotDePasse.EnChaineOuVide();
+            const bool connecte = Essayer(clair);
+            std::fill(clair.begin(), clair.end(), u'\0');
+            if (connecte) return Connexion->ServiceInfosFichiers();
             if (Connexion->Injoignable()) return {};
             refus = Connexion->Refus();
-            Oublier();
+            AvecMotDePasse = false;
+            MotDePasse = {};
         }
         for (int essai = 0; essai < 3 && !Abandon; ++essai) {
-            String motDePasse;
+            String clair;
             if (!Module || !Module->DemanderIdentifiantsPilotage ||
-                Module->DemanderIdentifiantsPilotage(Adresse(), refus, Identifiant, motDePasse) != 1) {
+                Module->DemanderIdentifiantsPilotage(Adresse(), refus, Identifiant, clair) != 1) {
                 Abandon = true;
                 break;
             }
-            if (Connexion->Connecter(Port, Identifiant, motDePasse)) {
-                MotDePasse = std::move(motDePasse);
-                return Connexion->ServiceInfosFichiers();
+            const bool connecte = Essayer(clair);
+            if (connecte) {
+                MotDePasse.DeChaine(clair);
+                AvecMotDePasse = true;
             }
-            std::fill(motDePasse.begin(), motDePasse.end(), u'\0');
+            std::fill(clair.begin(), clair.end(), u'\0');
+            if (connecte) return Connexion->ServiceInfosFichiers();
             if (Connexion->Injoignable()) return {};
             refus = Connexion->Refus();
         }
@@ -312,8 +326,12 @@ bool OuvrirAdministrationPilotage(const TlxModuleFenetres* AModule, uint16_t APo
     g_pilotage->Module = AModule;
     g_pilotage->Port = APort;
     TPilotage* pilotage = g_pilotage.get();
-    if (OuvrirSur(AModule, std::make_unique<TAdministrationServeurDistant>([pilotage] { return pilotage->Connecter(); },
-                                                                           pilotage->Adresse())))
+    auto administration = std::make_unique<TAdministrationServeurDistant>(
+        [pilotage] { return pilotage->Connecter(); }, pilotage->Adresse(),
+        [pilotage](TypeLoginChiffre& ALogin, TypeMotDePasseChiffre& AMotDePasse) {
+            return pilotage->Compte(ALogin, AMotDePasse);
+        });
+    if (OuvrirSur(AModule, std::move(administration)))
         return true;
     g_pilotage.reset();
     return false;

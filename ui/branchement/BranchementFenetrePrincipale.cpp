@@ -240,9 +240,15 @@ void InstallerAuthentification(TFormServeurPrincipal& AFiche) {
     } catch (const Exception&) {
         return;
     }
+    // Piloting another process's server, the window has no user base: its lock opens with the
+    // password of the account it logged in with there.
+    IAdministrationServeur* serveur = AFiche.Serveur();
     ComPtr<TAuthentificationTlx> authentification(new TAuthentificationTlx(
-        gestionnaire, nullptr, nullptr, nullptr,
-        [](TypeUtilisateur& AUtilisateur) { return TBasesUtilisateurs::UtilisateurSPR(AUtilisateur) != 0; }));
+        gestionnaire, nullptr, nullptr, nullptr, [serveur](TypeUtilisateur& AUtilisateur) {
+            if (serveur && !serveur->AdresseServeurPilote().empty())
+                return serveur->CompteServeurPilote(AUtilisateur.LoginUtilisateur, AUtilisateur.MotDePasse);
+            return TBasesUtilisateurs::UtilisateurSPR(AUtilisateur) != 0;
+        }));
     authentification->SetFenetrePrincipale(&AFiche);
     auto* interface = static_cast<IAdministrationAuthentification*>(authentification.get());
     TSingletonDictionnaireExtensions::AjouterExtension(IAdministrationAuthentification::IID, interface);

@@ -3,6 +3,7 @@
 // it shows and the commands its menus and buttons run. The server implements it over its
 // headless start and stop (the window holds no server code); tests give their own.
 
+#include "foundation/crypto/LoginChiffre.h"
 #include "foundation/rtl/String.h"
 
 #include <cstdint>
@@ -68,6 +69,13 @@ public:
     virtual IServiceInfosFichiersServeur* ServiceInfosFichiersPilote() { return nullptr; }
     // Where that server answers ("127.0.0.1:49500"), shown beside its base; empty otherwise.
     virtual String AdresseServeurPilote() { return {}; }
+    // The account the window logged in with on that server (enciphered): the window's lock asks
+    // its password to unlock, this process having no user base of its own. False otherwise.
+    virtual bool CompteServeurPilote(TypeLoginChiffre& ALogin, TypeMotDePasseChiffre& AMotDePasse) {
+        (void)ALogin;
+        (void)AMotDePasse;
+        return false;
+    }
 
     // The window that follows the server's events (null: none any more).
     virtual void Observer(IObservateurAdministration* AObservateur) { (void)AObservateur; }

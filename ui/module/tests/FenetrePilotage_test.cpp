@@ -25,11 +25,14 @@
 #include "server/miseenservice/ConnexionAdministration.h"
 #include "server/miseenservice/ServicesInfosFichiersServeur.h"
 #include "tables/common/ServicesBase.h"
+#include "ui/administration/VerrouillageAdmin.h"
 #include "ui/module/ChargeurModuleFenetres.h"
 #include "users/BasesUtilisateursTlx.h"
 #include "users/GestionBaseUtilisateurs.h"
 #include "users/ServicesBaseUtilisateurs.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
@@ -65,6 +68,11 @@ public:
     QStringList Refus;
     // The texts of the other boxes shown, each closed.
     QStringList Messages;
+    // Typed in the lock's password box, which is then validated.
+    QString MotDePasseVerrou;
+    int BoitesVerrou = 0;
+    // The caption of each restoration window shown (closed at once).
+    QStringList Restaurations;
     int Boites = 0;
 
 private:
@@ -72,6 +80,21 @@ private:
         QWidget* boite = nullptr;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->isVisible() && w->objectName() == QLatin1String("BoiteConnexionPilotage")) boite = w;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->objectName() == QLatin1String("FicheRestaurationBase")) {
+                Restaurations << w->windowTitle();
+                w->findChild<QAbstractButton*>(QStringLiteral("BtnClose"))->click();
+                return;
+            }
+        if (auto* verrou = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            verrou && verrou->objectName() == QLatin1String("BoiteMotDePasse")) {
+            if (verrou == FRepondue) return;
+            FRepondue = verrou;
+            ++BoitesVerrou;
+            verrou->findChild<QLineEdit*>(QStringLiteral("EditMotDePasse"))->setText(MotDePasseVerrou);
+            verrou->findChild<QAbstractButton*>(QStringLiteral("BtnValider"))->click();
+            return;
+        }
         if (auto* autre = qobject_cast<QDialog*>(QApplication::activeModalWidget()); !boite && autre) {
             for (QLabel* l : autre->findChildren<QLabel*>()) Messages << l->text();
             autre->reject();
@@ -376,6 +399,31 @@ TEST_F(FenetrePilotage, TheWindowPilotsTheServerBesideItAndRestoresABackupWithou
         essaitcp::Traiter(5);
         EXPECT_TRUE(!suivie || !suivie->isVisible());
         EXPECT_TRUE(fenetre->isVisible());
+
+        // The window's own restoration command opens over the base of the piloted server; the
+        // lock, when it is on, opens with the password of the account given.
+        repondeur.MotDePasseVerrou = QString::fromUtf8(cMotDePasseBoutEnBout);
+        {
+            auto* restaurer = fenetre->findChild<QAction*>(QStringLiteral("CmdRestaurerSauvegarde"));
+            ASSERT_TRUE(restaurer && restaurer->isEnabled());
+            restaurer->trigger();
+            EXPECT_EQ(repondeur.Restaurations,
+                      QStringList{QStringLiteral("Sauvegardes et archives de Restauree")})
+                << repondeur.Messages.join(QLatin1Char('|')).toStdString();
+        }
+        {
+            // Locked, it opens again with that password: this process has no super user to ask.
+            ComPtr<IAdministrationAuthentification> authentification =
+                ExtensionDe<IAdministrationAuthentification>();
+            ComPtr<IVerrouillageAdministrationAuthentification> verrou =
+                Supports<IVerrouillageAdministrationAuthentification>(authentification);
+            ASSERT_TRUE(authentification && verrou);
+            verrou->Verrouiller(true);
+            const int avant = repondeur.BoitesVerrou;
+            EXPECT_TRUE(authentification->Authentifier());
+            EXPECT_EQ(repondeur.BoitesVerrou, avant + 1);
+            EXPECT_FALSE(verrou->EstVerrouille());
+        }
 
         // The server belongs to its own process: the activation button says so and changes
         // nothing, and the window that closes leaves it serving.

@@ -249,6 +249,9 @@ struct TPilotage {
     bool AvecMotDePasse = false;
     bool Abandon = false; // the administrator cancelled the box: it is not asked again
     std::unique_ptr<TConnexionAdministration> Connexion;
+    // The connections replaced, closed: a window still holding their service (the restoration
+    // window, while it is open) gets errors from it, never a freed endpoint.
+    std::vector<std::unique_ptr<TConnexionAdministration>> Fermees;
 
     String Adresse() const { return Format(u"127.0.0.1:%d", {int32_t(Port)}); }
     bool Compte(TypeLoginChiffre& ALogin, TypeMotDePasseChiffre& AMotDePasse) const {
@@ -264,6 +267,10 @@ struct TPilotage {
     // Null when the server does not answer (it may be switching its base), or when the
     // administrator cancelled the box or gave three accounts that were refused.
     ComPtr<IServiceInfosFichiersServeur> Connecter() {
+        if (Connexion) {
+            Connexion->Fermer();
+            Fermees.push_back(std::move(Connexion));
+        }
         Connexion = std::make_unique<TConnexionAdministration>();
         if (!PortTcpEnServiceIci(Port)) return {};
         String refus;
@@ -294,7 +301,6 @@ struct TPilotage {
             if (Connexion->Injoignable()) return {};
             refus = Connexion->Refus();
         }
-        Connexion.reset();
         return {};
     }
 };

@@ -265,6 +265,10 @@ bool TConnexionAdministration::Connecter(uint16_t APort, const String& ALogin, c
     return true;
 }
 
+void TConnexionAdministration::Fermer() {
+    if (FEtat && FEtat->Point.CommunicationTcp()->Actif()) FEtat->Point.CommunicationTcp()->Desactiver(MDA_Aucun, true);
+}
+
 bool TConnexionAdministration::Connectee() const {
     if (!FEtat || !FEtat->Logue) return false;
     uint32_t numero;

@@ -38,6 +38,10 @@ public:
     // refusal of the account.
     bool Injoignable() const { return FInjoignable; }
 
+    // Ends the connection; the object (and what its service's proxies point to) stays, every
+    // question asked through them then failing at once.
+    void Fermer();
+
     // The server's file-information service; null before a log-in that passed.
     ComPtr<IServiceInfosFichiersServeur> ServiceInfosFichiers();
 

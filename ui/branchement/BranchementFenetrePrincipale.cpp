@@ -89,8 +89,11 @@ void ParametresSauvegarde(QWidget* AOwner) {
 // "Restaurer une sauvegarde ...": the backups of the base in service, one of them put in
 // service in its place (by the server the window pilots, when it pilots one).
 void Restaurer(TFormServeurPrincipal& AFiche) {
-    if (IServiceInfosFichiersServeur* pilote = AFiche.Serveur() ? AFiche.Serveur()->ServiceInfosFichiersPilote() : nullptr) {
-        OuvrirSauvegardeOuArchive(pilote, AFiche.Serveur()->NomFichierBase(), String(), MasquesRestauration());
+    // Held while the window is open: the piloting connection may be replaced meanwhile.
+    if (ComPtr<IServiceInfosFichiersServeur> pilote(AFiche.Serveur() ? AFiche.Serveur()->ServiceInfosFichiersPilote()
+                                                                      : nullptr);
+        pilote) {
+        OuvrirSauvegardeOuArchive(pilote.get(), AFiche.Serveur()->NomFichierBase(), String(), MasquesRestauration());
         return;
     }
     ComPtr<IServiceInfosFichiersServeur> service = ServiceServeur<IServiceInfosFichiersServeur>();

@@ -39,6 +39,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTimer>
 #include <deque>
 #include <gtest/gtest.h>
@@ -389,6 +390,15 @@ TEST_F(FenetrePilotage, TheWindowPilotsTheServerBesideItAndRestoresABackupWithou
         EXPECT_TRUE(titre->text().endsWith(QStringLiteral("Restauree.tlx"))) << titre->text().toStdString();
         EXPECT_EQ(repondeur.Boites, 1) << "the account given once serves each reconnection";
         pasOuverteIci();
+
+        // Its pages stand on this process's objects, which hold no base nor user base here: each
+        // shows without them.
+        if (auto* onglets = fenetre->findChild<QTabWidget*>(QStringLiteral("ControleOnglets")))
+            for (int i = 0; i < onglets->count(); ++i) {
+                onglets->setCurrentIndex(i);
+                essaitcp::Traiter(2);
+            }
+        EXPECT_TRUE(fenetre->isVisible());
 
         // The inactivity notice reaches the window: the windows it opened close.
         auto* secondaire = new QWidget(fenetre, Qt::Window);

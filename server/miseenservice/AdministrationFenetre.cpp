@@ -301,6 +301,8 @@ struct TPilotage {
             if (Connexion->Injoignable()) return {};
             refus = Connexion->Refus();
         }
+        // Three refusals: the box is not asked again at each of the window's questions.
+        Abandon = true;
         return {};
     }
 };

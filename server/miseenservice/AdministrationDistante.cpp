@@ -1,19 +1,64 @@
 #include "server/miseenservice/AdministrationDistante.h"
 
 #include "data/settings/ParametresBrv.h"
+#include "foundation/objects/GestionMessageSimple.h"
 #include "foundation/rtl/Exceptions.h"
 #include "host/ApplicationQt.h"
+#include "host/ApplicationVeltrane.h"
+#include "host/NotificationsApplication.h"
 #include "host/ServiceNTVeltrane.h"
 #include "platform/SystemdUnits.h"
 #include "server/miseenservice/ServicesInfosFichiersServeur.h"
 #include "server/miseenservice/UtilitairesAdminServeurPublication.h"
+#include "users/BasesUtilisateursTlx.h"
 
 #include <exception>
 #include <utility>
 
-TAdministrationServeurDistant::TAdministrationServeurDistant(TConnexion AConnecter) : FConnecter(std::move(AConnecter)) {}
+TAdministrationServeurDistant::TAdministrationServeurDistant(TConnexion AConnecter, String AAdresse, TCompte ACompte)
+    : FConnecter(std::move(AConnecter)), FAdresse(std::move(AAdresse)), FCompte(std::move(ACompte)) {}
 
-TAdministrationServeurDistant::~TAdministrationServeurDistant() = default;
+TAdministrationServeurDistant::~TAdministrationServeurDistant() { Observer(nullptr); }
+
+namespace {
+
+TGestionnaireInvocateursMultiples* InvocateursPilotage() {
+    try {
+        return &GetApplicationVeltrane()->InvocateursMultiples();
+    } catch (const Exception&) {
+        return nullptr;
+    }
+}
+
+} // namespace
+
+void TAdministrationServeurDistant::Abonner(bool AAbonner) {
+    TGestionnaireInvocateursMultiples* invocateurs = InvocateursPilotage();
+    if (!invocateurs) return;
+    auto inactivite = Methode<&TAdministrationServeurDistant::SurInactivite>(this);
+    auto droits = Methode<&TAdministrationServeurDistant::SurFinCalculDroits>(this);
+    if (AAbonner) {
+        invocateurs->Creer<TNotifInactivite>().Ajouter(inactivite);
+        invocateurs->Creer<TNotifFinCalculDroitsFonctionnels>().Ajouter(droits);
+    } else {
+        invocateurs->Creer<TNotifInactivite>().Enlever(inactivite);
+        invocateurs->Creer<TNotifFinCalculDroitsFonctionnels>().Enlever(droits);
+    }
+}
+
+void TAdministrationServeurDistant::Observer(IObservateurAdministration* AObservateur) {
+    if (FObservateur) Abonner(false);
+    FObservateur = AObservateur;
+    if (FObservateur) Abonner(true);
+}
+
+void TAdministrationServeurDistant::SurInactivite() {
+    if (FObservateur) FObservateur->Inactivite();
+}
+
+void TAdministrationServeurDistant::SurFinCalculDroits() {
+    if (FObservateur) FObservateur->FinCalculDroitsFonctionnels();
+}
 
 IServiceInfosFichiersServeur* TAdministrationServeurDistant::Service() {
     if (!FService && FConnecter) FService = FConnecter();
@@ -22,7 +67,24 @@ IServiceInfosFichiersServeur* TAdministrationServeurDistant::Service() {
 
 template <class F>
 bool TAdministrationServeurDistant::Appeler(F&& AAppel) {
-    IServiceInfosFichiersServeur* service = Service();
+    // The window goes on handling its events while a question waits for its answer: what it
+    // asks meanwhile is not sent on the same connection (the endpoint takes one at a time).
+    if (FEnCours) {
+        FDernierRefus = SPilotageOccupe;
+        return false;
+    }
+    FEnCours = true;
+    struct TFin {
+        bool& EnCours;
+        ~TFin() { EnCours = false; }
+    } fin{FEnCours};
+    ComPtr<IServiceInfosFichiersServeur> service;
+    try {
+        service = Service();
+    } catch (const Exception& e) {
+        FDernierRefus = e.Message();
+        return false;
+    }
     if (!service) {
         FDernierRefus = SPilotageInjoignable;
         return false;
@@ -42,6 +104,8 @@ bool TAdministrationServeurDistant::Appeler(F&& AAppel) {
 }
 
 bool TAdministrationServeurDistant::Actualiser() {
+    // Asked again while a question waits: what was known last.
+    if (FEnCours) return FJoint;
     String nom;
     FJoint = Appeler([&nom](IServiceInfosFichiersServeur& AService) { AService.NomCompletBaseEnMemoire(nom); });
     // A server being restarted has no base to tell of.
@@ -81,11 +145,13 @@ bool TAdministrationServeurDistant::Administrateur() {
 
 void TAdministrationServeurDistant::BasculerMiseEnService() {
     FDernierRefus = SPilotageSansArret;
+    MessageSimple(true, SPilotageSansArret, String(), GMS_Information, TypeBoutonsMessageSimple{BMS_OK}, nullptr, false,
+                  true);
 }
 
 bool TAdministrationServeurDistant::ArreterServeur() {
-    FDernierRefus = SPilotageSansArret;
-    return false;
+    // The window closes; the server it pilots belongs to its own process and goes on serving.
+    return true;
 }
 
 TypeEcritureBase TAdministrationServeurDistant::EcrireBase() {
@@ -111,10 +177,15 @@ bool TAdministrationServeurDistant::Relancement(bool AAccepte) {
     return AAccepte;
 }
 
-bool TAdministrationServeurDistant::OuvrirBase(const String& AFichier) {
-    return Relancement(Appeler([&AFichier](IServiceInfosFichiersServeur& AService) {
-        AService.ChangerBaseServeurEnService(AFichier, AFichier, {});
+bool TAdministrationServeurDistant::Remplacer(const String& AFichierACharger, const String& AEnregistrerSous,
+                                              TypesActionAFaireAvant AFaireAvant) {
+    return Relancement(Appeler([&](IServiceInfosFichiersServeur& AService) {
+        AService.ChangerBaseServeurEnService(AFichierACharger, AEnregistrerSous, AFaireAvant);
     }));
+}
+
+bool TAdministrationServeurDistant::OuvrirBase(const String& AFichier) {
+    return Remplacer(AFichier, AFichier, {});
 }
 
 bool TAdministrationServeurDistant::CreerBase(const String& AFichier) {

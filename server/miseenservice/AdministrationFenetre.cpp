@@ -16,6 +16,9 @@
 #include "host/ServiceNTVeltrane.h"
 #include "platform/SystemdUnits.h"
 #include "server/core/VqServeur.h"
+#include "server/miseenservice/AdministrationDistante.h"
+#include "server/miseenservice/ConnexionAdministration.h"
+#include "server/miseenservice/ServicesInfosFichiersServeur.h"
 #include "server/miseenservice/LancementServeur.h"
 #include "server/miseenservice/UtilitairesAdminServeurPublication.h"
 #include "transport/EvenementsPointAcces.h"
@@ -235,14 +238,81 @@ private:
     std::unique_ptr<TAbonneurEvenementListeNetBase> FAbonne;
 };
 
+// The connection of the piloting window: the last one made, kept while its service is used.
+// The server drops it each time it switches its base; the next question logs in again with the
+// account given, held in memory only (enciphered), until the window closes.
+struct TPilotage {
+    const TlxModuleFenetres* Module = nullptr;
+    uint16_t Port = 0;
+    String Identifiant;
+    TypeMotDePasseChiffre MotDePasse;
+    bool AvecMotDePasse = false;
+    bool Abandon = false; // the administrator cancelled the box: it is not asked again
+    std::unique_ptr<TConnexionAdministration> Connexion;
+    // The connections replaced, closed: a window still holding their service (the restoration
+    // window, while it is open) gets errors from it, never a freed endpoint.
+    std::vector<std::unique_ptr<TConnexionAdministration>> Fermees;
+
+    String Adresse() const { return Format(u"127.0.0.1:%d", {int32_t(Port)}); }
+    bool Compte(TypeLoginChiffre& ALogin, TypeMotDePasseChiffre& AMotDePasse) const {
+        if (!AvecMotDePasse) return false;
+        ALogin.DeChaine(Identifiant);
+        AMotDePasse = MotDePasse;
+        return true;
+    }
+    bool Essayer(const String& AMotDePasse) {
+        return Connexion->Connecter(Port, Identifiant, AMotDePasse);
+    }
+
+    // Null when the server does not answer (it may be switching its base), or when the
+    // administrator cancelled the box or gave three accounts that were refused.
+    ComPtr<IServiceInfosFichiersServeur> Connecter() {
+        if (Connexion) {
+            Connexion->Fermer();
+            Fermees.push_back(std::move(Connexion));
+        }
+        Connexion = std::make_unique<TConnexionAdministration>();
+        if (!PortTcpEnServiceIci(Port)) return {};
+        String refus;
+        if (AvecMotDePasse) {
+            String clair = MotDePasse.EnChaineOuVide();
+            const bool connecte = Essayer(clair);
+            std::fill(clair.begin(), clair.end(), u'\0');
+            if (connecte) return Connexion->ServiceInfosFichiers();
+            if (Connexion->Injoignable()) return {};
+            refus = Connexion->Refus();
+            AvecMotDePasse = false;
+            MotDePasse = {};
+        }
+        for (int essai = 0; essai < 3 && !Abandon; ++essai) {
+            String clair;
+            if (!Module || !Module->DemanderIdentifiantsPilotage ||
+                Module->DemanderIdentifiantsPilotage(Adresse(), refus, Identifiant, clair) != 1) {
+                Abandon = true;
+                break;
+            }
+            const bool connecte = Essayer(clair);
+            if (connecte) {
+                MotDePasse.DeChaine(clair);
+                AvecMotDePasse = true;
+            }
+            std::fill(clair.begin(), clair.end(), u'\0');
+            if (connecte) return Connexion->ServiceInfosFichiers();
+            if (Connexion->Injoignable()) return {};
+            refus = Connexion->Refus();
+        }
+        // Three refusals: the box is not asked again at each of the window's questions.
+        Abandon = true;
+        return {};
+    }
+};
+
 const TlxModuleFenetres* g_module = nullptr;
-std::unique_ptr<TAdministrationServeurFenetre> g_administration;
+std::unique_ptr<IAdministrationServeur> g_administration;
+std::unique_ptr<TPilotage> g_pilotage;
 
-} // namespace
-
-bool OuvrirAdministrationFenetre(const TlxModuleFenetres* AModule) {
-    if (!AModule || g_administration) return false;
-    g_administration = std::make_unique<TAdministrationServeurFenetre>();
+bool OuvrirSur(const TlxModuleFenetres* AModule, std::unique_ptr<IAdministrationServeur> AAdministration) {
+    g_administration = std::move(AAdministration);
     if (AModule->OuvrirFenetrePrincipale(g_administration.get()) != 0) {
         g_administration.reset();
         return false;
@@ -251,8 +321,43 @@ bool OuvrirAdministrationFenetre(const TlxModuleFenetres* AModule) {
     return true;
 }
 
+} // namespace
+
+bool OuvrirAdministrationFenetre(const TlxModuleFenetres* AModule) {
+    if (!AModule || g_administration) return false;
+    return OuvrirSur(AModule, std::make_unique<TAdministrationServeurFenetre>());
+}
+
+bool OuvrirAdministrationPilotage(const TlxModuleFenetres* AModule, uint16_t APort) {
+    if (!AModule || g_administration || !AModule->DemanderIdentifiantsPilotage) return false;
+    g_pilotage = std::make_unique<TPilotage>();
+    g_pilotage->Module = AModule;
+    g_pilotage->Port = APort;
+    TPilotage* pilotage = g_pilotage.get();
+    auto administration = std::make_unique<TAdministrationServeurDistant>(
+        [pilotage] { return pilotage->Connecter(); }, pilotage->Adresse(),
+        [pilotage](TypeLoginChiffre& ALogin, TypeMotDePasseChiffre& AMotDePasse) {
+            return pilotage->Compte(ALogin, AMotDePasse);
+        });
+    if (OuvrirSur(AModule, std::move(administration)))
+        return true;
+    g_pilotage.reset();
+    return false;
+}
+
 void FermerAdministrationFenetre() {
     if (g_module) g_module->FermerFenetrePrincipale();
     g_module = nullptr;
     g_administration.reset();
+    g_pilotage.reset();
+}
+
+IAdministrationServeur* AdministrationFenetreOuverte() { return g_administration.get(); }
+
+uint16_t PortTcpServeurProgramme() {
+    ComPtr<IServeur> serveur = ExtensionDe<IServeur>();
+    auto* vq = dynamic_cast<TVqServeur*>(serveur.get());
+    if (!vq) return 0;
+    const int32_t port = StrToIntDef(vq->LirePortTcp(), 0);
+    return port > 0 && port < 65536 ? uint16_t(port) : 0;
 }

@@ -27,6 +27,7 @@
 #include "server/donnees/InstanciateurBaseServeur.h"
 #include "server/donnees/ModuleServeurDonnees.h"
 #include "server/miseenservice/AdministrationFenetre.h"
+#include "server/miseenservice/ConnexionAdministration.h"
 #include "server/miseenservice/LancementServeur.h"
 #include "server/miseenservice/PilotageServeur.h"
 #include "server/miseenservice/ServicesInfosFichiersServeur.h"
@@ -121,6 +122,12 @@ void RetirerServeurDonnees() {
 }
 
 void LancerServeur() {
+    // In window mode, a server of this machine that answers on this program's port already serves
+    // the base: the window pilots it and this process opens no base file of its own.
+    if (const TlxModuleFenetres* module = ModuleFenetresProgramme()) {
+        const uint16_t port = PortTcpServeurProgramme();
+        if (PortTcpEnServiceIci(port) && OuvrirAdministrationPilotage(module, port)) return;
+    }
     TGestionnaireInvocateursMultiples* invocateurs = InvocateursApplication();
     // The server's broadcasting interlocutors: 1 with the application-level services (the
     // published base's list is added to it when the base is published), 2 and 4 with none, 8 with

@@ -90,8 +90,15 @@ void ParametresSauvegarde(QWidget* AOwner) {
 }
 
 // "Restaurer une sauvegarde ...": the backups of the base in service, one of them put in
-// service in its place.
-void Restaurer() {
+// service in its place (by the server the window pilots, when it pilots one).
+void Restaurer(TFormServeurPrincipal& AFiche) {
+    // Held while the window is open: the piloting connection may be replaced meanwhile.
+    if (ComPtr<IServiceInfosFichiersServeur> pilote(AFiche.Serveur() ? AFiche.Serveur()->ServiceInfosFichiersPilote()
+                                                                      : nullptr);
+        pilote) {
+        OuvrirSauvegardeOuArchive(pilote.get(), AFiche.Serveur()->NomFichierBase(), String(), MasquesRestauration());
+        return;
+    }
     ComPtr<IServiceInfosFichiersServeur> service = ServiceServeur<IServiceInfosFichiersServeur>();
     if (!service) {
         Informer(u"Le serveur n'est pas lancé.");
@@ -234,9 +241,15 @@ void InstallerAuthentification(TFormServeurPrincipal& AFiche) {
     } catch (const Exception&) {
         return;
     }
+    // Piloting another process's server, the window has no user base: its lock opens with the
+    // password of the account it logged in with there.
+    IAdministrationServeur* serveur = AFiche.Serveur();
     ComPtr<TAuthentificationTlx> authentification(new TAuthentificationTlx(
-        gestionnaire, nullptr, nullptr, nullptr,
-        [](TypeUtilisateur& AUtilisateur) { return TBasesUtilisateurs::UtilisateurSPR(AUtilisateur) != 0; }));
+        gestionnaire, nullptr, nullptr, nullptr, [serveur](TypeUtilisateur& AUtilisateur) {
+            if (serveur && !serveur->AdresseServeurPilote().empty())
+                return serveur->CompteServeurPilote(AUtilisateur.LoginUtilisateur, AUtilisateur.MotDePasse);
+            return TBasesUtilisateurs::UtilisateurSPR(AUtilisateur) != 0;
+        }));
     authentification->SetFenetrePrincipale(&AFiche);
     auto* interface = static_cast<IAdministrationAuthentification*>(authentification.get());
     TSingletonDictionnaireExtensions::AjouterExtension(IAdministrationAuthentification::IID, interface);
@@ -297,7 +310,7 @@ void BrancherFenetrePrincipale(TFormServeurPrincipal& AFiche) {
             [fiche] { MontrerResultatService(service_systeme::SupprimerTous(), fiche); });
     definir({"CmdSauvegarderMaintenant"}, [] { CopierBaseMaintenant(TypeCopieMaintenant::Sauvegarde); });
     definir({"CmdArchiverMaintenant"}, [] { CopierBaseMaintenant(TypeCopieMaintenant::Archive); });
-    definir({"CmdRestaurerSauvegarde"}, [] { Restaurer(); });
+    definir({"CmdRestaurerSauvegarde"}, [fiche] { Restaurer(*fiche); });
     definir({"CmdRecupererElevesSCONET"}, [] {
         if (TBaseXiBrv* base = BaseOuverte()) {
             TFenetresImportSconet fenetres;

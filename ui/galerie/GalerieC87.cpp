@@ -1,5 +1,6 @@
 // The administration window gallery: the window without a base and with a base in service, and
-// each list of the menu bar open over it.
+// each list of the menu bar open over it; the window piloting the server another process runs,
+// and the box that asks for its account.
 
 #include "ui/galerie/Galerie.h"
 
@@ -9,6 +10,7 @@
 #include "foundation/options/WinOptions.h"
 #include "ui/formes/FicheParametrageVeltrane.h"
 #include "ui/principale/AboutBox.h"
+#include "ui/principale/ConnexionPilotage.h"
 #include "ui/principale/DialoguesEtendus.h"
 #include "ui/principale/FicheServeurPrincipal.h"
 #include "ui/controls/VqMainMenu.h"
@@ -34,7 +36,8 @@ namespace c87 {
 
 // A server as the window sees it, in the state the picture shows.
 struct TServeurGalerie : IAdministrationServeur {
-    bool Base = false, Actif = false;
+    bool Base = false, Actif = false, Pilote = false;
+    String AdresseServeurPilote() override { return Pilote ? String(u"127.0.0.1:49500") : String(); }
     bool BaseChargee() override { return Base; }
     String NomFichierBase() override { return Base ? String(u"/srv/tlx/LyceeDesTilleuls.tlx") : String(); }
     bool EnService() override { return Actif; }
@@ -120,6 +123,22 @@ bool RendreGalerieC87(const QString& ADossier) {
         int n = 0;
         for (QAction* menu : fiche.MenuCharge()->actions())
             fait &= Ecrire(AvecMenuOuvert(fiche, menu), ADossier + QStringLiteral("/menu-charge-%1.png").arg(++n));
+    }
+    serveur.Pilote = true;
+    {
+        TFormServeurPrincipal fiche(&serveur);
+        fiche.show();
+        QApplication::processEvents();
+        fait &= Ecrire(fiche.grab().toImage(), ADossier + QStringLiteral("/fenetre-pilotage.png"));
+    }
+    serveur.Pilote = false;
+    {
+        // The account asked again after a refusal.
+        std::unique_ptr<QDialog> boite = CreerBoiteConnexionPilotage(
+            u"127.0.0.1:49500", u"Identifiant ou mot de passe refusé par le serveur.", u"SPR");
+        boite->show();
+        QApplication::processEvents();
+        fait &= Ecrire(boite->grab().toImage(), ADossier + QStringLiteral("/boite-connexion-pilotage.png"));
     }
     {
         // The save dialog of a compacted copy, a base chosen.

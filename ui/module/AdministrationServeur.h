@@ -3,9 +3,12 @@
 // it shows and the commands its menus and buttons run. The server implements it over its
 // headless start and stop (the window holds no server code); tests give their own.
 
+#include "foundation/crypto/LoginChiffre.h"
 #include "foundation/rtl/String.h"
 
 #include <cstdint>
+
+struct IServiceInfosFichiersServeur;
 
 // The events of the server's open bases the window follows.
 enum class TypeEvenementBaseAdministration : uint8_t {
@@ -61,6 +64,18 @@ public:
     virtual bool Administrateur() = 0;
     // A base conversion runs (a base other than number 0 is then being read).
     virtual bool ConversionEnCours() { return false; }
+    // The file-information service of the server another process runs, which the window then
+    // pilots instead of a base of its own; null when the window's base is this process's.
+    virtual IServiceInfosFichiersServeur* ServiceInfosFichiersPilote() { return nullptr; }
+    // Where that server answers ("127.0.0.1:49500"), shown beside its base; empty otherwise.
+    virtual String AdresseServeurPilote() { return {}; }
+    // The account the window logged in with on that server (enciphered): the window's lock asks
+    // its password to unlock, this process having no user base of its own. False otherwise.
+    virtual bool CompteServeurPilote(TypeLoginChiffre& ALogin, TypeMotDePasseChiffre& AMotDePasse) {
+        (void)ALogin;
+        (void)AMotDePasse;
+        return false;
+    }
 
     // The window that follows the server's events (null: none any more).
     virtual void Observer(IObservateurAdministration* AObservateur) { (void)AObservateur; }

@@ -15,6 +15,7 @@
 #include "ui/formes/GestionMessageSimpleSkin.h"
 #include "ui/principale/FicheServeurPrincipal.h"
 #include "ui/branchement/BranchementFenetrePrincipale.h"
+#include "ui/principale/ConnexionPilotage.h"
 #include "ui/galerie/Galerie.h"
 #include "ui/impression/GalerieC86.h"
 #include "ui/shell/FenetresAttente.h"
@@ -108,6 +109,16 @@ int OuvrirFenetrePrincipale(IAdministrationServeur* AServeur) {
         std::fprintf(stderr, "fenêtres : %s\n", e.what());
         FermerFenetrePrincipale();
         return 1;
+    }
+}
+
+int DemanderIdentifiants(const String& AServeur, const String& ARefus, String& AIdentifiant, String& AMotDePasse) {
+    if (!g_demarrage) return 0;
+    try {
+        return DemanderIdentifiantsPilotage(AServeur, ARefus, AIdentifiant, AMotDePasse, g_fichePrincipale) ? 1 : 0;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "fenêtres : %s\n", e.what());
+        return 0;
     }
 }
 
@@ -227,7 +238,8 @@ constexpr TlxModuleFenetres ModuleFenetres{TlxVersionModuleFenetres,    RendreGa
                                           Demarrer,                    Arreter,
                                           PatienterSkinne,             CreerPatience,
                                           CreerApplication,            OuvrirFenetrePrincipale,
-                                          ActualiserFenetrePrincipale, FermerFenetrePrincipale};
+                                          ActualiserFenetrePrincipale, FermerFenetrePrincipale,
+                                          DemanderIdentifiants};
 
 } // namespace
 

@@ -48,9 +48,14 @@ struct TlxModuleFenetres {
     int (*OuvrirFenetrePrincipale)(IAdministrationServeur* AServeur);
     void (*ActualiserFenetrePrincipale)();
     void (*FermerFenetrePrincipale)();
+    // The account the window logs in with to pilot the server that another process runs here
+    // (AServeur: where it answers; ARefus: why the previous try failed, empty at first): 1 with
+    // the identifier and the password typed, 0 when the administrator cancelled.
+    int (*DemanderIdentifiantsPilotage)(const String& AServeur, const String& ARefus, String& AIdentifiant,
+                                        String& AMotDePasse);
 };
 
-inline constexpr uint32_t TlxVersionModuleFenetres = 5;
+inline constexpr uint32_t TlxVersionModuleFenetres = 6;
 
 // The module's one exported symbol.
 using TlxFonctionModuleFenetres = const TlxModuleFenetres* (*)();

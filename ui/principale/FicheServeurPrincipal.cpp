@@ -338,7 +338,10 @@ void TFormServeurPrincipal::ActualiserEtat() {
         const String fichier = FServeur->NomFichierBase();
         FLabelTitre->setText((actif ? TexteFiche(t::STitreEnService) : TexteFiche(t::STitreOuverte)) + QLatin1Char(' ') +
                              TexteFiche(ExtractFileName(fichier)));
-        FLabelNomBase->setText(TexteFiche(fichier));
+        const String pilote = FServeur->AdresseServeurPilote();
+        FLabelNomBase->setText(pilote.empty() ? TexteFiche(fichier)
+                                              : TexteFiche(fichier) + QStringLiteral("  (serveur piloté sur ") +
+                                                    TexteFiche(pilote) + QLatin1Char(')'));
         if (QAction* apropos = FItems.value(QStringLiteral("CmdAProposDeLaBase")))
             apropos->setText(QStringLiteral("A propos de ") + TexteFiche(fichier));
     } else {

@@ -71,11 +71,12 @@ TEST_F(AdministrationDistante, RefusalsComeBackWithTheirMessageAndChangeNothing)
     EXPECT_EQ(BaseEnService()->NomFichier(), FichierBase);
     EXPECT_TRUE(anne.EnService()) << "a refusal leaves the server reachable";
 
-    // The server keeps its base: it is not written, closed or stopped from here.
+    // The server keeps its base: it is not written, closed or stopped from here; the window
+    // that closes leaves it serving.
     const TypeEcritureBase ecriture = anne.EcrireBaseSous(Dossier.Nom("copie.tlx"));
     EXPECT_FALSE(ecriture.Reussie);
     EXPECT_EQ(ecriture.Message, SPilotageSansEcriture);
-    EXPECT_FALSE(anne.ArreterServeur());
+    EXPECT_TRUE(anne.ArreterServeur());
     anne.FermerBase();
     EXPECT_EQ(anne.DernierRefus(), SPilotageSansArret);
     EXPECT_TRUE(Serveur->EstActif());

@@ -365,7 +365,8 @@ bool RendrePagesC87(const QString& ADossier) {
         base.close();
         TDonneesAProposBase donnees;
         donnees.Fichier = fichier;
-        donnees.Version = QStringLiteral("22.0.1.11");
+        // As the product writes the version of a base of this program.
+        donnees.Version = QStringLiteral("2012 - 0.1.11");
         donnees.Commentaire =
             QStringLiteral("Base de l'année 2026-2027, emplois du temps du second semestre. "
                            "Reprise des services de l'an passé, salles du bâtiment B en travaux.");

@@ -3,7 +3,9 @@
 #include "data/persistence/ListeNetBases.h"
 #include "data/persistence/NetBase.h"
 #include "data/persistence/NetFormatter.h"
+#include "data/persistence/PersonnalisationNetBase.h"
 #include "data/settings/OptionsBrivel.h"
+#include "data/settings/ParametresBrv_Configuration.h"
 #include "data/settings/ParametresBrv_Grille.h"
 #include "data/verification/EnvironnementVerification.h"
 #include "foundation/objects/GestionMessageSimple.h"
@@ -21,6 +23,7 @@
 #include "server/application/GestionDernieresBasesOuvertes.h"
 #include "server/parametres/ServicesParametresDeclares.h"
 #include "server/taches/TachesAuto.h"
+#include "tables/common/ServicesBase.h"
 #include "tables/timetable/TableBrv_Cours.h"
 #include "ui/administration/FrameInformationBase.h"
 #include "ui/administration/VerrouillageAdmin.h"
@@ -59,6 +62,40 @@ String SCommande(const QString& ATexte) {
 
 void MessageCommande(const String& AMessage, TypeGenreMessageSimple AGenre, const String& ATitre = {}) {
     MessageSimple(true, AMessage, ATitre, AGenre, TypeBoutonsMessageSimple{BMS_OK}, nullptr, false, true);
+}
+
+// What the base face shows of the open base: its file, stored version, comment and history;
+// the comment goes back through the base's configuration service, as a client's would.
+TDonneesAProposBase DonneesAProposBaseOuverte() {
+    TDonneesAProposBase donnees;
+    donnees.Fichier = QCommande(serveur_fenetre::NomFichierBaseOuverte());
+    TNetBase* net = serveur_fenetre::NetBaseOuverte();
+    if (ComPtr<IInformationApplication> information = GetInformationApplication(); information && net)
+        donnees.Version =
+            QCommande(Trim(information->TexteVersion(net->GetVersion(), 4, TexteVersionSansNom)));
+    TBaseXiBrv* base = serveur_fenetre::BaseOuverte();
+    if (base && base->ParametresConfiguration())
+        donnees.Commentaire = QCommande(base->ParametresConfiguration()->Valeurs().CommentaireBase);
+    TXiInformationBase* historique = base ? base->XiInformationBase() : nullptr;
+    donnees.Historique = [historique](QWidget* APanel) -> QWidget* {
+        if (!historique) return nullptr;
+        return new TFrameBrvInformationBase(
+            APanel, QString::fromUtf16(textes_information_base::STitreLabelHistorique), historique);
+    };
+    donnees.ModifierCommentaire = [](const QString& ACommentaire) {
+        ComPtr<IInterface> service;
+        if (IListeServicesInvocables* services = serveur_fenetre::ServicesBaseOuverte())
+            services->GetService(IServiceParametresConfiguration::IID, service);
+        if (ComPtr<IServiceParametresConfiguration> configuration =
+                Supports<IServiceParametresConfiguration>(service))
+            configuration->ModifierCommentaireBase(SCommande(ACommentaire));
+    };
+    donnees.NotifierModification = [] {
+        if (TNetBase* ouverte = serveur_fenetre::NetBaseOuverte();
+            ouverte && ouverte->ControleurModifications())
+            ouverte->ControleurModifications()->NotifierModification();
+    };
+    return donnees;
 }
 
 // The grid of a base as the grid window edits it.
@@ -227,17 +264,11 @@ void BrancherCommandesServeurPrincipal(TFormServeurPrincipal& AFiche) {
         if (ComPtr<IInformationApplication> information = GetInformationApplication())
             OuvrirGuidePratique(*information, fiche);
     });
-    definir({"CmdAProposDeLaBase"}, [fiche] {
-        TBaseXiBrv* base = serveur_fenetre::BaseOuverte();
-        TXiInformationBase* historique = base ? base->XiInformationBase() : nullptr;
-        TAboutBox::MontrerBase(
-            fiche, QCommande(serveur_fenetre::NomFichierBaseOuverte()),
-            [historique](QWidget* APanel) -> QWidget* {
-                if (!historique) return nullptr;
-                return new TFrameBrvInformationBase(
-                    APanel, QString::fromUtf16(textes_information_base::STitreLabelHistorique), historique);
-            });
-    });
+    // The base face reads the open base when it opens, from this command as from the save as.
+    DefinirDonneesAProposBase(DonneesAProposBaseOuverte);
+    QObject::connect(fiche, &QObject::destroyed, [] { DefinirDonneesAProposBase({}); });
+    definir({"CmdAProposDeLaBase"},
+            [fiche] { TAboutBox::MontrerBase(fiche, DonneesAProposBaseOuverte(), 1); });
 
     // The open base's verifier, with the Control key of this keyboard.
     TEnvironnementVerification environnement;

@@ -34,12 +34,12 @@ fs::file_time_type DerniereCopie(const String& AMasque) {
     return derniere;
 }
 
+} // namespace
+
 TNetBase* NetBaseOuverte() {
     ComPtr<IListeNetBases> liste = ExtensionDe<IListeNetBases>();
     return liste && liste->NetBaseChargee(0) ? liste->GetNetBase(0) : nullptr;
 }
-
-} // namespace
 
 IServeur* Serveur() { return ExtensionDe<IServeur>().get(); }
 

@@ -12,6 +12,7 @@ struct IListeServicesInvocables;
 struct IServeur;
 struct TypeMasqueRestauration;
 class TBaseXiBrv;
+class TNetBase;
 class TTachesAutoTlx;
 
 namespace serveur_fenetre {
@@ -20,6 +21,7 @@ namespace serveur_fenetre {
 IServeur* Serveur();
 // The open base (number 0) when it is loaded; null otherwise.
 TBaseXiBrv* BaseOuverte();
+TNetBase* NetBaseOuverte();
 String NomFichierBaseOuverte();
 // The services of the open base, as its clients call them; null without a base.
 IListeServicesInvocables* ServicesBaseOuverte();

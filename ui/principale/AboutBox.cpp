@@ -3,22 +3,38 @@
 #include "foundation/objects/InformationApplication.h"
 #include "ui/controls/VqbsSkinButton.h"
 
+#include <QCheckBox>
 #include <QDateTime>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QVBoxLayout>
+
+bool AfficherAProposAvantEnregistrerSous = false;
+QString CommentaireInitial;
 
 namespace {
 
 QString TexteAPropos(const String& ATexte) { return QString::fromUtf16(ATexte.data(), qsizetype(ATexte.size())); }
 
+std::function<TDonneesAProposBase()>& SourceDonneesAProposBase() {
+    static std::function<TDonneesAProposBase()> source;
+    return source;
+}
+
 } // namespace
 
-TAboutBox::TAboutBox(QWidget* AOwner, int AModeAPropos, const QString& AFichier)
-    : TVqSkinFormArrondie(AOwner), FModeAPropos(AModeAPropos) {
+void DefinirDonneesAProposBase(std::function<TDonneesAProposBase()> ASource) {
+    SourceDonneesAProposBase() = std::move(ASource);
+}
+
+TAboutBox::TAboutBox(QWidget* AOwner, int AModeAPropos, const TDonneesAProposBase& ABase)
+    : TVqSkinFormArrondie(AOwner), FBase(ABase), FModeAPropos(AModeAPropos) {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowFlag(Qt::Window);
     SetCaption(QString::fromUtf16(AModeAPropos == 0 ? textes_apropos::SAPropos : textes_apropos::SAproposDeLaBase));
@@ -48,9 +64,10 @@ TAboutBox::TAboutBox(QWidget* AOwner, int AModeAPropos, const QString& AFichier)
         auto* grille = new QGridLayout(base);
         grille->setContentsMargins(0, 0, 0, 0);
         grille->setVerticalSpacing(2);
-        const QFileInfo fichier(AFichier);
+        const QString& nomFichier = FBase.Fichier;
+        const QFileInfo fichier(nomFichier);
         // A long path breaks after its separators.
-        QString nom = AModeAPropos == 1 ? AFichier : fichier.fileName();
+        QString nom = AModeAPropos == 1 ? nomFichier : fichier.fileName();
         nom.replace(QLatin1Char('/'), QStringLiteral("/\u200B"));
         FNomDeLaBase = new QLabel(nom, base);
         FNomDeLaBase->setObjectName(QStringLiteral("NomDeLaBase"));
@@ -58,8 +75,18 @@ TAboutBox::TAboutBox(QWidget* AOwner, int AModeAPropos, const QString& AFichier)
         QFont grasBase = FNomDeLaBase->font();
         grasBase.setBold(true);
         FNomDeLaBase->setFont(grasBase);
-        grille->addWidget(new QLabel(QStringLiteral("Base :"), base), 0, 0, Qt::AlignTop);
-        grille->addWidget(FNomDeLaBase, 0, 1);
+        int ligneGrille = 0;
+        auto ajouterLigne = [&](const char16_t* ATitre, const char* ANomTitre, QWidget* AValeur) {
+            auto* titre = new QLabel(QString::fromUtf16(ATitre), base);
+            titre->setObjectName(QLatin1String(ANomTitre));
+            grille->addWidget(titre, ligneGrille, 0, Qt::AlignTop);
+            grille->addWidget(AValeur, ligneGrille, 1);
+            ++ligneGrille;
+        };
+        ajouterLigne(u"Base :", "Label1", FNomDeLaBase);
+        FVersion = new QLabel(FBase.Version, base);
+        FVersion->setObjectName(QStringLiteral("Label10"));
+        ajouterLigne(textes_apropos::SVersionDeLaBase, "Label3", FVersion);
         if (AModeAPropos == 1 && fichier.exists()) {
             const qint64 taille = fichier.size();
             const QString texteTaille = taille >= 1024 ? QString::number(taille / 1024 + 1) + QString::fromUtf16(textes_apropos::SKo)
@@ -68,18 +95,47 @@ TAboutBox::TAboutBox(QWidget* AOwner, int AModeAPropos, const QString& AFichier)
             date->setObjectName(QStringLiteral("Label11"));
             auto* poids = new QLabel(texteTaille, base);
             poids->setObjectName(QStringLiteral("Label13"));
-            grille->addWidget(new QLabel(QStringLiteral("Dernière modification :"), base), 1, 0);
-            grille->addWidget(date, 1, 1);
-            grille->addWidget(new QLabel(QStringLiteral("Taille du fichier :"), base), 2, 0);
-            grille->addWidget(poids, 2, 1);
+            ajouterLigne(u"Dernière modification :", "Label5", date);
+            ajouterLigne(u"Taille du fichier :", "Label6", poids);
         }
         grille->setColumnStretch(1, 1);
+        auto* titreCommentaire = new QLabel(QString::fromUtf16(textes_apropos::SCommentaire), base);
+        titreCommentaire->setObjectName(QStringLiteral("Label7"));
+        grille->addWidget(titreCommentaire, ligneGrille++, 0, 1, 2);
+        FMemoApropos = new QPlainTextEdit(base);
+        FMemoApropos->setObjectName(QStringLiteral("MemoApropos"));
+        FMemoApropos->setFixedHeight(60);
+        QPalette blanc = FMemoApropos->palette();
+        blanc.setColor(QPalette::Base, Qt::white);
+        blanc.setColor(QPalette::Text, Qt::black);
+        FMemoApropos->setPalette(blanc);
+        FMemoApropos->setAutoFillBackground(true);
+        FMemoApropos->setPlainText(FBase.Commentaire.left(cLongueurMaxCommentaire));
+        // The base keeps at most 255 characters: what is typed or pasted beyond is cut.
+        connect(FMemoApropos, &QPlainTextEdit::textChanged, this, [this] {
+            const QString texte = FMemoApropos->toPlainText();
+            if (texte.size() <= cLongueurMaxCommentaire) return;
+            QTextCursor curseur = FMemoApropos->textCursor();
+            const int position = std::min<int>(curseur.position(), cLongueurMaxCommentaire);
+            const QSignalBlocker bloqueur(FMemoApropos);
+            FMemoApropos->setPlainText(texte.left(cLongueurMaxCommentaire));
+            curseur = FMemoApropos->textCursor();
+            curseur.setPosition(position);
+            FMemoApropos->setTextCursor(curseur);
+        });
+        grille->addWidget(FMemoApropos, ligneGrille++, 0, 1, 2);
+        CommentaireInitial = FMemoApropos->toPlainText();
         FPanelHistorique = new QWidget(base);
         FPanelHistorique->setObjectName(QStringLiteral("PanelHistorique"));
         FPanelHistorique->setFixedHeight(220);
         auto* historique = new QVBoxLayout(FPanelHistorique);
         historique->setContentsMargins(0, 0, 0, 0);
-        grille->addWidget(FPanelHistorique, 3, 0, 1, 2);
+        grille->addWidget(FPanelHistorique, ligneGrille++, 0, 1, 2);
+        FCheckBoxAfficherAPropos =
+            new QCheckBox(QString::fromUtf16(textes_apropos::SMasquerCetteFenetre), base);
+        FCheckBoxAfficherAPropos->setObjectName(QStringLiteral("CheckBoxAfficherAPropos"));
+        FCheckBoxAfficherAPropos->setChecked(!AfficherAProposAvantEnregistrerSous);
+        grille->addWidget(FCheckBoxAfficherAPropos, ligneGrille++, 0, 1, 2);
         colonne->addWidget(base);
     }
     auto* ligne = new QHBoxLayout;
@@ -87,18 +143,42 @@ TAboutBox::TAboutBox(QWidget* AOwner, int AModeAPropos, const QString& AFichier)
     FBtnOk = new TVqbsSkinButton(Client());
     FBtnOk->setObjectName(QStringLiteral("BtnOk"));
     FBtnOk->SetCaption(QString::fromUtf16(textes_apropos::SFermer));
-    connect(FBtnOk, &QPushButton::clicked, this, [this] { close(); });
+    connect(FBtnOk, &QPushButton::clicked, this, [this] {
+        if (FModeAPropos != 0) BtnOKClick();
+        close();
+    });
     ligne->addWidget(FBtnOk);
     colonne->addLayout(ligne);
     SetClientWidth(411);
     adjustSize();
 }
 
-TAboutBox* TAboutBox::MontrerBase(QWidget* AOwner, const QString& AFichier,
-                                  const std::function<QWidget*(QWidget* APanel)>& AHistorique) {
-    auto* boite = new TAboutBox(AOwner, 1, AFichier);
-    if (AHistorique)
-        if (QWidget* historique = AHistorique(boite->FPanelHistorique)) boite->FPanelHistorique->layout()->addWidget(historique);
+void TAboutBox::BtnOKClick() {
+    if (FBase.ModifierCommentaire) try {
+            FBase.ModifierCommentaire(FMemoApropos->toPlainText());
+        } catch (...) {
+            // The box closes whatever the base answered.
+        }
+    AfficherAProposAvantEnregistrerSous = !FCheckBoxAfficherAPropos->isChecked();
+}
+
+void TAboutBox::FormHide() {
+    if (FModeAPropos == 0 || FCacheTraite) return;
+    FCacheTraite = true;
+    if (FMemoApropos->toPlainText() != CommentaireInitial && FBase.NotifierModification)
+        FBase.NotifierModification();
+}
+
+void TAboutBox::hideEvent(QHideEvent* AEvent) {
+    TVqSkinFormArrondie::hideEvent(AEvent);
+    FormHide();
+}
+
+TAboutBox* TAboutBox::MontrerBase(QWidget* AOwner, const TDonneesAProposBase& ABase, int AModeAPropos) {
+    auto* boite = new TAboutBox(AOwner, AModeAPropos == 2 ? 2 : 1, ABase);
+    if (ABase.Historique)
+        if (QWidget* historique = ABase.Historique(boite->FPanelHistorique))
+            boite->FPanelHistorique->layout()->addWidget(historique);
     boite->Client()->layout()->activate();
     boite->SetClientHeight(boite->Client()->layout()->sizeHint().height());
     boite->setAttribute(Qt::WA_DeleteOnClose);
@@ -106,6 +186,16 @@ TAboutBox* TAboutBox::MontrerBase(QWidget* AOwner, const QString& AFichier,
     boite->show();
     boite->FBtnOk->setFocus();
     return boite;
+}
+
+void TAboutBox::MontrerBaseModale(QWidget* AOwner) {
+    const auto& source = SourceDonneesAProposBase();
+    if (!source) return;
+    QPointer<TAboutBox> boite = MontrerBase(AOwner, source(), 1);
+    QEventLoop boucle;
+    connect(boite, &QObject::destroyed, &boucle, &QEventLoop::quit);
+    // Closed by the time the loop would start: nothing to wait for.
+    if (boite && boite->isVisible()) boucle.exec();
 }
 
 TAboutBox* TAboutBox::Montrer(QWidget* AOwner) {

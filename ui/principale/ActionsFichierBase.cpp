@@ -3,6 +3,7 @@
 #include "foundation/objects/GestionMessageSimple.h"
 #include "foundation/objects/InformationApplication.h"
 #include "foundation/objects/JournauxEvenements.h"
+#include "ui/principale/AboutBox.h"
 #include "ui/shell/FenetresAttente.h"
 
 #include <QCoreApplication>
@@ -95,6 +96,8 @@ bool EnregistrerSous(const QString& AFichier, bool ARetenter) {
     TFenetrePrincipale* fenetre = FenetrePrincipale();
     IAdministrationServeur* serveur = Serveur();
     if (!serveur || !serveur->BaseChargee()) return false;
+    // The user asked to see the base's details before each save as.
+    if (AfficherAProposAvantEnregistrerSous) TAboutBox::MontrerBaseModale(fenetre);
     QString fichier = AFichier;
     // The user's cancellation answers False silently.
     if (!fenetre->ChoisirFichier(true, fichier)) return false;

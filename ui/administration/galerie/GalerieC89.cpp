@@ -363,10 +363,18 @@ bool RendrePagesC87(const QString& ADossier) {
         QFile base(fichier);
         if (base.open(QIODevice::WriteOnly)) base.write(QByteArray(185000, 'x'));
         base.close();
-        TAboutBox* boite = TAboutBox::MontrerBase(nullptr, fichier, [&historique](QWidget* APanel) -> QWidget* {
+        TDonneesAProposBase donnees;
+        donnees.Fichier = fichier;
+        // As the product writes the version of a base of this program.
+        donnees.Version = QStringLiteral("2012 - 0.1.11");
+        donnees.Commentaire =
+            QStringLiteral("Base de l'année 2026-2027, emplois du temps du second semestre. "
+                           "Reprise des services de l'an passé, salles du bâtiment B en travaux.");
+        donnees.Historique = [&historique](QWidget* APanel) -> QWidget* {
             return new TFrameBrvInformationBase(APanel, QString::fromUtf16(textes_information_base::STitreLabelHistorique),
                                                 &historique);
-        });
+        };
+        TAboutBox* boite = TAboutBox::MontrerBase(nullptr, donnees);
         QApplication::processEvents();
         ok &= EcrireFenetreGalerie(*boite, ADossier, "apropos-base");
         boite->close();

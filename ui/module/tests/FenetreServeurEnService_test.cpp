@@ -5,6 +5,7 @@
 
 #include "engine/violations/GestionViolationsBase.h"
 #include "foundation/objects/DictionnaireExtensions.h"
+#include "foundation/objects/InformationApplication.h"
 #include "host/ApplicationQt.h"
 #include "host/ApplicationVeltrane.h"
 #include "host/ApplicationServeurTlx.h"
@@ -31,11 +32,14 @@
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/remaining/TableBrv_InformationBase.h"
 #include "data/settings/ParametresBrv_Annee.h"
+#include "data/settings/ParametresBrv_Configuration.h"
 #include "data/settings/OptionsBrivel.h"
 #include "data/settings/ParametresBrv_TachesAuto.h"
 #include "foundation/options/WinOptions.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QPlainTextEdit>
 #include <QApplication>
 #include <QFileDialog>
 #include <QLabel>
@@ -514,6 +518,100 @@ TEST_F(FenetreServeurMenus, ABaseCreatedSavedClosedAndReopenedThroughTheMenusKee
         parcouru = true;
     });
     application->Executer();
+    EXPECT_TRUE(parcouru);
+}
+
+// The about box of the base in service: its stored version, the comment typed sent to the base
+// through its service on OK; the box unticked, the next save as shows it first.
+TEST_F(FenetreServeurMenus, TheBaseAboutBoxSendsItsCommentToTheBaseAndCanComeBeforeTheSaveAs) {
+    auto application = CreerApplication<TApplicationServeurTlx>();
+    // The window's authentication follows the current application.
+    DeclarerApplicationCourante(application.get());
+    application->FOnIdleSupplementaire = {};
+    bool parcouru = false;
+    const QString sauvee = QString::fromStdString((Dossier / "AvecCommentaire.tlx").string());
+    TApplicationQt::Poster([&] {
+        QWidget* fenetre = FenetrePrincipale();
+        TFermeture fermeture{this, fenetre};
+        ASSERT_TRUE(fenetre);
+        ComPtr<IServeur> serveur = ExtensionDe<IServeur>();
+        ASSERT_TRUE(serveur && serveur->EstActif());
+        auto* base = dynamic_cast<TBaseXiBrv*>(ExtensionDe<IListeNetBases>()->GetBaseXi(0));
+        ASSERT_TRUE(base && base->ParametresConfiguration());
+
+        Declencher(fenetre, "CmdAProposDeLaBase");
+        QWidget* boite = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("AboutBox") && w->isVisible()) boite = w;
+        ASSERT_TRUE(boite);
+        auto* version = boite->findChild<QLabel*>(QStringLiteral("Label10"));
+        auto* memo = boite->findChild<QPlainTextEdit*>(QStringLiteral("MemoApropos"));
+        auto* masquer = boite->findChild<QCheckBox*>(QStringLiteral("CheckBoxAfficherAPropos"));
+        auto* ok = boite->findChild<QPushButton*>(QStringLiteral("BtnOk"));
+        ASSERT_TRUE(version && memo && masquer && ok);
+        ComPtr<IInformationApplication> information = GetInformationApplication();
+        ASSERT_TRUE(information);
+        const TypeVersion stockee = ExtensionDe<IListeNetBases>()->GetNetBase(0)->GetVersion();
+        EXPECT_EQ(version->text().toStdU16String(), Trim(information->TexteVersion(stockee, 4, TexteVersionSansNom)))
+            << "the stored version as the product writes it";
+        EXPECT_FALSE(version->text().isEmpty());
+        EXPECT_EQ(memo->toPlainText().toStdU16String(), base->ParametresConfiguration()->Valeurs().CommentaireBase);
+        memo->setPlainText(QStringLiteral("Emplois du temps du second semestre"));
+        ASSERT_TRUE(masquer->isChecked());
+        masquer->click();
+        QPointer<QWidget> garde(boite);
+        ok->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(garde);
+        EXPECT_EQ(base->ParametresConfiguration()->Valeurs().CommentaireBase, u"Emplois du temps du second semestre");
+
+        // Out of service, the save as shows the box first (closed here), then asks for the file.
+        QPushButton* activation = fenetre->findChild<QPushButton*>(QStringLiteral("btnActivation"));
+        ASSERT_TRUE(activation);
+        activation->click();
+        ASSERT_FALSE(serveur->EstActif());
+        TRepondeurModal repondeur;
+        repondeur.Bouton(QStringLiteral("Fermer"));
+        repondeur.Fichier(sauvee);
+        Declencher(fenetre, "CmdEnregistrerSous");
+        EXPECT_TRUE(repondeur.Fini());
+        EXPECT_TRUE(repondeur.Textes.contains(QStringLiteral("Version de la base :")))
+            << repondeur.Textes.join(QLatin1Char('|')).toStdString();
+        ASSERT_EQ(NomFichierNetBase(0), sauvee.toStdU16String());
+
+        // The saved file holds the comment: another base opened, then this one read again.
+        repondeur.Fichier(QString::fromStdString((Dossier / "Autre.tlx").string()));
+        Declencher(fenetre, "CmdNouvelleBaseVide");
+        repondeur.Fichier(sauvee);
+        Declencher(fenetre, "CmdChargerBase");
+        EXPECT_TRUE(repondeur.Fini());
+        ASSERT_EQ(NomFichierNetBase(0), sauvee.toStdU16String());
+        auto* relue = dynamic_cast<TBaseXiBrv*>(ExtensionDe<IListeNetBases>()->GetBaseXi(0));
+        ASSERT_TRUE(relue && relue->ParametresConfiguration());
+        EXPECT_EQ(relue->ParametresConfiguration()->Valeurs().CommentaireBase, u"Emplois du temps du second semestre");
+
+        // Ticked again, the save as goes straight to the file.
+        Declencher(fenetre, "CmdAProposDeLaBase");
+        boite = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("AboutBox") && w->isVisible()) boite = w;
+        ASSERT_TRUE(boite);
+        masquer = boite->findChild<QCheckBox*>(QStringLiteral("CheckBoxAfficherAPropos"));
+        ASSERT_TRUE(masquer && !masquer->isChecked());
+        masquer->click();
+        boite->findChild<QPushButton*>(QStringLiteral("BtnOk"))->click();
+        repondeur.Textes.clear();
+        const QString encore = QString::fromStdString((Dossier / "Encore.tlx").string());
+        repondeur.Fichier(encore);
+        Declencher(fenetre, "CmdEnregistrerSous");
+        EXPECT_TRUE(repondeur.Fini());
+        EXPECT_EQ(NomFichierNetBase(0), encore.toStdU16String());
+        EXPECT_FALSE(repondeur.Textes.contains(QStringLiteral("Version de la base :")))
+            << repondeur.Textes.join(QLatin1Char('|')).toStdString();
+        parcouru = true;
+    });
+    application->Executer();
+    OublierApplicationCourante();
     EXPECT_TRUE(parcouru);
 }
 

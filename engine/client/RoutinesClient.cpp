@@ -274,6 +274,9 @@ bool CoursAMatiereNonCouverte(TBaseXiBrv* ABase, uint32_t ACours, bool AToutesMo
 } // namespace
 
 bool CoursAUneMatiereSansRelationMEF(uint32_t ACours, bool AToutesModalites, bool ANationale) {
-    TBaseXiBrv* base = BaseCouranteClient();
-    return base && CoursAMatiereNonCouverte(base, ACours, AToutesModalites, ANationale);
+    return CoursAUneMatiereSansRelationMEF(BaseCouranteClient(), ACours, AToutesModalites, ANationale);
+}
+
+bool CoursAUneMatiereSansRelationMEF(TBaseXiBrv* ABase, uint32_t ACours, bool AToutesModalites, bool ANationale) {
+    return ABase && CoursAMatiereNonCouverte(ABase, ACours, AToutesModalites, ANationale);
 }

@@ -11,6 +11,8 @@
 
 #include <cstdint>
 
+class TBaseXiBrv;
+
 // Makes the relaxation of the subject for the resource exist or not; True without a call when
 // it already matches the wish.
 bool ModifierAssouplissementMatiere(TypeDiagnostic ADiagnostic, TypeGenreRessource AGenre, uint32_t ARessource,
@@ -61,3 +63,5 @@ bool RetirerDesPartiesLesElevesHorsGroupeGEP(uint32_t AGroupe);
 // a customised distribution, answers through its children; a course that does not exist, that
 // is not normal teaching or that has no class answers False.
 bool CoursAUneMatiereSansRelationMEF(uint32_t ACours, bool AToutesModalites, bool ANationale);
+// The same on a given base (False without one).
+bool CoursAUneMatiereSansRelationMEF(TBaseXiBrv* ABase, uint32_t ACours, bool AToutesModalites, bool ANationale);

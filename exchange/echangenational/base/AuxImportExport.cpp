@@ -1,6 +1,7 @@
 #include "exchange/echangenational/base/AuxImportExport.h"
 
 #include "data/settings/ParametresBrv_Annee.h"
+#include "engine/client/RoutinesClient.h"
 #include "foundation/rtl/Format.h"
 #include "queries/cours/RequetesCours.h"
 #include "queries/schema/BaseXiBrv.h"
@@ -115,8 +116,9 @@ TypeDiagnosticsExportCours Diagnostics(TBaseXiBrv* ABase, uint32_t ACours, uint3
     const auto voulu = [&](TypeDiagnostiqueExportCours AD) { return (AVoulus & Diagnostic(AD)) != 0; };
     const bool pere = c.Parente == CoursPere;
     if (voulu(decCoursPere) && pere) d |= Diagnostic(decCoursPere);
-    if (voulu(decAutreEtablissement) && AEtablissement != 0 && AutreEtablissement(ABase, c, ACours, AEtablissement))
-        d |= Diagnostic(decAutreEtablissement);
+    const bool autreEtablissement = AEtablissement != 0 && (voulu(decAutreEtablissement) || voulu(decMEFNonConforme)) &&
+                                    AutreEtablissement(ABase, c, ACours, AEtablissement);
+    if (voulu(decAutreEtablissement) && autreEtablissement) d |= Diagnostic(decAutreEtablissement);
     if ((voulu(decCoursComplexe) || voulu(decCoursCoEnseignement)) && !pere && ProfesseursSimultanes(ABase, ACours)) {
         TypeCoursCoEnseignement genre;
         const bool coEnseignement =
@@ -132,7 +134,10 @@ TypeDiagnosticsExportCours Diagnostics(TBaseXiBrv* ABase, uint32_t ACours, uint3
             if (cause == TMP_INVALIDE && voulu(decPonderationInvalide)) d |= Diagnostic(decPonderationInvalide);
         }
     }
-    // decMEFNonConforme: the MEF conformity test of a course is not part of the base yet; it never applies.
+    // Every election modality is tried, and the national links of the class's division count as well as
+    // the base's own; a course of another establishment is left to that establishment's export.
+    if (voulu(decMEFNonConforme) && !autreEtablissement && CoursAUneMatiereSansRelationMEF(ABase, ACours, true, true))
+        d |= Diagnostic(decMEFNonConforme);
     String code;
     if (voulu(decCoursModaliteDifferente) && !pere &&
         !TImportExport_Base::CodeModaliteGEPCorrespondanteIdentique(ABase, c.NumeroModalite, code))

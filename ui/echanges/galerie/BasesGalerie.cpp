@@ -6,6 +6,8 @@
 #include "queries/etablissement/RequetesEtablissement.h"
 #include "tables/establishment/TableBrv_Etablissement.h"
 #include "tables/establishment/TableBrv_EtablissementBase.h"
+#include "tables/mirrors/TableBrv_MatiereGEP.h"
+#include "tables/mirrors/TableBrv_RelationMatiereMatiereGEP.h"
 #include "tables/people/TableBrv_Professeur.h"
 #include "tables/people/TableBrv_RelationProfAHE.h"
 #include "tables/remaining/TableBrv_AHE.h"
@@ -208,6 +210,21 @@ uint32_t PreparerExportSTS(TBaseGalerie& ABase, const std::string& ACas) {
             r.NumeroProfesseur = b->XiProfesseur()->ChercherParNomEtPrenom(u"DUPONT", u"Jean");
             r.DureeAHE = TypeDuree(1.0 / 24);
         });
+    } else if (ACas == "mef") {
+        // A subject known to the national system but taught in no MEF of 3A.
+        const uint32_t m = f.Ligne<TypeMatiere>(b->XiMatiere(), [](auto& r) { r.Libelle = r.Code = u"LATIN"; });
+        const uint32_t national = f.Ligne<TypeMatiereGEP>(b->XiMatiereGEP(), [&](auto& r) {
+            r.Code = r.Libelle = u"LATIN";
+            r.Matricule = u"020100";
+            r.NumeroEtablissementBase = principal;
+        });
+        f.Ligne<TypeRelationMatiereMatiereGEP>(b->XiRelationMatiereMatiereGEP(), [&](auto& r) {
+            r.NumeroMatiere = m;
+            r.NumeroMatiereGEP = national;
+            r.CodeMatiereGEP = u"LATIN";
+            r.MatriculeMatiereGEP = u"020100";
+        });
+        f.Modifier(b->XiCours(), cours, [&](TypeCours& c) { c.NumeroMatiere = m; });
     } else if (ACas == "groupe") {
         f.GroupeDuCours(u"Français 1ère", cours);
         const uint32_t grand = f.GroupeDuCours(u"GRAND", cours);

@@ -29,7 +29,8 @@ std::unique_ptr<TBaseGalerie> CreerBaseSTS(const std::string& ASchemas);
 // The staff-and-services base made ready for the export wizard, then given one fault the wizard's
 // checks find: "propre" (none: the national data of today for the base's year), "annee" (the
 // national data of another year), "date" (received another day), "cours" (a course without pupils),
-// "matiere" (a subject unknown nationally), "ahe" (an allowance of the establishment), "groupe" (a
+// "matiere" (a subject unknown nationally), "ahe" (an allowance of the establishment), "mef" (a
+// course of 3A in a subject no MEF of 3A teaches), "groupe" (a
 // group renamed for the document), "contrat" (a private establishment's group of classes of two
 // contracts). Answers the base establishment to export.
 uint32_t PreparerExportSTS(TBaseGalerie& ABase, const std::string& ACas);

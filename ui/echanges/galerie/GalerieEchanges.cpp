@@ -290,6 +290,7 @@ void RendreC96(const std::string& ASchemas) {
                {"cours", {"PA_Accueil"}, false},
                {"matiere", {"PA_Accueil"}, false},
                {"ahe", {"PA_Accueil"}, false},
+               {"mef", {"PA_Accueil"}, false},
                {"groupe", {"PA_Accueil"}, false},
                {"contrat", {"PA_Accueil"}, false},
                {"propre", {"PA_Accueil"}, true}};
@@ -331,26 +332,6 @@ void RendreC96(const std::string& ASchemas) {
         base->EnService([&] {
             AssistantExportSTS(base->Base(), etablissement, c.Envoi, FromUtf8(dossier), c.Envoi ? u"https://127.0.0.1:9" : String());
         });
-    }
-    // The MEF page as it shows while its check runs (the course diagnostics have no MEF test yet,
-    // so no base makes it fail).
-    {
-        const std::unique_ptr<TBaseGalerie> base = CreerBaseSTS(ASchemas);
-        const uint32_t etablissement = PreparerExportSTS(*base, "propre");
-        echange_national::TDialoguesSTSSansFenetre dialogues;
-        echange_national::TImportExport controleur(base->Base(), &dialogues);
-        TFicheSTSWEBAssistantExport fiche;
-        fiche.SetImportExport(&controleur, etablissement);
-        fiche.Initialiser();
-        fiche.SetEntreeAuto(false);
-        fiche.show();
-        int32_t position = -1;
-        if (auto* d = fiche.ChercherDefinitionPage(fiche.Page("PA_CtrlMEF"), position)) {
-            fiche.AfficherPage(*d);
-            QApplication::processEvents();
-            Ecrire(fiche, "assistant-PA_CtrlMEF");
-            rendues.insert("PA_CtrlMEF");
-        }
     }
     for (const char* page : {"PA_Accueil", "PA_CtrlMEF", "PA_AnneeRNE", "PA_CtrlCours", "PA_CtrlDate", "PA_CtrlConformite",
                              "PA_CtrlARE", "PA_CtrlGroupe", "PA_CorrectionGroupe", "PA_CtrlContratGroupe",

@@ -201,6 +201,10 @@ TEST_P(AssistantExportSTSFautes, TheFaultStopsTheWizardOnItsPageWithItsText) {
     if (controle == "groupes") {
         EXPECT_EQ(page.Suivant, "Suivant >") << "renamed groups let the export go on";
         EXPECT_EQ(page.Fermer, "Fermer");
+    } else if (controle == "mef") {
+        EXPECT_EQ(page.Suivant, "Suivant >") << "courses off their MEF let the export go on";
+        EXPECT_TRUE(page.SuivantActif);
+        EXPECT_EQ(page.Fermer, "Extraire les cours non conformes");
     } else {
         EXPECT_EQ(page.Fermer, "Interrompre l'export");
         EXPECT_NE(page.Suivant.rfind("Extraire", 0), std::string::npos) << page.Suivant;
@@ -209,6 +213,37 @@ TEST_P(AssistantExportSTSFautes, TheFaultStopsTheWizardOnItsPageWithItsText) {
 
 INSTANTIATE_TEST_SUITE_P(Fautes, AssistantExportSTSFautes, ::testing::ValuesIn(cFautes),
                          [](const auto& AInfo) { return std::string(AInfo.param.Cas); });
+
+// A course of 3A given a subject that no MEF of 3A teaches: the MEF page's first choice keeps it
+// among the services, the second leaves it out of them, the third holds the export on the page.
+TEST_F(AssistantExportSTS, TheMEFPageKeepsIgnoresOrHoldsTheCoursesOffTheirMEF) {
+    const uint32_t latin = MatiereNationale(u"LATIN", u"020100");
+    Modifier(b->XiCours(), CoursDeClasse(u"3A"), [&](TypeCours& c) { c.NumeroMatiere = latin; });
+    // The course's service: DUPONT's in 3A (the document's nomenclature has no name for the subject).
+    const auto latinEnvoye = [](const TResultatAssistantSTS& R) {
+        return std::count_if(R.Services.begin(), R.Services.end(),
+                             [](const std::string& l) { return l.rfind("DUPONT J.|3A|", 0) == 0; });
+    };
+    const std::vector<std::string> jusquAuxServices = {"PA_Accueil", "PA_CtrlMEF", "PA_ControleServices"};
+
+    const TResultatAssistantSTS garder = Piloter({"PA_Accueil", "PA_CtrlMEF", "RadioButtonCtrlMEFExport"});
+    ASSERT_EQ(NomsPages(garder), jusquAuxServices);
+    EXPECT_EQ(garder.Pages[1].Niveau, 6);
+    EXPECT_NE(std::find(garder.Pages[1].Textes.begin(), garder.Pages[1].Textes.end(),
+                        "Votre base comporte 1 cours non conformes aux MEF."),
+              garder.Pages[1].Textes.end());
+    EXPECT_EQ(latinEnvoye(garder), 1) << "kept";
+
+    const TResultatAssistantSTS ignorer = Piloter({"PA_Accueil", "PA_CtrlMEF", "RadioButtonCtrlMEFIgnore"});
+    ASSERT_EQ(NomsPages(ignorer), jusquAuxServices);
+    EXPECT_EQ(latinEnvoye(ignorer), 0) << "left out";
+    EXPECT_EQ(ignorer.Services.size() + 1, garder.Services.size()) << "the other services stay";
+
+    const TResultatAssistantSTS corriger = Piloter({"PA_Accueil", "PA_CtrlMEF", "RadioButtonCtrlMEFCorriger"});
+    ASSERT_EQ(NomsPages(corriger), (std::vector<std::string>{"PA_Accueil", "PA_CtrlMEF"}));
+    EXPECT_EQ(corriger.Pages[1].Suivant, "Suivant >");
+    EXPECT_FALSE(corriger.Pages[1].SuivantActif) << "no way on until the courses conform";
+}
 
 TEST_F(AssistantExportSTS, TheGroupPageOpensTheCorrectionListOfRenamedAndOversizedGroups) {
     const uint32_t cours = CoursDeClasse(u"3A");

@@ -16,6 +16,7 @@ struct TPageAssistantVue {
     int Niveau = 0;
     std::vector<std::string> Textes; // the page's labels shown, in order
     std::string Fermer, Suivant;     // the buttons' captions when shown, else empty
+    bool SuivantActif = false;       // "Suivant" shown and enabled
     friend bool operator==(const TPageAssistantVue&, const TPageAssistantVue&) = default;
 };
 
@@ -40,7 +41,8 @@ struct TResultatAssistantSTS {
 };
 
 // APassantes: the pages on which "Suivant" is clicked; with "PA_CorrectionGroupe" among them, the
-// group check's page opens the correction list ("Afficher les groupes modifiés."). ADossierCaptures: when
+// group check's page opens the correction list ("Afficher les groupes modifiés."). A control of a page
+// named among them (a radio button) is clicked before the page is read. ADossierCaptures: when
 // given, each page stopped on is saved there as "<page>.png".
 TResultatAssistantSTS PiloterAssistantExportSTS(TBaseXiBrv* ABase, uint32_t AEtablissementBase,
                                                 const std::string& ADossierBase,

@@ -31,7 +31,10 @@ TPageAssistantVue VuePage(TFicheSTSWEBAssistantExport* AFiche) {
     for (QLabel* l : page->findChildren<QLabel*>())
         if (l->isVisibleTo(page) && !l->text().isEmpty()) v.Textes.push_back(Texte(l->text()));
     if (AFiche->BtnFermer()->isVisible()) v.Fermer = Texte(AFiche->BtnFermer()->text());
-    if (AFiche->BtnSuivant()->isVisible()) v.Suivant = Texte(AFiche->BtnSuivant()->text());
+    if (AFiche->BtnSuivant()->isVisible()) {
+        v.Suivant = Texte(AFiche->BtnSuivant()->text());
+        v.SuivantActif = AFiche->BtnSuivant()->isEnabled();
+    }
     return v;
 }
 
@@ -45,6 +48,9 @@ TResultatAssistantSTS Piloter(TBaseXiBrv* ABase, uint32_t AEtablissementBase, co
         auto* fiche = static_cast<TFicheSTSWEBAssistantExport*>(AFiche);
         for (QLabel* l : fiche->LabelsEtapes()) r.Etapes.push_back(Texte(l->text()));
         for (int tour = 0; tour < 20 && fiche->isVisible(); ++tour) {
+            if (QWidget* page = fiche->PageCourante())
+                for (QWidget* w : page->findChildren<QWidget*>())
+                    if (APassantes.count(Texte(w->objectName())) && w->isVisibleTo(page)) Cliquer(w);
             const TPageAssistantVue vue = VuePage(fiche);
             r.Pages.push_back(vue);
             if (!ADossierCaptures.empty())
@@ -78,7 +84,7 @@ TResultatAssistantSTS Piloter(TBaseXiBrv* ABase, uint32_t AEtablissementBase, co
                         ToUtf8(l.Nom + u"|" + l.Effectif + u"|" + l.NomSTS + u"|" + l.EffectifSTS));
             if (vue.Page == "PA_EnvoieDonnees") r.DetailsEnvoi = Texte(fiche->MemoEtapesSynchro()->toPlainText());
             if (vue.Page == "PA_ChoixFichier") r.Chemin = Texte(fiche->EditChoixFichierFilePath()->text());
-            if (APassantes.count(vue.Page) && !vue.Suivant.empty()) {
+            if (APassantes.count(vue.Page) && vue.SuivantActif) {
                 Cliquer(fiche->BtnSuivant());
             } else {
                 if (fiche->BtnFermer()->isVisible())

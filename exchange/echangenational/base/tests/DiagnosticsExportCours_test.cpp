@@ -12,7 +12,10 @@
 #include "tables/timetable/TableBrv_Matiere.h"
 #include "tables/timetable/TableBrv_Modalite.h"
 #include "tables/timetable/TableBrv_Ponderation.h"
+#include "tables/references/TableBrv_MEF.h"
+#include "tables/timetable/TableBrv_RelationClasseMEF.h"
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
+#include "tables/timetable/TableBrv_RelationMatiereMEF.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +51,8 @@ struct TEcoleDiagnostics {
     uint32_t P1 = Ligne<TypeProfesseur>(b, b->XiProfesseur(), [](auto& p) { p.Nom = u"UN"; });
     uint32_t P2 = Ligne<TypeProfesseur>(b, b->XiProfesseur(), [](auto& p) { p.Nom = u"DEUX"; });
     uint32_t Maths = Ligne<TypeMatiere>(b, b->XiMatiere(), [](auto& m) { m.Libelle = m.Code = u"MATHS"; });
+    uint32_t Latin = Ligne<TypeMatiere>(b, b->XiMatiere(), [](auto& m) { m.Libelle = m.Code = u"LATIN"; });
+    uint32_t Mef3 = Ligne<TypeMEF>(b, b->XiMEF(), [](auto& m) { m.Code = m.Libelle = u"3EME"; });
     uint32_t ModaliteCO = Ligne<TypeModalite>(b, b->XiModalite(), [](auto& m) { m.Code = m.Libelle = u"CO"; });
     uint32_t ModaliteXX = Ligne<TypeModalite>(b, b->XiModalite(), [](auto& m) { m.Code = m.Libelle = u"XX"; });
     uint32_t Demi = Ligne<TypePonderation>(b, b->XiPonderation(), [](auto& p) {
@@ -60,6 +65,16 @@ struct TEcoleDiagnostics {
     });
 
     TEcoleDiagnostics() {
+        // 3A follows its MEF, which teaches mathematics (as an option) and not Latin.
+        Ligne<TypeRelationClasseMEF>(b, b->XiRelationClasseMEF(), [this](auto& r) {
+            r.NumeroClasse = Classe3A;
+            r.NumeroMEF = Mef3;
+        });
+        Ligne<TypeRelationMatiereMEF>(b, b->XiRelationMatiereMEF(), [this](auto& r) {
+            r.NumeroMatiere = Maths;
+            r.NumeroMEF = Mef3;
+            r.ModaliteDElection = Facultative;
+        });
         Ligne<TypeModaliteGEP>(b, b->XiModaliteGEP(), [](auto& m) { m.Code = u"CG"; });
         Ligne<TypeModaliteGEP>(b, b->XiModaliteGEP(), [](auto& m) {
             m.Code = u"CO";
@@ -151,12 +166,28 @@ TEST(DiagnosticsExportCours, ATableOfCoursesWithTheirDiagnosticsAndStatus) {
         {"two teachers, no co-teaching modality", e.CoursClasse({e.P1, e.P2}), D({decCoursComplexe}), SEC_NONEXPORTABLE},
         {"father course", pere, D({decCoursPere}), SEC_EXPORTABLEAVECWARNING},
         {"father of a refused child", pereAvecFilsRefuse, D({decCoursPere, decSansEleves}), SEC_NONEXPORTABLE},
+        {"subject of the class's MEF, another election modality",
+         e.CoursClasse({e.P1}, [&](auto& c) {
+             c.NumeroMatiere = e.Maths;
+             c.ModaliteDElection = Obligatoire;
+         }),
+         0, SEC_EXPORTABLE},
+        {"subject off the class's MEF", e.CoursClasse({e.P1}, [&](auto& c) { c.NumeroMatiere = e.Latin; }),
+         D({decMEFNonConforme}), SEC_EXPORTABLEAVECWARNING},
     };
     for (const TCas& c : cas) {
         TypeDiagnosticsExportCours d = 0;
         EXPECT_EQ(TImportExport_Base::StatutExportCoursCourantPourAffichage(e.b, c.Cours, d), c.Statut) << c.Nom;
         EXPECT_EQ(d, c.Diagnostics) << c.Nom;
     }
+
+    // With the establishment filter the MEF rules are only asked of the establishment's own courses.
+    const TypeDiagnosticsExportCours mef = D({decAutreEtablissement, decMEFNonConforme});
+    const uint32_t latin = cas[std::size(cas) - 1].Cours;
+    EXPECT_EQ(TImportExport_Base::DiagnostiquesExportCoursCourant(e.b, latin, e.B.Principal, mef, true),
+              D({decMEFNonConforme}));
+    EXPECT_EQ(TImportExport_Base::DiagnostiquesExportCoursCourant(e.b, latin, e.B.Principal + 1, mef, true),
+              D({decAutreEtablissement}));
 
     // The base's 0.5/1 weighting marked as coming from the national system: the hand-typed 1/2, of
     // its coefficient, becomes valid.

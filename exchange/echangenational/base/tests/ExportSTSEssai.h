@@ -6,6 +6,8 @@
 #include "exchange/echangenational/ControlesExportSTS.h"
 #include "exchange/echangenational/base/tests/ImportSTSEssai.h"
 #include "tables/mirrors/TableBrv_GroupeGEP.h"
+#include "tables/mirrors/TableBrv_MatiereGEP.h"
+#include "tables/mirrors/TableBrv_RelationMatiereMatiereGEP.h"
 #include "tables/people/TableBrv_Professeur.h"
 #include "tables/people/TableBrv_RelationProfAHE.h"
 #include "tables/remaining/TableBrv_AHE.h"
@@ -114,6 +116,22 @@ public:
             k.NumeroContraintes = contraintes;
         });
     }
+    // A subject of the base tied to a national subject of the establishment of its own.
+    uint32_t MatiereNationale(const char16_t* ACode, const char16_t* AMatricule) {
+        const uint32_t m = Ligne<TypeMatiere>(b->XiMatiere(), [&](auto& r) { r.Libelle = r.Code = ACode; });
+        const uint32_t national = Ligne<TypeMatiereGEP>(b->XiMatiereGEP(), [&](auto& r) {
+            r.Code = r.Libelle = ACode;
+            r.Matricule = AMatricule;
+            r.NumeroEtablissementBase = B.Principal;
+        });
+        Ligne<TypeRelationMatiereMatiereGEP>(b->XiRelationMatiereMatiereGEP(), [&](auto& r) {
+            r.NumeroMatiere = m;
+            r.NumeroMatiereGEP = national;
+            r.CodeMatiereGEP = ACode;
+            r.MatriculeMatiereGEP = AMatricule;
+        });
+        return m;
+    }
     TBaseXiBrv* b = nullptr;
 };
 
@@ -197,6 +215,13 @@ inline const TFauteExport cFautes[] = {
          });
      },
      {"ahe", "Votre base comporte 1 professeurs avec des AHEs non conformes."}},
+    {"subject_off_the_class_MEF",
+     [](ExportSTS& F) {
+         // Known to the national system, so its conformity holds, but in no MEF of class 3A.
+         const uint32_t m = F.MatiereNationale(u"LATIN", u"020100");
+         F.Modifier(F.b->XiCours(), F.CoursDeClasse(u"3A"), [&](TypeCours& c) { c.NumeroMatiere = m; });
+     },
+     {"mef", "Votre base comporte 1 cours non conformes aux MEF."}},
     {"group_name_changed",
      [](ExportSTS& F) { F.GroupeDuCours(u"Français 1ère", F.CoursDeClasse(u"3A")); },
      {"groupes", "Nombre de groupe modifiés : 1"}},

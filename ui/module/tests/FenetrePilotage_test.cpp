@@ -199,6 +199,9 @@ public:
         InstallerCreationPatience(nullptr);
         DefinirModuleFenetresProgramme(nullptr);
         if (Module) Module->Arreter();
+        // The piloting connection's sockets are deleted later, by the loop: before the
+        // application goes, not after.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Qt.reset();
         platform::ReleaseInstances();
         TSingletonDictionnaireExtensions::ViderExtensions();

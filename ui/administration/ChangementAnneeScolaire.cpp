@@ -20,6 +20,7 @@
 #include "ui/administration/FicStand.h"
 #include "ui/administration/PersonnalisationCalendrierBrv.h"
 #include "ui/administration/VerrouillageAdmin.h"
+#include "ui/controls/ChainesQt.h"
 #include "ui/controls/VqbsSkinEdits.h"
 #include "ui/controls/VqCustomCheckBox.h"
 #include "ui/controls/VqRadioButton.h"
@@ -38,13 +39,6 @@
 #include <cmath>
 
 namespace {
-
-QString Q(const String& ATexte) {
-    return QString::fromUtf16(ATexte.data(), qsizetype(ATexte.size()));
-}
-String S(const QString& ATexte) {
-    return String(reinterpret_cast<const char16_t*>(ATexte.utf16()), size_t(ATexte.size()));
-}
 
 double Jour(TDateTime ADate) {
     return std::floor(ADate.Valeur);
@@ -126,8 +120,8 @@ TFicheChangementAnneeScolaire::TFicheChangementAnneeScolaire(IServiceGestionChan
     DebutDeSemaine = [](TDateTime ADate) { return TDateTime(Jour(ADate) - (DayOfWeek(ADate) + 5) % 7); };
     FinDeSemaine = [](TDateTime ADate) { return TDateTime(Jour(ADate) + (8 - DayOfWeek(ADate)) % 7); };
     Informer = [](const QString& AMessage) {
-        MessageSimple(true, S(AMessage), String(), GMS_Information, TypeBoutonsMessageSimple{BMS_OK}, nullptr, true,
-                      true);
+        MessageSimple(true, STexte(AMessage), String(), GMS_Information, TypeBoutonsMessageSimple{BMS_OK},
+                      nullptr, true, true);
     };
     Construire(ANomBase, AAncienDebut, AAncienneFin);
     MontrerParametres();
@@ -161,7 +155,7 @@ void TFicheChangementAnneeScolaire::Construire(const String& ANomBase, TDateTime
     DecodeDate(AAncienneFin, annee2, m, j);
     auto* creation = new QLabel(QStringLiteral("Une nouvelle base va être construite à partir de la base :\n%1 "
                                                "(année scolaire %2/%3)")
-                                    .arg(Q(ANomBase))
+                                    .arg(QTexte(ANomBase))
                                     .arg(annee1)
                                     .arg(annee2),
                                 client);
@@ -436,7 +430,7 @@ void TFicheChangementAnneeScolaire::SetContenuBase(const TContenuChangementAnnee
     for (size_t i = 0; i < 2; ++i) {
         FComboPeriodes[i]->clear();
         if (i < calendriers) {
-            for (const String& l : FContenu.Calendriers[i].Libelles) FComboPeriodes[i]->addItem(Q(l));
+            for (const String& l : FContenu.Calendriers[i].Libelles) FComboPeriodes[i]->addItem(QTexte(l));
             FComboPeriodes[i]->setCurrentIndex(int(std::min(FContenu.Calendriers[i].Courante,
                                                             FContenu.Calendriers[i].Libelles.size() - 1)));
         }

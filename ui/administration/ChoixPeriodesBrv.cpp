@@ -7,14 +7,11 @@
 #include "tables/timetable/TableBrv_Calendrier.h"
 #include "tables/timetable/TableBrv_PeriodeCalendrier.h"
 #include "tables/timetable/TableBrv_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "ui/controls/ChainesQt.h"
 
 #include <QFont>
 
 namespace {
-
-QString Q(const String& ATexte) {
-    return QString::fromUtf16(ATexte.data(), qsizetype(ATexte.size()));
-}
 
 TypeDomaine Complet() {
     TypeDomaine d;
@@ -83,10 +80,10 @@ QString TVqChoixPeriodesBrivel::InfoPeriode(int ARangCalendrier, const TypeDomai
         if (const uint32_t n = PeriodeDuDomaine(ARangCalendrier, ADomaine)) {
             TypePeriodeCalendrier p;
             FBase->XiPeriodeCalendrier()->LireArticle(n, p);
-            QString info = Q(p.Libelle);
+            QString info = QTexte(p.Libelle);
             if (!FBase->XiPeriodeCalendrier()->EstPeriodeAnneeComplete(n) && FBase->ParametresAnnee()) {
                 const TParametresAnnee* a = FBase->ParametresAnnee();
-                info += QStringLiteral(" (%1)").arg(Q(TMethodesDomaine::ToStrDate(
+                info += QStringLiteral(" (%1)").arg(QTexte(TMethodesDomaine::ToStrDate(
                     p.DomainePeriode, a->DateDebutPremiereSemaine(), a->PremiereDate(), a->DerniereDate(), 0, 6,
                     u"tiret dd mm yyyy")));
             }
@@ -103,8 +100,9 @@ QString TVqChoixPeriodesBrivel::NomPeriode(int ARangCalendrier, const TypeDomain
         if (const uint32_t n = PeriodeDuDomaine(ARangCalendrier, ADomaine)) {
             TypePeriodeCalendrier p;
             FBase->XiPeriodeCalendrier()->LireArticle(n, p);
-            const QString nom = Q(p.Libelle);
-            if (p.DomainePeriode.NombreSemaines() == 1 || !TexteTientDansDomaine(nom, ADomaine)) return Q(p.Abreviation);
+            const QString nom = QTexte(p.Libelle);
+            if (p.DomainePeriode.NombreSemaines() == 1 || !TexteTientDansDomaine(nom, ADomaine))
+                return QTexte(p.Abreviation);
             return nom;
         }
     } catch (const Exception&) {

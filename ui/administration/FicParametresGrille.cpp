@@ -4,6 +4,7 @@
 #include "foundation/rtl/FormatSettings.h"
 #include "server/miseenservice/PilotageServeur.h"
 #include "ui/administration/VerrouillageAdmin.h"
+#include "ui/controls/ChainesQt.h"
 #include "ui/controls/VqRadioButton.h"
 #include "ui/controls/VqbsSkinButton.h"
 #include "ui/controls/VqbsSkinEdits.h"
@@ -22,12 +23,6 @@ TLX_CLASS_IMPL(TFicheParametresGrille)
 
 namespace {
 
-QString Q(const String& ATexte) {
-    return QString::fromUtf16(ATexte.data(), qsizetype(ATexte.size()));
-}
-String S(const QString& ATexte) {
-    return String(reinterpret_cast<const char16_t*>(ATexte.utf16()), size_t(ATexte.size()));
-}
 QString Duree(int AMinutes) {
     return QStringLiteral("%1h%2").arg(AMinutes / 60).arg(AMinutes % 60, 2, 10, QLatin1Char('0'));
 }
@@ -77,7 +72,7 @@ protected:
             const bool ouvre = FModele.JourOuvre(c);
             p.fillRect(jour, ouvre ? QColor(Qt::white) : QColor(Qt::gray));
             p.setPen(ouvre ? QColor(Qt::black) : palette().button().color());
-            p.drawText(jour, Qt::AlignCenter, Q(noms[FModele.JourDeLaGrille(c) - 1]));
+            p.drawText(jour, Qt::AlignCenter, QTexte(noms[FModele.JourDeLaGrille(c) - 1]));
             p.setPen(Qt::darkGray);
             p.drawRect(titre);
             p.drawRect(jour);
@@ -105,7 +100,8 @@ TFicheParametresGrille::TFicheParametresGrille(QWidget* AOwner, const TypeParame
     };
     ExecuterDialogue = [](QFileDialog& d) { return d.exec() == QDialog::Accepted; };
     Informer = [](const QString& AMessage) {
-        MessageSimple(true, S(AMessage), u"", GMS_Information, TypeBoutonsMessageSimple{BMS_OK}, nullptr, true, true);
+        MessageSimple(true, STexte(AMessage), u"", GMS_Information, TypeBoutonsMessageSimple{BMS_OK}, nullptr,
+                      true, true);
     };
     DemanderConservationDuree = [this] {
         QDialog boite(this);
@@ -244,7 +240,7 @@ void TFicheParametresGrille::ConstruireControles() {
             auto choisir = [this, ADebut, ajouter](bool AAjouterChoisi) {
                 if (FMiseAJour) return;
                 String message;
-                if (!FModele->SetAjouter(ADebut, AAjouterChoisi, message)) Informer(Q(message));
+                if (!FModele->SetAjouter(ADebut, AAjouterChoisi, message)) Informer(QTexte(message));
                 MettreAJourControles();
                 (void)ajouter;
             };
@@ -316,7 +312,7 @@ void TFicheParametresGrille::MettreAJourControles() {
     const TModeleParametresGrille& m = *FModele;
     const auto& noms = FormatSettings().LongDayNames;
     FCBPremierJour->clear();
-    for (uint32_t j : m.JoursDuCombo()) FCBPremierJour->addItem(Q(noms[j - 1]));
+    for (uint32_t j : m.JoursDuCombo()) FCBPremierJour->addItem(QTexte(noms[j - 1]));
     FCBPremierJour->setCurrentIndex(0);
     FListeJoursOuvres->update();
 
@@ -325,7 +321,7 @@ void TFicheParametresGrille::MettreAJourControles() {
     FEditDureeSequence->setValue(m.ValeurSaisie());
 
     FCBSequences->clear();
-    for (int n = 2; n <= m.NbSequencesMax(); ++n) FCBSequences->addItem(Q(LibelleNombreSequences(n)));
+    for (int n = 2; n <= m.NbSequencesMax(); ++n) FCBSequences->addItem(QTexte(LibelleNombreSequences(n)));
     const int nombre = m.Conversion() ? m.NombreSequencesConverti() : m.NbSequences();
     FCBSequences->setCurrentIndex(std::clamp(nombre - 2, 0, FCBSequences->count() - 1));
 
@@ -341,7 +337,7 @@ void TFicheParametresGrille::MettreAJourControles() {
         auto remplir = [&](TVqbsSkinComboBox* ACombo, bool ADebut, int ACourant) {
             ACombo->clear();
             for (int n : m.ChoixSequences(ADebut)) {
-                ACombo->addItem(Q(LibelleNombreSequences(n)), n);
+                ACombo->addItem(QTexte(LibelleNombreSequences(n)), n);
                 if (n == ACourant) ACombo->setCurrentIndex(ACombo->count() - 1);
             }
         };
@@ -367,7 +363,7 @@ bool TFicheParametresGrille::CreerBaseABlanc() {
     if (!ConfirmerConservationDuree()) return false;
     String message;
     if (!FModele->Valider(FParametres, message)) {
-        Informer(Q(message));
+        Informer(QTexte(message));
         return false;
     }
     if (FModele->Conversion()) return true; // the merge applies the converted grid itself
@@ -380,7 +376,7 @@ bool TFicheParametresGrille::CreerBaseABlanc() {
     if (!FRepertoireInitial.isEmpty()) dialogue.setDirectory(FRepertoireInitial);
     dialogue.selectFile(QStringLiteral("Sans-nom"));
     if (!ExecuterDialogue(dialogue) || dialogue.selectedFiles().isEmpty()) return false;
-    return CreerBase && CreerBase(S(dialogue.selectedFiles().front()), FParametres);
+    return CreerBase && CreerBase(STexte(dialogue.selectedFiles().front()), FParametres);
 }
 
 void TFicheParametresGrille::OKBtnClick() {

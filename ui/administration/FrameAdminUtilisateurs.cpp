@@ -2,6 +2,7 @@
 
 #include "foundation/objects/GestionMessageSimple.h"
 #include "ui/controls/CanevasListe.h"
+#include "ui/controls/ChainesQt.h"
 #include "ui/controls/ChampsSaisie.h"
 #include "ui/controls/DessinTexteCellule.h"
 #include "ui/controls/VqGraphicType.h"
@@ -22,14 +23,8 @@ namespace {
 
 using T = TypeEnumTableDeBaseUtilisateur;
 
-QString Q(const String& ATexte) {
-    return QString::fromStdU16String(ATexte);
-}
-String S(const QString& ATexte) {
-    return ATexte.toStdU16String();
-}
 String Rogner(const QString& ATexte) {
-    return S(ATexte.trimmed());
+    return STexte(ATexte.trimmed());
 }
 
 // A typed secret overwritten before its memory goes back.
@@ -71,7 +66,7 @@ TFrameAdminUtilisateurUtilisateurs::TFrameAdminUtilisateurUtilisateurs(QWidget* 
     L->LibelleCreation = QStringLiteral("Nouveau");
     L->LibelleCreationLong = QStringLiteral("Cliquez ici pour créer un utilisateur");
     for (int i = 0; i < NombreColonnes; ++i) {
-        const QString titre = Q(TitresColonnes[i]);
+        const QString titre = QTexte(TitresColonnes[i]);
         FListe->AjouterColonne(
             QString::fromLatin1(NomsColonnes[i]), LargeursColonnes[i],
             [titre](TTlxStringList* AListe, int, int, QRect& R, TListTlxDrawState) {
@@ -85,7 +80,8 @@ TFrameAdminUtilisateurUtilisateurs::TFrameAdminUtilisateurUtilisateurs(QWidget* 
                 if (i != 0 || !FCourant.EstEnCreation) return;
                 TCanevasListe& c = *AListe->GetCanvasDessin();
                 c.FillRect(R);
-                DessinerTexteFormate(c, R.adjusted(3, 0, -3, 0), Q(FCourant.LoginEnClair()), DT_LEFT | DT_VCENTER);
+                DessinerTexteFormate(c, R.adjusted(3, 0, -3, 0), QTexte(FCourant.LoginEnClair()),
+                                     DT_LEFT | DT_VCENTER);
             },
             [this, i](TTlxStringList* AListe, int, int ARow, QRect& R, TListTlxDrawState AState) {
                 DessinerCellule(AListe, i, ARow, R, AState);
@@ -208,8 +204,8 @@ void TFrameAdminUtilisateurUtilisateurs::DessinerCellule(TTlxStringList* L, int3
     c.Police = police;
     const QRect texte = R.adjusted(3, 0, -3, 0);
     switch (AColonne) {
-    case 0: DessinerTexteFormate(c, texte, Q(u.LoginEnClair()), DT_LEFT | DT_VCENTER); break;
-    case 1: DessinerTexteFormate(c, texte, Q(u.Utilisateur.Nom), DT_LEFT | DT_VCENTER); break;
+    case 0: DessinerTexteFormate(c, texte, QTexte(u.LoginEnClair()), DT_LEFT | DT_VCENTER); break;
+    case 1: DessinerTexteFormate(c, texte, QTexte(u.Utilisateur.Nom), DT_LEFT | DT_VCENTER); break;
     case 2: {
         QFont arial(QStringLiteral("Arial"));
         arial.setPointSize(police.pointSize() > 0 ? police.pointSize() : 9);
@@ -251,10 +247,11 @@ void TFrameAdminUtilisateurUtilisateurs::EditerLogin(int32_t ACol, int32_t ARow,
         FCourant.EstEnCreation = true;
     } else {
         if (!LireUtilisateurListe(ARow, FCourant)) return;
-        if (!admin || !admin->EstModifiable(Article(FCourant))) return MessageAdministration(S(SModificationInterdite));
+        if (!admin || !admin->EstModifiable(Article(FCourant)))
+            return MessageAdministration(STexte(SModificationInterdite));
     }
     const String ancien = FCourant.LoginEnClair();
-    QString texte = Q(ancien);
+    QString texte = QTexte(ancien);
     String login;
     for (;;) {
         if (!EditerCelluleListe(FListe->Liste(), ACol, ARow, 31, true, false, ToucheValidationTabulation, ATouche, texte)) {
@@ -331,8 +328,9 @@ void TFrameAdminUtilisateurUtilisateurs::EditerNom(int32_t ACol, int32_t ARow, T
     }
     if (!LireUtilisateurListe(ARow, FCourant)) return;
     IAdministrationBaseUtilisateur* admin = FModele->Administration();
-    if (!admin || !admin->EstModifiable(Article(FCourant))) return MessageAdministration(S(SModificationInterdite));
-    QString texte = Q(FCourant.Utilisateur.Nom);
+    if (!admin || !admin->EstModifiable(Article(FCourant)))
+        return MessageAdministration(STexte(SModificationInterdite));
+    QString texte = QTexte(FCourant.Utilisateur.Nom);
     if (!EditerCelluleListe(FListe->Liste(), ACol, ARow, 32, true, false, ToucheValidationParDefaut, ATouche, texte)) return;
     const String nom = Rogner(texte);
     if (!nom.empty() && nom != FCourant.Utilisateur.Nom) {
@@ -350,9 +348,10 @@ void TFrameAdminUtilisateurUtilisateurs::EditerMotDePasse(int32_t ACol, int32_t 
     AContinuer = false;
     if (EstCreation(ARow) || !LireUtilisateurListe(ARow, FCourant)) return;
     if (FModele->EstParDefaut(T::tbuUtilisateur, FCourant.NumeroArticle()) && !EstSPR())
-        return MessageAdministration(S(SSeulSPR));
+        return MessageAdministration(STexte(SSeulSPR));
     if (!FCourant.Utilisateur.MDPModifiable && !EstSPR())
-        return MessageAdministration(S(SSeulSPR) + u" Le mot de passe est verrouillé !", u"Modification interdite");
+        return MessageAdministration(STexte(SSeulSPR) + u" Le mot de passe est verrouillé !",
+                                     u"Modification interdite");
     QString texte;
     for (;;) {
         if (!SaisieMotDePasseCellule(FListe->Liste(), ACol, ARow, LongueurMaximaleMotDePasse, false,
@@ -369,7 +368,7 @@ void TFrameAdminUtilisateurUtilisateurs::EditerMotDePasse(int32_t ACol, int32_t 
     }
     TypeMotDePasseChiffre motDePasse;
     {
-        String clair = S(texte);
+        String clair = STexte(texte);
         motDePasse.DeChaine(clair);
         std::fill(clair.begin(), clair.end(), u'\0');
     }
@@ -456,7 +455,8 @@ TCadreAdminListeUtilisateurs::TCadreAdminListeUtilisateurs(QWidget* AOwner, cons
                                                            std::function<void()> ARafraichir)
     : TVqSkinFormArrondie(AOwner) {
     setObjectName(QStringLiteral("CadreAdminListeUtilisateurs"));
-    SetCaption(QStringLiteral("Administration des utilisateurs du groupe ") + Q(AGroupe.GroupeUtilisateurs.Nom));
+    SetCaption(QStringLiteral("Administration des utilisateurs du groupe ") +
+               QTexte(AGroupe.GroupeUtilisateurs.Nom));
     QWidget* client = Client();
     FFrame = new TFrameAdminUtilisateurUtilisateurs(client, std::move(ARafraichir), AModele, AServices);
     FFrame->SetGroupe(AGroupe);

@@ -2,6 +2,7 @@
 
 #include "ui/administration/FrameDroitsFonctionnels.h"
 #include "ui/controls/CanevasListe.h"
+#include "ui/controls/ChainesQt.h"
 #include "ui/controls/ChampsSaisie.h"
 #include "ui/controls/DessinTexteCellule.h"
 #include "ui/controls/VqCustomCheckBox.h"
@@ -22,13 +23,6 @@
 namespace {
 
 using T = TypeEnumTableDeBaseUtilisateur;
-
-QString Q(const String& ATexte) {
-    return QString::fromStdU16String(ATexte);
-}
-String S(const QString& ATexte) {
-    return ATexte.toStdU16String();
-}
 
 // Sets the flag for its scope.
 class TGardeSelection {
@@ -104,7 +98,7 @@ void TFrameBaseUtilisateur::Construire() {
         const char16_t* Titre;
     } colonnes[] = {{"00", 173, u"Nom"}, {"01", 58, u"Type"}};
     for (int i = 0; i < 2; ++i) {
-        const QString titre = Q(colonnes[i].Titre);
+        const QString titre = QTexte(colonnes[i].Titre);
         FListe->AjouterColonne(
             QString::fromLatin1(colonnes[i].Nom), colonnes[i].Largeur,
             [titre](TTlxStringList* AListe, int, int, QRect& R, TListTlxDrawState) {
@@ -151,8 +145,9 @@ void TFrameBaseUtilisateur::Construire() {
         DeplacerVers(c.Y - AListe->FixedRows() + 1);
     };
     L->SurAccederInfoFantome = [this](TTlxCustomAbstractList*, int32_t, int32_t) {
-        QString texte = Q(FGroupe.GroupeUtilisateurs.Nom);
-        if (FUtilisateur.NumeroAffichage != 0) texte += QStringLiteral(" - ") + Q(FUtilisateur.LoginEnClair());
+        QString texte = QTexte(FGroupe.GroupeUtilisateurs.Nom);
+        if (FUtilisateur.NumeroAffichage != 0)
+            texte += QStringLiteral(" - ") + QTexte(FUtilisateur.LoginEnClair());
         return texte;
     };
     L->OnMouseDown = [this](TTlxCustomAbstractList* AListe, Qt::MouseButton, Qt::KeyboardModifiers, int AX, int AY) {
@@ -249,15 +244,18 @@ void TFrameBaseUtilisateur::DessinerCellule(TTlxStringList* L, int32_t AColonne,
         large.setRight(R.right() + FListe->GetLargeurColParNum(FListe->GetNumColParNom(QStringLiteral("01"))) + 1);
         c.FillRect(large);
         DessinerTexteFormate(c, large.adjusted(3, 0, -3, 0),
-                             QStringLiteral("   ") + Q(ligne.LoginEnClair()) + QStringLiteral("-") + Q(ligne.Utilisateur.Nom),
+                             QStringLiteral("   ") + QTexte(ligne.LoginEnClair()) + QStringLiteral("-") +
+                                 QTexte(ligne.Utilisateur.Nom),
                              DT_LEFT | DT_VCENTER);
         return;
     }
     c.FillRect(R);
     if (AColonne == 0)
-        DessinerTexteFormate(c, R.adjusted(3, 0, -3, 0), Q(ligne.GroupeUtilisateurs.Nom), DT_LEFT | DT_VCENTER);
+        DessinerTexteFormate(c, R.adjusted(3, 0, -3, 0), QTexte(ligne.GroupeUtilisateurs.Nom),
+                             DT_LEFT | DT_VCENTER);
     else
-        DessinerTexteFormate(c, R, Q(TexteGenreAutorisation(ligne.GroupeUtilisateurs.Autorisations)), DT_CENTER | DT_VCENTER);
+        DessinerTexteFormate(c, R, QTexte(TexteGenreAutorisation(ligne.GroupeUtilisateurs.Autorisations)),
+                             DT_CENTER | DT_VCENTER);
 }
 
 void TFrameBaseUtilisateur::SurSelection() {
@@ -341,12 +339,12 @@ void TFrameBaseUtilisateur::EditerNomGroupe(int32_t ACol, int32_t ARow, TypeTouc
     } else {
         if (FModele->GetGroupeCourant(groupe) == 0 || FModele->GetUtilisateurCourant(FUtilisateur) != 0) return;
     }
-    QString texte = Q(groupe.GroupeUtilisateurs.Nom);
+    QString texte = QTexte(groupe.GroupeUtilisateurs.Nom);
     String nom;
     for (;;) {
         if (!EditerCelluleListe(FListe->Liste(), ACol, ARow, 32, true, false, ToucheValidationParDefaut, ATouche, texte))
             return Actualiser();
-        nom = S(texte.trimmed());
+        nom = STexte(texte.trimmed());
         if (nom.empty()) {
             MessageAdministration(u"Le nom doit comporter au moins un caractère !");
             continue;
@@ -580,8 +578,9 @@ void TFrameBaseUtilisateurGroupes::Actualiser() {
         FLabelProbleme->hide();
         FDroits->Afficher();
         FPanelDetails->show();
-        FTitreDroit->setText(QStringLiteral(" ") + Q(FGroupe.GroupeUtilisateurs.Nom) + QStringLiteral(" - ") +
-                             Q(TexteGenreAutorisation(genre)) + QStringLiteral(" - Autorisations"));
+        FTitreDroit->setText(QStringLiteral(" ") + QTexte(FGroupe.GroupeUtilisateurs.Nom) +
+                             QStringLiteral(" - ") + QTexte(TexteGenreAutorisation(genre)) +
+                             QStringLiteral(" - Autorisations"));
         FTitreDroit->show();
     } else {
         FPanelDetails->hide();
@@ -669,8 +668,9 @@ void TFrameBaseUtilisateurUtilisateurs::Actualiser() {
     TFrameBaseUtilisateur::Actualiser();
     FLabelProbleme->setVisible(FGroupe.NumeroAffichage == 0);
     if (FGroupe.NumeroAffichage != 0) {
-        FTitreDroit->setText(QStringLiteral(" ") + Q(FGroupe.GroupeUtilisateurs.Nom) + QStringLiteral(" - ") +
-                             Q(TexteGenreAutorisation(FGroupe.GroupeUtilisateurs.Autorisations)) +
+        FTitreDroit->setText(QStringLiteral(" ") + QTexte(FGroupe.GroupeUtilisateurs.Nom) +
+                             QStringLiteral(" - ") +
+                             QTexte(TexteGenreAutorisation(FGroupe.GroupeUtilisateurs.Autorisations)) +
                              QStringLiteral(" - Utilisateurs"));
         FTitreDroit->show();
         FPanelUtilisateurs->show();

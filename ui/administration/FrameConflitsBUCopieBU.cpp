@@ -5,6 +5,7 @@
 #include "tables/people/TableBrv_PrecisionDroit.h"
 #include "ui/administration/FrameAdminUtilisateurs.h"
 #include "ui/controls/CanevasListe.h"
+#include "ui/controls/ChainesQt.h"
 #include "ui/controls/DessinTexteCellule.h"
 #include "ui/controls/VqSkinListe.h"
 #include "users/BaseXiUtilisateurs.h"
@@ -16,10 +17,6 @@
 #include <algorithm>
 
 namespace {
-
-QString Q(const String& ATexte) {
-    return QString::fromStdU16String(ATexte);
-}
 
 // Sorts after every name: the users without a group come last.
 const String SansGroupe(69, u'z');
@@ -149,7 +146,7 @@ TFrameConflitsBUCopieBU::TFrameConflitsBUCopieBU(QWidget* AOwner, TBaseXiBrv* AB
         const char16_t* Titre;
     } colonnes[] = {{"Nom", 300, u"Nom"}, {"Serveur", 150, u"Existant sur le serveur"}, {"Base", 150, u"Référencé dans la base"}};
     for (int i = 0; i < 3; ++i) {
-        const QString titre = Q(colonnes[i].Titre);
+        const QString titre = QTexte(colonnes[i].Titre);
         FListe->AjouterColonne(
             QString::fromLatin1(colonnes[i].Nom), colonnes[i].Largeur,
             [titre](TTlxStringList* L, int, int, QRect& R, TListTlxDrawState) {
@@ -169,7 +166,8 @@ TFrameConflitsBUCopieBU::TFrameConflitsBUCopieBU(QWidget* AOwner, TBaseXiBrv* AB
                 if (i == 0) {
                     c.Police.setBold(r.EstGroupe);
                     if (!r.ExisteDansTableUtilisateurOuGroupeBidon() && !AState.Contains(gdSelected)) c.CouleurPolice = Qt::gray;
-                    DessinerTexteFormate(c, R.adjusted(r.EstGroupe ? 3 : 18, 0, -3, 0), Q(r.NomAdministre), DT_LEFT | DT_VCENTER);
+                    DessinerTexteFormate(c, R.adjusted(r.EstGroupe ? 3 : 18, 0, -3, 0),
+                                         QTexte(r.NomAdministre), DT_LEFT | DT_VCENTER);
                     return;
                 }
                 const bool coche = i == 1 ? r.NumeroBU != 0 : r.ReferenceDansBase;
@@ -225,7 +223,7 @@ QMenu* TFrameConflitsBUCopieBU::ConstruireMenu() {
         const int32_t premiere = int32_t(FListe->GetLigneSelectionnee(1));
         for (uint32_t n : FTable.Remplacants()) {
             if (n == FTable.Ligne(premiere).NumeroAdministre) continue;
-            QAction* a = transfert->addAction(Q(FTable.NomCopieUtilisateur(n)));
+            QAction* a = transfert->addAction(QTexte(FTable.NomCopieUtilisateur(n)));
             QObject::connect(a, &QAction::triggered, this, [this, premiere, n] { Transferer(premiere, n); });
         }
     }

@@ -1,6 +1,7 @@
 #include "ui/administration/FrameDroitsFonctionnels.h"
 
 #include "ui/controls/CanevasListe.h"
+#include "ui/controls/ChainesQt.h"
 #include "ui/controls/DessinTexteCellule.h"
 #include "ui/controls/VqCheckBoxGroupBox.h"
 #include "ui/controls/VqCustomCheckBox.h"
@@ -15,13 +16,6 @@
 #include <QTimer>
 
 namespace {
-
-QString Q(const String& ATexte) {
-    return QString::fromStdU16String(ATexte);
-}
-String S(const QString& ATexte) {
-    return ATexte.toStdU16String();
-}
 
 constexpr int LargeurListe = 177;
 constexpr int SemainesMax = 52;
@@ -50,8 +44,10 @@ TFrameDroitsFonctionnels::TFrameDroitsFonctionnels(QWidget* AOwner, IPiloteDroit
             const int indice = ARow - L->FixedRows();
             const TypeListeCategoriesAutorisations& liste = FGestion.ListeCategories();
             if (indice < 0 || indice >= int(liste.Count())) return;
-            DessinerTexteFormate(c, R.adjusted(4, 0, -2, 0), Q(TGestionAdministrationDroits::LibelleCategorie(liste.GetValVerifiee(indice))),
-                                 DT_LEFT | DT_VCENTER);
+            DessinerTexteFormate(
+                c, R.adjusted(4, 0, -2, 0),
+                QTexte(TGestionAdministrationDroits::LibelleCategorie(liste.GetValVerifiee(indice))),
+                DT_LEFT | DT_VCENTER);
         },
         {});
     FListeCategories->Liste()->SetFixedCols(0);
@@ -133,12 +129,12 @@ void TFrameDroitsFonctionnels::AfficherCategorie() {
     if (!FGestion.Categorie()) return;
     QWidget* parent;
     if (avecGlobal) {
-        FGBDroits->SetCaption(Q(libelle));
+        FGBDroits->SetCaption(QTexte(libelle));
         FGBDroits->SetCheckedSansClic(valeurGlobale);
         FGBDroits->SetCBEnabled(!FLectureSeule);
         parent = FGBDroits;
     } else {
-        FGBDroitsSansCheck->SetCaption(Q(libelle));
+        FGBDroitsSansCheck->SetCaption(QTexte(libelle));
         parent = FGBDroitsSansCheck;
     }
     FScrollBox->setParent(parent);
@@ -175,8 +171,8 @@ void TFrameDroitsFonctionnels::ConstruireControles(bool AEtatAutorise) {
         switch (c->GetTypeDuDroit(code)) {
         case tdf_Boolean: {
             auto* cb = new TVqSkinCheckBox(FPanelDroits);
-            cb->setObjectName(QStringLiteral("SB") + Q(code));
-            cb->SetCaption(Q(c->GetLibelleDuDroit(code)));
+            cb->setObjectName(QStringLiteral("SB") + QTexte(code));
+            cb->SetCaption(QTexte(c->GetLibelleDuDroit(code)));
             cb->SetAutoSize(true);
             cb->move(gauche, y);
             cb->SetCheckedSansClic(ValeurDroitEnBooleen(c->GetValeurDuDroit(code)));
@@ -198,7 +194,7 @@ void TFrameDroitsFonctionnels::ConstruireControles(bool AEtatAutorise) {
         }
         case tdf_IntegerPUD: {
             auto* se = new TVqbsSkinNumericEdit(FPanelDroits);
-            se->setObjectName(QStringLiteral("SE") + Q(code));
+            se->setObjectName(QStringLiteral("SE") + QTexte(code));
             se->SetMinValue(0);
             se->SetMaxValue(SemainesMax);
             se->setMaxLength(2);
@@ -207,8 +203,8 @@ void TFrameDroitsFonctionnels::ConstruireControles(bool AEtatAutorise) {
             se->setEnabled(actif);
             QObject::connect(se, &QLineEdit::editingFinished, this, [this, se] { SurChangementDroit(se); });
             se->show();
-            auto* sl = new QLabel(Q(c->GetLibelleDuDroit(code)), FPanelDroits);
-            sl->setObjectName(QStringLiteral("SL") + Q(code));
+            auto* sl = new QLabel(QTexte(c->GetLibelleDuDroit(code)), FPanelDroits);
+            sl->setObjectName(QStringLiteral("SL") + QTexte(code));
             sl->adjustSize();
             if (se->x() + se->width() + 2 + sl->width() > largeur) {
                 sl->setWordWrap(true);
@@ -226,14 +222,16 @@ void TFrameDroitsFonctionnels::ConstruireControles(bool AEtatAutorise) {
         }
         case tdf_Bouton: {
             auto* bt = new TVqbsSkinButton(FPanelDroits);
-            bt->setObjectName(QStringLiteral("BT") + Q(code));
-            bt->SetCaption(Q(c->GetLibelleDuDroit(code)));
+            bt->setObjectName(QStringLiteral("BT") + QTexte(code));
+            bt->SetCaption(QTexte(c->GetLibelleDuDroit(code)));
             bt->adjustSize();
             QWidget* associe = nullptr;
             const String nomAssocie = c->GetNomDroitAssocie(code);
             if (!nomAssocie.empty())
                 for (const char* prefixe : {"SB", "SE", "BT"})
-                    if (!associe) associe = FPanelDroits->findChild<QWidget*>(QString::fromLatin1(prefixe) + Q(nomAssocie));
+                    if (!associe)
+                        associe = FPanelDroits->findChild<QWidget*>(QString::fromLatin1(prefixe) +
+                                                                    QTexte(nomAssocie));
             if (associe) {
                 bt->move(associe->x() + associe->width() + 5, associe->y() + (associe->height() - bt->height()) / 2);
             } else {
@@ -258,18 +256,18 @@ void TFrameDroitsFonctionnels::ActualiserControles(bool AEtatAutorise) {
     if (!c) return;
     c->ActualiserDroitDeLaCategorie(FDroitsTlx);
     for (TVqSkinCheckBox* cb : FSBDroit) {
-        const String code = S(cb->objectName().mid(2));
+        const String code = STexte(cb->objectName().mid(2));
         cb->setEnabled(AEtatAutorise && c->GetActivationDuDroit(code) && !c->EstToujoursGrise(code, FDroitsTlx));
         cb->SetCheckedSansClic(ValeurDroitEnBooleen(c->GetValeurDuDroit(code)));
     }
     for (size_t i = 0; i < FPanelNbDroit.size(); ++i) {
-        const String code = S(FPanelNbDroit[i]->objectName().mid(2));
+        const String code = STexte(FPanelNbDroit[i]->objectName().mid(2));
         FPanelNbDroit[i]->setEnabled(AEtatAutorise && c->GetActivationDuDroit(code));
         FPanelNbDroit[i]->SetValue(double(ValeurDroitEnEntier(c->GetValeurDuDroit(code))));
         FLabelPanelNbDroit[i]->setEnabled(FPanelNbDroit[i]->isEnabled());
     }
     for (TVqbsSkinButton* bt : FBtnDroit) {
-        const String code = S(bt->objectName().mid(2));
+        const String code = STexte(bt->objectName().mid(2));
         bt->setEnabled(AEtatAutorise && c->GetActivationDuDroit(code) && !c->EstToujoursGrise(code, FDroitsTlx) &&
                        ValeurDroitEnBooleen(c->GetValeurDuDroit(code)));
     }
@@ -284,10 +282,10 @@ void TFrameDroitsFonctionnels::SurChangementDroit(QWidget* ASender) {
     if (ASender == FGBDroits) {
         valeur = FGBDroits->CBChecked();
     } else if (auto* cb = dynamic_cast<TVqSkinCheckBox*>(ASender)) {
-        code = S(cb->objectName().mid(2));
+        code = STexte(cb->objectName().mid(2));
         valeur = cb->Checked();
     } else if (auto* se = dynamic_cast<TVqbsSkinNumericEdit*>(ASender)) {
-        code = S(se->objectName().mid(2));
+        code = STexte(se->objectName().mid(2));
         bool ok = false;
         const int n = se->text().toInt(&ok);
         valeur = int64_t(ok ? std::clamp(n, 0, SemainesMax) : int(se->Value()));

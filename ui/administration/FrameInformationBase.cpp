@@ -5,6 +5,7 @@
 #include "foundation/rtl/Format.h"
 #include "tables/remaining/TableBrv_InformationBase.h"
 #include "ui/controls/CanevasListe.h"
+#include "ui/controls/ChainesQt.h"
 #include "ui/controls/DessinTexteCellule.h"
 #include "ui/controls/TlxStringList.h"
 #include "ui/controls/VqSkinListe.h"
@@ -17,10 +18,6 @@
 #include <iterator>
 
 namespace {
-
-QString QInfo(const String& ATexte) {
-    return QString::fromUtf16(ATexte.data(), qsizetype(ATexte.size()));
-}
 
 // By the operation's value.
 constexpr const char16_t* cTextesOperations[] = {
@@ -170,7 +167,7 @@ TFrameBrvInformationBase::TFrameBrvInformationBase(QWidget* AOwner, const QStrin
             const String t =
                 ADate ? TexteDate(r.Date)
                       : TexteOperation(r.Operation, r.ResultatOperation, r.ComplementInfo, r.BaseInfo);
-            DessinerTexteCellule(c, ARect, 3, DT_LEFT, QInfo(t), 2);
+            DessinerTexteCellule(c, ARect, 3, DT_LEFT, QTexte(t), 2);
         };
     };
     FListe->AjouterColonne(QStringLiteral("1"), 100, {}, {}, texte(true), {});
@@ -215,13 +212,13 @@ bool TFrameBrvInformationBase::ListeOperationsSurAutoriserHint(int ALigne, const
 QString TFrameBrvInformationBase::ListeOperationsSurAccederHint(int ALigne, const QString& ANomCol) {
     TypeInformationBase r;
     if (!Ligne(ALigne, r)) return {};
-    if (ANomCol == QLatin1String("1")) return QInfo(TexteApplication(r.ApplicationInfo));
+    if (ANomCol == QLatin1String("1")) return QTexte(TexteApplication(r.ApplicationInfo));
     if (ANomCol == QLatin1String("Image"))
         return QString::fromUtf16(TXiInformationBase::EstImportAutomatique(r)
                                       ? textes_information_base::SOperationAutomatique
                                       : textes_information_base::SOperationManuelle);
     if (ANomCol == QLatin1String("2"))
-        return QInfo(TexteOperation(r.Operation, r.ResultatOperation, r.ComplementInfo, r.BaseInfo));
+        return QTexte(TexteOperation(r.Operation, r.ResultatOperation, r.ComplementInfo, r.BaseInfo));
     return {};
 }
 

@@ -5,6 +5,7 @@
 #include "server/application/StockageParametresConnexionServeur.h"
 #include "transport/Serveur.h"
 #include "ui/administration/VerrouillageAdmin.h"
+#include "ui/controls/ChainesQt.h"
 #include "ui/controls/VqCustomCheckBox.h"
 #include "ui/controls/VqbsSkinButton.h"
 #include "ui/controls/VqbsSkinEdits.h"
@@ -22,13 +23,6 @@
 #include <unistd.h>
 
 namespace {
-
-QString Q(const String& ATexte) {
-    return QString::fromUtf16(ATexte.data(), qsizetype(ATexte.size()));
-}
-String S(const QString& ATexte) {
-    return String(reinterpret_cast<const char16_t*>(ATexte.utf16()), size_t(ATexte.size()));
-}
 
 // A port panel: its value framed; a press runs the click.
 class TPanelPort : public QLabel {
@@ -112,8 +106,8 @@ TFrameParamConnexions::TFrameParamConnexions(IServeur* AServeur, IGestionBaseDem
     : QWidget(AParent), FServeur(AServeur), FBaseDemarrage(ABaseDemarrage), FStockage(AStockage) {
     setObjectName(QStringLiteral("FrameParamConnexions"));
     Informer = [](const QString& AMessage) {
-        MessageSimple(true, S(AMessage), String(), GMS_Information, TypeBoutonsMessageSimple{BMS_OK}, nullptr, true,
-                      true);
+        MessageSimple(true, STexte(AMessage), String(), GMS_Information, TypeBoutonsMessageSimple{BMS_OK},
+                      nullptr, true, true);
     };
     // Started by the service manager, as the window mode reads it.
     EstService = [] { return qEnvironmentVariableIsSet("INVOCATION_ID") || qEnvironmentVariableIsSet("NOTIFY_SOCKET"); };
@@ -158,7 +152,7 @@ TFrameParamConnexions::TFrameParamConnexions(IServeur* AServeur, IGestionBaseDem
     gt->addWidget(FLabelAdresseIP, 2, 0);
     FListeAdresses = new QListWidget(tcp);
     FListeAdresses->setObjectName(QStringLiteral("ListAdressesIp"));
-    for (const String& a : adresses) FListeAdresses->addItem(Q(a));
+    for (const String& a : adresses) FListeAdresses->addItem(QTexte(a));
     FListeAdresses->setFixedHeight(48);
     gt->addWidget(FListeAdresses, 2, 1, 1, 2);
     gt->addWidget(Texte(QStringLiteral("Port TCP :"), tcp, "LabelPortTCP"), 3, 0);
@@ -203,9 +197,9 @@ TFrameParamConnexions::~TFrameParamConnexions() {
 void TFrameParamConnexions::Actualiser() {
     if (FBaseDemarrage) FCBChargerBase->SetCheckedSansClic(FBaseDemarrage->GetChargementBase());
     if (!FServeur) return;
-    FPanelUDP->setText(Q(FServeur->GetPortUDP()));
-    FPanelTCP->setText(Q(FServeur->GetPortTCP()));
-    FValeurPortTCP->setText(Q(FServeur->GetPortTCP()));
+    FPanelUDP->setText(QTexte(FServeur->GetPortUDP()));
+    FPanelTCP->setText(QTexte(FServeur->GetPortTCP()));
+    FValeurPortTCP->setText(QTexte(FServeur->GetPortTCP()));
     const bool modifiable = !FServeur->EstActif();
     FPanelUDP->setEnabled(modifiable);
     FPanelTCP->setEnabled(modifiable);
@@ -225,7 +219,7 @@ void TFrameParamConnexions::PanelSaisiePortClick(bool ATcp) {
     FEdition->setObjectName(QStringLiteral("EditionPort"));
     FEdition->setMaxLength(30);
     FEdition->setGeometry(panel->geometry());
-    FEdition->setText(Q(ATcp ? FServeur->GetPortTCP() : FServeur->GetPortUDP()));
+    FEdition->setText(QTexte(ATcp ? FServeur->GetPortTCP() : FServeur->GetPortUDP()));
     FEdition->selectAll();
     FEdition->show();
     FEdition->setFocus();
@@ -243,11 +237,11 @@ void TFrameParamConnexions::ValiderPort(bool ATcp, const QString& ATexte) {
     QString texte = ATexte;
     texte.remove(QLatin1Char(' '));
     String message;
-    const bool accepte = param_connexions::VerifierPort(S(texte), ATcp, message);
-    if (!message.empty() && Informer) Informer(Q(message));
+    const bool accepte = param_connexions::VerifierPort(STexte(texte), ATcp, message);
+    if (!message.empty() && Informer) Informer(QTexte(message));
     if (accepte && FServeur && !FServeur->EstActif() && AutoriserActionAdministration()) {
-        if (ATcp) FServeur->SetPortTCP(S(texte));
-        else FServeur->SetPortUDP(S(texte));
+        if (ATcp) FServeur->SetPortTCP(STexte(texte));
+        else FServeur->SetPortUDP(STexte(texte));
     }
     Actualiser();
 }

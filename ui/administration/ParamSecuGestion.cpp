@@ -6,6 +6,7 @@
 #include "transport/Serveur.h"
 #include "ui/administration/VerrouillageAdmin.h"
 #include "ui/controls/CanevasListe.h"
+#include "ui/controls/ChainesQt.h"
 #include "ui/controls/ChampsSaisie.h"
 #include "ui/controls/DessinTexteCellule.h"
 #include "ui/controls/TlxStringList.h"
@@ -22,13 +23,6 @@
 #include <algorithm>
 
 namespace {
-
-QString Q(const String& ATexte) {
-    return QString::fromUtf16(ATexte.data(), qsizetype(ATexte.size()));
-}
-String S(const QString& ATexte) {
-    return String(reinterpret_cast<const char16_t*>(ATexte.utf16()), size_t(ATexte.size()));
-}
 
 QLabel* Gras(const QString& ATexte, QWidget* AParent) {
     auto* l = new QLabel(ATexte, AParent);
@@ -75,7 +69,8 @@ TFrameParamSecuGestion::TFrameParamSecuGestion(IAdminParametresSecuriteClientSer
     : QWidget(AParent), FParametres(AParametres), FServeur(AServeur) {
     setObjectName(QStringLiteral("FrameParamSecuGestion"));
     Avertir = [](const QString& AMessage) {
-        MessageSimple(true, S(AMessage), String(), GMS_Erreur, TypeBoutonsMessageSimple{BMS_OK}, nullptr, true, true);
+        MessageSimple(true, STexte(AMessage), String(), GMS_Erreur, TypeBoutonsMessageSimple{BMS_OK}, nullptr,
+                      true, true);
     };
     auto* colonne = new QVBoxLayout(this);
     auto* titre = Gras(QStringLiteral(" Adresses IP pouvant se connecter"), this);
@@ -236,7 +231,7 @@ TTlxStringList* TFrameParamSecuGestion::CreerListe(QWidget* AParent, TypeParamet
                                   : p.TypeAdresse == ParametreSecuriteClientServeur_AdresseInderdite   ? QColor(Qt::red)
                                   : FCaseFiltrage->Checked()                                           ? QColor(0, 128, 0)
                                                                                                        : QColor(Qt::gray);
-                DessinerTexteCellule(c, R, 3, 0, Q(i == 0 ? p.IP1 : p.IP2), 2);
+                DessinerTexteCellule(c, R, 3, 0, QTexte(i == 0 ? p.IP1 : p.IP2), 2);
                 c.CouleurPolice = Qt::black;
                 c.Police = AListe->font();
             },
@@ -288,7 +283,7 @@ TFrameParamSecuGestion::Plages(TypeParametreSecuriteClientServeur AGenre) const 
 }
 
 bool TFrameParamSecuGestion::ValiderSaisie(TypeParametreSecuriteClientServeur AGenre, int ACol, const QString& ATexte) {
-    if (!EstAdresseValide(S(ATexte))) {
+    if (!EstAdresseValide(STexte(ATexte))) {
         FEnAttente.clear();
         if (Avertir) Avertir(QStringLiteral("Adresse invalide"));
         Reconstruire();
@@ -300,8 +295,8 @@ bool TFrameParamSecuGestion::ValiderSaisie(TypeParametreSecuriteClientServeur AG
         return true;
     }
     TypeEnregistrementParametreSecuriteClientServeur e;
-    e.IP1 = S(FEnAttente);
-    e.IP2 = S(ATexte);
+    e.IP1 = STexte(FEnAttente);
+    e.IP2 = STexte(ATexte);
     e.TypeAdresse = AGenre;
     e.Interdiction = ParametreSecuriteClientServeur_Aucune;
     FTexte.Adresses.push_back(e);

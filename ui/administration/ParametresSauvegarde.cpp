@@ -6,6 +6,7 @@
 #include "server/miseenservice/ServicesInfosFichiersServeur.h"
 #include "server/taches/TachesAuto.h"
 #include "ui/administration/VerrouillageAdmin.h"
+#include "ui/controls/ChainesQt.h"
 #include "ui/controls/VqCustomCheckBox.h"
 #include "ui/controls/VqbsSkinButton.h"
 #include "ui/controls/VqbsSkinEdits.h"
@@ -21,13 +22,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString Q(const String& ATexte) {
-    return QString::fromUtf16(ATexte.data(), qsizetype(ATexte.size()));
-}
-String S(const QString& ATexte) {
-    return String(reinterpret_cast<const char16_t*>(ATexte.utf16()), size_t(ATexte.size()));
-}
 
 constexpr int32_t cParJour[] = {24, 12, 6, 4, 2, 1};
 
@@ -127,7 +121,7 @@ TFicheParametreSauvegarde::TFicheParametreSauvegarde(TAccesParametresSauvegarde 
     ChoisirRepertoire = [this](bool AArchive) {
         const String actuel = AArchive ? (FAcces.LireArchivage ? FAcces.LireArchivage().Repertoire : String())
                                        : (FAcces.LireSauvegarde ? FAcces.LireSauvegarde().RepertoireSauvegarde : String());
-        QFileDialog dialogue(this, QStringLiteral("Répertoire de destination"), Q(actuel));
+        QFileDialog dialogue(this, QStringLiteral("Répertoire de destination"), QTexte(actuel));
         dialogue.setFileMode(QFileDialog::Directory);
         dialogue.setOption(QFileDialog::ShowDirsOnly);
         dialogue.setLabelText(QFileDialog::Accept, QStringLiteral("Valider"));
@@ -139,11 +133,13 @@ TFicheParametreSauvegarde::TFicheParametreSauvegarde(TAccesParametresSauvegarde 
         return QDir(dossier).filePath(AArchive ? QStringLiteral("ARCHIVES") : QStringLiteral("SAUVEGARDES"));
     };
     Avertir = [](const QString& AMessage) {
-        MessageSimple(true, S(AMessage), String(), GMS_Erreur, TypeBoutonsMessageSimple{BMS_OK}, nullptr, true, true);
+        MessageSimple(true, STexte(AMessage), String(), GMS_Erreur, TypeBoutonsMessageSimple{BMS_OK}, nullptr,
+                      true, true);
     };
     Questionner = [](const QString& AQuestion) {
-        return MessageSimple(true, S(AQuestion), String(), GMS_Question, TypeBoutonsMessageSimple{BMS_Oui, BMS_Non},
-                             nullptr, true, true) == cReponseMessageSimpleOui;
+        return MessageSimple(true, STexte(AQuestion), String(), GMS_Question,
+                             TypeBoutonsMessageSimple{BMS_Oui, BMS_Non}, nullptr, true,
+                             true) == cReponseMessageSimpleOui;
     };
 
     auto* colonne = new QVBoxLayout(this);
@@ -380,13 +376,13 @@ bool TFicheParametreSauvegarde::VerifierLabelRepertoire(QLabel* ALabel, bool AAc
     ALabel->setStyleSheet(probleme.isEmpty() ? QString() : QStringLiteral("color: red"));
     // The folder shortened to the label's width, its middle left out.
     const int largeur = std::max(ALabel->width(), ALabel->minimumWidth());
-    ALabel->setText(ALabel->fontMetrics().elidedText(Q(ARepertoire), Qt::ElideMiddle, largeur));
+    ALabel->setText(ALabel->fontMetrics().elidedText(QTexte(ARepertoire), Qt::ElideMiddle, largeur));
     return probleme.isEmpty();
 }
 
 bool TFicheParametreSauvegarde::ValiderRepertoireChoisi(const String& ARepertoire) {
     if (!Verification()) return true;
-    const QString nom = Q(ARepertoire);
+    const QString nom = QTexte(ARepertoire);
     if (ARepertoire.empty()) {
         Avertir(QStringLiteral("Vous devez choisir un répertoire."));
         return false;
@@ -418,13 +414,13 @@ String TFicheParametreSauvegarde::RepertoireDefaut(bool AArchive) {
             String executable;
             FAcces.Fichiers->NomExecutable(executable);
             if (!executable.empty())
-                return S(QDir(QFileInfo(Q(executable)).absolutePath())
+                return STexte(QDir(QFileInfo(QTexte(executable)).absolutePath())
                              .filePath(AArchive ? QStringLiteral("ARCHIVES") : QStringLiteral("SAUVEGARDES")));
         } catch (const Exception&) {
             // The default of this program's side, built the same way.
         }
     }
-    return S(RepertoireParDefaut(AArchive));
+    return STexte(RepertoireParDefaut(AArchive));
 }
 
 void TFicheParametreSauvegarde::ChoisirRepertoireDe(bool AArchive, bool ADefaut) {
@@ -433,7 +429,7 @@ void TFicheParametreSauvegarde::ChoisirRepertoireDe(bool AArchive, bool ADefaut)
     if (ADefaut) {
         choisi = RepertoireDefaut(AArchive);
     } else {
-        choisi = S(ChoisirRepertoire(AArchive));
+        choisi = STexte(ChoisirRepertoire(AArchive));
         if (choisi.empty() || choisi == actuel || !ValiderRepertoireChoisi(choisi)) return;
     }
     if (AArchive) ModifierArchivage([&](TypeArchivageAutomatiqueTlx& P) { P.Repertoire = choisi; });
@@ -501,7 +497,7 @@ void TFicheParametreSauvegarde::Actualiser() {
     for (QWidget* w : FControlesSauvegarde) w->setEnabled(s.SauvegardeActive);
     VerifierLabelRepertoire(FLabelRepertoireSauvegarde, s.SauvegardeActive, s.RepertoireSauvegarde);
     const String fichier = FAcces.FichierSauvegarde ? FAcces.FichierSauvegarde() : String();
-    FLabelFichierMonoposte->setText(fichier.empty() ? QStringLiteral("-") : Q(fichier));
+    FLabelFichierMonoposte->setText(fichier.empty() ? QStringLiteral("-") : QTexte(fichier));
 
     TypeArchivageAutomatiqueTlx a = FAcces.LireArchivage ? FAcces.LireArchivage() : TypeArchivageAutomatiqueTlx{};
     // Archiving on makes at least the daily archive (always that one when it cannot be turned off).

@@ -6,6 +6,7 @@
 #include "server/miseenservice/ServicesInfosFichiersServeur.h"
 #include "ui/administration/VerrouillageAdmin.h"
 #include "ui/controls/CanevasListe.h"
+#include "ui/controls/ChainesQt.h"
 #include "ui/controls/CouleursQt.h"
 #include "ui/controls/Skinnable.h"
 #include "ui/controls/TlxStringList.h"
@@ -24,13 +25,6 @@
 #include <algorithm>
 
 namespace {
-
-QString Q(const String& ATexte) {
-    return QString::fromUtf16(ATexte.data(), qsizetype(ATexte.size()));
-}
-String S(const QString& ATexte) {
-    return String(reinterpret_cast<const char16_t*>(ATexte.utf16()), size_t(ATexte.size()));
-}
 
 String SansExtension(const String& ANom) {
     const size_t point = ANom.rfind(u'.');
@@ -76,7 +70,7 @@ private:
 };
 
 QString DateCourte(TDateTime ADate) {
-    return Q(FormatDateTime(u"dd/mm/yyyy hh:nn", ADate));
+    return QTexte(FormatDateTime(u"dd/mm/yyyy hh:nn", ADate));
 }
 
 } // namespace
@@ -168,12 +162,13 @@ TFicheRestaurationBase::TFicheRestaurationBase(IServiceInfosFichiersServeur* ASe
       FFiche(new TVqSkinFormArrondie(AOwner)) {
     FNomBase = SansExtension(ExtractFileName(ANomCompletBaseEnMemoire));
     Questionner = [](const QString& AQuestion) {
-        return MessageSimple(true, S(AQuestion), String(), GMS_Question, TypeBoutonsMessageSimple{BMS_Oui, BMS_Non},
-                             nullptr, true, true) == cReponseMessageSimpleOui;
+        return MessageSimple(true, STexte(AQuestion), String(), GMS_Question,
+                             TypeBoutonsMessageSimple{BMS_Oui, BMS_Non}, nullptr, true,
+                             true) == cReponseMessageSimpleOui;
     };
     FTable.Remplir(AService, ANomCompletBaseEnMemoire, ACarteEnMemoire, AMasques);
     FFiche->setObjectName(QStringLiteral("FicheRestaurationBase"));
-    FFiche->SetCaption(QStringLiteral("Sauvegardes et archives de %1").arg(Q(FNomBase)));
+    FFiche->SetCaption(QStringLiteral("Sauvegardes et archives de %1").arg(QTexte(FNomBase)));
     FFiche->SetFermer(true);
     FFiche->SetClientWidth(740);
     FFiche->SetClientHeight(320);
@@ -271,9 +266,9 @@ void TFicheRestaurationBase::DeclarerColonnes() {
                                : choisie ? VersQColor(L->CouleurSelection())
                                          : QColor(Qt::white);
             c.CouleurPolice = choisie ? QColor(Qt::white) : QColor(Qt::black);
-            const QString texte = compte == -1   ? Q(l.StrTypeRestauration)
-                                  : compte == -2 ? Q(l.StrDateHeure)
-                                                 : Q(l.StrNombres[size_t(compte)]);
+            const QString texte = compte == -1   ? QTexte(l.StrTypeRestauration)
+                                  : compte == -2 ? QTexte(l.StrDateHeure)
+                                                 : QTexte(l.StrNombres[size_t(compte)]);
             DessinerTexteCellule(c, R, 3, compte < 0 ? 0 : int(Qt::AlignRight | Qt::AlignTop), texte, 2);
             c.CouleurPolice = Qt::black;
         };
@@ -303,7 +298,7 @@ void TFicheRestaurationBase::Selectionner(size_t ARang) {
             FRangChoisi = int(ARang);
             // The proposed name: the base of origin, the copy's date, ".tlx".
             const String origine = l.StrNomBaseOriginal.empty() ? FNomBase : l.StrNomBaseOriginal;
-            FEditNom->setText(Q(origine + FormatDateTime(u"_yyyy-mm-dd_hh-nn", l.DateHeure) + u".tlx"));
+            FEditNom->setText(QTexte(origine + FormatDateTime(u"_yyyy-mm-dd_hh-nn", l.DateHeure) + u".tlx"));
         }
     }
     FBtnOuvrir->setEnabled(FRangChoisi >= 0);
@@ -331,8 +326,9 @@ QString TFicheRestaurationBase::HintCellule(int32_t ACol, int32_t ARow) const {
     const TypeAffichageRestaurationBase& l = FTable.Ligne(rang);
     const bool enService = l.TypeRestauration == Memoire;
     QString hint;
-    if (col.Compte == -1) hint = enService ? QStringLiteral("en mémoire") : Q(l.StrNomRepertoireSeul);
-    else if (col.Compte == -2) hint = enService ? Q(l.StrNomFichierComplet) : Q(l.StrNomFichierSeul);
+    if (col.Compte == -1) hint = enService ? QStringLiteral("en mémoire") : QTexte(l.StrNomRepertoireSeul);
+    else if (col.Compte == -2)
+        hint = enService ? QTexte(l.StrNomFichierComplet) : QTexte(l.StrNomFichierSeul);
     else if (l.StrCarteIdentite.empty()) hint = QStringLiteral("Information non disponible dans cette version de base");
     else hint = QString::fromUtf8(col.Hint);
     // A copy made before the base was put in service says so.
@@ -359,7 +355,7 @@ bool TFicheRestaurationBase::VerifierNom(String& ANom) {
     ANom = ExtractFileName(ANom);
     if (!ANom.empty()) ANom = SansExtension(ANom) + u".tlx";
     if (ANom == u".tlx") ANom.clear();
-    FEditNom->setText(Q(ANom));
+    FEditNom->setText(QTexte(ANom));
     QString refus;
     if (ANom.empty()) {
         refus = QStringLiteral("Le nom de fichier sous lequel sera enregistrer-sous la base apres ouverture est obligatoire");
@@ -396,7 +392,7 @@ bool TFicheRestaurationBase::Confirmer() {
                                  "(sans impacter les autres utilisateurs).\r\nConfirmez-vous la consultation de la sauvegarde du %1 ?");
         if (!Questionner || !Questionner(question.arg(DateCourte(l.DateHeure)))) return false;
     }
-    String nom = S(FEditNom->text().trimmed());
+    String nom = STexte(FEditNom->text().trimmed());
     // Not editable: the name proposed for the copy.
     if (!FNomModifiable || nom.empty()) {
         const String origine = l.StrNomBaseOriginal.empty() ? FNomBase : l.StrNomBaseOriginal;
@@ -417,7 +413,7 @@ bool TFicheRestaurationBase::SupprimerSelection() {
         return false;
     const QString quoi = (l.TypeRestauration == Sauvegarde ? QStringLiteral("la sauvegarde faite avant la mise en service du %1")
                                                            : QStringLiteral("l'archive faite avant la mise en service du %1"))
-                             .arg(Q(FormatDateTime(u"dd/mm/yyyy hh:nn", l.DateHeure)));
+                             .arg(QTexte(FormatDateTime(u"dd/mm/yyyy hh:nn", l.DateHeure)));
     if (!Questionner || !Questionner(QStringLiteral("Etes-vous sûr de vouloir supprimer %1 ?").arg(quoi))) return false;
     if (!AutoriserActionAdministration()) return false;
     bool supprime = true;

@@ -7,6 +7,7 @@
 #include "transport/Serveur.h"
 #include "ui/administration/VerrouillageAdmin.h"
 #include "ui/controls/CanevasListe.h"
+#include "ui/controls/ChainesQt.h"
 #include "ui/controls/TlxStringList.h"
 #include "ui/controls/VqbsSkinButton.h"
 
@@ -18,10 +19,6 @@
 #include <algorithm>
 
 namespace {
-
-QString Q(const String& ATexte) {
-    return QString::fromUtf16(ATexte.data(), qsizetype(ATexte.size()));
-}
 
 // The parts of a value, each followed by the separator; what follows the last one is dropped.
 std::vector<String> Champs(const String& AValeur) {
@@ -294,7 +291,7 @@ void TFrameParamSecuControle::DeclarerColonnes() {
                 if (rang >= FSaturations.size()) return;
                 const TDateTime d = FSaturations[rang];
                 QString texte;
-                if (d.Valeur > 0) texte = Q(i == 0 ? DateToStr(d) : TimeToStr(d));
+                if (d.Valeur > 0) texte = QTexte(i == 0 ? DateToStr(d) : TimeToStr(d));
                 DessinerTexteCellule(*L->GetCanvasDessin(), R, 3, 0, texte, 2);
             },
             {});
@@ -306,7 +303,7 @@ void TFrameParamSecuControle::DeclarerColonnes() {
 QString TFrameParamSecuControle::TexteAdresse(size_t ARang, int AColonne) const {
     const auto& a = FAdresses.at(ARang);
     switch (AColonne) {
-    case 0: return a.Heure.Valeur > 0 ? Q(FormatDateTime(u"hh:nn", a.Heure)) : QString();
+    case 0: return a.Heure.Valeur > 0 ? QTexte(FormatDateTime(u"hh:nn", a.Heure)) : QString();
     case 1:
         if (a.IP_1 == 0 && a.IP_2 == 0 && a.IP_3 == 0 && a.IP_4 == 0) return {};
         return QStringLiteral("%1.%2.%3.%4").arg(a.IP_1).arg(a.IP_2).arg(a.IP_3).arg(a.IP_4);

@@ -8,6 +8,7 @@
 #include "transport/EvenementsPointAcces.h"
 #include "ui/administration/VerrouillageAdmin.h"
 #include "ui/controls/CanevasListe.h"
+#include "ui/controls/ChainesQt.h"
 #include "ui/controls/CouleursQt.h"
 #include "ui/controls/Skinnable.h"
 #include "ui/controls/TlxStringList.h"
@@ -28,13 +29,6 @@
 #include <tuple>
 
 namespace {
-
-QString Q(const String& ATexte) {
-    return QString::fromUtf16(ATexte.data(), qsizetype(ATexte.size()));
-}
-String S(const QString& ATexte) {
-    return String(reinterpret_cast<const char16_t*>(ATexte.utf16()), size_t(ATexte.size()));
-}
 
 struct TColonneConnexion {
     const char* Nom;
@@ -270,7 +264,7 @@ TFrameUtilisateurConnecte::TFrameUtilisateurConnecte(QWidget* AParent)
     FListe->SurSuppression = [this](TTlxCustomAbstractList*) { DemanderDeconnexion(); };
     FListe->SurAccederInfoFantome = [this](TTlxCustomAbstractList*, int32_t, int32_t) {
         const std::vector<size_t> rangs = RangsSelectionnes();
-        return rangs.empty() ? QStringLiteral("???") : Q(Identite(FTable.Affiche(rangs.front())));
+        return rangs.empty() ? QStringLiteral("???") : QTexte(Identite(FTable.Affiche(rangs.front())));
     };
     FListe->OnContextPopup = [this](TTlxCustomAbstractList*, QPoint APosition) {
         QMenu menu(this);
@@ -279,8 +273,9 @@ TFrameUtilisateurConnecte::TFrameUtilisateurConnecte(QWidget* AParent)
         return true;
     };
     Confirmer = [](const QString& AQuestion) {
-        return MessageSimple(true, S(AQuestion), String(), GMS_Question, TypeBoutonsMessageSimple{BMS_Oui, BMS_Non},
-                             nullptr, true, true) == cReponseMessageSimpleOui;
+        return MessageSimple(true, STexte(AQuestion), String(), GMS_Question,
+                             TypeBoutonsMessageSimple{BMS_Oui, BMS_Non}, nullptr, true,
+                             true) == cReponseMessageSimpleOui;
     };
 }
 
@@ -352,12 +347,14 @@ QString TFrameUtilisateurConnecte::TexteCellule(const QString& AColonne, size_t 
     const size_t index = FTable.IndexAffiche(ARang);
     const TypeAffUtilisateurConnecte& l = FTable.Article(index);
     const QString retrait = EstEnfant(l) ? QStringLiteral("  ") : QString();
-    if (AColonne == QStringLiteral("Poste")) return retrait + Q(l.Poste);
-    if (AColonne == QStringLiteral("EtatCnx")) return retrait + Q(TexteEtat(l, FTable.ConsultationTemporaire));
-    if (AColonne == QStringLiteral("Base")) return Q(TexteBase(l));
-    if (AColonne == QStringLiteral("Mode")) return Q(TexteMode(l));
-    if (AColonne == QStringLiteral("NomUtil")) return retrait + Q(TexteUtilisateur(l, FTable.Enfants(index).size()));
-    if (AColonne == QStringLiteral("DureeCnx")) return Q(TexteDuree(l, Now()));
+    if (AColonne == QStringLiteral("Poste")) return retrait + QTexte(l.Poste);
+    if (AColonne == QStringLiteral("EtatCnx"))
+        return retrait + QTexte(TexteEtat(l, FTable.ConsultationTemporaire));
+    if (AColonne == QStringLiteral("Base")) return QTexte(TexteBase(l));
+    if (AColonne == QStringLiteral("Mode")) return QTexte(TexteMode(l));
+    if (AColonne == QStringLiteral("NomUtil"))
+        return retrait + QTexte(TexteUtilisateur(l, FTable.Enfants(index).size()));
+    if (AColonne == QStringLiteral("DureeCnx")) return QTexte(TexteDuree(l, Now()));
     return {};
 }
 
@@ -469,7 +466,7 @@ void TFrameUtilisateurConnecte::DemanderDeconnexion() {
     if (rangs.size() == 1) {
         const TypeAffUtilisateurConnecte& l = FTable.Affiche(rangs.front());
         const String question = QuestionDeconnexion(l);
-        if (!PeutDeconnecter(l) || question.empty() || !Confirmer(Q(question))) return;
+        if (!PeutDeconnecter(l) || question.empty() || !Confirmer(QTexte(question))) return;
     } else if (!Confirmer(QStringLiteral("Voulez-vous vraiment déconnecter les utilisateurs sélectionnés ?"))) {
         return;
     }
@@ -494,7 +491,7 @@ void TFrameUtilisateurConnecte::RemplirMenu(QMenu& AMenu) {
         QString texte = QStringLiteral("Déconnecter ");
         if (l.GenreClient == GP_Relais) texte += QStringLiteral("le ");
         else if (l.GenreClient != GP_ServeurHttp) texte += QStringLiteral("l'utilisateur ");
-        entree = AMenu.addAction(texte + Q(Identite(l)));
+        entree = AMenu.addAction(texte + QTexte(Identite(l)));
         entree->setEnabled(l.Protocole == TCP && (FIdentPropre == 0 || l.IdentConnexion != FIdentPropre));
     }
     QObject::connect(entree, &QAction::triggered, this, [this] { DemanderDeconnexion(); });

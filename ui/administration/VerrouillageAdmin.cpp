@@ -1,6 +1,7 @@
 #include "ui/administration/VerrouillageAdmin.h"
 
 #include "foundation/objects/DictionnaireExtensions.h"
+#include "ui/controls/ChainesQt.h"
 #include "ui/controls/SaisieDynamique.h"
 #include "users/BasesUtilisateurs.h"
 #include "ui/controls/VqCustomPanelArrondi.h"
@@ -25,17 +26,6 @@
 TLX_CLASS_IMPL(TControleurActiviteUtilisateurVerrouillageIU)
 TLX_CLASS_IMPL(TVerrouillageAdmin)
 TLX_CLASS_IMPL(TAuthentificationTlx)
-
-namespace {
-
-QString Q(const String& ATexte) {
-    return QString::fromUtf16(ATexte.data(), qsizetype(ATexte.size()));
-}
-String S(const QString& ATexte) {
-    return String(reinterpret_cast<const char16_t*>(ATexte.utf16()), size_t(ATexte.size()));
-}
-
-} // namespace
 
 TControleurActiviteUtilisateurVerrouillageIU::TControleurActiviteUtilisateurVerrouillageIU(
     TGestionnaireInvocateursMultiples* AGestionnaire, int32_t ADelai, IPersistanceParametresApplicatif* APersistance)
@@ -72,7 +62,7 @@ struct TVerrouillageAdmin::TAttaches : QObject {
         return false;
     }
     void Rafraichir() {
-        if (Decompte) Decompte->setText(Q(Verrou.TexteDecompte()));
+        if (Decompte) Decompte->setText(QTexte(Verrou.TexteDecompte()));
     }
 
     TVerrouillageAdmin& Verrou;
@@ -168,7 +158,7 @@ void TVerrouillageAdmin::ConstruireMenu() {
     const QImage coche = CreerGraphiqueDepuisRessource(TClasseGraphique::Bitmap, QStringLiteral("CocheVerte"));
     for (const TypeDelaiVerrouillage& d : cDelaisVerrouillage) {
         const int32_t secondes = d.Secondes;
-        QAction* action = menu->AjouterElement(Q(d.Libelle), [this, secondes] {
+        QAction* action = menu->AjouterElement(QTexte(d.Libelle), [this, secondes] {
             if (secondes == GetDelai()) return;
             SetDelai(secondes);
         });
@@ -274,14 +264,14 @@ bool VerifierMotDePasseUtilisateur(const String& ACaption, const TypeMotDePasseC
     }
     QDialog boite;
     boite.setObjectName(QStringLiteral("BoiteMotDePasse"));
-    boite.setWindowTitle(ACaption.empty() ? QStringLiteral("Mot de passe") : Q(ACaption));
+    boite.setWindowTitle(ACaption.empty() ? QStringLiteral("Mot de passe") : QTexte(ACaption));
     auto* colonne = new QVBoxLayout(&boite);
     String login;
     try {
         login = ALogin.EnChaine();
     } catch (const Exception&) {
     }
-    colonne->addWidget(new QLabel(QStringLiteral("Identifiant : ") + Q(login), &boite));
+    colonne->addWidget(new QLabel(QStringLiteral("Identifiant : ") + QTexte(login), &boite));
     auto* message = new QLabel(QStringLiteral("Saisissez le mot de passe."), &boite);
     message->setObjectName(QStringLiteral("LabelMessage"));
     colonne->addWidget(message);
@@ -304,7 +294,7 @@ bool VerifierMotDePasseUtilisateur(const String& ACaption, const TypeMotDePasseC
     QObject::connect(annuler, &QAbstractButton::clicked, &boite, &QDialog::reject);
     QObject::connect(valider, &QAbstractButton::clicked, &boite, [&] {
         // Compared in memory only: the typed text is never traced nor kept.
-        if (Trim(S(saisie->text())) == attendu) {
+        if (Trim(STexte(saisie->text())) == attendu) {
             boite.accept();
             return;
         }

@@ -1,5 +1,6 @@
 #include "ui/affichage/ControlesOnglets.h"
 
+#include "ui/controls/ChainesQt.h"
 #include "ui/controls/CouleursQt.h"
 #include "ui/controls/VqFlatBoutonImage.h"
 #include "ui/controls/VqPopupMenu.h"
@@ -18,10 +19,6 @@
 #include <algorithm>
 
 namespace {
-
-QString Q(const String& ATexte) {
-    return QString::fromStdU16String(ATexte);
-}
 
 // Moves saturation and luminance by 30 and 7 points of 100, up or down.
 TColor DecalerHsl(TColor ACouleur, bool AMonter) {
@@ -45,7 +42,7 @@ QPainterPath Chemin(const QRegion& ARegion) {
 
 TGraphicTab::TGraphicTab(TVqControleCollectionAffichage* AControle, TObjetAffichage* AObjet)
     : QWidget(AControle), FControle(AControle), FObjetAffichage(AObjet) {
-    setToolTip(Q(AObjet->Indication()));
+    setToolTip(QTexte(AObjet->Indication()));
     setMouseTracking(true);
     setAttribute(Qt::WA_Hover);
     resize(40, AControle->HauteurOnglet());
@@ -58,8 +55,9 @@ TGraphicTab::~TGraphicTab() {
 }
 
 QString TGraphicTab::TexteDuMode(int AMode) const {
-    if (AMode == 1 && !FObjetAffichage->LibelleSecondaire().empty()) return Q(FObjetAffichage->LibelleSecondaire());
-    return Q(FObjetAffichage->Libelle());
+    if (AMode == 1 && !FObjetAffichage->LibelleSecondaire().empty())
+        return QTexte(FObjetAffichage->LibelleSecondaire());
+    return QTexte(FObjetAffichage->Libelle());
 }
 
 int TGraphicTab::LargeurTexte(const QString& ATexte) const {
@@ -186,8 +184,8 @@ void TGraphicTab::RemplirMenu(QWidget* AMenu, TObjetAffichage* AObjet) {
     for (int i = 0; i < enfants->Nombre(); ++i) {
         TObjetAffichage* enfant = enfants->GetItemFromIndex(i);
         if (!enfant->Visible()) continue;
-        QString libelle = Q(enfant->Libelle());
-        if (libelle.isEmpty()) libelle = Q(enfant->ID()) + QStringLiteral(" Oubli de la description !");
+        QString libelle = QTexte(enfant->Libelle());
+        if (libelle.isEmpty()) libelle = QTexte(enfant->ID()) + QStringLiteral(" Oubli de la description !");
         TCollectionAffichage* petits = enfant->CollectionFille();
         if (petits && petits->NombreVisibles() > 0) {
             QMenu* sous = menu->addMenu(libelle);
@@ -195,7 +193,7 @@ void TGraphicTab::RemplirMenu(QWidget* AMenu, TObjetAffichage* AObjet) {
             continue;
         }
         QAction* action = menu->addAction(libelle);
-        action->setObjectName(Q(enfant->ID()));
+        action->setObjectName(QTexte(enfant->ID()));
         if (FControle->CocheSurMenuObjetCourant) {
             action->setCheckable(true);
             action->setChecked(enfant->EstCourant());
@@ -216,7 +214,7 @@ void TGraphicTab::RemplirMenu(QWidget* AMenu, TObjetAffichage* AObjet) {
 void TGraphicTab::CreerMenu() {
     if (FMenu) FMenu->close();
     auto* menu = new TVqPopupMenu(this);
-    menu->setObjectName(Q(FObjetAffichage->ID()));
+    menu->setObjectName(QTexte(FObjetAffichage->ID()));
     menu->MenuItemHeight = 20;
     menu->BarWidth = 26;
     menu->FlatMenu = true;
@@ -689,11 +687,11 @@ void TVqControleOngletsEtAffichages::ReconstruireBoutons() {
         if (!a->Visible()) continue;
         auto* b = new TVqFlatBoutonImage(this);
         b->setProperty("Tag", i);
-        b->setObjectName(Q(a->ID()));
+        b->setObjectName(QTexte(a->ID()));
         b->SetTransparentColor(a->CouleurTransparence);
         b->SetTransparent(a->Transparent);
         b->SetImage(BandeImagesAffichage(a));
-        b->setToolTip(Q(a->Indication()));
+        b->setToolTip(QTexte(a->Indication()));
         b->SetGroupIndex(1);
         b->SetDown(a->EstCourant());
         b->move(b->x(), (HauteurOnglet() + 5 - b->height()) / 2 + 3);
@@ -792,7 +790,7 @@ void TVqControleOngletsEtAffichages::paintEvent(QPaintEvent* AEvent) {
 
 QImage BandeImagesAffichage(const TAffichage* AAffichage) {
     QImage bande;
-    if (AAffichage && !AAffichage->Image.empty()) bande.load(Q(AAffichage->Image));
+    if (AAffichage && !AAffichage->Image.empty()) bande.load(QTexte(AAffichage->Image));
     if (!bande.isNull()) return bande;
     // Six square frames: a dot in the group's colours, darker when pressed.
     const int h = 18;
@@ -804,7 +802,8 @@ QImage BandeImagesAffichage(const TAffichage* AAffichage) {
     p.setRenderHint(QPainter::Antialiasing);
     const TColor couleurs[6] = {jeu.CouleurFoncee, jeu.CouleurLegere, jeu.CouleurSombre,
                                 jeu.CouleurSombre, jeu.CouleurMoyen2, jeu.CouleurSombre};
-    const QString lettre = AAffichage && !AAffichage->Libelle().empty() ? Q(AAffichage->Libelle()).left(1) : QString();
+    const QString lettre =
+        AAffichage && !AAffichage->Libelle().empty() ? QTexte(AAffichage->Libelle()).left(1) : QString();
     for (int i = 0; i < 6; ++i) {
         p.setPen(Qt::NoPen);
         p.setBrush(VersQColor(couleurs[i]));

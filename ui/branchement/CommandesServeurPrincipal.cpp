@@ -31,6 +31,7 @@
 #include "ui/bureau/FicheTraceCalcul.h"
 #include "ui/bureau/FicheTraceCalculMenu.h"
 #include "ui/bureau/MenuDernieresBasesOuvertes.h"
+#include "ui/controls/ChainesQt.h"
 #include "ui/echanges/GuidePratique.h"
 #include "ui/echanges/fusion/FenetresFusion.h"
 #include "ui/echanges/fusion/GrilleConversion.h"
@@ -53,13 +54,6 @@ namespace {
 
 namespace t = textes_commandes_serveur;
 
-QString QCommande(const String& ATexte) {
-    return QString::fromUtf16(ATexte.data(), qsizetype(ATexte.size()));
-}
-String SCommande(const QString& ATexte) {
-    return String(reinterpret_cast<const char16_t*>(ATexte.utf16()), size_t(ATexte.size()));
-}
-
 void MessageCommande(const String& AMessage, TypeGenreMessageSimple AGenre, const String& ATitre = {}) {
     MessageSimple(true, AMessage, ATitre, AGenre, TypeBoutonsMessageSimple{BMS_OK}, nullptr, false, true);
 }
@@ -68,14 +62,14 @@ void MessageCommande(const String& AMessage, TypeGenreMessageSimple AGenre, cons
 // the comment goes back through the base's configuration service, as a client's would.
 TDonneesAProposBase DonneesAProposBaseOuverte() {
     TDonneesAProposBase donnees;
-    donnees.Fichier = QCommande(serveur_fenetre::NomFichierBaseOuverte());
+    donnees.Fichier = QTexte(serveur_fenetre::NomFichierBaseOuverte());
     TNetBase* net = serveur_fenetre::NetBaseOuverte();
     if (ComPtr<IInformationApplication> information = GetInformationApplication(); information && net)
         donnees.Version =
-            QCommande(Trim(information->TexteVersion(net->GetVersion(), 4, TexteVersionSansNom)));
+            QTexte(Trim(information->TexteVersion(net->GetVersion(), 4, TexteVersionSansNom)));
     TBaseXiBrv* base = serveur_fenetre::BaseOuverte();
     if (base && base->ParametresConfiguration())
-        donnees.Commentaire = QCommande(base->ParametresConfiguration()->Valeurs().CommentaireBase);
+        donnees.Commentaire = QTexte(base->ParametresConfiguration()->Valeurs().CommentaireBase);
     TXiInformationBase* historique = base ? base->XiInformationBase() : nullptr;
     donnees.Historique = [historique](QWidget* APanel) -> QWidget* {
         if (!historique) return nullptr;
@@ -88,7 +82,7 @@ TDonneesAProposBase DonneesAProposBaseOuverte() {
             services->GetService(IServiceParametresConfiguration::IID, service);
         if (ComPtr<IServiceParametresConfiguration> configuration =
                 Supports<IServiceParametresConfiguration>(service))
-            configuration->ModifierCommentaireBase(SCommande(ACommentaire));
+            configuration->ModifierCommentaireBase(STexte(ACommentaire));
     };
     donnees.NotifierModification = [] {
         if (TNetBase* ouverte = serveur_fenetre::NetBaseOuverte();
@@ -167,7 +161,7 @@ void ConvertirBaseGrilleHoraire(TFormServeurPrincipal& AFiche) {
     dialogue.setAcceptMode(QFileDialog::AcceptOpen);
     dialogue.setNameFilter(QString::fromUtf16(rapport_fusion::RS_FiltreBases));
     if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty()) return;
-    const String source = SCommande(dialogue.selectedFiles().first());
+    const String source = STexte(dialogue.selectedFiles().first());
     // The grid of the chosen base, read from it opened aside, read-only.
     TypeParametresGrilleNouvelleBase grille;
     {
@@ -201,7 +195,7 @@ void OuvrirCopieBase(TFormServeurPrincipal& AFiche) {
     QString fichier;
     if (!ChoisirFichierBase(&AFiche, false, fichier)) return;
     const QFileInfo original(fichier);
-    const QString copie = original.absoluteDir().filePath(QCommande(t::SPrefixeCopie) + original.fileName());
+    const QString copie = original.absoluteDir().filePath(QTexte(t::SPrefixeCopie) + original.fileName());
     if (QFile::exists(copie) && !QFile::remove(copie)) return;
     if (!QFile::copy(fichier, copie)) return;
     AFiche.OuvrirBase(copie, true, true, 0);
@@ -218,12 +212,12 @@ bool ToucheControleFenetre() {
 } // namespace
 
 bool RouvrirBaseRecente(TFormServeurPrincipal& AFiche, const String& AFichier) {
-    if (AFichier.empty() || !QFileInfo::exists(QCommande(AFichier))) {
+    if (AFichier.empty() || !QFileInfo::exists(QTexte(AFichier))) {
         MessageCommande(t::SBaseInaccessible, GMS_Erreur);
         AFiche.Actualiser();
         return false;
     }
-    const bool ouverte = AFiche.OuvrirBase(QCommande(AFichier), true, true, 0);
+    const bool ouverte = AFiche.OuvrirBase(QTexte(AFichier), true, true, 0);
     AFiche.Actualiser();
     return ouverte;
 }

@@ -1,6 +1,7 @@
 #include "ui/bureau/FicheConfigAdminWindows.h"
 
 #include "foundation/objects/GestionMessageSimple.h"
+#include "ui/controls/ChainesQt.h"
 #include "ui/controls/VqbsSkinButton.h"
 
 #include <QEventLoop>
@@ -18,10 +19,6 @@ TLX_CLASS_IMPL(TFicheConfigAdminWindowsSkinnee)
 namespace fiche_config_admin {
 
 TFicheConfigAdminWindowsSkinnee* g_ouverte = nullptr;
-
-QString Q(const String& ATexte) {
-    return QString::fromUtf16(ATexte.data(), qsizetype(ATexte.size()));
-}
 
 QLabel* Explication(const QString& ATexte, QWidget* AParent) {
     auto* l = new QLabel(ATexte, AParent);
@@ -51,7 +48,7 @@ TFrameConfigAdminWindows::TFrameConfigAdminWindows(QWidget* AParent) : QWidget(A
         auto* page = new QWidget(FOnglets);
         auto* l = new QVBoxLayout(page);
         l->addWidget(f::Explication(AExplication, page));
-        auto* sansObjet = f::Explication(f::Q(ASansObjet), page);
+        auto* sansObjet = f::Explication(QTexte(ASansObjet), page);
         QFont gras = sansObjet->font();
         gras.setBold(true);
         sansObjet->setFont(gras);
@@ -87,7 +84,7 @@ TFrameConfigAdminWindows::TFrameConfigAdminWindows(QWidget* AParent) : QWidget(A
 void TFrameConfigAdminWindows::SetParametres(const TypeParamConfigAdminWindows& AParametres) {
     FParametres = AParametres;
     FDossierConforme = AppliquerDroitsDossierConfig(AParametres.DossierConfig, FCompteRendu);
-    FLabelDossier->setText(fiche_config_admin::Q(FCompteRendu));
+    FLabelDossier->setText(QTexte(FCompteRendu));
     FLabelDossier->setVisible(!FCompteRendu.empty());
     FOnglets->setTabVisible(0, AParametres.Affichages & (1 << cawServeurHttp));
     FOnglets->setTabVisible(1, AParametres.Affichages & (1 << cawServeurHttp));
@@ -153,7 +150,7 @@ int TFicheConfigAdminWindowsSkinnee::ShowModal() {
 
 bool OuvrirConfigAdminWindows(QWidget* AOwner, const TypeParamConfigAdminWindows& AParametres) {
     TFicheConfigAdminWindowsSkinnee fiche(AOwner);
-    fiche.SetCaption(fiche_config_admin::Q(AParametres.Titre));
+    fiche.SetCaption(QTexte(AParametres.Titre));
     fiche.Frame()->SetParametres(AParametres);
     // Without a tab to show, the automatic action alone.
     if (AParametres.Affichages & ((1 << cawServeurHttp) | (1 << cawProxyWinhttp))) fiche.ShowModal();

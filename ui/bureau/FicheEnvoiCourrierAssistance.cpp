@@ -14,6 +14,7 @@
 #include "foundation/files/NomsFichiers.h"
 #include "foundation/objects/GestionMessageSimple.h"
 #include "messaging/ClientSmtp.h"
+#include "ui/controls/ChainesQt.h"
 #include "ui/controls/VqCustomCheckBox.h"
 #include "ui/controls/VqRadioButton.h"
 #include "ui/controls/VqbsSkinButton.h"
@@ -40,12 +41,6 @@ namespace fiche_courrier_assistance {
 
 TFicheEnvoiCourrierAssistance* g_ouverte = nullptr;
 
-QString Q(const String& ATexte) {
-    return QString::fromUtf16(ATexte.data(), qsizetype(ATexte.size()));
-}
-String S(const QString& ATexte) {
-    return String(reinterpret_cast<const char16_t*>(ATexte.utf16()), size_t(ATexte.size()));
-}
 QLineEdit* Edit(const char* ANom, QWidget* AParent, int ALongueur = 200) {
     auto* e = new QLineEdit(AParent);
     e->setObjectName(QString::fromLatin1(ANom));
@@ -83,7 +78,8 @@ TFicheEnvoiCourrierAssistance::TFicheEnvoiCourrierAssistance(TCourrierAssistance
     EditNomEtablissement = f::Edit("EditNomEtablissement", Client());
     champs->addRow(QStringLiteral("Nom de l'établissement :"), EditNomEtablissement);
     EditNomExpediteur = f::Edit("EditNomExpediteur", Client());
-    champs->addRow(QStringLiteral("Nom de l'expéditeur (Réf. client : %1) : *").arg(f::Q(ACourrier->InformationClient.NumeroClient)),
+    champs->addRow(QStringLiteral("Nom de l'expéditeur (Réf. client : %1) : *")
+                       .arg(QTexte(ACourrier->InformationClient.NumeroClient)),
                    EditNomExpediteur);
     auto* telephone = new QHBoxLayout;
     EditTelephone = f::Edit("EditTelephone", Client(), 17);
@@ -141,21 +137,23 @@ TFicheEnvoiCourrierAssistance::TFicheEnvoiCourrierAssistance(TCourrierAssistance
     colonne->addLayout(bas);
 
     // Filled from the mail.
-    EditNomEtablissement->setText(f::Q(ACourrier->NomEtablissement));
-    EditNomExpediteur->setText(f::Q(ACourrier->NomExpediteur));
-    EditTelephone->setText(f::Q(TCourrierAssistance::FormatageTelephonePourAffichage(ACourrier->Telephone())));
+    EditNomEtablissement->setText(QTexte(ACourrier->NomEtablissement));
+    EditNomExpediteur->setText(QTexte(ACourrier->NomExpediteur));
+    EditTelephone->setText(
+        QTexte(TCourrierAssistance::FormatageTelephonePourAffichage(ACourrier->Telephone())));
     (ACourrier->TelephoneDirect ? RBDirect : RBStandard)->SetCheckedSansClic(true);
-    EditContact->setText(f::Q(ACourrier->NomContact));
-    EditEmailDest->setText(f::Q(ACourrier->EMailContact));
+    EditContact->setText(QTexte(ACourrier->NomContact));
+    EditEmailDest->setText(QTexte(ACourrier->EMailContact));
     const bool base = TCourrierAssistance::VerificationExistenceBase(ACourrier->NomBase);
     CBAvecBase->SetCheckedSansClic(ACourrier->AvecBase && base);
     CBAvecBase->setEnabled(base);
-    EditNomFichier->setText(AOptions & 1 ? QFileInfo(f::Q(ACourrier->NomBase)).fileName() : f::Q(ACourrier->NomBase));
+    EditNomFichier->setText(AOptions & 1 ? QFileInfo(QTexte(ACourrier->NomBase)).fileName()
+                                         : QTexte(ACourrier->NomBase));
     EditNomFichier->setEnabled(!(AOptions & 1));
     BtnParcourir->setEnabled(!(AOptions & 1));
     BtnParcourir->setVisible(!(AOptions & 1));
     QString description;
-    for (const String& l : ACourrier->Description) description += f::Q(l) + QLatin1Char('\n');
+    for (const String& l : ACourrier->Description) description += QTexte(l) + QLatin1Char('\n');
     MemoDescription->setPlainText(description.trimmed());
     CBAvecCaptureEcran->SetCheckedSansClic(false);
     CBAvecCaptureEcran->setEnabled(!ACourrier->CaptureEcran.empty());
@@ -174,16 +172,17 @@ TFicheEnvoiCourrierAssistance::TFicheEnvoiCourrierAssistance(TCourrierAssistance
 void TFicheEnvoiCourrierAssistance::Lire() {
     namespace f = fiche_courrier_assistance;
     TCourrierAssistance& c = *FCourrier;
-    c.NomEtablissement = f::S(EditNomEtablissement->text());
-    c.NomExpediteur = f::S(EditNomExpediteur->text());
-    c.SetTelephone(f::S(EditTelephone->text().remove(QLatin1Char('_'))));
+    c.NomEtablissement = STexte(EditNomEtablissement->text());
+    c.NomExpediteur = STexte(EditNomExpediteur->text());
+    c.SetTelephone(STexte(EditTelephone->text().remove(QLatin1Char('_'))));
     c.TelephoneDirect = RBDirect->Checked();
-    c.NomContact = f::S(EditContact->text());
-    c.EMailContact = f::S(EditEmailDest->text().trimmed());
+    c.NomContact = STexte(EditContact->text());
+    c.EMailContact = STexte(EditEmailDest->text().trimmed());
     c.AvecBase = CBAvecBase->Checked();
-    if (!(FOptions & 1)) c.NomBase = f::S(EditNomFichier->text().trimmed());
+    if (!(FOptions & 1)) c.NomBase = STexte(EditNomFichier->text().trimmed());
     c.Description.clear();
-    for (const QString& l : MemoDescription->toPlainText().split(QLatin1Char('\n'))) c.Description.push_back(f::S(l));
+    for (const QString& l : MemoDescription->toPlainText().split(QLatin1Char('\n')))
+        c.Description.push_back(STexte(l));
     c.InclureCaptureEcran = CBAvecCaptureEcran->Checked();
 }
 
@@ -225,10 +224,11 @@ void TFicheEnvoiCourrierAssistance::Parcourir() {
     QString nom = saisi.isEmpty() ? QString() : QFileInfo(saisi).fileName();
     const QString dossier = saisi.isEmpty() ? TVqDialogueFichiers::RepertoireFichierLocalParDefaut(QStringLiteral("tlx"))
                                             : QFileInfo(saisi).absolutePath();
-    if (!TVqDialogueFichiers::ChoisirFichier(nom, TVqDialogueFichiers::FiltreQt(f::Q(FCourrier->FiltreRecherche)),
-                                             QStringLiteral("tlx"), dossier, QString(), QString(), {}, this))
+    if (!TVqDialogueFichiers::ChoisirFichier(
+            nom, TVqDialogueFichiers::FiltreQt(QTexte(FCourrier->FiltreRecherche)), QStringLiteral("tlx"),
+            dossier, QString(), QString(), {}, this))
         return;
-    FCourrier->NomBase = f::S(nom);
+    FCourrier->NomBase = STexte(nom);
     EditNomFichier->setText(nom);
     const bool existe = TCourrierAssistance::VerificationExistenceBase(FCourrier->NomBase);
     CBAvecBase->setEnabled(existe);
@@ -239,8 +239,8 @@ void TFicheEnvoiCourrierAssistance::QuitterNomFichier() {
     namespace f = fiche_courrier_assistance;
     if ((FOptions & 1) || FQuitteNomFichier) return;
     const QString nom = EditNomFichier->text().trimmed();
-    if (nom.isEmpty() || TCourrierAssistance::VerificationExistenceBase(f::S(nom))) {
-        FCourrier->NomBase = f::S(nom);
+    if (nom.isEmpty() || TCourrierAssistance::VerificationExistenceBase(STexte(nom))) {
+        FCourrier->NomBase = STexte(nom);
         CBAvecBase->setEnabled(!nom.isEmpty());
         if (nom.isEmpty()) CBAvecBase->SetCheckedSansClic(false);
     } else if (QApplication::focusWidget() != BtnAnnuler) {
@@ -253,7 +253,7 @@ void TFicheEnvoiCourrierAssistance::QuitterNomFichier() {
         CBAvecBase->setEnabled(false);
         EditNomFichier->setFocus();
     }
-    EditNomFichier->setText(f::Q(FCourrier->NomBase));
+    EditNomFichier->setText(QTexte(FCourrier->NomBase));
 }
 
 void TFicheEnvoiCourrierAssistance::Annuler() {

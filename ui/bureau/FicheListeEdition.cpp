@@ -5,6 +5,7 @@
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/establishment/TableBrv_Etablissement.h"
 #include "tables/establishment/TableBrv_GenreEtablissement.h"
+#include "ui/controls/ChainesQt.h"
 #include "ui/controls/VqbsSkinButton.h"
 
 #include <QApplication>
@@ -30,13 +31,6 @@ constexpr int cHauteurBoutons = 31;
 constexpr int cLongueurLibelle = 25;
 constexpr uint8_t cGenreGenresEtablissement = 7;
 constexpr uint8_t cFonctionGenresEtablissement = 47;
-
-QString Q(const String& ATexte) {
-    return QString::fromUtf16(ATexte.data(), qsizetype(ATexte.size()));
-}
-String S(const QString& ATexte) {
-    return String(reinterpret_cast<const char16_t*>(ATexte.utf16()), size_t(ATexte.size()));
-}
 
 TFicheListeEdition* g_ouverte = nullptr;
 TXiEdition g_table;
@@ -366,11 +360,12 @@ void PreparerGenresEtablissement(TFicheListeEdition& AFiche) {
         return e ? e->NumeroPointeur : 0u;
     };
     AFiche.AjouterColonne(
-        QStringLiteral("0"), 171, [base, numero](int ALigne) { return Q(Libelle(base, numero(ALigne))); },
+        QStringLiteral("0"), 171,
+        [base, numero](int ALigne) { return QTexte(Libelle(base, numero(ALigne))); },
         [base, genres, fiche, numero](int ALigne, const QString& ATexte) {
             const uint32_t n = ALigne > 0 ? numero(ALigne) : 0;
             if (ALigne > 0 && n == 0) return true;
-            const String texte = Trim(S(ATexte));
+            const String texte = Trim(STexte(ATexte));
             if (texte.empty()) return true;
             genres->Courant().Sauver();
             ComPtr<IServiceGenreEtablissement> service;

@@ -10,6 +10,7 @@
 #include "tables/timetable/TableBrv_Classe.h"
 #include "tables/timetable/TableBrv_PartieDeClasse.h"
 #include "tables/timetable/TableBrv_Partition.h"
+#include "ui/controls/ChainesQt.h"
 #include "ui/controls/VqbsSkinButton.h"
 
 #include <QCloseEvent>
@@ -29,10 +30,6 @@ namespace fiche_parties_en_commun {
 
 constexpr int cHauteurLigne = 20;
 TFichePartieElevesEnCommun* g_ouverte = nullptr;
-
-QString Q(const String& ATexte) {
-    return QString::fromUtf16(ATexte.data(), qsizetype(ATexte.size()));
-}
 
 // The small pictures of the lists, drawn here: a pupil, a link between two parts, a green tick.
 QPixmap Bonhomme() {
@@ -217,8 +214,8 @@ QString TFichePartieElevesEnCommun::NomPartie(uint32_t APartition, uint32_t APar
                      FBase->XiPartieDeClasse()->TryLireArticle(APartie, partie) &&
                      FBase->XiClasse()->TryLireArticle(partie.NumeroClasse, classe);
     if (!lus) return {};
-    return QStringLiteral("<%1> %2 %3").arg(fiche_parties_en_commun::Q(classe.Nom), fiche_parties_en_commun::Q(partition.Nom),
-                                            fiche_parties_en_commun::Q(partie.Nom));
+    return QStringLiteral("<%1> %2 %3").arg(QTexte(classe.Nom), QTexte(partition.Nom),
+                                            QTexte(partie.Nom));
 }
 
 void TFichePartieElevesEnCommun::InitialiserAffichageListeDePartiesEleveEnCommun() {
@@ -241,7 +238,9 @@ void TFichePartieElevesEnCommun::InitialiserAffichageListeDePartiesEleveEnCommun
         const TypePartieEleveEnCommun p = paires->Lire(ordre[size_t(r)]);
         if (p.NumeroPartie1 == 0 && p.NumeroPartie2 == 0) {
             TypeClasse classe;
-            const QString nom = FBase && FBase->XiClasse()->TryLireArticle(p.NumeroClasse, classe) ? f::Q(classe.Nom) : QString();
+            const QString nom = FBase && FBase->XiClasse()->TryLireArticle(p.NumeroClasse, classe)
+                                    ? QTexte(classe.Nom)
+                                    : QString();
             for (int c = 0; c < 3; ++c) {
                 auto* item = f::Cellule(c == 0 ? QStringLiteral("Classe <%1>").arg(nom) : QString());
                 QFont gras = item->font();
@@ -288,11 +287,15 @@ void TFichePartieElevesEnCommun::InitialiserAffichageListeEleveEnCommun() {
     const QSignalBlocker bloque(FEleves);
     FEleves->clear();
     FEleves->setRowCount(0);
-    FTitreEleves->setText(QStringLiteral("  Élèves concernés : ") + f::Q(TexteCompteElevesEnCommun()));
+    FTitreEleves->setText(QStringLiteral("  Élèves concernés : ") + QTexte(TexteCompteElevesEnCommun()));
     if (!paires || !eleves || paires->NumeroCourant() == 0) return;
     const TypePartieEleveEnCommun p = paires->Lire(paires->NumeroCourant());
-    const QString partie1 = FBase ? f::Q(FBase->XiPartieDeClasse()->GetArticleExistant(p.NumeroPartie1)->Contenu().Nom) : QString();
-    const QString partie2 = FBase ? f::Q(FBase->XiPartieDeClasse()->GetArticleExistant(p.NumeroPartie2)->Contenu().Nom) : QString();
+    const QString partie1 =
+        FBase ? QTexte(FBase->XiPartieDeClasse()->GetArticleExistant(p.NumeroPartie1)->Contenu().Nom)
+              : QString();
+    const QString partie2 =
+        FBase ? QTexte(FBase->XiPartieDeClasse()->GetArticleExistant(p.NumeroPartie2)->Contenu().Nom)
+              : QString();
     FEleves->setHorizontalHeaderLabels({QStringLiteral("Élèves"), partie1, partie2});
     FEleves->setColumnWidth(0, 140);
     FEleves->setColumnWidth(1, 98);
@@ -304,7 +307,7 @@ void TFichePartieElevesEnCommun::InitialiserAffichageListeEleveEnCommun() {
         const TypeEleveEnCommun e = eleves->Lire(rangees[size_t(r)]);
         TypeEleve eleve;
         const QString nom = FBase && FBase->XiEleve()->TryLireArticle(e.NumeroEleve, eleve)
-                                ? f::Q(eleve.Nom) + QStringLiteral(" ") + f::Q(eleve.Prenom)
+                                ? QTexte(eleve.Nom) + QStringLiteral(" ") + QTexte(eleve.Prenom)
                                 : QString();
         auto* item = f::Cellule(nom.trimmed());
         const bool commun = e.EtatCoches == cCocheDeuxParties;

@@ -5,6 +5,7 @@
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/common/ServicesBase.h"
 #include "tables/timetable/TableBrv_Classe.h"
+#include "ui/controls/ChainesQt.h"
 #include "ui/controls/VqCustomCheckBox.h"
 #include "ui/controls/VqRadioButton.h"
 #include "ui/controls/VqbsSkinButton.h"
@@ -26,13 +27,6 @@ namespace fiche_selection {
 
 constexpr int cHauteurLigne = 17;
 constexpr int cCibleGenresEtablissement = 15;
-
-QString Q(const String& ATexte) {
-    return QString::fromUtf16(ATexte.data(), qsizetype(ATexte.size()));
-}
-String S(const QString& ATexte) {
-    return String(reinterpret_cast<const char16_t*>(ATexte.utf16()), size_t(ATexte.size()));
-}
 
 template <class T>
 T* Case(const QString& ACaption, const char* ANom, QWidget* AParent) {
@@ -226,7 +220,7 @@ void TFicheSelection::InitialiserMenuTri() {
     int& choisie = FOptionsTriChoisies[FMode & 15];
     if (choisie >= int(FOptionsTri->OptionsMenuTri().size())) choisie = 0;
     std::vector<QString> libelles;
-    for (const String& l : FOptionsTri->Libelles()) libelles.push_back(fiche_selection::Q(l));
+    for (const String& l : FOptionsTri->Libelles()) libelles.push_back(QTexte(l));
     FFrameTri->RemplirMenu(libelles, choisie);
 }
 
@@ -267,7 +261,7 @@ void TFicheSelection::RemplirClassesCorrespondance(bool ASansCorrespondance) {
 
 void TFicheSelection::MettreAJourPanneaux() {
     const bool correspondance = FMode == msCorrespondanceClasses;
-    const QString logiciel = fiche_selection::Q(NomLogicielAdministratif(0));
+    const QString logiciel = QTexte(NomLogicielAdministratif(0));
     FRadioCreer->SetCaption(QStringLiteral("Créer la classe %1 dans Tlx").arg(logiciel));
     FRadioCreer->setMinimumWidth(FRadioCreer->fontMetrics().horizontalAdvance(FRadioCreer->Caption()) + 28);
     FRadioNomGEP->SetCaption(QStringLiteral("Remplacer par le nom %1").arg(logiciel));
@@ -315,10 +309,10 @@ void TFicheSelection::Redessiner() {
             entete = l.InfosCategorie.EstCategorie;
             if (entete)
                 texte = QStringLiteral("%1 %2").arg(l.InfosCategorie.EstDeployee ? QStringLiteral("▾") : QStringLiteral("▸"),
-                                                    fiche_selection::Q(l.NomCategorieAffichage()));
+                                                    QTexte(l.NomCategorieAffichage()));
             else if (FBase && l.GenrePointeur == Classe) {
                 const TypeClasse c = FBase->XiClasse()->GetArticleExistant(l.NumeroPointeur)->Contenu();
-                texte = QString(int(l.InfosCategorie.Niveau) * 3, QChar(' ')) + fiche_selection::Q(c.Nom);
+                texte = QString(int(l.InfosCategorie.Niveau) * 3, QChar(' ')) + QTexte(c.Nom);
                 complement = QString::number(c.Effectif);
             }
         }
@@ -452,7 +446,7 @@ bool TFicheSelection::UniquementSansCorrespondance() const {
 int TFicheSelection::ChercherParNom(const QString& ATexte) {
     if (FMode != msCorrespondanceClasses || !FBase) return -1;
     TXiClasse* classes = FBase->XiClasse();
-    const String texte = fiche_selection::S(ATexte);
+    const String texte = STexte(ATexte);
     bool trouvee = false;
     for (TParcoursIndex<TypeClasse> p = classes->IndexNom->GetEnumerator(); p.Suivant();) {
         if (!trouvee && CompareText(p.Article().Nom, texte) < 0) continue;

@@ -6,6 +6,7 @@
 #include "foundation/options/OptionsCommunProduits.h"
 #include "foundation/registry/Registre.h"
 #include "platform/Debogueur.h"
+#include "ui/controls/ChainesQt.h"
 #include "ui/controls/VqCustomCheckBox.h"
 #include "ui/controls/VqGroupBox.h"
 #include "ui/controls/VqbsSkinButton.h"
@@ -45,13 +46,6 @@ const char* const cLibelles[] = {"pose des violations (succint)",
                                  "notifications base 0",
                                  "répartition cours complexe"};
 const char* const cConditions[] = {"cours", "profs", "classes", "parties", "salles", "places", "diagnos"};
-
-QString Q(const String& ATexte) {
-    return QString::fromUtf16(ATexte.data(), qsizetype(ATexte.size()));
-}
-String S(const QString& ATexte) {
-    return String(reinterpret_cast<const char16_t*>(ATexte.utf16()), size_t(ATexte.size()));
-}
 
 QPointer<TFicheTraceCalcul> g_fiche;
 
@@ -159,7 +153,7 @@ TFicheTraceCalcul::TFicheTraceCalcul(const QString& ADossier, QWidget* AOwner) :
         active = true;
     } else if (OptionsLibrairies.trace.actif) {
         try {
-            const String dossier = ADossier.isEmpty() ? DossierTraceCalcul() : f::S(ADossier);
+            const String dossier = ADossier.isEmpty() ? DossierTraceCalcul() : STexte(ADossier);
             if (!dossier.empty()) {
                 traces->OuvrirFichier(dossier);
                 caption += QStringLiteral(" (sur fichier)");
@@ -255,7 +249,7 @@ void TFicheTraceCalcul::ReinitProfils() {
 }
 
 void TFicheTraceCalcul::TracerProfils() {
-    const int n = int(StrToInt(fiche_trace_calcul::S(FNombreProfils->text().trimmed())));
+    const int n = int(StrToInt(STexte(FNombreProfils->text().trimmed())));
     TracerLigneCalcul(u"Trace des profils de debug :");
     for (int i = 0; i <= std::min(n, int(NombreProfilsDebug) - 1); ++i) ProfilDebug(size_t(i)).TracerProfil(u"     ");
 }

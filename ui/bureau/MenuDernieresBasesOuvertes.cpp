@@ -2,6 +2,7 @@
 
 #include "server/application/GestionDernieresBasesOuvertes.h"
 #include "ui/bureau/RechercheFichiers.h"
+#include "ui/controls/ChainesQt.h"
 #include "ui/controls/VqbsSkinButton.h"
 #include "ui/controls/VqbsSkinEdits.h"
 
@@ -22,9 +23,6 @@ TLX_CLASS_IMPL(TFicheNombreBases)
 
 namespace menu_dernieres_bases {
 
-QString Q(const String& ATexte) {
-    return QString::fromUtf16(ATexte.data(), qsizetype(ATexte.size()));
-}
 TFicheNombreBases* g_ouverte = nullptr;
 
 } // namespace menu_dernieres_bases
@@ -47,7 +45,7 @@ void TGestionMenuDernieresBasesOuvertes::ActualiserMenus() {
     const int n = std::min(FGestion->GetNombreBases(), FGestion->GetNbMaxBasesVisibles());
     bool existantes = false;
     for (int i = 0; i < n; ++i) {
-        const QString nom = m::Q(FGestion->GetBase(i));
+        const QString nom = QTexte(FGestion->GetBase(i));
         const QFileInfo fichier(nom);
         const bool existe = fichier.exists();
         const QDateTime date = existe ? fichier.lastModified() : QDateTime::currentDateTime();

@@ -1,6 +1,7 @@
 #include "ui/bureau/RechercheFichiers.h"
 
 #include "foundation/objects/GestionMessageSimple.h"
+#include "ui/controls/ChainesQt.h"
 #include "ui/controls/VqGroupBox.h"
 #include "ui/controls/VqbsSkinButton.h"
 #include "ui/controls/VqbsSkinEdits.h"
@@ -38,10 +39,6 @@ TRechercheFichiers* g_ouverte = nullptr;
 
 QString Taille(uint32_t ATaille) {
     return ATaille / 1024 != 0 ? QString::number(ATaille / 1024 + 1) + QStringLiteral(" Ko") : QString::number(ATaille);
-}
-
-String S(const QString& ATexte) {
-    return String(reinterpret_cast<const char16_t*>(ATexte.utf16()), size_t(ATexte.size()));
 }
 
 // The sub-folders of a folder, not through a link (a loop of links then ends); none when it
@@ -345,7 +342,7 @@ void TRechercheFichiers::SupprimerSelection() {
     const QList<QTreeWidgetItem*> choisis = FListe->selectedItems();
     const QString chemin = CheminSelectionne();
     if (chemin.isEmpty()) return;
-    if (MessageSimple(true, recherche_fichiers::S(QStringLiteral("Confirmez-vous la suppression du fichier \n") + chemin),
+    if (MessageSimple(true, STexte(QStringLiteral("Confirmez-vous la suppression du fichier \n") + chemin),
                       u"", GMS_Question, TypeBoutonsMessageSimple{BMS_Oui, BMS_Non}, nullptr, false,
                       true) != cReponseMessageSimpleOui)
         return;

@@ -1,15 +1,11 @@
 #include "ui/controls/ObjetSkin.h"
 
+#include "ui/controls/ChainesQt.h"
+
 #include <QStringList>
 
-namespace {
-
-String VersString(const QString& ATexte) { return ATexte.toStdU16String(); }
-
-} // namespace
-
 void TObjetSkin::Invalide(const QString& AClef, const char16_t* ARaison) const {
-    throw EPeauInvalide(u"Peau : [" + VersString(FNom) + u"] " + VersString(AClef) + u" " + ARaison);
+    throw EPeauInvalide(u"Peau : [" + STexte(FNom) + u"] " + STexte(AClef) + u" " + ARaison);
 }
 
 QStringList TObjetSkin::Clefs() const {
@@ -91,8 +87,8 @@ std::map<QString, TObjetSkin> LirePeau(const QString& ATexte, const QString& ANo
         ligne = ligne.trimmed();
         if (ligne.isEmpty()) continue;
         const auto erreur = [&](const char16_t* ARaison) {
-            throw EPeauInvalide(u"Peau " + VersString(ANomFichier) + u", ligne " +
-                                VersString(QString::number(i + 1)) + u" : " + ARaison);
+            throw EPeauInvalide(u"Peau " + STexte(ANomFichier) + u", ligne " +
+                                STexte(QString::number(i + 1)) + u" : " + ARaison);
         };
         if (ligne.startsWith(u'[')) {
             if (!ligne.endsWith(u']') || ligne.size() < 3) erreur(u"section mal fermée");

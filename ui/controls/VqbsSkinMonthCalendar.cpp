@@ -1,6 +1,7 @@
 #include "ui/controls/VqbsSkinMonthCalendar.h"
 
 #include "foundation/rtl/FormatSettings.h"
+#include "ui/controls/ChainesQt.h"
 #include "ui/controls/CouleursQt.h"
 #include "ui/controls/VqCustomPanelArrondi.h"
 #include "ui/controls/VqbsSkinEdits.h"
@@ -22,8 +23,6 @@ namespace {
 
 const TObjetSkin& SkinCalendrier() { return TVqbsSkinData::Standard().Objet(QStringLiteral("calendar")); }
 int Metrique(const char* AClef) { return SkinCalendrier().Entier(QString::fromLatin1(AClef)); }
-
-QString Q(const String& AChaine) { return QString::fromStdU16String(AChaine); }
 
 double Jour(TDateTime ADate) { return std::trunc(double(ADate)); }
 
@@ -260,7 +259,7 @@ bool TVqbsSkinMonthCalendar::ConstruireListeMois(TDate ADate) {
         DecodeDate(FDateMax, aFin, mFin, j);
         while (a < aFin || (a == aFin && m <= mFin)) {
             premiers.push_back(EncodeDate(a, m, 1));
-            libelles << Q(format.LongMonthNames[size_t(m - 1)]) + QLatin1Char(' ') + QString::number(a);
+            libelles << QTexte(format.LongMonthNames[size_t(m - 1)]) + QLatin1Char(' ') + QString::number(a);
             if (++m > 12) m = 1, ++a;
         }
     } else {
@@ -270,7 +269,7 @@ bool TVqbsSkinMonthCalendar::ConstruireListeMois(TDate ADate) {
         if (FDateMax != 0 && Annee(FDateMax) == a) DecodeDate(FDateMax, x, fin, j);
         for (int m = debut; m <= fin; ++m) {
             premiers.push_back(EncodeDate(a, m, 1));
-            libelles << Q(format.LongMonthNames[size_t(m - 1)]);
+            libelles << QTexte(format.LongMonthNames[size_t(m - 1)]);
         }
     }
     // A list that only grew shorter or longer changed too: the chooser must follow it.
@@ -402,7 +401,7 @@ void TVqbsSkinMonthCalendar::DessinerGrille(QPainter& ACanvas) {
         const int k = (int(FFirstDayOfWeek) + c) % 7;
         ACanvas.setPen(FJoursInterdits.Contains(TbsDaysOfWeek(k)) ? VersQColor(FCouleurs.CouleurLegere) : QColor(Qt::black));
         ACanvas.drawText(QRect(x, y0, cw, mesure.height()), Qt::AlignHCenter | Qt::AlignTop,
-                         Q(format.ShortDayNames[size_t(k)]));
+                         QTexte(format.ShortDayNames[size_t(k)]));
         x += cw;
     }
     ACanvas.fillRect(gauche + 1, FYLigne, droite - gauche - 2, 1, VersQColor(FCouleurs.CouleurFoncee));
@@ -630,7 +629,7 @@ struct TModeleDate {
 
 TModeleDate ModeleDate() {
     TModeleDate modele;
-    const QString texte = Q(FormatDateTime(FormatSettings().ShortDateFormat, EncodeDate(9999, 12, 31)));
+    const QString texte = QTexte(FormatDateTime(FormatSettings().ShortDateFormat, EncodeDate(9999, 12, 31)));
     const QStringList parties = texte.split(QChar(FormatSettings().DateSeparator));
     for (int i = 0; i < parties.size() && i < 3; ++i) {
         const QString partie = parties[i].trimmed();
@@ -665,7 +664,8 @@ TVqbsSkinDateEdit::TVqbsSkinDateEdit(QWidget* AParent) : TControleSkinne(u"edit"
     resize(width(), TVqbsSkinData::Standard().Objet(QStringLiteral("edit")).Entier(QStringLiteral("hauteur")));
     QString masque;
     const QChar sep(FormatSettings().DateSeparator);
-    for (QChar c : Q(FormatSettings().ShortDateFormat)) masque += (c == sep) ? QString(sep) : QStringLiteral("9");
+    for (QChar c : QTexte(FormatSettings().ShortDateFormat))
+        masque += (c == sep) ? QString(sep) : QStringLiteral("9");
     setInputMask(masque + QStringLiteral("; "));
     FCalendrier = new TVqbsSkinPopupMonthCalendar(this);
     FCalendrier->hide();
@@ -714,7 +714,7 @@ TDate TVqbsSkinDateEdit::Date() const {
 }
 
 void TVqbsSkinDateEdit::SetDate(TDate ADate) {
-    setText(ADate == 0 ? QString() : Q(FormatDateTime(FormatSettings().ShortDateFormat, ADate)));
+    setText(ADate == 0 ? QString() : QTexte(FormatDateTime(FormatSettings().ShortDateFormat, ADate)));
 }
 
 void TVqbsSkinDateEdit::SetDateSansEvenement(TDateTime ADate) {

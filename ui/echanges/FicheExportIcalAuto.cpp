@@ -12,6 +12,7 @@
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/timetable/TableBrv_Site.h"
 #include "transport/invocation/Interlocuteurs.h"
+#include "ui/controls/ChainesQt.h"
 #include "ui/controls/VqCustomCheckBox.h"
 #include "ui/controls/VqRadioButton.h"
 #include "ui/controls/VqbsSkinButton.h"
@@ -23,9 +24,6 @@
 #include <QLabel>
 
 namespace {
-
-QString Q(const char16_t* ATexte) { return QString::fromUtf16(ATexte); }
-QString Q(const String& ATexte) { return QString::fromStdU16String(ATexte); }
 
 void Message(const String& ATexte) {
     MessageSimple(true, ATexte, String(), GMS_Information, {BMS_OK}, nullptr, true, true);
@@ -60,19 +58,20 @@ TFicheExportIcalAuto::TFicheExportIcalAuto(TBaseXiBrv* ABase, TypeExportICal AGe
     const bool parEleves = FBase && FBase->ParametresConfiguration() &&
                            FBase->ParametresConfiguration()->Valeurs().GestionParEleves;
     if (PositionGenre(FGenre) == 0 || (FGenre == teiCal_Eleve && !parEleves)) FGenre = teiCal_Prof;
-    SetCaption(Q(u"Export automatisé au format iCal"));
+    SetCaption(QTexte(u"Export automatisé au format iCal"));
     QWidget* c = Client();
-    LabelTypeDonnees = new QLabel(Q(u"Configuration de l'export des :"), c);
+    LabelTypeDonnees = new QLabel(QTexte(u"Configuration de l'export des :"), c);
     LabelTypeDonnees->setGeometry(12, 10, 190, 22);
     CBTypeDonnees = new TVqbsSkinComboBox(c);
     CBTypeDonnees->setObjectName(QStringLiteral("CBTypeDonnees"));
-    for (const char16_t* t : {u"Professeurs", u"Classes", u"Groupes", u"Salles"}) CBTypeDonnees->addItem(Q(t));
-    if (parEleves) CBTypeDonnees->addItem(Q(u"Elèves"));
+    for (const char16_t* t : {u"Professeurs", u"Classes", u"Groupes", u"Salles"})
+        CBTypeDonnees->addItem(QTexte(t));
+    if (parEleves) CBTypeDonnees->addItem(QTexte(u"Elèves"));
     CBTypeDonnees->setGeometry(206, 10, 160, 22);
     CBAvecGenerationICALComposante = new TVqSkinCheckBox(c);
     CBAvecGenerationICALComposante->setObjectName(QStringLiteral("CBAvecGenerationICALComposante"));
     CBAvecGenerationICALComposante->setGeometry(380, 10, 200, 22);
-    LabelChemin = new QLabel(Q(u"Exporter dans le répertoire :"), c);
+    LabelChemin = new QLabel(QTexte(u"Exporter dans le répertoire :"), c);
     LabelChemin->setGeometry(12, 42, 190, 22);
     EditChemin = new TVqbsSkinEdit(c);
     EditChemin->setObjectName(QStringLiteral("EditChemin"));
@@ -83,15 +82,15 @@ TFicheExportIcalAuto::TFicheExportIcalAuto(TBaseXiBrv* ABase, TypeExportICal AGe
     BtnParcourir->SetCaption(QStringLiteral("..."));
     BtnParcourir->setGeometry(EditChemin->geometry().right() + 3, 42, 30, 22);
     RBFuseauHoraireWindows = new TVqSkinRadioButton(c);
-    RBFuseauHoraireWindows->SetCaption(Q(u"Utiliser le fuseau horaire des paramètres Windows"));
+    RBFuseauHoraireWindows->SetCaption(QTexte(u"Utiliser le fuseau horaire des paramètres Windows"));
     RBFuseauHoraireWindows->setGeometry(12, 72, 340, 20);
     RBSansFuseauHoraire = new TVqSkinRadioButton(c);
-    RBSansFuseauHoraire->SetCaption(Q(u"Ne pas se référer au fuseau horaire"));
+    RBSansFuseauHoraire->SetCaption(QTexte(u"Ne pas se référer au fuseau horaire"));
     RBSansFuseauHoraire->setGeometry(360, 72, 320, 20);
     FFramePlanification = new TFrameParametresExportAuto(c);
     FFramePlanification->move(12, 98);
     FFramePlanification->Initialiser(false, {});
-    LabelContenu = new QLabel(Q(u" Contenu "), c);
+    LabelContenu = new QLabel(QTexte(u" Contenu "), c);
     LabelContenu->setGeometry(12, FFramePlanification->geometry().bottom() + 6, 200, 20);
     LabelContenu->setStyleSheet(QStringLiteral("font-weight: bold;"));
     FFrameOptions = new TFrameImpOptionsICal(c);
@@ -99,10 +98,10 @@ TFicheExportIcalAuto::TFicheExportIcalAuto(TBaseXiBrv* ABase, TypeExportICal AGe
     FFrameOptions->NombreSites = [this] { return FBase ? FBase->XiSite()->NombreArticles() : 0u; };
     ButtonTester = new TVqbsSkinButton(c);
     ButtonTester->setObjectName(QStringLiteral("ButtonTester"));
-    ButtonTester->SetCaption(Q(u"Tester"));
+    ButtonTester->SetCaption(QTexte(u"Tester"));
     ButtonImprimer = new TVqbsSkinButton(c);
     ButtonImprimer->setObjectName(QStringLiteral("ButtonImprimer"));
-    ButtonImprimer->SetCaption(Q(u"Fermer"));
+    ButtonImprimer->SetCaption(QTexte(u"Fermer"));
     ButtonImprimer->SetDefault(true);
     const int bas = FFrameOptions->geometry().bottom() + 10;
     ButtonTester->setGeometry(FFrameOptions->geometry().right() - 180, bas, 85, 24);
@@ -119,7 +118,8 @@ TFicheExportIcalAuto::TFicheExportIcalAuto(TBaseXiBrv* ABase, TypeExportICal AGe
     QObject::connect(ButtonTester, &QPushButton::clicked, this, [this] { ButtonTesterClick(); });
     QObject::connect(ButtonImprimer, &QPushButton::clicked, this, [this] { ButtonValiderClick(); });
     QObject::connect(BtnParcourir, &QPushButton::clicked, this, [this] {
-        const QString choisi = QFileDialog::getExistingDirectory(this, Q(u"Choisir le répertoire d'export"), EditChemin->text());
+        const QString choisi = QFileDialog::getExistingDirectory(
+            this, QTexte(u"Choisir le répertoire d'export"), EditChemin->text());
         if (!choisi.isEmpty()) SetRepertoire(choisi.toStdU16String() + u"/");
     });
 }
@@ -136,7 +136,8 @@ void TFicheExportIcalAuto::showEvent(QShowEvent* AEvent) {
 
 void TFicheExportIcalAuto::ChangerType() {
     CBAvecGenerationICALComposante->setVisible(FGenre == teiCal_Classe || FGenre == teiCal_Groupe);
-    CBAvecGenerationICALComposante->SetCaption(Q(FGenre == teiCal_Classe ? u"avec ses parties" : u"avec ses composantes"));
+    CBAvecGenerationICALComposante->SetCaption(
+        QTexte(FGenre == teiCal_Classe ? u"avec ses parties" : u"avec ses composantes"));
     TypeParametresExportAutoICal programme = TParametresTachesAuto::InitialiserExportAutoICal();
     if (FBase && FBase->ParametresTachesAuto()) programme = FBase->ParametresTachesAuto()->GetParametresExportAutoICal(FGenre);
     FFramePlanification->SetActiver(programme.Activer);
@@ -198,7 +199,7 @@ bool TFicheExportIcalAuto::EnregistrerOptions() {
 void TFicheExportIcalAuto::AfficherOptions() {
     if (FOptions->GestionFuseauHoraire) RBFuseauHoraireWindows->SetChecked(true);
     else RBSansFuseauHoraire->SetChecked(true);
-    EditChemin->setText(Q(FOptions->Repertoire));
+    EditChemin->setText(QTexte(FOptions->Repertoire));
     CBAvecGenerationICALComposante->SetCheckedSansClic(FOptions->AvecGenerationComposantes);
 }
 
@@ -213,7 +214,7 @@ void TFicheExportIcalAuto::CBTypeDonneesChange(int AIndex) {
 
 void TFicheExportIcalAuto::SetRepertoire(const String& ARepertoire) {
     FOptions->Repertoire = ARepertoire;
-    EditChemin->setText(Q(ARepertoire));
+    EditChemin->setText(QTexte(ARepertoire));
 }
 
 bool TFicheExportIcalAuto::VerifierRepertoire() {

@@ -14,6 +14,7 @@
 #include "tables/timetable/TableBrv_Cours.h"
 #include "tables/timetable/TableBrv_PeriodeCalendrier.h"
 #include "tables/timetable/TableBrv_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "ui/controls/ChainesQt.h"
 #include "ui/controls/VqbsSkinButton.h"
 #include "ui/controls/VqbsSkinEdits.h"
 #include "ui/echanges/TextesEtablissement.h"
@@ -30,14 +31,11 @@
 
 namespace {
 
-QString Q(const char16_t* ATexte) { return QString::fromUtf16(ATexte); }
-QString Q(const String& ATexte) { return QString::fromStdU16String(ATexte); }
-String S(const QString& ATexte) { return ATexte.toStdU16String(); }
-
 constexpr int cLargeur = 540;
 
 void Refuser(const String& AMessage, const QString& ATitre) {
-    MessageSimple(true, AMessage, S(ATitre), GMS_Erreur, TypeBoutonsMessageSimple{BMS_OK}, nullptr, false, true);
+    MessageSimple(true, AMessage, STexte(ATitre), GMS_Erreur, TypeBoutonsMessageSimple{BMS_OK}, nullptr,
+                  false, true);
 }
 
 QDate VersQDate(TDateTime ADate) {
@@ -92,11 +90,12 @@ std::vector<TPeriodeProposee> PeriodesDesCalendriers(TBaseXiBrv& ABase) {
             int premiere = 99;
             for (int s = 1; s <= 55 && premiere == 99; ++s)
                 if (p.DomainePeriode.FSemaines.Contains(uint8_t(s))) premiere = s;
-            tries.emplace_back(premiere, Q(p.Libelle), n);
+            tries.emplace_back(premiere, QTexte(p.Libelle), n);
         }
         std::sort(tries.begin(), tries.end());
         for (const auto& [premiere, libelle, n] : tries)
-            liste.push_back({n, nombre > 1 ? libelle + QStringLiteral(" (") + Q(calendriers->GetLibelleCalendrier(calendrier)) +
+            liste.push_back({n, nombre > 1 ? libelle + QStringLiteral(" (") +
+                                                 QTexte(calendriers->GetLibelleCalendrier(calendrier)) +
                                                  QLatin1Char(')')
                                            : libelle});
     }
@@ -109,9 +108,9 @@ QString ChoisirFichierTexte(QWidget* AParent, const QString& ATitre, const QStri
     dialogue.setOption(QFileDialog::DontUseNativeDialog);
     dialogue.setAcceptMode(QFileDialog::AcceptSave);
     dialogue.setFileMode(QFileDialog::AnyFile);
-    dialogue.setNameFilter(Q(u"Fichiers texte (*.TXT)"));
+    dialogue.setNameFilter(QTexte(u"Fichiers texte (*.TXT)"));
     dialogue.setDefaultSuffix(QStringLiteral("TXT"));
-    dialogue.setLabelText(QFileDialog::Accept, Q(u"&Exporter"));
+    dialogue.setLabelText(QFileDialog::Accept, QTexte(u"&Exporter"));
     if (!AInitial.isEmpty()) dialogue.selectFile(AInitial);
     if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty()) return QString();
     return dialogue.selectedFiles().constFirst();
@@ -141,10 +140,11 @@ TFicheExportation::TFicheExportation(TExportationVarenta& AExport, QWidget* AOwn
     colonne->setSpacing(10);
 
     PanelSocleENT = new QWidget(c);
-    LabelChoixSocleENT = Etiquette(Q(u"Choisissez votre socle ENT : "), PanelSocleENT, true);
-    LabelMessageSocleENT = Etiquette(Q(u"Seuls les socles ayant signé un accord garantissant la confidentialité des "
-                                       u"données sont présents dans cette liste "),
-                                     PanelSocleENT);
+    LabelChoixSocleENT = Etiquette(QTexte(u"Choisissez votre socle ENT : "), PanelSocleENT, true);
+    LabelMessageSocleENT =
+        Etiquette(QTexte(u"Seuls les socles ayant signé un accord garantissant la confidentialité des "
+                         u"données sont présents dans cette liste "),
+                  PanelSocleENT);
     ComboBoxSocleENT = new TVqbsSkinComboBox(PanelSocleENT);
     ComboBoxSocleENT->setObjectName(QStringLiteral("ComboBoxSocleENT"));
     QVBoxLayout* socle = Colonne(PanelSocleENT);
@@ -154,7 +154,8 @@ TFicheExportation::TFicheExportation(TExportationVarenta& AExport, QWidget* AOwn
 
     PanelPeriode = new QWidget(c);
     LabelChoixPeriode =
-        Etiquette(Q(u"Choisissez la période dont vous souhaitez exporter l'emploi du temps :"), PanelPeriode, true);
+        Etiquette(QTexte(u"Choisissez la période dont vous souhaitez exporter l'emploi du temps :"),
+                  PanelPeriode, true);
     ComboBoxPeriode = new TVqbsSkinComboBox(PanelPeriode);
     ComboBoxPeriode->setObjectName(QStringLiteral("ComboBoxPeriode"));
     QVBoxLayout* periode = Colonne(PanelPeriode);
@@ -166,8 +167,10 @@ TFicheExportation::TFicheExportation(TExportationVarenta& AExport, QWidget* AOwn
     Colonne(PanelTitre1)->addWidget(LabelTitre1);
 
     PanelTitre2 = new QWidget(c);
-    LabelTitre2 = Etiquette(Q(u"Choisissez la date à partir de laquelle l'emploi du temps sera exporté : "), PanelTitre2);
-    LabelMessage1 = Etiquette(Q(u"Quelle que soit la date, toutes les données seront exportées."), PanelTitre2);
+    LabelTitre2 = Etiquette(
+        QTexte(u"Choisissez la date à partir de laquelle l'emploi du temps sera exporté : "), PanelTitre2);
+    LabelMessage1 =
+        Etiquette(QTexte(u"Quelle que soit la date, toutes les données seront exportées."), PanelTitre2);
     EditDate = new QDateEdit(PanelTitre2);
     EditDate->setObjectName(QStringLiteral("EditDate"));
     EditDate->setCalendarPopup(true);
@@ -178,9 +181,10 @@ TFicheExportation::TFicheExportation(TExportationVarenta& AExport, QWidget* AOwn
     titre2->addWidget(EditDate, 0, Qt::AlignLeft);
 
     PanelText = new QWidget(c);
-    LabelTitre = Etiquette(Q(u"Les cours seront exportés en fonction du statut que vous leur avez affecté dans la liste "
-                             u"des cours :"),
-                           PanelText);
+    LabelTitre = Etiquette(
+        QTexte(u"Les cours seront exportés en fonction du statut que vous leur avez affecté dans la liste "
+               u"des cours :"),
+        PanelText);
     LabelMessage = Etiquette(QString(), PanelText);
     LabelMessage->setObjectName(QStringLiteral("LabelMessage"));
     // One line per status: the pictures stand in the blanks that open the lines.
@@ -201,8 +205,8 @@ TFicheExportation::TFicheExportation(TExportationVarenta& AExport, QWidget* AOwn
     texte->addWidget(LabelMessage);
 
     PanelCommun = new QWidget(c);
-    LabelExporterDans = Etiquette(Q(u"Exporter dans :"), PanelCommun, true);
-    LabelNumeroHebergement = new QLabel(Q(u"N° hébergement : "), PanelCommun);
+    LabelExporterDans = Etiquette(QTexte(u"Exporter dans :"), PanelCommun, true);
+    LabelNumeroHebergement = new QLabel(QTexte(u"N° hébergement : "), PanelCommun);
     EditPath = new TVqbsSkinEdit(PanelCommun);
     EditPath->setObjectName(QStringLiteral("EditPath"));
     BtnParcourir = new TVqbsSkinButton(PanelCommun);
@@ -221,10 +225,10 @@ TFicheExportation::TFicheExportation(TExportationVarenta& AExport, QWidget* AOwn
     auto* boutons = new QHBoxLayout;
     BtnAnnuler = new TVqbsSkinButton(c);
     BtnAnnuler->setObjectName(QStringLiteral("BtnAnnuler"));
-    BtnAnnuler->SetCaption(Q(u"&Annuler"));
+    BtnAnnuler->SetCaption(QTexte(u"&Annuler"));
     BtnExporter = new TVqbsSkinButton(c);
     BtnExporter->setObjectName(QStringLiteral("BtnExporter"));
-    BtnExporter->SetCaption(Q(u"&Exporter"));
+    BtnExporter->SetCaption(QTexte(u"&Exporter"));
     BtnExporter->SetDefault(true);
     boutons->addStretch(1);
     boutons->addWidget(BtnAnnuler);
@@ -247,7 +251,7 @@ TFicheExportation::TFicheExportation(TExportationVarenta& AExport, QWidget* AOwn
 
 TFicheExportation::~TFicheExportation() = default;
 
-QString TFicheExportation::Titre() const { return Q(FExport.GetTitre()); }
+QString TFicheExportation::Titre() const { return QTexte(FExport.GetTitre()); }
 QString TFicheExportation::EditText() const { return EditPath->text(); }
 
 void TFicheExportation::showEvent(QShowEvent* AEvent) {
@@ -294,11 +298,11 @@ void TFicheExportation::Afficher() {
     if (heberge) {
         TypeEtablissementBase etablissement{};
         base.XiEtablissementBase()->TryLireArticle(EtablissementHeberge(FExport), etablissement);
-        EditPath->setText(Q(etablissement.NumeroHebergement));
-        LabelExporterDans->setText(Q(u"Exporter vers un serveur hébergé par Veltrane"));
+        EditPath->setText(QTexte(etablissement.NumeroHebergement));
+        LabelExporterDans->setText(QTexte(u"Exporter vers un serveur hébergé par Veltrane"));
         EditPath->setFixedWidth(215);
     } else {
-        EditPath->setText(Q(FExport.GetFileOrPathParDefaut()));
+        EditPath->setText(QTexte(FExport.GetFileOrPathParDefaut()));
     }
     LabelNumeroHebergement->setVisible(heberge);
     BtnParcourir->setVisible(!heberge);
@@ -318,7 +322,7 @@ void TFicheExportation::RemplirPeriodes() {
     FPeriodes.clear();
     QSignalBlocker bloque(ComboBoxPeriode);
     ComboBoxPeriode->clear();
-    ComboBoxPeriode->addItem(Q(u"Choisissez une période"));
+    ComboBoxPeriode->addItem(QTexte(u"Choisissez une période"));
     int choisi = 0;
     const uint32_t courante = FExport.FNumeroPeriodeCalendrierExport;
     const bool anneeComplete = courante == 0 || base.XiPeriodeCalendrier()->EstPeriodeAnneeComplete(courante);
@@ -351,7 +355,7 @@ void TFicheExportation::RemplirSocles() {
         if (!p.Activable && aucun < 0) aucun = int(FPartenaires.size());
         FPartenaires.push_back(uint8_t(p.SocleEntPartenaire));
         FActivables.push_back(p.Activable);
-        ComboBoxSocleENT->addItem(Q(p.StrNomAffiche));
+        ComboBoxSocleENT->addItem(QTexte(p.StrNomAffiche));
     }
     ComboBoxSocleENT->setCurrentIndex(choisi >= 0 ? choisi : aucun);
     ComboBoxSocleENTChange(ComboBoxSocleENT->currentIndex());
@@ -368,7 +372,7 @@ void TFicheExportation::RemplirStatuts() {
     if (FExport.FAvecFiltreEtablissement) {
         TypeEtablissementBase etablissement{};
         base.XiEtablissementBase()->TryLireArticle(FExport.FNumeroEtablissement, etablissement);
-        LabelTitre1->setText(Q(Format(u"Export pour l'établissement : %s",
+        LabelTitre1->setText(QTexte(Format(u"Export pour l'établissement : %s",
                                       NomCompletEtablissement(base, etablissement.NumeroEtablissement))));
     }
     PanelTitre1->setVisible(FExport.FAvecFiltreEtablissement);
@@ -380,7 +384,8 @@ void TFicheExportation::RemplirStatuts() {
         {u"Ne pas exporter le cours (%d/%d).", SVA_NonExporte}};
     QStringList texte;
     for (const auto& [format, statut] : lignes)
-        texte << QStringLiteral("       ") + Q(Format(format, comptes.ParStatut[size_t(statut)], comptes.Total));
+        texte << QStringLiteral("       ") +
+                     QTexte(Format(format, comptes.ParStatut[size_t(statut)], comptes.Total));
     LabelMessage->setText(texte.join(QLatin1Char('\n')));
 }
 
@@ -404,7 +409,7 @@ void TFicheExportation::BtnParcourirClick() {
 }
 
 void TFicheExportation::BtnExporterClick() {
-    const String texte = S(EditPath->text());
+    const String texte = STexte(EditPath->text());
     TBaseXiBrv& base = *FExport.Base();
     if (EstSocle(FExport) && !FExport.ExportENTPossible(TypeSocleEntPartenaire(FPartenaire),
                                                         FExport.GetEtablissementsBaseTraites(), true))
@@ -443,7 +448,7 @@ void TFicheExportation::BtnExporterClick() {
 }
 
 void TFicheExportation::Fermeture() {
-    const String texte = S(EditPath->text());
+    const String texte = STexte(EditPath->text());
     if (TExportationVarenta::EstUneAdresseHttpDeServiceWeb(texte)) {
         FExport.FDestinationExport = DEV_Distant;
         FExport.FAdresseServiceWeb = texte;
@@ -453,15 +458,16 @@ void TFicheExportation::Fermeture() {
 bool TFicheExportation::ChoisirCibleExport(TExportationVarenta& AExport) {
     if (EstCharlemagne(AExport) && PeriodesDesCalendriers(*AExport.Base()).size() <= 1) {
         // Nothing to choose but the file.
-        const QString fichier = ChoisirFichierTexte(nullptr, Q(AExport.GetTitre()), Q(AExport.GetFileOrPathParDefaut()));
+        const QString fichier = ChoisirFichierTexte(nullptr, QTexte(AExport.GetTitre()),
+                                                    QTexte(AExport.GetFileOrPathParDefaut()));
         if (fichier.isEmpty()) return false;
-        AExport.FFileOrPathToExport = S(fichier);
+        AExport.FFileOrPathToExport = STexte(fichier);
         EcrirePreferenceSession(u"Export Charlemagne", AExport.FFileOrPathToExport);
         return true;
     }
     TFicheExportation fiche(AExport);
     if (fiche.ShowModal() != cResultatOK) return false;
-    const String texte = S(fiche.EditText());
+    const String texte = STexte(fiche.EditText());
     if (TExportationVarenta::EstUneAdresseHttpDeServiceWeb(texte)) {
         // The upload goes to the address; the hosting number stays the establishment's.
         AExport.FFileOrPathToExport.clear();

@@ -10,6 +10,7 @@
 #include "tables/common/PartenairesENT.h"
 #include "tables/common/ServicesBase.h"
 #include "tables/establishment/TableBrv_EtablissementBase.h"
+#include "ui/controls/ChainesQt.h"
 #include "ui/controls/VqCustomCheckBox.h"
 #include "ui/controls/VqEditHeure.h"
 #include "ui/controls/VqRadioButton.h"
@@ -25,23 +26,19 @@
 
 namespace {
 
-QString Q(const char16_t* ATexte) { return QString::fromUtf16(ATexte); }
-QString Q(const String& ATexte) { return QString::fromStdU16String(ATexte); }
-String S(const QString& ATexte) { return ATexte.toStdU16String(); }
-
 constexpr int cLargeur = 560;
 constexpr const char16_t* STitreIncomplet = u"Configuration incomplète";
 constexpr const char16_t* SDejaHeberge = u"Vous exportez déjà vers un serveur hébergé.";
 
 TVqSkinRadioButton* Radio(QWidget* AParent, const char16_t* ACaption, int AGroupe) {
     auto* r = new TVqSkinRadioButton(AParent);
-    r->SetCaption(Q(ACaption));
+    r->SetCaption(QTexte(ACaption));
     r->SetGroupeIndex(AGroupe);
     return r;
 }
 TVqSkinCheckBox* Coche(QWidget* AParent, const char16_t* ACaption) {
     auto* c = new TVqSkinCheckBox(AParent);
-    c->SetCaption(Q(ACaption));
+    c->SetCaption(QTexte(ACaption));
     return c;
 }
 QLabel* Rouge(QLabel* ALabel, bool ARouge) {
@@ -92,21 +89,23 @@ TFicheExportationAutoVarenta::TFicheExportationAutoVarenta(TBaseXiBrv* ABase, Ty
     : TFormeArrondieModale(AOwner), FBase(ABase), FMode(AMode), FGenre(AGenre) {
     setObjectName(QStringLiteral("FicheExportationAutoVarenta"));
     const bool socle = FMode == MEAV_SocleENT;
-    SetCaption(Q(socle ? u"Export automatisé vers socle ENT" : u"Export automatisé vers VARENTA"));
+    SetCaption(QTexte(socle ? u"Export automatisé vers socle ENT" : u"Export automatisé vers VARENTA"));
     QWidget* c = Client();
     int y = 10;
-    LabelExplication = new QLabel(Q(socle ? u"L'automatisation de l'export vers un socle ENT permet de générer un "
-                                            u"nouveau fichier xml, exploitable par votre socle."
-                                          : u"L'automatisation de l'export vers VARENTA permet de générer un nouveau "
-                                            u"fichier xml, exploitable par VARENTA."),
-                                  c);
+    LabelExplication =
+        new QLabel(QTexte(socle ? u"L'automatisation de l'export vers un socle ENT permet de générer un "
+                                  u"nouveau fichier xml, exploitable par votre socle."
+                                : u"L'automatisation de l'export vers VARENTA permet de générer un nouveau "
+                                  u"fichier xml, exploitable par VARENTA."),
+                   c);
     LabelExplication->setWordWrap(true);
     LabelExplication->setGeometry(12, y, cLargeur - 24, 34);
     y += 42;
-    LabelChoixSocleENT = new QLabel(Q(u"Choisissez votre socle ENT : "), c);
-    LabelMessageSocleENT = new QLabel(Q(u"Seuls les socles ayant signé un accord garantissant la confidentialité des "
-                                        u"données sont présents dans cette liste "),
-                                      c);
+    LabelChoixSocleENT = new QLabel(QTexte(u"Choisissez votre socle ENT : "), c);
+    LabelMessageSocleENT =
+        new QLabel(QTexte(u"Seuls les socles ayant signé un accord garantissant la confidentialité des "
+                          u"données sont présents dans cette liste "),
+                   c);
     LabelMessageSocleENT->setWordWrap(true);
     ComboBoxSocleENT = new TVqbsSkinComboBox(c);
     ComboBoxSocleENT->setObjectName(QStringLiteral("ComboBoxSocleENT"));
@@ -124,7 +123,7 @@ TFicheExportationAutoVarenta::TFicheExportationAutoVarenta(TBaseXiBrv* ABase, Ty
     CBActiver->setGeometry(12, y, cLargeur - 24, 20);
     if (socle) CBActiver->setEnabled(false); // follows the partner
     y += 28;
-    LabelSi = new QLabel(Q(u"Si"), c);
+    LabelSi = new QLabel(QTexte(u"Si"), c);
     LabelSi->setGeometry(30, y, 20, 20);
     CBModifTLX = Coche(c, u"... l'emploi du temps a été modifié");
     CBModifABS = Coche(c, u"... des absences ont été saisies");
@@ -145,7 +144,8 @@ TFicheExportationAutoVarenta::TFicheExportationAutoVarenta(TBaseXiBrv* ABase, Ty
     EditHeure->setObjectName(QStringLiteral("EditHeure"));
     CBPeriode = new TVqbsSkinComboBox(c);
     CBPeriode->setObjectName(QStringLiteral("CBPeriode"));
-    for (const char16_t* t : {u"5 minutes", u"1/4 d'heure", u"1/2 heure", u"1 heure"}) CBPeriode->addItem(Q(t));
+    for (const char16_t* t : {u"5 minutes", u"1/4 d'heure", u"1/2 heure", u"1 heure"})
+        CBPeriode->addItem(QTexte(t));
     for (int h = 2; h <= 12; ++h) CBPeriode->addItem(QString::number(h) + QStringLiteral(" heures"));
     // A server (or its controller) runs by the clock only; a program of unknown kind, on the
     // base's events only, in the place of the hour controls.
@@ -167,7 +167,7 @@ TFicheExportationAutoVarenta::TFicheExportationAutoVarenta(TBaseXiBrv* ABase, Ty
         w->setVisible(horloge);
     for (QWidget* w : std::initializer_list<QWidget*>{RBChaqueFermeture, RBChaqueEnregistrement}) w->setVisible(evenements);
     y += 64;
-    LabelExporterVers = new QLabel(Q(u"Exporter le fichier xml vers :"), c);
+    LabelExporterVers = new QLabel(QTexte(u"Exporter le fichier xml vers :"), c);
     LabelExporterVers->setStyleSheet(QStringLiteral("font-weight: bold;"));
     LabelExporterVers->setGeometry(12, y, cLargeur - 24, 20);
     y += 26;
@@ -175,10 +175,10 @@ TFicheExportationAutoVarenta::TFicheExportationAutoVarenta(TBaseXiBrv* ABase, Ty
     ConstruireEtablissements(y);
     BtnAnnuler = new TVqbsSkinButton(c);
     BtnAnnuler->setObjectName(QStringLiteral("BtnAnnuler"));
-    BtnAnnuler->SetCaption(Q(u"Annuler"));
+    BtnAnnuler->SetCaption(QTexte(u"Annuler"));
     BtnValider = new TVqbsSkinButton(c);
     BtnValider->setObjectName(QStringLiteral("BtnValider"));
-    BtnValider->SetCaption(Q(u"Valider"));
+    BtnValider->SetCaption(QTexte(u"Valider"));
     BtnValider->SetDefault(true);
     y += 8;
     BtnAnnuler->setGeometry(cLargeur - 192, y, 85, 24);
@@ -236,7 +236,7 @@ TFicheExportationAutoVarenta::TypeComposantsEtabs& TFicheExportationAutoVarenta:
         AY += 22;
     }
     if (FDejaHeberge) {
-        l.DejaHeberge = Rouge(new QLabel(Q(SDejaHeberge), c), true);
+        l.DejaHeberge = Rouge(new QLabel(QTexte(SDejaHeberge), c), true);
         l.DejaHeberge->setGeometry(52, AY, cLargeur - 64, 20);
         AY += 26;
         return l;
@@ -244,13 +244,13 @@ TFicheExportationAutoVarenta::TypeComposantsEtabs& TFicheExportationAutoVarenta:
     l.Edit = new TVqbsSkinEdit(c);
     l.Edit->setObjectName(QStringLiteral("EditEtab%1").arg(ACle));
     if (FMode == MEAV_Heberge) {
-        l.LabelHebergement = new QLabel(Q(u"N° hébergement :"), c);
+        l.LabelHebergement = new QLabel(QTexte(u"N° hébergement :"), c);
         l.LabelHebergement->setGeometry(52, AY, 110, 22);
         l.Edit->setGeometry(166, AY, 214, 22);
     } else {
         l.Edit->setGeometry(52, AY, 360, 22);
         l.Parcourir = new TVqbsSkinButton(c);
-        l.Parcourir->SetCaption(Q(u"Parcourir"));
+        l.Parcourir->SetCaption(QTexte(u"Parcourir"));
         l.Parcourir->setGeometry(418, AY, 90, 22);
         QObject::connect(l.Parcourir, &QPushButton::clicked, this, [this, ACle] { ParcourirClick(ACle); });
         QObject::connect(l.Edit, &QLineEdit::textChanged, this, [this] { ActualiserAvertissements(); });
@@ -279,14 +279,16 @@ void TFicheExportationAutoVarenta::ConstruireEtablissements(int& AY) {
         while (parcours.Suivant()) {
             TypeEtablissementBase e{};
             table.TryLireArticle(parcours.Numero(), e);
-            Ligne(parcours.Numero(), Q(NomCompletEtablissement(*FBase, e.NumeroEtablissement)), AY, true);
+            Ligne(parcours.Numero(), QTexte(NomCompletEtablissement(*FBase, e.NumeroEtablissement)), AY,
+                  true);
         }
     }
     if (FDejaHeberge) {
-        LabelDejaHeberge = Rouge(new QLabel(Q(u"Lancez la commande \"Fichier > Vers VARENTA HEBERGE > Export automatisé\" "
-                                              u"pour désactiver cet export."),
-                                            Client()),
-                                 true);
+        LabelDejaHeberge = Rouge(
+            new QLabel(QTexte(u"Lancez la commande \"Fichier > Vers VARENTA HEBERGE > Export automatisé\" "
+                              u"pour désactiver cet export."),
+                       Client()),
+            true);
         LabelDejaHeberge->setWordWrap(true);
         LabelDejaHeberge->setGeometry(12, AY, cLargeur - 24, 34);
         AY += 38;
@@ -313,7 +315,7 @@ void TFicheExportationAutoVarenta::Afficher() {
             if (!info.Activable && aucun < 0) aucun = int(FPartenaires.size());
             FPartenaires.push_back(uint8_t(info.SocleEntPartenaire));
             FActivables.push_back(info.Activable);
-            ComboBoxSocleENT->addItem(Q(info.StrNomAffiche));
+            ComboBoxSocleENT->addItem(QTexte(info.StrNomAffiche));
         }
         ComboBoxSocleENT->setCurrentIndex(selection >= 0 ? selection : aucun);
         const int i = ComboBoxSocleENT->currentIndex();
@@ -341,7 +343,7 @@ void TFicheExportationAutoVarenta::Afficher() {
                                                    : e.CheminExportationVarenta;
         if (ligne.Edit) {
             QSignalBlocker bloque(ligne.Edit);
-            ligne.Edit->setText(Q(cible));
+            ligne.Edit->setText(QTexte(cible));
         }
         if (ligne.Coche) ligne.Coche->SetCheckedSansClic(!cible.empty());
     }
@@ -413,10 +415,12 @@ void TFicheExportationAutoVarenta::ActualiserAvertissements() {
     bool ligneSansLibelle = false;
     for (auto& [cle, ligne] : FEtabs) {
         if (!ligne.Edit) continue;
-        const String message = ligne.Edit->isEnabled() ? MessageAvertissement(VerifierDossierExportAuto(S(ligne.Edit->text())))
-                                                       : String();
+        const String message =
+            ligne.Edit->isEnabled()
+                ? MessageAvertissement(VerifierDossierExportAuto(STexte(ligne.Edit->text())))
+                : String();
         for (QWidget* w : std::initializer_list<QWidget*>{ligne.Edit, ligne.Libelle, ligne.Parcourir})
-            if (w) w->setToolTip(Q(message));
+            if (w) w->setToolTip(QTexte(message));
         // The shared and single rows have no label of their own: the panel's says it.
         if (ligne.Libelle) Rouge(ligne.Libelle, !message.empty());
         else ligneSansLibelle |= !message.empty();
@@ -430,7 +434,7 @@ void TFicheExportationAutoVarenta::ParcourirClick(uint32_t ACle) {
     TypeComposantsEtabs& ligne = FEtabs.at(ACle);
     QString chemin = ligne.Edit->text();
     const auto valider = [](const QString& ADossier, bool) {
-        const TypeRefusDossierExport refus = VerifierDossierExportAuto(S(ADossier));
+        const TypeRefusDossierExport refus = VerifierDossierExportAuto(STexte(ADossier));
         if (refus == RDE_Aucun) return true;
         const char16_t* texte = refus == RDE_Vide         ? u"Le répertoire doit être renseigné"
                                 : refus == RDE_HorsRacine ? u"Le répertoire doit être sous le dossier des exports du serveur"
@@ -439,8 +443,8 @@ void TFicheExportationAutoVarenta::ParcourirClick(uint32_t ACle) {
         MessageSimple(true, texte, String(), GMS_Erreur, TypeBoutonsMessageSimple{BMS_OK}, nullptr, false, true);
         return false;
     };
-    if (ChoisirDossierReseau(Q(u"Choix d'un répertoire réseau accessible par le serveur"), chemin, true, valider,
-                             Q(TExportationVarenta::RacineExports)))
+    if (ChoisirDossierReseau(QTexte(u"Choix d'un répertoire réseau accessible par le serveur"), chemin, true,
+                             valider, QTexte(TExportationVarenta::RacineExports)))
         ligne.Edit->setText(chemin.endsWith(QLatin1Char('/')) ? chemin : chemin + QLatin1Char('/'));
 }
 
@@ -475,7 +479,7 @@ void TFicheExportationAutoVarenta::BtnValiderClick() {
         } else if (!ligne.Edit->isEnabled()) {
             continue;
         } else {
-            cible = Trim(S(ligne.Edit->text()));
+            cible = Trim(STexte(ligne.Edit->text()));
             if (FMode == MEAV_Heberge) {
                 if (cible.empty()) continue;
             } else if (!VerifierDossierAvecMessages(cible)) {

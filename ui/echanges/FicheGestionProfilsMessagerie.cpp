@@ -6,6 +6,7 @@
 #include "messaging/GestionProfilsMessagerie.h"
 #include "transport/invocation/Interlocuteurs.h"
 #include "ui/controls/CanevasListe.h"
+#include "ui/controls/ChainesQt.h"
 #include "ui/controls/ChampsSaisie.h"
 #include "ui/controls/DessinTexteCellule.h"
 #include "ui/controls/VqSkinListe.h"
@@ -18,9 +19,6 @@
 #include <algorithm>
 
 namespace {
-
-QString Q(const char16_t* ATexte) { return QString::fromUtf16(ATexte); }
-QString Q(const String& ATexte) { return QString::fromStdU16String(ATexte); }
 
 bool AvantParNom(const TypeAffProfilMessagerie& A, const TypeAffProfilMessagerie& B) {
     return AnsiCompareText(A.Profil.Nom, B.Profil.Nom) < 0;
@@ -77,13 +75,14 @@ const TypeAffProfilMessagerie* TAffichageProfilMessagerie::LireProfilAffiche(siz
 
 TFicheGestionProfilsMessagerie::TFicheGestionProfilsMessagerie(QWidget* AOwner) : TFormeArrondieModale(AOwner) {
     setObjectName(QStringLiteral("FicheGestionProfilsMessagerie"));
-    SetCaption(Q(u"Gestion des profils de messagerie"));
+    SetCaption(QTexte(u"Gestion des profils de messagerie"));
     QWidget* client = Client();
     PanelListe = new QWidget(client);
     ListeProfils = new TVqSkinListe(PanelListe);
     ListeProfils->setObjectName(QStringLiteral("ListeProfils"));
     PanelParametres = new QWidget(client);
-    LabelAucunProfil = new QLabel(Q(u"Sélectionner un profil de messagerie dans la liste"), PanelParametres);
+    LabelAucunProfil =
+        new QLabel(QTexte(u"Sélectionner un profil de messagerie dans la liste"), PanelParametres);
     LabelAucunProfil->setAlignment(Qt::AlignCenter);
     FFrameMessagerie = new TFrameParametresMessagerie(PanelParametres);
     FFrameMessagerie->hide();
@@ -93,11 +92,11 @@ TFicheGestionProfilsMessagerie::TFicheGestionProfilsMessagerie(QWidget* AOwner) 
     rangee->addStretch();
     BtnAnnuler = new TVqbsSkinButton(PanelBoutons);
     BtnAnnuler->setObjectName(QStringLiteral("BtnAnnuler"));
-    BtnAnnuler->SetCaption(Q(u"Annuler"));
+    BtnAnnuler->SetCaption(QTexte(u"Annuler"));
     BtnAnnuler->SetCancel(true);
     BtnValider = new TVqbsSkinButton(PanelBoutons);
     BtnValider->setObjectName(QStringLiteral("BtnValider"));
-    BtnValider->SetCaption(Q(u"Valider"));
+    BtnValider->SetCaption(QTexte(u"Valider"));
     BtnValider->SetDefault(true);
     for (TVqbsSkinButton* b : {BtnAnnuler, BtnValider}) {
         b->setMinimumWidth(80);
@@ -111,8 +110,8 @@ TFicheGestionProfilsMessagerie::TFicheGestionProfilsMessagerie(QWidget* AOwner) 
     liste->SetFixedCols(0);
     liste->SetRowCount(cLignesFixes);
     liste->SetFixedRows(cLignesFixes);
-    liste->LibelleCreation = Q(u"Nouveau profil de messagerie");
-    liste->LibelleCreationLong = Q(u"Nouveau profil de messagerie");
+    liste->LibelleCreation = QTexte(u"Nouveau profil de messagerie");
+    liste->LibelleCreationLong = QTexte(u"Nouveau profil de messagerie");
     ListeProfils->AjouterColonne(
         QStringLiteral("Nom"), 200,
         [](TTlxStringList* L, int, int, QRect& R, TListTlxDrawState) {
@@ -125,14 +124,14 @@ TFicheGestionProfilsMessagerie::TFicheGestionProfilsMessagerie(QWidget* AOwner) 
             TCanevasListe& c = *L->GetCanvasDessin();
             c.FillRect(R);
             if (const TypeAffProfilMessagerie* p = FAffichageProfils.LireProfilAffiche(size_t(ARow - L->FixedRows() + 1)))
-                DessinerTexteFormate(c, R.adjusted(3, 0, -3, 0), Q(p->Profil.Nom), DT_LEFT | DT_VCENTER);
+                DessinerTexteFormate(c, R.adjusted(3, 0, -3, 0), QTexte(p->Profil.Nom), DT_LEFT | DT_VCENTER);
         },
         [this](TTlxStringList*, int32_t, int32_t ARow, TypeToucheDeValidation&, bool& AContinuer) {
             EditerCellule(ARow, AContinuer);
         });
     liste->SurAccederInfoFantome = [this](TTlxCustomAbstractList* L, int32_t, int32_t ARow) {
         const TypeAffProfilMessagerie* p = FAffichageProfils.LireProfilAffiche(size_t(ARow - L->FixedRows() + 1));
-        return p ? Q(p->Profil.Nom) : QString();
+        return p ? QTexte(p->Profil.Nom) : QString();
     };
     liste->SurRequeteCreation = [this](TTlxCustomAbstractList*, TListCoord) {
         ValiderProfilCourant();
@@ -288,7 +287,7 @@ void TFicheGestionProfilsMessagerie::EditerCellule(int32_t ARow, bool& AContinue
     const size_t ligne = size_t(ARow - liste->FixedRows() + 1);
     const TypeAffProfilMessagerie* p = creation ? nullptr : FAffichageProfils.LireProfilAffiche(ligne);
     if (!creation && !p) return;
-    QString texte = creation ? QString() : Q(p->Profil.Nom);
+    QString texte = creation ? QString() : QTexte(p->Profil.Nom);
     TypeToucheDeValidation touche{};
     if (!EditerCelluleListe(liste, liste->GetNumColParNom(QStringLiteral("Nom")), ARow, 100, true, false, {}, touche,
                             texte) ||

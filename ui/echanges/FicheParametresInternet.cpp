@@ -13,6 +13,7 @@
 #include "messaging/GestionProfilsMessagerie.h"
 #include "messaging/GestionnaireSMS.h"
 #include "transport/invocation/Interlocuteurs.h"
+#include "ui/controls/ChainesQt.h"
 #include "ui/controls/VqCustomCheckBox.h"
 #include "ui/controls/VqGroupBox.h"
 #include "ui/controls/VqLabelVerrMaj.h"
@@ -38,10 +39,6 @@
 
 namespace {
 
-QString Q(const char16_t* ATexte) { return QString::fromUtf16(ATexte); }
-QString Q(const String& ATexte) { return QString::fromStdU16String(ATexte); }
-String S(const QString& ATexte) { return ATexte.toStdU16String(); }
-
 void Information(const String& ATexte) {
     MessageSimple(true, ATexte, String(), GMS_Information, {BMS_OK}, nullptr, true, true);
 }
@@ -66,7 +63,7 @@ TVqbsSkinEdit* Edit(QWidget* AParent, const char* ANom) {
 TVqbsSkinButton* Bouton(QWidget* AParent, const char* ANom, const char16_t* ACaption) {
     auto* b = new TVqbsSkinButton(AParent);
     b->setObjectName(QString::fromLatin1(ANom));
-    b->SetCaption(Q(ACaption));
+    b->SetCaption(QTexte(ACaption));
     return b;
 }
 
@@ -107,12 +104,12 @@ TFrameParametresMessagerie::TFrameParametresMessagerie(QWidget* AOwner) : TVqSki
 void TFrameParametresMessagerie::Construire() {
     auto* grille = new QGridLayout(this);
     grille->setContentsMargins(0, 0, 0, 0);
-    LabelServeurSMTP = new QLabel(Q(u"Courrier sortant (SMTP) :"), this);
+    LabelServeurSMTP = new QLabel(QTexte(u"Courrier sortant (SMTP) :"), this);
     EditSmtp = Edit(this, "EditSmtp");
-    LabelPortSMTP = new QLabel(Q(u"Numéro de port du courrier sortant (SMTP) :"), this);
+    LabelPortSMTP = new QLabel(QTexte(u"Numéro de port du courrier sortant (SMTP) :"), this);
     EditPortSmtp = Edit(this, "EditPortSmtp");
     EditPortSmtp->setMaximumWidth(70);
-    LabelTimeout = new QLabel(Q(u"Délai d'attente du serveur :"), this);
+    LabelTimeout = new QLabel(QTexte(u"Délai d'attente du serveur :"), this);
     RegletteTimeout = new TVqbsSkinSlider(Qt::Horizontal, this);
     RegletteTimeout->setObjectName(QStringLiteral("RegletteTimeout"));
     RegletteTimeout->setRange(10, 60);
@@ -122,14 +119,14 @@ void TFrameParametresMessagerie::Construire() {
     LabelValeurTimeout->setMinimumWidth(80);
     CheckBoxRequiertAuthentification = new TVqSkinCheckBox(this);
     CheckBoxRequiertAuthentification->setObjectName(QStringLiteral("CheckBoxRequiertAuthentification"));
-    CheckBoxRequiertAuthentification->SetCaption(Q(u"Mon serveur requiert une authentification"));
+    CheckBoxRequiertAuthentification->SetCaption(QTexte(u"Mon serveur requiert une authentification"));
 
     PanelAuthentificationSMTP = new QWidget(this);
     auto* auth = new QGridLayout(PanelAuthentificationSMTP);
     auth->setContentsMargins(20, 0, 0, 0);
-    LabelNomCompteSMTP = new QLabel(Q(u"Nom de compte :"), PanelAuthentificationSMTP);
+    LabelNomCompteSMTP = new QLabel(QTexte(u"Nom de compte :"), PanelAuthentificationSMTP);
     EditNomCompteSMTP = Edit(PanelAuthentificationSMTP, "EditNomCompteSMTP");
-    LabelMotDePasseSMTP = new QLabel(Q(u"Mot de passe :"), PanelAuthentificationSMTP);
+    LabelMotDePasseSMTP = new QLabel(QTexte(u"Mot de passe :"), PanelAuthentificationSMTP);
     EditMotDePasseSMTP = new TVqbsSkinPasswordEdit(PanelAuthentificationSMTP);
     EditMotDePasseSMTP->setObjectName(QStringLiteral("EditMotDePasseSMTP"));
     EditMotDePasseSMTP->setEchoMode(QLineEdit::Password);
@@ -141,14 +138,14 @@ void TFrameParametresMessagerie::Construire() {
     auth->addWidget(LabelVerrMaj, 2, 1);
 
     GroupBoxTLS = new TVqSkinGroupBox(this);
-    GroupBoxTLS->SetCaption(Q(u"Chiffrement de la communication avec TLS (SSL)"));
+    GroupBoxTLS->SetCaption(QTexte(u"Chiffrement de la communication avec TLS (SSL)"));
     auto* tls = new QVBoxLayout(GroupBoxTLS);
     tls->setSpacing(2);
     tls->setContentsMargins(6, 4, 6, 2);
     auto radio = [&](const char* ANom, const char16_t* ACaption) {
         auto* r = new TVqSkinRadioButton(GroupBoxTLS);
         r->setObjectName(QString::fromLatin1(ANom));
-        r->SetCaption(Q(ACaption));
+        r->SetCaption(QTexte(ACaption));
         r->setFixedHeight(20);
         tls->addWidget(r);
         return r;
@@ -188,18 +185,18 @@ void TFrameParametresMessagerie::Construire() {
 }
 
 void TFrameParametresMessagerie::MettreAJourLabelValeurTimeout() {
-    LabelValeurTimeout->setText(Q(Format(u"%d secondes", {RegletteTimeout->value()})));
+    LabelValeurTimeout->setText(QTexte(Format(u"%d secondes", {RegletteTimeout->value()})));
 }
 
 void TFrameParametresMessagerie::AfficherParametres(const TypeParametresSmtp& AParametres) {
-    EditSmtp->setText(Q(AParametres.NomServeur));
+    EditSmtp->setText(QTexte(AParametres.NomServeur));
     EditPortSmtp->setText(QString::number(AParametres.PortIpServeur));
     CheckBoxRequiertAuthentification->SetCheckedSansClic(AParametres.AvecAuthentification);
     EditNomCompteSMTP->clear();
     EditMotDePasseSMTP->clear();
     if (AParametres.AvecAuthentification) try {
-            EditNomCompteSMTP->setText(Q(EnClair(AParametres.Identifiant)));
-            EditMotDePasseSMTP->setText(Q(EnClair(AParametres.MotDePasse)));
+            EditNomCompteSMTP->setText(QTexte(EnClair(AParametres.Identifiant)));
+            EditMotDePasseSMTP->setText(QTexte(EnClair(AParametres.MotDePasse)));
         } catch (const Exception&) {
             EditNomCompteSMTP->clear();
             EditMotDePasseSMTP->clear();
@@ -214,14 +211,15 @@ void TFrameParametresMessagerie::AfficherParametres(const TypeParametresSmtp& AP
 
 void TFrameParametresMessagerie::LireParametres(TypeParametresSmtp& AParametres) const {
     AParametres = ParametresSmtpParDefaut();
-    AParametres.NomServeur = Trim(S(EditSmtp->text()));
-    const int32_t port = StrToInt(S(EditPortSmtp->text()));
-    if (port < 0 || port > 65535) throw EConvertError(Format(u"'%s' n'est pas un numéro de port", {S(EditPortSmtp->text())}));
+    AParametres.NomServeur = Trim(STexte(EditSmtp->text()));
+    const int32_t port = StrToInt(STexte(EditPortSmtp->text()));
+    if (port < 0 || port > 65535)
+        throw EConvertError(Format(u"'%s' n'est pas un numéro de port", {STexte(EditPortSmtp->text())}));
     AParametres.PortIpServeur = uint16_t(port);
     AParametres.AvecAuthentification = CheckBoxRequiertAuthentification->Checked();
-    AParametres.Identifiant.DeChaine(S(EditNomCompteSMTP->text()));
+    AParametres.Identifiant.DeChaine(STexte(EditNomCompteSMTP->text()));
     AParametres.Identifiant.FModeComparaison = 0;
-    AParametres.MotDePasse.DeChaine(S(EditMotDePasseSMTP->text()));
+    AParametres.MotDePasse.DeChaine(STexte(EditMotDePasseSMTP->text()));
     AParametres.TLSImplicite = rbTLSImplicite->Checked();
     AParametres.IgnorerStartTls = rbIgnorerStartTls->Checked();
     AParametres.TimeOut = uint32_t(RegletteTimeout->value()) * 1000;
@@ -240,36 +238,36 @@ bool TFrameParametresMessagerie::ParametresValides() {
 // TFicheParametresInternet --------------------------------------------------------------------
 
 std::function<void(const String&)> TFicheParametresInternet::OuvrirFichierTrace = [](const String& AChemin) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(Q(AChemin)));
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QTexte(AChemin)));
 };
 
 TFicheParametresInternet::TFicheParametresInternet(QWidget* AOwner) : TFormeArrondieModale(AOwner) {
     setObjectName(QStringLiteral("FicheParametresInternet"));
-    SetCaption(Q(u"Paramètres de connexion"));
+    SetCaption(QTexte(u"Paramètres de connexion"));
     QWidget* client = Client();
 
     GroupBoxSmtp = new TVqSkinGroupBox(client);
-    GroupBoxSmtp->SetCaption(Q(u"Envoi d'e-mails"));
+    GroupBoxSmtp->SetCaption(QTexte(u"Envoi d'e-mails"));
     PanelUtilisateur = new QWidget(GroupBoxSmtp);
     auto* utilisateur = new QGridLayout(PanelUtilisateur);
     utilisateur->setContentsMargins(8, 0, 8, 4);
     PuceParametresUtilisateurs = new TVqSkinPuceTitre(PanelUtilisateur);
-    PuceParametresUtilisateurs->SetCaption(Q(u"Paramètres utilisateurs"));
+    PuceParametresUtilisateurs->SetCaption(QTexte(u"Paramètres utilisateurs"));
     PuceParametresUtilisateurs->setMinimumHeight(20);
-    LabelNom = new QLabel(Q(u"Nom :"), PanelUtilisateur);
+    LabelNom = new QLabel(QTexte(u"Nom :"), PanelUtilisateur);
     EditName = Edit(PanelUtilisateur, "EditName");
-    LabelEmail = new QLabel(Q(u"Adresse de messagerie :"), PanelUtilisateur);
+    LabelEmail = new QLabel(QTexte(u"Adresse de messagerie :"), PanelUtilisateur);
     EditEmail = Edit(PanelUtilisateur, "EditEmail");
-    LabelReply = new QLabel(Q(u"Adresse de réponse :"), PanelUtilisateur);
+    LabelReply = new QLabel(QTexte(u"Adresse de réponse :"), PanelUtilisateur);
     EditReplyTo = Edit(PanelUtilisateur, "EditReplyTo");
     CBConserverUneCopie = new TVqSkinCheckBox(PanelUtilisateur);
     CBConserverUneCopie->setObjectName(QStringLiteral("CBConserverUneCopie"));
-    CBConserverUneCopie->SetCaption(Q(u"Conserver une copie des e-mails envoyés dans la boite mail :"));
+    CBConserverUneCopie->SetCaption(QTexte(u"Conserver une copie des e-mails envoyés dans la boite mail :"));
     CBConserverUneCopie->setMinimumHeight(20);
     EditAdresseDesCopies = Edit(PanelUtilisateur, "EditAdresseDesCopies");
     CBEnCopieCachee = new TVqSkinCheckBox(PanelUtilisateur);
     CBEnCopieCachee->setObjectName(QStringLiteral("CBEnCopieCachee"));
-    CBEnCopieCachee->SetCaption(Q(u"Masquer les adresses des destinataires des e-mails (Copie Cachée)"));
+    CBEnCopieCachee->SetCaption(QTexte(u"Masquer les adresses des destinataires des e-mails (Copie Cachée)"));
     CBEnCopieCachee->setMinimumHeight(20);
     utilisateur->addWidget(PuceParametresUtilisateurs, 0, 0, 1, 2);
     utilisateur->addWidget(LabelNom, 1, 0);
@@ -284,7 +282,7 @@ TFicheParametresInternet::TFicheParametresInternet(QWidget* AOwner) : TFormeArro
 
     PanelServeurSMTP = new QWidget(GroupBoxSmtp);
     PuceParametresServeurSMTP = new TVqSkinPuceTitre(PanelServeurSMTP);
-    PuceParametresServeurSMTP->SetCaption(Q(u"Paramètres du serveur de messagerie"));
+    PuceParametresServeurSMTP->SetCaption(QTexte(u"Paramètres du serveur de messagerie"));
     BtnRecuperationProfils = Bouton(PanelServeurSMTP, "BtnRecuperationProfils", u"Récupérer un profil de messagerie");
     BtnRecuperationProfils->hide();
     FFrameMessagerie = new TFrameParametresMessagerie(PanelServeurSMTP);
@@ -294,13 +292,13 @@ TFicheParametresInternet::TFicheParametresInternet(QWidget* AOwner) : TFormeArro
     LabelAvertissementTLS->setWordWrap(true);
     LabelAvertissementTLS->setStyleSheet(QStringLiteral("color: #c00000;"));
     LabelAvertissementTLS->setText(
-        Q(u"Attention : le nom de compte et le mot de passe seront envoyés sans chiffrement lorsque la "
+        QTexte(u"Attention : le nom de compte et le mot de passe seront envoyés sans chiffrement lorsque la "
           u"communication avec le serveur n'est pas protégée par TLS."));
     LabelAvertissementTLS->hide();
     BtnTesterSmtp = Bouton(GroupBoxSmtp, "BtnTesterSmtp", u"Tester les paramètres de messagerie");
 
     GroupBoxSMS = new TVqSkinGroupBox(client);
-    GroupBoxSMS->SetCaption(Q(u"Envoi de SMS"));
+    GroupBoxSMS->SetCaption(QTexte(u"Envoi de SMS"));
     BtnTesterSMS = Bouton(GroupBoxSMS, "BtnTesterSMS", u"Tester l'envoi de SMS");
 
     PanelBoutons = new QWidget(client);
@@ -395,11 +393,11 @@ void TFicheParametresInternet::MettreAJourAvertissementTLS() {
 void TFicheParametresInternet::AfficherParametres(const TypeParametresSmtp& AParametres) {
     FFrameMessagerie->AfficherParametres(AParametres);
     FConfirmes = AParametres.Confirmes;
-    EditName->setText(Q(AParametres.NomExpediteur));
-    EditEmail->setText(Q(AParametres.AdresseExpediteur));
-    EditReplyTo->setText(Q(AParametres.AdresseReponse));
+    EditName->setText(QTexte(AParametres.NomExpediteur));
+    EditEmail->setText(QTexte(AParametres.AdresseExpediteur));
+    EditReplyTo->setText(QTexte(AParametres.AdresseReponse));
     CBConserverUneCopie->SetCheckedSansClic(AParametres.ConserverUneCopie);
-    EditAdresseDesCopies->setText(Q(AParametres.AdresseDesCopies));
+    EditAdresseDesCopies->setText(QTexte(AParametres.AdresseDesCopies));
     CBEnCopieCachee->SetCheckedSansClic(AParametres.TousEnCopieCachee);
     MettreAJourAvertissementTLS();
 }
@@ -407,11 +405,11 @@ void TFicheParametresInternet::AfficherParametres(const TypeParametresSmtp& APar
 void TFicheParametresInternet::LireParametres(TypeParametresSmtp& AParametres) const {
     FFrameMessagerie->LireParametres(AParametres);
     AParametres.Confirmes = FConfirmes;
-    AParametres.NomExpediteur = S(EditName->text());
-    AParametres.AdresseExpediteur = S(EditEmail->text());
-    AParametres.AdresseReponse = S(EditReplyTo->text());
+    AParametres.NomExpediteur = STexte(EditName->text());
+    AParametres.AdresseExpediteur = STexte(EditEmail->text());
+    AParametres.AdresseReponse = STexte(EditReplyTo->text());
     AParametres.ConserverUneCopie = CBConserverUneCopie->Checked();
-    AParametres.AdresseDesCopies = S(EditAdresseDesCopies->text());
+    AParametres.AdresseDesCopies = STexte(EditAdresseDesCopies->text());
     AParametres.TousEnCopieCachee = CBEnCopieCachee->Checked();
 }
 
@@ -442,7 +440,7 @@ void TFicheParametresInternet::BtnValiderClick() {
 void TFicheParametresInternet::BtnRecuperationProfilsClick() {
     PopupChoixChoixProfil->clear();
     for (size_t i = 0; i < FProfils.size(); ++i) {
-        QAction* action = PopupChoixChoixProfil->addAction(Q(FProfils[i].Nom));
+        QAction* action = PopupChoixChoixProfil->addAction(QTexte(FProfils[i].Nom));
         QObject::connect(action, &QAction::triggered, this, [this, i] { SurChoixProfil(i); });
     }
     BtnRecuperationProfils->setDown(true);
@@ -470,7 +468,8 @@ void TFicheParametresInternet::TesterSmtp(bool ATraceFichier) {
         if (!chemin.empty() && PreparerFichierTrace(chemin)) traceFichier = std::make_unique<TCustomTraceur>(chemin);
     }
     TCustomTraceur* traceur = traceFichier ? traceFichier.get() : FTraceur;
-    ComPtr<IProgression> patience = CreerPatienceSkinnee(Q(u"Test des paramètres de messagerie en cours...").toStdU16String());
+    ComPtr<IProgression> patience =
+        CreerPatienceSkinnee(QTexte(u"Test des paramètres de messagerie en cours...").toStdU16String());
     const bool confirmes = FConfirmes;
     FConfirmes = true;
     String echec;
@@ -518,7 +517,7 @@ void TFicheParametresInternet::TesterServeurSMS() {
     }
     // The per-connection flags of the system's internet settings cannot be read here: the
     // first wording applies.
-    const String programme = S(QCoreApplication::applicationName());
+    const String programme = STexte(QCoreApplication::applicationName());
     Erreur(String(u"L'envoi de SMS est impossible\r\n\r\n") +
            Format(u"- Si vous utilisez un proxy, vérifiez que ce dernier est bien déclaré dans les paramètres "
                   u"internet de windows.\r\n  Allez dans « Panneau de configuration > Options internet > Connexion "

@@ -1,6 +1,7 @@
 #include "ui/echanges/FrameImpOptionsICal.h"
 
 #include "printing/commun/OptionsCibleICALBrv.h"
+#include "ui/controls/ChainesQt.h"
 #include "ui/controls/VqCustomCheckBox.h"
 #include "ui/controls/VqGroupBox.h"
 #include "ui/controls/VqSkinTreeControl.h"
@@ -10,8 +11,7 @@
 
 namespace {
 
-QString Q(const char16_t* ATexte) { return QString::fromUtf16(ATexte); }
-QString Entoure(const char16_t* ATexte) { return QStringLiteral(" ") + Q(ATexte) + QStringLiteral(" "); }
+QString Entoure(const char16_t* ATexte) { return QStringLiteral(" ") + QTexte(ATexte) + QStringLiteral(" "); }
 
 TVqSkinCheckBox* Case(QWidget* AParent, const char* ANom) {
     auto* c = new TVqSkinCheckBox(AParent);
@@ -132,16 +132,17 @@ void TFrameImpOptionsICal::AppliquerTextes() {
     GBLibEvenement->SetCaption(Entoure(u"Le libellé d'événement"));
     GBDetails->SetCaption(Entoure(u"Les détails"));
     GroupBoxCoursAImprimer->SetCaption(Entoure(u"Cours à imprimer"));
-    CheckBoxAvecCoursAnnules->SetCaption(Q(u"Cours annulés"));
-    LabelPourUnGroupe->setText(Q(u"Pour un groupe"));
-    CheckBoxPourGroupeCoursComposante->SetCaption(Q(u"Cours des composantes"));
-    LabelPourUneClasse->setText(Q(u"Pour une classe"));
-    CheckBoxPourClasseCoursClasse->SetCaption(Q(u"Cours de la classe"));
-    CheckBoxPourClasseCoursPartie->SetCaption(Q(u"Cours des parties"));
-    LabelPourUnePartie->setText(Q(u"Pour une partie"));
-    CheckBoxPourPartieCoursClasse->SetCaption(Q(u"Cours de la classe"));
-    CheckBoxPourPartieCoursPartie->SetCaption(Q(u"Cours des parties liées"));
-    CBIgnorerCalendrierVide->SetCaption(Q(u"Ne pas générer de fichier au format iCal si l'emploi du temps est vide"));
+    CheckBoxAvecCoursAnnules->SetCaption(QTexte(u"Cours annulés"));
+    LabelPourUnGroupe->setText(QTexte(u"Pour un groupe"));
+    CheckBoxPourGroupeCoursComposante->SetCaption(QTexte(u"Cours des composantes"));
+    LabelPourUneClasse->setText(QTexte(u"Pour une classe"));
+    CheckBoxPourClasseCoursClasse->SetCaption(QTexte(u"Cours de la classe"));
+    CheckBoxPourClasseCoursPartie->SetCaption(QTexte(u"Cours des parties"));
+    LabelPourUnePartie->setText(QTexte(u"Pour une partie"));
+    CheckBoxPourPartieCoursClasse->SetCaption(QTexte(u"Cours de la classe"));
+    CheckBoxPourPartieCoursPartie->SetCaption(QTexte(u"Cours des parties liées"));
+    CBIgnorerCalendrierVide->SetCaption(
+        QTexte(u"Ne pas générer de fichier au format iCal si l'emploi du temps est vide"));
 }
 
 void TFrameImpOptionsICal::AfficherPanneaux() {

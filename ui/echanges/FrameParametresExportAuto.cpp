@@ -1,5 +1,6 @@
 #include "ui/echanges/FrameParametresExportAuto.h"
 
+#include "ui/controls/ChainesQt.h"
 #include "ui/controls/VqCustomCheckBox.h"
 #include "ui/controls/VqEditHeure.h"
 #include "ui/controls/VqRadioButton.h"
@@ -9,12 +10,10 @@
 
 namespace {
 
-QString Q(const char16_t* ATexte) { return QString::fromUtf16(ATexte); }
-
 TVqSkinRadioButton* Radio(QWidget* AParent, const char* ANom, const char16_t* ACaption, int AGroupe) {
     auto* r = new TVqSkinRadioButton(AParent);
     r->setObjectName(QString::fromLatin1(ANom));
-    r->SetCaption(Q(ACaption));
+    r->SetCaption(QTexte(ACaption));
     r->SetGroupeIndex(AGroupe);
     return r;
 }
@@ -31,7 +30,7 @@ void TFrameParametresExportAuto::Construire() {
     resize(330, 84);
     CBActiver = new TVqSkinCheckBox(this);
     CBActiver->setObjectName(QStringLiteral("CBActiver"));
-    CBActiver->SetCaption(Q(u"Activer l'export automatique"));
+    CBActiver->SetCaption(QTexte(u"Activer l'export automatique"));
     CBActiver->setGeometry(4, 4, 320, 20);
     RBChaqueFermeture = Radio(this, "RBChaqueFermeture", u"A chaque fermeture", 1);
     RBChaqueEnregistrement = Radio(this, "RBChaqueEnregistrement", u"A chaque enregistrement", 1);

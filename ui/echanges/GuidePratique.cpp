@@ -5,6 +5,7 @@
 #include "foundation/product/Version.h"
 #include "foundation/registry/Registre.h"
 #include "foundation/rtl/Format.h"
+#include "ui/controls/ChainesQt.h"
 
 #include <QDesktopServices>
 #include <QUrl>
@@ -21,10 +22,6 @@ std::function<bool(const QUrl&)> OuvrirAvecLeShell = [](const QUrl& AAdresse) {
 } // namespace guide_pratique
 
 using namespace guide_pratique;
-
-namespace {
-QString Q(const String& ATexte) { return QString::fromStdU16String(ATexte); }
-} // namespace
 
 bool CheminGuidePratique(IInformationApplication& AInformation, String& AChemin) {
     const String produit = AInformation.GetNomProduitCourt();
@@ -50,7 +47,7 @@ bool CheminGuidePratique(String& AChemin) {
 }
 
 bool OuvrirDocument(QWidget*, const String& AChemin) {
-    return OuvrirAvecLeShell && OuvrirAvecLeShell(QUrl::fromLocalFile(Q(AChemin)));
+    return OuvrirAvecLeShell && OuvrirAvecLeShell(QUrl::fromLocalFile(QTexte(AChemin)));
 }
 
 String AdresseManuelEnLigne(IInformationApplication& AInformation) {
@@ -59,12 +56,12 @@ String AdresseManuelEnLigne(IInformationApplication& AInformation) {
     for (size_t i = 0; i < 4; ++i) numeros << QString::number(i < version.Numeros.size() ? version.Numeros[i] : 0);
     QUrl adresse;
     adresse.setScheme(QStringLiteral("https"));
-    adresse.setHost(Q(HoteDocumentation));
+    adresse.setHost(QTexte(HoteDocumentation));
     adresse.setPath(QStringLiteral("/redirect.php"));
     // Each value encoded: a product name or a language code cannot add parameters.
     QUrlQuery requete;
-    requete.addQueryItem(QStringLiteral("produit"), Q(AInformation.GetNomProduitCourt()));
-    requete.addQueryItem(QStringLiteral("lg"), Q(AInformation.GetCodeLangue()));
+    requete.addQueryItem(QStringLiteral("produit"), QTexte(AInformation.GetNomProduitCourt()));
+    requete.addQueryItem(QStringLiteral("lg"), QTexte(AInformation.GetCodeLangue()));
     requete.addQueryItem(QStringLiteral("page"), QStringLiteral("Exe-Manuel"));
     requete.addQueryItem(QStringLiteral("version"), numeros.join(QLatin1Char('.')));
     adresse.setQuery(requete);
@@ -72,7 +69,8 @@ String AdresseManuelEnLigne(IInformationApplication& AInformation) {
 }
 
 bool OuvrirManuelEnLigne(QWidget*, IInformationApplication& AInformation) {
-    return OuvrirAvecLeShell && OuvrirAvecLeShell(QUrl(Q(AdresseManuelEnLigne(AInformation)), QUrl::StrictMode));
+    return OuvrirAvecLeShell &&
+           OuvrirAvecLeShell(QUrl(QTexte(AdresseManuelEnLigne(AInformation)), QUrl::StrictMode));
 }
 
 bool OuvrirGuidePratique(IInformationApplication& AInformation, QWidget* AFenetre) {

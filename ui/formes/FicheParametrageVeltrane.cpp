@@ -3,6 +3,7 @@
 #include "foundation/objects/ObjetInterfacable.h"
 #include "foundation/options/OptionsWrapper.h"
 #include "foundation/options/OptionsWrapperTest.h"
+#include "ui/controls/ChainesQt.h"
 #include "ui/controls/VqbsSkinButton.h"
 #include "ui/controls/VqbsSkinEdits.h"
 
@@ -26,13 +27,6 @@
 TLX_CLASS_IMPL(TVqFicheParametrageVeltrane)
 
 namespace parametrage_veltrane {
-
-QString Q(const String& ATexte) {
-    return QString::fromUtf16(ATexte.data(), qsizetype(ATexte.size()));
-}
-String S(const QString& ATexte) {
-    return String(reinterpret_cast<const char16_t*>(ATexte.utf16()), size_t(ATexte.size()));
-}
 
 QWidget* g_saisie = nullptr;
 
@@ -138,18 +132,19 @@ public:
         const bool noms = AListeEnum.Count() > 0;
         // A set without names has no editor here.
         if (genre == P::tvSet && !noms) return false;
-        p::TFicheSaisieOption fiche(p::Q(ACaption), static_cast<QWidget*>(AFicheReference));
+        p::TFicheSaisieOption fiche(QTexte(ACaption), static_cast<QWidget*>(AFicheReference));
         if ((genre == P::tvInteger || genre == P::tvCardinal) && noms) {
             fiche.Combo = new TVqbsSkinComboBox(fiche.Client());
             fiche.Combo->setObjectName(QStringLiteral("ComboSaisie"));
-            for (int32_t i = 0; i < AListeEnum.Count(); ++i) fiche.Combo->addItem(p::Q(AListeEnum.GetVal(i)));
+            for (int32_t i = 0; i < AListeEnum.Count(); ++i)
+                fiche.Combo->addItem(QTexte(AListeEnum.GetVal(i)));
             const int64_t n =
                 genre == P::tvInteger ? int64_t(AValeur.AsInteger()) : int64_t(AValeur.AsCardinal());
             fiche.Combo->setCurrentIndex(n >= 0 && n < AListeEnum.Count() ? int(n) : -1);
             fiche.Corps->addWidget(fiche.Combo);
         } else if (genre == P::tvSet) {
             for (int32_t i = 0; i < AListeEnum.Count(); ++i) {
-                auto* c = new QCheckBox(p::Q(AListeEnum.GetVal(i)), fiche.Client());
+                auto* c = new QCheckBox(QTexte(AListeEnum.GetVal(i)), fiche.Client());
                 c->setObjectName(QStringLiteral("CaseSaisie%1").arg(i));
                 c->setChecked(AValeur.AsSet().Contains(uint8_t(i)));
                 fiche.Cases.push_back(c);
@@ -173,10 +168,10 @@ public:
                 texte = QString::number(double(AValeur.AsExtended()), 'g', 14);
                 break;
             case P::tvTDateTime:
-                texte = p::Q(DateToStr(AValeur.AsDateTime()));
+                texte = QTexte(DateToStr(AValeur.AsDateTime()));
                 break;
             default:
-                texte = p::Q(AValeur.AsString());
+                texte = QTexte(AValeur.AsString());
                 break;
             }
             fiche.Champ->setText(texte);
@@ -223,12 +218,12 @@ public:
         }
         case P::tvTDateTime: {
             TDateTime d;
-            ok = TryStrToDate(p::S(texte), d);
+            ok = TryStrToDate(STexte(texte), d);
             if (ok) AValeur = P::TypeValeurProp(d);
             break;
         }
         default:
-            AValeur = P::TypeValeurProp(p::S(fiche.Champ->text()));
+            AValeur = P::TypeValeurProp(STexte(fiche.Champ->text()));
             ok = true;
             break;
         }
@@ -399,7 +394,7 @@ void TVqFicheParametrageVeltrane::showEvent(QShowEvent* AEvent) {
     {
         const QSignalBlocker bloque(FComboOptions);
         FComboOptions->clear();
-        for (TOptionsWrapper* jeu : FJeux) FComboOptions->addItem(p::Q(jeu->NomOptions()));
+        for (TOptionsWrapper* jeu : FJeux) FComboOptions->addItem(QTexte(jeu->NomOptions()));
         FComboOptions->setCurrentIndex(avant >= 0 && avant < int(FJeux.size()) ? avant
                                                                                : (FJeux.empty() ? -1 : 0));
     }
@@ -488,8 +483,9 @@ void TVqFicheParametrageVeltrane::RemplirLigne(int ANumero) {
     namespace p = parametrage_veltrane;
     TOptionsWrapper* jeu = JeuCourant();
     if (!jeu) return;
-    const QString textes[] = {p::Q(jeu->GetStrIdentifiant(ANumero)), p::Q(jeu->GetStrDescription(ANumero)),
-                              p::Q(jeu->GetStrType(ANumero)), p::Q(jeu->GetStrValeur(ANumero))};
+    const QString textes[] = {QTexte(jeu->GetStrIdentifiant(ANumero)),
+                              QTexte(jeu->GetStrDescription(ANumero)), QTexte(jeu->GetStrType(ANumero)),
+                              QTexte(jeu->GetStrValeur(ANumero))};
     bool defaut = true;
     try {
         defaut = jeu->GetEstValeurParDefaut(ANumero);

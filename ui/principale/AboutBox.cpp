@@ -1,6 +1,7 @@
 #include "ui/principale/AboutBox.h"
 
 #include "foundation/objects/InformationApplication.h"
+#include "ui/controls/ChainesQt.h"
 #include "ui/controls/VqbsSkinButton.h"
 
 #include <QCheckBox>
@@ -19,8 +20,6 @@ bool AfficherAProposAvantEnregistrerSous = false;
 QString CommentaireInitial;
 
 namespace {
-
-QString TexteAPropos(const String& ATexte) { return QString::fromUtf16(ATexte.data(), qsizetype(ATexte.size())); }
 
 std::function<TDonneesAProposBase()>& SourceDonneesAProposBase() {
     static std::function<TDonneesAProposBase()> source;
@@ -45,7 +44,7 @@ TAboutBox::TAboutBox(QWidget* AOwner, int AModeAPropos, const TDonneesAProposBas
     String produit = u"TLX Serveur";
     if (ComPtr<IInformationApplication> information = GetInformationApplication())
         produit = information->GetNomProduitLong() + u" " + information->GetTexteVersion(4, TexteVersionSansNom);
-    FProduit = new QLabel(TexteAPropos(produit), Client());
+    FProduit = new QLabel(QTexte(produit), Client());
     FProduit->setObjectName(QStringLiteral("Produit"));
     QFont gras = FProduit->font();
     gras.setBold(true);

@@ -3,6 +3,7 @@
 #include "foundation/objects/GestionMessageSimple.h"
 #include "foundation/objects/InformationApplication.h"
 #include "foundation/objects/JournauxEvenements.h"
+#include "ui/controls/ChainesQt.h"
 #include "ui/principale/AboutBox.h"
 #include "ui/shell/FenetresAttente.h"
 
@@ -16,11 +17,7 @@
 
 namespace {
 
-String ChaineDe(const QString& ATexte) { return ATexte.toStdU16String(); }
-
 namespace ta = textes_actions_base;
-
-QString TexteQt(const String& ATexte) { return QString::fromUtf16(ATexte.data(), qsizetype(ATexte.size())); }
 
 IAdministrationServeur* Serveur() {
     TFenetrePrincipale* fenetre = FenetrePrincipale();
@@ -32,7 +29,7 @@ void Information(const String& AMessage) {
 }
 
 void Journaliser(const String& APriorite, const QString& ATexteCourt, const QString& ATexte) {
-    JournaliserEvenement(ta::SCategorieSauvegarde, APriorite, ChaineDe(ATexteCourt), ChaineDe(ATexte), 1);
+    JournaliserEvenement(ta::SCategorieSauvegarde, APriorite, STexte(ATexteCourt), STexte(ATexte), 1);
 }
 
 // The wait screen while a file is written; gone when the routine ends, whatever happens.
@@ -77,7 +74,7 @@ bool EnregistrerBase() {
     Journaliser(priorites_journal::Anomalie,
                 ecriture.Rapport ? QStringLiteral("Exception EResultat levée à l'écriture")
                                  : QStringLiteral("Exception générique levée à l'ecriture"),
-                TexteQt(ecriture.Message));
+                QTexte(ecriture.Message));
     ecran.Fermer();
     if (ecriture.DisqueNonPret && !ecriture.Message.empty()) Information(ecriture.Message);
     Information(ta::SEchecEnregistrement);
@@ -104,7 +101,7 @@ bool EnregistrerSous(const QString& AFichier, bool ARetenter) {
     TypeEcritureBase ecriture;
     {
         TEcranEnregistrement ecran;
-        ecriture = serveur->EcrireBaseSous(ChaineDe(fichier));
+        ecriture = serveur->EcrireBaseSous(STexte(fichier));
     }
     if (ecriture.Reussie) {
         fenetre->Actualiser();
@@ -115,7 +112,7 @@ bool EnregistrerSous(const QString& AFichier, bool ARetenter) {
         return false;
     }
     Journaliser(priorites_journal::Anomalie, QStringLiteral("Exception levée à l'enregistrement sous"),
-                fichier + QStringLiteral(" : ") + TexteQt(ecriture.Message));
+                fichier + QStringLiteral(" : ") + QTexte(ecriture.Message));
     Information(ta::SEchecEnregistrement);
     if (!ARetenter) return false;
     if (EnregistrerSous(fichier, false)) return true;
@@ -136,7 +133,7 @@ TypeEcritureBase EcrireCopieBase(const QString& AFichier, bool AConfirmer) {
         }
         QFile::remove(AFichier);
     }
-    return serveur->EcrireCopieBase(ChaineDe(AFichier));
+    return serveur->EcrireCopieBase(STexte(AFichier));
 }
 
 QString DossierRestauration() {
@@ -144,7 +141,7 @@ QString DossierRestauration() {
     if (ComPtr<IInformationApplication> information = GetInformationApplication()) {
         String dossier;
         information->GetRepertoire(GR_DonneesUtilisateur, 2, dossier, true);
-        racine = TexteQt(dossier);
+        racine = QTexte(dossier);
     }
     if (racine.isEmpty()) racine = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
     const QString dossier = QDir(racine).filePath(QStringLiteral("Restore"));
@@ -157,7 +154,7 @@ QString EcritureForceeEnLocal() {
     if (!serveur) return {};
     const QString entete = QString::fromUtf16(ta::SEcritureForcee);
     try {
-        const QString base = TexteQt(serveur->NomFichierBase());
+        const QString base = QTexte(serveur->NomFichierBase());
         Journaliser(priorites_journal::Informations, entete + QStringLiteral(" INIT"), QStringLiteral("Nom Base : ") + base);
         const QString fichier =
             QDir(DossierRestauration())
@@ -207,13 +204,13 @@ bool CreerBase(const QString& AFichier, bool) {
     IAdministrationServeur* serveur = Serveur();
     if (!serveur) return false;
     TEcranEnregistrement ecran;
-    return serveur->CreerBase(ChaineDe(AFichier));
+    return serveur->CreerBase(STexte(AFichier));
 }
 
 bool OuvrirFichierBase(const QString& AFichier, bool, bool AVerifierFormat, TypeOptionsOuvertureBase) {
     IAdministrationServeur* serveur = Serveur();
     if (!serveur || !DemanderFermetureBase()) return false;
-    if (!serveur->OuvrirBase(ChaineDe(AFichier))) return false;
+    if (!serveur->OuvrirBase(STexte(AFichier))) return false;
     // A file of another format is kept as it was: the base is written under a new name at once.
     if (AVerifierFormat && QFileInfo(AFichier).suffix().compare(QLatin1String("tlx"), Qt::CaseInsensitive) != 0 &&
         !EnregistrerSous(QString(), true)) {

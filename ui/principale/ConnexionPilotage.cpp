@@ -1,5 +1,6 @@
 #include "ui/principale/ConnexionPilotage.h"
 
+#include "ui/controls/ChainesQt.h"
 #include "ui/controls/VqbsSkinButton.h"
 #include "ui/controls/VqbsSkinEdits.h"
 
@@ -11,14 +12,6 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-namespace {
-
-QString QDeStringPilotage(const String& ATexte) {
-    return QString::fromStdU16String(ATexte);
-}
-
-} // namespace
-
 std::unique_ptr<QDialog> CreerBoiteConnexionPilotage(const String& AServeur, const String& ARefus,
                                                      const String& AIdentifiant, QWidget* AParent) {
     auto boite = std::make_unique<QDialog>(AParent);
@@ -28,11 +21,11 @@ std::unique_ptr<QDialog> CreerBoiteConnexionPilotage(const String& AServeur, con
     auto* explication =
         new QLabel(QStringLiteral("Un serveur met déjà la base en service sur cette machine (%1).\n"
                                   "Connectez-vous avec un compte d'administration pour le piloter.")
-                       .arg(QDeStringPilotage(AServeur)),
+                       .arg(QTexte(AServeur)),
                    boite.get());
     explication->setWordWrap(true);
     colonne->addWidget(explication);
-    auto* refus = new QLabel(QDeStringPilotage(ARefus), boite.get());
+    auto* refus = new QLabel(QTexte(ARefus), boite.get());
     refus->setObjectName(QStringLiteral("LabelRefus"));
     refus->setWordWrap(true);
     QFont gras = refus->font();
@@ -43,7 +36,7 @@ std::unique_ptr<QDialog> CreerBoiteConnexionPilotage(const String& AServeur, con
     auto* champs = new QFormLayout;
     auto* identifiant = new TVqbsSkinEdit(boite.get());
     identifiant->setObjectName(QStringLiteral("EditIdentifiant"));
-    identifiant->setText(QDeStringPilotage(AIdentifiant));
+    identifiant->setText(QTexte(AIdentifiant));
     auto* motDePasse = new TVqbsSkinPasswordEdit(boite.get());
     motDePasse->setObjectName(QStringLiteral("EditMotDePasse"));
     champs->addRow(QStringLiteral("Identifiant :"), identifiant);

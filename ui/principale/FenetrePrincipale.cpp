@@ -2,6 +2,7 @@
 
 #include "foundation/memory/Stockage.h"
 #include "foundation/objects/GestionMessageSimple.h"
+#include "ui/controls/ChainesQt.h"
 #include "ui/controls/SaisieDynamique.h"
 #include "ui/principale/ActionsFichierBase.h"
 #include "ui/principale/DialoguesFichiers.h"
@@ -18,9 +19,6 @@
 namespace {
 
 TFenetrePrincipale* g_fenetrePrincipale = nullptr;
-
-String QStringVersString(const QString& ATexte) { return ATexte.toStdU16String(); }
-
 
 } // namespace
 
@@ -148,7 +146,7 @@ void TFenetrePrincipale::RestaurerBase(const TRestaurationBaseParams& AParams) {
     QString destination = AParams.FichierDestination;
     if (AParams.Interactif && QFileInfo::exists(destination)) {
         String question = textes_fenetre_principale::SFichierExisteEcraser;
-        question.replace(question.find(u"%s"), 2, QStringVersString(destination));
+        question.replace(question.find(u"%s"), 2, STexte(destination));
         const int32_t reponse = MessageSimple(true, question, String(), GMS_Question,
                                               TypeBoutonsMessageSimple{BMS_Oui, BMS_Non}, nullptr, false, true);
         if (reponse != 6 && !ChoisirFichier(true, destination)) {
@@ -158,7 +156,8 @@ void TFenetrePrincipale::RestaurerBase(const TRestaurationBaseParams& AParams) {
         }
     }
     // The companion files follow the base (the server's save-as takes them).
-    const TypeEcritureBase ecriture = FServeur ? FServeur->EcrireBaseSous(QStringVersString(destination)) : TypeEcritureBase{false};
+    const TypeEcritureBase ecriture =
+        FServeur ? FServeur->EcrireBaseSous(STexte(destination)) : TypeEcritureBase{false};
     if (ecriture.Reussie) {
         Actualiser();
         return;

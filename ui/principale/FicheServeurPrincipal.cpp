@@ -2,6 +2,7 @@
 
 #include "foundation/files/NomsFichiers.h"
 #include "foundation/options/WinOptions.h"
+#include "ui/controls/ChainesQt.h"
 #include "ui/principale/AboutBox.h"
 #include "ui/principale/ActionsFichierBase.h"
 #include "ui/controls/VqMainMenu.h"
@@ -22,9 +23,6 @@
 namespace {
 
 namespace t = textes_serveur_principal;
-
-QString TexteFiche(const String& ATexte) { return QString::fromUtf16(ATexte.data(), qsizetype(ATexte.size())); }
-QString TexteFiche(const char16_t* ATexte) { return QString::fromUtf16(ATexte); }
 
 // The menus' colours and measures (both menus alike).
 void ApparenceMenuServeur(TVqMainMenu* AMenu) {
@@ -141,7 +139,7 @@ void TFormServeurPrincipal::CreerPanneaux() {
     FLabelTitre->setFont(gras);
     FBtnActivation = new TVqbsSkinButton(panelHaut);
     FBtnActivation->setObjectName(QStringLiteral("btnActivation"));
-    FBtnActivation->SetCaption(TexteFiche(t::SMettreEnService));
+    FBtnActivation->SetCaption(QTexte(t::SMettreEnService));
     FBtnActivation->setFixedSize(186, 26);
     connect(FBtnActivation, &QPushButton::clicked, this, [this] { BtnActivationClick(); });
     haut->addWidget(FLabelTitre, 1);
@@ -336,20 +334,20 @@ void TFormServeurPrincipal::ActualiserEtat() {
     const bool actif = FServeur->EnService();
     if (base) {
         const String fichier = FServeur->NomFichierBase();
-        FLabelTitre->setText((actif ? TexteFiche(t::STitreEnService) : TexteFiche(t::STitreOuverte)) + QLatin1Char(' ') +
-                             TexteFiche(ExtractFileName(fichier)));
+        FLabelTitre->setText((actif ? QTexte(t::STitreEnService) : QTexte(t::STitreOuverte)) +
+                             QLatin1Char(' ') + QTexte(ExtractFileName(fichier)));
         const String pilote = FServeur->AdresseServeurPilote();
-        FLabelNomBase->setText(pilote.empty() ? TexteFiche(fichier)
-                                              : TexteFiche(fichier) + QStringLiteral("  (serveur piloté sur ") +
-                                                    TexteFiche(pilote) + QLatin1Char(')'));
+        FLabelNomBase->setText(pilote.empty() ? QTexte(fichier)
+                                              : QTexte(fichier) + QStringLiteral("  (serveur piloté sur ") +
+                                                    QTexte(pilote) + QLatin1Char(')'));
         if (QAction* apropos = FItems.value(QStringLiteral("CmdAProposDeLaBase")))
-            apropos->setText(QStringLiteral("A propos de ") + TexteFiche(fichier));
+            apropos->setText(QStringLiteral("A propos de ") + QTexte(fichier));
     } else {
-        FLabelTitre->setText(TexteFiche(t::STitreSansBase));
+        FLabelTitre->setText(QTexte(t::STitreSansBase));
         FLabelNomBase->clear();
     }
     QAction* activer = FItems.value(QStringLiteral("CmdActiverServeur"));
-    activer->setText(actif ? TexteFiche(t::SArreterServeur) : TexteFiche(t::SMettreEnService));
+    activer->setText(actif ? QTexte(t::SArreterServeur) : QTexte(t::SMettreEnService));
     FBtnActivation->SetCaption(activer->text());
     FBtnActivation->setEnabled(base && activer->isEnabled());
     FBtnSauvegarde->setEnabled(base);

@@ -1,5 +1,7 @@
 #include "ui/shell/Interfaceurs.h"
 
+#include "ui/controls/ChainesQt.h"
+
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCoreApplication>
@@ -93,10 +95,6 @@ QObject* TObjetFenetreInterface::ObjetDeComposant(IInterface* AComposant) {
 
 namespace {
 
-String VersString(const QString& ATexte) {
-    return ATexte.toStdU16String();
-}
-
 ComPtr<IInterface> Envelopper(QObject* AObjet) {
     return AObjet ? ComPtr<IInterface>(new TObjetFenetreInterface(AObjet)) : nullptr;
 }
@@ -108,11 +106,11 @@ ComPtr<IInterface> Envelopper(QObject* AObjet) {
 void TInterfaceurDeFicheFenetre::AjouterComposant(QObject* AComposant, const QString& ANom) {
     if (!AComposant) return;
     const QString nom = ANom.isEmpty() ? AComposant->objectName() : ANom;
-    if (!nom.isEmpty()) DeclarerComposant(VersString(nom), Envelopper(AComposant).get());
+    if (!nom.isEmpty()) DeclarerComposant(STexte(nom), Envelopper(AComposant).get());
 }
 
 void TInterfaceurDeFicheFenetre::AjouterTraitement(const QString& ANom, TEvenementDiffere ATraitement) {
-    DeclarerTraitement(VersString(ANom), [t = std::move(ATraitement)](IInterface* AParametre) {
+    DeclarerTraitement(STexte(ANom), [t = std::move(ATraitement)](IInterface* AParametre) {
         if (t) t(TObjetFenetreInterface::ObjetDeComposant(AParametre));
     });
 }
@@ -126,11 +124,11 @@ void TInterfaceurDeFicheFenetre::ExecuterTraitement(const QString& ANom, QObject
         }
     } liberation{AParametre, ALiberer};
     const ComPtr<IInterface> parametre = Envelopper(AParametre);
-    ExecuterTraitement(VersString(ANom), parametre.get());
+    ExecuterTraitement(STexte(ANom), parametre.get());
 }
 
 QObject* TInterfaceurDeFicheFenetre::Composant(const QString& ANom) const {
-    return TObjetFenetreInterface::ObjetDeComposant(Composant(VersString(ANom)).get());
+    return TObjetFenetreInterface::ObjetDeComposant(Composant(STexte(ANom)).get());
 }
 
 // TInterfaceurPrincipalFenetre --------------------------------------------------------------------------
@@ -155,21 +153,21 @@ TInterfaceurDeFicheFenetre* TInterfaceurPrincipalFenetre::CreerInterfaceurDeFich
     if (!interfaceur) return nullptr;
     interfaceur->AjouterComposant(AFiche, QStringLiteral("ComposantFiche"));
     TInterfaceurDeFicheFenetre* garde = interfaceur.get();
-    InterfaceurPrincipal().Placer(VersString(ACle), std::move(interfaceur));
+    InterfaceurPrincipal().Placer(STexte(ACle), std::move(interfaceur));
     return garde;
 }
 
 TInterfaceurDeFicheFenetre* TInterfaceurPrincipalFenetre::InterfaceurDeFiche(const QString& ACle) const {
-    return dynamic_cast<TInterfaceurDeFicheFenetre*>(InterfaceurPrincipal().Chercher(VersString(ACle)));
+    return dynamic_cast<TInterfaceurDeFicheFenetre*>(InterfaceurPrincipal().Chercher(STexte(ACle)));
 }
 
 std::unique_ptr<TInterfaceurDeFiche> TInterfaceurPrincipalFenetre::RemplacerInterfaceurDeFiche(
     const QString& ACle, std::unique_ptr<TInterfaceurDeFiche> AObjet) {
-    return InterfaceurPrincipal().Remplacer(VersString(ACle), std::move(AObjet));
+    return InterfaceurPrincipal().Remplacer(STexte(ACle), std::move(AObjet));
 }
 
 void TInterfaceurPrincipalFenetre::SupprimerInterfaceurDeFiche(const QString& ACle) {
-    InterfaceurPrincipal().Desenregistrer(VersString(ACle));
+    InterfaceurPrincipal().Desenregistrer(STexte(ACle));
 }
 
 bool TInterfaceurPrincipalFenetre::AjouterTraitementDiffere(QObject* ASender, bool ALibererSender, TEvenementDiffere AEvent) {

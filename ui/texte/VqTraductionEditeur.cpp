@@ -1,6 +1,7 @@
 #include "ui/texte/VqTraductionEditeur.h"
 
 #include "foundation/text/FluxTexte.h"
+#include "ui/controls/ChainesQt.h"
 #include "ui/controls/GestionSkin.h"
 #include "ui/texte/TexteComposant.h"
 
@@ -28,10 +29,8 @@ QByteArray LireRessource(const QString& ANom) {
     return fichier.readAll();
 }
 
-String EnString(const QString& ATexte) { return ATexte.toStdU16String(); }
-
 [[noreturn]] void ValeurInvalide(const TProprieteComposant& APropriete) {
-    throw EConvertError(u"Valeur incorrecte pour la propriété " + EnString(APropriete.Propriete));
+    throw EConvertError(u"Valeur incorrecte pour la propriété " + STexte(APropriete.Propriete));
 }
 
 int Entier(const TProprieteComposant& APropriete) {
@@ -312,7 +311,7 @@ void TVqTraductionEditeur::AppliquerPropriete(const TProprieteComposant& APropri
 void TVqTraductionEditeur::ChargerDepuisFlux(const QByteArray& ATexte) {
     const TTexteComposant texte = LireTexteComposant(ATexte);
     if (texte.Classe != QStringLiteral("TVqTraductionEditeur"))
-        throw EConvertError(u"Classe " + EnString(texte.Classe) + u" inattendue");
+        throw EConvertError(u"Classe " + STexte(texte.Classe) + u" inattendue");
     setObjectName(texte.NomObjet);
     // While loading, the kinds are taken as written: the kind's permission may come after it.
     FChargement = true;

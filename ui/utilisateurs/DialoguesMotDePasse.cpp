@@ -2,6 +2,7 @@
 
 #include "foundation/objects/GestionMessageSimple.h"
 #include "foundation/rtl/Exceptions.h"
+#include "ui/controls/ChainesQt.h"
 #include "ui/controls/SaisieDynamique.h"
 #include "ui/controls/VqLabelVerrMaj.h"
 #include "ui/controls/VqbsSkinButton.h"
@@ -81,8 +82,6 @@ TVqbsSkinPasswordEdit* ChampMotDePasse(QWidget* AParent, int ALongueurMax) {
     return champ;
 }
 
-QString Q(const char16_t* ATexte) { return QString::fromUtf16(ATexte); }
-
 } // namespace
 
 void EffacerSaisieSecrete(QLineEdit* AChamp) {
@@ -128,13 +127,13 @@ void TFormeMotDePasseModale::closeEvent(QCloseEvent* AEvent) {
 // ---------------------------------------------------------------------------------------
 
 TDlgVerificationMDP::TDlgVerificationMDP(QWidget* AOwner) : TFormeMotDePasseModale(AOwner) {
-    SetCaption(Q(u"Connexion"));
+    SetCaption(QTexte(u"Connexion"));
     QWidget* client = Client();
     auto* grille = new QGridLayout;
-    LUserName = new QLabel(Q(u"Identifiant"), client);
+    LUserName = new QLabel(QTexte(u"Identifiant"), client);
     PUserName = new TVqbsSkinEdit(client);
     PUserName->setEnabled(false);
-    Label1 = new QLabel(Q(u"Mot de passe :"), client);
+    Label1 = new QLabel(QTexte(u"Mot de passe :"), client);
     EditMotDePasse = ChampMotDePasse(client, 0);
     EditMotDePasse->setObjectName(QStringLiteral("EditMotDePasse"));
     EditMotDePasse->installEventFilter(this);
@@ -149,11 +148,11 @@ TDlgVerificationMDP::TDlgVerificationMDP(QWidget* AOwner) : TFormeMotDePasseModa
     auto* rangee = new QHBoxLayout(PanelBouton);
     rangee->addStretch();
     BtnCancel = new TVqbsSkinButton(PanelBouton);
-    BtnCancel->SetCaption(Q(u"Annuler"));
+    BtnCancel->SetCaption(QTexte(u"Annuler"));
     BtnCancel->SetCancel(true);
     BtnCancel->SetModalResult(mrCancelMotDePasse);
     BtnOK = new TVqbsSkinButton(PanelBouton);
-    BtnOK->SetCaption(Q(u"OK"));
+    BtnOK->SetCaption(QTexte(u"OK"));
     BtnOK->SetDefault(true);
     BtnOK->SetModalResult(mrOkMotDePasse);
     rangee->addWidget(BtnCancel);
@@ -177,10 +176,10 @@ void TDlgVerificationMDP::showEvent(QShowEvent* AEvent) {
 }
 
 void TDlgVerificationMDP::FormShow() {
-    Label1->setText(Q(u"Mot de passe") + Q(u" :"));
-    BtnOK->SetCaption(Q(u"Valider"));
-    BtnCancel->SetCaption(Q(u"Annuler"));
-    LUserName->setText(Q(u"Identifiant de connexion") + Q(u" :"));
+    Label1->setText(QTexte(u"Mot de passe") + QTexte(u" :"));
+    BtnOK->SetCaption(QTexte(u"Valider"));
+    BtnCancel->SetCaption(QTexte(u"Annuler"));
+    LUserName->setText(QTexte(u"Identifiant de connexion") + QTexte(u" :"));
     AutoriserSaisie();
     EditMotDePasse->setFocus();
 }
@@ -216,7 +215,7 @@ bool TDlgVerificationMDP::eventFilter(QObject* AObjet, QEvent* AEvent) {
 bool VerifierMotDePasse(const String& AStrMessage, const TypeMotDePasseChiffre& AMotDePasseReference,
                         const TypeLoginChiffre& ALogin) {
     TDlgVerificationMDP dlg;
-    dlg.SetCaption(AStrMessage.empty() ? Q(u"Identification") : QString::fromStdU16String(AStrMessage));
+    dlg.SetCaption(AStrMessage.empty() ? QTexte(u"Identification") : QString::fromStdU16String(AStrMessage));
     dlg.PUserName->setText(QString::fromStdU16String(ALogin.EnChaineOuVide()));
     dlg.EditMotDePasse->clear();
     bool resultat = false;
@@ -238,14 +237,14 @@ TFicheMotDePasse::TFicheMotDePasse(QWidget* AOwner) : TFormeMotDePasseModale(AOw
 
     PanelInitial = new QWidget(client);
     auto* initial = new QVBoxLayout(PanelInitial);
-    Label1 = new QLabel(Q(u"Vous pouvez définir un mot de passe"), PanelInitial);
-    Label3 = new QLabel(Q(u"pour l'application"), PanelInitial);
-    Label4 = new QLabel(Q(u"en mode chef d'établissement :"), PanelInitial);
+    Label1 = new QLabel(QTexte(u"Vous pouvez définir un mot de passe"), PanelInitial);
+    Label3 = new QLabel(QTexte(u"pour l'application"), PanelInitial);
+    Label4 = new QLabel(QTexte(u"en mode chef d'établissement :"), PanelInitial);
     for (QLabel* l : {Label1, Label3, Label4}) initial->addWidget(l);
 
     PanelPassword = new QWidget(client);
     auto* actuel = new QVBoxLayout(PanelPassword);
-    LabelPassword = new QLabel(Q(u"Mot de passe :"), PanelPassword);
+    LabelPassword = new QLabel(QTexte(u"Mot de passe :"), PanelPassword);
     LabelPassword->setAlignment(Qt::AlignCenter);
     Password = ChampMotDePasse(PanelPassword, LongueurMaximale);
     Password->setObjectName(QStringLiteral("Password"));
@@ -254,8 +253,8 @@ TFicheMotDePasse::TFicheMotDePasse(QWidget* AOwner) : TFormeMotDePasseModale(AOw
 
     PanelNewPassword = new QWidget(client);
     auto* nouveau = new QGridLayout(PanelNewPassword);
-    LabelNouveau = new QLabel(Q(u"Nouveau mot de passe :"), PanelNewPassword);
-    Label2 = new QLabel(Q(u"Confirmation du mot de passe :"), PanelNewPassword);
+    LabelNouveau = new QLabel(QTexte(u"Nouveau mot de passe :"), PanelNewPassword);
+    Label2 = new QLabel(QTexte(u"Confirmation du mot de passe :"), PanelNewPassword);
     NewPassword = ChampMotDePasse(PanelNewPassword, LongueurMaximale);
     NewPassword->setObjectName(QStringLiteral("NewPassword"));
     ConfirmPassword = ChampMotDePasse(PanelNewPassword, LongueurMaximale);
@@ -271,9 +270,9 @@ TFicheMotDePasse::TFicheMotDePasse(QWidget* AOwner) : TFormeMotDePasseModale(AOw
     rangee->addWidget(VqLabelVerrMaj1);
     rangee->addStretch();
     BtnOk = new TVqbsSkinButton(PanelBouton);
-    BtnOk->SetCaption(Q(u"Valider"));
+    BtnOk->SetCaption(QTexte(u"Valider"));
     BtnCancel = new TVqbsSkinButton(PanelBouton);
-    BtnCancel->SetCaption(Q(u"Annuler"));
+    BtnCancel->SetCaption(QTexte(u"Annuler"));
     BtnCancel->SetCancel(true);
     BtnCancel->SetModalResult(mrCancelMotDePasse);
     rangee->addWidget(BtnOk);
@@ -311,24 +310,26 @@ void TFicheMotDePasse::FormShow() {
     PanelInitial->setVisible(Mode == 1);
     PanelNewPassword->setVisible(true);
     if (Mode == 1) {
-        SetCaption(Q(u"Définition d'un mot de passe"));
-        LabelNouveau->setText(Q(u"Mot de passe :"));
-        Label1->setText(Q(u"Définissez le mot de passe du SPR"));
+        SetCaption(QTexte(u"Définition d'un mot de passe"));
+        LabelNouveau->setText(QTexte(u"Mot de passe :"));
+        Label1->setText(QTexte(u"Définissez le mot de passe du SPR"));
         Label3->hide();
         Label4->hide();
         NewPassword->setFocus();
     } else {
         if (Compte.SuperUtilisateur) {
-            SetCaption(avecActuel ? Q(u"Modification du mot de passe de l'administrateur")
-                                  : Q(u"Définition du mot de passe de l'administrateur"));
-            LabelPassword->setText(Q(u"Mot de passe de l'administrateur") + Q(u" ") + Q(u" :"));
+            SetCaption(avecActuel ? QTexte(u"Modification du mot de passe de l'administrateur")
+                                  : QTexte(u"Définition du mot de passe de l'administrateur"));
+            LabelPassword->setText(QTexte(u"Mot de passe de l'administrateur") + QTexte(u" ") +
+                                   QTexte(u" :"));
         } else {
             const QString login = QString::fromStdU16String(Compte.Login.EnChaineOuVide());
-            SetCaption((avecActuel ? Q(u"Modification du mot de passe de") : Q(u"Définition du mot de passe de")) +
-                       Q(u" ") + login);
-            LabelPassword->setText(Q(u"Mot de passe de") + Q(u" ") + login + Q(u" :"));
+            SetCaption((avecActuel ? QTexte(u"Modification du mot de passe de")
+                                   : QTexte(u"Définition du mot de passe de")) +
+                       QTexte(u" ") + login);
+            LabelPassword->setText(QTexte(u"Mot de passe de") + QTexte(u" ") + login + QTexte(u" :"));
         }
-        LabelNouveau->setText(Q(u"Nouveau mot de passe :"));
+        LabelNouveau->setText(QTexte(u"Nouveau mot de passe :"));
         (avecActuel ? Password : NewPassword)->setFocus();
     }
     BtnOk->setEnabled(false);

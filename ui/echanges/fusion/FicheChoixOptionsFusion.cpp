@@ -14,8 +14,6 @@
 
 namespace fiche_options_fusion {
 
-QString Q(const String& ATexte) { return QTexte(ATexte); }
-
 QLabel* Label(const QString& ATexte, const char* ANom, QWidget* AParent, bool ATitre = false) {
     auto* l = new QLabel(ATexte, AParent);
     l->setObjectName(QString::fromLatin1(ANom));
@@ -83,12 +81,13 @@ TFicheChoixOptionsFusion::TFicheChoixOptionsFusion(const TOptionsFusionProposees
     // The destination period receiving the source, the first two calendars side by side.
     PanelChoixPeriode = f::Panel("PanelChoixPeriode", Client(), l);
     LabelInfoPeriodeTitre = f::Label(QStringLiteral("Fusion des emplois du temps"), "LabelInfoPeriodeTitre", PanelChoixPeriode, true);
-    LabelInfoPeriode1 = f::Label(f::Q(Format(u"La base %0:s n'a pas de période définie", {FOptions.FichierSource})),
-                                 "LabelInfoPeriode1", PanelChoixPeriode);
-    LabelInfoPeriode2 = f::Label(
-        f::Q(Format(u"Choisissez, en la cochant, la période correspondant à l'emploi du temps contenu dans la base %0:s.",
-                    {FOptions.FichierSource})),
-        "LabelInfoPeriode2", PanelChoixPeriode);
+    LabelInfoPeriode1 =
+        f::Label(QTexte(Format(u"La base %0:s n'a pas de période définie", {FOptions.FichierSource})),
+                 "LabelInfoPeriode1", PanelChoixPeriode);
+    LabelInfoPeriode2 = f::Label(QTexte(Format(u"Choisissez, en la cochant, la période correspondant à "
+                                               u"l'emploi du temps contenu dans la base %0:s.",
+                                               {FOptions.FichierSource})),
+                                 "LabelInfoPeriode2", PanelChoixPeriode);
     for (QLabel* label : {LabelInfoPeriodeTitre, LabelInfoPeriode1, LabelInfoPeriode2}) l->addWidget(label);
     auto* listes = new QHBoxLayout;
     listes->setSpacing(16);
@@ -99,10 +98,11 @@ TFicheChoixOptionsFusion::TFicheChoixOptionsFusion(const TOptionsFusionProposees
         listes->addLayout(liste);
         String entete = u"Année complète";
         if (FOptions.Calendriers.size() > 1) entete += u" " + FOptions.NomsCalendriers[cal];
-        const auto ajouter = [&](const String& ATexte, uint32_t ACal, TypeDomaine ADomaine, const String& AHint) {
-            auto* b = f::Case<TVqSkinRadioButton>(f::Q(ATexte), QStringLiteral("Periode%1").arg(BoutonsPeriodes.size()),
-                                                  PanelChoixPeriode);
-            if (!AHint.empty()) b->setToolTip(f::Q(AHint));
+        const auto ajouter = [&](const String& ATexte, uint32_t ACal, TypeDomaine ADomaine,
+                                 const String& AHint) {
+            auto* b = f::Case<TVqSkinRadioButton>(
+                QTexte(ATexte), QStringLiteral("Periode%1").arg(BoutonsPeriodes.size()), PanelChoixPeriode);
+            if (!AHint.empty()) b->setToolTip(QTexte(AHint));
             const int indice = int(BoutonsPeriodes.size());
             b->OnClick = [this, indice, b] {
                 if (!FMaj && b->Checked()) ChoisirPeriode(indice - 1);
@@ -130,7 +130,7 @@ TFicheChoixOptionsFusion::TFicheChoixOptionsFusion(const TOptionsFusionProposees
         "LabelInfosDatesIncompatibles", PanelDateIncompatibles);
     l->addWidget(LabelInfosDatesIncompatibles);
     CBAjouterCours = f::Case<TVqSkinCheckBox>(
-        f::Q(Format(u"Ajouter les cours de la base %0:s dans la base %1:s (du %2:s au %3:s).",
+        QTexte(Format(u"Ajouter les cours de la base %0:s dans la base %1:s (du %2:s au %3:s).",
                     {FOptions.FichierSource, FOptions.NomDestination, DateToStr(FOptions.PremiereDate),
                      DateToStr(FOptions.DerniereDate)})),
         QStringLiteral("CBAjouterCours"), PanelDateIncompatibles);
@@ -176,8 +176,8 @@ TFicheChoixOptionsFusion::TFicheChoixOptionsFusion(const TOptionsFusionProposees
             const TSessionProposeeFusion& s = sessions[i];
             const String texte = AConseils ? Format(u"%0:s (du %1:s au %2:s)", {s.Libelle, DateToStr(s.Debut), DateToStr(s.Fin)})
                                            : Format(u"%0:s (du %1:s)", {s.Libelle, DateToStr(s.Debut)});
-            auto* ligne = f::Case<TVqSkinCheckBox>(f::Q(texte), QStringLiteral("Session%1").arg(i), panel);
-            ligne->setToolTip(f::Q(texte));
+            auto* ligne = f::Case<TVqSkinCheckBox>(QTexte(texte), QStringLiteral("Session%1").arg(i), panel);
+            ligne->setToolTip(QTexte(texte));
             ligne->setContentsMargins(16, 0, 0, 0);
             ligne->OnClick = [this, AConseils] {
                 if (!FMaj) SessionsChangees(AConseils);
@@ -199,7 +199,8 @@ TFicheChoixOptionsFusion::TFicheChoixOptionsFusion(const TOptionsFusionProposees
     // The establishment the merged base keeps.
     PanelEtablissement = f::Panel("PanelEtablissement", Client(), l, true);
     l->addWidget(f::Label(QStringLiteral("Choix établissement"), "LabelChoixEtablissement", PanelEtablissement, true));
-    LabelNomEtablissement = f::Label(f::Q(LibelleEtablissement(FChoix.NumeroRNE)), "LabelNomEtablissement", PanelEtablissement);
+    LabelNomEtablissement =
+        f::Label(QTexte(LibelleEtablissement(FChoix.NumeroRNE)), "LabelNomEtablissement", PanelEtablissement);
     l->addWidget(LabelNomEtablissement, 1);
     BtnChoixEtablissement = f::Bouton(QStringLiteral("..."), "BtnChoixEtablissement", PanelEtablissement);
     BtnChoixEtablissement->setMinimumWidth(28);
@@ -333,7 +334,8 @@ TFicheListeEtablissement::TFicheListeEtablissement(const std::vector<TEtablissem
     colonne->addWidget(entete);
     for (size_t i = 0; i < AEtablissements.size(); ++i) {
         const TEtablissementProposeFusion& e = AEtablissements[i];
-        auto* b = f::Case<TVqSkinRadioButton>(f::Q(e.NumeroRNE + u" - " + e.Nom), QStringLiteral("Etablissement%1").arg(i), Client());
+        auto* b = f::Case<TVqSkinRadioButton>(QTexte(e.NumeroRNE + u" - " + e.Nom),
+                                              QStringLiteral("Etablissement%1").arg(i), Client());
         b->SetCheckedSansClic(e.NumeroRNE == ARNE);
         b->OnClick = [this] { BtnValider->setEnabled(Selection() >= 0); };
         Lignes.push_back(b);

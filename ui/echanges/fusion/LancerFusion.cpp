@@ -9,6 +9,7 @@
 #include "queries/schema/BaseXiBrv.h"
 #include "server/parametres/ServicesParametresDeclares.h"
 #include "server/taches/TachesAuto.h"
+#include "ui/controls/ChainesQt.h"
 #include "ui/echanges/fusion/GrilleConversion.h"
 #include "ui/echanges/fusion/FenetresFusion.h"
 
@@ -16,11 +17,6 @@
 #include <QFileInfo>
 
 namespace {
-
-QString Q(const String& ATexte) { return QString::fromUtf16(ATexte.data(), qsizetype(ATexte.size())); }
-String S(const QString& ATexte) {
-    return String(reinterpret_cast<const char16_t*>(ATexte.utf16()), size_t(ATexte.size()));
-}
 
 // The dialogues installed for a scope, the former ones put back.
 struct TDialoguesInstalles {
@@ -50,14 +46,14 @@ bool LancerFusionDeBase(QWidget* AParent) {
     dialogue.setOption(QFileDialog::DontUseNativeDialog);
     dialogue.setFileMode(QFileDialog::ExistingFile);
     dialogue.setAcceptMode(QFileDialog::AcceptOpen);
-    dialogue.setNameFilter(Q(rapport_fusion::RS_FiltreBases));
+    dialogue.setNameFilter(QTexte(rapport_fusion::RS_FiltreBases));
     if (ouverte && !ouverte->NomFichier().empty()) {
-        const QFileInfo fichier(Q(ouverte->NomFichier()));
+        const QFileInfo fichier(QTexte(ouverte->NomFichier()));
         dialogue.setDirectory(fichier.absolutePath());
         dialogue.selectFile(fichier.fileName());
     }
     if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty()) return false;
-    const String fichier = S(dialogue.selectedFiles().first());
+    const String fichier = STexte(dialogue.selectedFiles().first());
     // Refused before anything opens (the run refuses it too, headless).
     static const String structures = u".Str.Tlx";
     if (fichier.size() >= structures.size() &&
@@ -111,10 +107,11 @@ bool LancerConversionDeBase(QWidget* AParent) {
     dialogue.setOption(QFileDialog::DontUseNativeDialog);
     dialogue.setFileMode(QFileDialog::ExistingFile);
     dialogue.setAcceptMode(QFileDialog::AcceptOpen);
-    dialogue.setNameFilter(Q(rapport_fusion::RS_FiltreBases));
-    if (!ouverte->NomFichier().empty()) dialogue.setDirectory(QFileInfo(Q(ouverte->NomFichier())).absolutePath());
+    dialogue.setNameFilter(QTexte(rapport_fusion::RS_FiltreBases));
+    if (!ouverte->NomFichier().empty())
+        dialogue.setDirectory(QFileInfo(QTexte(ouverte->NomFichier())).absolutePath());
     if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty()) return false;
-    const String fichier = S(dialogue.selectedFiles().first());
+    const String fichier = STexte(dialogue.selectedFiles().first());
     // The grid the converted base takes, the course lengths' factor and the sequences added.
     TypeParametresGrilleNouvelleBase grille = GrilleDe(*base->ParametresGrille());
     double coefficient = 1.0;

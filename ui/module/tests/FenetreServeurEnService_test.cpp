@@ -3,6 +3,7 @@
 // the start base in service. Clients made of the project's client-side classes log in on a
 // loopback port; the window's activation button takes the base out of service and puts it back.
 
+#include "app/tests/ServeurReel.h"
 #include "engine/violations/GestionViolationsBase.h"
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/objects/InformationApplication.h"
@@ -64,7 +65,6 @@
 #include <filesystem>
 #include <fstream>
 #include <netinet/in.h>
-#include <random>
 #include <set>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -80,23 +80,6 @@ namespace fs = std::filesystem;
 using namespace essai_serveur;
 
 constexpr const char* cMotDePasse = "mot-de-passe-du-superviseur";
-
-// A free loopback port of the kind, drawn below the system's ephemeral range.
-uint16_t PortLibre(int AType) {
-    static std::mt19937 hasard(std::random_device{}());
-    std::uniform_int_distribution<int> tirage(20000, 32000);
-    for (int essai = 0; essai < 1000; ++essai) {
-        const int fd = socket(AF_INET, AType, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        a.sin_port = htons(uint16_t(tirage(hasard)));
-        const bool libre = bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
-        close(fd);
-        if (libre) return ntohs(a.sin_port);
-    }
-    return 0;
-}
 
 QWidget* FenetrePrincipale() {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -122,8 +105,8 @@ public:
         setenv("XDG_CONFIG_HOME", (Dossier / "config").c_str(), 1);
         setenv("TLX_LOCK_DIR", (Dossier / "verrous").c_str(), 1);
         setenv("TLX_FICHIER_MOT_DE_PASSE_SPR", (Dossier / "spr").c_str(), 1);
-        PortTcp = PortLibre(SOCK_STREAM);
-        PortUdp = PortLibre(SOCK_DGRAM);
+        PortTcp = essai_reel::PortLibreBoutEnBout(SOCK_STREAM);
+        PortUdp = essai_reel::PortLibreBoutEnBout(SOCK_DGRAM);
         const fs::path config = Dossier / "config" / "Veltrane" / "TLX" / "SERVEUR";
         fs::create_directories(config);
         for (fs::path p = config; p != Dossier; p = p.parent_path())

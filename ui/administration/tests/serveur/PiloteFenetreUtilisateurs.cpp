@@ -5,6 +5,7 @@
 #include "ui/administration/FrameDroitsFonctionnels.h"
 #include "ui/administration/MotDePasseSuperUtilisateur.h"
 #include "ui/branchement/PagesServeurPrincipal.h"
+#include "ui/controls/ChainesQt.h"
 #include "ui/module/AdministrationServeur.h"
 #include "ui/principale/FicheServeurPrincipal.h"
 #include "ui/controls/VqbsSkinEdits.h"
@@ -29,10 +30,6 @@
 namespace {
 
 using T = TypeEnumTableDeBaseUtilisateur;
-
-QString Q(const String& ATexte) {
-    return QString::fromStdU16String(ATexte);
-}
 
 // Types the queued texts into the in-place entries as they open, one per entry, each ended by
 // its key.
@@ -221,18 +218,18 @@ bool TPiloteFenetreUtilisateurs::UtilisateursAvecCommandes() const {
 }
 
 void TPiloteFenetreUtilisateurs::CreerGroupe(const String& ANom) {
-    F->Saisies.Ajouter(Q(ANom));
+    F->Saisies.Ajouter(QTexte(ANom));
     F->Creer(F->ListeArbre());
 }
 
 void TPiloteFenetreUtilisateurs::CreerUtilisateur(const String& ALogin, const String& ANom) {
-    F->Saisies.Ajouter(Q(ALogin), Qt::Key_Tab);
-    F->Saisies.Ajouter(Q(ANom));
+    F->Saisies.Ajouter(QTexte(ALogin), Qt::Key_Tab);
+    F->Saisies.Ajouter(QTexte(ANom));
     F->Creer(F->ListeUtilisateurs());
 }
 
 void TPiloteFenetreUtilisateurs::ModifierUtilisateur(int AColonne, int ALigne, std::initializer_list<String> ATextes) {
-    for (const String& t : ATextes) F->Saisies.Ajouter(Q(t));
+    for (const String& t : ATextes) F->Saisies.Ajouter(QTexte(t));
     TTlxStringList* L = F->ListeUtilisateurs();
     QTest::mouseDClick(L->viewport(), Qt::LeftButton, {}, Centre(L, AColonne, ALigne));
     F->Saisies.Vider();
@@ -259,13 +256,17 @@ void TPiloteFenetreUtilisateurs::ChoisirCategorie(TypeCategoriesAutorisations AC
 
 int TPiloteFenetreUtilisateurs::EtatDroit(const String& ACode) const {
     TFrameDroitsFonctionnels* d = F->Droits();
-    auto* cb = d ? dynamic_cast<TVqSkinCheckBox*>(d->PanelDroits()->findChild<QWidget*>(QStringLiteral("SB") + Q(ACode))) : nullptr;
+    auto* cb = d ? dynamic_cast<TVqSkinCheckBox*>(
+                       d->PanelDroits()->findChild<QWidget*>(QStringLiteral("SB") + QTexte(ACode)))
+                 : nullptr;
     return cb ? int(cb->Checked()) : -1;
 }
 
 void TPiloteFenetreUtilisateurs::CliquerDroit(const String& ACode) {
     TFrameDroitsFonctionnels* d = F->Droits();
-    if (auto* cb = d ? dynamic_cast<TVqSkinCheckBox*>(d->PanelDroits()->findChild<QWidget*>(QStringLiteral("SB") + Q(ACode))) : nullptr)
+    if (auto* cb = d ? dynamic_cast<TVqSkinCheckBox*>(
+                           d->PanelDroits()->findChild<QWidget*>(QStringLiteral("SB") + QTexte(ACode)))
+                     : nullptr)
         QTest::mouseClick(cb, Qt::LeftButton, {}, QPoint(6, cb->height() / 2));
 }
 
@@ -279,7 +280,7 @@ void TPiloteFenetreUtilisateurs::CliquerDeconnexion() {
 void TPiloteFenetreUtilisateurs::SaisirDelai(const String& AMinutes, bool AAbandonner) {
     auto* edit = dynamic_cast<QLineEdit*>(F->Fiche->findChild<QWidget*>(QStringLiteral("EditDelaiDeconnexion")));
     if (!edit) return;
-    F->Saisies.Ajouter(Q(AMinutes));
+    F->Saisies.Ajouter(QTexte(AMinutes));
     if (AAbandonner) F->Saisies.Ajouter(QString(), Qt::Key_Escape);
     QTest::mouseClick(edit, Qt::LeftButton);
     F->Saisies.Vider();
@@ -375,7 +376,7 @@ bool TPiloteFenetreUtilisateurs::TransfererCopie(const String& ADe, const String
     auto* transfert = menu->findChild<QMenu*>(QStringLiteral("MenuTransfert"));
     if (!transfert) return false;
     for (QAction* a : transfert->actions())
-        if (a->text() == Q(AVers)) {
+        if (a->text() == QTexte(AVers)) {
             a->trigger();
             return true;
         }
@@ -432,7 +433,7 @@ bool ChangerMotDePasseSPREssai(const String& AActuel, const String& ANouveau) {
     TReponseFormeMotDePasse reponse([&](TFicheMotDePasse* f) {
         for (auto [champ, texte] : {std::pair{f->Password, AActuel}, {f->NewPassword, ANouveau}, {f->ConfirmPassword, ANouveau}}) {
             champ->setFocus();
-            QTest::keyClicks(champ, Q(texte));
+            QTest::keyClicks(champ, QTexte(texte));
         }
         QTest::mouseClick(f->BtnOk, Qt::LeftButton);
     });

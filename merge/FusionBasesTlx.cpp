@@ -379,9 +379,12 @@ void TFusionBasesTlx::ConvertirLibellesHoraires() {
     const TParametresGrille& gd = *dest->ParametresGrille();
     const uint32_t placesSource = gs.PlacesParJour(), placesJour = gd.PlacesParJour();
     const int32_t sequencesDebut = ParametreTlxFusion()->NbSequencesDebut;
-    // The weeks' labels, and each sequence's name on the sequence it became.
+    // The weeks' labels, and each sequence's name on the sequence it became; the destination's
+    // labels first laid out for its grid, which was set after they were (a sequence or a place
+    // beyond the former day would have no label to hold its time).
     ld->SetLibelleSemaineA(ls->LibelleSemaineA());
     ld->SetLibelleSemaineB(ls->LibelleSemaineB());
+    ld->RemplirSequencesParDefaut();
     for (uint32_t sequence = 0; sequence < gs.SequencesParJour(); ++sequence) {
         const int32_t devenue = int32_t(sequence) + sequencesDebut;
         if (devenue < 0 || devenue >= int32_t(gd.SequencesParJour())) continue;
@@ -399,6 +402,14 @@ void TFusionBasesTlx::ConvertirLibellesHoraires() {
             ld->SetAffichageHeureLibelleHoraire(
                 APosition, AVers, ls->GetAffichageHeureLibelleHoraire(APosition, ADe, sortie), sortie);
     };
+    // Every place of the day first at its regular time from the converted day's start (shown on
+    // the destination's sequences), so that a place no source place starts or ends on, between
+    // two of them, has one too.
+    ld->ReinitialiserLibellesHoraire();
+    ld->RemplirLibelleHeures(0, H_Debut,
+                             ls->GetHeureLibelleHoraire(H_Debut, 0) -
+                                 double(gd.PlacesParSequence()) * sequencesDebut * double(gd.DureePlace()),
+                             false, false);
     if (placesSource == placesJour && sequencesDebut == 0) {
         for (uint32_t p = 0; p < placesSource; ++p)
             for (TypePositionPlage position : {H_Debut, H_Fin}) copier(position, p, p);

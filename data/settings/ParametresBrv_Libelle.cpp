@@ -281,6 +281,8 @@ void TParametresLibelle::SetAffichageSequence(uint32_t APlace, TypeSortie ATypeS
 
 void TParametresLibelle::RemplirSequencesParDefaut() {
     AvantModification();
+    // One name for each sequence of the grid, which may have changed since the names were laid.
+    if (FGrille) F.Sequences.resize(FGrille->SequencesParJour());
     for (size_t i = 0; i < F.Sequences.size(); ++i) {
         F.Sequences[i].StrSequence = IntToStr(int64_t(i) + 1);
         F.Sequences[i].AffichageSequence[Ecran] = true;

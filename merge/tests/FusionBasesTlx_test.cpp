@@ -480,6 +480,9 @@ TEST(FusionBasesTlx, AConversionCarriesTheGridSettingsOntoTheNewGrid) {
             << "the first sequence's name on the one it became";
         EXPECT_NEAR(heure(H_Debut, 6 + c.Decalage), 11.0, 1e-6);
         EXPECT_NEAR(heure(H_Fin, 7 + c.Decalage), 12.0, 1e-6);
+        EXPECT_NEAR(heure(H_Debut, 7 + c.Decalage), 11.5, 1e-6) << "a half hour no source place starts on";
+        EXPECT_NEAR(heure(H_Fin, 6 + c.Decalage), 11.5, 1e-6);
+        EXPECT_FALSE(l.GetStrSequence(g.SequencesParJour() - 1).empty()) << "the longer day's last sequence has a name";
         if (c.Decalage) {
             EXPECT_NEAR(heure(H_Debut, 0), 7.0, 1e-6);
             EXPECT_NEAR(heure(H_Fin, 1), 8.0, 1e-6);

@@ -37,6 +37,9 @@ QLabel* Texte(const QString& ATexte, QWidget* AParent) {
     auto* l = new QLabel(ATexte, AParent);
     l->setWordWrap(true);
     l->setFixedWidth(365);
+    // As many lines as the text takes at that width: the panel's layout counts fewer from the
+    // size hint of a wrapped text, and the list above then covered its first line.
+    l->setMinimumHeight(l->heightForWidth(365));
     return l;
 }
 

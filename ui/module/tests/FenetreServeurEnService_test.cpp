@@ -36,6 +36,14 @@
 #include "data/settings/ParametresBrv_Configuration.h"
 #include "data/settings/OptionsBrivel.h"
 #include "data/settings/ParametresBrv_TachesAuto.h"
+#include "data/settings/ParametresBrv_Grille.h"
+#include "data/settings/ParametresBrv_Libelle.h"
+#include "declarations/ServicesEnProcessus.h"
+#include "declarations/staff/ServicesPersonnesEtablissement.h"
+#include "tables/people/TableBrv_Professeur.h"
+#include "tables/timetable/TableBrv_Cours.h"
+#include "tables/timetable/TableBrv_RelationCoursRessource.h"
+#include "tables/timetable/TableBrv_Site.h"
 #include "foundation/options/WinOptions.h"
 
 #include <QAction>
@@ -55,6 +63,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <string_view>
 #include <utility>
 #include <typeinfo>
@@ -307,6 +316,8 @@ public:
     struct TReponse {
         bool Fichier;
         QString Valeur;
+        // Run on the window before its button is clicked (what a user does in it first).
+        std::function<void(QWidget*)> Avant;
     };
     TRepondeurModal() {
         // A box may be shown again for the next message: each show counts.
@@ -316,7 +327,9 @@ public:
         FTimer.start();
     }
     void Fichier(const QString& AChemin) { FReponses.push_back({true, AChemin}); }
-    void Bouton(const QString& ACaption) { FReponses.push_back({false, ACaption}); }
+    void Bouton(const QString& ACaption, std::function<void(QWidget*)> AAvant = {}) {
+        FReponses.push_back({false, ACaption, std::move(AAvant)});
+    }
     bool Fini() const { return FReponses.empty(); }
     QStringList Textes;
 
@@ -377,6 +390,11 @@ private:
         }
         Textes << modale->windowTitle();
         for (QLabel* l : modale->findChildren<QLabel*>()) Textes << l->text();
+        if (reponse.Avant) {
+            modale->activateWindow();
+            QApplication::setActiveWindow(modale);
+            reponse.Avant(modale);
+        }
         QPushButton* clic = nullptr;
         for (QPushButton* b : modale->findChildren<QPushButton*>())
             if (b->text() == reponse.Valeur) clic = b;
@@ -1087,5 +1105,191 @@ TEST_F(FenetreServeurEnService, TheSystemServiceIsInstalledOnlyWhenItsChecksPass
     application->Executer();
     OublierApplicationCourante();
     unsetenv("TLX_SYSTEMD_UNIT_DIR");
+    EXPECT_TRUE(parcouru);
+}
+
+namespace {
+
+// A teacher and his course, created then placed through the base's services as a client's
+// requests reach them.
+void CoursPlaceDe(TBaseXiBrv* ABase, const String& AProfesseur, uint32_t APlace, uint32_t ADuree) {
+    TypeDomaine semaines;
+    semaines.AjouterIntervalle(1, 10);
+    ComPtr<IServiceProfesseur> professeurs = ABase->GetService<IServiceProfesseur>();
+    ComPtr<IServiceCoursBasNiveau> creation = ABase->GetService<IServiceCoursBasNiveau>();
+    ComPtr<IServiceCours> placement = ABase->GetService<IServiceCours>();
+    ASSERT_TRUE(professeurs && creation && placement);
+    uint32_t professeur = 0;
+    professeurs->Creer(AProfesseur, u"", professeur);
+    ASSERT_NE(professeur, 0u);
+    TypeCours c;
+    ABase->XiCours()->RemplirArticleDefaut(c);
+    c.NumeroSite = ABase->XiSite()->NumeroSitePrincipal();
+    c.StatutCours = EnseignementNormal;
+    c.Etat = APoser;
+    c.Place = ABase->ParametresGrille()->PlacesParSemaine();
+    c.Duree = ADuree;
+    c.DomainePotentiel = semaines;
+    c.DomaineCours = TypeDomaine();
+    const uint32_t n = creation->DoCreerCours(c);
+    TypeRelationCoursRessource r{};
+    ABase->XiRelationCoursRessource()->RemplirArticleDefaut(r);
+    r.NumeroCours = n;
+    r.NumeroRessource = professeur;
+    r.GenreRessource = Professeur;
+    r.DomaineRelation = semaines;
+    creation->DoCreerRelationCoursRessource(r);
+    TypeResultatPlacement resultat;
+    placement->Placer(n, APlace, c.Periode, 0, semaines, TypeOptionsPlacementCours{}, resultat);
+    ASSERT_FALSE(resultat.EstUnRefus()) << ToUtf8(AProfesseur) << " at " << APlace;
+}
+
+// The course of the teacher of that name; false when none.
+bool CoursDe(TBaseXiBrv* ABase, const String& AProfesseur, TypeCours& ACours) {
+    for (uint32_t n : *ABase->XiRelationCoursRessource()) {
+        TypeRelationCoursRessource r{};
+        TypeProfesseur p{};
+        if (!ABase->XiRelationCoursRessource()->TryLireArticle(n, r) || r.GenreRessource != Professeur ||
+            !ABase->XiProfesseur()->TryLireArticle(r.NumeroRessource, p) || p.Nom != AProfesseur)
+            continue;
+        return ABase->XiCours()->TryLireArticle(r.NumeroCours, ACours);
+    }
+    return false;
+}
+
+// The clock time, in minutes, that a place of a base's day starts at (its hour labels).
+int MinutesPlace(TBaseXiBrv* ABase, uint32_t APlace) {
+    const TParametresGrille& g = *ABase->ParametresGrille();
+    return int(std::lround(double(ABase->ParametresLibelle()->GetHeureLibelleHoraire(H_Debut, APlace % g.PlacesParJour())) *
+                           24 * 60));
+}
+
+} // namespace
+
+// The start base converted from the menu onto a grid the administrator changes in the grid
+// window: each place cut in two (half-hour places into quarter-hour ones) and one sequence added
+// at the start of the day. Each course
+// starts at the time it started and lasts as long, the report names what changed, and the
+// converted base read back from its file holds it so.
+TEST_F(FenetreServeurMenus, AConversionOntoAGridChangedInItsWindowKeepsTheCoursesAtTheirTimes) {
+    auto application = CreerApplication<TApplicationServeurTlx>();
+    // The window's authentication follows the current application.
+    DeclarerApplicationCourante(application.get());
+    application->FOnIdleSupplementaire = {};
+    bool parcouru = false;
+    const QString sauvee = QString::fromStdString((Dossier / "Horaires.tlx").string());
+    const QString convertie = QString::fromStdString((Dossier / "Convertie.tlx").string());
+    TApplicationQt::Poster([&] {
+        QWidget* fenetre = FenetrePrincipale();
+        TFermeture fermeture{this, fenetre};
+        ASSERT_TRUE(fenetre);
+        auto* activation = fenetre->findChild<QPushButton*>(QStringLiteral("btnActivation"));
+        ComPtr<IServeur> serveur = ExtensionDe<IServeur>();
+        ASSERT_TRUE(activation && serveur && serveur->EstActif());
+        auto* source = dynamic_cast<TBaseXiBrv*>(ExtensionDe<IListeNetBases>()->GetBaseXi(0));
+        ASSERT_TRUE(source && source->ParametresGrille() && source->ParametresLibelle());
+        const TParametresGrille& gs = *source->ParametresGrille();
+        const uint32_t places = gs.PlacesParSequence(), sequences = gs.SequencesParJour(),
+                       minutes = gs.DureeSequenceEnMinutes(), parJour = gs.PlacesParJour();
+        ASSERT_TRUE(places == 1 || places == 2) << places;
+        ASSERT_EQ(minutes % (2 * places), 0u);
+        ASSERT_GE(gs.PlacesParSemaine(), 2 * parJour);
+        // Within the third sequence of the first working day; the last two places of the second.
+        const struct {
+            const char16_t* Professeur;
+            uint32_t Place, Duree;
+        } cours[] = {{u"Martin", 2 * places + places - 1, 1}, {u"Durand", 2 * parJour - 2, 2}};
+        std::vector<int> heures;
+        for (const auto& c : cours) {
+            ASSERT_NO_FATAL_FAILURE(CoursPlaceDe(source, c.Professeur, c.Place, c.Duree));
+            heures.push_back(MinutesPlace(source, c.Place));
+        }
+        activation->click();
+        ASSERT_FALSE(serveur->EstActif());
+        TRepondeurModal repondeur;
+        repondeur.Fichier(sauvee);
+        Declencher(fenetre, "CmdEnregistrerSous");
+        ASSERT_TRUE(repondeur.Fini());
+        ASSERT_EQ(NomFichierNetBase(0), sauvee.toStdU16String());
+
+        // In the grid window: twice the places in a sequence, one sequence more before the day's first.
+        repondeur.Fichier(sauvee);
+        QString totalAvant, totalApres, pas;
+        repondeur.Bouton(QStringLiteral("Valider"), [&](QWidget* AGrille) {
+            auto* deux = AGrille->findChild<QWidget*>(places == 1 ? QStringLiteral("RB2Places") : QStringLiteral("RB4Places"));
+            auto* ajouter = AGrille->findChild<QWidget*>(QStringLiteral("RBAjouterDebut"));
+            auto* debut = AGrille->findChild<QComboBox*>(QStringLiteral("CBSequencesDebut"));
+            auto* total = AGrille->findChild<QLabel*>(QStringLiteral("LabelCalculDureeTotale"));
+            auto* duree = AGrille->findChild<QLabel*>(QStringLiteral("LabelCalculDureePasHoraire"));
+            ASSERT_TRUE(deux && ajouter && debut && total && duree);
+            ASSERT_TRUE(deux->isEnabled());
+            totalAvant = total->text();
+            QTest::mouseClick(deux, Qt::LeftButton);
+            QTest::mouseClick(ajouter, Qt::LeftButton);
+            ASSERT_GE(debut->count(), 2);
+            QTest::keyClick(debut, Qt::Key_Down);
+            totalApres = total->text();
+            pas = duree->text();
+        });
+        repondeur.Fichier(convertie);
+        QStringList modifications;
+        repondeur.Bouton(QStringLiteral("Fermer"), [&](QWidget* ARapport) {
+            for (QLabel* l : ARapport->findChildren<QLabel*>())
+                if ((l->objectName() == QLatin1String("LabelModification") ||
+                     l->objectName() == QLatin1String("LabelValeur") ||
+                     l->objectName() == QLatin1String("PanelAucuneModification")) &&
+                    l->isVisibleTo(ARapport))
+                    modifications << l->text();
+        });
+        Declencher(fenetre, "CmdConvertirunebase");
+        EXPECT_TRUE(repondeur.Fini()) << repondeur.Textes.join(QLatin1Char('|')).toStdString();
+        const auto duree = [](uint32_t AMinutes) {
+            return QStringLiteral("%1h%2").arg(AMinutes / 60).arg(AMinutes % 60, 2, 10, QLatin1Char('0'));
+        };
+        EXPECT_EQ(totalAvant, duree(sequences * minutes));
+        EXPECT_EQ(totalApres, duree((sequences + 1) * minutes)) << "the window shows the longer day";
+        EXPECT_EQ(pas, duree(minutes / places / 2));
+        EXPECT_EQ(modifications,
+                  (QStringList{QStringLiteral("Pas horaire :"), QStringLiteral("%1 min").arg(minutes / places / 2),
+                               QStringLiteral("Nombre de séquences :"),
+                               QStringLiteral("%1 (+ 1 avant, 0 après)").arg(sequences + 1)}))
+            << modifications.join(QLatin1Char('|')).toStdString();
+        ASSERT_EQ(NomFichierNetBase(0), convertie.toStdU16String());
+
+        // On the new grid, as the base in service holds it and as its file reads back.
+        const auto verifier = [&](const char* ACas) {
+            SCOPED_TRACE(ACas);
+            auto* base = dynamic_cast<TBaseXiBrv*>(ExtensionDe<IListeNetBases>()->GetBaseXi(0));
+            ASSERT_TRUE(base && base->ParametresGrille());
+            const TParametresGrille& g = *base->ParametresGrille();
+            EXPECT_EQ(g.PlacesParSequence(), 2 * places);
+            EXPECT_EQ(g.SequencesParJour(), sequences + 1);
+            EXPECT_EQ(g.DureeSequenceEnMinutes(), minutes);
+            // Every place of the longer day has its time, half a former place after the one before.
+            for (uint32_t q = 1; q < g.PlacesParJour(); ++q)
+                EXPECT_EQ(MinutesPlace(base, q), MinutesPlace(base, q - 1) + int(minutes / places / 2)) << q;
+            for (size_t i = 0; i < std::size(cours); ++i) {
+                SCOPED_TRACE(ToUtf8(cours[i].Professeur));
+                TypeCours c;
+                ASSERT_TRUE(CoursDe(base, cours[i].Professeur, c));
+                EXPECT_EQ(c.Etat, Pose);
+                const uint32_t jour = cours[i].Place / parJour, place = cours[i].Place % parJour;
+                EXPECT_EQ(c.Place, jour * g.PlacesParJour() + 2 * place + g.PlacesParSequence());
+                EXPECT_EQ(c.Duree, 2 * cours[i].Duree) << "as long";
+                if (c.Place < g.PlacesParSemaine()) EXPECT_EQ(MinutesPlace(base, c.Place), heures[i]) << "at its time";
+            }
+        };
+        verifier("converted");
+        repondeur.Fichier(QString::fromStdString((Dossier / "Autre.tlx").string()));
+        Declencher(fenetre, "CmdNouvelleBaseVide");
+        repondeur.Fichier(convertie);
+        Declencher(fenetre, "CmdChargerBase");
+        EXPECT_TRUE(repondeur.Fini()) << repondeur.Textes.join(QLatin1Char('|')).toStdString();
+        ASSERT_EQ(NomFichierNetBase(0), convertie.toStdU16String());
+        verifier("read back");
+        parcouru = true;
+    });
+    application->Executer();
+    OublierApplicationCourante();
     EXPECT_TRUE(parcouru);
 }

@@ -26,6 +26,11 @@ TMessageCommandeMenu TMenuVeltraneApplicationAvecBase::ActiverDesactiverVerifica
     return {};
 }
 
+bool TMenuVeltraneApplicationAvecBase::VerificationBaseActive() const {
+    TVerificateurBase* verificateur = menu_veltrane_application_avec_base::VerificateurDe(FBaseOuverte);
+    return verificateur && TSingletonVerifiables::GetServiceActif() && verificateur->GetVerificationActive();
+}
+
 TMessageCommandeMenu TMenuVeltraneApplicationAvecBase::VerifierBaseManuellement() {
     TVerificateurBase* verificateur = menu_veltrane_application_avec_base::VerificateurDe(FBaseOuverte);
     if (!verificateur) return {};

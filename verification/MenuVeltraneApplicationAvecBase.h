@@ -31,8 +31,13 @@ public:
     explicit TMenuVeltraneApplicationAvecBase(TNetBase* ABaseOuverte = nullptr) : FBaseOuverte(ABaseOuverte) {}
     void SetBaseOuverte(TNetBase* ABaseOuverte) { FBaseOuverte = ABaseOuverte; }
 
-    // The check mark of "Vérification base active".
+    // The check mark of "Vérification base active", which the command inverts; the window gives
+    // the mark it shows before running it.
     bool VerificationBaseActiveCochee() const { return FVerificationBaseActiveCochee; }
+    void SetVerificationBaseActiveCochee(bool ACochee) { FVerificationBaseActiveCochee = ACochee; }
+    // What the mark shows: the idle-time checks switched on and the open base's verifier active,
+    // however they were switched.
+    bool VerificationBaseActive() const;
 
     // Nothing happens without an open base that has a verifier.
     TMessageCommandeMenu ActiverDesactiverVerificateurBase();

@@ -274,11 +274,14 @@ void BrancherCommandesServeurPrincipal(TFormServeurPrincipal& AFiche) {
         verificateur->SetBaseOuverte(GetNetBase(int32_t(NumeroBaseCourante)));
         return verificateur;
     };
-    definir({"CmdVerificationBase"}, [fiche, surBase] {
-        ActiverDesactiverVerificateurBaseMenu(*surBase());
-        if (QAction* item = fiche->Item(QStringLiteral("CmdVerificationBase")))
-            item->setChecked(surBase()->VerificationBaseActiveCochee());
+    // The item's tick follows the verifier however it was switched (a manual check that finds
+    // damage switches it off): it is read at each refresh, and the command inverts what it shows.
+    definir({"CmdVerificationBase"}, [surBase] {
+        TMenuVeltraneApplicationAvecBase& menu = *surBase();
+        menu.SetVerificationBaseActiveCochee(menu.VerificationBaseActive());
+        ActiverDesactiverVerificateurBaseMenu(menu);
     });
+    fiche->DefinirCoche(QStringLiteral("CmdVerificationBase"), [surBase] { return surBase()->VerificationBaseActive(); });
     definir({"CmdVerifierBaseManuellement"}, [surBase] { VerifierBaseManuellementMenu(*surBase()); });
     definir({"CmdCorrigerbase"}, [surBase] { CorrigerBaseMenu(*surBase()); });
 

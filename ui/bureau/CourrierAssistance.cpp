@@ -73,6 +73,20 @@ void TCourrierAssistance::Init() {
     InclureCaptureEcran = false;
 }
 
+bool TCourrierAssistance::ActualiserVersionBase() {
+    if (!LireDonneesBase || NomBase.empty()) return false;
+    String etablissement, version;
+    try {
+        if (!LireDonneesBase(NomBase, etablissement, version)) return false;
+    } catch (const Exception&) {
+        return false;
+    }
+    NomEtablissement = etablissement;
+    VersionBase = version;
+    AvecVersionBase = !VersionBase.empty() && VersionBase != VersionLogiciel;
+    return true;
+}
+
 void TCourrierAssistance::SetTelephone(const String& ATelephone) {
     FTelephone.clear();
     for (char16_t c : ATelephone)

@@ -12,10 +12,19 @@
 
 #include <cstdint>
 
-class TNetBase;
 #include <functional>
 #include <string>
 #include <vector>
+
+class TNetBase;
+
+// The establishment's name and the version text of a base file (read only); false when the
+// file cannot be read as a base.
+using TLecteurDonneesBase = std::function<bool(const String& AFichier, String& AEtablissement, String& AVersion)>;
+
+// The name of the base's main establishment and, when AReference is given, the installation's
+// reference it holds; empty when the base has none.
+String NomEtablissementPrincipal(TNetBase* ABase, String* AReference = nullptr);
 
 enum TypeErreurConformiteInfos : uint8_t { TECIAucun, TECIBase, TECIDescription, TECINomExpediteur, TECITelephone, TECIEmail };
 
@@ -51,6 +60,10 @@ public:
     String CopierBase(TNetBase* ABase);
     // Builds and sends the mail; AResultat the sender's result. True when it reports no error.
     bool EnvoyerMailAssistance(const TypeParametresSmtp& AParametres, String* AResultat = nullptr);
+    // The establishment and the version of the base NomBase names, from that file: the version
+    // shown when it is not the software's. A file that cannot be read keeps the data as they were
+    // (false).
+    bool ActualiserVersionBase();
 
     std::vector<String> Description;
     TypeInformationClient InformationClient;
@@ -70,6 +83,8 @@ public:
     String FiltreRecherche;
     // The capture as PNG bytes; empty when there is none.
     std::string CaptureEcran;
+    // How ActualiserVersionBase reads a base file; false when it cannot.
+    TLecteurDonneesBase LireDonneesBase;
     bool InclureCaptureEcran = false;
     const std::string& RepertoireTemp() const { return FRepertoireTemp; }
 
@@ -97,6 +112,8 @@ struct TParametresCourrierAssistance {
     String NomBase;
     String NomEtablissement;
     String VersionBase;
+    // The base data of another file chosen in the form; none: the data stay those given here.
+    TLecteurDonneesBase LireDonneesBase;
     // The event journal's file (the current one).
     String Journal;
     std::string CaptureEcran;

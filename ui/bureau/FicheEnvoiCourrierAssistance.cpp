@@ -7,11 +7,13 @@
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/objects/InformationApplication.h"
 #include "foundation/objects/JournauxEvenements.h"
+#include "merge/BaseSourceFusion.h"
 #include "messaging/ParametresSmtp.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/establishment/TableBrv_Etablissement.h"
 #include "tables/establishment/TableBrv_EtablissementBase.h"
 #include "foundation/files/NomsFichiers.h"
+#include "foundation/memory/Stockage.h"
 #include "foundation/objects/GestionMessageSimple.h"
 #include "messaging/ClientSmtp.h"
 #include "ui/controls/ChainesQt.h"
@@ -230,9 +232,19 @@ void TFicheEnvoiCourrierAssistance::Parcourir() {
         return;
     FCourrier->NomBase = STexte(nom);
     EditNomFichier->setText(nom);
+    ActualiserDonneesBase();
     const bool existe = TCourrierAssistance::VerificationExistenceBase(FCourrier->NomBase);
     CBAvecBase->setEnabled(existe);
     if (!existe) CBAvecBase->SetCheckedSansClic(false);
+}
+
+void TFicheEnvoiCourrierAssistance::ActualiserDonneesBase() {
+    // Reading the file may ask a question, which takes the focus from the file name's edit.
+    FQuitteNomFichier = true;
+    const bool lue = FCourrier->ActualiserVersionBase();
+    FQuitteNomFichier = false;
+    // Unread, the name typed stays.
+    if (lue) EditNomEtablissement->setText(QTexte(FCourrier->NomEtablissement));
 }
 
 void TFicheEnvoiCourrierAssistance::QuitterNomFichier() {
@@ -240,7 +252,10 @@ void TFicheEnvoiCourrierAssistance::QuitterNomFichier() {
     if ((FOptions & 1) || FQuitteNomFichier) return;
     const QString nom = EditNomFichier->text().trimmed();
     if (nom.isEmpty() || TCourrierAssistance::VerificationExistenceBase(STexte(nom))) {
+        // Another file: its own establishment and version.
+        const bool autre = !nom.isEmpty() && STexte(nom) != FCourrier->NomBase;
         FCourrier->NomBase = STexte(nom);
+        if (autre) ActualiserDonneesBase();
         CBAvecBase->setEnabled(!nom.isEmpty());
         if (nom.isEmpty()) CBAvecBase->SetCheckedSansClic(false);
     } else if (QApplication::focusWidget() != BtnAnnuler) {
@@ -273,6 +288,22 @@ int TFicheEnvoiCourrierAssistance::ShowModal() {
     return FResultat == 0 ? 2 : FResultat;
 }
 
+String NomEtablissementPrincipal(TNetBase* ABase, String* AReference) {
+    auto* base = ABase ? dynamic_cast<TBaseXiBrv*>(ABase->BaseXi()) : nullptr;
+    if (!base || !base->XiEtablissementBase()) return {};
+    TXiEtablissementBase* etablissements = base->XiEtablissementBase();
+    const uint32_t numero = etablissements->NumeroEtablissementPrincipal();
+    if (numero == 0 || !etablissements->Existe(numero)) return {};
+    TypeEtablissementBase principal{};
+    etablissements->LireArticle(numero, principal);
+    if (AReference) *AReference = principal.ReferenceClient;
+    TXiEtablissement* annuaires = etablissements->Etablissements();
+    if (!annuaires || !annuaires->Existe(principal.NumeroEtablissement)) return {};
+    TypeEtablissement annuaire{};
+    annuaires->LireArticle(principal.NumeroEtablissement, annuaire);
+    return annuaire.Nom;
+}
+
 bool LancerCourrierAssistance(const TParametresCourrierAssistance& AParametres) {
     // The connection tested first; while it fails the parameters are asked again (the caller's
     // editor), until they pass or the administrator gives up.
@@ -300,6 +331,7 @@ bool LancerCourrierAssistance(const TParametresCourrierAssistance& AParametres) 
     courrier.VersionBase = AParametres.VersionBase;
     courrier.AvecVersionBase = !AParametres.VersionBase.empty() && AParametres.VersionBase != AParametres.VersionLogiciel;
     courrier.CaptureEcran = AParametres.CaptureEcran;
+    courrier.LireDonneesBase = AParametres.LireDonneesBase;
     courrier.FiltreRecherche = u"Bases TLX  (*.tlx)|*.tlx|Bases TLX (*.bak)|*.bak|Bases TLX (*.tmp)|*.tmp";
     const auto informer = [](const String& ATexte) {
         MessageSimple(true, ATexte, u"", GMS_Erreur, TypeBoutonsMessageSimple{BMS_OK}, nullptr, false, true);
@@ -363,22 +395,29 @@ bool LancerCourrierAssistanceBaseChargee(bool AEnvoiBaseEnMemoire,
         p.BaseChargee = liste->GetNetBase(0);
         p.BaseModifiee = [liste] { return liste->NetBaseModifiee(0); };
         if (information) p.VersionBase = information->TexteVersion(p.BaseChargee->GetVersion(), 4, TexteVersionSansNom);
-        if (auto* base = dynamic_cast<TBaseXiBrv*>(p.BaseChargee->BaseXi()); base && base->XiEtablissementBase()) {
-            TXiEtablissementBase* etablissements = base->XiEtablissementBase();
-            TypeEtablissementBase principal{};
-            TypeEtablissement annuaire{};
-            const uint32_t numero = etablissements->NumeroEtablissementPrincipal();
-            if (numero != 0 && etablissements->Existe(numero)) {
-                etablissements->LireArticle(numero, principal);
-                p.Client.NumeroClient = principal.ReferenceClient;
-                TXiEtablissement* annuaires = etablissements->Etablissements();
-                if (annuaires && annuaires->Existe(principal.NumeroEtablissement)) {
-                    annuaires->LireArticle(principal.NumeroEtablissement, annuaire);
-                    p.NomEtablissement = annuaire.Nom;
-                }
-            }
-        }
+        p.NomEtablissement = NomEtablissementPrincipal(p.BaseChargee, &p.Client.NumeroClient);
     }
+    // Another base file chosen in the form: read aside, read-only, never saved. The loaded
+    // base's own file gives what is in memory.
+    const String chargee = p.BaseChargee ? p.BaseChargee->NomFichier() : String();
+    const String etablissementCharge = p.NomEtablissement, versionChargee = p.VersionBase;
+    p.LireDonneesBase = [chargee, etablissementCharge, versionChargee, information](
+                            const String& AFichier, String& AEtablissement, String& AVersion) {
+        if (!chargee.empty() && AnsiSameText(ExpandFileName(AFichier), ExpandFileName(chargee))) {
+            AEtablissement = etablissementCharge;
+            AVersion = versionChargee;
+            return true;
+        }
+        TBaseSourceFusion lue{int32_t(NumeroBaseCourante)};
+        if (!lue.Ouvrir(AFichier, {TBaseSourceFusion::cEtatLectureSeule}) || !lue.NetBase()) return false;
+        AEtablissement = NomEtablissementPrincipal(lue.NetBase());
+        // The version the file was written with, not the one a read converts it to.
+        const TypeVersion ecrite = lue.NetBase()->GetVersionEcriture();
+        AVersion = information ? information->TexteVersion(ecrite == TypeVersion() ? lue.NetBase()->GetVersion() : ecrite,
+                                                           4, TexteVersionSansNom)
+                               : String();
+        return true;
+    };
     if (const ComPtr<IJournauxEvenements> journaux = GetJournauxEvenements()) journaux->GetNomFichier(0, p.Journal);
     if (const QClipboard* presse = QGuiApplication::clipboard(); presse && !presse->image().isNull()) {
         QByteArray png;

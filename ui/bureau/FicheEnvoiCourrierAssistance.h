@@ -24,10 +24,11 @@ public:
     void Envoyer();
     void Annuler();
     // The open dialog from the typed name's folder (or the bases' default one); the file chosen
-    // becomes the base to join.
+    // becomes the base to join, its establishment and version the mail's.
     void Parcourir();
-    // The typed name when its edit is left: empty or an existing file, else refused with a
-    // message and the focus back (not while Cancel takes the focus).
+    // The typed name when its edit is left: empty or an existing file (another one gives its
+    // establishment and version to the mail), else refused with a message and the focus back
+    // (not while Cancel takes the focus).
     void QuitterNomFichier();
 
     QLineEdit* EditNomEtablissement = nullptr;
@@ -47,6 +48,8 @@ public:
 
 private:
     void Lire();
+    // The mail's establishment and base version from the base file chosen, shown.
+    void ActualiserDonneesBase();
     TCourrierAssistance* FCourrier;
     int FOptions;
     int FResultat = 0;

@@ -46,6 +46,14 @@ constexpr TColonne cColonnes[] = {{"colProp", "Identifiant", 150},
                                   {"colType", "Type", 70},
                                   {"colVal", "Valeur", 120}};
 
+// The hint of a cell: its whole text on one line, in bold as its row is. Always rich text, the
+// option's text escaped, so that a value holding a '<' is shown as typed.
+QString BulleCellule(const QString& ATexte, bool AGras) {
+    const QString texte = ATexte.toHtmlEscaped();
+    return QStringLiteral("<p style='white-space:pre'>") +
+           (AGras ? QStringLiteral("<b>") + texte + QStringLiteral("</b>") : texte) + QStringLiteral("</p>");
+}
+
 TVqbsSkinButton* Bouton(QWidget* AParent, const char* ANom, const QString& ACaption, int ALargeur) {
     auto* b = new TVqbsSkinButton(AParent);
     b->setObjectName(QLatin1String(ANom));
@@ -494,7 +502,7 @@ void TVqFicheParametrageVeltrane::RemplirLigne(int ANumero) {
     }
     for (int c = 0; c < 4; ++c) {
         auto* cellule = new QTableWidgetItem(textes[c]);
-        cellule->setToolTip(textes[c]);
+        if (!textes[c].isEmpty()) cellule->setToolTip(p::BulleCellule(textes[c], !defaut));
         QFont police = FListe->font();
         police.setBold(!defaut);
         cellule->setFont(police);

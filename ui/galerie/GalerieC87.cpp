@@ -24,6 +24,8 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QSplitter>
+#include <QTableWidget>
+#include <QToolTip>
 #include <QTreeView>
 #include <QTemporaryDir>
 #include <QThread>
@@ -198,7 +200,21 @@ bool RendreGalerieC87(const QString& ADossier) {
         options->EditerOption(0);
         options->SetClientWidth(760);
         QApplication::processEvents();
-        fait &= Ecrire(options->grab().toImage(), ADossier + QStringLiteral("/options-dynamiques.png"));
+        // The hint of that option's cut identifier, whole and bold as its row, drawn where it shows.
+        QTableWidget* liste = options->ListeParam();
+        const QRect cellule = liste->visualItemRect(liste->item(0, 0));
+        QToolTip::showText(liste->viewport()->mapToGlobal(cellule.center()), liste->item(0, 0)->toolTip(),
+                           liste->viewport());
+        QApplication::processEvents();
+        QImage image = options->grab().toImage();
+        for (QWidget* bulle : QApplication::topLevelWidgets())
+            if (bulle->inherits("QTipLabel") && bulle->isVisible()) {
+                QPainter peintre(&image);
+                peintre.drawImage(liste->viewport()->mapTo(options, cellule.bottomLeft() + QPoint(30, 6)),
+                                  bulle->grab().toImage());
+            }
+        QToolTip::hideText();
+        fait &= Ecrire(image, ADossier + QStringLiteral("/options-dynamiques.png"));
         options->close();
         OptionsVeltrane = avant;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -278,6 +278,11 @@ void TFormServeurPrincipal::DefinirCommande(const QString& ANom, std::function<v
     FCommandes.insert(ANom, std::move(ACommande));
 }
 
+void TFormServeurPrincipal::DefinirCoche(const QString& ANom, std::function<bool()> ALecture) {
+    FCoches.insert(ANom, std::move(ALecture));
+    AppliquerRegles(MenuCourant());
+}
+
 void TFormServeurPrincipal::DefinirMenusInternes(bool AInterne, bool ADebugCalcul) {
     FMenuInterne = AInterne;
     FMenuDebugCalcul = ADebugCalcul;
@@ -320,6 +325,8 @@ void TFormServeurPrincipal::AppliquerRegles(TVqMainMenu* AMenu) {
         const bool conteneur = action->menu() || action->isSeparator() || !item.Parent;
         action->setEnabled(etat.Enabled && (conteneur || CommandeDisponible(QLatin1String(item.Nom))));
         action->setProperty("bouclier", etat.Bouclier);
+        if (const auto coche = FCoches.constFind(QLatin1String(item.Nom)); coche != FCoches.constEnd())
+            action->setChecked((*coche)());
     }
 }
 

@@ -72,6 +72,9 @@ public:
     // The commands built: an item is enabled by its rule only when its command is here.
     void DefinirCommande(const QString& ANom, std::function<void()> ACommande);
     bool CommandeDisponible(const QString& ANom) const { return FCommandes.contains(ANom); }
+    // The tick of a checkable item, read again at each refresh of the menus: it follows a state
+    // that may change outside its own command.
+    void DefinirCoche(const QString& ANom, std::function<bool()> ALecture);
 
     // The page of a tab, built when the tab becomes current and freed when another does (a
     // tab without one stays empty). The connected users' tab shows only while in service.
@@ -103,6 +106,7 @@ private:
     TVqMainMenu* FMenuCharge = nullptr;
     QHash<QString, QAction*> FItems;
     QHash<QString, std::function<void()>> FCommandes;
+    QHash<QString, std::function<bool()>> FCoches;
     QLabel* FLabelTitre = nullptr;
     QLabel* FLabelNomBase = nullptr;
     QLabel* FLabelNomConnectes = nullptr;

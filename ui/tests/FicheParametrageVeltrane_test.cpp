@@ -13,6 +13,8 @@
 #include <QPointer>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -27,6 +29,30 @@ int LigneOption(TVqFicheParametrageVeltrane& AFiche, const char* AIdentifiant) {
 
 bool EnGras(TVqFicheParametrageVeltrane& AFiche, int ALigne) {
     return AFiche.ListeParam()->item(ALigne, 3)->font().bold();
+}
+
+// The hint of a cell as the administrator reads it: its text, and whether it shows in bold.
+struct TBulle {
+    QString Texte;
+    bool Gras = false;
+};
+TBulle Bulle(TVqFicheParametrageVeltrane& AFiche, int ALigne, int AColonne) {
+    const QString bulle = AFiche.ListeParam()->item(ALigne, AColonne)->toolTip();
+    if (!Qt::mightBeRichText(bulle)) return {bulle, false};
+    QTextDocument document;
+    document.setHtml(bulle);
+    QTextCursor curseur(&document);
+    curseur.setPosition(1);
+    return {document.toPlainText(), curseur.charFormat().fontWeight() >= QFont::Bold};
+}
+
+// Every cell of the row has its whole text as hint, in bold when the row is.
+void VerifierBulles(TVqFicheParametrageVeltrane& AFiche, int ALigne, bool AGras) {
+    for (int c = 0; c < 4; ++c) {
+        const TBulle bulle = Bulle(AFiche, ALigne, c);
+        EXPECT_EQ(bulle.Texte, AFiche.ListeParam()->item(ALigne, c)->text()) << ALigne << ", " << c;
+        EXPECT_EQ(bulle.Gras, AGras) << ALigne << ", " << c;
+    }
 }
 
 // The value editor answered once it shows: AReponse fills it, then Ok (or Annuler) is clicked.
@@ -70,12 +96,24 @@ TEST(FicheParametrageVeltrane, SeveralSetsChangeTheLiveOptionsAtEachEditAndTheFo
     EXPECT_EQ(fiche->ListeParam()->rowCount(), fiche->JeuCourant()->GetNbOptions());
 
     // A Boolean is negated at once, in the live record, and its row turns bold.
+    // Its cells' hints turn bold with it.
     const int booleen = LigneOption(*fiche, "NotreBool");
     EXPECT_FALSE(EnGras(*fiche, booleen));
+    VerifierBulles(*fiche, booleen, false);
     fiche->EditerOption(booleen);
     EXPECT_TRUE(TestOptionsParametrables.NotreBool);
     EXPECT_EQ(fiche->ListeParam()->item(booleen, 3)->text(), QStringLiteral("TRUE"));
     EXPECT_TRUE(EnGras(*fiche, booleen));
+    VerifierBulles(*fiche, booleen, true);
+
+    // A text that looks like markup is shown in its hint as typed.
+    const int chaine = LigneOption(*fiche, "MesOptions.MaChaine");
+    RepondreSaisie([](QWidget* ASaisie) {
+        ASaisie->findChild<QLineEdit*>(QStringLiteral("EditSaisie"))->setText(QStringLiteral("<i>a</i> & b"));
+    });
+    fiche->EditerOption(chaine);
+    EXPECT_EQ(Bulle(*fiche, chaine, 3).Texte, QStringLiteral("<i>a</i> & b"));
+    VerifierBulles(*fiche, chaine, true);
 
     // An enumeration through the list of its names, a number and a text through the field.
     const int enumeration = LigneOption(*fiche, "MesOptions.MonEnum");
@@ -121,6 +159,8 @@ TEST(FicheParametrageVeltrane, SeveralSetsChangeTheLiveOptionsAtEachEditAndTheFo
     EXPECT_EQ(TestOptionsParametrables.NotreInt, 3);
     EXPECT_EQ(TestOptionsParametrables.MesOptions.MonEnum, Deux);
     for (int i = 0; i < fiche->ListeParam()->rowCount(); ++i) EXPECT_FALSE(EnGras(*fiche, i)) << i;
+    VerifierBulles(*fiche, booleen, false);
+    VerifierBulles(*fiche, chaine, false);
 
     // The other set shows the same live record, rebuilt as it is chosen.
     fiche->EditerOption(booleen);

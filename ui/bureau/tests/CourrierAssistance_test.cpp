@@ -8,6 +8,8 @@
 #include "messaging/tests/PythonEssai.h"
 #include "tables/common/tests/BaseEnServiceEssai.h"
 #include "storage/LecteurZipBorne.h"
+#include "tables/establishment/TableBrv_Etablissement.h"
+#include "tables/establishment/TableBrv_EtablissementBase.h"
 #include "tables/timetable/TableBrv_Classe.h"
 #include "ui/bureau/CourrierAssistance.h"
 #include "ui/bureau/tests/BureauEssai.h"
@@ -349,6 +351,65 @@ TEST_F(CourrierAssistanceBureau, TheBaseToJoinIsBrowsedOrTypedAndAMissingOneIsRe
     EXPECT_FALSE(LancerCourrierAssistance(p));
     TVqDialogueFichiers::Executer = [](QFileDialog& ADialogue) { return ADialogue.exec(); };
     EXPECT_EQ(g_messages, std::vector<std::string>{"Base de données inexistante ! Vérifier le nom et le chemin d'accès de la base."});
+}
+
+TEST_F(CourrierAssistanceBureau, AnotherBaseChosenGivesItsEstablishmentAndVersionAndAnUnreadableOneKeepsThem) {
+    TLX_PYTHON_REQUIS("aiosmtpd");
+    ASSERT_TRUE(Demarrer());
+    // Another school's base, saved in its file.
+    const std::string autre = B.Dossier.Chemin + "/autre.tlx";
+    {
+        TCoupleBrvEssai base;
+        base.Creer(FromUtf8(autre));
+        TXiEtablissementBase* etablissements = base.BaseXi->XiEtablissementBase();
+        TypeEtablissementBase principal{};
+        etablissements->LireArticle(etablissements->TrouverOuCreerEtablissementPrincipal(false), principal);
+        TypeEtablissement annuaire{};
+        etablissements->Etablissements()->LireArticle(principal.NumeroEtablissement, annuaire);
+        annuaire.Nom = u"Collège Voltaire";
+        etablissements->Etablissements()->ModifierArticle(principal.NumeroEtablissement, annuaire);
+        base.Enregistrer();
+    }
+    const std::string abimee = B.Dossier.Chemin + "/abimee.tlx";
+    std::ofstream(abimee) << "pas une base";
+    TVqDialogueFichiers::Executer = [&](QFileDialog& ADialogue) {
+        ADialogue.selectFile(QString::fromStdString(autre));
+        return int(QDialog::Accepted);
+    };
+    TParametresCourrierAssistance p = Parametres();
+    p.VersionBase = p.VersionLogiciel;
+    std::vector<std::string> lus;
+    p.LireDonneesBase = [&](const String& AFichier, String& AEtablissement, String& AVersion) {
+        lus.push_back(ToUtf8(AFichier));
+        TCoupleBrvEssai lue;
+        lue.Lire(AFichier);
+        if (!lue.Net->EstChargee()) return false;
+        AEtablissement = NomEtablissementPrincipal(lue.Net.get());
+        AVersion = u"2025.2.0.0";
+        return true;
+    };
+    QuandLeCourrierSAffiche([&](TPiloteCourrier& P) {
+        EXPECT_EQ(P.Etablissement(), "Lycée Jean Moulin");
+        P.Parcourir();
+        EXPECT_EQ(P.Etablissement(), "Collège Voltaire") << "browsed";
+        // Typed: a file that is no base keeps the data; the other base gives them again.
+        P.Saisir("EditNomEtablissement", "Lycee Jean Moulin");
+        P.Saisir("EditNomFichier", abimee);
+        P.QuitterNomFichier();
+        EXPECT_EQ(P.NomFichier(), abimee);
+        EXPECT_EQ(P.Etablissement(), "Lycee Jean Moulin");
+        P.Saisir("EditNomFichier", autre);
+        P.QuitterNomFichier();
+        EXPECT_EQ(P.Etablissement(), "Collège Voltaire") << "typed";
+        Remplir(P);
+        P.Envoyer();
+    });
+    EXPECT_TRUE(LancerCourrierAssistance(p));
+    TVqDialogueFichiers::Executer = [](QFileDialog& ADialogue) { return ADialogue.exec(); };
+    EXPECT_EQ(lus, (std::vector<std::string>{autre, abimee, autre}));
+    const std::string message = Message();
+    EXPECT_NE(message.find("<TD><B>Coll&egrave;ge Voltaire</B></TD>"), std::string::npos);
+    EXPECT_NE(message.find("<TD><B>2025.2.0.0</B></TD>"), std::string::npos) << "its version differs from the software's";
 }
 
 TEST_F(CourrierAssistanceBureau, CancellingSendsNothing) {

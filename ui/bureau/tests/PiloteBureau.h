@@ -156,6 +156,8 @@ public:
     // The base's file name as the form shows it, and whether it may be changed.
     std::string NomFichier() const;
     bool NomFichierActif() const;
+    // The establishment's name as the form shows it.
+    std::string Etablissement() const;
     bool ParcourirVisible() const;
     void Parcourir();
     // The file name's entry ended, as when the focus goes to the description.

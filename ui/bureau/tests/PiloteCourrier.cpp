@@ -54,6 +54,10 @@ bool TPiloteCourrier::BaseActive() const {
     return F()->CBAvecBase->isEnabled();
 }
 
+std::string TPiloteCourrier::Etablissement() const {
+    return F()->EditNomEtablissement->text().toStdString();
+}
+
 std::string TPiloteCourrier::NomFichier() const {
     return F()->EditNomFichier->text().toStdString();
 }

@@ -30,6 +30,9 @@
 #include "ui/module/ChargeurModuleFenetres.h"
 
 #include "data/persistence/ListeNetBases.h"
+#include "data/persistence/NetBase.h"
+#include "data/verification/ServiceVerifiables.h"
+#include "data/verification/VerificateurBase.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "tables/remaining/TableBrv_InformationBase.h"
 #include "data/settings/ParametresBrv_Annee.h"
@@ -706,6 +709,34 @@ TEST_F(FenetreServeurMenus, ARecentBaseReopensWithItsRowsAndTheInternalMenuVerif
         EXPECT_TRUE(repondeur.Fini());
         EXPECT_TRUE(repondeur.Textes.join(QLatin1Char('|')).contains(QStringLiteral("Aucune erreur base de données détectée !")))
             << repondeur.Textes.join(QLatin1Char('|')).toStdString();
+
+        // "Vérification base active" is ticked while the idle-time checks run on the open base's
+        // verifier, however they were switched: the tick is read again as the menu opens, and
+        // the command inverts what it shows.
+        auto* verification = fenetre->findChild<QAction*>(QStringLiteral("CmdVerificationBase"));
+        ASSERT_TRUE(verification && verification->isVisible() && verification->isEnabled());
+        TVerificateurBase* verificateur = GetNetBase(0) ? GetNetBase(0)->Verificateur() : nullptr;
+        ASSERT_TRUE(verificateur && interne->menu());
+        auto ouvrirMenu = [&] { QMetaObject::invokeMethod(interne->menu(), "aboutToShow"); };
+        EXPECT_FALSE(verification->isChecked());
+        Declencher(fenetre, "CmdVerificationBase");
+        EXPECT_TRUE(TSingletonVerifiables::GetServiceActif());
+        EXPECT_TRUE(verification->isChecked());
+        verificateur->SetVerificationActive(false);
+        ouvrirMenu();
+        EXPECT_FALSE(verification->isChecked()) << "the verifier switched off";
+        verificateur->SetVerificationActive(true);
+        ouvrirMenu();
+        EXPECT_TRUE(verification->isChecked());
+        TSingletonVerifiables::SetServiceActif(false);
+        ouvrirMenu();
+        EXPECT_FALSE(verification->isChecked()) << "the idle-time checks switched off";
+        Declencher(fenetre, "CmdVerificationBase");
+        EXPECT_TRUE(TSingletonVerifiables::GetServiceActif()) << "switched on again from the unticked item";
+        EXPECT_TRUE(verification->isChecked());
+        Declencher(fenetre, "CmdVerificationBase");
+        EXPECT_FALSE(TSingletonVerifiables::GetServiceActif());
+        EXPECT_FALSE(verification->isChecked());
 
         // The version the open base's file holds.
         repondeur.Textes.clear();

@@ -1,4 +1,5 @@
 #include "ui/affichage/MoteurAffichageParametre.h"
+#include "ui/affichage/VqMenuItem.h"
 
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "ui/affichage/ControlesOnglets.h"

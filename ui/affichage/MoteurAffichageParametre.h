@@ -13,22 +13,11 @@
 #include "ui/affichage/MoteurAffichageFenetre.h"
 #include "ui/controls/ClassesFenetres.h"
 
-#include <QAction>
 #include <memory>
 
 class QMenu;
 class QObject;
-
-// An entry of a menu built from a display tree: the object it activates (null for a
-// separator), and whether the menu starts a new column before it.
-class TVqMenuItem : public QAction {
-public:
-    explicit TVqMenuItem(QObject* AParent) : QAction(AParent) {}
-    // Stored as given; the menu drawing reads it.
-    bool MenuContextuel = false;
-    TObjetAffichage* Tag = nullptr;
-    bool SautDeColonne = false;
-};
+class TVqMenuItem;
 
 struct IMoteurAffichageMenu : virtual IMoteurAffichage {
     static constexpr TGUID IID = TGUID::Parse("{E1506738-8B68-40BB-9AB7-5AEC6D083866}");

@@ -4,15 +4,9 @@
 
 #include "foundation/rtl/String.h"
 
-#include <QString>
+class QString;
 
-inline QString QTexte(const String& ATexte) {
-    return QString::fromUtf16(ATexte.data(), qsizetype(ATexte.size()));
-}
+QString QTexte(const String& ATexte);
 // A text ended by a null unit (a literal); a null pointer gives the null QString.
-inline QString QTexte(const char16_t* ATexte) {
-    return QString::fromUtf16(ATexte);
-}
-inline String STexte(const QString& ATexte) {
-    return String(reinterpret_cast<const char16_t*>(ATexte.utf16()), size_t(ATexte.size()));
-}
+QString QTexte(const char16_t* ATexte);
+String STexte(const QString& ATexte);

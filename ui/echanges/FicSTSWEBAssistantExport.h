@@ -14,7 +14,6 @@
 #include "exchange/echangenational/ServicesSTS.h"
 #include "ui/echanges/FicheModaleEchange.h"
 
-#include <QWidget>
 #include <cstdint>
 #include <functional>
 #include <memory>

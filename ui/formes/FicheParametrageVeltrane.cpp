@@ -472,8 +472,9 @@ bool TVqFicheParametrageVeltrane::eventFilter(QObject* AObjet, QEvent* AEvent) {
         if (!texte.isEmpty() && texte.at(0).isPrint() &&
             !(touche->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
             // The letters typed in a row make one text; a pause starts another.
-            if (!FFrappe.isValid() || FFrappe.elapsed() > 1000) FRecherche.clear();
-            FFrappe.start();
+            const auto maintenant = std::chrono::steady_clock::now();
+            if (maintenant - FFrappe > std::chrono::seconds(1)) FRecherche.clear();
+            FFrappe = maintenant;
             FRecherche += texte;
             const int ligne = ChercherOption(FRecherche);
             if (ligne < FListe->rowCount())

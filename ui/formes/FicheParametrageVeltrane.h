@@ -8,9 +8,8 @@
 
 #include "ui/formes/VqFormArrondie.h"
 
-#include <QElapsedTimer>
-#include <QString>
 #include <array>
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -79,7 +78,7 @@ private:
     std::array<int, 4> FLargeurs{};
     bool FElargissement = false;
     QString FRecherche;
-    QElapsedTimer FFrappe;
+    std::chrono::steady_clock::time_point FFrappe; // the last key typed for the search
     int FResultat = 0;
     TVqbsSkinComboBox* FComboOptions = nullptr;
     QWidget* FPanelChoix = nullptr;

@@ -8,7 +8,6 @@
 
 #include "ui/formes/VqFormArrondie.h"
 
-#include <QString>
 #include <functional>
 
 class QCheckBox;

@@ -5,6 +5,7 @@
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "ui/affichage/ControlesOnglets.h"
 #include "ui/affichage/MoteurAffichageParametre.h"
+#include "ui/affichage/VqMenuItem.h"
 #include "ui/controls/GestionSkin.h"
 #include "ui/formes/VqFormArrondie.h"
 

@@ -1,4 +1,5 @@
 #include "foundation/objects/JournauxEvenements.h"
+#include "foundation/objects/tests/JournauxEssai.h"
 #include "foundation/objects/ObjetInterfacable.h"
 #include "foundation/options/OptionsCommunProduits.h"
 #include "foundation/options/OptionsInternes.h"
@@ -246,29 +247,6 @@ TEST_F(OptionsWrapper, WithoutFilesTheDefaultsStayAndNothingIsAsked) {
     EXPECT_EQ(OptionsCommunProduits.SMS.PortServeurTest, 80);
     EXPECT_TRUE(OptionsVeltrane.creation_bloc_locale);
 }
-
-// The journal of the events kept before the journals exist.
-class TJournauxEssai : public TObjetInterfacable, public virtual IJournauxEvenements {
-    TLX_CLASS(TJournauxEssai, TObjetInterfacable)
-    TLX_INTERFACES(IJournauxEvenements)
-public:
-    TJournauxEssai() : TObjetInterfacable(false) {}
-    void Initialiser() override {}
-    void Ecrire(const String& ACategorie, const String& APriorite, const String& AInfos,
-                const String& ADetail, uint32_t) override {
-        Lignes.push_back(ACategorie + u"|" + APriorite + u"|" + AInfos + u"|" + ADetail);
-    }
-    void AjouterCategorie(const String&, const String&, const String&, int32_t, bool, uint32_t,
-                          uint32_t) override {}
-    void SetNiveauActivation(const String&, uint32_t) override {}
-    void SetJournalActif(uint8_t, bool) override {}
-    void GetJournal(uint8_t, ComPtr<IJournalEvenements>& AJournal) override { AJournal = nullptr; }
-    void GetNomFichier(uint8_t, String& ANom) override { ANom.clear(); }
-    TStream* GetFlux(uint8_t) override { return nullptr; }
-    void Afficher(uint8_t) override {}
-    std::vector<String> Lignes;
-};
-TLX_CLASS_IMPL(TJournauxEssai)
 
 TEST_F(OptionsWrapper, FilesThatDoNotApplyAreSetAsideAndJournalled) {
     const char* fichier = "Options Librairies.xml";

@@ -1,6 +1,5 @@
 #include "foundation/objects/DictionnaireExtensions.h"
-#include "foundation/objects/JournauxEvenements.h"
-#include "foundation/objects/ObjetInterfacable.h"
+#include "foundation/objects/tests/JournauxEssai.h"
 #include "foundation/product/DialogueAssertion.h"
 #include "foundation/product/GestionAssertions.h"
 #include "foundation/product/OptionsLibrairies.h"
@@ -190,30 +189,10 @@ TEST_F(Assertions, BreakWithDebuggerStopsThereAfterTellingIt) {
 }
 
 // The decision goes to the application's journal with the failure.
-class TJournauxAssertions : public TObjetInterfacable, public virtual IJournauxEvenements {
-    using inherited = TObjetInterfacable;
-    TLX_INTERFACES(IJournauxEvenements)
-public:
-    TJournauxAssertions() : TObjetInterfacable(true) {}
-    void Initialiser() override {}
-    void Ecrire(const String& ACategorie, const String& APriorite, const String& AInfos, const String& ADetail,
-                uint32_t) override {
-        Lignes.push_back(ACategorie + u"/" + APriorite + u"/" + AInfos + u"/" + ADetail);
-    }
-    void AjouterCategorie(const String&, const String&, const String&, int32_t, bool, uint32_t, uint32_t) override {}
-    void SetNiveauActivation(const String&, uint32_t) override {}
-    void SetJournalActif(uint8_t, bool) override {}
-    void GetJournal(uint8_t, ComPtr<IJournalEvenements>& AJournal) override { AJournal = nullptr; }
-    void GetNomFichier(uint8_t, String& ANom) override { ANom.clear(); }
-    TStream* GetFlux(uint8_t) override { return nullptr; }
-    void Afficher(uint8_t) override {}
-    std::vector<String> Lignes;
-};
-
 TEST_F(Assertions, EachDecisionIsJournaled) {
     InstallerGestionAssertions();
     OptionsLibrairies.assertions.asm_int_3 = cAssertDialogue;
-    ComPtr<TJournauxAssertions> journaux(new TJournauxAssertions);
+    ComPtr<TJournauxEssai> journaux(new TJournauxEssai(true));
     TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID, journaux.get());
     int site = 0;
     Repondre({IDNO});
@@ -223,8 +202,8 @@ TEST_F(Assertions, EachDecisionIsJournaled) {
     TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);
     EXPECT_EQ(journaux->Lignes,
               (std::vector<String>{
-                  u"Application/Anomalie/Assertion non valide : m/m\r\n\r\na.pas (ligne 7)\r\nExécution continuée",
-                  u"Application/Anomalie/Assertion non valide : m/m\r\n\r\na.pas (ligne 7)\r\nAssertion ignorée désormais"}));
+                  u"Application|Anomalie|Assertion non valide : m|m\r\n\r\na.pas (ligne 7)\r\nExécution continuée",
+                  u"Application|Anomalie|Assertion non valide : m|m\r\n\r\na.pas (ligne 7)\r\nAssertion ignorée désormais"}));
 }
 
 TEST_F(Assertions, WithoutDisplayTheDialogContinues) {

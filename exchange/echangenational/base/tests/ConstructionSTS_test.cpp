@@ -3,7 +3,7 @@
 
 #include "exchange/echangenational/ServicesSTS.h"
 #include "exchange/echangenational/base/ProfesseurGEP.h"
-#include "exchange/echangenational/base/tests/ImportSTSEssai.h"
+#include "exchange/echangenational/base/tests/ExportSTSEssai.h"
 #include "tables/mirrors/TableBrv_GroupeGEP.h"
 #include "tables/people/TableBrv_Professeur.h"
 #include "tables/remaining/TableBrv_AHE.h"
@@ -30,26 +30,8 @@ namespace {
 using namespace echange_national;
 namespace d = documents_sts_essai;
 
-class ConstructionSTS : public TImportSTSServeurEssai {
+class ConstructionSTS : public essai_export_sts::ExportSTS {
 public:
-    void SetUp() override {
-        TImportSTSServeurEssai::SetUp();
-        Dialogues.Choix = choix_import_sts::ParDefaut | choix_import_sts::ServicesAvecEnseignants;
-        ASSERT_TRUE(Importer(d::Document(d::EcoleEssai()), TG_ConstruireBase));
-        b = B.Base();
-    }
-    template <class T, class Table, class F>
-    uint32_t Ligne(Table* ATable, F ARemplir) {
-        ComPtr<ITransactionBase> t;
-        b->DebuterTransaction(false, t);
-        T r{};
-        ATable->RemplirArticleDefaut(r);
-        ARemplir(r);
-        r.Ident = ATable->ProchainIdent();
-        const uint32_t n = ATable->CreerArticleSansControle(r);
-        t->Valider();
-        return n;
-    }
     // The export's tables built for the principal establishment; the build's error.
     ComPtr<IErreurStatut> Construction(TImportExport& AControleur,
                                        TypeTraitementGEP ATraitement = TG_ExporterSansAssistant) {
@@ -63,14 +45,6 @@ public:
     void Construire(TImportExport& AControleur) {
         const ComPtr<IErreurStatut> erreur = Construction(AControleur);
         ASSERT_EQ(erreur, nullptr) << ToUtf8(MessageSTS(erreur.get()));
-    }
-    // The first course of the class.
-    uint32_t CoursDeClasse(const String& AClasse) {
-        const uint32_t classe = b->XiClasse()->ChercherParNom(AClasse);
-        TXiRelationCoursRessource* liens = b->XiRelationCoursRessource();
-        for (const uint32_t l : liens->NumerosRelationsDeLaRessource(classe, Classe))
-            return liens->GetArticleExistant(l)->Contenu().NumeroCours;
-        return 0;
     }
     void Lien(uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARessource) {
         const TypeDomaine domaine = b->XiCours()->GetArticleExistant(ACours)->Contenu().DomaineCours;
@@ -112,7 +86,6 @@ public:
         const size_t fin = ADocument.find('\n', ADocument.find(AFin, debut));
         return ADocument.substr(debut, fin - debut + 1);
     }
-    TBaseXiBrv* b = nullptr;
 };
 
 TEST_F(ConstructionSTS, SubjectsModalitiesAndAllowanceTypesAreSentUnderTheirNationalCodes) {

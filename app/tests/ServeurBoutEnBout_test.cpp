@@ -32,10 +32,12 @@
 #include "users/GestionBaseUtilisateurs.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <set>
 #include <string>
+#include <vector>
 #include <zlib.h>
 
 TLX_SERVICE_IMPL(IServiceEssaiServeur)
@@ -545,6 +547,26 @@ TEST_F(ServeurBoutEnBout, TheServerInServiceHasNotLoadedTheGraphicsLibrary) {
     EXPECT_EQ(carte.find("libQt6Gui"), std::string::npos);
     EXPECT_EQ(carte.find("libQt6Widgets"), std::string::npos);
     EXPECT_EQ(carte.find("tlx_fenetres"), std::string::npos);
+    EXPECT_EQ(serveur.Arreter(), 0);
+}
+
+// In window mode the server loads its window module, which takes the lower libraries' symbols
+// from the server's dynamic table: a name the server does not export would make the loader
+// refuse the module, and the server would go on without windows.
+TEST_F(ServeurBoutEnBout, InWindowModeTheServerLoadsItsWindowModule) {
+    fs::create_directories(Dossier / "run");
+    fs::permissions(Dossier / "run", fs::perms::owner_all, fs::perm_options::replace);
+    std::vector<std::string> environnement = {"QT_QPA_PLATFORM=offscreen",
+                                              "XDG_RUNTIME_DIR=" + (Dossier / "run").string()};
+    // A sanitized build's server reports as the test does (fontconfig's caches are not its leaks).
+    for (const char* nom : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"})
+        if (const char* valeur = std::getenv(nom)) environnement.push_back(std::string(nom) + "=" + valeur);
+    TProcessusServeurBoutEnBout serveur(Dossier, {}, environnement, {"-fenetres"});
+    ASSERT_EQ(serveur.Ligne(), LigneEnService());
+    std::ifstream f("/proc/" + std::to_string(serveur.Pid()) + "/maps");
+    const std::string carte((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    EXPECT_NE(carte.find("/tlx_fenetres.so"), std::string::npos) << "the window module was not loaded";
+    EXPECT_NE(carte.find("libQt6Widgets"), std::string::npos);
     EXPECT_EQ(serveur.Arreter(), 0);
 }
 

@@ -70,9 +70,11 @@ inline uint16_t PortLibreBoutEnBout(int AType) {
 // The real executable, its standard output read line by line.
 class TProcessusServeurBoutEnBout {
 public:
-    // AEnvironnement: variables ("NAME=value") in place of those of the same name, or added.
+    // AEnvironnement: variables ("NAME=value") in place of those of the same name, or added;
+    // ACommutateurs: more switches on its command line.
     explicit TProcessusServeurBoutEnBout(const fs::path& ADossier, const std::string& ANotification = {},
-                                         const std::vector<std::string>& AEnvironnement = {}) {
+                                         const std::vector<std::string>& AEnvironnement = {},
+                                         std::vector<std::string> ACommutateurs = {}) {
         std::vector<std::string> env = {"PATH=/usr/bin:/bin",
                                         "HOME=" + ADossier.string(),
                                         "XDG_DATA_HOME=" + (ADossier / "data").string(),
@@ -96,9 +98,11 @@ public:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, tube[1], STDOUT_FILENO);
         std::string exe = TLX_SERVEUR;
-        std::string svc = "-svc";
-        char* argv[] = {exe.data(), ANotification.empty() ? nullptr : svc.data(), nullptr};
-        if (posix_spawn(&FPid, exe.c_str(), &actions, nullptr, argv, envp.data()) != 0) FPid = -1;
+        if (!ANotification.empty()) ACommutateurs.insert(ACommutateurs.begin(), "-svc");
+        std::vector<char*> argv = {exe.data()};
+        for (std::string& c : ACommutateurs) argv.push_back(c.data());
+        argv.push_back(nullptr);
+        if (posix_spawn(&FPid, exe.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0) FPid = -1;
         posix_spawn_file_actions_destroy(&actions);
         close(tube[1]);
         FSortie = tube[0];

@@ -68,6 +68,48 @@ double TempsLecture(const fs::path& AChemin) {
     return meilleur;
 }
 
+// The resident pages of the server's own executable, in MiB, by what its segments hold, from
+// /proc/<pid>/smaps: the first read-only one (headers, dynamic symbols, relocations), the code,
+// the read-only data (constants, unwind tables), and the data the loader relocated or the
+// program wrote (vtables, type descriptors: private copies, anonymous).
+void ImprimerPagesExecutable(pid_t APid) {
+    std::ifstream f("/proc/" + std::to_string(APid) + "/smaps");
+    const std::string exe = fs::read_symlink("/proc/" + std::to_string(APid) + "/exe").string();
+    double tables = 0, code = 0, constantes = 0, relogees = 0;
+    double* courant = nullptr;
+    std::string ligne;
+    while (std::getline(f, ligne)) {
+        std::istringstream champs(ligne);
+        std::string premier, droits, decalage, peripherique, noeud, chemin;
+        champs >> premier;
+        if (premier.empty()) continue;
+        if (premier.back() != ':') {
+            champs >> droits >> decalage >> peripherique >> noeud >> chemin;
+            courant = nullptr;
+            if (chemin != exe) continue;
+            if (droits.find('x') != std::string::npos) courant = &code;
+            else if (droits.find('w') != std::string::npos) courant = &relogees;
+            else if (std::stoull(decalage, nullptr, 16) == 0) courant = &tables;
+            else courant = &constantes;
+        } else if (courant && premier == "Rss:") {
+            double kib = 0;
+            champs >> kib;
+            *courant += kib / 1024;
+        } else if (courant == &constantes && premier == "Anonymous:") {
+            // The relocated data, made read-only once relocated, is a read-only mapping of its own.
+            double kib = 0;
+            champs >> kib;
+            if (kib > 0) {
+                constantes -= kib / 1024;
+                relogees += kib / 1024;
+            }
+        }
+    }
+    std::printf("the executable: %.1f MiB headers, dynamic symbols and relocations, %.1f MiB code, %.1f MiB read-only "
+                "data, %.1f MiB relocated or written data\n",
+                tables, code, constantes, relogees);
+}
+
 // The CPU time of this process's threads so far, in nanoseconds.
 int64_t TempsCpuProcessus() {
     timespec t;
@@ -537,6 +579,7 @@ int Executer(int argc, char** argv) {
         const auto [anonyme, fichiers] = serveurVide.MemoireAnonymeEtFichiers();
         std::printf("empty server: %.1f MiB anonymous (heap, stacks, relocated vtables), %.1f MiB mapped from files\n",
                     double(anonyme) / 1048576, double(fichiers) / 1048576);
+        ImprimerPagesExecutable(serveurVide.Pid());
     }
     const double tailleFichier = double(fs::file_size(base));
     std::printf("base: %d rows, %.1f MB\n", lignes, tailleFichier / 1e6);

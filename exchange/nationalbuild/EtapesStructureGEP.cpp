@@ -12,6 +12,7 @@
 #include "declarations/subjects/ServicesMatieresMEF.h"
 #include "data/settings/ParametresBrv_Grille.h"
 #include "exchange/nationalbuild/CorrespondancesGEP.h"
+#include "exchange/nationalbuild/EtapeEnTransaction.h"
 #include "exchange/nationalbuild/RecuperationGEP.h"
 #include "exchange/nationalbuild/TablesTemporairesProf.h"
 #include "queries/schema/BaseXiBrv.h"
@@ -322,31 +323,34 @@ uint32_t ConstruireClassesGEP(TBaseXiBrv* ABase) {
                 : ABase->XiRelationProfesseurProfesseurGEP()->ProfesseurDeProfesseurGEP(
                       division.NumeroProfPrincipal);
         uint32_t classe = 0;
-        try {
-            TypeClasse modele;
-            ABase->XiClasse()->RemplirArticleDefaut(modele);
-            TypeContraintesClasse contraintes;
-            ABase->XiContraintesClasse()->RemplirArticleDefaut(contraintes);
-            classes->CreerInfosCompletAvecContraintes(nom, String(), division.Effectif, calendrier,
-                                                      ABase->XiNiveau()->NiveauPredefiniDepuisLibelle(nom),
-                                                      principal, 0, numeroDivision, division.Nom,
-                                                      division.NumeroEtablissementBase, modele.Couleur,
-                                                      contraintes, modele.GenreNotation, classe);
-            ++creees;
-            TypeClasse creee;
-            ABase->XiClasse()->LireArticle(classe, creee);
-            creee.EstExtrait = true;
-            ABase->XiClasse()->ModifierArticle(classe, creee);
-            if (contraintesMatieres) contraintesMatieres->InitialiserDeLaClasse(classe);
-        } catch (const Exception&) {
-            // A class of that name: it takes the division.
-            classe = ABase->XiClasse()->ChercherParNom(nom);
-            if (classe != 0) try {
-                    classes->ModifierEtablissement(classe, division.NumeroEtablissementBase);
-                    classes->ModifierDivisionGEP(classe, numeroDivision, true);
-                } catch (const Exception&) {
-                }
-        }
+        // The class made, marked and given its subject constraints: one step.
+        EtapeEnTransaction(ABase, [&] {
+            try {
+                TypeClasse modele;
+                ABase->XiClasse()->RemplirArticleDefaut(modele);
+                TypeContraintesClasse contraintes;
+                ABase->XiContraintesClasse()->RemplirArticleDefaut(contraintes);
+                classes->CreerInfosCompletAvecContraintes(nom, String(), division.Effectif, calendrier,
+                                                          ABase->XiNiveau()->NiveauPredefiniDepuisLibelle(nom),
+                                                          principal, 0, numeroDivision, division.Nom,
+                                                          division.NumeroEtablissementBase, modele.Couleur,
+                                                          contraintes, modele.GenreNotation, classe);
+                ++creees;
+                TypeClasse creee;
+                ABase->XiClasse()->LireArticle(classe, creee);
+                creee.EstExtrait = true;
+                ABase->XiClasse()->ModifierArticle(classe, creee);
+                if (contraintesMatieres) contraintesMatieres->InitialiserDeLaClasse(classe);
+            } catch (const Exception&) {
+                // A class of that name: it takes the division.
+                classe = ABase->XiClasse()->ChercherParNom(nom);
+                if (classe != 0) try {
+                        classes->ModifierEtablissement(classe, division.NumeroEtablissementBase);
+                        classes->ModifierDivisionGEP(classe, numeroDivision, true);
+                    } catch (const Exception&) {
+                    }
+            }
+        });
         if (classe != 0) recuperation.CorrespondanceDivisionClasse[numeroDivision] = classe;
         traitees.push_back(numeroDivision);
     }
@@ -414,31 +418,37 @@ uint32_t ConstruireProfesseursGEP(TBaseXiBrv* ABase) {
                 ? 0
                 : ABase->XiDiscipline()->ChercherParDisciplineGEP(miroir.NumeroDiscipline);
         modele.NumeroCivilite = e::CiviliteDeSexe(ABase, miroir.Sexe);
-        bool cree = false;
-        const uint32_t professeur = e::TrouverOuCreerProfesseur(ABase, *professeurs, modele, cree);
-        if (professeur == 0) continue;
-        if (cree) ++crees;
-        try {
-            uint32_t lien = 0;
-            if (ABase->XiRelationProfesseurProfesseurGEP()->ProfesseurDeProfesseurGEP(numeroMiroir) !=
-                professeur)
-                liens->Creer(professeur, numeroMiroir, miroir.NumeroIndividu, lien);
-            TypeProfesseur extrait;
-            ABase->XiProfesseur()->LireArticle(professeur, extrait);
-            extrait.EstExtrait = true;
-            ABase->XiProfesseur()->ModifierArticle(professeur, extrait);
-            if (heures) {
-                TypeRelProfAHETemp cle{};
-                cle.NumeroProfGEP = numeroMiroir;
-                for (const uint32_t h : ArticlesRelProfAHE(cle)) {
-                    const TypeRelProfAHETemp& r = XiRelProfAHETemp()->GetArticleExistant(h)->Contenu();
-                    uint32_t numero = 0;
-                    heures->Creer(professeur, r.NumeroAHE, r.Duree, numero);
+        // The teacher found or made, linked to the mirror, marked, given his hours and levels:
+        // one step.
+        uint32_t professeur = 0;
+        EtapeEnTransaction(ABase, [&] {
+            bool cree = false;
+            professeur = e::TrouverOuCreerProfesseur(ABase, *professeurs, modele, cree);
+            if (professeur == 0) return;
+            if (cree) ++crees;
+            try {
+                uint32_t lien = 0;
+                if (ABase->XiRelationProfesseurProfesseurGEP()->ProfesseurDeProfesseurGEP(numeroMiroir) !=
+                    professeur)
+                    liens->Creer(professeur, numeroMiroir, miroir.NumeroIndividu, lien);
+                TypeProfesseur extrait;
+                ABase->XiProfesseur()->LireArticle(professeur, extrait);
+                extrait.EstExtrait = true;
+                ABase->XiProfesseur()->ModifierArticle(professeur, extrait);
+                if (heures) {
+                    TypeRelProfAHETemp cle{};
+                    cle.NumeroProfGEP = numeroMiroir;
+                    for (const uint32_t h : ArticlesRelProfAHE(cle)) {
+                        const TypeRelProfAHETemp& r = XiRelProfAHETemp()->GetArticleExistant(h)->Contenu();
+                        uint32_t numero = 0;
+                        heures->Creer(professeur, r.NumeroAHE, r.Duree, numero);
+                    }
                 }
+                if (cree && niveaux) niveaux->CreerDefautDuProfesseur(professeur);
+            } catch (const Exception&) {
             }
-            if (cree && niveaux) niveaux->CreerDefautDuProfesseur(professeur);
-        } catch (const Exception&) {
-        }
+        });
+        if (professeur == 0) continue;
         traites.push_back(numeroMiroir);
     }
     if (!traites.empty()) miroirs->ModifierTraiteTableau(traites, true, OOT_ContinuerSiErreur);

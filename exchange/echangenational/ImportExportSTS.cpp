@@ -22,6 +22,10 @@ using namespace messages_controleur_sts;
 
 namespace {
 
+bool TransfertEnUneTransaction(TypeArticle AType) {
+    return AType != AR_UAJ && AType != AR_ANNEE_SCOLAIRE && AType != AR_ACADEMIE;
+}
+
 bool EstImport(TypeTraitementGEP ATraitement) {
     return ATraitement >= TG_ConstruireBase && ATraitement <= TG_ImporterVSEnseignants;
 }
@@ -244,8 +248,15 @@ void TImportExport::TransfererLesTables(ComPtr<IErreurStatut>& AErreur) {
     base_sts::CreerTablesTemporaires();
     for (TTableImportExport* table : FListeDesTables) {
         ComPtr<IErreurStatut> erreur;
-        table->AvantTransfert(this, erreur);
-        if (!erreur) table->Transferer(this, erreur);
+        const auto transferer = [&] {
+            table->AvantTransfert(this, erreur);
+            if (!erreur) table->Transferer(this, erreur);
+        };
+        // A list's records reach the base in one commit. The establishment, its academy and its
+        // school year are settings, changed call by call as before: the year's dates move the
+        // calendar's periods, whose caches hear of it when their change is the outermost commit.
+        if (TransfertEnUneTransaction(table->FTypeArticle)) base_sts::EnUneTransaction(FBase, transferer);
+        else transferer();
         if (!erreur) continue;
         if (StatutSTS(erreur.get()) & statut_sts::BitErreur) {
             AErreur = erreur;
@@ -518,17 +529,21 @@ void TImportExport::TraiterLesProfesseursPrincipaux(ComPtr<IErreurStatut>& AErre
     AErreur = nullptr;
     TTableImportExport* table = TrouverTableDeTypeArticle(AR_PROF_PRINC);
     if (!table) return;
-    for (const uint32_t numero : table->Numeros()) {
-        auto* pp = dynamic_cast<TArticleProfesseurPrincipal*>(table->Enregistrement(numero, this));
-        if (!pp) continue;
-        uint32_t professeurGEP = 0, divisionGEP = 0;
-        ComPtr<IErreurStatut> e;
-        const uint32_t division = GetNumeroArticle(pp->GetCodeStructure(), AR_DIVISION, false, e, false);
-        const bool applique = Translater(AR_INDIVIDU, pp->GetNumeroIndividu(), professeurGEP) &&
-                              Translater(AR_DIVISION, division, divisionGEP) &&
-                              base_sts::AffecterProfesseurPrincipal(FBase, professeurGEP, divisionGEP);
-        if (!applique && !AErreur) AErreur = ErreurSTS(RS_ProfesseursPrincipaux, statut_sts::AvertissementJournalise);
-    }
+    // The classes' main teachers, one commit as an array of changes.
+    base_sts::EnUneTransaction(FBase, [&] {
+        for (const uint32_t numero : table->Numeros()) {
+            auto* pp = dynamic_cast<TArticleProfesseurPrincipal*>(table->Enregistrement(numero, this));
+            if (!pp) continue;
+            uint32_t professeurGEP = 0, divisionGEP = 0;
+            ComPtr<IErreurStatut> e;
+            const uint32_t division = GetNumeroArticle(pp->GetCodeStructure(), AR_DIVISION, false, e, false);
+            const bool applique = Translater(AR_INDIVIDU, pp->GetNumeroIndividu(), professeurGEP) &&
+                                  Translater(AR_DIVISION, division, divisionGEP) &&
+                                  base_sts::AffecterProfesseurPrincipal(FBase, professeurGEP, divisionGEP);
+            if (!applique && !AErreur)
+                AErreur = ErreurSTS(RS_ProfesseursPrincipaux, statut_sts::AvertissementJournalise);
+        }
+    });
 }
 
 void TImportExport::CompterLesArticlesCrees() {

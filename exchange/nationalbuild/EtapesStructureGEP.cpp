@@ -226,39 +226,42 @@ uint32_t ConstruireMatieresGEP(TBaseXiBrv* ABase) {
          ABase->XiMatiereGEP()->NumerosParEtablissement(GetEtablissementATraiter())) {
         const TypeMatiereGEP miroir = ABase->XiMatiereGEP()->GetArticleExistant(numeroMiroir)->Contenu();
         const String libelle = miroir.Libelle.empty() ? miroir.LibelleLong : miroir.Libelle;
-        try {
-            uint32_t matiere = ABase->XiMatiere()->ChercherParLibelleEtCode(libelle, miroir.Code);
-            if (matiere == 0) {
-                TypeMatiere modele;
-                ABase->XiMatiere()->RemplirArticleDefaut(modele);
-                modele.Code = miroir.Code;
-                modele.Libelle = libelle;
-                modele.CouleurMatiere = CouleurMatiereExtraite;
-                modele.EstExtraite = true;
-                std::vector<uint32_t> services;
-                ABase->XiServiceGEP()->NumerosParMatiere(numeroMiroir, services);
-                if (!services.empty()) {
-                    const uint32_t disciplineGEP = ABase->XiServiceGEP()
-                                                       ->GetArticleExistant(services.front())
-                                                       ->Contenu()
-                                                       .NumeroDiscipline;
-                    if (disciplineGEP != 0)
-                        modele.NumeroDiscipline =
-                            ABase->XiDiscipline()->ChercherParDisciplineGEP(disciplineGEP);
+        // The subject found or made, linked to the mirror and the mirror marked: one step.
+        EtapeEnTransaction(ABase, [&] {
+            try {
+                uint32_t matiere = ABase->XiMatiere()->ChercherParLibelleEtCode(libelle, miroir.Code);
+                if (matiere == 0) {
+                    TypeMatiere modele;
+                    ABase->XiMatiere()->RemplirArticleDefaut(modele);
+                    modele.Code = miroir.Code;
+                    modele.Libelle = libelle;
+                    modele.CouleurMatiere = CouleurMatiereExtraite;
+                    modele.EstExtraite = true;
+                    std::vector<uint32_t> services;
+                    ABase->XiServiceGEP()->NumerosParMatiere(numeroMiroir, services);
+                    if (!services.empty()) {
+                        const uint32_t disciplineGEP = ABase->XiServiceGEP()
+                                                           ->GetArticleExistant(services.front())
+                                                           ->Contenu()
+                                                           .NumeroDiscipline;
+                        if (disciplineGEP != 0)
+                            modele.NumeroDiscipline =
+                                ABase->XiDiscipline()->ChercherParDisciplineGEP(disciplineGEP);
+                    }
+                    matieres->CreerSurModele(modele, true, matiere);
+                    ++creees;
                 }
-                matieres->CreerSurModele(modele, true, matiere);
-                ++creees;
+                if (relations->LienMatiereMatiereGEP(matiere, numeroMiroir) == 0) {
+                    if (const uint32_t ancien =
+                            relations->LienMatiereDEtablissement(matiere, miroir.NumeroEtablissementBase))
+                        liens->Supprimer(ancien);
+                    uint32_t lien = 0;
+                    liens->Creer(matiere, numeroMiroir, miroir.Code, miroir.Matricule, lien);
+                }
+                miroirs->ModifierTraite(numeroMiroir, true);
+            } catch (const Exception&) {
             }
-            if (relations->LienMatiereMatiereGEP(matiere, numeroMiroir) == 0) {
-                if (const uint32_t ancien =
-                        relations->LienMatiereDEtablissement(matiere, miroir.NumeroEtablissementBase))
-                    liens->Supprimer(ancien);
-                uint32_t lien = 0;
-                liens->Creer(matiere, numeroMiroir, miroir.Code, miroir.Matricule, lien);
-            }
-            miroirs->ModifierTraite(numeroMiroir, true);
-        } catch (const Exception&) {
-        }
+        });
     }
     CorrespondancesMatieres(ABase);
     return creees;
@@ -369,23 +372,27 @@ uint32_t ConstruireRelationsClasseMEFGEP(TBaseXiBrv* ABase) {
     const TRecuperationGEP& recuperation = RecuperationGEP();
     const uint32_t selectionne = GetEtablissementATraiter();
     uint32_t creees = 0;
-    for (TParcoursIndex<TypeRelationDivisionMEFGEP> p = ABase->XiRelationDivisionMEFGEP()->GetEnumerator();
-         p.Suivant();) {
-        const TypeRelationDivisionMEFGEP relation = p.Article();
-        TypeDivisionGEP division;
-        if (!ABase->XiDivisionGEP()->TryLireArticle(relation.NumeroDivision, division) ||
-            !recuperation.EtablissementATraiter(ABase, division.NumeroEtablissementBase, selectionne))
-            continue;
-        const auto classe = classeDeDivision.find(relation.NumeroDivision);
-        const uint32_t mef = ABase->XiMEF()->ChercherParMEFGEP(relation.NumeroMEF);
-        if (classe == classeDeDivision.end() || mef == 0) continue;
-        try {
-            uint32_t numero = 0;
-            service->Creer(classe->second, mef, numero);
-            ++creees;
-        } catch (const Exception&) {
+    // The classes' MEF links, one commit as an array of links.
+    EtapeEnTransaction(ABase, [&] {
+        for (TParcoursIndex<TypeRelationDivisionMEFGEP> p =
+                 ABase->XiRelationDivisionMEFGEP()->GetEnumerator();
+             p.Suivant();) {
+            const TypeRelationDivisionMEFGEP relation = p.Article();
+            TypeDivisionGEP division;
+            if (!ABase->XiDivisionGEP()->TryLireArticle(relation.NumeroDivision, division) ||
+                !recuperation.EtablissementATraiter(ABase, division.NumeroEtablissementBase, selectionne))
+                continue;
+            const auto classe = classeDeDivision.find(relation.NumeroDivision);
+            const uint32_t mef = ABase->XiMEF()->ChercherParMEFGEP(relation.NumeroMEF);
+            if (classe == classeDeDivision.end() || mef == 0) continue;
+            try {
+                uint32_t numero = 0;
+                service->Creer(classe->second, mef, numero);
+                ++creees;
+            } catch (const Exception&) {
+            }
         }
-    }
+    });
     return creees;
 }
 
@@ -480,24 +487,28 @@ uint32_t ConstruireRelationsMatiereMEFGEP(TBaseXiBrv* ABase) {
         const TypeDuree minimum = DureeDepuisGEP(ABase, miroir.DureeMinimum);
         const TypeDuree maximum = DureeDepuisGEP(ABase, miroir.DureeMaximum);
         const TypeDuree dedoublee = DureeDepuisGEP(ABase, miroir.DureeDedoublee);
-        try {
-            uint32_t numero = 0;
-            service->Creer(0, matiere, mef, true, etablissement, numero);
-            TypeRelationMatiereMEF r = ABase->XiRelationMatiereMEF()->GetArticleExistant(numero)->Contenu();
-            if (!(duree == 0.0)) {
-                r.DureeMaximum = r.DureeMinimum = duree;
-                r.DureeClasseEtablissement = duree - dedoublee;
-            } else {
-                r.DureeMaximum = maximum;
-                r.DureeMinimum = r.DureeClasseEtablissement = minimum < maximum ? minimum : maximum;
+        // The relation made, given its durations and its forecast structure: one step.
+        EtapeEnTransaction(ABase, [&] {
+            try {
+                uint32_t numero = 0;
+                service->Creer(0, matiere, mef, true, etablissement, numero);
+                TypeRelationMatiereMEF r =
+                    ABase->XiRelationMatiereMEF()->GetArticleExistant(numero)->Contenu();
+                if (!(duree == 0.0)) {
+                    r.DureeMaximum = r.DureeMinimum = duree;
+                    r.DureeClasseEtablissement = duree - dedoublee;
+                } else {
+                    r.DureeMaximum = maximum;
+                    r.DureeMinimum = r.DureeClasseEtablissement = minimum < maximum ? minimum : maximum;
+                }
+                r.DureeDedoublee = r.DureeDedoubleeEtablissement = dedoublee;
+                r.ModaliteDElection = miroir.ModaliteDElection;
+                service->ModifierSurModele(numero, r);
+                service->CreerStructurePRVEtServicesPrevisionnels(numero);
+                ++creees;
+            } catch (const Exception&) {
             }
-            r.DureeDedoublee = r.DureeDedoubleeEtablissement = dedoublee;
-            r.ModaliteDElection = miroir.ModaliteDElection;
-            service->ModifierSurModele(numero, r);
-            service->CreerStructurePRVEtServicesPrevisionnels(numero);
-            ++creees;
-        } catch (const Exception&) {
-        }
+        });
     }
     return creees;
 }

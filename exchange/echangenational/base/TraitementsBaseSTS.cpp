@@ -338,6 +338,10 @@ void SuspendreTachesAutomatiques(TBaseXiBrv* ABase, bool ASuspendre) {
     if (TTachesAutoTlx* taches = GetTachesAutoTlx(ABase)) taches->Bloquer(ASuspendre);
 }
 
+void EnUneTransaction(TBaseXiBrv* ABase, const std::function<void()>& AEtape) {
+    EtapeEnTransaction(ABase, AEtape);
+}
+
 String NomLogicielAdministratif(TypeImportExport AMode) {
     return AMode == IE_PROECO ? u"PROECO" : u"STSWEB";
 }

@@ -74,9 +74,7 @@ TListeAssociationsCleBase* TImportExport::GetListeAssociationsCleBase() {
 }
 
 TTableImportExport* TImportExport::TrouverTableDeTypeArticle(TypeArticle AType) const {
-    for (TTableImportExport* t : FListeDesTables)
-        if (t->FTypeArticle == AType) return t;
-    return nullptr;
+    return int32_t(AType) >= 0 && int32_t(AType) < NombreTypesArticle ? FTableDuType[size_t(AType)] : nullptr;
 }
 
 TTableImportExport* TImportExport::GetTableOfClassType(TClass AClasseTable) const {
@@ -221,11 +219,14 @@ void TImportExport::OuvrirLesTables(ComPtr<IErreurStatut>& AErreur) {
         }
         tableSTS->FTypeArticle = t.Type;
         FListeDesTables.push_back(tableSTS);
+        if (int32_t(t.Type) >= 0 && int32_t(t.Type) < NombreTypesArticle && !FTableDuType[size_t(t.Type)])
+            FTableDuType[size_t(t.Type)] = tableSTS;
     }
 }
 
 void TImportExport::FermerLesTables() {
     FListeDesTables.clear();
+    FTableDuType.fill(nullptr);
     // The base frees its tables.
     FBaseTables.reset();
 }

@@ -30,6 +30,7 @@
 #include "foundation/rtl/DateTime.h"
 #include "foundation/rtl/Set.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <set>
@@ -250,6 +251,8 @@ private:
     // The import kernel's base of the exchange tables: it owns and frees them.
     std::unique_ptr<TBase> FBaseTables;
     std::vector<TTableImportExport*> FListeDesTables;
+    // The first open table of each record kind (the records look theirs up for every field).
+    std::array<TTableImportExport*, NombreTypesArticle> FTableDuType{};
     std::unique_ptr<TCustomReader> FReader;
     std::set<uint32_t> FProfsImportes;
     std::set<uint32_t> FProfMAJ;

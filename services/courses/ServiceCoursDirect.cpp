@@ -312,9 +312,10 @@ TCardinalDynArray TServiceCoursDirect::CreerCoursSimplesAvecModalite(
     }
 
     EnTransaction([&] {
+        // In this call's level, which a failure takes back whole.
         for (int32_t k = 0; k < ANombreCours; ++k) {
             TypeCours nouveau = c;
-            crees.push_back(CreerCours(nouveau, false));
+            crees.push_back(CreerCoursDansNiveau(nouveau, false));
         }
         if (ecritAvecAlternance) {
             // The rights over the new courses, as the change of alternation asked them.

@@ -94,14 +94,18 @@ uint32_t TImportExport::GetNumeroArticle(const String& AChaine, TypeArticle ATyp
     AErreur = nullptr;
     TTableImportExport* table = AChaine.empty() ? nullptr : TrouverTableDeTypeArticle(AType);
     if (!table) return NumeroArticleNul;
-    TArticle_* transitoire = CreerArticleTransitoire(table->ClasseArticle(), nullptr, IndiceArticleNul);
-    auto* article = dynamic_cast<TArticleImportExport*>(transitoire);
+    // The kind's search article: only its key is set below, the rest stays as made.
+    TArticleImportExport*& article = FArticleDeRecherche[size_t(AType)];
     if (!article) {
-        if (transitoire) transitoire->Recycler();
-        return NumeroArticleNul;
+        TArticle_* transitoire = CreerArticleTransitoire(table->ClasseArticle(), nullptr, IndiceArticleNul);
+        article = dynamic_cast<TArticleImportExport*>(transitoire);
+        if (!article) {
+            if (transitoire) transitoire->Recycler();
+            return NumeroArticleNul;
+        }
+        article->FImportExport = this;
+        article->FArticlePere = nullptr;
     }
-    article->FImportExport = this;
-    article->FArticlePere = nullptr;
     int32_t index = IndiceArticleNul;
     article->SetClePrimaire(AChaine, index);
     uint32_t numero = NumeroArticleNul;
@@ -117,12 +121,14 @@ uint32_t TImportExport::GetNumeroArticle(const String& AChaine, TypeArticle ATyp
         if (ACreer) {
             const TypeIndiceArticle n = table->Ajouter(article);
             if (n != IndiceArticleNul) numero = uint32_t(n);
+            // Added, it stands for the stored record now: the next look-up takes a fresh one.
+            article->Recycler();
+            article = nullptr;
         } else {
             AErreur = ErreurSTS(Format(RS_ArticleInexistantCle, String(table->ClasseArticle()->Name), AChaine),
                                 AGrave ? statut_sts::ErreurAffichee : statut_sts::AvertissementAffiche);
         }
     }
-    transitoire->Recycler();
     return numero;
 }
 
@@ -225,6 +231,11 @@ void TImportExport::OuvrirLesTables(ComPtr<IErreurStatut>& AErreur) {
 }
 
 void TImportExport::FermerLesTables() {
+    for (TArticleImportExport*& article : FArticleDeRecherche)
+        if (article) {
+            article->Recycler();
+            article = nullptr;
+        }
     FListeDesTables.clear();
     FTableDuType.fill(nullptr);
     // The base frees its tables.

@@ -44,6 +44,7 @@ namespace echange_national {
 
 class TCustomReader;
 class TListeAssociationsCleBase;
+class TArticleImportExport;
 class TTableImportExport;
 
 namespace messages_controleur_sts {
@@ -253,6 +254,9 @@ private:
     std::vector<TTableImportExport*> FListeDesTables;
     // The first open table of each record kind (the records look theirs up for every field).
     std::array<TTableImportExport*, NombreTypesArticle> FTableDuType{};
+    // The search article of each kind GetNumeroArticle sets a key in, kept from one look-up to the
+    // next while it was only searched with (an article added to its table is given back).
+    std::array<TArticleImportExport*, NombreTypesArticle> FArticleDeRecherche{};
     std::unique_ptr<TCustomReader> FReader;
     std::set<uint32_t> FProfsImportes;
     std::set<uint32_t> FProfMAJ;

@@ -239,14 +239,14 @@ TCardinalDynArray TServiceCoursDirect::CreerCoursSimples(int32_t ANombreCours, T
     bool modaliteEcrite = false;
     return CreerCoursSimplesAvecModalite(ANombreCours, AQuinzainesPotentielles, ADomainePotentiel, ADuree, AMatiere,
                                          ANumerosRessources, AGenreRessources, ACalendrier, AAutoriserCreationVide,
-                                         AIdentifiantCours, 0, modaliteEcrite);
+                                         AIdentifiantCours, 0, modaliteEcrite, false);
 }
 
 TCardinalDynArray TServiceCoursDirect::CreerCoursSimplesAvecModalite(
     int32_t ANombreCours, TypeGenrePeriode AQuinzainesPotentielles, const TypeDomaineHebdomadaire& ADomainePotentiel,
     uint32_t ADuree, uint32_t AMatiere, std::span<const uint32_t> ANumerosRessources,
     TypeGenreRessource AGenreRessources, uint32_t ACalendrier, bool AAutoriserCreationVide,
-    uint32_t AIdentifiantCours, uint32_t AModalite, bool& AModaliteEcrite) {
+    uint32_t AIdentifiantCours, uint32_t AModalite, bool& AModaliteEcrite, bool ADansNiveauAppelant) {
     AModaliteEcrite = false;
     TCardinalDynArray crees;
     if (ANombreCours <= 0) return crees;
@@ -311,7 +311,7 @@ TCardinalDynArray TServiceCoursDirect::CreerCoursSimplesAvecModalite(
         if (AModalite != 0) c.NumeroModalite = AModalite;
     }
 
-    EnTransaction([&] {
+    const auto creer = [&] {
         // In this call's level, which a failure takes back whole.
         for (int32_t k = 0; k < ANombreCours; ++k) {
             TypeCours nouveau = c;
@@ -330,7 +330,9 @@ TCardinalDynArray TServiceCoursDirect::CreerCoursSimplesAvecModalite(
         else
             AjouterRessourcesCrees(crees, AGenreRessources, ANumerosRessources, potentiel,
                                    u"Création de cours refusée car ressource refusée");
-    });
+    };
+    if (ADansNiveauAppelant) creer();
+    else EnTransaction(creer);
     AModaliteEcrite = ecritAvecAlternance && AModalite != 0;
     return crees;
 }
@@ -406,7 +408,7 @@ TCardinalDynArray TServiceCoursDirect::CreerCoursImport(uint32_t ADuree, uint32_
         bool modaliteEcrite = false;
         const TCardinalDynArray c =
             CreerCoursSimplesAvecModalite(1, SemaineAB, SemainesDeCreationCours().FSemaines, morceau, AMatiere,
-                                          AClasses, Classe, 0, true, 0, AModalite, modaliteEcrite);
+                                          AClasses, Classe, 0, true, 0, AModalite, modaliteEcrite, true);
         if (c.empty()) throw EEtapeRefusee(ARefus);
         crees.insert(crees.end(), c.begin(), c.end());
         if (!modaliteEcrite) AModaliteADonner.insert(AModaliteADonner.end(), c.begin(), c.end());

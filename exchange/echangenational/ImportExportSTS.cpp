@@ -22,6 +22,10 @@ using namespace messages_controleur_sts;
 
 namespace {
 
+bool TransfertEnUneTransaction(TypeArticle AType) {
+    return AType != AR_UAJ && AType != AR_ANNEE_SCOLAIRE && AType != AR_ACADEMIE;
+}
+
 bool EstImport(TypeTraitementGEP ATraitement) {
     return ATraitement >= TG_ConstruireBase && ATraitement <= TG_ImporterVSEnseignants;
 }
@@ -70,9 +74,7 @@ TListeAssociationsCleBase* TImportExport::GetListeAssociationsCleBase() {
 }
 
 TTableImportExport* TImportExport::TrouverTableDeTypeArticle(TypeArticle AType) const {
-    for (TTableImportExport* t : FListeDesTables)
-        if (t->FTypeArticle == AType) return t;
-    return nullptr;
+    return int32_t(AType) >= 0 && int32_t(AType) < NombreTypesArticle ? FTableDuType[size_t(AType)] : nullptr;
 }
 
 TTableImportExport* TImportExport::GetTableOfClassType(TClass AClasseTable) const {
@@ -92,14 +94,18 @@ uint32_t TImportExport::GetNumeroArticle(const String& AChaine, TypeArticle ATyp
     AErreur = nullptr;
     TTableImportExport* table = AChaine.empty() ? nullptr : TrouverTableDeTypeArticle(AType);
     if (!table) return NumeroArticleNul;
-    TArticle_* transitoire = CreerArticleTransitoire(table->ClasseArticle(), nullptr, IndiceArticleNul);
-    auto* article = dynamic_cast<TArticleImportExport*>(transitoire);
+    // The kind's search article: only its key is set below, the rest stays as made.
+    TArticleImportExport*& article = FArticleDeRecherche[size_t(AType)];
     if (!article) {
-        if (transitoire) transitoire->Recycler();
-        return NumeroArticleNul;
+        TArticle_* transitoire = CreerArticleTransitoire(table->ClasseArticle(), nullptr, IndiceArticleNul);
+        article = dynamic_cast<TArticleImportExport*>(transitoire);
+        if (!article) {
+            if (transitoire) transitoire->Recycler();
+            return NumeroArticleNul;
+        }
+        article->FImportExport = this;
+        article->FArticlePere = nullptr;
     }
-    article->FImportExport = this;
-    article->FArticlePere = nullptr;
     int32_t index = IndiceArticleNul;
     article->SetClePrimaire(AChaine, index);
     uint32_t numero = NumeroArticleNul;
@@ -115,12 +121,14 @@ uint32_t TImportExport::GetNumeroArticle(const String& AChaine, TypeArticle ATyp
         if (ACreer) {
             const TypeIndiceArticle n = table->Ajouter(article);
             if (n != IndiceArticleNul) numero = uint32_t(n);
+            // Added, it stands for the stored record now: the next look-up takes a fresh one.
+            article->Recycler();
+            article = nullptr;
         } else {
             AErreur = ErreurSTS(Format(RS_ArticleInexistantCle, String(table->ClasseArticle()->Name), AChaine),
                                 AGrave ? statut_sts::ErreurAffichee : statut_sts::AvertissementAffiche);
         }
     }
-    transitoire->Recycler();
     return numero;
 }
 
@@ -217,11 +225,19 @@ void TImportExport::OuvrirLesTables(ComPtr<IErreurStatut>& AErreur) {
         }
         tableSTS->FTypeArticle = t.Type;
         FListeDesTables.push_back(tableSTS);
+        if (int32_t(t.Type) >= 0 && int32_t(t.Type) < NombreTypesArticle && !FTableDuType[size_t(t.Type)])
+            FTableDuType[size_t(t.Type)] = tableSTS;
     }
 }
 
 void TImportExport::FermerLesTables() {
+    for (TArticleImportExport*& article : FArticleDeRecherche)
+        if (article) {
+            article->Recycler();
+            article = nullptr;
+        }
     FListeDesTables.clear();
+    FTableDuType.fill(nullptr);
     // The base frees its tables.
     FBaseTables.reset();
 }
@@ -244,8 +260,15 @@ void TImportExport::TransfererLesTables(ComPtr<IErreurStatut>& AErreur) {
     base_sts::CreerTablesTemporaires();
     for (TTableImportExport* table : FListeDesTables) {
         ComPtr<IErreurStatut> erreur;
-        table->AvantTransfert(this, erreur);
-        if (!erreur) table->Transferer(this, erreur);
+        const auto transferer = [&] {
+            table->AvantTransfert(this, erreur);
+            if (!erreur) table->Transferer(this, erreur);
+        };
+        // A list's records reach the base in one commit. The establishment, its academy and its
+        // school year are settings, changed call by call as before: the year's dates move the
+        // calendar's periods, whose caches hear of it when their change is the outermost commit.
+        if (TransfertEnUneTransaction(table->FTypeArticle)) base_sts::EnUneTransaction(FBase, transferer);
+        else transferer();
         if (!erreur) continue;
         if (StatutSTS(erreur.get()) & statut_sts::BitErreur) {
             AErreur = erreur;
@@ -518,17 +541,21 @@ void TImportExport::TraiterLesProfesseursPrincipaux(ComPtr<IErreurStatut>& AErre
     AErreur = nullptr;
     TTableImportExport* table = TrouverTableDeTypeArticle(AR_PROF_PRINC);
     if (!table) return;
-    for (const uint32_t numero : table->Numeros()) {
-        auto* pp = dynamic_cast<TArticleProfesseurPrincipal*>(table->Enregistrement(numero, this));
-        if (!pp) continue;
-        uint32_t professeurGEP = 0, divisionGEP = 0;
-        ComPtr<IErreurStatut> e;
-        const uint32_t division = GetNumeroArticle(pp->GetCodeStructure(), AR_DIVISION, false, e, false);
-        const bool applique = Translater(AR_INDIVIDU, pp->GetNumeroIndividu(), professeurGEP) &&
-                              Translater(AR_DIVISION, division, divisionGEP) &&
-                              base_sts::AffecterProfesseurPrincipal(FBase, professeurGEP, divisionGEP);
-        if (!applique && !AErreur) AErreur = ErreurSTS(RS_ProfesseursPrincipaux, statut_sts::AvertissementJournalise);
-    }
+    // The classes' main teachers, one commit as an array of changes.
+    base_sts::EnUneTransaction(FBase, [&] {
+        for (const uint32_t numero : table->Numeros()) {
+            auto* pp = dynamic_cast<TArticleProfesseurPrincipal*>(table->Enregistrement(numero, this));
+            if (!pp) continue;
+            uint32_t professeurGEP = 0, divisionGEP = 0;
+            ComPtr<IErreurStatut> e;
+            const uint32_t division = GetNumeroArticle(pp->GetCodeStructure(), AR_DIVISION, false, e, false);
+            const bool applique = Translater(AR_INDIVIDU, pp->GetNumeroIndividu(), professeurGEP) &&
+                                  Translater(AR_DIVISION, division, divisionGEP) &&
+                                  base_sts::AffecterProfesseurPrincipal(FBase, professeurGEP, divisionGEP);
+            if (!applique && !AErreur)
+                AErreur = ErreurSTS(RS_ProfesseursPrincipaux, statut_sts::AvertissementJournalise);
+        }
+    });
 }
 
 void TImportExport::CompterLesArticlesCrees() {

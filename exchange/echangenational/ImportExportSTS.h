@@ -30,6 +30,7 @@
 #include "foundation/rtl/DateTime.h"
 #include "foundation/rtl/Set.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <set>
@@ -43,6 +44,7 @@ namespace echange_national {
 
 class TCustomReader;
 class TListeAssociationsCleBase;
+class TArticleImportExport;
 class TTableImportExport;
 
 namespace messages_controleur_sts {
@@ -250,6 +252,11 @@ private:
     // The import kernel's base of the exchange tables: it owns and frees them.
     std::unique_ptr<TBase> FBaseTables;
     std::vector<TTableImportExport*> FListeDesTables;
+    // The first open table of each record kind (the records look theirs up for every field).
+    std::array<TTableImportExport*, NombreTypesArticle> FTableDuType{};
+    // The search article of each kind GetNumeroArticle sets a key in, kept from one look-up to the
+    // next while it was only searched with (an article added to its table is given back).
+    std::array<TArticleImportExport*, NombreTypesArticle> FArticleDeRecherche{};
     std::unique_ptr<TCustomReader> FReader;
     std::set<uint32_t> FProfsImportes;
     std::set<uint32_t> FProfMAJ;

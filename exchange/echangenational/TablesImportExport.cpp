@@ -232,15 +232,31 @@ void TTableImportExportService::GenererCoursDesServices(TImportExport* AImportEx
                 statut_sts::Erreur);
         lot.clear();
     };
+    // The services in the index's order, cut where the structure (class or group) changes: the
+    // courses of one structure's services reach the base in one commit. A co-teaching lot is made
+    // where it was, in the commit of the service that closes it.
+    std::vector<std::vector<uint32_t>> structures;
+    bool groupePrecedent = false;
+    uint32_t structurePrecedente = 0;
     for (const TypeReferenceArticle& r : liste.FItems) {
         const uint32_t numero = uint32_t(r.IndiceArticle) + 1;
         auto* service = dynamic_cast<TArticleService*>(Enregistrement(numero, AImportExport));
         if (!service) continue;
+        const bool groupe = service->GetEstGroupe();
+        const uint32_t structure = service->GetNumeroStructure();
+        if (structures.empty() || groupe != groupePrecedent || structure != structurePrecedente) structures.emplace_back();
+        groupePrecedent = groupe;
+        structurePrecedente = structure;
+        structures.back().push_back(numero);
+    }
+    const auto generer = [&](uint32_t numero) {
+        auto* service = dynamic_cast<TArticleService*>(Enregistrement(numero, AImportExport));
+        if (!service) return;
         ComPtr<IErreurStatut> erreur;
         if (!service->GetCoEnseignement()) {
             service->CreerCours(erreur);
             AImportExport->AddTrace(erreur.get());
-            continue;
+            return;
         }
         if (!lot.empty()) {
             auto* premier = static_cast<TArticleService*>(Enregistrement(lot.front(), AImportExport));
@@ -255,7 +271,11 @@ void TTableImportExportService::GenererCoursDesServices(TImportExport* AImportEx
             }
         }
         lot.push_back(numero);
-    }
+    };
+    for (const std::vector<uint32_t>& structure : structures)
+        base_sts::EnUneTransaction(AImportExport->Base(), [&] {
+            for (const uint32_t numero : structure) generer(numero);
+        });
     ComPtr<IErreurStatut> dernier;
     creerLot(dernier);
     if (dernier && !(StatutSTS(dernier.get()) & statut_sts::BitAvertissement)) AErreur = dernier;

@@ -12,6 +12,7 @@
 #include "declarations/subjects/ServicesMatieresMEF.h"
 #include "data/settings/ParametresBrv_Grille.h"
 #include "exchange/nationalbuild/CorrespondancesGEP.h"
+#include "exchange/nationalbuild/EtapeEnTransaction.h"
 #include "exchange/nationalbuild/RecuperationGEP.h"
 #include "exchange/nationalbuild/TablesTemporairesProf.h"
 #include "queries/schema/BaseXiBrv.h"
@@ -225,39 +226,42 @@ uint32_t ConstruireMatieresGEP(TBaseXiBrv* ABase) {
          ABase->XiMatiereGEP()->NumerosParEtablissement(GetEtablissementATraiter())) {
         const TypeMatiereGEP miroir = ABase->XiMatiereGEP()->GetArticleExistant(numeroMiroir)->Contenu();
         const String libelle = miroir.Libelle.empty() ? miroir.LibelleLong : miroir.Libelle;
-        try {
-            uint32_t matiere = ABase->XiMatiere()->ChercherParLibelleEtCode(libelle, miroir.Code);
-            if (matiere == 0) {
-                TypeMatiere modele;
-                ABase->XiMatiere()->RemplirArticleDefaut(modele);
-                modele.Code = miroir.Code;
-                modele.Libelle = libelle;
-                modele.CouleurMatiere = CouleurMatiereExtraite;
-                modele.EstExtraite = true;
-                std::vector<uint32_t> services;
-                ABase->XiServiceGEP()->NumerosParMatiere(numeroMiroir, services);
-                if (!services.empty()) {
-                    const uint32_t disciplineGEP = ABase->XiServiceGEP()
-                                                       ->GetArticleExistant(services.front())
-                                                       ->Contenu()
-                                                       .NumeroDiscipline;
-                    if (disciplineGEP != 0)
-                        modele.NumeroDiscipline =
-                            ABase->XiDiscipline()->ChercherParDisciplineGEP(disciplineGEP);
+        // The subject found or made, linked to the mirror and the mirror marked: one step.
+        EtapeEnTransaction(ABase, [&] {
+            try {
+                uint32_t matiere = ABase->XiMatiere()->ChercherParLibelleEtCode(libelle, miroir.Code);
+                if (matiere == 0) {
+                    TypeMatiere modele;
+                    ABase->XiMatiere()->RemplirArticleDefaut(modele);
+                    modele.Code = miroir.Code;
+                    modele.Libelle = libelle;
+                    modele.CouleurMatiere = CouleurMatiereExtraite;
+                    modele.EstExtraite = true;
+                    std::vector<uint32_t> services;
+                    ABase->XiServiceGEP()->NumerosParMatiere(numeroMiroir, services);
+                    if (!services.empty()) {
+                        const uint32_t disciplineGEP = ABase->XiServiceGEP()
+                                                           ->GetArticleExistant(services.front())
+                                                           ->Contenu()
+                                                           .NumeroDiscipline;
+                        if (disciplineGEP != 0)
+                            modele.NumeroDiscipline =
+                                ABase->XiDiscipline()->ChercherParDisciplineGEP(disciplineGEP);
+                    }
+                    matieres->CreerSurModele(modele, true, matiere);
+                    ++creees;
                 }
-                matieres->CreerSurModele(modele, true, matiere);
-                ++creees;
+                if (relations->LienMatiereMatiereGEP(matiere, numeroMiroir) == 0) {
+                    if (const uint32_t ancien =
+                            relations->LienMatiereDEtablissement(matiere, miroir.NumeroEtablissementBase))
+                        liens->Supprimer(ancien);
+                    uint32_t lien = 0;
+                    liens->Creer(matiere, numeroMiroir, miroir.Code, miroir.Matricule, lien);
+                }
+                miroirs->ModifierTraite(numeroMiroir, true);
+            } catch (const Exception&) {
             }
-            if (relations->LienMatiereMatiereGEP(matiere, numeroMiroir) == 0) {
-                if (const uint32_t ancien =
-                        relations->LienMatiereDEtablissement(matiere, miroir.NumeroEtablissementBase))
-                    liens->Supprimer(ancien);
-                uint32_t lien = 0;
-                liens->Creer(matiere, numeroMiroir, miroir.Code, miroir.Matricule, lien);
-            }
-            miroirs->ModifierTraite(numeroMiroir, true);
-        } catch (const Exception&) {
-        }
+        });
     }
     CorrespondancesMatieres(ABase);
     return creees;
@@ -322,31 +326,34 @@ uint32_t ConstruireClassesGEP(TBaseXiBrv* ABase) {
                 : ABase->XiRelationProfesseurProfesseurGEP()->ProfesseurDeProfesseurGEP(
                       division.NumeroProfPrincipal);
         uint32_t classe = 0;
-        try {
-            TypeClasse modele;
-            ABase->XiClasse()->RemplirArticleDefaut(modele);
-            TypeContraintesClasse contraintes;
-            ABase->XiContraintesClasse()->RemplirArticleDefaut(contraintes);
-            classes->CreerInfosCompletAvecContraintes(nom, String(), division.Effectif, calendrier,
-                                                      ABase->XiNiveau()->NiveauPredefiniDepuisLibelle(nom),
-                                                      principal, 0, numeroDivision, division.Nom,
-                                                      division.NumeroEtablissementBase, modele.Couleur,
-                                                      contraintes, modele.GenreNotation, classe);
-            ++creees;
-            TypeClasse creee;
-            ABase->XiClasse()->LireArticle(classe, creee);
-            creee.EstExtrait = true;
-            ABase->XiClasse()->ModifierArticle(classe, creee);
-            if (contraintesMatieres) contraintesMatieres->InitialiserDeLaClasse(classe);
-        } catch (const Exception&) {
-            // A class of that name: it takes the division.
-            classe = ABase->XiClasse()->ChercherParNom(nom);
-            if (classe != 0) try {
-                    classes->ModifierEtablissement(classe, division.NumeroEtablissementBase);
-                    classes->ModifierDivisionGEP(classe, numeroDivision, true);
-                } catch (const Exception&) {
-                }
-        }
+        // The class made, marked and given its subject constraints: one step.
+        EtapeEnTransaction(ABase, [&] {
+            try {
+                TypeClasse modele;
+                ABase->XiClasse()->RemplirArticleDefaut(modele);
+                TypeContraintesClasse contraintes;
+                ABase->XiContraintesClasse()->RemplirArticleDefaut(contraintes);
+                classes->CreerInfosCompletAvecContraintes(nom, String(), division.Effectif, calendrier,
+                                                          ABase->XiNiveau()->NiveauPredefiniDepuisLibelle(nom),
+                                                          principal, 0, numeroDivision, division.Nom,
+                                                          division.NumeroEtablissementBase, modele.Couleur,
+                                                          contraintes, modele.GenreNotation, classe);
+                ++creees;
+                TypeClasse creee;
+                ABase->XiClasse()->LireArticle(classe, creee);
+                creee.EstExtrait = true;
+                ABase->XiClasse()->ModifierArticle(classe, creee);
+                if (contraintesMatieres) contraintesMatieres->InitialiserDeLaClasse(classe);
+            } catch (const Exception&) {
+                // A class of that name: it takes the division.
+                classe = ABase->XiClasse()->ChercherParNom(nom);
+                if (classe != 0) try {
+                        classes->ModifierEtablissement(classe, division.NumeroEtablissementBase);
+                        classes->ModifierDivisionGEP(classe, numeroDivision, true);
+                    } catch (const Exception&) {
+                    }
+            }
+        });
         if (classe != 0) recuperation.CorrespondanceDivisionClasse[numeroDivision] = classe;
         traitees.push_back(numeroDivision);
     }
@@ -365,23 +372,27 @@ uint32_t ConstruireRelationsClasseMEFGEP(TBaseXiBrv* ABase) {
     const TRecuperationGEP& recuperation = RecuperationGEP();
     const uint32_t selectionne = GetEtablissementATraiter();
     uint32_t creees = 0;
-    for (TParcoursIndex<TypeRelationDivisionMEFGEP> p = ABase->XiRelationDivisionMEFGEP()->GetEnumerator();
-         p.Suivant();) {
-        const TypeRelationDivisionMEFGEP relation = p.Article();
-        TypeDivisionGEP division;
-        if (!ABase->XiDivisionGEP()->TryLireArticle(relation.NumeroDivision, division) ||
-            !recuperation.EtablissementATraiter(ABase, division.NumeroEtablissementBase, selectionne))
-            continue;
-        const auto classe = classeDeDivision.find(relation.NumeroDivision);
-        const uint32_t mef = ABase->XiMEF()->ChercherParMEFGEP(relation.NumeroMEF);
-        if (classe == classeDeDivision.end() || mef == 0) continue;
-        try {
-            uint32_t numero = 0;
-            service->Creer(classe->second, mef, numero);
-            ++creees;
-        } catch (const Exception&) {
+    // The classes' MEF links, one commit as an array of links.
+    EtapeEnTransaction(ABase, [&] {
+        for (TParcoursIndex<TypeRelationDivisionMEFGEP> p =
+                 ABase->XiRelationDivisionMEFGEP()->GetEnumerator();
+             p.Suivant();) {
+            const TypeRelationDivisionMEFGEP relation = p.Article();
+            TypeDivisionGEP division;
+            if (!ABase->XiDivisionGEP()->TryLireArticle(relation.NumeroDivision, division) ||
+                !recuperation.EtablissementATraiter(ABase, division.NumeroEtablissementBase, selectionne))
+                continue;
+            const auto classe = classeDeDivision.find(relation.NumeroDivision);
+            const uint32_t mef = ABase->XiMEF()->ChercherParMEFGEP(relation.NumeroMEF);
+            if (classe == classeDeDivision.end() || mef == 0) continue;
+            try {
+                uint32_t numero = 0;
+                service->Creer(classe->second, mef, numero);
+                ++creees;
+            } catch (const Exception&) {
+            }
         }
-    }
+    });
     return creees;
 }
 
@@ -414,31 +425,37 @@ uint32_t ConstruireProfesseursGEP(TBaseXiBrv* ABase) {
                 ? 0
                 : ABase->XiDiscipline()->ChercherParDisciplineGEP(miroir.NumeroDiscipline);
         modele.NumeroCivilite = e::CiviliteDeSexe(ABase, miroir.Sexe);
-        bool cree = false;
-        const uint32_t professeur = e::TrouverOuCreerProfesseur(ABase, *professeurs, modele, cree);
-        if (professeur == 0) continue;
-        if (cree) ++crees;
-        try {
-            uint32_t lien = 0;
-            if (ABase->XiRelationProfesseurProfesseurGEP()->ProfesseurDeProfesseurGEP(numeroMiroir) !=
-                professeur)
-                liens->Creer(professeur, numeroMiroir, miroir.NumeroIndividu, lien);
-            TypeProfesseur extrait;
-            ABase->XiProfesseur()->LireArticle(professeur, extrait);
-            extrait.EstExtrait = true;
-            ABase->XiProfesseur()->ModifierArticle(professeur, extrait);
-            if (heures) {
-                TypeRelProfAHETemp cle{};
-                cle.NumeroProfGEP = numeroMiroir;
-                for (const uint32_t h : ArticlesRelProfAHE(cle)) {
-                    const TypeRelProfAHETemp& r = XiRelProfAHETemp()->GetArticleExistant(h)->Contenu();
-                    uint32_t numero = 0;
-                    heures->Creer(professeur, r.NumeroAHE, r.Duree, numero);
+        // The teacher found or made, linked to the mirror, marked, given his hours and levels:
+        // one step.
+        uint32_t professeur = 0;
+        EtapeEnTransaction(ABase, [&] {
+            bool cree = false;
+            professeur = e::TrouverOuCreerProfesseur(ABase, *professeurs, modele, cree);
+            if (professeur == 0) return;
+            if (cree) ++crees;
+            try {
+                uint32_t lien = 0;
+                if (ABase->XiRelationProfesseurProfesseurGEP()->ProfesseurDeProfesseurGEP(numeroMiroir) !=
+                    professeur)
+                    liens->Creer(professeur, numeroMiroir, miroir.NumeroIndividu, lien);
+                TypeProfesseur extrait;
+                ABase->XiProfesseur()->LireArticle(professeur, extrait);
+                extrait.EstExtrait = true;
+                ABase->XiProfesseur()->ModifierArticle(professeur, extrait);
+                if (heures) {
+                    TypeRelProfAHETemp cle{};
+                    cle.NumeroProfGEP = numeroMiroir;
+                    for (const uint32_t h : ArticlesRelProfAHE(cle)) {
+                        const TypeRelProfAHETemp& r = XiRelProfAHETemp()->GetArticleExistant(h)->Contenu();
+                        uint32_t numero = 0;
+                        heures->Creer(professeur, r.NumeroAHE, r.Duree, numero);
+                    }
                 }
+                if (cree && niveaux) niveaux->CreerDefautDuProfesseur(professeur);
+            } catch (const Exception&) {
             }
-            if (cree && niveaux) niveaux->CreerDefautDuProfesseur(professeur);
-        } catch (const Exception&) {
-        }
+        });
+        if (professeur == 0) continue;
         traites.push_back(numeroMiroir);
     }
     if (!traites.empty()) miroirs->ModifierTraiteTableau(traites, true, OOT_ContinuerSiErreur);
@@ -470,24 +487,28 @@ uint32_t ConstruireRelationsMatiereMEFGEP(TBaseXiBrv* ABase) {
         const TypeDuree minimum = DureeDepuisGEP(ABase, miroir.DureeMinimum);
         const TypeDuree maximum = DureeDepuisGEP(ABase, miroir.DureeMaximum);
         const TypeDuree dedoublee = DureeDepuisGEP(ABase, miroir.DureeDedoublee);
-        try {
-            uint32_t numero = 0;
-            service->Creer(0, matiere, mef, true, etablissement, numero);
-            TypeRelationMatiereMEF r = ABase->XiRelationMatiereMEF()->GetArticleExistant(numero)->Contenu();
-            if (!(duree == 0.0)) {
-                r.DureeMaximum = r.DureeMinimum = duree;
-                r.DureeClasseEtablissement = duree - dedoublee;
-            } else {
-                r.DureeMaximum = maximum;
-                r.DureeMinimum = r.DureeClasseEtablissement = minimum < maximum ? minimum : maximum;
+        // The relation made, given its durations and its forecast structure: one step.
+        EtapeEnTransaction(ABase, [&] {
+            try {
+                uint32_t numero = 0;
+                service->Creer(0, matiere, mef, true, etablissement, numero);
+                TypeRelationMatiereMEF r =
+                    ABase->XiRelationMatiereMEF()->GetArticleExistant(numero)->Contenu();
+                if (!(duree == 0.0)) {
+                    r.DureeMaximum = r.DureeMinimum = duree;
+                    r.DureeClasseEtablissement = duree - dedoublee;
+                } else {
+                    r.DureeMaximum = maximum;
+                    r.DureeMinimum = r.DureeClasseEtablissement = minimum < maximum ? minimum : maximum;
+                }
+                r.DureeDedoublee = r.DureeDedoubleeEtablissement = dedoublee;
+                r.ModaliteDElection = miroir.ModaliteDElection;
+                service->ModifierSurModele(numero, r);
+                service->CreerStructurePRVEtServicesPrevisionnels(numero);
+                ++creees;
+            } catch (const Exception&) {
             }
-            r.DureeDedoublee = r.DureeDedoubleeEtablissement = dedoublee;
-            r.ModaliteDElection = miroir.ModaliteDElection;
-            service->ModifierSurModele(numero, r);
-            service->CreerStructurePRVEtServicesPrevisionnels(numero);
-            ++creees;
-        } catch (const Exception&) {
-        }
+        });
     }
     return creees;
 }

@@ -320,7 +320,8 @@ void TRemplacementRessourcesCours::AjouterRessourceAuCours(uint32_t ACours, uint
         l.GenreRessource = FGenreRessources;
         l.NumeroRessource = ARessource;
         l.DomaineRelation = elargi;
-        lien = FServiceAppelant->CreerRelation(l);
+        // In the course's level, which a failure here takes back whole (TraiterCours).
+        lien = FServiceAppelant->CreerRelationDansNiveau(l);
         cree = true;
     }
     const bool analyser = c.Parente == CoursFils ||

@@ -146,33 +146,37 @@ void TServiceAccesCoursDirect::VerifierReferencesRelation(const TypeRelationCour
 
 uint32_t TServiceAccesCoursDirect::CreerCours(TypeCours& AContenuCours, bool ALocal) {
     uint32_t numero = 0;
-    EnTransaction([&] {
-        TBaseXiBrv* b = Base();
-        TXiCours* cours = b->XiCours();
-        VerifierReferencesCours(AContenuCours);
-        RognerSemainesAccesCours(AContenuCours);
-        AttribuerIdentifiantCours(cours, AContenuCours);
-        AContenuCours.AlternanceAutomatique =
-            b->RequetesAlternance()->AlternanceDuCours(AContenuCours) == AContenuCours.NumeroAlternance;
-        const bool conseil = AContenuCours.StatutCours == ConseilDeClasse;
-        if (conseil) NotifierCoursConseil(0, opAvantCreation, AContenuCours);
-        numero = ALocal ? cours->CreerArticleSansControle(AContenuCours) : cours->CreerArticle(AContenuCours);
-        if (numero == 0) throw EExceptionCreationImpossible(cours);
-        if (AContenuCours.Parente == CoursFils) {
-            if (numero != AContenuCours.NumeroCoursPere) {
-                TypeRelationCours lien{0, AContenuCours.NumeroCoursPere, numero};
-                TXiRelationCours* liens = b->XiRelationCours();
-                if (ALocal) liens->CreerArticleSansControle(lien);
-                else liens->CreerArticle(lien);
-            }
-        } else {
-            AContenuCours.NumeroCoursPere = numero;
-            if (ALocal) cours->ModifierArticleSansControle(numero, AContenuCours);
-            else cours->ModifierArticle(numero, AContenuCours);
+    EnTransaction([&] { numero = CreerCoursDansNiveau(AContenuCours, ALocal); });
+    return numero;
+}
+
+uint32_t TServiceAccesCoursDirect::CreerCoursDansNiveau(TypeCours& AContenuCours, bool ALocal) {
+    uint32_t numero = 0;
+    TBaseXiBrv* b = Base();
+    TXiCours* cours = b->XiCours();
+    VerifierReferencesCours(AContenuCours);
+    RognerSemainesAccesCours(AContenuCours);
+    AttribuerIdentifiantCours(cours, AContenuCours);
+    AContenuCours.AlternanceAutomatique =
+        b->RequetesAlternance()->AlternanceDuCours(AContenuCours) == AContenuCours.NumeroAlternance;
+    const bool conseil = AContenuCours.StatutCours == ConseilDeClasse;
+    if (conseil) NotifierCoursConseil(0, opAvantCreation, AContenuCours);
+    numero = ALocal ? cours->CreerArticleSansControle(AContenuCours) : cours->CreerArticle(AContenuCours);
+    if (numero == 0) throw EExceptionCreationImpossible(cours);
+    if (AContenuCours.Parente == CoursFils) {
+        if (numero != AContenuCours.NumeroCoursPere) {
+            TypeRelationCours lien{0, AContenuCours.NumeroCoursPere, numero};
+            TXiRelationCours* liens = b->XiRelationCours();
+            if (ALocal) liens->CreerArticleSansControle(lien);
+            else liens->CreerArticle(lien);
         }
-        if (conseil && !ALocal) NotifierCoursConseil(numero, opApresCreation, AContenuCours);
-        NotifierChangementTlx();
-    });
+    } else {
+        AContenuCours.NumeroCoursPere = numero;
+        if (ALocal) cours->ModifierArticleSansControle(numero, AContenuCours);
+        else cours->ModifierArticle(numero, AContenuCours);
+    }
+    if (conseil && !ALocal) NotifierCoursConseil(numero, opApresCreation, AContenuCours);
+    NotifierChangementTlx();
     return numero;
 }
 
@@ -349,14 +353,17 @@ void TServiceAccesCoursDirect::SupprimerDependancesCours(uint32_t ANumeroCours, 
 
 uint32_t TServiceAccesCoursDirect::CreerRelation(TypeRelationCoursRessource& AContenuRelation) {
     uint32_t numero = 0;
-    EnTransaction([&] {
-        VerifierReferencesRelation(AContenuRelation);
-        RognerSemainesAccesCours(AContenuRelation);
-        numero = Base()->XiRelationCoursRessource()->CreerArticle(AContenuRelation);
-        if (numero == 0) throw EExceptionCreationImpossible(Base()->XiRelationCoursRessource());
-        ActualiserCoursSurModificationRelation(AContenuRelation.NumeroCours, AContenuRelation.DomaineRelation);
-        NotifierChangementTlx();
-    });
+    EnTransaction([&] { numero = CreerRelationDansNiveau(AContenuRelation); });
+    return numero;
+}
+
+uint32_t TServiceAccesCoursDirect::CreerRelationDansNiveau(TypeRelationCoursRessource& AContenuRelation) {
+    VerifierReferencesRelation(AContenuRelation);
+    RognerSemainesAccesCours(AContenuRelation);
+    const uint32_t numero = Base()->XiRelationCoursRessource()->CreerArticle(AContenuRelation);
+    if (numero == 0) throw EExceptionCreationImpossible(Base()->XiRelationCoursRessource());
+    ActualiserCoursSurModificationRelation(AContenuRelation.NumeroCours, AContenuRelation.DomaineRelation);
+    NotifierChangementTlx();
     return numero;
 }
 

@@ -61,6 +61,10 @@ public:
     void SupprimerCours(uint32_t ANumeroCours, bool ALocal);
 
     uint32_t CreerRelation(TypeRelationCoursRessource& AContenuRelation);
+    // CreerCours and CreerRelation within the caller's level, for a caller whose level an
+    // exception takes back whole (no level of their own to roll back alone).
+    uint32_t CreerCoursDansNiveau(TypeCours& AContenuCours, bool ALocal);
+    uint32_t CreerRelationDansNiveau(TypeRelationCoursRessource& AContenuRelation);
     void ModifierRelation(uint32_t ANumeroRelation, TypeRelationCoursRessource& AContenuRelation);
     void SupprimerRelation(uint32_t ANumeroRelation);
     ComPtr<IResultat> SupprimerRelations(std::span<const uint32_t> AListeRelations, TypeOptionOperationTableau AOption);

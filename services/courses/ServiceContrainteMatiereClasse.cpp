@@ -76,43 +76,52 @@ void TServiceContrainteMatiereClasse::CreerSurModele(TypeContrainteMatiereClasse
 void TServiceContrainteMatiereClasse::Creer(uint32_t C, uint32_t A, uint32_t B, TypeIncompatibiliteMatiereClasse K,
                                             uint32_t H, TypeGenreSuccessionImposee G, bool ASupprimerIncoherence,
                                             bool AUniquementSiPossible, uint32_t& ANumeroCree) {
+    ANumeroCree = 0;
+    if (AUniquementSiPossible && Base()->XiContrainteMatiereClasse()->ExisteContrainte(C, A, B, SuccessionInterdite))
+        return;
+    EnTransaction(
+        [&] { CreerDansTransaction(C, A, B, K, H, G, ASupprimerIncoherence, AUniquementSiPossible, ANumeroCree); });
+}
+
+void TServiceContrainteMatiereClasse::CreerDansTransaction(uint32_t C, uint32_t A, uint32_t B,
+                                                           TypeIncompatibiliteMatiereClasse K, uint32_t H,
+                                                           TypeGenreSuccessionImposee G, bool ASupprimerIncoherence,
+                                                           bool AUniquementSiPossible, uint32_t& ANumeroCree) {
     TXiContrainteMatiereClasse* t = Base()->XiContrainteMatiereClasse();
     ANumeroCree = 0;
     if (AUniquementSiPossible && t->ExisteContrainte(C, A, B, SuccessionInterdite)) return;
-    EnTransaction([&] {
-        VerifierValeursContrainteMatiere(K, H, G);
-        if (K == OrdreHebdo && A == B)
-            throw EArgumentInvalide(u"OrdreHebdo ne peut s'appliquer qu'à deux matières distinctes");
-        if (K == SuccessionImposee && A != B)
-            throw EArgumentInvalide(u"SuccessionImposee s'applique nécessairement à des matières identiques");
-        if (ASupprimerIncoherence) {
-            std::set<uint32_t> incoherentes;
-            uint32_t n = 0;
-            for (int e = int(MemeDemiJournee); e <= int(Rien); ++e)
-                if (IncompatibiliteIncoherente(K, TypeIncompatibiliteMatiereClasse(e)) &&
-                    t->ChercherContrainte(C, A, B, TypeIncompatibiliteMatiereClasse(e), n))
-                    incoherentes.insert(n);
-            if (K == OrdreHebdo && t->ChercherContrainte(C, B, A, OrdreHebdo, n)) incoherentes.insert(n);
-            if (!incoherentes.empty())
-                SupprimerTableau(std::vector<uint32_t>(incoherentes.begin(), incoherentes.end()), true,
-                                 OOT_AnnulerSiErreur);
-        }
-        if (!t->ExisteContrainte(C, A, B, K)) {
-            TypeContrainteMatiereClasse r{};
-            t->RemplirArticleDefaut(r);
-            r.NumeroClasse = C;
-            r.NumeroMatiere1 = A;
-            r.NumeroMatiere2 = B;
-            r.Incompatibilite = K;
-            r.MaxHeures = H;
-            r.GenreSuccessionImposee = G;
-            ANumeroCree = t->CreerArticle(r);
-        }
-        if (A != B && !EstOrienteeContrainteMatiere(K) && !t->ExisteContrainte(C, B, A, K)) {
-            uint32_t miroir = 0;
-            Creer(C, B, A, K, H, G, ASupprimerIncoherence, AUniquementSiPossible, miroir);
-        }
-    });
+    VerifierValeursContrainteMatiere(K, H, G);
+    if (K == OrdreHebdo && A == B)
+        throw EArgumentInvalide(u"OrdreHebdo ne peut s'appliquer qu'à deux matières distinctes");
+    if (K == SuccessionImposee && A != B)
+        throw EArgumentInvalide(u"SuccessionImposee s'applique nécessairement à des matières identiques");
+    if (ASupprimerIncoherence) {
+        std::set<uint32_t> incoherentes;
+        uint32_t n = 0;
+        for (int e = int(MemeDemiJournee); e <= int(Rien); ++e)
+            if (IncompatibiliteIncoherente(K, TypeIncompatibiliteMatiereClasse(e)) &&
+                t->ChercherContrainte(C, A, B, TypeIncompatibiliteMatiereClasse(e), n))
+                incoherentes.insert(n);
+        if (K == OrdreHebdo && t->ChercherContrainte(C, B, A, OrdreHebdo, n)) incoherentes.insert(n);
+        if (!incoherentes.empty())
+            SupprimerTableau(std::vector<uint32_t>(incoherentes.begin(), incoherentes.end()), true,
+                             OOT_AnnulerSiErreur);
+    }
+    if (!t->ExisteContrainte(C, A, B, K)) {
+        TypeContrainteMatiereClasse r{};
+        t->RemplirArticleDefaut(r);
+        r.NumeroClasse = C;
+        r.NumeroMatiere1 = A;
+        r.NumeroMatiere2 = B;
+        r.Incompatibilite = K;
+        r.MaxHeures = H;
+        r.GenreSuccessionImposee = G;
+        ANumeroCree = t->CreerArticle(r);
+    }
+    if (A != B && !EstOrienteeContrainteMatiere(K) && !t->ExisteContrainte(C, B, A, K)) {
+        uint32_t miroir = 0;
+        CreerDansTransaction(C, B, A, K, H, G, ASupprimerIncoherence, AUniquementSiPossible, miroir);
+    }
 }
 
 void TServiceContrainteMatiereClasse::ModifierAvecSymetrique(
@@ -178,8 +187,8 @@ void TServiceContrainteMatiereClasse::InitialiserDeLaClasse(uint32_t ANumeroClas
             TypeContrainteMatiereClasse r;
             if (!t->TryLireArticle(g, r)) continue;
             uint32_t n = 0;
-            Creer(ANumeroClasse, r.NumeroMatiere1, r.NumeroMatiere2, r.Incompatibilite, r.MaxHeures,
-                  r.GenreSuccessionImposee, true, true, n);
+            CreerDansTransaction(ANumeroClasse, r.NumeroMatiere1, r.NumeroMatiere2, r.Incompatibilite, r.MaxHeures,
+                                 r.GenreSuccessionImposee, true, true, n);
         }
     });
 }

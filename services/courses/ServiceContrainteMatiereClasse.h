@@ -36,5 +36,10 @@ public:
                                            TypeIncompatibiliteMatiereClasse AExistant);
 
 private:
+    // Creer's work within the caller's transaction: a caller whose whole work rolls back on an
+    // exception (the class's initialisation) needs no level per constraint.
+    void CreerDansTransaction(uint32_t C, uint32_t A, uint32_t B, TypeIncompatibiliteMatiereClasse K, uint32_t H,
+                              TypeGenreSuccessionImposee G, bool ASupprimerIncoherence, bool AUniquementSiPossible,
+                              uint32_t& ANumeroCree);
     void ModifierAvecSymetrique(uint32_t ANumero, const std::function<void(TypeContrainteMatiereClasse&)>& AChangement);
 };

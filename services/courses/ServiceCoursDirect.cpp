@@ -236,6 +236,18 @@ TCardinalDynArray TServiceCoursDirect::CreerCoursSimples(int32_t ANombreCours, T
                                                          std::span<const uint32_t> ANumerosRessources,
                                                          TypeGenreRessource AGenreRessources, uint32_t ACalendrier,
                                                          bool AAutoriserCreationVide, uint32_t AIdentifiantCours) {
+    bool modaliteEcrite = false;
+    return CreerCoursSimplesAvecModalite(ANombreCours, AQuinzainesPotentielles, ADomainePotentiel, ADuree, AMatiere,
+                                         ANumerosRessources, AGenreRessources, ACalendrier, AAutoriserCreationVide,
+                                         AIdentifiantCours, 0, modaliteEcrite, false);
+}
+
+TCardinalDynArray TServiceCoursDirect::CreerCoursSimplesAvecModalite(
+    int32_t ANombreCours, TypeGenrePeriode AQuinzainesPotentielles, const TypeDomaineHebdomadaire& ADomainePotentiel,
+    uint32_t ADuree, uint32_t AMatiere, std::span<const uint32_t> ANumerosRessources,
+    TypeGenreRessource AGenreRessources, uint32_t ACalendrier, bool AAutoriserCreationVide,
+    uint32_t AIdentifiantCours, uint32_t AModalite, bool& AModaliteEcrite, bool ADansNiveauAppelant) {
+    AModaliteEcrite = false;
     TCardinalDynArray crees;
     if (ANombreCours <= 0) return crees;
     TBaseXiBrv* b = Base();
@@ -282,13 +294,35 @@ TCardinalDynArray TServiceCoursDirect::CreerCoursSimples(int32_t ANombreCours, T
     c.PersonnaliseForce = false;
     c.ImpressionMonoBloc = {};
     c.IdentifiantCours = AIdentifiantCours;
+    // The alternation the course's weeks give it, as ModifierAlternance would set it just after
+    // the creation, and the modality, are written with the record when no period of the
+    // calendar stops short of those weeks (the change would split the course there first) and
+    // the course takes an identifier of its own. The record then stands as those changes would
+    // have left it, and the compaction they ask for finds no piece to merge with it.
+    const bool ecritAvecAlternance =
+        AIdentifiantCours == 0 &&
+        (potentiel - b->RequetesDomaines()->DomainePeriodesCalendrier(potentiel, calendrier)).EstVide();
+    if (ecritAvecAlternance) {
+        const uint32_t alternance = b->RequetesAlternance()->AlternanceDuCours(c);
+        if (alternance != c.NumeroAlternance) {
+            c.NumeroAlternance = alternance;
+            c.DerniereModif = Now();
+        }
+        if (AModalite != 0) c.NumeroModalite = AModalite;
+    }
 
-    EnTransaction([&] {
+    const auto creer = [&] {
+        // In this call's level, which a failure takes back whole.
         for (int32_t k = 0; k < ANombreCours; ++k) {
             TypeCours nouveau = c;
-            crees.push_back(CreerCours(nouveau, false));
+            crees.push_back(CreerCoursDansNiveau(nouveau, false));
         }
-        ModifierAlternance(crees, potentiel.FSemaines, 0);
+        if (ecritAvecAlternance) {
+            // The rights over the new courses, as the change of alternation asked them.
+            for (uint32_t cree : crees) VerifierDroitCours(b, cree, true);
+        } else {
+            ModifierAlternance(crees, potentiel.FSemaines, 0);
+        }
         if (ANumerosRessources.empty()) return;
         IBaseTrans* transactions = b->GestionnaireTransactions();
         if (transactions && transactions->EstEnSimulation())
@@ -296,7 +330,10 @@ TCardinalDynArray TServiceCoursDirect::CreerCoursSimples(int32_t ANombreCours, T
         else
             AjouterRessourcesCrees(crees, AGenreRessources, ANumerosRessources, potentiel,
                                    u"Création de cours refusée car ressource refusée");
-    });
+    };
+    if (ADansNiveauAppelant) creer();
+    else EnTransaction(creer);
+    AModaliteEcrite = ecritAvecAlternance && AModalite != 0;
     return crees;
 }
 
@@ -364,13 +401,17 @@ uint32_t TServiceCoursDirect::CreerFils(uint32_t ACoursPere, TypeGenrePeriode AQ
 }
 
 TCardinalDynArray TServiceCoursDirect::CreerCoursImport(uint32_t ADuree, uint32_t AMatiere,
-                                                        std::span<const uint32_t> AClasses, const char16_t* ARefus) {
+                                                        std::span<const uint32_t> AClasses, uint32_t AModalite,
+                                                        const char16_t* ARefus, TCardinalDynArray& AModaliteADonner) {
     TCardinalDynArray crees;
     for (uint32_t morceau : MorceauxDeDureeImport(ADuree, Base()->ParametresGrille()->PlacesParJour())) {
+        bool modaliteEcrite = false;
         const TCardinalDynArray c =
-            CreerCoursSimples(1, SemaineAB, SemainesDeCreationCours().FSemaines, morceau, AMatiere, AClasses, Classe, 0, true, 0);
+            CreerCoursSimplesAvecModalite(1, SemaineAB, SemainesDeCreationCours().FSemaines, morceau, AMatiere,
+                                          AClasses, Classe, 0, true, 0, AModalite, modaliteEcrite, true);
         if (c.empty()) throw EEtapeRefusee(ARefus);
         crees.insert(crees.end(), c.begin(), c.end());
+        if (!modaliteEcrite) AModaliteADonner.insert(AModaliteADonner.end(), c.begin(), c.end());
     }
     if (crees.empty()) throw EEtapeRefusee(ARefus);
     return crees;
@@ -393,10 +434,13 @@ TCardinalDynArray TServiceCoursDirect::CreerCoursImportCoenseignement(uint32_t A
                                                                       uint32_t AModalite, const String& ANomGroupeGEP) {
     if (AClasses.empty() && AProfs.empty())
         throw EArgumentInvalide(u"Import cours coenseignement: vide de ressources");
+    // Checked before anything is made, as the modality change after the creation checked it.
+    TXi::VerifierArticle(Base()->XiModalite(), AModalite, false);
     TCardinalDynArray crees;
     EnTransaction([&] {
-        crees = CreerCoursImport(ADureeAGenerer, AMatiereGenerique, AClasses,
-                                 u"Import cours coenseignement: création refusée");
+        TCardinalDynArray modaliteADonner;
+        crees = CreerCoursImport(ADureeAGenerer, AMatiereGenerique, AClasses, AModalite,
+                                 u"Import cours coenseignement: création refusée", modaliteADonner);
         if (!AProfs.empty()) {
             ComPtr<IServiceRessourceCoursDirect> service;
             GetServiceDeListe(GetListeProxiesServices(), service);
@@ -405,7 +449,7 @@ TCardinalDynArray TServiceCoursDirect::CreerCoursImportCoenseignement(uint32_t A
                      .empty())
                 throw EEtapeRefusee(u"Import cours coenseignement: ajout professeurs refusé");
         }
-        if (!ModifierModalite(crees, SemainesDeCreationCours().FSemaines, AModalite).empty())
+        if (!ModifierModalite(modaliteADonner, SemainesDeCreationCours().FSemaines, AModalite).empty())
             throw EEtapeRefusee(u"Import cours coenseignement: modalité refusée");
         if (!ANomGroupeGEP.empty() && !AProfs.empty()) NommerGroupeDuProfesseur(crees, AProfs.front(), ANomGroupeGEP);
         if (AMatieresPrecisees.empty()) ModifierCoEnseignement(crees, SemainesDeCreationCours().FSemaines, true);
@@ -424,12 +468,16 @@ TCardinalDynArray TServiceCoursDirect::CreerCoursImportNonCoenseignement(uint32_
     if (AClasses.empty() && AProfs.empty())
         throw EArgumentInvalide(u"Import cours non coenseignement: vide de ressources");
     if (ADurees.empty()) throw EArgumentInvalide(u"Import cours non coenseignement: aucune durée");
+    // Checked before anything is made, as the modality change after the creation checked it.
+    TXi::VerifierArticle(Base()->XiModalite(), AModalite, false);
     TCardinalDynArray crees;
     EnTransaction([&] {
+        TCardinalDynArray modaliteADonner;
         const size_t series = std::max<size_t>(AProfs.size(), 1);
         for (size_t k = 0; k < series; ++k) {
             const TCardinalDynArray serie =
-                CreerCoursImport(ADurees[k], AMatiere, AClasses, u"Import cours non coenseignement: création refusée");
+                CreerCoursImport(ADurees[k], AMatiere, AClasses, AModalite,
+                                 u"Import cours non coenseignement: création refusée", modaliteADonner);
             if (!AProfs.empty()) {
                 ComPtr<IServiceRessourceCoursDirect> service;
                 GetServiceDeListe(GetListeProxiesServices(), service);
@@ -440,7 +488,7 @@ TCardinalDynArray TServiceCoursDirect::CreerCoursImportNonCoenseignement(uint32_
             }
             crees.insert(crees.end(), serie.begin(), serie.end());
         }
-        if (!ModifierModalite(crees, SemainesDeCreationCours().FSemaines, AModalite).empty())
+        if (!ModifierModalite(modaliteADonner, SemainesDeCreationCours().FSemaines, AModalite).empty())
             throw EEtapeRefusee(u"Import cours non coenseignement: modalité refusée");
     });
     return crees;

@@ -117,10 +117,24 @@ private:
     // a group with its components; any refusal raises ERessourceRefuseeDansCours.
     void LierRessourcesCreesEnSimulation(std::span<const uint32_t> ACours, TypeGenreRessource AGenre,
                                          std::span<const uint32_t> ARessources, const TypeDomaine& ADomaine);
+    // CreerCoursSimples with the modality a course takes (0: the table's default). When the
+    // course's calendar holds every week of its potential domain, its alternation and modality
+    // are written with the record itself; otherwise the alternation is given afterwards (which
+    // splits the course on its calendar's periods) and the modality is left to the caller:
+    // AModaliteEcrite tells which. ADansNiveauAppelant: the caller's level, which a failure takes
+    // back whole, holds the writes (no level of their own).
+    TCardinalDynArray CreerCoursSimplesAvecModalite(int32_t ANombreCours, TypeGenrePeriode AQuinzainesPotentielles,
+                                                    const TypeDomaineHebdomadaire& ADomainePotentiel, uint32_t ADuree,
+                                                    uint32_t AMatiere, std::span<const uint32_t> ANumerosRessources,
+                                                    TypeGenreRessource AGenreRessources, uint32_t ACalendrier,
+                                                    bool AAutoriserCreationVide, uint32_t AIdentifiantCours,
+                                                    uint32_t AModalite, bool& AModaliteEcrite, bool ADansNiveauAppelant);
     // Over every week, one simple course per piece of the length (a day at most), the classes
-    // as resources.
+    // as resources and the modality given; the courses whose modality could not be written with
+    // them are added to AModaliteADonner. Called within the caller's level.
     TCardinalDynArray CreerCoursImport(uint32_t ADuree, uint32_t AMatiere, std::span<const uint32_t> AClasses,
-                                       const char16_t* ARefus);
+                                       uint32_t AModalite, const char16_t* ARefus,
+                                       TCardinalDynArray& AModaliteADonner);
     void NommerGroupeDuProfesseur(std::span<const uint32_t> ACours, uint32_t AProf, const String& ANomGroupe);
 
     // The change a setter makes on a course (AFils: a child following its father); True when

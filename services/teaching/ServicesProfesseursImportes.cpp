@@ -124,7 +124,8 @@ void TServiceRelationProfesseurProfesseurGEP::DeclarerProxies() {
 void TServiceRelationProfesseurProfesseurGEP::DonnerNumeroIndividu(uint32_t AProfesseur, const String& ANumeroIndividu) {
     TXiProfesseur* profs = Base()->XiProfesseur();
     TypeProfesseur p{};
-    if (!profs->TryLireArticle(AProfesseur, p)) return;
+    // A teacher created with the number already holds it: nothing to write.
+    if (!profs->TryLireArticle(AProfesseur, p) || p.NumeroIndividu == ANumeroIndividu) return;
     p.NumeroIndividu = ANumeroIndividu;
     profs->ModifierArticle(AProfesseur, p);
 }

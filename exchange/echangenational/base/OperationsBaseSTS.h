@@ -171,6 +171,9 @@ void CreerTablesTemporaires();
 void LibererTablesTemporaires();
 // The base's automatic tasks suspended or resumed.
 void SuspendreTachesAutomatiques(TBaseXiBrv* ABase, bool ASuspendre);
+// AEtape's changes in one transaction of the base, one commit (as an array operation of a service
+// makes its rows): the transfer of one table's records. An exception leaving it takes it back.
+void EnUneTransaction(TBaseXiBrv* ABase, const std::function<void()>& AEtape);
 // The names of the administration's applications ("STSWEB" or "PROECO" at rank 0).
 String NomLogicielAdministratif(TypeImportExport AMode);
 

@@ -18,6 +18,7 @@
 #include "exchange/echangenational/base/OutilsBaseSTS.h"
 #include "exchange/nationalbuild/ConstructionBaseGEP.h"
 #include "exchange/nationalbuild/CorrespondancesGEP.h"
+#include "exchange/nationalbuild/EtapeEnTransaction.h"
 #include "exchange/nationalbuild/PreparationMiroirsGEP.h"
 #include "exchange/nationalbuild/RecuperationGEP.h"
 #include "exchange/nationalbuild/ServiceExigeGEP.h"
@@ -42,6 +43,7 @@
 #include "tables/timetable/TableBrv_RelationMatiereMEF.h"
 
 #include <algorithm>
+#include <exception>
 
 namespace echange_national::base_sts {
 
@@ -97,6 +99,22 @@ void LierCoursAuService(TBaseXiBrv* ABase, const TCardinalDynArray& ACours, uint
     }
 }
 
+// A service's courses made by ACreer (a refusal makes none) and linked to it, in one commit; what
+// leaves the linking (a base without the links' service) leaves after the courses are kept.
+template <class F>
+void CreerEtLierAuService(TBaseXiBrv* ABase, const TCardinalDynArray& ACrees, uint32_t AServiceGEP, F&& ACreer) {
+    std::exception_ptr sortie;
+    EtapeEnTransaction(ABase, [&] {
+        Appel(ACreer);
+        try {
+            LierCoursAuService(ABase, ACrees, AServiceGEP);
+        } catch (...) {
+            sortie = std::current_exception();
+        }
+    });
+    if (sortie) std::rethrow_exception(sortie);
+}
+
 } // namespace
 
 bool CreerCoursDuService(TBaseXiBrv* ABase, const TDonneesService& AService, uint32_t AServiceGEP) {
@@ -116,11 +134,10 @@ bool CreerCoursDuService(TBaseXiBrv* ABase, const TDonneesService& AService, uin
     ComPtr<IServiceCours> cours = ServiceDeListe<IServiceCours>(ABase->ListeServices());
     if (!cours) return false;
     TCardinalDynArray crees;
-    Appel([&] {
+    CreerEtLierAuService(ABase, crees, AServiceGEP, [&] {
         crees = cours->CreerCoursImportNonCoenseignement(matiere, classes, professeurs, durees, modalite,
                                                          NomGroupeDuService(ABase, AService));
     });
-    LierCoursAuService(ABase, crees, AServiceGEP);
     return !crees.empty();
 }
 
@@ -162,11 +179,10 @@ bool CreerCoursCoEnseignement(TBaseXiBrv* ABase, const std::vector<TDonneesServi
     ComPtr<IServiceCours> cours = ServiceDeListe<IServiceCours>(ABase->ListeServices());
     if (!cours) return false;
     TCardinalDynArray crees;
-    Appel([&] {
-        crees = cours->CreerCoursImportCoenseignement(DureeEnPlaces(ABase, premier.Heure), matiere, classes, professeurs,
-                                                      matieres, modalite, NomGroupeDuService(ABase, premier));
+    CreerEtLierAuService(ABase, crees, AServiceGEP, [&] {
+        crees = cours->CreerCoursImportCoenseignement(DureeEnPlaces(ABase, premier.Heure), matiere, classes,
+                                                      professeurs, matieres, modalite, NomGroupeDuService(ABase, premier));
     });
-    LierCoursAuService(ABase, crees, AServiceGEP);
     return !crees.empty();
 }
 
@@ -320,6 +336,10 @@ void EnregistrerOperation(TBaseXiBrv* ABase, TypeImportExport AMode, TypeTraitem
 
 void SuspendreTachesAutomatiques(TBaseXiBrv* ABase, bool ASuspendre) {
     if (TTachesAutoTlx* taches = GetTachesAutoTlx(ABase)) taches->Bloquer(ASuspendre);
+}
+
+void EnUneTransaction(TBaseXiBrv* ABase, const std::function<void()>& AEtape) {
+    EtapeEnTransaction(ABase, AEtape);
 }
 
 String NomLogicielAdministratif(TypeImportExport AMode) {

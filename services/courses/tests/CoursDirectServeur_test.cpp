@@ -17,6 +17,7 @@
 #include "declarations/family/ServiceRessourceCoursDirect.h"
 #include "declarations/family/ServicesCoursDirects.h"
 #include "declarations/staff/ServicesPersonnels.h"
+#include "queries/calendrier/RequetesDomaines.h"
 #include "server/core/GestionUtilisateurConnecte.h"
 #include "services/courses/DroitCours.h"
 #include "services/courses/ServiceCoursDirect.h"
@@ -44,6 +45,8 @@
 
 #include <functional>
 #include <map>
+#include <set>
+#include <tuple>
 
 namespace {
 
@@ -172,7 +175,7 @@ protected:
         calendrier.Rang = 1;
         Calendrier = b->XiCalendrier()->CreerArticle(calendrier);
         Periode(u"S1", 1, 26);
-        Periode(u"S2", 27, 52);
+        SecondSemestre = Periode(u"S2", 27, 52);
         TypeMatiere m{};
         b->XiMatiere()->RemplirArticleDefaut(m);
         m.Code = u"MATH";
@@ -194,7 +197,7 @@ protected:
         SansDroitCours = AjouterUtilisateur(utilisateurs, u"luc", u"Luc", false, u"mdp-luc");
         Affecter(utilisateurs, SansDroitCours, groupe, Profil);
     }
-    void Periode(const String& ANom, uint32_t ADebut, uint32_t AFin) {
+    uint32_t Periode(const String& ANom, uint32_t ADebut, uint32_t AFin) {
         TBaseXiBrv* b = B.Base();
         TypePeriodeCalendrier p{};
         b->XiPeriodeCalendrier()->RemplirArticleDefaut(p);
@@ -208,6 +211,7 @@ protected:
         r.NumeroPeriodeCalendrier = n;
         r.NumeroCalendrier = Calendrier;
         b->XiRelationAlternancePeriodeCalendrierCalendrier()->CreerArticle(r);
+        return n;
     }
     // A course written straight to the table, on the calendar, every week.
     uint32_t NouveauCours(TypeParenteCours AParente, TypeEtatCours AEtat, uint32_t APere = 0) {
@@ -255,7 +259,7 @@ protected:
         TServeurBaseEssai::TearDown();
     }
 
-    uint32_t Calendrier = 0, Maths = 0, Prof = 0, UneSalle = 0, SansDroitCours = 0;
+    uint32_t Calendrier = 0, SecondSemestre = 0, Maths = 0, Prof = 0, UneSalle = 0, SansDroitCours = 0;
     TClientServeurEssai *Auteur = nullptr, *Lecteur = nullptr, *SansDroit = nullptr, *Temoin = nullptr;
     ComPtr<IServiceCoursDirect> Client, Brut;
     size_t Vues = 0;
@@ -861,6 +865,92 @@ TEST_F(CoursDirectServeur, AnImportedCoTeachingCourseIsCutIntoDays) {
               u"Import cours coenseignement: vide de ressources");
     EXPECT_EQ(RefusDecode([&] { Client->CreerCoursImportNonCoenseignement(Maths, {}, profs, {}, co, u""); }).Message,
               u"Import cours non coenseignement: plus de profs que de cours");
+}
+
+// An imported course stands as the steps of a creation would leave it: created, its alternation
+// changed, its teacher added, its modality changed. On a calendar of every week the import writes
+// the alternation and modality with the record; on one whose periods stop short of the year the
+// alternation's change splits the course on them, as the steps do.
+TEST_F(CoursDirectServeur, AnImportedCourseStandsAsItsCreationStepsLeaveIt) {
+    Connecter();
+    TBaseXiBrv* b = B.Base();
+    TypeModalite modalite{};
+    b->XiModalite()->RemplirArticleDefaut(modalite);
+    modalite.Code = u"AP";
+    modalite.Libelle = u"Accompagnement";
+    const uint32_t ap = b->XiModalite()->CreerArticle(modalite);
+    essaitcp::Traiter(50);
+    ComPtr<IServiceRessourceCoursDirect> ressources = Distant<IServiceRessourceCoursDirect>(*Auteur);
+    const auto numeros = [&] {
+        std::set<uint32_t> n;
+        for (TParcoursIndex<TypeCours> p = b->XiCours()->GetEnumerator(); p.Suivant();) n.insert(p.Numero());
+        return n;
+    };
+    const auto nouveaux = [&](const std::set<uint32_t>& AAvant) {
+        std::vector<uint32_t> n;
+        for (uint32_t c : numeros())
+            if (!AAvant.count(c)) n.push_back(c);
+        return n;
+    };
+    // A course's record and links, by their potential weeks.
+    const auto decrire = [&](const std::vector<uint32_t>& ACours) {
+        std::map<uint64_t, std::pair<TypeCours, std::vector<std::tuple<int, uint32_t, TypeDomaine>>>> d;
+        for (uint32_t c : ACours) {
+            std::vector<std::tuple<int, uint32_t, TypeDomaine>> liens;
+            for (uint32_t l : b->XiRelationCoursRessource()->NumerosRelationsDuCours(c))
+                liens.emplace_back(int(B.Lien(l).GenreRessource), B.Lien(l).NumeroRessource, B.Lien(l).DomaineRelation);
+            uint64_t cle = 0;
+            for (uint32_t s = 1; s <= 52; ++s)
+                if (B.Cours(c).DomainePotentiel.Contient(s)) cle |= uint64_t(1) << s;
+            d[cle] = {B.Cours(c), liens};
+        }
+        return d;
+    };
+    struct TCas {
+        const char* Libelle;
+        uint32_t FinSecondSemestre;
+        size_t Cours;
+    };
+    const TCas cas[] = {{"a calendar of every week", 52, 1}, {"periods that stop at week 40", 40, 2}};
+    uint32_t identifiant = 900;
+    for (const TCas& k : cas) {
+        SCOPED_TRACE(k.Libelle);
+        TypePeriodeCalendrier periode;
+        b->XiPeriodeCalendrier()->LireArticle(SecondSemestre, periode);
+        periode.DomainePeriode = TBaseCoursEssai::Semaines(27, k.FinSecondSemestre);
+        b->XiPeriodeCalendrier()->ModifierArticle(SecondSemestre, periode);
+        essaitcp::Traiter(50);
+
+        // The steps: a course of an identifier of its own, as an import's, then its changes.
+        std::set<uint32_t> avant = numeros();
+        const TCardinalDynArray pas =
+            Client->CreerCoursSimples(1, SemaineAB, CDomainePlein.FSemaines, 2, Maths, {}, Professeur, 0, true, ++identifiant);
+        ASSERT_EQ(pas.size(), 1u);
+        ASSERT_TRUE(ressources->ModifierRessources(pas, Professeur, {}, {Prof}, CDomainePlein.FSemaines, {}).empty());
+        ASSERT_TRUE(Client->ModifierModalite(pas, CDomainePlein.FSemaines, ap).empty());
+        const auto attendus = decrire(nouveaux(avant));
+
+        avant = numeros();
+        const uint32_t profs[] = {Prof}, durees[] = {2};
+        const TCardinalDynArray importes = Client->CreerCoursImportNonCoenseignement(Maths, {}, profs, durees, ap, u"");
+        ASSERT_EQ(importes.size(), 1u);
+        const auto lus = decrire(nouveaux(avant));
+
+        ASSERT_EQ(attendus.size(), k.Cours);
+        ASSERT_EQ(lus.size(), k.Cours);
+        for (auto a = attendus.begin(), l = lus.begin(); a != attendus.end(); ++a, ++l) {
+            ASSERT_EQ(a->first, l->first) << "the same weeks";
+            const TypeCours &attendu = a->second.first, &lu = l->second.first;
+            TypeEnsembleChampsCours champs = TXiCours::ChampsModifies(attendu, lu);
+            for (TypeChampCours propre : {CC_Ident, CC_IdentifiantCours, CC_DerniereModif}) champs.Exclude(propre);
+            EXPECT_TRUE(champs.Empty()) << "fields told apart: " << champs.Count();
+            EXPECT_EQ(lu.AlternanceAutomatique, attendu.AlternanceAutomatique);
+            EXPECT_EQ(lu.Familles, attendu.Familles);
+            EXPECT_EQ(l->second.second, a->second.second) << "the same links";
+        }
+        EXPECT_EQ(B.Cours(importes[0]).NumeroModalite, ap);
+        EXPECT_EQ(B.Cours(importes[0]).NumeroAlternance, b->RequetesAlternance()->AlternanceDuCours(B.Cours(importes[0])));
+    }
 }
 
 // The course right as the server asks it for the connection whose order runs: by the account's

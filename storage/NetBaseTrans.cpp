@@ -284,6 +284,8 @@ void TNetBaseTrans::NotifierModificationParametreBase(const String& ATag, uint32
 
 void TNetBaseTrans::SetTransactionCourante(ITransactionBase* ATransaction) {
     FTransactionCourante = Supports<ITransactionNetBase>(ATransaction);
+    FTransactionCouranteNet = nullptr;
+    FTransactionCouranteNetConnue = false;
 }
 
 bool TNetBaseTrans::EstEnSimulation() {
@@ -301,7 +303,11 @@ void TNetBaseTrans::AjouterCommande(TCommandeModification* ACommande, bool AForc
     TLectureEcritureCommandesModifications* lecteur = LectureEcritureCommandes();
     if (!lecteur) return;
     TypeCommandeSerialisee commande = lecteur->SerialiserCommande(ACommande);
-    if (TNetTransaction* net = FTransactionCourante ? TransactionNet(FTransactionCourante.get()) : nullptr)
+    if (FTransactionCourante && !FTransactionCouranteNetConnue) {
+        FTransactionCouranteNet = TransactionNet(FTransactionCourante.get());
+        FTransactionCouranteNetConnue = true;
+    }
+    if (TNetTransaction* net = FTransactionCourante ? FTransactionCouranteNet : nullptr)
         net->PrendreCommande(std::move(commande));
     else if (FTransactionCourante)
         FTransactionCourante->AjouterCommandes({&commande, 1});

@@ -205,6 +205,10 @@ private:
     // The appends owed, in their order: kept for a write again after a failure.
     std::vector<TypeCommandeSerialisee> FCommandesDues;
     ComPtr<ITransactionNetBase> FTransactionCourante;
+    // The same as a net transaction, looked up at the first command it takes (most levels take
+    // none): the later ones join it without a cast.
+    TNetTransaction* FTransactionCouranteNet = nullptr;
+    bool FTransactionCouranteNetConnue = false;
     TNetDonneeParametresBase* FParametresBase = nullptr;
     uint64_t FGenerationParametresBase = UINT64_MAX;
 };

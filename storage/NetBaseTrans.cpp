@@ -7,12 +7,14 @@
 #include "data/persistence/Rapport.h"
 #include "foundation/objects/ConversionObjet.h"
 #include "foundation/objects/DictionnaireExtensions.h"
+#include "foundation/objects/GenerationExtensions.h"
 #include "foundation/objects/GestionMessageSimple.h"
 #include "foundation/objects/JournauxEvenements.h"
 #include "foundation/objects/SynchronisationDifferee.h"
 #include "foundation/product/OptionsLibrairies.h"
 #include "host/InvocateurMultiple.h"
 #include "host/ModeCommit.h"
+#include "platform/Processus.h"
 
 #include <algorithm>
 #include <functional>
@@ -292,9 +294,20 @@ bool TNetBaseTrans::EstEnSimulation() {
     return FTransactionCourante && FTransactionCourante->EstSimulation();
 }
 
+IModeCommit* TNetBaseTrans::ModeCommit() {
+    // Asked at every change journaled: kept while the extensions stay as they were. Only the main
+    // thread finds extensions; it alone touches what is kept.
+    if (!platform::EstThreadPrincipal()) return nullptr;
+    if (const uint64_t g = GenerationExtensions(); g != FGenerationModeCommit) {
+        FModeCommit = ExtensionDe<IModeCommit>().get();
+        FGenerationModeCommit = g;
+    }
+    return FModeCommit;
+}
+
 bool TNetBaseTrans::ProduireCommandes() {
     if (EstEnSimulation()) return false;
-    if (auto mode = ExtensionDe<IModeCommit>(); mode && mode->GetModeCommit() != cCommitLocal) return false;
+    if (IModeCommit* mode = ModeCommit(); mode && mode->GetModeCommit() != cCommitLocal) return false;
     if (EtatInclus(etats_netbase::LectureDonnees)) return false;
     return EstChargee();
 }

@@ -454,7 +454,8 @@ void TFichierNetBase::EcrireCommandes(std::span<const TypeCommandeSerialisee> AC
         throw EExceptionEcritureFichier(NouvelleErreur(Format(SErreurEcritureCommandes, FNom)).get());
     // The usual commit journals one command: its bytes are written from where they lie.
     const TBytes* seule = nullptr;
-    TBytes jointes;
+    TBytes& jointes = FCommandesJointes;
+    jointes.clear();
     for (const TypeCommandeSerialisee& commande : ACommandes) {
         if (!commande.Actions.Contains(ACS_EcritureDansFichier) || commande.Flux.empty()) continue;
         if (!seule) {
@@ -519,6 +520,7 @@ void TFichierNetBase::EcrireCommandes(std::span<const TypeCommandeSerialisee> AC
     }
     // The space's bytes are not kept between the rare appends that draw it.
     if (FTamponEcriture.capacity() > size_t(TailleEspaceJournal)) TBytes().swap(FTamponEcriture);
+    if (jointes.capacity() > size_t(TailleEspaceJournal)) TBytes().swap(jointes);
     FTailleEcrite = finCommandes;
     FTailleDisque = std::max(FTailleDisque, finEcrite);
     FFinConnue = true;

@@ -269,6 +269,9 @@ private:
     // an append's write.
     int64_t FTailleDisque = -1;
     TBytes FTamponEcriture;
+    // The commands of a commit that journals several, joined for one write; its room kept for the
+    // next such commit up to the size of the space.
+    TBytes FCommandesJointes;
     // An append whose write LancerSynchronisation started, not waited for yet; the error of
     // that wait when the file closed or was lent before FlushFichier, which reports it.
     bool FSynchronisationLancee = false;

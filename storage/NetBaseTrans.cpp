@@ -7,12 +7,14 @@
 #include "data/persistence/Rapport.h"
 #include "foundation/objects/ConversionObjet.h"
 #include "foundation/objects/DictionnaireExtensions.h"
+#include "foundation/objects/GenerationExtensions.h"
 #include "foundation/objects/GestionMessageSimple.h"
 #include "foundation/objects/JournauxEvenements.h"
 #include "foundation/objects/SynchronisationDifferee.h"
 #include "foundation/product/OptionsLibrairies.h"
 #include "host/InvocateurMultiple.h"
 #include "host/ModeCommit.h"
+#include "platform/Processus.h"
 
 #include <algorithm>
 #include <functional>
@@ -284,15 +286,28 @@ void TNetBaseTrans::NotifierModificationParametreBase(const String& ATag, uint32
 
 void TNetBaseTrans::SetTransactionCourante(ITransactionBase* ATransaction) {
     FTransactionCourante = Supports<ITransactionNetBase>(ATransaction);
+    FTransactionCouranteNet = nullptr;
+    FTransactionCouranteNetConnue = false;
 }
 
 bool TNetBaseTrans::EstEnSimulation() {
     return FTransactionCourante && FTransactionCourante->EstSimulation();
 }
 
+IModeCommit* TNetBaseTrans::ModeCommit() {
+    // Asked at every change journaled: kept while the extensions stay as they were. Only the main
+    // thread finds extensions; it alone touches what is kept.
+    if (!platform::EstThreadPrincipal()) return nullptr;
+    if (const uint64_t g = GenerationExtensions(); g != FGenerationModeCommit) {
+        FModeCommit = ExtensionDe<IModeCommit>().get();
+        FGenerationModeCommit = g;
+    }
+    return FModeCommit;
+}
+
 bool TNetBaseTrans::ProduireCommandes() {
     if (EstEnSimulation()) return false;
-    if (auto mode = ExtensionDe<IModeCommit>(); mode && mode->GetModeCommit() != cCommitLocal) return false;
+    if (IModeCommit* mode = ModeCommit(); mode && mode->GetModeCommit() != cCommitLocal) return false;
     if (EtatInclus(etats_netbase::LectureDonnees)) return false;
     return EstChargee();
 }
@@ -301,7 +316,11 @@ void TNetBaseTrans::AjouterCommande(TCommandeModification* ACommande, bool AForc
     TLectureEcritureCommandesModifications* lecteur = LectureEcritureCommandes();
     if (!lecteur) return;
     TypeCommandeSerialisee commande = lecteur->SerialiserCommande(ACommande);
-    if (TNetTransaction* net = FTransactionCourante ? TransactionNet(FTransactionCourante.get()) : nullptr)
+    if (FTransactionCourante && !FTransactionCouranteNetConnue) {
+        FTransactionCouranteNet = TransactionNet(FTransactionCourante.get());
+        FTransactionCouranteNetConnue = true;
+    }
+    if (TNetTransaction* net = FTransactionCourante ? FTransactionCouranteNet : nullptr)
         net->PrendreCommande(std::move(commande));
     else if (FTransactionCourante)
         FTransactionCourante->AjouterCommandes({&commande, 1});

@@ -26,6 +26,7 @@
 #include <vector>
 
 class TCommandeModification;
+struct IModeCommit;
 
 enum TypeEvenementTransaction : uint8_t { evtTransactionDebut, evtTransactionCommit, evtTransactionRollback };
 TLX_ENUM(TypeEvenementTransaction, evtTransactionDebut, evtTransactionCommit, evtTransactionRollback)
@@ -200,13 +201,21 @@ private:
     // The wait a commit left owed (SynchronisationDifferee.h): its commands on disk, or, once
     // the file reopened, written again; raises as CommitCommandes.
     void AttendreCommandesDues();
+    // The application's commit mode, null when none is registered (or off the main thread).
+    IModeCommit* ModeCommit();
 
     ComPtr<INotifiantCommandes> FNotifiant;
     // The appends owed, in their order: kept for a write again after a failure.
     std::vector<TypeCommandeSerialisee> FCommandesDues;
     ComPtr<ITransactionNetBase> FTransactionCourante;
+    // The same as a net transaction, looked up at the first command it takes (most levels take
+    // none): the later ones join it without a cast.
+    TNetTransaction* FTransactionCouranteNet = nullptr;
+    bool FTransactionCouranteNetConnue = false;
     TNetDonneeParametresBase* FParametresBase = nullptr;
     uint64_t FGenerationParametresBase = UINT64_MAX;
+    IModeCommit* FModeCommit = nullptr; // held by the locator while registered
+    uint64_t FGenerationModeCommit = 0; // never a generation
 };
 
 namespace netbase_trans_messages {

@@ -36,7 +36,8 @@ TNetBaseTrans* TNetXiTrans::BaseTrans() {
 void TNetXiTrans::ProduireCommandeArticle(int32_t AGenre, uint32_t ANumero) {
     TNetBaseTrans* base = BaseTrans();
     if (!base || !base->GetCommandesActives() || !base->ProduireCommandes() || !base->GetJournalActif()) return;
-    TCommandeModificationArticle commande(this, ANumero, AGenre);
+    // Serialised at once and dropped here: its article borrows the table's container.
+    TCommandeModificationArticle commande(this, ANumero, AGenre, true);
     base->AjouterCommande(&commande, false);
 }
 

@@ -28,12 +28,21 @@ TArticleNetXiSerialise::TArticleNetXiSerialise(TNetXi* ANetTable)
     if (FNetTable) FConteneur = FNetTable->Serialiseur()->CreerConteneur(String());
 }
 
-TArticleNetXiSerialise::TArticleNetXiSerialise(TNetXi* ANetTable, uint32_t ANumero)
-    : TArticleNetXiSerialise(ANetTable) {
-    if (FNetTable) FNetTable->PreparerArticleStocke(ANumero, FIdent, FConteneur.get());
+TArticleNetXiSerialise::TArticleNetXiSerialise(TNetXi* ANetTable, uint32_t ANumero, bool AConteneurPrete)
+    : TObjetSerialisable(false), FNetTable(ANetTable) {
+    if (!FNetTable) return;
+    if (AConteneurPrete) {
+        FConteneur = FNetTable->PreterConteneurCommande();
+        FConteneurPrete = true;
+    } else {
+        FConteneur = FNetTable->Serialiseur()->CreerConteneur(String());
+    }
+    FNetTable->PreparerArticleStocke(ANumero, FIdent, FConteneur.get());
 }
 
-TArticleNetXiSerialise::~TArticleNetXiSerialise() = default;
+TArticleNetXiSerialise::~TArticleNetXiSerialise() {
+    if (FConteneurPrete) FNetTable->RendreConteneurCommande(std::move(FConteneur));
+}
 
 void TArticleNetXiSerialise::Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) {
     if (AFormat == &TFSComplet::ClassInfo) AFormateur->WriteByte(0); // the complete form's version
@@ -59,11 +68,11 @@ TCommandeModificationArticle::TCommandeModificationArticle(bool AvecComptageRefe
     : TCommandeModification(AvecComptageReferences) {}
 
 TCommandeModificationArticle::TCommandeModificationArticle(TNetXi* ANetTable, uint32_t ANumero,
-                                                           int32_t AGenre)
+                                                           int32_t AGenre, bool AConteneurPrete)
     : TCommandeModification(ANetTable,
                             TypeActionsCommandeSerialisee{ACS_EcritureDansFichier, ACS_DiffusionClient}),
-      FGenre(uint8_t(AGenre & 0x7F)), FArticle(std::make_unique<TArticleNetXiSerialise>(ANetTable, ANumero)) {
-}
+      FGenre(uint8_t(AGenre & 0x7F)),
+      FArticle(std::make_unique<TArticleNetXiSerialise>(ANetTable, ANumero, AConteneurPrete)) {}
 
 TCommandeModificationArticle::~TCommandeModificationArticle() = default;
 

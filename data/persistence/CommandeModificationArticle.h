@@ -26,8 +26,10 @@ public:
     explicit TArticleNetXiSerialise(bool AvecComptageReferences = false);
     // An empty article of the net table, to be read into.
     explicit TArticleNetXiSerialise(TNetXi* ANetTable);
-    // The article of that number, its stored record prepared by the net table.
-    TArticleNetXiSerialise(TNetXi* ANetTable, uint32_t ANumero);
+    // The article of that number, its stored record prepared by the net table. With
+    // AConteneurPrete the container is the one the net table lends to commands, given back at
+    // the article's end: the article must not outlive the net table.
+    TArticleNetXiSerialise(TNetXi* ANetTable, uint32_t ANumero, bool AConteneurPrete = false);
     ~TArticleNetXiSerialise() override;
 
     // Ident, record size, stored record; in the complete mode (TFSComplet itself) a version
@@ -45,14 +47,18 @@ private:
     TNetXi* FNetTable = nullptr;
     std::unique_ptr<TConteneurParametre> FConteneur;
     uint32_t FIdent = 0;
+    bool FConteneurPrete = false;
 };
 
 class TCommandeModificationArticle : public TCommandeModification {
     TLX_CLASS(TCommandeModificationArticle, TCommandeModification)
 public:
     explicit TCommandeModificationArticle(bool AvecComptageReferences = false);
-    // Both actions; the article is prepared at once.
-    TCommandeModificationArticle(TNetXi* ANetTable, uint32_t ANumero, int32_t AGenre);
+    // Both actions; the article is prepared at once. With AConteneurPrete its stored record
+    // lies in the container the net table lends to commands (TArticleNetXiSerialise): the
+    // command must not outlive the net table, as one serialised at once and dropped.
+    TCommandeModificationArticle(TNetXi* ANetTable, uint32_t ANumero, int32_t AGenre,
+                                 bool AConteneurPrete = false);
     ~TCommandeModificationArticle() override;
 
     void Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;

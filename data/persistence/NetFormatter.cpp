@@ -116,7 +116,8 @@ void TNetFormatter::EcrireSectionCommande(TCommandeModification* ACommande) {
     try {
         TStream* flux = GetStream();
         flux->Seek(0, soEnd);
-        WriteString(SMarqueurCommande);
+        static const String marqueur(SMarqueurCommande);
+        WriteString(marqueur);
         const int64_t positionTaille = flux->Position();
         WriteInteger(0);
         EcrireObjetCommande(*this, ACommande);

@@ -9,6 +9,7 @@ TCustomNetTable::TCustomNetTable(TObject* ANetBase, const TypeVersion& AVersion,
 
 TCustomNetTable::~TCustomNetTable() {
     if (FSerialiseur && FConteneur) FSerialiseur->DetruireConteneur(FConteneur);
+    if (FSerialiseur && FConteneurCommande) FSerialiseur->DetruireConteneur(FConteneurCommande);
 }
 
 TypeOptionsArticles TCustomNetTable::GetOptionsArticles(TClasseNetTable) {
@@ -45,6 +46,19 @@ TSerialiseurParametre* TCustomNetTable::Serialiseur() {
 TConteneurParametre* TCustomNetTable::Conteneur() {
     PreparerArticles();
     return FConteneur.get();
+}
+
+std::unique_ptr<TConteneurParametre> TCustomNetTable::PreterConteneurCommande() {
+    if (FConteneurCommande) return std::move(FConteneurCommande);
+    return Serialiseur()->CreerConteneur(String());
+}
+
+void TCustomNetTable::RendreConteneurCommande(std::unique_ptr<TConteneurParametre> AConteneur) {
+    if (!AConteneur) return;
+    if (!FConteneurCommande)
+        FConteneurCommande = std::move(AConteneur);
+    else
+        Serialiseur()->DetruireConteneur(AConteneur);
 }
 
 void TCustomNetTable::AvantModification(int32_t, uint32_t) {}

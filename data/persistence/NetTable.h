@@ -86,6 +86,12 @@ public:
     TSerialiseurParametre* Serialiseur();
     // The container of the record serialiser, named after the class.
     TConteneurParametre* Conteneur();
+    // An unnamed container lent to a command's article for its life, and its return: made once
+    // and lent again, as every journaled change of the table would otherwise make and free one.
+    // One lent already (a command made while another lives) is a new one; a second one returned
+    // is destroyed.
+    std::unique_ptr<TConteneurParametre> PreterConteneurCommande();
+    void RendreConteneurCommande(std::unique_ptr<TConteneurParametre> AConteneur);
 
 private:
     void PreparerArticles();
@@ -94,4 +100,5 @@ private:
     TypeOptionsArticles FOptions;
     std::unique_ptr<TSerialiseurParametre> FSerialiseur;
     std::unique_ptr<TConteneurParametre> FConteneur;
+    std::unique_ptr<TConteneurParametre> FConteneurCommande; // not lent now
 };

@@ -403,6 +403,7 @@ void TIndexComparaison_::TrierEnAttenteNonVide() {
     std::vector<uint32_t> numeros = FEnAttente.Items();
     for (uint32_t n : numeros)
         if (!FTable->Existe(n)) throw EExceptionArticleInexistant(FTable, n);
+    OuvrirNiveauxDemandes();
     if (nb > 1)
         TMergeSort<uint32_t>::Sort(numeros, [this](uint32_t A, uint32_t B) { return ComparerOrdre(A, B); });
     FEnAttente.Clear();
@@ -495,6 +496,7 @@ bool TIndexComparaison_::AvantInsertion(uint32_t ANumero, const void* ARecord) {
 }
 
 void TIndexComparaison_::ApresInsertion(uint32_t ANumero) {
+    if (FModeNouveau != modeNonIndexe) OuvrirNiveauxDemandes();
     if (FModeNouveau == modeUnique) {
         FListe.Insert(FRangInsertion - 1, ANumero);
         if (OptionsLibrairies.xi.verifindexes) VerifierTri();
@@ -529,6 +531,8 @@ bool TIndexComparaison_::AvantRemplacement(uint32_t ANumero, const void* AAncien
 }
 
 void TIndexComparaison_::ApresRemplacement(uint32_t ANumero) {
+    if (FEtatLocalisation == locRien) return;
+    OuvrirNiveauxDemandes();
     switch (FEtatLocalisation) {
     case locRien:
         return;
@@ -563,6 +567,7 @@ bool TIndexComparaison_::AvantRetrait(uint32_t ANumero, const void* ARecord) {
 }
 
 void TIndexComparaison_::ApresRetrait(uint32_t) {
+    if (FEtatLocalisation == locEnAttente || FEtatLocalisation == locDansListe) OuvrirNiveauxDemandes();
     if (FEtatLocalisation == locEnAttente)
         FEnAttente.Delete(FPositionLocalisee);
     else if (FEtatLocalisation == locDansListe)
@@ -571,22 +576,37 @@ void TIndexComparaison_::ApresRetrait(uint32_t) {
 }
 
 void TIndexComparaison_::ViderHook() {
+    OuvrirNiveauxDemandes();
     FEnAttente.Clear();
     FListe.Clear();
 }
 
 THookXi* TIndexComparaison_::DebutNiveau() {
-    FListe.InitTrans();
-    FEnAttente.InitTrans();
+    ++FNiveauxDemandes;
     return nullptr;
 }
 
+void TIndexComparaison_::OuvrirNiveauxDemandesNonNuls() {
+    for (; FNiveauxDemandes > 0; --FNiveauxDemandes) {
+        FListe.InitTrans();
+        FEnAttente.InitTrans();
+    }
+}
+
 void TIndexComparaison_::AnnulerNiveau(THookXi*) {
+    if (FNiveauxDemandes > 0) {
+        --FNiveauxDemandes;
+        return;
+    }
     FEnAttente.Rollback();
     FListe.Rollback();
 }
 
 void TIndexComparaison_::ValiderNiveau(THookXi*) {
+    if (FNiveauxDemandes > 0) {
+        --FNiveauxDemandes;
+        return;
+    }
     FListe.Commit();
     FEnAttente.Commit();
 }

@@ -12,6 +12,12 @@
 // Between a "before" and its "after" notification the index keeps the change in progress:
 // the new record's mode, where the old one was found (location state) and where the new
 // one goes (insertion rank).
+//
+// A table's level reaches the index's two lists only at their first change in it: a level
+// opened on a table counts here, and the first change opens the levels counted (the lists are
+// then as they were when each opened, nothing having changed since); the end of a level not
+// opened only counts down. The levels not opened are always the innermost: a table whose level
+// changes one index of ten opens and ends two lists, not twenty.
 
 #include "data/xi/ChampsXi.h"
 #include "data/xi/IndexXi.h"
@@ -135,6 +141,11 @@ private:
         return FModeFixe != modeNonIndexe ? FModeFixe : FFiltre(ARecord);
     }
     void TrierEnAttenteNonVide();
+    // Before any change of the two lists: the table's levels counted get opened on them.
+    void OuvrirNiveauxDemandes() {
+        if (FNiveauxDemandes > 0) OuvrirNiveauxDemandesNonNuls();
+    }
+    void OuvrirNiveauxDemandesNonNuls();
     // The 1-based lower bound of (key, mode, number) in the sorted list from ADebut.
     int32_t Dichotomie(const void* ACle, int32_t N, TypeModeIndexation AMode, uint32_t ANumero,
                        int32_t ADebut, bool& ATrouve);
@@ -165,6 +176,8 @@ private:
     int32_t FRangInsertion = 0;
     int32_t FRangSuggere = 0; // the lower bound of the last key searched and not found, 0 none
     TEnsemble_Transactionnel FEnAttente;
+    // The innermost levels of the table not opened on the lists yet.
+    int32_t FNiveauxDemandes = 0;
 };
 
 // The indexes that the engine creates for itself (reverse look-ups of referencings).

@@ -13,6 +13,16 @@ constexpr int32_t PasTag = 4;
 constexpr int32_t TagValideHorsTransaction = -2;
 // The largest backup list kept between levels (2 MiB of pointers).
 constexpr size_t MaxBackupsRecycles = size_t(1) << 18;
+// The largest list of created or removed articles a kept level keeps the room of.
+constexpr size_t MaxArticlesNiveauRecycle = 4096;
+
+template <class T>
+void ViderEnGardantPlace(std::vector<T>& AListe, size_t AMax) {
+    if (AListe.capacity() > AMax)
+        std::vector<T>().swap(AListe);
+    else
+        AListe.clear();
+}
 
 void LibererSauvegardes(const std::vector<THookXi*>& AHooks, std::vector<THookXi*>& ASauves, bool AValider) {
     // The hook list does not change while a level is open: saved counterparts match by position.
@@ -45,7 +55,8 @@ void TXi::PrendreDebutsBase() {
 
 void TXi::OuvrirNiveau() {
     --FNbDebutsEnAttente;
-    auto niveau = std::make_unique<TInfosTransaction>();
+    std::unique_ptr<TInfosTransaction> niveau(std::exchange(FNiveauLibre, nullptr));
+    if (!niveau) niveau = std::make_unique<TInfosTransaction>();
     LireEntete(niveau->FEntete);
     niveau->FHooksSauves.reserve(FHooks.size());
     for (THookXi* h : FHooks) niveau->FHooksSauves.push_back(h->DebutNiveau());
@@ -105,12 +116,11 @@ void TXi::CommitNiveau() {
     }
     RecyclerBackups(niveau->FBackups);
     FAllocBackups->Recommencer();
-    std::vector<THookXi*> sauves = std::move(niveau->FHooksSauves);
-    niveau.reset();
     FTransactionCourante = englobant;
     FNumerosLibres.Commit();
     FArticles.Commit();
-    LibererSauvegardes(FHooks, sauves, true);
+    LibererSauvegardes(FHooks, niveau->FHooksSauves, true);
+    RecyclerNiveau(std::move(niveau));
 }
 
 void TXi::RollbackNiveau() {
@@ -126,11 +136,10 @@ void TXi::RollbackNiveau() {
     RecyclerBackups(niveau->FBackups);
     FAllocBackups->Recommencer();
     const TypeEnteteXi entete = niveau->FEntete;
-    std::vector<THookXi*> sauves = std::move(niveau->FHooksSauves);
-    niveau.reset();
-    LibererSauvegardes(FHooks, sauves, false);
+    LibererSauvegardes(FHooks, niveau->FHooksSauves, false);
     FNumerosLibres.Rollback();
     Assign(entete);
+    RecyclerNiveau(std::move(niveau));
     // Slots set to nil get their removed articles back: those stayed alive.
     FArticles.Rollback();
 }
@@ -139,4 +148,14 @@ void TXi::RecyclerBackups(std::vector<TSauvegardeXi*>& ABackups) {
     if (ABackups.capacity() <= FBackupsRecycles.capacity() || ABackups.capacity() > MaxBackupsRecycles) return;
     ABackups.clear();
     FBackupsRecycles.swap(ABackups);
+}
+
+void TXi::RecyclerNiveau(std::unique_ptr<TInfosTransaction> ANiveau) {
+    if (FNiveauLibre) return;
+    ViderEnGardantPlace(ANiveau->FBackups, MaxBackupsRecycles);
+    ViderEnGardantPlace(ANiveau->FCrees, MaxArticlesNiveauRecycle);
+    ViderEnGardantPlace(ANiveau->FRetires, MaxArticlesNiveauRecycle);
+    ANiveau->FHooksSauves.clear();
+    ANiveau->FNbAbandonnes = 0;
+    FNiveauLibre = ANiveau.release();
 }

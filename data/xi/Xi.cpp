@@ -23,7 +23,7 @@ constexpr int32_t PremierBlocTampons = 1;
 constexpr const char16_t* SArticleInexistant = u"Article inexistant";
 
 // A copy of the hook list taken at the start of a notification, so that a hook may be
-// added or removed meanwhile; on the stack for the usual few hooks.
+// added or removed meanwhile; on the stack for all but the longest lists.
 class TCopieHooks {
 public:
     explicit TCopieHooks(const std::vector<THookXi*>& AHooks) : FNb(AHooks.size()) {
@@ -39,7 +39,7 @@ public:
     THookXi* const* end() const { return FDebut + FNb; }
 
 private:
-    static constexpr size_t NbFixe = 8;
+    static constexpr size_t NbFixe = 32; // a table with many indexes too: no allocation per change
     size_t FNb;
     THookXi* FFixe[NbFixe];
     THookXi** FDebut = FFixe;
@@ -122,6 +122,7 @@ TXi::TXi(TClasseArticleXi AClasseArticle) : FClasseArticle(AClasseArticle) {
 
 TXi::~TXi() {
     while (FTransactionCourante) TXi::AnnulerTransaction();
+    delete std::exchange(FNiveauLibre, nullptr);
     FNbDebutsEnAttente = 0;
     FIndexNaturel.reset();
     for (auto it = FHooks.rbegin(); it != FHooks.rend(); ++it) delete *it;

@@ -294,6 +294,8 @@ private:
     // Keeps the ended level's backup list (emptied) for the next level, so that a level
     // that backs up many articles does not grow its list from nothing each time.
     void RecyclerBackups(std::vector<TSauvegardeXi*>& ABackups);
+    // Keeps the ended level for the next opening (FNiveauLibre), or frees it when one is kept.
+    void RecyclerNiveau(std::unique_ptr<TInfosTransaction> ANiveau);
 
     // The transaction fields, together: a base transaction's end reads them on each table it ends.
     TInfosTransaction* FTransactionCourante = nullptr;
@@ -314,6 +316,9 @@ private:
     TNumerosLibresXi FNumerosLibres;
     std::unique_ptr<TIndexCreation_> FIndexNaturel;
     std::vector<TSauvegardeXi*> FBackupsRecycles; // empty, its capacity kept
+    // The last level ended, emptied with its lists' room kept, for the next opening: a table
+    // changed in most commits would otherwise make and free its level and lists each time.
+    TInfosTransaction* FNiveauLibre = nullptr;
     THookXi* FHookRefusant = nullptr;
     int32_t FDernierResultat = 0;
     bool FDeplacerInsertion = false; // the next insertion moves from its record (InsererDeplace)

@@ -75,8 +75,13 @@ int32_t TCustomFormatter::ReadReal(double& AValue) {
 // Class identities --------------------------------------------------------------------------
 
 int32_t TCustomFormatter::WriteClassIdentity(IMetaInfo* AMetaInfo) {
-    String nom = SNil;
-    if (AMetaInfo) AMetaInfo->GetNom(nom);
+    // Every journaled change writes its class's name: no string made for the name of none.
+    if (!AMetaInfo) {
+        static const String nil = SNil;
+        return WriteString(nil);
+    }
+    String nom;
+    AMetaInfo->GetNom(nom);
     return WriteString(nom);
 }
 

@@ -1,3 +1,4 @@
+#include "data/persistence/CommandeModificationArticle.h"
 #include "data/persistence/CommandeModificationParametreBase.h"
 #include "data/persistence/CommandeNotification.h"
 #include "data/persistence/LectureEcritureCommandesModifications.h"
@@ -134,6 +135,27 @@ TEST_F(Commandes, ArticleCommandsReplayInOrderOnAnotherBase) {
     Replique.Eleves.Net->Journal.clear();
     Replique.Lecteur.LireCommandes({});
     EXPECT_TRUE(Replique.Eleves.Net->Journal.empty());
+}
+
+TEST_F(Commandes, AnArticleInTheTablesLentContainerKeepsNothingOfTheOneBefore) {
+    TXiPupilles& table = *Source.Eleves.Table;
+    const uint32_t longue = table.Ajouter(u"Marie-Bérénice de la Tour d'Auvergne", 12);
+    const uint32_t courte = table.Ajouter(u"Al", 9);
+    auto octets = [&](uint32_t ANumero, bool APrete) {
+        TCommandeModificationArticle commande(Source.Eleves.Net.get(), ANumero, 1, APrete);
+        return Source.Lecteur.SerialiserCommande(&commande).Flux;
+    };
+    const TBytes attendueLongue = octets(longue, false), attendueCourte = octets(courte, false);
+    EXPECT_EQ(octets(longue, true), attendueLongue);
+    EXPECT_EQ(octets(courte, true), attendueCourte);
+    EXPECT_EQ(octets(longue, true), attendueLongue);
+    // Lent while another command holds it: a container of its own, and both given back.
+    {
+        TCommandeModificationArticle dehors(Source.Eleves.Net.get(), longue, 1, true);
+        EXPECT_EQ(octets(courte, true), attendueCourte);
+        EXPECT_EQ(Source.Lecteur.SerialiserCommande(&dehors).Flux, attendueLongue);
+    }
+    EXPECT_EQ(octets(courte, true), attendueCourte);
 }
 
 TEST_F(Commandes, ArticleOfACommandReadIsDecodedOnFirstUse) {

@@ -507,3 +507,51 @@ TEST(IndexComparaison, AnInsertionAfterASearchForItsKeyGoesWhereTheListHasItNow)
         EXPECT_EQ(Ordre(index), attendu);
     }
 }
+
+TEST(IndexComparaison, AnIndexTakesTheTableLevelsAtItsFirstChangeInThem) {
+    TXiEssai t;
+    TIndexEssai* noms = IndexSur(&t, &ComparerNom, true);
+    TIndexEssai* cles = IndexSur(&t, &ComparerCle, false);
+    t.Ins(Essai(u"a", 5));
+    t.Ins(Essai(u"b", 3));
+    t.Ins(Essai(u"c", 4));
+    EXPECT_EQ(Ordre(noms), (Numeros{1, 2, 3}));
+    EXPECT_EQ(Ordre(cles), (Numeros{2, 3, 1}));
+
+    // Each level changes the table; the names change first in the third.
+    t.OuvrirTransaction();
+    t.Rempl(1, Essai(u"a", 1));
+    EXPECT_EQ(Ordre(cles), (Numeros{1, 2, 3}));
+    EXPECT_EQ(noms->ListeTriee().Journal(), nullptr);
+    t.OuvrirTransaction();
+    t.Rempl(2, Essai(u"b", 6));
+    t.OuvrirTransaction();
+    t.Rempl(3, Essai(u"0", 4));
+    EXPECT_EQ(Ordre(noms), (Numeros{3, 1, 2}));
+    EXPECT_EQ(Ordre(cles), (Numeros{1, 3, 2}));
+
+    t.ValiderTransaction(); // into the second level
+    EXPECT_EQ(Ordre(noms), (Numeros{3, 1, 2}));
+    t.AnnulerTransaction(); // the second level, with the third's changes
+    EXPECT_EQ(Ordre(noms), (Numeros{1, 2, 3}));
+    EXPECT_EQ(Ordre(cles), (Numeros{1, 2, 3}));
+    EXPECT_EQ(t.Lire(3).Nom, u"c");
+    t.AnnulerTransaction();
+    EXPECT_EQ(Ordre(cles), (Numeros{2, 3, 1}));
+    EXPECT_EQ(t.Lire(1).Cle, 5);
+    for (TIndexEssai* index : {noms, cles}) {
+        EXPECT_EQ(index->ListeTriee().Journal(), nullptr);
+        EXPECT_EQ(index->EnAttente().Journal(), nullptr);
+    }
+
+    // A first change in an inner level, committed through the outer one, stays.
+    t.OuvrirTransaction();
+    t.Rempl(1, Essai(u"a", 2));
+    t.OuvrirTransaction();
+    t.Rempl(2, Essai(u"z", 3));
+    t.ValiderTransaction();
+    t.ValiderTransaction();
+    EXPECT_EQ(Ordre(noms), (Numeros{1, 3, 2}));
+    EXPECT_EQ(Ordre(cles), (Numeros{1, 2, 3}));
+    EXPECT_EQ(noms->ListeTriee().Journal(), nullptr);
+}

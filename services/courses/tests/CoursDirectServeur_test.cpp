@@ -972,7 +972,9 @@ TEST_F(CoursDirectServeur, AnImportedCourseStandsAsItsCreationStepsLeaveIt) {
             EXPECT_EQ(lu.Familles, attendu.Familles);
             EXPECT_EQ(l->second.second, a->second.second) << "the same links";
             // The weeks of the calendar's periods hold the two classes and the teacher.
-            if (a == attendus.begin()) EXPECT_EQ(l->second.second.size(), 3u);
+            if (a == attendus.begin()) {
+                EXPECT_EQ(l->second.second.size(), 3u);
+            }
         }
         EXPECT_EQ(B.Cours(importes[0]).NumeroModalite, ap);
         EXPECT_EQ(B.Cours(importes[0]).NumeroAlternance, b->RequetesAlternance()->AlternanceDuCours(B.Cours(importes[0])));

@@ -416,8 +416,11 @@ TCardinalDynArray TServiceCoursDirect::CreerCoursSimplesAvecModalite(
     const bool ecritAvecAlternance =
         AIdentifiantCours == 0 &&
         (potentiel - b->RequetesDomaines()->DomainePeriodesCalendrier(potentiel, calendrier)).EstVide();
+    std::optional<uint32_t> alternanceDuCours;
     if (ecritAvecAlternance) {
         const uint32_t alternance = b->RequetesAlternance()->AlternanceDuCours(c);
+        // The record's own: the creation needs not reckon it again.
+        alternanceDuCours = alternance;
         if (alternance != c.NumeroAlternance) {
             c.NumeroAlternance = alternance;
             c.DerniereModif = Now();
@@ -429,7 +432,7 @@ TCardinalDynArray TServiceCoursDirect::CreerCoursSimplesAvecModalite(
         // In this call's level, which a failure takes back whole.
         for (int32_t k = 0; k < ANombreCours; ++k) {
             TypeCours nouveau = c;
-            crees.push_back(CreerCoursDansNiveau(nouveau, false));
+            crees.push_back(CreerCoursDansNiveau(nouveau, false, alternanceDuCours));
         }
         if (ecritAvecAlternance) {
             // The rights over the new courses, as the change of alternation asked them.

@@ -146,24 +146,38 @@ bool TTableImportExport::ArticlesRattaches(TArticleImportExport*, std::vector<ui
     return false;
 }
 
+TTableImportExport::~TTableImportExport() {
+    for (const TRechercheParParent& r : FRecherchesParParent)
+        if (r.Cle) r.Cle->Recycler();
+}
+
 std::vector<uint32_t> TTableImportExport::ParParent(const char16_t* ANomIndex, int32_t AChamp, uint32_t ANumero,
                                                     int32_t AChampBooleen, bool AValeurBooleen) {
     std::vector<uint32_t> numeros;
-    const int32_t index = GetNumeroIndexParNom(ANomIndex);
-    if (index == IndiceArticleNul || NombreArticles() == 0) return numeros;
-    TArticle_* cle = CreerArticleTransitoire(ClasseArticle(), nullptr, IndiceArticleNul);
-    auto* a = dynamic_cast<TArticleAvecChamp*>(cle);
-    if (!a) {
-        if (cle) cle->Recycler();
-        return numeros;
+    if (NombreArticles() == 0) return numeros;
+    auto recherche = std::find_if(FRecherchesParParent.begin(), FRecherchesParParent.end(), [&](const auto& r) {
+        return r.NomIndex == ANomIndex && r.Champ == AChamp && r.ChampBooleen == AChampBooleen;
+    });
+    if (recherche == FRecherchesParParent.end()) {
+        const int32_t index = GetNumeroIndexParNom(ANomIndex);
+        TArticle_* cle =
+            index == IndiceArticleNul ? nullptr : CreerArticleTransitoire(ClasseArticle(), nullptr, IndiceArticleNul);
+        if (cle && !dynamic_cast<TArticleAvecChamp*>(cle)) {
+            cle->Recycler();
+            cle = nullptr;
+        }
+        FRecherchesParParent.push_back({ANomIndex, AChamp, AChampBooleen, index, cle});
+        recherche = FRecherchesParParent.end() - 1;
     }
-    // The other key fields stay at their lowest (a fresh record's null values): the search stops
-    // at the parent's first record.
+    const int32_t index = recherche->Index;
+    auto* a = static_cast<TArticleAvecChamp*>(recherche->Cle);
+    if (index == IndiceArticleNul || !a) return numeros;
+    // Only these fields are ever set in this search article; the other key fields stay at their
+    // lowest (a fresh record's null values): the search stops at the parent's first record.
     a->SetChampCardinal(AChamp, ANumero);
     if (AChampBooleen >= 0) a->SetChampBooleen(AChampBooleen, AValeurBooleen);
     TypeResultatRecherche resultat;
     int32_t position = Chercher(a, index, resultat);
-    cle->Recycler();
     if (resultat == rrPasTrouve || position == IndiceArticleNul) return numeros;
     for (;; ++position) {
         const TypeIndiceArticle numero = NumeroALaPosition(position, index);

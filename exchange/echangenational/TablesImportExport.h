@@ -26,6 +26,7 @@ class TTableImportExport : public TTable {
 public:
     TTableImportExport(TClasseArticle AClasseArticle, bool AAvecIndex0, TBase* ABase)
         : TTable(AClasseArticle, AAvecIndex0, ABase) {}
+    ~TTableImportExport() override;
 
     // The base table this kind is transferred to exists (its count is read on the base side).
     virtual bool AvecTableDeLaBase() const { return false; }
@@ -79,6 +80,16 @@ protected:
 
 private:
     std::map<uint32_t, uint32_t> FTranslations;
+    // ParParent's search articles, one per index and fields set (only those are ever set), with
+    // the index's number: made at the first search, given back with the table.
+    struct TRechercheParParent {
+        const char16_t* NomIndex;
+        int32_t Champ;
+        int32_t ChampBooleen;
+        int32_t Index;
+        TArticle_* Cle;
+    };
+    std::vector<TRechercheParParent> FRecherchesParParent;
 };
 
 using TClasseTableImportExport = const TTable::TDescripteur*;

@@ -390,12 +390,14 @@ void TXMLReader::VerifierRacine(xmlNode* ANoeud, ComPtr<IErreurStatut>& AErreur)
 TypeNoeud TXMLReader::ClasserNoeud(const char* ANom, TAssociationCleBase*& AInfo, int32_t& AChamp) const {
     AInfo = nullptr;
     AChamp = -1;
+    // Measured once: a name of another length is told apart without reading it.
+    const std::string_view cherche(ANom);
     for (const auto& [nom, info] : FBalises->Entrees)
-        if (nom == ANom) {
+        if (nom == cherche) {
             AInfo = info;
             return info->FType;
         }
-    AChamp = FBalises->Champs->GetIdUtf8(ANom);
+    AChamp = FBalises->Champs->GetIdUtf8(cherche);
     return AChamp >= 0 ? TN_NoeudChamp : TN_Aucun;
 }
 

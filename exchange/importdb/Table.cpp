@@ -451,13 +451,13 @@ void TTable::EnleverIndex(int32_t ANumeroIndex) {
     FIndex[size_t(ANumeroIndex)].reset();
 }
 
-int32_t TTable::GetNumeroIndexParNom(const String& ANomIndex) {
+int32_t TTable::GetNumeroIndexParNom(StringView ANomIndex) {
     for (const auto& [nom, numero] : FNumerosParNom)
         if (nom == ANomIndex && FIndex[size_t(numero)]) return numero;
     for (int32_t i = 0; i < NombreIndex(); ++i)
         if (FIndex[size_t(i)] && AnsiSameText(FIndex[size_t(i)]->Nom, ANomIndex)) {
             std::erase_if(FNumerosParNom, [&](const auto& ANom) { return ANom.first == ANomIndex; });
-            FNumerosParNom.emplace_back(ANomIndex, i);
+            FNumerosParNom.emplace_back(String(ANomIndex), i);
             return i;
         }
     return IndiceArticleNul;

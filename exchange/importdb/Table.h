@@ -206,7 +206,7 @@ public:
     // Frees an index added after construction, leaving its number empty.
     void EnleverIndex(int32_t ANumeroIndex);
     // The first index of that name ignoring case; IndiceArticleNul when none.
-    int32_t GetNumeroIndexParNom(const String& ANomIndex);
+    int32_t GetNumeroIndexParNom(StringView ANomIndex);
     // The new article's number, IndiceArticleNul on failure; a transient AArticle then
     // copies the new article.
     TypeIndiceArticle Ajouter(TArticle_* AArticle);

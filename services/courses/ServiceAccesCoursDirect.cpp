@@ -150,15 +150,20 @@ uint32_t TServiceAccesCoursDirect::CreerCours(TypeCours& AContenuCours, bool ALo
     return numero;
 }
 
-uint32_t TServiceAccesCoursDirect::CreerCoursDansNiveau(TypeCours& AContenuCours, bool ALocal) {
+uint32_t TServiceAccesCoursDirect::CreerCoursDansNiveau(TypeCours& AContenuCours, bool ALocal,
+                                                       std::optional<uint32_t> AAlternanceDuCours) {
     uint32_t numero = 0;
     TBaseXiBrv* b = Base();
     TXiCours* cours = b->XiCours();
     VerifierReferencesCours(AContenuCours);
+    const TypeDomaine potentiel = AContenuCours.DomainePotentiel;
     RognerSemainesAccesCours(AContenuCours);
     AttribuerIdentifiantCours(cours, AContenuCours);
-    AContenuCours.AlternanceAutomatique =
-        b->RequetesAlternance()->AlternanceDuCours(AContenuCours) == AContenuCours.NumeroAlternance;
+    // The caller's alternation holds for the weeks it was reckoned on.
+    if (!(AContenuCours.DomainePotentiel == potentiel)) AAlternanceDuCours.reset();
+    const uint32_t alternance =
+        AAlternanceDuCours ? *AAlternanceDuCours : b->RequetesAlternance()->AlternanceDuCours(AContenuCours);
+    AContenuCours.AlternanceAutomatique = alternance == AContenuCours.NumeroAlternance;
     const bool conseil = AContenuCours.StatutCours == ConseilDeClasse;
     if (conseil) NotifierCoursConseil(0, opAvantCreation, AContenuCours);
     numero = ALocal ? cours->CreerArticleSansControle(AContenuCours) : cours->CreerArticle(AContenuCours);

@@ -20,6 +20,7 @@
 #include "services/ServiceBrivel.h"
 
 #include <memory>
+#include <optional>
 
 class TServiceAccesCoursDirect;
 
@@ -63,7 +64,10 @@ public:
     uint32_t CreerRelation(TypeRelationCoursRessource& AContenuRelation);
     // CreerCours and CreerRelation within the caller's level, for a caller whose level an
     // exception takes back whole (no level of their own to roll back alone).
-    uint32_t CreerCoursDansNiveau(TypeCours& AContenuCours, bool ALocal);
+    // AAlternanceDuCours: the alternation the record's weeks, period, state and calendar give it
+    // (RequetesAlternance::AlternanceDuCours), when the caller has it already; asked otherwise.
+    uint32_t CreerCoursDansNiveau(TypeCours& AContenuCours, bool ALocal,
+                                  std::optional<uint32_t> AAlternanceDuCours = std::nullopt);
     uint32_t CreerRelationDansNiveau(TypeRelationCoursRessource& AContenuRelation);
     void ModifierRelation(uint32_t ANumeroRelation, TypeRelationCoursRessource& AContenuRelation);
     void SupprimerRelation(uint32_t ANumeroRelation);

@@ -4,12 +4,14 @@
 #include "data/settings/ParametresBrv_Grille.h"
 #include "data/xi/TransactionBase.h"
 #include "declarations/ErreursServicesCours.h"
+#include "declarations/ServicesEnProcessus.h"
 #include "declarations/courses/ServiceCoursGenantSession.h"
 #include "declarations/family/ServiceRessourceCoursDirect.h"
 #include "engine/placement/TransfertCours.h"
 #include "foundation/serialisation/ExceptionSerialisable.h"
 #include "queries/calendrier/RequetesDomaines.h"
 #include "queries/eleves/RequetesRessource.h"
+#include "queries/etablissement/RequetesStructuresGEP.h"
 #include "queries/schema/BaseXiBrv.h"
 #include "services/courses/DroitCours.h"
 #include "services/people/ServicesPersonnes.h"
@@ -23,9 +25,12 @@
 #include "tables/timetable/TableBrv_Matiere.h"
 #include "tables/timetable/TableBrv_Modalite.h"
 #include "tables/timetable/TableBrv_PeriodeCalendrier.h"
+#include "tables/timetable/TableBrv_RelationCoursRessource.h"
 #include "tables/timetable/TableBrv_RelationGroupeComposante.h"
 #include "tables/timetable/TableBrv_Ponderation.h"
 #include "tables/timetable/TableBrv_Site.h"
+
+#include <algorithm>
 
 TLX_CLASS_IMPL(TServicePartielCoursDirect)
 TLX_CLASS_IMPL(TServiceCoursDirect)
@@ -43,6 +48,10 @@ constexpr const char16_t* OperationsSurListeDeCours[] = {
     u"ModifierAlternance", u"ModifierModalite", u"ModifierLibelle", u"ModifierCalendrier", u"ModifierMatiere",
     u"ModifierVerrou", u"ModifierVerrouSurDomaine", u"SetVerrouJaune", u"ModifierRaisonEchec",
     u"ModifierFractionnabilite"};
+
+bool EstPlaceCoursDirect(const TypeCours& ACours) {
+    return ACours.Etat == Impose || ACours.Etat == Pose;
+}
 
 TypeDomaine SemainesDeCreationCours() {
     return CDomainePlein;
@@ -195,12 +204,117 @@ uint32_t TServiceCoursDirect::CalendrierDeCreation(uint32_t ACalendrier, std::sp
 void TServiceCoursDirect::AjouterRessourcesCrees(std::span<const uint32_t> ACours, TypeGenreRessource AGenre,
                                                  std::span<const uint32_t> ARessources, const TypeDomaine& ADomaine,
                                                  const char16_t* ARefus) {
+    if (!AjouterRessourcesCoursNeufs(ACours, AGenre, ARessources, ADomaine)) throw ERessourceRefuseeDansCours(ARefus);
+}
+
+bool TServiceCoursDirect::AjouterRessourcesCoursNeufs(std::span<const uint32_t> ACours, TypeGenreRessource AGenre,
+                                                      std::span<const uint32_t> ARessources,
+                                                      const TypeDomaine& ADomaine) {
+    if (const std::optional<bool> lies = LierRessourcesCoursNeufs(ACours, AGenre, ARessources, ADomaine)) return *lies;
     ComPtr<IServiceRessourceCoursDirect> service;
     GetServiceDeListe(GetListeProxiesServices(), service);
-    const TypeRefusMultiple refus =
-        service->ModifierRessources(ACours, AGenre, {}, TCardinalDynArray(ARessources.begin(), ARessources.end()),
-                                    ADomaine.FSemaines, {});
-    if (!refus.empty()) throw ERessourceRefuseeDansCours(ARefus);
+    return service
+        ->ModifierRessources(ACours, AGenre, {}, TCardinalDynArray(ARessources.begin(), ARessources.end()),
+                             ADomaine.FSemaines, {})
+        .empty();
+}
+
+std::optional<bool> TServiceCoursDirect::LierRessourcesCoursNeufs(std::span<const uint32_t> ACours,
+                                                                  TypeGenreRessource AGenre,
+                                                                  std::span<const uint32_t> ARessources,
+                                                                  const TypeDomaine& ADomaine) {
+    // The resource change asks nothing of an empty list.
+    if (ARessources.empty()) return true;
+    if (AGenre != Classe && AGenre != Professeur) return std::nullopt;
+    for (size_t i = 0; i < ARessources.size(); ++i)
+        if (std::find(ARessources.begin(), ARessources.begin() + std::ptrdiff_t(i), ARessources[i]) !=
+            ARessources.begin() + std::ptrdiff_t(i))
+            return std::nullopt;
+    TBaseXiBrv* b = Base();
+    TXiCours* cours = b->XiCours();
+    TXiRelationCoursRessource* relations = b->XiRelationCoursRessource();
+    // The weeks the change works on for each course: its potential weeks not closed, on its
+    // calendar's periods of ADomaine. A course of co-teaching not on all its weeks would be split
+    // first.
+    std::vector<TypeDomaine> semaines;
+    for (uint32_t numero : ACours) {
+        TypeCours c;
+        if (!TryLireCours(numero, c) || c.StatutCours != EnseignementNormal || c.Parente != CoursSimple ||
+            EstPlaceCoursDirect(c))
+            return std::nullopt;
+        const TypeDomaine d = (c.DomainePotentiel - DomaineClotureDuCours(numero)) *
+                              b->RequetesDomaines()->DomainePeriodesCalendrier(ADomaine, c.NumeroCalendrier);
+        if (!(c.DomainePotentiel - d).EstVide() && cours->EstCoEnseignementSimple(numero)) return std::nullopt;
+        semaines.push_back(d);
+    }
+    // Substitute courses have cancellations to hold and make room in: the resource change's.
+    if (!cours->NumerosCoursDesStatuts({EnseignementRemplacement, EnseignementAnnule, EnseignementPermanence}).empty())
+        return std::nullopt;
+
+    // The rights, then the resources, before anything changes.
+    for (uint32_t numero : ACours)
+        if (cours->Existe(numero)) VerifierDroitCours(b, numero, true);
+    TXiClientServeur_* table = b->GetTableRessource(AGenre);
+    for (uint32_t r : ARessources)
+        if (r == 0 || !table->Existe(r)) throw EExceptionArticleInexistant(table, r);
+
+    ComPtr<IServiceIntegriteGAEV> gaev;
+    for (size_t k = 0; k < ACours.size(); ++k) {
+        const uint32_t numero = ACours[k];
+        const TypeDomaine& d = semaines[k];
+        // The course's links of the kind: those made here.
+        std::vector<uint32_t> liens;
+        for (uint32_t r : ARessources) {
+            try {
+                TypeCours c;
+                LireCours(numero, c);
+                // The course holds no link of the kind: all of d is new to the resource.
+                TypeDomaine nouveau = d;
+                if (nouveau.EstVide() && b->RequetesRessource()->NombreDOccurences(AGenre, r) < 2)
+                    throw ETransmetteurRefus(CODE_REFUS_SUPERPOSITION_MEME_COURS);
+                if (nouveau != CDomainePlein) {
+                    nouveau = nouveau * b->ParametresAnnee()->DomaineAnnee();
+                    if (nouveau.EstVide()) throw ETransmetteurRefus(CODE_REFUS_COURS_CLOTURE);
+                }
+                if (AGenre == Classe) {
+                    // As the change asks it: of the first of the resources it adds.
+                    if (!gaev) GetServiceIntegriteGAEV(GetListeProxiesServices(), gaev);
+                    if (!gaev->RessourceCompatibleDansCours(AGenre, ARessources.front(), numero, 0, nouveau))
+                        throw ETransmetteurRefus(CODE_REFUS_GAEV_INCOMPATIBLE);
+                }
+                TypeRelationCoursRessource l;
+                relations->RemplirArticleDefaut(l);
+                l.NumeroCours = numero;
+                l.GenreRessource = AGenre;
+                l.NumeroRessource = r;
+                l.DomaineRelation = b->RequetesDomaines()->DomainePeriodesCalendrier(nouveau, c.NumeroCalendrier);
+                const uint32_t lien = CreerRelationDansNiveau(l);
+                liens.push_back(lien);
+                if (AGenre != Professeur) continue;
+                // The course's only teacher on those weeks carries the name of its administration
+                // group.
+                relations->LireArticle(lien, l);
+                bool seul = true;
+                for (uint32_t autre : liens) {
+                    if (autre == lien) continue;
+                    TypeRelationCoursRessource a;
+                    relations->LireArticle(autre, a);
+                    if (!a.DomaineRelation.EstDisjoint(l.DomaineRelation)) seul = false;
+                }
+                const String nom = seul ? b->RequetesServiceGEP()->NomGroupeGEPDuCours(numero) : String();
+                if (!nom.empty() && nom != l.NomGroupe) {
+                    l.NomGroupe = nom;
+                    ModifierRelation(lien, l);
+                }
+            } catch (ETransmetteurRefus& e) {
+                // Without a code the addition is dropped.
+                if (!e.Codes.Empty()) return false;
+            } catch (EExceptionSerialisable&) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 void TServiceCoursDirect::LierRessourcesCreesEnSimulation(std::span<const uint32_t> ACours, TypeGenreRessource AGenre,
@@ -302,8 +416,11 @@ TCardinalDynArray TServiceCoursDirect::CreerCoursSimplesAvecModalite(
     const bool ecritAvecAlternance =
         AIdentifiantCours == 0 &&
         (potentiel - b->RequetesDomaines()->DomainePeriodesCalendrier(potentiel, calendrier)).EstVide();
+    std::optional<uint32_t> alternanceDuCours;
     if (ecritAvecAlternance) {
         const uint32_t alternance = b->RequetesAlternance()->AlternanceDuCours(c);
+        // The record's own: the creation needs not reckon it again.
+        alternanceDuCours = alternance;
         if (alternance != c.NumeroAlternance) {
             c.NumeroAlternance = alternance;
             c.DerniereModif = Now();
@@ -315,7 +432,7 @@ TCardinalDynArray TServiceCoursDirect::CreerCoursSimplesAvecModalite(
         // In this call's level, which a failure takes back whole.
         for (int32_t k = 0; k < ANombreCours; ++k) {
             TypeCours nouveau = c;
-            crees.push_back(CreerCoursDansNiveau(nouveau, false));
+            crees.push_back(CreerCoursDansNiveau(nouveau, false, alternanceDuCours));
         }
         if (ecritAvecAlternance) {
             // The rights over the new courses, as the change of alternation asked them.
@@ -442,11 +559,7 @@ TCardinalDynArray TServiceCoursDirect::CreerCoursImportCoenseignement(uint32_t A
         crees = CreerCoursImport(ADureeAGenerer, AMatiereGenerique, AClasses, AModalite,
                                  u"Import cours coenseignement: création refusée", modaliteADonner);
         if (!AProfs.empty()) {
-            ComPtr<IServiceRessourceCoursDirect> service;
-            GetServiceDeListe(GetListeProxiesServices(), service);
-            if (!service->ModifierRessources(crees, Professeur, {}, TCardinalDynArray(AProfs.begin(), AProfs.end()),
-                                             SemainesDeCreationCours().FSemaines, {})
-                     .empty())
+            if (!AjouterRessourcesCoursNeufs(crees, Professeur, AProfs, SemainesDeCreationCours()))
                 throw EEtapeRefusee(u"Import cours coenseignement: ajout professeurs refusé");
         }
         if (!ModifierModalite(modaliteADonner, SemainesDeCreationCours().FSemaines, AModalite).empty())
@@ -479,10 +592,8 @@ TCardinalDynArray TServiceCoursDirect::CreerCoursImportNonCoenseignement(uint32_
                 CreerCoursImport(ADurees[k], AMatiere, AClasses, AModalite,
                                  u"Import cours non coenseignement: création refusée", modaliteADonner);
             if (!AProfs.empty()) {
-                ComPtr<IServiceRessourceCoursDirect> service;
-                GetServiceDeListe(GetListeProxiesServices(), service);
-                if (!service->ModifierRessources(serie, Professeur, {}, {AProfs[k]}, SemainesDeCreationCours().FSemaines, {})
-                         .empty())
+                const uint32_t professeur[] = {AProfs[k]};
+                if (!AjouterRessourcesCoursNeufs(serie, Professeur, professeur, SemainesDeCreationCours()))
                     throw EEtapeRefusee(u"Import cours non coenseignement: ajout professeur refusé");
                 if (!ANomGroupeGEP.empty()) NommerGroupeDuProfesseur(serie, AProfs[k], ANomGroupeGEP);
             }

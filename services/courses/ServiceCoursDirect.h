@@ -7,6 +7,7 @@
 #include "services/courses/ServiceAccesCoursDirect.h"
 
 #include <functional>
+#include <optional>
 
 class TServicePartielCoursDirect : public TServiceAccesCoursDirect,
                                    public virtual IServiceCorrectionCoursDirect {
@@ -113,6 +114,20 @@ private:
     void AjouterRessourcesCrees(std::span<const uint32_t> ACours, TypeGenreRessource AGenre,
                                 std::span<const uint32_t> ARessources, const TypeDomaine& ADomaine,
                                 const char16_t* ARefus);
+    // The resources added to courses this call has just created, over ADomaine: written straight
+    // when the courses stand as created (LierRessourcesCoursNeufs), else through the resource
+    // change. False when a course refused one.
+    bool AjouterRessourcesCoursNeufs(std::span<const uint32_t> ACours, TypeGenreRessource AGenre,
+                                     std::span<const uint32_t> ARessources, const TypeDomaine& ADomaine);
+    // The links the resource change makes when it adds distinct classes or teachers to normal
+    // simple courses not placed, in a base without substitute courses, written in the caller's
+    // level (which a refusal, raised by the caller, takes back whole): the same checks, records
+    // and changes, without the change's levels and its look-ups for what such a course cannot
+    // hold. The courses are new ones this call made, which hold no link of that kind yet.
+    // Nullopt, having changed nothing, when a course is in another state or would be split;
+    // false when a course refused a resource.
+    std::optional<bool> LierRessourcesCoursNeufs(std::span<const uint32_t> ACours, TypeGenreRessource AGenre,
+                                                 std::span<const uint32_t> ARessources, const TypeDomaine& ADomaine);
     // In simulation the links are written straight: each resource on each course over ADomaine,
     // a group with its components; any refusal raises ERessourceRefuseeDansCours.
     void LierRessourcesCreesEnSimulation(std::span<const uint32_t> ACours, TypeGenreRessource AGenre,

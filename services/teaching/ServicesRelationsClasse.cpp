@@ -70,21 +70,24 @@ void TServiceRelationClasseMatiere::ModifierPoids(uint32_t ANumeroRelationClasse
 
 void TServiceRelationClasseMatiere::Construire(uint32_t ANumeroClasse,
                                                std::span<const uint32_t> ATableauMatieres) {
+    // The links made reach the clients as one commit.
+    EnTransaction([&] { ConstruireDansNiveau(ANumeroClasse, ATableauMatieres); });
+}
+
+void TServiceRelationClasseMatiere::ConstruireDansNiveau(uint32_t ANumeroClasse,
+                                                         std::span<const uint32_t> ATableauMatieres) {
     TBaseXiBrv* b = Base();
     b->XiClasse()->VerifierArticle(ANumeroClasse, false);
     TXiRelationClasseMatiere* t = b->XiRelationClasseMatiere();
-    // The links made reach the clients as one commit.
-    EnTransaction([&] {
-        for (uint32_t matiere : ATableauMatieres) {
-            if (t->LienClasseMatiere(ANumeroClasse, matiere) != 0) continue;
-            try {
-                uint32_t cree = 0;
-                Creer(ANumeroClasse, matiere, PoidsLienClasseMatiereConstruit, cree);
-            } catch (Exception&) {
-                // a subject that cannot be linked is skipped; nobody is told
-            }
+    for (uint32_t matiere : ATableauMatieres) {
+        if (t->LienClasseMatiere(ANumeroClasse, matiere) != 0) continue;
+        try {
+            uint32_t cree = 0;
+            Creer(ANumeroClasse, matiere, PoidsLienClasseMatiereConstruit, cree);
+        } catch (Exception&) {
+            // a subject that cannot be linked is skipped; nobody is told
         }
-    });
+    }
 }
 
 void TServiceRelationClasseMatiere::CreerParDefautSelonCours() {
@@ -97,7 +100,9 @@ void TServiceRelationClasseMatiere::CreerParDefautSelonCours() {
         matieres.clear();
         requetes->MatieresDuCours(ACours, AGenre, ARessource, false, CDomainePlein, matieres);
         try {
-            Construire(AClasse, matieres);
+            // In this call's level: each class's links need no level of their own, a subject
+            // that cannot be linked being skipped and a class gone failing before any.
+            ConstruireDansNiveau(AClasse, matieres);
         } catch (Exception&) {
             // a class gone from under its part: nothing to link
         }

@@ -24,6 +24,10 @@ public:
     void Supprimer(uint32_t ANumeroRelationClasseMatiere) override;
     ComPtr<IResultat> SupprimerTableau(std::span<const uint32_t> ATableauRelations,
                                        TypeOptionOperationTableau AOption) override;
+
+private:
+    // Construire's links in the caller's level.
+    void ConstruireDansNiveau(uint32_t ANumeroClasse, std::span<const uint32_t> ATableauMatieres);
 };
 
 class TServiceRelationClasseMEF : public TServiceBrivel, public virtual IServiceRelationClasseMEF {

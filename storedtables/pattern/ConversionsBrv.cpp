@@ -7,6 +7,7 @@
 #include "foundation/rtl/Exceptions.h"
 #include "foundation/rtl/Format.h"
 #include "foundation/serialisation/Erreur.h"
+#include "queries/schema/BaseXiBrv.h"
 
 TLX_CLASS_IMPL(TAvertissementLecture)
 
@@ -98,4 +99,8 @@ bool ExecuterDansTransactionPropre(TBaseXi* ABaseXi, const std::function<void()>
         }
         return false;
     }
+}
+
+TBaseXiBrv* BaseXiBrvDe(TBaseXi* ABase) {
+    return ConversionObjet<TBaseXiBrv>(ABase);
 }

@@ -15,6 +15,7 @@
 #include "data/persistence/NetXi.h"
 #include "data/xi/BaseXi.h"
 #include "data/xi/XiTypes.h"
+#include "foundation/objects/ConversionObjet.h"
 #include "foundation/serialisation/Resultat.h"
 #include "foundation/text/ChaineCourte.h"
 #include "storage/ReferencesStockees.h"
@@ -23,6 +24,7 @@
 #include <functional>
 #include <initializer_list>
 
+class TBaseXiBrv;
 class TDictionnaireConvertisseurs;
 class TNetBase;
 
@@ -57,12 +59,16 @@ private:
 void AjouterTranslationLecture(TNetXi* ANetTable, const String& ANom, uint32_t AAncien, uint32_t ANouveau,
                                ComPtr<IResultat>& AErreur);
 
-// The table of that class in the net table's base; nil when none.
+// The table of that class in the net table's base; nil when none. Cast as ConversionObjet casts
+// (once per class of table): a conversion asks it for each reference of each record.
 template <class T>
 T* TableDeBase(TNetXi* ANetTable) {
     TBaseXi* base = ANetTable->BaseXi();
-    return base ? base->GetTableDeClasse<T>() : nullptr;
+    return base ? ConversionObjet<T>(base->GetTableDeClasse(ClassOf<T>())) : nullptr;
 }
+
+// The school base a base is; nil for another kind of base or none. Cast as ConversionObjet casts.
+TBaseXiBrv* BaseXiBrvDe(TBaseXi* ABase);
 
 // The temporary table of that class in the base, added when it has none yet: the readers of
 // older tables that only hand their rows on read into it, and it is never written (a base reads

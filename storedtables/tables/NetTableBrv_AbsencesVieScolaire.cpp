@@ -465,7 +465,7 @@ namespace {
 
 // The resource of a kind read from its ident; a kind beyond rooms names none and is an error.
 uint32_t LireRessourceAbsente(TNetXi* ANet, uint8_t AGenre, uint32_t AIdent, ComPtr<IResultat>& AErreur) {
-    auto* base = dynamic_cast<TBaseXiBrv*>(ANet->BaseXi());
+    auto* base = BaseXiBrvDe(ANet->BaseXi());
     if (AGenre >= NombreGenresRessource || !base) {
         ErreurDeserialisationNet(ANet, AErreur, String(SRessourceAbsenteInexistante));
         return 0;
@@ -499,7 +499,7 @@ void TNetAbsenceRessource::ArticleVersStocke(const TypeAbsenceRessource& AArticl
     AStocke.PlaceFin = AArticle.PlaceFin;
     AStocke.IdentMotif = EcrireAbsence<TXiMotifAbsenceRessource>(Net(), AArticle.NumeroMotif, true, AErreur);
     AStocke.GenreRessource = uint8_t(AArticle.GenreRessource);
-    auto* base = dynamic_cast<TBaseXiBrv*>(BaseXi());
+    auto* base = BaseXiBrvDe(BaseXi());
     if (uint8_t(AArticle.GenreRessource) >= NombreGenresRessource || !base) {
         ErreurSerialisationNet(Net(), AErreur, String(SRessourceAbsenteInexistante));
         AStocke.IdentRessource = 0;

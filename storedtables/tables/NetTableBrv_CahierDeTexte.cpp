@@ -400,7 +400,7 @@ void TNetProgression::ArticleVersStocke(const TypeProgression& AArticle, TypeNet
 
 void TConvertisseurCreationProgressionParDefautAvant21::TraiterPostLecture(ComPtr<IResultat>& AResultat) {
     AResultat = nullptr;
-    if (auto* base = dynamic_cast<TBaseXiBrv*>(FBaseXi)) {
+    if (auto* base = BaseXiBrvDe(FBaseXi)) {
         try {
             CreerProgressionsParDefaut(*base);
         } catch (const Exception&) {

@@ -18,7 +18,7 @@ namespace {
 constexpr const char16_t* SParticipantConseilInexistantNet = u"Participant conseil inexistant";
 
 TBaseXiBrv* BaseDesConseils(TNetXi* ANetTable) {
-    return dynamic_cast<TBaseXiBrv*>(ANetTable->BaseXi());
+    return BaseXiBrvDe(ANetTable->BaseXi());
 }
 
 // The table of the people summoned under that kind; nil beyond the kinds.

@@ -15,7 +15,7 @@ bool GenreArticleConnu(TypeGenreArticleDispo AGenre) {
 
 // The table of the articles of that (known) kind.
 TXiClientServeur_* TableArticlesDispo(TNetXi* ANetTable, TypeGenreArticleDispo AGenre) {
-    auto* base = dynamic_cast<TBaseXiBrv*>(ANetTable->BaseXi());
+    auto* base = BaseXiBrvDe(ANetTable->BaseXi());
     return base ? base->GetTableArticleDispo(AGenre) : nullptr;
 }
 

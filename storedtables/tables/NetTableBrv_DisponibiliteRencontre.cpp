@@ -16,7 +16,7 @@ constexpr const char16_t* SElementRencontreInexistantNet = u"ElementDuGenreRenco
 
 // The table of the elements of that kind; nil for no kind or beyond the kinds.
 TXiClientServeur_* TableElementsRencontre(TNetXi* ANetTable, TypeGenreRencontre AGenre) {
-    auto* base = dynamic_cast<TBaseXiBrv*>(ANetTable->BaseXi());
+    auto* base = BaseXiBrvDe(ANetTable->BaseXi());
     return base && AGenre >= GR_Session && AGenre <= GR_Rencontre ? base->GetTableRencontre(AGenre) : nullptr;
 }
 

@@ -42,7 +42,7 @@ namespace {
 constexpr const char16_t* SAgentVrtEnPersonnelDossier = u"AgentVrtEnPersonnel";
 
 TBaseXiBrv* BaseDossier(TNetXi* ANet) {
-    return dynamic_cast<TBaseXiBrv*>(ANet->BaseXi());
+    return BaseXiBrvDe(ANet->BaseXi());
 }
 
 template <class T>

@@ -51,7 +51,7 @@ namespace {
 // The references of a pupil's row, reading and writing, against the pupils' tables.
 // The base's login queries of pupils; nil when none.
 TRequetesAuthentifiant* RequetesAuthentifiantDesEleves(TNetXi* ANetTable) {
-    auto* base = dynamic_cast<TBaseXiBrv*>(ANetTable->BaseXi());
+    auto* base = BaseXiBrvDe(ANetTable->BaseXi());
     return base ? base->RequetesAuthentifiantEleve() : nullptr;
 }
 

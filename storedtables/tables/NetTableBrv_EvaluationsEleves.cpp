@@ -92,7 +92,7 @@ TDictionnaireConvertisseurs* ConvertisseursResultat(TNetXi* ANet) {
 
 // The end date of an official period of the year (0 without the year's settings).
 TDateTime FinPeriodeOfficielleResultat(TBaseXi* ABaseXi, TypePeriodeNotationOfficielle APeriode) {
-    auto* base = dynamic_cast<TBaseXiBrv*>(ABaseXi);
+    auto* base = BaseXiBrvDe(ABaseXi);
     TParametresAnnee* annee = base ? base->ParametresAnnee() : nullptr;
     return annee ? annee->GetDateFinPeriodeNotation(APeriode) : TDateTime(0);
 }

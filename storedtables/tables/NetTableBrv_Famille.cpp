@@ -75,7 +75,7 @@ public:
 
     // The base's login queries of guardians; nil when none.
     TRequetesAuthentifiant* Requetes() const {
-        auto* base = dynamic_cast<TBaseXiBrv*>(FNet->BaseXi());
+        auto* base = BaseXiBrvDe(FNet->BaseXi());
         return base ? base->RequetesAuthentifiantResponsable() : nullptr;
     }
 

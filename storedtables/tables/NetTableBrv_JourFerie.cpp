@@ -13,7 +13,7 @@ namespace {
 
 // The school-year weeks depend on the holidays just read.
 void OublierSemainesAnnee(TNetXi* ANetTable) {
-    if (auto* base = dynamic_cast<TBaseXiBrv*>(ANetTable->BaseXi()))
+    if (auto* base = BaseXiBrvDe(ANetTable->BaseXi()))
         if (TRequetesDomaines* domaines = base->RequetesDomaines()) domaines->InvaliderDomaineAnnee();
 }
 

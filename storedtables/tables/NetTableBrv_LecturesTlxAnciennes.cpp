@@ -161,7 +161,7 @@ void TConvertisseurEtablissementTLXAvantBrivel::AjouterLocalisation(uint32_t ANu
 
 void TConvertisseurEtablissementTLXAvantBrivel::TraiterPostLecture(ComPtr<IResultat>& AResultat) {
     AResultat = nullptr;
-    auto* base = dynamic_cast<TBaseXiBrv*>(FBaseXi);
+    auto* base = BaseXiBrvDe(FBaseXi);
     if (!base || !base->XiEtablissementBase() || !base->XiEtablissement() || !base->XiCoordonnees()) return;
     TConvertisseurVilleDepartement villes(FBaseXi);
     TRequetesEtablissement* requetes = base->RequetesEtablissement();
@@ -192,7 +192,7 @@ void TConvertisseurEtablissementTLXAvantBrivel::TraiterPostLecture(ComPtr<IResul
 void TNetEtablissementTLXAvantBrivel::StockeVersArticle(const TypeNetEtablissementTLXAvantBrivel& AStocke,
                                                         TypeArticleConvertiTlxAvantBrivel&, uint8_t,
                                                         ComPtr<IResultat>& AErreur) {
-    auto* base = dynamic_cast<TBaseXiBrv*>(BaseXi());
+    auto* base = BaseXiBrvDe(BaseXi());
     auto* etablissements = TableDeBase<TXiEtablissement>(Net());
     auto* etablissementsBase = TableDeBase<TXiEtablissementBase>(Net());
     auto* coordonnees = TableDeBase<TXiCoordonnees>(Net());
@@ -309,7 +309,7 @@ void TNetInfosProfesseurTLXAvant1600::StockeVersArticle(const TypeNetInfosProfes
                                                         TypeArticleConvertiTlxAvantBrivel&, uint8_t,
                                                         ComPtr<IResultat>& AErreur) {
     auto* professeurs = TableDeBase<TXiProfesseur>(Net());
-    auto* base = dynamic_cast<TBaseXiBrv*>(BaseXi());
+    auto* base = BaseXiBrvDe(BaseXi());
     try {
         const uint32_t professeur = LireReference(Net(), professeurs, AStocke.IdentProfesseur, true, AErreur);
         const uint32_t grade = LireReference(Net(), TableDeBase<TXiGrade>(Net()), AStocke.IdentGrade, false, AErreur);

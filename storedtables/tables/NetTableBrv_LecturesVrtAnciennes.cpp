@@ -341,7 +341,7 @@ TypeEtablissement NouvelEtablissementAncien(TXiEtablissement& AEtablissements, c
 // is translated by the translator of that name. A refusal raises out as the article's error.
 void ConvertirEtablissementAncien(TNetXi* ANet, const TypeEtablissementLu& ALu, const char16_t* ATranslateur,
                                   ComPtr<IResultat>& AErreur) {
-    auto* base = dynamic_cast<TBaseXiBrv*>(ANet->BaseXi());
+    auto* base = BaseXiBrvDe(ANet->BaseXi());
     TXiEtablissement* etablissements = base ? base->XiEtablissement() : nullptr;
     if (!etablissements) return;
     try {
@@ -593,7 +593,7 @@ TNetXi* TInstanciateurInfosAgentAvantBrivel::Instancier(TNetBase* ANetBase) {
 
 void TNetAgentVRTAvant12_0_0::StockeVersArticle(const TypeNetAgentVRTAvant12_0_0& AStocke, TypeAgentAvantBrivel&,
                                                 uint8_t AAction, ComPtr<IResultat>& AErreur) {
-    auto* base = dynamic_cast<TBaseXiBrv*>(BaseXi());
+    auto* base = BaseXiBrvDe(BaseXi());
     if (!base || !base->XiPersonnel() || !base->XiInspecteurPedagogique() || !base->XiAuthentifiant())
         return AbandonnerLectureArticle(AErreur);
     const bool extrait = AAction == 0; // a record of the file's data

@@ -105,7 +105,7 @@ uint32_t LirePersonneMessageAvant20(TNetXi* ANetTable, bool ATlx, int64_t AGenre
 }
 
 String ClasseDeLEleveMessage(TNetXi* ANetTable, uint32_t AEleve, TDateTime ADate) {
-    auto* base = dynamic_cast<TBaseXiBrv*>(ANetTable->BaseXi());
+    auto* base = BaseXiBrvDe(ANetTable->BaseXi());
     if (!base || !base->RequetesEleve() || !base->XiClasse() || AEleve == 0) return {};
     TypeClasse classe;
     const uint32_t numero = base->RequetesEleve()->DerniereClasseDeLEleve(AEleve, ADate, ADate);

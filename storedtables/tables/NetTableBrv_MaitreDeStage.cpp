@@ -69,7 +69,7 @@ bool MotDePasseVide(const TypeMotDePasseChiffre& AMotDePasse) {
 class TLectureMaitreDeStageAncien {
 public:
     explicit TLectureMaitreDeStageAncien(TNetXi* ANet) : FNet(ANet) {
-        auto* base = dynamic_cast<TBaseXiBrv*>(ANet->BaseXi());
+        auto* base = BaseXiBrvDe(ANet->BaseXi());
         FRequetes = base ? base->RequetesAuthentifiantMaitreDeStage() : nullptr;
         FLogins = TableDeBase<TXiAuthentifiant>(ANet);
     }

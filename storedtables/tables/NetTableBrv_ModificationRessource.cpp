@@ -19,7 +19,7 @@ constexpr const char16_t* SRessourceInexistanteModification = u"Ressource inexis
 
 // The table of the resources of that kind; nil for the invalid kind.
 TXiClientServeur_* TableRessourceModifiee(TNetXi* ANetTable, TypeGenreRessourceEx AGenre) {
-    auto* base = dynamic_cast<TBaseXiBrv*>(ANetTable->BaseXi());
+    auto* base = BaseXiBrvDe(ANetTable->BaseXi());
     return base && AGenre <= PersonnelEx ? base->GetTableRessourceEx(AGenre) : nullptr;
 }
 

@@ -28,7 +28,7 @@ TLX_CLASS_IMPL(TNetPresidentConseilTLXAvantBRIVEL)
 // Converters ----------------------------------------------------------------------------------------
 
 void TConvertisseurPersonnelConseilsTLXAvantBrivel::InitialiserPersonnel(TypePersonnel& APersonnel) {
-    auto* base = dynamic_cast<TBaseXiBrv*>(FBaseXi);
+    auto* base = BaseXiBrvDe(FBaseXi);
     APersonnel = TypePersonnel{};
     if (base && base->XiPersonnel()) base->XiPersonnel()->RemplirArticleDefaut(APersonnel);
     APersonnel.PresidentConseil = false;
@@ -40,7 +40,7 @@ void TConvertisseurPresidentsConseilsTLXAvantBrivel::InitialiserPersonnel(TypePe
 }
 
 uint32_t TConvertisseurPersonnelConseilsTLXAvantBrivel::Fonction(const String& ALibelle) {
-    auto* base = dynamic_cast<TBaseXiBrv*>(FBaseXi);
+    auto* base = BaseXiBrvDe(FBaseXi);
     TXiFonctionPersonnel* fonctions = base ? base->XiFonctionPersonnel() : nullptr;
     if (!fonctions) return 0;
     if (const uint32_t numero = fonctions->ChercherParNom(ALibelle)) return numero;
@@ -65,7 +65,7 @@ uint32_t TConvertisseurPersonnelConseilsTLXAvantBrivel::Fonction(const String& A
 void TConvertisseurPersonnelConseilsTLXAvantBrivel::Convertir(uint32_t AIdentAncien, const String& ANom,
                                                               uint32_t ANumeroCoordonnees, uint32_t ANumeroCivilite,
                                                               const String& AFonction, const String& APrenom) {
-    auto* base = dynamic_cast<TBaseXiBrv*>(FBaseXi);
+    auto* base = BaseXiBrvDe(FBaseXi);
     TXiPersonnel* personnels = base ? base->XiPersonnel() : nullptr;
     if (!personnels) return;
     IOperationsConversionsAnciennes* services = OperationsConversionsAnciennes();
@@ -121,7 +121,7 @@ void TConvertisseurPresidentsConseilsTLXAvantBrivel::AjouterConseil(uint32_t AId
 
 void TConvertisseurPresidentsConseilsTLXAvantBrivel::TraiterPostLecture(ComPtr<IResultat>& AResultat) {
     AResultat = nullptr;
-    auto* base = dynamic_cast<TBaseXiBrv*>(FBaseXi);
+    auto* base = BaseXiBrvDe(FBaseXi);
     if (!base || !base->XiPersonnel() || !base->XiCours() || !base->XiConseilDeClasse() ||
         !base->XiConvocationConseil())
         return;

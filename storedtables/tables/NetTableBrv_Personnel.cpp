@@ -40,7 +40,7 @@ TypeTablesPersonnel TablesDuPersonnel(TNetXi* ANetTable) {
 }
 
 TBaseXiBrv* BaseBrvDe(TNetXi* ANetTable) {
-    return dynamic_cast<TBaseXiBrv*>(ANetTable->BaseXi());
+    return BaseXiBrvDe(ANetTable->BaseXi());
 }
 
 // The conversions of the references of a staff member, with the flags of the stored form: the
@@ -219,7 +219,7 @@ void TNetInspecteurPedagogiqueAvantBrivel::StockeVersArticle(const TypeNetInspec
 // Example staff members ---------------------------------------------------------------------------
 
 void TGestionnaireArticlesInitiauxPersonnel::CreerSiVide(uint32_t ANombreArticlesAvant) {
-    auto* base = dynamic_cast<TBaseXiBrv*>(BaseXiBrv());
+    auto* base = BaseXiBrvDe(BaseXiBrv());
     TXiPersonnel* table = base ? base->XiPersonnel() : nullptr;
     if (!table || ANombreArticlesAvant != 0) return;
     const struct {

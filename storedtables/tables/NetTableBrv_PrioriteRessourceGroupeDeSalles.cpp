@@ -16,7 +16,7 @@ bool GenreRessourceConnu(TypeGenreRessource AGenre) {
 
 // The table of the resources of that (known) kind.
 TXiClientServeur_* TableRessources(TNetXi* ANetTable, TypeGenreRessource AGenre) {
-    auto* base = dynamic_cast<TBaseXiBrv*>(ANetTable->BaseXi());
+    auto* base = BaseXiBrvDe(ANetTable->BaseXi());
     return base ? base->GetTableRessource(AGenre) : nullptr;
 }
 

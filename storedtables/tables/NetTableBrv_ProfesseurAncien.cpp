@@ -32,7 +32,7 @@ using namespace professeurs_anciens_messages;
 namespace {
 
 TBaseXiBrv* BaseDesProfesseursAnciens(TNetXi* ANetTable) {
-    return dynamic_cast<TBaseXiBrv*>(ANetTable->BaseXi());
+    return BaseXiBrvDe(ANetTable->BaseXi());
 }
 
 TypeTablesProfesseur TablesDesProfesseursAnciens(TNetXi* ANetTable) {

@@ -24,7 +24,7 @@ namespace {
 constexpr const char16_t* SRessourceInexistantePublication = u"Ressource inexistante";
 
 TXiClientServeur_* TableRessourcePubliee(TNetXi* ANetTable, TypeGenreRessourceEx AGenre) {
-    auto* base = dynamic_cast<TBaseXiBrv*>(ANetTable->BaseXi());
+    auto* base = BaseXiBrvDe(ANetTable->BaseXi());
     return base && AGenre <= PersonnelEx ? base->GetTableRessourceEx(AGenre) : nullptr;
 }
 
@@ -490,7 +490,7 @@ void TGestionnaireArticlesInitiauxPublicationSurInternet::Creer(bool ARechercheS
     if (ARechercheSeule || !Table()) return;
     FConserves.clear();
     DansTransactionPublication(BaseXiBrv(), [&] {
-        TConstructeurArbre(*this, dynamic_cast<TBaseXiBrv*>(BaseXiBrv())).Construire();
+        TConstructeurArbre(*this, BaseXiBrvDe(BaseXiBrv())).Construire();
         PublierParentsOngletsPublies();
         TXiPublicationSurInternet* table = Table();
         std::vector<uint32_t> numeros = table->TousLesNumeros();

@@ -47,7 +47,7 @@ constexpr const char16_t* SGenreConvocationInexistant =
 constexpr const char16_t* SAgentVrtEnPersonnel = u"AgentVrtEnPersonnel";
 
 TBaseXiBrv* BaseDiscipline(TNetXi* ANet) {
-    return dynamic_cast<TBaseXiBrv*>(ANet->BaseXi());
+    return BaseXiBrvDe(ANet->BaseXi());
 }
 
 // Reads and writes the references of one net table against the school base's tables.
@@ -525,7 +525,7 @@ void TNetConvocationVieScolaireEvenement::ArticleVersStocke(
 
 void TConvertisseurPunitionVrtAvant22_0_0::TraiterPostLecture(ComPtr<IResultat>& AResultat) {
     AResultat = nullptr;
-    auto* base = dynamic_cast<TBaseXiBrv*>(FBaseXi);
+    auto* base = BaseXiBrvDe(FBaseXi);
     TXiPunition* punitions = base ? base->XiPunition() : nullptr;
     TRequetesPlaces* places = base ? base->RequetesPlaces() : nullptr;
     if (!punitions || !places || !base->ParametresAnnee()) return;

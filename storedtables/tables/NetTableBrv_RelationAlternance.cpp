@@ -104,7 +104,7 @@ void TGestionnaireArticlesInitiauxRelationAlternancePeriodeCalendrierCalendrier:
 }
 
 void TGestionnaireArticlesInitiauxRelationAlternancePeriodeCalendrierCalendrier::Creer(bool ARechercheSeule) {
-    auto* base = dynamic_cast<TBaseXiBrv*>(BaseXiBrv());
+    auto* base = BaseXiBrvDe(BaseXiBrv());
     auto* table = base ? base->GetTableDeClasse<TXiRelationAlternancePeriodeCalendrierCalendrier>() : nullptr;
     auto* alternances = base ? base->GetTableDeClasse<TXiAlternance>() : nullptr;
     auto* periodes = base ? base->GetTableDeClasse<TXiPeriodeCalendrier>() : nullptr;

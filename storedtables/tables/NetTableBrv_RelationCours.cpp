@@ -25,7 +25,7 @@ namespace {
 constexpr const char16_t* RS_RelationCoursRessourceGenreRessourceInvalide = u"Relation cours ressource: genre invalide";
 
 TBaseXiBrv* BaseRelationCours(TNetXi* ANetTable) {
-    return dynamic_cast<TBaseXiBrv*>(ANetTable->BaseXi());
+    return BaseXiBrvDe(ANetTable->BaseXi());
 }
 
 // The table of a resource kind; nil for a kind beyond the five or without base.

@@ -171,7 +171,7 @@ TNetXi* TInstanciateurRelationEleveResponsable::Instancier(TNetBase* ANetBase) {
 namespace {
 
 TXiClientServeur_* TableRessourceEleve(TNetXi* ANetTable, TypeGenreRessource AGenre) {
-    auto* base = dynamic_cast<TBaseXiBrv*>(ANetTable->BaseXi());
+    auto* base = BaseXiBrvDe(ANetTable->BaseXi());
     if (!base || uint8_t(AGenre) >= NombreGenresRessource) return nullptr;
     return base->GetTableRessource(AGenre);
 }
@@ -303,7 +303,7 @@ TNetXi* TInstanciateurRelationRessourceEleve::Instancier(TNetBase* ANetBase) {
                                   base.VersionMinimale({20, 0, 0, 0}, {}, {}));
     if (net && classe == &TNetRelationRessourceEleveVRTAvant22::ClassInfo)
         TConvertisseurRelationGroupeEleveVRTAvant22::Enregistrer(ANetBase->DictionnaireConvertisseurs(),
-                                                                 dynamic_cast<TBaseXiBrv*>(ANetBase->BaseXi()));
+                                                                 BaseXiBrvDe(ANetBase->BaseXi()));
     return net;
 }
 
@@ -353,7 +353,7 @@ constexpr const char16_t* cRelationsElevesElementFamilleInexistant = u"Element f
 
 // The table of the elements of that kind; nil for FAM_Aucun or a kind beyond.
 TXiClientServeur_* TableElementFamille(TNetXi* ANetTable, TypeGenreFamille AGenre) {
-    auto* base = dynamic_cast<TBaseXiBrv*>(ANetTable->BaseXi());
+    auto* base = BaseXiBrvDe(ANetTable->BaseXi());
     if (!base || AGenre == FAM_Aucun || uint8_t(AGenre) > uint8_t(FAM_Cours)) return nullptr;
     return base->GetTableFamille(AGenre);
 }

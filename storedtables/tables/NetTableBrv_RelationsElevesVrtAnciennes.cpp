@@ -138,7 +138,7 @@ void LierEleveALaClasse(TBaseXiBrv& B, uint32_t AClasse, uint32_t AEleve, TDateT
 
 void RelationClasseEleveVersLien(TNetXi* ANet, const TypeNetRelationClasseEleveVRTAvant12_0_0& AStocke,
                                  bool AAvant12, ComPtr<IResultat>& AErreur) {
-    auto* B = dynamic_cast<TBaseXiBrv*>(ANet->BaseXi());
+    auto* B = BaseXiBrvDe(ANet->BaseXi());
     if (!B || !B->XiClasse() || !B->XiEleve()) return AbandonnerLectureArticle(AErreur);
     uint32_t classe = 0, eleve = 0;
     if (AAvant12) {
@@ -184,7 +184,7 @@ TNetXi* TInstanciateurRelationClasseEleveVRTAvantBrivel::Instancier(TNetBase* AN
 void TNetRelationGroupeEleveVRTAvantBrivel::StockeVersArticle(const TypeNetRelationGroupeEleveVRTAvantBrivel& AStocke,
                                                               TypeRelationEleveVrtAvantBrivel&, uint8_t,
                                                               ComPtr<IResultat>& AErreur) {
-    auto* B = dynamic_cast<TBaseXiBrv*>(BaseXi());
+    auto* B = BaseXiBrvDe(BaseXi());
     if (!B) return AbandonnerLectureArticle(AErreur);
     const uint32_t groupe = LireReference(Net(), B->XiGroupe(), AStocke.IdentGroupe, true, AErreur);
     const uint32_t eleve = LireReference(Net(), B->XiEleve(), AStocke.IdentEleve, true, AErreur);
@@ -201,6 +201,6 @@ TNetXi* TInstanciateurRelationGroupeEleveVRTAvantBrivel::Instancier(TNetBase* AN
                                   ClassOf<TXiRelationGroupeEleveVrtAvantBrivel>(), u"RELATIONGROUPEELEVEVRTAVANTBRIVEL", {});
     if (net)
         TConvertisseurRelationGroupeEleveVRTAvant22::Enregistrer(ANetBase->DictionnaireConvertisseurs(),
-                                                                 dynamic_cast<TBaseXiBrv*>(ANetBase->BaseXi()));
+                                                                 BaseXiBrvDe(ANetBase->BaseXi()));
     return net;
 }

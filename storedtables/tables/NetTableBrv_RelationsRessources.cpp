@@ -43,7 +43,7 @@ uint32_t EcrireLienRessources(TNetXi* ANet, uint32_t ANumero, ComPtr<IResultat>&
 }
 
 TXiClientServeur_* TableRessourceLien(TNetXi* ANetTable, TypeGenreRessource AGenre) {
-    auto* base = dynamic_cast<TBaseXiBrv*>(ANetTable->BaseXi());
+    auto* base = BaseXiBrvDe(ANetTable->BaseXi());
     return base ? base->GetTableRessource(AGenre) : nullptr;
 }
 

@@ -35,7 +35,7 @@ uint32_t EcrireLienStage(TNetXi* ANet, uint32_t ANumero, ComPtr<IResultat>& AErr
 
 // The table of a session's resource: classes and groups only.
 TXiClientServeur_* TableRessourceSessionDeStage(TNetXi* ANet, TypeGenreRessource AGenre) {
-    auto* base = dynamic_cast<TBaseXiBrv*>(ANet->BaseXi());
+    auto* base = BaseXiBrvDe(ANet->BaseXi());
     return base && (AGenre == Groupe || AGenre == Classe) ? base->GetTableRessource(AGenre) : nullptr;
 }
 

@@ -26,7 +26,7 @@ TLX_CLASS_IMPL(TNetRelationStructureMatiereMEF)
 namespace {
 
 TBaseXiBrv* BaseRelationsStructures(TNetXi* ANetTable) {
-    return dynamic_cast<TBaseXiBrv*>(ANetTable->BaseXi());
+    return BaseXiBrvDe(ANetTable->BaseXi());
 }
 
 template <class TXi>

@@ -29,7 +29,7 @@ TLX_CLASS_IMPL(TActionPLACreationRelationsPassageInfirmerie)
 namespace {
 
 TBaseXiBrv* BaseSante(TBaseXi* ABase) {
-    return dynamic_cast<TBaseXiBrv*>(ABase);
+    return BaseXiBrvDe(ABase);
 }
 
 } // namespace

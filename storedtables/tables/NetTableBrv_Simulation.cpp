@@ -16,7 +16,7 @@ constexpr const char16_t* SGenrePrefsOptimNonGere = u"Préférences optimisation
 
 // The table of the resources of that kind; nil outside the school base.
 TXiClientServeur_* TableRessourcePrefsOptim(TNetXi* ANetTable, TypeGenreRessource AGenre) {
-    auto* base = dynamic_cast<TBaseXiBrv*>(ANetTable->BaseXi());
+    auto* base = BaseXiBrvDe(ANetTable->BaseXi());
     return base ? base->GetTableRessource(AGenre) : nullptr;
 }
 

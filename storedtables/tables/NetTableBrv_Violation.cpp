@@ -32,7 +32,7 @@ bool ViolationAContrainteMatiere(const TypeIdentiteViolation& AIdentite) {
 
 // The table of a resource kind that names one (teachers, classes, class parts, rooms).
 TXiClientServeur_* TableRessourceViolation(TNetXi* ANetTable, TypeGenreRessource AGenre) {
-    auto* base = dynamic_cast<TBaseXiBrv*>(ANetTable->BaseXi());
+    auto* base = BaseXiBrvDe(ANetTable->BaseXi());
     return base ? base->GetTableRessource(AGenre) : nullptr;
 }
 

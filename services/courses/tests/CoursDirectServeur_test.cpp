@@ -25,6 +25,7 @@
 #include "services/courses/ServiceRelationCoursServiceGEP.h"
 #include "services/courses/tests/CoursEssai.h"
 #include "services/courses/tests/SubstitutRemplacementEssai.h"
+#include "services/structure/ServiceGestionGAEV.h"
 #include "services/tests/ServeurServicesEssai.h"
 #include "tables/timetable/TableBrv_Alternance.h"
 #include "tables/timetable/TableBrv_Calendrier.h"
@@ -95,6 +96,8 @@ struct TBaseCoursDirectModificationEssai : TBaseCoursEssai {
         // A deleted course's dependants go to their services; the placement service unplaces.
         TServiceInvocable::Creer<TServiceRelationCoursEtiquette>(Liste.get(), Base());
         TServiceInvocable::Creer<TServiceRelationCoursServiceGEP>(Liste.get(), Base());
+        // The classes' and groups' integrity a class added to a course is checked against.
+        TServiceInvocable::Creer<TServiceGestionGAEV>(Liste.get(), Base());
         Remplacer<IServiceCoursGenantSession>();
         Remplacer<IServiceDisponibilite>();
         Remplacer<IServiceCahierDeTexte>();
@@ -868,9 +871,11 @@ TEST_F(CoursDirectServeur, AnImportedCoTeachingCourseIsCutIntoDays) {
 }
 
 // An imported course stands as the steps of a creation would leave it: created, its alternation
-// changed, its teacher added, its modality changed. On a calendar of every week the import writes
-// the alternation and modality with the record; on one whose periods stop short of the year the
-// alternation's change splits the course on them, as the steps do.
+// changed, its classes and its teacher added by the resource change, its modality changed. On a
+// calendar of every week the import writes the alternation and modality with the record; on one
+// whose periods stop short of the year the alternation's change splits the course on them, as the
+// steps do. The import links its new courses' classes and teacher itself: each link stands field
+// by field as the resource change writes it.
 TEST_F(CoursDirectServeur, AnImportedCourseStandsAsItsCreationStepsLeaveIt) {
     Connecter();
     TBaseXiBrv* b = B.Base();
@@ -879,6 +884,18 @@ TEST_F(CoursDirectServeur, AnImportedCourseStandsAsItsCreationStepsLeaveIt) {
     modalite.Code = u"AP";
     modalite.Libelle = u"Accompagnement";
     const uint32_t ap = b->XiModalite()->CreerArticle(modalite);
+    // Two classes that prefer the calendar, as a course of classes takes it.
+    std::vector<uint32_t> classes;
+    for (const char16_t* nom : {u"4A", u"4B"}) {
+        TypeClasse k{};
+        b->XiClasse()->RemplirArticleDefaut(k);
+        k.Nom = nom;
+        k.NumeroCalendrierPreferentiel = Calendrier;
+        TypeContraintesClasse contraintes;
+        b->XiContraintesClasse()->InitialiserArticle(&contraintes);
+        k.NumeroContraintes = b->XiContraintesClasse()->CreerArticle(contraintes);
+        classes.push_back(b->XiClasse()->CreerArticle(k));
+    }
     essaitcp::Traiter(50);
     ComPtr<IServiceRessourceCoursDirect> ressources = Distant<IServiceRessourceCoursDirect>(*Auteur);
     const auto numeros = [&] {
@@ -892,13 +909,18 @@ TEST_F(CoursDirectServeur, AnImportedCourseStandsAsItsCreationStepsLeaveIt) {
             if (!AAvant.count(c)) n.push_back(c);
         return n;
     };
-    // A course's record and links, by their potential weeks.
+    // A course's record and links (every field but their own ident and course), by their
+    // potential weeks.
+    using TLienDecrit = std::tuple<int, uint32_t, TypeDomaine, String, uint32_t, uint32_t, uint32_t, bool>;
     const auto decrire = [&](const std::vector<uint32_t>& ACours) {
-        std::map<uint64_t, std::pair<TypeCours, std::vector<std::tuple<int, uint32_t, TypeDomaine>>>> d;
+        std::map<uint64_t, std::pair<TypeCours, std::vector<TLienDecrit>>> d;
         for (uint32_t c : ACours) {
-            std::vector<std::tuple<int, uint32_t, TypeDomaine>> liens;
-            for (uint32_t l : b->XiRelationCoursRessource()->NumerosRelationsDuCours(c))
-                liens.emplace_back(int(B.Lien(l).GenreRessource), B.Lien(l).NumeroRessource, B.Lien(l).DomaineRelation);
+            std::vector<TLienDecrit> liens;
+            for (uint32_t n : b->XiRelationCoursRessource()->NumerosRelationsDuCours(c)) {
+                const TypeRelationCoursRessource l = B.Lien(n);
+                liens.emplace_back(int(l.GenreRessource), l.NumeroRessource, l.DomaineRelation, l.NomGroupe,
+                                   l.NumeroAlternance, l.NumeroPonderation, l.NumeroMatiere, l.RessourceObligatoire);
+            }
             uint64_t cle = 0;
             for (uint32_t s = 1; s <= 52; ++s)
                 if (B.Cours(c).DomainePotentiel.Contient(s)) cle |= uint64_t(1) << s;
@@ -926,13 +948,15 @@ TEST_F(CoursDirectServeur, AnImportedCourseStandsAsItsCreationStepsLeaveIt) {
         const TCardinalDynArray pas =
             Client->CreerCoursSimples(1, SemaineAB, CDomainePlein.FSemaines, 2, Maths, {}, Professeur, 0, true, ++identifiant);
         ASSERT_EQ(pas.size(), 1u);
+        ASSERT_TRUE(ressources->ModifierRessources(pas, Classe, {}, classes, CDomainePlein.FSemaines, {}).empty());
         ASSERT_TRUE(ressources->ModifierRessources(pas, Professeur, {}, {Prof}, CDomainePlein.FSemaines, {}).empty());
         ASSERT_TRUE(Client->ModifierModalite(pas, CDomainePlein.FSemaines, ap).empty());
         const auto attendus = decrire(nouveaux(avant));
 
         avant = numeros();
         const uint32_t profs[] = {Prof}, durees[] = {2};
-        const TCardinalDynArray importes = Client->CreerCoursImportNonCoenseignement(Maths, {}, profs, durees, ap, u"");
+        const TCardinalDynArray importes =
+            Client->CreerCoursImportNonCoenseignement(Maths, classes, profs, durees, ap, u"");
         ASSERT_EQ(importes.size(), 1u);
         const auto lus = decrire(nouveaux(avant));
 
@@ -947,6 +971,10 @@ TEST_F(CoursDirectServeur, AnImportedCourseStandsAsItsCreationStepsLeaveIt) {
             EXPECT_EQ(lu.AlternanceAutomatique, attendu.AlternanceAutomatique);
             EXPECT_EQ(lu.Familles, attendu.Familles);
             EXPECT_EQ(l->second.second, a->second.second) << "the same links";
+            // The weeks of the calendar's periods hold the two classes and the teacher.
+            if (a == attendus.begin()) {
+                EXPECT_EQ(l->second.second.size(), 3u);
+            }
         }
         EXPECT_EQ(B.Cours(importes[0]).NumeroModalite, ap);
         EXPECT_EQ(B.Cours(importes[0]).NumeroAlternance, b->RequetesAlternance()->AlternanceDuCours(B.Cours(importes[0])));

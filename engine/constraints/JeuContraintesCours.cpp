@@ -818,8 +818,8 @@ const std::vector<uint32_t>& TJeuDeContraintesCours::CousinsDeRessource(TypeGenr
                     garder = !CousinToucheSubstitut(e.Cours, PlaceCandidat(e.Cours, candidats[i].Candidat));
                 if (garder) {
                     FCousins[retenus] = e.Lien;
-                    FCoursDesCousins[retenus++] = {e.Cours, candidats[i].NumeroRessource, semainesLien,
-                                                   candidats[i].GenreRessource};
+                    FCoursDesCousins[retenus++] = {e.Cours, e.NumeroRessource, semainesLien,
+                                                   e.GenreRessource};
                 }
                 if (profiler) FProfilRechercheCousinsCours->Stopper();
             }
@@ -901,13 +901,14 @@ TJeuDeContraintesCours::CousinsGardes(TypeGenreRessource AGenre, uint32_t ANumer
     gardes.Candidats.clear();
     TXiRelationCoursRessource* liens = b->XiRelationCoursRessource();
     for (const TypeCoursEtSemainesRelation& e : lus) {
-        gardes.Liens.push_back({e.Cours, e.Lien, IndexSemainesGardees(e.Semaines), CSemainesHorsTable,
-                               TypeSorteCandidat::Absent});
-        TypeCandidatGarde& candidat = gardes.Candidats.emplace_back(TypeCandidatGarde{e.Semaines, {}});
+        TypeLienCousinGarde& lien =
+            gardes.Liens.emplace_back(TypeLienCousinGarde{e.Cours, e.Lien, IndexSemainesGardees(e.Semaines),
+                                                          CSemainesHorsTable, TypeSorteCandidat::Absent});
+        gardes.Candidats.push_back({e.Semaines, {}});
         if (liens->Existe(e.Lien)) {
             const auto& l = *static_cast<const TypeRelationCoursRessource*>(liens->RecordDe(e.Lien));
-            candidat.NumeroRessource = l.NumeroRessource;
-            candidat.GenreRessource = l.GenreRessource;
+            lien.NumeroRessource = l.NumeroRessource;
+            lien.GenreRessource = l.GenreRessource;
         }
     }
     gardes.TamponCours = 0;

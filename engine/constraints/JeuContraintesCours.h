@@ -294,10 +294,12 @@ private:
     // their relations, room groups, the resources) have not changed: a search then only tests
     // each link's course. Indexed by genre, then resource number; an entry is current when its
     // epoch is the set's.
-    // A link and what a search tests first of its course, in 16 bytes (four to a cache line):
-    // the weeks of the link and of the course are indices in the set's table of weeks
-    // (FSemainesGardees), or CSemainesHorsTable when that table is full, where the search reads
-    // them beside the rest of the course, in the list's Candidats.
+    // A link and what a search tests first of its course, in 20 bytes: the weeks of the link
+    // and of the course are indices in the set's table of weeks (FSemainesGardees), or
+    // CSemainesHorsTable when that table is full, where the search reads them beside the rest
+    // of the course, in the list's Candidats. The link's resource too, so that preparing the
+    // kept cousins does not read their scattered link records, and a cousin the quick test
+    // keeps is taken from this entry alone.
     static constexpr uint16_t CSemainesHorsTable = 0xFFFF;
     struct TypeLienCousinGarde {
         uint32_t Cours;
@@ -305,16 +307,14 @@ private:
         uint16_t Semaines;
         uint16_t DomaineCours;
         TypeSorteCandidat Sorte = TypeSorteCandidat::Absent;
+        TypeGenreRessource GenreRessource{};
+        uint32_t NumeroRessource = 0;
     };
     // The rest, read when the quick test cannot answer: the link's weeks and its course as read
     // at the course table's stamp TamponCours, or later.
-    // The link's resource too, so that preparing the kept cousins does not read their scattered
-    // link records.
     struct TypeCandidatGarde {
         uint64_t Semaines;
         TypeCoursCandidat Candidat;
-        uint32_t NumeroRessource = 0;
-        TypeGenreRessource GenreRessource{};
     };
     struct TypeCousinsGardes {
         uint64_t Epoque = 0;

@@ -966,6 +966,27 @@ const TJeuDeContraintesCours::TypeTamponsApplication& TJeuDeContraintesCours::Ta
     TBaseXiBrv* b = FBaseXiBrv;
     TypeTamponsApplication& t = FTamponsApplication;
     t.Application = application;
+    // Reading a stamp walks the table's hooks, scattered over the base: while no stamp was taken
+    // anywhere since they were read, over the same tables, they are those read before. Only
+    // when every table was followed then (one that was not may be followed now).
+    const std::array<const TXi*, CTablesTampons> lues{b->XiRelationCoursRessource(),
+                                                      b->XiClasse(),
+                                                      b->XiPartieDeClasse(),
+                                                      b->XiRelationPartiesDeClasse(),
+                                                      b->XiSalle(),
+                                                      b->XiRelationSalles(),
+                                                      b->XiProfesseur(),
+                                                      b->XiCours(),
+                                                      b->XiGroupe(),
+                                                      b->XiRelationGroupeComposante(),
+                                                      b->XiRelationClasseMatiere()};
+    const uint64_t horloge = HorlogeChangementsXi();
+    if (horloge != 0 && horloge == t.Horloge && lues == t.Tables && t.Cousins != 0 && t.Cours != 0 &&
+        t.Masques != 0 && t.ArticlesCours)
+        return t;
+    // Taken before the stamps: a stamp taken while they are read moves the counter past it.
+    t.Horloge = horloge;
+    t.Tables = lues;
     // What the cousins of a resource are read from: the links, the resources, the parts of
     // classes and their relations, the room groups. A teacher's cousins are his links: only
     // which teachers exist counts, not his record, which placements rewrite (service figures).

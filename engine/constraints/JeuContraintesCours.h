@@ -338,12 +338,18 @@ private:
     // The change stamps of the tables the cousin searches and the masks read (0: not followed),
     // taken once per application of a course's constraints (ApplicationDuCours), under which
     // none of them changes; taken anew at each call outside one.
+    // The tables the stamps are read from, in the order TamponsApplication reads them.
+    static constexpr size_t CTablesTampons = 11;
     struct TypeTamponsApplication {
         uint64_t Application = 0;
         uint64_t Cousins = 0;
         uint64_t Masques = 0;
         uint64_t Cours = 0;
         const TTamponsArticles* ArticlesCours = nullptr; // the courses' own (null: not followed)
+        // The shared stamp counter before the stamps were read, and the tables they were read
+        // from (see TamponsApplication).
+        uint64_t Horloge = 0;
+        std::array<const TXi*, CTablesTampons> Tables{};
     };
     const TypeTamponsApplication& TamponsApplication();
     TypeTamponsApplication FTamponsApplication;

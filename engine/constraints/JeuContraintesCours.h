@@ -337,7 +337,8 @@ private:
     uint16_t IndexSemainesGardees(uint64_t ASemaines);
     // The change stamps of the tables the cousin searches and the masks read (0: not followed),
     // taken once per application of a course's constraints (ApplicationDuCours), under which
-    // none of them changes; taken anew at each call outside one.
+    // none of them changes; taken anew at each call outside one. Taking them is skipped while
+    // no stamp has been taken anywhere since they were last taken (HorlogeChangementsXi).
     // The tables the stamps are read from, in the order TamponsApplication reads them.
     static constexpr size_t CTablesTampons = 11;
     struct TypeTamponsApplication {

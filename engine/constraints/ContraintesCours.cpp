@@ -174,6 +174,8 @@ void TContrainteIndirecteCours::Initialiser(TValeursPlaces& AValeursPlaces, cons
     const TContexteContraintes* contexte = Contexte();
     const TypeInfoGrilleCalcul& grille = contexte ? contexte->InfoBase : info;
     FNombreJours = grille.JoursParSemaine;
+    // Each table lies apart: those known ready and empty are not read again.
+    if (FJoursVides && FNombreJours <= FJoursPrets && grille.PlacesParJour == FPlacesJoursPrets) return;
     if (FPlacesOuCousinGenantParJour.size() < FNombreJours) FPlacesOuCousinGenantParJour.resize(FNombreJours);
     // Every table is empty after this unless tables beyond the days were written before.
     const bool toutesVides = FJoursVides || FPlacesOuCousinGenantParJour.size() == FNombreJours;
@@ -185,6 +187,8 @@ void TContrainteIndirecteCours::Initialiser(TValeursPlaces& AValeursPlaces, cons
             jour->Vider();
     }
     FJoursVides = toutesVides;
+    FJoursPrets = FNombreJours;
+    FPlacesJoursPrets = grille.PlacesParJour;
 }
 
 void TContrainteIndirecteCours::AppliquerSurCousins(std::span<const uint32_t> ACousins, int32_t AIndiceMax,

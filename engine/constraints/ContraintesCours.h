@@ -203,4 +203,8 @@ private:
     std::vector<TypeEtendueInterdite> FEtendues;
     // Every kept table is empty (emptied when let go): the next Initialiser need not empty them.
     mutable bool FJoursVides = false;
+    // The first FJoursPrets tables exist with FPlacesJoursPrets places each, as Initialiser last
+    // found or made them (only Initialiser replaces a table): while every table is empty, the
+    // next one with as many days and places has nothing to read in them.
+    uint32_t FJoursPrets = 0, FPlacesJoursPrets = 0;
 };

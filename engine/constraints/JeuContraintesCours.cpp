@@ -51,6 +51,13 @@ int32_t NbOccurrencesEnPlus = 0;
 
 namespace {
 
+// Asks for the cache lines of ATaille bytes from ADebut ahead of their reads.
+inline void DemanderLignesGardees(const void* ADebut, size_t ATaille) {
+    const uintptr_t debut = reinterpret_cast<uintptr_t>(ADebut), fin = debut + ATaille;
+    for (uintptr_t ligne = debut & ~uintptr_t(63); ligne < fin; ligne += 64)
+        __builtin_prefetch(reinterpret_cast<const void*>(ligne));
+}
+
 const TypeTracesCalculateur CTracesCours =
     TypeTracesCalculateur::Range(tcEvaluationContraintes, tcEvaluationAppel);
 const TypeTracesCalculateur CTraceContraintes{tcEvaluationContraintes};
@@ -763,6 +770,12 @@ const std::vector<uint32_t>& TJeuDeContraintesCours::CousinsDeRessource(TypeGenr
         // The tests of the walk of each cousin's links, on links kept in ascending order,
         // and on their courses as kept while the course table has not changed.
         if (ADomaine.Semaines() != 0) {
+            // Each resource's lists lie apart and have gone cold since its last evaluation: all
+            // their lines are asked for at once, so that the loop below does not wait on them
+            // one after the other.
+            DemanderLignesGardees(gardes->Liens.data(), gardes->Liens.size() * sizeof(TypeLienCousinGarde));
+            DemanderLignesGardees(gardes->Candidats.data(),
+                                  gardes->Candidats.size() * sizeof(TypeCandidatGarde));
             const uint64_t tamponCours = TamponsApplication().Cours;
             if (tamponCours == 0 || gardes->TamponCours != tamponCours) {
                 LireCandidats(*gardes, tamponCours);
@@ -778,7 +791,12 @@ const std::vector<uint32_t>& TJeuDeContraintesCours::CousinsDeRessource(TypeGenr
             bool present = false;
             const uint64_t* table = FSemainesGardees.data();
             const std::vector<TypeCandidatGarde>& candidats = gardes->Candidats;
-            for (size_t i = 0, n = gardes->Liens.size(); i < n; ++i) {
+            // Room for every link, written in place and cut to those kept after the loop.
+            const size_t n = gardes->Liens.size();
+            FCousins.resize(n);
+            FCoursDesCousins.resize(n);
+            size_t retenus = 0;
+            for (size_t i = 0; i < n; ++i) {
                 const TypeLienCousinGarde& e = gardes->Liens[i];
                 if (e.Sorte == TypeSorteCandidat::Absent) continue;
                 present = true;
@@ -799,12 +817,14 @@ const std::vector<uint32_t>& TJeuDeContraintesCours::CousinsDeRessource(TypeGenr
                 if (garder && FPourSubstitut && candidats[i].Candidat.Normal)
                     garder = !CousinToucheSubstitut(e.Cours, PlaceCandidat(e.Cours, candidats[i].Candidat));
                 if (garder) {
-                    FCousins.push_back(e.Lien);
-                    FCoursDesCousins.push_back(
-                        {e.Cours, candidats[i].NumeroRessource, semainesLien, candidats[i].GenreRessource});
+                    FCousins[retenus] = e.Lien;
+                    FCoursDesCousins[retenus++] = {e.Cours, e.NumeroRessource, semainesLien,
+                                                   e.GenreRessource};
                 }
                 if (profiler) FProfilRechercheCousinsCours->Stopper();
             }
+            FCousins.resize(retenus);
+            FCoursDesCousins.resize(retenus);
             // As the walk of the links leaves it.
             if (present) NombreRelationsFusionnees = 1;
         }
@@ -881,13 +901,14 @@ TJeuDeContraintesCours::CousinsGardes(TypeGenreRessource AGenre, uint32_t ANumer
     gardes.Candidats.clear();
     TXiRelationCoursRessource* liens = b->XiRelationCoursRessource();
     for (const TypeCoursEtSemainesRelation& e : lus) {
-        gardes.Liens.push_back({e.Cours, e.Lien, IndexSemainesGardees(e.Semaines), CSemainesHorsTable,
-                               TypeSorteCandidat::Absent});
-        TypeCandidatGarde& candidat = gardes.Candidats.emplace_back(TypeCandidatGarde{e.Semaines, {}});
+        TypeLienCousinGarde& lien =
+            gardes.Liens.emplace_back(TypeLienCousinGarde{e.Cours, e.Lien, IndexSemainesGardees(e.Semaines),
+                                                          CSemainesHorsTable, TypeSorteCandidat::Absent});
+        gardes.Candidats.push_back({e.Semaines, {}});
         if (liens->Existe(e.Lien)) {
             const auto& l = *static_cast<const TypeRelationCoursRessource*>(liens->RecordDe(e.Lien));
-            candidat.NumeroRessource = l.NumeroRessource;
-            candidat.GenreRessource = l.GenreRessource;
+            lien.NumeroRessource = l.NumeroRessource;
+            lien.GenreRessource = l.GenreRessource;
         }
     }
     gardes.TamponCours = 0;
@@ -945,6 +966,27 @@ const TJeuDeContraintesCours::TypeTamponsApplication& TJeuDeContraintesCours::Ta
     TBaseXiBrv* b = FBaseXiBrv;
     TypeTamponsApplication& t = FTamponsApplication;
     t.Application = application;
+    // Reading a stamp walks the table's hooks, scattered over the base: while no stamp was taken
+    // anywhere since they were read, over the same tables, they are those read before. Only
+    // when every table was followed then (one that was not may be followed now).
+    const std::array<const TXi*, CTablesTampons> lues{b->XiRelationCoursRessource(),
+                                                      b->XiClasse(),
+                                                      b->XiPartieDeClasse(),
+                                                      b->XiRelationPartiesDeClasse(),
+                                                      b->XiSalle(),
+                                                      b->XiRelationSalles(),
+                                                      b->XiProfesseur(),
+                                                      b->XiCours(),
+                                                      b->XiGroupe(),
+                                                      b->XiRelationGroupeComposante(),
+                                                      b->XiRelationClasseMatiere()};
+    const uint64_t horloge = HorlogeChangementsXi();
+    if (horloge != 0 && horloge == t.Horloge && lues == t.Tables && t.Cousins != 0 && t.Cours != 0 &&
+        t.Masques != 0 && t.ArticlesCours)
+        return t;
+    // Taken before the stamps: a stamp taken while they are read moves the counter past it.
+    t.Horloge = horloge;
+    t.Tables = lues;
     // What the cousins of a resource are read from: the links, the resources, the parts of
     // classes and their relations, the room groups. A teacher's cousins are his links: only
     // which teachers exist counts, not his record, which placements rewrite (service figures).
@@ -1104,31 +1146,43 @@ void TJeuDeContraintesCours::PreparerCousins(std::span<const uint32_t> ACousins,
     // record at step k - CAvance (the course's number read in the kept list or in that link).
     // From a kept list the link record is not read, but finding it reads the table's scattered
     // entry for it: asked for ahead all the same.
-    constexpr size_t CAvance = 4;
+    // Each record is found once, when it is asked for, and kept in a ring until it is read (nil:
+    // no such link or course): at step i the links of cousins i - CAvance to i + CAvance are
+    // held, and the courses of cousins i - CAvance to i.
+    constexpr size_t CAvance = 4, CLiensLus = 4 * CAvance, CCoursLus = 2 * CAvance;
+    static_assert((CAvance & (CAvance - 1)) == 0);
     const size_t n = ACousins.size();
+    std::array<const TypeRelationCoursRessource*, CLiensLus> liensLus{};
+    std::array<const TypeCours*, CCoursLus> coursLus{};
+    auto lienDe = [liens](uint32_t ALien) {
+        return liens->Existe(ALien) ? static_cast<const TypeRelationCoursRessource*>(liens->RecordDe(ALien))
+                                    : nullptr;
+    };
+    for (size_t i = 0; i < std::min(n, CAvance); ++i) liensLus[i] = lienDe(ACousins[i]);
     for (size_t i = 0; i < n + CAvance; ++i) {
         if (i + CAvance < n) {
-            const uint32_t lien = ACousins[i + CAvance];
-            if (liens->Existe(lien)) __builtin_prefetch(liens->RecordDe(lien));
+            const TypeRelationCoursRessource* l = lienDe(ACousins[i + CAvance]);
+            if (l) __builtin_prefetch(l);
+            liensLus[(i + CAvance) % CLiensLus] = l;
         }
         if (i < n) {
-            const uint32_t lien = ACousins[i];
-            const uint32_t numero = gardes ? FCoursDesCousins[i].Cours
-                                    : liens->Existe(lien)
-                                        ? static_cast<const TypeRelationCoursRessource*>(liens->RecordDe(lien))->NumeroCours
-                                        : 0;
-            if (cours->Existe(numero)) __builtin_prefetch(cours->RecordDe(numero));
+            const TypeRelationCoursRessource* l = liensLus[i % CLiensLus];
+            const uint32_t numero = gardes ? FCoursDesCousins[i].Cours : l ? l->NumeroCours : 0;
+            const TypeCours* c =
+                l && cours->Existe(numero) ? static_cast<const TypeCours*>(cours->RecordDe(numero)) : nullptr;
+            if (c) __builtin_prefetch(c);
+            coursLus[i % CCoursLus] = c;
         }
         if (i < CAvance) continue;
         const size_t k = i - CAvance;
         TypeCousinPrepare& p = prepares[k];
         p = {};
-        if (!liens->Existe(ACousins[k])) continue;
-        const TypeRelationCoursRessource& l =
-            *static_cast<const TypeRelationCoursRessource*>(liens->RecordDe(ACousins[k]));
+        const TypeRelationCoursRessource* const lu = liensLus[k % CLiensLus];
+        const TypeCours* const coursLu = coursLus[k % CCoursLus];
+        if (!lu || !coursLu) continue;
+        const TypeRelationCoursRessource& l = *lu;
         const uint32_t numero = gardes ? FCoursDesCousins[k].Cours : l.NumeroCours;
-        if (!cours->Existe(numero)) continue;
-        const TypeCours& c = *static_cast<const TypeCours*>(cours->RecordDe(numero));
+        const TypeCours& c = *coursLu;
         const TypeDomaine& vraies = contexte.DomaineVraiCousin(c);
         const uint64_t semainesLien = gardes ? FCoursDesCousins[k].Semaines : l.DomaineRelation.Bits();
         p = {&l,

@@ -294,10 +294,12 @@ private:
     // their relations, room groups, the resources) have not changed: a search then only tests
     // each link's course. Indexed by genre, then resource number; an entry is current when its
     // epoch is the set's.
-    // A link and what a search tests first of its course, in 16 bytes (four to a cache line):
-    // the weeks of the link and of the course are indices in the set's table of weeks
-    // (FSemainesGardees), or CSemainesHorsTable when that table is full, where the search reads
-    // them beside the rest of the course, in the list's Candidats.
+    // A link and what a search tests first of its course, in 20 bytes: the weeks of the link
+    // and of the course are indices in the set's table of weeks (FSemainesGardees), or
+    // CSemainesHorsTable when that table is full, where the search reads them beside the rest
+    // of the course, in the list's Candidats. The link's resource too, so that preparing the
+    // kept cousins does not read their scattered link records, and a cousin the quick test
+    // keeps is taken from this entry alone.
     static constexpr uint16_t CSemainesHorsTable = 0xFFFF;
     struct TypeLienCousinGarde {
         uint32_t Cours;
@@ -305,16 +307,14 @@ private:
         uint16_t Semaines;
         uint16_t DomaineCours;
         TypeSorteCandidat Sorte = TypeSorteCandidat::Absent;
+        TypeGenreRessource GenreRessource{};
+        uint32_t NumeroRessource = 0;
     };
     // The rest, read when the quick test cannot answer: the link's weeks and its course as read
     // at the course table's stamp TamponCours, or later.
-    // The link's resource too, so that preparing the kept cousins does not read their scattered
-    // link records.
     struct TypeCandidatGarde {
         uint64_t Semaines;
         TypeCoursCandidat Candidat;
-        uint32_t NumeroRessource = 0;
-        TypeGenreRessource GenreRessource{};
     };
     struct TypeCousinsGardes {
         uint64_t Epoque = 0;
@@ -337,13 +337,20 @@ private:
     uint16_t IndexSemainesGardees(uint64_t ASemaines);
     // The change stamps of the tables the cousin searches and the masks read (0: not followed),
     // taken once per application of a course's constraints (ApplicationDuCours), under which
-    // none of them changes; taken anew at each call outside one.
+    // none of them changes; taken anew at each call outside one. Taking them is skipped while
+    // no stamp has been taken anywhere since they were last taken (HorlogeChangementsXi).
+    // The tables the stamps are read from, in the order TamponsApplication reads them.
+    static constexpr size_t CTablesTampons = 11;
     struct TypeTamponsApplication {
         uint64_t Application = 0;
         uint64_t Cousins = 0;
         uint64_t Masques = 0;
         uint64_t Cours = 0;
         const TTamponsArticles* ArticlesCours = nullptr; // the courses' own (null: not followed)
+        // The shared stamp counter before the stamps were read, and the tables they were read
+        // from (see TamponsApplication).
+        uint64_t Horloge = 0;
+        std::array<const TXi*, CTablesTampons> Tables{};
     };
     const TypeTamponsApplication& TamponsApplication();
     TypeTamponsApplication FTamponsApplication;

@@ -83,6 +83,10 @@ uint64_t TamponChangementsTables(std::initializer_list<TXi*> ATables) {
     return tampon;
 }
 
+uint64_t HorlogeChangementsXi() {
+    return G_HorlogeChangementsXi.load(std::memory_order_relaxed);
+}
+
 const TTamponsArticles* TamponsArticlesTable(TXi* ATable) {
     const THookTamponsArticles* hook = HookDeTable<THookTamponsArticles>(ATable);
     return hook ? &hook->Tampons : nullptr;

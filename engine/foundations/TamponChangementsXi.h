@@ -29,6 +29,9 @@ uint64_t TamponChangementsTable(TXi* ATable);
 uint64_t TamponPresencesTable(TXi* ATable);
 // The largest stamp of the tables; 0 when one of them answers 0.
 uint64_t TamponChangementsTables(std::initializer_list<TXi*> ATables);
+// The shared counter as it stands: while it keeps a value, no table has taken a stamp (nor an
+// article, nor a hook added), so every stamp read since it had that value still stands.
+uint64_t HorlogeChangementsXi();
 
 // The stamp of each article of a table, for what is kept per article and must be read again
 // only where an article changed: an article's stamp is taken at its insertion, replacement and

@@ -1,6 +1,7 @@
 #include "foundation/rtl/TexteCompact.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <mutex>
 #include <new>
@@ -45,38 +46,52 @@ bool UnitesLatin1TexteCompact(StringView ATexte) {
 }
 
 // The blocks of the texts. A row's text is short, and the general allocator adds a size word to
-// each block and rounds it to 16 bytes (a 33-byte block takes 48). Blocks up to TailleMax bytes
-// are cut at their exact size from slabs kept for the process's life, each size with its list
-// of given-back blocks, which the next block of that size takes. Texts are made on any thread:
+// each block and rounds it to 16 bytes (a 33-byte block takes 48), besides the 8 bytes of the
+// pointer to it. Blocks up to TailleMax bytes are cut at their exact size from slabs kept for the
+// process's life, each size with its list of given-back blocks, which the next block of that size
+// takes. A block is known by its number: its slab's (from 1, the high 16 bits) and its place in
+// the slab (the low 16 bits), so a record holds four bytes per text. Texts are made on any thread:
 // one lock, taken for a run of blocks at a time by the threads' own lists (TCacheTextes).
+constexpr size_t TailleTrancheTextes = 64 * 1024;
+constexpr uint32_t MaxTranchesTextes = 0xFFFF;
+
+// The slabs by number. Written once each, under the pool's lock, before any block of it is
+// handed out; read without it (a text reaches another thread through whatever handed its record
+// over). Zero-filled at load: the pages of numbers not used are never touched.
+constinit std::atomic<unsigned char*> TranchesTextes[MaxTranchesTextes + 1]{};
+
+inline unsigned char* AdresseBlocTexte(uint32_t ANumero) {
+    return TranchesTextes[ANumero >> 16].load(std::memory_order_relaxed) + (ANumero & 0xFFFF);
+}
+
 class TPoolTextes {
 public:
     static constexpr size_t TailleMax = 256;
 
-    // Blocks of one size linked through their first bytes.
+    // Blocks of one size linked through their first four bytes (the next one's number).
     struct TListe {
-        void* Tete = nullptr;
+        uint32_t Tete = 0;
         uint32_t Nombre = 0;
 
-        void Empiler(void* ABloc) {
-            std::memcpy(ABloc, &Tete, sizeof(void*));
+        void Empiler(uint32_t ABloc) {
+            std::memcpy(AdresseBlocTexte(ABloc), &Tete, sizeof Tete);
             Tete = ABloc;
             ++Nombre;
         }
-        void* Depiler() {
-            void* bloc = Tete;
-            std::memcpy(&Tete, bloc, sizeof(void*));
+        uint32_t Depiler() {
+            const uint32_t bloc = Tete;
+            std::memcpy(&Tete, AdresseBlocTexte(bloc), sizeof Tete);
             --Nombre;
             return bloc;
         }
     };
 
-    void* Allouer(size_t ATaille) {
+    uint32_t Allouer(size_t ATaille) {
         std::lock_guard verrou(FVerrou);
         if (FLibres[ATaille].Tete) return FLibres[ATaille].Depiler();
         return Couper(ATaille);
     }
-    void Rendre(void* ABloc, size_t ATaille) {
+    void Rendre(uint32_t ABloc, size_t ATaille) {
         std::lock_guard verrou(FVerrou);
         FLibres[ATaille].Empiler(ABloc);
     }
@@ -93,44 +108,44 @@ public:
     // The first ANombre blocks of AListe given back at once (all of them when it holds fewer).
     void RendreDebut(size_t ATaille, TListe& AListe, uint32_t ANombre) {
         if (!AListe.Tete) return;
-        void* tete = AListe.Tete;
-        void* queue = tete;
+        const uint32_t tete = AListe.Tete;
+        uint32_t queue = tete;
         uint32_t n = 1;
-        for (void* suivant; n < ANombre; ++n) {
-            std::memcpy(&suivant, queue, sizeof(void*));
+        for (uint32_t suivant; n < ANombre; ++n) {
+            std::memcpy(&suivant, AdresseBlocTexte(queue), sizeof suivant);
             if (!suivant) break;
             queue = suivant;
         }
-        std::memcpy(&AListe.Tete, queue, sizeof(void*));
+        std::memcpy(&AListe.Tete, AdresseBlocTexte(queue), sizeof AListe.Tete);
         AListe.Nombre -= n;
         std::lock_guard verrou(FVerrou);
         TListe& libres = FLibres[ATaille];
-        std::memcpy(queue, &libres.Tete, sizeof(void*));
+        std::memcpy(AdresseBlocTexte(queue), &libres.Tete, sizeof libres.Tete);
         libres.Tete = tete;
         libres.Nombre += n;
     }
 
 private:
-    static constexpr size_t TailleTranche = 64 * 1024;
-
-    // A block cut from the slab (under the lock).
-    void* Couper(size_t ATaille) {
+    // A block cut from the slab (under the lock). Past the last slab number: std::bad_alloc,
+    // nothing changed.
+    uint32_t Couper(size_t ATaille) {
         if (FReste < ATaille) {
-            FTranches.push_back(nullptr); // may raise before the slab is taken
-            FCourant = static_cast<unsigned char*>(::operator new(TailleTranche));
-            FTranches.back() = FCourant;
-            FReste = TailleTranche;
+            if (FNbTranches == MaxTranchesTextes) throw std::bad_alloc();
+            auto* tranche = static_cast<unsigned char*>(::operator new(TailleTrancheTextes));
+            TranchesTextes[++FNbTranches].store(tranche, std::memory_order_relaxed);
+            FPlace = 0;
+            FReste = TailleTrancheTextes;
         }
-        void* bloc = FCourant;
-        FCourant += ATaille;
+        const uint32_t bloc = FNbTranches << 16 | FPlace;
+        FPlace += uint32_t(ATaille);
         FReste -= ATaille;
         return bloc;
     }
 
     std::mutex FVerrou;
     TListe FLibres[TailleMax + 1];
-    std::vector<void*> FTranches; // kept reachable: a leak check sees no lost slab
-    unsigned char* FCourant = nullptr;
+    uint32_t FNbTranches = 0; // the slabs are kept reachable in TranchesTextes
+    uint32_t FPlace = 0;      // in the last slab
     size_t FReste = 0;
 };
 
@@ -154,12 +169,12 @@ public:
         for (size_t taille = 0; taille <= TPoolTextes::TailleMax; ++taille)
             while (FListes[taille].Tete) PoolTextesCompacts().RendreDebut(taille, FListes[taille], UINT32_MAX);
     }
-    void* Allouer(size_t ATaille) {
+    uint32_t Allouer(size_t ATaille) {
         TPoolTextes::TListe& liste = FListes[ATaille];
         if (!liste.Tete) PoolTextesCompacts().Prendre(ATaille, liste, LotPool);
         return liste.Depiler();
     }
-    void Rendre(void* ABloc, size_t ATaille) {
+    void Rendre(uint32_t ABloc, size_t ATaille) {
         TPoolTextes::TListe& liste = FListes[ATaille];
         liste.Empiler(ABloc);
         if (liste.Nombre > GardeParTaille) PoolTextesCompacts().RendreDebut(ATaille, liste, LotPool);
@@ -175,11 +190,11 @@ private:
 
 thread_local TCacheTextes CacheTextes;
 
-void* AllouerBlocPool(size_t ATaille) {
+uint32_t AllouerBlocPool(size_t ATaille) {
     return TCacheTextes::Fini ? PoolTextesCompacts().Allouer(ATaille) : CacheTextes.Allouer(ATaille);
 }
 
-void RendreBlocPool(void* ABloc, size_t ATaille) {
+void RendreBlocPool(uint32_t ABloc, size_t ATaille) {
     if (TCacheTextes::Fini)
         PoolTextesCompacts().Rendre(ABloc, ATaille);
     else
@@ -188,7 +203,7 @@ void RendreBlocPool(void* ABloc, size_t ATaille) {
 
 // A block holds at least the link of the list of given-back blocks.
 size_t TailleBlocTexteCompact(size_t AUnites, bool ALarge) {
-    return std::max(TailleEnteteTexteCompact(AUnites) + AUnites * (ALarge ? 2 : 1), sizeof(void*));
+    return std::max(TailleEnteteTexteCompact(AUnites) + AUnites * (ALarge ? 2 : 1), sizeof(uint32_t));
 }
 
 // The header and the units of a block: what a copy takes of it. Read from the first byte for the
@@ -201,20 +216,53 @@ size_t OctetsUtilesTexteCompact(const unsigned char* ABloc) {
 }
 
 size_t TailleBlocTexteCompact(const unsigned char* ABloc) {
-    return std::max(OctetsUtilesTexteCompact(ABloc), sizeof(void*));
+    return std::max(OctetsUtilesTexteCompact(ABloc), sizeof(uint32_t));
 }
 
-unsigned char* AllouerBlocTexteCompact(size_t ATaille) {
-    return static_cast<unsigned char*>(ATaille <= TPoolTextes::TailleMax ? AllouerBlocPool(ATaille)
-                                                                           : ::operator new(ATaille));
+// A text longer than the pool's blocks: a pool block of a zero byte (a header no text has: the
+// empty text holds no block) and the address of its own block, from the general allocator.
+constexpr unsigned char MarqueTexteLong = 0;
+constexpr size_t TailleRenvoiTexteLong = 1 + sizeof(unsigned char*);
+
+unsigned char* BlocTexteCompact(uint32_t ANumero) {
+    unsigned char* bloc = AdresseBlocTexte(ANumero);
+    if (bloc[0] == MarqueTexteLong) std::memcpy(&bloc, bloc + 1, sizeof bloc);
+    return bloc;
+}
+
+// A block of ATaille bytes: its number, and in AOctets where its header and units go (a fresh
+// block's bytes are anything: only a block holding a text tells its kind by its first byte).
+uint32_t AllouerBlocTexteCompact(size_t ATaille, unsigned char*& AOctets) {
+    if (ATaille <= TPoolTextes::TailleMax) {
+        const uint32_t bloc = AllouerBlocPool(ATaille);
+        AOctets = AdresseBlocTexte(bloc);
+        return bloc;
+    }
+    const uint32_t renvoi = AllouerBlocPool(TailleRenvoiTexteLong);
+    try {
+        AOctets = static_cast<unsigned char*>(::operator new(ATaille));
+    } catch (...) {
+        RendreBlocPool(renvoi, TailleRenvoiTexteLong);
+        throw;
+    }
+    unsigned char* adresse = AdresseBlocTexte(renvoi);
+    adresse[0] = MarqueTexteLong;
+    std::memcpy(adresse + 1, &AOctets, sizeof AOctets);
+    return renvoi;
 }
 } // namespace
 
+const unsigned char* TTexteCompact::Octets() const {
+    return BlocTexteCompact(FBloc);
+}
+
 TTexteCompact::TTexteCompact(const TTexteCompact& ASource) {
     if (!ASource.FBloc) return;
-    const size_t octets = OctetsUtilesTexteCompact(ASource.FBloc);
-    FBloc = AllouerBlocTexteCompact(std::max(octets, sizeof(void*)));
-    std::memcpy(FBloc, ASource.FBloc, octets);
+    const unsigned char* source = ASource.Octets();
+    const size_t octets = OctetsUtilesTexteCompact(source);
+    unsigned char* bloc;
+    FBloc = AllouerBlocTexteCompact(std::max(octets, sizeof(uint32_t)), bloc);
+    std::memcpy(bloc, source, octets);
 }
 
 TTexteCompact& TTexteCompact::operator=(const TTexteCompact& ASource) {
@@ -223,21 +271,26 @@ TTexteCompact& TTexteCompact::operator=(const TTexteCompact& ASource) {
         Liberer();
         return *this;
     }
-    const size_t octets = OctetsUtilesTexteCompact(ASource.FBloc);
-    Preparer(std::max(octets, sizeof(void*)));
-    std::memcpy(FBloc, ASource.FBloc, octets);
+    const unsigned char* source = ASource.Octets();
+    const size_t octets = OctetsUtilesTexteCompact(source);
+    std::memcpy(Preparer(std::max(octets, sizeof(uint32_t))), source, octets);
     return *this;
 }
 
-void TTexteCompact::Preparer(size_t ATaille) {
-    if (FBloc && TailleBlocTexteCompact(FBloc) == ATaille) return;
-    unsigned char* bloc = AllouerBlocTexteCompact(ATaille);
+unsigned char* TTexteCompact::Preparer(size_t ATaille) {
+    if (FBloc) {
+        unsigned char* tenu = BlocTexteCompact(FBloc);
+        if (TailleBlocTexteCompact(tenu) == ATaille) return tenu;
+    }
+    unsigned char* octets;
+    const uint32_t bloc = AllouerBlocTexteCompact(ATaille, octets);
     Liberer();
     FBloc = bloc;
+    return octets;
 }
 
 uint32_t TTexteCompact::Entete() const {
-    const TEnteteTexteCompact entete = LireEnteteTexteCompact(FBloc);
+    const TEnteteTexteCompact entete = LireEnteteTexteCompact(Octets());
     return uint32_t(entete.Unites << 1 | (entete.Large ? 1 : 0));
 }
 
@@ -248,9 +301,9 @@ void TTexteCompact::Affecter(StringView ATexte) {
     }
     if (ATexte.size() > MaxUnitesTexteCompact) throw std::bad_alloc();
     const bool large = !UnitesLatin1TexteCompact(ATexte);
-    Preparer(TailleBlocTexteCompact(ATexte.size(), large));
-    EcrireEnteteTexteCompact(FBloc, ATexte.size(), large);
-    unsigned char* unites = FBloc + TailleEnteteTexteCompact(ATexte.size());
+    unsigned char* bloc = Preparer(TailleBlocTexteCompact(ATexte.size(), large));
+    EcrireEnteteTexteCompact(bloc, ATexte.size(), large);
+    unsigned char* unites = bloc + TailleEnteteTexteCompact(ATexte.size());
     if (large)
         std::memcpy(unites, ATexte.data(), ATexte.size() * 2);
     else
@@ -263,9 +316,9 @@ void TTexteCompact::AffecterLatin1(const unsigned char* AUnites, size_t ACount) 
         return;
     }
     if (ACount > MaxUnitesTexteCompact) throw std::bad_alloc();
-    Preparer(TailleBlocTexteCompact(ACount, false));
-    EcrireEnteteTexteCompact(FBloc, ACount, false);
-    std::memcpy(FBloc + TailleEnteteTexteCompact(ACount), AUnites, ACount);
+    unsigned char* bloc = Preparer(TailleBlocTexteCompact(ACount, false));
+    EcrireEnteteTexteCompact(bloc, ACount, false);
+    std::memcpy(bloc + TailleEnteteTexteCompact(ACount), AUnites, ACount);
 }
 
 bool TTexteCompact::UnitesLatin1(const unsigned char*& AUnites, size_t& ACount) const {
@@ -274,20 +327,25 @@ bool TTexteCompact::UnitesLatin1(const unsigned char*& AUnites, size_t& ACount) 
         ACount = 0;
         return true;
     }
-    const TEnteteTexteCompact entete = LireEnteteTexteCompact(FBloc);
+    const unsigned char* bloc = Octets();
+    const TEnteteTexteCompact entete = LireEnteteTexteCompact(bloc);
     if (entete.Large) return false;
-    AUnites = FBloc + entete.Taille;
+    AUnites = bloc + entete.Taille;
     ACount = entete.Unites;
     return true;
 }
 
 void TTexteCompact::LibererBloc() noexcept {
-    const size_t taille = TailleBlocTexteCompact(FBloc);
-    if (taille <= TPoolTextes::TailleMax)
-        RendreBlocPool(FBloc, taille);
-    else
-        ::operator delete(FBloc);
-    FBloc = nullptr;
+    unsigned char* adresse = AdresseBlocTexte(FBloc);
+    if (adresse[0] == MarqueTexteLong) {
+        unsigned char* bloc;
+        std::memcpy(&bloc, adresse + 1, sizeof bloc);
+        ::operator delete(bloc);
+        RendreBlocPool(FBloc, TailleRenvoiTexteLong);
+    } else {
+        RendreBlocPool(FBloc, TailleBlocTexteCompact(adresse));
+    }
+    FBloc = 0;
 }
 
 void TTexteCompact::CopierDans(String& AResultat) const {
@@ -295,9 +353,10 @@ void TTexteCompact::CopierDans(String& AResultat) const {
         AResultat.clear();
         return;
     }
-    const TEnteteTexteCompact entete = LireEnteteTexteCompact(FBloc);
+    const unsigned char* bloc = Octets();
+    const TEnteteTexteCompact entete = LireEnteteTexteCompact(bloc);
     const size_t n = entete.Unites;
-    const unsigned char* unites = FBloc + entete.Taille;
+    const unsigned char* unites = bloc + entete.Taille;
     if (entete.Large) {
         AResultat.resize(n);
         std::memcpy(AResultat.data(), unites, n * 2);
@@ -316,15 +375,18 @@ bool TTexteCompact::operator==(const TTexteCompact& AAutre) const {
     if (FBloc == AAutre.FBloc) return true;
     if (!FBloc || !AAutre.FBloc) return false;
     // The form follows from the units: equal texts have equal blocks, headers included.
-    const size_t octets = OctetsUtilesTexteCompact(FBloc);
-    return octets == OctetsUtilesTexteCompact(AAutre.FBloc) && std::memcmp(FBloc, AAutre.FBloc, octets) == 0;
+    const unsigned char* a = Octets();
+    const unsigned char* b = AAutre.Octets();
+    const size_t octets = OctetsUtilesTexteCompact(a);
+    return octets == OctetsUtilesTexteCompact(b) && std::memcmp(a, b, octets) == 0;
 }
 
 bool TTexteCompact::operator==(StringView ATexte) const {
     if (ATexte.size() != size()) return false;
     if (!FBloc) return true;
-    const TEnteteTexteCompact entete = LireEnteteTexteCompact(FBloc);
-    const unsigned char* unites = FBloc + entete.Taille;
+    const unsigned char* bloc = Octets();
+    const TEnteteTexteCompact entete = LireEnteteTexteCompact(bloc);
+    const unsigned char* unites = bloc + entete.Taille;
     if (entete.Large) return std::memcmp(unites, ATexte.data(), ATexte.size() * 2) == 0;
     return std::equal(ATexte.begin(), ATexte.end(), unites, [](char16_t c, unsigned char u) { return c == u; });
 }

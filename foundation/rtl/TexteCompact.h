@@ -1,15 +1,17 @@
 #pragma once
-// A text field of a record held in one pointer: null when empty, otherwise one block with the
-// length and the code units, one byte each when every unit is below 0x100 (Latin-1), two
+// A text field of a record held in four bytes: zero when empty, otherwise the number of one block
+// with the length and the code units, one byte each when every unit is below 0x100 (Latin-1), two
 // otherwise. The header takes one byte up to 63 units, four beyond (TexteCompact.cpp).
 //
 //     block: | header: length, wide (1 or 4 bytes) | units (length bytes, or 2 x length) |
 //
-// Tables keep a row per article: a String field costs 32 bytes even when empty, and its text
-// another block of at least twice its length. The record types of large tables hold their texts
-// in this form; readers and writers convert to and from String at the field. Blocks of up to 256
-// bytes are cut at their exact size from slabs of a pool shared by all threads, which keeps them
-// for reuse by texts of the same size.
+// Tables keep a row per article: a String field costs 32 bytes even when empty, a pointer 8, and
+// its text another block of at least twice its length. The record types of large tables hold
+// their texts in this form; readers and writers convert to and from String at the field. Blocks of
+// up to 256 bytes are cut at their exact size from slabs of a pool shared by all threads, which
+// keeps them for reuse by texts of the same size; a block's number is its slab's and its place in
+// it. A longer text's block comes from the general allocator, its address kept in a small block of
+// the pool. The pool's slabs hold 4 GiB at most: a text past that raises std::bad_alloc.
 //
 // Its type information has a kind of its own (tkTexteCompact, after the run-time library's
 // kinds, tested before the switches over those): the formatters, the field comparers and
@@ -28,14 +30,14 @@ public:
     TTexteCompact(const String& ATexte) : TTexteCompact(StringView(ATexte)) {}
     TTexteCompact(const char16_t* ATexte) : TTexteCompact(StringView(ATexte)) {}
     TTexteCompact(const TTexteCompact& ASource);
-    TTexteCompact(TTexteCompact&& ASource) noexcept : FBloc(std::exchange(ASource.FBloc, nullptr)) {}
+    TTexteCompact(TTexteCompact&& ASource) noexcept : FBloc(std::exchange(ASource.FBloc, 0u)) {}
     ~TTexteCompact() { Liberer(); }
 
     TTexteCompact& operator=(const TTexteCompact& ASource);
     TTexteCompact& operator=(TTexteCompact&& ASource) noexcept {
         if (this != &ASource) {
             Liberer();
-            FBloc = std::exchange(ASource.FBloc, nullptr);
+            FBloc = std::exchange(ASource.FBloc, 0u);
         }
         return *this;
     }
@@ -57,7 +59,7 @@ public:
     // byte each, in AUnites and ACount. False for a wide text, which String alone holds.
     bool UnitesLatin1(const unsigned char*& AUnites, size_t& ACount) const;
 
-    bool empty() const { return FBloc == nullptr; }
+    bool empty() const { return FBloc == 0; }
     // In UTF-16 code units, as String counts.
     size_t size() const { return FBloc ? Entete() >> 1 : 0; }
     void clear() { Liberer(); }
@@ -70,19 +72,22 @@ public:
 private:
     // length << 1 | wide, read from the block's header.
     uint32_t Entete() const;
+    // The block's header and units (a longer text's own block); only when not empty.
+    const unsigned char* Octets() const;
     void Affecter(StringView ATexte);
     // A block of ATaille bytes: the one held when it has that size (a record buffer reused
-    // row after row keeps its blocks), else a new one.
-    void Preparer(size_t ATaille);
+    // row after row keeps its blocks), else a new one; where its header and units go.
+    unsigned char* Preparer(size_t ATaille);
     // Inline for the empty text (most texts of a row): no call.
     void Liberer() noexcept {
         if (FBloc) LibererBloc();
     }
     void LibererBloc() noexcept;
 
-    unsigned char* FBloc = nullptr;
+    // The block's number in the pool, 0 for the empty text.
+    uint32_t FBloc = 0;
 };
-static_assert(sizeof(TTexteCompact) == sizeof(void*));
+static_assert(sizeof(TTexteCompact) == sizeof(uint32_t));
 
 inline constexpr TTypeKind tkTexteCompact = TTypeKind(tkProcedure + 1);
 TLX_TYPEINFO(TTexteCompact, TTypeInfo{tkTexteCompact, u"string", sizeof(TTexteCompact)})

@@ -11,24 +11,25 @@
 #include <cstddef>
 
 // The log holds a row per operation for the base's life, a million in a large base, so its
-// memory layout leaves no padding: the application comes first, and because it may overlap
-// (no_unique_address; it is no plain-data type) the one-byte fields and the ident take the
-// six bytes of padding at its end, then the date, the texts and the version follow on 8-byte
-// bounds (88 bytes instead of 104). The written order (and so the bytes in files and messages)
-// is TLX_RECORD's, not this one; everything that reads or writes the fields goes through their
+// memory layout leaves no padding that a field can take: the application comes first, and because
+// it may overlap (no_unique_address; it is no plain-data type) the one-byte fields take the two
+// bytes of padding at its end; the ident and the text of four bytes follow, then the date and the
+// version on 8-byte bounds (72 bytes, four of them the record's end padding; 104 with texts held
+// by pointer and no overlap). The written order (and so the bytes in files and messages) is
+// TLX_RECORD's, not this one; everything that reads or writes the fields goes through their
 // offsets, and the application is copied and compared field by field, never as bytes.
 struct TypeInformationBase {
     [[no_unique_address]] TypeInfoBaseApplication ApplicationInfo;
     TypeInfoBaseOperation Operation;
     TypeInfoBaseResultatOperation ResultatOperation;
     uint32_t Ident;
-    TDateTime Date;
     TTexteCompact ComplementInfo;
+    TDateTime Date;
     TypeInfoBaseVersion BaseInfo; // filled by the writer of the entry
 };
 TLX_RECORD(TypeInformationBase, Ident, Date, Operation, ResultatOperation, ComplementInfo, ApplicationInfo,
            BaseInfo)
-static_assert(sizeof(TypeInformationBase) == 88);
+static_assert(sizeof(TypeInformationBase) == 72);
 static_assert(offsetof(TypeInformationBase, Operation) < sizeof(TypeInfoBaseApplication));
 
 class TXiInformationBase_Base : public TXiClientServeur<TypeInformationBase> {

@@ -69,12 +69,15 @@ TEST(TexteCompact, KeepsEveryTextOfEitherFormUnchanged) {
 
 TEST(TexteCompact, AssignmentsOverAHeldTextTakeEachNewValue) {
     // Blocks of equal size are reused in place: a narrow and a wide text of the same block size,
-    // a shorter and a longer one, then copies over held texts.
+    // a shorter and a longer one, texts longer than the pool's blocks (kept apart) over each
+    // other, over a short one and under it, then copies over held texts.
     // Across the two header forms: 62 Latin-1 units and 31 wide ones take blocks of one size.
     TTexteCompact texte = u"abcd";
     for (const String& suivant : {String(u"\u0100z"), String(u"wxyz"), String(u"ab"), String(u"Import du 1"),
                                   String(u"\u00E9\u00E8"), String(62, u'n'), String(31, u'\u0101'),
-                                  String(64, u'n'), String(63, u'n'), String(70, u'\u0101'), String()}) {
+                                  String(64, u'n'), String(63, u'n'), String(70, u'\u0101'), String(300, u'l'),
+                                  String(300, u'm'), String(200, u'\u0101'), String(5, u's'), String(400, u'\u0101'),
+                                  String()}) {
         texte = suivant;
         EXPECT_EQ(texte.Texte(), suivant);
         TTexteCompact autre = u"1234";
@@ -171,9 +174,9 @@ TEST(TexteCompact, FieldInformationComparesShowsAndDiffsItAsAString) {
     EXPECT_EQ(differents[0], nom);
 }
 
-// The block a text holds (a text is that one pointer).
-const void* BlocDe(const TTexteCompact& ATexte) {
-    const void* bloc;
+// The number of the block a text holds (a text is that one number).
+uint32_t BlocDe(const TTexteCompact& ATexte) {
+    uint32_t bloc;
     std::memcpy(&bloc, &ATexte, sizeof bloc);
     return bloc;
 }
@@ -213,7 +216,7 @@ TEST(TexteCompact, TextsMadeAndFreedAcrossThreadsKeepTheirOwnBlocks) {
             });
         for (std::thread& t : fils) t.join();
     }
-    std::set<const void*> blocs;
+    std::set<uint32_t> blocs;
     for (int32_t f = 0; f < Fils; ++f) {
         for (int32_t i = 0; i < Nombre; ++i) {
             const TTexteCompact& t = faits[size_t(f)][size_t(i)];
@@ -236,7 +239,7 @@ TEST(TexteCompact, TextsMadeAndFreedAcrossThreadsKeepTheirOwnBlocks) {
 TEST(TexteCompact, AnEndedThreadsFreedBlocksServeTheOthers) {
     constexpr size_t Unites = 177; // a block size no other test uses
     constexpr int32_t Nombre = 1000;
-    std::set<const void*> liberes;
+    std::set<uint32_t> liberes;
     std::thread([&] {
         std::vector<TTexteCompact> textes;
         for (int32_t i = 0; i < Nombre; ++i) textes.emplace_back(TexteNumerote(0, i, Unites));

@@ -378,8 +378,11 @@ TBytes ChiffrerTexteAComparer(StringView ATexte) {
     recents.Reserver(1);
     const TypeGraineGenerateurChiffrement graine = GraineGenerateurChiffrement();
     TBytes bloc = ChiffrerOctets(TBytes(octets.begin(), octets.end()));
-    // The text the block deciphers to: its UTF-8 bytes read back, as DechiffrerTexte reads them.
-    recents.Ajouter(bloc, graine, FromUtf8(octets));
+    // The text the block deciphers to: its UTF-8 bytes read back, as DechiffrerTexte reads them;
+    // the text itself when it holds no surrogate, the only units UTF-8 may not give back alike.
+    const bool sansSubstitut =
+        std::none_of(ATexte.begin(), ATexte.end(), [](char16_t c) { return c >= 0xD800 && c <= 0xDFFF; });
+    recents.Ajouter(bloc, graine, sansSubstitut ? String(ATexte) : FromUtf8(octets));
     return bloc;
 }
 

@@ -1,6 +1,7 @@
 #include "foundation/crypto/Chiffrement.h"
 
 #include "foundation/text/Comparaisons.h"
+#include "platform/Locale.h"
 
 #include <algorithm>
 #include <atomic>
@@ -163,6 +164,19 @@ String DechiffrerTexte(const TBytes& ABloc) {
 
 namespace {
 
+// Whether the ATaille bytes at A and B are the same. Two blocks of the same text differ in their
+// first word, their key, but for one chance in four billion: it is compared in place first.
+bool MemesOctets(const uint8_t* A, const uint8_t* B, size_t ATaille) {
+    if (ATaille == 0) return true; // an empty block's bytes may be no address at all
+    if (ATaille >= 8) {
+        uint64_t a, b;
+        std::memcpy(&a, A, 8);
+        std::memcpy(&b, B, 8);
+        if (a != b) return false;
+    }
+    return std::memcmp(A, B, ATaille) == 0;
+}
+
 // The texts of the blocks the comparisons of this thread deciphered lately. A search in an
 // index of enciphered values compares the sought value with stored ones, and every search
 // meets the same stored values near the middle of the index first: each is deciphered once
@@ -183,8 +197,19 @@ namespace {
 // value's bytes stay in place) and recognised by their bytes, without hashing them either. A
 // value enciphered to be sought can leave its text here at once, so that its first comparison
 // does not decipher it.
+//
+// Each text kept apart or in the table of short blocks is known at once to be of ASCII letters
+// and digits alone or not: a comparison ignoring case of two such texts is their first
+// difference of lower case (as the locale comparison orders them where its letters and digits
+// are plain), without scanning both texts again at every comparison.
 class TDechiffresRecents {
 public:
+    // A text and whether it holds only ASCII letters and digits (empty included).
+    struct TTexte {
+        StringView Texte;
+        bool Alphanumerique = false;
+    };
+
     // Room for ANombre blocks more: the texts Texte returns until then stay valid, each until
     // the next call of Texte.
     void Reserver(size_t ANombre) {
@@ -206,9 +231,9 @@ public:
     }
     // After Reserver: the block's text (the last one asked for, a short block's at its address,
     // or in the recent generation).
-    StringView Texte(const TBytes& ABloc) {
-        if (EstDernier(ABloc)) return FDernierTexte;
-        if (ABloc.empty() || ABloc.size() > TailleDirecte) return Recent(ABloc);
+    TTexte Texte(const TBytes& ABloc) {
+        if (EstDernier(ABloc)) return {FDernierTexte, FDernierAlphanumerique};
+        if (ABloc.empty() || ABloc.size() > TailleDirecte) return Vu(Recent(ABloc));
         if (FDirects.empty()) FDirects.resize(size_t(2) << FBitsPaires);
         TDirect* paire = Paire(ABloc);
         if (paire[0].Tient(ABloc)) return paire[0].Vue();
@@ -226,23 +251,38 @@ public:
             paire = Paire(ABloc);
         }
         TDirect& d = paire[1];
-        if (texte.size() > std::size(d.Texte)) return texte;
+        if (texte.size() > std::size(d.Texte)) return Vu(texte);
         d.Taille = 0;
         std::copy(texte.begin(), texte.end(), d.Texte);
         d.Longueur = uint8_t(texte.size());
+        d.Alphanumerique = platform::AlphanumeriquesDepuis(texte, 0);
         std::memcpy(d.Octets, ABloc.data(), ABloc.size());
         d.Taille = uint8_t(ABloc.size());
-        return StringView(d.Texte, d.Longueur);
+        return d.Vue();
     }
     // The same, and the block kept as the last one asked for.
-    const String& TexteRetenu(const TBytes& ABloc) {
-        if (EstDernier(ABloc)) return FDernierTexte;
+    TTexte TexteRetenu(const TBytes& ABloc) {
+        if (EstDernier(ABloc)) return {FDernierTexte, FDernierAlphanumerique};
         const String& texte = Recent(ABloc);
         FDernierValide = false;
         FDernierBloc.assign(reinterpret_cast<const char*>(ABloc.data()), ABloc.size());
         FDernierTexte = texte;
+        FDernierAlphanumerique = platform::AlphanumeriquesDepuis(FDernierTexte, 0);
         FDernierValide = true;
-        return FDernierTexte;
+        return {FDernierTexte, FDernierAlphanumerique};
+    }
+    // Whether the current locale orders ASCII letters and digits, ignoring case, as their lower
+    // case (platform::AlphanumeriquesSimplesSansCasse), asked again only when the locale changes.
+    bool AlphanumeriquesSimples() {
+        const char* locale = platform::GetLocale();
+        if (locale != FLocale) {
+            const bool simples = platform::AlphanumeriquesSimplesSansCasse();
+            // A locale changed meanwhile is asked about at the next comparison.
+            if (platform::GetLocale() != locale) return simples;
+            FAlphanumeriquesSimples = simples;
+            FLocale = locale;
+        }
+        return FAlphanumeriquesSimples;
     }
     // After Reserver: the text of a block just enciphered under AGraine, kept as the recent
     // generation would keep it once deciphered; nothing when the seed changed meanwhile.
@@ -253,9 +293,10 @@ public:
     }
 
 private:
+    static TTexte Vu(StringView ATexte) { return {ATexte, platform::AlphanumeriquesDepuis(ATexte, 0)}; }
     bool EstDernier(const TBytes& ABloc) const {
         return FDernierValide && ABloc.size() == FDernierBloc.size() &&
-               std::memcmp(ABloc.data(), FDernierBloc.data(), ABloc.size()) == 0;
+               MemesOctets(ABloc.data(), reinterpret_cast<const uint8_t*>(FDernierBloc.data()), ABloc.size());
     }
     bool MemeGraine(const TypeGraineGenerateurChiffrement& AGraine) const {
         return AGraine.W0 == FGraine.W0 && AGraine.W1 == FGraine.W1 && AGraine.W3 == FGraine.W3 &&
@@ -281,13 +322,14 @@ private:
     struct TDirect {
         uint8_t Taille = 0; // 0: empty (no block is that short)
         uint8_t Longueur = 0;
+        bool Alphanumerique = false;
         uint8_t Octets[TailleDirecte];
         char16_t Texte[TailleDirecte - 5];
 
         bool Tient(const TBytes& ABloc) const {
-            return Taille == ABloc.size() && std::memcmp(Octets, ABloc.data(), ABloc.size()) == 0;
+            return Taille == ABloc.size() && MemesOctets(Octets, ABloc.data(), ABloc.size());
         }
-        StringView Vue() const { return StringView(Texte, Longueur); }
+        TTexte Vue() const { return {StringView(Texte, Longueur), Alphanumerique}; }
     };
     std::vector<TDirect> FDirects;
     int FBitsPaires = BitsPairesMin;
@@ -304,9 +346,24 @@ private:
     using TTextes = std::unordered_map<std::string, String, THachage, std::equal_to<>>;
     TTextes FRecents, FAnciens;
     bool FDernierValide = false;
+    bool FDernierAlphanumerique = false;
     std::string FDernierBloc;
     String FDernierTexte;
+    const char* FLocale = nullptr;
+    bool FAlphanumeriquesSimples = false;
 };
+
+// Two texts of ASCII letters and digits alone ignoring case: their first difference of lower
+// case, else their lengths (platform::ComparerAlphanumeriquesSansCasse, both texts known plain).
+// A digit's code has the lower-case bit already.
+int32_t ComparerAlphanumeriquesConnus(StringView A, StringView B) {
+    const size_t commun = std::min(A.size(), B.size());
+    for (size_t i = 0; i < commun; ++i) {
+        const auto a = char16_t(A[i] | 0x20), b = char16_t(B[i] | 0x20);
+        if (a != b) return a < b ? -1 : 1;
+    }
+    return A.size() < B.size() ? -1 : A.size() > B.size() ? 1 : 0;
+}
 
 TDechiffresRecents& DechiffresRecents() {
     thread_local TDechiffresRecents recents;
@@ -321,18 +378,27 @@ TBytes ChiffrerTexteAComparer(StringView ATexte) {
     recents.Reserver(1);
     const TypeGraineGenerateurChiffrement graine = GraineGenerateurChiffrement();
     TBytes bloc = ChiffrerOctets(TBytes(octets.begin(), octets.end()));
-    // The text the block deciphers to: its UTF-8 bytes read back, as DechiffrerTexte reads them.
-    recents.Ajouter(bloc, graine, FromUtf8(octets));
+    // The text the block deciphers to: its UTF-8 bytes read back, as DechiffrerTexte reads them;
+    // the text itself when it holds no surrogate, the only units UTF-8 may not give back alike.
+    const bool sansSubstitut =
+        std::none_of(ATexte.begin(), ATexte.end(), [](char16_t c) { return c >= 0xD800 && c <= 0xDFFF; });
+    recents.Ajouter(bloc, graine, sansSubstitut ? String(ATexte) : FromUtf8(octets));
     return bloc;
 }
 
 int32_t ComparerChiffres(const TBytes& ABloc1, const TBytes& ABloc2, uint32_t AFlags) {
-    if (&ABloc1 == &ABloc2 || ABloc1 == ABloc2) return 0;
+    if (&ABloc1 == &ABloc2 ||
+        (ABloc1.size() == ABloc2.size() && MemesOctets(ABloc1.data(), ABloc2.data(), ABloc1.size())))
+        return 0;
     TDechiffresRecents& recents = DechiffresRecents();
     recents.Reserver(2);
     // An index search passes the sought value second: it is the one kept apart.
-    const StringView texte2 = recents.TexteRetenu(ABloc2);
-    return ComparerChainesLocales(recents.Texte(ABloc1), texte2, AFlags);
+    const TDechiffresRecents::TTexte texte2 = recents.TexteRetenu(ABloc2);
+    const TDechiffresRecents::TTexte texte1 = recents.Texte(ABloc1);
+    if ((AFlags & platform::NORM_IGNORECASE) != 0 && texte1.Alphanumerique && texte2.Alphanumerique &&
+        recents.AlphanumeriquesSimples())
+        return ComparerAlphanumeriquesConnus(texte1.Texte, texte2.Texte);
+    return ComparerChainesLocales(texte1.Texte, texte2.Texte, AFlags);
 }
 
 void DechiffrerBrut(const uint8_t* ABloc, size_t ALongueurTotale, void* ADestination, size_t ACompte) {

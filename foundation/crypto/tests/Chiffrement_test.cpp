@@ -1,4 +1,5 @@
 #include "foundation/crypto/Chiffrement.h"
+#include "foundation/text/Comparaisons.h"
 #include "platform/Locale.h"
 
 #include <gtest/gtest.h>
@@ -188,6 +189,38 @@ TEST(Chiffrement, AValueEncipheredToBeComparedComparesAsItsDecipheredText) {
         leve = true;
     }
     EXPECT_TRUE(leve || apres != 0);
+}
+
+TEST(Chiffrement, ComparisonsAnswerAsTheLocaleComparisonOfTheTexts) {
+    // Plain letters and digits beside texts with a space, an accent, a sign or a letter
+    // outside ASCII, so that every pair meets both the plain and the general comparison; each
+    // text compared as a stored value (deciphered, kept among the short blocks or not) and as a
+    // sought one, under every mode.
+    const String textes[] = {
+        u"",        u"a",      u"A",      u"MARTIN",  u"martin1",
+        u"MARTIN2", u"martin", u"MARTÍN", u"MAR TIN", u"MAR-TIN",
+        u"Z",       u"9",      u"10",     u"ÉLÈVE",   u"eleve",
+        u"ELEVE",   u"Œuvre",  u"oeuvre", u"b?",      u"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcdefghij"};
+    std::vector<TBytes> stockes;
+    for (const String& t : textes) stockes.push_back(ChiffrerTexte(t));
+    for (uint32_t mode = 0; mode < 4; ++mode)
+        for (size_t i = 0; i < std::size(textes); ++i)
+            for (size_t j = 0; j < std::size(textes); ++j) {
+                SCOPED_TRACE(ToUtf8(textes[i]) + " / " + ToUtf8(textes[j]) + " mode " + std::to_string(mode));
+                const int32_t attendu = ComparerChainesLocales(textes[i], textes[j], mode);
+                const TBytes cherche = ChiffrerTexteAComparer(textes[j]);
+                ASSERT_EQ(ComparerChiffres(stockes[i], cherche, mode), attendu);
+                ASSERT_EQ(ComparerChiffres(stockes[i], stockes[j], mode), attendu);
+                ASSERT_EQ(ComparerChiffres(cherche, stockes[i], mode), -attendu);
+            }
+    // A locale whose letters are not plain ones is heeded from the next comparison on.
+    const TBytes aa = ChiffrerTexte(u"aa"), b = ChiffrerTexteAComparer(u"b");
+    ASSERT_EQ(ComparerChiffres(aa, b, platform::NORM_IGNORECASE), -1);
+    platform::SetLocale("da_DK"); // "aa" is the letter after z
+    const int32_t danois = ComparerChiffres(aa, b, platform::NORM_IGNORECASE);
+    platform::SetLocale("fr_FR");
+    EXPECT_EQ(danois, 1);
+    EXPECT_EQ(ComparerChiffres(aa, b, platform::NORM_IGNORECASE), -1);
 }
 
 TEST(Chiffrement, ComparingAnInvalidBlockRaisesUnlessTheBytesAreEqual) {

@@ -179,6 +179,56 @@ TEST_F(Authentifiants, LoginsOfAnotherConnectionKind) {
     EXPECT_EQ(Responsables()->PersonneDeNumeroAuthentifiant(a, GAut_Kelvora), 0u);
 }
 
+// Whether a login is taken, among stored logins of plain letters and digits and others (an
+// accent, a space, a sign), ignoring case and accents as the login index does, its owner's own
+// excepted; many stored values, so that a search meets both kinds on its way.
+TEST_F(Authentifiants, TakenLoginsIgnoreCaseAndAccents) {
+    const uint32_t dupont = Login(u"Dupont", GConnex_Eleves);
+    Login(u"MARTIN", GConnex_Eleves);
+    Login(u"Élève", GConnex_Eleves);
+    Login(u"LE GOFF", GConnex_Eleves);
+    Login(u"D'ARC", GConnex_Eleves);
+    Login(u"", GConnex_Eleves, GAut_CAS);
+    Login(u"ENT1", GConnex_Eleves, GAut_ENT);
+    for (int i = 0; i < 200; ++i) {
+        Login(u"n" + IntToStr(i) + u"x", GConnex_Resp);
+        Login(u"n" + IntToStr(i) + u"é", GConnex_Resp);
+    }
+    struct Cas {
+        const char16_t* Login;
+        TypeGenreAuthentifiant Genre;
+        uint32_t Ignore;
+        bool Pris;
+    } cas[] = {
+        {u"DUPONT", GAut_Brivel, 0, true},   {u"dupont", GAut_Brivel, 0, true},
+        {u" Dupont ", GAut_Brivel, 0, true}, {u"DUPONT", GAut_Brivel, dupont, false},
+        {u"DUPON", GAut_Brivel, 0, false},   {u"DUPONT1", GAut_Brivel, 0, false},
+        {u"martin", GAut_Brivel, 0, true},   {u"MARTÍN", GAut_Brivel, 0, true},
+        {u"ELEVE", GAut_Brivel, 0, true},    {u"eleve", GAut_Brivel, 0, true},
+        {u"élèves", GAut_Brivel, 0, false},  {u"le goff", GAut_Brivel, 0, true},
+        {u"LEGOFF", GAut_Brivel, 0, false},  {u"d'arc", GAut_Brivel, 0, true},
+        {u"  ", GAut_CAS, 0, true},          {u"", GAut_CAS, 0, true},
+        {u"ent1", GAut_ENT, 0, true},        {u"ENT1", GAut_Brivel, 0, false},
+        {u"N117X", GAut_Brivel, 0, true},    {u"n117e", GAut_Brivel, 0, true},
+        {u"N117", GAut_Brivel, 0, false},    {u"n1170x", GAut_Brivel, 0, false},
+        {u"N0X", GAut_Brivel, 0, true},      {u"n199É", GAut_Brivel, 0, true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(ToUtf8(String(c.Login)));
+        TypeLoginChiffre login;
+        login.DeChaine(c.Login);
+        EXPECT_EQ(Eleves()->LoginDejaPris(login, c.Genre, c.Ignore), c.Pris);
+    }
+    // Every stored value is found again, sought in another case.
+    for (int i = 0; i < 200; ++i) {
+        TypeLoginChiffre x, e;
+        x.DeChaine(u"N" + IntToStr(i) + u"X");
+        e.DeChaine(u"N" + IntToStr(i) + u"E");
+        ASSERT_TRUE(Eleves()->LoginDejaPris(x, GAut_Brivel, 0)) << i;
+        ASSERT_TRUE(Eleves()->LoginDejaPris(e, GAut_Brivel, 0)) << i;
+    }
+}
+
 TEST_F(Authentifiants, AThousandTakenCandidatesAreRefused) {
     Login(u"MARTIN", GConnex_Eleves);
     for (int i = 1; i <= 999; ++i) Login(u"MARTIN" + IntToStr(i), GConnex_Resp);

@@ -30,11 +30,7 @@ uint64_t MotMotif(int64_t ASecteur, size_t AMot) {
 // The words of the pattern for the ANombre words of the file from APosition (a word's start)
 // on, each XOR AMasque, least significant byte first. A commit writes its sector's tail this
 // way and a file open for appends draws a mebibyte of space: one word after the other, without
-// the sector's arithmetic for each. Where the processor has AVX2, a version of its own draws
-// four words at once (its 64-bit products made of 32-bit ones): the same bytes in half the
-// instructions and a fifth less time (the mebibyte a new base's first commit draws: 110 µs
-// instead of 138).
-__attribute__((target_clones("avx2", "default")))
+// the sector's arithmetic for each.
 void EcrireMots(uint8_t* AOctets, int64_t APosition, size_t ANombre, uint64_t AMasque) {
     uint64_t rang = uint64_t(APosition / 8) + 1;
     for (size_t i = 0; i < ANombre; ++i, ++rang) {

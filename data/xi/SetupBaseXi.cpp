@@ -3,6 +3,7 @@
 #include "data/xi/ObjetTransactionnel.h"
 #include "data/xi/TransactionBase.h"
 #include "data/xi/XiClientServeur.h"
+#include "foundation/collections/ReserveParFil.h"
 
 #include <algorithm>
 #include <utility>
@@ -12,35 +13,9 @@ TLX_CLASS_IMPL(TSetupBaseXi)
 namespace {
 // The table lists of the records ended on this thread, emptied with their room kept: every base
 // transaction that changes a table lists it, and its list would otherwise be made and freed at
-// each commit.
-class TReserveListesTablesBase {
-public:
-    static constexpr size_t NbMax = 16;
-    static constexpr size_t CapaciteMax = 256;
-
-    ~TReserveListesTablesBase() { t_Fermee = true; }
-    static void Prendre(std::vector<TypeTransactionXi>& AListe) {
-        if (t_Fermee || AListe.capacity() > 0) return;
-        TReserveListesTablesBase& r = t_Reserve;
-        if (r.FNb > 0) AListe.swap(r.FListes[--r.FNb]);
-    }
-    // AListe is empty.
-    static void Rendre(std::vector<TypeTransactionXi>& AListe) noexcept {
-        if (t_Fermee || AListe.capacity() == 0 || AListe.capacity() > CapaciteMax) return;
-        TReserveListesTablesBase& r = t_Reserve;
-        if (r.FNb < NbMax) AListe.swap(r.FListes[r.FNb++]);
-    }
-
-private:
-    std::vector<TypeTransactionXi> FListes[NbMax];
-    size_t FNb = 0;
-    // Set once the thread's reserve is destroyed: records ended later free their own lists.
-    static thread_local bool t_Fermee;
-    static thread_local TReserveListesTablesBase t_Reserve;
-};
-
-thread_local bool TReserveListesTablesBase::t_Fermee = false;
-thread_local TReserveListesTablesBase TReserveListesTablesBase::t_Reserve;
+// each commit. Lists grown past CapaciteListeTablesGardee are not kept.
+using TReserveListesTablesBase = TReserveParFil<std::vector<TypeTransactionXi>, 16>;
+constexpr size_t CapaciteListeTablesGardee = 256;
 } // namespace
 
 TypeTransactionBaseXi::~TypeTransactionBaseXi() {
@@ -58,7 +33,7 @@ void TSetupBaseXi::SetListeServices(TBaseXi* ABase, IListeServicesInvocables* AL
 void TSetupBaseXi::DebuterTransactionTables(TBaseXi* ABase, TypeTransactionBaseXi& ATransaction) {
     if (ATransaction.Base) AbandonnerTransactionTables(ATransaction);
     ATransaction.Tables.clear();
-    TReserveListesTablesBase::Prendre(ATransaction.Tables);
+    if (ATransaction.Tables.capacity() == 0) TReserveListesTablesBase::Prendre(ATransaction.Tables);
     ATransaction.Base = ABase;
     TypeTransactionsBaseXi& ouvertes = *ABase->FTransactionsTables;
     ouvertes.Ouvertes.push_back(&ATransaction);
@@ -109,7 +84,8 @@ void TSetupBaseXi::AnnulerTransactionTables(TypeTransactionBaseXi& ATransaction)
 void TSetupBaseXi::AbandonnerTransactionTables(TypeTransactionBaseXi& ATransaction) {
     Retirer(ATransaction);
     ATransaction.Tables.clear();
-    TReserveListesTablesBase::Rendre(ATransaction.Tables);
+    if (ATransaction.Tables.capacity() > 0 && ATransaction.Tables.capacity() <= CapaciteListeTablesGardee)
+        TReserveListesTablesBase::Rendre(ATransaction.Tables);
     ATransaction.Singletons = nullptr;
 }
 

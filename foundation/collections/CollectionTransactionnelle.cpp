@@ -1,5 +1,6 @@
 #include "foundation/collections/CollectionTransactionnelle.h"
 
+#include "foundation/collections/ReserveParFil.h"
 #include "foundation/rtl/Exceptions.h"
 
 #include <algorithm>
@@ -40,41 +41,21 @@ int64_t Croissance(int32_t ACount) {
 // their blocks kept: a transaction touches tens of collections (a table's slots and free
 // numbers, two lists per index), and each would otherwise build a journal, its level record
 // and its first blocks at the opening and free them all at the end.
-class TReserveJournauxCollections {
-public:
-    static constexpr int32_t NbMax = 128;
+using TReserveJournauxCollections = TReserveParFil<std::unique_ptr<TJournalRollback>, 128>;
 
-    ~TReserveJournauxCollections() {
-        for (int32_t i = 0; i < FNb; ++i) delete FJournaux[i];
-        FNb = 0;
-        t_Fermee = true;
-    }
-    static std::unique_ptr<TJournalRollback> Prendre() {
-        if (!t_Fermee) {
-            TReserveJournauxCollections& r = t_Reserve;
-            if (r.FNb > 0) return std::unique_ptr<TJournalRollback>(r.FJournaux[--r.FNb]);
-        }
-        return std::make_unique<TJournalRollback>(int32_t(sizeof(TypeOpPosVal)));
-    }
-    // Empties the journal (closing its levels) and keeps it, or frees it when the reserve is
-    // full or gone (threads ending, the process exiting).
-    static void Rendre(std::unique_ptr<TJournalRollback> AJournal) noexcept {
-        AJournal->Vider();
-        if (t_Fermee) return;
-        TReserveJournauxCollections& r = t_Reserve;
-        if (r.FNb < NbMax) r.FJournaux[r.FNb++] = AJournal.release();
-    }
+std::unique_ptr<TJournalRollback> PrendreJournalCollection() {
+    std::unique_ptr<TJournalRollback> journal;
+    if (!TReserveJournauxCollections::Prendre(journal))
+        journal = std::make_unique<TJournalRollback>(int32_t(sizeof(TypeOpPosVal)));
+    return journal;
+}
 
-private:
-    TJournalRollback* FJournaux[NbMax];
-    int32_t FNb = 0;
-    // Set once the thread's reserve is destroyed: collections destroyed later free their own.
-    static thread_local bool t_Fermee;
-    static thread_local TReserveJournauxCollections t_Reserve;
-};
-
-thread_local bool TReserveJournauxCollections::t_Fermee = false;
-thread_local TReserveJournauxCollections TReserveJournauxCollections::t_Reserve;
+// Empties the journal (closing its levels) and keeps it, or frees it when the reserve is full or
+// gone (threads ending, the process exiting).
+void RendreJournalCollection(std::unique_ptr<TJournalRollback> AJournal) noexcept {
+    AJournal->Vider();
+    TReserveJournauxCollections::Rendre(AJournal);
+}
 } // namespace
 
 TCollection_Transactionnelle_Base::~TCollection_Transactionnelle_Base() {
@@ -83,14 +64,14 @@ TCollection_Transactionnelle_Base::~TCollection_Transactionnelle_Base() {
 }
 
 void TCollection_Transactionnelle_Base::InitTrans() {
-    if (!FJournal) FJournal = TReserveJournauxCollections::Prendre();
+    if (!FJournal) FJournal = PrendreJournalCollection();
     FJournal->InitNewTrans();
 }
 
 void TCollection_Transactionnelle_Base::Commit() {
     if (!FJournal) throw EInvalidOperation(u"Validation sans transaction ouverte");
     if (FJournal->NbTrans() == 1)
-        TReserveJournauxCollections::Rendre(std::move(FJournal));
+        RendreJournalCollection(std::move(FJournal));
     else
         FJournal->ValiderNiveau();
 }
@@ -110,7 +91,7 @@ void TCollection_Transactionnelle_Base::Rollback() {
         throw;
     }
     if (journal->NbTrans() == 1) { // the journal goes with the outermost level
-        TReserveJournauxCollections::Rendre(std::move(journal));
+        RendreJournalCollection(std::move(journal));
         return;
     }
     journal->FermerNiveau();

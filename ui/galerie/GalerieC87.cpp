@@ -1,5 +1,5 @@
-// The administration window gallery: the window without a base and with a base in service, and
-// each list of the menu bar open over it; the window piloting the server another process runs,
+// The administration window gallery: the window without a base, and each list of the menu bar
+// open over it without a base and with one in service; the window piloting the server another process runs,
 // and the box that asks for its account.
 
 #include "ui/galerie/Galerie.h"
@@ -121,7 +121,8 @@ bool RendreGalerieC87(const QString& ADossier) {
         fiche.DefinirMenusInternes(true, true);
         fiche.show();
         QApplication::processEvents();
-        fait &= Ecrire(fiche.grab().toImage(), ADossier + QStringLiteral("/fenetre-en-service.png"));
+        // The window in service is shown with its pages by the administration's gallery; its
+        // shell alone has none, so only its menus are pictured here.
         int n = 0;
         for (QAction* menu : fiche.MenuCharge()->actions())
             fait &= Ecrire(AvecMenuOuvert(fiche, menu), ADossier + QStringLiteral("/menu-charge-%1.png").arg(++n));

@@ -105,7 +105,8 @@ void TAllocateurParBloc::NouveauBloc() {
         if (nbReserve == 0) n = 1;
         numero = uint32_t(FAdressesBlocs->size());
         if (numero > FMaxBlocs) throw std::bad_alloc();
-        FAdressesBlocs->reserve(size_t(numero) + 1);
+        // Room for the new address first: once the block is made, nothing may fail.
+        if (FAdressesBlocs->size() == FAdressesBlocs->capacity()) FAdressesBlocs->reserve(2 * size_t(numero));
     }
     void* memoire = nullptr;
     if (nbReserve > 0 && n >= nbReserve) {

@@ -614,18 +614,20 @@ bool TNetXi::LireArticlesEnAvance(ComPtr<IResultat>& AResultat, const String& AT
     if (!FBlocDansArticles || !FFluxBloc || !FFluxBloc->Lecture || SeuilLectureEnAvance == 0 ||
         uint32_t(FNombreArticles) < SeuilLectureEnAvance || (FActionsPostLecture && !FActionsPostLecture->empty()))
         return false;
-    TLectureAvanceNetXi lecture(FTable->InfosArticle(), FSerialiseurBloc, *FFluxBloc, OptionsArticles().AvecCanaris,
-                                uint32_t(FNombreArticles));
-    if (!lecture.Demarrer()) return false;
+    // On the heap: its lots (half a megabyte of states and error texts) would otherwise stay in
+    // the stack's pages for the process's life once the read is done.
+    const auto lecture = std::make_unique<TLectureAvanceNetXi>(
+        FTable->InfosArticle(), FSerialiseurBloc, *FFluxBloc, OptionsArticles().AvecCanaris, uint32_t(FNombreArticles));
+    if (!lecture->Demarrer()) return false;
     const String& nom = NomDonnee();
     using TEtat = TLectureAvanceNetXi::TEtat;
     for (uint32_t traites = 0; traites < uint32_t(FNombreArticles);) {
-        TLectureAvanceNetXi::TLot& lot = lecture.Prendre();
+        TLectureAvanceNetXi::TLot& lot = lecture->Prendre();
         for (uint32_t i = 0; i < lot.Nombre; ++i) {
             ComPtr<IResultat> resultat;
             switch (lot.Etats[i]) {
             case TEtat::Lu:
-                InsererArticleDansRang(lecture.Record(lot, i), lot.Erreurs[i], resultat);
+                InsererArticleDansRang(lecture->Record(lot, i), lot.Erreurs[i], resultat);
                 break;
             case TEtat::NonEcrit:
                 resultat = NouvelleErreur(Format(SArticleNonEcrit, nom));
@@ -641,7 +643,7 @@ bool TNetXi::LireArticlesEnAvance(ComPtr<IResultat>& AResultat, const String& AT
         }
         if (lot.Nombre == 0) break;
         traites += lot.Nombre;
-        lecture.Rendre();
+        lecture->Rendre();
     }
     return true;
 }

@@ -56,14 +56,18 @@ void AjusterCapaciteChaines(void* ARecord, const TTypeInfo* AType) {
     AjusterChaines(ARecord, AType);
 }
 
-TAllocateurArticlesXi::TAllocateurArticlesXi(const TypeInfosArticleXi& AInfos, int32_t ANbElementsPremierBloc)
+TAllocateurArticlesXi::TAllocateurArticlesXi(const TypeInfosArticleXi& AInfos, int32_t ANbElementsPremierBloc,
+                                             std::vector<uintptr_t>* AAdresses, uint32_t AMaxBlocs)
     : TAllocateurParBloc(AInfos.PositionRecord + int32_t(AInfos.TailleRecord), ANbElementsPremierBloc),
-      FInfos(AInfos) {}
+      FInfos(AInfos) {
+    NumeroterBlocs(AAdresses, AMaxBlocs);
+}
 
 TArticleXi_* TAllocateurArticlesXi::Nouveau(const void* ASource, bool ADeplacer) {
-    auto* a = static_cast<TArticleXi_*>(Allouer());
+    uint32_t place;
+    auto* a = static_cast<TArticleXi_*>(AllouerPlace(place));
     a->FTransaction = 0;
-    a->FNumero = 0;
+    a->FPlace = place;
     void* record = a->Record(FInfos.PositionRecord);
     if (!FInfos.AvecFinalisation) {
         CopierOctetsRecord(record, ASource, FInfos.TailleRecord);
@@ -76,7 +80,7 @@ TArticleXi_* TAllocateurArticlesXi::Nouveau(const void* ASource, bool ADeplacer)
         else
             FInfos.ConstruireCopie(ASource, record);
     } catch (...) {
-        Liberer(a);
+        LibererPlace(a, place);
         throw;
     }
     return a;
@@ -86,8 +90,7 @@ void TAllocateurArticlesXi::Rendre(TArticleXi_* AArticle) {
     if (!AArticle) return;
     if (FInfos.AvecFinalisation && AArticle->FTransaction != TArticleXi_::TagAbandonne)
         FInfos.Detruire(AArticle->Record(FInfos.PositionRecord));
-    AArticle->FTransaction = -1;
-    Liberer(AArticle);
+    LibererPlace(AArticle, AArticle->FPlace);
 }
 
 void TAllocateurArticlesXi::Abandonner(TArticleXi_* AArticle) {

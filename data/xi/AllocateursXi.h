@@ -21,14 +21,22 @@ struct TSauvegardeXi {
 };
 static_assert(sizeof(TSauvegardeXi) == TSauvegardeXi::PositionRecord);
 
+// Articles in numbered blocks: each article knows its place (FPlace), from which the table's
+// slot list, four bytes a slot, reaches it through AAdresses (the owner's, at least as long-lived
+// as the allocator).
 class TAllocateurArticlesXi : public TAllocateurParBloc {
     TLX_CLASS(TAllocateurArticlesXi, TAllocateurParBloc)
 public:
-    TAllocateurArticlesXi(const TypeInfosArticleXi& AInfos, int32_t ANbElementsPremierBloc);
+    TAllocateurArticlesXi(const TypeInfosArticleXi& AInfos, int32_t ANbElementsPremierBloc,
+                          std::vector<uintptr_t>* AAdresses, uint32_t AMaxBlocs = MaxBlocsNumerotes);
 
-    // A new article: header zero, record a copy of ASource (with ADeplacer, built from its
-    // content, which is moved out: strings are not copied again).
+    // A new article: stamp zero, its place set, record a copy of ASource (with ADeplacer, built
+    // from its content, which is moved out: strings are not copied again). Past the last block
+    // number: std::bad_alloc, nothing changed.
     TArticleXi_* Nouveau(const void* ASource, bool ADeplacer = false);
+    TArticleXi_* Article(uint32_t APlace) const {
+        return static_cast<TArticleXi_*>(AdressePlace(FAdressesBlocs->data(), APlace));
+    }
     // Destroys the record (unless abandoned) and gives the memory back.
     void Rendre(TArticleXi_* AArticle);
     // Destroys the record and stamps the article abandoned; its memory stays taken.

@@ -1,10 +1,10 @@
 #pragma once
-// Articles of the Xi tables: a small header (transaction stamp, number) with the record of
+// Articles of the Xi tables: a small header (transaction stamp, place) with the record of
 // the table's row type stored inline after it, in memory that the table's block allocators
 // hand out.
 //
 //     +----------------------+------------------+---------------------------------+
-//     | FTransaction (int32) | FNumero (uint32) | record (row type), at offset 8  |
+//     | FTransaction (int32) | FPlace (uint32)  | record (row type), at offset 8  |
 //     +----------------------+------------------+---------------------------------+
 //
 // The engine itself works on records as bytes, through the row descriptor that the article
@@ -26,10 +26,11 @@ struct TArticleXi_ {
     static constexpr int32_t TagAbandonne = -3;
 
     // Which transaction level created or backed up the article (see TransactionXi.h); 0 in
-    // a fresh article, -1 once destroyed.
+    // a fresh article.
     int32_t FTransaction;
-    // 1-based number; 0 in the default article.
-    uint32_t FNumero;
+    // Where the article is in its table's blocks, what the table's slot of its number holds
+    // (TAllocateurParBloc's places); 0 in the default article.
+    uint32_t FPlace;
 
     void* Record(int32_t APosition) { return reinterpret_cast<char*>(this) + APosition; }
     const void* Record(int32_t APosition) const { return reinterpret_cast<const char*>(this) + APosition; }

@@ -89,7 +89,7 @@ TFonctionComparaisonXi FonctionDirecte(const TCleDirecte& ACle) {
 // What a binary search reads: the sorted numbers, the slots and where records start.
 struct TSondes {
     const uint32_t* Numeros;
-    TArticleXi_* const* Articles;
+    TSlotsXi Articles;
     int32_t PositionRecord;
 };
 
@@ -107,7 +107,7 @@ int32_t BorneInferieure(const TSondes& ASondes, int32_t ADebut, int32_t AFin, Co
     auto preparer = [&](int32_t ADe, int32_t AA) {
         if (ADe > AA) return;
         const int32_t m = milieuDe(ADe, AA);
-        __builtin_prefetch(ASondes.Articles + ASondes.Numeros[m - 1] - 1);
+        __builtin_prefetch(ASondes.Articles.Places() + ASondes.Numeros[m - 1] - 1);
         if (ADe < m) __builtin_prefetch(ASondes.Numeros + milieuDe(ADe, m - 1) - 1);
         if (m < AA) __builtin_prefetch(ASondes.Numeros + milieuDe(m + 1, AA) - 1);
     };

@@ -100,7 +100,7 @@ bool TypeEnumerateurNumerosXi::MoveNext() {
     }
     while (FPosition < logique) {
         ++FPosition;
-        if (FTable->Slot(FPosition)) return true;
+        if (FTable->FArticles.GetVal(int32_t(FPosition) - 1) != 0) return true;
     }
     return false;
 }
@@ -109,7 +109,7 @@ bool TypeEnumerateurNumerosXi::MoveNext() {
 
 TXi::TXi(TClasseArticleXi AClasseArticle) : FClasseArticle(AClasseArticle) {
     AClasseArticle(FInfosArticle);
-    FAllocArticles = std::make_unique<TAllocateurArticlesXi>(FInfosArticle, PremierBlocArticles);
+    FAllocArticles = std::make_unique<TAllocateurArticlesXi>(FInfosArticle, PremierBlocArticles, &FAdressesArticles);
     FAllocBackups = std::make_unique<TAllocateurBackups>(FInfosArticle, PremierBlocBackups);
     FAllocTampons = std::make_unique<TAllocateurBufferTmp>(FInfosArticle, PremierBlocTampons);
     FIndexNaturel = std::make_unique<TIndexCreation_>(this);
@@ -135,7 +135,7 @@ TXi::~TXi() {
 void TXi::DetruireArticles() {
     if (FInfosArticle.AvecFinalisation)
         for (int32_t i = 0; i < FArticles.Count(); ++i)
-            if (TArticleXi_* a = FArticles.GetVal(i)) FInfosArticle.Detruire(Enregistrement(a));
+            if (const uint32_t place = FArticles.GetVal(i)) FInfosArticle.Detruire(Enregistrement(ArticleEn(place)));
     FAllocArticles->Clear();
 }
 
@@ -252,11 +252,10 @@ uint32_t TXi::Inserer(const void* ARecord) {
         article->FTransaction = FTransactionCourante->TagCree();
         FTransactionCourante->FCrees.push_back(article);
     }
-    article->FNumero = numero;
     if (int32_t(numero) <= FArticles.Count())
-        FArticles.SetVal(int32_t(numero) - 1, article);
+        FArticles.SetVal(int32_t(numero) - 1, article->FPlace);
     else
-        FArticles.Append(article);
+        FArticles.Append(article->FPlace);
     ++FNombreArticles;
     ++FChangements;
     for (THookXi* h : TCopieHooks(FHooks)) h->ApresInsertion(numero);
@@ -360,7 +359,7 @@ bool TXi::Retirer(uint32_t ANumero) {
         FNumerosLibres.Ajouter(ANumero);
     else
         FNumerosLibres.RetirerSuiteSous(ANumero);
-    FArticles.SetVal(int32_t(ANumero) - 1, nullptr);
+    FArticles.SetVal(int32_t(ANumero) - 1, 0);
     ++FChangements;
     LibererArticle(article, FTransactionCourante);
     for (THookXi* h : TCopieHooks(FHooks)) h->ApresRetrait(ANumero);
@@ -377,7 +376,8 @@ void TXi::Vider() {
         // created in this one go back with the level's created list.
         const int32_t cree = niveau->TagCree();
         for (int32_t i = 0; i < FArticles.Count(); ++i)
-            if (TArticleXi_* a = FArticles.GetVal(i); a && a->FTransaction != cree) niveau->FRetires.push_back(a);
+            if (const uint32_t place = FArticles.GetVal(i))
+                if (TArticleXi_* a = ArticleEn(place); a->FTransaction != cree) niveau->FRetires.push_back(a);
         for (TArticleXi_* a : niveau->FCrees) FAllocArticles->Rendre(a);
         niveau->FCrees.clear();
         niveau->FNbAbandonnes = 0;

@@ -3,7 +3,8 @@
 //
 // Articles are numbered from 1; a number is the article's place in the slot list, so it
 // designates the same article while the article exists, and the numbers of removed
-// articles are given again to later insertions, smallest first.
+// articles are given again to later insertions, smallest first. A slot holds four bytes, the
+// article's place in the table's numbered blocks (AllocateurParBloc.h), 0 for nil.
 //
 //     slot list  [a1][a2][nil][a4][a5][nil][nil]     physical count 7
 //                 '-- logical count 5 = articles 4 + free numbers {3} --'
@@ -40,15 +41,33 @@ struct TypeTransactionsBaseXi {
     std::vector<TypeTransactionBaseXi*> Ouvertes;
 };
 
-// The slot list: slot i-1 holds the article numbered i, or nil.
-class TListeArticlesXi : public TCollection_Transactionnelle<TArticleXi_*> {
+// The slot list: slot i-1 holds the place of the article numbered i, or 0.
+class TListeArticlesXi : public TCollection_Transactionnelle<uint32_t> {
 public:
-    void Append(TArticleXi_* AArticle) { InsererInterne(FCount, AArticle); }
-    void SetVal(int32_t APos, TArticleXi_* AArticle) { StockerInterne(APos, AArticle); }
-    TArticleXi_* const* Donnees() const { return Elements(); }
+    void Append(uint32_t APlace) { InsererInterne(FCount, APlace); }
+    void SetVal(int32_t APos, uint32_t APlace) { StockerInterne(APos, APlace); }
+    const uint32_t* Donnees() const { return Elements(); }
     void ExecuterOp(TypeGenreRollback AGenre, const TypeOpPosVal* APayload) override {
         AppliquerOpStandard(AGenre, APayload);
     }
+};
+
+// A table's articles by number, read in place: [i] is the article numbered i + 1, nil for a free
+// number. Valid until the table's next insertion (the slots and the blocks may move).
+class TSlotsXi {
+public:
+    TSlotsXi(const uint32_t* APlaces, const uintptr_t* AAdresses) : FPlaces(APlaces), FAdresses(AAdresses) {}
+    TArticleXi_* operator[](size_t AIndice) const { return Article(FPlaces[AIndice]); }
+    // The article of a place; nil for 0.
+    TArticleXi_* Article(uint32_t APlace) const {
+        return static_cast<TArticleXi_*>(TAllocateurParBloc::AdressePlace(FAdresses, APlace));
+    }
+    // The slots themselves (to ask for them ahead).
+    const uint32_t* Places() const { return FPlaces; }
+
+private:
+    const uint32_t* FPlaces;
+    const uintptr_t* FAdresses;
 };
 
 // The part of a table that a transaction level saves when it opens and restores on rollback.
@@ -182,7 +201,7 @@ public:
     TArticleXi_* GetArticle(uint32_t ANumero, int32_t AMode) const;
     bool Existe(uint32_t ANumero) const {
         return ANumero != 0 && ANumero <= NombreLogique() && int32_t(ANumero) <= FArticles.Count() &&
-               FArticles.GetVal(int32_t(ANumero) - 1) != nullptr;
+               FArticles.GetVal(int32_t(ANumero) - 1) != 0;
     }
     // Raises EExceptionArticleInexistant unless the number is an article of the table; with
     // ANilAutorise, 0 passes (on a nil table too); a nil table refuses every other number.
@@ -217,11 +236,9 @@ public:
         return AArticle->Record(FInfosArticle.PositionRecord);
     }
     // The slot list: the article numbered n at [n - 1], nil for a free number.
-    TArticleXi_* const* Slots() const { return FArticles.Donnees(); }
+    TSlotsXi Slots() const { return {FArticles.Donnees(), FAdressesArticles.data()}; }
     // The record of an existing article (unchecked).
-    const void* RecordDe(uint32_t ANumero) const {
-        return Enregistrement(FArticles.GetVal(int32_t(ANumero) - 1));
-    }
+    const void* RecordDe(uint32_t ANumero) const { return Enregistrement(Slot(ANumero)); }
     // A temporary record buffer holding the record's zero value, and its return (the
     // record is always destroyed: a C++ record cannot be left half-finalized).
     void* ObtenirTampon(bool AZero = true);
@@ -279,7 +296,10 @@ protected:
     void PrendreDebutsBase();
 
 private:
-    TArticleXi_* Slot(uint32_t ANumero) const { return FArticles.GetVal(int32_t(ANumero) - 1); }
+    TArticleXi_* Slot(uint32_t ANumero) const { return ArticleEn(FArticles.GetVal(int32_t(ANumero) - 1)); }
+    TArticleXi_* ArticleEn(uint32_t APlace) const {
+        return static_cast<TArticleXi_*>(TAllocateurParBloc::AdressePlace(FAdressesArticles.data(), APlace));
+    }
     uint32_t ProchainNumero() const {
         return FNumerosLibres.Count() > 0 ? FNumerosLibres.PlusPetit() : FNombreArticles + 1;
     }
@@ -303,6 +323,9 @@ private:
     uint32_t FNbDebutsEnAttente = 0;
     uint32_t FDebutsBase = 0; // begins of the base's open transactions taken (the outermost first)
     uint32_t FRangBase = 0;
+    // The addresses of the articles' blocks by number (FAllocArticles numbers them), which the
+    // slots' places are read through: before the allocators, which use it to their end.
+    std::vector<uintptr_t> FAdressesArticles;
     std::unique_ptr<TAllocateurBackups> FAllocBackups;
     std::unique_ptr<TAllocateurArticlesXi> FAllocArticles;
     std::unique_ptr<TAllocateurBufferTmp> FAllocTampons;

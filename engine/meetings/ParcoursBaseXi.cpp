@@ -161,7 +161,7 @@ int32_t AnticiperLiens(TIndexComparaison<TypeRelationCoursRessource>* AIndex, in
         const uint32_t n = AIndex->NumeroDeRang(ARang + nombre);
         if (n == 0) break;
         numeros[size_t(nombre)] = n;
-        __builtin_prefetch(liens->Slots() + n - 1);
+        __builtin_prefetch(liens->Slots().Places() + n - 1);
     }
     std::array<const TArticle<TypeRelationCoursRessource>*, CLiensAnticipes> articles{};
     for (int32_t i = 0; i < nombre; ++i) {
@@ -175,7 +175,7 @@ int32_t AnticiperLiens(TIndexComparaison<TypeRelationCoursRessource>* AIndex, in
         const TypeRelationCoursRessource& l = articles[size_t(i)]->Contenu();
         if (!AMemeCle(l)) break;
         numeros[size_t(i)] = l.NumeroCours;
-        if (ACours && ACours->Existe(l.NumeroCours)) __builtin_prefetch(ACours->Slots() + l.NumeroCours - 1);
+        if (ACours && ACours->Existe(l.NumeroCours)) __builtin_prefetch(ACours->Slots().Places() + l.NumeroCours - 1);
     }
     // The course made current is copied whole: its record is asked for whole, within a bound.
     const int32_t taille = ACours ? std::min(int32_t(ACours->InfosArticle().TailleRecord), 512) : 0;

@@ -143,7 +143,7 @@ void ElevesALaDateParClasseEtPartie(TBaseXiBrv* ABase, TDateTime ADate) {
     b.Retenues[1].clear();
     uint32_t eleveMax = 0;
     const TXiRelationRessourceEleve* membres = ABase->XiRelationRessourceEleve();
-    TArticleXi_* const* slots = membres->Slots();
+    const TSlotsXi slots = membres->Slots();
     for (uint32_t i = 0, n = membres->NombreLogique(); i < n; ++i) {
         if (!slots[i]) continue;
         const TypeRelationRessourceEleve& l =
@@ -205,7 +205,7 @@ void RemplirTable(TBaseXiBrv* ABase, TXiEffectif& ATable) {
     sommes.assign(numeros.empty() ? 1 : size_t(numeros.back()) + 1, 0);
     // The links in storage order: a sum does not depend on the order, and -1 stays once met.
     const TXiRelationGroupeComposante* liens = ABase->XiRelationGroupeComposante();
-    TArticleXi_* const* slots = liens->Slots();
+    const TSlotsXi slots = liens->Slots();
     for (uint32_t i = 0, nombre = liens->NombreLogique(); i < nombre; ++i) {
         if (!slots[i]) continue;
         const TypeRelationGroupeComposante& r =

@@ -186,7 +186,7 @@ void ParcourirIndexParValeurs(TXiClientServeur<T>* ATable, TIndexComparaison<T>*
     // slots and the list, read again on every article.
     const uint32_t* const numeros = AIndex->ListeTriee().Donnees();
     const int32_t nombre = AIndex->ListeTriee().Count();
-    TArticleXi_* const* const slots = ATable->Slots();
+    const TSlotsXi slots = ATable->Slots();
     const int32_t decalage = ATable->InfosArticle().PositionRecord;
     size_t k = 0;
     uint32_t attendue = AValeurs[0];

@@ -77,6 +77,13 @@ int32_t TAllocateurParBloc::AgrandirElement(int32_t N) {
     return ancienne;
 }
 
+void TAllocateurParBloc::NumeroterBlocs(std::vector<uintptr_t>* AAdresses, uint32_t AMaxBlocs) {
+    if (FDernierBloc) throw EInvalidOperation(u"Blocs numérotés après la première allocation");
+    FAdressesBlocs = AAdresses;
+    FMaxBlocs = std::min(AMaxBlocs, MaxBlocsNumerotes);
+    FAdressesBlocs->assign(1, 0);
+}
+
 int32_t TAllocateurParBloc::NbElemsBlocReserve() const {
     return int32_t((TailleBlocReserve - TailleEntete) / size_t(FTailleBloc));
 }
@@ -92,6 +99,15 @@ void TAllocateurParBloc::NouveauBloc() {
     }
     const int32_t nbReserve = NbElemsBlocReserve();
     int32_t n = FNbElementsProchaineAlloc;
+    uint32_t numero = 0;
+    if (FAdressesBlocs) {
+        // Every element starts within the first 256 KiB of its block: its offset fits a place.
+        if (nbReserve == 0) n = 1;
+        numero = uint32_t(FAdressesBlocs->size());
+        if (numero > FMaxBlocs) throw std::bad_alloc();
+        // Room for the new address first: once the block is made, nothing may fail.
+        if (FAdressesBlocs->size() == FAdressesBlocs->capacity()) FAdressesBlocs->reserve(2 * size_t(numero));
+    }
     void* memoire = nullptr;
     if (nbReserve > 0 && n >= nbReserve) {
         n = nbReserve;
@@ -100,7 +116,8 @@ void TAllocateurParBloc::NouveauBloc() {
     } else {
         memoire = ::operator new(TailleEntete + size_t(FTailleBloc) * size_t(n));
     }
-    FDernierBloc = new (memoire) TypeBlocMemoire{static_cast<char*>(memoire) + TailleEntete, n, FDernierBloc};
+    FDernierBloc = new (memoire) TypeBlocMemoire{static_cast<char*>(memoire) + TailleEntete, n, numero, FDernierBloc};
+    if (FAdressesBlocs) FAdressesBlocs->push_back(reinterpret_cast<uintptr_t>(memoire));
     FAddrElementLibre = FDernierBloc->Adresse;
     FNbElemsAvantNouvelleAlloc = n;
     FNbElementsProchaineAlloc =
@@ -121,6 +138,7 @@ void TAllocateurParBloc::Clear() {
     FAddrRecyclage = nullptr;
     FNbElemsAvantNouvelleAlloc = 0;
     FBlocRepris = nullptr;
+    if (FAdressesBlocs) FAdressesBlocs->resize(1);
 }
 
 void TAllocateurParBloc::Recommencer() {

@@ -22,17 +22,29 @@
 //     | FOffsetOwner bytes of data   | owner: the allocator, or null |
 //     +------------------------------+------------------------------+
 //     a set slot marks a live element; Liberer clears it.
+//
+// Numbered blocks (NumeroterBlocs): each block gets a number from 1, and an element a place of
+// four bytes, its block's number and its offset in the block in 8-byte units, from which the
+// owner's table of block addresses gives the element back with one load and one add:
+//
+//     place: | block number (17 bits) | offset from the block's start / 8 (15 bits) |
+//
+// Place 0 is no element (the table's first entry is 0). A block then holds at most what starts
+// within 256 KiB of its start, so that every offset fits; past the last number a new block is
+// refused with std::bad_alloc, nothing changed.
 
 #include "foundation/rtl/Object.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 // Header placed in front of a block's elements.
 struct TypeBlocMemoire {
     void* Adresse;   // first element
     int32_t NbElems; // elements in the block
+    uint32_t Numero; // numbered blocks: from 1; else 0
     TypeBlocMemoire* BlocPrecedent;
 };
 
@@ -65,6 +77,37 @@ public:
         if (FOffsetOwner) EcrireProprietaire(element, this);
         return element;
     }
+    // Numbered blocks, from before the first block: AAdresses (kept by the owner, who reads
+    // elements through it, see AdressePlace) receives each block's address at its number; up to
+    // AMaxBlocs blocks (at most MaxBlocsNumerotes). Elements are at least 16 bytes.
+    void NumeroterBlocs(std::vector<uintptr_t>* AAdresses, uint32_t AMaxBlocs = MaxBlocsNumerotes);
+    // Numbered blocks: an element with its place. A given-back element is given out again with
+    // the place it had, which LibererPlace keeps in it (after the free list's link).
+    void* AllouerPlace(uint32_t& APlace) {
+        if (FAddrRecyclage) {
+            void* element = Allouer();
+            std::memcpy(&APlace, static_cast<char*>(element) + sizeof(void*), sizeof APlace);
+            return element;
+        }
+        if (FNbElemsAvantNouvelleAlloc == 0) NouveauBloc();
+        const TypeBlocMemoire* bloc = FBlocRepris ? FBlocRepris : FDernierBloc;
+        void* element = Allouer();
+        APlace = bloc->Numero << BitsPlaceDansBloc |
+                 uint32_t(size_t(static_cast<char*>(element) - reinterpret_cast<const char*>(bloc)) >> 3);
+        return element;
+    }
+    void LibererPlace(void* AElement, uint32_t APlace) {
+        Liberer(AElement);
+        std::memcpy(static_cast<char*>(AElement) + sizeof(void*), &APlace, sizeof APlace);
+    }
+    static constexpr uint32_t BitsPlaceDansBloc = 15;
+    static constexpr uint32_t MaxBlocsNumerotes = (uint32_t(1) << (32 - BitsPlaceDansBloc)) - 1;
+    // The element of a place, from the table of block addresses; null for place 0.
+    static void* AdressePlace(const uintptr_t* AAdresses, uint32_t APlace) {
+        return reinterpret_cast<void*>(AAdresses[APlace >> BitsPlaceDansBloc] +
+                                       (uintptr_t(APlace & ((uint32_t(1) << BitsPlaceDansBloc) - 1)) << 3));
+    }
+
     // Gives an element back (null: nothing).
     void Liberer(void* AElement) {
         if (!AElement) return;
@@ -104,6 +147,8 @@ protected:
     int32_t FNbElemsAlloues = 0;
     int32_t FOffsetOwner = 0; // 0: elements carry no owner slot
     TypeBlocMemoire* FBlocRepris = nullptr; // the block handed out again since Recommencer
+    std::vector<uintptr_t>* FAdressesBlocs = nullptr; // numbered blocks: by number, [0] = 0
+    uint32_t FMaxBlocs = 0;
 
 private:
     void NouveauBloc();

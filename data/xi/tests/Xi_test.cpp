@@ -63,7 +63,7 @@ TEST(Xi, NewTableIsEmptyAndAnswersTheDefaultArticle) {
     EXPECT_FALSE(t.Existe(1));
     TArticleXi_* defaut = t.GetArticle(1, 2);
     EXPECT_EQ(defaut, t.ArticleDefaut());
-    EXPECT_EQ(defaut->FNumero, 0u);
+    EXPECT_EQ(defaut->FPlace, 0u);
     EXPECT_EQ(Rec(t.Enregistrement(defaut)).Cle, 0);
     EXPECT_EQ(t.GetArticle(1, 0), nullptr);
     TypeEssai r = Essai(u"x", 7);
@@ -280,6 +280,48 @@ TEST(Xi, RoomForArticlesToComeKeepsTheNumbersAndContent) {
     // A count beyond what a slot list can number reserves nothing.
     t.PrevoirArticles(UINT32_MAX);
     EXPECT_EQ(t.NombreArticles(), 1002u);
+}
+
+// Slots hold the articles' places in the table's blocks: with thousands of articles over many
+// blocks, a removed article's memory goes to the next insertion under the number given again,
+// and a level rolled back finds every article where it was, under its number.
+TEST(Xi, ArticlesOverManyBlocksKeepTheirNumbersThroughReuseAndRollback) {
+    constexpr uint32_t nombre = 10000;
+    TXiEssai t;
+    std::vector<const TArticleXi_*> articles(nombre + 1);
+    for (uint32_t n = 1; n <= nombre; ++n) {
+        ASSERT_EQ(t.Ins(Essai(u"n" + FromUtf8(std::to_string(n)), int32_t(n))), n);
+        articles[n] = t.GetArticle(n, 0);
+    }
+    auto verifierOrigine = [&] {
+        for (uint32_t n = 1; n <= nombre; ++n) {
+            ASSERT_EQ(t.GetArticle(n, 0), articles[n]) << n;
+            ASSERT_EQ(t.Slots()[n - 1], articles[n]) << n;
+            ASSERT_EQ(t.Lire(n).Cle, int32_t(n)) << n;
+        }
+    };
+    t.OuvrirTransaction();
+    for (uint32_t n = 3; n <= nombre; n += 3) ASSERT_TRUE(t.Retirer(n));
+    for (uint32_t n = 1; n <= nombre; n += 7) ASSERT_TRUE(!t.Existe(n) || t.Rempl(n, Essai(u"r", -1)));
+    for (uint32_t n = 3; n <= nombre; n += 3) ASSERT_EQ(t.Ins(Essai(u"i", -int32_t(n))), n);
+    EXPECT_EQ(t.Lire(9).Cle, -9);
+    EXPECT_NE(t.GetArticle(9, 0), articles[9]); // the removed one lives on for the rollback
+    t.AnnulerTransaction();
+    verifierOrigine();
+
+    // Outside a level the memory goes back at once: the next insertion takes it.
+    ASSERT_TRUE(t.Retirer(5000));
+    ASSERT_TRUE(t.Retirer(17));
+    EXPECT_FALSE(t.Existe(17));
+    EXPECT_EQ(t.Slots()[16], nullptr);
+    EXPECT_EQ(t.Ins(Essai(u"x", 17)), 17u);
+    EXPECT_EQ(t.GetArticle(17, 0), articles[17]);
+    EXPECT_EQ(t.Ins(Essai(u"y", 5000)), 5000u);
+    EXPECT_EQ(t.GetArticle(5000, 0), articles[5000]);
+    EXPECT_EQ(t.Lire(17).Nom, u"x");
+    verifierOrigine();
+    EXPECT_EQ(t.Ins(Essai(u"z", int32_t(nombre) + 1)), nombre + 1);
+    EXPECT_EQ(t.Lire(nombre + 1).Nom, u"z");
 }
 
 TEST(Xi, EnumerationSkipsFreeNumbers) {

@@ -132,4 +132,85 @@ TEST(AllocateurParBloc, AgrandirElementAvantLaPremiereAllocation) {
     EXPECT_THROW(a.AgrandirElement(4), EInvalidOperation);
 }
 
+// Numbered blocks: every element comes back from its place through the owner's table of block
+// addresses, across growing blocks, full 256 KiB blocks, given-back elements (which keep their
+// place), Recommencer and Clear (which numbers from 1 again); place 0 is no element.
+TEST(AllocateurParBloc, LesPlacesDesBlocsNumerotesMenentAuxElements) {
+    struct TCas {
+        int32_t Taille, PremierBloc, Nombre;
+    };
+    for (const TCas c : {TCas{16, 2, 40}, TCas{80, 20, 10000}, TCas{300 * 1024, 3, 4}}) {
+        SCOPED_TRACE(c.Taille);
+        std::vector<uintptr_t> adresses;
+        TAllocateurParBloc a(c.Taille, c.PremierBloc);
+        a.NumeroterBlocs(&adresses);
+        EXPECT_EQ(TAllocateurParBloc::AdressePlace(adresses.data(), 0), nullptr);
+        std::vector<std::pair<void*, uint32_t>> elements;
+        auto verifier = [&] {
+            std::set<uint32_t> places;
+            for (const auto& [e, place] : elements) {
+                ASSERT_EQ(TAllocateurParBloc::AdressePlace(adresses.data(), place), e);
+                ASSERT_NE(place, 0u);
+                places.insert(place);
+            }
+            EXPECT_EQ(places.size(), elements.size());
+        };
+        auto allouer = [&] {
+            uint32_t place = 0;
+            void* e = a.AllouerPlace(place);
+            std::memset(e, 0x5A, size_t(a.TailleBloc()));
+            elements.emplace_back(e, place);
+        };
+        for (int32_t i = 0; i < c.Nombre; ++i) allouer();
+        verifier();
+        if (c.Taille > 256 * 1024) EXPECT_EQ(adresses.size(), size_t(c.Nombre) + 1); // one per block
+        // Every other one back, then as many again: the given-back ones first, with their place.
+        for (size_t i = 0; i < elements.size(); i += 2) a.LibererPlace(elements[i].first, elements[i].second);
+        std::vector<std::pair<void*, uint32_t>> gardes;
+        for (size_t i = 1; i < elements.size(); i += 2) gardes.push_back(elements[i]);
+        const size_t rendus = elements.size() - gardes.size();
+        elements = gardes;
+        for (size_t i = 0; i < rendus; ++i) allouer();
+        verifier();
+        const size_t blocs = adresses.size();
+        EXPECT_EQ(a.NbElemsAlloues(), c.Nombre);
+        // All back, then Recommencer: the same blocks from their first element.
+        for (const auto& [e, place] : elements) a.LibererPlace(e, place);
+        a.Recommencer();
+        elements.clear();
+        for (int32_t i = 0; i < c.Nombre; ++i) allouer();
+        verifier();
+        EXPECT_EQ(adresses.size(), blocs);
+        a.Clear();
+        EXPECT_EQ(adresses, std::vector<uintptr_t>{0});
+        elements.clear();
+        allouer();
+        verifier();
+        EXPECT_EQ(elements[0].second >> TAllocateurParBloc::BitsPlaceDansBloc, 1u);
+    }
+}
+
+// Past the last block number a new block is refused before anything changes: the elements live
+// stay, a given-back one is given out again, and nothing is counted for the refused one.
+TEST(AllocateurParBloc, LeDernierNumeroDeBlocRefuseLeSuivantSansRienChanger) {
+    std::vector<uintptr_t> adresses;
+    TAllocateurParBloc a(16, 1); // blocks of 1, then 2
+    a.NumeroterBlocs(&adresses, 2);
+    uint32_t p1 = 0, p2 = 0, p3 = 0, refusee = 7;
+    void* e1 = a.AllouerPlace(p1);
+    void* e2 = a.AllouerPlace(p2);
+    a.AllouerPlace(p3);
+    EXPECT_THROW(a.AllouerPlace(refusee), std::bad_alloc);
+    EXPECT_EQ(refusee, 7u);
+    EXPECT_EQ(a.NbElemsAlloues(), 3);
+    EXPECT_EQ(adresses.size(), 3u);
+    EXPECT_EQ(TAllocateurParBloc::AdressePlace(adresses.data(), p1), e1);
+    a.LibererPlace(e2, p2);
+    uint32_t reprise = 0;
+    EXPECT_EQ(a.AllouerPlace(reprise), e2);
+    EXPECT_EQ(reprise, p2);
+    EXPECT_THROW(a.AllouerPlace(refusee), std::bad_alloc);
+    EXPECT_THROW(a.NumeroterBlocs(&adresses), EInvalidOperation); // blocks exist already
+}
+
 } // namespace

@@ -335,7 +335,7 @@ TEST_F(TablePattern, IdentsNumbersAndUncheckedMembers) {
     EXPECT_FALSE(P->TryLireArticle(0, lu));
     EXPECT_EQ(lu.Nom, u"");
     EXPECT_THROW(P->GetArticle(0, 1), EExceptionArticleInexistant);
-    EXPECT_EQ(P->GetArticle(40, 2)->FNumero, 0u);
+    EXPECT_EQ(P->GetArticle(40, 2)->FPlace, 0u);
     EXPECT_EQ(P->GetArticle(40, 0), nullptr);
     TArticle<TypePersonne>* article = nullptr;
     EXPECT_FALSE(P->TryGetArticle(40, article));

@@ -128,8 +128,9 @@ TDocumentLibxml Analyser(const std::string& AOctets, const TLimitesDocumentSTS& 
     TEtatAnalyse etat{&ALimites};
     contexte->_private = &etat;
     // No substitution of entities, no DTD loaded, no network, no huge mode: libxml2's own limits
-    // hold beside the ones above. Errors are kept, not printed.
-    xmlCtxtUseOptions(contexte, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    // hold beside the ones above. Errors are kept, not printed. The tree is only read: a short
+    // text (most fields are codes and numbers) lies in its node instead of a block of its own.
+    xmlCtxtUseOptions(contexte, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_COMPACT);
     xmlSAXHandlerPtr sax = contexte->sax;
     sax->internalSubset = &SansTypeDocument;
     sax->externalSubset = &SansTypeDocument;

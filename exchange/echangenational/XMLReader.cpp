@@ -286,8 +286,10 @@ bool LireFichier(const String& AChemin, uint64_t AMaximum, std::string& AOctets,
                          IntToStr(int64_t(AMaximum)));
         return false;
     }
-    // Read to its end, bounded again: a file that grows meanwhile is refused too.
+    // Read to its end, bounded again: a file that grows meanwhile is refused too. Its size made
+    // room for at once, not doubled as its pieces come.
     AOctets.clear();
+    AOctets.reserve(size_t(s.st_size));
     char tampon[65536];
     size_t lus;
     while ((lus = std::fread(tampon, 1, sizeof tampon, f)) > 0) {

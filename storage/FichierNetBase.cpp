@@ -546,7 +546,8 @@ void TFichierNetBase::EcrireCommandes(std::span<const TypeCommandeSerialisee> AC
             tampon = tamponEspace.Prendre(size_t(finEcrite - fin));
         } else {
             finEcrite = finCommandes + int64_t(espace_journal::TailleFinSecteur(finCommandes));
-            FTamponEcriture.resize(size_t(finEcrite - fin));
+            // Grown only, and never zeroed again: each write covers its own bytes.
+            if (FTamponEcriture.size() < size_t(finEcrite - fin)) FTamponEcriture.resize(size_t(finEcrite - fin));
             tampon = FTamponEcriture.data();
         }
         std::memcpy(tampon, octets.data(), octets.size());

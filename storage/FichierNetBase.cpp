@@ -25,6 +25,8 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <memory>
+#include <mutex>
 #include <sys/stat.h>
 #include <system_error>
 #include <thread>
@@ -78,6 +80,45 @@ void FermerRemplaceEnArrierePlan(int AFichier) {
 String ErreurSysteme(int AErreur) {
     return FromUtf8(std::strerror(AErreur));
 }
+
+// The write of an append that draws the journal's space: a mebibyte and more, drawn by the first
+// append of each file opened for appends. One buffer serves the whole process and stays, so
+// that each new base's first commit fills pages already in memory instead of a fresh mapping
+// faulted in page by page and handed back at once; it is not zeroed, every byte of a write
+// being written over. An append that finds it taken by another thread, or that needs more than
+// twice the space, makes a buffer of its own.
+class TTamponEspaceJournal {
+public:
+    uint8_t* Prendre(size_t ATaille) {
+        if (ATaille <= 2 * size_t(TFichierNetBase::TailleEspaceJournal)) {
+            FVerrou = std::unique_lock<std::mutex>(Partage().Verrou, std::try_to_lock);
+            if (FVerrou.owns_lock()) {
+                TPartage& p = Partage();
+                if (p.Taille < ATaille) {
+                    p.Octets.reset();
+                    p.Octets.reset(new uint8_t[ATaille]);
+                    p.Taille = ATaille;
+                }
+                return p.Octets.get();
+            }
+        }
+        FPropre.reset(new uint8_t[ATaille]);
+        return FPropre.get();
+    }
+
+private:
+    struct TPartage {
+        std::mutex Verrou;
+        std::unique_ptr<uint8_t[]> Octets;
+        size_t Taille = 0;
+    };
+    static TPartage& Partage() {
+        static TPartage partage;
+        return partage;
+    }
+    std::unique_lock<std::mutex> FVerrou;
+    std::unique_ptr<uint8_t[]> FPropre;
+};
 
 // The result as the child of a new error headed by ATexte.
 ComPtr<IResultat> ErreurAvec(const String& ATexte, IResultat* AEnfant) {
@@ -494,21 +535,27 @@ void TFichierNetBase::EcrireCommandes(std::span<const TypeCommandeSerialisee> AC
     const int64_t finCommandes = fin + int64_t(octets.size());
     int64_t finEcrite = finCommandes;
     const uint8_t* ecrits = octets.data();
+    TTamponEspaceJournal tamponEspace; // released once the write is done
     if (TailleEspaceJournal > 0) {
         // The rest of the last sector is written with the commands; past the space the file
         // holds, the space is drawn further in the same write.
         const int64_t page = 4096;
-        if (finCommandes > FTailleDisque)
+        uint8_t* tampon;
+        if (finCommandes > FTailleDisque) {
             finEcrite = (finCommandes + TailleEspaceJournal + page - 1) / page * page;
-        else
+            tampon = tamponEspace.Prendre(size_t(finEcrite - fin));
+        } else {
             finEcrite = finCommandes + int64_t(espace_journal::TailleFinSecteur(finCommandes));
-        FTamponEcriture.resize(size_t(finEcrite - fin));
-        std::memcpy(FTamponEcriture.data(), octets.data(), octets.size());
-        uint8_t* suite = FTamponEcriture.data() + octets.size();
+            // Grown only, and never zeroed again: each write covers its own bytes.
+            if (FTamponEcriture.size() < size_t(finEcrite - fin)) FTamponEcriture.resize(size_t(finEcrite - fin));
+            tampon = FTamponEcriture.data();
+        }
+        std::memcpy(tampon, octets.data(), octets.size());
+        uint8_t* suite = tampon + octets.size();
         const size_t finSecteur = espace_journal::RemplirFinSecteur(suite, finCommandes);
         espace_journal::RemplirEspace(suite + finSecteur, finCommandes + int64_t(finSecteur),
                                       size_t(finEcrite - finCommandes) - finSecteur);
-        ecrits = FTamponEcriture.data();
+        ecrits = tampon;
     }
     if (!EcrireDisque(fd, ecrits, size_t(finEcrite - fin), fin)) {
         // A disk too full for the space still takes the commands alone.
@@ -518,7 +565,7 @@ void TFichierNetBase::EcrireCommandes(std::span<const TypeCommandeSerialisee> AC
             EchecDisque(Format(SEcritureDisque, FNom, ErreurSysteme(errno)), false);
         finEcrite = FTailleDisque = finCommandes;
     }
-    // The space's bytes are not kept between the rare appends that draw it.
+    // A commit of more than the space's size does not leave its buffer behind.
     if (FTamponEcriture.capacity() > size_t(TailleEspaceJournal)) TBytes().swap(FTamponEcriture);
     if (jointes.capacity() > size_t(TailleEspaceJournal)) TBytes().swap(jointes);
     FTailleEcrite = finCommandes;

@@ -16,6 +16,8 @@
 #include <libxml/tree.h>
 #include <libxml/xmlschemas.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -114,13 +116,102 @@ struct TLibererDocument {
 };
 using TDocumentLibxml = std::unique_ptr<xmlDoc, TLibererDocument>;
 
+// The encoding the XML declaration at the very start of the bytes names, as written; empty
+// without one.
+std::string_view EncodageDeclare(std::string_view AOctets) {
+    const size_t finDeclaration = AOctets.find("?>");
+    if (!AOctets.starts_with("<?xml") || finDeclaration == std::string_view::npos) return {};
+    const std::string_view declaration = AOctets.substr(0, finDeclaration);
+    size_t i = declaration.find(" encoding");
+    if (i == std::string_view::npos) return {};
+    i += 9;
+    const auto blancs = [&] {
+        while (i < declaration.size() && (declaration[i] == ' ' || declaration[i] == '\t' ||
+                                          declaration[i] == '\r' || declaration[i] == '\n'))
+            ++i;
+    };
+    blancs();
+    if (i >= declaration.size() || declaration[i] != '=') return {};
+    ++i;
+    blancs();
+    if (i >= declaration.size() || (declaration[i] != '"' && declaration[i] != '\'')) return {};
+    const size_t fin = declaration.find(declaration[i], i + 1);
+    return fin == std::string_view::npos ? std::string_view() : declaration.substr(i + 1, fin - i - 1);
+}
+
+bool EstISO885915(std::string_view ANom) {
+    constexpr std::string_view nom = "ISO-8859-15";
+    return ANom.size() == nom.size() &&
+           std::equal(ANom.begin(), ANom.end(), nom.begin(), [](char a, char b) { return std::toupper(uint8_t(a)) == b; });
+}
+
+// The bytes of an ISO-8859-15 document (the national system's) in UTF-8, as libxml2 would
+// convert them through iconv, several times slower and into a buffer of its own grown as it
+// goes; false, nothing made, for a document holding a NUL, which the parse of the converted
+// bytes would take for their end.
+bool UTF8DepuisISO885915(std::string_view AOctets, std::string& AUtf8) {
+    if (AOctets.find('\0') != std::string_view::npos) return false;
+    // The eight characters that differ from Latin-1's, at A4 A6 A8 B4 B8 BC BD BE.
+    const auto point = [](uint8_t AOctet) -> char32_t {
+        switch (AOctet) {
+        case 0xA4: return U'\u20AC';
+        case 0xA6: return U'\u0160';
+        case 0xA8: return U'\u0161';
+        case 0xB4: return U'\u017D';
+        case 0xB8: return U'\u017E';
+        case 0xBC: return U'\u0152';
+        case 0xBD: return U'\u0153';
+        case 0xBE: return U'\u0178';
+        default: return AOctet;
+        }
+    };
+    // Two bytes for each character past ASCII, three for the euro sign.
+    size_t taille = AOctets.size();
+    for (const char c : AOctets) taille += size_t(uint8_t(c) >> 7) + size_t(uint8_t(c) == 0xA4);
+    AUtf8.resize(taille);
+    char* sortie = AUtf8.data();
+    const char* entree = AOctets.data();
+    const char* const fin = entree + AOctets.size();
+    while (entree < fin) {
+        // Eight bytes of ASCII at a time, as they are.
+        uint64_t mot;
+        if (fin - entree >= 8 && (std::memcpy(&mot, entree, 8), (mot & 0x8080808080808080ull) == 0)) {
+            std::memcpy(sortie, entree, 8);
+            entree += 8;
+            sortie += 8;
+            continue;
+        }
+        const auto octet = uint8_t(*entree++);
+        if (octet < 0x80) {
+            *sortie++ = char(octet);
+            continue;
+        }
+        const char32_t p = point(octet);
+        if (p < 0x800) {
+            *sortie++ = char(0xC0 | (p >> 6));
+        } else {
+            *sortie++ = char(0xE0 | (p >> 12));
+            *sortie++ = char(0x80 | ((p >> 6) & 0x3F));
+        }
+        *sortie++ = char(0x80 | (p & 0x3F));
+    }
+    return true;
+}
+
 // The tree of the bytes, or none with the reason.
 TDocumentLibxml Analyser(const std::string& AOctets, const TLimitesDocumentSTS& ALimites, String& ARaison) {
     if (AOctets.size() > size_t(INT32_MAX)) {
         ARaison = u"document trop volumineux";
         return nullptr;
     }
-    xmlParserCtxtPtr contexte = xmlCreateMemoryParserCtxt(AOctets.data(), int(AOctets.size()));
+    // A document of the national system is parsed from its UTF-8 conversion, its declaration's
+    // encoding then ignored; any other as it comes.
+    const std::string_view encodage = EncodageDeclare(AOctets);
+    std::string converti;
+    const bool utf8 = EstISO885915(encodage) && UTF8DepuisISO885915(AOctets, converti) &&
+                      converti.size() <= size_t(INT32_MAX);
+    const std::string& lus = utf8 ? converti : AOctets;
+    xmlParserCtxtPtr contexte = xmlCreateMemoryParserCtxt(lus.data(), int(lus.size()));
     if (!contexte) {
         ARaison = u"mémoire insuffisante";
         return nullptr;
@@ -128,8 +219,10 @@ TDocumentLibxml Analyser(const std::string& AOctets, const TLimitesDocumentSTS& 
     TEtatAnalyse etat{&ALimites};
     contexte->_private = &etat;
     // No substitution of entities, no DTD loaded, no network, no huge mode: libxml2's own limits
-    // hold beside the ones above. Errors are kept, not printed.
-    xmlCtxtUseOptions(contexte, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    // hold beside the ones above. Errors are kept, not printed. The tree is only read: a short
+    // text (most fields are codes and numbers) lies in its node instead of a block of its own.
+    xmlCtxtUseOptions(contexte, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_COMPACT |
+                                    (utf8 ? XML_PARSE_IGNORE_ENC : 0));
     xmlSAXHandlerPtr sax = contexte->sax;
     sax->internalSubset = &SansTypeDocument;
     sax->externalSubset = &SansTypeDocument;
@@ -143,6 +236,9 @@ TDocumentLibxml Analyser(const std::string& AOctets, const TLimitesDocumentSTS& 
     xmlParseDocument(contexte);
     TDocumentLibxml document(contexte->myDoc);
     contexte->myDoc = nullptr;
+    // The encoding the document names, as the parse of its own bytes records it.
+    if (utf8 && document && !document->encoding)
+        document->encoding = xmlStrndup(reinterpret_cast<const xmlChar*>(encodage.data()), int(encodage.size()));
     const bool bien = contexte->wellFormed && etat.Refus.empty();
     if (!bien) {
         if (!etat.Refus.empty()) {
@@ -190,8 +286,10 @@ bool LireFichier(const String& AChemin, uint64_t AMaximum, std::string& AOctets,
                          IntToStr(int64_t(AMaximum)));
         return false;
     }
-    // Read to its end, bounded again: a file that grows meanwhile is refused too.
+    // Read to its end, bounded again: a file that grows meanwhile is refused too. Its size made
+    // room for at once, not doubled as its pieces come.
     AOctets.clear();
+    AOctets.reserve(size_t(s.st_size));
     char tampon[65536];
     size_t lus;
     while ((lus = std::fread(tampon, 1, sizeof tampon, f)) > 0) {

@@ -445,6 +445,34 @@ TEST_F(FichierNetBase, LeJournalDUneBaseOuverteFinitDansUnEspaceQueLaFermetureRe
     EXPECT_EQ(OctetsBruts(Nom), LireOctets(Nom));
 }
 
+// Every drawing of the space writes the pattern of its own place, whatever the drawings before
+// it wrote and where: a base's after another's, a larger one after a smaller, one whose
+// commands outgrow twice the space, and the next one after that.
+TEST_F(FichierNetBase, ChaqueEspaceTireALeMotifDeSaPlace) {
+    struct TEspaceReduit {
+        int64_t Avant = std::exchange(TFichierNetBase::TailleEspaceJournal, 16384);
+        ~TEspaceReduit() { TFichierNetBase::TailleEspaceJournal = Avant; }
+    } reduit;
+    struct TEtape {
+        const char* Fichier;
+        size_t Longueur; // of the name appended
+    };
+    for (const TEtape& etape : {TEtape{"a.tlx", 3}, TEtape{"b.tlx", 700}, TEtape{"c.tlx", 5000},
+                                TEtape{"d.tlx", 30000}, TEtape{"e.tlx", 10}}) {
+        SCOPED_TRACE(etape.Fichier);
+        const String nom = Dossier.Nom(etape.Fichier);
+        TCoupleEssai couple(&Perso);
+        couple.Creer(nom);
+        couple.AjouterValide(String(etape.Longueur, u'N'), 1);
+        const TBytes journal = LireOctets(nom);
+        const TBytes brut = OctetsBruts(nom);
+        ASSERT_GE(brut.size(), journal.size() + size_t(TFichierNetBase::TailleEspaceJournal));
+        EXPECT_EQ(TBytes(brut.begin(), brut.begin() + std::ptrdiff_t(journal.size())), journal);
+        EXPECT_EQ(TBytes(brut.begin() + std::ptrdiff_t(journal.size()), brut.end()),
+                  EspaceApres(int64_t(journal.size()), int64_t(brut.size())));
+    }
+}
+
 // A crash leaves the space in the file: the next opening loads every command and cuts it off
 // without a word. An append that did not reach the disk whole (any one of its sectors still the
 // space, as the disk may write them in any order) is a torn end: reported, kept beside the base

@@ -226,6 +226,50 @@ TEST(LectureSTS, HostileDocumentsAreRefusedBeforeAnythingIsRead) {
     }
 }
 
+// A document in ISO-8859-15 reads each of its characters, the eight that are not Latin-1's among
+// them, as the same document read through the system's conversion (its encoding under another
+// name); a document it leaves ill-formed is refused with the same reason, on the same line.
+TEST(LectureSTS, AnIso885915DocumentReadsAsTheSystemsConversionReadsIt) {
+    std::string haut;
+    for (int octet = 0xA0; octet <= 0xFF; ++octet) haut += char(octet);
+    const std::string valide = d::Variante(d::Document(d::EcoleEssai()), "<NOM_USAGE>DUPONT</NOM_USAGE>",
+                                           "<NOM_USAGE>\x80\x9F" + haut + "</NOM_USAGE>");
+    const std::string malForme = d::Variante(valide, "<PRENOM>", "\n\xA4<PRENOM>\xE9</NOM_USAGE>");
+    const auto nommer = [](const std::string& ADocument, const std::string& AEncodage) {
+        return d::Variante(ADocument, "encoding=\"ISO-8859-15\"", "encoding='" + AEncodage + "'");
+    };
+    struct TLu {
+        ComPtr<IErreurStatut> Erreur;
+        String Nom;
+    };
+    const auto lire = [](const std::string& ADocument) {
+        TLectureEssai l;
+        TLu lu{l.Lire(ADocument), {}};
+        if (!lu.Erreur) lu.Nom = l.Article<TArticleIndividu>(AR_INDIVIDU, l.Numero(AR_INDIVIDU, u"1001"))->GetNomUsage();
+        return lu;
+    };
+    const TLu systeme = lire(nommer(valide, "LATIN-9"));
+    ASSERT_EQ(systeme.Erreur, nullptr) << ToUtf8(MessageSTS(systeme.Erreur.get()));
+    ASSERT_EQ(systeme.Nom.size(), 2 + haut.size());
+    for (const std::string& nom : {std::string("ISO-8859-15"), std::string("iso-8859-15")}) {
+        const TLu lu = lire(nommer(valide, nom));
+        ASSERT_EQ(lu.Erreur, nullptr) << nom << ": " << ToUtf8(MessageSTS(lu.Erreur.get()));
+        EXPECT_EQ(lu.Nom, systeme.Nom) << nom;
+        const std::pair<int, char16_t> attendus[] = {{0x80, u'\u0080'}, {0x9F, u'\u009F'}, {0xA0, u'\u00A0'},
+                                                     {0xA4, u'€'}, {0xA6, u'Š'}, {0xA8, u'š'}, {0xB4, u'Ž'},
+                                                     {0xB8, u'ž'}, {0xBC, u'Œ'}, {0xBD, u'œ'}, {0xBE, u'Ÿ'},
+                                                     {0xE9, u'é'}, {0xFF, u'ÿ'}};
+        for (const auto& [octet, caractere] : attendus)
+            EXPECT_EQ(lu.Nom[size_t(octet < 0xA0 ? (octet == 0x80 ? 0 : 1) : octet - 0xA0 + 2)], caractere)
+                << nom << " " << octet;
+        const TLu refus = lire(nommer(malForme, nom));
+        const TLu refusSysteme = lire(nommer(malForme, "LATIN-9"));
+        ASSERT_NE(refus.Erreur, nullptr) << nom;
+        ASSERT_NE(refusSysteme.Erreur, nullptr);
+        EXPECT_EQ(MessageSTS(refus.Erreur.get()), MessageSTS(refusSysteme.Erreur.get())) << nom;
+    }
+}
+
 TEST(LectureSTS, TheFileAndTextCapsAreSettings) {
     const std::string valide = d::Document(d::EcoleEssai());
     const TLimitesDocumentSTS avant = TReglagesLectureSTS::Limites;

@@ -258,31 +258,39 @@ private:
         uint64_t Notees = 0; // bit d: the score of start place d of the day is kept
     };
     static constexpr uint32_t CNotesParJour = 32;
-    // One day content of a resource's last scoring (as the scoring gathered it) with the scores
-    // of its start places known when it was written (bit d of Connues: Valeurs[d]). A scoring
-    // that takes the plan reads its contents there.
+    // What a scoring that takes the plan reads of one of its day contents: the content's weeks
+    // and which start places have their score kept (bit d of Connues: the plan's score d of the
+    // content). The rest of the content is read only where a score is missing.
     struct TypeMotifGarde {
-        TypeContenuJour Contenu;
+        uint64_t Semaines = 0;
         uint64_t Connues = 0;
-        std::array<int16_t, 64> Valeurs{};
     };
     // A resource's last scoring by day contents, kept for the next one: what the contents were
     // gathered from (the picture's writes, the course's span and length, the weeks and places
     // scored, the twins, the grid's lunch days) and the contents found. A scoring whose inputs are
     // all equal finds the same contents and takes them instead of reading the picture again.
+    // The fields tested first lie together at the start; the contents of every day lie in one
+    // array, their scores in another (PasValeurs to a content, the places of a day), so that
+    // taking the plan reads a few consecutive lines instead of one entry of 64 scores per content.
     struct TypePlanGarde {
         bool Valable = false;
-        std::vector<TOccupationRessource::TypeEcriture> Ecritures;
         bool AvecIndispoSouples = false, AvecMasque = false, DemiPensionActive = false;
         std::array<bool, 7> JoursDemiPension{};
         uint64_t Semaines = 0;
         uint32_t Places = 0, Duree = 0;
-        std::vector<uint64_t> Masque; // the weeks of each offset of the course's span
+        uint32_t PasValeurs = 0;
+        // Day j's contents: [Debuts[j], Debuts[j + 1]) in Motifs, Contenus and (times PasValeurs)
+        // Valeurs.
+        std::array<uint16_t, 8> Debuts{};
         // The twins as the scoring read them: the weeks evaluated and the table of twins, which
         // compare in one pass where the twin of each week would be looked up and tested.
         uint64_t DomaineJumelles = 0;
+        std::vector<TOccupationRessource::TypeEcriture> Ecritures;
+        std::vector<uint64_t> Masque; // the weeks of each offset of the course's span
+        std::vector<TypeMotifGarde> Motifs;
+        std::vector<int16_t> Valeurs;
+        std::vector<TypeContenuJour> Contenus;
         std::array<uint32_t, 52> TableJumelles{};
-        std::array<std::vector<TypeMotifGarde>, 7> Motifs;
     };
     // The scores kept for one resource: per day of the week, the day contents met (at most
     // CNotesParJour, then the oldest replaced), with PlacesParJour scores each before the bounds'

@@ -807,10 +807,7 @@ const std::vector<uint32_t>& TJeuDeContraintesCours::CousinsDeRessource(TypeGenr
                 if (profiler) FProfilRechercheCousinsCours->Lancer();
                 bool garder;
                 if (rapide && e.Sorte == TypeSorteCandidat::SimplePlace) {
-                    const uint64_t domaine = e.DomaineCours != CSemainesHorsTable
-                                                 ? table[e.DomaineCours]
-                                                 : candidats[i].Candidat.DomaineCours;
-                    garder = e.Cours != filtre.Evalue && (domaine & semaines) != 0;
+                    garder = e.Cours != filtre.Evalue && (e.DomaineCours & semaines) != 0;
                 } else {
                     garder = RetenirCoursCandidat(e.Cours, candidats[i].Candidat, filtre);
                 }
@@ -901,9 +898,10 @@ TJeuDeContraintesCours::CousinsGardes(TypeGenreRessource AGenre, uint32_t ANumer
     gardes.Candidats.clear();
     TXiRelationCoursRessource* liens = b->XiRelationCoursRessource();
     for (const TypeCoursEtSemainesRelation& e : lus) {
-        TypeLienCousinGarde& lien =
-            gardes.Liens.emplace_back(TypeLienCousinGarde{e.Cours, e.Lien, IndexSemainesGardees(e.Semaines),
-                                                          CSemainesHorsTable, TypeSorteCandidat::Absent});
+        TypeLienCousinGarde& lien = gardes.Liens.emplace_back();
+        lien.Cours = e.Cours;
+        lien.Lien = e.Lien;
+        lien.Semaines = IndexSemainesGardees(e.Semaines);
         gardes.Candidats.push_back({e.Semaines, {}});
         if (liens->Existe(e.Lien)) {
             const auto& l = *static_cast<const TypeRelationCoursRessource*>(liens->RecordDe(e.Lien));
@@ -933,15 +931,11 @@ void TJeuDeContraintesCours::LireCandidats(TypeCousinsGardes& AGardes, uint64_t 
         TypeLienCousinGarde& e = AGardes.Liens[i];
         if (articles && articles->Article(e.Cours) <= lu) continue;
         TypeCoursCandidat& c = AGardes.Candidats[i].Candidat;
-        const uint64_t avant = c.DomaineCours;
         c = cours->Existe(e.Cours)
                 ? CoursCandidat(*static_cast<const TypeCours*>(cours->RecordDe(e.Cours)), FPourSubstitut)
                 : TypeCoursCandidat{};
         e.Sorte = c.Sorte;
-        // A new list's entries name their weeks out of the table until read (the candidate
-        // holds 0 then); most changes of a course (a move, a state) leave its weeks.
-        if (c.DomaineCours != avant || e.DomaineCours == CSemainesHorsTable)
-            e.DomaineCours = IndexSemainesGardees(c.DomaineCours);
+        e.DomaineCours = c.DomaineCours;
     }
 }
 

@@ -294,22 +294,24 @@ private:
     // their relations, room groups, the resources) have not changed: a search then only tests
     // each link's course. Indexed by genre, then resource number; an entry is current when its
     // epoch is the set's.
-    // A link and what a search tests first of its course, in 20 bytes: the weeks of the link
-    // and of the course are indices in the set's table of weeks (FSemainesGardees), or
-    // CSemainesHorsTable when that table is full, where the search reads them beside the rest
-    // of the course, in the list's Candidats. The link's resource too, so that preparing the
-    // kept cousins does not read their scattered link records, and a cousin the quick test
+    // A link and what a search tests first of its course, in 24 bytes: the course's weeks, and
+    // the link's as an index in the set's table of weeks (FSemainesGardees), or
+    // CSemainesHorsTable when that table is full, where the search reads them in the list's
+    // Candidats (a base has few distinct link weeks, and many course weeks: those lie here, where
+    // the table would be read at scattered entries). The link's resource too, so that preparing
+    // the kept cousins does not read their scattered link records, and a cousin the quick test
     // keeps is taken from this entry alone.
     static constexpr uint16_t CSemainesHorsTable = 0xFFFF;
     struct TypeLienCousinGarde {
-        uint32_t Cours;
-        uint32_t Lien;
-        uint16_t Semaines;
-        uint16_t DomaineCours;
+        uint64_t DomaineCours = 0; // as the candidate was last read (0 until then)
+        uint32_t Cours = 0;
+        uint32_t Lien = 0;
+        uint32_t NumeroRessource = 0;
+        uint16_t Semaines = CSemainesHorsTable;
         TypeSorteCandidat Sorte = TypeSorteCandidat::Absent;
         TypeGenreRessource GenreRessource{};
-        uint32_t NumeroRessource = 0;
     };
+    static_assert(sizeof(TypeLienCousinGarde) == 24);
     // The rest, read when the quick test cannot answer: the link's weeks and its course as read
     // at the course table's stamp TamponCours, or later.
     struct TypeCandidatGarde {

@@ -774,8 +774,7 @@ const std::vector<uint32_t>& TJeuDeContraintesCours::CousinsDeRessource(TypeGenr
             // their lines are asked for at once, so that the loop below does not wait on them
             // one after the other.
             DemanderLignesGardees(gardes->Liens.data(), gardes->Liens.size() * sizeof(TypeLienCousinGarde));
-            DemanderLignesGardees(gardes->Candidats.data(),
-                                  gardes->Candidats.size() * sizeof(TypeCandidatGarde));
+            DemanderLignesGardees(gardes->Tests.data(), gardes->Tests.size() * sizeof(TypeTestCandidat));
             const uint64_t tamponCours = TamponsApplication().Cours;
             if (tamponCours == 0 || gardes->TamponCours != tamponCours) {
                 LireCandidats(*gardes, tamponCours);
@@ -791,6 +790,7 @@ const std::vector<uint32_t>& TJeuDeContraintesCours::CousinsDeRessource(TypeGenr
             bool present = false;
             const uint64_t* table = FSemainesGardees.data();
             const std::vector<TypeCandidatGarde>& candidats = gardes->Candidats;
+            const TypeTestCandidat* const tests = gardes->Tests.data();
             // Room for every link, written in place and cut to those kept after the loop.
             const size_t n = gardes->Liens.size();
             FCousins.resize(n);
@@ -809,9 +809,12 @@ const std::vector<uint32_t>& TJeuDeContraintesCours::CousinsDeRessource(TypeGenr
                 if (rapide && e.Sorte == TypeSorteCandidat::SimplePlace) {
                     garder = e.Cours != filtre.Evalue && (e.DomaineCours & semaines) != 0;
                 } else {
-                    garder = RetenirCoursCandidat(e.Cours, candidats[i].Candidat, filtre);
+                    garder = RetenirCoursCandidat(
+                        e.Cours, tests[i],
+                        filtre.FilsDePereNonPlace ? candidats[i].Candidat.DomainePotentiel : e.DomaineCours,
+                        filtre);
                 }
-                if (garder && FPourSubstitut && candidats[i].Candidat.Normal)
+                if (garder && FPourSubstitut && tests[i].Normal)
                     garder = !CousinToucheSubstitut(e.Cours, PlaceCandidat(e.Cours, candidats[i].Candidat));
                 if (garder) {
                     FCousins[retenus] = e.Lien;
@@ -887,6 +890,7 @@ TJeuDeContraintesCours::CousinsGardes(TypeGenreRessource AGenre, uint32_t ANumer
             gardes.Racine = racine;
             gardes.Liens.clear();
             gardes.Candidats.clear();
+            gardes.Tests.clear();
             gardes.Epoque = FEpoqueCousinsGardes;
             return CousinsGardes(Salle, racine);
         }
@@ -896,6 +900,7 @@ TJeuDeContraintesCours::CousinsGardes(TypeGenreRessource AGenre, uint32_t ANumer
     gardes.Existe = TRechercheCousins::LiensCousins(b, AGenre, ANumero, true, lus);
     gardes.Liens.clear();
     gardes.Candidats.clear();
+    gardes.Tests.clear();
     TXiRelationCoursRessource* liens = b->XiRelationCoursRessource();
     for (const TypeCoursEtSemainesRelation& e : lus) {
         TypeLienCousinGarde& lien = gardes.Liens.emplace_back();
@@ -903,6 +908,7 @@ TJeuDeContraintesCours::CousinsGardes(TypeGenreRessource AGenre, uint32_t ANumer
         lien.Lien = e.Lien;
         lien.Semaines = IndexSemainesGardees(e.Semaines);
         gardes.Candidats.push_back({e.Semaines, {}});
+        gardes.Tests.emplace_back();
         if (liens->Existe(e.Lien)) {
             const auto& l = *static_cast<const TypeRelationCoursRessource*>(liens->RecordDe(e.Lien));
             lien.NumeroRessource = l.NumeroRessource;
@@ -936,6 +942,7 @@ void TJeuDeContraintesCours::LireCandidats(TypeCousinsGardes& AGardes, uint64_t 
                 : TypeCoursCandidat{};
         e.Sorte = c.Sorte;
         e.DomaineCours = c.DomaineCours;
+        AGardes.Tests[i] = {c.Pere, c.Parente, c.Etat, c.Homogene, c.Normal};
     }
 }
 
@@ -1089,11 +1096,16 @@ TJeuDeContraintesCours::TypeCoursCandidat TJeuDeContraintesCours::CoursCandidat(
 }
 
 bool TJeuDeContraintesCours::RetenirCandidat(uint32_t ANumeroCours, const TypeCours& ACours) const {
-    return RetenirCoursCandidat(ANumeroCours, CoursCandidat(ACours), FFiltreCousins);
+    const TypeCoursCandidat c = CoursCandidat(ACours);
+    return RetenirCoursCandidat(ANumeroCours, c,
+                                FFiltreCousins.FilsDePereNonPlace ? c.DomainePotentiel : c.DomaineCours,
+                                FFiltreCousins);
 }
 
-inline bool TJeuDeContraintesCours::RetenirCoursCandidat(uint32_t ANumeroCours, const TypeCoursCandidat& ACours,
-                                                        const TypeFiltreCousins& AFiltre) const {
+template <class C>
+inline bool TJeuDeContraintesCours::RetenirCoursCandidat(uint32_t ANumeroCours, const C& ACours,
+                                                         uint64_t ADomaineVrai,
+                                                         const TypeFiltreCousins& AFiltre) const {
     const TypeFiltreCousins& f = AFiltre;
     const bool fils = ACours.Parente == CoursFils;
     // A heterogeneous father stands aside for its children (EstPereHeterogene), a child of a
@@ -1112,8 +1124,7 @@ inline bool TJeuDeContraintesCours::RetenirCoursCandidat(uint32_t ANumeroCours, 
     }
     if (ACours.Etat != Impose && ACours.Etat != Pose) return true;
     // In its true weeks (DomaineVraiCousin).
-    return ((f.FilsDePereNonPlace ? ACours.DomainePotentiel : ACours.DomaineCours) & f.Domaine.Bits() &
-            MasqueBitsDomaine) != 0;
+    return (ADomaineVrai & f.Domaine.Bits() & MasqueBitsDomaine) != 0;
 }
 
 void TJeuDeContraintesCours::PreparerCousins(std::span<const uint32_t> ACousins,

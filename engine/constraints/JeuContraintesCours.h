@@ -212,9 +212,21 @@ private:
     };
     // APourSubstitut: replacement courses are met as well as normal ones.
     static TypeCoursCandidat CoursCandidat(const TypeCours& ACours, bool APourSubstitut = false);
+    // The fields of a candidate the full test reads but its weeks, apart in the kept lists (8
+    // bytes a link) so that testing a link the quick test cannot answer reads a few bytes.
+    struct TypeTestCandidat {
+        uint32_t Pere = 0;
+        uint8_t Parente = 0; // a TypeParenteCours
+        uint8_t Etat = 0;    // a TypeEtatCours
+        bool Homogene = false;
+        bool Normal = false;
+    };
     struct TypeFiltreCousins;
+    // ACours: a TypeCoursCandidat or a TypeTestCandidat; ADomaineVrai: its true weeks for the
+    // filter (the potential weeks for a child of an unplaced father, else the course's weeks).
     // AFiltre: the set's (a copy, in a search's loop).
-    bool RetenirCoursCandidat(uint32_t ANumeroCours, const TypeCoursCandidat& ACours,
+    template <class C>
+    bool RetenirCoursCandidat(uint32_t ANumeroCours, const C& ACours, uint64_t ADomaineVrai,
                               const TypeFiltreCousins& AFiltre) const;
     bool EstPereHeterogene(const TypeCours& ACours) const;
     // What RetenirCandidat tests a course against, taken from the context, the modes and the
@@ -324,6 +336,7 @@ private:
         uint32_t Classe = 0;
         std::vector<TypeLienCousinGarde> Liens;
         std::vector<TypeCandidatGarde> Candidats; // beside Liens, one for one
+        std::vector<TypeTestCandidat> Tests;      // the same, what the full test reads of each
         // The stamp of the course table the links' candidates were read at (0: to read); when
         // it moves, only the candidates of the courses stamped since are read again.
         uint64_t TamponCours = 0;

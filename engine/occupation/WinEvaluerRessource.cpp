@@ -1187,7 +1187,7 @@ void TEvaluationRessource::AppliquerParMotifs(TValeursPlaces& AValeursPlaces, ui
     if (notes) {
         TBaseXiBrv* base = BaseXiMoteur();
         FNotes.OublierPlansSiChange(
-            base ? TamponChangementsTables({base->XiCours(), base->XiRelationCoursRessource()}) : 0, base);
+            base ? FNotes.TamponTables(base->XiCours(), base->XiRelationCoursRessource()) : 0, base);
         if (notes->Plans)
             for (TypePlanGarde& p : *notes->Plans)
                 if (MemePlan(p, AMasque, ASemaines, APlaces, ADomaine)) {
@@ -1316,6 +1316,16 @@ uint32_t TEvaluationRessource::TypeMemoireNotes::IndiceCle(const TypeCleReglages
     }
     Cles.push_back(ACle);
     return DerniereCle = uint32_t(Cles.size() - 1);
+}
+
+uint64_t TEvaluationRessource::TypeMemoireNotes::TamponTables(TXi* ACours, TXi* ALiens) {
+    const uint64_t horloge = HorlogeChangementsXi();
+    const std::array<const void*, 2> tables{ACours, ALiens};
+    if (horloge != 0 && horloge == HorlogeLue && tables == TablesLues && TamponLu != 0) return TamponLu;
+    // Taken before the stamp: a stamp taken while it is read moves the counter past it.
+    HorlogeLue = horloge;
+    TablesLues = tables;
+    return TamponLu = TamponChangementsTables({ACours, ALiens});
 }
 
 void TEvaluationRessource::TypeMemoireNotes::OublierPlansSiChange(uint64_t ATampon, const void* ABase) {

@@ -40,6 +40,7 @@
 
 class TContexteContraintesCours;
 class TMasqueCours;
+class TXi;
 class TValeursPlaces;
 
 // The measure of one day of one resource.
@@ -334,6 +335,12 @@ private:
         std::vector<TypeNotesRessource*> AvecPlans; // the resources holding plans
         uint64_t TamponPlans = 0;                   // the tables' change stamp when they were made
         const void* BasePlans = nullptr;
+        // The tables' stamp as last read, with the shared stamp counter before it was read and
+        // the tables it was read from: while the counter stands there, over the same tables, the
+        // stamp stands, and reading it again (a walk of each table's hooks) is skipped.
+        uint64_t TamponLu = 0, HorlogeLue = 0;
+        std::array<const void*, 2> TablesLues{};
+        uint64_t TamponTables(TXi* ACours, TXi* ALiens);
         TypeMemoireNotes() = default;
         TypeMemoireNotes(const TypeMemoireNotes&) {}
         TypeMemoireNotes(TypeMemoireNotes&&) = default;
@@ -345,6 +352,8 @@ private:
                 PlansLibres.clear();
                 TamponPlans = 0;
                 BasePlans = nullptr;
+                TamponLu = HorlogeLue = 0;
+                TablesLues = {};
             }
             return *this;
         }

@@ -1280,15 +1280,11 @@ TEvaluationRessource::TypeNotesRessource* TEvaluationRessource::NotesRessource()
     for (uint32_t j = 0; j < 7; ++j) cle.Mesures[j] = MesureJour(j);
     // A resource's settings seldom change: its own key is tried first (resources of other
     // genres, met in turn, hold other keys).
-    const uint64_t numero = uint64_t(FGenreRessource) << 32 | uint64_t(FNumeroRessource);
-    const auto connue = FNotes.Ressources.find(numero);
-    const uint32_t indice =
-        FNotes.IndiceCle(cle, connue != FNotes.Ressources.end() ? connue->second->Cle : FNotes.DerniereCle);
+    const std::unique_ptr<TypeNotesRessource>* connue = FNotes.Chercher(FGenreRessource, FNumeroRessource);
+    const uint32_t indice = FNotes.IndiceCle(cle, connue && *connue ? (*connue)->Cle : FNotes.DerniereCle);
     const uint8_t octets = uint8_t(FormatNotes(g.PlacesParJour).Octets);
-    // (A new key may have emptied the resources, and connue with them: tested first.)
-    std::unique_ptr<TypeNotesRessource>& r = FNotes.Ressources.empty() || connue == FNotes.Ressources.end()
-                                                 ? FNotes.Ressources[numero]
-                                                 : connue->second;
+    // Taken after the key: a new key may have emptied the resources.
+    std::unique_ptr<TypeNotesRessource>& r = FNotes.Place(FGenreRessource, FNumeroRessource);
     if (!r) {
         r = std::make_unique<TypeNotesRessource>();
     } else if (r->Cle != indice) {
@@ -1311,11 +1307,31 @@ uint32_t TEvaluationRessource::TypeMemoireNotes::IndiceCle(const TypeCleReglages
     // goes (they are measured again), and the list starts anew.
     if (Cles.size() == CClesMax) {
         OublierPlansSiChange(0, nullptr);
-        Ressources.clear();
+        ViderRessources();
         Cles.clear();
     }
     Cles.push_back(ACle);
     return DerniereCle = uint32_t(Cles.size() - 1);
+}
+
+std::unique_ptr<TEvaluationRessource::TypeNotesRessource>*
+TEvaluationRessource::TypeMemoireNotes::Chercher(TypeGenreRessource AGenre, uint32_t ANumero) {
+    if (size_t(AGenre) < Ressources.size() && ANumero < CNumerosDirects) {
+        std::vector<std::unique_ptr<TypeNotesRessource>>& genre = Ressources[size_t(AGenre)];
+        return ANumero < genre.size() ? &genre[ANumero] : nullptr;
+    }
+    const auto it = Autres.find(uint64_t(AGenre) << 32 | ANumero);
+    return it != Autres.end() ? &it->second : nullptr;
+}
+
+std::unique_ptr<TEvaluationRessource::TypeNotesRessource>&
+TEvaluationRessource::TypeMemoireNotes::Place(TypeGenreRessource AGenre, uint32_t ANumero) {
+    if (size_t(AGenre) < Ressources.size() && ANumero < CNumerosDirects) {
+        std::vector<std::unique_ptr<TypeNotesRessource>>& genre = Ressources[size_t(AGenre)];
+        if (genre.size() <= ANumero) genre.resize(size_t(ANumero) + 1);
+        return genre[ANumero];
+    }
+    return Autres[uint64_t(AGenre) << 32 | ANumero];
 }
 
 uint64_t TEvaluationRessource::TypeMemoireNotes::TamponTables(TXi* ACours, TXi* ALiens) {

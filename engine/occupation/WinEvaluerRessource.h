@@ -328,7 +328,18 @@ private:
     // a placement changes the pictures of its resources, and plans that stayed with every
     // resource met would grow with the base for scorings that mostly find other pictures.
     struct TypeMemoireNotes {
-        std::unordered_map<uint64_t, std::unique_ptr<TypeNotesRessource>> Ressources;
+        // By genre, then number: a resource's record is found at its number's slot, where a map
+        // would read a bucket and a node first (numbers from CNumerosDirects on, rare, in Autres).
+        static constexpr uint32_t CNumerosDirects = 1u << 16;
+        std::array<std::vector<std::unique_ptr<TypeNotesRessource>>, NombreGenresRessource> Ressources;
+        std::unordered_map<uint64_t, std::unique_ptr<TypeNotesRessource>> Autres;
+        // The resource's slot; null when it was never made (Chercher), made when new (Place).
+        std::unique_ptr<TypeNotesRessource>* Chercher(TypeGenreRessource AGenre, uint32_t ANumero);
+        std::unique_ptr<TypeNotesRessource>& Place(TypeGenreRessource AGenre, uint32_t ANumero);
+        void ViderRessources() {
+            for (auto& genre : Ressources) genre.clear();
+            Autres.clear();
+        }
         // The distinct settings the resources' scores were kept for: a resource holds the index
         // of its own, one word to compare instead of the whole key.
         std::vector<TypeCleReglagesNotes> Cles;
@@ -346,7 +357,7 @@ private:
         TypeMemoireNotes(TypeMemoireNotes&&) = default;
         TypeMemoireNotes& operator=(const TypeMemoireNotes& A) {
             if (this != &A) {
-                Ressources.clear();
+                ViderRessources();
                 Cles.clear();
                 AvecPlans.clear();
                 PlansLibres.clear();

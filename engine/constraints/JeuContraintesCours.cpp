@@ -422,12 +422,22 @@ void TJeuDeContraintesCours::AppliquerContraintesDuCours(const TypeDomaine& ADom
         }
         FValeursPlacesPourParcours = &AValeursPlaces;
         FDomaineEvalue = ADomaine;
-        auto ressource = [this](TBaseXiBrv*, void* AParametre) {
+        // The resources are read by number, none made current (a teacher's record with its texts
+        // is long to copy): nothing under the evaluation reads a current resource. The course's
+        // link to the resource is made current as ever, and the current course kept.
+        TXiRelationCoursRessource* liens = FBaseXiBrv->XiRelationCoursRessource();
+        TXiCours* tableCours = FBaseXiBrv->XiCours();
+        TSauvegardeCourant sl(liens);
+        auto ressource = [&](TBaseXiBrv*, void* AParametre) {
             const auto* r = static_cast<const TypeRessourceParcourue*>(AParametre);
+            const uint32_t coursCourant = tableCours->GestionCourant()->NumeroArticleCourant();
+            liens->GestionCourant()->Acceder(r->Lien);
             EvaluerRessourceDuCours(r->Genre, r->Numero, r->Domaine);
+            if (tableCours->GestionCourant()->NumeroArticleCourant() != coursCourant) [[unlikely]]
+                tableCours->GestionCourant()->Acceder(coursCourant);
             return false;
         };
-        ParcourirRessourcesDuCours(FBaseXiBrv, numero, ressource, nullptr, {}, ADomaine);
+        ParcourirRessourcesDuCoursEnPlace(FBaseXiBrv, numero, ressource, nullptr, {}, ADomaine);
     }
 
     if (profiler) {
@@ -453,6 +463,9 @@ void TJeuDeContraintesCours::EvaluerRessourceDuCours(TypeGenreRessource AGenre, 
     if (AGenre == Groupe || semaines.EstVide()) return;
 
     if (AGenre == Classe && !remplacer && EstCoursPereHeterogene(contexte.CoursAEvaluer.Numero)) {
+        // The class is current here, as the parts' walk leaves it, and put back after.
+        TSauvegardeCourant sc(FBaseXiBrv->XiClasse());
+        FBaseXiBrv->XiClasse()->GestionCourant()->Acceder(ANumero);
         FListePartiesPourParcours.Clear();
         const bool classeEntiere = CollecterPartiesDesFils(ANumero, semaines);
         TFinalement remettre{[&] {

@@ -422,16 +422,14 @@ void TJeuDeContraintesCours::AppliquerContraintesDuCours(const TypeDomaine& ADom
         }
         FValeursPlacesPourParcours = &AValeursPlaces;
         FDomaineEvalue = ADomaine;
-        // The resources are read by number, none made current (a teacher's record with its texts
-        // is long to copy): nothing under the evaluation reads a current resource. The course's
-        // link to the resource is made current as ever, and the current course kept.
-        TXiRelationCoursRessource* liens = FBaseXiBrv->XiRelationCoursRessource();
+        // The resources and the course's links to them are read by number, none made current (a
+        // teacher's record with its texts is long to copy): what the evaluation reads of a link or
+        // a resource it is given, or reads after making it current itself. The current course is
+        // kept, as the walk that made them current kept it.
         TXiCours* tableCours = FBaseXiBrv->XiCours();
-        TSauvegardeCourant sl(liens);
         auto ressource = [&](TBaseXiBrv*, void* AParametre) {
             const auto* r = static_cast<const TypeRessourceParcourue*>(AParametre);
             const uint32_t coursCourant = tableCours->GestionCourant()->NumeroArticleCourant();
-            liens->GestionCourant()->Acceder(r->Lien);
             EvaluerRessourceDuCours(r->Genre, r->Numero, r->Domaine);
             if (tableCours->GestionCourant()->NumeroArticleCourant() != coursCourant) [[unlikely]]
                 tableCours->GestionCourant()->Acceder(coursCourant);

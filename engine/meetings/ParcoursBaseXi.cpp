@@ -282,7 +282,7 @@ bool RessourcesDuCours(TBaseXiBrv* ABase, uint32_t ACours, bool AParGenre, TypeG
                                                                   dernier);
         if (!AOptions.SansFiltre && !DomaineAvecSemaine(w) && !AOptions.AvecDomainesVides) continue;
         Acceder(liens, dernier);
-        TypeRessourceParcourue r{AParametre, genre, ressource, occurrences, w, dernier};
+        TypeRessourceParcourue r{AParametre, genre, ressource, occurrences, w};
         TSauvegardeCourant sco(ABase->XiCours());
         if (AProc(ABase, &r)) return true;
     }
@@ -629,17 +629,17 @@ bool ParcourirRessourcesDuCoursEnPlace(TBaseXiBrv* ABase, uint32_t ACours, TypeP
     while (encore && p.Article().NumeroCours == ACours) {
         const TypeGenreRessource genre = p.Article().GenreRessource;
         const uint32_t ressource = p.Article().NumeroRessource;
-        uint32_t dernier = p.Numero();
         TypeDomaine w = p.Article().DomaineRelation * ADomaine;
         encore = p.Suivant();
         TXiClientServeur_* table = ABase->GetTableRessource(genre);
         if (ressource == 0 || !table || !table->Existe(ressource)) continue;
         const int32_t occurrences = NombreOccurrences(ABase, genre, ressource);
+        uint32_t dernier = 0;
         NombreRelationsRessource = FusionnerLiensRessourceDuCours(p, encore, ACours, genre, ressource, ADomaine,
                                                                   !AOptions.SansFusion && occurrences >= 2, w,
                                                                   dernier);
         if (!AOptions.SansFiltre && !DomaineAvecSemaine(w) && !AOptions.AvecDomainesVides) continue;
-        TypeRessourceParcourue r{AParametre, genre, ressource, occurrences, w, dernier};
+        TypeRessourceParcourue r{AParametre, genre, ressource, occurrences, w};
         if (AProc(ABase, &r)) return true;
     }
     return false;

@@ -81,7 +81,6 @@ struct TypeRessourceParcourue {
     uint32_t Numero;
     int32_t NombreOccurrences;   // of a teacher or room; 1 for the other kinds
     TypeDomaine Domaine;         // the year's weeks, or the weeks of the course's links
-    uint32_t Lien = 0;           // walks of a course's resources: the last of its merged links
 };
 
 // Published for the procedures while they run (main thread only): the number of links merged for
@@ -163,8 +162,7 @@ bool ParcourirRessourcesDuCours(TBaseXiBrv* ABase, uint32_t ACours, TypeProcedur
                                 void* AParametre, TypeOptionsSemainesParcours AOptions, const TypeDomaine& ADomaine);
 // The same resources with the same TypeRessourceParcourue (links merged alike, the same weeks,
 // NombreRelationsRessource set alike), read in place: neither a resource nor a link is made
-// current, nor any current article put back. For procedures that read only what they are given
-// (the link the other walk leaves current is handed as Lien).
+// current, nor any current article put back. For procedures that read only what they are given.
 bool ParcourirRessourcesDuCoursEnPlace(TBaseXiBrv* ABase, uint32_t ACours, TypeProcedureParcoursBaseXiObject AProc,
                                        void* AParametre, TypeOptionsSemainesParcours AOptions,
                                        const TypeDomaine& ADomaine);

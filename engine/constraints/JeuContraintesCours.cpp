@@ -422,12 +422,20 @@ void TJeuDeContraintesCours::AppliquerContraintesDuCours(const TypeDomaine& ADom
         }
         FValeursPlacesPourParcours = &AValeursPlaces;
         FDomaineEvalue = ADomaine;
-        auto ressource = [this](TBaseXiBrv*, void* AParametre) {
+        // The resources and the course's links to them are read by number, none made current (a
+        // teacher's record with its texts is long to copy): what the evaluation reads of a link or
+        // a resource it is given, or reads after making it current itself. The current course is
+        // kept, as the walk that made them current kept it.
+        TXiCours* tableCours = FBaseXiBrv->XiCours();
+        auto ressource = [&](TBaseXiBrv*, void* AParametre) {
             const auto* r = static_cast<const TypeRessourceParcourue*>(AParametre);
+            const uint32_t coursCourant = tableCours->GestionCourant()->NumeroArticleCourant();
             EvaluerRessourceDuCours(r->Genre, r->Numero, r->Domaine);
+            if (tableCours->GestionCourant()->NumeroArticleCourant() != coursCourant) [[unlikely]]
+                tableCours->GestionCourant()->Acceder(coursCourant);
             return false;
         };
-        ParcourirRessourcesDuCours(FBaseXiBrv, numero, ressource, nullptr, {}, ADomaine);
+        ParcourirRessourcesDuCoursEnPlace(FBaseXiBrv, numero, ressource, nullptr, {}, ADomaine);
     }
 
     if (profiler) {
@@ -453,6 +461,9 @@ void TJeuDeContraintesCours::EvaluerRessourceDuCours(TypeGenreRessource AGenre, 
     if (AGenre == Groupe || semaines.EstVide()) return;
 
     if (AGenre == Classe && !remplacer && EstCoursPereHeterogene(contexte.CoursAEvaluer.Numero)) {
+        // The class is current here, as the parts' walk leaves it, and put back after.
+        TSauvegardeCourant sc(FBaseXiBrv->XiClasse());
+        FBaseXiBrv->XiClasse()->GestionCourant()->Acceder(ANumero);
         FListePartiesPourParcours.Clear();
         const bool classeEntiere = CollecterPartiesDesFils(ANumero, semaines);
         TFinalement remettre{[&] {
@@ -774,8 +785,7 @@ const std::vector<uint32_t>& TJeuDeContraintesCours::CousinsDeRessource(TypeGenr
             // their lines are asked for at once, so that the loop below does not wait on them
             // one after the other.
             DemanderLignesGardees(gardes->Liens.data(), gardes->Liens.size() * sizeof(TypeLienCousinGarde));
-            DemanderLignesGardees(gardes->Candidats.data(),
-                                  gardes->Candidats.size() * sizeof(TypeCandidatGarde));
+            DemanderLignesGardees(gardes->Tests.data(), gardes->Tests.size() * sizeof(TypeTestCandidat));
             const uint64_t tamponCours = TamponsApplication().Cours;
             if (tamponCours == 0 || gardes->TamponCours != tamponCours) {
                 LireCandidats(*gardes, tamponCours);
@@ -791,6 +801,7 @@ const std::vector<uint32_t>& TJeuDeContraintesCours::CousinsDeRessource(TypeGenr
             bool present = false;
             const uint64_t* table = FSemainesGardees.data();
             const std::vector<TypeCandidatGarde>& candidats = gardes->Candidats;
+            const TypeTestCandidat* const tests = gardes->Tests.data();
             // Room for every link, written in place and cut to those kept after the loop.
             const size_t n = gardes->Liens.size();
             FCousins.resize(n);
@@ -807,14 +818,14 @@ const std::vector<uint32_t>& TJeuDeContraintesCours::CousinsDeRessource(TypeGenr
                 if (profiler) FProfilRechercheCousinsCours->Lancer();
                 bool garder;
                 if (rapide && e.Sorte == TypeSorteCandidat::SimplePlace) {
-                    const uint64_t domaine = e.DomaineCours != CSemainesHorsTable
-                                                 ? table[e.DomaineCours]
-                                                 : candidats[i].Candidat.DomaineCours;
-                    garder = e.Cours != filtre.Evalue && (domaine & semaines) != 0;
+                    garder = e.Cours != filtre.Evalue && (e.DomaineCours & semaines) != 0;
                 } else {
-                    garder = RetenirCoursCandidat(e.Cours, candidats[i].Candidat, filtre);
+                    garder = RetenirCoursCandidat(
+                        e.Cours, tests[i],
+                        filtre.FilsDePereNonPlace ? candidats[i].Candidat.DomainePotentiel : e.DomaineCours,
+                        filtre);
                 }
-                if (garder && FPourSubstitut && candidats[i].Candidat.Normal)
+                if (garder && FPourSubstitut && tests[i].Normal)
                     garder = !CousinToucheSubstitut(e.Cours, PlaceCandidat(e.Cours, candidats[i].Candidat));
                 if (garder) {
                     FCousins[retenus] = e.Lien;
@@ -890,6 +901,7 @@ TJeuDeContraintesCours::CousinsGardes(TypeGenreRessource AGenre, uint32_t ANumer
             gardes.Racine = racine;
             gardes.Liens.clear();
             gardes.Candidats.clear();
+            gardes.Tests.clear();
             gardes.Epoque = FEpoqueCousinsGardes;
             return CousinsGardes(Salle, racine);
         }
@@ -899,12 +911,15 @@ TJeuDeContraintesCours::CousinsGardes(TypeGenreRessource AGenre, uint32_t ANumer
     gardes.Existe = TRechercheCousins::LiensCousins(b, AGenre, ANumero, true, lus);
     gardes.Liens.clear();
     gardes.Candidats.clear();
+    gardes.Tests.clear();
     TXiRelationCoursRessource* liens = b->XiRelationCoursRessource();
     for (const TypeCoursEtSemainesRelation& e : lus) {
-        TypeLienCousinGarde& lien =
-            gardes.Liens.emplace_back(TypeLienCousinGarde{e.Cours, e.Lien, IndexSemainesGardees(e.Semaines),
-                                                          CSemainesHorsTable, TypeSorteCandidat::Absent});
+        TypeLienCousinGarde& lien = gardes.Liens.emplace_back();
+        lien.Cours = e.Cours;
+        lien.Lien = e.Lien;
+        lien.Semaines = IndexSemainesGardees(e.Semaines);
         gardes.Candidats.push_back({e.Semaines, {}});
+        gardes.Tests.emplace_back();
         if (liens->Existe(e.Lien)) {
             const auto& l = *static_cast<const TypeRelationCoursRessource*>(liens->RecordDe(e.Lien));
             lien.NumeroRessource = l.NumeroRessource;
@@ -933,15 +948,12 @@ void TJeuDeContraintesCours::LireCandidats(TypeCousinsGardes& AGardes, uint64_t 
         TypeLienCousinGarde& e = AGardes.Liens[i];
         if (articles && articles->Article(e.Cours) <= lu) continue;
         TypeCoursCandidat& c = AGardes.Candidats[i].Candidat;
-        const uint64_t avant = c.DomaineCours;
         c = cours->Existe(e.Cours)
                 ? CoursCandidat(*static_cast<const TypeCours*>(cours->RecordDe(e.Cours)), FPourSubstitut)
                 : TypeCoursCandidat{};
         e.Sorte = c.Sorte;
-        // A new list's entries name their weeks out of the table until read (the candidate
-        // holds 0 then); most changes of a course (a move, a state) leave its weeks.
-        if (c.DomaineCours != avant || e.DomaineCours == CSemainesHorsTable)
-            e.DomaineCours = IndexSemainesGardees(c.DomaineCours);
+        e.DomaineCours = c.DomaineCours;
+        AGardes.Tests[i] = {c.Pere, c.Parente, c.Etat, c.Homogene, c.Normal};
     }
 }
 
@@ -1095,11 +1107,16 @@ TJeuDeContraintesCours::TypeCoursCandidat TJeuDeContraintesCours::CoursCandidat(
 }
 
 bool TJeuDeContraintesCours::RetenirCandidat(uint32_t ANumeroCours, const TypeCours& ACours) const {
-    return RetenirCoursCandidat(ANumeroCours, CoursCandidat(ACours), FFiltreCousins);
+    const TypeCoursCandidat c = CoursCandidat(ACours);
+    return RetenirCoursCandidat(ANumeroCours, c,
+                                FFiltreCousins.FilsDePereNonPlace ? c.DomainePotentiel : c.DomaineCours,
+                                FFiltreCousins);
 }
 
-inline bool TJeuDeContraintesCours::RetenirCoursCandidat(uint32_t ANumeroCours, const TypeCoursCandidat& ACours,
-                                                        const TypeFiltreCousins& AFiltre) const {
+template <class C>
+inline bool TJeuDeContraintesCours::RetenirCoursCandidat(uint32_t ANumeroCours, const C& ACours,
+                                                         uint64_t ADomaineVrai,
+                                                         const TypeFiltreCousins& AFiltre) const {
     const TypeFiltreCousins& f = AFiltre;
     const bool fils = ACours.Parente == CoursFils;
     // A heterogeneous father stands aside for its children (EstPereHeterogene), a child of a
@@ -1118,8 +1135,7 @@ inline bool TJeuDeContraintesCours::RetenirCoursCandidat(uint32_t ANumeroCours, 
     }
     if (ACours.Etat != Impose && ACours.Etat != Pose) return true;
     // In its true weeks (DomaineVraiCousin).
-    return ((f.FilsDePereNonPlace ? ACours.DomainePotentiel : ACours.DomaineCours) & f.Domaine.Bits() &
-            MasqueBitsDomaine) != 0;
+    return (ADomaineVrai & f.Domaine.Bits() & MasqueBitsDomaine) != 0;
 }
 
 void TJeuDeContraintesCours::PreparerCousins(std::span<const uint32_t> ACousins,

@@ -212,9 +212,21 @@ private:
     };
     // APourSubstitut: replacement courses are met as well as normal ones.
     static TypeCoursCandidat CoursCandidat(const TypeCours& ACours, bool APourSubstitut = false);
+    // The fields of a candidate the full test reads but its weeks, apart in the kept lists (8
+    // bytes a link) so that testing a link the quick test cannot answer reads a few bytes.
+    struct TypeTestCandidat {
+        uint32_t Pere = 0;
+        uint8_t Parente = 0; // a TypeParenteCours
+        uint8_t Etat = 0;    // a TypeEtatCours
+        bool Homogene = false;
+        bool Normal = false;
+    };
     struct TypeFiltreCousins;
+    // ACours: a TypeCoursCandidat or a TypeTestCandidat; ADomaineVrai: its true weeks for the
+    // filter (the potential weeks for a child of an unplaced father, else the course's weeks).
     // AFiltre: the set's (a copy, in a search's loop).
-    bool RetenirCoursCandidat(uint32_t ANumeroCours, const TypeCoursCandidat& ACours,
+    template <class C>
+    bool RetenirCoursCandidat(uint32_t ANumeroCours, const C& ACours, uint64_t ADomaineVrai,
                               const TypeFiltreCousins& AFiltre) const;
     bool EstPereHeterogene(const TypeCours& ACours) const;
     // What RetenirCandidat tests a course against, taken from the context, the modes and the
@@ -294,22 +306,24 @@ private:
     // their relations, room groups, the resources) have not changed: a search then only tests
     // each link's course. Indexed by genre, then resource number; an entry is current when its
     // epoch is the set's.
-    // A link and what a search tests first of its course, in 20 bytes: the weeks of the link
-    // and of the course are indices in the set's table of weeks (FSemainesGardees), or
-    // CSemainesHorsTable when that table is full, where the search reads them beside the rest
-    // of the course, in the list's Candidats. The link's resource too, so that preparing the
-    // kept cousins does not read their scattered link records, and a cousin the quick test
+    // A link and what a search tests first of its course, in 24 bytes: the course's weeks, and
+    // the link's as an index in the set's table of weeks (FSemainesGardees), or
+    // CSemainesHorsTable when that table is full, where the search reads them in the list's
+    // Candidats (a base has few distinct link weeks, and many course weeks: those lie here, where
+    // the table would be read at scattered entries). The link's resource too, so that preparing
+    // the kept cousins does not read their scattered link records, and a cousin the quick test
     // keeps is taken from this entry alone.
     static constexpr uint16_t CSemainesHorsTable = 0xFFFF;
     struct TypeLienCousinGarde {
-        uint32_t Cours;
-        uint32_t Lien;
-        uint16_t Semaines;
-        uint16_t DomaineCours;
+        uint64_t DomaineCours = 0; // as the candidate was last read (0 until then)
+        uint32_t Cours = 0;
+        uint32_t Lien = 0;
+        uint32_t NumeroRessource = 0;
+        uint16_t Semaines = CSemainesHorsTable;
         TypeSorteCandidat Sorte = TypeSorteCandidat::Absent;
         TypeGenreRessource GenreRessource{};
-        uint32_t NumeroRessource = 0;
     };
+    static_assert(sizeof(TypeLienCousinGarde) == 24);
     // The rest, read when the quick test cannot answer: the link's weeks and its course as read
     // at the course table's stamp TamponCours, or later.
     struct TypeCandidatGarde {
@@ -322,6 +336,7 @@ private:
         uint32_t Classe = 0;
         std::vector<TypeLienCousinGarde> Liens;
         std::vector<TypeCandidatGarde> Candidats; // beside Liens, one for one
+        std::vector<TypeTestCandidat> Tests;      // the same, what the full test reads of each
         // The stamp of the course table the links' candidates were read at (0: to read); when
         // it moves, only the candidates of the courses stamped since are read again.
         uint64_t TamponCours = 0;

@@ -168,9 +168,12 @@ String DossierTraceCalcul();
 // The trace object exists and the kind is traceable.
 bool TraceCalculTracable(TypeTraceCalculateur ATrace);
 // trace.actif is on, the trace object exists and the kind is traceable. Inline: an evaluation
-// asks it some hundred times, nearly always with the switch off.
+// asks it some hundred times, nearly always with the switch off: the compiler is told so, and
+// moves what each caller traces out of its hot code.
 inline bool TraceCalculActive(TypeTraceCalculateur ATrace) {
-    return OptionsLibrairies.trace.actif && TraceCalculTracable(ATrace);
+    if (!OptionsLibrairies.trace.actif) [[likely]]
+        return false;
+    return TraceCalculTracable(ATrace);
 }
 // One line to the trace file (UTF-16LE, CR LF) or, without one, to the debug logger in pieces
 // of at most 252 characters, each but the last followed by "[+]", cut after the last space.

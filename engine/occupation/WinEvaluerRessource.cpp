@@ -890,6 +890,7 @@ struct TEvaluationRessource::TypeNotesContenu {
     TEvaluationRessource& Evaluation;
     TypeNotesRessource* const Notes;
     TypeMotifGarde* const G;
+    int16_t* const ValeursG; // the plan's scores of the content (with G)
     const bool Reprise;
     const TypeValeursJour& Contenu;
     TypeJourPrepare& Prepare;
@@ -899,10 +900,10 @@ struct TEvaluationRessource::TypeNotesContenu {
     bool Cherchee = false, Pret = false;
 
     TypeNotesContenu(TEvaluationRessource& AEvaluation, TypeNotesRessource* ANotes, TypeMotifGarde* AGarde,
-                     bool AReprise, const TypeValeursJour& AContenu, TypeJourPrepare& APrepare, uint32_t ACours,
-                     uint32_t AJour)
-        : Evaluation(AEvaluation), Notes(ANotes), G(AGarde), Reprise(AReprise), Contenu(AContenu), Prepare(APrepare),
-          Cours(ACours), Jour(AJour) {}
+                     int16_t* AValeursGarde, bool AReprise, const TypeValeursJour& AContenu,
+                     TypeJourPrepare& APrepare, uint32_t ACours, uint32_t AJour)
+        : Evaluation(AEvaluation), Notes(ANotes), G(AGarde), ValeursG(AValeursGarde), Reprise(AReprise),
+          Contenu(AContenu), Prepare(APrepare), Cours(ACours), Jour(AJour) {}
     bool DepuisPlan() const { return G && Reprise; }
     // The resource's entry for the content (nil without kept scores), looked up once.
     void Chercher() {
@@ -914,7 +915,7 @@ struct TEvaluationRessource::TypeNotesContenu {
     // The score of start place ADebut before the clamp, kept or measured.
     int32_t Noter(uint32_t ADebut) {
         const bool depuisPlan = DepuisPlan();
-        if (depuisPlan && (G->Connues >> ADebut & 1)) return int32_t(G->Valeurs[ADebut]);
+        if (depuisPlan && (G->Connues >> ADebut & 1)) return int32_t(ValeursG[ADebut]);
         Chercher();
         int32_t v;
         if (N && (N->Notees >> ADebut & 1)) {
@@ -932,18 +933,18 @@ struct TEvaluationRessource::TypeNotesContenu {
             }
         }
         if (depuisPlan && v == int16_t(v)) {
-            G->Valeurs[ADebut] = int16_t(v);
+            ValeursG[ADebut] = int16_t(v);
             G->Connues |= uint64_t(1) << ADebut;
         }
         return v;
     }
     // After the content's writes, a plan just made takes the resource's entry's scores.
-    void Garder(uint32_t APlacesParJour) { Garder(G, Reprise, N, Gardees, APlacesParJour); }
-    static void Garder(TypeMotifGarde* AGarde, bool AReprise, const TypeNotesJour* AEntree, const int16_t* AGardees,
-                       uint32_t APlacesParJour) {
+    void Garder(uint32_t APlacesParJour) { Garder(G, ValeursG, Reprise, N, Gardees, APlacesParJour); }
+    static void Garder(TypeMotifGarde* AGarde, int16_t* AValeursGarde, bool AReprise,
+                       const TypeNotesJour* AEntree, const int16_t* AGardees, uint32_t APlacesParJour) {
         if (AGarde && !AReprise && AEntree) {
             AGarde->Connues = AEntree->Notees;
-            std::memcpy(AGarde->Valeurs.data(), AGardees, std::min<size_t>(APlacesParJour, 64) * sizeof(int16_t));
+            std::memcpy(AValeursGarde, AGardees, std::min<size_t>(APlacesParJour, 64) * sizeof(int16_t));
         }
     }
 };
@@ -981,10 +982,16 @@ void TEvaluationRessource::EcrireContenus(TValeursPlaces& AValeursPlaces, bool A
         const uint32_t mots = (places + 63) / 64;
         // The day's contents: the plan's when it is the one from before, else those just gathered.
         const bool duPlan = AGarde && AReprise;
-        const uint32_t contenus = duPlan ? uint32_t(AGarde->Motifs[jour].size()) : memoire.Nombre[jour];
+        // A plan's contents of the day: its hot entries, scores and full contents from premierGarde.
+        const uint32_t premierGarde = AGarde ? AGarde->Debuts[jour] : 0;
+        const uint32_t contenus =
+            duPlan ? uint32_t(AGarde->Debuts[jour + 1]) - premierGarde : memoire.Nombre[jour];
         if (!contenus) continue;
         auto contenu = [&](uint32_t k) -> const TypeValeursJour& {
-            return duPlan ? AGarde->Motifs[jour][k].Contenu : memoire.Motifs[jour][k];
+            return duPlan ? AGarde->Contenus[premierGarde + k] : memoire.Motifs[jour][k];
+        };
+        auto semainesContenu = [&](uint32_t k) {
+            return duPlan ? AGarde->Motifs[premierGarde + k].Semaines : memoire.Motifs[jour][k].Semaines;
         };
         // Writing values forbids nothing: the impossible weeks of each place are read in the grid
         // as they stand, and the places (of the first 64) with none noted; the others in groups of
@@ -998,7 +1005,7 @@ void TEvaluationRessource::EcrireContenus(TValeursPlaces& AValeursPlaces, bool A
         // Only the weeks of the day's contents matter there: a place closed in all of them is in
         // no group, one open in all of them is free.
         uint64_t semainesJour = 0;
-        for (uint32_t k = 0; k < contenus; ++k) semainesJour |= contenu(k).Semaines;
+        for (uint32_t k = 0; k < contenus; ++k) semainesJour |= semainesContenu(k);
         // A place not written since the grid's clear has no impossible week: only the written
         // ones are read, in ascending order as the groups need.
         uint32_t groupes = 0;
@@ -1021,13 +1028,16 @@ void TEvaluationRessource::EcrireContenus(TValeursPlaces& AValeursPlaces, bool A
         }
         for (uint32_t k = 0; k < contenus; ++k) {
             const TypeValeursJour& e = contenu(k);
-            TypeMotifGarde* const g = AGarde ? &AGarde->Motifs[jour][k] : nullptr;
+            const uint64_t semaines = semainesContenu(k);
+            TypeMotifGarde* const g = AGarde ? &AGarde->Motifs[premierGarde + k] : nullptr;
+            int16_t* const valeursG =
+                AGarde ? AGarde->Valeurs.data() + size_t(premierGarde + k) * AGarde->PasValeurs : nullptr;
             const bool depuisPlan = g && AReprise;
             if (!lignes) {
-                TypeNotesContenu notesContenu(*this, notes, g, AReprise, e, prepare, ACours, jour);
+                TypeNotesContenu notesContenu(*this, notes, g, valeursG, AReprise, e, prepare, ACours, jour);
                 if (!depuisPlan) notesContenu.Chercher();
                 for (uint32_t d = 0; d < places; ++d)
-                    if (const uint64_t possibles = e.Semaines & ~impossibles(d))
+                    if (const uint64_t possibles = semaines & ~impossibles(d))
                         EcrireValeur(AValeursPlaces, ASansTrace, possibles, premiere + d,
                                      std::clamp(notesContenu.Noter(d), borneInf, borneSup));
                 notesContenu.Garder(parJour);
@@ -1041,8 +1051,7 @@ void TEvaluationRessource::EcrireContenus(TValeursPlaces& AValeursPlaces, bool A
             // add directly, after it. A kept score added lies within the clamped 16-bit range,
             // whose larger end bounds what the pass adds.
             const uint64_t notees = !gardeesDirectes ? 0 : depuisPlan ? g->Connues : n ? n->Notees : 0;
-            const int16_t* const valeursGardees = depuisPlan ? g->Valeurs.data() : gardees;
-            const uint64_t semaines = e.Semaines;
+            const int16_t* const valeursGardees = depuisPlan ? valeursG : gardees;
             // The weeks possible at a place are those of the content at most places: their value
             // goes to the entry of the content's layer, one store per place (while the grid has
             // a layer left), the others' to their rows.
@@ -1084,10 +1093,10 @@ void TEvaluationRessource::EcrireContenus(TValeursPlaces& AValeursPlaces, bool A
             const uint64_t restantes = ouvertes & ~prises;
             if (restantes == 0 && places <= 64) {
                 if (gardeesEcrites) ampleurMax = std::max(ampleurMax, ampleurGardees);
-                if (!depuisPlan) TypeNotesContenu::Garder(g, AReprise, n, gardees, parJour);
+                if (!depuisPlan) TypeNotesContenu::Garder(g, valeursG, AReprise, n, gardees, parJour);
                 continue;
             }
-            TypeNotesContenu notesContenu(*this, notes, g, AReprise, e, prepare, ACours, jour);
+            TypeNotesContenu notesContenu(*this, notes, g, valeursG, AReprise, e, prepare, ACours, jour);
             notesContenu.N = n;
             notesContenu.Gardees = gardees;
             notesContenu.Cherchee = !depuisPlan;
@@ -1178,7 +1187,7 @@ void TEvaluationRessource::AppliquerParMotifs(TValeursPlaces& AValeursPlaces, ui
     if (notes) {
         TBaseXiBrv* base = BaseXiMoteur();
         FNotes.OublierPlansSiChange(
-            base ? TamponChangementsTables({base->XiCours(), base->XiRelationCoursRessource()}) : 0, base);
+            base ? FNotes.TamponTables(base->XiCours(), base->XiRelationCoursRessource()) : 0, base);
         if (notes->Plans)
             for (TypePlanGarde& p : *notes->Plans)
                 if (MemePlan(p, AMasque, ASemaines, APlaces, ADomaine)) {
@@ -1271,15 +1280,11 @@ TEvaluationRessource::TypeNotesRessource* TEvaluationRessource::NotesRessource()
     for (uint32_t j = 0; j < 7; ++j) cle.Mesures[j] = MesureJour(j);
     // A resource's settings seldom change: its own key is tried first (resources of other
     // genres, met in turn, hold other keys).
-    const uint64_t numero = uint64_t(FGenreRessource) << 32 | uint64_t(FNumeroRessource);
-    const auto connue = FNotes.Ressources.find(numero);
-    const uint32_t indice =
-        FNotes.IndiceCle(cle, connue != FNotes.Ressources.end() ? connue->second->Cle : FNotes.DerniereCle);
+    const std::unique_ptr<TypeNotesRessource>* connue = FNotes.Chercher(FGenreRessource, FNumeroRessource);
+    const uint32_t indice = FNotes.IndiceCle(cle, connue && *connue ? (*connue)->Cle : FNotes.DerniereCle);
     const uint8_t octets = uint8_t(FormatNotes(g.PlacesParJour).Octets);
-    // (A new key may have emptied the resources, and connue with them: tested first.)
-    std::unique_ptr<TypeNotesRessource>& r = FNotes.Ressources.empty() || connue == FNotes.Ressources.end()
-                                                 ? FNotes.Ressources[numero]
-                                                 : connue->second;
+    // Taken after the key: a new key may have emptied the resources.
+    std::unique_ptr<TypeNotesRessource>& r = FNotes.Place(FGenreRessource, FNumeroRessource);
     if (!r) {
         r = std::make_unique<TypeNotesRessource>();
     } else if (r->Cle != indice) {
@@ -1302,11 +1307,41 @@ uint32_t TEvaluationRessource::TypeMemoireNotes::IndiceCle(const TypeCleReglages
     // goes (they are measured again), and the list starts anew.
     if (Cles.size() == CClesMax) {
         OublierPlansSiChange(0, nullptr);
-        Ressources.clear();
+        ViderRessources();
         Cles.clear();
     }
     Cles.push_back(ACle);
     return DerniereCle = uint32_t(Cles.size() - 1);
+}
+
+std::unique_ptr<TEvaluationRessource::TypeNotesRessource>*
+TEvaluationRessource::TypeMemoireNotes::Chercher(TypeGenreRessource AGenre, uint32_t ANumero) {
+    if (size_t(AGenre) < Ressources.size() && ANumero < CNumerosDirects) {
+        std::vector<std::unique_ptr<TypeNotesRessource>>& genre = Ressources[size_t(AGenre)];
+        return ANumero < genre.size() ? &genre[ANumero] : nullptr;
+    }
+    const auto it = Autres.find(uint64_t(AGenre) << 32 | ANumero);
+    return it != Autres.end() ? &it->second : nullptr;
+}
+
+std::unique_ptr<TEvaluationRessource::TypeNotesRessource>&
+TEvaluationRessource::TypeMemoireNotes::Place(TypeGenreRessource AGenre, uint32_t ANumero) {
+    if (size_t(AGenre) < Ressources.size() && ANumero < CNumerosDirects) {
+        std::vector<std::unique_ptr<TypeNotesRessource>>& genre = Ressources[size_t(AGenre)];
+        if (genre.size() <= ANumero) genre.resize(size_t(ANumero) + 1);
+        return genre[ANumero];
+    }
+    return Autres[uint64_t(AGenre) << 32 | ANumero];
+}
+
+uint64_t TEvaluationRessource::TypeMemoireNotes::TamponTables(TXi* ACours, TXi* ALiens) {
+    const uint64_t horloge = HorlogeChangementsXi();
+    const std::array<const void*, 2> tables{ACours, ALiens};
+    if (horloge != 0 && horloge == HorlogeLue && tables == TablesLues && TamponLu != 0) return TamponLu;
+    // Taken before the stamp: a stamp taken while it is read moves the counter past it.
+    HorlogeLue = horloge;
+    TablesLues = tables;
+    return TamponLu = TamponChangementsTables({ACours, ALiens});
 }
 
 void TEvaluationRessource::TypeMemoireNotes::OublierPlansSiChange(uint64_t ATampon, const void* ABase) {
@@ -1439,8 +1474,9 @@ bool TEvaluationRessource::MemePlan(const TypePlanGarde& AGarde, const TMasqueCo
     const TypeGrilleOccupation& g = G_GrilleOccupation;
     if (!AGarde.Valable || AGarde.Semaines != ASemaines || AGarde.Places != APlaces ||
         AGarde.Duree != FDureeCoursCourant || AGarde.AvecIndispoSouples != FAvecIndispoSouples ||
-        AGarde.DemiPensionActive != g.DemiPensionActive || AGarde.JoursDemiPension != g.JoursConcernesDemiPension ||
-        AGarde.AvecMasque != (AMasque != nullptr) || !EcrituresNotees())
+        AGarde.DemiPensionActive != g.DemiPensionActive ||
+        AGarde.JoursDemiPension != g.JoursConcernesDemiPension || AGarde.AvecMasque != (AMasque != nullptr) ||
+        AGarde.PasValeurs != g.PlacesParJour || !EcrituresNotees())
         return false;
     if (AMasque) {
         if (AGarde.Masque.size() != AMasque->Duree()) return false;
@@ -1473,12 +1509,17 @@ void TEvaluationRessource::GarderPlan(TypePlanGarde& AGarde, const TMasqueCours*
     AGarde.DomaineJumelles = ADomaine.Bits();
     AGarde.TableJumelles = g_semainesJumelles;
     const TypeMemoireValeursJour& memoire = G_MemoireValeursJour;
+    AGarde.PasValeurs = g.PlacesParJour;
+    AGarde.Motifs.clear();
+    AGarde.Contenus.clear();
     for (uint32_t jour = 0; jour < 7; ++jour) {
-        std::vector<TypeMotifGarde>& motifs = AGarde.Motifs[jour];
-        motifs.resize(jour < AJours ? memoire.Nombre[jour] : 0);
-        for (size_t k = 0; k < motifs.size(); ++k) {
-            motifs[k].Contenu = memoire.Motifs[jour][k];
-            motifs[k].Connues = 0;
+        AGarde.Debuts[jour] = uint16_t(AGarde.Motifs.size());
+        if (jour >= AJours) continue;
+        for (uint32_t k = 0; k < memoire.Nombre[jour]; ++k) {
+            AGarde.Motifs.push_back({memoire.Motifs[jour][k].Semaines, 0});
+            AGarde.Contenus.push_back(memoire.Motifs[jour][k]);
         }
     }
+    AGarde.Debuts[7] = uint16_t(AGarde.Motifs.size());
+    AGarde.Valeurs.resize(AGarde.Motifs.size() * AGarde.PasValeurs);
 }

@@ -40,6 +40,7 @@
 
 class TContexteContraintesCours;
 class TMasqueCours;
+class TXi;
 class TValeursPlaces;
 
 // The measure of one day of one resource.
@@ -258,31 +259,39 @@ private:
         uint64_t Notees = 0; // bit d: the score of start place d of the day is kept
     };
     static constexpr uint32_t CNotesParJour = 32;
-    // One day content of a resource's last scoring (as the scoring gathered it) with the scores
-    // of its start places known when it was written (bit d of Connues: Valeurs[d]). A scoring
-    // that takes the plan reads its contents there.
+    // What a scoring that takes the plan reads of one of its day contents: the content's weeks
+    // and which start places have their score kept (bit d of Connues: the plan's score d of the
+    // content). The rest of the content is read only where a score is missing.
     struct TypeMotifGarde {
-        TypeContenuJour Contenu;
+        uint64_t Semaines = 0;
         uint64_t Connues = 0;
-        std::array<int16_t, 64> Valeurs{};
     };
     // A resource's last scoring by day contents, kept for the next one: what the contents were
     // gathered from (the picture's writes, the course's span and length, the weeks and places
     // scored, the twins, the grid's lunch days) and the contents found. A scoring whose inputs are
     // all equal finds the same contents and takes them instead of reading the picture again.
+    // The fields tested first lie together at the start; the contents of every day lie in one
+    // array, their scores in another (PasValeurs to a content, the places of a day), so that
+    // taking the plan reads a few consecutive lines instead of one entry of 64 scores per content.
     struct TypePlanGarde {
         bool Valable = false;
-        std::vector<TOccupationRessource::TypeEcriture> Ecritures;
         bool AvecIndispoSouples = false, AvecMasque = false, DemiPensionActive = false;
         std::array<bool, 7> JoursDemiPension{};
         uint64_t Semaines = 0;
         uint32_t Places = 0, Duree = 0;
-        std::vector<uint64_t> Masque; // the weeks of each offset of the course's span
+        uint32_t PasValeurs = 0;
+        // Day j's contents: [Debuts[j], Debuts[j + 1]) in Motifs, Contenus and (times PasValeurs)
+        // Valeurs.
+        std::array<uint16_t, 8> Debuts{};
         // The twins as the scoring read them: the weeks evaluated and the table of twins, which
         // compare in one pass where the twin of each week would be looked up and tested.
         uint64_t DomaineJumelles = 0;
+        std::vector<TOccupationRessource::TypeEcriture> Ecritures;
+        std::vector<uint64_t> Masque; // the weeks of each offset of the course's span
+        std::vector<TypeMotifGarde> Motifs;
+        std::vector<int16_t> Valeurs;
+        std::vector<TypeContenuJour> Contenus;
         std::array<uint32_t, 52> TableJumelles{};
-        std::array<std::vector<TypeMotifGarde>, 7> Motifs;
     };
     // The scores kept for one resource: per day of the week, the day contents met (at most
     // CNotesParJour, then the oldest replaced), with PlacesParJour scores each before the bounds'
@@ -319,24 +328,43 @@ private:
     // a placement changes the pictures of its resources, and plans that stayed with every
     // resource met would grow with the base for scorings that mostly find other pictures.
     struct TypeMemoireNotes {
-        std::unordered_map<uint64_t, std::unique_ptr<TypeNotesRessource>> Ressources;
+        // By genre, then number: a resource's record is found at its number's slot, where a map
+        // would read a bucket and a node first (numbers from CNumerosDirects on, rare, in Autres).
+        static constexpr uint32_t CNumerosDirects = 1u << 16;
+        std::array<std::vector<std::unique_ptr<TypeNotesRessource>>, NombreGenresRessource> Ressources;
+        std::unordered_map<uint64_t, std::unique_ptr<TypeNotesRessource>> Autres;
+        // The resource's slot; null when it was never made (Chercher), made when new (Place).
+        std::unique_ptr<TypeNotesRessource>* Chercher(TypeGenreRessource AGenre, uint32_t ANumero);
+        std::unique_ptr<TypeNotesRessource>& Place(TypeGenreRessource AGenre, uint32_t ANumero);
+        void ViderRessources() {
+            for (auto& genre : Ressources) genre.clear();
+            Autres.clear();
+        }
         // The distinct settings the resources' scores were kept for: a resource holds the index
         // of its own, one word to compare instead of the whole key.
         std::vector<TypeCleReglagesNotes> Cles;
         std::vector<TypeNotesRessource*> AvecPlans; // the resources holding plans
         uint64_t TamponPlans = 0;                   // the tables' change stamp when they were made
         const void* BasePlans = nullptr;
+        // The tables' stamp as last read, with the shared stamp counter before it was read and
+        // the tables it was read from: while the counter stands there, over the same tables, the
+        // stamp stands, and reading it again (a walk of each table's hooks) is skipped.
+        uint64_t TamponLu = 0, HorlogeLue = 0;
+        std::array<const void*, 2> TablesLues{};
+        uint64_t TamponTables(TXi* ACours, TXi* ALiens);
         TypeMemoireNotes() = default;
         TypeMemoireNotes(const TypeMemoireNotes&) {}
         TypeMemoireNotes(TypeMemoireNotes&&) = default;
         TypeMemoireNotes& operator=(const TypeMemoireNotes& A) {
             if (this != &A) {
-                Ressources.clear();
+                ViderRessources();
                 Cles.clear();
                 AvecPlans.clear();
                 PlansLibres.clear();
                 TamponPlans = 0;
                 BasePlans = nullptr;
+                TamponLu = HorlogeLue = 0;
+                TablesLues = {};
             }
             return *this;
         }

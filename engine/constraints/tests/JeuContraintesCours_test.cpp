@@ -341,9 +341,13 @@ TEST_F(JeuCours, AHeterogeneousFatherIsEvaluatedThroughThePartsItsChildrenUse) {
             Lien(UnCours(CoursFils, pere, 0, 1), PartieDivision, partie);
         if (x.FilsClasseEntiere) Lien(UnCours(CoursFils, pere, 1, 1), Classe, k);
         Creer();
+        // The class current before is current after, whatever the evaluation made current.
+        const uint32_t autre = UneClasse();
+        ASSERT_TRUE(B->XiClasse()->GestionCourant()->Acceder(autre));
         Evaluer(pere);
         EXPECT_EQ(RessourcesEvaluees(), x.Evaluees);
         EXPECT_EQ(Jeu->ListePartiesPourParcours().Count(), 0);
+        EXPECT_EQ(B->XiClasse()->GestionCourant()->NumeroArticleCourant(), autre);
     }
 }
 

@@ -249,9 +249,10 @@ namespace {
 
 // The server the main window shows: a base in service.
 struct TServeurGalerieFenetre : IAdministrationServeur {
-    bool BaseChargee() override { return true; }
-    String NomFichierBase() override { return u"/srv/tlx/LyceeDesTilleuls.tlx"; }
-    bool EnService() override { return true; }
+    bool Chargee = true; // a base loaded and in service
+    bool BaseChargee() override { return Chargee; }
+    String NomFichierBase() override { return Chargee ? u"/srv/tlx/LyceeDesTilleuls.tlx" : u""; }
+    bool EnService() override { return Chargee; }
     bool Modifiee() override { return false; }
     bool Archive() override { return false; }
     bool ModeExclusif() override { return false; }
@@ -277,7 +278,8 @@ IServeur* ServeurGalerie(); // ServeurGalerie.cpp
 
 // The main window's four pages (for "c87", beside the window and its menus that the window
 // module renders): the users of "Direction", the security overview, the connection parameters,
-// the connected users.
+// the connected users; and the window without a base on its users' page, in place of the window
+// module's, which has no page to show.
 bool RendrePagesC87(const QString& ADossier) {
     TBaseUtilisateursGalerie galerie;
     ComPtr<TAdministrationGalerie> administration(new TAdministrationGalerie(galerie.Base.get()));
@@ -331,6 +333,17 @@ bool RendrePagesC87(const QString& ADossier) {
             }
             ok &= EcrireFenetreGalerie(fiche, ADossier, page.Nom);
         }
+    }
+    {
+        // Without a base, the user base is still administered from the window.
+        TServeurGalerieFenetre serveur;
+        serveur.Chargee = false;
+        TFormServeurPrincipal fiche(&serveur);
+        BrancherPagesServeurPrincipal(fiche, [contexte] { return contexte; });
+        fiche.show();
+        fiche.AfficherOnglet(TypeOngletServeur::Administration);
+        QApplication::processEvents();
+        ok &= EcrireFenetreGalerie(fiche, ADossier, "fenetre-sans-base");
     }
     TSingletonDictionnaireExtensions::SupprimerExtension(IAdminParametresSecuriteClientServeur::IID);
     TSingletonDictionnaireExtensions::SupprimerExtension(IServeur::IID);

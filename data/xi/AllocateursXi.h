@@ -34,9 +34,6 @@ public:
     // from its content, which is moved out: strings are not copied again). Past the last block
     // number: std::bad_alloc, nothing changed.
     TArticleXi_* Nouveau(const void* ASource, bool ADeplacer = false);
-    TArticleXi_* Article(uint32_t APlace) const {
-        return static_cast<TArticleXi_*>(AdressePlace(FAdressesBlocs->data(), APlace));
-    }
     // Destroys the record (unless abandoned) and gives the memory back.
     void Rendre(TArticleXi_* AArticle);
     // Destroys the record and stamps the article abandoned; its memory stays taken.

@@ -297,9 +297,7 @@ protected:
 
 private:
     TArticleXi_* Slot(uint32_t ANumero) const { return ArticleEn(FArticles.GetVal(int32_t(ANumero) - 1)); }
-    TArticleXi_* ArticleEn(uint32_t APlace) const {
-        return static_cast<TArticleXi_*>(TAllocateurParBloc::AdressePlace(FAdressesArticles.data(), APlace));
-    }
+    TArticleXi_* ArticleEn(uint32_t APlace) const { return Slots().Article(APlace); }
     uint32_t ProchainNumero() const {
         return FNumerosLibres.Count() > 0 ? FNumerosLibres.PlusPetit() : FNombreArticles + 1;
     }

@@ -85,12 +85,14 @@ public:
         ComPtr<IConsultationEtatModeExclusif> etat = ExtensionDe<IConsultationEtatModeExclusif>();
         return etat && etat->EstEnModeExclusif();
     }
-    bool UtilisateursLogues() override {
+    bool UtilisateursLogues() override { return Connectes().Utilisateurs > 0; }
+    TypeConnectesAdministration Connectes() override {
         ComPtr<IServeur> serveur = ExtensionDe<IServeur>();
-        if (!serveur || !serveur->EstActif()) return false;
+        if (!serveur || !serveur->EstActif()) return {};
         TypeCompteursConnexionsProfil compteurs{};
         serveur->CompterConnexionsProfil(compteurs);
-        return ComptesArretServeur(compteurs).Utilisateurs > 0;
+        // Teachers log in with restricted modification; no connection kind enters absences alone.
+        return {ComptesArretServeur(compteurs).Utilisateurs, compteurs[6], compteurs[5], 0};
     }
     bool ServiceInstalle() override { return TServiceControlManager::ServiceNTEstInstalle(ServiceNTVeltrane()); }
     bool ServicesInstalles() override { return TServiceControlManager::IlExisteUnServiceVeltrane(); }
@@ -163,17 +165,26 @@ public:
                 Methode<&TAdministrationServeurFenetre::SurFinCalculDroits>(this));
         }
         FAbonne.reset();
-        if (FServeurSuivi)
-            FServeurSuivi->GetGestionnaireInvocateursMultiples()->Creer<TEvenementChangementActivationTcp>().Enlever(
+        if (FServeurSuivi) {
+            TGestionnaireInvocateursMultiples* evenements = FServeurSuivi->GetGestionnaireInvocateursMultiples();
+            evenements->Creer<TEvenementChangementActivationTcp>().Enlever(
                 Methode<&TAdministrationServeurFenetre::SurActivation>(this));
+            evenements->Creer<TEvenementChangementClientsConnectes>().Enlever(
+                Methode<&TAdministrationServeurFenetre::SurClientsConnectes>(this));
+        }
         FServeurSuivi = nullptr;
         FObservateur = AObservateur;
         if (!FObservateur) return;
-        // The server serves again after a restoration a client asked for: the window is told.
+        // The server serves again after a restoration a client asked for: the window is told;
+        // its connected users' line follows the logins.
         FServeurSuivi = ExtensionDe<IServeur>();
-        if (FServeurSuivi)
-            FServeurSuivi->GetGestionnaireInvocateursMultiples()->Creer<TEvenementChangementActivationTcp>().Ajouter(
+        if (FServeurSuivi) {
+            TGestionnaireInvocateursMultiples* evenements = FServeurSuivi->GetGestionnaireInvocateursMultiples();
+            evenements->Creer<TEvenementChangementActivationTcp>().Ajouter(
                 Methode<&TAdministrationServeurFenetre::SurActivation>(this));
+            evenements->Creer<TEvenementChangementClientsConnectes>().Ajouter(
+                Methode<&TAdministrationServeurFenetre::SurClientsConnectes>(this));
+        }
         if (invocateurs) {
             invocateurs->Creer<TNotifInactivite>().Ajouter(Methode<&TAdministrationServeurFenetre::SurInactivite>(this));
             invocateurs->Creer<TNotifFinCalculDroitsFonctionnels>().Ajouter(
@@ -217,6 +228,9 @@ private:
     }
     void SurActivation(bool AActif) {
         if (FObservateur) FObservateur->ActivationChangee(AActif);
+    }
+    void SurClientsConnectes(TypeGenreChangementClientsConnectes, int32_t) {
+        if (FObservateur) FObservateur->ConnexionsChangees();
     }
     void SurSession(ISessionDeTravail*) {
         if (FObservateur) FObservateur->SessionTravailChangee();

@@ -33,6 +33,16 @@ public:
     // The network server started or stopped serving (also when a client's request or the
     // server's own work did it, not the window).
     virtual void ActivationChangee(bool AActif) = 0;
+    // A client logged in or out, or its connection changed kind.
+    virtual void ConnexionsChangees() {}
+};
+
+// Who is logged in to the server in service, by kind of connection.
+struct TypeConnectesAdministration {
+    uint32_t Utilisateurs = 0;   // every logged-in user
+    uint32_t Enseignants = 0;    // of them, in teacher mode (restricted modification)
+    uint32_t Consultation = 0;   // in consultation
+    uint32_t SaisieAbsences = 0; // entering absences
 };
 
 // What a write of the open base reported.
@@ -59,6 +69,8 @@ public:
     virtual bool Archive() = 0;
     virtual bool ModeExclusif() = 0;
     virtual bool UtilisateursLogues() = 0;
+    // The logged-in users by kind; none while out of service.
+    virtual TypeConnectesAdministration Connectes() { return {}; }
     virtual bool ServiceInstalle() = 0;
     virtual bool ServicesInstalles() = 0;
     virtual bool Administrateur() = 0;

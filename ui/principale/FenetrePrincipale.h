@@ -105,6 +105,7 @@ private:
     void EvenementBase(int32_t ANumeroBase, TypeEvenementBaseAdministration AEvenement, bool ABaseChargee) override;
     void Inactivite() override { SurInactivite(); }
     void ActivationChangee(bool) override { Actualiser(); }
+    void ConnexionsChangees() override { ActualiserTitre(); }
     void SurOuvertureMenu(QMenu* AMenu);
 
     IAdministrationServeur* FServeur;

@@ -47,6 +47,16 @@ void ApparenceMenuServeur(TVqMainMenu* AMenu) {
 
 } // namespace
 
+String TexteConnectes(const TypeConnectesAdministration& AConnectes) {
+    if (AConnectes.Utilisateurs == 0) return u"Aucun";
+    String texte = UIntToStr(AConnectes.Utilisateurs) + u" (dont " + UIntToStr(AConnectes.Enseignants) +
+                   u" en mode enseignant";
+    if (AConnectes.Consultation > 0) texte += u" - " + UIntToStr(AConnectes.Consultation) + u" en mode consultation";
+    if (AConnectes.SaisieAbsences > 0)
+        texte += u" - " + UIntToStr(AConnectes.SaisieAbsences) + u" en saisie des absences";
+    return texte + u")";
+}
+
 TFormServeurPrincipal::TFormServeurPrincipal(IAdministrationServeur* AServeur, QWidget* AOwner)
     : TFenetrePrincipale(AServeur, AOwner), FServeur(AServeur), FMenuInterne(OptionsVeltrane.debug),
       FMenuDebugCalcul(OptionsVeltrane.menu_debug_calcul) {
@@ -361,7 +371,7 @@ void TFormServeurPrincipal::ActualiserEtat() {
     FBtnAfficherConnectes->setEnabled(base && actif);
     FBtnOuvrir->setEnabled(!actif);
     FBtnNouvelle->setEnabled(!actif);
-    FLabelNomConnectes->setText(actif && FServeur->UtilisateursLogues() ? QStringLiteral("Connectés") : QStringLiteral("Aucun"));
+    FLabelNomConnectes->setText(QTexte(TexteConnectes(actif ? FServeur->Connectes() : TypeConnectesAdministration{})));
     AppliquerRegles(MenuCourant());
     ActualiserOnglets();
     update();

@@ -21,6 +21,12 @@ class TVqPopupMenu;
 class TVqbsSkinButton;
 class TVqbsSkinPageControl;
 
+struct TypeConnectesAdministration;
+
+// The connected users' line of the title block: "Aucun", or the count with the teacher-mode
+// connections and, when there are any, the consultation and absence-entry ones in brackets.
+String TexteConnectes(const TypeConnectesAdministration& AConnectes);
+
 // The four tabs of the page area, in their order.
 enum class TypeOngletServeur { Administration, Securite, Connexion, ServeurActif };
 
@@ -55,6 +61,7 @@ public:
     QAction* Item(const QString& ANom) const;
     QLabel* LabelTitre() const { return FLabelTitre; }
     QLabel* LabelNomBase() const { return FLabelNomBase; }
+    QLabel* LabelNomConnectes() const { return FLabelNomConnectes; }
     TVqbsSkinButton* BtnActivation() const { return FBtnActivation; }
     TVqbsSkinButton* BtnNouvelle() const { return FBtnNouvelle; }
     TVqbsSkinButton* BtnOuvrir() const { return FBtnOuvrir; }

@@ -40,6 +40,8 @@ struct ServeurJoue : IAdministrationServeur {
     bool Archive() override { return Arch; }
     bool ModeExclusif() override { return Exclusif; }
     bool UtilisateursLogues() override { return Logues; }
+    TypeConnectesAdministration Connexions;
+    TypeConnectesAdministration Connectes() override { return Connexions; }
     bool ServiceInstalle() override { return false; }
     bool ServicesInstalles() override { return false; }
     bool Administrateur() override { return Admin; }
@@ -308,6 +310,31 @@ TEST(FicheServeurPrincipal, TheFirstShowPutsTheStartBaseInServiceAndTheMenuFollo
     fiche.Actualiser();
     EXPECT_EQ(fiche.MenuCourant(), fiche.MenuDebut());
     EXPECT_TRUE(fiche.Item(QStringLiteral("Chargerunebase1"))->isVisible());
+}
+
+TEST(FicheServeurPrincipal, TheConnectedUsersLineCountsEachKindAndFollowsTheLogins) {
+    const struct {
+        TypeConnectesAdministration Connectes;
+        const char16_t* Texte;
+    } cas[] = {{{}, u"Aucun"},
+               {{1, 0, 0, 0}, u"1 (dont 0 en mode enseignant)"},
+               {{5, 3, 0, 0}, u"5 (dont 3 en mode enseignant)"},
+               {{4, 1, 2, 0}, u"4 (dont 1 en mode enseignant - 2 en mode consultation)"},
+               {{3, 0, 0, 1}, u"3 (dont 0 en mode enseignant - 1 en saisie des absences)"},
+               {{12, 4, 2, 1}, u"12 (dont 4 en mode enseignant - 2 en mode consultation - 1 en saisie des absences)"}};
+    for (const auto& c : cas) EXPECT_EQ(TexteConnectes(c.Connectes), String(c.Texte)) << ToUtf8(String(c.Texte));
+
+    ServeurJoue serveur;
+    TFormServeurPrincipal fiche(&serveur);
+    fiche.show();
+    ASSERT_TRUE(serveur.Observateur);
+    EXPECT_EQ(fiche.LabelNomConnectes()->text(), QStringLiteral("Aucun"));
+    serveur.Connexions = {2, 1, 1, 0};
+    serveur.Observateur->ConnexionsChangees();
+    EXPECT_EQ(fiche.LabelNomConnectes()->text(), QStringLiteral("2 (dont 1 en mode enseignant - 1 en mode consultation)"));
+    // Out of service nobody is connected, whatever the counters held last.
+    fiche.BtnActivation()->click();
+    EXPECT_EQ(fiche.LabelNomConnectes()->text(), QStringLiteral("Aucun"));
 }
 
 TEST(FicheServeurPrincipal, AnItemWhoseCommandIsNotBuiltStaysDisabled) {

@@ -5,7 +5,9 @@
 #include <QImage>
 #include <QString>
 
+class QAction;
 class QWidget;
+class TFormServeurPrincipal;
 
 // Renders the gallery named AMorceau ("c80": the controls, their menus and the colour-blind
 // pictures; "c81": RendreGalerieC81; "c82": RendreGalerieFormes) into the folder; AFamille, when
@@ -27,8 +29,15 @@ bool RendreGalerieC84(const QString& ADossier);
 bool RendreGalerieC88(const QString& ADossier);
 // "c89": the password windows of the administration.
 bool RendreGalerieC89(const QString& ADossier);
-// "c87": the administration window without a base and with a base in service, each menu open.
+// "c87": the dialogs the administration window opens (its compacted copy, folder chooser,
+// options, about box) and the box asking for the account of a piloted server. The window itself,
+// with its pages and each menu open, is pictured by the administration windows' program.
 bool RendreGalerieC87(const QString& ADossier);
+
+// The internal-use menus shown, as the developers' option shows them, with their commands there.
+void AfficherMenusInternesGalerie(TFormServeurPrincipal& AFiche);
+// The main window's picture with the list of its bar's menu AMenu open under its title.
+QImage AvecMenuOuvertGalerie(TFormServeurPrincipal& AFiche, QAction* AMenu);
 
 // The window drawn as it shows (after the pending events), with its mask, on a dark sheet with a
 // margin of 16 pixels around it.

@@ -1,6 +1,6 @@
-// The administration window gallery: the window without a base, and each list of the menu bar
-// open over it without a base and with one in service; the window piloting the server another process runs,
-// and the box that asks for its account.
+// The administration window's gallery in the window module: the dialogs the window opens, the
+// box that asks for a piloted server's account, and what the administration windows' program
+// needs to picture the window with each menu open (the window's pages come from that program).
 
 #include "ui/galerie/Galerie.h"
 
@@ -15,7 +15,6 @@
 #include "ui/principale/FicheServeurPrincipal.h"
 #include "ui/controls/VqMainMenu.h"
 #include "ui/controls/VqPopupMenu.h"
-#include "ui/module/AdministrationServeur.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,41 +35,28 @@
 
 namespace c87 {
 
-// A server as the window sees it, in the state the picture shows.
-struct TServeurGalerie : IAdministrationServeur {
-    bool Base = false, Actif = false, Pilote = false;
-    String AdresseServeurPilote() override { return Pilote ? String(u"127.0.0.1:49500") : String(); }
-    bool BaseChargee() override { return Base; }
-    String NomFichierBase() override { return Base ? String(u"/srv/tlx/LyceeDesTilleuls.tlx") : String(); }
-    bool EnService() override { return Actif; }
-    bool Modifiee() override { return false; }
-    bool Archive() override { return false; }
-    bool ModeExclusif() override { return false; }
-    bool UtilisateursLogues() override { return Actif; }
-    bool ServiceInstalle() override { return false; }
-    bool ServicesInstalles() override { return false; }
-    bool Administrateur() override { return false; }
-    void DemarrerBaseAuLancement() override {}
-    void BasculerMiseEnService() override { Actif = Base && !Actif; }
-    bool ArreterServeur() override { return true; }
-    TypeEcritureBase EcrireBase() override { return {}; }
-    TypeEcritureBase EcrireBaseSous(const String&) override { return {}; }
-    TypeEcritureBase EcrireCopieBase(const String&) override { return {}; }
-    void FermerBase() override { Base = Actif = false; }
-    bool OuvrirBase(const String&) override { return Base = true; }
-    bool CreerBase(const String&) override { return Base = true; }
-    void Quitter() override {}
-};
-
 bool Ecrire(const QImage& AImage, const QString& AChemin) {
     if (AImage.save(AChemin)) return true;
     std::fprintf(stderr, "galerie : %s non écrit\n", qPrintable(AChemin));
     return false;
 }
 
-// The window with the list of the bar's menu open under its title, drawn into the window's
-// picture where the list opens.
-QImage AvecMenuOuvert(TFormServeurPrincipal& AFiche, QAction* AMenu) {
+// The commands the window module gives the internal-use menus and the new items.
+constexpr const char* cCommandesInternes[] = {"CmdDbgOuvrirCopie", "CmdOptionsdebug", "CmdVoirJournalD", "CmdVersionLueBase",
+                                              "CmdVerificationBase", "CmdVerifierBaseManuellement", "CmdCorrigerbase",
+                                              "CmdOptionDebug2", "CmdVoirJournal", "CmdDbgCalculTraces",
+                                              "CmdDbgCalculOuvrirCopie", "Convertirunebase2", "CmdConvertirunebase",
+                                              "cmdGuidePratiqueDebut", "cmdGuidePratiqueCharge"};
+
+} // namespace c87
+
+void AfficherMenusInternesGalerie(TFormServeurPrincipal& AFiche) {
+    for (const char* nom : c87::cCommandesInternes) AFiche.DefinirCommande(QLatin1String(nom), [] {});
+    AFiche.DefinirMenusInternes(true, true);
+}
+
+// The list is drawn into the window's picture where it opens.
+QImage AvecMenuOuvertGalerie(TFormServeurPrincipal& AFiche, QAction* AMenu) {
     QImage image = AFiche.grab().toImage();
     auto* liste = dynamic_cast<TVqPopupMenu*>(AMenu->menu());
     if (!liste) return image;
@@ -88,53 +74,10 @@ QImage AvecMenuOuvert(TFormServeurPrincipal& AFiche, QAction* AMenu) {
     return image;
 }
 
-// The commands the window module gives the internal-use menus and the new items.
-constexpr const char* cCommandesInternes[] = {"CmdDbgOuvrirCopie", "CmdOptionsdebug", "CmdVoirJournalD", "CmdVersionLueBase",
-                                              "CmdVerificationBase", "CmdVerifierBaseManuellement", "CmdCorrigerbase",
-                                              "CmdOptionDebug2", "CmdVoirJournal", "CmdDbgCalculTraces",
-                                              "CmdDbgCalculOuvrirCopie", "Convertirunebase2", "CmdConvertirunebase",
-                                              "cmdGuidePratiqueDebut", "cmdGuidePratiqueCharge"};
-
-} // namespace c87
-
 bool RendreGalerieC87(const QString& ADossier) {
     using namespace c87;
     QDir().mkpath(ADossier);
-    TServeurGalerie serveur;
     bool fait = true;
-    {
-        TFormServeurPrincipal fiche(&serveur);
-        // The internal-use menu shown, as the developers' option does, its commands there.
-        for (const char* nom : cCommandesInternes) fiche.DefinirCommande(QLatin1String(nom), [] {});
-        fiche.DefinirMenusInternes(true, true);
-        fiche.show();
-        QApplication::processEvents();
-        fait &= Ecrire(fiche.grab().toImage(), ADossier + QStringLiteral("/fenetre-sans-base.png"));
-        int n = 0;
-        for (QAction* menu : fiche.MenuDebut()->actions())
-            fait &= Ecrire(AvecMenuOuvert(fiche, menu), ADossier + QStringLiteral("/menu-debut-%1.png").arg(++n));
-    }
-    serveur.Base = serveur.Actif = true;
-    {
-        TFormServeurPrincipal fiche(&serveur);
-        for (const char* nom : cCommandesInternes) fiche.DefinirCommande(QLatin1String(nom), [] {});
-        fiche.DefinirMenusInternes(true, true);
-        fiche.show();
-        QApplication::processEvents();
-        // The window in service is shown with its pages by the administration's gallery; its
-        // shell alone has none, so only its menus are pictured here.
-        int n = 0;
-        for (QAction* menu : fiche.MenuCharge()->actions())
-            fait &= Ecrire(AvecMenuOuvert(fiche, menu), ADossier + QStringLiteral("/menu-charge-%1.png").arg(++n));
-    }
-    serveur.Pilote = true;
-    {
-        TFormServeurPrincipal fiche(&serveur);
-        fiche.show();
-        QApplication::processEvents();
-        fait &= Ecrire(fiche.grab().toImage(), ADossier + QStringLiteral("/fenetre-pilotage.png"));
-    }
-    serveur.Pilote = false;
     {
         // The account asked again after a refusal.
         std::unique_ptr<QDialog> boite = CreerBoiteConnexionPilotage(

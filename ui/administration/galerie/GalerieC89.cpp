@@ -27,10 +27,12 @@
 
 #include "data/xi/BaseXi.h"
 #include "ui/controls/ChampsSaisie.h"
+#include "ui/controls/VqMainMenu.h"
 #include "ui/controls/VqSkinListe.h"
 #include "users/BaseXiUtilisateurs.h"
 #include "users/TablesUtilisateurs.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPainter>
@@ -41,6 +43,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -250,6 +253,8 @@ namespace {
 // The server the main window shows: a base in service.
 struct TServeurGalerieFenetre : IAdministrationServeur {
     bool Chargee = true; // a base loaded and in service
+    bool Pilote = false; // the base is the one another process serves
+    String AdresseServeurPilote() override { return Pilote ? String(u"127.0.0.1:49500") : String(); }
     bool BaseChargee() override { return Chargee; }
     String NomFichierBase() override { return Chargee ? u"/srv/tlx/LyceeDesTilleuls.tlx" : u""; }
     bool EnService() override { return Chargee; }
@@ -276,10 +281,10 @@ struct TServeurGalerieFenetre : IAdministrationServeur {
 
 IServeur* ServeurGalerie(); // ServeurGalerie.cpp
 
-// The main window's four pages (for "c87", beside the window and its menus that the window
-// module renders): the users of "Direction", the security overview, the connection parameters,
-// the connected users; and the window without a base on its users' page, in place of the window
-// module's, which has no page to show.
+// The main window for "c87" (beside the dialogs the window module renders), branched as the
+// module branches it: in service on each of its four pages (the users of "Direction", the
+// security overview, the connection parameters, the connected users) and with each menu open;
+// without a base on its users' page, with each menu open; piloting another process's server.
 bool RendrePagesC87(const QString& ADossier) {
     TBaseUtilisateursGalerie galerie;
     ComPtr<TAdministrationGalerie> administration(new TAdministrationGalerie(galerie.Base.get()));
@@ -298,13 +303,30 @@ bool RendrePagesC87(const QString& ADossier) {
     TSingletonDictionnaireExtensions::AjouterExtension(IServeur::IID, ServeurGalerie());
     TSingletonDictionnaireExtensions::AjouterExtension(IAdminParametresSecuriteClientServeur::IID,
                                                        static_cast<IAdminParametresSecuriteClientServeur*>(securite.get()));
+    // The window as the module branches it, its internal-use menus shown.
+    const auto ouvrir = [&contexte](TServeurGalerieFenetre& AServeur) {
+        auto fiche = std::make_unique<TFormServeurPrincipal>(&AServeur);
+        AfficherMenusInternesGalerie(*fiche);
+        BrancherPagesServeurPrincipal(*fiche, [contexte] { return contexte; });
+        fiche->show();
+        QApplication::processEvents();
+        return fiche;
+    };
+    // Each list of the bar open over the window, numbered from its left.
+    const auto menus = [&ADossier](TFormServeurPrincipal& AFiche, const char* ANom) {
+        bool ecrits = true;
+        int n = 0;
+        for (QAction* menu : AFiche.MenuCourant()->actions()) {
+            const QString chemin = ADossier + QStringLiteral("/%1-%2.png").arg(QLatin1String(ANom)).arg(++n);
+            ecrits &= AvecMenuOuvertGalerie(AFiche, menu).save(chemin);
+            std::printf("%s\n", qPrintable(chemin));
+        }
+        return ecrits;
+    };
     bool ok = true;
     {
         TServeurGalerieFenetre serveur;
-        TFormServeurPrincipal fiche(&serveur);
-        BrancherPagesServeurPrincipal(fiche, [contexte] { return contexte; });
-        fiche.show();
-        QApplication::processEvents();
+        std::unique_ptr<TFormServeurPrincipal> fiche = ouvrir(serveur);
         const struct {
             TypeOngletServeur Onglet;
             const char* Nom;
@@ -313,14 +335,14 @@ bool RendrePagesC87(const QString& ADossier) {
                      {TypeOngletServeur::Connexion, "fenetre-page-connexion"},
                      {TypeOngletServeur::ServeurActif, "fenetre-page-connectes"}};
         for (const auto& page : pages) {
-            fiche.AfficherOnglet(page.Onglet);
+            fiche->AfficherOnglet(page.Onglet);
             QApplication::processEvents();
             if (page.Onglet == TypeOngletServeur::Administration) {
                 // The groups with their users, "Direction" current.
-                if (auto* affichages = fiche.PageCourante()->findChild<QTabWidget*>(QStringLiteral("AffichagesAdministration")))
+                if (auto* affichages = fiche->PageCourante()->findChild<QTabWidget*>(QStringLiteral("AffichagesAdministration")))
                     affichages->setCurrentIndex(1);
                 QApplication::processEvents();
-                for (QWidget* w : fiche.PageCourante()->findChildren<QWidget*>())
+                for (QWidget* w : fiche->PageCourante()->findChildren<QWidget*>())
                     if (auto* frame = dynamic_cast<TFrameBaseUtilisateur*>(w)) {
                         TypeLigneBaseUtilisateur l;
                         for (int32_t i = 1; frame->Modele().LireLigneVisible(i, l); ++i)
@@ -331,19 +353,26 @@ bool RendrePagesC87(const QString& ADossier) {
                     }
                 QApplication::processEvents();
             }
-            ok &= EcrireFenetreGalerie(fiche, ADossier, page.Nom);
+            ok &= EcrireFenetreGalerie(*fiche, ADossier, page.Nom);
         }
+        ok &= menus(*fiche, "menu-charge");
     }
     {
         // Without a base, the user base is still administered from the window.
         TServeurGalerieFenetre serveur;
         serveur.Chargee = false;
-        TFormServeurPrincipal fiche(&serveur);
-        BrancherPagesServeurPrincipal(fiche, [contexte] { return contexte; });
-        fiche.show();
-        fiche.AfficherOnglet(TypeOngletServeur::Administration);
+        std::unique_ptr<TFormServeurPrincipal> fiche = ouvrir(serveur);
+        fiche->AfficherOnglet(TypeOngletServeur::Administration);
         QApplication::processEvents();
-        ok &= EcrireFenetreGalerie(fiche, ADossier, "fenetre-sans-base");
+        ok &= EcrireFenetreGalerie(*fiche, ADossier, "fenetre-sans-base");
+        ok &= menus(*fiche, "menu-debut");
+    }
+    {
+        // Piloting the server another process runs: its address beside the base.
+        TServeurGalerieFenetre serveur;
+        serveur.Pilote = true;
+        std::unique_ptr<TFormServeurPrincipal> fiche = ouvrir(serveur);
+        ok &= EcrireFenetreGalerie(*fiche, ADossier, "fenetre-pilotage");
     }
     TSingletonDictionnaireExtensions::SupprimerExtension(IAdminParametresSecuriteClientServeur::IID);
     TSingletonDictionnaireExtensions::SupprimerExtension(IServeur::IID);

@@ -237,11 +237,19 @@ TEST_F(FenetreServeurEnService, TheWindowPutsTheStartBaseInServiceAndItsButtonTa
         EXPECT_TRUE(titre->text().startsWith(QStringLiteral("Serveur TLX - Base en service :"))) << titre->text().toStdString();
         EXPECT_EQ(activation->text(), QStringLiteral("Arrêter le serveur"));
 
+        auto* connectes = fenetre->findChild<QLabel*>(QStringLiteral("LabelNomConnectes"));
+        ASSERT_TRUE(connectes);
+        EXPECT_EQ(connectes->text(), QStringLiteral("Aucun"));
         TClientServeurEssai& premier = NouveauClient();
         ASSERT_NE(premier.Connexion, 0);
         ASSERT_EQ(premier.SeConnecter(u"SPR", FromUtf8(cMotDePasse), DemandeModif), AutoriseModif);
         EXPECT_NE(CreerLigne(premier), 0u);
+        // The connected users' line follows the log-in and the leaving.
+        EXPECT_TRUE(essaitcp::Attendre([&] { return connectes->text() == QStringLiteral("1 (dont 0 en mode enseignant)"); }))
+            << connectes->text().toStdString();
         Deconnecter();
+        EXPECT_TRUE(essaitcp::Attendre([&] { return connectes->text() == QStringLiteral("Aucun"); }))
+            << connectes->text().toStdString();
 
         // Out of service: the next connection is refused.
         activation->click();

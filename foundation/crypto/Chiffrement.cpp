@@ -50,7 +50,19 @@ struct TypeGenerateurChiffrement {
             Pas(a3, a4, a2);
             a4 = uint16_t(a4 + c);
         }
-        for (auto& t : T) t = Pas(a0, a1, a2);
+        // The table's words are the steps' outputs, two steps a turn (the table's size is even):
+        // each output is the next step's second word and the one after's first, so the words
+        // stay in registers and the counter's increments fold into the additions.
+        static_assert(TailleTable % 2 == 0);
+        for (int k = 0; k < TailleTable; k += 2) {
+            const uint16_t x = Swap(uint16_t(a0 + a1 + a2));
+            const uint16_t y = Swap(uint16_t(a1 + x + a2 + 1));
+            T[k] = x;
+            T[k + 1] = y;
+            a0 = x;
+            a1 = y;
+            a2 = uint16_t(a2 + 2);
+        }
         w0 = a0;
         w1 = a1;
         w2 = a2;

@@ -52,8 +52,11 @@ struct TypeGenerateurChiffrement {
         }
         // The table's words are the steps' outputs, two steps a turn (the table's size is even):
         // each output is the next step's second word and the one after's first, so the words
-        // stay in registers and the counter's increments fold into the additions.
+        // stay in registers and the counter's increments fold into the additions. The fill is
+        // unrolled whole: for a key of known length the counter's values are constants, and a
+        // step is an addition, a rotation and a store.
         static_assert(TailleTable % 2 == 0);
+#pragma GCC unroll 73
         for (int k = 0; k < TailleTable; k += 2) {
             const uint16_t x = Swap(uint16_t(a0 + a1 + a2));
             const uint16_t y = Swap(uint16_t(a1 + x + a2 + 1));

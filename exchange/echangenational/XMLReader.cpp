@@ -36,7 +36,13 @@ namespace {
 using namespace messages_lecteur_sts;
 
 String DeXml(const xmlChar* ATexte) {
-    return ATexte ? FromUtf8(std::string_view(reinterpret_cast<const char*>(ATexte))) : String();
+    if (!ATexte) return String();
+    const std::string_view octets(reinterpret_cast<const char*>(ATexte));
+    // Most of a document's texts are plain ASCII, whose UTF-8 bytes are their characters: they
+    // are widened in one pass instead of decoded character by character.
+    if (std::all_of(octets.begin(), octets.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return String(octets.begin(), octets.end());
+    return FromUtf8(octets);
 }
 
 // What the bounded parse keeps: the limits, the depth reached, the length of the text being

@@ -169,6 +169,14 @@ bool TIndex::Inserer(int32_t AIndice, const TypeNumerosChamp& AChampsModifies, b
     // Equal keys stay ordered by external index.
     int32_t bas = 0, haut = Tries.Count() + 1;
     bool doublon = false;
+    // A place between a lower key and a greater one is the key's only place, and no article
+    // has the key: the dichotomy would end there.
+    const int32_t place = FPlaceLibre;
+    FPlaceLibre = 0;
+    if (place >= 1 && place <= haut &&
+        (place == 1 || ComparerCles(AIndice, int32_t(Tries.GetVal(place - 2))) > 0) &&
+        (place == haut || ComparerCles(AIndice, int32_t(Tries.GetVal(place - 1))) < 0))
+        bas = (haut = place) - 1;
     while (bas + 1 < haut) {
         const int32_t milieu = (bas + haut) / 2;
         const int32_t element = int32_t(Tries.GetVal(milieu - 1));
@@ -279,6 +287,7 @@ bool TIndex::TrierParFusion() {
 
 TypeResultatRecherche TIndex::Chercher(TArticle_* AArticle, int32_t& APosition, bool& ADoublon) {
     Trier();
+    FPlaceLibre = 0;
     APosition = IndiceArticleNul;
     ADoublon = false;
     TypeReferenceArticle reference;
@@ -319,6 +328,7 @@ TypeResultatRecherche TIndex::Chercher(TArticle_* AArticle, int32_t& APosition, 
     APosition = resultat.Position;
     ADoublon = resultat.Doublon;
     if (article) article->Position = APosition;
+    if (resultat.Resultat != rrExact) FPlaceLibre = resultat.Resultat == rrPasTrouve ? n + 1 : resultat.Position;
     return resultat.Resultat;
 }
 

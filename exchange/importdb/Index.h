@@ -149,6 +149,10 @@ private:
     std::vector<bool> FDansTries;
     // The position ChercherPositionCle last found: where the next key is looked for first.
     int32_t FPositionCle = 0;
+    // Where the last search by article placed a key that no article has (1 to the count plus
+    // one; 0 after any other answer): an insertion of that key, which a unique index's check
+    // of the same write precedes, tries it first against its two neighbours.
+    int32_t FPlaceLibre = 0;
 };
 
 // The index of a reference field by reference value: one ascending component, the field

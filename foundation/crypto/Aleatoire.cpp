@@ -82,13 +82,17 @@ void OctetsAleatoires(void* ATampon, size_t ACompte) {
 
 namespace {
 
-// Random bytes drawn in one batch and handed out one at a time; wiped when done.
+// Random bytes drawn in batches of about what the caller needs (at most TaillePetitTirage) and
+// handed out one at a time; wiped when done. A short text takes a few more bytes than it has
+// characters: drawing no more leaves the thread's reserve the rest.
 class TReserveAleatoire {
 public:
-    ~TReserveAleatoire() { OPENSSL_cleanse(FOctets.data(), FOctets.size()); }
+    explicit TReserveAleatoire(size_t ATirage) : FTirage(std::clamp<size_t>(ATirage, 1, TaillePetitTirage)) {}
+    ~TReserveAleatoire() { OPENSSL_cleanse(FOctets.data(), FTaille); }
     uint8_t Suivant() {
-        if (FPosition == FOctets.size()) {
-            OctetsAleatoires(FOctets.data(), FOctets.size());
+        if (FPosition == FTaille) {
+            FTaille = FTirage;
+            OctetsAleatoires(FOctets.data(), FTaille);
             FPosition = 0;
         }
         return FOctets[FPosition++];
@@ -96,7 +100,8 @@ public:
 
 private:
     std::array<uint8_t, TaillePetitTirage> FOctets{};
-    size_t FPosition = FOctets.size();
+    size_t FTirage;
+    size_t FTaille = 0, FPosition = 0;
 };
 
 // A uniform index below ATaille (at most 256): bytes above the largest multiple of ATaille
@@ -124,7 +129,8 @@ String ChaineAleatoire(int32_t ANombreCaracteres, bool ASansRepetition, bool AAv
     }
     if (ANombreCaracteres <= 0 || taille == 0) return String();
     const bool sansRepetition = ASansRepetition && size_t(ANombreCaracteres) < taille;
-    TReserveAleatoire reserve;
+    // A byte a character and some spare for the bytes refused (IndexAleatoire) and the repeats.
+    TReserveAleatoire reserve(size_t(ANombreCaracteres) + 8);
     String resultat(size_t(ANombreCaracteres), u'\0');
     for (size_t n = 0; n < resultat.size();) {
         const char16_t c = alphabet[IndexAleatoire(reserve, taille)];

@@ -50,7 +50,22 @@ struct TypeGenerateurChiffrement {
             Pas(a3, a4, a2);
             a4 = uint16_t(a4 + c);
         }
-        for (auto& t : T) t = Pas(a0, a1, a2);
+        // The table's words are the steps' outputs, two steps a turn (the table's size is even):
+        // each output is the next step's second word and the one after's first, so the words
+        // stay in registers and the counter's increments fold into the additions. The fill is
+        // unrolled whole: for a key of known length the counter's values are constants, and a
+        // step is an addition, a rotation and a store.
+        static_assert(TailleTable % 2 == 0);
+#pragma GCC unroll 73
+        for (int k = 0; k < TailleTable; k += 2) {
+            const uint16_t x = Swap(uint16_t(a0 + a1 + a2));
+            const uint16_t y = Swap(uint16_t(a1 + x + a2 + 1));
+            T[k] = x;
+            T[k + 1] = y;
+            a0 = x;
+            a1 = y;
+            a2 = uint16_t(a2 + 2);
+        }
         w0 = a0;
         w1 = a1;
         w2 = a2;
@@ -111,16 +126,25 @@ void ChiffrerTampon(const void* ASource, void* ADestination, size_t ACompte, con
     });
 }
 
-TBytes ChiffrerOctets(const TBytes& AOctets) {
-    const size_t longueur = AOctets.size();
-    const size_t complete = (longueur | 15) + 1;
-    const uint8_t bourrage = uint8_t(complete - longueur);
+namespace {
+
+// The block of the ALongueur bytes at AOctets (ChiffrerOctets): a text's UTF-8 bytes are
+// enciphered from its own buffer, without a copy made for them.
+TBytes ChiffrerOctetsDe(const void* AOctets, size_t ALongueur) {
+    const size_t complete = (ALongueur | 15) + 1;
+    const uint8_t bourrage = uint8_t(complete - ALongueur);
     const uint32_t cle = GraineAleatoire();
     TBytes bloc(TailleCle + complete, bourrage);
     for (size_t i = 0; i < TailleCle; ++i) bloc[i] = uint8_t(cle >> (8 * i));
-    std::copy(AOctets.begin(), AOctets.end(), bloc.begin() + TailleCle);
+    if (ALongueur != 0) std::memcpy(bloc.data() + TailleCle, AOctets, ALongueur);
     ChiffrerTampon(bloc.data() + TailleCle, bloc.data() + TailleCle, complete, bloc.data(), TailleCle);
     return bloc;
+}
+
+} // namespace
+
+TBytes ChiffrerOctets(const TBytes& AOctets) {
+    return ChiffrerOctetsDe(AOctets.data(), AOctets.size());
 }
 
 bool TryDechiffrerOctets(const TBytes& ABloc, TBytes& AOctets) {
@@ -145,7 +169,7 @@ TBytes DechiffrerOctets(const TBytes& ABloc) {
 
 TBytes ChiffrerTexte(StringView ATexte) {
     const std::string octets = ToUtf8(ATexte);
-    return ChiffrerOctets(TBytes(octets.begin(), octets.end()));
+    return ChiffrerOctetsDe(octets.data(), octets.size());
 }
 
 bool TryDechiffrerTexte(const TBytes& ABloc, String& ATexte) {
@@ -377,7 +401,7 @@ TBytes ChiffrerTexteAComparer(StringView ATexte) {
     TDechiffresRecents& recents = DechiffresRecents();
     recents.Reserver(1);
     const TypeGraineGenerateurChiffrement graine = GraineGenerateurChiffrement();
-    TBytes bloc = ChiffrerOctets(TBytes(octets.begin(), octets.end()));
+    TBytes bloc = ChiffrerOctetsDe(octets.data(), octets.size());
     // The text the block deciphers to: its UTF-8 bytes read back, as DechiffrerTexte reads them;
     // the text itself when it holds no surrogate, the only units UTF-8 may not give back alike.
     const bool sansSubstitut =

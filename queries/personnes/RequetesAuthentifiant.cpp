@@ -38,6 +38,8 @@ String NomNettoyeAuthentifiant(StringView ATexte) {
 // Through US-ASCII: an accented letter becomes the same letter without accent, any other
 // character outside ASCII a question mark.
 String EnAsciiAuthentifiant(StringView ATexte) {
+    // A text already in ASCII is its own: neither step would change it.
+    if (std::all_of(ATexte.begin(), ATexte.end(), [](char16_t c) { return c < 0x80; })) return String(ATexte);
     return FiltrerParEncodage(String(platform::RemoveAccents(ATexte)), *TEncoding::ASCII());
 }
 

@@ -72,7 +72,7 @@ TCommandeModificationArticle::TCommandeModificationArticle(TNetXi* ANetTable, ui
     : TCommandeModification(ANetTable,
                             TypeActionsCommandeSerialisee{ACS_EcritureDansFichier, ACS_DiffusionClient}),
       FGenre(uint8_t(AGenre & 0x7F)),
-      FArticle(std::make_unique<TArticleNetXiSerialise>(ANetTable, ANumero, AConteneurPrete)) {}
+      FArticle(std::in_place, ANetTable, ANumero, AConteneurPrete) {}
 
 TCommandeModificationArticle::~TCommandeModificationArticle() = default;
 
@@ -139,11 +139,16 @@ void TCommandeModificationArticle::Deserialiser(IFormatter* AFormateur,
 
 void TCommandeModificationArticle::Decoder() {
     if (!FFlux || !NetTable()) return;
-    auto article = std::make_unique<TArticleNetXiSerialise>(NetTable());
-    FFlux->SetPosition(0);
-    TBinaryFormatter formateur(FEncodage, true, FFlux.get(), false);
-    article->Deserialiser(&formateur, &TFSFichierCommandes::ClassInfo);
-    FArticle = std::move(article);
+    // Kept only once decoded whole: a failure leaves the bytes as they came.
+    try {
+        FArticle.emplace(NetTable());
+        FFlux->SetPosition(0);
+        TBinaryFormatter formateur(FEncodage, true, FFlux.get(), false);
+        FArticle->Deserialiser(&formateur, &TFSFichierCommandes::ClassInfo);
+    } catch (...) {
+        FArticle.reset();
+        throw;
+    }
     FFlux.reset();
 }
 

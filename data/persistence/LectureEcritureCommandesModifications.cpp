@@ -20,11 +20,17 @@ constexpr int64_t TailleTravail = 0x2000;
 using TReserveOctetsCommandes = TReserveParFil<TBytes, 128>;
 constexpr size_t cOctetsCommandeGardes = 2048;
 
-// Empties the work stream when the scope ends.
+// Empties the work stream when the scope ends: the usual room stays for the next command, a
+// larger one (a long command, commands read) is given back.
 class TVidage {
 public:
     explicit TVidage(TMemoryStream* AFlux) : FFlux(AFlux) {}
-    ~TVidage() { FFlux->Clear(); }
+    ~TVidage() {
+        if (FFlux->Capacity() > TailleTravail)
+            FFlux->Clear();
+        else
+            FFlux->Vider();
+    }
     TVidage(const TVidage&) = delete;
     TVidage& operator=(const TVidage&) = delete;
 
@@ -46,8 +52,8 @@ TLectureEcritureCommandesModifications::~TLectureEcritureCommandesModifications(
 TypeCommandeSerialisee
 TLectureEcritureCommandesModifications::SerialiserCommande(TCommandeModification* ACommande) {
     TVidage vidage(FFlux.get());
-    // The room of a usual command at once (the block the emptied stream gave back): its first
-    // values then go in place rather than through the stream's growth.
+    // The room of a usual command at once (the block the stream kept, or a spare of the thread):
+    // its first values then go in place rather than through the stream's growth.
     FFlux->Reserver(TailleTravail);
     ComPtr<IResultat> resultat;
     FNetFormateur->EcrireCommande(ACommande, resultat);

@@ -5,6 +5,8 @@
 #include "foundation/rtl/Streams.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 
+#include <cstring>
+
 TLX_CLASS_IMPL(TArticleNetXiSerialise)
 TLX_CLASS_IMPL(TCommandeModificationArticle)
 
@@ -95,18 +97,16 @@ void TCommandeModificationArticle::Serialiser(IFormatter* AFormateur, TypeClasse
     if (TMemoryStream* sortie = simple ? simple->FluxEcritureEnPlace() : nullptr) {
         const int64_t place = sortie->Position();
         const int32_t zero = 0;
-        sortie->WriteBuffer(&zero, sizeof zero);
+        if (!sortie->EcrireEnPlace(&zero, sizeof zero)) sortie->WriteBuffer(&zero, sizeof zero);
         {
             TBinaryFormatter imbrique(AFormateur->GetEncoding(), true, sortie, false);
             FArticle->Serialiser(&imbrique, AFormat);
         }
-        const int64_t fin = sortie->Position();
-        const int64_t taille = fin - place - int64_t(sizeof zero);
+        const int64_t taille = sortie->Position() - place - int64_t(sizeof zero);
         if (taille > INT32_MAX) throw EWriteError(rtl_messages::SWriteError);
+        // Over the zero it wrote, in the stream's memory (the position stays at the end).
         const int32_t n = int32_t(taille);
-        sortie->SetPosition(place);
-        sortie->WriteBuffer(&n, sizeof n);
-        sortie->SetPosition(fin);
+        std::memcpy(static_cast<uint8_t*>(sortie->Memory()) + place, &n, sizeof n);
         return;
     }
     auto binaire = Supports<IBinaryFormatter>(AFormateur);

@@ -1,5 +1,6 @@
 #include "data/persistence/CommandeModificationArticle.h"
 
+#include "data/persistence/NetFormatter.h"
 #include "data/persistence/NetXi.h"
 #include "foundation/objects/ConversionObjet.h"
 #include "foundation/rtl/Streams.h"
@@ -98,7 +99,12 @@ void TCommandeModificationArticle::Serialiser(IFormatter* AFormateur, TypeClasse
         const int64_t place = sortie->Position();
         const int32_t zero = 0;
         if (!sortie->EcrireEnPlace(&zero, sizeof zero)) sortie->WriteBuffer(&zero, sizeof zero);
-        {
+        if (ConversionObjet<TNetFormatter>(simple)) {
+            // A net formatter writes values as the binary formatter does (its own are the
+            // sections): the article's bytes are those of a formatter of their own, without one
+            // made for every change.
+            FArticle->Serialiser(AFormateur, AFormat);
+        } else {
             TBinaryFormatter imbrique(AFormateur->GetEncoding(), true, sortie, false);
             FArticle->Serialiser(&imbrique, AFormat);
         }

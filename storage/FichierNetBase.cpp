@@ -98,6 +98,7 @@ public:
                     p.Octets.reset();
                     p.Octets.reset(new uint8_t[ATaille]);
                     p.Taille = ATaille;
+                    p.Origine = -1;
                 }
                 return p.Octets.get();
             }
@@ -106,11 +107,41 @@ public:
         return FPropre.get();
     }
 
+    // The space's bytes in [ADebut, AFin) of the buffer taken, whose first byte lies at
+    // AOrigine in the file. The shared buffer still holds what its last drawing drew past the
+    // bytes written before it: where that drawing was for the same place in the file (a new
+    // base's first commit lands where the one before it did), that run is not drawn again.
+    void DessinerEspace(uint8_t* ATampon, int64_t AOrigine, size_t ADebut, size_t AFin) {
+        const auto dessiner = [&](size_t ADe, size_t AA) {
+            if (ADe < AA) espace_journal::RemplirEspace(ATampon + ADe, AOrigine + int64_t(ADe), AA - ADe);
+        };
+        if (!FVerrou.owns_lock()) {
+            dessiner(ADebut, AFin);
+            return;
+        }
+        TPartage& p = Partage();
+        const size_t debutGarde = std::max(ADebut, p.DebutMotif), finGarde = std::min(AFin, p.FinMotif);
+        if (p.Origine != AOrigine || debutGarde >= finGarde) {
+            dessiner(ADebut, AFin);
+        } else {
+            dessiner(ADebut, debutGarde);
+            dessiner(finGarde, AFin);
+        }
+        p.Origine = AOrigine;
+        p.DebutMotif = ADebut;
+        p.FinMotif = AFin;
+    }
+
 private:
     struct TPartage {
         std::mutex Verrou;
         std::unique_ptr<uint8_t[]> Octets;
         size_t Taille = 0;
+        // The run [DebutMotif, FinMotif) of the buffer holds the space's bytes for the file's
+        // place Origine + offset; none when Origine is -1.
+        int64_t Origine = -1;
+        size_t DebutMotif = 0;
+        size_t FinMotif = 0;
     };
     static TPartage& Partage() {
         static TPartage partage;
@@ -553,8 +584,12 @@ void TFichierNetBase::EcrireCommandes(std::span<const TypeCommandeSerialisee> AC
         std::memcpy(tampon, octets.data(), octets.size());
         uint8_t* suite = tampon + octets.size();
         const size_t finSecteur = espace_journal::RemplirFinSecteur(suite, finCommandes);
-        espace_journal::RemplirEspace(suite + finSecteur, finCommandes + int64_t(finSecteur),
-                                      size_t(finEcrite - finCommandes) - finSecteur);
+        const size_t debutEspace = octets.size() + finSecteur, finEspace = size_t(finEcrite - fin);
+        if (finCommandes > FTailleDisque)
+            tamponEspace.DessinerEspace(tampon, fin, debutEspace, finEspace);
+        else
+            espace_journal::RemplirEspace(tampon + debutEspace, fin + int64_t(debutEspace),
+                                          finEspace - debutEspace);
         ecrits = tampon;
     }
     if (!EcrireDisque(fd, ecrits, size_t(finEcrite - fin), fin)) {

@@ -5,6 +5,7 @@
 #include "data/persistence/FichierNetBase.h"
 #include "data/persistence/LectureEcritureCommandesModifications.h"
 #include "data/persistence/Rapport.h"
+#include "foundation/collections/ReserveParFil.h"
 #include "foundation/objects/ConversionObjet.h"
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/objects/GenerationExtensions.h"
@@ -153,12 +154,33 @@ void TTransactionBaseMemoire::TerminerNiveau() {
 
 // TNetTransaction --------------------------------------------------------------------------------
 
+namespace {
+
+// The lists of commands of the levels ended, kept by each thread with their room (and emptied:
+// their commands' bytes were given back) for the levels that follow. A list grown past the
+// bound frees its room.
+using TReserveListesCommandes = TReserveParFil<std::vector<TypeCommandeSerialisee>, 16>;
+constexpr size_t cCommandesListeGardee = 256;
+
+void RendreListeCommandes(std::vector<TypeCommandeSerialisee>& ACommandes) noexcept {
+    TLectureEcritureCommandesModifications::RendreCommandes(ACommandes);
+    if (ACommandes.capacity() != 0 && ACommandes.capacity() <= cCommandesListeGardee)
+        TReserveListesCommandes::Rendre(ACommandes);
+}
+
+} // namespace
+
 TNetTransaction::TNetTransaction(INetBaseTrans* ABase, bool ASimulation, TBaseXi* ABaseXi)
     : TTransactionBaseMemoire(ABase, ASimulation, ABaseXi), FNetBase(ABase) {
     TGardeConstruction garde(this);
+    TReserveListesCommandes::Prendre(FCommandes);
     // Whole now: the base keeps it as its current net transaction.
     ABase->SetTransactionCourante(this);
     if (EstSimulation()) FNetBase->DebuterSimulation();
+}
+
+TNetTransaction::~TNetTransaction() {
+    RendreListeCommandes(FCommandes);
 }
 
 void TNetTransaction::AjouterCommandes(std::span<const TypeCommandeSerialisee> ACommandes) {
@@ -191,7 +213,7 @@ TNetTransaction* TransactionNet(ITransactionNetBase* ATransaction) {
 
 void TNetTransaction::RollbackNiveau() {
     TTransactionBaseMemoire::RollbackNiveau();
-    FCommandes.clear();
+    TLectureEcritureCommandesModifications::RendreCommandes(FCommandes);
 }
 
 void TNetTransaction::CommitNiveau() {
@@ -208,6 +230,8 @@ void TNetTransaction::CommitNiveau() {
             parentNet->AjouterCommandes(commandes);
     } else
         FNetBase->CommitCommandes(commandes, true, false);
+    // Handed on, or written: the list (a parent's empty one after a swap) and the bytes are kept.
+    RendreListeCommandes(commandes);
 }
 
 void TNetTransaction::TerminerNiveau() {

@@ -110,6 +110,7 @@ class TNetTransaction : public TTransactionBaseMemoire, public virtual ITransact
     TLX_INTERFACES(ITransactionNetBase)
 public:
     TNetTransaction(INetBaseTrans* ABase, bool ASimulation, TBaseXi* ABaseXi);
+    ~TNetTransaction() override;
 
     void AjouterCommandes(std::span<const TypeCommandeSerialisee> ACommandes) override;
     // The same, the commands' bytes moved instead of copied (an inner level's commit, a command

@@ -76,28 +76,32 @@ TCustomNetDonnee* NetDonneeDuContexte(IFormatter* AFormateur, const String& ANom
     return blocs ? blocs->GetNetDonneeParNom(ANom) : nullptr;
 }
 
-// The identity a command class is written under: its alias entry, or its class entry. Every
-// journaled change writes one, so each thread keeps the last few it found while the registry
-// stays as it was (its entries live as long as it does).
-IMetaInfo* IdentiteCommande(TClasseCommandeModification AClasse) {
-    struct TIdentiteRetenue {
-        TClasseCommandeModification Classe = nullptr;
-        uint64_t Generation = 0;
-        IMetaInfo* Identite = nullptr;
-    };
-    thread_local std::array<TIdentiteRetenue, 4> retenues;
+// The identity a command class is written under: its alias entry, or its class entry, with its
+// name. Every journaled change writes one, so each thread keeps the last few it found while the
+// registry stays as it was (its entries live as long as it does).
+struct TIdentiteCommande {
+    TClasseCommandeModification Classe = nullptr;
+    uint64_t Generation = 0;
+    IMetaInfo* Identite = nullptr;
+    String Nom;
+};
+const TIdentiteCommande& IdentiteCommande(TClasseCommandeModification AClasse) {
+    thread_local std::array<TIdentiteCommande, 4> retenues;
     thread_local size_t prochaine = 0;
     const uint64_t generation = TSingletonMetaInfo::Generation();
-    for (const TIdentiteRetenue& r : retenues)
-        if (r.Classe == AClasse && r.Generation == generation) return r.Identite;
+    for (const TIdentiteCommande& r : retenues)
+        if (r.Classe == AClasse && r.Generation == generation) return r;
     TVerrouMetaInfo verrou;
     ComPtr<IMetaInfoClasse> classe = AClasse->DeclarerMetaInfoClasse();
     ComPtr<IMetaInfo> identite = classe;
     if (auto avecAlias = Supports<IAvecAliasCommande>(classe)) avecAlias->GetMetaInfoAlias(identite);
+    String nom;
+    if (identite) identite->GetNom(nom);
     // Declaring the class may have added entries: the generation after it.
-    retenues[prochaine] = {AClasse, TSingletonMetaInfo::Generation(), identite.get()};
+    TIdentiteCommande& r = retenues[prochaine];
+    r = {AClasse, TSingletonMetaInfo::Generation(), identite.get(), std::move(nom)};
     prochaine = (prochaine + 1) % retenues.size();
-    return identite.get();
+    return r;
 }
 
 } // namespace
@@ -141,7 +145,13 @@ void EcrireObjetCommande(TCustomFormatter& AFormateur, TCommandeModification* AC
         AFormateur.WriteClassIdentity(nullptr);
         return;
     }
-    AFormateur.WriteClassIdentity(IdentiteCommande(ACommande->ClasseCommande()));
+    // The class identity as WriteClassIdentity writes an entry, its name, from the name kept
+    // with it rather than a copy asked of the entry for every change.
+    const TIdentiteCommande& identite = IdentiteCommande(ACommande->ClasseCommande());
+    if (identite.Identite)
+        AFormateur.WriteString(identite.Nom);
+    else
+        AFormateur.WriteClassIdentity(nullptr);
     TFSFichierCommandes::ClassInfo.Serialiser(InterfaceDe(ACommande), &AFormateur);
 }
 

@@ -1,9 +1,12 @@
 #include "data/persistence/CommandeModificationArticle.h"
 
+#include "data/persistence/NetFormatter.h"
 #include "data/persistence/NetXi.h"
 #include "foundation/objects/ConversionObjet.h"
 #include "foundation/rtl/Streams.h"
 #include "foundation/serialisation/BinaryFormatter.h"
+
+#include <cstring>
 
 TLX_CLASS_IMPL(TArticleNetXiSerialise)
 TLX_CLASS_IMPL(TCommandeModificationArticle)
@@ -72,7 +75,7 @@ TCommandeModificationArticle::TCommandeModificationArticle(TNetXi* ANetTable, ui
     : TCommandeModification(ANetTable,
                             TypeActionsCommandeSerialisee{ACS_EcritureDansFichier, ACS_DiffusionClient}),
       FGenre(uint8_t(AGenre & 0x7F)),
-      FArticle(std::make_unique<TArticleNetXiSerialise>(ANetTable, ANumero, AConteneurPrete)) {}
+      FArticle(std::in_place, ANetTable, ANumero, AConteneurPrete) {}
 
 TCommandeModificationArticle::~TCommandeModificationArticle() = default;
 
@@ -95,18 +98,21 @@ void TCommandeModificationArticle::Serialiser(IFormatter* AFormateur, TypeClasse
     if (TMemoryStream* sortie = simple ? simple->FluxEcritureEnPlace() : nullptr) {
         const int64_t place = sortie->Position();
         const int32_t zero = 0;
-        sortie->WriteBuffer(&zero, sizeof zero);
-        {
+        if (!sortie->EcrireEnPlace(&zero, sizeof zero)) sortie->WriteBuffer(&zero, sizeof zero);
+        if (ConversionObjet<TNetFormatter>(simple)) {
+            // A net formatter writes values as the binary formatter does (its own are the
+            // sections): the article's bytes are those of a formatter of their own, without one
+            // made for every change.
+            FArticle->Serialiser(AFormateur, AFormat);
+        } else {
             TBinaryFormatter imbrique(AFormateur->GetEncoding(), true, sortie, false);
             FArticle->Serialiser(&imbrique, AFormat);
         }
-        const int64_t fin = sortie->Position();
-        const int64_t taille = fin - place - int64_t(sizeof zero);
+        const int64_t taille = sortie->Position() - place - int64_t(sizeof zero);
         if (taille > INT32_MAX) throw EWriteError(rtl_messages::SWriteError);
+        // Over the zero it wrote, in the stream's memory (the position stays at the end).
         const int32_t n = int32_t(taille);
-        sortie->SetPosition(place);
-        sortie->WriteBuffer(&n, sizeof n);
-        sortie->SetPosition(fin);
+        std::memcpy(static_cast<uint8_t*>(sortie->Memory()) + place, &n, sizeof n);
         return;
     }
     auto binaire = Supports<IBinaryFormatter>(AFormateur);
@@ -139,11 +145,16 @@ void TCommandeModificationArticle::Deserialiser(IFormatter* AFormateur,
 
 void TCommandeModificationArticle::Decoder() {
     if (!FFlux || !NetTable()) return;
-    auto article = std::make_unique<TArticleNetXiSerialise>(NetTable());
-    FFlux->SetPosition(0);
-    TBinaryFormatter formateur(FEncodage, true, FFlux.get(), false);
-    article->Deserialiser(&formateur, &TFSFichierCommandes::ClassInfo);
-    FArticle = std::move(article);
+    // Kept only once decoded whole: a failure leaves the bytes as they came.
+    try {
+        FArticle.emplace(NetTable());
+        FFlux->SetPosition(0);
+        TBinaryFormatter formateur(FEncodage, true, FFlux.get(), false);
+        FArticle->Deserialiser(&formateur, &TFSFichierCommandes::ClassInfo);
+    } catch (...) {
+        FArticle.reset();
+        throw;
+    }
     FFlux.reset();
 }
 

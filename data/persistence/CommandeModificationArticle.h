@@ -12,6 +12,7 @@
 #include "data/persistence/CommandeModification.h"
 
 #include <memory>
+#include <optional>
 
 class TConteneurParametre;
 class TEncoding;
@@ -78,7 +79,8 @@ private:
     void Decoder();
 
     uint8_t FGenre = 0; // 7 bits
-    std::unique_ptr<TArticleNetXiSerialise> FArticle;
+    // In the command itself: one is made for every change journaled.
+    std::optional<TArticleNetXiSerialise> FArticle;
     std::unique_ptr<TMemoryStream> FFlux;
     TEncoding* FEncodage = nullptr;
 };

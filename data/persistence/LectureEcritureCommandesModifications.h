@@ -10,6 +10,7 @@
 #include "foundation/objects/ObjetInterfacable.h"
 
 #include <memory>
+#include <vector>
 
 class TBinaryFormatter;
 class TCommandeModification;
@@ -29,8 +30,13 @@ public:
     TLectureEcritureCommandesModifications(const TLectureEcritureCommandesModifications&) = delete;
     TLectureEcritureCommandesModifications& operator=(const TLectureEcritureCommandesModifications&) = delete;
 
-    // One CMD section and the command's actions; the work stream is emptied in every case.
+    // One CMD section and the command's actions; the work stream is emptied in every case. Its
+    // bytes lie in room the thread kept from commands given back (RendreCommandes), when it has
+    // some.
     TypeCommandeSerialisee SerialiserCommande(TCommandeModification* ACommande);
+    // The commands are done with (written, handed on or dropped): the room of their bytes is
+    // kept by the thread for the next ones, up to a bound; ACommandes is left empty.
+    static void RendreCommandes(std::vector<TypeCommandeSerialisee>& ACommandes) noexcept;
     // Every CMD section from the start of the bytes, in order; each command goes to
     // TraiterCommande of its block (a command whose block the base does not know is dropped)
     // and is freed. Results are not collected. The work stream is emptied in every case.

@@ -8,6 +8,7 @@
 #include "foundation/rtl/Streams.h"
 #include "foundation/serialisation/Erreur.h"
 
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -124,6 +125,12 @@ void TNetFormatter::EcrireSectionCommande(TCommandeModification* ACommande) {
         const int64_t fin = flux->Position();
         const int64_t taille = fin - positionTaille - 4;
         if (taille > INT32_MAX) throw EWriteError(rtl_messages::SWriteError);
+        if (TMemoryStream* memoire = FluxEcritureEnPlace()) {
+            // Over the zero written, in the stream's memory: the position stays at the end.
+            const int32_t n = int32_t(taille);
+            std::memcpy(static_cast<uint8_t*>(memoire->Memory()) + positionTaille, &n, sizeof n);
+            return;
+        }
         flux->SetPosition(positionTaille);
         WriteInteger(int32_t(taille));
         flux->SetPosition(fin);

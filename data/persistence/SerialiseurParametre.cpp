@@ -1,5 +1,6 @@
 #include "data/persistence/SerialiseurParametre.h"
 
+#include "foundation/objects/ConversionObjet.h"
 #include "foundation/rtl/Exceptions.h"
 #include "foundation/rtl/Format.h"
 #include "foundation/rtl/Streams.h"
@@ -422,14 +423,15 @@ struct TSerialiseurParametreRecord::TPlan {
 };
 
 TFluxEnPlace::TFluxEnPlace(IFormatterTypesSimples* AFormateur) : Formateur(AFormateur) {
-    // A plain binary formatter (each journaled change writes its article through one) is found
-    // from its complete object: the run-time search a cast from one of its interfaces makes
-    // costs more than the article's bytes.
+    // A plain binary formatter is found from its complete object, a derived one (a net
+    // formatter) through its object and the cast kept per class: the run-time search a cast
+    // from one of its interfaces makes costs more than an article's bytes, and every journaled
+    // change and every article of a base written comes through here.
     TBinaryFormatter* binaire = nullptr;
     if (AFormateur && typeid(*AFormateur) == typeid(TBinaryFormatter))
         binaire = static_cast<TBinaryFormatter*>(dynamic_cast<void*>(AFormateur));
-    else
-        binaire = dynamic_cast<TBinaryFormatter*>(AFormateur);
+    else if (AFormateur)
+        binaire = ConversionObjet<TBinaryFormatter>(ObjetDe(AFormateur));
     if (binaire) {
         Lecture = binaire->FluxLectureEnPlace();
         Ecriture = binaire->FluxEcritureEnPlace();

@@ -33,6 +33,7 @@ TBaseXi::~TBaseXi() {
     FRequetes.clear();
     FTablesParClasse.clear();
     FTablesParClasseAncetre.clear();
+    FTablesTrouvees.fill({});
     for (auto& table : FTables) table.reset();
     FTables.clear();
     for (auto& bloc : FParametres) bloc.reset();
@@ -66,6 +67,7 @@ void TBaseXi::AjouterTable(TXiClientServeur_* ATable) {
     ATable->RattacherTransactionsBase(FTransactionsTables.get(), uint32_t(FTables.size()));
     FTables.emplace_back(ATable);
     FTablesParClasse[ATable->ClassType()] = ATable;
+    FTablesTrouvees.fill({}); // a class found through an ancestor's table may now have its own
 }
 
 void TBaseXi::AjouterRequetes(TRequetesXi* ARequetes) {
@@ -78,15 +80,25 @@ TXiClientServeur_* TBaseXi::GetTableFromType(TClass AClasse) const {
 }
 
 TXiClientServeur_* TBaseXi::GetTableDeClasse(TClass AClasse) {
-    if (TXiClientServeur_* table = GetTableFromType(AClasse)) return table;
-    if (auto it = FTablesParClasseAncetre.find(AClasse); it != FTablesParClasseAncetre.end())
-        return it->second;
-    for (auto& table : FTables)
-        if (table->InheritsFrom(AClasse)) {
-            FTablesParClasseAncetre[AClasse] = table.get();
-            return table.get();
+    TTableTrouvee& trouvee =
+        FTablesTrouvees[size_t((reinterpret_cast<uintptr_t>(AClasse) * 0x9E3779B97F4A7C15ull) >> 58)];
+    static_assert(std::tuple_size_v<decltype(FTablesTrouvees)> == 64);
+    if (trouvee.Classe == AClasse && AClasse) return trouvee.Table;
+    TXiClientServeur_* table = GetTableFromType(AClasse);
+    if (!table) {
+        if (auto it = FTablesParClasseAncetre.find(AClasse); it != FTablesParClasseAncetre.end()) {
+            table = it->second;
+        } else {
+            for (auto& candidate : FTables)
+                if (candidate->InheritsFrom(AClasse)) {
+                    FTablesParClasseAncetre[AClasse] = candidate.get();
+                    table = candidate.get();
+                    break;
+                }
         }
-    return nullptr;
+    }
+    if (table) trouvee = {AClasse, table};
+    return table;
 }
 
 void TBaseXi::GetService(const TGUID& AIID, void** AService) const {

@@ -16,6 +16,7 @@
 
 #include "foundation/objects/ObjetInterfacable.h"
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -197,6 +198,14 @@ private:
     std::map<TClass, ComPtr<IGestionnaireArticlesInitiaux>> FGestionnairesArticlesInitiaux;
     std::map<TClass, TXiClientServeur_*> FTablesParClasse;
     std::map<TClass, TXiClientServeur_*> FTablesParClasseAncetre;
+    // The tables GetTableDeClasse found last, one slot per class by its address: the stored
+    // tables' conversions ask it for the table of every reference of every change journaled.
+    // Emptied when a table joins.
+    struct TTableTrouvee {
+        TClass Classe = nullptr;
+        TXiClientServeur_* Table = nullptr;
+    };
+    std::array<TTableTrouvee, 64> FTablesTrouvees{};
     int32_t FNumeroBase;
     ComPtr<IBaseTrans> FGestionnaireTransactions;
     std::vector<std::unique_ptr<TParametresBase>> FParametres;

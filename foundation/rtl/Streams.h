@@ -79,6 +79,12 @@ public:
     int32_t Write(const void* ABuffer, int32_t ACount) override;
     void SetSize(int64_t ASize) override;
     void Clear();
+    // Empty, the room kept for the next content (Clear gives it back): for a stream written and
+    // emptied over and over.
+    void Vider() {
+        FSize = 0;
+        FPosition = 0;
+    }
     void LoadFromStream(TStream& AStream);
     void LoadFromFile(const String& AFileName);
     int64_t Capacity() const { return FCapacity; }

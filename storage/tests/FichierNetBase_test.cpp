@@ -447,7 +447,8 @@ TEST_F(FichierNetBase, LeJournalDUneBaseOuverteFinitDansUnEspaceQueLaFermetureRe
 
 // Every drawing of the space writes the pattern of its own place, whatever the drawings before
 // it wrote and where: a base's after another's, a larger one after a smaller, one whose
-// commands outgrow twice the space, and the next one after that.
+// commands outgrow twice the space, the next one after that, and a base's second drawing
+// further on in its file between two first ones.
 TEST_F(FichierNetBase, ChaqueEspaceTireALeMotifDeSaPlace) {
     struct TEspaceReduit {
         int64_t Avant = std::exchange(TFichierNetBase::TailleEspaceJournal, 16384);
@@ -455,15 +456,18 @@ TEST_F(FichierNetBase, ChaqueEspaceTireALeMotifDeSaPlace) {
     } reduit;
     struct TEtape {
         const char* Fichier;
-        size_t Longueur; // of the name appended
+        size_t Longueur; // of each name appended
+        int32_t Ajouts = 1;
     };
     for (const TEtape& etape : {TEtape{"a.tlx", 3}, TEtape{"b.tlx", 700}, TEtape{"c.tlx", 5000},
-                                TEtape{"d.tlx", 30000}, TEtape{"e.tlx", 10}}) {
+                                TEtape{"d.tlx", 30000}, TEtape{"e.tlx", 10}, TEtape{"f.tlx", 3000, 7},
+                                TEtape{"g.tlx", 10}}) {
         SCOPED_TRACE(etape.Fichier);
         const String nom = Dossier.Nom(etape.Fichier);
         TCoupleEssai couple(&Perso);
         couple.Creer(nom);
-        couple.AjouterValide(String(etape.Longueur, u'N'), 1);
+        for (int32_t i = 0; i < etape.Ajouts; ++i)
+            couple.AjouterValide(String(etape.Longueur, char16_t(u'A' + i)), i + 1);
         const TBytes journal = LireOctets(nom);
         const TBytes brut = OctetsBruts(nom);
         ASSERT_GE(brut.size(), journal.size() + size_t(TFichierNetBase::TailleEspaceJournal));

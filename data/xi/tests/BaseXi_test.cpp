@@ -81,6 +81,22 @@ TEST(BaseXi, SecondTableOfAClassReplacesTheFirstUnderTheClassOnly) {
     EXPECT_EQ(base->GetTableFromIndex(1), base->Seconde);
 }
 
+// A look-up answered before a table joins does not hide it once it has: a class found through
+// an ancestor's table is found under its own, one that had none finds it.
+TEST(BaseXi, ATableThatJoinsLaterIsFoundForItsClass) {
+    auto base = TBaseXi::Creer<TBaseDoublon>();
+    EXPECT_EQ(base->GetTableDeClasse(ClassOf<TXiNomEssai>()), base->Premiere);
+    EXPECT_EQ(base->GetTableDeClasse(ClassOf<TXiSalleEssai>()), nullptr);
+    auto* salles = new TXiSalleEssai;
+    base->AjouterTable(salles);
+    EXPECT_EQ(base->GetTableDeClasse(ClassOf<TXiSalleEssai>()), salles);
+    EXPECT_EQ(base->GetTableDeClasse(ClassOf<TXiNomEssai>()), base->Premiere);
+    auto* noms = new TXiNomEssai;
+    base->AjouterTable(noms);
+    EXPECT_EQ(base->GetTableDeClasse(ClassOf<TXiNomEssai>()), noms);
+    EXPECT_EQ(base->GetTableDeClasse(ClassOf<TXiClasseEssai>()), base->Seconde);
+}
+
 // Writes each call into a journal, with the table's article count at the time.
 class TGestionnaireJournal : public TGestionnaireArticlesInitiaux {
 public:

@@ -70,6 +70,23 @@ TEST(MemoryStream, ABlockTakenAgainShowsNoneOfItsFormerBytes) {
         s.WriteBuffer("ab", 2);
         EXPECT_EQ(Bytes(s), (std::vector<uint8_t>{0, 0, 'a', 'b'}));
     }
+    {
+        // Emptied with its room kept: the room still holds the former bytes.
+        TMemoryStream s;
+        s.WriteBuffer(ancien.data(), int32_t(ancien.size()));
+        const void* bloc = s.Memory();
+        s.Vider();
+        EXPECT_EQ(s.Size(), 0);
+        EXPECT_EQ(s.Position(), 0);
+        EXPECT_EQ(s.Memory(), bloc);
+        s.SetPosition(3);
+        s.WriteBuffer("z", 1);
+        EXPECT_EQ(Bytes(s), (std::vector<uint8_t>{0, 0, 0, 'z'}));
+        s.Vider();
+        s.SetSize(5);
+        EXPECT_EQ(Bytes(s), std::vector<uint8_t>(5, 0));
+        EXPECT_EQ(s.Memory(), bloc);
+    }
     // More streams alive at once than a thread keeps spares: each its own block.
     std::vector<std::unique_ptr<TMemoryStream>> flux;
     for (int i = 0; i < 20; ++i) {

@@ -94,12 +94,15 @@ void TCommandeModificationArticle::Serialiser(IFormatter* AFormateur, TypeClasse
     // Over a formatter that writes its values bare into a memory stream (a commit's section),
     // the article goes straight behind its size, filled in once known: the bytes of a stream
     // of its own copied in, without that stream and its copy.
-    auto* simple = FArticle && !FFlux ? ConversionObjet<TBinaryFormatter>(ObjetDe(AFormateur)) : nullptr;
+    // A net formatter (the journal's) is a binary one: one cast finds either.
+    TObject* objet = FArticle && !FFlux ? ObjetDe(AFormateur) : nullptr;
+    TNetFormatter* net = objet ? ConversionObjet<TNetFormatter>(objet) : nullptr;
+    TBinaryFormatter* simple = net ? net : objet ? ConversionObjet<TBinaryFormatter>(objet) : nullptr;
     if (TMemoryStream* sortie = simple ? simple->FluxEcritureEnPlace() : nullptr) {
         const int64_t place = sortie->Position();
         const int32_t zero = 0;
         if (!sortie->EcrireEnPlace(&zero, sizeof zero)) sortie->WriteBuffer(&zero, sizeof zero);
-        if (ConversionObjet<TNetFormatter>(simple)) {
+        if (net) {
             // A net formatter writes values as the binary formatter does (its own are the
             // sections): the article's bytes are those of a formatter of their own, without one
             // made for every change.

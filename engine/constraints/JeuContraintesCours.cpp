@@ -1192,10 +1192,12 @@ void TJeuDeContraintesCours::PreparerCousins(std::span<const uint32_t> ACousins,
         if (i < CAvance) continue;
         const size_t k = i - CAvance;
         TypeCousinPrepare& p = prepares[k];
-        p = {};
         const TypeRelationCoursRessource* const lu = liensLus[k % CLiensLus];
         const TypeCours* const coursLu = coursLus[k % CCoursLus];
-        if (!lu || !coursLu) continue;
+        if (!lu || !coursLu) {
+            p = {};
+            continue;
+        }
         const TypeRelationCoursRessource& l = *lu;
         const uint32_t numero = gardes ? FCoursDesCousins[k].Cours : l.NumeroCours;
         const TypeCours& c = *coursLu;

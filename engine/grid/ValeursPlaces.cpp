@@ -250,10 +250,11 @@ void TValeursHebdoParPlace::SommerCouches(uint64_t ASemaines) const {
 
 namespace {
 
-// The weeks (bits 1 to 52) of a row back to 0: the whole row when they are many.
+// The weeks (bits 1 to 52) of a row back to 0: the whole row when they are many (counted in
+// place, not by a call into the runtime library).
 template <class TLigne>
 void EffacerSemaines(TLigne& ALigne, uint64_t ASemaines) {
-    if (std::popcount(ASemaines) > 8) {
+    if (TValeursHebdoParPlace::CompterSemaines(ASemaines) > 8) {
         std::memset(static_cast<void*>(ALigne.data()), 0, sizeof(ALigne));
         return;
     }

@@ -31,10 +31,6 @@ TContrainte::~TContrainte() {
     FJeu = nullptr;
 }
 
-TContexteContraintes* TContrainte::Contexte() const {
-    return FJeu ? FJeu->Contexte() : nullptr;
-}
-
 String TContrainte::StrPourTrace() const {
     String texte(6, u' ');
     for (const TContrainte* mere = FContrainteMere; mere; mere = mere->FContrainteMere) texte += u' ';

@@ -186,3 +186,6 @@ private:
     std::unique_ptr<TAssociationCardinalCardinal> FDeposePar;
     TypeDiagnostics FDiagnosticsAEliminer;
 };
+
+// Inline: the constraints that read their context ask for it at every cousin.
+inline TContexteContraintes* TContrainte::Contexte() const { return FJeu ? FJeu->Contexte() : nullptr; }

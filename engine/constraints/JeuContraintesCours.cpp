@@ -808,33 +808,44 @@ const std::vector<uint32_t>& TJeuDeContraintesCours::CousinsDeRessource(TypeGenr
             FCousins.resize(n);
             FCoursDesCousins.resize(n);
             size_t retenus = 0;
-            for (size_t i = 0; i < n; ++i) {
-                const TypeLienCousinGarde& e = gardes->Liens[i];
-                if (e.Sorte == TypeSorteCandidat::Absent) continue;
-                present = true;
-                if (e.Sorte == TypeSorteCandidat::Ecarte) continue;
-                const uint64_t semainesLien =
-                    e.Semaines != CSemainesHorsTable ? table[e.Semaines] : candidats[i].Semaines;
-                if ((semainesLien & semaines & MasqueBitsDomaine) == 0) continue;
-                if (profiler) FProfilRechercheCousinsCours->Lancer();
-                bool garder;
-                if (rapide && e.Sorte == TypeSorteCandidat::SimplePlace) {
-                    garder = e.Cours != filtre.Evalue && (e.DomaineCours & semaines) != 0;
-                } else {
-                    garder = RetenirCoursCandidat(
-                        e.Cours, tests[i],
-                        filtre.FilsDePereNonPlace ? candidats[i].Candidat.DomainePotentiel : e.DomaineCours,
-                        filtre);
+            // The loop made apart with and without the profile (nearly always off), so that no
+            // candidate tests it.
+            auto parcourir = [&](auto AProfile) {
+                constexpr bool profile = decltype(AProfile)::value;
+                for (size_t i = 0; i < n; ++i) {
+                    const TypeLienCousinGarde& e = gardes->Liens[i];
+                    if (e.Sorte == TypeSorteCandidat::Absent) continue;
+                    present = true;
+                    if (e.Sorte == TypeSorteCandidat::Ecarte) continue;
+                    const uint64_t semainesLien =
+                        e.Semaines != CSemainesHorsTable ? table[e.Semaines] : candidats[i].Semaines;
+                    if ((semainesLien & semaines & MasqueBitsDomaine) == 0) continue;
+                    if constexpr (profile) FProfilRechercheCousinsCours->Lancer();
+                    bool garder;
+                    if (rapide && e.Sorte == TypeSorteCandidat::SimplePlace) {
+                        garder = e.Cours != filtre.Evalue && (e.DomaineCours & semaines) != 0;
+                    } else {
+                        garder = RetenirCoursCandidat(e.Cours, tests[i],
+                                                      filtre.FilsDePereNonPlace
+                                                          ? candidats[i].Candidat.DomainePotentiel
+                                                          : e.DomaineCours,
+                                                      filtre);
+                    }
+                    if (garder && FPourSubstitut && tests[i].Normal)
+                        garder =
+                            !CousinToucheSubstitut(e.Cours, PlaceCandidat(e.Cours, candidats[i].Candidat));
+                    if (garder) {
+                        FCousins[retenus] = e.Lien;
+                        FCoursDesCousins[retenus++] = {e.Cours, e.NumeroRessource, semainesLien,
+                                                       e.GenreRessource};
+                    }
+                    if constexpr (profile) FProfilRechercheCousinsCours->Stopper();
                 }
-                if (garder && FPourSubstitut && tests[i].Normal)
-                    garder = !CousinToucheSubstitut(e.Cours, PlaceCandidat(e.Cours, candidats[i].Candidat));
-                if (garder) {
-                    FCousins[retenus] = e.Lien;
-                    FCoursDesCousins[retenus++] = {e.Cours, e.NumeroRessource, semainesLien,
-                                                   e.GenreRessource};
-                }
-                if (profiler) FProfilRechercheCousinsCours->Stopper();
-            }
+            };
+            if (profiler)
+                parcourir(std::true_type{});
+            else
+                parcourir(std::false_type{});
             FCousins.resize(retenus);
             FCoursDesCousins.resize(retenus);
             // As the walk of the links leaves it.

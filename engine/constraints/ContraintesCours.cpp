@@ -263,15 +263,30 @@ void TContrainteIndirecteCours::AppliquerSurCousins(std::span<const uint32_t> AC
         AValeursPlaces.ActiverSurdiagnostic(false);
         const TypeRelationCoursRessource* dernierLien = nullptr;
         const TypeCours* dernierCousin = nullptr;
-        for (int32_t i = 0; i <= dernier; ++i) {
-            const uint32_t numeroLien = ACousins[size_t(i)];
-            TypeCousinLu lu;
-            if (!lire(i, numeroLien, lu)) continue;
-            dernierLien = lu.Lien;
-            dernierCousin = lu.Cours;
-            FCousinCourant = {numeroLien, lu.Lien, lu.NumeroCours, lu.Cours};
-            TypeEtendueInterdite etendue;
-            if (EtendueInterdite(lu.Semaines, etendue)) FEtendues.push_back(etendue);
+        if (prepares) {
+            // The prepared entries read where they are, none copied first.
+            for (int32_t i = 0; i <= dernier; ++i) {
+                const TypeCousinPrepare& p = prepares[i];
+                if (!p.Lien) continue;
+                const TypeDomaine semaines = ADomaine * TypeDomaine::DepuisBits(p.Semaines);
+                if (semaines.EstVide()) continue;
+                dernierLien = p.Lien;
+                dernierCousin = p.Cours;
+                FCousinCourant = {ACousins[size_t(i)], p.Lien, p.NumeroCours, p.Cours};
+                TypeEtendueInterdite etendue;
+                if (EtendueInterdite(semaines, etendue)) FEtendues.push_back(etendue);
+            }
+        } else {
+            for (int32_t i = 0; i <= dernier; ++i) {
+                const uint32_t numeroLien = ACousins[size_t(i)];
+                TypeCousinLu lu;
+                if (!lire(i, numeroLien, lu)) continue;
+                dernierLien = lu.Lien;
+                dernierCousin = lu.Cours;
+                FCousinCourant = {numeroLien, lu.Lien, lu.NumeroCours, lu.Cours};
+                TypeEtendueInterdite etendue;
+                if (EtendueInterdite(lu.Semaines, etendue)) FEtendues.push_back(etendue);
+            }
         }
         if (contexte && dernierLien)
             contexte->AccederPlacesGenantes(dernierLien->NumeroCours, *dernierCousin, dernierLien->GenreRessource,

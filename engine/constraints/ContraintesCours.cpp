@@ -296,6 +296,19 @@ void TContrainteIndirecteCours::AppliquerSurCousins(std::span<const uint32_t> AC
                                              contexte ? contexte->CoursAEvaluerPlus.Masque : nullptr,
                                              DiagnoPourRessource);
         FEtendues.clear();
+    } else if (enPlace && prepares) {
+        // As below, the prepared entries read where they are (the context that holds them is).
+        for (int32_t i = 0; i <= dernier; ++i) {
+            const TypeCousinPrepare& p = prepares[i];
+            if (!p.Lien) continue;
+            const TypeDomaine semaines = ADomaine * TypeDomaine::DepuisBits(p.Semaines);
+            if (semaines.EstVide()) continue;
+            contexte->AccederPlacesGenantes(p.NumeroCours, *p.Cours, p.GenreRessource, p.NumeroRessource);
+            FCousinCourant = {ACousins[size_t(i)], p.Lien, p.NumeroCours, p.Cours};
+            FViolable->PreparerViolation(violation, semaines);
+            if (AValeursPlaces.AvecSurdiagnostic()) AValeursPlaces.ActiverSurdiagnostic(false);
+            Appliquer(AValeursPlaces, semaines);
+        }
     } else {
         for (int32_t i = 0; i <= dernier; ++i) {
             // The weeks are read in the table first: a cousin outside them is not made current.

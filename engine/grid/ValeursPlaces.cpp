@@ -1131,7 +1131,8 @@ void TValeursPlaces::InterdireEtendues(std::span<const TypeEtendueInterdite> AEt
         // The run's places take the weeks (their words of places marked at once), and the
         // waiting cause and the course in the way are one record each for the run.
         uint64_t* const semainesCause = FSemainesEtendues[cause].data();
-        parcourir(e, [&](uint32_t debut, uint32_t fin, uint64_t semaines) {
+        // Taken inline at each run (the compiler left it a call).
+        parcourir(e, [&](uint32_t debut, uint32_t fin, uint64_t semaines) __attribute__((always_inline)) {
             for (uint32_t s = debut; s <= fin; ++s) semainesCause[s] |= semaines;
             MarquerPlages(touchees, debut, fin);
             FSuitesEnAttente.push_back({semaines, debut, fin, e.Cause});

@@ -1008,8 +1008,8 @@ void CouperEnSuites(uint32_t APremier, uint32_t ADernier, S ASemainesDe, F AFair
     if (courantes) AFaire(debut, ADernier, courantes);
 }
 
-// Bits ADebut..AFin of a row of words set.
-inline void MarquerPlages(uint64_t* AMots, uint32_t ADebut, uint32_t AFin) {
+// Bits ADebut..AFin of a row of words set (inline in the span interdictions' runs).
+[[gnu::always_inline]] inline void MarquerPlages(uint64_t* AMots, uint32_t ADebut, uint32_t AFin) {
     const uint32_t premier = ADebut >> 6, dernier = AFin >> 6;
     const uint64_t debut = ~uint64_t(0) << (ADebut & 63), fin = ~uint64_t(0) >> (63 - (AFin & 63));
     if (premier == dernier) {

@@ -70,7 +70,8 @@ TViolable::TypeViolationPreparee TViolable::ViolationPreparee(const TValeursPlac
     return {PreViolation, DeltaSeuilViolation, AValeursPlaces.GrilleAssouplie()};
 }
 
-void TViolable::PreparerViolation(const TypeViolationPreparee& AModele, const TypeDomaine& ADomaine) {
+// Inline in the walk over the cousins, its one caller, at each cousin.
+inline void TViolable::PreparerViolation(const TypeViolationPreparee& AModele, const TypeDomaine& ADomaine) {
     PreViolation = AModele.PreViolation;
     PreViolation.FDomaine = ADomaine;
     DeltaSeuilViolation = AModele.DeltaSeuilViolation;

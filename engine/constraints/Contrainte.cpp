@@ -55,7 +55,7 @@ bool TContrainte::Applicable(const TypeDomaine&) const {
     return !contexte || !(FDiagnostics <= contexte->DiagnosticsInactifs());
 }
 
-void TContrainte::Appliquer(TValeursPlaces&, const TypeDomaine&) {
+void TContrainte::TracerAppliquer() const {
     if (TraceCalculActive(tcEvaluationContraintes)) TracerLigneCalcul(StrPourTrace());
 }
 

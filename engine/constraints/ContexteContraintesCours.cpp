@@ -132,7 +132,13 @@ void TContexteContraintesCours::ViderInfosDJ() {
 void TContexteContraintesCours::ViderInfosDP() { InfosDP.fill({}); }
 
 uint32_t TContexteContraintesCours::PlaceVraieFils(const TypeCours& ACours) const {
-    return FBase->XiCours()->PlaceEffective(ACours);
+    const TXiCours* cours = FBase->XiCours();
+    // The father's record read in place, as PlaceEffective reads it (which raises when the
+    // father is missing): asked for at many cousins of an evaluation.
+    if (ACours.Parente != CoursFils || !cours->Existe(ACours.NumeroCoursPere)) return cours->PlaceEffective(ACours);
+    const TypeCours& pere = *static_cast<const TypeCours*>(cours->RecordDe(ACours.NumeroCoursPere));
+    // An unplaced father's children have no place of their own yet.
+    return pere.Etat == Impose || pere.Etat == Pose ? ACours.Place + pere.Place : pere.Place;
 }
 
 bool TContexteContraintesCours::PlaceEstAEvaluer(uint32_t APlace) const {

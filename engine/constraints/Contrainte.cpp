@@ -31,10 +31,6 @@ TContrainte::~TContrainte() {
     FJeu = nullptr;
 }
 
-TContexteContraintes* TContrainte::Contexte() const {
-    return FJeu ? FJeu->Contexte() : nullptr;
-}
-
 String TContrainte::StrPourTrace() const {
     String texte(6, u' ');
     for (const TContrainte* mere = FContrainteMere; mere; mere = mere->FContrainteMere) texte += u' ';
@@ -59,7 +55,7 @@ bool TContrainte::Applicable(const TypeDomaine&) const {
     return !contexte || !(FDiagnostics <= contexte->DiagnosticsInactifs());
 }
 
-void TContrainte::Appliquer(TValeursPlaces&, const TypeDomaine&) {
+void TContrainte::TracerAppliquer() const {
     if (TraceCalculActive(tcEvaluationContraintes)) TracerLigneCalcul(StrPourTrace());
 }
 

@@ -21,6 +21,7 @@
 
 #include "data/settings/Type_Diagnostic.h"
 #include "foundation/calendar/Domaine.h"
+#include "foundation/product/OptionsLibrairies.h"
 #include "foundation/rtl/Object.h"
 
 #include <array>
@@ -59,8 +60,11 @@ public:
     // diagnostics is switched off in the context.
     virtual bool Applicable(const TypeDomaine& ADomaine) const;
     // Writes the constraint's effect for the weeks of ADomaine. Here only the trace line:
-    // concrete constraints call it first.
-    virtual void Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine);
+    // concrete constraints call it first (inline: at every cousin, the trace nearly always off).
+    virtual void Appliquer(TValeursPlaces&, const TypeDomaine&) {
+        if (OptionsLibrairies.trace.actif) [[unlikely]]
+            TracerAppliquer();
+    }
 
     // The context of the set that holds the constraint; null in none.
     TContexteContraintes* Contexte() const;
@@ -78,6 +82,8 @@ protected:
 
 private:
     friend class TJeuDeContraintes;
+    // Appliquer's trace line, when the trace wants the constraints' evaluation.
+    void TracerAppliquer() const;
 
     TJeuDeContraintes* FJeu = nullptr;
     TContrainte* FContrainteMere;
@@ -186,3 +192,6 @@ private:
     std::unique_ptr<TAssociationCardinalCardinal> FDeposePar;
     TypeDiagnostics FDiagnosticsAEliminer;
 };
+
+// Inline: the constraints that read their context ask for it at every cousin.
+inline TContexteContraintes* TContrainte::Contexte() const { return FJeu ? FJeu->Contexte() : nullptr; }

@@ -70,7 +70,8 @@ TViolable::TypeViolationPreparee TViolable::ViolationPreparee(const TValeursPlac
     return {PreViolation, DeltaSeuilViolation, AValeursPlaces.GrilleAssouplie()};
 }
 
-void TViolable::PreparerViolation(const TypeViolationPreparee& AModele, const TypeDomaine& ADomaine) {
+// Inline in the walk over the cousins, its one caller, at each cousin.
+inline void TViolable::PreparerViolation(const TypeViolationPreparee& AModele, const TypeDomaine& ADomaine) {
     PreViolation = AModele.PreViolation;
     PreViolation.FDomaine = ADomaine;
     DeltaSeuilViolation = AModele.DeltaSeuilViolation;
@@ -263,15 +264,30 @@ void TContrainteIndirecteCours::AppliquerSurCousins(std::span<const uint32_t> AC
         AValeursPlaces.ActiverSurdiagnostic(false);
         const TypeRelationCoursRessource* dernierLien = nullptr;
         const TypeCours* dernierCousin = nullptr;
-        for (int32_t i = 0; i <= dernier; ++i) {
-            const uint32_t numeroLien = ACousins[size_t(i)];
-            TypeCousinLu lu;
-            if (!lire(i, numeroLien, lu)) continue;
-            dernierLien = lu.Lien;
-            dernierCousin = lu.Cours;
-            FCousinCourant = {numeroLien, lu.Lien, lu.NumeroCours, lu.Cours};
-            TypeEtendueInterdite etendue;
-            if (EtendueInterdite(lu.Semaines, etendue)) FEtendues.push_back(etendue);
+        if (prepares) {
+            // The prepared entries read where they are, none copied first.
+            for (int32_t i = 0; i <= dernier; ++i) {
+                const TypeCousinPrepare& p = prepares[i];
+                if (!p.Lien) continue;
+                const TypeDomaine semaines = ADomaine * TypeDomaine::DepuisBits(p.Semaines);
+                if (semaines.EstVide()) continue;
+                dernierLien = p.Lien;
+                dernierCousin = p.Cours;
+                FCousinCourant = {ACousins[size_t(i)], p.Lien, p.NumeroCours, p.Cours};
+                TypeEtendueInterdite etendue;
+                if (EtendueInterdite(semaines, etendue)) FEtendues.push_back(etendue);
+            }
+        } else {
+            for (int32_t i = 0; i <= dernier; ++i) {
+                const uint32_t numeroLien = ACousins[size_t(i)];
+                TypeCousinLu lu;
+                if (!lire(i, numeroLien, lu)) continue;
+                dernierLien = lu.Lien;
+                dernierCousin = lu.Cours;
+                FCousinCourant = {numeroLien, lu.Lien, lu.NumeroCours, lu.Cours};
+                TypeEtendueInterdite etendue;
+                if (EtendueInterdite(lu.Semaines, etendue)) FEtendues.push_back(etendue);
+            }
         }
         if (contexte && dernierLien)
             contexte->AccederPlacesGenantes(dernierLien->NumeroCours, *dernierCousin, dernierLien->GenreRessource,
@@ -281,6 +297,19 @@ void TContrainteIndirecteCours::AppliquerSurCousins(std::span<const uint32_t> AC
                                              contexte ? contexte->CoursAEvaluerPlus.Masque : nullptr,
                                              DiagnoPourRessource);
         FEtendues.clear();
+    } else if (enPlace && prepares) {
+        // As below, the prepared entries read where they are (the context that holds them is).
+        for (int32_t i = 0; i <= dernier; ++i) {
+            const TypeCousinPrepare& p = prepares[i];
+            if (!p.Lien) continue;
+            const TypeDomaine semaines = ADomaine * TypeDomaine::DepuisBits(p.Semaines);
+            if (semaines.EstVide()) continue;
+            contexte->AccederPlacesGenantes(p.NumeroCours, *p.Cours, p.GenreRessource, p.NumeroRessource);
+            FCousinCourant = {ACousins[size_t(i)], p.Lien, p.NumeroCours, p.Cours};
+            FViolable->PreparerViolation(violation, semaines);
+            if (AValeursPlaces.AvecSurdiagnostic()) AValeursPlaces.ActiverSurdiagnostic(false);
+            Appliquer(AValeursPlaces, semaines);
+        }
     } else {
         for (int32_t i = 0; i <= dernier; ++i) {
             // The weeks are read in the table first: a cousin outside them is not made current.

@@ -42,6 +42,7 @@
 #include "tables/timetable/TableBrv_Salle.h"
 
 #include <algorithm>
+#include <type_traits>
 
 TLX_CLASS_IMPL(TJeuDeContraintesCours)
 
@@ -807,33 +808,44 @@ const std::vector<uint32_t>& TJeuDeContraintesCours::CousinsDeRessource(TypeGenr
             FCousins.resize(n);
             FCoursDesCousins.resize(n);
             size_t retenus = 0;
-            for (size_t i = 0; i < n; ++i) {
-                const TypeLienCousinGarde& e = gardes->Liens[i];
-                if (e.Sorte == TypeSorteCandidat::Absent) continue;
-                present = true;
-                if (e.Sorte == TypeSorteCandidat::Ecarte) continue;
-                const uint64_t semainesLien =
-                    e.Semaines != CSemainesHorsTable ? table[e.Semaines] : candidats[i].Semaines;
-                if ((semainesLien & semaines & MasqueBitsDomaine) == 0) continue;
-                if (profiler) FProfilRechercheCousinsCours->Lancer();
-                bool garder;
-                if (rapide && e.Sorte == TypeSorteCandidat::SimplePlace) {
-                    garder = e.Cours != filtre.Evalue && (e.DomaineCours & semaines) != 0;
-                } else {
-                    garder = RetenirCoursCandidat(
-                        e.Cours, tests[i],
-                        filtre.FilsDePereNonPlace ? candidats[i].Candidat.DomainePotentiel : e.DomaineCours,
-                        filtre);
+            // The loop made apart with and without the profile (nearly always off), so that no
+            // candidate tests it.
+            auto parcourir = [&](auto AProfile) {
+                constexpr bool profile = decltype(AProfile)::value;
+                for (size_t i = 0; i < n; ++i) {
+                    const TypeLienCousinGarde& e = gardes->Liens[i];
+                    if (e.Sorte == TypeSorteCandidat::Absent) continue;
+                    present = true;
+                    if (e.Sorte == TypeSorteCandidat::Ecarte) continue;
+                    const uint64_t semainesLien =
+                        e.Semaines != CSemainesHorsTable ? table[e.Semaines] : candidats[i].Semaines;
+                    if ((semainesLien & semaines & MasqueBitsDomaine) == 0) continue;
+                    if constexpr (profile) FProfilRechercheCousinsCours->Lancer();
+                    bool garder;
+                    if (rapide && e.Sorte == TypeSorteCandidat::SimplePlace) {
+                        garder = e.Cours != filtre.Evalue && (e.DomaineCours & semaines) != 0;
+                    } else {
+                        garder = RetenirCoursCandidat(e.Cours, tests[i],
+                                                      filtre.FilsDePereNonPlace
+                                                          ? candidats[i].Candidat.DomainePotentiel
+                                                          : e.DomaineCours,
+                                                      filtre);
+                    }
+                    if (garder && FPourSubstitut && tests[i].Normal)
+                        garder =
+                            !CousinToucheSubstitut(e.Cours, PlaceCandidat(e.Cours, candidats[i].Candidat));
+                    if (garder) {
+                        FCousins[retenus] = e.Lien;
+                        FCoursDesCousins[retenus++] = {e.Cours, e.NumeroRessource, semainesLien,
+                                                       e.GenreRessource};
+                    }
+                    if constexpr (profile) FProfilRechercheCousinsCours->Stopper();
                 }
-                if (garder && FPourSubstitut && tests[i].Normal)
-                    garder = !CousinToucheSubstitut(e.Cours, PlaceCandidat(e.Cours, candidats[i].Candidat));
-                if (garder) {
-                    FCousins[retenus] = e.Lien;
-                    FCoursDesCousins[retenus++] = {e.Cours, e.NumeroRessource, semainesLien,
-                                                   e.GenreRessource};
-                }
-                if (profiler) FProfilRechercheCousinsCours->Stopper();
-            }
+            };
+            if (profiler)
+                parcourir(std::true_type{});
+            else
+                parcourir(std::false_type{});
             FCousins.resize(retenus);
             FCoursDesCousins.resize(retenus);
             // As the walk of the links leaves it.
@@ -1174,45 +1186,59 @@ void TJeuDeContraintesCours::PreparerCousins(std::span<const uint32_t> ACousins,
         return liens->Existe(ALien) ? static_cast<const TypeRelationCoursRessource*>(liens->RecordDe(ALien))
                                     : nullptr;
     };
-    for (size_t i = 0; i < std::min(n, CAvance); ++i) liensLus[i] = lienDe(ACousins[i]);
-    for (size_t i = 0; i < n + CAvance; ++i) {
-        if (i + CAvance < n) {
-            const TypeRelationCoursRessource* l = lienDe(ACousins[i + CAvance]);
-            if (l) __builtin_prefetch(l);
-            liensLus[(i + CAvance) % CLiensLus] = l;
+    // The walk made once for a kept list and once for a list just made, so that neither tests at
+    // each cousin where its numbers come from.
+    auto parcourir = [&](auto AListeGardee) {
+        constexpr bool listeGardee = decltype(AListeGardee)::value;
+        for (size_t i = 0; i < std::min(n, CAvance); ++i) liensLus[i] = lienDe(ACousins[i]);
+        for (size_t i = 0; i < n + CAvance; ++i) {
+            if (i + CAvance < n) {
+                const TypeRelationCoursRessource* l = lienDe(ACousins[i + CAvance]);
+                if (l) __builtin_prefetch(l);
+                liensLus[(i + CAvance) % CLiensLus] = l;
+            }
+            if (i < n) {
+                const TypeRelationCoursRessource* l = liensLus[i % CLiensLus];
+                const uint32_t numero = listeGardee ? FCoursDesCousins[i].Cours : l ? l->NumeroCours : 0;
+                const TypeCours* c = l && cours->Existe(numero)
+                                         ? static_cast<const TypeCours*>(cours->RecordDe(numero))
+                                         : nullptr;
+                if (c) __builtin_prefetch(c);
+                coursLus[i % CCoursLus] = c;
+            }
+            if (i < CAvance) continue;
+            const size_t k = i - CAvance;
+            TypeCousinPrepare& p = prepares[k];
+            const TypeRelationCoursRessource* const lu = liensLus[k % CLiensLus];
+            const TypeCours* const coursLu = coursLus[k % CCoursLus];
+            if (!lu || !coursLu) {
+                p = {};
+                continue;
+            }
+            const TypeRelationCoursRessource& l = *lu;
+            const uint32_t numero = listeGardee ? FCoursDesCousins[k].Cours : l.NumeroCours;
+            const TypeCours& c = *coursLu;
+            const TypeDomaine& vraies = contexte.DomaineVraiCousin(c);
+            const uint64_t semainesLien =
+                listeGardee ? FCoursDesCousins[k].Semaines : l.DomaineRelation.Bits();
+            p = {&l,
+                 &c,
+                 (vraies * TypeDomaine::DepuisBits(semainesLien)).Semaines(),
+                 numero,
+                 listeGardee ? FCoursDesCousins[k].NumeroRessource : l.NumeroRessource,
+                 listeGardee ? FCoursDesCousins[k].GenreRessource : l.GenreRessource};
+            if (FNotationRessource && c.Duree > 0) {
+                const uint32_t place = contexte.PlaceVraieCousin(c);
+                if (place < places)
+                    FEvaluationRessource->AjouterOccupation(place, place + c.Duree - 1, numero,
+                                                            vraies * ADomaine, false);
+            }
         }
-        if (i < n) {
-            const TypeRelationCoursRessource* l = liensLus[i % CLiensLus];
-            const uint32_t numero = gardes ? FCoursDesCousins[i].Cours : l ? l->NumeroCours : 0;
-            const TypeCours* c =
-                l && cours->Existe(numero) ? static_cast<const TypeCours*>(cours->RecordDe(numero)) : nullptr;
-            if (c) __builtin_prefetch(c);
-            coursLus[i % CCoursLus] = c;
-        }
-        if (i < CAvance) continue;
-        const size_t k = i - CAvance;
-        TypeCousinPrepare& p = prepares[k];
-        p = {};
-        const TypeRelationCoursRessource* const lu = liensLus[k % CLiensLus];
-        const TypeCours* const coursLu = coursLus[k % CCoursLus];
-        if (!lu || !coursLu) continue;
-        const TypeRelationCoursRessource& l = *lu;
-        const uint32_t numero = gardes ? FCoursDesCousins[k].Cours : l.NumeroCours;
-        const TypeCours& c = *coursLu;
-        const TypeDomaine& vraies = contexte.DomaineVraiCousin(c);
-        const uint64_t semainesLien = gardes ? FCoursDesCousins[k].Semaines : l.DomaineRelation.Bits();
-        p = {&l,
-             &c,
-             (vraies * TypeDomaine::DepuisBits(semainesLien)).Semaines(),
-             numero,
-             gardes ? FCoursDesCousins[k].NumeroRessource : l.NumeroRessource,
-             gardes ? FCoursDesCousins[k].GenreRessource : l.GenreRessource};
-        if (FNotationRessource && c.Duree > 0) {
-            const uint32_t place = contexte.PlaceVraieCousin(c);
-            if (place < places)
-                FEvaluationRessource->AjouterOccupation(place, place + c.Duree - 1, numero, vraies * ADomaine, false);
-        }
-    }
+    };
+    if (gardes)
+        parcourir(std::true_type{});
+    else
+        parcourir(std::false_type{});
     contexte.MarquerCousinsPrepares(ACousins);
     if (!genants) return;
     // Every cousin walked has its gênant record, noted without its places: the table stands

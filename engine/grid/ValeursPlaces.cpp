@@ -250,10 +250,11 @@ void TValeursHebdoParPlace::SommerCouches(uint64_t ASemaines) const {
 
 namespace {
 
-// The weeks (bits 1 to 52) of a row back to 0: the whole row when they are many.
+// The weeks (bits 1 to 52) of a row back to 0: the whole row when they are many (counted in
+// place, not by a call into the runtime library).
 template <class TLigne>
 void EffacerSemaines(TLigne& ALigne, uint64_t ASemaines) {
-    if (std::popcount(ASemaines) > 8) {
+    if (TValeursHebdoParPlace::CompterSemaines(ASemaines) > 8) {
         std::memset(static_cast<void*>(ALigne.data()), 0, sizeof(ALigne));
         return;
     }
@@ -1007,8 +1008,8 @@ void CouperEnSuites(uint32_t APremier, uint32_t ADernier, S ASemainesDe, F AFair
     if (courantes) AFaire(debut, ADernier, courantes);
 }
 
-// Bits ADebut..AFin of a row of words set.
-inline void MarquerPlages(uint64_t* AMots, uint32_t ADebut, uint32_t AFin) {
+// Bits ADebut..AFin of a row of words set (inline in the span interdictions' runs).
+[[gnu::always_inline]] inline void MarquerPlages(uint64_t* AMots, uint32_t ADebut, uint32_t AFin) {
     const uint32_t premier = ADebut >> 6, dernier = AFin >> 6;
     const uint64_t debut = ~uint64_t(0) << (ADebut & 63), fin = ~uint64_t(0) >> (63 - (AFin & 63));
     if (premier == dernier) {
@@ -1130,7 +1131,8 @@ void TValeursPlaces::InterdireEtendues(std::span<const TypeEtendueInterdite> AEt
         // The run's places take the weeks (their words of places marked at once), and the
         // waiting cause and the course in the way are one record each for the run.
         uint64_t* const semainesCause = FSemainesEtendues[cause].data();
-        parcourir(e, [&](uint32_t debut, uint32_t fin, uint64_t semaines) {
+        // Taken inline at each run (the compiler left it a call).
+        parcourir(e, [&](uint32_t debut, uint32_t fin, uint64_t semaines) __attribute__((always_inline)) {
             for (uint32_t s = debut; s <= fin; ++s) semainesCause[s] |= semaines;
             MarquerPlages(touchees, debut, fin);
             FSuitesEnAttente.push_back({semaines, debut, fin, e.Cause});

@@ -274,8 +274,9 @@ void TContrainteIndirecteCours::AppliquerSurCousins(std::span<const uint32_t> AC
                 dernierLien = p.Lien;
                 dernierCousin = p.Cours;
                 FCousinCourant = {ACousins[size_t(i)], p.Lien, p.NumeroCours, p.Cours};
-                TypeEtendueInterdite etendue;
-                if (EtendueInterdite(semaines, etendue)) FEtendues.push_back(etendue);
+                // Written where it is kept (and dropped again when the cousin forbids nothing),
+                // not copied there.
+                if (!EtendueInterdite(semaines, FEtendues.emplace_back())) FEtendues.pop_back();
             }
         } else {
             for (int32_t i = 0; i <= dernier; ++i) {

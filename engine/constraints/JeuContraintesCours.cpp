@@ -1182,9 +1182,21 @@ void TJeuDeContraintesCours::PreparerCousins(std::span<const uint32_t> ACousins,
     const size_t n = ACousins.size();
     std::array<const TypeRelationCoursRessource*, CLiensLus> liensLus{};
     std::array<const TypeCours*, CCoursLus> coursLus{};
-    auto lienDe = [liens](uint32_t ALien) {
-        return liens->Existe(ALien) ? static_cast<const TypeRelationCoursRessource*>(liens->RecordDe(ALien))
-                                    : nullptr;
+    // The two tables' slots and highest numbers read once: nothing here changes them, and a
+    // record found that way is the one Existe and RecordDe would give, without reading the
+    // table's fields again at each cousin.
+    auto recordDe = [](const TXi* ATable) {
+        return [ATable, slots = ATable->Slots(), nombre = ATable->NombreLogique()](uint32_t ANumero) -> const void* {
+            // Number 0 wraps past every bound.
+            if (ANumero - 1 >= nombre) return nullptr;
+            const uint32_t place = slots.Places()[ANumero - 1];
+            return place ? ATable->Enregistrement(slots.Article(place)) : nullptr;
+        };
+    };
+    const auto recordLien = recordDe(liens);
+    const auto recordCours = recordDe(cours);
+    auto lienDe = [&recordLien](uint32_t ALien) {
+        return static_cast<const TypeRelationCoursRessource*>(recordLien(ALien));
     };
     // The walk made once for a kept list and once for a list just made, so that neither tests at
     // each cousin where its numbers come from.
@@ -1200,9 +1212,7 @@ void TJeuDeContraintesCours::PreparerCousins(std::span<const uint32_t> ACousins,
             if (i < n) {
                 const TypeRelationCoursRessource* l = liensLus[i % CLiensLus];
                 const uint32_t numero = listeGardee ? FCoursDesCousins[i].Cours : l ? l->NumeroCours : 0;
-                const TypeCours* c = l && cours->Existe(numero)
-                                         ? static_cast<const TypeCours*>(cours->RecordDe(numero))
-                                         : nullptr;
+                const TypeCours* c = l ? static_cast<const TypeCours*>(recordCours(numero)) : nullptr;
                 if (c) __builtin_prefetch(c);
                 coursLus[i % CCoursLus] = c;
             }

@@ -18,6 +18,7 @@
 #include <cassert>
 #include <cstring>
 #include <type_traits>
+#include <utility>
 
 std::unique_ptr<TValeursPlaces> G_ValeursPlaces;
 std::unique_ptr<TReserveVI> G_ReserveVI = std::make_unique<TReserveVI>();
@@ -255,7 +256,18 @@ namespace {
 template <class TLigne>
 void EffacerSemaines(TLigne& ALigne, uint64_t ASemaines) {
     if (TValeursHebdoParPlace::CompterSemaines(ASemaines) > 8) {
-        std::memset(static_cast<void*>(ALigne.data()), 0, sizeof(ALigne));
+        // Zeroed by a row of 16-byte stores: a plain memset of that size becomes a string
+        // instruction that repeats once per 8 bytes and is slow to start.
+        if constexpr (sizeof(ALigne) % 16 == 0) {
+            typedef int32_t TypeZeros __attribute__((vector_size(16)));
+            const TypeZeros zeros{};
+            char* const octets = reinterpret_cast<char*>(ALigne.data());
+            [&]<size_t... I>(std::index_sequence<I...>) {
+                (std::memcpy(octets + I * 16, &zeros, 16), ...);
+            }(std::make_index_sequence<sizeof(ALigne) / 16>{});
+        } else {
+            std::memset(static_cast<void*>(ALigne.data()), 0, sizeof(ALigne));
+        }
         return;
     }
     for (uint64_t b = ASemaines; b; b &= b - 1)

@@ -1066,10 +1066,13 @@ void TEvaluationRessource::EcrireContenus(TValeursPlaces& AValeursPlaces, bool A
             // (complètes) and those where some is (ouvertes), read at the places with some
             // impossible week only. The places left open (beyond 64 places, all) follow below.
             uint64_t completes = libres, ouvertes = libres;
+            // One AND tells both: no impossible week of the content (complete), not all of
+            // them impossible (open).
             for (uint32_t k = 0; k < groupes; ++k) {
-                const uint64_t x = groupeImpossibles[k];
-                completes |= groupePlaces[k] & (uint64_t(0) - uint64_t((semaines & x) == 0));
-                ouvertes |= groupePlaces[k] & (uint64_t(0) - uint64_t((semaines & ~x) != 0));
+                const uint64_t fermees = semaines & groupeImpossibles[k];
+                const uint64_t p = groupePlaces[k];
+                completes |= fermees == 0 ? p : 0;
+                ouvertes |= fermees != semaines ? p : 0;
             }
             // With a layer, the kept scores of the places where every week of the content is
             // possible are added in one pass (bounds that hold the 16-bit range leave a kept

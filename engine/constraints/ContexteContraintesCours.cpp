@@ -135,14 +135,10 @@ uint32_t TContexteContraintesCours::PlaceVraieFils(const TypeCours& ACours) cons
     const TXiCours* cours = FBase->XiCours();
     // The father's record read in place, as PlaceEffective reads it (which raises when the
     // father is missing): asked for at many cousins of an evaluation.
-    // The father's slot is read once, for the test that he exists and for his record (number 0
-    // wraps past the bound).
     if (ACours.Parente != CoursFils) return cours->PlaceEffective(ACours);
-    const uint32_t numeroPere = ACours.NumeroCoursPere;
-    const TSlotsXi slots = cours->Slots();
-    const uint32_t slot = numeroPere - 1 < cours->NombreLogique() ? slots.Places()[numeroPere - 1] : 0;
-    if (!slot) return cours->PlaceEffective(ACours);
-    const TypeCours& pere = *static_cast<const TypeCours*>(cours->Enregistrement(slots.Article(slot)));
+    const auto* lu = static_cast<const TypeCours*>(TRecordsLusXi(cours)(ACours.NumeroCoursPere));
+    if (!lu) return cours->PlaceEffective(ACours);
+    const TypeCours& pere = *lu;
     // An unplaced father's children have no place of their own yet.
     return pere.Etat == Impose || pere.Etat == Pose ? ACours.Place + pere.Place : pere.Place;
 }

@@ -30,6 +30,25 @@ struct TypeRelationCoursRessource;
 class TTableauIndices;
 class TAssociationCardinalCardinal;
 
+// A table's records read by number, its slots and highest number taken once (nothing may change
+// the table meanwhile): the record Existe and RecordDe give, nil for a number that is no article.
+// A table's slot list always covers its highest number.
+class TRecordsLusXi {
+public:
+    explicit TRecordsLusXi(const TXi* ATable)
+        : FTable(ATable), FSlots(ATable->Slots()), FNombre(ATable->NombreLogique()) {}
+    const void* operator()(uint32_t ANumero) const {
+        if (ANumero - 1 >= FNombre) return nullptr; // number 0 wraps past the bound
+        const uint32_t place = FSlots.Places()[ANumero - 1];
+        return place ? FTable->Enregistrement(FSlots.Article(place)) : nullptr;
+    }
+
+private:
+    const TXi* FTable;
+    TSlotsXi FSlots;
+    uint32_t FNombre;
+};
+
 // Lunch services of a day and week, one bit per service.
 struct TypeInfoDP {
     uint32_t ServicesLibres = 0;

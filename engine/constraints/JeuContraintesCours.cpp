@@ -1182,19 +1182,8 @@ void TJeuDeContraintesCours::PreparerCousins(std::span<const uint32_t> ACousins,
     const size_t n = ACousins.size();
     std::array<const TypeRelationCoursRessource*, CLiensLus> liensLus{};
     std::array<const TypeCours*, CCoursLus> coursLus{};
-    // The two tables' slots and highest numbers read once: nothing here changes them, and a
-    // record found that way is the one Existe and RecordDe would give, without reading the
-    // table's fields again at each cousin.
-    auto recordDe = [](const TXi* ATable) {
-        return [ATable, slots = ATable->Slots(), nombre = ATable->NombreLogique()](uint32_t ANumero) -> const void* {
-            // Number 0 wraps past every bound.
-            if (ANumero - 1 >= nombre) return nullptr;
-            const uint32_t place = slots.Places()[ANumero - 1];
-            return place ? ATable->Enregistrement(slots.Article(place)) : nullptr;
-        };
-    };
-    const auto recordLien = recordDe(liens);
-    const auto recordCours = recordDe(cours);
+    // The two tables' slots and highest numbers read once for the walk, not at each cousin.
+    const TRecordsLusXi recordLien(liens), recordCours(cours);
     auto lienDe = [&recordLien](uint32_t ALien) {
         return static_cast<const TypeRelationCoursRessource*>(recordLien(ALien));
     };

@@ -42,7 +42,6 @@ public:
     bool Modifiee() override { return false; } // every change is committed by the server
     bool Archive() override;
     bool ModeExclusif() override { return false; }
-    bool UtilisateursLogues() override { return false; }
     bool ServiceInstalle() override;
     bool ServicesInstalles() override;
     bool Administrateur() override;

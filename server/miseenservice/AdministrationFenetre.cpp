@@ -85,7 +85,6 @@ public:
         ComPtr<IConsultationEtatModeExclusif> etat = ExtensionDe<IConsultationEtatModeExclusif>();
         return etat && etat->EstEnModeExclusif();
     }
-    bool UtilisateursLogues() override { return Connectes().Utilisateurs > 0; }
     TypeConnectesAdministration Connectes() override {
         ComPtr<IServeur> serveur = ExtensionDe<IServeur>();
         if (!serveur || !serveur->EstActif()) return {};

@@ -384,8 +384,12 @@ QImage CapturerFenetreGalerie(QWidget& AFenetre) {
 }
 
 bool EcrireFenetreGalerie(QWidget& AFenetre, const QString& ADossier, const char* ANom) {
-    const QString chemin = ADossier + u'/' + QString::fromLatin1(ANom) + QStringLiteral(".png");
-    if (!CapturerFenetreGalerie(AFenetre).save(chemin)) {
+    return EcrireImageGalerie(CapturerFenetreGalerie(AFenetre), ADossier, QString::fromLatin1(ANom));
+}
+
+bool EcrireImageGalerie(const QImage& AImage, const QString& ADossier, const QString& ANom) {
+    const QString chemin = ADossier + u'/' + ANom + QStringLiteral(".png");
+    if (!AImage.save(chemin)) {
         std::fprintf(stderr, "galerie : %s non écrit\n", qPrintable(chemin));
         return false;
     }

@@ -42,5 +42,7 @@ QImage AvecMenuOuvertGalerie(TFormServeurPrincipal& AFiche, QAction* AMenu);
 // The window drawn as it shows (after the pending events), with its mask, on a dark sheet with a
 // margin of 16 pixels around it.
 QImage CapturerFenetreGalerie(QWidget& AFenetre);
-// That picture into ADossier/ANom.png, its path printed; False (and said) when it cannot be written.
+// A picture into ADossier/ANom.png, its path printed; False (and said) when it cannot be written.
+bool EcrireImageGalerie(const QImage& AImage, const QString& ADossier, const QString& ANom);
+// The window's picture (above) written so.
 bool EcrireFenetreGalerie(QWidget& AFenetre, const QString& ADossier, const char* ANom);

@@ -35,12 +35,6 @@
 
 namespace c87 {
 
-bool Ecrire(const QImage& AImage, const QString& AChemin) {
-    if (AImage.save(AChemin)) return true;
-    std::fprintf(stderr, "galerie : %s non écrit\n", qPrintable(AChemin));
-    return false;
-}
-
 // The commands the window module gives the internal-use menus and the new items.
 constexpr const char* cCommandesInternes[] = {"CmdDbgOuvrirCopie", "CmdOptionsdebug", "CmdVoirJournalD", "CmdVersionLueBase",
                                               "CmdVerificationBase", "CmdVerifierBaseManuellement", "CmdCorrigerbase",
@@ -84,7 +78,7 @@ bool RendreGalerieC87(const QString& ADossier) {
             u"127.0.0.1:49500", u"Identifiant ou mot de passe refusé par le serveur.", u"SPR");
         boite->show();
         QApplication::processEvents();
-        fait &= Ecrire(boite->grab().toImage(), ADossier + QStringLiteral("/boite-connexion-pilotage.png"));
+        fait &= EcrireImageGalerie(boite->grab().toImage(), ADossier, QStringLiteral("boite-connexion-pilotage"));
     }
     {
         // The save dialog of a compacted copy, a base chosen.
@@ -104,7 +98,7 @@ bool RendreGalerieC87(const QString& ADossier) {
             QApplication::processEvents();
             QThread::msleep(10);
         }
-        fait &= Ecrire(dialogue.grab().toImage(), ADossier + QStringLiteral("/dialogue-compactage.png"));
+        fait &= EcrireImageGalerie(dialogue.grab().toImage(), ADossier, QStringLiteral("dialogue-compactage"));
     }
     {
         // The folder chooser over a school's folder, its action button captioned.
@@ -126,7 +120,7 @@ bool RendreGalerieC87(const QString& ADossier) {
         // The dates whole.
         if (auto* vue = dialogue.findChild<QTreeView*>(QStringLiteral("treeView"))) vue->header()->resizeSection(3, 150);
         QApplication::processEvents();
-        fait &= Ecrire(dialogue.grab().toImage(), ADossier + QStringLiteral("/dialogue-repertoire.png"));
+        fait &= EcrireImageGalerie(dialogue.grab().toImage(), ADossier, QStringLiteral("dialogue-repertoire"));
     }
     {
         // The options dialog over the product's sets and the demonstration set, an option off
@@ -158,7 +152,7 @@ bool RendreGalerieC87(const QString& ADossier) {
                                   bulle->grab().toImage());
             }
         QToolTip::hideText();
-        fait &= Ecrire(image, ADossier + QStringLiteral("/options-dynamiques.png"));
+        fait &= EcrireImageGalerie(image, ADossier, QStringLiteral("options-dynamiques"));
         options->close();
         OptionsVeltrane = avant;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -167,7 +161,7 @@ bool RendreGalerieC87(const QString& ADossier) {
         TAboutBox boite;
         boite.show();
         QApplication::processEvents();
-        fait &= Ecrire(boite.grab().toImage(), ADossier + QStringLiteral("/apropos.png"));
+        fait &= EcrireImageGalerie(boite.grab().toImage(), ADossier, QStringLiteral("apropos"));
     }
     return fait;
 }

@@ -68,9 +68,9 @@ public:
     virtual bool Modifiee() = 0;
     virtual bool Archive() = 0;
     virtual bool ModeExclusif() = 0;
-    virtual bool UtilisateursLogues() = 0;
     // The logged-in users by kind; none while out of service.
     virtual TypeConnectesAdministration Connectes() { return {}; }
+    bool UtilisateursLogues() { return Connectes().Utilisateurs > 0; }
     virtual bool ServiceInstalle() = 0;
     virtual bool ServicesInstalles() = 0;
     virtual bool Administrateur() = 0;

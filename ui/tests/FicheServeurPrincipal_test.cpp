@@ -30,7 +30,7 @@
 namespace {
 
 struct ServeurJoue : IAdministrationServeur {
-    bool Base = false, Actif = false, Modif = false, Arch = false, Exclusif = false, Logues = false;
+    bool Base = false, Actif = false, Modif = false, Arch = false, Exclusif = false;
     bool Admin = true, ArretAccepte = true;
     int Demarrages = 0, Bascules = 0, Quitte = 0;
     bool BaseChargee() override { return Base; }
@@ -39,7 +39,6 @@ struct ServeurJoue : IAdministrationServeur {
     bool Modifiee() override { return Modif; }
     bool Archive() override { return Arch; }
     bool ModeExclusif() override { return Exclusif; }
-    bool UtilisateursLogues() override { return Logues; }
     TypeConnectesAdministration Connexions;
     TypeConnectesAdministration Connectes() override { return Connexions; }
     bool ServiceInstalle() override { return false; }

@@ -261,7 +261,6 @@ struct TServeurGalerieFenetre : IAdministrationServeur {
     bool Modifiee() override { return false; }
     bool Archive() override { return false; }
     bool ModeExclusif() override { return false; }
-    bool UtilisateursLogues() override { return false; }
     bool ServiceInstalle() override { return false; }
     bool ServicesInstalles() override { return false; }
     bool Administrateur() override { return true; }
@@ -316,11 +315,9 @@ bool RendrePagesC87(const QString& ADossier) {
     const auto menus = [&ADossier](TFormServeurPrincipal& AFiche, const char* ANom) {
         bool ecrits = true;
         int n = 0;
-        for (QAction* menu : AFiche.MenuCourant()->actions()) {
-            const QString chemin = ADossier + QStringLiteral("/%1-%2.png").arg(QLatin1String(ANom)).arg(++n);
-            ecrits &= AvecMenuOuvertGalerie(AFiche, menu).save(chemin);
-            std::printf("%s\n", qPrintable(chemin));
-        }
+        for (QAction* menu : AFiche.MenuCourant()->actions())
+            ecrits &= EcrireImageGalerie(AvecMenuOuvertGalerie(AFiche, menu), ADossier,
+                                         QStringLiteral("%1-%2").arg(QLatin1String(ANom)).arg(++n));
         return ecrits;
     };
     bool ok = true;

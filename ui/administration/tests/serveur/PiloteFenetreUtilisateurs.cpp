@@ -76,7 +76,6 @@ struct TServeurSansBase : IAdministrationServeur {
     bool Modifiee() override { return false; }
     bool Archive() override { return false; }
     bool ModeExclusif() override { return false; }
-    bool UtilisateursLogues() override { return false; }
     bool ServiceInstalle() override { return false; }
     bool ServicesInstalles() override { return false; }
     bool Administrateur() override { return false; }

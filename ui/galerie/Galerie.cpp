@@ -1,6 +1,7 @@
 #include "ui/galerie/Galerie.h"
 
 #include "foundation/graphics/VqConstantes.h"
+#include "foundation/objects/DictionnaireExtensions.h"
 #include "ui/controls/CouleursQt.h"
 #include "ui/controls/Skinnable.h"
 #include "ui/controls/VqCustomCheckBox.h"
@@ -11,6 +12,7 @@
 #include "ui/controls/VqbsSkinButton.h"
 #include "ui/controls/VqbsSkinControles.h"
 #include "ui/controls/VqbsSkinEdits.h"
+#include "ui/formes/TraductionsQt.h"
 
 #include <QApplication>
 #include <QDir>
@@ -18,43 +20,20 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <memory>
+#include <string>
 
 namespace {
-
-// A window of the gallery: it holds the skin data its controls find.
-class TFenetreGalerie : public QWidget, public TAvecSkinnable<TVqCustomSkinnable> {
-public:
-    explicit TFenetreGalerie(TVqbsSkinData* ASkin) : TAvecSkinnable(this), FSkin(ASkin) {
-        setAutoFillBackground(true);
-        FVqSkinInformations.SetOnInitialiseSkinData([this](TVqbsSkinData* S) { Colorer(S); });
-        SetVqSkinData(ASkin);
-    }
-
-private:
-    void Colorer(TVqbsSkinData* ASkin) {
-        QPalette p = palette();
-        p.setColor(QPalette::Window, VersQColor(ASkin->SkinJeuxCouleurs().CouleurLight));
-        setPalette(p);
-    }
-    TVqbsSkinData* FSkin;
-};
 
 // Places controls one under the other in a column.
 class TColonne {
 public:
     TColonne(QWidget* AParent, int AX, int AY, int ALargeur) : FParent(AParent), FX(AX), FY(AY), FLargeur(ALargeur) {}
 
-    void Titre(const QString& ATexte) {
-        auto* titre = new QLabel(ATexte, FParent);
-        QFont police = titre->font();
-        police.setBold(true);
-        titre->setFont(police);
-        titre->adjustSize();
-        titre->move(FX, FY + 4);
-        FY += titre->height() + 8;
-    }
+    void Titre(const QString& ATexte) { FY += TitreGalerie(FParent, ATexte, FX, FY + 4)->height() + 8; }
     // The widget at the column's left, its own height kept (its width when AEtirer).
     template <class W>
     W* Placer(W* AWidget, bool AEtirer = false, int AHauteur = 0) {
@@ -212,18 +191,6 @@ int RemplirColonne(QWidget* AFenetre, int AX, bool AActifs) {
     return c.Y() + 10;
 }
 
-bool Enregistrer(QWidget& AFenetre, const QString& AChemin) {
-    AFenetre.show();
-    for (int i = 0; i < 3; ++i) QApplication::processEvents();
-    const QImage image = AFenetre.grab().toImage();
-    if (!image.save(AChemin)) {
-        std::fprintf(stderr, "galerie : %s non écrit\n", qPrintable(AChemin));
-        return false;
-    }
-    std::printf("%s\n", qPrintable(AChemin));
-    return true;
-}
-
 void RemplirMenu(TVqPopupMenu& AMenu) {
     AMenu.AjouterElement(QStringLiteral("Édition"));
     AMenu.AjouterElement(QStringLiteral("&Couper"), [] {})->setShortcut(QKeySequence(QStringLiteral("Ctrl+X")));
@@ -284,8 +251,9 @@ bool RendreMenus(TVqbsSkinData& ASkin, const QString& AChemin) {
     vueC->setGeometry(50 + a.width() + b.width(), 30, c.width(), c.height());
     titre->setText(QStringLiteral("Menus : dégradé, sans dégradé, menu de Qt"));
     titre->adjustSize();
-    fenetre.resize(70 + a.width() + b.width() + c.width(), 40 + std::max({a.height(), b.height(), c.height()}));
-    return Enregistrer(fenetre, AChemin);
+    fenetre.resize(70 + a.width() + b.width() + c.width(),
+                   40 + std::max({a.height(), b.height(), c.height()}));
+    return EnregistrerFenetreGalerie(fenetre, AChemin);
 }
 
 // The program's pictures as loaded with the colour-blind option off, then on.
@@ -310,7 +278,7 @@ bool RendreDaltonien(TVqbsSkinData& ASkin, const QString& AChemin) {
     ligne(20, false);
     ligne(70, true);
     DefinirModeDaltonien(false);
-    return Enregistrer(fenetre, AChemin);
+    return EnregistrerFenetreGalerie(fenetre, AChemin);
 }
 
 } // namespace
@@ -322,12 +290,7 @@ bool RendreGalerieControles(const QString& AMorceau, const QString& ADossier, co
         std::fprintf(stderr, "galerie inconnue : %s\n", qPrintable(AMorceau));
         return false;
     }
-    if (!AFamille.isEmpty()) {
-        QFont::insertSubstitution(QStringLiteral("Arial"), AFamille);
-        QFont police(AFamille);
-        police.setPointSize(8);
-        QApplication::setFont(police);
-    }
+    if (!AFamille.isEmpty()) PoliceGalerie(AFamille);
     if (AMorceau == u"c81") return RendreGalerieC81(ADossier);
     if (AMorceau == u"c85") return RendreGalerieC85(ADossier);
     if (AMorceau == u"c83") return RendreGalerieC83(ADossier);
@@ -349,8 +312,10 @@ bool RendreGalerieControles(const QString& AMorceau, const QString& ADossier, co
         fenetre.resize(560, 10 + std::max(RemplirColonne(&fenetre, 10, true), RemplirColonne(&fenetre, 290, false)));
         for (const auto& [jeu, nom] : {std::pair{0, "souris"}, std::pair{3, "olive"}, std::pair{14, "bleuet"}}) {
             skin.SetSkinJeuxCouleurs(JeuCouleurs(jeu));
-            for (TVqbsSkinButton* bouton : g_boutonsGlypheGalerie) bouton->SetGlyph(*skin.ChercherImage(QStringLiteral("Valider")));
-            fait &= Enregistrer(fenetre, ADossier + QStringLiteral("/controles-%1.png").arg(QLatin1String(nom)));
+            for (TVqbsSkinButton* bouton : g_boutonsGlypheGalerie)
+                bouton->SetGlyph(*skin.ChercherImage(QStringLiteral("Valider")));
+            fait &= EnregistrerFenetreGalerie(
+                fenetre, ADossier + QStringLiteral("/controles-%1.png").arg(QLatin1String(nom)));
         }
         g_boutonsGlypheGalerie.clear();
     }
@@ -387,12 +352,75 @@ bool EcrireFenetreGalerie(QWidget& AFenetre, const QString& ADossier, const char
     return EcrireImageGalerie(CapturerFenetreGalerie(AFenetre), ADossier, QString::fromLatin1(ANom));
 }
 
-bool EcrireImageGalerie(const QImage& AImage, const QString& ADossier, const QString& ANom) {
-    const QString chemin = ADossier + u'/' + ANom + QStringLiteral(".png");
-    if (!AImage.save(chemin)) {
-        std::fprintf(stderr, "galerie : %s non écrit\n", qPrintable(chemin));
+QImage CapturerFenetreMontreeGalerie(QWidget& AFenetre) {
+    AFenetre.show();
+    QImage image = CapturerFenetreGalerie(AFenetre);
+    AFenetre.hide();
+    return image;
+}
+
+bool EcrireImageGalerie(const QImage& AImage, const QString& AChemin) {
+    if (!AImage.save(AChemin)) {
+        std::fprintf(stderr, "galerie : %s non écrit\n", qPrintable(AChemin));
         return false;
     }
-    std::printf("%s\n", qPrintable(chemin));
+    std::printf("%s\n", qPrintable(AChemin));
     return true;
+}
+
+bool EcrireImageGalerie(const QImage& AImage, const QString& ADossier, const QString& ANom) {
+    return EcrireImageGalerie(AImage, ADossier + u'/' + ANom + QStringLiteral(".png"));
+}
+
+bool EnregistrerFenetreGalerie(QWidget& AFenetre, const QString& AChemin) {
+    AFenetre.show();
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    return EcrireImageGalerie(AFenetre.grab().toImage(), AChemin);
+}
+
+TFenetreGalerie::TFenetreGalerie(TVqbsSkinData* ASkin) : TAvecSkinnable(this) {
+    setAutoFillBackground(true);
+    FVqSkinInformations.SetOnInitialiseSkinData([this](TVqbsSkinData* S) {
+        QPalette p = palette();
+        p.setColor(QPalette::Window, VersQColor(S->SkinJeuxCouleurs().CouleurLight));
+        setPalette(p);
+    });
+    SetVqSkinData(ASkin);
+}
+
+QLabel* TitreGalerie(QWidget* AParent, const QString& ATexte, int AX, int AY) {
+    auto* titre = new QLabel(ATexte, AParent);
+    QFont police = titre->font();
+    police.setBold(true);
+    titre->setFont(police);
+    titre->adjustSize();
+    titre->move(AX, AY);
+    return titre;
+}
+
+void PoliceGalerie(const QString& AFamille) {
+    QFont::insertSubstitution(QStringLiteral("Arial"), AFamille);
+    QFont police(AFamille);
+    police.setPointSize(8);
+    QApplication::setFont(police);
+}
+
+int ProgrammeGalerie(int argc, char** argv, std::initializer_list<const char*> AMorceaux,
+                     const std::function<bool(const QString& AMorceau, const QString& ADossier)>& ARendre) {
+    const bool connu = argc >= 3 && std::any_of(AMorceaux.begin(), AMorceaux.end(),
+                                                [&](const char* m) { return std::strcmp(argv[1], m) == 0; });
+    if (!connu) {
+        std::string noms;
+        for (const char* m : AMorceaux) noms += (noms.empty() ? "" : "|") + std::string(m);
+        std::fprintf(stderr, "usage : %s %s <dossier> [police]\n", argv[0], noms.c_str());
+        return 2;
+    }
+    QApplication application(argc, argv);
+    InstallerTraductionsQt();
+    if (argc > 3) PoliceGalerie(QString::fromUtf8(argv[3]));
+    const QString dossier = QString::fromUtf8(argv[2]);
+    QDir().mkpath(dossier);
+    const bool ok = ARendre(QString::fromUtf8(argv[1]), dossier);
+    TSingletonDictionnaireExtensions::ViderExtensions();
+    return ok ? 0 : 1;
 }

@@ -2,12 +2,19 @@
 // The galleries of the screenshots: windows of the controls rendered offscreen to PNG files,
 // for a person to look at (scripts/screenshots).
 
+#include "ui/controls/Skinnable.h"
+
 #include <QImage>
 #include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <initializer_list>
 
 class QAction;
-class QWidget;
+class QLabel;
 class TFormServeurPrincipal;
+class TVqbsSkinData;
 
 // Renders the gallery named AMorceau ("c80": the controls, their menus and the colour-blind
 // pictures; "c81": RendreGalerieC81; "c82": RendreGalerieFormes) into the folder; AFamille, when
@@ -34,6 +41,14 @@ bool RendreGalerieC89(const QString& ADossier);
 // with its pages and each menu open, is pictured by the administration windows' program.
 bool RendreGalerieC87(const QString& ADossier);
 
+// A window of the galleries: it holds the skin data its controls find, on the skin's light colour.
+class TFenetreGalerie : public QWidget, public TAvecSkinnable<TVqCustomSkinnable> {
+public:
+    explicit TFenetreGalerie(TVqbsSkinData* ASkin);
+};
+// A bold title at (AX, AY) of AParent.
+QLabel* TitreGalerie(QWidget* AParent, const QString& ATexte, int AX, int AY);
+
 // The internal-use menus shown, as the developers' option shows them, with their commands there.
 void AfficherMenusInternesGalerie(TFormServeurPrincipal& AFiche);
 // The main window's picture with the list of its bar's menu AMenu open under its title.
@@ -42,7 +57,22 @@ QImage AvecMenuOuvertGalerie(TFormServeurPrincipal& AFiche, QAction* AMenu);
 // The window drawn as it shows (after the pending events), with its mask, on a dark sheet with a
 // margin of 16 pixels around it.
 QImage CapturerFenetreGalerie(QWidget& AFenetre);
-// A picture into ADossier/ANom.png, its path printed; False (and said) when it cannot be written.
+// CapturerFenetreGalerie of the window shown first, hidden after.
+QImage CapturerFenetreMontreeGalerie(QWidget& AFenetre);
+// A picture into AChemin, its path printed; False (and said) when it cannot be written.
+bool EcrireImageGalerie(const QImage& AImage, const QString& AChemin);
+// The same into ADossier/ANom.png.
 bool EcrireImageGalerie(const QImage& AImage, const QString& ADossier, const QString& ANom);
+// The window shown and grabbed as it paints itself (no mask, no sheet) into AChemin.
+bool EnregistrerFenetreGalerie(QWidget& AFenetre, const QString& AChemin);
 // The window's picture (above) written so.
 bool EcrireFenetreGalerie(QWidget& AFenetre, const QString& ADossier, const char* ANom);
+
+// The family AFamille standing in for "Arial", at 8 points, as the application's font.
+void PoliceGalerie(const QString& AFamille);
+// The main of a gallery program whose galleries are AMorceaux: called as `<program> <gallery>
+// <folder> [font]`, it makes the application (with Qt's translations), the font (PoliceGalerie)
+// and the folder, and has ARendre render the gallery named there; the program's extensions are
+// let go before the application. 2 for a wrong call, 1 when a picture was not written.
+int ProgrammeGalerie(int argc, char** argv, std::initializer_list<const char*> AMorceaux,
+                     const std::function<bool(const QString& AMorceau, const QString& ADossier)>& ARendre);

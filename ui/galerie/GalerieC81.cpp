@@ -24,51 +24,11 @@
 #include <QLabel>
 #include <QPainter>
 
-#include <cstdio>
-
 // A namespace of its own: the folder's files are compiled together.
 namespace c81 {
 
-class TFenetreC81 : public QWidget, public TAvecSkinnable<TVqCustomSkinnable> {
-public:
-    explicit TFenetreC81(TVqbsSkinData* ASkin) : TAvecSkinnable(this) {
-        setAutoFillBackground(true);
-        FVqSkinInformations.SetOnInitialiseSkinData([this](TVqbsSkinData* S) {
-            QPalette p = palette();
-            p.setColor(QPalette::Window, VersQColor(S->SkinJeuxCouleurs().CouleurLight));
-            setPalette(p);
-        });
-        SetVqSkinData(ASkin);
-    }
-};
-
-QLabel* Titre(QWidget* AParent, const QString& ATexte, int AX, int AY) {
-    auto* titre = new QLabel(ATexte, AParent);
-    QFont police = titre->font();
-    police.setBold(true);
-    titre->setFont(police);
-    titre->adjustSize();
-    titre->move(AX, AY);
-    return titre;
-}
-
 void Attendre() {
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
-}
-
-bool Ecrire(const QImage& AImage, const QString& AChemin) {
-    if (!AImage.save(AChemin)) {
-        std::fprintf(stderr, "galerie : %s non écrit\n", qPrintable(AChemin));
-        return false;
-    }
-    std::printf("%s\n", qPrintable(AChemin));
-    return true;
-}
-
-bool Enregistrer(QWidget& AFenetre, const QString& AChemin) {
-    AFenetre.show();
-    Attendre();
-    return Ecrire(AFenetre.grab().toImage(), AChemin);
 }
 
 // Holidays and marked days of a school year, as its personalisation gives them.
@@ -98,9 +58,9 @@ public:
 bool RendreCalendriers(TVqbsSkinData& ASkin, const QString& ADossier, const QString& ASuffixe) {
     bool fait = true;
     {
-        TFenetreC81 fenetre(&ASkin);
+        TFenetreGalerie fenetre(&ASkin);
         fenetre.resize(470, 215);
-        Titre(&fenetre, QStringLiteral("Calendrier : jours interdits, dates marquées"), 10, 8);
+        TitreGalerie(&fenetre, QStringLiteral("Calendrier : jours interdits, dates marquées"), 10, 8);
         auto* simple = new TVqbsSkinMonthCalendar(&fenetre);
         simple->move(10, 32);
         simple->SetDate(EncodeDate(2025, 3, 18));
@@ -112,13 +72,14 @@ bool RendreCalendriers(TVqbsSkinData& ASkin, const QString& ADossier, const QStr
         annee->move(240, 32);
         annee->SetDate(EncodeDate(2025, 3, 18));
         annee->SetPersonnalisation(std::make_shared<TAnneeScolaire>());
-        fait &= Enregistrer(fenetre, ADossier + QStringLiteral("/calendrier-%1.png").arg(ASuffixe));
+        fait &=
+            EnregistrerFenetreGalerie(fenetre, ADossier + QStringLiteral("/calendrier-%1.png").arg(ASuffixe));
     }
     {
         // The date edit with its drop-down open under it.
-        TFenetreC81 fenetre(&ASkin);
+        TFenetreGalerie fenetre(&ASkin);
         fenetre.resize(330, 250);
-        Titre(&fenetre, QStringLiteral("Saisie de date, calendrier ouvert"), 10, 8);
+        TitreGalerie(&fenetre, QStringLiteral("Saisie de date, calendrier ouvert"), 10, 8);
         auto* libelle = new QLabel(QStringLiteral("Date du conseil :"), &fenetre);
         libelle->move(10, 40);
         auto* edit = new TVqbsSkinDateEdit(&fenetre);
@@ -139,15 +100,15 @@ bool RendreCalendriers(TVqbsSkinData& ASkin, const QString& ADossier, const QStr
             p.drawImage(ici, popup->grab().toImage());
         }
         edit->FermerCalendrier();
-        fait &= Ecrire(image, ADossier + QStringLiteral("/date-ouverte-%1.png").arg(ASuffixe));
+        fait &= EcrireImageGalerie(image, ADossier + QStringLiteral("/date-ouverte-%1.png").arg(ASuffixe));
     }
     return fait;
 }
 
 bool RendrePages(TVqbsSkinData& ASkin, const QString& AChemin) {
-    TFenetreC81 fenetre(&ASkin);
+    TFenetreGalerie fenetre(&ASkin);
     fenetre.resize(560, 230);
-    Titre(&fenetre, QStringLiteral("Onglets : dessinés par la bibliothèque, défilants"), 10, 8);
+    TitreGalerie(&fenetre, QStringLiteral("Onglets : dessinés par la bibliothèque, défilants"), 10, 8);
     auto* pages = new TVqbsSkinPageControl(&fenetre);
     pages->setGeometry(10, 32, 260, 180);
     const char* noms[] = {"Général", "Cours", "Élèves", "Salles"};
@@ -179,14 +140,14 @@ bool RendrePages(TVqbsSkinData& ASkin, const QString& AChemin) {
     fenetre.show();
     Attendre();
     champ->setFocus();
-    return Enregistrer(fenetre, AChemin);
+    return EnregistrerFenetreGalerie(fenetre, AChemin);
 }
 
 bool RendreGroupes(TVqbsSkinData& ASkin, const QString& AChemin) {
     DefinirLecteurVerrMaj([] { return true; });
-    TFenetreC81 fenetre(&ASkin);
+    TFenetreGalerie fenetre(&ASkin);
     fenetre.resize(560, 282);
-    Titre(&fenetre, QStringLiteral("Cadres de groupe : actif, inactif (et tout leur contenu)"), 10, 8);
+    TitreGalerie(&fenetre, QStringLiteral("Cadres de groupe : actif, inactif (et tout leur contenu)"), 10, 8);
     const auto groupe = [&](int AX, bool AActif) {
         auto* g = new TVqSkinGroupBox(&fenetre);
         g->SetCaption(AActif ? QStringLiteral("Connexion") : QStringLiteral("Connexion (désactivée)"));
@@ -229,16 +190,16 @@ bool RendreGroupes(TVqbsSkinData& ASkin, const QString& AChemin) {
     };
     groupe(10, true);
     groupe(290, false);
-    const bool fait = Enregistrer(fenetre, AChemin);
+    const bool fait = EnregistrerFenetreGalerie(fenetre, AChemin);
     DefinirLecteurVerrMaj({});
     return fait;
 }
 
 // A list of teachers with two lines selected and a cell being edited.
 bool RendreListe(TVqbsSkinData& ASkin, const QString& AChemin) {
-    TFenetreC81 fenetre(&ASkin);
+    TFenetreGalerie fenetre(&ASkin);
     fenetre.resize(520, 260);
-    Titre(&fenetre, QStringLiteral("Liste : lignes sélectionnées, cellule en édition"), 10, 8);
+    TitreGalerie(&fenetre, QStringLiteral("Liste : lignes sélectionnées, cellule en édition"), 10, 8);
     auto* liste = new TTlxStringList(&fenetre);
     liste->setGeometry(10, 32, 500, 216);
     const TJeuxCouleurs& jeu = ASkin.SkinJeuxCouleurs();
@@ -305,7 +266,7 @@ bool RendreListe(TVqbsSkinData& ASkin, const QString& AChemin) {
     edition->setText(QStringLiteral("Physique-chimie (labo)"));
     edition->show();
     edition->setFocus();
-    return Enregistrer(fenetre, AChemin);
+    return EnregistrerFenetreGalerie(fenetre, AChemin);
 }
 
 } // namespace c81

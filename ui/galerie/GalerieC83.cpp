@@ -19,22 +19,11 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPainter>
 #include <QTimer>
 
-#include <cstdio>
 #include <memory>
 
 namespace {
-
-bool EcrireC83(const QImage& AImage, const QString& AChemin) {
-    if (!AImage.save(AChemin)) {
-        std::fprintf(stderr, "galerie : %s non écrit\n", qPrintable(AChemin));
-        return false;
-    }
-    std::printf("%s\n", qPrintable(AChemin));
-    return true;
-}
 
 bool RendrePatience(TVqbsSkinData* ASkin, const QString& AChemin) {
     std::unique_ptr<TFichePatience> fiche(CreerFichePatience(ASkin, QStringLiteral("Import des élèves"),
@@ -51,7 +40,7 @@ bool RendrePatience(TVqbsSkinData* ASkin, const QString& AChemin) {
         fiche->SetProgression(fiche->Progression() + 1);
         fiche->AjouterTrace(QString::fromUtf8(etape) + QStringLiteral(" : terminé\r\n"));
     }
-    const bool fait = EcrireC83(CapturerFenetreGalerie(*fiche), AChemin);
+    const bool fait = EcrireImageGalerie(CapturerFenetreGalerie(*fiche), AChemin);
     fiche->hide();
     return fait;
 }
@@ -65,21 +54,9 @@ void TaperHeureGalerie(QWidget* AChamp) {
     QApplication::sendEvent(champ, &touche);
 }
 
-// A window holding skin data, in its light colour.
-class TFenetreC83 : public QWidget, public TAvecSkinnable<TVqCustomSkinnable> {
-public:
-    explicit TFenetreC83(TVqbsSkinData* ASkin) : TAvecSkinnable(this) {
-        setAutoFillBackground(true);
-        QPalette p = palette();
-        p.setColor(QPalette::Window, VersQColor(ASkin->SkinJeuxCouleurs().CouleurLight));
-        setPalette(p);
-        SetVqSkinData(ASkin);
-    }
-};
-
 // A list of classes with an hour being typed in place over one of its cells.
 bool RendreSaisieEnPlace(TVqbsSkinData* ASkin, const QString& AChemin) {
-    TFenetreC83 fenetre(ASkin);
+    TFenetreGalerie fenetre(ASkin);
     fenetre.resize(400, 180);
     auto* liste = new TTlxStringList(&fenetre);
     liste->setGeometry(10, 10, 380, 160);
@@ -125,7 +102,7 @@ bool RendreSaisieEnPlace(TVqbsSkinData* ASkin, const QString& AChemin) {
     // Captured while the entry runs, then cancelled.
     QTimer::singleShot(0, &fenetre, [&] {
         if (QWidget* champ = QApplication::focusWidget()) TaperHeureGalerie(champ);
-        fait = EcrireC83(CapturerFenetreGalerie(fenetre), AChemin);
+        fait = EcrireImageGalerie(CapturerFenetreGalerie(fenetre), AChemin);
         TerminerSaisieDynamique(true);
     });
     TypeToucheDeValidation finale = tvAucune;
@@ -140,7 +117,7 @@ bool RendreSaisieEnPlace(TVqbsSkinData* ASkin, const QString& AChemin) {
 
 // A skinned list of pupils: buttons, counters, two sort keys, two lines selected, scrolled.
 bool RendreListeSkinnee(TVqbsSkinData* ASkin, const QString& AChemin) {
-    TFenetreC83 fenetre(ASkin);
+    TFenetreGalerie fenetre(ASkin);
     fenetre.resize(460, 260);
     auto* liste = new TVqSkinListe(&fenetre);
     liste->setGeometry(10, 10, 440, 240);
@@ -190,7 +167,7 @@ bool RendreListeSkinnee(TVqbsSkinData* ASkin, const QString& AChemin) {
     liste->LibelleSelection().SetWidth(26);
     fenetre.show();
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
-    return EcrireC83(CapturerFenetreGalerie(fenetre), AChemin);
+    return EcrireImageGalerie(CapturerFenetreGalerie(fenetre), AChemin);
 }
 
 } // namespace

@@ -20,8 +20,6 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include <cstdio>
-
 namespace c84 {
 
 // A zone drawn as a titled list of rows, in the group's colours.
@@ -218,12 +216,6 @@ void SansSurvol(TFenetreAffichageGalerie& AFenetre) {
         for (TGraphicTab* t : c->GraphicTabs()) t->Quitter();
 }
 
-bool EcrireC84(const QImage& AImage, const QString& AChemin) {
-    if (AImage.save(AChemin)) return true;
-    std::fprintf(stderr, "galerie : %s non écrit\n", qPrintable(AChemin));
-    return false;
-}
-
 } // namespace c84
 
 bool RendreGalerieC84(const QString& ADossier) {
@@ -234,7 +226,7 @@ bool RendreGalerieC84(const QString& ADossier) {
     f.Fenetre.show();
     AttendreC84();
     SansSurvol(f);
-    bool fait = EcrireC84(f.Fenetre.grab().toImage(), ADossier + QStringLiteral("/affichage.png"));
+    bool fait = EcrireImageGalerie(f.Fenetre.grab().toImage(), ADossier + QStringLiteral("/affichage.png"));
 
     // The splitters moved, another group shown.
     f.Moteur->ActiverAdresse(u"ADMIN.O0.A1", true);
@@ -245,7 +237,7 @@ bool RendreGalerieC84(const QString& ADossier) {
     }
     AttendreC84();
     SansSurvol(f);
-    fait &= EcrireC84(f.Fenetre.grab().toImage(), ADossier + QStringLiteral("/affichage-admin.png"));
+    fait &= EcrireImageGalerie(f.Fenetre.grab().toImage(), ADossier + QStringLiteral("/affichage-admin.png"));
 
     // The menu of a tab, drawn beside the window's top.
     f.Moteur->ActiverAdresse(u"EDT.O0.A0", true);
@@ -264,7 +256,7 @@ bool RendreGalerieC84(const QString& ADossier) {
             const QPoint ou = onglet->mapTo(&f.Fenetre, QPoint(0, onglet->height() + 5));
             menu->render(&p, ou);
             p.end();
-            fait &= EcrireC84(image, ADossier + QStringLiteral("/menu-onglet.png"));
+            fait &= EcrireImageGalerie(image, ADossier + QStringLiteral("/menu-onglet.png"));
             menu->close();
         }
     }
@@ -281,7 +273,8 @@ bool RendreGalerieC84(const QString& ADossier) {
         attente->SetValeur(35);
         attente->Afficher();
         AttendreC84();
-        fait &= EcrireC84(attente->Fiche()->grab().toImage(), ADossier + QStringLiteral("/attente.png"));
+        fait &=
+            EcrireImageGalerie(attente->Fiche()->grab().toImage(), ADossier + QStringLiteral("/attente.png"));
         attente->Masquer();
     }
     // The wait hook's window: the endless gauge, its row of squares halfway across.
@@ -291,7 +284,8 @@ bool RendreGalerieC84(const QString& ADossier) {
         AttendreC84();
         TVqGaugeInfinie* jauge = attente->JaugeInfinie();
         while (jauge->Position() < jauge->width() / 2) jauge->DessinerEtape();
-        fait &= EcrireC84(attente->Fiche()->grab().toImage(), ADossier + QStringLiteral("/attente-infinie.png"));
+        fait &= EcrireImageGalerie(attente->Fiche()->grab().toImage(),
+                                   ADossier + QStringLiteral("/attente-infinie.png"));
         attente->Masquer();
     }
     // The simple wait window.
@@ -299,7 +293,7 @@ bool RendreGalerieC84(const QString& ADossier) {
         TPatienter patienter(QStringLiteral("Chargement de la base ..."));
         patienter.show();
         AttendreC84();
-        fait &= EcrireC84(patienter.grab().toImage(), ADossier + QStringLiteral("/patienter.png"));
+        fait &= EcrireImageGalerie(patienter.grab().toImage(), ADossier + QStringLiteral("/patienter.png"));
         patienter.hide();
     }
     return fait;

@@ -20,54 +20,18 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
 
-#include <cstdio>
 #include <utility>
 
 // A namespace of its own: the folder's files are compiled together.
 namespace c85 {
 
-class TFenetreC85 : public QWidget, public TAvecSkinnable<TVqCustomSkinnable> {
-public:
-    explicit TFenetreC85(TVqbsSkinData* ASkin) : TAvecSkinnable(this) {
-        setAutoFillBackground(true);
-        FVqSkinInformations.SetOnInitialiseSkinData([this](TVqbsSkinData* S) {
-            QPalette p = palette();
-            p.setColor(QPalette::Window, VersQColor(S->SkinJeuxCouleurs().CouleurLight));
-            setPalette(p);
-        });
-        SetVqSkinData(ASkin);
-    }
-};
-
-QLabel* Titre(QWidget* AParent, const QString& ATexte, int AX, int AY) {
-    auto* titre = new QLabel(ATexte, AParent);
-    QFont police = titre->font();
-    police.setBold(true);
-    titre->setFont(police);
-    titre->adjustSize();
-    titre->move(AX, AY);
-    return titre;
-}
-
-bool Enregistrer(QWidget& AFenetre, const QString& AChemin) {
-    AFenetre.show();
-    for (int i = 0; i < 3; ++i) QApplication::processEvents();
-    if (!AFenetre.grab().toImage().save(AChemin)) {
-        std::fprintf(stderr, "galerie : %s non écrit\n", qPrintable(AChemin));
-        return false;
-    }
-    std::printf("%s\n", qPrintable(AChemin));
-    return true;
-}
-
 // Days as columns, half-hours from 8:00 as rows, the hours written on the row lines; the
 // owner's availability drawn in each cell.
 bool RendreDisponibilites(TVqbsSkinData& ASkin, const QString& AChemin) {
-    TFenetreC85 fenetre(&ASkin);
+    TFenetreGalerie fenetre(&ASkin);
     fenetre.resize(520, 400);
-    Titre(&fenetre, QStringLiteral("Disponibilités standard du professeur"), 12, 8);
+    TitreGalerie(&fenetre, QStringLiteral("Disponibilités standard du professeur"), 12, 8);
     auto* grille = new TVqCustomGrille(&fenetre);
     grille->setGeometry(12, 32, 496, 356);
     grille->SetEpaisseurTitreLignes(48);
@@ -94,7 +58,7 @@ bool RendreDisponibilites(TVqbsSkinData& ASkin, const QString& AChemin) {
         G->Canvas()->fillRect(R, couleur); // over the line after it, which the grid draws next
     };
     grille->SetColonneSelectionnee(4);
-    return Enregistrer(fenetre, AChemin);
+    return EnregistrerFenetreGalerie(fenetre, AChemin);
 }
 
 TypeDomaine Plage(int a, int b) {
@@ -106,10 +70,10 @@ TypeDomaine Plage(int a, int b) {
 // The week-set editor in the export dialog's setting, in the periods mode and in the months
 // mode.
 bool RendreEditeurs(TVqbsSkinData& ASkin, const QString& AChemin) {
-    TFenetreC85 fenetre(&ASkin);
+    TFenetreGalerie fenetre(&ASkin);
     fenetre.resize(760, 330);
     auto editeur = [&](int AY, const QString& ATitre, TypeModeEditionCustomDomaine AMode) {
-        Titre(&fenetre, ATitre, 12, AY);
+        TitreGalerie(&fenetre, ATitre, 12, AY);
         auto* e = new TVqSkinCustomDomaine(&fenetre);
         e->setGeometry(12, AY + 22, 736, AMode == mePeriode ? 70 : 64);
         e->SetPremierJour(EncodeDate(2025, 9, 1));
@@ -144,16 +108,16 @@ bool RendreEditeurs(TVqbsSkinData& ASkin, const QString& AChemin) {
     mois->SetAfficherTotal(true);
     mois->SetCouleurSelection(0x58A0F0);
     mois->MoisSelectionnes = uint16_t((1u << 2) | (1u << 3) | (1u << 6));
-    return Enregistrer(fenetre, AChemin);
+    return EnregistrerFenetreGalerie(fenetre, AChemin);
 }
 
 // The marks a caller may put on the weeks, the label typed in place, the value field and the
 // button and lock areas; the form's colours with notes and calendar weeks; a character per week.
 bool RendreMarques(TVqbsSkinData& ASkin, const QString& AChemin) {
-    TFenetreC85 fenetre(&ASkin);
+    TFenetreGalerie fenetre(&ASkin);
     fenetre.resize(760, 300);
     auto editeur = [&](int AY, const QString& ATitre, int AHauteur) {
-        Titre(&fenetre, ATitre, 12, AY);
+        TitreGalerie(&fenetre, ATitre, 12, AY);
         auto* e = new TVqSkinCustomDomaine(&fenetre);
         e->setGeometry(12, AY + 22, 736, AHauteur);
         e->SetPremierJour(EncodeDate(2025, 9, 1));
@@ -211,15 +175,15 @@ bool RendreMarques(TVqbsSkinData& ASkin, const QString& AChemin) {
     notes->SetDomaine(Plage(1, 15) + Plage(18, 33));
     notes->DomaineMemo = Plage(5, 5) + Plage(21, 21);
     notes->DomaineMemoBlanc = Plage(16, 16);
-    return Enregistrer(fenetre, AChemin);
+    return EnregistrerFenetreGalerie(fenetre, AChemin);
 }
 
 // The items an exported event may show: plain boxes ordered among themselves, their details
 // linked boxes or radio buttons; one item unticked greys its details.
 bool RendreArbre(TVqbsSkinData& ASkin, const QString& AChemin) {
-    TFenetreC85 fenetre(&ASkin);
+    TFenetreGalerie fenetre(&ASkin);
     fenetre.resize(360, 330);
-    Titre(&fenetre, QStringLiteral("Contenu des événements exportés"), 12, 8);
+    TitreGalerie(&fenetre, QStringLiteral("Contenu des événements exportés"), 12, 8);
     auto* arbre = new TVqSkinTreeControl(&fenetre);
     arbre->setGeometry(12, 32, 336, 286);
     arbre->SetAvecChoixReduction(true);
@@ -241,12 +205,12 @@ bool RendreArbre(TVqbsSkinData& ASkin, const QString& AChemin) {
     arbre->AjouterNoeud(salle, cCaseCocherPropager, false, QStringLiteral("Site"), 42);
     arbre->Modele().RafraichirValidite(classes);
     arbre->Selectionner(prof);
-    return Enregistrer(fenetre, AChemin);
+    return EnregistrerFenetreGalerie(fenetre, AChemin);
 }
 
 // The fixed-point field and the duration field in both text modes.
 bool RendreChamps(TVqbsSkinData& ASkin, const QString& AChemin) {
-    TFenetreC85 fenetre(&ASkin);
+    TFenetreGalerie fenetre(&ASkin);
     fenetre.resize(360, 150);
     auto ligne = [&](int AY, const QString& ATexte, QLineEdit* AChamp) {
         auto* l = new QLabel(ATexte, &fenetre);
@@ -263,7 +227,7 @@ bool RendreChamps(TVqbsSkinData& ASkin, const QString& AChemin) {
     auto* centiemes = new TChampsSaisieDuree(nullptr, true, true, -2400, 2400);
     centiemes->SetValeurSaisie(-150);
     ligne(84, QStringLiteral("Décalage (heures et centièmes)"), centiemes);
-    return Enregistrer(fenetre, AChemin);
+    return EnregistrerFenetreGalerie(fenetre, AChemin);
 }
 
 
@@ -291,9 +255,9 @@ struct TActionNouveau : TypeActionCustom {
 
 // A selection list with ticks beside the selection window popped up by a control.
 bool RendreSelection(TVqbsSkinData& ASkin, const QString& AChemin) {
-    TFenetreC85 fenetre(&ASkin);
+    TFenetreGalerie fenetre(&ASkin);
     fenetre.resize(580, 320);
-    Titre(&fenetre, QStringLiteral("Liste à cocher"), 12, 8);
+    TitreGalerie(&fenetre, QStringLiteral("Liste à cocher"), 12, 8);
     TContenuMatieres matieres;
     auto* liste = new TListeSelec(&fenetre, nullptr);
     liste->DefinirChoixTri({QStringLiteral("Pôle"), QStringLiteral("Niveau")}, 0, {});
@@ -302,7 +266,7 @@ bool RendreSelection(TVqbsSkinData& ASkin, const QString& AChemin) {
     liste->Ouvrir(&matieres, OptionsListeSelec{olsCases, olsSansTraitsVerticaux});
     liste->move(12, 30);
     liste->BasculerElement(6, 0);
-    Titre(&fenetre, QStringLiteral("Fenêtre de choix"), 270, 8);
+    TitreGalerie(&fenetre, QStringLiteral("Fenêtre de choix"), 270, 8);
     auto* bouton = new QLabel(QStringLiteral("Remplaçant..."), &fenetre);
     bouton->setGeometry(270, 30, 110, 20);
     fenetre.show();
@@ -324,7 +288,7 @@ bool RendreSelection(TVqbsSkinData& ASkin, const QString& AChemin) {
         QKeyEvent touche(QEvent::KeyPress, cle, Qt::NoModifier, QString::fromLatin1(texte));
         QApplication::sendEvent(selec, &touche);
     }
-    const bool fait = Enregistrer(fenetre, AChemin);
+    const bool fait = EnregistrerFenetreGalerie(fenetre, AChemin);
     selec->Terminer(2);
     return fait;
 }

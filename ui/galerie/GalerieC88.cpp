@@ -22,7 +22,6 @@
 #include <QFile>
 #include <QFileSystemModel>
 #include <QLabel>
-#include <QPainter>
 #include <QTemporaryDir>
 #include <QtCore/qtestsupport_core.h>
 
@@ -31,52 +30,26 @@
 
 namespace c88 {
 
-// The window as it shows on the screen (its mask applied), on a plain backdrop.
-QImage Capturer(QWidget& AFenetre) {
-    AFenetre.show();
-    for (int i = 0; i < 3; ++i) QApplication::processEvents();
-    QImage image(AFenetre.size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    AFenetre.render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
-    const QRegion masque = AFenetre.mask();
-    const int marge = 16;
-    QImage feuille(image.width() + 2 * marge, image.height() + 2 * marge, QImage::Format_RGB32);
-    feuille.fill(QColor(0x5a, 0x5a, 0x5a));
-    {
-        QPainter p(&feuille);
-        if (!masque.isEmpty()) p.setClipRegion(masque.translated(marge, marge));
-        p.drawImage(marge, marge, image);
-    }
-    AFenetre.hide();
-    return feuille;
-}
-
-bool Ecrire(const QImage& AImage, const QString& AChemin) {
-    if (!AImage.save(AChemin)) {
-        std::fprintf(stderr, "galerie : %s non écrit\n", qPrintable(AChemin));
-        return false;
-    }
-    std::printf("%s\n", qPrintable(AChemin));
-    return true;
-}
-
 bool RendreMessages(TVqbsSkinData* ASkin, const QString& ADossier) {
     bool fait = true;
     {
         TVqTraductionEditeur editeur(nullptr, ASkin, true);
         editeur.ChargerDepuisRessource(QStringLiteral("AideImportNomenclature"));
-        fait &= Ecrire(Capturer(*editeur.BoiteDialogue()), ADossier + QStringLiteral("/aide-lecture.png"));
+        fait &= EcrireImageGalerie(CapturerFenetreMontreeGalerie(*editeur.BoiteDialogue()),
+                                   ADossier + QStringLiteral("/aide-lecture.png"));
         auto* fiche = dynamic_cast<TVqMrFicheEditeur*>(editeur.BoiteDialogue());
         if (fiche) {
             fiche->SetModeEdition(VqMConception);
             fiche->CadreEditeur()->Editeur()->setFocus();
-            fait &= Ecrire(Capturer(*fiche), ADossier + QStringLiteral("/aide-conception.png"));
+            fait &= EcrireImageGalerie(CapturerFenetreMontreeGalerie(*fiche),
+                                       ADossier + QStringLiteral("/aide-conception.png"));
         }
     }
     {
         TVqTraductionEditeur editeur(nullptr, ASkin, true);
         editeur.ChargerDepuisRessource(QStringLiteral("ConfirmationEffacerSemaines"));
-        fait &= Ecrire(Capturer(*editeur.BoiteDialogue()), ADossier + QStringLiteral("/confirmation.png"));
+        fait &= EcrireImageGalerie(CapturerFenetreMontreeGalerie(*editeur.BoiteDialogue()),
+                                   ADossier + QStringLiteral("/confirmation.png"));
     }
     return fait;
 }
@@ -123,7 +96,7 @@ bool RendreShell(TVqbsSkinData* ASkin, const QString& ADossier) {
     arbre->expandAll();
     for (int i = 0; i < 20; ++i) QApplication::processEvents();
     liste->setCurrentIndex(liste->model()->index(3, 0, liste->rootIndex()));
-    return Ecrire(Capturer(forme), ADossier + QStringLiteral("/shell.png"));
+    return EcrireImageGalerie(CapturerFenetreMontreeGalerie(forme), ADossier + QStringLiteral("/shell.png"));
 }
 
 bool RendreControles(TVqbsSkinData* ASkin, const QString& ADossier) {
@@ -178,7 +151,8 @@ bool RendreControles(TVqbsSkinData* ASkin, const QString& ADossier) {
     etape->SetCouleurFond(0x804000);
     etape->SetTableauGeneral(tableau);
     etape->SetNiveau(2);
-    return Ecrire(Capturer(forme), ADossier + QStringLiteral("/controles.png"));
+    return EcrireImageGalerie(CapturerFenetreMontreeGalerie(forme),
+                              ADossier + QStringLiteral("/controles.png"));
 }
 
 bool RendrePeriodes(TVqbsSkinData* ASkin, const QString& ADossier) {
@@ -232,7 +206,8 @@ bool RendrePeriodes(TVqbsSkinData* ASkin, const QString& ADossier) {
     ligne->DecouperPeriodes(semaines(1, 7));
     ligne->DecouperPeriodes(semaines(8, 16));
     ligne->SetDomaineCloture(semaines(8, 9));
-    return Ecrire(Capturer(forme), ADossier + QStringLiteral("/periodes.png"));
+    return EcrireImageGalerie(CapturerFenetreMontreeGalerie(forme),
+                              ADossier + QStringLiteral("/periodes.png"));
 }
 
 } // namespace c88

@@ -9,21 +9,13 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QPainter>
-
-#include <cstdio>
 
 namespace c89 {
 
 bool Ecrire(QWidget& AFenetre, const QString& AChemin) {
     const QImage image = CapturerFenetreGalerie(AFenetre);
     AFenetre.hide();
-    if (!image.save(AChemin)) {
-        std::fprintf(stderr, "galerie : %s non écrit\n", qPrintable(AChemin));
-        return false;
-    }
-    std::printf("%s\n", qPrintable(AChemin));
-    return true;
+    return EcrireImageGalerie(image, AChemin);
 }
 
 } // namespace c89

@@ -21,45 +21,15 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <cstdio>
 #include <functional>
 #include <memory>
 
 namespace {
 
-// The window as it shows on the screen (its mask applied), on a plain backdrop.
-QImage Capturer(QWidget& AFenetre) {
-    AFenetre.show();
-    for (int i = 0; i < 3; ++i) QApplication::processEvents();
-    QImage image(AFenetre.size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    AFenetre.render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
-    const QRegion masque = AFenetre.mask();
-    const int marge = 16;
-    QImage feuille(image.width() + 2 * marge, image.height() + 2 * marge, QImage::Format_RGB32);
-    feuille.fill(QColor(0x5a, 0x5a, 0x5a));
-    {
-        QPainter p(&feuille);
-        if (!masque.isEmpty()) p.setClipRegion(masque.translated(marge, marge));
-        p.drawImage(marge, marge, image);
-    }
-    AFenetre.hide();
-    return feuille;
-}
-
-bool Ecrire(const QImage& AImage, const QString& AChemin) {
-    if (!AImage.save(AChemin)) {
-        std::fprintf(stderr, "galerie : %s non écrit\n", qPrintable(AChemin));
-        return false;
-    }
-    std::printf("%s\n", qPrintable(AChemin));
-    return true;
-}
-
 template <class B>
 bool Boite(B* ABoite, const QString& AChemin) {
     std::unique_ptr<B> boite(ABoite);
-    return Ecrire(Capturer(*boite), AChemin);
+    return EcrireImageGalerie(CapturerFenetreMontreeGalerie(*boite), AChemin);
 }
 
 bool RendreBoites(TVqbsSkinData* ASkin, const QString& ADossier, const QString& AJeu) {
@@ -163,7 +133,7 @@ bool RendreForme(TVqbsSkinData* ASkin, const QString& AChemin) {
     annuler->setText(QStringLiteral("&Annuler"));
     annuler->move(560 - annuler->width() - 16, 110);
     forme.resize(forme.width(), forme.height());
-    return Ecrire(Capturer(forme), AChemin);
+    return EcrireImageGalerie(CapturerFenetreMontreeGalerie(forme), AChemin);
 }
 
 // A balloon against a button, as the title bands show them.
@@ -185,7 +155,7 @@ bool RendreBulle(TVqbsSkinData* ASkin, const QString& AChemin) {
     r.moveTopLeft(bouton->mapToGlobal(QPoint(bouton->width() / 2, bouton->height() + 4)));
     bulle.ActivateHintData(r, texte, std::make_unique<TVqHintData>(&proprietes, bouton));
     QApplication::processEvents();
-    QImage fond = Capturer(forme);
+    QImage fond = CapturerFenetreMontreeGalerie(forme);
     const QImage image = bulle.grab().toImage();
     {
         QPainter p(&fond);
@@ -193,7 +163,7 @@ bool RendreBulle(TVqbsSkinData* ASkin, const QString& AChemin) {
         p.drawImage(bulle.pos() - forme.pos() + QPoint(16, 16), image);
     }
     bulle.hide();
-    return Ecrire(fond, AChemin);
+    return EcrireImageGalerie(fond, AChemin);
 }
 
 } // namespace

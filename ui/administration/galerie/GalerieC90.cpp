@@ -10,7 +10,6 @@
 //   tlx_galerie_administration c87 <folder> [font]    (the main window's pages, GalerieC89.cpp)
 
 #include "ui/galerie/Galerie.h"
-#include "ui/formes/TraductionsQt.h"
 #include "ui/administration/FicParametresGrille.h"
 #include "ui/administration/FicStand.h"
 #include "ui/administration/ChangementAnneeScolaire.h"
@@ -34,8 +33,6 @@
 #include "transport/LimitationDemandeDePresence.h"
 #include "transport/ParametreSecuriteClientServeur.h"
 
-#include "foundation/objects/DictionnaireExtensions.h"
-
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
@@ -43,9 +40,6 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
-
-#include <cstdio>
-#include <cstring>
 
 IServeur* ServeurGalerie();
 IServiceInfosFichiersServeur* FichiersGalerie();
@@ -356,25 +350,10 @@ bool RendreC89(const QString& ADossier);      // GalerieC89.cpp
 bool RendrePagesC87(const QString& ADossier); // GalerieC89.cpp
 
 int main(int argc, char** argv) {
-    if (argc < 3 || (std::strcmp(argv[1], "c90") != 0 && std::strcmp(argv[1], "c89") != 0 &&
-                     std::strcmp(argv[1], "c87") != 0)) {
-        std::fprintf(stderr, "usage : %s c87|c89|c90 <dossier> [police]\n", argv[0]);
-        return 2;
-    }
-    QApplication application(argc, argv);
-    InstallerTraductionsQt();
-    if (argc > 3) {
-        const QString police = QString::fromUtf8(argv[3]);
-        QFont::insertSubstitution(QStringLiteral("Arial"), police);
-        QFont f(police);
-        f.setPointSize(8);
-        QApplication::setFont(f);
-    }
-    const QString dossier = QString::fromUtf8(argv[2]);
-    QDir().mkpath(dossier);
-    const bool ok = std::strcmp(argv[1], "c89") == 0   ? RendreC89(dossier)
-                    : std::strcmp(argv[1], "c87") == 0 ? RendrePagesC87(dossier)
-                                                       : Rendre(dossier);
-    TSingletonDictionnaireExtensions::ViderExtensions();
-    return ok ? 0 : 1;
+    return ProgrammeGalerie(argc, argv, {"c87", "c89", "c90"},
+                            [](const QString& AMorceau, const QString& ADossier) {
+                                return AMorceau == u"c89"   ? RendreC89(ADossier)
+                                       : AMorceau == u"c87" ? RendrePagesC87(ADossier)
+                                                            : Rendre(ADossier);
+                            });
 }

@@ -9,7 +9,6 @@
 //   tlx_galerie_bureau c97 <folder> [font]
 
 #include "ui/bureau/FicheListeEdition.h"
-#include "ui/formes/TraductionsQt.h"
 #include "ui/bureau/FichePartieElevesEnCommun.h"
 #include "ui/bureau/RechercheFichiers.h"
 #include "ui/bureau/MenuDernieresBasesOuvertes.h"
@@ -32,10 +31,8 @@
 #include "ui/controls/VqbsSkinEdits.h"
 
 #include "engine/pupils/PartiesElevesEnCommun.h"
-#include "foundation/objects/DictionnaireExtensions.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTableWidget>
@@ -44,9 +41,6 @@
 #include <QTreeWidget>
 
 #include <fstream>
-
-#include <cstdio>
-#include <cstring>
 
 namespace {
 
@@ -211,22 +205,6 @@ bool Rendre(const QString& ADossier) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3 || std::strcmp(argv[1], "c97") != 0) {
-        std::fprintf(stderr, "usage : %s c97 <dossier> [police]\n", argv[0]);
-        return 2;
-    }
-    QApplication application(argc, argv);
-    InstallerTraductionsQt();
-    if (argc > 3) {
-        const QString police = QString::fromUtf8(argv[3]);
-        QFont::insertSubstitution(QStringLiteral("Arial"), police);
-        QFont f(police);
-        f.setPointSize(8);
-        QApplication::setFont(f);
-    }
-    const QString dossier = QString::fromUtf8(argv[2]);
-    QDir().mkpath(dossier);
-    const bool ok = Rendre(dossier);
-    TSingletonDictionnaireExtensions::ViderExtensions();
-    return ok ? 0 : 1;
+    return ProgrammeGalerie(argc, argv, {"c97"},
+                            [](const QString&, const QString& ADossier) { return Rendre(ADossier); });
 }

@@ -7,7 +7,6 @@
 //   tlx_galerie_echanges c92 <folder> [font]
 
 #include "ui/galerie/Galerie.h"
-#include "ui/formes/TraductionsQt.h"
 #include "ui/echanges/FicheExportIcalAuto.h"
 #include "ui/echanges/FrameChoixDir.h"
 #include "ui/controls/VqbsSkinShellCtrls.h"
@@ -28,16 +27,12 @@
 #include "printing/commun/OptionsCibleICALBrv.h"
 
 #include "declarations/messaging/ServiceProfilsMessagerie.h"
-#include "foundation/objects/DictionnaireExtensions.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTimer>
-
-#include <cstdio>
-#include <cstring>
 
 namespace {
 
@@ -190,22 +185,6 @@ bool Rendre(const QString& ADossier) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3 || std::strcmp(argv[1], "c92") != 0) {
-        std::fprintf(stderr, "usage : %s c92 <dossier> [police]\n", argv[0]);
-        return 2;
-    }
-    QApplication application(argc, argv);
-    InstallerTraductionsQt();
-    if (argc > 3) {
-        const QString police = QString::fromUtf8(argv[3]);
-        QFont::insertSubstitution(QStringLiteral("Arial"), police);
-        QFont f(police);
-        f.setPointSize(8);
-        QApplication::setFont(f);
-    }
-    const QString dossier = QString::fromUtf8(argv[2]);
-    QDir().mkpath(dossier);
-    const bool ok = Rendre(dossier);
-    TSingletonDictionnaireExtensions::ViderExtensions();
-    return ok ? 0 : 1;
+    return ProgrammeGalerie(argc, argv, {"c92"},
+                            [](const QString&, const QString& ADossier) { return Rendre(ADossier); });
 }

@@ -12,10 +12,8 @@
 #include "exchange/timetable/ChampImportGrilleTlx.h"
 #include "exchange/timetable/ImportPlanning.h"
 #include "exchange/timetable/tests/RapportDetailleEssai.h"
-#include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/rtl/Streams.h"
 #include "ui/echanges/fusion/FicheChoixOptionsFusion.h"
-#include "ui/formes/TraductionsQt.h"
 #include "ui/echanges/fusion/FicheRapportFusion.h"
 #include "ui/echanges/galerie/BasesGalerie.h"
 #include "ui/echanges/importtexte/FicheNewImport.h"
@@ -31,8 +29,6 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
-#include <cstdio>
-#include <cstring>
 #include <string>
 
 TLX_CLASS_IMPL(TImportMatiereEssai)
@@ -293,22 +289,6 @@ bool Rendre(const QString& ADossier) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3 || std::strcmp(argv[1], "c93") != 0) {
-        std::fprintf(stderr, "usage : %s c93 <dossier> [police]\n", argv[0]);
-        return 2;
-    }
-    QApplication application(argc, argv);
-    InstallerTraductionsQt();
-    if (argc > 3) {
-        const QString police = QString::fromUtf8(argv[3]);
-        QFont::insertSubstitution(QStringLiteral("Arial"), police);
-        QFont f(police);
-        f.setPointSize(8);
-        QApplication::setFont(f);
-    }
-    const QString dossier = QString::fromUtf8(argv[2]);
-    QDir().mkpath(dossier);
-    const bool ok = Rendre(dossier);
-    TSingletonDictionnaireExtensions::ViderExtensions();
-    return ok ? 0 : 1;
+    return ProgrammeGalerie(argc, argv, {"c93"},
+                            [](const QString&, const QString& ADossier) { return Rendre(ADossier); });
 }

@@ -363,13 +363,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     InstallerTraductionsQt();
     if (!configuration.empty()) std::filesystem::remove(configuration);
-    if (argc > 3) {
-        const QString police = QString::fromUtf8(argv[3]);
-        QFont::insertSubstitution(QStringLiteral("Arial"), police);
-        QFont f(police);
-        f.setPointSize(8);
-        QApplication::setFont(f);
-    }
+    if (argc > 3) PoliceGalerie(QString::fromUtf8(argv[3]));
     g_dossier = QString::fromUtf8(argv[2]);
     QDir().mkpath(g_dossier);
     try {

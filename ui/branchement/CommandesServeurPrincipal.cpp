@@ -92,45 +92,6 @@ TDonneesAProposBase DonneesAProposBaseOuverte() {
     return donnees;
 }
 
-// The grid of a base as the grid window edits it.
-TypeParametresGrilleNouvelleBase GrilleConvertie(const TParametresGrille& AGrille) {
-    TypeParametresGrilleNouvelleBase g;
-    g.JoursOuvres = AGrille.JoursOuvres();
-    g.PremierJourSemaine = AGrille.PremierJourSemaine();
-    g.PlacesParSequence = AGrille.PlacesParSequence();
-    g.SequencesParJour = AGrille.SequencesParJour();
-    g.DureeSequence = AGrille.DureeSequence();
-    return g;
-}
-
-// The grid chosen written into the open base through its grid service, what differs only.
-void EcrireGrilleConvertie(TBaseXiBrv* ABase, const TypeParametresGrilleNouvelleBase& AGrille) {
-    ComPtr<IServiceParametresGrille> service = ABase->GetService<IServiceParametresGrille>();
-    if (!service) return;
-    const TypeParametresGrilleNouvelleBase avant = GrilleConvertie(*ABase->ParametresGrille());
-    for (uint32_t j = 0; j < 7; ++j)
-        if (avant.JoursOuvres[j] != AGrille.JoursOuvres[j])
-            service->ModifierJourOuvre(j, AGrille.JoursOuvres[j]);
-    if (avant.PremierJourSemaine != AGrille.PremierJourSemaine)
-        service->ModifierPremierJourSemaine(AGrille.PremierJourSemaine, true);
-    if (avant.PlacesParSequence != AGrille.PlacesParSequence)
-        service->ModifierPlacesParSequence(AGrille.PlacesParSequence);
-    if (avant.SequencesParJour != AGrille.SequencesParJour)
-        service->ModifierSequencesParJour(AGrille.SequencesParJour);
-    if (double(avant.DureeSequence) != double(AGrille.DureeSequence))
-        service->ModifierDureeSequence(double(AGrille.DureeSequence));
-}
-
-// The merge's windows installed for a scope, the former ones put back.
-struct TDialoguesConversion {
-    explicit TDialoguesConversion(QWidget* AParent) : Fenetres(AParent), Avant(DialoguesFusion()) {
-        InstallerDialoguesFusion(&Fenetres);
-    }
-    ~TDialoguesConversion() { InstallerDialoguesFusion(Avant); }
-    TDialoguesFusionFenetres Fenetres;
-    IDialoguesFusion* Avant;
-};
-
 // The ordinary teaching courses of a converted base that are not parts of a complex course
 // come out extracted, as every conversion leaves them.
 void MarquerCoursExtraits(TBaseXiBrv* ABase) {
@@ -169,7 +130,7 @@ void ConvertirBaseGrilleHoraire(TFormServeurPrincipal& AFiche) {
         if (!lue.Ouvrir(source, {TBaseSourceFusion::cEtatLectureSeule})) return;
         auto* base = lue.NetBase() ? dynamic_cast<TBaseXiBrv*>(lue.NetBase()->BaseXi()) : nullptr;
         if (!base || !base->ParametresGrille()) return;
-        grille = GrilleConvertie(*base->ParametresGrille());
+        grille = GrilleDeBase(*base->ParametresGrille());
     }
     double coefficient = 1.0;
     int sequencesDebut = 0;
@@ -178,15 +139,8 @@ void ConvertirBaseGrilleHoraire(TFormServeurPrincipal& AFiche) {
     if (!ChoisirFichierBase(&AFiche, true, destination) || !CreerBase(destination, true)) return;
     TBaseXiBrv* base = serveur_fenetre::BaseOuverte();
     if (!base || !base->ParametresGrille()) return;
-    EcrireGrilleConvertie(base, grille);
-    TDialoguesConversion dialogues(&AFiche);
-    TTachesAutoTlx* taches = serveur_fenetre::TachesBaseOuverte();
-    if (taches) taches->Bloquer(true);
-    bool convertie = false;
-    ExecuterAvecPatience(rapport_fusion::RS_ConversionEnCours,
-                         [&] { convertie = ConvertirBaseOuverte(source, coefficient, sequencesDebut); });
-    if (convertie) MarquerCoursExtraits(base);
-    if (taches) taches->Bloquer(false);
+    EcrireGrilleDansBase(base, grille);
+    if (ConvertirSousPatience(&AFiche, base, source, coefficient, sequencesDebut)) MarquerCoursExtraits(base);
 }
 
 // "Ouvrir une copie": a base file copied beside itself under "_tmp_" and its name, and the copy

@@ -6,6 +6,7 @@
 #include "merge/DialoguesFusion.h"
 
 class QWidget;
+class TBaseXi;
 
 // The merge's forms over the skinned windows, installed for the length of a run.
 class TDialoguesFusionFenetres : public IDialoguesFusion {
@@ -31,3 +32,9 @@ bool LancerFusionDeBase(QWidget* AParent = nullptr);
 // written into the open base, then the conversion under the wait window "Conversion en cours"
 // and its report. True when the base was converted; the caller saves the open base then.
 bool LancerConversionDeBase(QWidget* AParent = nullptr);
+
+// The conversion of AFichier into the open base ABase under the wait window "Conversion en
+// cours", the merge's windows installed and the base's automatic tasks held meanwhile (resumed
+// whatever happens). True when the base was converted.
+bool ConvertirSousPatience(QWidget* AParent, TBaseXi* ABase, const String& AFichier, double ACoefficient,
+                           int ASequencesDebut);

@@ -4,6 +4,14 @@
 
 #include "data/settings/ParametresBrv.h"
 
+class TBaseXiBrv;
+class TParametresGrille;
+
 // True when validated: AGrille the grid chosen, ACoefficient the course length factor,
 // ASequencesDebut the sequences added at the start of the day (removed when negative).
-bool ChoisirGrilleConversion(TypeParametresGrilleNouvelleBase& AGrille, double& ACoefficient, int& ASequencesDebut);
+bool ChoisirGrilleConversion(TypeParametresGrilleNouvelleBase& AGrille, double& ACoefficient,
+                             int& ASequencesDebut);
+// A base's grid as the grid window edits it.
+TypeParametresGrilleNouvelleBase GrilleDeBase(const TParametresGrille& AGrille);
+// AGrille written into the open base ABase through its grid service, what differs only.
+void EcrireGrilleDansBase(TBaseXiBrv* ABase, const TypeParametresGrilleNouvelleBase& AGrille);

@@ -68,10 +68,7 @@ bool LancerFusionDeBase(QWidget* AParent) {
     return true;
 }
 
-namespace {
-
-// The open base's grid as the grid window edits it.
-TypeParametresGrilleNouvelleBase GrilleDe(const TParametresGrille& AGrille) {
+TypeParametresGrilleNouvelleBase GrilleDeBase(const TParametresGrille& AGrille) {
     TypeParametresGrilleNouvelleBase g;
     g.JoursOuvres = AGrille.JoursOuvres();
     g.PremierJourSemaine = AGrille.PremierJourSemaine();
@@ -81,11 +78,10 @@ TypeParametresGrilleNouvelleBase GrilleDe(const TParametresGrille& AGrille) {
     return g;
 }
 
-// The grid chosen written into the open base through its grid service, what changed only.
-void AppliquerGrille(TBaseXiBrv* ABase, const TypeParametresGrilleNouvelleBase& AGrille) {
+void EcrireGrilleDansBase(TBaseXiBrv* ABase, const TypeParametresGrilleNouvelleBase& AGrille) {
     ComPtr<IServiceParametresGrille> service = ABase->GetService<IServiceParametresGrille>();
     if (!service) return;
-    const TypeParametresGrilleNouvelleBase avant = GrilleDe(*ABase->ParametresGrille());
+    const TypeParametresGrilleNouvelleBase avant = GrilleDeBase(*ABase->ParametresGrille());
     for (uint32_t j = 0; j < 7; ++j)
         if (avant.JoursOuvres[j] != AGrille.JoursOuvres[j]) service->ModifierJourOuvre(j, AGrille.JoursOuvres[j]);
     if (avant.PremierJourSemaine != AGrille.PremierJourSemaine)
@@ -95,8 +91,6 @@ void AppliquerGrille(TBaseXiBrv* ABase, const TypeParametresGrilleNouvelleBase& 
     if (double(avant.DureeSequence) != double(AGrille.DureeSequence))
         service->ModifierDureeSequence(double(AGrille.DureeSequence));
 }
-
-} // namespace
 
 bool LancerConversionDeBase(QWidget* AParent) {
     TNetBase* ouverte = GetNetBase(int32_t(NumeroBaseCourante));
@@ -113,16 +107,21 @@ bool LancerConversionDeBase(QWidget* AParent) {
     if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty()) return false;
     const String fichier = STexte(dialogue.selectedFiles().first());
     // The grid the converted base takes, the course lengths' factor and the sequences added.
-    TypeParametresGrilleNouvelleBase grille = GrilleDe(*base->ParametresGrille());
+    TypeParametresGrilleNouvelleBase grille = GrilleDeBase(*base->ParametresGrille());
     double coefficient = 1.0;
     int sequencesDebut = 0;
     if (!ChoisirGrilleConversion(grille, coefficient, sequencesDebut)) return false;
-    AppliquerGrille(base, grille);
+    EcrireGrilleDansBase(base, grille);
+    return ConvertirSousPatience(AParent, base, fichier, coefficient, sequencesDebut);
+}
+
+bool ConvertirSousPatience(QWidget* AParent, TBaseXi* ABase, const String& AFichier, double ACoefficient,
+                           int ASequencesDebut) {
     TDialoguesFusionFenetres fenetres(AParent);
     TDialoguesInstalles installes(&fenetres);
-    TTachesSuspendues taches(base);
+    TTachesSuspendues taches(ABase);
     bool convertie = false;
     ExecuterAvecPatience(rapport_fusion::RS_ConversionEnCours,
-                         [&] { convertie = ConvertirBaseOuverte(fichier, coefficient, sequencesDebut); });
+                         [&] { convertie = ConvertirBaseOuverte(AFichier, ACoefficient, ASequencesDebut); });
     return convertie;
 }

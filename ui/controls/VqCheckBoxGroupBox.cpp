@@ -97,13 +97,7 @@ void TVqSkinCheckBoxGroupBox::AppliquerSkin(TVqbsSkinData* ASkin) {
     SetCouleurCoche(jeu.CouleurFoncee);
     SetCouleurSurvol(jeu.CouleurMoyen1);
     FArrondi.GetCouleurBordure().SetCouleur(true, jeu.CouleurMoyen1);
-    const QFont& skin = ASkin->GetPolice(0);
-    QFont police = font();
-    if (police.family() != skin.family()) police.setFamily(skin.family());
-    if (police.pointSize() != skin.pointSize()) police.setPointSize(skin.pointSize());
-    if (police.bold() != skin.bold()) police.setBold(skin.bold());
-    if (police.italic() != skin.italic()) police.setItalic(skin.italic());
-    if (police != font()) setFont(police);
+    ASkin->DonnerPolice(*this, 0, false);
     update();
 }
 

@@ -302,20 +302,7 @@ void TVqSkinCheckBox::AppliquerSkin(TVqbsSkinData* ASkin) {
     if (!FParentColor) FColor = jeu.CouleurLight;
     FCouleurCoche = jeu.CouleurFoncee;
     FCouleurEnfoncement = jeu.CouleurMoyen1;
-    if (FVqSkinInformations.GetUseSkinFont()) {
-        const QFont& skin = ASkin->GetPolice(1);
-        QFont police = font();
-        if (police.family() != skin.family()) police.setFamily(skin.family());
-        if (police.pointSize() != skin.pointSize()) police.setPointSize(skin.pointSize());
-        police.setBold(skin.bold());
-        police.setItalic(skin.italic());
-        if (police != font()) setFont(police);
-        if (const QColor c = ASkin->CouleurPolice(1); c.isValid() && palette().color(QPalette::WindowText) != c) {
-            QPalette p = palette();
-            p.setColor(QPalette::WindowText, c);
-            setPalette(p);
-        }
-    }
+    if (FVqSkinInformations.GetUseSkinFont()) ASkin->DonnerPolice(*this, 1, true);
     update();
 }
 

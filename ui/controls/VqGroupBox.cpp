@@ -108,15 +108,7 @@ TVqSkinGroupBox::TVqSkinGroupBox(QWidget* AParent) : TVqCustomGroupBox(AParent),
 
 void TVqSkinGroupBox::AppliquerSkin(TVqbsSkinData* ASkin) {
     FArrondi.GetCouleurBordure().SetCouleur(true, ASkin->SkinJeuxCouleurs().CouleurMoyen1);
-    if (FVqSkinInformations.GetUseSkinFont()) {
-        const QFont& skin = ASkin->GetPolice(4);
-        QFont police = font();
-        if (police.family() != skin.family()) police.setFamily(skin.family());
-        if (police.pointSize() != skin.pointSize()) police.setPointSize(skin.pointSize());
-        if (police.bold() != skin.bold()) police.setBold(skin.bold());
-        if (police.italic() != skin.italic()) police.setItalic(skin.italic());
-        if (police != font()) setFont(police);
-    }
+    if (FVqSkinInformations.GetUseSkinFont()) ASkin->DonnerPolice(*this, 4, false);
     update();
 }
 

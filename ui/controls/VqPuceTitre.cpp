@@ -152,15 +152,7 @@ void TVqSkinPuceTitre::AppliquerSkin(TVqbsSkinData* ASkin) {
     const TJeuxCouleurs& jeu = ASkin->SkinJeuxCouleurs();
     FColor = jeu.CouleurLight;
     FCouleurTrait = jeu.CouleurMoyen1;
-    if (FVqSkinInformations.GetUseSkinFont()) {
-        const QFont& skin = ASkin->GetPolice(1);
-        QFont police = font();
-        if (police.family() != skin.family()) police.setFamily(skin.family());
-        if (police.pointSize() != skin.pointSize()) police.setPointSize(skin.pointSize());
-        if (police.bold() != skin.bold()) police.setBold(skin.bold());
-        if (police.italic() != skin.italic()) police.setItalic(skin.italic());
-        if (police != font()) setFont(police);
-    }
+    if (FVqSkinInformations.GetUseSkinFont()) ASkin->DonnerPolice(*this, 1, false);
     AjusterHauteur();
     update();
 }

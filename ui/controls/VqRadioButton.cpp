@@ -138,20 +138,7 @@ void TVqSkinRadioButton::AppliquerSkin(TVqbsSkinData* ASkin) {
     const TJeuxCouleurs& jeu = ASkin->SkinJeuxCouleurs();
     if (!FParentColor) FColor = jeu.CouleurLight;
     FCouleurCoche = jeu.CouleurFoncee;
-    if (FVqSkinInformations.GetUseSkinFont()) {
-        const QFont& skin = ASkin->GetPolice(0);
-        QFont police = font();
-        if (police.family() != skin.family()) police.setFamily(skin.family());
-        if (police.pointSize() != skin.pointSize()) police.setPointSize(skin.pointSize());
-        police.setBold(skin.bold());
-        police.setItalic(skin.italic());
-        if (police != font()) setFont(police);
-        if (const QColor c = ASkin->CouleurPolice(0); c.isValid() && palette().color(QPalette::WindowText) != c) {
-            QPalette p = palette();
-            p.setColor(QPalette::WindowText, c);
-            setPalette(p);
-        }
-    }
+    if (FVqSkinInformations.GetUseSkinFont()) ASkin->DonnerPolice(*this, 0, true);
     update();
 }
 

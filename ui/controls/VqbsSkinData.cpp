@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QWidget>
 
 #include <algorithm>
 
@@ -125,6 +126,23 @@ void TVqbsSkinData::SetSkinJeuxCouleurs(const TJeuxCouleurs& AJeu) {
     const std::vector<IAbonneSkin*> abonnes = FAbonnes;
     for (IAbonneSkin* abonne : abonnes)
         if (std::find(FAbonnes.begin(), FAbonnes.end(), abonne) != FAbonnes.end()) abonne->SkinChangee(this);
+}
+
+void TVqbsSkinData::DonnerPolice(QWidget& AWidget, uint8_t ANombre, bool ACouleur) {
+    const QFont& skin = GetPolice(ANombre);
+    QFont police = AWidget.font();
+    if (police.family() != skin.family()) police.setFamily(skin.family());
+    if (police.pointSize() != skin.pointSize()) police.setPointSize(skin.pointSize());
+    if (police.bold() != skin.bold()) police.setBold(skin.bold());
+    if (police.italic() != skin.italic()) police.setItalic(skin.italic());
+    if (police != AWidget.font()) AWidget.setFont(police);
+    if (!ACouleur) return;
+    if (const QColor c = CouleurPolice(ANombre);
+        c.isValid() && AWidget.palette().color(QPalette::WindowText) != c) {
+        QPalette p = AWidget.palette();
+        p.setColor(QPalette::WindowText, c);
+        AWidget.setPalette(p);
+    }
 }
 
 QFont& TVqbsSkinData::GetPolice(uint8_t ANombre) {

@@ -19,6 +19,8 @@
 #include <memory>
 #include <vector>
 
+class QWidget;
+
 class TVqbsSkinData;
 
 // Told when the skin's colour set changes, and when the skin goes.
@@ -71,6 +73,9 @@ public:
     QFont& GetPolice(uint8_t ANombre);
     // The colour of that font (invalid: the font's own).
     QColor CouleurPolice(uint8_t ANombre) const;
+    // That font's family, size, weight and slant given to AWidget (its font set only when it
+    // changes) and, with ACouleur, its colour when it has one as AWidget's text colour.
+    void DonnerPolice(QWidget& AWidget, uint8_t ANombre, bool ACouleur);
 
     // Registers an image under a name (names compared without regard to case, duplicates
     // kept); with ARecolorer it is first recoloured from AJeuSource (the reference set when

@@ -10,6 +10,9 @@
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "merge/FusionBasesTlx.h"
 #include "merge/tests/FusionBasesBrvEssai.h"
+#include "server/parametres/ServicesParametresDeclares.h"
+#include "server/taches/TachesAuto.h"
+#include "server/taches/TacheSauvegarde.h"
 #include "services/people/tests/PersonnesEssai.h"
 #include "services/tests/ServeurServicesEssai.h"
 #include "tables/common/ServicesBase.h"
@@ -19,6 +22,8 @@
 #include "tables/remaining/TableBrv_InformationBase.h"
 #include "tables/timetable/TableBrv_Matiere.h"
 #include "tables/timetable/TableBrv_PeriodeCalendrier.h"
+#include "transport/invocation/ProxyServiceInvocable.h"
+#include "ui/echanges/fusion/FenetresFusion.h"
 #include "ui/echanges/tests/BasesOuvertesEssai.h"
 #include "ui/echanges/tests/PiloteFusionEssai.h"
 
@@ -300,4 +305,38 @@ TEST_F(FusionMenuServeur, AConversionFromTheMenuShowsTheGridWindowThenItsReport)
     EXPECT_EQ(r.Modifications, std::vector<std::string>{"Aucune"});
     EXPECT_TRUE(AvecMatiere(B.Base(), u"Latin"));
     EXPECT_EQ(Journal(B.Base()), (TJournal{{IBO_ConversionGrilleHoraire, IBR_Ok}}));
+}
+
+namespace essai_fusion_menu {
+// The open base's import service, whose clean-up at the end of every run raises.
+class TImportationLeveeMenuEssai : public TObjetInterfacable, public virtual IServiceGestionImportation {
+    TLX_CLASS(TImportationLeveeMenuEssai, TObjetInterfacable)
+    TLX_INTERFACES(IServiceGestionImportation)
+public:
+    TImportationLeveeMenuEssai() : TObjetInterfacable(false) {}
+    void VerouillerLeVerificateur() override {}
+    void DeverouillerLeVerificateur() override {}
+    void SupprimerLesArticlesOrphelins() override { throw Exception(u"nettoyage impossible"); }
+};
+inline TLX_CLASS_IMPL(TImportationLeveeMenuEssai)
+} // namespace essai_fusion_menu
+
+// A conversion that raises under the wait window leaves the open base's automatic tasks running
+// again and the merge's former windows installed.
+TEST_F(FusionMenuServeur, AConversionThatRaisesResumesTheBasesTasks) {
+    TOuvertureFusionEssai ouverture(B.Couple.Net.get());
+    TSourceFusionEssai source(false);
+    TTachesAutoServeurTlx::Creer(nullptr, B.Base(), B.Couple.Net.get(), nullptr);
+    TTachesAutoTlx* taches = GetTachesAutoTlx(B.Base());
+    ASSERT_TRUE(taches && taches->GetTacheCopie());
+    TImportationLeveeMenuEssai importation;
+    const ComPtr<IProxyServiceInvocable> proxy = B.Liste->GetProxy(IServiceGestionImportation::IID);
+    ComPtr<IInterface> avant;
+    proxy->GetService(avant);
+    proxy->SetService(&importation);
+    IDialoguesFusion* const dialogues = DialoguesFusion();
+    EXPECT_THROW(ConvertirSousPatience(nullptr, B.Base(), FromUtf8(source.Fichier), 1.0, 0), Exception);
+    proxy->SetService(avant.get());
+    EXPECT_FALSE(taches->GetTacheCopie()->EstBloquee());
+    EXPECT_EQ(DialoguesFusion(), dialogues);
 }

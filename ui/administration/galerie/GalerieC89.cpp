@@ -152,11 +152,11 @@ bool RendreC89(const QString& ADossier) {
     TBaseUtilisateursGalerie galerie;
     TBaseXiUtilisateurs& B = *galerie.Base;
     const uint32_t direction = galerie.Direction;
-    ComPtr<TAdministrationGalerie> administration(new TAdministrationGalerie(&B));
+    TAdministrationGalerie administration(&B);
     TServicesAdministrationUtilisateurs services({});
     TContexteAdministrationUtilisateurs contexte;
     contexte.Base = &B;
-    contexte.Administration = administration.get();
+    contexte.Administration = &administration;
     contexte.Services = &services;
     bool ok = true;
     {
@@ -286,11 +286,11 @@ IServeur* ServeurGalerie(); // ServeurGalerie.cpp
 // without a base on its users' page, with each menu open; piloting another process's server.
 bool RendrePagesC87(const QString& ADossier) {
     TBaseUtilisateursGalerie galerie;
-    ComPtr<TAdministrationGalerie> administration(new TAdministrationGalerie(galerie.Base.get()));
+    TAdministrationGalerie administration(galerie.Base.get());
     auto services = std::make_shared<TServicesAdministrationUtilisateurs>(TSourceServicesUtilisateurs{});
     auto contexte = std::make_shared<TContexteAdministrationUtilisateurs>();
     contexte->Base = galerie.Base.get();
-    contexte->Administration = administration.get();
+    contexte->Administration = &administration;
     contexte->Services = services.get();
     TClassBlackListageClientServeur liste;
     TClassLimitationDemandeDePresence limitation;

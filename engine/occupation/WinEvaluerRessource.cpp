@@ -1012,7 +1012,7 @@ struct TEvaluationRessource::TypeEnregistrementEcritures {
         E->Valeurs.resize(G_ValeursNotees.size());
         for (const TypeValeurNotee& v : G_ValeursNotees) {
             TypeCoucheGardee& c = couches[v.Groupe];
-            E->Valeurs[c.Premiere + c.Nombre++] = {v.Place - c.Debut, v.Valeur};
+            E->Valeurs[c.Premiere + c.Nombre++] = {v.Place, v.Valeur};
         }
         E->AmpleurMax = AAmpleurMax;
         E->BorneInf = ABorneInf;
@@ -1053,9 +1053,19 @@ bool TEvaluationRessource::RejouerEcritures(TValeursPlaces& AValeursPlaces, std:
         const TypeCoucheGardee& c = AEcrites.Couches[k];
         const TValeursPlaces::TypeEcritureCouche ecriture =
             AValeursPlaces.EcritureCoucheDirecte(couches[k], c.Debut, c.Fin - c.Debut);
+        // Indexed by the week's places (the run's entries start at its first), each value read
+        // once before its stores, which the compiler cannot tell apart from it. The two bases are
+        // made opaque: seen through, they were taken apart again and a place's offsets added back
+        // at each store.
+        int32_t* entrees = ecriture.Entrees - c.Debut;
+        uint64_t* marques = ecriture.Marques - c.Debut;
+        __asm__("" : "+r"(entrees), "+r"(marques));
+        const uint64_t bit = ecriture.Bit;
         for (const TypeValeurGardee* v = valeurs + c.Premiere, *fin = v + c.Nombre; v != fin; ++v) {
-            ecriture.Entrees[v->Place] = int32_t(uint32_t(ecriture.Entrees[v->Place]) + uint32_t(v->Valeur));
-            ecriture.Marques[v->Place] |= ecriture.Bit;
+            const uint32_t p = v->Place;
+            const int32_t x = v->Valeur;
+            entrees[p] = int32_t(uint32_t(entrees[p]) + uint32_t(x));
+            marques[p] |= bit;
         }
     }
     for (const TypeLigneGardee& l : AEcrites.Lignes) {

@@ -274,7 +274,7 @@ private:
     // the impossible weeks it read: per day read, the places written in the grid before (bit d)
     // and, for each in turn, its impossible weeks among those of the day's contents.
     struct TypeValeurGardee {
-        uint32_t Place = 0; // from the start of its layer's run
+        uint32_t Place = 0;
         int32_t Valeur = 0;
     };
     struct TypeCoucheGardee {

@@ -996,8 +996,14 @@ struct TEvaluationRessource::TypeEnregistrementEcritures {
         Groupe = k;
     }
     void Couche(uint32_t APlace, int32_t AValeur) { G_ValeursNotees.push_back({Groupe, APlace, AValeur}); }
-    void Ligne(uint32_t APlace, uint64_t ASemaines, int32_t AValeur) { E->Lignes.push_back({ASemaines, APlace, AValeur}); }
-    void Marque(uint32_t APlace, uint64_t ASemaines) { E->Marques.push_back({ASemaines, APlace, 0}); }
+    // The row's indexes of the weeks noted, read once at each write made again.
+    void Ligne(uint32_t APlace, uint64_t ASemaines, int32_t AValeur) {
+        const uint32_t premiere = uint32_t(E->IndexSemaines.size());
+        for (uint64_t s = ASemaines & CSemaines1A52; s; s &= s - 1)
+            E->IndexSemaines.push_back(uint8_t(std::countr_zero(s) - 1));
+        E->Lignes.push_back({APlace, AValeur, premiere, uint32_t(E->IndexSemaines.size()) - premiere});
+    }
+    void Marque(uint32_t APlace, uint64_t ASemaines) { E->Marques.push_back({ASemaines, APlace}); }
     // The writing done: the values gathered by layer, and the writes kept.
     void Finir(uint32_t AAmpleurMax, int32_t ABorneInf, int32_t ABorneSup) {
         if (!E) return;
@@ -1068,11 +1074,17 @@ bool TEvaluationRessource::RejouerEcritures(TValeursPlaces& AValeursPlaces, std:
             marques[p] |= bit;
         }
     }
+    const uint8_t* const index = AEcrites.IndexSemaines.data();
     for (const TypeLigneGardee& l : AEcrites.Lignes) {
         AValeursPlaces.PreparerLigne(l.Place);
-        AjouterAuxSemaines(ALignes[l.Place].data(), l.Semaines, l.Valeur, ParQuatreSemaines(l.Semaines));
+        int32_t* const ligne = ALignes[l.Place].data();
+        const uint32_t x = uint32_t(l.Valeur);
+        for (const uint8_t* i = index + l.Premiere, *fin = i + l.Nombre; i != fin; ++i) {
+            const uint32_t w = *i;
+            ligne[w] = int32_t(uint32_t(ligne[w]) + x);
+        }
     }
-    for (const TypeLigneGardee& m : AEcrites.Marques) AValeursPlaces.MarquerEcritureDirecte(m.Place, m.Semaines);
+    for (const TypeMarqueGardee& m : AEcrites.Marques) AValeursPlaces.MarquerEcritureDirecte(m.Place, m.Semaines);
     AValeursPlaces.FinirEcritureDirecte(AEcrites.AmpleurMax);
     return true;
 }

@@ -283,9 +283,13 @@ private:
         uint32_t Premiere = 0, Nombre = 0; // its values in Valeurs
     };
     struct TypeLigneGardee {
-        uint64_t Semaines = 0;
         uint32_t Place = 0;
         int32_t Valeur = 0;
+        uint32_t Premiere = 0, Nombre = 0; // the row's indexes of its weeks in IndexSemaines
+    };
+    struct TypeMarqueGardee {
+        uint64_t Semaines = 0;
+        uint32_t Place = 0;
     };
     struct TypeEcrituresGardees {
         bool Valable = false;
@@ -296,9 +300,11 @@ private:
         std::vector<uint64_t> Impossibles;
         std::vector<TypeCoucheGardee> Couches;
         std::vector<TypeValeurGardee> Valeurs;
-        // Lignes: added to the weeks of a row; Marques: the weeks of a row marked written once
-        // a day's rows are (Valeur unused).
-        std::vector<TypeLigneGardee> Lignes, Marques;
+        // Lignes: added to some weeks of a row; Marques: the weeks of a row marked written once
+        // a day's rows are.
+        std::vector<TypeLigneGardee> Lignes;
+        std::vector<uint8_t> IndexSemaines;
+        std::vector<TypeMarqueGardee> Marques;
 
         void Vider() {
             Valable = false;
@@ -307,6 +313,7 @@ private:
             Couches.clear();
             Valeurs.clear();
             Lignes.clear();
+            IndexSemaines.clear();
             Marques.clear();
         }
     };

@@ -1437,14 +1437,27 @@ TypeFormatNotes FormatNotes(uint32_t APlacesParJour) {
 TEvaluationRessource::TypeNotesRessource* TEvaluationRessource::NotesRessource() {
     const TypeGrilleOccupation& g = G_GrilleOccupation;
     if (g.PlacesParJour == 0 || g.PlacesParJour > 64) return nullptr;
+    // A setting added to either is added to the key too.
+    static_assert(sizeof(TypeReglages) == 3 * sizeof(int32_t) + sizeof(TypeOptions));
+    static_assert(sizeof(TypeMesureJour) == 6 * sizeof(int32_t));
     TypeCleReglagesNotes cle;
-    cle.Reglages = FReglages;
-    cle.Top = OptionsVeltrane.dev.SansTestTop || FTop >= uint32_t(CSeuilTop);
-    cle.PlacesParJour = g.PlacesParJour;
-    cle.PlacesParSequence = g.PlacesParSequence;
-    cle.DebutDemiPension = g.DebutDemiPension;
-    cle.FinDemiPension = g.FinDemiPension;
-    for (uint32_t j = 0; j < 7; ++j) cle.Mesures[j] = MesureJour(j);
+    int32_t* mot = cle.Mots.data();
+    *mot++ = FReglages.RegrouperAutourDemiPension;
+    *mot++ = int32_t(FReglages.DureePremierServiceDP);
+    *mot++ = FReglages.HeuresPleinesApresMidi;
+    for (int32_t w : FReglages.Poids) *mot++ = w;
+    *mot++ = OptionsVeltrane.dev.SansTestTop || FTop >= uint32_t(CSeuilTop);
+    for (uint32_t x : {g.PlacesParJour, g.PlacesParSequence, g.DebutDemiPension, g.FinDemiPension})
+        *mot++ = int32_t(x);
+    // MesureJour(j) of each day, its common fields read once.
+    const bool repas = FReglages.RegrouperAutourDemiPension;
+    const int32_t n = int32_t(std::min<uint32_t>(g.PlacesParJour, 256));
+    const int32_t s0 = repas ? int32_t(FReglages.DureePremierServiceDP) : 0;
+    for (uint32_t j = 0; j < 7; ++j) {
+        const int32_t l1 = repas ? int32_t(PlacesRepasParJour.Debut[j]) : 0;
+        const int32_t l2 = repas ? int32_t(PlacesRepasParJour.Fin[j]) : 0;
+        for (int32_t x : {n, int32_t(repas), l1, l2, s0, int32_t(FMaxDureeLibre)}) *mot++ = x;
+    }
     // A resource's settings seldom change: its own key is tried first (resources of other
     // genres, met in turn, hold other keys).
     const std::unique_ptr<TypeNotesRessource>* connue = FNotes.Chercher(FGenreRessource, FNumeroRessource);

@@ -242,14 +242,17 @@ private:
         friend bool operator==(const TypeReglages&, const TypeReglages&) = default;
     };
     // Everything a start place's score reads besides the day's sets and the course's shape; a
-    // resource's kept scores hold for one value of it (see the .cpp).
+    // resource's kept scores hold for one value of it (see the .cpp). Each setting is one word,
+    // so that keys compare as bytes, a resource's key being compared at each of its scorings:
+    // the settings of TypeReglages, whether the half-sequence gaps count, the grid's places per
+    // day and per sequence and its lunch break, then each day's measure (TypeMesureJour).
     struct TypeCleReglagesNotes {
-        TypeReglages Reglages;
-        bool Top = false; // the half-sequence gaps count
-        uint32_t PlacesParJour = 0, PlacesParSequence = 0, DebutDemiPension = 0, FinDemiPension = 0;
-        std::array<TypeMesureJour, 7> Mesures{};
+        static constexpr size_t CMots = 3 + TypeOptions::Taille + 5 + 7 * 6;
+        std::array<int32_t, CMots> Mots; // every word written where a key is made
 
-        friend bool operator==(const TypeCleReglagesNotes&, const TypeCleReglagesNotes&) = default;
+        friend bool operator==(const TypeCleReglagesNotes& A, const TypeCleReglagesNotes& B) {
+            return std::memcmp(A.Mots.data(), B.Mots.data(), sizeof(A.Mots)) == 0;
+        }
     };
     // Which start places have a kept score in the entry of one day content of a resource with
     // one course shape. The entry's key lies before it (the day's sets as words: occupied, hard

@@ -1343,8 +1343,7 @@ void TEvaluationRessource::AppliquerParMotifs(TValeursPlaces& AValeursPlaces, ui
     const uint32_t parJour = G_GrilleOccupation.PlacesParJour;
     // Without the trace (which cannot come on during a scoring) the row step is taken inline.
     const bool sansTrace = !(OptionsLibrairies.trace.actif && TracesCalculateur());
-    TypePlanMotifs plan;
-    plan.Jours = std::min<uint32_t>((APlaces + parJour - 1) / parJour, 7);
+    const uint32_t jours = std::min<uint32_t>((APlaces + parJour - 1) / parJour, 7);
     LireCours(ACours);
     TypeNotesRessource* const notes = NotesRessource();
     // A resource scored again over the same picture with the same course takes the contents it
@@ -1374,21 +1373,24 @@ void TEvaluationRessource::AppliquerParMotifs(TValeursPlaces& AValeursPlaces, ui
     }
     // Taken from the plan, the contents are read there (EcrireContenus).
     if (!reprise) {
+        // Made here only: its tables are cleared as it is made.
+        TypePlanMotifs plan;
+        plan.Jours = jours;
         ClasserEnregistrements(plan, ASemaines);
         GrouperDecalages(plan, AMasque, ASemaines, ADomaine);
         const bool complet = ReleverContenus(plan, AValeursPlaces, sansTrace, ACours, AMasque, ASemaines, APlaces);
         if (garde) {
             garde->Valable = complet && EcrituresNotees();
             if (garde->Valable)
-                GarderPlan(*garde, AMasque, ASemaines, APlaces, ADomaine, plan.Jours);
+                GarderPlan(*garde, AMasque, ASemaines, APlaces, ADomaine, jours);
             else
                 garde = nullptr;
         }
     }
-    EcrireContenus(AValeursPlaces, sansTrace, ACours, plan.Jours, APlaces, notes, garde, reprise);
+    EcrireContenus(AValeursPlaces, sansTrace, ACours, jours, APlaces, notes, garde, reprise);
 
     // Places beyond the pictures' days: measured week by week.
-    for (uint32_t P = plan.Jours * parJour; P < APlaces; ++P)
+    for (uint32_t P = jours * parJour; P < APlaces; ++P)
         for (uint64_t b = ASemaines & ~AValeursPlaces.DomaineImpossible(P).Bits(); b; b &= b - 1) {
             const uint32_t w = uint32_t(std::countr_zero(b));
             const uint32_t j = SemaineJumelle(w);

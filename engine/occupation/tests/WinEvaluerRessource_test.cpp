@@ -658,6 +658,18 @@ TEST_F(EvaluationRessource, KeptScoresThroughManyContentsAndSettings) {
             Poids({{Regroupement, poids}});
             for (uint32_t r = 0; r < 4; ++r) ASSERT_NO_FATAL_FAILURE(noter(r));
         }
+        // Grouped around lunch, the start of Monday's lunch window moved and put back: the
+        // scores kept for one window do not serve the other.
+        Calculateur()->SetRegrouperAutourDemiPension(true);
+        const auto fenetres = PlacesRepasParJour;
+        for (uint32_t debut : {4u, 2u, 4u}) {
+            SCOPED_TRACE(debut);
+            PlacesRepasParJour.Debut[0] = debut;
+            PlacesRepasParJour.Fin[0] = 6;
+            for (uint32_t r = 0; r < 4; ++r) ASSERT_NO_FATAL_FAILURE(noter(r));
+        }
+        PlacesRepasParJour = fenetres;
+        Calculateur()->SetRegrouperAutourDemiPension(false);
     }
 }
 

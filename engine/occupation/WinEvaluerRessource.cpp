@@ -949,6 +949,146 @@ struct TEvaluationRessource::TypeNotesContenu {
     }
 };
 
+namespace {
+// A value written to a layer as the writes are noted: the group of its week set, its place.
+struct TypeValeurNotee {
+    uint32_t Groupe, Place;
+    int32_t Valeur;
+};
+// The values of the writing in progress, engine-wide so that noting them allocates only while
+// the list grows (main thread only, one writing at a time).
+std::vector<TypeValeurNotee> G_ValeursNotees;
+} // namespace
+
+struct TEvaluationRessource::TypeEnregistrementEcritures {
+    TypeEcrituresGardees* E = nullptr; // nil: nothing noted (any more)
+    uint32_t Groupe = 0;              // of the content being written
+
+    explicit TypeEnregistrementEcritures(TypeEcrituresGardees* AEcrites) : E(AEcrites) {
+        if (!E) return;
+        E->Vider();
+        G_ValeursNotees.clear();
+    }
+    // A write that is not made again as it stands (a saturating one, or one to the rows for want
+    // of a layer): the writes are not kept.
+    void Abandonner() { E = nullptr; }
+    // Day AJour read: the places written before (APlaces), the impossible weeks among the day's
+    // (ASemainesJour) of each.
+    template <class F>
+    void Jour(uint32_t AJour, uint64_t APlaces, uint64_t ASemainesJour, F AImpossibles) {
+        E->JoursLus |= 1u << AJour;
+        E->PlacesEcrites[AJour] = APlaces;
+        E->SemainesJour[AJour] = ASemainesJour;
+        for (uint64_t b = APlaces; b; b &= b - 1)
+            E->Impossibles.push_back(AImpossibles(uint32_t(std::countr_zero(b))) & ASemainesJour);
+    }
+    // A content of the weeks ASemaines handed its layer over APlaces places from APremiere.
+    void Contenu(uint64_t ASemaines, uint32_t APremiere, uint32_t APlaces) {
+        uint32_t k = 0;
+        while (k < E->Couches.size() && E->Couches[k].Semaines != ASemaines) ++k;
+        if (k == E->Couches.size()) {
+            if (k == TValeursPlaces::CCouches) return Abandonner();
+            E->Couches.push_back({ASemaines, APremiere, APremiere + APlaces, 0, 0});
+        }
+        TypeCoucheGardee& c = E->Couches[k];
+        c.Debut = std::min(c.Debut, APremiere);
+        c.Fin = std::max(c.Fin, APremiere + APlaces);
+        Groupe = k;
+    }
+    void Couche(uint32_t APlace, int32_t AValeur) { G_ValeursNotees.push_back({Groupe, APlace, AValeur}); }
+    // The row's indexes of the weeks noted, read once at each write made again.
+    void Ligne(uint32_t APlace, uint64_t ASemaines, int32_t AValeur) {
+        const uint32_t premiere = uint32_t(E->IndexSemaines.size());
+        for (uint64_t s = ASemaines & CSemaines1A52; s; s &= s - 1)
+            E->IndexSemaines.push_back(uint8_t(std::countr_zero(s) - 1));
+        E->Lignes.push_back({APlace, AValeur, premiere, uint32_t(E->IndexSemaines.size()) - premiere});
+    }
+    void Marque(uint32_t APlace, uint64_t ASemaines) { E->Marques.push_back({ASemaines, APlace}); }
+    // The writing done: the values gathered by layer, and the writes kept.
+    void Finir(uint32_t AAmpleurMax, int32_t ABorneInf, int32_t ABorneSup) {
+        if (!E) return;
+        std::vector<TypeCoucheGardee>& couches = E->Couches;
+        for (const TypeValeurNotee& v : G_ValeursNotees) ++couches[v.Groupe].Nombre;
+        uint32_t premiere = 0;
+        for (TypeCoucheGardee& c : couches) {
+            c.Premiere = premiere;
+            premiere += c.Nombre;
+            c.Nombre = 0;
+        }
+        E->Valeurs.resize(G_ValeursNotees.size());
+        for (const TypeValeurNotee& v : G_ValeursNotees) {
+            TypeCoucheGardee& c = couches[v.Groupe];
+            E->Valeurs[c.Premiere + c.Nombre++] = {v.Place, v.Valeur};
+        }
+        E->AmpleurMax = AAmpleurMax;
+        E->BorneInf = ABorneInf;
+        E->BorneSup = ABorneSup;
+        E->Valable = true;
+    }
+};
+
+bool TEvaluationRessource::RejouerEcritures(TValeursPlaces& AValeursPlaces, std::array<int32_t, 52>* ALignes,
+                                            const TypeEcrituresGardees& AEcrites, uint32_t AJours,
+                                            uint32_t APlaces) {
+    const int32_t borneInf = BorneInfEvaluationRessource,
+                  borneSup = std::max(BorneInfEvaluationRessource, BorneSupEvaluationRessource);
+    if (!AEcrites.Valable || AEcrites.BorneInf != borneInf || AEcrites.BorneSup != borneSup) return false;
+    // The impossible weeks as the writes read them, day by day.
+    const uint32_t parJour = G_GrilleOccupation.PlacesParJour;
+    const TypeDomaine* const impossibles = AValeursPlaces.PlacesImpossibles().Donnees();
+    const uint64_t* lue = AEcrites.Impossibles.data();
+    for (uint32_t jour = 0; jour < AJours; ++jour) {
+        if (!(AEcrites.JoursLus >> jour & 1)) continue;
+        const uint32_t premiere = jour * parJour, places = std::min(APlaces, premiere + parJour) - premiere;
+        const uint64_t duJour = places >= 64 ? ~uint64_t(0) : (uint64_t(1) << places) - 1;
+        const uint64_t ecrites = AValeursPlaces.PlacesEcritesDepuis(premiere) & duJour;
+        if (ecrites != AEcrites.PlacesEcrites[jour]) return false;
+        const uint64_t semainesJour = AEcrites.SemainesJour[jour];
+        for (uint64_t b = ecrites; b; b &= b - 1)
+            if ((impossibles[premiere + uint32_t(std::countr_zero(b))].Bits() & semainesJour) != *lue++) return false;
+    }
+    // Every layer taken before any write: a grid out of layers gets the contents' own writes.
+    std::array<uint32_t, TValeursPlaces::CCouches> couches;
+    const size_t nombre = AEcrites.Couches.size();
+    for (size_t k = 0; k < nombre; ++k) {
+        couches[k] = AValeursPlaces.CoucheEcritureDirecte(AEcrites.Couches[k].Semaines);
+        if (couches[k] == TValeursPlaces::CAucuneCouche) return false;
+    }
+    const TypeValeurGardee* const valeurs = AEcrites.Valeurs.data();
+    for (size_t k = 0; k < nombre; ++k) {
+        const TypeCoucheGardee& c = AEcrites.Couches[k];
+        const TValeursPlaces::TypeEcritureCouche ecriture =
+            AValeursPlaces.EcritureCoucheDirecte(couches[k], c.Debut, c.Fin - c.Debut);
+        // Indexed by the week's places (the run's entries start at its first), each value read
+        // once before its stores, which the compiler cannot tell apart from it. The two bases are
+        // made opaque: seen through, they were taken apart again and a place's offsets added back
+        // at each store.
+        int32_t* entrees = ecriture.Entrees - c.Debut;
+        uint64_t* marques = ecriture.Marques - c.Debut;
+        __asm__("" : "+r"(entrees), "+r"(marques));
+        const uint64_t bit = ecriture.Bit;
+        for (const TypeValeurGardee* v = valeurs + c.Premiere, *fin = v + c.Nombre; v != fin; ++v) {
+            const uint32_t p = v->Place;
+            const int32_t x = v->Valeur;
+            entrees[p] = int32_t(uint32_t(entrees[p]) + uint32_t(x));
+            marques[p] |= bit;
+        }
+    }
+    const uint8_t* const index = AEcrites.IndexSemaines.data();
+    for (const TypeLigneGardee& l : AEcrites.Lignes) {
+        AValeursPlaces.PreparerLigne(l.Place);
+        int32_t* const ligne = ALignes[l.Place].data();
+        const uint32_t x = uint32_t(l.Valeur);
+        for (const uint8_t* i = index + l.Premiere, *fin = i + l.Nombre; i != fin; ++i) {
+            const uint32_t w = *i;
+            ligne[w] = int32_t(uint32_t(ligne[w]) + x);
+        }
+    }
+    for (const TypeMarqueGardee& m : AEcrites.Marques) AValeursPlaces.MarquerEcritureDirecte(m.Place, m.Semaines);
+    AValeursPlaces.FinirEcritureDirecte(AEcrites.AmpleurMax);
+    return true;
+}
+
 // Each content's places measured in its first week and written to its weeks where possible:
 // the day is read once per content, and the course's places at a start place are its offsets
 // word shifted there. A score the resource kept for the same content and course shape is taken
@@ -962,10 +1102,16 @@ void TEvaluationRessource::EcrireContenus(TValeursPlaces& AValeursPlaces, bool A
     TypeNotesRessource* const notes = ANotes;
     const int32_t borneInf = BorneInfEvaluationRessource,
                   borneSup = std::max(BorneInfEvaluationRessource, BorneSupEvaluationRessource);
+    TypeValeurIntParSemaine* const lignes = ASansTrace ? AValeursPlaces.DebuterEcritureDirecte() : nullptr;
+    // A plan taken again writes what it wrote the time before when that still holds; else its
+    // writes are noted for the next time (days of at most 64 places, whose places the impossible
+    // weeks are read at below).
+    const bool noter = lignes && AGarde && AReprise && parJour <= 64;
+    if (noter && RejouerEcritures(AValeursPlaces, lignes, AGarde->Ecrites, AJours, APlaces)) return;
+    TypeEnregistrementEcritures enregistrement(noter ? &AGarde->Ecrites : nullptr);
     TypeJourPrepare prepare;
     std::array<uint64_t, 256> ecrites;
     std::array<uint64_t, 64> groupeImpossibles, groupePlaces;
-    TypeValeurIntParSemaine* const lignes = ASansTrace ? AValeursPlaces.DebuterEcritureDirecte() : nullptr;
     uint32_t ampleurMax = 0;
     // Whether every kept score, clamped, is small enough to add directly: the clamp is monotonic,
     // so the 16-bit ends tell.
@@ -1026,6 +1172,7 @@ void TEvaluationRessource::EcrireContenus(TValeursPlaces& AValeursPlaces, bool A
                 groupePlaces[groupes - 1] |= uint64_t(1) << d;
             }
         }
+        if (enregistrement.E) enregistrement.Jour(jour, ecritesJour, semainesJour, impossibles);
         for (uint32_t k = 0; k < contenus; ++k) {
             const TypeValeursJour& e = contenu(k);
             const uint64_t semaines = semainesContenu(k);
@@ -1062,6 +1209,12 @@ void TEvaluationRessource::EcrireContenus(TValeursPlaces& AValeursPlaces, bool A
                     : AValeursPlaces.EcritureCoucheDirecte(couche, premiere, places);
             int32_t* const entrees = ecriture.Entrees;
             uint64_t* const marques = ecriture.Marques;
+            if (enregistrement.E) {
+                if (entrees)
+                    enregistrement.Contenu(semaines, premiere, places);
+                else
+                    enregistrement.Abandonner();
+            }
             // Of the first 64 places, those where every week of the content is possible
             // (complètes) and those where some is (ouvertes), read at the places with some
             // impossible week only. The places left open (beyond 64 places, all) follow below.
@@ -1092,6 +1245,12 @@ void TEvaluationRessource::EcrireContenus(TValeursPlaces& AValeursPlaces, bool A
                     marques[d] |= ecriture.Bit;
                 }
             }
+            if (enregistrement.E)
+                for (uint64_t b = prises; b; b &= b - 1) {
+                    const uint32_t d = uint32_t(std::countr_zero(b));
+                    const int32_t v = int32_t(valeursGardees[d]);
+                    enregistrement.Couche(premiere + d, bornesLarges ? v : std::clamp(v, borneInf, borneSup));
+                }
             bool gardeesEcrites = prises != 0;
             const uint64_t restantes = ouvertes & ~prises;
             if (restantes == 0 && places <= 64) {
@@ -1113,8 +1272,10 @@ void TEvaluationRessource::EcrireContenus(TValeursPlaces& AValeursPlaces, bool A
                 if (APossibles == semaines && entrees) {
                     entrees[ADebut] = int32_t(uint32_t(entrees[ADebut]) + uint32_t(AValeur));
                     marques[ADebut] |= ecriture.Bit;
+                    if (enregistrement.E) enregistrement.Couche(premiere + ADebut, AValeur);
                     return;
                 }
+                if (enregistrement.E) enregistrement.Ligne(premiere + ADebut, APossibles, AValeur);
                 AValeursPlaces.PreparerLigne(premiere + ADebut);
                 int32_t* const ligne = lignes[premiere + ADebut].data();
                 if (APossibles == semaines)
@@ -1155,6 +1316,7 @@ void TEvaluationRessource::EcrireContenus(TValeursPlaces& AValeursPlaces, bool A
                     const int32_t v = std::clamp(notesContenu.Noter(d), borneInf, borneSup);
                     const uint32_t ampleur = v < 0 ? 0u - uint32_t(v) : uint32_t(v);
                     if (ampleur >= TValeursPlaces::CAmpleurDirecte) {
+                        enregistrement.Abandonner();
                         EcrireValeur(AValeursPlaces, ASansTrace, possibles, premiere + d, v);
                     } else if (v != 0) {
                         ajouter(d, possibles, v);
@@ -1168,9 +1330,11 @@ void TEvaluationRessource::EcrireContenus(TValeursPlaces& AValeursPlaces, bool A
                 for (uint64_t b = lignesEcrites[i]; b; b &= b - 1) {
                     const uint32_t d = i * 64 + uint32_t(std::countr_zero(b));
                     AValeursPlaces.MarquerEcritureDirecte(premiere + d, ecrites[d]);
+                    if (enregistrement.E) enregistrement.Marque(premiere + d, ecrites[d]);
                 }
     }
     if (lignes) AValeursPlaces.FinirEcritureDirecte(ampleurMax);
+    enregistrement.Finir(ampleurMax, borneInf, borneSup);
 }
 
 void TEvaluationRessource::AppliquerParMotifs(TValeursPlaces& AValeursPlaces, uint32_t ACours,
@@ -1179,8 +1343,7 @@ void TEvaluationRessource::AppliquerParMotifs(TValeursPlaces& AValeursPlaces, ui
     const uint32_t parJour = G_GrilleOccupation.PlacesParJour;
     // Without the trace (which cannot come on during a scoring) the row step is taken inline.
     const bool sansTrace = !(OptionsLibrairies.trace.actif && TracesCalculateur());
-    TypePlanMotifs plan;
-    plan.Jours = std::min<uint32_t>((APlaces + parJour - 1) / parJour, 7);
+    const uint32_t jours = std::min<uint32_t>((APlaces + parJour - 1) / parJour, 7);
     LireCours(ACours);
     TypeNotesRessource* const notes = NotesRessource();
     // A resource scored again over the same picture with the same course takes the contents it
@@ -1210,21 +1373,24 @@ void TEvaluationRessource::AppliquerParMotifs(TValeursPlaces& AValeursPlaces, ui
     }
     // Taken from the plan, the contents are read there (EcrireContenus).
     if (!reprise) {
+        // Made here only: its tables are cleared as it is made.
+        TypePlanMotifs plan;
+        plan.Jours = jours;
         ClasserEnregistrements(plan, ASemaines);
         GrouperDecalages(plan, AMasque, ASemaines, ADomaine);
         const bool complet = ReleverContenus(plan, AValeursPlaces, sansTrace, ACours, AMasque, ASemaines, APlaces);
         if (garde) {
             garde->Valable = complet && EcrituresNotees();
             if (garde->Valable)
-                GarderPlan(*garde, AMasque, ASemaines, APlaces, ADomaine, plan.Jours);
+                GarderPlan(*garde, AMasque, ASemaines, APlaces, ADomaine, jours);
             else
                 garde = nullptr;
         }
     }
-    EcrireContenus(AValeursPlaces, sansTrace, ACours, plan.Jours, APlaces, notes, garde, reprise);
+    EcrireContenus(AValeursPlaces, sansTrace, ACours, jours, APlaces, notes, garde, reprise);
 
     // Places beyond the pictures' days: measured week by week.
-    for (uint32_t P = plan.Jours * parJour; P < APlaces; ++P)
+    for (uint32_t P = jours * parJour; P < APlaces; ++P)
         for (uint64_t b = ASemaines & ~AValeursPlaces.DomaineImpossible(P).Bits(); b; b &= b - 1) {
             const uint32_t w = uint32_t(std::countr_zero(b));
             const uint32_t j = SemaineJumelle(w);
@@ -1273,14 +1439,27 @@ TypeFormatNotes FormatNotes(uint32_t APlacesParJour) {
 TEvaluationRessource::TypeNotesRessource* TEvaluationRessource::NotesRessource() {
     const TypeGrilleOccupation& g = G_GrilleOccupation;
     if (g.PlacesParJour == 0 || g.PlacesParJour > 64) return nullptr;
+    // A setting added to either is added to the key too.
+    static_assert(sizeof(TypeReglages) == 3 * sizeof(int32_t) + sizeof(TypeOptions));
+    static_assert(sizeof(TypeMesureJour) == 6 * sizeof(int32_t));
     TypeCleReglagesNotes cle;
-    cle.Reglages = FReglages;
-    cle.Top = OptionsVeltrane.dev.SansTestTop || FTop >= uint32_t(CSeuilTop);
-    cle.PlacesParJour = g.PlacesParJour;
-    cle.PlacesParSequence = g.PlacesParSequence;
-    cle.DebutDemiPension = g.DebutDemiPension;
-    cle.FinDemiPension = g.FinDemiPension;
-    for (uint32_t j = 0; j < 7; ++j) cle.Mesures[j] = MesureJour(j);
+    int32_t* mot = cle.Mots.data();
+    *mot++ = FReglages.RegrouperAutourDemiPension;
+    *mot++ = int32_t(FReglages.DureePremierServiceDP);
+    *mot++ = FReglages.HeuresPleinesApresMidi;
+    for (int32_t w : FReglages.Poids) *mot++ = w;
+    *mot++ = OptionsVeltrane.dev.SansTestTop || FTop >= uint32_t(CSeuilTop);
+    for (uint32_t x : {g.PlacesParJour, g.PlacesParSequence, g.DebutDemiPension, g.FinDemiPension})
+        *mot++ = int32_t(x);
+    // MesureJour(j) of each day, its common fields read once.
+    const bool repas = FReglages.RegrouperAutourDemiPension;
+    const int32_t n = int32_t(std::min<uint32_t>(g.PlacesParJour, 256));
+    const int32_t s0 = repas ? int32_t(FReglages.DureePremierServiceDP) : 0;
+    for (uint32_t j = 0; j < 7; ++j) {
+        const int32_t l1 = repas ? int32_t(PlacesRepasParJour.Debut[j]) : 0;
+        const int32_t l2 = repas ? int32_t(PlacesRepasParJour.Fin[j]) : 0;
+        for (int32_t x : {n, int32_t(repas), l1, l2, s0, int32_t(FMaxDureeLibre)}) *mot++ = x;
+    }
     // A resource's settings seldom change: its own key is tried first (resources of other
     // genres, met in turn, hold other keys).
     const std::unique_ptr<TypeNotesRessource>* connue = FNotes.Chercher(FGenreRessource, FNumeroRessource);
@@ -1525,4 +1704,5 @@ void TEvaluationRessource::GarderPlan(TypePlanGarde& AGarde, const TMasqueCours*
     }
     AGarde.Debuts[7] = uint16_t(AGarde.Motifs.size());
     AGarde.Valeurs.resize(AGarde.Motifs.size() * AGarde.PasValeurs);
+    AGarde.Ecrites.Vider();
 }

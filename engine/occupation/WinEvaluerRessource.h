@@ -242,14 +242,17 @@ private:
         friend bool operator==(const TypeReglages&, const TypeReglages&) = default;
     };
     // Everything a start place's score reads besides the day's sets and the course's shape; a
-    // resource's kept scores hold for one value of it (see the .cpp).
+    // resource's kept scores hold for one value of it (see the .cpp). Each setting is one word,
+    // so that keys compare as bytes, a resource's key being compared at each of its scorings:
+    // the settings of TypeReglages, whether the half-sequence gaps count, the grid's places per
+    // day and per sequence and its lunch break, then each day's measure (TypeMesureJour).
     struct TypeCleReglagesNotes {
-        TypeReglages Reglages;
-        bool Top = false; // the half-sequence gaps count
-        uint32_t PlacesParJour = 0, PlacesParSequence = 0, DebutDemiPension = 0, FinDemiPension = 0;
-        std::array<TypeMesureJour, 7> Mesures{};
+        static constexpr size_t CMots = 3 + TypeOptions::Taille + 5 + 7 * 6;
+        std::array<int32_t, CMots> Mots; // every word written where a key is made
 
-        friend bool operator==(const TypeCleReglagesNotes&, const TypeCleReglagesNotes&) = default;
+        friend bool operator==(const TypeCleReglagesNotes& A, const TypeCleReglagesNotes& B) {
+            return std::memcmp(A.Mots.data(), B.Mots.data(), sizeof(A.Mots)) == 0;
+        }
     };
     // Which start places have a kept score in the entry of one day content of a resource with
     // one course shape. The entry's key lies before it (the day's sets as words: occupied, hard
@@ -265,6 +268,57 @@ private:
     struct TypeMotifGarde {
         uint64_t Semaines = 0;
         uint64_t Connues = 0;
+    };
+    // What a scoring that took a plan wrote to the grid, kept with the plan so that the next one
+    // over the same impossible weeks makes the same writes without going through the contents
+    // (see RejouerEcritures): the values added to each week set's layer, grouped by set across
+    // the days, the places where only some weeks of a content were possible, written to their
+    // rows, and the largest magnitude added. It holds for the bounds it was made under, and for
+    // the impossible weeks it read: per day read, the places written in the grid before (bit d)
+    // and, for each in turn, its impossible weeks among those of the day's contents.
+    struct TypeValeurGardee {
+        uint32_t Place = 0;
+        int32_t Valeur = 0;
+    };
+    struct TypeCoucheGardee {
+        uint64_t Semaines = 0;
+        uint32_t Debut = 0, Fin = 0;       // the run of places handed for writing
+        uint32_t Premiere = 0, Nombre = 0; // its values in Valeurs
+    };
+    struct TypeLigneGardee {
+        uint32_t Place = 0;
+        int32_t Valeur = 0;
+        uint32_t Premiere = 0, Nombre = 0; // the row's indexes of its weeks in IndexSemaines
+    };
+    struct TypeMarqueGardee {
+        uint64_t Semaines = 0;
+        uint32_t Place = 0;
+    };
+    struct TypeEcrituresGardees {
+        bool Valable = false;
+        int32_t BorneInf = 0, BorneSup = 0;
+        uint32_t AmpleurMax = 0;
+        uint32_t JoursLus = 0; // bit j: day j's impossible weeks were read
+        std::array<uint64_t, 7> PlacesEcrites{}, SemainesJour{};
+        std::vector<uint64_t> Impossibles;
+        std::vector<TypeCoucheGardee> Couches;
+        std::vector<TypeValeurGardee> Valeurs;
+        // Lignes: added to some weeks of a row; Marques: the weeks of a row marked written once
+        // a day's rows are.
+        std::vector<TypeLigneGardee> Lignes;
+        std::vector<uint8_t> IndexSemaines;
+        std::vector<TypeMarqueGardee> Marques;
+
+        void Vider() {
+            Valable = false;
+            JoursLus = 0;
+            Impossibles.clear();
+            Couches.clear();
+            Valeurs.clear();
+            Lignes.clear();
+            IndexSemaines.clear();
+            Marques.clear();
+        }
     };
     // A resource's last scoring by day contents, kept for the next one: what the contents were
     // gathered from (the picture's writes, the course's span and length, the weeks and places
@@ -292,6 +346,7 @@ private:
         std::vector<int16_t> Valeurs;
         std::vector<TypeContenuJour> Contenus;
         std::array<uint32_t, 52> TableJumelles{};
+        TypeEcrituresGardees Ecrites;
     };
     // The scores kept for one resource: per day of the week, the day contents met (at most
     // CNotesParJour, then the oldest replaced), with PlacesParJour scores each before the bounds'
@@ -423,11 +478,18 @@ private:
                          uint32_t ACours, const TMasqueCours* AMasque, uint64_t ASemaines, uint32_t APlaces);
     // The kept or measured scores of one content of EcrireContenus.
     struct TypeNotesContenu;
+    // The writes of EcrireContenus noted into a plan's TypeEcrituresGardees as they are made.
+    struct TypeEnregistrementEcritures;
     // The contents' scores written; the kept scores of ANotes (nil: none kept) are read and
     // noted, and those of AGarde (nil: no kept plan) too, AReprise telling whether its contents
     // are those of this scoring from before (else they were just gathered, without scores).
     void EcrireContenus(TValeursPlaces& AValeursPlaces, bool ASansTrace, uint32_t ACours, uint32_t AJours,
                         uint32_t APlaces, TypeNotesRessource* ANotes, TypePlanGarde* AGarde, bool AReprise);
+    // The writes of AEcrites made again to AValeursPlaces over the first AJours days of
+    // APlaces places (ALignes: its rows, as DebuterEcritureDirecte gave them); false, nothing
+    // written, when they do not hold for the grid as it stands.
+    static bool RejouerEcritures(TValeursPlaces& AValeursPlaces, std::array<int32_t, 52>* ALignes,
+                                 const TypeEcrituresGardees& AEcrites, uint32_t AJours, uint32_t APlaces);
     // Whether AGarde was made from the same inputs as this scoring's (see TypePlanGarde).
     bool MemePlan(const TypePlanGarde& AGarde, const TMasqueCours* AMasque, uint64_t ASemaines, uint32_t APlaces,
                   const TypeDomaine& ADomaine) const;

@@ -658,6 +658,18 @@ TEST_F(EvaluationRessource, KeptScoresThroughManyContentsAndSettings) {
             Poids({{Regroupement, poids}});
             for (uint32_t r = 0; r < 4; ++r) ASSERT_NO_FATAL_FAILURE(noter(r));
         }
+        // Grouped around lunch, the start of Monday's lunch window moved and put back: the
+        // scores kept for one window do not serve the other.
+        Calculateur()->SetRegrouperAutourDemiPension(true);
+        const auto fenetres = PlacesRepasParJour;
+        for (uint32_t debut : {4u, 2u, 4u}) {
+            SCOPED_TRACE(debut);
+            PlacesRepasParJour.Debut[0] = debut;
+            PlacesRepasParJour.Fin[0] = 6;
+            for (uint32_t r = 0; r < 4; ++r) ASSERT_NO_FATAL_FAILURE(noter(r));
+        }
+        PlacesRepasParJour = fenetres;
+        Calculateur()->SetRegrouperAutourDemiPension(false);
     }
 }
 
@@ -1279,6 +1291,94 @@ TEST_F(EvaluationRessourceAleatoire, KeptPlansFollowEachChangeBetweenTwoScorings
             SCOPED_TRACE("once more");
             noter(2);
         }
+    }
+    LibererTableOccupations();
+}
+
+// A scoring that takes a plan again makes the writes it made with it the time before while the
+// grid's impossible weeks are those of then. Each pass below scores every resource three times
+// in a row (the plan made; taken, its writes noted; taken, its writes made again) on a grid
+// prepared alike, the passes differing from the one before by what the grid holds; every
+// (week, place) must get what its own measure gives.
+TEST_F(EvaluationRessourceAleatoire, KeptWritesFollowTheGridTheyWereMadeOver) {
+    const TypeInfoGrilleCalcul info = PreparerGrilleEntiere();
+    std::mt19937 alea(41);
+    TypeTailleEcoleAleatoire taille;
+    taille.EtatsVaries = true;
+    taille.DisponibilitesParRessource = 2;
+    const TEcoleAleatoire ecole = GenererEcoleAleatoire(*this, alea, taille);
+    for (TypeGenreOption k : TEnumInfo<TypeGenreOption>::Valeurs)
+        Calculateur()->SetOptionCalcul(k, int32_t(alea() % 101) - 50);
+    const uint32_t duree = 2;
+    const uint32_t cours = UnCours(CoursSimple, 0, 0, duree);
+    const TMasqueCours masque(std::vector<TypeDomaine>{CDomainePlein, SemainesEssai({1, 2, 5})});
+    const TypeDomaine evaluees = SemainesEssai({1, 2, 3, 4, 5, 6});
+    // The (week, place) pairs forbidden; the bounds of the evaluation (0, 0: none); whether every
+    // layer of the grid is taken, and whether a value near the end is written at place 0 of week
+    // 6, before the scoring.
+    struct TypePasse {
+        const char* Nom;
+        std::vector<std::pair<uint32_t, uint32_t>> Interdites;
+        int32_t BorneInf = 0, BorneSup = 0;
+        bool CouchesPrises = false, ValeurGrande = false;
+    };
+    const std::vector<std::pair<uint32_t, uint32_t>> premieres = {{1, 3}, {2, 3}, {5, 14}, {3, 22}, {6, 22}};
+    std::vector<std::pair<uint32_t, uint32_t>> autreSemaine = premieres;
+    autreSemaine[1].first = 4;
+    std::vector<std::pair<uint32_t, uint32_t>> autrePlace = autreSemaine;
+    autrePlace.push_back({2, 37});
+    const std::vector<TypePasse> passes = {
+        {"first", premieres},
+        {"the same grid", premieres},
+        {"a place forbidden in another week", autreSemaine},
+        {"a place forbidden that was open", autrePlace},
+        {"narrower bounds", autrePlace, -40, 25},
+        {"the bounds back", autrePlace},
+        {"every layer taken", autrePlace, 0, 0, true},
+        {"a value near the end", autrePlace, 0, 0, false, true},
+        {"nothing forbidden", {}},
+    };
+    constexpr int32_t CGrande = int32_t(1) << 30;
+    TContexteContraintesCours contexte(B, info);
+    contexte.CoursAEvaluer.Numero = cours;
+    contexte.CoursAEvaluer.Duree = duree;
+    TValeursPlaces grille(info);
+    TEvaluationRessource e(info.PlacesParSemaine, CDomainePlein, Professeur, 0);
+    for (const TypePasse& passe : passes) {
+        SCOPED_TRACE(passe.Nom);
+        if (passe.BorneInf == 0 && passe.BorneSup == 0) {
+            FixerBornesEvaluationRessource(0);
+        } else {
+            BorneInfEvaluationRessource = passe.BorneInf;
+            BorneSupEvaluationRessource = passe.BorneSup;
+        }
+        for (uint32_t fois = 0; fois < 3; ++fois)
+            for (auto [genre, numero] : ecole.Ressources()) {
+                e.Initialiser(genre, numero);
+                e.AjouterIndisponibilitesRessource();
+                e.AjouterOccupationDesCoursCousins();
+                TEvaluationRessource seule = e;
+                grille.Initialiser(&contexte, nullptr, CDomainePlein, false);
+                for (auto [semaine, place] : passe.Interdites)
+                    grille.InterdirePlace(semaine, place, DiagOccupe, DiagnoPourCours, false, {}, 0, 0);
+                if (passe.CouchesPrises)
+                    for (uint32_t w = 1; grille.CoucheEcritureDirecte(SemainesEssai({w, w % 52 + 1}).Bits()) !=
+                                         TValeursPlaces::CAucuneCouche;
+                         ++w) {
+                    }
+                if (passe.ValeurGrande) grille.IncrementerPlaceSansTrace(SemainesEssai({6}).Bits(), 0, CGrande);
+                e.Appliquer(grille, contexte, &masque, nullptr, evaluees, duree, false);
+                for (uint32_t w = 1; w <= 6; ++w) {
+                    const uint32_t j = SemaineJumelle(w);
+                    const uint32_t q = evaluees.Contient(j) ? j : w;
+                    for (uint32_t P = 0; P < info.PlacesParSemaine; ++P) {
+                        int32_t attendu = grille.Possible(w, P) ? seule.EvaluerPlace(cours, w, &masque, P, q) : 0;
+                        if (passe.ValeurGrande && w == 6 && P == 0) attendu += CGrande;
+                        ASSERT_EQ(grille.GetValeur(w, P), attendu)
+                            << numero << " time " << fois << " week " << w << " place " << P;
+                    }
+                }
+            }
     }
     LibererTableOccupations();
 }

@@ -771,6 +771,7 @@ const std::vector<uint32_t>& TJeuDeContraintesCours::CousinsDeRessource(TypeGenr
     FCousins.clear();
     FCoursDesCousins.clear();
     FCousinsDesGardes = false;
+    FRechercheCourante = nullptr;
 
     const bool profiler = Profiler();
     if (profiler) FProfilRechercheCousinsRessource->Lancer();
@@ -782,11 +783,6 @@ const std::vector<uint32_t>& TJeuDeContraintesCours::CousinsDeRessource(TypeGenr
         // The tests of the walk of each cousin's links, on links kept in ascending order,
         // and on their courses as kept while the course table has not changed.
         if (ADomaine.Semaines() != 0) {
-            // Each resource's lists lie apart and have gone cold since its last evaluation: all
-            // their lines are asked for at once, so that the loop below does not wait on them
-            // one after the other.
-            DemanderLignesGardees(gardes->Liens.data(), gardes->Liens.size() * sizeof(TypeLienCousinGarde));
-            DemanderLignesGardees(gardes->Tests.data(), gardes->Tests.size() * sizeof(TypeTestCandidat));
             const uint64_t tamponCours = TamponsApplication().Cours;
             if (tamponCours == 0 || gardes->TamponCours != tamponCours) {
                 LireCandidats(*gardes, tamponCours);
@@ -799,14 +795,38 @@ const std::vector<uint32_t>& TJeuDeContraintesCours::CousinsDeRessource(TypeGenr
             // when it is not the one under evaluation and meets the weeks: what
             // RetenirCoursCandidat answers for it.
             const bool rapide = !filtre.FilsDePereNonPlace && !filtre.AIgnorer;
+            // The search kept when its answer reads nothing but the entry and the filter's fields.
+            const bool gardable =
+                rapide && !FPourSubstitut && !(filtre.OptimiserPeres && filtre.ModePartiesFantomes);
+            if (gardable)
+                for (TypeRechercheGardee& r : gardes->Recherches)
+                    if (r.Valable && r.Evalue == filtre.Evalue && r.Semaines == semaines &&
+                        r.OptimiserPeres == filtre.OptimiserPeres && r.ModesHomogenes == filtre.ModesHomogenes) {
+                        if (r.Present) NombreRelationsFusionnees = 1;
+                        if (profiler) FProfilRechercheCousinsRessource->Stopper();
+                        FRechercheCourante = &r;
+                        return r.Cousins;
+                    }
+            TypeRechercheGardee& recherche = gardes->Recherches[gardes->ProchaineRecherche];
+            if (gardable)
+                gardes->ProchaineRecherche =
+                    uint8_t((gardes->ProchaineRecherche + 1) % TypeCousinsGardes::CRecherchesGardees);
+            // Each resource's lists lie apart and have gone cold since its last evaluation: all
+            // their lines are asked for at once, so that the loop below does not wait on them
+            // one after the other.
+            DemanderLignesGardees(gardes->Liens.data(), gardes->Liens.size() * sizeof(TypeLienCousinGarde));
+            DemanderLignesGardees(gardes->Tests.data(), gardes->Tests.size() * sizeof(TypeTestCandidat));
             bool present = false;
             const uint64_t* table = FSemainesGardees.data();
             const std::vector<TypeCandidatGarde>& candidats = gardes->Candidats;
             const TypeTestCandidat* const tests = gardes->Tests.data();
-            // Room for every link, written in place and cut to those kept after the loop.
+            // Room for every link, written in place and cut to those kept after the loop; into
+            // the kept search when it is kept.
+            std::vector<uint32_t>& liste = gardable ? recherche.Cousins : FCousins;
+            std::vector<TypeCoursDuLien>& coursDesCousins = gardable ? recherche.Cours : FCoursDesCousins;
             const size_t n = gardes->Liens.size();
-            FCousins.resize(n);
-            FCoursDesCousins.resize(n);
+            liste.resize(n);
+            coursDesCousins.resize(n);
             size_t retenus = 0;
             // The loop made apart with and without the profile (nearly always off), so that no
             // candidate tests it.
@@ -835,9 +855,8 @@ const std::vector<uint32_t>& TJeuDeContraintesCours::CousinsDeRessource(TypeGenr
                         garder =
                             !CousinToucheSubstitut(e.Cours, PlaceCandidat(e.Cours, candidats[i].Candidat));
                     if (garder) {
-                        FCousins[retenus] = e.Lien;
-                        FCoursDesCousins[retenus++] = {e.Cours, e.NumeroRessource, semainesLien,
-                                                       e.GenreRessource};
+                        liste[retenus] = e.Lien;
+                        coursDesCousins[retenus++] = {e.Cours, e.NumeroRessource, semainesLien, e.GenreRessource};
                     }
                     if constexpr (profile) FProfilRechercheCousinsCours->Stopper();
                 }
@@ -846,10 +865,22 @@ const std::vector<uint32_t>& TJeuDeContraintesCours::CousinsDeRessource(TypeGenr
                 parcourir(std::true_type{});
             else
                 parcourir(std::false_type{});
-            FCousins.resize(retenus);
-            FCoursDesCousins.resize(retenus);
+            liste.resize(retenus);
+            coursDesCousins.resize(retenus);
             // As the walk of the links leaves it.
             if (present) NombreRelationsFusionnees = 1;
+            if (gardable) {
+                recherche.Valable = true;
+                recherche.Present = present;
+                recherche.Evalue = filtre.Evalue;
+                recherche.Semaines = semaines;
+                recherche.OptimiserPeres = filtre.OptimiserPeres;
+                recherche.ModesHomogenes = filtre.ModesHomogenes;
+                recherche.Preparee = false;
+                if (profiler) FProfilRechercheCousinsRessource->Stopper();
+                FRechercheCourante = &recherche;
+                return recherche.Cousins;
+            }
         }
         if (profiler) FProfilRechercheCousinsRessource->Stopper();
         FCousinsDesGardes = true;
@@ -920,6 +951,7 @@ TJeuDeContraintesCours::CousinsGardes(TypeGenreRessource AGenre, uint32_t ANumer
     }
     // Made again in place: the lists keep their storage.
     static std::vector<TypeCoursEtSemainesRelation> lus;
+    gardes.OublierRecherches();
     gardes.Existe = TRechercheCousins::LiensCousins(b, AGenre, ANumero, true, lus);
     gardes.Liens.clear();
     gardes.Candidats.clear();
@@ -959,6 +991,8 @@ void TJeuDeContraintesCours::LireCandidats(TypeCousinsGardes& AGardes, uint64_t 
     for (size_t i = 0, n = AGardes.Liens.size(); i < n; ++i) {
         TypeLienCousinGarde& e = AGardes.Liens[i];
         if (articles && articles->Article(e.Cours) <= lu) continue;
+        // A candidate read again may answer otherwise: the kept search no longer stands.
+        AGardes.OublierRecherches();
         TypeCoursCandidat& c = AGardes.Candidats[i].Candidat;
         c = cours->Existe(e.Cours)
                 ? CoursCandidat(*static_cast<const TypeCours*>(cours->RecordDe(e.Cours)), FPourSubstitut)
@@ -1161,14 +1195,44 @@ void TJeuDeContraintesCours::PreparerCousins(std::span<const uint32_t> ACousins,
          options.Contains(oeAvecPlacesGenantesForcees) || contexte.CoursAEvaluerPlus.Parente == CoursPere) &&
         !options.Contains(oeAvecRessourceARemplacer) && contexte.GerePlacesOuCousinGenant();
     const uint32_t places = contexte.InfoBase.PlacesParSemaine;
+    // The list of a kept search: prepared there, and taken from there when it was prepared over
+    // the same weeks (the records it read unchanged since).
+    TypeRechercheGardee* const recherche =
+        FRechercheCourante && ACousins.data() == FRechercheCourante->Cousins.data() &&
+                ACousins.size() == FRechercheCourante->Cousins.size()
+            ? FRechercheCourante
+            : nullptr;
+    if (recherche && recherche->Preparee && recherche->SemainesPreparees == ADomaine.Bits()) {
+        const TypeCousinPrepare* const prepares = recherche->Prepares.data();
+        const TypeOccupationGardee* const occupations = recherche->Occupations.data();
+        for (size_t k = 0; k < ACousins.size(); ++k) {
+            // The walks read the courses next: asked for now, as reading them here would.
+            if (prepares[k].Cours) __builtin_prefetch(prepares[k].Cours);
+            const TypeOccupationGardee& o = occupations[k];
+            if (!FNotationRessource || o.Duree == 0) continue;
+            const uint32_t place = o.Fils ? contexte.PlaceVraieCousin(*prepares[k].Cours) : o.Place;
+            if (place < places)
+                FEvaluationRessource->AjouterOccupation(place, place + o.Duree - 1, prepares[k].NumeroCours,
+                                                        o.Semaines, false);
+        }
+        contexte.MarquerCousinsPrepares(ACousins, prepares);
+        if (genants) NoterGenantsDesCousins(std::span<const TypeCousinPrepare>(prepares, ACousins.size()));
+        return;
+    }
     // The links and their courses read once, where they are (none made current), for the walks
-    // of the list and the scorer's picture.
-    std::vector<TypeCousinPrepare>& prepares = contexte.PreparerCousins();
+    // of the list and the scorer's picture; into the kept search when there is one.
+    contexte.OublierCousinsPrepares();
+    std::vector<TypeCousinPrepare>& prepares = recherche ? recherche->Prepares : contexte.PreparerCousins();
     prepares.resize(ACousins.size());
+    if (recherche) recherche->Occupations.resize(ACousins.size());
     // The list a kept one gave: each link's course, weeks and resource read there, not in its
     // record.
-    const bool gardes = FCousinsDesGardes && ACousins.data() == FCousins.data() &&
-                        ACousins.size() == FCoursDesCousins.size();
+    const TypeCoursDuLien* const coursDesCousins =
+        recherche ? recherche->Cours.data()
+        : FCousinsDesGardes && ACousins.data() == FCousins.data() && ACousins.size() == FCoursDesCousins.size()
+            ? FCoursDesCousins.data()
+            : nullptr;
+    const bool gardes = coursDesCousins != nullptr;
     // The records lie scattered over the base and each is read once here, a miss each: cousin k
     // is read at step k + CAvance, after its course record was asked for at step k and its link
     // record at step k - CAvance (the course's number read in the kept list or in that link).
@@ -1200,7 +1264,7 @@ void TJeuDeContraintesCours::PreparerCousins(std::span<const uint32_t> ACousins,
             }
             if (i < n) {
                 const TypeRelationCoursRessource* l = liensLus[i % CLiensLus];
-                const uint32_t numero = listeGardee ? FCoursDesCousins[i].Cours : l ? l->NumeroCours : 0;
+                const uint32_t numero = listeGardee ? coursDesCousins[i].Cours : l ? l->NumeroCours : 0;
                 const TypeCours* c = l ? static_cast<const TypeCours*>(recordCours(numero)) : nullptr;
                 if (c) __builtin_prefetch(c);
                 coursLus[i % CCoursLus] = c;
@@ -1212,20 +1276,24 @@ void TJeuDeContraintesCours::PreparerCousins(std::span<const uint32_t> ACousins,
             const TypeCours* const coursLu = coursLus[k % CCoursLus];
             if (!lu || !coursLu) {
                 p = {};
+                if (recherche) recherche->Occupations[k] = {};
                 continue;
             }
             const TypeRelationCoursRessource& l = *lu;
-            const uint32_t numero = listeGardee ? FCoursDesCousins[k].Cours : l.NumeroCours;
+            const uint32_t numero = listeGardee ? coursDesCousins[k].Cours : l.NumeroCours;
             const TypeCours& c = *coursLu;
             const TypeDomaine& vraies = contexte.DomaineVraiCousin(c);
             const uint64_t semainesLien =
-                listeGardee ? FCoursDesCousins[k].Semaines : l.DomaineRelation.Bits();
+                listeGardee ? coursDesCousins[k].Semaines : l.DomaineRelation.Bits();
             p = {&l,
                  &c,
                  (vraies * TypeDomaine::DepuisBits(semainesLien)).Semaines(),
                  numero,
-                 listeGardee ? FCoursDesCousins[k].NumeroRessource : l.NumeroRessource,
-                 listeGardee ? FCoursDesCousins[k].GenreRessource : l.GenreRessource};
+                 listeGardee ? coursDesCousins[k].NumeroRessource : l.NumeroRessource,
+                 listeGardee ? coursDesCousins[k].GenreRessource : l.GenreRessource};
+            if (recherche)
+                recherche->Occupations[k] = {c.Place, c.Duree, vraies * ADomaine,
+                                             !contexte.CoursAEvaluerPlus.FilsDePereNonPlace && c.Parente == CoursFils};
             if (FNotationRessource && c.Duree > 0) {
                 const uint32_t place = contexte.PlaceVraieCousin(c);
                 if (place < places)
@@ -1238,14 +1306,24 @@ void TJeuDeContraintesCours::PreparerCousins(std::span<const uint32_t> ACousins,
         parcourir(std::true_type{});
     else
         parcourir(std::false_type{});
-    contexte.MarquerCousinsPrepares(ACousins);
-    if (!genants) return;
+    if (recherche) {
+        recherche->Preparee = true;
+        recherche->SemainesPreparees = ADomaine.Bits();
+        contexte.MarquerCousinsPrepares(ACousins, prepares.data());
+    } else {
+        contexte.MarquerCousinsPrepares(ACousins);
+    }
+    if (genants) NoterGenantsDesCousins(prepares);
+}
+
+void TJeuDeContraintesCours::NoterGenantsDesCousins(std::span<const TypeCousinPrepare> APrepares) {
     // Every cousin walked has its gênant record, noted without its places: the table stands
     // for them all and stores one only when it is read. The record of the last cousin is left
     // current, as noting them one by one would leave it.
+    TContexteContraintesCours& contexte = *ContexteCours();
     contexte.NoterPlacesGenantesALaDemande();
-    for (size_t i = prepares.size(); i-- > 0;) {
-        const TypeCousinPrepare& p = prepares[i];
+    for (size_t i = APrepares.size(); i-- > 0;) {
+        const TypeCousinPrepare& p = APrepares[i];
         if (!p.Lien) continue;
         contexte.AccederPlacesGenantes(p.NumeroCours, *p.Cours, p.GenreRessource, p.NumeroRessource);
         break;

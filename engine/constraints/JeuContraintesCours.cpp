@@ -391,7 +391,10 @@ void TJeuDeContraintesCours::AppliquerContraintesDuCours(const TypeDomaine& ADom
             cle.Jours[j] = j * FPlacesParJourPourCache < places
                                ? double(FBaseXiBrv->RequetesPlaces()->DateDeLaPlaceCours(j * FPlacesParJourPourCache, 1))
                                : 0;
-        if (cle.Tampon == 0 || !(cle == FCleJoursFeries)) FCacheJoursFeries.fill(TypeEntreeCacheJoursFeries{});
+        if (cle.Tampon == 0 || !(cle == FCleJoursFeries)) {
+            FCacheJoursFeries.fill(TypeEntreeCacheJoursFeries{});
+            ++FGenerationJoursFeries;
+        }
         FCleJoursFeries = cle;
         FAucuneCauseStockee = FBaseXiBrv->XiAnnulationCours()->NombreArticles() == 0 &&
                               FBaseXiBrv->XiRelationCoursSubstitut()->NombreArticles() == 0 &&
@@ -795,22 +798,32 @@ const std::vector<uint32_t>& TJeuDeContraintesCours::CousinsDeRessource(TypeGenr
             // when it is not the one under evaluation and meets the weeks: what
             // RetenirCoursCandidat answers for it.
             const bool rapide = !filtre.FilsDePereNonPlace && !filtre.AIgnorer;
-            // The search kept when its answer reads nothing but the entry and the filter's fields.
-            const bool gardable =
-                rapide && !FPourSubstitut && !(filtre.OptimiserPeres && filtre.ModePartiesFantomes);
+            // The search kept when its answer reads nothing but the entry and the filter's fields;
+            // for the substitute set, the holidays at the cousins' places as well (a child's place
+            // moves with its father, whose record the entry does not follow: the fathers of the
+            // children tested are kept with the search, which stands while none of them changed)
+            // and no cancellation, substitution nor council in the base.
+            const TTamponsArticles* const articles = TamponsApplication().ArticlesCours;
+            const bool substitutGardable = FCacheActif && FAucuneCauseStockee &&
+                                           FCleJoursFeries.Tampon != 0 && articles && tamponCours != 0;
+            bool gardable = rapide && (!FPourSubstitut || substitutGardable) &&
+                            !(filtre.OptimiserPeres && filtre.ModePartiesFantomes);
+            const uint64_t feries = FPourSubstitut ? FGenerationJoursFeries : 0;
+            const uint64_t semainesFeries = FPourSubstitut ? FDomainePourCache.Bits() : 0;
             if (gardable)
                 for (TypeRechercheGardee& r : gardes->Recherches)
                     if (r.Valable && r.Evalue == filtre.Evalue && r.Semaines == semaines &&
-                        r.OptimiserPeres == filtre.OptimiserPeres && r.ModesHomogenes == filtre.ModesHomogenes) {
+                        r.OptimiserPeres == filtre.OptimiserPeres &&
+                        r.ModesHomogenes == filtre.ModesHomogenes && r.JoursFeries == feries &&
+                        r.SemainesFeries == semainesFeries &&
+                        std::all_of(r.Peres.begin(), r.Peres.end(), [&](uint32_t APere) {
+                            return articles && articles->Article(APere) <= r.TamponCours;
+                        })) {
                         if (r.Present) NombreRelationsFusionnees = 1;
                         if (profiler) FProfilRechercheCousinsRessource->Stopper();
                         FRechercheCourante = &r;
                         return r.Cousins;
                     }
-            TypeRechercheGardee& recherche = gardes->Recherches[gardes->ProchaineRecherche];
-            if (gardable)
-                gardes->ProchaineRecherche =
-                    uint8_t((gardes->ProchaineRecherche + 1) % TypeCousinsGardes::CRecherchesGardees);
             // Each resource's lists lie apart and have gone cold since its last evaluation: all
             // their lines are asked for at once, so that the loop below does not wait on them
             // one after the other.
@@ -820,11 +833,11 @@ const std::vector<uint32_t>& TJeuDeContraintesCours::CousinsDeRessource(TypeGenr
             const uint64_t* table = FSemainesGardees.data();
             const std::vector<TypeCandidatGarde>& candidats = gardes->Candidats;
             const TypeTestCandidat* const tests = gardes->Tests.data();
-            // Room for every link, written in place and cut to those kept after the loop; into
-            // the kept search when it is kept.
-            std::vector<uint32_t>& liste = gardable ? recherche.Cousins : FCousins;
-            std::vector<TypeCoursDuLien>& coursDesCousins = gardable ? recherche.Cours : FCoursDesCousins;
+            // Room for every link, written in place and cut to those kept after the loop.
+            std::vector<uint32_t>& liste = FCousins;
+            std::vector<TypeCoursDuLien>& coursDesCousins = FCoursDesCousins;
             const size_t n = gardes->Liens.size();
+            FPeresTestes.clear();
             liste.resize(n);
             coursDesCousins.resize(n);
             size_t retenus = 0;
@@ -851,12 +864,15 @@ const std::vector<uint32_t>& TJeuDeContraintesCours::CousinsDeRessource(TypeGenr
                                                           : e.DomaineCours,
                                                       filtre);
                     }
-                    if (garder && FPourSubstitut && tests[i].Normal)
+                    if (garder && FPourSubstitut && tests[i].Normal) {
+                        if (tests[i].Parente == CoursFils) FPeresTestes.push_back(tests[i].Pere);
                         garder =
                             !CousinToucheSubstitut(e.Cours, PlaceCandidat(e.Cours, candidats[i].Candidat));
+                    }
                     if (garder) {
                         liste[retenus] = e.Lien;
-                        coursDesCousins[retenus++] = {e.Cours, e.NumeroRessource, semainesLien, e.GenreRessource};
+                        coursDesCousins[retenus++] = {e.Cours, e.NumeroRessource, semainesLien,
+                                                      e.GenreRessource};
                     }
                     if constexpr (profile) FProfilRechercheCousinsCours->Stopper();
                 }
@@ -870,7 +886,18 @@ const std::vector<uint32_t>& TJeuDeContraintesCours::CousinsDeRessource(TypeGenr
             // As the walk of the links leaves it.
             if (present) NombreRelationsFusionnees = 1;
             if (gardable) {
+                // Copied into the oldest kept search (whose lists keep their storage), which the
+                // preparation that follows fills.
+                TypeRechercheGardee& recherche = gardes->Recherches[gardes->ProchaineRecherche];
+                gardes->ProchaineRecherche =
+                    uint8_t((gardes->ProchaineRecherche + 1) % TypeCousinsGardes::CRecherchesGardees);
+                recherche.Cousins.assign(FCousins.begin(), FCousins.end());
+                recherche.Cours.assign(FCoursDesCousins.begin(), FCoursDesCousins.end());
                 recherche.Valable = true;
+                recherche.Peres.assign(FPeresTestes.begin(), FPeresTestes.end());
+                recherche.TamponCours = tamponCours;
+                recherche.JoursFeries = feries;
+                recherche.SemainesFeries = semainesFeries;
                 recherche.Present = present;
                 recherche.Evalue = filtre.Evalue;
                 recherche.Semaines = semaines;
@@ -1197,11 +1224,11 @@ void TJeuDeContraintesCours::PreparerCousins(std::span<const uint32_t> ACousins,
     const uint32_t places = contexte.InfoBase.PlacesParSemaine;
     // The list of a kept search: prepared there, and taken from there when it was prepared over
     // the same weeks (the records it read unchanged since).
-    TypeRechercheGardee* const recherche =
-        FRechercheCourante && ACousins.data() == FRechercheCourante->Cousins.data() &&
-                ACousins.size() == FRechercheCourante->Cousins.size()
-            ? FRechercheCourante
-            : nullptr;
+    TypeRechercheGardee* const recherche = FRechercheCourante &&
+                                                   ACousins.data() == FRechercheCourante->Cousins.data() &&
+                                                   ACousins.size() == FRechercheCourante->Cousins.size()
+                                               ? FRechercheCourante
+                                               : nullptr;
     if (recherche && recherche->Preparee && recherche->SemainesPreparees == ADomaine.Bits()) {
         const TypeCousinPrepare* const prepares = recherche->Prepares.data();
         const TypeOccupationGardee* const occupations = recherche->Occupations.data();
@@ -1227,11 +1254,12 @@ void TJeuDeContraintesCours::PreparerCousins(std::span<const uint32_t> ACousins,
     if (recherche) recherche->Occupations.resize(ACousins.size());
     // The list a kept one gave: each link's course, weeks and resource read there, not in its
     // record.
-    const TypeCoursDuLien* const coursDesCousins =
-        recherche ? recherche->Cours.data()
-        : FCousinsDesGardes && ACousins.data() == FCousins.data() && ACousins.size() == FCoursDesCousins.size()
-            ? FCoursDesCousins.data()
-            : nullptr;
+    const TypeCoursDuLien* const coursDesCousins = recherche ? recherche->Cours.data()
+                                                   : FCousinsDesGardes &&
+                                                           ACousins.data() == FCousins.data() &&
+                                                           ACousins.size() == FCoursDesCousins.size()
+                                                       ? FCoursDesCousins.data()
+                                                       : nullptr;
     const bool gardes = coursDesCousins != nullptr;
     // The records lie scattered over the base and each is read once here, a miss each: cousin k
     // is read at step k + CAvance, after its course record was asked for at step k and its link
@@ -1293,7 +1321,8 @@ void TJeuDeContraintesCours::PreparerCousins(std::span<const uint32_t> ACousins,
                  listeGardee ? coursDesCousins[k].GenreRessource : l.GenreRessource};
             if (recherche)
                 recherche->Occupations[k] = {c.Place, c.Duree, vraies * ADomaine,
-                                             !contexte.CoursAEvaluerPlus.FilsDePereNonPlace && c.Parente == CoursFils};
+                                             !contexte.CoursAEvaluerPlus.FilsDePereNonPlace &&
+                                                 c.Parente == CoursFils};
             if (FNotationRessource && c.Duree > 0) {
                 const uint32_t place = contexte.PlaceVraieCousin(c);
                 if (place < places)

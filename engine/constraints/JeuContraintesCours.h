@@ -270,6 +270,7 @@ private:
     // evaluation to the next while the holidays, the year's dates, the places per day and the
     // dates of the days' places in the first week stay as they were (FCleJoursFeries).
     std::array<TypeEntreeCacheJoursFeries, 7> FCacheJoursFeries{};
+    uint64_t FGenerationJoursFeries = 0; // moves at each emptying of the cache
     struct TypeCleJoursFeries {
         uint64_t Tampon = 0; // the holiday table's change stamp (0: not followed, nothing kept)
         double Premiere = 0, Derniere = 0;
@@ -350,8 +351,9 @@ private:
         bool Fils = false;
     };
     // A search of a kept entry that depends on nothing but the entry's candidates and the
-    // fields below (no cousins to ignore, no unplaced father, not the substitute set, not the
-    // homogeneous fathers of phantom parts, whose test reads the fathers' records), and the
+    // fields below (no cousins to ignore, no unplaced father, not the homogeneous fathers of
+    // phantom parts, whose test reads the fathers' records; for the substitute set, no stored
+    // cause, and the fathers of the children tested unchanged), and the
     // cousins it prepared: a search with the same fields while the entry and every candidate
     // stand (the entry made again or a candidate read again drops it) takes the list, and its
     // preparation over the same weeks the prepared cousins, without a walk. In a steady state a
@@ -362,6 +364,11 @@ private:
         uint32_t Evalue = 0;
         uint64_t Semaines = 0;
         bool OptimiserPeres = false, ModesHomogenes = false;
+        // The substitute set's: the holidays' generation and the weeks they are taken over, the
+        // fathers of the children whose holidays were tested and the course table's stamp then.
+        uint64_t JoursFeries = 0, SemainesFeries = 0;
+        std::vector<uint32_t> Peres;
+        uint64_t TamponCours = 0;
         std::vector<uint32_t> Cousins;
         std::vector<TypeCoursDuLien> Cours; // beside Cousins
         // The cousins prepared over SemainesPreparees, beside Cousins (Preparee).
@@ -441,6 +448,7 @@ private:
     // The kept search the last search of a kept entry answered from or kept (null for none): its
     // list is the one the search returned.
     TypeRechercheGardee* FRechercheCourante = nullptr;
+    std::vector<uint32_t> FPeresTestes; // the fathers of the children a search tested, reused
     std::vector<uint32_t> FMatieres;
     std::unique_ptr<TMasqueCours> FMasque;
     std::unique_ptr<TMasqueCours> FMasquePere;

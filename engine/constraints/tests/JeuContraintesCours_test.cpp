@@ -407,7 +407,8 @@ protected:
         std::sort(v.Notes.begin(), v.Notes.end());
         for (uint32_t s = 0; s < Info.PlacesParSemaine; ++s) {
             v.Impossibles.push_back(Grille->DomaineImpossible(s).Semaines());
-            for (uint32_t semaine = 1; semaine <= 4; ++semaine) v.Valeurs.push_back(Grille->GetValeur(semaine, s));
+            for (uint32_t semaine = 1; semaine <= 4; ++semaine)
+                v.Valeurs.push_back(Grille->GetValeur(semaine, s));
         }
         return v;
     }

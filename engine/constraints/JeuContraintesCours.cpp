@@ -657,11 +657,20 @@ void TJeuDeContraintesCours::EvaluerGroupesDeLaSalle(uint32_t ASalle, const Type
     for (uint32_t groupe = groupes->GroupeDeLaSalle(ASalle); groupe != 0 && n < 64;
          groupe = groupes->GroupeDeLaSalle(groupe), ++n) {
         TPileSalleGroupe pile(ASalle, groupe);
-        contexte.NbOccurrencesRessourceNecessaires = NbOccurrencesNecessaires(Salle, groupe, ADomaine);
-        NbOccurrencesEnPlus = OccurrenceEnPlus(Salle, groupe);
-        contexte.NbOccurrencesRessourceNecessaires += NbOccurrencesEnPlus;
         contexte.CoursAEvaluerPlus.Masque = nullptr;
         CreerMasque(FMasque, contexte.CoursAEvaluer.Numero, Salle, groupe, ADomaine);
+        // The group's occurrences over the weeks the mask's key names: kept with the mask, as
+        // for the resource itself.
+        TypeMasqueGarde* garde = FMasqueGardeCourant;
+        if (garde && garde->Occurrences >= 0 && !contexte.NbOccurrencesSallesNecessairesPrecalculees) {
+            contexte.NbOccurrencesRessourceNecessaires = garde->Occurrences;
+        } else {
+            contexte.NbOccurrencesRessourceNecessaires = NbOccurrencesNecessaires(Salle, groupe, ADomaine);
+            if (garde && !contexte.NbOccurrencesSallesNecessairesPrecalculees)
+                garde->Occurrences = contexte.NbOccurrencesRessourceNecessaires;
+        }
+        NbOccurrencesEnPlus = OccurrenceEnPlus(Salle, groupe);
+        contexte.NbOccurrencesRessourceNecessaires += NbOccurrencesEnPlus;
         contexte.CoursAEvaluerPlus.Masque = MasqueCourant();
         const std::vector<uint32_t>& cousins = CousinsDeRessource(Salle, groupe, ADomaine);
         PreparerCousins(cousins, ADomaine);

@@ -387,6 +387,31 @@ TEST_F(JeuCours, ARoomInANestedGroupRunsLevelFourOncePerGroupAbove) {
     EXPECT_EQ(Jeu.GroupeSalles->Notes.size(), 2u);
 }
 
+// Each group above a room counts the course's links to its own rooms: the lower group the one
+// room, the upper one that room and a second room of its own, at every evaluation (the counts
+// are kept with the masks from one to the next).
+TEST_F(JeuCours, EachRoomGroupAboveARoomCountsItsOwnOccurrencesAtEveryEvaluation) {
+    const uint32_t haut = UneSalle(3), sous = UneSalle(2), s = UneSalle(), autre = UneSalle();
+    SalleDansGroupe(haut, sous);
+    SalleDansGroupe(sous, s);
+    SalleDansGroupe(haut, autre);
+    const uint32_t c = UnCours();
+    Lien(c, Salle, s);
+    Lien(c, Salle, autre);
+    Creer();
+    for (int passe = 0; passe < 2; ++passe) {
+        SCOPED_TRACE(passe);
+        Jeu.GroupeSalles->Passages.clear();
+        Jeu.GroupeSalles->Occurrences.clear();
+        Evaluer(c);
+        std::vector<std::pair<uint32_t, int32_t>> vus;
+        for (size_t i = 0; i < Jeu.GroupeSalles->Passages.size(); ++i)
+            vus.emplace_back(Jeu.GroupeSalles->Passages[i].Numero, Jeu.GroupeSalles->Occurrences[i]);
+        // The room s under its two groups, then the other room under the upper one.
+        EXPECT_EQ(vus, (std::vector<std::pair<uint32_t, int32_t>>{{s, 1}, {s, 2}, {autre, 2}}));
+    }
+}
+
 // The cousins a set meets, kept from one evaluation to the next, against those of a set made
 // afresh, after each change of what the cousins are read from.
 class JeuCoursCousinsGardes : public JeuCours {

@@ -334,7 +334,8 @@ void TContrainteIndirecteCours::AppliquerSurCousins(std::span<const uint32_t> AC
         }
     }
 
-    FViolable->PreparerViolation(AValeursPlaces, ADomaine);
+    // Back to the walk's own violation, as prepared before it.
+    FViolable->PreparerViolation(violation, ADomaine);
     if (TraceCalculActive(tcEvaluationContraintes))
         TracerLigneCalcul(u"(" + StrPourTrace() + u" ==> Finaliser)");
     AValeursPlaces.ActiverSurdiagnostic(OptionsVeltrane.evaluateur.activer_surdiagnostics);

@@ -286,8 +286,7 @@ void TJeuDeContraintesCours::AppliquerContraintesCoursNumero(
     contexte.CoursAEvaluerPlus.NumeroPere = c.NumeroCoursPere;
     contexte.CoursAEvaluerPlus.Frequence = c.Periode;
     contexte.CoursAEvaluerPlus.Parente = c.Parente;
-    contexte.CoursAEvaluerPlus.Site =
-        FBaseXiBrv->RequetesCours()->PremierSiteDuCours(ANumeroCours, ADomaineApplication);
+    contexte.CoursAEvaluerPlus.Site = PremierSiteDuCours(ANumeroCours, ADomaineApplication);
     contexte.CoursAEvaluerPlus.Masque = nullptr;
     contexte.RessourceAEvaluer = {Groupe, 0};
 
@@ -312,6 +311,20 @@ void TJeuDeContraintesCours::AppliquerContraintesCoursNumero(
     else
         AValeursPlaces.Initialiser(&contexte, nullptr, ADomaineApplication, false);
     AppliquerContraintesDuCours(ADomaineApplication, AValeursPlaces);
+}
+
+uint32_t TJeuDeContraintesCours::PremierSiteDuCours(uint32_t ANumeroCours, const TypeDomaine& ADomaine) {
+    // The course, its links and the rooms are among the tables of the masks' stamp: a site is
+    // kept only when they are all followed, and stands while no stamp has been taken anywhere
+    // since (the shared counter kept its value), which reads no table's stamp.
+    const uint64_t horloge = HorlogeChangementsXi();
+    TypeSiteGarde& g = FSitesGardes[ANumeroCours % FSitesGardes.size()];
+    if (horloge != 0 && g.Horloge == horloge && g.Base == FBaseXiBrv && g.Cours == ANumeroCours &&
+        g.Semaines == ADomaine.Bits())
+        return g.Site;
+    const uint32_t site = FBaseXiBrv->RequetesCours()->PremierSiteDuCours(ANumeroCours, ADomaine);
+    g = {TamponsApplication().Masques != 0 ? horloge : 0, ADomaine.Bits(), FBaseXiBrv, ANumeroCours, site};
+    return site;
 }
 
 void TJeuDeContraintesCours::PreparerContexte(TypeModeEvaluationCours AModeEvaluation, bool AAvecDiagnostic,

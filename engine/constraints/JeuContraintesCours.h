@@ -490,6 +490,18 @@ private:
     std::unordered_map<TypeCleMasque, TypeMasqueGarde, THacheCleMasque> FMasquesGardes;
     TBaseXiBrv* FBaseMasquesGardes = nullptr;
     uint64_t FTamponMasquesGardes = 0;
+    // The first site of each course evaluated (the lowest of its own and its rooms' over the
+    // weeks), kept in a slot per course number modulo the slots while the masks' tables have not
+    // changed: every evaluation asks it first.
+    struct TypeSiteGarde {
+        uint64_t Horloge = 0; // the shared stamp counter it was read at (0: not kept)
+        uint64_t Semaines = 0;
+        TBaseXiBrv* Base = nullptr;
+        uint32_t Cours = 0;
+        uint32_t Site = 0;
+    };
+    std::array<TypeSiteGarde, 256> FSitesGardes{};
+    uint32_t PremierSiteDuCours(uint32_t ANumeroCours, const TypeDomaine& ADomaine);
     TypeDomaine FDomaineEvalue;      // the weeks of the evaluation in progress
     bool FNotationRessource = false; // the resource under evaluation is being scored
 };

@@ -25,6 +25,7 @@
 #include "tables/common/TableauDomaine.h"
 #include "tables/timetable/TableBrv_AnnulationCours.h"
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
+#include "tables/timetable/TableBrv_Site.h"
 
 #include <algorithm>
 #include <array>
@@ -385,6 +386,38 @@ TEST_F(JeuCours, ARoomInANestedGroupRunsLevelFourOncePerGroupAbove) {
     // The room stays the resource under evaluation; the cousins are the room group's.
     EXPECT_EQ(Jeu.GroupeSalles->Passages[0].Numero, s);
     EXPECT_EQ(Jeu.GroupeSalles->Notes.size(), 2u);
+}
+
+// The site of the course under evaluation, the lowest of its own and its rooms', follows their
+// changes from one evaluation to the next.
+TEST_F(JeuCours, TheSiteOfTheCourseFollowsItsRoomsAndItself) {
+    std::vector<uint32_t> sites;
+    for (int i = 0; i < 3; ++i) {
+        TypeSite site;
+        B->XiSite()->InitialiserArticle(&site);
+        site.Nom = u"Site" + IntToStr(i);
+        sites.push_back(Inserer(B->XiSite(), site));
+    }
+    const uint32_t s = UneSalle(), c = UnCours();
+    Lien(c, Salle, s);
+    auto siteSalle = [&](uint32_t ASite) {
+        TypeSalle r;
+        B->XiSalle()->LireArticle(s, r);
+        r.NumeroSite = ASite;
+        ASSERT_TRUE(B->XiSalle()->Modifier(s, &r));
+    };
+    siteSalle(sites[2]);
+    Creer();
+    auto site = [&] {
+        Evaluer(c);
+        return Contexte().CoursAEvaluerPlus.Site;
+    };
+    EXPECT_EQ(site(), sites[2]);
+    EXPECT_EQ(site(), sites[2]);
+    siteSalle(sites[1]);
+    EXPECT_EQ(site(), sites[1]);
+    ModifierCours(c, [&](TypeCours& x) { x.NumeroSite = sites[0]; });
+    EXPECT_EQ(site(), sites[0]);
 }
 
 // Each group above a room counts the course's links to its own rooms: the lower group the one

@@ -138,10 +138,6 @@ TContrainteCours::TContrainteCours(const TypeDiagnostics& ADiagnostics,
 
 TContrainteCours::~TContrainteCours() = default;
 
-TContexteContraintesCours* TContrainteCours::ContexteCours() const {
-    return static_cast<TContexteContraintesCours*>(Contexte());
-}
-
 void TContrainteCours::Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
     TContrainte::Appliquer(AValeursPlaces, ADomaine);
     FViolable->PreparerViolation(AValeursPlaces, ADomaine);
@@ -157,10 +153,6 @@ TContrainteIndirecteCours::TContrainteIndirecteCours(const TypeDiagnostics& ADia
       FViolable(std::make_unique<TViolable>(ADiagnosticPourViolation, this)) {}
 
 TContrainteIndirecteCours::~TContrainteIndirecteCours() = default;
-
-TContexteContraintesCours* TContrainteIndirecteCours::ContexteCours() const {
-    return static_cast<TContexteContraintesCours*>(Contexte());
-}
 
 String TContrainteIndirecteCours::StrPourTrace() const {
     const uint32_t cousin = FCousinCourant.Cours                ? FCousinCourant.NumeroCours

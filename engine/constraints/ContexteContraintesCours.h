@@ -265,8 +265,8 @@ public:
     // once; null when there is none. A walk over that list (the same elements) reads them here
     // rather than in the tables, which an evaluation does not change.
     const TypeCousinPrepare* CousinsPrepares(std::span<const uint32_t> ACousins) const {
-        return FListePreparee && ACousins.data() == FListePreparee && ACousins.size() == FCousinsPrepares.size()
-                   ? FCousinsPrepares.data()
+        return FListePreparee && ACousins.data() == FListePreparee && ACousins.size() == FNombrePrepares
+                   ? FPrepares
                    : nullptr;
     }
     // The storage of the prepared cousins of the list, to be filled in its order; none is
@@ -275,7 +275,16 @@ public:
         FListePreparee = nullptr;
         return FCousinsPrepares;
     }
-    void MarquerCousinsPrepares(std::span<const uint32_t> ACousins) { FListePreparee = ACousins.data(); }
+    void MarquerCousinsPrepares(std::span<const uint32_t> ACousins) {
+        MarquerCousinsPrepares(ACousins, FCousinsPrepares.data());
+    }
+    // The same for cousins prepared elsewhere, one per element of the list from APrepares, which
+    // stay as they are until the list is made again: read there, not copied.
+    void MarquerCousinsPrepares(std::span<const uint32_t> ACousins, const TypeCousinPrepare* APrepares) {
+        FListePreparee = ACousins.data();
+        FPrepares = APrepares;
+        FNombrePrepares = ACousins.size();
+    }
     void OublierCousinsPrepares() { FListePreparee = nullptr; }
 
     TypeCoursAEvaluerPlus CoursAEvaluerPlus;
@@ -332,6 +341,8 @@ private:
     std::array<uint64_t, (CNombreInfosJourSemaine + 63) / 64> FInfosDJEcrites{};
     std::vector<TypeCousinPrepare> FCousinsPrepares;
     const uint32_t* FListePreparee = nullptr;
+    const TypeCousinPrepare* FPrepares = nullptr; // those of FListePreparee
+    size_t FNombrePrepares = 0;
     std::shared_ptr<TXiPlacesOuCousinGenant> FTablePlacesOuCousinGenant; // shared by copies
     std::shared_ptr<TXiPlacesOuCousinGenant> FTableLibre; // the last closed table, kept for reuse
 };

@@ -138,10 +138,6 @@ TContrainteCours::TContrainteCours(const TypeDiagnostics& ADiagnostics,
 
 TContrainteCours::~TContrainteCours() = default;
 
-TContexteContraintesCours* TContrainteCours::ContexteCours() const {
-    return static_cast<TContexteContraintesCours*>(Contexte());
-}
-
 void TContrainteCours::Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
     TContrainte::Appliquer(AValeursPlaces, ADomaine);
     FViolable->PreparerViolation(AValeursPlaces, ADomaine);
@@ -157,10 +153,6 @@ TContrainteIndirecteCours::TContrainteIndirecteCours(const TypeDiagnostics& ADia
       FViolable(std::make_unique<TViolable>(ADiagnosticPourViolation, this)) {}
 
 TContrainteIndirecteCours::~TContrainteIndirecteCours() = default;
-
-TContexteContraintesCours* TContrainteIndirecteCours::ContexteCours() const {
-    return static_cast<TContexteContraintesCours*>(Contexte());
-}
 
 String TContrainteIndirecteCours::StrPourTrace() const {
     const uint32_t cousin = FCousinCourant.Cours                ? FCousinCourant.NumeroCours
@@ -334,7 +326,8 @@ void TContrainteIndirecteCours::AppliquerSurCousins(std::span<const uint32_t> AC
         }
     }
 
-    FViolable->PreparerViolation(AValeursPlaces, ADomaine);
+    // Back to the walk's own violation, as prepared before it.
+    FViolable->PreparerViolation(violation, ADomaine);
     if (TraceCalculActive(tcEvaluationContraintes))
         TracerLigneCalcul(u"(" + StrPourTrace() + u" ==> Finaliser)");
     AValeursPlaces.ActiverSurdiagnostic(OptionsVeltrane.evaluateur.activer_surdiagnostics);

@@ -10,6 +10,7 @@
 // grid and the violation recorder read it when a relaxed interdiction becomes a violation.
 
 #include "data/settings/Type_Diagnostic.h"
+#include "engine/constraints/ContexteContraintesCours.h"
 #include "engine/constraints/Contrainte.h"
 #include "foundation/calendar/Domaine.h"
 #include "tables/timetable/Type_IdentiteViolation.h"
@@ -119,7 +120,10 @@ public:
                      TContrainte* AContrainteMere);
     ~TContrainteCours() override;
 
-    TContexteContraintesCours* ContexteCours() const;
+    // Inline: constraints ask for it at every cousin.
+    TContexteContraintesCours* ContexteCours() const {
+        return static_cast<TContexteContraintesCours*>(Contexte());
+    }
     // The inherited trace line, then the violation prepared: concrete constraints call it
     // before they write the grid.
     void Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
@@ -137,7 +141,10 @@ public:
                               TContrainte* AContrainteMere);
     ~TContrainteIndirecteCours() override;
 
-    TContexteContraintesCours* ContexteCours() const;
+    // Inline: constraints ask for it at every cousin.
+    TContexteContraintesCours* ContexteCours() const {
+        return static_cast<TContexteContraintesCours*>(Contexte());
+    }
     // The inherited label, " pour cousin " and the current course.
     String StrPourTrace() const override;
     // The inherited initialisation, then one empty table of the day's places per day.

@@ -286,8 +286,7 @@ void TJeuDeContraintesCours::AppliquerContraintesCoursNumero(
     contexte.CoursAEvaluerPlus.NumeroPere = c.NumeroCoursPere;
     contexte.CoursAEvaluerPlus.Frequence = c.Periode;
     contexte.CoursAEvaluerPlus.Parente = c.Parente;
-    contexte.CoursAEvaluerPlus.Site =
-        FBaseXiBrv->RequetesCours()->PremierSiteDuCours(ANumeroCours, ADomaineApplication);
+    contexte.CoursAEvaluerPlus.Site = PremierSiteDuCours(ANumeroCours, ADomaineApplication);
     contexte.CoursAEvaluerPlus.Masque = nullptr;
     contexte.RessourceAEvaluer = {Groupe, 0};
 
@@ -312,6 +311,20 @@ void TJeuDeContraintesCours::AppliquerContraintesCoursNumero(
     else
         AValeursPlaces.Initialiser(&contexte, nullptr, ADomaineApplication, false);
     AppliquerContraintesDuCours(ADomaineApplication, AValeursPlaces);
+}
+
+uint32_t TJeuDeContraintesCours::PremierSiteDuCours(uint32_t ANumeroCours, const TypeDomaine& ADomaine) {
+    // The course, its links and the rooms are among the tables of the masks' stamp: a site is
+    // kept only when they are all followed, and stands while no stamp has been taken anywhere
+    // since (the shared counter kept its value), which reads no table's stamp.
+    const uint64_t horloge = HorlogeChangementsXi();
+    TypeSiteGarde& g = FSitesGardes[ANumeroCours % FSitesGardes.size()];
+    if (horloge != 0 && g.Horloge == horloge && g.Base == FBaseXiBrv && g.Cours == ANumeroCours &&
+        g.Semaines == ADomaine.Bits())
+        return g.Site;
+    const uint32_t site = FBaseXiBrv->RequetesCours()->PremierSiteDuCours(ANumeroCours, ADomaine);
+    g = {TamponsApplication().Masques != 0 ? horloge : 0, ADomaine.Bits(), FBaseXiBrv, ANumeroCours, site};
+    return site;
 }
 
 void TJeuDeContraintesCours::PreparerContexte(TypeModeEvaluationCours AModeEvaluation, bool AAvecDiagnostic,
@@ -391,7 +404,10 @@ void TJeuDeContraintesCours::AppliquerContraintesDuCours(const TypeDomaine& ADom
             cle.Jours[j] = j * FPlacesParJourPourCache < places
                                ? double(FBaseXiBrv->RequetesPlaces()->DateDeLaPlaceCours(j * FPlacesParJourPourCache, 1))
                                : 0;
-        if (cle.Tampon == 0 || !(cle == FCleJoursFeries)) FCacheJoursFeries.fill(TypeEntreeCacheJoursFeries{});
+        if (cle.Tampon == 0 || !(cle == FCleJoursFeries)) {
+            FCacheJoursFeries.fill(TypeEntreeCacheJoursFeries{});
+            ++FGenerationJoursFeries;
+        }
         FCleJoursFeries = cle;
         FAucuneCauseStockee = FBaseXiBrv->XiAnnulationCours()->NombreArticles() == 0 &&
                               FBaseXiBrv->XiRelationCoursSubstitut()->NombreArticles() == 0 &&
@@ -654,11 +670,20 @@ void TJeuDeContraintesCours::EvaluerGroupesDeLaSalle(uint32_t ASalle, const Type
     for (uint32_t groupe = groupes->GroupeDeLaSalle(ASalle); groupe != 0 && n < 64;
          groupe = groupes->GroupeDeLaSalle(groupe), ++n) {
         TPileSalleGroupe pile(ASalle, groupe);
-        contexte.NbOccurrencesRessourceNecessaires = NbOccurrencesNecessaires(Salle, groupe, ADomaine);
-        NbOccurrencesEnPlus = OccurrenceEnPlus(Salle, groupe);
-        contexte.NbOccurrencesRessourceNecessaires += NbOccurrencesEnPlus;
         contexte.CoursAEvaluerPlus.Masque = nullptr;
         CreerMasque(FMasque, contexte.CoursAEvaluer.Numero, Salle, groupe, ADomaine);
+        // The group's occurrences over the weeks the mask's key names: kept with the mask, as
+        // for the resource itself.
+        TypeMasqueGarde* garde = FMasqueGardeCourant;
+        if (garde && garde->Occurrences >= 0 && !contexte.NbOccurrencesSallesNecessairesPrecalculees) {
+            contexte.NbOccurrencesRessourceNecessaires = garde->Occurrences;
+        } else {
+            contexte.NbOccurrencesRessourceNecessaires = NbOccurrencesNecessaires(Salle, groupe, ADomaine);
+            if (garde && !contexte.NbOccurrencesSallesNecessairesPrecalculees)
+                garde->Occurrences = contexte.NbOccurrencesRessourceNecessaires;
+        }
+        NbOccurrencesEnPlus = OccurrenceEnPlus(Salle, groupe);
+        contexte.NbOccurrencesRessourceNecessaires += NbOccurrencesEnPlus;
         contexte.CoursAEvaluerPlus.Masque = MasqueCourant();
         const std::vector<uint32_t>& cousins = CousinsDeRessource(Salle, groupe, ADomaine);
         PreparerCousins(cousins, ADomaine);
@@ -771,6 +796,7 @@ const std::vector<uint32_t>& TJeuDeContraintesCours::CousinsDeRessource(TypeGenr
     FCousins.clear();
     FCoursDesCousins.clear();
     FCousinsDesGardes = false;
+    FRechercheCourante = nullptr;
 
     const bool profiler = Profiler();
     if (profiler) FProfilRechercheCousinsRessource->Lancer();
@@ -782,11 +808,6 @@ const std::vector<uint32_t>& TJeuDeContraintesCours::CousinsDeRessource(TypeGenr
         // The tests of the walk of each cousin's links, on links kept in ascending order,
         // and on their courses as kept while the course table has not changed.
         if (ADomaine.Semaines() != 0) {
-            // Each resource's lists lie apart and have gone cold since its last evaluation: all
-            // their lines are asked for at once, so that the loop below does not wait on them
-            // one after the other.
-            DemanderLignesGardees(gardes->Liens.data(), gardes->Liens.size() * sizeof(TypeLienCousinGarde));
-            DemanderLignesGardees(gardes->Tests.data(), gardes->Tests.size() * sizeof(TypeTestCandidat));
             const uint64_t tamponCours = TamponsApplication().Cours;
             if (tamponCours == 0 || gardes->TamponCours != tamponCours) {
                 LireCandidats(*gardes, tamponCours);
@@ -799,14 +820,48 @@ const std::vector<uint32_t>& TJeuDeContraintesCours::CousinsDeRessource(TypeGenr
             // when it is not the one under evaluation and meets the weeks: what
             // RetenirCoursCandidat answers for it.
             const bool rapide = !filtre.FilsDePereNonPlace && !filtre.AIgnorer;
+            // The search kept when its answer reads nothing but the entry and the filter's fields;
+            // for the substitute set, the holidays at the cousins' places as well (a child's place
+            // moves with its father, whose record the entry does not follow: the fathers of the
+            // children tested are kept with the search, which stands while none of them changed)
+            // and no cancellation, substitution nor council in the base.
+            const TTamponsArticles* const articles = TamponsApplication().ArticlesCours;
+            const bool substitutGardable = FCacheActif && FAucuneCauseStockee &&
+                                           FCleJoursFeries.Tampon != 0 && articles && tamponCours != 0;
+            bool gardable = rapide && (!FPourSubstitut || substitutGardable) &&
+                            !(filtre.OptimiserPeres && filtre.ModePartiesFantomes);
+            const uint64_t feries = FPourSubstitut ? FGenerationJoursFeries : 0;
+            const uint64_t semainesFeries = FPourSubstitut ? FDomainePourCache.Bits() : 0;
+            if (gardable)
+                for (TypeRechercheGardee& r : gardes->Recherches)
+                    if (r.Valable && r.Evalue == filtre.Evalue && r.Semaines == semaines &&
+                        r.OptimiserPeres == filtre.OptimiserPeres &&
+                        r.ModesHomogenes == filtre.ModesHomogenes && r.JoursFeries == feries &&
+                        r.SemainesFeries == semainesFeries &&
+                        std::all_of(r.Peres.begin(), r.Peres.end(), [&](uint32_t APere) {
+                            return articles && articles->Article(APere) <= r.TamponCours;
+                        })) {
+                        if (r.Present) NombreRelationsFusionnees = 1;
+                        if (profiler) FProfilRechercheCousinsRessource->Stopper();
+                        FRechercheCourante = &r;
+                        return r.Cousins;
+                    }
+            // Each resource's lists lie apart and have gone cold since its last evaluation: all
+            // their lines are asked for at once, so that the loop below does not wait on them
+            // one after the other.
+            DemanderLignesGardees(gardes->Liens.data(), gardes->Liens.size() * sizeof(TypeLienCousinGarde));
+            DemanderLignesGardees(gardes->Tests.data(), gardes->Tests.size() * sizeof(TypeTestCandidat));
             bool present = false;
             const uint64_t* table = FSemainesGardees.data();
             const std::vector<TypeCandidatGarde>& candidats = gardes->Candidats;
             const TypeTestCandidat* const tests = gardes->Tests.data();
             // Room for every link, written in place and cut to those kept after the loop.
+            std::vector<uint32_t>& liste = FCousins;
+            std::vector<TypeCoursDuLien>& coursDesCousins = FCoursDesCousins;
             const size_t n = gardes->Liens.size();
-            FCousins.resize(n);
-            FCoursDesCousins.resize(n);
+            FPeresTestes.clear();
+            liste.resize(n);
+            coursDesCousins.resize(n);
             size_t retenus = 0;
             // The loop made apart with and without the profile (nearly always off), so that no
             // candidate tests it.
@@ -831,13 +886,15 @@ const std::vector<uint32_t>& TJeuDeContraintesCours::CousinsDeRessource(TypeGenr
                                                           : e.DomaineCours,
                                                       filtre);
                     }
-                    if (garder && FPourSubstitut && tests[i].Normal)
+                    if (garder && FPourSubstitut && tests[i].Normal) {
+                        if (tests[i].Parente == CoursFils) FPeresTestes.push_back(tests[i].Pere);
                         garder =
                             !CousinToucheSubstitut(e.Cours, PlaceCandidat(e.Cours, candidats[i].Candidat));
+                    }
                     if (garder) {
-                        FCousins[retenus] = e.Lien;
-                        FCoursDesCousins[retenus++] = {e.Cours, e.NumeroRessource, semainesLien,
-                                                       e.GenreRessource};
+                        liste[retenus] = e.Lien;
+                        coursDesCousins[retenus++] = {e.Cours, e.NumeroRessource, semainesLien,
+                                                      e.GenreRessource};
                     }
                     if constexpr (profile) FProfilRechercheCousinsCours->Stopper();
                 }
@@ -846,10 +903,33 @@ const std::vector<uint32_t>& TJeuDeContraintesCours::CousinsDeRessource(TypeGenr
                 parcourir(std::true_type{});
             else
                 parcourir(std::false_type{});
-            FCousins.resize(retenus);
-            FCoursDesCousins.resize(retenus);
+            liste.resize(retenus);
+            coursDesCousins.resize(retenus);
             // As the walk of the links leaves it.
             if (present) NombreRelationsFusionnees = 1;
+            if (gardable) {
+                // Copied into the oldest kept search (whose lists keep their storage), which the
+                // preparation that follows fills.
+                TypeRechercheGardee& recherche = gardes->Recherches[gardes->ProchaineRecherche];
+                gardes->ProchaineRecherche =
+                    uint8_t((gardes->ProchaineRecherche + 1) % TypeCousinsGardes::CRecherchesGardees);
+                recherche.Cousins.assign(FCousins.begin(), FCousins.end());
+                recherche.Cours.assign(FCoursDesCousins.begin(), FCoursDesCousins.end());
+                recherche.Valable = true;
+                recherche.Peres.assign(FPeresTestes.begin(), FPeresTestes.end());
+                recherche.TamponCours = tamponCours;
+                recherche.JoursFeries = feries;
+                recherche.SemainesFeries = semainesFeries;
+                recherche.Present = present;
+                recherche.Evalue = filtre.Evalue;
+                recherche.Semaines = semaines;
+                recherche.OptimiserPeres = filtre.OptimiserPeres;
+                recherche.ModesHomogenes = filtre.ModesHomogenes;
+                recherche.Preparee = false;
+                if (profiler) FProfilRechercheCousinsRessource->Stopper();
+                FRechercheCourante = &recherche;
+                return recherche.Cousins;
+            }
         }
         if (profiler) FProfilRechercheCousinsRessource->Stopper();
         FCousinsDesGardes = true;
@@ -920,6 +1000,7 @@ TJeuDeContraintesCours::CousinsGardes(TypeGenreRessource AGenre, uint32_t ANumer
     }
     // Made again in place: the lists keep their storage.
     static std::vector<TypeCoursEtSemainesRelation> lus;
+    gardes.OublierRecherches();
     gardes.Existe = TRechercheCousins::LiensCousins(b, AGenre, ANumero, true, lus);
     gardes.Liens.clear();
     gardes.Candidats.clear();
@@ -959,6 +1040,8 @@ void TJeuDeContraintesCours::LireCandidats(TypeCousinsGardes& AGardes, uint64_t 
     for (size_t i = 0, n = AGardes.Liens.size(); i < n; ++i) {
         TypeLienCousinGarde& e = AGardes.Liens[i];
         if (articles && articles->Article(e.Cours) <= lu) continue;
+        // A candidate read again may answer otherwise: the kept search no longer stands.
+        AGardes.OublierRecherches();
         TypeCoursCandidat& c = AGardes.Candidats[i].Candidat;
         c = cours->Existe(e.Cours)
                 ? CoursCandidat(*static_cast<const TypeCours*>(cours->RecordDe(e.Cours)), FPourSubstitut)
@@ -1161,14 +1244,45 @@ void TJeuDeContraintesCours::PreparerCousins(std::span<const uint32_t> ACousins,
          options.Contains(oeAvecPlacesGenantesForcees) || contexte.CoursAEvaluerPlus.Parente == CoursPere) &&
         !options.Contains(oeAvecRessourceARemplacer) && contexte.GerePlacesOuCousinGenant();
     const uint32_t places = contexte.InfoBase.PlacesParSemaine;
+    // The list of a kept search: prepared there, and taken from there when it was prepared over
+    // the same weeks (the records it read unchanged since).
+    TypeRechercheGardee* const recherche = FRechercheCourante &&
+                                                   ACousins.data() == FRechercheCourante->Cousins.data() &&
+                                                   ACousins.size() == FRechercheCourante->Cousins.size()
+                                               ? FRechercheCourante
+                                               : nullptr;
+    if (recherche && recherche->Preparee && recherche->SemainesPreparees == ADomaine.Bits()) {
+        const TypeCousinPrepare* const prepares = recherche->Prepares.data();
+        const TypeOccupationGardee* const occupations = recherche->Occupations.data();
+        for (size_t k = 0; k < ACousins.size(); ++k) {
+            // The walks read the courses next: asked for now, as reading them here would.
+            if (prepares[k].Cours) __builtin_prefetch(prepares[k].Cours);
+            const TypeOccupationGardee& o = occupations[k];
+            if (!FNotationRessource || o.Duree == 0) continue;
+            const uint32_t place = o.Fils ? contexte.PlaceVraieCousin(*prepares[k].Cours) : o.Place;
+            if (place < places)
+                FEvaluationRessource->AjouterOccupation(place, place + o.Duree - 1, prepares[k].NumeroCours,
+                                                        o.Semaines, false);
+        }
+        contexte.MarquerCousinsPrepares(ACousins, prepares);
+        if (genants) NoterGenantsDesCousins(std::span<const TypeCousinPrepare>(prepares, ACousins.size()));
+        return;
+    }
     // The links and their courses read once, where they are (none made current), for the walks
-    // of the list and the scorer's picture.
-    std::vector<TypeCousinPrepare>& prepares = contexte.PreparerCousins();
+    // of the list and the scorer's picture; into the kept search when there is one.
+    contexte.OublierCousinsPrepares();
+    std::vector<TypeCousinPrepare>& prepares = recherche ? recherche->Prepares : contexte.PreparerCousins();
     prepares.resize(ACousins.size());
+    if (recherche) recherche->Occupations.resize(ACousins.size());
     // The list a kept one gave: each link's course, weeks and resource read there, not in its
     // record.
-    const bool gardes = FCousinsDesGardes && ACousins.data() == FCousins.data() &&
-                        ACousins.size() == FCoursDesCousins.size();
+    const TypeCoursDuLien* const coursDesCousins = recherche ? recherche->Cours.data()
+                                                   : FCousinsDesGardes &&
+                                                           ACousins.data() == FCousins.data() &&
+                                                           ACousins.size() == FCoursDesCousins.size()
+                                                       ? FCoursDesCousins.data()
+                                                       : nullptr;
+    const bool gardes = coursDesCousins != nullptr;
     // The records lie scattered over the base and each is read once here, a miss each: cousin k
     // is read at step k + CAvance, after its course record was asked for at step k and its link
     // record at step k - CAvance (the course's number read in the kept list or in that link).
@@ -1200,7 +1314,7 @@ void TJeuDeContraintesCours::PreparerCousins(std::span<const uint32_t> ACousins,
             }
             if (i < n) {
                 const TypeRelationCoursRessource* l = liensLus[i % CLiensLus];
-                const uint32_t numero = listeGardee ? FCoursDesCousins[i].Cours : l ? l->NumeroCours : 0;
+                const uint32_t numero = listeGardee ? coursDesCousins[i].Cours : l ? l->NumeroCours : 0;
                 const TypeCours* c = l ? static_cast<const TypeCours*>(recordCours(numero)) : nullptr;
                 if (c) __builtin_prefetch(c);
                 coursLus[i % CCoursLus] = c;
@@ -1212,20 +1326,25 @@ void TJeuDeContraintesCours::PreparerCousins(std::span<const uint32_t> ACousins,
             const TypeCours* const coursLu = coursLus[k % CCoursLus];
             if (!lu || !coursLu) {
                 p = {};
+                if (recherche) recherche->Occupations[k] = {};
                 continue;
             }
             const TypeRelationCoursRessource& l = *lu;
-            const uint32_t numero = listeGardee ? FCoursDesCousins[k].Cours : l.NumeroCours;
+            const uint32_t numero = listeGardee ? coursDesCousins[k].Cours : l.NumeroCours;
             const TypeCours& c = *coursLu;
             const TypeDomaine& vraies = contexte.DomaineVraiCousin(c);
             const uint64_t semainesLien =
-                listeGardee ? FCoursDesCousins[k].Semaines : l.DomaineRelation.Bits();
+                listeGardee ? coursDesCousins[k].Semaines : l.DomaineRelation.Bits();
             p = {&l,
                  &c,
                  (vraies * TypeDomaine::DepuisBits(semainesLien)).Semaines(),
                  numero,
-                 listeGardee ? FCoursDesCousins[k].NumeroRessource : l.NumeroRessource,
-                 listeGardee ? FCoursDesCousins[k].GenreRessource : l.GenreRessource};
+                 listeGardee ? coursDesCousins[k].NumeroRessource : l.NumeroRessource,
+                 listeGardee ? coursDesCousins[k].GenreRessource : l.GenreRessource};
+            if (recherche)
+                recherche->Occupations[k] = {c.Place, c.Duree, vraies * ADomaine,
+                                             !contexte.CoursAEvaluerPlus.FilsDePereNonPlace &&
+                                                 c.Parente == CoursFils};
             if (FNotationRessource && c.Duree > 0) {
                 const uint32_t place = contexte.PlaceVraieCousin(c);
                 if (place < places)
@@ -1238,14 +1357,24 @@ void TJeuDeContraintesCours::PreparerCousins(std::span<const uint32_t> ACousins,
         parcourir(std::true_type{});
     else
         parcourir(std::false_type{});
-    contexte.MarquerCousinsPrepares(ACousins);
-    if (!genants) return;
+    if (recherche) {
+        recherche->Preparee = true;
+        recherche->SemainesPreparees = ADomaine.Bits();
+        contexte.MarquerCousinsPrepares(ACousins, prepares.data());
+    } else {
+        contexte.MarquerCousinsPrepares(ACousins);
+    }
+    if (genants) NoterGenantsDesCousins(prepares);
+}
+
+void TJeuDeContraintesCours::NoterGenantsDesCousins(std::span<const TypeCousinPrepare> APrepares) {
     // Every cousin walked has its gênant record, noted without its places: the table stands
     // for them all and stores one only when it is read. The record of the last cousin is left
     // current, as noting them one by one would leave it.
+    TContexteContraintesCours& contexte = *ContexteCours();
     contexte.NoterPlacesGenantesALaDemande();
-    for (size_t i = prepares.size(); i-- > 0;) {
-        const TypeCousinPrepare& p = prepares[i];
+    for (size_t i = APrepares.size(); i-- > 0;) {
+        const TypeCousinPrepare& p = APrepares[i];
         if (!p.Lien) continue;
         contexte.AccederPlacesGenantes(p.NumeroCours, *p.Cours, p.GenreRessource, p.NumeroRessource);
         break;

@@ -21,6 +21,7 @@
 #include "data/settings/Type_Diagnostic.h"
 #include "data/valuetypes/GenreRessource.h"
 #include "data/valuetypes/PlaceEtDuree.h"
+#include "engine/constraints/ContexteContraintesCours.h"
 #include "engine/constraints/Contrainte.h"
 #include "engine/constraints/ContraintesCours.h"
 #include "foundation/calendar/Domaine.h"
@@ -186,6 +187,8 @@ private:
     // AGarde: the kept entry of the resource's mask, or null.
     void PreparerMatieresEtOccurrences(const TypeDomaine& ADomaine, TypeMasqueGarde* AGarde);
     void PreparerCousins(std::span<const uint32_t> ACousins, const TypeDomaine& ADomaine);
+    // The gênant records of the prepared cousins noted, the last one's current.
+    void NoterGenantsDesCousins(std::span<const TypeCousinPrepare> APrepares);
     // The tests of a cousin's course past the substitutes' own, on a course read in place.
     bool RetenirCandidat(uint32_t ANumeroCours, const TypeCours& ACours) const;
     // Which of a search's tests a course needs.
@@ -267,6 +270,7 @@ private:
     // evaluation to the next while the holidays, the year's dates, the places per day and the
     // dates of the days' places in the first week stay as they were (FCleJoursFeries).
     std::array<TypeEntreeCacheJoursFeries, 7> FCacheJoursFeries{};
+    uint64_t FGenerationJoursFeries = 0; // moves at each emptying of the cache
     struct TypeCleJoursFeries {
         uint64_t Tampon = 0; // the holiday table's change stamp (0: not followed, nothing kept)
         double Premiere = 0, Derniere = 0;
@@ -330,6 +334,49 @@ private:
         uint64_t Semaines;
         TypeCoursCandidat Candidat;
     };
+    // A cousin of a list and its link as a kept list holds them, the link table unchanged since.
+    struct TypeCoursDuLien {
+        uint32_t Cours;
+        uint32_t NumeroRessource; // the link's resource
+        uint64_t Semaines;        // the link's DomaineRelation bits
+        TypeGenreRessource GenreRessource;
+    };
+    // What the scorer takes of a prepared cousin: its span and its true weeks within the prepared
+    // ones (no span: Duree 0); a child's place is read at each use, its father moving without its
+    // record changing.
+    struct TypeOccupationGardee {
+        uint32_t Place = 0;
+        uint32_t Duree = 0;
+        TypeDomaine Semaines;
+        bool Fils = false;
+    };
+    // A search of a kept entry that depends on nothing but the entry's candidates and the
+    // fields below (no cousins to ignore, no unplaced father, not the homogeneous fathers of
+    // phantom parts, whose test reads the fathers' records; for the substitute set, no stored
+    // cause, and the fathers of the children tested unchanged), and the
+    // cousins it prepared: a search with the same fields while the entry and every candidate
+    // stand (the entry made again or a candidate read again drops it) takes the list, and its
+    // preparation over the same weeks the prepared cousins, without a walk. In a steady state a
+    // resource's search and preparation are then no more than the scorer's occupations.
+    struct TypeRechercheGardee {
+        bool Valable = false;
+        bool Present = false; // some link of the entry has a course met
+        uint32_t Evalue = 0;
+        uint64_t Semaines = 0;
+        bool OptimiserPeres = false, ModesHomogenes = false;
+        // The substitute set's: the holidays' generation and the weeks they are taken over, the
+        // fathers of the children whose holidays were tested and the course table's stamp then.
+        uint64_t JoursFeries = 0, SemainesFeries = 0;
+        std::vector<uint32_t> Peres;
+        uint64_t TamponCours = 0;
+        std::vector<uint32_t> Cousins;
+        std::vector<TypeCoursDuLien> Cours; // beside Cousins
+        // The cousins prepared over SemainesPreparees, beside Cousins (Preparee).
+        bool Preparee = false;
+        uint64_t SemainesPreparees = 0;
+        std::vector<TypeCousinPrepare> Prepares;
+        std::vector<TypeOccupationGardee> Occupations;
+    };
     struct TypeCousinsGardes {
         uint64_t Epoque = 0;
         bool Existe = false;
@@ -342,6 +389,14 @@ private:
         uint64_t TamponCours = 0;
         // A room below a room group: the topmost group, whose entry stands for this one's.
         uint32_t Racine = 0;
+        // The last searches kept, each for its own fields (a room group's entry is searched for
+        // the courses of all its rooms), the oldest replaced.
+        static constexpr size_t CRecherchesGardees = 4;
+        std::array<TypeRechercheGardee, CRecherchesGardees> Recherches;
+        uint8_t ProchaineRecherche = 0;
+        void OublierRecherches() {
+            for (TypeRechercheGardee& r : Recherches) r.Valable = false;
+        }
     };
     // The entry of the resource, brought up to date; null when the tables cannot be followed.
     TypeCousinsGardes* CousinsGardes(TypeGenreRessource AGenre, uint32_t ANumero);
@@ -386,16 +441,14 @@ private:
     TTableauIndices FCousinsAIgnorer;
     std::vector<uint32_t> FCousins;
     // Beside FCousins when a kept list gave it (FCousinsDesGardes): each link's course and weeks
-    // as the list holds them, the link table unchanged since, so that preparing the cousins
-    // reads their courses without their link records.
-    struct TypeCoursDuLien {
-        uint32_t Cours;
-        uint32_t NumeroRessource; // the link's resource
-        uint64_t Semaines;        // the link's DomaineRelation bits
-        TypeGenreRessource GenreRessource;
-    };
+    // as the list holds them (TypeCoursDuLien), the link table unchanged since, so that preparing
+    // the cousins reads their courses without their link records.
     std::vector<TypeCoursDuLien> FCoursDesCousins;
     bool FCousinsDesGardes = false;
+    // The kept search the last search of a kept entry answered from or kept (null for none): its
+    // list is the one the search returned.
+    TypeRechercheGardee* FRechercheCourante = nullptr;
+    std::vector<uint32_t> FPeresTestes; // the fathers of the children a search tested, reused
     std::vector<uint32_t> FMatieres;
     std::unique_ptr<TMasqueCours> FMasque;
     std::unique_ptr<TMasqueCours> FMasquePere;
@@ -437,6 +490,18 @@ private:
     std::unordered_map<TypeCleMasque, TypeMasqueGarde, THacheCleMasque> FMasquesGardes;
     TBaseXiBrv* FBaseMasquesGardes = nullptr;
     uint64_t FTamponMasquesGardes = 0;
+    // The first site of each course evaluated (the lowest of its own and its rooms' over the
+    // weeks), kept in a slot per course number modulo the slots while the masks' tables have not
+    // changed: every evaluation asks it first.
+    struct TypeSiteGarde {
+        uint64_t Horloge = 0; // the shared stamp counter it was read at (0: not kept)
+        uint64_t Semaines = 0;
+        TBaseXiBrv* Base = nullptr;
+        uint32_t Cours = 0;
+        uint32_t Site = 0;
+    };
+    std::array<TypeSiteGarde, 256> FSitesGardes{};
+    uint32_t PremierSiteDuCours(uint32_t ANumeroCours, const TypeDomaine& ADomaine);
     TypeDomaine FDomaineEvalue;      // the weeks of the evaluation in progress
     bool FNotationRessource = false; // the resource under evaluation is being scored
 };

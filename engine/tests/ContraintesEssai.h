@@ -183,6 +183,7 @@ public:
         if (FNoter) {
             Passages.push_back({Salle, ContexteCours()->RessourceAEvaluer.Numero, 0, ADomaine.Semaines()});
             EnPlus.push_back(NbOccurrencesEnPlus);
+            Occurrences.push_back(ContexteCours()->NbOccurrencesRessourceNecessaires);
         }
     }
     void Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override {
@@ -193,6 +194,7 @@ public:
     int32_t NombrePassages = 0;
     std::vector<TypeNoteCousinEssai> Passages; // Cousin 0: one per pass
     std::vector<int32_t> EnPlus;               // NbOccurrencesEnPlus of each pass
+    std::vector<int32_t> Occurrences;          // NbOccurrencesRessourceNecessaires of each pass
     std::vector<TypeNoteCousinEssai> Notes;
 
 private:

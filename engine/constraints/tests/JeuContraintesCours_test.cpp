@@ -25,6 +25,7 @@
 #include "tables/common/TableauDomaine.h"
 #include "tables/timetable/TableBrv_AnnulationCours.h"
 #include "tables/timetable/TableBrv_RelationCoursRessource.h"
+#include "tables/timetable/TableBrv_Site.h"
 
 #include <algorithm>
 #include <array>
@@ -387,24 +388,86 @@ TEST_F(JeuCours, ARoomInANestedGroupRunsLevelFourOncePerGroupAbove) {
     EXPECT_EQ(Jeu.GroupeSalles->Notes.size(), 2u);
 }
 
+// The site of the course under evaluation, the lowest of its own and its rooms', follows their
+// changes from one evaluation to the next.
+TEST_F(JeuCours, TheSiteOfTheCourseFollowsItsRoomsAndItself) {
+    std::vector<uint32_t> sites;
+    for (int i = 0; i < 3; ++i) {
+        TypeSite site;
+        B->XiSite()->InitialiserArticle(&site);
+        site.Nom = u"Site" + IntToStr(i);
+        sites.push_back(Inserer(B->XiSite(), site));
+    }
+    const uint32_t s = UneSalle(), c = UnCours();
+    Lien(c, Salle, s);
+    auto siteSalle = [&](uint32_t ASite) {
+        TypeSalle r;
+        B->XiSalle()->LireArticle(s, r);
+        r.NumeroSite = ASite;
+        ASSERT_TRUE(B->XiSalle()->Modifier(s, &r));
+    };
+    siteSalle(sites[2]);
+    Creer();
+    auto site = [&] {
+        Evaluer(c);
+        return Contexte().CoursAEvaluerPlus.Site;
+    };
+    EXPECT_EQ(site(), sites[2]);
+    EXPECT_EQ(site(), sites[2]);
+    siteSalle(sites[1]);
+    EXPECT_EQ(site(), sites[1]);
+    ModifierCours(c, [&](TypeCours& x) { x.NumeroSite = sites[0]; });
+    EXPECT_EQ(site(), sites[0]);
+}
+
+// Each group above a room counts the course's links to its own rooms: the lower group the one
+// room, the upper one that room and a second room of its own, at every evaluation (the counts
+// are kept with the masks from one to the next).
+TEST_F(JeuCours, EachRoomGroupAboveARoomCountsItsOwnOccurrencesAtEveryEvaluation) {
+    const uint32_t haut = UneSalle(3), sous = UneSalle(2), s = UneSalle(), autre = UneSalle();
+    SalleDansGroupe(haut, sous);
+    SalleDansGroupe(sous, s);
+    SalleDansGroupe(haut, autre);
+    const uint32_t c = UnCours();
+    Lien(c, Salle, s);
+    Lien(c, Salle, autre);
+    Creer();
+    for (int passe = 0; passe < 2; ++passe) {
+        SCOPED_TRACE(passe);
+        Jeu.GroupeSalles->Passages.clear();
+        Jeu.GroupeSalles->Occurrences.clear();
+        Evaluer(c);
+        std::vector<std::pair<uint32_t, int32_t>> vus;
+        for (size_t i = 0; i < Jeu.GroupeSalles->Passages.size(); ++i)
+            vus.emplace_back(Jeu.GroupeSalles->Passages[i].Numero, Jeu.GroupeSalles->Occurrences[i]);
+        // The room s under its two groups, then the other room under the upper one.
+        EXPECT_EQ(vus, (std::vector<std::pair<uint32_t, int32_t>>{{s, 1}, {s, 2}, {autre, 2}}));
+    }
+}
+
 // The cousins a set meets, kept from one evaluation to the next, against those of a set made
 // afresh, after each change of what the cousins are read from.
 class JeuCoursCousinsGardes : public JeuCours {
 protected:
-    // The cousins noted and the weeks each start place is impossible in.
+    // The cousins noted, the weeks each start place is impossible in and the scores of the first
+    // weeks' places.
     struct TypeVu {
         std::vector<TypeNoteCousinEssai> Notes;
         std::vector<uint64_t> Impossibles;
+        std::vector<int32_t> Valeurs;
         friend bool operator==(const TypeVu&, const TypeVu&) = default;
     };
     TypeVu Vu(TJeuContraintesEssai& AJeu, uint32_t ACours) {
         AJeu.Cousins->Notes.clear();
         AJeu->AppliquerContraintesCoursNumero(ACours, CDomainePlein, meEvaluerCoursMeilleurePlace, false, {},
                                               *Grille);
-        TypeVu v{AJeu.Cousins->Notes, {}};
+        TypeVu v{AJeu.Cousins->Notes, {}, {}};
         std::sort(v.Notes.begin(), v.Notes.end());
-        for (uint32_t s = 0; s < Info.PlacesParSemaine; ++s)
+        for (uint32_t s = 0; s < Info.PlacesParSemaine; ++s) {
             v.Impossibles.push_back(Grille->DomaineImpossible(s).Semaines());
+            for (uint32_t semaine = 1; semaine <= 4; ++semaine)
+                v.Valeurs.push_back(Grille->GetValeur(semaine, s));
+        }
         return v;
     }
     TypeVu VuAfresh(uint32_t ACours) {
@@ -542,6 +605,40 @@ TEST_F(JeuCoursCousinsGardes, KeptCoursesOfCousinsFollowTheChangesOfTheCourses) 
         {"a cousin failed", [&] { ModifierCours(a, [](TypeCours& x) { x.Etat = EnEchec; }); }},
         {"a cousin made a father", [&] { ModifierCours(f, [](TypeCours& x) { x.Parente = CoursPere; }); }},
         {"a father made a simple course again", [&] { ModifierCours(f, [](TypeCours& x) { x.Parente = CoursSimple; }); }},
+    };
+    SuivreChangements(c, changements, true);
+}
+
+// An evaluation met again takes what its last search found and prepared, for each resource and
+// for the evaluations of several courses in turn: the scores and interdictions follow a child
+// cousin whose father alone moves, a cousin moved, and a room's cousins met for another course.
+TEST_F(JeuCoursCousinsGardes, KeptSearchesFollowTheirCoursesAndAChildsFather) {
+    const uint32_t p = Prof(), groupe = UneSalle(2), s1 = UneSalle(), s2 = UneSalle();
+    SalleDansGroupe(groupe, s1);
+    SalleDansGroupe(groupe, s2);
+    const uint32_t c = UnCours(CoursSimple, 0, 0, 2), d = UnCours(CoursSimple, 0, 0, 1);
+    Lien(c, Professeur, p);
+    Lien(c, Salle, s1);
+    Lien(d, Salle, s2);
+    const uint32_t a = CoursPose(3, 1), pere = CoursPose(5, 2);
+    ModifierCours(pere, [](TypeCours& x) { x.Parente = CoursPere; });
+    const uint32_t fils = UnCours(CoursFils, pere, 1, 1);
+    ModifierCours(fils, [](TypeCours& x) {
+        x.DomaineCours = x.DomainePotentiel = CDomainePlein;
+        x.Etat = Pose;
+    });
+    for (uint32_t n : {a, fils}) Lien(n, Professeur, p);
+    Lien(a, Salle, s2);
+    Creer();
+    ASSERT_EQ(Cousins(Vu(Jeu, c)), (std::set<uint32_t>{a, fils}));
+    const std::pair<const char*, std::function<void()>> changements[] = {
+        {"the child's father moved", [&] { ModifierCours(pere, [](TypeCours& x) { x.Place = 20; }); }},
+        {"a cousin moved", [&] { ModifierCours(a, [](TypeCours& x) { x.Place = 40; }); }},
+        {"the other course of the rooms' group evaluated",
+         [&] {
+             EXPECT_EQ(Vu(Jeu, d), VuAfresh(d));
+             ModifierCours(pere, [](TypeCours& x) { x.Place = 30; });
+         }},
     };
     SuivreChangements(c, changements, true);
 }

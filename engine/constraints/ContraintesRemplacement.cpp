@@ -2,6 +2,7 @@
 
 #include "engine/constraints/ContexteContraintesCours.h"
 #include "engine/constraints/OutilsContraintes.h"
+#include "engine/foundations/TamponChangementsXi.h"
 #include "engine/grid/ValeursPlaces.h"
 #include "engine/meetings/ParcoursBaseXi.h"
 #include "foundation/product/OptionsLibrairies.h"
@@ -207,6 +208,41 @@ void TContraintePrioriteRemplacementProf::Appliquer(TValeursPlaces& AValeursPlac
         uint32_t Place = 0;
         TypeDomaine Semaines;
     } derniere;
+    // By runs, the teacher's runs kept from his last evaluation when nothing they read has changed.
+    TypeSuitesGardees* gardees = nullptr;
+    uint64_t tamponLu = 0;
+    if (parPlages) {
+        const uint64_t tampon = TamponChangementsTable(dispos);
+        TXiClientServeur_* profs = FBaseXiBrv->GetTableRessource(Professeur);
+        if (tampon != 0 && profs && r.Numero <= profs->NombreLogique()) {
+            if (FSuitesGardees.size() <= r.Numero) FSuitesGardees.resize(size_t(r.Numero) + 1);
+            TypeSuitesDuProf& prof = FSuitesGardees[r.Numero];
+            const bool unique = contexte.OptionsEvaluation.Contains(oeAvecPlaceUnique);
+            const uint32_t place = unique ? contexte.CoursAEvaluer.PlaceUnique : 0;
+            const bool p1 = !inactifs.Contains(DiagRemplacementHorsPriorite1);
+            const bool p2 = !inactifs.Contains(DiagRemplacementHorsPriorite2);
+            for (const TypeSuitesGardees& g : prof.Gardees)
+                if (g.Tampon == tampon && g.Table == dispos && g.Domaine == ADomaine && g.Places == places &&
+                    g.ParJour == parJour && g.PlaceUnique == unique && g.Place == place && g.Priorite1 == p1 &&
+                    g.Priorite2 == p2) {
+                    if (!g.Etendues.empty())
+                        AValeursPlaces.InterdireEtendues(g.Etendues, duree, masque, DiagnoPourRessource);
+                    return;
+                }
+            gardees = &prof.Gardees[prof.Prochaine];
+            prof.Prochaine = uint8_t((prof.Prochaine + 1) % CSuitesParProf);
+            gardees->Tampon = 0;
+            gardees->Table = dispos;
+            gardees->Domaine = ADomaine;
+            gardees->Places = places;
+            gardees->ParJour = parJour;
+            gardees->PlaceUnique = unique;
+            gardees->Place = place;
+            gardees->Priorite1 = p1;
+            gardees->Priorite2 = p2;
+            tamponLu = tampon;
+        }
+    }
     // By runs, both priorities' runs are forbidden in one pass: a teacher without priority rows
     // has every place forbidden under both causes, each place then written once.
     FEtendues.clear();
@@ -252,6 +288,11 @@ void TContraintePrioriteRemplacementProf::Appliquer(TValeursPlaces& AValeursPlac
     // place-by-place walk does; as the run's last element, it is written in the same pass.
     if (derniere.Diagnostic != DiagAucun)
         FEtendues.push_back({derniere.Semaines, derniere.Place, derniere.Place, derniere.Diagnostic, true, 0});
+    // Stamped once made, with the stamp the table had when the walk read it.
+    if (gardees) {
+        gardees->Etendues.assign(FEtendues.begin(), FEtendues.end());
+        gardees->Tampon = tamponLu;
+    }
     if (!FEtendues.empty()) AValeursPlaces.InterdireEtendues(FEtendues, duree, masque, DiagnoPourRessource);
     FEtendues.clear();
 }

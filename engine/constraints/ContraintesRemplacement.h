@@ -75,4 +75,24 @@ private:
     std::vector<TypeDomaine> FSemainesParPlace;
     // The runs of both priorities, forbidden in one pass; emptied, not freed.
     std::vector<TypeEtendueInterdite> FEtendues;
+    // By teacher number, the runs made at his last evaluation by runs: they read nothing but
+    // his rows of the availabilities table, the weeks evaluated, the places evaluated and the
+    // priorities active, and stand while the table's stamp and those are unchanged.
+    struct TypeSuitesGardees {
+        uint64_t Tampon = 0; // 0: nothing kept
+        const void* Table = nullptr;
+        TypeDomaine Domaine;
+        uint32_t Places = 0, ParJour = 0;
+        bool PlaceUnique = false;
+        uint32_t Place = 0; // the single place evaluated, when PlaceUnique
+        bool Priorite1 = false, Priorite2 = false;
+        std::vector<TypeEtendueInterdite> Etendues;
+    };
+    // A teacher's courses differ in their weeks: the last few are kept, the oldest replaced.
+    static constexpr size_t CSuitesParProf = 4;
+    struct TypeSuitesDuProf {
+        std::array<TypeSuitesGardees, CSuitesParProf> Gardees;
+        uint8_t Prochaine = 0;
+    };
+    std::vector<TypeSuitesDuProf> FSuitesGardees;
 };

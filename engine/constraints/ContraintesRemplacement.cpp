@@ -35,6 +35,7 @@ void TContrainteRemplacementDansTrou::Initialiser(TValeursPlaces& AValeursPlaces
     FPremierePlaceCousinSuivant.resize(places);
     FPlaceApresCousinPrecedent.resize(places);
     FNotes.assign(places, 0);
+    FCousinsMet.clear();
 }
 
 TContrainteRemplacementDansTrou::TypeVecteurSemaine& TContrainteRemplacementDansTrou::Noter(uint32_t APlace,
@@ -55,6 +56,13 @@ void TContrainteRemplacementDansTrou::Appliquer(TValeursPlaces& AValeursPlaces, 
     const TypeCours& c = *CousinCourant().Cours;
     const uint32_t P = FBaseXiBrv->XiCours()->PlaceEffective(c);
     if (P >= FNotes.size() || !contexte.JourEstAEvaluer(P / parJour)) return;
+    // Noted in Finaliser, unless the runs kept from the same cousins stand.
+    FCousinsMet.push_back({P, c.Duree, ADomaine.Bits()});
+}
+
+void TContrainteRemplacementDansTrou::NoterCousin(uint32_t P, uint32_t ADuree, const TypeDomaine& ASemaines) {
+    const TContexteContraintesCours& contexte = *ContexteCours();
+    const uint32_t parJour = contexte.InfoBase.PlacesParJour;
     const uint32_t a = contexte.CoursAEvaluer.Duree;
     const uint32_t s = P / parJour * parJour, e = s + parJour - 1;
     // Places within the day, below PlacesParJour (at most 1,440): the end q is noted only when
@@ -66,14 +74,14 @@ void TContrainteRemplacementDansTrou::Appliquer(TValeursPlaces& AValeursPlaces, 
     if (P >= a && P - a >= s) {
         TypeVecteurSemaine& v = Noter(P - a, NoteSuivant);
         PourChaqueSemaine(
-            ADomaine, [&](uint32_t w) { v[w - 1] = v[w - 1] == 0 ? p : std::min<uint16_t>(v[w - 1], p); });
+            ASemaines, [&](uint32_t w) { v[w - 1] = v[w - 1] == 0 ? p : std::min<uint16_t>(v[w - 1], p); });
     }
     // The course started at P + Duree .. e comes after the cousin's end: noted at P + Duree.
-    const uint32_t apres = P + c.Duree;
+    const uint32_t apres = P + ADuree;
     if (apres <= e && apres < FNotes.size()) {
         TypeVecteurSemaine& v = Noter(apres, NoteApres);
         const uint16_t q = uint16_t(apres - s);
-        PourChaqueSemaine(ADomaine, [&](uint32_t w) { v[w - 1] = std::max<uint16_t>(v[w - 1], q); });
+        PourChaqueSemaine(ASemaines, [&](uint32_t w) { v[w - 1] = std::max<uint16_t>(v[w - 1], q); });
     }
 }
 
@@ -93,6 +101,31 @@ void TContrainteRemplacementDansTrou::Finaliser(TValeursPlaces& AValeursPlaces, 
     // start places): a day outside any gap is a run, not a call per place.
     const bool parSuites = !coutSeul && !AValeursPlaces.Diagnostics() && AValeursPlaces.InterdictionsGroupables();
     FEtendues.clear();
+    // By runs, the teacher's runs of his last evaluation stand when they were made of the same
+    // cousins under the same key.
+    TypeTrousGardes* gardes = nullptr;
+    const TypeRessourceContexte& r = contexte.RessourceAEvaluer;
+    TXiClientServeur_* profs = FBaseXiBrv->GetTableRessource(Professeur);
+    if (parSuites && r.Genre == Professeur && profs && r.Numero <= profs->NombreLogique()) {
+        if (FTrousGardes.size() <= r.Numero) FTrousGardes.resize(size_t(r.Numero) + 1);
+        TypeTrousDuProf& prof = FTrousGardes[r.Numero];
+        const bool jourUnique = contexte.OptionsEvaluation.Contains(oeAvecPlaceUnique);
+        const TypeCleTrou cle{domaine,    contexte.CoursAEvaluer.Duree,
+                              longueur16, jours,
+                              info.PlacesParJour, places,
+                              jourUnique ? contexte.CoursAEvaluerPlus.JourUnique : UINT32_MAX};
+        for (const TypeTrousGardes& g : prof.Gardes)
+            if (g.Valable && g.Cle == cle && g.Cousins == FCousinsMet) {
+                if (!g.Etendues.empty()) AValeursPlaces.InterdireEtendues(g.Etendues, 1, nullptr, DiagnoPourRessource);
+                TContrainteIndirecteCours::Finaliser(AValeursPlaces, ADomaine);
+                return;
+            }
+        gardes = &prof.Gardes[prof.Prochaine];
+        prof.Prochaine = uint8_t((prof.Prochaine + 1) % CGardesParProf);
+        gardes->Valable = false;
+        gardes->Cle = cle;
+    }
+    for (const TypeCousinTrou& c : FCousinsMet) NoterCousin(c.Place, c.Duree, TypeDomaine::DepuisBits(c.Semaines));
     for (uint32_t j = 0; j < jours && domaine != 0; ++j) {
         if (!contexte.JourEstAEvaluer(j)) continue;
         const uint32_t debut = j * info.PlacesParJour;
@@ -175,6 +208,11 @@ void TContrainteRemplacementDansTrou::Finaliser(TValeursPlaces& AValeursPlaces, 
             else
                 AValeursPlaces.InterdirePlace(hors, x, DiagRemplacementHorsTrou, DiagnoPourRessource, false, {}, 0, 0);
         }
+    }
+    if (gardes) {
+        gardes->Cousins.assign(FCousinsMet.begin(), FCousinsMet.end());
+        gardes->Etendues.assign(FEtendues.begin(), FEtendues.end());
+        gardes->Valable = true;
     }
     if (!FEtendues.empty()) AValeursPlaces.InterdireEtendues(FEtendues, 1, nullptr, DiagnoPourRessource);
     FEtendues.clear();

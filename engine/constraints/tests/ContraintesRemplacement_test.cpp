@@ -142,6 +142,25 @@ protected:
     }
 };
 
+TEST_F(RemplacementGarde, TheKeptGapsFollowTheTeachersCourses) {
+    const uint32_t p = Prof();
+    CoursPose(2, 1, {{Professeur, p}});
+    const uint32_t deplace = CoursPose(5, 1, {{Professeur, p}});
+    const uint32_t evalue = CoursAPlacer(1, {{Professeur, p}});
+    const TypeDiagnostics priorites{DiagRemplacementHorsPriorite1, DiagRemplacementHorsPriorite2};
+    EXPECT_EQ(Fermees(evalue, priorites), Sauf({3, 4}));
+    EXPECT_EQ(Fermees(evalue, priorites), Sauf({3, 4}));
+    // The course after the gap moved one place later: the gap is now too long.
+    ModifierCours(deplace, [](TypeCours& x) { x.Place = 6; });
+    EXPECT_EQ(Fermees(evalue, priorites), Sauf({}));
+    // A course of two places between them makes two gaps of one place.
+    CoursPose(4, 1, {{Professeur, p}});
+    EXPECT_EQ(Fermees(evalue, priorites), Sauf({3, 5}));
+    // Another course of the teacher, two places long, has gaps of its own.
+    EXPECT_EQ(Fermees(CoursAPlacer(2, {{Professeur, p}}), priorites), Sauf({}));
+    EXPECT_EQ(Fermees(evalue, priorites), Sauf({3, 5}));
+}
+
 TEST_F(RemplacementGarde, TheKeptPrioritiesFollowTheAvailabilities) {
     const uint32_t p = Prof();
     Dispo(GenreRessourceEnGenreArticleDispo(Professeur), p, GD_Priorite1, 3, 5);

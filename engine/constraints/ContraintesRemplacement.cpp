@@ -2,6 +2,7 @@
 
 #include "engine/constraints/ContexteContraintesCours.h"
 #include "engine/constraints/OutilsContraintes.h"
+#include "engine/foundations/TamponChangementsXi.h"
 #include "engine/grid/ValeursPlaces.h"
 #include "engine/meetings/ParcoursBaseXi.h"
 #include "foundation/product/OptionsLibrairies.h"
@@ -34,6 +35,7 @@ void TContrainteRemplacementDansTrou::Initialiser(TValeursPlaces& AValeursPlaces
     FPremierePlaceCousinSuivant.resize(places);
     FPlaceApresCousinPrecedent.resize(places);
     FNotes.assign(places, 0);
+    FCousinsMet.clear();
 }
 
 TContrainteRemplacementDansTrou::TypeVecteurSemaine& TContrainteRemplacementDansTrou::Noter(uint32_t APlace,
@@ -54,6 +56,13 @@ void TContrainteRemplacementDansTrou::Appliquer(TValeursPlaces& AValeursPlaces, 
     const TypeCours& c = *CousinCourant().Cours;
     const uint32_t P = FBaseXiBrv->XiCours()->PlaceEffective(c);
     if (P >= FNotes.size() || !contexte.JourEstAEvaluer(P / parJour)) return;
+    // Noted in Finaliser, unless the runs kept from the same cousins stand.
+    FCousinsMet.push_back({P, c.Duree, ADomaine.Bits()});
+}
+
+void TContrainteRemplacementDansTrou::NoterCousin(uint32_t P, uint32_t ADuree, const TypeDomaine& ASemaines) {
+    const TContexteContraintesCours& contexte = *ContexteCours();
+    const uint32_t parJour = contexte.InfoBase.PlacesParJour;
     const uint32_t a = contexte.CoursAEvaluer.Duree;
     const uint32_t s = P / parJour * parJour, e = s + parJour - 1;
     // Places within the day, below PlacesParJour (at most 1,440): the end q is noted only when
@@ -65,14 +74,14 @@ void TContrainteRemplacementDansTrou::Appliquer(TValeursPlaces& AValeursPlaces, 
     if (P >= a && P - a >= s) {
         TypeVecteurSemaine& v = Noter(P - a, NoteSuivant);
         PourChaqueSemaine(
-            ADomaine, [&](uint32_t w) { v[w - 1] = v[w - 1] == 0 ? p : std::min<uint16_t>(v[w - 1], p); });
+            ASemaines, [&](uint32_t w) { v[w - 1] = v[w - 1] == 0 ? p : std::min<uint16_t>(v[w - 1], p); });
     }
     // The course started at P + Duree .. e comes after the cousin's end: noted at P + Duree.
-    const uint32_t apres = P + c.Duree;
+    const uint32_t apres = P + ADuree;
     if (apres <= e && apres < FNotes.size()) {
         TypeVecteurSemaine& v = Noter(apres, NoteApres);
         const uint16_t q = uint16_t(apres - s);
-        PourChaqueSemaine(ADomaine, [&](uint32_t w) { v[w - 1] = std::max<uint16_t>(v[w - 1], q); });
+        PourChaqueSemaine(ASemaines, [&](uint32_t w) { v[w - 1] = std::max<uint16_t>(v[w - 1], q); });
     }
 }
 
@@ -92,6 +101,31 @@ void TContrainteRemplacementDansTrou::Finaliser(TValeursPlaces& AValeursPlaces, 
     // start places): a day outside any gap is a run, not a call per place.
     const bool parSuites = !coutSeul && !AValeursPlaces.Diagnostics() && AValeursPlaces.InterdictionsGroupables();
     FEtendues.clear();
+    // By runs, the teacher's runs of his last evaluation stand when they were made of the same
+    // cousins under the same key.
+    TypeTrousGardes* gardes = nullptr;
+    const TypeRessourceContexte& r = contexte.RessourceAEvaluer;
+    TXiClientServeur_* profs = FBaseXiBrv->GetTableRessource(Professeur);
+    if (parSuites && r.Genre == Professeur && profs && r.Numero <= profs->NombreLogique()) {
+        if (FTrousGardes.size() <= r.Numero) FTrousGardes.resize(size_t(r.Numero) + 1);
+        TypeTrousDuProf& prof = FTrousGardes[r.Numero];
+        const bool jourUnique = contexte.OptionsEvaluation.Contains(oeAvecPlaceUnique);
+        const TypeCleTrou cle{domaine,    contexte.CoursAEvaluer.Duree,
+                              longueur16, jours,
+                              info.PlacesParJour, places,
+                              jourUnique ? contexte.CoursAEvaluerPlus.JourUnique : UINT32_MAX};
+        for (const TypeTrousGardes& g : prof.Gardes)
+            if (g.Valable && g.Cle == cle && g.Cousins == FCousinsMet) {
+                if (!g.Etendues.empty()) AValeursPlaces.InterdireEtendues(g.Etendues, 1, nullptr, DiagnoPourRessource);
+                TContrainteIndirecteCours::Finaliser(AValeursPlaces, ADomaine);
+                return;
+            }
+        gardes = &prof.Gardes[prof.Prochaine];
+        prof.Prochaine = uint8_t((prof.Prochaine + 1) % CGardesParProf);
+        gardes->Valable = false;
+        gardes->Cle = cle;
+    }
+    for (const TypeCousinTrou& c : FCousinsMet) NoterCousin(c.Place, c.Duree, TypeDomaine::DepuisBits(c.Semaines));
     for (uint32_t j = 0; j < jours && domaine != 0; ++j) {
         if (!contexte.JourEstAEvaluer(j)) continue;
         const uint32_t debut = j * info.PlacesParJour;
@@ -175,6 +209,11 @@ void TContrainteRemplacementDansTrou::Finaliser(TValeursPlaces& AValeursPlaces, 
                 AValeursPlaces.InterdirePlace(hors, x, DiagRemplacementHorsTrou, DiagnoPourRessource, false, {}, 0, 0);
         }
     }
+    if (gardes) {
+        gardes->Cousins.assign(FCousinsMet.begin(), FCousinsMet.end());
+        gardes->Etendues.assign(FEtendues.begin(), FEtendues.end());
+        gardes->Valable = true;
+    }
     if (!FEtendues.empty()) AValeursPlaces.InterdireEtendues(FEtendues, 1, nullptr, DiagnoPourRessource);
     FEtendues.clear();
     TContrainteIndirecteCours::Finaliser(AValeursPlaces, ADomaine);
@@ -207,6 +246,41 @@ void TContraintePrioriteRemplacementProf::Appliquer(TValeursPlaces& AValeursPlac
         uint32_t Place = 0;
         TypeDomaine Semaines;
     } derniere;
+    // By runs, the teacher's runs kept from his last evaluation when nothing they read has changed.
+    TypeSuitesGardees* gardees = nullptr;
+    uint64_t tamponLu = 0;
+    if (parPlages) {
+        const uint64_t tampon = TamponChangementsTable(dispos);
+        TXiClientServeur_* profs = FBaseXiBrv->GetTableRessource(Professeur);
+        if (tampon != 0 && profs && r.Numero <= profs->NombreLogique()) {
+            if (FSuitesGardees.size() <= r.Numero) FSuitesGardees.resize(size_t(r.Numero) + 1);
+            TypeSuitesDuProf& prof = FSuitesGardees[r.Numero];
+            const bool unique = contexte.OptionsEvaluation.Contains(oeAvecPlaceUnique);
+            const uint32_t place = unique ? contexte.CoursAEvaluer.PlaceUnique : 0;
+            const bool p1 = !inactifs.Contains(DiagRemplacementHorsPriorite1);
+            const bool p2 = !inactifs.Contains(DiagRemplacementHorsPriorite2);
+            for (const TypeSuitesGardees& g : prof.Gardees)
+                if (g.Tampon == tampon && g.Table == dispos && g.Domaine == ADomaine && g.Places == places &&
+                    g.ParJour == parJour && g.PlaceUnique == unique && g.Place == place && g.Priorite1 == p1 &&
+                    g.Priorite2 == p2) {
+                    if (!g.Etendues.empty())
+                        AValeursPlaces.InterdireEtendues(g.Etendues, duree, masque, DiagnoPourRessource);
+                    return;
+                }
+            gardees = &prof.Gardees[prof.Prochaine];
+            prof.Prochaine = uint8_t((prof.Prochaine + 1) % CSuitesParProf);
+            gardees->Tampon = 0;
+            gardees->Table = dispos;
+            gardees->Domaine = ADomaine;
+            gardees->Places = places;
+            gardees->ParJour = parJour;
+            gardees->PlaceUnique = unique;
+            gardees->Place = place;
+            gardees->Priorite1 = p1;
+            gardees->Priorite2 = p2;
+            tamponLu = tampon;
+        }
+    }
     // By runs, both priorities' runs are forbidden in one pass: a teacher without priority rows
     // has every place forbidden under both causes, each place then written once.
     FEtendues.clear();
@@ -252,6 +326,11 @@ void TContraintePrioriteRemplacementProf::Appliquer(TValeursPlaces& AValeursPlac
     // place-by-place walk does; as the run's last element, it is written in the same pass.
     if (derniere.Diagnostic != DiagAucun)
         FEtendues.push_back({derniere.Semaines, derniere.Place, derniere.Place, derniere.Diagnostic, true, 0});
+    // Stamped once made, with the stamp the table had when the walk read it.
+    if (gardees) {
+        gardees->Etendues.assign(FEtendues.begin(), FEtendues.end());
+        gardees->Tampon = tamponLu;
+    }
     if (!FEtendues.empty()) AValeursPlaces.InterdireEtendues(FEtendues, duree, masque, DiagnoPourRessource);
     FEtendues.clear();
 }

@@ -44,6 +44,41 @@ private:
 
     // The place's vector of that kind, emptied when the place is first noted with it.
     TypeVecteurSemaine& Noter(uint32_t APlace, uint8_t ANote);
+    // The notes of one cousin met by Appliquer: at its place P, of its length, in its weeks.
+    void NoterCousin(uint32_t APlace, uint32_t ADuree, const TypeDomaine& ASemaines);
+
+    // What Finaliser's runs are made of besides the cousins: equal keys and equal cousins make
+    // equal runs.
+    struct TypeCleTrou {
+        uint64_t Domaine = 0;
+        uint32_t Duree = 0, Longueur = 0, Jours = 0, ParJour = 0, Places = 0;
+        uint32_t JourUnique = 0; // UINT32_MAX when every day is evaluated
+        bool operator==(const TypeCleTrou&) const = default;
+    };
+    // A cousin as Appliquer met it: its place, its length and its weeks' bits.
+    struct TypeCousinTrou {
+        uint32_t Place = 0, Duree = 0;
+        uint64_t Semaines = 0;
+        bool operator==(const TypeCousinTrou&) const = default;
+    };
+    // By teacher number, the runs of his last evaluation by runs, with what they were made of.
+    struct TypeTrousGardes {
+        bool Valable = false;
+        TypeCleTrou Cle;
+        std::vector<TypeCousinTrou> Cousins;
+        std::vector<TypeEtendueInterdite> Etendues;
+    };
+    // The cousins met by this walk, noted in Finaliser: kept runs made of the same ones are
+    // taken as they are.
+    std::vector<TypeCousinTrou> FCousinsMet;
+    // A teacher's courses differ in their weeks, length and cousins (a course is not its own):
+    // the last few are kept, the oldest replaced.
+    static constexpr size_t CGardesParProf = 4;
+    struct TypeTrousDuProf {
+        std::array<TypeTrousGardes, CGardesParProf> Gardes;
+        uint8_t Prochaine = 0;
+    };
+    std::vector<TypeTrousDuProf> FTrousGardes;
 
     // Per place of the week, between Initialiser and Finaliser; kept sized between evaluations.
     // A cousin is noted at one place of its day only, and Finaliser carries the notes over the
@@ -75,4 +110,24 @@ private:
     std::vector<TypeDomaine> FSemainesParPlace;
     // The runs of both priorities, forbidden in one pass; emptied, not freed.
     std::vector<TypeEtendueInterdite> FEtendues;
+    // By teacher number, the runs made at his last evaluation by runs: they read nothing but
+    // his rows of the availabilities table, the weeks evaluated, the places evaluated and the
+    // priorities active, and stand while the table's stamp and those are unchanged.
+    struct TypeSuitesGardees {
+        uint64_t Tampon = 0; // 0: nothing kept
+        const void* Table = nullptr;
+        TypeDomaine Domaine;
+        uint32_t Places = 0, ParJour = 0;
+        bool PlaceUnique = false;
+        uint32_t Place = 0; // the single place evaluated, when PlaceUnique
+        bool Priorite1 = false, Priorite2 = false;
+        std::vector<TypeEtendueInterdite> Etendues;
+    };
+    // A teacher's courses differ in their weeks: the last few are kept, the oldest replaced.
+    static constexpr size_t CSuitesParProf = 4;
+    struct TypeSuitesDuProf {
+        std::array<TypeSuitesGardees, CSuitesParProf> Gardees;
+        uint8_t Prochaine = 0;
+    };
+    std::vector<TypeSuitesDuProf> FSuitesGardees;
 };

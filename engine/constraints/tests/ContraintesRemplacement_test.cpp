@@ -125,6 +125,57 @@ TEST_F(Remplacement, APriorityRowHoldsOnlyInItsWeeks) {
     EXPECT_TRUE(Diags(4, 11).Contains(DiagRemplacementHorsPriorite1));
 }
 
+// Without diagnostics the set keeps each teacher's runs between evaluations: they must follow
+// what they were made of. The start places of day 0 closed in week 1, evaluated that way.
+class RemplacementGarde : public Remplacement {
+protected:
+    ListePlaces Fermees(uint32_t ACours, const TypeDiagnostics& AInactifs) {
+        if (!G_JeuDeContraintesSubstituts) CreerJeuDeContraintesCours(G_JeuDeContraintesSubstituts, Info, true);
+        TValeursPlaces grille(Info);
+        G_JeuDeContraintesSubstituts->AppliquerContraintesCoursNumero(
+            ACours, CDomainePlein, meEvaluerCoursPlacesPossibles, false, AInactifs + CDiagnosticsPresenceSubstitut,
+            grille);
+        ListePlaces p;
+        for (uint32_t s = 0; s < Info.PlacesParJour; ++s)
+            if (!grille.Possible(1, s)) p.push_back(s);
+        return p;
+    }
+};
+
+TEST_F(RemplacementGarde, TheKeptGapsFollowTheTeachersCourses) {
+    const uint32_t p = Prof();
+    CoursPose(2, 1, {{Professeur, p}});
+    const uint32_t deplace = CoursPose(5, 1, {{Professeur, p}});
+    const uint32_t evalue = CoursAPlacer(1, {{Professeur, p}});
+    const TypeDiagnostics priorites{DiagRemplacementHorsPriorite1, DiagRemplacementHorsPriorite2};
+    EXPECT_EQ(Fermees(evalue, priorites), Sauf({3, 4}));
+    EXPECT_EQ(Fermees(evalue, priorites), Sauf({3, 4}));
+    // The course after the gap moved one place later: the gap is now too long.
+    ModifierCours(deplace, [](TypeCours& x) { x.Place = 6; });
+    EXPECT_EQ(Fermees(evalue, priorites), Sauf({}));
+    // A course of two places between them makes two gaps of one place.
+    CoursPose(4, 1, {{Professeur, p}});
+    EXPECT_EQ(Fermees(evalue, priorites), Sauf({3, 5}));
+    // Another course of the teacher, two places long, has gaps of its own.
+    EXPECT_EQ(Fermees(CoursAPlacer(2, {{Professeur, p}}), priorites), Sauf({}));
+    EXPECT_EQ(Fermees(evalue, priorites), Sauf({3, 5}));
+}
+
+TEST_F(RemplacementGarde, TheKeptPrioritiesFollowTheAvailabilities) {
+    const uint32_t p = Prof();
+    Dispo(GenreRessourceEnGenreArticleDispo(Professeur), p, GD_Priorite1, 3, 5);
+    const uint32_t evalue = CoursAPlacer(1, {{Professeur, p}});
+    const TypeDiagnostics seule1{DiagRemplacementHorsTrou, DiagRemplacementHorsPriorite2};
+    EXPECT_EQ(Fermees(evalue, seule1), Sauf({3, 4, 5}));
+    EXPECT_EQ(Fermees(evalue, seule1), Sauf({3, 4, 5}));
+    Dispo(GenreRessourceEnGenreArticleDispo(Professeur), p, GD_Priorite1, 7, 8);
+    EXPECT_EQ(Fermees(evalue, seule1), Sauf({3, 4, 5, 7, 8}));
+    // The other priority active: its rows are read, not the kept runs of the first one alone.
+    EXPECT_EQ(Fermees(evalue, TypeDiagnostics{DiagRemplacementHorsTrou}), Sauf({}));
+    Dispo(GenreRessourceEnGenreArticleDispo(Professeur), p, GD_Priorite2, 4, 8);
+    EXPECT_EQ(Fermees(evalue, TypeDiagnostics{DiagRemplacementHorsTrou}), Sauf({4, 5, 7, 8}));
+}
+
 // ---------------------------------------------------------------------------------------------
 // The model: a substitute course starting at a place must have a course of the teacher ending at
 // or before it that day and one starting after it ends, no further apart than the course and

@@ -28,6 +28,19 @@
 
 namespace {
 
+class TFenetreGalerie : public QWidget, public TAvecSkinnable<TVqCustomSkinnable> {
+public:
+    explicit TFenetreGalerie(TVqbsSkinData* ASkin) : TAvecSkinnable(this) {
+        setAutoFillBackground(true);
+        FVqSkinInformations.SetOnInitialiseSkinData([this](TVqbsSkinData* S) {
+            QPalette p = palette();
+            p.setColor(QPalette::Window, VersQColor(S->SkinJeuxCouleurs().CouleurLight));
+            setPalette(p);
+        });
+        SetVqSkinData(ASkin);
+    }
+};
+
 // Places controls one under the other in a column.
 class TColonne {
 public:
@@ -378,15 +391,7 @@ bool EnregistrerFenetreGalerie(QWidget& AFenetre, const QString& AChemin) {
     return EcrireImageGalerie(AFenetre.grab().toImage(), AChemin);
 }
 
-TFenetreGalerie::TFenetreGalerie(TVqbsSkinData* ASkin) : TAvecSkinnable(this) {
-    setAutoFillBackground(true);
-    FVqSkinInformations.SetOnInitialiseSkinData([this](TVqbsSkinData* S) {
-        QPalette p = palette();
-        p.setColor(QPalette::Window, VersQColor(S->SkinJeuxCouleurs().CouleurLight));
-        setPalette(p);
-    });
-    SetVqSkinData(ASkin);
-}
+std::unique_ptr<QWidget> FenetreGalerie(TVqbsSkinData* ASkin) { return std::make_unique<TFenetreGalerie>(ASkin); }
 
 QLabel* TitreGalerie(QWidget* AParent, const QString& ATexte, int AX, int AY) {
     auto* titre = new QLabel(ATexte, AParent);

@@ -2,17 +2,16 @@
 // The galleries of the screenshots: windows of the controls rendered offscreen to PNG files,
 // for a person to look at (scripts/screenshots).
 
-#include "ui/controls/Skinnable.h"
-
 #include <QImage>
 #include <QString>
-#include <QWidget>
 
 #include <functional>
 #include <initializer_list>
+#include <memory>
 
 class QAction;
 class QLabel;
+class QWidget;
 class TFormServeurPrincipal;
 class TVqbsSkinData;
 
@@ -42,10 +41,7 @@ bool RendreGalerieC89(const QString& ADossier);
 bool RendreGalerieC87(const QString& ADossier);
 
 // A window of the galleries: it holds the skin data its controls find, on the skin's light colour.
-class TFenetreGalerie : public QWidget, public TAvecSkinnable<TVqCustomSkinnable> {
-public:
-    explicit TFenetreGalerie(TVqbsSkinData* ASkin);
-};
+std::unique_ptr<QWidget> FenetreGalerie(TVqbsSkinData* ASkin);
 // A bold title at (AX, AY) of AParent.
 QLabel* TitreGalerie(QWidget* AParent, const QString& ATexte, int AX, int AY);
 

@@ -24,6 +24,8 @@
 #include <QLabel>
 #include <QPainter>
 
+#include <memory>
+
 // A namespace of its own: the folder's files are compiled together.
 namespace c81 {
 
@@ -58,7 +60,8 @@ public:
 bool RendreCalendriers(TVqbsSkinData& ASkin, const QString& ADossier, const QString& ASuffixe) {
     bool fait = true;
     {
-        TFenetreGalerie fenetre(&ASkin);
+        const std::unique_ptr<QWidget> possedee = FenetreGalerie(&ASkin);
+        QWidget& fenetre = *possedee;
         fenetre.resize(470, 215);
         TitreGalerie(&fenetre, QStringLiteral("Calendrier : jours interdits, dates marquées"), 10, 8);
         auto* simple = new TVqbsSkinMonthCalendar(&fenetre);
@@ -77,7 +80,8 @@ bool RendreCalendriers(TVqbsSkinData& ASkin, const QString& ADossier, const QStr
     }
     {
         // The date edit with its drop-down open under it.
-        TFenetreGalerie fenetre(&ASkin);
+        const std::unique_ptr<QWidget> possedee = FenetreGalerie(&ASkin);
+        QWidget& fenetre = *possedee;
         fenetre.resize(330, 250);
         TitreGalerie(&fenetre, QStringLiteral("Saisie de date, calendrier ouvert"), 10, 8);
         auto* libelle = new QLabel(QStringLiteral("Date du conseil :"), &fenetre);
@@ -106,7 +110,8 @@ bool RendreCalendriers(TVqbsSkinData& ASkin, const QString& ADossier, const QStr
 }
 
 bool RendrePages(TVqbsSkinData& ASkin, const QString& AChemin) {
-    TFenetreGalerie fenetre(&ASkin);
+    const std::unique_ptr<QWidget> possedee = FenetreGalerie(&ASkin);
+    QWidget& fenetre = *possedee;
     fenetre.resize(560, 230);
     TitreGalerie(&fenetre, QStringLiteral("Onglets : dessinés par la bibliothèque, défilants"), 10, 8);
     auto* pages = new TVqbsSkinPageControl(&fenetre);
@@ -145,7 +150,8 @@ bool RendrePages(TVqbsSkinData& ASkin, const QString& AChemin) {
 
 bool RendreGroupes(TVqbsSkinData& ASkin, const QString& AChemin) {
     DefinirLecteurVerrMaj([] { return true; });
-    TFenetreGalerie fenetre(&ASkin);
+    const std::unique_ptr<QWidget> possedee = FenetreGalerie(&ASkin);
+    QWidget& fenetre = *possedee;
     fenetre.resize(560, 282);
     TitreGalerie(&fenetre, QStringLiteral("Cadres de groupe : actif, inactif (et tout leur contenu)"), 10, 8);
     const auto groupe = [&](int AX, bool AActif) {
@@ -197,7 +203,8 @@ bool RendreGroupes(TVqbsSkinData& ASkin, const QString& AChemin) {
 
 // A list of teachers with two lines selected and a cell being edited.
 bool RendreListe(TVqbsSkinData& ASkin, const QString& AChemin) {
-    TFenetreGalerie fenetre(&ASkin);
+    const std::unique_ptr<QWidget> possedee = FenetreGalerie(&ASkin);
+    QWidget& fenetre = *possedee;
     fenetre.resize(520, 260);
     TitreGalerie(&fenetre, QStringLiteral("Liste : lignes sélectionnées, cellule en édition"), 10, 8);
     auto* liste = new TTlxStringList(&fenetre);

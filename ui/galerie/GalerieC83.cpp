@@ -56,7 +56,8 @@ void TaperHeureGalerie(QWidget* AChamp) {
 
 // A list of classes with an hour being typed in place over one of its cells.
 bool RendreSaisieEnPlace(TVqbsSkinData* ASkin, const QString& AChemin) {
-    TFenetreGalerie fenetre(ASkin);
+    const std::unique_ptr<QWidget> possedee = FenetreGalerie(ASkin);
+    QWidget& fenetre = *possedee;
     fenetre.resize(400, 180);
     auto* liste = new TTlxStringList(&fenetre);
     liste->setGeometry(10, 10, 380, 160);
@@ -117,7 +118,8 @@ bool RendreSaisieEnPlace(TVqbsSkinData* ASkin, const QString& AChemin) {
 
 // A skinned list of pupils: buttons, counters, two sort keys, two lines selected, scrolled.
 bool RendreListeSkinnee(TVqbsSkinData* ASkin, const QString& AChemin) {
-    TFenetreGalerie fenetre(ASkin);
+    const std::unique_ptr<QWidget> possedee = FenetreGalerie(ASkin);
+    QWidget& fenetre = *possedee;
     fenetre.resize(460, 260);
     auto* liste = new TVqSkinListe(&fenetre);
     liste->setGeometry(10, 10, 440, 240);

@@ -21,6 +21,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 
+#include <memory>
 #include <utility>
 
 // A namespace of its own: the folder's files are compiled together.
@@ -29,7 +30,8 @@ namespace c85 {
 // Days as columns, half-hours from 8:00 as rows, the hours written on the row lines; the
 // owner's availability drawn in each cell.
 bool RendreDisponibilites(TVqbsSkinData& ASkin, const QString& AChemin) {
-    TFenetreGalerie fenetre(&ASkin);
+    const std::unique_ptr<QWidget> possedee = FenetreGalerie(&ASkin);
+    QWidget& fenetre = *possedee;
     fenetre.resize(520, 400);
     TitreGalerie(&fenetre, QStringLiteral("Disponibilités standard du professeur"), 12, 8);
     auto* grille = new TVqCustomGrille(&fenetre);
@@ -70,7 +72,8 @@ TypeDomaine Plage(int a, int b) {
 // The week-set editor in the export dialog's setting, in the periods mode and in the months
 // mode.
 bool RendreEditeurs(TVqbsSkinData& ASkin, const QString& AChemin) {
-    TFenetreGalerie fenetre(&ASkin);
+    const std::unique_ptr<QWidget> possedee = FenetreGalerie(&ASkin);
+    QWidget& fenetre = *possedee;
     fenetre.resize(760, 330);
     auto editeur = [&](int AY, const QString& ATitre, TypeModeEditionCustomDomaine AMode) {
         TitreGalerie(&fenetre, ATitre, 12, AY);
@@ -114,7 +117,8 @@ bool RendreEditeurs(TVqbsSkinData& ASkin, const QString& AChemin) {
 // The marks a caller may put on the weeks, the label typed in place, the value field and the
 // button and lock areas; the form's colours with notes and calendar weeks; a character per week.
 bool RendreMarques(TVqbsSkinData& ASkin, const QString& AChemin) {
-    TFenetreGalerie fenetre(&ASkin);
+    const std::unique_ptr<QWidget> possedee = FenetreGalerie(&ASkin);
+    QWidget& fenetre = *possedee;
     fenetre.resize(760, 300);
     auto editeur = [&](int AY, const QString& ATitre, int AHauteur) {
         TitreGalerie(&fenetre, ATitre, 12, AY);
@@ -181,7 +185,8 @@ bool RendreMarques(TVqbsSkinData& ASkin, const QString& AChemin) {
 // The items an exported event may show: plain boxes ordered among themselves, their details
 // linked boxes or radio buttons; one item unticked greys its details.
 bool RendreArbre(TVqbsSkinData& ASkin, const QString& AChemin) {
-    TFenetreGalerie fenetre(&ASkin);
+    const std::unique_ptr<QWidget> possedee = FenetreGalerie(&ASkin);
+    QWidget& fenetre = *possedee;
     fenetre.resize(360, 330);
     TitreGalerie(&fenetre, QStringLiteral("Contenu des événements exportés"), 12, 8);
     auto* arbre = new TVqSkinTreeControl(&fenetre);
@@ -210,7 +215,8 @@ bool RendreArbre(TVqbsSkinData& ASkin, const QString& AChemin) {
 
 // The fixed-point field and the duration field in both text modes.
 bool RendreChamps(TVqbsSkinData& ASkin, const QString& AChemin) {
-    TFenetreGalerie fenetre(&ASkin);
+    const std::unique_ptr<QWidget> possedee = FenetreGalerie(&ASkin);
+    QWidget& fenetre = *possedee;
     fenetre.resize(360, 150);
     auto ligne = [&](int AY, const QString& ATexte, QLineEdit* AChamp) {
         auto* l = new QLabel(ATexte, &fenetre);
@@ -255,7 +261,8 @@ struct TActionNouveau : TypeActionCustom {
 
 // A selection list with ticks beside the selection window popped up by a control.
 bool RendreSelection(TVqbsSkinData& ASkin, const QString& AChemin) {
-    TFenetreGalerie fenetre(&ASkin);
+    const std::unique_ptr<QWidget> possedee = FenetreGalerie(&ASkin);
+    QWidget& fenetre = *possedee;
     fenetre.resize(580, 320);
     TitreGalerie(&fenetre, QStringLiteral("Liste à cocher"), 12, 8);
     TContenuMatieres matieres;

@@ -107,21 +107,19 @@ void TContrainteRemplacementDansTrou::Finaliser(TValeursPlaces& AValeursPlaces, 
     const TypeRessourceContexte& r = contexte.RessourceAEvaluer;
     TXiClientServeur_* profs = FBaseXiBrv->GetTableRessource(Professeur);
     if (parSuites && r.Genre == Professeur && profs && r.Numero <= profs->NombreLogique()) {
-        if (FTrousGardes.size() <= r.Numero) FTrousGardes.resize(size_t(r.Numero) + 1);
-        TypeTrousDuProf& prof = FTrousGardes[r.Numero];
+        auto& prof = TDerniersGardesProf<TypeTrousGardes>::DuProf(FTrousGardes, r.Numero);
         const bool jourUnique = contexte.OptionsEvaluation.Contains(oeAvecPlaceUnique);
         const TypeCleTrou cle{domaine,    contexte.CoursAEvaluer.Duree,
                               longueur16, jours,
                               info.PlacesParJour, places,
                               jourUnique ? contexte.CoursAEvaluerPlus.JourUnique : UINT32_MAX};
-        for (const TypeTrousGardes& g : prof.Gardes)
+        for (const TypeTrousGardes& g : prof.Entrees)
             if (g.Valable && g.Cle == cle && g.Cousins == FCousinsMet) {
                 if (!g.Etendues.empty()) AValeursPlaces.InterdireEtendues(g.Etendues, 1, nullptr, DiagnoPourRessource);
                 TContrainteIndirecteCours::Finaliser(AValeursPlaces, ADomaine);
                 return;
             }
-        gardes = &prof.Gardes[prof.Prochaine];
-        prof.Prochaine = uint8_t((prof.Prochaine + 1) % CGardesParProf);
+        gardes = &prof.Remplacer();
         gardes->Valable = false;
         gardes->Cle = cle;
     }
@@ -253,13 +251,12 @@ void TContraintePrioriteRemplacementProf::Appliquer(TValeursPlaces& AValeursPlac
         const uint64_t tampon = TamponChangementsTable(dispos);
         TXiClientServeur_* profs = FBaseXiBrv->GetTableRessource(Professeur);
         if (tampon != 0 && profs && r.Numero <= profs->NombreLogique()) {
-            if (FSuitesGardees.size() <= r.Numero) FSuitesGardees.resize(size_t(r.Numero) + 1);
-            TypeSuitesDuProf& prof = FSuitesGardees[r.Numero];
+            auto& prof = TDerniersGardesProf<TypeSuitesGardees>::DuProf(FSuitesGardees, r.Numero);
             const bool unique = contexte.OptionsEvaluation.Contains(oeAvecPlaceUnique);
             const uint32_t place = unique ? contexte.CoursAEvaluer.PlaceUnique : 0;
             const bool p1 = !inactifs.Contains(DiagRemplacementHorsPriorite1);
             const bool p2 = !inactifs.Contains(DiagRemplacementHorsPriorite2);
-            for (const TypeSuitesGardees& g : prof.Gardees)
+            for (const TypeSuitesGardees& g : prof.Entrees)
                 if (g.Tampon == tampon && g.Table == dispos && g.Domaine == ADomaine && g.Places == places &&
                     g.ParJour == parJour && g.PlaceUnique == unique && g.Place == place && g.Priorite1 == p1 &&
                     g.Priorite2 == p2) {
@@ -267,8 +264,7 @@ void TContraintePrioriteRemplacementProf::Appliquer(TValeursPlaces& AValeursPlac
                         AValeursPlaces.InterdireEtendues(g.Etendues, duree, masque, DiagnoPourRessource);
                     return;
                 }
-            gardees = &prof.Gardees[prof.Prochaine];
-            prof.Prochaine = uint8_t((prof.Prochaine + 1) % CSuitesParProf);
+            gardees = &prof.Remplacer();
             gardees->Tampon = 0;
             gardees->Table = dispos;
             gardees->Domaine = ADomaine;

@@ -21,6 +21,26 @@
 #include <cstdint>
 #include <vector>
 
+// A teacher's last few kept entries: his courses differ in their weeks, length and cousins, so
+// that one entry would rarely serve the next evaluation. The oldest is replaced.
+template <class T>
+struct TDerniersGardesProf {
+    static constexpr size_t Nombre = 4;
+    std::array<T, Nombre> Entrees;
+    uint8_t Prochaine = 0;
+    // The oldest entry, to be filled; the next call gives the one after it.
+    T& Remplacer() {
+        T& e = Entrees[Prochaine];
+        Prochaine = uint8_t((Prochaine + 1) % Nombre);
+        return e;
+    }
+    // The entries of teacher ANumero in A, made when missing.
+    static TDerniersGardesProf& DuProf(std::vector<TDerniersGardesProf>& A, uint32_t ANumero) {
+        if (A.size() <= ANumero) A.resize(size_t(ANumero) + 1);
+        return A[ANumero];
+    }
+};
+
 class TContrainteRemplacementDansTrou : public TContrainteIndirecteCours {
     TLX_CLASS(TContrainteRemplacementDansTrou, TContrainteIndirecteCours)
 public:
@@ -61,7 +81,7 @@ private:
         uint64_t Semaines = 0;
         bool operator==(const TypeCousinTrou&) const = default;
     };
-    // By teacher number, the runs of his last evaluation by runs, with what they were made of.
+    // The runs of one of his evaluations by runs, with what they were made of.
     struct TypeTrousGardes {
         bool Valable = false;
         TypeCleTrou Cle;
@@ -71,14 +91,8 @@ private:
     // The cousins met by this walk, noted in Finaliser: kept runs made of the same ones are
     // taken as they are.
     std::vector<TypeCousinTrou> FCousinsMet;
-    // A teacher's courses differ in their weeks, length and cousins (a course is not its own):
-    // the last few are kept, the oldest replaced.
-    static constexpr size_t CGardesParProf = 4;
-    struct TypeTrousDuProf {
-        std::array<TypeTrousGardes, CGardesParProf> Gardes;
-        uint8_t Prochaine = 0;
-    };
-    std::vector<TypeTrousDuProf> FTrousGardes;
+    // By teacher number, his last few.
+    std::vector<TDerniersGardesProf<TypeTrousGardes>> FTrousGardes;
 
     // Per place of the week, between Initialiser and Finaliser; kept sized between evaluations.
     // A cousin is noted at one place of its day only, and Finaliser carries the notes over the
@@ -110,7 +124,7 @@ private:
     std::vector<TypeDomaine> FSemainesParPlace;
     // The runs of both priorities, forbidden in one pass; emptied, not freed.
     std::vector<TypeEtendueInterdite> FEtendues;
-    // By teacher number, the runs made at his last evaluation by runs: they read nothing but
+    // The runs made at one of his evaluations by runs: they read nothing but
     // his rows of the availabilities table, the weeks evaluated, the places evaluated and the
     // priorities active, and stand while the table's stamp and those are unchanged.
     struct TypeSuitesGardees {
@@ -123,11 +137,6 @@ private:
         bool Priorite1 = false, Priorite2 = false;
         std::vector<TypeEtendueInterdite> Etendues;
     };
-    // A teacher's courses differ in their weeks: the last few are kept, the oldest replaced.
-    static constexpr size_t CSuitesParProf = 4;
-    struct TypeSuitesDuProf {
-        std::array<TypeSuitesGardees, CSuitesParProf> Gardees;
-        uint8_t Prochaine = 0;
-    };
-    std::vector<TypeSuitesDuProf> FSuitesGardees;
+    // By teacher number, his last few.
+    std::vector<TDerniersGardesProf<TypeSuitesGardees>> FSuitesGardees;
 };

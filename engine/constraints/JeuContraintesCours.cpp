@@ -832,20 +832,18 @@ const std::vector<uint32_t>& TJeuDeContraintesCours::CousinsDeRessource(TypeGenr
                             !(filtre.OptimiserPeres && filtre.ModePartiesFantomes);
             const uint64_t feries = FPourSubstitut ? FGenerationJoursFeries : 0;
             const uint64_t semainesFeries = FPourSubstitut ? FDomainePourCache.Bits() : 0;
-            if (gardable)
-                for (TypeRechercheGardee& r : gardes->Recherches)
-                    if (r.Valable && r.Evalue == filtre.Evalue && r.Semaines == semaines &&
-                        r.OptimiserPeres == filtre.OptimiserPeres &&
-                        r.ModesHomogenes == filtre.ModesHomogenes && r.JoursFeries == feries &&
-                        r.SemainesFeries == semainesFeries &&
-                        std::all_of(r.Peres.begin(), r.Peres.end(), [&](uint32_t APere) {
-                            return articles && articles->Article(APere) <= r.TamponCours;
-                        })) {
-                        if (r.Present) NombreRelationsFusionnees = 1;
-                        if (profiler) FProfilRechercheCousinsRessource->Stopper();
-                        FRechercheCourante = &r;
-                        return r.Cousins;
-                    }
+            if (TypeRechercheGardee& r = gardes->Recherche;
+                gardable && r.Valable && r.Evalue == filtre.Evalue && r.Semaines == semaines &&
+                r.OptimiserPeres == filtre.OptimiserPeres && r.ModesHomogenes == filtre.ModesHomogenes &&
+                r.JoursFeries == feries && r.SemainesFeries == semainesFeries &&
+                std::all_of(r.Peres.begin(), r.Peres.end(), [&](uint32_t APere) {
+                    return articles && articles->Article(APere) <= r.TamponCours;
+                })) {
+                if (r.Present) NombreRelationsFusionnees = 1;
+                if (profiler) FProfilRechercheCousinsRessource->Stopper();
+                FRechercheCourante = &r;
+                return r.Cousins;
+            }
             // Each resource's lists lie apart and have gone cold since its last evaluation: all
             // their lines are asked for at once, so that the loop below does not wait on them
             // one after the other.
@@ -908,11 +906,9 @@ const std::vector<uint32_t>& TJeuDeContraintesCours::CousinsDeRessource(TypeGenr
             // As the walk of the links leaves it.
             if (present) NombreRelationsFusionnees = 1;
             if (gardable) {
-                // Copied into the oldest kept search (whose lists keep their storage), which the
+                // Copied into the kept search (whose lists keep their storage), which the
                 // preparation that follows fills.
-                TypeRechercheGardee& recherche = gardes->Recherches[gardes->ProchaineRecherche];
-                gardes->ProchaineRecherche =
-                    uint8_t((gardes->ProchaineRecherche + 1) % TypeCousinsGardes::CRecherchesGardees);
+                TypeRechercheGardee& recherche = gardes->Recherche;
                 recherche.Cousins.assign(FCousins.begin(), FCousins.end());
                 recherche.Cours.assign(FCoursDesCousins.begin(), FCoursDesCousins.end());
                 recherche.Valable = true;
@@ -1000,7 +996,7 @@ TJeuDeContraintesCours::CousinsGardes(TypeGenreRessource AGenre, uint32_t ANumer
     }
     // Made again in place: the lists keep their storage.
     static std::vector<TypeCoursEtSemainesRelation> lus;
-    gardes.OublierRecherches();
+    gardes.OublierRecherche();
     gardes.Existe = TRechercheCousins::LiensCousins(b, AGenre, ANumero, true, lus);
     gardes.Liens.clear();
     gardes.Candidats.clear();
@@ -1041,7 +1037,7 @@ void TJeuDeContraintesCours::LireCandidats(TypeCousinsGardes& AGardes, uint64_t 
         TypeLienCousinGarde& e = AGardes.Liens[i];
         if (articles && articles->Article(e.Cours) <= lu) continue;
         // A candidate read again may answer otherwise: the kept search no longer stands.
-        AGardes.OublierRecherches();
+        AGardes.OublierRecherche();
         TypeCoursCandidat& c = AGardes.Candidats[i].Candidat;
         c = cours->Existe(e.Cours)
                 ? CoursCandidat(*static_cast<const TypeCours*>(cours->RecordDe(e.Cours)), FPourSubstitut)

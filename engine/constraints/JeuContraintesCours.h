@@ -389,16 +389,12 @@ private:
         uint64_t TamponCours = 0;
         // A room below a room group: the topmost group, whose entry stands for this one's.
         uint32_t Racine = 0;
-        // The last searches kept, each for its own fields, the oldest replaced. One: each kept
-        // search holds a copy of its list and prepared cousins, and a few more (which a room
-        // group's entry, searched for the courses of all its rooms, would use) cost more memory
-        // per course than the placement allows its caches.
-        static constexpr size_t CRecherchesGardees = 1;
-        std::array<TypeRechercheGardee, CRecherchesGardees> Recherches;
-        uint8_t ProchaineRecherche = 0;
-        void OublierRecherches() {
-            for (TypeRechercheGardee& r : Recherches) r.Valable = false;
-        }
+        // The last search kept, replaced by the next one kept. Only one: a kept search holds a
+        // copy of its list and prepared cousins, and a few more (which a room group's entry,
+        // searched for the courses of all its rooms, would use) cost more memory per course
+        // than the placement allows its caches.
+        TypeRechercheGardee Recherche;
+        void OublierRecherche() { Recherche.Valable = false; }
     };
     // The entry of the resource, brought up to date; null when the tables cannot be followed.
     TypeCousinsGardes* CousinsGardes(TypeGenreRessource AGenre, uint32_t ANumero);

@@ -826,6 +826,17 @@ public:
         B->ParametresGrille()->ChargerDecoupage(5, 2);
         return InfoGrilleEssai(5, 10);
     }
+    // A school drawn by AAlea with varied states and ADisponibilites availabilities per resource,
+    // then the scoring's options drawn between -50 and 50.
+    TEcoleAleatoire EcoleEtOptions(std::mt19937& AAlea, uint32_t ADisponibilites) {
+        TypeTailleEcoleAleatoire taille;
+        taille.EtatsVaries = true;
+        taille.DisponibilitesParRessource = ADisponibilites;
+        TEcoleAleatoire ecole = GenererEcoleAleatoire(*this, AAlea, taille);
+        for (TypeGenreOption k : TEnumInfo<TypeGenreOption>::Valeurs)
+            Calculateur()->SetOptionCalcul(k, int32_t(AAlea() % 101) - 50);
+        return ecole;
+    }
 };
 
 // Dense random days (courses, unavailable places, wishes, the twin week), every places-per-
@@ -997,12 +1008,7 @@ TEST_F(EvaluationRessourceAleatoire, AppliquerGivesEachWeekItsOwnPlaceValues) {
     for (uint32_t graine = 1; graine <= 6; ++graine) {
         SCOPED_TRACE(graine);
         std::mt19937 alea(100 + graine);
-        TypeTailleEcoleAleatoire taille;
-        taille.EtatsVaries = true;
-        taille.DisponibilitesParRessource = 3;
-        const TEcoleAleatoire ecole = GenererEcoleAleatoire(*this, alea, taille);
-        for (TypeGenreOption k : TEnumInfo<TypeGenreOption>::Valeurs)
-            Calculateur()->SetOptionCalcul(k, int32_t(alea() % 101) - 50);
+        const TEcoleAleatoire ecole = EcoleEtOptions(alea, 3);
         const uint32_t duree = 1 + alea() % 3;
         const uint32_t cours = UnCours(CoursSimple, 0, 0, duree);
         std::vector<TypeDomaine> decalages;
@@ -1043,12 +1049,7 @@ TEST_F(EvaluationRessourceAleatoire, KeptScoresFollowTheRecordsAndTheSettings) {
     const TypeInfoGrilleCalcul info = PreparerGrilleEntiere();
     const TypeDomaine semaines = SemainesEssai({1, 2, 3, 4, 5, 6});
     std::mt19937 alea(7);
-    TypeTailleEcoleAleatoire taille;
-    taille.EtatsVaries = true;
-    taille.DisponibilitesParRessource = 2;
-    const TEcoleAleatoire ecole = GenererEcoleAleatoire(*this, alea, taille);
-    for (TypeGenreOption k : TEnumInfo<TypeGenreOption>::Valeurs)
-        Calculateur()->SetOptionCalcul(k, int32_t(alea() % 101) - 50);
+    const TEcoleAleatoire ecole = EcoleEtOptions(alea, 2);
     const uint32_t duree = 2;
     const uint32_t cours = UnCours(CoursSimple, 0, 0, duree);
     const TMasqueCours masque(std::vector<TypeDomaine>{CDomainePlein, SemainesEssai({1, 2, 5})});
@@ -1121,12 +1122,7 @@ TEST_F(EvaluationRessourceAleatoire, KeptScoresFollowTheRecordsAndTheSettings) {
 TEST_F(EvaluationRessourceAleatoire, AppliquerOverTheWholeYear) {
     const TypeInfoGrilleCalcul info = PreparerGrilleEntiere();
     std::mt19937 alea(31);
-    TypeTailleEcoleAleatoire taille;
-    taille.EtatsVaries = true;
-    taille.DisponibilitesParRessource = 3;
-    const TEcoleAleatoire ecole = GenererEcoleAleatoire(*this, alea, taille);
-    for (TypeGenreOption k : TEnumInfo<TypeGenreOption>::Valeurs)
-        Calculateur()->SetOptionCalcul(k, int32_t(alea() % 101) - 50);
+    const TEcoleAleatoire ecole = EcoleEtOptions(alea, 3);
     const uint32_t duree = 2;
     const uint32_t cours = UnCours(CoursSimple, 0, 0, duree);
     // The second offset over two runs of weeks: contents of many weeks and of a few.
@@ -1246,12 +1242,7 @@ TEST_F(EvaluationRessourceAleatoire, KeptPlansFollowEachChangeBetweenTwoScorings
         SCOPED_TRACE(c.Nom);
         const TRemiseJumelles remise;
         std::mt19937 alea(++graine);
-        TypeTailleEcoleAleatoire taille;
-        taille.EtatsVaries = true;
-        taille.DisponibilitesParRessource = 2;
-        const TEcoleAleatoire ecole = GenererEcoleAleatoire(*this, alea, taille);
-        for (TypeGenreOption k : TEnumInfo<TypeGenreOption>::Valeurs)
-            Calculateur()->SetOptionCalcul(k, int32_t(alea() % 101) - 50);
+        const TEcoleAleatoire ecole = EcoleEtOptions(alea, 2);
         const uint32_t cours = UnCours(CoursSimple, 0, 0, duree);
         TContexteContraintesCours contexte(B, info);
         contexte.CoursAEvaluer.Numero = cours;
@@ -1303,12 +1294,7 @@ TEST_F(EvaluationRessourceAleatoire, KeptPlansFollowEachChangeBetweenTwoScorings
 TEST_F(EvaluationRessourceAleatoire, KeptWritesFollowTheGridTheyWereMadeOver) {
     const TypeInfoGrilleCalcul info = PreparerGrilleEntiere();
     std::mt19937 alea(41);
-    TypeTailleEcoleAleatoire taille;
-    taille.EtatsVaries = true;
-    taille.DisponibilitesParRessource = 2;
-    const TEcoleAleatoire ecole = GenererEcoleAleatoire(*this, alea, taille);
-    for (TypeGenreOption k : TEnumInfo<TypeGenreOption>::Valeurs)
-        Calculateur()->SetOptionCalcul(k, int32_t(alea() % 101) - 50);
+    const TEcoleAleatoire ecole = EcoleEtOptions(alea, 2);
     const uint32_t duree = 2;
     const uint32_t cours = UnCours(CoursSimple, 0, 0, duree);
     const TMasqueCours masque(std::vector<TypeDomaine>{CDomainePlein, SemainesEssai({1, 2, 5})});

@@ -66,8 +66,11 @@ TApplicationQt::TApplicationQt(int& argc, char** argv) : FPrive(std::make_unique
     // loops of other threads).
     if (qEnvironmentVariableIsEmpty("QT_NO_GLIB")) qputenv("QT_NO_GLIB", "1");
     // The main thread's loop: one epoll wait per wake-up, the accepted connections in its set.
-    // The application object takes it and destroys it with itself.
-    if (!QAbstractEventDispatcher::instance())
+    // The application object takes it and destroys it with itself. Window mode keeps the
+    // window system's own dispatcher: only it reads the display connection's events (input,
+    // exposure, painting) and hands them to the windows; the accepted connections are then
+    // watched through one epoll descriptor of their own, one notifier among the display's.
+    if (!g_fabrique && !QAbstractEventDispatcher::instance())
         if (QAbstractEventDispatcher* boucle = TBoucleEpoll::Creer()) QCoreApplication::setEventDispatcher(boucle);
     if (g_fabrique) {
         FPrive->Qt.reset(g_fabrique(

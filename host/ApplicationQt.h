@@ -9,8 +9,10 @@
 // when none is pending the queue counts as empty, the idle step runs, and the dispatcher
 // blocks in one poll until the next event, whose handlers run. (TraiterMessagesEnAttente
 // still tells whether a pass without waiting delivered anything: every delivery goes through
-// the Qt application's notify, where they are counted.) The loop is Qt's Unix event dispatcher (poll), not
-// GLib's, whose socket notifiers cost time in proportion to their number.
+// the Qt application's notify, where they are counted.) The loop is the program's epoll
+// dispatcher (BoucleEpoll.h); in window mode it is the window system's own (Qt's Unix dispatcher,
+// which also reads the display's events), never GLib's, whose socket notifiers cost time in
+// proportion to their number.
 
 #include "foundation/rtl/Exceptions.h"
 #include "host/Methode.h"

@@ -343,7 +343,9 @@ void TVqbsSkinButton::mousePressEvent(QMouseEvent* AEvent) {
     }
     if (FCanFocused && !hasFocus()) {
         setFocus(Qt::MouseFocusReason);
-        if (!hasFocus()) return;
+        // A field that keeps the focus (its value refused) keeps the click from acting. A window
+        // that the window system has not activated yet gives no focus at all: the click acts.
+        if (!hasFocus() && isActiveWindow()) return;
     }
     FAppui = true;
     if (!FDown) {

@@ -251,3 +251,53 @@ TEST_F(FenetreReelle, AStopSignalWithABoxOpenEndsTheProgramInOrder) {
     EXPECT_TRUE(WIFEXITED(etat) && WEXITSTATUS(etat) == 0) << etat;
     Serveur.reset();
 }
+
+namespace {
+
+// The titles of the menu bar, from the window's corner.
+constexpr TPoint cMenusBarre[] = {{30, 40}, {109, 40}, {198, 40}, {244, 40}};
+
+} // namespace
+
+// The pictures of the gallery's administration window, taken of the real executable's window on
+// the X server: on each of its pages and with each of its menus open, in service and out of it.
+// Run by scripts/screenshots --xvfb, which names the folder in TLX_GALERIE_FENETRE.
+TEST_F(FenetreReelle, DISABLED_Galerie) {
+    const char* dossier = std::getenv("TLX_GALERIE_FENETRE");
+    ASSERT_TRUE(dossier) << "TLX_GALERIE_FENETRE names the gallery's folder";
+    const auto garder = [&](const std::string& ANom) {
+        int x0 = Principale.X, y0 = Principale.Y, x1 = Principale.X + Principale.Largeur, y1 = Principale.Y + Principale.Hauteur;
+        for (const TFenetreEcran& f : Ecran.Surgissantes()) {
+            x0 = std::min(x0, f.X), y0 = std::min(y0, f.Y);
+            x1 = std::max(x1, f.X + f.Largeur), y1 = std::max(y1, f.Y + f.Hauteur);
+        }
+        EXPECT_TRUE(Ecran.Capturer(x0, y0, x1 - x0, y1 - y0).EnregistrerPng(fs::path(dossier) / (ANom + ".png")));
+    };
+    const auto menus = [&](const std::string& ANom) {
+        int n = 0;
+        for (TPoint menu : cMenusBarre) {
+            Cliquer(menu);
+            garder(ANom + "-" + std::to_string(++n));
+            Touches({"Escape"});
+        }
+    };
+    const struct {
+        TPoint Onglet;
+        const char* Nom;
+    } pages[] = {{{110, 210}, "reelle-page-utilisateurs"},
+                 {{294, 210}, "reelle-page-securite"},
+                 {cOngletConnexion, "reelle-page-connexion"},
+                 {cOngletConnectes, "reelle-page-connectes"}};
+    TClientServeurEssai& client = NouveauClient();
+    ASSERT_EQ(client.SeConnecter(u"SPR", FromUtf8(cMotDePasseBoutEnBout), DemandeModif), AutoriseModif);
+    for (const auto& page : pages) {
+        Cliquer(page.Onglet);
+        garder(page.Nom);
+    }
+    menus("reelle-menu-en-service");
+    Clients.clear();
+    Cliquer(cBoutonActivation);
+    ASSERT_TRUE(AttendreQue([&] { return !PortEcoute(PortTcp); }));
+    garder("reelle-hors-service");
+    menus("reelle-menu-hors-service");
+}

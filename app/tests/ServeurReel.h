@@ -141,6 +141,11 @@ public:
     int Arreter(int ADelaiMs = 30000) {
         if (FPid <= 0) return -1;
         kill(FPid, SIGTERM);
+        return AttendreFin(ADelaiMs);
+    }
+    // Its exit status once it ends by itself; -1 when it had to be killed (after ADelaiMs).
+    int AttendreFin(int ADelaiMs = 30000) {
+        if (FPid <= 0) return -1;
         const int pidfd = int(syscall(SYS_pidfd_open, FPid, 0));
         pollfd p{pidfd, POLLIN, 0};
         int r;

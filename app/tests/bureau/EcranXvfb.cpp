@@ -216,6 +216,14 @@ TEcranXvfb::~TEcranXvfb() {
     Terminer(FServeurX);
 }
 
+void TEcranXvfb::Eteindre() {
+    if (FAffichage) XCloseDisplay(Dpy(FAffichage));
+    FAffichage = nullptr;
+    Terminer(FGestionnaire);
+    if (FServeurX > 0) kill(FServeurX, SIGKILL);
+    Terminer(FServeurX);
+}
+
 std::vector<TFenetreEcran> TEcranXvfb::Fenetres() {
     std::vector<TFenetreEcran> fenetres;
     Display* dpy = Dpy(FAffichage);

@@ -72,6 +72,9 @@ public:
     TCaptureEcran Capturer(const TFenetreEcran& AFenetre) {
         return Capturer(AFenetre.X, AFenetre.Y, AFenetre.Largeur, AFenetre.Hauteur);
     }
+    // The X server goes away, as a display does when its session ends.
+    void Eteindre();
+
     // Until the screen stays the same for a while (what the input caused is drawn); false when
     // it still changes after ADelai.
     bool AttendreRepos(std::chrono::milliseconds ADelai = std::chrono::seconds(20));

@@ -45,6 +45,36 @@ uint16_t PortLibreHaut() {
     return 0;
 }
 
+// The causes of the disconnections a client is told of (the server's CM_DECONNEXION).
+class TDeconnexionsRecues {
+public:
+    explicit TDeconnexionsRecues(TClientServeurEssai& AClient) {
+        TXiOrdreReseau& table = AClient.Point.CommunicationTcp()->TableOrdreReseau();
+        for (uint32_t n : table)
+            if (static_cast<const TypeOrdreReseau*>(table.RecordDe(n))->OrdreID == CM_DECONNEXION) {
+                table.Retirer(n);
+                break;
+            }
+        AClient.Point.CommunicationTcp()->DefinirOrdreReseau(CM_DECONNEXION, u"CM_DECONNEXION", TailleSignalDeconnexion,
+                                                             TailleSignalDeconnexion,
+                                                             Methode<&TDeconnexionsRecues::Recevoir>(this));
+    }
+    std::vector<TypeModeDeconnexionApplicatif> Causes;
+
+private:
+    bool Recevoir(const sockaddr_in&, const TypeInfosEchange&, uint32_t, const void* AParametre, uint32_t) {
+        Causes.push_back(static_cast<const TypeSignalDeconnexion*>(AParametre)->Cause);
+        return true;
+    }
+};
+// Until the client is told of a disconnection.
+bool AttendreDeconnexion(const TDeconnexionsRecues& ARecues) {
+    return AttendreQue([&] {
+        essaitcp::Traiter(5);
+        return !ARecues.Causes.empty();
+    });
+}
+
 // Where things are in the administration window, from its corner (its layout is fixed).
 struct TPoint {
     int X, Y;
@@ -224,16 +254,13 @@ TEST_F(FenetreReelle, ABackupMadeAndRestoredFromTheMenuKeepsTheWindowAndTellsThe
     Garder("2-liste");
     Ecran.Cliquer(restauration->X + cSecondeSauvegarde.X, restauration->Y + cSecondeSauvegarde.Y);
     Ecran.AttendreRepos();
-    const size_t ordres = client.Point.OrdresRecus.size();
+    const TDeconnexionsRecues deconnexions(client);
     Ecran.Cliquer(restauration->X + cOuvrirSauvegarde.X, restauration->Y + cOuvrirSauvegarde.Y);
     ASSERT_TRUE(AttendreQue([&] { return !Ecran.Fenetre("Sauvegardes et archives de", true); }));
     Ecran.AttendreRepos();
     Garder("3-restauree");
     EXPECT_TRUE(Ecran.Fenetre("TLX Serveur")) << "the main window stays shown";
-    EXPECT_TRUE(AttendreQue([&] {
-        essaitcp::Traiter(5);
-        return client.Point.OrdresRecus.size() > ordres;
-    })) << "the client is told";
+    EXPECT_TRUE(AttendreDeconnexion(deconnexions)) << "the client is told";
     EXPECT_TRUE(AttendreQue([&] { return PortEcoute(PortTcp); })) << "served again";
     TClientServeurEssai& revenu = NouveauClient();
     EXPECT_EQ(revenu.SeConnecter(u"SPR", FromUtf8(cMotDePasseBoutEnBout), DemandeModif), AutoriseModif);
@@ -250,6 +277,21 @@ TEST_F(FenetreReelle, AStopSignalWithABoxOpenEndsTheProgramInOrder) {
     EXPECT_NE(etat, -1) << "ended within 5 s, not killed";
     EXPECT_TRUE(WIFEXITED(etat) && WEXITSTATUS(etat) == 0) << etat;
     Serveur.reset();
+}
+
+// The display goes away under the window (its session ended): the server stops in order, its
+// client told and its journal closed, and ends with an error status of its own.
+TEST_F(FenetreReelle, WhenTheDisplayGoesAwayTheServerStopsInOrder) {
+    TClientServeurEssai& client = NouveauClient();
+    ASSERT_EQ(client.SeConnecter(u"SPR", FromUtf8(cMotDePasseBoutEnBout), DemandeModif), AutoriseModif);
+    const TDeconnexionsRecues deconnexions(client);
+    Ecran.Eteindre();
+    EXPECT_TRUE(AttendreQue([&] { return !PortEcoute(PortTcp); }));
+    const int etat = Serveur->AttendreFin(20000);
+    Serveur.reset();
+    EXPECT_TRUE(WIFEXITED(etat) && WEXITSTATUS(etat) == 1) << etat;
+    EXPECT_TRUE(AttendreDeconnexion(deconnexions)) << "the client is told";
+    EXPECT_TRUE(JournalContient("Arrêt application")) << Journal();
 }
 
 namespace {

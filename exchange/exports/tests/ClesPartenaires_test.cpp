@@ -4,6 +4,7 @@
 
 #include "exchange/exports/ClesPartenaires.h"
 #include "exchange/exports/ExportationVarenta.h"
+#include "exchange/exports/tests/ClesPartenairesEssai.h"
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "host/CablageServeur.h"
 #include "server/application/PersistanceParametresApplicatif.h"
@@ -11,9 +12,6 @@
 #include "transport/tests/FluxCrypteEssai.h"
 
 #include <gtest/gtest.h>
-
-#include <openssl/bio.h>
-#include <openssl/pem.h>
 
 #include <filesystem>
 #include <fstream>
@@ -24,29 +22,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string PemPublique(EVP_PKEY* ACle) {
-    BIO* flux = BIO_new(BIO_s_mem());
-    PEM_write_bio_PUBKEY(flux, ACle);
-    char* octets = nullptr;
-    const long taille = BIO_get_mem_data(flux, &octets);
-    std::string pem(octets, size_t(taille));
-    BIO_free(flux);
-    return pem;
-}
-
 TEST(ClesPartenaires, APemPublicKeyGivesTheWordsTheContainerEnciphersWith) {
     const essai_flux_crypte::TCleEssai& cle = essai_flux_crypte::Cle();
     EVP_PKEY* grande = EVP_RSA_gen(3072);
     EVP_PKEY* courbe = EVP_EC_gen("P-256");
-    const std::string pem = PemPublique(cle.Cle);
+    const std::string pem = essai_cles_partenaires::PemPublique(cle.Cle);
     const struct {
         const char* Cas;
         std::string Pem;
         bool Lue;
     } cas[] = {
         {"a 2048-bit RSA key", pem, true},
-        {"a 3072-bit RSA key", PemPublique(grande), false},
-        {"an elliptic-curve key", PemPublique(courbe), false},
+        {"a 3072-bit RSA key", essai_cles_partenaires::PemPublique(grande), false},
+        {"an elliptic-curve key", essai_cles_partenaires::PemPublique(courbe), false},
         {"no PEM", "MIIBIjANBgkqhkiG9w0BAQEFAAOCAQ8AMIIBCgKCAQEA", false},
         {"cut short", pem.substr(0, pem.size() / 2), false},
         {"nothing", "", false},
@@ -73,7 +61,7 @@ TEST(ClesPartenaires, APemPublicKeyGivesTheWordsTheContainerEnciphersWith) {
 TEST(ClesPartenaires, TheServersSettingsGiveTheRecipientsKeysAtStart) {
     const fs::path dossier = fs::temp_directory_path() / ("tlx-cles-" + std::to_string(getpid()));
     fs::create_directories(dossier);
-    std::ofstream(dossier / "varenta.pem") << PemPublique(essai_flux_crypte::Cle().Cle);
+    std::ofstream(dossier / "varenta.pem") << essai_cles_partenaires::PemPublique(essai_flux_crypte::Cle().Cle);
     std::ofstream(dossier / "abime.pem") << "-----BEGIN PUBLIC KEY-----\nAAAA\n-----END PUBLIC KEY-----\n";
     const fs::path fichier = dossier / "tlxserveur.xcfg";
     std::ofstream(fichier) << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ROOT VERSION=\"1.0\"><ClesPartenaires>"

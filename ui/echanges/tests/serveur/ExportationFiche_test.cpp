@@ -10,6 +10,7 @@
 #include "exchange/exports/ExportCharlemagne.h"
 #include "exchange/exports/ExportationVarenta.h"
 #include "exchange/exports/tests/BaseTablesVarentaEssai.h"
+#include "exchange/exports/tests/ClesPartenairesEssai.h"
 #include "foundation/registry/Registre.h"
 #include "foundation/xml/DocumentXML.h"
 #include "host/ApplicationQt.h"
@@ -38,8 +39,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <openssl/bio.h>
-#include <openssl/pem.h>
 #include <sys/stat.h>
 #include <optional>
 
@@ -87,7 +86,7 @@ protected:
         TExportationVarenta::RacineExports = FromUtf8(Racine.Chemin().string());
         // The recipients' public keys as the server's start reads them: PEM files that its
         // settings name (the test's key standing for each).
-        Racine.Ecrire("cle.pem", PemPublique());
+        Racine.Ecrire("cle.pem", essai_cles_partenaires::PemPublique(essai_flux_crypte::Cle().Cle));
         std::string cles;
         for (const char* nom : {"VELTRANE", "VARENTA", "AC-RENNES"})
             cles += std::string("<") + nom + ">" + (Racine.Chemin() / "cle.pem").string() + "</" + nom + ">";
@@ -149,15 +148,6 @@ protected:
     }
 
     String Dossier(const char* ANom) const { return FromUtf8((Racine.Chemin() / ANom).string()) + u"/"; }
-    static std::string PemPublique() {
-        BIO* flux = BIO_new(BIO_s_mem());
-        PEM_write_bio_PUBKEY(flux, essai_flux_crypte::Cle().Cle);
-        char* octets = nullptr;
-        const long taille = BIO_get_mem_data(flux, &octets);
-        std::string pem(octets, size_t(taille));
-        BIO_free(flux);
-        return pem;
-    }
     static std::vector<std::string> Fichiers(const fs::path& ADossier) {
         std::vector<std::string> noms;
         std::error_code e;

@@ -146,7 +146,7 @@ String MotsEncodesB(StringView ATexte, size_t APremierMax) {
 
 // Whether the text is one atom of a phrase (RFC 5322 atext), which needs neither quotes nor
 // encoding.
-bool EstAtome(StringView ATexte) {
+bool EstAtomeMime(StringView ATexte) {
     constexpr StringView autres = u"!#$%&'*+-/=?^_`{|}~";
     return !ATexte.empty() && std::all_of(ATexte.begin(), ATexte.end(), [&](char16_t c) {
         return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') ||
@@ -180,7 +180,7 @@ String EncoderAdresse(const String& AEntree, size_t AColonne) {
     for (size_t k = 0; k < mots.size();) {
         if (!r.empty()) r += u' ';
         if (!nonAscii(mots[k])) {
-            if (EstAtome(mots[k])) {
+            if (EstAtomeMime(mots[k])) {
                 r += mots[k];
             } else {
                 r += u'"';

@@ -5,6 +5,7 @@
 
 #include <qpdf/Buffer.hh>
 #include <qpdf/QPDF.hh>
+#include <qpdf/QPDFObjectHandle.hh>
 #include <qpdf/QPDFWriter.hh>
 
 #include <cerrno>
@@ -26,20 +27,30 @@ std::string MotDePasseProprietaire() {
 } // namespace
 
 bool EcrirePdfProtege(const std::string& AChemin, const std::string& AOctetsPdf, const TypeProtectionPdf& AProtection,
-                      std::string& AErreur) {
+                      std::string& AErreur, const TypeInfosDocumentPdf& AInfos) {
     std::string octets;
     const std::string* sortie = &AOctetsPdf;
-    if (AProtection.Chiffrer) {
+    if (AProtection.Chiffrer || !AInfos.Auteur.empty() || !AInfos.Producteur.empty()) {
         try {
             QPDF pdf;
             pdf.setSuppressWarnings(true);
             pdf.processMemoryFile("rapport", AOctetsPdf.data(), AOctetsPdf.size());
+            QPDFObjectHandle trailer = pdf.getTrailer();
+            QPDFObjectHandle info = trailer.getKey("/Info");
+            if (!info.isDictionary()) {
+                info = pdf.makeIndirectObject(QPDFObjectHandle::newDictionary());
+                trailer.replaceKey("/Info", info);
+            }
+            if (!AInfos.Auteur.empty()) info.replaceKey("/Author", QPDFObjectHandle::newUnicodeString(AInfos.Auteur));
+            if (!AInfos.Producteur.empty())
+                info.replaceKey("/Producer", QPDFObjectHandle::newUnicodeString(AInfos.Producteur));
             QPDFWriter w(pdf);
             w.setOutputMemory();
             const std::string proprietaire = MotDePasseProprietaire();
-            w.setR6EncryptionParameters(AProtection.MotDePasseOuverture.c_str(), proprietaire.c_str(), false, false,
-                                        false, false, false, false,
-                                        AProtection.AutoriserImpression ? qpdf_r3p_full : qpdf_r3p_none, true);
+            if (AProtection.Chiffrer)
+                w.setR6EncryptionParameters(AProtection.MotDePasseOuverture.c_str(), proprietaire.c_str(), false, false,
+                                            false, false, false, false,
+                                            AProtection.AutoriserImpression ? qpdf_r3p_full : qpdf_r3p_none, true);
             w.write();
             const auto tampon = w.getBufferSharedPointer();
             octets.assign(reinterpret_cast<const char*>(tampon->getBuffer()), tampon->getSize());

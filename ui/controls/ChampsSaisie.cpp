@@ -8,6 +8,7 @@
 #include "ui/controls/VqbsSkinMonthCalendar.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPointer>
@@ -153,6 +154,31 @@ void PlacerChamps(QWidget* AChamps, const QRect& ARect) {
     if (AChamps->focusPolicy() != Qt::NoFocus) AChamps->setFocus(Qt::OtherFocusReason);
 }
 
+// A press of the mouse elsewhere in the field's window ends the entry as leaving the field does,
+// also on a part that takes no focus (a panel, a label, a list's background): the value typed is
+// kept, and the press goes on to where it was made.
+class TSortieParClicChampsSaisie : public QObject {
+public:
+    TSortieParClicChampsSaisie(QWidget* AChamps, IControleDynamiqueSaisie* AControle)
+        : FChamps(AChamps), FControle(AControle) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* AObjet, QEvent* AEvent) override {
+        if (AEvent->type() != QEvent::MouseButtonPress || !AObjet->isWidgetType() || !FChamps) return false;
+        auto* cible = static_cast<QWidget*>(AObjet);
+        if (DrapeauxFinSaisie() == 0 && FChamps->isVisible() && cible->window() == FChamps->window() && cible != FChamps &&
+            !FChamps->isAncestorOf(cible))
+            FControle->TerminerSaisie(true);
+        return false;
+    }
+
+private:
+    QPointer<QWidget> FChamps;
+    IControleDynamiqueSaisie* FControle;
+};
+
 // Runs the entry of a field made over its control; AApres runs after each event processed (the
 // integer entry's checks), AEcrire writes the results back when the entry is validated. The
 // field is freed on return, also when an exception escapes.
@@ -170,6 +196,7 @@ bool Executer(Champ* AChamps, const QRect& ARect, const TFonctionToucheSaisie& A
     champ->ToucheFinale = tvAucune;
     DrapeauxFinSaisie() = 0;
     PlacerChamps(champ.get(), ARect);
+    const TSortieParClicChampsSaisie sortie(champ.get(), champ.get());
     while (DrapeauxFinSaisie() == 0) {
         try {
             QApplication::processEvents(QEventLoop::WaitForMoreEvents);

@@ -6,6 +6,8 @@
 #include "foundation/memory/Stockage.h"
 #include "foundation/objects/GestionMessageSimple.h"
 #include "ui/principale/ActionsFichierBase.h"
+#include "ui/principale/DialogueFichiers.h"
+#include "ui/principale/DialoguesFichiers.h"
 #include "ui/principale/FicheServeurPrincipal.h"
 #include "ui/shell/Interfaceurs.h"
 #include "ui/principale/MenusAdministration.h"
@@ -21,6 +23,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QPointer>
 #include <QPushButton>
@@ -34,7 +37,8 @@ struct ServeurJoue : IAdministrationServeur {
     bool Admin = true, ArretAccepte = true;
     int Demarrages = 0, Bascules = 0, Quitte = 0;
     bool BaseChargee() override { return Base; }
-    String NomFichierBase() override { return Base ? String(u"/srv/tlx/Lycee.tlx") : String(); }
+    String Fichier = u"/srv/tlx/Lycee.tlx";
+    String NomFichierBase() override { return Base ? Fichier : String(); }
     bool EnService() override { return Actif; }
     bool Modifiee() override { return Modif; }
     bool Archive() override { return Arch; }
@@ -526,6 +530,32 @@ TEST(FenetrePrincipale, InactivityClosesTheOtherWindows) {
     serveur.Observateur->Inactivite();
     EXPECT_FALSE(autre.isVisible());
     EXPECT_TRUE(fenetre.isVisible());
+}
+
+// The open and save dialogs, and the folder chooser, given no folder, open in the folder of the
+// base the window has open; a folder given is kept.
+TEST(FenetrePrincipale, TheFileDialogsOpenInTheOpenBasesFolder) {
+    QTemporaryDir dossier, autre;
+    ServeurJoue serveur;
+    serveur.Base = true;
+    serveur.Fichier = dossier.filePath(QStringLiteral("Lycee.tlx")).toStdU16String();
+    FenetreEssai fenetre(&serveur);
+    std::vector<QString> ouverts;
+    const auto executer = TVqDialogueFichiers::Executer;
+    TVqDialogueFichiers::Executer = [&](QFileDialog& ADialogue) {
+        ouverts.push_back(ADialogue.directory().absolutePath());
+        return int(QDialog::Rejected);
+    };
+    QString fichier, repertoire;
+    ChoisirFichierBase(&fenetre, false, fichier);
+    ChoisirFichierBase(&fenetre, true, fichier);
+    TVqDialogueFichiers::ChoisirRepertoire(repertoire, QStringLiteral("Dossier"), QString(), &fenetre, false);
+    TVqDialogueFichiers::ChoisirFichier(fichier, QString(), QString(), autre.path(), QString(), QString(), {}, &fenetre);
+    fichier = autre.filePath(QStringLiteral("Ancienne.tlx"));
+    ChoisirFichierBase(&fenetre, false, fichier);
+    TVqDialogueFichiers::Executer = executer;
+    const QString base = QDir(dossier.path()).absolutePath(), donne = QDir(autre.path()).absolutePath();
+    EXPECT_EQ(ouverts, (std::vector<QString>{base, base, base, donne, donne}));
 }
 
 TEST(FenetrePrincipale, CtrlPrintScreenCopiesTheWindowWhileTheApplicationIsActive) {

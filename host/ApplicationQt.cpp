@@ -16,6 +16,7 @@ namespace {
 TApplicationQt* g_instance = nullptr;
 TApplicationQt::TSortieMessages g_sortie;
 TApplicationQt::TFabriqueQt g_fabrique = nullptr;
+void (*g_finFenetres)() = nullptr;
 
 // Counts the events delivered on the main thread and keeps exceptions out of Qt's frames:
 // Qt does not let an exception cross its event dispatching.
@@ -108,9 +109,14 @@ void TApplicationQt::Initialize() {
 }
 
 void TApplicationQt::Terminate() {
+    const bool deja = FTerminated;
     FTerminated = true;
+    // A box open when the stop comes would hold the loop in its own until someone answers it.
+    if (!deja && g_finFenetres) g_finFenetres();
     if (auto* d = QCoreApplication::eventDispatcher()) d->wakeUp();
 }
+
+void TApplicationQt::InstallerFinFenetres(void (*AFinFenetres)()) { g_finFenetres = AFinFenetres; }
 
 void TApplicationQt::PosterQuitter() {
     Poster([] {

@@ -49,8 +49,12 @@ public:
     // Runs the run time's application-initialisation hook (InitProc), when one is installed.
     void Initialize();
     bool Terminated() const { return FTerminated; }
-    // Ends the loop: it returns before handling anything more.
+    // Ends the loop: it returns before handling anything more. With windows, the loops of the
+    // boxes and modal forms open then (and of any that opens after) end too, through what
+    // InstallerFinFenetres installed.
     void Terminate();
+    // What closes the windows' own loops when the loop is ended (window mode's); null: none.
+    static void InstallerFinFenetres(void (*AFinFenetres)());
     // Terminate, from any thread, as a call that the main thread's queue delivers.
     static void PosterQuitter();
     // Runs AAction on the main thread as a queued call; any thread.

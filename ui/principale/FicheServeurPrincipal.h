@@ -96,12 +96,16 @@ public:
     void DefinirMenusInternes(bool AInterne, bool ADebugCalcul);
     // The command run as its item would run it (nothing when it is not built).
     void Executer(const QString& ANom);
+    // The program's loop is ended: the start-up sequence, when still to come, no longer runs.
+    void Finir() { FFini = true; }
 
 protected:
     void showEvent(QShowEvent* AEvent) override;
     void closeEvent(QCloseEvent* AEvent) override;
 
 private:
+    // The start-up sequence, run at the first turn of the loop after the first show.
+    void Demarrer();
     void CreerMenus();
     void CreerPanneaux();
     void AppliquerRegles(TVqMainMenu* AMenu);
@@ -129,6 +133,7 @@ private:
     bool FMenuInterne;
     bool FMenuDebugCalcul;
     bool FPremierAffichage = true;
+    bool FFini = false;
     bool FFermetureAutorisee = false;
 };
 

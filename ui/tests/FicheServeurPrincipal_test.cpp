@@ -13,7 +13,7 @@
 #include "ui/principale/MenusAdministration.h"
 #include "ui/controls/VqMainMenu.h"
 #include "ui/controls/VqbsSkinButton.h"
-#include "ui/module/AdministrationServeur.h"
+#include "server/miseenservice/AdministrationServeur.h"
 
 #include <QAction>
 #include <iterator>
@@ -130,6 +130,12 @@ TypeEtatItemMenu Etat(const char* ANom, const TypeSituationMenus& S) {
     const TypeItemMenu* item = ItemMenuAdministration(QLatin1String(ANom));
     EXPECT_TRUE(item) << ANom;
     return item ? EtatItemMenu(*item, S) : TypeEtatItemMenu{};
+}
+
+// Shown, and its start-up sequence run at the loop's next turn as the program's loop would run it.
+void MontrerEtDemarrer(TFormServeurPrincipal& AFiche) {
+    AFiche.show();
+    QCoreApplication::processEvents();
 }
 
 } // namespace
@@ -288,6 +294,9 @@ TEST(FicheServeurPrincipal, TheFirstShowPutsTheStartBaseInServiceAndTheMenuFollo
     EXPECT_FALSE(fiche.BtnActivation()->isEnabled());
     fiche.show();
     fiche.show();
+    // Started at the loop's next turn, not inside the show, where a box's loop would hang it.
+    EXPECT_EQ(serveur.Demarrages, 0);
+    QCoreApplication::processEvents();
     EXPECT_EQ(serveur.Demarrages, 1);
     EXPECT_EQ(fiche.MenuCourant(), fiche.MenuCharge());
     EXPECT_EQ(fiche.LabelTitre()->text(), QStringLiteral("Serveur TLX - Base en service : Lycee.tlx"));
@@ -329,7 +338,7 @@ TEST(FicheServeurPrincipal, TheConnectedUsersLineCountsEachKindAndFollowsTheLogi
 
     ServeurJoue serveur;
     TFormServeurPrincipal fiche(&serveur);
-    fiche.show();
+    MontrerEtDemarrer(fiche);
     ASSERT_TRUE(serveur.Observateur);
     EXPECT_EQ(fiche.LabelNomConnectes()->text(), QStringLiteral("Aucun"));
     serveur.Connexions = {2, 1, 1, 0};
@@ -358,7 +367,7 @@ TEST(FicheServeurPrincipal, AnItemWhoseCommandIsNotBuiltStaysDisabled) {
 TEST(FicheServeurPrincipal, ClosingWaitsForTheServerToStop) {
     ServeurJoue serveur;
     TFormServeurPrincipal fiche(&serveur);
-    fiche.show();
+    MontrerEtDemarrer(fiche);
     serveur.ArretAccepte = false;
     EXPECT_FALSE(fiche.close());
     EXPECT_TRUE(fiche.isVisible());
@@ -624,7 +633,7 @@ TEST(FenetrePrincipale, ARestorationAsksBeforeOverwritingAndFallsBackToThePrevio
 TEST(FenetrePrincipale, ARestorationAskedUnderAnotherWindowWaitsForTheIdleLoop) {
     ServeurJoue serveur;
     TFormServeurPrincipal fiche(&serveur);
-    fiche.show();
+    MontrerEtDemarrer(fiche);
     FermerFenetresSecondaires(&fiche);
     QWidget autre;
     autre.show();

@@ -7,8 +7,10 @@
 #include "ui/controls/VclListe.h"
 #include "ui/controls/VqbsSkinMonthCalendar.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPointer>
@@ -197,9 +199,30 @@ bool Executer(Champ* AChamps, const QRect& ARect, const TFonctionToucheSaisie& A
     DrapeauxFinSaisie() = 0;
     PlacerChamps(champ.get(), ARect);
     const TSortieParClicChampsSaisie sortie(champ.get(), champ.get());
+    // A loop of its own, which the end of the program's loop ends too (the entry then dropped):
+    // a stop does not wait for the entry to be answered. The end flags are looked at each time
+    // the loop wakes and before it waits.
+    QEventLoop boucle;
+    bool verification = false;
+    const auto verifier = [&] {
+        if (verification) return;
+        if (!garde || !garde->window()->isVisible()) {
+            boucle.exit(1);
+            return;
+        }
+        if (DrapeauxFinSaisie() == 0) return;
+        verification = true;
+        if (AApres) AApres(*champ);
+        verification = false;
+        if (DrapeauxFinSaisie() != 0) boucle.exit(0);
+    };
+    if (QAbstractEventDispatcher* repartiteur = QAbstractEventDispatcher::instance()) {
+        QObject::connect(repartiteur, &QAbstractEventDispatcher::awake, &boucle, verifier);
+        QObject::connect(repartiteur, &QAbstractEventDispatcher::aboutToBlock, &boucle, verifier);
+    }
     while (DrapeauxFinSaisie() == 0) {
         try {
-            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            boucle.exec();
         } catch (const std::exception& e) {
             DrapeauxFinSaisie() |= cErreurSaisie;
             qWarning("saisie : %s", e.what());
@@ -209,7 +232,8 @@ bool Executer(Champ* AChamps, const QRect& ARect, const TFonctionToucheSaisie& A
             (void)champ.release();
             return false;
         }
-        if (AApres) AApres(*champ);
+        // Hidden with its window, or the program's loop ending: dropped.
+        if (DrapeauxFinSaisie() == 0) DrapeauxFinSaisie() |= cSaisieAbandonnee;
     }
     champ->hide();
     AToucheFinale = champ->ToucheFinale;

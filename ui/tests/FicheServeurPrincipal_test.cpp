@@ -5,6 +5,7 @@
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/memory/Stockage.h"
 #include "foundation/objects/GestionMessageSimple.h"
+#include "ui/controls/ChampsSaisie.h"
 #include "ui/principale/ActionsFichierBase.h"
 #include "ui/principale/DialogueFichiers.h"
 #include "ui/principale/DialoguesFichiers.h"
@@ -25,6 +26,7 @@
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QPointer>
 #include <QPushButton>
 
@@ -284,6 +286,25 @@ TEST(FicheServeurPrincipal, TheInternalMenusShowOnlyWhenAskedAndTheRecentBasesAr
     fiche.Actualiser();
     EXPECT_TRUE(fiche.Item(QStringLiteral("cmdTestsAutomatiques"))->isVisible());
     EXPECT_FALSE(fiche.Item(QStringLiteral("CmdTestAffichages"))->isEnabled());
+}
+
+// The program's loop ended while an in-place entry runs in the window (a port typed on its
+// connection page): the entry is dropped, so that its own loop does not hold up the stop.
+TEST(FicheServeurPrincipal, TheEndOfTheProgramsLoopDropsAnEntryRunningInTheWindow) {
+    ServeurJoue serveur;
+    serveur.Base = true;
+    TFormServeurPrincipal fiche(&serveur);
+    fiche.show();
+    QCoreApplication::processEvents();
+    QTimer::singleShot(0, [&fiche] {
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1"));
+        fiche.Finir();
+    });
+    TypeToucheDeValidation finale = tvAucune;
+    QString texte = QStringLiteral("49500");
+    EXPECT_FALSE(SaisieTexte(fiche.Client(), QRect(10, 10, 80, 20), 30, false, false, {}, false, finale, texte));
+    EXPECT_EQ(texte, QStringLiteral("49500"));
+    EXPECT_TRUE(fiche.isVisible());
 }
 
 TEST(FicheServeurPrincipal, TheFirstShowPutsTheStartBaseInServiceAndTheMenuFollowsTheBase) {

@@ -440,7 +440,10 @@ bool TVqbsSkinButton::event(QEvent* AEvent) {
 }
 
 bool TVqbsSkinButton::eventFilter(QObject* AObjet, QEvent* AEvent) {
-    if (AObjet == FFenetreSuivie && AEvent->type() == QEvent::KeyPress) {
+    // A key the button has the focus for reaches its own handler, which takes it: one that comes
+    // up to the window while it has the focus was meant for the field that gave it the focus as
+    // it handled the key (an edit that closes on Enter), and is not the button's.
+    if (AObjet == FFenetreSuivie && AEvent->type() == QEvent::KeyPress && QApplication::focusWidget() != this) {
         auto* touche = static_cast<QKeyEvent*>(AEvent);
         const bool sansModif = (touche->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
         if ((touche->key() == Qt::Key_Return || touche->key() == Qt::Key_Enter) && FDefautCourant && isEnabled() &&

@@ -7,6 +7,7 @@
 #include "ui/principale/ActionsFichierBase.h"
 #include "ui/controls/VqMainMenu.h"
 #include "ui/controls/VqPopupMenu.h"
+#include "ui/controls/SaisieDynamique.h"
 #include "ui/controls/VqCustomPanelArrondi.h"
 #include "ui/controls/VqbsSkinButton.h"
 #include "ui/controls/VqbsSkinPageControl.h"
@@ -426,6 +427,11 @@ void TFormServeurPrincipal::showEvent(QShowEvent* AEvent) {
     // Once the window is shown and painted: the start may ask or tell something in a box,
     // whose own loop must not run inside the show.
     QMetaObject::invokeMethod(this, [this] { Demarrer(); }, Qt::QueuedConnection);
+}
+
+void TFormServeurPrincipal::Finir() {
+    FFini = true;
+    TerminerSaisieDynamique(true);
 }
 
 void TFormServeurPrincipal::Demarrer() {

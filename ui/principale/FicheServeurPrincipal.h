@@ -96,8 +96,9 @@ public:
     void DefinirMenusInternes(bool AInterne, bool ADebugCalcul);
     // The command run as its item would run it (nothing when it is not built).
     void Executer(const QString& ANom);
-    // The program's loop is ended: the start-up sequence, when still to come, no longer runs.
-    void Finir() { FFini = true; }
+    // The program's loop is ended: the start-up sequence, when still to come, no longer runs,
+    // and an in-place entry running in the window is dropped (its own loop then ends).
+    void Finir();
 
 protected:
     void showEvent(QShowEvent* AEvent) override;

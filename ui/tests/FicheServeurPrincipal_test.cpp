@@ -5,7 +5,10 @@
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/memory/Stockage.h"
 #include "foundation/objects/GestionMessageSimple.h"
+#include "ui/controls/ChampsSaisie.h"
 #include "ui/principale/ActionsFichierBase.h"
+#include "ui/principale/DialogueFichiers.h"
+#include "ui/principale/DialoguesFichiers.h"
 #include "ui/principale/FicheServeurPrincipal.h"
 #include "ui/shell/Interfaceurs.h"
 #include "ui/principale/MenusAdministration.h"
@@ -21,7 +24,9 @@
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QPointer>
 #include <QPushButton>
 
@@ -34,7 +39,8 @@ struct ServeurJoue : IAdministrationServeur {
     bool Admin = true, ArretAccepte = true;
     int Demarrages = 0, Bascules = 0, Quitte = 0;
     bool BaseChargee() override { return Base; }
-    String NomFichierBase() override { return Base ? String(u"/srv/tlx/Lycee.tlx") : String(); }
+    String Fichier = u"/srv/tlx/Lycee.tlx";
+    String NomFichierBase() override { return Base ? Fichier : String(); }
     bool EnService() override { return Actif; }
     bool Modifiee() override { return Modif; }
     bool Archive() override { return Arch; }
@@ -280,6 +286,25 @@ TEST(FicheServeurPrincipal, TheInternalMenusShowOnlyWhenAskedAndTheRecentBasesAr
     fiche.Actualiser();
     EXPECT_TRUE(fiche.Item(QStringLiteral("cmdTestsAutomatiques"))->isVisible());
     EXPECT_FALSE(fiche.Item(QStringLiteral("CmdTestAffichages"))->isEnabled());
+}
+
+// The program's loop ended while an in-place entry runs in the window (a port typed on its
+// connection page): the entry is dropped, so that its own loop does not hold up the stop.
+TEST(FicheServeurPrincipal, TheEndOfTheProgramsLoopDropsAnEntryRunningInTheWindow) {
+    ServeurJoue serveur;
+    serveur.Base = true;
+    TFormServeurPrincipal fiche(&serveur);
+    fiche.show();
+    QCoreApplication::processEvents();
+    QTimer::singleShot(0, [&fiche] {
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1"));
+        fiche.Finir();
+    });
+    TypeToucheDeValidation finale = tvAucune;
+    QString texte = QStringLiteral("49500");
+    EXPECT_FALSE(SaisieTexte(fiche.Client(), QRect(10, 10, 80, 20), 30, false, false, {}, false, finale, texte));
+    EXPECT_EQ(texte, QStringLiteral("49500"));
+    EXPECT_TRUE(fiche.isVisible());
 }
 
 TEST(FicheServeurPrincipal, TheFirstShowPutsTheStartBaseInServiceAndTheMenuFollowsTheBase) {
@@ -535,6 +560,32 @@ TEST(FenetrePrincipale, InactivityClosesTheOtherWindows) {
     serveur.Observateur->Inactivite();
     EXPECT_FALSE(autre.isVisible());
     EXPECT_TRUE(fenetre.isVisible());
+}
+
+// The open and save dialogs, and the folder chooser, given no folder, open in the folder of the
+// base the window has open; a folder given is kept.
+TEST(FenetrePrincipale, TheFileDialogsOpenInTheOpenBasesFolder) {
+    QTemporaryDir dossier, autre;
+    ServeurJoue serveur;
+    serveur.Base = true;
+    serveur.Fichier = dossier.filePath(QStringLiteral("Lycee.tlx")).toStdU16String();
+    FenetreEssai fenetre(&serveur);
+    std::vector<QString> ouverts;
+    const auto executer = TVqDialogueFichiers::Executer;
+    TVqDialogueFichiers::Executer = [&](QFileDialog& ADialogue) {
+        ouverts.push_back(ADialogue.directory().absolutePath());
+        return int(QDialog::Rejected);
+    };
+    QString fichier, repertoire;
+    ChoisirFichierBase(&fenetre, false, fichier);
+    ChoisirFichierBase(&fenetre, true, fichier);
+    TVqDialogueFichiers::ChoisirRepertoire(repertoire, QStringLiteral("Dossier"), QString(), &fenetre, false);
+    TVqDialogueFichiers::ChoisirFichier(fichier, QString(), QString(), autre.path(), QString(), QString(), {}, &fenetre);
+    fichier = autre.filePath(QStringLiteral("Ancienne.tlx"));
+    ChoisirFichierBase(&fenetre, false, fichier);
+    TVqDialogueFichiers::Executer = executer;
+    const QString base = QDir(dossier.path()).absolutePath(), donne = QDir(autre.path()).absolutePath();
+    EXPECT_EQ(ouverts, (std::vector<QString>{base, base, base, donne, donne}));
 }
 
 TEST(FenetrePrincipale, CtrlPrintScreenCopiesTheWindowWhileTheApplicationIsActive) {

@@ -24,7 +24,6 @@
 #include "server/parametres/ServicesParametresDeclares.h"
 #include "server/taches/TachesAuto.h"
 #include "tables/common/ServicesBase.h"
-#include "tables/timetable/TableBrv_Cours.h"
 #include "ui/administration/FrameInformationBase.h"
 #include "ui/administration/VerrouillageAdmin.h"
 #include "ui/branchement/ServeurFenetrePrincipale.h"
@@ -92,23 +91,6 @@ TDonneesAProposBase DonneesAProposBaseOuverte() {
     return donnees;
 }
 
-// The ordinary teaching courses of a converted base that are not parts of a complex course
-// come out extracted, as every conversion leaves them.
-void MarquerCoursExtraits(TBaseXiBrv* ABase) {
-    TXiCours* cours = ABase ? ABase->XiCours() : nullptr;
-    if (!cours) return;
-    std::vector<uint32_t> numeros;
-    for (uint32_t numero : *cours) numeros.push_back(numero);
-    for (uint32_t numero : numeros) {
-        TypeCours c;
-        if (!cours->TryLireArticle(numero, c) || c.EstExtrait || c.Parente == CoursFils ||
-            c.StatutCours != EnseignementNormal)
-            continue;
-        c.EstExtrait = true;
-        cours->ModifierArticle(numero, c);
-    }
-}
-
 // "Convertir les paramètres de la grille horaire": the open base closed (its changes saved or
 // not as the administrator answers), a base file chosen, its grid adapted in the grid window,
 // a new base created in the file the administrator names with that grid, then the chosen base
@@ -140,7 +122,8 @@ void ConvertirBaseGrilleHoraire(TFormServeurPrincipal& AFiche) {
     TBaseXiBrv* base = serveur_fenetre::BaseOuverte();
     if (!base || !base->ParametresGrille()) return;
     EcrireGrilleDansBase(base, grille);
-    if (ConvertirSousPatience(&AFiche, base, source, coefficient, sequencesDebut)) MarquerCoursExtraits(base);
+    // The converted courses come out extracted, as every conversion leaves them.
+    if (ConvertirSousPatience(&AFiche, base, source, coefficient, sequencesDebut)) serveur_fenetre::MarquerCoursExtraits(base);
 }
 
 // "Ouvrir une copie": a base file copied beside itself under "_tmp_" and its name, and the copy

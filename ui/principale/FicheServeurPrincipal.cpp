@@ -1,8 +1,11 @@
 #include "ui/principale/FicheServeurPrincipal.h"
 
 #include "foundation/files/NomsFichiers.h"
+#include "foundation/objects/InformationApplication.h"
 #include "foundation/options/WinOptions.h"
 #include "ui/controls/ChainesQt.h"
+#include "ui/controls/MenuContextuel.h"
+#include "ui/controls/VqGraphicType.h"
 #include "ui/principale/AboutBox.h"
 #include "ui/principale/ActionsFichierBase.h"
 #include "ui/controls/VqMainMenu.h"
@@ -18,7 +21,11 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QSet>
 #include <QShowEvent>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -43,7 +50,86 @@ void ApparenceMenuServeur(TVqMainMenu* AMenu) {
     AMenu->FlatMenu = true;
     AMenu->UseSystemFont = false;
     AMenu->Police = QFont(QStringLiteral("Arial"), 9);
+    QFont titre(QStringLiteral("Arial"));
+    titre.setPixelSize(11);
+    titre.setBold(true);
+    AMenu->FontMenuTitre = titre;
     AMenu->AppliquerApparence();
+}
+
+// The context menus' look: no animation, items and separators 21 high, a side bar of 20.
+void ApparenceMenuContextuel(TVqPopupMenu* AMenu) {
+    AMenu->MenuItemHeight = 21;
+    AMenu->SeparatorHeight = 21;
+    AMenu->BarWidth = 20;
+    AMenu->RayonCourbure = 8;
+    AMenu->UseSystemFont = false;
+    AMenu->Police = QFont(QStringLiteral("Arial"), 9);
+    AMenu->PositionnementLikeBarMenu = false;
+}
+
+// The home picture, in place of the page while the window is locked: the product's name over
+// the padlock, and how to open it again.
+class TAccueilServeur : public QWidget {
+public:
+    explicit TAccueilServeur(QWidget* AParent) : QWidget(AParent) {
+        setObjectName(QStringLiteral("AccueilTlxServeur"));
+        const QImage bande =
+            CreerGraphiqueDepuisRessource(TClasseGraphique::VqPngImage, QStringLiteral("VerrouillerApplicationDeverrouiller"));
+        if (!bande.isNull()) FCadenas = bande.copy(0, 0, bande.height(), bande.height());
+        setMinimumSize(200, 200);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        QLinearGradient fond(0, 0, 0, height());
+        fond.setColorAt(0, QColor(0xF4, 0xF4, 0xEC));
+        fond.setColorAt(1, QColor(0xCB, 0xCF, 0xB3));
+        p.fillRect(rect(), fond);
+        const int cote = std::min(width(), height()) / 4;
+        const QRect cadenas((width() - cote) / 2, height() / 2 - cote - 20, cote, cote);
+        if (!FCadenas.isNull()) p.drawImage(cadenas, FCadenas);
+        QFont police = font();
+        police.setPointSize(police.pointSize() + 8);
+        police.setBold(true);
+        p.setFont(police);
+        p.setPen(QColor(0x4F, 0x5A, 0x2F));
+        const int y = cadenas.bottom() + 20;
+        p.drawText(QRect(0, y, width(), 40), Qt::AlignCenter, QTexte(t::SProduit));
+        police.setPointSize(font().pointSize() + 1);
+        police.setBold(false);
+        p.setFont(police);
+        p.drawText(QRect(0, y + 44, width(), 50), Qt::AlignHCenter | Qt::AlignTop,
+                   QStringLiteral("L'accès à la console est verrouillé.\nCliquez sur le cadenas pour le déverrouiller."));
+    }
+
+private:
+    QImage FCadenas;
+};
+
+// The corner of the tab strip holding the lock button (and, beside it, the count-down the lock
+// may add), 30 pixels from the right edge.
+class TCoinVerrou : public QWidget {
+public:
+    using QWidget::QWidget;
+    QSize sizeHint() const override {
+        const QRect enfants = childrenRect();
+        return QSize(std::max(enfants.right() + 1, 20) + 30, std::max(enfants.bottom() + 1, 20));
+    }
+};
+
+// The names of the items that hold others.
+const QSet<QString>& Conteneurs() {
+    static const QSet<QString> conteneurs = [] {
+        QSet<QString> c;
+        for (const TypeItemMenu& i : ItemsMenusAdministration()) {
+            if (!i.Parent || i.SousMenu) c.insert(QLatin1String(i.Nom));
+            if (i.Parent) c.insert(QLatin1String(i.Parent));
+        }
+        return c;
+    }();
+    return conteneurs;
 }
 
 } // namespace
@@ -62,22 +148,35 @@ TFormServeurPrincipal::TFormServeurPrincipal(IAdministrationServeur* AServeur, Q
     : TFenetrePrincipale(AServeur, AOwner), FServeur(AServeur), FMenuInterne(OptionsVeltrane.debug),
       FMenuDebugCalcul(OptionsVeltrane.menu_debug_calcul) {
     setObjectName(QStringLiteral("FormServeurPrincipal"));
-    SetCaption(QStringLiteral("TLX Serveur"));
     SetFermer(true);
     CreerMenus();
     CreerPanneaux();
+    CreerMenusContextuels();
     resize(870, 770);
     DefinirCommande(QStringLiteral("CmdActiverServeur"), [this] { BtnActivationClick(); });
+    // Closing asks what it must itself (the server's stop, the unsaved changes).
     DefinirCommande(QStringLiteral("Quitter1"), [this] { close(); });
     DefinirCommande(QStringLiteral("CmdQuitter"), [this] { close(); });
     for (const char* ouvrir : {"Chargerunebase1", "CmdChargerBase"})
-        DefinirCommande(QLatin1String(ouvrir), [this] { OuvrirBaseChoisie(); });
+        DefinirCommande(QLatin1String(ouvrir), [this] {
+            if (AutoriserAcces()) OuvrirBaseChoisie();
+            ActualiserEtat();
+        });
     for (const char* vide : {"CmdNouvelleBaseVide1", "CmdNouvelleBaseVide"})
-        DefinirCommande(QLatin1String(vide), [this] { CreerBaseChoisie(); });
-    DefinirCommande(QStringLiteral("CmdEnregistrer"), [this] { Enregistrer(nullptr); });
-    DefinirCommande(QStringLiteral("CmdEnregistrerSous"), [] { EnregistrerSous(QString(), true); });
+        DefinirCommande(QLatin1String(vide), [this] {
+            if (AutoriserAcces()) CreerBaseChoisie();
+            ActualiserEtat();
+        });
+    DefinirCommande(QStringLiteral("CmdEnregistrer"), [this] {
+        if (AutoriserAcces()) Enregistrer(nullptr);
+    });
+    DefinirCommande(QStringLiteral("CmdEnregistrerSous"), [this] {
+        if (AutoriserAcces()) EnregistrerSous(QString(), true);
+    });
     for (const char* apropos : {"Apropos1", "Apropos2"})
-        DefinirCommande(QLatin1String(apropos), [this] { TAboutBox::Montrer(this); });
+        DefinirCommande(QLatin1String(apropos), [this] {
+            if (AutoriserAcces()) TAboutBox::Montrer(this);
+        });
     ChangementEtatBase(false);
 }
 
@@ -100,21 +199,23 @@ void TFormServeurPrincipal::CreerMenus() {
         }
         TVqPopupMenu* parent = listes.value(QLatin1String(item.Parent));
         if (!parent) continue;
-        const bool sousMenu = item.SousMenu || std::any_of(ItemsMenusAdministration().begin(), ItemsMenusAdministration().end(),
-                                          [&](const TypeItemMenu& i) { return i.Parent && nom == QLatin1String(i.Parent); });
         QAction* action = nullptr;
-        if (item.Caption == QLatin1String("-")) {
+        if (item.Separateur()) {
             action = parent->addSeparator();
-        } else if (sousMenu) {
+        } else if (item.Titre) {
+            action = parent->AjouterElement(item.Caption);
+        } else if (Conteneurs().contains(nom)) {
             auto* liste = new TVqPopupMenu(parent);
             liste->setTitle(item.Caption);
             liste->setObjectName(nom);
             listes.insert(nom, liste);
             action = parent->addMenu(liste);
         } else {
-            action = parent->AjouterElement(item.Caption, [this, nom] { Executer(nom); });
+            const int32_t tag = item.Tag;
+            action = parent->AjouterElement(item.Caption, [this, nom, tag] { Executer(nom, tag); });
         }
         action->setObjectName(nom);
+        action->setProperty("tag", item.Tag);
         FItems.insert(nom, action);
     }
     for (TVqMainMenu* barre : {FMenuDebut, FMenuCharge}) {
@@ -126,8 +227,28 @@ void TFormServeurPrincipal::CreerMenus() {
             });
     }
     if (QAction* verification = FItems.value(QStringLiteral("CmdVerificationBase"))) verification->setCheckable(true);
-    if (QAction* ouvrir = FItems.value(QStringLiteral("Chargerunebase1"))) ouvrir->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
-    if (QAction* ouvrir = FItems.value(QStringLiteral("CmdChargerBase"))) ouvrir->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
+    for (const char* ouvrir : {"Chargerunebase1", "CmdChargerBase"})
+        if (QAction* action = FItems.value(QLatin1String(ouvrir))) action->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
+}
+
+void TFormServeurPrincipal::CreerMenusContextuels() {
+    for (const TypeMenuContextuelTitre& m : MenusContextuelsTitre()) {
+        auto* menu = new TVqPopupMenu(m.SurBoutonNouvelle ? static_cast<QWidget*>(FBtnNouvelle) : FPanelTitre);
+        menu->setObjectName(QLatin1String(m.Nom));
+        ApparenceMenuContextuel(menu);
+        auto gestion = std::make_unique<TMenuContextuel>(menu);
+        TListeMenuContextuelItem liste;
+        for (const TypeEntreeMenuContextuel& e : m.Entrees)
+            if (QAction* item = FItems.value(QLatin1String(e.Item))) liste.Ajouter(item, e.Groupe, e.Rang);
+        gestion->AjouterItems(m.Groupes, liste);
+        TVqMainMenu* barre = m.Menu == TypeMenuAdministration::Debut ? FMenuDebut : FMenuCharge;
+        // The items copied as the rules of that moment make them.
+        gestion->SurPreparation = [this, barre](TMenuContextuel*) {
+            if (barre == MenuCourant()) AppliquerRegles(barre);
+        };
+        FMenusContextuels.insert(QLatin1String(m.Nom), menu);
+        FGestionsMenusContextuels.push_back(std::move(gestion));
+    }
 }
 
 void TFormServeurPrincipal::CreerPanneaux() {
@@ -137,29 +258,36 @@ void TFormServeurPrincipal::CreerPanneaux() {
     colonne->addWidget(FMenuDebut);
     colonne->addWidget(FMenuCharge);
 
-    auto* panelHaut = new QWidget(Client());
-    panelHaut->setObjectName(QStringLiteral("PanelHaut"));
-    panelHaut->setFixedHeight(41);
-    auto* haut = new QHBoxLayout(panelHaut);
+    FPanelHaut = new QWidget(Client());
+    FPanelHaut->setObjectName(QStringLiteral("PanelHaut"));
+    FPanelHaut->setFixedHeight(41);
+    auto* haut = new QHBoxLayout(FPanelHaut);
     haut->setContentsMargins(8, 0, 20, 0);
-    FLabelTitre = new QLabel(QStringLiteral("Serveur TLX"), panelHaut);
+    FLabelTitre = new QLabel(QStringLiteral("Serveur TLX"), FPanelHaut);
     FLabelTitre->setObjectName(QStringLiteral("LabelTitre"));
     QFont gras = FLabelTitre->font();
     gras.setBold(true);
     gras.setPointSize(gras.pointSize() + 2);
     FLabelTitre->setFont(gras);
-    FBtnActivation = new TVqbsSkinButton(panelHaut);
+    FBtnActivation = new TVqbsSkinButton(FPanelHaut);
     FBtnActivation->setObjectName(QStringLiteral("btnActivation"));
     FBtnActivation->SetCaption(QTexte(t::SMettreEnService));
     FBtnActivation->setFixedSize(186, 26);
     connect(FBtnActivation, &QPushButton::clicked, this, [this] { BtnActivationClick(); });
     haut->addWidget(FLabelTitre, 1);
     haut->addWidget(FBtnActivation);
-    colonne->addWidget(panelHaut);
+    colonne->addWidget(FPanelHaut);
 
     FPanelTitre = new TVqPanelArrondi(Client());
     FPanelTitre->setObjectName(QStringLiteral("PanelTitre"));
     FPanelTitre->setFixedHeight(104);
+    FPanelTitre->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(FPanelTitre, &QWidget::customContextMenuRequested, this, [this](const QPoint& APoint) {
+        if (TVqPopupMenu* menu = MenuContextuelCourant(false)) {
+            const QPoint p = FPanelTitre->mapToGlobal(APoint);
+            menu->Popup(p.x(), p.y());
+        }
+    });
     auto* grille = new QGridLayout(FPanelTitre);
     grille->setContentsMargins(8, 6, 12, 6);
     auto bouton = [this](const char* ANom, const QString& ACaption, const QString& AIndication, int ALargeur) {
@@ -179,14 +307,11 @@ void TFormServeurPrincipal::CreerPanneaux() {
     connect(FBtnOuvrir, &QPushButton::clicked, this,
             [this] { Executer(FServeur->BaseChargee() ? QStringLiteral("CmdChargerBase") : QStringLiteral("Chargerunebase1")); });
     connect(FBtnNouvelle, &QPushButton::clicked, this, [this] {
-        // The new-base submenu of the current menu, under the button.
-        const QString nom = MenuCourant() == FMenuCharge ? QStringLiteral("NouvelleBase") : QStringLiteral("Nouvellebase1");
-        if (QAction* action = FItems.value(nom))
-            if (auto* liste = dynamic_cast<TVqPopupMenu*>(action->menu())) {
-                AppliquerRegles(MenuCourant());
-                const QPoint p = FBtnNouvelle->mapToGlobal(QPoint(0, FBtnNouvelle->height()));
-                liste->Popup(p.x(), p.y());
-            }
+        // The new-base context menu, under the button.
+        if (TVqPopupMenu* menu = MenuContextuelCourant(true)) {
+            const QPoint p = FBtnNouvelle->mapToGlobal(QPoint(0, FBtnNouvelle->height()));
+            menu->Popup(p.x(), p.y());
+        }
     });
     connect(FBtnAfficherConnectes, &QPushButton::clicked, this, [this] { Executer(QStringLiteral("CmdListeDesConnectes")); });
     connect(FBtnSauvegarde, &QPushButton::clicked, this,
@@ -200,15 +325,16 @@ void TFormServeurPrincipal::CreerPanneaux() {
     grille->addLayout(boutons, 0, 0, 4, 1);
     const char* titres[] = {"BASE : ", "CONNECTES :", "SAUVEGARDE :", "ARCHIVAGE :"};
     const char* noms[] = {"LabelNomBase", "LabelNomConnectes", "LabelNomSauvegarde", "LabelNomArchivage"};
+    QLabel** valeurs[] = {&FLabelNomBase, &FLabelNomConnectes, &FLabelNomSauvegarde, &FLabelNomArchivage};
     for (int i = 0; i < 4; ++i) {
         auto* titre = new QLabel(QString::fromUtf8(titres[i]), FPanelTitre);
         auto* valeur = new QLabel(FPanelTitre);
         valeur->setObjectName(QLatin1String(noms[i]));
         valeur->setFont(gras);
+        valeur->setTextInteractionFlags(Qt::TextSelectableByMouse);
         grille->addWidget(titre, i, 1);
         grille->addWidget(valeur, i, 2);
-        if (i == 0) FLabelNomBase = valeur;
-        if (i == 1) FLabelNomConnectes = valeur;
+        *valeurs[i] = valeur;
     }
     grille->setColumnStretch(2, 1);
     colonne->addWidget(FPanelTitre);
@@ -231,9 +357,42 @@ void TFormServeurPrincipal::CreerPanneaux() {
         disposition->setContentsMargins(4, 4, 4, 4);
         FOnglets->addTab(feuille, QString::fromUtf8(onglet[1]));
     }
+    // The lock button at the strip's right end.
+    auto* coin = new TCoinVerrou(FOnglets);
+    coin->setObjectName(QStringLiteral("CoinVerrou"));
+    auto* verrou = new QToolButton(coin);
+    verrou->setObjectName(QStringLiteral("BtnVerrou"));
+    verrou->setAutoRaise(true);
+    verrou->setGeometry(0, 0, 20, 20);
+    verrou->setIconSize(QSize(16, 16));
+    verrou->setToolTip(QStringLiteral("Verrouiller l'accès à l'application"));
+    connect(verrou, &QToolButton::clicked, this, [this] {
+        // Locked: the password opens it; otherwise it locks at once.
+        if (EstVerrouille())
+            AutoriserAcces();
+        else if (OnVerrouiller)
+            OnVerrouiller(true);
+        ActualiserVerrouillage();
+    });
+    FBtnVerrou = verrou;
+    FOnglets->setCornerWidget(coin, Qt::TopRightCorner);
     zone->addWidget(FOnglets);
-    connect(FOnglets, &QTabWidget::currentChanged, this, [this](int AIndex) { MontrerPage(AIndex); });
+    FImageAccueil = new TAccueilServeur(pages);
+    FImageAccueil->hide();
+    connect(FOnglets, &QTabWidget::currentChanged, this, [this](int AIndex) { SurChangementOnglet(AIndex); });
     colonne->addWidget(pages, 1);
+}
+
+QWidget* TFormServeurPrincipal::PanelTitre() const { return FPanelTitre; }
+
+TVqPopupMenu* TFormServeurPrincipal::MenuContextuel(const QString& ANom) const { return FMenusContextuels.value(ANom); }
+
+TVqPopupMenu* TFormServeurPrincipal::MenuContextuelCourant(bool ABoutonNouvelle) const {
+    const bool charge = MenuCourant() == FMenuCharge;
+    for (const TypeMenuContextuelTitre& m : MenusContextuelsTitre())
+        if (m.SurBoutonNouvelle == ABoutonNouvelle && (m.Menu == TypeMenuAdministration::Charge) == charge)
+            return MenuContextuel(QLatin1String(m.Nom));
+    return nullptr;
 }
 
 void TFormServeurPrincipal::DefinirPage(TypeOngletServeur AOnglet, TCreationPage ACreation) {
@@ -250,13 +409,41 @@ void TFormServeurPrincipal::AfficherOnglet(TypeOngletServeur AOnglet) {
         FOnglets->setCurrentIndex(int(AOnglet));
 }
 
+void TFormServeurPrincipal::SurChangementOnglet(int AIndex) {
+    if (FRetourOnglet) return;
+    // A locked window asks the password before another tab is shown; refused, the tab stays.
+    if (EstVerrouille() && FOngletCourant >= 0 && AIndex != FOngletCourant && FOnglets->isTabVisible(FOngletCourant) &&
+        !AutoriserAcces()) {
+        FRetourOnglet = true;
+        FOnglets->setCurrentIndex(FOngletCourant);
+        FRetourOnglet = false;
+        return;
+    }
+    FOngletCourant = AIndex;
+    MontrerPage(AIndex);
+}
+
 void TFormServeurPrincipal::MontrerPage(int AIndex) {
     // The page that goes takes what it holds with it (the connection settings are stored then).
     delete FPage;
     FPage = nullptr;
     QWidget* feuille = FOnglets->widget(AIndex);
+    if (!feuille) return;
+    if (EstVerrouille()) {
+        // The home picture instead, until the password is typed again.
+        FImageAccueil->setParent(feuille);
+        feuille->layout()->addWidget(FImageAccueil);
+        FImageAccueil->show();
+        return;
+    }
+    // Out of the sheets while the page shows: a hidden picture is no page.
+    if (FImageAccueil->parentWidget() != FOnglets->parentWidget()) {
+        FImageAccueil->hide();
+        FImageAccueil->setParent(FOnglets->parentWidget());
+    }
+    FImageAccueil->hide();
     const auto creation = FCreationsPages.constFind(AIndex);
-    if (!feuille || creation == FCreationsPages.constEnd() || !*creation) return;
+    if (creation == FCreationsPages.constEnd() || !*creation) return;
     try {
         FPage = (*creation)(feuille);
     } catch (const std::exception&) {
@@ -268,15 +455,55 @@ void TFormServeurPrincipal::MontrerPage(int AIndex) {
     FPage->show();
 }
 
+void TFormServeurPrincipal::ActualiserVerrouillage() {
+    const bool verrouille = EstVerrouille();
+    if (verrouille != FImageAccueil->isVisible() || (!verrouille && !FPage)) MontrerPage(FOnglets->currentIndex());
+    if (FBtnVerrou) FBtnVerrou->setChecked(verrouille);
+}
+
+void TFormServeurPrincipal::SurChangementVerrouillage() {
+    // An entry running in the window is dropped first: the page it belongs to goes.
+    if (EstVerrouille()) TerminerSaisieDynamique(true);
+    ActualiserVerrouillage();
+}
+
+bool TFormServeurPrincipal::AutoriserAcces() {
+    if (!OnAutoriserAcces) return true;
+    // No second click reaches the panels while the password is asked.
+    const bool haut = FPanelHaut->isEnabled(), titre = FPanelTitre->isEnabled();
+    FPanelHaut->setEnabled(false);
+    FPanelTitre->setEnabled(false);
+    struct TRetour {
+        QWidget* Haut;
+        QWidget* Titre;
+        bool H, T;
+        ~TRetour() {
+            Haut->setEnabled(H);
+            Titre->setEnabled(T);
+        }
+    } retour{FPanelHaut, FPanelTitre, haut, titre};
+    const bool autorise = OnAutoriserAcces();
+    // Unlocked by the password: the page comes back (also when no notice of the lock reaches here).
+    ActualiserVerrouillage();
+    return autorise;
+}
+
 void TFormServeurPrincipal::ActualiserOnglets() {
     const bool actif = FServeur->EnService();
     const int serveurActif = int(TypeOngletServeur::ServeurActif);
     if (FOnglets->isTabVisible(serveurActif) == actif) return;
+    // The change of tab is the server's, not the administrator's: no password for it.
+    FRetourOnglet = true;
     FOnglets->setTabVisible(serveurActif, actif);
     if (actif)
         FOnglets->setCurrentIndex(serveurActif);
     else if (FOnglets->currentIndex() == serveurActif || FOnglets->currentIndex() < 0)
         FOnglets->setCurrentIndex(int(TypeOngletServeur::Connexion));
+    FRetourOnglet = false;
+    if (FOnglets->currentIndex() != FOngletCourant) {
+        FOngletCourant = FOnglets->currentIndex();
+        if (!FPremierAffichage) MontrerPage(FOngletCourant);
+    }
 }
 
 TVqMainMenu* TFormServeurPrincipal::MenuCourant() const {
@@ -300,12 +527,17 @@ void TFormServeurPrincipal::DefinirMenusInternes(bool AInterne, bool ADebugCalcu
     ActualiserEtat();
 }
 
-void TFormServeurPrincipal::Executer(const QString& ANom) {
+void TFormServeurPrincipal::Executer(const QString& ANom, int32_t ATag) {
     const auto commande = FCommandes.constFind(ANom);
     if (commande == FCommandes.constEnd()) return;
+    // An item split by establishment acts through its sub-items only.
+    if (QAction* item = FItems.value(ANom); item && item->menu() && !Conteneurs().contains(ANom) && ATag == 0) return;
     // The command may close the window or change the state: a copy runs.
     const std::function<void()> f = *commande;
+    const int32_t precedent = FTagCourant;
+    FTagCourant = ATag;
     f();
+    FTagCourant = precedent;
 }
 
 TypeSituationMenus TFormServeurPrincipal::Situation() const {
@@ -321,7 +553,44 @@ TypeSituationMenus TFormServeurPrincipal::Situation() const {
     s.Administrateur = FServeur->Administrateur();
     s.MenuInterne = FMenuInterne;
     s.MenuDebugCalcul = FMenuDebugCalcul;
+    if (s.BaseChargee) s.NomBase = QTexte(FServeur->NomFichierBase());
+    if (OnCompleterSituation) OnCompleterSituation(s);
     return s;
+}
+
+void TFormServeurPrincipal::AppliquerRegleEtablissements(const TypeItemMenu& AItem, QAction* AAction, bool AVisible) {
+    std::vector<TypeEtablissementMenu> etablissements;
+    if (AVisible && OnEtablissements) etablissements = OnEtablissements();
+    QMenu* ancien = AAction->menu();
+    if (etablissements.size() <= 1) {
+        // One establishment: the item acts itself.
+        if (ancien) {
+            AAction->setMenu(nullptr);
+            ancien->deleteLater();
+        }
+        return;
+    }
+    auto* liste = new TVqPopupMenu(qobject_cast<QWidget*>(AAction->parent()));
+    liste->setObjectName(QLatin1String(AItem.Nom) + QStringLiteral("Etablissements"));
+    liste->setTitle(AAction->text());
+    const QString nom = QLatin1String(AItem.Nom);
+    for (const TypeEtablissementMenu& e : etablissements) {
+        const int32_t tag = int32_t(e.Numero);
+        QAction* sous = liste->AjouterElement(e.Libelle, [this, nom, tag] { Executer(nom, tag); });
+        sous->setProperty("tag", tag);
+    }
+    if (AItem.Etablissements == TypeRegleEtablissement::AvecTous) {
+        QAction* tous =
+            liste->AjouterElement(QTexte(STousEtablissements), [this, nom] { Executer(nom, cTagTousEtablissements); });
+        tous->setProperty("tag", cTagTousEtablissements);
+    }
+    if (auto* parent = dynamic_cast<TVqPopupMenu*>(AAction->parent())) {
+        liste->MenuItemHeight = parent->MenuItemHeight;
+        liste->Police = parent->Police;
+        liste->UseSystemFont = parent->UseSystemFont;
+    }
+    AAction->setMenu(liste);
+    if (ancien) ancien->deleteLater();
 }
 
 void TFormServeurPrincipal::AppliquerRegles(TVqMainMenu* AMenu) {
@@ -333,11 +602,18 @@ void TFormServeurPrincipal::AppliquerRegles(TVqMainMenu* AMenu) {
         if (!action) continue;
         const TypeEtatItemMenu etat = EtatItemMenu(item, situation);
         action->setVisible(etat.Visible);
-        const bool conteneur = action->menu() || action->isSeparator() || !item.Parent;
-        action->setEnabled(etat.Enabled && (conteneur || CommandeDisponible(QLatin1String(item.Nom))));
+        const QString nom = QLatin1String(item.Nom);
+        const bool conteneur = action->isSeparator() || item.Titre || Conteneurs().contains(nom);
+        action->setEnabled(etat.Enabled && (conteneur || CommandeDisponible(nom)));
         action->setProperty("bouclier", etat.Bouclier);
-        if (const auto coche = FCoches.constFind(QLatin1String(item.Nom)); coche != FCoches.constEnd())
-            action->setChecked((*coche)());
+        if (!item.Separateur()) {
+            const QString libelle = LibelleItemMenu(item, situation);
+            if (action->text() != libelle) action->setText(libelle);
+            if (action->menu()) action->menu()->setTitle(libelle);
+        }
+        if (item.Etablissements != TypeRegleEtablissement::Aucune)
+            AppliquerRegleEtablissements(item, action, etat.Visible && action->isEnabled());
+        if (const auto coche = FCoches.constFind(nom); coche != FCoches.constEnd()) action->setChecked((*coche)());
     }
 }
 
@@ -347,23 +623,42 @@ void TFormServeurPrincipal::ChangementEtatBase(bool ABaseChargee) {
     ActualiserEtat();
 }
 
+void TFormServeurPrincipal::ActualiserTitre() {
+    QString titre = QTexte(t::SProduit);
+    if (ComPtr<IInformationApplication> information = GetInformationApplication()) {
+        const String produit = information->GetNomProduitLong();
+        if (!produit.empty()) titre = QTexte(produit);
+    }
+    if (FServeur->BaseChargee()) {
+        titre += QStringLiteral(" - [") + QTexte(ExtractFileName(FServeur->NomFichierBase()));
+        if (FServeur->Modifiee()) titre += QTexte(t::SModifie);
+        titre += QLatin1Char(']');
+    }
+    SetCaption(titre);
+}
+
+void TFormServeurPrincipal::BaseOuverte(int32_t) { ActualiserEtat(); }
+
 void TFormServeurPrincipal::ActualiserEtat() {
     const bool base = FServeur->BaseChargee();
     const bool actif = FServeur->EnService();
+    ActualiserTitre();
     if (base) {
         const String fichier = FServeur->NomFichierBase();
-        FLabelTitre->setText((actif ? QTexte(t::STitreEnService) : QTexte(t::STitreOuverte)) +
-                             QLatin1Char(' ') + QTexte(ExtractFileName(fichier)));
+        // One blank between the state and the name, whichever state's words end the first part.
+        const QString etat = (actif ? QTexte(t::STitreEnService) : QTexte(t::STitreOuverte)).trimmed();
+        FLabelTitre->setText(etat + QLatin1Char(' ') + QTexte(ExtractFileName(fichier)));
         const String pilote = FServeur->AdresseServeurPilote();
         FLabelNomBase->setText(pilote.empty() ? QTexte(fichier)
                                               : QTexte(fichier) + QStringLiteral("  (serveur piloté sur ") +
                                                     QTexte(pilote) + QLatin1Char(')'));
-        if (QAction* apropos = FItems.value(QStringLiteral("CmdAProposDeLaBase")))
-            apropos->setText(QStringLiteral("A propos de ") + QTexte(fichier));
     } else {
         FLabelTitre->setText(QTexte(t::STitreSansBase));
         FLabelNomBase->clear();
     }
+    FLabelNomSauvegarde->setText(base && OnLibelleSauvegarde ? OnLibelleSauvegarde() : QString());
+    FLabelNomArchivage->setText(base && OnLibelleArchivage ? OnLibelleArchivage() : QString());
+    AppliquerRegles(MenuCourant());
     QAction* activer = FItems.value(QStringLiteral("CmdActiverServeur"));
     activer->setText(actif ? QTexte(t::SArreterServeur) : QTexte(t::SMettreEnService));
     FBtnActivation->SetCaption(activer->text());
@@ -373,7 +668,6 @@ void TFormServeurPrincipal::ActualiserEtat() {
     FBtnOuvrir->setEnabled(!actif);
     FBtnNouvelle->setEnabled(!actif);
     FLabelNomConnectes->setText(QTexte(TexteConnectes(actif ? FServeur->Connectes() : TypeConnectesAdministration{})));
-    AppliquerRegles(MenuCourant());
     ActualiserOnglets();
     update();
 }
@@ -387,7 +681,7 @@ void TFormServeurPrincipal::Actualiser() {
 }
 
 void TFormServeurPrincipal::BtnActivationClick() {
-    FServeur->BasculerMiseEnService();
+    if (AutoriserAcces()) FServeur->BasculerMiseEnService();
     Actualiser();
 }
 
@@ -410,8 +704,18 @@ bool TFormServeurPrincipal::OuvrirBaseChoisie() {
 }
 
 bool TFormServeurPrincipal::CreerBaseChoisie() {
+    // The open base closed first, its changes saved or not as the administrator answers.
+    if (!DemanderFermetureBase()) {
+        Actualiser();
+        return false;
+    }
+    if (OnCreerBaseVide) {
+        const bool creee = OnCreerBaseVide();
+        Actualiser();
+        return creee;
+    }
     QString fichier;
-    if (!ChoisirFichier(true, fichier) || !DemanderFermetureBase()) {
+    if (!ChoisirFichier(true, fichier)) {
         Actualiser();
         return false;
     }
@@ -424,6 +728,7 @@ void TFormServeurPrincipal::showEvent(QShowEvent* AEvent) {
     TFenetrePrincipale::showEvent(AEvent);
     if (!FPremierAffichage) return;
     FPremierAffichage = false;
+    FOngletCourant = FOnglets->currentIndex();
     // Once the window is shown and painted: the start may ask or tell something in a box,
     // whose own loop must not run inside the show.
     QMetaObject::invokeMethod(this, [this] { Demarrer(); }, Qt::QueuedConnection);
@@ -437,15 +742,28 @@ void TFormServeurPrincipal::Finir() {
 void TFormServeurPrincipal::Demarrer() {
     // A stop asked before the window's first turn: nothing is started for it.
     if (FFini) return;
+    // The super user without a password is asked for one first: no base is served without it.
+    // Once he has one, the console starts locked (the administrator who just chose it excepted).
+    TypeSituationMenus situation;
+    if (OnCompleterSituation) OnCompleterSituation(situation);
+    const bool verrouiller = situation.MotDePasseSPR && FServeur->AdresseServeurPilote().empty();
+    if (!verrouiller && OnPremierMotDePasse) OnPremierMotDePasse();
+    if (FFini) return;
+    if (verrouiller && OnVerrouiller) {
+        OnVerrouiller(true);
+        SurChangementVerrouillage();
+    }
     FServeur->DemarrerBaseAuLancement();
     Actualiser();
     if (!FPage) MontrerPage(FOnglets->currentIndex());
 }
 
 void TFormServeurPrincipal::closeEvent(QCloseEvent* AEvent) {
-    // With a base open the server must be stopped first; the administrator may refuse when
-    // clients are connected, and the window then stays.
-    if (FServeur->BaseChargee() && FServeur->EnService() && !FServeur->ArreterServeur()) {
+    // With a base open the access is checked and the server stopped first; the administrator
+    // may refuse when clients are connected, and the window then stays. The program's end asks
+    // nothing.
+    const bool base = FServeur->BaseChargee();
+    if (!FFini && base && (!AutoriserAcces() || (FServeur->EnService() && !FServeur->ArreterServeur()))) {
         AEvent->ignore();
         Actualiser();
         return;

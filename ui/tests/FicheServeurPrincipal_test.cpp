@@ -333,7 +333,7 @@ TEST(FicheServeurPrincipal, TheFirstShowPutsTheStartBaseInServiceAndTheMenuFollo
     EXPECT_EQ(serveur.Bascules, 1);
     EXPECT_FALSE(serveur.Actif);
     EXPECT_EQ(fiche.BtnActivation()->text(), QStringLiteral("Mettre en service"));
-    EXPECT_EQ(fiche.LabelTitre()->text(), QStringLiteral("SERVEUR TLX - Base ouverte :  Lycee.tlx"));
+    EXPECT_EQ(fiche.LabelTitre()->text(), QStringLiteral("SERVEUR TLX - Base ouverte : Lycee.tlx")) << "one blank before the name";
     EXPECT_TRUE(fiche.BtnOuvrir()->isEnabled());
     // The menu item runs the same command.
     fiche.Item(QStringLiteral("CmdActiverServeur"))->trigger();

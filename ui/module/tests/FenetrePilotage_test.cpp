@@ -87,13 +87,13 @@ private:
                 w->findChild<QAbstractButton*>(QStringLiteral("BtnClose"))->click();
                 return;
             }
-        if (auto* verrou = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            verrou && verrou->objectName() == QLatin1String("BoiteMotDePasse")) {
+        if (QWidget* verrou = QApplication::activeModalWidget();
+            verrou && verrou->objectName() == QLatin1String("DlgVerificationMDP")) {
             if (verrou == FRepondue) return;
             FRepondue = verrou;
             ++BoitesVerrou;
             verrou->findChild<QLineEdit*>(QStringLiteral("EditMotDePasse"))->setText(MotDePasseVerrou);
-            verrou->findChild<QAbstractButton*>(QStringLiteral("BtnValider"))->click();
+            verrou->findChild<QAbstractButton*>(QStringLiteral("BtnOK"))->click();
             return;
         }
         if (auto* autre = qobject_cast<QDialog*>(QApplication::activeModalWidget()); !boite && autre) {

@@ -28,6 +28,7 @@
 #include "transport/Serveur.h"
 #include "transport/invocation/Interlocuteurs.h"
 #include "host/ChargeurModuleFenetres.h"
+#include "ui/administration/VerrouillageAdmin.h"
 
 #include "data/persistence/ListeNetBases.h"
 #include "data/persistence/NetBase.h"
@@ -161,8 +162,18 @@ public:
 
     // A test's body, run once the window's start-up sequence has run (at the loop's first turn
     // after its first show).
-    static void PosterApresDemarrage(std::function<void()> ACorps) {
-        TApplicationQt::Poster([ACorps = std::move(ACorps)]() mutable { TApplicationQt::Poster(std::move(ACorps)); });
+    // The console starts locked: unless the test is the lock's, it is opened first, as the
+    // administrator's password would.
+    static void PosterApresDemarrage(std::function<void()> ACorps, bool ADeverrouiller = true) {
+        TApplicationQt::Poster([ACorps = std::move(ACorps), ADeverrouiller]() mutable {
+            TApplicationQt::Poster([ACorps = std::move(ACorps), ADeverrouiller]() mutable {
+                if (ADeverrouiller)
+                    if (ComPtr<IVerrouillageAdministrationAuthentification> verrou =
+                            Supports<IVerrouillageAdministrationAuthentification>(ExtensionDe<IAdministrationAuthentification>()))
+                        verrou->Verrouiller(false);
+                ACorps();
+            });
+        });
     }
     TClientServeurEssai& NouveauClient() {
         Clients.push_back(std::make_unique<TClientServeurEssai>(PortTcp));
@@ -352,7 +363,7 @@ public:
 private:
     bool eventFilter(QObject* AObjet, QEvent* AEvenement) override {
         if (AEvenement->type() == QEvent::Show && AObjet->isWidgetType() && static_cast<QWidget*>(AObjet)->isWindow())
-            ++FMontrees;
+            ++FMontrees[static_cast<QWidget*>(AObjet)];
         return false;
     }
     void Cliquer(QPushButton* ABouton) {
@@ -360,28 +371,44 @@ private:
         QWidget* boite = ABouton->window();
         boite->activateWindow();
         QApplication::setActiveWindow(boite);
-        QTest::mouseClick(ABouton, Qt::LeftButton);
+        // Out of this timer's call: a window the click opens runs a loop of its own, in which
+        // this timer must fire again to answer it.
+        QPointer<QPushButton> bouton(ABouton);
+        FClicEnAttente = true;
+        FClicPris = false;
+        QObject::disconnect(FConnexionClic);
+        FConnexionClic = connect(ABouton, &QAbstractButton::clicked, this, [this] { FClicPris = true; });
+        QTimer::singleShot(0, ABouton, [this, bouton] {
+            FClicEnAttente = false;
+            if (bouton) QTest::mouseClick(bouton, Qt::LeftButton);
+        });
+    }
+    // Shown since it was answered last (or never answered).
+    bool AttendReponse(QWidget* AFenetre) const {
+        return FMontrees.value(AFenetre) != FRepondues.value(AFenetre, -1);
     }
     void Repondre() {
+        if (FClicEnAttente) return;
         // A click the box did not take (it was not the active window yet) is made again.
-        if (FClic && FClic->window()->isVisible() && QApplication::activeModalWidget() == FClic->window()) {
+        if (FClic && !FClicPris && FClic->window()->isVisible() && QApplication::activeModalWidget() == FClic->window() &&
+            !AttendReponse(FClic->window())) {
             Cliquer(FClic);
             return;
         }
         FClic = nullptr;
         // The modal window shown, the wait screen aside (it is no question, and may come over the
-        // box): the active one, else one not answered yet.
-        auto question = [](QWidget* w) {
-            return w && w->isVisible() && w->windowModality() != Qt::NonModal &&
+        // box): the active one, else one not answered yet. One answered stays answered while it
+        // goes (the work its button started may run before it is hidden).
+        auto question = [this](QWidget* w) {
+            return w && w->isVisible() && w->windowModality() != Qt::NonModal && AttendReponse(w) &&
                    std::string_view(typeid(*w).name()).find("TFichePatience") == std::string_view::npos;
         };
         QWidget* modale = question(QApplication::activeModalWidget()) ? QApplication::activeModalWidget() : nullptr;
-        if (!modale || (modale == FDerniere && FMontrees == FMontreesAuDernier))
+        if (!modale)
             for (QWidget* w : QApplication::topLevelWidgets())
-                if (question(w) && w != FDerniere) modale = w;
-        if (!modale || (modale == FDerniere && FMontrees == FMontreesAuDernier)) return;
-        FDerniere = modale;
-        FMontreesAuDernier = FMontrees;
+                if (question(w)) modale = w;
+        if (!modale) return;
+        FRepondues[modale] = FMontrees.value(modale);
         if (FReponses.empty()) {
             // Not awaited: noted and closed, so that the test goes on to its end.
             QStringList textes;
@@ -424,9 +451,11 @@ private:
             dialogue->reject();
     }
     std::vector<TReponse> FReponses;
-    QPointer<QWidget> FDerniere;
     QPointer<QPushButton> FClic;
-    int FMontrees = 0, FMontreesAuDernier = 0;
+    QHash<QWidget*, int> FMontrees, FRepondues;
+    bool FClicEnAttente = false;
+    bool FClicPris = false;
+    QMetaObject::Connection FConnexionClic;
     QTimer FTimer;
 };
 
@@ -481,6 +510,8 @@ TEST_F(FenetreServeurMenus, ABaseCreatedSavedClosedAndReopenedThroughTheMenusKee
         ASSERT_FALSE(serveur->EstActif());
 
         TRepondeurModal repondeur;
+        // The new base's grid first, then its file.
+        repondeur.Bouton(QStringLiteral("Valider"));
         repondeur.Fichier(nouvelle);
         Declencher(fenetre, "CmdNouvelleBaseVide");
         ASSERT_TRUE(repondeur.Fini());
@@ -523,6 +554,8 @@ TEST_F(FenetreServeurMenus, ABaseCreatedSavedClosedAndReopenedThroughTheMenusKee
         EXPECT_TRUE(copieLocale) << "the dated copy in the Restore folder";
 
         // Closed by another base, then opened again: the server reads the row back.
+        // The new base's grid first, then its file.
+        repondeur.Bouton(QStringLiteral("Valider"));
         repondeur.Fichier(autre);
         Declencher(fenetre, "CmdNouvelleBaseVide");
         ASSERT_EQ(NomFichierNetBase(0), autre.toStdU16String());
@@ -597,6 +630,8 @@ TEST_F(FenetreServeurMenus, TheBaseAboutBoxSendsItsCommentToTheBaseAndCanComeBef
         ASSERT_EQ(NomFichierNetBase(0), sauvee.toStdU16String());
 
         // The saved file holds the comment: another base opened, then this one read again.
+        // The new base's grid first, then its file.
+        repondeur.Bouton(QStringLiteral("Valider"));
         repondeur.Fichier(QString::fromStdString((Dossier / "Autre.tlx").string()));
         Declencher(fenetre, "CmdNouvelleBaseVide");
         repondeur.Fichier(sauvee);
@@ -668,6 +703,8 @@ TEST_F(FenetreServeurMenus, ARecentBaseReopensWithItsRowsAndTheInternalMenuVerif
             enregistrer->trigger();
 
         TRepondeurModal repondeur;
+        // The new base's grid first, then its file.
+        repondeur.Bouton(QStringLiteral("Valider"));
         repondeur.Fichier(autre);
         Declencher(fenetre, "CmdNouvelleBaseVide");
         ASSERT_TRUE(repondeur.Fini());
@@ -893,7 +930,7 @@ TEST_F(FenetreServeurEnService, ThePagesShowTheirFramesAndTheMenuCommandsOpenThe
         // In service the connected users' tab shows, current; each tab its frame.
         EXPECT_TRUE(onglets->isTabVisible(3));
         EXPECT_EQ(onglets->currentIndex(), 3);
-        const char* pages[] = {"PageAdministrationUtilisateurs", "FrameParamSecuControle", "FrameParamConnexions",
+        const char* pages[] = {"PageAdministrationUtilisateurs", "PageParametresSecurite", "FrameParamConnexions",
                                "FrameUtilisateursConnectesServeur"};
         for (int i : {0, 1, 2, 3}) {
             onglets->setCurrentIndex(i);
@@ -910,8 +947,6 @@ TEST_F(FenetreServeurEnService, ThePagesShowTheirFramesAndTheMenuCommandsOpenThe
             {"CmdAdminUserAppliCharge", "FicheBaseUtilisateur"},
             {"CmdRestaurerSauvegarde", "FicheRestaurationBase"},
             {"CmdExporterAutoICAL", "FicheExportIcalAuto"},
-            {"CmdParametresConnexion", "FicheParametresInternet"},
-            {"CmdGererProfilsMessagerie", "FicheGestionProfilsMessagerie"},
             {"CmdExporterVersSocleENT", "FicheExportation"},
             {"CmdConfigExportAutoSocleENT", "FicheExportationAutoVarenta"},
             {"CmdPreparerBasePourVarenta", "FicheExportation"},
@@ -932,6 +967,9 @@ TEST_F(FenetreServeurEnService, ThePagesShowTheirFramesAndTheMenuCommandsOpenThe
             const char* Commande;
             const char* Fenetre;
         } horsService[] = {
+            // The mail's settings while no client can be sending any.
+            {"CmdParametresConnexion", "FicheParametresInternet"},
+            {"CmdGererProfilsMessagerie", "FicheGestionProfilsMessagerie"},
             {"CmdRecupererElevesSCONET", "FicheImportSconet"},
             // The file to read first (cancelled here).
             {"STSWEBEtablirCorrespondances", "QFileDialog"},
@@ -1324,6 +1362,8 @@ TEST_F(FenetreServeurMenus, AConversionOntoAGridChangedInItsWindowKeepsTheCourse
             }
         };
         verifier("converted");
+        // The new base's grid first, then its file.
+        repondeur.Bouton(QStringLiteral("Valider"));
         repondeur.Fichier(QString::fromStdString((Dossier / "Autre.tlx").string()));
         Declencher(fenetre, "CmdNouvelleBaseVide");
         repondeur.Fichier(convertie);

@@ -301,9 +301,11 @@ void TFicheParametresGrille::ConstruireControles() {
     auto* ok = new TVqbsSkinButton(Client());
     ok->setObjectName(QStringLiteral("OKBtn"));
     ok->setText(QStringLiteral("Valider"));
+    ok->SetDefault(true);
     auto* annuler = new TVqbsSkinButton(Client());
     annuler->setObjectName(QStringLiteral("CancelBtn"));
     annuler->setText(QStringLiteral("Annuler"));
+    annuler->SetCancel(true);
     boutons->addWidget(ok);
     boutons->addWidget(annuler);
     colonne->addLayout(boutons);

@@ -74,28 +74,40 @@ class TAccueilServeur : public QWidget {
 public:
     explicit TAccueilServeur(QWidget* AParent) : QWidget(AParent) {
         setObjectName(QStringLiteral("AccueilTlxServeur"));
-        const QImage bande =
-            CreerGraphiqueDepuisRessource(TClasseGraphique::VqPngImage, QStringLiteral("VerrouillerApplicationDeverrouiller"));
-        if (!bande.isNull()) FCadenas = bande.copy(0, 0, bande.height(), bande.height());
         setMinimumSize(200, 200);
     }
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
         QLinearGradient fond(0, 0, 0, height());
         fond.setColorAt(0, QColor(0xF4, 0xF4, 0xEC));
         fond.setColorAt(1, QColor(0xCB, 0xCF, 0xB3));
         p.fillRect(rect(), fond);
-        const int cote = std::min(width(), height()) / 4;
-        const QRect cadenas((width() - cote) / 2, height() / 2 - cote - 20, cote, cote);
-        if (!FCadenas.isNull()) p.drawImage(cadenas, FCadenas);
+        // The padlock: its shackle over its body.
+        const QColor olive(0x86, 0x8A, 0x1F);
+        const int cote = std::max(40, std::min(width(), height()) / 5);
+        const QRectF corps((width() - cote) / 2.0, height() / 2.0 - cote * 0.9, cote, cote * 0.75);
+        QPen anse(olive, cote / 7.0);
+        p.setPen(anse);
+        p.setBrush(Qt::NoBrush);
+        const double l = cote * 0.56;
+        const QRectF arc(corps.center().x() - l / 2, corps.top() - l * 0.6, l, l * 1.1);
+        p.drawArc(arc, 0, 180 * 16);
+        p.drawLine(QPointF(arc.left(), arc.center().y()), QPointF(arc.left(), corps.top()));
+        p.drawLine(QPointF(arc.right(), arc.center().y()), QPointF(arc.right(), corps.top()));
+        p.setPen(Qt::NoPen);
+        p.setBrush(olive);
+        p.drawRoundedRect(corps, cote / 10.0, cote / 10.0);
+        p.setBrush(QColor(0xF4, 0xF4, 0xEC));
+        p.drawEllipse(QPointF(corps.center().x(), corps.center().y() - cote * 0.06), cote * 0.08, cote * 0.08);
         QFont police = font();
         police.setPointSize(police.pointSize() + 8);
         police.setBold(true);
         p.setFont(police);
         p.setPen(QColor(0x4F, 0x5A, 0x2F));
-        const int y = cadenas.bottom() + 20;
+        const int y = int(corps.bottom()) + 24;
         p.drawText(QRect(0, y, width(), 40), Qt::AlignCenter, QTexte(t::SProduit));
         police.setPointSize(font().pointSize() + 1);
         police.setBold(false);
@@ -103,9 +115,6 @@ protected:
         p.drawText(QRect(0, y + 44, width(), 50), Qt::AlignHCenter | Qt::AlignTop,
                    QStringLiteral("L'accès à la console est verrouillé.\nCliquez sur le cadenas pour le déverrouiller."));
     }
-
-private:
-    QImage FCadenas;
 };
 
 // The corner of the tab strip holding the lock button (and, beside it, the count-down the lock
@@ -411,13 +420,17 @@ void TFormServeurPrincipal::AfficherOnglet(TypeOngletServeur AOnglet) {
 
 void TFormServeurPrincipal::SurChangementOnglet(int AIndex) {
     if (FRetourOnglet) return;
-    // A locked window asks the password before another tab is shown; refused, the tab stays.
-    if (EstVerrouille() && FOngletCourant >= 0 && AIndex != FOngletCourant && FOnglets->isTabVisible(FOngletCourant) &&
-        !AutoriserAcces()) {
-        FRetourOnglet = true;
-        FOnglets->setCurrentIndex(FOngletCourant);
-        FRetourOnglet = false;
-        return;
+    // A locked window asks the password before another tab is shown (the home picture under the
+    // box); refused, the former tab comes back.
+    if (EstVerrouille() && FOngletCourant >= 0 && AIndex != FOngletCourant && FOnglets->isTabVisible(FOngletCourant)) {
+        MontrerPage(AIndex);
+        if (!AutoriserAcces()) {
+            FRetourOnglet = true;
+            FOnglets->setCurrentIndex(FOngletCourant);
+            FRetourOnglet = false;
+            MontrerPage(FOngletCourant);
+            return;
+        }
     }
     FOngletCourant = AIndex;
     MontrerPage(AIndex);
@@ -457,7 +470,7 @@ void TFormServeurPrincipal::MontrerPage(int AIndex) {
 
 void TFormServeurPrincipal::ActualiserVerrouillage() {
     const bool verrouille = EstVerrouille();
-    if (verrouille != FImageAccueil->isVisible() || (!verrouille && !FPage)) MontrerPage(FOnglets->currentIndex());
+    if (verrouille == FImageAccueil->isHidden() || (!verrouille && !FPage)) MontrerPage(FOnglets->currentIndex());
     if (FBtnVerrou) FBtnVerrou->setChecked(verrouille);
 }
 

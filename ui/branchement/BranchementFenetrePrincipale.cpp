@@ -309,13 +309,13 @@ void CompleterSituation(TFormServeurPrincipal& AFiche, TypeSituationMenus& ASitu
     ASituation.NomApplicationGestion = QTexte(NomApplicationGestionBaseOuverte());
 }
 
-// "Nouvelle base > Vide": the grid of the new base in its window, which asks the file and has
-// the base created on that grid.
+// "Nouvelle base > Vide": the grid of the new base in its window, which asks the file, then the
+// open base closed (its changes saved or not as asked) and the new one created on that grid.
 bool CreerBaseVide(TFormServeurPrincipal& AFiche) {
     TypeParametresGrilleNouvelleBase grille;
     grille.InitSelonPays();
     return SaisirParametresNouvelleBase(grille, [&AFiche](const String& AFichier, const TypeParametresGrilleNouvelleBase& AGrille) {
-        if (!CreerBase(QTexte(AFichier), true)) return false;
+        if (!DemanderFermetureBase() || !CreerBase(QTexte(AFichier), true)) return false;
         AFiche.Actualiser();
         TBaseXiBrv* base = BaseOuverte();
         if (!base || !base->ParametresGrille()) return false;

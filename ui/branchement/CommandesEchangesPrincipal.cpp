@@ -101,14 +101,12 @@ bool ImporterEchange(TDialoguesSTSPrincipal& ADialogues, TypeImportExport AMode,
 }
 
 // A base built from the national file or the staff application's export: the file chosen first,
-// then the open base closed (its changes saved or not as asked), the new base's grid and file
-// asked, and the base built into it.
+// then the new base's grid and file asked, the open base closed (its changes saved or not as
+// asked), and the base built into the new one.
 void ConstruireBase(TFormServeurPrincipal& AFiche, TypeImportExport AMode) {
     TDialoguesSTSPrincipal dialogues(AMode);
     String fichier;
     if (!dialogues.ChoisirFichier(String(), String(), fichier)) return;
-    if (!DemanderFermetureBase()) return;
-    AFiche.Actualiser();
     if (!AFiche.OnCreerBaseVide || !AFiche.OnCreerBaseVide() || !sf::BaseOuverte()) return;
     dialogues.Fichier = fichier;
     ImporterEchange(dialogues, AMode, TG_ConstruireBase);

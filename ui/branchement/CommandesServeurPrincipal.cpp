@@ -91,12 +91,12 @@ TDonneesAProposBase DonneesAProposBaseOuverte() {
     return donnees;
 }
 
-// "Convertir les paramètres de la grille horaire": the open base closed (its changes saved or
-// not as the administrator answers), a base file chosen, its grid adapted in the grid window,
-// a new base created in the file the administrator names with that grid, then the chosen base
-// converted into it under the wait window, its report shown; the new base stays open.
+// "Convertir les paramètres de la grille horaire": a base file chosen, its grid adapted in the
+// grid window, then the open base closed (its changes saved or not as the administrator
+// answers), a new base created in the file the administrator names with that grid, and the
+// chosen base converted into it under the wait window, its report shown; the new base stays
+// open. Cancelled on the way, the open base stays as it was.
 void ConvertirBaseGrilleHoraire(TFormServeurPrincipal& AFiche) {
-    if (serveur_fenetre::BaseOuverte() && !DemanderFermetureBase()) return;
     QFileDialog dialogue(&AFiche);
     dialogue.setObjectName(QStringLiteral("DialogueConversionBase"));
     dialogue.setOption(QFileDialog::DontUseNativeDialog);
@@ -118,7 +118,9 @@ void ConvertirBaseGrilleHoraire(TFormServeurPrincipal& AFiche) {
     int sequencesDebut = 0;
     if (!ChoisirGrilleConversion(grille, coefficient, sequencesDebut)) return;
     QString destination;
-    if (!ChoisirFichierBase(&AFiche, true, destination) || !CreerBase(destination, true)) return;
+    // The open base closed (its changes saved or not as asked) only once everything is chosen.
+    if (!ChoisirFichierBase(&AFiche, true, destination) || !DemanderFermetureBase() || !CreerBase(destination, true))
+        return;
     TBaseXiBrv* base = serveur_fenetre::BaseOuverte();
     if (!base || !base->ParametresGrille()) return;
     EcrireGrilleDansBase(base, grille);

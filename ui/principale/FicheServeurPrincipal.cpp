@@ -717,18 +717,15 @@ bool TFormServeurPrincipal::OuvrirBaseChoisie() {
 }
 
 bool TFormServeurPrincipal::CreerBaseChoisie() {
-    // The open base closed first, its changes saved or not as the administrator answers.
-    if (!DemanderFermetureBase()) {
-        Actualiser();
-        return false;
-    }
+    // The grid and the file asked first: the open base is closed (its changes saved or not as
+    // the administrator answers) only once the new one is about to be made.
     if (OnCreerBaseVide) {
         const bool creee = OnCreerBaseVide();
         Actualiser();
         return creee;
     }
     QString fichier;
-    if (!ChoisirFichier(true, fichier)) {
+    if (!ChoisirFichier(true, fichier) || !DemanderFermetureBase()) {
         Actualiser();
         return false;
     }

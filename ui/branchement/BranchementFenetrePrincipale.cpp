@@ -418,6 +418,15 @@ void BrancherFenetrePrincipale(TFormServeurPrincipal& AFiche) {
                 fiche->Actualiser();
             });
     };
+    // The commands over the base this process holds.
+    auto definirBase = [fiche](std::initializer_list<const char*> ANoms, std::function<void()> ACommande) {
+        for (const char* nom : ANoms)
+            fiche->DefinirCommande(QLatin1String(nom), [fiche, ACommande] {
+                if (!AutoriserActionAdministration() || !VerifierBaseIci()) return;
+                ACommande();
+                fiche->Actualiser();
+            });
+    };
     // The commands that ask nothing first.
     auto libre = [fiche](std::initializer_list<const char*> ANoms, std::function<void()> ACommande) {
         for (const char* nom : ANoms) fiche->DefinirCommande(QLatin1String(nom), ACommande);
@@ -435,8 +444,8 @@ void BrancherFenetrePrincipale(TFormServeurPrincipal& AFiche) {
         TFicheModaleUtilisateursConnectes liste(fiche);
         liste.Afficher(action.get(), true, true);
     });
-    definir({"CmdModifierparametresSauvegardearchivage"}, [fiche] { ParametresSauvegarde(fiche); });
-    definir({"CmdNouvelleBaseApartirduneanciennebase", "CmdNouvelleBaseApartirduneanciennebase1"},
+    definirBase({"CmdModifierparametresSauvegardearchivage"}, [fiche] { ParametresSauvegarde(fiche); });
+    definirBase({"CmdNouvelleBaseApartirduneanciennebase", "CmdNouvelleBaseApartirduneanciennebase1"},
             [fiche] { NouvelleAnneeDepuisAncienneBase(*fiche); });
     // The system service that serves the start base at boot (the items' enabling follows the
     // units then installed at the window's refresh).
@@ -444,8 +453,8 @@ void BrancherFenetrePrincipale(TFormServeurPrincipal& AFiche) {
     definir({"CmdDesEnregistrerLeService"}, [fiche] { MontrerResultatService(service_systeme::Supprimer(), fiche); });
     definir({"CmdDesenregistrerLesServicesTlx", "CmdDesenregistrerLesServicesTlx1"},
             [fiche] { MontrerResultatService(service_systeme::SupprimerTous(), fiche); });
-    definir({"CmdSauvegarderMaintenant"}, [] { CopierBaseMaintenant(TypeCopieMaintenant::Sauvegarde); });
-    definir({"CmdArchiverMaintenant"}, [] { CopierBaseMaintenant(TypeCopieMaintenant::Archive); });
+    definirBase({"CmdSauvegarderMaintenant"}, [] { CopierBaseMaintenant(TypeCopieMaintenant::Sauvegarde); });
+    definirBase({"CmdArchiverMaintenant"}, [] { CopierBaseMaintenant(TypeCopieMaintenant::Archive); });
     definir({"CmdRestaurerSauvegarde"}, [fiche] { Restaurer(*fiche); });
     definir({"Archiveretcompacterunebase1", "Enregistrerunearchive1"}, [] { ArchiverEtCompacter(); });
     definir({"Recuprerunebasecompacte1", "LireuneArchive1"}, [fiche] { RecupererBaseCompactee(*fiche); });
@@ -453,13 +462,13 @@ void BrancherFenetrePrincipale(TFormServeurPrincipal& AFiche) {
     definir({"GererProfilsMessagerie1", "CmdGererProfilsMessagerie"}, [] { GererProfilsMessagerie(); });
     // The question to the support service, the loaded base offered (sent as its copy from
     // memory), the SMTP parameters asked again while the connection fails.
-    definir({"EnvoiBaseAssistance1", "EnvoiBaseAssistance2"}, [] {
+    definirBase({"EnvoiBaseAssistance1", "EnvoiBaseAssistance2"}, [] {
         LancerCourrierAssistanceBaseChargee(
             false, [](TypeParametresSmtp& AParametres) { return TDemandeParametresInternet::EditerParametres(AParametres, nullptr); },
             [] { return EnregistrerBase(); });
     });
-    definir({"CmdFusionnerAvec"}, [fiche] { LancerFusionDeBase(fiche); });
-    definir({"CmdRecupererUtilisateurs", "CmdRecupererUtilisateursCharge"}, [] { RecupererUtilisateurs(); });
+    definirBase({"CmdFusionnerAvec"}, [fiche] { LancerFusionDeBase(fiche); });
+    definirBase({"CmdRecupererUtilisateurs", "CmdRecupererUtilisateursCharge"}, [] { RecupererUtilisateurs(); });
     // The super user's password: defined when he has none, changed otherwise; the items are
     // captioned again by the refresh.
     libre({"CmdModifierMotDePasseDebut", "CmdModifierMotDePasse"}, [fiche] {

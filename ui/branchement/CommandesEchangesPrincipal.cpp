@@ -158,6 +158,14 @@ uint32_t EtablissementDeLItem(const TFormServeurPrincipal& AFiche, bool AZeroPou
     return AZeroPourPrincipal ? 0 : sf::EtablissementPrincipalBaseOuverte();
 }
 
+bool VerifierBaseIci() {
+    TFenetrePrincipale* fenetre = FenetrePrincipale();
+    if (!fenetre || !fenetre->Serveur() || fenetre->Serveur()->AdresseServeurPilote().empty()) return true;
+    MessageSimple(true, t::SBaseDuServeurPilote, String(), GMS_Erreur, TypeBoutonsMessageSimple{BMS_OK}, nullptr, false,
+                  true);
+    return false;
+}
+
 bool VerifierOrigineBase(const String& AApplication) {
     if (sf::BaseOuverteDepuisSTS()) return true;
     MessageSimple(true, Format(t::SOrigineRequise, AApplication, AApplication, AApplication), String(), GMS_Erreur,
@@ -171,7 +179,7 @@ void BrancherCommandesEchangesPrincipal(TFormServeurPrincipal& AFiche) {
     auto definir = [fiche](std::initializer_list<const char*> ANoms, std::function<void()> ACommande) {
         for (const char* nom : ANoms)
             fiche->DefinirCommande(QLatin1String(nom), [fiche, ACommande] {
-                if (!AutoriserActionAdministration()) return;
+                if (!AutoriserActionAdministration() || !VerifierBaseIci()) return;
                 ACommande();
                 fiche->Actualiser();
             });

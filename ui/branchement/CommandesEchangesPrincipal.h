@@ -18,6 +18,10 @@ void BrancherCommandesEchangesPrincipal(TFormServeurPrincipal& AFiche);
 // all of them); in a base of one, its main establishment (0 with AZeroPourPrincipal).
 uint32_t EtablissementDeLItem(const TFormServeurPrincipal& AFiche, bool AZeroPourPrincipal);
 
+// A command over the base this process holds: False, told why in a box, while the window
+// pilots another process's server (whose base is not here).
+bool VerifierBaseIci();
+
 // An export that needs the base built from the application's data: False, the two steps to do
 // told in an error box, when the base's main establishment was not built from it.
 bool VerifierOrigineBase(const String& AApplication);
@@ -28,6 +32,9 @@ inline constexpr const char16_t* SOrigineRequise =
     u"devez réaliser les 2 étapes suivantes :\r\n1 - Depuis %s, générez le fichier XML de votre établissement.\r\n"
     u"2 - Depuis TLX, utilisez la commande \"Fichier > %s > Etablir les correspondances\" à partir du fichier "
     u"récupéré à l'étape 1.";
+inline constexpr const char16_t* SBaseDuServeurPilote =
+    u"Cette commande porte sur une base que cette console ouvre elle-même : la base du serveur piloté ne se "
+    u"remplace, ne se sauvegarde et ne se restaure d'ici que par les commandes de sauvegarde et de restauration.";
 inline constexpr const char16_t* STitreFichierSTS = u"Choix du fichier STSWEB";
 inline constexpr const char16_t* SFiltreFichierSTS = u"Fichiers STSWEB (*.xml)";
 inline constexpr const char16_t* STitreFichierPROECO = u"Choix du fichier PROECO";

@@ -26,6 +26,7 @@
 #include "tables/common/ServicesBase.h"
 #include "ui/administration/FrameInformationBase.h"
 #include "ui/administration/VerrouillageAdmin.h"
+#include "ui/branchement/CommandesEchangesPrincipal.h"
 #include "ui/branchement/ServeurFenetrePrincipale.h"
 #include "ui/bureau/FicheTraceCalcul.h"
 #include "ui/bureau/FicheTraceCalculMenu.h"
@@ -216,13 +217,18 @@ void BrancherCommandesServeurPrincipal(TFormServeurPrincipal& AFiche) {
     // The item's tick follows the verifier however it was switched (a manual check that finds
     // damage switches it off): it is read at each refresh, and the command inverts what it shows.
     definir({"CmdVerificationBase"}, [surBase] {
+        if (!VerifierBaseIci()) return;
         TMenuVeltraneApplicationAvecBase& menu = *surBase();
         menu.SetVerificationBaseActiveCochee(menu.VerificationBaseActive());
         ActiverDesactiverVerificateurBaseMenu(menu);
     });
     fiche->DefinirCoche(QStringLiteral("CmdVerificationBase"), [surBase] { return surBase()->VerificationBaseActive(); });
-    definir({"CmdVerifierBaseManuellement"}, [surBase] { VerifierBaseManuellementMenu(*surBase()); });
-    definir({"CmdCorrigerbase"}, [surBase] { CorrigerBaseMenu(*surBase()); });
+    definir({"CmdVerifierBaseManuellement"}, [surBase] {
+        if (VerifierBaseIci()) VerifierBaseManuellementMenu(*surBase());
+    });
+    definir({"CmdCorrigerbase"}, [surBase] {
+        if (VerifierBaseIci()) CorrigerBaseMenu(*surBase());
+    });
 
     // The four option sets, changed at once.
     for (const char* nom : {"CmdOptionsdebug", "CmdOptionDebug2"})
@@ -245,7 +251,7 @@ void BrancherCommandesServeurPrincipal(TFormServeurPrincipal& AFiche) {
         });
     // The version written in the open base's file, as its header gives it.
     fiche->DefinirCommande(QStringLiteral("CmdVersionLueBase"), [] {
-        if (!AutoriserActionAdministration()) return;
+        if (!AutoriserActionAdministration() || !VerifierBaseIci()) return;
         TNetBase* base = GetNetBase(int32_t(NumeroBaseCourante));
         if (!base || !base->ListeNetFormatterClass() || base->NomFichier().empty()) return;
         TClasseNetFormatter classe = nullptr;

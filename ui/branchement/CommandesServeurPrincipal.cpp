@@ -125,8 +125,11 @@ void ConvertirBaseGrilleHoraire(TFormServeurPrincipal& AFiche) {
     TBaseXiBrv* base = serveur_fenetre::BaseOuverte();
     if (!base || !base->ParametresGrille()) return;
     EcrireGrilleDansBase(base, grille);
-    // The converted courses come out extracted, as every conversion leaves them.
-    if (ConvertirSousPatience(&AFiche, base, source, coefficient, sequencesDebut)) serveur_fenetre::MarquerCoursExtraits(base);
+    // The converted courses come out extracted, as every conversion leaves them (in the base as
+    // the conversion left it open).
+    if (ConvertirSousPatience(&AFiche, base, source, coefficient, sequencesDebut)) {
+        serveur_fenetre::MarquerCoursExtraits(serveur_fenetre::BaseOuverte());
+    }
 }
 
 // "Ouvrir une copie": a base file copied beside itself under "_tmp_" and its name, and the copy

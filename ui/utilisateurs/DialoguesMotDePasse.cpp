@@ -255,7 +255,9 @@ TFicheMotDePasse::TFicheMotDePasse(QWidget* AOwner) : TFormeMotDePasseModale(AOw
     auto* actuel = new QVBoxLayout(PanelPassword);
     LabelPassword = new QLabel(QTexte(u"Mot de passe :"), PanelPassword);
     LabelPassword->setAlignment(Qt::AlignCenter);
-    Password = ChampMotDePasse(PanelPassword, LongueurMaximale);
+    // The current password as it is stored, whatever its length: one given by the start's file
+    // may be longer than the new ones this form makes.
+    Password = ChampMotDePasse(PanelPassword, 0);
     Password->setObjectName(QStringLiteral("Password"));
     actuel->addWidget(LabelPassword);
     actuel->addWidget(Password);

@@ -931,6 +931,9 @@ TEST_F(FenetreServeurMenus, AConversionOntoAGridChangedInItsWindowKeepsTheCourse
                 const uint32_t jour = cours[i].Place / parJour, place = cours[i].Place % parJour;
                 EXPECT_EQ(c.Place, jour * g.PlacesParJour() + 2 * place + g.PlacesParSequence());
                 EXPECT_EQ(c.Duree, 2 * cours[i].Duree) << "as long";
+                // Extracted, as every conversion leaves them (a display's state, which the file does
+                // not keep).
+                if (std::string_view(ACas) == "converted") EXPECT_TRUE(c.EstExtrait);
                 if (c.Place < g.PlacesParSemaine()) EXPECT_EQ(MinutesPlace(base, c.Place), heures[i]) << "at its time";
             }
         };

@@ -353,8 +353,9 @@ void RecupererUtilisateurs() {
     s_dossier = QFileInfo(fichier).absolutePath();
     const TypeRecuperationUtilisateurs r = RecupererUtilisateursDepuis(
         STexte(fichier), dialogue.Parametre(1)->isChecked(), dialogue.Parametre(2)->isChecked());
-    MessageSimple(true, TexteRecuperationUtilisateurs(r), String(), GMS_Erreur, TypeBoutonsMessageSimple{BMS_OK},
-                  nullptr, false, true);
+    // The report of a recovery that failed, even partly, in an error box; else in an information box.
+    MessageSimple(true, TexteRecuperationUtilisateurs(r), String(), r.Reussie ? GMS_Information : GMS_Erreur,
+                  TypeBoutonsMessageSimple{BMS_OK}, nullptr, false, true);
 }
 
 // "Mettre à jour TLX": nothing while the base has changes to save; otherwise the maker's update

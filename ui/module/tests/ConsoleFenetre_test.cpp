@@ -211,3 +211,34 @@ TEST_F(FenetreServeurEnService, TheAddressesTheBasesUsersAndTheSecondEstablishme
     OublierApplicationCourante();
     EXPECT_TRUE(parcouru);
 }
+
+// "Récupérer des utilisateurs...": the groups and users of another user base's file (here a copy
+// of the server's own) taken through the user base's service, the report in a box.
+TEST_F(FenetreServeurMenus, TheUsersOfAnotherUserBaseFileAreRecoveredAndTheReportShown) {
+    auto application = CreerApplication<TApplicationServeurTlx>();
+    DeclarerApplicationCourante(application.get());
+    application->FOnIdleSupplementaire = {};
+    bool parcouru = false;
+    PosterApresDemarrage([&] {
+        QWidget* fenetre = FenetrePrincipale();
+        TFermeture fermeture{this, fenetre};
+        ASSERT_TRUE(fenetre);
+        ComPtr<IGestionBaseUtilisateurs> gestion = ExtensionDe<IGestionBaseUtilisateurs>();
+        ASSERT_TRUE(gestion);
+        const fs::path copie = Dossier / "Autre.profils";
+        fs::copy_file(ToUtf8(gestion->GetNomFichier()), copie);
+        Declencher(fenetre, "CmdActiverServeur");
+        TRepondeurModal repondeur;
+        repondeur.Fichier(QString::fromStdString(copie.string()));
+        repondeur.Bouton(QStringLiteral("&Fermer"));
+        Declencher(fenetre, "CmdRecupererUtilisateursCharge");
+        EXPECT_TRUE(repondeur.Fini());
+        const QString rapport = repondeur.Textes.join(QLatin1Char('|'));
+        EXPECT_TRUE(rapport.contains(QStringLiteral("modifié"))) << rapport.toStdString();
+        EXPECT_FALSE(rapport.contains(QStringLiteral("erreur"))) << rapport.toStdString();
+        parcouru = true;
+    });
+    application->Executer();
+    OublierApplicationCourante();
+    EXPECT_TRUE(parcouru);
+}

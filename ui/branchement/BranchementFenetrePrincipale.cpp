@@ -77,6 +77,10 @@ void Informer(const String& AMessage) {
     MessageSimple(true, AMessage, u"", GMS_Information, TypeBoutonsMessageSimple{BMS_OK}, nullptr, false, true);
 }
 
+void Refuser(const String& AMessage) {
+    MessageSimple(true, AMessage, u"", GMS_Erreur, TypeBoutonsMessageSimple{BMS_OK}, nullptr, false, true);
+}
+
 ComPtr<IActionAffichageUtilisateurConnecte> ActionConnectes() {
     IServeur* serveur = Serveur();
     if (!serveur) return nullptr;
@@ -128,7 +132,7 @@ void Restaurer(TFormServeurPrincipal& AFiche) {
     }
     ComPtr<IServiceInfosFichiersServeur> service = ServiceServeur<IServiceInfosFichiersServeur>();
     if (!service) {
-        Informer(u"Le serveur n'est pas lancé.");
+        Refuser(u"Le serveur n'est pas lancé.");
         return;
     }
     OuvrirSauvegardeOuArchive(service.get(), NomFichierBaseOuverte(), CarteBaseOuverte(), MasquesRestauration(), ouverture);
@@ -137,7 +141,7 @@ void Restaurer(TFormServeurPrincipal& AFiche) {
 void CopierBaseMaintenant(TypeCopieMaintenant AGenre) {
     String message;
     if (!CopierMaintenant(AGenre, message)) {
-        Informer(message);
+        Refuser(message);
         return;
     }
     Informer(AGenre == TypeCopieMaintenant::Sauvegarde ? u"La sauvegarde de la base est faite." : u"L'archive de la base est faite.");
@@ -437,7 +441,7 @@ void BrancherFenetrePrincipale(TFormServeurPrincipal& AFiche) {
         if (contexte)
             OuvrirAdministrationUtilisateurs(*contexte);
         else
-            Informer(SSansBaseUtilisateurs);
+            Refuser(SSansBaseUtilisateurs);
     });
     definir({"CmdListeDesConnectes"}, [fiche] {
         ComPtr<IActionAffichageUtilisateurConnecte> action = ActionConnectes();
@@ -474,7 +478,7 @@ void BrancherFenetrePrincipale(TFormServeurPrincipal& AFiche) {
     // captioned again by the refresh.
     libre({"CmdModifierMotDePasseDebut", "CmdModifierMotDePasse"}, [fiche] {
         if (fiche->Serveur() && !fiche->Serveur()->AdresseServeurPilote().empty()) {
-            Informer(SMotDePassePilote);
+            Refuser(SMotDePassePilote);
             return;
         }
         ChangerMotDePasseSuperUtilisateur(!TBasesUtilisateurs::MotDePasseSPRNonVide());

@@ -98,10 +98,14 @@ protected:
         }
         fs::create_directories(Dossier / "run");
         fs::permissions(Dossier / "run", fs::perms::owner_all, fs::perm_options::replace);
-        Serveur = std::make_unique<TProcessusServeurBoutEnBout>(
-            Dossier, std::string(),
-            std::vector<std::string>{"DISPLAY=" + Ecran.Nom(), "XDG_RUNTIME_DIR=" + (Dossier / "run").string()},
-            std::vector<std::string>{"-fenetres"});
+        std::vector<std::string> environnement = {"DISPLAY=" + Ecran.Nom(),
+                                                  "XDG_RUNTIME_DIR=" + (Dossier / "run").string()};
+        // A sanitized build's server reports as the test does (the X and font libraries' caches
+        // are not its leaks).
+        for (const char* nom : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"})
+            if (const char* valeur = std::getenv(nom)) environnement.push_back(std::string(nom) + "=" + valeur);
+        Serveur = std::make_unique<TProcessusServeurBoutEnBout>(Dossier, std::string(), environnement,
+                                                                std::vector<std::string>{"-fenetres"});
         ASSERT_EQ(Serveur->Ligne(), LigneEnService());
         ASSERT_TRUE(AttendreQue([&] { return Ecran.Fenetre("TLX Serveur").has_value(); })) << "the window never showed";
         ASSERT_TRUE(Ecran.AttendreRepos());

@@ -8,6 +8,7 @@
 #include "host/ModeCommit.h"
 #include "platform/KnownFolders.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -17,6 +18,12 @@ namespace {
 std::vector<fs::path>& ExclusDossiersTaches() {
     static std::vector<fs::path> exclus;
     return exclus;
+}
+
+// The folders chosen on the machine while no settings file was registered.
+std::vector<String>& LocauxDossiersTaches() {
+    static std::vector<String> locaux;
+    return locaux;
 }
 
 // The canonical form of an absolute name; empty for a relative or empty one.
@@ -73,6 +80,7 @@ std::vector<String> TDossiersTaches::Racines(const String& AFichierBase) {
     if (ComPtr<IRepertoiresParDefaut> application = ExtensionDe<IRepertoiresParDefaut>())
         for (const char16_t* genre : {u"SAUVEGARDE", u"ARCHIVAGE"}) sources.push_back(application->RepertoireDeCategorie(genre));
     for (String& dossier : DossiersReglesTaches()) sources.push_back(std::move(dossier));
+    for (const String& dossier : LocauxDossiersTaches()) sources.push_back(dossier);
     std::vector<String> racines;
     for (const String& source : sources)
         if (const fs::path p = CanoniqueDossiersTaches(source); !p.empty()) racines.push_back(CheminDeSysteme(p.string()));
@@ -88,6 +96,31 @@ bool TDossiersTaches::Autorise(const String& ADossier, const String& AFichierBas
     for (const String& racine : Racines(AFichierBase))
         if (SousDossierTaches(fs::path(CheminSysteme(racine)), dossier)) return true;
     return false;
+}
+
+void TDossiersTaches::AutoriserLocalement(const String& ADossier) {
+    const fs::path dossier = CanoniqueDossiersTaches(ADossier);
+    if (dossier.empty()) return;
+    const String texte = CheminDeSysteme(dossier.string());
+    ComPtr<IPersistanceParametresApplicatif> parametres = GetPersistanceParametresApplicatif();
+    if (!parametres) {
+        LocauxDossiersTaches().push_back(texte);
+        return;
+    }
+    const std::vector<String> regles = DossiersReglesTaches();
+    if (std::find(regles.begin(), regles.end(), texte) != regles.end()) return;
+    TNoeudXML section;
+    parametres->DonnerNoeud(cSection, 1, section, false);
+    if (!section) {
+        LocauxDossiersTaches().push_back(texte);
+        return;
+    }
+    AjouterElementDOM(section, cElement, texte);
+    parametres->Enregistrer();
+}
+
+void TDossiersTaches::OublierLocaux() {
+    LocauxDossiersTaches().clear();
 }
 
 void TDossiersTaches::Exclure(const String& ADossier) {

@@ -14,6 +14,9 @@
 //           <Dossier>/mnt/archives</Dossier>
 //         </DossiersTaches>
 //
+//     or by choosing one there (in the server's own window, whose calls come from no
+//     connection): AutoriserLocalement adds it to that list.
+//
 // Folders the server keeps for something else (the external files of the bases) are never
 // allowed, even under those. Every name is compared in its canonical form (".." and the links
 // of the part that exists resolved), component by component. An empty folder stands for the
@@ -33,6 +36,12 @@ public:
     static bool Autorise(const String& ADossier, const String& AFichierBase);
     // The roots above, canonical, the settings' last.
     static std::vector<String> Racines(const String& AFichierBase);
+    // An absolute folder an administrator chose on the server's machine, allowed from now on:
+    // added to the settings file's list (saved) when the settings are registered, else for the
+    // life of the process.
+    static void AutoriserLocalement(const String& ADossier);
+    // Those allowed for the life of the process forgotten (a test).
+    static void OublierLocaux();
     // A folder kept out, with all it holds (the server's, at its start).
     static void Exclure(const String& ADossier);
     static void OublierExclus();

@@ -11,6 +11,8 @@
 #include "data/persistence/ListeNetBases.h"
 #include "data/persistence/NetBase.h"
 #include "data/settings/DossiersTaches.h"
+#include "foundation/objects/DictionnaireExtensions.h"
+#include "users/AccesBaseUtilisateurs.h"
 #include "data/settings/ParametresBrv_Configuration.h"
 #include "data/settings/ParametresBrv_Contact.h"
 #include "data/settings/ParametresBrv_GEP.h"
@@ -242,10 +244,14 @@ T ExportServicesParametres(bool AActiver, const TypeModificationsExportAutoVA& A
 }
 
 // A folder a client names for the copies or the imports of the base: one the server allows, or
-// the one already set (the server's own calls carry it along with what they change).
+// the one already set (the server's own calls carry it along with what they change). A call that
+// comes from no connection is the server's machine's (its own window): the folder chosen there
+// is allowed from now on.
 void VerifierDossierTache(const String& ADossier, const String& AActuel, TBaseXi* ABase) {
     const TNetBase* net = ABase ? GetNetBase(ABase->NumeroBase()) : nullptr;
     if (ADossier == AActuel || TDossiersTaches::Autorise(ADossier, net ? net->NomFichier() : String())) return;
+    ComPtr<IGestionUtilisateurConnecte> contexte = ExtensionDe<IGestionUtilisateurConnecte>();
+    if (!contexte || contexte->GetIdentConnexion() == 0) return TDossiersTaches::AutoriserLocalement(ADossier);
     throw Exception(Format(SDossierTacheRefuse, ADossier));
 }
 

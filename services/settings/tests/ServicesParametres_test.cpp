@@ -8,6 +8,8 @@
 #include "foundation/objects/DictionnaireExtensions.h"
 #include "foundation/rtl/Format.h"
 #include "engine/violations/GestionViolationsBase.h"
+#include "data/settings/DossiersTaches.h"
+#include "server/core/GestionUtilisateurConnecte.h"
 #include "services/settings/ServicesParametres.h"
 #include "services/reports/ServiceBulletin.h"
 #include "tables/marks/TableBrv_Bulletin.h"
@@ -71,6 +73,19 @@ public:
     String RepertoireDeCategorie(const String&) override { return u"/srv/taches"; }
 };
 
+// For its life, the calls are a peer's: they come from a connection.
+class TPairEssai {
+public:
+    TPairEssai() : FContexte(new TGestionUtilisateurConnecte(nullptr)) {
+        FContexte->Definir(7, 7, 7, AutoriseModif, 0, 1, 0);
+        TSingletonDictionnaireExtensions::AjouterExtension(IGestionUtilisateurConnecte::IID, FContexte.get());
+    }
+    ~TPairEssai() { TSingletonDictionnaireExtensions::SupprimerExtension(IGestionUtilisateurConnecte::IID); }
+
+private:
+    ComPtr<TGestionUtilisateurConnecte> FContexte;
+};
+
 // The message of the refusal a call raised; empty when none.
 String MessageDeRefusParametres(const std::function<void()>& AAppel) {
     try {
@@ -98,6 +113,7 @@ protected:
             b->SetPersistance(nullptr);
         Liste->Vider();
         TSingletonDictionnaireExtensions::SupprimerExtension(IRepertoiresParDefaut::IID);
+        TDossiersTaches::OublierLocaux();
     }
 
     TRepertoiresTachesEssai Repertoires;
@@ -126,17 +142,25 @@ TEST_F(ServicesParametres, AutomaticTasksReachTheirRecordOfTheChosenUse) {
     const size_t publies = Journal.size();
     service->ModifierSauvegardeTlx(true, true, 3, u"/srv/taches/sauv", 3, EncodeDate(2025, 3, 1));
     EXPECT_EQ(Journal.size(), publies);
-    // A folder the server does not allow: refused, nothing published; the one already set may
-    // come again with the rest changed.
-    for (const char16_t* dossier : {u"/etc", u"/srv/taches/../../etc", u"relatif/sauv"})
-        EXPECT_EQ(MessageDeRefusParametres([&] { service->ModifierSauvegardeTlx(true, true, 3, dossier, 3, 0); }),
-                  Format(SDossierTacheRefuse, dossier));
-    EXPECT_EQ(MessageDeRefusParametres([&] { service->ModifierArchivageTlx(true, true, {}, 600, u"/etc", 4); }),
-              Format(SDossierTacheRefuse, u"/etc"));
-    EXPECT_EQ(Journal.size(), publies);
-    Base->TachesAuto->SetSauvegardeTlx(false, {true, 3, u"/ancien", 3, 0});
-    service->ModifierSauvegardeTlx(false, true, 4, u"/ancien", 3, 0);
-    EXPECT_EQ(Base->TachesAuto->Valeurs().SauvegardeTlx[0].FrequenceSauvegarde, 4);
+    // A peer's call naming a folder the server does not allow: refused, nothing published; the
+    // one already set may come again with the rest changed.
+    {
+        const TPairEssai pair;
+        for (const char16_t* dossier : {u"/etc", u"/srv/taches/../../etc", u"relatif/sauv"})
+            EXPECT_EQ(MessageDeRefusParametres([&] { service->ModifierSauvegardeTlx(true, true, 3, dossier, 3, 0); }),
+                      Format(SDossierTacheRefuse, dossier));
+        EXPECT_EQ(MessageDeRefusParametres([&] { service->ModifierArchivageTlx(true, true, {}, 600, u"/etc", 4); }),
+                  Format(SDossierTacheRefuse, u"/etc"));
+        EXPECT_EQ(Journal.size(), publies);
+        Base->TachesAuto->SetSauvegardeTlx(false, {true, 3, u"/ancien", 3, 0});
+        service->ModifierSauvegardeTlx(false, true, 4, u"/ancien", 3, 0);
+        EXPECT_EQ(Base->TachesAuto->Valeurs().SauvegardeTlx[0].FrequenceSauvegarde, 4);
+    }
+    // The server's own window chooses it: set, and allowed from now on.
+    EXPECT_FALSE(TDossiersTaches::Autorise(u"/mnt/copies", String()));
+    service->ModifierArchivageTlx(true, true, {}, 600, u"/mnt/copies", 4);
+    EXPECT_EQ(Base->TachesAuto->Valeurs().ArchivageTlx[1].Repertoire, u"/mnt/copies");
+    EXPECT_TRUE(TDossiersTaches::Autorise(u"/mnt/copies/2026", String()));
 
     service->ModifierExportationSocleEnt(false, true, TypeModificationsExportAutoVA{MEAVA_ABS}, true, false, 90, true,
                                          0.5, TSEP_VELTRANE);
@@ -242,8 +266,11 @@ TEST_F(ServicesParametres, TheImportRecordChangesOneMemberAndAlertsAreASet) {
     const auto& l = Base->TachesAuto->Valeurs().LectureAutoTlx;
     service->ModifierRepertoireDeLecture(u"/srv/taches/import");
     EXPECT_EQ(l.RepertoireDeLecture, u"/srv/taches/import");
-    EXPECT_EQ(MessageDeRefusParametres([&] { service->ModifierRepertoireDeLecture(u"/home"); }),
-              Format(SDossierTacheRefuse, u"/home"));
+    {
+        const TPairEssai pair;
+        EXPECT_EQ(MessageDeRefusParametres([&] { service->ModifierRepertoireDeLecture(u"/home"); }),
+                  Format(SDossierTacheRefuse, u"/home"));
+    }
     EXPECT_EQ(l.RepertoireDeLecture, u"/srv/taches/import");
     service->AjouterMessageDAlerteImportAutoTlx(MessageIA_NbrProf);
     const size_t publies = Journal.size();

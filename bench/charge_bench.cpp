@@ -19,8 +19,8 @@
 //    back, on a server whose waiting output is bounded at 256 MiB (TailleMaxEmissionServeur): the
 //    server's resident memory above what it was before them, against that bound (goal <= 1.2);
 //    a legitimate client's call meanwhile, its 99th percentile against the same call before
-//    them (goal: under 200 ms); the resident memory once they have closed, against before them
-//    (goal <= 1.2).
+//    them (goal: under 200 ms); the resident memory once they have closed, against before them,
+//    once 200 clients that read came and went (goal <= 1.2).
 //
 // Each calling client is a process of its own (this executable started with --appelant PORT):
 // it logs in, says "pret", and on "appeler T D" calls from the steady clock's T (ns, which every
@@ -443,6 +443,20 @@ int Executer(int argc, char** argv) {
             journal->Creer(IBO_ImportSCO, cree);
             seul.push_back(appel());
         }
+        // As many clients that read come and go first: what serving 200 clients costs once (the
+        // send workers, the tables' room) is in the reference, what never reading leaves is not.
+        {
+            std::vector<std::unique_ptr<TEnfant>> lecteurs;
+            for (int i = 0; i < 4; ++i)
+                lecteurs.push_back(std::make_unique<TEnfant>(
+                    std::vector<std::string>{"--clients", "50", std::to_string(s.Lieu->PortTcp)}));
+            for (auto& e : lecteurs)
+                if (e->Lire() != "pret") throw Exception(u"un processus de clients n'a pas pu se connecter");
+            for (int i = 0; i < 2000; ++i) journal->Creer(IBO_ImportSCO, cree);
+            for (auto& e : lecteurs) e->Ecrire("fin");
+        }
+        essaitcp::Traiter(20);
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
         s.Serveur->AttendreRepos();
         const int64_t avant = s.Serveur->MemoireResidente();
         std::vector<std::unique_ptr<TEnfant>> muets;

@@ -1796,14 +1796,19 @@ void TCommunicationTcpServeur::DelesterEmission() {
 }
 
 void TCommunicationTcpServeur::RendreMemoireEmission(int64_t AOctets) {
-    // What a few frames leave is not worth a pass over the allocator's memory.
+    // What a few frames leave is not worth a pass over the allocator's memory: the output of the
+    // connections gone is summed until it is.
     constexpr int64_t SeuilRenduMemoire = 1024 * 1024;
     constexpr int DelaiRenduMemoireMs = 200;
-    if (AOctets < SeuilRenduMemoire || FRenduMemoireProgramme || !QCoreApplication::instance()) return;
+    FEmissionARendre += std::max<int64_t>(AOctets, 0);
+    if (FEmissionARendre < SeuilRenduMemoire || FRenduMemoireProgramme || !QCoreApplication::instance()) return;
     FRenduMemoireProgramme = true;
     // Once the burst of connections going together has gone (their queues and sockets freed).
     QTimer::singleShot(DelaiRenduMemoireMs, QCoreApplication::instance(), [vivant = FVivantEnvois] {
-        if (TCommunicationTcpServeur* serveur = *vivant) serveur->FRenduMemoireProgramme = false;
+        if (TCommunicationTcpServeur* serveur = *vivant) {
+            serveur->FRenduMemoireProgramme = false;
+            serveur->FEmissionARendre = 0;
+        }
         platform::RendreMemoireLibre();
     });
 }

@@ -543,6 +543,7 @@ private:
     int64_t FEmissionEnAttente = 0;   // the output waiting for every connection together
     bool FDelestage = false;          // DelesterEmission runs
     bool FRenduMemoireProgramme = false;
+    int64_t FEmissionARendre = 0;     // what the connections gone held, since the last return
     bool FEnPreparation = false; // the frame being built is prepared, not sent
     bool FPreparee = false;      // it was
     bool FEnSuite = false;       // it leaves after those prepared before it

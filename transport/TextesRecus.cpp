@@ -81,12 +81,13 @@ void SetBornesTextesAppels(uint32_t AParAppel, uint32_t AParUtilisateurHeure) {
 
 void VerifierTextesAppel(uint64_t AOctets, bool AModifiant) {
     using namespace textes_recus_messages;
+    // What the process replays or calls itself (a journal's notices) is not a peer's.
+    const std::optional<TAuteurTextes> auteur = AuteurTextes();
+    if (!auteur) return;
     if (g_tailleMaxTextesAppel != 0 && AOctets > g_tailleMaxTextesAppel)
         throw ETexteTropLong::ParBorne(Format(STextesAppel, {int64_t(AOctets), int64_t(g_tailleMaxTextesAppel)}),
                                        SBorneAppel, int64_t(AOctets), g_tailleMaxTextesAppel);
     if (!AModifiant || g_tailleMaxTextesHeure == 0 || AOctets == 0) return;
-    const std::optional<TAuteurTextes> auteur = AuteurTextes();
-    if (!auteur) return;
     const auto reste = int64_t(ResteTextes(*auteur));
     if (int64_t(AOctets) > reste)
         throw ETexteTropLong::ParBorne(

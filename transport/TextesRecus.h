@@ -9,7 +9,9 @@
 //     budget of that size, given back at that rate, that each call that ran draws on.
 //
 // Past either of the last two the call is refused with ETexteTropLong whose Parametre names the
-// bound's setting, before it runs: nothing is written. The server sets them from its connection
+// bound's setting, before it runs: nothing is written. Those two bound a peer's calls (the
+// connected user's, IGestionUtilisateurConnecte, on a connection), not what the process replays
+// or calls itself. The server sets them from its connection
 // limits (TypeLimitesConnexions); 0 switches one off (for the first, only the size of what was
 // received bounds a text). Main thread only, as every reading of received orders.
 

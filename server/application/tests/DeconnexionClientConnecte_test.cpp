@@ -23,8 +23,11 @@ protected:
         TServiceInvocable::Creer<TServiceInfosServeur>(&Liste, static_cast<IServeur*>(Serveur.get()));
     }
     void TearDown() override {
-        ServeurEssai::TearDown();
+        // The service holds the server: it goes first.
+        ProxiesServeur.clear();
+        Clients.clear();
         Liste.Vider();
+        ServeurEssai::TearDown();
     }
     // A client of the account, logged in; a stranger (an empty login) stops after its host record.
     TClientServeurEssai& Client(const String& ALogin) {

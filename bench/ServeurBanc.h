@@ -233,11 +233,13 @@ private:
     return octets;
 }
 
-// A folder for the server: its settings on free ports, the super user's password, no cap on
-// the identifications of one address (every log-in comes from the loopback). Removed at the end
+// A folder for the server: its settings on free ports (and AElementsConnexion, more elements of
+// their section: limits of connections), the super user's password, no cap on the
+// identifications of one address (every log-in comes from the loopback). Removed at the end
 // unless kept (AGarde).
 struct TDossierBanc {
-    TDossierBanc(const fs::path& ADossier, bool AGarde) : Dossier(ADossier), Garde(AGarde) {
+    TDossierBanc(const fs::path& ADossier, bool AGarde, const std::string& AElementsConnexion = {})
+        : Dossier(ADossier), Garde(AGarde) {
         fs::create_directories(Dossier);
         umask(077);
         std::ofstream(Dossier / "spr") << kMotDePasse << "\n";
@@ -249,7 +251,7 @@ struct TDossierBanc {
             << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ROOT VERSION=\"22.0.1.11\">"
             << "<ParametresConnexionServeur VERSION=\"1\"><DeconnexionClientsTcpMorts>false</DeconnexionClientsTcpMorts>"
             << "<ActivationUDP>true</ActivationUDP><PortUDP>" << PortUdp << "</PortUDP><PortTCP>" << PortTcp
-            << "</PortTCP></ParametresConnexionServeur></ROOT>\n";
+            << "</PortTCP>" << AElementsConnexion << "</ParametresConnexionServeur></ROOT>\n";
         Base = Dossier / "data" / "Veltrane" / "TLX" / "SERVEUR" / "BaseServeur.tlx";
         fs::create_directories(Dossier / "registre");
         std::ofstream(Dossier / "registre" / "HKEY_LOCAL_MACHINE.xml")

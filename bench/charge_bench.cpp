@@ -13,14 +13,22 @@
 //  - a commit's own server CPU with one client on /dev/shm, this process calling alone (goal
 //    <= 65 us), against a bare row write through the same layers in this process: the same row
 //    created in the base's table by a transaction of its net base, committed to its journal in
-//    the same folder (reported).
+//    the same folder (reported);
+//  - with 200 logged-in clients that hold the published base and never read (4 processes that
+//    stop handling their events, --muets N PORT) while one client commits small changes back to
+//    back, on a server whose waiting output is bounded at 256 MiB (TailleMaxEmissionServeur): the
+//    server's resident memory above what it was before them, against that bound (goal <= 1.2);
+//    a legitimate client's call meanwhile, its 99th percentile against the same call before
+//    them (goal: under 200 ms); the resident memory once they have closed, against before them,
+//    once 200 clients that read came and went (goal <= 1.2).
 //
 // Each calling client is a process of its own (this executable started with --appelant PORT):
 // it logs in, says "pret", and on "appeler T D" calls from the steady clock's T (ns, which every
 // process shares) for D ms, then prints how many calls it made. The other clients of the reply's
 // figure live in 4 processes (--clients N PORT). TLX_BENCH_TOURS: the rounds (3 by default);
-// TLX_BENCH_DUREE_MS: one side's time in a round (1,000 by default); TLX_BENCH_PARTIES: the
-// figures to run, among "appels" (calls/s and CPU per call), "commit", "reponse", "disque".
+// TLX_BENCH_DUREE_MS: one side's time in a round (1,000 by default; the never-reading clients'
+// commits last ten times that); TLX_BENCH_PARTIES: the figures to run, among "appels" (calls/s
+// and CPU per call), "commit", "reponse", "disque", "emission".
 
 #include "bench/ServeurBanc.h"
 
@@ -109,8 +117,9 @@ int Appelant(uint16_t APort) {
     return 0;
 }
 
-// Clients logged in that hold the published base and only receive.
-int Clients(int ANombre, uint16_t APort) {
+// Clients logged in that hold the published base and only receive; that never read once they
+// hold it (ALisent false): the process then handles no event until it is told to end.
+int Clients(int ANombre, uint16_t APort, bool ALisent = true) {
     alarm(120);
     std::vector<std::unique_ptr<TClientBanc>> clients;
     for (int i = 0; i < ANombre; ++i) {
@@ -124,7 +133,10 @@ int Clients(int ANombre, uint16_t APort) {
     alarm(0);
     std::printf("pret\n");
     std::fflush(stdout);
-    AttendreCommande();
+    if (ALisent)
+        AttendreCommande();
+    else
+        LigneEntree();
     return 0;
 }
 
@@ -205,9 +217,10 @@ TMesureAppels MesurerAppels(std::vector<std::unique_ptr<TEnfant>>& AAppelants, c
 // system's range of ephemeral ports: one taken meanwhile by another connection of the machine
 // makes a folder on new ports.
 struct TServeurDossier {
-    explicit TServeurDossier(const fs::path& ADossier) {
+    explicit TServeurDossier(const fs::path& ADossier, const std::string& AElementsConnexion = {}) {
         for (int essai = 0; essai < 5 && !Serveur; ++essai) {
-            Lieu = std::make_unique<TDossierBanc>(ADossier.string() + "-" + std::to_string(essai), false);
+            Lieu = std::make_unique<TDossierBanc>(ADossier.string() + "-" + std::to_string(essai), false,
+                                                  AElementsConnexion);
             {
                 TServeurBanc premier(Lieu->Dossier);
                 if (premier.Ligne().empty()) continue;
@@ -273,6 +286,8 @@ int Executer(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "--appelant") == 0) return Appelant(uint16_t(std::atoi(argv[2])));
     if (argc == 4 && std::strcmp(argv[1], "--clients") == 0)
         return Clients(std::atoi(argv[2]), uint16_t(std::atoi(argv[3])));
+    if (argc == 4 && std::strcmp(argv[1], "--muets") == 0)
+        return Clients(std::atoi(argv[2]), uint16_t(std::atoi(argv[3])), false);
 
     const char* toursTexte = std::getenv("TLX_BENCH_TOURS");
     const int tours = std::max(1, toursTexte ? std::atoi(toursTexte) : 3);
@@ -291,7 +306,7 @@ int Executer(int argc, char** argv) {
     } nettoyage{memoire};
     const fs::path disque = fs::path(tmp ? tmp : "/tmp") / ("tlx-bench-charge-disque-" + pid);
     const char* partiesTexte = std::getenv("TLX_BENCH_PARTIES");
-    const std::string parties = partiesTexte ? partiesTexte : "appels,commit,reponse,disque";
+    const std::string parties = partiesTexte ? partiesTexte : "appels,commit,reponse,disque,emission";
     const auto partie = [&](const char* ANom) { return parties.find(ANom) != std::string::npos; };
 
     // Calls/s and CPU per call at 1, 8 and 64 clients, on /dev/shm.
@@ -402,6 +417,78 @@ int Executer(int argc, char** argv) {
         auteur.Proxies.clear();
         auteurSeul.Proxies.clear();
         LigneRatios("the author's reply, 200 clients (ms, against 1)", reponses, reponsesSeul, "ms", ratios, "<= 1.3");
+    }
+
+    // 200 clients that never read while one commits: the server's memory against its bound on
+    // waiting output, a legitimate call meanwhile, the memory once they have gone.
+    if (partie("emission")) {
+        constexpr int64_t Borne = int64_t(256) << 20;
+        constexpr double MiB = 1024.0 * 1024.0;
+        TServeurDossier s(memoire / "emission",
+                          "<TailleMaxEmissionServeur>" + std::to_string(Borne) + "</TailleMaxEmissionServeur>");
+        TClientBanc auteur(s.Lieu->PortTcp), legitime(s.Lieu->PortTcp);
+        ComPtr<IServiceInformationBase> journal = JournalDe(auteur), journalLegitime = JournalDe(legitime);
+        uint32_t cree = 0;
+        const auto appel = [&] {
+            const int64_t t0 = MaintenantNs();
+            journalLegitime->Creer(IBO_ImportSCO, cree);
+            return double(MaintenantNs() - t0) / 1e6;
+        };
+        const auto centile99 = [](std::vector<double> AValeurs) {
+            std::sort(AValeurs.begin(), AValeurs.end());
+            return AValeurs[std::min(AValeurs.size() - 1, AValeurs.size() * 99 / 100)];
+        };
+        std::vector<double> seul;
+        for (int i = 0; i < 400; ++i) {
+            journal->Creer(IBO_ImportSCO, cree);
+            seul.push_back(appel());
+        }
+        // As many clients that read come and go first: what serving 200 clients costs once (the
+        // send workers, the tables' room) is in the reference, what never reading leaves is not.
+        {
+            std::vector<std::unique_ptr<TEnfant>> lecteurs;
+            for (int i = 0; i < 4; ++i)
+                lecteurs.push_back(std::make_unique<TEnfant>(
+                    std::vector<std::string>{"--clients", "50", std::to_string(s.Lieu->PortTcp)}));
+            for (auto& e : lecteurs)
+                if (e->Lire() != "pret") throw Exception(u"un processus de clients n'a pas pu se connecter");
+            for (int i = 0; i < 2000; ++i) journal->Creer(IBO_ImportSCO, cree);
+            for (auto& e : lecteurs) e->Ecrire("fin");
+        }
+        essaitcp::Traiter(20);
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        s.Serveur->AttendreRepos();
+        const int64_t avant = s.Serveur->MemoireResidente();
+        std::vector<std::unique_ptr<TEnfant>> muets;
+        for (int i = 0; i < 4; ++i)
+            muets.push_back(std::make_unique<TEnfant>(
+                std::vector<std::string>{"--muets", "50", std::to_string(s.Lieu->PortTcp)}));
+        for (auto& e : muets)
+            if (e->Lire() != "pret") throw Exception(u"un processus de clients n'a pas pu se connecter");
+        std::vector<double> pendant;
+        int64_t pic = avant;
+        const auto fin = Horloge::now() + std::chrono::milliseconds(10 * duree);
+        for (int i = 0; Horloge::now() < fin; ++i) {
+            journal->Creer(IBO_ImportSCO, cree);
+            if (i % 8 == 0) {
+                pendant.push_back(appel());
+                pic = std::max(pic, s.Serveur->MemoireResidente());
+            }
+        }
+        for (auto& e : muets) e->Ecrire("fin");
+        muets.clear();
+        essaitcp::Traiter(20);
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        s.Serveur->AttendreRepos();
+        const int64_t apres = s.Serveur->MemoireResidente();
+        auteur.Proxies.clear();
+        legitime.Proxies.clear();
+        Ligne("resident memory above before, 200 never reading (MiB)", double(pic - avant) / MiB, "MiB",
+              double(Borne) / MiB, double(pic - avant) / double(Borne), "<= 1.2 (reference: the output's bound)");
+        Ligne("a legitimate call's p99 meanwhile (ms)", centile99(pendant), "ms", centile99(seul),
+              centile99(pendant) / centile99(seul), "p99 < 200 ms (reference: before them)");
+        Ligne("resident memory once they have gone (MiB)", double(apres) / MiB, "MiB", double(avant) / MiB,
+              double(apres) / double(avant), "<= 1.2 (reference: before them)");
     }
 
     // On disk: 8 clients committing at once against 1.

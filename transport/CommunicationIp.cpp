@@ -5,6 +5,7 @@
 #include "foundation/rtl/Format.h"
 #include "foundation/rtl/Streams.h"
 #include "foundation/serialisation/BinaryFormatter.h"
+#include "foundation/serialisation/ExceptionSerialisable.h"
 #include "host/JournalResume.h"
 #include "platform/Memoire.h"
 #include "platform/Reseau.h"
@@ -51,10 +52,17 @@ uint32_t Lire32(const uint8_t* ASource) {
     throw Exception(Format(u"Erreur de décompression zlib (%d)", ACode));
 }
 
-// A frame refused because the server's reception budget is spent.
+// A frame refused because the server's reception budget is spent, with the message and the
+// addressing of its packet when its header was inflated (its sender may then be answered).
 class ERefusCharge : public Exception {
 public:
-    using Exception::Exception;
+    ERefusCharge(const String& AMessage, const TPaquetInflate& APaquet) : Exception(AMessage) {
+        if (APaquet.TailleEntete < TailleEntetePaquet) return;
+        std::memcpy(&OrdreID, APaquet.Entete + 2, 4);
+        std::memcpy(&InfosEchange, APaquet.Entete + 6, sizeof InfosEchange);
+    }
+    uint32_t OrdreID = CM_NUL;
+    TypeInfosEchange InfosEchange{};
 };
 
 // The families that a connection sends only enciphered once it enciphers.
@@ -750,14 +758,16 @@ void TCommunicationIp::Decompresser(const uint8_t* AOctets, size_t ATaille, uint
     uint64_t disponible = BudgetReception ? BudgetReception->Disponible() : UINT64_MAX;
     // A small packet is inflated whatever the budget holds: packets are inflated one at a
     // time, and a budget held by large frames must not refuse every message, the smallest too.
+    // A frame let in past the budget (a logged-in user's) inflates within the same exemption.
     if (disponible != UINT64_MAX)
-        disponible = std::max<uint64_t>(disponible + ReceptionReservee(AContexte), TailleMaxTrameNonAuthentifiee);
+        disponible = std::max<uint64_t>({disponible + ReceptionReservee(AContexte), TailleMaxTrameNonAuthentifiee,
+                                         ExemptionReception(AContexte)});
     if (disponible >= borne) return DecompresserPaquet(AOctets, ATaille, borne, APaquet);
     try {
         DecompresserPaquet(AOctets, ATaille, uint32_t(disponible), APaquet);
     } catch (const EPaquetTropGrand&) {
         // Within the connection's bound, beyond what the server has left: a refusal for load.
-        throw ERefusCharge(u"Mémoire de réception du serveur épuisée");
+        throw ERefusCharge(u"Mémoire de réception du serveur épuisée", APaquet);
     }
 }
 
@@ -889,10 +899,12 @@ bool TCommunicationIp::ExtraireTrame(TBufferDynamique* AQueue, const TypeContext
         AQueue->Clear();
         throw;
     } catch (const ERefusCharge& e) {
+        // Only this frame goes (it left the queue whole): the ones behind it are read as usual,
+        // and an order is answered with the refusal, so that its sender may send it again.
         APaquet = TypePaquetRecu{};
-        AQueue->Clear();
         SignalerRefusCharge(AContexte.Adresse, e.Message());
-        return false;
+        RepondreRefusCharge(e.OrdreID, e.InfosEchange, AContexte, e.Message());
+        return true;
     } catch (const Exception& e) {
         APaquet = TypePaquetRecu{};
         AQueue->Clear();
@@ -900,6 +912,16 @@ bool TCommunicationIp::ExtraireTrame(TBufferDynamique* AQueue, const TypeContext
                               Format(u"Exception (%s) pendant le décodége de l'ordre", e.Message()));
         return false;
     }
+}
+
+void TCommunicationIp::RepondreRefusCharge(uint32_t AOrdreID, const TypeInfosEchange& AInfos,
+                                           const TypeContexteReception& AContexte, const String& ARaison) {
+    if (AOrdreID != CM_ENVOYER_OrdreReseau) return;
+    TypePaquetRecu paquet;
+    paquet.OrdreID = AOrdreID;
+    paquet.InfosEchange = AInfos;
+    if (!VerifierEmetteur(paquet, AContexte)) return;
+    RepondreException(paquet.InfosEchange, EExceptionSerialisable(ARaison));
 }
 
 void TCommunicationIp::SignalerRefusCharge(const sockaddr_in& AAdresse, const String& ARaison) {

@@ -20,6 +20,7 @@
 #include "users/TablesUtilisateurs.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstring>
@@ -1460,6 +1461,8 @@ void TCommunicationTcpServeur::Oublier(int32_t AIdentConnexion) {
     if (suivi.TraitementLong) --FNbTraitementLong;
     if (suivi.Programmee != 0) FEcheances.erase({suivi.Programmee, AIdentConnexion});
     LibererReserve(suivi);
+    FEmissionEnAttente -= suivi.EmissionEnAttente;
+    RendreMemoireEmission(std::max(suivi.EmissionEnAttente, suivi.EmissionAuDepart));
 }
 
 void TCommunicationTcpServeur::OublierTout() {
@@ -1473,6 +1476,7 @@ void TCommunicationTcpServeur::OublierTout() {
     FSansProgres.clear();
     FAdmission.Vider();
     FNbNonAuthentifiees = FNbNonAuthentifieesFermees = FNbTraitementLong = 0;
+    FEmissionEnAttente = 0;
     if (FTimerEcheances) FTimerEcheances->SetActive(false);
 }
 
@@ -1534,6 +1538,10 @@ void TCommunicationTcpServeur::Fermer(int32_t AIdentConnexion, TSuivi& ASuivi, c
                                       const String& ADetail) {
     if (!ASuivi.Fermee && ASuivi.NonAuthentifiee) ++FNbNonAuthentifieesFermees;
     ASuivi.Fermee = true;
+    // Its output no longer counts against the server's bound: it goes with the connection.
+    FEmissionEnAttente -= ASuivi.EmissionEnAttente;
+    ASuivi.EmissionAuDepart = std::max(ASuivi.EmissionAuDepart, ASuivi.EmissionEnAttente);
+    ASuivi.EmissionEnAttente = 0;
     ASuivi.EcheanceLogin = ASuivi.EcheanceTrame = ASuivi.EcheanceEmission = ASuivi.EcheanceReserve = 0;
     FinSansProgres(AIdentConnexion, ASuivi);
     FAdmission.Retirer(AIdentConnexion);
@@ -1554,6 +1562,13 @@ bool TCommunicationTcpServeur::LecturePermise(int32_t AIdentConnexion) {
 uint64_t TCommunicationTcpServeur::ReceptionReservee(const TypeContexteReception& AContexte) {
     const auto it = FSuivis.find(AContexte.IdentConnexion);
     return it != FSuivis.end() ? it->second.Reserve : 0;
+}
+
+uint64_t TCommunicationTcpServeur::ExemptionReception(const TypeContexteReception& AContexte) {
+    // A logged-in user's frame that was let in past the budget (PeutExtraire) is inflated within
+    // the same size: letting it in, then refusing its packet, would leave its order unanswered.
+    const auto it = FSuivis.find(AContexte.IdentConnexion);
+    return it != FSuivis.end() && it->second.Logue ? FLimites.TailleMaxTramePrioritaireApresLogin : 0;
 }
 
 uint64_t TCommunicationTcpServeur::BesoinBudget(TBufferDynamique* AQueue) const {
@@ -1721,6 +1736,10 @@ void TCommunicationTcpServeur::SuivreEmission(TSocketTcp* ASocket, int32_t AIden
     const auto it = FSuivis.find(AIdentConnexion);
     if (it == FSuivis.end()) return;
     TSuivi& suivi = it->second;
+    // A dropped connection's output counts no more: its queue only waits to be freed.
+    const int64_t compte = suivi.Fermee ? 0 : AEnAttente;
+    FEmissionEnAttente += compte - suivi.EmissionEnAttente;
+    suivi.EmissionEnAttente = compte;
     const uint32_t limite =
         suivi.NonAuthentifiee ? FLimites.TailleMaxEmissionAvantLogin : FLimites.TailleMaxEmissionApresLogin;
     const int64_t delai = int64_t(FLimites.DelaiEmissionBloquee) * 1000;
@@ -1753,4 +1772,43 @@ void TCommunicationTcpServeur::SuivreEmission(TSocketTcp* ASocket, int32_t AIden
         // What waited with the system is read now.
         if (!suivi.AttenteBudget && !suivi.Fermee) ASocket->DemanderLecture();
     }
+    DelesterEmission();
+}
+
+void TCommunicationTcpServeur::DelesterEmission() {
+    const uint64_t borne = FLimites.TailleMaxEmissionServeur;
+    if (borne == 0 || FEmissionEnAttente <= int64_t(borne) || FDelestage) return;
+    FDelestage = true;
+    std::vector<std::pair<int64_t, int32_t>> attentes;
+    for (const auto& [ident, suivi] : FSuivis)
+        if (!suivi.Fermee && suivi.EmissionEnAttente > 0) attentes.emplace_back(suivi.EmissionEnAttente, ident);
+    std::sort(attentes.begin(), attentes.end(), std::greater<>());
+    for (const auto& [enAttente, ident] : attentes) {
+        if (FEmissionEnAttente <= int64_t(borne)) break;
+        const auto it = FSuivis.find(ident);
+        if (it == FSuivis.end() || it->second.Fermee) continue;
+        const int64_t total = FEmissionEnAttente;
+        Fermer(ident, it->second, u"Connexion fermée (émission du serveur)",
+               Format(u"%d octets attendaient qu'elle les reçoive, et %d toutes connexions ensemble, au plus %d",
+                      {enAttente, total, int64_t(borne)}));
+    }
+    FDelestage = false;
+}
+
+void TCommunicationTcpServeur::RendreMemoireEmission(int64_t AOctets) {
+    // What a few frames leave is not worth a pass over the allocator's memory: the output of the
+    // connections gone is summed until it is.
+    constexpr int64_t SeuilRenduMemoire = 1024 * 1024;
+    constexpr int DelaiRenduMemoireMs = 200;
+    FEmissionARendre += std::max<int64_t>(AOctets, 0);
+    if (FEmissionARendre < SeuilRenduMemoire || FRenduMemoireProgramme || !QCoreApplication::instance()) return;
+    FRenduMemoireProgramme = true;
+    // Once the burst of connections going together has gone (their queues and sockets freed).
+    QTimer::singleShot(DelaiRenduMemoireMs, QCoreApplication::instance(), [vivant = FVivantEnvois] {
+        if (TCommunicationTcpServeur* serveur = *vivant) {
+            serveur->FRenduMemoireProgramme = false;
+            serveur->FEmissionARendre = 0;
+        }
+        platform::RendreMemoireLibre();
+    });
 }

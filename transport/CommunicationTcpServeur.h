@@ -24,12 +24,15 @@
 //     (TAdmissionNonAuthentifiees; the server core tells the log-in's steps, SignalerEtapeLogin);
 //   - a connection whose output waits past its bound (smaller before log-in) is no longer
 //     read until the output falls below it again, and is dropped when the output does not
-//     move for DelaiEmissionBloquee;
+//     move for DelaiEmissionBloquee; the output waiting for all connections together is bounded
+//     too (TailleMaxEmissionServeur): past it the connections with the most waiting are dropped,
+//     the largest first, and once they are gone the allocator gives their memory back;
 //   - a frame announced larger than 64 KiB is read only once its bytes are reserved in the
 //     server's reception budget; until then the connection waits, first come first served.
 //     A frame of a logged-in connection up to TailleMaxTramePrioritaireApresLogin is read at
-//     once, reserved beyond the ceiling if need be: a user's order never waits behind what
-//     others announced. A frame that needs more than the connection's share of the budget
+//     once, reserved beyond the ceiling if need be, and its packet inflates to that size
+//     whatever the budget has left: a user's order never waits behind what others announced.
+//     An order refused for load is answered with the refusal. A frame that needs more than the connection's share of the budget
 //     (PartBudgetReceptionConnexion) is refused and the connection closed; a frame that holds
 //     a reservation must go on coming (DelaiTrameReservee, DebitMinTrameReservee), else the
 //     connection is dropped and the reservation given back, logged in or not.
@@ -361,6 +364,7 @@ protected:
     TypeInfosEchange InfosEchangeEmises(const TypeInfosEchange& AInfos) override;
     bool LecturePermise(int32_t AIdentConnexion) override;
     uint64_t ReceptionReservee(const TypeContexteReception& AContexte) override;
+    uint64_t ExemptionReception(const TypeContexteReception& AContexte) override;
     bool PeutExtraire(TBufferDynamique* AQueue, const TypeContexteReception& AContexte) override;
     void TrameRetiree(const TypeContexteReception& AContexte) override;
     void ApresLecture(TSocketTcp* ASocket, int32_t AIdentConnexion, TBufferDynamique* AQueue, bool ATrameLue) override;
@@ -394,6 +398,8 @@ private:
         bool EmissionRetenue = false; // output past its bound: not read
         bool AttenteBudget = false;   // its frame waits for the reception budget
         bool Fermee = false;          // dropped; the row goes with the socket's loss
+        int64_t EmissionEnAttente = 0; // its output waiting, as last told, in FEmissionEnAttente
+        int64_t EmissionAuDepart = 0;  // what waited when it was dropped
     };
     int64_t Maintenant() const;
     // Inserts and stores rows with their follow-up.
@@ -501,6 +507,9 @@ public:
     // Whether a frame sent now with that addressing would leave for some connection: one
     // connection always counts; a group, when a connection of the table is of it.
     bool ADesDestinataires(const TypeInfosEchange& AInfos) const;
+    // The output waiting for all connections together (their queues and sockets), as their
+    // sends and writes last told it.
+    int64_t EmissionEnAttente() const { return FEmissionEnAttente; }
 
 private:
     // Adds a frame of the group to what waits for the row; what waited for it under another
@@ -525,6 +534,16 @@ private:
     std::unordered_map<int32_t, std::function<void()>> FApresEmission;
     // What ApresEmission checks of the connection's bounds.
     void SuivreEmission(TSocketTcp* ASocket, int32_t AIdentConnexion, int64_t AEnAttente, bool AProgres);
+    // Past the server's bound on waiting output, the connections with the most waiting are
+    // dropped, the largest first, until it holds again.
+    void DelesterEmission();
+    // The memory of connections gone with much output given back to the system, once a burst of
+    // them has gone.
+    void RendreMemoireEmission(int64_t AOctets);
+    int64_t FEmissionEnAttente = 0;   // the output waiting for every connection together
+    bool FDelestage = false;          // DelesterEmission runs
+    bool FRenduMemoireProgramme = false;
+    int64_t FEmissionARendre = 0;     // what the connections gone held, since the last return
     bool FEnPreparation = false; // the frame being built is prepared, not sent
     bool FPreparee = false;      // it was
     bool FEnSuite = false;       // it leaves after those prepared before it

@@ -583,6 +583,7 @@ TypeLimitesConnexions TVqServeur::GetLimitesConnexions() {
 void TVqServeur::SetLimitesConnexions(const TypeLimitesConnexions& ALimites) {
     if (CommunicationTcp()) CommunicationTcp()->SetLimites(ALimites);
     SetTailleMaxTexteRecu(ALimites.TailleMaxTexteRecu);
+    SetBornesTextesAppels(ALimites.TailleMaxTextesAppel, ALimites.TailleMaxTextesParUtilisateurHeure);
     if (CommunicationUdp()) {
         CommunicationUdp()->LimitationParSource.SetParSeconde(ALimites.NbMaxDatagrammesUdpParSource);
         CommunicationUdp()->NombreMinimumParSeconde = ALimites.NbMinDatagrammesUdpServeur;

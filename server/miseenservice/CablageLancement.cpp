@@ -27,6 +27,7 @@
 #include "server/donnees/InstanciateurBaseServeur.h"
 #include "server/donnees/ModuleServeurDonnees.h"
 #include "server/miseenservice/AdministrationFenetre.h"
+#include "data/settings/DossiersTaches.h"
 #include "server/miseenservice/ConnexionAdministration.h"
 #include "server/miseenservice/LancementServeur.h"
 #include "server/miseenservice/PilotageServeur.h"
@@ -60,6 +61,8 @@ void PreparerFichiersExternes() {
     std::error_code erreur;
     std::filesystem::permissions(racine, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace, erreur);
     TInstanciateurBaseServeur::SetRacineFichiersExternes(FromUtf8(racine.string()));
+    // What clients store there is theirs: never a folder of the automatic tasks.
+    TDossiersTaches::Exclure(FromUtf8(racine.string()));
 }
 
 // The data-server module this layer made, with the network server (and its exclusive mode) it owns.

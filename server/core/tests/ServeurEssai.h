@@ -357,6 +357,7 @@ protected:
         ASSERT_TRUE(Serveur->TcpActif());
     }
     void TearDown() override {
+        ProxiesServeur.clear();
         Clients.clear();
         RetirerModeExclusifServeur(Serveur.get());
         Etat = nullptr;
@@ -373,6 +374,20 @@ protected:
             std::make_unique<TClientServeurEssai>(Serveur->CommunicationTcp()->GetPortNum(), AGenre, AProduit));
         EXPECT_NE(Clients.back()->Connexion, 0);
         return *Clients.back();
+    }
+    // A service of interlocutor 1's list as the client reaches it, through a proxy over the
+    // service's declaration.
+    template <class I>
+    ComPtr<I> DistantServeur(TClientServeurEssai& AClient) {
+        ComPtr<IInterlocuteur> interlocuteur;
+        CreerInterlocuteurClientUnique(InterlocuteurServiceEssai, &AClient.Point, GenreCommunicationTcp,
+                                       AClient.Connexion, interlocuteur);
+        ComPtr<IInfoServiceInvocable> info(new TInfoServiceInvocableAuto(I::Declaration()));
+        ComPtr<IProxyServiceInvocable> proxy(new TProxyGeneriqueServiceInvocable(info.get(), false, -1));
+        proxy->SetInvocateur(
+            ComPtr<IInvocateurService>(new TInvocateurServiceInterlocuteur(interlocuteur.get(), TGUID{})).get());
+        ProxiesServeur.push_back(proxy);
+        return Supports<I>(proxy);
     }
     // The server's record of the connection a client's request came on: its first row.
     TypeClientIP LigneServeur(int32_t AIdentConnexion) {
@@ -399,6 +414,7 @@ protected:
     TServiceEssaiServeur* Service = nullptr;
     std::unique_ptr<TVqServeurDonnees> Serveur;
     std::vector<std::unique_ptr<TClientServeurEssai>> Clients;
+    std::vector<ComPtr<IProxyServiceInvocable>> ProxiesServeur; // DistantServeur's
     uint32_t Profil = 0, SuperUtilisateur = 0, Modificateur = 0, Consultant = 0, Administrateur = 0,
              SansAffectation = 0, GroupeModification = 0;
 };

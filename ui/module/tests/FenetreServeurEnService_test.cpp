@@ -21,6 +21,7 @@
 #include "server/application/GestionBaseDemarrageServeur.h"
 #include "server/miseenservice/ServiceSystemeAdministration.h"
 #include "server/miseenservice/ServicesInfosFichiersServeur.h"
+#include "server/taches/CopieBase.h"
 #include "server/taches/TachesAuto.h"
 #include "server/miseenservice/UtilitairesAdminServeurPublication.h"
 #include "foundation/files/NomsFichiers.h"
@@ -1021,7 +1022,8 @@ TEST_F(FenetreServeurEnService, ABackupRestoredByAClientIsServedAgainAndTheWindo
         const uint32_t avant = CreerLigne(client);
         ASSERT_NE(avant, 0u);
 
-        // A backup made now from the menu: the file it writes is the one new file.
+        // A backup made now from the menu: the file it writes is the one new file, beside the
+        // record of the copies the server wrote there.
         auto fichiers = [this] {
             std::set<fs::path> f;
             for (const auto& e : fs::recursive_directory_iterator(Dossier))
@@ -1036,8 +1038,11 @@ TEST_F(FenetreServeurEnService, ABackupRestoredByAClientIsServedAgainAndTheWindo
         }
         std::vector<fs::path> nouveaux;
         for (const fs::path& f : fichiers())
-            if (!existants.contains(f) && f.extension() != ".sem" && f.extension() != ".lck") nouveaux.push_back(f);
+            if (!existants.contains(f) && f.extension() != ".sem" && f.extension() != ".lck" &&
+                f.filename() != copie_base_messages::SRegistreCopies)
+                nouveaux.push_back(f);
         ASSERT_EQ(nouveaux.size(), 1u);
+        EXPECT_TRUE(EstCopieServeur(FromUtf8(nouveaux.front().string())));
         const uint32_t apres = CreerLigne(client);
         ASSERT_NE(apres, 0u);
 

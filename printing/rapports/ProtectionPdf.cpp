@@ -2,14 +2,10 @@
 
 #include "platform/FileSystem.h"
 #include "platform/Random.h"
-
-#include <qpdf/Buffer.hh>
-#include <qpdf/QPDF.hh>
-#include <qpdf/QPDFWriter.hh>
+#include "printing/rapports/ChiffrementQpdf.h"
 
 #include <cerrno>
 #include <cstring>
-#include <exception>
 
 namespace {
 
@@ -30,24 +26,12 @@ bool EcrirePdfProtege(const std::string& AChemin, const std::string& AOctetsPdf,
     std::string octets;
     const std::string* sortie = &AOctetsPdf;
     if (AProtection.Chiffrer) {
-        try {
-            QPDF pdf;
-            pdf.setSuppressWarnings(true);
-            pdf.processMemoryFile("rapport", AOctetsPdf.data(), AOctetsPdf.size());
-            QPDFWriter w(pdf);
-            w.setOutputMemory();
-            const std::string proprietaire = MotDePasseProprietaire();
-            w.setR6EncryptionParameters(AProtection.MotDePasseOuverture.c_str(), proprietaire.c_str(), false, false,
-                                        false, false, false, false,
-                                        AProtection.AutoriserImpression ? qpdf_r3p_full : qpdf_r3p_none, true);
-            w.write();
-            const auto tampon = w.getBufferSharedPointer();
-            octets.assign(reinterpret_cast<const char*>(tampon->getBuffer()), tampon->getSize());
-            sortie = &octets;
-        } catch (const std::exception& e) {
-            AErreur = e.what();
-            return false;
-        }
+        TypeChiffrementQpdf chiffrement;
+        chiffrement.MotDePasseOuverture = AProtection.MotDePasseOuverture;
+        chiffrement.MotDePasseProprietaire = MotDePasseProprietaire();
+        chiffrement.AutoriserImpression = AProtection.AutoriserImpression;
+        if (!ChiffrerPdfQpdf(AOctetsPdf, chiffrement, octets, AErreur)) return false;
+        sortie = &octets;
     }
     if (!platform::ReplaceFileContent(AChemin, sortie->data(), sortie->size(), 0600, false)) {
         AErreur = std::strerror(errno);

@@ -65,7 +65,7 @@ bool DecoderUtf8Strict(const uint8_t* AOctets, size_t ATaille, String& ATexte) {
 }
 
 // The position of the first surrogate without its other half, or npos.
-size_t DemiPaireSeule(const String& ATexte) {
+size_t DemiPaireSeuleUtf16(const String& ATexte) {
     for (size_t i = 0; i < ATexte.size(); ++i) {
         const char16_t c = ATexte[i];
         if (c >= 0xD800 && c <= 0xDBFF) {
@@ -79,10 +79,11 @@ size_t DemiPaireSeule(const String& ATexte) {
 }
 
 // The line (from 1) of a position: CR LF, CR and LF each end one.
-int32_t LigneDe(const String& ATexte, size_t APosition) {
+int32_t LigneDePositionTexte(const String& ATexte, size_t APosition) {
     int32_t ligne = 1;
     for (size_t i = 0; i < APosition; ++i) {
-        if (ATexte[i] == u'\n' || (ATexte[i] == u'\r' && (i + 1 >= ATexte.size() || ATexte[i + 1] != u'\n'))) ++ligne;
+        if (ATexte[i] == u'\n' || (ATexte[i] == u'\r' && (i + 1 >= ATexte.size() || ATexte[i + 1] != u'\n')))
+            ++ligne;
     }
     return ligne;
 }
@@ -188,8 +189,9 @@ void TTextStreamReader::LireUtf16(const uint8_t* AOctets, size_t ATaille, bool A
         const uint8_t a = AOctets[2 * i], b = AOctets[2 * i + 1];
         FTexte[i] = APoidsFortEnPremier ? char16_t(a << 8 | b) : char16_t(b << 8 | a);
     }
-    if (const size_t seule = DemiPaireSeule(FTexte); seule != String::npos)
-        throw EExceptionImportExport(Format(texte_messages::RS_DemiPaireUtf16, String(ANom), LigneDe(FTexte, seule)));
+    if (const size_t seule = DemiPaireSeuleUtf16(FTexte); seule != String::npos)
+        throw EExceptionImportExport(
+            Format(texte_messages::RS_DemiPaireUtf16, String(ANom), LigneDePositionTexte(FTexte, seule)));
     FNomEncodageLu = ANom;
 }
 

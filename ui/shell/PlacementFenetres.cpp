@@ -111,14 +111,14 @@ bool RestaurerPlacementFenetre(IMagasinPlacements* AMagasin, QWidget* AFenetre, 
         // brought within it for when it is restored: its size bounded by the desktop's, at its
         // default position (the screen's centre when it has none).
         const QSize taille = bureau.isEmpty() ? normal.size() : normal.size().boundedTo(bureau.size());
-        AFenetre->setGeometry(QRect(placement_fenetres::CoinParDefaut(AFenetre, taille,
-                                                                      APosition == ppAucune ? ppCentreEcran : APosition,
-                                                                      bureau, AFichePrincipale),
-                                    taille));
+        const TypePositionParDefaut position = APosition == ppAucune ? ppCentreEcran : APosition;
+        AFenetre->setGeometry(
+            QRect(placement_fenetres::CoinParDefaut(AFenetre, taille, position, bureau, AFichePrincipale), taille));
         AFenetre->showMaximized();
         return true;
     }
     if (APosition != ppAucune)
-        AFenetre->move(placement_fenetres::CoinParDefaut(AFenetre, AFenetre->size(), APosition, bureau, AFichePrincipale));
+        AFenetre->move(
+            placement_fenetres::CoinParDefaut(AFenetre, AFenetre->size(), APosition, bureau, AFichePrincipale));
     return false;
 }

@@ -61,7 +61,8 @@ TEST(PlacementFenetres, SavedAndRestoredOrPlacedByDefault) {
     EXPECT_FALSE(RestaurerPlacementFenetre(nullptr, &eleves, QStringLiteral("TFormEleves"), ppCentreEcran));
 
     // A value that overflowed a rectangle's sums: the window at its default place, on the screen.
-    magasin.Ecrire(QStringLiteral("Windows"), QStringLiteral("TFormDebord"), QStringLiteral("0;0;-2147483648;10;2147483647"));
+    magasin.Ecrire(QStringLiteral("Windows"), QStringLiteral("TFormDebord"),
+                   QStringLiteral("0;0;-2147483648;10;2147483647"));
     QWidget debord;
     debord.resize(300, 200);
     EXPECT_FALSE(RestaurerPlacementFenetre(&magasin, &debord, QStringLiteral("TFormDebord"), ppCentreEcran));

@@ -78,6 +78,22 @@ std::vector<TupleEssai> TuplesEssai() {
     return {a, b, c};
 }
 
+// The rows a text source reads: the values of each tuple, in order.
+std::vector<std::vector<String>> LignesLuesSourceTexte(TStream& AFlux, int32_t AEntetes) {
+    TOptionsFormatImportExport options;
+    TSourceImportTxt source(&AFlux, u';', AEntetes, &options, nullptr);
+    TCorrespondanceImport* c = nullptr;
+    source.InitialiserCorrespondance(c);
+    std::unique_ptr<TCorrespondanceImport> correspondance(c ? c : new TCorrespondanceImport(false));
+    source.InitialiserSource();
+    std::vector<std::vector<String>> lignes;
+    while (source.ProchainTupleImport()) {
+        lignes.push_back(source.EntreeCourante());
+        source.ImporterTuple(correspondance.get());
+    }
+    return lignes;
+}
+
 } // namespace
 
 TEST(TexteImportExport, AllerRetourDeChaqueTypeDeChampDansLesTroisEncodages) {
@@ -144,22 +160,6 @@ TEST(TexteImportExport, OctetsExactsDUneLigneAvecSeparateurEtGuillemet) {
     }
 }
 
-// The rows a text source reads: the values of each tuple, in order.
-std::vector<std::vector<String>> LignesLues(TStream& AFlux, int32_t AEntetes) {
-    TOptionsFormatImportExport options;
-    TSourceImportTxt source(&AFlux, u';', AEntetes, &options, nullptr);
-    TCorrespondanceImport* c = nullptr;
-    source.InitialiserCorrespondance(c);
-    std::unique_ptr<TCorrespondanceImport> correspondance(c ? c : new TCorrespondanceImport(false));
-    source.InitialiserSource();
-    std::vector<std::vector<String>> lignes;
-    while (source.ProchainTupleImport()) {
-        lignes.push_back(source.EntreeCourante());
-        source.ImporterTuple(correspondance.get());
-    }
-    return lignes;
-}
-
 // A value holding a line break (CR, LF, CR LF), a quote or the separator is written between
 // quotes and reads back as one value of its own tuple, in each encoding of the exports.
 TEST(TexteImportExport, UneValeurAvecSautDeLigneRevientDansSaLigne) {
@@ -181,7 +181,7 @@ TEST(TexteImportExport, UneValeurAvecSautDeLigneRevientDansSaLigne) {
             exportation->LancerExport(&cible, &correspondance, nullptr, nullptr);
         }
         flux.SetPosition(0);
-        const auto lignes = LignesLues(flux, 1);
+        const auto lignes = LignesLuesSourceTexte(flux, 1);
         ASSERT_EQ(lignes.size(), valeurs.size());
         for (size_t i = 0; i < valeurs.size(); ++i)
             EXPECT_EQ(lignes[i], (std::vector<String>{valeurs[i], IntToStr(int32_t(i))})) << i;
@@ -222,7 +222,7 @@ TEST(TexteImportExport, UneValeurEntreGuillemetsCouvrePlusieursLignes) {
         SCOPED_TRACE(k.Texte);
         TMemoryStream flux;
         Ecrire(flux, k.Texte);
-        EXPECT_EQ(LignesLues(flux, 0), k.Lignes);
+        EXPECT_EQ(LignesLuesSourceTexte(flux, 0), k.Lignes);
     }
 }
 

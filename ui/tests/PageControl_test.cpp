@@ -31,6 +31,26 @@ TEST(PageControl, ScrollArrowsWhileTheTabsOverflowAndNeverOnSeveralLines) {
     EXPECT_FALSE(pages.FlechesVisibles());
 }
 
+// Shown again wide enough for its tabs, the control drops its arrows while Qt shows its
+// children from a copy of their list: the arrows' panel is hidden, not deleted (it was read
+// there after its deletion, and the main window crashed now and then on showing a page).
+TEST(PageControl, TheArrowsGoWhenTheControlIsShownWideEnough) {
+    TVqbsSkinPageControl pages;
+    pages.resize(100, 120);
+    for (int i = 0; i < 6; ++i) pages.addTab(new TVqbsSkinTabSheet, QStringLiteral("Onglet %1").arg(i));
+    pages.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(pages.FlechesVisibles());
+    pages.hide();
+    pages.resize(2000, 120);
+    pages.show();
+    QApplication::processEvents();
+    EXPECT_FALSE(pages.FlechesVisibles());
+    pages.resize(100, 120);
+    QApplication::processEvents();
+    EXPECT_TRUE(pages.FlechesVisibles());
+}
+
 TEST(PageControl, DisablingASheetGivesItsTabTheDisabledColour) {
     TVqbsSkinPageControl pages;
     auto* a = new TVqbsSkinTabSheet;
